@@ -1,9 +1,11 @@
 #include "results/linie_wykresu.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "results/przemieszczenia.h"
+#include "results/reakcje.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {
@@ -27,8 +29,13 @@ double Skladowa(const Przemieszczenia6& u, int k) {
 
 }  // namespace
 
-bool CzytajLinieUgiec(std::int32_t a) {
-  Wyniki& w = Stan();
+namespace {
+
+// The stations of the newest line (and of the pair's first line): the
+// straight distances between consecutive picked nodes. False when the store
+// has no room for the line. `linia` and `pierwsza` point at the records.
+bool Stacje(std::int32_t a, TPunktWykresu*& linia, TPunktWykresu*& pierwsza, double& dlugosc) {
+  const Wyniki& w = Stan();
   TLinieWykresu& l = LinieWykresu();
   const std::vector<std::int32_t>& Z = w.Rysunek.ZbiorWyboru;
   const std::size_t m = Z.size();
@@ -36,8 +43,8 @@ bool CzytajLinieUgiec(std::int32_t a) {
   if (m == 0 || n < (a == LiniaPara ? 2 * m : m)) return false;
   // The newest line is the last m records; the pair's first line the m
   // before them.
-  TPunktWykresu* linia = l.PunktyWykresu.data() + (n - m);
-  TPunktWykresu* pierwsza = a == LiniaPara ? linia - m : nullptr;
+  linia = l.PunktyWykresu.data() + (n - m);
+  pierwsza = a == LiniaPara ? linia - m : nullptr;
   double s = 0;
   for (std::size_t k = 0; k < m; ++k) {
     if (k > 0) {
@@ -51,6 +58,20 @@ bool CzytajLinieUgiec(std::int32_t a) {
     linia[k].Stacja = s;
     if (pierwsza) pierwsza[k].Stacja = s;
   }
+  dlugosc = s;
+  return true;
+}
+
+}  // namespace
+
+bool CzytajLinieUgiec(std::int32_t a) {
+  Wyniki& w = Stan();
+  TLinieWykresu& l = LinieWykresu();
+  const std::vector<std::int32_t>& Z = w.Rysunek.ZbiorWyboru;
+  const std::size_t m = Z.size();
+  TPunktWykresu *linia = nullptr, *pierwsza = nullptr;
+  double dlugosc = 0;
+  if (!Stacje(a, linia, pierwsza, dlugosc)) return false;
   // Variant a for the time of the reading.
   const std::int32_t byl = w.BiezacyWariant;
   if (a >= 1) w.BiezacyWariant = a;
@@ -72,6 +93,52 @@ bool CzytajLinieUgiec(std::int32_t a) {
     }
   }
   w.BiezacyWariant = byl;
+  return dobrze;
+}
+
+bool CzytajLinieReakcji(std::int32_t a) {
+  Wyniki& w = Stan();
+  TLinieWykresu& l = LinieWykresu();
+  const std::vector<std::int32_t>& Z = w.Rysunek.ZbiorWyboru;
+  const std::size_t m = Z.size();
+  TPunktWykresu *linia = nullptr, *pierwsza = nullptr;
+  double dlugosc = 0;
+  if (!Stacje(a, linia, pierwsza, dlugosc)) return false;
+  const std::int32_t byl = w.BiezacyWariant;
+  // Design values by the menu of what is shown: the envelope's or the
+  // variant's.
+  const bool obliczeniowe = byl == 0 ? w.Menu.ObliczenObw : w.Menu.ObliczenWar;
+  if (a >= 1) w.BiezacyWariant = a;
+  bool dobrze = !w.ReakcjeWariantu.empty() || ReakcjePodporWariantu();
+  l.SredniaReakcjiLinii = l.SredniaReakcjiMinimum = 0;
+  const std::size_t c = static_cast<std::size_t>(std::clamp<int>(l.SkladowaWykresu, 1, 6) - 1);
+  for (std::size_t k = 0; k < m && dobrze; ++k) {
+    std::array<double, 6> A{}, B{};
+    const std::int32_t r = RekordReakcjiWezla(w, Z[k]);
+    if (r > 0) {
+      bool wlasne = false;
+      const auto osie = OsieReakcjiWezla(w, Z[k], true, &wlasne);
+      dobrze = ReakcjaPodporyObwiednia(obliczeniowe, wlasne, A, B, r, osie);
+      if (!dobrze) break;
+    }
+    if (a == LiniaMinimum) {
+      linia[k].Wartosc = B[c];
+      l.SredniaReakcjiLinii += B[c];
+    } else if (a == LiniaPara) {
+      pierwsza[k].Wartosc = A[c];
+      linia[k].Wartosc = B[c];
+      l.SredniaReakcjiLinii += A[c];
+      l.SredniaReakcjiMinimum += B[c];
+    } else {
+      linia[k].Wartosc = A[c];
+      l.SredniaReakcjiLinii += A[c];
+    }
+  }
+  w.BiezacyWariant = byl;
+  if (dlugosc > 0) {
+    l.SredniaReakcjiLinii /= dlugosc;
+    l.SredniaReakcjiMinimum /= dlugosc;
+  }
   return dobrze;
 }
 

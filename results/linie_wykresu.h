@@ -31,6 +31,11 @@ struct TLinieWykresu {
   std::uint8_t SkladowaWykresu = 0;
   // The pick of a diagram line runs.
   bool WyborLiniiWykresu = false;
+  // The lines are support reactions (else displacements).
+  bool Reakcje = false;
+  // The mean reaction per metre of the reaction line (of the maximum line
+  // of a pair) and of the pair's minimum line.
+  double SredniaReakcjiLinii = 0, SredniaReakcjiMinimum = 0;
 
   void Wyczysc() {
     PunktyWykresu.clear();
@@ -57,6 +62,14 @@ TLinieWykresu& LinieWykresu();
 // consecutive nodes. A variant takes its characteristic or design values
 // as the variant menu says. False when the results cannot be read.
 bool CzytajLinieUgiec(std::int32_t a);
+
+// The support reactions of the picked nodes (kN, kNm; components 1 to 6,
+// in the support's own axes where it has them) into the newest line or the
+// pair, by the protocol of CzytajLinieUgiec; a node without a support
+// gives 0. The design values follow the shown variant's or envelope's
+// menu. The mean reactions are the sums over the path's length (kN/m), the
+// plain sums on a path of no length. False when the results cannot be read.
+bool CzytajLinieReakcji(std::int32_t a);
 
 // The division of the value axis of a diagram: the step (1, 2 or 5 times a
 // power of ten, giving between 2 and 6 steps over the range), the first

@@ -1,6 +1,7 @@
 #include "results/okno/okno_wykresu.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -11,6 +12,9 @@
 #include "results/okno/okno_wynikow.h"
 #include "results/listy/otwieracze.h"
 #include "results/przebiegi.h"
+#include "results/reakcje.h"
+#include "common/rekordy_podpor.h"
+#include "common/plik_zadania.h"
 #include "results/widok.h"
 #include "ui/aplikacja.h"
 
@@ -62,6 +66,34 @@ std::vector<std::pair<std::string, int>> SkladoweUgiec() {
   return s;
 }
 
+// The reaction components held by a support at a node of the line.
+std::vector<std::pair<std::string, int>> SkladoweReakcji() {
+  const Wyniki& w = Stan();
+  std::vector<TPodpora> pod;
+  CzytajPlik(w.Plik("POD", sizeof(TPodpora)), pod);
+  const auto& Z = w.Rysunek.ZbiorWyboru;
+  const auto& indeksy = w.IndeksyWezlow;
+  std::array<bool, 6> trzyma{};
+  bool wszystkieScienne = true, jest = false;
+  for (const TPodpora& p : pod) {
+    // The records name the model's node; the line holds positions.
+    const std::int32_t n =
+        p.Wezel >= 1 && p.Wezel < static_cast<std::int32_t>(indeksy.size()) && indeksy[static_cast<std::size_t>(p.Wezel)] > 0
+            ? indeksy[static_cast<std::size_t>(p.Wezel)]
+            : p.Wezel;
+    if (std::find(Z.begin(), Z.end(), n) == Z.end()) continue;
+    jest = true;
+    wszystkieScienne = wszystkieScienne && p.Scienna != 0;
+    for (int k = 0; k < 6; ++k) trzyma[static_cast<std::size_t>(k)] = trzyma[static_cast<std::size_t>(k)] || p.Stopnie[k] != 0;
+  }
+  const char* napisy[6] = {"- RX -", "- RY -", "- RZ -", "- MuX -", "- MuY -", "- MuZ -"};
+  std::vector<std::pair<std::string, int>> s;
+  for (int k = 0; k < 6; ++k)
+    if (trzyma[static_cast<std::size_t>(k)])
+      s.push_back({k == 3 && jest && wszystkieScienne ? "- Mux` -" : napisy[k], k + 1});
+  return s;
+}
+
 std::string NazwaSkladowej(int k) {
   const char* n[8] = {"", "liniowe (X)", "liniowe (Y)", "liniowe (Z)", "kątowe (Xx)", "kątowe (Yy)", "kątowe (Zz)",
                       "liniowe (Moduł)"};
@@ -108,12 +140,13 @@ void TFormWykres::FormActivate() {
   // The lists are filled anew on every activation, once each.
   ComboBoxSklad.Items().Clear();
   skladowe_.clear();
-  for (const auto& [napis, k] : SkladoweUgiec()) {
+  for (const auto& [napis, k] : LinieWykresu().Reakcje ? SkladoweReakcji() : SkladoweUgiec()) {
     ComboBoxSklad.Items().Add(napis);
     skladowe_.push_back(k);
   }
   const auto it = std::find(skladowe_.begin(), skladowe_.end(), static_cast<int>(l.SkladowaWykresu));
   ComboBoxSklad.SetItemIndex(it == skladowe_.end() ? -1 : static_cast<int>(it - skladowe_.begin()));
+  // "Wart.średnia" is not offered here; the mean reaction is a red line.
   ComboBoxWar.Items().Clear();
   if (!w.Menu.Statyka) {
     for (int i = 1; i <= w.LiczbaWariantow(); ++i) ComboBoxWar.Items().Add("Częstość " + std::to_string(i));
@@ -158,24 +191,31 @@ void TFormWykres::PrzeliczWykres() {
   l.PunktyWykresu.clear();
   l.LiczbyPunktowWykresu.clear();
   const int i = ComboBoxWar.ItemIndex();
+  auto czytaj = [&l](std::int32_t a) { return l.Reakcje ? CzytajLinieReakcji(a) : CzytajLinieUgiec(a); };
   if (Obwiednia() && Stan().Menu.Statyka) {
     const std::int32_t a = i == 0 ? LiniaMaksimum : i == 1 ? LiniaMinimum : LiniaPara;
     l.DodajLinie(m, a == LiniaPara);
-    CzytajLinieUgiec(a);
+    czytaj(a);
   } else {
     l.DodajLinie(m, false);
-    CzytajLinieUgiec(i >= 0 ? i + 1 : Stan().BiezacyWariant);
+    czytaj(i >= 0 ? i + 1 : Stan().BiezacyWariant);
   }
 }
 
 void TFormWykres::OpiszWykres() {
   const Wyniki& w = Stan();
   const int k = LinieWykresu().SkladowaWykresu;
-  std::string tytul = w.Menu.Statyka ? "Przem." : "Wektor-";
-  tytul += NazwaSkladowej(k);
-  SetCaption(tytul);
   JednostkaOdleglosci = "[m]";
-  JednostkaWartosci = !w.Menu.Statyka ? "" : (k >= 4 && k <= 6) ? "[°]" : "[mm]";
+  if (LinieWykresu().Reakcje) {
+    const char* n[7] = {"Reakcje", "Reakcje RX", "Reakcje RY", "Reakcje RZ", "Mom.utw.MuX", "Mom.utw.MuY", "Mom.utw.MuZ"};
+    SetCaption(n[k >= 1 && k <= 6 ? k : 0]);
+    JednostkaWartosci = k > 3 ? "[kNm]" : "[kN]";
+  } else {
+    std::string tytul = w.Menu.Statyka ? "Przem." : "Wektor-";
+    tytul += NazwaSkladowej(k);
+    SetCaption(tytul);
+    JednostkaWartosci = !w.Menu.Statyka ? "" : (k >= 4 && k <= 6) ? "[°]" : "[mm]";
+  }
   std::string s;
   const int i = ComboBoxWar.ItemIndex();
   if (Obwiednia()) {
@@ -366,15 +406,31 @@ void ZamknijOknoWykresu() {
 
 namespace {
 
+// A node the line may take: any for displacements, a supported one for
+// reactions.
+bool Wybieralny(std::int32_t n) {
+  if (!LinieWykresu().Reakcje) return true;
+  Wyniki& w = Stan();
+  if (w.ReakcjeWariantu.empty()) ReakcjePodporWariantu();
+  return RekordReakcjiWezla(w, n) > 0;
+}
+
 void ZakonczWyborLinii(TFormWyniki& f) {
   Wyniki& w = Stan();
   StanWyboru& s = w.WarstwyPretow.Wybor;
   std::vector<std::int32_t> wezly;
+  // The segments join the picked nodes where they stand undeformed: the
+  // nodes along them are looked for there, whatever view is drawn.
+  auto miejsce = [&w](const TPunktWyboru& p) {
+    const auto& P = w.Rysunek.PunktyEkranu;
+    return p.Numer >= 1 && static_cast<std::size_t>(p.Numer) <= P.size() ? P[static_cast<std::size_t>(p.Numer - 1)]
+                                                                         : ui::TPoint{p.X, p.Y};
+  };
   for (std::size_t i = 0; i + 1 < s.PunktyWyboru.size(); ++i) {
-    const TPunktWyboru& a = s.PunktyWyboru[i];
-    const TPunktWyboru& b = s.PunktyWyboru[i + 1];
-    for (std::int32_t n : WezlyNaOdcinku(w, {a.X, a.Y}, {b.X, b.Y}, TolerancjaKlikniecia()))
-      if (wezly.empty() || wezly.back() != n) wezly.push_back(n);
+    const ui::TPoint a = miejsce(s.PunktyWyboru[i]);
+    const ui::TPoint b = miejsce(s.PunktyWyboru[i + 1]);
+    for (std::int32_t n : WezlyNaOdcinku(w, a, b, TolerancjaKlikniecia()))
+      if ((wezly.empty() || wezly.back() != n) && Wybieralny(n)) wezly.push_back(n);
   }
   s.PunktyWyboru.clear();
   // A diagram needs two items at least.
@@ -399,11 +455,14 @@ void ZakonczWyborLinii(TFormWyniki& f) {
                     t == TypModeluZadania::Tarcza;
     l.SkladowaWykresu = xy ? 2 : 3;
   }
+  // A plate's reactions are its vertical force and its two moments.
+  if (l.Reakcje && w.TypModelu() == TypModeluZadania::Plyta && (l.SkladowaWykresu < 3 || l.SkladowaWykresu > 5))
+    l.SkladowaWykresu = 3;
   const std::int32_t a = !obw || !w.Menu.Statyka ? w.BiezacyWariant
                          : w.Menu.MaxObw       ? LiniaMaksimum
                          : w.Menu.MinObw       ? LiniaMinimum
                                                : LiniaPara;
-  if (!CzytajLinieUgiec(a)) {
+  if (!(l.Reakcje ? CzytajLinieReakcji(a) : CzytajLinieUgiec(a))) {
     l.Wyczysc();
     w.Rysunek.ZbiorWyboru.clear();
     f.PaintBoxSzkicPaint();
@@ -447,6 +506,7 @@ void WykresUgiecClick(TFormWyniki& f) {
   l.Wyczysc();
   l.SkladowaWykresu = 0;
   l.WyborLiniiWykresu = true;
+  l.Reakcje = false;
   StanWyboru& s = w.WarstwyPretow.Wybor;
   s.Tryby = {};
   s.Narzedzie = NarzedzieWyboru::Odcinek;
@@ -460,6 +520,30 @@ void WykresUgiecClick(TFormWyniki& f) {
   f.OdcinekWybor.SetChecked(true);
   f.LamanaWybor.SetChecked(false);
   w.Rysunek.KomunikatRysunku = "Wykres ugięć - wybierz odcinek";
+  f.PaintBoxSzkicPaint();
+}
+
+void WykresReakcjiClick(TFormWyniki& f) {
+  Wyniki& w = Stan();
+  ZamknijOknoWykresu();
+  TLinieWykresu& l = LinieWykresu();
+  l.Wyczysc();
+  l.SkladowaWykresu = 0;
+  l.WyborLiniiWykresu = true;
+  l.Reakcje = true;
+  StanWyboru& s = w.WarstwyPretow.Wybor;
+  s.Tryby = {};
+  s.Narzedzie = NarzedzieWyboru::Odcinek;
+  s.WybieraneWezly = true;
+  s.WybieranePrety = s.WybieraneElementy = false;
+  s.PunktyWyboru.clear();
+  w.Rysunek.ZbiorWyboru.clear();
+  w.Rysunek.WyborWToku = true;
+  w.Rysunek.Metoda = MetodaWyboru::Odcinek;
+  f.PokazMenuWyboru(true);
+  f.OdcinekWybor.SetChecked(true);
+  f.LamanaWybor.SetChecked(false);
+  w.Rysunek.KomunikatRysunku = "Wykres reakcji - wybierz odcinek";
   f.PaintBoxSzkicPaint();
 }
 
@@ -479,7 +563,7 @@ bool MyszWykresuLinii(TFormWyniki& f, bool wDol, ui::MouseButton b, int x, int y
   }
   if (b != ui::mbLeft) return true;
   const std::int32_t n = WezelPrzyPunkcie(w, x, y, TolerancjaKlikniecia());
-  if (n == 0) return true;
+  if (n == 0 || !Wybieralny(n)) return true;
   DodajPunktWskazany(w, n, x, y);
   if (!lamana && s.PunktyWyboru.size() >= 2) {
     ZakonczWyborLinii(f);
@@ -497,6 +581,11 @@ void PodlaczWykresLinii(TFormWyniki& f) {
   p->OnClick = [&f](ui::Component*) {
     if (Sufler().PokazSuflera) PokazOpisHasla(1, "Ugięcia/Wykres");
     WykresUgiecClick(f);
+  };
+  ui::MenuItem* r = f.PopupMenuReakcje.Add("WykresRea", "Wykres");
+  r->OnClick = [&f](ui::Component*) {
+    if (Sufler().PokazSuflera) PokazOpisHasla(1, "Momenty/Wykres");
+    WykresReakcjiClick(f);
   };
   // "Zakończ" also ends the pick of diagram lines.
   auto zakoncz = f.SpeedButtonZakoncz.OnClick;

@@ -67,6 +67,8 @@ TFormWykres* OknoWykresu();
 // each finished line opens the window. "Zakończ" ends the pick.
 void PodlaczWykresLinii(TFormWyniki& f);
 void WykresUgiecClick(TFormWyniki& f);
+// "Wykres" of the reaction menu: the same pick over supported nodes only.
+void WykresReakcjiClick(TFormWyniki& f);
 bool MyszWykresuLinii(TFormWyniki& f, bool wDol, ui::MouseButton b, int x, int y);
 
 }  // namespace qd6::wyniki

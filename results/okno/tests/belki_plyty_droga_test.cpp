@@ -446,6 +446,8 @@ TEST_F(BelkiPlyty, EnvelopeListOfEnCombinationsShowsTheDefinition) {
   };
   const std::vector<wyniki::TKombinacjaEN> den{r(1, "Ciężar własny", 1.35, 1.0), r(2, "Drugi", 1.5, 0.7)};
   ASSERT_EQ(wyniki::Stan().Plik("DEN", sizeof(wyniki::TKombinacjaEN)).ZapiszWszystkie(den), StanPliku::Ok);
+  // Lists with two decimals.
+  wyniki::Stan().NaglowekZadania.MiejscaListy = 2;
   ustaw = [&](TFormSilyBelki& d) {
     d.RadioButtonObw.Click();
     d.ComboBoxObw.UserSelect(1);

@@ -9,6 +9,7 @@
 // axis for −1.875 … 0 steps by 0.5 from −2 to 0 (four steps), so the
 // picture's deepest ordinate lies 1.875 / 2 of the plot height below the
 // ends.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -143,13 +144,16 @@ TEST_F(WykresLinii, DeflectionAlongTheBeamFollowsTheElasticLine) {
   d->PaintBox.Paint();
   EXPECT_NE(c.FindText("Wartości zerowe"), nullptr) << c.Listing();
 
+  d->ComboBoxSklad.UserSelect(1);
+  EXPECT_EQ(l.SkladowaWykresu, 3);
+
   // "Zamknij" drops the line; the pick goes on for the next one.
   d->ButtonOK.Click();
   EXPECT_EQ(OknoWykresu(), nullptr);
   EXPECT_TRUE(LinieWykresu().PunktyWykresu.empty());
   EXPECT_TRUE(Stan().Rysunek.ZbiorWyboru.empty());
   EXPECT_TRUE(LinieWykresu().WyborLiniiWykresu);
-  // Half the beam: three points.
+  // Half the beam, picked on the deformed picture now drawn: three points.
   KliknijWezel(1);
   KliknijWezel(3);
   ASSERT_NE(OknoWykresu(), nullptr);
@@ -158,6 +162,54 @@ TEST_F(WykresLinii, DeflectionAlongTheBeamFollowsTheElasticLine) {
   okno->SpeedButtonZakoncz.Click();
   EXPECT_EQ(OknoWykresu(), nullptr);
   EXPECT_FALSE(LinieWykresu().WyborLiniiWykresu);
+}
+
+// "Wykres" of the reaction menu over the whole beam takes its two supports
+// only (the nodes between hold nothing and are not picked): each carries
+// qL/2 = 2.25 · 6 / 2 = 6.75 kN upward (RZ); the components offered are
+// those the supports hold, RX of the pin and RZ of both.
+TEST_F(WykresLinii, ReactionDiagramTakesTheSupportsAndHalfTheWeightEach) {
+  okno->SpeedButtonReakcje.Click();
+  ASSERT_TRUE(Stan().Warstwa.Reakcje);
+  if (!Stan().Menu.CharakterWar) okno->CharakterWar.Click();
+  ui::MenuItem* m = okno->PopupMenuReakcje.Find("WykresRea");
+  ASSERT_NE(m, nullptr);
+  m->Click();
+  EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Wykres reakcji - wybierz odcinek");
+  // A node without a support is not taken.
+  KliknijWezel(3);
+  KliknijWezel(1);
+  KliknijWezel(5);
+  TFormWykres* d = OknoWykresu();
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(Stan().Rysunek.ZbiorWyboru, (std::vector<std::int32_t>{1, 5}));
+  const TLinieWykresu& l = LinieWykresu();
+  ASSERT_EQ(l.PunktyWykresu.size(), 2u);
+  EXPECT_NEAR(l.PunktyWykresu[0].Stacja, 0, 1e-9);
+  EXPECT_NEAR(l.PunktyWykresu[1].Stacja, 6, 1e-9);
+  EXPECT_NEAR(l.PunktyWykresu[0].Wartosc, 6.75, 0.01);
+  EXPECT_NEAR(l.PunktyWykresu[1].Wartosc, 6.75, 0.01);
+  // The sum over the line's length: q.
+  EXPECT_NEAR(l.SredniaReakcjiLinii, q, 0.005);
+  EXPECT_EQ(d->Caption(), "Reakcje RZ");
+  EXPECT_EQ(d->JednostkaWartosci, "[kN]");
+  std::vector<std::string> pozycje;
+  for (int i = 0; i < d->ComboBoxSklad.Items().Count(); ++i) pozycje.push_back(d->ComboBoxSklad.Items()[i]);
+  EXPECT_EQ(pozycje, (std::vector<std::string>{"- RX -", "- RZ -"}));
+  EXPECT_EQ(d->ComboBoxSklad.Text(), "- RZ -");
+  // Both reactions alike: a constant diagram.
+  ui::RecordingCanvas& c = Plotno(*d);
+  c.Clear();
+  d->PaintBox.Paint();
+  const ui::DrawOp* t = nullptr;
+  for (const ui::DrawOp* op : c.OfKind(ui::DrawKind::TextOut))
+    if (op->Text.rfind("Wartość stała= ", 0) == 0) t = op;
+  ASSERT_NE(t, nullptr) << c.Listing();
+  std::string v = t->Text.substr(std::string("Wartość stała= ").size());
+  std::replace(v.begin(), v.end(), ',', '.');
+  EXPECT_NEAR(std::stod(v), 6.75, 0.01);
+  d->ButtonOK.Click();
+  okno->SpeedButtonZakoncz.Click();
 }
 
 // A click in empty space or on one node alone makes no diagram.
