@@ -5,10 +5,13 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/bufor_listy.h"
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "results/linie_wykresu.h"
+#include "results/listy/lista.h"
+#include "results/listy/okno_listy.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/listy/otwieracze.h"
 #include "results/przebiegi.h"
@@ -120,6 +123,9 @@ TFormWykres::TFormWykres(TFormWyniki& glowne) : Form("TFormWykres"), glowne_(glo
   CheckBoxOpis.SetBounds(6, 100, 108, 17);
   CheckBoxOpis.SetCaption("Opis linii");
   CheckBoxOpis.SetChecked(true);
+  SpeedButtonLista.SetBounds(6, 126, 108, 25);
+  SpeedButtonLista.SetCaption("Lista");
+  SpeedButtonLista.SetHint("Lista wartości wykresu");
   ButtonOK.SetBounds(6, H - 27, 108, 25);
   ButtonOK.SetCaption("Zamknij");
   ButtonOK.SetHint("Zamykanie planszy");
@@ -132,6 +138,56 @@ TFormWykres::TFormWykres(TFormWyniki& glowne) : Form("TFormWykres"), glowne_(glo
   ComboBoxWar.OnChange = [this](ui::Component*) { ComboBoxWarChange(); };
   CheckBoxOpis.OnClick = [this](ui::Component*) { RysujWykres(); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  SpeedButtonLista.OnClick = [this](ui::Component*) { SpeedButtonListaClick(); };
+}
+
+void TFormWykres::SpeedButtonListaClick() {
+  Wyniki& w = Stan();
+  const TLinieWykresu& l = LinieWykresu();
+  const std::vector<TPunktWykresu>& P = l.PunktyWykresu;
+  const int miejsca = w.NaglowekZadania.MiejscaListy;
+  // The envelope's pair (two lines) in two boxes; otherwise every line one
+  // after another in one.
+  const bool dwie = l.LiczbyPunktowWykresu.size() == 2 && Obwiednia();
+  const std::size_t n1 = dwie ? static_cast<std::size_t>(std::max(0, l.LiczbyPunktowWykresu[0])) : P.size();
+  std::vector<std::array<std::string, 2>> a, b;
+  for (std::size_t k = 0; k < P.size(); ++k)
+    (k < n1 ? a : b).push_back({FormatujLiczbe(miejsca, P[k].Stacja), FormatujLiczbe(miejsca, P[k].Wartosc)});
+  const std::string tytul = Caption();
+  const std::string j1 = JednostkaOdleglosci, j2 = JednostkaWartosci;
+  TFormListy f(w, [&](TLista& t) {
+    t.Tytul = tytul;
+    t.Naglowki.fill("");
+    t.Naglowki[0] = " " + j1;
+    t.Naglowki[1] = " " + j2;
+    t.LiczbaKolumn = 2;
+    t.Szerokosci.fill(0);
+    for (int c = 0; c < 2; ++c) t.Szerokosci[static_cast<std::size_t>(c)] = static_cast<int>(LiczbaZnakow(t.Naglowki[static_cast<std::size_t>(c)]));
+    for (const auto* v : {&a, &b})
+      for (const auto& r : *v)
+        for (int c = 0; c < 2; ++c)
+          t.Szerokosci[static_cast<std::size_t>(c)] =
+              std::max<int>(t.Szerokosci[static_cast<std::size_t>(c)], static_cast<int>(LiczbaZnakow(r[static_cast<std::size_t>(c)])) + 1);
+    auto linie = [&t](const std::vector<std::array<std::string, 2>>& v, std::vector<std::string>& out) {
+      out.clear();
+      for (const auto& r : v) {
+        std::string s;
+        for (int c = 0; c < 2; ++c) {
+          const std::string& x = r[static_cast<std::size_t>(c)];
+          s += std::string(static_cast<std::size_t>(std::max<int>(0, t.Szerokosci[static_cast<std::size_t>(c)] -
+                                                                         static_cast<int>(LiczbaZnakow(x)))),
+                           ' ') +
+               x;
+        }
+        out.push_back(s);
+      }
+    };
+    linie(a, t.Max);
+    linie(b, t.Min);
+    t.DwieListy = dwie;
+  });
+  f.ShowModal();
+  ButtonOK.SetFocus();
 }
 
 void TFormWykres::FormActivate() {

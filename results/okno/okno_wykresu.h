@@ -12,6 +12,7 @@
 #include "ui/kontrolki.h"
 #include "ui/listy.h"
 #include "ui/plotna.h"
+#include "ui/przyciski.h"
 #include "ui/pojemniki.h"
 
 namespace qd6::wyniki {
@@ -26,6 +27,7 @@ class TFormWykres : public ui::Form {
   ui::Label LabelWar{&Panel1, "LabelWar"};
   ui::ComboBox ComboBoxWar{&Panel1, "ComboBoxWar"};
   ui::CheckBox CheckBoxOpis{&Panel1, "CheckBoxOpis"};
+  ui::SpeedButton SpeedButtonLista{&Panel1, "SpeedButtonLista"};
   ui::Button ButtonOK{&Panel1, "ButtonOK"};
   ui::Panel PanelRys{this, "PanelRys"};
   ui::PaintBox PaintBox{&PanelRys, "PaintBox"};
@@ -37,6 +39,9 @@ class TFormWykres : public ui::Form {
   void ComboBoxSkladChange();
   void ComboBoxWarChange();
   void ButtonOKClick();
+  // "Lista": the points of the lines, distance and value, in the list
+  // window; the envelope's two lines side by side.
+  void SpeedButtonListaClick();
 
   // The diagram drawn on canvas c in a rectangle of w x h pixels from the
   // top-left corner; with `opisz` the caption, units and status first.

@@ -21,6 +21,7 @@
 #include "common/rekordy_obciazen.h"
 #include "editor/okno/przyklad/rama_przykladowa.h"
 #include "results/linie_wykresu.h"
+#include "results/listy/okno_listy.h"
 #include "results/okno/okno_wykresu.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/tests/listy_testowe.h"
@@ -37,7 +38,14 @@ class WykresLinii : public Listy {
  protected:
   void SetUp() override {
     Listy::SetUp();
-    const bool ok = RozwiazZadanie(folder_, "Belka", [](const std::string& f, const std::string& n) {
+    ASSERT_NO_FATAL_FAILURE(Belka());
+  }
+  // The beam solved and opened; with `uniesienie` a second, variable case
+  // of the same weight acting upward.
+  void Belka(bool uniesienie = false) {
+    okno.reset();
+    const std::string nazwa = uniesienie ? "BelkaU" : "Belka";
+    const bool ok = RozwiazZadanie(folder_, nazwa, [uniesienie](const std::string& f, const std::string& n) {
       const std::vector<TWezel> wezly{{0, 0, 0}, {1.5, 0, 0}, {3, 0, 0}, {4.5, 0, 0}, {6, 0, 0}};
       if (!edytor::przyklad::ZapiszRamePlaska(f, n, wezly, {{1, 2}, {2, 3}, {3, 4}, {4, 5}}, {1, 5})) return false;
       const std::string baza = (std::filesystem::path(f) / n).string();
@@ -52,12 +60,28 @@ class WykresLinii : public Listy {
       p.A = 900;
       p.Jx = 114000;
       p.Jy = p.Jz = 67500;
+      if (uniesienie) {
+        std::vector<TSchematObciazen> war;
+        PlikZadania plikWar(baza + ".WAR", sizeof(TSchematObciazen));
+        if (plikWar.CzytajWszystkie(war) != StanPliku::Ok || war.empty()) return false;
+        TSchematObciazen u = war[0];
+        u.Nazwa.Ustaw("Uniesienie");
+        u.Grawitacja[2] = 1;
+        u.Atrybut = AtrZmienny;
+        war.push_back(u);
+        PlikZadania ogl(baza + ".OGL", sizeof(TNaglowekZadania));
+        TNaglowekZadania h{};
+        if (CzytajNaglowekZadania(ogl, h) != StanPliku::Ok) return false;
+        h.LiczbaSchematow = 2;
+        if (ZapiszNaglowekZadania(ogl, h) != StanPliku::Ok || plikWar.ZapiszWszystkie(war) != StanPliku::Ok)
+          return false;
+      }
       return plikPod.ZapiszWszystkie(pod) == StanPliku::Ok &&
              PlikZadania(baza + ".PRZ", sizeof(TPrzekroj)).ZapiszWszystkie(std::vector<TPrzekroj>{p}) == StanPliku::Ok;
     });
     ASSERT_TRUE(ok) << "the editor and the solver did not solve the beam";
     ::setenv("QD6_REGISTRY", (folder_ / "registry.ini").c_str(), 1);
-    okno = std::make_unique<TFormWyniki>(std::vector<std::string>{(folder_ / "Belka").string()});
+    okno = std::make_unique<TFormWyniki>(std::vector<std::string>{(folder_ / nazwa).string()});
     okno->SetVisible(true);
     ASSERT_TRUE(wiadomosci.empty()) << wiadomosci[0].Tekst;
   }
@@ -209,6 +233,71 @@ TEST_F(WykresLinii, ReactionDiagramTakesTheSupportsAndHalfTheWeightEach) {
   std::replace(v.begin(), v.end(), ',', '.');
   EXPECT_NEAR(std::stod(v), 6.75, 0.01);
   d->ButtonOK.Click();
+  okno->SpeedButtonZakoncz.Click();
+}
+
+// The envelope of the weight G and an equal variable uplift Q, design
+// values of the automatic EN rule (EN 1990 A1.2(B): γG = 1.35 unfavourable,
+// 1.0 favourable, γQ = 1.5, Q left out where it helps): the maximum is
+// 1.0 w_G − 1.5 w_G = 0.5 w(x) upward, the minimum 1.35 w(x) downward.
+// "Razem" gives both lines, maximum first, on the same stations; "Max"
+// and "Min" one each; "Lista" puts them in two boxes.
+TEST_F(WykresLinii, EnvelopeOfWeightAndUpliftGivesBothLinesByHand) {
+  ASSERT_NO_FATAL_FAILURE(Belka(true));
+  okno->SpeedButtonUgiecia.Click();
+  okno->SpeedButtonObwiednia.Click();
+  ASSERT_EQ(Stan().BiezacyWariant, 0);
+  if (!Stan().Menu.AutomatEN) okno->AutomatEN.Click();
+  ASSERT_TRUE(Stan().Menu.AutomatEN);
+  if (Stan().Menu.CharakterObw) okno->ObliczenObw.Click();
+  ASSERT_FALSE(Stan().Menu.CharakterObw);
+  if (!Stan().Menu.RazemObw) okno->RazemObw.Click();
+  okno->PopupMenuUgiecia.Find("WykresUgiec")->Click();
+  KliknijWezel(1);
+  KliknijWezel(5);
+  TFormWykres* d = OknoWykresu();
+  ASSERT_NE(d, nullptr);
+  const TLinieWykresu& l = LinieWykresu();
+  ASSERT_EQ(l.LiczbyPunktowWykresu, (std::vector<std::int32_t>{5, 5}));
+  for (int k = 0; k < 5; ++k) {
+    SCOPED_TRACE(k);
+    const double x = 1.5 * k;
+    EXPECT_NEAR(l.PunktyWykresu[static_cast<std::size_t>(k)].Stacja, x, 1e-9);
+    EXPECT_NEAR(l.PunktyWykresu[static_cast<std::size_t>(k) + 5].Stacja, x, 1e-9);
+    EXPECT_NEAR(l.PunktyWykresu[static_cast<std::size_t>(k)].Wartosc, 0.5 * Ugiecie(x), 0.005);
+    EXPECT_NEAR(l.PunktyWykresu[static_cast<std::size_t>(k) + 5].Wartosc, -1.35 * Ugiecie(x), 0.005);
+  }
+  EXPECT_EQ(d->LabelWar.Caption(), "Obwiednia");
+  EXPECT_EQ(d->ComboBoxWar.Text(), "Razem");
+  const std::string& status = d->StatusBar.Panels[0].Text;
+  EXPECT_EQ(status, " Obwiednia wg Automatu EN (Razem - Wartości obliczeniowe)");
+  // "Lista": the maxima and the minima in two boxes, distance and value.
+  std::vector<std::string> maksima, minima;
+  bool dwie = false;
+  obslugaOkna = [&](ui::Form& f) {
+    if (auto* t = dynamic_cast<TFormListy*>(&f)) {
+      maksima = t->Lista.Max;
+      minima = t->Lista.Min;
+      dwie = t->Lista.DwieListy;
+      t->ButtonOK.Click();
+    }
+  };
+  Stan().NaglowekZadania.MiejscaListy = 3;
+  d->SpeedButtonLista.Click();
+  EXPECT_TRUE(dwie);
+  ASSERT_EQ(maksima.size(), 5u);
+  ASSERT_EQ(minima.size(), 5u);
+  const std::vector<std::string> srodek = Slowa(minima[2]);
+  ASSERT_EQ(srodek.size(), 2u) << minima[2];
+  EXPECT_NEAR(Liczba(srodek[0]), 3, 1e-9);
+  EXPECT_NEAR(Liczba(srodek[1]), -1.35 * 1.875, 0.01);
+  // "Min": the one line of minima.
+  d->ComboBoxWar.UserSelect(1);
+  ASSERT_EQ(l.LiczbyPunktowWykresu, std::vector<std::int32_t>{5});
+  EXPECT_NEAR(l.PunktyWykresu[2].Wartosc, -1.35 * 1.875, 0.005);
+  d->ComboBoxWar.UserSelect(0);
+  ASSERT_EQ(l.LiczbyPunktowWykresu, std::vector<std::int32_t>{5});
+  EXPECT_NEAR(l.PunktyWykresu[2].Wartosc, 0.5 * 1.875, 0.005);
   okno->SpeedButtonZakoncz.Click();
 }
 
