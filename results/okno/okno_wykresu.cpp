@@ -123,6 +123,9 @@ TFormWykres::TFormWykres(TFormWyniki& glowne) : Form("TFormWykres"), glowne_(glo
   CheckBoxOpis.SetBounds(6, 100, 108, 17);
   CheckBoxOpis.SetCaption("Opis linii");
   CheckBoxOpis.SetChecked(true);
+  CheckBoxJedn.SetBounds(6, 156, 108, 17);
+  CheckBoxJedn.SetCaption("Jednostkowo");
+  CheckBoxJedn.SetVisible(false);
   SpeedButtonLista.SetBounds(6, 126, 108, 25);
   SpeedButtonLista.SetCaption("Lista");
   SpeedButtonLista.SetHint("Lista wartości wykresu");
@@ -139,6 +142,46 @@ TFormWykres::TFormWykres(TFormWyniki& glowne) : Form("TFormWykres"), glowne_(glo
   CheckBoxOpis.OnClick = [this](ui::Component*) { RysujWykres(); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonLista.OnClick = [this](ui::Component*) { SpeedButtonListaClick(); };
+  CheckBoxJedn.OnClick = [this](ui::Component*) { CheckBoxJednClick(); };
+}
+
+void TFormWykres::CheckBoxJednClick() {
+  // Per metre the variant list goes: the lines are those of the choice made.
+  const bool j = CheckBoxJedn.Checked();
+  ComboBoxWar.SetVisible(!j || Obwiednia());
+  LabelWar.SetVisible(!j || Obwiednia());
+  PrzeliczWykres();
+  RysujWykres();
+  ButtonOK.SetFocus();
+}
+
+void TFormWykres::PrzeliczNaMetr() {
+  TLinieWykresu& l = LinieWykresu();
+  std::vector<TPunktWykresu>& P = l.PunktyWykresu;
+  std::size_t p0 = 0;
+  for (const std::int32_t liczba : l.LiczbyPunktowWykresu) {
+    const std::size_t n = static_cast<std::size_t>(std::max(0, liczba));
+    if (p0 + n > P.size()) break;
+    // A point's share: half the distance to each neighbour on the line.
+    std::vector<double> udzial(n, 0);
+    for (std::size_t k = 0; k < n; ++k) {
+      if (k > 0) udzial[k] += (P[p0 + k].Stacja - P[p0 + k - 1].Stacja) / 2;
+      if (k + 1 < n) udzial[k] += (P[p0 + k + 1].Stacja - P[p0 + k].Stacja) / 2;
+    }
+    for (std::size_t k = 0; k < n; ++k)
+      if (udzial[k] > 0) P[p0 + k].Wartosc /= udzial[k];
+    p0 += n;
+  }
+  // The mean reaction per metre: a line of two points over the whole line
+  // (two for the envelope's pair).
+  const double koniec = P.empty() ? 0 : P.back().Stacja;
+  const bool para = l.LiczbyPunktowWykresu.size() == 2 && Obwiednia();
+  for (double srednia : para ? std::vector<double>{l.SredniaReakcjiLinii, l.SredniaReakcjiMinimum}
+                             : std::vector<double>{l.SredniaReakcjiLinii}) {
+    P.push_back({0, srednia, 0});
+    P.push_back({koniec, srednia, 0});
+    l.LiczbyPunktowWykresu.push_back(2);
+  }
 }
 
 void TFormWykres::SpeedButtonListaClick() {
@@ -202,7 +245,8 @@ void TFormWykres::FormActivate() {
   }
   const auto it = std::find(skladowe_.begin(), skladowe_.end(), static_cast<int>(l.SkladowaWykresu));
   ComboBoxSklad.SetItemIndex(it == skladowe_.end() ? -1 : static_cast<int>(it - skladowe_.begin()));
-  // "Wart.średnia" is not offered here; the mean reaction is a red line.
+  // Reactions may be shown per metre of the line.
+  CheckBoxJedn.SetVisible(l.Reakcje);
   ComboBoxWar.Items().Clear();
   if (!w.Menu.Statyka) {
     for (int i = 1; i <= w.LiczbaWariantow(); ++i) ComboBoxWar.Items().Add("Częstość " + std::to_string(i));
@@ -256,6 +300,7 @@ void TFormWykres::PrzeliczWykres() {
     l.DodajLinie(m, false);
     czytaj(i >= 0 ? i + 1 : Stan().BiezacyWariant);
   }
+  if (l.Reakcje && CheckBoxJedn.Checked()) PrzeliczNaMetr();
 }
 
 void TFormWykres::OpiszWykres() {
@@ -265,7 +310,7 @@ void TFormWykres::OpiszWykres() {
   if (LinieWykresu().Reakcje) {
     const char* n[7] = {"Reakcje", "Reakcje RX", "Reakcje RY", "Reakcje RZ", "Mom.utw.MuX", "Mom.utw.MuY", "Mom.utw.MuZ"};
     SetCaption(n[k >= 1 && k <= 6 ? k : 0]);
-    JednostkaWartosci = k > 3 ? "[kNm]" : "[kN]";
+    JednostkaWartosci = CheckBoxJedn.Checked() ? (k > 3 ? "[kNm/m]" : "[kN/m]") : (k > 3 ? "[kNm]" : "[kN]");
   } else {
     std::string tytul = w.Menu.Statyka ? "Przem." : "Wektor-";
     tytul += NazwaSkladowej(k);

@@ -27,6 +27,7 @@ class TFormWykres : public ui::Form {
   ui::Label LabelWar{&Panel1, "LabelWar"};
   ui::ComboBox ComboBoxWar{&Panel1, "ComboBoxWar"};
   ui::CheckBox CheckBoxOpis{&Panel1, "CheckBoxOpis"};
+  ui::CheckBox CheckBoxJedn{&Panel1, "CheckBoxJedn"};
   ui::SpeedButton SpeedButtonLista{&Panel1, "SpeedButtonLista"};
   ui::Button ButtonOK{&Panel1, "ButtonOK"};
   ui::Panel PanelRys{this, "PanelRys"};
@@ -42,6 +43,10 @@ class TFormWykres : public ui::Form {
   // "Lista": the points of the lines, distance and value, in the list
   // window; the envelope's two lines side by side.
   void SpeedButtonListaClick();
+  // "Jednostkowo" (reactions): each reaction over its share of the line,
+  // with the mean reaction per metre as a line of its own.
+  void CheckBoxJednClick();
+  void PrzeliczNaMetr();
 
   // The diagram drawn on canvas c in a rectangle of w x h pixels from the
   // top-left corner; with `opisz` the caption, units and status first.

@@ -232,6 +232,20 @@ TEST_F(WykresLinii, ReactionDiagramTakesTheSupportsAndHalfTheWeightEach) {
   std::string v = t->Text.substr(std::string("Wartość stała= ").size());
   std::replace(v.begin(), v.end(), ',', '.');
   EXPECT_NEAR(std::stod(v), 6.75, 0.01);
+  // "Jednostkowo": each end carries half of 6 m, so 6.75 / 3 = 2.25 kN/m
+  // = q at both, and the mean over the line, 13.5 / 6, the same: a red
+  // line of two points.
+  ASSERT_TRUE(d->CheckBoxJedn.Visible());
+  d->CheckBoxJedn.Click();
+  ASSERT_EQ(l.LiczbyPunktowWykresu, (std::vector<std::int32_t>{2, 2}));
+  EXPECT_NEAR(l.PunktyWykresu[0].Wartosc, q, 0.005);
+  EXPECT_NEAR(l.PunktyWykresu[1].Wartosc, q, 0.005);
+  EXPECT_NEAR(l.PunktyWykresu[2].Wartosc, q, 0.005);
+  EXPECT_NEAR(l.PunktyWykresu[3].Stacja, 6, 1e-9);
+  EXPECT_EQ(d->JednostkaWartosci, "[kN/m]");
+  d->CheckBoxJedn.Click();
+  ASSERT_EQ(l.LiczbyPunktowWykresu, std::vector<std::int32_t>{2});
+  EXPECT_NEAR(l.PunktyWykresu[0].Wartosc, 6.75, 0.01);
   d->ButtonOK.Click();
   okno->SpeedButtonZakoncz.Click();
 }
