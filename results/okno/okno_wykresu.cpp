@@ -116,9 +116,13 @@ TFormWykres::TFormWykres(TFormWyniki& glowne) : Form("TFormWykres"), glowne_(glo
   LabelSklad.SetCaption("Składowa");
   ComboBoxSklad.SetBounds(6, 22, 108, 21);
   ComboBoxSklad.SetHint("Wybór składowej wykresu");
-  LabelWar.SetBounds(6, 52, 100, 13);
+  CheckBoxSklad.SetBounds(6, 44, 108, 17);
+  CheckBoxSklad.SetCaption("Dodaj skład.");
+  CheckBoxWar.SetBounds(6, 180, 108, 17);
+  CheckBoxWar.SetCaption("Dodaj wariant");
+  LabelWar.SetBounds(6, 62, 100, 13);
   LabelWar.SetCaption("Wariant");
-  ComboBoxWar.SetBounds(6, 68, 108, 21);
+  ComboBoxWar.SetBounds(6, 78, 108, 21);
   ComboBoxWar.SetHint("Wybór wariantu");
   CheckBoxOpis.SetBounds(6, 100, 108, 17);
   CheckBoxOpis.SetCaption("Opis linii");
@@ -143,13 +147,67 @@ TFormWykres::TFormWykres(TFormWyniki& glowne) : Form("TFormWykres"), glowne_(glo
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonLista.OnClick = [this](ui::Component*) { SpeedButtonListaClick(); };
   CheckBoxJedn.OnClick = [this](ui::Component*) { CheckBoxJednClick(); };
+  CheckBoxSklad.OnClick = [this](ui::Component*) { CheckBoxSkladClick(); };
+  CheckBoxWar.OnClick = [this](ui::Component*) { CheckBoxWarClick(); };
+}
+
+namespace {
+
+// "- mX -" gives "mX": the first two '-' and every blank go.
+std::string SkrocNazweSkladowej(const std::string& s) {
+  std::string t;
+  int kreski = 0;
+  for (char c : s) {
+    if (c == ' ') continue;
+    if (c == '-' && kreski < 2) {
+      ++kreski;
+      continue;
+    }
+    t += c;
+  }
+  return t;
+}
+
+}  // namespace
+
+void TFormWykres::CheckBoxSkladClick() {
+  TLinieWykresu& l = LinieWykresu();
+  const bool t = CheckBoxSklad.Checked();
+  CheckBoxWar.SetVisible(!t && ComboBoxWar.Items().Count() >= 2 && !Obwiednia() && Stan().Menu.Statyka &&
+                         !CheckBoxJedn.Checked());
+  ComboBoxWar.SetEnabled(!t);
+  l.OpisyLiniiWykresu.clear();
+  if (t) {
+    l.OpisyLiniiWykresu.push_back(SkrocNazweSkladowej(ComboBoxSklad.Text()));
+  } else {
+    PrzeliczWykres();
+  }
+  RysujWykres();
+  ButtonOK.SetFocus();
+}
+
+void TFormWykres::CheckBoxWarClick() {
+  TLinieWykresu& l = LinieWykresu();
+  const bool t = CheckBoxWar.Checked();
+  CheckBoxJedn.SetVisible(!t && l.Reakcje);
+  CheckBoxSklad.SetVisible(!t && ComboBoxSklad.Items().Count() >= 2);
+  ComboBoxSklad.SetEnabled(!t);
+  l.OpisyLiniiWykresu.clear();
+  if (t) {
+    l.OpisyLiniiWykresu.push_back(std::to_string(ComboBoxWar.ItemIndex() + 1));
+  } else {
+    PrzeliczWykres();
+  }
+  RysujWykres();
+  ButtonOK.SetFocus();
 }
 
 void TFormWykres::CheckBoxJednClick() {
   // Per metre the variant list goes: the lines are those of the choice made.
   const bool j = CheckBoxJedn.Checked();
-  ComboBoxWar.SetVisible(!j || Obwiednia());
-  LabelWar.SetVisible(!j || Obwiednia());
+  ComboBoxWar.SetVisible(!j);
+  LabelWar.SetVisible(!j);
+  CheckBoxWar.SetVisible(!j && !Obwiednia() && Stan().Menu.Statyka && ComboBoxWar.Items().Count() >= 2);
   PrzeliczWykres();
   RysujWykres();
   ButtonOK.SetFocus();
@@ -266,6 +324,10 @@ void TFormWykres::FormActivate() {
     }
     ComboBoxWar.SetItemIndex(w.BiezacyWariant - 1);
   }
+  // Overlays of variants and of components: for a variant in statics.
+  const bool wariant = !Obwiednia() && w.Menu.Statyka;
+  CheckBoxWar.SetVisible(wariant && ComboBoxWar.Items().Count() >= 2 && !CheckBoxJedn.Checked());
+  CheckBoxSklad.SetVisible(wariant && ComboBoxSklad.Items().Count() >= 2);
   RysujWykres();
   ButtonOK.SetFocus();
 }
@@ -274,12 +336,14 @@ void TFormWykres::ComboBoxSkladChange() {
   const int i = ComboBoxSklad.ItemIndex();
   if (i >= 0 && i < static_cast<int>(skladowe_.size()))
     LinieWykresu().SkladowaWykresu = static_cast<std::uint8_t>(skladowe_[static_cast<std::size_t>(i)]);
+  if (CheckBoxSklad.Checked()) LinieWykresu().OpisyLiniiWykresu.push_back(SkrocNazweSkladowej(ComboBoxSklad.Text()));
   PrzeliczWykres();
   RysujWykres();
   ButtonOK.SetFocus();
 }
 
 void TFormWykres::ComboBoxWarChange() {
+  if (CheckBoxWar.Checked()) LinieWykresu().OpisyLiniiWykresu.push_back(std::to_string(ComboBoxWar.ItemIndex() + 1));
   PrzeliczWykres();
   RysujWykres();
   ButtonOK.SetFocus();
@@ -288,8 +352,11 @@ void TFormWykres::ComboBoxWarChange() {
 void TFormWykres::PrzeliczWykres() {
   TLinieWykresu& l = LinieWykresu();
   const std::int32_t m = static_cast<std::int32_t>(Stan().Rysunek.ZbiorWyboru.size());
-  l.PunktyWykresu.clear();
-  l.LiczbyPunktowWykresu.clear();
+  // An overlay adds its line to those shown.
+  if (!CheckBoxSklad.Checked() && !CheckBoxWar.Checked()) {
+    l.PunktyWykresu.clear();
+    l.LiczbyPunktowWykresu.clear();
+  }
   const int i = ComboBoxWar.ItemIndex();
   auto czytaj = [&l](std::int32_t a) { return l.Reakcje ? CzytajLinieReakcji(a) : CzytajLinieUgiec(a); };
   if (Obwiednia() && Stan().Menu.Statyka) {
@@ -309,11 +376,13 @@ void TFormWykres::OpiszWykres() {
   JednostkaOdleglosci = "[m]";
   if (LinieWykresu().Reakcje) {
     const char* n[7] = {"Reakcje", "Reakcje RX", "Reakcje RY", "Reakcje RZ", "Mom.utw.MuX", "Mom.utw.MuY", "Mom.utw.MuZ"};
-    SetCaption(n[k >= 1 && k <= 6 ? k : 0]);
+    const bool nakladane = !LinieWykresu().OpisyLiniiWykresu.empty() && !CheckBoxWar.Checked();
+    SetCaption(n[!nakladane && k >= 1 && k <= 6 ? k : 0]);
     JednostkaWartosci = CheckBoxJedn.Checked() ? (k > 3 ? "[kNm/m]" : "[kN/m]") : (k > 3 ? "[kNm]" : "[kN]");
   } else {
     std::string tytul = w.Menu.Statyka ? "Przem." : "Wektor-";
-    tytul += NazwaSkladowej(k);
+    // Overlaid components keep the plain title.
+    if (LinieWykresu().OpisyLiniiWykresu.empty() || CheckBoxWar.Checked()) tytul += NazwaSkladowej(k);
     SetCaption(tytul);
     JednostkaWartosci = !w.Menu.Statyka ? "" : (k >= 4 && k <= 6) ? "[°]" : "[mm]";
   }
@@ -331,7 +400,7 @@ void TFormWykres::OpiszWykres() {
     s = "Częstość nr: " + std::to_string(w.BiezacyWariant);
   } else if (i >= 0) {
     const std::string nazwa = i < static_cast<int>(w.NazwyWariantow.size()) ? w.NazwyWariantow[static_cast<std::size_t>(i)] : "";
-    s = " Wariant nr: " + std::to_string(i + 1) + " (" + nazwa + ") - ";
+    s = CheckBoxWar.Checked() ? " Różne warianty - " : " Wariant nr: " + std::to_string(i + 1) + " (" + nazwa + ") - ";
     if (i + 1 > w.LiczbaBazowych())
       s = "Wariant dodany";
     else

@@ -24,8 +24,10 @@ class TFormWykres : public ui::Form {
   ui::Panel Panel1{this, "Panel1"};
   ui::Label LabelSklad{&Panel1, "LabelSklad"};
   ui::ComboBox ComboBoxSklad{&Panel1, "ComboBoxSklad"};
+  ui::CheckBox CheckBoxSklad{&Panel1, "CheckBoxSklad"};
   ui::Label LabelWar{&Panel1, "LabelWar"};
   ui::ComboBox ComboBoxWar{&Panel1, "ComboBoxWar"};
+  ui::CheckBox CheckBoxWar{&Panel1, "CheckBoxWar"};
   ui::CheckBox CheckBoxOpis{&Panel1, "CheckBoxOpis"};
   ui::CheckBox CheckBoxJedn{&Panel1, "CheckBoxJedn"};
   ui::SpeedButton SpeedButtonLista{&Panel1, "SpeedButtonLista"};
@@ -46,6 +48,10 @@ class TFormWykres : public ui::Form {
   // "Jednostkowo" (reactions): each reaction over its share of the line,
   // with the mean reaction per metre as a line of its own.
   void CheckBoxJednClick();
+  // "Dodaj skład.", "Dodaj wariant": further components or variants laid
+  // over the first, each line labelled.
+  void CheckBoxSkladClick();
+  void CheckBoxWarClick();
   void PrzeliczNaMetr();
 
   // The diagram drawn on canvas c in a rectangle of w x h pixels from the

@@ -315,6 +315,57 @@ TEST_F(WykresLinii, EnvelopeOfWeightAndUpliftGivesBothLinesByHand) {
   okno->SpeedButtonZakoncz.Click();
 }
 
+// "Dodaj wariant" lays the uplift (variant 2, +w(x)) over the weight
+// (variant 1, −w(x)), characteristic values; each line is labelled with
+// its variant. Unticked, the chosen variant alone is left.
+TEST_F(WykresLinii, AddedVariantIsLaidOverTheFirst) {
+  ASSERT_NO_FATAL_FAILURE(Belka(true));
+  ASSERT_EQ(Stan().BiezacyWariant, 1);
+  ASSERT_NO_FATAL_FAILURE(Wykres());
+  KliknijWezel(1);
+  KliknijWezel(5);
+  TFormWykres* d = OknoWykresu();
+  ASSERT_NE(d, nullptr);
+  ASSERT_TRUE(d->CheckBoxWar.Visible());
+  d->CheckBoxWar.Click();
+  d->ComboBoxWar.UserSelect(1);
+  const TLinieWykresu& l = LinieWykresu();
+  ASSERT_EQ(l.LiczbyPunktowWykresu, (std::vector<std::int32_t>{5, 5}));
+  EXPECT_EQ(l.OpisyLiniiWykresu, (std::vector<std::string>{"1", "2"}));
+  EXPECT_NEAR(l.PunktyWykresu[2].Wartosc, -1.875, 0.005);
+  EXPECT_NEAR(l.PunktyWykresu[7].Wartosc, 1.875, 0.005);
+  EXPECT_NEAR(l.PunktyWykresu[6].Wartosc, Ugiecie(1.5), 0.005);
+  EXPECT_EQ(d->StatusBar.Panels[0].Text, " Różne warianty - Wartości charakterystyczne");
+  EXPECT_EQ(d->Caption(), "Przem.liniowe (Z)");
+  EXPECT_FALSE(d->ComboBoxSklad.Enabled());
+  d->CheckBoxWar.Click();
+  ASSERT_EQ(l.LiczbyPunktowWykresu, std::vector<std::int32_t>{5});
+  EXPECT_TRUE(l.OpisyLiniiWykresu.empty());
+  EXPECT_NEAR(l.PunktyWykresu[2].Wartosc, 1.875, 0.005);
+  okno->SpeedButtonZakoncz.Click();
+}
+
+// "Dodaj skład." lays X over Z: two lines labelled with the short names,
+// the caption without a component.
+TEST_F(WykresLinii, AddedComponentIsLaidOverTheFirst) {
+  ASSERT_NO_FATAL_FAILURE(Wykres());
+  KliknijWezel(1);
+  KliknijWezel(5);
+  TFormWykres* d = OknoWykresu();
+  ASSERT_NE(d, nullptr);
+  ASSERT_TRUE(d->CheckBoxSklad.Visible());
+  d->CheckBoxSklad.Click();
+  d->ComboBoxSklad.UserSelect(0);
+  const TLinieWykresu& l = LinieWykresu();
+  ASSERT_EQ(l.LiczbyPunktowWykresu, (std::vector<std::int32_t>{5, 5}));
+  EXPECT_EQ(l.OpisyLiniiWykresu, (std::vector<std::string>{"Z", "X"}));
+  EXPECT_NEAR(l.PunktyWykresu[2].Wartosc, -1.875, 0.005);
+  EXPECT_NEAR(l.PunktyWykresu[7].Wartosc, 0, 0.005);
+  EXPECT_EQ(d->Caption(), "Przem.");
+  EXPECT_FALSE(d->ComboBoxWar.Enabled());
+  okno->SpeedButtonZakoncz.Click();
+}
+
 // A click in empty space or on one node alone makes no diagram.
 TEST_F(WykresLinii, OneNodeMakesNoDiagram) {
   ASSERT_NO_FATAL_FAILURE(Wykres());
