@@ -80,14 +80,12 @@ std::vector<std::pair<std::string, int>> SkladoweReakcji() {
   bool wszystkieScienne = true, jest = false;
   for (const TPodpora& p : pod) {
     // The records name the model's node; the line holds positions.
-    const std::int32_t n =
-        p.Wezel >= 1 && p.Wezel < static_cast<std::int32_t>(indeksy.size()) && indeksy[static_cast<std::size_t>(p.Wezel)] > 0
-            ? indeksy[static_cast<std::size_t>(p.Wezel)]
-            : p.Wezel;
+    const std::size_t m = static_cast<std::size_t>(std::max(0, p.Wezel));
+    const std::int32_t n = p.Wezel >= 1 && m < indeksy.size() && indeksy[m] > 0 ? indeksy[m] : p.Wezel;
     if (std::find(Z.begin(), Z.end(), n) == Z.end()) continue;
     jest = true;
     wszystkieScienne = wszystkieScienne && p.Scienna != 0;
-    for (int k = 0; k < 6; ++k) trzyma[static_cast<std::size_t>(k)] = trzyma[static_cast<std::size_t>(k)] || p.Stopnie[k] != 0;
+    for (std::size_t k = 0; k < 6; ++k) trzyma[k] = trzyma[k] || p.Stopnie[k] != 0;
   }
   const char* napisy[6] = {"- RX -", "- RY -", "- RZ -", "- MuX -", "- MuY -", "- MuZ -"};
   std::vector<std::pair<std::string, int>> s;
@@ -262,13 +260,14 @@ void TFormWykres::SpeedButtonListaClick() {
     t.Naglowki[0] = " " + j1;
     t.Naglowki[1] = " " + j2;
     t.LiczbaKolumn = 2;
+    // Each column as wide as its widest cell and a blank, or its heading.
     t.Szerokosci.fill(0);
-    for (int c = 0; c < 2; ++c) t.Szerokosci[static_cast<std::size_t>(c)] = static_cast<int>(LiczbaZnakow(t.Naglowki[static_cast<std::size_t>(c)]));
-    for (const auto* v : {&a, &b})
-      for (const auto& r : *v)
-        for (int c = 0; c < 2; ++c)
-          t.Szerokosci[static_cast<std::size_t>(c)] =
-              std::max<int>(t.Szerokosci[static_cast<std::size_t>(c)], static_cast<int>(LiczbaZnakow(r[static_cast<std::size_t>(c)])) + 1);
+    for (std::size_t c = 0; c < 2; ++c) {
+      int s = static_cast<int>(LiczbaZnakow(t.Naglowki[c]));
+      for (const auto* v : {&a, &b})
+        for (const auto& r : *v) s = std::max(s, static_cast<int>(LiczbaZnakow(r[c])) + 1);
+      t.Szerokosci[c] = s;
+    }
     auto linie = [&t](const std::vector<std::array<std::string, 2>>& v, std::vector<std::string>& out) {
       out.clear();
       for (const auto& r : v) {
@@ -375,7 +374,8 @@ void TFormWykres::OpiszWykres() {
   const int k = LinieWykresu().SkladowaWykresu;
   JednostkaOdleglosci = "[m]";
   if (LinieWykresu().Reakcje) {
-    const char* n[7] = {"Reakcje", "Reakcje RX", "Reakcje RY", "Reakcje RZ", "Mom.utw.MuX", "Mom.utw.MuY", "Mom.utw.MuZ"};
+    const char* n[7] = {"Reakcje",     "Reakcje RX",  "Reakcje RY", "Reakcje RZ",
+                        "Mom.utw.MuX", "Mom.utw.MuY", "Mom.utw.MuZ"};
     const bool nakladane = !LinieWykresu().OpisyLiniiWykresu.empty() && !CheckBoxWar.Checked();
     SetCaption(n[!nakladane && k >= 1 && k <= 6 ? k : 0]);
     JednostkaWartosci = CheckBoxJedn.Checked() ? (k > 3 ? "[kNm/m]" : "[kN/m]") : (k > 3 ? "[kNm]" : "[kN]");
@@ -399,8 +399,10 @@ void TFormWykres::OpiszWykres() {
   } else if (!w.Menu.Statyka) {
     s = "Częstość nr: " + std::to_string(w.BiezacyWariant);
   } else if (i >= 0) {
-    const std::string nazwa = i < static_cast<int>(w.NazwyWariantow.size()) ? w.NazwyWariantow[static_cast<std::size_t>(i)] : "";
-    s = CheckBoxWar.Checked() ? " Różne warianty - " : " Wariant nr: " + std::to_string(i + 1) + " (" + nazwa + ") - ";
+    const std::size_t v = static_cast<std::size_t>(i);
+    const std::string nazwa = v < w.NazwyWariantow.size() ? w.NazwyWariantow[v] : "";
+    s = CheckBoxWar.Checked() ? " Różne warianty - "
+                              : " Wariant nr: " + std::to_string(i + 1) + " (" + nazwa + ") - ";
     if (i + 1 > w.LiczbaBazowych())
       s = "Wariant dodany";
     else
@@ -436,7 +438,8 @@ void TFormWykres::PokazWykres(ui::Canvas& c, int W, int H, bool opisz) {
     // A constant diagram: one message in the middle.
     c.Font.Size = 10;
     c.Font.Style = ui::fsBold;
-    const std::string t = std::fabs(vmax) < 1e-6 ? "Wartości zerowe" : "Wartość stała= " + FormatujWartosc(0, 4, 4, vmax);
+    const std::string t =
+        std::fabs(vmax) < 1e-6 ? "Wartości zerowe" : "Wartość stała= " + FormatujWartosc(0, 4, 4, vmax);
     c.TextOut((W - c.TextWidth(t)) / 2, (H - c.TextHeight(t)) / 2, t);
     return;
   }
