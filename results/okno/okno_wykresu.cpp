@@ -131,6 +131,10 @@ TFormWykres::TFormWykres(TFormWyniki& glowne) : Form("TFormWykres"), glowne_(glo
   SpeedButtonLista.SetBounds(6, 126, 108, 25);
   SpeedButtonLista.SetCaption("Lista");
   SpeedButtonLista.SetHint("Lista wartości wykresu");
+  RadioButtonChar.SetBounds(6, 204, 108, 17);
+  RadioButtonChar.SetCaption("Charakterys.");
+  RadioButtonOblicz.SetBounds(6, 222, 108, 17);
+  RadioButtonOblicz.SetCaption("Obliczeniowe");
   ButtonOK.SetBounds(6, H - 27, 108, 25);
   ButtonOK.SetCaption("Zamknij");
   ButtonOK.SetHint("Zamykanie planszy");
@@ -147,6 +151,19 @@ TFormWykres::TFormWykres(TFormWyniki& glowne) : Form("TFormWykres"), glowne_(glo
   CheckBoxJedn.OnClick = [this](ui::Component*) { CheckBoxJednClick(); };
   CheckBoxSklad.OnClick = [this](ui::Component*) { CheckBoxSkladClick(); };
   CheckBoxWar.OnClick = [this](ui::Component*) { CheckBoxWarClick(); };
+  RadioButtonChar.OnClick = [this](ui::Component*) { RadioButtonRodzajClick(true); };
+  RadioButtonOblicz.OnClick = [this](ui::Component*) { RadioButtonRodzajClick(false); };
+}
+
+void TFormWykres::RadioButtonRodzajClick(bool charakterystyczne) {
+  if (wycisz_) return;
+  const bool obw = Obwiednia();
+  ui::MenuItem& m = obw ? (charakterystyczne ? glowne_.CharakterObw : glowne_.ObliczenObw)
+                        : (charakterystyczne ? glowne_.CharakterWar : glowne_.ObliczenWar);
+  if (!m.Checked()) m.Click();
+  PrzeliczWykres();
+  RysujWykres();
+  ButtonOK.SetFocus();
 }
 
 namespace {
@@ -323,6 +340,11 @@ void TFormWykres::FormActivate() {
     }
     ComboBoxWar.SetItemIndex(w.BiezacyWariant - 1);
   }
+  wycisz_ = true;
+  const bool charakter = Obwiednia() ? w.Menu.CharakterObw : w.Menu.CharakterWar;
+  RadioButtonChar.SetChecked(charakter);
+  RadioButtonOblicz.SetChecked(!charakter);
+  wycisz_ = false;
   // Overlays of variants and of components: for a variant in statics.
   const bool wariant = !Obwiednia() && w.Menu.Statyka;
   CheckBoxWar.SetVisible(wariant && ComboBoxWar.Items().Count() >= 2 && !CheckBoxJedn.Checked());
@@ -668,7 +690,8 @@ void WykresUgiecClick(TFormWyniki& f) {
     f.SiatkaModelu.SetChecked(true);
     w.Rysunek.Pokaz.SiatkaModelu = true;
   }
-  if (!f.ZarysDruciany.Checked()) {
+  // The line is picked on the deformed view drawn over the wire outline.
+  if (!f.WidokUgiec.Checked() || !f.ZarysDruciany.Checked()) {
     f.ZarysDruciany.SetChecked(true);
     w.WarstwyPretow.Pokaz.ZarysDruciany = true;
     f.WidokUgiecClick();

@@ -31,6 +31,8 @@ class TFormWykres : public ui::Form {
   ui::CheckBox CheckBoxOpis{&Panel1, "CheckBoxOpis"};
   ui::CheckBox CheckBoxJedn{&Panel1, "CheckBoxJedn"};
   ui::SpeedButton SpeedButtonLista{&Panel1, "SpeedButtonLista"};
+  ui::RadioButton RadioButtonChar{&Panel1, "RadioButtonChar"};
+  ui::RadioButton RadioButtonOblicz{&Panel1, "RadioButtonOblicz"};
   ui::Button ButtonOK{&Panel1, "ButtonOK"};
   ui::Panel PanelRys{this, "PanelRys"};
   ui::PaintBox PaintBox{&PanelRys, "PaintBox"};
@@ -51,6 +53,9 @@ class TFormWykres : public ui::Form {
   // "Dodaj skład.", "Dodaj wariant": further components or variants laid
   // over the first, each line labelled.
   void CheckBoxSkladClick();
+  // "Charakterys."/"Obliczeniowe": the main window's kind of values of the
+  // variant or of the envelope, then the lines again.
+  void RadioButtonRodzajClick(bool charakterystyczne);
   void CheckBoxWarClick();
   void PrzeliczNaMetr();
 
@@ -68,6 +73,7 @@ class TFormWykres : public ui::Form {
   void RysujWykres() { PokazWykres(PaintBox.Canvas(), PaintBox.Width(), PaintBox.Height(), true); }
   // The component of each item of the component list.
   std::vector<int> skladowe_;
+  bool wycisz_ = false;  // the radio buttons are set by the window itself
   TFormWyniki& glowne_;
 };
 

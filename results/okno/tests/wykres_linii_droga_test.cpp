@@ -55,6 +55,14 @@ class WykresLinii : public Listy {
       // A pin and a roller: ux and uz held at node 1, uz at node 5.
       pod[0].Stopnie[0] = 1, pod[0].Stopnie[2] = 1, pod[0].Stopnie[4] = 0;
       pod[1].Stopnie[0] = 0, pod[1].Stopnie[2] = 1, pod[1].Stopnie[4] = 0;
+      // One PN-B factor, 1.2, for both signs of every case.
+      {
+        std::vector<TSchematObciazen> war;
+        PlikZadania plikWar(baza + ".WAR", sizeof(TSchematObciazen));
+        if (plikWar.CzytajWszystkie(war) != StanPliku::Ok) return false;
+        for (auto& x : war) x.Mnoznik[0] = x.Mnoznik[1] = 1.2f;
+        if (plikWar.ZapiszWszystkie(war) != StanPliku::Ok) return false;
+      }
       TPrzekroj p{};
       p.Nazwa.Ustaw("30x30");
       p.A = 900;
@@ -90,16 +98,18 @@ class WykresLinii : public Listy {
     okno->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, p.X, p.Y);
     okno->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, p.X, p.Y);
   }
-  // The deflection layer with characteristic values, "Wykres" of its menu.
+  // The deflection layer, "Wykres" of its menu (which shows the deformed
+  // view anew), then characteristic values.
   void Wykres() {
     okno->SpeedButtonUgiecia.Click();
     ASSERT_TRUE(Stan().Warstwa.Ugiecia);
-    if (!Stan().Menu.CharakterWar) okno->CharakterWar.Click();
-    ASSERT_TRUE(Stan().Menu.CharakterWar);
     ui::MenuItem* m = okno->PopupMenuUgiecia.Find("WykresUgiec");
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->Caption(), "Wykres");
     m->Click();
+    EXPECT_TRUE(okno->WidokUgiec.Checked());
+    if (!Stan().Menu.CharakterWar) okno->CharakterWar.Click();
+    ASSERT_TRUE(Stan().Menu.CharakterWar);
     EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Wykres ugięć - wybierz odcinek");
   }
   static ui::RecordingCanvas& Plotno(TFormWykres& d) { return dynamic_cast<ui::RecordingCanvas&>(d.PaintBox.Canvas()); }
@@ -159,6 +169,15 @@ TEST_F(WykresLinii, DeflectionAlongTheBeamFollowsTheElasticLine) {
     }
   }
   EXPECT_TRUE(etykieta) << c.Listing();
+
+  // Design values: 1.2 times, the factor of the case.
+  ASSERT_TRUE(d->RadioButtonChar.Checked());
+  d->RadioButtonOblicz.Click();
+  EXPECT_FALSE(Stan().Menu.CharakterWar);
+  EXPECT_NEAR(l.PunktyWykresu[2].Wartosc, -1.2 * 1.875, 0.005);
+  EXPECT_NE(d->StatusBar.Panels[0].Text.find("Wartości obliczeniowe"), std::string::npos);
+  d->RadioButtonChar.Click();
+  EXPECT_NEAR(l.PunktyWykresu[2].Wartosc, -1.875, 0.005);
 
   // The axial translation of the beam is nil: the window says so.
   d->ComboBoxSklad.UserSelect(0);
