@@ -1,6 +1,7 @@
 // The results window's controls: their places, captions and handlers, and
 // the links through which the computing code reaches the window.
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/okno_wykresu.h"
 
 #include <algorithm>
 
@@ -319,6 +320,7 @@ TFormWyniki::TFormWyniki(std::vector<std::string> argumenty) : Form("TFormWyniki
   Powierzchnie = std::make_unique<PowierzchnieOkna>(*this);
   Podloze = std::make_unique<PodlozeOkna>(*this);
   PodlaczPrzebiegiPlaskie();
+  PodlaczWykresLinii(*this);
 
   PolaczWymiarowanie();
   InstalujOdczytyPretow();

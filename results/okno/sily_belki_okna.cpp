@@ -12,6 +12,7 @@
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "results/belki_plaskie.h"
+#include "results/listy/listy_kombinacji.h"
 #include "results/listy/otwieracze.h"
 #include "results/okno/dialog_sily_belki.h"
 #include "results/okno/okno_przebiegow.h"
@@ -121,6 +122,9 @@ void TFormWyniki::PokazUstawieniaPasma() {
     f->ListaSkladowychWariantu = [this](std::int32_t) {
       if (ListaSkladowychWariantu) ListaSkladowychWariantu();
     };
+    // Under "Wybór z komb.EN" with a .DEN the envelope's "Lista" shows every
+    // EN combination, as the other envelope lists do (count 0).
+    f->ListaKombinacjiEN = [] { ListaKombinacjiEN(Stan(), 0); };
     if (BelkiPlytyWToku && w.TypModelu() != TypModeluZadania::Tarcza) {
       // The chosen beams' numbers between the parentheses.
       std::string numery;

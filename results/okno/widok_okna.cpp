@@ -9,6 +9,7 @@
 #include "common/rejestr.h"
 #include "results/okno/dialogi_widoku.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/okno_wykresu.h"
 #include "results/opis_wariantu.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/rysunek.h"
@@ -245,6 +246,7 @@ void TFormWyniki::PaintBoxMouseDown(ui::MouseButton b, ui::ShiftState, int x, in
   if (MyszListy(true, b, x, y)) return;
   if (MyszPrzebiegow(true, b, x, y)) return;
   if (MyszLiniiPrzebiegu(true, b, x, y)) return;
+  if (MyszWykresuLinii(*this, true, b, x, y)) return;
   if (MyszOsiBelki(true, b, x, y)) return;
   if (r.TrybPowiekszeniaOknem) {
     if (b == ui::mbLeft) {
@@ -293,6 +295,7 @@ void TFormWyniki::PaintBoxMouseUp(ui::MouseButton b, ui::ShiftState, int x, int 
   if (MyszListy(false, b, x, y)) return;
   if (MyszPrzebiegow(false, b, x, y)) return;
   if (MyszLiniiPrzebiegu(false, b, x, y)) return;
+  if (MyszWykresuLinii(*this, false, b, x, y)) return;
   if (MyszListyNosnosci(false, b, x, y)) return;
   if (MyszOsiBelki(false, b, x, y)) return;
   if (r.TrybPowiekszeniaOknem && ciagnieOkno_ && b == ui::mbLeft) {

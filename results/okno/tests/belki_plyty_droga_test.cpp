@@ -10,10 +10,12 @@
 // A beam on element edges sums the two elements beside its axis, 0.5 m
 // wide each: at y = 1 its moment is 0.5·(mx(x, 0.75) + mx(x, 1.25)) by
 // Navier's series.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,7 @@
 #include "results/okno/okno_przebiegow.h"
 #include "results/dialogi/lista_atrybutow.h"
 #include "results/listy/okno_listy.h"
+#include "results/rekordy_kombinacji.h"
 #include "results/okno/tests/plyta_w_oknie.h"
 #include "results/okno/tests/przebiegi_testowe.h"
 #include "results/rysunki/rysunek.h"
@@ -414,6 +417,65 @@ TEST_F(BelkiPlyty, EnvelopeListFollowsTheRuleChosen) {
   ASSERT_NO_FATAL_FAILURE(Zacznij());
   ASSERT_EQ(tytuly.size(), 1u);
   EXPECT_FALSE(listaWariantu);
+}
+
+// With a definition of EN combinations (.DEN) the envelope's "Lista" under
+// "Wybór z komb.EN" lists every combination: a heading per combination
+// and its cases with their load and reduction factors (6.10a: γG = 1.35,
+// ψ0 = 0.7 under γQ = 1.5).
+TEST_F(BelkiPlyty, EnvelopeListOfEnCombinationsShowsTheDefinition) {
+  ASSERT_NO_FATAL_FAILURE(Plyta());
+  TSchematObciazen s1 = Schemat(), s2 = Schemat();
+  s1.Nazwa.Ustaw("Ciężar własny");
+  s1.Grawitacja[2] = -1;
+  s2.Nazwa.Ustaw("Drugi");
+  s2.Grawitacja[2] = -0.5;
+  for (TSchematObciazen* s : {&s1, &s2}) s->Mnoznik[0] = s->Mnoznik[1] = s->Mnoznik[2] = 1;
+  Schematy({s1, s2});
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  Otworz(false);
+  auto r = [](std::int32_t v, const char* nazwa, double obc, double red) {
+    wyniki::TKombinacjaEN k{};
+    k.Nazwa.Ustaw(nazwa);
+    k.NumerKombinacji = 3;
+    k.NumerSkladnika = v;
+    k.MnoznikObciazenia = obc;
+    k.WspolczynnikRedukcyjny = red;
+    k.Wzor610a = 1;
+    return k;
+  };
+  const std::vector<wyniki::TKombinacjaEN> den{r(1, "Ciężar własny", 1.35, 1.0), r(2, "Drugi", 1.5, 0.7)};
+  ASSERT_EQ(wyniki::Stan().Plik("DEN", sizeof(wyniki::TKombinacjaEN)).ZapiszWszystkie(den), StanPliku::Ok);
+  // Lists with two decimals.
+  wyniki::Stan().NaglowekZadania.MiejscaListy = 2;
+  ustaw = [&](TFormSilyBelki& d) {
+    d.RadioButtonObw.Click();
+    d.ComboBoxObw.UserSelect(1);
+    d.SpeedButtonObw.Click();
+    d.SpeedButtonAnuluj.Click();
+  };
+  ASSERT_NO_FATAL_FAILURE(Zacznij());
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty[0];
+  ASSERT_EQ(lista.size(), 3u);
+  EXPECT_EQ(lista[0].rfind("Komb:1  War:3", 0), 0u) << lista[0];
+  // The words of a case line, decimal commas read as points.
+  auto slowa = [](std::string s) {
+    std::replace(s.begin(), s.end(), ',', '.');
+    std::istringstream in(s);
+    std::vector<std::string> v;
+    for (std::string x; in >> x;) v.push_back(x);
+    return v;
+  };
+  const auto w1 = slowa(lista[1]), w2 = slowa(lista[2]);
+  ASSERT_GE(w1.size(), 4u);
+  ASSERT_GE(w2.size(), 4u);
+  EXPECT_EQ(w1[0], "1");
+  EXPECT_NEAR(std::stod(w1[1]), 1.35, 1e-9);
+  EXPECT_NEAR(std::stod(w1[2]), 1.0, 1e-9);
+  EXPECT_EQ(w2[0], "2");
+  EXPECT_NEAR(std::stod(w2[1]), 1.5, 1e-9);
+  EXPECT_NEAR(std::stod(w2[2]), 0.7, 1e-9);
+  EXPECT_EQ(w2[3], "Drugi");
 }
 
 

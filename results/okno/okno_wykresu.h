@@ -1,0 +1,96 @@
+#pragma once
+// The diagram window: one result component along the line picked on the
+// model (value against the distance from the line's first node), with a
+// value axis, a distance axis, a dotted grid and the extremes labelled.
+// The component and the variant (or the envelope's side) are chosen in the
+// window; "Zamknij" drops the lines and closes it. One window at a time; it
+// does not wait (the pick of the next line goes on on the main picture).
+#include <string>
+#include <vector>
+
+#include "ui/formularz.h"
+#include "ui/kontrolki.h"
+#include "ui/listy.h"
+#include "ui/plotna.h"
+#include "ui/przyciski.h"
+#include "ui/pojemniki.h"
+
+namespace qd6::wyniki {
+
+class TFormWyniki;
+
+class TFormWykres : public ui::Form {
+ public:
+  ui::Panel Panel1{this, "Panel1"};
+  ui::Label LabelSklad{&Panel1, "LabelSklad"};
+  ui::ComboBox ComboBoxSklad{&Panel1, "ComboBoxSklad"};
+  ui::CheckBox CheckBoxSklad{&Panel1, "CheckBoxSklad"};
+  ui::Label LabelWar{&Panel1, "LabelWar"};
+  ui::ComboBox ComboBoxWar{&Panel1, "ComboBoxWar"};
+  ui::CheckBox CheckBoxWar{&Panel1, "CheckBoxWar"};
+  ui::CheckBox CheckBoxOpis{&Panel1, "CheckBoxOpis"};
+  ui::CheckBox CheckBoxJedn{&Panel1, "CheckBoxJedn"};
+  ui::SpeedButton SpeedButtonLista{&Panel1, "SpeedButtonLista"};
+  ui::RadioButton RadioButtonChar{&Panel1, "RadioButtonChar"};
+  ui::RadioButton RadioButtonOblicz{&Panel1, "RadioButtonOblicz"};
+  ui::Button ButtonOK{&Panel1, "ButtonOK"};
+  ui::Panel PanelRys{this, "PanelRys"};
+  ui::PaintBox PaintBox{&PanelRys, "PaintBox"};
+  ui::StatusBar StatusBar{this, "StatusBar"};
+
+  explicit TFormWykres(TFormWyniki& glowne);
+
+  void FormActivate();
+  void ComboBoxSkladChange();
+  void ComboBoxWarChange();
+  void ButtonOKClick();
+  // "Lista": the points of the lines, distance and value, in the list
+  // window; the envelope's two lines side by side.
+  void SpeedButtonListaClick();
+  // "Jednostkowo" (reactions): each reaction over its share of the line,
+  // with the mean reaction per metre as a line of its own.
+  void CheckBoxJednClick();
+  // "Dodaj skład.", "Dodaj wariant": further components or variants laid
+  // over the first, each line labelled.
+  void CheckBoxSkladClick();
+  // "Charakterys."/"Obliczeniowe": the main window's kind of values of the
+  // variant or of the envelope, then the lines again.
+  void RadioButtonRodzajClick(bool charakterystyczne);
+  void CheckBoxWarClick();
+  void PrzeliczNaMetr();
+
+  // The diagram drawn on canvas c in a rectangle of w x h pixels from the
+  // top-left corner; with `opisz` the caption, units and status first.
+  void PokazWykres(ui::Canvas& c, int w, int h, bool opisz);
+  // The caption, the units of the two axes and the status text.
+  void OpiszWykres();
+  // The lines built again for the component and the variant chosen.
+  void PrzeliczWykres();
+
+  std::string JednostkaOdleglosci, JednostkaWartosci;
+
+ private:
+  void RysujWykres() { PokazWykres(PaintBox.Canvas(), PaintBox.Width(), PaintBox.Height(), true); }
+  // The component of each item of the component list.
+  std::vector<int> skladowe_;
+  bool wycisz_ = false;  // the radio buttons are set by the window itself
+  TFormWyniki& glowne_;
+};
+
+// The diagram window of the pick of diagram lines: opened when none is
+// open, then shown with the lines the store holds; closed (its lines
+// dropped) on a press on the main picture or at the end of the pick.
+void PokazOknoWykresu(TFormWyniki& glowne);
+void ZamknijOknoWykresu();
+TFormWykres* OknoWykresu();
+
+// "Wykres" of the deflection menu: the pick of a diagram line, two nodes
+// clicked on the picture giving the nodes along the segment between them;
+// each finished line opens the window. "Zakończ" ends the pick.
+void PodlaczWykresLinii(TFormWyniki& f);
+void WykresUgiecClick(TFormWyniki& f);
+// "Wykres" of the reaction menu: the same pick over supported nodes only.
+void WykresReakcjiClick(TFormWyniki& f);
+bool MyszWykresuLinii(TFormWyniki& f, bool wDol, ui::MouseButton b, int x, int y);
+
+}  // namespace qd6::wyniki

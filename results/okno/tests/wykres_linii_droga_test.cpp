@@ -1,0 +1,427 @@
+// The diagram window of deflections along a picked line: a simply supported
+// beam of 6 m in four bars (nodes every 1.5 m) under its self-weight,
+// solved by the real editor and solver, with a square 30x30 cm concrete
+// section (E = 30 GPa, 25 kN/m3): q = 25 · 0.09 = 2.25 kN/m and
+// EI = 3e7 kPa · 6.75e-4 m4 = 20250 kNm2. The elastic line
+//   w(x) = q x (L^3 - 2 L x^2 + x^3) / (24 EI)
+// gives w(1.5) = w(4.5) = 2.25 · 1.5 · 192.375 / 486000 m = 1.33594 mm and
+// w(3) = 5 q L^4 / (384 EI) = 1.875 mm, downward (−Z). The diagram's value
+// axis for −1.875 … 0 steps by 0.5 from −2 to 0 (four steps), so the
+// picture's deepest ordinate lies 1.875 / 2 of the plot height below the
+// ends.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/plik_zadania.h"
+#include "common/rekordy_obciazen.h"
+#include "editor/okno/przyklad/rama_przykladowa.h"
+#include "results/linie_wykresu.h"
+#include "results/listy/okno_listy.h"
+#include "results/okno/okno_wykresu.h"
+#include "results/okno/okno_wynikow.h"
+#include "results/okno/tests/listy_testowe.h"
+#include "ui/canvas_recording.h"
+
+namespace qd6::wyniki::test {
+namespace {
+
+constexpr double q = 2.25, EI = 20250, L = 6;
+
+double Ugiecie(double x) { return 1000 * q * x * (L * L * L - 2 * L * x * x + x * x * x) / (24 * EI); }
+
+class WykresLinii : public Listy {
+ protected:
+  void SetUp() override {
+    Listy::SetUp();
+    ASSERT_NO_FATAL_FAILURE(Belka());
+  }
+  // The beam solved and opened; with `uniesienie` a second, variable case
+  // of the same weight acting upward.
+  void Belka(bool uniesienie = false) {
+    okno.reset();
+    const std::string nazwa = uniesienie ? "BelkaU" : "Belka";
+    const bool ok = RozwiazZadanie(folder_, nazwa, [uniesienie](const std::string& f, const std::string& n) {
+      const std::vector<TWezel> wezly{{0, 0, 0}, {1.5, 0, 0}, {3, 0, 0}, {4.5, 0, 0}, {6, 0, 0}};
+      if (!edytor::przyklad::ZapiszRamePlaska(f, n, wezly, {{1, 2}, {2, 3}, {3, 4}, {4, 5}}, {1, 5})) return false;
+      const std::string baza = (std::filesystem::path(f) / n).string();
+      std::vector<TPodpora> pod;
+      PlikZadania plikPod(baza + ".POD", sizeof(TPodpora));
+      if (plikPod.CzytajWszystkie(pod) != StanPliku::Ok || pod.size() != 2) return false;
+      // A pin and a roller: ux and uz held at node 1, uz at node 5.
+      pod[0].Stopnie[0] = 1, pod[0].Stopnie[2] = 1, pod[0].Stopnie[4] = 0;
+      pod[1].Stopnie[0] = 0, pod[1].Stopnie[2] = 1, pod[1].Stopnie[4] = 0;
+      // One PN-B factor, 1.2, for both signs of every case.
+      {
+        std::vector<TSchematObciazen> war;
+        PlikZadania plikWar(baza + ".WAR", sizeof(TSchematObciazen));
+        if (plikWar.CzytajWszystkie(war) != StanPliku::Ok) return false;
+        for (auto& x : war) x.Mnoznik[0] = x.Mnoznik[1] = 1.2f;
+        if (plikWar.ZapiszWszystkie(war) != StanPliku::Ok) return false;
+      }
+      TPrzekroj p{};
+      p.Nazwa.Ustaw("30x30");
+      p.A = 900;
+      p.Jx = 114000;
+      p.Jy = p.Jz = 67500;
+      if (uniesienie) {
+        std::vector<TSchematObciazen> war;
+        PlikZadania plikWar(baza + ".WAR", sizeof(TSchematObciazen));
+        if (plikWar.CzytajWszystkie(war) != StanPliku::Ok || war.empty()) return false;
+        TSchematObciazen u = war[0];
+        u.Nazwa.Ustaw("Uniesienie");
+        u.Grawitacja[2] = 1;
+        u.Atrybut = AtrZmienny;
+        war.push_back(u);
+        PlikZadania ogl(baza + ".OGL", sizeof(TNaglowekZadania));
+        TNaglowekZadania h{};
+        if (CzytajNaglowekZadania(ogl, h) != StanPliku::Ok) return false;
+        h.LiczbaSchematow = 2;
+        if (ZapiszNaglowekZadania(ogl, h) != StanPliku::Ok || plikWar.ZapiszWszystkie(war) != StanPliku::Ok)
+          return false;
+      }
+      return plikPod.ZapiszWszystkie(pod) == StanPliku::Ok &&
+             PlikZadania(baza + ".PRZ", sizeof(TPrzekroj)).ZapiszWszystkie(std::vector<TPrzekroj>{p}) == StanPliku::Ok;
+    });
+    ASSERT_TRUE(ok) << "the editor and the solver did not solve the beam";
+    ::setenv("QD6_REGISTRY", (folder_ / "registry.ini").c_str(), 1);
+    okno = std::make_unique<TFormWyniki>(std::vector<std::string>{(folder_ / nazwa).string()});
+    okno->SetVisible(true);
+    ASSERT_TRUE(wiadomosci.empty()) << wiadomosci[0].Tekst;
+  }
+  void KliknijWezel(int n) {
+    const ui::TPoint p = Stan().Rysunek.PunktyEkranu.at(static_cast<std::size_t>(n - 1));
+    okno->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, p.X, p.Y);
+    okno->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, p.X, p.Y);
+  }
+  // The deflection layer, "Wykres" of its menu (which shows the deformed
+  // view anew), then characteristic values.
+  void Wykres() {
+    okno->SpeedButtonUgiecia.Click();
+    ASSERT_TRUE(Stan().Warstwa.Ugiecia);
+    ui::MenuItem* m = okno->PopupMenuUgiecia.Find("WykresUgiec");
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->Caption(), "Wykres");
+    m->Click();
+    EXPECT_TRUE(okno->WidokUgiec.Checked());
+    if (!Stan().Menu.CharakterWar) okno->CharakterWar.Click();
+    ASSERT_TRUE(Stan().Menu.CharakterWar);
+    EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Wykres ugięć - wybierz odcinek");
+  }
+  static ui::RecordingCanvas& Plotno(TFormWykres& d) { return dynamic_cast<ui::RecordingCanvas&>(d.PaintBox.Canvas()); }
+  std::unique_ptr<TFormWyniki> okno;
+};
+
+// The line from support to support: five points at the nodes, their
+// stations the distances from the first node, the values the elastic line;
+// the window names the component and draws the deepest ordinate where the
+// value axis puts it; the extreme is labelled with its place and value.
+TEST_F(WykresLinii, DeflectionAlongTheBeamFollowsTheElasticLine) {
+  ASSERT_NO_FATAL_FAILURE(Wykres());
+  KliknijWezel(1);
+  KliknijWezel(5);
+  TFormWykres* d = OknoWykresu();
+  ASSERT_NE(d, nullptr);
+  EXPECT_TRUE(d->IsShown());
+  const TLinieWykresu& l = LinieWykresu();
+  ASSERT_EQ(l.LiczbyPunktowWykresu, std::vector<std::int32_t>{5});
+  ASSERT_EQ(l.PunktyWykresu.size(), 5u);
+  for (int k = 0; k < 5; ++k) {
+    SCOPED_TRACE(k);
+    const double x = 1.5 * k;
+    EXPECT_NEAR(l.PunktyWykresu[static_cast<std::size_t>(k)].Stacja, x, 1e-9);
+    EXPECT_NEAR(l.PunktyWykresu[static_cast<std::size_t>(k)].Wartosc, -Ugiecie(x), 0.005);
+  }
+  EXPECT_EQ(d->Caption(), "Przem.liniowe (Z)");
+  EXPECT_EQ(d->ComboBoxSklad.Text(), "- Z -");
+  EXPECT_EQ(d->JednostkaWartosci, "[mm]");
+  EXPECT_EQ(d->StatusBar.Panels[0].Text.rfind(" Wariant nr: 1 (", 0), 0u) << d->StatusBar.Panels[0].Text;
+
+  ui::RecordingCanvas& c = Plotno(*d);
+  c.Clear();
+  d->PaintBox.Paint();
+  const ui::DrawOp* linia = nullptr;
+  for (const ui::DrawOp* op : c.OfKind(ui::DrawKind::Polyline))
+    if (op->Pen.Color == ui::clNavy) linia = op;
+  ASSERT_NE(linia, nullptr) << c.Listing();
+  ASSERT_EQ(linia->Points.size(), 5u);
+  const auto& P = linia->Points;
+  // Plot height H − 30 − 35 over four steps of 0.5 mm.
+  const double S = (d->PaintBox.Height() - 65) / 2.0;
+  EXPECT_NEAR(P[2].Y - P[0].Y, 1.875 * S, 2);
+  EXPECT_NEAR(P[1].Y - P[0].Y, 1.33594 * S, 2);
+  EXPECT_EQ(P[0].Y, P[4].Y);
+  EXPECT_NEAR(P[2].X, (P[0].X + P[4].X) / 2.0, 1);
+  // The minimum's label: place and value.
+  bool etykieta = false;
+  for (std::string t : c.Texts()) {
+    const auto ukosnik = t.find('/');
+    if (ukosnik == std::string::npos) continue;
+    std::replace(t.begin(), t.end(), ',', '.');
+    double s = 0, v = 0;
+    if (std::sscanf(t.c_str(), "%lf/%lf", &s, &v) == 2 && std::fabs(s - 3) < 1e-6) {
+      EXPECT_NEAR(v, -1.875, 0.01) << t;
+      etykieta = true;
+    }
+  }
+  EXPECT_TRUE(etykieta) << c.Listing();
+
+  // Design values: 1.2 times, the factor of the case.
+  ASSERT_TRUE(d->RadioButtonChar.Checked());
+  d->RadioButtonOblicz.Click();
+  EXPECT_FALSE(Stan().Menu.CharakterWar);
+  EXPECT_NEAR(l.PunktyWykresu[2].Wartosc, -1.2 * 1.875, 0.005);
+  EXPECT_NE(d->StatusBar.Panels[0].Text.find("Wartości obliczeniowe"), std::string::npos);
+  d->RadioButtonChar.Click();
+  EXPECT_NEAR(l.PunktyWykresu[2].Wartosc, -1.875, 0.005);
+
+  // The axial translation of the beam is nil: the window says so.
+  d->ComboBoxSklad.UserSelect(0);
+  EXPECT_EQ(l.SkladowaWykresu, 1);
+  EXPECT_EQ(d->Caption(), "Przem.liniowe (X)");
+  c.Clear();
+  d->PaintBox.Paint();
+  EXPECT_NE(c.FindText("Wartości zerowe"), nullptr) << c.Listing();
+
+  d->ComboBoxSklad.UserSelect(1);
+  EXPECT_EQ(l.SkladowaWykresu, 3);
+
+  // "Zamknij" drops the line; the pick goes on for the next one.
+  d->ButtonOK.Click();
+  EXPECT_EQ(OknoWykresu(), nullptr);
+  EXPECT_TRUE(LinieWykresu().PunktyWykresu.empty());
+  EXPECT_TRUE(Stan().Rysunek.ZbiorWyboru.empty());
+  EXPECT_TRUE(LinieWykresu().WyborLiniiWykresu);
+  // Half the beam, picked on the deformed picture now drawn: three points.
+  KliknijWezel(1);
+  KliknijWezel(3);
+  ASSERT_NE(OknoWykresu(), nullptr);
+  ASSERT_EQ(LinieWykresu().PunktyWykresu.size(), 3u);
+  EXPECT_NEAR(LinieWykresu().PunktyWykresu[2].Wartosc, -1.875, 0.005);
+  okno->SpeedButtonZakoncz.Click();
+  EXPECT_EQ(OknoWykresu(), nullptr);
+  EXPECT_FALSE(LinieWykresu().WyborLiniiWykresu);
+}
+
+// "Wykres" of the reaction menu over the whole beam takes its two supports
+// only (the nodes between hold nothing and are not picked): each carries
+// qL/2 = 2.25 · 6 / 2 = 6.75 kN upward (RZ); the components offered are
+// those the supports hold, RX of the pin and RZ of both.
+TEST_F(WykresLinii, ReactionDiagramTakesTheSupportsAndHalfTheWeightEach) {
+  okno->SpeedButtonReakcje.Click();
+  ASSERT_TRUE(Stan().Warstwa.Reakcje);
+  if (!Stan().Menu.CharakterWar) okno->CharakterWar.Click();
+  ui::MenuItem* m = okno->PopupMenuReakcje.Find("WykresRea");
+  ASSERT_NE(m, nullptr);
+  m->Click();
+  EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Wykres reakcji - wybierz odcinek");
+  // A node without a support is not taken.
+  KliknijWezel(3);
+  KliknijWezel(1);
+  KliknijWezel(5);
+  TFormWykres* d = OknoWykresu();
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(Stan().Rysunek.ZbiorWyboru, (std::vector<std::int32_t>{1, 5}));
+  const TLinieWykresu& l = LinieWykresu();
+  ASSERT_EQ(l.PunktyWykresu.size(), 2u);
+  EXPECT_NEAR(l.PunktyWykresu[0].Stacja, 0, 1e-9);
+  EXPECT_NEAR(l.PunktyWykresu[1].Stacja, 6, 1e-9);
+  EXPECT_NEAR(l.PunktyWykresu[0].Wartosc, 6.75, 0.01);
+  EXPECT_NEAR(l.PunktyWykresu[1].Wartosc, 6.75, 0.01);
+  // The sum over the line's length: q.
+  EXPECT_NEAR(l.SredniaReakcjiLinii, q, 0.005);
+  EXPECT_EQ(d->Caption(), "Reakcje RZ");
+  EXPECT_EQ(d->JednostkaWartosci, "[kN]");
+  std::vector<std::string> pozycje;
+  for (int i = 0; i < d->ComboBoxSklad.Items().Count(); ++i) pozycje.push_back(d->ComboBoxSklad.Items()[i]);
+  EXPECT_EQ(pozycje, (std::vector<std::string>{"- RX -", "- RZ -"}));
+  EXPECT_EQ(d->ComboBoxSklad.Text(), "- RZ -");
+  // Both reactions alike: a constant diagram.
+  ui::RecordingCanvas& c = Plotno(*d);
+  c.Clear();
+  d->PaintBox.Paint();
+  const ui::DrawOp* t = nullptr;
+  for (const ui::DrawOp* op : c.OfKind(ui::DrawKind::TextOut))
+    if (op->Text.rfind("Wartość stała= ", 0) == 0) t = op;
+  ASSERT_NE(t, nullptr) << c.Listing();
+  std::string v = t->Text.substr(std::string("Wartość stała= ").size());
+  std::replace(v.begin(), v.end(), ',', '.');
+  EXPECT_NEAR(std::stod(v), 6.75, 0.01);
+  // "Jednostkowo": each end carries half of 6 m, so 6.75 / 3 = 2.25 kN/m
+  // = q at both, and the mean over the line, 13.5 / 6, the same: a red
+  // line of two points.
+  ASSERT_TRUE(d->CheckBoxJedn.Visible());
+  d->CheckBoxJedn.Click();
+  ASSERT_EQ(l.LiczbyPunktowWykresu, (std::vector<std::int32_t>{2, 2}));
+  EXPECT_NEAR(l.PunktyWykresu[0].Wartosc, q, 0.005);
+  EXPECT_NEAR(l.PunktyWykresu[1].Wartosc, q, 0.005);
+  EXPECT_NEAR(l.PunktyWykresu[2].Wartosc, q, 0.005);
+  EXPECT_NEAR(l.PunktyWykresu[3].Stacja, 6, 1e-9);
+  EXPECT_EQ(d->JednostkaWartosci, "[kN/m]");
+  d->CheckBoxJedn.Click();
+  ASSERT_EQ(l.LiczbyPunktowWykresu, std::vector<std::int32_t>{2});
+  EXPECT_NEAR(l.PunktyWykresu[0].Wartosc, 6.75, 0.01);
+  d->ButtonOK.Click();
+  okno->SpeedButtonZakoncz.Click();
+}
+
+// The envelope of the weight G and an equal variable uplift Q, design
+// values of the automatic EN rule (EN 1990 A1.2(B): γG = 1.35 unfavourable,
+// 1.0 favourable, γQ = 1.5, Q left out where it helps): the maximum is
+// 1.0 w_G − 1.5 w_G = 0.5 w(x) upward, the minimum 1.35 w(x) downward.
+// "Razem" gives both lines, maximum first, on the same stations; "Max"
+// and "Min" one each; "Lista" puts them in two boxes.
+TEST_F(WykresLinii, EnvelopeOfWeightAndUpliftGivesBothLinesByHand) {
+  ASSERT_NO_FATAL_FAILURE(Belka(true));
+  okno->SpeedButtonUgiecia.Click();
+  okno->SpeedButtonObwiednia.Click();
+  ASSERT_EQ(Stan().BiezacyWariant, 0);
+  if (!Stan().Menu.AutomatEN) okno->AutomatEN.Click();
+  ASSERT_TRUE(Stan().Menu.AutomatEN);
+  if (Stan().Menu.CharakterObw) okno->ObliczenObw.Click();
+  ASSERT_FALSE(Stan().Menu.CharakterObw);
+  if (!Stan().Menu.RazemObw) okno->RazemObw.Click();
+  okno->PopupMenuUgiecia.Find("WykresUgiec")->Click();
+  KliknijWezel(1);
+  KliknijWezel(5);
+  TFormWykres* d = OknoWykresu();
+  ASSERT_NE(d, nullptr);
+  const TLinieWykresu& l = LinieWykresu();
+  ASSERT_EQ(l.LiczbyPunktowWykresu, (std::vector<std::int32_t>{5, 5}));
+  for (int k = 0; k < 5; ++k) {
+    SCOPED_TRACE(k);
+    const double x = 1.5 * k;
+    EXPECT_NEAR(l.PunktyWykresu[static_cast<std::size_t>(k)].Stacja, x, 1e-9);
+    EXPECT_NEAR(l.PunktyWykresu[static_cast<std::size_t>(k) + 5].Stacja, x, 1e-9);
+    EXPECT_NEAR(l.PunktyWykresu[static_cast<std::size_t>(k)].Wartosc, 0.5 * Ugiecie(x), 0.005);
+    EXPECT_NEAR(l.PunktyWykresu[static_cast<std::size_t>(k) + 5].Wartosc, -1.35 * Ugiecie(x), 0.005);
+  }
+  EXPECT_EQ(d->LabelWar.Caption(), "Obwiednia");
+  EXPECT_EQ(d->ComboBoxWar.Text(), "Razem");
+  const std::string& status = d->StatusBar.Panels[0].Text;
+  EXPECT_EQ(status, " Obwiednia wg Automatu EN (Razem - Wartości obliczeniowe)");
+  // "Lista": the maxima and the minima in two boxes, distance and value.
+  std::vector<std::string> maksima, minima;
+  bool dwie = false;
+  obslugaOkna = [&](ui::Form& f) {
+    if (auto* t = dynamic_cast<TFormListy*>(&f)) {
+      maksima = t->Lista.Max;
+      minima = t->Lista.Min;
+      dwie = t->Lista.DwieListy;
+      t->ButtonOK.Click();
+    }
+  };
+  Stan().NaglowekZadania.MiejscaListy = 3;
+  d->SpeedButtonLista.Click();
+  EXPECT_TRUE(dwie);
+  ASSERT_EQ(maksima.size(), 5u);
+  ASSERT_EQ(minima.size(), 5u);
+  const std::vector<std::string> srodek = Slowa(minima[2]);
+  ASSERT_EQ(srodek.size(), 2u) << minima[2];
+  EXPECT_NEAR(Liczba(srodek[0]), 3, 1e-9);
+  EXPECT_NEAR(Liczba(srodek[1]), -1.35 * 1.875, 0.01);
+  // "Min": the one line of minima.
+  d->ComboBoxWar.UserSelect(1);
+  ASSERT_EQ(l.LiczbyPunktowWykresu, std::vector<std::int32_t>{5});
+  EXPECT_NEAR(l.PunktyWykresu[2].Wartosc, -1.35 * 1.875, 0.005);
+  d->ComboBoxWar.UserSelect(0);
+  ASSERT_EQ(l.LiczbyPunktowWykresu, std::vector<std::int32_t>{5});
+  EXPECT_NEAR(l.PunktyWykresu[2].Wartosc, 0.5 * 1.875, 0.005);
+  okno->SpeedButtonZakoncz.Click();
+}
+
+// "Dodaj wariant" lays the uplift (variant 2, +w(x)) over the weight
+// (variant 1, −w(x)), characteristic values; each line is labelled with
+// its variant. Unticked, the chosen variant alone is left.
+TEST_F(WykresLinii, AddedVariantIsLaidOverTheFirst) {
+  ASSERT_NO_FATAL_FAILURE(Belka(true));
+  ASSERT_EQ(Stan().BiezacyWariant, 1);
+  ASSERT_NO_FATAL_FAILURE(Wykres());
+  KliknijWezel(1);
+  KliknijWezel(5);
+  TFormWykres* d = OknoWykresu();
+  ASSERT_NE(d, nullptr);
+  ASSERT_TRUE(d->CheckBoxWar.Visible());
+  d->CheckBoxWar.Click();
+  d->ComboBoxWar.UserSelect(1);
+  const TLinieWykresu& l = LinieWykresu();
+  ASSERT_EQ(l.LiczbyPunktowWykresu, (std::vector<std::int32_t>{5, 5}));
+  EXPECT_EQ(l.OpisyLiniiWykresu, (std::vector<std::string>{"1", "2"}));
+  EXPECT_NEAR(l.PunktyWykresu[2].Wartosc, -1.875, 0.005);
+  EXPECT_NEAR(l.PunktyWykresu[7].Wartosc, 1.875, 0.005);
+  EXPECT_NEAR(l.PunktyWykresu[6].Wartosc, Ugiecie(1.5), 0.005);
+  EXPECT_EQ(d->StatusBar.Panels[0].Text, " Różne warianty - Wartości charakterystyczne");
+  EXPECT_EQ(d->Caption(), "Przem.liniowe (Z)");
+  EXPECT_FALSE(d->ComboBoxSklad.Enabled());
+  d->CheckBoxWar.Click();
+  ASSERT_EQ(l.LiczbyPunktowWykresu, std::vector<std::int32_t>{5});
+  EXPECT_TRUE(l.OpisyLiniiWykresu.empty());
+  EXPECT_NEAR(l.PunktyWykresu[2].Wartosc, 1.875, 0.005);
+  okno->SpeedButtonZakoncz.Click();
+}
+
+// "Dodaj skład." lays X over Z: two lines labelled with the short names,
+// the caption without a component.
+TEST_F(WykresLinii, AddedComponentIsLaidOverTheFirst) {
+  ASSERT_NO_FATAL_FAILURE(Wykres());
+  KliknijWezel(1);
+  KliknijWezel(5);
+  TFormWykres* d = OknoWykresu();
+  ASSERT_NE(d, nullptr);
+  ASSERT_TRUE(d->CheckBoxSklad.Visible());
+  d->CheckBoxSklad.Click();
+  d->ComboBoxSklad.UserSelect(0);
+  const TLinieWykresu& l = LinieWykresu();
+  ASSERT_EQ(l.LiczbyPunktowWykresu, (std::vector<std::int32_t>{5, 5}));
+  EXPECT_EQ(l.OpisyLiniiWykresu, (std::vector<std::string>{"Z", "X"}));
+  EXPECT_NEAR(l.PunktyWykresu[2].Wartosc, -1.875, 0.005);
+  EXPECT_NEAR(l.PunktyWykresu[7].Wartosc, 0, 0.005);
+  EXPECT_EQ(d->Caption(), "Przem.");
+  EXPECT_FALSE(d->ComboBoxWar.Enabled());
+  okno->SpeedButtonZakoncz.Click();
+}
+
+// A click in empty space or on one node alone makes no diagram.
+TEST_F(WykresLinii, OneNodeMakesNoDiagram) {
+  ASSERT_NO_FATAL_FAILURE(Wykres());
+  okno->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, 2, 2);
+  okno->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, 2, 2);
+  KliknijWezel(2);
+  KliknijWezel(2);
+  EXPECT_EQ(OknoWykresu(), nullptr);
+  EXPECT_TRUE(LinieWykresu().PunktyWykresu.empty());
+}
+
+// The divisions of the axes, by hand: a step of 1, 2 or 5 times a power of
+// ten with 2 to 6 steps over the values (4 to 11 over the distance), the
+// first tick at or below the least value.
+TEST(OsieWykresu, StepsFirstTickAndCountByHand) {
+  struct Przypadek {
+    double vmin, vmax, krok, poczatek;
+    int przedzialy;
+  };
+  const Przypadek p[] = {
+      {0, 7.5, 2, 0, 4},          // 7.5 / 2 = 3.75
+      {-1.875, 0, 0.5, -2, 4},    // 1.875 / 0.5 = 3.75
+      {0, 30, 10, 0, 3},          // 30 / 5 = 6 is too many: 10
+      {3, 3.3, 0.1, 3, 3},        // 0.3 / 0.1 = 3
+      {-13, 12, 5, -15, 6},       // 25 / 5 = 5; -13 / 5 rounds to -3
+  };
+  for (const Przypadek& x : p) {
+    SCOPED_TRACE(x.vmin);
+    const PodzialOsi o = PodzialOsiWartosci(x.vmin, x.vmax);
+    EXPECT_NEAR(o.Krok, x.krok, 1e-12);
+    EXPECT_NEAR(o.Poczatek, x.poczatek, 1e-9);
+    EXPECT_EQ(o.Przedzialy, x.przedzialy);
+  }
+  EXPECT_EQ(PodzialOsiWartosci(1, 1).Przedzialy, 0);
+  const std::pair<double, double> d[] = {{6, 1}, {30, 5}, {2, 0.2}, {55, 10}, {0.5, 0.1}};
+  for (const auto& [dlugosc, krok] : d) EXPECT_NEAR(KrokOsiOdleglosci(dlugosc), krok, 1e-12) << dlugosc;
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::test
