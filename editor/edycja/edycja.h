@@ -57,6 +57,13 @@ std::int32_t WezelWPunkcie(Edytor& e, const TPunkt3& p);
 // Builds the node cells of a command that adds many nodes (dropped with
 // e.Edycja.Siatka.reset()); WezelWPunkcie then searches them alone.
 void ZbudujSiatkeWezlow(Edytor& e);
+// Marks in e.UzyteWezly the nodes of live bars and plane elements: copies
+// and stitched meshes merge only into them.
+void ZaznaczUzyteWezly(Edytor& e);
+// The plane elements not removed.
+std::int32_t LiczbaZywychPlaskich(const Edytor& e);
+// The pick tolerance of the task, or 1 mm where the task gives none.
+double TolerancjaWezlow(const Edytor& e);
 // Stores a bar: a number above the bar count appends, unless a bar already
 // joins the two nodes, which is then overwritten. Returns the bar's number.
 std::int32_t UstawPret(Edytor& e, std::int32_t numer, const TPret& pret);

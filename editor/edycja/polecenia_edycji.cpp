@@ -264,14 +264,7 @@ bool PowielPrety(Edytor& e) {
   for (std::int32_t b : e.ZbiorWyboru)
     if (b >= 1 && b <= e.LiczbaPretow() && e.ElementyPretowe[b - 1].Wezel1 > 0) motyw.push_back(b);
   if (motyw.empty()) return false;
-  // Used nodes are those of live elements: copies merge only into them.
-  e.UzyteWezly.assign(std::max(e.LiczbaWezlow(), 0), 0);
-  for (const TPret& p : e.ElementyPretowe)
-    if (p.Wezel1 > 0) e.UzyteWezly[p.Wezel1 - 1] = e.UzyteWezly[p.Wezel2 - 1] = 1;
-  for (const TElementPlaski& p : e.ElementyPlaskie)
-    if (p.Wezly[0] > 0)
-      for (std::int32_t w : p.Wezly)
-        if (w > 0) e.UzyteWezly[w - 1] = 1;
+  ZaznaczUzyteWezly(e);
   // The node cells and the joined node pairs: a floor copied twenty times
   // makes thousands of nodes and bars, each looked up among the others.
   ZbudujSiatkeWezlow(e);

@@ -128,6 +128,25 @@ std::int32_t ZnajdzWezelWPunkcie(const Edytor& e, const TPunkt3& p, double tol) 
 
 }  // namespace
 
+void ZaznaczUzyteWezly(Edytor& e) {
+  e.UzyteWezly.assign(std::max(e.LiczbaWezlow(), 0), 0);
+  for (const TPret& p : e.ElementyPretowe)
+    if (p.Wezel1 > 0) e.UzyteWezly[p.Wezel1 - 1] = e.UzyteWezly[p.Wezel2 - 1] = 1;
+  for (const TElementPlaski& p : e.ElementyPlaskie)
+    if (p.Wezly[0] > 0)
+      for (std::int32_t w : p.Wezly)
+        if (w > 0) e.UzyteWezly[w - 1] = 1;
+}
+
+std::int32_t LiczbaZywychPlaskich(const Edytor& e) {
+  std::int32_t N = 0;
+  for (const TElementPlaski& el : e.ElementyPlaskie)
+    if (el.Wezly[0] > 0) ++N;
+  return N;
+}
+
+double TolerancjaWezlow(const Edytor& e) { return e.Naglowek().Odchylka > 0 ? e.Naglowek().Odchylka : 0.001; }
+
 void ZbudujSiatkeWezlow(Edytor& e) {
   auto s = std::make_shared<SiatkaWezlow>();
   s->Komorka = std::max<double>(e.Naglowek().Odchylka, 1e-6);

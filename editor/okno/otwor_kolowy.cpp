@@ -102,7 +102,7 @@ TFormOtworKolo::TFormOtworKolo(Edytor& e) : Form("TFormOtworKolo"), e_(e) {
     for (const TGrubosc& r : g) ComboBoxGr.Items().Add(Metry(2, r.h));
   if (ComboBoxGr.Items().Count() == 0) ComboBoxGr.Items().Add(Metry(2, 0.2));
   const TParametryOtworu& p = e.Obszary.Otwor;
-  const double odchylka = e.Naglowek().Odchylka > 0 ? e.Naglowek().Odchylka : 0.001;
+  const double odchylka = TolerancjaWezlow(e);
   if (p.Promien > 0) {
     EditPromien.SetText(Metry(4, p.Promien));
     EditSzer.SetText(Metry(4, p.SzerokoscPasmaOtworu));
@@ -224,7 +224,7 @@ bool WykonajOtwor(Edytor& e, double x, double y, double z) {
   if (e.Obszary.Belka.KsztaltOsi != 3 || !(e.Obszary.Belka.Promien > 0)) return false;
   if (e.NumerKroku == 0) ZapamietajKrok();
   if (PierscienBelki(e, {x, y, z}) == 0) return false;
-  const double tolerancja = e.Naglowek().Odchylka > 0 ? e.Naglowek().Odchylka : 0.001;
+  const double tolerancja = TolerancjaWezlow(e);
   PolaczBliskieWezly(e, tolerancja);
   return ZapiszSiatke(e);
 }
@@ -236,9 +236,7 @@ OtworOkna::OtworOkna(TFormDane& okno)
   menu.OnPopup = [this](ui::Component* c) {
     if (popupPoprzedni_) popupPoprzedni_(c);
     const Edytor& e = StanEdytora();
-    std::int32_t N = 0;
-    for (const TElementPlaski& el : e.ElementyPlaskie)
-      if (el.Wezly[0] > 0) ++N;
+    const std::int32_t N = LiczbaZywychPlaskich(e);
     DodajOtwor.SetVisible(N > 0 && okno_.SpeedButtonMenu.Down() && e.TypModelu() == TypModeluZadania::Plyta);
   };
   DodajOtwor.OnClick = [this](ui::Component*) { NowyOtwor(); };

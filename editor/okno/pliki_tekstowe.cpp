@@ -10,6 +10,7 @@
 #include "common/liczby.h"
 #include "common/plik_tekstowy.h"
 #include "common/rekordy_plikow.h"
+#include "editor/edycja/edycja.h"
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
@@ -300,9 +301,7 @@ PlikiTekstoweOkna::PlikiTekstoweOkna(TFormDane& okno)
   menu.OnPopup = [this](ui::Component* c) {
     if (popupPoprzedni_) popupPoprzedni_(c);
     const Edytor& e = StanEdytora();
-    std::int32_t N = 0;
-    for (const TElementPlaski& el : e.ElementyPlaskie)
-      if (el.Wezly[0] > 0) ++N;
+    const std::int32_t N = LiczbaZywychPlaskich(e);
     PlikiPlaskich.SetVisible(N > 0 && (e.zadanie.Naglowek.LiczbaPretow <= 0 || okno_.TylkoPlyty.Checked()));
   };
   PlikiPlaskich.OnClick = [this](ui::Component*) {

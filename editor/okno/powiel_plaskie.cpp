@@ -42,16 +42,9 @@ std::int32_t PowielPlaskie(Edytor& e, const std::vector<std::int32_t>& elementy)
       motyw.push_back(n);
   if (motyw.empty()) return 0;
   if (e.NumerKroku == 0) ZapamietajKrok();
-  // Copies merge only into nodes of live elements.
-  e.UzyteWezly.assign(std::max(e.LiczbaWezlow(), 0), 0);
-  for (const TPret& p : e.ElementyPretowe)
-    if (p.Wezel1 > 0) e.UzyteWezly[p.Wezel1 - 1] = e.UzyteWezly[p.Wezel2 - 1] = 1;
-  for (const TElementPlaski& p : e.ElementyPlaskie)
-    if (p.Wezly[0] > 0)
-      for (std::int32_t w : p.Wezly)
-        if (w > 0) e.UzyteWezly[w - 1] = 1;
+  ZaznaczUzyteWezly(e);
   ZbudujSiatkeWezlow(e);
-  const double tolerancja = e.Naglowek().Odchylka > 0 ? e.Naglowek().Odchylka : 0.001;
+  const double tolerancja = TolerancjaWezlow(e);
   auto jestSrodek = [&](const TPunkt3& c) {
     for (const TElementPlaski& el : e.ElementyPlaskie) {
       if (el.Wezly[0] <= 0) continue;
@@ -90,9 +83,7 @@ PowielPlaskieOkna::PowielPlaskieOkna(TFormDane& okno)
   menu.OnPopup = [this](ui::Component* c) {
     if (popupPoprzedni_) popupPoprzedni_(c);
     const Edytor& e = StanEdytora();
-    std::int32_t N = 0;
-    for (const TElementPlaski& el : e.ElementyPlaskie)
-      if (el.Wezly[0] > 0) ++N;
+    const std::int32_t N = LiczbaZywychPlaskich(e);
     PowielPlaskieMenu.SetVisible(N > 0 && (e.zadanie.Naglowek.LiczbaPretow <= 0 || okno_.TylkoPlyty.Checked()));
   };
   PowielPlaskieMenu.OnClick = [this](ui::Component*) {

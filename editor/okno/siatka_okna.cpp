@@ -174,9 +174,7 @@ SiatkaOkna::SiatkaOkna(TFormDane& okno)
 void SiatkaOkna::Widocznosc() {
   const Edytor& e = StanEdytora();
   const TNaglowekZadania& h = e.zadanie.Naglowek;
-  std::int32_t N = 0;
-  for (const TElementPlaski& el : e.ElementyPlaskie)
-    if (el.Wezly[0] > 0) ++N;
+  const std::int32_t N = LiczbaZywychPlaskich(e);
   const bool przestrzenny = e.TypModelu() == TypModeluZadania::Powloka && h.TylkoTarcza == 0;
   DodajSciane.SetVisible(przestrzenny && N > 0);
   const bool M = okno_.SpeedButtonMenu.Down();

@@ -587,7 +587,9 @@ TEST_P(SztywnyPasekNaCienkiejWarstwie, LiniowoJakNaRownychSprezynach) {
     EXPECT_TRUE(Blisko(u[i + 1], -podatnosc * Nawias(a * i), 5e-4)) << u[i + 1];
     EXPECT_TRUE(Blisko(u[i + 5], -podatnosc * Nawias(a * i), 5e-4)) << u[i + 5];
   }
-  if (c.xN < 3 - 11.0 / 9) EXPECT_LT(linia[3], 0);
+  if (c.xN < 3 - 11.0 / 9) {
+    EXPECT_LT(linia[3], 0);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rdzen, SztywnyPasekNaCienkiejWarstwie,

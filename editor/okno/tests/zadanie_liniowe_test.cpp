@@ -94,7 +94,9 @@ TEST_F(ZadanieLiniowe, OdmowyZostawiajaZadaniePochodne) {
     Wybierz(w.plik);
     TFormDane f({(folder_ / "Rama_U").string()});
     f.SetVisible(true);
-    if (w.komunikat) EXPECT_TRUE(BylKomunikat(w.komunikat));
+    if (w.komunikat) {
+      EXPECT_TRUE(BylKomunikat(w.komunikat));
+    }
     EXPECT_EQ(f.NazwaZadania, "Rama_U");
     EXPECT_EQ(E().zadanie.Nazwa, "Rama_U");
     EXPECT_EQ(RodzajObliczen(E().Naglowek()), RodzajObliczenZadania::PlytaZarysowana);

@@ -91,7 +91,9 @@ TEST_F(Pierscien, OpeningIsCutOutAndTheBandStitchedToTheMesh) {
   EXPECT_NEAR(Brzeg(), 24 + 40 * std::sin(pi / 20), 1e-9);
   // The stitching elements take the plate's material and thickness.
   for (const TElementPlaski& el : E().ElementyPlaskie)
-    if (el.Material != 2) EXPECT_EQ(el.Grubosc, 1);
+    if (el.Material != 2) {
+      EXPECT_EQ(el.Grubosc, 1);
+    }
 }
 
 // "Zrobić otwór" unticked: the old mesh inside the radius stays and is

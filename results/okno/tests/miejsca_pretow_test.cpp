@@ -520,23 +520,7 @@ TEST_F(MiejscaPretow, MiejsceNaObwiedniEN) {
   s2.Nazwa.Ustaw("Użytkowe");
   for (TSchematObciazen* s : {&s1, &s2}) s->Mnoznik[0] = s->Mnoznik[1] = s->Mnoznik[2] = 1.0f;
   Schematy({s1, s2});
-  std::vector<TTypLinii> typy(2, TTypLinii{});
-  for (std::size_t k = 0; k < 2; ++k) {
-    typy[k].Rodzaj = 1;
-    typy[k].PoczatekSily[1] = typy[k].KoniecSily[1] = k == 0 ? -35.0f : -16.0f;
-  }
-  ASSERT_EQ(P().TYL.ZapiszWszystkie(typy), StanPliku::Ok);
-  std::vector<TObcLiniowe> lib;
-  for (auto [pret, schemat] : {std::pair{1, 1}, std::pair{2, 1}, std::pair{1, 2}}) {
-    TObcLiniowe x{};
-    x.Element = pret;
-    x.Schemat = static_cast<decltype(x.Schemat)>(schemat);
-    x.Typ = static_cast<decltype(x.Typ)>(schemat);
-    x.Pozycja1 = 0;
-    x.Pozycja2 = 1;
-    lib.push_back(x);
-  }
-  ASSERT_EQ(P().LIB.ZapiszWszystkie(lib), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(ObciazeniaDwuprzeslowe(35, 16));
   ASSERT_NO_FATAL_FAILURE(Licz());
   ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
   auto f = OtworzOkno(folder_);

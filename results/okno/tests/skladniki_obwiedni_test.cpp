@@ -70,24 +70,7 @@ class SkladnikiObwiedni : public zelbet::test::ZadanieKalkulatora {
     s2.Nazwa.Ustaw("Użytkowe");
     s2.Mnoznik[0] = 1.4f, s2.Mnoznik[1] = 1.4f, s2.Mnoznik[2] = 1.0f;
     Schematy({s1, s2});
-    std::vector<TTypLinii> typy(2, TTypLinii{});
-    for (int k = 0; k < 2; ++k) {
-      typy[static_cast<std::size_t>(k)].Rodzaj = 1;
-      typy[static_cast<std::size_t>(k)].PoczatekSily[1] = typy[static_cast<std::size_t>(k)].KoniecSily[1] =
-          -static_cast<float>(k == 0 ? q : p);
-    }
-    ASSERT_EQ(P().TYL.ZapiszWszystkie(typy), StanPliku::Ok);
-    std::vector<TObcLiniowe> lib;
-    for (auto [pret, schemat] : {std::pair{1, 1}, std::pair{2, 1}, std::pair{1, 2}}) {
-      TObcLiniowe x{};
-      x.Element = pret;
-      x.Schemat = static_cast<decltype(x.Schemat)>(schemat);
-      x.Typ = static_cast<decltype(x.Typ)>(schemat);
-      x.Pozycja1 = 0;
-      x.Pozycja2 = 1;
-      lib.push_back(x);
-    }
-    ASSERT_EQ(P().LIB.ZapiszWszystkie(lib), StanPliku::Ok);
+    ASSERT_NO_FATAL_FAILURE(ObciazeniaDwuprzeslowe(q, p));
     ASSERT_NO_FATAL_FAILURE(Licz());
     ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
   }

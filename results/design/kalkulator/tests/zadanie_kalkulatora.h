@@ -114,6 +114,28 @@ class ZadanieKalkulatora : public droga::TestDrogi {
     ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
   }
 
+  // Line loads of the two-span beam in two cases (the cases are the
+  // caller's): q along -Y on both bars in case 1, p on bar 1 in case 2.
+  void ObciazeniaDwuprzeslowe(double q, double p) {
+    std::vector<TTypLinii> typy(2, TTypLinii{});
+    for (std::size_t k = 0; k < 2; ++k) {
+      typy[k].Rodzaj = 1;
+      typy[k].PoczatekSily[1] = typy[k].KoniecSily[1] = -static_cast<float>(k == 0 ? q : p);
+    }
+    ASSERT_EQ(P().TYL.ZapiszWszystkie(typy), StanPliku::Ok);
+    std::vector<TObcLiniowe> lib;
+    for (auto [pret, schemat] : {std::pair{1, 1}, std::pair{2, 1}, std::pair{1, 2}}) {
+      TObcLiniowe x{};
+      x.Element = pret;
+      x.Schemat = static_cast<decltype(x.Schemat)>(schemat);
+      x.Typ = static_cast<decltype(x.Typ)>(schemat);
+      x.Pozycja1 = 0;
+      x.Pozycja2 = 1;
+      lib.push_back(x);
+    }
+    ASSERT_EQ(P().LIB.ZapiszWszystkie(lib), StanPliku::Ok);
+  }
+
   // The solved task opened by the results program's readers, the messages
   // of the results program and the calculator's forms answered here.
   void OtworzWyniki() {
