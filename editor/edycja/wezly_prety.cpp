@@ -145,7 +145,10 @@ std::int32_t LiczbaZywychPlaskich(const Edytor& e) {
   return N;
 }
 
-double TolerancjaWezlow(const Edytor& e) { return e.Naglowek().Odchylka > 0 ? e.Naglowek().Odchylka : 0.001; }
+double TolerancjaWezlow(const Edytor& e) {
+  const double d = e.zadanie.Naglowek.Odchylka;
+  return d > 0 ? d : 0.001;
+}
 
 void ZbudujSiatkeWezlow(Edytor& e) {
   auto s = std::make_shared<SiatkaWezlow>();

@@ -408,6 +408,15 @@ void TFormWyniki::ZmienRodzajWartosci(ui::MenuItem& pozycja) {
   m.ObliczenObw = ObliczenObw.Checked();
   m.WgPNB = WgPNB.Checked();
   m.WgPNEN = WgPNEN.Checked();
+  if (&pozycja == &CharakterObw || &pozycja == &ObliczenObw) {
+    // The envelope's value kind reaches the automatic EN rule through the
+    // factors in memory (all 1.0 while "Charakterystyczne" is ticked): they
+    // are filled again and the results read anew as the envelope.
+    Wyniki& w = Stan();
+    w.Rysunek.LegendaObciazen = true;
+    w.BiezacyWariant = 1;
+    UzupelnijMnoznikiEN();
+  }
   OdswiezWariant();
 }
 

@@ -368,5 +368,37 @@ TEST_F(Plaskie, ZniszczonePodlozeZatrzymujeObliczenia) {
   }
 }
 
+// A plane element whose material has no stiffness (E = 0 and no constants of
+// its own) stops the run with the solver's message in walls, plates and
+// shells alike and leaves no results (such an element would otherwise drop
+// out of the structure without a word).
+TEST_F(Plaskie, MaterialBezSztywnosciZatrzymujeObliczenia) {
+  for (int typ : {8, 9, 10}) {
+    SCOPED_TRACE(typ);
+    TearDown();
+    SetUp();
+    Wlasciwosci(30000, 0, 0, 100, 1000, 1000, 1000);
+    Grubosc(0.2);
+    std::vector<TWezel> wezly;
+    std::vector<TElementPlaski> el;
+    Siatka(2, 1, [](int i, int j) { return TWezel{1.0 * i, 1.0 * j, 0}; }, wezly, el);
+    Zapisz(typ, wezly, {}, el, {Podpora(1, 1, {0, 1, 2, 3, 4, 5}), Podpora(4, 1, {0, 1, 2, 3, 4, 5})});
+    TSchematObciazen s = Schemat();
+    s.SilySkupione = 1;
+    Schematy({s});
+    ASSERT_EQ(this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(3, {0, -1, -1})}), StanPliku::Ok);
+    ASSERT_NO_FATAL_FAILURE(Oblicz());
+    // The material loses its modulus after the editor has written the
+    // solver's input (the editor's own checks would keep it away).
+    std::vector<TMaterial> mat;
+    ASSERT_EQ(this->P().MAT.CzytajWszystkie(mat), StanPliku::Ok);
+    ASSERT_FALSE(mat.empty());
+    mat[0].E = 0;
+    ASSERT_EQ(this->P().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
+    ASSERT_NO_FATAL_FAILURE(KoniecBezWynikow("Nie ma danych materiałowych"));
+    EXPECT_TRUE(Start("Varnel6").empty());
+  }
+}
+
 }  // namespace
 }  // namespace qd6::droga

@@ -174,6 +174,9 @@ bool MacierzeTarczy(Solver& s) {
     long double alfa[3];
     double nu = 0, E = 0;
     StaleMaterialuElementu(kModelTarcza, d.materialy[m - 1], D, orto, alfa, nu, E);
+    // A material with no stiffness (no modulus and no constants of its own)
+    // would leave the element out of the structure without a word.
+    if (!orto && !(E > 0)) return PrzerwijObliczenia(s, "BŁĄD", "Nie ma danych materiałowych", "Element nr " + Numer(i));
     // The run's stiffness factor scales the modulus; a material with its own
     // constants keeps them as given.
     if (!orto)
@@ -328,6 +331,7 @@ bool MacierzePlyty(Solver& s) {
     long double alfa[3];
     double nu = 0, E = 0;
     StaleMaterialuElementu(kModelPlyta, d.materialy[m - 1], D, orto, alfa, nu, E);
+    if (!orto && !(E > 0)) return PrzerwijObliczenia(s, "BŁĄD", "Nie ma danych materiałowych", "Element nr " + Numer(i));
     TMacierzSprezystosci Dt;
     MacierzSprezystosci(true, Dt, static_cast<double>(f * E), nu);
     long double t[3][3] = {{Dt[0][0], Dt[0][1], 0}, {Dt[1][0], Dt[1][1], 0}, {0, 0, Dt[3][3]}};
@@ -507,6 +511,7 @@ bool MacierzePowloki(Solver& s) {
       long double alfa[3];
       double nu = 0, E = 0;
       StaleMaterialuElementu(kModelTarcza, d.materialy[m - 1], Dm, orto, alfa, nu, E);
+      if (!orto && !(E > 0)) return PrzerwijObliczenia(s, "BŁĄD", "Nie ma danych materiałowych", "Element nr " + Numer(i));
       // The run's stiffness factor scales the membrane modulus only; the
       // bending rigidity below takes the material's own E.
       if (!orto) MacierzSprezystosci(true, Dm, s.WspolczynnikSztywnosci(i) * E, nu);

@@ -334,6 +334,43 @@ TEST_F(WykresLinii, EnvelopeOfWeightAndUpliftGivesBothLinesByHand) {
   okno->SpeedButtonZakoncz.Click();
 }
 
+// The same envelope in characteristic values: the automatic EN rule then
+// takes every factor as 1.0, so the maximum is w_G − w_G = 0 and the
+// minimum the weight alone, −w(x); back to design values the factors of
+// the task come back (−1.35 w). The kind is switched by the diagram's own
+// buttons, which tick the envelope menu's items.
+TEST_F(WykresLinii, CharacteristicEnvelopeTakesEveryFactorAsOne) {
+  ASSERT_NO_FATAL_FAILURE(Belka(true));
+  okno->SpeedButtonUgiecia.Click();
+  okno->SpeedButtonObwiednia.Click();
+  ASSERT_EQ(Stan().BiezacyWariant, 0);
+  if (!Stan().Menu.AutomatEN) okno->AutomatEN.Click();
+  if (!Stan().Menu.RazemObw) okno->RazemObw.Click();
+  okno->PopupMenuUgiecia.Find("WykresUgiec")->Click();
+  KliknijWezel(1);
+  KliknijWezel(5);
+  TFormWykres* d = OknoWykresu();
+  ASSERT_NE(d, nullptr);
+  const TLinieWykresu& l = LinieWykresu();
+  const struct {
+    bool charakterystyczne;
+    double maks, min;  // of w(x)
+  } przypadki[] = {{false, 0.5, -1.35}, {true, 0, -1}, {false, 0.5, -1.35}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.charakterystyczne);
+    (p.charakterystyczne ? d->RadioButtonChar : d->RadioButtonOblicz).Click();
+    ASSERT_EQ(Stan().Menu.CharakterObw, p.charakterystyczne);
+    ASSERT_EQ(Stan().BiezacyWariant, 0);
+    ASSERT_EQ(l.LiczbyPunktowWykresu, (std::vector<std::int32_t>{5, 5}));
+    for (int k = 1; k < 4; ++k) {
+      const double x = 1.5 * k;
+      EXPECT_NEAR(l.PunktyWykresu[static_cast<std::size_t>(k)].Wartosc, p.maks * Ugiecie(x), 0.005) << x;
+      EXPECT_NEAR(l.PunktyWykresu[static_cast<std::size_t>(k) + 5].Wartosc, p.min * Ugiecie(x), 0.005) << x;
+    }
+  }
+  okno->SpeedButtonZakoncz.Click();
+}
+
 // "Dodaj wariant" lays the uplift (variant 2, +w(x)) over the weight
 // (variant 1, −w(x)), characteristic values; each line is labelled with
 // its variant. Unticked, the chosen variant alone is left.
