@@ -3,15 +3,21 @@
 
 #include <algorithm>
 
+#include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "common/rejestr.h"
+#include "common/rodzaj_obliczen.h"
 #include "results/czytanie_zadania.h"
 #include "results/design/zelbet_plyt_dialogi.h"
 #include "results/design/zelbet_plyt_lista.h"
 #include "results/design/zelbet_plyt_polecenie.h"
+#include "results/design/zelbet_plyt_usun_miejsce.h"
+#include "results/design/zelbet_plyt_zestawy.h"
 #include "results/dialogi/lista_atrybutow.h"
+#include "results/listy/listy_kombinacji.h"
 #include "results/listy/otwieracze.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/warianty.h"
 #include "results/warstwy.h"
 #include "ui/aplikacja.h"
 
@@ -88,6 +94,7 @@ ZelbetOkna::ZelbetOkna(TFormWyniki& okno) : Okno(okno), Menu(okno, "PopupMenuZel
   Dodaj(co, "MomentyZelb", "Momenty", 3)->OnClick = [this, &m](ui::Component*) {
     if (Sufler().PokazSuflera) PokazOpisHasla(1, "Żelbet/Momenty");
     WybierzWielkosc(&TMenuZelbetu::MomentyZelb);
+    if (m.JakPokazac == 5) m.JakPokazac = 1;
     m.ZadaneZbr = false;
     ZaznaczMenu();
     Okno.PaintBoxSzkicPaint();
@@ -116,20 +123,40 @@ ZelbetOkna::ZelbetOkna(TFormWyniki& okno) : Okno(okno), Menu(okno, "PopupMenuZel
       Okno.PaintBoxSzkicPaint();
     };
   }
-  // How: a map, or isolines of the design moments.
+  // How: a map, isolines of the design moments, a number on each element,
+  // or numbers on the map.
   ui::MenuItem* jak = Dodaj(nullptr, "JakPokazac", "Jak pokazać", 0);
-  const std::pair<const char*, const char*> sposoby[2] = {{"MapyZelb", "Mapy"}, {"IzolinieZelb", "Izolinie"}};
-  for (int i = 0; i < 2; ++i) {
-    const int kod = i + 1;
-    const std::string haslo = std::string("Żelbet/") + sposoby[i].second;
-    Dodaj(jak, sposoby[i].first, sposoby[i].second, 4)->OnClick = [this, &m, kod, haslo](ui::Component*) {
-      ZapiszUstawienie("JakPokazac", kod == 1 ? "1" : "2");
-      if (Sufler().PokazSuflera) PokazOpisHasla(1, haslo);
-      m.JakPokazac = static_cast<std::uint8_t>(kod);
+  const struct {
+    const char* nazwa;
+    const char* napis;
+    std::uint8_t kod;
+  } sposoby[4] = {{"MapyZelb", "Mapy", 1}, {"IzolinieZelb", "Izolinie", 2}, {"LiczbyZelb", "Liczby", 4},
+                  {"LiczbyMapyZelb", "Liczby+Mapy", 5}};
+  for (const auto& q : sposoby) {
+    const std::uint8_t kod = q.kod;
+    const std::string haslo = std::string("Żelbet/") + q.napis;
+    Dodaj(jak, q.nazwa, q.napis, 4)->OnClick = [this, &m, kod, haslo](ui::Component*) {
+      ZapiszUstawienie("JakPokazac", std::to_string(kod).c_str());
+      if (kod != 5 && Sufler().PokazSuflera) PokazOpisHasla(1, haslo);
+      m.JakPokazac = kod;
       ZaznaczMenu();
       Okno.PaintBoxSzkicPaint();
     };
   }
+  // The numbers of elements with provided steel without their hatching;
+  // the choice is kept between runs (a first run takes it as set).
+  bool bez = true;
+  if (!CzytajFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "BezKratki", bez)) {
+    bez = true;
+    ZapiszFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "BezKratki", true);
+  }
+  m.BezKratki = bez;
+  Dodaj(jak, "BezKratki", "Bez kratki", 0)->OnClick = [this, &m](ui::Component*) {
+    m.BezKratki = !m.BezKratki;
+    ZapiszFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "BezKratki", m.BezKratki);
+    ZaznaczMenu();
+    Okno.PaintBoxSzkicPaint();
+  };
 
   // The read-out of values at picked elements.
   Dodaj(nullptr, "OdczytZelb", "Odczyt wartości", 0)->OnClick = [this](ui::Component*) { OdczytZbrojenia(); };
@@ -144,6 +171,17 @@ ZelbetOkna::ZelbetOkna(TFormWyniki& okno) : Okno(okno), Menu(okno, "PopupMenuZel
       ListaZbrojenia(static_cast<std::uint8_t>(i == 0 ? 1 : i == 1 ? std::max(0, s.NrMiejsca) : 0));
     };
 
+  // The current place's reinforcement removed (offered with several places).
+  Dodaj(nullptr, "UsunzMiejsca", "Usuń zbrojenie", 0)->OnClick = [this](ui::Component*) {
+    if (!UsunZbrojenieMiejsca()) return;
+    ZaznaczMenu();
+    Okno.PaintBoxSzkicPaint();
+  };
+  // The code of the data dialogs: the dialog of the place opens in it.
+  Dodaj(nullptr, "N3", "-", 0);
+  Dodaj(nullptr, "WgPN_Bet", "Wg PN-B", 0)->OnClick = [this](ui::Component*) { WybierzNorme(0); };
+  Dodaj(nullptr, "WgPNEN_Bet", "Wg PN-EN", 0)->OnClick = [this](ui::Component*) { WybierzNorme(1); };
+
   TOknoZelbetu& o = w.ZelbetPlyt.Okno;
   o.PokazZestawienie = [] { PokazListeTekstowa(Stan(), "Lista zbrojenia"); };
   o.Odswiez = [this] { Okno.PaintBoxSzkicPaint(); };
@@ -151,6 +189,15 @@ ZelbetOkna::ZelbetOkna(TFormWyniki& okno) : Okno(okno), Menu(okno, "PopupMenuZel
   o.PokazMenuZelbetu = [this] { PokazMenuZelbetu(); };
   // The design data dialogs show the attribute list for viewing.
   o.ListaAtrybutowPNB = [] { (void)ListaAtrybutowPNB(true); };
+  o.ListaAtrybutowPNEN = [this] {
+    if (Stan().MnoznikiWariantowEN.empty()) CzytajMnoznikiEN();
+    (void)ListaAtrybutowPNEN(true);
+    Okno.PanelSklad.SetVisible(false);
+  };
+  o.ListaKombinacjiEN = [this](std::int32_t n) {
+    ListaKombinacjiEN(Stan(), n);
+    Okno.PanelSklad.SetVisible(false);
+  };
   Okno.SpeedButtonZelbet.OnClick = [this](ui::Component*) {
     Okno.PunktMenu = ui::Mouse().CursorPos();
     const TypModeluZadania t = Stan().TypModelu();
@@ -166,6 +213,8 @@ ZelbetOkna::~ZelbetOkna() {
   o.UstawDostepPrzyciskow = nullptr;
   o.PokazMenuZelbetu = nullptr;
   o.ListaAtrybutowPNB = nullptr;
+  o.ListaAtrybutowPNEN = nullptr;
+  o.ListaKombinacjiEN = nullptr;
 }
 
 void ZelbetOkna::OdczytZbrojenia() {
@@ -292,6 +341,7 @@ void ZelbetOkna::ZaznaczMenu() {
   Pozycja("ListaZelb")->SetVisible(zestawy == 1);
   Pozycja("ListaDlaMiejsca")->SetVisible(zestawy > 1);
   Pozycja("ListaDlaModelu")->SetVisible(zestawy > 1);
+  Pozycja("UsunzMiejsca")->SetVisible(zestawy > 1 && static_cast<int>(RodzajObliczen(w.NaglowekZadania)) < 5);
   // The zones of the ticked layer: its overload flag.
   int warstwa = 0;
   for (int k = 1; k <= 7 && warstwa == 0; ++k)
@@ -303,8 +353,13 @@ void ZelbetOkna::ZaznaczMenu() {
   Pozycja("StrefyZelb")->SetChecked(m.StrefyZelb);
   Pozycja("DodajOpisStref")->SetVisible(strefy);
   Pozycja("DodajOpisStref")->SetChecked(m.DodajOpisStref);
-  Pozycja("MapyZelb")->SetChecked(m.JakPokazac != 2);
+  Pozycja("MapyZelb")->SetChecked(m.JakPokazac != 2 && m.JakPokazac != 4 && m.JakPokazac != 5);
   Pozycja("IzolinieZelb")->SetChecked(m.JakPokazac == 2);
+  Pozycja("LiczbyZelb")->SetChecked(m.JakPokazac == 4);
+  Pozycja("LiczbyMapyZelb")->SetChecked(m.JakPokazac == 5);
+  Pozycja("LiczbyMapyZelb")->SetVisible(!m.MomentyZelb);
+  Pozycja("BezKratki")->SetVisible(m.JakPokazac == 4);
+  Pozycja("BezKratki")->SetChecked(m.BezKratki);
   // Isolines need the smooth field of the moments.
   Pozycja("IzolinieZelb")->SetVisible(m.MomentyZelb);
 }
@@ -325,7 +380,7 @@ void ZelbetOkna::PokazMenuZelbetu() {
   if (!m.MomentyZelb && !m.PolaZbrojenia && !m.LiczbyWkladek && !m.RozstawWkladek && !m.ProcentZbr && !m.PrzyrostZbr)
     m.PolaZbrojenia = true;
   if (!m.NiezbedneZbr && !m.ZadaneZbr && !m.DodaneZbr && !m.DoSiatki) m.NiezbedneZbr = true;
-  if (m.JakPokazac != 2) m.JakPokazac = 1;
+  if (m.JakPokazac != 2 && m.JakPokazac != 4 && !(m.JakPokazac == 5 && !m.MomentyZelb)) m.JakPokazac = 1;
   Okno.PaintBoxSzkicPaint();
   Okno.KolorujPrzyciskiWynikow();
   Okno.SpeedButtonZelbet.GetFont().Color = ui::clPurple;
@@ -347,6 +402,43 @@ void ZelbetOkna::WarstwaClick(int kod) {
   if (tryb == 0) tryb = zadane ? 2 : 1;
   m.NiezbedneZbr = tryb == 1, m.ZadaneZbr = tryb == 2, m.DodaneZbr = tryb == 3, m.DoSiatki = tryb == 4;
   if (m.DoSiatki) PoliczMinimaSiatki();
+  ZaznaczMenu();
+  Okno.PaintBoxSzkicPaint();
+}
+
+void ZelbetOkna::WybierzNorme(std::uint8_t kod) {
+  Wyniki& w = Stan();
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  UstawieniaWynikow& m = w.Menu;
+  const TypModeluZadania typ = w.TypModelu();
+  // The EN dialogs are not in this program yet: the choice says so and
+  // changes nothing, so the places stay open to their own dialog.
+  const bool bezDialogu = kod == 1 && ((typ == TypModeluZadania::Plyta && !s.Okno.DialogDanychPlytyEN) ||
+                                       (typ == TypModeluZadania::Tarcza && !s.Okno.DialogDanychTarczyEN) ||
+                                       (typ == TypModeluZadania::Powloka && !s.Okno.DialogDanychPowloki));
+  if (bezDialogu) {
+    Komunikat("INFORMACJA", "W opracowaniu");
+    return;
+  }
+  w.NaglowekZadania.KodBetonu = kod;
+  if (kod == 0) {
+    m.SumujObw = true;
+    m.AutomatEN = m.WyborKombEN = m.WyborObw = false;
+  } else if (w.Plik("DEN", 1).Istnieje()) {
+    m.WyborKombEN = true;
+    m.AutomatEN = m.SumujObw = m.WyborObw = false;
+  }
+  CzytajOstatnieDaneZelb();
+  bool ok = false;
+  if (typ == TypModeluZadania::Tarcza) ok = DaneZbrojeniaTarczy();
+  if (typ == TypModeluZadania::Plyta) ok = DaneZbrojeniaPlyty();
+  if (typ == TypModeluZadania::Powloka && (kod == 1 || !s.ElementyMarkerow.empty())) ok = DaneZbrojeniaPowloki();
+  if (kod == 1 && ok && s.ZadaniaWyboru == ZwBrak) {
+    // The design is entered afresh under the new code.
+    s.TrybZelbetu = false;
+    WymiarujZelbet();
+    return;
+  }
   ZaznaczMenu();
   Okno.PaintBoxSzkicPaint();
 }

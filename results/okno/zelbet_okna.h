@@ -4,6 +4,7 @@
 // showing the reinforcement layer and its popup menu (the layer drawn,
 // what is shown and how); the menu's check marks are kept equal to the
 // design's menu state (Wyniki::ZelbetPlyt.Menu), which the painter reads.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,9 @@ struct ZelbetOkna {
   // instead), else the layer and quantity shown; then a window picks the
   // elements to be labelled.
   void OdczytZbrojenia();
+  // "Wg PN-B" (0), "Wg PN-EN" (1): the code of the task's RC design, then
+  // the data dialog of the model type in that code.
+  void WybierzNorme(std::uint8_t kod);
 
  private:
   ui::MenuItem* Dodaj(ui::MenuItem* rodzic, const std::string& nazwa, const std::string& napis, int grupa) {
