@@ -16,6 +16,7 @@
 #include "results/dialogi/lista_atrybutow.h"
 #include "results/listy/listy_kombinacji.h"
 #include "results/listy/otwieracze.h"
+#include "results/opis_wariantu.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/warianty.h"
 #include "results/warstwy.h"
@@ -40,7 +41,14 @@ void ZapiszUstawienie(const char* nazwa, const char* wartosc) {
 
 }  // namespace
 
-ZelbetOkna::ZelbetOkna(TFormWyniki& okno) : Okno(okno), Menu(okno, "PopupMenuZelbet") {
+ZelbetOkna::ZelbetOkna(TFormWyniki& okno)
+    : Okno(okno),
+      Menu(okno, "PopupMenuZelbet"),
+      PanelZestaw(&okno.PanelSzkic, "PanelZestaw"),
+      LabelZestaw(&PanelZestaw, "Label1"),
+      UpDownZbr(&PanelZestaw, "UpDownZbr"),
+      SpeedButtonZbr(&PanelZestaw, "SpeedButtonZbr"),
+      SpeedButtonZbrC(&PanelZestaw, "SpeedButtonZbrC") {
   Wyniki& w = Stan();
   TMenuZelbetu& m = w.ZelbetPlyt.Menu;
   for (int k = 1; k <= 7; ++k) {
@@ -176,6 +184,27 @@ ZelbetOkna::ZelbetOkna(TFormWyniki& okno) : Okno(okno), Menu(okno, "PopupMenuZel
     if (!UsunZbrojenieMiejsca()) return;
     ZaznaczMenu();
     Okno.PaintBoxSzkicPaint();
+  };
+  // The places of the task.
+  MenuMiejsc = Dodaj(nullptr, "StrefaDanych", "Miejsce", 0);
+  PanelZestaw.SetVisible(false);
+  PanelZestaw.SetBounds(0, 0, 56, 72);
+  LabelZestaw.SetAlignment(ui::taCenter);
+  LabelZestaw.SetBounds(4, 4, 48, 16);
+  UpDownZbr.SetHint("Kolejny zestaw danych");
+  UpDownZbr.SetBounds(16, 22, 24, 24);
+  UpDownZbr.OnClick = [this](ui::Component*, ui::UDBtnType b) { UpDownZbrClick(b == ui::btNext); };
+  SpeedButtonZbr.SetCaption("x");
+  SpeedButtonZbr.SetHint("Usuń panel z ekranu");
+  SpeedButtonZbr.SetBounds(4, 48, 24, 20);
+  SpeedButtonZbr.OnClick = [this](ui::Component*) { PanelZestaw.SetVisible(false); };
+  SpeedButtonZbrC.SetCaption("C");
+  SpeedButtonZbrC.SetHint("Całość");
+  SpeedButtonZbrC.SetBounds(28, 48, 24, 20);
+  SpeedButtonZbrC.OnClick = [this](ui::Component*) {
+    WybierzMiejsce(0);
+    LabelZestaw.SetCaption("C");
+    PanelZestaw.SetVisible(LiczbaZestawow() > 1);
   };
   // The code of the data dialogs: the dialog of the place opens in it.
   Dodaj(nullptr, "N3", "-", 0);
@@ -341,6 +370,7 @@ void ZelbetOkna::ZaznaczMenu() {
   Pozycja("ListaZelb")->SetVisible(zestawy == 1);
   Pozycja("ListaDlaMiejsca")->SetVisible(zestawy > 1);
   Pozycja("ListaDlaModelu")->SetVisible(zestawy > 1);
+  UstawMiejsca();
   Pozycja("UsunzMiejsca")->SetVisible(zestawy > 1 && static_cast<int>(RodzajObliczen(w.NaglowekZadania)) < 5);
   // The zones of the ticked layer: its overload flag.
   int warstwa = 0;
@@ -385,6 +415,11 @@ void ZelbetOkna::PokazMenuZelbetu() {
   Okno.KolorujPrzyciskiWynikow();
   Okno.SpeedButtonZelbet.GetFont().Color = ui::clPurple;
   ZaznaczMenu();
+  if (LiczbaZestawow() > 1) {
+    PanelZestaw.SetLeft(std::max(0, Okno.PanelSzkic.Width() - PanelZestaw.Width() - 4));
+    LabelZestaw.SetCaption(w.ZelbetPlyt.NrMiejsca > 0 ? std::to_string(w.ZelbetPlyt.NrMiejsca) : "C");
+    PanelZestaw.SetVisible(true);
+  }
   Menu.Menu.Popup(Okno.PunktMenu.X, Okno.PunktMenu.Y);
 }
 
@@ -441,6 +476,82 @@ void ZelbetOkna::WybierzNorme(std::uint8_t kod) {
   }
   ZaznaczMenu();
   Okno.PaintBoxSzkicPaint();
+}
+
+void ZelbetOkna::UstawMiejsca() {
+  const std::vector<TZbrojenieObszaru> zestawy = LiczbaZestawow() > 1 ? CzytajZestawy() : std::vector<TZbrojenieObszaru>{};
+  const TStanZelbetuPlyt& s = Stan().ZelbetPlyt;
+  MenuMiejsc->SetVisible(zestawy.size() > 1);
+  if (zestawy.size() < 2) {
+    PanelZestaw.SetVisible(false);
+    return;
+  }
+  std::vector<std::string> podpisy;
+  for (std::size_t n = 1; n <= zestawy.size(); ++n) podpisy.push_back(std::to_string(n) + "." + zestawy[n - 1].Opis.Tekst());
+  if (podpisy != PodpisyMiejsc) {
+    // The items of the sets as they are now; the old ones stay hidden.
+    for (ui::MenuItem* p : PozycjeMiejsc) p->SetVisible(false);
+    PozycjeMiejsc.clear();
+    ++PokolenieMiejsc;
+    for (std::size_t n = 0; n <= podpisy.size(); ++n) {
+      const std::int32_t nr = n < podpisy.size() ? static_cast<std::int32_t>(n + 1) : 0;
+      const std::string nazwa = "Miejsce" + std::to_string(PokolenieMiejsc) + "_" + std::to_string(nr);
+      ui::MenuItem* p = Dodaj(MenuMiejsc, nazwa, nr > 0 ? podpisy[n] : "Całość", 5);
+      p->OnClick = [this, nr](ui::Component*) {
+        WybierzMiejsce(nr);
+        LabelZestaw.SetCaption(nr > 0 ? std::to_string(nr) : "C");
+      };
+      PozycjeMiejsc.push_back(p);
+    }
+    PodpisyMiejsc = podpisy;
+  }
+  for (std::size_t i = 0; i < PozycjeMiejsc.size(); ++i) {
+    const bool calosc = i + 1 == PozycjeMiejsc.size();
+    PozycjeMiejsc[i]->SetChecked(calosc ? s.BiezaceMiejsca.size() > 1
+                                        : s.BiezaceMiejsca == std::vector<std::int32_t>{static_cast<std::int32_t>(i + 1)});
+  }
+}
+
+void ZelbetOkna::WybierzMiejsce(std::int32_t n) {
+  Wyniki& w = Stan();
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  const std::int32_t N = static_cast<std::int32_t>(LiczbaZestawow());
+  if (n > N) return;
+  if (n > 0) {
+    s.NrMiejsca = n;
+    CzytajZestaw(n, s.AktualneDaneZelb);
+    s.BiezaceMiejsca = {n};
+    s.Menu.UkladyDlaPlyt = s.Menu.UkladyPlaskich = s.AktualneDaneZelb.PokazUklady != 0;
+  } else {
+    s.BiezaceMiejsca.clear();
+    for (std::int32_t k = 1; k <= N; ++k) s.BiezaceMiejsca.push_back(k);
+    s.NrMiejsca = 0;
+    PanelZestaw.SetVisible(false);
+  }
+  // The elements of the chosen places are the shown ones.
+  for (std::size_t i = 0; i < s.ZbrojenieWPunktach.size() && i < w.WidocznePlaskie.size(); ++i)
+    w.WidocznePlaskie[i] =
+        std::count(s.BiezaceMiejsca.begin(), s.BiezaceMiejsca.end(), s.ZbrojenieWPunktach[i].Miejsce) > 0 ? 1 : 0;
+  s.FragmentWybrany = false;
+  ZaznaczElementyMiejsc();
+  ZmienWariant();
+  ZaznaczMenu();
+  Okno.PaintBoxSzkicPaint();
+}
+
+void ZelbetOkna::UpDownZbrClick(bool nastepny) {
+  TStanZelbetuPlyt& s = Stan().ZelbetPlyt;
+  const std::int32_t N = static_cast<std::int32_t>(LiczbaZestawow());
+  if (N < 1) return;
+  std::int32_t n = 1;
+  if (s.BiezaceMiejsca.size() == 1) {
+    n = s.NrMiejsca + (nastepny ? 1 : -1);
+    if (n < 1) n = N;
+    if (n > N) n = 1;
+  }
+  s.ElementyWyroznione.clear();
+  WybierzMiejsce(n);
+  LabelZestaw.SetCaption(std::to_string(n));
 }
 
 }  // namespace qd6::wyniki

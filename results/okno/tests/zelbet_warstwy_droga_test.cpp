@@ -334,5 +334,64 @@ TEST_F(WarstwaZbrojeniaPlyty, KodDialogowDanych) {
   EXPECT_NEAR(w.ZelbetPlyt.ZbrojenieWPunktach[e].Pola[0], PoleSrodka(3), 0.03 * PoleSrodka(3));
 }
 
+// Three places across the plate (x below 2 m, below 4 m, the rest): the
+// next press of "Żelbet SGN" shows the data-set panel on place 1 and the
+// place items "1.A", "2.B", "3.C" and "Całość". The arrow steps 1 → 2 → 3
+// and wraps to 1, and back from 1 to 3, each time showing only the
+// elements of that place; "C" shows all places, "x" hides the panel; a
+// place item makes its place current.
+TEST_F(WarstwaZbrojeniaPlyty, PanelZestawowDanych) {
+  TFormWyniki& f = PlytaZaprojektowana(3);
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  std::vector<TZbrojenieObszaru> zbo;
+  ASSERT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(zbo), StanPliku::Ok);
+  ASSERT_EQ(zbo.size(), 1u);
+  zbo.resize(3, zbo[0]);
+  zbo[0].Opis.Ustaw("A"), zbo[1].Opis.Ustaw("B"), zbo[2].Opis.Ustaw("C");
+  ASSERT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).ZapiszWszystkie(zbo), StanPliku::Ok);
+  auto miejsce = [](double x) { return x < 2 ? 1 : x < 4 ? 2 : 3; };
+  for (double x = 0.25; x < 6; x += 0.5)
+    for (double y = 0.25; y < 6; y += 0.5)
+      w.ZelbetPlyt.ZbrojenieWPunktach[static_cast<std::size_t>(ElementW(w, x, y) - 1)].Miejsce =
+          static_cast<std::uint8_t>(miejsce(x));
+  f.SpeedButtonZelbet.Click();
+  ASSERT_TRUE(Z.PanelZestaw.Visible());
+  EXPECT_EQ(Z.LabelZestaw.Caption(), "1");
+  ASSERT_TRUE(Z.Pozycja("StrefaDanych")->Visible());
+  std::vector<std::string> podpisy;
+  ui::MenuItem* m = Z.Pozycja("StrefaDanych");
+  for (int i = 0; i < m->Count(); ++i)
+    if (m->Items(i)->Visible()) podpisy.push_back(m->Items(i)->Caption());
+  EXPECT_EQ(podpisy, (std::vector<std::string>{"1.A", "2.B", "3.C", "Całość"}));
+  auto widoczne = [&w, this] {
+    std::vector<bool> v;
+    for (double x : {1.25, 2.75, 4.75}) v.push_back(w.WidocznePlaskie.at(static_cast<std::size_t>(ElementW(w, x, 2.75) - 1)) != 0);
+    return v;
+  };
+  const int kolejne[4] = {2, 3, 1, 3};
+  for (int i = 0; i < 4; ++i) {
+    Z.UpDownZbr.UserClick(i < 3 ? ui::btNext : ui::btPrev);
+    const int n = kolejne[i];
+    EXPECT_EQ(w.ZelbetPlyt.NrMiejsca, n);
+    EXPECT_EQ(Z.LabelZestaw.Caption(), std::to_string(n));
+    EXPECT_EQ(widoczne(), (std::vector<bool>{n == 1, n == 2, n == 3})) << n;
+  }
+  Z.SpeedButtonZbrC.Click();
+  EXPECT_EQ(Z.LabelZestaw.Caption(), "C");
+  EXPECT_EQ(w.ZelbetPlyt.NrMiejsca, 0);
+  EXPECT_EQ(w.ZelbetPlyt.BiezaceMiejsca, (std::vector<std::int32_t>{1, 2, 3}));
+  EXPECT_EQ(widoczne(), (std::vector<bool>{true, true, true}));
+  EXPECT_TRUE(m->Items(m->Count() - 1)->Checked()) << "Całość";
+  Z.SpeedButtonZbr.Click();
+  EXPECT_FALSE(Z.PanelZestaw.Visible());
+  for (int i = 0; i < m->Count(); ++i)
+    if (m->Items(i)->Visible() && m->Items(i)->Caption() == "2.B") m->Items(i)->Click();
+  EXPECT_EQ(w.ZelbetPlyt.NrMiejsca, 2);
+  EXPECT_EQ(w.ZelbetPlyt.AktualneDaneZelb.Opis.Tekst(), "B");
+  EXPECT_EQ(widoczne(), (std::vector<bool>{false, true, false}));
+}
+
 }  // namespace
 }  // namespace qd6::droga
