@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "common/rekordy_obciazen.h"
+#include "common/rodzaj_obliczen.h"
 #include "results/design/drewno_dialogi_wspolne.h"
 #include "results/design/wymiarowanie_wspolne.h"
 #include "results/design/zelbet_plyt_zestawy.h"
@@ -198,8 +199,25 @@ void PodstawaObciazenKlik(const KontrolkiObciazen& k) {
 }
 
 void ListaPodstawyObciazen(const KontrolkiObciazen& k) {
-  const TOknoZelbetu& o = Stan().ZelbetPlyt.Okno;
+  Wyniki& w = Stan();
+  const TOknoZelbetu& o = w.ZelbetPlyt.Okno;
   if (k.Obw.Checked()) {
+    // The EN envelope kinds of linear statics list what the design takes:
+    // the EN factors of the load cases, or the stored EN combinations; the
+    // results window's envelope item follows. The PN-B kinds, and every
+    // kind of other analyses, list the PN-B multipliers and attributes.
+    const std::string t = k.ListaObw.Text();
+    const bool liniowa = static_cast<int>(RodzajObliczen(w.NaglowekZadania)) < 2;
+    UstawieniaWynikow& m = w.Menu;
+    if (liniowa && (t == "Automat wg EN" || t == "Kombinacje wg EN")) {
+      w.BiezacyWariant = 0;
+      m.AutomatEN = t == "Automat wg EN";
+      m.WyborKombEN = !m.AutomatEN;
+      m.SumujObw = m.WyborObw = false;
+      if (m.AutomatEN && o.ListaAtrybutowPNEN) o.ListaAtrybutowPNEN();
+      if (m.WyborKombEN && o.ListaKombinacjiEN) o.ListaKombinacjiEN(0);
+      return;
+    }
     if (o.ListaAtrybutowPNB) o.ListaAtrybutowPNB();
     return;
   }

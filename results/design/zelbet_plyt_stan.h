@@ -51,6 +51,10 @@ struct TOknoZelbetu {
   std::function<void(bool)> UstawDostepPrzyciskow;
   std::function<void()> PokazZestawienie;              // the list window over BuforListy
   std::function<void()> ListaAtrybutowPNB;
+  // The EN lists of the envelope: the EN factors of the load cases, and
+  // the EN combinations of a variant (0 all).
+  std::function<void()> ListaAtrybutowPNEN;
+  std::function<void(std::int32_t)> ListaKombinacjiEN;
   std::function<void(std::int32_t)> ListaSkladowychWariantu;
   // The fire dialog of a place: shown over the fire-resistance class of the
   // place's data, its modal result (1 OK). Without it the class stays 0.

@@ -3,15 +3,22 @@
 
 #include <algorithm>
 
+#include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "common/rejestr.h"
+#include "common/rodzaj_obliczen.h"
 #include "results/czytanie_zadania.h"
 #include "results/design/zelbet_plyt_dialogi.h"
 #include "results/design/zelbet_plyt_lista.h"
 #include "results/design/zelbet_plyt_polecenie.h"
+#include "results/design/zelbet_plyt_usun_miejsce.h"
+#include "results/design/zelbet_plyt_zestawy.h"
 #include "results/dialogi/lista_atrybutow.h"
+#include "results/listy/listy_kombinacji.h"
 #include "results/listy/otwieracze.h"
+#include "results/opis_wariantu.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/warianty.h"
 #include "results/warstwy.h"
 #include "ui/aplikacja.h"
 
@@ -34,7 +41,14 @@ void ZapiszUstawienie(const char* nazwa, const char* wartosc) {
 
 }  // namespace
 
-ZelbetOkna::ZelbetOkna(TFormWyniki& okno) : Okno(okno), Menu(okno, "PopupMenuZelbet") {
+ZelbetOkna::ZelbetOkna(TFormWyniki& okno)
+    : Okno(okno),
+      Menu(okno, "PopupMenuZelbet"),
+      PanelZestaw(&okno.PanelSzkic, "PanelZestaw"),
+      LabelZestaw(&PanelZestaw, "Label1"),
+      UpDownZbr(&PanelZestaw, "UpDownZbr"),
+      SpeedButtonZbr(&PanelZestaw, "SpeedButtonZbr"),
+      SpeedButtonZbrC(&PanelZestaw, "SpeedButtonZbrC") {
   Wyniki& w = Stan();
   TMenuZelbetu& m = w.ZelbetPlyt.Menu;
   for (int k = 1; k <= 7; ++k) {
@@ -88,6 +102,7 @@ ZelbetOkna::ZelbetOkna(TFormWyniki& okno) : Okno(okno), Menu(okno, "PopupMenuZel
   Dodaj(co, "MomentyZelb", "Momenty", 3)->OnClick = [this, &m](ui::Component*) {
     if (Sufler().PokazSuflera) PokazOpisHasla(1, "Żelbet/Momenty");
     WybierzWielkosc(&TMenuZelbetu::MomentyZelb);
+    if (m.JakPokazac == 5) m.JakPokazac = 1;
     m.ZadaneZbr = false;
     ZaznaczMenu();
     Okno.PaintBoxSzkicPaint();
@@ -116,20 +131,40 @@ ZelbetOkna::ZelbetOkna(TFormWyniki& okno) : Okno(okno), Menu(okno, "PopupMenuZel
       Okno.PaintBoxSzkicPaint();
     };
   }
-  // How: a map, or isolines of the design moments.
+  // How: a map, isolines of the design moments, a number on each element,
+  // or numbers on the map.
   ui::MenuItem* jak = Dodaj(nullptr, "JakPokazac", "Jak pokazać", 0);
-  const std::pair<const char*, const char*> sposoby[2] = {{"MapyZelb", "Mapy"}, {"IzolinieZelb", "Izolinie"}};
-  for (int i = 0; i < 2; ++i) {
-    const int kod = i + 1;
-    const std::string haslo = std::string("Żelbet/") + sposoby[i].second;
-    Dodaj(jak, sposoby[i].first, sposoby[i].second, 4)->OnClick = [this, &m, kod, haslo](ui::Component*) {
-      ZapiszUstawienie("JakPokazac", kod == 1 ? "1" : "2");
-      if (Sufler().PokazSuflera) PokazOpisHasla(1, haslo);
-      m.JakPokazac = static_cast<std::uint8_t>(kod);
+  const struct {
+    const char* nazwa;
+    const char* napis;
+    std::uint8_t kod;
+  } sposoby[4] = {{"MapyZelb", "Mapy", 1}, {"IzolinieZelb", "Izolinie", 2}, {"LiczbyZelb", "Liczby", 4},
+                  {"LiczbyMapyZelb", "Liczby+Mapy", 5}};
+  for (const auto& q : sposoby) {
+    const std::uint8_t kod = q.kod;
+    const std::string haslo = std::string("Żelbet/") + q.napis;
+    Dodaj(jak, q.nazwa, q.napis, 4)->OnClick = [this, &m, kod, haslo](ui::Component*) {
+      ZapiszUstawienie("JakPokazac", std::to_string(kod).c_str());
+      if (kod != 5 && Sufler().PokazSuflera) PokazOpisHasla(1, haslo);
+      m.JakPokazac = kod;
       ZaznaczMenu();
       Okno.PaintBoxSzkicPaint();
     };
   }
+  // The numbers of elements with provided steel without their hatching;
+  // the choice is kept between runs (a first run takes it as set).
+  bool bez = true;
+  if (!CzytajFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "BezKratki", bez)) {
+    bez = true;
+    ZapiszFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "BezKratki", true);
+  }
+  m.BezKratki = bez;
+  Dodaj(jak, "BezKratki", "Bez kratki", 0)->OnClick = [this, &m](ui::Component*) {
+    m.BezKratki = !m.BezKratki;
+    ZapiszFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "BezKratki", m.BezKratki);
+    ZaznaczMenu();
+    Okno.PaintBoxSzkicPaint();
+  };
 
   // The read-out of values at picked elements.
   Dodaj(nullptr, "OdczytZelb", "Odczyt wartości", 0)->OnClick = [this](ui::Component*) { OdczytZbrojenia(); };
@@ -144,6 +179,38 @@ ZelbetOkna::ZelbetOkna(TFormWyniki& okno) : Okno(okno), Menu(okno, "PopupMenuZel
       ListaZbrojenia(static_cast<std::uint8_t>(i == 0 ? 1 : i == 1 ? std::max(0, s.NrMiejsca) : 0));
     };
 
+  // The current place's reinforcement removed (offered with several places).
+  Dodaj(nullptr, "UsunzMiejsca", "Usuń zbrojenie", 0)->OnClick = [this](ui::Component*) {
+    if (!UsunZbrojenieMiejsca()) return;
+    ZaznaczMenu();
+    Okno.PaintBoxSzkicPaint();
+  };
+  // The places of the task.
+  MenuMiejsc = Dodaj(nullptr, "StrefaDanych", "Miejsce", 0);
+  PanelZestaw.SetVisible(false);
+  PanelZestaw.SetBounds(0, 0, 56, 72);
+  LabelZestaw.SetAlignment(ui::taCenter);
+  LabelZestaw.SetBounds(4, 4, 48, 16);
+  UpDownZbr.SetHint("Kolejny zestaw danych");
+  UpDownZbr.SetBounds(16, 22, 24, 24);
+  UpDownZbr.OnClick = [this](ui::Component*, ui::UDBtnType b) { UpDownZbrClick(b == ui::btNext); };
+  SpeedButtonZbr.SetCaption("x");
+  SpeedButtonZbr.SetHint("Usuń panel z ekranu");
+  SpeedButtonZbr.SetBounds(4, 48, 24, 20);
+  SpeedButtonZbr.OnClick = [this](ui::Component*) { PanelZestaw.SetVisible(false); };
+  SpeedButtonZbrC.SetCaption("C");
+  SpeedButtonZbrC.SetHint("Całość");
+  SpeedButtonZbrC.SetBounds(28, 48, 24, 20);
+  SpeedButtonZbrC.OnClick = [this](ui::Component*) {
+    WybierzMiejsce(0);
+    LabelZestaw.SetCaption("C");
+    PanelZestaw.SetVisible(LiczbaZestawow() > 1);
+  };
+  // The code of the data dialogs: the dialog of the place opens in it.
+  Dodaj(nullptr, "N3", "-", 0);
+  Dodaj(nullptr, "WgPN_Bet", "Wg PN-B", 0)->OnClick = [this](ui::Component*) { WybierzNorme(0); };
+  Dodaj(nullptr, "WgPNEN_Bet", "Wg PN-EN", 0)->OnClick = [this](ui::Component*) { WybierzNorme(1); };
+
   TOknoZelbetu& o = w.ZelbetPlyt.Okno;
   o.PokazZestawienie = [] { PokazListeTekstowa(Stan(), "Lista zbrojenia"); };
   o.Odswiez = [this] { Okno.PaintBoxSzkicPaint(); };
@@ -151,6 +218,15 @@ ZelbetOkna::ZelbetOkna(TFormWyniki& okno) : Okno(okno), Menu(okno, "PopupMenuZel
   o.PokazMenuZelbetu = [this] { PokazMenuZelbetu(); };
   // The design data dialogs show the attribute list for viewing.
   o.ListaAtrybutowPNB = [] { (void)ListaAtrybutowPNB(true); };
+  o.ListaAtrybutowPNEN = [this] {
+    if (Stan().MnoznikiWariantowEN.empty()) CzytajMnoznikiEN();
+    (void)ListaAtrybutowPNEN(true);
+    Okno.PanelSklad.SetVisible(false);
+  };
+  o.ListaKombinacjiEN = [this](std::int32_t n) {
+    ListaKombinacjiEN(Stan(), n);
+    Okno.PanelSklad.SetVisible(false);
+  };
   Okno.SpeedButtonZelbet.OnClick = [this](ui::Component*) {
     Okno.PunktMenu = ui::Mouse().CursorPos();
     const TypModeluZadania t = Stan().TypModelu();
@@ -166,6 +242,8 @@ ZelbetOkna::~ZelbetOkna() {
   o.UstawDostepPrzyciskow = nullptr;
   o.PokazMenuZelbetu = nullptr;
   o.ListaAtrybutowPNB = nullptr;
+  o.ListaAtrybutowPNEN = nullptr;
+  o.ListaKombinacjiEN = nullptr;
 }
 
 void ZelbetOkna::OdczytZbrojenia() {
@@ -292,6 +370,8 @@ void ZelbetOkna::ZaznaczMenu() {
   Pozycja("ListaZelb")->SetVisible(zestawy == 1);
   Pozycja("ListaDlaMiejsca")->SetVisible(zestawy > 1);
   Pozycja("ListaDlaModelu")->SetVisible(zestawy > 1);
+  UstawMiejsca();
+  Pozycja("UsunzMiejsca")->SetVisible(zestawy > 1 && static_cast<int>(RodzajObliczen(w.NaglowekZadania)) < 5);
   // The zones of the ticked layer: its overload flag.
   int warstwa = 0;
   for (int k = 1; k <= 7 && warstwa == 0; ++k)
@@ -303,8 +383,13 @@ void ZelbetOkna::ZaznaczMenu() {
   Pozycja("StrefyZelb")->SetChecked(m.StrefyZelb);
   Pozycja("DodajOpisStref")->SetVisible(strefy);
   Pozycja("DodajOpisStref")->SetChecked(m.DodajOpisStref);
-  Pozycja("MapyZelb")->SetChecked(m.JakPokazac != 2);
+  Pozycja("MapyZelb")->SetChecked(m.JakPokazac != 2 && m.JakPokazac != 4 && m.JakPokazac != 5);
   Pozycja("IzolinieZelb")->SetChecked(m.JakPokazac == 2);
+  Pozycja("LiczbyZelb")->SetChecked(m.JakPokazac == 4);
+  Pozycja("LiczbyMapyZelb")->SetChecked(m.JakPokazac == 5);
+  Pozycja("LiczbyMapyZelb")->SetVisible(!m.MomentyZelb);
+  Pozycja("BezKratki")->SetVisible(m.JakPokazac == 4);
+  Pozycja("BezKratki")->SetChecked(m.BezKratki);
   // Isolines need the smooth field of the moments.
   Pozycja("IzolinieZelb")->SetVisible(m.MomentyZelb);
 }
@@ -325,11 +410,16 @@ void ZelbetOkna::PokazMenuZelbetu() {
   if (!m.MomentyZelb && !m.PolaZbrojenia && !m.LiczbyWkladek && !m.RozstawWkladek && !m.ProcentZbr && !m.PrzyrostZbr)
     m.PolaZbrojenia = true;
   if (!m.NiezbedneZbr && !m.ZadaneZbr && !m.DodaneZbr && !m.DoSiatki) m.NiezbedneZbr = true;
-  if (m.JakPokazac != 2) m.JakPokazac = 1;
+  if (m.JakPokazac != 2 && m.JakPokazac != 4 && !(m.JakPokazac == 5 && !m.MomentyZelb)) m.JakPokazac = 1;
   Okno.PaintBoxSzkicPaint();
   Okno.KolorujPrzyciskiWynikow();
   Okno.SpeedButtonZelbet.GetFont().Color = ui::clPurple;
   ZaznaczMenu();
+  if (LiczbaZestawow() > 1) {
+    PanelZestaw.SetLeft(std::max(0, Okno.PanelSzkic.Width() - PanelZestaw.Width() - 4));
+    LabelZestaw.SetCaption(w.ZelbetPlyt.NrMiejsca > 0 ? std::to_string(w.ZelbetPlyt.NrMiejsca) : "C");
+    PanelZestaw.SetVisible(true);
+  }
   Menu.Menu.Popup(Okno.PunktMenu.X, Okno.PunktMenu.Y);
 }
 
@@ -349,6 +439,119 @@ void ZelbetOkna::WarstwaClick(int kod) {
   if (m.DoSiatki) PoliczMinimaSiatki();
   ZaznaczMenu();
   Okno.PaintBoxSzkicPaint();
+}
+
+void ZelbetOkna::WybierzNorme(std::uint8_t kod) {
+  Wyniki& w = Stan();
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  UstawieniaWynikow& m = w.Menu;
+  const TypModeluZadania typ = w.TypModelu();
+  // The EN dialogs are not in this program yet: the choice says so and
+  // changes nothing, so the places stay open to their own dialog.
+  const bool bezDialogu = kod == 1 && ((typ == TypModeluZadania::Plyta && !s.Okno.DialogDanychPlytyEN) ||
+                                       (typ == TypModeluZadania::Tarcza && !s.Okno.DialogDanychTarczyEN) ||
+                                       (typ == TypModeluZadania::Powloka && !s.Okno.DialogDanychPowloki));
+  if (bezDialogu) {
+    Komunikat("INFORMACJA", "W opracowaniu");
+    return;
+  }
+  w.NaglowekZadania.KodBetonu = kod;
+  if (kod == 0) {
+    m.SumujObw = true;
+    m.AutomatEN = m.WyborKombEN = m.WyborObw = false;
+  } else if (w.Plik("DEN", 1).Istnieje()) {
+    m.WyborKombEN = true;
+    m.AutomatEN = m.SumujObw = m.WyborObw = false;
+  }
+  CzytajOstatnieDaneZelb();
+  bool ok = false;
+  if (typ == TypModeluZadania::Tarcza) ok = DaneZbrojeniaTarczy();
+  if (typ == TypModeluZadania::Plyta) ok = DaneZbrojeniaPlyty();
+  if (typ == TypModeluZadania::Powloka && (kod == 1 || !s.ElementyMarkerow.empty())) ok = DaneZbrojeniaPowloki();
+  if (kod == 1 && ok && s.ZadaniaWyboru == ZwBrak) {
+    // The design is entered afresh under the new code.
+    s.TrybZelbetu = false;
+    WymiarujZelbet();
+    return;
+  }
+  ZaznaczMenu();
+  Okno.PaintBoxSzkicPaint();
+}
+
+void ZelbetOkna::UstawMiejsca() {
+  const std::vector<TZbrojenieObszaru> zestawy = LiczbaZestawow() > 1 ? CzytajZestawy() : std::vector<TZbrojenieObszaru>{};
+  const TStanZelbetuPlyt& s = Stan().ZelbetPlyt;
+  MenuMiejsc->SetVisible(zestawy.size() > 1);
+  if (zestawy.size() < 2) {
+    PanelZestaw.SetVisible(false);
+    return;
+  }
+  std::vector<std::string> podpisy;
+  for (std::size_t n = 1; n <= zestawy.size(); ++n) podpisy.push_back(std::to_string(n) + "." + zestawy[n - 1].Opis.Tekst());
+  if (podpisy != PodpisyMiejsc) {
+    // The items of the sets as they are now; the old ones stay hidden.
+    for (ui::MenuItem* p : PozycjeMiejsc) p->SetVisible(false);
+    PozycjeMiejsc.clear();
+    ++PokolenieMiejsc;
+    for (std::size_t n = 0; n <= podpisy.size(); ++n) {
+      const std::int32_t nr = n < podpisy.size() ? static_cast<std::int32_t>(n + 1) : 0;
+      const std::string nazwa = "Miejsce" + std::to_string(PokolenieMiejsc) + "_" + std::to_string(nr);
+      ui::MenuItem* p = Dodaj(MenuMiejsc, nazwa, nr > 0 ? podpisy[n] : "Całość", 5);
+      p->OnClick = [this, nr](ui::Component*) {
+        WybierzMiejsce(nr);
+        LabelZestaw.SetCaption(nr > 0 ? std::to_string(nr) : "C");
+      };
+      PozycjeMiejsc.push_back(p);
+    }
+    PodpisyMiejsc = podpisy;
+  }
+  for (std::size_t i = 0; i < PozycjeMiejsc.size(); ++i) {
+    const bool calosc = i + 1 == PozycjeMiejsc.size();
+    PozycjeMiejsc[i]->SetChecked(calosc ? s.BiezaceMiejsca.size() > 1
+                                        : s.BiezaceMiejsca == std::vector<std::int32_t>{static_cast<std::int32_t>(i + 1)});
+  }
+}
+
+void ZelbetOkna::WybierzMiejsce(std::int32_t n) {
+  Wyniki& w = Stan();
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  const std::int32_t N = static_cast<std::int32_t>(LiczbaZestawow());
+  if (n > N) return;
+  if (n > 0) {
+    s.NrMiejsca = n;
+    CzytajZestaw(n, s.AktualneDaneZelb);
+    s.BiezaceMiejsca = {n};
+    s.Menu.UkladyDlaPlyt = s.Menu.UkladyPlaskich = s.AktualneDaneZelb.PokazUklady != 0;
+  } else {
+    s.BiezaceMiejsca.clear();
+    for (std::int32_t k = 1; k <= N; ++k) s.BiezaceMiejsca.push_back(k);
+    s.NrMiejsca = 0;
+    PanelZestaw.SetVisible(false);
+  }
+  // The elements of the chosen places are the shown ones.
+  for (std::size_t i = 0; i < s.ZbrojenieWPunktach.size() && i < w.WidocznePlaskie.size(); ++i)
+    w.WidocznePlaskie[i] =
+        std::count(s.BiezaceMiejsca.begin(), s.BiezaceMiejsca.end(), s.ZbrojenieWPunktach[i].Miejsce) > 0 ? 1 : 0;
+  s.FragmentWybrany = false;
+  ZaznaczElementyMiejsc();
+  ZmienWariant();
+  ZaznaczMenu();
+  Okno.PaintBoxSzkicPaint();
+}
+
+void ZelbetOkna::UpDownZbrClick(bool nastepny) {
+  TStanZelbetuPlyt& s = Stan().ZelbetPlyt;
+  const std::int32_t N = static_cast<std::int32_t>(LiczbaZestawow());
+  if (N < 1) return;
+  std::int32_t n = 1;
+  if (s.BiezaceMiejsca.size() == 1) {
+    n = s.NrMiejsca + (nastepny ? 1 : -1);
+    if (n < 1) n = N;
+    if (n > N) n = 1;
+  }
+  s.ElementyWyroznione.clear();
+  WybierzMiejsce(n);
+  LabelZestaw.SetCaption(std::to_string(n));
 }
 
 }  // namespace qd6::wyniki

@@ -4,6 +4,7 @@
 // showing the reinforcement layer and its popup menu (the layer drawn,
 // what is shown and how); the menu's check marks are kept equal to the
 // design's menu state (Wyniki::ZelbetPlyt.Menu), which the painter reads.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,9 @@
 #include "results/design/zelbet_plyt_stan.h"
 #include "results/okno/plaskie_okna.h"
 #include "ui/menu.h"
+#include "ui/pojemniki.h"
+#include "ui/pola.h"
+#include "ui/przyciski.h"
 
 namespace qd6::wyniki {
 
@@ -36,12 +40,31 @@ struct ZelbetOkna {
   // instead), else the layer and quantity shown; then a window picks the
   // elements to be labelled.
   void OdczytZbrojenia();
+  // "Wg PN-B" (0), "Wg PN-EN" (1): the code of the task's RC design, then
+  // the data dialog of the model type in that code.
+  void WybierzNorme(std::uint8_t kod);
+  // A place of the task made current (n from 1), or every place (0).
+  void WybierzMiejsce(std::int32_t n);
+  // The data-set panel: "Kolejny zestaw danych" steps the current place
+  // (wrapping), "C" shows every place, "x" hides the panel.
+  ui::Panel PanelZestaw;
+  ui::Label LabelZestaw;
+  ui::UpDown UpDownZbr;
+  ui::SpeedButton SpeedButtonZbr, SpeedButtonZbrC;
 
  private:
   ui::MenuItem* Dodaj(ui::MenuItem* rodzic, const std::string& nazwa, const std::string& napis, int grupa) {
     return Menu.Dodaj(rodzic, nazwa, napis, grupa);
   }
   void ZaznaczMenu();
+  // The place submenu ("Miejsce"): one item per set, then "Całość";
+  // rebuilt when the sets change.
+  void UstawMiejsca();
+  void UpDownZbrClick(bool nastepny);
+  ui::MenuItem* MenuMiejsc = nullptr;
+  std::vector<ui::MenuItem*> PozycjeMiejsc;
+  std::vector<std::string> PodpisyMiejsc;
+  int PokolenieMiejsc = 0;
   // "Dod.do siatki": the steel above the base mesh of each layer.
   void DoSiatkiClick();
   void PoliczMinimaSiatki();

@@ -480,7 +480,42 @@ void RysujZbrojenie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
       p.ElementyNaMapie[static_cast<std::size_t>(e)] = m.MomentyZelb ? v != 0 : v > 0;
     }
     w.Rysunek.MnoznikLiczb = 1;
-    RysujMapeElementow(w, c, szerokosc, wysokosc);
+    if (m.JakPokazac == 4) {
+      // "Liczby": each element's number (a percentage in hundredths); the
+      // elements with provided steel cross-hatched while provided or added
+      // steel is shown, unless "Bez kratki".
+      if ((m.ZadaneZbr || m.DodaneZbr || m.DoSiatki) && !m.BezKratki && j < 4)
+        for (int e = 1; e <= n; ++e) {
+          if (!liczy(e) || !ElementPlaskiWidoczny(e)) continue;
+          if (!(s.ZbrojenieWPunktach[static_cast<std::size_t>(e - 1)].Zadane[j] > 0)) continue;
+          std::array<ui::TPoint, 5> P{};
+          int ile = 0;
+          if (!PunktyElementuWRamce(w, szerokosc, wysokosc, e, P, ile) || ile < 3) continue;
+          UstawPioro(w, c, 1, Kolor(w, KolorGranatowy), ui::psSolid, 8, Kolor(w, KolorGranatowy), 0, ui::clSilver,
+                     ui::bsDiagCross);
+          c.Polygon(std::vector<ui::TPoint>(P.begin(), P.begin() + ile));
+        }
+      c.Brush.Style = ui::bsClear;
+      if (m.ProcentZbr) w.Rysunek.MnoznikLiczb = 100;
+      RysujLiczbyWartosci(w, c, szerokosc, wysokosc);
+    } else {
+      RysujMapeElementow(w, c, szerokosc, wysokosc);
+      // "Liczby+Mapy": the value written at the centre of each filled
+      // element (a percentage with 2 decimals).
+      if (m.JakPokazac == 5) {
+        c.Brush.Style = ui::bsClear;
+        c.Font.Color = w.KoloryRysunku[KolorTla] == static_cast<std::uint32_t>(ui::clWhite) ? ui::clNavy : ui::clWhite;
+        for (int e = 1; e <= n; ++e) {
+          const std::size_t i = static_cast<std::size_t>(e);
+          if (!p.ElementyNaMapie[i] || !ElementPlaskiWidoczny(e) || i - 1 >= w.Rysunek.SrodkiPlaskichEkranu.size())
+            continue;
+          const std::string t = FormatujLiczbe(m.ProcentZbr ? 2 : 0, p.WartosciMapy[i]);
+          const ui::TPoint sr = w.Rysunek.SrodkiPlaskichEkranu[i - 1];
+          const ui::TSize r = c.TextExtent(t);
+          c.TextOut(sr.X - r.cx / 2, sr.Y - r.cy / 2, t);
+        }
+      }
+    }
   } else {
     // The design moments as node values: the mean of the elements that
     // meet at a node.

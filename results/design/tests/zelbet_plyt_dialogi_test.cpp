@@ -212,6 +212,54 @@ TEST_F(DialogiZelbetu, ObliczycNaNowoNieNiczegoNieZapisuje) {
   EXPECT_TRUE(Bylo("Obliczyć na nowo zbrojenie?"));
 }
 
+// "Lista" of the envelope lists what the envelope kind takes: the PN-B
+// kinds the PN-B attributes; the EN kinds of linear statics (which the EN
+// dialogs put in the same list) the EN factors or every EN combination
+// (variant 0), ticking the window's envelope item; other analyses the PN-B
+// attributes whatever the kind.
+TEST_F(DialogiZelbetu, ListaObwiedniWedlugRodzaju) {
+  struct Wiersz {
+    const char* pozycja;
+    std::uint8_t rodzajObliczen;
+    const char* lista;
+    bool automat, kombinacje;
+  };
+  const Wiersz wiersze[] = {
+      {"Przez sumowanie", 0, "PNB", false, false},
+      {"Wybór ze stałych", 0, "PNB", false, false},
+      {"Automat wg EN", 0, "PNEN", true, false},
+      {"Kombinacje wg EN", 0, "EN0", false, true},
+      {"Kombinacje wg EN", 1, "EN0", false, true},
+      {"Kombinacje wg EN", 3, "PNB", false, false},
+  };
+  for (const Wiersz& r : wiersze) {
+    SCOPED_TRACE(std::string(r.pozycja) + " / " + std::to_string(r.rodzajObliczen));
+    NowaPlyta(2);
+    Wyniki& w = Stan();
+    w.NaglowekZadania.RodzajObliczen = r.rodzajObliczen;
+    w.BiezacyWariant = 2;
+    std::vector<std::string> listy;
+    TOknoZelbetu& o = w.ZelbetPlyt.Okno;
+    o.ListaAtrybutowPNB = [&] { listy.push_back("PNB"); };
+    o.ListaAtrybutowPNEN = [&] { listy.push_back("PNEN"); };
+    o.ListaKombinacjiEN = [&](std::int32_t n) { listy.push_back("EN" + std::to_string(n)); };
+    DialogPlyty([&r](TFormDaneZelb& d) {
+      ASSERT_TRUE(d.RadioButtonObw.Checked());
+      if (d.ComboBoxObw.Items().IndexOf(r.pozycja) < 0) d.ComboBoxObw.Items().Add(r.pozycja);
+      d.ComboBoxObw.SetItemIndex(d.ComboBoxObw.Items().IndexOf(r.pozycja));
+      d.SpeedButtonLista.Click();
+      d.SpeedButtonAnuluj.Click();
+    });
+    EXPECT_EQ(listy, std::vector<std::string>{r.lista});
+    EXPECT_EQ(w.Menu.AutomatEN, r.automat);
+    EXPECT_EQ(w.Menu.WyborKombEN, r.kombinacje);
+    if (r.automat || r.kombinacje) EXPECT_EQ(w.BiezacyWariant, 0);
+    o.ListaAtrybutowPNB = o.ListaAtrybutowPNEN = nullptr;
+    o.ListaKombinacjiEN = nullptr;
+    w.Menu.AutomatEN = w.Menu.WyborKombEN = false;
+  }
+}
+
 TEST_F(DialogiZelbetu, PoleceniePlytyBezZestawuOtwieraDialogILiczy) {
   // The design command on a task without sets: the plate dialog opens and
   // its OK designs the plate.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/rejestr.h"
 #include "results/design/zelbet_plyt_dialogi.h"
 #include "results/design/zelbet_plyt_obliczenia.h"
 #include "results/okno/okno_wynikow.h"
@@ -211,6 +212,185 @@ TEST_F(WarstwaZbrojeniaPlyty, DodaneDoSiatki) {
   Z.Pozycja("PlytaDX")->Click();
   EXPECT_TRUE(Z.Pozycja("DoSiatki")->Checked());
   EXPECT_FALSE(Z.Pozycja("NiezbedneZbr")->Checked());
+}
+
+// "Liczby+Mapy" writes each element's steel on the map, "Liczby" without
+// the map; both choices are kept as "JakPokazac" 5 and 4. At the centre
+// element the number is the hand design of Navier's Mx there. The numbers
+// hatch the elements with provided steel only when "Bez kratki" is off
+// (first run: on); its state is kept as well. "Momenty" gives the map back.
+TEST_F(WarstwaZbrojeniaPlyty, LiczbyNaMapieIBezKratki) {
+  TFormWyniki& f = PlytaZaprojektowana(3);
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  const std::string klucz = std::string(KluczBazowy) + "\\CLOSE";
+  auto ustawienie = [&klucz](const char* nazwa) {
+    std::string t;
+    return CzytajTekstRejestru(klucz, nazwa, t) ? t : std::string("?");
+  };
+  // The numbers written over the element at (x, y): texts whose middle is
+  // within a few pixels of the element's centre.
+  auto liczby = [&w, this](double x, double y) {
+    const ui::TPoint c = w.Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(ElementW(w, x, y) - 1));
+    std::vector<std::string> t;
+    for (const ui::DrawOp* op : Rysunek().OfKind(ui::DrawKind::TextOut)) {
+      const ui::TPoint a = op->Points.at(0);
+      if (std::abs(a.Y - c.Y) <= 10 && a.X <= c.X && c.X - a.X <= 30) t.push_back(op->Text);
+    }
+    return t;
+  };
+  auto wKlasie = [&w, this](double x, double y) {
+    const long long k = KolorW(Ekran(x, y));
+    for (std::size_t i = 1; i < w.Plaskie.KoloryKlas.size(); ++i)
+      if (k == static_cast<long long>(w.Plaskie.KoloryKlas[i])) return true;
+    return false;
+  };
+  const double A = Pole(3, 2.75, 2.75);
+
+  ASSERT_TRUE(Z.Pozycja("LiczbyMapyZelb")->Visible());
+  EXPECT_FALSE(Z.Pozycja("BezKratki")->Visible()) << "only with the numbers";
+  Rysunek().Clear();
+  Z.Pozycja("LiczbyMapyZelb")->Click();
+  EXPECT_TRUE(Z.Pozycja("LiczbyMapyZelb")->Checked());
+  EXPECT_FALSE(Z.Pozycja("MapyZelb")->Checked());
+  EXPECT_EQ(ustawienie("JakPokazac"), "5");
+  std::vector<std::string> t = liczby(2.75, 2.75);
+  ASSERT_EQ(t.size(), 1u) << Rysunek().Listing().substr(0, 3000);
+  EXPECT_NEAR(Liczba(t[0]), A, 0.03 * A) << t[0];
+  EXPECT_TRUE(wKlasie(2.75, 2.75)) << "numbers over the map";
+
+  // The moments have no numbers on the map.
+  Z.Pozycja("MomentyZelb")->Click();
+  EXPECT_FALSE(Z.Pozycja("LiczbyMapyZelb")->Visible());
+  EXPECT_TRUE(Z.Pozycja("MapyZelb")->Checked());
+  Z.Pozycja("PolaZbrojenia")->Click();
+
+  Rysunek().Clear();
+  Z.Pozycja("LiczbyZelb")->Click();
+  EXPECT_EQ(ustawienie("JakPokazac"), "4");
+  t = liczby(2.75, 2.75);
+  ASSERT_EQ(t.size(), 1u) << Rysunek().Listing().substr(0, 3000);
+  EXPECT_NEAR(Liczba(t[0]), A, 0.03 * A) << t[0];
+  EXPECT_FALSE(wKlasie(2.75, 2.75)) << "no map under the numbers";
+  ASSERT_TRUE(Z.Pozycja("BezKratki")->Visible());
+  EXPECT_TRUE(Z.Pozycja("BezKratki")->Checked()) << "a first run takes it as set";
+
+  // 1000 mm²/m provided at the centre element, shown: hatched only without
+  // "Bez kratki".
+  w.ZelbetPlyt.ZbrojenieWPunktach[static_cast<std::size_t>(ElementW(w, 2.75, 2.75) - 1)].Zadane[0] = 1000;
+  wyniki::UstawFlagiWarstwZbrojenia();
+  Z.Pozycja("ZadaneZbr")->Click();
+  auto kreskowane = [this] {
+    int n = 0;
+    for (const ui::DrawOp* op : Rysunek().OfKind(ui::DrawKind::Polygon))
+      if (op->Brush.Style == ui::bsDiagCross && op->Brush.Color == ui::clSilver) ++n;
+    return n;
+  };
+  Rysunek().Clear();
+  f.PaintBoxSzkicPaint();
+  EXPECT_EQ(kreskowane(), 0);
+  EXPECT_EQ(liczby(2.75, 2.75), std::vector<std::string>{"1000"});
+  Rysunek().Clear();
+  Z.Pozycja("BezKratki")->Click();
+  EXPECT_FALSE(Z.Pozycja("BezKratki")->Checked());
+  bool flaga = true;
+  ASSERT_TRUE(CzytajFlageRejestru(klucz, "BezKratki", flaga));
+  EXPECT_FALSE(flaga);
+  EXPECT_EQ(kreskowane(), 1);
+  EXPECT_EQ(liczby(2.75, 2.75), std::vector<std::string>{"1000"});
+}
+
+// The code of the data dialogs: "Wg PN-EN" has no dialog yet, says so and
+// keeps the task's code; "Wg PN-B" on a task marked EN opens the PN-B plate
+// dialog, whose OK designs the plate again by PN-B (the centre steel is the
+// hand design once more) with the envelope by summation.
+TEST_F(WarstwaZbrojeniaPlyty, KodDialogowDanych) {
+  PlytaZaprojektowana(3);
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  int dialogi = 0;
+  auto poprzedni = ui::App().ModalHandler;
+  ui::App().ModalHandler = [poprzedni, &dialogi](ui::Form& d) {
+    if (dynamic_cast<wyniki::TFormDaneZelb*>(&d)) ++dialogi;
+    poprzedni(d);
+  };
+  komunikaty.clear();
+  Z.Pozycja("WgPNEN_Bet")->Click();
+  EXPECT_EQ(komunikaty, std::vector<std::string>{"W opracowaniu"});
+  EXPECT_EQ(w.NaglowekZadania.KodBetonu, 0);
+  EXPECT_EQ(dialogi, 0);
+
+  w.NaglowekZadania.KodBetonu = 1;
+  w.Menu.SumujObw = false;
+  const std::size_t e = static_cast<std::size_t>(ElementW(w, 2.75, 2.75) - 1);
+  w.ZelbetPlyt.ZbrojenieWPunktach[e].Pola[0] = 0;
+  Z.Pozycja("WgPN_Bet")->Click();
+  ui::App().ModalHandler = poprzedni;
+  EXPECT_EQ(dialogi, 1);
+  EXPECT_EQ(w.NaglowekZadania.KodBetonu, 0);
+  EXPECT_TRUE(w.Menu.SumujObw);
+  EXPECT_NEAR(w.ZelbetPlyt.ZbrojenieWPunktach[e].Pola[0], PoleSrodka(3), 0.03 * PoleSrodka(3));
+}
+
+// Three places across the plate (x below 2 m, below 4 m, the rest): the
+// next press of "Żelbet SGN" shows the data-set panel on place 1 and the
+// place items "1.A", "2.B", "3.C" and "Całość". The arrow steps 1 → 2 → 3
+// and wraps to 1, and back from 1 to 3, each time showing only the
+// elements of that place; "C" shows all places, "x" hides the panel; a
+// place item makes its place current.
+TEST_F(WarstwaZbrojeniaPlyty, PanelZestawowDanych) {
+  TFormWyniki& f = PlytaZaprojektowana(3);
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  std::vector<TZbrojenieObszaru> zbo;
+  ASSERT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(zbo), StanPliku::Ok);
+  ASSERT_EQ(zbo.size(), 1u);
+  zbo.resize(3, zbo[0]);
+  zbo[0].Opis.Ustaw("A"), zbo[1].Opis.Ustaw("B"), zbo[2].Opis.Ustaw("C");
+  ASSERT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).ZapiszWszystkie(zbo), StanPliku::Ok);
+  auto miejsce = [](double x) { return x < 2 ? 1 : x < 4 ? 2 : 3; };
+  for (double x = 0.25; x < 6; x += 0.5)
+    for (double y = 0.25; y < 6; y += 0.5)
+      w.ZelbetPlyt.ZbrojenieWPunktach[static_cast<std::size_t>(ElementW(w, x, y) - 1)].Miejsce =
+          static_cast<std::uint8_t>(miejsce(x));
+  f.SpeedButtonZelbet.Click();
+  ASSERT_TRUE(Z.PanelZestaw.Visible());
+  EXPECT_EQ(Z.LabelZestaw.Caption(), "1");
+  ASSERT_TRUE(Z.Pozycja("StrefaDanych")->Visible());
+  std::vector<std::string> podpisy;
+  ui::MenuItem* m = Z.Pozycja("StrefaDanych");
+  for (int i = 0; i < m->Count(); ++i)
+    if (m->Items(i)->Visible()) podpisy.push_back(m->Items(i)->Caption());
+  EXPECT_EQ(podpisy, (std::vector<std::string>{"1.A", "2.B", "3.C", "Całość"}));
+  auto widoczne = [&w, this] {
+    std::vector<bool> v;
+    for (double x : {1.25, 2.75, 4.75}) v.push_back(w.WidocznePlaskie.at(static_cast<std::size_t>(ElementW(w, x, 2.75) - 1)) != 0);
+    return v;
+  };
+  const int kolejne[4] = {2, 3, 1, 3};
+  for (int i = 0; i < 4; ++i) {
+    Z.UpDownZbr.UserClick(i < 3 ? ui::btNext : ui::btPrev);
+    const int n = kolejne[i];
+    EXPECT_EQ(w.ZelbetPlyt.NrMiejsca, n);
+    EXPECT_EQ(Z.LabelZestaw.Caption(), std::to_string(n));
+    EXPECT_EQ(widoczne(), (std::vector<bool>{n == 1, n == 2, n == 3})) << n;
+  }
+  Z.SpeedButtonZbrC.Click();
+  EXPECT_EQ(Z.LabelZestaw.Caption(), "C");
+  EXPECT_EQ(w.ZelbetPlyt.NrMiejsca, 0);
+  EXPECT_EQ(w.ZelbetPlyt.BiezaceMiejsca, (std::vector<std::int32_t>{1, 2, 3}));
+  EXPECT_EQ(widoczne(), (std::vector<bool>{true, true, true}));
+  EXPECT_TRUE(m->Items(m->Count() - 1)->Checked()) << "Całość";
+  Z.SpeedButtonZbr.Click();
+  EXPECT_FALSE(Z.PanelZestaw.Visible());
+  for (int i = 0; i < m->Count(); ++i)
+    if (m->Items(i)->Visible() && m->Items(i)->Caption() == "2.B") m->Items(i)->Click();
+  EXPECT_EQ(w.ZelbetPlyt.NrMiejsca, 2);
+  EXPECT_EQ(w.ZelbetPlyt.AktualneDaneZelb.Opis.Tekst(), "B");
+  EXPECT_EQ(widoczne(), (std::vector<bool>{false, true, false}));
 }
 
 }  // namespace
