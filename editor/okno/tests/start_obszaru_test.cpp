@@ -331,6 +331,66 @@ TEST_F(StartObszaru, ShellRoadSlabStraightFromTheOrigin) {
   r.Rownowaga(1, {0, 0, -25 * 20 * (10 * 0.2 + 0.01 * 45)}, 1e-3);
 }
 
+// "Drogowy.." of the plane-element menu continues a slab on picked nodes.
+// The start makes the straight 10 m in steps of 1 m, 4 m wide in 2 strips:
+// 11 x 3 nodes at x = 0 .. 10, y = −2, 0, 2, and 20 elements. Then an arc
+// of R = 20 m and L = 5 m in steps of 2,5 m (2 rows) on the picks (10, 0),
+// (10, −2) and (9, 0): the first point above the second puts the centre at
+// (10, −20); the third on the left turns it counter-clockwise (p = +1, so
+// its elements are stored reversed and still face +Z). Row k on θ = k/8
+// rad has its middle at (10 − 20 sin θ, −20 + 20 cos θ) and runs parallel
+// to global Y (entry and exit 90°), 4 / cos θ long; row 0 is the slab's end
+// (10, −2 .. 2), shared. 6 new nodes, 4 new elements.
+TEST_F(StartObszaru, ShellRoadSlabArcContinuesOnPickedNodes) {
+  NoweZadanie(10);
+  const std::string d = "TFormStartPowloki.", j = "TFormDrogowy.";
+  ASSERT_EQ(Uruchom("Tobrin6", "click " + d + "SpeedButtonMax\nset " + d + "RadioButtonDr 1\nset " + j +
+                                   "EditDlugosc 10 m\nset " + j + "EditPodzialOsi 1 m\nset " + j +
+                                   "EditSzerokosc 4 m\nset " + j + "EditPodzial 2\nclick " + j + "ButtonOK\n" +
+                                   kZamknij),
+            0)
+      << wynik_.Bledy;
+  ASSERT_EQ(Rekordy<TWezel>(E().Pliki().WEZ).size(), 33u);
+  ASSERT_EQ(Rekordy<TElementPlaski>(E().Pliki().PLY).size(), 20u);
+  std::vector<ui::TPoint> piksele;
+  {
+    TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+    f.SetVisible(true);
+    piksele = E().Widok.PunktyWezlow;
+  }
+  const auto w0 = Rekordy<TWezel>(E().Pliki().WEZ);
+  auto piksel = [&](double x, double y) {
+    for (std::size_t i = 0; i < w0.size() && i < piksele.size(); ++i)
+      if (std::hypot(w0[i].x - x, w0[i].y - y) < 1e-9)
+        return std::to_string(piksele[i].X) + " " + std::to_string(piksele[i].Y);
+    ADD_FAILURE() << "no node at " << x << ", " << y;
+    return std::string("0 0");
+  };
+  const std::string klik = "mouse TFormDane.PaintBoxSzkic click ";
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.SpeedButtonMenu\nclick TFormDane.SpeedButtonElem\nclick "
+                               "TFormDane.DodajDrogowy\nset " + j + "RadioButtonLuk 1\nexpect " + j +
+                               "EditKatPromienia 90°\nset " + j + "EditDlugosc 5 m\nset " + j +
+                               "EditPodzialOsi 2,5 m\nset " + j + "EditPromien 20 m\nset " + j +
+                               "EditSzerokosc 4 m\nset " + j + "EditPodzial 2\nclick " + j + "ButtonOK\n" + klik +
+                               piksel(10, 0) + "\n" + klik + piksel(10, -2) + "\n" + klik + piksel(9, 0) + "\n"),
+            0)
+      << wynik_.Bledy;
+  const auto w = Rekordy<TWezel>(E().Pliki().WEZ);
+  const auto el = Rekordy<TElementPlaski>(E().Pliki().PLY);
+  ASSERT_EQ(w.size(), 39u);
+  ASSERT_EQ(el.size(), 24u);
+  for (int k = 1; k <= 2; ++k) {
+    const double th = k / 8.0, xm = 10 - 20 * std::sin(th), ym = -20 + 20 * std::cos(th), p = 2 / std::cos(th);
+    for (const double y : {ym - p, ym, ym + p}) {
+      const auto n = std::count_if(w.begin() + 33, w.end(), [&](const TWezel& q) {
+        return std::fabs(q.x - xm) < 1e-6 && std::fabs(q.y - y) < 1e-6 && q.z == 0;
+      });
+      EXPECT_EQ(n, 1) << "row " << k << " y " << y;
+    }
+  }
+  for (std::size_t i = 20; i < el.size(); ++i) EXPECT_GT(PoleWPlaszczyznie(w, el[i], &TWezel::x, &TWezel::y), 0) << i;
+}
+
 // "Tarcza" makes a walls-only shell in XZ (header byte 195); "Rama3D"
 // hands over to the space-frame start without writing anything.
 TEST_F(StartObszaru, ShellWallsOnlyAndTheSpaceFrameHandOver) {
