@@ -204,8 +204,13 @@ bool TFormDane::NowyModelPowloki() {
           return false;
         e.LiczbaMaterialow = 1;
         e.LiczbaGrubosci = 1;
-        if (!ZapiszNaglowekZadania()) return false;
-        return NowaJezdnia(*this);
+        if (ZapiszNaglowekZadania() && NowaJezdnia(*this)) return true;
+        // "Jezdnia" cancelled: the empty task as it was, the start dialog
+        // again.
+        e.Pliki().MAT.Usun();
+        e.Pliki().GRU.Usun();
+        e.LiczbaMaterialow = e.LiczbaGrubosci = 0;
+        return false;
       };
       return true;
     }

@@ -331,6 +331,19 @@ TEST_F(StartObszaru, ShellRoadSlabStraightFromTheOrigin) {
   r.Rownowaga(1, {0, 0, -25 * 20 * (10 * 0.2 + 0.01 * 45)}, 1e-3);
 }
 
+// "Anuluj" in "Jezdnia" brings the start dialog back; cancelled there too,
+// the task keeps no material, thickness or mesh file.
+TEST_F(StartObszaru, ShellRoadSlabCancelledLeavesTheTaskEmpty) {
+  NoweZadanie(10);
+  const std::string d = "TFormStartPowloki.";
+  ASSERT_EQ(Uruchom("Tobrin6", "click " + d + "SpeedButtonMax\nset " + d +
+                                   "RadioButtonDr 1\nclick TFormDrogowy.SpeedButtonAnuluj\nexpect " + d +
+                                   "RadioButtonDr 0\nclick " + d + "SpeedButtonAnuluj\n"),
+            0)
+      << wynik_.Bledy;
+  for (const char* r : {"WEZ", "PLY", "MAT", "GRU"}) EXPECT_FALSE(Istnieje(r)) << r;
+}
+
 // "Drogowy.." of the plane-element menu continues a slab on picked nodes.
 // The start makes the straight 10 m in steps of 1 m, 4 m wide in 2 strips:
 // 11 x 3 nodes at x = 0 .. 10, y = −2, 0, 2, and 20 elements. Then an arc
