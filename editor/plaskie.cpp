@@ -26,7 +26,9 @@ std::int32_t ZnajdzWezel(const TPunkt3& q) {
   const Edytor& e = StanEdytora();
   const double tol = e.zadanie.Naglowek.Odchylka;
   for (std::int32_t j = static_cast<std::int32_t>(e.WspolrzedneWezlow.size()); j >= 1; --j) {
-    if (j > static_cast<std::int32_t>(e.AktywneWezly.size()) || !e.AktywneWezly[j - 1]) continue;
+    // A node the activity list does not reach yet (a task just read) is
+    // active, as the store makes every node it appends.
+    if (j <= static_cast<std::int32_t>(e.AktywneWezly.size()) && !e.AktywneWezly[j - 1]) continue;
     const TWezel& w = e.WspolrzedneWezlow[j - 1];
     if (std::fabs(q.x - w.x) < tol && std::fabs(q.y - w.y) < tol && std::fabs(q.z - w.z) < tol) return j;
   }

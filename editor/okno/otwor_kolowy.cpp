@@ -17,6 +17,7 @@
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/model.h"
+#include "editor/okno/drogowy.h"
 #include "editor/okno/obszar_prostokata.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/porady.h"
@@ -240,7 +241,10 @@ OtworOkna::OtworOkna(TFormDane& okno)
     DodajOtwor.SetVisible(N > 0 && okno_.SpeedButtonMenu.Down() && e.TypModelu() == TypModeluZadania::Plyta);
   };
   DodajOtwor.OnClick = [this](ui::Component*) { NowyOtwor(); };
+  Jezdnia = std::make_unique<JezdniaOkna>(okno);
 }
+
+OtworOkna::~OtworOkna() = default;
 
 void OtworOkna::NowyOtwor() {
   Edytor& e = StanEdytora();

@@ -6,6 +6,7 @@
 // built as a ring about it and stitched into the mesh, the inside cut out
 // ("Zrobić otwór") or kept.
 #include <cstdint>
+#include <memory>
 
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
@@ -18,6 +19,7 @@ namespace qd6::edytor {
 
 class TFormDane;
 struct Edytor;
+class JezdniaOkna;
 
 class TFormOtworKolo : public ui::Form {
  public:
@@ -57,7 +59,10 @@ class TFormOtworKolo : public ui::Form {
 class OtworOkna {
  public:
   explicit OtworOkna(TFormDane& okno);
+  ~OtworOkna();
   ui::MenuItem DodajOtwor;
+  // "Drogowy.." of the same menu (editor/okno/drogowy.*).
+  std::unique_ptr<JezdniaOkna> Jezdnia;
 
  private:
   TFormDane& okno_;

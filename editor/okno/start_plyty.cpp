@@ -224,6 +224,28 @@ void TFormStartPlyty::WybierzTypKola(int typ) {
   EditdX.SetText("10");
   EditdY.SetText(typ == 0 ? "36" : typ == 1 ? "36" : "10");
   if (typ == 3) EditKat.SetText("90°");
+  if (typ == 2) {
+    ComboBoxPodz.Items().Clear();
+    for (const char* n : {"8", "16", "32", "64", "128", "256", "512"}) ComboBoxPodz.Items().Add(n);
+    ComboBoxPodz.SetItemIndex(3);
+  }
+}
+
+void TFormStartPlyty::WybierzLuk() {
+  if (Obszar() != KodObszaru::Kolowy) return;
+  if (TypKola() == 2) {
+    // Doubling counts from 8 round the full circle, 4 round the half, 2
+    // round the quarter; the fourth chosen.
+    ComboBoxPodz.Items().Clear();
+    for (int n = 8 * Luk() / 360, i = 0; i < 7; ++i, n *= 2) ComboBoxPodz.Items().Add(std::to_string(n));
+    ComboBoxPodz.SetItemIndex(3);
+    return;
+  }
+  EditdY.SetText(Luk() == 360 ? "36" : Luk() == 180 ? "18" : "9");
+}
+
+int TFormStartPlyty::ObwodKolaKuli() const {
+  return TypKola() == 2 ? static_cast<int>(TekstNaLiczbe(ComboBoxPodz.Text())) : Calkowita(EditdY);
 }
 
 bool TFormStartPlyty::ZatwierdzWlasne() {

@@ -46,6 +46,11 @@ class TFormStartPlyty : public TFormStartObszaru {
   OpisKola Kolo(int typ) const override { return {typ == 0 || typ == 2, typ == 1, typ == 3, typ == 1}; }
   bool ZatwierdzWlasne() override;
   bool BudujeKoloKuli() const override { return true; }
+  // Type C: the sweep refills the circumference list; the other types
+  // take the arc field.
+  void WybierzLuk() override;
+  // Type C hands on the circumference list, the others the arc field.
+  int ObwodKolaKuli() const override;
 
  private:
   void FormActivate();

@@ -8,6 +8,7 @@
 #include "common/liczby.h"
 #include "common/rejestr.h"
 #include "editor/komunikaty.h"
+#include "editor/okno/drogowy.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/widok.h"
 #include "editor/porady.h"
@@ -69,6 +70,15 @@ TFormStartPowloki::TFormStartPowloki(Edytor& e, TFormDane* okno)
   };
   CheckBoxZebra.SetBounds(146, 326, 150, 20);
   CheckBoxZebra.SetCaption("Powłoki i pręty");
+  RadioButtonDr.SetBounds(10, 228, 110, 20);
+  RadioButtonDr.SetCaption("Drogowy");
+  RadioButtonDr.SetVisible(false);
+  RadioButtonDr.OnClick = [this](ui::Component*) {
+    if (!RadioButtonDr.Checked()) return;
+    Drogowy = true;
+    Zatwierdz();
+    if (GetModalResult() != ui::mrOk) Drogowy = false;
+  };
   SpeedButtonAnuluj.SetBounds(300, 346, 75, 28);
   ButtonOK.SetBounds(384, 346, 75, 28);
   OnActivate = [this](ui::Component*) { FormActivate(); };
@@ -102,8 +112,15 @@ void TFormStartPowloki::Tarcza(bool wlacz) {
   SpeedButtonRama.SetVisible(!wlacz);
   CheckBoxZebra.SetVisible(!wlacz);
   if (wlacz) CheckBoxZebra.SetChecked(false);
+  RadioButtonDr.SetVisible(!wlacz && SpeedButtonMax.Down());
   if (okno_) okno_->SpeedButtonElem.SetCaption(wlacz ? "Tarcze" : "Powłoki");
   ButtonOK.SetFocus();
+}
+
+void TFormStartPowloki::ZakresOpcji() {
+  TFormStartObszaru::ZakresOpcji();
+  RadioButtonDr.SetVisible(SpeedButtonMax.Down() && !e_.StartTylkoTarcze);
+  if (!RadioButtonDr.Visible() && RadioButtonDr.Checked()) RadioProsty.SetChecked(true);
 }
 
 void TFormStartPowloki::EtykietyPlaszczyzny() {
@@ -174,6 +191,29 @@ bool TFormDane::NowyModelPowloki() {
   const bool zrobiony = StartObszaru(*this, d, [&](WyborObszaru& w) {
     w = d.Wybor(h);
     w.Plaszczyzna = static_cast<PlaszczyznaObszaru>(d.Plaszczyzna());
+    if (d.Drogowy) {
+      // The carriageway slab in plan: the model's material and thickness
+      // first, for the dialog "Jezdnia" to offer them.
+      d.Drogowy = false;
+      d.RadioProsty.SetChecked(true);
+      h.RzutPlaski = 3;
+      h.PretyIPowloki = d.CheckBoxZebra.Checked() ? 1 : 0;
+      w.Model = [this, w](Edytor& e) {
+        if (!ZapisUdany(e.Pliki().MAT, e.Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{w.Material})) ||
+            !ZapisUdany(e.Pliki().GRU, e.Pliki().GRU.ZapiszWszystkie(std::vector<TGrubosc>{w.Grubosc})))
+          return false;
+        e.LiczbaMaterialow = 1;
+        e.LiczbaGrubosci = 1;
+        if (ZapiszNaglowekZadania() && NowaJezdnia(*this)) return true;
+        // "Jezdnia" cancelled: the empty task as it was, the start dialog
+        // again.
+        e.Pliki().MAT.Usun();
+        e.Pliki().GRU.Usun();
+        e.LiczbaMaterialow = e.LiczbaGrubosci = 0;
+        return false;
+      };
+      return true;
+    }
     if (w.kod == KodObszaru::Eliptyczny) {
       w.Plaszczyzna = PlaszczyznaObszaru::XY;
       // Equal semi-axes make the circle of the sweep.

@@ -16,6 +16,9 @@ class TFormStartPowloki : public TFormStartObszaru {
   ui::SpeedButton SpeedButtonTarcza{this, "SpeedButtonTarcza"};
   ui::SpeedButton SpeedButtonRama{this, "SpeedButtonRama"};
   ui::CheckBox CheckBoxZebra{this, "CheckBoxZebra"};
+  // "Drogowy": the dialog closes at once and the carriageway slab follows.
+  ui::RadioButton RadioButtonDr{&GroupBoxObszar, "RadioButtonDr"};
+  bool Drogowy = false;
 
   // okno: the main window whose element button and "tylko Pręty" the
   // switches set (none in tests of the dialog alone).
@@ -35,6 +38,7 @@ class TFormStartPowloki : public TFormStartObszaru {
   bool BudujeKoloKuli() const override { return true; }
   int ObwodKolaKuli() const override;
   bool ZatwierdzWlasne() override;
+  void ZakresOpcji() override;
 
  private:
   void FormActivate();

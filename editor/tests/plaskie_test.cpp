@@ -63,6 +63,18 @@ TEST_F(Plaskie, SmallestStoredArea) {
   EXPECT_TRUE(Wstaw({1, 2, 4}).empty());
 }
 
+// The nodes of a task just read have no activity list yet: a point on one
+// of them (within the tolerance 0,01 m) is that node, not a second one at
+// the same place; a node marked inactive is passed over.
+TEST_F(Plaskie, PointOnANodeOfATaskJustReadIsThatNode) {
+  ASSERT_TRUE(E().AktywneWezly.empty());
+  EXPECT_EQ(DodajWezel({1.004, 1, 0}), 3);
+  EXPECT_EQ(E().WspolrzedneWezlow.size(), 5u);
+  E().AktywneWezly.assign(5, 1);
+  E().AktywneWezly[3] = 0;
+  EXPECT_EQ(DodajWezel({0, 1, 0}), 6);
+}
+
 TEST_F(Plaskie, NodeRows) {
   // Side 1-2 in four parts: 0.5 exists as node 5 (reused), 0.25 and 0.75 new.
   std::vector<std::int32_t> l{1, 0, 0, 0, 2};

@@ -1028,7 +1028,9 @@ void EdycjaOkna::NowaWartosc(Edytor& e) {
     return;
   }
   if (s.Polecenie != PolecenieEdycji::PodzielPrety && s.Polecenie != PolecenieEdycji::WstawWezel) return;
-  const bool bylB = s.PodzialB;
+  // A chain (division B) or the full range is picked by a segment, bars
+  // of division A otherwise by a window.
+  const bool bylB = s.PodzialB, bylOdcinek = s.PodzialB || s.PelnyZakres;
   TFormPodzBelek d(e);
   if (d.ShowModal() != ui::mrOk) {
     okno_.SpeedButtonZakoncz.Click();
@@ -1037,12 +1039,13 @@ void EdycjaOkna::NowaWartosc(Edytor& e) {
   if (d.ZmienionoDlugoscMinimalna)
     PiszNaSzkicu(okno_.PaintBoxSzkic.Canvas(), okno_.PaintBoxSzkic.Width(), Rysunek().KolorFioletowy,
                  "Zmieniono długość minimalną pręta na: " + d.EditDlMin.Text(), okno_.PaintBoxSzkic.Height() / 2);
-  if (s.PodzialB == bylB) return;
-  // The other variant picks otherwise: a chain by a segment, bars by a window.
+  const bool odcinek = s.PodzialB || s.PelnyZakres;
+  if (s.PodzialB == bylB && odcinek == bylOdcinek) return;
   s.Polecenie = s.PodzialB ? PolecenieEdycji::WstawWezel : PolecenieEdycji::PodzielPrety;
   s.WyborWezlow = s.PodzialB;
   s.WyborPretow = !s.PodzialB;
-  UstawNarzedzie(e, static_cast<int>(s.PodzialB ? NarzedzieWyboru::Odcinek : NarzedzieWyboru::Okno));
+  if (odcinek != bylOdcinek)
+    UstawNarzedzie(e, static_cast<int>(odcinek ? NarzedzieWyboru::Odcinek : NarzedzieWyboru::Okno));
   okno_.Przerysuj();
 }
 

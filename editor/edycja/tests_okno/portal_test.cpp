@@ -2,6 +2,7 @@
 // drawn on an empty plane-frame task by commands only, the model read back
 // through the record layer, then calculated by the editor's calculate
 // command and the real Kalder6.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -399,6 +400,41 @@ TEST_F(Portal, DivisionBPutsOneNodeIntoTheChainAtTheDistance) {
   OczekujPretow(prety, 8, {{2, 10, 0, 0}});
 }
 
+
+// Division A in two equal parts starts with a window pick of bars. Opened
+// again during the pick ("Nowy podział") with only "M" pressed, the pick
+// turns to a segment: from node 2 (0, 4) to node 5 (12, 4) it takes the
+// whole chain of beams (2-3, 3-7, 7-8, 8-9, 9-5), and each is halved: new
+// nodes at x = 3, 6,75, 8,25, 9,75 and 11,25 m on z = 4. A window pick
+// would take no chain from two clicks on nodes.
+TEST_F(Portal, ReopenedDivisionWithTheFullRangePicksTheChainBySegment) {
+  std::string skrypt = SkryptPortalu();
+  ASSERT_FALSE(skrypt.empty());
+  const std::string d = "TFormPodzBelek.";
+  skrypt += "click TFormDane.PodzielElem\n"
+            "set " + d + "RadioButtonA 1\n"
+            "set " + d + "EditPodz 2\n"
+            "click " + d + "ButtonOK\n"
+            "click TFormDane.NowaWartoscWybor\n"
+            "expect " + d + "EditPodz 2\n"
+            "click " + d + "SpeedButton\n"
+            "click " + d + "ButtonOK\n"
+            "mouse TFormDane.PaintBoxSzkic click 173 558\n"
+            "mouse TFormDane.PaintBoxSzkic click 1147 558\n"
+            "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  const std::vector<TWezel> w = Rekordy<TWezel>(E().Pliki().WEZ);
+  ASSERT_EQ(w.size(), 14u);
+  std::vector<double> x;
+  for (std::size_t i = 9; i < w.size(); ++i) {
+    EXPECT_NEAR(w[i].z, 4, 1e-9) << "node " << i + 1;
+    x.push_back(w[i].x);
+  }
+  std::sort(x.begin(), x.end());
+  const std::vector<double> oczekiwane{3, 6.75, 8.25, 9.75, 11.25};
+  for (std::size_t i = 0; i < x.size(); ++i) EXPECT_NEAR(x[i], oczekiwane[i], 1e-9);
+  EXPECT_EQ(Rekordy<TPret>(E().Pliki().BEL).size(), 13u);
+}
 
 // "Dodaj prostopadły": "Do góry" at node 3 of the first beam picked from
 // node 2 (0, 4) to node 3 (6, 4) adds a 2 m bar up to (6, 6), vertical with

@@ -93,6 +93,21 @@ class StartObszaru : public NowyModel {
   static constexpr const char* kZamknij = "answer \"Zawsze kończ pracę przyciskiem Zamknij\" OK\n";
 };
 
+// The area of an element in the plane of coordinates u and v (the corners,
+// then the fifth node, which lies between the fourth and the first).
+double PoleWPlaszczyznie(const std::vector<TWezel>& w, const TElementPlaski& el, double TWezel::*u, double TWezel::*v) {
+  std::vector<std::int32_t> n;
+  for (int c = 0; c < 4; ++c)
+    if (el.Wezly[c] > 0) n.push_back(el.Wezly[c]);
+  if (el.Wezly[4] > 0) n.push_back(el.Wezly[4]);
+  double a = 0;
+  for (std::size_t i = 0; i < n.size(); ++i) {
+    const TWezel &p = w[n[i] - 1], &q = w[n[(i + 1) % n.size()] - 1];
+    a += p.*u * q.*v - q.*u * p.*v;
+  }
+  return a / 2;
+}
+
 // The modulus of concrete to EN 1992-1-1: Ecm = 22000 (fcm / 10)^0.3 MPa,
 // fcm = fck + 8; C20/25 29962 MPa, C30/37 32837 MPa.
 constexpr double EcmC20 = 29962, EcmC30 = 32837;
@@ -255,6 +270,140 @@ TEST_F(StartObszaru, ShellInTheXZPlaneCalculatesToItsWeight) {
   r.Rownowaga(1, {0, 0, -50}, 1e-3);
 }
 
+// "Drogowy" of the shell start: the start dialog closes at once, writes its
+// concrete (C25/30) and 0,25 m, and "Jezdnia" makes the first segment of
+// an empty model at once along +X from the origin. A straight 20 m in
+// steps of 0,6 m has 33 + 1 = 34 rows (33 x 0,6 = 19,8 < 20), the 10 m
+// width 10 strips: 35 x 11 = 385 nodes at x = 20k/34, y = −5 + j, and 340
+// quadrilaterals, all counter-clockwise in plan. The thickness list of 10
+// lines 0,20 .. 0,29 m is appended after the start's group: groups 2 .. 11,
+// strip j (from y = −5) on group j + 1. Refused first: 1 strip, an entry
+// angle of 29°, 9 lines for 10 strips. Held in Z along both ends (x = 0 and
+// x = 20) under its own weight, the slab weighs 25 · 20 · 1 · (10 · 0,2 +
+// 0,01 · 45) = 1225 kN, balanced by the real Kalder6.
+TEST_F(StartObszaru, ShellRoadSlabStraightFromTheOrigin) {
+  NoweZadanie(10);
+  const std::string d = "TFormStartPowloki.", j = "TFormDrogowy.";
+  std::string grubosci;
+  for (int i = 0; i < 9; ++i)
+    grubosci += "type " + j + "MemoGrubosci \"0,2" + std::to_string(i) + "\"\nkey " + j + "MemoGrubosci Enter\n";
+  ASSERT_EQ(Uruchom("Tobrin6", "click " + d + "SpeedButtonMax\nset " + d + "RadioButtonDr 1\nexpect " + j +
+                                   "RadioButtonProsty 1\nexpect " + j + "EditDlugosc 20 m\nexpect " + j +
+                                   "EditSzerokosc 10 m\nexpect " + j + "EditPodzial 20\nexpect " + j +
+                                   "ComboBoxGrubosc 0,25 m\nset " + j + "EditPodzialOsi 0,6 m\nset " + j +
+                                   "EditPodzial 1\nclick " + j + "ButtonOK\nanswer \"Podział za mały\" OK\nset " +
+                                   j + "EditPodzial 10\nset " + j + "EditWejscie 29°\nclick " + j +
+                                   "ButtonOK\nanswer \"Za ostre wejście\" OK\nset " + j + "EditWejscie 90°\n" +
+                                   grubosci + "click " + j + "ButtonOK\nanswer \"Za mało grubości\" OK\ntype " + j +
+                                   "MemoGrubosci \"0,29\"\nclick " + j + "ButtonOK\n" + kZamknij),
+            0)
+      << wynik_.Bledy;
+  const auto w = Rekordy<TWezel>(E().Pliki().WEZ);
+  const auto el = Rekordy<TElementPlaski>(E().Pliki().PLY);
+  ASSERT_EQ(w.size(), 385u);
+  ASSERT_EQ(el.size(), 340u);
+  std::set<std::pair<long, long>> siatka;
+  for (const TWezel& q : w) {
+    EXPECT_EQ(q.z, 0);
+    const double k = q.x * 34 / 20, jj = q.y + 5;
+    EXPECT_NEAR(k, std::round(k), 1e-9);
+    EXPECT_NEAR(jj, std::round(jj), 1e-9);
+    siatka.insert({std::lround(k), std::lround(jj)});
+  }
+  EXPECT_EQ(siatka.size(), 385u);
+  EXPECT_EQ(siatka.begin()->first, 0);
+  EXPECT_EQ(siatka.rbegin()->first, 34);
+  const auto g = Rekordy<TGrubosc>(E().Pliki().GRU);
+  ASSERT_EQ(g.size(), 11u);
+  EXPECT_DOUBLE_EQ(g[0].h, 0.25);
+  for (int i = 0; i < 10; ++i) EXPECT_NEAR(g[1 + i].h, 0.2 + 0.01 * i, 1e-12);
+  for (const TElementPlaski& e : el) {
+    EXPECT_GT(PoleWPlaszczyznie(w, e, &TWezel::x, &TWezel::y), 0);
+    const double ys = (w[e.Wezly[0] - 1].y + w[e.Wezly[2] - 1].y) / 2;
+    EXPECT_EQ(e.Grubosc, static_cast<int>(std::floor(ys + 5)) + 2);
+    EXPECT_EQ(e.Material, 1);
+  }
+  EXPECT_EQ(Naglowek().TypModelu, 10);
+  auto koniec = [](const TWezel& q) { return std::fabs(q.x) < 1e-9 || std::fabs(q.x - 20) < 1e-9; };
+  ASSERT_NO_FATAL_FAILURE(PodporyICiezar(koniec, {0, 1, 2, 3, 4, 5}, {0, 0, -1}));
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  const droga::Wyniki r(folder_, 1);
+  r.Rownowaga(1, {0, 0, -25 * 20 * (10 * 0.2 + 0.01 * 45)}, 1e-3);
+}
+
+// "Anuluj" in "Jezdnia" brings the start dialog back; cancelled there too,
+// the task keeps no material, thickness or mesh file.
+TEST_F(StartObszaru, ShellRoadSlabCancelledLeavesTheTaskEmpty) {
+  NoweZadanie(10);
+  const std::string d = "TFormStartPowloki.";
+  ASSERT_EQ(Uruchom("Tobrin6", "click " + d + "SpeedButtonMax\nset " + d +
+                                   "RadioButtonDr 1\nclick TFormDrogowy.SpeedButtonAnuluj\nexpect " + d +
+                                   "RadioButtonDr 0\nclick " + d + "SpeedButtonAnuluj\n"),
+            0)
+      << wynik_.Bledy;
+  for (const char* r : {"WEZ", "PLY", "MAT", "GRU"}) EXPECT_FALSE(Istnieje(r)) << r;
+}
+
+// "Drogowy.." of the plane-element menu continues a slab on picked nodes.
+// The start makes the straight 10 m in steps of 1 m, 4 m wide in 2 strips:
+// 11 x 3 nodes at x = 0 .. 10, y = −2, 0, 2, and 20 elements. Then an arc
+// of R = 20 m and L = 5 m in steps of 2,5 m (2 rows) on the picks (10, 0),
+// (10, −2) and (9, 0): the first point above the second puts the centre at
+// (10, −20); the third on the left turns it counter-clockwise (p = +1, so
+// its elements are stored reversed and still face +Z). Row k on θ = k/8
+// rad has its middle at (10 − 20 sin θ, −20 + 20 cos θ) and runs parallel
+// to global Y (entry and exit 90°), 4 / cos θ long; row 0 is the slab's end
+// (10, −2 .. 2), shared. 6 new nodes, 4 new elements.
+TEST_F(StartObszaru, ShellRoadSlabArcContinuesOnPickedNodes) {
+  NoweZadanie(10);
+  const std::string d = "TFormStartPowloki.", j = "TFormDrogowy.";
+  ASSERT_EQ(Uruchom("Tobrin6", "click " + d + "SpeedButtonMax\nset " + d + "RadioButtonDr 1\nset " + j +
+                                   "EditDlugosc 10 m\nset " + j + "EditPodzialOsi 1 m\nset " + j +
+                                   "EditSzerokosc 4 m\nset " + j + "EditPodzial 2\nclick " + j + "ButtonOK\n" +
+                                   kZamknij),
+            0)
+      << wynik_.Bledy;
+  ASSERT_EQ(Rekordy<TWezel>(E().Pliki().WEZ).size(), 33u);
+  ASSERT_EQ(Rekordy<TElementPlaski>(E().Pliki().PLY).size(), 20u);
+  std::vector<ui::TPoint> piksele;
+  {
+    TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+    f.SetVisible(true);
+    piksele = E().Widok.PunktyWezlow;
+  }
+  const auto w0 = Rekordy<TWezel>(E().Pliki().WEZ);
+  auto piksel = [&](double x, double y) {
+    for (std::size_t i = 0; i < w0.size() && i < piksele.size(); ++i)
+      if (std::hypot(w0[i].x - x, w0[i].y - y) < 1e-9)
+        return std::to_string(piksele[i].X) + " " + std::to_string(piksele[i].Y);
+    ADD_FAILURE() << "no node at " << x << ", " << y;
+    return std::string("0 0");
+  };
+  const std::string klik = "mouse TFormDane.PaintBoxSzkic click ";
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.SpeedButtonMenu\nclick TFormDane.SpeedButtonElem\nclick "
+                               "TFormDane.DodajDrogowy\nset " + j + "RadioButtonLuk 1\nexpect " + j +
+                               "EditKatPromienia 90°\nset " + j + "EditDlugosc 5 m\nset " + j +
+                               "EditPodzialOsi 2,5 m\nset " + j + "EditPromien 20 m\nset " + j +
+                               "EditSzerokosc 4 m\nset " + j + "EditPodzial 2\nclick " + j + "ButtonOK\n" + klik +
+                               piksel(10, 0) + "\n" + klik + piksel(10, -2) + "\n" + klik + piksel(9, 0) + "\n"),
+            0)
+      << wynik_.Bledy;
+  const auto w = Rekordy<TWezel>(E().Pliki().WEZ);
+  const auto el = Rekordy<TElementPlaski>(E().Pliki().PLY);
+  ASSERT_EQ(w.size(), 39u);
+  ASSERT_EQ(el.size(), 24u);
+  for (int k = 1; k <= 2; ++k) {
+    const double th = k / 8.0, xm = 10 - 20 * std::sin(th), ym = -20 + 20 * std::cos(th), p = 2 / std::cos(th);
+    for (const double y : {ym - p, ym, ym + p}) {
+      const auto n = std::count_if(w.begin() + 33, w.end(), [&](const TWezel& q) {
+        return std::fabs(q.x - xm) < 1e-6 && std::fabs(q.y - y) < 1e-6 && q.z == 0;
+      });
+      EXPECT_EQ(n, 1) << "row " << k << " y " << y;
+    }
+  }
+  for (std::size_t i = 20; i < el.size(); ++i) EXPECT_GT(PoleWPlaszczyznie(w, el[i], &TWezel::x, &TWezel::y), 0) << i;
+}
+
 // "Tarcza" makes a walls-only shell in XZ (header byte 195); "Rama3D"
 // hands over to the space-frame start without writing anything.
 TEST_F(StartObszaru, ShellWallsOnlyAndTheSpaceFrameHandOver) {
@@ -346,7 +495,8 @@ TEST_F(StartObszaru, PlateCircleOfTypeAIsTheSphereDiscAndCarriesItsWeight) {
 }
 
 // The circle of type C (variable division), a quarter of radius 3 m; the
-// sweep of 90° sets the hidden arc count to 9. In 10 rings the quarter's
+// sweep of 90° sets the circumference list to 2 .. 128 with 16 chosen,
+// which leaves rings 2, 4 and 8 free to double. In 10 rings the quarter's
 // point count doubles at rings 2, 4 and 8 (3, 5, 9, 17 points), so 1 + 3 +
 // 2 x 5 + 4 x 9 + 3 x 17 = 101 nodes; elements 1 fan, 2 + 4 + 8 five-node
 // ones on the doubling rings and 4 + 3 x 8 + 2 x 16 quadrilaterals, 75. In
@@ -385,6 +535,62 @@ TEST_F(StartObszaru, PlateCircleOfTypeCDoublesItsRings) {
         EXPECT_NEAR(std::hypot(c.x, c.y), std::hypot(a.x, a.y), 1e-9);
         EXPECT_NEAR(std::atan2(c.y, c.x), (std::atan2(a.y, a.x) + std::atan2(b.y, b.x)) / 2, 1e-9);
       }
+  }
+}
+
+// The plate's circle of type C takes its divisions round the circle from
+// the circumference list: radius 3 m, 10 rings, the full circle. The list
+// opens as 8 .. 512 on 64; the half circle refills it 4 .. 256 on 32 and
+// the full circle 8 .. 512 on 64 again. A quarter's ring of K has 2K + 1
+// points (a full ring 8K); K becomes the ring's number at rings 2, 4, 8 ..
+// while that is below both the ring count and the list's count.
+// - 64: K = 1, 2, 2, 4 x 4, 8 x 3: 1 + 8 + 16 x 2 + 32 x 4 + 64 x 3 = 361
+//   nodes; a quarter 1 fan, 2 + 4 + 8 five-node, 4 + 8 x 3 + 16 x 2
+//   quadrilaterals = 75, 300 in all; the rim the 64-gon, 32 · 9 sin(π/32).
+// - 8: the doubling stops at ring 8: K = 1, 2, 2, 4 x 7: 1 + 8 + 32 + 32 x 7
+//   = 265 nodes; a quarter 1 fan, 2 + 4 five-node, 4 + 8 x 6
+//   quadrilaterals = 59, 236 in all; the rim the
+//   32-gon, 16 · 9 sin(π/16) = 28,0930 m².
+// The hidden arc field (10) would double at ring 8 and give 361 nodes for
+// both. Held in Z on its rim, the 8-division disc of 0,2 m concrete weighs
+// 25 · 0,2 · 16 · 9 sin(π/16) kN, balanced by the real Kalder6.
+TEST_F(StartObszaru, PlateCircleOfTypeCTakesItsDivisionsFromTheList) {
+  const std::string d = "TFormStartPlyty.";
+  struct Wariant {
+    const char* obwod;
+    std::size_t wezly, elementy, piecio, naBrzegu;
+    double pole;
+  };
+  const double pi = std::numbers::pi;
+  for (const Wariant& v : {Wariant{"64", 361, 300, 56, 64, 32 * 9 * std::sin(pi / 32)},
+                           Wariant{"8", 265, 236, 24, 32, 16 * 9 * std::sin(pi / 16)}}) {
+    SCOPED_TRACE(v.obwod);
+    for (const char* r : {"OGL", "WEZ", "PLY", "MAT", "GRU", "GRP", "TYP", "POD", "WAR"}) fs::remove(Plik(r));
+    NoweZadanie(9);
+    ASSERT_EQ(Uruchom("Tobrin6", "click " + d + "SpeedButtonMax\nset " + d + "RadioButtonKolo 1\nchoose " + d +
+                                     "ComboBoxTyp Typ C\nexpect " + d + "ComboBoxPodz 64\nchoose " + d +
+                                     "ComboBoxKat 180°\nexpect " + d + "ComboBoxPodz 32\nchoose " + d +
+                                     "ComboBoxKat 360°\nexpect " + d + "ComboBoxPodz 64\nchoose " + d +
+                                     "ComboBoxPodz " + v.obwod + "\nexpect " + d + "EditX 3 m\nexpect " + d +
+                                     "EditdX 10\nclick " + d + "ButtonOK\n" + kZamknij),
+              0)
+        << wynik_.Bledy;
+    const auto w = Rekordy<TWezel>(E().Pliki().WEZ);
+    const auto el = Rekordy<TElementPlaski>(E().Pliki().PLY);
+    EXPECT_EQ(w.size(), v.wezly);
+    ASSERT_EQ(el.size(), v.elementy);
+    EXPECT_EQ(static_cast<std::size_t>(std::count_if(el.begin(), el.end(), [](const TElementPlaski& e) { return e.Wezly[4] > 0; })),
+              v.piecio);
+    auto naBrzegu = [](const TWezel& p) { return std::fabs(std::hypot(p.x, p.y) - 3) < 1e-9; };
+    EXPECT_EQ(static_cast<std::size_t>(std::count_if(w.begin(), w.end(), naBrzegu)), v.naBrzegu);
+    double suma = 0;
+    for (const TElementPlaski& e : el) suma += PoleWPlaszczyznie(w, e, &TWezel::x, &TWezel::y);
+    EXPECT_NEAR(suma, v.pole, 1e-6);
+    if (std::string(v.obwod) != "8") continue;
+    ASSERT_NO_FATAL_FAILURE(PodporyICiezar(naBrzegu, {2}, {0, 0, -1}));
+    ASSERT_NO_FATAL_FAILURE(Licz());
+    const droga::Wyniki r(folder_, 1);
+    r.Rownowaga(1, {0, 0, -25 * 0.2 * v.pole}, 1e-3);
   }
 }
 
@@ -713,21 +919,6 @@ TEST_F(StartObszaru, WallTurnedAxisymmetricCarriesTheWeightOfItsRing) {
   ASSERT_EQ(Uruchom("Kalder6", "click TFormSolver.ButtonLicz\n"), 0) << wynik_.Bledy;
   const droga::Wyniki r(folder_, 1);
   r.Rownowaga(1, {0, -25 * 2 * std::numbers::pi * 3.5 * 4.5, 0}, 1e-3);
-}
-
-// The area of an element in the plane of coordinates u and v (the corners,
-// then the fifth node, which lies between the fourth and the first).
-double PoleWPlaszczyznie(const std::vector<TWezel>& w, const TElementPlaski& el, double TWezel::*u, double TWezel::*v) {
-  std::vector<std::int32_t> n;
-  for (int c = 0; c < 4; ++c)
-    if (el.Wezly[c] > 0) n.push_back(el.Wezly[c]);
-  if (el.Wezly[4] > 0) n.push_back(el.Wezly[4]);
-  double a = 0;
-  for (std::size_t i = 0; i < n.size(); ++i) {
-    const TWezel &p = w[n[i] - 1], &q = w[n[(i + 1) % n.size()] - 1];
-    a += p.*u * q.*v - q.*u * p.*v;
-  }
-  return a / 2;
 }
 
 // The wall's circle "Typ B" is the sphere generator's disc of doubling

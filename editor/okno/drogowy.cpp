@@ -1,0 +1,384 @@
+// The carriageway slab's dialog "Jezdnia" and its command.
+#include "editor/okno/drogowy.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/komunikat.h"
+#include "common/liczby.h"
+#include "common/rekordy_plikow.h"
+#include "editor/edycja/edycja.h"
+#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/okno/obszar_prostokata.h"
+#include "editor/okno/okno_dane.h"
+#include "editor/okno/widok.h"
+#include "editor/porady.h"
+#include "editor/siatka/jezdnia.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+double Liczba(const std::string& t) {
+  const double v = TekstNaLiczbe(t);
+  return std::isfinite(v) ? v : 0;
+}
+double Liczba(const ui::Edit& e) { return Liczba(e.Text()); }
+std::string Metry(double v) { return FormatujWartosc(0, 4, 2, v) + " m"; }
+std::string Stopnie(double v) { return FormatujWartosc(0, 4, 2, v) + "°"; }
+
+// A number field: filtered keys, Enter runs `enter`.
+void Pole(ui::Edit& p, bool calkowite, std::function<void()> enter) {
+  p.OnKeyPress = [calkowite, enter = std::move(enter)](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      enter();
+      return;
+    }
+    FiltrujZnakLiczby(calkowite, false, k);
+  };
+}
+
+// Arrows stepping a field by `krok`, held between the limits, written with
+// the unit.
+void Strzalki(ui::UpDown& u, ui::Edit& p, double krok, double min, double max, bool katy,
+              std::function<void()> potem = {}) {
+  u.OnClick = [&p, krok, min, max, katy, potem = std::move(potem)](ui::Component*, ui::UDBtnType b) {
+    const double v = std::clamp(Liczba(p) + (b == ui::btNext ? krok : -krok), min, max);
+    p.SetText(katy ? Stopnie(v) : Metry(v));
+    if (potem) potem();
+  };
+}
+
+}  // namespace
+
+TFormDrogowy::TFormDrogowy(Edytor& e) : Form("TFormDrogowy"), e_(e) {
+  SetCaption("Jezdnia");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  SetClientSize(420, 400);
+  GroupBoxOdcinek.SetBounds(8, 8, 130, 120);
+  GroupBoxOdcinek.SetCaption(" Odcinek ");
+  const char* rodzaje[4] = {"Prosty", "Prosty-->Łuk", "Łuk-->Prosty", "Łukowy"};
+  ui::RadioButton* r[4] = {&RadioButtonProsty, &RadioButtonProstyLuk, &RadioButtonLukProsty, &RadioButtonLuk};
+  for (int i = 0; i < 4; ++i) {
+    r[i]->SetBounds(8, 20 + 24 * i, 110, 20);
+    r[i]->SetCaption(rodzaje[i]);
+    r[i]->OnClick = [this](ui::Component*) { Rodzaj(); };
+  }
+  RadioButtonProsty.SetChecked(true);
+  GroupBoxOs.SetBounds(146, 8, 266, 124);
+  GroupBoxOs.SetCaption(" Dane dla osi jezdni ");
+  struct Wiersz {
+    ui::Label* l;
+    const char* napis;
+    ui::Edit* p;
+    ui::UpDown* u;
+  };
+  const Wiersz os[4] = {{&LabelDlugosc, "Długość odc.", &EditDlugosc, &UpDownDlugosc},
+                        {&LabelPodzialOsi, "Podział osiowy", &EditPodzialOsi, &UpDownPodzialOsi},
+                        {&LabelPromien, "Promień łuku", &EditPromien, &UpDownPromien},
+                        {&LabelKatPromienia1, "Kąt pierwszego", &EditKatPromienia, &UpDownKatPromienia}};
+  for (int i = 0; i < 4; ++i) {
+    os[i].l->SetBounds(8, 22 + 24 * i, 100, 16);
+    os[i].l->SetCaption(os[i].napis);
+    os[i].p->SetBounds(130, 20 + 24 * i, 100, 21);
+    os[i].u->SetBounds(230, 20 + 24 * i, 16, 21);
+  }
+  LabelKatPromienia2.SetBounds(8, 104, 100, 14);
+  LabelKatPromienia2.SetCaption("promienia");
+  EditDlugosc.SetText("20 m");
+  EditPodzialOsi.SetText("0,5 m");
+  EditPromien.SetText("100 m");
+  EditKatPromienia.SetText("90°");
+  GroupBoxSzerokosc.SetBounds(8, 136, 200, 76);
+  GroupBoxSzerokosc.SetCaption("Szerokość ");
+  LabelSzerokosc.SetBounds(8, 22, 60, 16);
+  LabelSzerokosc.SetCaption("jezdni");
+  EditSzerokosc.SetBounds(80, 20, 90, 21);
+  UpDownSzerokosc.SetBounds(170, 20, 16, 21);
+  EditSzerokosc.SetText("10 m");
+  LabelPodzial.SetBounds(8, 46, 60, 16);
+  LabelPodzial.SetCaption("Podział");
+  EditPodzial.SetBounds(80, 44, 90, 21);
+  UpDownPodzial.SetBounds(170, 44, 16, 21);
+  EditPodzial.SetText("20");
+  GroupBoxKaty.SetBounds(212, 136, 200, 76);
+  GroupBoxKaty.SetCaption(" Kąty ");
+  LabelWejscie.SetBounds(8, 22, 60, 16);
+  LabelWejscie.SetCaption("wejścia");
+  EditWejscie.SetBounds(80, 20, 90, 21);
+  UpDownWejscie.SetBounds(170, 20, 16, 21);
+  LabelZejscie.SetBounds(8, 46, 60, 16);
+  LabelZejscie.SetCaption("zejścia");
+  EditZejscie.SetBounds(80, 44, 90, 21);
+  UpDownZejscie.SetBounds(170, 44, 16, 21);
+  EditWejscie.SetText("90°");
+  EditZejscie.SetText("90°");
+  LabelMaterial.SetBounds(8, 220, 80, 16);
+  LabelMaterial.SetCaption("Materiał");
+  ComboBoxMaterial.SetBounds(8, 236, 200, 21);
+  ComboBoxMaterial.Style = ui::csDropDownList;
+  LabelGrubosc.SetBounds(8, 262, 80, 16);
+  LabelGrubosc.SetCaption("Grubość");
+  ComboBoxGrubosc.SetBounds(8, 278, 200, 21);
+  LabelGrubosci.SetBounds(212, 220, 80, 16);
+  LabelGrubosci.SetCaption("Grubości");
+  MemoGrubosci.SetBounds(212, 236, 200, 110);
+  SpeedButtonHelp.SetBounds(240, 362, 25, 28);
+  SpeedButtonHelp.SetCaption("?");
+  ButtonOK.SetBounds(270, 362, 70, 28);
+  ButtonOK.SetCaption("OK");
+  SpeedButtonAnuluj.SetBounds(344, 362, 70, 28);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+
+  auto ok = [this] { ButtonOK.SetFocus(); };
+  auto metry = [this](ui::Edit& p) {
+    return [this, &p] {
+      p.SetText(Metry(Liczba(p)));
+      ButtonOK.SetFocus();
+    };
+  };
+  auto stopnie = [this](ui::Edit& p) {
+    return [this, &p] {
+      p.SetText(Stopnie(Liczba(p)));
+      ButtonOK.SetFocus();
+    };
+  };
+  Pole(EditDlugosc, false, metry(EditDlugosc));
+  Pole(EditPodzialOsi, false, metry(EditPodzialOsi));
+  Pole(EditPromien, false, metry(EditPromien));
+  Pole(EditKatPromienia, false, stopnie(EditKatPromienia));
+  Pole(EditSzerokosc, false, metry(EditSzerokosc));
+  Pole(EditPodzial, true, ok);
+  // The entry angle is copied into the exit angle.
+  Pole(EditWejscie, false, [this] {
+    EditWejscie.SetText(Stopnie(Liczba(EditWejscie)));
+    EditZejscie.SetText(EditWejscie.Text());
+    ButtonOK.SetFocus();
+  });
+  Pole(EditZejscie, false, stopnie(EditZejscie));
+  Strzalki(UpDownDlugosc, EditDlugosc, 1, 1, 1e9, false);
+  Strzalki(UpDownPodzialOsi, EditPodzialOsi, 0.1, 0.1, 1e9, false);
+  Strzalki(UpDownPromien, EditPromien, 1, 10, 1e9, false);
+  Strzalki(UpDownKatPromienia, EditKatPromienia, 1, 1, 1e9, true);
+  Strzalki(UpDownSzerokosc, EditSzerokosc, 1, 3, 1e9, false);
+  UpDownPodzial.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    const int n = static_cast<int>(Liczba(EditPodzial)) + (b == ui::btNext ? 1 : -1);
+    EditPodzial.SetText(std::to_string(std::max(2, n)));
+  };
+  Strzalki(UpDownWejscie, EditWejscie, 1, 45, 135, true, [this] { EditZejscie.SetText(EditWejscie.Text()); });
+  Strzalki(UpDownZejscie, EditZejscie, 1, 45, 135, true);
+  MemoGrubosci.OnKeyPress = [](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r' || k == '\b') return;
+    FiltrujZnakLiczby(false, false, k);
+  };
+  MemoGrubosci.OnChange = [this](ui::Component*) { ListaGrubosci(); };
+  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Siatka drogowa");
+  ButtonOK.OnClick = [this](ui::Component*) { OK(); };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  Aktywacja();
+  Rodzaj();
+  OnActivate = [this, raz = false](ui::Component*) mutable {
+    if (!std::exchange(raz, true)) Sufler("Siatka drogowa");
+    ButtonOK.SetFocus();
+  };
+}
+
+void TFormDrogowy::Rodzaj() {
+  const bool prosty = RadioButtonProsty.Checked();
+  const bool przejscie = RadioButtonProstyLuk.Checked() || RadioButtonLukProsty.Checked();
+  const bool katPromienia = RadioButtonLuk.Checked() || RadioButtonLukProsty.Checked();
+  LabelDlugosc.SetCaption(prosty ? "Długość odc." : "Długość łuku");
+  EditPromien.SetHint(przejscie ? "Promień łuku na końcu odcinka" : "");
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelPromien, &EditPromien, &UpDownPromien})
+    c->SetVisible(!prosty);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelKatPromienia1, &LabelKatPromienia2, &EditKatPromienia,
+                                                           &UpDownKatPromienia})
+    c->SetVisible(katPromienia);
+  ButtonOK.SetFocus();
+}
+
+void TFormDrogowy::ListaGrubosci() {
+  const bool lista = !MemoGrubosci.Text().empty();
+  LabelGrubosc.SetEnabled(!lista);
+  ComboBoxGrubosc.SetEnabled(!lista);
+}
+
+void TFormDrogowy::Aktywacja() {
+  // Concrete shows its class alone.
+  std::vector<TMaterial> m;
+  if (e_.Pliki().MAT.Istnieje() && CzytajPlik<&PlikiZadania::MAT>(e_.Pliki(), m)) {
+    for (const TMaterial& r : m) {
+      std::string n = r.Nazwa.Tekst();
+      if (n.find("Beton") != std::string::npos && n.size() > 6) n = n.substr(6);
+      ComboBoxMaterial.Items().Add(n);
+    }
+    ComboBoxMaterial.SetItemIndex(ComboBoxMaterial.Items().Count() > 0 ? 0 : -1);
+  } else {
+    LabelMaterial.SetVisible(false);
+    ComboBoxMaterial.SetVisible(false);
+  }
+  std::vector<TGrubosc> g;
+  if (e_.Pliki().GRU.Istnieje() && CzytajPlik<&PlikiZadania::GRU>(e_.Pliki(), g)) {
+    for (const TGrubosc& r : g) ComboBoxGrubosc.Items().Add(Metry(r.h));
+    ComboBoxGrubosc.SetItemIndex(ComboBoxGrubosc.Items().Count() > 0 ? 0 : -1);
+  } else {
+    LabelGrubosc.SetVisible(false);
+    ComboBoxGrubosc.SetVisible(false);
+  }
+  const TParametryJezdni& p = ParametryJezdni();
+  if (p.KatWejscia == 0) return;
+  (p.OdcinekLukowy ? RadioButtonLuk
+   : p.OdcinekProstyLuk ? RadioButtonProstyLuk
+   : p.OdcinekLukProsty ? RadioButtonLukProsty
+                        : RadioButtonProsty)
+      .SetChecked(true);
+  EditSzerokosc.SetText(Metry(p.Szerokosc));
+  EditPodzial.SetText(std::to_string(p.Podzial));
+  EditDlugosc.SetText(Metry(p.Dlugosc));
+  EditPodzialOsi.SetText(Metry(p.PodzialOsi));
+  if (p.Promien > 0) EditPromien.SetText(Metry(p.Promien));
+  EditWejscie.SetText(Stopnie(p.KatWejscia));
+  EditZejscie.SetText(Stopnie(p.KatZejscia));
+  if (p.KatPromienia != 0) EditKatPromienia.SetText(Stopnie(p.KatPromienia));
+  if (p.Material - 1 < ComboBoxMaterial.Items().Count()) ComboBoxMaterial.SetItemIndex(p.Material - 1);
+  if (p.PierwszaGrubosc == p.OstatniaGrubosc) {
+    if (p.PierwszaGrubosc - 1 < ComboBoxGrubosc.Items().Count()) ComboBoxGrubosc.SetItemIndex(p.PierwszaGrubosc - 1);
+    return;
+  }
+  std::string linie;
+  for (std::int32_t i = p.PierwszaGrubosc; i <= p.OstatniaGrubosc; ++i)
+    if (i >= 1 && i <= static_cast<std::int32_t>(g.size()))
+      linie += (linie.empty() ? "" : "\r\n") + FormatujWartosc(0, 4, 4, g[i - 1].h);
+  MemoGrubosci.SetText(linie);
+  ListaGrubosci();
+}
+
+void TFormDrogowy::OK() {
+  auto blad = [](ui::WinControl& pole, const char* a, const char* b = "") {
+    KomunikatEdytora("BŁĄD", a, b);
+    pole.SetFocus();
+  };
+  const double W = Liczba(EditSzerokosc), L = Liczba(EditDlugosc), krok = Liczba(EditPodzialOsi);
+  const double R = Liczba(EditPromien), beta = Liczba(EditKatPromienia);
+  const double we = Liczba(EditWejscie), ze = Liczba(EditZejscie);
+  const int d = static_cast<int>(Liczba(EditPodzial));
+  const bool prosty = RadioButtonProsty.Checked();
+  if (W == 0) return blad(EditSzerokosc, "Szerokość zerowa");
+  if (d <= 1) return blad(EditPodzial, "Podział za mały");
+  if (krok == 0) return blad(EditPodzialOsi, "Podział po osi zerowy");
+  if (!prosty && R == 0) return blad(EditPromien, "Promień zerowy");
+  if (RadioButtonLuk.Checked() && beta == 0) return blad(EditKatPromienia, "Kąt zerowy");
+  if (we < 30 || we > 150) return blad(EditWejscie, "Za ostre wejście", "30°>kąt>150°");
+  if (ze < 30 || ze > 150) return blad(EditZejscie, "Za ostre zejście", "30°>kąt>150°");
+  const bool lista = !ComboBoxGrubosc.Visible() || !ComboBoxGrubosc.Enabled();
+  std::vector<double> grubosci;
+  if (lista) {
+    for (int i = 0; i < MemoGrubosci.Lines().Count(); ++i)
+      if (!MemoGrubosci.Lines()[i].empty()) grubosci.push_back(Liczba(MemoGrubosci.Lines()[i]));
+    if (static_cast<int>(grubosci.size()) < d) return blad(MemoGrubosci, "Za mało grubości");
+    if (static_cast<int>(grubosci.size()) > d) return blad(MemoGrubosci, "Za dużo grubości");
+    for (double h : grubosci)
+      if (!(h > 0)) return blad(MemoGrubosci, "Zła lista grubości");
+  }
+  std::int32_t material = 1, grubosc = 1;
+  if (!lista) {
+    if (!NumeryMaterialuIGrubosci(e_, ComboBoxMaterial, ComboBoxGrubosc, material, grubosc)) return;
+  } else {
+    material = std::max(ComboBoxMaterial.ItemIndex() + 1, 1);
+  }
+  TParametryJezdni& p = ParametryJezdni();
+  p = TParametryJezdni{};
+  p.OdcinekProsty = prosty;
+  p.OdcinekLukowy = RadioButtonLuk.Checked();
+  p.OdcinekProstyLuk = RadioButtonProstyLuk.Checked();
+  p.OdcinekLukProsty = RadioButtonLukProsty.Checked();
+  p.Podzial = d;
+  p.Szerokosc = W;
+  p.Dlugosc = L;
+  p.PodzialOsi = krok;
+  if (!prosty) p.Promien = R;
+  if (EditKatPromienia.Visible()) p.KatPromienia = beta;
+  p.KatWejscia = we;
+  p.KatZejscia = ze;
+  p.Material = material;
+  p.PierwszaGrubosc = p.OstatniaGrubosc = grubosc;
+  if (lista) {
+    // Every line a new group, in order.
+    std::vector<TGrubosc> g;
+    if (e_.Pliki().GRU.Istnieje() && !CzytajPlik<&PlikiZadania::GRU>(e_.Pliki(), g)) return;
+    p.PierwszaGrubosc = static_cast<std::int32_t>(g.size()) + 1;
+    for (double h : grubosci) {
+      TGrubosc r{};
+      r.h = h;
+      g.push_back(r);
+    }
+    if (!ZapisUdany(e_.Pliki().GRU, e_.Pliki().GRU.ZapiszWszystkie(g))) return;
+    p.OstatniaGrubosc = static_cast<std::int32_t>(g.size());
+    e_.LiczbaGrubosci = p.OstatniaGrubosc;
+  }
+  ZapiszNaglowekZadania();
+  SetModalResult(ui::mrOk);
+}
+
+bool NowaJezdnia(TFormDane& okno) {
+  Edytor& e = StanEdytora();
+  okno.KoniecTrybuEdycji(false, false);
+  TFormDrogowy d(e);
+  if (d.ShowModal() != ui::mrOk) {
+    okno.KoniecTrybuEdycji(true, true);
+    return false;
+  }
+  TParametryJezdni& p = ParametryJezdni();
+  auto koniec = [&okno] {
+    OdswiezSzkic();
+    okno.PokazPrzyciskiGlowne(true);
+    okno.Przerysuj();
+  };
+  if (p.OdcinekProsty && e.LiczbaPlaskich() == 0) {
+    // The first segment of an empty model: along +X from the origin.
+    GenerujJezdnie(e, p, {{0, 0, 0}, {1, 0, 0}});
+    koniec();
+    return true;
+  }
+  const bool prosty = p.OdcinekProsty;
+  okno.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
+      prosty ? "Wybierz dwa punkty" : "Wybierz trzy punkty",
+      [&okno, &e, prosty, koniec] {
+        std::vector<TPunkt3> punkty;
+        for (const TPunktWyboru& q : e.Edycja.PunktyWyboru) punkty.push_back({q.x, q.y, q.z});
+        if (punkty.size() < (prosty ? 2u : 3u)) return;
+        e.ZbiorWyboru.clear();
+        GenerujJezdnie(e, ParametryJezdni(), punkty);
+        okno.SpeedButtonZakoncz.Click();
+        koniec();
+      },
+      false, prosty);
+  if (!prosty) {
+    UstawNarzedzieWyboru(e, NarzedzieWyboru::Luk);
+    okno.EdycjaGeometrii->LukWybor.SetChecked(true);
+    okno.EdycjaGeometrii->OdcinekWybor.SetChecked(false);
+    okno.EdycjaGeometrii->OknoWybor.SetChecked(false);
+  }
+  return true;
+}
+
+JezdniaOkna::JezdniaOkna(TFormDane& okno)
+    : DodajDrogowy(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajDrogowy", "Drogowy.."), okno_(okno) {
+  ui::PopupMenu& menu = okno.EdycjaGeometrii->PopupMenuPlyty;
+  popupPoprzedni_ = menu.OnPopup;
+  menu.OnPopup = [this](ui::Component* c) {
+    if (popupPoprzedni_) popupPoprzedni_(c);
+    DodajDrogowy.SetVisible(okno_.SpeedButtonMenu.Down() && StanEdytora().TypModelu() == TypModeluZadania::Powloka);
+  };
+  DodajDrogowy.OnClick = [this](ui::Component*) { NowaJezdnia(okno_); };
+}
+
+}  // namespace qd6::edytor
