@@ -1039,6 +1039,9 @@ void EdycjaOkna::Zakoncz() {
   s.PretyZebrane.clear();
   s.PlaskieZebrane.clear();
   s.PunktyUkladu.clear();
+  // A list of elements is shown until its command ends.
+  e.Opisy.ListaBiezaca.clear();
+  e.Opisy.RodzajListy = 0;
   e.ZbiorWyboru.clear();
   // A removal or restoration pick ends with the command.
   e.TrybUsuwaniaElementow = 0;
