@@ -203,6 +203,14 @@ struct StanEdycji {
   // The arc centres computed by the centre read-out (x, y, z); a coordinate
   // read-out of a centre names its number here.
   std::vector<std::array<double, 3>> SrodkiLukow;
+
+  // The motif of a duplication while its dialog asks how to copy it: bars
+  // and plane elements, drawn blue over the sketch.
+  std::vector<std::int32_t> PretyZebrane, PlaskieZebrane;
+
+  // The points (x, y, z) picked so far for a node coordinate system (one
+  // or two), marked on the sketch while its pick runs.
+  std::vector<std::array<double, 3>> PunktyUkladu;
 };
 
 }  // namespace qd6::edytor

@@ -1,8 +1,12 @@
 // Coordinate read-outs of picked nodes on the sketch.
 #include "editor/okno/odczyty_wspolrzednych.h"
 
+#include <algorithm>
+#include <array>
+
 #include "common/liczby.h"
 #include "editor/edytor.h"
+#include "editor/geometria.h"
 #include "editor/okno/rysunek_przegubow.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
@@ -82,6 +86,82 @@ void RysujOdczytWspolrzednych(ui::Canvas& c, int szerokosc, int wysokosc) {
       c.Font.Color = s.KolorNiebieski;
       c.TextOut(p.X, p.Y - 13, std::to_string(o.Numer));
     }
+  }
+}
+
+void OdswiezOpisWyboru(ui::Canvas& c, int szerokosc, const std::string& prompt) {
+  const StanRysunku& s = Rysunek();
+  if (s.CelRysunku != 0) return;
+  c.Pen.Mode = ui::pmCopy;
+  c.Brush.Style = ui::bsSolid;
+  c.Brush.Color = s.KolorTla;
+  c.Font.Size = 10;
+  c.Font.Style = ui::fsBold;
+  c.Font.Color = s.KolorCzerwony;
+  c.FillRect({0, 0, szerokosc, c.TextHeight("T") + 4});
+  c.Brush.Style = ui::bsClear;
+  if (!prompt.empty()) c.TextOut(s.PoczatekRamkiX + szerokosc / 2 - c.TextWidth(prompt) / 2, s.PoczatekRamkiY + 2, prompt);
+}
+
+void RysujPunktyObszaru(ui::Canvas& c) {
+  Edytor& e = StanEdytora();
+  const StanRysunku& s = Rysunek();
+  const auto& pw = e.Edycja.PunktyWyboru;
+  const auto& ekran = Widok().PunktyWezlow;
+  if (pw.size() < 3) return;
+  const std::size_t ile = std::min<std::size_t>(pw.size(), 4);
+  std::array<ui::TPoint, 4> p{};
+  std::array<TPunkt3, 4> w{};
+  for (std::size_t i = 0; i < ile; ++i) {
+    const std::int32_t n = pw[i].Numer;
+    if (n < 1 || n > e.LiczbaWezlow() || static_cast<std::size_t>(n) > ekran.size() ||
+        static_cast<std::size_t>(n) > e.WspolrzedneWezlow.size())
+      return;
+    p[i] = ekran[n - 1];
+    const TWezel& q = e.WspolrzedneWezlow[n - 1];
+    w[i] = {q.x, q.y, q.z};
+  }
+  TMacierz3 osie{};
+  if (!NormalnaTrojkata(w[0], w[1], w[2], osie)) return;
+  const bool rownoleglobok = e.Obszary.Ksztalt == KsztaltObszaru::Rownoleglobok;
+  const bool zamkniety = ile == 4;
+  UstawPioroSzkicu(c, 2, s.KolorCzerwony, ui::psSolid, 8, s.KolorCzerwony, 0, s.KolorTla, ui::bsClear);
+  c.MoveTo(p[0].X, p[0].Y);
+  c.LineTo(p[1].X, p[1].Y);
+  if (!rownoleglobok) {
+    c.LineTo(p[2].X, p[2].Y);
+    if (ile == 4) c.LineTo(p[3].X, p[3].Y);
+    if (zamkniety) c.LineTo(p[0].X, p[0].Y);
+  }
+  // The region's first axis (along A-B) and, in a shell, its normal, as
+  // arrows of 40 pixels from the middle of A-B.
+  const double* m = e.Naglowek().MacierzWidoku;
+  auto strzalka = [&](int k, const char* tekst) {
+    const double dx = m[0] * osie[0][k] + m[1] * osie[1][k] + m[2] * osie[2][k];
+    const double dy = m[3] * osie[0][k] + m[4] * osie[1][k] + m[5] * osie[2][k];
+    c.Pen.Width = 1;
+    RysujSymbolSily(c, (p[0].X + p[1].X) / 2, (p[0].Y + p[1].Y) / 2, 40, dx, dy, 1, tekst, true, false, false);
+  };
+  strzalka(0, "T");
+  if (e.Naglowek().TypModelu == 10) strzalka(2, "N");
+  c.Font.Size = 10;
+  c.Font.Style = ui::fsBold;
+  c.Font.Color = s.KolorCzerwony;
+  c.Brush.Style = ui::bsClear;
+  const char* litery[4] = {"A", "B", "C", "D"};
+  for (std::size_t i = 0; i < (rownoleglobok ? 2 : ile); ++i) c.TextOut(p[i].X - 4, p[i].Y - 18, litery[i]);
+}
+
+void RysujPunktyUkladu(ui::Canvas& c) {
+  const StanRysunku& s = Rysunek();
+  const auto& pu = StanEdytora().Edycja.PunktyUkladu;
+  if (pu.empty() || pu.size() > 2) return;
+  UstawPioroSzkicu(c, 1, s.KolorNiebieski, ui::psSolid, 8, s.KolorNiebieski, 0, s.KolorTla, ui::bsClear);
+  const char* nazwy[2] = {"x`", "y`"};
+  for (std::size_t i = 0; i < pu.size(); ++i) {
+    const ui::TPoint q = RzutujPunkt({pu[i][0], pu[i][1], pu[i][2]});
+    c.Rectangle(q.X - 2, q.Y - 2, q.X + 3, q.Y + 3);
+    c.TextOut(q.X + 4, q.Y - 12, nazwy[i]);
   }
 }
 

@@ -24,4 +24,20 @@ std::vector<std::string> LinieWspolrzednych(const TWezel& w, std::uint8_t typMod
 // for it.
 void RysujOdczytWspolrzednych(ui::Canvas& c, int szerokosc, int wysokosc);
 
+// The prompt band across the whole width (on the screen only): filled with
+// the background, and the current prompt `prompt`, when there is one, in
+// bold red centred at the frame top + 2; no tool name.
+void OdswiezOpisWyboru(ui::Canvas& c, int szerokosc, const std::string& prompt);
+
+// The corners A, B, C, D of the quadrilateral region being picked (the
+// picked points of the running region command), from the third on: its
+// sides in red (only A-B for a parallelogram; closed when D is there), the
+// arrow "T" of the region's first axis at the middle of A-B ("N" of its
+// normal too in a shell) and the corner letters.
+void RysujPunktyObszaru(ui::Canvas& c);
+
+// The one or two points picked for a node coordinate system: blue squares
+// labelled "x`" and "y`".
+void RysujPunktyUkladu(ui::Canvas& c);
+
 }  // namespace qd6::edytor

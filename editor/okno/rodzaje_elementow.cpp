@@ -130,4 +130,41 @@ void RysujOdczytyPekajacych(ui::Canvas& c) {
   }
 }
 
+void RysujWybranePretyIPlaskie(ui::Canvas& c) {
+  const Edytor& e = StanEdytora();
+  Pioro(c, Rysunek().KolorNiebieski, 3);
+  for (std::int32_t n : e.Edycja.PretyZebrane) {
+    ui::TPoint a, b;
+    if (n < 1 || n > static_cast<std::int32_t>(e.ElementyPretowe.size()) || !PunktyPreta(n, a, b)) continue;
+    c.MoveTo(a.X, a.Y);
+    c.LineTo(b.X, b.Y);
+  }
+  for (std::int32_t n : e.Edycja.PlaskieZebrane) {
+    const auto z = ZarysPlaskiego(n);
+    if (z.size() > 2) c.Polyline(z);
+  }
+  c.Pen.Width = 1;
+}
+
+void RysujElementyListy(ui::Canvas& c, const std::vector<std::int32_t>& lista, bool prety, bool plaskie) {
+  if (lista.empty()) return;
+  const Edytor& e = StanEdytora();
+  const auto lp = static_cast<std::int32_t>(e.ElementyPretowe.size());
+  const auto le = static_cast<std::int32_t>(e.ElementyPlaskie.size());
+  Pioro(c, Rysunek().KolorCzerwony, 3);
+  for (std::int32_t n : lista) {
+    ui::TPoint a, b;
+    if (prety && n >= 1 && n <= lp) {
+      if (e.ElementyPretowe[n - 1].Wezel1 <= 0 || !PunktyPreta(n, a, b)) continue;
+      c.MoveTo(a.X, a.Y);
+      c.LineTo(b.X, b.Y);
+    } else if (plaskie && n - lp >= 1 && n - lp <= le) {
+      if (e.ElementyPlaskie[n - lp - 1].Wezly[0] <= 0) continue;
+      const auto z = ZarysPlaskiego(n - lp);
+      if (z.size() > 2) c.Polyline(z);
+    }
+  }
+  c.Pen.Width = 1;
+}
+
 }  // namespace qd6::edytor

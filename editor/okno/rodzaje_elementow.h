@@ -4,6 +4,7 @@
 // cracking elements with their read-outs.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ui/canvas.h"
 
@@ -35,5 +36,15 @@ std::string OpisKryteriumPekania(int kryterium, std::uint8_t typModelu);
 // Every cracking read-out of a shown element: the criterion, the limit and
 // "MPa" in a yellow box at the element's centre.
 void RysujOdczytyPekajacych(ui::Canvas& c);
+
+// The bars and plane elements selected as a command's motif (PretyZebrane,
+// PlaskieZebrane of the editing state) in blue of width 3: bars between
+// their (shrunk) end points, plane elements as their outlines.
+void RysujWybranePretyIPlaskie(ui::Canvas& c);
+// The elements the running command has marked (`lista`: bar numbers, plane
+// elements as the bar count + their number) in red of width 3: the bars
+// when bars are the object of the pick (`prety`), the plane elements when
+// they are (`plaskie`); removed elements are left out.
+void RysujElementyListy(ui::Canvas& c, const std::vector<std::int32_t>& lista, bool prety, bool plaskie);
 
 }  // namespace qd6::edytor

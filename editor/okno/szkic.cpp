@@ -568,6 +568,24 @@ void RysujSzkicModelu(ui::Component*, ui::Canvas& c, int szerokosc, int wysokosc
     if (s.PokazBrzegi) RysujBrzegi(c, szerokosc, wysokosc);
     if (s.PokazIkonyPodpor) RysujIkonyPodpor(c, szerokosc, wysokosc);
     if (s.KursorReki) return;  // dragging the view: the model and the supports only
+    // The motif of a duplication in blue; after it neither bars nor plane
+    // elements count as the object of the pick, so the marked elements of
+    // the running command are drawn red only when no motif is shown.
+    const StanEdycji& ed = e.Edycja;
+    bool pretyObiektem = ed.Polecenie != PolecenieEdycji::Brak && (ed.WyborPretow || !ed.ElementyPrzegubu.empty());
+    bool plaskieObiektem = false;
+    if ((!ed.PretyZebrane.empty() || !ed.PlaskieZebrane.empty()) && !e.Materialy.Zadawanie) {
+      RysujWybranePretyIPlaskie(c);
+      pretyObiektem = plaskieObiektem = false;
+    }
+    // The bars the running command has picked stay red on every repaint:
+    // those of the hinge's first stage, or the picked set of a bar pick.
+    RysujElementyListy(c, !ed.ElementyPrzegubu.empty() ? ed.ElementyPrzegubu : e.ZbiorWyboru, pretyObiektem,
+                       plaskieObiektem);
+    // The corners of a quadrilateral region being picked, and the points
+    // of a node coordinate system.
+    if (ed.Polecenie == PolecenieEdycji::ObszarCzworokat) RysujPunktyObszaru(c);
+    if (!ed.PunktyUkladu.empty()) RysujPunktyUkladu(c);
     if (s.PokazPSO) RysujMiejscaPSO(c);
     if (s.PokazOdczytyFili) RysujOdczytyFiligranu(c);
     if (s.PokazPek) RysujPlaskiePekajace(c);

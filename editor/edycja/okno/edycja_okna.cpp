@@ -2,6 +2,7 @@
 // and the picked items over the sketch. The commands themselves are in
 // editor/edycja; this file only turns the user's actions into their calls.
 #include "editor/edycja/okno/edycja_okna.h"
+#include "editor/okno/odczyty_wspolrzednych.h"
 
 #include <algorithm>
 #include <cmath>
@@ -632,9 +633,14 @@ void EdycjaOkna::Klikniecie(Edytor& e) {
     case PolecenieEdycji::Powiel: {
       WykonajWybor(e);
       if (e.ZbiorWyboru.empty()) break;
+      // The motif is shown blue while its dialog asks how to copy it.
+      s.PretyZebrane = e.ZbiorWyboru;
+      okno_.Przerysuj();
       RysujWybrane();
       TFormMotyw d(e);
-      if (d.ShowModal() != ui::mrOk) {
+      const bool ok = d.ShowModal() == ui::mrOk;
+      s.PretyZebrane.clear();
+      if (!ok) {
         okno_.SpeedButtonZakoncz.Click();
         return;
       }
@@ -1040,7 +1046,13 @@ void EdycjaOkna::NowaWartosc(Edytor& e) {
     PiszNaSzkicu(okno_.PaintBoxSzkic.Canvas(), okno_.PaintBoxSzkic.Width(), Rysunek().KolorFioletowy,
                  "Zmieniono długość minimalną pręta na: " + d.EditDlMin.Text(), okno_.PaintBoxSzkic.Height() / 2);
   const bool odcinek = s.PodzialB || s.PelnyZakres;
-  if (s.PodzialB == bylB && odcinek == bylOdcinek) return;
+  if (s.PodzialB == bylB && odcinek == bylOdcinek) {
+    // The same variant and pick: the band is written anew across its whole
+    // width, so the new number of pieces replaces the old one.
+    OdswiezOpisWyboru(okno_.PaintBoxSzkic.Canvas(), okno_.PaintBoxSzkic.Width(), okno_.TekstPolecenia);
+    Prompt(okno_.TekstPolecenia);
+    return;
+  }
   s.Polecenie = s.PodzialB ? PolecenieEdycji::WstawWezel : PolecenieEdycji::PodzielPrety;
   s.WyborWezlow = s.PodzialB;
   s.WyborPretow = !s.PodzialB;
@@ -1059,6 +1071,12 @@ void EdycjaOkna::Zakoncz() {
   s.PunktyOsi.clear();
   s.WezelDoWyboru.clear();
   s.WykonajNaWezlach = nullptr;
+  s.PretyZebrane.clear();
+  s.PlaskieZebrane.clear();
+  s.PunktyUkladu.clear();
+  // A list of elements is shown until its command ends.
+  e.Opisy.ListaBiezaca.clear();
+  e.Opisy.RodzajListy = 0;
   e.ZbiorWyboru.clear();
   // A removal or restoration pick ends with the command.
   e.TrybUsuwaniaElementow = 0;
@@ -1116,24 +1134,14 @@ void EdycjaOkna::Prompt(const std::string& tekst) {
   }
 }
 
-// The picked bars (and the bars of the hinge's first stage) in thick red,
-// the picked points as small squares.
+// The picked points as small squares (the picked bars are the painter's).
 void EdycjaOkna::RysujWybrane() {
   Edytor& e = StanEdytora();
   if (e.Edycja.Polecenie == PolecenieEdycji::Brak) return;
   ui::Canvas& c = okno_.PaintBoxSzkic.Canvas();
   c.Pen.Mode = ui::pmCopy;
   c.Pen.Color = Rysunek().KolorCzerwony;
-  c.Pen.Width = 3;
   c.Pen.Style = ui::psSolid;
-  std::vector<std::int32_t> prety = e.Edycja.ElementyPrzegubu;
-  if (e.Edycja.WyborPretow) prety.insert(prety.end(), e.ZbiorWyboru.begin(), e.ZbiorWyboru.end());
-  for (std::int32_t b : prety) {
-    ui::TPoint p1, p2;
-    if (b < 1 || b > e.LiczbaPretow() || !PunktyPreta(b, p1, p2)) continue;
-    c.MoveTo(p1.X, p1.Y);
-    c.LineTo(p2.X, p2.Y);
-  }
   c.Pen.Width = 1;
   c.Brush.Style = ui::bsClear;
   for (const TPunktWyboru& p : e.Edycja.PunktyWyboru) c.Rectangle(p.X - 4, p.Y - 4, p.X + 5, p.Y + 5);

@@ -202,6 +202,12 @@ class EdycjaOkna {
  private:
   // "Opis pręta" and "Opis płaskiego" of the show menu.
   std::unique_ptr<ui::MenuItem> opisBelki_, opisPlaskiego_;
+ public:
+  // "Lista prętów" and "Lista płaskich" of the show menu: the picked
+  // elements numbered on the sketch in the order of their picking.
+  std::unique_ptr<ui::MenuItem> ListaPretowItem, ListaPlaskichItem;
+
+ private:
   // The items of the pick popup that only the new-bar chain offers.
   void UstawMenuWyboru();
   std::vector<std::unique_ptr<ui::MenuItem>> pozycjeTypow_;

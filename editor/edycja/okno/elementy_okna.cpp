@@ -23,6 +23,8 @@
 #include "editor/porady.h"
 #include "editor/usuwanie.h"
 
+#include <algorithm>
+
 namespace qd6::edytor {
 
 void EdycjaOkna::PodlaczElementy() {
@@ -51,6 +53,27 @@ void EdycjaOkna::PodlaczElementy() {
   };
   opisBelki_->OnClick = [opis](ui::Component*) { opis(true); };
   opisPlaskiego_->OnClick = [opis](ui::Component*) { opis(false); };
+  // The lists: each pick appends the elements not yet listed, and the
+  // sketch numbers the list 1, 2, … until "Zakończ".
+  ListaPretowItem = std::make_unique<ui::MenuItem>(&okno_.PopupMenuPokaz, "PokazListaBelek", "Lista prętów");
+  ListaPlaskichItem = std::make_unique<ui::MenuItem>(&okno_.PopupMenuPokaz, "PokazListaPlaskich", "Lista płaskich");
+  auto lista = [this](bool prety) {
+    Edytor& e = StanEdytora();
+    RozpocznijWyborPretow("Lista belek - wybierz elementy", [this, &e, prety] {
+      ListyOpisow& l = e.Opisy;
+      const std::vector<std::int32_t> wybrane = prety ? e.ZbiorWyboru : WybranePlaskie(e);
+      for (std::int32_t n : wybrane)
+        if (std::find(l.ListaBiezaca.begin(), l.ListaBiezaca.end(), n) == l.ListaBiezaca.end())
+          l.ListaBiezaca.push_back(n);
+      l.RodzajListy = prety ? 2 : 3;
+      if (!wybrane.empty()) okno_.Przerysuj();
+    });
+    if (!prety) e.DoWyboruPrety.assign(e.ElementyPretowe.size(), 0);
+    e.Opisy.ListaBiezaca.clear();
+    e.Opisy.RodzajListy = 0;
+  };
+  ListaPretowItem->OnClick = [lista](ui::Component*) { lista(true); };
+  ListaPlaskichItem->OnClick = [lista](ui::Component*) { lista(false); };
   UsunBelki.OnClick = [this](ui::Component*) {
     Edytor& e = StanEdytora();
     RozpocznijWyborPretow("Wybierz zbędne elementy", [this, &e] {

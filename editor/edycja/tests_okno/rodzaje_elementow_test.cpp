@@ -1,5 +1,6 @@
 // The element-kind layers on a recorded sketch: double bars and plane
 // elements, plane-strain and cracking elements and their read-outs.
+#include "editor/okno/odczyty_wspolrzednych.h"
 #include "editor/okno/opisy_elementow.h"
 #include "editor/okno/rodzaje_elementow.h"
 #include "editor/okno/tests/okno_testowe.h"
@@ -222,6 +223,142 @@ TEST_F(RodzajeNaSzkicu, FoundNodesBarsAndPlaneElementsAreLabelled) {
   EXPECT_EQ(c_.Texts(), (std::vector<std::string>{"Płaski: 2"}));
   ASSERT_EQ(Obrysy(c_).size(), 1u);
   EXPECT_EQ(Obrysy(c_)[0].X, 200);
+}
+
+// The motif: bar 1 and element 1 in blue of width 3.
+TEST_F(RodzajeNaSzkicu, SelectedMotifIsBlue) {
+  E().Edycja.PretyZebrane = {1};
+  E().Edycja.PlaskieZebrane = {1};
+  RysujWybranePretyIPlaskie(c_);
+  const auto linie = c_.OfKind(ui::DrawKind::LineTo);
+  ASSERT_EQ(linie.size(), 1u);
+  EXPECT_EQ(linie[0]->Points[0], (ui::TPoint{100, 300}));
+  EXPECT_EQ(linie[0]->Points[1], (ui::TPoint{200, 300}));
+  EXPECT_EQ(linie[0]->Pen.Color, ui::clBlue);
+  EXPECT_EQ(linie[0]->Pen.Width, 3);
+  ASSERT_EQ(Obrysy(c_), (std::vector<ui::TPoint>{{100, 300}}));
+  EXPECT_EQ(c_.OfKind(ui::DrawKind::Polyline)[0]->Pen.Color, ui::clBlue);
+}
+
+// The marked list {2, 5} of a model of three bars: 2 is bar 2, 5 is plane
+// element 2. What is drawn red (width 3) follows the object of the pick;
+// a removed bar is left out.
+TEST_F(RodzajeNaSzkicu, MarkedElementsAreRedByTheObjectOfThePick) {
+  struct Przypadek {
+    bool prety, plaskie, usunietyPret;
+    std::size_t linie, obrysy;
+  };
+  for (const Przypadek& p : std::vector<Przypadek>{{true, false, false, 1, 0},
+                                                   {false, true, false, 0, 1},
+                                                   {true, true, false, 1, 1},
+                                                   {false, false, false, 0, 0},
+                                                   {true, false, true, 0, 0}}) {
+    c_.Clear();
+    E().ElementyPretowe[1].Wezel1 = p.usunietyPret ? -2 : 2;
+    RysujElementyListy(c_, {2, 5}, p.prety, p.plaskie);
+    const auto linie = c_.OfKind(ui::DrawKind::LineTo);
+    const auto obrysy = c_.OfKind(ui::DrawKind::Polyline);
+    ASSERT_EQ(linie.size(), p.linie) << p.prety << p.plaskie << p.usunietyPret;
+    ASSERT_EQ(obrysy.size(), p.obrysy) << p.prety << p.plaskie << p.usunietyPret;
+    if (!linie.empty()) {
+      EXPECT_EQ(linie[0]->Points[0], (ui::TPoint{200, 300}));
+      EXPECT_EQ(linie[0]->Points[1], (ui::TPoint{300, 300}));
+      EXPECT_EQ(linie[0]->Pen.Color, ui::clRed);
+      EXPECT_EQ(linie[0]->Pen.Width, 3);
+    }
+    if (!obrysy.empty()) {
+      EXPECT_EQ(obrysy[0]->Points.at(0), (ui::TPoint{200, 300}));
+      EXPECT_EQ(obrysy[0]->Pen.Color, ui::clRed);
+    }
+  }
+}
+
+// The prompt band across the width: filled from x = 0 to 640, the prompt
+// in bold red centred at y = 2; no prompt, no text; on a picture nothing.
+TEST_F(RodzajeNaSzkicu, PromptBandIsRefreshedAcrossTheWidth) {
+  OdswiezOpisWyboru(c_, 640, "Wybierz węzły");
+  const auto pasy = c_.OfKind(ui::DrawKind::FillRect);
+  ASSERT_EQ(pasy.size(), 1u);
+  EXPECT_EQ(pasy[0]->Rect.Left, 0);
+  EXPECT_EQ(pasy[0]->Rect.Right, 640);
+  EXPECT_EQ(pasy[0]->Brush.Color, ui::clWhite);
+  const ui::DrawOp* t = c_.FindText("Wybierz węzły");
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->Points.at(0).X, 320 - c_.TextWidth("Wybierz węzły") / 2);
+  EXPECT_EQ(t->Points.at(0).Y, 2);
+  EXPECT_EQ(t->Font.Color, ui::clRed);
+  EXPECT_TRUE(t->Font.Style & ui::fsBold);
+  c_.Clear();
+  OdswiezOpisWyboru(c_, 640, "");
+  EXPECT_EQ(c_.Count(ui::DrawKind::FillRect), 1u);
+  EXPECT_TRUE(c_.Texts().empty());
+  c_.Clear();
+  Rysunek().CelRysunku = 1;
+  OdswiezOpisWyboru(c_, 640, "Wybierz węzły");
+  Rysunek().CelRysunku = 0;
+  EXPECT_TRUE(c_.Ops().empty());
+}
+
+// The corners of a region picked at nodes 1 (100, 300), 3 (300, 300) and
+// 6 (300, 200) in the X-Y view: sides A-B and B-C red of width 2, the arrow
+// "T" along X from the middle of A-B (200, 300) 40 pixels to the right, the
+// letters at (x − 4, y − 18). With D at node 4 the outline closes; a
+// parallelogram shows A-B only; three corners on a line draw nothing.
+TEST_F(RodzajeNaSzkicu, RegionCornersAreDrawnWithTheirLetters) {
+  double* m = E().Naglowek().MacierzWidoku;
+  std::fill(m, m + 9, 0.0);
+  m[0] = 1, m[4] = 1, m[8] = 1;
+  auto& pw = E().Edycja.PunktyWyboru;
+  auto rog = [this](std::int32_t n) {
+    const TWezel& w = E().WspolrzedneWezlow[n - 1];
+    const ui::TPoint p = Widok().PunktyWezlow[n - 1];
+    return TPunktWyboru{n, p.X, p.Y, w.x, w.y, w.z};
+  };
+  using L = std::pair<ui::TPoint, ui::TPoint>;
+  auto boki = [this] {
+    std::vector<L> r;
+    for (const ui::DrawOp* o : c_.OfKind(ui::DrawKind::LineTo))
+      if (o->Pen.Width == 2 && o->Pen.Color == ui::clRed) r.emplace_back(o->Points[0], o->Points[1]);
+    return r;
+  };
+  using T = std::tuple<std::string, int, int>;
+  auto litery = [this] {
+    std::vector<T> r;
+    for (const auto& t : Teksty())
+      if (std::get<0>(t).size() == 1 && std::get<0>(t) >= "A" && std::get<0>(t) <= "D") r.push_back(t);
+    return r;
+  };
+  pw = {rog(1), rog(3), rog(6)};
+  RysujPunktyObszaru(c_);
+  EXPECT_EQ(boki(), (std::vector<L>{{{100, 300}, {300, 300}}, {{300, 300}, {300, 200}}}));
+  EXPECT_EQ(litery(), (std::vector<T>{{"A", 96, 282}, {"B", 296, 282}, {"C", 296, 182}}));
+  bool strzalka = false;
+  for (const ui::DrawOp* o : c_.OfKind(ui::DrawKind::LineTo))
+    strzalka = strzalka || (o->Pen.Width == 1 && o->Points[0] == ui::TPoint{200, 300} &&
+                            o->Points[1] == ui::TPoint{240, 300});
+  EXPECT_TRUE(strzalka);
+  EXPECT_NE(c_.FindText("T"), nullptr);
+
+  c_.Clear();
+  pw.push_back(rog(4));
+  RysujPunktyObszaru(c_);
+  EXPECT_EQ(boki(), (std::vector<L>{{{100, 300}, {300, 300}},
+                                    {{300, 300}, {300, 200}},
+                                    {{300, 200}, {100, 200}},
+                                    {{100, 200}, {100, 300}}}));
+  EXPECT_EQ(litery().size(), 4u);
+
+  c_.Clear();
+  E().Obszary.Ksztalt = KsztaltObszaru::Rownoleglobok;
+  RysujPunktyObszaru(c_);
+  EXPECT_EQ(boki(), (std::vector<L>{{{100, 300}, {300, 300}}}));
+  EXPECT_EQ(litery(), (std::vector<T>{{"A", 96, 282}, {"B", 296, 282}}));
+  E().Obszary.Ksztalt = KsztaltObszaru::Czworokat;
+
+  c_.Clear();
+  pw = {rog(1), rog(2), rog(3)};
+  RysujPunktyObszaru(c_);
+  EXPECT_TRUE(c_.Ops().empty());
 }
 
 }  // namespace
