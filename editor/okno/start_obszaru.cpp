@@ -306,6 +306,12 @@ void TFormStartObszaru::WybierzLuk() {
   EditdY.SetText(Luk() == 360 ? "36" : Luk() == 180 ? "18" : "9");
 }
 
+void TFormStartObszaru::PodzialyObwodu() {
+  ComboBoxPodz.Items().Clear();
+  for (int n = 8 * Luk() / 360, i = 0; i < 7; ++i, n *= 2) ComboBoxPodz.Items().Add(std::to_string(n));
+  ComboBoxPodz.SetItemIndex(3);
+}
+
 void TFormStartObszaru::ZakresOpcji() {
   const bool m = SpeedButtonMax.Down();
   for (ui::RadioButton* r : {&RadioCzworokat, &RadioTrojkat, &RadioLuk, &RadioKolo, &RadioElipsa}) r->SetVisible(m);

@@ -129,6 +129,9 @@ class TFormStartObszaru : public ui::Form {
   virtual void WybierzTypKola(int typ) = 0;
   // The sweep chosen in the angle list.
   virtual void WybierzLuk();
+  // The division list round the circle: doubling counts from 8 round the
+  // full circle, 4 round the half, 2 round the quarter; the fourth chosen.
+  void PodzialyObwodu();
   // "M" pressed or raised.
   virtual void ZakresOpcji();
   // The material button: steel down, concrete up.

@@ -232,16 +232,10 @@ void TFormStartPlyty::WybierzTypKola(int typ) {
 }
 
 void TFormStartPlyty::WybierzLuk() {
-  if (Obszar() != KodObszaru::Kolowy) return;
-  if (TypKola() == 2) {
-    // Doubling counts from 8 round the full circle, 4 round the half, 2
-    // round the quarter; the fourth chosen.
-    ComboBoxPodz.Items().Clear();
-    for (int n = 8 * Luk() / 360, i = 0; i < 7; ++i, n *= 2) ComboBoxPodz.Items().Add(std::to_string(n));
-    ComboBoxPodz.SetItemIndex(3);
-    return;
-  }
-  EditdY.SetText(Luk() == 360 ? "36" : Luk() == 180 ? "18" : "9");
+  if (Obszar() == KodObszaru::Kolowy && TypKola() == 2)
+    PodzialyObwodu();
+  else
+    TFormStartObszaru::WybierzLuk();
 }
 
 int TFormStartPlyty::ObwodKolaKuli() const {

@@ -159,14 +159,10 @@ void TFormStartPowloki::WybierzTypKola(int typ) {
 }
 
 void TFormStartPowloki::WybierzLuk() {
-  if (Obszar() != KodObszaru::Kolowy) return;
-  if (TypKola() == 2) {
-    ComboBoxPodz.Items().Clear();
-    for (int n = 8 * Luk() / 360, i = 0; i < 7; ++i, n *= 2) ComboBoxPodz.Items().Add(std::to_string(n));
-    ComboBoxPodz.SetItemIndex(3);
-    return;
-  }
-  EditdY.SetText(Luk() == 360 ? "36" : Luk() == 180 ? "18" : "9");
+  if (Obszar() == KodObszaru::Kolowy && TypKola() == 2)
+    PodzialyObwodu();
+  else
+    TFormStartObszaru::WybierzLuk();
 }
 
 bool TFormStartPowloki::ZatwierdzWlasne() {
@@ -207,8 +203,8 @@ bool TFormDane::NowyModelPowloki() {
         if (ZapiszNaglowekZadania() && NowaJezdnia(*this)) return true;
         // "Jezdnia" cancelled: the empty task as it was, the start dialog
         // again.
-        e.Pliki().MAT.Usun();
-        e.Pliki().GRU.Usun();
+        ZapisUdany(e.Pliki().MAT, e.Pliki().MAT.Usun());
+        ZapisUdany(e.Pliki().GRU, e.Pliki().GRU.Usun());
         e.LiczbaMaterialow = e.LiczbaGrubosci = 0;
         return false;
       };

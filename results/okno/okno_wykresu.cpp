@@ -679,6 +679,36 @@ void ZakonczPick(TFormWyniki& f) {
 
 }  // namespace
 
+namespace {
+
+// The stored lines go and a new pick of the line starts (a segment over
+// nodes), with `komunikat` on the picture.
+void NowyWyborLiniiWykresu(TFormWyniki& f, bool reakcje, const std::string& komunikat) {
+  Wyniki& w = Stan();
+  ZamknijOknoWykresu();
+  TLinieWykresu& l = LinieWykresu();
+  l.Wyczysc();
+  l.SkladowaWykresu = 0;
+  l.WyborLiniiWykresu = true;
+  l.Reakcje = reakcje;
+  StanWyboru& s = w.WarstwyPretow.Wybor;
+  s.Tryby = {};
+  s.Narzedzie = NarzedzieWyboru::Odcinek;
+  s.WybieraneWezly = true;
+  s.WybieranePrety = s.WybieraneElementy = false;
+  s.PunktyWyboru.clear();
+  w.Rysunek.ZbiorWyboru.clear();
+  w.Rysunek.WyborWToku = true;
+  w.Rysunek.Metoda = MetodaWyboru::Odcinek;
+  f.PokazMenuWyboru(true);
+  f.OdcinekWybor.SetChecked(true);
+  f.LamanaWybor.SetChecked(false);
+  w.Rysunek.KomunikatRysunku = komunikat;
+  f.PaintBoxSzkicPaint();
+}
+
+}  // namespace
+
 void WykresUgiecClick(TFormWyniki& f) {
   Wyniki& w = Stan();
   // Diagrams of mode shapes are not built: said, and nothing picked.
@@ -697,51 +727,10 @@ void WykresUgiecClick(TFormWyniki& f) {
     f.WidokUgiecClick();
   }
   // The stored lines go; a new pick starts.
-  ZamknijOknoWykresu();
-  TLinieWykresu& l = LinieWykresu();
-  l.Wyczysc();
-  l.SkladowaWykresu = 0;
-  l.WyborLiniiWykresu = true;
-  l.Reakcje = false;
-  StanWyboru& s = w.WarstwyPretow.Wybor;
-  s.Tryby = {};
-  s.Narzedzie = NarzedzieWyboru::Odcinek;
-  s.WybieraneWezly = true;
-  s.WybieranePrety = s.WybieraneElementy = false;
-  s.PunktyWyboru.clear();
-  w.Rysunek.ZbiorWyboru.clear();
-  w.Rysunek.WyborWToku = true;
-  w.Rysunek.Metoda = MetodaWyboru::Odcinek;
-  f.PokazMenuWyboru(true);
-  f.OdcinekWybor.SetChecked(true);
-  f.LamanaWybor.SetChecked(false);
-  w.Rysunek.KomunikatRysunku = "Wykres ugięć - wybierz odcinek";
-  f.PaintBoxSzkicPaint();
+  NowyWyborLiniiWykresu(f, false, "Wykres ugięć - wybierz odcinek");
 }
 
-void WykresReakcjiClick(TFormWyniki& f) {
-  Wyniki& w = Stan();
-  ZamknijOknoWykresu();
-  TLinieWykresu& l = LinieWykresu();
-  l.Wyczysc();
-  l.SkladowaWykresu = 0;
-  l.WyborLiniiWykresu = true;
-  l.Reakcje = true;
-  StanWyboru& s = w.WarstwyPretow.Wybor;
-  s.Tryby = {};
-  s.Narzedzie = NarzedzieWyboru::Odcinek;
-  s.WybieraneWezly = true;
-  s.WybieranePrety = s.WybieraneElementy = false;
-  s.PunktyWyboru.clear();
-  w.Rysunek.ZbiorWyboru.clear();
-  w.Rysunek.WyborWToku = true;
-  w.Rysunek.Metoda = MetodaWyboru::Odcinek;
-  f.PokazMenuWyboru(true);
-  f.OdcinekWybor.SetChecked(true);
-  f.LamanaWybor.SetChecked(false);
-  w.Rysunek.KomunikatRysunku = "Wykres reakcji - wybierz odcinek";
-  f.PaintBoxSzkicPaint();
-}
+void WykresReakcjiClick(TFormWyniki& f) { NowyWyborLiniiWykresu(f, true, "Wykres reakcji - wybierz odcinek"); }
 
 bool MyszWykresuLinii(TFormWyniki& f, bool wDol, ui::MouseButton b, int x, int y) {
   Wyniki& w = Stan();

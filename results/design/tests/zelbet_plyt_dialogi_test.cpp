@@ -253,7 +253,9 @@ TEST_F(DialogiZelbetu, ListaObwiedniWedlugRodzaju) {
     EXPECT_EQ(listy, std::vector<std::string>{r.lista});
     EXPECT_EQ(w.Menu.AutomatEN, r.automat);
     EXPECT_EQ(w.Menu.WyborKombEN, r.kombinacje);
-    if (r.automat || r.kombinacje) EXPECT_EQ(w.BiezacyWariant, 0);
+    if (r.automat || r.kombinacje) {
+      EXPECT_EQ(w.BiezacyWariant, 0);
+    }
     o.ListaAtrybutowPNB = o.ListaAtrybutowPNEN = nullptr;
     o.ListaKombinacjiEN = nullptr;
     w.Menu.AutomatEN = w.Menu.WyborKombEN = false;
