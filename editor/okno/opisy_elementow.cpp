@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 #include "common/liczby.h"
 #include "common/zadanie_pliki.h"
@@ -172,50 +174,50 @@ void NumerujWezlyListy(ui::Canvas& c) {
   c.Brush.Style = ui::bsClear;
 }
 
-void NumerujPretyListy(ui::Canvas& c) {
+namespace {
+
+// The current list's labels at the centres of its elements (`liczba` of
+// them, `srodki` their centres) and, with the element nodes switch, the
+// numbers of the nodes `wezly` gives for element n.
+template <class Wezly>
+void NumerujListe(ui::Canvas& c, const std::vector<ui::TPoint>& srodki, std::int32_t liczba, Wezly wezly) {
   const Edytor& e = StanEdytora();
   const StanRysunku& s = Rysunek();
   const ListyOpisow& l = e.Opisy;
-  const auto& srodki = Widok().PunktySrodkowPretow;
   for (std::size_t i = 0; i < l.ListaBiezaca.size(); ++i) {
     const std::int32_t n = l.ListaBiezaca[i];
-    if (n < 1 || n > e.LiczbaPretow() || static_cast<std::size_t>(n) > srodki.size() ||
-        static_cast<std::size_t>(n) > e.ElementyPretowe.size())
-      continue;
+    if (n < 1 || n > liczba || static_cast<std::size_t>(n) > srodki.size()) continue;
     CzcionkaListy(c, s.KolorCzerwony);
     const std::string t = EtykietaListy(l, i);
     const ui::TSize r = c.TextExtent(t);
     c.TextOut(srodki[n - 1].X - r.cx / 2, srodki[n - 1].Y - r.cy / 2, t);
     if (!l.WezlyElementow) continue;
     c.Font.Color = s.KolorNiebieski;
-    const TPret& p = e.ElementyPretowe[n - 1];
-    for (std::int32_t w : {std::abs(p.Wezel1), std::abs(p.Wezel2)})
-      if (Wezel(e, w)) NumerWezla(c, w);
+    for (std::int32_t w : wezly(n))
+      if (w > 0 && Wezel(e, w)) NumerWezla(c, w);
   }
+}
+
+}  // namespace
+
+void NumerujPretyListy(ui::Canvas& c) {
+  const Edytor& e = StanEdytora();
+  const auto liczba = std::min<std::int32_t>(e.LiczbaPretow(), static_cast<std::int32_t>(e.ElementyPretowe.size()));
+  NumerujListe(c, Widok().PunktySrodkowPretow, liczba, [&e](std::int32_t n) {
+    const TPret& p = e.ElementyPretowe[n - 1];
+    return std::vector<std::int32_t>{std::abs(p.Wezel1), std::abs(p.Wezel2)};
+  });
 }
 
 void NumerujPlaskieListy(ui::Canvas& c) {
   const Edytor& e = StanEdytora();
-  const StanRysunku& s = Rysunek();
-  const ListyOpisow& l = e.Opisy;
-  const auto& srodki = Widok().PunktySrodkowPlaskich;
-  for (std::size_t i = 0; i < l.ListaBiezaca.size(); ++i) {
-    const std::int32_t n = l.ListaBiezaca[i];
-    if (n < 1 || n > e.LiczbaPlaskich() || static_cast<std::size_t>(n) > srodki.size() ||
-        static_cast<std::size_t>(n) > e.ElementyPlaskie.size())
-      continue;
-    CzcionkaListy(c, s.KolorCzerwony);
-    const std::string t = EtykietaListy(l, i);
-    const ui::TSize r = c.TextExtent(t);
-    c.TextOut(srodki[n - 1].X - r.cx / 2, srodki[n - 1].Y - r.cy / 2, t);
-    if (!l.WezlyElementow) continue;
-    c.Font.Color = s.KolorNiebieski;
+  const auto liczba = std::min<std::int32_t>(e.LiczbaPlaskich(), static_cast<std::int32_t>(e.ElementyPlaskie.size()));
+  NumerujListe(c, Widok().PunktySrodkowPlaskich, liczba, [&e](std::int32_t n) {
     const TElementPlaski& el = e.ElementyPlaskie[n - 1];
-    for (int k = 0; k < 5; ++k) {
-      const std::int32_t w = k == 0 ? std::abs(el.Wezly[0]) : el.Wezly[k];
-      if (w > 0 && Wezel(e, w)) NumerWezla(c, w);
-    }
-  }
+    std::vector<std::int32_t> w(std::begin(el.Wezly), std::end(el.Wezly));
+    w[0] = std::abs(w[0]);
+    return w;
+  });
 }
 
 void OpiszWskazaneWezly(ui::Canvas& c, int, int) {
