@@ -29,7 +29,12 @@ class OdpowiedziMenuQt {
     for (const QPointer<QTimer>& t : timery_) delete t.data();
   }
   // The popups that open next are answered in turn.
+  // A timer of an earlier call still waiting is stopped first: two timers
+  // ticking in one turn of the loop would both see a popup the first has
+  // just answered and the second would close it as unanswered.
   void Odpowiedz(std::vector<QString> odpowiedzi) {
+    for (const QPointer<QTimer>& t : timery_) delete t.data();
+    timery_.clear();
     kolejka_ = std::move(odpowiedzi);
     auto* t = new QTimer(QCoreApplication::instance());
     t->setInterval(20);
