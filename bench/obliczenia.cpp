@@ -19,48 +19,49 @@ using namespace qd6::edytor;
 constexpr int Pol = 200;
 constexpr int Bok = Pol + 1;
 
-void ZbudujPlyte() {
+Edytor& ZbudujPlyte() {
   Edytor& e = NowyStanEdytora();
   fs::path dir = fs::path(QD6_BENCH_WORK_DIR) / "obliczenia";
   fs::create_directories(dir);
   UstawZadanie((dir / "Plyta").string());
   UstawObslugeKomunikatow([](const Komunikat&) { return true; });
   ZbudujSiatkePlyty(e, Bok, Pol * Pol);
+  return e;
 }
 
 // The road of a connected model: levels from the best starting node.
 void BM_PlytaPoziomami(benchmark::State& state) {
-  ZbudujPlyte();
+  Edytor& e = ZbudujPlyte();
   std::int32_t pasmo = 0;
   for (auto _ : state) {
     bool stop = false, ok = false;
-    PodzielPretyZPrzegubami(stop);
-    UtworzTabliceWezlowElementow();
-    pasmo = PasmoTablicy();
+    PodzielPretyZPrzegubami(e, stop);
+    UtworzTabliceWezlowElementow(e);
+    pasmo = PasmoTablicy(e);
     std::int32_t luzny = 0;
-    NumeracjaOdWezlaPoczatkowego(pasmo, luzny);
-    ZapiszDaneDlaSolvera(ok);
+    NumeracjaOdWezlaPoczatkowego(e, pasmo, luzny);
+    ZapiszDaneDlaSolvera(e, ok);
     benchmark::DoNotOptimize(ok);
   }
   state.counters["pasmo"] = pasmo;
-  state.counters["wezly"] = StanEdytora().Naglowek().LiczbaWezlowSolvera;
+  state.counters["wezly"] = e.Naglowek().LiczbaWezlowSolvera;
 }
 BENCHMARK(BM_PlytaPoziomami)->Unit(benchmark::kMillisecond);
 
 // The road of a model of several regions: along the longest axis, then the
 // pair exchanges.
 void BM_PlytaWgOsiIZamiany(benchmark::State& state) {
-  ZbudujPlyte();
+  Edytor& e = ZbudujPlyte();
   std::int32_t pasmo = 0;
   for (auto _ : state) {
     bool stop = false, ok = false;
-    PodzielPretyZPrzegubami(stop);
-    UtworzTabliceWezlowElementow();
-    pasmo = PasmoTablicy();
-    StanObliczen().OsNajwiekszegoWymiaru = OsNajwiekszegoZakresu();
-    PrzenumerujWgOsi(pasmo);
-    ZawezPasmo(pasmo);
-    ZapiszDaneDlaSolvera(ok);
+    PodzielPretyZPrzegubami(e, stop);
+    UtworzTabliceWezlowElementow(e);
+    pasmo = PasmoTablicy(e);
+    e.Obliczenia.OsNajwiekszegoWymiaru = OsNajwiekszegoZakresu(e);
+    PrzenumerujWgOsi(e, pasmo);
+    ZawezPasmo(e, pasmo);
+    ZapiszDaneDlaSolvera(e, ok);
     benchmark::DoNotOptimize(ok);
   }
   state.counters["pasmo"] = pasmo;

@@ -43,9 +43,10 @@ struct TPunktZarysu {
 // loads of older file forms and the order of five-node elements. They belong
 // to the calculate hand-off's units; the program binds them at its start
 // (nothing runs while they are unbound).
+struct Edytor;
 struct NaprawyPrzyCzytaniu {
-  void (*PrzeliczTermike)() = nullptr;
-  void (*NaprawElementyPieciowezlowe)(bool raport) = nullptr;
+  void (*PrzeliczTermike)(Edytor& e) = nullptr;
+  void (*NaprawElementyPieciowezlowe)(Edytor& e, bool raport) = nullptr;
 };
 
 struct Edytor {

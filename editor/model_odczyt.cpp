@@ -391,7 +391,7 @@ bool CzytajModel() {
   ProponujOdzyskaniePlaskich(e);
   if (!CzytajPlaskie(e)) return false;
   // Five-node elements in the expected order.
-  if (!e.ElementyPlaskie.empty() && Naprawy().NaprawElementyPieciowezlowe) Naprawy().NaprawElementyPieciowezlowe(true);
+  if (!e.ElementyPlaskie.empty() && Naprawy().NaprawElementyPieciowezlowe) Naprawy().NaprawElementyPieciowezlowe(e, true);
   UstawFlagiWezlow();
   if (pl.KIW.Istnieje()) CzytajRekordy(pl.KIW, e.UkladyWezlowZadania);
   SprawdzMaterialy(e);
@@ -400,7 +400,7 @@ bool CzytajModel() {
   CzytajPodpory(e);
   // Temperature loads of older tasks.
   if ((pl.TEW.Istnieje() || pl.TEO.Istnieje() || pl.TEP.Istnieje() || pl.TEB.Istnieje()) && Naprawy().PrzeliczTermike)
-    Naprawy().PrzeliczTermike();
+    Naprawy().PrzeliczTermike(e);
   PoprawTypyObciazenCiaglych(e);
 
   // The record, the first undo step and no autosave until the next step.

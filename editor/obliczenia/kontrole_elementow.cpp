@@ -13,15 +13,14 @@
 
 namespace qd6::edytor {
 
-KodKontroli SprawdzDaneElementow() {
-  Edytor& e = StanEdytora();
-  StanObliczenEdytora& s = StanObliczen();
+KodKontroli SprawdzDaneElementow(Edytor& e) {
+  StanObliczenEdytora& s = e.Obliczenia;
   PlikiZadania& pl = e.Pliki();
   const TypModeluZadania typ = e.TypModelu();
   KodKontroli kod = KodKontroli::Poprawny;
 
   // 1. Missing materials.
-  const std::int32_t mat = NajwiekszyMaterial();
+  const std::int32_t mat = NajwiekszyMaterial(e);
   if (mat > 0) {
     bool brak = false;
     for (TPret& p : e.ElementyPretowe)
@@ -37,7 +36,7 @@ KodKontroli SprawdzDaneElementow() {
     if (brak && mat > 1) return KodKontroli::BledyMaterialow;
   }
   // 2. Missing sections.
-  const std::int32_t prz = NajwiekszyPrzekroj();
+  const std::int32_t prz = NajwiekszyPrzekroj(e);
   if (prz > 0 && !e.ElementyPretowe.empty()) {
     bool brak = false;
     for (TPret& p : e.ElementyPretowe)
@@ -122,7 +121,7 @@ KodKontroli SprawdzDaneElementow() {
     if (p.Wezel1 <= 0) continue;
     if (p.WektorKIE < 0 || (przestrzenny && !OsieLokalnePreta(p, osie))) kod = KodKontroli::PretyBezUkladu;
   }
-  if (kod == KodKontroli::PretyBezUkladu && NajwiekszyPrzekroj() > 0) return KodKontroli::PretyBezUkladu;
+  if (kod == KodKontroli::PretyBezUkladu && NajwiekszyPrzekroj(e) > 0) return KodKontroli::PretyBezUkladu;
   for (TPret& p : e.ElementyPretowe) {
     if (p.Wezel1 <= 0) continue;
     if (p.WektorKIE < 0) p.WektorKIE = 0;
@@ -135,18 +134,18 @@ KodKontroli SprawdzDaneElementow() {
   return KodKontroli::Poprawny;
 }
 
-void SprawdzModelPrzedObliczeniem(KodKontroli& kod, double& najkrotszy) {
-  kod = SprawdzDaneElementow();
+void SprawdzModelPrzedObliczeniem(Edytor& e, KodKontroli& kod, double& najkrotszy) {
+  kod = SprawdzDaneElementow(e);
   if (kod != KodKontroli::Poprawny) return;
   double nk = 0;
-  kod = SprawdzPrzegubyIPodpory(nk);
+  kod = SprawdzPrzegubyIPodpory(e, nk);
   if (kod != KodKontroli::Poprawny && kod != KodKontroli::KrotkiePrety) return;
   if (kod == KodKontroli::KrotkiePrety) najkrotszy = nk;
-  const TNaglowekZadania& h = StanEdytora().Naglowek();
+  const TNaglowekZadania& h = e.Naglowek();
   if (h.LiczbaSchematow > 0 && !(h.ZarysowanaPlyta && h.RodzajPodloza > 0)) {
-    if (!SprawdzObciazenia()) return;
+    if (!SprawdzObciazenia(e)) return;
   }
-  kod = SprawdzSamotnePrety(kod);
+  kod = SprawdzSamotnePrety(e, kod);
 }
 
 }  // namespace qd6::edytor

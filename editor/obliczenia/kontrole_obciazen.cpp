@@ -50,8 +50,8 @@ void SprawdzPlikObciazen(const PlikZadania& plik, std::vector<TSchematObciazen>&
 
 }  // namespace
 
-bool SaSilyRuchomeWObszarze(std::int32_t schemat, double xmin, double xmax, double ymin, double ymax) {
-  const PlikZadania& sru = StanEdytora().Pliki().SRU;
+bool SaSilyRuchomeWObszarze(Edytor& e, std::int32_t schemat, double xmin, double xmax, double ymin, double ymax) {
+  const PlikZadania& sru = e.Pliki().SRU;
   if (!sru.Istnieje()) return true;
   std::vector<TSilaRuchoma> r;
   CzytajRekordy(sru, r);
@@ -61,9 +61,8 @@ bool SaSilyRuchomeWObszarze(std::int32_t schemat, double xmin, double xmax, doub
   return false;
 }
 
-bool SprawdzObciazenia() {
-  Edytor& e = StanEdytora();
-  StanObliczenEdytora& s = StanObliczen();
+bool SprawdzObciazenia(Edytor& e) {
+  StanObliczenEdytora& s = e.Obliczenia;
   TNaglowekZadania& h = e.Naglowek();
   PlikiZadania& pl = e.Pliki();
   // 1.
@@ -92,7 +91,7 @@ bool SprawdzObciazenia() {
       ++S;
       if (war[i].Atrybut == 1) ++C;
     }
-  if (S == 0 && NajwiekszyMaterial() > 0 && (NajwiekszyPrzekroj() > 0 || NajwiekszaGrubosc() > 0) &&
+  if (S == 0 && NajwiekszyMaterial(e) > 0 && (NajwiekszyPrzekroj(e) > 0 || NajwiekszaGrubosc(e) > 0) &&
       !(N == 1 && war[0].Naciagi))
     KomunikatEdytora("UWAGA", "Nie ma obciążenia ciężarem własnym", "", "OK");
   if (C > 1) {
@@ -189,13 +188,13 @@ bool SprawdzObciazenia() {
     const TSchematObciazen& w = war[i];
     bool bez;
     if (w.SilyRuchome) {
-      bez = !SaSilyRuchomeWObszarze(i + 1, xmin, xmax, ymin, ymax);
+      bez = !SaSilyRuchomeWObszarze(e, i + 1, xmin, xmax, ymin, ymax);
     } else {
       bez = w.Grawitacja[0] == 0 && w.Grawitacja[1] == 0 && w.Grawitacja[2] == 0 && w.Obroty == 0 &&
             w.Przyspieszenie == 0 && !w.SilySkupione && !w.LinioweNaPretach && !w.LinioweNaKrawedziach &&
             !w.Ciagle && !w.SkurczPretow && !w.SkurczPlaskich && !w.Naciagi && !w.Przemieszczenia &&
             !w.SilyPolowe && !w.Temperatury && !w.SilyJednostkowe &&
-            !SaSilyRuchomeWObszarze(i + 1, xmin, xmax, ymin, ymax);
+            !SaSilyRuchomeWObszarze(e, i + 1, xmin, xmax, ymin, ymax);
     }
     if (bez) s.PrzypadkiBezObciazen.push_back(i + 1);
   }
@@ -215,9 +214,8 @@ bool SprawdzObciazenia() {
   return true;
 }
 
-KodKontroli SprawdzSamotnePrety(KodKontroli kod) {
-  Edytor& e = StanEdytora();
-  StanObliczenEdytora& s = StanObliczen();
+KodKontroli SprawdzSamotnePrety(Edytor& e, KodKontroli kod) {
+  StanObliczenEdytora& s = e.Obliczenia;
   const TypModeluZadania typ = e.TypModelu();
   const bool tylkoBelki = s.Okno.TylkoBelki && s.Okno.TylkoBelki();
   if (!(ModelPretowy(typ) || (typ == TypModeluZadania::Powloka && tylkoBelki))) return kod;
@@ -252,7 +250,7 @@ KodKontroli SprawdzSamotnePrety(KodKontroli kod) {
     }
   }
   if (e.ZbiorWyboru.empty()) return kod;
-  Wyroznij(Wyroznienie::KierunkiPrzekrojow);
+  Wyroznij(e, Wyroznienie::KierunkiPrzekrojow);
   if (KomunikatEdytora("BŁĄD", "Samotne elementy", "Usunąć?", "Tak", "Nie")) {
     for (std::int32_t b : e.ZbiorWyboru) e.ElementyPretowe[b - 1].Wezel1 = -std::abs(e.ElementyPretowe[b - 1].Wezel1);
     kod = KodKontroli::SamotnePretyUsuniete;

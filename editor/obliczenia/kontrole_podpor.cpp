@@ -19,8 +19,7 @@ namespace qd6::edytor {
 namespace {
 
 // The edges of the plane-element mesh, each once (node a below node b).
-void ZbudujKrawedzie() {
-  const Edytor& e = StanEdytora();
+void ZbudujKrawedzie(Edytor& e) {
   std::set<std::pair<std::int32_t, std::int32_t>> k;
   for (const TElementPlaski& el : e.ElementyPlaskie) {
     if (el.Wezly[0] <= 0) continue;
@@ -32,14 +31,13 @@ void ZbudujKrawedzie() {
       if (a != b) k.insert({a, b});
     }
   }
-  StanObliczen().KrawedzieSiatki.assign(k.begin(), k.end());
+  e.Obliczenia.KrawedzieSiatki.assign(k.begin(), k.end());
 }
 
 // Flags the ends of mesh edges that lie along a hinge line (both ends carry a
 // hinge) where fewer than three plane elements meet.
-void ZaznaczWezlyHinge(const std::vector<std::int32_t>& wezlyPrzegubow) {
-  const Edytor& e = StanEdytora();
-  StanObliczenEdytora& s = StanObliczen();
+void ZaznaczWezlyHinge(Edytor& e, const std::vector<std::int32_t>& wezlyPrzegubow) {
+  StanObliczenEdytora& s = e.Obliczenia;
   const std::int32_t nW = e.LiczbaWezlow();
   std::vector<std::int32_t> ile(nW + 1, 0);
   for (const TElementPlaski& el : e.ElementyPlaskie)
@@ -60,9 +58,8 @@ void ZaznaczWezlyHinge(const std::vector<std::int32_t>& wezlyPrzegubow) {
 
 }  // namespace
 
-KodKontroli SprawdzPrzegubyIPodpory(double& najkrotszy) {
-  Edytor& e = StanEdytora();
-  StanObliczenEdytora& s = StanObliczen();
+KodKontroli SprawdzPrzegubyIPodpory(Edytor& e, double& najkrotszy) {
+  StanObliczenEdytora& s = e.Obliczenia;
   TNaglowekZadania& h = e.Naglowek();
   PlikiZadania& pl = e.Pliki();
   const std::int32_t nW = e.LiczbaWezlow();
@@ -110,7 +107,7 @@ KodKontroli SprawdzPrzegubyIPodpory(double& najkrotszy) {
       std::vector<std::int32_t> pretow(nW + 1, 0), przegubowych(nW + 1, 0);
       for (const TPret& p : e.ElementyPretowe) {
         if (p.Wezel1 <= 0) continue;
-        const double L = Odleglosc(WezelModelu(p.Wezel1), WezelModelu(p.Wezel2));
+        const double L = Odleglosc(WezelModelu(e, p.Wezel1), WezelModelu(e, p.Wezel2));
         if (L < h.DlugoscMinimalna) {
           kod = KodKontroli::KrotkiePrety;
           najkrotszy = std::min(najkrotszy, L);
@@ -170,18 +167,18 @@ KodKontroli SprawdzPrzegubyIPodpory(double& najkrotszy) {
   // 4. Line hinges of plates and walls.
   if (pl.PGP.Istnieje()) {
     s.ZaznaczoneWezly.clear();
-    ZbudujKrawedzie();
+    ZbudujKrawedzie(e);
     std::vector<TPrzegubLiniowy> pgp;
     CzytajRekordy(pl.PGP, pgp);
     std::vector<std::int32_t> w;
     for (const auto& r : pgp) w.push_back(r.Wezel);
-    ZaznaczWezlyHinge(w);
+    ZaznaczWezlyHinge(e, w);
     if (!s.ZaznaczoneWezly.empty()) return KodKontroli::ZlePrzeguby;
   }
   // 5. Object hinges.
   if (pl.PGO.Istnieje()) {
     s.ZaznaczoneWezly.clear();
-    ZbudujKrawedzie();
+    ZbudujKrawedzie(e);
     std::vector<TPrzegubObiektowy> pgo;
     CzytajRekordy(pl.PGO, pgo);
     const std::int64_t typow = pl.TYG.Istnieje() ? pl.TYG.LiczbaRekordow() : 0;
@@ -192,7 +189,7 @@ KodKontroli SprawdzPrzegubyIPodpory(double& najkrotszy) {
       if (r.Typ > typow) brakTypu = true;
     }
     if (brakTypu) return KodKontroli::BrakTypowPrzegubowObiektowych;
-    ZaznaczWezlyHinge(w);
+    ZaznaczWezlyHinge(e, w);
     if (!s.ZaznaczoneWezly.empty()) return KodKontroli::ZlePrzeguby;
   }
   // 6. Write-back of the subsoil of the elements.
@@ -221,10 +218,10 @@ KodKontroli SprawdzPrzegubyIPodpory(double& najkrotszy) {
       }
       if ((K == 3 || K == 4) && typy[p.Typ - 1].DolnyPodatnyZ) podatne[2] = true;
       if (p.Scienna) {
-        const TWezel w = WezelModelu(p.Wezel);
+        const TWezel w = WezelModelu(e, p.Wezel);
         auto plan = [&](std::int32_t n) {
           if (n == 0) return 0.0;
-          const TWezel q = WezelModelu(n);
+          const TWezel q = WezelModelu(e, n);
           return std::hypot(q.x - w.x, q.y - w.y);
         };
         if (plan(p.Wezly[0]) + plan(p.Wezly[1]) == 0) {
@@ -275,7 +272,7 @@ KodKontroli SprawdzPrzegubyIPodpory(double& najkrotszy) {
       double x0 = 1e20, x1 = -1e20, y0 = 1e20, y1 = -1e20;
       for (std::int32_t w : el.Wezly) {
         if (w <= 0) continue;
-        const TWezel p = WezelModelu(w);
+        const TWezel p = WezelModelu(e, w);
         x0 = std::min(x0, p.x);
         x1 = std::max(x1, p.x);
         y0 = std::min(y0, p.y);

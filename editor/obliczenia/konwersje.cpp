@@ -20,8 +20,8 @@ std::vector<std::int32_t>& BledneElementy() { return StanObliczen().BledneElemen
 
 namespace {
 
-void ZapiszSchematy(std::vector<TSchematObciazen>& war) {
-  const PlikZadania& p = StanEdytora().Pliki().WAR;
+void ZapiszSchematy(Edytor& e, std::vector<TSchematObciazen>& war) {
+  const PlikZadania& p = e.Pliki().WAR;
   for (std::size_t i = 0; i < war.size(); ++i) ZapisUdany(p, p.Zapisz(static_cast<std::int64_t>(i), war[i]));
 }
 
@@ -55,8 +55,7 @@ std::set<std::int32_t> ObecneSchematy(const std::vector<T>& rekordy, std::int32_
 
 }  // namespace
 
-void PrzeliczTermike() {
-  Edytor& e = StanEdytora();
+void PrzeliczTermike(Edytor& e) {
   PlikiZadania& pl = e.Pliki();
   TNaglowekZadania& h = e.Naglowek();
   const std::int32_t N = std::max(h.LiczbaSchematow, 0);
@@ -74,7 +73,7 @@ void PrzeliczTermike() {
     ZapisUdany(pl.TEM, pl.TEM.ZapiszWszystkie(teo));
     for (auto& w : war)
       if (w.TemperaturyStare) w.Temperatury = 1;
-    ZapiszSchematy(war);
+    ZapiszSchematy(e, war);
   }
   // 2. .TEW: one value per node.
   if (pl.TEW.Istnieje()) {
@@ -91,7 +90,7 @@ void PrzeliczTermike() {
         w.TemperaturyStare = 0;
         w.Temperatury = 1;
       }
-    ZapiszSchematy(war);
+    ZapiszSchematy(e, war);
   }
   // 3. .TEB: bar temperatures spread to the end nodes.
   if (pl.TEB.Istnieje()) {
@@ -127,7 +126,7 @@ void PrzeliczTermike() {
           war[k - 1].TemperaturyPretow = 0;
           war[k - 1].Temperatury = 1;
         }
-      ZapiszSchematy(war);
+      ZapiszSchematy(e, war);
     }
   }
   // 4. .TEP: plane-element temperatures, weighted by the thickness.
@@ -183,7 +182,7 @@ void PrzeliczTermike() {
           war[k - 1].TemperaturyPlyt = 0;
           war[k - 1].Temperatury = 1;
         }
-      ZapiszSchematy(war);
+      ZapiszSchematy(e, war);
     }
   }
   // 5.
@@ -193,8 +192,7 @@ void PrzeliczTermike() {
   }
 }
 
-void NaprawElementyPieciowezlowe(bool raport) {
-  Edytor& e = StanEdytora();
+void NaprawElementyPieciowezlowe(Edytor& e, bool raport) {
   TNaglowekZadania& h = e.Naglowek();
   std::vector<std::int32_t> bledne;
   std::int32_t naprawione = 0;
@@ -218,13 +216,13 @@ void NaprawElementyPieciowezlowe(bool raport) {
   }
   if (!bledne.empty()) {
     BledneElementy() = bledne;
-    if (StanObliczen().Okno.ListaBlednychElementow) StanObliczen().Okno.ListaBlednychElementow();
-    StanEdytora().PoprawionyPrzyCzytaniu = true;
+    if (e.Obliczenia.Okno.ListaBlednychElementow) e.Obliczenia.Okno.ListaBlednychElementow();
+    e.PoprawionyPrzyCzytaniu = true;
   }
   if (h.ModelZmieniony) ZapiszNaglowekZadania();
   if (BledneElementy().empty() && naprawione > 0 && raport) {
     KomunikatEdytora("INFORMACJA", "Poprawiono " + std::to_string(naprawione) + " elementów", "pięciowęzłowych", "OK");
-    StanEdytora().PoprawionyPrzyCzytaniu = true;
+    e.PoprawionyPrzyCzytaniu = true;
   }
 }
 

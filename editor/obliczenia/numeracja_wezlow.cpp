@@ -15,8 +15,8 @@ namespace qd6::edytor {
 
 namespace {
 
-std::int32_t Solverowy(std::int32_t wezel) {
-  const auto& n = StanObliczen().NumeracjaWezlow;
+std::int32_t Solverowy(Edytor& e, std::int32_t wezel) {
+  const auto& n = e.Obliczenia.NumeracjaWezlow;
   if (wezel < 1 || wezel > static_cast<std::int32_t>(n.size())) return 0;
   return n[wezel - 1];
 }
@@ -52,36 +52,34 @@ bool Zawiera(const TWierszWezlow& w, std::int32_t v) { return std::find(w.begin(
 
 }  // namespace
 
-void UtworzTabliceWezlowElementow() {
-  const Edytor& e = StanEdytora();
-  StanObliczenEdytora& s = StanObliczen();
+void UtworzTabliceWezlowElementow(Edytor& e) {
+  StanObliczenEdytora& s = e.Obliczenia;
   s.WezlyElementow.clear();
   for (const TElementPlaski& el : e.ElementyPlaskie) {
     if (el.Wezly[0] < 1) continue;
     TWierszWezlow w{};
-    for (int k = 0; k < 5; ++k) w[k] = el.Wezly[k] > 0 ? Solverowy(el.Wezly[k]) : 0;
+    for (int k = 0; k < 5; ++k) w[k] = el.Wezly[k] > 0 ? Solverowy(e, el.Wezly[k]) : 0;
     s.WezlyElementow.push_back(w);
   }
   for (const TPret& p : e.ElementyPretowe) {
     if (p.Wezel1 < 1) continue;
-    s.WezlyElementow.push_back(TWierszWezlow{Solverowy(p.Wezel1), Solverowy(p.Wezel2), 0, 0, 0});
+    s.WezlyElementow.push_back(TWierszWezlow{Solverowy(e, p.Wezel1), Solverowy(e, p.Wezel2), 0, 0, 0});
   }
   for (const TZaleznoscWezlow& z : s.ZaleznosciWezlow)
-    s.WezlyElementow.push_back(TWierszWezlow{Solverowy(z.WezelA), Solverowy(z.WezelB), 0, 0, 0});
+    s.WezlyElementow.push_back(TWierszWezlow{Solverowy(e, z.WezelA), Solverowy(e, z.WezelB), 0, 0, 0});
 }
 
-void ZakresNumerowElementu(std::size_t wiersz, std::int32_t& najnizszy, std::int32_t& najwyzszy) {
-  Zakres(StanObliczen().WezlyElementow[wiersz], najnizszy, najwyzszy);
+void ZakresNumerowElementu(const Edytor& e, std::size_t wiersz, std::int32_t& najnizszy, std::int32_t& najwyzszy) {
+  Zakres(e.Obliczenia.WezlyElementow[wiersz], najnizszy, najwyzszy);
 }
 
-std::int32_t PasmoTablicy() {
+std::int32_t PasmoTablicy(const Edytor& e) {
   std::int32_t b = 0;
-  for (const TWierszWezlow& w : StanObliczen().WezlyElementow) b = std::max(b, Rozpietosc(w));
+  for (const TWierszWezlow& w : e.Obliczenia.WezlyElementow) b = std::max(b, Rozpietosc(w));
   return b;
 }
 
-int OsNajwiekszegoZakresu() {
-  const Edytor& e = StanEdytora();
+int OsNajwiekszegoZakresu(const Edytor& e) {
   if (e.WspolrzedneWezlow.empty()) return 1;
   double mn[3] = {1e20, 1e20, 1e20}, mx[3] = {-1e20, -1e20, -1e20};
   for (const TWezel& w : e.WspolrzedneWezlow) {
@@ -97,9 +95,8 @@ int OsNajwiekszegoZakresu() {
   return 1;
 }
 
-void PrzenumerujWgOsi(std::int32_t& pasmo) {
-  const Edytor& e = StanEdytora();
-  StanObliczenEdytora& s = StanObliczen();
+void PrzenumerujWgOsi(Edytor& e, std::int32_t& pasmo) {
+  StanObliczenEdytora& s = e.Obliczenia;
   const std::int32_t stare = pasmo;
   pasmo = 0;
   std::vector<std::pair<double, std::int32_t>> wpisy;
@@ -132,11 +129,11 @@ void PrzenumerujWgOsi(std::int32_t& pasmo) {
   }
 }
 
-void ZawezPasmo(std::int32_t& pasmo) {
-  StanObliczenEdytora& s = StanObliczen();
+void ZawezPasmo(Edytor& e, std::int32_t& pasmo) {
+  StanObliczenEdytora& s = e.Obliczenia;
   auto& t = s.WezlyElementow;
-  Klepsydra(true);
-  std::int32_t n = std::max(StanEdytora().Naglowek().LiczbaWezlowSolvera, 0);
+  Klepsydra(e, true);
+  std::int32_t n = std::max(e.Naglowek().LiczbaWezlowSolvera, 0);
   for (const TWierszWezlow& w : t)
     for (std::int32_t v : w) n = std::max(n, v);
   // The rows of every node, one entry per slot met before the row's first
@@ -233,8 +230,8 @@ void ZawezPasmo(std::int32_t& pasmo) {
     ostatnie[1] = false;
     wDol = !wDol;
   }
-  pasmo = PasmoTablicy();
-  Klepsydra(false);
+  pasmo = PasmoTablicy(e);
+  Klepsydra(e, false);
 }
 
 namespace {
@@ -244,8 +241,8 @@ struct Poziomy {
   std::vector<std::vector<std::int32_t>> ElementyWezla;  // rows of every node, each once
 };
 
-std::int32_t NumerujPoziomami(const Poziomy& p, std::int32_t start, std::vector<std::int32_t>& etykiety) {
-  const auto& t = StanObliczen().WezlyElementow;
+std::int32_t NumerujPoziomami(Edytor& e, const Poziomy& p, std::int32_t start, std::vector<std::int32_t>& etykiety) {
+  const auto& t = e.Obliczenia.WezlyElementow;
   std::int32_t a = 1;
   etykiety[start] = 1;
   std::vector<std::int32_t> biezacy{start}, nastepny;
@@ -275,17 +272,17 @@ std::int32_t NumerujPoziomami(const Poziomy& p, std::int32_t start, std::vector<
 
 }  // namespace
 
-void NumeracjaOdWezlaPoczatkowego(std::int32_t& pasmo, std::int32_t& pierwszyLuzny) {
-  StanObliczenEdytora& s = StanObliczen();
+void NumeracjaOdWezlaPoczatkowego(Edytor& e, std::int32_t& pasmo, std::int32_t& pierwszyLuzny) {
+  StanObliczenEdytora& s = e.Obliczenia;
   auto& t = s.WezlyElementow;
-  Klepsydra(true);
+  Klepsydra(e, true);
   pierwszyLuzny = 0;
   Poziomy p;
   for (const TWierszWezlow& w : t)
     for (std::int32_t v : w) p.N = std::max(p.N, v);
   if (p.N == 0) {
     // No element couples any node: there is nothing to number.
-    Klepsydra(false);
+    Klepsydra(e, false);
     return;
   }
   std::vector<std::int32_t> stopien(p.N + 1, 0);
@@ -310,7 +307,7 @@ void NumeracjaOdWezlaPoczatkowego(std::int32_t& pasmo, std::int32_t& pierwszyLuz
         for (const TWierszWezlow& w : t)
           for (std::int32_t v : w) {
             if (v <= 0) continue;
-            const TWezel c = WezelModelu(model[v] ? model[v] : v);
+            const TWezel c = WezelModelu(e, model[v] ? model[v] : v);
             const double x = os == 0 ? c.x : os == 1 ? c.y : c.z;
             if (znak == 0 ? x < najlepsza : x > najlepsza) {
               najlepsza = x;
@@ -332,12 +329,12 @@ void NumeracjaOdWezlaPoczatkowego(std::int32_t& pasmo, std::int32_t& pierwszyLuz
   std::vector<std::int32_t> etykiety(p.N + 1, 0);
   for (std::size_t i = 0; i < kandydaci.size(); ++i) {
     std::fill(etykiety.begin(), etykiety.end(), 0);
-    const std::int32_t b = NumerujPoziomami(p, kandydaci[i], etykiety);
+    const std::int32_t b = NumerujPoziomami(e, p, kandydaci[i], etykiety);
     for (std::size_t r = 0; r < t.size(); ++r)
       for (std::int32_t v : t[r])
         if (v > 0 && etykiety[v] == 0) {
           pierwszyLuzny = static_cast<std::int32_t>(r + 1);
-          Klepsydra(false);
+          Klepsydra(e, false);
           return;
         }
     if (b < najlepsze) {
@@ -346,7 +343,7 @@ void NumeracjaOdWezlaPoczatkowego(std::int32_t& pasmo, std::int32_t& pierwszyLuz
     }
   }
   std::fill(etykiety.begin(), etykiety.end(), 0);
-  const std::int32_t bF = NumerujPoziomami(p, kandydaci[indeks], etykiety);
+  const std::int32_t bF = NumerujPoziomami(e, p, kandydaci[indeks], etykiety);
   bool wszystkie = true;
   for (std::int32_t v = 1; v <= p.N; ++v)
     if (etykiety[v] == 0) wszystkie = false;
@@ -356,7 +353,7 @@ void NumeracjaOdWezlaPoczatkowego(std::int32_t& pasmo, std::int32_t& pierwszyLuz
         if (v > 0) v = etykiety[v];
     pasmo = bF;
   }
-  Klepsydra(false);
+  Klepsydra(e, false);
 }
 
 }  // namespace qd6::edytor

@@ -4,10 +4,11 @@
 // the solver input records, and the commands that start the solver and the
 // results program.
 //
-// The lists that these procedures share live in one state object reached
-// through StanObliczen() (a part of the editor's state object); the parts of the main window that they need (closing
-// the editor, popup menus, the options dialog, the sketch's highlights) are
-// reached through OknoObliczen, whose empty members do nothing.
+// Each procedure takes the editor's state object it works on; the lists
+// they share are its part `Obliczenia`. The parts of the main window that
+// they need (closing the editor, popup menus, the options dialog, the
+// sketch's highlights) are reached through OknoObliczen, whose empty members
+// do nothing.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -25,23 +26,23 @@ struct Edytor;
 StanObliczenEdytora& StanObliczen();
 
 // ---- Bar hinges, contacts and derived solver files ----
-void DodajUkladPomocniczy(std::int32_t wezel, std::int32_t wezelDalszy, std::uint8_t kodOsi,
+void DodajUkladPomocniczy(Edytor& e, std::int32_t wezel, std::int32_t wezelDalszy, std::uint8_t kodOsi,
                           std::int32_t wektor);
 // stop = true: the user chose to deal with single hinged bars first.
-void PodzielPretyZPrzegubami(bool& stop);
+void PodzielPretyZPrzegubami(Edytor& e, bool& stop);
 
 // ---- Node numbering ----
-void UtworzTabliceWezlowElementow();
-void ZakresNumerowElementu(std::size_t wiersz, std::int32_t& najnizszy, std::int32_t& najwyzszy);
-std::int32_t PasmoTablicy();
-void PrzenumerujWgOsi(std::int32_t& pasmo);
-void ZawezPasmo(std::int32_t& pasmo);
-void NumeracjaOdWezlaPoczatkowego(std::int32_t& pasmo, std::int32_t& pierwszyLuzny);
+void UtworzTabliceWezlowElementow(Edytor& e);
+void ZakresNumerowElementu(const Edytor& e, std::size_t wiersz, std::int32_t& najnizszy, std::int32_t& najwyzszy);
+std::int32_t PasmoTablicy(const Edytor& e);
+void PrzenumerujWgOsi(Edytor& e, std::int32_t& pasmo);
+void ZawezPasmo(Edytor& e, std::int32_t& pasmo);
+void NumeracjaOdWezlaPoczatkowego(Edytor& e, std::int32_t& pasmo, std::int32_t& pierwszyLuzny);
 // The axis (1 X, 2 Y, 3 Z) of the largest extent of the model's nodes.
-int OsNajwiekszegoZakresu();
+int OsNajwiekszegoZakresu(const Edytor& e);
 
 // ---- Solver input records ----
-void ZapiszDaneDlaSolvera(bool& ok);
+void ZapiszDaneDlaSolvera(Edytor& e, bool& ok);
 
 // ---- Checks before calculation ----
 // What the checks found; the calculate command answers each with its message.
@@ -64,35 +65,35 @@ enum class KodKontroli : std::uint8_t {
   ObciazeniaCiagle = 16,
   BrakTypowPrzegubowObiektowych = 111,
 };
-void SprawdzModelPrzedObliczeniem(KodKontroli& kod, double& najkrotszy);
+void SprawdzModelPrzedObliczeniem(Edytor& e, KodKontroli& kod, double& najkrotszy);
 // The stages, exposed for the calculate command and for tests.
-KodKontroli SprawdzDaneElementow();
-KodKontroli SprawdzPrzegubyIPodpory(double& najkrotszy);
+KodKontroli SprawdzDaneElementow(Edytor& e);
+KodKontroli SprawdzPrzegubyIPodpory(Edytor& e, double& najkrotszy);
 // False when the procedure ends at once (no .WAR).
-bool SprawdzObciazenia();
-KodKontroli SprawdzSamotnePrety(KodKontroli kod);
+bool SprawdzObciazenia(Edytor& e);
+KodKontroli SprawdzSamotnePrety(Edytor& e, KodKontroli kod);
 
 // ---- Axis swap, plate beams, moving forces ----
-void DokonczZamianeOsi();
-void SprawdzSzerokoscBelek();
-bool SaSilyRuchomeWObszarze(std::int32_t schemat, double xmin, double xmax, double ymin, double ymax);
+void DokonczZamianeOsi(Edytor& e);
+void SprawdzSzerokoscBelek(Edytor& e);
+bool SaSilyRuchomeWObszarze(Edytor& e, std::int32_t schemat, double xmin, double xmax, double ymin, double ymax);
 
 // ---- Conversions and repairs of older tasks ----
-void PrzeliczTermike();
-void NaprawElementyPieciowezlowe(bool raport);
+void PrzeliczTermike(Edytor& e);
+void NaprawElementyPieciowezlowe(Edytor& e, bool raport);
 // Elements listed by the last five-node repair as faulty.
 std::vector<std::int32_t>& BledneElementy();
 
 // ---- The commands ----
-void SprawdzIUruchomSolver();
+void SprawdzIUruchomSolver(Edytor& e);
 // The task changes its model per load case (.ZMP, .ZMG, .ZMB, .ZME, .ZMM):
 // only the multiple linear run ("Zmienna struktura") applies the changes.
 bool SaZmianyWSchematach(Edytor& e);
-void UruchomWyniki(bool& zamknijEdytor);
+void UruchomWyniki(Edytor& e, bool& zamknijEdytor);
 // Loads the task picture (.BMP) into a 150 x 150 bitmap and saves it back.
-void ZapiszObrazZadania();
+void ZapiszObrazZadania(const Edytor& e);
 // Starts Varnel6 with the task name and the extension ("PRS" or "PRD");
 // false, with the reason shown, when it could not start.
-bool UruchomProgramWynikow(const std::string& rozszerzenie);
+bool UruchomProgramWynikow(Edytor& e, const std::string& rozszerzenie);
 
 }  // namespace qd6::edytor

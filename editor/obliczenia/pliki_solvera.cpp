@@ -136,7 +136,7 @@ bool DaneSolvera::ZapiszWezlySolvera() {
     TDaneSolveraWES& w = wes[sv - 1];
     w.Wezel = j;
     w.WezelPierwotny = (j >= 1 && j <= static_cast<std::int32_t>(pierwotny.size())) ? pierwotny[j - 1] : 0;
-    const TWezel c = WezelModelu(j);
+    const TWezel c = WezelModelu(e, j);
     w.x = c.x;
     w.y = c.y;
     w.z = c.z;
@@ -240,7 +240,7 @@ void DaneSolvera::UstawKodyStopni() {
   // Nodes on the axis of an axisymmetric model have no radial motion.
   if (typ == TypModeluZadania::OsiowaSymetria)
     for (std::int32_t j = 1; j <= nM; ++j)
-      if (Sv(j) > 0 && std::fabs(WezelModelu(j).x) < 0.000001) kody[Sv(j)][0] = -1;
+      if (Sv(j) > 0 && std::fabs(WezelModelu(e, j).x) < 0.000001) kody[Sv(j)][0] = -1;
   if (pl.WIE.Istnieje()) {
     std::vector<TZwolnienieStopni> wie;
     CzytajRekordy(pl.WIE, wie);
@@ -310,14 +310,13 @@ bool DaneSolvera::UsunStareTemperatury() {
 
 }  // namespace
 
-void ZapiszDaneDlaSolvera(bool& ok) {
-  Edytor& e = StanEdytora();
-  StanObliczenEdytora& s = StanObliczen();
+void ZapiszDaneDlaSolvera(Edytor& e, bool& ok) {
+  StanObliczenEdytora& s = e.Obliczenia;
   TNaglowekZadania& h = e.Naglowek();
 
   // Faulty hinges found by the checks stop the command.
   if (!s.ZaznaczoneWezly.empty()) {
-    Wyroznij(Wyroznienie::ZaznaczoneWezly);
+    Wyroznij(e, Wyroznienie::ZaznaczoneWezly);
     KomunikatEdytora("BŁĄD", "Źle zadane przeguby", "Usuń wyróżnione na czerwono", "OK");
     return;
   }

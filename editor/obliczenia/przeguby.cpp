@@ -23,21 +23,19 @@ namespace {
 
 // A node has a system of its own when .KIW gives it one, when a system was
 // already made for it here, or when a wall support turns its axes.
-bool MaUklad(std::int32_t wezel) {
-  const Edytor& e = StanEdytora();
+bool MaUklad(const Edytor& e, std::int32_t wezel) {
   for (const TUkladWezla& u : e.UkladyWezlowZadania)
     if (u.Wezel == wezel) return true;
   for (const TPodpora& p : e.PodporyWezlow)
     if (p.Wezel == wezel && p.Scienna) return true;
-  for (const TUkladWezla& u : StanObliczen().UkladyPomocnicze)
+  for (const TUkladWezla& u : e.Obliczenia.UkladyPomocnicze)
     if (u.Wezel == wezel) return true;
   return false;
 }
 
-std::int32_t DopiszWezelModelu(const TWezel& w, std::int32_t pierwotny) {
-  Edytor& e = StanEdytora();
+std::int32_t DopiszWezelModelu(Edytor& e, const TWezel& w, std::int32_t pierwotny) {
   e.WspolrzedneWezlow.push_back(w);
-  StanObliczen().WezelPierwotny.push_back(pierwotny);
+  e.Obliczenia.WezelPierwotny.push_back(pierwotny);
   return static_cast<std::int32_t>(e.WspolrzedneWezlow.size());
 }
 
@@ -46,14 +44,13 @@ std::uint8_t KodKonca(const TPret& p, int k) { return k == 0 ? p.Koniec1 : p.Kon
 
 }  // namespace
 
-void DodajUkladPomocniczy(std::int32_t wezel, std::int32_t wezelDalszy, std::uint8_t kodOsi, std::int32_t wektor) {
-  Edytor& e = StanEdytora();
+void DodajUkladPomocniczy(Edytor& e, std::int32_t wezel, std::int32_t wezelDalszy, std::uint8_t kodOsi, std::int32_t wektor) {
   // A node that already has a system of its own keeps it: a second system
   // would turn the loads given in the first one.
-  if (MaUklad(wezel)) return;
+  if (MaUklad(e, wezel)) return;
   TUkladWezla u{};
   u.Wezel = wezel;
-  const TWezel p1 = WezelModelu(wezelDalszy);
+  const TWezel p1 = WezelModelu(e, wezelDalszy);
   u.Punkt1[0] = p1.x;
   u.Punkt1[1] = p1.y;
   u.Punkt1[2] = p1.z;
@@ -63,7 +60,7 @@ void DodajUkladPomocniczy(std::int32_t wezel, std::int32_t wezelDalszy, std::uin
     u.Punkt2[0] = w.x;
     u.Punkt2[1] = w.y;
     u.Punkt2[2] = w.z;
-    StanObliczen().UkladyPomocnicze.push_back(u);
+    e.Obliczenia.UkladyPomocnicze.push_back(u);
     return;
   }
   int kod = kodOsi;
@@ -71,7 +68,7 @@ void DodajUkladPomocniczy(std::int32_t wezel, std::int32_t wezelDalszy, std::uin
   if (kod < 1 || kod > 6) {
     // Only the direction towards P1 is known: the second point follows the
     // bar's own reference rule, so the axes never depend on the origin.
-    const TWezel p0 = WezelModelu(wezel);
+    const TWezel p0 = WezelModelu(e, wezel);
     if (e.TypModelu() == TypModeluZadania::RamaPlaska)
       kod = 2;
     else if (e.TypModelu() == TypModeluZadania::BelkaProsta)
@@ -88,7 +85,7 @@ void DodajUkladPomocniczy(std::int32_t wezel, std::int32_t wezelDalszy, std::uin
     case 6: u.Punkt2[2] -= 1; break;
     default: break;
   }
-  StanObliczen().UkladyPomocnicze.push_back(u);
+  e.Obliczenia.UkladyPomocnicze.push_back(u);
 }
 
 namespace {
@@ -125,18 +122,18 @@ struct PodzialPretow : KrokObliczen {
   bool PrzeniesObciazeniaLiniowe();
 };
 
-double DlugoscPreta(const TPret& p) {
-  const TWezel a = WezelModelu(p.Wezel1), b = WezelModelu(p.Wezel2);
+double DlugoscPreta(const Edytor& e, const TPret& p) {
+  const TWezel a = WezelModelu(e, p.Wezel1), b = WezelModelu(e, p.Wezel2);
   return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z));
 }
 
 // The point at distance d from end k on the bar's axis: M + t (Pk - M), with d
 // held to a quarter of the length.
-TWezel PunktOdKonca(const TPret& p, int k, double d) {
-  const double L = DlugoscPreta(p);
+TWezel PunktOdKonca(const Edytor& e, const TPret& p, int k, double d) {
+  const double L = DlugoscPreta(e, p);
   if (L / 4 < d) d = L / 4;
   const double t = L > 0 ? (L / 2 - d) / (L / 2) : 0.0;
-  const TWezel a = WezelModelu(p.Wezel1), b = WezelModelu(p.Wezel2);
+  const TWezel a = WezelModelu(e, p.Wezel1), b = WezelModelu(e, p.Wezel2);
   const TWezel m{(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2};
   const TWezel pe = k == 0 ? a : b;
   return TWezel{m.x + t * (pe.x - m.x), m.y + t * (pe.y - m.y), m.z + t * (pe.z - m.z)};
@@ -248,17 +245,17 @@ void PodzialPretow::RozdzielPrzegubyPretow() {
         }
         const std::int32_t wezelKonca = KoniecPreta(e.ElementyPretowe[i], k);
         TZaleznoscWezlow zal{};
-        const std::int32_t n1 = DopiszWezelModelu(WezelModelu(wezelKonca), 0);
+        const std::int32_t n1 = DopiszWezelModelu(e, WezelModelu(e, wezelKonca), 0);
         const bool odsuniety = typ.Odleglosc > 0 || (typ.Rodzaj < 8 && WNodze(wezelKonca) && licznik[wezelKonca] > 1);
         if (odsuniety) {
           double d = typ.Odleglosc > 0 ? typ.Odleglosc : h.DlugoscPrzegubu;
           if (d == 0) d = 0.01;
           TPret stub = e.ElementyPretowe[i];
           stub.PretMacierzysty = static_cast<std::uint16_t>(i + 1);
-          const TWezel pn = PunktOdKonca(e.ElementyPretowe[i], k, d);
+          const TWezel pn = PunktOdKonca(e, e.ElementyPretowe[i], k, d);
           e.WspolrzedneWezlow[n1 - 1] = pn;
           if (typ.Odleglosc == 0) s.WezelPierwotny[n1 - 1] = wezelKonca;
-          const std::int32_t n2 = DopiszWezelModelu(pn, typ.Odleglosc == 0 ? wezelKonca : 0);
+          const std::int32_t n2 = DopiszWezelModelu(e, pn, typ.Odleglosc == 0 ? wezelKonca : 0);
           KoniecPreta(stub, o) = n1;
           e.ElementyPretowe.push_back(stub);
           const auto K = static_cast<std::int32_t>(e.ElementyPretowe.size());
@@ -270,15 +267,15 @@ void PodzialPretow::RozdzielPrzegubyPretow() {
           zal.WezelB = n2;
           const TPret& b = e.ElementyPretowe[i];
           if (typ.Rodzaj < 8) {
-            DodajUkladPomocniczy(n1, KoniecPreta(e.ElementyPretowe[i], o), b.KodOsi, b.WektorKIE);
-            DodajUkladPomocniczy(n2, KoniecPreta(e.ElementyPretowe[i], o), b.KodOsi, b.WektorKIE);
+            DodajUkladPomocniczy(e, n1, KoniecPreta(e.ElementyPretowe[i], o), b.KodOsi, b.WektorKIE);
+            DodajUkladPomocniczy(e, n2, KoniecPreta(e.ElementyPretowe[i], o), b.KodOsi, b.WektorKIE);
           }
           wspolczynniki.push_back({typ.MnoznikSztywnosci, typ.MnoznikSztywnosci});
         } else {
           const TPret& b = e.ElementyPretowe[i];
           if (typ.Rodzaj < 8) {
-            DodajUkladPomocniczy(wezelKonca, KoniecPreta(e.ElementyPretowe[i], o), b.KodOsi, b.WektorKIE);
-            DodajUkladPomocniczy(n1, KoniecPreta(e.ElementyPretowe[i], o), b.KodOsi, b.WektorKIE);
+            DodajUkladPomocniczy(e, wezelKonca, KoniecPreta(e.ElementyPretowe[i], o), b.KodOsi, b.WektorKIE);
+            DodajUkladPomocniczy(e, n1, KoniecPreta(e.ElementyPretowe[i], o), b.KodOsi, b.WektorKIE);
           }
           zal.WezelA = wezelKonca;
           zal.WezelB = n1;
@@ -312,8 +309,8 @@ void PodzialPretow::RozdzielKontakty() {
         const TKoniecPreta& kon = kontakty[c - 101];
         const std::int32_t wezelKonca = KoniecPreta(e.ElementyPretowe[i], k);
         double d = kon.Dlugosc != 0 ? kon.Dlugosc : 0.1;
-        const TWezel pn = PunktOdKonca(e.ElementyPretowe[i], k, d);
-        const std::int32_t n = DopiszWezelModelu(pn, wezelKonca);
+        const TWezel pn = PunktOdKonca(e, e.ElementyPretowe[i], k, d);
+        const std::int32_t n = DopiszWezelModelu(e, pn, wezelKonca);
         TPret stub = e.ElementyPretowe[i];
         stub.PretMacierzysty = static_cast<std::uint16_t>(i + 1);
         KoniecPreta(stub, o) = n;
@@ -346,7 +343,7 @@ void PodzialPretow::RozdzielPrzegubyLiniowe() {
       const std::int32_t P = r.Wezel;
       if (!WNodze(P) || !uzyty[P] || przetworzony[P]) continue;
       const double c = std::cos(r.Kierunek), sn = std::sin(r.Kierunek);
-      const TWezel pp = WezelModelu(P);
+      const TWezel pp = WezelModelu(e, P);
       std::int32_t ostatni = 0;
       auto para = [&](std::int32_t n, int stopien) {
         TZaleznoscWezlow z{};
@@ -357,11 +354,11 @@ void PodzialPretow::RozdzielPrzegubyLiniowe() {
         pary.push_back({P, n});
       };
       if (r.Skrzyzowanie == 0) {
-        const std::int32_t n = DopiszWezelModelu(pp, P);
+        const std::int32_t n = DopiszWezelModelu(e, pp, P);
         para(n, TypModelu(h) == TypModeluZadania::Plyta ? 2 : 1);
         for (std::size_t j = 0; j < e.ElementyPlaskie.size(); ++j) {
           TElementPlaski& el = e.ElementyPlaskie[j];
-          const TWezel sr = SrodekPlaskiego(j);
+          const TWezel sr = SrodekPlaskiego(e, j);
           if ((sr.x - pp.x) * (-sn) + (sr.y - pp.y) * c < 0) {
             for (std::int32_t& w : el.Wezly)
               if (w == P) {
@@ -374,7 +371,7 @@ void PodzialPretow::RozdzielPrzegubyLiniowe() {
       } else {
         std::int32_t nowe[3];
         for (int j = 0; j < 3; ++j) {
-          nowe[j] = DopiszWezelModelu(pp, P);
+          nowe[j] = DopiszWezelModelu(e, pp, P);
           para(nowe[j], 2);
         }
         int uzyte = -1;  // the first slot found keeps P
@@ -388,7 +385,7 @@ void PodzialPretow::RozdzielPrzegubyLiniowe() {
       }
       if (TypModelu(h) < TypModeluZadania::Plyta) {
         for (std::int32_t w : {P, ostatni}) {
-          if (MaUklad(w)) continue;
+          if (MaUklad(e, w)) continue;
           TUkladWezla u{};
           u.Wezel = w;
           u.Rodzaj = 3;
@@ -416,7 +413,7 @@ void PodzialPretow::RozdzielPrzegubyObiektowe() {
       if (!WNodze(P) || !uzyty[P]) continue;
       if (pgo[idx].Typ < 1 || pgo[idx].Typ > typy.size()) continue;
       const TTypPrzegubu& typ = typy[pgo[idx].Typ - 1];
-      const std::int32_t n = DopiszWezelModelu(WezelModelu(P), P);
+      const std::int32_t n = DopiszWezelModelu(e, WezelModelu(e, P), P);
       TZaleznoscWezlow z{};
       z.WezelA = P;
       z.WezelB = n;
@@ -572,10 +569,9 @@ bool PodzialPretow::PrzeniesObciazeniaLiniowe() {
 
 }  // namespace
 
-void PodzielPretyZPrzegubami(bool& stop) {
-  Edytor& e = StanEdytora();
+void PodzielPretyZPrzegubami(Edytor& e, bool& stop) {
   TNaglowekZadania& h = e.Naglowek();
-  PodzialPretow d{{e, StanObliczen(), h, e.Pliki()}};
+  PodzialPretow d{{e, e.Obliczenia, h, e.Pliki()}};
   d.nU = std::max(h.LiczbaWezlow, 0);
   d.bU = std::max(h.LiczbaPretow, 0);
   e.WspolrzedneWezlow.resize(d.nU);

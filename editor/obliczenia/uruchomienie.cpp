@@ -28,23 +28,22 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string FolderProgramow() {
-  const std::string& f = StanObliczen().FolderProgramu;
+std::string FolderProgramow(Edytor& e) {
+  const std::string& f = e.Obliczenia.FolderProgramu;
   return f.empty() ? platform::ProgramFolder() : f;
 }
 
-std::string Program(const std::string& nazwa) {
-  std::string f = FolderProgramow();
+std::string Program(Edytor& e, const std::string& nazwa) {
+  std::string f = FolderProgramow(e);
   if (!f.empty() && f.back() != '/' && f.back() != '\\') f += '/';
   return f + nazwa;
 }
 
 // The sketch's test of faulty elements: bars of zero length and plane
 // elements of almost no area.
-bool ZleElementyWbudowane() {
-  const Edytor& e = StanEdytora();
+bool ZleElementyWbudowane(const Edytor& e) {
   for (const TPret& p : e.ElementyPretowe)
-    if (p.Wezel1 > 0 && Odleglosc(WezelModelu(p.Wezel1), WezelModelu(p.Wezel2)) < 1e-9) return true;
+    if (p.Wezel1 > 0 && Odleglosc(WezelModelu(e, p.Wezel1), WezelModelu(e, p.Wezel2)) < 1e-9) return true;
   for (const TElementPlaski& el : e.ElementyPlaskie) {
     if (el.Wezly[0] <= 0) continue;
     bool zdeg = false;
@@ -53,21 +52,20 @@ bool ZleElementyWbudowane() {
   return false;
 }
 
-void UsunPliki(std::initializer_list<const char*> rozszerzenia) {
+void UsunPliki(Edytor& e, std::initializer_list<const char*> rozszerzenia) {
   for (const char* r : rozszerzenia) {
     std::error_code ec;
-    std::filesystem::remove(StanEdytora().zadanie.Sciezka(r), ec);
+    std::filesystem::remove(e.zadanie.Sciezka(r), ec);
   }
 }
 
-bool Istnieje(const char* rozszerzenie) {
-  return std::filesystem::exists(StanEdytora().zadanie.Sciezka(rozszerzenie));
+bool Istnieje(Edytor& e, const char* rozszerzenie) {
+  return std::filesystem::exists(e.zadanie.Sciezka(rozszerzenie));
 }
 
 // Steps 11 and 12: duplicates marked removed, everything removed deleted.
 // False when the deletion refused.
-bool UsunDuplikaty(bool& zdublowanePlaskie) {
-  Edytor& e = StanEdytora();
+bool UsunDuplikaty(Edytor& e, bool& zdublowanePlaskie) {
   auto& b = e.ElementyPretowe;
   for (std::size_t i = 0; i < b.size(); ++i) {
     if (b[i].Wezel1 <= 0) continue;
@@ -80,7 +78,7 @@ bool UsunDuplikaty(bool& zdublowanePlaskie) {
   }
   auto& p = e.ElementyPlaskie;
   std::vector<TWezel> srodki(p.size());
-  for (std::size_t i = 0; i < p.size(); ++i) srodki[i] = SrodekPlaskiego(i);
+  for (std::size_t i = 0; i < p.size(); ++i) srodki[i] = SrodekPlaskiego(e, i);
   for (std::size_t i = 0; i < p.size(); ++i) {
     if (p[i].Wezly[0] <= 0) continue;
     for (std::size_t j = i + 1; j < p.size(); ++j) {
@@ -97,37 +95,36 @@ bool UsunDuplikaty(bool& zdublowanePlaskie) {
 // A stop after the hinges were turned into added nodes and stub bars: the
 // model is read again from its files (saved just before), so that no later
 // command saves the extended model over the user's one.
-void WczytajPonownie() {
-  StanObliczen().ZaleznosciWezlow.clear();
-  StanObliczen().WezlyElementow.clear();
+void WczytajPonownie(Edytor& e) {
+  e.Obliczenia.ZaleznosciWezlow.clear();
+  e.Obliczenia.WezlyElementow.clear();
   CzytajModel();
 }
 
 // Starts a program of the suite on the task; false, with the reason in the
 // message dialog, when it could not start.
-bool UruchomProgram(const std::string& program, const std::vector<std::string>& argumenty) {
+bool UruchomProgram(Edytor& e, const std::string& program, const std::vector<std::string>& argumenty) {
   std::string powod;
-  if (platform::Shell::execute(Program(program), argumenty, StanEdytora().zadanie.Folder, &powod)) return true;
+  if (platform::Shell::execute(Program(e, program), argumenty, e.zadanie.Folder, &powod)) return true;
   KomunikatEdytora(KomunikatBlad, powod.empty() ? "Nie można uruchomić programu" : powod,
                    program.substr(0, program.rfind(".exe")), "OK", "");
   return false;
 }
 
-bool Start() { return UruchomProgram("Kalder6.exe", {StanEdytora().zadanie.Nazwa}); }
+bool Start(Edytor& e) { return UruchomProgram(e, "Kalder6.exe", {e.zadanie.Nazwa}); }
 
 }  // namespace
 
-void ZapiszObrazZadania() {
-  const std::string sciezka = StanEdytora().zadanie.Sciezka("BMP");
+void ZapiszObrazZadania(const Edytor& e) {
+  const std::string sciezka = e.zadanie.Sciezka("BMP");
   ui::Bitmap b;
   if (!b.LoadFromFile(sciezka)) return;
   b.SetSize(150, 150);
   b.SaveToFile(sciezka);
 }
 
-bool UruchomProgramWynikow(const std::string& rozszerzenie) {
-  Edytor& e = StanEdytora();
-  return UruchomProgram("Varnel6.exe", {rozszerzenie.empty() ? std::string() : e.zadanie.Nazwa + "." + rozszerzenie});
+bool UruchomProgramWynikow(Edytor& e, const std::string& rozszerzenie) {
+  return UruchomProgram(e, "Varnel6.exe", {rozszerzenie.empty() ? std::string() : e.zadanie.Nazwa + "." + rozszerzenie});
 }
 
 namespace {
@@ -183,7 +180,7 @@ bool SprawdzPlyteFundamentowa(Edytor& e) {
 bool PotwierdzSprawdzenia(Edytor& e, const StanObliczenEdytora& s) {
   TNaglowekZadania& h = e.Naglowek();
   h.LiczbaOpisowPodporPrzyObliczeniach = h.LiczbaOpisowPodpor;
-  UsunPliki({"ITE"});
+  UsunPliki(e, {"ITE"});
   const std::uint8_t z = s.ZnacznikDoSprawdzenia;
   if (z == 2 && !KomunikatEdytora("PYTANIE", "Czy sprawdzono podłoże?", "", "Tak", "Nie")) return false;
   if (z == 3 && !KomunikatEdytora("PYTANIE", "Czy sprawdzono obciążenia?", "", "Tak", "Nie")) return false;
@@ -210,11 +207,11 @@ bool SprawdzPowlokiBezCiezaru(Edytor& e) {
 }
 
 // Faulty elements are shown and stop the command.
-bool BezZlychElementow(const StanObliczenEdytora& s) {
-  Klepsydra(true);
-  const bool zle = s.Okno.ZleElementy ? s.Okno.ZleElementy() : ZleElementyWbudowane();
+bool BezZlychElementow(Edytor& e, const StanObliczenEdytora& s) {
+  Klepsydra(e, true);
+  const bool zle = s.Okno.ZleElementy ? s.Okno.ZleElementy() : ZleElementyWbudowane(e);
   if (!zle) return true;
-  Wyroznij(Wyroznienie::ZleElementy);
+  Wyroznij(e, Wyroznienie::ZleElementy);
   KomunikatEdytora("UWAGA", "Popraw błędne elementy", "", "OK");
   return false;
 }
@@ -255,7 +252,7 @@ bool PoprawPlytyLubZadajMaterial(Edytor& e, const StanObliczenEdytora& s) {
   const TypModeluZadania typ = TypModelu(e.Naglowek());
   PlikiZadania& pl = e.Pliki();
   if (typ == TypModeluZadania::Plyta) {
-    if (pl.BLP.Istnieje() && pl.GRU.Istnieje()) SprawdzSzerokoscBelek();
+    if (pl.BLP.Istnieje() && pl.GRU.Istnieje()) SprawdzSzerokoscBelek(e);
     for (TElementPlaski& el : e.ElementyPlaskie) {
       if (el.Wezly[0] <= 0) continue;
       bool zdeg = false;
@@ -270,9 +267,9 @@ bool PoprawPlytyLubZadajMaterial(Edytor& e, const StanObliczenEdytora& s) {
         std::swap(w[2], w[3]);
       }
     }
-    NaprawElementyPieciowezlowe(false);
+    NaprawElementyPieciowezlowe(e, false);
     ZapiszPlaskie();
-  } else if (ModelPretowy(typ) && NajwiekszyPrzekroj() > 0 && NajwiekszyMaterial() == 0) {
+  } else if (ModelPretowy(typ) && NajwiekszyPrzekroj(e) > 0 && NajwiekszyMaterial(e) == 0) {
     if (KomunikatEdytora("PYTANIE", "Nie ma opisu materiału", "Zadać materiał?", "Tak", "Nie")) {
       if (s.Okno.DaneMaterialu) s.Okno.DaneMaterialu();
       return false;
@@ -296,17 +293,17 @@ bool OdpowiedzNaKontrole(Edytor& e, KodKontroli kod, double najkrotszy) {
       return false;
     case KodKontroli::PretyBezUkladu:
       KomunikatEdytora("BŁĄD", "Pręty są bez układu wsp.", "Zadaj na nowo przekroje", "OK");
-      Wyroznij(Wyroznienie::PretyBezUkladu);
+      Wyroznij(e, Wyroznienie::PretyBezUkladu);
       return false;
     case KodKontroli::ZeroweGrubosci:
       KomunikatEdytora("BŁĄD", "Zerowe grubości", "Zadaj na nowo grubości", "OK");
-      Wyroznij(Wyroznienie::ZeroweGrubosci);
+      Wyroznij(e, Wyroznienie::ZeroweGrubosci);
       return false;
     case KodKontroli::KrotkiePrety:
       if (KomunikatEdytora("PYTANIE", "Minimalna długość pręta: " + FormatujLiczbe(4, najkrotszy) + "m", "Kontynuować?",
                            "Tak", "Nie"))
         return true;
-      Wyroznij(Wyroznienie::KrotkiePrety);
+      Wyroznij(e, Wyroznienie::KrotkiePrety);
       return false;
     case KodKontroli::BledyMaterialow:
       KomunikatEdytora("BŁĄD", "Błędy w opisie materiałów", "Sprawdź lokalizację", "OK");
@@ -319,7 +316,7 @@ bool OdpowiedzNaKontrole(Edytor& e, KodKontroli kod, double najkrotszy) {
       return false;
     case KodKontroli::ZlePrzeguby: {
       const TypModeluZadania typ = TypModelu(h);
-      if (typ == TypModeluZadania::Plyta || typ == TypModeluZadania::Powloka) Wyroznij(Wyroznienie::ZaznaczoneWezly);
+      if (typ == TypModeluZadania::Plyta || typ == TypModeluZadania::Powloka) Wyroznij(e, Wyroznienie::ZaznaczoneWezly);
       KomunikatEdytora("BŁĄD", "Żle zadane przeguby", "Usuń wyróżnione na czerwono", "OK");
       return false;
     }
@@ -328,7 +325,7 @@ bool OdpowiedzNaKontrole(Edytor& e, KodKontroli kod, double najkrotszy) {
       return false;
     case KodKontroli::ZlePodparcieNaScianie:
       KomunikatEdytora("BŁĄD", "Błędy podparcia na ścianie", "Popraw", "OK");
-      Wyroznij(Wyroznienie::IkonyPodpor);
+      Wyroznij(e, Wyroznienie::IkonyPodpor);
       return false;
     case KodKontroli::WarstwyPodlozaNieNarastaja:
       KomunikatEdytora("BŁĄD", "Głębokości warstw muszą narastać", "Usuń podłoże i zadaj na nowo", "OK");
@@ -350,9 +347,9 @@ bool OdpowiedzNaKontrole(Edytor& e, KodKontroli kod, double najkrotszy) {
 // be calculated.
 bool PoprawISprawdzModel(Edytor& e, const StanObliczenEdytora& s) {
   while (true) {
-    Klepsydra(true);
+    Klepsydra(e, true);
     bool zdublowane = false;
-    if (!UsunDuplikaty(zdublowane)) return false;
+    if (!UsunDuplikaty(e, zdublowane)) return false;
     if (!OznaczUzyteMaterialy(e, s)) return false;
     if (zdublowane) {
       KomunikatEdytora("UWAGA", "Usunięto zdublowane elementy płaskie", "Sprawdź obciążenia", "OK");
@@ -361,7 +358,7 @@ bool PoprawISprawdzModel(Edytor& e, const StanObliczenEdytora& s) {
     if (!PoprawPlytyLubZadajMaterial(e, s)) return false;
     KodKontroli kod = KodKontroli::Poprawny;
     double najkrotszy = 0;
-    SprawdzModelPrzedObliczeniem(kod, najkrotszy);
+    SprawdzModelPrzedObliczeniem(e, kod, najkrotszy);
     if (kod == KodKontroli::SamotnePretyUsuniete) continue;
     return OdpowiedzNaKontrole(e, kod, najkrotszy);
   }
@@ -375,13 +372,13 @@ bool ZapiszModelDoObliczen(Edytor& e, const StanObliczenEdytora& s) {
     if (s.Okno.ZapiszJako) s.Okno.ZapiszJako();
     PrzypiszPlikiZadania(e.zadanie);
   }
-  Klepsydra(true);
+  Klepsydra(e, true);
   std::string blad;
   if (!e.ElementyPretowe.empty()) blad = ZapiszPrety();
   if (blad.empty() && !e.ElementyPlaskie.empty()) blad = ZapiszPlaskie();
   if (blad.empty()) blad = ZapiszWezly();
   if (!blad.empty()) {
-    Klepsydra(false);
+    Klepsydra(e, false);
     KomunikatEdytora("BŁĄD", "Błąd zapisu pliku", std::filesystem::path(blad).filename().string(), "OK");
     return false;
   }
@@ -428,24 +425,24 @@ bool SaPodpory(Edytor& e, const StanObliczenEdytora& s) {
 // parts, which are then numbered along the longest axis. przed is the band of
 // the model's own numbering, pasmo the band reached.
 bool NumerujWezlyDoObliczen(Edytor& e, StanObliczenEdytora& s, std::int32_t& przed, std::int32_t& pasmo) {
-  UtworzTabliceWezlowElementow();
-  przed = PasmoTablicy();
+  UtworzTabliceWezlowElementow(e);
+  przed = PasmoTablicy(e);
   pasmo = przed;
   std::int32_t luzny = 0;
-  NumeracjaOdWezlaPoczatkowego(pasmo, luzny);
+  NumeracjaOdWezlaPoczatkowego(e, pasmo, luzny);
   if (luzny <= 0) return true;
   if (!KomunikatEdytora("PYTANIE", "Czy model jest wieloobszarowy?", "", "Tak", "Nie")) {
     const std::int32_t nP = e.Naglowek().LiczbaPlaskich;
     const bool pret = e.ElementyPlaskie.empty() || (!e.ElementyPretowe.empty() && luzny > nP);
     const std::int32_t nr = e.ElementyPlaskie.empty() ? luzny : (pret ? luzny - nP : luzny);
-    Wyroznij(pret ? Wyroznienie::WskazanyPret : Wyroznienie::WskazanyPlaski, nr);
+    Wyroznij(e, pret ? Wyroznienie::WskazanyPret : Wyroznienie::WskazanyPlaski, nr);
     KomunikatEdytora("UWAGA", "Element nie związany z resztą", "Spróbuj Węzły - Razem automat", "OK");
     return false;
   }
-  s.OsNajwiekszegoWymiaru = OsNajwiekszegoZakresu();
+  s.OsNajwiekszegoWymiaru = OsNajwiekszegoZakresu(e);
   pasmo = przed;
-  PrzenumerujWgOsi(pasmo);
-  ZawezPasmo(pasmo);
+  PrzenumerujWgOsi(e, pasmo);
+  ZawezPasmo(e, pasmo);
   return true;
 }
 
@@ -506,7 +503,7 @@ bool WybierzRodzajObliczen(Edytor& e, StanObliczenEdytora& s, std::int32_t przed
       h.DokladnoscIteracji = static_cast<float>(TekstNaLiczbe(o.Dokladnosc));
       if (!(h.ZarysowanaPlyta && h.RodzajPodloza > 0)) h.LiczbaSchematowPrzyObliczeniach = h.LiczbaSchematow;
     } else {
-      UsunPliki({"DEF"});
+      UsunPliki(e, {"DEF"});
     }
   }
   if (!o.Dynamika) h.ZmiennaStruktura = o.ZmiennaStruktura ? 1 : 0;
@@ -535,14 +532,14 @@ bool SaZmianyWSchematach(Edytor& e) {
   return false;
 }
 
-void SprawdzIUruchomSolver() {
-  Edytor& e = StanEdytora();
-  StanObliczenEdytora& s = StanObliczen();
+void SprawdzIUruchomSolver(Edytor& e) {
+  StanObliczenEdytora& s = e.Obliczenia;
   TNaglowekZadania& h = e.Naglowek();
   PlikiZadania& pl = e.Pliki();
   struct KoniecKlepsydry {
-    ~KoniecKlepsydry() { Klepsydra(false); }
-  } koniec;
+    Edytor& e;
+    ~KoniecKlepsydry() { Klepsydra(e, false); }
+  } koniec{e};
 
   // The layered subsoil of the elements is kept for the subgrade checks.
   if (h.RodzajPodloza == 1 && pl.EGR.Istnieje()) CzytajRekordy(pl.EGR, s.PodlozeElementow);
@@ -552,7 +549,7 @@ void SprawdzIUruchomSolver() {
     if (!PrzygotujZmianyPodpor(e)) return;
   } else {
     if (!SprawdzPlyteFundamentowa(e) || !PotwierdzSprawdzenia(e, s) || !SprawdzPowlokiBezCiezaru(e) ||
-        !BezZlychElementow(s))
+        !BezZlychElementow(e, s))
       return;
     h.PokazPrzeguby = 0;
     if (!PoprawISprawdzModel(e, s) || !ZapiszModelDoObliczen(e, s)) return;
@@ -566,38 +563,37 @@ void SprawdzIUruchomSolver() {
   // After the split the model in memory holds added nodes and stub bars: a
   // stop (a derived file not written, too) reads the user's model again.
   bool stop = false;
-  PodzielPretyZPrzegubami(stop);
+  PodzielPretyZPrzegubami(e, stop);
   if (stop) {
-    WczytajPonownie();
+    WczytajPonownie(e);
     return;
   }
   std::int32_t przed = 0, pasmo = 0;
   if (!SaPodpory(e, s) || !NumerujWezlyDoObliczen(e, s, przed, pasmo) || !WybierzRodzajObliczen(e, s, przed, pasmo)) {
-    WczytajPonownie();
+    WczytajPonownie(e);
     return;
   }
   bool ok = false;
-  if (ZerujMnoznikiSchematow(e)) ZapiszDaneDlaSolvera(ok);
+  if (ZerujMnoznikiSchematow(e)) ZapiszDaneDlaSolvera(e, ok);
   if (!ok || !s.ZaznaczoneWezly.empty()) {
-    WczytajPonownie();
+    WczytajPonownie(e);
     return;
   }
   h.StanDanychSolvera = KompletZapisany;
   if (!ZapiszNaglowekLubPokazBlad(pl)) {
-    WczytajPonownie();
+    WczytajPonownie(e);
     return;
   }
   // Stale design results go; the solver starts and the editor ends.
-  ZapiszObrazZadania();
-  UsunPliki({"DST", "DDR", "OBW"});
+  ZapiszObrazZadania(e);
+  UsunPliki(e, {"DST", "DDR", "OBW"});
   // The editor ends only when the solver has started; otherwise it stays
   // open with the model saved and the reason shown.
-  if (Start() && s.Okno.ZakonczDane) s.Okno.ZakonczDane();
+  if (Start(e) && s.Okno.ZakonczDane) s.Okno.ZakonczDane();
 }
 
-void UruchomWyniki(bool& zamknijEdytor) {
-  Edytor& e = StanEdytora();
-  StanObliczenEdytora& s = StanObliczen();
+void UruchomWyniki(Edytor& e, bool& zamknijEdytor) {
+  StanObliczenEdytora& s = e.Obliczenia;
   UsunAutozapis();
   UsunKrokiCofania();
   ZapiszNaglowekZadania();
@@ -607,16 +603,16 @@ void UruchomWyniki(bool& zamknijEdytor) {
     // started; a calculation that stops leaves the editor open.
     zamknijEdytor = false;
     if (KomunikatEdytora("PYTANIE", "Do modelu wprowadzono zmiany", "Uruchomić obliczenia?", "Tak", "Nie"))
-      SprawdzIUruchomSolver();
+      SprawdzIUruchomSolver(e);
     return;
   }
-  const bool prs = Istnieje("PRS"), prd = Istnieje("PRD");
+  const bool prs = Istnieje(e, "PRS"), prd = Istnieje(e, "PRD");
   if (prs && prd) {
     if (s.Okno.MenuWynikow) s.Okno.MenuWynikow();
     zamknijEdytor = false;
     return;
   }
-  zamknijEdytor = UruchomProgramWynikow(prs ? "PRS" : prd ? "PRD" : "");
+  zamknijEdytor = UruchomProgramWynikow(e, prs ? "PRS" : prd ? "PRD" : "");
 }
 
 }  // namespace qd6::edytor

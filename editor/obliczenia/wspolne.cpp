@@ -8,14 +8,12 @@
 
 namespace qd6::edytor {
 
-TWezel WezelModelu(std::int32_t w) {
-  const Edytor& e = StanEdytora();
+TWezel WezelModelu(const Edytor& e, std::int32_t w) {
   if (w < 1 || w > static_cast<std::int32_t>(e.WspolrzedneWezlow.size())) return TWezel{0, 0, 0};
   return e.WspolrzedneWezlow[w - 1];
 }
 
-TWezel SrodekPlaskiego(std::size_t j) {
-  const Edytor& e = StanEdytora();
+TWezel SrodekPlaskiego(const Edytor& e, std::size_t j) {
   TWezel s{0, 0, 0};
   if (j >= e.ElementyPlaskie.size()) return s;
   // The centre as the model store keeps it: the mean of the first four
@@ -24,7 +22,7 @@ TWezel SrodekPlaskiego(std::size_t j) {
   for (int i = 0; i < 4; ++i) {
     const std::int32_t w = i == 0 ? std::abs(e.ElementyPlaskie[j].Wezly[0]) : e.ElementyPlaskie[j].Wezly[i];
     if (w <= 0) continue;
-    const TWezel p = WezelModelu(w);
+    const TWezel p = WezelModelu(e, w);
     s.x += p.x;
     s.y += p.y;
     s.z += p.z;
@@ -42,35 +40,32 @@ double Odleglosc(const TWezel& a, const TWezel& b) {
   return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z));
 }
 
-std::int32_t NajwiekszyMaterial() {
-  const Edytor& e = StanEdytora();
+std::int32_t NajwiekszyMaterial(const Edytor& e) {
   std::int32_t m = 0;
   for (const TPret& p : e.ElementyPretowe) m = std::max<std::int32_t>({m, p.Material, p.Material2});
   for (const TElementPlaski& p : e.ElementyPlaskie) m = std::max<std::int32_t>({m, p.Material, p.Material2});
   return m;
 }
 
-std::int32_t NajwiekszyPrzekroj() {
-  const Edytor& e = StanEdytora();
+std::int32_t NajwiekszyPrzekroj(const Edytor& e) {
   std::int32_t m = 0;
   for (const TPret& p : e.ElementyPretowe) m = std::max<std::int32_t>({m, p.Przekroj, p.Przekroj2});
   return m;
 }
 
-std::int32_t NajwiekszaGrubosc() {
-  const Edytor& e = StanEdytora();
+std::int32_t NajwiekszaGrubosc(const Edytor& e) {
   std::int32_t m = 0;
   for (const TElementPlaski& p : e.ElementyPlaskie) m = std::max<std::int32_t>({m, p.Grubosc, p.Grubosc2});
   return m;
 }
 
-void Klepsydra(bool wlacz) {
-  auto& o = StanObliczen().Okno;
+void Klepsydra(Edytor& e, bool wlacz) {
+  auto& o = e.Obliczenia.Okno;
   if (o.Klepsydra) o.Klepsydra(wlacz);
 }
 
-void Wyroznij(Wyroznienie rodzaj, std::int32_t numer) {
-  auto& o = StanObliczen().Okno;
+void Wyroznij(Edytor& e, Wyroznienie rodzaj, std::int32_t numer) {
+  auto& o = e.Obliczenia.Okno;
   if (o.Wyroznij) o.Wyroznij(rodzaj, numer);
 }
 

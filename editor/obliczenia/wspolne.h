@@ -20,17 +20,17 @@ struct KrokObliczen {
 
 // Coordinates of model node w (1-based, the extended array); zeros for a
 // number outside the array.
-TWezel WezelModelu(std::int32_t w);
+TWezel WezelModelu(const Edytor& e, std::int32_t w);
 // The reference point of plane element j (0-based): the mean of its first
 // four corners at their present coordinates.
-TWezel SrodekPlaskiego(std::size_t j);
+TWezel SrodekPlaskiego(const Edytor& e, std::size_t j);
 double Odleglosc(const TWezel& a, const TWezel& b);
 // The largest material, section and thickness-group numbers in use.
-std::int32_t NajwiekszyMaterial();
-std::int32_t NajwiekszyPrzekroj();
-std::int32_t NajwiekszaGrubosc();
+std::int32_t NajwiekszyMaterial(const Edytor& e);
+std::int32_t NajwiekszyPrzekroj(const Edytor& e);
+std::int32_t NajwiekszaGrubosc(const Edytor& e);
 // The hourglass cursor through the main window (nothing without one).
-void Klepsydra(bool wlacz);
-void Wyroznij(Wyroznienie rodzaj, std::int32_t numer = 0);
+void Klepsydra(Edytor& e, bool wlacz);
+void Wyroznij(Edytor& e, Wyroznienie rodzaj, std::int32_t numer = 0);
 
 }  // namespace qd6::edytor

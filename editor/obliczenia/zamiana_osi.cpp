@@ -14,8 +14,7 @@
 
 namespace qd6::edytor {
 
-void DokonczZamianeOsi() {
-  Edytor& e = StanEdytora();
+void DokonczZamianeOsi(Edytor& e) {
   PlikiZadania& pl = e.Pliki();
   TNaglowekZadania& h = e.Naglowek();
   // 1.
@@ -45,7 +44,7 @@ void DokonczZamianeOsi() {
     ZapiszPlaskie();
     // The centres follow the mirrored nodes.
     for (std::size_t i = 0; i < e.SrodkiPlaskich.size() && i < e.ElementyPlaskie.size(); ++i) {
-      const TWezel c = SrodekPlaskiego(i);
+      const TWezel c = SrodekPlaskiego(e, i);
       e.SrodkiPlaskich[i] = {c.x, c.y, c.z};
     }
   }
@@ -80,7 +79,7 @@ void DokonczZamianeOsi() {
     for (std::size_t i = 0; i < spr.size(); ++i) ZapisUdany(pl.SPR, pl.SPR.Zapisz(static_cast<std::int64_t>(i), spr[i]));
   }
   // 8.
-  if (StanObliczen().Okno.DopasujSzkic) StanObliczen().Okno.DopasujSzkic();
+  if (e.Obliczenia.Okno.DopasujSzkic) e.Obliczenia.Okno.DopasujSzkic();
   h.ModelZmieniony = 1;
   ZapiszNaglowekZadania();
   // 9. Reminders.
@@ -94,9 +93,8 @@ void DokonczZamianeOsi() {
   if (h.LiczbaSchematow > 0 && momenty) KomunikatEdytora("INFORMACJA", "Sprawdź obciążenia momentami", "", "OK");
 }
 
-void SprawdzSzerokoscBelek() {
-  Edytor& e = StanEdytora();
-  StanObliczenEdytora& s = StanObliczen();
+void SprawdzSzerokoscBelek(Edytor& e) {
+  StanObliczenEdytora& s = e.Obliczenia;
   PlikiZadania& pl = e.Pliki();
   const std::int64_t G = pl.GRU.LiczbaRekordow();
   std::vector<TBelkaWPlycie> blp;

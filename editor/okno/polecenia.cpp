@@ -87,16 +87,16 @@ void TFormDane::NapisNaSzkicu(const std::string& tekst, ui::Color kolor, int y) 
 
 // -------------------------------------------------------- task commands
 
-void TFormDane::LabelObliczClick() { SprawdzIUruchomSolver(); }
+void TFormDane::LabelObliczClick() { SprawdzIUruchomSolver(StanEdytora()); }
 
 void TFormDane::LabelWynikiClick() {
   bool zamknij = false;
-  UruchomWyniki(zamknij);
+  UruchomWyniki(StanEdytora(), zamknij);
   if (zamknij) Close();
 }
 
-void TFormDane::StatykaClick() { UruchomProgramWynikow("PRS"); }
-void TFormDane::DynamikaClick() { UruchomProgramWynikow("PRD"); }
+void TFormDane::StatykaClick() { UruchomProgramWynikow(StanEdytora(), "PRS"); }
+void TFormDane::DynamikaClick() { UruchomProgramWynikow(StanEdytora(), "PRD"); }
 
 void TFormDane::SpeedButtonRatujClick() {
   if (KomunikatEdytora(KomunikatPytanie, "Usunąć bieżący model i", "zastąpić postacią zapasową?", "Tak",

@@ -26,7 +26,7 @@ TEST(StanEdytora, KrotkaPostacLiczbCzytaUstawieniaEdytora) {
   EXPECT_EQ(TekstNaLiczbe("0,0005"), 0.0005);
 }
 
-void PrzeliczTermikeTestowo() {}
+void PrzeliczTermikeTestowo(Edytor&) {}
 
 TEST(StanEdytora, JedenResetCzysciWszystkieCzesci) {
   Edytor& e = NowyStanEdytora();

@@ -119,7 +119,9 @@ inline WynikProgramu UruchomProgram(const std::string& program, const std::vecto
   WynikProgramu w;
   int stan = 0;
   bool koniec = false;
-  for (int i = 0; i < 1200 && !koniec; ++i) {
+  // A program that has not ended in three minutes hangs; a long solve on a
+  // busy machine stays well inside that.
+  for (int i = 0; i < 3600 && !koniec; ++i) {
     if (waitpid(pid, &stan, WNOHANG) == pid) {
       koniec = true;
       w.Kod = WIFEXITED(stan) ? WEXITSTATUS(stan) : -2;

@@ -140,7 +140,7 @@ class TestDrogi : public edytor::test::TestObliczen {
   // Runs the calculate command; it must get as far as starting Kalder6 with
   // the task in its folder.
   void Oblicz() {
-    edytor::SprawdzIUruchomSolver();
+    edytor::SprawdzIUruchomSolver(edytor::StanEdytora());
     std::string teksty;
     for (const auto& k : komunikaty_) teksty += k.Linia1 + " / " + k.Linia2 + "\n";
     ASSERT_EQ(starty_.size(), 1u) << teksty;

@@ -27,7 +27,7 @@ class Kontrole : public TestObliczen {
   KodKontroli Kod() {
     auto kod = static_cast<KodKontroli>(255);
     double najkrotszy = -1;
-    SprawdzModelPrzedObliczeniem(kod, najkrotszy);
+    SprawdzModelPrzedObliczeniem(E(), kod, najkrotszy);
     najkrotszy_ = najkrotszy;
     return kod;
   }

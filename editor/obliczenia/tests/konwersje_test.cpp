@@ -34,7 +34,7 @@ class Konwersje : public TestObliczen {
 TEST_F(Konwersje, BarTemperaturesBecomeNodalOnes) {
   Belka();
   EXPECT_EQ(P().TEB.ZapiszWszystkie(std::vector<TTemperatura>{{1, 1, 10, 0}, {2, 1, 20, 0}}), StanPliku::Ok);
-  PrzeliczTermike();
+  PrzeliczTermike(E());
   const auto tem = Czytaj<TTemperatura>(P().TEM);
   ASSERT_EQ(tem.size(), 3u);
   const float v[3] = {10, 15, 20};
@@ -65,7 +65,7 @@ TEST_F(Konwersje, DamagedCaseCountCostsNothing) {
   if (pid == 0) {
     rlimit r{1ul << 30, 1ul << 30};
     ::setrlimit(RLIMIT_AS, &r);
-    PrzeliczTermike();
+    PrzeliczTermike(E());
     ::_exit(0);
   }
   int stan = 0;
@@ -88,7 +88,7 @@ TEST_F(Konwersje, DamagedCaseCountCostsNothing) {
 TEST_F(Konwersje, EqualBarTemperaturesNeedNoRecalculation) {
   Belka();
   EXPECT_EQ(P().TEB.ZapiszWszystkie(std::vector<TTemperatura>{{1, 1, 10, 0}, {2, 1, 10, 0}}), StanPliku::Ok);
-  PrzeliczTermike();
+  PrzeliczTermike(E());
   EXPECT_EQ(Czytaj<TTemperatura>(P().TEM).size(), 3u);
   EXPECT_FALSE(BylKomunikat("Po konwersji termiki"));
   EXPECT_EQ(H().ModelZmieniony, 0);
@@ -99,7 +99,7 @@ TEST_F(Konwersje, NodeTemperaturesOfTheOlderForms) {
   Belka();
   EXPECT_EQ(P().TEO.ZapiszWszystkie(std::vector<TTemperatura>{{1, 1, 3, 4}}), StanPliku::Ok);
   EXPECT_EQ(P().TEW.ZapiszWszystkie(std::vector<TTemperaturaStara>{{2, 1, 7}}), StanPliku::Ok);
-  PrzeliczTermike();
+  PrzeliczTermike(E());
   const auto tem = Czytaj<TTemperatura>(P().TEM);
   ASSERT_EQ(tem.size(), 1u);
   EXPECT_EQ(tem[0].Wezel, 2);
@@ -125,7 +125,7 @@ TEST_F(Konwersje, PlateTemperaturesWeightedByThickness) {
   EXPECT_EQ(P().WAR.ZapiszWszystkie(war), StanPliku::Ok);
   H().LiczbaSchematow = 1;
   EXPECT_EQ(P().TEP.ZapiszWszystkie(std::vector<TTemperatura>{{1, 1, 0, 10}}), StanPliku::Ok);
-  PrzeliczTermike();
+  PrzeliczTermike(E());
   const auto tem = Czytaj<TTemperatura>(P().TEM);
   ASSERT_EQ(tem.size(), 3u);
   for (const auto& t : tem) {
@@ -152,7 +152,7 @@ TEST_F(Konwersje, FiveNodeElementsPutInOrder) {
   H().LiczbaWezlow = 5;
   e.ElementyPlaskie = {el, usuniety, dobry};
   H().LiczbaPlaskich = 3;
-  NaprawElementyPieciowezlowe(true);
+  NaprawElementyPieciowezlowe(E(), true);
   EXPECT_EQ(V(e.ElementyPlaskie[0].Wezly, e.ElementyPlaskie[0].Wezly + 5), V({1, 2, 3, 4, 5}));
   EXPECT_EQ(V(e.ElementyPlaskie[1].Wezly, e.ElementyPlaskie[1].Wezly + 5), V({-1, 2, 3, 4, 5}));
   EXPECT_EQ(V(e.ElementyPlaskie[2].Wezly, e.ElementyPlaskie[2].Wezly + 5), V({1, 2, 3, 4, 5}));
@@ -160,7 +160,7 @@ TEST_F(Konwersje, FiveNodeElementsPutInOrder) {
   EXPECT_EQ(H().ModelZmieniony, 1);
   // A second run finds every element in order.
   komunikaty_.clear();
-  NaprawElementyPieciowezlowe(true);
+  NaprawElementyPieciowezlowe(E(), true);
   EXPECT_TRUE(komunikaty_.empty());
 }
 
@@ -185,7 +185,7 @@ TEST_F(Konwersje, AxisSwapCompletion) {
   EXPECT_EQ(P().SPR.ZapiszWszystkie(std::vector<TSilaPola>{f}), StanPliku::Ok);
   EXPECT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{TSilaSkupiona{1, 1, {0, 0, 1}, {}}}), StanPliku::Ok);
   H().LiczbaSchematow = 1;
-  DokonczZamianeOsi();
+  DokonczZamianeOsi(E());
   EXPECT_EQ(V(e.ElementyPlaskie[0].Wezly, e.ElementyPlaskie[0].Wezly + 5), V({1, 3, 2, 0, 0}));
   EXPECT_EQ(V(e.ElementyPlaskie[1].Wezly, e.ElementyPlaskie[1].Wezly + 5), V({1, 4, 3, 2, 0}));
   EXPECT_EQ(V(e.ElementyPlaskie[2].Wezly, e.ElementyPlaskie[2].Wezly + 5), V({1, 5, 4, 3, 2}));
@@ -207,7 +207,7 @@ TEST_F(Konwersje, AxisSwapRemindersOfAFrame) {
   Zapisz(4, {{0, 0, 0}, {0, 0, 3}}, {Pret(1, 2)});
   H().LiczbaSchematow = 1;
   EXPECT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{TSilaSkupiona{1, 1, {}, {0, 2, 0}}}), StanPliku::Ok);
-  DokonczZamianeOsi();
+  DokonczZamianeOsi(E());
   ASSERT_EQ(komunikaty_.size(), 3u);
   EXPECT_EQ(komunikaty_[0].Linia1, "Sprawdź ustawienie przekrojow");
   EXPECT_EQ(komunikaty_[1].Linia1, "Sprawdź obciążenia związane z grawitacją");
@@ -229,7 +229,7 @@ TEST_F(Konwersje, PlateBeams) {
   b[0].Szerokosc = 0;
   b[3].Grubosc = 9;  // beyond .GRU and used by no element: not reported
   EXPECT_EQ(P().BLP.ZapiszWszystkie(b), StanPliku::Ok);
-  SprawdzSzerokoscBelek();
+  SprawdzSzerokoscBelek(E());
   ASSERT_EQ(komunikaty_.size(), 2u);
   EXPECT_EQ(komunikaty_[0].Linia1, "Przyjęto szerokość belki: 0,2 m");
   EXPECT_EQ(komunikaty_[0].Linia2, "(nr: 1)");
@@ -243,22 +243,22 @@ TEST_F(Konwersje, PlateBeams) {
   b[0].Szerokosc = 30;
   b[1].Grubosc = 2;
   EXPECT_EQ(P().BLP.ZapiszWszystkie(b), StanPliku::Ok);
-  SprawdzSzerokoscBelek();
+  SprawdzSzerokoscBelek(E());
   ASSERT_EQ(komunikaty_.size(), 1u);
   EXPECT_EQ(komunikaty_[0].Linia1, "Błędne grubości w opisie belki: 2");
 }
 
 TEST_F(Konwersje, MovingForcesInArea) {
-  EXPECT_TRUE(SaSilyRuchomeWObszarze(1, 1e20, -1e20, 1e20, -1e20));
+  EXPECT_TRUE(SaSilyRuchomeWObszarze(E(), 1, 1e20, -1e20, 1e20, -1e20));
   TSilaRuchoma r{};
   r.Schemat = 2;
   r.Punkt[0] = 1;
   r.Punkt[1] = 3;
   EXPECT_EQ(P().SRU.ZapiszWszystkie(std::vector<TSilaRuchoma>{r}), StanPliku::Ok);
-  EXPECT_FALSE(SaSilyRuchomeWObszarze(2, 1e20, -1e20, 1e20, -1e20));
-  EXPECT_TRUE(SaSilyRuchomeWObszarze(2, 1, 2, 0, 3));  // bounds included
-  EXPECT_FALSE(SaSilyRuchomeWObszarze(1, 1, 2, 0, 3));
-  EXPECT_FALSE(SaSilyRuchomeWObszarze(2, 1.5, 2, 0, 3));
+  EXPECT_FALSE(SaSilyRuchomeWObszarze(E(), 2, 1e20, -1e20, 1e20, -1e20));
+  EXPECT_TRUE(SaSilyRuchomeWObszarze(E(), 2, 1, 2, 0, 3));  // bounds included
+  EXPECT_FALSE(SaSilyRuchomeWObszarze(E(), 1, 1, 2, 0, 3));
+  EXPECT_FALSE(SaSilyRuchomeWObszarze(E(), 2, 1.5, 2, 0, 3));
 }
 
 // A regular pentagon has no straight side: no rotation puts it in order, so
@@ -275,7 +275,7 @@ TEST_F(Konwersje, FiveNodeElementWithoutStraightSideIsListed) {
   int lista = 0;
   StanObliczen().Okno.ListaBlednychElementow = [&] { ++lista; };
   BledneElementy().clear();
-  NaprawElementyPieciowezlowe(true);
+  NaprawElementyPieciowezlowe(E(), true);
   EXPECT_EQ(lista, 1);
   EXPECT_EQ(BledneElementy(), V{1});
   EXPECT_EQ(V(e.ElementyPlaskie[0].Wezly, e.ElementyPlaskie[0].Wezly + 5), V({1, 2, 3, 4, 5}));

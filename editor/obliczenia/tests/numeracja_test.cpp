@@ -34,9 +34,9 @@ class Numeracja : public TestObliczen {
 
 TEST_F(Numeracja, LevelsFromEndNodeNarrowTwoBars) {
   Tabela({{1, 3, 0, 0, 0}, {3, 2, 0, 0, 0}});
-  std::int32_t pasmo = PasmoTablicy(), luzny = -1;
+  std::int32_t pasmo = PasmoTablicy(E()), luzny = -1;
   EXPECT_EQ(pasmo, 2);
-  NumeracjaOdWezlaPoczatkowego(pasmo, luzny);
+  NumeracjaOdWezlaPoczatkowego(E(), pasmo, luzny);
   EXPECT_EQ(luzny, 0);
   EXPECT_EQ(pasmo, 1);
   EXPECT_EQ(T(), (Tablica{{1, 2, 0, 0, 0}, {2, 3, 0, 0, 0}}));
@@ -54,9 +54,9 @@ TEST_F(Numeracja, UnconnectedOrGappedTablesStayAsTheyAre) {
   };
   for (const auto& p : przypadki) {
     Tabela(p.t);
-    std::int32_t pasmo = PasmoTablicy(), luzny = -1;
+    std::int32_t pasmo = PasmoTablicy(E()), luzny = -1;
     const std::int32_t przed = pasmo;
-    NumeracjaOdWezlaPoczatkowego(pasmo, luzny);
+    NumeracjaOdWezlaPoczatkowego(E(), pasmo, luzny);
     EXPECT_EQ(luzny, p.luzny);
     EXPECT_EQ(pasmo, przed);
     EXPECT_EQ(T(), p.t);
@@ -68,18 +68,18 @@ TEST_F(Numeracja, UnconnectedOrGappedTablesStayAsTheyAre) {
 // four consecutive numbers). An input already at band 3 is left alone.
 TEST_F(Numeracja, LongStripReachesBandThree) {
   Tabela(Pas(10, false));
-  std::int32_t pasmo = PasmoTablicy(), luzny = 0;
+  std::int32_t pasmo = PasmoTablicy(E()), luzny = 0;
   EXPECT_EQ(pasmo, 12);
-  NumeracjaOdWezlaPoczatkowego(pasmo, luzny);
+  NumeracjaOdWezlaPoczatkowego(E(), pasmo, luzny);
   EXPECT_EQ(luzny, 0);
   EXPECT_EQ(pasmo, 3);
-  EXPECT_EQ(PasmoTablicy(), 3);
+  EXPECT_EQ(PasmoTablicy(E()), 3);
 
   const Tablica dobra = Pas(10, true);
   Tabela(dobra);
-  pasmo = PasmoTablicy();
+  pasmo = PasmoTablicy(E());
   EXPECT_EQ(pasmo, 3);
-  NumeracjaOdWezlaPoczatkowego(pasmo, luzny);
+  NumeracjaOdWezlaPoczatkowego(E(), pasmo, luzny);
   EXPECT_EQ(pasmo, 3);
   EXPECT_EQ(T(), dobra);
 }
@@ -88,17 +88,17 @@ TEST_F(Numeracja, LongStripReachesBandThree) {
 // each x, so every square spans numbers 2i+1 .. 2i+4: band 3.
 TEST_F(Numeracja, RenumberingAlongAxisKeptOnlyWhenNarrower) {
   Tabela(Pas(10, false));
-  StanObliczen().OsNajwiekszegoWymiaru = OsNajwiekszegoZakresu();
+  StanObliczen().OsNajwiekszegoWymiaru = OsNajwiekszegoZakresu(E());
   EXPECT_EQ(StanObliczen().OsNajwiekszegoWymiaru, 1);
-  std::int32_t pasmo = PasmoTablicy();
-  PrzenumerujWgOsi(pasmo);
+  std::int32_t pasmo = PasmoTablicy(E());
+  PrzenumerujWgOsi(E(), pasmo);
   EXPECT_EQ(pasmo, 3);
-  EXPECT_EQ(PasmoTablicy(), 3);
+  EXPECT_EQ(PasmoTablicy(E()), 3);
 
   const Tablica dobra = Pas(10, true);
   Tabela(dobra);
-  pasmo = PasmoTablicy();
-  PrzenumerujWgOsi(pasmo);
+  pasmo = PasmoTablicy(E());
+  PrzenumerujWgOsi(E(), pasmo);
   EXPECT_EQ(pasmo, 3);
   EXPECT_EQ(T(), dobra);
 }
@@ -109,7 +109,7 @@ TEST_F(Numeracja, PairExchangesNarrowAChain) {
   H().LiczbaWezlowSolvera = 4;
   Tabela({{1, 4, 0, 0, 0}, {4, 2, 0, 0, 0}, {2, 3, 0, 0, 0}});
   std::int32_t pasmo = 0;
-  ZawezPasmo(pasmo);
+  ZawezPasmo(E(), pasmo);
   EXPECT_EQ(pasmo, 1);
   EXPECT_EQ(T(), (Tablica{{1, 2, 0, 0, 0}, {2, 3, 0, 0, 0}, {3, 4, 0, 0, 0}}));
 }
@@ -120,11 +120,11 @@ TEST_F(Numeracja, PairExchangesNeverWiden) {
   for (Tablica t : {Pas(6, true), Tablica{{1, 2, 0, 0, 0}, {3, 4, 0, 0, 0}}, Tablica{{5, 1, 3, 0, 0}}}) {
     H().LiczbaWezlowSolvera = 0;
     Tabela(t);
-    const std::int32_t przed = PasmoTablicy();
+    const std::int32_t przed = PasmoTablicy(E());
     std::int32_t pasmo = 0;
-    ZawezPasmo(pasmo);
+    ZawezPasmo(E(), pasmo);
     EXPECT_LE(pasmo, przed);
-    EXPECT_EQ(pasmo, PasmoTablicy());
+    EXPECT_EQ(pasmo, PasmoTablicy(E()));
   }
 }
 
@@ -132,9 +132,9 @@ TEST_F(Numeracja, PairExchangesNeverWiden) {
 // spread 1.
 TEST_F(Numeracja, SpreadOfHighNodeNumbers) {
   Tabela({{40000, 40001, 0, 0, 0}, {39990, 40000, 0, 0, 0}});
-  EXPECT_EQ(PasmoTablicy(), 10);
+  EXPECT_EQ(PasmoTablicy(E()), 10);
   std::int32_t lo = 0, hi = 0;
-  ZakresNumerowElementu(0, lo, hi);
+  ZakresNumerowElementu(E(), 0, lo, hi);
   EXPECT_EQ(lo, 40000);
   EXPECT_EQ(hi, 40001);
 }
@@ -161,7 +161,7 @@ TEST_F(Numeracja, TableRowsInElementOrder) {
   z.WezelA = 1;
   z.WezelB = 4;
   StanObliczen().ZaleznosciWezlow = {z};
-  UtworzTabliceWezlowElementow();
+  UtworzTabliceWezlowElementow(E());
   EXPECT_EQ(T(), (Tablica{{5, 4, 3, 0, 0}, {3, 1, 0, 0, 0}, {5, 0, 0, 0, 0}}));
 }
 

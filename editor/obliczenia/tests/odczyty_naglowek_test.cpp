@@ -28,7 +28,7 @@ TEST_F(OdczytNaglowka, KodBetonuZostajePoUruchomieniuObliczen) {
     SchematCiezaru();
     H().KodBetonu = kod;
     ZapiszNaglowekZadania();
-    SprawdzIUruchomSolver();
+    SprawdzIUruchomSolver(E());
     ASSERT_EQ(starty_.size(), 1u);
     EXPECT_EQ(NaglowekZPliku().KodBetonu, kod);
   }

@@ -38,7 +38,7 @@ TEST_F(PlikiPochodne, TwoBarFrameWithHinge) {
   EXPECT_EQ(P().TEM.ZapiszWszystkie(std::vector<TTemperatura>{{2, 1, 10, -10}, {-2, 1, 5, -5}}), StanPliku::Ok);
   EXPECT_EQ(P().ZMB.ZapiszWszystkie(std::vector<TZmianaWSchemacie>{{2, 1}, {1, 5}}), StanPliku::Ok);
 
-  SprawdzIUruchomSolver();
+  SprawdzIUruchomSolver(E());
   ExpectStartSolvera();
 
   // Numbering: rows (1,2), (4,3), (2,4) of band 2; levels from node 1 give
@@ -133,7 +133,7 @@ TEST_F(PlikiPochodne, PlaneTrussWithContact) {
          {Podpora(1, 1, {0, 2}), Podpora(2, 1, {2})});
   SchematCiezaru();
 
-  SprawdzIUruchomSolver();
+  SprawdzIUruchomSolver(E());
   ExpectStartSolvera();
 
   // Bars 1-2, 2-3, 1-4 and the stub 4-3; levels from node 1 number the
@@ -185,7 +185,7 @@ TEST_F(PlikiPochodne, GrillageWithOffsetHinge) {
   SchematCiezaru();
   EXPECT_EQ(P().ZMB.ZapiszWszystkie(std::vector<TZmianaWSchemacie>{{1, 1}}), StanPliku::Ok);
 
-  SprawdzIUruchomSolver();
+  SprawdzIUruchomSolver(E());
   ExpectStartSolvera();
 
   // Rows (1,5), (2,3), (4,2) and the pair (4,5); levels from node 1 give
@@ -263,7 +263,7 @@ class Plyta : public PlikiPochodne {
 
 TEST_F(Plyta, PlateWithColumnSupport) {
   Zbuduj(false);
-  SprawdzIUruchomSolver();
+  SprawdzIUruchomSolver(E());
   ExpectStartSolvera();
   const auto pls = Czytaj<TDaneSolveraPLS>(P().PLS);
   ASSERT_EQ(pls.size(), 4u);
@@ -296,7 +296,7 @@ TEST_F(Plyta, PlateWithColumnSupport) {
 // the general record holds the number of records written.
 TEST_F(Plyta, RemovedElementIsCompactedFirst) {
   Zbuduj(true);
-  SprawdzIUruchomSolver();
+  SprawdzIUruchomSolver(E());
   ExpectStartSolvera();
   const auto pls = Czytaj<TDaneSolveraPLS>(P().PLS);
   ASSERT_EQ(pls.size(), 3u);
@@ -311,7 +311,7 @@ TEST_F(Plyta, SupportChangeRunCompactsToo) {
   Zbuduj(true);
   H().RodzajObliczen = 7;
   EXPECT_EQ(P().ZMP.ZapiszWszystkie(std::vector<TZmianaPodporWSchemacie>{TZmianaPodporWSchemacie{}}), StanPliku::Ok);
-  SprawdzIUruchomSolver();
+  SprawdzIUruchomSolver(E());
   ExpectStartSolvera();
   const auto pls = Czytaj<TDaneSolveraPLS>(P().PLS);
   ASSERT_EQ(pls.size(), 3u);
@@ -331,7 +331,7 @@ TEST_F(PlikiPochodne, StaleDerivedFilesAreErased) {
   EXPECT_EQ(P().TEN.ZapiszWszystkie(std::vector<TTemperatura>{{1, 1, 5, 5}}), StanPliku::Ok);
   EXPECT_EQ(P().LIS.ZapiszWszystkie(std::vector<TObcLiniowe>{TObcLiniowe{}}), StanPliku::Ok);
   EXPECT_EQ(P().KIG.ZapiszWszystkie(std::vector<TUkladWezla>{TUkladWezla{}}), StanPliku::Ok);
-  SprawdzIUruchomSolver();
+  SprawdzIUruchomSolver(E());
   ExpectStartSolvera();
   for (const char* ext : {"ZMC", "TEN", "LIS", "KIG", "ZMS"}) EXPECT_FALSE(Istnieje(ext)) << ext;
   EXPECT_EQ(NaglowekZPliku().LiczbaUkladowKIG, 0);

@@ -14,10 +14,10 @@ class PlikiSolvera : public TestObliczen {
  protected:
   bool Licz() {
     bool stop = false, ok = false;
-    PodzielPretyZPrzegubami(stop);
+    PodzielPretyZPrzegubami(E(), stop);
     EXPECT_FALSE(stop);
-    UtworzTabliceWezlowElementow();
-    ZapiszDaneDlaSolvera(ok);
+    UtworzTabliceWezlowElementow(E());
+    ZapiszDaneDlaSolvera(E(), ok);
     return ok;
   }
   std::vector<V> Rownania() {
@@ -169,11 +169,11 @@ TEST_F(PlikiSolvera, UnwritableDerivedFileStops) {
     Zapisz(4, {{0, 0, 0}, {0, 0, 3}}, {Pret(1, 2)}, {}, {Podpora(1, 1, {0, 2, 4})});
     fs::create_directories(Plik(ext));
     bool stop = false, ok = false;
-    PodzielPretyZPrzegubami(stop);
+    PodzielPretyZPrzegubami(E(), stop);
     EXPECT_EQ(stop, ext == "ROW");
     if (!stop) {
-      UtworzTabliceWezlowElementow();
-      ZapiszDaneDlaSolvera(ok);
+      UtworzTabliceWezlowElementow(E());
+      ZapiszDaneDlaSolvera(E(), ok);
     }
     EXPECT_FALSE(ok);
     ASSERT_EQ(komunikaty_.size(), 1u);
@@ -188,9 +188,9 @@ TEST_F(PlikiSolvera, FlaggedNodesStopTheRecords) {
   Zapisz(4, {{0, 0, 0}, {0, 0, 3}}, {Pret(1, 2)}, {}, {Podpora(1, 1, {0, 2, 4})});
   StanObliczen().ZaznaczoneWezly = {2};
   bool stop = false, ok = false;
-  PodzielPretyZPrzegubami(stop);
-  UtworzTabliceWezlowElementow();
-  ZapiszDaneDlaSolvera(ok);
+  PodzielPretyZPrzegubami(E(), stop);
+  UtworzTabliceWezlowElementow(E());
+  ZapiszDaneDlaSolvera(E(), ok);
   EXPECT_FALSE(ok);
   EXPECT_TRUE(BylKomunikat("Źle zadane przeguby"));
   EXPECT_FALSE(Istnieje("WES"));

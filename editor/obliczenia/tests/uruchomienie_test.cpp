@@ -31,7 +31,7 @@ TEST_F(Uruchomienie, FailingCheckNeverReachesTheSolverAndLeavesFiles) {
   s[0].A = 10;  // no moments of inertia: code 4 in a space frame
   EXPECT_EQ(P().PRZ.ZapiszWszystkie(s), StanPliku::Ok);
   const auto przed = Migawka();
-  SprawdzIUruchomSolver();
+  SprawdzIUruchomSolver(E());
   EXPECT_TRUE(BylKomunikat("Zerowe parametry przekrojów"));
   EXPECT_FALSE(Wystartowal());
   EXPECT_EQ(zamkniecia_, 0);
@@ -127,7 +127,7 @@ TEST_F(Uruchomienie, StopsBeforeTheSolver) {
     bool wylaczony = false;
     StanObliczen().Okno.WylaczPrzyciskOblicz = [&] { wylaczony = true; };
     p.przygotuj();
-    SprawdzIUruchomSolver();
+    SprawdzIUruchomSolver(E());
     EXPECT_TRUE(BylKomunikat(p.komunikat));
     EXPECT_FALSE(Wystartowal());
     EXPECT_EQ(zamkniecia_, 0);
@@ -137,12 +137,12 @@ TEST_F(Uruchomienie, StopsBeforeTheSolver) {
 
 TEST_F(Uruchomienie, NoMaterialNorSectionAsksToGoOn) {
   Rama({}, false);
-  SprawdzIUruchomSolver();  // "Nie"
+  SprawdzIUruchomSolver(E());  // "Nie"
   EXPECT_TRUE(BylKomunikat("Nie ma danych o materiale i przekrojach"));
   EXPECT_FALSE(Wystartowal());
   for (TPret& p : E().ElementyPretowe) p.Material = p.Przekroj = 0;
   odpowiedzi_ = {true};
-  SprawdzIUruchomSolver();
+  SprawdzIUruchomSolver(E());
   EXPECT_TRUE(Wystartowal());
 }
 
@@ -150,7 +150,7 @@ TEST_F(Uruchomienie, NoMaterialNorSectionAsksToGoOn) {
 // duplicate bars are removed silently before the checks.
 TEST_F(Uruchomienie, ShortOptionRangeAndDuplicateBars) {
   Rama({Pret(1, 2), Pret(2, 3), Pret(3, 2)});
-  SprawdzIUruchomSolver();
+  SprawdzIUruchomSolver(E());
   ASSERT_TRUE(Wystartowal());
   EXPECT_EQ(P().BEL.LiczbaRekordow(), 2);
   EXPECT_EQ(NaglowekZPliku().LiczbaPretowSolvera, 2);
@@ -169,7 +169,7 @@ TEST_F(Uruchomienie, OptionsDialogShowsBandAndSetsTheAnalysis) {
     pokazane = o;
     return false;
   };
-  SprawdzIUruchomSolver();
+  SprawdzIUruchomSolver(E());
   // Rows (1,2), (2,3): band 1 before and after; the dialog shows it plus one.
   EXPECT_EQ(pokazane.PasmoPrzed, 1);
   EXPECT_EQ(pokazane.PasmoMinimalne, 2);
@@ -182,7 +182,7 @@ TEST_F(Uruchomienie, OptionsDialogShowsBandAndSetsTheAnalysis) {
     o.Dokladnosc = "0,5";
     return true;
   };
-  SprawdzIUruchomSolver();
+  SprawdzIUruchomSolver(E());
   ASSERT_TRUE(Wystartowal());
   const TNaglowekZadania h = NaglowekZPliku();
   EXPECT_EQ(h.RodzajObliczen, 2);
@@ -199,7 +199,7 @@ TEST_F(Uruchomienie, DisconnectedModel) {
   SchematCiezaru();
   std::vector<std::pair<Wyroznienie, std::int32_t>> wyroznienia;
   StanObliczen().Okno.Wyroznij = [&](Wyroznienie w, std::int32_t n) { wyroznienia.push_back({w, n}); };
-  SprawdzIUruchomSolver();  // "Nie": the second bar is shown
+  SprawdzIUruchomSolver(E());  // "Nie": the second bar is shown
   EXPECT_TRUE(BylKomunikat("Czy model jest wieloobszarowy?"));
   EXPECT_TRUE(BylKomunikat("Element nie związany z resztą"));
   ASSERT_FALSE(wyroznienia.empty());
@@ -208,7 +208,7 @@ TEST_F(Uruchomienie, DisconnectedModel) {
   EXPECT_FALSE(Wystartowal());
   // "Tak": numbered along x (nodes 1, 3, 2, 4 become 1..4), band 1.
   odpowiedzi_ = {true};
-  SprawdzIUruchomSolver();
+  SprawdzIUruchomSolver(E());
   ASSERT_TRUE(Wystartowal());
   const auto wes = Czytaj<TDaneSolveraWES>(P().WES);
   ASSERT_EQ(wes.size(), 4u);
@@ -224,7 +224,7 @@ TEST_F(Uruchomienie, DuplicatePlaneElementsStop) {
              {0.00005, 1, 0}},
          {}, {Plaski(1, 2, 3, 4), Plaski(5, 6, 7, 8)}, {Podpora(1, 1, {2})});
   SchematCiezaru();
-  SprawdzIUruchomSolver();
+  SprawdzIUruchomSolver(E());
   EXPECT_TRUE(BylKomunikat("Usunięto zdublowane elementy płaskie"));
   EXPECT_FALSE(Wystartowal());
   EXPECT_EQ(P().PLY.LiczbaRekordow(), 1);
@@ -241,7 +241,7 @@ TEST_F(Uruchomienie, SingleHingedBarQuestion) {
   int menu = 0;
   StanObliczen().Okno.MenuZamiany = [&](bool) { ++menu; };
   odpowiedzi_ = {true};
-  SprawdzIUruchomSolver();
+  SprawdzIUruchomSolver(E());
   EXPECT_TRUE(BylKomunikat("Są pojedyncze pręty z przegubami"));
   EXPECT_EQ(menu, 1);
   EXPECT_EQ(StanObliczen().PojedynczePretyPrzegubowe, std::vector<std::int32_t>{2});
@@ -249,7 +249,7 @@ TEST_F(Uruchomienie, SingleHingedBarQuestion) {
   EXPECT_FALSE(Istnieje("ROW"));
   // "Nie" goes on: two coincident pairs at nodes 2 and 3.
   CzytajModel();
-  SprawdzIUruchomSolver();
+  SprawdzIUruchomSolver(E());
   ASSERT_TRUE(Wystartowal());
   EXPECT_EQ(NaglowekZPliku().LiczbaWezlowDodanych, 2);
 }
@@ -261,7 +261,7 @@ TEST_F(Uruchomienie, StopAfterHingeSplitRestoresTheUsersModel) {
   Rama({Pret(1, 2), Pret(2, 3, 1, 0)});
   EXPECT_EQ(P().WAR.Usun(), StanPliku::Ok);
   H().LiczbaSchematow = 0;
-  SprawdzIUruchomSolver();
+  SprawdzIUruchomSolver(E());
   EXPECT_TRUE(BylKomunikat("Brak obciążeń"));
   EXPECT_FALSE(Wystartowal());
   EXPECT_EQ(E().WspolrzedneWezlow.size(), 3u);
@@ -277,7 +277,7 @@ TEST_F(Uruchomienie, NodeWithSystemKeepsIt) {
   EXPECT_EQ(P().KIW.ZapiszWszystkie(std::vector<TUkladWezla>{u}), StanPliku::Ok);
   EXPECT_EQ(P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(1, 5)}), StanPliku::Ok);
   Rama({Pret(1, 2), Pret(2, 3, 1, 0)});
-  SprawdzIUruchomSolver();
+  SprawdzIUruchomSolver(E());
   ASSERT_TRUE(Wystartowal());
   const auto kig = Czytaj<TUkladWezla>(P().KIG);
   ASSERT_EQ(kig.size(), 1u);
@@ -290,7 +290,7 @@ TEST_F(Uruchomienie, DamagedSourceFileStops) {
   Rama();
   EXPECT_EQ(P().KON.ZapiszWszystkie(std::vector<TKoniecPreta>(1)), StanPliku::Ok);
   { std::ofstream(Plik("KON"), std::ios::app) << "xyz"; }
-  SprawdzIUruchomSolver();
+  SprawdzIUruchomSolver(E());
   EXPECT_TRUE(BylKomunikat("Zadanie zniszczone"));
   EXPECT_FALSE(Wystartowal());
   for (const char* ext : {"ROW", "WES", "NUR", "BES"}) EXPECT_FALSE(Istnieje(ext)) << ext;
@@ -312,7 +312,7 @@ TEST_F(Wyniki, StartsResultsProgramWithTheResultSetThatExists) {
     SetUp();
     for (const char* e : p.pliki) Utworz(e);
     bool zamknij = false;
-    UruchomWyniki(zamknij);
+    UruchomWyniki(E(), zamknij);
     EXPECT_TRUE(zamknij);
     ASSERT_EQ(starty_.size(), 1u);
     EXPECT_EQ(starty_[0].program, "/opt/qd6/Varnel6.exe");
@@ -327,7 +327,7 @@ TEST_F(Wyniki, BothResultSetsOfferThePopup) {
   int menu = 0;
   StanObliczen().Okno.MenuWynikow = [&] { ++menu; };
   bool zamknij = true;
-  UruchomWyniki(zamknij);
+  UruchomWyniki(E(), zamknij);
   EXPECT_FALSE(zamknij);
   EXPECT_EQ(menu, 1);
   EXPECT_TRUE(starty_.empty());
@@ -337,7 +337,7 @@ TEST_F(Wyniki, ChangedModelAsksForCalculation) {
   Utworz("PRS");
   H().ModelZmieniony = 1;
   bool zamknij = true;
-  UruchomWyniki(zamknij);  // "Nie"
+  UruchomWyniki(E(), zamknij);  // "Nie"
   EXPECT_TRUE(BylKomunikat("Do modelu wprowadzono zmiany"));
   EXPECT_FALSE(zamknij);
   EXPECT_TRUE(starty_.empty());
