@@ -1,10 +1,12 @@
 #include "editor/edycja/fragmenty.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "common/plik_tekstowy.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
+#include "common/rekordy_podpor.h"
 #include "editor/model.h"
 
 namespace qd6::edytor {
@@ -131,6 +133,75 @@ bool CofnijFragment(Edytor& e) {
   e.WidocznePlaskie = std::move(p.Plaskie);
   s.StanFragmentu = p.Stan;
   s.NumerZapisanegoFragmentu = p.NumerZapisanego;
+  PokazWezlyElementow(e);
+  return true;
+}
+
+namespace {
+
+// The fragment shown before goes to the history, for "Cofnij".
+void ZapamietajPoprzedni(Edytor& e) {
+  StanEdycji& s = e.Edycja;
+  s.PoprzednieFragmenty.push_back({s.StanFragmentu, s.NumerZapisanegoFragmentu, e.WidocznePrety, e.WidocznePlaskie});
+}
+
+}  // namespace
+
+bool JestTypPodpory(const Edytor& e, std::uint8_t rodzaj) {
+  std::vector<TTypPodpory> typy;
+  if (!e.zadanie.Pliki.TYP.Istnieje() || e.zadanie.Pliki.TYP.CzytajWszystkie(typy) != StanPliku::Ok) return false;
+  return std::any_of(typy.begin(), typy.end(), [rodzaj](const TTypPodpory& t) { return t.Rodzaj == rodzaj; });
+}
+
+bool FragmentTylkoPodpory(Edytor& e, std::uint8_t rodzaj) {
+  std::vector<TTypPodpory> typy;
+  if (!e.Pliki().TYP.Istnieje() || !OdczytUdany(e.Pliki().TYP, e.Pliki().TYP.CzytajWszystkie(typy))) return false;
+  const std::size_t n = std::max(e.LiczbaWezlow(), 0);
+  std::vector<std::uint8_t> wezly(n, 0);
+  bool jest = false;
+  std::vector<TPodpora> podpory = e.PodporyWezlow;
+  if (podpory.empty() && e.Pliki().POD.Istnieje() && !OdczytUdany(e.Pliki().POD, e.Pliki().POD.CzytajWszystkie(podpory)))
+    return false;
+  for (const TPodpora& p : podpory) {
+    if (p.Wezel < 1 || static_cast<std::size_t>(p.Wezel) > n) continue;
+    if (p.Typ < 1 || static_cast<std::size_t>(p.Typ) > typy.size() || typy[p.Typ - 1].Rodzaj != rodzaj) continue;
+    wezly[p.Wezel - 1] = 1;
+    jest = true;
+  }
+  if (!jest) return false;
+  ZapamietajPoprzedni(e);
+  e.WidocznePrety.assign(e.ElementyPretowe.size(), 0);
+  e.WidocznePlaskie.assign(e.ElementyPlaskie.size(), 0);
+  e.DoWyboruPrety = e.WidocznePrety;
+  e.DoWyboruPlaskie = e.WidocznePlaskie;
+  e.WidoczneWezly = std::move(wezly);
+  e.Edycja.StanFragmentu = 9;
+  e.Edycja.NumerZapisanegoFragmentu = 0;
+  return true;
+}
+
+bool SaPlaskieNaPodlozu(const Edytor& e) {
+  std::vector<TPodlozeElementu> r;
+  if (!e.zadanie.Pliki.EGR.Istnieje() || e.zadanie.Pliki.EGR.CzytajWszystkie(r) != StanPliku::Ok) return false;
+  return std::any_of(r.begin(), r.end(), [](const TPodlozeElementu& p) { return p.Element > 0; });
+}
+
+bool FragmentNaPodlozu(Edytor& e, bool usun) {
+  std::vector<TPodlozeElementu> r;
+  if (!e.Pliki().EGR.Istnieje() || !OdczytUdany(e.Pliki().EGR, e.Pliki().EGR.CzytajWszystkie(r))) return false;
+  std::vector<std::uint8_t> plaskie(e.ElementyPlaskie.size(), 0);
+  for (const TPodlozeElementu& p : r)
+    if (p.Element > 0 && static_cast<std::size_t>(p.Element) <= plaskie.size()) plaskie[p.Element - 1] = 1;
+  if (usun)
+    for (std::uint8_t& f : plaskie) f = f ? 0 : 1;
+  bool jest = false;
+  for (std::size_t k = 0; k < plaskie.size(); ++k) jest = jest || (plaskie[k] && e.ElementyPlaskie[k].Wezly[0] > 0);
+  if (!jest) return false;
+  ZapamietajPoprzedni(e);
+  e.WidocznePrety.assign(e.ElementyPretowe.size(), 0);
+  e.WidocznePlaskie = std::move(plaskie);
+  e.Edycja.StanFragmentu = 15;
+  e.Edycja.NumerZapisanegoFragmentu = 0;
   PokazWezlyElementow(e);
   return true;
 }

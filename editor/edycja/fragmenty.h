@@ -58,6 +58,21 @@ void PokazCalyModel(Edytor& e);
 // Whether a fragment is shown (its kind is not 0).
 bool FragmentPokazany(const Edytor& e);
 
+// Whether the task's .TYP holds a support type of the kind (3 a column, 4
+// a wall).
+bool JestTypPodpory(const Edytor& e, std::uint8_t rodzaj);
+// "tylko Słupy" (3) / "tylko Ściany" (4): no element shown, the nodes of
+// the supports whose type is of that kind (kind 9 of the fragment). False,
+// with nothing changed, when no such support is at a node.
+bool FragmentTylkoPodpory(Edytor& e, std::uint8_t rodzaj);
+// Whether a plane element has a subgrade record of .EGR ("tylko na
+// Podłożu" is offered).
+bool SaPlaskieNaPodlozu(const Edytor& e);
+// "tylko na Podłożu" (kind 15): the plane elements named by .EGR shown and
+// no bar (usun: every other plane element instead), the nodes of the shown
+// elements. False, with nothing changed, when no element would be shown.
+bool FragmentNaPodlozu(Edytor& e, bool usun);
+
 // The next (krok +1) or previous (krok −1) of n numbers 1 … n, cyclically:
 // below 1 becomes n, above n becomes 1.
 std::int32_t NastepnyCyklicznie(std::int32_t numer, std::int32_t krok, std::int32_t n);

@@ -211,6 +211,10 @@ struct StanEdycji {
   // The points (x, y, z) picked so far for a node coordinate system (one
   // or two), marked on the sketch while its pick runs.
   std::vector<std::array<double, 3>> PunktyUkladu;
+
+  // The second member of double bars last chosen in its dialog (1-based
+  // material and section, 0 before the first choice).
+  std::int32_t DrugiMaterial = 0, DrugiPrzekroj = 0;
 };
 
 }  // namespace qd6::edytor

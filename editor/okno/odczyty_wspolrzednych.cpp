@@ -89,6 +89,71 @@ void RysujOdczytWspolrzednych(ui::Canvas& c, int szerokosc, int wysokosc) {
   }
 }
 
+namespace {
+
+const char* NazwaNarzedzia(NarzedzieWyboru n) {
+  switch (n) {
+    case NarzedzieWyboru::Okno: return "Okno";
+    case NarzedzieWyboru::Odcinek: return "Dwa punkty";
+    case NarzedzieWyboru::Lamana: return "Punkty";
+    case NarzedzieWyboru::Luk: return "Trzy punkty";
+    case NarzedzieWyboru::Wielokat: return "Wielokąt";
+    case NarzedzieWyboru::Plaszczyzna: return "Trzy węzły";
+  }
+  return "";
+}
+
+}  // namespace
+
+void RysujOpisWyboru(ui::Canvas& c, int szerokosc, const std::string& prompt) {
+  StanRysunku& s = Rysunek();
+  const Edytor& e = StanEdytora();
+  const bool wybor = e.Edycja.Polecenie != PolecenieEdycji::Brak;
+  c.Pen.Mode = ui::pmCopy;
+  c.Font.Size = 10;
+  c.Font.Color = s.KolorCzerwony;
+  if (s.CelRysunku != 0) {
+    // Pictures and prints carry a prompt without its band, and none of a
+    // pick that runs.
+    if (wybor) return;
+    c.Pen.Color = s.KolorGranatowy;
+    c.Brush.Style = ui::bsClear;
+    c.Font.Style = 0;
+    if (!prompt.empty())
+      c.TextOut(s.PoczatekRamkiX + szerokosc / 2 - c.TextWidth(prompt) / 2, s.PoczatekRamkiY + 2, prompt);
+    s.OpisWyboru = prompt;
+    return;
+  }
+  c.Brush.Style = ui::bsSolid;
+  c.Brush.Color = s.KolorTla;
+  c.Font.Style = prompt.empty() ? ui::FontStyles{0} : ui::FontStyles{ui::fsBold};
+  c.FillRect({szerokosc / 4, 0, 3 * szerokosc / 4, c.TextHeight("T") + 4});
+  c.Brush.Style = ui::bsClear;
+  if (!prompt.empty())
+    c.TextOut(s.PoczatekRamkiX + szerokosc / 2 - c.TextWidth(prompt) / 2, s.PoczatekRamkiY + 2, prompt);
+  if (wybor) {
+    std::string n = NazwaNarzedzia(e.Edycja.Narzedzie);
+    // Defining a meshing region, the polyline picks mesh nodes and the
+    // polygon points of the screen.
+    if (e.Edycja.Polecenie == PolecenieEdycji::ObszarCzworokat || Widok().GenerowanieObszaru) {
+      if (e.Edycja.Narzedzie == NarzedzieWyboru::Lamana) n = "Węzły siatki";
+      if (e.Edycja.Narzedzie == NarzedzieWyboru::Wielokat) n = "Punkty ekranu";
+    }
+    c.Font.Style = 0;
+    c.TextOut(szerokosc - c.TextWidth(n) - 5, 2, n);
+  }
+  // The bar commands that divide say into how many parts.
+  const bool podzial =
+      e.Edycja.Polecenie == PolecenieEdycji::DodajPrety || e.Edycja.Polecenie == PolecenieEdycji::PodzielPrety;
+  if (podzial && e.Edycja.LiczbaCzesci > 0) {
+    std::string t = "Podział: " + std::to_string(e.Edycja.LiczbaCzesci);
+    if (e.LiczbaPlaskich() > 0) t += " lub z odcinka wyboru";
+    c.Font.Style = 0;
+    c.TextOut(3, 2, t);
+  }
+  s.OpisWyboru = prompt;
+}
+
 void OdswiezOpisWyboru(ui::Canvas& c, int szerokosc, const std::string& prompt) {
   const StanRysunku& s = Rysunek();
   if (s.CelRysunku != 0) return;
@@ -150,6 +215,33 @@ void RysujPunktyObszaru(ui::Canvas& c) {
   c.Brush.Style = ui::bsClear;
   const char* litery[4] = {"A", "B", "C", "D"};
   for (std::size_t i = 0; i < (rownoleglobok ? 2 : ile); ++i) c.TextOut(p[i].X - 4, p[i].Y - 18, litery[i]);
+  // "Współrzędne": each corner's coordinates beside it.
+  if (s.PokazWspWezlow) {
+    const int miejsca = e.Naglowek().MiejscaSzkicu;
+    for (std::size_t i = 0; i < ile; ++i)
+      OpiszWspolrzednePunktu(c, p[i], LinieWspolrzednych(e.WspolrzedneWezlow[pw[i].Numer - 1],
+                                                          e.Naglowek().TypModelu, miejsca));
+  }
+}
+
+void OpiszWspolrzednePunktu(ui::Canvas& c, const ui::TPoint& p, const std::vector<std::string>& linie) {
+  if (linie.empty()) return;
+  c.Font.Size = 8;
+  c.Font.Style = 0;
+  c.Font.Color = ui::clBlack;
+  int w = 0;
+  const int h = c.TextHeight("X");
+  for (const std::string& l : linie) w = std::max(w, c.TextWidth(l));
+  const int x0 = p.X + 8, y0 = p.Y - (h * static_cast<int>(linie.size()) + 4) / 2;
+  c.Pen.Mode = ui::pmCopy;
+  c.Pen.Width = 1;
+  c.Pen.Style = ui::psSolid;
+  c.Pen.Color = ui::clBlack;
+  c.Brush.Style = ui::bsSolid;
+  c.Brush.Color = ui::clAqua;
+  c.Rectangle(x0, y0, x0 + w + 6, y0 + h * static_cast<int>(linie.size()) + 4);
+  c.Brush.Style = ui::bsClear;
+  for (std::size_t k = 0; k < linie.size(); ++k) c.TextOut(x0 + 3, y0 + 2 + h * static_cast<int>(k), linie[k]);
 }
 
 void RysujPunktyUkladu(ui::Canvas& c) {

@@ -12,7 +12,9 @@
 
 #include "common/rekordy_modelu.h"
 #include "editor/edytor.h"
+#include "editor/podklad_dxf.h"
 #include "editor/siatka/parametry.h"
+#include "ui/dialogi.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 #include "ui/listy.h"
@@ -95,6 +97,15 @@ class TFormStartObszaru : public ui::Form {
   ui::Label LabelEnter{this, "LabelEnter"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  // "Podkład CAD": a DXF drawing imported and placed under the new model.
+  ui::SpeedButton SpeedButtonCAD{this, "SpeedButtonCAD"};
+  ui::OpenDialog OpenDialogCAD{this, "OpenDialogCAD"};
+  // Imports the drawing and places it by its dialog; true after its OK,
+  // with the placed extents (set by the command that opens the dialog).
+  std::function<bool(const std::string& plik, ZakresPodkladu& zakres)> ImportujPodklad;
+  // An underlay was placed by this dialog (its file goes when the start is
+  // cancelled).
+  bool PodkladWczytany = false;
 
   // e: the editor whose task the dialog starts; klasa: the form's class
   // name; nazwy: the region buttons' names; klucz: the family's settings
@@ -134,6 +145,13 @@ class TFormStartObszaru : public ui::Form {
   void PodzialyObwodu();
   // "M" pressed or raised.
   virtual void ZakresOpcji();
+  // The plane of an underlay (3 XY, 2 XZ, 1 YZ), and whether "M" is
+  // pressed once it is placed.
+  virtual int PlaszczyznaPodkladu() const { return 3; }
+  virtual bool PodkladZPelnymZakresem() const { return true; }
+  // "Podkład CAD": the drawing placed, the shape fields its extents, the
+  // kinds that cannot lie on it disabled.
+  void PodkladCADClick();
   // The material button: steel down, concrete up.
   virtual void Material();
   // What circle type `typ` of the dialog is in the meshes' terms.

@@ -30,6 +30,9 @@
 #include "editor/podpory/okno/rysunek_podloza.h"
 #include "editor/obliczenia/obliczenia.h"
 #include "editor/okno/widok.h"
+#include "editor/nowy/okno/podklad_cad.h"
+#include "editor/edycja/okno/podwojne_okna.h"
+#include "editor/edycja/okno/rysunek_imperfekcji.h"
 #include "platform/pliki.h"
 
 namespace qd6::edytor {
@@ -553,8 +556,11 @@ void RysujSzkicModelu(ui::Component*, ui::Canvas& c, int szerokosc, int wysokosc
   }
   // 9. A model without nodes.
   if (h.LiczbaWezlow <= 0) {
+    // A new model is drawn on its underlay.
+    if (PodkladNaSzkicu(e)) RysujPodkladCAD(c);
     RysujSymbolOsi(c, szerokosc, wysokosc);
     if (s.SiatkaWybor && h.RzutPlaski != 0) RysujSiatkePomocnicza(c, szerokosc, wysokosc);
+    if (s.CelRysunku == 0 && !s.OpisWyboru.empty()) RysujOpisWyboru(c, szerokosc, s.OpisWyboru);
     return;
   }
   // 4. The layers of the model, in their fixed order.
@@ -593,6 +599,8 @@ void RysujSzkicModelu(ui::Component*, ui::Canvas& c, int szerokosc, int wysokosc
     if (s.NumeryWezlow) RysujNumeryWezlow(c);
     if (s.NumeryPretow) RysujNumeryPretow(c);
     if (s.NumeryPlaskich) RysujNumeryPlaskich(c);
+    // The running command's prompt: a repaint does not wipe it.
+    if (s.CelRysunku == 0 && !s.OpisWyboru.empty()) RysujOpisWyboru(c, szerokosc, s.OpisWyboru);
     if (s.PokazOdczytyWez) OpiszWskazaneWezly(c, szerokosc, wysokosc);
     if (s.PokazOdczytyBel) OpiszWskazanePrety(c, szerokosc, wysokosc);
     if (s.PokazOdczytyPl) OpiszWskazanePlaskie(c, szerokosc, wysokosc);
@@ -608,8 +616,16 @@ void RysujSzkicModelu(ui::Component*, ui::Canvas& c, int szerokosc, int wysokosc
     if (e.Podpory.Wiezy.PokazSymetrie) RysujSymetrie(c, szerokosc, wysokosc);
     if (e.Podpory.Wiezy.PokazZalezne) RysujWezlyZalezne(c);
     OpiszElementy(c, szerokosc, wysokosc);
+    // Imperfections, then the underlay.
+    if (s.PokazImp) RysujImperfekcje(c);
+    if (s.PokazOdczytyImp) {
+      RysujOdczytyPrzemieszczenImperfekcji(c, szerokosc, wysokosc);
+      RysujOdczytyOpisuImperfekcji(c, szerokosc, wysokosc);
+    }
+    if (PodkladNaSzkicu(e)) RysujPodkladCAD(c);
     if (s.PokazPodwojnePre) RysujPodwojnePrety(c);
     if (s.PokazPodwojnePow) RysujPodwojnePlaskie(c);
+    if (s.PokazOdczytyPodwojnych) RysujOdczytyPodwojnych(c);
     if (s.PokazWsp) RysujOdczytWspolrzednych(c, szerokosc, wysokosc);
     // The current list's labels.
     switch (e.Opisy.RodzajListy) {

@@ -24,6 +24,8 @@
 #include "editor/okno/rysunek_przegubow.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
+#include "editor/nowy/okno/podklad_cad.h"
+#include "editor/edycja/okno/podwojne_okna.h"
 #include "editor/typy.h"
 #include "ui/aplikacja.h"
 #include "editor/porady.h"
@@ -31,18 +33,6 @@
 namespace qd6::edytor {
 
 namespace {
-
-const char* NazwaNarzedzia(NarzedzieWyboru n) {
-  switch (n) {
-    case NarzedzieWyboru::Okno: return "Okno";
-    case NarzedzieWyboru::Odcinek: return "Dwa punkty";
-    case NarzedzieWyboru::Lamana: return "Punkty";
-    case NarzedzieWyboru::Luk: return "Trzy punkty";
-    case NarzedzieWyboru::Wielokat: return "Wielokąt";
-    case NarzedzieWyboru::Plaszczyzna: return "Trzy węzły";
-  }
-  return "";
-}
 
 // The sketch points of every node and bar in the view as it stands: new
 // items get their places without the view being fitted again, so what the
@@ -132,11 +122,20 @@ EdycjaOkna::EdycjaOkna(TFormDane& okno)
       NowaWartoscWybor(&PopupMenuWybor, "NowaWartoscWybor", "Nowa wartość"),
       ZakonczWybor(&PopupMenuWybor, "ZakonczWybor", "Zakończ"),
       okno_(okno) {
+  PokazWspWezlow = std::make_unique<ui::MenuItem>(&okno.Rozne, "PokazWspWezlow", "Współrzędne");
+  PokazWspWezlow->OnClick = [this](ui::Component*) {
+    StanRysunku& r = Rysunek();
+    r.PokazWspWezlow = !r.PokazWspWezlow;
+    PokazWspWezlow->SetChecked(r.PokazWspWezlow);
+  };
   PodlaczPrzyciski();
   PodlaczMysz();
   PodlaczPrzeguby();
   PodlaczElementy();
+  Podwojne = std::make_unique<PodwojneOkna>(okno, *this);
 }
+
+EdycjaOkna::~EdycjaOkna() = default;
 
 void EdycjaOkna::PodlaczPrzyciski() {
   auto pokaz = [](ui::PopupMenu& m) {
@@ -593,6 +592,14 @@ void EdycjaOkna::PunktKlikniecia(Edytor& e, int x, int y) {
     // The cutting line may pass through free points of the model's plane.
     if (naPlaszczyznie) s.PunktyWyboru.push_back({0, x, y, p.x, p.y, p.z});
     return;
+  }
+  if (n == 0 && s.Polecenie == PolecenieEdycji::DodajPrety && Widok().PokazCAD) {
+    // "[A] Podkład CAD": the node at the nearest end of an underlay line.
+    n = WezelNaPodkladzie(e, x, y);
+    if (n > 0) {
+      OdswiezPunktyEkranu(e);
+      okno_.Przerysuj();
+    }
   }
   if (n == 0 && s.Polecenie == PolecenieEdycji::DodajPrety && Rysunek().SiatkaWybor && naPlaszczyznie &&
       PunktSiatki(e.Naglowek(), p)) {
@@ -1099,39 +1106,7 @@ void EdycjaOkna::Prompt(const std::string& tekst) {
   if (panele.size() < 14) panele.resize(14);
   panele[7].Text = tekst;
   panele[7].Width = tekst.empty() ? 0 : static_cast<int>(tekst.size()) * 7 + 20;
-  ui::Canvas& c = okno_.PaintBoxSzkic.Canvas();
-  const int szer = okno_.PaintBoxSzkic.Width();
-  const StanRysunku& r = Rysunek();
-  c.Pen.Mode = ui::pmCopy;
-  c.Brush.Style = ui::bsSolid;
-  c.Brush.Color = r.KolorTla;
-  c.Font.Size = 10;
-  c.Font.Style = tekst.empty() ? ui::FontStyles{0} : ui::FontStyles{ui::fsBold};
-  c.Font.Color = r.KolorCzerwony;
-  c.FillRect({szer / 4, 0, 3 * szer / 4, c.TextHeight("T") + 4});
-  c.Brush.Style = ui::bsClear;
-  if (!tekst.empty()) c.TextOut(szer / 2 - c.TextWidth(tekst) / 2, 2, tekst);
-  const Edytor& e = StanEdytora();
-  if (e.Edycja.Polecenie != PolecenieEdycji::Brak) {
-    std::string n = NazwaNarzedzia(e.Edycja.Narzedzie);
-    // Defining a meshing region, the polyline picks mesh nodes and the
-    // polygon points of the screen.
-    if (e.Edycja.Polecenie == PolecenieEdycji::ObszarCzworokat || Widok().GenerowanieObszaru) {
-      if (e.Edycja.Narzedzie == NarzedzieWyboru::Lamana) n = "Węzły siatki";
-      if (e.Edycja.Narzedzie == NarzedzieWyboru::Wielokat) n = "Punkty ekranu";
-    }
-    c.Font.Style = 0;
-    c.TextOut(szer - c.TextWidth(n) - 5, 2, n);
-  }
-  // The bar commands that divide say into how many parts.
-  const bool podzial = e.Edycja.Polecenie == PolecenieEdycji::DodajPrety ||
-                       e.Edycja.Polecenie == PolecenieEdycji::PodzielPrety;
-  if (podzial && e.Edycja.LiczbaCzesci > 0) {
-    std::string t = "Podział: " + std::to_string(e.Edycja.LiczbaCzesci);
-    if (e.LiczbaPlaskich() > 0) t += " lub z odcinka wyboru";
-    c.Font.Style = 0;
-    c.TextOut(3, 2, t);
-  }
+  RysujOpisWyboru(okno_.PaintBoxSzkic.Canvas(), okno_.PaintBoxSzkic.Width(), tekst);
 }
 
 // The picked points as small squares (the picked bars are the painter's).

@@ -16,6 +16,7 @@
 namespace qd6::edytor {
 
 class TFormDane;
+class PodwojneOkna;
 struct Edytor;
 
 // Whether the sketch point (x, y) lies inside the outline of plane element
@@ -25,6 +26,7 @@ bool WewnatrzZarysu(std::int32_t n, int x, int y);
 class EdycjaOkna {
  public:
   explicit EdycjaOkna(TFormDane& okno);
+  ~EdycjaOkna();
 
   // "Elementy" (bars).
   ui::PopupMenu PopupMenuPrety;
@@ -118,6 +120,12 @@ class EdycjaOkna {
   // krok" of the nodes menu.
   ui::MenuItem CofnijWybor{&PopupMenuWybor, "CofnijWybor", "Cofnij"};
   ui::MenuItem CofnijWezly{&PopupMenuWezly, "CofnijWezly", "Cofnij o krok"};
+  // "Współrzędne" of the Show menu's "Różne": the corners of a region being
+  // picked are labelled with their coordinates.
+  std::unique_ptr<ui::MenuItem> PokazWspWezlow;
+  // The "Podwójne" submenus of the bar and plane-element menus
+  // (editor/edycja/okno/podwojne_okna.*).
+  std::unique_ptr<PodwojneOkna> Podwojne;
 
   // The new-bar chain that the start of a new frame leaves waiting for its
   // first node.

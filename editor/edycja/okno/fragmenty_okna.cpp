@@ -8,6 +8,7 @@
 
 #include "common/komunikat.h"
 #include "common/plik_tekstowy.h"
+#include "common/typ_modelu.h"
 #include "editor/edycja/fragmenty.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
@@ -73,12 +74,23 @@ FragmentyOkna::FragmentyOkna(TFormDane& okno)
       CofnijF(&PopupMenuFragment, "CofnijF", "Cofnij"),
       ZapiszFragment(&PopupMenuFragment, "ZapiszFragment", "Zapisz fragment"),
       ZapisaneFrag(&PopupMenuFragment, "ZapisaneFrag", "Zapisane fragmenty"),
+      TylkoSlupy(&PopupMenuFragment, "tylkoSlupy", "tylko Słupy"),
+      TylkoSciany(&PopupMenuFragment, "tylkoSciany", "tylko Ściany"),
+      TylkoGrunt(&PopupMenuFragment, "TylkoGrunt", "tylko na Podłożu"),
+      PopupMenuZosUs(&okno, "PopupMenuZosUs"),
+      UsunFrag(&PopupMenuZosUs, "UsunFrag", "Usunąć"),
+      ZostawFrag(&PopupMenuZosUs, "ZostawFrag", "Zostawić"),
       UpDownPrz(&okno.PanelMenu, "UpDownPrz"),
       okno_(okno) {
   CalyModelFrag.SetChecked(true);
   CalyModelFrag.OnClick = [this](ui::Component*) { CalyModelFragClick(); };
   CofnijF.OnClick = [this](ui::Component*) { CofnijFClick(); };
   ZapiszFragment.OnClick = [this](ui::Component*) { ZapiszFragmentClick(); };
+  TylkoSlupy.OnClick = [this](ui::Component*) { TylkoPodporyClick(3); };
+  TylkoSciany.OnClick = [this](ui::Component*) { TylkoPodporyClick(4); };
+  TylkoGrunt.OnClick = [this](ui::Component*) { TylkoGruntClick(); };
+  UsunFrag.OnClick = [this](ui::Component*) { ZostawLubUsun(true); };
+  ZostawFrag.OnClick = [this](ui::Component*) { ZostawLubUsun(false); };
   // The arrows beside the button, which gives them its right end.
   ui::SpeedButton& b = okno.SpeedButtonFragment;
   b.SetBounds(b.Left(), b.Top(), b.Width() - 18, b.Height());
@@ -102,19 +114,25 @@ void FragmentyOkna::MenuFragmentu() {
   }
   ZapisaneFrag.SetVisible(!zapisane.empty());
   CofnijF.SetVisible(!e.Edycja.PoprzednieFragmenty.empty());
+  TylkoSlupy.SetVisible(JestTypPodpory(e, 3));
+  TylkoSciany.SetVisible(JestTypPodpory(e, 4));
+  const TypModeluZadania t = e.TypModelu();
+  TylkoGrunt.SetVisible((t == TypModeluZadania::Plyta || (t == TypModeluZadania::Powloka && e.LiczbaPlaskich() > 0)) &&
+                        SaPlaskieNaPodlozu(e));
   CalyModelFrag.SetChecked(!FragmentPokazany(e));
   const ui::TPoint p = ui::Mouse().CursorPos();
   PopupMenuFragment.Popup(p.X, p.Y);
 }
 
-void FragmentyOkna::PoZmianieFragmentu() {
+void FragmentyOkna::PoZmianieFragmentu(const std::string& panel) {
   const Edytor& e = StanEdytora();
   const bool pokazany = FragmentPokazany(e);
   okno_.SpeedButtonFragment.GetFont().Color = pokazany ? ui::clPurple : ui::clBlue;
   CalyModelFrag.SetChecked(!pokazany);
+  if (!pokazany) Odznacz(nullptr);
   auto& panele = okno_.StatusBar1.Panels;
   if (panele.size() > 7) {
-    panele[7].Text = pokazany ? "Fragment" : "";
+    panele[7].Text = pokazany ? panel : "";
     panele[7].Width = pokazany ? 70 : 0;
   }
   okno_.UstawZakresOpcji();
@@ -150,6 +168,58 @@ void FragmentyOkna::ZapiszFragmentClick() {
   d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
   if (d.ShowModal() != ui::mrOk) return;
   DopiszFragment(e, d.EditOpis.Text());
+}
+
+void FragmentyOkna::Odznacz(const ui::MenuItem* oprocz) {
+  for (ui::MenuItem* m : {&TylkoSlupy, &TylkoSciany, &TylkoGrunt}) m->SetChecked(m == oprocz);
+  okno_.TylkoBelki.SetChecked(false);
+  okno_.TylkoPlyty.SetChecked(false);
+  if (oprocz) CalyModelFrag.SetChecked(false);
+}
+
+void FragmentyOkna::TylkoPodporyClick(std::uint8_t rodzaj) {
+  Edytor& e = StanEdytora();
+  if (!FragmentTylkoPodpory(e, rodzaj)) {
+    KomunikatEdytora("UWAGA", "Brak elementów do pokazania", "");
+    return;
+  }
+  Odznacz(rodzaj == 3 ? &TylkoSlupy : &TylkoSciany);
+  // The supports alone, seen whole.
+  okno_.Zoom1_1.Click();
+  PoZmianieFragmentu("Podpory");
+}
+
+void FragmentyOkna::TylkoGruntClick() {
+  Edytor& e = StanEdytora();
+  if (!FragmentNaPodlozu(e, false)) {
+    KomunikatEdytora("UWAGA", "Brak elementów do pokazania", "");
+    return;
+  }
+  Odznacz(&TylkoGrunt);
+  PoZmianieFragmentu("Płaskie");
+  const ui::TPoint p = ui::Mouse().CursorPos();
+  PopupMenuZosUs.Popup(p.X, p.Y);
+}
+
+// After "tylko na Podłożu": "Zostawić" keeps the elements on subgrade,
+// "Usunąć" shows the others instead; bars stay hidden either way.
+void FragmentyOkna::ZostawLubUsun(bool usun) {
+  Edytor& e = StanEdytora();
+  UsunFrag.SetChecked(usun);
+  ZostawFrag.SetChecked(!usun);
+  if (e.Edycja.StanFragmentu != 15) return;
+  if (usun) {
+    // The item showed the elements on subgrade: back to what was shown
+    // before it, so that "Cofnij" later returns there too.
+    CofnijFragment(e);
+    if (!FragmentNaPodlozu(e, true)) {
+      KomunikatEdytora("UWAGA", "Brak elementów do pokazania", "");
+      PoZmianieFragmentu();
+      return;
+    }
+  }
+  okno_.Zoom1_1.Click();
+  PoZmianieFragmentu("Płaskie");
 }
 
 void FragmentyOkna::UpDownPrzClick(ui::UDBtnType przycisk) {

@@ -42,6 +42,13 @@ class FragmentyOkna {
   ui::MenuItem CofnijF;
   ui::MenuItem ZapiszFragment;
   ui::MenuItem ZapisaneFrag;
+  ui::MenuItem TylkoSlupy;
+  ui::MenuItem TylkoSciany;
+  ui::MenuItem TylkoGrunt;
+  // "Usunąć" / "Zostawić" that end a fragment pick ("tylko na Podłożu").
+  ui::PopupMenu PopupMenuZosUs;
+  ui::MenuItem UsunFrag;
+  ui::MenuItem ZostawFrag;
   // Steps through the saved fragments (up: the next one).
   ui::UpDown UpDownPrz;
 
@@ -53,11 +60,19 @@ class FragmentyOkna {
   // Shows saved fragment n (1-based) of .FRA.
   void PokazZapisany(std::int32_t n);
   void UpDownPrzClick(ui::UDBtnType przycisk);
+  // "tylko Słupy" (3), "tylko Ściany" (4).
+  void TylkoPodporyClick(std::uint8_t rodzaj);
+  // "tylko na Podłożu": the elements on subgrade, then "Usunąć" or
+  // "Zostawić".
+  void TylkoGruntClick();
+  void ZostawLubUsun(bool usun);
 
  private:
   // The button's colour, panel 7 and the menu ticks after the fragment
   // changed; the sketch repainted.
-  void PoZmianieFragmentu();
+  void PoZmianieFragmentu(const std::string& panel = "Fragment");
+  // The "tylko" items unticked but the one given.
+  void Odznacz(const ui::MenuItem* oprocz);
   TFormDane& okno_;
 };
 

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "common/plik_tekstowy.h"
+#include "common/rekordy_podpor.h"
 #include "editor/edycja/fragmenty.h"
 #include "editor/edycja/okno/fragmenty_okna.h"
 #include "editor/okno/tests/okno_testowe.h"
@@ -144,6 +145,72 @@ TEST_F(FragmentyOknaTest, PanelSevenGivesTheWholeModelBack) {
   EXPECT_EQ(p[7].Text, "");
   for (int n = 1; n <= 3; ++n) EXPECT_TRUE(PretWidoczny(n)) << n;
   EXPECT_TRUE(f.Fragmenty->CalyModelFrag.Checked());
+}
+
+// "tylko Słupy" on the portal whose left foot (node 1) stands on a column
+// type and the right (node 4) on a plain one: the menu offers "tylko
+// Słupy" and not "tylko Ściany"; the fragment shows node 1 alone and no
+// bar, panel 7 reads "Podpory"; "Cofnij" gives the whole model back.
+TEST_F(FragmentyOknaTest, ColumnsOnlyShowTheNodesOfColumnSupports) {
+  std::vector<TTypPodpory> typy;
+  ASSERT_EQ(E().Pliki().TYP.CzytajWszystkie(typy), StanPliku::Ok);
+  typy.push_back(typy.at(0));
+  typy[0].Rodzaj = 3;
+  typy[1].Rodzaj = 1;
+  ASSERT_EQ(E().Pliki().TYP.ZapiszWszystkie(typy), StanPliku::Ok);
+  std::vector<TPodpora> podpory;
+  ASSERT_EQ(E().Pliki().POD.CzytajWszystkie(podpory), StanPliku::Ok);
+  ASSERT_EQ(podpory.size(), 2u);
+  for (TPodpora& p : podpory) p.Typ = p.Wezel == 1 ? 1 : 2;
+  ASSERT_EQ(E().Pliki().POD.ZapiszWszystkie(podpory), StanPliku::Ok);
+  TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+  f.SetVisible(true);
+  f.SpeedButtonFragment.Click();
+  EXPECT_TRUE(f.Fragmenty->TylkoSlupy.Visible());
+  EXPECT_FALSE(f.Fragmenty->TylkoSciany.Visible());
+  EXPECT_FALSE(f.Fragmenty->TylkoGrunt.Visible());
+  f.Fragmenty->TylkoSlupy.Click();
+  EXPECT_TRUE(f.Fragmenty->TylkoSlupy.Checked());
+  EXPECT_EQ(E().WidoczneWezly, (std::vector<std::uint8_t>{1, 0, 0, 0}));
+  for (int n = 1; n <= 3; ++n) EXPECT_FALSE(PretWidoczny(n)) << n;
+  EXPECT_EQ(f.StatusBar1.Panels.at(7).Text, "Podpory");
+  f.Fragmenty->CofnijFClick();
+  for (int n = 1; n <= 3; ++n) EXPECT_TRUE(PretWidoczny(n)) << n;
+  EXPECT_FALSE(f.Fragmenty->TylkoSlupy.Checked());
+}
+
+// "tylko na Podłożu" of three plane elements of which .EGR names element
+// 2 (and a record of a bar, element 0): "Zostawić" shows element 2 alone
+// with its nodes, "Usunąć" elements 1 and 3; bars stay hidden.
+TEST_F(FragmentyOknaTest, ElementsOnSubgradeKeptOrRemoved) {
+  Edytor& e = E();
+  e.WspolrzedneWezlow = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}, {3, 1, 0}};
+  e.Naglowek().LiczbaWezlow = 8;
+  e.ElementyPlaskie.assign(3, TElementPlaski{});
+  for (int k = 0; k < 3; ++k) {
+    auto& w = e.ElementyPlaskie[k].Wezly;
+    w[0] = k + 1, w[1] = k + 2, w[2] = k + 6, w[3] = k + 5;
+  }
+  e.Naglowek().LiczbaPlaskich = 3;
+  e.ElementyPretowe.resize(1);
+  e.ElementyPretowe[0].Wezel1 = 1, e.ElementyPretowe[0].Wezel2 = 5;
+  e.Naglowek().LiczbaPretow = 1;
+  e.WidocznePrety.assign(1, 1);
+  e.WidocznePlaskie.assign(3, 1);
+  TPodlozeElementu a{}, b{};
+  a.Element = 2;
+  b.Element = 0;
+  b.Wezel1 = 1;
+  ASSERT_EQ(e.Pliki().EGR.ZapiszWszystkie(std::vector<TPodlozeElementu>{b, a}), StanPliku::Ok);
+  EXPECT_TRUE(SaPlaskieNaPodlozu(e));
+  ASSERT_TRUE(FragmentNaPodlozu(e, false));
+  EXPECT_EQ(e.Edycja.StanFragmentu, 15);
+  EXPECT_EQ(e.WidocznePlaskie, (std::vector<std::uint8_t>{0, 1, 0}));
+  EXPECT_EQ(e.WidocznePrety, (std::vector<std::uint8_t>{0}));
+  EXPECT_EQ(e.WidoczneWezly, (std::vector<std::uint8_t>{0, 1, 1, 0, 0, 1, 1, 0}));
+  ASSERT_TRUE(FragmentNaPodlozu(e, true));
+  EXPECT_EQ(e.WidocznePlaskie, (std::vector<std::uint8_t>{1, 0, 1}));
+  EXPECT_EQ(e.WidocznePrety, (std::vector<std::uint8_t>{0}));
 }
 
 // The count of the description dialog: a line of at least three

@@ -74,6 +74,36 @@ TEST_F(WybraneNaSzkicu, BarsPickedForHingesStayRedOnEveryRepaint) {
   EXPECT_EQ(Linie(c, ui::clRed, 2, 3), 0);
 }
 
+// A direct repaint of the sketch (not a paint event of the window) writes
+// the running command's prompt band again, with the tool's name; once the
+// command ends the repaint writes no prompt.
+TEST_F(WybraneNaSzkicu, DirectRepaintWritesThePromptBandAgain) {
+  auto f = Otworz();
+  f->EdycjaGeometrii->BelkowyPrg.Click();
+  const std::string prompt = f->TekstPolecenia;
+  ASSERT_FALSE(prompt.empty());
+  ui::RecordingCanvas& c = Plotno(*f);
+  c.Clear();
+  f->Przerysuj();
+  const ui::DrawOp* t = c.FindText(prompt);
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->Font.Color, ui::clRed);
+  EXPECT_TRUE(t->Font.Style & ui::fsBold);
+  EXPECT_EQ(t->Points.at(0).Y, 2);
+  // The band under it: the middle half of the sketch's width at the top.
+  const int w = f->PaintBoxSzkic.Width();
+  bool pas = false;
+  for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::FillRect))
+    pas = pas || (o->Rect.Left == w / 4 && o->Rect.Right == 3 * w / 4 && o->Rect.Top == 0);
+  EXPECT_TRUE(pas);
+  // The tool's name at the right.
+  EXPECT_NE(c.FindText("Okno"), nullptr);
+  f->SpeedButtonZakoncz.Click();
+  c.Clear();
+  f->Przerysuj();
+  EXPECT_EQ(c.FindText(prompt), nullptr);
+}
+
 // "Powiel pręty..": while the motif dialog asks, the picked beam is blue,
 // width 3, and not red (a shown motif takes the pick's object away from
 // the marked elements); after the dialog nothing is left selected.
