@@ -26,6 +26,8 @@
 #include "editor/okno/widok.h"
 #include "editor/nowy/okno/podklad_cad.h"
 #include "editor/edycja/okno/podwojne_okna.h"
+#include "editor/edycja/okno/szukanie_okna.h"
+#include "editor/edycja/okno/uklady_okna.h"
 #include "editor/typy.h"
 #include "ui/aplikacja.h"
 #include "editor/porady.h"
@@ -133,6 +135,8 @@ EdycjaOkna::EdycjaOkna(TFormDane& okno)
   PodlaczPrzeguby();
   PodlaczElementy();
   Podwojne = std::make_unique<PodwojneOkna>(okno, *this);
+  Szukanie = std::make_unique<SzukanieOkna>(okno, *this);
+  Uklady = std::make_unique<UkladyOkna>(okno, *this);
 }
 
 EdycjaOkna::~EdycjaOkna() = default;
@@ -764,11 +768,13 @@ void EdycjaOkna::Klikniecie(Edytor& e) {
         break;
       }
       WykonajWybor(e);
-      if (!e.ZbiorWyboru.empty() && s.WykonajNaWezlach) s.WykonajNaWezlach();
+      // Copies: a command may start its next pick, which replaces the hook.
+      if (!e.ZbiorWyboru.empty())
+        if (auto wykonaj = s.WykonajNaWezlach) wykonaj();
       break;
     case PolecenieEdycji::WyborPretowDlaPolecenia:
       WykonajWybor(e);
-      if (s.WykonajNaWezlach) s.WykonajNaWezlach();
+      if (auto wykonaj = s.WykonajNaWezlach) wykonaj();
       break;
     case PolecenieEdycji::Luk:
       // A generated arc ends the command; bars on the nodes already on an

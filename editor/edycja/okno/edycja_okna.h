@@ -17,6 +17,8 @@ namespace qd6::edytor {
 
 class TFormDane;
 class PodwojneOkna;
+class SzukanieOkna;
+class UkladyOkna;
 struct Edytor;
 
 // Whether the sketch point (x, y) lies inside the outline of plane element
@@ -126,6 +128,11 @@ class EdycjaOkna {
   // The "Podwójne" submenus of the bar and plane-element menus
   // (editor/edycja/okno/podwojne_okna.*).
   std::unique_ptr<PodwojneOkna> Podwojne;
+  // The node, bar and plane-element searches and "Lista węzłów" of the
+  // Show menu (editor/edycja/okno/szukanie_okna.*).
+  std::unique_ptr<SzukanieOkna> Szukanie;
+  // "Układy węzłowe" of the nodes menu (editor/edycja/okno/uklady_okna.*).
+  std::unique_ptr<UkladyOkna> Uklady;
 
   // The new-bar chain that the start of a new frame leaves waiting for its
   // first node.

@@ -4,8 +4,7 @@
 // and "Usuń wszystkie", each read back from .BEL and the header.
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edycja/okno/podwojne_okna.h"
-#include "editor/okno/tests/okno_testowe.h"
-#include "ui/canvas_recording.h"
+#include "editor/edycja/tests_okno/okno_portalu.h"
 
 #include <fstream>
 #include <iterator>
@@ -13,13 +12,10 @@
 namespace qd6::edytor::test {
 namespace {
 
-class PodwojnePrety : public TestOkna {
+class PodwojnePrety : public OknoPortalu {
  protected:
-  void TearDown() override {
-    ui::App().ModalHandler = nullptr;
-    TestOkna::TearDown();
-  }
-  std::unique_ptr<TFormDane> Otworz() {
+  // The portal with a second material and a second section.
+  std::unique_ptr<TFormDane> OtworzZDrugimi() {
     EXPECT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
     // A second material and a second section for the second member.
     std::vector<TMaterial> m;
@@ -32,15 +28,7 @@ class PodwojnePrety : public TestOkna {
     p.back().Nazwa.Ustaw("HEB 200");
     EXPECT_EQ(E().Pliki().MAT.ZapiszWszystkie(m), StanPliku::Ok);
     EXPECT_EQ(E().Pliki().PRZ.ZapiszWszystkie(p), StanPliku::Ok);
-    auto f = std::make_unique<TFormDane>(std::vector<std::string>{(folder_ / "Test").string()});
-    f->SetVisible(true);
-    return f;
-  }
-  static void KliknijBelke(TFormDane& f) {
-    const ui::TPoint a = Widok().PunktyWezlow[1], b = Widok().PunktyWezlow[2];
-    const int x = (a.X + b.X) / 2, y = (a.Y + b.Y) / 2;
-    f.PaintBoxSzkic.MouseDown(ui::mbLeft, 0, x, y);
-    f.PaintBoxSzkic.MouseUp(ui::mbLeft, 0, x, y);
+    return Otworz(false);
   }
   TPret Belka() {
     std::vector<TPret> b;
@@ -63,7 +51,7 @@ class PodwojnePrety : public TestOkna {
 // the columns nothing, the header marks the task. Opened again, the dialog
 // shows the last choice.
 TEST_F(PodwojnePrety, SecondMemberGivenReadOutAndRemoved) {
-  auto f = Otworz();
+  auto f = OtworzZDrugimi();
   PodwojneOkna& d = *f->EdycjaGeometrii->Podwojne;
   std::vector<std::string> materialy;
   int wybranyMat = -1;
@@ -116,7 +104,7 @@ TEST_F(PodwojnePrety, SecondMemberGivenReadOutAndRemoved) {
 // "Usuń wszystkie": "Nie" keeps .BEL byte for byte; "Tak" clears every
 // second member and keeps the first ones.
 TEST_F(PodwojnePrety, AllRemovedOnlyAfterTheQuestion) {
-  auto f = Otworz();
+  auto f = OtworzZDrugimi();
   for (TPret& p : E().ElementyPretowe) p.Material2 = p.Przekroj2 = 2;
   ASSERT_EQ(E().Pliki().BEL.ZapiszWszystkie(E().ElementyPretowe), StanPliku::Ok);
   const auto przed = Bajty("BEL");

@@ -7,7 +7,7 @@
 #include "editor/edycja/okno/dialogi_edycji.h"
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/okno/odczyty_wspolrzednych.h"
-#include "editor/okno/tests/okno_testowe.h"
+#include "editor/edycja/tests_okno/okno_portalu.h"
 #include "ui/canvas_recording.h"
 
 #include <cstdlib>
@@ -16,29 +16,8 @@
 namespace qd6::edytor::test {
 namespace {
 
-class WybraneNaSzkicu : public TestOkna {
+class WybraneNaSzkicu : public OknoPortalu {
  protected:
-  void TearDown() override {
-    ui::App().ModalHandler = nullptr;
-    TestOkna::TearDown();
-  }
-  // The example portal: columns 1-2 and 4-3, beam 2-3 (bar 2).
-  std::unique_ptr<TFormDane> Otworz() {
-    EXPECT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
-    auto f = std::make_unique<TFormDane>(std::vector<std::string>{(folder_ / "Test").string()});
-    f->SetVisible(true);
-    EXPECT_FALSE(f->KoniecProgramu);
-    return f;
-  }
-  static ui::RecordingCanvas& Plotno(TFormDane& f) {
-    return dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
-  }
-  static void KliknijBelke(TFormDane& f) {
-    const ui::TPoint a = Widok().PunktyWezlow[1], b = Widok().PunktyWezlow[2];
-    const int x = (a.X + b.X) / 2, y = (a.Y + b.Y) / 2;
-    f.PaintBoxSzkic.MouseDown(ui::mbLeft, 0, x, y);
-    f.PaintBoxSzkic.MouseUp(ui::mbLeft, 0, x, y);
-  }
   // The lines of width 3 in `kolor` drawn from node a's to node b's sketch
   // point (either way round).
   static int Linie(const ui::RecordingCanvas& c, ui::Color kolor, int a, int b) {
