@@ -3,8 +3,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 #include "common/liczby.h"
+#include "common/naglowek_zadania.h"
+#include "common/rejestr.h"
 #include "editor/edytor.h"
 #include "editor/geometria.h"
 #include "editor/okno/rysunek_przegubow.h"
@@ -222,6 +225,56 @@ void RysujPunktyObszaru(ui::Canvas& c) {
       OpiszWspolrzednePunktu(c, p[i], LinieWspolrzednych(e.WspolrzedneWezlow[pw[i].Numer - 1],
                                                           e.Naglowek().TypModelu, miejsca));
   }
+}
+
+void RysujGumke(ui::Canvas& c, const ui::TPoint& mysz) {
+  const auto& pw = StanEdytora().Edycja.PunktyWyboru;
+  if (pw.empty() || (mysz.X == 0 && mysz.Y == 0)) return;
+  static constexpr ui::Color kKolory[] = {ui::clBlack, ui::clMaroon, ui::clGreen, ui::clOlive,
+                                          ui::clNavy,  ui::clPurple, ui::clGray,  ui::clSilver};
+  std::string t;
+  if (!CzytajTekstRejestru(KluczModulu(StanEdytora().Naglowek().TypModelu) + "\\SCREEN", "KolorNici", t)) t.clear();
+  const int k = std::atoi(t.c_str());
+  const ui::Pen pioro = c.Pen;
+  c.Pen.Mode = ui::pmNotXor;
+  c.Pen.Style = ui::psSolid;
+  c.Pen.Width = 1;
+  c.Pen.Color = k >= 1 && k <= 8 ? kKolory[k - 1] : ui::clBlack;
+  c.MoveTo(pw.back().X, pw.back().Y);
+  c.LineTo(mysz.X, mysz.Y);
+  c.Pen = pioro;
+}
+
+void PokazWspolrzedneMyszy(ui::Canvas& c, const ui::TPoint& mysz) {
+  Edytor& e = StanEdytora();
+  const StanEdycji& s = e.Edycja;
+  const auto& pw = s.PunktyWyboru;
+  if (pw.empty() || (mysz.X == 0 && mysz.Y == 0)) return;
+  const NarzedzieWyboru n = s.Narzedzie;
+  c.Pen.Mode = ui::pmCopy;
+  // The coordinates of the points of an arc, a plane or a node operation.
+  const bool operacja = s.Polecenie == PolecenieEdycji::ObrotOs || s.Polecenie == PolecenieEdycji::LustroWezly;
+  if (Rysunek().PokazWspWezlow && n != NarzedzieWyboru::Wielokat &&
+      (n == NarzedzieWyboru::Luk || n == NarzedzieWyboru::Plaszczyzna || operacja)) {
+    const int miejsca = e.Naglowek().MiejscaSzkicu;
+    for (const TPunktWyboru& p : pw)
+      OpiszWspolrzednePunktu(c, {p.X, p.Y}, LinieWspolrzednych({p.x, p.y, p.z}, e.Naglowek().TypModelu, miejsca));
+  }
+  c.Pen.Width = 3;
+  c.Pen.Style = ui::psSolid;
+  c.Pen.Color = Rysunek().KolorFioletowy;
+  c.Brush.Style = ui::bsClear;
+  const bool odcinki = n == NarzedzieWyboru::Odcinek || n == NarzedzieWyboru::Lamana || n == NarzedzieWyboru::Luk ||
+                       n == NarzedzieWyboru::Wielokat;
+  for (std::size_t i = 0; i + 1 < pw.size(); ++i) {
+    c.Rectangle(pw[i].X - 3, pw[i].Y - 3, pw[i].X + 3, pw[i].Y + 3);
+    if (odcinki) {
+      c.MoveTo(pw[i].X, pw[i].Y);
+      c.LineTo(pw[i + 1].X, pw[i + 1].Y);
+    }
+  }
+  c.Pen.Width = 1;
+  RysujGumke(c, mysz);
 }
 
 void OpiszWspolrzednePunktu(ui::Canvas& c, const ui::TPoint& p, const std::vector<std::string>& linie) {

@@ -46,6 +46,19 @@ void OdswiezOpisWyboru(ui::Canvas& c, int szerokosc, const std::string& prompt);
 // normal too in a shell) and the corner letters.
 void RysujPunktyObszaru(ui::Canvas& c);
 
+// The mouse feedback of a pick with points: with "Współrzędne" of
+// "Różne" ticked and the arc or plane tool (or a node turn or mirror) the
+// coordinates of every picked point; purple squares at every picked point
+// but the last, with the legs between them for the segment, polyline, arc
+// and polygon tools; then the rubber line from the last picked point to
+// the mouse (RysujGumke). Nothing without picked points or with the mouse
+// at (0, 0).
+void PokazWspolrzedneMyszy(ui::Canvas& c, const ui::TPoint& mysz);
+// The rubber line from the last picked point to the mouse, 1 pixel in the
+// colour "KolorNici" of the settings (black without one), not-XOR: drawn
+// twice at the same place it is gone.
+void RysujGumke(ui::Canvas& c, const ui::TPoint& mysz);
+
 // A point's coordinate lines in an aqua box beside it.
 void OpiszWspolrzednePunktu(ui::Canvas& c, const ui::TPoint& p, const std::vector<std::string>& linie);
 

@@ -361,6 +361,26 @@ void EdycjaOkna::PodlaczMysz() {
   okno_.PaintBoxSzkic.OnPaint = [this](ui::Component* c) {
     if (malujWidoku_) malujWidoku_(c);
     RysujWybrane();
+    // A repaint took the rubber line away.
+    mysz_ = {};
+  };
+  // While points are picked the rubber line follows the mouse: the last one
+  // drawn again (not-XOR) is gone, unless a repaint or a new point came
+  // between; then the feedback at the new place.
+  ui::MouseMoveEvent ruch = okno_.PaintBoxSzkic.OnMouseMove;
+  okno_.PaintBoxSzkic.OnMouseMove = [this, ruch](ui::Component* c, ui::ShiftState s, int x, int y) {
+    if (ruch) ruch(c, s, x, y);
+    Edytor& e = StanEdytora();
+    const auto& pw = e.Edycja.PunktyWyboru;
+    if (e.Edycja.Polecenie == PolecenieEdycji::Brak || gumka_ || pw.empty()) {
+      mysz_ = {};
+      return;
+    }
+    ui::Canvas& plotno = okno_.PaintBoxSzkic.Canvas();
+    if (punktyGumki_ == pw.size()) RysujGumke(plotno, mysz_);
+    mysz_ = {x, y};
+    punktyGumki_ = pw.size();
+    PokazWspolrzedneMyszy(plotno, mysz_);
   };
   okno_.PaintBoxSzkic.OnMouseDown = [this](ui::Component* c, ui::MouseButton b, ui::ShiftState s, int x, int y) {
     Edytor& e = StanEdytora();

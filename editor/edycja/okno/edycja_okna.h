@@ -233,6 +233,10 @@ class EdycjaOkna {
   ui::NotifyEvent zakonczWidoku_, malujWidoku_;
   ui::TPoint nacisniecie_{};
   bool gumka_ = false;
+  // The mouse point of the rubber line on the sketch ((0, 0) when none is
+  // drawn) and the picked points it was drawn for.
+  ui::TPoint mysz_{};
+  std::size_t punktyGumki_ = 0;
   // The merge radius of "Razem automat" (m; 0 until the first, which takes
   // the pick tolerance).
   double promienSasiedztwa_ = 0;

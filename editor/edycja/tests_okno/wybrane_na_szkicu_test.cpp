@@ -83,6 +83,43 @@ TEST_F(WybraneNaSzkicu, DirectRepaintWritesThePromptBandAgain) {
   EXPECT_EQ(c.FindText(prompt), nullptr);
 }
 
+// "Dodaj pręty..": with the first node picked the rubber line runs from
+// it to the mouse, 1 pixel not-XOR; the next move draws the old line again
+// (which takes it away) and the new one; a repaint leaves nothing to take
+// away.
+TEST_F(WybraneNaSzkicu, RubberLineFollowsTheMouseFromTheLastPickedPoint) {
+  auto f = Otworz();
+  ui::App().ModalHandler = [](ui::Form& d) {
+    if (auto* p = dynamic_cast<TFormPrzRamy*>(&d)) p->ButtonOK.Click();
+  };
+  f->EdycjaGeometrii->DodajPret.Click();
+  KliknijWezel(*f, 2);
+  ASSERT_EQ(E().Edycja.PunktyWyboru.size(), 1u);
+  const ui::TPoint p = Widok().PunktyWezlow[1];
+  ui::RecordingCanvas& c = Plotno(*f);
+  auto gumki = [&c] {
+    std::vector<std::pair<ui::TPoint, ui::TPoint>> r;
+    for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::LineTo))
+      if (o->Pen.Mode == ui::pmNotXor && o->Pen.Width == 1) r.emplace_back(o->Points.at(0), o->Points.at(1));
+    return r;
+  };
+  using L = std::pair<ui::TPoint, ui::TPoint>;
+  c.Clear();
+  f->PaintBoxSzkic.MouseMove(0, 300, 300);
+  EXPECT_EQ(gumki(), (std::vector<L>{{p, {300, 300}}}));
+  c.Clear();
+  f->PaintBoxSzkic.MouseMove(0, 310, 320);
+  EXPECT_EQ(gumki(), (std::vector<L>{{p, {300, 300}}, {p, {310, 320}}}));
+  f->Przerysuj();
+  f->PaintBoxSzkic.Invalidate();
+  c.Clear();
+  f->PaintBoxSzkic.MouseMove(0, 320, 330);
+  const auto po = gumki();
+  ASSERT_FALSE(po.empty());
+  EXPECT_EQ(po.back(), (L{p, {320, 330}}));
+  f->SpeedButtonZakoncz.Click();
+}
+
 // "Powiel pręty..": while the motif dialog asks, the picked beam is blue,
 // width 3, and not red (a shown motif takes the pick's object away from
 // the marked elements); after the dialog nothing is left selected.
