@@ -64,6 +64,10 @@ struct StanRysunku {
   double PunktyNaMilimetr = 4.0;  // printer dots per millimetre (4 for pictures)
   std::int32_t PoczatekRamkiX = 0;
   std::int32_t PoczatekRamkiY = 0;
+  // The frame's width and height of the drawing under way (the painter's
+  // arguments), which bound the label boxes.
+  std::int32_t SzerokoscRamki = 0;
+  std::int32_t WysokoscRamki = 0;
 
   // The drawing palette (UstawKoloryRysunku) and the background of the sketch.
   ui::Color KolorTla = ui::clWhite;

@@ -10,6 +10,7 @@
 #include "common/rejestr.h"
 #include "editor/edytor.h"
 #include "editor/geometria.h"
+#include "editor/okno/etykiety_szkicu.h"
 #include "editor/okno/rysunek_przegubow.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
@@ -278,23 +279,8 @@ void PokazWspolrzedneMyszy(ui::Canvas& c, const ui::TPoint& mysz) {
 }
 
 void OpiszWspolrzednePunktu(ui::Canvas& c, const ui::TPoint& p, const std::vector<std::string>& linie) {
-  if (linie.empty()) return;
-  c.Font.Size = 8;
-  c.Font.Style = 0;
-  c.Font.Color = ui::clBlack;
-  int w = 0;
-  const int h = c.TextHeight("X");
-  for (const std::string& l : linie) w = std::max(w, c.TextWidth(l));
-  const int x0 = p.X + 8, y0 = p.Y - (h * static_cast<int>(linie.size()) + 4) / 2;
-  c.Pen.Mode = ui::pmCopy;
-  c.Pen.Width = 1;
-  c.Pen.Style = ui::psSolid;
-  c.Pen.Color = ui::clBlack;
-  c.Brush.Style = ui::bsSolid;
-  c.Brush.Color = ui::clAqua;
-  c.Rectangle(x0, y0, x0 + w + 6, y0 + h * static_cast<int>(linie.size()) + 4);
-  c.Brush.Style = ui::bsClear;
-  for (std::size_t k = 0; k < linie.size(); ++k) c.TextOut(x0 + 3, y0 + 2 + h * static_cast<int>(k), linie[k]);
+  const ui::TSize r = RamkaRysunku();
+  RysujEtykieteObok(c, r.cx, r.cy, p, false, false, ui::clAqua, linie);
 }
 
 void RysujPunktyUkladu(ui::Canvas& c) {

@@ -59,7 +59,8 @@ void PokazWspolrzedneMyszy(ui::Canvas& c, const ui::TPoint& mysz);
 // twice at the same place it is gone.
 void RysujGumke(ui::Canvas& c, const ui::TPoint& mysz);
 
-// A point's coordinate lines in an aqua box beside it.
+// A point's coordinate lines in an aqua box beside it (right of and below
+// it).
 void OpiszWspolrzednePunktu(ui::Canvas& c, const ui::TPoint& p, const std::vector<std::string>& linie);
 
 // The one or two points picked for a node coordinate system: blue squares

@@ -388,11 +388,9 @@ void RysujSiatkePomocnicza(ui::Canvas& c, int szerokosc, int wysokosc) {
 }
 
 void PiszNaSzkicu(ui::Canvas& c, int szerokosc, ui::Color kolor, const std::string& tekst, int y) {
-  c.Font.Size = 12;
-  c.Font.Style = ui::fsBold;
-  c.Font.Color = kolor;
-  c.Brush.Style = ui::bsClear;
-  c.TextOut(szerokosc / 2 - c.TextWidth(tekst) / 2, y, tekst);
+  // Centred across the sketch and on the line y, on the sketch's background.
+  UstawPioroSzkicu(c, 1, ui::clRed, ui::psSolid, 12, kolor, ui::fsBold, Stan().KolorTla, ui::bsSolid);
+  c.TextOut(szerokosc / 2 - c.TextWidth(tekst) / 2, y - c.TextHeight("H") / 2, tekst);
 }
 
 void RysujModelSzkicu(ui::Canvas& c, int, int) {
@@ -536,6 +534,8 @@ void RysujIkonyWezlowSiatki(ui::Canvas& c, int szerokosc, int wysokosc) {
 
 void RysujSzkicModelu(ui::Component*, ui::Canvas& c, int szerokosc, int wysokosc) {
   StanRysunku& s = Stan();
+  s.SzerokoscRamki = szerokosc;
+  s.WysokoscRamki = wysokosc;
   Edytor& e = StanEdytora();
   const TNaglowekZadania& h = e.Naglowek();
   // 1. The periodic autosave.

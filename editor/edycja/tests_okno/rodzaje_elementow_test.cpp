@@ -385,14 +385,14 @@ TEST_F(RodzajeNaSzkicu, RegionCornersShowTheirCoordinatesWhenAsked) {
   for (const ui::DrawOp* o : c_.OfKind(ui::DrawKind::Rectangle))
     if (o->Brush.Color == ui::clAqua) pudla.push_back(o->Rect);
   ASSERT_EQ(pudla.size(), 4u);
-  // Each box starts 8 pixels right of its corner: A (100, 300), B (300,
-  // 300), C (300, 200), D (100, 200).
-  EXPECT_EQ(pudla[0].Left, 108);
-  EXPECT_EQ(pudla[1].Left, 308);
-  EXPECT_EQ(pudla[2].Left, 308);
-  EXPECT_EQ(pudla[3].Left, 108);
-  EXPECT_LT(pudla[2].Top, 200);
-  EXPECT_GT(pudla[2].Bottom, 200);
+  // Each box 5 pixels right of and below its corner: A (100, 300), B
+  // (300, 300), C (300, 200), D (100, 200).
+  EXPECT_EQ(pudla[0].Left, 105);
+  EXPECT_EQ(pudla[1].Left, 305);
+  EXPECT_EQ(pudla[2].Left, 305);
+  EXPECT_EQ(pudla[3].Left, 105);
+  EXPECT_EQ(pudla[2].Top, 205);
+  EXPECT_EQ(pudla[0].Top, 305);
   std::vector<std::string> linie;
   for (const auto& t : Teksty())
     if (std::get<0>(t).find('=') != std::string::npos) linie.push_back(std::get<0>(t));
