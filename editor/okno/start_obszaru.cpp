@@ -14,6 +14,7 @@
 #include "editor/nowy/okno/kolo_kuli.h"
 #include "editor/nowy/okno/podklad_cad_okna.h"
 #include "editor/siatka/siatka.h"
+#include "editor/okno/widok.h"
 
 namespace qd6::edytor {
 
@@ -592,26 +593,45 @@ namespace qd6::edytor {
 // shape fields take its width and height, so that the region "Prosty"
 // covers it, and the kinds that cannot lie on it are disabled.
 void TFormStartObszaru::PodkladCADClick() {
+  TNaglowekZadania& h = e_.Naglowek();
+  auto przyjety = [this](const ZakresPodkladu& z) {
+    PodkladWczytany = true;
+    SpeedButtonCAD.SetEnabled(false);
+    EditX.SetText(FormatujWartosc(0, 4, 4, z.xmax - z.xmin) + " m");
+    EditY.SetText(FormatujWartosc(0, 4, 4, z.ymax - z.ymin) + " m");
+    for (ui::RadioButton* r : {&RadioLuk, &RadioKolo, &RadioElipsa, &RadioPliki}) r->SetEnabled(false);
+    if (PodkladZPelnymZakresem() && !SpeedButtonMax.Down()) {
+      SpeedButtonMax.SetDown(true);
+      ZakresOpcji();
+    }
+  };
+  // The task's underlay already in memory (a fragment cut from a drawing):
+  // its placement again.
+  if (!PodkladWczytany && !Widok().LinieCAD.empty() && e_.Pliki().CAD.Istnieje() && UmiescPodklad) {
+    SetVisible(false);
+    ZakresPodkladu z;
+    if (UmiescPodklad(z)) przyjety(z);
+    SetVisible(true);
+    ButtonOK.SetFocus();
+    return;
+  }
   OpenDialogCAD.InitialDir = std::filesystem::path(e_.zadanie.Sciezka("CAD")).parent_path().string();
   if (OpenDialogCAD.Execute() && ImportujPodklad) {
-    TNaglowekZadania& h = e_.Naglowek();
     const int plaszczyzna = PlaszczyznaPodkladu();
     h.RzutPlaski = static_cast<std::uint8_t>(plaszczyzna);
     h.PlaszczyznaCAD = static_cast<std::uint8_t>(plaszczyzna);
     SetVisible(false);
     ZakresPodkladu z;
-    if (ImportujPodklad(OpenDialogCAD.FileName, z)) {
-      PodkladWczytany = true;
-      SpeedButtonCAD.SetEnabled(false);
-      EditX.SetText(FormatujWartosc(0, 4, 4, z.xmax - z.xmin) + " m");
-      EditY.SetText(FormatujWartosc(0, 4, 4, z.ymax - z.ymin) + " m");
-      for (ui::RadioButton* r : {&RadioLuk, &RadioKolo, &RadioElipsa, &RadioPliki}) r->SetEnabled(false);
-      if (PodkladZPelnymZakresem() && !SpeedButtonMax.Down()) {
-        SpeedButtonMax.SetDown(true);
-        ZakresOpcji();
-      }
-    }
+    const UmieszczeniePodkladu u = ImportujPodklad(OpenDialogCAD.FileName, z, FragmentPodkladuDozwolony());
     SetVisible(true);
+    if (u == UmieszczeniePodkladu::Fragment) {
+      // The window on the sketch comes first; the start follows it.
+      PodkladWczytany = true;
+      FragmentPodkladu = true;
+      SetModalResult(ui::mrOk);
+      return;
+    }
+    if (u == UmieszczeniePodkladu::Przyjete) przyjety(z);
   }
   ButtonOK.SetFocus();
 }
@@ -622,9 +642,10 @@ bool StartObszaru(TFormDane& okno, TFormStartObszaru& d, const std::function<boo
   const TNaglowekZadania przed = h;
   okno.ZapiszJako.SetVisible(false);
   okno.PanelMenu.SetVisible(false);
-  d.ImportujPodklad = [&okno](const std::string& plik, ZakresPodkladu& z) {
-    return okno.PodkladCAD && okno.PodkladCAD->ImportujIUmiesc(plik, z);
+  d.ImportujPodklad = [&okno](const std::string& plik, ZakresPodkladu& z, bool zFragmentem) {
+    return okno.PodkladCAD ? okno.PodkladCAD->Importuj(plik, z, zFragmentem) : UmieszczeniePodkladu::Odrzucone;
   };
+  d.UmiescPodklad = [&okno](ZakresPodkladu& z) { return okno.PodkladCAD && okno.PodkladCAD->UmiescWczytany(z); };
   for (;;) {
     if (d.ShowModal() != ui::mrOk) {
       // A start given up takes its underlay with it.
@@ -633,6 +654,14 @@ bool StartObszaru(TFormDane& okno, TFormStartObszaru& d, const std::function<boo
       okno.PanelMenu.SetVisible(true);
       okno.PrzerwanyStart = true;
       okno.KoniecTrybuEdycji(false, false);
+      return false;
+    }
+    if (d.FragmentPodkladu && okno.PodkladCAD) {
+      // "Fragment" of the placement: a window cuts the drawing, then the
+      // plate's start opens again on the fragment.
+      okno.PanelMenu.SetVisible(true);
+      okno.PrzerwanyStart = false;
+      okno.PodkladCAD->RozpocznijFragment([&okno] { okno.NowyModelPlyty(); });
       return false;
     }
     if (d.Obszar() == KodObszaru::ZPlikow) {

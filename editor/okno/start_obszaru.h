@@ -12,6 +12,7 @@
 
 #include "common/rekordy_modelu.h"
 #include "editor/edytor.h"
+#include "editor/nowy/okno/podklad_cad_okna.h"
 #include "editor/podklad_dxf.h"
 #include "editor/siatka/parametry.h"
 #include "ui/dialogi.h"
@@ -100,12 +101,16 @@ class TFormStartObszaru : public ui::Form {
   // "Podkład CAD": a DXF drawing imported and placed under the new model.
   ui::SpeedButton SpeedButtonCAD{this, "SpeedButtonCAD"};
   ui::OpenDialog OpenDialogCAD{this, "OpenDialogCAD"};
-  // Imports the drawing and places it by its dialog; true after its OK,
-  // with the placed extents (set by the command that opens the dialog).
-  std::function<bool(const std::string& plik, ZakresPodkladu& zakres)> ImportujPodklad;
+  // Imports the drawing and places it by its dialog (offering "Fragment"
+  // when asked); the extents after its OK. And the placement dialog of the
+  // task's underlay again. Both set by the command that opens the dialog.
+  std::function<UmieszczeniePodkladu(const std::string& plik, ZakresPodkladu& zakres, bool zFragmentem)>
+      ImportujPodklad;
+  std::function<bool(ZakresPodkladu& zakres)> UmiescPodklad;
   // An underlay was placed by this dialog (its file goes when the start is
-  // cancelled).
+  // cancelled); "Fragment" of its placement closed the dialog.
   bool PodkladWczytany = false;
+  bool FragmentPodkladu = false;
 
   // e: the editor whose task the dialog starts; klasa: the form's class
   // name; nazwy: the region buttons' names; klucz: the family's settings
@@ -149,6 +154,8 @@ class TFormStartObszaru : public ui::Form {
   // pressed once it is placed.
   virtual int PlaszczyznaPodkladu() const { return 3; }
   virtual bool PodkladZPelnymZakresem() const { return true; }
+  // Whether the placement offers "Fragment" (the plate's start).
+  virtual bool FragmentPodkladuDozwolony() const { return false; }
   // "Podkład CAD": the drawing placed, the shape fields its extents, the
   // kinds that cannot lie on it disabled.
   void PodkladCADClick();

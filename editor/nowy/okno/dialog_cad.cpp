@@ -126,6 +126,14 @@ TFormCAD::TFormCAD(Edytor& e, std::string plik, std::function<void()> przerysuj)
   SpeedButtonNowy.SetCaption("Inny podkład");
   SpeedButtonPopraw.SetBounds(160, 232, 80, 25);
   SpeedButtonPopraw.SetCaption("Popraw");
+  SpeedButtonFrag.SetBounds(160, 262, 80, 25);
+  SpeedButtonFrag.SetCaption("Fragment");
+  // The window of the fragment is picked on the sketch after the dialog.
+  SpeedButtonFrag.OnClick = [this](ui::Component*) {
+    Fragment = true;
+    e_.Naglowek().PromienCAD = static_cast<float>(Wartosc(EditR));
+    SetModalResult(ui::mrOk);
+  };
   ButtonOK.SetBounds(8, 294, 70, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetDefault(true);

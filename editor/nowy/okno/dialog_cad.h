@@ -49,6 +49,7 @@ class TFormCAD : public ui::Form {
   ui::UpDown UpDownPkt{this, "UpDownPkt"};
   ui::SpeedButton SpeedButtonNowy{this, "SpeedButtonNowy"};
   ui::SpeedButton SpeedButtonPopraw{this, "SpeedButtonPopraw"};
+  ui::SpeedButton SpeedButtonFrag{this, "SpeedButtonFrag"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
@@ -59,6 +60,9 @@ class TFormCAD : public ui::Form {
 
   // The unit factor of the box (a text that reads as 0 counts as 1).
   double Mnoznik() const;
+  // "Fragment" closed the dialog: a window on the sketch is to cut the
+  // drawing, in the unit chosen.
+  bool Fragment = false;
 
  private:
   void Aktywuj();

@@ -187,6 +187,27 @@ void RysujPodkladCAD(ui::Canvas& c) {
   c.Pen.Mode = ui::pmCopy;
 }
 
+bool PrzytnijPodkladCAD(Edytor& e, const ui::TRect& okno, double f) {
+  StanWidoku& w = e.Widok;
+  const int x0 = Rysunek().PoczatekRamkiX, y0 = Rysunek().PoczatekRamkiY;
+  auto wewnatrz = [&](int x, int y) {
+    return okno.Left < x0 + x && x0 + x < okno.Right && okno.Top < y0 + y && y0 + y < okno.Bottom;
+  };
+  std::vector<TLiniaCAD> zostaja;
+  for (std::size_t k = 0; k < w.LinieCADEkranu.size() && k < w.LinieCAD.size(); ++k) {
+    const auto& l = w.LinieCADEkranu[k];
+    if (wewnatrz(l[0], l[1]) && wewnatrz(l[2], l[3])) zostaja.push_back(Linia(w.LinieCAD[k]));
+  }
+  if (zostaja.empty()) return false;
+  zostaja = PrzeskalowaneLinieCAD(zostaja, ZakresLiniiCAD(zostaja), f == 0 ? 1 : f);
+  if (!ZapisUdany(e.Pliki().CAD, e.Pliki().CAD.ZapiszWszystkie(zostaja))) return false;
+  const ZakresPodkladu z = ZakresLiniiCAD(zostaja);
+  w.ZakresCAD = {z.xmin, z.xmax, z.ymin, z.ymax};
+  w.LinieCAD.clear();
+  for (const TLiniaCAD& l : zostaja) w.LinieCAD.push_back(Tablica(l));
+  return true;
+}
+
 std::int32_t WezelNaPodkladzie(Edytor& e, int x, int y) {
   const StanWidoku& w = e.Widok;
   if (!PodkladNaSzkicu(e)) return 0;

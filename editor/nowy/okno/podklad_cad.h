@@ -12,6 +12,7 @@
 #include "common/rekordy_modelu.h"
 #include "editor/podklad_dxf.h"
 #include "ui/canvas.h"
+#include "ui/geometria.h"
 
 namespace qd6::edytor {
 
@@ -53,6 +54,12 @@ bool PodkladNaSzkicu(const Edytor& e);
 // with the CAD point size of the header above 0 and "Węzły CAD" ticked a
 // square of that half size at both ends of every line.
 void RysujPodkladCAD(ui::Canvas& c);
+// The underlay cut to a window of the sketch: the lines whose two ends lie
+// strictly inside it are kept, moved so that their least x and y are 0 and
+// multiplied by the unit factor f, and written to .CAD; the extents are
+// theirs. False, with nothing changed, when no line lies inside.
+bool PrzytnijPodkladCAD(Edytor& e, const ui::TRect& okno, double f);
+
 // The snap of a click at sketch point (x, y) to the nearest end of an
 // underlay line on the sketch: the node there, made or reused, in the
 // working plane at its level; 0 when the underlay has no line on the sketch.

@@ -11,6 +11,7 @@
 #include "editor/komunikaty.h"
 #include "editor/nowy/okno/dialog_cad.h"
 #include "editor/nowy/okno/podklad_cad.h"
+#include "editor/edycja/okno/edycja_okna.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
@@ -121,37 +122,72 @@ void PodkladCADOkna::GrubaLiniaClick() {
 }
 
 bool PodkladCADOkna::ImportujIUmiesc(const std::string& plik, ZakresPodkladu& zakres) {
+  return Importuj(plik, zakres, false) == UmieszczeniePodkladu::Przyjete;
+}
+
+UmieszczeniePodkladu PodkladCADOkna::Importuj(const std::string& plik, ZakresPodkladu& zakres, bool zFragmentem) {
   Edytor& e = StanEdytora();
   StanWidoku& w = Widok();
   ZakresPodkladu z;
   // A drawing that cannot be read leaves the task's underlay as it was.
-  if (!CzytajPlikDXF(e, plik, false, z)) return false;
+  if (!CzytajPlikDXF(e, plik, false, z)) return UmieszczeniePodkladu::Odrzucone;
   w.PlikPodkladu = plik;
   // The new drawing alone fitted on the sketch.
   w.ZakresCAD = {z.xmin, z.xmax, z.ymin, z.ymax};
   w.LinieCAD.clear();
-  Zaznacz(true, true);
   w.ZakresWezlow = {};
   w.ZakresRzutu = {};
   ObliczRzutyWszystkichWezlow();
-  if (!CzytajPodkladCAD(e)) return false;
+  if (!CzytajPodkladCAD(e)) return UmieszczeniePodkladu::Odrzucone;
   Zaznacz(true, true);
   DopasujRysunek(w.SzerokoscSzkicu / 2, w.WysokoscSzkicu / 2, (z.xmax - z.xmin) / 2, (z.ymax - z.ymin) / 2);
   okno_.Przerysuj();
+  return Umiesc(plik, zakres, zFragmentem, true);
+}
+
+bool PodkladCADOkna::UmiescWczytany(ZakresPodkladu& zakres) {
+  if (Widok().LinieCAD.empty() && !CzytajPodkladCAD(StanEdytora())) return false;
+  return Umiesc(Widok().PlikPodkladu, zakres, false, false) == UmieszczeniePodkladu::Przyjete;
+}
+
+UmieszczeniePodkladu PodkladCADOkna::Umiesc(const std::string& plik, ZakresPodkladu& zakres, bool zFragmentem,
+                                            bool zAnuluj) {
+  Edytor& e = StanEdytora();
+  StanWidoku& w = Widok();
   TFormCAD d(e, plik, [this] { okno_.Przerysuj(); });
+  d.SpeedButtonFrag.SetVisible(zFragmentem);
+  d.SpeedButtonAnuluj.SetVisible(zAnuluj);
   d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
   const bool ok = d.ShowModal() == ui::mrOk;
   okno_.PozycjaOkna = {d.Left(), d.Top()};
+  if (ok && d.Fragment) {
+    mnoznikFragmentu_ = d.Mnoznik();
+    return UmieszczeniePodkladu::Fragment;
+  }
   if (!ok) {
     // The placement cancelled: the new drawing goes with its file.
-    Porzuc();
-    return false;
+    if (zAnuluj) Porzuc();
+    return UmieszczeniePodkladu::Odrzucone;
   }
   const auto& c = w.ZakresCAD;
   zakres = {c[0], c[1], c[2], c[3]};
   // The placed lines in memory.
-  if (!CzytajPodkladCAD(e)) return false;
-  return true;
+  if (!CzytajPodkladCAD(e)) return UmieszczeniePodkladu::Odrzucone;
+  return UmieszczeniePodkladu::Przyjete;
+}
+
+void PodkladCADOkna::RozpocznijFragment(std::function<void()> dalej) {
+  okno_.EdycjaGeometrii->RozpocznijWyborPretow("Wybierz fragment podkładu", [this, dalej] {
+    Edytor& e = StanEdytora();
+    const StanEdycji& s = e.Edycja;
+    const bool wyciety = PrzytnijPodkladCAD(e, {s.Lewy, s.Gorny, s.Prawy, s.Dolny}, mnoznikFragmentu_);
+    okno_.SpeedButtonZakoncz.Click();
+    if (!wyciety) return;
+    Zaznacz(true, true);
+    OdswiezSzkic();
+    okno_.Przerysuj();
+    if (dalej) dalej();
+  });
 }
 
 void PodkladCADOkna::Porzuc() {

@@ -3,6 +3,7 @@
 // CAD" of the Show menu, "Podkład CAD" (a new drawing placed by its
 // dialog) and "Usuń podkład" of the "Ogólne" menu, the underlay of a task
 // being opened, and the import and placement the start dialogs call.
+#include <functional>
 #include <string>
 
 #include "editor/podklad_dxf.h"
@@ -12,6 +13,9 @@
 namespace qd6::edytor {
 
 class TFormDane;
+
+// How the placement dialog of an underlay ended.
+enum class UmieszczeniePodkladu { Odrzucone, Przyjete, Fragment };
 
 class PodkladCADOkna {
  public:
@@ -40,11 +44,23 @@ class PodkladCADOkna {
   // cannot be read changes nothing; a placement cancelled drops the
   // underlay with its file.
   bool ImportujIUmiesc(const std::string& plik, ZakresPodkladu& zakres);
+  // The same; with zFragmentem the dialog offers "Fragment", which keeps
+  // the drawing for a window to cut (RozpocznijFragment).
+  UmieszczeniePodkladu Importuj(const std::string& plik, ZakresPodkladu& zakres, bool zFragmentem);
+  // The placement dialog of the underlay in memory again, without
+  // "Fragment" and "Anuluj"; true after its OK with the extents.
+  bool UmiescWczytany(ZakresPodkladu& zakres);
+  // "Wybierz fragment podkładu": a window on the sketch keeps the lines
+  // lying wholly inside it (moved to start at 0, in the unit the dialog
+  // chose), then `dalej` runs (the plate's start again).
+  void RozpocznijFragment(std::function<void()> dalej);
   // The underlay dropped: its file erased, the ticks off, the model fitted.
   void Porzuc();
 
  private:
   void Zaznacz(bool pokaz, bool caly);
+  UmieszczeniePodkladu Umiesc(const std::string& plik, ZakresPodkladu& zakres, bool zFragmentem, bool zAnuluj);
+  double mnoznikFragmentu_ = 1;
   TFormDane& okno_;
 };
 

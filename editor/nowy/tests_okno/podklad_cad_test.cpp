@@ -180,6 +180,45 @@ TEST_F(PodkladCADOkno, NewPlateCoversItsUnderlay) {
   EXPECT_EQ(Naglowek().PlaszczyznaCAD, 3);
 }
 
+// The plate's start on a drawing of two 4 × 4 squares 6 units apart:
+// "Fragment" of the placement, a window over the left half of the sketch
+// (the drawing fitted there: the left square within x < 310 pixels, the
+// right one beyond 640) keeps the left square; the start opens again, its
+// "Podkład CAD" places the fragment (4 m wide) and the plate covers it.
+TEST_F(PodkladCADOkno, PlateOnAFragmentCutFromTheDrawing) {
+  NoweZadanie(9);
+  const std::string kwadrat = [] {
+    std::string t;
+    for (int x0 : {0, 10}) {
+      const std::string a = std::to_string(x0), b = std::to_string(x0 + 4);
+      t += "  0\nLWPOLYLINE\n 90\n4\n 10\n" + a + "\n 20\n0\n 10\n" + b + "\n 20\n0\n 10\n" + b + "\n 20\n4\n 10\n" +
+           a + "\n 20\n4\n";
+    }
+    return t;
+  }();
+  const std::string plan = (folder_ / "dwa.dxf").string();
+  std::ofstream(plan, std::ios::binary) << "  0\nSECTION\n  2\nENTITIES\n" + kwadrat + "  0\nENDSEC\n  0\nEOF\n";
+  const std::string d = "TFormStartPlyty.";
+  ASSERT_EQ(Uruchom("Tobrin6", "click " + d + "SpeedButtonCAD\nfile " + d + "OpenDialogCAD " + plan + "\n" +
+                                   "expect TFormCAD.EditDx 14 m\nclick TFormCAD.SpeedButtonFrag\n"
+                                   "mouse TFormDane.PaintBoxSzkic down 1 1\n"
+                                   "mouse TFormDane.PaintBoxSzkic up 400 1000\n"
+                                   "click " + d + "SpeedButtonCAD\nexpect TFormCAD.EditDx 4 m\n"
+                                   "click TFormCAD.ButtonOK\nexpect " + d + "EditX 4 m\nexpect " + d + "EditY 4 m\n" +
+                                   "set " + d + "EditdX 1 m\nset " + d + "EditdY 1 m\nclick " + d + "ButtonOK\n" +
+                                   "answer \"Zawsze kończ pracę przyciskiem Zamknij\" OK\n"),
+            0)
+      << wynik_.Bledy;
+  const auto cad = Rekordy<TLiniaCAD>(E().Pliki().CAD);
+  ASSERT_EQ(cad.size(), 4u);
+  for (const TLiniaCAD& l : cad) {
+    EXPECT_LE(std::max(l.x1, l.x2), 4 + 1e-12);
+    EXPECT_LE(std::max(l.y1, l.y2), 4 + 1e-12);
+  }
+  EXPECT_EQ(Rekordy<TWezel>(E().Pliki().WEZ).size(), 25u);
+  EXPECT_EQ(Rekordy<TElementPlaski>(E().Pliki().PLY).size(), 16u);
+}
+
 // "Podkład CAD" of "Ogólne" on the example portal (shown in XZ) whose task
 // has an underlay: "Wprowadzić nowy podkład CAD?" "Nie" keeps .CAD byte for
 // byte; "Tak", a new drawing and "Anuluj" of the placement erase it.
