@@ -1,12 +1,15 @@
 #include "editor/edycja/fragmenty.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
 #include "common/plik_tekstowy.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "common/rekordy_podpor.h"
+#include "editor/geometria.h"
 #include "editor/model.h"
 
 namespace qd6::edytor {
@@ -204,6 +207,125 @@ bool FragmentNaPodlozu(Edytor& e, bool usun) {
   e.Edycja.NumerZapisanegoFragmentu = 0;
   PokazWezlyElementow(e);
   return true;
+}
+
+bool ZaznaczPolprzestrzen(const Edytor& e, const TPunkt3& a, const TPunkt3& b, const TPunkt3& c, double t,
+                          std::vector<std::uint8_t>& prety, std::vector<std::uint8_t>& plaskie) {
+  TMacierz3 osie{};
+  if (!NormalnaTrojkata(a, b, c, osie)) return false;
+  const TPunkt3 n{osie[0][2], osie[1][2], osie[2][2]};
+  const std::size_t lw = e.WspolrzedneWezlow.size();
+  auto wezel = [&](std::int32_t w, TPunkt3& p) {
+    w = std::abs(w);
+    if (w < 1 || static_cast<std::size_t>(w) > lw) return false;
+    const TWezel& q = e.WspolrzedneWezlow[w - 1];
+    p = {q.x, q.y, q.z};
+    return true;
+  };
+  auto poStronie = [&](const TPunkt3& m) { return (m.x - a.x) * n.x + (m.y - a.y) * n.y + (m.z - a.z) * n.z > -t; };
+  auto flaga = [](const std::vector<std::uint8_t>& f, std::size_t i) { return i >= f.size() || f[i] != 0; };
+  prety.assign(e.ElementyPretowe.size(), 0);
+  for (std::size_t i = 0; i < prety.size(); ++i) {
+    const TPret& p = e.ElementyPretowe[i];
+    TPunkt3 p1, p2;
+    if (p.Wezel1 <= 0 || !flaga(e.WidocznePrety, i) || !wezel(p.Wezel1, p1) || !wezel(p.Wezel2, p2)) continue;
+    prety[i] = poStronie({(p1.x + p2.x) / 2, (p1.y + p2.y) / 2, (p1.z + p2.z) / 2}) ? 1 : 0;
+  }
+  plaskie.assign(e.ElementyPlaskie.size(), 0);
+  for (std::size_t i = 0; i < plaskie.size(); ++i) {
+    const TElementPlaski& el = e.ElementyPlaskie[i];
+    if (el.Wezly[0] <= 0 || !flaga(e.WidocznePlaskie, i)) continue;
+    TPunkt3 m{}, q;
+    int k = 0;
+    for (int j = 0; j < 4; ++j)
+      if (el.Wezly[j] != 0 && wezel(el.Wezly[j], q)) {
+        m = {m.x + q.x, m.y + q.y, m.z + q.z};
+        ++k;
+      }
+    if (k == 0) continue;
+    plaskie[i] = poStronie({m.x / k, m.y / k, m.z / k}) ? 1 : 0;
+  }
+  return true;
+}
+
+void ZastosujPolprzestrzen(Edytor& e, const std::vector<std::uint8_t>& prety, const std::vector<std::uint8_t>& plaskie,
+                           bool usun) {
+  ZapamietajPoprzedni(e);
+  auto zostaje = [usun](const std::vector<std::uint8_t>& z, std::size_t i) {
+    const bool zaznaczony = i < z.size() && z[i] != 0;
+    return usun ? !zaznaczony : zaznaczony;
+  };
+  e.WidocznePrety.resize(e.ElementyPretowe.size(), 1);
+  for (std::size_t i = 0; i < e.WidocznePrety.size(); ++i)
+    if (!zostaje(prety, i)) e.WidocznePrety[i] = 0;
+  e.WidocznePlaskie.resize(e.ElementyPlaskie.size(), 1);
+  for (std::size_t i = 0; i < e.WidocznePlaskie.size(); ++i)
+    if (!zostaje(plaskie, i)) e.WidocznePlaskie[i] = 0;
+  e.Edycja.StanFragmentu = 16;
+  e.Edycja.NumerZapisanegoFragmentu = 0;
+  PokazWezlyElementow(e);
+}
+
+bool ZaznaczStozek(const Edytor& e, const TPunkt3& p1, const TPunkt3& p2, const TPunkt3& p3, const TPunkt3& p4,
+                   double t, std::vector<std::uint8_t>& wezly) {
+  TMacierz3 f{};
+  if (!NormalnaTrojkata(p1, p2, p3, f)) return false;
+  auto kol = [](const TMacierz3& m, int k) { return TPunkt3{m[0][k], m[1][k], m[2][k]}; };
+  auto iloczyn = [](const TPunkt3& a, const TPunkt3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; };
+  auto roznica = [](const TPunkt3& a, const TPunkt3& b) { return TPunkt3{a.x - b.x, a.y - b.y, a.z - b.z}; };
+  // The circle through the three points in the frame of p1: the chord
+  // p1-p2 along e1, p3 at (fx, gy).
+  const TPunkt3 e1 = kol(f, 0), e2 = kol(f, 1), e3 = kol(f, 2);
+  const double h = std::sqrt(iloczyn(roznica(p2, p1), roznica(p2, p1))) / 2;
+  const double fx = iloczyn(roznica(p3, p1), e1), gy = iloczyn(roznica(p3, p1), e2);
+  const double c = std::fabs(fx) < 1e-20 ? gy / 2 : std::fabs(gy) < 1e-20 ? 0 : gy / 2 - (fx / gy) * (h - fx / 2);
+  const TPunkt3 C{p1.x + h * e1.x + c * e2.x, p1.y + h * e1.y + c * e2.y, p1.z + h * e1.z + c * e2.z};
+  const double R = std::sqrt(h * h + c * c);
+  TMacierz3 g{};
+  if (!NormalnaTrojkata(C, {C.x + e3.x, C.y + e3.y, C.z + e3.z}, p1, g)) return false;
+  const TPunkt3 g1 = kol(g, 0), g2 = kol(g, 1), g3 = kol(g, 2);
+  auto promien = [&](const TPunkt3& p) {
+    const TPunkt3 d = roznica(p, C);
+    return std::sqrt(iloczyn(d, g2) * iloczyn(d, g2) + iloczyn(d, g3) * iloczyn(d, g3));
+  };
+  const double a4 = iloczyn(roznica(p4, C), g1), r4 = promien(p4);
+  if (std::fabs(a4) < 1e-12) return false;
+  wezly.assign(e.WspolrzedneWezlow.size(), 0);
+  for (std::size_t i = 0; i < wezly.size(); ++i) {
+    const TWezel& q = e.WspolrzedneWezlow[i];
+    const TPunkt3 p{q.x, q.y, q.z};
+    const double a = iloczyn(roznica(p, C), g1);
+    const double rho = R - (a / a4) * (R - r4), r = promien(p);
+    wezly[i] = rho - t <= r && r <= rho + t ? 1 : 0;
+  }
+  return true;
+}
+
+void ZastosujWyborWezlow(Edytor& e, const std::vector<std::uint8_t>& wezly, bool usun, std::uint8_t stan) {
+  ZapamietajPoprzedni(e);
+  auto wybrany = [&wezly](std::int32_t n) {
+    n = std::abs(n);
+    return n >= 1 && static_cast<std::size_t>(n) <= wezly.size() && wezly[n - 1] != 0;
+  };
+  e.WidocznePrety.resize(e.ElementyPretowe.size(), 1);
+  for (std::size_t i = 0; i < e.ElementyPretowe.size(); ++i) {
+    const TPret& p = e.ElementyPretowe[i];
+    if (p.Wezel1 <= 0) continue;
+    const bool wewnatrz = wybrany(p.Wezel1) && wybrany(p.Wezel2);
+    if (usun == wewnatrz) e.WidocznePrety[i] = 0;
+  }
+  e.WidocznePlaskie.resize(e.ElementyPlaskie.size(), 1);
+  for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
+    const TElementPlaski& el = e.ElementyPlaskie[i];
+    if (el.Wezly[0] <= 0) continue;
+    bool wewnatrz = true;
+    for (std::int32_t w : el.Wezly)
+      if (w > 0 && !wybrany(w)) wewnatrz = false;
+    if (usun == wewnatrz) e.WidocznePlaskie[i] = 0;
+  }
+  e.Edycja.StanFragmentu = stan;
+  e.Edycja.NumerZapisanegoFragmentu = 0;
+  PokazWezlyElementow(e);
 }
 
 void PokazCalyModel(Edytor& e) {

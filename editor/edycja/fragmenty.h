@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "editor/geometria.h"
+
 namespace qd6::edytor {
 
 struct Edytor;
@@ -72,6 +74,31 @@ bool SaPlaskieNaPodlozu(const Edytor& e);
 // no bar (usun: every other plane element instead), the nodes of the shown
 // elements. False, with nothing changed, when no element would be shown.
 bool FragmentNaPodlozu(Edytor& e, bool usun);
+
+// "Wybór 3D": the shown bars (midpoints) and plane elements (centres) on
+// the side of the plane through a, b, c that its normal (b − a) × (c − a)
+// points to, within t of the plane; flags per bar and plane element. False
+// when the points lie on a line.
+bool ZaznaczPolprzestrzen(const Edytor& e, const TPunkt3& a, const TPunkt3& b, const TPunkt3& c, double t,
+                          std::vector<std::uint8_t>& prety, std::vector<std::uint8_t>& plaskie);
+// The marked elements kept ("Zostawić") or removed ("Usunąć", usun): the
+// shown elements that stay keep their flags and show their nodes, the
+// others are hidden (kind 16 of the fragment).
+void ZastosujPolprzestrzen(Edytor& e, const std::vector<std::uint8_t>& prety, const std::vector<std::uint8_t>& plaskie,
+                           bool usun);
+
+// "Stożek": the nodes on the cone through the circle of p1, p2, p3 whose
+// generatrix passes through p4, within t of its surface, flagged per node
+// (every node, shown or not). The radius changes linearly along the axis
+// from the circle's to p4's; the cone has no ends. False when p1, p2, p3
+// lie on a line or p4 lies in the circle's plane.
+bool ZaznaczStozek(const Edytor& e, const TPunkt3& p1, const TPunkt3& p2, const TPunkt3& p3, const TPunkt3& p4,
+                   double t, std::vector<std::uint8_t>& wezly);
+// The chosen nodes applied: "Zostawić" keeps the shown elements lying
+// wholly on chosen nodes, "Usunąć" (usun) hides exactly those; an element
+// across both stays under "Usunąć" and goes under "Zostawić"; nothing
+// hidden comes back; the shown nodes are those of the shown elements.
+void ZastosujWyborWezlow(Edytor& e, const std::vector<std::uint8_t>& wezly, bool usun, std::uint8_t stan);
 
 // The next (krok +1) or previous (krok −1) of n numbers 1 … n, cyclically:
 // below 1 becomes n, above n becomes 1.

@@ -3,6 +3,7 @@
 // in editor/edycja/fragmenty.*.
 #include "editor/edycja/okno/fragmenty_okna.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "common/plik_tekstowy.h"
 #include "common/typ_modelu.h"
 #include "editor/edycja/fragmenty.h"
+#include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/okno_dane.h"
@@ -77,6 +79,8 @@ FragmentyOkna::FragmentyOkna(TFormDane& okno)
       TylkoSlupy(&PopupMenuFragment, "tylkoSlupy", "tylko Słupy"),
       TylkoSciany(&PopupMenuFragment, "tylkoSciany", "tylko Ściany"),
       TylkoGrunt(&PopupMenuFragment, "TylkoGrunt", "tylko na Podłożu"),
+      Frag3D(&PopupMenuFragment, "Frag3D", "Wybór 3D"),
+      FragStozek(&PopupMenuFragment, "FragStozek", "Stożek"),
       PopupMenuZosUs(&okno, "PopupMenuZosUs"),
       UsunFrag(&PopupMenuZosUs, "UsunFrag", "Usunąć"),
       ZostawFrag(&PopupMenuZosUs, "ZostawFrag", "Zostawić"),
@@ -89,6 +93,8 @@ FragmentyOkna::FragmentyOkna(TFormDane& okno)
   TylkoSlupy.OnClick = [this](ui::Component*) { TylkoPodporyClick(3); };
   TylkoSciany.OnClick = [this](ui::Component*) { TylkoPodporyClick(4); };
   TylkoGrunt.OnClick = [this](ui::Component*) { TylkoGruntClick(); };
+  Frag3D.OnClick = [this](ui::Component*) { Frag3DClick(); };
+  FragStozek.OnClick = [this](ui::Component*) { FragStozekClick(); };
   UsunFrag.OnClick = [this](ui::Component*) { ZostawLubUsun(true); };
   ZostawFrag.OnClick = [this](ui::Component*) { ZostawLubUsun(false); };
   // The arrows beside the button, which gives them its right end.
@@ -119,6 +125,9 @@ void FragmentyOkna::MenuFragmentu() {
   const TypModeluZadania t = e.TypModelu();
   TylkoGrunt.SetVisible((t == TypModeluZadania::Plyta || (t == TypModeluZadania::Powloka && e.LiczbaPlaskich() > 0)) &&
                         SaPlaskieNaPodlozu(e));
+  Frag3D.SetVisible(t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka);
+  FragStozek.SetVisible(t == TypModeluZadania::Krata3D || t == TypModeluZadania::Rama3D ||
+                        t == TypModeluZadania::Powloka);
   CalyModelFrag.SetChecked(!FragmentPokazany(e));
   const ui::TPoint p = ui::Mouse().CursorPos();
   PopupMenuFragment.Popup(p.X, p.Y);
@@ -203,10 +212,69 @@ void FragmentyOkna::TylkoGruntClick() {
 
 // After "tylko na Podłożu": "Zostawić" keeps the elements on subgrade,
 // "Usunąć" shows the others instead; bars stay hidden either way.
+void FragmentyOkna::Frag3DClick() {
+  okno_.EdycjaGeometrii->RozpocznijWyborPlaszczyzna("Wybierz trzy węzły", [this] {
+    Edytor& e = StanEdytora();
+    const auto& pw = e.Edycja.PunktyWyboru;
+    if (pw.size() < 3) return;
+    auto p = [&pw](int i) { return TPunkt3{pw[i].x, pw[i].y, pw[i].z}; };
+    if (!ZaznaczPolprzestrzen(e, p(0), p(1), p(2), e.Naglowek().Odchylka, zaznaczonePrety_, zaznaczonePlaskie_)) {
+      KomunikatEdytora("BŁĄD", "Trzy węzły na prostej", "", "OK");
+      return;
+    }
+    const auto jest = [](const std::vector<std::uint8_t>& v) { return std::any_of(v.begin(), v.end(), [](auto f) { return f != 0; }); };
+    if (!jest(zaznaczonePrety_) && !jest(zaznaczonePlaskie_)) return;
+    tryb3D_ = true;
+    okno_.Przerysuj();
+    const ui::TPoint m = ui::Mouse().CursorPos();
+    PopupMenuZosUs.Popup(m.X, m.Y);
+  });
+}
+
+void FragmentyOkna::FragStozekClick() {
+  EdycjaOkna& ed = *okno_.EdycjaGeometrii;
+  ed.RozpocznijWyborDlaPolecenia("Wybierz trzy punkty łuku i wezeł tworzącej", [this] {
+    Edytor& e = StanEdytora();
+    const auto& pw = e.Edycja.PunktyWyboru;
+    if (pw.size() < 4) return;
+    auto p = [&pw](int i) { return TPunkt3{pw[i].x, pw[i].y, pw[i].z}; };
+    if (!ZaznaczStozek(e, p(0), p(1), p(2), p(3), e.Naglowek().Odchylka, wezlyStozka_)) {
+      KomunikatEdytora("UWAGA", "Trzy węzły na prostej", "", "OK");
+      return;
+    }
+    trybStozka_ = true;
+    const ui::TPoint m = ui::Mouse().CursorPos();
+    PopupMenuZosUs.Popup(m.X, m.Y);
+  }, false, false);
+  ed.LamanaWybor.Click();
+}
+
 void FragmentyOkna::ZostawLubUsun(bool usun) {
   Edytor& e = StanEdytora();
   UsunFrag.SetChecked(usun);
   ZostawFrag.SetChecked(!usun);
+  if (trybStozka_) {
+    // The nodes on the cone applied; the pick ends with them.
+    trybStozka_ = false;
+    ZastosujWyborWezlow(e, wezlyStozka_, usun, 14);
+    wezlyStozka_.clear();
+    okno_.SpeedButtonZakoncz.Click();
+    okno_.Zoom1_1.Click();
+    PoZmianieFragmentu();
+    return;
+  }
+  if (tryb3D_) {
+    // The marks of "Wybór 3D" applied; the pick ends with them.
+    tryb3D_ = false;
+    ZastosujPolprzestrzen(e, zaznaczonePrety_, zaznaczonePlaskie_, usun);
+    zaznaczonePrety_.clear();
+    zaznaczonePlaskie_.clear();
+    okno_.PokazWezly.SetChecked(false);
+    okno_.SpeedButtonZakoncz.Click();
+    okno_.Zoom1_1.Click();
+    PoZmianieFragmentu();
+    return;
+  }
   if (e.Edycja.StanFragmentu != 15) return;
   if (usun) {
     // The item showed the elements on subgrade: back to what was shown

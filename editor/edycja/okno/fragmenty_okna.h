@@ -5,6 +5,7 @@
 // status panel 7 while a fragment is shown and the description dialog.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ui/formularz.h"
 #include "ui/menu.h"
@@ -45,6 +46,8 @@ class FragmentyOkna {
   ui::MenuItem TylkoSlupy;
   ui::MenuItem TylkoSciany;
   ui::MenuItem TylkoGrunt;
+  ui::MenuItem Frag3D;
+  ui::MenuItem FragStozek;
   // "Usunąć" / "Zostawić" that end a fragment pick ("tylko na Podłożu").
   ui::PopupMenu PopupMenuZosUs;
   ui::MenuItem UsunFrag;
@@ -66,6 +69,12 @@ class FragmentyOkna {
   // "Zostawić".
   void TylkoGruntClick();
   void ZostawLubUsun(bool usun);
+  // "Wybór 3D": three nodes of a plane, then "Usunąć" or "Zostawić" of
+  // the elements on the side of its normal.
+  void Frag3DClick();
+  // "Stożek": three points of a circle and a node of a generatrix by the
+  // polyline tool, then "Usunąć" or "Zostawić" of the elements on the cone.
+  void FragStozekClick();
 
  private:
   // The button's colour, panel 7 and the menu ticks after the fragment
@@ -74,6 +83,11 @@ class FragmentyOkna {
   // The "tylko" items unticked but the one given.
   void Odznacz(const ui::MenuItem* oprocz);
   TFormDane& okno_;
+  // The marks of "Wybór 3D" waiting for "Usunąć" or "Zostawić".
+  bool tryb3D_ = false;
+  bool trybStozka_ = false;
+  std::vector<std::uint8_t> wezlyStozka_;
+  std::vector<std::uint8_t> zaznaczonePrety_, zaznaczonePlaskie_;
 };
 
 }  // namespace qd6::edytor

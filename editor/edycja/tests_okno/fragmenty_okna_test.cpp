@@ -213,6 +213,61 @@ TEST_F(FragmentyOknaTest, ElementsOnSubgradeKeptOrRemoved) {
   EXPECT_EQ(e.WidocznePrety, (std::vector<std::uint8_t>{0}));
 }
 
+// "Wybór 3D" on the portal (bars 1-2 at x = 0, 2-3 from x = 0 to 6, 3-4
+// at x = 6): the plane x = 3 through (3, 0, 0), (3, 0, 1), (3, 1, 0) has
+// the normal (0, 0, 1) × (0, 1, 0) = (−1, 0, 0), so the bars whose
+// midpoint has x < 3 + t are marked: the left column and the beam (its
+// midpoint on the plane). "Zostawić" keeps them with nodes 1, 2, 3;
+// "Usunąć" the right column with nodes 3 and 4; collinear points mark
+// nothing.
+TEST_F(FragmentyOknaTest, HalfSpaceOfThreePointsKeptOrRemoved) {
+  TFormDane f({(folder_ / "Test").string()});
+  f.SetVisible(true);
+  Edytor& e = E();
+  std::vector<std::uint8_t> p, q;
+  ASSERT_TRUE(ZaznaczPolprzestrzen(e, {3, 0, 0}, {3, 0, 1}, {3, 1, 0}, 0.01, p, q));
+  EXPECT_EQ(p, (std::vector<std::uint8_t>{1, 1, 0}));
+  EXPECT_FALSE(ZaznaczPolprzestrzen(e, {0, 0, 0}, {1, 0, 0}, {2, 0, 0}, 0.01, p, q));
+  ASSERT_TRUE(ZaznaczPolprzestrzen(e, {3, 0, 0}, {3, 0, 1}, {3, 1, 0}, 0.01, p, q));
+  ZastosujPolprzestrzen(e, p, q, false);
+  EXPECT_EQ(e.Edycja.StanFragmentu, 16);
+  EXPECT_EQ(e.WidocznePrety, (std::vector<std::uint8_t>{1, 1, 0}));
+  EXPECT_EQ(e.WidoczneWezly, (std::vector<std::uint8_t>{1, 1, 1, 0}));
+  f.Fragmenty->CofnijFClick();
+  ZastosujPolprzestrzen(e, p, q, true);
+  EXPECT_EQ(e.WidocznePrety, (std::vector<std::uint8_t>{0, 0, 1}));
+  EXPECT_EQ(e.WidoczneWezly, (std::vector<std::uint8_t>{0, 0, 1, 1}));
+}
+
+// The cone through the circle of radius 4 about Z (points (4, 0, 0),
+// (0, 4, 0), (−4, 0, 0)) with its generatrix through (2, 0, 3): at height
+// 1.5 m its radius is 4 − 1.5/3 · 2 = 3 m, at −3 m it is 6 m. Nodes 1-3 on
+// it are chosen, node 4 at 3.2 m beside it is not. "Zostawić" keeps the
+// bar 1-2 lying on chosen nodes and hides the bar 3-4; a fourth point in
+// the circle's plane gives no cone.
+TEST(FragmentStozka, NodesOnTheConeAndTheElementsOnThem) {
+  NowyStanEdytora();
+  Edytor& e = StanEdytora();
+  e.WspolrzedneWezlow = {{3, 0, 1.5}, {0, 6, -3}, {0, -3, 1.5}, {3.2, 0, 1.5}};
+  e.Naglowek().LiczbaWezlow = 4;
+  e.ElementyPretowe.assign(2, TPret{});
+  e.ElementyPretowe[0].Wezel1 = 1, e.ElementyPretowe[0].Wezel2 = 2;
+  e.ElementyPretowe[1].Wezel1 = 3, e.ElementyPretowe[1].Wezel2 = 4;
+  e.Naglowek().LiczbaPretow = 2;
+  e.WidocznePrety.assign(2, 1);
+  std::vector<std::uint8_t> w;
+  ASSERT_TRUE(ZaznaczStozek(e, {4, 0, 0}, {0, 4, 0}, {-4, 0, 0}, {2, 0, 3}, 0.01, w));
+  EXPECT_EQ(w, (std::vector<std::uint8_t>{1, 1, 1, 0}));
+  EXPECT_FALSE(ZaznaczStozek(e, {4, 0, 0}, {0, 4, 0}, {-4, 0, 0}, {1, 1, 0}, 0.01, w));
+  ASSERT_TRUE(ZaznaczStozek(e, {4, 0, 0}, {0, 4, 0}, {-4, 0, 0}, {2, 0, 3}, 0.01, w));
+  ZastosujWyborWezlow(e, w, false, 14);
+  EXPECT_EQ(e.Edycja.StanFragmentu, 14);
+  EXPECT_EQ(e.WidocznePrety, (std::vector<std::uint8_t>{1, 0}));
+  e.WidocznePrety.assign(2, 1);
+  ZastosujWyborWezlow(e, w, true, 14);
+  EXPECT_EQ(e.WidocznePrety, (std::vector<std::uint8_t>{0, 1}));
+}
+
 // The count of the description dialog: a line of at least three
 // characters is a description and the line after it is its kind; the
 // blocks read back by the lines that follow them.
