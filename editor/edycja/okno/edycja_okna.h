@@ -158,6 +158,10 @@ class EdycjaOkna {
   // PunktyWyboru to `wykonaj`, and the pick goes on for the next three
   // until "Zakończ".
   void RozpocznijWyborPlaszczyzna(const std::string& prompt, std::function<void()> wykonaj);
+  // A command's dialog at the stored dialog position, the main window's
+  // buttons off while it is open and back on when it is cancelled; true
+  // on "OK".
+  bool PokazDialog(ui::Form& d);
   // A command's own "Nowa wartość" of the pick popup: set (with the item's
   // caption) after its pick has started, cleared when the next one starts.
   void UstawNowaWartosc(const std::string& podpis, std::function<void()> polecenie);
@@ -184,10 +188,6 @@ class EdycjaOkna {
   // A hinge of kind 2, 3 or 7 described in its dialog, stored as a type and
   // put at the ends of the picked bars.
   void ZadajPrzeguby(std::uint8_t rodzaj, const char* naglowek);
-  // A command's dialog at the stored dialog position, the main window's
-  // buttons off while it is open and back on when it is cancelled; true
-  // on "OK".
-  bool PokazDialog(ui::Form& d);
   // "Usuń wybrane" (hinges) or "Usuń końce": the pick of the bars that
   // have one.
   void RozpocznijUsuwaniePrzegubow(bool konce);

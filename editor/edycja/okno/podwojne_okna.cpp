@@ -171,16 +171,8 @@ void PodwojneOkna::UsunOdczyty() {
 }
 
 void PodwojneOkna::ZadajPodwojnePrety() {
-  Edytor& e = StanEdytora();
-  okno_.KoniecTrybuEdycji(false, true);
-  TFormPodwojnyPret d(e);
-  d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-  const bool ok = d.ShowModal() == ui::mrOk;
-  okno_.PozycjaOkna = {d.Left(), d.Top()};
-  if (!ok) {
-    okno_.KoniecTrybuEdycji(true, true);
-    return;
-  }
+  TFormPodwojnyPret d(StanEdytora());
+  if (!edycja_.PokazDialog(d)) return;
   PokazMiejsca(false, true);
   edycja_.RozpocznijWyborPretow("Zadawanie podwójnego pręta", [this] {
     Edytor& e = StanEdytora();

@@ -108,15 +108,8 @@ UkladyOkna::UkladyOkna(TFormDane& okno, EdycjaOkna& edycja)
 
 void UkladyOkna::ZadajUkladyWezlowe() {
   Edytor& e = StanEdytora();
-  okno_.KoniecTrybuEdycji(false, false);
   TFormUkladWez d(e);
-  d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-  const bool ok = d.ShowModal() == ui::mrOk;
-  okno_.PozycjaOkna = {d.Left(), d.Top()};
-  if (!ok) {
-    okno_.KoniecTrybuEdycji(true, true);
-    return;
-  }
+  if (!edycja_.PokazDialog(d)) return;
   TUkladWezla& w = e.Edycja.WzorUkladuWezla;
   // A task without systems starts from an empty template.
   if (!e.Pliki().KIW.Istnieje()) w = TUkladWezla{};
