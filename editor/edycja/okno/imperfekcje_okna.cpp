@@ -49,12 +49,38 @@ TFormImper::TFormImper(Edytor& e) : Form("TFormImper"), e_(e) {
   RadioButtonLokalny.SetBounds(8, 50, 130, 16);
   RadioButtonLokalny.SetCaption("Lokalny");
   y = 16;
-  for (auto [l, ed, napis] : {std::tuple{&LabeldX, &EditX, "dX"}, {&LabeldY, &EditY, "dY"}, {&LabeldZ, &EditZ, "dZ"}}) {
+  for (auto [l, ed, ud, napis] : {std::tuple{&LabeldX, &EditX, &UpDownX, "dX"}, {&LabeldY, &EditY, &UpDownY, "dY"},
+                                  {&LabeldZ, &EditZ, &UpDownZ, "dZ"}}) {
     l->SetBounds(170, y + 3, 40, 16);
     l->SetCaption(napis);
-    ed->SetBounds(210, y, 110, 21);
+    ed->SetBounds(210, y, 94, 21);
+    ud->SetBounds(304, y, 16, 21);
+    ud->Min = -1000000;
+    ud->Max = 1000000;
+    // A real with its sign; Enter rewrites it with four decimals and goes
+    // to OK.
+    ed->OnKeyPress = [this, ed](ui::Component*, ui::KeyChar& k) {
+      if (k == '\r') {
+        k = 0;
+        LabelEnter.SetVisible(false);
+        ed->SetText(FormatujLiczbe(4, TekstNaLiczbe(ed->Text())) + Jednostka());
+        ButtonOK.SetFocus();
+        return;
+      }
+      LabelEnter.SetVisible(true);
+      FiltrujZnakLiczby(false, true, k);
+    };
+    // Steps of 1 in the field's unit; what is within 1e-6 of 0 is 0.
+    ud->OnClick = [this, ed](ui::Component*, ui::UDBtnType b) {
+      double v = TekstNaLiczbe(ed->Text()) + (b == ui::btNext ? 1 : -1);
+      if (std::fabs(v) < 1e-6) v = 0;
+      ed->SetText(FormatujWartosc(0, 12, 4, v) + Jednostka());
+    };
     y += 30;
   }
+  LabelEnter.SetBounds(170, 108, 150, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
   ButtonOK.SetBounds(170, 160, 70, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetDefault(true);
@@ -95,10 +121,13 @@ void TFormImper::Uklad() {
   const bool glowny = RadioButtonGlowny.Checked(), lokalny = RadioButtonLokalny.Checked();
   LabeldX.SetVisible(glowny);
   EditX.SetVisible(glowny);
+  UpDownX.SetVisible(glowny);
   LabeldY.SetVisible(y && !lokalny);
   EditY.SetVisible(y && !lokalny);
+  UpDownY.SetVisible(y && !lokalny);
   LabeldZ.SetVisible(z);
   EditZ.SetVisible(z);
+  UpDownZ.SetVisible(z);
   LabeldX.SetCaption("dX");
   LabeldY.SetCaption(glowny ? "dY" : "dy`");
   LabeldZ.SetCaption(glowny ? "dZ" : "dz`");

@@ -35,6 +35,10 @@ class TFormImper : public ui::Form {
   ui::Edit EditX{this, "EditX"};
   ui::Edit EditY{this, "EditY"};
   ui::Edit EditZ{this, "EditZ"};
+  ui::UpDown UpDownX{this, "UpDownX"};
+  ui::UpDown UpDownY{this, "UpDownY"};
+  ui::UpDown UpDownZ{this, "UpDownZ"};
+  ui::Label LabelEnter{this, "LabelEnter"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::Button ButtonAnuluj{this, "ButtonAnuluj"};
   explicit TFormImper(Edytor& e);

@@ -100,6 +100,31 @@ TEST_F(RysunekImperfekcji, ReadOutsTakeTheFirstRecordOfTheirNode) {
   EXPECT_EQ(c_.FindText("dy=5,5mm"), nullptr);
 }
 
+// The description dialog's fields: letters are filtered out, Enter
+// rewrites the value with its unit, the arrows step by 1 in that unit (mm
+// for a vector, mm/m for a sway) down to 0 and below.
+TEST_F(RysunekImperfekcji, DescriptionFieldsFilterKeysAndStepByOne) {
+  TFormImper d(E());
+  d.RadioButtonWektor.SetChecked(true);
+  ui::KeyChar k = 'a';
+  d.EditX.OnKeyPress(&d.EditX, k);
+  EXPECT_EQ(k, 0u);
+  EXPECT_TRUE(d.LabelEnter.Visible());
+  d.EditX.SetText("2,5");
+  k = '\r';
+  d.EditX.OnKeyPress(&d.EditX, k);
+  EXPECT_EQ(d.EditX.Text(), "2,5 mm");
+  EXPECT_FALSE(d.LabelEnter.Visible());
+  d.UpDownX.UserClick(ui::btNext);
+  EXPECT_EQ(d.EditX.Text(), "3,5 mm");
+  d.RadioButtonPion.Click();
+  EXPECT_EQ(d.EditZ.Text(), "0 mm/m");
+  d.UpDownZ.UserClick(ui::btPrev);
+  EXPECT_EQ(d.EditZ.Text(), "-1 mm/m");
+  d.UpDownZ.UserClick(ui::btNext);
+  EXPECT_EQ(d.EditZ.Text(), "0 mm/m");
+}
+
 // "Pokaż imp." in the headless main window on the example portal with an
 // imperfection of 10 mm along X at node 2 (0, 0, 3): the scale dialog asks,
 // 50 typed and Enter store it in the task header; the column 1-2 is drawn
