@@ -266,38 +266,87 @@ void ZastosujPolprzestrzen(Edytor& e, const std::vector<std::uint8_t>& prety, co
   PokazWezlyElementow(e);
 }
 
-bool ZaznaczStozek(const Edytor& e, const TPunkt3& p1, const TPunkt3& p2, const TPunkt3& p3, const TPunkt3& p4,
-                   double t, std::vector<std::uint8_t>& wezly) {
+namespace {
+
+TPunkt3 Roznica(const TPunkt3& a, const TPunkt3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+double Iloczyn(const TPunkt3& a, const TPunkt3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+TPunkt3 Kolumna(const TMacierz3& m, int k) { return {m[0][k], m[1][k], m[2][k]}; }
+
+// The circle through three points: its centre, radius and the frame of its
+// axis (g1 along the axis, g2 and g3 across it); false for points on a
+// line.
+struct KoloTrzechPunktow {
+  TPunkt3 C{}, g1{}, g2{}, g3{};
+  double R = 0;
+  double Promien(const TPunkt3& p) const {
+    const TPunkt3 d = Roznica(p, C);
+    return std::sqrt(Iloczyn(d, g2) * Iloczyn(d, g2) + Iloczyn(d, g3) * Iloczyn(d, g3));
+  }
+  double Wysokosc(const TPunkt3& p) const { return Iloczyn(Roznica(p, C), g1); }
+};
+
+bool Kolo(const TPunkt3& p1, const TPunkt3& p2, const TPunkt3& p3, KoloTrzechPunktow& k) {
   TMacierz3 f{};
   if (!NormalnaTrojkata(p1, p2, p3, f)) return false;
-  auto kol = [](const TMacierz3& m, int k) { return TPunkt3{m[0][k], m[1][k], m[2][k]}; };
-  auto iloczyn = [](const TPunkt3& a, const TPunkt3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; };
-  auto roznica = [](const TPunkt3& a, const TPunkt3& b) { return TPunkt3{a.x - b.x, a.y - b.y, a.z - b.z}; };
-  // The circle through the three points in the frame of p1: the chord
-  // p1-p2 along e1, p3 at (fx, gy).
-  const TPunkt3 e1 = kol(f, 0), e2 = kol(f, 1), e3 = kol(f, 2);
-  const double h = std::sqrt(iloczyn(roznica(p2, p1), roznica(p2, p1))) / 2;
-  const double fx = iloczyn(roznica(p3, p1), e1), gy = iloczyn(roznica(p3, p1), e2);
+  // In the frame of p1: the chord p1-p2 along e1, p3 at (fx, gy).
+  const TPunkt3 e1 = Kolumna(f, 0), e2 = Kolumna(f, 1), e3 = Kolumna(f, 2);
+  const double h = std::sqrt(Iloczyn(Roznica(p2, p1), Roznica(p2, p1))) / 2;
+  const double fx = Iloczyn(Roznica(p3, p1), e1), gy = Iloczyn(Roznica(p3, p1), e2);
   const double c = std::fabs(fx) < 1e-20 ? gy / 2 : std::fabs(gy) < 1e-20 ? 0 : gy / 2 - (fx / gy) * (h - fx / 2);
-  const TPunkt3 C{p1.x + h * e1.x + c * e2.x, p1.y + h * e1.y + c * e2.y, p1.z + h * e1.z + c * e2.z};
-  const double R = std::sqrt(h * h + c * c);
+  k.C = {p1.x + h * e1.x + c * e2.x, p1.y + h * e1.y + c * e2.y, p1.z + h * e1.z + c * e2.z};
+  k.R = std::sqrt(h * h + c * c);
   TMacierz3 g{};
-  if (!NormalnaTrojkata(C, {C.x + e3.x, C.y + e3.y, C.z + e3.z}, p1, g)) return false;
-  const TPunkt3 g1 = kol(g, 0), g2 = kol(g, 1), g3 = kol(g, 2);
-  auto promien = [&](const TPunkt3& p) {
-    const TPunkt3 d = roznica(p, C);
-    return std::sqrt(iloczyn(d, g2) * iloczyn(d, g2) + iloczyn(d, g3) * iloczyn(d, g3));
-  };
-  const double a4 = iloczyn(roznica(p4, C), g1), r4 = promien(p4);
-  if (std::fabs(a4) < 1e-12) return false;
-  wezly.assign(e.WspolrzedneWezlow.size(), 0);
-  for (std::size_t i = 0; i < wezly.size(); ++i) {
+  if (!NormalnaTrojkata(k.C, {k.C.x + e3.x, k.C.y + e3.y, k.C.z + e3.z}, p1, g)) return false;
+  k.g1 = Kolumna(g, 0), k.g2 = Kolumna(g, 1), k.g3 = Kolumna(g, 2);
+  return true;
+}
+
+// Every node (shown or not) flagged by the test of its point.
+template <class F>
+std::vector<std::uint8_t> Wezly(const Edytor& e, F test) {
+  std::vector<std::uint8_t> w(e.WspolrzedneWezlow.size(), 0);
+  for (std::size_t i = 0; i < w.size(); ++i) {
     const TWezel& q = e.WspolrzedneWezlow[i];
-    const TPunkt3 p{q.x, q.y, q.z};
-    const double a = iloczyn(roznica(p, C), g1);
-    const double rho = R - (a / a4) * (R - r4), r = promien(p);
-    wezly[i] = rho - t <= r && r <= rho + t ? 1 : 0;
+    w[i] = test(TPunkt3{q.x, q.y, q.z}, i) ? 1 : 0;
   }
+  return w;
+}
+
+}  // namespace
+
+bool ZaznaczStozek(const Edytor& e, const TPunkt3& p1, const TPunkt3& p2, const TPunkt3& p3, const TPunkt3& p4,
+                   double t, std::vector<std::uint8_t>& wezly) {
+  KoloTrzechPunktow k;
+  if (!Kolo(p1, p2, p3, k)) return false;
+  const double a4 = k.Wysokosc(p4), r4 = k.Promien(p4);
+  if (std::fabs(a4) < 1e-12) return false;
+  wezly = Wezly(e, [&](const TPunkt3& p, std::size_t) {
+    const double rho = k.R - (k.Wysokosc(p) / a4) * (k.R - r4), r = k.Promien(p);
+    return rho - t <= r && r <= rho + t;
+  });
+  return true;
+}
+
+bool ZaznaczWalec(const Edytor& e, const TPunkt3& p1, const TPunkt3& p2, const TPunkt3& p3, double t,
+                  std::vector<std::uint8_t>& wezly) {
+  KoloTrzechPunktow k;
+  if (!Kolo(p1, p2, p3, k)) return false;
+  wezly = Wezly(e, [&](const TPunkt3& p, std::size_t) {
+    const double r = k.Promien(p);
+    return k.R - t <= r && r <= k.R + t;
+  });
+  return true;
+}
+
+bool ZaznaczPlaszczyzne(const Edytor& e, const TPunkt3& p1, const TPunkt3& p2, const TPunkt3& p3, double t,
+                        std::vector<std::uint8_t>& wezly) {
+  TMacierz3 f{};
+  if (!NormalnaTrojkata(p1, p2, p3, f)) return false;
+  const TPunkt3 n = Kolumna(f, 2);
+  wezly = Wezly(e, [&](const TPunkt3& p, std::size_t i) {
+    const bool pokazany = i >= e.WidoczneWezly.size() || e.WidoczneWezly[i] != 0;
+    return pokazany && std::fabs(Iloczyn(n, Roznica(p, p1))) <= t;
+  });
   return true;
 }
 

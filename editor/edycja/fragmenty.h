@@ -94,6 +94,13 @@ void ZastosujPolprzestrzen(Edytor& e, const std::vector<std::uint8_t>& prety, co
 // lie on a line or p4 lies in the circle's plane.
 bool ZaznaczStozek(const Edytor& e, const TPunkt3& p1, const TPunkt3& p2, const TPunkt3& p3, const TPunkt3& p4,
                    double t, std::vector<std::uint8_t>& wezly);
+// "Walec": the nodes (shown or not) within t of the cylinder through the
+// circle of p1, p2, p3 (it has no ends). "&Płaszczyzna": the shown nodes
+// within t of the plane of p1, p2, p3. False for points on a line.
+bool ZaznaczWalec(const Edytor& e, const TPunkt3& p1, const TPunkt3& p2, const TPunkt3& p3, double t,
+                  std::vector<std::uint8_t>& wezly);
+bool ZaznaczPlaszczyzne(const Edytor& e, const TPunkt3& p1, const TPunkt3& p2, const TPunkt3& p3, double t,
+                        std::vector<std::uint8_t>& wezly);
 // The chosen nodes applied: "Zostawić" keeps the shown elements lying
 // wholly on chosen nodes, "Usunąć" (usun) hides exactly those; an element
 // across both stays under "Usunąć" and goes under "Zostawić"; nothing

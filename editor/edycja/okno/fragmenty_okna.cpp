@@ -81,6 +81,9 @@ FragmentyOkna::FragmentyOkna(TFormDane& okno)
       TylkoGrunt(&PopupMenuFragment, "TylkoGrunt", "tylko na Podłożu"),
       Frag3D(&PopupMenuFragment, "Frag3D", "Wybór 3D"),
       FragStozek(&PopupMenuFragment, "FragStozek", "Stożek"),
+      WyborObszaru(&PopupMenuFragment, "WyborObszaru", "&Wybór obszaru"),
+      FragPlaszczyzna(&PopupMenuFragment, "FragPlaszczyzna", "&Płaszczyzna"),
+      FragWalec(&PopupMenuFragment, "FragWalec", "Walec"),
       PopupMenuZosUs(&okno, "PopupMenuZosUs"),
       UsunFrag(&PopupMenuZosUs, "UsunFrag", "Usunąć"),
       ZostawFrag(&PopupMenuZosUs, "ZostawFrag", "Zostawić"),
@@ -95,6 +98,9 @@ FragmentyOkna::FragmentyOkna(TFormDane& okno)
   TylkoGrunt.OnClick = [this](ui::Component*) { TylkoGruntClick(); };
   Frag3D.OnClick = [this](ui::Component*) { Frag3DClick(); };
   FragStozek.OnClick = [this](ui::Component*) { FragStozekClick(); };
+  WyborObszaru.OnClick = [this](ui::Component*) { WyborObszaruClick(); };
+  FragPlaszczyzna.OnClick = [this](ui::Component*) { FragPlaszczyznaClick(false); };
+  FragWalec.OnClick = [this](ui::Component*) { FragPlaszczyznaClick(true); };
   UsunFrag.OnClick = [this](ui::Component*) { ZostawLubUsun(true); };
   ZostawFrag.OnClick = [this](ui::Component*) { ZostawLubUsun(false); };
   // The arrows beside the button, which gives them its right end.
@@ -126,8 +132,9 @@ void FragmentyOkna::MenuFragmentu() {
   TylkoGrunt.SetVisible((t == TypModeluZadania::Plyta || (t == TypModeluZadania::Powloka && e.LiczbaPlaskich() > 0)) &&
                         SaPlaskieNaPodlozu(e));
   Frag3D.SetVisible(t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka);
-  FragStozek.SetVisible(t == TypModeluZadania::Krata3D || t == TypModeluZadania::Rama3D ||
-                        t == TypModeluZadania::Powloka);
+  const bool przestrzenny = t == TypModeluZadania::Krata3D || t == TypModeluZadania::Rama3D ||
+                           t == TypModeluZadania::Powloka;
+  for (ui::MenuItem* m : {&FragStozek, &FragPlaszczyzna, &FragWalec}) m->SetVisible(przestrzenny);
   CalyModelFrag.SetChecked(!FragmentPokazany(e));
   const ui::TPoint p = ui::Mouse().CursorPos();
   PopupMenuFragment.Popup(p.X, p.Y);
@@ -238,26 +245,59 @@ void FragmentyOkna::FragStozekClick() {
     const auto& pw = e.Edycja.PunktyWyboru;
     if (pw.size() < 4) return;
     auto p = [&pw](int i) { return TPunkt3{pw[i].x, pw[i].y, pw[i].z}; };
-    if (!ZaznaczStozek(e, p(0), p(1), p(2), p(3), e.Naglowek().Odchylka, wezlyStozka_)) {
+    if (!ZaznaczStozek(e, p(0), p(1), p(2), p(3), e.Naglowek().Odchylka, wezlyWybrane_)) {
       KomunikatEdytora("UWAGA", "Trzy węzły na prostej", "", "OK");
       return;
     }
-    trybStozka_ = true;
-    const ui::TPoint m = ui::Mouse().CursorPos();
-    PopupMenuZosUs.Popup(m.X, m.Y);
+    CzekajNaWybor(14);
   }, false, false);
   ed.LamanaWybor.Click();
+}
+
+void FragmentyOkna::CzekajNaWybor(std::uint8_t stan) {
+  stanWyboru_ = stan;
+  const ui::TPoint m = ui::Mouse().CursorPos();
+  PopupMenuZosUs.Popup(m.X, m.Y);
+}
+
+void FragmentyOkna::WyborObszaruClick() {
+  okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Wybierz fragment", [this] {
+    Edytor& e = StanEdytora();
+    wezlyWybrane_.assign(e.WspolrzedneWezlow.size(), 0);
+    for (std::int32_t n : e.ZbiorWyboru)
+      if (n >= 1 && static_cast<std::size_t>(n) <= wezlyWybrane_.size()) wezlyWybrane_[n - 1] = 1;
+    CzekajNaWybor(1);
+  });
+}
+
+void FragmentyOkna::FragPlaszczyznaClick(bool walec) {
+  okno_.EdycjaGeometrii->RozpocznijWyborTrzechWezlow(
+      walec ? "Wybierz trzy punkty łuku" : "Wybierz trzy punkty płaszczyzny", [this, walec] {
+        Edytor& e = StanEdytora();
+        const auto& pw = e.Edycja.PunktyWyboru;
+        if (pw.size() < 3) return;
+        auto p = [&pw](int i) { return TPunkt3{pw[i].x, pw[i].y, pw[i].z}; };
+        const double t = e.Naglowek().Odchylka;
+        const bool ok = walec ? ZaznaczWalec(e, p(0), p(1), p(2), t, wezlyWybrane_)
+                              : ZaznaczPlaszczyzne(e, p(0), p(1), p(2), t, wezlyWybrane_);
+        if (!ok) {
+          KomunikatEdytora(walec ? "UWAGA" : "BŁĄD", walec ? "Trzy węzły na prostej" : "Trzy węzły w jednej linii", "",
+                           "OK");
+          return;
+        }
+        CzekajNaWybor(walec ? 13 : 3);
+      });
 }
 
 void FragmentyOkna::ZostawLubUsun(bool usun) {
   Edytor& e = StanEdytora();
   UsunFrag.SetChecked(usun);
   ZostawFrag.SetChecked(!usun);
-  if (trybStozka_) {
-    // The nodes on the cone applied; the pick ends with them.
-    trybStozka_ = false;
-    ZastosujWyborWezlow(e, wezlyStozka_, usun, 14);
-    wezlyStozka_.clear();
+  if (stanWyboru_ != 0) {
+    // The nodes chosen by the pick applied; the pick ends with them.
+    ZastosujWyborWezlow(e, wezlyWybrane_, usun, stanWyboru_);
+    stanWyboru_ = 0;
+    wezlyWybrane_.clear();
     okno_.SpeedButtonZakoncz.Click();
     okno_.Zoom1_1.Click();
     PoZmianieFragmentu();

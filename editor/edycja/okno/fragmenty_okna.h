@@ -48,6 +48,9 @@ class FragmentyOkna {
   ui::MenuItem TylkoGrunt;
   ui::MenuItem Frag3D;
   ui::MenuItem FragStozek;
+  ui::MenuItem WyborObszaru;
+  ui::MenuItem FragPlaszczyzna;
+  ui::MenuItem FragWalec;
   // "Usunąć" / "Zostawić" that end a fragment pick ("tylko na Podłożu").
   ui::PopupMenu PopupMenuZosUs;
   ui::MenuItem UsunFrag;
@@ -75,6 +78,11 @@ class FragmentyOkna {
   // "Stożek": three points of a circle and a node of a generatrix by the
   // polyline tool, then "Usunąć" or "Zostawić" of the elements on the cone.
   void FragStozekClick();
+  // "&Wybór obszaru" (a window of nodes), "&Płaszczyzna" and "Walec" (three
+  // nodes), then "Usunąć" or "Zostawić" of the elements on the chosen
+  // nodes.
+  void WyborObszaruClick();
+  void FragPlaszczyznaClick(bool walec);
 
  private:
   // The button's colour, panel 7 and the menu ticks after the fragment
@@ -85,8 +93,11 @@ class FragmentyOkna {
   TFormDane& okno_;
   // The marks of "Wybór 3D" waiting for "Usunąć" or "Zostawić".
   bool tryb3D_ = false;
-  bool trybStozka_ = false;
-  std::vector<std::uint8_t> wezlyStozka_;
+  // The nodes chosen by a fragment pick and the fragment's kind (0 while
+  // none waits for "Usunąć" or "Zostawić").
+  std::uint8_t stanWyboru_ = 0;
+  std::vector<std::uint8_t> wezlyWybrane_;
+  void CzekajNaWybor(std::uint8_t stan);
   std::vector<std::uint8_t> zaznaczonePrety_, zaznaczonePlaskie_;
 };
 

@@ -268,6 +268,52 @@ TEST(FragmentStozka, NodesOnTheConeAndTheElementsOnThem) {
   EXPECT_EQ(e.WidocznePrety, (std::vector<std::uint8_t>{0, 1}));
 }
 
+// The cylinder through three nodes of a circle of radius 5 m about Z with
+// t = 0.01 m takes a node 5.009 m from its axis at any height, not one
+// 5.011 m away; the plane of three points takes the shown nodes within t.
+TEST(FragmentWalca, NodesOnTheCylinderAndOnThePlane) {
+  NowyStanEdytora();
+  Edytor& e = StanEdytora();
+  e.WspolrzedneWezlow = {{5.009, 0, 7}, {0, -5.011, 0}, {0, 0, 0.005}, {3, 4, -2}};
+  e.Naglowek().LiczbaWezlow = 4;
+  std::vector<std::uint8_t> w;
+  ASSERT_TRUE(ZaznaczWalec(e, {5, 0, 0}, {0, 5, 0}, {-5, 0, 0}, 0.01, w));
+  EXPECT_EQ(w, (std::vector<std::uint8_t>{1, 0, 0, 1}));
+  ASSERT_TRUE(ZaznaczPlaszczyzne(e, {5, 0, 0}, {0, 5, 0}, {-5, 0, 0}, 0.01, w));
+  EXPECT_EQ(w, (std::vector<std::uint8_t>{0, 1, 1, 0}));
+  e.WidoczneWezly = {1, 0, 1, 1};
+  ASSERT_TRUE(ZaznaczPlaszczyzne(e, {5, 0, 0}, {0, 5, 0}, {-5, 0, 0}, 0.01, w));
+  EXPECT_EQ(w, (std::vector<std::uint8_t>{0, 0, 1, 0}));
+  EXPECT_FALSE(ZaznaczWalec(e, {0, 0, 0}, {1, 1, 1}, {2, 2, 2}, 0.01, w));
+}
+
+// "&Wybór obszaru" on the portal: a window round the left column's nodes
+// 1 and 2, then "Usunąć" hides the column lying wholly on them and keeps
+// the beam and the right column; "Zostawić" after "Cofnij" keeps the column
+// alone.
+TEST_F(FragmentyOknaTest, WindowOfNodesKeptOrRemoved) {
+  TFormDane f({(folder_ / "Test").string()});
+  f.SetVisible(true);
+  const ui::TPoint a = Widok().PunktyWezlow[0], b = Widok().PunktyWezlow[1];
+  auto okno = [&] {
+    f.Fragmenty->WyborObszaruClick();
+    f.PaintBoxSzkic.MouseDown(ui::mbLeft, 0, std::min(a.X, b.X) - 6, std::min(a.Y, b.Y) - 6);
+    f.PaintBoxSzkic.MouseUp(ui::mbLeft, 0, std::max(a.X, b.X) + 6, std::max(a.Y, b.Y) + 6);
+  };
+  okno();
+  f.Fragmenty->UsunFrag.Click();
+  EXPECT_EQ(E().Edycja.StanFragmentu, 1);
+  EXPECT_FALSE(PretWidoczny(1));
+  EXPECT_TRUE(PretWidoczny(2));
+  EXPECT_TRUE(PretWidoczny(3));
+  f.Fragmenty->CofnijFClick();
+  okno();
+  f.Fragmenty->ZostawFrag.Click();
+  EXPECT_TRUE(PretWidoczny(1));
+  EXPECT_FALSE(PretWidoczny(2));
+  EXPECT_FALSE(PretWidoczny(3));
+}
+
 // The count of the description dialog: a line of at least three
 // characters is a description and the line after it is its kind; the
 // blocks read back by the lines that follow them.
