@@ -377,6 +377,47 @@ void ZastosujWyborWezlow(Edytor& e, const std::vector<std::uint8_t>& wezly, bool
   PokazWezlyElementow(e);
 }
 
+bool FragmentWgListy(Edytor& e, std::uint8_t rodzaj, const std::vector<std::uint8_t>& wybrane, bool usun) {
+  auto jest = [&wybrane](int n) { return n >= 1 && static_cast<std::size_t>(n) <= wybrane.size() && wybrane[n - 1]; };
+  ZapamietajPoprzedni(e);
+  const bool prety = rodzaj == 7 || rodzaj == 8, plaskie = rodzaj == 7 || rodzaj == 9;
+  bool cos = false;
+  if (prety) {
+    e.WidocznePrety.assign(e.ElementyPretowe.size(), 0);
+    for (std::size_t i = 0; i < e.ElementyPretowe.size(); ++i) {
+      const TPret& p = e.ElementyPretowe[i];
+      if (p.Wezel1 <= 0) continue;
+      const bool w = rodzaj == 7 ? jest(p.Material) || jest(p.Material2) : jest(p.Przekroj) || jest(p.Przekroj2);
+      e.WidocznePrety[i] = w != usun ? 1 : 0;
+      cos = cos || e.WidocznePrety[i];
+    }
+  }
+  if (plaskie) {
+    e.WidocznePlaskie.assign(e.ElementyPlaskie.size(), 0);
+    for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
+      const TElementPlaski& p = e.ElementyPlaskie[i];
+      if (p.Wezly[0] <= 0) continue;
+      const bool w = rodzaj == 7 ? jest(p.Material) || jest(p.Material2) : jest(p.Grubosc) || jest(p.Grubosc2);
+      e.WidocznePlaskie[i] = w != usun ? 1 : 0;
+      cos = cos || e.WidocznePlaskie[i];
+    }
+  }
+  e.Edycja.StanFragmentu = rodzaj;
+  e.Edycja.NumerZapisanegoFragmentu = 0;
+  PokazWezlyElementow(e);
+  if (rodzaj == 9) {
+    // By thickness the nodes are those of the shown plane elements alone:
+    // a bar on none of them is not shown.
+    e.WidoczneWezly.assign(e.WspolrzedneWezlow.size(), 0);
+    for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
+      if (i >= e.WidocznePlaskie.size() || !e.WidocznePlaskie[i] || e.ElementyPlaskie[i].Wezly[0] <= 0) continue;
+      for (std::int32_t w : e.ElementyPlaskie[i].Wezly)
+        if (w > 0 && static_cast<std::size_t>(w) <= e.WidoczneWezly.size()) e.WidoczneWezly[w - 1] = 1;
+    }
+  }
+  return cos;
+}
+
 void PokazCalyModel(Edytor& e) {
   e.WidocznePrety.assign(e.ElementyPretowe.size(), 1);
   e.WidocznePlaskie.assign(e.ElementyPlaskie.size(), 1);

@@ -107,6 +107,16 @@ bool ZaznaczPlaszczyzne(const Edytor& e, const TPunkt3& p1, const TPunkt3& p2, c
 // hidden comes back; the shown nodes are those of the shown elements.
 void ZastosujWyborWezlow(Edytor& e, const std::vector<std::uint8_t>& wezly, bool usun, std::uint8_t stan);
 
+// The fragment by the materials (kind 7), sections (8) or thickness groups
+// (9) checked in `wybrane` (1-based numbers each flagged at index − 1):
+// the elements not removed whose first or second one is checked are shown
+// (materials: bars and plane elements; sections: bars, the plane elements
+// kept as they are; thicknesses: plane elements, the bars kept), "Usunąć"
+// (usun) shows the others instead; the nodes follow the shown elements.
+// False when no element is left shown (the fragment is applied all the
+// same).
+bool FragmentWgListy(Edytor& e, std::uint8_t rodzaj, const std::vector<std::uint8_t>& wybrane, bool usun);
+
 // The next (krok +1) or previous (krok −1) of n numbers 1 … n, cyclically:
 // below 1 becomes n, above n becomes 1.
 std::int32_t NastepnyCyklicznie(std::int32_t numer, std::int32_t krok, std::int32_t n);

@@ -13,6 +13,7 @@
 #include "editor/edycja/fragmenty.h"
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edytor.h"
+#include "editor/przekroje/grubosci.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/usuwanie.h"
@@ -84,6 +85,9 @@ FragmentyOkna::FragmentyOkna(TFormDane& okno)
       WyborObszaru(&PopupMenuFragment, "WyborObszaru", "&Wybór obszaru"),
       FragPlaszczyzna(&PopupMenuFragment, "FragPlaszczyzna", "&Płaszczyzna"),
       FragWalec(&PopupMenuFragment, "FragWalec", "Walec"),
+      FragMat(&PopupMenuFragment, "FragMat", "Materiały.."),
+      FragPrz(&PopupMenuFragment, "FragPrz", "Prze&kroje.."),
+      FragGrub(&PopupMenuFragment, "FragGrub", "&Grubości.."),
       PopupMenuZosUs(&okno, "PopupMenuZosUs"),
       UsunFrag(&PopupMenuZosUs, "UsunFrag", "Usunąć"),
       ZostawFrag(&PopupMenuZosUs, "ZostawFrag", "Zostawić"),
@@ -101,6 +105,9 @@ FragmentyOkna::FragmentyOkna(TFormDane& okno)
   WyborObszaru.OnClick = [this](ui::Component*) { WyborObszaruClick(); };
   FragPlaszczyzna.OnClick = [this](ui::Component*) { FragPlaszczyznaClick(false); };
   FragWalec.OnClick = [this](ui::Component*) { FragPlaszczyznaClick(true); };
+  FragMat.OnClick = [this](ui::Component*) { FragmentWgListyClick(7); };
+  FragPrz.OnClick = [this](ui::Component*) { FragmentWgListyClick(8); };
+  FragGrub.OnClick = [this](ui::Component*) { FragmentWgListyClick(9); };
   UsunFrag.OnClick = [this](ui::Component*) { ZostawLubUsun(true); };
   ZostawFrag.OnClick = [this](ui::Component*) { ZostawLubUsun(false); };
   // The arrows beside the button, which gives them its right end.
@@ -135,6 +142,12 @@ void FragmentyOkna::MenuFragmentu() {
   const bool przestrzenny = t == TypModeluZadania::Krata3D || t == TypModeluZadania::Rama3D ||
                            t == TypModeluZadania::Powloka;
   for (ui::MenuItem* m : {&FragStozek, &FragPlaszczyzna, &FragWalec}) m->SetVisible(przestrzenny);
+  // By materials with more than one material, by sections or thicknesses
+  // with more than one and an element of theirs shown.
+  const auto jest = [](const std::vector<std::uint8_t>& v) { return std::any_of(v.begin(), v.end(), [](auto f) { return f != 0; }); };
+  FragMat.SetVisible(e.Pliki().MAT.LiczbaRekordow() > 1);
+  FragPrz.SetVisible(e.Pliki().PRZ.LiczbaRekordow() > 1 && jest(e.WidocznePrety));
+  FragGrub.SetVisible(e.Pliki().GRU.LiczbaRekordow() > 1 && jest(e.WidocznePlaskie));
   CalyModelFrag.SetChecked(!FragmentPokazany(e));
   const ui::TPoint p = ui::Mouse().CursorPos();
   PopupMenuFragment.Popup(p.X, p.Y);
@@ -252,6 +265,97 @@ void FragmentyOkna::FragStozekClick() {
     CzekajNaWybor(14);
   }, false, false);
   ed.LamanaWybor.Click();
+}
+
+TFormFragMat::TFormFragMat(const std::string& naglowek, const std::vector<std::string>& pozycje,
+                           const std::vector<std::uint8_t>& wybrane, bool usun)
+    : Form("TFormFragMat") {
+  SetCaption(naglowek);
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(300, 260);
+  SetColor(KolorTlaOkien());
+  CheckListBoxMater.SetBounds(8, 8, 284, 170);
+  CheckListBoxMater.SetHint("Lista materiałów modelu");
+  for (std::size_t i = 0; i < pozycje.size(); ++i) {
+    CheckListBoxMater.Items().Add(pozycje[i]);
+    CheckListBoxMater.SetChecked(static_cast<int>(i), i < wybrane.size() && wybrane[i]);
+  }
+  RadioButtonZostaw.SetBounds(8, 186, 100, 20);
+  RadioButtonZostaw.SetCaption("Zostawić");
+  RadioButtonUsun.SetBounds(120, 186, 100, 20);
+  RadioButtonUsun.SetCaption("Usunąć");
+  (usun ? RadioButtonUsun : RadioButtonZostaw).SetChecked(true);
+  ButtonOK.SetBounds(8, 222, 80, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetDefault(true);
+  SpeedButtonAnuluj.SetBounds(96, 222, 80, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  ButtonOK.OnClick = [this](ui::Component*) {
+    const auto w = Wybrane();
+    if (std::none_of(w.begin(), w.end(), [](auto f) { return f != 0; })) {
+      KomunikatEdytora("UWAGA", "Nic nie wybrano", "", "OK");
+      return;
+    }
+    SetModalResult(ui::mrOk);
+  };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+}
+
+std::vector<std::uint8_t> TFormFragMat::Wybrane() const {
+  std::vector<std::uint8_t> w(static_cast<std::size_t>(CheckListBoxMater.Items().Count()), 0);
+  for (std::size_t i = 0; i < w.size(); ++i) w[i] = CheckListBoxMater.Checked(static_cast<int>(i)) ? 1 : 0;
+  return w;
+}
+
+void FragmentyOkna::FragmentWgListyClick(std::uint8_t rodzaj) {
+  Edytor& e = StanEdytora();
+  std::vector<std::string> pozycje;
+  auto numer = [&pozycje](const std::string& t) { pozycje.push_back(std::to_string(pozycje.size() + 1) + "." + t); };
+  std::vector<std::uint8_t>& wybrane = rodzaj == 7 ? wybraneMaterialy_ : rodzaj == 8 ? wybranePrzekroje_ : wybraneGrubosci_;
+  if (rodzaj == 7) {
+    std::vector<TMaterial> m;
+    if (!OdczytUdany(e.Pliki().MAT, e.Pliki().MAT.CzytajWszystkie(m))) return;
+    for (const TMaterial& r : m) numer(r.Nazwa.Tekst());
+  } else if (rodzaj == 8) {
+    std::vector<TPrzekroj> p;
+    if (!OdczytUdany(e.Pliki().PRZ, e.Pliki().PRZ.CzytajWszystkie(p))) return;
+    for (const TPrzekroj& r : p) numer(r.Nazwa.Tekst());
+  } else {
+    std::vector<TGrubosc> g;
+    if (!OdczytUdany(e.Pliki().GRU, e.Pliki().GRU.CzytajWszystkie(g))) return;
+    for (const TGrubosc& r : g) numer(OpisGrubosci(e, r) + " m");
+  }
+  // The last checks; without them all materials, or the first section or
+  // thickness.
+  if (wybrane.size() != pozycje.size()) {
+    wybrane.assign(pozycje.size(), rodzaj == 7 ? 1 : 0);
+    if (!wybrane.empty()) wybrane[0] = 1;
+  }
+  const char* naglowek = rodzaj == 7 ? "Wybór wg materiałów" : rodzaj == 8 ? "Wybór wg przekrojów" : "Wybór wg grubości";
+  okno_.KoniecTrybuEdycji(false, false);
+  TFormFragMat d(naglowek, pozycje, wybrane, UsunFrag.Checked());
+  d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+  const bool ok = d.ShowModal() == ui::mrOk;
+  okno_.PozycjaOkna = {d.Left(), d.Top()};
+  okno_.KoniecTrybuEdycji(true, true);
+  if (!ok) return;
+  wybrane = d.Wybrane();
+  const bool usun = d.RadioButtonUsun.Checked();
+  UsunFrag.SetChecked(usun);
+  ZostawFrag.SetChecked(!usun);
+  if (!FragmentWgListy(e, rodzaj, wybrane, usun))
+    KomunikatEdytora("INFORMACJA",
+                     rodzaj == 7 ? "Materiały nie używane" : rodzaj == 8 ? "Przekroje nie używane" : "Grubość nie używana",
+                     "", "OK");
+  // The panel names the one item kept, or the kind of the fragment.
+  std::string panel = rodzaj == 7 ? "Wg materiału" : rodzaj == 8 ? "Wg przekrojów" : "Wg grubości";
+  if (!usun && std::count(wybrane.begin(), wybrane.end(), 1) == 1) {
+    const auto i = static_cast<std::size_t>(std::find(wybrane.begin(), wybrane.end(), 1) - wybrane.begin());
+    const std::string& t = pozycje[i];
+    panel = t.substr(t.find('.') + 1);
+  }
+  okno_.Zoom1_1.Click();
+  PoZmianieFragmentu(panel);
 }
 
 void FragmentyOkna::CzekajNaWybor(std::uint8_t stan) {

@@ -9,6 +9,7 @@
 
 #include "ui/formularz.h"
 #include "ui/menu.h"
+#include "ui/listy.h"
 #include "ui/pola.h"
 #include "ui/przyciski.h"
 
@@ -34,6 +35,22 @@ class TFormOpisFrag : public ui::Form {
   std::string plik_;
 };
 
+// "Wybór wg materiałów" (and of sections, thicknesses): the items to keep
+// or remove, checked on a list.
+class TFormFragMat : public ui::Form {
+ public:
+  ui::CheckListBox CheckListBoxMater{this, "CheckListBoxMater"};
+  ui::RadioButton RadioButtonZostaw{this, "RadioButtonZostaw"};
+  ui::RadioButton RadioButtonUsun{this, "RadioButtonUsun"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  // naglowek: the caption; pozycje: the items; wybrane: their checks;
+  // usun: "Usunąć" chosen.
+  TFormFragMat(const std::string& naglowek, const std::vector<std::string>& pozycje,
+               const std::vector<std::uint8_t>& wybrane, bool usun);
+  std::vector<std::uint8_t> Wybrane() const;
+};
+
 class FragmentyOkna {
  public:
   explicit FragmentyOkna(TFormDane& okno);
@@ -51,6 +68,9 @@ class FragmentyOkna {
   ui::MenuItem WyborObszaru;
   ui::MenuItem FragPlaszczyzna;
   ui::MenuItem FragWalec;
+  ui::MenuItem FragMat;
+  ui::MenuItem FragPrz;
+  ui::MenuItem FragGrub;
   // "Usunąć" / "Zostawić" that end a fragment pick ("tylko na Podłożu").
   ui::PopupMenu PopupMenuZosUs;
   ui::MenuItem UsunFrag;
@@ -83,6 +103,9 @@ class FragmentyOkna {
   // nodes.
   void WyborObszaruClick();
   void FragPlaszczyznaClick(bool walec);
+  // "Materiały..", "Prze&kroje..", "&Grubości..": the fragment of the
+  // checked ones (kinds 7, 8, 9).
+  void FragmentWgListyClick(std::uint8_t rodzaj);
 
  private:
   // The button's colour, panel 7 and the menu ticks after the fragment
@@ -97,6 +120,8 @@ class FragmentyOkna {
   // none waits for "Usunąć" or "Zostawić").
   std::uint8_t stanWyboru_ = 0;
   std::vector<std::uint8_t> wezlyWybrane_;
+  // The materials, sections and thickness groups last checked.
+  std::vector<std::uint8_t> wybraneMaterialy_, wybranePrzekroje_, wybraneGrubosci_;
   void CzekajNaWybor(std::uint8_t stan);
   std::vector<std::uint8_t> zaznaczonePrety_, zaznaczonePlaskie_;
 };

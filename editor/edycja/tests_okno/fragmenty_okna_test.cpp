@@ -11,6 +11,7 @@
 #include "editor/edycja/okno/fragmenty_okna.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "platform/tests/uruchom_program.h"
+#include "ui/aplikacja.h"
 
 namespace qd6::edytor::test {
 namespace {
@@ -312,6 +313,52 @@ TEST_F(FragmentyOknaTest, WindowOfNodesKeptOrRemoved) {
   EXPECT_TRUE(PretWidoczny(1));
   EXPECT_FALSE(PretWidoczny(2));
   EXPECT_FALSE(PretWidoczny(3));
+}
+
+// "Materiały..": the beam of material 2 ("Stal"), the columns of material
+// 1. Only "2.Stal" checked with "Zostawić" shows the beam alone and names
+// it in panel 7; with "Usunąć" the columns; nothing checked is refused.
+TEST_F(FragmentyOknaTest, FragmentByMaterialKeepsOrRemovesItsElements) {
+  std::vector<TMaterial> m;
+  ASSERT_EQ(E().Pliki().MAT.CzytajWszystkie(m), StanPliku::Ok);
+  m.push_back(m.at(0));
+  m[1].Nazwa.Ustaw("Stal");
+  ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(m), StanPliku::Ok);
+  std::vector<TPret> b;
+  ASSERT_EQ(E().Pliki().BEL.CzytajWszystkie(b), StanPliku::Ok);
+  b[1].Material = 2;
+  ASSERT_EQ(E().Pliki().BEL.ZapiszWszystkie(b), StanPliku::Ok);
+  TFormDane f({(folder_ / "Test").string()});
+  f.SetVisible(true);
+  bool usun = false;
+  std::vector<std::string> pozycje;
+  ui::App().ModalHandler = [&](ui::Form& okno) {
+    auto* d = dynamic_cast<TFormFragMat*>(&okno);
+    if (d == nullptr) return;
+    pozycje.clear();
+    for (int i = 0; i < d->CheckListBoxMater.Items().Count(); ++i) pozycje.push_back(d->CheckListBoxMater.Items()[i]);
+    d->CheckListBoxMater.SetChecked(0, false);
+    d->CheckListBoxMater.SetChecked(1, false);
+    d->ButtonOK.Click();  // nothing checked: refused, the dialog stays
+    d->CheckListBoxMater.SetChecked(1, true);
+    (usun ? d->RadioButtonUsun : d->RadioButtonZostaw).SetChecked(true);
+    d->ButtonOK.Click();
+  };
+  f.Fragmenty->FragMat.Click();
+  EXPECT_TRUE(BylKomunikat("Nic nie wybrano"));
+  ASSERT_EQ(pozycje.size(), 2u);
+  EXPECT_EQ(pozycje[1], "2.Stal");
+  EXPECT_FALSE(PretWidoczny(1));
+  EXPECT_TRUE(PretWidoczny(2));
+  EXPECT_FALSE(PretWidoczny(3));
+  EXPECT_EQ(f.StatusBar1.Panels.at(7).Text, "Stal");
+  usun = true;
+  f.Fragmenty->CalyModelFragClick();
+  f.Fragmenty->FragMat.Click();
+  ui::App().ModalHandler = nullptr;
+  EXPECT_TRUE(PretWidoczny(1));
+  EXPECT_FALSE(PretWidoczny(2));
+  EXPECT_TRUE(PretWidoczny(3));
 }
 
 // The count of the description dialog: a line of at least three
