@@ -617,8 +617,9 @@ void TFormStartObszaru::PodkladCADClick() {
   }
   OpenDialogCAD.InitialDir = std::filesystem::path(e_.zadanie.Sciezka("CAD")).parent_path().string();
   if (OpenDialogCAD.Execute() && ImportujPodklad) {
+    // The view turned to the underlay's plane, the underlay in it.
     const int plaszczyzna = PlaszczyznaPodkladu();
-    h.RzutPlaski = static_cast<std::uint8_t>(plaszczyzna);
+    UstawKierunekWidoku(false, plaszczyzna);
     h.PlaszczyznaCAD = static_cast<std::uint8_t>(plaszczyzna);
     SetVisible(false);
     ZakresPodkladu z;
