@@ -124,6 +124,10 @@ struct StanRysunku {
   std::string TekstDatyWydruku;
   std::string NapisJednorazowy;  // written once at the middle, then cleared
   std::string OpisWyboru;        // the running command's prompt, written again by every screen repaint
+  // Counts the screen repaints of the sketch: feedback drawn not-XOR over
+  // the picture (the rubber line) is taken away by drawing it again only
+  // while no repaint came between.
+  std::uint32_t NumerOdrysowania = 0;
   bool Autozapis = false;        // the painter runs the periodic autosave
   // Edges of the plane-element mesh to draw as the model's boundary, and the
   // folded edges (ObliczRzutModelu).

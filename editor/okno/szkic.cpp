@@ -536,6 +536,7 @@ void RysujSzkicModelu(ui::Component*, ui::Canvas& c, int szerokosc, int wysokosc
   StanRysunku& s = Stan();
   s.SzerokoscRamki = szerokosc;
   s.WysokoscRamki = wysokosc;
+  if (s.CelRysunku == 0) ++s.NumerOdrysowania;
   Edytor& e = StanEdytora();
   const TNaglowekZadania& h = e.Naglowek();
   // 1. The periodic autosave.

@@ -361,8 +361,6 @@ void EdycjaOkna::PodlaczMysz() {
   okno_.PaintBoxSzkic.OnPaint = [this](ui::Component* c) {
     if (malujWidoku_) malujWidoku_(c);
     RysujWybrane();
-    // A repaint took the rubber line away.
-    mysz_ = {};
   };
   // While points are picked the rubber line follows the mouse: the last one
   // drawn again (not-XOR) is gone, unless a repaint or a new point came
@@ -377,10 +375,13 @@ void EdycjaOkna::PodlaczMysz() {
       return;
     }
     ui::Canvas& plotno = okno_.PaintBoxSzkic.Canvas();
-    if (punktyGumki_ == pw.size()) RysujGumke(plotno, mysz_);
+    // Any repaint of the sketch (a window paint or a command's own) has
+    // taken the last rubber line away already.
+    if (punktyGumki_ == pw.size() && odrysowanieGumki_ == Rysunek().NumerOdrysowania) RysujGumke(plotno, mysz_);
     mysz_ = {x, y};
     punktyGumki_ = pw.size();
     PokazWspolrzedneMyszy(plotno, mysz_);
+    odrysowanieGumki_ = Rysunek().NumerOdrysowania;
   };
   okno_.PaintBoxSzkic.OnMouseDown = [this](ui::Component* c, ui::MouseButton b, ui::ShiftState s, int x, int y) {
     Edytor& e = StanEdytora();

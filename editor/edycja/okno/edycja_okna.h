@@ -237,6 +237,7 @@ class EdycjaOkna {
   // drawn) and the picked points it was drawn for.
   ui::TPoint mysz_{};
   std::size_t punktyGumki_ = 0;
+  std::uint32_t odrysowanieGumki_ = 0;  // the sketch's repaint the rubber line was drawn on
   // The merge radius of "Razem automat" (m; 0 until the first, which takes
   // the pick tolerance).
   double promienSasiedztwa_ = 0;

@@ -110,13 +110,16 @@ TEST_F(WybraneNaSzkicu, RubberLineFollowsTheMouseFromTheLastPickedPoint) {
   c.Clear();
   f->PaintBoxSzkic.MouseMove(0, 310, 320);
   EXPECT_EQ(gumki(), (std::vector<L>{{p, {300, 300}}, {p, {310, 320}}}));
-  f->Przerysuj();
-  f->PaintBoxSzkic.Invalidate();
+  // A window paint, then a command's own repaint: each has wiped the
+  // line, so drawing it again would leave it on the sketch.
+  f->PaintBoxSzkic.Paint();
   c.Clear();
   f->PaintBoxSzkic.MouseMove(0, 320, 330);
-  const auto po = gumki();
-  ASSERT_FALSE(po.empty());
-  EXPECT_EQ(po.back(), (L{p, {320, 330}}));
+  EXPECT_EQ(gumki(), (std::vector<L>{{p, {320, 330}}}));
+  f->Przerysuj();
+  c.Clear();
+  f->PaintBoxSzkic.MouseMove(0, 330, 340);
+  EXPECT_EQ(gumki(), (std::vector<L>{{p, {330, 340}}}));
   f->SpeedButtonZakoncz.Click();
 }
 
