@@ -28,6 +28,7 @@
 #include "editor/edycja/okno/podwojne_okna.h"
 #include "editor/edycja/okno/szukanie_okna.h"
 #include "editor/edycja/okno/uklady_okna.h"
+#include "editor/edycja/okno/ksztalty_wezlow_okna.h"
 #include "editor/typy.h"
 #include "ui/aplikacja.h"
 #include "editor/porady.h"
@@ -137,6 +138,7 @@ EdycjaOkna::EdycjaOkna(TFormDane& okno)
   Podwojne = std::make_unique<PodwojneOkna>(okno, *this);
   Szukanie = std::make_unique<SzukanieOkna>(okno, *this);
   Uklady = std::make_unique<UkladyOkna>(okno, *this);
+  KsztaltyWezlow = std::make_unique<KsztaltyWezlowOkna>(okno, *this);
 }
 
 EdycjaOkna::~EdycjaOkna() = default;

@@ -19,6 +19,7 @@ class TFormDane;
 class PodwojneOkna;
 class SzukanieOkna;
 class UkladyOkna;
+class KsztaltyWezlowOkna;
 struct Edytor;
 
 // Whether the sketch point (x, y) lies inside the outline of plane element
@@ -133,6 +134,12 @@ class EdycjaOkna {
   std::unique_ptr<SzukanieOkna> Szukanie;
   // "Układy węzłowe" of the nodes menu (editor/edycja/okno/uklady_okna.*).
   std::unique_ptr<UkladyOkna> Uklady;
+  // The nodes moved onto an ellipse, a cylinder or a plane and arcs given
+  // a new radius (editor/edycja/okno/ksztalty_wezlow_okna.*).
+  std::unique_ptr<KsztaltyWezlowOkna> KsztaltyWezlow;
+  // The sketch points of the nodes and bars refreshed after a change of the
+  // model, the sketch repainted.
+  void PoZmianie(Edytor& e);
 
   // The new-bar chain that the start of a new frame leaves waiting for its
   // first node.
@@ -253,7 +260,6 @@ class EdycjaOkna {
   void Klikniecie(Edytor& e);
   void PunktKlikniecia(Edytor& e, int x, int y);
   void Zakoncz();
-  void PoZmianie(Edytor& e);
   void Prompt(const std::string& tekst);
   void RysujWybrane();
   // "Zakończ" on an arch of three picks: the concentric arch of the three.
