@@ -15,7 +15,8 @@ class KsztaltyWezlow : public OknoPortalu {
  protected:
   // A space frame of the nodes given, each joined to the next by a bar,
   // viewed from above (x to the right, y upward).
-  std::unique_ptr<TFormDane> OtworzRame(const std::vector<TWezel>& wezly) {
+  std::unique_ptr<TFormDane> OtworzRame(const std::vector<TWezel>& wezly,
+                                        TypModeluZadania typ = TypModeluZadania::Rama3D) {
     std::vector<std::pair<int, int>> prety;
     for (int i = 1; i < static_cast<int>(wezly.size()); ++i) prety.push_back({i, i + 1});
     EXPECT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test", wezly, prety, {}));
@@ -23,7 +24,7 @@ class KsztaltyWezlow : public OknoPortalu {
     PrzypiszPlikiZadania(z, folder_.string(), "Test");
     TNaglowekZadania h{};
     EXPECT_EQ(qd6::CzytajNaglowekZadania(z.Pliki.OGL, h), StanPliku::Ok);
-    h.TypModelu = TypModeluZadania::Rama3D;
+    h.TypModelu = typ;
     h.RzutPlaski = 3;
     const double xy[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
     for (int i = 0; i < 9; ++i) h.MacierzWidoku[i] = xy[i];
@@ -157,6 +158,60 @@ TEST_F(KsztaltyWezlow, NodesNearAPlaneGoToTheirFootOnIt) {
   Punkt(w[3], 1, 1, 0);
   Punkt(w[4], 2, 3, 0);
   Punkt(w[5], 3, 3, 3);
+}
+
+// "Zmień promień" in a wall: the arc of radius 2 about the origin through
+// nodes 1, 2 (45°) and 3 (90°). The dialog opens at "2 m"; 0.015 typed
+// and a step down of "0,01 m" gives 0.01, not 0.005; 3 typed with Enter
+// puts the three arc nodes at radius 3 along their rays; node 4 at 135°
+// (beyond the arc) and node 5 stay. The pick goes on: the next arc's
+// "Anuluj" puts its nodes back and ends the command.
+TEST_F(KsztaltyWezlow, ArcNodesTakeTheNewRadiusAboutTheCentre) {
+  const double s = std::sqrt(2.0);
+  auto f = OtworzRame({{2, 0, 0}, {s, s, 0}, {0, 2, 0}, {-s, s, 0}, {5, 5, 0}}, TypModeluZadania::Tarcza);
+  KsztaltyWezlowOkna& k = *f->EdycjaGeometrii->KsztaltyWezlow;
+  f->EdycjaGeometrii->PopupMenuWezly.Popup(0, 0);
+  ASSERT_TRUE(k.ZmienPromien.Visible());
+  EXPECT_FALSE(k.WezlyNaWalcu.Visible());
+  bool anuluj = false;
+  std::vector<double> promienie;
+  ui::App().ModalHandler = [&](ui::Form& okno) {
+    auto* d = dynamic_cast<TFormZmianaPr*>(&okno);
+    if (d == nullptr) return;
+    if (anuluj) {
+      d->UpDownR.UserClick(ui::btNext);
+      d->SpeedButtonAnuluj.Click();
+      return;
+    }
+    EXPECT_EQ(d->EditR.Text(), "2 m");
+    EXPECT_EQ(d->ComboBoxD.Text(), "0,01 m");
+    d->EditR.SetText("0,015");
+    d->PressKey(&d->EditR, 13, 0, '\r');
+    d->UpDownR.UserClick(ui::btPrev);
+    promienie.push_back(std::hypot(E().WspolrzedneWezlow[1].x, E().WspolrzedneWezlow[1].y));
+    d->EditR.SetText("3");
+    d->PressKey(&d->EditR, 13, 0, '\r');
+    d->ButtonOK.Click();
+  };
+  k.ZmienPromien.Click();
+  EXPECT_EQ(f->TekstPolecenia, "Wybierz trzy węzły na łuku");
+  for (int n : {1, 2, 3}) KliknijWezel(*f, n);
+  ASSERT_EQ(promienie.size(), 1u);
+  EXPECT_NEAR(promienie[0], 0.01, 1e-12);
+  auto w = Wez();
+  Punkt(w[0], 3, 0, 0);
+  Punkt(w[1], 3 / s, 3 / s, 0);
+  Punkt(w[2], 0, 3, 0);
+  Punkt(w[3], -s, s, 0);
+  Punkt(w[4], 5, 5, 0);
+
+  anuluj = true;
+  EXPECT_EQ(f->TekstPolecenia, "Wybierz trzy węzły na łuku");
+  for (int n : {1, 2, 3}) KliknijWezel(*f, n);
+  EXPECT_NEAR(E().WspolrzedneWezlow[1].x, 3 / s, 1e-12);
+  EXPECT_EQ(E().Edycja.Polecenie, PolecenieEdycji::Brak);
+  w = Wez();
+  Punkt(w[0], 3, 0, 0);
 }
 
 }  // namespace
