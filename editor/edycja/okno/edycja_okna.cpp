@@ -29,6 +29,7 @@
 #include "editor/edycja/okno/szukanie_okna.h"
 #include "editor/edycja/okno/uklady_okna.h"
 #include "editor/edycja/okno/ksztalty_wezlow_okna.h"
+#include "editor/edycja/okno/zamiana_pretow_okna.h"
 #include "editor/typy.h"
 #include "ui/aplikacja.h"
 #include "editor/porady.h"
@@ -139,6 +140,7 @@ EdycjaOkna::EdycjaOkna(TFormDane& okno)
   Szukanie = std::make_unique<SzukanieOkna>(okno, *this);
   Uklady = std::make_unique<UkladyOkna>(okno, *this);
   KsztaltyWezlow = std::make_unique<KsztaltyWezlowOkna>(okno, *this);
+  ZamianaPretow = std::make_unique<ZamianaPretowOkna>(okno, *this);
 }
 
 EdycjaOkna::~EdycjaOkna() = default;

@@ -20,6 +20,7 @@ class PodwojneOkna;
 class SzukanieOkna;
 class UkladyOkna;
 class KsztaltyWezlowOkna;
+class ZamianaPretowOkna;
 struct Edytor;
 
 // Whether the sketch point (x, y) lies inside the outline of plane element
@@ -137,6 +138,9 @@ class EdycjaOkna {
   // The nodes moved onto an ellipse, a cylinder or a plane and arcs given
   // a new radius (editor/edycja/okno/ksztalty_wezlow_okna.*).
   std::unique_ptr<KsztaltyWezlowOkna> KsztaltyWezlow;
+  // The cables-or-halves popup of the calculate command
+  // (editor/edycja/okno/zamiana_pretow_okna.*).
+  std::unique_ptr<ZamianaPretowOkna> ZamianaPretow;
   // The sketch points of the nodes and bars refreshed after a change of the
   // model, the sketch repainted.
   void PoZmianie(Edytor& e);

@@ -126,12 +126,12 @@ TFormElipsy::TFormElipsy(Edytor& e, std::function<void(ui::KeyChar&)> klawisz) :
       klawisz(k);
     }
   };
-  OnActivate = [this](ui::Component*) {
-    EditXs.SetText("0 m");
-    EditYs.SetText("0 m");
-    EditDok.SetText(Metry(e_.Naglowek().Odchylka));
-    EditXs.SetFocus();
-  };
+  // Set once: a window activated again (after a message) keeps what the
+  // user typed.
+  EditXs.SetText("0 m");
+  EditYs.SetText("0 m");
+  EditDok.SetText(Metry(e_.Naglowek().Odchylka));
+  OnActivate = [this](ui::Component*) { EditXs.SetFocus(); };
 }
 
 void TFormElipsy::SprawdzListy() {
@@ -185,10 +185,8 @@ TFormZmianaPr::TFormZmianaPr(Edytor& e, std::vector<std::int32_t> wezly, TPunkt3
   SpeedButtonAnuluj.SetCaption("Anuluj");
   ButtonOK.SetBounds(130, 100, 80, 25);
   ButtonOK.SetCaption("OK");
-  OnActivate = [this](ui::Component*) {
-    ComboBoxD.SetItemIndex(2);
-    biezacy_ = TekstNaLiczbe(EditR.Text());
-  };
+  ComboBoxD.SetItemIndex(2);
+  biezacy_ = TekstNaLiczbe(EditR.Text());
   UpDownR.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     LabelEnter.SetVisible(false);
     const double s = TekstNaLiczbe(ComboBoxD.Text());
