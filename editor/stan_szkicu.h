@@ -42,6 +42,19 @@ struct StanWidoku {
   std::vector<ui::TPoint> PunktySrodkowPlaskich;
   bool PokazWszystkieWezly = false;
   bool GenerowanieObszaru = false;
+  // The CAD underlay: the lines of the task's .CAD in memory (x1, y1, x2,
+  // y2 in the underlay's plane), their extents xmin, xmax, ymin, ymax (all
+  // 0 until computed), their sketch lines (x1, y1, x2, y2 from the frame's
+  // corner) and their ends in model coordinates, each once (snap points).
+  std::vector<std::array<double, 4>> LinieCAD;
+  std::array<double, 4> ZakresCAD{};
+  std::vector<std::array<std::int32_t, 4>> LinieCADEkranu;
+  std::vector<std::array<double, 3>> PunktyCAD;
+  bool PokazCAD = false;       // "[A] Podkład CAD"
+  bool CalyZarysCAD = false;   // "Cały zarys CAD": the view fitted to the underlay
+  bool PokazWezlyCAD = true;   // "Węzły CAD": squares at the line ends
+  bool GrubaLiniaCAD = false;  // Ctrl+A: underlay lines 2 pixels wide
+  std::string PlikPodkladu;    // the drawing file of the last import
   // The zoom button's lettering colour follows the zoom (set by the window).
   std::function<void(bool powiekszony)> KolorPrzyciskuPowieksz;
 };
@@ -51,6 +64,10 @@ struct StanRysunku {
   double PunktyNaMilimetr = 4.0;  // printer dots per millimetre (4 for pictures)
   std::int32_t PoczatekRamkiX = 0;
   std::int32_t PoczatekRamkiY = 0;
+  // The frame's width and height of the drawing under way (the painter's
+  // arguments), which bound the label boxes.
+  std::int32_t SzerokoscRamki = 0;
+  std::int32_t WysokoscRamki = 0;
 
   // The drawing palette (UstawKoloryRysunku) and the background of the sketch.
   ui::Color KolorTla = ui::clWhite;
@@ -83,11 +100,15 @@ struct StanRysunku {
   bool SaCisnienia = false, SaTemperatury = false;
   bool PokazWsp = false;    // "Pokaż odczyty" of "Współrzędne": coordinate read-outs
   bool TylkoIkony = false;  // "Tylko markery" of "Współrzędne": read-outs as markers only
+  bool PokazImp = false;         // "Pokaż imp." of "Imperfekcje"
+  bool PokazOdczytyImp = false;  // "Pokaż odczyty" of "Imperfekcje"
+  bool PokazWspWezlow = false;  // "Współrzędne" of "Różne": region corners labelled with their coordinates
   // The element-kind layers: "Pokaż miejsca" of double bars and of double
   // plane elements, of plane strain and of cracking elements, and
   // "Pokaż odczyty" of filigree and of cracking elements.
   bool PokazPodwojnePre = false, PokazPodwojnePow = false, PokazPSO = false, PokazPek = false;
   bool PokazOdczytyFili = false, PokazOdczytyPek = false;
+  bool PokazOdczytyPodwojnych = false;  // "Pokaż odczyty" of "Podwójne" (bars and plane elements)
   // "Pokaż odczyty" of the nodes and elements found by the searches.
   bool PokazOdczytyWez = false, PokazOdczytyBel = false, PokazOdczytyPl = false;
   std::array<bool, 3> OsObrotuRolka{};        // "XX", "YY", "ZZ" down
@@ -102,6 +123,11 @@ struct StanRysunku {
   std::string PodpisRysunku;
   std::string TekstDatyWydruku;
   std::string NapisJednorazowy;  // written once at the middle, then cleared
+  std::string OpisWyboru;        // the running command's prompt, written again by every screen repaint
+  // Counts the screen repaints of the sketch: feedback drawn not-XOR over
+  // the picture (the rubber line) is taken away by drawing it again only
+  // while no repaint came between.
+  std::uint32_t NumerOdrysowania = 0;
   bool Autozapis = false;        // the painter runs the periodic autosave
   // Edges of the plane-element mesh to draw as the model's boundary, and the
   // folded edges (ObliczRzutModelu).

@@ -1,10 +1,15 @@
 #include "editor/edycja/fragmenty.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
 #include "common/plik_tekstowy.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
+#include "common/rekordy_podpor.h"
+#include "editor/geometria.h"
 #include "editor/model.h"
 
 namespace qd6::edytor {
@@ -133,6 +138,284 @@ bool CofnijFragment(Edytor& e) {
   s.NumerZapisanegoFragmentu = p.NumerZapisanego;
   PokazWezlyElementow(e);
   return true;
+}
+
+namespace {
+
+// The fragment shown before goes to the history, for "Cofnij".
+void ZapamietajPoprzedni(Edytor& e) {
+  StanEdycji& s = e.Edycja;
+  s.PoprzednieFragmenty.push_back({s.StanFragmentu, s.NumerZapisanegoFragmentu, e.WidocznePrety, e.WidocznePlaskie});
+}
+
+}  // namespace
+
+bool JestTypPodpory(const Edytor& e, std::uint8_t rodzaj) {
+  std::vector<TTypPodpory> typy;
+  if (!e.zadanie.Pliki.TYP.Istnieje() || e.zadanie.Pliki.TYP.CzytajWszystkie(typy) != StanPliku::Ok) return false;
+  return std::any_of(typy.begin(), typy.end(), [rodzaj](const TTypPodpory& t) { return t.Rodzaj == rodzaj; });
+}
+
+bool FragmentTylkoPodpory(Edytor& e, std::uint8_t rodzaj) {
+  std::vector<TTypPodpory> typy;
+  if (!e.Pliki().TYP.Istnieje() || !OdczytUdany(e.Pliki().TYP, e.Pliki().TYP.CzytajWszystkie(typy))) return false;
+  const std::size_t n = std::max(e.LiczbaWezlow(), 0);
+  std::vector<std::uint8_t> wezly(n, 0);
+  bool jest = false;
+  std::vector<TPodpora> podpory = e.PodporyWezlow;
+  if (podpory.empty() && e.Pliki().POD.Istnieje() && !OdczytUdany(e.Pliki().POD, e.Pliki().POD.CzytajWszystkie(podpory)))
+    return false;
+  for (const TPodpora& p : podpory) {
+    if (p.Wezel < 1 || static_cast<std::size_t>(p.Wezel) > n) continue;
+    if (p.Typ < 1 || static_cast<std::size_t>(p.Typ) > typy.size() || typy[p.Typ - 1].Rodzaj != rodzaj) continue;
+    wezly[p.Wezel - 1] = 1;
+    jest = true;
+  }
+  if (!jest) return false;
+  ZapamietajPoprzedni(e);
+  e.WidocznePrety.assign(e.ElementyPretowe.size(), 0);
+  e.WidocznePlaskie.assign(e.ElementyPlaskie.size(), 0);
+  e.DoWyboruPrety = e.WidocznePrety;
+  e.DoWyboruPlaskie = e.WidocznePlaskie;
+  e.WidoczneWezly = std::move(wezly);
+  e.Edycja.StanFragmentu = 9;
+  e.Edycja.NumerZapisanegoFragmentu = 0;
+  return true;
+}
+
+bool SaPlaskieNaPodlozu(const Edytor& e) {
+  std::vector<TPodlozeElementu> r;
+  if (!e.zadanie.Pliki.EGR.Istnieje() || e.zadanie.Pliki.EGR.CzytajWszystkie(r) != StanPliku::Ok) return false;
+  return std::any_of(r.begin(), r.end(), [](const TPodlozeElementu& p) { return p.Element > 0; });
+}
+
+bool FragmentNaPodlozu(Edytor& e, bool usun) {
+  std::vector<TPodlozeElementu> r;
+  if (!e.Pliki().EGR.Istnieje() || !OdczytUdany(e.Pliki().EGR, e.Pliki().EGR.CzytajWszystkie(r))) return false;
+  std::vector<std::uint8_t> plaskie(e.ElementyPlaskie.size(), 0);
+  for (const TPodlozeElementu& p : r)
+    if (p.Element > 0 && static_cast<std::size_t>(p.Element) <= plaskie.size()) plaskie[p.Element - 1] = 1;
+  if (usun)
+    for (std::uint8_t& f : plaskie) f = f ? 0 : 1;
+  bool jest = false;
+  for (std::size_t k = 0; k < plaskie.size(); ++k) jest = jest || (plaskie[k] && e.ElementyPlaskie[k].Wezly[0] > 0);
+  if (!jest) return false;
+  ZapamietajPoprzedni(e);
+  e.WidocznePrety.assign(e.ElementyPretowe.size(), 0);
+  e.WidocznePlaskie = std::move(plaskie);
+  e.Edycja.StanFragmentu = 15;
+  e.Edycja.NumerZapisanegoFragmentu = 0;
+  PokazWezlyElementow(e);
+  return true;
+}
+
+bool ZaznaczPolprzestrzen(const Edytor& e, const TPunkt3& a, const TPunkt3& b, const TPunkt3& c, double t,
+                          std::vector<std::uint8_t>& prety, std::vector<std::uint8_t>& plaskie) {
+  TMacierz3 osie{};
+  if (!NormalnaTrojkata(a, b, c, osie)) return false;
+  const TPunkt3 n{osie[0][2], osie[1][2], osie[2][2]};
+  const std::size_t lw = e.WspolrzedneWezlow.size();
+  auto wezel = [&](std::int32_t w, TPunkt3& p) {
+    w = std::abs(w);
+    if (w < 1 || static_cast<std::size_t>(w) > lw) return false;
+    const TWezel& q = e.WspolrzedneWezlow[w - 1];
+    p = {q.x, q.y, q.z};
+    return true;
+  };
+  auto poStronie = [&](const TPunkt3& m) { return (m.x - a.x) * n.x + (m.y - a.y) * n.y + (m.z - a.z) * n.z > -t; };
+  auto flaga = [](const std::vector<std::uint8_t>& f, std::size_t i) { return i >= f.size() || f[i] != 0; };
+  prety.assign(e.ElementyPretowe.size(), 0);
+  for (std::size_t i = 0; i < prety.size(); ++i) {
+    const TPret& p = e.ElementyPretowe[i];
+    TPunkt3 p1, p2;
+    if (p.Wezel1 <= 0 || !flaga(e.WidocznePrety, i) || !wezel(p.Wezel1, p1) || !wezel(p.Wezel2, p2)) continue;
+    prety[i] = poStronie({(p1.x + p2.x) / 2, (p1.y + p2.y) / 2, (p1.z + p2.z) / 2}) ? 1 : 0;
+  }
+  plaskie.assign(e.ElementyPlaskie.size(), 0);
+  for (std::size_t i = 0; i < plaskie.size(); ++i) {
+    const TElementPlaski& el = e.ElementyPlaskie[i];
+    if (el.Wezly[0] <= 0 || !flaga(e.WidocznePlaskie, i)) continue;
+    TPunkt3 m{}, q;
+    int k = 0;
+    for (int j = 0; j < 4; ++j)
+      if (el.Wezly[j] != 0 && wezel(el.Wezly[j], q)) {
+        m = {m.x + q.x, m.y + q.y, m.z + q.z};
+        ++k;
+      }
+    if (k == 0) continue;
+    plaskie[i] = poStronie({m.x / k, m.y / k, m.z / k}) ? 1 : 0;
+  }
+  return true;
+}
+
+void ZastosujPolprzestrzen(Edytor& e, const std::vector<std::uint8_t>& prety, const std::vector<std::uint8_t>& plaskie,
+                           bool usun) {
+  ZapamietajPoprzedni(e);
+  auto zostaje = [usun](const std::vector<std::uint8_t>& z, std::size_t i) {
+    const bool zaznaczony = i < z.size() && z[i] != 0;
+    return usun ? !zaznaczony : zaznaczony;
+  };
+  e.WidocznePrety.resize(e.ElementyPretowe.size(), 1);
+  for (std::size_t i = 0; i < e.WidocznePrety.size(); ++i)
+    if (!zostaje(prety, i)) e.WidocznePrety[i] = 0;
+  e.WidocznePlaskie.resize(e.ElementyPlaskie.size(), 1);
+  for (std::size_t i = 0; i < e.WidocznePlaskie.size(); ++i)
+    if (!zostaje(plaskie, i)) e.WidocznePlaskie[i] = 0;
+  e.Edycja.StanFragmentu = 16;
+  e.Edycja.NumerZapisanegoFragmentu = 0;
+  PokazWezlyElementow(e);
+}
+
+namespace {
+
+TPunkt3 Roznica(const TPunkt3& a, const TPunkt3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+double Iloczyn(const TPunkt3& a, const TPunkt3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+TPunkt3 Kolumna(const TMacierz3& m, int k) { return {m[0][k], m[1][k], m[2][k]}; }
+
+// The circle through three points: its centre, radius and the frame of its
+// axis (g1 along the axis, g2 and g3 across it); false for points on a
+// line.
+struct KoloTrzechPunktow {
+  TPunkt3 C{}, g1{}, g2{}, g3{};
+  double R = 0;
+  double Promien(const TPunkt3& p) const {
+    const TPunkt3 d = Roznica(p, C);
+    return std::sqrt(Iloczyn(d, g2) * Iloczyn(d, g2) + Iloczyn(d, g3) * Iloczyn(d, g3));
+  }
+  double Wysokosc(const TPunkt3& p) const { return Iloczyn(Roznica(p, C), g1); }
+};
+
+bool Kolo(const TPunkt3& p1, const TPunkt3& p2, const TPunkt3& p3, KoloTrzechPunktow& k) {
+  TMacierz3 f{};
+  if (!NormalnaTrojkata(p1, p2, p3, f)) return false;
+  // In the frame of p1: the chord p1-p2 along e1, p3 at (fx, gy).
+  const TPunkt3 e1 = Kolumna(f, 0), e2 = Kolumna(f, 1), e3 = Kolumna(f, 2);
+  const double h = std::sqrt(Iloczyn(Roznica(p2, p1), Roznica(p2, p1))) / 2;
+  const double fx = Iloczyn(Roznica(p3, p1), e1), gy = Iloczyn(Roznica(p3, p1), e2);
+  const double c = std::fabs(fx) < 1e-20 ? gy / 2 : std::fabs(gy) < 1e-20 ? 0 : gy / 2 - (fx / gy) * (h - fx / 2);
+  k.C = {p1.x + h * e1.x + c * e2.x, p1.y + h * e1.y + c * e2.y, p1.z + h * e1.z + c * e2.z};
+  k.R = std::sqrt(h * h + c * c);
+  TMacierz3 g{};
+  if (!NormalnaTrojkata(k.C, {k.C.x + e3.x, k.C.y + e3.y, k.C.z + e3.z}, p1, g)) return false;
+  k.g1 = Kolumna(g, 0), k.g2 = Kolumna(g, 1), k.g3 = Kolumna(g, 2);
+  return true;
+}
+
+// Every node (shown or not) flagged by the test of its point.
+template <class F>
+std::vector<std::uint8_t> Wezly(const Edytor& e, F test) {
+  std::vector<std::uint8_t> w(e.WspolrzedneWezlow.size(), 0);
+  for (std::size_t i = 0; i < w.size(); ++i) {
+    const TWezel& q = e.WspolrzedneWezlow[i];
+    w[i] = test(TPunkt3{q.x, q.y, q.z}, i) ? 1 : 0;
+  }
+  return w;
+}
+
+}  // namespace
+
+bool ZaznaczStozek(const Edytor& e, const TPunkt3& p1, const TPunkt3& p2, const TPunkt3& p3, const TPunkt3& p4,
+                   double t, std::vector<std::uint8_t>& wezly) {
+  KoloTrzechPunktow k;
+  if (!Kolo(p1, p2, p3, k)) return false;
+  const double a4 = k.Wysokosc(p4), r4 = k.Promien(p4);
+  if (std::fabs(a4) < 1e-12) return false;
+  wezly = Wezly(e, [&](const TPunkt3& p, std::size_t) {
+    const double rho = k.R - (k.Wysokosc(p) / a4) * (k.R - r4), r = k.Promien(p);
+    return rho - t <= r && r <= rho + t;
+  });
+  return true;
+}
+
+bool ZaznaczWalec(const Edytor& e, const TPunkt3& p1, const TPunkt3& p2, const TPunkt3& p3, double t,
+                  std::vector<std::uint8_t>& wezly) {
+  KoloTrzechPunktow k;
+  if (!Kolo(p1, p2, p3, k)) return false;
+  wezly = Wezly(e, [&](const TPunkt3& p, std::size_t) {
+    const double r = k.Promien(p);
+    return k.R - t <= r && r <= k.R + t;
+  });
+  return true;
+}
+
+bool ZaznaczPlaszczyzne(const Edytor& e, const TPunkt3& p1, const TPunkt3& p2, const TPunkt3& p3, double t,
+                        std::vector<std::uint8_t>& wezly) {
+  TMacierz3 f{};
+  if (!NormalnaTrojkata(p1, p2, p3, f)) return false;
+  const TPunkt3 n = Kolumna(f, 2);
+  wezly = Wezly(e, [&](const TPunkt3& p, std::size_t i) {
+    const bool pokazany = i >= e.WidoczneWezly.size() || e.WidoczneWezly[i] != 0;
+    return pokazany && std::fabs(Iloczyn(n, Roznica(p, p1))) <= t;
+  });
+  return true;
+}
+
+void ZastosujWyborWezlow(Edytor& e, const std::vector<std::uint8_t>& wezly, bool usun, std::uint8_t stan) {
+  ZapamietajPoprzedni(e);
+  auto wybrany = [&wezly](std::int32_t n) {
+    n = std::abs(n);
+    return n >= 1 && static_cast<std::size_t>(n) <= wezly.size() && wezly[n - 1] != 0;
+  };
+  e.WidocznePrety.resize(e.ElementyPretowe.size(), 1);
+  for (std::size_t i = 0; i < e.ElementyPretowe.size(); ++i) {
+    const TPret& p = e.ElementyPretowe[i];
+    if (p.Wezel1 <= 0) continue;
+    const bool wewnatrz = wybrany(p.Wezel1) && wybrany(p.Wezel2);
+    if (usun == wewnatrz) e.WidocznePrety[i] = 0;
+  }
+  e.WidocznePlaskie.resize(e.ElementyPlaskie.size(), 1);
+  for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
+    const TElementPlaski& el = e.ElementyPlaskie[i];
+    if (el.Wezly[0] <= 0) continue;
+    bool wewnatrz = true;
+    for (std::int32_t w : el.Wezly)
+      if (w > 0 && !wybrany(w)) wewnatrz = false;
+    if (usun == wewnatrz) e.WidocznePlaskie[i] = 0;
+  }
+  e.Edycja.StanFragmentu = stan;
+  e.Edycja.NumerZapisanegoFragmentu = 0;
+  PokazWezlyElementow(e);
+}
+
+bool FragmentWgListy(Edytor& e, std::uint8_t rodzaj, const std::vector<std::uint8_t>& wybrane, bool usun) {
+  auto jest = [&wybrane](int n) { return n >= 1 && static_cast<std::size_t>(n) <= wybrane.size() && wybrane[n - 1]; };
+  ZapamietajPoprzedni(e);
+  const bool prety = rodzaj == 7 || rodzaj == 8, plaskie = rodzaj == 7 || rodzaj == 9;
+  bool cos = false;
+  if (prety) {
+    e.WidocznePrety.assign(e.ElementyPretowe.size(), 0);
+    for (std::size_t i = 0; i < e.ElementyPretowe.size(); ++i) {
+      const TPret& p = e.ElementyPretowe[i];
+      if (p.Wezel1 <= 0) continue;
+      const bool w = rodzaj == 7 ? jest(p.Material) || jest(p.Material2) : jest(p.Przekroj) || jest(p.Przekroj2);
+      e.WidocznePrety[i] = w != usun ? 1 : 0;
+      cos = cos || e.WidocznePrety[i];
+    }
+  }
+  if (plaskie) {
+    e.WidocznePlaskie.assign(e.ElementyPlaskie.size(), 0);
+    for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
+      const TElementPlaski& p = e.ElementyPlaskie[i];
+      if (p.Wezly[0] <= 0) continue;
+      const bool w = rodzaj == 7 ? jest(p.Material) || jest(p.Material2) : jest(p.Grubosc) || jest(p.Grubosc2);
+      e.WidocznePlaskie[i] = w != usun ? 1 : 0;
+      cos = cos || e.WidocznePlaskie[i];
+    }
+  }
+  e.Edycja.StanFragmentu = rodzaj;
+  e.Edycja.NumerZapisanegoFragmentu = 0;
+  PokazWezlyElementow(e);
+  if (rodzaj == 9) {
+    // By thickness the nodes are those of the shown plane elements alone:
+    // a bar on none of them is not shown.
+    e.WidoczneWezly.assign(e.WspolrzedneWezlow.size(), 0);
+    for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
+      if (i >= e.WidocznePlaskie.size() || !e.WidocznePlaskie[i] || e.ElementyPlaskie[i].Wezly[0] <= 0) continue;
+      for (std::int32_t w : e.ElementyPlaskie[i].Wezly)
+        if (w > 0 && static_cast<std::size_t>(w) <= e.WidoczneWezly.size()) e.WidoczneWezly[w - 1] = 1;
+    }
+  }
+  return cos;
 }
 
 void PokazCalyModel(Edytor& e) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "editor/geometria.h"
+
 namespace qd6::edytor {
 
 struct Edytor;
@@ -57,6 +59,63 @@ bool CofnijFragment(Edytor& e);
 void PokazCalyModel(Edytor& e);
 // Whether a fragment is shown (its kind is not 0).
 bool FragmentPokazany(const Edytor& e);
+
+// Whether the task's .TYP holds a support type of the kind (3 a column, 4
+// a wall).
+bool JestTypPodpory(const Edytor& e, std::uint8_t rodzaj);
+// "tylko Słupy" (3) / "tylko Ściany" (4): no element shown, the nodes of
+// the supports whose type is of that kind (kind 9 of the fragment). False,
+// with nothing changed, when no such support is at a node.
+bool FragmentTylkoPodpory(Edytor& e, std::uint8_t rodzaj);
+// Whether a plane element has a subgrade record of .EGR ("tylko na
+// Podłożu" is offered).
+bool SaPlaskieNaPodlozu(const Edytor& e);
+// "tylko na Podłożu" (kind 15): the plane elements named by .EGR shown and
+// no bar (usun: every other plane element instead), the nodes of the shown
+// elements. False, with nothing changed, when no element would be shown.
+bool FragmentNaPodlozu(Edytor& e, bool usun);
+
+// "Wybór 3D": the shown bars (midpoints) and plane elements (centres) on
+// the side of the plane through a, b, c that its normal (b − a) × (c − a)
+// points to, within t of the plane; flags per bar and plane element. False
+// when the points lie on a line.
+bool ZaznaczPolprzestrzen(const Edytor& e, const TPunkt3& a, const TPunkt3& b, const TPunkt3& c, double t,
+                          std::vector<std::uint8_t>& prety, std::vector<std::uint8_t>& plaskie);
+// The marked elements kept ("Zostawić") or removed ("Usunąć", usun): the
+// shown elements that stay keep their flags and show their nodes, the
+// others are hidden (kind 16 of the fragment).
+void ZastosujPolprzestrzen(Edytor& e, const std::vector<std::uint8_t>& prety, const std::vector<std::uint8_t>& plaskie,
+                           bool usun);
+
+// "Stożek": the nodes on the cone through the circle of p1, p2, p3 whose
+// generatrix passes through p4, within t of its surface, flagged per node
+// (every node, shown or not). The radius changes linearly along the axis
+// from the circle's to p4's; the cone has no ends. False when p1, p2, p3
+// lie on a line or p4 lies in the circle's plane.
+bool ZaznaczStozek(const Edytor& e, const TPunkt3& p1, const TPunkt3& p2, const TPunkt3& p3, const TPunkt3& p4,
+                   double t, std::vector<std::uint8_t>& wezly);
+// "Walec": the nodes (shown or not) within t of the cylinder through the
+// circle of p1, p2, p3 (it has no ends). "&Płaszczyzna": the shown nodes
+// within t of the plane of p1, p2, p3. False for points on a line.
+bool ZaznaczWalec(const Edytor& e, const TPunkt3& p1, const TPunkt3& p2, const TPunkt3& p3, double t,
+                  std::vector<std::uint8_t>& wezly);
+bool ZaznaczPlaszczyzne(const Edytor& e, const TPunkt3& p1, const TPunkt3& p2, const TPunkt3& p3, double t,
+                        std::vector<std::uint8_t>& wezly);
+// The chosen nodes applied: "Zostawić" keeps the shown elements lying
+// wholly on chosen nodes, "Usunąć" (usun) hides exactly those; an element
+// across both stays under "Usunąć" and goes under "Zostawić"; nothing
+// hidden comes back; the shown nodes are those of the shown elements.
+void ZastosujWyborWezlow(Edytor& e, const std::vector<std::uint8_t>& wezly, bool usun, std::uint8_t stan);
+
+// The fragment by the materials (kind 7), sections (8) or thickness groups
+// (9) checked in `wybrane` (1-based numbers each flagged at index − 1):
+// the elements not removed whose first or second one is checked are shown
+// (materials: bars and plane elements; sections: bars, the plane elements
+// kept as they are; thicknesses: plane elements, the bars kept), "Usunąć"
+// (usun) shows the others instead; the nodes follow the shown elements.
+// False when no element is left shown (the fragment is applied all the
+// same).
+bool FragmentWgListy(Edytor& e, std::uint8_t rodzaj, const std::vector<std::uint8_t>& wybrane, bool usun);
 
 // The next (krok +1) or previous (krok −1) of n numbers 1 … n, cyclically:
 // below 1 becomes n, above n becomes 1.

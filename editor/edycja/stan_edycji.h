@@ -211,6 +211,18 @@ struct StanEdycji {
   // The points (x, y, z) picked so far for a node coordinate system (one
   // or two), marked on the sketch while its pick runs.
   std::vector<std::array<double, 3>> PunktyUkladu;
+
+  // The second member of double bars last chosen in its dialog (1-based
+  // material and section, 0 before the first choice).
+  std::int32_t DrugiMaterial = 0, DrugiPrzekroj = 0;
+
+  // The node and the point of the last node search (0 and the origin
+  // before the first).
+  std::int32_t OstatniSzukanyWezel = 0;
+  // The template of "Zadaj układy..": the node systems it gives, kept from
+  // one definition to the next.
+  TUkladWezla WzorUkladuWezla{};
+  std::array<double, 3> OstatniPunktSzukania{};
 };
 
 }  // namespace qd6::edytor

@@ -126,13 +126,17 @@ bool WykonajSiatkeObszaru(Edytor& e) {
   }
   if (pw.size() < 4) return false;
   const std::array<std::int32_t, 4> rogi = {pw[0].Numer, pw[1].Numer, pw[2].Numer, pw[3].Numer};
-  pw.clear();
   // The sides as they stand: a side with inner nodes keeps them.
   const ListaNumerow podstawa = WezlyOdcinka(e, rogi[0], rogi[1]);
   const ListaNumerow bok = WezlyOdcinka(e, rogi[1], rogi[2]);
+  // The four corners stay picked while the dialog asks, so the sketch
+  // shows the closed region (and its corners' coordinates) under it.
+  pw.resize(4);
   TFormCzworoBok d(e, rogi, podstawa.size(), bok.size());
   d.Podstawa = podstawa;
-  if (d.ShowModal() != ui::mrOk) return false;
+  const bool ok = d.ShowModal() == ui::mrOk;
+  pw.clear();
+  if (!ok) return false;
   TParametryObszaru& p = e.Obszary.Obszar;
   const TParametryObszaru przed = p;
   p.StanPodstawy = podstawa.size() > 2 ? BokZWezlami : BokWolny;

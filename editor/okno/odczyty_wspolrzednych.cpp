@@ -3,10 +3,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 #include "common/liczby.h"
+#include "common/naglowek_zadania.h"
+#include "common/rejestr.h"
 #include "editor/edytor.h"
 #include "editor/geometria.h"
+#include "editor/okno/etykiety_szkicu.h"
 #include "editor/okno/rysunek_przegubow.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
@@ -89,6 +93,71 @@ void RysujOdczytWspolrzednych(ui::Canvas& c, int szerokosc, int wysokosc) {
   }
 }
 
+namespace {
+
+const char* NazwaNarzedzia(NarzedzieWyboru n) {
+  switch (n) {
+    case NarzedzieWyboru::Okno: return "Okno";
+    case NarzedzieWyboru::Odcinek: return "Dwa punkty";
+    case NarzedzieWyboru::Lamana: return "Punkty";
+    case NarzedzieWyboru::Luk: return "Trzy punkty";
+    case NarzedzieWyboru::Wielokat: return "Wielokąt";
+    case NarzedzieWyboru::Plaszczyzna: return "Trzy węzły";
+  }
+  return "";
+}
+
+}  // namespace
+
+void RysujOpisWyboru(ui::Canvas& c, int szerokosc, const std::string& prompt) {
+  StanRysunku& s = Rysunek();
+  const Edytor& e = StanEdytora();
+  const bool wybor = e.Edycja.Polecenie != PolecenieEdycji::Brak;
+  c.Pen.Mode = ui::pmCopy;
+  c.Font.Size = 10;
+  c.Font.Color = s.KolorCzerwony;
+  if (s.CelRysunku != 0) {
+    // Pictures and prints carry a prompt without its band, and none of a
+    // pick that runs.
+    if (wybor) return;
+    c.Pen.Color = s.KolorGranatowy;
+    c.Brush.Style = ui::bsClear;
+    c.Font.Style = 0;
+    if (!prompt.empty())
+      c.TextOut(s.PoczatekRamkiX + szerokosc / 2 - c.TextWidth(prompt) / 2, s.PoczatekRamkiY + 2, prompt);
+    s.OpisWyboru = prompt;
+    return;
+  }
+  c.Brush.Style = ui::bsSolid;
+  c.Brush.Color = s.KolorTla;
+  c.Font.Style = prompt.empty() ? ui::FontStyles{0} : ui::FontStyles{ui::fsBold};
+  c.FillRect({szerokosc / 4, 0, 3 * szerokosc / 4, c.TextHeight("T") + 4});
+  c.Brush.Style = ui::bsClear;
+  if (!prompt.empty())
+    c.TextOut(s.PoczatekRamkiX + szerokosc / 2 - c.TextWidth(prompt) / 2, s.PoczatekRamkiY + 2, prompt);
+  if (wybor) {
+    std::string n = NazwaNarzedzia(e.Edycja.Narzedzie);
+    // Defining a meshing region, the polyline picks mesh nodes and the
+    // polygon points of the screen.
+    if (e.Edycja.Polecenie == PolecenieEdycji::ObszarCzworokat || Widok().GenerowanieObszaru) {
+      if (e.Edycja.Narzedzie == NarzedzieWyboru::Lamana) n = "Węzły siatki";
+      if (e.Edycja.Narzedzie == NarzedzieWyboru::Wielokat) n = "Punkty ekranu";
+    }
+    c.Font.Style = 0;
+    c.TextOut(szerokosc - c.TextWidth(n) - 5, 2, n);
+  }
+  // The bar commands that divide say into how many parts.
+  const bool podzial =
+      e.Edycja.Polecenie == PolecenieEdycji::DodajPrety || e.Edycja.Polecenie == PolecenieEdycji::PodzielPrety;
+  if (podzial && e.Edycja.LiczbaCzesci > 0) {
+    std::string t = "Podział: " + std::to_string(e.Edycja.LiczbaCzesci);
+    if (e.LiczbaPlaskich() > 0) t += " lub z odcinka wyboru";
+    c.Font.Style = 0;
+    c.TextOut(3, 2, t);
+  }
+  s.OpisWyboru = prompt;
+}
+
 void OdswiezOpisWyboru(ui::Canvas& c, int szerokosc, const std::string& prompt) {
   const StanRysunku& s = Rysunek();
   if (s.CelRysunku != 0) return;
@@ -150,6 +219,68 @@ void RysujPunktyObszaru(ui::Canvas& c) {
   c.Brush.Style = ui::bsClear;
   const char* litery[4] = {"A", "B", "C", "D"};
   for (std::size_t i = 0; i < (rownoleglobok ? 2 : ile); ++i) c.TextOut(p[i].X - 4, p[i].Y - 18, litery[i]);
+  // "Współrzędne": each corner's coordinates beside it.
+  if (s.PokazWspWezlow) {
+    const int miejsca = e.Naglowek().MiejscaSzkicu;
+    for (std::size_t i = 0; i < ile; ++i)
+      OpiszWspolrzednePunktu(c, p[i], LinieWspolrzednych(e.WspolrzedneWezlow[pw[i].Numer - 1],
+                                                          e.Naglowek().TypModelu, miejsca));
+  }
+}
+
+void RysujGumke(ui::Canvas& c, const ui::TPoint& mysz) {
+  const auto& pw = StanEdytora().Edycja.PunktyWyboru;
+  if (pw.empty() || (mysz.X == 0 && mysz.Y == 0)) return;
+  static constexpr ui::Color kKolory[] = {ui::clBlack, ui::clMaroon, ui::clGreen, ui::clOlive,
+                                          ui::clNavy,  ui::clPurple, ui::clGray,  ui::clSilver};
+  std::string t;
+  if (!CzytajTekstRejestru(KluczModulu(StanEdytora().Naglowek().TypModelu) + "\\SCREEN", "KolorNici", t)) t.clear();
+  const int k = std::atoi(t.c_str());
+  const ui::Pen pioro = c.Pen;
+  c.Pen.Mode = ui::pmNotXor;
+  c.Pen.Style = ui::psSolid;
+  c.Pen.Width = 1;
+  c.Pen.Color = k >= 1 && k <= 8 ? kKolory[k - 1] : ui::clBlack;
+  c.MoveTo(pw.back().X, pw.back().Y);
+  c.LineTo(mysz.X, mysz.Y);
+  c.Pen = pioro;
+}
+
+void PokazWspolrzedneMyszy(ui::Canvas& c, const ui::TPoint& mysz) {
+  Edytor& e = StanEdytora();
+  const StanEdycji& s = e.Edycja;
+  const auto& pw = s.PunktyWyboru;
+  if (pw.empty() || (mysz.X == 0 && mysz.Y == 0)) return;
+  const NarzedzieWyboru n = s.Narzedzie;
+  c.Pen.Mode = ui::pmCopy;
+  // The coordinates of the points of an arc, a plane or a node operation.
+  const bool operacja = s.Polecenie == PolecenieEdycji::ObrotOs || s.Polecenie == PolecenieEdycji::LustroWezly;
+  if (Rysunek().PokazWspWezlow && n != NarzedzieWyboru::Wielokat &&
+      (n == NarzedzieWyboru::Luk || n == NarzedzieWyboru::Plaszczyzna || operacja)) {
+    const int miejsca = e.Naglowek().MiejscaSzkicu;
+    for (const TPunktWyboru& p : pw)
+      OpiszWspolrzednePunktu(c, {p.X, p.Y}, LinieWspolrzednych({p.x, p.y, p.z}, e.Naglowek().TypModelu, miejsca));
+  }
+  c.Pen.Width = 3;
+  c.Pen.Style = ui::psSolid;
+  c.Pen.Color = Rysunek().KolorFioletowy;
+  c.Brush.Style = ui::bsClear;
+  const bool odcinki = n == NarzedzieWyboru::Odcinek || n == NarzedzieWyboru::Lamana || n == NarzedzieWyboru::Luk ||
+                       n == NarzedzieWyboru::Wielokat;
+  for (std::size_t i = 0; i + 1 < pw.size(); ++i) {
+    c.Rectangle(pw[i].X - 3, pw[i].Y - 3, pw[i].X + 3, pw[i].Y + 3);
+    if (odcinki) {
+      c.MoveTo(pw[i].X, pw[i].Y);
+      c.LineTo(pw[i + 1].X, pw[i + 1].Y);
+    }
+  }
+  c.Pen.Width = 1;
+  RysujGumke(c, mysz);
+}
+
+void OpiszWspolrzednePunktu(ui::Canvas& c, const ui::TPoint& p, const std::vector<std::string>& linie) {
+  const ui::TSize r = RamkaRysunku();
+  RysujEtykieteObok(c, r.cx, r.cy, p, false, false, ui::clAqua, linie);
 }
 
 void RysujPunktyUkladu(ui::Canvas& c) {

@@ -10,6 +10,7 @@
 #include "common/typ_modelu.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
+#include "editor/nowy/okno/podklad_cad_okna.h"
 #include "editor/nowy/okno/zmiana_jednostek.h"
 #include "editor/okno/okno_dane.h"
 #include "platform/pliki.h"
@@ -36,6 +37,7 @@ void TFormDane::UstawMenuOgolne() {
   Notka.SetVisible(M);
   UsunNotke.SetVisible(M && platform::FileExists(e.zadanie.Sciezka("NOT")));
   PelnaCofnij.SetChecked(h.PelneCofnij == 0);
+  if (PodkladCAD) PodkladCAD->UstawMenu(M, TylkoDoOdczytu.Checked());
   if (ZmianaJednostek)
     ZmianaJednostek->JakoRama3D.SetVisible(M && TypModelu(h) == TypModeluZadania::Powloka && h.LiczbaPretow > 0 &&
                                            h.LiczbaPlaskich <= 0);

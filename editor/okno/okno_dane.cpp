@@ -22,6 +22,7 @@
 #include "editor/podpory/okno/okno_podpor.h"
 #include "editor/podpory/okno/zmienny_uklad_okna.h"
 #include "editor/materialy/okno/materialy_okna.h"
+#include "editor/nowy/okno/podklad_cad_okna.h"
 #include "editor/nowy/okno/zmiana_jednostek.h"
 #include "editor/geometria.h"
 #include "editor/komunikaty.h"
@@ -125,6 +126,7 @@ TFormDane::TFormDane(std::vector<std::string> argumenty) : Form("TFormDane") {
   Materialy = std::make_unique<MaterialyOkna>(*this);
   Legenda = std::make_unique<LegendaOkna>(*this);
   ZmianaJednostek = std::make_unique<ZmianaJednostekOkna>(*this);
+  PodkladCAD = std::make_unique<PodkladCADOkna>(*this);
   EdycjaGeometrii->PodlaczWspolrzedne(ZmianaJednostek->Wspolrzedne);
   Siatka = std::make_unique<SiatkaOkna>(*this);
   Otwor = std::make_unique<OtworOkna>(*this);
@@ -613,6 +615,8 @@ void TFormDane::FormActivate() {
   // The number format the record holds now (defaults of an empty task and
   // the threshold just taken from the settings included) is the one shown.
   UstawZNaglowka(Liczby(), h);
+  // The task's CAD underlay.
+  if (PodkladCAD) PodkladCAD->PrzyOtwarciu();
   // An empty model: the new-model start of its family; a family whose
   // start is not available waits with the empty sketch.
   if (h.LiczbaPretow <= 0 && h.LiczbaPlaskich <= 0 && !h.ZarysowanaPlyta && !StartWykonany) {

@@ -25,6 +25,7 @@ class OknoPodpor;
 class MaterialyOkna;
 class LegendaOkna;
 class ZmianaJednostekOkna;
+class PodkladCADOkna;
 class SiatkaOkna;
 class OtworOkna;
 class PlikiTekstoweOkna;
@@ -194,6 +195,9 @@ class TFormDane : public ui::Form {
   // The unit change, the scaling and the copy as a 3D frame: their menu
   // items and the factor of the scaling dialog (editor/nowy/okno).
   std::unique_ptr<ZmianaJednostekOkna> ZmianaJednostek;
+  // The CAD underlay: its menu items, the placement dialog and the import
+  // the start dialogs call (editor/nowy/okno/podklad_cad_okna.*).
+  std::unique_ptr<PodkladCADOkna> PodkladCAD;
   // The wall and arc commands of the plane-element menu
   // (editor/okno/siatka_okna.*).
   std::unique_ptr<SiatkaOkna> Siatka;

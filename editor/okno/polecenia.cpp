@@ -23,6 +23,7 @@
 #include "editor/okno/panel_obciazen.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
+#include "editor/nowy/okno/podklad_cad_okna.h"
 #include "editor/okno/wydruk_szkicu.h"
 #include "editor/okno/zamykanie.h"
 #include "editor/podpory/okno/okno_podpor.h"
@@ -70,6 +71,7 @@ void TFormDane::Przerysuj() {
   r.PokazBrzegi = PokazBrzegi.Checked();
   r.OsObrotuRolka = {SpeedButtonXX.Down(), SpeedButtonYY.Down(), SpeedButtonZZ.Down()};
   r.CelRysunku = 0;
+  r.OpisWyboru = TekstPolecenia;
   RysujSzkicModelu(&PaintBoxSzkic, PaintBoxSzkic.Canvas(), PaintBoxSzkic.Width(), PaintBoxSzkic.Height());
   // The load buttons follow what the open case holds.
   if (PrzyciskiObciazen && PanelObc.Visible() && StanEdytora().AktualnySchemat > 0)
@@ -536,9 +538,17 @@ void TFormDane::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
       rysuj = false;
       if (Podpory) Podpory->Podloze.PokazIkonyPodloza.Click();
       break;
+    case 'A':
+      // The underlay shown or hidden, while it has lines.
+      rysuj = false;
+      if (PodkladCAD && !Widok().LinieCAD.empty()) PodkladCAD->PokazCADClick();
+      break;
+    case 1:  // Ctrl+A: the underlay's line width
+      rysuj = false;
+      if (PodkladCAD) PodkladCAD->GrubaLiniaClick();
+      break;
     case 'G':
     case 'J':
-    case 'A':
     case 'W':
       rysuj = false;
       break;

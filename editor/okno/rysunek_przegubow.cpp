@@ -1,6 +1,8 @@
 // Hinges and their read-out labels on the sketch.
 #include "editor/okno/rysunek_przegubow.h"
 
+#include "editor/okno/etykiety_szkicu.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -99,25 +101,8 @@ void RysujOsiePlaszczyzny(ui::Canvas& c, const TPunkt3& a, const TPunkt3& b, con
 // joined to it by a leader line; the read-out's own offset moves the box.
 void RysujEtykieteOdczytu(ui::Canvas& c, const ui::TPoint& p, const std::vector<std::string>& linie,
                           TOdczytRysunku& o) {
-  if (linie.empty()) return;
-  int w = 0;
-  const int h = c.TextHeight("Ź");
-  for (const std::string& l : linie) w = std::max(w, c.TextWidth(l));
-  const int x = p.X + 15 + o.PrzesuniecieX, y = p.Y - 15 - h * static_cast<int>(linie.size()) + o.PrzesuniecieY;
-  o.SzerokoscRamki = w + 6;
-  o.WysokoscRamki = h * static_cast<int>(linie.size()) + 4;
-  const StanRysunku& s = Rysunek();
-  c.Pen.Color = s.KolorGranatowy;
-  c.Pen.Width = 1;
-  c.Pen.Style = ui::psSolid;
-  c.MoveTo(p.X, p.Y);
-  c.LineTo(x, y + o.WysokoscRamki);
-  c.Brush.Style = ui::bsSolid;
-  c.Brush.Color = ui::clYellow;
-  c.Rectangle(x, y, x + o.SzerokoscRamki, y + o.WysokoscRamki);
-  c.Brush.Style = ui::bsClear;
-  c.Font.Color = s.KolorGranatowy;
-  for (std::size_t i = 0; i < linie.size(); ++i) c.TextOut(x + 3, y + 2 + h * static_cast<int>(i), linie[i]);
+  const ui::TSize r = RamkaRysunku();
+  RysujEtykieteOpisu(c, r.cx, r.cy, ui::clYellow, o, p, linie);
 }
 
 bool& PokazKonce() {

@@ -26,9 +26,9 @@ void RysujOdczytyPrzegubow(ui::Canvas& c, int szerokosc, int wysokosc);
 // a plane of three points show them.
 void RysujOsiePlaszczyzny(ui::Canvas& c, const TPunkt3& a, const TPunkt3& b, const TPunkt3& p3);
 
-// A read-out label: the lines in a yellow box above and to the right of
-// the point (moved by the read-out's own offset), a leader line to the
-// point; the box's size is kept in the read-out.
+// A read-out label: the lines in a yellow box beside the point, placed and
+// bounded as RysujEtykieteOpisu places it in the frame of the drawing
+// under way.
 void RysujEtykieteOdczytu(ui::Canvas& c, const ui::TPoint& p, const std::vector<std::string>& linie,
                           TOdczytRysunku& o);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
@@ -11,7 +12,9 @@
 #include "editor/geometria.h"
 #include "editor/komunikaty.h"
 #include "editor/nowy/okno/kolo_kuli.h"
+#include "editor/nowy/okno/podklad_cad_okna.h"
 #include "editor/siatka/siatka.h"
+#include "editor/okno/widok.h"
 
 namespace qd6::edytor {
 
@@ -130,6 +133,12 @@ TFormStartObszaru::TFormStartObszaru(Edytor& e, const char* klasa, const NazwyOb
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Utworzenie modelu");
   ButtonOK.OnClick = [this](ui::Component*) { Zatwierdz(); };
+  SpeedButtonCAD.SetBounds(146, 296, 110, 28);
+  SpeedButtonCAD.SetCaption("Podkład CAD");
+  SpeedButtonCAD.SetHint("Wczytanie pliku DXF jako podkładu CAD");
+  SpeedButtonCAD.OnClick = [this](ui::Component*) { PodkladCADClick(); };
+  OpenDialogCAD.Filter = "Podkład DXF|*.dxf";
+  OpenDialogCAD.Title = "Podkład CAD";
 
   // The number fields: cells and divisions, shape, thickness.
   EditdX.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszPola(EditdX, k, Podzialy(), false, " m"); };
@@ -579,18 +588,81 @@ bool UtworzObszarStartowy(Edytor& e, const WyborObszaru& w) {
 
 namespace qd6::edytor {
 
+// "Podkład CAD": the drawing chosen in the task's folder, imported and
+// placed in the plane of the model's region; after the placement's OK the
+// shape fields take its width and height, so that the region "Prosty"
+// covers it, and the kinds that cannot lie on it are disabled.
+void TFormStartObszaru::PodkladCADClick() {
+  TNaglowekZadania& h = e_.Naglowek();
+  auto przyjety = [this](const ZakresPodkladu& z) {
+    PodkladWczytany = true;
+    SpeedButtonCAD.SetEnabled(false);
+    EditX.SetText(FormatujWartosc(0, 4, 4, z.xmax - z.xmin) + " m");
+    EditY.SetText(FormatujWartosc(0, 4, 4, z.ymax - z.ymin) + " m");
+    for (ui::RadioButton* r : {&RadioLuk, &RadioKolo, &RadioElipsa, &RadioPliki}) r->SetEnabled(false);
+    if (PodkladZPelnymZakresem() && !SpeedButtonMax.Down()) {
+      SpeedButtonMax.SetDown(true);
+      ZakresOpcji();
+    }
+  };
+  // The task's underlay already in memory (a fragment cut from a drawing):
+  // its placement again.
+  if (!PodkladWczytany && !Widok().LinieCAD.empty() && e_.Pliki().CAD.Istnieje() && UmiescPodklad) {
+    SetVisible(false);
+    ZakresPodkladu z;
+    if (UmiescPodklad(z)) przyjety(z);
+    SetVisible(true);
+    ButtonOK.SetFocus();
+    return;
+  }
+  OpenDialogCAD.InitialDir = std::filesystem::path(e_.zadanie.Sciezka("CAD")).parent_path().string();
+  if (OpenDialogCAD.Execute() && ImportujPodklad) {
+    // The view turned to the underlay's plane, the underlay in it.
+    const int plaszczyzna = PlaszczyznaPodkladu();
+    UstawKierunekWidoku(false, plaszczyzna);
+    h.PlaszczyznaCAD = static_cast<std::uint8_t>(plaszczyzna);
+    SetVisible(false);
+    ZakresPodkladu z;
+    const UmieszczeniePodkladu u = ImportujPodklad(OpenDialogCAD.FileName, z, FragmentPodkladuDozwolony());
+    SetVisible(true);
+    if (u == UmieszczeniePodkladu::Fragment) {
+      // The window on the sketch comes first; the start follows it.
+      PodkladWczytany = true;
+      FragmentPodkladu = true;
+      SetModalResult(ui::mrOk);
+      return;
+    }
+    if (u == UmieszczeniePodkladu::Przyjete) przyjety(z);
+  }
+  ButtonOK.SetFocus();
+}
+
 bool StartObszaru(TFormDane& okno, TFormStartObszaru& d, const std::function<bool(WyborObszaru&)>& wybor) {
   Edytor& e = StanEdytora();
   TNaglowekZadania& h = e.Naglowek();
   const TNaglowekZadania przed = h;
   okno.ZapiszJako.SetVisible(false);
   okno.PanelMenu.SetVisible(false);
+  d.ImportujPodklad = [&okno](const std::string& plik, ZakresPodkladu& z, bool zFragmentem) {
+    return okno.PodkladCAD ? okno.PodkladCAD->Importuj(plik, z, zFragmentem) : UmieszczeniePodkladu::Odrzucone;
+  };
+  d.UmiescPodklad = [&okno](ZakresPodkladu& z) { return okno.PodkladCAD && okno.PodkladCAD->UmiescWczytany(z); };
   for (;;) {
     if (d.ShowModal() != ui::mrOk) {
+      // A start given up takes its underlay with it.
+      if (d.PodkladWczytany && okno.PodkladCAD) okno.PodkladCAD->Porzuc();
       h = przed;
       okno.PanelMenu.SetVisible(true);
       okno.PrzerwanyStart = true;
       okno.KoniecTrybuEdycji(false, false);
+      return false;
+    }
+    if (d.FragmentPodkladu && okno.PodkladCAD) {
+      // "Fragment" of the placement: a window cuts the drawing, then the
+      // plate's start opens again on the fragment.
+      okno.PanelMenu.SetVisible(true);
+      okno.PrzerwanyStart = false;
+      okno.PodkladCAD->RozpocznijFragment([&okno] { okno.NowyModelPlyty(); });
       return false;
     }
     if (d.Obszar() == KodObszaru::ZPlikow) {

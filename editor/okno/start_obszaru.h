@@ -12,7 +12,10 @@
 
 #include "common/rekordy_modelu.h"
 #include "editor/edytor.h"
+#include "editor/nowy/okno/podklad_cad_okna.h"
+#include "editor/podklad_dxf.h"
 #include "editor/siatka/parametry.h"
+#include "ui/dialogi.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 #include "ui/listy.h"
@@ -95,6 +98,19 @@ class TFormStartObszaru : public ui::Form {
   ui::Label LabelEnter{this, "LabelEnter"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  // "Podkład CAD": a DXF drawing imported and placed under the new model.
+  ui::SpeedButton SpeedButtonCAD{this, "SpeedButtonCAD"};
+  ui::OpenDialog OpenDialogCAD{this, "OpenDialogCAD"};
+  // Imports the drawing and places it by its dialog (offering "Fragment"
+  // when asked); the extents after its OK. And the placement dialog of the
+  // task's underlay again. Both set by the command that opens the dialog.
+  std::function<UmieszczeniePodkladu(const std::string& plik, ZakresPodkladu& zakres, bool zFragmentem)>
+      ImportujPodklad;
+  std::function<bool(ZakresPodkladu& zakres)> UmiescPodklad;
+  // An underlay was placed by this dialog (its file goes when the start is
+  // cancelled); "Fragment" of its placement closed the dialog.
+  bool PodkladWczytany = false;
+  bool FragmentPodkladu = false;
 
   // e: the editor whose task the dialog starts; klasa: the form's class
   // name; nazwy: the region buttons' names; klucz: the family's settings
@@ -134,6 +150,15 @@ class TFormStartObszaru : public ui::Form {
   void PodzialyObwodu();
   // "M" pressed or raised.
   virtual void ZakresOpcji();
+  // The plane of an underlay (3 XY, 2 XZ, 1 YZ), and whether "M" is
+  // pressed once it is placed.
+  virtual int PlaszczyznaPodkladu() const { return 3; }
+  virtual bool PodkladZPelnymZakresem() const { return true; }
+  // Whether the placement offers "Fragment" (the plate's start).
+  virtual bool FragmentPodkladuDozwolony() const { return false; }
+  // "Podkład CAD": the drawing placed, the shape fields its extents, the
+  // kinds that cannot lie on it disabled.
+  void PodkladCADClick();
   // The material button: steel down, concrete up.
   virtual void Material();
   // What circle type `typ` of the dialog is in the meshes' terms.

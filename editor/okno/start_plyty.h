@@ -46,6 +46,8 @@ class TFormStartPlyty : public TFormStartObszaru {
   OpisKola Kolo(int typ) const override { return {typ == 0 || typ == 2, typ == 1, typ == 3, typ == 1}; }
   bool ZatwierdzWlasne() override;
   bool BudujeKoloKuli() const override { return true; }
+  // The plate's underlay may be cut to a fragment of the drawing.
+  bool FragmentPodkladuDozwolony() const override { return true; }
   // Type C: the sweep refills the circumference list; the other types
   // take the arc field.
   void WybierzLuk() override;

@@ -81,6 +81,8 @@ TFormStartPowloki::TFormStartPowloki(Edytor& e, TFormDane* okno)
   };
   SpeedButtonAnuluj.SetBounds(300, 346, 75, 28);
   ButtonOK.SetBounds(384, 346, 75, 28);
+  SpeedButtonCAD.SetBounds(146, 346, 110, 28);
+  SpeedButtonCAD.SetCaption("CAD");
   OnActivate = [this](ui::Component*) { FormActivate(); };
 }
 

@@ -39,6 +39,9 @@ class TFormStartPowloki : public TFormStartObszaru {
   int ObwodKolaKuli() const override;
   bool ZatwierdzWlasne() override;
   void ZakresOpcji() override;
+  // The shell's underlay lies in its working plane; "M" stays as it is.
+  int PlaszczyznaPodkladu() const override { return Plaszczyzna(); }
+  bool PodkladZPelnymZakresem() const override { return false; }
 
  private:
   void FormActivate();

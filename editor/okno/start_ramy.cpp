@@ -1,6 +1,7 @@
 #include "editor/okno/start_ramy.h"
 
 #include <cmath>
+#include <filesystem>
 
 #include "common/typ_modelu.h"
 #include "common/komunikat.h"
@@ -12,6 +13,8 @@
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
+#include "editor/nowy/okno/podklad_cad.h"
+#include "editor/nowy/okno/podklad_cad_okna.h"
 #include "editor/okno/z_tekstu.h"
 #include "editor/porady.h"
 
@@ -76,6 +79,9 @@ TFormStartRamy::TFormStartRamy(bool siatka) : Form("TFormStartRamy") {
   SpeedButtonPliki.SetBounds(314, 12, 100, 25);
   SpeedButtonPliki.SetCaption("Czytaj z plików");
   SpeedButtonPliki.SetHint("Czytanie opisu modelu z plików dyskowych");
+  SpeedButtonCAD.SetBounds(314, 42, 100, 25);
+  SpeedButtonCAD.SetCaption("PodkładCAD");
+  SpeedButtonCAD.SetHint("Wczytanie pliku DXF jako podkładu CAD");
   CheckBoxNotka.SetBounds(216, 124, 190, 20);
   CheckBoxNotka.SetCaption("Utwórz od razu Notkę");
   LabelEnter.SetBounds(216, 150, 190, 16);
@@ -120,6 +126,7 @@ TFormStartRamy::TFormStartRamy(bool siatka) : Form("TFormStartRamy") {
     ZPlikow = true;
     SetModalResult(ui::mrOk);
   };
+  SpeedButtonCAD.OnClick = [this](ui::Component*) { PodkladCADClick(); };
   ButtonOK.OnClick = [this](ui::Component*) {
     ZapiszTekstRejestru(kKluczBelki, "Notka", CheckBoxNotka.Checked() ? "1" : "0");
     SetModalResult(ui::mrOk);
@@ -160,6 +167,30 @@ void TFormStartRamy::FormActivate() {
   const int rzut = h.RzutPlaski;
   ui::RadioButton& r = rzut == 1 ? RadioButtonYZ : rzut == 2 ? RadioButtonXZ : RadioButtonXY;
   r.SetChecked(true);
+}
+
+// "PodkładCAD": the drawing chosen, imported and placed; after the
+// placement's OK the area takes its extents and the level the working
+// level, and the underlay lies in the plane chosen. The dialog closes with
+// OK in every case, so the start goes on with the area in the boxes.
+void TFormStartRamy::PodkladCADClick() {
+  OpenDialog.Title = "Podkład CAD";
+  OpenDialog.Filter = "Podkład DXF|*.dxf";
+  OpenDialog.InitialDir = std::filesystem::current_path().string();
+  if (OpenDialog.Execute() && ImportujPodklad) {
+    TNaglowekZadania& h = StanEdytora().Naglowek();
+    h.PlaszczyznaCAD = RadioButtonXY.Checked() ? 3 : RadioButtonXZ.Checked() ? 2 : RadioButtonYZ.Checked() ? 1 : 3;
+    SetVisible(false);
+    ZakresPodkladu z;
+    if (ImportujPodklad(OpenDialog.FileName, z)) {
+      SpeedButtonCAD.SetEnabled(false);
+      EditX.SetText(Metry(FormatujWartosc(0, 4, 4, z.xmax - z.xmin)));
+      EditY.SetText(Metry(FormatujWartosc(0, 4, 4, z.ymax - z.ymin)));
+      EditZ.SetText(Metry(FormatujWartosc(0, 4, 4, h.GlebokoscPlaszczyzny)));
+    }
+    SetVisible(true);
+  }
+  SetModalResult(ui::mrOk);
 }
 
 void TFormStartRamy::PokazOczka() {
@@ -240,9 +271,13 @@ bool TFormDane::NowyModelRamy() {
   ZapiszJako.SetVisible(false);
   bool siatka = false;
   CzytajFlageRejestru(kKluczBelki, "Siatka", siatka);
+  h.PunktyCAD = 2;
   // 2.
   PanelMenu.SetVisible(false);
   TFormStartRamy d(siatka);
+  d.ImportujPodklad = [this](const std::string& plik, ZakresPodkladu& z) {
+    return PodkladCAD && PodkladCAD->ImportujIUmiesc(plik, z);
+  };
   const int wynik = d.ShowModal();
   PanelMenu.SetVisible(true);
   if (wynik != ui::mrOk) {
@@ -251,6 +286,8 @@ bool TFormDane::NowyModelRamy() {
     return false;
   }
   PrzerwanyStart = false;
+  // The working level, and the grid.
+  h.GlebokoscPlaszczyzny = static_cast<float>(TekstNaLiczbe(d.EditZ.Text()));
   h.OczkoX = static_cast<float>(TekstNaLiczbe(d.EditdX.Text()));
   h.OczkoY = static_cast<float>(TekstNaLiczbe(d.EditdY.Text()));
   ZapiszFlageRejestru(kKluczBelki, "Siatka", d.CheckBoxSiatka.Checked());
@@ -276,6 +313,12 @@ bool TFormDane::NowyModelRamy() {
   TrybWyboru = true;
   TekstPolecenia = "Wybierz węzeł początkowy";
   if (EdycjaGeometrii) EdycjaGeometrii->RozpocznijDodawaniePretow(false);
+  // The work area X × Y fills the sketch (the underlay's lines follow).
+  const double ax = TekstNaLiczbe(d.EditX.Text()), ay = TekstNaLiczbe(d.EditY.Text());
+  if (ax > 0 || ay > 0) {
+    DopasujSkaleNowegoModelu(ax, ay);
+    RzutujPodkladCAD(e);
+  }
   Przerysuj();
   NapisNaSzkicu("Kliknij w dowolnym miejscu", Rysunek().KolorFioletowy, PaintBoxSzkic.Height() / 2);
   return false;

@@ -1,7 +1,12 @@
 #pragma once
 // The start of a bar-model task (trusses, frames, grillages): the dialog
 // "Obszar początkowy" with the work area, the working plane, the snap grid,
-// and the start from text files.
+// the start from text files and the start on a CAD underlay.
+#include <functional>
+#include <string>
+
+#include "editor/podklad_dxf.h"
+#include "ui/dialogi.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 #include "ui/pojemniki.h"
@@ -32,6 +37,8 @@ class TFormStartRamy : public ui::Form {
   ui::RadioButton RadioButtonXZ{&GroupBoxPole, "RadioButtonXZ"};
   ui::RadioButton RadioButtonYZ{&GroupBoxPole, "RadioButtonYZ"};
   ui::SpeedButton SpeedButtonPliki{this, "SpeedButtonPliki"};
+  ui::SpeedButton SpeedButtonCAD{this, "SpeedButtonCAD"};
+  ui::OpenDialog OpenDialog{this, "OpenDialog"};
   ui::CheckBox CheckBoxNotka{this, "CheckBoxNotka"};
   ui::Label LabelEnter{this, "LabelEnter"};
   ui::Button ButtonOK{this, "ButtonOK"};
@@ -42,6 +49,9 @@ class TFormStartRamy : public ui::Form {
 
   // "Czytaj z plików" closed the dialog.
   bool ZPlikow = false;
+  // "PodkładCAD": imports the drawing and places it by its dialog; true
+  // after its OK, with the placed extents (set by the command).
+  std::function<bool(const std::string& plik, ZakresPodkladu& zakres)> ImportujPodklad;
 
  private:
   void FormActivate();
@@ -55,6 +65,7 @@ class TFormStartRamy : public ui::Form {
   void StrzalkaOczka(ui::Edit& pole, const ui::Edit& obszar, ui::UDBtnType b);
   void UstawOczka();
   void PokazOczka();
+  void PodkladCADClick();
 };
 
 }  // namespace qd6::edytor

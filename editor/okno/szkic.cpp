@@ -30,6 +30,9 @@
 #include "editor/podpory/okno/rysunek_podloza.h"
 #include "editor/obliczenia/obliczenia.h"
 #include "editor/okno/widok.h"
+#include "editor/nowy/okno/podklad_cad.h"
+#include "editor/edycja/okno/podwojne_okna.h"
+#include "editor/edycja/okno/rysunek_imperfekcji.h"
 #include "platform/pliki.h"
 
 namespace qd6::edytor {
@@ -385,11 +388,9 @@ void RysujSiatkePomocnicza(ui::Canvas& c, int szerokosc, int wysokosc) {
 }
 
 void PiszNaSzkicu(ui::Canvas& c, int szerokosc, ui::Color kolor, const std::string& tekst, int y) {
-  c.Font.Size = 12;
-  c.Font.Style = ui::fsBold;
-  c.Font.Color = kolor;
-  c.Brush.Style = ui::bsClear;
-  c.TextOut(szerokosc / 2 - c.TextWidth(tekst) / 2, y, tekst);
+  // Centred across the sketch and on the line y, on the sketch's background.
+  UstawPioroSzkicu(c, 1, ui::clRed, ui::psSolid, 12, kolor, ui::fsBold, Stan().KolorTla, ui::bsSolid);
+  c.TextOut(szerokosc / 2 - c.TextWidth(tekst) / 2, y - c.TextHeight("H") / 2, tekst);
 }
 
 void RysujModelSzkicu(ui::Canvas& c, int, int) {
@@ -533,6 +534,9 @@ void RysujIkonyWezlowSiatki(ui::Canvas& c, int szerokosc, int wysokosc) {
 
 void RysujSzkicModelu(ui::Component*, ui::Canvas& c, int szerokosc, int wysokosc) {
   StanRysunku& s = Stan();
+  s.SzerokoscRamki = szerokosc;
+  s.WysokoscRamki = wysokosc;
+  if (s.CelRysunku == 0) ++s.NumerOdrysowania;
   Edytor& e = StanEdytora();
   const TNaglowekZadania& h = e.Naglowek();
   // 1. The periodic autosave.
@@ -553,8 +557,11 @@ void RysujSzkicModelu(ui::Component*, ui::Canvas& c, int szerokosc, int wysokosc
   }
   // 9. A model without nodes.
   if (h.LiczbaWezlow <= 0) {
+    // A new model is drawn on its underlay.
+    if (PodkladNaSzkicu(e)) RysujPodkladCAD(c);
     RysujSymbolOsi(c, szerokosc, wysokosc);
     if (s.SiatkaWybor && h.RzutPlaski != 0) RysujSiatkePomocnicza(c, szerokosc, wysokosc);
+    if (s.CelRysunku == 0 && !s.OpisWyboru.empty()) RysujOpisWyboru(c, szerokosc, s.OpisWyboru);
     return;
   }
   // 4. The layers of the model, in their fixed order.
@@ -593,6 +600,8 @@ void RysujSzkicModelu(ui::Component*, ui::Canvas& c, int szerokosc, int wysokosc
     if (s.NumeryWezlow) RysujNumeryWezlow(c);
     if (s.NumeryPretow) RysujNumeryPretow(c);
     if (s.NumeryPlaskich) RysujNumeryPlaskich(c);
+    // The running command's prompt: a repaint does not wipe it.
+    if (s.CelRysunku == 0 && !s.OpisWyboru.empty()) RysujOpisWyboru(c, szerokosc, s.OpisWyboru);
     if (s.PokazOdczytyWez) OpiszWskazaneWezly(c, szerokosc, wysokosc);
     if (s.PokazOdczytyBel) OpiszWskazanePrety(c, szerokosc, wysokosc);
     if (s.PokazOdczytyPl) OpiszWskazanePlaskie(c, szerokosc, wysokosc);
@@ -608,8 +617,16 @@ void RysujSzkicModelu(ui::Component*, ui::Canvas& c, int szerokosc, int wysokosc
     if (e.Podpory.Wiezy.PokazSymetrie) RysujSymetrie(c, szerokosc, wysokosc);
     if (e.Podpory.Wiezy.PokazZalezne) RysujWezlyZalezne(c);
     OpiszElementy(c, szerokosc, wysokosc);
+    // Imperfections, then the underlay.
+    if (s.PokazImp) RysujImperfekcje(c);
+    if (s.PokazOdczytyImp) {
+      RysujOdczytyPrzemieszczenImperfekcji(c, szerokosc, wysokosc);
+      RysujOdczytyOpisuImperfekcji(c, szerokosc, wysokosc);
+    }
+    if (PodkladNaSzkicu(e)) RysujPodkladCAD(c);
     if (s.PokazPodwojnePre) RysujPodwojnePrety(c);
     if (s.PokazPodwojnePow) RysujPodwojnePlaskie(c);
+    if (s.PokazOdczytyPodwojnych) RysujOdczytyPodwojnych(c);
     if (s.PokazWsp) RysujOdczytWspolrzednych(c, szerokosc, wysokosc);
     // The current list's labels.
     switch (e.Opisy.RodzajListy) {

@@ -10,6 +10,7 @@
 #include "common/obroty.h"
 #include "common/rejestr.h"
 #include "editor/edytor.h"
+#include "editor/nowy/okno/podklad_cad.h"
 #include "editor/obliczenia/obliczenia.h"
 
 namespace qd6::edytor {
@@ -164,6 +165,8 @@ void DopasujRysunek(std::int32_t xc, std::int32_t yc, double du, double dv) {
     const std::int32_t d = el.Wezly[3] > 0 ? 4 : 3;
     w.PunktySrodkowPlaskich[i] = {sx / d, sy / d};
   }
+  // The CAD underlay's lines and snap points follow the view.
+  RzutujPodkladCAD(e);
 }
 
 ui::TPoint RzutujPunkt(const TPunkt3& p) {
@@ -200,6 +203,7 @@ void PrzesunWidok(std::int32_t dx, std::int32_t dy) {
       p.X += dx;
       p.Y += dy;
     }
+  for (auto& l : w.LinieCADEkranu) l = {l[0] + dx, l[1] + dy, l[2] + dx, l[3] + dy};
 }
 
 void UstawKierunekWidoku(bool aksonometria, int kod) {
@@ -240,6 +244,15 @@ bool RzutujNaPlaszczyzne(Edytor& e, const TPunkt3& a, const TPunkt3& b, const TP
 
 void OdswiezSzkic() {
   StanWidoku& w = Stan();
+  // "Cały zarys CAD": the view fitted to the underlay alone, the model laid
+  // over it in its own coordinates.
+  if (w.CalyZarysCAD && CzytajPodkladCAD(StanEdytora())) {
+    w.ZakresWezlow = {};
+    w.ZakresRzutu = {};
+    ObliczRzutyWszystkichWezlow();
+    DopasujRysunek(DivObc(w.SzerokoscSzkicu, 2), DivObc(w.WysokoscSzkicu, 2), w.ZakresCAD[1] / 2, w.ZakresCAD[3] / 2);
+    return;
+  }
   ObliczZakresWezlow();
   UstawWidocznoscWezlow();
   DopasujRysunek(DivObc(w.SzerokoscSzkicu, 2), DivObc(w.WysokoscSzkicu, 2), w.SrodekRzutu[0], w.SrodekRzutu[1]);

@@ -24,6 +24,12 @@
 #include "editor/okno/rysunek_przegubow.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
+#include "editor/nowy/okno/podklad_cad.h"
+#include "editor/edycja/okno/podwojne_okna.h"
+#include "editor/edycja/okno/szukanie_okna.h"
+#include "editor/edycja/okno/uklady_okna.h"
+#include "editor/edycja/okno/ksztalty_wezlow_okna.h"
+#include "editor/edycja/okno/zamiana_pretow_okna.h"
 #include "editor/typy.h"
 #include "ui/aplikacja.h"
 #include "editor/porady.h"
@@ -31,18 +37,6 @@
 namespace qd6::edytor {
 
 namespace {
-
-const char* NazwaNarzedzia(NarzedzieWyboru n) {
-  switch (n) {
-    case NarzedzieWyboru::Okno: return "Okno";
-    case NarzedzieWyboru::Odcinek: return "Dwa punkty";
-    case NarzedzieWyboru::Lamana: return "Punkty";
-    case NarzedzieWyboru::Luk: return "Trzy punkty";
-    case NarzedzieWyboru::Wielokat: return "Wielokąt";
-    case NarzedzieWyboru::Plaszczyzna: return "Trzy węzły";
-  }
-  return "";
-}
 
 // The sketch points of every node and bar in the view as it stands: new
 // items get their places without the view being fitted again, so what the
@@ -132,11 +126,24 @@ EdycjaOkna::EdycjaOkna(TFormDane& okno)
       NowaWartoscWybor(&PopupMenuWybor, "NowaWartoscWybor", "Nowa wartość"),
       ZakonczWybor(&PopupMenuWybor, "ZakonczWybor", "Zakończ"),
       okno_(okno) {
+  PokazWspWezlow = std::make_unique<ui::MenuItem>(&okno.Rozne, "PokazWspWezlow", "Współrzędne");
+  PokazWspWezlow->OnClick = [this](ui::Component*) {
+    StanRysunku& r = Rysunek();
+    r.PokazWspWezlow = !r.PokazWspWezlow;
+    PokazWspWezlow->SetChecked(r.PokazWspWezlow);
+  };
   PodlaczPrzyciski();
   PodlaczMysz();
   PodlaczPrzeguby();
   PodlaczElementy();
+  Podwojne = std::make_unique<PodwojneOkna>(okno, *this);
+  Szukanie = std::make_unique<SzukanieOkna>(okno, *this);
+  Uklady = std::make_unique<UkladyOkna>(okno, *this);
+  KsztaltyWezlow = std::make_unique<KsztaltyWezlowOkna>(okno, *this);
+  ZamianaPretow = std::make_unique<ZamianaPretowOkna>(okno, *this);
 }
+
+EdycjaOkna::~EdycjaOkna() = default;
 
 void EdycjaOkna::PodlaczPrzyciski() {
   auto pokaz = [](ui::PopupMenu& m) {
@@ -358,6 +365,27 @@ void EdycjaOkna::PodlaczMysz() {
   okno_.PaintBoxSzkic.OnPaint = [this](ui::Component* c) {
     if (malujWidoku_) malujWidoku_(c);
     RysujWybrane();
+  };
+  // While points are picked the rubber line follows the mouse: the last one
+  // drawn again (not-XOR) is gone, unless a repaint or a new point came
+  // between; then the feedback at the new place.
+  ui::MouseMoveEvent ruch = okno_.PaintBoxSzkic.OnMouseMove;
+  okno_.PaintBoxSzkic.OnMouseMove = [this, ruch](ui::Component* c, ui::ShiftState s, int x, int y) {
+    if (ruch) ruch(c, s, x, y);
+    Edytor& e = StanEdytora();
+    const auto& pw = e.Edycja.PunktyWyboru;
+    if (e.Edycja.Polecenie == PolecenieEdycji::Brak || gumka_ || pw.empty()) {
+      mysz_ = {};
+      return;
+    }
+    ui::Canvas& plotno = okno_.PaintBoxSzkic.Canvas();
+    // Any repaint of the sketch (a window paint or a command's own) has
+    // taken the last rubber line away already.
+    if (punktyGumki_ == pw.size() && odrysowanieGumki_ == Rysunek().NumerOdrysowania) RysujGumke(plotno, mysz_);
+    mysz_ = {x, y};
+    punktyGumki_ = pw.size();
+    PokazWspolrzedneMyszy(plotno, mysz_);
+    odrysowanieGumki_ = Rysunek().NumerOdrysowania;
   };
   okno_.PaintBoxSzkic.OnMouseDown = [this](ui::Component* c, ui::MouseButton b, ui::ShiftState s, int x, int y) {
     Edytor& e = StanEdytora();
@@ -594,6 +622,14 @@ void EdycjaOkna::PunktKlikniecia(Edytor& e, int x, int y) {
     if (naPlaszczyznie) s.PunktyWyboru.push_back({0, x, y, p.x, p.y, p.z});
     return;
   }
+  if (n == 0 && s.Polecenie == PolecenieEdycji::DodajPrety && Widok().PokazCAD) {
+    // "[A] Podkład CAD": the node at the nearest end of an underlay line.
+    n = WezelNaPodkladzie(e, x, y);
+    if (n > 0) {
+      OdswiezPunktyEkranu(e);
+      okno_.Przerysuj();
+    }
+  }
   if (n == 0 && s.Polecenie == PolecenieEdycji::DodajPrety && Rysunek().SiatkaWybor && naPlaszczyznie &&
       PunktSiatki(e.Naglowek(), p)) {
     // "Siatka": the node at the nearest grid crossing, made or reused.
@@ -757,11 +793,13 @@ void EdycjaOkna::Klikniecie(Edytor& e) {
         break;
       }
       WykonajWybor(e);
-      if (!e.ZbiorWyboru.empty() && s.WykonajNaWezlach) s.WykonajNaWezlach();
+      // Copies: a command may start its next pick, which replaces the hook.
+      if (!e.ZbiorWyboru.empty())
+        if (auto wykonaj = s.WykonajNaWezlach) wykonaj();
       break;
     case PolecenieEdycji::WyborPretowDlaPolecenia:
       WykonajWybor(e);
-      if (s.WykonajNaWezlach) s.WykonajNaWezlach();
+      if (auto wykonaj = s.WykonajNaWezlach) wykonaj();
       break;
     case PolecenieEdycji::Luk:
       // A generated arc ends the command; bars on the nodes already on an
@@ -1099,39 +1137,7 @@ void EdycjaOkna::Prompt(const std::string& tekst) {
   if (panele.size() < 14) panele.resize(14);
   panele[7].Text = tekst;
   panele[7].Width = tekst.empty() ? 0 : static_cast<int>(tekst.size()) * 7 + 20;
-  ui::Canvas& c = okno_.PaintBoxSzkic.Canvas();
-  const int szer = okno_.PaintBoxSzkic.Width();
-  const StanRysunku& r = Rysunek();
-  c.Pen.Mode = ui::pmCopy;
-  c.Brush.Style = ui::bsSolid;
-  c.Brush.Color = r.KolorTla;
-  c.Font.Size = 10;
-  c.Font.Style = tekst.empty() ? ui::FontStyles{0} : ui::FontStyles{ui::fsBold};
-  c.Font.Color = r.KolorCzerwony;
-  c.FillRect({szer / 4, 0, 3 * szer / 4, c.TextHeight("T") + 4});
-  c.Brush.Style = ui::bsClear;
-  if (!tekst.empty()) c.TextOut(szer / 2 - c.TextWidth(tekst) / 2, 2, tekst);
-  const Edytor& e = StanEdytora();
-  if (e.Edycja.Polecenie != PolecenieEdycji::Brak) {
-    std::string n = NazwaNarzedzia(e.Edycja.Narzedzie);
-    // Defining a meshing region, the polyline picks mesh nodes and the
-    // polygon points of the screen.
-    if (e.Edycja.Polecenie == PolecenieEdycji::ObszarCzworokat || Widok().GenerowanieObszaru) {
-      if (e.Edycja.Narzedzie == NarzedzieWyboru::Lamana) n = "Węzły siatki";
-      if (e.Edycja.Narzedzie == NarzedzieWyboru::Wielokat) n = "Punkty ekranu";
-    }
-    c.Font.Style = 0;
-    c.TextOut(szer - c.TextWidth(n) - 5, 2, n);
-  }
-  // The bar commands that divide say into how many parts.
-  const bool podzial = e.Edycja.Polecenie == PolecenieEdycji::DodajPrety ||
-                       e.Edycja.Polecenie == PolecenieEdycji::PodzielPrety;
-  if (podzial && e.Edycja.LiczbaCzesci > 0) {
-    std::string t = "Podział: " + std::to_string(e.Edycja.LiczbaCzesci);
-    if (e.LiczbaPlaskich() > 0) t += " lub z odcinka wyboru";
-    c.Font.Style = 0;
-    c.TextOut(3, 2, t);
-  }
+  RysujOpisWyboru(okno_.PaintBoxSzkic.Canvas(), okno_.PaintBoxSzkic.Width(), tekst);
 }
 
 // The picked points as small squares (the picked bars are the painter's).

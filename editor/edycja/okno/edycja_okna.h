@@ -16,6 +16,11 @@
 namespace qd6::edytor {
 
 class TFormDane;
+class PodwojneOkna;
+class SzukanieOkna;
+class UkladyOkna;
+class KsztaltyWezlowOkna;
+class ZamianaPretowOkna;
 struct Edytor;
 
 // Whether the sketch point (x, y) lies inside the outline of plane element
@@ -25,6 +30,7 @@ bool WewnatrzZarysu(std::int32_t n, int x, int y);
 class EdycjaOkna {
  public:
   explicit EdycjaOkna(TFormDane& okno);
+  ~EdycjaOkna();
 
   // "Elementy" (bars).
   ui::PopupMenu PopupMenuPrety;
@@ -118,6 +124,26 @@ class EdycjaOkna {
   // krok" of the nodes menu.
   ui::MenuItem CofnijWybor{&PopupMenuWybor, "CofnijWybor", "Cofnij"};
   ui::MenuItem CofnijWezly{&PopupMenuWezly, "CofnijWezly", "Cofnij o krok"};
+  // "Współrzędne" of the Show menu's "Różne": the corners of a region being
+  // picked are labelled with their coordinates.
+  std::unique_ptr<ui::MenuItem> PokazWspWezlow;
+  // The "Podwójne" submenus of the bar and plane-element menus
+  // (editor/edycja/okno/podwojne_okna.*).
+  std::unique_ptr<PodwojneOkna> Podwojne;
+  // The node, bar and plane-element searches and "Lista węzłów" of the
+  // Show menu (editor/edycja/okno/szukanie_okna.*).
+  std::unique_ptr<SzukanieOkna> Szukanie;
+  // "Układy węzłowe" of the nodes menu (editor/edycja/okno/uklady_okna.*).
+  std::unique_ptr<UkladyOkna> Uklady;
+  // The nodes moved onto an ellipse, a cylinder or a plane and arcs given
+  // a new radius (editor/edycja/okno/ksztalty_wezlow_okna.*).
+  std::unique_ptr<KsztaltyWezlowOkna> KsztaltyWezlow;
+  // The cables-or-halves popup of the calculate command
+  // (editor/edycja/okno/zamiana_pretow_okna.*).
+  std::unique_ptr<ZamianaPretowOkna> ZamianaPretow;
+  // The sketch points of the nodes and bars refreshed after a change of the
+  // model, the sketch repainted.
+  void PoZmianie(Edytor& e);
 
   // The new-bar chain that the start of a new frame leaves waiting for its
   // first node.
@@ -143,6 +169,10 @@ class EdycjaOkna {
   // PunktyWyboru to `wykonaj`, and the pick goes on for the next three
   // until "Zakończ".
   void RozpocznijWyborPlaszczyzna(const std::string& prompt, std::function<void()> wykonaj);
+  // A command's dialog at the stored dialog position, the main window's
+  // buttons off while it is open and back on when it is cancelled; true
+  // on "OK".
+  bool PokazDialog(ui::Form& d);
   // A command's own "Nowa wartość" of the pick popup: set (with the item's
   // caption) after its pick has started, cleared when the next one starts.
   void UstawNowaWartosc(const std::string& podpis, std::function<void()> polecenie);
@@ -169,10 +199,6 @@ class EdycjaOkna {
   // A hinge of kind 2, 3 or 7 described in its dialog, stored as a type and
   // put at the ends of the picked bars.
   void ZadajPrzeguby(std::uint8_t rodzaj, const char* naglowek);
-  // A command's dialog at the stored dialog position, the main window's
-  // buttons off while it is open and back on when it is cancelled; true
-  // on "OK".
-  bool PokazDialog(ui::Form& d);
   // "Usuń wybrane" (hinges) or "Usuń końce": the pick of the bars that
   // have one.
   void RozpocznijUsuwaniePrzegubow(bool konce);
@@ -218,6 +244,11 @@ class EdycjaOkna {
   ui::NotifyEvent zakonczWidoku_, malujWidoku_;
   ui::TPoint nacisniecie_{};
   bool gumka_ = false;
+  // The mouse point of the rubber line on the sketch ((0, 0) when none is
+  // drawn) and the picked points it was drawn for.
+  ui::TPoint mysz_{};
+  std::size_t punktyGumki_ = 0;
+  std::uint32_t odrysowanieGumki_ = 0;  // the sketch's repaint the rubber line was drawn on
   // The merge radius of "Razem automat" (m; 0 until the first, which takes
   // the pick tolerance).
   double promienSasiedztwa_ = 0;
@@ -233,7 +264,6 @@ class EdycjaOkna {
   void Klikniecie(Edytor& e);
   void PunktKlikniecia(Edytor& e, int x, int y);
   void Zakoncz();
-  void PoZmianie(Edytor& e);
   void Prompt(const std::string& tekst);
   void RysujWybrane();
   // "Zakończ" on an arch of three picks: the concentric arch of the three.

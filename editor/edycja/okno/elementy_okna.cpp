@@ -10,6 +10,7 @@
 #include "editor/edycja/edycja.h"
 #include "editor/edycja/okno/dialogi_edycji.h"
 #include "editor/edycja/okno/edycja_okna.h"
+#include "editor/edycja/okno/ksztalty_wezlow_okna.h"
 #include "editor/edycja/przesuniecie_modelu.h"
 #include "editor/edycja/przeksztalcenia.h"
 #include "editor/edycja/ustawienia_wyboru.h"
@@ -142,6 +143,7 @@ void EdycjaOkna::PodlaczElementy() {
                           (std::fabs(m.x) > prog || std::fabs(m.y) > prog || std::fabs(m.z) > prog));
     PrzesunDo0.SetCaption(ModelPrzestrzenny(e.TypModelu()) ? "Przesuń do pkt.[0,0,0]" : "Przesuń do pkt.[0,0]");
     CofnijWezly.SetVisible(CofnijDostepne());
+    if (KsztaltyWezlow) KsztaltyWezlow->UstawWidocznosc(e);
   };
   PrzesunDo0.OnClick = [this](ui::Component*) {
     Edytor& e = StanEdytora();

@@ -3,13 +3,17 @@
 // in editor/edycja/fragmenty.*.
 #include "editor/edycja/okno/fragmenty_okna.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
 #include "common/komunikat.h"
 #include "common/plik_tekstowy.h"
+#include "common/typ_modelu.h"
 #include "editor/edycja/fragmenty.h"
+#include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edytor.h"
+#include "editor/przekroje/grubosci.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/usuwanie.h"
@@ -73,12 +77,39 @@ FragmentyOkna::FragmentyOkna(TFormDane& okno)
       CofnijF(&PopupMenuFragment, "CofnijF", "Cofnij"),
       ZapiszFragment(&PopupMenuFragment, "ZapiszFragment", "Zapisz fragment"),
       ZapisaneFrag(&PopupMenuFragment, "ZapisaneFrag", "Zapisane fragmenty"),
+      TylkoSlupy(&PopupMenuFragment, "tylkoSlupy", "tylko Słupy"),
+      TylkoSciany(&PopupMenuFragment, "tylkoSciany", "tylko Ściany"),
+      TylkoGrunt(&PopupMenuFragment, "TylkoGrunt", "tylko na Podłożu"),
+      Frag3D(&PopupMenuFragment, "Frag3D", "Wybór 3D"),
+      FragStozek(&PopupMenuFragment, "FragStozek", "Stożek"),
+      WyborObszaru(&PopupMenuFragment, "WyborObszaru", "&Wybór obszaru"),
+      FragPlaszczyzna(&PopupMenuFragment, "FragPlaszczyzna", "&Płaszczyzna"),
+      FragWalec(&PopupMenuFragment, "FragWalec", "Walec"),
+      FragMat(&PopupMenuFragment, "FragMat", "Materiały.."),
+      FragPrz(&PopupMenuFragment, "FragPrz", "Prze&kroje.."),
+      FragGrub(&PopupMenuFragment, "FragGrub", "&Grubości.."),
+      PopupMenuZosUs(&okno, "PopupMenuZosUs"),
+      UsunFrag(&PopupMenuZosUs, "UsunFrag", "Usunąć"),
+      ZostawFrag(&PopupMenuZosUs, "ZostawFrag", "Zostawić"),
       UpDownPrz(&okno.PanelMenu, "UpDownPrz"),
       okno_(okno) {
   CalyModelFrag.SetChecked(true);
   CalyModelFrag.OnClick = [this](ui::Component*) { CalyModelFragClick(); };
   CofnijF.OnClick = [this](ui::Component*) { CofnijFClick(); };
   ZapiszFragment.OnClick = [this](ui::Component*) { ZapiszFragmentClick(); };
+  TylkoSlupy.OnClick = [this](ui::Component*) { TylkoPodporyClick(3); };
+  TylkoSciany.OnClick = [this](ui::Component*) { TylkoPodporyClick(4); };
+  TylkoGrunt.OnClick = [this](ui::Component*) { TylkoGruntClick(); };
+  Frag3D.OnClick = [this](ui::Component*) { Frag3DClick(); };
+  FragStozek.OnClick = [this](ui::Component*) { FragStozekClick(); };
+  WyborObszaru.OnClick = [this](ui::Component*) { WyborObszaruClick(); };
+  FragPlaszczyzna.OnClick = [this](ui::Component*) { FragPlaszczyznaClick(false); };
+  FragWalec.OnClick = [this](ui::Component*) { FragPlaszczyznaClick(true); };
+  FragMat.OnClick = [this](ui::Component*) { FragmentWgListyClick(7); };
+  FragPrz.OnClick = [this](ui::Component*) { FragmentWgListyClick(8); };
+  FragGrub.OnClick = [this](ui::Component*) { FragmentWgListyClick(9); };
+  UsunFrag.OnClick = [this](ui::Component*) { ZostawLubUsun(true); };
+  ZostawFrag.OnClick = [this](ui::Component*) { ZostawLubUsun(false); };
   // The arrows beside the button, which gives them its right end.
   ui::SpeedButton& b = okno.SpeedButtonFragment;
   b.SetBounds(b.Left(), b.Top(), b.Width() - 18, b.Height());
@@ -102,19 +133,35 @@ void FragmentyOkna::MenuFragmentu() {
   }
   ZapisaneFrag.SetVisible(!zapisane.empty());
   CofnijF.SetVisible(!e.Edycja.PoprzednieFragmenty.empty());
+  TylkoSlupy.SetVisible(JestTypPodpory(e, 3));
+  TylkoSciany.SetVisible(JestTypPodpory(e, 4));
+  const TypModeluZadania t = e.TypModelu();
+  TylkoGrunt.SetVisible((t == TypModeluZadania::Plyta || (t == TypModeluZadania::Powloka && e.LiczbaPlaskich() > 0)) &&
+                        SaPlaskieNaPodlozu(e));
+  Frag3D.SetVisible(t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka);
+  const bool przestrzenny = t == TypModeluZadania::Krata3D || t == TypModeluZadania::Rama3D ||
+                           t == TypModeluZadania::Powloka;
+  for (ui::MenuItem* m : {&FragStozek, &FragPlaszczyzna, &FragWalec}) m->SetVisible(przestrzenny);
+  // By materials with more than one material, by sections or thicknesses
+  // with more than one and an element of theirs shown.
+  const auto jest = [](const std::vector<std::uint8_t>& v) { return std::any_of(v.begin(), v.end(), [](auto f) { return f != 0; }); };
+  FragMat.SetVisible(e.Pliki().MAT.LiczbaRekordow() > 1);
+  FragPrz.SetVisible(e.Pliki().PRZ.LiczbaRekordow() > 1 && jest(e.WidocznePrety));
+  FragGrub.SetVisible(e.Pliki().GRU.LiczbaRekordow() > 1 && jest(e.WidocznePlaskie));
   CalyModelFrag.SetChecked(!FragmentPokazany(e));
   const ui::TPoint p = ui::Mouse().CursorPos();
   PopupMenuFragment.Popup(p.X, p.Y);
 }
 
-void FragmentyOkna::PoZmianieFragmentu() {
+void FragmentyOkna::PoZmianieFragmentu(const std::string& panel) {
   const Edytor& e = StanEdytora();
   const bool pokazany = FragmentPokazany(e);
   okno_.SpeedButtonFragment.GetFont().Color = pokazany ? ui::clPurple : ui::clBlue;
   CalyModelFrag.SetChecked(!pokazany);
+  if (!pokazany) Odznacz(nullptr);
   auto& panele = okno_.StatusBar1.Panels;
   if (panele.size() > 7) {
-    panele[7].Text = pokazany ? "Fragment" : "";
+    panele[7].Text = pokazany ? panel : "";
     panele[7].Width = pokazany ? 70 : 0;
   }
   okno_.UstawZakresOpcji();
@@ -150,6 +197,241 @@ void FragmentyOkna::ZapiszFragmentClick() {
   d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
   if (d.ShowModal() != ui::mrOk) return;
   DopiszFragment(e, d.EditOpis.Text());
+}
+
+void FragmentyOkna::Odznacz(const ui::MenuItem* oprocz) {
+  for (ui::MenuItem* m : {&TylkoSlupy, &TylkoSciany, &TylkoGrunt}) m->SetChecked(m == oprocz);
+  okno_.TylkoBelki.SetChecked(false);
+  okno_.TylkoPlyty.SetChecked(false);
+  if (oprocz) CalyModelFrag.SetChecked(false);
+}
+
+void FragmentyOkna::TylkoPodporyClick(std::uint8_t rodzaj) {
+  Edytor& e = StanEdytora();
+  if (!FragmentTylkoPodpory(e, rodzaj)) {
+    KomunikatEdytora("UWAGA", "Brak elementów do pokazania", "");
+    return;
+  }
+  Odznacz(rodzaj == 3 ? &TylkoSlupy : &TylkoSciany);
+  // The supports alone, seen whole.
+  okno_.Zoom1_1.Click();
+  PoZmianieFragmentu("Podpory");
+}
+
+void FragmentyOkna::TylkoGruntClick() {
+  Edytor& e = StanEdytora();
+  if (!FragmentNaPodlozu(e, false)) {
+    KomunikatEdytora("UWAGA", "Brak elementów do pokazania", "");
+    return;
+  }
+  Odznacz(&TylkoGrunt);
+  PoZmianieFragmentu("Płaskie");
+  const ui::TPoint p = ui::Mouse().CursorPos();
+  PopupMenuZosUs.Popup(p.X, p.Y);
+}
+
+// After "tylko na Podłożu": "Zostawić" keeps the elements on subgrade,
+// "Usunąć" shows the others instead; bars stay hidden either way.
+void FragmentyOkna::Frag3DClick() {
+  okno_.EdycjaGeometrii->RozpocznijWyborPlaszczyzna("Wybierz trzy węzły", [this] {
+    Edytor& e = StanEdytora();
+    const auto& pw = e.Edycja.PunktyWyboru;
+    if (pw.size() < 3) return;
+    auto p = [&pw](int i) { return TPunkt3{pw[i].x, pw[i].y, pw[i].z}; };
+    if (!ZaznaczPolprzestrzen(e, p(0), p(1), p(2), e.Naglowek().Odchylka, zaznaczonePrety_, zaznaczonePlaskie_)) {
+      KomunikatEdytora("BŁĄD", "Trzy węzły na prostej", "", "OK");
+      return;
+    }
+    const auto jest = [](const std::vector<std::uint8_t>& v) { return std::any_of(v.begin(), v.end(), [](auto f) { return f != 0; }); };
+    if (!jest(zaznaczonePrety_) && !jest(zaznaczonePlaskie_)) return;
+    tryb3D_ = true;
+    okno_.Przerysuj();
+    const ui::TPoint m = ui::Mouse().CursorPos();
+    PopupMenuZosUs.Popup(m.X, m.Y);
+  });
+}
+
+void FragmentyOkna::FragStozekClick() {
+  EdycjaOkna& ed = *okno_.EdycjaGeometrii;
+  ed.RozpocznijWyborDlaPolecenia("Wybierz trzy punkty łuku i wezeł tworzącej", [this] {
+    Edytor& e = StanEdytora();
+    const auto& pw = e.Edycja.PunktyWyboru;
+    if (pw.size() < 4) return;
+    auto p = [&pw](int i) { return TPunkt3{pw[i].x, pw[i].y, pw[i].z}; };
+    if (!ZaznaczStozek(e, p(0), p(1), p(2), p(3), e.Naglowek().Odchylka, wezlyWybrane_)) {
+      KomunikatEdytora("UWAGA", "Trzy węzły na prostej", "", "OK");
+      return;
+    }
+    CzekajNaWybor(14);
+  }, false, false);
+  ed.LamanaWybor.Click();
+}
+
+TFormFragMat::TFormFragMat(const std::string& naglowek, const std::vector<std::string>& pozycje,
+                           const std::vector<std::uint8_t>& wybrane, bool usun)
+    : Form("TFormFragMat") {
+  SetCaption(naglowek);
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(300, 260);
+  SetColor(KolorTlaOkien());
+  CheckListBoxMater.SetBounds(8, 8, 284, 170);
+  CheckListBoxMater.SetHint("Lista materiałów modelu");
+  for (std::size_t i = 0; i < pozycje.size(); ++i) {
+    CheckListBoxMater.Items().Add(pozycje[i]);
+    CheckListBoxMater.SetChecked(static_cast<int>(i), i < wybrane.size() && wybrane[i]);
+  }
+  RadioButtonZostaw.SetBounds(8, 186, 100, 20);
+  RadioButtonZostaw.SetCaption("Zostawić");
+  RadioButtonUsun.SetBounds(120, 186, 100, 20);
+  RadioButtonUsun.SetCaption("Usunąć");
+  (usun ? RadioButtonUsun : RadioButtonZostaw).SetChecked(true);
+  ButtonOK.SetBounds(8, 222, 80, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetDefault(true);
+  SpeedButtonAnuluj.SetBounds(96, 222, 80, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  ButtonOK.OnClick = [this](ui::Component*) {
+    const auto w = Wybrane();
+    if (std::none_of(w.begin(), w.end(), [](auto f) { return f != 0; })) {
+      KomunikatEdytora("UWAGA", "Nic nie wybrano", "", "OK");
+      return;
+    }
+    SetModalResult(ui::mrOk);
+  };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+}
+
+std::vector<std::uint8_t> TFormFragMat::Wybrane() const {
+  std::vector<std::uint8_t> w(static_cast<std::size_t>(CheckListBoxMater.Items().Count()), 0);
+  for (std::size_t i = 0; i < w.size(); ++i) w[i] = CheckListBoxMater.Checked(static_cast<int>(i)) ? 1 : 0;
+  return w;
+}
+
+void FragmentyOkna::FragmentWgListyClick(std::uint8_t rodzaj) {
+  Edytor& e = StanEdytora();
+  std::vector<std::string> pozycje;
+  auto numer = [&pozycje](const std::string& t) { pozycje.push_back(std::to_string(pozycje.size() + 1) + "." + t); };
+  std::vector<std::uint8_t>& wybrane = rodzaj == 7 ? wybraneMaterialy_ : rodzaj == 8 ? wybranePrzekroje_ : wybraneGrubosci_;
+  if (rodzaj == 7) {
+    std::vector<TMaterial> m;
+    if (!OdczytUdany(e.Pliki().MAT, e.Pliki().MAT.CzytajWszystkie(m))) return;
+    for (const TMaterial& r : m) numer(r.Nazwa.Tekst());
+  } else if (rodzaj == 8) {
+    std::vector<TPrzekroj> p;
+    if (!OdczytUdany(e.Pliki().PRZ, e.Pliki().PRZ.CzytajWszystkie(p))) return;
+    for (const TPrzekroj& r : p) numer(r.Nazwa.Tekst());
+  } else {
+    std::vector<TGrubosc> g;
+    if (!OdczytUdany(e.Pliki().GRU, e.Pliki().GRU.CzytajWszystkie(g))) return;
+    for (const TGrubosc& r : g) numer(OpisGrubosci(e, r) + " m");
+  }
+  // The last checks; without them all materials, or the first section or
+  // thickness.
+  if (wybrane.size() != pozycje.size()) {
+    wybrane.assign(pozycje.size(), rodzaj == 7 ? 1 : 0);
+    if (!wybrane.empty()) wybrane[0] = 1;
+  }
+  const char* naglowek = rodzaj == 7 ? "Wybór wg materiałów" : rodzaj == 8 ? "Wybór wg przekrojów" : "Wybór wg grubości";
+  okno_.KoniecTrybuEdycji(false, false);
+  TFormFragMat d(naglowek, pozycje, wybrane, UsunFrag.Checked());
+  d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+  const bool ok = d.ShowModal() == ui::mrOk;
+  okno_.PozycjaOkna = {d.Left(), d.Top()};
+  okno_.KoniecTrybuEdycji(true, true);
+  if (!ok) return;
+  wybrane = d.Wybrane();
+  const bool usun = d.RadioButtonUsun.Checked();
+  UsunFrag.SetChecked(usun);
+  ZostawFrag.SetChecked(!usun);
+  if (!FragmentWgListy(e, rodzaj, wybrane, usun))
+    KomunikatEdytora("INFORMACJA",
+                     rodzaj == 7 ? "Materiały nie używane" : rodzaj == 8 ? "Przekroje nie używane" : "Grubość nie używana",
+                     "", "OK");
+  // The panel names the one item kept, or the kind of the fragment.
+  std::string panel = rodzaj == 7 ? "Wg materiału" : rodzaj == 8 ? "Wg przekrojów" : "Wg grubości";
+  if (!usun && std::count(wybrane.begin(), wybrane.end(), 1) == 1) {
+    const auto i = static_cast<std::size_t>(std::find(wybrane.begin(), wybrane.end(), 1) - wybrane.begin());
+    const std::string& t = pozycje[i];
+    panel = t.substr(t.find('.') + 1);
+  }
+  okno_.Zoom1_1.Click();
+  PoZmianieFragmentu(panel);
+}
+
+void FragmentyOkna::CzekajNaWybor(std::uint8_t stan) {
+  stanWyboru_ = stan;
+  const ui::TPoint m = ui::Mouse().CursorPos();
+  PopupMenuZosUs.Popup(m.X, m.Y);
+}
+
+void FragmentyOkna::WyborObszaruClick() {
+  okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Wybierz fragment", [this] {
+    Edytor& e = StanEdytora();
+    wezlyWybrane_.assign(e.WspolrzedneWezlow.size(), 0);
+    for (std::int32_t n : e.ZbiorWyboru)
+      if (n >= 1 && static_cast<std::size_t>(n) <= wezlyWybrane_.size()) wezlyWybrane_[n - 1] = 1;
+    CzekajNaWybor(1);
+  });
+}
+
+void FragmentyOkna::FragPlaszczyznaClick(bool walec) {
+  okno_.EdycjaGeometrii->RozpocznijWyborTrzechWezlow(
+      walec ? "Wybierz trzy punkty łuku" : "Wybierz trzy punkty płaszczyzny", [this, walec] {
+        Edytor& e = StanEdytora();
+        const auto& pw = e.Edycja.PunktyWyboru;
+        if (pw.size() < 3) return;
+        auto p = [&pw](int i) { return TPunkt3{pw[i].x, pw[i].y, pw[i].z}; };
+        const double t = e.Naglowek().Odchylka;
+        const bool ok = walec ? ZaznaczWalec(e, p(0), p(1), p(2), t, wezlyWybrane_)
+                              : ZaznaczPlaszczyzne(e, p(0), p(1), p(2), t, wezlyWybrane_);
+        if (!ok) {
+          KomunikatEdytora(walec ? "UWAGA" : "BŁĄD", walec ? "Trzy węzły na prostej" : "Trzy węzły w jednej linii", "",
+                           "OK");
+          return;
+        }
+        CzekajNaWybor(walec ? 13 : 3);
+      });
+}
+
+void FragmentyOkna::ZostawLubUsun(bool usun) {
+  Edytor& e = StanEdytora();
+  UsunFrag.SetChecked(usun);
+  ZostawFrag.SetChecked(!usun);
+  if (stanWyboru_ != 0) {
+    // The nodes chosen by the pick applied; the pick ends with them.
+    ZastosujWyborWezlow(e, wezlyWybrane_, usun, stanWyboru_);
+    stanWyboru_ = 0;
+    wezlyWybrane_.clear();
+    okno_.SpeedButtonZakoncz.Click();
+    okno_.Zoom1_1.Click();
+    PoZmianieFragmentu();
+    return;
+  }
+  if (tryb3D_) {
+    // The marks of "Wybór 3D" applied; the pick ends with them.
+    tryb3D_ = false;
+    ZastosujPolprzestrzen(e, zaznaczonePrety_, zaznaczonePlaskie_, usun);
+    zaznaczonePrety_.clear();
+    zaznaczonePlaskie_.clear();
+    okno_.PokazWezly.SetChecked(false);
+    okno_.SpeedButtonZakoncz.Click();
+    okno_.Zoom1_1.Click();
+    PoZmianieFragmentu();
+    return;
+  }
+  if (e.Edycja.StanFragmentu != 15) return;
+  if (usun) {
+    // The item showed the elements on subgrade: back to what was shown
+    // before it, so that "Cofnij" later returns there too.
+    CofnijFragment(e);
+    if (!FragmentNaPodlozu(e, true)) {
+      KomunikatEdytora("UWAGA", "Brak elementów do pokazania", "");
+      PoZmianieFragmentu();
+      return;
+    }
+  }
+  okno_.Zoom1_1.Click();
+  PoZmianieFragmentu("Płaskie");
 }
 
 void FragmentyOkna::UpDownPrzClick(ui::UDBtnType przycisk) {

@@ -5,9 +5,11 @@
 // status panel 7 while a fragment is shown and the description dialog.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ui/formularz.h"
 #include "ui/menu.h"
+#include "ui/listy.h"
 #include "ui/pola.h"
 #include "ui/przyciski.h"
 
@@ -33,6 +35,22 @@ class TFormOpisFrag : public ui::Form {
   std::string plik_;
 };
 
+// "Wybór wg materiałów" (and of sections, thicknesses): the items to keep
+// or remove, checked on a list.
+class TFormFragMat : public ui::Form {
+ public:
+  ui::CheckListBox CheckListBoxMater{this, "CheckListBoxMater"};
+  ui::RadioButton RadioButtonZostaw{this, "RadioButtonZostaw"};
+  ui::RadioButton RadioButtonUsun{this, "RadioButtonUsun"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  // naglowek: the caption; pozycje: the items; wybrane: their checks;
+  // usun: "Usunąć" chosen.
+  TFormFragMat(const std::string& naglowek, const std::vector<std::string>& pozycje,
+               const std::vector<std::uint8_t>& wybrane, bool usun);
+  std::vector<std::uint8_t> Wybrane() const;
+};
+
 class FragmentyOkna {
  public:
   explicit FragmentyOkna(TFormDane& okno);
@@ -42,6 +60,21 @@ class FragmentyOkna {
   ui::MenuItem CofnijF;
   ui::MenuItem ZapiszFragment;
   ui::MenuItem ZapisaneFrag;
+  ui::MenuItem TylkoSlupy;
+  ui::MenuItem TylkoSciany;
+  ui::MenuItem TylkoGrunt;
+  ui::MenuItem Frag3D;
+  ui::MenuItem FragStozek;
+  ui::MenuItem WyborObszaru;
+  ui::MenuItem FragPlaszczyzna;
+  ui::MenuItem FragWalec;
+  ui::MenuItem FragMat;
+  ui::MenuItem FragPrz;
+  ui::MenuItem FragGrub;
+  // "Usunąć" / "Zostawić" that end a fragment pick ("tylko na Podłożu").
+  ui::PopupMenu PopupMenuZosUs;
+  ui::MenuItem UsunFrag;
+  ui::MenuItem ZostawFrag;
   // Steps through the saved fragments (up: the next one).
   ui::UpDown UpDownPrz;
 
@@ -53,12 +86,44 @@ class FragmentyOkna {
   // Shows saved fragment n (1-based) of .FRA.
   void PokazZapisany(std::int32_t n);
   void UpDownPrzClick(ui::UDBtnType przycisk);
+  // "tylko Słupy" (3), "tylko Ściany" (4).
+  void TylkoPodporyClick(std::uint8_t rodzaj);
+  // "tylko na Podłożu": the elements on subgrade, then "Usunąć" or
+  // "Zostawić".
+  void TylkoGruntClick();
+  void ZostawLubUsun(bool usun);
+  // "Wybór 3D": three nodes of a plane, then "Usunąć" or "Zostawić" of
+  // the elements on the side of its normal.
+  void Frag3DClick();
+  // "Stożek": three points of a circle and a node of a generatrix by the
+  // polyline tool, then "Usunąć" or "Zostawić" of the elements on the cone.
+  void FragStozekClick();
+  // "&Wybór obszaru" (a window of nodes), "&Płaszczyzna" and "Walec" (three
+  // nodes), then "Usunąć" or "Zostawić" of the elements on the chosen
+  // nodes.
+  void WyborObszaruClick();
+  void FragPlaszczyznaClick(bool walec);
+  // "Materiały..", "Prze&kroje..", "&Grubości..": the fragment of the
+  // checked ones (kinds 7, 8, 9).
+  void FragmentWgListyClick(std::uint8_t rodzaj);
 
  private:
   // The button's colour, panel 7 and the menu ticks after the fragment
   // changed; the sketch repainted.
-  void PoZmianieFragmentu();
+  void PoZmianieFragmentu(const std::string& panel = "Fragment");
+  // The "tylko" items unticked but the one given.
+  void Odznacz(const ui::MenuItem* oprocz);
   TFormDane& okno_;
+  // The marks of "Wybór 3D" waiting for "Usunąć" or "Zostawić".
+  bool tryb3D_ = false;
+  // The nodes chosen by a fragment pick and the fragment's kind (0 while
+  // none waits for "Usunąć" or "Zostawić").
+  std::uint8_t stanWyboru_ = 0;
+  std::vector<std::uint8_t> wezlyWybrane_;
+  // The materials, sections and thickness groups last checked.
+  std::vector<std::uint8_t> wybraneMaterialy_, wybranePrzekroje_, wybraneGrubosci_;
+  void CzekajNaWybor(std::uint8_t stan);
+  std::vector<std::uint8_t> zaznaczonePrety_, zaznaczonePlaskie_;
 };
 
 }  // namespace qd6::edytor

@@ -12,9 +12,12 @@
 #include "editor/edycja/edycja.h"
 #include "editor/edycja/imperfekcje.h"
 #include "editor/edycja/okno/edycja_okna.h"
+#include "editor/edycja/okno/rysunek_imperfekcji.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
+#include "editor/okno/odczyty.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/szkic.h"
 
 namespace qd6::edytor {
 
@@ -46,12 +49,38 @@ TFormImper::TFormImper(Edytor& e) : Form("TFormImper"), e_(e) {
   RadioButtonLokalny.SetBounds(8, 50, 130, 16);
   RadioButtonLokalny.SetCaption("Lokalny");
   y = 16;
-  for (auto [l, ed, napis] : {std::tuple{&LabeldX, &EditX, "dX"}, {&LabeldY, &EditY, "dY"}, {&LabeldZ, &EditZ, "dZ"}}) {
+  for (auto [l, ed, ud, napis] : {std::tuple{&LabeldX, &EditX, &UpDownX, "dX"}, {&LabeldY, &EditY, &UpDownY, "dY"},
+                                  {&LabeldZ, &EditZ, &UpDownZ, "dZ"}}) {
     l->SetBounds(170, y + 3, 40, 16);
     l->SetCaption(napis);
-    ed->SetBounds(210, y, 110, 21);
+    ed->SetBounds(210, y, 94, 21);
+    ud->SetBounds(304, y, 16, 21);
+    ud->Min = -1000000;
+    ud->Max = 1000000;
+    // A real with its sign; Enter rewrites it with four decimals and goes
+    // to OK.
+    ed->OnKeyPress = [this, ed](ui::Component*, ui::KeyChar& k) {
+      if (k == '\r') {
+        k = 0;
+        LabelEnter.SetVisible(false);
+        ed->SetText(FormatujLiczbe(4, TekstNaLiczbe(ed->Text())) + Jednostka());
+        ButtonOK.SetFocus();
+        return;
+      }
+      LabelEnter.SetVisible(true);
+      FiltrujZnakLiczby(false, true, k);
+    };
+    // Steps of 1 in the field's unit; what is within 1e-6 of 0 is 0.
+    ud->OnClick = [this, ed](ui::Component*, ui::UDBtnType b) {
+      double v = TekstNaLiczbe(ed->Text()) + (b == ui::btNext ? 1 : -1);
+      if (std::fabs(v) < 1e-6) v = 0;
+      ed->SetText(FormatujWartosc(0, 12, 4, v) + Jednostka());
+    };
     y += 30;
   }
+  LabelEnter.SetBounds(170, 108, 150, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
   ButtonOK.SetBounds(170, 160, 70, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetDefault(true);
@@ -92,10 +121,13 @@ void TFormImper::Uklad() {
   const bool glowny = RadioButtonGlowny.Checked(), lokalny = RadioButtonLokalny.Checked();
   LabeldX.SetVisible(glowny);
   EditX.SetVisible(glowny);
+  UpDownX.SetVisible(glowny);
   LabeldY.SetVisible(y && !lokalny);
   EditY.SetVisible(y && !lokalny);
+  UpDownY.SetVisible(y && !lokalny);
   LabeldZ.SetVisible(z);
   EditZ.SetVisible(z);
+  UpDownZ.SetVisible(z);
   LabeldX.SetCaption("dX");
   LabeldY.SetCaption(glowny ? "dY" : "dy`");
   LabeldZ.SetCaption(glowny ? "dZ" : "dz`");
@@ -139,19 +171,142 @@ void TFormImper::ButtonOKClick() {
 
 // ------------------------------------------------------ the menu
 
+TFormSkalaImp::TFormSkalaImp(Edytor& e, std::function<void()> przerysuj)
+    : Form("TFormSkalaImp"), e_(e), przerysuj_(std::move(przerysuj)) {
+  SetCaption("Skala");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(170, 96);
+  SetColor(KolorTlaOkien());
+  Label1.SetBounds(8, 8, 90, 16);
+  Label1.SetCaption("Powiększenie ");
+  Label2.SetBounds(8, 24, 90, 16);
+  Label2.SetCaption("imperfekcji");
+  Edit1.SetBounds(96, 14, 50, 21);
+  Edit1.SetText(std::to_string(e_.Naglowek().SkalaImperfekcji));
+  UpDown1.SetBounds(146, 14, 16, 21);
+  UpDown1.Min = -1000000;
+  UpDown1.Max = 1000000;
+  ButtonOK.SetBounds(45, 60, 80, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetDefault(true);
+  // Digits only; Enter takes the scale and acts as OK.
+  Edit1.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      Zapamietaj();
+      ButtonOK.Click();
+      return;
+    }
+    if (k >= 32 && (k < '0' || k > '9')) k = 0;
+  };
+  UpDown1.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    std::int32_t v = static_cast<std::int32_t>(TekstNaLiczbe(Edit1.Text())) + (b == ui::btNext ? 10 : -10);
+    if (v == 0) v = 10;
+    Edit1.SetText(std::to_string(v));
+    e_.Naglowek().SkalaImperfekcji = v;
+    if (przerysuj_) przerysuj_();
+    ButtonOK.SetFocus();
+  };
+  ButtonOK.OnClick = [this](ui::Component*) {
+    Zapamietaj();
+    ZapiszNaglowekZadania();
+    SetModalResult(ui::mrOk);
+  };
+}
+
+void TFormSkalaImp::Zapamietaj() {
+  const double v = TekstNaLiczbe(Edit1.Text());
+  e_.Naglowek().SkalaImperfekcji = static_cast<std::int32_t>(std::trunc(v));
+  if (przerysuj_) przerysuj_();
+}
+
 ImperfekcjeOkna::ImperfekcjeOkna(TFormDane& okno)
     : Imperfekcje(&okno.EdycjaGeometrii->PopupMenuWezly, "Imperfekcje", "Imperfekcje"),
       ZadajImp(&Imperfekcje, "ZadajImp", "Zadaj imp.."),
       UsunImp(&Imperfekcje, "UsunImp", "Usuń wszystkie"),
       UsunWImp(&Imperfekcje, "UsunWImp", "Usuń wybrane"),
+      PokazImp(&Imperfekcje, "PokazImp", "Pokaż imp."),
+      OdczytWImp(&Imperfekcje, "OdczytWImp", "Odczyt wartości"),
+      OdczytTImp(&Imperfekcje, "OdczytTImp", "Odczyt typu"),
+      PokazOdczytyImp(&Imperfekcje, "PokazOdczytyImp", "Pokaż odczyty"),
       okno_(okno) {
   ZadajImp.OnClick = [this](ui::Component*) { ZadajImperfekcje(); };
   UsunImp.OnClick = [this](ui::Component*) { UsunWszystkie(); };
   UsunWImp.OnClick = [this](ui::Component*) { WybierzDoUsuniecia(); };
+  PokazImp.OnClick = [this](ui::Component*) { PokazImpClick(); };
+  OdczytWImp.OnClick = [this](ui::Component*) { OdczytajImperfekcje(true); };
+  OdczytTImp.OnClick = [this](ui::Component*) { OdczytajImperfekcje(false); };
+  PokazOdczytyImp.OnClick = [this](ui::Component*) {
+    StanRysunku& r = Rysunek();
+    r.PokazOdczytyImp = !r.PokazOdczytyImp;
+    PokazOdczytyImp.SetChecked(r.PokazOdczytyImp);
+    okno_.Przerysuj();
+  };
+}
+
+void ImperfekcjeOkna::UstawPokaz(bool pokaz) {
+  Rysunek().PokazImp = pokaz;
+  PokazImp.SetChecked(pokaz);
+}
+
+void ImperfekcjeOkna::PokazImpClick() {
+  Edytor& e = StanEdytora();
+  if (Rysunek().PokazImp) {
+    // Hidden: the read-outs go with them and the records leave memory.
+    UstawPokaz(false);
+    Rysunek().PokazOdczytyImp = false;
+    PokazOdczytyImp.SetChecked(false);
+    e.Edycja.ImperfekcjeWezlow.clear();
+    okno_.Przerysuj();
+    return;
+  }
+  UstawPokaz(true);
+  if (!CzytajImperfekcje(e)) return;
+  okno_.Przerysuj();
+  ZmienSkaleImperfekcji();
+}
+
+void ImperfekcjeOkna::ZmienSkaleImperfekcji() {
+  Edytor& e = StanEdytora();
+  okno_.KoniecTrybuEdycji(false, false);
+  TFormSkalaImp d(e, [this] { okno_.Przerysuj(); });
+  d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+  d.ShowModal();
+  okno_.KoniecTrybuEdycji(true, true);
+}
+
+void ImperfekcjeOkna::OdczytajImperfekcje(bool wartosci) {
+  Edytor& e = StanEdytora();
+  Rysunek().PokazOdczytyImp = true;
+  PokazOdczytyImp.SetChecked(true);
+  if (!CzytajImperfekcje(e)) return;
+  UstawPokaz(true);
+  const std::uint8_t rodzaj = wartosci ? kOdczytPrzemieszczeniaImperfekcji : kOdczytOpisuImperfekcji;
+  okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
+      "Wybierz węzły z imperfekcjami",
+      [this, rodzaj] {
+        Edytor& e = StanEdytora();
+        // Only the nodes with an imperfection are read.
+        for (std::int32_t n : e.ZbiorWyboru) {
+          const auto& r = e.Edycja.ImperfekcjeWezlow;
+          if (std::none_of(r.begin(), r.end(), [n](const TImperfekcjaWezla& w) { return w.Wezel == n; })) continue;
+          TOdczytRysunku o{};
+          o.Rodzaj = rodzaj;
+          o.Numer = n;
+          e.Opisy.OdczytyRysunku.push_back(o);
+        }
+        e.ZbiorWyboru.clear();
+        okno_.Przerysuj();
+      },
+      false, false);
 }
 
 void ImperfekcjeOkna::ZadajImperfekcje() {
   Edytor& e = StanEdytora();
+  // The imperfections are shown while they are given.
+  UstawPokaz(true);
+  if (!CzytajImperfekcje(e)) return;
+  okno_.Przerysuj();
   okno_.KoniecTrybuEdycji(false, false);
   TFormImper d(e);
   d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
@@ -204,6 +359,7 @@ void ImperfekcjeOkna::UsunWszystkie() {
   if (!KomunikatEdytora("PYTANIE", "Usunąć wszystkie imperfekcje?", "", "Tak", "Nie")) return;
   e.Edycja.ImperfekcjeWezlow.clear();
   if (e.Pliki().IMP.Istnieje()) ZapisUdany(e.Pliki().IMP, e.Pliki().IMP.Usun());
+  UstawPokaz(false);
   okno_.Przerysuj();
 }
 

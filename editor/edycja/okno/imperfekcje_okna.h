@@ -2,6 +2,7 @@
 // The "Imperfekcje" submenu of the nodes menu: the description dialog and
 // the node pick that gives the picked nodes their imperfection, and the
 // deletion of all or of the picked ones.
+#include <functional>
 #include <string>
 
 #include "ui/formularz.h"
@@ -34,6 +35,10 @@ class TFormImper : public ui::Form {
   ui::Edit EditX{this, "EditX"};
   ui::Edit EditY{this, "EditY"};
   ui::Edit EditZ{this, "EditZ"};
+  ui::UpDown UpDownX{this, "UpDownX"};
+  ui::UpDown UpDownY{this, "UpDownY"};
+  ui::UpDown UpDownZ{this, "UpDownZ"};
+  ui::Label LabelEnter{this, "LabelEnter"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::Button ButtonAnuluj{this, "ButtonAnuluj"};
   explicit TFormImper(Edytor& e);
@@ -47,6 +52,23 @@ class TFormImper : public ui::Form {
   Edytor& e_;
 };
 
+// "Skala": the magnification with which the imperfections are drawn.
+class TFormSkalaImp : public ui::Form {
+ public:
+  ui::Label Label1{this, "Label1"};
+  ui::Label Label2{this, "Label2"};
+  ui::Edit Edit1{this, "Edit1"};
+  ui::UpDown UpDown1{this, "UpDown1"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+  // przerysuj repaints the sketch after each change of the scale.
+  TFormSkalaImp(Edytor& e, std::function<void()> przerysuj);
+
+ private:
+  void Zapamietaj();
+  Edytor& e_;
+  std::function<void()> przerysuj_;
+};
+
 class ImperfekcjeOkna {
  public:
   explicit ImperfekcjeOkna(TFormDane& okno);
@@ -55,13 +77,24 @@ class ImperfekcjeOkna {
   ui::MenuItem ZadajImp;
   ui::MenuItem UsunImp;
   ui::MenuItem UsunWImp;
+  ui::MenuItem PokazImp;
+  ui::MenuItem OdczytWImp;
+  ui::MenuItem OdczytTImp;
+  ui::MenuItem PokazOdczytyImp;
 
   void ZadajImperfekcje();
   void UsunWszystkie();
   void WybierzDoUsuniecia();
+  // "Pokaż imp.": shown with the scale dialog, or hidden and freed.
+  void PokazImpClick();
+  // "Odczyt wartości" (wartosci) and "Odczyt typu": picked nodes with an
+  // imperfection get labels of their offsets or of its definition.
+  void OdczytajImperfekcje(bool wartosci);
+  void ZmienSkaleImperfekcji();
 
  private:
   void PrzypiszWybranym();
+  void UstawPokaz(bool pokaz);
   TFormDane& okno_;
 };
 

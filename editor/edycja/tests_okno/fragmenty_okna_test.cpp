@@ -6,10 +6,12 @@
 #include <iterator>
 
 #include "common/plik_tekstowy.h"
+#include "common/rekordy_podpor.h"
 #include "editor/edycja/fragmenty.h"
 #include "editor/edycja/okno/fragmenty_okna.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "platform/tests/uruchom_program.h"
+#include "ui/aplikacja.h"
 
 namespace qd6::edytor::test {
 namespace {
@@ -144,6 +146,219 @@ TEST_F(FragmentyOknaTest, PanelSevenGivesTheWholeModelBack) {
   EXPECT_EQ(p[7].Text, "");
   for (int n = 1; n <= 3; ++n) EXPECT_TRUE(PretWidoczny(n)) << n;
   EXPECT_TRUE(f.Fragmenty->CalyModelFrag.Checked());
+}
+
+// "tylko Słupy" on the portal whose left foot (node 1) stands on a column
+// type and the right (node 4) on a plain one: the menu offers "tylko
+// Słupy" and not "tylko Ściany"; the fragment shows node 1 alone and no
+// bar, panel 7 reads "Podpory"; "Cofnij" gives the whole model back.
+TEST_F(FragmentyOknaTest, ColumnsOnlyShowTheNodesOfColumnSupports) {
+  std::vector<TTypPodpory> typy;
+  ASSERT_EQ(E().Pliki().TYP.CzytajWszystkie(typy), StanPliku::Ok);
+  typy.push_back(typy.at(0));
+  typy[0].Rodzaj = 3;
+  typy[1].Rodzaj = 1;
+  ASSERT_EQ(E().Pliki().TYP.ZapiszWszystkie(typy), StanPliku::Ok);
+  std::vector<TPodpora> podpory;
+  ASSERT_EQ(E().Pliki().POD.CzytajWszystkie(podpory), StanPliku::Ok);
+  ASSERT_EQ(podpory.size(), 2u);
+  for (TPodpora& p : podpory) p.Typ = p.Wezel == 1 ? 1 : 2;
+  ASSERT_EQ(E().Pliki().POD.ZapiszWszystkie(podpory), StanPliku::Ok);
+  TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+  f.SetVisible(true);
+  f.SpeedButtonFragment.Click();
+  EXPECT_TRUE(f.Fragmenty->TylkoSlupy.Visible());
+  EXPECT_FALSE(f.Fragmenty->TylkoSciany.Visible());
+  EXPECT_FALSE(f.Fragmenty->TylkoGrunt.Visible());
+  f.Fragmenty->TylkoSlupy.Click();
+  EXPECT_TRUE(f.Fragmenty->TylkoSlupy.Checked());
+  EXPECT_EQ(E().WidoczneWezly, (std::vector<std::uint8_t>{1, 0, 0, 0}));
+  for (int n = 1; n <= 3; ++n) EXPECT_FALSE(PretWidoczny(n)) << n;
+  EXPECT_EQ(f.StatusBar1.Panels.at(7).Text, "Podpory");
+  f.Fragmenty->CofnijFClick();
+  for (int n = 1; n <= 3; ++n) EXPECT_TRUE(PretWidoczny(n)) << n;
+  EXPECT_FALSE(f.Fragmenty->TylkoSlupy.Checked());
+}
+
+// "tylko na Podłożu" of three plane elements of which .EGR names element
+// 2 (and a record of a bar, element 0): "Zostawić" shows element 2 alone
+// with its nodes, "Usunąć" elements 1 and 3; bars stay hidden.
+TEST_F(FragmentyOknaTest, ElementsOnSubgradeKeptOrRemoved) {
+  Edytor& e = E();
+  e.WspolrzedneWezlow = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}, {3, 1, 0}};
+  e.Naglowek().LiczbaWezlow = 8;
+  e.ElementyPlaskie.assign(3, TElementPlaski{});
+  for (int k = 0; k < 3; ++k) {
+    auto& w = e.ElementyPlaskie[k].Wezly;
+    w[0] = k + 1, w[1] = k + 2, w[2] = k + 6, w[3] = k + 5;
+  }
+  e.Naglowek().LiczbaPlaskich = 3;
+  e.ElementyPretowe.resize(1);
+  e.ElementyPretowe[0].Wezel1 = 1, e.ElementyPretowe[0].Wezel2 = 5;
+  e.Naglowek().LiczbaPretow = 1;
+  e.WidocznePrety.assign(1, 1);
+  e.WidocznePlaskie.assign(3, 1);
+  TPodlozeElementu a{}, b{};
+  a.Element = 2;
+  b.Element = 0;
+  b.Wezel1 = 1;
+  ASSERT_EQ(e.Pliki().EGR.ZapiszWszystkie(std::vector<TPodlozeElementu>{b, a}), StanPliku::Ok);
+  EXPECT_TRUE(SaPlaskieNaPodlozu(e));
+  ASSERT_TRUE(FragmentNaPodlozu(e, false));
+  EXPECT_EQ(e.Edycja.StanFragmentu, 15);
+  EXPECT_EQ(e.WidocznePlaskie, (std::vector<std::uint8_t>{0, 1, 0}));
+  EXPECT_EQ(e.WidocznePrety, (std::vector<std::uint8_t>{0}));
+  EXPECT_EQ(e.WidoczneWezly, (std::vector<std::uint8_t>{0, 1, 1, 0, 0, 1, 1, 0}));
+  ASSERT_TRUE(FragmentNaPodlozu(e, true));
+  EXPECT_EQ(e.WidocznePlaskie, (std::vector<std::uint8_t>{1, 0, 1}));
+  EXPECT_EQ(e.WidocznePrety, (std::vector<std::uint8_t>{0}));
+}
+
+// "Wybór 3D" on the portal (bars 1-2 at x = 0, 2-3 from x = 0 to 6, 3-4
+// at x = 6): the plane x = 3 through (3, 0, 0), (3, 0, 1), (3, 1, 0) has
+// the normal (0, 0, 1) × (0, 1, 0) = (−1, 0, 0), so the bars whose
+// midpoint has x < 3 + t are marked: the left column and the beam (its
+// midpoint on the plane). "Zostawić" keeps them with nodes 1, 2, 3;
+// "Usunąć" the right column with nodes 3 and 4; collinear points mark
+// nothing.
+TEST_F(FragmentyOknaTest, HalfSpaceOfThreePointsKeptOrRemoved) {
+  TFormDane f({(folder_ / "Test").string()});
+  f.SetVisible(true);
+  Edytor& e = E();
+  std::vector<std::uint8_t> p, q;
+  ASSERT_TRUE(ZaznaczPolprzestrzen(e, {3, 0, 0}, {3, 0, 1}, {3, 1, 0}, 0.01, p, q));
+  EXPECT_EQ(p, (std::vector<std::uint8_t>{1, 1, 0}));
+  EXPECT_FALSE(ZaznaczPolprzestrzen(e, {0, 0, 0}, {1, 0, 0}, {2, 0, 0}, 0.01, p, q));
+  ASSERT_TRUE(ZaznaczPolprzestrzen(e, {3, 0, 0}, {3, 0, 1}, {3, 1, 0}, 0.01, p, q));
+  ZastosujPolprzestrzen(e, p, q, false);
+  EXPECT_EQ(e.Edycja.StanFragmentu, 16);
+  EXPECT_EQ(e.WidocznePrety, (std::vector<std::uint8_t>{1, 1, 0}));
+  EXPECT_EQ(e.WidoczneWezly, (std::vector<std::uint8_t>{1, 1, 1, 0}));
+  f.Fragmenty->CofnijFClick();
+  ZastosujPolprzestrzen(e, p, q, true);
+  EXPECT_EQ(e.WidocznePrety, (std::vector<std::uint8_t>{0, 0, 1}));
+  EXPECT_EQ(e.WidoczneWezly, (std::vector<std::uint8_t>{0, 0, 1, 1}));
+}
+
+// The cone through the circle of radius 4 about Z (points (4, 0, 0),
+// (0, 4, 0), (−4, 0, 0)) with its generatrix through (2, 0, 3): at height
+// 1.5 m its radius is 4 − 1.5/3 · 2 = 3 m, at −3 m it is 6 m. Nodes 1-3 on
+// it are chosen, node 4 at 3.2 m beside it is not. "Zostawić" keeps the
+// bar 1-2 lying on chosen nodes and hides the bar 3-4; a fourth point in
+// the circle's plane gives no cone.
+TEST(FragmentStozka, NodesOnTheConeAndTheElementsOnThem) {
+  NowyStanEdytora();
+  Edytor& e = StanEdytora();
+  e.WspolrzedneWezlow = {{3, 0, 1.5}, {0, 6, -3}, {0, -3, 1.5}, {3.2, 0, 1.5}};
+  e.Naglowek().LiczbaWezlow = 4;
+  e.ElementyPretowe.assign(2, TPret{});
+  e.ElementyPretowe[0].Wezel1 = 1, e.ElementyPretowe[0].Wezel2 = 2;
+  e.ElementyPretowe[1].Wezel1 = 3, e.ElementyPretowe[1].Wezel2 = 4;
+  e.Naglowek().LiczbaPretow = 2;
+  e.WidocznePrety.assign(2, 1);
+  std::vector<std::uint8_t> w;
+  ASSERT_TRUE(ZaznaczStozek(e, {4, 0, 0}, {0, 4, 0}, {-4, 0, 0}, {2, 0, 3}, 0.01, w));
+  EXPECT_EQ(w, (std::vector<std::uint8_t>{1, 1, 1, 0}));
+  EXPECT_FALSE(ZaznaczStozek(e, {4, 0, 0}, {0, 4, 0}, {-4, 0, 0}, {1, 1, 0}, 0.01, w));
+  ASSERT_TRUE(ZaznaczStozek(e, {4, 0, 0}, {0, 4, 0}, {-4, 0, 0}, {2, 0, 3}, 0.01, w));
+  ZastosujWyborWezlow(e, w, false, 14);
+  EXPECT_EQ(e.Edycja.StanFragmentu, 14);
+  EXPECT_EQ(e.WidocznePrety, (std::vector<std::uint8_t>{1, 0}));
+  e.WidocznePrety.assign(2, 1);
+  ZastosujWyborWezlow(e, w, true, 14);
+  EXPECT_EQ(e.WidocznePrety, (std::vector<std::uint8_t>{0, 1}));
+}
+
+// The cylinder through three nodes of a circle of radius 5 m about Z with
+// t = 0.01 m takes a node 5.009 m from its axis at any height, not one
+// 5.011 m away; the plane of three points takes the shown nodes within t.
+TEST(FragmentWalca, NodesOnTheCylinderAndOnThePlane) {
+  NowyStanEdytora();
+  Edytor& e = StanEdytora();
+  e.WspolrzedneWezlow = {{5.009, 0, 7}, {0, -5.011, 0}, {0, 0, 0.005}, {3, 4, -2}};
+  e.Naglowek().LiczbaWezlow = 4;
+  std::vector<std::uint8_t> w;
+  ASSERT_TRUE(ZaznaczWalec(e, {5, 0, 0}, {0, 5, 0}, {-5, 0, 0}, 0.01, w));
+  EXPECT_EQ(w, (std::vector<std::uint8_t>{1, 0, 0, 1}));
+  ASSERT_TRUE(ZaznaczPlaszczyzne(e, {5, 0, 0}, {0, 5, 0}, {-5, 0, 0}, 0.01, w));
+  EXPECT_EQ(w, (std::vector<std::uint8_t>{0, 1, 1, 0}));
+  e.WidoczneWezly = {1, 0, 1, 1};
+  ASSERT_TRUE(ZaznaczPlaszczyzne(e, {5, 0, 0}, {0, 5, 0}, {-5, 0, 0}, 0.01, w));
+  EXPECT_EQ(w, (std::vector<std::uint8_t>{0, 0, 1, 0}));
+  EXPECT_FALSE(ZaznaczWalec(e, {0, 0, 0}, {1, 1, 1}, {2, 2, 2}, 0.01, w));
+}
+
+// "&Wybór obszaru" on the portal: a window round the left column's nodes
+// 1 and 2, then "Usunąć" hides the column lying wholly on them and keeps
+// the beam and the right column; "Zostawić" after "Cofnij" keeps the column
+// alone.
+TEST_F(FragmentyOknaTest, WindowOfNodesKeptOrRemoved) {
+  TFormDane f({(folder_ / "Test").string()});
+  f.SetVisible(true);
+  const ui::TPoint a = Widok().PunktyWezlow[0], b = Widok().PunktyWezlow[1];
+  auto okno = [&] {
+    f.Fragmenty->WyborObszaruClick();
+    f.PaintBoxSzkic.MouseDown(ui::mbLeft, 0, std::min(a.X, b.X) - 6, std::min(a.Y, b.Y) - 6);
+    f.PaintBoxSzkic.MouseUp(ui::mbLeft, 0, std::max(a.X, b.X) + 6, std::max(a.Y, b.Y) + 6);
+  };
+  okno();
+  f.Fragmenty->UsunFrag.Click();
+  EXPECT_EQ(E().Edycja.StanFragmentu, 1);
+  EXPECT_FALSE(PretWidoczny(1));
+  EXPECT_TRUE(PretWidoczny(2));
+  EXPECT_TRUE(PretWidoczny(3));
+  f.Fragmenty->CofnijFClick();
+  okno();
+  f.Fragmenty->ZostawFrag.Click();
+  EXPECT_TRUE(PretWidoczny(1));
+  EXPECT_FALSE(PretWidoczny(2));
+  EXPECT_FALSE(PretWidoczny(3));
+}
+
+// "Materiały..": the beam of material 2 ("Stal"), the columns of material
+// 1. Only "2.Stal" checked with "Zostawić" shows the beam alone and names
+// it in panel 7; with "Usunąć" the columns; nothing checked is refused.
+TEST_F(FragmentyOknaTest, FragmentByMaterialKeepsOrRemovesItsElements) {
+  std::vector<TMaterial> m;
+  ASSERT_EQ(E().Pliki().MAT.CzytajWszystkie(m), StanPliku::Ok);
+  m.push_back(m.at(0));
+  m[1].Nazwa.Ustaw("Stal");
+  ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(m), StanPliku::Ok);
+  std::vector<TPret> b;
+  ASSERT_EQ(E().Pliki().BEL.CzytajWszystkie(b), StanPliku::Ok);
+  b[1].Material = 2;
+  ASSERT_EQ(E().Pliki().BEL.ZapiszWszystkie(b), StanPliku::Ok);
+  TFormDane f({(folder_ / "Test").string()});
+  f.SetVisible(true);
+  bool usun = false;
+  std::vector<std::string> pozycje;
+  ui::App().ModalHandler = [&](ui::Form& okno) {
+    auto* d = dynamic_cast<TFormFragMat*>(&okno);
+    if (d == nullptr) return;
+    pozycje.clear();
+    for (int i = 0; i < d->CheckListBoxMater.Items().Count(); ++i) pozycje.push_back(d->CheckListBoxMater.Items()[i]);
+    d->CheckListBoxMater.SetChecked(0, false);
+    d->CheckListBoxMater.SetChecked(1, false);
+    d->ButtonOK.Click();  // nothing checked: refused, the dialog stays
+    d->CheckListBoxMater.SetChecked(1, true);
+    (usun ? d->RadioButtonUsun : d->RadioButtonZostaw).SetChecked(true);
+    d->ButtonOK.Click();
+  };
+  f.Fragmenty->FragMat.Click();
+  EXPECT_TRUE(BylKomunikat("Nic nie wybrano"));
+  ASSERT_EQ(pozycje.size(), 2u);
+  EXPECT_EQ(pozycje[1], "2.Stal");
+  EXPECT_FALSE(PretWidoczny(1));
+  EXPECT_TRUE(PretWidoczny(2));
+  EXPECT_FALSE(PretWidoczny(3));
+  EXPECT_EQ(f.StatusBar1.Panels.at(7).Text, "Stal");
+  usun = true;
+  f.Fragmenty->CalyModelFragClick();
+  f.Fragmenty->FragMat.Click();
+  ui::App().ModalHandler = nullptr;
+  EXPECT_TRUE(PretWidoczny(1));
+  EXPECT_FALSE(PretWidoczny(2));
+  EXPECT_TRUE(PretWidoczny(3));
 }
 
 // The count of the description dialog: a line of at least three

@@ -361,5 +361,43 @@ TEST_F(RodzajeNaSzkicu, RegionCornersAreDrawnWithTheirLetters) {
   EXPECT_TRUE(c_.Ops().empty());
 }
 
+// "Współrzędne" of "Różne" ticked: the four corners of the wall region
+// (nodes 1, 3, 6, 4 at (0, 0), (2, 0), (2, 1), (0, 1)) each get an aqua
+// box beside them with X and Y (a wall has no Z); unticked
+// none.
+TEST_F(RodzajeNaSzkicu, RegionCornersShowTheirCoordinatesWhenAsked) {
+  double* m = E().Naglowek().MacierzWidoku;
+  std::fill(m, m + 9, 0.0);
+  m[0] = 1, m[4] = 1, m[8] = 1;
+  auto rog = [this](std::int32_t n) {
+    const TWezel& w = E().WspolrzedneWezlow[n - 1];
+    const ui::TPoint p = Widok().PunktyWezlow[n - 1];
+    return TPunktWyboru{n, p.X, p.Y, w.x, w.y, w.z};
+  };
+  E().Edycja.PunktyWyboru = {rog(1), rog(3), rog(6), rog(4)};
+  RysujPunktyObszaru(c_);
+  EXPECT_EQ(c_.FindText("X=0m"), nullptr);
+  Rysunek().PokazWspWezlow = true;
+  c_.Clear();
+  RysujPunktyObszaru(c_);
+  Rysunek().PokazWspWezlow = false;
+  std::vector<ui::TRect> pudla;
+  for (const ui::DrawOp* o : c_.OfKind(ui::DrawKind::Rectangle))
+    if (o->Brush.Color == ui::clAqua) pudla.push_back(o->Rect);
+  ASSERT_EQ(pudla.size(), 4u);
+  // Each box 5 pixels right of and below its corner: A (100, 300), B
+  // (300, 300), C (300, 200), D (100, 200).
+  EXPECT_EQ(pudla[0].Left, 105);
+  EXPECT_EQ(pudla[1].Left, 305);
+  EXPECT_EQ(pudla[2].Left, 305);
+  EXPECT_EQ(pudla[3].Left, 105);
+  EXPECT_EQ(pudla[2].Top, 205);
+  EXPECT_EQ(pudla[0].Top, 305);
+  std::vector<std::string> linie;
+  for (const auto& t : Teksty())
+    if (std::get<0>(t).find('=') != std::string::npos) linie.push_back(std::get<0>(t));
+  EXPECT_EQ(linie, (std::vector<std::string>{"X=0m", "Y=0m", "X=2m", "Y=0m", "X=2m", "Y=1m", "X=0m", "Y=1m"}));
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test

@@ -7,7 +7,7 @@
 #include "editor/edycja/okno/dialogi_edycji.h"
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/okno/odczyty_wspolrzednych.h"
-#include "editor/okno/tests/okno_testowe.h"
+#include "editor/edycja/tests_okno/okno_portalu.h"
 #include "ui/canvas_recording.h"
 
 #include <cstdlib>
@@ -16,29 +16,8 @@
 namespace qd6::edytor::test {
 namespace {
 
-class WybraneNaSzkicu : public TestOkna {
+class WybraneNaSzkicu : public OknoPortalu {
  protected:
-  void TearDown() override {
-    ui::App().ModalHandler = nullptr;
-    TestOkna::TearDown();
-  }
-  // The example portal: columns 1-2 and 4-3, beam 2-3 (bar 2).
-  std::unique_ptr<TFormDane> Otworz() {
-    EXPECT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
-    auto f = std::make_unique<TFormDane>(std::vector<std::string>{(folder_ / "Test").string()});
-    f->SetVisible(true);
-    EXPECT_FALSE(f->KoniecProgramu);
-    return f;
-  }
-  static ui::RecordingCanvas& Plotno(TFormDane& f) {
-    return dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
-  }
-  static void KliknijBelke(TFormDane& f) {
-    const ui::TPoint a = Widok().PunktyWezlow[1], b = Widok().PunktyWezlow[2];
-    const int x = (a.X + b.X) / 2, y = (a.Y + b.Y) / 2;
-    f.PaintBoxSzkic.MouseDown(ui::mbLeft, 0, x, y);
-    f.PaintBoxSzkic.MouseUp(ui::mbLeft, 0, x, y);
-  }
   // The lines of width 3 in `kolor` drawn from node a's to node b's sketch
   // point (either way round).
   static int Linie(const ui::RecordingCanvas& c, ui::Color kolor, int a, int b) {
@@ -72,6 +51,76 @@ TEST_F(WybraneNaSzkicu, BarsPickedForHingesStayRedOnEveryRepaint) {
   c.Clear();
   f->Przerysuj();
   EXPECT_EQ(Linie(c, ui::clRed, 2, 3), 0);
+}
+
+// A direct repaint of the sketch (not a paint event of the window) writes
+// the running command's prompt band again, with the tool's name; once the
+// command ends the repaint writes no prompt.
+TEST_F(WybraneNaSzkicu, DirectRepaintWritesThePromptBandAgain) {
+  auto f = Otworz();
+  f->EdycjaGeometrii->BelkowyPrg.Click();
+  const std::string prompt = f->TekstPolecenia;
+  ASSERT_FALSE(prompt.empty());
+  ui::RecordingCanvas& c = Plotno(*f);
+  c.Clear();
+  f->Przerysuj();
+  const ui::DrawOp* t = c.FindText(prompt);
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->Font.Color, ui::clRed);
+  EXPECT_TRUE(t->Font.Style & ui::fsBold);
+  EXPECT_EQ(t->Points.at(0).Y, 2);
+  // The band under it: the middle half of the sketch's width at the top.
+  const int w = f->PaintBoxSzkic.Width();
+  bool pas = false;
+  for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::FillRect))
+    pas = pas || (o->Rect.Left == w / 4 && o->Rect.Right == 3 * w / 4 && o->Rect.Top == 0);
+  EXPECT_TRUE(pas);
+  // The tool's name at the right.
+  EXPECT_NE(c.FindText("Okno"), nullptr);
+  f->SpeedButtonZakoncz.Click();
+  c.Clear();
+  f->Przerysuj();
+  EXPECT_EQ(c.FindText(prompt), nullptr);
+}
+
+// "Dodaj pręty..": with the first node picked the rubber line runs from
+// it to the mouse, 1 pixel not-XOR; the next move draws the old line again
+// (which takes it away) and the new one; a repaint leaves nothing to take
+// away.
+TEST_F(WybraneNaSzkicu, RubberLineFollowsTheMouseFromTheLastPickedPoint) {
+  auto f = Otworz();
+  ui::App().ModalHandler = [](ui::Form& d) {
+    if (auto* p = dynamic_cast<TFormPrzRamy*>(&d)) p->ButtonOK.Click();
+  };
+  f->EdycjaGeometrii->DodajPret.Click();
+  KliknijWezel(*f, 2);
+  ASSERT_EQ(E().Edycja.PunktyWyboru.size(), 1u);
+  const ui::TPoint p = Widok().PunktyWezlow[1];
+  ui::RecordingCanvas& c = Plotno(*f);
+  auto gumki = [&c] {
+    std::vector<std::pair<ui::TPoint, ui::TPoint>> r;
+    for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::LineTo))
+      if (o->Pen.Mode == ui::pmNotXor && o->Pen.Width == 1) r.emplace_back(o->Points.at(0), o->Points.at(1));
+    return r;
+  };
+  using L = std::pair<ui::TPoint, ui::TPoint>;
+  c.Clear();
+  f->PaintBoxSzkic.MouseMove(0, 300, 300);
+  EXPECT_EQ(gumki(), (std::vector<L>{{p, {300, 300}}}));
+  c.Clear();
+  f->PaintBoxSzkic.MouseMove(0, 310, 320);
+  EXPECT_EQ(gumki(), (std::vector<L>{{p, {300, 300}}, {p, {310, 320}}}));
+  // A window paint, then a command's own repaint: each has wiped the
+  // line, so drawing it again would leave it on the sketch.
+  f->PaintBoxSzkic.Paint();
+  c.Clear();
+  f->PaintBoxSzkic.MouseMove(0, 320, 330);
+  EXPECT_EQ(gumki(), (std::vector<L>{{p, {320, 330}}}));
+  f->Przerysuj();
+  c.Clear();
+  f->PaintBoxSzkic.MouseMove(0, 330, 340);
+  EXPECT_EQ(gumki(), (std::vector<L>{{p, {330, 340}}}));
+  f->SpeedButtonZakoncz.Click();
 }
 
 // "Powiel pręty..": while the motif dialog asks, the picked beam is blue,

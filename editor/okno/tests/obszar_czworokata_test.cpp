@@ -12,6 +12,7 @@
 #include "editor/okno/tests/obszar_testowy.h"
 #include "editor/okno/okno_dane.h"
 #include "platform/tests/uruchom_program.h"
+#include "ui/aplikacja.h"
 #include "ui/skrypt.h"
 
 namespace qd6::edytor::test {
@@ -73,6 +74,31 @@ TEST_F(ObszarCzworokata, CollinearCornersAreRefusedAndTheModelIsUnchanged) {
   EXPECT_EQ(Bajty("WEZ"), wez);
   EXPECT_FALSE(Istnieje("PLY"));
   EXPECT_EQ(E().LiczbaPlaskich(), 0);
+}
+
+// While the region's dialog asks, the four corners stay picked, so a
+// repaint draws the region closed under it; cancelling the dialog clears
+// them and writes nothing.
+TEST_F(ObszarCzworokata, CornersStayPickedWhileTheDialogAsks) {
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(6, 0), W(4, 3), W(1, 3)}));
+  std::size_t rogi = 0;
+  ui::App().ModalHandler = [&](ui::Form& d) {
+    if (dynamic_cast<TFormCzworoBok*>(&d) == nullptr) return;
+    rogi = E().Edycja.PunktyWyboru.size();
+    d.SetModalResult(ui::mrCancel);
+  };
+  E().Edycja.PunktyWyboru.clear();
+  for (std::int32_t n : {1, 2, 3, 4}) {
+    const TWezel& w = E().WspolrzedneWezlow[n - 1];
+    E().Edycja.PunktyWyboru.push_back({n, 0, 0, w.x, w.y, w.z});
+  }
+  E().Obszary.Ksztalt = KsztaltObszaru::Czworokat;
+  const bool wynik = WykonajSiatkeObszaru(E());
+  ui::App().ModalHandler = nullptr;
+  EXPECT_FALSE(wynik);
+  EXPECT_EQ(rogi, 4u);
+  EXPECT_TRUE(E().Edycja.PunktyWyboru.empty());
+  EXPECT_FALSE(Istnieje("PLY"));
 }
 
 // The user's way: "Elementy", "Czworokąt", the four corners clicked on the

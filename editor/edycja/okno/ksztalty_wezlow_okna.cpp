@@ -1,0 +1,362 @@
+// Nodes moved onto an ellipse, a cylinder or a plane, and arcs given a new
+// radius, from the nodes menu.
+#include "editor/edycja/okno/ksztalty_wezlow_okna.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/komunikat.h"
+#include "common/liczby.h"
+#include "common/okno_wartosci.h"
+#include "editor/cofanie.h"
+#include "editor/edycja/edycja.h"
+#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/edycja/wezly_na_ksztalcie.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/okno/okno_dane.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+// A length as the dialogs show it: four digits and the unit.
+std::string Metry(double v) { return FormatujWartosc(0, 4, 4, v) + " m"; }
+
+// The values of a list, one a line (empty lines skipped).
+std::vector<double> Wartosci(const ui::Memo& m) {
+  std::vector<double> v;
+  for (const std::string& l : m.Lines())
+    if (l.find_first_not_of(" \t") != std::string::npos) v.push_back(TekstNaLiczbe(l));
+  return v;
+}
+
+std::size_t Wiersze(const ui::Memo& m) { return Wartosci(m).size(); }
+
+TPunkt3 Punkt(const TPunktWyboru& p) { return {p.x, p.y, p.z}; }
+
+}  // namespace
+
+// ------------------------------------------------------ "Zamiana na elipsę"
+
+TFormElipsy::TFormElipsy(Edytor& e, std::function<void(ui::KeyChar&)> klawisz) : Form("TFormElipsy"), e_(e) {
+  SetCaption("Zamiana na elipsę");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(330, 300);
+  SetColor(KolorTlaOkien());
+  Label1.SetBounds(8, 8, 300, 16);
+  Label1.SetCaption("Współrzędne środka elipsy i łuku");
+  LabelXs.SetBounds(8, 31, 24, 16);
+  LabelXs.SetCaption("Xs");
+  EditXs.SetBounds(32, 28, 100, 21);
+  LabelYs.SetBounds(150, 31, 24, 16);
+  LabelYs.SetCaption("Ys");
+  EditYs.SetBounds(174, 28, 100, 21);
+  Label2.SetBounds(8, 58, 300, 16);
+  Label2.SetCaption("Zamień łuk o promieniu R na ");
+  Label3.SetBounds(8, 74, 300, 16);
+  Label3.SetCaption("elipsę o promieniach A i B");
+  int x = 8;
+  for (auto [l, m, napis] : {std::tuple{&LabelR, &MemoR, "R [m]"}, {&LabelA, &MemoA, "A [m]"}, {&LabelB, &MemoB, "B [m]"}}) {
+    l->SetBounds(x, 94, 90, 16);
+    l->SetCaption(napis);
+    m->SetBounds(x, 110, 90, 90);
+    m->SetText("");
+    // A list changed: OK only with rows in all three and as many in each.
+    m->OnChange = [this](ui::Component*) { SprawdzListy(); };
+    m->OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+      if (k == '\r') {
+        k = 0;
+        LabelEnter.SetVisible(false);
+        ButtonOK.SetFocus();
+        return;
+      }
+      LabelEnter.SetVisible(true);
+      if (k >= ' ') FiltrujZnakLiczby(false, false, k);
+    };
+    x += 104;
+  }
+  LabelDok.SetBounds(8, 212, 160, 16);
+  LabelDok.SetCaption("Dokładność wyboru węzłów");
+  EditDok.SetBounds(170, 209, 90, 21);
+  UpDownDok.SetBounds(260, 209, 16, 21);
+  UpDownDok.Min = -1000000;
+  UpDownDok.Max = 1000000;
+  LabelEnter.SetBounds(8, 236, 200, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  SpeedButtonHelp.SetBounds(8, 262, 30, 25);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonAnuluj.SetBounds(150, 262, 80, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  ButtonOK.SetBounds(240, 262, 80, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetEnabled(false);
+
+  // Each field: its keys filtered, Enter rewrites the value and moves on.
+  auto pole = [this](ui::Edit& p, bool ujemne, ui::WinControl& dalej) {
+    p.OnKeyPress = [this, &p, ujemne, &dalej](ui::Component*, ui::KeyChar& k) {
+      if (k == '\r') {
+        k = 0;
+        LabelEnter.SetVisible(false);
+        p.SetText(Metry(TekstNaLiczbe(p.Text())));
+        dalej.SetFocus();
+        return;
+      }
+      LabelEnter.SetVisible(true);
+      FiltrujZnakLiczby(false, ujemne, k);
+    };
+  };
+  pole(EditXs, true, EditYs);
+  pole(EditYs, true, MemoR);
+  pole(EditDok, false, MemoR);
+  UpDownDok.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    const double v = std::max(0.01, TekstNaLiczbe(EditDok.Text()) + (b == ui::btNext ? 0.01 : -0.01));
+    EditDok.SetText(Metry(v));
+    ButtonOK.SetFocus();
+  };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  ButtonOK.OnClick = [this](ui::Component*) { Zatwierdz(); };
+  ButtonOK.OnKeyPress = [this, klawisz](ui::Component*, ui::KeyChar& k) {
+    if (k == '\b') {
+      k = 0;
+      SpeedButtonHelp.Click();
+    } else if (klawisz) {
+      klawisz(k);
+    }
+  };
+  // Set once: a window activated again (after a message) keeps what the
+  // user typed.
+  EditXs.SetText("0 m");
+  EditYs.SetText("0 m");
+  EditDok.SetText(Metry(e_.Naglowek().Odchylka));
+  OnActivate = [this](ui::Component*) { EditXs.SetFocus(); };
+}
+
+void TFormElipsy::SprawdzListy() {
+  const std::size_t r = Wiersze(MemoR);
+  ButtonOK.SetEnabled(r > 0 && Wiersze(MemoA) == r && Wiersze(MemoB) == r);
+}
+
+void TFormElipsy::Zatwierdz() {
+  const std::vector<double> R = Wartosci(MemoR), A = Wartosci(MemoA), B = Wartosci(MemoB);
+  if (R.empty() || A.size() != R.size() || B.size() != R.size()) return;
+  // A zero radius or semi-axis would put the nodes on the centre: the list
+  // holding it is shown and the dialog stays.
+  for (auto [lista, m] : {std::pair{&R, &MemoR}, {&A, &MemoA}, {&B, &MemoB}})
+    if (std::find(lista->begin(), lista->end(), 0.0) != lista->end()) {
+      KomunikatEdytora(KomunikatUwaga, "Promień nie może być zerem", "", "OK");
+      m->SetFocus();
+      return;
+    }
+  std::vector<TLukNaElipse> luki;
+  for (std::size_t k = 0; k < R.size(); ++k) luki.push_back({R[k], A[k], B[k]});
+  Przesuniete =
+      WezlyNaElipsie(e_, TekstNaLiczbe(EditXs.Text()), TekstNaLiczbe(EditYs.Text()), TekstNaLiczbe(EditDok.Text()), luki);
+  SetModalResult(ui::mrOk);
+}
+
+// ------------------------------------------------------ "Zmiana promienia"
+
+TFormZmianaPr::TFormZmianaPr(Edytor& e, std::vector<std::int32_t> wezly, TPunkt3 srodek, double promien,
+                             std::function<void()> poZmianie)
+    : Form("TFormZmianaPr"), e_(e), wezly_(std::move(wezly)), srodek_(srodek), poZmianie_(std::move(poZmianie)) {
+  SetCaption("Zmiana promienia");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(240, 140);
+  SetColor(KolorTlaOkien());
+  LabelR.SetBounds(8, 11, 90, 16);
+  LabelR.SetCaption("Nowy promień");
+  EditR.SetBounds(100, 8, 100, 21);
+  EditR.SetText(Metry(promien));
+  UpDownR.SetBounds(200, 8, 16, 21);
+  UpDownR.Min = -1000000;
+  UpDownR.Max = 1000000;
+  LabelD.SetBounds(8, 43, 90, 16);
+  LabelD.SetCaption("Przyrost");
+  ComboBoxD.SetBounds(100, 40, 100, 21);
+  ComboBoxD.Style = ui::csDropDownList;
+  for (const char* s : {"1,0 m", "0,1 m", "0,01 m", "0,001 m", "0,0001 m"}) ComboBoxD.Items().Add(s);
+  LabelEnter.SetBounds(8, 72, 200, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  SpeedButtonAnuluj.SetBounds(40, 100, 80, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  ButtonOK.SetBounds(130, 100, 80, 25);
+  ButtonOK.SetCaption("OK");
+  ComboBoxD.SetItemIndex(2);
+  biezacy_ = TekstNaLiczbe(EditR.Text());
+  UpDownR.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    LabelEnter.SetVisible(false);
+    const double s = TekstNaLiczbe(ComboBoxD.Text());
+    biezacy_ = TekstNaLiczbe(EditR.Text());
+    Ustaw(biezacy_ + (b == ui::btNext ? s : -s));
+    ButtonOK.SetFocus();
+  };
+  EditR.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k != '\r') {
+      LabelEnter.SetVisible(true);
+      FiltrujZnakLiczby(false, false, k);
+      return;
+    }
+    k = 0;
+    LabelEnter.SetVisible(false);
+    Ustaw(TekstNaLiczbe(EditR.Text()));
+    ButtonOK.SetFocus();
+  };
+  ButtonOK.OnClick = [this](ui::Component*) {
+    // A value typed without Enter is not applied; one below the least
+    // radius is raised and shown.
+    if (TekstNaLiczbe(EditR.Text()) < 0.01) {
+      EditR.SetText(Metry(0.01));
+      EditR.SetFocus();
+      return;
+    }
+    SetModalResult(ui::mrOk);
+  };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+}
+
+void TFormZmianaPr::Ustaw(double r) {
+  r = std::max(r, 0.01);
+  EditR.SetText(Metry(r));
+  ZmienPromienWezlow(e_, wezly_, srodek_, biezacy_, r);
+  biezacy_ = r;
+  if (poZmianie_) poZmianie_();
+}
+
+// ------------------------------------------------------ the menu
+
+KsztaltyWezlowOkna::KsztaltyWezlowOkna(TFormDane& okno, EdycjaOkna& edycja)
+    : NaElipsie(&edycja.PopupMenuWezly, "NaElipsie", "Węzły na elipsie.."),
+      WezlyNaWalcu(&edycja.PopupMenuWezly, "WezlyNaWalcu", "Węzły na walcu"),
+      WezlyNaPlasko(&edycja.PopupMenuWezly, "WezlyNaPlasko", "Węzły na płaszczyźnie"),
+      ZmienPromien(&edycja.PopupMenuWezly, "ZmienPromien", "Zmień promień"),
+      okno_(okno),
+      edycja_(edycja) {
+  NaElipsie.OnClick = [this](ui::Component*) { ZamienLukNaElipse(); };
+  WezlyNaWalcu.OnClick = [this](ui::Component*) {
+    edycja_.RozpocznijWyborTrzechWezlow("Wybierz trzy węzły łuku", [this] { UstawWezlyNaWalcu(); });
+    edycja_.OdchylkaWybor.SetVisible(true);
+  };
+  WezlyNaPlasko.OnClick = [this](ui::Component*) {
+    edycja_.RozpocznijWyborTrzechWezlow("Wybierz trzy punkty płaszczyzny", [this] { UstawWezlyNaPlaszczyznie(); });
+    edycja_.OdchylkaWybor.SetVisible(true);
+  };
+  ZmienPromien.OnClick = [this](ui::Component*) { RozpocznijZmianePromienia(); };
+}
+
+void KsztaltyWezlowOkna::UstawWidocznosc(const Edytor& e) {
+  const TypModeluZadania t = e.TypModelu();
+  const bool przestrzenny = t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka;
+  WezlyNaWalcu.SetVisible(przestrzenny);
+  WezlyNaPlasko.SetVisible(przestrzenny);
+  ZmienPromien.SetVisible(t == TypModeluZadania::Tarcza || t == TypModeluZadania::Plyta);
+}
+
+void KsztaltyWezlowOkna::ZapiszPoZmianie() {
+  Edytor& e = StanEdytora();
+  ZapiszGeometrieIKrok(e);
+  edycja_.PoZmianie(e);
+}
+
+void KsztaltyWezlowOkna::ZamienLukNaElipse() {
+  Edytor& e = StanEdytora();
+  TFormElipsy d(e, [this](ui::KeyChar& k) { okno_.ButtonZamknijKeyPress(k); });
+  if (!edycja_.PokazDialog(d)) return;
+  // The moved nodes are written at once with an undo step, so that the
+  // task's files hold what the sketch shows.
+  if (!d.Przesuniete.empty()) ZapiszPoZmianie();
+  okno_.KoniecTrybuEdycji(true, true);
+}
+
+void KsztaltyWezlowOkna::UstawWezlyNaWalcu() {
+  Edytor& e = StanEdytora();
+  auto& pw = e.Edycja.PunktyWyboru;
+  if (pw.size() < 3) return;
+  int zmienione = 0;
+  const WynikWalca w = edytor::WezlyNaWalcu(e, Punkt(pw[0]), Punkt(pw[1]), Punkt(pw[2]), zmienione);
+  if (w == WynikWalca::BrakOkregu) {
+    // Three points on a line give no circle: the next three are picked.
+    pw.clear();
+    return;
+  }
+  if (w == WynikWalca::BrakOsiGlownej) {
+    KomunikatEdytora(KomunikatUwaga, "Opcja działa tylko dla głównych osi", "", "OK");
+    pw.clear();
+    return;
+  }
+  ZapiszPoZmianie();
+  okno_.SpeedButtonZakoncz.Click();
+  if (zmienione > 0) KomunikatEdytora(KomunikatInformacja, "Liczba zmienionych węzłów: " + std::to_string(zmienione), "");
+}
+
+void KsztaltyWezlowOkna::UstawWezlyNaPlaszczyznie() {
+  Edytor& e = StanEdytora();
+  auto& pw = e.Edycja.PunktyWyboru;
+  if (pw.size() < 3) return;
+  const TPunkt3 p1 = Punkt(pw[0]), p2 = Punkt(pw[1]), p3 = Punkt(pw[2]);
+  TMacierz3 osie{};
+  if (!NormalnaTrojkata(p1, p2, p3, osie)) {
+    KomunikatEdytora(KomunikatUwaga, "Nie można wyznaczyć płaszczyzny", "Wybierz inne węzły", "OK");
+    pw.clear();
+    return;
+  }
+  okno_.SpeedButtonZakoncz.Click();
+  okno_.KoniecTrybuEdycji(false, false);
+  std::string tekst = Metry(e.Naglowek().Odchylka);
+  const bool ok = PokazOknoWartosci(" Węzły na płasko", "Odchyłka", tekst, okno_.PozycjaOkna);
+  okno_.KoniecTrybuEdycji(true, true);
+  if (!ok) return;
+  std::vector<std::int32_t> przesuniete;
+  if (!WezlyNaPlaszczyznie(e, p1, p2, p3, TekstNaLiczbe(tekst), przesuniete) || przesuniete.empty()) return;
+  ZapiszPoZmianie();
+  KomunikatEdytora(KomunikatInformacja, "Liczba przesuniętych węzłów: " + std::to_string(przesuniete.size()), "");
+}
+
+void KsztaltyWezlowOkna::RozpocznijZmianePromienia() {
+  edycja_.RozpocznijWyborTrzechWezlow("Wybierz trzy węzły na łuku", [this] { ZmienPromienLuku(); });
+  if (!okno_.PokazWezly.Checked()) okno_.PokazWezly.Click();
+}
+
+void KsztaltyWezlowOkna::ZmienPromienLuku() {
+  Edytor& e = StanEdytora();
+  auto& pw = e.Edycja.PunktyWyboru;
+  if (pw.size() < 3) return;
+  const TPunkt3 p1 = Punkt(pw[0]), p2 = Punkt(pw[1]), p3 = Punkt(pw[2]);
+  pw.clear();
+  TPunkt3 srodek;
+  double promien = 0;
+  TMacierz3 osie{};
+  if (!SrodekLuku(p1, p2, p3, srodek, promien, osie)) {
+    KomunikatEdytora(KomunikatUwaga, "Trzy węzły na prostej", "", "OK");
+    return;
+  }
+  // The shown nodes on the arc, from the first picked towards the third.
+  WyborLukiem(e, p1, p2, p3);
+  std::vector<std::int32_t> wezly = e.ZbiorWyboru;
+  e.ZbiorWyboru.clear();
+  if (wezly.empty()) return;
+  const TWezel& w0 = e.WspolrzedneWezlow[wezly.front() - 1];
+  const double r0 = std::sqrt((w0.x - srodek.x) * (w0.x - srodek.x) + (w0.y - srodek.y) * (w0.y - srodek.y) +
+                              (w0.z - srodek.z) * (w0.z - srodek.z));
+  const std::vector<TWezel> przed = e.WspolrzedneWezlow;
+  TFormZmianaPr d(e, wezly, srodek, r0, [this] { edycja_.PoZmianie(StanEdytora()); });
+  d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+  const bool ok = d.ShowModal() == ui::mrOk;
+  okno_.PozycjaOkna = {d.Left(), d.Top()};
+  if (ok) {
+    // The arc keeps its new radius; the pick goes on for the next arc.
+    const bool zmienione = !std::equal(przed.begin(), przed.end(), e.WspolrzedneWezlow.begin(),
+                                       [](const TWezel& a, const TWezel& b) { return a.x == b.x && a.y == b.y; });
+    if (zmienione) ZapiszPoZmianie();
+    return;
+  }
+  // Anything but OK puts every node back and ends the command.
+  e.WspolrzedneWezlow = przed;
+  okno_.SpeedButtonZakoncz.Click();
+  edycja_.PoZmianie(e);
+}
+
+}  // namespace qd6::edytor

@@ -1,0 +1,277 @@
+// The "Podwójne" submenus of the bar and plane-element menus.
+#include "editor/edycja/okno/podwojne_okna.h"
+
+#include <algorithm>
+
+#include "common/komunikat.h"
+#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/edycja/podwojne.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/okno/okno_dane.h"
+#include "editor/okno/rodzaje_elementow.h"
+#include "editor/okno/rysunek_przegubow.h"
+#include "editor/okno/szkic.h"
+#include "editor/okno/widok.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+template <class T>
+std::vector<std::string> Lista(const PlikZadania& p) {
+  std::vector<T> r;
+  std::vector<std::string> l;
+  if (!p.Istnieje() || p.CzytajWszystkie(r) != StanPliku::Ok) return l;
+  for (std::size_t i = 0; i < r.size(); ++i) l.push_back(std::to_string(i + 1) + ". " + r[i].Nazwa.Tekst());
+  return l;
+}
+
+void Wypelnij(ui::ComboBox& c, const std::vector<std::string>& l, std::int32_t wybrany) {
+  c.Style = ui::csDropDownList;
+  c.Items().Clear();
+  for (const std::string& t : l) c.Items().Add(t);
+  if (l.empty()) return;
+  c.SetItemIndex(wybrany >= 1 && wybrany <= static_cast<std::int32_t>(l.size()) ? wybrany - 1 : 0);
+}
+
+}  // namespace
+
+TFormPodwojnyPret::TFormPodwojnyPret(Edytor& e) : Form("TFormPodwojnyPret"), e_(e) {
+  SetCaption("Podwójne pręty");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(300, 170);
+  SetColor(KolorTlaOkien());
+  GroupBox1.SetBounds(8, 8, 284, 116);
+  GroupBox1.SetCaption(" Drugi pręt ");
+  LabelMat.SetBounds(10, 20, 100, 16);
+  LabelMat.SetCaption("Materiał");
+  ComboBoxMat.SetBounds(10, 38, 264, 21);
+  LabelPrz.SetBounds(10, 66, 100, 16);
+  LabelPrz.SetCaption("Przekroj");
+  ComboBoxPrz.SetBounds(10, 84, 264, 21);
+  ButtonOK.SetBounds(8, 136, 80, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetDefault(true);
+  SpeedButtonAnuluj.SetBounds(96, 136, 80, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonHelp.SetBounds(262, 136, 30, 25);
+  SpeedButtonHelp.SetCaption("?");
+  Wypelnij(ComboBoxMat, Lista<TMaterial>(e_.Pliki().MAT), e_.Edycja.DrugiMaterial);
+  Wypelnij(ComboBoxPrz, Lista<TPrzekroj>(e_.Pliki().PRZ), e_.Edycja.DrugiPrzekroj);
+  ButtonOK.OnClick = [this](ui::Component*) {
+    // Without a material or a section the second member cannot be given.
+    if (ComboBoxMat.ItemIndex() < 0 || ComboBoxPrz.ItemIndex() < 0) {
+      KomunikatEdytora(KomunikatUwaga, "Zadaj materiał i przekroje", "", "OK");
+      return;
+    }
+    e_.Edycja.DrugiMaterial = ComboBoxMat.ItemIndex() + 1;
+    e_.Edycja.DrugiPrzekroj = ComboBoxPrz.ItemIndex() + 1;
+    SetModalResult(ui::mrOk);
+  };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+}
+
+std::vector<std::string> LiniePodwojnegoPreta(const Edytor& e, std::int32_t n) {
+  if (n < 1 || static_cast<std::size_t>(n) > e.ElementyPretowe.size()) return {};
+  const TPret& p = e.ElementyPretowe[n - 1];
+  return {"mat=" + std::to_string(p.Material) + "/prz=" + std::to_string(p.Przekroj),
+          "mat=" + std::to_string(p.Material2) + "/prz=" + std::to_string(p.Przekroj2)};
+}
+
+std::vector<std::string> LiniePodwojnegoPlaskiego(const Edytor& e, std::int32_t n) {
+  if (n < 1 || static_cast<std::size_t>(n) > e.ElementyPlaskie.size()) return {};
+  const TElementPlaski& p = e.ElementyPlaskie[n - 1];
+  return {"mat=" + std::to_string(p.Material) + "/gr=" + std::to_string(p.Grubosc),
+          "mat=" + std::to_string(p.Material2) + "/gr=" + std::to_string(p.Grubosc2)};
+}
+
+void RysujOdczytyPodwojnych(ui::Canvas& c) {
+  Edytor& e = StanEdytora();
+  const StanWidoku& w = Widok();
+  for (TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
+    std::vector<std::string> linie;
+    ui::TPoint p{};
+    if (o.Rodzaj == kOdczytPodwojnychPretow && PretWidoczny(o.Numer) &&
+        static_cast<std::size_t>(o.Numer) <= w.PunktySrodkowPretow.size()) {
+      linie = LiniePodwojnegoPreta(e, o.Numer);
+      p = w.PunktySrodkowPretow[o.Numer - 1];
+    } else if (o.Rodzaj == kOdczytPodwojnychPlaskich && ElementPlaskiWidoczny(o.Numer) &&
+               static_cast<std::size_t>(o.Numer) <= w.PunktySrodkowPlaskich.size()) {
+      linie = LiniePodwojnegoPlaskiego(e, o.Numer);
+      p = w.PunktySrodkowPlaskich[o.Numer - 1];
+    }
+    if (linie.empty()) continue;
+    c.Font.Size = 8;
+    c.Font.Style = 0;
+    c.Font.Color = Rysunek().KolorGranatowy;
+    c.Pen.Color = Rysunek().KolorGranatowy;
+    c.Pen.Width = 1;
+    RysujEtykieteOdczytu(c, p, linie, o);
+  }
+}
+
+// ------------------------------------------------------------ the menus
+
+PodwojneOkna::PodwojneOkna(TFormDane& okno, EdycjaOkna& edycja)
+    : PodwojnePre(&edycja.PopupMenuPrety, "PodwojnePre", "Podwójne"),
+      PokazPodwojnePre(&PodwojnePre, "PokazPodwojnePre", "Pokaż miejsca"),
+      ZadajPodwojnePre(&PodwojnePre, "ZadajPodwojnePre", "Zadaj miejsca.."),
+      OdczytPodwojnePre(&PodwojnePre, "OdczytPodwojnePre", "Odczyt danych"),
+      PokazOdczytyPodwojnePre(&PodwojnePre, "PokazOdczytyPodwojnePre", "Pokaż odczyty"),
+      UsunPodwojnePre(&PodwojnePre, "UsunPodwojnePre", "Usuń wybrane"),
+      UsunPodwojneAll(&PodwojnePre, "UsunPodwojneAll", "Usuń wszystkie"),
+      PodwojnePow(&edycja.PopupMenuPlyty, "PodwojnePow", "Podwójne"),
+      PokazPodwojnePow(&PodwojnePow, "PokazPodwojnePow", "Pokaż miejsca"),
+      OdczytPodwojnePow(&PodwojnePow, "OdczytPodwojnePow", "Odczyt danych"),
+      PokazOdczytyPodwojnePow(&PodwojnePow, "PokazOdczytyPodwojnePow", "Pokaż odczyty"),
+      UsunPodwojnePow(&PodwojnePow, "UsunPodwojnePow", "Usuń wybrane"),
+      UsunPodwPlytyAll(&PodwojnePow, "UsunPodwPlytyAll", "Usuń wszystkie"),
+      okno_(okno),
+      edycja_(edycja) {
+  PokazPodwojnePre.OnClick = [this](ui::Component*) { PokazMiejsca(false, !Rysunek().PokazPodwojnePre); };
+  PokazPodwojnePow.OnClick = [this](ui::Component*) { PokazMiejsca(true, !Rysunek().PokazPodwojnePow); };
+  ZadajPodwojnePre.OnClick = [this](ui::Component*) { ZadajPodwojnePrety(); };
+  UsunPodwojnePre.OnClick = [this](ui::Component*) { UsunPodwojnePrety(); };
+  OdczytPodwojnePre.OnClick = [this](ui::Component*) { OdczytPodwojnychPretow(); };
+  UsunPodwojneAll.OnClick = [this](ui::Component*) { UsunWszystkiePodwojnePrety(); };
+  OdczytPodwojnePow.OnClick = [this](ui::Component*) { OdczytPodwojnychPlaskich(); };
+  UsunPodwojnePow.OnClick = [this](ui::Component*) { UsunPodwojnePlaskie(); };
+  UsunPodwPlytyAll.OnClick = [this](ui::Component*) { UsunWszystkiePodwojnePlaskie(); };
+  // "Pokaż odczyty" of either submenu: one switch of both kinds' labels.
+  const auto odczyty = [this](ui::Component*) {
+    StanRysunku& r = Rysunek();
+    r.PokazOdczytyPodwojnych = !r.PokazOdczytyPodwojnych;
+    PokazOdczytyPodwojnePre.SetChecked(r.PokazOdczytyPodwojnych);
+    PokazOdczytyPodwojnePow.SetChecked(r.PokazOdczytyPodwojnych);
+    okno_.Przerysuj();
+  };
+  PokazOdczytyPodwojnePre.OnClick = odczyty;
+  PokazOdczytyPodwojnePow.OnClick = odczyty;
+}
+
+void PodwojneOkna::PokazMiejsca(bool plaskie, bool pokaz) {
+  StanRysunku& r = Rysunek();
+  (plaskie ? r.PokazPodwojnePow : r.PokazPodwojnePre) = pokaz;
+  (plaskie ? PokazPodwojnePow : PokazPodwojnePre).SetChecked(pokaz);
+  okno_.Przerysuj();
+}
+
+void PodwojneOkna::TylkoPrety(bool (*test)(const Edytor&, std::size_t)) {
+  Edytor& e = StanEdytora();
+  e.DoWyboruPrety.assign(e.ElementyPretowe.size(), 0);
+  for (std::size_t b = 0; b < e.ElementyPretowe.size(); ++b) e.DoWyboruPrety[b] = test(e, b) ? 1 : 0;
+}
+
+void PodwojneOkna::UsunOdczyty() {
+  Edytor& e = StanEdytora();
+  e.Opisy.OdczytyRysunku.clear();
+  e.Opisy.BiezacyOdczyt = -1;
+}
+
+void PodwojneOkna::ZadajPodwojnePrety() {
+  TFormPodwojnyPret d(StanEdytora());
+  if (!edycja_.PokazDialog(d)) return;
+  PokazMiejsca(false, true);
+  edycja_.RozpocznijWyborPretow("Zadawanie podwójnego pręta", [this] {
+    Edytor& e = StanEdytora();
+    if (e.ZbiorWyboru.empty()) return;
+    // A bar picked again takes the same member.
+    UstawPodwojnePrety(e, e.ZbiorWyboru, e.Edycja.DrugiMaterial, e.Edycja.DrugiPrzekroj);
+    e.ZbiorWyboru.clear();
+    okno_.Przerysuj();
+  });
+}
+
+void PodwojneOkna::UsunPodwojnePrety() {
+  PokazMiejsca(false, true);
+  edycja_.RozpocznijWyborPretow("Usuwanie podwójnych prętów", [this] {
+    Edytor& e = StanEdytora();
+    if (e.ZbiorWyboru.empty()) return;
+    UsunDanePodwojnychPretow(e, e.ZbiorWyboru, false);
+    e.ZbiorWyboru.clear();
+    okno_.Przerysuj();
+  });
+  // Only double bars may be picked.
+  TylkoPrety([](const Edytor& e, std::size_t b) {
+    const TPret& p = e.ElementyPretowe[b];
+    return p.Wezel1 > 0 && (p.Material2 != 0 || p.Przekroj2 != 0);
+  });
+}
+
+void PodwojneOkna::OdczytPodwojnychPretow() {
+  StanRysunku& r = Rysunek();
+  r.PokazOdczytyPodwojnych = true;
+  PokazOdczytyPodwojnePre.SetChecked(true);
+  PokazOdczytyPodwojnePow.SetChecked(true);
+  PokazMiejsca(false, true);
+  edycja_.RozpocznijWyborPretow("Odczyt podwójnych prętów", [this] {
+    Edytor& e = StanEdytora();
+    for (std::int32_t n : e.ZbiorWyboru) {
+      TOdczytRysunku o{};
+      o.Rodzaj = kOdczytPodwojnychPretow;
+      o.Numer = n;
+      e.Opisy.OdczytyRysunku.push_back(o);
+    }
+    e.ZbiorWyboru.clear();
+    okno_.Przerysuj();
+  });
+  // The read-out offers the bars with a second material.
+  TylkoPrety([](const Edytor& e, std::size_t b) {
+    const TPret& p = e.ElementyPretowe[b];
+    return p.Wezel1 > 0 && p.Material2 != 0;
+  });
+}
+
+void PodwojneOkna::UsunWszystkiePodwojnePrety() {
+  Edytor& e = StanEdytora();
+  if (!KomunikatEdytora(KomunikatPytanie, "Usunąć opis prętów podwójnych?", "", "Tak", "Nie")) return;
+  UsunDanePodwojnychPretow(e, {}, true);
+  UsunOdczyty();
+  okno_.Przerysuj();
+}
+
+void PodwojneOkna::OdczytPodwojnychPlaskich() {
+  StanRysunku& r = Rysunek();
+  r.PokazOdczytyPodwojnych = true;
+  PokazOdczytyPodwojnePre.SetChecked(true);
+  PokazOdczytyPodwojnePow.SetChecked(true);
+  PokazMiejsca(true, true);
+  edycja_.RozpocznijWyborPretow("Odczyt podwójnych elementów", [this] {
+    Edytor& e = StanEdytora();
+    for (std::int32_t n : EdycjaOkna::WybranePlaskie(e)) {
+      if (e.ElementyPlaskie[n - 1].Material2 == 0) continue;
+      TOdczytRysunku o{};
+      o.Rodzaj = kOdczytPodwojnychPlaskich;
+      o.Numer = n;
+      e.Opisy.OdczytyRysunku.push_back(o);
+    }
+    e.ZbiorWyboru.clear();
+    okno_.Przerysuj();
+  });
+}
+
+void PodwojneOkna::UsunPodwojnePlaskie() {
+  PokazMiejsca(true, true);
+  edycja_.RozpocznijWyborPretow("Usuwanie podwójnych elementów", [this] {
+    Edytor& e = StanEdytora();
+    std::vector<std::int32_t> plaskie;
+    for (std::int32_t n : EdycjaOkna::WybranePlaskie(e))
+      if (e.ElementyPlaskie[n - 1].Material2 != 0) plaskie.push_back(n);
+    if (plaskie.empty()) return;
+    UsunDanePodwojnychPlaskich(e, plaskie, false);
+    e.ZbiorWyboru.clear();
+    okno_.Przerysuj();
+  });
+}
+
+void PodwojneOkna::UsunWszystkiePodwojnePlaskie() {
+  Edytor& e = StanEdytora();
+  if (!KomunikatEdytora(KomunikatPytanie, "Usunąć opis podwójnych powłok?", "", "Tak", "Nie")) return;
+  UsunDanePodwojnychPlaskich(e, {}, true);
+  UsunOdczyty();
+  okno_.Przerysuj();
+}
+
+}  // namespace qd6::edytor

@@ -1,0 +1,84 @@
+#pragma once
+// The "Podwójne" submenus of the bar and plane-element menus: double bars
+// shown, given by the dialog "Podwójne pręty" and a bar pick, read out,
+// removed picked or all; double plane elements shown, read out and
+// removed; the read-out labels of both.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ui/formularz.h"
+#include "ui/kontrolki.h"
+#include "ui/menu.h"
+#include "ui/pojemniki.h"
+
+namespace qd6::edytor {
+
+class TFormDane;
+class EdycjaOkna;
+struct Edytor;
+
+inline constexpr std::uint8_t kOdczytPodwojnychPlaskich = 35;
+inline constexpr std::uint8_t kOdczytPodwojnychPretow = 47;
+
+// "Podwójne pręty": the second member's material and section, each a list
+// of the task's records ("n. name"); the last choice selected again.
+class TFormPodwojnyPret : public ui::Form {
+ public:
+  ui::GroupBox GroupBox1{this, "GroupBox1"};
+  ui::Label LabelMat{&GroupBox1, "LabelMat"};
+  ui::ComboBox ComboBoxMat{&GroupBox1, "ComboBoxMat"};
+  ui::Label LabelPrz{&GroupBox1, "LabelPrz"};
+  ui::ComboBox ComboBoxPrz{&GroupBox1, "ComboBoxPrz"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
+  explicit TFormPodwojnyPret(Edytor& e);
+
+ private:
+  Edytor& e_;
+};
+
+// The label lines of a double bar ("mat=1/prz=2" of each member) and of a
+// double plane element ("mat=1/gr=2").
+std::vector<std::string> LiniePodwojnegoPreta(const Edytor& e, std::int32_t n);
+std::vector<std::string> LiniePodwojnegoPlaskiego(const Edytor& e, std::int32_t n);
+// The read-out labels of both kinds.
+void RysujOdczytyPodwojnych(ui::Canvas& c);
+
+class PodwojneOkna {
+ public:
+  PodwojneOkna(TFormDane& okno, EdycjaOkna& edycja);
+
+  ui::MenuItem PodwojnePre;
+  ui::MenuItem PokazPodwojnePre;
+  ui::MenuItem ZadajPodwojnePre;
+  ui::MenuItem OdczytPodwojnePre;
+  ui::MenuItem PokazOdczytyPodwojnePre;
+  ui::MenuItem UsunPodwojnePre;
+  ui::MenuItem UsunPodwojneAll;
+  ui::MenuItem PodwojnePow;
+  ui::MenuItem PokazPodwojnePow;
+  ui::MenuItem OdczytPodwojnePow;
+  ui::MenuItem PokazOdczytyPodwojnePow;
+  ui::MenuItem UsunPodwojnePow;
+  ui::MenuItem UsunPodwPlytyAll;
+
+  void ZadajPodwojnePrety();
+  void UsunPodwojnePrety();
+  void OdczytPodwojnychPretow();
+  void UsunWszystkiePodwojnePrety();
+  void OdczytPodwojnychPlaskich();
+  void UsunPodwojnePlaskie();
+  void UsunWszystkiePodwojnePlaskie();
+
+ private:
+  void PokazMiejsca(bool plaskie, bool pokaz);
+  // Only the bars (plane elements) whose test holds may be picked.
+  void TylkoPrety(bool (*test)(const Edytor&, std::size_t));
+  void UsunOdczyty();
+  TFormDane& okno_;
+  EdycjaOkna& edycja_;
+};
+
+}  // namespace qd6::edytor

@@ -1,0 +1,199 @@
+// "Układy węzłowe" of the nodes menu.
+#include "editor/edycja/okno/uklady_okna.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/komunikat.h"
+#include "common/liczby.h"
+#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/edycja/uklady_wezlowe.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/okno/okno_dane.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+// The space models: two directional nodes, every turning axis.
+bool Przestrzenny(int typ) { return typ == 2 || typ == 6 || typ == 10; }
+
+std::string Stopnie(double v) { return FormatujLiczbe(2, v) + "°"; }
+
+}  // namespace
+
+TFormUkladWez::TFormUkladWez(Edytor& e) : Form("TFormUkladWez"), e_(e) {
+  SetCaption("Węzłowe układy wsp.");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(240, 190);
+  SetColor(KolorTlaOkien());
+  const int typ = e_.Naglowek().TypModelu;
+  CheckBoxWezel.SetBounds(8, 8, 200, 20);
+  CheckBoxWezel.SetCaption(Przestrzenny(typ) ? "Węzły kierunkowe" : "Wezeł kierunkowy");
+  struct Wiersz {
+    ui::CheckBox& c;
+    const char* napis;
+    ui::Edit& p;
+    ui::UpDown& s;
+    int y;
+    bool widoczny;
+  };
+  const bool x = Przestrzenny(typ), y = typ == 1 || typ == 2 || typ == 4 || typ == 6 || typ == 10,
+             z = typ == 2 || typ == 3 || (typ >= 5 && typ <= 10);
+  for (const Wiersz& w : {Wiersz{CheckBoxX, "X", EditX, UpDownX, 40, x}, Wiersz{CheckBoxY, "Y", EditY, UpDownY, 72, y},
+                          Wiersz{CheckBoxZ, "Z", EditZ, UpDownZ, 104, z}}) {
+    w.c.SetBounds(8, w.y, 60, 20);
+    w.c.SetCaption(w.napis);
+    w.p.SetBounds(80, w.y, 80, 21);
+    w.p.SetText("0 st");
+    w.s.SetBounds(160, w.y, 16, 21);
+    w.s.Min = -1000000;
+    w.s.Max = 1000000;
+    for (ui::Control* k : std::initializer_list<ui::Control*>{&w.c, &w.p, &w.s}) k->SetVisible(w.widoczny);
+    w.p.SetEnabled(false);
+    w.s.SetEnabled(false);
+    w.c.OnClick = [this, &c = w.c](ui::Component*) { Wybierz(c); };
+    // Steps of 10°, 0 within the zero threshold.
+    w.s.OnClick = [&p = w.p](ui::Component*, ui::UDBtnType b) {
+      double v = TekstNaLiczbe(p.Text()) + (b == ui::btNext ? 10 : -10);
+      if (std::fabs(v) < Liczby().LiczbaMinimalna) v = 0;
+      p.SetText(Stopnie(v));
+    };
+    w.p.OnKeyPress = [this, &p = w.p](ui::Component*, ui::KeyChar& k) {
+      if (k != '\r') {
+        FiltrujZnakLiczby(false, true, k);
+        return;
+      }
+      k = 0;
+      p.SetText(Stopnie(TekstNaLiczbe(p.Text())));
+      ButtonOK.SetFocus();
+    };
+  }
+  CheckBoxWezel.OnClick = [this](ui::Component*) { Wybierz(CheckBoxWezel); };
+  ButtonOK.SetBounds(8, 150, 80, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetDefault(true);
+  SpeedButtonAnuluj.SetBounds(96, 150, 80, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+}
+
+void TFormUkladWez::Wybierz(ui::CheckBox& wybrany) {
+  if (!wybrany.Checked()) return;
+  for (ui::CheckBox* c : {&CheckBoxWezel, &CheckBoxX, &CheckBoxY, &CheckBoxZ})
+    if (c != &wybrany && c->Checked()) c->SetChecked(false);
+  EditX.SetEnabled(CheckBoxX.Checked());
+  UpDownX.SetEnabled(CheckBoxX.Checked());
+  EditY.SetEnabled(CheckBoxY.Checked());
+  UpDownY.SetEnabled(CheckBoxY.Checked());
+  EditZ.SetEnabled(CheckBoxZ.Checked());
+  UpDownZ.SetEnabled(CheckBoxZ.Checked());
+}
+
+// ------------------------------------------------------------ the menu
+
+UkladyOkna::UkladyOkna(TFormDane& okno, EdycjaOkna& edycja)
+    : UkladyWezlowe(&edycja.PopupMenuWezly, "UkladyWezlowe", "Układy węzłowe"),
+      ZadajUklady(&UkladyWezlowe, "ZadajUklady", "Zadaj układy.."),
+      UsunUklady(&UkladyWezlowe, "UsunUklady", "Usuń wszystkie"),
+      UsunWybraneUklady(&UkladyWezlowe, "UsunWybraneUklady", "Usuń wybrane"),
+      okno_(okno),
+      edycja_(edycja) {
+  ZadajUklady.OnClick = [this](ui::Component*) { ZadajUkladyWezlowe(); };
+  UsunUklady.OnClick = [this](ui::Component*) { UsunWszystkie(); };
+  UsunWybraneUklady.OnClick = [this](ui::Component*) { UsunWybrane(); };
+}
+
+void UkladyOkna::ZadajUkladyWezlowe() {
+  Edytor& e = StanEdytora();
+  TFormUkladWez d(e);
+  if (!edycja_.PokazDialog(d)) return;
+  TUkladWezla& w = e.Edycja.WzorUkladuWezla;
+  // A task without systems starts from an empty template.
+  if (!e.Pliki().KIW.Istnieje()) w = TUkladWezla{};
+  if (d.CheckBoxWezel.Checked()) {
+    w.Rodzaj = Przestrzenny(e.Naglowek().TypModelu) ? 2 : 1;
+    WybierzWezlyKierunkowe();
+    return;
+  }
+  w.Rodzaj = 3;
+  // Every angle field counts, hidden or disabled ones too.
+  w.KatX = static_cast<float>(TekstNaLiczbe(d.EditX.Text()));
+  w.KatY = static_cast<float>(TekstNaLiczbe(d.EditY.Text()));
+  w.KatZ = static_cast<float>(TekstNaLiczbe(d.EditZ.Text()));
+  if (w.KatX == 0 && w.KatY == 0 && w.KatZ == 0) {
+    okno_.KoniecTrybuEdycji(true, true);
+    return;
+  }
+  WybierzWezlyUkladu("Układy węzłowe - wybierz węzły");
+}
+
+void UkladyOkna::WybierzWezlyKierunkowe() {
+  Edytor& e = StanEdytora();
+  const bool dwa = Przestrzenny(e.Naglowek().TypModelu);
+  // The points picked become the template's; the pick of the nodes that
+  // take the system follows, with the points marked on the sketch.
+  auto zapamietaj = [this, dwa] {
+    Edytor& e = StanEdytora();
+    StanEdycji& s = e.Edycja;
+    TUkladWezla& w = s.WzorUkladuWezla;
+    std::vector<std::array<double, 3>> punkty;
+    if (dwa) {
+      if (s.PunktyWyboru.size() < 2) return;
+      for (int i = 0; i < 2; ++i) punkty.push_back({s.PunktyWyboru[i].x, s.PunktyWyboru[i].y, s.PunktyWyboru[i].z});
+    } else {
+      if (e.ZbiorWyboru.empty()) return;
+      const TWezel& p = e.WspolrzedneWezlow[e.ZbiorWyboru.front() - 1];
+      punkty.push_back({p.x, p.y, p.z});
+    }
+    std::copy(punkty[0].begin(), punkty[0].end(), w.Punkt1);
+    if (dwa) std::copy(punkty[1].begin(), punkty[1].end(), w.Punkt2);
+    WybierzWezlyUkladu("Wybierz węzły z układem węzłowym");
+    s.PunktyUkladu = punkty;
+    okno_.Przerysuj();
+  };
+  edycja_.RozpocznijWyborDlaPolecenia(dwa ? "Wybierz dwa węzły kierunkowe" : "Wybór węzła kierunkowego", zapamietaj,
+                                      false, dwa);
+  okno_.PokazIkonyPodpor.SetChecked(true);
+}
+
+void UkladyOkna::WybierzWezlyUkladu(const char* prompt) {
+  edycja_.RozpocznijWyborWezlow(prompt, [this] {
+    Edytor& e = StanEdytora();
+    PrzypiszUkladyWezlowe(e, e.ZbiorWyboru, e.Edycja.WzorUkladuWezla);
+    ZapiszUkladyWezlowe(e);
+    e.ZbiorWyboru.clear();
+    okno_.Przerysuj();
+  });
+}
+
+void UkladyOkna::UsunWszystkie() {
+  Edytor& e = StanEdytora();
+  if (!KomunikatEdytora(KomunikatPytanie, "Usunąć wszystkie układy węzłowe?", "", "Tak", "Nie")) return;
+  if (e.Pliki().KIW.Istnieje()) ZapisUdany(e.Pliki().KIW, e.Pliki().KIW.Usun());
+  e.UkladyWezlowZadania.clear();
+  okno_.Przerysuj();
+}
+
+void UkladyOkna::UsunWybrane() {
+  edycja_.RozpocznijWyborWezlow("Wybierz węzłowe układy współrzędnych", [this] {
+    Edytor& e = StanEdytora();
+    UsunWybraneUkladyWezlowe(e, e.ZbiorWyboru);
+    ZapiszUkladyWezlowe(e);
+    auto& w = e.Edycja.WezelDoWyboru;
+    for (std::int32_t n : e.ZbiorWyboru)
+      if (n >= 1 && static_cast<std::size_t>(n) <= w.size()) w[n - 1] = 0;
+    e.ZbiorWyboru.clear();
+    okno_.Przerysuj();
+  });
+  // Only the nodes with a system may be picked.
+  Edytor& e = StanEdytora();
+  auto& w = e.Edycja.WezelDoWyboru;
+  w.assign(std::max(e.LiczbaWezlow(), 0), 0);
+  for (const TUkladWezla& u : e.UkladyWezlowZadania)
+    if (u.Rodzaj != 0 && u.Wezel >= 1 && static_cast<std::size_t>(u.Wezel) <= w.size()) w[u.Wezel - 1] = 1;
+}
+
+}  // namespace qd6::edytor

@@ -1,0 +1,152 @@
+// The cables-or-halves popup of the calculate command.
+#include "editor/edycja/okno/zamiana_pretow_okna.h"
+
+#include <algorithm>
+#include <string>
+
+#include "common/komunikat.h"
+#include "editor/edycja/edycja.h"
+#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/okno/okno_dane.h"
+#include "editor/stan_obliczen.h"
+#include "ui/aplikacja.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+bool Widoczny(const Edytor& e, std::int32_t b) {
+  return b >= 1 && static_cast<std::size_t>(b) <= e.ElementyPretowe.size() && e.ElementyPretowe[b - 1].Wezel1 > 0 &&
+         (static_cast<std::size_t>(b) > e.WidocznePrety.size() || e.WidocznePrety[b - 1] != 0);
+}
+
+// The halving of the bar-division command: the first variant, two equal
+// parts.
+void PodzialNaPol(Edytor& e) {
+  StanEdycji& s = e.Edycja;
+  s.PodzialB = false;
+  s.Rowno = true;
+  s.PelnyZakres = s.WgDlugosci = false;
+  s.LiczbaCzesci = 2;
+}
+
+void UsunZListy(std::vector<std::int32_t>& lista, const std::vector<std::int32_t>& prety) {
+  std::erase_if(lista, [&](std::int32_t b) { return std::find(prety.begin(), prety.end(), b) != prety.end(); });
+}
+
+}  // namespace
+
+int ZamienNaCiegna(Edytor& e, const std::vector<std::int32_t>& prety) {
+  int n = 0;
+  for (std::int32_t b : prety) {
+    if (!Widoczny(e, b)) continue;
+    TPret& p = e.ElementyPretowe[b - 1];
+    p.RodzajPreta = 3;
+    p.DlugoscKonstrukcyjna = 0;  // the cable force: no limit
+    p.Koniec1 = p.Koniec2 = 0;
+    ++n;
+  }
+  return n;
+}
+
+ZamianaPretowOkna::ZamianaPretowOkna(TFormDane& okno, EdycjaOkna& edycja)
+    : PopupMenuZamiana(&okno, "PopupMenuZamiana"),
+      Wybrany(&PopupMenuZamiana, "Wybrany", "Dla wybranego fragmentu"),
+      ZamAllCiegna(&PopupMenuZamiana, "ZamAllCiegna", "Zamienić pręty na cięgna"),
+      WybDoCiegna(&PopupMenuZamiana, "WybDoCiegna", "Wybrać pręty do zamiany"),
+      PodAllPrety(&PopupMenuZamiana, "PodAllPrety", "Podzielić wszystkie pręty"),
+      WybPrety(&PopupMenuZamiana, "WybPrety", "Wybrać pręty do podziału"),
+      okno_(okno),
+      edycja_(edycja) {
+  Wybrany.OnClick = [this](ui::Component*) { PokazMenu(); };
+  ZamAllCiegna.OnClick = [this](ui::Component*) { ZamienWszystkie(); };
+  WybDoCiegna.OnClick = [this](ui::Component*) { WybierzPretyDoZmiany(true); };
+  PodAllPrety.OnClick = [this](ui::Component*) { PodzielWszystkie(); };
+  WybPrety.OnClick = [this](ui::Component*) { WybierzPretyDoZmiany(false); };
+  OknoObliczen& o = StanEdytora().Obliczenia.Okno;
+  o.MenuZamiany = [this](bool fragment) {
+    Wybrany.SetVisible(fragment);
+    PokazMenu();
+  };
+  o.FragmentPokazany = [] { return StanEdytora().Edycja.StanFragmentu != 0; };
+}
+
+ZamianaPretowOkna::~ZamianaPretowOkna() {
+  OknoObliczen& o = StanEdytora().Obliczenia.Okno;
+  o.MenuZamiany = nullptr;
+  o.FragmentPokazany = nullptr;
+}
+
+void ZamianaPretowOkna::PokazMenu() {
+  const ui::TPoint p = ui::Mouse().CursorPos();
+  PopupMenuZamiana.Popup(p.X, p.Y);
+}
+
+void ZamianaPretowOkna::ZamienWszystkie() {
+  Edytor& e = StanEdytora();
+  auto& lista = e.Obliczenia.PojedynczePretyPrzegubowe;
+  okno_.Przerysuj();
+  if (!KomunikatEdytora(KomunikatPytanie, "Liczba prętów do zamiany: " + std::to_string(lista.size()), "Zamienić?",
+                        "Tak", "Nie"))
+    return;
+  const bool zmiana = ZamienNaCiegna(e, lista) > 0;
+  lista.clear();
+  if (zmiana) ZapiszGeometrieIKrok(e);
+  okno_.Przerysuj();
+}
+
+void ZamianaPretowOkna::PodzielWszystkie() {
+  Edytor& e = StanEdytora();
+  auto& lista = e.Obliczenia.PojedynczePretyPrzegubowe;
+  okno_.Przerysuj();
+  if (!KomunikatEdytora(KomunikatPytanie, "Liczba prętów do podziału: " + std::to_string(lista.size()), "Podzielić?",
+                        "Tak", "Nie"))
+    return;
+  PodzialNaPol(e);
+  e.ZbiorWyboru = lista;
+  lista.clear();
+  PodzielPrety(e);
+  if (!okno_.Skurczone.Checked()) okno_.Skurczone.Click();
+  edycja_.PoZmianie(e);
+}
+
+void ZamianaPretowOkna::TylkoListowane(Edytor& e) {
+  e.DoWyboruPrety.assign(e.ElementyPretowe.size(), 0);
+  for (std::int32_t b : e.Obliczenia.PojedynczePretyPrzegubowe)
+    if (Widoczny(e, b)) e.DoWyboruPrety[b - 1] = 1;
+}
+
+void ZamianaPretowOkna::WybierzPretyDoZmiany(bool naCiegna) {
+  Edytor& e = StanEdytora();
+  if (!naCiegna) PodzialNaPol(e);
+  edycja_.RozpocznijWyborPretow(
+      naCiegna ? "Wybierz pręty do zamiany na cięgna" : "Wybierz pręty do podziału", [this, naCiegna] {
+        Edytor& e = StanEdytora();
+        auto& lista = e.Obliczenia.PojedynczePretyPrzegubowe;
+        std::vector<std::int32_t> wybrane;
+        for (std::int32_t b : e.ZbiorWyboru)
+          if (std::find(lista.begin(), lista.end(), b) != lista.end()) wybrane.push_back(b);
+        e.ZbiorWyboru.clear();
+        if (wybrane.empty()) return;
+        if (naCiegna) {
+          if (ZamienNaCiegna(e, wybrane) > 0) ZapiszGeometrieIKrok(e);
+        } else {
+          e.ZbiorWyboru = wybrane;
+          PodzielPrety(e);
+        }
+        UsunZListy(lista, wybrane);
+        if (lista.empty()) {
+          okno_.SpeedButtonZakoncz.Click();
+          edycja_.PoZmianie(e);
+          return;
+        }
+        TylkoListowane(e);
+        edycja_.PoZmianie(e);
+      });
+  TylkoListowane(e);
+  okno_.Przerysuj();
+}
+
+}  // namespace qd6::edytor

@@ -1,0 +1,74 @@
+// Double bars and double plane elements.
+#include "editor/edycja/podwojne.h"
+
+#include <algorithm>
+
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/model.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+bool Zapisano(const std::string& blad) {
+  if (blad.empty()) return true;
+  KomunikatEdytora("BŁĄD", "Błąd zapisu pliku", blad);
+  return false;
+}
+
+bool ZapiszNaglowek() { return ZapiszNaglowekZadania(); }
+
+}  // namespace
+
+bool UstawPodwojnePrety(Edytor& e, const std::vector<std::int32_t>& prety, std::int32_t material,
+                        std::int32_t przekroj) {
+  if (prety.empty()) return true;
+  for (std::int32_t n : prety) {
+    if (n < 1 || static_cast<std::size_t>(n) > e.ElementyPretowe.size()) continue;
+    TPret& p = e.ElementyPretowe[n - 1];
+    p.Material2 = static_cast<std::uint8_t>(material);
+    p.Przekroj2 = static_cast<std::uint8_t>(przekroj);
+  }
+  TNaglowekZadania& h = e.Naglowek();
+  h.ModelZmieniony = 1;
+  h.DrugiePrety = 1;
+  return Zapisano(ZapiszPrety()) && ZapiszNaglowek();
+}
+
+bool UsunDanePodwojnychPretow(Edytor& e, const std::vector<std::int32_t>& prety, bool wszystkie) {
+  if (!wszystkie && prety.empty()) return true;
+  for (std::size_t b = 0; b < e.ElementyPretowe.size(); ++b) {
+    const auto n = static_cast<std::int32_t>(b + 1);
+    if (!wszystkie && std::find(prety.begin(), prety.end(), n) == prety.end()) continue;
+    e.ElementyPretowe[b].Material2 = 0;
+    e.ElementyPretowe[b].Przekroj2 = 0;
+    if (b < e.DoWyboruPrety.size()) e.DoWyboruPrety[b] = 0;
+  }
+  TNaglowekZadania& h = e.Naglowek();
+  h.ModelZmieniony = 1;
+  h.DrugiePrety = std::any_of(e.ElementyPretowe.begin(), e.ElementyPretowe.end(),
+                              [](const TPret& p) { return p.Material2 != 0 && p.Przekroj2 != 0; })
+                      ? 1
+                      : 0;
+  return Zapisano(ZapiszPrety()) && ZapiszNaglowek();
+}
+
+bool UsunDanePodwojnychPlaskich(Edytor& e, const std::vector<std::int32_t>& plaskie, bool wszystkie) {
+  if (!wszystkie && plaskie.empty()) return true;
+  for (std::size_t k = 0; k < e.ElementyPlaskie.size(); ++k) {
+    const auto n = static_cast<std::int32_t>(k + 1);
+    if (!wszystkie && std::find(plaskie.begin(), plaskie.end(), n) == plaskie.end()) continue;
+    e.ElementyPlaskie[k].Material2 = 0;
+    e.ElementyPlaskie[k].Grubosc2 = 0;
+  }
+  TNaglowekZadania& h = e.Naglowek();
+  h.ModelZmieniony = 1;
+  h.DrugiePlaskie = std::any_of(e.ElementyPlaskie.begin(), e.ElementyPlaskie.end(),
+                                [](const TElementPlaski& p) { return p.Material2 != 0; })
+                        ? 1
+                        : 0;
+  return ZapiszNaglowek() && Zapisano(ZapiszPlaskie());
+}
+
+}  // namespace qd6::edytor

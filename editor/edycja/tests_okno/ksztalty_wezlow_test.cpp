@@ -1,0 +1,218 @@
+// Nodes moved onto an ellipse, a cylinder and a plane from the nodes menu
+// of the headless main window, on small space frames seen from above; the
+// node file read back after each command. Expected coordinates by hand.
+#include <cmath>
+
+#include "common/okno_wartosci.h"
+#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/edycja/okno/ksztalty_wezlow_okna.h"
+#include "editor/edycja/tests_okno/okno_portalu.h"
+
+namespace qd6::edytor::test {
+namespace {
+
+class KsztaltyWezlow : public OknoPortalu {
+ protected:
+  // A space frame of the nodes given, each joined to the next by a bar,
+  // viewed from above (x to the right, y upward).
+  std::unique_ptr<TFormDane> OtworzRame(const std::vector<TWezel>& wezly,
+                                        TypModeluZadania typ = TypModeluZadania::Rama3D) {
+    std::vector<std::pair<int, int>> prety;
+    for (int i = 1; i < static_cast<int>(wezly.size()); ++i) prety.push_back({i, i + 1});
+    EXPECT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test", wezly, prety, {}));
+    Zadanie z;
+    PrzypiszPlikiZadania(z, folder_.string(), "Test");
+    TNaglowekZadania h{};
+    EXPECT_EQ(qd6::CzytajNaglowekZadania(z.Pliki.OGL, h), StanPliku::Ok);
+    h.TypModelu = typ;
+    h.RzutPlaski = 3;
+    const double xy[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    for (int i = 0; i < 9; ++i) h.MacierzWidoku[i] = xy[i];
+    EXPECT_EQ(qd6::ZapiszNaglowekZadania(z.Pliki.OGL, h), StanPliku::Ok);
+    return Otworz(false);
+  }
+  std::vector<TWezel> Wez() {
+    std::vector<TWezel> w;
+    EXPECT_EQ(E().Pliki().WEZ.CzytajWszystkie(w), StanPliku::Ok);
+    return w;
+  }
+  static void Punkt(const TWezel& w, double x, double y, double z) {
+    EXPECT_NEAR(w.x, x, 1e-9);
+    EXPECT_NEAR(w.y, y, 1e-9);
+    EXPECT_NEAR(w.z, z, 1e-9);
+  }
+  int IleKomunikatow(const std::string& linia1) const {
+    int n = 0;
+    for (const auto& k : komunikaty_) n += k.Linia1 == linia1;
+    return n;
+  }
+};
+
+// Centre (0, 0), R = 1 onto A = 2, B = 1, then R = 1.005 onto a circle of
+// 3: a node at 45° goes along its ray to x = y = 1/√(1/4 + 1); (0, 1) stays
+// (the end of B); (−1, 0) goes to (−2, 0); (1, 0), on both circles within
+// the tolerance 0.01, is taken by the first row only: (2, 0), not (3, 0);
+// (3, 0) lies on neither. z is kept. Lists of different lengths leave "OK"
+// off; a zero in list B is refused with the dialog kept open.
+TEST_F(KsztaltyWezlow, CirclesBecomeEllipsesAlongTheRaysFromTheCentre) {
+  const double s = std::sqrt(0.5);
+  auto f = OtworzRame({{s, s, 4}, {0, 1, 0}, {-1, 0, 0}, {1, 0, 0}, {3, 0, 0}});
+  KsztaltyWezlowOkna& k = *f->EdycjaGeometrii->KsztaltyWezlow;
+  f->EdycjaGeometrii->PopupMenuWezly.Popup(0, 0);
+  EXPECT_TRUE(k.NaElipsie.Visible());
+  int pokazy = 0;
+  ui::App().ModalHandler = [&](ui::Form& okno) {
+    auto* d = dynamic_cast<TFormElipsy*>(&okno);
+    if (d == nullptr) return;
+    ++pokazy;
+    EXPECT_EQ(d->EditDok.Text(), "0,01 m");
+    d->MemoR.SetText("1\r\n1,005");
+    d->MemoA.SetText("2\r\n3");
+    d->MemoB.SetText("1");
+    EXPECT_FALSE(d->ButtonOK.Enabled());
+    d->MemoB.SetText("1\r\n0");
+    ASSERT_TRUE(d->ButtonOK.Enabled());
+    d->ButtonOK.Click();
+    EXPECT_EQ(IleKomunikatow("Promień nie może być zerem"), 1);
+    EXPECT_EQ(d->GetModalResult(), 0);
+    d->MemoB.SetText("1\r\n3");
+    d->ButtonOK.Click();
+  };
+  k.NaElipsie.Click();
+  EXPECT_EQ(pokazy, 1);
+  const auto w = Wez();
+  ASSERT_EQ(w.size(), 5u);
+  const double l = 1 / std::sqrt(0.25 + 1);
+  Punkt(w[0], l, l, 4);
+  Punkt(w[1], 0, 1, 0);
+  Punkt(w[2], -2, 0, 0);
+  Punkt(w[3], 2, 0, 0);
+  Punkt(w[4], 3, 0, 0);
+  // Every moved node satisfies (x/2)² + y² = 1.
+  EXPECT_NEAR(w[0].x * w[0].x / 4 + w[0].y * w[0].y, 1, 1e-12);
+}
+
+// The cylinder through nodes 1–3 (radius 2 about the Z axis, all at z = 0):
+// node 4 at 2.53 mm off the surface at z = 3 goes radially onto it at its
+// own height and is counted; node 5, 0.05 mm off (below a hundredth of the
+// 10 mm tolerance), moves but is not counted; node 6, 0.5 m off, stays.
+// Three nodes with no common coordinate first give the message and move
+// nothing. "Cofnij o krok" gives the nodes back.
+TEST_F(KsztaltyWezlow, NodesNearACylinderOfAGlobalAxisGoOntoIt) {
+  const std::vector<TWezel> wezly = {{2, 0, 0}, {0, 2, 0}, {-2, 0, 0}, {1.416, 1.416, 3}, {2.00005, 0, 5}, {2.5, 0, 0}};
+  auto f = OtworzRame(wezly);
+  KsztaltyWezlowOkna& k = *f->EdycjaGeometrii->KsztaltyWezlow;
+  f->EdycjaGeometrii->PopupMenuWezly.Popup(0, 0);
+  ASSERT_TRUE(k.WezlyNaWalcu.Visible());
+  EXPECT_FALSE(k.ZmienPromien.Visible());
+
+  k.WezlyNaWalcu.Click();
+  EXPECT_EQ(f->TekstPolecenia, "Wybierz trzy węzły łuku");
+  for (int n : {1, 4, 6}) KliknijWezel(*f, n);
+  EXPECT_EQ(IleKomunikatow("Opcja działa tylko dla głównych osi"), 1);
+  auto w = Wez();
+  Punkt(w[3], 1.416, 1.416, 3);
+
+  for (int n : {1, 2, 3}) KliknijWezel(*f, n);
+  EXPECT_EQ(IleKomunikatow("Liczba zmienionych węzłów: 1"), 1);
+  EXPECT_EQ(f->TekstPolecenia, "");
+  w = Wez();
+  const double r = std::sqrt(2.0);
+  Punkt(w[3], r, r, 3);
+  Punkt(w[4], 2, 0, 5);
+  Punkt(w[5], 2.5, 0, 0);
+  Punkt(w[1], 0, 2, 0);
+
+  f->EdycjaGeometrii->PopupMenuWezly.Popup(0, 0);
+  ASSERT_TRUE(f->EdycjaGeometrii->CofnijWezly.Visible());
+  f->EdycjaGeometrii->CofnijWezly.Click();
+  EXPECT_DOUBLE_EQ(E().WspolrzedneWezlow[3].x, 1.416);
+  EXPECT_DOUBLE_EQ(E().WspolrzedneWezlow[4].x, 2.00005);
+}
+
+// The plane z = 0 of nodes 1–3 with the distance 0.5 m typed: node 4 at
+// 0.2 m above goes to its foot (1, 1, 0); node 5 on the plane is neither
+// moved nor counted; node 6 at 3 m stays. Three nodes on a line give the
+// message and ask nothing.
+TEST_F(KsztaltyWezlow, NodesNearAPlaneGoToTheirFootOnIt) {
+  auto f = OtworzRame({{0, 0, 0}, {4, 0, 0}, {0, 4, 0}, {1, 1, 0.2}, {2, 3, 0}, {3, 3, 3}, {2, 0, 0}});
+  KsztaltyWezlowOkna& k = *f->EdycjaGeometrii->KsztaltyWezlow;
+  int pytania = 0;
+  ui::App().ModalHandler = [&](ui::Form& okno) {
+    auto* d = dynamic_cast<TFormOdchylka*>(&okno);
+    if (d == nullptr) return;
+    ++pytania;
+    EXPECT_EQ(d->Caption(), " Węzły na płasko");
+    d->EditOdchylka.SetText("0,5");
+    d->BitBtnOK.Click();
+  };
+  k.WezlyNaPlasko.Click();
+  EXPECT_EQ(f->TekstPolecenia, "Wybierz trzy punkty płaszczyzny");
+  for (int n : {1, 7, 2}) KliknijWezel(*f, n);
+  EXPECT_EQ(IleKomunikatow("Nie można wyznaczyć płaszczyzny"), 1);
+  EXPECT_EQ(pytania, 0);
+  for (int n : {1, 2, 3}) KliknijWezel(*f, n);
+  EXPECT_EQ(pytania, 1);
+  EXPECT_EQ(IleKomunikatow("Liczba przesuniętych węzłów: 1"), 1);
+  const auto w = Wez();
+  Punkt(w[3], 1, 1, 0);
+  Punkt(w[4], 2, 3, 0);
+  Punkt(w[5], 3, 3, 3);
+}
+
+// "Zmień promień" in a wall: the arc of radius 2 about the origin through
+// nodes 1, 2 (45°) and 3 (90°). The dialog opens at "2 m"; 0.015 typed
+// and a step down of "0,01 m" gives 0.01, not 0.005; 3 typed with Enter
+// puts the three arc nodes at radius 3 along their rays; node 4 at 135°
+// (beyond the arc) and node 5 stay. The pick goes on: the next arc's
+// "Anuluj" puts its nodes back and ends the command.
+TEST_F(KsztaltyWezlow, ArcNodesTakeTheNewRadiusAboutTheCentre) {
+  const double s = std::sqrt(2.0);
+  auto f = OtworzRame({{2, 0, 0}, {s, s, 0}, {0, 2, 0}, {-s, s, 0}, {5, 5, 0}}, TypModeluZadania::Tarcza);
+  KsztaltyWezlowOkna& k = *f->EdycjaGeometrii->KsztaltyWezlow;
+  f->EdycjaGeometrii->PopupMenuWezly.Popup(0, 0);
+  ASSERT_TRUE(k.ZmienPromien.Visible());
+  EXPECT_FALSE(k.WezlyNaWalcu.Visible());
+  bool anuluj = false;
+  std::vector<double> promienie;
+  ui::App().ModalHandler = [&](ui::Form& okno) {
+    auto* d = dynamic_cast<TFormZmianaPr*>(&okno);
+    if (d == nullptr) return;
+    if (anuluj) {
+      d->UpDownR.UserClick(ui::btNext);
+      d->SpeedButtonAnuluj.Click();
+      return;
+    }
+    EXPECT_EQ(d->EditR.Text(), "2 m");
+    EXPECT_EQ(d->ComboBoxD.Text(), "0,01 m");
+    d->EditR.SetText("0,015");
+    d->PressKey(&d->EditR, 13, 0, '\r');
+    d->UpDownR.UserClick(ui::btPrev);
+    promienie.push_back(std::hypot(E().WspolrzedneWezlow[1].x, E().WspolrzedneWezlow[1].y));
+    d->EditR.SetText("3");
+    d->PressKey(&d->EditR, 13, 0, '\r');
+    d->ButtonOK.Click();
+  };
+  k.ZmienPromien.Click();
+  EXPECT_EQ(f->TekstPolecenia, "Wybierz trzy węzły na łuku");
+  for (int n : {1, 2, 3}) KliknijWezel(*f, n);
+  ASSERT_EQ(promienie.size(), 1u);
+  EXPECT_NEAR(promienie[0], 0.01, 1e-12);
+  auto w = Wez();
+  Punkt(w[0], 3, 0, 0);
+  Punkt(w[1], 3 / s, 3 / s, 0);
+  Punkt(w[2], 0, 3, 0);
+  Punkt(w[3], -s, s, 0);
+  Punkt(w[4], 5, 5, 0);
+
+  anuluj = true;
+  EXPECT_EQ(f->TekstPolecenia, "Wybierz trzy węzły na łuku");
+  for (int n : {1, 2, 3}) KliknijWezel(*f, n);
+  EXPECT_NEAR(E().WspolrzedneWezlow[1].x, 3 / s, 1e-12);
+  EXPECT_EQ(E().Edycja.Polecenie, PolecenieEdycji::Brak);
+  w = Wez();
+  Punkt(w[0], 3, 0, 0);
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test

@@ -1,0 +1,248 @@
+// The window side of the CAD underlay.
+#include "editor/nowy/okno/podklad_cad_okna.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include "common/komunikat.h"
+#include "common/typ_modelu.h"
+#include "editor/edytor.h"
+#include "editor/edycja/fragmenty.h"
+#include "editor/komunikaty.h"
+#include "editor/nowy/okno/dialog_cad.h"
+#include "editor/nowy/okno/podklad_cad.h"
+#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/okno/okno_dane.h"
+#include "editor/okno/szkic.h"
+#include "editor/okno/widok.h"
+#include "editor/porady.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+bool ModelPrzestrzenny3D(TypModeluZadania t) {
+  return t == TypModeluZadania::Krata3D || t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka;
+}
+
+}  // namespace
+
+PodkladCADOkna::PodkladCADOkna(TFormDane& okno)
+    : PokazCAD(&okno.PopupMenuPokaz, "PokazCAD", "[A] Podkład CAD"),
+      CalyCAD(&okno.PopupMenuPokaz, "CalyCAD", "Cały zarys CAD"),
+      WymienCAD(&okno.PopupMenuOgolne, "WymienCAD", "Podkład CAD"),
+      UsunCAD(&okno.PopupMenuOgolne, "UsunCAD", "Usuń podkład"),
+      OpenDialogCAD(&okno, "OpenDialogCAD"),
+      okno_(okno) {
+  PokazCAD.OnClick = [this](ui::Component*) { PokazCADClick(); };
+  CalyCAD.OnClick = [this](ui::Component*) { CalyCADClick(); };
+  WymienCAD.OnClick = [this](ui::Component*) { WymienCADClick(); };
+  UsunCAD.OnClick = [this](ui::Component*) { UsunCADClick(); };
+  PokazCAD.SetVisible(false);
+  CalyCAD.SetVisible(false);
+  OpenDialogCAD.Filter =
+      "Podkład .DXF|*.dxf|Pliki tekstowe|*.txt|Opis podpór|*.slp|Opis liniowych|*.lin|Opis ciśnień|*.cis";
+}
+
+void PodkladCADOkna::Zaznacz(bool pokaz, bool caly) {
+  StanWidoku& w = Widok();
+  w.PokazCAD = pokaz;
+  w.CalyZarysCAD = pokaz && caly;
+  PokazCAD.SetChecked(w.PokazCAD);
+  CalyCAD.SetChecked(w.CalyZarysCAD);
+  const bool jest = !w.LinieCAD.empty();
+  PokazCAD.SetVisible(jest);
+  CalyCAD.SetVisible(jest);
+}
+
+void PodkladCADOkna::PrzyOtwarciu() {
+  Edytor& e = StanEdytora();
+  if (!e.Pliki().CAD.Istnieje()) return;
+  const auto skala = Widok().SkalaRysunku;
+  if (!CzytajPodkladCAD(e)) return;
+  // Reading the lines alone: the view keeps its own scale.
+  Widok().SkalaRysunku = skala;
+  Zaznacz(!ModelPrzestrzenny3D(e.TypModelu()), false);
+}
+
+void PodkladCADOkna::UstawMenu(bool M, bool tylkoDoOdczytu) {
+  const Edytor& e = StanEdytora();
+  WymienCAD.SetVisible(M && !tylkoDoOdczytu && e.TypModelu() != TypModeluZadania::BelkaProsta);
+  UsunCAD.SetVisible(WymienCAD.Visible() && e.zadanie.Pliki.CAD.Istnieje());
+  const bool jest = !Widok().LinieCAD.empty();
+  PokazCAD.SetVisible(jest);
+  CalyCAD.SetVisible(jest);
+}
+
+void PodkladCADOkna::PokazCADClick() {
+  Edytor& e = StanEdytora();
+  StanWidoku& w = Widok();
+  const TNaglowekZadania& h = e.Naglowek();
+  if (w.LinieCAD.empty() && !CzytajPodkladCAD(e)) return;
+  Zaznacz(!w.PokazCAD, w.CalyZarysCAD);
+  if (w.PokazCAD && e.TypModelu() == TypModeluZadania::Powloka && h.PlaszczyznaCAD >= 1 && h.PlaszczyznaCAD <= 3) {
+    // A shell shows the nodes of the underlay's plane alone, within the
+    // pick tolerance of its level.
+    const double poziom = h.GlebokoscPlaszczyzny, tol = h.Odchylka;
+    e.WidoczneWezly.resize(e.WspolrzedneWezlow.size(), 1);
+    for (std::size_t i = 0; i < e.WspolrzedneWezlow.size(); ++i) {
+      const TWezel& p = e.WspolrzedneWezlow[i];
+      const double c = h.PlaszczyznaCAD == 1 ? p.x : h.PlaszczyznaCAD == 2 ? p.y : p.z;
+      if (c < poziom - tol || c > poziom + tol) e.WidoczneWezly[i] = 0;
+    }
+    e.Edycja.StanFragmentu = 3;
+    okno_.SpeedButtonFragment.GetFont().Color = ui::clPurple;
+  }
+  // The drawing laid at the model's place for the view as it stands.
+  DopasujRysunek(w.SrodekXc, w.SrodekYc, w.SrodekDu, w.SrodekDv);
+  if (h.RzutPlaski != 0 || !w.PokazCAD) {
+    okno_.Przerysuj();
+    return;
+  }
+  const TypModeluZadania t = e.TypModelu();
+  PiszNaSzkicu(okno_.PaintBoxSzkic.Canvas(), okno_.PaintBoxSzkic.Width(), Rysunek().KolorFioletowy,
+               ModelPrzestrzenny3D(t) ? " Pokaż model w rzucie na jedną z płaszczyzn głównych "
+                                      : " Pokaż model w rzucie na XY ",
+               okno_.PaintBoxSzkic.Height() / 2);
+}
+
+void PodkladCADOkna::CalyCADClick() {
+  StanWidoku& w = Widok();
+  Zaznacz(w.PokazCAD, !w.CalyZarysCAD);
+  w.Powiekszenie = 1.0;
+  OdswiezSzkic();
+  okno_.Przerysuj();
+}
+
+void PodkladCADOkna::GrubaLiniaClick() {
+  StanWidoku& w = Widok();
+  if (w.LinieCAD.empty()) return;
+  w.GrubaLiniaCAD = !w.GrubaLiniaCAD;
+  if (w.PokazCAD) okno_.Przerysuj();
+}
+
+bool PodkladCADOkna::ImportujIUmiesc(const std::string& plik, ZakresPodkladu& zakres) {
+  return Importuj(plik, zakres, false) == UmieszczeniePodkladu::Przyjete;
+}
+
+UmieszczeniePodkladu PodkladCADOkna::Importuj(const std::string& plik, ZakresPodkladu& zakres, bool zFragmentem) {
+  Edytor& e = StanEdytora();
+  StanWidoku& w = Widok();
+  ZakresPodkladu z;
+  // A drawing that cannot be read leaves the task's underlay as it was.
+  if (!CzytajPlikDXF(e, plik, false, z)) return UmieszczeniePodkladu::Odrzucone;
+  w.PlikPodkladu = plik;
+  // The new drawing alone fitted on the sketch.
+  w.ZakresCAD = {z.xmin, z.xmax, z.ymin, z.ymax};
+  w.LinieCAD.clear();
+  w.ZakresWezlow = {};
+  w.ZakresRzutu = {};
+  ObliczRzutyWszystkichWezlow();
+  if (!CzytajPodkladCAD(e)) return UmieszczeniePodkladu::Odrzucone;
+  Zaznacz(true, true);
+  DopasujRysunek(w.SzerokoscSzkicu / 2, w.WysokoscSzkicu / 2, (z.xmax - z.xmin) / 2, (z.ymax - z.ymin) / 2);
+  okno_.Przerysuj();
+  return Umiesc(plik, zakres, zFragmentem, true);
+}
+
+bool PodkladCADOkna::UmiescWczytany(ZakresPodkladu& zakres) {
+  if (Widok().LinieCAD.empty() && !CzytajPodkladCAD(StanEdytora())) return false;
+  return Umiesc(Widok().PlikPodkladu, zakres, false, false) == UmieszczeniePodkladu::Przyjete;
+}
+
+UmieszczeniePodkladu PodkladCADOkna::Umiesc(const std::string& plik, ZakresPodkladu& zakres, bool zFragmentem,
+                                            bool zAnuluj) {
+  Edytor& e = StanEdytora();
+  StanWidoku& w = Widok();
+  TFormCAD d(e, plik, [this] { okno_.Przerysuj(); });
+  d.SpeedButtonFrag.SetVisible(zFragmentem);
+  d.SpeedButtonAnuluj.SetVisible(zAnuluj);
+  d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+  const bool ok = d.ShowModal() == ui::mrOk;
+  okno_.PozycjaOkna = {d.Left(), d.Top()};
+  if (ok && d.Fragment) {
+    mnoznikFragmentu_ = d.Mnoznik();
+    return UmieszczeniePodkladu::Fragment;
+  }
+  if (!ok) {
+    // The placement cancelled: the new drawing goes with its file.
+    if (zAnuluj) Porzuc();
+    return UmieszczeniePodkladu::Odrzucone;
+  }
+  const auto& c = w.ZakresCAD;
+  zakres = {c[0], c[1], c[2], c[3]};
+  // The placed lines in memory.
+  if (!CzytajPodkladCAD(e)) return UmieszczeniePodkladu::Odrzucone;
+  return UmieszczeniePodkladu::Przyjete;
+}
+
+void PodkladCADOkna::RozpocznijFragment(std::function<void()> dalej) {
+  okno_.EdycjaGeometrii->RozpocznijWyborPretow("Wybierz fragment podkładu", [this, dalej] {
+    Edytor& e = StanEdytora();
+    const StanEdycji& s = e.Edycja;
+    const bool wyciety = PrzytnijPodkladCAD(e, {s.Lewy, s.Gorny, s.Prawy, s.Dolny}, mnoznikFragmentu_);
+    okno_.SpeedButtonZakoncz.Click();
+    if (!wyciety) return;
+    Zaznacz(true, true);
+    OdswiezSzkic();
+    okno_.Przerysuj();
+    if (dalej) dalej();
+  });
+}
+
+void PodkladCADOkna::Porzuc() {
+  Edytor& e = StanEdytora();
+  if (e.Pliki().CAD.Istnieje() && e.Pliki().CAD.Usun() != StanPliku::Ok)
+    KomunikatEdytora(KomunikatBlad, "Błąd zapisu pliku", e.Pliki().CAD.Nazwa());
+  UsunPodkladZPamieci(e);
+  Zaznacz(false, false);
+  StanWidoku& w = Widok();
+  if (e.LiczbaWezlow() > 0) {
+    UstawWidocznoscWezlow();
+    DopasujRysunek(w.SzerokoscSzkicu / 2, w.WysokoscSzkicu / 2, w.SrodekRzutu[0], w.SrodekRzutu[1]);
+  }
+}
+
+void PodkladCADOkna::WymienCADClick() {
+  Edytor& e = StanEdytora();
+  TNaglowekZadania& h = e.Naglowek();
+  const TypModeluZadania t = e.TypModelu();
+  if (h.RzutPlaski == 0) {
+    const char* plaszczyzna = t == TypModeluZadania::KrataPlaska || t == TypModeluZadania::RamaPlaska
+                                  ? "na płaszczyznę XZ"
+                              : ModelPrzestrzenny3D(t) ? "na jedną z płaszczyzn głównych"
+                                                       : "na płaszczyznę XY";
+    KomunikatEdytora(KomunikatUwaga, "Model musi być w rzucie", plaszczyzna, "OK");
+    return;
+  }
+  if (SuflerWlaczony()) Sufler("Nowy podkład CAD");
+  if (e.Pliki().CAD.Istnieje() &&
+      !KomunikatEdytora(KomunikatPytanie, "Wprowadzić nowy podkład CAD?", "", "Tak", "Nie"))
+    return;
+  OpenDialogCAD.InitialDir = std::filesystem::path(e.zadanie.Sciezka("CAD")).parent_path().string();
+  if (!OpenDialogCAD.Execute()) return;
+  const std::uint8_t plaszczyzna = h.PlaszczyznaCAD;
+  h.PlaszczyznaCAD = h.RzutPlaski;
+  ZakresPodkladu z;
+  if (ImportujIUmiesc(OpenDialogCAD.FileName, z)) {
+    Zaznacz(true, false);
+    if (FragmentPokazany(e)) okno_.SpeedButtonFragment.GetFont().Color = ui::clPurple;
+    ZapiszNaglowekZadania();
+    okno_.Zoom1_1.Click();  // 1:1
+  } else if (e.Pliki().CAD.Istnieje()) {
+    // The drawing was not read: the old underlay stays in its plane.
+    h.PlaszczyznaCAD = plaszczyzna;
+  } else {
+    ZapiszNaglowekZadania();
+  }
+  okno_.Przerysuj();
+}
+
+void PodkladCADOkna::UsunCADClick() {
+  if (!KomunikatEdytora(KomunikatPytanie, "Usunąć podkład CAD?", "", "Tak", "Nie")) return;
+  Porzuc();
+  ZapiszNaglowekZadania();
+  okno_.Przerysuj();
+}
+
+}  // namespace qd6::edytor

@@ -1,0 +1,246 @@
+// The CAD underlay: the operations of its placement on lines worked by
+// hand, its layer on a recorded sketch, and the real Tobrin6 driven by
+// script: a new plane frame started on a DXF drawing (its unit changed to
+// metres by the placement dialog), its first bars drawn by clicks that
+// snap to the drawing's corners; "Podkład CAD" of the "Ogólne" menu on a
+// task that has one, cancelled.
+#include <cmath>
+#include <fstream>
+
+#include "common/rejestr.h"
+#include "editor/nowy/okno/podklad_cad.h"
+#include "editor/okno/tests/nowy_model_testowy.h"
+#include "ui/canvas_recording.h"
+
+namespace qd6::edytor::test {
+namespace {
+
+void Oczekuj(const std::vector<TLiniaCAD>& l, const std::vector<TLiniaCAD>& o, double tol = 1e-12) {
+  ASSERT_EQ(l.size(), o.size());
+  for (std::size_t i = 0; i < l.size(); ++i) {
+    EXPECT_NEAR(l[i].x1, o[i].x1, tol) << i;
+    EXPECT_NEAR(l[i].y1, o[i].y1, tol) << i;
+    EXPECT_NEAR(l[i].x2, o[i].x2, tol) << i;
+    EXPECT_NEAR(l[i].y2, o[i].y2, tol) << i;
+  }
+}
+
+// A 12 × 8 drawing: its outline of four lines.
+const std::vector<TLiniaCAD> kProstokat = {{0, 0, 12, 0}, {12, 0, 12, 8}, {12, 8, 0, 8}, {0, 8, 0, 0}};
+
+// Turned by 90° the 12 × 8 outline becomes 8 × 12, moved back to the
+// origin: (x, y) → (−y, x) + (8, 0).
+TEST(PodkladCAD, TurnedDrawingStartsAtTheOriginWithItsSidesExchanged) {
+  const auto l = ObroconeLinieCAD(kProstokat, 90);
+  Oczekuj(l, {{8, 0, 8, 12}, {8, 12, 0, 12}, {0, 12, 0, 0}, {0, 0, 8, 0}}, 1e-12);
+  const ZakresPodkladu z = ZakresLiniiCAD(l);
+  EXPECT_NEAR(z.xmin, 0, 1e-12);
+  EXPECT_NEAR(z.xmax, 8, 1e-12);
+  EXPECT_NEAR(z.ymin, 0, 1e-12);
+  EXPECT_NEAR(z.ymax, 12, 1e-12);
+  EXPECT_EQ(ZakresLiniiCAD({}).xmax, 0);
+}
+
+// The unit "0,01x" of OK: each end moved to the drawing's corner and
+// multiplied, a drawing that starts at (2, 3) as well.
+TEST(PodkladCAD, PlacedLinesStartAtZeroInTheNewUnit) {
+  const auto l = PrzesunieteLinieCAD(kProstokat, 2, 3);
+  Oczekuj(PrzeskalowaneLinieCAD(l, ZakresLiniiCAD(l), 0.01),
+          {{0, 0, 0.12, 0}, {0.12, 0, 0.12, 0.08}, {0.12, 0.08, 0, 0.08}, {0, 0.08, 0, 0}});
+}
+
+// Two lines sharing an end give one point for it (also 5e-5 apart); the
+// drawing's (2, 5) lies at (0, 2, 5) in the YZ plane, (2, 0, 5) in XZ and
+// (2, 5, 0) in XY.
+TEST(PodkladCAD, LineEndsOnceInTheWorkingPlane) {
+  const std::vector<TLiniaCAD> l = {{2, 5, 7, 5}, {7.00005, 5, 7, 9}};
+  using P = std::array<double, 3>;
+  EXPECT_EQ(PunktyLiniiCAD(l, 1), (std::vector<P>{{0, 2, 5}, {0, 7, 5}, {0, 7, 9}}));
+  EXPECT_EQ(PunktyLiniiCAD(l, 2), (std::vector<P>{{2, 0, 5}, {7, 0, 5}, {7, 0, 9}}));
+  EXPECT_EQ(PunktyLiniiCAD(l, 3), (std::vector<P>{{2, 5, 0}, {7, 5, 0}, {7, 9, 0}}));
+}
+
+class PodkladCADOkno : public NowyModel {
+ protected:
+  // A rectangular drawing of a × b units (a square when b is 0), as one
+  // closed polyline.
+  std::string Rysunek(double bok, double b2 = 0) {
+    const std::string b = std::to_string(bok), h = std::to_string(b2 > 0 ? b2 : bok);
+    const std::string tekst = "  0\nSECTION\n  2\nENTITIES\n  0\nLWPOLYLINE\n 90\n4\n 10\n0.0\n 20\n0.0\n 10\n" + b +
+                              "\n 20\n0.0\n 10\n" + b + "\n 20\n" + h + "\n 10\n0.0\n 20\n" + h +
+                              "\n  0\nENDSEC\n  0\nEOF\n";
+    const std::string p = (folder_ / "plan.dxf").string();
+    std::ofstream(p, std::ios::binary) << tekst;
+    return p;
+  }
+};
+
+// The layer: missing settings draw red dashed lines, "KolorCad" 17 keeps
+// the pen's colour, "LiniaCad" 1 draws solid; squares of the header's size
+// at both ends of every line, none with the size 0.
+TEST_F(PodkladCADOkno, LayerTakesItsColourAndStyleFromTheSettings) {
+  NoweZadanie(4);
+  StanWidoku& w = Widok();
+  w.LinieCADEkranu = {{10, 20, 110, 20}};
+  E().Naglowek().PunktyCAD = 3;
+  ui::RecordingCanvas c(400, 300);
+  c.Pen.Color = ui::clGreen;
+  RysujPodkladCAD(c);
+  auto linie = c.OfKind(ui::DrawKind::LineTo);
+  ASSERT_EQ(linie.size(), 1u);
+  EXPECT_EQ(linie[0]->Pen.Color, ui::clRed);
+  EXPECT_EQ(linie[0]->Pen.Style, ui::psDash);
+  EXPECT_EQ(linie[0]->Points.at(1), (ui::TPoint{110, 20}));
+  const auto kwadraty = c.OfKind(ui::DrawKind::Rectangle);
+  ASSERT_EQ(kwadraty.size(), 2u);
+  EXPECT_EQ(kwadraty[0]->Rect.Left, 7);
+  EXPECT_EQ(kwadraty[1]->Rect.Right, 113);
+  const std::string klucz = KluczModulu(4) + "\\SCREEN";
+  ZapiszTekstRejestru(klucz, "KolorCad", "17");
+  ZapiszTekstRejestru(klucz, "LiniaCad", "1");
+  E().Naglowek().PunktyCAD = 0;
+  c.Clear();
+  c.Pen.Color = ui::clGreen;
+  RysujPodkladCAD(c);
+  linie = c.OfKind(ui::DrawKind::LineTo);
+  ASSERT_EQ(linie.size(), 1u);
+  EXPECT_EQ(linie[0]->Pen.Color, ui::clGreen);
+  EXPECT_EQ(linie[0]->Pen.Style, ui::psSolid);
+  EXPECT_TRUE(c.OfKind(ui::DrawKind::Rectangle).empty());
+}
+
+// A new plane frame on a drawing of 100 × 100 units: "PodkładCAD" of the
+// start dialog, the file, the placement dialog with "0,1x" (its extents
+// read 10 m), OK. The area becomes 10 × 10 m, so the sketch shows the
+// drawing's (x, z) at about pixel (173 + 81.2 x, 883 − 81.2 z); three clicks
+// a few pixels off the corners (0, 0), (0, 10) and (10, 10) make nodes
+// exactly at them and two bars, and .CAD holds the outline in metres.
+TEST_F(PodkladCADOkno, NewFrameDrawnOnTheUnderlaySnapsToItsCorners) {
+  NoweZadanie(4);
+  const std::string plan = Rysunek(100);
+  const std::string skrypt = "click TFormStartRamy.SpeedButtonCAD\n"
+                             "file TFormStartRamy.OpenDialog " + plan + "\n"
+                             "expect TFormCAD.LabelDy dZ\n"
+                             "expect TFormCAD.EditDx 100 m\n"
+                             "set TFormCAD.ComboBoxJedn 0,1x\n"
+                             "expect TFormCAD.EditDx 10 m\n"
+                             "expect TFormCAD.EditDy 10 m\n"
+                             "click TFormCAD.ButtonOK\n"
+                             "answer \"Zawsze kończ pracę przyciskiem Zamknij\" OK\n"
+                             "mouse TFormDane.PaintBoxSzkic click 186 870\n"
+                             "mouse TFormDane.PaintBoxSzkic click 180 90\n"
+                             "mouse TFormDane.PaintBoxSzkic click 970 80\n"
+                             "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  const auto cad = Rekordy<TLiniaCAD>(E().Pliki().CAD);
+  Oczekuj(cad, {{0, 0, 10, 0}, {10, 0, 10, 10}, {10, 10, 0, 10}, {0, 10, 0, 0}}, 1e-12);
+  const TNaglowekZadania h = Naglowek();
+  EXPECT_EQ(h.PlaszczyznaCAD, 2);
+  const auto w = Rekordy<TWezel>(E().Pliki().WEZ);
+  ASSERT_EQ(w.size(), 3u);
+  const double oczekiwane[3][2] = {{0, 0}, {0, 10}, {10, 10}};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_DOUBLE_EQ(w[i].x, oczekiwane[i][0]) << i;
+    EXPECT_DOUBLE_EQ(w[i].y, 0) << i;
+    EXPECT_DOUBLE_EQ(w[i].z, oczekiwane[i][1]) << i;
+  }
+  const auto b = Rekordy<TPret>(E().Pliki().BEL);
+  ASSERT_EQ(b.size(), 2u);
+  EXPECT_EQ(b[0].Wezel1, 1);
+  EXPECT_EQ(b[0].Wezel2, 2);
+  EXPECT_EQ(b[1].Wezel1, 2);
+  EXPECT_EQ(b[1].Wezel2, 3);
+}
+
+// A new plate on a drawing of 4 × 2 units: "Podkład CAD" of the start
+// dialog, the placement accepted; the shape fields take the drawing's
+// width and height, so "Prosty" in cells of 1 m meshes 4 × 2 elements on
+// 5 × 3 nodes lying on the drawing; the underlay lies in XY.
+TEST_F(PodkladCADOkno, NewPlateCoversItsUnderlay) {
+  NoweZadanie(9);
+  const std::string plan = Rysunek(4, 2);
+  const std::string d = "TFormStartPlyty.";
+  ASSERT_EQ(Uruchom("Tobrin6", "click " + d + "SpeedButtonCAD\nfile " + d + "OpenDialogCAD " + plan + "\n" +
+                                   "expect TFormCAD.EditDx 4 m\nexpect TFormCAD.LabelDy dY\nclick TFormCAD.ButtonOK\n" +
+                                   "expect " + d + "EditX 4 m\nexpect " + d + "EditY 2 m\nset " + d +
+                                   "EditdX 1 m\nset " + d + "EditdY 1 m\nclick " + d + "ButtonOK\n" +
+                                   "answer \"Zawsze kończ pracę przyciskiem Zamknij\" OK\n"),
+            0)
+      << wynik_.Bledy;
+  const auto w = Rekordy<TWezel>(E().Pliki().WEZ);
+  EXPECT_EQ(w.size(), 15u);
+  for (const TWezel& p : w) {
+    EXPECT_GE(p.x, -1e-9);
+    EXPECT_LE(p.x, 4 + 1e-9);
+    EXPECT_GE(p.y, -1e-9);
+    EXPECT_LE(p.y, 2 + 1e-9);
+  }
+  EXPECT_EQ(Rekordy<TElementPlaski>(E().Pliki().PLY).size(), 8u);
+  EXPECT_EQ(Rekordy<TLiniaCAD>(E().Pliki().CAD).size(), 4u);
+  EXPECT_EQ(Naglowek().PlaszczyznaCAD, 3);
+}
+
+// The plate's start on a drawing of two 4 × 4 squares 6 units apart:
+// "Fragment" of the placement, a window over the left half of the sketch
+// (the drawing fitted there: the left square within x < 310 pixels, the
+// right one beyond 640) keeps the left square; the start opens again, its
+// "Podkład CAD" places the fragment (4 m wide) and the plate covers it.
+TEST_F(PodkladCADOkno, PlateOnAFragmentCutFromTheDrawing) {
+  NoweZadanie(9);
+  const std::string kwadrat = [] {
+    std::string t;
+    for (int x0 : {0, 10}) {
+      const std::string a = std::to_string(x0), b = std::to_string(x0 + 4);
+      t += "  0\nLWPOLYLINE\n 90\n4\n 10\n" + a + "\n 20\n0\n 10\n" + b + "\n 20\n0\n 10\n" + b + "\n 20\n4\n 10\n" +
+           a + "\n 20\n4\n";
+    }
+    return t;
+  }();
+  const std::string plan = (folder_ / "dwa.dxf").string();
+  std::ofstream(plan, std::ios::binary) << "  0\nSECTION\n  2\nENTITIES\n" + kwadrat + "  0\nENDSEC\n  0\nEOF\n";
+  const std::string d = "TFormStartPlyty.";
+  ASSERT_EQ(Uruchom("Tobrin6", "click " + d + "SpeedButtonCAD\nfile " + d + "OpenDialogCAD " + plan + "\n" +
+                                   "expect TFormCAD.EditDx 14 m\nclick TFormCAD.SpeedButtonFrag\n"
+                                   "mouse TFormDane.PaintBoxSzkic down 1 1\n"
+                                   "mouse TFormDane.PaintBoxSzkic up 400 1000\n"
+                                   "click " + d + "SpeedButtonCAD\nexpect TFormCAD.EditDx 4 m\n"
+                                   "click TFormCAD.ButtonOK\nexpect " + d + "EditX 4 m\nexpect " + d + "EditY 4 m\n" +
+                                   "set " + d + "EditdX 1 m\nset " + d + "EditdY 1 m\nclick " + d + "ButtonOK\n" +
+                                   "answer \"Zawsze kończ pracę przyciskiem Zamknij\" OK\n"),
+            0)
+      << wynik_.Bledy;
+  const auto cad = Rekordy<TLiniaCAD>(E().Pliki().CAD);
+  ASSERT_EQ(cad.size(), 4u);
+  for (const TLiniaCAD& l : cad) {
+    EXPECT_LE(std::max(l.x1, l.x2), 4 + 1e-12);
+    EXPECT_LE(std::max(l.y1, l.y2), 4 + 1e-12);
+  }
+  EXPECT_EQ(Rekordy<TWezel>(E().Pliki().WEZ).size(), 25u);
+  EXPECT_EQ(Rekordy<TElementPlaski>(E().Pliki().PLY).size(), 16u);
+}
+
+// "Podkład CAD" of "Ogólne" on the example portal (shown in XZ) whose task
+// has an underlay: "Wprowadzić nowy podkład CAD?" "Nie" keeps .CAD byte for
+// byte; "Tak", a new drawing and "Anuluj" of the placement erase it.
+TEST_F(PodkladCADOkno, NewUnderlayAskedForAndCancelledErasesTheFile) {
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  ASSERT_EQ(E().Pliki().CAD.ZapiszWszystkie(kProstokat), StanPliku::Ok);
+  const auto przed = Bajty("CAD");
+  const std::string plan = Rysunek(10);
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.WymienCAD\n"
+                               "answer \"Wprowadzić nowy podkład CAD?\" Nie\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(Bajty("CAD"), przed);
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.WymienCAD\n"
+                               "answer \"Wprowadzić nowy podkład CAD?\" Tak\n"
+                               "file TFormDane.OpenDialogCAD " + plan + "\n"
+                               "expect TFormCAD.EditDx 10 m\n"
+                               "click TFormCAD.SpeedButtonAnuluj\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_FALSE(Istnieje("CAD"));
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
