@@ -82,6 +82,8 @@ struct StanRysunku {
   bool PokazMat = false, MapaMat = false, PokazGrubosci = false, KoloryG = false, PokazPrz = false;
   bool SaCisnienia = false, SaTemperatury = false;
   bool PokazWsp = false;    // "Pokaż odczyty" of "Współrzędne": coordinate read-outs
+  bool PokazOsie = false;   // "[O] Pokaż osie": the construction axes of .OSP
+  bool Gabaryty = false;    // "Gabaryty": the overall dimensions
   bool TylkoIkony = false;  // "Tylko markery" of "Współrzędne": read-outs as markers only
   // The element-kind layers: "Pokaż miejsca" of double bars and of double
   // plane elements, of plane strain and of cracking elements, and
@@ -94,20 +96,34 @@ struct StanRysunku {
   std::vector<std::uint8_t> ZnacznikiWezlow;  // per node: the mesh-node icon is drawn
 
   std::int32_t IkonaPdp = 15;  // CLOSE IkonaPdp
+  // Full lengths in pixels of the largest point-force arrow (CLOSE IkonaSS)
+  // and of the largest symbol of a distributed load on bars (CLOSE IkonaSL).
+  std::int32_t WymiarSilySkupionej = 30;
+  std::int32_t WymiarObcLiniowego = 30;
   std::int32_t PowiekszenieSymboli = 1;
   std::int32_t IndeksCzcionkiOpisow = 4;  // VURODA FontOpis
+  std::int32_t IndeksCzcionkiOdczytow = 4;  // VURODA Czcionka: the label boxes beside points
   std::int32_t IndeksCzcionkiLiczb = 0;   // VURODA Liczba; 0 when the value is absent
   double GruboscLiniiWydruku = 1;         // PRINTER GrLini
   std::int32_t SkalaWydruku = 0;
   std::string PodpisRysunku;
   std::string TekstDatyWydruku;
   std::string NapisJednorazowy;  // written once at the middle, then cleared
+  // A picture or print is being made: the option descriptions are
+  // translated; a phrase without its translation sets BrakTlumaczenia.
+  std::int32_t SchematRozkladu = 0;  // the case being distributed into areas (0 none)
+  bool TlumaczWydruk = false;
+  bool BrakTlumaczenia = false;
   bool Autozapis = false;        // the painter runs the periodic autosave
   // Edges of the plane-element mesh to draw as the model's boundary, and the
   // folded edges (ObliczRzutModelu).
   std::vector<std::pair<std::int32_t, std::int32_t>> BrzegiPlaskich;
   std::vector<std::pair<std::int32_t, std::int32_t>> NarozaPlaskich;
   bool KrawedziePrzeciecia = true;  // "Pokaż krawędzie przecięcia"
+  // "Pokaż narożniki ścian, które są pod kątem > od": the edges where two
+  // plane elements meet at more than KatNarozy (radians; 0 not set yet).
+  bool PokazNaroza = false;
+  double KatNarozy = 0;
   // The screen refreshes the status bar after drawing.
   std::function<void()> PokazPasekStanu;
   // Picture output of the run: the caption and target of the last picture,

@@ -30,6 +30,10 @@
 #include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/okno_sily.h"
 #include "editor/okno/panel_obciazen.h"
+#include "editor/okno/zamiana_pretow.h"
+#include "editor/edycja/fragmenty.h"
+#include "editor/materialy/materialy.h"
+#include "editor/przekroje/grubosci.h"
 #include "editor/okno/rozklad_okna.h"
 #include "editor/model.h"
 #include "editor/obliczenia/obliczenia.h"
@@ -135,8 +139,10 @@ TFormDane::TFormDane(std::vector<std::string> argumenty) : Form("TFormDane") {
   Fragmenty = std::make_unique<FragmentyOkna>(*this);
   Imperfekcje = std::make_unique<ImperfekcjeOkna>(*this);
   Rozklad = std::make_unique<RozkladOkna>(*this);
+  ZamianaPretow = std::make_unique<ZamianaPretowOkna>(*this);
   PodlaczPorady();
   PodlaczOgolne();
+  PodlaczPokaz();
   PodlaczSufleraPolecen();
   FormCreate(argumenty);
 }
@@ -348,6 +354,20 @@ void TFormDane::PodlaczUslugiEdytora() {
   o.DialogOpcji = [this](OpcjeObliczen& x) { return DialogOpcjiObliczen(*this, x); };
   o.TylkoBelki = [this] { return TylkoBelki.Checked(); };
   o.Klepsydra = [](bool t) { ui::Screen().SetCursor(t ? ui::crHourGlass : ui::crDefault); };
+  // The checks before a calculation: a one-bar model divided in two, the
+  // unused thickness groups and materials dropped, "Zadać materiał?" answered
+  // by the material menu, the hinged single bars by their menu.
+  o.PodzielPrety = [] { PodzielNaDwie(StanEdytora()); };
+  o.UsunZbedneGrubosci = [] { UsunZbedneGrubosci(StanEdytora(), true); };
+  o.UsunZbedneMaterialy = [] { UsunZbedneMaterialy(StanEdytora()); };
+  o.DaneMaterialu = [this] { SpeedButtonMater.Click(); };
+  o.MenuZamiany = [this](bool fragment) { ZamianaPretow->Pokaz(fragment); };
+  o.FragmentPokazany = [] { return FragmentPokazany(StanEdytora()); };
+  o.UsunObciazenia = [] { UsunSchematyBezObciazen(StanEdytora()); };
+  o.DopasujSzkic = [this] {
+    OdswiezSzkic();
+    Przerysuj();
+  };
   KomunikatyEdytora().TylkoBelkiClick = [this] { TylkoBelkiClick(); };
   KomunikatyEdytora().TylkoPlytyClick = [this] { TylkoPlytyClick(); };
   KomunikatyEdytora().ButtonZamknijKeyPress = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
@@ -424,6 +444,7 @@ void TFormDane::FormCreate(const std::vector<std::string>& argumenty) {
   if (!ikony.empty()) h.IkonyPodpor = static_cast<std::uint8_t>(std::clamp(std::atoi(ikony.c_str()), 0, 255));
   // Font sizes.
   CzcionkaOdczytow = std::clamp(Calkowita(kVuroda, "Czcionka", 4), 1, 14);
+  Rysunek().IndeksCzcionkiOdczytow = CzcionkaOdczytow;
   Rysunek().IndeksCzcionkiOpisow = std::clamp(Calkowita(kVuroda, "FontOpis", 4), 1, 14);
   Rysunek().IndeksCzcionkiLiczb = Tekst(kVuroda, "Liczba").empty() ? 0 : std::clamp(Calkowita(kVuroda, "Liczba", 4), 1, 14);
   if (TypModelu(h) == TypModeluZadania::Powloka && h.RodzajPlyty == 2) h.RodzajPlyty = 0;
@@ -578,6 +599,7 @@ void TFormDane::FormActivate() {
   // The family key again, from the (possibly restored) type.
   KluczRodziny = KluczModulu(h.TypModelu);
   SpeedButtonMenu.SetDown(Flaga(KluczRodziny, "Menu", SpeedButtonMenu.Down()));
+  SprawdzJezykOpisow();
   WczytajSuflera();
   // Tolerances and thresholds.
   if (h.Odchylka == 0) {
@@ -608,6 +630,13 @@ void TFormDane::FormActivate() {
   // Printer and icon settings, the decimal point.
   r.Kolorowa = Flaga(kPrinter, "Kolorowa", false);
   r.IkonaPdp = Calkowita(kClose, "IkonaPdp", 15);
+  // The settings hold bytes: a length out of 1..255 keeps the default.
+  const auto bajt = [](int v, int domyslna) { return v >= 1 && v <= 255 ? v : domyslna; };
+  r.WymiarSilySkupionej = bajt(Calkowita(kClose, "IkonaSS", 30), 30);
+  r.WymiarObcLiniowego = bajt(Calkowita(kClose, "IkonaSL", 30), 30);
+  e.Edycja.LuzKlikniecia = static_cast<std::uint8_t>(std::clamp(Calkowita(kClose, "Klick", 3), 0, 255));
+  // The overall dimensions unless the task hides them.
+  Gabaryty.SetChecked(h.BezGabarytow == 0);
   KropkaDziesietna = CzytajKropkeDziesietna();
   Liczby().KropkaDziesietna = KropkaDziesietna;
   // The number format the record holds now (defaults of an empty task and
@@ -677,15 +706,18 @@ void TFormDane::FormActivate() {
   PokazIkonyPodpor.SetChecked(true);
   // Plane elements: the boundary edges; read-only tasks.
   if (h.LiczbaPlaskich > 0) ObliczRzutModelu();
+  if (Istnieje("OSP")) PokazOsie.SetChecked(true);
   if (h.ZarysowanaPlyta) {
     if (h.RodzajPodloza == 1 && h.OdczytPodloza == 1) {
       KomunikatEdytora(KomunikatUwaga, "Zadanie tylko do odczytu", "Osiadanie na podłożu uwarstwionym", "OK",
                             "");
     } else if (RodzajObliczen(h) == RodzajObliczenZadania::ObciazeniaWyjatkowe) {
-      if (Istnieje("ZMP"))
+      if (Istnieje("ZMP")) {
         KomunikatEdytora(KomunikatInformacja, "Sprawdź podpory i uruchom obliczenia",
                               h.ModelZmieniony == 0 ? "lub przejdź do wyników" : "", "OK", "");
-      else
+        // The support changes of the first case, its number and arrows.
+        if (PrzyciskiObciazen) PrzyciskiObciazen->PokazNumerWyjatkowych();
+      } else
         KomunikatEdytora(KomunikatInformacja, "Zmień podpory i uruchom obliczenia", "", "OK", "");
     } else if (RodzajObliczen(h) == RodzajObliczenZadania::DrugiRzad ||
                RodzajObliczen(h) == RodzajObliczenZadania::StatykaNieliniowa ||

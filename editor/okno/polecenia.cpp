@@ -20,6 +20,7 @@
 #include "editor/obliczenia/obliczenia.h"
 #include "editor/okno/odczyty.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/okno_brzegu.h"
 #include "editor/okno/panel_obciazen.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
@@ -68,6 +69,8 @@ void TFormDane::Przerysuj() {
   r.NumeryPlaskich = NumeryPlaskichPok.Checked();
   r.IkonyWezlow = PokazWezly.Checked();
   r.PokazBrzegi = PokazBrzegi.Checked();
+  r.PokazOsie = PokazOsie.Checked();
+  r.Gabaryty = Gabaryty.Checked();
   r.OsObrotuRolka = {SpeedButtonXX.Down(), SpeedButtonYY.Down(), SpeedButtonZZ.Down()};
   r.CelRysunku = 0;
   RysujSzkicModelu(&PaintBoxSzkic, PaintBoxSzkic.Canvas(), PaintBoxSzkic.Width(), PaintBoxSzkic.Height());
@@ -330,12 +333,14 @@ void TFormDane::NumeryBelekPokClick() {
 
 void TFormDane::CzcionkaPlusClick() {
   CzcionkaOdczytow = std::min(CzcionkaOdczytow + 1, 14);
+  Rysunek().IndeksCzcionkiOdczytow = CzcionkaOdczytow;
   ZapiszTekstRejestru("SOFTWARE\\QD6\\Setup\\VURODA", "Czcionka", std::to_string(CzcionkaOdczytow));
   Przerysuj();
 }
 
 void TFormDane::CzcionkaMinusClick() {
   CzcionkaOdczytow = std::max(CzcionkaOdczytow - 1, 1);
+  Rysunek().IndeksCzcionkiOdczytow = CzcionkaOdczytow;
   ZapiszTekstRejestru("SOFTWARE\\QD6\\Setup\\VURODA", "Czcionka", std::to_string(CzcionkaOdczytow));
   Przerysuj();
 }
@@ -529,6 +534,12 @@ void TFormDane::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
       rysuj = false;
       PokazOknoFormatu(StanEdytora());
       break;
+    case 'E':
+      OdswiezListeOpisow();
+      break;
+    case 5:  // Ctrl+E
+      PrzelaczOdczyty();
+      break;
     case 14:  // Ctrl+N: the node icons
       PokazWezly.Click();
       break;
@@ -539,7 +550,6 @@ void TFormDane::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
     case 'G':
     case 'J':
     case 'A':
-    case 'W':
       rysuj = false;
       break;
     case 'I':
@@ -554,8 +564,12 @@ void TFormDane::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
       Przerysuj();
       break;
     case 'O':
+      // The axes are drawn in a flat view only.
       rysuj = false;
-      if (StanEdytora().Pliki().OSP.Istnieje() && h.RzutPlaski == 0)
+      if (!StanEdytora().Pliki().OSP.Istnieje()) break;
+      if (h.RzutPlaski != 0)
+        PokazOsieClick();
+      else
         NapisNaSzkicu("Pokaż model w rzucie", Rysunek().KolorFioletowy, PaintBoxSzkic.Height() / 2);
       break;
     case 'P':
@@ -564,6 +578,12 @@ void TFormDane::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
       break;
     case 'Q':
       SkokRolkiClick();
+      break;
+    case 'W':
+      // The next case, when its arrows are shown.
+      rysuj = false;
+      if (PrzyciskiObciazen && PanelObc.Visible() && PrzyciskiObciazen->UpDownNrObc.Visible())
+        PrzyciskiObciazen->KrokNumeru(true);
       break;
     case 'R':
       DrukujSzkic(*this);
@@ -584,8 +604,17 @@ void TFormDane::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
     case 'Z':
       RozpocznijPowiekszanieOknem();
       break;
-    case 2:  // Ctrl+B
+    case 2:  // Ctrl+B: the corners of a shell's mesh
       rysuj = false;
+      if (TypModelu(h) == TypModeluZadania::Powloka) {
+        KoniecTrybuEdycji(false, false);
+        if (PokazOknoBrzegu(StanEdytora(), PozycjaOkna, [this](ui::KeyChar& z) { ButtonZamknijKeyPress(z); })) {
+          // The edges found anew are drawn once; "[B]" shows them again.
+          Przerysuj();
+          PokazBrzegi.SetChecked(false);
+        }
+        KoniecTrybuEdycji(true, true);
+      }
       break;
     case 26:  // Ctrl+Z: zoom by clicks
       rysuj = false;
@@ -641,7 +670,7 @@ void TFormDane::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
       break;
     case 27:  // Esc
       // With a load case open Esc ends the case, not the editor.
-      if (PrzyciskiObciazen && PanelObc.Visible()) {
+      if (PrzyciskiObciazen && PanelObc.Visible() && !PrzyciskiObciazen->TylkoNumer) {
         PrzyciskiObciazen->KoniecObc();
         return;
       }
