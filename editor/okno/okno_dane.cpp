@@ -566,6 +566,10 @@ void TFormDane::FormActivate() {
   Druciany.SetChecked(TypModelu(h) < TypModeluZadania::Powloka);
   // Recovery from the autosave or reading the model.
   r.KolorTla = kKoloryTla[std::clamp(Calkowita(KluczRodziny + "\\SCREEN", "KolorTla", 0), 0, 7)];
+  // The cross-hair's colour by its index of the settings.
+  constexpr ui::Color kKoloryNici[8] = {ui::clBlack, ui::clMaroon, ui::clGreen, ui::clOlive,
+                                        ui::clNavy,  ui::clPurple, ui::clGray,  ui::clSilver};
+  KolorNici = kKoloryNici[std::clamp(Calkowita(KluczRodziny + "\\SCREEN", "KolorNici", 0), 0, 7)];
   UstawKoloryRysunku(true);
   bool czytany = true;
   // The model is read once; an activation that runs again (an empty task

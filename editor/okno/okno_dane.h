@@ -422,6 +422,16 @@ class TFormDane : public ui::Form {
   bool ciagnieOkno_ = false;
   ui::TPoint koniecOkna_{};  // the far corner of the rubber band drawn
   void RysujRamkePowiekszenia();
+ public:
+  // The cross-hair of a pick (not-xor, so drawing it twice at one point
+  // takes it away): lines across the sketch through PunktMyszy and a square
+  // of the click slack round it, in the colour KolorNici of the settings;
+  // (0, 0) means none is drawn.
+  ui::TPoint PunktMyszy{};
+  ui::Color KolorNici = ui::clBlack;
+  void RysujKrzyzMyszy();
+
+ private:
   void PodlaczPoleceniaWidoku();
   void PodlaczWidokiOsi();
   void PodlaczUstawieniaSzkicu();

@@ -55,6 +55,17 @@ void TFormDane::PodlaczPokaz() {
   AngielskiOpis.OnClick = [this](ui::Component*) { JezykOpisowClick(1); };
   NiemieckiOpis.OnClick = [this](ui::Component*) { JezykOpisowClick(2); };
   InnyOpis.OnClick = [this](ui::Component*) { JezykOpisowClick(3); };
+  // A press on the sketch takes the cross-hair of a pick away before the
+  // pick's own handler acts; the next move draws it again. Wrapped last,
+  // over the handlers of every command, so that it sees every press.
+  ui::MouseEvent dol = PaintBoxSzkic.OnMouseDown;
+  PaintBoxSzkic.OnMouseDown = [this, dol](ui::Component* c, ui::MouseButton b, ui::ShiftState s, int x, int y) {
+    if (TrybWyboru && (PunktMyszy.X != 0 || PunktMyszy.Y != 0)) {
+      RysujKrzyzMyszy();
+      PunktMyszy = {0, 0};
+    }
+    if (dol) dol(c, b, s, x, y);
+  };
 }
 
 }  // namespace qd6::edytor

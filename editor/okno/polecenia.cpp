@@ -74,6 +74,8 @@ void TFormDane::Przerysuj() {
   r.OsObrotuRolka = {SpeedButtonXX.Down(), SpeedButtonYY.Down(), SpeedButtonZZ.Down()};
   r.CelRysunku = 0;
   RysujSzkicModelu(&PaintBoxSzkic, PaintBoxSzkic.Canvas(), PaintBoxSzkic.Width(), PaintBoxSzkic.Height());
+  // The repaint took the cross-hair of a running pick away: it comes back.
+  if (TrybWyboru) RysujKrzyzMyszy();
   // The load buttons follow what the open case holds.
   if (PrzyciskiObciazen && PanelObc.Visible() && StanEdytora().AktualnySchemat > 0)
     PrzyciskiObciazen->PokazPrzyciski();

@@ -431,5 +431,47 @@ TEST_F(OknoGlowne, EmptyLoadCasesAreDeletedWhenTheCheckAsks) {
   EXPECT_EQ(NaglowekZPliku().LiczbaSchematow, 1);
 }
 
+// The cross-hair of a pick: with the settings' colour index 4 (navy) a
+// move to (100, 80) draws, not-xor, a line across the sketch at y = 80, one
+// down it at x = 100 and, for the click slack of 3 pixels, a square
+// reaching 2 pixels round the point; the next move draws the old cross
+// again (which takes it away) before the new one; a press takes it away.
+TEST_F(OknoGlowne, CrossHairFollowsTheMouseWhileAPickRuns) {
+  ASSERT_TRUE(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\BEAM\\SCREEN", "KolorNici", "4"));
+  auto f = OtworzRame();
+  EXPECT_EQ(f->KolorNici, ui::clNavy);
+  auto krzyz = [&](ui::TPoint p) {
+    int linie = 0, kwadraty = 0;
+    const int W = f->PaintBoxSzkic.Width(), H = f->PaintBoxSzkic.Height();
+    for (const ui::DrawOp& o : Plotno(*f).Ops()) {
+      if (o.Pen.Color != ui::clNavy || o.Pen.Mode != ui::pmNotXor) continue;
+      if (o.Kind == ui::DrawKind::LineTo) {
+        const ui::TPoint a = o.Points[0], b = o.Points[1];
+        linie += (a == ui::TPoint{0, p.Y} && b == ui::TPoint{W, p.Y}) || (a == ui::TPoint{p.X, 0} && b == ui::TPoint{p.X, H});
+      }
+      if (o.Kind == ui::DrawKind::Rectangle)
+        kwadraty += o.Rect.Left == p.X - 2 && o.Rect.Top == p.Y - 2 && o.Rect.Right == p.X + 3 && o.Rect.Bottom == p.Y + 3;
+    }
+    return std::pair{linie, kwadraty};
+  };
+  // No pick: the mouse draws nothing.
+  Plotno(*f).Clear();
+  f->PaintBoxSzkic.MouseMove(0, 100, 80);
+  EXPECT_EQ(krzyz({100, 80}), (std::pair{0, 0}));
+  f->EdycjaGeometrii->CzytajWsp->Click();
+  ASSERT_TRUE(f->TrybWyboru);
+  Plotno(*f).Clear();
+  f->PaintBoxSzkic.MouseMove(0, 100, 80);
+  EXPECT_EQ(krzyz({100, 80}), (std::pair{2, 1}));
+  Plotno(*f).Clear();
+  f->PaintBoxSzkic.MouseMove(0, 120, 90);
+  EXPECT_EQ(krzyz({100, 80}), (std::pair{2, 1}));  // taken away
+  EXPECT_EQ(krzyz({120, 90}), (std::pair{2, 1}));
+  Plotno(*f).Clear();
+  f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, 120, 90);
+  EXPECT_EQ(krzyz({120, 90}), (std::pair{2, 1}));  // taken away by the press
+  EXPECT_EQ(f->PunktMyszy, (ui::TPoint{0, 0}));
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
