@@ -167,6 +167,9 @@ struct ListyOpisow {
   std::vector<std::string> EtykietyLiczb;
   std::vector<TOdczytRysunku> OdczytyRysunku;
   std::int32_t BiezacyOdczyt = -1;  // index of the read-out last pointed at
+  // The box each read-out was last drawn in on the screen (by index; an
+  // empty box: not drawn), which the mouse points at.
+  std::vector<ui::TRect> RamkiOdczytow;
   // The list of the last list command: node, bar or plane-element numbers
   // (RodzajListy 1, 2 or 3; 0 no list shown), labelled by their own numbers
   // (NumeryWlasne) or by their places 1, 2, …, bars and plane elements

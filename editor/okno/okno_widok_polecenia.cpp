@@ -42,6 +42,14 @@ void TFormDane::PodlaczPoleceniaWidoku() {
   ui::MouseMoveEvent ruch = PaintBoxSzkic.OnMouseMove;
   PaintBoxSzkic.OnMouseMove = [this, ruch](ui::Component* c, ui::ShiftState s, int x, int y) {
     if (ruch) ruch(c, s, x, y);
+    // The read-out under the mouse is the current one (key U deletes it).
+    ListyOpisow& o = StanEdytora().Opisy;
+    o.BiezacyOdczyt = -1;
+    for (std::size_t i = 0; i < o.RamkiOdczytow.size() && i < o.OdczytyRysunku.size(); ++i) {
+      const ui::TRect& r = o.RamkiOdczytow[i];
+      if (r.Right > r.Left && x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom)
+        o.BiezacyOdczyt = static_cast<std::int32_t>(i);
+    }
     if (!ciagnieOkno_) {
       // The cross-hair follows the mouse while a pick runs.
       if (!TrybWyboru || TrybPowiekszaniaKlikiem) {

@@ -539,6 +539,10 @@ void TFormDane::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
     case 'E':
       OdswiezListeOpisow();
       break;
+    case 'U':
+      // The read-out the mouse points at; none under it: nothing goes.
+      (void)UsunOdczyt();
+      break;
     case 5:  // Ctrl+E
       PrzelaczOdczyty();
       break;

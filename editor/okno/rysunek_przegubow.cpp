@@ -115,6 +115,15 @@ void RysujEtykieteOdczytu(ui::Canvas& c, const ui::TPoint& p, const std::vector<
   c.Brush.Style = ui::bsSolid;
   c.Brush.Color = ui::clYellow;
   c.Rectangle(x, y, x + o.SzerokoscRamki, y + o.WysokoscRamki);
+  // The screen's boxes are kept for the mouse (key U deletes the one under
+  // it).
+  auto& lista = StanEdytora().Opisy;
+  if (s.CelRysunku == 0 && &o >= lista.OdczytyRysunku.data() &&
+      &o < lista.OdczytyRysunku.data() + lista.OdczytyRysunku.size()) {
+    const std::size_t i = static_cast<std::size_t>(&o - lista.OdczytyRysunku.data());
+    if (lista.RamkiOdczytow.size() < lista.OdczytyRysunku.size()) lista.RamkiOdczytow.resize(lista.OdczytyRysunku.size());
+    lista.RamkiOdczytow[i] = {x, y, x + o.SzerokoscRamki, y + o.WysokoscRamki};
+  }
   c.Brush.Style = ui::bsClear;
   c.Font.Color = s.KolorGranatowy;
   for (std::size_t i = 0; i < linie.size(); ++i) c.TextOut(x + 3, y + 2 + h * static_cast<int>(i), linie[i]);

@@ -554,6 +554,8 @@ void RysujSzkicModelu(ui::Component*, ui::Canvas& c, int szerokosc, int wysokosc
   const TNaglowekZadania& h = e.Naglowek();
   // 1. The periodic autosave.
   if (s.Autozapis) Autozapis();
+  // The read-out boxes of the screen are placed anew by this drawing.
+  if (s.CelRysunku == 0) e.Opisy.RamkiOdczytow.assign(e.Opisy.OdczytyRysunku.size(), {});
   // 2. The legend of a value map is hidden until a map painter shows it
   // again; the frame (on the screen filled with the background).
   UkryjLegendeMapy();

@@ -1,9 +1,11 @@
 #include "editor/okno/zamiana_pretow.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
 #include "editor/edycja/edycja.h"
+#include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/obciazenia/obciazenia.h"
@@ -47,7 +49,9 @@ ZamianaPretowOkna::ZamianaPretowOkna(TFormDane& okno)
     : PopupMenuZamiana(&okno, "PopupMenuZamiana"),
       Wybrany(&PopupMenuZamiana, "Wybrany", "Dla wybranego fragmentu"),
       ZamAllCiegna(&PopupMenuZamiana, "ZamAllCiegna", "Zamienić pręty na cięgna"),
+      WybDoCiegna(&PopupMenuZamiana, "WybDoCiegna", "Wybrać pręty do zamiany"),
       PodAllPrety(&PopupMenuZamiana, "PodAllPrety", "Podzielić wszystkie pręty"),
+      WybPrety(&PopupMenuZamiana, "WybPrety", "Wybrać pręty do podziału"),
       okno_(okno) {
   Wybrany.OnClick = [this](ui::Component*) {
     const ui::TPoint p = ui::Mouse().CursorPos();
@@ -55,6 +59,8 @@ ZamianaPretowOkna::ZamianaPretowOkna(TFormDane& okno)
   };
   ZamAllCiegna.OnClick = [this](ui::Component*) { ZamAllCiegnaClick(StanEdytora()); };
   PodAllPrety.OnClick = [this](ui::Component*) { PodAllPretyClick(StanEdytora()); };
+  WybDoCiegna.OnClick = [this](ui::Component*) { WybierzPrety(true); };
+  WybPrety.OnClick = [this](ui::Component*) { WybierzPrety(false); };
 }
 
 void ZamianaPretowOkna::Pokaz(bool fragment) {
@@ -69,17 +75,51 @@ void ZamianaPretowOkna::ZamAllCiegnaClick(Edytor& e) {
   if (!KomunikatEdytora("PYTANIE", "Liczba prętów do zamiany: " + std::to_string(lista.size()), "Zamienić?", "Tak",
                         "Nie"))
     return;
-  for (std::int32_t n : lista) {
+  NaCiegna(e, lista);
+  lista.clear();
+  okno_.Przerysuj();
+}
+
+void ZamianaPretowOkna::NaCiegna(Edytor& e, const std::vector<std::int32_t>& prety) {
+  for (std::int32_t n : prety) {
     if (n < 1 || n > e.LiczbaPretow() || !PretWidoczny(n)) continue;
     TPret& p = e.ElementyPretowe[n - 1];
     p.RodzajPreta = 3;
     p.Koniec1 = p.Koniec2 = 0;
     p.DlugoscKonstrukcyjna = 0;
   }
-  lista.clear();
   if (const std::string blad = ZapiszPrety(); !blad.empty())
     KomunikatEdytora("BŁĄD", "Błąd zapisu pliku", std::filesystem::path(blad).filename().string(), "OK");
-  okno_.Przerysuj();
+}
+
+std::vector<std::int32_t> ZamianaPretowOkna::ZListy(const std::vector<std::int32_t>& prety) {
+  std::vector<std::int32_t>& lista = StanObliczen().PojedynczePretyPrzegubowe;
+  std::vector<std::int32_t> wynik;
+  for (std::int32_t n : prety) {
+    auto it = std::find(lista.begin(), lista.end(), n);
+    if (it == lista.end()) continue;
+    wynik.push_back(n);
+    lista.erase(it);
+  }
+  return wynik;
+}
+
+void ZamianaPretowOkna::WybierzPrety(bool ciegna) {
+  if (!okno_.EdycjaGeometrii) return;
+  okno_.EdycjaGeometrii->RozpocznijWyborPretow(ciegna ? "Wybierz pręty do zamiany na cięgna" : "Wybierz pręty do podziału",
+                                              [this, ciegna] {
+                                                Edytor& e = StanEdytora();
+                                                const std::vector<std::int32_t> prety = ZListy(e.ZbiorWyboru);
+                                                if (prety.empty()) return;
+                                                if (ciegna) {
+                                                  NaCiegna(e, prety);
+                                                } else {
+                                                  e.ZbiorWyboru = prety;
+                                                  PodzielNaDwie(e);
+                                                  okno_.Skurczone.SetChecked(true);
+                                                }
+                                                okno_.Przerysuj();
+                                              });
 }
 
 void ZamianaPretowOkna::PodAllPretyClick(Edytor& e) {

@@ -3,6 +3,9 @@
 // calculation (PopupMenuZamiana): the single bars hinged at both ends, which
 // a self-weight or line-load case would make mechanisms, are turned into
 // cables or divided in two.
+#include <cstdint>
+#include <vector>
+
 #include "ui/menu.h"
 
 namespace qd6::edytor {
@@ -27,7 +30,9 @@ class ZamianaPretowOkna {
   ui::PopupMenu PopupMenuZamiana;
   ui::MenuItem Wybrany;
   ui::MenuItem ZamAllCiegna;
+  ui::MenuItem WybDoCiegna;
   ui::MenuItem PodAllPrety;
+  ui::MenuItem WybPrety;
 
   // Opens the menu at the mouse; "Dla wybranego fragmentu" while a fragment
   // of the model is shown.
@@ -37,8 +42,15 @@ class ZamianaPretowOkna {
   void ZamAllCiegnaClick(Edytor& e);
   // "Podzielić wszystkie pręty": the listed bars divided in two equal parts.
   void PodAllPretyClick(Edytor& e);
+  // "Wybrać pręty do zamiany" and "Wybrać pręty do podziału": a bar pick
+  // until "Zakończ"; each pick turns the listed bars it holds into cables
+  // or divides them, and takes them off the list.
+  void WybierzPrety(bool ciegna);
 
  private:
+  // The bars of the list among `prety`, taken off the list.
+  std::vector<std::int32_t> ZListy(const std::vector<std::int32_t>& prety);
+  void NaCiegna(Edytor& e, const std::vector<std::int32_t>& prety);
   TFormDane& okno_;
 };
 

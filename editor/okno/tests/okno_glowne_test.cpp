@@ -13,6 +13,7 @@
 #include "common/rodzaj_obliczen.h"
 #include "editor/okno/okno_brzegu.h"
 #include "editor/okno/panel_obciazen.h"
+#include "editor/okno/zamiana_pretow.h"
 #include "editor/podpory/okno/okno_podpor.h"
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/obciazenia/obciazenia.h"
@@ -27,8 +28,8 @@ const std::string kClose = std::string(KluczBazowy) + "\\CLOSE";
 
 class OknoGlowne : public TestOkna {
  protected:
-  std::unique_ptr<TFormDane> OtworzRame() {
-    EXPECT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  std::unique_ptr<TFormDane> OtworzRame(bool zapisz = true) {
+    if (zapisz) EXPECT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
     auto f = std::make_unique<TFormDane>(std::vector<std::string>{(folder_ / "Test").string()});
     f->SetVisible(true);
     EXPECT_FALSE(f->KoniecProgramu);
@@ -471,6 +472,77 @@ TEST_F(OknoGlowne, CrossHairFollowsTheMouseWhileAPickRuns) {
   f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, 120, 90);
   EXPECT_EQ(krzyz({120, 90}), (std::pair{2, 1}));  // taken away by the press
   EXPECT_EQ(f->PunktMyszy, (ui::TPoint{0, 0}));
+}
+
+// Key U deletes the read-out the mouse points at: the coordinates of nodes
+// 2 and 3 as yellow boxes; with the mouse beside both nothing goes, over
+// the box of node 3 that read-out goes and node 2's stays.
+TEST_F(OknoGlowne, KeyUDeletesTheReadOutUnderTheMouse) {
+  auto f = OtworzRame();
+  f->EdycjaGeometrii->CzytajWsp->Click();
+  for (int n : {2, 3}) {
+    const ui::TPoint p = Widok().PunktyWezlow[n - 1];
+    f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, p.X, p.Y);
+    f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, p.X, p.Y);
+  }
+  f->SpeedButtonZakoncz.Click();
+  ASSERT_EQ(E().Opisy.OdczytyRysunku.size(), 2u);
+  Plotno(*f).Clear();
+  f->Przerysuj();
+  // The yellow box drawn just before node 3's "X=6m".
+  ui::TRect ramka{};
+  for (const ui::DrawOp& o : Plotno(*f).Ops()) {
+    if (o.Kind == ui::DrawKind::Rectangle && o.Brush.Color == ui::clYellow) ramka = o.Rect;
+    if (o.Kind == ui::DrawKind::TextOut && o.Text == "X=6m") break;
+  }
+  ASSERT_GT(ramka.Right, ramka.Left);
+  f->PaintBoxSzkic.MouseMove(0, 2, 2);
+  Klawisz(*f, 'u');
+  EXPECT_EQ(E().Opisy.OdczytyRysunku.size(), 2u);
+  f->PaintBoxSzkic.MouseMove(0, (ramka.Left + ramka.Right) / 2, (ramka.Top + ramka.Bottom) / 2);
+  Plotno(*f).Clear();
+  Klawisz(*f, 'u');
+  ASSERT_EQ(E().Opisy.OdczytyRysunku.size(), 1u);
+  EXPECT_EQ(E().Opisy.OdczytyRysunku[0].Numer, 2);
+  EXPECT_EQ(Plotno(*f).FindText("X=6m"), nullptr);
+  EXPECT_NE(Plotno(*f).FindText("Z=3m"), nullptr);  // node 2 (0, 0, 3) keeps its box
+}
+
+// The same question answered "Tak" in the window, then "Wybrać pręty do
+// zamiany" and a click on the beam: the beam becomes a cable (kind 3) with
+// its hinges gone, written at once; a click on a column, not hinged,
+// changes nothing.
+TEST_F(OknoGlowne, PickedHingedBarBecomesACable) {
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  std::vector<TPret> prety;
+  ASSERT_EQ(E().Pliki().BEL.CzytajWszystkie(prety), StanPliku::Ok);
+  prety[1].Koniec1 = prety[1].Koniec2 = 1;
+  ASSERT_EQ(E().Pliki().BEL.ZapiszWszystkie(prety), StanPliku::Ok);
+  TTypPrzegubu t{};
+  t.Rodzaj = 1;
+  t.Zwolnione[4] = 1;
+  ASSERT_EQ(E().Pliki().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{t}), StanPliku::Ok);
+  auto f = OtworzRame(false);
+  UstawObslugeKomunikatow([&](const Komunikat& k) {
+    komunikaty_.push_back(k);
+    return k.Linia1 == "Są pojedyncze pręty z przegubami" || k.Przycisk2.empty();
+  });
+  f->SpeedButtonOblicz.Click();
+  EXPECT_TRUE(BylKomunikat("Są pojedyncze pręty z przegubami"));
+  EXPECT_TRUE(starty_.empty());
+  f->ZamianaPretow->WybDoCiegna.Click();
+  ASSERT_TRUE(f->TrybWyboru);
+  for (int b : {1, 2}) {
+    const ui::TPoint p = Widok().PunktySrodkowPretow[b - 1];
+    f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, p.X, p.Y);
+    f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, p.X, p.Y);
+  }
+  ASSERT_EQ(E().Pliki().BEL.CzytajWszystkie(prety), StanPliku::Ok);
+  ASSERT_EQ(prety.size(), 3u);
+  EXPECT_EQ(prety[0].RodzajPreta, 0);
+  EXPECT_EQ(prety[1].RodzajPreta, 3);
+  EXPECT_EQ(prety[1].Koniec1, 0);
+  EXPECT_EQ(prety[1].Koniec2, 0);
 }
 
 }  // namespace
