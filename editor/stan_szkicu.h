@@ -84,6 +84,7 @@ struct StanRysunku {
   bool PokazWsp = false;    // "Pokaż odczyty" of "Współrzędne": coordinate read-outs
   bool PokazOsie = false;   // "[O] Pokaż osie": the construction axes of .OSP
   bool Gabaryty = false;    // "Gabaryty": the overall dimensions
+  bool KrotkiePrety = false;  // the check before a calculation found bars below the least length
   bool TylkoIkony = false;  // "Tylko markery" of "Współrzędne": read-outs as markers only
   // The element-kind layers: "Pokaż miejsca" of double bars and of double
   // plane elements, of plane strain and of cracking elements, and

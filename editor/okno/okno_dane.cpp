@@ -31,6 +31,7 @@
 #include "editor/okno/okno_sily.h"
 #include "editor/okno/panel_obciazen.h"
 #include "editor/okno/zamiana_pretow.h"
+#include "editor/okno/wyroznienia.h"
 #include "editor/edycja/fragmenty.h"
 #include "editor/materialy/materialy.h"
 #include "editor/przekroje/grubosci.h"
@@ -364,6 +365,7 @@ void TFormDane::PodlaczUslugiEdytora() {
   o.MenuZamiany = [this](bool fragment) { ZamianaPretow->Pokaz(fragment); };
   o.FragmentPokazany = [] { return FragmentPokazany(StanEdytora()); };
   o.UsunObciazenia = [] { UsunSchematyBezObciazen(StanEdytora()); };
+  o.Wyroznij = [this](Wyroznienie w, std::int32_t numer) { WyroznijNaSzkicu(w, numer); };
   o.DopasujSzkic = [this] {
     OdswiezSzkic();
     Przerysuj();
@@ -373,6 +375,46 @@ void TFormDane::PodlaczUslugiEdytora() {
   KomunikatyEdytora().ButtonZamknijKeyPress = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
   Widok().KolorPrzyciskuPowieksz = [this](bool p) { UstawKoloryPrzyciskuPowieksz(p); };
   Rysunek().PokazPasekStanu = [this] { PokazPasekStanu(); };
+}
+
+// The highlight a failed check asks for: switched on and drawn over the
+// present sketch (the drawings after it show it again).
+void TFormDane::WyroznijNaSzkicu(Wyroznienie w, std::int32_t numer) {
+  Edytor& e = StanEdytora();
+  ui::Canvas& c = PaintBoxSzkic.Canvas();
+  const int W = PaintBoxSzkic.Width(), H = PaintBoxSzkic.Height();
+  switch (w) {
+    case Wyroznienie::PretyBezUkladu:
+      e.PretyBezUkladu = true;
+      RysujPretyBezUkladu(c, W, H);
+      break;
+    case Wyroznienie::KrotkiePrety:
+      Rysunek().KrotkiePrety = true;
+      RysujKrotkiePrety(c);
+      break;
+    case Wyroznienie::ZaznaczoneWezly:
+      RysujZaznaczoneWezly(c);
+      break;
+    case Wyroznienie::IkonyPodpor:
+      RysujIkonyPodpor(c, W, H);
+      break;
+    case Wyroznienie::WskazanyPret:
+    case Wyroznienie::WskazanyPlaski: {
+      // The element not tied to the rest gets its number label.
+      TOdczytRysunku o{};
+      o.Rodzaj = w == Wyroznienie::WskazanyPret ? 37 : 38;
+      o.Numer = numer;
+      e.Opisy.OdczytyRysunku.push_back(o);
+      (w == Wyroznienie::WskazanyPret ? Rysunek().PokazOdczytyBel : Rysunek().PokazOdczytyPl) = true;
+      Przerysuj();
+      break;
+    }
+    case Wyroznienie::ZeroweGrubosci:
+    case Wyroznienie::ZleElementy:
+    case Wyroznienie::KierunkiPrzekrojow:
+      // Drawn by their own painters as the check runs.
+      break;
+  }
 }
 
 TFormDane::~TFormDane() {

@@ -35,6 +35,7 @@ class RozkladOkna;
 class ZamianaPretowOkna;
 
 struct Edytor;
+enum class Wyroznienie;
 
 class TFormDane : public ui::Form {
  public:
@@ -416,6 +417,7 @@ class TFormDane : public ui::Form {
   void PodlaczMenu();
   void PodlaczMyszSzkicu();
   void PodlaczUslugiEdytora();
+  void WyroznijNaSzkicu(Wyroznienie w, std::int32_t numer);
   void UstawDostep(ui::SpeedButton& b, bool wartosc);
   void UlozPanele();
   ui::TPoint poczatekOkna_{};

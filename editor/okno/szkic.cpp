@@ -3,6 +3,7 @@
 #include "editor/okno/osie_konstrukcyjne.h"
 #include "editor/okno/naglowek_rysunku.h"
 #include "editor/okno/gabaryty.h"
+#include "editor/okno/wyroznienia.h"
 #include "editor/okno/legenda.h"
 #include "editor/okno/rysunek_obciazen.h"
 #include "editor/okno/rysunek_przegubow.h"
@@ -639,10 +640,15 @@ void RysujSzkicModelu(ui::Component*, ui::Canvas& c, int szerokosc, int wysokosc
     }
     // The loads of the open load case over the model.
     RysujObciazenia(c, szerokosc, wysokosc);
+    // What the checks before a calculation found: bars without axes, bars
+    // below the least length.
+    if (e.PretyBezUkladu) RysujPretyBezUkladu(c, szerokosc, wysokosc);
+    if (s.KrotkiePrety) RysujKrotkiePrety(c);
   }
   // 5. The closing layers.
   if (s.SiatkaWybor) RysujSiatkePomocnicza(c, szerokosc, wysokosc);
   if (s.PokazOsie) RysujOsieKonstrukcyjne(c, szerokosc, wysokosc);
+  if (!StanObliczen().ZaznaczoneWezly.empty()) RysujZaznaczoneWezly(c);
   RysujSymbolOsi(c, szerokosc, wysokosc);
   if (s.Gabaryty) RysujGabaryty(c);
   // 6. State labels at the bottom right.

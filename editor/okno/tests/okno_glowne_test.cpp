@@ -16,6 +16,7 @@
 #include "editor/okno/zamiana_pretow.h"
 #include "editor/podpory/okno/okno_podpor.h"
 #include "editor/edycja/okno/edycja_okna.h"
+#include "editor/edycja/ustawienia_wyboru.h"
 #include "editor/obciazenia/obciazenia.h"
 #include "editor/okno/odczyty_wspolrzednych.h"
 #include "editor/okno/tests/okno_testowe.h"
@@ -543,6 +544,71 @@ TEST_F(OknoGlowne, PickedHingedBarBecomesACable) {
   EXPECT_EQ(prety[1].RodzajPreta, 3);
   EXPECT_EQ(prety[1].Koniec1, 0);
   EXPECT_EQ(prety[1].Koniec2, 0);
+}
+
+// The checks' highlights stay on the sketch: the beam of the portal with a
+// reference point number below 0 stops "Obliczenia" with "Pręty są bez
+// układu wsp." and is drawn red with "Bez układu" on every repaint; with a
+// least length of 3,5 m the answer "Nie" to "Minimalna długość pręta" marks
+// the middles of the two 3 m columns and not the 6 m beam (with a hinge on
+// the beam, where the least length is checked).
+TEST_F(OknoGlowne, FailedChecksLeaveTheirHighlightsOnTheSketch) {
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  std::vector<TPret> prety;
+  ASSERT_EQ(E().Pliki().BEL.CzytajWszystkie(prety), StanPliku::Ok);
+  prety[1].WektorKIE = -1;
+  ASSERT_EQ(E().Pliki().BEL.ZapiszWszystkie(prety), StanPliku::Ok);
+  auto f = OtworzRame(false);
+  f->SpeedButtonOblicz.Click();
+  EXPECT_TRUE(BylKomunikat("Pręty są bez układu wsp."));
+  EXPECT_TRUE(starty_.empty());
+  Plotno(*f).Clear();
+  f->Przerysuj();
+  const auto& w = Widok().PunktyWezlow;
+  auto czerwona = [&](ui::TPoint a, ui::TPoint b) {
+    for (const ui::DrawOp* o : Plotno(*f).OfKind(ui::DrawKind::LineTo))
+      if (o->Pen.Color == Rysunek().KolorCzerwony && o->Pen.Width == 3 &&
+          ((o->Points[0] == a && o->Points[1] == b) || (o->Points[0] == b && o->Points[1] == a)))
+        return true;
+    return false;
+  };
+  EXPECT_TRUE(czerwona(w[1], w[2]));
+  EXPECT_FALSE(czerwona(w[0], w[1]));
+  EXPECT_NE(Plotno(*f).FindText("Bez układu"), nullptr);
+
+  // The least length is checked where hinges are: the beam gets one at
+  // node 2.
+  f.reset();
+  NowyStart();
+  UstawZadanie((folder_ / "Test").string());
+  komunikaty_.clear();
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  ASSERT_EQ(E().Pliki().BEL.CzytajWszystkie(prety), StanPliku::Ok);
+  prety[1].Koniec1 = 1;
+  ASSERT_EQ(E().Pliki().BEL.ZapiszWszystkie(prety), StanPliku::Ok);
+  TTypPrzegubu t{};
+  t.Rodzaj = 1;
+  t.Zwolnione[4] = 1;
+  ASSERT_EQ(E().Pliki().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{t}), StanPliku::Ok);
+  f = OtworzRame(false);
+  UstawDlugoscMinimalna(E(), 3.5);
+  f->SpeedButtonOblicz.Click();
+  EXPECT_TRUE(std::any_of(komunikaty_.begin(), komunikaty_.end(), [](const Komunikat& k) {
+    return k.Linia1.rfind("Minimalna długość pręta: ", 0) == 0 && k.Linia2 == "Kontynuować?";
+  }));
+  EXPECT_TRUE(starty_.empty());
+  Plotno(*f).Clear();
+  f->Przerysuj();
+  const auto& v = Widok().PunktyWezlow;  // of the new editor state
+  std::vector<ui::TPoint> kwadraty;
+  for (const ui::DrawOp* o : Plotno(*f).OfKind(ui::DrawKind::Rectangle))
+    if (o->Pen.Color == Rysunek().KolorCzerwony && o->Rect.Right - o->Rect.Left == 6)
+      kwadraty.push_back({o->Rect.Left + 3, o->Rect.Top + 3});
+  const ui::TPoint s1{(v[0].X + v[1].X) / 2, (v[0].Y + v[1].Y) / 2}, s3{(v[2].X + v[3].X) / 2, (v[2].Y + v[3].Y) / 2};
+  const ui::TPoint s2{(v[1].X + v[2].X) / 2, (v[1].Y + v[2].Y) / 2};
+  EXPECT_NE(std::find(kwadraty.begin(), kwadraty.end(), s1), kwadraty.end());
+  EXPECT_NE(std::find(kwadraty.begin(), kwadraty.end(), s3), kwadraty.end());
+  EXPECT_EQ(std::find(kwadraty.begin(), kwadraty.end(), s2), kwadraty.end());
 }
 
 }  // namespace
