@@ -36,6 +36,20 @@ class OknoGlowne : public TestOkna {
     EXPECT_FALSE(f->KoniecProgramu);
     return f;
   }
+  // The portal written anew, its beam hinged at node 2 (and at node 3 too
+  // with `oba`) by a hinge type that releases ry.
+  void RamaZPrzegubamiBelki(bool oba) {
+    ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+    std::vector<TPret> prety;
+    ASSERT_EQ(E().Pliki().BEL.CzytajWszystkie(prety), StanPliku::Ok);
+    prety[1].Koniec1 = 1;
+    if (oba) prety[1].Koniec2 = 1;
+    ASSERT_EQ(E().Pliki().BEL.ZapiszWszystkie(prety), StanPliku::Ok);
+    TTypPrzegubu t{};
+    t.Rodzaj = 1;
+    t.Zwolnione[4] = 1;  // ry
+    ASSERT_EQ(E().Pliki().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{t}), StanPliku::Ok);
+  }
   static ui::RecordingCanvas& Plotno(TFormDane& f) { return dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas()); }
   // The dashed fuchsia lines of the last drawing.
   static std::vector<const ui::DrawOp*> LinieOsi(TFormDane& f) {
@@ -367,15 +381,8 @@ TEST_F(OknoGlowne, OneBarModelIsDividedInTwoBeforeTheSolverStarts) {
 // opens the menu, "Podzielić wszystkie pręty" asks for one bar and divides
 // the beam at its middle (3, 0, 3); no solver file is written.
 TEST_F(OknoGlowne, HingedSingleBarsAreDividedFromTheQuestionsMenu) {
-  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  ASSERT_NO_FATAL_FAILURE(RamaZPrzegubamiBelki(true));
   std::vector<TPret> prety;
-  ASSERT_EQ(E().Pliki().BEL.CzytajWszystkie(prety), StanPliku::Ok);
-  prety[1].Koniec1 = prety[1].Koniec2 = 1;
-  ASSERT_EQ(E().Pliki().BEL.ZapiszWszystkie(prety), StanPliku::Ok);
-  TTypPrzegubu t{};
-  t.Rodzaj = 1;
-  t.Zwolnione[4] = 1;  // ry
-  ASSERT_EQ(E().Pliki().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{t}), StanPliku::Ok);
   ASSERT_EQ(UruchomEdytor("click TFormDane.SpeedButtonOblicz\n"
                           "answer \"Są pojedyncze pręty z przegubami\" Tak\n"
                           "click TFormDane.PodAllPrety\n"
@@ -514,15 +521,8 @@ TEST_F(OknoGlowne, KeyUDeletesTheReadOutUnderTheMouse) {
 // its hinges gone, written at once; a click on a column, not hinged,
 // changes nothing.
 TEST_F(OknoGlowne, PickedHingedBarBecomesACable) {
-  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  ASSERT_NO_FATAL_FAILURE(RamaZPrzegubamiBelki(true));
   std::vector<TPret> prety;
-  ASSERT_EQ(E().Pliki().BEL.CzytajWszystkie(prety), StanPliku::Ok);
-  prety[1].Koniec1 = prety[1].Koniec2 = 1;
-  ASSERT_EQ(E().Pliki().BEL.ZapiszWszystkie(prety), StanPliku::Ok);
-  TTypPrzegubu t{};
-  t.Rodzaj = 1;
-  t.Zwolnione[4] = 1;
-  ASSERT_EQ(E().Pliki().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{t}), StanPliku::Ok);
   auto f = OtworzRame(false);
   UstawObslugeKomunikatow([&](const Komunikat& k) {
     komunikaty_.push_back(k);
@@ -582,14 +582,7 @@ TEST_F(OknoGlowne, FailedChecksLeaveTheirHighlightsOnTheSketch) {
   NowyStart();
   UstawZadanie((folder_ / "Test").string());
   komunikaty_.clear();
-  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
-  ASSERT_EQ(E().Pliki().BEL.CzytajWszystkie(prety), StanPliku::Ok);
-  prety[1].Koniec1 = 1;
-  ASSERT_EQ(E().Pliki().BEL.ZapiszWszystkie(prety), StanPliku::Ok);
-  TTypPrzegubu t{};
-  t.Rodzaj = 1;
-  t.Zwolnione[4] = 1;
-  ASSERT_EQ(E().Pliki().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{t}), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(RamaZPrzegubamiBelki(false));
   f = OtworzRame(false);
   UstawDlugoscMinimalna(E(), 3.5);
   f->SpeedButtonOblicz.Click();
