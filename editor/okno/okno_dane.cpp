@@ -410,6 +410,8 @@ void TFormDane::WyroznijNaSzkicu(Wyroznienie w, std::int32_t numer) {
       break;
     }
     case Wyroznienie::ZeroweGrubosci:
+      PokazGrubosciZerowe(c);
+      break;
     case Wyroznienie::ZleElementy:
     case Wyroznienie::KierunkiPrzekrojow:
       // Drawn by their own painters as the check runs.

@@ -1,9 +1,12 @@
 #include "editor/okno/wyroznienia.h"
 
 #include <cmath>
+#include <vector>
 
 #include "common/naglowek_zadania.h"
+#include "common/rekordy_modelu.h"
 #include "common/typ_modelu.h"
+#include "common/zadanie_pliki.h"
 #include "editor/edytor.h"
 #include "editor/geometria.h"
 #include "editor/obliczenia/obliczenia.h"
@@ -74,6 +77,23 @@ void RysujZaznaczoneWezly(ui::Canvas& c) {
     if (static_cast<std::size_t>(n) <= e.WidoczneWezly.size() && !e.WidoczneWezly[n - 1]) continue;
     const ui::TPoint p = pw[n - 1];
     c.Ellipse(p.X - r, p.Y - r, p.X + r, p.Y + r);
+  }
+}
+
+void PokazGrubosciZerowe(ui::Canvas& c) {
+  Edytor& e = StanEdytora();
+  const StanRysunku& s = Rysunek();
+  std::vector<TGrubosc> grupy;
+  if (e.Pliki().GRU.CzytajWszystkie(grupy) != StanPliku::Ok) return;  // no groups: nothing to show
+  std::int32_t g = 0;
+  for (std::size_t k = 0; k < grupy.size() && g == 0; ++k)
+    if (grupy[k].h == 0 && grupy[k].T == 0 && grupy[k].Y == 0) g = static_cast<std::int32_t>(k + 1);
+  if (g == 0) return;
+  UstawPioroSzkicu(c, 2, s.KolorRozowy, ui::psSolid, 8, ui::clBlack, 0, s.KolorTla, ui::bsClear);
+  for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPlaskie.size()); ++n) {
+    const TElementPlaski& el = e.ElementyPlaskie[n - 1];
+    if ((el.Grubosc != g && el.Grubosc2 != g) || !ElementPlaskiWidoczny(n)) continue;
+    c.Polyline(ZarysPlaskiego(n));
   }
 }
 

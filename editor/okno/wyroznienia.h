@@ -14,5 +14,9 @@ struct Edytor;
 void RysujPretyBezUkladu(ui::Canvas& c, int szerokosc, int wysokosc);
 void RysujKrotkiePrety(ui::Canvas& c);
 void RysujZaznaczoneWezly(ui::Canvas& c);
+// The first thickness group without any thickness: the outlines of the
+// shown plane elements that have it as either group (drawn once, when the
+// check names it).
+void PokazGrubosciZerowe(ui::Canvas& c);
 
 }  // namespace qd6::edytor

@@ -604,5 +604,37 @@ TEST_F(OknoGlowne, FailedChecksLeaveTheirHighlightsOnTheSketch) {
   EXPECT_EQ(std::find(kwadraty.begin(), kwadraty.end(), s2), kwadraty.end());
 }
 
+// A wall element of a thickness group with no thickness at all stops
+// "Obliczenia" with "Zerowe grubości", its outline drawn fuchsia and 2
+// pixels wide through its four corners and back.
+TEST_F(OknoGlowne, ZeroThicknessGroupIsOutlinedWhenTheCheckStops) {
+  ASSERT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test", {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}}, {},
+                                         {1, 2}));
+  TNaglowekZadania h = NaglowekZPliku();
+  h.TypModelu = TypModeluZadania::Tarcza;
+  h.RzutPlaski = 3;
+  const double xy[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  for (int i = 0; i < 9; ++i) h.MacierzWidoku[i] = xy[i];
+  h.LiczbaPlaskich = 1;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  TElementPlaski el{};
+  el.Wezly[0] = 1, el.Wezly[1] = 2, el.Wezly[2] = 3, el.Wezly[3] = 4;
+  el.Material = 1;
+  el.Grubosc = 1;
+  ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(std::vector<TElementPlaski>{el}), StanPliku::Ok);
+  ASSERT_EQ(E().Pliki().GRU.ZapiszWszystkie(std::vector<TGrubosc>{TGrubosc{}}), StanPliku::Ok);
+  auto f = OtworzRame(false);
+  Plotno(*f).Clear();
+  f->SpeedButtonOblicz.Click();
+  EXPECT_TRUE(BylKomunikat("Zerowe grubości"));
+  EXPECT_TRUE(starty_.empty());
+  const auto& w = Widok().PunktyWezlow;
+  bool zarys = false;
+  for (const ui::DrawOp* o : Plotno(*f).OfKind(ui::DrawKind::Polyline))
+    zarys = zarys || (o->Pen.Color == Rysunek().KolorRozowy && o->Pen.Width == 2 && o->Points.size() == 5 &&
+                      o->Points[0] == w[0] && o->Points[1] == w[1] && o->Points[2] == w[2] && o->Points[3] == w[3]);
+  EXPECT_TRUE(zarys);
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
