@@ -11,6 +11,7 @@
 #include "common/rodzaj_obliczen.h"
 #include "common/typ_modelu.h"
 #include "editor/cofanie.h"
+#include "editor/edycja/edycja.h"
 #include "editor/edycja/fragmenty.h"
 #include "editor/edycja/okno/fragmenty_okna.h"
 #include "editor/edytor.h"
@@ -18,16 +19,19 @@
 #include "editor/model.h"
 #include "editor/nowy/okno/zmiana_jednostek.h"
 #include "editor/obliczenia/obliczenia.h"
+#include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/odczyty.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/okno_brzegu.h"
 #include "editor/okno/panel_obciazen.h"
+#include "editor/okno/siatka_okna.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
 #include "editor/okno/wydruk_szkicu.h"
 #include "editor/okno/zamykanie.h"
 #include "editor/podpory/okno/okno_podpor.h"
 #include "editor/porady.h"
+#include "editor/przekroje/okno/przekroje_okna.h"
 #include "platform/pliki.h"
 #include "platform/procesy.h"
 #include "ui/aplikacja.h"
@@ -553,10 +557,24 @@ void TFormDane::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
       rysuj = false;
       if (Podpory) Podpory->Podloze.PokazIkonyPodloza.Click();
       break;
+    case 'C':
+      if (FragmentPokazany(StanEdytora())) Fragmenty->CalyModelFragClick();
+      break;
     case 'G':
+      // "[G] Pokaż grubości" draws the sketch itself.
+      rysuj = false;
+      if (PrzekrojeIGrubosci) PrzekrojeIGrubosci->PokazGrub.Click();
+      break;
     case 'J':
     case 'A':
       rysuj = false;
+      break;
+    case 4:  // Ctrl+D: the display of pressures, temperatures and shrinkage
+      if (ObciazeniaStatyczne) ObciazeniaStatyczne->ZmienSposobPokazuObciazen();
+      break;
+    case 11:  // Ctrl+K: "Zmień stronę", for a shell with plane elements only
+      if (Siatka && TypModelu(h) == TypModeluZadania::Powloka && LiczbaZywychPlaskich(StanEdytora()) > 0)
+        Siatka->ZmianaStrony.Click();
       break;
     case 'I':
       PokazOknoIkon(StanEdytora());
