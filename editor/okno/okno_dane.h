@@ -389,7 +389,10 @@ class TFormDane : public ui::Form {
   ui::MenuItem Notka{&PopupMenuOgolne, "Notka", "Notka"};
   ui::MenuItem UsunNotke{&PopupMenuOgolne, "UsunNotke", "Usuń Notkę"};
   ui::MenuItem PelnaCofnij{&PopupMenuOgolne, "PelnaCofnij", "Pełna opcja Cofnij"};
+  // A 3-D object marked as holding bars and shells together.
+  ui::MenuItem BelkiPlyty{&PopupMenuOgolne, "BelkiPlyty", "Pręty + Powłoki"};
   void NotkaClick();
+  void BelkiPlytyClick();
   // The note made at "Zakończ" when the family's "Utwórz od razu Notkę" is
   // set and the task has none yet.
   void UtworzNotkeZadania();
