@@ -26,15 +26,8 @@ struct Piksele {
   int szare = 0;
 };
 Piksele Policz(const QImage& obraz, ui::Control& c) {
-  const ui::TPoint s = Srodek(c);
-  Piksele p;
-  for (int y = s.Y - c.Height() / 2 + 2; y < s.Y + c.Height() / 2 - 2; ++y)
-    for (int x = s.X - c.Width() / 2 + 2; x < s.X + c.Width() / 2 - 2; ++x) {
-      const QColor k = obraz.pixelColor(x, y);
-      if (k.blue() > 150 && k.red() < 90 && k.green() < 90) ++p.niebieskie;
-      if (k == QColor(128, 128, 128)) ++p.szare;
-    }
-  return p;
+  return {PoliczPiksele(obraz, c, [](const QColor& k) { return k.blue() > 150 && k.red() < 90 && k.green() < 90; }),
+          PoliczPiksele(obraz, c, [](const QColor& k) { return k == QColor(128, 128, 128); })};
 }
 
 TEST_F(OknoX11, SesjaUzytkownikaWOknieEdytora) {
