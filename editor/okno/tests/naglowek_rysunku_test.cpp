@@ -11,13 +11,6 @@ namespace {
 
 class NaglowekRysunku : public TestOkna {
  protected:
-  std::unique_ptr<TFormDane> OtworzRame(bool zapisz = true) {
-    if (zapisz) EXPECT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
-    auto f = std::make_unique<TFormDane>(std::vector<std::string>{(folder_ / "Test").string()});
-    f->SetVisible(true);
-    EXPECT_FALSE(f->KoniecProgramu);
-    return f;
-  }
   // The drawing on a picture (or the printer) of 400 × 300.
   static void NaObrazie(ui::RecordingCanvas& c, int cel) {
     Rysunek().CelRysunku = cel;

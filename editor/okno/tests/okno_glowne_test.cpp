@@ -5,6 +5,7 @@
 // "[P] Podpory".
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 
 #include "common/rekordy_modelu.h"
@@ -29,12 +30,15 @@ const std::string kClose = std::string(KluczBazowy) + "\\CLOSE";
 
 class OknoGlowne : public TestOkna {
  protected:
-  std::unique_ptr<TFormDane> OtworzRame(bool zapisz = true) {
-    if (zapisz) EXPECT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
-    auto f = std::make_unique<TFormDane>(std::vector<std::string>{(folder_ / "Test").string()});
-    f->SetVisible(true);
-    EXPECT_FALSE(f->KoniecProgramu);
-    return f;
+  // "Czytaj wsp." with a click on each of the nodes, then "Zakończ".
+  static void CzytajWspolrzedne(TFormDane& f, std::initializer_list<int> wezly) {
+    f.EdycjaGeometrii->CzytajWsp->Click();
+    for (int n : wezly) {
+      const ui::TPoint p = Widok().PunktyWezlow[n - 1];
+      f.PaintBoxSzkic.MouseDown(ui::mbLeft, 0, p.X, p.Y);
+      f.PaintBoxSzkic.MouseUp(ui::mbLeft, 0, p.X, p.Y);
+    }
+    f.SpeedButtonZakoncz.Click();
   }
   // The portal written anew, its beam hinged at node 2 (and at node 3 too
   // with `oba`) by a hinge type that releases ry.
@@ -258,13 +262,7 @@ TEST_F(OknoGlowne, AccidentalLoadTaskShowsTheSupportChangesOfItsCases) {
 TEST_F(OknoGlowne, KeysEAndCtrlEDeleteOrHideTheReadOutsShown) {
   auto f = OtworzRame();
   EdycjaOkna& ed = *f->EdycjaGeometrii;
-  ed.CzytajWsp->Click();
-  for (int n : {2, 3}) {
-    const ui::TPoint p = Widok().PunktyWezlow[n - 1];
-    f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, p.X, p.Y);
-    f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, p.X, p.Y);
-  }
-  f->SpeedButtonZakoncz.Click();
+  CzytajWspolrzedne(*f, {2, 3});
   ASSERT_EQ(E().Opisy.OdczytyRysunku.size(), 2u);
   ASSERT_TRUE(ed.PokazWsp->Checked());
   Plotno(*f).Clear();
@@ -487,13 +485,7 @@ TEST_F(OknoGlowne, CrossHairFollowsTheMouseWhileAPickRuns) {
 // the box of node 3 that read-out goes and node 2's stays.
 TEST_F(OknoGlowne, KeyUDeletesTheReadOutUnderTheMouse) {
   auto f = OtworzRame();
-  f->EdycjaGeometrii->CzytajWsp->Click();
-  for (int n : {2, 3}) {
-    const ui::TPoint p = Widok().PunktyWezlow[n - 1];
-    f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, p.X, p.Y);
-    f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, p.X, p.Y);
-  }
-  f->SpeedButtonZakoncz.Click();
+  CzytajWspolrzedne(*f, {2, 3});
   ASSERT_EQ(E().Opisy.OdczytyRysunku.size(), 2u);
   Plotno(*f).Clear();
   f->Przerysuj();
