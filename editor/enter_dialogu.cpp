@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "editor/porady.h"
 #include "ui/pola.h"
 
 namespace qd6::edytor {
@@ -43,6 +44,21 @@ void EnterKonczyPola(ui::Form& f, ui::Button& ok) {
         }
       };
     }
+  };
+}
+
+void KlawiszeOK(ui::Form& f, ui::WinControl& ok, ui::SpeedButton& pomoc, std::function<void(ui::KeyChar&)> skroty,
+                const std::string& haslo, std::function<void()> aktywacja) {
+  ok.OnKeyPress = [&pomoc, skroty](ui::Component*, ui::KeyChar& k) {
+    if (k == 8) pomoc.Click();
+    else if (skroty) skroty(k);
+  };
+  f.OnActivate = [haslo, aktywacja, raz = false](ui::Component*) mutable {
+    if (!raz) {
+      raz = true;
+      Sufler(haslo);
+    }
+    if (aktywacja) aktywacja();
   };
 }
 

@@ -5,6 +5,9 @@
 // the default button of such a dialog: a default button would take the
 // first Enter typed in a field and close the dialog before the field's
 // handler ran.
+#include <functional>
+#include <string>
+
 #include "ui/formularz.h"
 #include "ui/przyciski.h"
 
@@ -14,5 +17,12 @@ namespace qd6::edytor {
 // a default button, and when the dialog is shown every single-line edit of
 // it whose own handlers leave Enter as typed moves the focus to `ok`.
 void EnterKonczyPola(ui::Form& f, ui::Button& ok);
+
+// The keys typed on a dialog's OK: Backspace shows the dialog's hint (its
+// "?" button), any other key goes to the main window's key table `skroty`.
+// The dialog's prompter text `haslo` shows at its first activation only:
+// closing the hint activates the dialog again.
+void KlawiszeOK(ui::Form& f, ui::WinControl& ok, ui::SpeedButton& pomoc, std::function<void(ui::KeyChar&)> skroty,
+                const std::string& haslo, std::function<void()> aktywacja = nullptr);
 
 }  // namespace qd6::edytor

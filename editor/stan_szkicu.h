@@ -99,6 +99,9 @@ struct StanRysunku {
   bool PokazMat = false, MapaMat = false, PokazGrubosci = false, KoloryG = false, PokazPrz = false;
   bool SaCisnienia = false, SaTemperatury = false;
   bool PokazWsp = false;    // "Pokaż odczyty" of "Współrzędne": coordinate read-outs
+  bool PokazOsie = false;   // "[O] Pokaż osie": the construction axes of .OSP
+  bool Gabaryty = false;    // "Gabaryty": the overall dimensions
+  bool KrotkiePrety = false;  // the check before a calculation found bars below the least length
   bool TylkoIkony = false;  // "Tylko markery" of "Współrzędne": read-outs as markers only
   bool PokazImp = false;         // "Pokaż imp." of "Imperfekcje"
   bool PokazOdczytyImp = false;  // "Pokaż odczyty" of "Imperfekcje"
@@ -115,8 +118,13 @@ struct StanRysunku {
   std::vector<std::uint8_t> ZnacznikiWezlow;  // per node: the mesh-node icon is drawn
 
   std::int32_t IkonaPdp = 15;  // CLOSE IkonaPdp
+  // Full lengths in pixels of the largest point-force arrow (CLOSE IkonaSS)
+  // and of the largest symbol of a distributed load on bars (CLOSE IkonaSL).
+  std::int32_t WymiarSilySkupionej = 30;
+  std::int32_t WymiarObcLiniowego = 30;
   std::int32_t PowiekszenieSymboli = 1;
   std::int32_t IndeksCzcionkiOpisow = 4;  // VURODA FontOpis
+  std::int32_t IndeksCzcionkiOdczytow = 4;  // VURODA Czcionka: the label boxes beside points
   std::int32_t IndeksCzcionkiLiczb = 0;   // VURODA Liczba; 0 when the value is absent
   double GruboscLiniiWydruku = 1;         // PRINTER GrLini
   std::int32_t SkalaWydruku = 0;
@@ -128,12 +136,21 @@ struct StanRysunku {
   // the picture (the rubber line) is taken away by drawing it again only
   // while no repaint came between.
   std::uint32_t NumerOdrysowania = 0;
+  // A picture or print is being made: the option descriptions are
+  // translated; a phrase without its translation sets BrakTlumaczenia.
+  std::int32_t SchematRozkladu = 0;  // the case being distributed into areas (0 none)
+  bool TlumaczWydruk = false;
+  bool BrakTlumaczenia = false;
   bool Autozapis = false;        // the painter runs the periodic autosave
   // Edges of the plane-element mesh to draw as the model's boundary, and the
   // folded edges (ObliczRzutModelu).
   std::vector<std::pair<std::int32_t, std::int32_t>> BrzegiPlaskich;
   std::vector<std::pair<std::int32_t, std::int32_t>> NarozaPlaskich;
   bool KrawedziePrzeciecia = true;  // "Pokaż krawędzie przecięcia"
+  // "Pokaż narożniki ścian, które są pod kątem > od": the edges where two
+  // plane elements meet at more than KatNarozy (radians; 0 not set yet).
+  bool PokazNaroza = false;
+  double KatNarozy = 0;
   // The screen refreshes the status bar after drawing.
   std::function<void()> PokazPasekStanu;
   // Picture output of the run: the caption and target of the last picture,
@@ -177,6 +194,9 @@ struct ListyOpisow {
   std::vector<std::string> EtykietyLiczb;
   std::vector<TOdczytRysunku> OdczytyRysunku;
   std::int32_t BiezacyOdczyt = -1;  // index of the read-out last pointed at
+  // The box each read-out was last drawn in on the screen (by index; an
+  // empty box: not drawn), which the mouse points at.
+  std::vector<ui::TRect> RamkiOdczytow;
   // The list of the last list command: node, bar or plane-element numbers
   // (RodzajListy 1, 2 or 3; 0 no list shown), labelled by their own numbers
   // (NumeryWlasne) or by their places 1, 2, …, bars and plane elements

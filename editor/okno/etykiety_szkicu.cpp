@@ -63,11 +63,11 @@ ui::TSize RamkaRysunku() {
   return {szer, wys};
 }
 
-void RysujEtykieteOpisu(ui::Canvas& c, int szerokosc, int wysokosc, ui::Color kolor, TOdczytRysunku& o,
+bool RysujEtykieteOpisu(ui::Canvas& c, int szerokosc, int wysokosc, ui::Color kolor, TOdczytRysunku& o,
                         const ui::TPoint& p, const std::vector<std::string>& linie) {
   const StanRysunku& s = Rysunek();
   const int x0 = s.PoczatekRamkiX, y0 = s.PoczatekRamkiY;
-  if (linie.empty() || !(x0 < p.X && p.X < x0 + szerokosc && y0 < p.Y && p.Y < y0 + wysokosc)) return;
+  if (linie.empty() || !(x0 < p.X && p.X < x0 + szerokosc && y0 < p.Y && p.Y < y0 + wysokosc)) return false;
   PioroEtykiety(c, kolor);
   const Pudelko b = Rozmiar(c, linie);
   o.SzerokoscRamki = b.szer;
@@ -103,6 +103,7 @@ void RysujEtykieteOpisu(ui::Canvas& c, int szerokosc, int wysokosc, ui::Color ko
   c.LineTo(rog.X, rog.Y);
   c.Pen.Color = ui::clBlack;
   Linie(c, lewa, gora, b, linie);
+  return true;
 }
 
 void RysujEtykieteObok(ui::Canvas& c, int szerokosc, int wysokosc, const ui::TPoint& p, bool lewo, bool gora,

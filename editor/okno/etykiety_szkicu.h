@@ -22,8 +22,9 @@ ui::TSize RamkaRysunku();
 // (white on pictures and prints), placed at the entry's offset when it has
 // one and is not aqua, else 5 pixels right of and below p (2 mm on the
 // printer), moved inside the frame, its offset and size stored in the
-// entry; the leader line to its nearest corner; the lines centred.
-void RysujEtykieteOpisu(ui::Canvas& c, int szerokosc, int wysokosc, ui::Color kolor, TOdczytRysunku& o,
+// entry; the leader line to its nearest corner; the lines centred. True
+// when the box was drawn.
+bool RysujEtykieteOpisu(ui::Canvas& c, int szerokosc, int wysokosc, ui::Color kolor, TOdczytRysunku& o,
                         const ui::TPoint& p, const std::vector<std::string>& linie);
 // A box of the lines beside p (to its left with `lewo`, above it with
 // `gora`), drawn when p lies in the frame, edges included; nothing stored.

@@ -232,6 +232,15 @@ void ObciazeniaOkna::UstawPokazSkurczu(int kod) {
   okno_.PaintBoxSzkic.Invalidate();
 }
 
+void ObciazeniaOkna::ZmienSposobPokazuObciazen() {
+  // The codes of the items: 1 "Kolory", 2 "Słupki", 3 "Brzegi", 4 "Wektory".
+  static constexpr int kNastepny[] = {1, 4, 3, 1, 2};
+  const auto nastepny = [](int kod) { return kNastepny[kod >= 1 && kod <= 4 ? kod : 0]; };
+  UstawPokazCisnien(nastepny(PokazCisnien()));
+  UstawPokazTemperatur(nastepny(PokazTemperatur()));
+  UstawPokazSkurczu(nastepny(PokazSkurczu()));
+}
+
 bool ObciazeniaOkna::CofnijPolecenieObciazen(Edytor& e) {
   if (!CofnijObciazenia(e)) return false;
   // A type may have left .TYL: the next definition looks it up again.

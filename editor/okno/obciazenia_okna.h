@@ -106,6 +106,10 @@ class ObciazeniaOkna {
   ui::MenuItem LinieTer;
   ui::MenuItem WektoryTer;
   void UstawPokazTemperatur(int kod);
+  // Key Ctrl+D: pressures, temperatures and shrinkage each take the next
+  // of "Kolory", "Wektory", "Słupki", "Brzegi" (after "Brzegi" "Kolory");
+  // the caller repaints.
+  void ZmienSposobPokazuObciazen();
   // "Odczyt skurczu": picks label the picked bars or plane elements that
   // carry shrinkage in the open case, until "Zakończ".
   ui::MenuItem OdczytSkurczu;

@@ -1,16 +1,68 @@
 // The boundary edges of the mesh and the task picture.
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <map>
 #include <vector>
 
 #include "editor/edytor.h"
 #include "common/typ_modelu.h"
+#include "editor/okno/geometria_elementow.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
 #include "ui/bitmap.h"
 
 namespace qd6::edytor {
+
+namespace {
+
+// The corners of the mesh: each edge of exactly two elements (removed ones
+// left out, hidden ones counted) where the line between the two element
+// centres leaves the first element's plane by more than the sine of the
+// corner angle times half its length.
+void ObliczNarozaPlaskich(Edytor& e) {
+  StanRysunku& s = Rysunek();
+  if (s.KatNarozy == 0) s.KatNarozy = std::numbers::pi / 4;
+  const double kat = s.KatNarozy > 0 ? s.KatNarozy : std::numbers::pi / 6;
+  struct Krawedz {
+    std::int32_t e1 = 0, e2 = 0;
+    bool odrzucona = false;  // a third element: no corner
+  };
+  std::map<std::pair<std::int32_t, std::int32_t>, Krawedz> krawedzie;
+  const auto liczba = static_cast<std::int32_t>(e.ElementyPlaskie.size());
+  for (std::int32_t n = 1; n <= liczba; ++n) {
+    const auto& w = e.ElementyPlaskie[n - 1].Wezly;
+    if (w[0] <= 0) continue;
+    std::vector<std::int32_t> rogi;
+    for (int k = 0; k < 5 && w[k] > 0; ++k) rogi.push_back(w[k]);
+    for (std::size_t i = 0; i < rogi.size(); ++i) {
+      const std::int32_t a = rogi[i], b = rogi[(i + 1) % rogi.size()];
+      Krawedz& r = krawedzie[{std::min(a, b), std::max(a, b)}];
+      if (r.e1 == 0) r.e1 = n;
+      else if (r.e2 == 0) r.e2 = n;
+      else r.odrzucona = true;
+    }
+  }
+  if (e.SrodkiPlaskich.size() < e.ElementyPlaskie.size()) {
+    std::vector<std::int32_t> wszystkie(liczba);
+    for (std::int32_t n = 1; n <= liczba; ++n) wszystkie[n - 1] = n;
+    ObliczSrodkiPlaskich(e, wszystkie);
+  }
+  for (const auto& [k, r] : krawedzie) {
+    if (r.odrzucona || r.e2 == 0) continue;
+    TMacierz3 osie;
+    if (!OsieLokalnePlaskiego(e, r.e1, osie)) continue;
+    const TPunkt3& c1 = e.SrodkiPlaskich[r.e1 - 1];
+    const TPunkt3& c2 = e.SrodkiPlaskich[r.e2 - 1];
+    const double d[3] = {c2.x - c1.x, c2.y - c1.y, c2.z - c1.z};
+    const double D = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]) / 2;
+    const double wyjscie = d[0] * osie[0][2] + d[1] * osie[1][2] + d[2] * osie[2][2];
+    if (std::fabs(wyjscie) > std::sin(kat) * D) s.NarozaPlaskich.push_back(k);
+  }
+}
+
+}  // namespace
 
 void ObliczRzutModelu() {
   const Edytor& e = StanEdytora();
@@ -53,6 +105,8 @@ void ObliczRzutModelu() {
     for (const auto& [k, ile] : krawedzie)
       if (ile == 1) s.BrzegiPlaskich.push_back(k);
   }
+  s.NarozaPlaskich.clear();
+  if (s.PokazNaroza) ObliczNarozaPlaskich(StanEdytora());
 }
 
 void RysujObrazZadania(bool standardowy) {

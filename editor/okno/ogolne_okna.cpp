@@ -1,5 +1,6 @@
 // The task items of the "Ogólne" menu that need no dialog of their own:
-// "Usuń Notkę" and "Pełna opcja Cofnij", and which items the menu shows.
+// "Usuń Notkę", "Pełna opcja Cofnij" and "Pręty + Powłoki", and which items
+// the menu shows.
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -8,11 +9,13 @@
 #include "common/okno_notki.h"
 #include "common/rejestr.h"
 #include "common/typ_modelu.h"
+#include "editor/edycja/okno/fragmenty_okna.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/nowy/okno/podklad_cad_okna.h"
 #include "editor/nowy/okno/zmiana_jednostek.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/szkic.h"
 #include "platform/pliki.h"
 
 namespace qd6::edytor {
@@ -28,6 +31,7 @@ void TFormDane::PodlaczOgolne() {
     if (zakoncz) zakoncz(c);
   };
   PelnaCofnij.OnClick = [this](ui::Component*) { PelnaCofnijClick(); };
+  BelkiPlyty.OnClick = [this](ui::Component*) { BelkiPlytyClick(); };
 }
 
 void TFormDane::UstawMenuOgolne() {
@@ -38,9 +42,33 @@ void TFormDane::UstawMenuOgolne() {
   UsunNotke.SetVisible(M && platform::FileExists(e.zadanie.Sciezka("NOT")));
   PelnaCofnij.SetChecked(h.PelneCofnij == 0);
   if (PodkladCAD) PodkladCAD->UstawMenu(M, TylkoDoOdczytu.Checked());
+  // Offered to a shell worked as a shell that does not hold both kinds yet.
+  BelkiPlyty.SetVisible(M && TypModelu(h) == TypModeluZadania::Powloka && h.TylkoTarcza == 0 &&
+                        !(h.LiczbaPretow > 0 && h.LiczbaPlaskich > 0));
+  BelkiPlyty.SetChecked(h.PretyIPowloki != 0);
   if (ZmianaJednostek)
     ZmianaJednostek->JakoRama3D.SetVisible(M && TypModelu(h) == TypModeluZadania::Powloka && h.LiczbaPretow > 0 &&
                                            h.LiczbaPlaskich <= 0);
+}
+
+void TFormDane::BelkiPlytyClick() {
+  Edytor& e = StanEdytora();
+  TNaglowekZadania& h = e.Naglowek();
+  if (h.LiczbaPretow > 0 && !platform::FileExists(e.zadanie.Sciezka("MAT")) &&
+      !platform::FileExists(e.zadanie.Sciezka("PRZ"))) {
+    KomunikatEdytora(KomunikatUwaga, "Zadaj materiał i przekroje", "", "OK");
+    h.PretyIPowloki = 0;
+    return;
+  }
+  if (Fragmenty) Fragmenty->CalyModelFrag.SetChecked(true);
+  BelkiPlyty.SetChecked(true);
+  h.PretyIPowloki = 1;
+  TylkoPlyty.SetChecked(false);
+  TylkoBelki.SetChecked(false);
+  Rysunek().TylkoPlyty = false;
+  Rysunek().TylkoBelki = false;
+  SpeedButtonElem.SetCaption("Elementy");
+  Przerysuj();
 }
 
 void TFormDane::NotkaClick() {

@@ -31,6 +31,11 @@
 #include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/okno_sily.h"
 #include "editor/okno/panel_obciazen.h"
+#include "editor/okno/zamiana_pretow.h"
+#include "editor/okno/wyroznienia.h"
+#include "editor/edycja/fragmenty.h"
+#include "editor/materialy/materialy.h"
+#include "editor/przekroje/grubosci.h"
 #include "editor/okno/rozklad_okna.h"
 #include "editor/model.h"
 #include "editor/obliczenia/obliczenia.h"
@@ -137,8 +142,10 @@ TFormDane::TFormDane(std::vector<std::string> argumenty) : Form("TFormDane") {
   Fragmenty = std::make_unique<FragmentyOkna>(*this);
   Imperfekcje = std::make_unique<ImperfekcjeOkna>(*this);
   Rozklad = std::make_unique<RozkladOkna>(*this);
+  ZamianaPretow = std::make_unique<ZamianaPretowOkna>(*this);
   PodlaczPorady();
   PodlaczOgolne();
+  PodlaczPokaz();
   PodlaczSufleraPolecen();
   FormCreate(argumenty);
 }
@@ -350,11 +357,68 @@ void TFormDane::PodlaczUslugiEdytora() {
   o.DialogOpcji = [this](OpcjeObliczen& x) { return DialogOpcjiObliczen(*this, x); };
   o.TylkoBelki = [this] { return TylkoBelki.Checked(); };
   o.Klepsydra = [](bool t) { ui::Screen().SetCursor(t ? ui::crHourGlass : ui::crDefault); };
+  // The checks before a calculation: a one-bar model divided in two, the
+  // unused thickness groups and materials dropped, "Zadać materiał?" answered
+  // by the material menu, the hinged single bars by their menu.
+  o.PodzielPrety = [] { PodzielNaDwie(StanEdytora()); };
+  o.UsunZbedneGrubosci = [] { UsunZbedneGrubosci(StanEdytora(), true); };
+  o.UsunZbedneMaterialy = [] { UsunZbedneMaterialy(StanEdytora()); };
+  o.DaneMaterialu = [this] { SpeedButtonMater.Click(); };
+  o.MenuZamiany = [this](bool fragment) { ZamianaPretow->Pokaz(fragment); };
+  o.FragmentPokazany = [] { return FragmentPokazany(StanEdytora()); };
+  o.UsunObciazenia = [] { UsunSchematyBezObciazen(StanEdytora()); };
+  o.Wyroznij = [this](Wyroznienie w, std::int32_t numer) { WyroznijNaSzkicu(w, numer); };
+  o.DopasujSzkic = [this] {
+    OdswiezSzkic();
+    Przerysuj();
+  };
   KomunikatyEdytora().TylkoBelkiClick = [this] { TylkoBelkiClick(); };
   KomunikatyEdytora().TylkoPlytyClick = [this] { TylkoPlytyClick(); };
   KomunikatyEdytora().ButtonZamknijKeyPress = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
   Widok().KolorPrzyciskuPowieksz = [this](bool p) { UstawKoloryPrzyciskuPowieksz(p); };
   Rysunek().PokazPasekStanu = [this] { PokazPasekStanu(); };
+}
+
+// The highlight a failed check asks for: switched on and drawn over the
+// present sketch (the drawings after it show it again).
+void TFormDane::WyroznijNaSzkicu(Wyroznienie w, std::int32_t numer) {
+  Edytor& e = StanEdytora();
+  ui::Canvas& c = PaintBoxSzkic.Canvas();
+  const int W = PaintBoxSzkic.Width(), H = PaintBoxSzkic.Height();
+  switch (w) {
+    case Wyroznienie::PretyBezUkladu:
+      e.PretyBezUkladu = true;
+      RysujPretyBezUkladu(c, W, H);
+      break;
+    case Wyroznienie::KrotkiePrety:
+      Rysunek().KrotkiePrety = true;
+      RysujKrotkiePrety(c);
+      break;
+    case Wyroznienie::ZaznaczoneWezly:
+      RysujZaznaczoneWezly(c);
+      break;
+    case Wyroznienie::IkonyPodpor:
+      RysujIkonyPodpor(c, W, H);
+      break;
+    case Wyroznienie::WskazanyPret:
+    case Wyroznienie::WskazanyPlaski: {
+      // The element not tied to the rest gets its number label.
+      TOdczytRysunku o{};
+      o.Rodzaj = w == Wyroznienie::WskazanyPret ? 37 : 38;
+      o.Numer = numer;
+      e.Opisy.OdczytyRysunku.push_back(o);
+      (w == Wyroznienie::WskazanyPret ? Rysunek().PokazOdczytyBel : Rysunek().PokazOdczytyPl) = true;
+      Przerysuj();
+      break;
+    }
+    case Wyroznienie::ZeroweGrubosci:
+      PokazGrubosciZerowe(c);
+      break;
+    case Wyroznienie::ZleElementy:
+    case Wyroznienie::KierunkiPrzekrojow:
+      // Drawn by their own painters as the check runs.
+      break;
+  }
 }
 
 TFormDane::~TFormDane() {
@@ -426,6 +490,7 @@ void TFormDane::FormCreate(const std::vector<std::string>& argumenty) {
   if (!ikony.empty()) h.IkonyPodpor = static_cast<std::uint8_t>(std::clamp(std::atoi(ikony.c_str()), 0, 255));
   // Font sizes.
   CzcionkaOdczytow = std::clamp(Calkowita(kVuroda, "Czcionka", 4), 1, 14);
+  Rysunek().IndeksCzcionkiOdczytow = CzcionkaOdczytow;
   Rysunek().IndeksCzcionkiOpisow = std::clamp(Calkowita(kVuroda, "FontOpis", 4), 1, 14);
   Rysunek().IndeksCzcionkiLiczb = Tekst(kVuroda, "Liczba").empty() ? 0 : std::clamp(Calkowita(kVuroda, "Liczba", 4), 1, 14);
   if (TypModelu(h) == TypModeluZadania::Powloka && h.RodzajPlyty == 2) h.RodzajPlyty = 0;
@@ -547,6 +612,10 @@ void TFormDane::FormActivate() {
   Druciany.SetChecked(TypModelu(h) < TypModeluZadania::Powloka);
   // Recovery from the autosave or reading the model.
   r.KolorTla = kKoloryTla[std::clamp(Calkowita(KluczRodziny + "\\SCREEN", "KolorTla", 0), 0, 7)];
+  // The cross-hair's colour by its index of the settings.
+  constexpr ui::Color kKoloryNici[8] = {ui::clBlack, ui::clMaroon, ui::clGreen, ui::clOlive,
+                                        ui::clNavy,  ui::clPurple, ui::clGray,  ui::clSilver};
+  KolorNici = kKoloryNici[std::clamp(Calkowita(KluczRodziny + "\\SCREEN", "KolorNici", 0), 0, 7)];
   UstawKoloryRysunku(true);
   bool czytany = true;
   // The model is read once; an activation that runs again (an empty task
@@ -580,6 +649,7 @@ void TFormDane::FormActivate() {
   // The family key again, from the (possibly restored) type.
   KluczRodziny = KluczModulu(h.TypModelu);
   SpeedButtonMenu.SetDown(Flaga(KluczRodziny, "Menu", SpeedButtonMenu.Down()));
+  SprawdzJezykOpisow();
   WczytajSuflera();
   // Tolerances and thresholds.
   if (h.Odchylka == 0) {
@@ -610,6 +680,13 @@ void TFormDane::FormActivate() {
   // Printer and icon settings, the decimal point.
   r.Kolorowa = Flaga(kPrinter, "Kolorowa", false);
   r.IkonaPdp = Calkowita(kClose, "IkonaPdp", 15);
+  // The settings hold bytes: a length out of 1..255 keeps the default.
+  const auto bajt = [](int v, int domyslna) { return v >= 1 && v <= 255 ? v : domyslna; };
+  r.WymiarSilySkupionej = bajt(Calkowita(kClose, "IkonaSS", 30), 30);
+  r.WymiarObcLiniowego = bajt(Calkowita(kClose, "IkonaSL", 30), 30);
+  e.Edycja.LuzKlikniecia = static_cast<std::uint8_t>(std::clamp(Calkowita(kClose, "Klick", 3), 0, 255));
+  // The overall dimensions unless the task hides them.
+  Gabaryty.SetChecked(h.BezGabarytow == 0);
   KropkaDziesietna = CzytajKropkeDziesietna();
   Liczby().KropkaDziesietna = KropkaDziesietna;
   // The number format the record holds now (defaults of an empty task and
@@ -681,15 +758,18 @@ void TFormDane::FormActivate() {
   PokazIkonyPodpor.SetChecked(true);
   // Plane elements: the boundary edges; read-only tasks.
   if (h.LiczbaPlaskich > 0) ObliczRzutModelu();
+  if (Istnieje("OSP")) PokazOsie.SetChecked(true);
   if (h.ZarysowanaPlyta) {
     if (h.RodzajPodloza == 1 && h.OdczytPodloza == 1) {
       KomunikatEdytora(KomunikatUwaga, "Zadanie tylko do odczytu", "Osiadanie na podłożu uwarstwionym", "OK",
                             "");
     } else if (RodzajObliczen(h) == RodzajObliczenZadania::ObciazeniaWyjatkowe) {
-      if (Istnieje("ZMP"))
+      if (Istnieje("ZMP")) {
         KomunikatEdytora(KomunikatInformacja, "Sprawdź podpory i uruchom obliczenia",
                               h.ModelZmieniony == 0 ? "lub przejdź do wyników" : "", "OK", "");
-      else
+        // The support changes of the first case, its number and arrows.
+        if (PrzyciskiObciazen) PrzyciskiObciazen->PokazNumerWyjatkowych();
+      } else
         KomunikatEdytora(KomunikatInformacja, "Zmień podpory i uruchom obliczenia", "", "OK", "");
     } else if (RodzajObliczen(h) == RodzajObliczenZadania::DrugiRzad ||
                RodzajObliczen(h) == RodzajObliczenZadania::StatykaNieliniowa ||

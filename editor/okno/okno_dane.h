@@ -33,8 +33,10 @@ class PowielPlaskieOkna;
 class ZmiennyUkladOkna;
 class PanelObciazen;
 class RozkladOkna;
+class ZamianaPretowOkna;
 
 struct Edytor;
+enum class Wyroznienie;
 
 class TFormDane : public ui::Form {
  public:
@@ -223,6 +225,10 @@ class TFormDane : public ui::Form {
   // Distributing a case into areas and summing it back: their load-menu
   // items and the area pick (editor/okno/rozklad_okna.*).
   std::unique_ptr<RozkladOkna> Rozklad;
+  // The answer to the single hinged bars found before a calculation: the
+  // menu that turns them into cables or divides them
+  // (editor/okno/zamiana_pretow.*).
+  std::unique_ptr<ZamianaPretowOkna> ZamianaPretow;
 
   // Start-up, activation and shutdown.
   void FormCreate(const std::vector<std::string>& argumenty);
@@ -335,6 +341,39 @@ class TFormDane : public ui::Form {
   void PokazOknoIkon(Edytor& e);
   void PokazOknoOpisuRysunku(Edytor& e);
 
+  // The read-outs on the sketch (editor/okno/odczyty_okna.cpp): key E
+  // removes those of every kind whose "Pokaż odczyty" is ticked (and the
+  // kinds no switch governs), Ctrl+E flips the ticks of the kinds present.
+  struct WierszOdczytow {
+    std::vector<std::uint8_t> rodzaje;
+    ui::MenuItem* pozycja;
+    bool kluczSchematu;  // read-outs of the current load case only
+  };
+  std::vector<WierszOdczytow> TablicaOdczytow();
+  void OdswiezListeOpisow();
+  void PrzelaczOdczyty();
+
+  // "[O] Pokaż osie" of the "Pokaż" menu and key O: the construction axes
+  // and levels of .OSP on the sketch (editor/okno/pokaz_okna.cpp).
+  ui::MenuItem PokazOsie{&PopupMenuPokaz, "PokazOsie", "[O] Pokaż osie"};
+  void PokazOsieClick();
+  // "Gabaryty": the overall dimensions of the model in a flat view at 1 : 1;
+  // the task keeps the choice (header byte 249 set hides them).
+  ui::MenuItem Gabaryty{&PopupMenuPokaz, "Gabaryty", "Gabaryty"};
+  void GabarytyClick();
+  // The language of the descriptions on pictures and prints ("Różne"):
+  // Polish, English, German or another; the chosen one is ticked.
+  ui::MenuItem PolskiOpis{&Rozne, "PolskiOpis", "Polski"};
+  ui::MenuItem AngielskiOpis{&Rozne, "AngielskiOpis", "Angielski"};
+  ui::MenuItem NiemieckiOpis{&Rozne, "NiemieckiOpis", "Niemiecki"};
+  ui::MenuItem InnyOpis{&Rozne, "InnyOpis", "Inny język"};
+  void JezykOpisowClick(int jezyk);
+  void UstawMenuJezyka();
+  // At the first activation: a description language whose file is missing
+  // is told and Polish taken.
+  void SprawdzJezykOpisow();
+  void PodlaczPokaz();
+
   // The prompter (editor/okno/porady_okna.cpp): "Pokazuj suflera" of the
   // "Pokaż" menu, the "?" button that follows it and key H; the switch is
   // the family setting `Sufler`, the texts are those of TOBRIN6.HLP.
@@ -354,7 +393,10 @@ class TFormDane : public ui::Form {
   ui::MenuItem Notka{&PopupMenuOgolne, "Notka", "Notka"};
   ui::MenuItem UsunNotke{&PopupMenuOgolne, "UsunNotke", "Usuń Notkę"};
   ui::MenuItem PelnaCofnij{&PopupMenuOgolne, "PelnaCofnij", "Pełna opcja Cofnij"};
+  // A 3-D object marked as holding bars and shells together.
+  ui::MenuItem BelkiPlyty{&PopupMenuOgolne, "BelkiPlyty", "Pręty + Powłoki"};
   void NotkaClick();
+  void BelkiPlytyClick();
   // The note made at "Zakończ" when the family's "Utwórz od razu Notkę" is
   // set and the task has none yet.
   void UtworzNotkeZadania();
@@ -382,12 +424,23 @@ class TFormDane : public ui::Form {
   void PodlaczMenu();
   void PodlaczMyszSzkicu();
   void PodlaczUslugiEdytora();
+  void WyroznijNaSzkicu(Wyroznienie w, std::int32_t numer);
   void UstawDostep(ui::SpeedButton& b, bool wartosc);
   void UlozPanele();
   ui::TPoint poczatekOkna_{};
   bool ciagnieOkno_ = false;
   ui::TPoint koniecOkna_{};  // the far corner of the rubber band drawn
   void RysujRamkePowiekszenia();
+ public:
+  // The cross-hair of a pick (not-xor, so drawing it twice at one point
+  // takes it away): lines across the sketch through PunktMyszy and a square
+  // of the click slack round it, in the colour KolorNici of the settings;
+  // (0, 0) means none is drawn.
+  ui::TPoint PunktMyszy{};
+  ui::Color KolorNici = ui::clBlack;
+  void RysujKrzyzMyszy();
+
+ private:
   void PodlaczPoleceniaWidoku();
   void PodlaczWidokiOsi();
   void PodlaczUstawieniaSzkicu();

@@ -11,6 +11,7 @@
 #include "common/obroty.h"
 #include "common/rejestr.h"
 #include "editor/edytor.h"
+#include "editor/enter_dialogu.h"
 #include "editor/porady.h"
 
 namespace qd6::edytor {
@@ -140,18 +141,7 @@ TFormFormat::TFormFormat(Edytor& e, bool sumy, std::function<void(char32_t&)> sk
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   PodlaczPorade(SpeedButtonHelp, ButtonOK, "Format");
   // Backspace on "OK" is the "?"; any other key is the main window's.
-  ButtonOK.OnKeyPress = [this, skroty](ui::Component*, ui::KeyChar& k) {
-    if (k == 8) SpeedButtonHelp.Click();
-    else if (skroty) skroty(k);
-  };
-  OnActivate = [this, raz = false](ui::Component*) mutable {
-    // Closing the hint activates the dialog again: once is enough.
-    if (!raz) {
-      raz = true;
-      Sufler("Format");
-    }
-    FormActivate();
-  };
+  KlawiszeOK(*this, ButtonOK, SpeedButtonHelp, skroty, "Format", [this] { FormActivate(); });
   FormActivate();
 }
 

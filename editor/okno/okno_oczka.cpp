@@ -8,6 +8,7 @@
 #include "common/liczby.h"
 #include "common/rejestr.h"
 #include "editor/edytor.h"
+#include "editor/enter_dialogu.h"
 #include "editor/komunikaty.h"
 #include "editor/porady.h"
 
@@ -77,18 +78,7 @@ TFormOczko::TFormOczko(Edytor& e, std::function<void(char32_t&)> skroty) : Form(
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   PodlaczPorade(SpeedButtonHelp, ButtonOK, "Oczko");
   // Backspace on "OK" acts as "?"; any other key is the main window's.
-  ButtonOK.OnKeyPress = [this, skroty](ui::Component*, ui::KeyChar& k) {
-    if (k == 8) SpeedButtonHelp.Click();
-    else if (skroty) skroty(k);
-  };
-  OnActivate = [this, raz = false](ui::Component*) mutable {
-    // Closing the hint activates the dialog again: once is enough.
-    if (!raz) {
-      raz = true;
-      Sufler("Oczko");
-    }
-    FormActivate();
-  };
+  KlawiszeOK(*this, ButtonOK, SpeedButtonHelp, skroty, "Oczko", [this] { FormActivate(); });
   FormActivate();
 }
 

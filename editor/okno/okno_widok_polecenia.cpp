@@ -42,7 +42,25 @@ void TFormDane::PodlaczPoleceniaWidoku() {
   ui::MouseMoveEvent ruch = PaintBoxSzkic.OnMouseMove;
   PaintBoxSzkic.OnMouseMove = [this, ruch](ui::Component* c, ui::ShiftState s, int x, int y) {
     if (ruch) ruch(c, s, x, y);
-    if (!ciagnieOkno_) return;
+    // The read-out under the mouse is the current one (key U deletes it).
+    ListyOpisow& o = StanEdytora().Opisy;
+    o.BiezacyOdczyt = -1;
+    for (std::size_t i = 0; i < o.RamkiOdczytow.size() && i < o.OdczytyRysunku.size(); ++i) {
+      const ui::TRect& r = o.RamkiOdczytow[i];
+      if (r.Right > r.Left && x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom)
+        o.BiezacyOdczyt = static_cast<std::int32_t>(i);
+    }
+    if (!ciagnieOkno_) {
+      // The cross-hair follows the mouse while a pick runs.
+      if (!TrybWyboru || TrybPowiekszaniaKlikiem) {
+        PunktMyszy = {0, 0};
+        return;
+      }
+      if (PunktMyszy.X != 0 || PunktMyszy.Y != 0) RysujKrzyzMyszy();
+      PunktMyszy = {x, y};
+      RysujKrzyzMyszy();
+      return;
+    }
     RysujRamkePowiekszenia();
     koniecOkna_ = {x, y};
     RysujRamkePowiekszenia();
@@ -66,6 +84,27 @@ void TFormDane::RysujRamkePowiekszenia() {
   c.Brush.Style = ui::bsClear;
   c.Rectangle(std::min(poczatekOkna_.X, koniecOkna_.X), std::min(poczatekOkna_.Y, koniecOkna_.Y),
               std::max(poczatekOkna_.X, koniecOkna_.X) + 1, std::max(poczatekOkna_.Y, koniecOkna_.Y) + 1);
+  c.Pen = pioro;
+  c.Brush = pedzel;
+}
+
+void TFormDane::RysujKrzyzMyszy() {
+  if (PunktMyszy.X == 0 && PunktMyszy.Y == 0) return;
+  ui::Canvas& c = PaintBoxSzkic.Canvas();
+  const ui::Pen pioro = c.Pen;
+  const ui::Brush pedzel = c.Brush;
+  c.Pen.Mode = ui::pmNotXor;
+  c.Pen.Style = ui::psSolid;
+  c.Pen.Width = 1;
+  c.Pen.Color = KolorNici;
+  c.MoveTo(0, PunktMyszy.Y);
+  c.LineTo(PaintBoxSzkic.Width(), PunktMyszy.Y);
+  c.MoveTo(PunktMyszy.X, 0);
+  c.LineTo(PunktMyszy.X, PaintBoxSzkic.Height());
+  c.Brush.Color = Rysunek().KolorTla;
+  c.Brush.Style = ui::bsClear;
+  const int d = StanEdytora().Edycja.LuzKlikniecia / 2 + 1;
+  c.Rectangle(PunktMyszy.X - d, PunktMyszy.Y - d, PunktMyszy.X + d + 1, PunktMyszy.Y + d + 1);
   c.Pen = pioro;
   c.Brush = pedzel;
 }

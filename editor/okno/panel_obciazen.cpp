@@ -155,6 +155,7 @@ void PanelObciazen::Pokaz() {
   Edytor& e = StanEdytora();
   Przejety = false;
   if (e.AktualnySchemat < 1) return;
+  PrzywrocPanel();
   std::string nr = "[W]Nr: " + std::to_string(e.AktualnySchemat);
   if (e.BiezacySchemat.SchematZrodlowy > 0) nr += "." + std::to_string(e.BiezacySchemat.SchematZrodlowy);
   LabelNrObc.SetCaption(nr);
@@ -182,6 +183,7 @@ void PanelObciazen::Ukryj() {
 }
 
 void PanelObciazen::PokazPrzyciski() {
+  if (TylkoNumer) return;
   Edytor& e = StanEdytora();
   if (e.AktualnySchemat < 1) {
     if (okno_.PanelObc.Visible()) Ukryj();
@@ -285,6 +287,7 @@ void PanelObciazen::LabelOpisObc() {
 }
 
 void PanelObciazen::KoniecObc() {
+  if (TylkoNumer) return;  // no case is open, only its number shown
   // A pick of a load command ends as "Zakończ" ends it (its changes kept).
   if (okno_.SpeedButtonZakoncz.Visible()) okno_.SpeedButtonZakoncz.Click();
   ZakonczObciazenia();
@@ -305,21 +308,7 @@ void PanelObciazen::KrokNumeru(bool nastepny) {
   if (RodzajObliczen(h) == RodzajObliczenZadania::ObciazeniaWyjatkowe) {
     // Accidental loads: the number steps and the case's support changes are
     // shown; no case is opened.
-    e.AktualnySchemat = n;
-    std::vector<std::int8_t>& z = e.Obciazenia.ZmianyPodporSchematu;
-    z.assign(static_cast<std::size_t>(std::max(h.LiczbaWezlow, 0)) * 6, 0);
-    bool jest = false;
-    std::vector<TZmianaPodporWSchemacie> zmp;
-    CzytajRekordy(e.Pliki().ZMP, zmp);
-    for (const TZmianaPodporWSchemacie& r : zmp) {
-      if (r.Schemat != n || r.Wezel < 1 || r.Wezel > h.LiczbaWezlow) continue;
-      for (int k = 0; k < 6; ++k) {
-        z[(r.Wezel - 1) * 6 + k] = r.Skladowe[k];
-        jest = jest || r.Skladowe[k] != 0;
-      }
-    }
-    if (!jest) z.clear();
-    LabelNrObc.SetCaption("[W]Nr: " + std::to_string(n));
+    ZmianyPodporWyjatkowych(n);
     okno_.Przerysuj();
     return;
   }
@@ -327,6 +316,44 @@ void PanelObciazen::KrokNumeru(bool nastepny) {
   if (okno_.ObciazeniaStatyczne) okno_.ObciazeniaStatyczne->UstawMenuTypowLinii(e);
   Pokaz();
   okno_.Przerysuj();
+}
+
+void PanelObciazen::ZmianyPodporWyjatkowych(std::int32_t n) {
+  Edytor& e = StanEdytora();
+  const TNaglowekZadania& h = e.Naglowek();
+  e.AktualnySchemat = n;
+  std::vector<std::int8_t>& z = e.Obciazenia.ZmianyPodporSchematu;
+  z.assign(static_cast<std::size_t>(std::max(h.LiczbaWezlow, 0)) * 6, 0);
+  bool jest = false;
+  std::vector<TZmianaPodporWSchemacie> zmp;
+  CzytajRekordy(e.Pliki().ZMP, zmp);
+  for (const TZmianaPodporWSchemacie& r : zmp) {
+    if (r.Schemat != n || r.Wezel < 1 || r.Wezel > h.LiczbaWezlow) continue;
+    for (int k = 0; k < 6; ++k) {
+      z[(r.Wezel - 1) * 6 + k] = r.Skladowe[k];
+      jest = jest || r.Skladowe[k] != 0;
+    }
+  }
+  if (!jest) z.clear();
+  LabelNrObc.SetCaption("[W]Nr: " + std::to_string(n));
+}
+
+void PanelObciazen::PokazNumerWyjatkowych() {
+  Edytor& e = StanEdytora();
+  ZmianyPodporWyjatkowych(std::max(e.AktualnySchemat, 1));
+  TylkoNumer = true;
+  for (ui::Control* c : okno_.PanelObc.Controls()) c->SetVisible(false);
+  LabelNrObc.SetVisible(true);
+  UpDownNrObc.SetVisible(e.Naglowek().LiczbaSchematow > 1);
+  okno_.PanelObc.SetBounds(2, okno_.SpeedButtonElem.Top(), kSzerokosc, 26);
+  okno_.PanelObc.SetVisible(true);
+}
+
+void PanelObciazen::PrzywrocPanel() {
+  if (!TylkoNumer) return;
+  TylkoNumer = false;
+  okno_.PanelObc.SetBounds(2, 2, kSzerokosc, okno_.SpeedButtonZakoncz.Top() - 4);
+  ButtonKoniecObc.SetVisible(true);
 }
 
 void PanelObciazen::MenuPrzyKursorze(ui::PopupMenu& m) {

@@ -54,6 +54,12 @@ class PanelObciazen {
   void LabelOpisObc();
   // The open new case took over the loads of another ("Takie samo").
   bool Przejety = false;
+  // An accidental-load task opened read-only: the panel is only the row of
+  // the case number and its arrows (over "Elementy" and "Węzły", which such
+  // a task does not show); the arrows step the case whose support changes
+  // the sketch shows. Current case 1 when none is.
+  void PokazNumerWyjatkowych();
+  bool TylkoNumer = false;
 
  private:
   void LabelSilyS();
@@ -67,6 +73,11 @@ class PanelObciazen {
   void LabelCW();
   void SpeedButtonNowyClick();
   void MenuPrzyKursorze(ui::PopupMenu& m);
+  // The support changes of case n of .ZMP into the editor's state (none
+  // kept when no flag of the case is set) and its number on the label.
+  void ZmianyPodporWyjatkowych(std::int32_t n);
+  // The whole panel with its buttons again after the number-only row.
+  void PrzywrocPanel();
   TFormDane& okno_;
 };
 

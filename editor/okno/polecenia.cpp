@@ -11,6 +11,7 @@
 #include "common/rodzaj_obliczen.h"
 #include "common/typ_modelu.h"
 #include "editor/cofanie.h"
+#include "editor/edycja/edycja.h"
 #include "editor/edycja/fragmenty.h"
 #include "editor/edycja/okno/fragmenty_okna.h"
 #include "editor/edytor.h"
@@ -18,9 +19,12 @@
 #include "editor/model.h"
 #include "editor/nowy/okno/zmiana_jednostek.h"
 #include "editor/obliczenia/obliczenia.h"
+#include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/odczyty.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/okno_brzegu.h"
 #include "editor/okno/panel_obciazen.h"
+#include "editor/okno/siatka_okna.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
 #include "editor/nowy/okno/podklad_cad_okna.h"
@@ -28,6 +32,7 @@
 #include "editor/okno/zamykanie.h"
 #include "editor/podpory/okno/okno_podpor.h"
 #include "editor/porady.h"
+#include "editor/przekroje/okno/przekroje_okna.h"
 #include "platform/pliki.h"
 #include "platform/procesy.h"
 #include "ui/aplikacja.h"
@@ -69,10 +74,14 @@ void TFormDane::Przerysuj() {
   r.NumeryPlaskich = NumeryPlaskichPok.Checked();
   r.IkonyWezlow = PokazWezly.Checked();
   r.PokazBrzegi = PokazBrzegi.Checked();
+  r.PokazOsie = PokazOsie.Checked();
+  r.Gabaryty = Gabaryty.Checked();
   r.OsObrotuRolka = {SpeedButtonXX.Down(), SpeedButtonYY.Down(), SpeedButtonZZ.Down()};
   r.CelRysunku = 0;
   r.OpisWyboru = TekstPolecenia;
   RysujSzkicModelu(&PaintBoxSzkic, PaintBoxSzkic.Canvas(), PaintBoxSzkic.Width(), PaintBoxSzkic.Height());
+  // The repaint took the cross-hair of a running pick away: it comes back.
+  if (TrybWyboru) RysujKrzyzMyszy();
   // The load buttons follow what the open case holds.
   if (PrzyciskiObciazen && PanelObc.Visible() && StanEdytora().AktualnySchemat > 0)
     PrzyciskiObciazen->PokazPrzyciski();
@@ -332,12 +341,14 @@ void TFormDane::NumeryBelekPokClick() {
 
 void TFormDane::CzcionkaPlusClick() {
   CzcionkaOdczytow = std::min(CzcionkaOdczytow + 1, 14);
+  Rysunek().IndeksCzcionkiOdczytow = CzcionkaOdczytow;
   ZapiszTekstRejestru("SOFTWARE\\QD6\\Setup\\VURODA", "Czcionka", std::to_string(CzcionkaOdczytow));
   Przerysuj();
 }
 
 void TFormDane::CzcionkaMinusClick() {
   CzcionkaOdczytow = std::max(CzcionkaOdczytow - 1, 1);
+  Rysunek().IndeksCzcionkiOdczytow = CzcionkaOdczytow;
   ZapiszTekstRejestru("SOFTWARE\\QD6\\Setup\\VURODA", "Czcionka", std::to_string(CzcionkaOdczytow));
   Przerysuj();
 }
@@ -531,6 +542,16 @@ void TFormDane::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
       rysuj = false;
       PokazOknoFormatu(StanEdytora());
       break;
+    case 'E':
+      OdswiezListeOpisow();
+      break;
+    case 'U':
+      // The read-out the mouse points at; none under it: nothing goes.
+      (void)UsunOdczyt();
+      break;
+    case 5:  // Ctrl+E
+      PrzelaczOdczyty();
+      break;
     case 14:  // Ctrl+N: the node icons
       PokazWezly.Click();
       break;
@@ -547,10 +568,24 @@ void TFormDane::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
       rysuj = false;
       if (PodkladCAD) PodkladCAD->GrubaLiniaClick();
       break;
+    case 'C':
+      if (FragmentPokazany(StanEdytora())) Fragmenty->CalyModelFragClick();
+      break;
     case 'G':
+      // "[G] Pokaż grubości" draws the sketch itself.
+      rysuj = false;
+      if (PrzekrojeIGrubosci) PrzekrojeIGrubosci->PokazGrub.Click();
+      break;
     case 'J':
     case 'W':
       rysuj = false;
+      break;
+    case 4:  // Ctrl+D: the display of pressures, temperatures and shrinkage
+      if (ObciazeniaStatyczne) ObciazeniaStatyczne->ZmienSposobPokazuObciazen();
+      break;
+    case 11:  // Ctrl+K: "Zmień stronę", for a shell with plane elements only
+      if (Siatka && TypModelu(h) == TypModeluZadania::Powloka && LiczbaZywychPlaskich(StanEdytora()) > 0)
+        Siatka->ZmianaStrony.Click();
       break;
     case 'I':
       PokazOknoIkon(StanEdytora());
@@ -564,8 +599,12 @@ void TFormDane::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
       Przerysuj();
       break;
     case 'O':
+      // The axes are drawn in a flat view only.
       rysuj = false;
-      if (StanEdytora().Pliki().OSP.Istnieje() && h.RzutPlaski == 0)
+      if (!StanEdytora().Pliki().OSP.Istnieje()) break;
+      if (h.RzutPlaski != 0)
+        PokazOsieClick();
+      else
         NapisNaSzkicu("Pokaż model w rzucie", Rysunek().KolorFioletowy, PaintBoxSzkic.Height() / 2);
       break;
     case 'P':
@@ -574,6 +613,12 @@ void TFormDane::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
       break;
     case 'Q':
       SkokRolkiClick();
+      break;
+    case 'W':
+      // The next case, when its arrows are shown.
+      rysuj = false;
+      if (PrzyciskiObciazen && PanelObc.Visible() && PrzyciskiObciazen->UpDownNrObc.Visible())
+        PrzyciskiObciazen->KrokNumeru(true);
       break;
     case 'R':
       DrukujSzkic(*this);
@@ -594,8 +639,17 @@ void TFormDane::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
     case 'Z':
       RozpocznijPowiekszanieOknem();
       break;
-    case 2:  // Ctrl+B
+    case 2:  // Ctrl+B: the corners of a shell's mesh
       rysuj = false;
+      if (TypModelu(h) == TypModeluZadania::Powloka) {
+        KoniecTrybuEdycji(false, false);
+        if (PokazOknoBrzegu(StanEdytora(), PozycjaOkna, [this](ui::KeyChar& z) { ButtonZamknijKeyPress(z); })) {
+          // The edges found anew are drawn once; "[B]" shows them again.
+          Przerysuj();
+          PokazBrzegi.SetChecked(false);
+        }
+        KoniecTrybuEdycji(true, true);
+      }
       break;
     case 26:  // Ctrl+Z: zoom by clicks
       rysuj = false;
@@ -651,7 +705,7 @@ void TFormDane::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
       break;
     case 27:  // Esc
       // With a load case open Esc ends the case, not the editor.
-      if (PrzyciskiObciazen && PanelObc.Visible()) {
+      if (PrzyciskiObciazen && PanelObc.Visible() && !PrzyciskiObciazen->TylkoNumer) {
         PrzyciskiObciazen->KoniecObc();
         return;
       }

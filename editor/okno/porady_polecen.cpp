@@ -105,6 +105,7 @@ void TFormDane::PodlaczSufleraPolecen() {
 void TFormDane::PokazIkonyPodporClick() {
   Sufler("Pokaż/Ikony podpór");
   PokazIkonyPodpor.SetChecked(!PokazIkonyPodpor.Checked());
+  if (Podpory) Podpory->PokazPodpory.SetChecked(PokazIkonyPodpor.Checked());
   StanEdytora().Naglowek().Bajt411 = PokazIkonyPodpor.Checked() ? 1 : 0;
   ZapiszNaglowekZadania();
   Przerysuj();

@@ -13,6 +13,7 @@
 #include "editor/obciazenia/rozklad.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/panel_obciazen.h"
+#include "editor/okno/szkic.h"
 #include "editor/porady.h"
 #include "editor/schematy.h"
 
@@ -255,6 +256,7 @@ bool RozkladOkna::RozpocznijRozkladSchematu(Edytor& e, std::int32_t s) {
   ObciazoneElementy = ob::ElementyObciazone(e, s, prety);
   PoleElementu.assign(ObciazoneElementy.size(), 0);
   RozkladWToku = true;
+  Rysunek().SchematRozkladu = s;
   auto wybor = [this, &e] { PrzypiszPoleRozkladu(e); };
   if (prety) okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia("Wybierz miejsca", wybor, true, false);
   else okno_.EdycjaGeometrii->RozpocznijWyborPretow("Wybierz miejsca", wybor);
@@ -293,6 +295,7 @@ void RozkladOkna::PrzypiszPoleRozkladu(Edytor& e) {
 
 void RozkladOkna::Przyjmij(Edytor& e) {
   RozkladWToku = false;
+  Rysunek().SchematRozkladu = 0;
   const std::int32_t s = SchematRozkladany;
   SchematRozkladany = 0;
   const std::vector<std::int32_t> pola = std::move(PoleElementu);

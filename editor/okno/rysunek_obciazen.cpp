@@ -118,7 +118,7 @@ void RysujCisnienia(ui::Canvas& c, Edytor& e, int szerokosc, int wysokosc) {
     }
     return;
   }
-  const double L = PelnaDlugosc(kWymiarSilySkupionej);
+  const double L = PelnaDlugosc(Rysunek().WymiarSilySkupionej);
   UstawPioroSzkicu(c, 2, r.KolorZielony, ui::psSolid, 8, r.KolorNiebieski, 0, r.KolorTla, ui::bsClear);
   for (const auto& [n, ce] : cis) {
     if (static_cast<std::size_t>(n) > Widok().PunktySrodkowPlaskich.size()) continue;
@@ -212,7 +212,7 @@ void RysujSkurczPretow(ui::Canvas& c, Edytor& e) {
   for (const TSkurcz& s : e.Obciazenia.SkurczPretow)
     if (s.Element > 0 && PretWidoczny(s.Element)) smax = std::max(smax, static_cast<double>(std::fabs(s.Skurcz)));
   if (smax == 0) return;
-  const double L = PelnaDlugosc(kWymiarObcLiniowego);
+  const double L = PelnaDlugosc(Rysunek().WymiarObcLiniowego);
   const double krok = r.CelRysunku == 2 ? Zaokr(1.5 * r.PunktyNaMilimetr) : 4;
   UstawPioroSzkicu(c, 1, r.KolorZielony, ui::psSolid, 8, r.KolorNiebieski, 0, r.KolorTla, ui::bsClear);
   for (const TSkurcz& s : e.Obciazenia.SkurczPretow) {
@@ -287,7 +287,7 @@ void RysujSkurczPlaskich(ui::Canvas& c, Edytor& e, int szerokosc, int wysokosc) 
     case 3: RysujBrzegiWartosci(c, w, szerokosc, wysokosc, "%"); return;
     default: break;
   }
-  const double L = PelnaDlugosc(kWymiarSilySkupionej);
+  const double L = PelnaDlugosc(Rysunek().WymiarSilySkupionej);
   for (std::size_t i = 0; i < w.Wartosc.size(); ++i) {
     if (!w.Zaznaczony[i] || i >= Widok().PunktySrodkowPlaskich.size()) continue;
     const TElementPlaski& el = e.ElementyPlaskie[i];
@@ -324,7 +324,7 @@ void RysujObciazeniaPretow(ui::Canvas& c, Edytor& e) {
     }
   }
   if (pmax == 0 && mmax == 0) return;
-  const double L = PelnaDlugosc(kWymiarObcLiniowego);
+  const double L = PelnaDlugosc(Rysunek().WymiarObcLiniowego);
   const double krok = r.CelRysunku == 2 ? Zaokr(1.5 * r.PunktyNaMilimetr) : 6;
   for (const TObcLiniowe& l : e.Obciazenia.LinioweNaPretach) {
     const TTypLinii* t = typ(l);
@@ -375,7 +375,7 @@ void RysujWektoryWezlow(ui::Canvas& c, Edytor& e, const std::vector<T>& lista, F
     for (int k = 0; k < 3; ++k) pmax = std::max(pmax, std::fabs(double(sily(rek)[k])));
     for (int k = 0; k < 3; ++k) mmax = std::max(mmax, std::fabs(double(momenty(rek)[k])));
   }
-  const double L = PelnaDlugosc(kWymiarSilySkupionej);
+  const double L = PelnaDlugosc(Rysunek().WymiarSilySkupionej);
   for (const T& rek : lista) {
     if (!WezelWidoczny(e, rek.Wezel)) continue;
     const ui::TPoint p = Widok().PunktyWezlow[rek.Wezel - 1];
@@ -395,7 +395,7 @@ void RysujSilyPolowe(ui::Canvas& c, Edytor& e) {
   for (const TSilaPola& s : e.Obciazenia.SilyPolowe)
     for (double v : s.P) pmax = std::max(pmax, std::fabs(v));
   if (pmax == 0) return;
-  const double L = PelnaDlugosc(kWymiarSilySkupionej);
+  const double L = PelnaDlugosc(Rysunek().WymiarSilySkupionej);
   UstawPioroSzkicu(c, 3, r.KolorFioletowy, ui::psSolid, 8, r.KolorGranatowy, 0, r.KolorFioletowy, ui::bsClear);
   for (const TSilaPola& s : e.Obciazenia.SilyPolowe) {
     const TPunkt3 P{s.Punkt[0], s.Punkt[1], s.Punkt[2]};

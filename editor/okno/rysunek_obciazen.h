@@ -7,11 +7,6 @@
 
 namespace qd6::edytor {
 
-// Full lengths in pixels of the largest point-force arrow and of the
-// largest line-load symbol.
-inline constexpr int kWymiarSilySkupionej = 30;
-inline constexpr int kWymiarObcLiniowego = 30;
-
 void RysujObciazenia(ui::Canvas& c, int szerokosc, int wysokosc);
 
 // How the pressures of the open case are drawn: 1 colours ("Kolory"),

@@ -102,7 +102,17 @@ void RysujOsiePlaszczyzny(ui::Canvas& c, const TPunkt3& a, const TPunkt3& b, con
 void RysujEtykieteOdczytu(ui::Canvas& c, const ui::TPoint& p, const std::vector<std::string>& linie,
                           TOdczytRysunku& o) {
   const ui::TSize r = RamkaRysunku();
-  RysujEtykieteOpisu(c, r.cx, r.cy, ui::clYellow, o, p, linie);
+  if (!RysujEtykieteOpisu(c, r.cx, r.cy, ui::clYellow, o, p, linie)) return;
+  // The screen's boxes are kept for the mouse (key U deletes the one under
+  // it).
+  auto& lista = StanEdytora().Opisy;
+  if (Rysunek().CelRysunku == 0 && &o >= lista.OdczytyRysunku.data() &&
+      &o < lista.OdczytyRysunku.data() + lista.OdczytyRysunku.size()) {
+    const std::size_t i = static_cast<std::size_t>(&o - lista.OdczytyRysunku.data());
+    if (lista.RamkiOdczytow.size() < lista.OdczytyRysunku.size()) lista.RamkiOdczytow.resize(lista.OdczytyRysunku.size());
+    const int x = p.X + o.PrzesuniecieX, y = p.Y + o.PrzesuniecieY;
+    lista.RamkiOdczytow[i] = {x, y, x + o.SzerokoscRamki, y + o.WysokoscRamki};
+  }
 }
 
 bool& PokazKonce() {

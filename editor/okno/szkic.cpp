@@ -1,5 +1,9 @@
 // The model sketch painter, its drawing primitives and the drawing colours.
 #include "editor/okno/szkic.h"
+#include "editor/okno/osie_konstrukcyjne.h"
+#include "editor/okno/naglowek_rysunku.h"
+#include "editor/okno/gabaryty.h"
+#include "editor/okno/wyroznienia.h"
 #include "editor/okno/legenda.h"
 #include "editor/okno/rysunek_obciazen.h"
 #include "editor/okno/rysunek_przegubow.h"
@@ -436,6 +440,16 @@ void RysujIkonyPodpor(ui::Canvas& c, int szerokosc, int wysokosc) {
   const int lt = s.CelRysunku == 2 ? Zaokraglij(s.IkonaPdp * 2 * s.PunktyNaMilimetr / 15) * s.PowiekszenieSymboli
                                    : (s.IkonaPdp * 2 / 3) * s.PowiekszenieSymboli;
   const int pioro = s.CelRysunku == 0 ? 3 : 5;
+  // A direction the open case (or the shown case of an accidental-load
+  // task) switches off is drawn in silver.
+  const std::vector<std::int8_t>& zmiany = e.Obciazenia.ZmianyPodporSchematu;
+  bool usuniete = false;
+  auto kolor = [&](std::int32_t wezel, int k, ui::Color zwykly) {
+    const std::size_t i = static_cast<std::size_t>(wezel - 1) * 6 + k;
+    if (i >= zmiany.size() || zmiany[i] >= 0) return zwykly;
+    usuniete = true;
+    return s.KolorSrebrny;
+  };
   for (const TPodpora& p : e.PodporyWezlow) {
     if (p.Wezel < 1 || p.Wezel > static_cast<std::int32_t>(pw.size())) continue;
     if (static_cast<std::size_t>(p.Wezel) > e.WidoczneWezly.size() || !e.WidoczneWezly[p.Wezel - 1]) continue;
@@ -460,15 +474,19 @@ void RysujIkonyPodpor(ui::Canvas& c, int szerokosc, int wysokosc) {
     if (rodzaj != 7)
       for (int k = 0; k < 3; ++k) {
         if (!p.Stopnie[3 + k]) continue;
-        UstawPioroSzkicu(c, pioro, s.KolorNiebieski, ui::psSolid, 8, s.KolorNiebieski, 0, s.KolorTla, ui::bsClear);
+        const ui::Color k3 = kolor(p.Wezel, 3 + k, s.KolorNiebieski);
+        UstawPioroSzkicu(c, pioro, k3, ui::psSolid, 8, k3, 0, s.KolorTla, ui::bsClear);
         RysujSymbolSily(c, q.X, q.Y, lr, osie[k][0], osie[k][1], 0, "", true, true, false);
       }
     for (int k = 0; k < 3; ++k) {
       if (!p.Stopnie[k]) continue;
-      UstawPioroSzkicu(c, pioro, s.KolorRozowy, ui::psSolid, 8, s.KolorRozowy, 0, s.KolorTla, ui::bsClear);
+      const ui::Color kk = kolor(p.Wezel, k, s.KolorRozowy);
+      UstawPioroSzkicu(c, pioro, kk, ui::psSolid, 8, kk, 0, s.KolorTla, ui::bsClear);
       RysujSymbolSily(c, q.X, q.Y, -lt, osie[k][0], osie[k][1], 0, "", true, true, false);
     }
   }
+  if (usuniete)
+    PiszNaSzkicu(c, szerokosc, s.KolorCzerwony, "Usunięte podpory", s.PoczatekRamkiY + wysokosc / 2);
 }
 
 void RysujNumeryWezlow(ui::Canvas& c) {
@@ -541,6 +559,8 @@ void RysujSzkicModelu(ui::Component*, ui::Canvas& c, int szerokosc, int wysokosc
   const TNaglowekZadania& h = e.Naglowek();
   // 1. The periodic autosave.
   if (s.Autozapis) Autozapis();
+  // The read-out boxes of the screen are placed anew by this drawing.
+  if (s.CelRysunku == 0) e.Opisy.RamkiOdczytow.assign(e.Opisy.OdczytyRysunku.size(), {});
   // 2. The legend of a value map is hidden until a map painter shows it
   // again; the frame (on the screen filled with the background).
   UkryjLegendeMapy();
@@ -637,40 +657,24 @@ void RysujSzkicModelu(ui::Component*, ui::Canvas& c, int szerokosc, int wysokosc
     }
     // The loads of the open load case over the model.
     RysujObciazenia(c, szerokosc, wysokosc);
+    // What the checks before a calculation found: bars without axes, bars
+    // below the least length.
+    if (e.PretyBezUkladu) RysujPretyBezUkladu(c, szerokosc, wysokosc);
+    if (s.KrotkiePrety) RysujKrotkiePrety(c);
   }
   // 5. The closing layers.
   if (s.SiatkaWybor) RysujSiatkePomocnicza(c, szerokosc, wysokosc);
+  if (s.PokazOsie) RysujOsieKonstrukcyjne(c, szerokosc, wysokosc);
+  if (!StanObliczen().ZaznaczoneWezly.empty()) RysujZaznaczoneWezly(c);
   RysujSymbolOsi(c, szerokosc, wysokosc);
+  if (s.Gabaryty) RysujGabaryty(c);
   // 6. State labels at the bottom right.
-  std::string etykieta;
-  if (TypModelu(h) == TypModeluZadania::Tarcza && h.TarczaPSO)
-    etykieta = "Płaski Stan Odkształcenia";
-  else if (s.CelRysunku == 0 && h.RodzajPlyty == 1) etykieta = "Płyta ortotropowa";
-  if (!etykieta.empty()) {
-    UstawPioroSzkicu(c, 1, s.KolorCzerwony, ui::psSolid, 8, s.KolorCzerwony, ui::fsBold, s.KolorTla, ui::bsClear);
-    c.TextOut(s.PoczatekRamkiX + szerokosc - c.TextWidth(etykieta + "   "),
-              s.PoczatekRamkiY + wysokosc - 2 * c.TextHeight(etykieta), etykieta);
-  }
+  RysujEtykietyStanu(c, szerokosc, wysokosc);
   // 7. Header and footer of pictures and prints, or the status bar.
-  if (s.CelRysunku != 0) {
-    UstawPioroSzkicu(c, 1, s.KolorCzerwony, ui::psSolid, RozmiarCzcionki(s.IndeksCzcionkiOpisow), s.KolorGranatowy, 0,
-                     ui::clWhite, ui::bsClear);
-    const int y = s.PoczatekRamkiY + wysokosc - Zaokraglij(1.1 * c.TextHeight("1"));
-    if (!s.PodpisRysunku.empty())
-      c.TextOut(s.PoczatekRamkiX + szerokosc / 2 - c.TextWidth(s.PodpisRysunku) / 2, y, s.PodpisRysunku);
-    std::string data;
-    if (!s.TekstDatyWydruku.empty()) {
-      data = "(*" + s.TekstDatyWydruku + ") ";
-    } else if (!h.BezDatyNaRysunku) {
-      char bufor[16];
-      const std::time_t t = std::time(nullptr);
-      std::strftime(bufor, sizeof bufor, "%Y-%m-%d", std::localtime(&t));
-      data = std::string("(") + bufor + ") ";
-    }
-    c.TextOut(s.PoczatekRamkiX + Zaokraglij(s.PunktyNaMilimetr), y, data + "Zadanie: " + e.zadanie.Nazwa);
-  } else if (s.PokazPasekStanu) {
+  if (s.CelRysunku != 0)
+    RysujNaglowekIStopke(c, szerokosc, wysokosc);
+  else if (s.PokazPasekStanu)
     s.PokazPasekStanu();
-  }
   // 8. End steps.
   if (!s.NapisJednorazowy.empty()) {
     c.Font.Size = 10;

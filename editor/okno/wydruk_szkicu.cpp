@@ -8,6 +8,7 @@
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/opisy_jezyka.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
 #include "ui/aplikacja.h"
@@ -114,7 +115,10 @@ bool ZapiszSzkicJakoObraz(TFormDane& okno) {
   w.PoczatekX = w.PoczatekY = 0;
   NaPapier(p.DoSchowka ? p.Kolor : !p.FormatPCX);
   zapis.NaObrazie(W, H);
-  RysujSzkicModelu(&okno.PaintBoxSzkic, obraz.Canvas(), W, H);
+  {
+    const TlumaczenieWydruku tlumaczenie;
+    RysujSzkicModelu(&okno.PaintBoxSzkic, obraz.Canvas(), W, H);
+  }
   if (p.Lustro) obraz.Image() = obraz.Image().mirrored(false, true);
   bool zapisany = true;
   const std::string sciezka = SciezkaRysunku(p);
@@ -169,6 +173,7 @@ void DrukujSzkicNaDrukarce(TFormDane& okno) {
   strona.Font.Name = "Default";
   const double grubosc = r.GruboscLiniiWydruku;
   r.GruboscLiniiWydruku = std::max(1, d.GrLini);
+  const TlumaczenieWydruku tlumaczenie;
   if (d.XP) {
     r.PoczatekRamkiX = w.PoczatekX = ox;
     r.PoczatekRamkiY = w.PoczatekY = oy;

@@ -5,11 +5,17 @@
 #include <functional>
 
 #include "common/okno_wartosci.h"
+#include "common/plik_tekstowy.h"
 #include "common/rejestr.h"
+#include "editor/edycja/fragmenty.h"
+#include "editor/edycja/okno/fragmenty_okna.h"
+#include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/rysunek_obciazen.h"
 #include "editor/podpory/okno/okno_podpor.h"
 #include "editor/okno/okno_formatu.h"
 #include "editor/okno/tests/okno_testowe.h"
+#include "editor/przekroje/okno/przekroje_okna.h"
 #include "ui/aplikacja.h"
 #include "ui/canvas_recording.h"
 
@@ -90,7 +96,26 @@ TEST_F(Klawisze, EachKeyOfTheTableDoesItsCommand) {
       {"S toggles the shrunk elements", 's', 0, [](TFormDane& f) { return f.Skurczone.Checked(); },
        [](TFormDane& f, bool b) { return f.Skurczone.Checked() != b; }, true},
       {"A without an underlay does nothing", 'a', 0, nic, zawsze, false},
-      {"G is not followed by a drawing", 'g', 0, nic, zawsze, false},
+      {"G toggles the thicknesses on the sketch", 'g', 0, [](TFormDane&) { return Rysunek().PokazGrubosci; },
+       [](TFormDane& f, bool b) {
+         return Rysunek().PokazGrubosci != b && f.PrzekrojeIGrubosci->PokazGrub.Checked() != b;
+       },
+       true},
+      // Pressures "Wektory" become "Słupki"; temperatures and shrinkage
+      // "Kolory" become "Wektory".
+      {"Ctrl+D steps the display of pressures, temperatures and shrinkage", 4, ui::ssCtrl,
+       [](TFormDane& f) {
+         return PokazCisnien() == 4 && PokazTemperatur() == 1 && PokazSkurczu() == 1 &&
+                f.ObciazeniaStatyczne->WektoryCis.Checked();
+       },
+       [](TFormDane& f, bool b) {
+         return b && PokazCisnien() == 2 && PokazTemperatur() == 4 && PokazSkurczu() == 4 &&
+                f.ObciazeniaStatyczne->SlupkiCis.Checked() && f.ObciazeniaStatyczne->WektoryTer.Checked() &&
+                f.ObciazeniaStatyczne->WektorySkurcz.Checked() && !f.ObciazeniaStatyczne->WektoryCis.Checked();
+       },
+       true},
+      {"Ctrl+K outside shells starts no pick", 11, ui::ssCtrl, nic,
+       [](TFormDane& f, bool) { return !f.SpeedButtonZakoncz.Visible() && !f.TrybWyboru; }, true},
       {"J is not followed by a drawing", 'j', 0, nic, zawsze, false},
       {"T toggles the subsoil on the sketch", 't', 0,
        [](TFormDane& f) { return f.Podpory->Podloze.PokazIkonyPodloza.Checked(); },
@@ -109,10 +134,25 @@ TEST_F(Klawisze, EachKeyOfTheTableDoesItsCommand) {
     Wyczysc(*f);
     Klawisz(*f, w.znak, w.shift);
     EXPECT_TRUE(w.po(*f, przed));
-    // S redraws through its own command; every other row draws only
+    // S and G redraw through their own commands; every other row draws only
     // through the table's repaint.
-    if (w.znak != 's') { EXPECT_EQ(Narysowano(*f), w.rysuje); }
+    if (w.znak != 's' && w.znak != 'g') { EXPECT_EQ(Narysowano(*f), w.rysuje); }
   }
+}
+
+// C gives the whole model back while a saved fragment (the beam alone) is
+// shown, and then nothing more.
+TEST_F(Klawisze, CShowsTheWholeModelInPlaceOfAFragment) {
+  auto f = OtworzRame();
+  ASSERT_TRUE(ZapiszPlikTekstowy(Plik("FRA"), {"Rygiel", "12", "B0", "B1", "B0"}));
+  f->Fragmenty->PokazZapisany(1);
+  ASSERT_TRUE(FragmentPokazany(E()));
+  ASSERT_EQ(E().WidocznePrety, (std::vector<std::uint8_t>{0, 1, 0}));
+  Klawisz(*f, 'c');
+  EXPECT_FALSE(FragmentPokazany(E()));
+  EXPECT_EQ(E().WidocznePrety, (std::vector<std::uint8_t>{1, 1, 1}));
+  Klawisz(*f, 'C');
+  EXPECT_EQ(E().WidocznePrety, (std::vector<std::uint8_t>{1, 1, 1}));
 }
 
 // D and the status panel "Odchyłka: " open the pick tolerance " Wybór":

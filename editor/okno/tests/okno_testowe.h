@@ -8,6 +8,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -115,6 +116,15 @@ class TestOkna : public ::testing::Test {
     for (const auto& k : komunikaty_)
       if (k.Linia1 == linia1) return true;
     return false;
+  }
+  // The main window open on the task "Test", the example portal frame
+  // written first unless zapisz is false.
+  std::unique_ptr<TFormDane> OtworzRame(bool zapisz = true) {
+    if (zapisz) EXPECT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+    auto f = std::make_unique<TFormDane>(std::vector<std::string>{(folder_ / "Test").string()});
+    f->SetVisible(true);
+    EXPECT_FALSE(f->KoniecProgramu);
+    return f;
   }
   // The example portal frame as the task "Test", read into the editor.
   void RamaWPamieci() {

@@ -301,5 +301,51 @@ TEST_F(Ogolne, PelnaOpcjaCofnijIUsuniecieNotki) {
   EXPECT_FALSE(f.UsunNotke.Visible());
 }
 
+// "Pręty + Powłoki" with "M" down: offered to a 3-D object that does not
+// hold both bars and plane elements and is not worked as a wall, never to a
+// plane frame. Clicked on the portal's bars taken as a 3-D object it marks
+// the task (header byte 365) and captions the elements button "Elementy";
+// without the material and section files it says so and leaves the mark 0.
+TEST_F(Ogolne, PretyIPowlokiOznaczaZadanie) {
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  {
+    TFormDane f({(folder_ / "Test").string()});
+    f.SetVisible(true);
+    if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+    f.SpeedButtonOgolne.Click();
+    EXPECT_FALSE(f.BelkiPlyty.Visible()) << "a plane frame";
+  }
+  for (const int tarcza : {1, 0}) {
+    TNaglowekZadania h = NaglowekZPliku();
+    h.TypModelu = TypModeluZadania::Powloka;
+    h.TylkoTarcza = static_cast<std::uint8_t>(tarcza);
+    ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+    TFormDane f({(folder_ / "Test").string()});
+    f.SetVisible(true);
+    if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+    f.SpeedButtonOgolne.Click();
+    EXPECT_EQ(f.BelkiPlyty.Visible(), tarcza == 0);
+  }
+  TFormDane f({(folder_ / "Test").string()});
+  f.SetVisible(true);
+  if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+  f.SpeedButtonOgolne.Click();
+  ASSERT_TRUE(f.BelkiPlyty.Visible());
+  EXPECT_FALSE(f.BelkiPlyty.Checked());
+  fs::rename(Plik("MAT"), Plik("MAT.bak"));
+  fs::rename(Plik("PRZ"), Plik("PRZ.bak"));
+  f.BelkiPlyty.Click();
+  EXPECT_TRUE(BylKomunikat("Zadaj materiał i przekroje"));
+  EXPECT_EQ(E().Naglowek().PretyIPowloki, 0);
+  fs::rename(Plik("PRZ.bak"), Plik("PRZ"));
+  komunikaty_.clear();
+  f.BelkiPlyty.Click();
+  EXPECT_TRUE(komunikaty_.empty());
+  EXPECT_EQ(E().Naglowek().PretyIPowloki, 1);
+  EXPECT_EQ(f.SpeedButtonElem.Caption(), "Elementy");
+  f.SpeedButtonOgolne.Click();
+  EXPECT_TRUE(f.BelkiPlyty.Checked());
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test

@@ -506,15 +506,23 @@ TEST_F(ScianaILuk, ShellSideChangedByAClickInTheWindow) {
   const std::vector<ui::TPoint> p = Piksele();
   ASSERT_EQ(p.size(), 6u);
   const ui::TPoint srodek{(p[0].X + p[1].X + p[4].X + p[3].X) / 4, (p[0].Y + p[1].Y + p[4].Y + p[3].Y) / 4};
-  const std::string s = "program Tobrin6\nanswer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
-                        "click TFormDane.SpeedButtonElem\nclick TFormDane.ZmianaStrony\n" +
-                        Klik(srodek) + "click TFormDane.SpeedButtonZakoncz\n";
-  const auto wynik = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {"Test"}, folder_.string(), s);
-  ASSERT_EQ(wynik.Kod, 0) << wynik.Bledy;
-  ASSERT_NO_FATAL_FAILURE(Czytaj());
-  ASSERT_EQ(el_.size(), 2u);
-  EXPECT_TRUE((std::array{el_[0].Wezly[0], el_[0].Wezly[1], el_[0].Wezly[2], el_[0].Wezly[3]} == std::array{4, 5, 2, 1}));
-  EXPECT_TRUE((std::array{el_[1].Wezly[0], el_[1].Wezly[1], el_[1].Wezly[2], el_[1].Wezly[3]} == std::array{2, 3, 6, 5}));
+  // From its menu item, and from its key Ctrl+K: a second turn gives the
+  // first corner order back.
+  const std::string poczatek = "program Tobrin6\nanswer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n";
+  const std::array<int, 4> odwrocony{4, 5, 2, 1}, pierwotny{1, 2, 5, 4};
+  for (const auto& [polecenie, oczekiwany] :
+       {std::pair{std::string("click TFormDane.SpeedButtonElem\nclick TFormDane.ZmianaStrony\n"), odwrocony},
+        std::pair{std::string("key TFormDane.ButtonZamknij Ctrl+K\n"), pierwotny}}) {
+    SCOPED_TRACE(polecenie);
+    const std::string s = poczatek + polecenie + Klik(srodek) + "click TFormDane.SpeedButtonZakoncz\n";
+    const auto wynik = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {"Test"}, folder_.string(), s);
+    ASSERT_EQ(wynik.Kod, 0) << wynik.Bledy;
+    ASSERT_NO_FATAL_FAILURE(Czytaj());
+    ASSERT_EQ(el_.size(), 2u);
+    EXPECT_TRUE((std::array{el_[0].Wezly[0], el_[0].Wezly[1], el_[0].Wezly[2], el_[0].Wezly[3]} == oczekiwany));
+    EXPECT_TRUE(
+        (std::array{el_[1].Wezly[0], el_[1].Wezly[1], el_[1].Wezly[2], el_[1].Wezly[3]} == std::array{2, 3, 6, 5}));
+  }
 }
 
 // A corner moved from the quadrilateral dialog: A (0,0), B (4,0), C (4,2),

@@ -42,11 +42,13 @@ OknoPodpor::OknoPodpor(TFormDane& okno)
       UsunDomyslne(&PopupMenuPodpory, "UsunDomyslne", "Usuń domyślne typy"),
       SrednicaIkony(&PopupMenuPodpory, "SrednicaIkony", "Średnica ikony.."),
       PokazNielinP(&PopupMenuPodpory, "PokazNielinP", "Pokaż podpory"),
+      PokazPodpory(&PopupMenuPodpory, "PokazPodpory", "[P] Pokaż podpory"),
       OpenDialogPodpory(&okno, "OpenDialogPodpory"),
       Podloze(okno),
       Wiezy(okno),
       okno_(okno) {
   okno_.SpeedButtonPodp.OnClick = [this](ui::Component*) { PokazMenu(); };
+  PokazPodpory.OnClick = [this](ui::Component*) { okno_.PokazIkonyPodporClick(); };
   // Each item's visibility is set again whenever the menu opens.
   PopupMenuPodpory.OnPopup = [this](ui::Component*) {
     Edytor& e = StanEdytora();
@@ -56,6 +58,8 @@ OknoPodpor::OknoPodpor(TFormDane& okno)
     const bool przekroje = e.LiczbaPrzekrojow > 0 || e.LiczbaGrubosci > 0 || e.Pliki().PRZ.Istnieje() || e.Pliki().GRU.Istnieje();
     const TypModeluZadania typ = e.TypModelu();
     const std::int32_t podpory = h.LiczbaPodpor + h.LiczbaOpisowPodpor;
+    PokazPodpory.SetVisible(podpory > 0 || e.Pliki().PTX.Istnieje());
+    PokazPodpory.SetChecked(okno_.PokazIkonyPodpor.Checked());
     Podatne.SetVisible(pelne && materialy && przekroje);
     Slupy.SetVisible(pelne && materialy && (typ == Plyta || (typ == Powloka && h.LiczbaPlaskich > 0)));
     Sciany.SetVisible(Slupy.Visible());

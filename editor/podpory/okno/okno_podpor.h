@@ -41,6 +41,9 @@ class OknoPodpor {
   ui::MenuItem SrednicaIkony;
   // "Pokaż podpory" of the non-linear supports: squares at their nodes.
   ui::MenuItem PokazNielinP;
+  // "[P] Pokaż podpory": the twin of "[P] Podpory" of the "Pokaż" menu,
+  // offered while the task has supports.
+  ui::MenuItem PokazPodpory;
   ui::OpenDialog OpenDialogPodpory;
   // The "Podłoże" button's menu: the subgrade of bars.
   OknoPodloza Podloze;

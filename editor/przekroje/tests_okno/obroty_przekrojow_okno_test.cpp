@@ -66,10 +66,13 @@ TEST_F(Wspornik, QuarterTurnGivesTheOtherBendingStiffness) {
   ASSERT_NEAR(wy, 0.0028125, 1e-9);
   EXPECT_NEAR(Ugiecie(), -wz, 1e-3 * wz);
 
+  // The calculation divided the one bar in two (the tip stays node 2); the
+  // window picks both halves.
   ASSERT_EQ(Uruchom("Tobrin6", Obroc("click TFormObrocPrz.SpeedButton90\n")), 0) << wynik_.Bledy;
   auto prety = Rekordy<TPret>(E_().Pliki().BEL);
-  ASSERT_EQ(prety.size(), 1u);
+  ASSERT_EQ(prety.size(), 2u);
   EXPECT_EQ(prety[0].ObrotPrzekroju, 1);
+  EXPECT_EQ(prety[1].ObrotPrzekroju, 1);
   EXPECT_NEAR(Ugiecie(), -wy, 1e-3 * wy);
 
   ASSERT_EQ(Uruchom("Tobrin6", Obroc("click TFormObrocPrz.SpeedButton90\nclick TFormObrocPrz.SpeedButton90\n"
@@ -77,7 +80,9 @@ TEST_F(Wspornik, QuarterTurnGivesTheOtherBendingStiffness) {
             0)
       << wynik_.Bledy;
   prety = Rekordy<TPret>(E_().Pliki().BEL);
+  ASSERT_EQ(prety.size(), 2u);
   EXPECT_EQ(prety[0].ObrotPrzekroju, 0);
+  EXPECT_EQ(prety[1].ObrotPrzekroju, 0);
   EXPECT_NEAR(Ugiecie(), -wz, 1e-3 * wz);
 }
 

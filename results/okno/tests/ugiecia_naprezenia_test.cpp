@@ -185,11 +185,18 @@ TEST_F(UgieciaNaprezenia, DeformedViewDrawsMidspanAndTipAtTheirClosedFormDeflect
     const double px = r.SkalaUgiec * r.SkalaRysunku * r.Powiekszenie;
     ASSERT_GT(px * p.ugiecie, 10) << "the deflection must show";
     const ui::Color granat = static_cast<ui::Color>(w.KoloryRysunku[KolorGranatowy]);
-    const ui::TPoint n = r.PunktyEkranu[p.wezel - 1];
+    // The node of the deflection is found by its place, x = 3 m: the editor
+    // divides a one-bar model in two before the calculation, and the
+    // solver numbers the nodes along the beam.
+    std::size_t i = 0;
+    while (i < w.WspolrzedneWezlow.size() && std::fabs(w.WspolrzedneWezlow[i][0] - 3.0) > 1e-9) ++i;
+    ASSERT_LT(i, w.WspolrzedneWezlow.size());
+    ASSERT_DOUBLE_EQ(p.wezly[p.wezel - 1].x, 3.0);
+    const ui::TPoint n = r.PunktyEkranu[i];
     const ui::TPoint oczekiwany{n.X, n.Y + static_cast<int>(std::lround(p.ugiecie * px))};
     EXPECT_TRUE(LiniaPrzez(c, granat, oczekiwany)) << c.Listing();
-    EXPECT_NEAR(r.PunktyEkranuUgiete[p.wezel - 1].Y - n.Y, p.ugiecie * px, 1);
-    EXPECT_EQ(r.PunktyEkranuUgiete[p.wezel - 1].X, n.X);
+    EXPECT_NEAR(r.PunktyEkranuUgiete[i].Y - n.Y, p.ugiecie * px, 1);
+    EXPECT_EQ(r.PunktyEkranuUgiete[i].X, n.X);
     for (const auto& [podparty, s] : p.podpory)
       EXPECT_EQ(r.PunktyEkranuUgiete[podparty - 1], r.PunktyEkranu[podparty - 1]) << podparty;
   }

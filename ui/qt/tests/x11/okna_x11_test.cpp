@@ -344,15 +344,8 @@ struct Piksele {
   int szare = 0;     // the grey text colour, RGB(128, 128, 128)
 };
 Piksele Policz(const QImage& obraz, Control& c) {
-  const TPoint s = Srodek(c);
-  Piksele p;
-  for (int y = s.Y - c.Height() / 2 + 2; y < s.Y + c.Height() / 2 - 2; ++y)
-    for (int x = s.X - c.Width() / 2 + 2; x < s.X + c.Width() / 2 - 2; ++x) {
-      const QColor k = obraz.pixelColor(x, y);
-      if (k.red() > 150 && k.green() < 90 && k.blue() < 90) ++p.czerwone;
-      if (k == QColor(128, 128, 128)) ++p.szare;
-    }
-  return p;
+  return {PoliczPiksele(obraz, c, [](const QColor& k) { return k.red() > 150 && k.green() < 90 && k.blue() < 90; }),
+          PoliczPiksele(obraz, c, [](const QColor& k) { return k == QColor(128, 128, 128); })};
 }
 
 // A disabled button, speed button and label write in the grey text colour,

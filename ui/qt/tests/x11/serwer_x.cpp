@@ -356,6 +356,15 @@ void TestOkienX11::TearDown() {
   App().SetBackend(MakeHeadlessBackend());
 }
 
+int PoliczPiksele(const QImage& obraz, Control& c, const std::function<bool(const QColor&)>& pasuje) {
+  const TPoint s = Srodek(c);
+  int n = 0;
+  for (int y = s.Y - c.Height() / 2 + 2; y < s.Y + c.Height() / 2 - 2; ++y)
+    for (int x = s.X - c.Width() / 2 + 2; x < s.X + c.Width() / 2 - 2; ++x)
+      if (pasuje(obraz.pixelColor(x, y))) ++n;
+  return n;
+}
+
 TPoint Srodek(Control& c) {
   if (QWidget* w = ui::qt::WidgetOf(c)) {
     const QPoint p = w->mapTo(w->window(), w->rect().center());

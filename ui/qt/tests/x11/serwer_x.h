@@ -24,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include <QColor>
 #include <QImage>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -127,5 +128,8 @@ class TestOkienX11 : public ::testing::Test {
 TPoint Srodek(Control& c);
 // A point of a control's client area in the client coordinates of its form.
 TPoint WOknie(Control& c, TPoint p);
+// How many pixels of a control's rectangle, 2 pixels in from its edges, in
+// a picture of its window have a colour for which pasuje holds.
+int PoliczPiksele(const QImage& obraz, Control& c, const std::function<bool(const QColor&)>& pasuje);
 
 }  // namespace ui::testy

@@ -1,0 +1,175 @@
+#include "editor/okno/naglowek_rysunku.h"
+
+#include <cmath>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "common/liczby.h"
+#include "common/rekordy_modelu.h"
+#include "common/rekordy_obciazen.h"
+#include "common/typ_modelu.h"
+#include "common/zadanie_pliki.h"
+#include "editor/edytor.h"
+#include "editor/obciazenia/obciazenia.h"
+#include "editor/okno/opisy_jezyka.h"
+#include "editor/okno/szkic.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+int Zaokr(double v) { return static_cast<int>(std::lround(v)); }
+
+// On the screen a phrase is shown as it stands: descriptions are
+// translated on pictures and prints only.
+std::string Opis(const std::string& fraza, const std::string& przyrostek = "") {
+  return Rysunek().CelRysunku == 0 ? fraza + przyrostek : CzytajOpisOpcji(fraza, przyrostek);
+}
+
+std::string W(int precyzja, int cyfry, double v) { return FormatujWartosc(0, precyzja, cyfry, v); }
+
+std::string StopnieC() { return " 1/" + Opis("°") + "C"; }
+
+// The lines of the shown material: a shell material's plate and membrane
+// stiffnesses from .MAP, an orthotropic one's D11..D33 and angle, else its
+// grade and constants.
+std::vector<std::string> LinieMaterialu(Edytor& e, std::int32_t m) {
+  TMaterial mat{};
+  if (e.Pliki().MAT.Czytaj(m - 1, mat) != StanPliku::Ok) return {};
+  const std::string poczatek = Opis("Materiał", ": ") + std::to_string(m) + " (" + mat.Nazwa.Tekst();
+  auto sztywnosci = [](const auto& d) {
+    return "D11=" + W(8, 4, d[0]) + "; D12=" + W(8, 4, d[1]) + "; D13=" + W(8, 4, d[2]) + "; D22=" + W(8, 4, d[3]) +
+           "; D23=" + W(8, 4, d[4]) + "; D33=" + W(8, 4, d[5]) + "MPa)";
+  };
+  if (mat.Rodzaj == 6) {
+    TMaterialPowloki p{};
+    if (e.Pliki().MAP.Czytaj(mat.Klasa - 1, p) != StanPliku::Ok) return {poczatek + ")"};
+    return {poczatek + ")", " Płyta     - " + sztywnosci(p.Dp), " Tarcza - " + sztywnosci(p.Dt),
+            " gam=" + W(4, 4, p.CiezarObjetosciowy) + "kN/m3; aX=" + W(10, 8, p.AlfaX) + StopnieC() +
+                "; aY=" + W(10, 8, p.AlfaY) + StopnieC() + ")"};
+  }
+  if (mat.PelnyOpis) {
+    const std::string d = sztywnosci(mat.D);
+    return {poczatek + "; " + d, "     kąt=" + W(4, 4, mat.TrzeciaWartosc) + Opis("°") + "; gam=" +
+                                     W(4, 4, mat.CiezarObjetosciowy) + "kN/m3; aX=" + W(10, 8, mat.AlfaX) +
+                                     StopnieC() + "; aY=" + W(10, 8, mat.AlfaY) + StopnieC()};
+  }
+  return {poczatek + "; " + mat.Norma.Tekst() + "; E=" + W(8, 4, mat.E) + "MPa;ni=" + W(4, 4, mat.Ni) +
+          "; g=" + W(4, 4, mat.CiezarObjetosciowy) + "kN/m3;a=" + W(10, 8, mat.AlfaX) + StopnieC() + ")"};
+}
+
+std::vector<std::string> LiniePrzekroju(Edytor& e, std::int32_t n) {
+  TPrzekroj p{};
+  if (e.Pliki().PRZ.Czytaj(n - 1, p) != StanPliku::Ok) return {};
+  std::string druga = "A=" + W(8, 4, p.A) + "cm2";
+  if (TypModelu(e.Naglowek()) > TypModeluZadania::Krata3D)
+    druga += "; Js=" + W(8, 4, p.Jx) + "cm4; Jy=" + W(8, 4, p.Jy) + "cm4; Jz=" + W(8, 4, p.Jz) + "cm4";
+  return {Opis("Przekrój", ": ") + std::to_string(n) + " (" + p.Nazwa.Tekst() + ")", druga};
+}
+
+// "Sumy: PX=..kN/..MZ=..kNm" of the open case: only the sums above the zero
+// threshold of the number format; empty when every sum is zero.
+std::string LiniaSum(Edytor& e) {
+  const obciazenia::SumyObciazen s = obciazenia::LiczSumyObciazen(e);
+  const TNaglowekZadania& h = e.Naglowek();
+  bool cos = false;
+  for (int k = 0; k < 3; ++k) cos = cos || s.P[k] != 0 || s.M[k] != 0;
+  if (!cos) return "";
+  const double prog = h.LiczbaMinimalna > 0 ? h.LiczbaMinimalna : 1e-6;
+  std::string t = Opis("Sumy", ": ");
+  const char* nazwy[6] = {"PX=", "PY=", "PZ=", "MX=", "MY=", "MZ="};
+  const double v[6] = {s.P[0], s.P[1], s.P[2], s.M[0], s.M[1], s.M[2]};
+  for (int k = 0; k < 6; ++k) {
+    if (std::fabs(v[k]) <= prog) continue;
+    t += nazwy[k] + FormatujLiczbe(h.MiejscaSzkicu, v[k]) + (k < 3 ? "kN/" : k < 5 ? "kNm/" : "kNm");
+  }
+  if (!t.empty() && t.back() == '/') t.pop_back();
+  return t;
+}
+
+std::string NazwaSchematu(Edytor& e, std::int32_t n) {
+  TSchematObciazen s{};
+  if (n == e.AktualnySchemat) return e.BiezacySchemat.Nazwa.Tekst();
+  return e.Pliki().WAR.Czytaj(n - 1, s) == StanPliku::Ok ? s.Nazwa.Tekst() : "";
+}
+
+}  // namespace
+
+void RysujEtykietyStanu(ui::Canvas& c, int szerokosc, int wysokosc) {
+  Edytor& e = StanEdytora();
+  const StanRysunku& s = Rysunek();
+  const TNaglowekZadania& h = e.Naglowek();
+  std::string etykieta;
+  if (TypModelu(h) == TypModeluZadania::Tarcza && h.TarczaPSO) {
+    etykieta = Opis("Płaski Stan Odkształcenia");
+  } else if (s.CelRysunku == 0 && h.RodzajPlyty == 1) {
+    etykieta = Opis("Płyta ortotropowa");
+  } else if (s.CelRysunku == 0 && h.RodzajPlyty == 2) {
+    TGrubosc g{};
+    const double gc = e.Pliki().GRU.Czytaj(0, g) == StanPliku::Ok ? g.Wartosc32 : 0;
+    etykieta = Opis("Filigran", " (") + W(4, 4, gc) + "m)";
+  } else if (s.CelRysunku == 0 && h.RodzajPlyty == 3) {
+    etykieta = Opis("Fundament", " (x") + FormatujWartosc(2, 4, 1, h.RedukcjaSztywnosci / 10.0) + ")";
+  }
+  if (etykieta.empty()) return;
+  const int rozmiar = s.CelRysunku == 0 ? 8 : RozmiarCzcionki(s.IndeksCzcionkiOpisow);
+  UstawPioroSzkicu(c, 1, s.KolorCzerwony, ui::psSolid, rozmiar, s.KolorCzerwony, ui::fsBold, s.KolorTla,
+                   ui::bsClear);
+  c.TextOut(s.PoczatekRamkiX + szerokosc - c.TextWidth(etykieta + "   "),
+            s.PoczatekRamkiY + wysokosc - 2 * c.TextHeight(etykieta), etykieta);
+}
+
+void RysujNaglowekIStopke(ui::Canvas& c, int szerokosc, int wysokosc) {
+  Edytor& e = StanEdytora();
+  StanRysunku& s = Rysunek();
+  const TNaglowekZadania& h = e.Naglowek();
+  UstawPioroSzkicu(c, 1, s.KolorCzerwony, ui::psSolid, RozmiarCzcionki(s.IndeksCzcionkiOpisow), s.KolorGranatowy, 0,
+                   s.KolorTla, ui::bsSolid);
+  const int x = s.PoczatekRamkiX + Zaokr(s.PunktyNaMilimetr);
+  const int wl = c.TextHeight("1");
+  auto linia = [&](int k) { return s.PoczatekRamkiY + 3 + k * wl; };
+  auto srodkiem = [&](int k, const std::string& t) {
+    c.TextOut(s.PoczatekRamkiX + szerokosc / 2 - c.TextWidth(t) / 2, linia(k), t);
+  };
+  auto odLewej = [&](const std::vector<std::string>& linie) {
+    for (std::size_t k = 0; k < linie.size(); ++k) c.TextOut(x, linia(static_cast<int>(k)), linie[k]);
+  };
+  // 1. The open load case and its sums.
+  if (e.PanelObcWidoczny && e.AktualnySchemat > 0) {
+    c.TextOut(x, linia(0),
+              Opis("Schemat", ": ") + std::to_string(e.AktualnySchemat) + " (" + NazwaSchematu(e, e.AktualnySchemat) +
+                  ")");
+    if (const std::string sumy = LiniaSum(e); !sumy.empty()) srodkiem(0, sumy);
+  }
+  // 2, 3. The material being given, or the section shown alone.
+  if (e.Materialy.Zadawanie && e.Materialy.Numer > 0) odLewej(LinieMaterialu(e, e.Materialy.Numer));
+  if (s.PokazPrz && e.NumerPrzekroju > 0 && !e.Przekroje.PrzekrojeRazem) odLewej(LiniePrzekroju(e, e.NumerPrzekroju));
+  // 4. A case being distributed into areas.
+  if (s.SchematRozkladu > 0)
+    c.TextOut(x, linia(0),
+              Opis("Rozkład obciążeń zmiennych ze schematu:") + std::to_string(s.SchematRozkladu) + " (" +
+                  NazwaSchematu(e, s.SchematRozkladu) + ")");
+  // 5. The printed scale of a flat view, on the printer only.
+  if (s.CelRysunku == 2 && h.RzutPlaski != 0 && s.SkalaWydruku > 0) {
+    const std::string t = Opis("Skala", " 1:") + std::to_string(s.SkalaWydruku);
+    c.TextOut(s.PoczatekRamkiX + szerokosc - c.TextWidth(t) - Zaokr(s.PunktyNaMilimetr), linia(0), t);
+  }
+  // 6, 7. The footer: the caption in the middle, the date and the task at
+  // the left.
+  c.Brush.Style = ui::bsClear;
+  const int y = s.PoczatekRamkiY + wysokosc - Zaokr(1.1 * wl);
+  if (!s.PodpisRysunku.empty()) c.TextOut(s.PoczatekRamkiX + szerokosc / 2 - c.TextWidth(s.PodpisRysunku) / 2, y, s.PodpisRysunku);
+  std::string data;
+  if (!s.TekstDatyWydruku.empty()) {
+    data = "(*" + s.TekstDatyWydruku + ") ";
+  } else if (!h.BezDatyNaRysunku) {
+    char bufor[16];
+    const std::time_t t = std::time(nullptr);
+    std::strftime(bufor, sizeof bufor, "%Y-%m-%d", std::localtime(&t));
+    data = std::string("(") + bufor + ") ";
+  }
+  c.TextOut(x, y, data + Opis("Zadanie", ": ") + e.zadanie.Nazwa);
+}
+
+}  // namespace qd6::edytor

@@ -1,0 +1,14 @@
+#pragma once
+// The texts of the model sketch around the model: the state labels at the
+// bottom right (plane strain, the plate kind) and, on pictures and prints,
+// the header (the open load case with its sums, the material or section
+// shown, a distribution, the printed scale) and the footer (the caption,
+// the date and the task).
+#include "ui/canvas.h"
+
+namespace qd6::edytor {
+
+void RysujEtykietyStanu(ui::Canvas& c, int szerokosc, int wysokosc);
+void RysujNaglowekIStopke(ui::Canvas& c, int szerokosc, int wysokosc);
+
+}  // namespace qd6::edytor

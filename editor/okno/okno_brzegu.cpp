@@ -1,0 +1,109 @@
+#include "editor/okno/okno_brzegu.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "common/komunikat.h"
+#include "common/liczby.h"
+#include "common/typ_modelu.h"
+#include "editor/edytor.h"
+#include "editor/enter_dialogu.h"
+#include "editor/porady.h"
+#include "editor/okno/szkic.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+std::string Stopnie(double radiany) { return FormatujWartosc(0, 4, 4, radiany * 180 / std::numbers::pi) + "°"; }
+
+}  // namespace
+
+TFormBrzeg::TFormBrzeg(Edytor& e, std::function<void(char32_t&)> skroty) : Form("TFormBrzeg"), e_(e) {
+  SetCaption("Narożniki modelu");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  SetClientSize(260, 150);
+  GroupBoxNaroza.SetCaption(" Narożniki ");
+  GroupBoxNaroza.SetBounds(8, 4, 244, 76);
+  CheckBoxNar.SetCaption("Pokaż narożniki ścian, które");
+  CheckBoxNar.SetBounds(10, 18, 220, 17);
+  LabelKat.SetCaption("są pod kątem > od");
+  LabelKat.SetBounds(10, 46, 110, 14);
+  EditKat.SetBounds(124, 42, 80, 21);
+  EditKat.SetHint("Kąt nachylenia elementów względem siebie");
+  EditKat.SetShowHint(true);
+  UpDownKat.SetBounds(204, 42, 16, 21);
+  CheckBoxKrawedz.SetCaption("Pokaż krawędzie przecięcia");
+  CheckBoxKrawedz.SetBounds(18, 88, 220, 17);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetHint("Porada");
+  SpeedButtonHelp.SetShowHint(true);
+  SpeedButtonHelp.SetBounds(8, 116, 25, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetHint("Zamykanie okna bez zmiany ustawień");
+  SpeedButtonAnuluj.SetShowHint(true);
+  SpeedButtonAnuluj.SetBounds(104, 116, 68, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetHint("Przyjęcie danych i zamknięcie okna");
+  ButtonOK.SetShowHint(true);
+  ButtonOK.SetBounds(184, 116, 68, 25);
+
+  // The angle as the record holds it, π/4 when none is set yet; the task's
+  // own angle first.
+  StanRysunku& s = Rysunek();
+  if (e_.Naglowek().KatKrawedzi > 0) s.KatNarozy = e_.Naglowek().KatKrawedzi;
+  if (s.KatNarozy == 0) s.KatNarozy = std::numbers::pi / 4;
+  EditKat.SetText(Stopnie(s.KatNarozy));
+  CheckBoxNar.SetChecked(s.PokazNaroza);
+  CheckBoxKrawedz.SetChecked(s.KrawedziePrzeciecia);
+  auto dostep = [this] {
+    EditKat.SetEnabled(CheckBoxNar.Checked());
+    UpDownKat.SetEnabled(CheckBoxNar.Checked());
+  };
+  dostep();
+  CheckBoxNar.OnClick = [dostep](ui::Component*) { dostep(); };
+  // 5° a click, never below 5°; Enter writes the angle back in its form.
+  UpDownKat.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    const double v = std::max(TekstNaLiczbe(EditKat.Text()) + (b == ui::btNext ? 5 : -5), 5.0);
+    EditKat.SetText(FormatujWartosc(0, 4, 4, v) + "°");
+    ButtonOK.SetFocus();
+  };
+  EditKat.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k != '\r') return;
+    k = 0;
+    EditKat.SetText(FormatujWartosc(0, 4, 4, TekstNaLiczbe(EditKat.Text())) + "°");
+    ButtonOK.SetFocus();
+  };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrCancel); };
+  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Pokaż/Brzegi");
+  KlawiszeOK(*this, ButtonOK, SpeedButtonHelp, skroty, "Pokaż/Brzegi");
+  ButtonOK.SetFocus();
+}
+
+void TFormBrzeg::ButtonOKClick() {
+  StanRysunku& s = Rysunek();
+  const bool byly = s.PokazNaroza;
+  s.PokazNaroza = CheckBoxNar.Checked();
+  s.KrawedziePrzeciecia = CheckBoxKrawedz.Checked();
+  s.KatNarozy = TekstNaLiczbe(EditKat.Text()) * std::numbers::pi / 180;
+  e_.Naglowek().KatKrawedzi = static_cast<float>(s.KatNarozy);
+  // Shells find their boundary and corners again, unless the corners were
+  // shown and still are.
+  if (TypModelu(e_.Naglowek()) == TypModeluZadania::Powloka && !(byly && s.PokazNaroza)) ObliczRzutModelu();
+  SetModalResult(ui::mrOk);
+}
+
+bool PokazOknoBrzegu(Edytor& e, ui::TPoint& pozycja, std::function<void(char32_t&)> skroty) {
+  TFormBrzeg d(e, std::move(skroty));
+  d.SetLeft(pozycja.X);
+  d.SetTop(pozycja.Y);
+  const bool ok = d.ShowModal() == ui::mrOk;
+  pozycja = {d.Left(), d.Top()};
+  return ok;
+}
+
+}  // namespace qd6::edytor

@@ -1,0 +1,78 @@
+#include "editor/okno/opisy_jezyka.h"
+
+#include <vector>
+
+#include "common/komunikat.h"
+#include "common/plik_tekstowy.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/obliczenia/obliczenia.h"
+#include "editor/okno/szkic.h"
+#include "platform/pliki.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+constexpr const char* kPlikiOpisow[4] = {"OPISY.POL", "OPISY.ANG", "OPISY.NIE", "OPISY.INN"};
+
+std::string FolderOpisow() {
+  const std::string& f = StanObliczen().FolderProgramu;
+  return f.empty() ? platform::ProgramFolder() : f;
+}
+
+}  // namespace
+
+std::string PlikOpisow(int jezyk) {
+  return FolderOpisow() + "/" + kPlikiOpisow[jezyk >= 0 && jezyk <= 3 ? jezyk : 0];
+}
+
+std::string CzytajOpisOpcji(const std::string& fraza, const std::string& przyrostek) {
+  const std::string polski = PlikOpisow(0);
+  std::vector<std::string> linie;
+  std::size_t n = 0;
+  if (CzytajPlikTekstowy(polski, linie)) {
+    for (std::size_t i = 0; i < linie.size() && n == 0; ++i)
+      if (linie[i] == fraza) n = i + 1;
+  }
+  // A phrase printed for the first time joins the file (created when
+  // missing), so that a translator finds every phrase the editor prints.
+  if (n == 0) (void)DopiszPlikTekstowy(polski, {fraza});  // a read-only program folder only keeps it Polish
+  StanRysunku& r = Rysunek();
+  const std::int32_t jezyk = StanEdytora().Naglowek().JezykOpisow;
+  if (jezyk < 1 || jezyk > 3 || !r.TlumaczWydruk) return fraza + przyrostek;
+  std::vector<std::string> tlumaczenia;
+  if (n > 0 && CzytajPlikTekstowy(PlikOpisow(jezyk), tlumaczenia) && n <= tlumaczenia.size() &&
+      !tlumaczenia[n - 1].empty())
+    return tlumaczenia[n - 1] + przyrostek;
+  r.BrakTlumaczenia = true;
+  return fraza + przyrostek;
+}
+
+bool CzytajOpisyJezyka(int jezyk) {
+  if (jezyk < 0 || jezyk > 3) return false;
+  const std::string plik = PlikOpisow(jezyk);
+  if (!platform::FileExists(plik)) {
+    KomunikatEdytora(KomunikatUwaga, "Nie ma pliku:", plik, "OK", "");
+    return false;
+  }
+  TNaglowekZadania& h = StanEdytora().Naglowek();
+  h.JezykOpisow = jezyk;
+  if (jezyk > 0) {
+    std::vector<std::string> linie;
+    bool tekst = false;
+    if (CzytajPlikTekstowy(plik, linie))
+      for (const std::string& l : linie) tekst = tekst || !l.empty();
+    if (!tekst) KomunikatEdytora(KomunikatUwaga, "Plik " + plik, "jest pusty", "OK", "");
+  }
+  ZapiszNaglowekZadania();
+  return true;
+}
+
+TlumaczenieWydruku::TlumaczenieWydruku() : poprzednie(Rysunek().TlumaczWydruk) {
+  Rysunek().TlumaczWydruk = true;
+  Rysunek().BrakTlumaczenia = false;
+}
+TlumaczenieWydruku::~TlumaczenieWydruku() { Rysunek().TlumaczWydruk = poprzednie; }
+
+}  // namespace qd6::edytor

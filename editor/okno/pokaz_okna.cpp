@@ -1,0 +1,71 @@
+// Items of the "Pokaż" menu that switch layers of the sketch, and the keys
+// that reach them.
+#include "editor/okno/okno_dane.h"
+
+#include "common/komunikat.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/okno/opisy_jezyka.h"
+#include "editor/porady.h"
+#include "platform/pliki.h"
+
+namespace qd6::edytor {
+
+void TFormDane::PokazOsieClick() {
+  PokazOsie.SetChecked(!PokazOsie.Checked());
+  Przerysuj();
+}
+
+void TFormDane::GabarytyClick() {
+  Sufler("Pokaż/Wymiary");
+  Gabaryty.SetChecked(!Gabaryty.Checked());
+  StanEdytora().Naglowek().BezGabarytow = Gabaryty.Checked() ? 0 : 1;
+  ZapiszNaglowekZadania();
+  Przerysuj();
+}
+
+void TFormDane::UstawMenuJezyka() {
+  const std::int32_t j = StanEdytora().Naglowek().JezykOpisow;
+  PolskiOpis.SetChecked(j < 1 || j > 3);
+  AngielskiOpis.SetChecked(j == 1);
+  NiemieckiOpis.SetChecked(j == 2);
+  InnyOpis.SetChecked(j == 3);
+}
+
+void TFormDane::JezykOpisowClick(int jezyk) {
+  (void)CzytajOpisyJezyka(jezyk);  // a refusal has told the user and changed nothing
+  UstawMenuJezyka();
+}
+
+void TFormDane::SprawdzJezykOpisow() {
+  TNaglowekZadania& h = StanEdytora().Naglowek();
+  if (h.JezykOpisow < 1 || h.JezykOpisow > 3) {
+    h.JezykOpisow = 0;
+  } else if (const std::string plik = PlikOpisow(h.JezykOpisow); !platform::FileExists(plik)) {
+    KomunikatEdytora(KomunikatUwaga, "Nie ma pliku", plik, "OK", "");
+    h.JezykOpisow = 0;
+  }
+  UstawMenuJezyka();
+}
+
+void TFormDane::PodlaczPokaz() {
+  PokazOsie.OnClick = [this](ui::Component*) { PokazOsieClick(); };
+  Gabaryty.OnClick = [this](ui::Component*) { GabarytyClick(); };
+  PolskiOpis.OnClick = [this](ui::Component*) { JezykOpisowClick(0); };
+  AngielskiOpis.OnClick = [this](ui::Component*) { JezykOpisowClick(1); };
+  NiemieckiOpis.OnClick = [this](ui::Component*) { JezykOpisowClick(2); };
+  InnyOpis.OnClick = [this](ui::Component*) { JezykOpisowClick(3); };
+  // A press on the sketch takes the cross-hair of a pick away before the
+  // pick's own handler acts; the next move draws it again. Wrapped last,
+  // over the handlers of every command, so that it sees every press.
+  ui::MouseEvent dol = PaintBoxSzkic.OnMouseDown;
+  PaintBoxSzkic.OnMouseDown = [this, dol](ui::Component* c, ui::MouseButton b, ui::ShiftState s, int x, int y) {
+    if (TrybWyboru && (PunktMyszy.X != 0 || PunktMyszy.Y != 0)) {
+      RysujKrzyzMyszy();
+      PunktMyszy = {0, 0};
+    }
+    if (dol) dol(c, b, s, x, y);
+  };
+}
+
+}  // namespace qd6::edytor

@@ -1,0 +1,632 @@
+// The main window with the example portal: what the first activation takes
+// from the settings and the task (the pick slack, the load-symbol lengths,
+// the construction axes of .OSP, the support changes of an accidental-load
+// task), the keys E, Ctrl+E, O and W, and the supports menu's twin of
+// "[P] Podpory".
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <numbers>
+
+#include "common/rekordy_modelu.h"
+#include "common/rekordy_obciazen.h"
+#include "common/rekordy_podpor.h"
+#include "common/rodzaj_obliczen.h"
+#include "editor/okno/okno_brzegu.h"
+#include "editor/okno/panel_obciazen.h"
+#include "editor/okno/zamiana_pretow.h"
+#include "editor/podpory/okno/okno_podpor.h"
+#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/edycja/ustawienia_wyboru.h"
+#include "editor/obciazenia/obciazenia.h"
+#include "editor/okno/odczyty_wspolrzednych.h"
+#include "editor/okno/tests/okno_testowe.h"
+#include "ui/canvas_recording.h"
+
+namespace qd6::edytor::test {
+namespace {
+
+const std::string kClose = std::string(KluczBazowy) + "\\CLOSE";
+
+class OknoGlowne : public TestOkna {
+ protected:
+  // "Czytaj wsp." with a click on each of the nodes, then "Zakończ".
+  static void CzytajWspolrzedne(TFormDane& f, std::initializer_list<int> wezly) {
+    f.EdycjaGeometrii->CzytajWsp->Click();
+    for (int n : wezly) {
+      const ui::TPoint p = Widok().PunktyWezlow[n - 1];
+      f.PaintBoxSzkic.MouseDown(ui::mbLeft, 0, p.X, p.Y);
+      f.PaintBoxSzkic.MouseUp(ui::mbLeft, 0, p.X, p.Y);
+    }
+    f.SpeedButtonZakoncz.Click();
+  }
+  // The portal written anew, its beam hinged at node 2 (and at node 3 too
+  // with `oba`) by a hinge type that releases ry.
+  void RamaZPrzegubamiBelki(bool oba) {
+    ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+    std::vector<TPret> prety;
+    ASSERT_EQ(E().Pliki().BEL.CzytajWszystkie(prety), StanPliku::Ok);
+    prety[1].Koniec1 = 1;
+    if (oba) prety[1].Koniec2 = 1;
+    ASSERT_EQ(E().Pliki().BEL.ZapiszWszystkie(prety), StanPliku::Ok);
+    TTypPrzegubu t{};
+    t.Rodzaj = 1;
+    t.Zwolnione[4] = 1;  // ry
+    ASSERT_EQ(E().Pliki().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{t}), StanPliku::Ok);
+  }
+  static ui::RecordingCanvas& Plotno(TFormDane& f) { return dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas()); }
+  // The dashed fuchsia lines of the last drawing.
+  static std::vector<const ui::DrawOp*> LinieOsi(TFormDane& f) {
+    std::vector<const ui::DrawOp*> v;
+    for (const ui::DrawOp* o : Plotno(f).OfKind(ui::DrawKind::LineTo))
+      if (o->Pen.Color == ui::clFuchsia && o->Pen.Style == ui::psDash) v.push_back(o);
+    return v;
+  }
+  static int IleTekstow(TFormDane& f, const std::string& t) {
+    int n = 0;
+    for (const std::string& s : Plotno(f).Texts()) n += s == t;
+    return n;
+  }
+};
+
+// The settings' click slack: a click 8 pixels beside node 3 picks it for its
+// coordinates with a slack of 10 pixels, and misses it with the usual 3.
+TEST_F(OknoGlowne, ClickSlackComesFromTheSettings) {
+  for (const auto& [luz, trafia] : {std::pair{"10", true}, std::pair{"", false}}) {
+    SCOPED_TRACE(std::string("Klick=") + luz);
+    NowyStart();
+    ASSERT_TRUE(ZapiszTekstRejestru(kClose, "Klick", luz));
+    auto f = OtworzRame();
+    f->EdycjaGeometrii->CzytajWsp->Click();
+    const ui::TPoint p = Widok().PunktyWezlow[2];
+    f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, p.X + 8, p.Y);
+    f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, p.X + 8, p.Y);
+    const auto& lista = E().Opisy.OdczytyRysunku;
+    ASSERT_EQ(lista.size(), trafia ? 1u : 0u);
+    if (trafia) EXPECT_EQ(lista[0].Numer, 3);
+  }
+}
+
+// The length of the largest point-force arrow is the setting IkonaSS: 60
+// pixels draw the head of a force 30 pixels farther from its node than the
+// usual 30 (the arrow stands off its node by a gap of its own).
+TEST_F(OknoGlowne, PointForceArrowLengthComesFromTheSettings) {
+  double odleglosc[2] = {};
+  int i = 0;
+  for (const char* ikona : {"", "60"}) {
+    SCOPED_TRACE(std::string("IkonaSS=") + ikona);
+    NowyStart();
+    ASSERT_TRUE(ZapiszTekstRejestru(kClose, "IkonaSS", ikona));
+    auto f = OtworzRame();
+    ASSERT_TRUE(obciazenia::NowySchemat(E(), E().Naglowek().LiczbaSchematow + 1));
+    ASSERT_TRUE(obciazenia::PrzylozSilySkupione(E(), {2}, {10, 0, 0}));
+    Plotno(*f).Clear();
+    f->Przerysuj();
+    // The head of the horizontal force at node 2: the farthest tip of the red
+    // three-point outlines drawn on the node's level.
+    const ui::TPoint w = Widok().PunktyWezlow[1];
+    for (const ui::DrawOp* o : Plotno(*f).OfKind(ui::DrawKind::Polyline))
+      if (o->Points.size() == 4 && o->Pen.Color == Rysunek().KolorCzerwony && std::abs(o->Points[1].Y - w.Y) <= 1)
+        odleglosc[i] = std::max(odleglosc[i], std::hypot(o->Points[1].X - w.X, o->Points[1].Y - w.Y));
+    ++i;
+  }
+  ASSERT_GT(odleglosc[0], 20);
+  EXPECT_NEAR(odleglosc[1] - odleglosc[0], 60 - 30, 2.0);
+}
+
+// The portal (0,0)–(0,3)–(6,3)–(6,0) seen in the XZ plane, with an axis
+// plane x = 2, a level z = 1.5, the plane of the frame itself (y = 0) and an
+// oblique plane through the frame's diagonal. The activation ticks "[O]
+// Pokaż osie"; the sketch shows a vertical line a third of the way from
+// node 1 to node 4, a horizontal one half-way up the columns, an oblique
+// one along the line through nodes 1 and 3 past both of them, no line of
+// the frame's own plane, each name in two boxes; key O switches them off.
+TEST_F(OknoGlowne, ConstructionAxesAreDrawnInAFlatViewAndKeyOSwitchesThem) {
+  auto os = [](const char* nazwa, TWezel a, TWezel b, TWezel c) {
+    TOsKonstrukcyjna o{};
+    o.Nazwa.Ustaw(nazwa);
+    const TWezel p[3] = {a, b, c};
+    for (int k = 0; k < 3; ++k) {
+      o.Punkty[k][0] = p[k].x;
+      o.Punkty[k][1] = p[k].y;
+      o.Punkty[k][2] = p[k].z;
+    }
+    return o;
+  };
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  ASSERT_EQ(E().Pliki().OSP.ZapiszWszystkie(std::vector<TOsKonstrukcyjna>{
+                os("A", {2, 0, 0}, {2, 1, 0}, {2, 0, 1}), os("B", {0, 0, 1.5}, {1, 0, 1.5}, {0, 1, 1.5}),
+                os("C", {0, 0, 0}, {1, 0, 0}, {0, 0, 1}), os("D", {0, 0, 0}, {6, 0, 3}, {0, 1, 0})}),
+            StanPliku::Ok);
+  auto f = OtworzRame();
+  ASSERT_EQ(E().Naglowek().RzutPlaski, 2);
+  EXPECT_TRUE(f->PokazOsie.Checked());
+  Plotno(*f).Clear();
+  f->Przerysuj();
+  const auto& w = Widok().PunktyWezlow;
+  const double xA = w[0].X + (w[3].X - w[0].X) * 2.0 / 6.0;
+  const double yB = w[0].Y + (w[1].Y - w[0].Y) * 0.5;
+  int pionowe = 0, poziome = 0, ukosne = 0;
+  for (const ui::DrawOp* o : LinieOsi(*f)) {
+    const ui::TPoint a = o->Points[0], b = o->Points[1];
+    if (a.X == b.X) {
+      ++pionowe;
+      EXPECT_NEAR(a.X, xA, 1.0);
+      EXPECT_LT(std::min(a.Y, b.Y), w[1].Y);  // across the whole frame height
+      EXPECT_GT(std::max(a.Y, b.Y), w[0].Y);
+    } else if (a.Y == b.Y) {
+      ++poziome;
+      EXPECT_NEAR(a.Y, yB, 1.0);
+      EXPECT_LT(std::min(a.X, b.X), w[0].X);
+      EXPECT_GT(std::max(a.X, b.X), w[3].X);
+    } else {
+      ++ukosne;
+      // Both ends on the line through nodes 1 and 3, beyond them.
+      const double dx = w[2].X - w[0].X, dy = w[2].Y - w[0].Y, l = std::hypot(dx, dy);
+      for (const ui::TPoint p : {a, b}) EXPECT_NEAR(((p.X - w[0].X) * dy - (p.Y - w[0].Y) * dx) / l, 0.0, 1.5);
+      EXPECT_LT(std::min(a.X, b.X), w[0].X);
+      EXPECT_GT(std::max(a.X, b.X), w[2].X);
+    }
+  }
+  EXPECT_EQ(pionowe, 1);
+  EXPECT_EQ(poziome, 1);
+  EXPECT_EQ(ukosne, 1);
+  for (const char* n : {"A", "B", "D"}) EXPECT_EQ(IleTekstow(*f, n), 2) << n;
+  EXPECT_EQ(IleTekstow(*f, "C"), 0);
+
+  Plotno(*f).Clear();
+  Klawisz(*f, 'o');
+  EXPECT_FALSE(f->PokazOsie.Checked());
+  EXPECT_TRUE(LinieOsi(*f).empty());
+  Plotno(*f).Clear();
+  Klawisz(*f, 'o');
+  EXPECT_EQ(LinieOsi(*f).size(), 3u);
+
+  // In an axonometric view no axis is drawn, and O only asks for a flat view.
+  f->PionowaClick(3);
+  Plotno(*f).Clear();
+  f->Przerysuj();
+  EXPECT_TRUE(LinieOsi(*f).empty());
+  Plotno(*f).Clear();
+  Klawisz(*f, 'o');
+  EXPECT_TRUE(f->PokazOsie.Checked());
+  EXPECT_NE(Plotno(*f).FindText("Pokaż model w rzucie"), nullptr);
+}
+
+// An accidental-load task opened read-only, with two cases and a support
+// change of case 2 (node 1 loses its x support): after the information the
+// first case's number "[W]Nr: 1" and its arrows show in place of
+// "Elementy" and "Węzły"; node 1's supports are drawn as usual. Key W steps
+// to case 2: its removed direction turns silver and "Usunięte podpory" is
+// written; no case is opened, nothing is saved, and "Zamknij" stays usable.
+TEST_F(OknoGlowne, AccidentalLoadTaskShowsTheSupportChangesOfItsCases) {
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  TNaglowekZadania h = NaglowekZPliku();
+  h.RodzajObliczen = static_cast<std::uint8_t>(RodzajObliczenZadania::ObciazeniaWyjatkowe);
+  h.ZarysowanaPlyta = 1;
+  h.LiczbaSchematow = 2;
+  h.AktualnySchemat = 0;
+  h.ModelZmieniony = 0;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  ASSERT_EQ(E().Pliki().WAR.ZapiszWszystkie(std::vector<TSchematObciazen>(2)), StanPliku::Ok);
+  TZmianaPodporWSchemacie z{};
+  z.Schemat = 2, z.Wezel = 1, z.Skladowe[0] = -1;
+  ASSERT_EQ(E().Pliki().ZMP.ZapiszWszystkie(std::vector<TZmianaPodporWSchemacie>{z}), StanPliku::Ok);
+  const auto war = fs::last_write_time(Plik("WAR"));
+  const auto zmp = fs::last_write_time(Plik("ZMP"));
+  auto f = std::make_unique<TFormDane>(std::vector<std::string>{(folder_ / "Test").string()});
+  f->SetVisible(true);
+  ASSERT_FALSE(f->KoniecProgramu);
+  bool informacja = false;
+  for (const auto& k : komunikaty_)
+    informacja = informacja || (k.Linia1 == "Sprawdź podpory i uruchom obliczenia" && k.Linia2 == "lub przejdź do wyników");
+  EXPECT_TRUE(informacja);
+  PanelObciazen& p = *f->PrzyciskiObciazen;
+  EXPECT_TRUE(f->PanelObc.Visible());
+  EXPECT_EQ(p.LabelNrObc.Caption(), "[W]Nr: 1");
+  EXPECT_TRUE(p.UpDownNrObc.Visible());
+  EXPECT_FALSE(p.ButtonKoniecObc.Visible());
+  EXPECT_FALSE(p.SpeedButtonSilyS.Visible());
+  // The row covers only the slots of the two buttons a read-only task hides.
+  EXPECT_FALSE(f->SpeedButtonElem.Visible());
+  EXPECT_FALSE(f->SpeedButtonWezly.Visible());
+  EXPECT_GE(f->PanelObc.Top(), f->SpeedButtonElem.Top());
+  EXPECT_LE(f->PanelObc.Top() + f->PanelObc.Height(), f->SpeedButtonMater.Top());
+  auto srebrne = [&] {
+    int n = 0;
+    for (const ui::DrawOp* o : Plotno(*f).OfKind(ui::DrawKind::LineTo)) n += o->Pen.Color == Rysunek().KolorSrebrny;
+    return n;
+  };
+  Plotno(*f).Clear();
+  f->Przerysuj();
+  EXPECT_EQ(srebrne(), 0);
+  EXPECT_EQ(Plotno(*f).FindText("Usunięte podpory"), nullptr);
+
+  Plotno(*f).Clear();
+  Klawisz(*f, 'w');
+  EXPECT_EQ(p.LabelNrObc.Caption(), "[W]Nr: 2");
+  EXPECT_EQ(E().AktualnySchemat, 2);
+  EXPECT_GT(srebrne(), 0);
+  EXPECT_NE(Plotno(*f).FindText("Usunięte podpory"), nullptr);
+  EXPECT_FALSE(p.ButtonKoniecObc.Visible());
+  EXPECT_TRUE(f->ButtonZamknij.Enabled());
+  Klawisz(*f, 'w');
+  EXPECT_EQ(p.LabelNrObc.Caption(), "[W]Nr: 1");
+  EXPECT_EQ(fs::last_write_time(Plik("WAR")), war);
+  EXPECT_EQ(fs::last_write_time(Plik("ZMP")), zmp);
+}
+
+// Keys E and Ctrl+E on coordinate read-outs of nodes 2 and 3: Ctrl+E turns
+// their "Pokaż odczyty" off (nothing drawn, the read-outs kept) and on
+// again; E with it on removes them; with none left Ctrl+E changes nothing.
+TEST_F(OknoGlowne, KeysEAndCtrlEDeleteOrHideTheReadOutsShown) {
+  auto f = OtworzRame();
+  EdycjaOkna& ed = *f->EdycjaGeometrii;
+  CzytajWspolrzedne(*f, {2, 3});
+  ASSERT_EQ(E().Opisy.OdczytyRysunku.size(), 2u);
+  ASSERT_TRUE(ed.PokazWsp->Checked());
+  Plotno(*f).Clear();
+  Klawisz(*f, 5, ui::ssCtrl);
+  EXPECT_FALSE(ed.PokazWsp->Checked());
+  EXPECT_EQ(E().Opisy.OdczytyRysunku.size(), 2u);
+  EXPECT_EQ(Plotno(*f).FindText("X=6m"), nullptr);
+  Klawisz(*f, 5, ui::ssCtrl);
+  EXPECT_TRUE(ed.PokazWsp->Checked());
+  Plotno(*f).Clear();
+  Klawisz(*f, 'e');
+  EXPECT_TRUE(E().Opisy.OdczytyRysunku.empty());
+  EXPECT_EQ(Plotno(*f).FindText("X=6m"), nullptr);
+  Klawisz(*f, 5, ui::ssCtrl);
+  EXPECT_TRUE(ed.PokazWsp->Checked());
+}
+
+// "[P] Pokaż podpory" of the supports menu is offered while the task has
+// supports, ticked as "[P] Podpory" is; a click on it switches both and the
+// task keeps the choice (header byte 411).
+TEST_F(OknoGlowne, SupportsMenuTwinSwitchesTheSupportIcons) {
+  auto f = OtworzRame();
+  OknoPodpor& p = *f->Podpory;
+  p.PopupMenuPodpory.Popup(0, 0);
+  EXPECT_TRUE(p.PokazPodpory.Visible());
+  EXPECT_TRUE(p.PokazPodpory.Checked());
+  ASSERT_TRUE(f->PokazIkonyPodpor.Checked());
+  p.PokazPodpory.Click();
+  EXPECT_FALSE(f->PokazIkonyPodpor.Checked());
+  EXPECT_FALSE(p.PokazPodpory.Checked());
+  EXPECT_EQ(NaglowekZPliku().Bajt411, 0);
+  Klawisz(*f, 'p');
+  EXPECT_TRUE(p.PokazPodpory.Checked());
+  EXPECT_EQ(NaglowekZPliku().Bajt411, 1);
+}
+
+// Two shell triangles ABC and BAD on the edge AB, D folded out of ABC's
+// plane by φ. Their centres differ by (0, −(1 + cos φ)/3, sin φ/3), which
+// leaves ABC's plane by sin φ/3 against half its length cos(φ/2)/3, so the
+// edge is a corner at 45° exactly when 2 sin(φ/2) > sin 45°, φ > 41.4°.
+// Ctrl+B with "Pokaż narożniki ścian" ticked at 45°, then B, draws AB for
+// φ = 60° and not for φ = 30°.
+TEST_F(OknoGlowne, ShellCornersAboveTheAngleAreDrawnWithTheBoundary) {
+  for (auto [fi, naroze] : {std::pair{60.0, true}, std::pair{30.0, false}}) {
+    SCOPED_TRACE(fi);
+    NowyStart();
+    UstawZadanie((folder_ / "Test").string());
+    const double r = fi * std::numbers::pi / 180;
+    ASSERT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test",
+                                           {{0, 0, 0}, {1, 0, 0}, {0.5, 1, 0}, {0.5, -std::cos(r), std::sin(r)}}, {},
+                                           {1, 2}));
+    TNaglowekZadania h = NaglowekZPliku();
+    h.TypModelu = TypModeluZadania::Powloka;
+    h.LiczbaPlaskich = 2;
+    TElementPlaski a{}, b{};
+    a.Wezly[0] = 1, a.Wezly[1] = 2, a.Wezly[2] = 3, a.Material = 1;
+    b.Wezly[0] = 2, b.Wezly[1] = 1, b.Wezly[2] = 4, b.Material = 1;
+    ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(std::vector<TElementPlaski>{a, b}), StanPliku::Ok);
+    ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+    auto f = std::make_unique<TFormDane>(std::vector<std::string>{(folder_ / "Test").string()});
+    f->SetVisible(true);
+    ASSERT_FALSE(f->KoniecProgramu);
+    std::string kat;
+    ui::App().ModalHandler = [&kat](ui::Form& d) {
+      auto* o = dynamic_cast<TFormBrzeg*>(&d);
+      if (o == nullptr) return;
+      kat = o->EditKat.Text();
+      o->CheckBoxNar.Click();
+      o->ButtonOK.Click();
+    };
+    Klawisz(*f, 2, ui::ssCtrl);
+    ui::App().ModalHandler = nullptr;
+    EXPECT_EQ(kat, "45°");
+    EXPECT_FALSE(f->PokazBrzegi.Checked());
+    Plotno(*f).Clear();
+    Klawisz(*f, 'b');
+    ASSERT_TRUE(f->PokazBrzegi.Checked());
+    const ui::TPoint pa = Widok().PunktyWezlow[0], pb = Widok().PunktyWezlow[1];
+    bool ab = false;
+    for (const ui::DrawOp* o : Plotno(*f).OfKind(ui::DrawKind::LineTo)) {
+      const ui::TPoint p = o->Points[0], q = o->Points[1];
+      ab = ab || (p == pa && q == pb) || (p == pb && q == pa);
+    }
+    EXPECT_EQ(ab, naroze);
+  }
+}
+
+// A plane frame of one bar from (0,0,0) to (4,0,0): "Obliczenia" divides
+// it in two at (2,0,0) before the solver starts, and the files say so.
+TEST_F(OknoGlowne, OneBarModelIsDividedInTwoBeforeTheSolverStarts) {
+  ASSERT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test", {{0, 0, 0}, {4, 0, 0}}, {{1, 2}}, {1, 2}));
+  auto f = std::make_unique<TFormDane>(std::vector<std::string>{(folder_ / "Test").string()});
+  f->SetVisible(true);
+  ASSERT_FALSE(f->KoniecProgramu);
+  f->SpeedButtonOblicz.Click();
+  ASSERT_TRUE(std::any_of(starty_.begin(), starty_.end(),
+                          [](const platform::ProcessStart& s) { return s.program.find("Kalder6") != std::string::npos; }))
+      << (komunikaty_.empty() ? "" : komunikaty_.back().Linia1);
+  std::vector<TPret> prety;
+  std::vector<TWezel> wezly;
+  ASSERT_EQ(E().Pliki().BEL.CzytajWszystkie(prety), StanPliku::Ok);
+  ASSERT_EQ(E().Pliki().WEZ.CzytajWszystkie(wezly), StanPliku::Ok);
+  ASSERT_EQ(prety.size(), 2u);
+  ASSERT_EQ(wezly.size(), 3u);
+  EXPECT_DOUBLE_EQ(wezly[2].x, 2.0);
+  EXPECT_DOUBLE_EQ(wezly[2].z, 0.0);
+  EXPECT_EQ(prety[0].Wezel2, 3);
+  EXPECT_EQ(prety[1].Wezel1, 3);
+  EXPECT_EQ(prety[1].Wezel2, 2);
+}
+
+// The portal's beam hinged at both ends under its self-weight case: the
+// real Tobrin6, by script, asks "Są pojedyncze pręty z przegubami"; "Tak"
+// opens the menu, "Podzielić wszystkie pręty" asks for one bar and divides
+// the beam at its middle (3, 0, 3); no solver file is written.
+TEST_F(OknoGlowne, HingedSingleBarsAreDividedFromTheQuestionsMenu) {
+  ASSERT_NO_FATAL_FAILURE(RamaZPrzegubamiBelki(true));
+  std::vector<TPret> prety;
+  ASSERT_EQ(UruchomEdytor("click TFormDane.SpeedButtonOblicz\n"
+                          "answer \"Są pojedyncze pręty z przegubami\" Tak\n"
+                          "click TFormDane.PodAllPrety\n"
+                          "answer \"Liczba prętów do podziału: 1\" Tak\n"),
+            0)
+      << wynikEdytora_.Bledy;
+  EXPECT_EQ(wynikEdytora_.Niewykonane, "");
+  std::vector<TWezel> wezly;
+  ASSERT_EQ(E().Pliki().BEL.CzytajWszystkie(prety), StanPliku::Ok);
+  ASSERT_EQ(E().Pliki().WEZ.CzytajWszystkie(wezly), StanPliku::Ok);
+  ASSERT_EQ(prety.size(), 4u);
+  ASSERT_EQ(wezly.size(), 5u);
+  EXPECT_DOUBLE_EQ(wezly[4].x, 3.0);
+  EXPECT_DOUBLE_EQ(wezly[4].z, 3.0);
+  EXPECT_FALSE(Istnieje("WES"));
+}
+
+// The portal with a moving force in its self-weight case and a second load
+// case that holds nothing (cases are judged empty in tasks with moving
+// forces): "Obliczenia" asks "Liczba schematów bez obciążeń (1)" /
+// "Usunąć?"; "Tak" removes that case, so the task keeps its self-weight
+// case alone.
+TEST_F(OknoGlowne, EmptyLoadCasesAreDeletedWhenTheCheckAsks) {
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  std::vector<TSchematObciazen> war;
+  ASSERT_EQ(E().Pliki().WAR.CzytajWszystkie(war), StanPliku::Ok);
+  war.push_back(TSchematObciazen{});
+  war.back().Nazwa.Ustaw("Pusty");
+  ASSERT_EQ(E().Pliki().WAR.ZapiszWszystkie(war), StanPliku::Ok);
+  TSilaRuchoma sila{};
+  sila.Schemat = 1;
+  sila.P[2] = -10;
+  sila.Punkt[0] = 3;
+  sila.Punkt[2] = 3;
+  ASSERT_EQ(E().Pliki().SRU.ZapiszWszystkie(std::vector<TSilaRuchoma>{sila}), StanPliku::Ok);
+  TNaglowekZadania h = NaglowekZPliku();
+  h.LiczbaSchematow = 2;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  auto f = std::make_unique<TFormDane>(std::vector<std::string>{(folder_ / "Test").string()});
+  f->SetVisible(true);
+  ASSERT_FALSE(f->KoniecProgramu);
+  bool pytanie = false;
+  UstawObslugeKomunikatow([&](const Komunikat& k) {
+    komunikaty_.push_back(k);
+    const bool usun = k.Linia1 == "Liczba schematów bez obciążeń (1)" && k.Linia2 == "Usunąć?";
+    pytanie = pytanie || usun;
+    return usun || k.Przycisk2.empty();
+  });
+  f->SpeedButtonOblicz.Click();
+  EXPECT_TRUE(pytanie);
+  war.clear();
+  ASSERT_EQ(E().Pliki().WAR.CzytajWszystkie(war), StanPliku::Ok);
+  ASSERT_EQ(war.size(), 1u);
+  EXPECT_EQ(war[0].Nazwa.Tekst(), "Ciężar własny");
+  EXPECT_EQ(NaglowekZPliku().LiczbaSchematow, 1);
+}
+
+// The cross-hair of a pick: with the settings' colour index 4 (navy) a
+// move to (100, 80) draws, not-xor, a line across the sketch at y = 80, one
+// down it at x = 100 and, for the click slack of 3 pixels, a square
+// reaching 2 pixels round the point; the next move draws the old cross
+// again (which takes it away) before the new one; a press takes it away.
+TEST_F(OknoGlowne, CrossHairFollowsTheMouseWhileAPickRuns) {
+  ASSERT_TRUE(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\BEAM\\SCREEN", "KolorNici", "4"));
+  auto f = OtworzRame();
+  EXPECT_EQ(f->KolorNici, ui::clNavy);
+  auto krzyz = [&](ui::TPoint p) {
+    int linie = 0, kwadraty = 0;
+    const int W = f->PaintBoxSzkic.Width(), H = f->PaintBoxSzkic.Height();
+    for (const ui::DrawOp& o : Plotno(*f).Ops()) {
+      if (o.Pen.Color != ui::clNavy || o.Pen.Mode != ui::pmNotXor) continue;
+      if (o.Kind == ui::DrawKind::LineTo) {
+        const ui::TPoint a = o.Points[0], b = o.Points[1];
+        linie += (a == ui::TPoint{0, p.Y} && b == ui::TPoint{W, p.Y}) || (a == ui::TPoint{p.X, 0} && b == ui::TPoint{p.X, H});
+      }
+      if (o.Kind == ui::DrawKind::Rectangle)
+        kwadraty += o.Rect.Left == p.X - 2 && o.Rect.Top == p.Y - 2 && o.Rect.Right == p.X + 3 && o.Rect.Bottom == p.Y + 3;
+    }
+    return std::pair{linie, kwadraty};
+  };
+  // No pick: the mouse draws nothing.
+  Plotno(*f).Clear();
+  f->PaintBoxSzkic.MouseMove(0, 100, 80);
+  EXPECT_EQ(krzyz({100, 80}), (std::pair{0, 0}));
+  f->EdycjaGeometrii->CzytajWsp->Click();
+  ASSERT_TRUE(f->TrybWyboru);
+  Plotno(*f).Clear();
+  f->PaintBoxSzkic.MouseMove(0, 100, 80);
+  EXPECT_EQ(krzyz({100, 80}), (std::pair{2, 1}));
+  Plotno(*f).Clear();
+  f->PaintBoxSzkic.MouseMove(0, 120, 90);
+  EXPECT_EQ(krzyz({100, 80}), (std::pair{2, 1}));  // taken away
+  EXPECT_EQ(krzyz({120, 90}), (std::pair{2, 1}));
+  Plotno(*f).Clear();
+  f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, 120, 90);
+  EXPECT_EQ(krzyz({120, 90}), (std::pair{2, 1}));  // taken away by the press
+  EXPECT_EQ(f->PunktMyszy, (ui::TPoint{0, 0}));
+}
+
+// Key U deletes the read-out the mouse points at: the coordinates of nodes
+// 2 and 3 as yellow boxes; with the mouse beside both nothing goes, over
+// the box of node 3 that read-out goes and node 2's stays.
+TEST_F(OknoGlowne, KeyUDeletesTheReadOutUnderTheMouse) {
+  auto f = OtworzRame();
+  CzytajWspolrzedne(*f, {2, 3});
+  ASSERT_EQ(E().Opisy.OdczytyRysunku.size(), 2u);
+  Plotno(*f).Clear();
+  f->Przerysuj();
+  // The yellow box drawn just before node 3's "X=6m".
+  ui::TRect ramka{};
+  for (const ui::DrawOp& o : Plotno(*f).Ops()) {
+    if (o.Kind == ui::DrawKind::Rectangle && o.Brush.Color == ui::clYellow) ramka = o.Rect;
+    if (o.Kind == ui::DrawKind::TextOut && o.Text == "X=6m") break;
+  }
+  ASSERT_GT(ramka.Right, ramka.Left);
+  f->PaintBoxSzkic.MouseMove(0, 2, 2);
+  Klawisz(*f, 'u');
+  EXPECT_EQ(E().Opisy.OdczytyRysunku.size(), 2u);
+  f->PaintBoxSzkic.MouseMove(0, (ramka.Left + ramka.Right) / 2, (ramka.Top + ramka.Bottom) / 2);
+  Plotno(*f).Clear();
+  Klawisz(*f, 'u');
+  ASSERT_EQ(E().Opisy.OdczytyRysunku.size(), 1u);
+  EXPECT_EQ(E().Opisy.OdczytyRysunku[0].Numer, 2);
+  EXPECT_EQ(Plotno(*f).FindText("X=6m"), nullptr);
+  EXPECT_NE(Plotno(*f).FindText("Z=3m"), nullptr);  // node 2 (0, 0, 3) keeps its box
+}
+
+// The same question answered "Tak" in the window, then "Wybrać pręty do
+// zamiany" and a click on the beam: the beam becomes a cable (kind 3) with
+// its hinges gone, written at once; a click on a column, not hinged,
+// changes nothing.
+TEST_F(OknoGlowne, PickedHingedBarBecomesACable) {
+  ASSERT_NO_FATAL_FAILURE(RamaZPrzegubamiBelki(true));
+  std::vector<TPret> prety;
+  auto f = OtworzRame(false);
+  UstawObslugeKomunikatow([&](const Komunikat& k) {
+    komunikaty_.push_back(k);
+    return k.Linia1 == "Są pojedyncze pręty z przegubami" || k.Przycisk2.empty();
+  });
+  f->SpeedButtonOblicz.Click();
+  EXPECT_TRUE(BylKomunikat("Są pojedyncze pręty z przegubami"));
+  EXPECT_TRUE(starty_.empty());
+  f->ZamianaPretow->WybDoCiegna.Click();
+  ASSERT_TRUE(f->TrybWyboru);
+  for (int b : {1, 2}) {
+    const ui::TPoint p = Widok().PunktySrodkowPretow[b - 1];
+    f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, p.X, p.Y);
+    f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, p.X, p.Y);
+  }
+  ASSERT_EQ(E().Pliki().BEL.CzytajWszystkie(prety), StanPliku::Ok);
+  ASSERT_EQ(prety.size(), 3u);
+  EXPECT_EQ(prety[0].RodzajPreta, 0);
+  EXPECT_EQ(prety[1].RodzajPreta, 3);
+  EXPECT_EQ(prety[1].Koniec1, 0);
+  EXPECT_EQ(prety[1].Koniec2, 0);
+}
+
+// The checks' highlights stay on the sketch: the beam of the portal with a
+// reference point number below 0 stops "Obliczenia" with "Pręty są bez
+// układu wsp." and is drawn red with "Bez układu" on every repaint; with a
+// least length of 3,5 m the answer "Nie" to "Minimalna długość pręta" marks
+// the middles of the two 3 m columns and not the 6 m beam (with a hinge on
+// the beam, where the least length is checked).
+TEST_F(OknoGlowne, FailedChecksLeaveTheirHighlightsOnTheSketch) {
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  std::vector<TPret> prety;
+  ASSERT_EQ(E().Pliki().BEL.CzytajWszystkie(prety), StanPliku::Ok);
+  prety[1].WektorKIE = -1;
+  ASSERT_EQ(E().Pliki().BEL.ZapiszWszystkie(prety), StanPliku::Ok);
+  auto f = OtworzRame(false);
+  f->SpeedButtonOblicz.Click();
+  EXPECT_TRUE(BylKomunikat("Pręty są bez układu wsp."));
+  EXPECT_TRUE(starty_.empty());
+  Plotno(*f).Clear();
+  f->Przerysuj();
+  const auto& w = Widok().PunktyWezlow;
+  auto czerwona = [&](ui::TPoint a, ui::TPoint b) {
+    for (const ui::DrawOp* o : Plotno(*f).OfKind(ui::DrawKind::LineTo))
+      if (o->Pen.Color == Rysunek().KolorCzerwony && o->Pen.Width == 3 &&
+          ((o->Points[0] == a && o->Points[1] == b) || (o->Points[0] == b && o->Points[1] == a)))
+        return true;
+    return false;
+  };
+  EXPECT_TRUE(czerwona(w[1], w[2]));
+  EXPECT_FALSE(czerwona(w[0], w[1]));
+  EXPECT_NE(Plotno(*f).FindText("Bez układu"), nullptr);
+
+  // The least length is checked where hinges are: the beam gets one at
+  // node 2.
+  f.reset();
+  NowyStart();
+  UstawZadanie((folder_ / "Test").string());
+  komunikaty_.clear();
+  ASSERT_NO_FATAL_FAILURE(RamaZPrzegubamiBelki(false));
+  f = OtworzRame(false);
+  UstawDlugoscMinimalna(E(), 3.5);
+  f->SpeedButtonOblicz.Click();
+  EXPECT_TRUE(std::any_of(komunikaty_.begin(), komunikaty_.end(), [](const Komunikat& k) {
+    return k.Linia1.rfind("Minimalna długość pręta: ", 0) == 0 && k.Linia2 == "Kontynuować?";
+  }));
+  EXPECT_TRUE(starty_.empty());
+  Plotno(*f).Clear();
+  f->Przerysuj();
+  const auto& v = Widok().PunktyWezlow;  // of the new editor state
+  std::vector<ui::TPoint> kwadraty;
+  for (const ui::DrawOp* o : Plotno(*f).OfKind(ui::DrawKind::Rectangle))
+    if (o->Pen.Color == Rysunek().KolorCzerwony && o->Rect.Right - o->Rect.Left == 6)
+      kwadraty.push_back({o->Rect.Left + 3, o->Rect.Top + 3});
+  const ui::TPoint s1{(v[0].X + v[1].X) / 2, (v[0].Y + v[1].Y) / 2}, s3{(v[2].X + v[3].X) / 2, (v[2].Y + v[3].Y) / 2};
+  const ui::TPoint s2{(v[1].X + v[2].X) / 2, (v[1].Y + v[2].Y) / 2};
+  EXPECT_NE(std::find(kwadraty.begin(), kwadraty.end(), s1), kwadraty.end());
+  EXPECT_NE(std::find(kwadraty.begin(), kwadraty.end(), s3), kwadraty.end());
+  EXPECT_EQ(std::find(kwadraty.begin(), kwadraty.end(), s2), kwadraty.end());
+}
+
+// A wall element of a thickness group with no thickness at all stops
+// "Obliczenia" with "Zerowe grubości", its outline drawn fuchsia and 2
+// pixels wide through its four corners and back.
+TEST_F(OknoGlowne, ZeroThicknessGroupIsOutlinedWhenTheCheckStops) {
+  ASSERT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test", {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}}, {},
+                                         {1, 2}));
+  TNaglowekZadania h = NaglowekZPliku();
+  h.TypModelu = TypModeluZadania::Tarcza;
+  h.RzutPlaski = 3;
+  const double xy[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  for (int i = 0; i < 9; ++i) h.MacierzWidoku[i] = xy[i];
+  h.LiczbaPlaskich = 1;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  TElementPlaski el{};
+  el.Wezly[0] = 1, el.Wezly[1] = 2, el.Wezly[2] = 3, el.Wezly[3] = 4;
+  el.Material = 1;
+  el.Grubosc = 1;
+  ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(std::vector<TElementPlaski>{el}), StanPliku::Ok);
+  ASSERT_EQ(E().Pliki().GRU.ZapiszWszystkie(std::vector<TGrubosc>{TGrubosc{}}), StanPliku::Ok);
+  auto f = OtworzRame(false);
+  Plotno(*f).Clear();
+  f->SpeedButtonOblicz.Click();
+  EXPECT_TRUE(BylKomunikat("Zerowe grubości"));
+  EXPECT_TRUE(starty_.empty());
+  const auto& w = Widok().PunktyWezlow;
+  bool zarys = false;
+  for (const ui::DrawOp* o : Plotno(*f).OfKind(ui::DrawKind::Polyline))
+    zarys = zarys || (o->Pen.Color == Rysunek().KolorRozowy && o->Pen.Width == 2 && o->Points.size() == 5 &&
+                      o->Points[0] == w[0] && o->Points[1] == w[1] && o->Points[2] == w[2] && o->Points[3] == w[3]);
+  EXPECT_TRUE(zarys);
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test

@@ -1,0 +1,113 @@
+// The language of the descriptions on pictures and prints: the phrase file
+// of the program folder grows by each new phrase once, the translation of
+// the chosen language replaces a phrase only on pictures and prints, a
+// missing translation keeps the Polish phrase, and the menu items and the
+// first activation refuse a language whose file is missing.
+#include "common/plik_tekstowy.h"
+#include "editor/okno/opisy_jezyka.h"
+#include "editor/okno/tests/okno_testowe.h"
+#include "ui/canvas_recording.h"
+
+namespace qd6::edytor::test {
+namespace {
+
+class OpisyJezyka : public TestOkna {
+ protected:
+  void SetUp() override {
+    TestOkna::SetUp();
+    fs::create_directories(folder_ / "bin");
+    ASSERT_TRUE(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\BEAM", "Miejsce", (folder_ / "bin").string()));
+    StanObliczen().FolderProgramu = (folder_ / "bin").string();
+  }
+  std::string Program(const char* plik) const { return (folder_ / "bin" / plik).string(); }
+  std::vector<std::string> Linie(const char* plik) const {
+    std::vector<std::string> l;
+    CzytajPlikTekstowy(Program(plik), l);
+    return l;
+  }
+  std::unique_ptr<TFormDane> OtworzRame(std::int32_t jezyk) {
+    EXPECT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+    TNaglowekZadania h = NaglowekZPliku();
+    h.JezykOpisow = jezyk;
+    EXPECT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+    auto f = std::make_unique<TFormDane>(std::vector<std::string>{(folder_ / "Test").string()});
+    f->SetVisible(true);
+    EXPECT_FALSE(f->KoniecProgramu);
+    return f;
+  }
+};
+
+// English, with a translation file one line shorter than the phrases: a
+// phrase of the file prints translated on pictures, a phrase past the end
+// of the translations stays Polish and marks the missing translation, a new
+// phrase joins OPISY.POL once however often it is printed; on the screen
+// every phrase stands as it is.
+TEST_F(OpisyJezyka, PhrasesAreTranslatedOnPicturesOnly) {
+  ASSERT_TRUE(ZapiszPlikTekstowy(Program("OPISY.POL"), {"Materiał", "Zadanie", "Skala"}));
+  ASSERT_TRUE(ZapiszPlikTekstowy(Program("OPISY.ANG"), {"Material", "Task"}));
+  E().Naglowek().JezykOpisow = 1;
+  EXPECT_EQ(CzytajOpisOpcji("Zadanie", ": "), "Zadanie: ");  // not printing
+  {
+    const TlumaczenieWydruku t;
+    EXPECT_EQ(CzytajOpisOpcji("Zadanie", ": "), "Task: ");
+    EXPECT_FALSE(Rysunek().BrakTlumaczenia);
+    EXPECT_EQ(CzytajOpisOpcji("Skala", " 1:"), "Skala 1:");
+    EXPECT_TRUE(Rysunek().BrakTlumaczenia);
+    EXPECT_EQ(CzytajOpisOpcji("Sumy", ": "), "Sumy: ");
+    EXPECT_EQ(CzytajOpisOpcji("Sumy", ": "), "Sumy: ");
+  }
+  EXPECT_FALSE(Rysunek().TlumaczWydruk);
+  EXPECT_EQ(Linie("OPISY.POL"), (std::vector<std::string>{"Materiał", "Zadanie", "Skala", "Sumy"}));
+}
+
+// The footer of a picture of the portal says "Task: Test" in English and
+// "Zadanie: Test" on the screen's own drawing, which carries no footer.
+TEST_F(OpisyJezyka, FooterOfAPictureSpeaksTheChosenLanguage) {
+  ASSERT_TRUE(ZapiszPlikTekstowy(Program("OPISY.POL"), {"Zadanie"}));
+  ASSERT_TRUE(ZapiszPlikTekstowy(Program("OPISY.ANG"), {"Task"}));
+  auto f = OtworzRame(1);
+  EXPECT_TRUE(f->AngielskiOpis.Checked());
+  ui::RecordingCanvas c(400, 300);
+  Rysunek().CelRysunku = 1;
+  Rysunek().TekstDatyWydruku = "1 V";
+  {
+    const TlumaczenieWydruku t;
+    RysujSzkicModelu(nullptr, c, 400, 300);
+  }
+  EXPECT_NE(c.FindText("(*1 V) Task: Test"), nullptr);
+  f->PolskiOpis.Click();
+  EXPECT_EQ(NaglowekZPliku().JezykOpisow, 0);
+  c.Clear();
+  {
+    const TlumaczenieWydruku t;
+    RysujSzkicModelu(nullptr, c, 400, 300);
+  }
+  EXPECT_NE(c.FindText("(*1 V) Zadanie: Test"), nullptr);
+  Rysunek().CelRysunku = 0;
+}
+
+// A task in German without OPISY.NIE: the activation says so with the path
+// and takes Polish; choosing "Niemiecki" again says the same and writes
+// nothing; an empty OPISY.INN is taken with "jest pusty".
+TEST_F(OpisyJezyka, MissingOrEmptyLanguageFileIsTold) {
+  auto f = OtworzRame(2);
+  bool brak = false;
+  for (const auto& k : komunikaty_) brak = brak || (k.Linia1 == "Nie ma pliku" && k.Linia2 == Program("OPISY.NIE"));
+  EXPECT_TRUE(brak);
+  EXPECT_EQ(E().Naglowek().JezykOpisow, 0);
+  EXPECT_TRUE(f->PolskiOpis.Checked());
+  ASSERT_TRUE(ZapiszNaglowekZadania());
+  komunikaty_.clear();
+  f->NiemieckiOpis.Click();
+  EXPECT_TRUE(BylKomunikat("Nie ma pliku:"));
+  EXPECT_EQ(NaglowekZPliku().JezykOpisow, 0);
+  EXPECT_TRUE(f->PolskiOpis.Checked());
+  ASSERT_TRUE(ZapiszPlikTekstowy(Program("OPISY.INN"), {"", ""}));
+  f->InnyOpis.Click();
+  EXPECT_TRUE(BylKomunikat("Plik " + Program("OPISY.INN")));
+  EXPECT_EQ(NaglowekZPliku().JezykOpisow, 3);
+  EXPECT_TRUE(f->InnyOpis.Checked());
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test

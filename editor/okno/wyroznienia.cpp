@@ -1,0 +1,100 @@
+#include "editor/okno/wyroznienia.h"
+
+#include <cmath>
+#include <vector>
+
+#include "common/naglowek_zadania.h"
+#include "common/rekordy_modelu.h"
+#include "common/typ_modelu.h"
+#include "common/zadanie_pliki.h"
+#include "editor/edytor.h"
+#include "editor/geometria.h"
+#include "editor/obliczenia/obliczenia.h"
+#include "editor/okno/etykiety_szkicu.h"
+#include "editor/okno/szkic.h"
+#include "editor/okno/widok.h"
+
+namespace qd6::edytor {
+
+void RysujPretyBezUkladu(ui::Canvas& c, int szerokosc, int wysokosc) {
+  Edytor& e = StanEdytora();
+  const StanRysunku& s = Rysunek();
+  const TypModeluZadania typ = TypModelu(e.Naglowek());
+  const bool przestrzenny = typ == TypModeluZadania::Rama3D || typ == TypModeluZadania::Powloka;
+  for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPretowe.size()); ++n) {
+    const TPret& p = e.ElementyPretowe[n - 1];
+    if (p.Wezel1 <= 0 || !PretWidoczny(n)) continue;
+    TMacierz3 osie{};
+    if (p.WektorKIE >= 0 && (!przestrzenny || OsieLokalnePreta(p, osie))) continue;
+    ui::TPoint a, b;
+    if (!PunktyPreta(n, a, b)) continue;
+    UstawPioroSzkicu(c, 3, s.KolorCzerwony, ui::psSolid, 8, ui::clBlack, 0, s.KolorTla, ui::bsSolid);
+    c.MoveTo(a.X, a.Y);
+    c.LineTo(b.X, b.Y);
+    RysujEtykieteObok(c, szerokosc, wysokosc, {(a.X + b.X) / 2, (a.Y + b.Y) / 2}, false, false, ui::clAqua,
+                      {"Bez układu"});
+  }
+  // The switch is the model reader's too (bars that name missing reference
+  // points), so it stays as it is: bars that have their axes again are
+  // simply not drawn.
+}
+
+void RysujKrotkiePrety(ui::Canvas& c) {
+  Edytor& e = StanEdytora();
+  StanRysunku& s = Rysunek();
+  const double dlMin = DlugoscMinimalnaZadania(e.Naglowek());
+  bool narysowany = false;
+  for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPretowe.size()); ++n) {
+    const TPret& p = e.ElementyPretowe[n - 1];
+    if (p.Wezel1 <= 0) continue;
+    const std::int32_t w1 = p.Wezel1, w2 = p.Wezel2;
+    if (w1 > static_cast<std::int32_t>(e.WspolrzedneWezlow.size()) || w2 < 1 ||
+        w2 > static_cast<std::int32_t>(e.WspolrzedneWezlow.size()))
+      continue;
+    const TWezel& a = e.WspolrzedneWezlow[w1 - 1];
+    const TWezel& b = e.WspolrzedneWezlow[w2 - 1];
+    if (std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y) + (b.z - a.z) * (b.z - a.z)) >= dlMin) continue;
+    ui::TPoint pa, pb;
+    if (!PunktyPreta(n, pa, pb)) continue;
+    const int x = (pa.X + pb.X) / 2, y = (pa.Y + pb.Y) / 2;
+    UstawPioroSzkicu(c, 2, s.KolorCzerwony, ui::psSolid, 8, ui::clBlack, 0, s.KolorJasnozielony, ui::bsSolid);
+    c.Rectangle(x - 3, y - 3, x + 3, y + 3);
+    narysowany = true;
+  }
+  s.KrotkiePrety = narysowany;
+}
+
+void RysujZaznaczoneWezly(ui::Canvas& c) {
+  Edytor& e = StanEdytora();
+  const StanRysunku& s = Rysunek();
+  const auto& pw = Widok().PunktyWezlow;
+  // The icon size of the task, scaled for the printer.
+  const int rozmiar = e.Naglowek().IkonyPrzegubow > 0 ? e.Naglowek().IkonyPrzegubow : 4;
+  const int r = s.CelRysunku == 2 ? static_cast<int>(std::lround(rozmiar * s.PunktyNaMilimetr / 4)) : rozmiar;
+  UstawPioroSzkicu(c, 3, s.KolorCzerwony, ui::psSolid, 8, ui::clBlack, 0, s.KolorCzerwony, ui::bsSolid);
+  for (std::int32_t n : StanObliczen().ZaznaczoneWezly) {
+    if (n <= 0 || n > static_cast<std::int32_t>(pw.size())) continue;
+    if (static_cast<std::size_t>(n) <= e.WidoczneWezly.size() && !e.WidoczneWezly[n - 1]) continue;
+    const ui::TPoint p = pw[n - 1];
+    c.Ellipse(p.X - r, p.Y - r, p.X + r, p.Y + r);
+  }
+}
+
+void PokazGrubosciZerowe(ui::Canvas& c) {
+  Edytor& e = StanEdytora();
+  const StanRysunku& s = Rysunek();
+  std::vector<TGrubosc> grupy;
+  if (e.Pliki().GRU.CzytajWszystkie(grupy) != StanPliku::Ok) return;  // no groups: nothing to show
+  std::int32_t g = 0;
+  for (std::size_t k = 0; k < grupy.size() && g == 0; ++k)
+    if (grupy[k].h == 0 && grupy[k].T == 0 && grupy[k].Y == 0) g = static_cast<std::int32_t>(k + 1);
+  if (g == 0) return;
+  UstawPioroSzkicu(c, 2, s.KolorRozowy, ui::psSolid, 8, ui::clBlack, 0, s.KolorTla, ui::bsClear);
+  for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPlaskie.size()); ++n) {
+    const TElementPlaski& el = e.ElementyPlaskie[n - 1];
+    if ((el.Grubosc != g && el.Grubosc2 != g) || !ElementPlaskiWidoczny(n)) continue;
+    c.Polyline(ZarysPlaskiego(n));
+  }
+}
+
+}  // namespace qd6::edytor

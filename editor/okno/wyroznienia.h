@@ -1,0 +1,22 @@
+#pragma once
+// The highlights that the checks before a calculation switch on: bars
+// without a local coordinate system, bars shorter than the least length,
+// and the nodes the checks flag. While one is on, every drawing of the
+// sketch shows it again.
+#include "ui/canvas.h"
+
+namespace qd6::edytor {
+
+struct Edytor;
+
+// Each draws its highlight; the short bars' switch stays on only when
+// something was drawn.
+void RysujPretyBezUkladu(ui::Canvas& c, int szerokosc, int wysokosc);
+void RysujKrotkiePrety(ui::Canvas& c);
+void RysujZaznaczoneWezly(ui::Canvas& c);
+// The first thickness group without any thickness: the outlines of the
+// shown plane elements that have it as either group (drawn once, when the
+// check names it).
+void PokazGrubosciZerowe(ui::Canvas& c);
+
+}  // namespace qd6::edytor
