@@ -193,6 +193,9 @@ struct TStanPlaskich {
   std::string JednostkaMapy;
   bool LegendaMapy = false;                  // a colour legend is due with the map
   std::vector<double> GraniceKlas;           // 1-based limits
+  // The distinct values of the element map last drawn in increasing order,
+  // 1-based (entry 0 unused): the default ends of the own map's intervals.
+  std::vector<double> WartosciDoSortowania;
   std::vector<ui::Color> KoloryKlas;         // 1-based class colours
   std::vector<double> GraniceKlasPretow;
   struct {

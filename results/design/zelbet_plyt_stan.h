@@ -42,6 +42,8 @@ struct TMenuZelbetu {
   bool SpeedButtonUgWidoczny = false;
   bool StrefaDanychWidoczna = false;
   bool DoSiatki = false;         // "Dod.do siatki": the steel above the base mesh
+  bool WlasnaLegenda = false;    // "Własne przedziały": the own map's boundaries in force
+  bool LiczbyScin = false;       // "Liczby" of the shear view: the transverse force on each place
 };
 
 // What the design asks of the results window; each link may be empty (a
@@ -166,7 +168,6 @@ struct TStanZelbetuPlyt {
 
   // ---- shear ----
   TDaneScinania DaneScinania;
-  std::vector<std::array<double, 6>> SilyPoprzeczneElementow;
 
   // ---- read-outs and lists ----
   TOpcjeOdczytuZbrojenia OpcjeOdczytuZbrojenia;

@@ -11,7 +11,11 @@
 #include "results/design/zelbet_plyt_dialogi.h"
 #include "results/design/zelbet_plyt_lista.h"
 #include "results/design/zelbet_plyt_polecenie.h"
+#include "results/design/zelbet_plyt_scinanie.h"
 #include "results/design/zelbet_plyt_usun_miejsce.h"
+#include "results/design/zelbet_plyt_wlasna_mapa.h"
+#include "results/design/zelbet_plyt_wybor_miejsc.h"
+#include "common/rekordy_zbrojenia_plyt.h"
 #include "results/design/zelbet_plyt_zestawy.h"
 #include "results/dialogi/lista_atrybutow.h"
 #include "results/listy/listy_kombinacji.h"
@@ -75,6 +79,7 @@ ZelbetOkna::ZelbetOkna(TFormWyniki& okno)
     Okno.PaintBoxSzkicPaint();
   };
   Dodaj(nullptr, "DodaneZbr", "Dod.do niezbęd.", 2)->OnClick = [this, &m](ui::Component*) {
+    PorzucWlasnePrzedzialy();
     m.DodaneZbr = true;
     m.NiezbedneZbr = m.ZadaneZbr = m.DoSiatki = false;
     UstawTrybWarstwy(3);
@@ -122,6 +127,8 @@ ZelbetOkna::ZelbetOkna(TFormWyniki& okno)
     const char* ustawienie = q.ustawienie;
     Dodaj(co, q.nazwa, q.napis, 3)->OnClick = [this, &m, flaga, ustawienie](ui::Component*) {
       if (ustawienie) ZapiszUstawienie("CoPokazac", ustawienie);
+      // Another quantity: the own boundaries (of steel areas) go.
+      PorzucWlasnePrzedzialy();
       WybierzWielkosc(flaga);
       // The percentage of the added steel alone means nothing: the whole
       // provided steel is shown.
@@ -131,6 +138,13 @@ ZelbetOkna::ZelbetOkna(TFormWyniki& okno)
       Okno.PaintBoxSzkicPaint();
     };
   }
+  // The places where a plate needs shear reinforcement, by direction.
+  Dodaj(co, "ScinanieZelb", "Ścinanie", 3)->OnClick = [this](ui::Component*) { ScinanieZelbClick(); };
+  Dodaj(nullptr, "LiczbyScin", "Liczby", 0)->OnClick = [this, &m](ui::Component*) {
+    m.LiczbyScin = !m.LiczbyScin;
+    ZaznaczMenu();
+    Okno.PaintBoxSzkicPaint();
+  };
   // How: a map, isolines of the design moments, a number on each element,
   // or numbers on the map.
   ui::MenuItem* jak = Dodaj(nullptr, "JakPokazac", "Jak pokazać", 0);
@@ -165,6 +179,10 @@ ZelbetOkna::ZelbetOkna(TFormWyniki& okno)
     ZaznaczMenu();
     Okno.PaintBoxSzkicPaint();
   };
+
+  // The user's own boundaries of the steel-area map, and their removal.
+  Dodaj(nullptr, "WlasnaLegenda", "Własne przedziały", 0)->OnClick = [this](ui::Component*) { WlasnaLegendaClick(); };
+  Dodaj(nullptr, "UsunWlasneMapy", "Usuń przedziały", 0)->OnClick = [this](ui::Component*) { UsunWlasneMapyClick(); };
 
   // The read-out of values at picked elements.
   Dodaj(nullptr, "OdczytZelb", "Odczyt wartości", 0)->OnClick = [this](ui::Component*) { OdczytZbrojenia(); };
@@ -316,6 +334,7 @@ void ZelbetOkna::PoliczMinimaSiatki() {
 
 void ZelbetOkna::DoSiatkiClick() {
   TMenuZelbetu& m = Stan().ZelbetPlyt.Menu;
+  PorzucWlasnePrzedzialy();
   PoliczMinimaSiatki();
   m.DoSiatki = true;
   m.NiezbedneZbr = m.ZadaneZbr = m.DodaneZbr = false;
@@ -325,10 +344,34 @@ void ZelbetOkna::DoSiatkiClick() {
 }
 
 void ZelbetOkna::WybierzWielkosc(bool TMenuZelbetu::*flaga) {
-  TMenuZelbetu& m = Stan().ZelbetPlyt.Menu;
+  Wyniki& w = Stan();
+  TMenuZelbetu& m = w.ZelbetPlyt.Menu;
+  const bool scinanie = m.ScinanieZelb;
   for (bool TMenuZelbetu::*f : {&TMenuZelbetu::MomentyZelb, &TMenuZelbetu::PolaZbrojenia, &TMenuZelbetu::LiczbyWkladek,
-                                 &TMenuZelbetu::RozstawWkladek, &TMenuZelbetu::ProcentZbr, &TMenuZelbetu::PrzyrostZbr})
+                                 &TMenuZelbetu::RozstawWkladek, &TMenuZelbetu::ProcentZbr, &TMenuZelbetu::PrzyrostZbr,
+                                 &TMenuZelbetu::ScinanieZelb})
     m.*f = f == flaga;
+  // Out of the shear view a plate shows its bottom X layer again.
+  if (scinanie && !m.ScinanieZelb && w.TypModelu() != TypModeluZadania::Tarcza)
+    for (int k = 1; k <= 7; ++k) *PrzelacznikWarstwy(m, k) = k == 1;
+}
+
+void ZelbetOkna::ScinanieZelbClick() {
+  Wyniki& w = Stan();
+  TMenuZelbetu& m = w.ZelbetPlyt.Menu;
+  if (w.TypModelu() == TypModeluZadania::Tarcza) return;
+  ui::Screen().SetCursor(ui::crHourGlass);
+  const bool ok = DaneDoScinania();
+  ui::Screen().SetCursor(ui::crDefault);
+  // A cancelled dialog changes nothing.
+  if (!ok) return;
+  PorzucWlasnePrzedzialy();
+  WybierzWielkosc(&TMenuZelbetu::ScinanieZelb);
+  // The directions of the transverse force take the place of the layers.
+  for (int k = 1; k <= 7; ++k) *PrzelacznikWarstwy(m, k) = k == 5;
+  if (m.ZadaneZbr) m.ZadaneZbr = false, m.NiezbedneZbr = true;
+  ZaznaczMenu();
+  Okno.PaintBoxSzkicPaint();
 }
 
 void ZelbetOkna::ZaznaczMenu() {
@@ -341,9 +384,11 @@ void ZelbetOkna::ZaznaczMenu() {
   const std::string L1 = uklad == 0 ? "X" : uklad == 1 ? "R" : "x`", L2 = uklad == 0 ? "Y" : uklad == 1 ? "O" : "y`";
   const std::string podpisy[7] = {"Dolne " + L1, "Dolne " + L2, "Górne " + L1, "Górne " + L2,
                                   "Kierunek " + L1, "Kierunek " + L2, "Strefy " + L1 + L2};
+  // The shear view of a plate offers the two directions of the force.
+  const bool scinanie = m.ScinanieZelb && !tarcza;
   for (int k = 1; k <= 7; ++k) {
     ui::MenuItem* p = Pozycja(kWarstwy[k - 1][0]);
-    p->SetVisible(tarcza == (k >= 5));
+    p->SetVisible(scinanie ? (k == 5 || k == 6) : tarcza == (k >= 5));
     p->SetChecked(*PrzelacznikWarstwy(m, k));
     const std::size_t slot = static_cast<std::size_t>(k >= 5 ? k - 5 : k - 1);
     p->SetCaption(podpisy[k - 1] + (w.ZelbetPlyt.WarstwaPrzeciazona[slot] ? " (*)" : ""));
@@ -365,6 +410,10 @@ void ZelbetOkna::ZaznaczMenu() {
                                                      {"LiczbyWkladek", m.LiczbyWkladek}, {"RozstawWkladek", m.RozstawWkladek},
                                                      {"ProcentZbr", m.ProcentZbr},       {"PrzyrostZbr", m.PrzyrostZbr}};
   for (const auto& [n, b] : wielkosci) Pozycja(n)->SetChecked(b);
+  Pozycja("ScinanieZelb")->SetVisible(!tarcza);
+  Pozycja("ScinanieZelb")->SetChecked(m.ScinanieZelb);
+  Pozycja("LiczbyScin")->SetVisible(scinanie);
+  Pozycja("LiczbyScin")->SetChecked(m.LiczbyScin);
   // The list needs the sets; one list item for one set.
   const std::int64_t zestawy = w.Plik("ZBO", sizeof(TZbrojenieObszaru)).LiczbaRekordow();
   Pozycja("ListaZelb")->SetVisible(zestawy == 1);
@@ -392,6 +441,47 @@ void ZelbetOkna::ZaznaczMenu() {
   Pozycja("BezKratki")->SetChecked(m.BezKratki);
   // Isolines need the smooth field of the moments.
   Pozycja("IzolinieZelb")->SetVisible(m.MomentyZelb);
+  // The own boundaries divide a map of required or provided steel areas;
+  // offered with the full menu below the derived analyses.
+  const bool wlasne = (m.NiezbedneZbr || m.ZadaneZbr) && m.PolaZbrojenia && Pozycja("MapyZelb")->Checked() &&
+                      !m.MomentyZelb && Okno.SpeedButtonMenu.Down() &&
+                      static_cast<int>(RodzajObliczen(w.NaglowekZadania)) < 5;
+  Pozycja("WlasnaLegenda")->SetVisible(wlasne);
+  Pozycja("WlasnaLegenda")->SetChecked(m.WlasnaLegenda);
+  Pozycja("UsunWlasneMapy")->SetVisible(wlasne && w.Plik("WZB", sizeof(TWlasnaMapa)).Istnieje());
+}
+
+void ZelbetOkna::PorzucWlasnePrzedzialy() {
+  Wyniki& w = Stan();
+  w.ZelbetPlyt.Menu.WlasnaLegenda = false;
+  w.WlasnaLegendaZbrojenia.clear();
+}
+
+void ZelbetOkna::WlasnaLegendaClick() {
+  Wyniki& w = Stan();
+  TMenuZelbetu& m = w.ZelbetPlyt.Menu;
+  if (m.WlasnaLegenda) {
+    PorzucWlasnePrzedzialy();
+  } else {
+    // The dialog divides the values of the map now drawn.
+    Okno.PaintBoxSzkicPaint();
+    Okno.UstawDostepPrzyciskow(false);
+    const bool ok = WlasnePrzedzialyMapy();
+    Okno.UstawDostepPrzyciskow(true);
+    m.WlasnaLegenda = ok && !w.WlasnaLegendaZbrojenia.empty();
+    if (!m.WlasnaLegenda) w.WlasnaLegendaZbrojenia.clear();
+  }
+  ZaznaczMenu();
+  Okno.PaintBoxSzkicPaint();
+}
+
+void ZelbetOkna::UsunWlasneMapyClick() {
+  Wyniki& w = Stan();
+  if (!Komunikat("PYTANIE", "Usunąć opis własnych przedziałów?", "", "Tak", "Nie")) return;
+  if (!UsunPlik(w.Plik("WZB", sizeof(TWlasnaMapa)))) return;
+  PorzucWlasnePrzedzialy();
+  ZaznaczMenu();
+  Okno.PaintBoxSzkicPaint();
 }
 
 void ZelbetOkna::PokazMenuZelbetu() {
@@ -407,7 +497,8 @@ void ZelbetOkna::PokazMenuZelbetu() {
   bool warstwa = false;
   for (int k = 1; k <= 7; ++k) warstwa = warstwa || *PrzelacznikWarstwy(m, k);
   if (!warstwa) *PrzelacznikWarstwy(m, w.TypModelu() == TypModeluZadania::Tarcza ? 5 : 1) = true;
-  if (!m.MomentyZelb && !m.PolaZbrojenia && !m.LiczbyWkladek && !m.RozstawWkladek && !m.ProcentZbr && !m.PrzyrostZbr)
+  if (!m.MomentyZelb && !m.PolaZbrojenia && !m.LiczbyWkladek && !m.RozstawWkladek && !m.ProcentZbr && !m.PrzyrostZbr &&
+      !m.ScinanieZelb)
     m.PolaZbrojenia = true;
   if (!m.NiezbedneZbr && !m.ZadaneZbr && !m.DodaneZbr && !m.DoSiatki) m.NiezbedneZbr = true;
   if (m.JakPokazac != 2 && m.JakPokazac != 4 && !(m.JakPokazac == 5 && !m.MomentyZelb)) m.JakPokazac = 1;
@@ -428,6 +519,12 @@ void ZelbetOkna::WarstwaClick(int kod) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   TMenuZelbetu& m = s.Menu;
   for (int k = 1; k <= 7; ++k) *PrzelacznikWarstwy(m, k) = k == kod;
+  // The own boundaries follow the layer: kept in force only where the
+  // layer has its own.
+  if (m.WlasnaLegenda) {
+    CzytajLegendeWlasna(WarstwaWlasnejMapy());
+    m.WlasnaLegenda = !w.WlasnaLegendaZbrojenia.empty();
+  }
   // What the layer showed last: automatic is the provided steel where some
   // element holds it in the layer, else the required.
   const int i = (kod - 1) % 4;
@@ -491,10 +588,17 @@ void ZelbetOkna::UstawMiejsca() {
   if (podpisy != PodpisyMiejsc) {
     // The items of the sets as they are now; the old ones stay hidden.
     for (ui::MenuItem* p : PozycjeMiejsc) p->SetVisible(false);
+    if (PozycjaKilku) PozycjaKilku->SetVisible(false);
+    PozycjaKilku = nullptr;
     PozycjeMiejsc.clear();
     ++PokolenieMiejsc;
     for (std::size_t n = 0; n <= podpisy.size(); ++n) {
       const std::int32_t nr = n < podpisy.size() ? static_cast<std::int32_t>(n + 1) : 0;
+      // With more than two places a choice of several comes before "Całość".
+      if (nr == 0 && podpisy.size() > 2) {
+        PozycjaKilku = Dodaj(MenuMiejsc, "Miejsce" + std::to_string(PokolenieMiejsc) + "_Kilka", "Kilka miejsc", 5);
+        PozycjaKilku->OnClick = [this](ui::Component*) { KilkaMiejscClick(); };
+      }
       const std::string nazwa = "Miejsce" + std::to_string(PokolenieMiejsc) + "_" + std::to_string(nr);
       ui::MenuItem* p = Dodaj(MenuMiejsc, nazwa, nr > 0 ? podpisy[n] : "Całość", 5);
       p->OnClick = [this, nr](ui::Component*) {
@@ -505,11 +609,29 @@ void ZelbetOkna::UstawMiejsca() {
     }
     PodpisyMiejsc = podpisy;
   }
+  // "Całość" every place, "Kilka miejsc" some of them.
+  const bool wszystkie = s.BiezaceMiejsca.size() == zestawy.size();
   for (std::size_t i = 0; i < PozycjeMiejsc.size(); ++i) {
     const bool calosc = i + 1 == PozycjeMiejsc.size();
-    PozycjeMiejsc[i]->SetChecked(calosc ? s.BiezaceMiejsca.size() > 1
+    PozycjeMiejsc[i]->SetChecked(calosc ? s.BiezaceMiejsca.size() > 1 && (wszystkie || !PozycjaKilku)
                                         : s.BiezaceMiejsca == std::vector<std::int32_t>{static_cast<std::int32_t>(i + 1)});
   }
+  if (PozycjaKilku) PozycjaKilku->SetChecked(s.BiezaceMiejsca.size() > 1 && !wszystkie);
+}
+
+void ZelbetOkna::KilkaMiejscClick() {
+  Okno.UstawDostepPrzyciskow(false);
+  WybierzKilkaMiejsc();
+  Okno.UstawDostepPrzyciskow(true);
+  // OK or not, the dialog has left the places to show.
+  TStanZelbetuPlyt& s = Stan().ZelbetPlyt;
+  if (s.NrMiejsca > 0) {
+    WybierzMiejsce(s.NrMiejsca);
+    LabelZestaw.SetCaption(std::to_string(s.NrMiejsca));
+    return;
+  }
+  PokazMiejsca();
+  PanelZestaw.SetVisible(false);
 }
 
 void ZelbetOkna::WybierzMiejsce(std::int32_t n) {
@@ -528,6 +650,12 @@ void ZelbetOkna::WybierzMiejsce(std::int32_t n) {
     s.NrMiejsca = 0;
     PanelZestaw.SetVisible(false);
   }
+  PokazMiejsca();
+}
+
+void ZelbetOkna::PokazMiejsca() {
+  Wyniki& w = Stan();
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
   // The elements of the chosen places are the shown ones.
   for (std::size_t i = 0; i < s.ZbrojenieWPunktach.size() && i < w.WidocznePlaskie.size(); ++i)
     w.WidocznePlaskie[i] =

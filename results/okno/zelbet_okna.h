@@ -61,7 +61,12 @@ struct ZelbetOkna {
   // rebuilt when the sets change.
   void UstawMiejsca();
   void UpDownZbrClick(bool nastepny);
+  // "Kilka miejsc": the places ticked in "Wybór miejsc zbrojonych".
+  void KilkaMiejscClick();
+  // The elements of BiezaceMiejsca shown, the picture and menu after them.
+  void PokazMiejsca();
   ui::MenuItem* MenuMiejsc = nullptr;
+  ui::MenuItem* PozycjaKilku = nullptr;
   std::vector<ui::MenuItem*> PozycjeMiejsc;
   std::vector<std::string> PodpisyMiejsc;
   int PokolenieMiejsc = 0;
@@ -70,6 +75,15 @@ struct ZelbetOkna {
   void PoliczMinimaSiatki();
   // What the shown layer shows from now on (TrybWarstwy).
   void UstawTrybWarstwy(int tryb);
+  // "Własne przedziały": ticked, the dialog of the own boundaries of the
+  // shown layer (kept in force after its OK); unticked, they go.
+  void WlasnaLegendaClick();
+  // "Usuń przedziały": after the question the .WZB file and the boundaries.
+  void UsunWlasneMapyClick();
+  void PorzucWlasnePrzedzialy();
+  // "Ścinanie": after the shear data dialog's OK the places of a plate
+  // that need shear reinforcement, for "Kierunek X" or "Kierunek Y".
+  void ScinanieZelbClick();
   // One quantity of "Co pokazać" ticked, the others not.
   void WybierzWielkosc(bool TMenuZelbetu::*flaga);
 };

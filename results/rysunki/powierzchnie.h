@@ -12,6 +12,7 @@
 // LegendaMapy) and leave the class limits, class colours and extremes
 // there for the legend panels and read-outs.
 #include <string>
+#include <vector>
 
 #include "results/warstwy.h"
 #include "results/wyniki.h"
@@ -31,6 +32,16 @@ void RysujOdksztalcenia(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 // chosen in its menu as an element map of steel areas or a map of the
 // design moments, with its heading.
 void RysujZbrojenie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+// The shear view of the plate reinforcement: the transverse force of each
+// shown element whose slab needs shear reinforcement in the direction of
+// "Kierunek X" or "Kierunek Y" (WymagaZbrojeniaNaScinanie) into
+// WartosciMapy, those elements filled.
+void RysujScinanieZbrojenia(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc,
+                            const std::vector<TGrubosc>& grubosci);
+void RysujMiejscaZbrojeniaPoprzecznego(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+// The mark of the reinforcement direction of the shown layer in the
+// picture's corner (the set's angle turned into the view).
+void RysujZnakKierunkuZbrojenia(Wyniki& w, ui::Canvas& c);
 // The number shown for one element and layer (1..4): its design moment
 // with "Momenty"; else the steel area chosen by the show items (required,
 // provided where there is some, or provided less required), given as the

@@ -457,6 +457,11 @@ void RysujZbrojenie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     return z != 0 && (s.BiezaceMiejsca.empty() ||
                       std::find(s.BiezaceMiejsca.begin(), s.BiezaceMiejsca.end(), z) != s.BiezaceMiejsca.end());
   };
+  // The shear view of a plate: the places of shear reinforcement alone.
+  if (m.ScinanieZelb && !Tarcza(w)) {
+    RysujScinanieZbrojenia(w, c, szerokosc, wysokosc, grubosci);
+    return;
+  }
   const int n = std::min(E, static_cast<int>(s.ZbrojenieWPunktach.size()));
   const bool wezly = m.MomentyZelb && m.JakPokazac != 4;
   const std::size_t j = static_cast<std::size_t>(warstwa - 1);
