@@ -58,9 +58,7 @@ bool DaneDoScinania() {
   d.Ni = 0.6 * (1 - d.Fck / 250);
   if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(false);
   TFormScinanie f;
-  PrzygotujDialog(f);
-  const int wynik = f.ShowModal();
-  MiejsceDialogow() = {f.Left(), f.Top()};
+  const int wynik = PokazDialogWMiejscu(f);
   if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(true);
   return wynik == ui::mrOk;
 }

@@ -44,6 +44,8 @@ struct TMenuZelbetu {
   bool DoSiatki = false;         // "Dod.do siatki": the steel above the base mesh
   bool WlasnaLegenda = false;    // "Własne przedziały": the own map's boundaries in force
   bool LiczbyScin = false;       // "Liczby" of the shear view: the transverse force on each place
+  bool BezWartosci = false;      // "Bez wartości": the views without their labels
+  bool PokazOdczytyZelb = true;  // "Pokaż odczyty": the read-out labels drawn
 };
 
 // What the design asks of the results window; each link may be empty (a

@@ -268,10 +268,7 @@ void TFormWlasnaMapa::PrzyjmijJakoZadane() {
 
 bool WlasnePrzedzialyMapy() {
   TFormWlasnaMapa f;
-  PrzygotujDialog(f);
-  const int wynik = f.ShowModal();
-  MiejsceDialogow() = {f.Left(), f.Top()};
-  return wynik == ui::mrOk;
+  return PokazDialogWMiejscu(f) == ui::mrOk;
 }
 
 }  // namespace qd6::wyniki

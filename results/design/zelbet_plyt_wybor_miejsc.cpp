@@ -109,10 +109,7 @@ void TFormWyborMiejsc::SpeedButtonAnulujClick() {
 
 bool WybierzKilkaMiejsc() {
   TFormWyborMiejsc f;
-  PrzygotujDialog(f);
-  const int wynik = f.ShowModal();
-  MiejsceDialogow() = {f.Left(), f.Top()};
-  return wynik == ui::mrOk;
+  return PokazDialogWMiejscu(f) == ui::mrOk;
 }
 
 }  // namespace qd6::wyniki

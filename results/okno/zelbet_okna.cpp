@@ -152,7 +152,10 @@ ZelbetOkna::ZelbetOkna(TFormWyniki& okno)
     const char* nazwa;
     const char* napis;
     std::uint8_t kod;
-  } sposoby[4] = {{"MapyZelb", "Mapy", 1}, {"IzolinieZelb", "Izolinie", 2}, {"LiczbyZelb", "Liczby", 4},
+  } sposoby[5] = {{"MapyZelb", "Mapy", 1},
+                  {"IzolinieZelb", "Izolinie", 2},
+                  {"WidokiZelb", "Widoki", 3},
+                  {"LiczbyZelb", "Liczby", 4},
                   {"LiczbyMapyZelb", "Liczby+Mapy", 5}};
   for (const auto& q : sposoby) {
     const std::uint8_t kod = q.kod;
@@ -184,8 +187,26 @@ ZelbetOkna::ZelbetOkna(TFormWyniki& okno)
   Dodaj(nullptr, "WlasnaLegenda", "Własne przedziały", 0)->OnClick = [this](ui::Component*) { WlasnaLegendaClick(); };
   Dodaj(nullptr, "UsunWlasneMapy", "Usuń przedziały", 0)->OnClick = [this](ui::Component*) { UsunWlasneMapyClick(); };
 
-  // The read-out of values at picked elements.
-  Dodaj(nullptr, "OdczytZelb", "Odczyt wartości", 0)->OnClick = [this](ui::Component*) { OdczytZbrojenia(); };
+  // The views without their labels.
+  Dodaj(jak, "Wartosci", "Bez wartości", 0)->OnClick = [this, &m](ui::Component*) {
+    m.BezWartosci = !m.BezWartosci;
+    ZaznaczMenu();
+    Okno.PaintBoxSzkicPaint();
+  };
+
+  // The read-out of values at picked elements, and whether the labels show.
+  Dodaj(nullptr, "OdczytZelb", "Odczyt wartości", 0)->OnClick = [this, &m](ui::Component*) {
+    m.PokazOdczytyZelb = true;
+    OdczytZbrojenia();
+  };
+  Dodaj(nullptr, "PokazOdczytyZelb", "Pokaż odczyty", 0)->OnClick = [this, &m](ui::Component*) {
+    m.PokazOdczytyZelb = !m.PokazOdczytyZelb;
+    ZaznaczMenu();
+    Okno.PaintBoxSzkicPaint();
+  };
+  // The data of the current place: the wall's or the plate's dialog, the
+  // shear data in the shear view.
+  Dodaj(nullptr, "ZalozeniaZelb", "Założenia..", 0)->OnClick = [this](ui::Component*) { ZalozeniaZelbClick(); };
   // The reinforcement list: of the one place, or of the current place or
   // of the whole model when the task has several.
   Dodaj(nullptr, "N2", "-", 0);
@@ -356,6 +377,24 @@ void ZelbetOkna::WybierzWielkosc(bool TMenuZelbetu::*flaga) {
     for (int k = 1; k <= 7; ++k) *PrzelacznikWarstwy(m, k) = k == 1;
 }
 
+void ZelbetOkna::ZalozeniaZelbClick() {
+  Wyniki& w = Stan();
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  Okno.PanelSklad.SetVisible(false);
+  // Under accidental loads the data are only shown.
+  const bool podglad = s.TylkoPodglad;
+  if (RodzajObliczen(w.NaglowekZadania) == RodzajObliczenZadania::ObciazeniaWyjatkowe) s.TylkoPodglad = true;
+  if (w.TypModelu() == TypModeluZadania::Tarcza)
+    DaneZbrojeniaTarczy();
+  else if (s.Menu.ScinanieZelb)
+    ScinanieZelbClick();
+  else
+    DaneZbrojeniaPlyty();
+  s.TylkoPodglad = podglad;
+  ZaznaczMenu();
+  Okno.PaintBoxSzkicPaint();
+}
+
 void ZelbetOkna::ScinanieZelbClick() {
   Wyniki& w = Stan();
   TMenuZelbetu& m = w.ZelbetPlyt.Menu;
@@ -432,7 +471,7 @@ void ZelbetOkna::ZaznaczMenu() {
   Pozycja("StrefyZelb")->SetChecked(m.StrefyZelb);
   Pozycja("DodajOpisStref")->SetVisible(strefy);
   Pozycja("DodajOpisStref")->SetChecked(m.DodajOpisStref);
-  Pozycja("MapyZelb")->SetChecked(m.JakPokazac != 2 && m.JakPokazac != 4 && m.JakPokazac != 5);
+  Pozycja("MapyZelb")->SetChecked(m.JakPokazac != 2 && m.JakPokazac != 3 && m.JakPokazac != 4 && m.JakPokazac != 5);
   Pozycja("IzolinieZelb")->SetChecked(m.JakPokazac == 2);
   Pozycja("LiczbyZelb")->SetChecked(m.JakPokazac == 4);
   Pozycja("LiczbyMapyZelb")->SetChecked(m.JakPokazac == 5);
@@ -441,6 +480,10 @@ void ZelbetOkna::ZaznaczMenu() {
   Pozycja("BezKratki")->SetChecked(m.BezKratki);
   // Isolines need the smooth field of the moments.
   Pozycja("IzolinieZelb")->SetVisible(m.MomentyZelb);
+  Pozycja("WidokiZelb")->SetChecked(m.JakPokazac == 3);
+  Pozycja("Wartosci")->SetVisible(m.JakPokazac == 3 && !m.MomentyZelb);
+  Pozycja("Wartosci")->SetChecked(m.BezWartosci);
+  Pozycja("PokazOdczytyZelb")->SetChecked(m.PokazOdczytyZelb);
   // The own boundaries divide a map of required or provided steel areas;
   // offered with the full menu below the derived analyses.
   const bool wlasne = (m.NiezbedneZbr || m.ZadaneZbr) && m.PolaZbrojenia && Pozycja("MapyZelb")->Checked() &&
@@ -501,7 +544,8 @@ void ZelbetOkna::PokazMenuZelbetu() {
       !m.ScinanieZelb)
     m.PolaZbrojenia = true;
   if (!m.NiezbedneZbr && !m.ZadaneZbr && !m.DodaneZbr && !m.DoSiatki) m.NiezbedneZbr = true;
-  if (m.JakPokazac != 2 && m.JakPokazac != 4 && !(m.JakPokazac == 5 && !m.MomentyZelb)) m.JakPokazac = 1;
+  if (m.JakPokazac != 2 && m.JakPokazac != 3 && m.JakPokazac != 4 && !(m.JakPokazac == 5 && !m.MomentyZelb))
+    m.JakPokazac = 1;
   Okno.PaintBoxSzkicPaint();
   Okno.KolorujPrzyciskiWynikow();
   Okno.SpeedButtonZelbet.GetFont().Color = ui::clPurple;

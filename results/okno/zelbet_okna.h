@@ -84,6 +84,9 @@ struct ZelbetOkna {
   // "Ścinanie": after the shear data dialog's OK the places of a plate
   // that need shear reinforcement, for "Kierunek X" or "Kierunek Y".
   void ScinanieZelbClick();
+  // "Założenia..": the data dialog of the current place (read-only under
+  // accidental loads); in the shear view the shear data.
+  void ZalozeniaZelbClick();
   // One quantity of "Co pokazać" ticked, the others not.
   void WybierzWielkosc(bool TMenuZelbetu::*flaga);
 };

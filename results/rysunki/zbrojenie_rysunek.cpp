@@ -503,6 +503,8 @@ void RysujZbrojenie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
       c.Brush.Style = ui::bsClear;
       if (m.ProcentZbr) w.Rysunek.MnoznikLiczb = 100;
       RysujLiczbyWartosci(w, c, szerokosc, wysokosc);
+    } else if (m.JakPokazac == 3) {
+      RysujWidokElementow(w, c, szerokosc, JednostkaZbrojenia(m), wysokosc);
     } else {
       RysujMapeElementow(w, c, szerokosc, wysokosc);
       // "Liczby+Mapy": the value written at the centre of each filled
@@ -541,16 +543,19 @@ void RysujZbrojenie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     }
     for (int k = 1; k <= NP; ++k)
       if (ile[static_cast<std::size_t>(k)] > 1) p.WartosciMapy[static_cast<std::size_t>(k)] /= ile[static_cast<std::size_t>(k)];
-    p.LegendaMapy = m.JakPokazac != 2;
+    p.LegendaMapy = m.JakPokazac != 2 && m.JakPokazac != 3;
     if (m.JakPokazac == 2)
       RysujWarstwice(w, c, szerokosc, wysokosc);
+    else if (m.JakPokazac == 3)
+      // The bottom layers' moments stand up, the top layers' hang down.
+      RysujWidokRzednych(w, c, szerokosc, wysokosc, warstwa <= 2 ? 1 : -1);
     else
       RysujMapeBarwna(w, c, szerokosc, wysokosc);
   }
   if (!m.MomentyZelb && j < 4 && s.WarstwaPrzeciazona[j])
     RysujStrefyPrzeciazone(w, c, szerokosc, wysokosc, warstwa, liczy);
   OpisZbrojenia(w, c, szerokosc, warstwa, zestawy);
-  RysujOdczytyZbrojenia(w, c, szerokosc, wysokosc, zestawy, grubosci);
+  if (m.PokazOdczytyZelb) RysujOdczytyZbrojenia(w, c, szerokosc, wysokosc, zestawy, grubosci);
 }
 
 }  // namespace qd6::wyniki

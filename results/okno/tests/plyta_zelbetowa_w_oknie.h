@@ -2,6 +2,7 @@
 // The plate of the road tests designed for reinforcement in the results
 // window.
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "results/design/zelbet_plyt_zestawy.h"
@@ -41,6 +42,25 @@ class PlytaZelbetowaWOknie : public PlytaWOknie {
     EXPECT_TRUE(w.Warstwa.Zbrojenie);
     EXPECT_EQ(menu, 1);
     return f;
+  }
+  // A click on the menu item with the dialog of type D answered by
+  // `odpowiedz` (the other dialogs as the fixture answers them); how many
+  // dialogs of that type opened.
+  template <class D>
+  int KlikZDialogiem(ui::MenuItem& pozycja, const std::function<void(D&)>& odpowiedz) {
+    auto poprzedni = ui::App().ModalHandler;
+    int dialogi = 0;
+    ui::App().ModalHandler = [&](ui::Form& f) {
+      if (auto* d = dynamic_cast<D*>(&f)) {
+        ++dialogi;
+        odpowiedz(*d);
+        return;
+      }
+      poprzedni(f);
+    };
+    pozycja.Click();
+    ui::App().ModalHandler = poprzedni;
+    return dialogi;
   }
   // The hand design of the bottom steel at the centre of the plate under
   // `razy` times its weight: B25 / B500SP, 8 mm bars under a 25 mm cover:

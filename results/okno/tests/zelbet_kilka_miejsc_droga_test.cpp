@@ -50,21 +50,9 @@ class KilkaMiejsc : public PlytaZelbetowaWOknie {
   }
   // "Kilka miejsc" clicked, its dialog answered by `odpowiedz`.
   void Wybierz(const std::function<void(wyniki::TFormWyborMiejsc&)>& odpowiedz) {
-    auto poprzedni = ui::App().ModalHandler;
-    int dialogi = 0;
-    ui::App().ModalHandler = [&](ui::Form& d) {
-      if (auto* m = dynamic_cast<wyniki::TFormWyborMiejsc*>(&d)) {
-        ++dialogi;
-        odpowiedz(*m);
-        return;
-      }
-      poprzedni(d);
-    };
     ui::MenuItem* p = Pozycja("Kilka miejsc");
     ASSERT_NE(p, nullptr);
-    p->Click();
-    ui::App().ModalHandler = poprzedni;
-    EXPECT_EQ(dialogi, 1);
+    EXPECT_EQ(KlikZDialogiem(*p, odpowiedz), 1);
   }
   // Whether exactly the elements of the places are shown.
   void SaPokazane(const std::vector<int>& miejsca) {

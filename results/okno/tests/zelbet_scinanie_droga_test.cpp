@@ -26,19 +26,12 @@ class ScinanieZbrojenia : public PlytaZelbetowaWOknie {
  protected:
   // "Ścinanie" clicked, its dialog closed by OK or "Anuluj".
   int Scinanie(bool ok) {
-    auto poprzedni = ui::App().ModalHandler;
-    int dialogi = 0;
-    ui::App().ModalHandler = [&](ui::Form& d) {
-      if (auto* s = dynamic_cast<wyniki::TFormScinanie*>(&d)) {
-        ++dialogi;
-        (ok ? static_cast<ui::Control&>(s->ButtonOK) : s->SpeedButtonAnuluj).Click();
-        return;
-      }
-      poprzedni(d);
-    };
-    P().Zelbet->Pozycja("ScinanieZelb")->Click();
-    ui::App().ModalHandler = poprzedni;
-    return dialogi;
+    return KlikZDialogiem<wyniki::TFormScinanie>(*P().Zelbet->Pozycja("ScinanieZelb"), [ok](wyniki::TFormScinanie& s) {
+      if (ok)
+        s.ButtonOK.Click();
+      else
+        s.SpeedButtonAnuluj.Click();
+    });
   }
 };
 

@@ -51,19 +51,7 @@ class WlasnaMapaZbrojenia : public PlytaZelbetowaWOknie {
   }
   // "Własne przedziały" clicked, its dialog answered by `odpowiedz`.
   void Przedzialy(const std::function<void(wyniki::TFormWlasnaMapa&)>& odpowiedz) {
-    auto poprzedni = ui::App().ModalHandler;
-    int dialogi = 0;
-    ui::App().ModalHandler = [&](ui::Form& d) {
-      if (auto* m = dynamic_cast<wyniki::TFormWlasnaMapa*>(&d)) {
-        ++dialogi;
-        odpowiedz(*m);
-        return;
-      }
-      poprzedni(d);
-    };
-    P().Zelbet->Pozycja("WlasnaLegenda")->Click();
-    ui::App().ModalHandler = poprzedni;
-    EXPECT_EQ(dialogi, 1);
+    EXPECT_EQ(KlikZDialogiem(*P().Zelbet->Pozycja("WlasnaLegenda"), odpowiedz), 1);
   }
   // The text typed into a field and closed by Enter.
   static void Wpisz(ui::Edit& e, const std::string& t) {
