@@ -56,6 +56,12 @@ double WartoscZbrojeniaElementu(const Wyniki& w, const TZbrojeniePlyty& z, int w
 // and edges on subgrade as ordinates.
 void RysujWarstweOdporu(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 
+// The labels of the subgrade read-out places (kind 9) of plates and shells
+// at the centres of their elements: the pressure components ticked in the
+// subgrade menu, the maximum for a variant and with "Tylko maximum", else
+// the minimum.
+void RysujOdczytyOdporu(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+
 // The labels of the plate moment read-out places (kind 3) at the centres
 // of their elements.
 void RysujOdczytyMomentow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);

@@ -233,6 +233,35 @@ TEST_P(PodlozeObwiedniWOknie, SumaOdporowObwiedniLiczyKazdyPrzypadekRaz) {
 INSTANTIATE_TEST_SUITE_P(Tryby, PodlozeObwiedniWOknie, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "AutomatEN" : "Sumowanie"; });
 
+// "Odczyt wartości" of the subgrade menu: a window about an element labels
+// it with its pressure "p=" q kPa (k w of the plate's rigid settlement
+// w = q / k); the label goes with "Pokaż odczyty" and comes back with it.
+TEST_F(PodlozeWOknie, OdczytOdporuPodElementemToObciazenie) {
+  TFormWyniki& f = OtworzNaPodlozu(true);
+  f.SpeedButtonOdpory.Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_TRUE(O().Odp.Pozycja("OdczytOdp")->Visible());
+  O().Odp.Pozycja("OdczytOdp")->Click();
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Odczyt odporu - wybierz miejsce");
+  Wybierz(ElementW(w, 2.75, 2.75));
+  // The menu, popped up again, has the labels' item ticked.
+  f.SpeedButtonOdpory.Click();
+  EXPECT_TRUE(O().Odp.Pozycja("PokazOdczytyOdp")->Checked());
+  Rysunek().Clear();
+  f.PaintBoxSzkicPaint();
+  EXPECT_NEAR(Wartosc("p=", "kPa"), kQ, 0.01) << Rysunek().Listing().substr(0, 3000);
+  O().Odp.Pozycja("PokazOdczytyOdp")->Click();
+  EXPECT_FALSE(O().Odp.Pozycja("PokazOdczytyOdp")->Checked());
+  Rysunek().Clear();
+  f.PaintBoxSzkicPaint();
+  EXPECT_TRUE(Napisy("p=").empty());
+  O().Odp.Pozycja("PokazOdczytyOdp")->Click();
+  Rysunek().Clear();
+  f.PaintBoxSzkicPaint();
+  EXPECT_EQ(Napisy("p=").size(), 1u);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
 // A subgrade result file cut short: the layer gives the results program's
 // message and draws no pressures; nothing crashes.
 TEST_F(PodlozeWOknie, UcietyPlikOdporowDajeKomunikat) {
