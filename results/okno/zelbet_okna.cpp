@@ -6,6 +6,7 @@
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "common/rejestr.h"
+#include "common/rekordy_zbrojenia_plyt.h"
 #include "common/rodzaj_obliczen.h"
 #include "results/czytanie_zadania.h"
 #include "results/design/zelbet_plyt_dialogi.h"
@@ -15,15 +16,16 @@
 #include "results/design/zelbet_plyt_usun_miejsce.h"
 #include "results/design/zelbet_plyt_wlasna_mapa.h"
 #include "results/design/zelbet_plyt_wybor_miejsc.h"
-#include "common/rekordy_zbrojenia_plyt.h"
 #include "results/design/zelbet_plyt_zestawy.h"
 #include "results/dialogi/lista_atrybutow.h"
 #include "results/listy/listy_kombinacji.h"
 #include "results/listy/otwieracze.h"
 #include "results/opis_wariantu.h"
+#include "results/odswiezanie.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/warianty.h"
 #include "results/warstwy.h"
+#include "results/widok.h"
 #include "ui/aplikacja.h"
 
 namespace qd6::wyniki {
@@ -224,6 +226,9 @@ ZelbetOkna::ZelbetOkna(TFormWyniki& okno)
     ZaznaczMenu();
     Okno.PaintBoxSzkicPaint();
   };
+  // A new place of the elements picked by a window.
+  ui::MenuItem* nowe = Dodaj(nullptr, "NoweMiejsce", "Nowe miejsce", 0);
+  Dodaj(nowe, "WyborOknemPow", "Wybór oknem", 0)->OnClick = [this](ui::Component*) { WyborOknemClick(); };
   // The places of the task.
   MenuMiejsc = Dodaj(nullptr, "StrefaDanych", "Miejsce", 0);
   PanelZestaw.SetVisible(false);
@@ -375,6 +380,47 @@ void ZelbetOkna::WybierzWielkosc(bool TMenuZelbetu::*flaga) {
   // Out of the shear view a plate shows its bottom X layer again.
   if (scinanie && !m.ScinanieZelb && w.TypModelu() != TypModeluZadania::Tarcza)
     for (int k = 1; k <= 7; ++k) *PrzelacznikWarstwy(m, k) = k == 1;
+}
+
+void ZelbetOkna::WyborOknemClick() {
+  Wyniki& w = Stan();
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  const TypModeluZadania t = w.TypModelu();
+  if (t != TypModeluZadania::Plyta && t != TypModeluZadania::Tarcza) return;
+  Pozycja("WyborOknemPow")->SetChecked(true);
+  w.Rysunek.ZbiorWyboru.clear();
+  // Every element of the design material can join the place.
+  for (std::size_t e = 0; e < w.ElementyPlaskie.size() && e < w.WidocznePlaskie.size(); ++e)
+    if (w.ElementyPlaskie[e].Material == s.MaterialBiezacy) w.WidocznePlaskie[e] = 1;
+  s.FragmentWybrany = false;
+  ZaznaczElementyMiejsc();
+  WyznaczMaksimaWynikow();
+  OdswiezWidok(w);
+  PanelZestaw.SetVisible(false);
+  Okno.PanelLegenda.SetVisible(false);
+  Okno.PanelSklad.SetVisible(false);
+  s.DefiniowanieMiejsca = true;
+  TStanList& l = w.Listy;
+  l.TrwaLista = RodzajListy::Brak;
+  l.TrwaOdczyt = RodzajOdczytuWezlow::Brak;
+  l.TrwaOdczytMomentow = l.TrwaOdczytZbrojenia = false;
+  l.TrwaOdczytPowierzchni = 0;
+  l.TrwaWyborMiejscaZbrojenia = true;
+  Okno.ZacznijWyborOdczytu("Wybierz miejsce innego zbrojenia");
+}
+
+void ZelbetOkna::ObszarWybrany(const std::vector<std::int32_t>& elementy) {
+  Wyniki& w = Stan();
+  Pozycja("WyborOknemPow")->SetChecked(false);
+  if (!WybierzObszarZbrojenia(elementy)) {
+    w.ZelbetPlyt.DefiniowanieMiejsca = false;
+    Okno.UstawDostepPrzyciskow(true);
+    Okno.PaintBoxSzkicPaint();
+    return;
+  }
+  // The new place is the shown one, its layer and menu as after a design.
+  LabelZestaw.SetCaption(std::to_string(w.ZelbetPlyt.NrMiejsca));
+  PokazMenuZelbetu();
 }
 
 void ZelbetOkna::ZalozeniaZelbClick() {

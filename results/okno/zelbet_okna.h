@@ -43,6 +43,11 @@ struct ZelbetOkna {
   // "Wg PN-B" (0), "Wg PN-EN" (1): the code of the task's RC design, then
   // the data dialog of the model type in that code.
   void WybierzNorme(std::uint8_t kod);
+  // "Nowe miejsce" > "Wybór oknem" of a plate or a wall: every element of
+  // the design material shown, then a window picks the new place's
+  // elements; ObszarWybrany takes them to the place's data dialog.
+  void WyborOknemClick();
+  void ObszarWybrany(const std::vector<std::int32_t>& elementy);
   // A place of the task made current (n from 1), or every place (0).
   void WybierzMiejsce(std::int32_t n);
   // The data-set panel: "Kolejny zestaw danych" steps the current place
