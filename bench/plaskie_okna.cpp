@@ -125,31 +125,22 @@ void BM_WejscieMomentow(benchmark::State& state) {
 }
 BENCHMARK(BM_WejscieMomentow)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
-void BM_MapaMomentow(benchmark::State& state) {
+// Repaints of the moment layer in one presentation.
+void Odswiezania(benchmark::State& state, Prezentacja pr) {
   Otoczenie();
   auto f = Otworz(static_cast<int>(state.range(0)));
-  WlaczMomenty(*f, Prezentacja::Mapy);
+  WlaczMomenty(*f, pr);
   for (auto _ : state) f->PaintBoxSzkicPaint();
   Licz(state);
 }
+
+void BM_MapaMomentow(benchmark::State& state) { Odswiezania(state, Prezentacja::Mapy); }
 BENCHMARK(BM_MapaMomentow)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
-void BM_Izolinie(benchmark::State& state) {
-  Otoczenie();
-  auto f = Otworz(static_cast<int>(state.range(0)));
-  WlaczMomenty(*f, Prezentacja::Izolinie);
-  for (auto _ : state) f->PaintBoxSzkicPaint();
-  Licz(state);
-}
+void BM_Izolinie(benchmark::State& state) { Odswiezania(state, Prezentacja::Izolinie); }
 BENCHMARK(BM_Izolinie)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
-void BM_LiczbyMomentow(benchmark::State& state) {
-  Otoczenie();
-  auto f = Otworz(static_cast<int>(state.range(0)));
-  WlaczMomenty(*f, Prezentacja::Liczby);
-  for (auto _ : state) f->PaintBoxSzkicPaint();
-  Licz(state);
-}
+void BM_LiczbyMomentow(benchmark::State& state) { Odswiezania(state, Prezentacja::Liczby); }
 BENCHMARK(BM_LiczbyMomentow)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
 // The envelope of the moment layer over 100 variants (one permanent, 99
