@@ -189,6 +189,10 @@ ZelbetOkna::ZelbetOkna(TFormWyniki& okno)
   Dodaj(nullptr, "WlasnaLegenda", "Własne przedziały", 0)->OnClick = [this](ui::Component*) { WlasnaLegendaClick(); };
   Dodaj(nullptr, "UsunWlasneMapy", "Usuń przedziały", 0)->OnClick = [this](ui::Component*) { UsunWlasneMapyClick(); };
 
+  // The multiplier of the views' heights.
+  Dodaj(nullptr, "SkalaZelb", "Skala..", 0)->OnClick = [this](ui::Component*) {
+    Okno.UstawSkaleRzednych(Stan().Rysunek.SkalaWidokow);
+  };
   // The views without their labels.
   Dodaj(jak, "Wartosci", "Bez wartości", 0)->OnClick = [this, &m](ui::Component*) {
     m.BezWartosci = !m.BezWartosci;
@@ -528,6 +532,7 @@ void ZelbetOkna::ZaznaczMenu() {
   Pozycja("IzolinieZelb")->SetVisible(m.MomentyZelb);
   Pozycja("WidokiZelb")->SetChecked(m.JakPokazac == 3);
   Pozycja("Wartosci")->SetVisible(m.JakPokazac == 3 && !m.MomentyZelb);
+  Pozycja("SkalaZelb")->SetVisible(m.JakPokazac == 3);
   Pozycja("Wartosci")->SetChecked(m.BezWartosci);
   Pozycja("PokazOdczytyZelb")->SetChecked(m.PokazOdczytyZelb);
   // The own boundaries divide a map of required or provided steel areas;

@@ -2,12 +2,13 @@
 // by the real Kalder6 under three times its weight and designed by one
 // press of "Żelbet SGN"; the bottom X steel areas drawn as prisms lifted by
 // their values (the largest by 20 pixels), labelled with the distinct
-// values; "Bez wartości" drops the labels; "Pokaż odczyty" hides and shows
-// the read-out labels.
+// values; "Skala.." multiplies the heights; "Bez wartości" drops the
+// labels; "Pokaż odczyty" hides and shows the read-out labels.
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "results/okno/dialogi_widoku.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
 #include "results/okno/zelbet_okna.h"
@@ -77,6 +78,19 @@ TEST_F(WidokiZbrojenia, PryzmyPodniesioneWedlugWartosci) {
   for (const std::string& t : Rysunek().Texts())
     if (t.size() > 6 && t.substr(t.size() - 6) == "mm^2/m" && std::fabs(Liczba(t) - najwieksze) < 1) etykieta = true;
   EXPECT_TRUE(etykieta) << Rysunek().Listing().substr(0, 3000);
+
+  // "Skala.." 2: every prism twice as high.
+  ASSERT_TRUE(Z.Pozycja("SkalaZelb")->Visible());
+  Rysunek().Clear();
+  EXPECT_EQ(KlikZDialogiem<wyniki::TFormSkalaU>(*Z.Pozycja("SkalaZelb"),
+                                                [](wyniki::TFormSkalaU& d) {
+                                                  d.EditSkala.SetText("2");
+                                                  d.ButtonOK.Click();
+                                                }),
+            1);
+  EXPECT_EQ(Uniesienie(srodek), 40);
+  EXPECT_EQ(Uniesienie(brzeg), static_cast<int>(std::lround(b * 40 / najwieksze)));
+  w.Rysunek.SkalaWidokow = 1;
 
   Rysunek().Clear();
   Z.Pozycja("Wartosci")->Click();
