@@ -80,8 +80,12 @@ void UstawLegendeBarw(Wyniki& w, ui::Canvas& c, bool naGranicach, int wysokosc, 
   l.LiczbaEtykiet = std::min(N - 1, 21);
   l.Etykiety = etykiety;
   if (naGranicach && N <= 12) {
-    l.LiczbaPol = 10;
-    for (int k = 1; k <= 10; ++k) l.KoloryPol[k - 1] = 11 - k < static_cast<int>(p.KoloryKlas.size()) ? p.KoloryKlas[11 - k] : 0;
+    // One box between two labels, the highest class at the top: ten for the
+    // surface maps' ten classes, as many as the classes of a map with fewer
+    // limits (the user's own boundaries of a reinforcement map).
+    l.LiczbaPol = N - 2;
+    for (int k = 1; k <= N - 2; ++k)
+      l.KoloryPol[k - 1] = N - 1 - k < static_cast<int>(p.KoloryKlas.size()) ? p.KoloryKlas[N - 1 - k] : 0;
     l.Przesuniecie = 4;
   } else {
     l.LiczbaPol = std::min(N - 1, 20);
