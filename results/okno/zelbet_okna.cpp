@@ -189,6 +189,15 @@ ZelbetOkna::ZelbetOkna(TFormWyniki& okno)
   Dodaj(nullptr, "WlasnaLegenda", "Własne przedziały", 0)->OnClick = [this](ui::Component*) { WlasnaLegendaClick(); };
   Dodaj(nullptr, "UsunWlasneMapy", "Usuń przedziały", 0)->OnClick = [this](ui::Component*) { UsunWlasneMapyClick(); };
 
+  // The legend names the bars on every label; kept between runs.
+  bool srednice = false;
+  if (CzytajFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "Srednice", srednice)) m.PelnaLegenda = srednice;
+  Dodaj(jak, "PelnaLegenda", "Pełna legenda", 0)->OnClick = [this, &m](ui::Component*) {
+    m.PelnaLegenda = !m.PelnaLegenda;
+    ZapiszFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "Srednice", m.PelnaLegenda);
+    ZaznaczMenu();
+    Okno.PaintBoxSzkicPaint();
+  };
   // The multiplier of the views' heights.
   Dodaj(nullptr, "SkalaZelb", "Skala..", 0)->OnClick = [this](ui::Component*) {
     Okno.UstawSkaleRzednych(Stan().Rysunek.SkalaWidokow);
@@ -533,6 +542,8 @@ void ZelbetOkna::ZaznaczMenu() {
   Pozycja("WidokiZelb")->SetChecked(m.JakPokazac == 3);
   Pozycja("Wartosci")->SetVisible(m.JakPokazac == 3 && !m.MomentyZelb);
   Pozycja("SkalaZelb")->SetVisible(m.JakPokazac == 3);
+  Pozycja("PelnaLegenda")->SetVisible(m.LiczbyWkladek || m.RozstawWkladek);
+  Pozycja("PelnaLegenda")->SetChecked(m.PelnaLegenda);
   Pozycja("Wartosci")->SetChecked(m.BezWartosci);
   Pozycja("PokazOdczytyZelb")->SetChecked(m.PokazOdczytyZelb);
   // The own boundaries divide a map of required or provided steel areas;

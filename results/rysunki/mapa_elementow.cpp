@@ -68,6 +68,17 @@ void RysujMapeElementow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     if (przedzialy) return p.GraniceKlas[k] <= v && v <= p.GraniceKlas[k + 1];
     return std::fabs(v - p.GraniceKlas[k]) <= t;
   };
+  // The bars of each class of a reinforcement map: those of its first
+  // element.
+  p.SrednicePretowKlas.assign(static_cast<std::size_t>(L) + 1, 0);
+  if (w.Warstwa.Zbrojenie)
+    for (int k = 1; k <= L; ++k)
+      for (int e = 1; e <= E; ++e) {
+        const bool wKlasieK = przedzialy ? (k <= klasy && wKlasie(wartosc(e), k)) : wKlasie(wartosc(e), k);
+        if (!pokazany(e) || !wKlasieK || e >= static_cast<int>(p.SrednicePretowElementow.size())) continue;
+        p.SrednicePretowKlas[static_cast<std::size_t>(k)] = p.SrednicePretowElementow[static_cast<std::size_t>(e)];
+        break;
+      }
 
   const auto& P = PunktyMapy(w, w.Warstwa.ModelUgiety && !w.Warstwa.Ugiecia);
   auto wielokat = [&](int e) {

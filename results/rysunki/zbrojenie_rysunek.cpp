@@ -469,6 +469,7 @@ void RysujZbrojenie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     RysujModel(w, c, szerokosc, wysokosc);
   } else if (!wezly) {
     p.WartosciMapy.assign(static_cast<std::size_t>(E) + 1, 0);
+    p.SrednicePretowElementow.assign(static_cast<std::size_t>(E) + 1, 0);
     for (int e = 1; e <= n; ++e) {
       if (!liczy(e)) continue;
       const TZbrojeniePlyty& z = s.ZbrojenieWPunktach[static_cast<std::size_t>(e - 1)];
@@ -481,6 +482,7 @@ void RysujZbrojenie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
         d = zestawy[z.Miejsce - 1].Srednica[j], otulina = zestawy[z.Miejsce - 1].Otulina[j];
       const double v = WartoscZbrojeniaElementu(w, z, warstwa, h, otulina, d);
       p.WartosciMapy[static_cast<std::size_t>(e)] = v;
+      p.SrednicePretowElementow[static_cast<std::size_t>(e)] = d;
       // Steel below the base mesh (-1) is not drawn.
       p.ElementyNaMapie[static_cast<std::size_t>(e)] = m.MomentyZelb ? v != 0 : v > 0;
     }

@@ -120,14 +120,15 @@ TEST_F(WlasnaMapaZbrojenia, GraniceDzielaMapeIZostajaWPliku) {
   std::vector<double> g = Granice();
   std::sort(g.begin(), g.end());
   EXPECT_EQ(g, (std::vector<double>{dolna, 400, gorna})) << "the legend's labels";
-  // One box between two labels: the upper interval's above the lower's.
+  // One box between two labels, which run upwards: the lower interval's
+  // above the upper's.
   std::vector<const ui::Panel*> pola;
   for (const auto& q : P().Pola)
     if (q->Visible()) pola.push_back(q.get());
   ASSERT_EQ(pola.size(), 2u);
   EXPECT_LT(pola[0]->Top(), pola[1]->Top());
-  EXPECT_EQ(pola[0]->GetColor(), w.Plaskie.KoloryKlas[2]);
-  EXPECT_EQ(pola[1]->GetColor(), w.Plaskie.KoloryKlas[1]);
+  EXPECT_EQ(pola[0]->GetColor(), w.Plaskie.KoloryKlas[1]);
+  EXPECT_EQ(pola[1]->GetColor(), w.Plaskie.KoloryKlas[2]);
 
   // Another layer has no boundaries of its own: the item goes off there;
   // the bottom X layer's stay in the file.
