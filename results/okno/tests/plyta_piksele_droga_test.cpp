@@ -28,10 +28,7 @@ TEST_F(PlytaWOknie, MapaMomentowNaObrazieMaKolorKlasy) {
   wyniki::Wyniki& w = wyniki::Stan();
   ASSERT_TRUE(w.Warstwa.MomentyPlyt);
   const wyniki::TStanRysunku& r = w.Rysunek;
-  QImage obraz(r.SzerokoscRysunku, r.WysokoscRysunku, QImage::Format_RGB32);
-  obraz.fill(Qt::white);
-  ui::ImageCanvas c(&obraz);
-  wyniki::RysujWyniki(w, c, r.SzerokoscRysunku, r.WysokoscRysunku);
+  const QImage obraz = ObrazRysunku();
 
   const auto& p = w.Plaskie;
   const auto& G = p.GraniceKlas;

@@ -43,6 +43,11 @@ class PlytaZelbetowaWOknie : public PlytaWOknie {
     EXPECT_EQ(menu, 1);
     return f;
   }
+  // The designed plate's map of the required bottom X steel areas.
+  void MapaDolnychX() {
+    wyniki::ZelbetOkna& Z = *P().Zelbet;
+    for (const char* n : {"PlytaDX", "NiezbedneZbr", "PolaZbrojenia", "MapyZelb"}) Z.Pozycja(n)->Click();
+  }
   // A click on the menu item with the dialog of type D answered by
   // `odpowiedz` (the other dialogs as the fixture answers them); how many
   // dialogs of that type opened.

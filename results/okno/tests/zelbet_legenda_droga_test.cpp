@@ -36,16 +36,15 @@ TEST_F(LegendaZbrojenia, EtykietyRosnaceZNazwaWkladek) {
   ASSERT_FALSE(HasFatalFailure());
   wyniki::Wyniki& w = wyniki::Stan();
   wyniki::ZelbetOkna& Z = *P().Zelbet;
-  Z.Pozycja("PlytaDX")->Click();
-  Z.Pozycja("NiezbedneZbr")->Click();
-  Z.Pozycja("PolaZbrojenia")->Click();
-  Z.Pozycja("MapyZelb")->Click();
+  MapaDolnychX();
   ASSERT_TRUE(f.PanelLegenda.Visible());
   std::vector<std::string> e = Etykiety();
   ASSERT_GE(e.size(), 3u);
   for (std::size_t i = 0; i < e.size(); ++i) {
     EXPECT_EQ(e[i].find(','), std::string::npos) << "whole numbers: " << e[i];
-    if (i > 0) EXPECT_LT(Liczba(e[i - 1]), Liczba(e[i])) << "upwards from the top";
+    if (i > 0) {
+      EXPECT_LT(Liczba(e[i - 1]), Liczba(e[i])) << "upwards from the top";
+    }
   }
   EXPECT_FALSE(Z.Pozycja("PelnaLegenda")->Visible()) << "with bar counts or spacing only";
   // The box beside the top label: the lowest class.

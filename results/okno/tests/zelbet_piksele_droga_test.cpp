@@ -28,16 +28,9 @@ TEST_F(PikseleZbrojenia, KlasaElementuWSrodkuPiksela) {
   PlytaZaprojektowana(3);
   ASSERT_FALSE(HasFatalFailure());
   wyniki::Wyniki& w = wyniki::Stan();
-  wyniki::ZelbetOkna& Z = *P().Zelbet;
-  Z.Pozycja("PlytaDX")->Click();
-  Z.Pozycja("NiezbedneZbr")->Click();
-  Z.Pozycja("PolaZbrojenia")->Click();
-  Z.Pozycja("MapyZelb")->Click();
+  MapaDolnychX();
   const wyniki::TStanRysunku& r = w.Rysunek;
-  QImage obraz(r.SzerokoscRysunku, r.WysokoscRysunku, QImage::Format_RGB32);
-  obraz.fill(Qt::white);
-  ui::ImageCanvas c(&obraz);
-  wyniki::RysujWyniki(w, c, r.SzerokoscRysunku, r.WysokoscRysunku);
+  const QImage obraz = ObrazRysunku();
 
   const auto& p = w.Plaskie;
   const auto& G = p.GraniceKlas;

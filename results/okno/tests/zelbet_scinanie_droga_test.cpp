@@ -121,7 +121,9 @@ TEST_F(ScinanieZbrojenia, MiejscaPonadVRd1WedlugRecznegoObliczenia) {
   for (double x = 0.25; x < kA; x += 0.5)
     for (double y = 0.25; y < kA; y += 0.5) {
       const int r = reka(x, y, true);
-      if (r != 0) EXPECT_EQ(olive(x, y), r > 0) << "Y (" << x << ", " << y << ")";
+      if (r != 0) {
+        EXPECT_EQ(olive(x, y), r > 0) << "Y (" << x << ", " << y << ")";
+      }
     }
 
   Z.Pozycja("PolaZbrojenia")->Click();

@@ -30,10 +30,7 @@ class WlasnaMapaZbrojenia : public PlytaZelbetowaWOknie {
   // The designed plate with the bottom X areas mapped and the full menu.
   TFormWyniki& Mapa() {
     TFormWyniki& f = PlytaZaprojektowana(3);
-    wyniki::ZelbetOkna& Z = *P().Zelbet;
-    Z.Pozycja("PlytaDX")->Click();
-    Z.Pozycja("PolaZbrojenia")->Click();
-    Z.Pozycja("MapyZelb")->Click();
+    MapaDolnychX();
     // The design's notes (the load case has no design factors) are not the
     // map's.
     komunikaty.clear();
