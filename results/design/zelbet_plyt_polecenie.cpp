@@ -68,14 +68,13 @@ bool ZadanieWyboruPoDialogu() {
   return true;
 }
 
-// A data dialog of another subsystem that is not there yet.
+}  // namespace
+
 int DialogZewnetrzny(const std::function<int()>& dialog) {
   if (dialog) return dialog();
   Komunikat("INFORMACJA", "W opracowaniu");
   return ui::mrAbort;
 }
-
-}  // namespace
 
 void WymiarujZelbet() {
   Wyniki& w = Stan();

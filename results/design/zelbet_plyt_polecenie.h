@@ -6,6 +6,7 @@
 // popup afterwards. New places and the change of the designed variant of an
 // accidental-load design belong here too.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace qd6::wyniki {
@@ -19,6 +20,10 @@ void WymiarujZelbet();
 bool DaneZbrojeniaPlyty();
 bool DaneZbrojeniaTarczy();
 bool DaneZbrojeniaPowloki();
+
+// A dialog of another part of the program, its modal result; without it
+// "W opracowaniu" and the result Abort.
+int DialogZewnetrzny(const std::function<int()>& dialog);
 
 // A new place for the shown elements (a plate or a wall).
 void NoweMiejsceZbrojenia();
