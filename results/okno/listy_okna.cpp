@@ -80,6 +80,9 @@ void TFormWyniki::InstalujListy() {
     l.TrwaOdczytMomentow = false;
     l.TrwaOdczytZbrojenia = false;
     l.TrwaWyborMiejscaZbrojenia = false;
+    l.TrwaWyborWlasnegoZbrojenia = l.TrwaUsuwanieWlasnegoZbrojenia = false;
+    Stan().ZelbetPlyt.TrybUsuwaniaZadanego = false;
+    Stan().ZelbetPlyt.ZadajWWieluPolach = false;
     l.TrwaOdczytPowierzchni = 0;
     l.CiagnieOkno = false;
     PunktyOdcinka.clear();
@@ -434,6 +437,18 @@ bool TFormWyniki::MyszListy(bool wDol, ui::MouseButton b, int x, int y) {
     if (wybor.empty()) return true;
     SpeedButtonZakoncz.Click();
     if (Powierzchnie && Powierzchnie->Zelbet) Powierzchnie->Zelbet->ObszarWybrany(wybor);
+    return true;
+  }
+  // Own bars, or the removal of provided bars, at the picked elements.
+  if (l.TrwaWyborWlasnegoZbrojenia || l.TrwaUsuwanieWlasnegoZbrojenia) {
+    const auto okno = Przeciagniete(l, wDol, x, y);
+    if (!okno) return true;
+    const std::vector<std::int32_t> wybor = WyborOknem(w, *okno, RodzajWyboru::Plaskie);
+    if (wybor.empty() || !Powierzchnie || !Powierzchnie->Zelbet) return true;
+    if (l.TrwaWyborWlasnegoZbrojenia)
+      Powierzchnie->Zelbet->WlasneWybrane(wybor);
+    else
+      Powierzchnie->Zelbet->UsuwaneWybrane(wybor);
     return true;
   }
   if (l.TrwaOdczytZbrojenia) {

@@ -15,6 +15,7 @@
 #include "results/design/zelbet_plyt_scinanie.h"
 #include "results/design/zelbet_plyt_usun_miejsce.h"
 #include "results/design/zelbet_plyt_wlasna_mapa.h"
+#include "results/design/zelbet_plyt_wlasne.h"
 #include "results/design/zelbet_plyt_wybor_miejsc.h"
 #include "results/design/zelbet_plyt_zestawy.h"
 #include "results/dialogi/lista_atrybutow.h"
@@ -66,6 +67,7 @@ ZelbetOkna::ZelbetOkna(TFormWyniki& okno)
   ui::MenuItem* niezbedne = Dodaj(nullptr, "NiezbedneZbr", "Pokaż niezbędne", 2);
   niezbedne->OnClick = [this, &m](ui::Component*) {
     if (Sufler().PokazSuflera) PokazOpisHasla(1, "Żelbet/Pokaż");
+    m.ZadajZbr = false;
     m.NiezbedneZbr = true;
     m.ZadaneZbr = m.DodaneZbr = m.DoSiatki = false;
     UstawTrybWarstwy(1);
@@ -74,6 +76,7 @@ ZelbetOkna::ZelbetOkna(TFormWyniki& okno)
   };
   ui::MenuItem* zadane = Dodaj(nullptr, "ZadaneZbr", "Pokaż założone", 2);
   zadane->OnClick = [this, &m](ui::Component*) {
+    m.ZadajZbr = false;
     m.ZadaneZbr = true;
     m.NiezbedneZbr = m.DodaneZbr = m.DoSiatki = false;
     UstawTrybWarstwy(2);
@@ -219,6 +222,9 @@ ZelbetOkna::ZelbetOkna(TFormWyniki& okno)
     ZaznaczMenu();
     Okno.PaintBoxSzkicPaint();
   };
+  // Own bars given to picked elements, and provided bars taken off.
+  Dodaj(nullptr, "ZadajZbr", "Zadaj własne", 0)->OnClick = [this](ui::Component*) { ZadajZbrClick(); };
+  Dodaj(nullptr, "UsunWkladki", "Usuń własne", 0)->OnClick = [this](ui::Component*) { UsunWlasneClick(); };
   // The data of the current place: the wall's or the plate's dialog, the
   // shear data in the shear view.
   Dodaj(nullptr, "ZalozeniaZelb", "Założenia..", 0)->OnClick = [this](ui::Component*) { ZalozeniaZelbClick(); };
@@ -343,6 +349,104 @@ void ZelbetOkna::OdczytZbrojenia() {
   l.TrwaOdczytMomentow = false;
   l.TrwaOdczytZbrojenia = true;
   Okno.ZacznijWyborOdczytu("Wybierz miejsce");
+}
+
+namespace {
+
+// The elements of the pick that the command may take: of the current place
+// (own bars), or with provided steel in the layer (removal).
+std::vector<std::int32_t> Wybieralne(const std::vector<std::int32_t>& elementy, bool usuwanie) {
+  const TStanZelbetuPlyt& s = Stan().ZelbetPlyt;
+  const TMenuZelbetu& m = s.Menu;
+  const std::size_t q = m.PlytaDX || m.TarczaX ? 0 : m.PlytaDY || m.TarczaY ? 1 : m.PlytaGX ? 2 : 3;
+  std::vector<std::int32_t> r;
+  for (std::int32_t j : elementy) {
+    if (j < 1 || j > static_cast<std::int32_t>(s.ZbrojenieWPunktach.size())) continue;
+    const TZbrojeniePlyty& z = s.ZbrojenieWPunktach[static_cast<std::size_t>(j - 1)];
+    if (usuwanie ? z.Zadane[q] > 0 : z.Miejsce == std::max(1, s.NrMiejsca)) r.push_back(j);
+  }
+  return r;
+}
+
+}  // namespace
+
+void ZelbetOkna::ZadajZbrClick() {
+  Wyniki& w = Stan();
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  TMenuZelbetu& m = s.Menu;
+  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Żelbet/Zadaj");
+  PanelZestaw.SetVisible(false);
+  Okno.PanelSklad.SetVisible(false);
+  m.ZadajZbr = true;
+  m.ZadaneZbr = true;
+  m.NiezbedneZbr = m.DodaneZbr = m.DoSiatki = false;
+  UstawTrybWarstwy(2);
+  if (!m.PolaZbrojenia && !m.LiczbyWkladek && !m.RozstawWkladek) {
+    ZapiszUstawienie("CoPokazac", "2");
+    PorzucWlasnePrzedzialy();
+    WybierzWielkosc(&TMenuZelbetu::LiczbyWkladek);
+  }
+  ZaznaczMenu();
+  // A new command asks for its offers again.
+  s.ZadajWWieluPolach = false;
+  TStanList& l = w.Listy;
+  l.TrwaLista = RodzajListy::Brak;
+  l.TrwaOdczyt = RodzajOdczytuWezlow::Brak;
+  l.TrwaOdczytMomentow = l.TrwaOdczytZbrojenia = l.TrwaWyborMiejscaZbrojenia = false;
+  l.TrwaOdczytPowierzchni = 0;
+  l.TrwaUsuwanieWlasnegoZbrojenia = false;
+  l.TrwaWyborWlasnegoZbrojenia = true;
+  Okno.ZacznijWyborOdczytu("Zakładanie własnego zbrojenia - wybierz miejsce");
+}
+
+void ZelbetOkna::WlasneWybrane(const std::vector<std::int32_t>& elementy) {
+  Wyniki& w = Stan();
+  const std::vector<std::int32_t> wybor = Wybieralne(elementy, false);
+  if (wybor.empty()) return;
+  w.Rysunek.ZbiorWyboru = wybor;
+  const bool dane = ZadajZbrojenieWybranym(wybor);
+  w.Rysunek.ZbiorWyboru.clear();
+  // The same offers serve further fields while the dialog asked for it.
+  if (!dane || !w.ZelbetPlyt.ZadajWWieluPolach) Okno.SpeedButtonZakoncz.Click();
+  ZaznaczMenu();
+  Okno.PaintBoxSzkicPaint();
+}
+
+void ZelbetOkna::UsunWlasneClick() {
+  Wyniki& w = Stan();
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  TMenuZelbetu& m = s.Menu;
+  PanelZestaw.SetVisible(false);
+  Okno.PanelSklad.SetVisible(false);
+  if (!m.ZadaneZbr) {
+    m.ZadaneZbr = true;
+    m.NiezbedneZbr = m.DodaneZbr = m.DoSiatki = false;
+    UstawTrybWarstwy(2);
+    ZaznaczMenu();
+    Okno.PaintBoxSzkicPaint();
+  }
+  TStanList& l = w.Listy;
+  l.TrwaLista = RodzajListy::Brak;
+  l.TrwaOdczyt = RodzajOdczytuWezlow::Brak;
+  l.TrwaOdczytMomentow = l.TrwaOdczytZbrojenia = l.TrwaWyborMiejscaZbrojenia = false;
+  l.TrwaOdczytPowierzchni = 0;
+  l.TrwaWyborWlasnegoZbrojenia = false;
+  l.TrwaUsuwanieWlasnegoZbrojenia = true;
+  s.TrybUsuwaniaZadanego = true;
+  Okno.ZacznijWyborOdczytu("Usuwanie zadanego zbrojenia zbrojenia - wybierz miejsce");
+}
+
+void ZelbetOkna::UsuwaneWybrane(const std::vector<std::int32_t>& elementy) {
+  Wyniki& w = Stan();
+  const std::vector<std::int32_t> wybor = Wybieralne(elementy, true);
+  if (wybor.empty()) return;
+  UsunZbrojenieZadanePlyty(wybor);
+  // The pick goes on while some element keeps provided steel in the layer.
+  std::vector<std::int32_t> wszystkie(w.ZelbetPlyt.ZbrojenieWPunktach.size());
+  for (std::size_t e = 0; e < wszystkie.size(); ++e) wszystkie[e] = static_cast<std::int32_t>(e + 1);
+  if (Wybieralne(wszystkie, true).empty()) Okno.SpeedButtonZakoncz.Click();
+  ZaznaczMenu();
+  Okno.PaintBoxSzkicPaint();
 }
 
 void ZelbetOkna::UstawTrybWarstwy(int tryb) {
@@ -497,6 +601,10 @@ void ZelbetOkna::ZaznaczMenu() {
   const bool zadane = std::find(s.WarstwaZadana.begin(), s.WarstwaZadana.end(), true) != s.WarstwaZadana.end();
   Pozycja("NiezbedneZbr")->SetChecked(m.NiezbedneZbr);
   Pozycja("ZadaneZbr")->SetChecked(m.ZadaneZbr);
+  Pozycja("ZadajZbr")->SetChecked(m.ZadajZbr);
+  Pozycja("ZadajZbr")->SetVisible(!m.MomentyZelb);
+  // Provided bars are taken off plate elements.
+  Pozycja("UsunWkladki")->SetVisible(zadane && !tarcza && !m.MomentyZelb);
   Pozycja("DodaneZbr")->SetChecked(m.DodaneZbr);
   for (const char* n : {"NiezbedneZbr", "ZadaneZbr"}) Pozycja(n)->SetVisible(!m.MomentyZelb);
   Pozycja("DodaneZbr")->SetVisible(!m.MomentyZelb && zadane);
@@ -640,6 +748,11 @@ void ZelbetOkna::WarstwaClick(int kod) {
   if (tryb == 0) tryb = zadane ? 2 : 1;
   m.NiezbedneZbr = tryb == 1, m.ZadaneZbr = tryb == 2, m.DodaneZbr = tryb == 3, m.DoSiatki = tryb == 4;
   if (m.DoSiatki) PoliczMinimaSiatki();
+  // Own bars go on into the new layer.
+  if (m.ZadajZbr) {
+    ZadajZbrClick();
+    return;
+  }
   ZaznaczMenu();
   Okno.PaintBoxSzkicPaint();
 }

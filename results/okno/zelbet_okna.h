@@ -48,6 +48,15 @@ struct ZelbetOkna {
   // elements; ObszarWybrany takes them to the place's data dialog.
   void WyborOknemClick();
   void ObszarWybrany(const std::vector<std::int32_t>& elementy);
+  // "Zadaj własne": the provided steel of the shown layer as bar counts,
+  // then a window picks elements of the current place for own bars;
+  // WlasneWybrane takes them to the own-bars dialog. "Usuń własne": a
+  // window picks elements with provided steel in the layer; UsuwaneWybrane
+  // takes the bars off them (the pick goes on while some are left).
+  void ZadajZbrClick();
+  void UsunWlasneClick();
+  void WlasneWybrane(const std::vector<std::int32_t>& elementy);
+  void UsuwaneWybrane(const std::vector<std::int32_t>& elementy);
   // A place of the task made current (n from 1), or every place (0).
   void WybierzMiejsce(std::int32_t n);
   // The data-set panel: "Kolejny zestaw danych" steps the current place

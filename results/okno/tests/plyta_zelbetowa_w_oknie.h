@@ -1,6 +1,7 @@
 #pragma once
 // The plate of the road tests designed for reinforcement in the results
 // window.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -67,16 +68,27 @@ class PlytaZelbetowaWOknie : public PlytaWOknie {
     ui::App().ModalHandler = poprzedni;
     return dialogi;
   }
-  // The hand design of the bottom steel at the centre of the plate under
-  // `razy` times its weight: B25 / B500SP, 8 mm bars under a 25 mm cover:
-  // d = 0.171 m, the rectangular stress block: μ = M / (b d² fcd),
-  // ξ = 1 − √(1 − 2μ), A = M / (fyd d (1 − ξ/2)) in mm²/m.
-  static double PoleSrodka(double razy) {
-    const double Mx = razy * Navier(2.75, 2.75).Mx;
-    const double d = kH - 0.029, fcd = 20 / 1.5;
-    const double mi = Mx / (d * d * fcd * 1000), xi = 1 - std::sqrt(1 - 2 * mi);
-    return Mx * 1000 / (d * 420 * (1 - xi / 2));
+  // A window dragged in the picture from the centre of the element nearest
+  // (x1, y1) to that nearest (x2, y2).
+  void OknoWyboru(double x1, double y1, double x2, double y2) {
+    wyniki::Wyniki& w = wyniki::Stan();
+    const ui::TPoint a = w.Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(ElementW(w, x1, y1) - 1));
+    const ui::TPoint b = w.Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(ElementW(w, x2, y2) - 1));
+    okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, std::min(a.X, b.X) - 2, std::min(a.Y, b.Y) - 2);
+    okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, std::max(a.X, b.X) + 2, std::max(a.Y, b.Y) + 2);
   }
+  // The hand design of the bottom X steel of the B25 / B500SP set for a
+  // moment M (kNm/m) with bars of φ mm under a 25 mm cover: d = h − 0.025
+  // − φ/2000, the rectangular stress block: μ = M / (b d² fcd),
+  // ξ = 1 − √(1 − 2μ), A = M / (fyd d (1 − ξ/2)) in mm²/m.
+  static double PoleDolneX(double M, double fi = 8) {
+    const double d = kH - 0.025 - fi / 2000, fcd = 20 / 1.5;
+    const double mi = M / (d * d * fcd * 1000), xi = 1 - std::sqrt(1 - 2 * mi);
+    return M * 1000 / (d * 420 * (1 - xi / 2));
+  }
+  // The same at the centre of the plate under `razy` times its weight with
+  // the set's 8 mm bars (d = 0.171 m).
+  static double PoleSrodka(double razy) { return PoleDolneX(razy * Navier(2.75, 2.75).Mx); }
 };
 
 }  // namespace qd6::droga

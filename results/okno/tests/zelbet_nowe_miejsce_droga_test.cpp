@@ -22,15 +22,7 @@ using wyniki::TFormWyniki;
 
 class NoweMiejsceZbrojenia : public PlytaZelbetowaWOknie {
  protected:
-  // A window dragged from the centre of the element nearest (x1, y1) to
-  // that nearest (x2, y2).
-  void Okno(double x1, double y1, double x2, double y2) {
-    wyniki::Wyniki& w = wyniki::Stan();
-    const ui::TPoint a = w.Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(ElementW(w, x1, y1) - 1));
-    const ui::TPoint b = w.Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(ElementW(w, x2, y2) - 1));
-    okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, std::min(a.X, b.X) - 2, std::min(a.Y, b.Y) - 2);
-    okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, std::max(a.X, b.X) + 2, std::max(a.Y, b.Y) + 2);
-  }
+  void Okno(double x1, double y1, double x2, double y2) { OknoWyboru(x1, y1, x2, y2); }
 };
 
 // A cancelled dialog leaves one place and every element shown; its OK
