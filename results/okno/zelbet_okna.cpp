@@ -370,6 +370,18 @@ std::vector<std::int32_t> Wybieralne(const std::vector<std::int32_t>& elementy, 
 
 }  // namespace
 
+void ZelbetOkna::ZacznijWyborWlasnych(bool usuwanie) {
+  TStanList& l = Stan().Listy;
+  l.TrwaLista = RodzajListy::Brak;
+  l.TrwaOdczyt = RodzajOdczytuWezlow::Brak;
+  l.TrwaOdczytMomentow = l.TrwaOdczytZbrojenia = l.TrwaWyborMiejscaZbrojenia = false;
+  l.TrwaOdczytPowierzchni = 0;
+  l.TrwaWyborWlasnegoZbrojenia = !usuwanie;
+  l.TrwaUsuwanieWlasnegoZbrojenia = usuwanie;
+  Okno.ZacznijWyborOdczytu(usuwanie ? "Usuwanie zadanego zbrojenia zbrojenia - wybierz miejsce"
+                                    : "Zakładanie własnego zbrojenia - wybierz miejsce");
+}
+
 void ZelbetOkna::ZadajZbrClick() {
   Wyniki& w = Stan();
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
@@ -389,14 +401,7 @@ void ZelbetOkna::ZadajZbrClick() {
   ZaznaczMenu();
   // A new command asks for its offers again.
   s.ZadajWWieluPolach = false;
-  TStanList& l = w.Listy;
-  l.TrwaLista = RodzajListy::Brak;
-  l.TrwaOdczyt = RodzajOdczytuWezlow::Brak;
-  l.TrwaOdczytMomentow = l.TrwaOdczytZbrojenia = l.TrwaWyborMiejscaZbrojenia = false;
-  l.TrwaOdczytPowierzchni = 0;
-  l.TrwaUsuwanieWlasnegoZbrojenia = false;
-  l.TrwaWyborWlasnegoZbrojenia = true;
-  Okno.ZacznijWyborOdczytu("Zakładanie własnego zbrojenia - wybierz miejsce");
+  ZacznijWyborWlasnych(false);
 }
 
 void ZelbetOkna::WlasneWybrane(const std::vector<std::int32_t>& elementy) {
@@ -425,15 +430,8 @@ void ZelbetOkna::UsunWlasneClick() {
     ZaznaczMenu();
     Okno.PaintBoxSzkicPaint();
   }
-  TStanList& l = w.Listy;
-  l.TrwaLista = RodzajListy::Brak;
-  l.TrwaOdczyt = RodzajOdczytuWezlow::Brak;
-  l.TrwaOdczytMomentow = l.TrwaOdczytZbrojenia = l.TrwaWyborMiejscaZbrojenia = false;
-  l.TrwaOdczytPowierzchni = 0;
-  l.TrwaWyborWlasnegoZbrojenia = false;
-  l.TrwaUsuwanieWlasnegoZbrojenia = true;
   s.TrybUsuwaniaZadanego = true;
-  Okno.ZacznijWyborOdczytu("Usuwanie zadanego zbrojenia zbrojenia - wybierz miejsce");
+  ZacznijWyborWlasnych(true);
 }
 
 void ZelbetOkna::UsuwaneWybrane(const std::vector<std::int32_t>& elementy) {

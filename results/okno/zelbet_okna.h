@@ -57,6 +57,8 @@ struct ZelbetOkna {
   void UsunWlasneClick();
   void WlasneWybrane(const std::vector<std::int32_t>& elementy);
   void UsuwaneWybrane(const std::vector<std::int32_t>& elementy);
+  // The window pick of either, the other picks of the layer ended.
+  void ZacznijWyborWlasnych(bool usuwanie);
   // A place of the task made current (n from 1), or every place (0).
   void WybierzMiejsce(std::int32_t n);
   // The data-set panel: "Kolejny zestaw danych" steps the current place

@@ -49,6 +49,14 @@ class PlytaZelbetowaWOknie : public PlytaWOknie {
     wyniki::ZelbetOkna& Z = *P().Zelbet;
     for (const char* n : {"PlytaDX", "NiezbedneZbr", "PolaZbrojenia", "MapyZelb"}) Z.Pozycja(n)->Click();
   }
+  // The designed plate's bottom X map, without the design's notes (the
+  // load case has no design factors).
+  TFormWyniki& PlytaZMapa(double razy = 3) {
+    TFormWyniki& f = PlytaZaprojektowana(razy);
+    MapaDolnychX();
+    komunikaty.clear();
+    return f;
+  }
   // A click on the menu item with the dialog of type D answered by
   // `odpowiedz` (the other dialogs as the fixture answers them); how many
   // dialogs of that type opened.

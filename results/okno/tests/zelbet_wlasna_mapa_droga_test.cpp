@@ -27,15 +27,7 @@ using wyniki::TFormWyniki;
 
 class WlasnaMapaZbrojenia : public PlytaZelbetowaWOknie {
  protected:
-  // The designed plate with the bottom X areas mapped and the full menu.
-  TFormWyniki& Mapa() {
-    TFormWyniki& f = PlytaZaprojektowana(3);
-    MapaDolnychX();
-    // The design's notes (the load case has no design factors) are not the
-    // map's.
-    komunikaty.clear();
-    return f;
-  }
+  TFormWyniki& Mapa() { return PlytaZMapa(); }
   // The .WZB records as they stand.
   std::vector<TWlasnaMapa> Rekordy() {
     std::vector<TWlasnaMapa> r;

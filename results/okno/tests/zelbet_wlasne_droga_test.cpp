@@ -21,12 +21,7 @@ using wyniki::TFormWyniki;
 
 class WlasneZbrojenieWOknie : public PlytaZelbetowaWOknie {
  protected:
-  TFormWyniki& Mapa() {
-    TFormWyniki& f = PlytaZaprojektowana(3);
-    MapaDolnychX();
-    komunikaty.clear();
-    return f;
-  }
+  TFormWyniki& Mapa() { return PlytaZMapa(); }
   std::vector<TZbrojeniePlyty> Zbp() {
     std::vector<TZbrojeniePlyty> r;
     EXPECT_EQ(wyniki::Stan().Plik("ZBP", sizeof(TZbrojeniePlyty)).CzytajWszystkie(r), StanPliku::Ok);
