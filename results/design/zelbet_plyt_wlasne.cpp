@@ -149,7 +149,10 @@ void PrzypiszZbrojenieZadane(const std::vector<std::int32_t>& wybor) {
         if (static_cast<float>(o.Otulina) != R.Otuliny[q] || static_cast<float>(o.Srednica) != R.Srednice[q]) {
           R.Otuliny[q] = static_cast<float>(o.Otulina);
           R.Srednice[q] = static_cast<float>(o.Srednica);
-          if (ZbrojPunkt(j, G, ss[0], ss[1], sg[0], sg[1], R) == PunktZlaGeometria) {
+          const KodBleduPunktu kod = ZbrojPunkt(j, G, ss[0], ss[1], sg[0], sg[1], R);
+          // Without the element's results nothing is written, as in the run.
+          if (kod == PunktBrakWynikow) return;
+          if (kod == PunktZlaGeometria) {
             zlaGeometria = true;
             break;
           }
