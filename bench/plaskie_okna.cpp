@@ -6,10 +6,14 @@
 //     from .SWP, node values, the first map painted).
 //   BM_MapaMomentow: one repaint of the colour map of mX with its legend.
 //   BM_Izolinie: one repaint of the isolines of mX with their legend.
+//   BM_LiczbyMomentow: one repaint of the numbers of mX on the elements.
+//   BM_ObwiedniaMomentow: the moment layer entered in the envelope of 100
+//     variants (the extremes of every element found, the map painted).
 //   BM_MapaZbrojenia: one repaint of the reinforcement layer (the required
 //     bottom X steel of every element as an element map, 19 classes).
 // Painted on Qt's offscreen platform into the picture's image. Target:
-// under 0.5 s a map repaint of 40,000 elements.
+// under 0.5 s a map repaint of 40,000 elements, under 2 s the
+// envelope layer.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -43,40 +47,47 @@ using namespace qd6::wyniki;
 
 using bench::Zapisz;
 
-// The plate of n x n elements of 0.5 m in the XY plane, its one load case,
-// the displacements of a sine bowl and the element moments of that bowl.
-fs::path Plyta(int n) {
-  const fs::path folder = fs::path(QD6_BENCH_WORK_DIR) / "plaskie_okna" / std::to_string(n);
+// The plate of n x n elements of 0.5 m in the XY plane, its load cases
+// (one, or a permanent case and 99 variable ones), the displacements of a
+// sine bowl and the element moments of that bowl, each variable case's
+// scaled by a factor of its own between -1 and 1.
+fs::path Plyta(int n, int schematy = 1) {
+  const fs::path folder =
+      fs::path(QD6_BENCH_WORK_DIR) / "plaskie_okna" / (std::to_string(n) + (schematy > 1 ? "_" + std::to_string(schematy) : ""));
   if (fs::exists(folder / "R.SWP")) return folder;
   fs::create_directories(folder);
   const double a = 0.5 * n, pi = std::acos(-1.0);
   std::vector<TDaneSolveraWES> wes;
   const TNaglowekZadania h = bench::ZapiszPlyte(folder, n, wes);
   std::vector<TWynikPlaskiego> swp;
-  for (int j = 0; j < n; ++j)
-    for (int i = 0; i < n; ++i) {
-      const double x = 0.5 * i + 0.25, y = 0.5 * j + 0.25;
-      TWynikPlaskiego r{};
-      r.Momenty[0] = 100 * std::sin(pi * x / a) * std::sin(pi * y / a);
-      r.Momenty[1] = 80 * std::sin(pi * x / a) * std::sin(pi * y / a);
-      r.Momenty[2] = 30 * std::cos(pi * x / a) * std::cos(pi * y / a);
-      swp.push_back(r);
-    }
+  for (int k = 0; k < schematy; ++k) {
+    const double f = k == 0 ? 1.0 : std::sin(1.7 * k);
+    for (int j = 0; j < n; ++j)
+      for (int i = 0; i < n; ++i) {
+        const double x = 0.5 * i + 0.25, y = 0.5 * j + 0.25;
+        TWynikPlaskiego r{};
+        r.Momenty[0] = f * 100 * std::sin(pi * x / a) * std::sin(pi * y / a);
+        r.Momenty[1] = f * 80 * std::sin(pi * x / a) * std::sin(pi * y / a);
+        r.Momenty[2] = f * 30 * std::cos(pi * x / a) * std::cos(pi * y / a);
+        swp.push_back(r);
+      }
+  }
   TGrubosc g{};
   g.h = 0.2;
   Zapisz(folder, "GRU", std::vector<TGrubosc>{g});
   Zapisz(folder, "SWP", swp);
-  bench::ZapiszWspolne(folder, h, wes, [&](const TDaneSolveraWES& p, double* u) {
-    u[2] = -1e-3 * std::sin(pi * p.x / a) * std::sin(pi * p.y / a);
-  });
+  bench::ZapiszWspolne(
+      folder, h, wes,
+      [&](const TDaneSolveraWES& p, double* u) { u[2] = -1e-3 * std::sin(pi * p.x / a) * std::sin(pi * p.y / a); },
+      schematy);
   return folder;
 }
 
 void Otoczenie() { OtoczenieOffscreen(fs::path(QD6_BENCH_WORK_DIR) / "plaskie_okna" / "registry.ini"); }
 
-std::unique_ptr<TFormWyniki> Otworz(int n) {
+std::unique_ptr<TFormWyniki> Otworz(int n, int schematy = 1) {
   NowyStan();
-  auto f = std::make_unique<TFormWyniki>(std::vector<std::string>{(Plyta(n) / "R").string()});
+  auto f = std::make_unique<TFormWyniki>(std::vector<std::string>{(Plyta(n, schematy) / "R").string()});
   f->SetVisible(true);
   ui::App().ProcessMessages();
   return f;
@@ -114,23 +125,45 @@ void BM_WejscieMomentow(benchmark::State& state) {
 }
 BENCHMARK(BM_WejscieMomentow)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
-void BM_MapaMomentow(benchmark::State& state) {
+// Repaints of the moment layer in one presentation.
+void Odswiezania(benchmark::State& state, Prezentacja pr) {
   Otoczenie();
   auto f = Otworz(static_cast<int>(state.range(0)));
-  WlaczMomenty(*f, Prezentacja::Mapy);
+  WlaczMomenty(*f, pr);
   for (auto _ : state) f->PaintBoxSzkicPaint();
   Licz(state);
 }
+
+void BM_MapaMomentow(benchmark::State& state) { Odswiezania(state, Prezentacja::Mapy); }
 BENCHMARK(BM_MapaMomentow)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
-void BM_Izolinie(benchmark::State& state) {
-  Otoczenie();
-  auto f = Otworz(static_cast<int>(state.range(0)));
-  WlaczMomenty(*f, Prezentacja::Izolinie);
-  for (auto _ : state) f->PaintBoxSzkicPaint();
-  Licz(state);
-}
+void BM_Izolinie(benchmark::State& state) { Odswiezania(state, Prezentacja::Izolinie); }
 BENCHMARK(BM_Izolinie)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+
+void BM_LiczbyMomentow(benchmark::State& state) { Odswiezania(state, Prezentacja::Liczby); }
+BENCHMARK(BM_LiczbyMomentow)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// The envelope of the moment layer over 100 variants (one permanent, 99
+// variable, by summation): the layer entered with the envelope shown, its
+// extremes found for every element and component and the map painted.
+void BM_ObwiedniaMomentow(benchmark::State& state) {
+  Otoczenie();
+  auto f = Otworz(static_cast<int>(state.range(0)), 100);
+  Wyniki& w = Stan();
+  if (w.LiczbaWariantow() != 100) state.SkipWithError("not 100 variants");
+  w.BiezacyWariant = 0;
+  w.Menu.SumujObw = true;
+  w.Menu.AutomatEN = w.Menu.WyborKombEN = w.Menu.WyborObw = false;
+  for (auto _ : state) {
+    WlaczMomenty(*f, Prezentacja::Mapy);
+    state.PauseTiming();
+    ZapomnijWynikiPlaskie();
+    state.ResumeTiming();
+  }
+  Licz(state);
+  state.counters["warianty"] = w.LiczbaWariantow();
+}
+BENCHMARK(BM_ObwiedniaMomentow)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
 void BM_MapaZbrojenia(benchmark::State& state) {
   Otoczenie();

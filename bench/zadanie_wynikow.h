@@ -23,25 +23,31 @@ void Zapisz(const std::filesystem::path& folder, const std::string& ext, const s
   bench::Wymagaj(PlikZadania((folder / ("R." + ext)).string(), sizeof(T)).ZapiszWszystkie(v));
 }
 
-// The header, the load case and the displacements; u(node, six reals)
-// gives a node's displacements.
+// The header, the load cases and the displacements; u(node, six reals)
+// gives a node's displacements. With `schematy` above 1 the first case is
+// permanent and the others variable, each with the same displacements.
 template <class U>
 void ZapiszWspolne(const std::filesystem::path& folder, TNaglowekZadania h, const std::vector<TDaneSolveraWES>& wes,
-                   U u) {
+                   U u, int schematy = 1) {
   h.LiczbaWezlow = h.LiczbaWezlowSolvera = static_cast<std::int32_t>(wes.size());
-  h.LiczbaSchematow = 1;
+  h.LiczbaSchematow = schematy;
   h.AktualnySchemat = 1;
   h.StopienWypelnienia = 0.85f;
   h.LiczbaMinimalna = 1e-6f;
-  TSchematObciazen s{};
-  s.Nazwa.Ustaw("Ciężar własny");
-  s.Atrybut = 1;
-  s.Mnoznik[0] = s.Mnoznik[1] = s.Mnoznik[2] = 1.0f;
+  std::vector<TSchematObciazen> war(static_cast<std::size_t>(schematy));
+  for (std::size_t k = 0; k < war.size(); ++k) {
+    TSchematObciazen& s = war[k];
+    s.Nazwa.Ustaw(k == 0 ? "Ciężar własny" : "Zmienne " + std::to_string(k));
+    s.Atrybut = k == 0 ? 1 : 2;
+    s.Mnoznik[0] = s.Mnoznik[1] = s.Mnoznik[2] = 1.0f;
+  }
   std::vector<TWynikSchematu> prs(wes.size());
   for (std::size_t i = 0; i < wes.size(); ++i) u(wes[i], prs[i].Przemieszczenia);
+  std::vector<TWynikSchematu> wszystkie;
+  for (int k = 0; k < schematy; ++k) wszystkie.insert(wszystkie.end(), prs.begin(), prs.end());
   Zapisz(folder, "WES", wes);
-  Zapisz(folder, "WAR", std::vector<TSchematObciazen>{s});
-  Zapisz(folder, "PRS", prs);
+  Zapisz(folder, "WAR", war);
+  Zapisz(folder, "PRS", wszystkie);
   bench::Wymagaj(qd6::ZapiszNaglowekZadania(PlikZadania((folder / "R.OGL").string(), sizeof(TNaglowekZadania)), h));
 }
 

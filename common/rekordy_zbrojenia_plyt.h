@@ -159,6 +159,14 @@ struct TRysaPlyty {
   std::uint8_t Nieuzywane835[5];     // 835
 };
 
+// .WZB: one boundary of the user's own reinforcement map of a layer (16
+// bytes); a layer's boundaries are its records in increasing order.
+struct TWlasnaMapa {
+  std::uint8_t Warstwa;              // 0: plate 1 dX, 2 dY, 3 gX, 4 gY; wall 1 X, 2 Y
+  std::uint8_t Nieuzywane1[7];       // 1
+  double Granica;                    // 8: mm²/m
+};
+
 // The PN-B .RYT: the crack data of a whole wall (24 bytes).
 struct TRysaTarczy {
   std::int32_t Wariant;              // 0
@@ -295,6 +303,9 @@ QD6_POLE(TRysaPlyty, Temperatury, 424);
 QD6_POLE(TRysaPlyty, FctEff, 824);
 QD6_POLE(TRysaPlyty, WiekFctEff, 832);
 QD6_POLE(TRysaPlyty, Strona, 834);
+
+QD6_ROZMIAR(TWlasnaMapa, 16);
+QD6_POLE(TWlasnaMapa, Granica, 8);
 
 QD6_ROZMIAR(TRysaTarczy, 24);
 QD6_POLE(TRysaTarczy, DeltaC, 8);

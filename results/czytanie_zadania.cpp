@@ -4,6 +4,7 @@
 
 #include "common/rekordy_podpor.h"
 #include "common/rekordy_solvera.h"
+#include "common/rekordy_zbrojenia_plyt.h"
 #include "common/rodzaj_obliczen.h"
 #include "common/typ_modelu.h"
 #include "platform/pliki.h"
@@ -431,16 +432,10 @@ void CzytajStopyFundamentow() {
 void CzytajLegendeWlasna(std::uint8_t k) {
   Wyniki& w = Stan();
   w.WlasnaLegendaZbrojenia.clear();
-  struct TLegenda {
-    std::uint8_t Warstwa;
-    std::uint8_t Nieuzywane[7];
-    double Wartosc;
-  };
-  static_assert(sizeof(TLegenda) == 16);
-  std::vector<TLegenda> r;
-  CzytajPlik(w.Plik("WZB", sizeof(TLegenda)), r);
-  for (const TLegenda& x : r)
-    if (x.Warstwa == k) w.WlasnaLegendaZbrojenia.push_back(x.Wartosc);
+  std::vector<TWlasnaMapa> r;
+  CzytajPlik(w.Plik("WZB", sizeof(TWlasnaMapa)), r);
+  for (const TWlasnaMapa& x : r)
+    if (x.Warstwa == k) w.WlasnaLegendaZbrojenia.push_back(x.Granica);
 }
 
 void SprawdzOpisBelek() {

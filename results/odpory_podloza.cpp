@@ -145,11 +145,19 @@ std::int32_t OdporyGruntuWariantu(Wyniki& w, bool sumuj, std::int32_t r, std::ar
     for (int x = 1; x <= V; ++x)
       if (KodStaly(Z(w.AtrybutyWariantow, x, 0)))
         DodajSily(w, rekordy[x - 1], e, CzynnikOrientacji(w, rekordy[x - 1]), x, obl);
+    // The variants the envelope lists for the extreme: the automatic EN
+    // mode names every permanent variant among them, already summed above,
+    // so each is counted once, as is a variant listed twice.
     const std::vector<std::int32_t>* lista =
         w.Menu.MaxObw ? &st.WariantyMaxObwiedni : (w.Menu.MinObw ? &st.WariantyMinObwiedni : nullptr);
-    if (lista)
-      for (std::int32_t x : *lista)
-        if (x >= 1 && x <= V) DodajSily(w, rekordy[x - 1], e, CzynnikOrientacji(w, rekordy[x - 1]), x, obl);
+    if (lista) {
+      std::vector<std::uint8_t> policzony(static_cast<std::size_t>(V) + 1, 0);
+      for (std::int32_t x : *lista) {
+        if (x < 1 || x > V || policzony[x] || KodStaly(Z(w.AtrybutyWariantow, x, 0))) continue;
+        policzony[x] = 1;
+        DodajSily(w, rekordy[x - 1], e, CzynnikOrientacji(w, rekordy[x - 1]), x, obl);
+      }
+    }
   }
   return e;
 }

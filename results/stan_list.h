@@ -91,6 +91,10 @@ struct TStanList {
   bool TrwaOdczytMomentow = false;
   // The reinforcement read-out of the RC design: its pick of elements.
   bool TrwaOdczytZbrojenia = false;
+  // The window pick of the elements of a new RC design place.
+  bool TrwaWyborMiejscaZbrojenia = false;
+  // A pick of elements for own bars, or for the removal of provided bars.
+  bool TrwaWyborWlasnegoZbrojenia = false, TrwaUsuwanieWlasnegoZbrojenia = false;
   // The options of the transverse-force list: fields 1, 2 the components
   // qx, qy; 3 their shear stresses instead; 16 the envelope's minimum lines.
   TOpcjeOdczytu OpcjeListyPoprzecznych;

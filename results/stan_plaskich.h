@@ -193,6 +193,13 @@ struct TStanPlaskich {
   std::string JednostkaMapy;
   bool LegendaMapy = false;                  // a colour legend is due with the map
   std::vector<double> GraniceKlas;           // 1-based limits
+  // The bar diameter (mm) of each element of the reinforcement map drawn
+  // (index = element), and of each class of it (1-based, the first element
+  // met in the class): the legend names them.
+  std::vector<double> SrednicePretowElementow, SrednicePretowKlas;
+  // The distinct values of the element map last drawn in increasing order,
+  // 1-based (entry 0 unused): the default ends of the own map's intervals.
+  std::vector<double> WartosciDoSortowania;
   std::vector<ui::Color> KoloryKlas;         // 1-based class colours
   std::vector<double> GraniceKlasPretow;
   struct {

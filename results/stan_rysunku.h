@@ -67,6 +67,8 @@ struct TMiejsceOdczytu {
 static_assert(sizeof(TMiejsceOdczytu) == 120);
 // The kind of a plate moment read-out place.
 constexpr std::int32_t kOdczytMomentow = 3;
+// The kind of a subgrade read-out place.
+constexpr std::int32_t kOdczytOdporu = 9;
 // The kinds of a reinforcement read-out place of a plate and of a wall.
 constexpr std::int32_t kOdczytZbrojeniaPlyty = 10;
 constexpr std::int32_t kOdczytZbrojeniaTarczy = 100;

@@ -1011,10 +1011,7 @@ void TFormDaneZelb::SpeedButtonUsunClick() {
 
 int PokazDaneZelbPlyty() {
   TFormDaneZelb f;
-  PrzygotujDialog(f);
-  const int wynik = f.ShowModal();
-  MiejsceDialogow() = {f.Left(), f.Top()};
-  return wynik;
+  return PokazDialogWMiejscu(f);
 }
 
 }  // namespace qd6::wyniki

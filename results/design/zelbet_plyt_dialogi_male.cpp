@@ -438,10 +438,7 @@ void TFormOdczytZelb::ButtonOKClick() {
 
 int PokazOdczytZelb() {
   TFormOdczytZelb f;
-  PrzygotujDialog(f);
-  const int wynik = f.ShowModal();
-  MiejsceDialogow() = {f.Left(), f.Top()};
-  return wynik;
+  return PokazDialogWMiejscu(f);
 }
 
 }  // namespace qd6::wyniki

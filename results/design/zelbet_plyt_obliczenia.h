@@ -24,6 +24,11 @@ void PrzebudujGrubosciElementow(bool sredniaRekordu = false);
 // The thickness entry of element j: its group's entry, with the centroid
 // eccentricity of a beam strip in reals 3 and 4.
 TWpisGrubosci WpisGrubosciElementu(std::int32_t j);
+// The bending stresses of variant `wariant` at the bottom faces
+// (GrawitacyjneNaprezenia: -6 M / h² of Mx, My in the bar axes, MPa), each
+// by the thickness of its direction, or with `pierwszaGrubosc` all three
+// (Mxy too) by the first thickness of the element's entry.
+void NaprezeniaGrawitacyjne(std::int32_t wariant, bool pierwszaGrubosc = false);
 // The centroid eccentricity (m) of the T-section of an element of a beam
 // strip; 0 for any other element.
 double GruboscZmiennaElementu(std::int32_t j);

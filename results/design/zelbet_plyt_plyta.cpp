@@ -94,23 +94,6 @@ TWpisGrubosci WpisGrubosciElementu(std::int32_t j) {
 
 namespace {
 
-// The bending stresses of the permanent gravity case at the faces.
-void NaprezeniaGrawitacyjne(std::int32_t wariant) {
-  Wyniki& w = Stan();
-  TStanZelbetuPlyt& s = w.ZelbetPlyt;
-  const double u = -s.AktualneDaneZelb.KatZbrojenia * M_PI / 180;
-  for (std::int32_t j = 1; j <= w.LiczbaPlaskich(); ++j) {
-    TWynikPlaskiego r{};
-    if (!CzytajWynikPlaskiego(wariant, j, r)) return;
-    double Mx = r.Momenty[0], My = r.Momenty[1], Mxy = r.Momenty[2];
-    ObrocMomenty(u, Mx, My, Mxy);
-    const TWpisGrubosci G = WpisGrubosciElementu(j);
-    const double hX = G[0], hY = G[1];
-    s.GrawitacyjneNaprezenia[j - 1][0] = hX > 0 ? -6 * Mx / (hX * hX * 1000) : 0;
-    s.GrawitacyjneNaprezenia[j - 1][1] = hY > 0 ? -6 * My / (hY * hY * 1000) : 0;
-  }
-}
-
 // Strengths of a set that lacks them, by the code of the task.
 void UzupelnijWytrzymalosci(TZbrojenieObszaru& z) {
   const TStanZelbetuPlyt& s = Stan().ZelbetPlyt;
@@ -122,6 +105,25 @@ void UzupelnijWytrzymalosci(TZbrojenieObszaru& z) {
 }
 
 }  // namespace
+
+void NaprezeniaGrawitacyjne(std::int32_t wariant, bool pierwszaGrubosc) {
+  Wyniki& w = Stan();
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  const double u = -s.AktualneDaneZelb.KatZbrojenia * M_PI / 180;
+  s.GrawitacyjneNaprezenia.resize(static_cast<std::size_t>(std::max(0, w.LiczbaPlaskich())), {0, 0, 0});
+  for (std::int32_t j = 1; j <= w.LiczbaPlaskich(); ++j) {
+    TWynikPlaskiego r{};
+    if (!CzytajWynikPlaskiego(wariant, j, r)) return;
+    double Mx = r.Momenty[0], My = r.Momenty[1], Mxy = r.Momenty[2];
+    ObrocMomenty(u, Mx, My, Mxy);
+    const TWpisGrubosci G = WpisGrubosciElementu(j);
+    const double hX = G[0], hY = pierwszaGrubosc ? G[0] : G[1];
+    auto& n = s.GrawitacyjneNaprezenia[j - 1];
+    n[0] = hX > 0 ? -6 * Mx / (hX * hX * 1000) : 0;
+    n[1] = hY > 0 ? -6 * My / (hY * hY * 1000) : 0;
+    if (pierwszaGrubosc) n[2] = hX > 0 ? -6 * Mxy / (hX * hX * 1000) : 0;
+  }
+}
 
 void ZbrojPlyte() {
   Wyniki& w = Stan();

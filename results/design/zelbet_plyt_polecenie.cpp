@@ -68,14 +68,13 @@ bool ZadanieWyboruPoDialogu() {
   return true;
 }
 
-// A data dialog of another subsystem that is not there yet.
+}  // namespace
+
 int DialogZewnetrzny(const std::function<int()>& dialog) {
   if (dialog) return dialog();
   Komunikat("INFORMACJA", "W opracowaniu");
   return ui::mrAbort;
 }
-
-}  // namespace
 
 void WymiarujZelbet() {
   Wyniki& w = Stan();
@@ -305,6 +304,50 @@ void NoweMiejsceZbrojenia() {
     CzytajPlik(w.Plik("GRU", sizeof(TGrubosc)), gru);
     if (grubosc <= gru.size()) s.WysokoscBelki = static_cast<std::int32_t>(std::lround(gru[grubosc - 1].h * 100));
   }
+}
+
+bool WybierzObszarZbrojenia(const std::vector<std::int32_t>& elementy) {
+  Wyniki& w = Stan();
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  const TypModeluZadania typ = w.TypModelu();
+  const std::int32_t E = static_cast<std::int32_t>(std::min(w.ElementyPlaskie.size(), w.WidocznePlaskie.size()));
+  std::vector<std::int32_t> wybrane;
+  for (std::int32_t e : elementy)
+    if (e >= 1 && e <= E) wybrane.push_back(e);
+  if (wybrane.empty() || (typ != TypModeluZadania::Plyta && typ != TypModeluZadania::Tarcza)) return false;
+  // What a cancelled dialog gives back.
+  const std::vector<std::uint8_t> widoczne = w.WidocznePlaskie;
+  const std::int32_t nr = s.NrMiejsca;
+  const std::vector<std::int32_t> biezace = s.BiezaceMiejsca;
+  const TZbrojenieObszaru dane = s.AktualneDaneZelb;
+  const std::uint8_t material = s.MaterialBiezacy;
+
+  CzytajOstatnieDaneZelb();
+  // The picked elements alone are shown: the design gives them the place.
+  std::fill(w.WidocznePlaskie.begin(), w.WidocznePlaskie.end(), 0);
+  for (std::int32_t e : wybrane) w.WidocznePlaskie[static_cast<std::size_t>(e - 1)] = 1;
+  s.FragmentWybrany = false;
+  ZaznaczElementyMiejsc();
+  // The concrete of the place is the material of its first element.
+  UstawMaterialZelbetu(w.ElementyPlaskie[static_cast<std::size_t>(wybrane.front() - 1)].Material);
+  s.NrMiejsca = static_cast<std::int32_t>(LiczbaZestawow()) + 1;
+  s.BiezaceMiejsca = {s.NrMiejsca};
+  s.AktualneDaneZelb.Opis.Ustaw("");
+  s.DefiniowanieMiejsca = true;
+  const bool ok = typ == TypModeluZadania::Tarcza ? DaneZbrojeniaTarczy() : DaneZbrojeniaPlyty();
+  s.DefiniowanieMiejsca = false;
+  // Both dialogs store the set at OK; without it there is no new place.
+  if (!ok || LiczbaZestawow() < s.NrMiejsca) {
+    w.WidocznePlaskie = widoczne;
+    s.NrMiejsca = nr;
+    s.BiezaceMiejsca = biezace;
+    s.AktualneDaneZelb = dane;
+    UstawMaterialZelbetu(material);
+    ZaznaczElementyMiejsc();
+    Odswiez();
+    return false;
+  }
+  return true;
 }
 
 void ZmienWariantZbrojenia(std::int32_t wariant) {

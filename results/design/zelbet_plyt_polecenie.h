@@ -6,6 +6,8 @@
 // popup afterwards. New places and the change of the designed variant of an
 // accidental-load design belong here too.
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 namespace qd6::wyniki {
 
@@ -19,8 +21,19 @@ bool DaneZbrojeniaPlyty();
 bool DaneZbrojeniaTarczy();
 bool DaneZbrojeniaPowloki();
 
+// A dialog of another part of the program, its modal result; without it
+// "W opracowaniu" and the result Abort.
+int DialogZewnetrzny(const std::function<int()>& dialog);
+
 // A new place for the shown elements (a plate or a wall).
 void NoweMiejsceZbrojenia();
+// The completion of the window pick of a new place of a plate or a wall:
+// the picked elements alone are shown and form place n + 1 (n the places
+// of .ZBO) with the last place's data as the template, in its data dialog,
+// whose OK designs it; a cancelled dialog leaves the places and the shown
+// elements as they were. False when nothing was picked or the dialog was
+// cancelled.
+bool WybierzObszarZbrojenia(const std::vector<std::int32_t>& elementy);
 // The accidental-load design of another variant: every set gets it.
 void ZmienWariantZbrojenia(std::int32_t wariant);
 // Shows the elements of the current places only (unless the user chose

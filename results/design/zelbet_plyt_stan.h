@@ -22,6 +22,7 @@ struct TMenuZelbetu {
   bool StanTarczowy = false;     // "Stan tarczowy"
   bool PlytaDX = false, PlytaDY = false, PlytaGX = false, PlytaGY = false;
   bool TarczaX = false, TarczaY = false, StrefyXY = false;
+  bool ZadajZbr = false;         // "Zadaj własne": picks give own bars
   bool ZadaneZbr = false;        // "Pokaż założone"
   bool NiezbedneZbr = false;     // "Pokaż niezbędne"
   bool DodaneZbr = false;        // "Dod.do niezbęd.": provided less required
@@ -42,6 +43,10 @@ struct TMenuZelbetu {
   bool SpeedButtonUgWidoczny = false;
   bool StrefaDanychWidoczna = false;
   bool DoSiatki = false;         // "Dod.do siatki": the steel above the base mesh
+  bool WlasnaLegenda = false;    // "Własne przedziały": the own map's boundaries in force
+  bool LiczbyScin = false;       // "Liczby" of the shear view: the transverse force on each place
+  bool BezWartosci = false;      // "Bez wartości": the views without their labels
+  bool PokazOdczytyZelb = true;  // "Pokaż odczyty": the read-out labels drawn
 };
 
 // What the design asks of the results window; each link may be empty (a
@@ -68,6 +73,10 @@ struct TOknoZelbetu {
   // A pick in the drawing asked by a data dialog (ZadaniaWyboru).
   std::function<void(std::uint8_t zadanie)> RozpocznijWybor;
   std::function<void()> PokazPrzyciskPrzebicia;
+  // The own-bars dialog of a plate field ("Własne zbrojenie w płycie"):
+  // its modal result (1 OK), the offers and flags left in the state.
+  // Without it the command says the dialog is not ready.
+  std::function<int()> DialogZadajZelb;
 };
 
 // The pick requests that a data dialog leaves for the results window.
@@ -76,6 +85,16 @@ enum ZadanieWyboru : std::uint8_t {
   ZwSrodekLuku = 1,
   ZwMiejsce = 2,
   ZwStrefyNaprezen = 4,
+};
+
+// One offer of provided bars from an own-reinforcement dialog: the area
+// (mm²/m), the bar diameter (mm, the equivalent one of alternate bars),
+// the cover (mm), the bar code (0 from the plate dialog) and the name of
+// the diameter ("10/12").
+struct TOpcjaZbrojenia {
+  double Pole = 0, Srednica = 0, Otulina = 0;
+  std::int32_t KodPreta = 0;
+  std::string Nazwa;
 };
 
 // The read-out options of the reinforcement read-out dialog.
@@ -122,6 +141,11 @@ struct TStanZelbetuPlyt {
   std::vector<TZbrojeniePlyty> ZbrojenieWPunktach;
   bool ZachowajDanePunktow = false;
   bool TrybUsuwaniaZadanego = false;
+  // The offers of the last own-bars dialog and how they are given: only
+  // where the design needs steel, the larger provided area kept, the same
+  // offers for every further field picked.
+  std::vector<TOpcjaZbrojenia> OpcjeZbrojeniaZadanego;
+  bool TylkoPolaZeZbrojeniemSGN = false, ZachowajWiekszeZadane = false, ZadajWWieluPolach = false;
   std::vector<std::int32_t> ElementyBledne;
   std::vector<std::uint8_t> ElementyDoWymiarowania;  // shells
   std::vector<std::int32_t> ElementyMarkerow;
@@ -166,7 +190,6 @@ struct TStanZelbetuPlyt {
 
   // ---- shear ----
   TDaneScinania DaneScinania;
-  std::vector<std::array<double, 6>> SilyPoprzeczneElementow;
 
   // ---- read-outs and lists ----
   TOpcjeOdczytuZbrojenia OpcjeOdczytuZbrojenia;

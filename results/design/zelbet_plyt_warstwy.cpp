@@ -64,8 +64,8 @@ bool WymagaZbrojeniaNaScinanie(std::int32_t i, double h, double& VEd) {
   const int k = A[dol] >= A[gora] ? dol : gora;
   const double As = A[k];
   const double d = h - r.Otuliny[k] / 1000 - r.Srednice[k] / 2000;
-  const auto& T = i <= static_cast<std::int32_t>(s.SilyPoprzeczneElementow.size()) ? s.SilyPoprzeczneElementow[i - 1]
-                                                                                      : std::array<double, 6>{};
+  const auto& S = w.Plaskie.SilyPoprzeczneElementow;
+  const auto& T = i <= static_cast<std::int32_t>(S.size()) ? S[i - 1] : std::array<double, 6>{};
   VEd = X ? std::max(std::fabs(T[1]), std::fabs(T[3])) : std::max(std::fabs(T[0]), std::fabs(T[2]));
   const double b = 1.0;
   double roL = As * 1e-6 / (b * d);

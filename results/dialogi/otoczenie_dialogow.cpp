@@ -29,6 +29,13 @@ void PrzygotujDialog(ui::Form& f, int dx, int dy) {
   f.SetTop(MiejsceDialogow().Y + dy);
 }
 
+int PokazDialogWMiejscu(ui::Form& f) {
+  PrzygotujDialog(f);
+  const int wynik = f.ShowModal();
+  MiejsceDialogow() = {f.Left(), f.Top()};
+  return wynik;
+}
+
 void CzytajSchematyWariantow() {
   Wyniki& w = Stan();
   std::vector<TSchematObciazen> r;

@@ -27,6 +27,9 @@ void CzytajFokusNaOK();
 ui::TPoint& MiejsceDialogow();
 // Background of the settings and the saved place (plus an offset).
 void PrzygotujDialog(ui::Form& f, int dx = 0, int dy = 0);
+// A dialog prepared so, shown modally, its place kept for the next one;
+// the modal result.
+int PokazDialogWMiejscu(ui::Form& f);
 
 // SchematyWariantow read afresh from .WAR: the records of the N variants.
 void CzytajSchematyWariantow();

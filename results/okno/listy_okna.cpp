@@ -25,6 +25,7 @@
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/odczyty_plaskie_okna.h"
 #include "results/okno/plaskie_okna.h"
+#include "results/okno/zelbet_okna.h"
 #include "results/przebiegi.h"
 #include "results/sciany_odczytu.h"
 #include "results/wybor_luku.h"
@@ -78,6 +79,10 @@ void TFormWyniki::InstalujListy() {
     l.TrwaOdczyt = RodzajOdczytuWezlow::Brak;
     l.TrwaOdczytMomentow = false;
     l.TrwaOdczytZbrojenia = false;
+    l.TrwaWyborMiejscaZbrojenia = false;
+    l.TrwaWyborWlasnegoZbrojenia = l.TrwaUsuwanieWlasnegoZbrojenia = false;
+    Stan().ZelbetPlyt.TrybUsuwaniaZadanego = false;
+    Stan().ZelbetPlyt.ZadajWWieluPolach = false;
     l.TrwaOdczytPowierzchni = 0;
     l.CiagnieOkno = false;
     PunktyOdcinka.clear();
@@ -421,6 +426,29 @@ bool TFormWyniki::MyszListy(bool wDol, ui::MouseButton b, int x, int y) {
     DodajOdczytyPowierzchni(w, l.TrwaOdczytPowierzchni, wybor, wezly);
     SpeedButtonZakoncz.Click();
     PaintBoxSzkicPaint();
+    return true;
+  }
+  // The elements of a new RC design place: the pick ends, their data
+  // dialog follows.
+  if (l.TrwaWyborMiejscaZbrojenia) {
+    const auto okno = Przeciagniete(l, wDol, x, y);
+    if (!okno) return true;
+    const std::vector<std::int32_t> wybor = WyborOknem(w, *okno, RodzajWyboru::Plaskie);
+    if (wybor.empty()) return true;
+    SpeedButtonZakoncz.Click();
+    if (Powierzchnie && Powierzchnie->Zelbet) Powierzchnie->Zelbet->ObszarWybrany(wybor);
+    return true;
+  }
+  // Own bars, or the removal of provided bars, at the picked elements.
+  if (l.TrwaWyborWlasnegoZbrojenia || l.TrwaUsuwanieWlasnegoZbrojenia) {
+    const auto okno = Przeciagniete(l, wDol, x, y);
+    if (!okno) return true;
+    const std::vector<std::int32_t> wybor = WyborOknem(w, *okno, RodzajWyboru::Plaskie);
+    if (wybor.empty() || !Powierzchnie || !Powierzchnie->Zelbet) return true;
+    if (l.TrwaWyborWlasnegoZbrojenia)
+      Powierzchnie->Zelbet->WlasneWybrane(wybor);
+    else
+      Powierzchnie->Zelbet->UsuwaneWybrane(wybor);
     return true;
   }
   if (l.TrwaOdczytZbrojenia) {

@@ -35,6 +35,7 @@ bool* Pokaz(Wyniki& w, std::int32_t rodzaj) {
     case kOdczytSilPoprzecznych: return &m.PokazOdczytyT;
     case kOdczytNaprezenPlaskich: return &m.PokazOdczytySig;
     case kOdczytOdksztalcen: return &m.PokazOdczytyEps;
+    case kOdczytOdporu: return &m.PokazOdczytyOdp;
     default: return nullptr;
   }
 }
@@ -54,6 +55,19 @@ void DodajOdczytyPowierzchni(Wyniki& w, std::int32_t rodzaj, const std::vector<s
     M.push_back(m);
   }
   if (bool* p = Pokaz(w, rodzaj)) *p = true;
+}
+
+void TFormWyniki::RozpocznijOdczytOdporu() {
+  Wyniki& w = Stan();
+  PanelSklad.SetVisible(false);
+  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Odpory/Odczyt");
+  // The components are those ticked in the subgrade menu.
+  w.Listy.PelneMenu = false;
+  w.Listy.TrwaLista = RodzajListy::Brak;
+  w.Listy.TrwaOdczyt = RodzajOdczytuWezlow::Brak;
+  w.Listy.TrwaOdczytMomentow = false;
+  w.Listy.TrwaOdczytPowierzchni = kOdczytOdporu;
+  ZacznijWyborOdczytu("Odczyt odporu - wybierz miejsce");
 }
 
 void TFormWyniki::RozpocznijOdczytPowierzchni(std::int32_t rodzaj) {

@@ -563,6 +563,9 @@ class TFormWyniki : public ui::Form {
   // menus (odczyty_powierzchni_okna.cpp): the components checked in the
   // menu, then a window picks the elements to be labelled.
   void RozpocznijOdczytPowierzchni(std::int32_t rodzaj);
+  // "Odczyt wartości" of the subgrade menu: a window picks the plane
+  // elements whose pressures are labelled.
+  void RozpocznijOdczytOdporu();
   // ---- courses of surface results along picked lines
   // (przebiegi_plaskie_okna.cpp): "Przebiegi" of the surface menus ----
   void PodlaczPrzebiegiPlaskie();

@@ -113,6 +113,11 @@ PodlozeOkna::PodlozeOkna(TFormWyniki& okno) : Okno(okno), Odp(okno, "PopupMenuOd
       Okno.PaintBoxSzkicPaint();
     };
   }
+  // The read-outs of the pressures under picked plane elements.
+  Odp.Dodaj(nullptr, "OdczytOdp", "Odczyt wartości")->OnClick = [this](ui::Component*) {
+    Okno.RozpocznijOdczytOdporu();
+  };
+  przelacznik("PokazOdczytyOdp", "Pokaż odczyty", &MenuPowierzchni::PokazOdczytyOdp);
   // The list of the pressures under picked plane elements.
   Odp.Dodaj(nullptr, "ListaOdp", "Lista wartości")->OnClick = [this](ui::Component*) {
     Wyniki& w = Stan();
@@ -216,6 +221,9 @@ void PodlozeOkna::ZaznaczMenu() {
   y->SetVisible(styczne && t == TypModeluZadania::Powloka && m.TylkoPlaskie);
   const int k = SkladowaOdporu(m);
   for (auto& [p, kod] : Odp.Skladowe) p->SetChecked(kod == k);
+  Odp.Pozycja("OdczytOdp")->SetVisible(powierzchnia);
+  Odp.Pozycja("PokazOdczytyOdp")->SetVisible(powierzchnia);
+  Odp.Pozycja("PokazOdczytyOdp")->SetChecked(m.PokazOdczytyOdp);
   Odp.Pozycja("SredniOdp")->SetVisible(powierzchnia);
   Odp.Pozycja("SredniOdp")->SetChecked(m.SredniOdpor);
   Odp.Pozycja("Wypadkowa")->SetVisible(powierzchnia && w.NaglowekZadania.RodzajPodloza <= 3 && w.BiezacyWariant > 0 &&

@@ -6,20 +6,27 @@
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "common/rejestr.h"
+#include "common/rekordy_zbrojenia_plyt.h"
 #include "common/rodzaj_obliczen.h"
 #include "results/czytanie_zadania.h"
 #include "results/design/zelbet_plyt_dialogi.h"
 #include "results/design/zelbet_plyt_lista.h"
 #include "results/design/zelbet_plyt_polecenie.h"
+#include "results/design/zelbet_plyt_scinanie.h"
 #include "results/design/zelbet_plyt_usun_miejsce.h"
+#include "results/design/zelbet_plyt_wlasna_mapa.h"
+#include "results/design/zelbet_plyt_wlasne.h"
+#include "results/design/zelbet_plyt_wybor_miejsc.h"
 #include "results/design/zelbet_plyt_zestawy.h"
 #include "results/dialogi/lista_atrybutow.h"
 #include "results/listy/listy_kombinacji.h"
 #include "results/listy/otwieracze.h"
 #include "results/opis_wariantu.h"
+#include "results/odswiezanie.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/warianty.h"
 #include "results/warstwy.h"
+#include "results/widok.h"
 #include "ui/aplikacja.h"
 
 namespace qd6::wyniki {
@@ -60,6 +67,7 @@ ZelbetOkna::ZelbetOkna(TFormWyniki& okno)
   ui::MenuItem* niezbedne = Dodaj(nullptr, "NiezbedneZbr", "Pokaż niezbędne", 2);
   niezbedne->OnClick = [this, &m](ui::Component*) {
     if (Sufler().PokazSuflera) PokazOpisHasla(1, "Żelbet/Pokaż");
+    m.ZadajZbr = false;
     m.NiezbedneZbr = true;
     m.ZadaneZbr = m.DodaneZbr = m.DoSiatki = false;
     UstawTrybWarstwy(1);
@@ -68,6 +76,7 @@ ZelbetOkna::ZelbetOkna(TFormWyniki& okno)
   };
   ui::MenuItem* zadane = Dodaj(nullptr, "ZadaneZbr", "Pokaż założone", 2);
   zadane->OnClick = [this, &m](ui::Component*) {
+    m.ZadajZbr = false;
     m.ZadaneZbr = true;
     m.NiezbedneZbr = m.DodaneZbr = m.DoSiatki = false;
     UstawTrybWarstwy(2);
@@ -75,6 +84,7 @@ ZelbetOkna::ZelbetOkna(TFormWyniki& okno)
     Okno.PaintBoxSzkicPaint();
   };
   Dodaj(nullptr, "DodaneZbr", "Dod.do niezbęd.", 2)->OnClick = [this, &m](ui::Component*) {
+    PorzucWlasnePrzedzialy();
     m.DodaneZbr = true;
     m.NiezbedneZbr = m.ZadaneZbr = m.DoSiatki = false;
     UstawTrybWarstwy(3);
@@ -122,6 +132,8 @@ ZelbetOkna::ZelbetOkna(TFormWyniki& okno)
     const char* ustawienie = q.ustawienie;
     Dodaj(co, q.nazwa, q.napis, 3)->OnClick = [this, &m, flaga, ustawienie](ui::Component*) {
       if (ustawienie) ZapiszUstawienie("CoPokazac", ustawienie);
+      // Another quantity: the own boundaries (of steel areas) go.
+      PorzucWlasnePrzedzialy();
       WybierzWielkosc(flaga);
       // The percentage of the added steel alone means nothing: the whole
       // provided steel is shown.
@@ -131,6 +143,13 @@ ZelbetOkna::ZelbetOkna(TFormWyniki& okno)
       Okno.PaintBoxSzkicPaint();
     };
   }
+  // The places where a plate needs shear reinforcement, by direction.
+  Dodaj(co, "ScinanieZelb", "Ścinanie", 3)->OnClick = [this](ui::Component*) { ScinanieZelbClick(); };
+  Dodaj(nullptr, "LiczbyScin", "Liczby", 0)->OnClick = [this, &m](ui::Component*) {
+    m.LiczbyScin = !m.LiczbyScin;
+    ZaznaczMenu();
+    Okno.PaintBoxSzkicPaint();
+  };
   // How: a map, isolines of the design moments, a number on each element,
   // or numbers on the map.
   ui::MenuItem* jak = Dodaj(nullptr, "JakPokazac", "Jak pokazać", 0);
@@ -138,7 +157,10 @@ ZelbetOkna::ZelbetOkna(TFormWyniki& okno)
     const char* nazwa;
     const char* napis;
     std::uint8_t kod;
-  } sposoby[4] = {{"MapyZelb", "Mapy", 1}, {"IzolinieZelb", "Izolinie", 2}, {"LiczbyZelb", "Liczby", 4},
+  } sposoby[5] = {{"MapyZelb", "Mapy", 1},
+                  {"IzolinieZelb", "Izolinie", 2},
+                  {"WidokiZelb", "Widoki", 3},
+                  {"LiczbyZelb", "Liczby", 4},
                   {"LiczbyMapyZelb", "Liczby+Mapy", 5}};
   for (const auto& q : sposoby) {
     const std::uint8_t kod = q.kod;
@@ -166,8 +188,46 @@ ZelbetOkna::ZelbetOkna(TFormWyniki& okno)
     Okno.PaintBoxSzkicPaint();
   };
 
-  // The read-out of values at picked elements.
-  Dodaj(nullptr, "OdczytZelb", "Odczyt wartości", 0)->OnClick = [this](ui::Component*) { OdczytZbrojenia(); };
+  // The user's own boundaries of the steel-area map, and their removal.
+  Dodaj(nullptr, "WlasnaLegenda", "Własne przedziały", 0)->OnClick = [this](ui::Component*) { WlasnaLegendaClick(); };
+  Dodaj(nullptr, "UsunWlasneMapy", "Usuń przedziały", 0)->OnClick = [this](ui::Component*) { UsunWlasneMapyClick(); };
+
+  // The legend names the bars on every label; kept between runs.
+  bool srednice = false;
+  if (CzytajFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "Srednice", srednice)) m.PelnaLegenda = srednice;
+  Dodaj(jak, "PelnaLegenda", "Pełna legenda", 0)->OnClick = [this, &m](ui::Component*) {
+    m.PelnaLegenda = !m.PelnaLegenda;
+    ZapiszFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "Srednice", m.PelnaLegenda);
+    ZaznaczMenu();
+    Okno.PaintBoxSzkicPaint();
+  };
+  // The multiplier of the views' heights.
+  Dodaj(nullptr, "SkalaZelb", "Skala..", 0)->OnClick = [this](ui::Component*) {
+    Okno.UstawSkaleRzednych(Stan().Rysunek.SkalaWidokow);
+  };
+  // The views without their labels.
+  Dodaj(jak, "Wartosci", "Bez wartości", 0)->OnClick = [this, &m](ui::Component*) {
+    m.BezWartosci = !m.BezWartosci;
+    ZaznaczMenu();
+    Okno.PaintBoxSzkicPaint();
+  };
+
+  // The read-out of values at picked elements, and whether the labels show.
+  Dodaj(nullptr, "OdczytZelb", "Odczyt wartości", 0)->OnClick = [this, &m](ui::Component*) {
+    m.PokazOdczytyZelb = true;
+    OdczytZbrojenia();
+  };
+  Dodaj(nullptr, "PokazOdczytyZelb", "Pokaż odczyty", 0)->OnClick = [this, &m](ui::Component*) {
+    m.PokazOdczytyZelb = !m.PokazOdczytyZelb;
+    ZaznaczMenu();
+    Okno.PaintBoxSzkicPaint();
+  };
+  // Own bars given to picked elements, and provided bars taken off.
+  Dodaj(nullptr, "ZadajZbr", "Zadaj własne", 0)->OnClick = [this](ui::Component*) { ZadajZbrClick(); };
+  Dodaj(nullptr, "UsunWkladki", "Usuń własne", 0)->OnClick = [this](ui::Component*) { UsunWlasneClick(); };
+  // The data of the current place: the wall's or the plate's dialog, the
+  // shear data in the shear view.
+  Dodaj(nullptr, "ZalozeniaZelb", "Założenia..", 0)->OnClick = [this](ui::Component*) { ZalozeniaZelbClick(); };
   // The reinforcement list: of the one place, or of the current place or
   // of the whole model when the task has several.
   Dodaj(nullptr, "N2", "-", 0);
@@ -185,6 +245,9 @@ ZelbetOkna::ZelbetOkna(TFormWyniki& okno)
     ZaznaczMenu();
     Okno.PaintBoxSzkicPaint();
   };
+  // A new place of the elements picked by a window.
+  ui::MenuItem* nowe = Dodaj(nullptr, "NoweMiejsce", "Nowe miejsce", 0);
+  Dodaj(nowe, "WyborOknemPow", "Wybór oknem", 0)->OnClick = [this](ui::Component*) { WyborOknemClick(); };
   // The places of the task.
   MenuMiejsc = Dodaj(nullptr, "StrefaDanych", "Miejsce", 0);
   PanelZestaw.SetVisible(false);
@@ -288,6 +351,102 @@ void ZelbetOkna::OdczytZbrojenia() {
   Okno.ZacznijWyborOdczytu("Wybierz miejsce");
 }
 
+namespace {
+
+// The elements of the pick that the command may take: of the current place
+// (own bars), or with provided steel in the layer (removal).
+std::vector<std::int32_t> Wybieralne(const std::vector<std::int32_t>& elementy, bool usuwanie) {
+  const TStanZelbetuPlyt& s = Stan().ZelbetPlyt;
+  const TMenuZelbetu& m = s.Menu;
+  const std::size_t q = m.PlytaDX || m.TarczaX ? 0 : m.PlytaDY || m.TarczaY ? 1 : m.PlytaGX ? 2 : 3;
+  std::vector<std::int32_t> r;
+  for (std::int32_t j : elementy) {
+    if (j < 1 || j > static_cast<std::int32_t>(s.ZbrojenieWPunktach.size())) continue;
+    const TZbrojeniePlyty& z = s.ZbrojenieWPunktach[static_cast<std::size_t>(j - 1)];
+    if (usuwanie ? z.Zadane[q] > 0 : z.Miejsce == std::max(1, s.NrMiejsca)) r.push_back(j);
+  }
+  return r;
+}
+
+}  // namespace
+
+void ZelbetOkna::ZacznijWyborWlasnych(bool usuwanie) {
+  TStanList& l = Stan().Listy;
+  l.TrwaLista = RodzajListy::Brak;
+  l.TrwaOdczyt = RodzajOdczytuWezlow::Brak;
+  l.TrwaOdczytMomentow = l.TrwaOdczytZbrojenia = l.TrwaWyborMiejscaZbrojenia = false;
+  l.TrwaOdczytPowierzchni = 0;
+  l.TrwaWyborWlasnegoZbrojenia = !usuwanie;
+  l.TrwaUsuwanieWlasnegoZbrojenia = usuwanie;
+  Okno.ZacznijWyborOdczytu(usuwanie ? "Usuwanie zadanego zbrojenia zbrojenia - wybierz miejsce"
+                                    : "Zakładanie własnego zbrojenia - wybierz miejsce");
+}
+
+void ZelbetOkna::ZadajZbrClick() {
+  Wyniki& w = Stan();
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  TMenuZelbetu& m = s.Menu;
+  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Żelbet/Zadaj");
+  PanelZestaw.SetVisible(false);
+  Okno.PanelSklad.SetVisible(false);
+  m.ZadajZbr = true;
+  m.ZadaneZbr = true;
+  m.NiezbedneZbr = m.DodaneZbr = m.DoSiatki = false;
+  UstawTrybWarstwy(2);
+  if (!m.PolaZbrojenia && !m.LiczbyWkladek && !m.RozstawWkladek) {
+    ZapiszUstawienie("CoPokazac", "2");
+    PorzucWlasnePrzedzialy();
+    WybierzWielkosc(&TMenuZelbetu::LiczbyWkladek);
+  }
+  ZaznaczMenu();
+  // A new command asks for its offers again.
+  s.ZadajWWieluPolach = false;
+  ZacznijWyborWlasnych(false);
+}
+
+void ZelbetOkna::WlasneWybrane(const std::vector<std::int32_t>& elementy) {
+  Wyniki& w = Stan();
+  const std::vector<std::int32_t> wybor = Wybieralne(elementy, false);
+  if (wybor.empty()) return;
+  w.Rysunek.ZbiorWyboru = wybor;
+  const bool dane = ZadajZbrojenieWybranym(wybor);
+  w.Rysunek.ZbiorWyboru.clear();
+  // The same offers serve further fields while the dialog asked for it.
+  if (!dane || !w.ZelbetPlyt.ZadajWWieluPolach) Okno.SpeedButtonZakoncz.Click();
+  ZaznaczMenu();
+  Okno.PaintBoxSzkicPaint();
+}
+
+void ZelbetOkna::UsunWlasneClick() {
+  Wyniki& w = Stan();
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  TMenuZelbetu& m = s.Menu;
+  PanelZestaw.SetVisible(false);
+  Okno.PanelSklad.SetVisible(false);
+  if (!m.ZadaneZbr) {
+    m.ZadaneZbr = true;
+    m.NiezbedneZbr = m.DodaneZbr = m.DoSiatki = false;
+    UstawTrybWarstwy(2);
+    ZaznaczMenu();
+    Okno.PaintBoxSzkicPaint();
+  }
+  s.TrybUsuwaniaZadanego = true;
+  ZacznijWyborWlasnych(true);
+}
+
+void ZelbetOkna::UsuwaneWybrane(const std::vector<std::int32_t>& elementy) {
+  Wyniki& w = Stan();
+  const std::vector<std::int32_t> wybor = Wybieralne(elementy, true);
+  if (wybor.empty()) return;
+  UsunZbrojenieZadanePlyty(wybor);
+  // The pick goes on while some element keeps provided steel in the layer.
+  std::vector<std::int32_t> wszystkie(w.ZelbetPlyt.ZbrojenieWPunktach.size());
+  for (std::size_t e = 0; e < wszystkie.size(); ++e) wszystkie[e] = static_cast<std::int32_t>(e + 1);
+  if (Wybieralne(wszystkie, true).empty()) Okno.SpeedButtonZakoncz.Click();
+  ZaznaczMenu();
+  Okno.PaintBoxSzkicPaint();
+}
+
 void ZelbetOkna::UstawTrybWarstwy(int tryb) {
   // By the layer item ticked (plates 1..4, walls 5..7).
   TStanZelbetuPlyt& s = Stan().ZelbetPlyt;
@@ -316,6 +475,7 @@ void ZelbetOkna::PoliczMinimaSiatki() {
 
 void ZelbetOkna::DoSiatkiClick() {
   TMenuZelbetu& m = Stan().ZelbetPlyt.Menu;
+  PorzucWlasnePrzedzialy();
   PoliczMinimaSiatki();
   m.DoSiatki = true;
   m.NiezbedneZbr = m.ZadaneZbr = m.DodaneZbr = false;
@@ -325,10 +485,93 @@ void ZelbetOkna::DoSiatkiClick() {
 }
 
 void ZelbetOkna::WybierzWielkosc(bool TMenuZelbetu::*flaga) {
-  TMenuZelbetu& m = Stan().ZelbetPlyt.Menu;
+  Wyniki& w = Stan();
+  TMenuZelbetu& m = w.ZelbetPlyt.Menu;
+  const bool scinanie = m.ScinanieZelb;
   for (bool TMenuZelbetu::*f : {&TMenuZelbetu::MomentyZelb, &TMenuZelbetu::PolaZbrojenia, &TMenuZelbetu::LiczbyWkladek,
-                                 &TMenuZelbetu::RozstawWkladek, &TMenuZelbetu::ProcentZbr, &TMenuZelbetu::PrzyrostZbr})
+                                 &TMenuZelbetu::RozstawWkladek, &TMenuZelbetu::ProcentZbr, &TMenuZelbetu::PrzyrostZbr,
+                                 &TMenuZelbetu::ScinanieZelb})
     m.*f = f == flaga;
+  // Out of the shear view a plate shows its bottom X layer again.
+  if (scinanie && !m.ScinanieZelb && w.TypModelu() != TypModeluZadania::Tarcza)
+    for (int k = 1; k <= 7; ++k) *PrzelacznikWarstwy(m, k) = k == 1;
+}
+
+void ZelbetOkna::WyborOknemClick() {
+  Wyniki& w = Stan();
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  const TypModeluZadania t = w.TypModelu();
+  if (t != TypModeluZadania::Plyta && t != TypModeluZadania::Tarcza) return;
+  Pozycja("WyborOknemPow")->SetChecked(true);
+  w.Rysunek.ZbiorWyboru.clear();
+  // Every element of the design material can join the place.
+  for (std::size_t e = 0; e < w.ElementyPlaskie.size() && e < w.WidocznePlaskie.size(); ++e)
+    if (w.ElementyPlaskie[e].Material == s.MaterialBiezacy) w.WidocznePlaskie[e] = 1;
+  s.FragmentWybrany = false;
+  ZaznaczElementyMiejsc();
+  WyznaczMaksimaWynikow();
+  OdswiezWidok(w);
+  PanelZestaw.SetVisible(false);
+  Okno.PanelLegenda.SetVisible(false);
+  Okno.PanelSklad.SetVisible(false);
+  s.DefiniowanieMiejsca = true;
+  TStanList& l = w.Listy;
+  l.TrwaLista = RodzajListy::Brak;
+  l.TrwaOdczyt = RodzajOdczytuWezlow::Brak;
+  l.TrwaOdczytMomentow = l.TrwaOdczytZbrojenia = false;
+  l.TrwaOdczytPowierzchni = 0;
+  l.TrwaWyborMiejscaZbrojenia = true;
+  Okno.ZacznijWyborOdczytu("Wybierz miejsce innego zbrojenia");
+}
+
+void ZelbetOkna::ObszarWybrany(const std::vector<std::int32_t>& elementy) {
+  Wyniki& w = Stan();
+  Pozycja("WyborOknemPow")->SetChecked(false);
+  if (!WybierzObszarZbrojenia(elementy)) {
+    w.ZelbetPlyt.DefiniowanieMiejsca = false;
+    Okno.UstawDostepPrzyciskow(true);
+    Okno.PaintBoxSzkicPaint();
+    return;
+  }
+  // The new place is the shown one, its layer and menu as after a design.
+  LabelZestaw.SetCaption(std::to_string(w.ZelbetPlyt.NrMiejsca));
+  PokazMenuZelbetu();
+}
+
+void ZelbetOkna::ZalozeniaZelbClick() {
+  Wyniki& w = Stan();
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  Okno.PanelSklad.SetVisible(false);
+  // Under accidental loads the data are only shown.
+  const bool podglad = s.TylkoPodglad;
+  if (RodzajObliczen(w.NaglowekZadania) == RodzajObliczenZadania::ObciazeniaWyjatkowe) s.TylkoPodglad = true;
+  if (w.TypModelu() == TypModeluZadania::Tarcza)
+    DaneZbrojeniaTarczy();
+  else if (s.Menu.ScinanieZelb)
+    ScinanieZelbClick();
+  else
+    DaneZbrojeniaPlyty();
+  s.TylkoPodglad = podglad;
+  ZaznaczMenu();
+  Okno.PaintBoxSzkicPaint();
+}
+
+void ZelbetOkna::ScinanieZelbClick() {
+  Wyniki& w = Stan();
+  TMenuZelbetu& m = w.ZelbetPlyt.Menu;
+  if (w.TypModelu() == TypModeluZadania::Tarcza) return;
+  ui::Screen().SetCursor(ui::crHourGlass);
+  const bool ok = DaneDoScinania();
+  ui::Screen().SetCursor(ui::crDefault);
+  // A cancelled dialog changes nothing.
+  if (!ok) return;
+  PorzucWlasnePrzedzialy();
+  WybierzWielkosc(&TMenuZelbetu::ScinanieZelb);
+  // The directions of the transverse force take the place of the layers.
+  for (int k = 1; k <= 7; ++k) *PrzelacznikWarstwy(m, k) = k == 5;
+  if (m.ZadaneZbr) m.ZadaneZbr = false, m.NiezbedneZbr = true;
+  ZaznaczMenu();
+  Okno.PaintBoxSzkicPaint();
 }
 
 void ZelbetOkna::ZaznaczMenu() {
@@ -341,9 +584,11 @@ void ZelbetOkna::ZaznaczMenu() {
   const std::string L1 = uklad == 0 ? "X" : uklad == 1 ? "R" : "x`", L2 = uklad == 0 ? "Y" : uklad == 1 ? "O" : "y`";
   const std::string podpisy[7] = {"Dolne " + L1, "Dolne " + L2, "Górne " + L1, "Górne " + L2,
                                   "Kierunek " + L1, "Kierunek " + L2, "Strefy " + L1 + L2};
+  // The shear view of a plate offers the two directions of the force.
+  const bool scinanie = m.ScinanieZelb && !tarcza;
   for (int k = 1; k <= 7; ++k) {
     ui::MenuItem* p = Pozycja(kWarstwy[k - 1][0]);
-    p->SetVisible(tarcza == (k >= 5));
+    p->SetVisible(scinanie ? (k == 5 || k == 6) : tarcza == (k >= 5));
     p->SetChecked(*PrzelacznikWarstwy(m, k));
     const std::size_t slot = static_cast<std::size_t>(k >= 5 ? k - 5 : k - 1);
     p->SetCaption(podpisy[k - 1] + (w.ZelbetPlyt.WarstwaPrzeciazona[slot] ? " (*)" : ""));
@@ -354,6 +599,10 @@ void ZelbetOkna::ZaznaczMenu() {
   const bool zadane = std::find(s.WarstwaZadana.begin(), s.WarstwaZadana.end(), true) != s.WarstwaZadana.end();
   Pozycja("NiezbedneZbr")->SetChecked(m.NiezbedneZbr);
   Pozycja("ZadaneZbr")->SetChecked(m.ZadaneZbr);
+  Pozycja("ZadajZbr")->SetChecked(m.ZadajZbr);
+  Pozycja("ZadajZbr")->SetVisible(!m.MomentyZelb);
+  // Provided bars are taken off plate elements.
+  Pozycja("UsunWkladki")->SetVisible(zadane && !tarcza && !m.MomentyZelb);
   Pozycja("DodaneZbr")->SetChecked(m.DodaneZbr);
   for (const char* n : {"NiezbedneZbr", "ZadaneZbr"}) Pozycja(n)->SetVisible(!m.MomentyZelb);
   Pozycja("DodaneZbr")->SetVisible(!m.MomentyZelb && zadane);
@@ -365,6 +614,10 @@ void ZelbetOkna::ZaznaczMenu() {
                                                      {"LiczbyWkladek", m.LiczbyWkladek}, {"RozstawWkladek", m.RozstawWkladek},
                                                      {"ProcentZbr", m.ProcentZbr},       {"PrzyrostZbr", m.PrzyrostZbr}};
   for (const auto& [n, b] : wielkosci) Pozycja(n)->SetChecked(b);
+  Pozycja("ScinanieZelb")->SetVisible(!tarcza);
+  Pozycja("ScinanieZelb")->SetChecked(m.ScinanieZelb);
+  Pozycja("LiczbyScin")->SetVisible(scinanie);
+  Pozycja("LiczbyScin")->SetChecked(m.LiczbyScin);
   // The list needs the sets; one list item for one set.
   const std::int64_t zestawy = w.Plik("ZBO", sizeof(TZbrojenieObszaru)).LiczbaRekordow();
   Pozycja("ListaZelb")->SetVisible(zestawy == 1);
@@ -383,7 +636,7 @@ void ZelbetOkna::ZaznaczMenu() {
   Pozycja("StrefyZelb")->SetChecked(m.StrefyZelb);
   Pozycja("DodajOpisStref")->SetVisible(strefy);
   Pozycja("DodajOpisStref")->SetChecked(m.DodajOpisStref);
-  Pozycja("MapyZelb")->SetChecked(m.JakPokazac != 2 && m.JakPokazac != 4 && m.JakPokazac != 5);
+  Pozycja("MapyZelb")->SetChecked(m.JakPokazac != 2 && m.JakPokazac != 3 && m.JakPokazac != 4 && m.JakPokazac != 5);
   Pozycja("IzolinieZelb")->SetChecked(m.JakPokazac == 2);
   Pozycja("LiczbyZelb")->SetChecked(m.JakPokazac == 4);
   Pozycja("LiczbyMapyZelb")->SetChecked(m.JakPokazac == 5);
@@ -392,6 +645,54 @@ void ZelbetOkna::ZaznaczMenu() {
   Pozycja("BezKratki")->SetChecked(m.BezKratki);
   // Isolines need the smooth field of the moments.
   Pozycja("IzolinieZelb")->SetVisible(m.MomentyZelb);
+  Pozycja("WidokiZelb")->SetChecked(m.JakPokazac == 3);
+  Pozycja("Wartosci")->SetVisible(m.JakPokazac == 3 && !m.MomentyZelb);
+  Pozycja("SkalaZelb")->SetVisible(m.JakPokazac == 3);
+  Pozycja("PelnaLegenda")->SetVisible(m.LiczbyWkladek || m.RozstawWkladek);
+  Pozycja("PelnaLegenda")->SetChecked(m.PelnaLegenda);
+  Pozycja("Wartosci")->SetChecked(m.BezWartosci);
+  Pozycja("PokazOdczytyZelb")->SetChecked(m.PokazOdczytyZelb);
+  // The own boundaries divide a map of required or provided steel areas;
+  // offered with the full menu below the derived analyses.
+  const bool wlasne = (m.NiezbedneZbr || m.ZadaneZbr) && m.PolaZbrojenia && Pozycja("MapyZelb")->Checked() &&
+                      !m.MomentyZelb && Okno.SpeedButtonMenu.Down() &&
+                      static_cast<int>(RodzajObliczen(w.NaglowekZadania)) < 5;
+  Pozycja("WlasnaLegenda")->SetVisible(wlasne);
+  Pozycja("WlasnaLegenda")->SetChecked(m.WlasnaLegenda);
+  Pozycja("UsunWlasneMapy")->SetVisible(wlasne && w.Plik("WZB", sizeof(TWlasnaMapa)).Istnieje());
+}
+
+void ZelbetOkna::PorzucWlasnePrzedzialy() {
+  Wyniki& w = Stan();
+  w.ZelbetPlyt.Menu.WlasnaLegenda = false;
+  w.WlasnaLegendaZbrojenia.clear();
+}
+
+void ZelbetOkna::WlasnaLegendaClick() {
+  Wyniki& w = Stan();
+  TMenuZelbetu& m = w.ZelbetPlyt.Menu;
+  if (m.WlasnaLegenda) {
+    PorzucWlasnePrzedzialy();
+  } else {
+    // The dialog divides the values of the map now drawn.
+    Okno.PaintBoxSzkicPaint();
+    Okno.UstawDostepPrzyciskow(false);
+    const bool ok = WlasnePrzedzialyMapy();
+    Okno.UstawDostepPrzyciskow(true);
+    m.WlasnaLegenda = ok && !w.WlasnaLegendaZbrojenia.empty();
+    if (!m.WlasnaLegenda) w.WlasnaLegendaZbrojenia.clear();
+  }
+  ZaznaczMenu();
+  Okno.PaintBoxSzkicPaint();
+}
+
+void ZelbetOkna::UsunWlasneMapyClick() {
+  Wyniki& w = Stan();
+  if (!Komunikat("PYTANIE", "Usunąć opis własnych przedziałów?", "", "Tak", "Nie")) return;
+  if (!UsunPlik(w.Plik("WZB", sizeof(TWlasnaMapa)))) return;
+  PorzucWlasnePrzedzialy();
+  ZaznaczMenu();
+  Okno.PaintBoxSzkicPaint();
 }
 
 void ZelbetOkna::PokazMenuZelbetu() {
@@ -407,10 +708,12 @@ void ZelbetOkna::PokazMenuZelbetu() {
   bool warstwa = false;
   for (int k = 1; k <= 7; ++k) warstwa = warstwa || *PrzelacznikWarstwy(m, k);
   if (!warstwa) *PrzelacznikWarstwy(m, w.TypModelu() == TypModeluZadania::Tarcza ? 5 : 1) = true;
-  if (!m.MomentyZelb && !m.PolaZbrojenia && !m.LiczbyWkladek && !m.RozstawWkladek && !m.ProcentZbr && !m.PrzyrostZbr)
+  if (!m.MomentyZelb && !m.PolaZbrojenia && !m.LiczbyWkladek && !m.RozstawWkladek && !m.ProcentZbr && !m.PrzyrostZbr &&
+      !m.ScinanieZelb)
     m.PolaZbrojenia = true;
   if (!m.NiezbedneZbr && !m.ZadaneZbr && !m.DodaneZbr && !m.DoSiatki) m.NiezbedneZbr = true;
-  if (m.JakPokazac != 2 && m.JakPokazac != 4 && !(m.JakPokazac == 5 && !m.MomentyZelb)) m.JakPokazac = 1;
+  if (m.JakPokazac != 2 && m.JakPokazac != 3 && m.JakPokazac != 4 && !(m.JakPokazac == 5 && !m.MomentyZelb))
+    m.JakPokazac = 1;
   Okno.PaintBoxSzkicPaint();
   Okno.KolorujPrzyciskiWynikow();
   Okno.SpeedButtonZelbet.GetFont().Color = ui::clPurple;
@@ -428,6 +731,12 @@ void ZelbetOkna::WarstwaClick(int kod) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   TMenuZelbetu& m = s.Menu;
   for (int k = 1; k <= 7; ++k) *PrzelacznikWarstwy(m, k) = k == kod;
+  // The own boundaries follow the layer: kept in force only where the
+  // layer has its own.
+  if (m.WlasnaLegenda) {
+    CzytajLegendeWlasna(WarstwaWlasnejMapy());
+    m.WlasnaLegenda = !w.WlasnaLegendaZbrojenia.empty();
+  }
   // What the layer showed last: automatic is the provided steel where some
   // element holds it in the layer, else the required.
   const int i = (kod - 1) % 4;
@@ -437,6 +746,11 @@ void ZelbetOkna::WarstwaClick(int kod) {
   if (tryb == 0) tryb = zadane ? 2 : 1;
   m.NiezbedneZbr = tryb == 1, m.ZadaneZbr = tryb == 2, m.DodaneZbr = tryb == 3, m.DoSiatki = tryb == 4;
   if (m.DoSiatki) PoliczMinimaSiatki();
+  // Own bars go on into the new layer.
+  if (m.ZadajZbr) {
+    ZadajZbrClick();
+    return;
+  }
   ZaznaczMenu();
   Okno.PaintBoxSzkicPaint();
 }
@@ -491,10 +805,17 @@ void ZelbetOkna::UstawMiejsca() {
   if (podpisy != PodpisyMiejsc) {
     // The items of the sets as they are now; the old ones stay hidden.
     for (ui::MenuItem* p : PozycjeMiejsc) p->SetVisible(false);
+    if (PozycjaKilku) PozycjaKilku->SetVisible(false);
+    PozycjaKilku = nullptr;
     PozycjeMiejsc.clear();
     ++PokolenieMiejsc;
     for (std::size_t n = 0; n <= podpisy.size(); ++n) {
       const std::int32_t nr = n < podpisy.size() ? static_cast<std::int32_t>(n + 1) : 0;
+      // With more than two places a choice of several comes before "Całość".
+      if (nr == 0 && podpisy.size() > 2) {
+        PozycjaKilku = Dodaj(MenuMiejsc, "Miejsce" + std::to_string(PokolenieMiejsc) + "_Kilka", "Kilka miejsc", 5);
+        PozycjaKilku->OnClick = [this](ui::Component*) { KilkaMiejscClick(); };
+      }
       const std::string nazwa = "Miejsce" + std::to_string(PokolenieMiejsc) + "_" + std::to_string(nr);
       ui::MenuItem* p = Dodaj(MenuMiejsc, nazwa, nr > 0 ? podpisy[n] : "Całość", 5);
       p->OnClick = [this, nr](ui::Component*) {
@@ -505,11 +826,29 @@ void ZelbetOkna::UstawMiejsca() {
     }
     PodpisyMiejsc = podpisy;
   }
+  // "Całość" every place, "Kilka miejsc" some of them.
+  const bool wszystkie = s.BiezaceMiejsca.size() == zestawy.size();
   for (std::size_t i = 0; i < PozycjeMiejsc.size(); ++i) {
     const bool calosc = i + 1 == PozycjeMiejsc.size();
-    PozycjeMiejsc[i]->SetChecked(calosc ? s.BiezaceMiejsca.size() > 1
+    PozycjeMiejsc[i]->SetChecked(calosc ? s.BiezaceMiejsca.size() > 1 && (wszystkie || !PozycjaKilku)
                                         : s.BiezaceMiejsca == std::vector<std::int32_t>{static_cast<std::int32_t>(i + 1)});
   }
+  if (PozycjaKilku) PozycjaKilku->SetChecked(s.BiezaceMiejsca.size() > 1 && !wszystkie);
+}
+
+void ZelbetOkna::KilkaMiejscClick() {
+  Okno.UstawDostepPrzyciskow(false);
+  WybierzKilkaMiejsc();
+  Okno.UstawDostepPrzyciskow(true);
+  // OK or not, the dialog has left the places to show.
+  TStanZelbetuPlyt& s = Stan().ZelbetPlyt;
+  if (s.NrMiejsca > 0) {
+    WybierzMiejsce(s.NrMiejsca);
+    LabelZestaw.SetCaption(std::to_string(s.NrMiejsca));
+    return;
+  }
+  PokazMiejsca();
+  PanelZestaw.SetVisible(false);
 }
 
 void ZelbetOkna::WybierzMiejsce(std::int32_t n) {
@@ -528,6 +867,12 @@ void ZelbetOkna::WybierzMiejsce(std::int32_t n) {
     s.NrMiejsca = 0;
     PanelZestaw.SetVisible(false);
   }
+  PokazMiejsca();
+}
+
+void ZelbetOkna::PokazMiejsca() {
+  Wyniki& w = Stan();
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
   // The elements of the chosen places are the shown ones.
   for (std::size_t i = 0; i < s.ZbrojenieWPunktach.size() && i < w.WidocznePlaskie.size(); ++i)
     w.WidocznePlaskie[i] =

@@ -43,6 +43,22 @@ struct ZelbetOkna {
   // "Wg PN-B" (0), "Wg PN-EN" (1): the code of the task's RC design, then
   // the data dialog of the model type in that code.
   void WybierzNorme(std::uint8_t kod);
+  // "Nowe miejsce" > "Wybór oknem" of a plate or a wall: every element of
+  // the design material shown, then a window picks the new place's
+  // elements; ObszarWybrany takes them to the place's data dialog.
+  void WyborOknemClick();
+  void ObszarWybrany(const std::vector<std::int32_t>& elementy);
+  // "Zadaj własne": the provided steel of the shown layer as bar counts,
+  // then a window picks elements of the current place for own bars;
+  // WlasneWybrane takes them to the own-bars dialog. "Usuń własne": a
+  // window picks elements with provided steel in the layer; UsuwaneWybrane
+  // takes the bars off them (the pick goes on while some are left).
+  void ZadajZbrClick();
+  void UsunWlasneClick();
+  void WlasneWybrane(const std::vector<std::int32_t>& elementy);
+  void UsuwaneWybrane(const std::vector<std::int32_t>& elementy);
+  // The window pick of either, the other picks of the layer ended.
+  void ZacznijWyborWlasnych(bool usuwanie);
   // A place of the task made current (n from 1), or every place (0).
   void WybierzMiejsce(std::int32_t n);
   // The data-set panel: "Kolejny zestaw danych" steps the current place
@@ -61,7 +77,12 @@ struct ZelbetOkna {
   // rebuilt when the sets change.
   void UstawMiejsca();
   void UpDownZbrClick(bool nastepny);
+  // "Kilka miejsc": the places ticked in "Wybór miejsc zbrojonych".
+  void KilkaMiejscClick();
+  // The elements of BiezaceMiejsca shown, the picture and menu after them.
+  void PokazMiejsca();
   ui::MenuItem* MenuMiejsc = nullptr;
+  ui::MenuItem* PozycjaKilku = nullptr;
   std::vector<ui::MenuItem*> PozycjeMiejsc;
   std::vector<std::string> PodpisyMiejsc;
   int PokolenieMiejsc = 0;
@@ -70,6 +91,18 @@ struct ZelbetOkna {
   void PoliczMinimaSiatki();
   // What the shown layer shows from now on (TrybWarstwy).
   void UstawTrybWarstwy(int tryb);
+  // "Własne przedziały": ticked, the dialog of the own boundaries of the
+  // shown layer (kept in force after its OK); unticked, they go.
+  void WlasnaLegendaClick();
+  // "Usuń przedziały": after the question the .WZB file and the boundaries.
+  void UsunWlasneMapyClick();
+  void PorzucWlasnePrzedzialy();
+  // "Ścinanie": after the shear data dialog's OK the places of a plate
+  // that need shear reinforcement, for "Kierunek X" or "Kierunek Y".
+  void ScinanieZelbClick();
+  // "Założenia..": the data dialog of the current place (read-only under
+  // accidental loads); in the shear view the shear data.
+  void ZalozeniaZelbClick();
   // One quantity of "Co pokazać" ticked, the others not.
   void WybierzWielkosc(bool TMenuZelbetu::*flaga);
 };

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/liczby.h"
+#include "results/design/zelbet_plyt_tablice.h"
 #include "results/rysunki/powierzchnie.h"
 #include "results/rysunki/powierzchnie_pomocnicze.h"
 #include "results/rysunki/rysunek.h"
@@ -47,6 +48,40 @@ void RysujLegendeBarwNaWydruku(Wyniki& w, ui::Canvas& c, bool naGranicach, const
   c.Brush.Color = Kolor(w, KolorTla);
 }
 
+// Label k of a reinforcement map (limit k, ascending): the steel area, the
+// bar count with the bars' name, the bars' name with their spacing, the
+// percentage with 2 decimals or the increase; "+" before added steel. The
+// bars are named on the first label only while every class has the same
+// ones, unless "Pełna legenda".
+std::string EtykietaZbrojenia(const Wyniki& w, int k) {
+  const TStanPlaskich& p = w.Plaskie;
+  const TMenuZelbetu& m = w.ZelbetPlyt.Menu;
+  const std::string F = FormatujLiczbe(m.ProcentZbr ? 2 : 0, p.GraniceKlas[static_cast<std::size_t>(k)]);
+  std::string t = F;
+  if (m.LiczbyWkladek || m.RozstawWkladek) {
+    const auto& D = p.SrednicePretowKlas;
+    auto srednica = [&D](int i) {
+      for (int j = std::min(i, static_cast<int>(D.size()) - 1); j >= 1; --j)
+        if (D[static_cast<std::size_t>(j)] > 0) return D[static_cast<std::size_t>(j)];
+      return 0.0;
+    };
+    bool jedna = true;
+    for (std::size_t j = 1; j < D.size(); ++j) jedna = jedna && (D[j] == 0 || D[j] == srednica(1));
+    const bool en = w.NaglowekZadania.KodBetonu == 1;
+    const double d = srednica(k);
+    std::string nazwa = EtykietaSrednicy(en, NumerSrednicyPreta(en, d));
+    if (nazwa.empty() && d > 0) nazwa = FormatujLiczbe(0, d);
+    const bool zNazwa = !nazwa.empty() && (k == 1 || !jedna || m.PelnaLegenda);
+    if (m.LiczbyWkladek)
+      t = zNazwa ? F + "#" + nazwa : F;
+    else
+      t = zNazwa ? "#" + nazwa + "/" + F : F;
+  } else if (m.PrzyrostZbr) {
+    t = F + " ";
+  }
+  return (m.DodaneZbr || m.DoSiatki) ? "+" + t : t;
+}
+
 }  // namespace
 
 void UstawLegendeBarw(Wyniki& w, ui::Canvas& c, bool naGranicach, int wysokosc, double najwieksza, double najmniejsza) {
@@ -55,14 +90,15 @@ void UstawLegendeBarw(Wyniki& w, ui::Canvas& c, bool naGranicach, int wysokosc, 
   const int N = static_cast<int>(p.GraniceKlas.size());
   if (N < 2) return;
   if (!w.Menu.Statyka) p.JednostkaMapy.clear();
-  // Ascending labels for the depth and the equivalent coefficient of the
-  // subgrade and the soil assumptions; descending (the largest at the top)
-  // for every other map.
-  const bool rosnaco = (t.Podloze && (p.Menu.GlebokoscCalki || p.Menu.Ekwiwalentne)) || t.ZalozeniaGruntu;
+  // Ascending labels (the smallest at the top) for the steel of a
+  // reinforcement map, the depth and the equivalent coefficient of the
+  // subgrade and the soil assumptions; descending for every other map.
+  const bool stal = t.Zbrojenie && !w.ZelbetPlyt.Menu.MomentyZelb;
+  const bool rosnaco = stal || (t.Podloze && (p.Menu.GlebokoscCalki || p.Menu.Ekwiwalentne)) || t.ZalozeniaGruntu;
   const int miejsca = t.StalPowlok ? 2 : MiejscaDziesietne(w);
   std::array<std::string, 21> etykiety;
   for (int k = 1; k <= N - 1 && k <= 21; ++k)
-    etykiety[k - 1] = FormatujLiczbe(miejsca, p.GraniceKlas[rosnaco ? k : N - k]);
+    etykiety[k - 1] = stal ? EtykietaZbrojenia(w, k) : FormatujLiczbe(miejsca, p.GraniceKlas[rosnaco ? k : N - k]);
   if (t.MomentyPlyt || t.SilyTarczowe || t.SilyPoprzeczne || t.NaprezeniaPowierzchni) {
     etykiety[0] = FormatujLiczbe(MiejscaDziesietne(w), najwieksza);
     if (N - 1 <= 21) etykiety[N - 2] = FormatujLiczbe(MiejscaDziesietne(w), najmniejsza);
@@ -79,13 +115,21 @@ void UstawLegendeBarw(Wyniki& w, ui::Canvas& c, bool naGranicach, int wysokosc, 
   l.Jednostka = p.JednostkaMapy;
   l.LiczbaEtykiet = std::min(N - 1, 21);
   l.Etykiety = etykiety;
+  // The boxes follow the labels: the class of the top label at the top.
+  auto kolorKlasy = [&p](int k) { return k >= 1 && k < static_cast<int>(p.KoloryKlas.size()) ? p.KoloryKlas[k] : 0; };
   if (naGranicach && N <= 12) {
-    l.LiczbaPol = 10;
-    for (int k = 1; k <= 10; ++k) l.KoloryPol[k - 1] = 11 - k < static_cast<int>(p.KoloryKlas.size()) ? p.KoloryKlas[11 - k] : 0;
+    // One box between two labels: ten for the surface maps' ten classes,
+    // as many as the classes of a map with fewer limits (the user's own
+    // boundaries of a reinforcement map). The window lays them top down.
+    l.LiczbaPol = N - 2;
+    for (int k = 1; k <= N - 2; ++k) l.KoloryPol[k - 1] = kolorKlasy(rosnaco ? k : N - 1 - k);
     l.Przesuniecie = 4;
   } else {
+    // A box beside each label, laid bottom up by the window.
     l.LiczbaPol = std::min(N - 1, 20);
     for (int k = 1; k <= 20; ++k) l.KoloryPol[k - 1] = p.KoloryMapy[k];
+    if (rosnaco)
+      for (int k = 1; k <= l.LiczbaPol; ++k) l.KoloryPol[k - 1] = p.KoloryMapy[l.LiczbaPol + 1 - k];
     l.Przesuniecie = -2;
   }
   l.GoraPierwszej = t.StalPowlok || naGranicach ? 30 : 38;

@@ -1,6 +1,7 @@
 // The map of one value per plane element: each element filled whole in
 // the class of its value; at most 20 distinct values are each a class of
-// their own, more fall into 19 ranges between the smallest and the largest.
+// their own, more fall into 19 ranges between the smallest and the largest;
+// the user's own boundaries of a reinforcement map give its ranges.
 #include <algorithm>
 #include <cmath>
 
@@ -37,14 +38,25 @@ void RysujMapeElementow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     if (std::none_of(rozne.begin(), rozne.end(), [&](double x) { return std::fabs(x - v) <= t; }))
       rozne.push_back(v);
   }
+  std::sort(rozne.begin(), rozne.end());
+  p.WartosciDoSortowania.assign(1, 0);
+  p.WartosciDoSortowania.insert(p.WartosciDoSortowania.end(), rozne.begin(), rozne.end());
   RysujModel(w, c, szerokosc, wysokosc);
   if (rozne.empty()) return;
-  const bool przedzialy = rozne.size() > 20;
+  // The user's own boundaries of the reinforcement map ("Własne
+  // przedziały") make the classes as they stand.
+  const std::vector<double>& wlasne = w.WlasnaLegendaZbrojenia;
+  const TMenuZelbetu& mz = w.ZelbetPlyt.Menu;
+  const bool wlasnePrzedzialy =
+      w.Warstwa.Zbrojenie && mz.WlasnaLegenda && mz.PolaZbrojenia && !mz.MomentyZelb && wlasne.size() >= 2;
+  const bool przedzialy = wlasnePrzedzialy || rozne.size() > 20;
   p.GraniceKlas.assign(1, 0);
-  if (przedzialy) {
+  if (wlasnePrzedzialy) {
+    // At most the 20 boundaries of 19 classes that the scale has colours for.
+    p.GraniceKlas.insert(p.GraniceKlas.end(), wlasne.begin(), wlasne.begin() + std::min<std::size_t>(wlasne.size(), 20));
+  } else if (przedzialy) {
     for (int i = 1; i <= 20; ++i) p.GraniceKlas.push_back(min + (maks - min) * (i - 1) / 19);
   } else {
-    std::sort(rozne.begin(), rozne.end());
     p.GraniceKlas.insert(p.GraniceKlas.end(), rozne.begin(), rozne.end());
   }
   const int L = static_cast<int>(p.GraniceKlas.size()) - 1;
@@ -56,6 +68,17 @@ void RysujMapeElementow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     if (przedzialy) return p.GraniceKlas[k] <= v && v <= p.GraniceKlas[k + 1];
     return std::fabs(v - p.GraniceKlas[k]) <= t;
   };
+  // The bars of each class of a reinforcement map: those of its first
+  // element.
+  p.SrednicePretowKlas.assign(static_cast<std::size_t>(L) + 1, 0);
+  if (w.Warstwa.Zbrojenie)
+    for (int k = 1; k <= L; ++k)
+      for (int e = 1; e <= E; ++e) {
+        const bool wKlasieK = przedzialy ? (k <= klasy && wKlasie(wartosc(e), k)) : wKlasie(wartosc(e), k);
+        if (!pokazany(e) || !wKlasieK || e >= static_cast<int>(p.SrednicePretowElementow.size())) continue;
+        p.SrednicePretowKlas[static_cast<std::size_t>(k)] = p.SrednicePretowElementow[static_cast<std::size_t>(e)];
+        break;
+      }
 
   const auto& P = PunktyMapy(w, w.Warstwa.ModelUgiety && !w.Warstwa.Ugiecia);
   auto wielokat = [&](int e) {

@@ -298,6 +298,40 @@ void DrogaPretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
 
 }  // namespace
 
+void RysujOdczytyOdporu(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
+  TStanPlaskich& p = w.Plaskie;
+  TStanRysunku& r = w.Rysunek;
+  const TypModeluZadania t = w.TypModelu();
+  if (w.Warstwa.ModelUgiety || (t != TypModeluZadania::Plyta && t != TypModeluZadania::Powloka)) return;
+  const MenuPowierzchni& m = p.Menu;
+  c.Pen.Mode = ui::pmCopy;
+  // A plate's subgrade presses along its normal alone; a shell's three
+  // components are named by its local axes on a layered subsoil, by the
+  // global ones otherwise.
+  const bool plyta = t == TypModeluZadania::Plyta;
+  const bool lokalne = w.NaglowekZadania.RodzajPodloza > 2;
+  const std::string nazwy[3] = {lokalne ? "x`=" : "X=", lokalne ? "y`=" : "Y=", lokalne ? "z`=" : "Z="};
+  const bool skladowe[3] = {!plyta && m.StycznyX, !plyta && m.StycznyY, plyta || m.Odpor};
+  const bool maksimum = w.BiezacyWariant >= 1 || w.Menu.MaxObw;
+  for (TMiejsceOdczytu& miejsce : r.MiejscaOdczytu) {
+    const std::int32_t e = miejsce.Element;
+    if (miejsce.Rodzaj != kOdczytOdporu || miejsce.Wezel != 0 || e < 1 ||
+        e > static_cast<std::int32_t>(r.SrodkiPlaskichEkranu.size()) || !ElementPlaskiWidoczny(e))
+      continue;
+    const auto o = std::find_if(p.OdporyPlaskich.begin(), p.OdporyPlaskich.end(),
+                                [e](const TOdporPlaskiego& x) { return x.Element == e && x.Pokazany; });
+    if (o == p.OdporyPlaskich.end()) continue;
+    for (int k = 0; k < 3; ++k) {
+      if (!skladowe[k]) continue;
+      const double v = maksimum ? o->A[static_cast<std::size_t>(k)] : o->B[static_cast<std::size_t>(k)];
+      DodajLinieEtykiety(w, (plyta ? std::string("p=") : nazwy[k]) + FormatujLiczbe(MiejscaDziesietne(w), v) + "kPa");
+    }
+    if (r.LinieEtykiety.empty()) continue;
+    RysujEtykiete(w, c, szerokosc, wysokosc, 1, r.SrodkiPlaskichEkranu[static_cast<std::size_t>(e - 1)], miejsce,
+                  ui::clYellow);
+  }
+}
+
 void RysujWarstweOdporu(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   TStanPlaskich& p = w.Plaskie;
   p.JednostkaMapy = "kPa";

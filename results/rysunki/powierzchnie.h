@@ -12,6 +12,7 @@
 // LegendaMapy) and leave the class limits, class colours and extremes
 // there for the legend panels and read-outs.
 #include <string>
+#include <vector>
 
 #include "results/warstwy.h"
 #include "results/wyniki.h"
@@ -31,6 +32,16 @@ void RysujOdksztalcenia(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 // chosen in its menu as an element map of steel areas or a map of the
 // design moments, with its heading.
 void RysujZbrojenie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+// The shear view of the plate reinforcement: the transverse force of each
+// shown element whose slab needs shear reinforcement in the direction of
+// "Kierunek X" or "Kierunek Y" (WymagaZbrojeniaNaScinanie) into
+// WartosciMapy, those elements filled.
+void RysujScinanieZbrojenia(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc,
+                            const std::vector<TGrubosc>& grubosci);
+void RysujMiejscaZbrojeniaPoprzecznego(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+// The mark of the reinforcement direction of the shown layer in the
+// picture's corner (the set's angle turned into the view).
+void RysujZnakKierunkuZbrojenia(Wyniki& w, ui::Canvas& c);
 // The number shown for one element and layer (1..4): its design moment
 // with "Momenty"; else the steel area chosen by the show items (required,
 // provided where there is some, or provided less required), given as the
@@ -45,6 +56,12 @@ double WartoscZbrojeniaElementu(const Wyniki& w, const TZbrojeniePlyty& z, int w
 // and edges on subgrade as ordinates.
 void RysujWarstweOdporu(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 
+// The labels of the subgrade read-out places (kind 9) of plates and shells
+// at the centres of their elements: the pressure components ticked in the
+// subgrade menu, the maximum for a variant and with "Tylko maximum", else
+// the minimum.
+void RysujOdczytyOdporu(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+
 // The labels of the plate moment read-out places (kind 3) at the centres
 // of their elements.
 void RysujOdczytyMomentow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
@@ -57,6 +74,9 @@ void RysujWarstwice(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 // (−1 for plate moments).
 void RysujWidokRzednych(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, int znak);
 void RysujLiczbyWartosci(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+// One value per element, each element a prism lifted by its value, with
+// labels of the distinct values in the unit given.
+void RysujWidokElementow(Wyniki& w, ui::Canvas& c, int szerokosc, const std::string& jednostka, int wysokosc);
 // One value per element, each element coloured whole by its class.
 void RysujMapeElementow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 

@@ -135,6 +135,7 @@ void RysujZnaczniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (w.Warstwa.SilyPoprzeczne && w.Plaskie.Menu.PokazOdczytyT) RysujOdczytySilPoprzecznych(w, c, szerokosc, wysokosc);
   if (w.Warstwa.NaprezeniaPowierzchni && w.Plaskie.Menu.PokazOdczytySig) RysujOdczytyNaprezen(w, c, szerokosc, wysokosc);
   if (w.Warstwa.Odksztalcenia && w.Plaskie.Menu.PokazOdczytyEps) RysujOdczytyOdksztalcen(w, c, szerokosc, wysokosc);
+  if (w.Warstwa.Podloze && w.Plaskie.Menu.PokazOdczytyOdp) RysujOdczytyOdporu(w, c, szerokosc, wysokosc);
   if (w.Warstwa.KlasyStali && w.Stal.Menu.PokazOdczytSt) RysujOdczytyNosnosci(w, c, szerokosc, wysokosc);
   if (w.Warstwa.Drewno && !w.Warstwa.KlasyStali && w.Drewno.Pokaz.PokazOdczytyNo)
     RysujOdczytyNosnosci(w, c, szerokosc, wysokosc);

@@ -457,6 +457,11 @@ void RysujZbrojenie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     return z != 0 && (s.BiezaceMiejsca.empty() ||
                       std::find(s.BiezaceMiejsca.begin(), s.BiezaceMiejsca.end(), z) != s.BiezaceMiejsca.end());
   };
+  // The shear view of a plate: the places of shear reinforcement alone.
+  if (m.ScinanieZelb && !Tarcza(w)) {
+    RysujScinanieZbrojenia(w, c, szerokosc, wysokosc, grubosci);
+    return;
+  }
   const int n = std::min(E, static_cast<int>(s.ZbrojenieWPunktach.size()));
   const bool wezly = m.MomentyZelb && m.JakPokazac != 4;
   const std::size_t j = static_cast<std::size_t>(warstwa - 1);
@@ -464,6 +469,7 @@ void RysujZbrojenie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     RysujModel(w, c, szerokosc, wysokosc);
   } else if (!wezly) {
     p.WartosciMapy.assign(static_cast<std::size_t>(E) + 1, 0);
+    p.SrednicePretowElementow.assign(static_cast<std::size_t>(E) + 1, 0);
     for (int e = 1; e <= n; ++e) {
       if (!liczy(e)) continue;
       const TZbrojeniePlyty& z = s.ZbrojenieWPunktach[static_cast<std::size_t>(e - 1)];
@@ -476,6 +482,7 @@ void RysujZbrojenie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
         d = zestawy[z.Miejsce - 1].Srednica[j], otulina = zestawy[z.Miejsce - 1].Otulina[j];
       const double v = WartoscZbrojeniaElementu(w, z, warstwa, h, otulina, d);
       p.WartosciMapy[static_cast<std::size_t>(e)] = v;
+      p.SrednicePretowElementow[static_cast<std::size_t>(e)] = d;
       // Steel below the base mesh (-1) is not drawn.
       p.ElementyNaMapie[static_cast<std::size_t>(e)] = m.MomentyZelb ? v != 0 : v > 0;
     }
@@ -498,6 +505,8 @@ void RysujZbrojenie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
       c.Brush.Style = ui::bsClear;
       if (m.ProcentZbr) w.Rysunek.MnoznikLiczb = 100;
       RysujLiczbyWartosci(w, c, szerokosc, wysokosc);
+    } else if (m.JakPokazac == 3) {
+      RysujWidokElementow(w, c, szerokosc, JednostkaZbrojenia(m), wysokosc);
     } else {
       RysujMapeElementow(w, c, szerokosc, wysokosc);
       // "Liczby+Mapy": the value written at the centre of each filled
@@ -536,16 +545,19 @@ void RysujZbrojenie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     }
     for (int k = 1; k <= NP; ++k)
       if (ile[static_cast<std::size_t>(k)] > 1) p.WartosciMapy[static_cast<std::size_t>(k)] /= ile[static_cast<std::size_t>(k)];
-    p.LegendaMapy = m.JakPokazac != 2;
+    p.LegendaMapy = m.JakPokazac != 2 && m.JakPokazac != 3;
     if (m.JakPokazac == 2)
       RysujWarstwice(w, c, szerokosc, wysokosc);
+    else if (m.JakPokazac == 3)
+      // The bottom layers' moments stand up, the top layers' hang down.
+      RysujWidokRzednych(w, c, szerokosc, wysokosc, warstwa <= 2 ? 1 : -1);
     else
       RysujMapeBarwna(w, c, szerokosc, wysokosc);
   }
   if (!m.MomentyZelb && j < 4 && s.WarstwaPrzeciazona[j])
     RysujStrefyPrzeciazone(w, c, szerokosc, wysokosc, warstwa, liczy);
   OpisZbrojenia(w, c, szerokosc, warstwa, zestawy);
-  RysujOdczytyZbrojenia(w, c, szerokosc, wysokosc, zestawy, grubosci);
+  if (m.PokazOdczytyZelb) RysujOdczytyZbrojenia(w, c, szerokosc, wysokosc, zestawy, grubosci);
 }
 
 }  // namespace qd6::wyniki

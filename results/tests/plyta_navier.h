@@ -141,22 +141,41 @@ class TestPlytyNaviera : public TestDrogi {
     s.Mnoznik[0] = s.Mnoznik[1] = s.Mnoznik[2] = 1;
     Schematy({s});
   }
-  // A wall (model type 8, in XY) B wide and H high of t thickness, of nx by
-  // ny elements, its foot held along X and Y, under its own weight (γ, ν = 0).
-  void TarczaPodCiezarem(double B, double H, double t, double gamma, int nx, int ny) {
+  // The material (E = 30000 MPa, ν = 0, γ), the thickness t and the mesh of
+  // a wall B wide and H high in XY of nx by ny elements.
+  void SiatkaTarczy(double B, double H, double t, double gamma, int nx, int ny, std::vector<TWezel>& wezly,
+                    std::vector<TElementPlaski>& el) {
     Wlasciwosci(30000, 0, gamma, 100, 1000, 1000, 1000);
     TGrubosc gr{};
     gr.h = t;
     EXPECT_EQ(P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{gr}), StanPliku::Ok);
-    std::vector<TWezel> wezly;
     for (int j = 0; j <= ny; ++j)
       for (int i = 0; i <= nx; ++i) wezly.push_back({i * B / nx, j * H / ny, 0});
-    std::vector<TElementPlaski> el;
     for (int j = 0; j < ny; ++j)
       for (int i = 0; i < nx; ++i) {
         const int a = j * (nx + 1) + i + 1;
         el.push_back(Plaski(a, a + 1, a + nx + 2, a + nx + 1));
       }
+  }
+  // A wall beam (model type 8, in XY) L long and H high of t thickness, of
+  // nx by ny elements, resting on its two bottom corners (the first held
+  // along X and Y, the other along Y), under its own weight (γ, ν = 0).
+  void BelkaSciana(double L, double H, double t, double gamma, int nx, int ny) {
+    std::vector<TWezel> wezly;
+    std::vector<TElementPlaski> el;
+    SiatkaTarczy(L, H, t, gamma, nx, ny, wezly, el);
+    Zapisz(8, wezly, {}, el, {Podpora(1, 1, {0, 1}), Podpora(nx + 1, 1, {1})});
+    TSchematObciazen s = Schemat();
+    s.Grawitacja[1] = -1;
+    s.Mnoznik[0] = s.Mnoznik[1] = s.Mnoznik[2] = 1;
+    Schematy({s});
+  }
+  // A wall (model type 8, in XY) B wide and H high of t thickness, of nx by
+  // ny elements, its foot held along X and Y, under its own weight (γ, ν = 0).
+  void TarczaPodCiezarem(double B, double H, double t, double gamma, int nx, int ny) {
+    std::vector<TWezel> wezly;
+    std::vector<TElementPlaski> el;
+    SiatkaTarczy(B, H, t, gamma, nx, ny, wezly, el);
     std::vector<TPodpora> podpory;
     for (int i = 0; i <= nx; ++i) podpory.push_back(Podpora(i + 1, 1, {0, 1}));
     Zapisz(8, wezly, {}, el, podpory);

@@ -200,17 +200,17 @@ TEST_F(RysyZelbetu, ScinaniePNBIEN) {
   s.Menu.TarczaX = true;
   s.DaneScinania = {20 / 1.5, 20, 0.6 * (1 - 20.0 / 250), false, false};
   double V = 0;
-  s.SilyPoprzeczneElementow = {{0, 80, 0, -79, 0, 0}};
+  Stan().Plaskie.SilyPoprzeczneElementow = {{0, 80, 0, -79, 0, 0}};
   EXPECT_FALSE(WymagaZbrojeniaNaScinanie(1, 0.2, V));
   EXPECT_EQ(V, 80);
-  s.SilyPoprzeczneElementow = {{0, 0, 0, -80.5, 0, 0}};
+  Stan().Plaskie.SilyPoprzeczneElementow = {{0, 0, 0, -80.5, 0, 0}};
   EXPECT_TRUE(WymagaZbrojeniaNaScinanie(1, 0.2, V));
   // EN: 84.5 passes, 84.8 needs stirrups.
   Stan().NaglowekZadania.KodBetonu = 1;
   s.DaneScinania = {25 / 1.4, 25, 0, false, false};
-  s.SilyPoprzeczneElementow = {{0, 84.5, 0, 0, 0, 0}};
+  Stan().Plaskie.SilyPoprzeczneElementow = {{0, 84.5, 0, 0, 0, 0}};
   EXPECT_FALSE(WymagaZbrojeniaNaScinanie(1, 0.2, V));
-  s.SilyPoprzeczneElementow = {{0, 84.8, 0, 0, 0, 0}};
+  Stan().Plaskie.SilyPoprzeczneElementow = {{0, 84.8, 0, 0, 0, 0}};
   EXPECT_TRUE(WymagaZbrojeniaNaScinanie(1, 0.2, V));
   // Without any longitudinal area the element is not marked.
   r.Pola[0] = 0;

@@ -257,9 +257,10 @@ TEST_F(PlytaZelbetowaWOknie, ZbrojenieDolneWedlugRecznegoObliczenia) {
     Z.Pozycja(warstwa)->Click();
     ASSERT_TRUE(f.PanelLegenda.Visible());
     EXPECT_EQ(P().LabelJedn->Caption(), "mm^2/m");
+    // The labels run upwards: the largest area at the bottom.
     const std::vector<double> g = Granice();
     ASSERT_GE(g.size(), 10u);
-    EXPECT_NEAR(g.front(), A, 0.03 * A);
+    EXPECT_NEAR(g.back(), A, 0.03 * A);
     const bool y = std::string(warstwa) == "PlytaDY";
     EXPECT_NE(Rysunek().FindText(std::string("Pola wkładek [mm^2/m] na dole płyty - kierunek ") + (y ? "Y" : "X")),
               nullptr)
@@ -316,9 +317,17 @@ TEST_F(PlytaZelbetowaWOknie, LiczbaRozstawIProcentWkladekWSrodku) {
     EXPECT_FALSE(Z.Pozycja("PolaZbrojenia")->Checked());
     EXPECT_NE(Rysunek().FindText(p.naglowek), nullptr);
     EXPECT_EQ(P().LabelJedn->Caption(), p.jednostka);
-    const std::vector<double> g = Granice();
+    // The labels run upwards (the smallest value at the top); a spacing is
+    // written after the bars' name ("#8/72").
+    std::vector<double> g;
+    for (const auto& l : P().EtykietyM)
+      if (l->Visible()) {
+        const std::string t = l->Caption();
+        const std::size_t u = t.find('/');
+        g.push_back(Liczba(u == std::string::npos ? t : t.substr(u + 1)));
+      }
     ASSERT_GE(g.size(), 2u);
-    EXPECT_NEAR(p.najmniejsza ? g.back() : g.front(), p.wartosc, p.tolerancja);
+    EXPECT_NEAR(p.najmniejsza ? g.front() : g.back(), p.wartosc, p.tolerancja);
   }
 }
 

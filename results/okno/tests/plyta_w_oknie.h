@@ -2,6 +2,8 @@
 // The results window opened on a plate task solved by the real Kalder6:
 // the window driven headless, its message dialogs answered and recorded,
 // the recording canvas of its picture and the legend panel read back.
+#include <QImage>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -16,9 +18,11 @@
 #include "results/dialogi/otoczenie_dialogow.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/plaskie_okna.h"
+#include "results/rysunki/rysunek.h"
 #include "results/tests/plyta_navier.h"
 #include "results/wyniki.h"
 #include "ui/aplikacja.h"
+#include "ui/canvas_image.h"
 #include "ui/canvas_recording.h"
 #include "ui/skrypt.h"
 
@@ -79,6 +83,17 @@ class PlytaWOknie : public TestPlytyNaviera {
     return *okno;
   }
   decltype(auto) P_() { return TestPlytyNaviera::P(); }
+  // The picture painted by the results program's painter into an
+  // offscreen image of the picture's size, as the bitmap and print outputs
+  // paint it.
+  QImage ObrazRysunku() {
+    wyniki::Wyniki& w = wyniki::Stan();
+    QImage obraz(w.Rysunek.SzerokoscRysunku, w.Rysunek.WysokoscRysunku, QImage::Format_RGB32);
+    obraz.fill(Qt::white);
+    ui::ImageCanvas c(&obraz);
+    wyniki::RysujWyniki(w, c, w.Rysunek.SzerokoscRysunku, w.Rysunek.WysokoscRysunku);
+    return obraz;
+  }
   ui::RecordingCanvas& Rysunek() { return dynamic_cast<ui::RecordingCanvas&>(okno->PaintBoxSzkic.Canvas()); }
   wyniki::PowierzchnieOkna& P() { return *okno->Powierzchnie; }
   // The screen point of the plate point (x, y): bilinear between the screen

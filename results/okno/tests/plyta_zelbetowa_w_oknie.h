@@ -1,7 +1,9 @@
 #pragma once
 // The plate of the road tests designed for reinforcement in the results
 // window.
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "results/design/zelbet_plyt_zestawy.h"
@@ -42,16 +44,59 @@ class PlytaZelbetowaWOknie : public PlytaWOknie {
     EXPECT_EQ(menu, 1);
     return f;
   }
-  // The hand design of the bottom steel at the centre of the plate under
-  // `razy` times its weight: B25 / B500SP, 8 mm bars under a 25 mm cover:
-  // d = 0.171 m, the rectangular stress block: μ = M / (b d² fcd),
-  // ξ = 1 − √(1 − 2μ), A = M / (fyd d (1 − ξ/2)) in mm²/m.
-  static double PoleSrodka(double razy) {
-    const double Mx = razy * Navier(2.75, 2.75).Mx;
-    const double d = kH - 0.029, fcd = 20 / 1.5;
-    const double mi = Mx / (d * d * fcd * 1000), xi = 1 - std::sqrt(1 - 2 * mi);
-    return Mx * 1000 / (d * 420 * (1 - xi / 2));
+  // The designed plate's map of the required bottom X steel areas.
+  void MapaDolnychX() {
+    wyniki::ZelbetOkna& Z = *P().Zelbet;
+    for (const char* n : {"PlytaDX", "NiezbedneZbr", "PolaZbrojenia", "MapyZelb"}) Z.Pozycja(n)->Click();
   }
+  // The designed plate's bottom X map, without the design's notes (the
+  // load case has no design factors).
+  TFormWyniki& PlytaZMapa(double razy = 3) {
+    TFormWyniki& f = PlytaZaprojektowana(razy);
+    MapaDolnychX();
+    komunikaty.clear();
+    return f;
+  }
+  // A click on the menu item with the dialog of type D answered by
+  // `odpowiedz` (the other dialogs as the fixture answers them); how many
+  // dialogs of that type opened.
+  template <class D>
+  int KlikZDialogiem(ui::MenuItem& pozycja, const std::function<void(D&)>& odpowiedz) {
+    auto poprzedni = ui::App().ModalHandler;
+    int dialogi = 0;
+    ui::App().ModalHandler = [&](ui::Form& f) {
+      if (auto* d = dynamic_cast<D*>(&f)) {
+        ++dialogi;
+        odpowiedz(*d);
+        return;
+      }
+      poprzedni(f);
+    };
+    pozycja.Click();
+    ui::App().ModalHandler = poprzedni;
+    return dialogi;
+  }
+  // A window dragged in the picture from the centre of the element nearest
+  // (x1, y1) to that nearest (x2, y2).
+  void OknoWyboru(double x1, double y1, double x2, double y2) {
+    wyniki::Wyniki& w = wyniki::Stan();
+    const ui::TPoint a = w.Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(ElementW(w, x1, y1) - 1));
+    const ui::TPoint b = w.Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(ElementW(w, x2, y2) - 1));
+    okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, std::min(a.X, b.X) - 2, std::min(a.Y, b.Y) - 2);
+    okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, std::max(a.X, b.X) + 2, std::max(a.Y, b.Y) + 2);
+  }
+  // The hand design of the bottom X steel of the B25 / B500SP set for a
+  // moment M (kNm/m) with bars of φ mm under a 25 mm cover: d = h − 0.025
+  // − φ/2000, the rectangular stress block: μ = M / (b d² fcd),
+  // ξ = 1 − √(1 − 2μ), A = M / (fyd d (1 − ξ/2)) in mm²/m.
+  static double PoleDolneX(double M, double fi = 8) {
+    const double d = kH - 0.025 - fi / 2000, fcd = 20 / 1.5;
+    const double mi = M / (d * d * fcd * 1000), xi = 1 - std::sqrt(1 - 2 * mi);
+    return M * 1000 / (d * 420 * (1 - xi / 2));
+  }
+  // The same at the centre of the plate under `razy` times its weight with
+  // the set's 8 mm bars (d = 0.171 m).
+  static double PoleSrodka(double razy) { return PoleDolneX(razy * Navier(2.75, 2.75).Mx); }
 };
 
 }  // namespace qd6::droga

@@ -24,6 +24,7 @@
 #include "common/plik_zadania.h"
 #include "common/rekordy_podpor.h"
 #include "common/rekordy_wynikow.h"
+#include "results/odpory_podloza.h"
 #include "results/okno/podloze_okna.h"
 #include "results/okno/tests/plyta_w_oknie.h"
 
@@ -55,6 +56,10 @@ class PodlozeWOknie : public PlytaWOknie {
         }
       ASSERT_EQ(P_().SKU.ZapiszWszystkie(sily), StanPliku::Ok);
     }
+    Podloze();
+  }
+  // The Winkler subsoil under every element of the plate.
+  void Podloze() {
     TPodloze typ{};
     typ.Numer = 1;
     typ.C = static_cast<float>(kK);
@@ -62,6 +67,32 @@ class PodlozeWOknie : public PlytaWOknie {
     std::vector<TPodlozeElementu> egr(kN * kN);
     for (int e = 0; e < kN * kN; ++e) egr[e].Element = e + 1, egr[e].Opis = 1;
     ASSERT_EQ(P_().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
+  }
+  // The free plate on the subsoil under a permanent
+  // case of q and a variable case of 2q, each as the node forces of the
+  // nodes' quarters of the elements around them.
+  void PlytaZDwomaPrzypadkami() {
+    H().RodzajPodloza = 3;
+    ASSERT_NO_FATAL_FAILURE(Plyta(kN, false));
+    TSchematObciazen g = Schemat(), q = Schemat();
+    g.Nazwa.Ustaw("Stałe");
+    q.Nazwa.Ustaw("Użytkowe");
+    g.SilySkupione = q.SilySkupione = 1;
+    for (int k = 0; k < 3; ++k) g.Mnoznik[k] = q.Mnoznik[k] = 1;
+    g.Atrybut = Staly;
+    q.Atrybut = Zmienny;
+    Schematy({g, q});
+    const double h = kA / kN;
+    std::vector<TSilaSkupiona> sily;
+    for (int schemat = 1; schemat <= 2; ++schemat)
+      for (int j = 0; j <= kN; ++j)
+        for (int i = 0; i <= kN; ++i) {
+          const double udzial = (i == 0 || i == kN ? 0.5 : 1.0) * (j == 0 || j == kN ? 0.5 : 1.0);
+          sily.push_back(
+              Sila(j * (kN + 1) + i + 1, {0, 0, static_cast<float>(-schemat * kQ * h * h * udzial)}, {}, schemat));
+        }
+    ASSERT_EQ(P_().SKU.ZapiszWszystkie(sily), StanPliku::Ok);
+    Podloze();
   }
   TFormWyniki& OtworzNaPodlozu(bool wezlowe = false) {
     PlytaNaPodlozu(wezlowe);
@@ -161,6 +192,74 @@ TEST_F(PodlozeWOknie, SredniOdporIWypadkowaToObciazenieWSrodku) {
   ASSERT_NE(sr, std::string::npos) << xy[0];
   EXPECT_NEAR(Liczba(xy[0].substr(2, sr - 2)), kA / 2, 0.01);
   EXPECT_NEAR(Liczba(xy[0].substr(sr + 4)), kA / 2, 0.01);
+}
+
+// The envelope of a permanent case q and a variable case 2q, in
+// characteristic values: the sums of the subgrade forces under the plate
+// (which the soil lists print; the picture shows them for a variant only)
+// carry with "Tylko maximum" the permanent case and the variable case that
+// governs the maximum, (q + 2q) a² = 1080 kN by statics (a free plate's
+// subsoil carries its whole load), with "Tylko minimum" the permanent case
+// alone, q a²; in summation and in the automatic EN mode alike, each case
+// counted once. (The automatic EN mode names every permanent variant among
+// the variants of the extremes; they were added a second time.)
+class PodlozeObwiedniWOknie : public PodlozeWOknie, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PodlozeObwiedniWOknie, SumaOdporowObwiedniLiczyKazdyPrzypadekRaz) {
+  PlytaZDwomaPrzypadkami();
+  Licz();
+  TFormWyniki& f = Otworz(false);
+  wyniki::Wyniki& w = wyniki::Stan();
+  f.CharakterObw.Click();
+  f.SpeedButtonObwiednia.Click();
+  (GetParam() ? f.AutomatEN : f.SumujObw).Click();
+  ASSERT_LE(w.BiezacyWariant, 0);
+  ASSERT_TRUE(w.Menu.CharakterObw);
+  ASSERT_EQ(w.Menu.AutomatEN, GetParam());
+  f.SpeedButtonOdpory.Click();
+  ASSERT_TRUE(w.Warstwa.Podloze);
+  for (const auto& [pozycja, oczekiwane] : {std::pair{&f.MaxObw, 3 * kQ * kA * kA}, std::pair{&f.MinObw, kQ * kA * kA}}) {
+    SCOPED_TRACE(pozycja->Caption());
+    pozycja->Click();
+    // The sums as a list reads them: the layer's pass over the records
+    // under the envelope shape now ticked.
+    ASSERT_TRUE(wyniki::OdporyPodlozaWarstwy(w));
+    ASSERT_EQ(w.Plaskie.OdporyPlaskich.size(), static_cast<std::size_t>(kN * kN));
+    EXPECT_NEAR(std::fabs(w.Plaskie.SumaOdporow[2]), oczekiwane, 0.002 * oczekiwane);
+  }
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Tryby, PodlozeObwiedniWOknie, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "AutomatEN" : "Sumowanie"; });
+
+// "Odczyt wartości" of the subgrade menu: a window about an element labels
+// it with its pressure "p=" q kPa (k w of the plate's rigid settlement
+// w = q / k); the label goes with "Pokaż odczyty" and comes back with it.
+TEST_F(PodlozeWOknie, OdczytOdporuPodElementemToObciazenie) {
+  TFormWyniki& f = OtworzNaPodlozu(true);
+  f.SpeedButtonOdpory.Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_TRUE(O().Odp.Pozycja("OdczytOdp")->Visible());
+  O().Odp.Pozycja("OdczytOdp")->Click();
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Odczyt odporu - wybierz miejsce");
+  Wybierz(ElementW(w, 2.75, 2.75));
+  // The menu, popped up again, has the labels' item ticked.
+  f.SpeedButtonOdpory.Click();
+  EXPECT_TRUE(O().Odp.Pozycja("PokazOdczytyOdp")->Checked());
+  Rysunek().Clear();
+  f.PaintBoxSzkicPaint();
+  EXPECT_NEAR(Wartosc("p=", "kPa"), kQ, 0.01) << Rysunek().Listing().substr(0, 3000);
+  O().Odp.Pozycja("PokazOdczytyOdp")->Click();
+  EXPECT_FALSE(O().Odp.Pozycja("PokazOdczytyOdp")->Checked());
+  Rysunek().Clear();
+  f.PaintBoxSzkicPaint();
+  EXPECT_TRUE(Napisy("p=").empty());
+  O().Odp.Pozycja("PokazOdczytyOdp")->Click();
+  Rysunek().Clear();
+  f.PaintBoxSzkicPaint();
+  EXPECT_EQ(Napisy("p=").size(), 1u);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 
 // A subgrade result file cut short: the layer gives the results program's

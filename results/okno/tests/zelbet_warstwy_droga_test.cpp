@@ -336,9 +336,9 @@ TEST_F(WarstwaZbrojeniaPlyty, KodDialogowDanych) {
 
 // Three places across the plate (x below 2 m, below 4 m, the rest): the
 // next press of "Żelbet SGN" shows the data-set panel on place 1 and the
-// place items "1.A", "2.B", "3.C" and "Całość". The arrow steps 1 → 2 → 3
-// and wraps to 1, and back from 1 to 3, each time showing only the
-// elements of that place; "C" shows all places, "x" hides the panel; a
+// place items "1.A", "2.B", "3.C", "Kilka miejsc" and "Całość". The arrow
+// steps 1 → 2 → 3 and wraps to 1, and back from 1 to 3, each time showing
+// only the elements of that place; "C" shows all places, "x" hides the panel; a
 // place item makes its place current.
 TEST_F(WarstwaZbrojeniaPlyty, PanelZestawowDanych) {
   TFormWyniki& f = PlytaZaprojektowana(3);
@@ -364,7 +364,7 @@ TEST_F(WarstwaZbrojeniaPlyty, PanelZestawowDanych) {
   ui::MenuItem* m = Z.Pozycja("StrefaDanych");
   for (int i = 0; i < m->Count(); ++i)
     if (m->Items(i)->Visible()) podpisy.push_back(m->Items(i)->Caption());
-  EXPECT_EQ(podpisy, (std::vector<std::string>{"1.A", "2.B", "3.C", "Całość"}));
+  EXPECT_EQ(podpisy, (std::vector<std::string>{"1.A", "2.B", "3.C", "Kilka miejsc", "Całość"}));
   auto widoczne = [&w, this] {
     std::vector<bool> v;
     for (double x : {1.25, 2.75, 4.75}) v.push_back(w.WidocznePlaskie.at(static_cast<std::size_t>(ElementW(w, x, 2.75) - 1)) != 0);

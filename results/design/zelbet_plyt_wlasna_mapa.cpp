@@ -1,0 +1,274 @@
+// "Własne przedziały": the own interval boundaries of a reinforcement map.
+#include "results/design/zelbet_plyt_wlasna_mapa.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/komunikat.h"
+#include "common/komunikat_sufler.h"
+#include "common/liczby.h"
+#include "common/rekordy_zbrojenia_plyt.h"
+#include "results/czytanie_zadania.h"
+#include "results/design/drewno_dialogi_wspolne.h"
+#include "results/design/zelbet_plyt_obliczenia.h"
+#include "results/design/zelbet_plyt_zestawy.h"
+#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/wyniki.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+constexpr int kNajwiecej = 19;  // intervals
+
+std::string Pole(double v) { return FormatujLiczbe(0, v) + " mm2/m"; }
+
+PlikZadania PlikWZB() { return Stan().Plik("WZB", sizeof(TWlasnaMapa)); }
+
+}  // namespace
+
+std::uint8_t WarstwaWlasnejMapy() {
+  const Wyniki& w = Stan();
+  const TMenuZelbetu& m = w.ZelbetPlyt.Menu;
+  if (w.TypModelu() == TypModeluZadania::Tarcza) return m.TarczaY ? 2 : 1;
+  return m.PlytaDY ? 2 : m.PlytaGX ? 3 : m.PlytaGY ? 4 : 1;
+}
+
+bool ZapiszWlasnaMapa() {
+  Wyniki& w = Stan();
+  const std::uint8_t k = WarstwaWlasnejMapy();
+  std::vector<TWlasnaMapa> rekordy, nowe;
+  CzytajPlik(PlikWZB(), rekordy);
+  for (const TWlasnaMapa& r : rekordy)
+    if (r.Warstwa != k) nowe.push_back(r);
+  for (double g : w.WlasnaLegendaZbrojenia) {
+    TWlasnaMapa r{};
+    r.Warstwa = k;
+    r.Granica = g;
+    nowe.push_back(r);
+  }
+  return ZapisUdany(PlikWZB(), PlikWZB().ZapiszWszystkie(nowe));
+}
+
+TFormWlasnaMapa::TFormWlasnaMapa() : Form("TFormWlasnaMapa") {
+  SetCaption("Własne przedziały");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  SetClientSize(260, 560);
+  Pola = {&Edit1,  &Edit2,  &Edit3,  &Edit4,  &Edit5,  &Edit6,  &Edit7,  &Edit8,  &Edit9,  &Edit10,
+          &Edit11, &Edit12, &Edit13, &Edit14, &Edit15, &Edit16, &Edit17, &Edit18, &Edit19, &Edit20};
+  LabelLiczba.SetCaption("Liczba przedziałów");
+  LabelLiczba.SetBounds(8, 12, 110, 13);
+  EditLiczba.SetBounds(120, 8, 40, 21);
+  UpDownLiczba.SetBounds(160, 8, 15, 21);
+  for (int i = 0; i < 20; ++i) {
+    Pola[static_cast<std::size_t>(i)]->SetBounds(8, 36 + 22 * i, 110, 21);
+    Pola[static_cast<std::size_t>(i)]->SetVisible(i < 2);
+  }
+  Edit1.SetReadOnly(true);
+  Edit1.SetColor(ui::clInfoBk);
+  LabelJedna.SetCaption("Jest tylko jedna wartość");
+  LabelJedna.GetFont().Color = ui::clRed;
+  LabelJedna.SetBounds(8, 12, 160, 13);
+  LabelJedna.SetVisible(false);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.GetFont().Color = ui::clRed;
+  LabelEnter.SetBounds(126, 40, 130, 13);
+  LabelEnter.SetVisible(false);
+  CheckBoxZadane.SetCaption("Przyjmij jako zbrojenie zadane");
+  CheckBoxZadane.SetBounds(126, 64, 130, 30);
+  CheckBoxMin.SetCaption("Przyjmij zbrojenie minimalne");
+  CheckBoxMin.SetBounds(126, 98, 130, 30);
+  CheckBoxMin.SetVisible(false);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetHint("Zamykanie okna i przyjęcie przedziałów");
+  ButtonOK.SetBounds(186, 480, 66, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
+  SpeedButtonAnuluj.SetBounds(186, 510, 66, 25);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetBounds(160, 510, 22, 25);
+
+  OnShow = [this](ui::Component*) { FormActivate(); };
+  EditLiczba.OnChange = [this](ui::Component*) { EditLiczbaChange(); };
+  EditLiczba.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      LabelEnter.SetVisible(false);
+      const long n = std::lround(TekstNaLiczbe(EditLiczba.Text()));
+      if (n <= 0) EditLiczba.SetText("1");
+      if (n > kNajwiecej) EditLiczba.SetText(std::to_string(kNajwiecej));
+      k = 0;
+      ButtonOK.SetFocus();
+      return;
+    }
+    if (k == 8) return;
+    if (k < '0' || k > '9') {
+      k = 0;
+      return;
+    }
+    LabelEnter.SetVisible(true);
+  };
+  UpDownLiczba.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    // A step drops the stored boundaries: the intervals become even.
+    Stan().WlasnaLegendaZbrojenia.clear();
+    zWlasnych_ = false;
+    const long n = std::lround(TekstNaLiczbe(EditLiczba.Text())) + (b == ui::btNext ? 1 : -1);
+    EditLiczba.SetText(std::to_string(std::clamp<long>(n, 1, kNajwiecej)));
+  };
+  for (int i = 1; i < 19; ++i)
+    Pola[static_cast<std::size_t>(i)]->OnKeyPress = [this, i](ui::Component*, ui::KeyChar& k) {
+      if (KlawiszPolaLiczby(k, LabelEnter)) PoleEnter(i);
+    };
+  CheckBoxZadane.OnClick = [this](ui::Component*) { CheckBoxMin.SetVisible(CheckBoxZadane.Checked()); };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  ButtonOK.OnKeyPress = [](ui::Component*, ui::KeyChar& k) {
+    if (k == 8) {
+      PokazOpisHasla(2, "Żelbet/Własne przedziały");
+      return;
+    }
+    if (Sufler().ButtonZamknijKeyPress) Sufler().ButtonZamknijKeyPress(k);
+  };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) {
+    Stan().WlasnaLegendaZbrojenia.clear();
+    SetModalResult(ui::mrAbort);
+  };
+  SpeedButtonHelp.OnClick = [](ui::Component*) { PokazOpisHasla(2, "Żelbet/Własne przedziały"); };
+}
+
+bool TFormWlasnaMapa::WieleWartosci() const { return Stan().Plaskie.WartosciDoSortowania.size() > 2; }
+
+void TFormWlasnaMapa::FormActivate() {
+  if (aktywowany_) return;
+  aktywowany_ = true;
+  Wyniki& w = Stan();
+  const std::vector<double>& S = w.Plaskie.WartosciDoSortowania;
+  if (!WieleWartosci()) {
+    // One value leaves nothing to divide.
+    LabelJedna.SetVisible(true);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelLiczba, &EditLiczba, &UpDownLiczba, &Edit1, &Edit2,
+                                                               &CheckBoxZadane, &CheckBoxMin})
+      c->SetVisible(false);
+    ButtonOK.SetFocus();
+    return;
+  }
+  if (PlikWZB().Istnieje()) CzytajLegendeWlasna(WarstwaWlasnejMapy());
+  const std::vector<double>& W = w.WlasnaLegendaZbrojenia;
+  if (W.size() >= 2) {
+    zWlasnych_ = true;
+    EditLiczba.SetText(std::to_string(std::min<std::size_t>(W.size() - 1, kNajwiecej)));
+    EditLiczbaChange();
+    zWlasnych_ = false;
+  } else {
+    Edit1.SetText(Pole(S[1]));
+    Edit2.SetText(Pole(S.back()));
+    EditLiczba.SetText("1");
+    EditLiczbaChange();
+  }
+  CheckBoxZadane.SetVisible(!w.ZelbetPlyt.Menu.ProcentZbr && w.ZelbetPlyt.NrMiejsca > 0);
+  CheckBoxMin.SetVisible(CheckBoxZadane.Visible() && CheckBoxZadane.Checked());
+  ButtonOK.SetFocus();
+}
+
+void TFormWlasnaMapa::EditLiczbaChange() {
+  const long n = std::lround(TekstNaLiczbe(EditLiczba.Text()));
+  if (n < 1 || n > kNajwiecej) return;
+  const Wyniki& w = Stan();
+  const std::vector<double>& W = w.WlasnaLegendaZbrojenia;
+  const std::vector<double>& S = w.Plaskie.WartosciDoSortowania;
+  if (W.size() < 2 && S.size() < 2) return;
+  // The stored ends were widened by 1 on saving: the fields show them back.
+  const double L = W.size() >= 2 ? W.front() + 1 : S[1];
+  const double U = W.size() >= 2 ? W.back() - 1 : S.back();
+  Edit1.SetText(Pole(L));
+  for (long i = 2; i <= 20; ++i) {
+    ui::Edit& e = *Pola[static_cast<std::size_t>(i - 1)];
+    e.SetVisible(i <= n + 1);
+    if (i > n + 1) continue;
+    const bool wlasna = zWlasnych_ && i <= n && static_cast<std::size_t>(i) <= W.size();
+    const double g = i == n + 1 ? U : wlasna ? W[static_cast<std::size_t>(i - 1)] : L + (i - 1) * (U - L) / n;
+    e.SetText(Pole(g));
+    e.SetReadOnly(i == n + 1 && n == 1);
+    e.SetColor(i == n + 1 && n == 1 ? ui::clInfoBk : ui::clWindow);
+  }
+}
+
+void TFormWlasnaMapa::PoleEnter(int i) {
+  ui::Edit& e = *Pola[static_cast<std::size_t>(i)];
+  e.SetText(Pole(TekstNaLiczbe(e.Text())));
+  for (int j = i + 1; j < 20; ++j) {
+    ui::Edit& nastepne = *Pola[static_cast<std::size_t>(j)];
+    if (nastepne.Visible() && !nastepne.ReadOnly()) {
+      nastepne.SetFocus();
+      return;
+    }
+  }
+  ButtonOK.SetFocus();
+}
+
+void TFormWlasnaMapa::ButtonOKClick() {
+  if (!WieleWartosci()) {
+    SetModalResult(ui::mrOk);
+    return;
+  }
+  Wyniki& w = Stan();
+  const long n = std::clamp<long>(std::lround(TekstNaLiczbe(EditLiczba.Text())), 1, kNajwiecej);
+  std::vector<double>& W = w.WlasnaLegendaZbrojenia;
+  W.clear();
+  for (long i = 0; i <= n; ++i) W.push_back(TekstNaLiczbe(Pola[static_cast<std::size_t>(i)]->Text()));
+  // The ends widened by 1, so that the map's extreme values fall inside.
+  W.front() -= 1;
+  W.back() += 1;
+  for (std::size_t i = 1; i < W.size(); ++i)
+    if (!(W[i] > W[i - 1])) {
+      W.clear();
+      Komunikat("BŁĄD", "Wartości muszą narastać", "", "OK");
+      return;
+    }
+  if (!ZapiszWlasnaMapa()) return;
+  if (CheckBoxZadane.Visible() && CheckBoxZadane.Checked()) PrzyjmijJakoZadane();
+  SetModalResult(ui::mrOk);
+}
+
+void TFormWlasnaMapa::PrzyjmijJakoZadane() {
+  Wyniki& w = Stan();
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  // The window designs plates and walls; their records are .ZBP and .ZBT.
+  const TypModeluZadania typ = w.TypModelu();
+  if (typ != TypModeluZadania::Tarcza && typ != TypModeluZadania::Plyta) return;
+  const std::vector<double>& W = w.WlasnaLegendaZbrojenia;
+  const std::size_t j = static_cast<std::size_t>(WarstwaWlasnejMapy() - 1);
+  const bool minimum = CheckBoxMin.Visible() && CheckBoxMin.Checked();
+  const double srednica = s.AktualneDaneZelb.Srednica[j];
+  for (std::size_t e = 0; e < s.ZbrojenieWPunktach.size(); ++e) {
+    TZbrojeniePlyty& z = s.ZbrojenieWPunktach[e];
+    // The elements of a design place only: the others have no set whose
+    // bars they could take.
+    if (z.Miejsce == 0 || !ElementPlaskiWidoczny(static_cast<std::int32_t>(e) + 1)) continue;
+    const double A = z.Pola[j];
+    if (A > 0) {
+      // A value on an inner boundary lies in two intervals: the upper wins.
+      for (std::size_t k = 1; k < W.size(); ++k) {
+        const double dolna = k == 1 ? 0.0 : W[k - 1];
+        if (dolna <= A && A <= W[k]) {
+          z.Zadane[j] = static_cast<float>(W[k]);
+          z.Srednice[j] = static_cast<float>(srednica);
+        }
+      }
+    } else if (A == 0 && minimum) {
+      z.Zadane[j] = static_cast<float>(W.front());
+      z.Srednice[j] = static_cast<float>(srednica);
+    }
+  }
+  const PlikZadania plik = w.Plik(typ == TypModeluZadania::Tarcza ? "ZBT" : "ZBP", sizeof(TZbrojeniePlyty));
+  if (!ZapisUdany(plik, plik.ZapiszWszystkie(s.ZbrojenieWPunktach))) return;
+  UstawFlagiWarstwZbrojenia();
+}
+
+bool WlasnePrzedzialyMapy() {
+  TFormWlasnaMapa f;
+  return PokazDialogWMiejscu(f) == ui::mrOk;
+}
+
+}  // namespace qd6::wyniki

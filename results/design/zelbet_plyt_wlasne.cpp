@@ -1,0 +1,219 @@
+#include "results/design/zelbet_plyt_wlasne.h"
+
+#include <algorithm>
+
+#include "common/komunikat.h"
+#include "common/rekordy_zbrojenia_plyt.h"
+#include "results/design/zelbet_plyt_obliczenia.h"
+#include "results/design/zelbet_plyt_polecenie.h"
+#include "results/design/zelbet_plyt_punkt.h"
+#include "results/design/zelbet_plyt_tablice.h"
+#include "results/design/zelbet_plyt_wspolne.h"
+#include "results/design/zelbet_plyt_zestawy.h"
+#include "results/wyniki.h"
+#include "ui/formularz.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+bool Tarczowy() {
+  const Wyniki& w = Stan();
+  return w.TypModelu() == TypModeluZadania::Tarcza ||
+         (w.TypModelu() == TypModeluZadania::Powloka && w.ZelbetPlyt.Menu.StanTarczowy);
+}
+
+void Odswiez() {
+  const TOknoZelbetu& o = Stan().ZelbetPlyt.Okno;
+  if (o.Odswiez) o.Odswiez();
+}
+
+// The element records written back to the file of the model type.
+void ZapiszZbrojenie() {
+  Wyniki& w = Stan();
+  const PlikZadania plik = w.Plik(w.TypModelu() == TypModeluZadania::Tarcza ? "ZBT" : "ZBP", sizeof(TZbrojeniePlyty));
+  ZapisUdany(plik, plik.ZapiszWszystkie(w.ZelbetPlyt.ZbrojenieWPunktach));
+}
+
+bool ElementZbrojenia(std::int32_t j) {
+  return j >= 1 && j <= static_cast<std::int32_t>(Stan().ZelbetPlyt.ZbrojenieWPunktach.size());
+}
+
+}  // namespace
+
+int WarstwaWlasnegoZbrojenia() {
+  const int kod = WybranaWarstwaZbrojenia();
+  return kod >= 5 ? kod - 4 : kod;
+}
+
+bool ZadajZbrojenieWybranym(const std::vector<std::int32_t>& wybor) {
+  Wyniki& w = Stan();
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  if (wybor.empty()) return false;
+  // 2. One place's set designs every picked element.
+  std::int32_t miejsce = -1;
+  for (std::int32_t j : wybor) {
+    if (!ElementZbrojenia(j)) continue;
+    const std::int32_t p = s.ZbrojenieWPunktach[static_cast<std::size_t>(j - 1)].Miejsce;
+    if (miejsce >= 0 && p != miejsce) {
+      Komunikat("UWAGA", "Obszary o różnych założeniach", "nie mogą być wymiarowane");
+      return false;
+    }
+    miejsce = p;
+  }
+  if (miejsce < 0) return false;
+  // 3. The dialog, unless its offers stand for further fields. A beam
+  // strip has the beam's own dialog, which this program does not have.
+  if (!s.ZadajWWieluPolach || s.OpcjeZbrojeniaZadanego.empty()) {
+    const int wynik = s.SzerokoscBelki > 0 ? DialogZewnetrzny(nullptr) : DialogZewnetrzny(s.Okno.DialogZadajZelb);
+    if (wynik != ui::mrOk) {
+      w.Rysunek.ZbiorWyboru.clear();
+      Odswiez();
+      return false;
+    }
+  }
+  // 4. The set and load basis of the place, then the bars.
+  TZbrojenieObszaru& z = s.AktualneDaneZelb;
+  CzytajZestaw(std::max(1, s.NrMiejsca), z);
+  UstawObwiedniePoZestawie(z, false);
+  PrzypiszZbrojenieZadane(wybor);
+  return true;
+}
+
+void PrzypiszZbrojenieZadane(const std::vector<std::int32_t>& wybor) {
+  Wyniki& w = Stan();
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  const TZbrojenieObszaru& z = s.AktualneDaneZelb;
+  const bool en = NormaENZelbetu();
+  const std::size_t E = s.ZbrojenieWPunktach.size();
+  const std::size_t q = static_cast<std::size_t>(WarstwaWlasnegoZbrojenia() - 1);
+  if (s.OpcjeZbrojeniaZadanego.empty()) return;
+  if (s.GrubosciElementow.empty()) PrzebudujGrubosciElementow();
+  s.NaprezeniaWOsiPlyty.resize(E, {0, 0});
+  s.GrawitacyjneNaprezenia.resize(E, {0, 0, 0});
+  // 1. The shrinkage stresses in the plate's plane and the bending
+  // stresses of the gravity variant (EN shrinkage minimum).
+  if (en && (z.SkurczX || z.SkurczY) && w.Plik("SIP", sizeof(TNaprezeniaPlyty)).Istnieje()) {
+    if (BajtNaglowka(w.NaglowekZadania, 384) == 1) {
+      // The gravity stresses of a ribbed plate are not given.
+      Komunikat("INFORMACJA", "W opracowaniu");
+      return;
+    }
+    CzytajNaprezeniaWOsi();
+    if (z.SchematGrawitacyjny != 0) NaprezeniaGrawitacyjne(z.SchematGrawitacyjny, true);
+  }
+  // 2.
+  for (int k = 0; k < 4; ++k) s.GraniceXi[static_cast<std::size_t>(k)] = KsiGraniczne(en, z.Stal[k]);
+  // 3. The smallest offer first.
+  std::vector<TOpcjaZbrojenia> opcje = s.OpcjeZbrojeniaZadanego;
+  std::stable_sort(opcje.begin(), opcje.end(),
+                   [](const TOpcjaZbrojenia& a, const TOpcjaZbrojenia& b) { return a.Pole < b.Pole; });
+  auto porownywane = [&](const TZbrojeniePlyty& R) {
+    return s.ZachowajWiekszeZadane && R.Zadane[q] > 0 ? static_cast<double>(R.Zadane[q]) : static_cast<double>(R.Pola[q]);
+  };
+  if (Tarczowy()) {
+    // 4. A wall: the bars are compared, not designed.
+    for (std::int32_t j : wybor) {
+      if (!ElementZbrojenia(j)) continue;
+      TZbrojeniePlyty& R = s.ZbrojenieWPunktach[static_cast<std::size_t>(j - 1)];
+      if (R.Pola[q] < 0) continue;
+      const TOpcjaZbrojenia* wybrana = nullptr;
+      if (z.Ekspert) {
+        wybrana = &opcje.front();
+      } else {
+        const double wartosc = porownywane(R);
+        for (const TOpcjaZbrojenia& o : opcje)
+          if (o.Pole >= wartosc - 1) {
+            wybrana = &o;
+            break;
+          }
+      }
+      if (wybrana) {
+        R.Srednice[q] = static_cast<float>(wybrana->Srednica);
+        R.Zadane[q] = static_cast<float>(wybrana->Pole);
+      } else {
+        R.Zadane[q] = 0;
+      }
+    }
+  } else {
+    // 5. A plate: each offer's bars designed before its area is compared.
+    bool zlaGeometria = false;
+    for (std::int32_t j : wybor) {
+      if (!ElementZbrojenia(j)) continue;
+      TZbrojeniePlyty& R = s.ZbrojenieWPunktach[static_cast<std::size_t>(j - 1)];
+      if (s.TylkoPolaZeZbrojeniemSGN && R.Pola[q] <= 0) continue;
+      const TWpisGrubosci G = WpisGrubosciElementu(j);
+      const auto& ss = s.NaprezeniaWOsiPlyty[static_cast<std::size_t>(j - 1)];
+      const auto& sg = s.GrawitacyjneNaprezenia[static_cast<std::size_t>(j - 1)];
+      for (const TOpcjaZbrojenia& o : opcje) {
+        if (static_cast<float>(o.Otulina) != R.Otuliny[q] || static_cast<float>(o.Srednica) != R.Srednice[q]) {
+          R.Otuliny[q] = static_cast<float>(o.Otulina);
+          R.Srednice[q] = static_cast<float>(o.Srednica);
+          const KodBleduPunktu kod = ZbrojPunkt(j, G, ss[0], ss[1], sg[0], sg[1], R);
+          // Without the element's results nothing is written, as in the run.
+          if (kod == PunktBrakWynikow) return;
+          if (kod == PunktZlaGeometria) {
+            zlaGeometria = true;
+            break;
+          }
+        }
+        if (z.Ekspert) {
+          R.Zadane[q] = static_cast<float>(o.Pole);
+          break;
+        }
+        if (porownywane(R) - 1 <= o.Pole) {
+          R.Zadane[q] = static_cast<float>(o.Pole);
+          break;
+        }
+        if (!s.ZachowajWiekszeZadane) R.Zadane[q] = 0;
+      }
+    }
+    if (zlaGeometria) Komunikat("BŁĄD", "Za duża otulina");
+  }
+  ZapiszZbrojenie();
+  UstawFlagiWarstwZbrojenia();
+  Odswiez();
+}
+
+void UsunZbrojenieZadanePlyty(const std::vector<std::int32_t>& wybor) {
+  Wyniki& w = Stan();
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  if (wybor.empty()) return;
+  // The plate run designs the picked elements again; a wall's required
+  // steel of one direction is not designed alone.
+  if (w.TypModelu() != TypModeluZadania::Plyta) {
+    Komunikat("INFORMACJA", "W opracowaniu");
+    return;
+  }
+  // The layer as the plate run takes it while provided bars are removed.
+  const TMenuZelbetu& m = s.Menu;
+  const std::size_t q = m.PlytaDX ? 0 : m.PlytaDY ? 1 : m.PlytaGX ? 2 : 3;
+  // 2. The layer's bars of the picked elements become those of the set.
+  std::vector<TZbrojenieObszaru> zestawy = CzytajZestawy();
+  std::vector<std::uint8_t> wybrane(s.ZbrojenieWPunktach.size(), 0);
+  for (std::int32_t j : wybor) {
+    if (!ElementZbrojenia(j)) continue;
+    TZbrojeniePlyty& R = s.ZbrojenieWPunktach[static_cast<std::size_t>(j - 1)];
+    R.Zadane[q] = 0;
+    const std::size_t p = R.Miejsce >= 1 ? R.Miejsce : 1;
+    const TZbrojenieObszaru& z = p <= zestawy.size() ? zestawy[p - 1] : s.AktualneDaneZelb;
+    R.Srednice[q] = static_cast<float>(z.Srednica[q]);
+    R.Otuliny[q] = static_cast<float>(z.Otulina[q]);
+    wybrane[static_cast<std::size_t>(j - 1)] = 1;
+  }
+  // 3. The plate run over the picked elements alone, in the layer only.
+  const std::vector<std::uint8_t> widoczne = w.WidocznePlaskie;
+  for (std::size_t e = 0; e < w.WidocznePlaskie.size(); ++e)
+    w.WidocznePlaskie[e] = e < wybrane.size() && wybrane[e] && widoczne[e];
+  const bool usuwanie = s.TrybUsuwaniaZadanego;
+  s.TrybUsuwaniaZadanego = true;
+  ZbrojPlyte();
+  s.TrybUsuwaniaZadanego = usuwanie;
+  w.WidocznePlaskie = widoczne;
+  // 5.
+  w.Rysunek.ZbiorWyboru.clear();
+  UstawFlagiWarstwZbrojenia();
+  Odswiez();
+}
+
+}  // namespace qd6::wyniki

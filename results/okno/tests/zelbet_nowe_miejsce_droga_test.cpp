@@ -1,0 +1,82 @@
+// "Nowe miejsce" > "Wybór oknem" of the reinforcement layer: the plate of
+// the road tests solved by the real Kalder6 under three times its weight
+// and designed by one press of "Żelbet SGN" (one place); a window dragged
+// over the elements below x = 2 m makes them place 2 in its data dialog,
+// whose OK designs them. The same data give the same steel, so each
+// element's required areas stay what the first design gave; .ZBO and
+// .ZBP are read back.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "results/okno/okno_wynikow.h"
+#include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
+#include "results/okno/zelbet_okna.h"
+#include "results/wyniki.h"
+#include "ui/aplikacja.h"
+
+namespace qd6::droga {
+namespace {
+
+using wyniki::TFormWyniki;
+
+class NoweMiejsceZbrojenia : public PlytaZelbetowaWOknie {
+ protected:
+  void Okno(double x1, double y1, double x2, double y2) { OknoWyboru(x1, y1, x2, y2); }
+};
+
+// A cancelled dialog leaves one place and every element shown; its OK
+// makes place 2 of the picked columns, with the same steel as before.
+TEST_F(NoweMiejsceZbrojenia, ElementyOknaTworzaDrugieMiejsce) {
+  PlytaZaprojektowana(3);
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  komunikaty.clear();
+  const std::vector<TZbrojeniePlyty> przed = w.ZelbetPlyt.ZbrojenieWPunktach;
+
+  // "Anuluj": nothing changes.
+  Z.Pozycja("WyborOknemPow")->Click();
+  ASSERT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz miejsce innego zbrojenia");
+  auto poprzedni = ui::App().ModalHandler;
+  int dialogi = 0;
+  bool ok = false;
+  ui::App().ModalHandler = [&](ui::Form& f) {
+    if (auto* d = dynamic_cast<wyniki::TFormDaneZelb*>(&f)) {
+      ++dialogi;
+      EXPECT_EQ(d->EditNr.Text(), "2") << "the new place's number";
+      (ok ? static_cast<ui::Control&>(d->ButtonOK) : d->SpeedButtonAnuluj).Click();
+      return;
+    }
+    poprzedni(f);
+  };
+  Okno(0.25, 0.25, 1.75, 5.75);
+  EXPECT_EQ(dialogi, 1);
+  EXPECT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).LiczbaRekordow(), 1);
+  EXPECT_TRUE(std::all_of(w.WidocznePlaskie.begin(), w.WidocznePlaskie.end(), [](std::uint8_t b) { return b != 0; }));
+  for (const TZbrojeniePlyty& z : w.ZelbetPlyt.ZbrojenieWPunktach) EXPECT_EQ(z.Miejsce, 1);
+
+  // OK: place 2 of the columns below x = 2 m.
+  ok = true;
+  Z.Pozycja("WyborOknemPow")->Click();
+  Okno(0.25, 0.25, 1.75, 5.75);
+  ui::App().ModalHandler = poprzedni;
+  EXPECT_EQ(dialogi, 2);
+  EXPECT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).LiczbaRekordow(), 2);
+  EXPECT_EQ(w.ZelbetPlyt.NrMiejsca, 2);
+  std::vector<TZbrojeniePlyty> zbp;
+  ASSERT_EQ(w.Plik("ZBP", sizeof(TZbrojeniePlyty)).CzytajWszystkie(zbp), StanPliku::Ok);
+  ASSERT_EQ(zbp.size(), przed.size());
+  for (double x = 0.25; x < kA; x += 0.5)
+    for (double y = 0.25; y < kA; y += 0.5) {
+      const std::size_t e = static_cast<std::size_t>(ElementW(w, x, y) - 1);
+      EXPECT_EQ(zbp[e].Miejsce, x < 2 ? 2 : 1) << "(" << x << ", " << y << ")";
+      for (int k = 0; k < 4; ++k) EXPECT_NEAR(zbp[e].Pola[k], przed[e].Pola[k], 1e-3) << "(" << x << ", " << y << ") " << k;
+    }
+  EXPECT_TRUE(Z.Pozycja("StrefaDanych")->Visible()) << "two places";
+  // The design's one note: the load case has no design factors.
+  for (const std::string& k : komunikaty) EXPECT_EQ(k, "Nie ma mnożników obciążenia");
+}
+
+}  // namespace
+}  // namespace qd6::droga

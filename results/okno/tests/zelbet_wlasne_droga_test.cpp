@@ -1,0 +1,158 @@
+// "Zadaj własne" and "Usuń własne" of the reinforcement layer: the plate of
+// the road tests solved by the real Kalder6 under three times its weight
+// and designed by one press of "Żelbet SGN" with 8 mm bars; windows dragged
+// over elements give them the offered bars (the offers stand where the
+// own-bars dialog would leave them) and take them off again; .ZBP is read
+// back and each element's required steel checked by hand from its design
+// moment with the bars it now has.
+#include <string>
+#include <vector>
+
+#include "results/okno/okno_wynikow.h"
+#include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
+#include "results/okno/zelbet_okna.h"
+#include "results/wyniki.h"
+#include "ui/aplikacja.h"
+
+namespace qd6::droga {
+namespace {
+
+using wyniki::TFormWyniki;
+
+class WlasneZbrojenieWOknie : public PlytaZelbetowaWOknie {
+ protected:
+  TFormWyniki& Mapa() { return PlytaZMapa(); }
+  std::vector<TZbrojeniePlyty> Zbp() {
+    std::vector<TZbrojeniePlyty> r;
+    EXPECT_EQ(wyniki::Stan().Plik("ZBP", sizeof(TZbrojeniePlyty)).CzytajWszystkie(r), StanPliku::Ok);
+    return r;
+  }
+  // Whether element e + 1 has its centre in the rectangle x1 <= x <= x2,
+  // y1 <= y <= y2.
+  static bool WPolu(const wyniki::Wyniki& w, std::size_t e, double x1, double x2, double y1 = 1.75, double y2 = 4.25) {
+    const double x = w.SrodkiPlaskich.at(e)[0], y = w.SrodkiPlaskich.at(e)[1];
+    return x >= x1 - 1e-6 && x <= x2 + 1e-6 && y >= y1 - 1e-6 && y <= y2 + 1e-6;
+  }
+  // The own-bars dialog's part: 10 mm bars of 1000 mm²/m under 25 mm.
+  void Oferta() {
+    wyniki::TStanZelbetuPlyt& s = wyniki::Stan().ZelbetPlyt;
+    s.Okno.DialogZadajZelb = [&s, this] {
+      ++dialogi;
+      wyniki::TOpcjaZbrojenia o;
+      o.Pole = 1000, o.Srednica = 10, o.Otulina = 25, o.Nazwa = "10";
+      s.OpcjeZbrojeniaZadanego = {o};
+      return static_cast<int>(ui::mrOk);
+    };
+  }
+  int dialogi = 0;
+};
+
+// Without the own-bars dialog the pick says so and gives nothing. With it,
+// a window over the middle of two columns (x = 2.25, 2.75 m, y = 1.75 ..
+// 4.25 m, where the moment needs more than the minimum steel) gives their
+// elements 1000 mm²/m of 10 mm bars, each designed again with them:
+// A(M, d = 0.170 m) by hand of its design moment; the others keep the 8 mm
+// bars of the design and no provided steel. The pick then ends.
+TEST_F(WlasneZbrojenieWOknie, OknoDajeWlasnePretyIProjektujeJeNaNowo) {
+  TFormWyniki& f = Mapa();
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  const std::vector<TZbrojeniePlyty> przed = Zbp();
+  ASSERT_TRUE(Z.Pozycja("ZadajZbr")->Visible());
+  EXPECT_FALSE(Z.Pozycja("UsunWkladki")->Visible()) << "no provided steel yet";
+
+  Z.Pozycja("ZadajZbr")->Click();
+  EXPECT_TRUE(Z.Pozycja("ZadajZbr")->Checked());
+  EXPECT_TRUE(Z.Pozycja("ZadaneZbr")->Checked());
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Zakładanie własnego zbrojenia - wybierz miejsce");
+  OknoWyboru(2.25, 1.75, 2.75, 4.25);
+  EXPECT_EQ(komunikaty, std::vector<std::string>{"W opracowaniu"});
+  EXPECT_FALSE(w.Listy.TrwaWyborWlasnegoZbrojenia) << "the pick ends";
+  const std::vector<TZbrojeniePlyty> bez = Zbp();
+  ASSERT_EQ(bez.size(), przed.size());
+  for (std::size_t e = 0; e < bez.size(); ++e) EXPECT_EQ(bez[e].Zadane[0], 0);
+
+  komunikaty.clear();
+  Oferta();
+  Z.Pozycja("ZadajZbr")->Click();
+  OknoWyboru(2.25, 1.75, 2.75, 4.25);
+  EXPECT_EQ(dialogi, 1);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  EXPECT_FALSE(w.Listy.TrwaWyborWlasnegoZbrojenia);
+  const std::vector<TZbrojeniePlyty> po = Zbp();
+  ASSERT_EQ(po.size(), przed.size());
+  int dane = 0;
+  for (std::size_t e = 0; e < po.size(); ++e) {
+    SCOPED_TRACE("element " + std::to_string(e + 1));
+    const TZbrojeniePlyty& r = po[e];
+    if (WPolu(w, e, 2.25, 2.75)) {
+      ++dane;
+      EXPECT_FLOAT_EQ(r.Zadane[0], 1000);
+      EXPECT_FLOAT_EQ(r.Srednice[0], 10);
+      EXPECT_NEAR(r.Pola[0], PoleDolneX(r.Momenty[0], 10), 0.05);
+    } else {
+      EXPECT_EQ(r.Zadane[0], 0);
+      EXPECT_FLOAT_EQ(r.Srednice[0], 8);
+      EXPECT_FLOAT_EQ(r.Pola[0], przed[e].Pola[0]);
+    }
+    // The other layers keep what the design gave them.
+    for (int k = 1; k < 4; ++k) EXPECT_FLOAT_EQ(r.Pola[k], przed[e].Pola[k]);
+  }
+  EXPECT_EQ(dane, 12) << "two columns of six elements";
+  // The centre's moment is Navier's within the mesh's accuracy, its steel
+  // the hand value of the 10 mm bars.
+  const TZbrojeniePlyty& c = po.at(static_cast<std::size_t>(ElementW(w, 2.75, 2.75) - 1));
+  EXPECT_NEAR(c.Pola[0], PoleDolneX(3 * Navier(2.75, 2.75).Mx, 10), 0.03 * c.Pola[0]);
+  EXPECT_TRUE(Z.Pozycja("UsunWkladki")->Visible());
+  (void)f;
+}
+
+// "Usuń własne": a window over one of the two columns of own bars takes
+// them off (the set's 8 mm bars and the area they need by hand); the pick
+// goes on while the other column keeps provided steel and ends after it.
+TEST_F(WlasneZbrojenieWOknie, UsuniecieZwracaPretyZestawu) {
+  Mapa();
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  const std::vector<TZbrojeniePlyty> przed = Zbp();
+  Oferta();
+  Z.Pozycja("ZadajZbr")->Click();
+  OknoWyboru(2.25, 1.75, 2.75, 4.25);
+  ASSERT_EQ(dialogi, 1);
+
+  komunikaty.clear();
+  Z.Pozycja("UsunWkladki")->Click();
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Usuwanie zadanego zbrojenia zbrojenia - wybierz miejsce");
+  EXPECT_TRUE(Z.Pozycja("ZadaneZbr")->Checked());
+  OknoWyboru(2.25, 1.75, 2.25, 4.25);
+  EXPECT_TRUE(w.Listy.TrwaUsuwanieWlasnegoZbrojenia) << "the other column keeps its bars";
+  std::vector<TZbrojeniePlyty> r = Zbp();
+  ASSERT_EQ(r.size(), przed.size());
+  for (std::size_t e = 0; e < r.size(); ++e) {
+    SCOPED_TRACE("element " + std::to_string(e + 1));
+    if (WPolu(w, e, 2.25, 2.25)) {
+      EXPECT_EQ(r[e].Zadane[0], 0);
+      EXPECT_FLOAT_EQ(r[e].Srednice[0], 8);
+      EXPECT_FLOAT_EQ(r[e].Otuliny[0], 25);
+      EXPECT_NEAR(r[e].Pola[0], PoleDolneX(r[e].Momenty[0]), 0.05);
+      EXPECT_NEAR(r[e].Pola[0], przed[e].Pola[0], 0.05);
+    } else if (WPolu(w, e, 2.75, 2.75)) {
+      EXPECT_FLOAT_EQ(r[e].Zadane[0], 1000);
+      EXPECT_FLOAT_EQ(r[e].Srednice[0], 10);
+    }
+  }
+  OknoWyboru(2.75, 1.75, 2.75, 4.25);
+  EXPECT_FALSE(w.Listy.TrwaUsuwanieWlasnegoZbrojenia) << "no provided steel is left";
+  EXPECT_FALSE(w.ZelbetPlyt.TrybUsuwaniaZadanego);
+  r = Zbp();
+  for (std::size_t e = 0; e < r.size(); ++e) {
+    EXPECT_EQ(r[e].Zadane[0], 0);
+    EXPECT_NEAR(r[e].Pola[0], przed[e].Pola[0], 0.05);
+  }
+  EXPECT_FALSE(Z.Pozycja("UsunWkladki")->Visible());
+}
+
+}  // namespace
+}  // namespace qd6::droga

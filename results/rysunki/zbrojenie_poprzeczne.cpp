@@ -1,0 +1,112 @@
+// The shear view of the plate reinforcement ("Ścinanie"): the elements whose
+// transverse force in the chosen direction passes the resistance of the
+// slab without shear reinforcement filled olive, with the force written
+// on each when "Liczby" is ticked; and the mark of the reinforcement
+// direction in the picture's corner.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "common/liczby.h"
+#include "results/czytanie_zadania.h"
+#include "results/design/zelbet_plyt_obliczenia.h"
+#include "results/rysunki/malarze.h"
+#include "results/rysunki/powierzchnie.h"
+#include "results/rysunki/rysunek.h"
+#include "results/sily_plaskie.h"
+
+namespace qd6::wyniki {
+
+void RysujZnakKierunkuZbrojenia(Wyniki& w, ui::Canvas& c) {
+  const TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  const TMenuZelbetu& m = s.Menu;
+  // On the screen: a 40-pixel line about (25, 85) along the bars.
+  constexpr int L = 20, cx = 25, cy = 85;
+  const double a = s.AktualneDaneZelb.KatZbrojenia * M_PI / 180;
+  const double M[9] = {std::cos(a), -std::sin(a), 0, std::sin(a), std::cos(a), 0, 0, 0, 0};
+  const double* V = w.NaglowekZadania.MacierzWidoku;
+  double R[9];
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) R[3 * i + j] = V[3 * i] * M[j] + V[3 * i + 1] * M[3 + j] + V[3 * i + 2] * M[6 + j];
+  // The x bars for the X layers, the y bars otherwise.
+  const int k = m.PlytaDX || m.PlytaGX || m.TarczaX ? 0 : 1;
+  const double g = R[k], h = R[3 + k];
+  UstawPioro(w, c, 3, ui::clPurple, ui::psSolid, 8, ui::clPurple, 0, Kolor(w, KolorTla), ui::bsClear);
+  c.MoveTo(cx + static_cast<int>(std::lround(L * g)), cy - static_cast<int>(std::lround(L * h)));
+  c.LineTo(cx - static_cast<int>(std::lround(L * g)), cy + static_cast<int>(std::lround(L * h)));
+  c.Pen.Width = 1;
+}
+
+void RysujMiejscaZbrojeniaPoprzecznego(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
+  const TStanPlaskich& p = w.Plaskie;
+  const TMenuZelbetu& m = w.ZelbetPlyt.Menu;
+  const TStanRysunku& r = w.Rysunek;
+  RysujModel(w, c, szerokosc, wysokosc);
+  UstawPioro(w, c, 1, ui::clOlive, ui::psSolid, 8, ui::clWhite, 0, ui::clOlive, ui::bsSolid);
+  const int E = std::min(static_cast<int>(w.ElementyPlaskie.size()), static_cast<int>(p.WartosciMapy.size()) - 1);
+  int ile = 0;
+  for (int e = 1; e <= E; ++e) {
+    const double v = p.WartosciMapy[static_cast<std::size_t>(e)];
+    if (!(v > 0) || !ElementPlaskiWidoczny(e)) continue;
+    std::array<ui::TPoint, 5> P{};
+    int n = 0;
+    if (!PunktyElementuWRamce(w, szerokosc, wysokosc, e, P, n) || n < 3) continue;
+    c.Brush.Style = ui::bsSolid;
+    c.Polygon(std::vector<ui::TPoint>(P.begin(), P.begin() + n));
+    ++ile;
+    if (m.LiczbyScin && static_cast<std::size_t>(e) <= r.SrodkiPlaskichEkranu.size()) {
+      const std::string t = FormatujLiczbe(0, v);
+      const ui::TPoint sr = r.SrodkiPlaskichEkranu[static_cast<std::size_t>(e - 1)];
+      c.Brush.Style = ui::bsClear;
+      c.TextOut(sr.X - c.TextWidth(t) / 2, sr.Y - c.TextHeight(t) / 2, t);
+    }
+  }
+  c.Brush.Style = ui::bsClear;
+  const std::string kierunek = m.TarczaX ? "X" : "Y";
+  if (ile == 0) {
+    const std::string t = " Nie wymaga się zbrojenia poprzecznego dla kierunku " + kierunek;
+    UstawPioro(w, c, 1, Kolor(w, KolorNiebieski), ui::psSolid, 10, Kolor(w, KolorNiebieski), ui::fsBold,
+               Kolor(w, KolorTla), ui::bsClear);
+    c.TextOut(szerokosc / 2 - c.TextWidth(t) / 2, wysokosc / 2 - 10, t);
+    return;
+  }
+  if (r.WyborWToku) return;
+  UstawPioro(w, c, 1, Kolor(w, KolorNiebieski), ui::psSolid, 8, Kolor(w, KolorNiebieski), 0, Kolor(w, KolorTla),
+             ui::bsClear);
+  c.TextOut(r.PrzesuniecieX + 3, r.PrzesuniecieY + 3,
+            "Dla zbrojenia w kierunku " + kierunek + (m.LiczbyScin ? " - q[kN/m]" : ""));
+  const std::string tytul = " Miejsca zbrojenia poprzecznego ";
+  UstawPioro(w, c, 1, Kolor(w, KolorCzerwony), ui::psSolid, 8, Kolor(w, KolorCzerwony), ui::fsBold, Kolor(w, KolorTla),
+             ui::bsClear);
+  c.TextOut(szerokosc / 2 - c.TextWidth(tytul) / 2, r.PrzesuniecieY + 3, tytul);
+  c.Font.Style = 0;
+  RysujZnakKierunkuZbrojenia(w, c);
+}
+
+void RysujScinanieZbrojenia(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc,
+                            const std::vector<TGrubosc>& grubosci) {
+  TStanPlaskich& p = w.Plaskie;
+  const TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  const int E = static_cast<int>(w.ElementyPlaskie.size());
+  // The transverse forces of the shown variant or of the envelope, afresh
+  // on each painting (the variant may have changed since the last).
+  if (!PoliczSilyPlaskieWariantu(w)) {
+    RysujModel(w, c, szerokosc, wysokosc);
+    return;
+  }
+  p.WartosciMapy.assign(static_cast<std::size_t>(E) + 1, 0);
+  const int n = std::min(E, static_cast<int>(s.ZbrojenieWPunktach.size()));
+  for (int e = 1; e <= n; ++e) {
+    const int z = s.ZbrojenieWPunktach[static_cast<std::size_t>(e - 1)].Miejsce;
+    if (z == 0 || !ElementPlaskiWidoczny(e)) continue;
+    if (!s.BiezaceMiejsca.empty() && std::find(s.BiezaceMiejsca.begin(), s.BiezaceMiejsca.end(), z) == s.BiezaceMiejsca.end())
+      continue;
+    const std::size_t g = w.ElementyPlaskie[static_cast<std::size_t>(e - 1)].Grubosc;
+    const double h = g >= 1 && g <= grubosci.size() ? grubosci[g - 1].h : 0;
+    double VEd = 0;
+    if (h > 0 && WymagaZbrojeniaNaScinanie(e, h, VEd)) p.WartosciMapy[static_cast<std::size_t>(e)] = VEd;
+  }
+  RysujMiejscaZbrojeniaPoprzecznego(w, c, szerokosc, wysokosc);
+}
+
+}  // namespace qd6::wyniki
