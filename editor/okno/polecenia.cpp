@@ -577,7 +577,6 @@ void TFormDane::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
       if (PrzekrojeIGrubosci) PrzekrojeIGrubosci->PokazGrub.Click();
       break;
     case 'J':
-    case 'W':
       rysuj = false;
       break;
     case 4:  // Ctrl+D: the display of pressures, temperatures and shrinkage
