@@ -53,6 +53,9 @@ constexpr std::int32_t kOdczytSilPoprzecznych = 4;
 constexpr std::int32_t kOdczytSilTarczowych = 5;
 constexpr std::int32_t kOdczytNaprezenPlaskich = 7;
 constexpr std::int32_t kOdczytOdksztalcen = 77;
+// Displacements at a node and the reactions of a support.
+constexpr std::int32_t kOdczytUgiecWezla = 1;
+constexpr std::int32_t kOdczytReakcjiWezla = 8;
 
 // The read-outs whose places a pick is collecting.
 // SilyPretow and NaprezeniaPretow read bar forces and bar stresses at

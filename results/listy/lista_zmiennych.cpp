@@ -8,17 +8,20 @@
 #include "common/liczby.h"
 #include "results/listy/okno_listy.h"
 #include "results/przemieszczenia.h"
+#include "results/reakcje.h"
 
 namespace qd6::wyniki {
 
-void BudujListeNumerowWariantowZmiennych(const Wyniki& w, bool wezel, TLista& l) {
+void BudujListeNumerowWariantowZmiennych(const Wyniki& w, bool wezel, TLista& l, bool reakcje) {
   l.Naglowki.fill("");
   l.Naglowki[1] = " Nr";
   l.Naglowki[2] = " Obc(+)";
   l.Naglowki[3] = " Obc(-)";
   l.Naglowki[4] = " Udz.";
-  static const char* const nazwy[6] = {"fX", "fY", "fZ", "Xx", "Yy", "Zz"};
-  const TOpcjeOdczytu& o = w.Listy.OpcjeOdczytuUgiec;
+  static const char* const ugiecia[6] = {"fX", "fY", "fZ", "Xx", "Yy", "Zz"};
+  static const char* const sily[6] = {"RX", "RY", "RZ", "MuX", "MuY", "MuZ"};
+  const char* const* nazwy = reakcje ? sily : ugiecia;
+  const TOpcjeOdczytu& o = reakcje ? w.Listy.OpcjeOdczytuReakcji : w.Listy.OpcjeOdczytuUgiec;
   const int miejsca = w.NaglowekZadania.MiejscaListy;
   auto czynnik = [&](const std::vector<double>& m, std::int32_t v, bool zawsze) -> std::string {
     if (!zawsze && !w.Menu.ObliczenObw) return Liczby().KropkaDziesietna ? "1.0" : "1,0";
@@ -61,13 +64,19 @@ void BudujListeNumerowWariantowZmiennych(const Wyniki& w, bool wezel, TLista& l)
   l.DwieListy = w.BiezacyWariant <= 0 && razem;
 }
 
-void ListaNumerowWariantowZmiennych(Wyniki& w, std::int32_t wezel) {
-  Przemieszczenia6 A{}, B{};
-  if (!PrzemieszczenieWezlaWariantu(false, wezel, A, B)) return;
+void ListaNumerowWariantowZmiennych(Wyniki& w, std::int32_t wezel, bool reakcje) {
+  if (reakcje) {
+    std::array<double, 6> A{}, B{};
+    const std::int32_t r = RekordReakcjiWezla(w, wezel);
+    if (r < 1 || !ReakcjaPodporyObwiednia(w.Menu.ObliczenObw, false, A, B, r, OsieReakcjiWezla(w, wezel, false))) return;
+  } else {
+    Przemieszczenia6 A{}, B{};
+    if (!PrzemieszczenieWezlaWariantu(false, wezel, A, B)) return;
+  }
   const std::string tytul = std::string("Numery wariantów zmiennych") +
                             (w.Menu.RazemObw ? " (MAX/MIN)" : w.Menu.MaxObw ? " (MAX)" : " (MIN)");
-  TFormListy f(w, [&w, &tytul](TLista& l) {
-    BudujListeNumerowWariantowZmiennych(w, true, l);
+  TFormListy f(w, [&w, &tytul, reakcje](TLista& l) {
+    BudujListeNumerowWariantowZmiennych(w, true, l, reakcje);
     l.Tytul = tytul;
   });
   f.CheckBoxNumery.SetVisible(false);

@@ -392,9 +392,16 @@ bool TFormWyniki::MyszListy(bool wDol, ui::MouseButton b, int x, int y) {
     // some place ends it.
     if (wybor.empty() || !DodajOdczytyWezlow(w, l.TrwaOdczyt, wybor)) return true;
     // "War.ekstremal." of the envelope chosen among the variants: the
-    // variants of the extremes at the last place read.
-    if (l.PelneMenu && !reakcje && o.Pole(15) && w.BiezacyWariant <= 0 && w.Menu.WyborObw)
-      ListaNumerowWariantowZmiennych(w, wybor.back());
+    // variants of the extremes at the last place read; "Składniki obwiedni"
+    // of a summed or automatic EN envelope at one node: the variants that
+    // make its extremes.
+    if (l.PelneMenu && o.Pole(15) && w.BiezacyWariant <= 0) {
+      const TMiejsceOdczytu& m = w.Rysunek.MiejscaOdczytu.back();
+      if (w.Menu.WyborObw)
+        ListaNumerowWariantowZmiennych(w, wybor.back(), reakcje);
+      else if ((w.Menu.SumujObw || w.Menu.AutomatEN) && wybor.size() == 1 && m.Element == 0)
+        ListaWariantowObwiedni();
+    }
     SpeedButtonZakoncz.Click();
     return true;
   }

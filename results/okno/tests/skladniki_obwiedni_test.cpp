@@ -22,6 +22,7 @@
 #include "common/liczby.h"
 #include "results/design/kalkulator/tests/zadanie_kalkulatora.h"
 #include "results/listy/odczyt_sil.h"
+#include "results/listy/odczyty.h"
 #include "results/listy/okno_listy.h"
 #include "results/okno/dialog_skladnikow_obwiedni.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
@@ -282,6 +283,143 @@ TEST_F(SkladnikiObwiedni, EnEnvelopeNamesTheEquationAndTheLeadingAction) {
   EXPECT_EQ(Slowa(w.Max[0]), (std::vector<std::string>{"1", "Stałe", "1,35*0,85", "Stały"}));
   EXPECT_EQ(Slowa(w.Max[1]), (std::vector<std::string>{"2", "Użytkowe", "1,5", "Zmienny", "Wiodący"}));
   EXPECT_EQ(w.Max[3], "  Wg wzoru 6.10b");
+}
+
+// "Składniki obwiedni" of the reactions at the middle support (node 2) by
+// summation; the beam lies along X with Y up, so the support holds RY. By
+// statics of the two-span beam: case 1 R2 = 5qL/4 =
+// 262.5 kN, case 2 (span 1 only) R2 = pL - R1 - R3 = 96 - 42 + 6 = 60 kN,
+// both upward. The maximum of RY takes both cases by 1.1 and 1.4:
+// 288.75 + 84 = 372.75 kN; the minimum the permanent case alone by 0.9:
+// 236.25 kN.
+TEST_F(SkladnikiObwiedni, ReactionOfTheMiddleSupportIsMadeOfBothCases) {
+  if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
+  f->SpeedButtonObwiednia.Click();
+  if (!f->SumujObw.Checked()) f->ZmienTrybObwiedni(f->SumujObw);
+  f->SpeedButtonReakcje.Click();
+  akcje["TFormOdczytR"] = [](ui::Form& forma) {
+    auto& d = static_cast<TFormOdczytR&>(forma);
+    for (ui::CheckBox* c : {&d.CheckBoxX, &d.CheckBoxY, &d.CheckBoxZ, &d.CheckBoxXx, &d.CheckBoxYy, &d.CheckBoxZz})
+      c->SetChecked(c == &d.CheckBoxY);
+    ASSERT_TRUE(d.RadioButtonZm.Visible());
+    d.RadioButtonZm.Click();
+    d.ButtonOK.Click();
+  };
+  int okna = 0;
+  std::string tytul;
+  std::vector<std::string> widoczne;
+  akcje["TFormNumeryZ"] = [&](ui::Form& forma) {
+    auto& d = static_cast<TFormNumeryZ&>(forma);
+    ++okna;
+    tytul = d.Caption();
+    for (ui::RadioButton* r : {&d.RadioButtonX, &d.RadioButtonY, &d.RadioButtonZ, &d.RadioButtonXx, &d.RadioButtonYy,
+                               &d.RadioButtonZz})
+      if (r->Visible()) widoczne.push_back(r->Caption());
+    EXPECT_EQ(d.SkladowaObwiedni, 2);
+    d.SpeedButtonWarMax.Click();
+    d.SpeedButtonWarMin.Click();
+    d.SpeedButtonMax.Click();
+    d.ButtonOK.Click();
+  };
+  f->OdczytReakcji.Click();
+  const ui::TPoint w2 = Wezel(2);
+  f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, w2.X - 4, w2.Y - 4);
+  f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, w2.X + 4, w2.Y + 4);
+  ASSERT_EQ(okna, 1) << (wiadomosci.empty() ? "" : wiadomosci[0].tekst);
+  EXPECT_EQ(tytul, "Obwiednia");
+  EXPECT_EQ(widoczne, std::vector<std::string>{"RY"});
+  ASSERT_EQ(listy.size(), 3u);
+  const TLista& mx = listy[0];
+  EXPECT_EQ(mx.Tytul, "Reakcje dla MAX");
+  EXPECT_EQ(std::vector<std::string>(mx.Naglowki.begin(), mx.Naglowki.begin() + mx.LiczbaKolumn),
+            (std::vector<std::string>{"Nr", " RY[kN]", "Mnoż.", "Oblicz.", "Atrybut"}));
+  ASSERT_EQ(mx.Max.size(), 3u);
+  const std::vector<double> g = Liczby(mx.Max[0], 0), z = Liczby(mx.Max[1], 0);
+  ASSERT_GE(g.size(), 4u);
+  ASSERT_GE(z.size(), 4u);
+  EXPECT_EQ(g[0], 1);
+  EXPECT_NEAR(g[1], 262.5, 0.01);
+  EXPECT_NEAR(g[2], 1.1, 1e-6);
+  EXPECT_NEAR(g[3], 288.75, 0.01);
+  EXPECT_EQ(z[0], 2);
+  EXPECT_NEAR(z[1], 60, 0.01);
+  EXPECT_NEAR(z[3], 84, 0.01);
+  const std::vector<std::string> suma = Slowa(mx.Max[2]);
+  ASSERT_EQ(suma.size(), 3u);
+  EXPECT_EQ(suma[0], "Suma:");
+  EXPECT_NEAR(TekstNaLiczbe(suma[1]), 372.75, 0.01);
+  EXPECT_EQ(suma[2], "kN");
+  const TLista& mn = listy[1];
+  EXPECT_EQ(mn.Tytul, "Reakcje dla MIN");
+  ASSERT_EQ(mn.Max.size(), 1u);
+  const std::vector<double> m = Liczby(mn.Max[0], 0);
+  ASSERT_GE(m.size(), 4u);
+  EXPECT_NEAR(m[3], 236.25, 0.01);
+  EXPECT_EQ(listy[2].Tytul, "Warianty dla MAX");
+  EXPECT_EQ(listy[2].Max.size(), 2u);
+}
+
+// "Składniki obwiedni" of the displacements at the end support (node 1) in
+// the characteristic values the deflections open with: the turn about Z
+// of the two-span beam (along X, Y up), EI = 30 GPa · 0.30·0.50³/12 = 93750 kNm², is by
+// the three-moment equation qL³/48EI = 0.096257° in case 1 and
+// pL³/32EI = 0.066005° in case 2, the same way; the summed maximum of
+// characteristic values takes both with the factor 1 (0.162262°), the
+// minimum the permanent case alone. Shear strains of the deep beam may add
+// a little: 3 %.
+TEST_F(SkladnikiObwiedni, TurnAtTheEndSupportIsMadeOfBothCasesWithoutFactors) {
+  if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
+  f->SpeedButtonObwiednia.Click();
+  if (!f->SumujObw.Checked()) f->ZmienTrybObwiedni(f->SumujObw);
+  // The deflections entered anew, in characteristic values.
+  f->SpeedButtonReakcje.Click();
+  f->SpeedButtonUgiecia.Click();
+  ASSERT_TRUE(Stan().Menu.CharakterObw);
+  akcje["TFormOdczytU"] = [](ui::Form& forma) {
+    auto& d = static_cast<TFormOdczytU&>(forma);
+    for (ui::CheckBox* c : {&d.CheckBoxX, &d.CheckBoxY, &d.CheckBoxZ, &d.CheckBoxXx, &d.CheckBoxYy, &d.CheckBoxZz})
+      if (c->Visible()) c->SetChecked(c == &d.CheckBoxZz);
+    ASSERT_TRUE(d.RadioButtonZmienne.Visible());
+    d.RadioButtonZmienne.SetChecked(true);
+    d.ButtonOK.Click();
+  };
+  int okna = 0;
+  akcje["TFormNumeryZ"] = [&](ui::Form& forma) {
+    auto& d = static_cast<TFormNumeryZ&>(forma);
+    ++okna;
+    EXPECT_FALSE(d.GroupBoxDla.Visible());
+    EXPECT_EQ(d.SkladowaObwiedni, 6);
+    d.SpeedButtonWarMax.Click();
+    d.SpeedButtonWarMin.Click();
+    d.ButtonOK.Click();
+  };
+  f->OdczytyUgiec.Click();
+  const ui::TPoint w1 = Wezel(1);
+  f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, w1.X - 4, w1.Y - 4);
+  f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, w1.X + 4, w1.Y + 4);
+  ASSERT_EQ(okna, 1) << (wiadomosci.empty() ? "" : wiadomosci[0].tekst);
+  ASSERT_EQ(listy.size(), 2u);
+  const double EI = 3e7 * 0.30 * 0.125 / 12;
+  const double t1 = q * 216 / (48 * EI) * 180 / M_PI, t2 = p * 216 / (32 * EI) * 180 / M_PI;
+  // The side that holds both is the side of the turn's sign.
+  const TLista& a = listy[0];
+  const TLista& b = listy[1];
+  EXPECT_EQ(a.Tytul, "Ugięcia dla MAX");
+  EXPECT_EQ(std::vector<std::string>(a.Naglowki.begin(), a.Naglowki.begin() + a.LiczbaKolumn),
+            (std::vector<std::string>{"Nr", " Zz[°]", " Mnoż.", " Oblicz.", " Atrybut"}));
+  const TLista& obie = a.Max.size() == 3u ? a : b;
+  const TLista& jedna = a.Max.size() == 3u ? b : a;
+  ASSERT_EQ(obie.Max.size(), 3u);
+  ASSERT_EQ(jedna.Max.size(), 1u);
+  const std::vector<double> g = Liczby(obie.Max[0], 0), z = Liczby(obie.Max[1], 0);
+  ASSERT_GE(g.size(), 4u);
+  ASSERT_GE(z.size(), 4u);
+  EXPECT_NEAR(std::fabs(g[1]), t1, 0.03 * t1);
+  EXPECT_NEAR(g[2], 1.0, 1e-9);
+  EXPECT_NEAR(std::fabs(z[1]), t2, 0.03 * t2);
+  EXPECT_GT(g[1] * z[1], 0) << "both cases turn the end the same way";
+  EXPECT_NEAR(TekstNaLiczbe(Slowa(obie.Max[2])[1]), g[1] + z[1], 2e-5);
+  EXPECT_NEAR(Liczby(jedna.Max[0], 0).at(3), g[1], 1e-5);
 }
 
 }  // namespace
