@@ -413,7 +413,8 @@ void TFormWykres::FormActivate() {
   CheckBoxJedn.SetVisible(l.Reakcje);
   ComboBoxWar.Items().Clear();
   if (!w.Menu.Statyka) {
-    for (int i = 1; i <= w.LiczbaWariantow(); ++i) ComboBoxWar.Items().Add("Częstość " + std::to_string(i));
+    // One item per natural frequency of the task.
+    for (int i = 1; i <= w.NaglowekZadania.LiczbaCzestosci; ++i) ComboBoxWar.Items().Add("Częstość " + std::to_string(i));
     ComboBoxWar.SetItemIndex(w.BiezacyWariant - 1);
   } else if (Obwiednia()) {
     LabelWar.SetCaption("Obwiednia");
@@ -515,7 +516,7 @@ void TFormWykres::OpiszWykres() {
     s += i == 0 ? " (Maksimum" : i == 1 ? " (Minimum" : " (Razem";
     s += m.CharakterObw ? " - Wartości charakterystyczne)" : " - Wartości obliczeniowe)";
   } else if (!w.Menu.Statyka) {
-    s = "Częstość nr: " + std::to_string(w.BiezacyWariant);
+    s = "Częstość nr: " + std::to_string(i >= 0 ? i + 1 : w.BiezacyWariant);
   } else if (i >= 0) {
     const std::size_t v = static_cast<std::size_t>(i);
     const std::string nazwa = v < w.NazwyWariantow.size() ? w.NazwyWariantow[v] : "";

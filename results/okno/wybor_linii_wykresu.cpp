@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "results/linie_wykresu.h"
 #include "results/listy/otwieracze.h"
@@ -129,11 +128,6 @@ void NowyWyborLiniiWykresu(TFormWyniki& f, bool reakcje, const std::string& komu
 
 void WykresUgiecClick(TFormWyniki& f) {
   Wyniki& w = Stan();
-  // Diagrams of mode shapes are not built: said, and nothing picked.
-  if (!w.Menu.Statyka) {
-    Komunikat(KomunikatUwaga, "Te obliczenia nie są dostępne", "Wykres postaci drgań");
-    return;
-  }
   if (!f.SiatkaModelu.Checked()) {
     f.SiatkaModelu.SetChecked(true);
     w.Rysunek.Pokaz.SiatkaModelu = true;

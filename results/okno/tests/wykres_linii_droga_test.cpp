@@ -24,6 +24,7 @@
 #include "common/okno_podpisu.h"
 #include "common/plik_zadania.h"
 #include "common/rekordy_obciazen.h"
+#include "common/rekordy_wynikow.h"
 #include "editor/okno/przyklad/rama_przykladowa.h"
 #include "results/linie_wykresu.h"
 #include "results/listy/okno_listy.h"
@@ -638,6 +639,48 @@ TEST_F(WykresLinii, TwoPrintsOfTwoPlacesFillOnePage) {
   const int gora1 = poczatki[0];
   const int* druga = &poczatki[1];
   EXPECT_NEAR(*druga - gora1, 135 * mm, 1 * mm);
+}
+
+// In dynamics the diagram shows a mode shape as the solver wrote it: two
+// modes of the beam's five nodes, sin(pi x/L) and sin(2 pi x/L) across it,
+// no unit and no factor; the list of the window names the frequencies and
+// its choice reads the other mode.
+TEST_F(WykresLinii, ModeShapesAlongTheBeamAreTheirOwnComponents) {
+  const double pi = std::acos(-1.0);
+  std::vector<TWynikSchematu> prd(10, TWynikSchematu{});
+  for (int k = 0; k < 5; ++k) {
+    prd[static_cast<std::size_t>(k)].Przemieszczenia[2] = std::sin(pi * 1.5 * k / L);
+    prd[static_cast<std::size_t>(5 + k)].Przemieszczenia[2] = std::sin(2 * pi * 1.5 * k / L);
+  }
+  ASSERT_EQ(PlikZadania(Stan().Sciezka("PRD"), sizeof(TWynikSchematu)).ZapiszWszystkie(prd), StanPliku::Ok);
+  Stan().NaglowekZadania.LiczbaCzestosci = 2;
+  okno->Dynamika.Click();
+  ASSERT_FALSE(Stan().Menu.Statyka);
+  okno->SpeedButtonUgiecia.Click();
+  ui::MenuItem* m = okno->PopupMenuUgiecia.Find("WykresUgiec");
+  ASSERT_NE(m, nullptr);
+  m->Click();
+  for (const auto& w : wiadomosci) ADD_FAILURE() << w.Naglowek << ": " << w.Tekst;
+  KliknijWezel(1);
+  KliknijWezel(5);
+  TFormWykres* d = OknoWykresu();
+  ASSERT_NE(d, nullptr);
+  const TLinieWykresu& l = LinieWykresu();
+  ASSERT_EQ(l.PunktyWykresu.size(), 5u);
+  for (int k = 0; k < 5; ++k)
+    EXPECT_NEAR(l.PunktyWykresu[static_cast<std::size_t>(k)].Wartosc, std::sin(pi * 1.5 * k / L), 1e-9) << k;
+  EXPECT_EQ(d->Caption(), "Wektor-liniowe (Z)");
+  EXPECT_EQ(d->JednostkaWartosci, "");
+  ASSERT_EQ(d->ComboBoxWar.Items().Count(), 2);
+  EXPECT_EQ(d->ComboBoxWar.Items()[1], "Częstość 2");
+  // "Moduł" and the rotations belong to statics.
+  EXPECT_EQ(d->ComboBoxSklad.Items().Count(), 2);
+  d->ComboBoxWar.UserSelect(1);
+  ASSERT_EQ(l.PunktyWykresu.size(), 5u);
+  for (int k = 0; k < 5; ++k)
+    EXPECT_NEAR(l.PunktyWykresu[static_cast<std::size_t>(k)].Wartosc, std::sin(2 * pi * 1.5 * k / L), 1e-9) << k;
+  EXPECT_EQ(d->StatusBar.Panels[0].Text, "Częstość nr: 2");
+  okno->SpeedButtonZakoncz.Click();
 }
 
 // A click in empty space or on one node alone makes no diagram.
