@@ -427,8 +427,10 @@ TEST_F(Listy, SavingAsksBeforeReplacingAndReportsAFolderThatCannotBeWritten) {
       return true;
     };
     l->SpeedButtonZapisz.Click();
-    // A reaction list offers its force files: the plain list.
-    if (l->Lista.Rodzaj == RodzajListy::Reakcje) l->ZwyklyPlik.Click();
+    // A reaction or displacement list offers its force or displacement
+    // files: the plain list.
+    if (l->Lista.Rodzaj == RodzajListy::Reakcje || l->Lista.Rodzaj == RodzajListy::Przemieszczenia)
+      l->ZwyklyPlik.Click();
     l->ButtonOK.Click();
   };
   odpowiedzi = {true};  // "Nie"
