@@ -9,6 +9,7 @@
 #include "results/listy/odczyt_sil.h"
 #include "results/listy/otwieracze.h"
 #include "results/listy/pelne_listy_pretow.h"
+#include "results/listy/lista_zmiennych.h"
 #include "results/okno/okno_wynikow.h"
 
 namespace qd6::wyniki {
@@ -36,6 +37,14 @@ bool ListyOdczytuPretow(TFormWyniki& f, bool sily, std::size_t nowe) {
   if (sily && nowe == 1 && w.BiezacyWariant == 0 && (w.Menu.SumujObw || w.Menu.AutomatEN) && skladniki) {
     f.PaintBoxSzkicPaint();
     f.ListaWariantowObwiedni();
+    return true;
+  }
+  // Under the choice among permanent cases: the numbers of the variants
+  // that make each force's extremes there ("Nr.ekstremum").
+  if (sily && nowe == 1 && w.BiezacyWariant == 0 && w.Menu.WyborObw && skladniki && !w.Rysunek.MiejscaOdczytu.empty()) {
+    f.PaintBoxSzkicPaint();
+    ListaNumerowWariantowZmiennychPreta(w, w.Rysunek.MiejscaOdczytu.back());
+    f.UstawDostepPrzyciskow(false);
     return true;
   }
   // No list applies: the read-out of more than one bar only informs.

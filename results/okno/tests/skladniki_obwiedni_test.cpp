@@ -422,5 +422,45 @@ TEST_F(SkladnikiObwiedni, TurnAtTheEndSupportIsMadeOfBothCasesWithoutFactors) {
   EXPECT_NEAR(Liczby(jedna.Max[0], 0).at(3), g[1], 1e-5);
 }
 
+// Under "Wybór ze stałych" the bar-force read-out with "Nr.ekstremum" at
+// the middle of span 1 lists the variant of each extreme. The choice is
+// among the permanent variants alone, each one an alternative: here case 1
+// is the only one, so it makes the maximum and the minimum of T and of Mg,
+// and the variable case 2 (which would give the other extreme of T and of
+// Mg on its own) is named nowhere.
+TEST_F(SkladnikiObwiedni, ChoiceAmongPermanentCasesNamesTheVariantOfEachExtreme) {
+  if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
+  f->SpeedButtonObwiednia.Click();
+  f->ZmienTrybObwiedni(f->WyborObw);
+  ASSERT_TRUE(Stan().Menu.WyborObw);
+  ASSERT_TRUE(Stan().Menu.RazemObw);
+  f->SpeedButtonSily.Click();
+  f->MomZg.Click();
+  akcje["TFormOdczytSW"] = [](ui::Form& forma) {
+    auto& d = static_cast<TFormOdczytSW&>(forma);
+    for (ui::CheckBox* c : {&d.CheckBoxX, &d.CheckBoxY, &d.CheckBoxZ, &d.CheckBoxXx, &d.CheckBoxYy, &d.CheckBoxZz})
+      c->SetChecked(c == &d.CheckBoxY || c == &d.CheckBoxZz);
+    ASSERT_EQ(d.RadioButtonZmienne.Caption(), "Nr.ekstremum");
+    d.RadioButtonZmienne.Click();
+    d.ButtonOK.Click();
+  };
+  f->OdczytySW.Click();
+  Kliknij(SrodekPrzesla1());
+  ASSERT_EQ(listy.size(), 1u) << (wiadomosci.empty() ? "" : wiadomosci[0].tekst);
+  const TLista& l = listy[0];
+  EXPECT_EQ(l.Tytul, "Numery wariantów zmiennych (MAX/MIN)");
+  EXPECT_TRUE(l.DwieListy);
+  ASSERT_EQ(l.Max.size(), 2u);
+  ASSERT_EQ(l.Min.size(), 2u);
+  auto numer = [](const std::string& linia) {
+    const std::vector<std::string> s = Slowa(linia);
+    return s.size() >= 2 ? s[0] + " " + s[1] : linia;
+  };
+  EXPECT_EQ(numer(l.Max[0]), "T 1");
+  EXPECT_EQ(numer(l.Max[1]), "Mg 1");
+  EXPECT_EQ(numer(l.Min[0]), "T 1");
+  EXPECT_EQ(numer(l.Min[1]), "Mg 1");
+}
+
 }  // namespace
 }  // namespace qd6::wyniki::testy
