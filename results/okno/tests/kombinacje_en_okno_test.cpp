@@ -12,6 +12,7 @@
 
 #include "common/naglowek_zadania.h"
 #include "editor/okno/przyklad/rama_przykladowa.h"
+#include "results/dialogi/kombinacje_grupowo.h"
 #include "results/dialogi/nowy_en.h"
 #include "results/okno/tests/listy_testowe.h"
 #include "results/reakcje.h"
@@ -124,6 +125,89 @@ TEST_F(KombinacjeENOkno, CombinationsOfBothEquationsAreSavedAsAddedVariants) {
   for (int v = 1; v <= 3; ++v) EXPECT_NEAR(SumaPionowych(v), 36.0, 0.01) << v;
   EXPECT_NEAR(SumaPionowych(4), 124.2, 0.02);
   EXPECT_NEAR(SumaPionowych(5), 133.11, 0.02);
+}
+
+// "Grupowo" (6.10b) offers the two variable cases; both ticked save one
+// combination led by each, "Pole 1" and "Pole 2" after the description,
+// each (1.35·0.85 + 1.5 + 1.5·0.7)·36 = 133.11 kN. Reopened, it offers
+// none and warns. "Usuń" deletes the first after the question: the other
+// takes its number and place.
+TEST_F(KombinacjeENOkno, GroupWiseCombinationsAreSavedAndOneIsDeleted) {
+  std::vector<std::string> oferowane, poUsunieciu;
+  int grupowo = 0;
+  obslugaOkna = [&](ui::Form& f) {
+    if (auto* g = dynamic_cast<TFormGrupowo*>(&f)) {
+      ++grupowo;
+      oferowane.clear();
+      for (int i = 0; i < g->CheckListBox.Items().Count(); ++i) oferowane.push_back(g->CheckListBox.Items()[i]);
+      EXPECT_EQ(g->EditDodaj.Text(), "Pole #");
+      for (int i = 0; i < g->CheckListBox.Items().Count(); ++i) g->CheckListBox.UserToggle(i);
+      g->ButtonOK.Click();
+      return;
+    }
+    if (auto* u = dynamic_cast<TFormUsunKombi*>(&f)) {
+      ASSERT_EQ(u->CheckListBoxKomb.Items().Count(), 2);
+      EXPECT_FALSE(u->SpeedButtonUsun.Visible());
+      u->CheckListBoxKomb.UserToggle(0);
+      EXPECT_TRUE(u->SpeedButtonUsun.Visible());
+      odpowiedzi = {false};  // "Tak"
+      u->SpeedButtonUsun.Click();
+      for (int i = 0; i < u->CheckListBoxKomb.Items().Count(); ++i) poUsunieciu.push_back(u->CheckListBoxKomb.Items()[i]);
+      u->ButtonOK.Click();
+      return;
+    }
+    auto* d = dynamic_cast<TFormNowy_EN*>(&f);
+    if (!d) return;
+    EXPECT_FALSE(d->SpeedButtonGrupa.Visible());
+    d->RadioButtonB.Click();
+    ASSERT_TRUE(d->SpeedButtonGrupa.Visible());
+    d->SpeedButtonGrupa.Click();
+    EXPECT_EQ(d->SpeedButtonPelna.Caption(), "Pełna lista (2)");
+    ASSERT_TRUE(d->SpeedButtonUsun.Visible());
+    wiadomosci.clear();
+    d->SpeedButtonGrupa.Click();
+    d->SpeedButtonUsun.Click();
+    EXPECT_EQ(d->SpeedButtonPelna.Caption(), "Pełna lista (1)");
+    d->ButtonOK.Click();
+  };
+  okno->KombinacjeEN.Click();
+  EXPECT_EQ(grupowo, 2);
+  EXPECT_TRUE(oferowane.empty()) << "both lead a stored combination";
+  ASSERT_FALSE(wiadomosci.empty());
+  EXPECT_EQ(wiadomosci[0].Tekst, "Wszystkie warianty zmienne");
+  EXPECT_EQ(wiadomosci[0].Linia2, "już są wiodącymi");
+  EXPECT_EQ(poUsunieciu, std::vector<std::string>{"4/1.Wg 6.10b Pole 2"});
+  Wyniki& w = Stan();
+  EXPECT_EQ(w.LiczbaDodanych(), 1);
+  std::vector<TKombinacjaEN> den;
+  ASSERT_TRUE(CzytajPlik(w.Plik("DEN", sizeof(TKombinacjaEN)), den));
+  ASSERT_EQ(den.size(), 3u);
+  for (const TKombinacjaEN& r : den) {
+    EXPECT_EQ(r.NumerKombinacji, 4);
+    EXPECT_EQ(r.Wiodacy, r.NumerSkladnika == 3 ? 1 : 0);
+  }
+  EXPECT_NEAR(SumaPionowych(4), 133.11, 0.02);
+}
+
+// The first showing of "Grupowo" lists each variable case once.
+TEST_F(KombinacjeENOkno, GroupWiseDialogOffersTheVariableCases) {
+  std::vector<std::string> oferowane;
+  obslugaOkna = [&](ui::Form& f) {
+    if (auto* g = dynamic_cast<TFormGrupowo*>(&f)) {
+      for (int i = 0; i < g->CheckListBox.Items().Count(); ++i) oferowane.push_back(g->CheckListBox.Items()[i]);
+      g->SpeedButtonAnuluj.Click();
+      return;
+    }
+    auto* d = dynamic_cast<TFormNowy_EN*>(&f);
+    if (!d) return;
+    d->RadioButtonB.Click();
+    d->SpeedButtonGrupa.Click();
+    EXPECT_FALSE(d->SpeedButtonPelna.Visible()) << "nothing saved";
+    d->SpeedButtonAnuluj.Click();
+  };
+  okno->KombinacjeEN.Click();
+  EXPECT_EQ(oferowane, (std::vector<std::string>{"2.Śnieg", "3.Wiatr"}));
+  EXPECT_EQ(Stan().LiczbaDodanych(), 0);
 }
 
 TEST_F(KombinacjeENOkno, ConditionalGroupsMultiplyTheSaves) {
