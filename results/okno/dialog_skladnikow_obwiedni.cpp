@@ -10,7 +10,9 @@
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
+#include "results/dialogi/wariant_dodany.h"
 #include "results/listy/okno_listy.h"
+#include "results/odswiezanie.h"
 #include "results/przemieszczenia.h"
 #include "results/reakcje.h"
 #include "results/sily_pretow.h"
@@ -429,6 +431,8 @@ TFormNumeryZ::TFormNumeryZ(Wyniki& w, const TMiejsceOdczytu& miejsce)
   SpeedButtonMin.OnClick = [this](ui::Component*) { ListaWariantow(false); };
   SpeedButtonWarMax.OnClick = [this](ui::Component*) { ListaWartosci(true); };
   SpeedButtonWarMin.OnClick = [this](ui::Component*) { ListaWartosci(false); };
+  SpeedButtonNowyMax.OnClick = [this](ui::Component*) { NowyWariant(true); };
+  SpeedButtonNowyMin.OnClick = [this](ui::Component*) { NowyWariant(false); };
   CheckBoxNie.OnClick = [this](ui::Component*) { CheckBoxNieClick(); };
   SpeedButtonHelp.OnClick = [this](ui::Component*) {
     PokazOpisHasla(2, "Składniki obwiedni");
@@ -511,6 +515,18 @@ void TFormNumeryZ::FormActivate() {
   SpeedButtonWarMax.SetEnabled(maks);
   SpeedButtonMin.SetEnabled(min);
   SpeedButtonWarMin.SetEnabled(min);
+  // "Nowy wariant" where every variant of the side is a base variant (in
+  // the column of the component, or in any column when none is chosen).
+  const int B = w_.LiczbaBazowych();
+  auto bazowe = [&](const std::vector<std::array<std::int32_t, 8>>& t) {
+    const int k = Skladowa();
+    for (const auto& r : t)
+      for (int c = 0; c < 8; ++c)
+        if ((k < 1 || c == k - 1) && std::abs(r[static_cast<std::size_t>(c)]) > B) return false;
+    return true;
+  };
+  SpeedButtonNowyMax.SetEnabled(maks && bazowe(s_.Maks));
+  SpeedButtonNowyMin.SetEnabled(min && bazowe(s_.Min));
   CheckBoxNie.SetChecked(Opcje().Pole(15) == 0);
   ButtonOK.SetFocus();
 }
@@ -626,6 +642,22 @@ void TFormNumeryZ::ListaWartosci(bool maks) {
   f.CheckBoxNumery.SetVisible(false);
   f.ShowModal();
   (maks ? SpeedButtonWarMax : SpeedButtonWarMin).GetFont().Color = ui::clBlue;
+  ButtonOK.SetFocus();
+}
+
+void TFormNumeryZ::NowyWariant(bool maks) {
+  (maks ? SpeedButtonNowyMax : SpeedButtonNowyMin).GetFont().Color = ui::clPurple;
+  const int k = Skladowa();
+  TSkladnikiNowegoWariantu p;
+  p.Warianty = WariantySkladowej(w_, s_, maks, k);
+  p.StronaMaksimum = maks;
+  p.Rownanie610a = k >= 1 && k <= 8 && (maks ? s_.WzorMaks : s_.WzorMin)[static_cast<std::size_t>(k - 1)] != 0;
+  w_.DefiniowanyWariant = w_.LiczbaBazowych() + w_.LiczbaDodanych() + 1;
+  (void)PokazWariantDodany(w_, &p);
+  // Back to the envelope; the window keeps showing the same place.
+  w_.BiezacyWariant = 0;
+  SprawdzPlikiWynikow();
+  (maks ? SpeedButtonNowyMax : SpeedButtonNowyMin).GetFont().Color = ui::clBlue;
   ButtonOK.SetFocus();
 }
 

@@ -89,6 +89,9 @@ class TFormNumeryZ : public ui::Form {
   void FormActivate();
   void ListaWariantow(bool maks);
   void ListaWartosci(bool maks);
+  // "Nowy wariant": an added variant of the side's variants with their
+  // factors, through the added-variant dialog.
+  void NowyWariant(bool maks);
   void CheckBoxNieClick();
 
   int SkladowaObwiedni = 0;  // the chosen force 1..6, 0 none

@@ -13,6 +13,7 @@
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "results/dialogi/nowy_en.h"
+#include "results/dialogi/wariant_dodany.h"
 #include "results/listy/odczyt_momentow.h"
 #include "results/listy/lista_zmiennych.h"
 #include "results/listy/listy_wzdluz_linii.h"
@@ -60,6 +61,7 @@ void TFormWyniki::InstalujListy() {
   StaraListaSB.OnClick = [this](ui::Component*) { StaraListaPretowClick(true); };
   ListaReakcji.OnClick = [this](ui::Component*) { RozpocznijListe(RodzajListy::Reakcje); };
   ListaSkladowychWariantu = [] { PokazListeSkladnikow(Stan()); };
+  PokazOknoWariantuDodanego = [] { return PokazWariantDodany(Stan()); };
   PokazOknoKombinacjiEN = [this] {
     const int wynik = PokazKombinacjeEN(Stan());
     // OK may have made the envelope choose among the combinations.

@@ -14,6 +14,7 @@
 #include "editor/okno/przyklad/rama_przykladowa.h"
 #include "results/dialogi/kombinacje_grupowo.h"
 #include "results/dialogi/nowy_en.h"
+#include "results/dialogi/wariant_dodany.h"
 #include "results/okno/tests/listy_testowe.h"
 #include "results/reakcje.h"
 
@@ -208,6 +209,77 @@ TEST_F(KombinacjeENOkno, GroupWiseDialogOffersTheVariableCases) {
   okno->KombinacjeEN.Click();
   EXPECT_EQ(oferowane, (std::vector<std::string>{"2.Śnieg", "3.Wiatr"}));
   EXPECT_EQ(Stan().LiczbaDodanych(), 0);
+}
+
+// "Definicja dodanego" → "Nowy" through the added-variant dialog: the
+// typed list 1-3 takes the three cases, "Mnożniki własne" 2 for all of
+// them; the variant carries (2 + 2 + 2)·36 = 216 kN. The same components
+// again are refused ("Taki wariant już jest"), and a typed number above the
+// three cases stops the list.
+TEST_F(KombinacjeENOkno, AddedVariantOfTypedCasesWithOwnMultipliers) {
+  std::string nazwa, naglowek;
+  int dialogi = 0;
+  bool powtorzony = false;
+  obslugaOkna = [&](ui::Form& f) {
+    auto* d = dynamic_cast<TFormNowy*>(&f);
+    if (!d) return;
+    ++dialogi;
+    naglowek = d->Caption();
+    if (powtorzony) {
+      d->EditWybrane.SetText("7");
+      d->SpeedButtonWybrane.Click();
+      EXPECT_EQ(d->CheckListBox.Items().Count(), 0);
+    }
+    d->EditWybrane.SetText("1-3");
+    ASSERT_TRUE(d->SpeedButtonWybrane.Enabled());
+    d->SpeedButtonWybrane.Click();
+    ASSERT_EQ(d->CheckListBox.Items().Count(), 3);
+    EXPECT_EQ(d->CheckListBox.Items()[0], "1.Ciężar");
+    EXPECT_EQ(d->ListBoxAtr.Items()[1], "  Zmi");
+    d->RadioButtonChar.Click();
+    EXPECT_EQ(d->EditOpis.Text(), "1+2+3 (Char.)");
+    d->RadioButtonUdzial.Click();
+    d->EditUdzial.SetText("2");
+    d->ComboBoxWar.UserSelect(1);  // "Wszystkim"
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(d->ListBoxMn.Items()[i], " 2");
+    EXPECT_EQ(d->EditOpis.Text(), "1+2+3 (Własne)");
+    nazwa = d->EditOpis.Text();
+    d->ButtonOK.Click();
+  };
+  okno->SpeedButtonMenu.SetDown(true);
+  okno->SpeedButtonWariant.Click();
+  ui::MenuItem* nowy = okno->PopupMenuWariant.Find("DefinicjaNowy");
+  ASSERT_NE(nowy, nullptr);
+  ASSERT_TRUE(nowy->Enabled());
+  nowy->Click();
+  ASSERT_EQ(dialogi, 1);
+  EXPECT_EQ(naglowek, "Definicja wariantu dodanego (1/4)");
+  Wyniki& w = Stan();
+  ASSERT_EQ(w.LiczbaDodanych(), 1);
+  EXPECT_EQ(w.NazwyWariantow.at(3), nazwa);
+  std::vector<TWariantDodany> dod;
+  ASSERT_TRUE(CzytajPlik(w.Plik("DOD", sizeof(TWariantDodany)), dod));
+  ASSERT_EQ(dod.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(dod[i].Wariant, 4);
+    EXPECT_EQ(dod[i].Skladnik, static_cast<std::int32_t>(i + 1));
+    EXPECT_FLOAT_EQ(dod[i].Mnoznik, 2.0f);
+  }
+  EXPECT_NEAR(SumaPionowych(4), 216.0, 0.05);
+  // Defined again with the same components: refused, nothing written.
+  powtorzony = true;
+  wiadomosci.clear();
+  okno->SpeedButtonWariant.Click();
+  okno->PopupMenuWariant.Find("DefinicjaNowy")->Click();
+  EXPECT_EQ(dialogi, 2);
+  ASSERT_GE(wiadomosci.size(), 2u);
+  EXPECT_EQ(wiadomosci[0].Tekst, "Numer 7 większy od");
+  EXPECT_EQ(wiadomosci[0].Linia2, "liczby schematów bazowych (3)");
+  EXPECT_EQ(wiadomosci.back().Tekst, "Taki wariant już jest");
+  EXPECT_EQ(w.LiczbaDodanych(), 1);
+  dod.clear();
+  ASSERT_TRUE(CzytajPlik(w.Plik("DOD", sizeof(TWariantDodany)), dod));
+  EXPECT_EQ(dod.size(), 3u);
 }
 
 TEST_F(KombinacjeENOkno, ConditionalGroupsMultiplyTheSaves) {

@@ -24,7 +24,9 @@
 #include "results/listy/odczyt_sil.h"
 #include "results/listy/odczyty.h"
 #include "results/listy/okno_listy.h"
+#include "results/dialogi/wariant_dodany.h"
 #include "results/okno/dialog_skladnikow_obwiedni.h"
+#include "results/sily_pretow.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
 #include "common/zadanie.h"
 
@@ -460,6 +462,43 @@ TEST_F(SkladnikiObwiedni, ChoiceAmongPermanentCasesNamesTheVariantOfEachExtreme)
   EXPECT_EQ(numer(l.Max[1]), "Mg 1");
   EXPECT_EQ(numer(l.Min[0]), "T 1");
   EXPECT_EQ(numer(l.Min[1]), "Mg 1");
+}
+
+// "Nowy wariant" of the maximum of Mg at the middle of span 1 (summation):
+// an added variant of case 1 by 1.1 and case 2 by 1.4, whose own Mg there
+// is the envelope's maximum, 86.625 + 75.6 = 162.225 kNm. The window goes
+// on showing the envelope.
+TEST_F(SkladnikiObwiedni, NewVariantOfTheMaximumGivesTheEnvelopeValue) {
+  ASSERT_NO_FATAL_FAILURE(Obwiednia());
+  std::vector<std::string> mnozniki;
+  std::string opis;
+  akcje["TFormNowy"] = [&](ui::Form& forma) {
+    auto& d = static_cast<TFormNowy&>(forma);
+    EXPECT_FALSE(d.SpeedButtonAll.Visible());
+    for (int i = 0; i < d.ListBoxMn.Items().Count(); ++i) mnozniki.push_back(d.ListBoxMn.Items()[i]);
+    opis = d.EditOpis.Text();
+    d.ButtonOK.Click();
+  };
+  akcje["TFormNumeryZ"] = [&](ui::Form& forma) {
+    auto& d = static_cast<TFormNumeryZ&>(forma);
+    d.RadioButtonZz.Click();
+    ASSERT_TRUE(d.SpeedButtonNowyMax.Enabled());
+    d.SpeedButtonNowyMax.Click();
+    EXPECT_EQ(Stan().BiezacyWariant, 0);
+    d.ButtonOK.Click();
+  };
+  f->OdczytySW.Click();
+  Kliknij(SrodekPrzesla1());
+  ASSERT_EQ(mnozniki.size(), 2u);
+  EXPECT_NEAR(TekstNaLiczbe(mnozniki[0]), 1.1, 1e-9);
+  EXPECT_NEAR(TekstNaLiczbe(mnozniki[1]), 1.4, 1e-9);
+  EXPECT_EQ(opis, "1+2 (Obl.)");
+  Wyniki& w = Stan();
+  ASSERT_EQ(w.LiczbaDodanych(), 1);
+  w.BiezacyWariant = 3;
+  Sily6 A{}, B{};
+  ASSERT_TRUE(SilyPretaWzdluz(1, 0.5, A, B));
+  EXPECT_NEAR(std::fabs(A[5]), 162.225, 0.01);
 }
 
 }  // namespace
