@@ -23,8 +23,6 @@
 #include "results/sily_pretow.h"
 #include "ui/aplikacja.h"
 #include "ui/bitmap.h"
-#include "ui/clipboard.h"
-#include "ui/pcx.h"
 #include "ui/printer.h"
 
 namespace qd6::wyniki {
@@ -144,22 +142,15 @@ void TFormWykres::DrukujWykresNaStronie() {
 bool TFormWykres::EksportujWykres() {
   const Wyniki& w = Stan();
   const TPodpisRysunku& p = w.Rysunek.Podpis;
-  const int W = std::clamp(p.Szerokosc > 0 ? p.Szerokosc : 800, 1, 6000);
-  const int H = std::clamp(p.Wysokosc > 0 ? p.Wysokosc : 600, 1, 4000);
+  int W = 0, H = 0;
+  RozmiarEksportu(p, W, H);
   ui::Bitmap obraz(W, H);
   k_ = 5;
   cel_ = CelWykresu::Eksport;
   PokazWykres(obraz.Canvas(), W - 1, H, false);
   cel_ = CelWykresu::Ekran;
-  bool zapisany = true;
-  const std::string sciezka = SciezkaRysunku(p);
-  if (p.DoSchowka)
-    ui::GetClipboard().SetBitmap(obraz);
-  else if (p.FormatPCX)
-    zapisany = ui::WritePcx(sciezka, obraz.Canvas(), W, H);
-  else
-    zapisany = obraz.SaveToFile(sciezka);
-  if (!zapisany) Komunikat("BŁĄD", "Nie można zapisać pliku", sciezka);
+  const bool zapisany = OddajObraz(obraz, p, W, H);
+  if (!zapisany) Komunikat("BŁĄD", "Nie można zapisać pliku", SciezkaRysunku(p));
   RysujWykres();
   return zapisany;
 }

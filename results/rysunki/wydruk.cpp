@@ -169,8 +169,8 @@ bool EksportujRysunek(Wyniki& w) {
   TStanRysunku& r = w.Rysunek;
   const TPodpisRysunku& p = r.Podpis;
   const ZapisWidoku zapis(w);
-  const int W = std::clamp(p.Szerokosc > 0 ? p.Szerokosc : 800, 1, 6000);
-  const int H = std::clamp(p.Wysokosc > 0 ? p.Wysokosc : 600, 1, 4000);
+  int W = 0, H = 0;
+  RozmiarEksportu(p, W, H);
   ui::Bitmap obraz(W, H);
   // The model fitted to the picture; an extent without size in both
   // directions keeps the scale of the screen.
@@ -184,17 +184,24 @@ bool EksportujRysunek(Wyniki& w) {
   r.Cel = CelRysunku::Eksport;
   RysujWyniki(w, obraz.Canvas(), W - 1, H);
   if (p.Lustro) obraz.Image() = obraz.Image().mirrored(false, true);
-  bool zapisany = true;
-  const std::string sciezka = SciezkaRysunku(p);
-  if (p.DoSchowka)
-    ui::GetClipboard().SetBitmap(obraz);
-  else if (p.FormatPCX)
-    zapisany = ui::WritePcx(sciezka, obraz.Canvas(), W, H);
-  else
-    zapisany = obraz.SaveToFile(sciezka);
+  const bool zapisany = OddajObraz(obraz, p, W, H);
   zapis.Przywroc(w);
-  if (!zapisany) Komunikat("BŁĄD", "Nie można zapisać pliku", sciezka);
+  if (!zapisany) Komunikat("BŁĄD", "Nie można zapisać pliku", SciezkaRysunku(p));
   return zapisany;
+}
+
+void RozmiarEksportu(const TPodpisRysunku& p, int& W, int& H) {
+  W = std::clamp(p.Szerokosc > 0 ? p.Szerokosc : 800, 1, 6000);
+  H = std::clamp(p.Wysokosc > 0 ? p.Wysokosc : 600, 1, 4000);
+}
+
+bool OddajObraz(ui::Bitmap& obraz, const TPodpisRysunku& p, int W, int H) {
+  if (p.DoSchowka) {
+    ui::GetClipboard().SetBitmap(obraz);
+    return true;
+  }
+  const std::string sciezka = SciezkaRysunku(p);
+  return p.FormatPCX ? ui::WritePcx(sciezka, obraz.Canvas(), W, H) : obraz.SaveToFile(sciezka);
 }
 
 void DrukujRysunek(Wyniki& w) {

@@ -7,6 +7,7 @@
 // screen back its view afterwards.
 #include "common/okno_podpisu.h"
 #include "results/wyniki.h"
+#include "ui/bitmap.h"
 
 namespace qd6::wyniki {
 
@@ -20,6 +21,13 @@ void DrukujObraz(Wyniki& w);
 // BMP or PCX file, or puts it on the clipboard. False (with a message) when
 // the file cannot be written.
 bool EksportujRysunek(Wyniki& w);
+
+// The size of a file or clipboard picture: the caption's, 800 x 600 where
+// it has none, within 6000 x 4000.
+void RozmiarEksportu(const TPodpisRysunku& p, int& W, int& H);
+// The picture of W x H on the clipboard or in the caption's BMP or PCX
+// file; false when the file cannot be written.
+bool OddajObraz(ui::Bitmap& obraz, const TPodpisRysunku& p, int W, int H);
 
 // The drawing command: the caption dialog (unless in series mode), then the
 // page set-up and the printer, or the picture file or the clipboard.
