@@ -17,6 +17,7 @@
 #include "results/rekordy_kombinacji.h"
 #include "results/warianty.h"
 #include "results/warianty_dodane.h"
+#include "ui/klawisze.h"
 
 namespace qd6::wyniki {
 
@@ -134,11 +135,21 @@ TFormNowy::TFormNowy(Wyniki& w, const TSkladnikiNowegoWariantu* preset) : Form("
   SpeedButtonUsun.OnClick = [this](ui::Component*) { SpeedButtonUsunClick(); };
   SpeedButtonZamien.OnClick = [this](ui::Component*) {
     for (int i = 0; i < CheckListBox.Items().Count(); ++i) CheckListBox.SetChecked(i, !CheckListBox.Checked(i));
+    zaznaczenia_ = StanZaznaczen(CheckListBox);
     const int n = LiczbaZaznaczonych(CheckListBox);
     SpeedButtonUsun.SetVisible(n > 0);
     SpeedButtonUsun.SetCaption(n == 1 ? "Usuń wybrany wariant" : "Usuń wybrane warianty");
   };
+  // Shift with a click ticks the components between the clicked one and
+  // the nearest ticked one.
+  CheckListBox.OnKeyDown = [](ui::Component*, ui::Word& k, ui::ShiftState s) {
+    if (k == ui::VK_SHIFT && (s & (ui::ssShift | ui::ssAlt | ui::ssCtrl)) == ui::ssShift)
+      Otoczenie().ZaznaczanieZakresu = true;
+  };
+  CheckListBox.OnKeyUp = [](ui::Component*, ui::Word&, ui::ShiftState) { Otoczenie().ZaznaczanieZakresu = false; };
   CheckListBox.OnClickCheck = [this](ui::Component*) {
+    ZaznaczZakres(CheckListBox, KliknietaPozycja(CheckListBox, zaznaczenia_));
+    zaznaczenia_ = StanZaznaczen(CheckListBox);
     const int n = LiczbaZaznaczonych(CheckListBox);
     SpeedButtonUsun.SetVisible(n > 0);
     SpeedButtonUsun.SetCaption(n == 1 ? "Usuń wybrany wariant" : "Usuń wybrane warianty");
@@ -446,6 +457,7 @@ void TFormNowy::SpeedButtonUsunClick() {
 void TFormNowy::TrybMnoznikow() {
   const bool wlasne = RadioButtonUdzial.Checked();
   for (int i = 0; i < CheckListBox.Items().Count(); ++i) CheckListBox.SetChecked(i, false);
+  zaznaczenia_ = StanZaznaczen(CheckListBox);
   CheckListBox.SetItemIndex(-1);
   SpeedButtonUsun.SetVisible(false);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&EditUdzial, &UpDownU, &ComboBoxWar})
@@ -489,8 +501,10 @@ void TFormNowy::WlasneMnozniki(bool doZaznaczonych) {
     else if (tryb == 3) tak = Kod(v) != AtrStaly;
     if (tak) ListBoxMn.Items()[i] = t;
   }
-  if (doZaznaczonych)
+  if (doZaznaczonych) {
     for (int i = 0; i < CheckListBox.Items().Count(); ++i) CheckListBox.SetChecked(i, false);
+    zaznaczenia_ = StanZaznaczen(CheckListBox);
+  }
 }
 
 void TFormNowy::OpiszWariant() {

@@ -95,6 +95,7 @@ class TFormNowy : public ui::Form {
   std::vector<std::int32_t> preset_;
   bool presetowany_ = false, maks_ = true, wzor610a_ = false;
   bool tylkoStale_ = false, tylkoZmienne_ = false;
+  std::vector<char> zaznaczenia_;  // the ticks before the user's click
   bool aktywowany_ = false;
 };
 

@@ -17,6 +17,7 @@
 #include "results/dialogi/wariant_dodany.h"
 #include "results/okno/tests/listy_testowe.h"
 #include "results/reakcje.h"
+#include "ui/klawisze.h"
 
 namespace qd6::wyniki::test {
 namespace {
@@ -236,6 +237,18 @@ TEST_F(KombinacjeENOkno, AddedVariantOfTypedCasesWithOwnMultipliers) {
     ASSERT_EQ(d->CheckListBox.Items().Count(), 3);
     EXPECT_EQ(d->CheckListBox.Items()[0], "1.Ciężar");
     EXPECT_EQ(d->ListBoxAtr.Items()[1], "  Zmi");
+    if (!powtorzony) {
+      // Shift with a click ticks the range; "Z" turns every tick round.
+      d->CheckListBox.UserToggle(0);
+      ui::Word k = ui::VK_SHIFT;
+      d->CheckListBox.OnKeyDown(&d->CheckListBox, k, ui::ssShift);
+      d->CheckListBox.UserToggle(2);
+      d->CheckListBox.OnKeyUp(&d->CheckListBox, k, 0);
+      EXPECT_TRUE(d->CheckListBox.Checked(1));
+      EXPECT_EQ(d->SpeedButtonUsun.Caption(), "Usuń wybrane warianty");
+      d->SpeedButtonZamien.Click();
+      EXPECT_FALSE(d->SpeedButtonUsun.Visible());
+    }
     d->RadioButtonChar.Click();
     EXPECT_EQ(d->EditOpis.Text(), "1+2+3 (Char.)");
     d->RadioButtonUdzial.Click();
