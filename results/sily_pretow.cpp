@@ -1234,6 +1234,63 @@ bool NaprezeniaPretaWzdluz(std::int32_t pret, const std::vector<double>& x, std:
   return true;
 }
 
+bool SkladnikiNaprezenPreta(std::int32_t pret, std::int32_t wezel, double x, bool normalne, int& kmax, int& kmin,
+                            std::vector<std::array<double, 8>>& wartosci) {
+  Wyniki& w = Stan();
+  wartosci.clear();
+  kmax = kmin = 1;
+  if (pret < 1 || pret > static_cast<std::int32_t>(w.ElementyPretowe.size())) return false;
+  const TPret& b = w.ElementyPretowe[static_cast<std::size_t>(pret - 1)];
+  const TypModeluZadania typ = w.TypModelu();
+  const bool krata = typ == TypModeluZadania::KrataPlaska || typ == TypModeluZadania::Krata3D;
+  const int V = std::max(0, w.LiczbaWariantow());
+  if (!SprawdzPlikWynikow("SWB", sizeof(TWynikPreta), w.LiczbaPretow(), V)) return false;
+  Materialy mat;
+  PrzekrojeZmienne zm(w);
+  PrzekrojPreta t;
+  if (!PrzekrojDoNaprezen(mat, zm, b, t)) return false;
+  const double L = DlugoscPreta(pret);
+  const bool koniec = wezel > 0;
+  const bool poczatek = koniec && wezel == b.Wezel1;
+  if (!t.W(zm, koniec ? (poczatek ? 0.0 : L) : x * L)) return false;
+  const Sily6 u = Udzialy(mat, b);
+  std::vector<std::array<double, 3>> dalsze(static_cast<std::size_t>(V));
+  wartosci.assign(static_cast<std::size_t>(V), {});
+  std::int32_t c = 1;
+  for (int v = 1; v <= V; ++v) {
+    TWynikPreta r;
+    if (!RekordPreta(v, pret, r)) return false;
+    Obciazenia12 q;
+    Sily6 p, k;
+    CzytajSilyPreta(r, q, p, k);
+    Sily6 F = krata ? Sily6{p[0]} : koniec ? (poczatek ? p : k) : SilyWPunkciePreta(p, q, x * L, L);
+    for (int i = 0; i < 6; ++i) F[static_cast<std::size_t>(i)] *= u[static_cast<std::size_t>(i)];
+    std::array<double, 8> punkty{};
+    double mx = 0, mn = 0;
+    if (!NaprezeniaWPrzekroju(F, t.t, punkty, dalsze[static_cast<std::size_t>(v - 1)], mx, mn, c)) return false;
+    std::array<double, 8>& z = wartosci[static_cast<std::size_t>(v - 1)];
+    if (normalne) {
+      z = punkty;
+    } else {
+      for (int i = 0; i < 3; ++i) z[static_cast<std::size_t>(i)] = dalsze[static_cast<std::size_t>(v - 1)][static_cast<std::size_t>(i)];
+    }
+  }
+  w.PunktyNaprezen.clear();
+  const int n = normalne ? std::clamp<int>(c, 1, 8) : 3;
+  w.WartosciWariantow.assign(static_cast<std::size_t>(V), Wektor8{});
+  for (int v = 0; v < V; ++v)
+    for (int i = 0; i < 8; ++i) w.WartosciWariantow[static_cast<std::size_t>(v)][static_cast<std::size_t>(i)] = wartosci[static_cast<std::size_t>(v)][static_cast<std::size_t>(i)];
+  Wektor8 Mx{}, Mn{};
+  PoliczObwiednie(n, 0, Mx, Mn);
+  w.WartosciWariantow.clear();
+  double najw = -1e20, najm = 1e20;
+  for (int i = 0; i < n; ++i) {
+    if (Mx[static_cast<std::size_t>(i)] > najw) najw = Mx[static_cast<std::size_t>(i)], kmax = i + 1;
+    if (Mn[static_cast<std::size_t>(i)] < najm) najm = Mn[static_cast<std::size_t>(i)], kmin = i + 1;
+  }
+  return true;
+}
+
 bool NaprezeniaPretaWzdluz(std::int32_t pret, double x, Naprezenia5& A, Naprezenia5& B) {
   std::vector<Naprezenia5> a, b;
   const bool ok = NaprezeniaPretaWzdluz(pret, std::vector<double>{x}, a, b);

@@ -11,6 +11,7 @@
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "results/dialogi/wariant_dodany.h"
+#include "results/listy/odczyt_sil.h"
 #include "results/listy/okno_listy.h"
 #include "results/odswiezanie.h"
 #include "results/przemieszczenia.h"
@@ -102,9 +103,10 @@ void Uloz(TLista& l, int kolumny, const std::vector<std::vector<std::string>>& l
 }  // namespace
 
 RodzajSkladnikow RodzajSkladnikowMiejsca(const TMiejsceOdczytu& m) {
-  return m.Rodzaj == kOdczytUgiecWezla   ? RodzajSkladnikow::Ugiecia
-         : m.Rodzaj == kOdczytReakcjiWezla ? RodzajSkladnikow::Reakcje
-                                           : RodzajSkladnikow::SilyPretow;
+  return m.Rodzaj == kOdczytUgiecWezla       ? RodzajSkladnikow::Ugiecia
+         : m.Rodzaj == kOdczytReakcjiWezla     ? RodzajSkladnikow::Reakcje
+         : m.Rodzaj == kOdczytNaprezenPretow ? RodzajSkladnikow::NaprezeniaPretow
+                                               : RodzajSkladnikow::SilyPretow;
 }
 
 bool SkladnikiMiejsca(Wyniki& w, const TMiejsceOdczytu& m, TSkladnikiMiejsca& s) {
@@ -119,6 +121,13 @@ bool SkladnikiMiejsca(Wyniki& w, const TMiejsceOdczytu& m, TSkladnikiMiejsca& s)
     if (r < 1 || !ReakcjaPodporyObwiednia(w.Menu.ObliczenObw, false, A, B, r, OsieReakcjiWezla(w, m.Wezel, false)))
       return false;
     s.Wiodaca = BajtNaglowka(w.NaglowekZadania, OgWiodacaReakcji);
+  } else if (rodzaj == RodzajSkladnikow::NaprezeniaPretow) {
+    // The normal stresses when the read-out shows them, else the shears.
+    const TOpcjeOdczytu& o = w.Listy.OpcjeOdczytuNaprezenPretow;
+    s.Normalne = o.Pole(1) != 0 || o.Pole(2) != 0;
+    if (!SkladnikiNaprezenPreta(m.Element, m.Wezel, m.Polozenie, s.Normalne, s.PunktMaks, s.PunktMin, s.Naprezenia))
+      return false;
+    s.Wiodaca = 0;
   } else {
     if (m.Element < 1 || m.Element > static_cast<std::int32_t>(w.ElementyPretowe.size())) return false;
     const TPret& p = w.ElementyPretowe[static_cast<std::size_t>(m.Element - 1)];
@@ -292,14 +301,16 @@ void NotaWzoru(const Wyniki& w, bool wzor610a, TLista& l) {
 // and attribute, with the sum of more than one line.
 void ListaJednejSkladowej(const Wyniki& w, const std::vector<std::int32_t>& warianty, const std::vector<double>& wartosci,
                           const std::function<double(std::int32_t)>& mnoznik, bool wzor610a, bool grupa,
-                          const std::string& jednostka, TLista& l) {
+                          const std::string& jednostka, TLista& l, bool jedynkaWgSeparatora = false) {
   const int d = w.NaglowekZadania.MiejscaListy;
   std::vector<std::vector<std::string>> linie;
   double suma = 0;
   for (std::size_t i = 0; i < warianty.size() && i < wartosci.size(); ++i) {
     const std::int32_t e = warianty[i];
     const double f = mnoznik(e);
-    const std::string mn = std::fabs(f - 1) < 0.001 ? std::string("  1,0") : Po("  ", FormatujWartosc(0, 4, 4, f));
+    // A factor of one: "1,0", or by the separator setting in the stress list.
+    const std::string jeden = jedynkaWgSeparatora ? "  " + Jeden() : std::string("  1,0");
+    const std::string mn = std::fabs(f - 1) < 0.001 ? jeden : Po("  ", FormatujWartosc(0, 4, 4, f));
     suma += f * wartosci[i];
     linie.push_back({std::to_string(std::abs(e)), Po("  ", FormatujLiczbe(d, wartosci[i])), mn,
                      Po("  ", FormatujLiczbe(d, f * wartosci[i])),
@@ -366,6 +377,18 @@ void BudujListeSkladnikowUgiec(const Wyniki& w, const std::vector<std::int32_t>&
   ListaJednejSkladowej(w, warianty, v,
                        [&](std::int32_t e) { return jeden ? 1.0 : MnoznikSkladnika(w, e, maks, wzor610a); }, wzor610a,
                        false, "", l);
+}
+
+void BudujListeSkladnikowNaprezenPretow(const Wyniki& w, const std::vector<std::int32_t>& warianty,
+                                        const std::vector<double>& wartosci, bool maks, bool wzor610a, TLista& l) {
+  l.Naglowki.fill("");
+  l.Naglowki[0] = "Nr";
+  l.Naglowki[1] = " [MPa]";
+  l.Naglowki[2] = " Mnoż.";
+  l.Naglowki[3] = " Oblicz.";
+  l.Naglowki[4] = " Atrybut";
+  ListaJednejSkladowej(w, warianty, wartosci, [&](std::int32_t e) { return MnoznikSkladnika(w, e, maks, wzor610a); },
+                       wzor610a, false, "", l, true);
 }
 
 void BudujListeSkladnikowReakcji(const Wyniki& w, const std::vector<std::int32_t>& warianty,
@@ -451,6 +474,7 @@ TOpcjeOdczytu& TFormNumeryZ::Opcje() const {
   switch (rodzaj_) {
     case RodzajSkladnikow::Ugiecia: return w_.Listy.OpcjeOdczytuUgiec;
     case RodzajSkladnikow::Reakcje: return w_.Listy.OpcjeOdczytuReakcji;
+    case RodzajSkladnikow::NaprezeniaPretow: return w_.Listy.OpcjeOdczytuNaprezenPretow;
     default: return w_.Listy.OpcjeOdczytuSil;
   }
 }
@@ -479,6 +503,13 @@ void TFormNumeryZ::UstawSkladowe(std::array<bool, 6>& widoczne) {
         b->SetCaption(reakcje[i]);
         widoczne[k] = o.Pole(i + 1) != 0 && trzyma[k] != 0;
         break;
+      case RodzajSkladnikow::NaprezeniaPretow: {
+        // N, the two shears and torsion; the second normal stress not.
+        const char* naprezenia[6] = {"N", ugiecia[1], p ? "Sy" : "S", p ? "Sz" : "S", "Ss", ugiecia[5]};
+        b->SetCaption(naprezenia[i]);
+        widoczne[k] = i != 1 && i != 5 && o.Pole(i + 1) != 0;
+        break;
+      }
       default:
         b->SetCaption(sily[i]);
         widoczne[k] = krata ? i == 0 : o.Pole(i + 1) != 0;
@@ -519,7 +550,7 @@ void TFormNumeryZ::FormActivate() {
   // the column of the component, or in any column when none is chosen).
   const int B = w_.LiczbaBazowych();
   auto bazowe = [&](const std::vector<std::array<std::int32_t, 8>>& t) {
-    const int k = Skladowa();
+    const int k = Skladowa(&t == &s_.Maks);
     for (const auto& r : t)
       for (int c = 0; c < 8; ++c)
         if ((k < 1 || c == k - 1) && std::abs(r[static_cast<std::size_t>(c)]) > B) return false;
@@ -531,7 +562,14 @@ void TFormNumeryZ::FormActivate() {
   ButtonOK.SetFocus();
 }
 
-int TFormNumeryZ::Skladowa() const { return s_.Wiodaca > 0 ? s_.Wiodaca : SkladowaObwiedni; }
+int TFormNumeryZ::Skladowa(bool maks) const {
+  if (rodzaj_ == RodzajSkladnikow::NaprezeniaPretow) {
+    if (s_.Normalne) return maks ? s_.PunktMaks : s_.PunktMin;
+    const TOpcjeOdczytu& o = w_.Listy.OpcjeOdczytuNaprezenPretow;
+    return o.Pole(5) ? 3 : o.Pole(4) ? 2 : 1;
+  }
+  return s_.Wiodaca > 0 ? s_.Wiodaca : SkladowaObwiedni;
+}
 
 std::string TFormNumeryZ::Podpis(bool maks, bool wartosci) const {
   const std::string m = maks ? "MAX" : "MIN";
@@ -540,6 +578,8 @@ std::string TFormNumeryZ::Podpis(bool maks, bool wartosci) const {
     t = "Warianty dla " + m;
     if (GroupBoxDla.Visible() && SkladowaObwiedni >= 1)
       t += " dla " + const_cast<TFormNumeryZ*>(this)->Przyciski()[static_cast<std::size_t>(SkladowaObwiedni - 1)]->Caption();
+  } else if (rodzaj_ == RodzajSkladnikow::NaprezeniaPretow) {
+    t = "Naprężenia dla " + m;
   } else if (rodzaj_ == RodzajSkladnikow::Ugiecia) {
     const char* wg[6] = {"fX", "fY", "fZ", "Xx", "Yy", "Zz"};
     t = s_.Wiodaca == 0 ? "Ugięcia dla " + m : std::string("Ugięcia wg ") + wg[s_.Wiodaca - 1] + " dla " + m;
@@ -562,7 +602,7 @@ std::string TFormNumeryZ::Podpis(bool maks, bool wartosci) const {
 
 void TFormNumeryZ::ListaWariantow(bool maks) {
   (maks ? SpeedButtonMax : SpeedButtonMin).GetFont().Color = ui::clPurple;
-  const int k = Skladowa();
+  const int k = Skladowa(maks);
   const bool wzor = k >= 1 && k <= 8 && (maks ? s_.WzorMaks : s_.WzorMin)[static_cast<std::size_t>(k - 1)] != 0;
   const std::vector<std::int32_t> z = WariantySkladowej(w_, s_, maks, k);
   const std::string tytul = Podpis(maks, false);
@@ -580,6 +620,7 @@ void TFormNumeryZ::ListaWariantow(bool maks) {
 std::vector<std::array<double, 6>> TFormNumeryZ::WartosciWariantow(const std::vector<std::int32_t>& warianty) const {
   std::vector<std::array<double, 6>> wynik;
   Wyniki& w = w_;
+  if (rodzaj_ == RodzajSkladnikow::NaprezeniaPretow) return std::vector<std::array<double, 6>>(warianty.size());
   if (rodzaj_ != RodzajSkladnikow::SilyPretow) {
     // Each variant's own characteristic values, read as the shown variant.
     const int biezacy = w.BiezacyWariant;
@@ -622,15 +663,24 @@ std::vector<std::array<double, 6>> TFormNumeryZ::WartosciWariantow(const std::ve
 
 void TFormNumeryZ::ListaWartosci(bool maks) {
   (maks ? SpeedButtonWarMax : SpeedButtonWarMin).GetFont().Color = ui::clPurple;
-  const int k = Skladowa();
+  const int k = Skladowa(maks);
   const bool wzor = k >= 1 && k <= 8 && (maks ? s_.WzorMaks : s_.WzorMin)[static_cast<std::size_t>(k - 1)] != 0;
   const std::vector<std::int32_t> z = WariantySkladowej(w_, s_, maks, k);
   const std::vector<std::array<double, 6>> wiersze = WartosciWariantow(z);
   std::vector<double> wartosci;
   for (const auto& r : wiersze) wartosci.push_back(k >= 1 && k <= 6 ? r[static_cast<std::size_t>(k - 1)] : 0.0);
+  if (rodzaj_ == RodzajSkladnikow::NaprezeniaPretow) {
+    wartosci.clear();
+    for (std::int32_t e : z) {
+      const std::size_t v = static_cast<std::size_t>(std::abs(e));
+      wartosci.push_back(v >= 1 && v <= s_.Naprezenia.size() && k >= 1 && k <= 8 ? s_.Naprezenia[v - 1][static_cast<std::size_t>(k - 1)] : 0.0);
+    }
+  }
   const std::string tytul = Podpis(maks, true);
   TFormListy f(w_, [&](TLista& l) {
-    if (rodzaj_ == RodzajSkladnikow::Ugiecia)
+    if (rodzaj_ == RodzajSkladnikow::NaprezeniaPretow)
+      BudujListeSkladnikowNaprezenPretow(w_, z, wartosci, maks, wzor, l);
+    else if (rodzaj_ == RodzajSkladnikow::Ugiecia)
       BudujListeSkladnikowUgiec(w_, z, wiersze, k, s_.Wiodaca != 0, maks, wzor, l);
     else if (rodzaj_ == RodzajSkladnikow::Reakcje)
       BudujListeSkladnikowReakcji(w_, z, wartosci, k, maks, wzor, l);
@@ -647,7 +697,7 @@ void TFormNumeryZ::ListaWartosci(bool maks) {
 
 void TFormNumeryZ::NowyWariant(bool maks) {
   (maks ? SpeedButtonNowyMax : SpeedButtonNowyMin).GetFont().Color = ui::clPurple;
-  const int k = Skladowa();
+  const int k = Skladowa(maks);
   TSkladnikiNowegoWariantu p;
   p.Warianty = WariantySkladowej(w_, s_, maks, k);
   p.StronaMaksimum = maks;

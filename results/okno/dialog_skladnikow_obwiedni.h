@@ -26,10 +26,15 @@ struct TSkladnikiMiejsca {
   std::vector<std::array<std::int32_t, 8>> Maks, Min;
   std::array<std::uint8_t, 8> WzorMaks{}, WzorMin{};
   int Wiodaca = 0;  // the leading force of the envelope, 0 each by itself
+  // Bar stresses: of the normal stresses (else the shears), the section
+  // points of the greatest and the least, each variant's own stresses.
+  bool Normalne = true;
+  int PunktMaks = 1, PunktMin = 1;
+  std::vector<std::array<double, 8>> Naprezenia;
 };
 // The kind of result a place of the envelope read-out is of: bar forces,
 // node displacements or support reactions.
-enum class RodzajSkladnikow { SilyPretow, Ugiecia, Reakcje };
+enum class RodzajSkladnikow { SilyPretow, NaprezeniaPretow, Ugiecia, Reakcje };
 RodzajSkladnikow RodzajSkladnikowMiejsca(const TMiejsceOdczytu& m);
 // False when the results cannot give the place's envelope.
 bool SkladnikiMiejsca(Wyniki& w, const TMiejsceOdczytu& m, TSkladnikiMiejsca& s);
@@ -54,6 +59,9 @@ void BudujListeSkladnikowSilPretow(const Wyniki& w, const std::vector<std::int32
 void BudujListeSkladnikowUgiec(const Wyniki& w, const std::vector<std::int32_t>& warianty,
                                const std::vector<std::array<double, 6>>& wartosci, int skladowa, bool wszystkie,
                                bool maks, bool wzor610a, TLista& l);
+// The same of a bar stress at the place (MPa).
+void BudujListeSkladnikowNaprezenPretow(const Wyniki& w, const std::vector<std::int32_t>& warianty,
+                                        const std::vector<double>& wartosci, bool maks, bool wzor610a, TLista& l);
 // The same of a support's reaction component (kN, kNm).
 void BudujListeSkladnikowReakcji(const Wyniki& w, const std::vector<std::int32_t>& warianty,
                                  const std::vector<double>& wartosci, int skladowa, bool maks, bool wzor610a,
@@ -99,8 +107,9 @@ class TFormNumeryZ : public ui::Form {
  private:
   std::array<ui::RadioButton*, 6> Przyciski();
   // The force whose extreme is explained: the leading one when the
-  // envelope has one, else the chosen one.
-  int Skladowa() const;
+  // envelope has one, else the chosen one; of bar stresses the extreme's
+  // section point (or the shear read) on side `maks`.
+  int Skladowa(bool maks = true) const;
   std::string Podpis(bool maks, bool wartosci) const;
   // The components offered for the kind: captions and which are shown.
   void UstawSkladowe(std::array<bool, 6>& widoczne);

@@ -32,9 +32,10 @@ bool ListyOdczytuPretow(TFormWyniki& f, bool sily, std::size_t nowe) {
     }
     return false;
   }
-  // The variants that make the envelope at one place of the bar forces.
-  const bool skladniki = f.NumZmienneSW.Visible() ? f.NumZmienneSW.Checked() : o.Pole(15) != 0;
-  if (sily && nowe == 1 && w.BiezacyWariant == 0 && (w.Menu.SumujObw || w.Menu.AutomatEN) && skladniki) {
+  // The variants that make the envelope at one place of the bar forces or
+  // stresses.
+  const bool skladniki = sily && f.NumZmienneSW.Visible() ? f.NumZmienneSW.Checked() : o.Pole(15) != 0;
+  if (nowe == 1 && w.BiezacyWariant == 0 && (w.Menu.SumujObw || w.Menu.AutomatEN) && skladniki) {
     f.PaintBoxSzkicPaint();
     f.ListaWariantowObwiedni();
     return true;

@@ -15,6 +15,7 @@
 // variable one, which adds, by 1.4: 86.625 + 75.6 = 162.225 kNm. The
 // minimum takes the permanent case alone by 0.9: 70.875 kNm; the variable
 // case, which would only raise it, is left out.
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -499,6 +500,68 @@ TEST_F(SkladnikiObwiedni, NewVariantOfTheMaximumGivesTheEnvelopeValue) {
   Sily6 A{}, B{};
   ASSERT_TRUE(SilyPretaWzdluz(1, 0.5, A, B));
   EXPECT_NEAR(std::fabs(A[5]), 162.225, 0.01);
+}
+
+// "Składniki obwiedni" of the bar stresses at the middle of span 1 by
+// summation, with the corners of the 0.30 x 0.50 section as its stress
+// points: W = 0.30·0.50²/6 = 0.0125 m³, so case 1 gives 78.75/0.0125 =
+// 6.3 MPa and case 2 54/0.0125 = 4.32 MPa at the tensioned fibre; the
+// maximum takes both by 1.1 and 1.4: 6.93 + 6.048 = 12.978 MPa.
+TEST_F(SkladnikiObwiedni, StressOfTheTensionedFibreIsMadeOfBothCases) {
+  f.reset();
+  {
+    const std::filesystem::path x = folder_ / "Test.PRZ";
+    const auto data = std::filesystem::last_write_time(x);
+    PlikZadania plik(x.string(), sizeof(TPrzekroj));
+    std::vector<TPrzekroj> r;
+    ASSERT_EQ(plik.CzytajWszystkie(r), StanPliku::Ok);
+    ASSERT_FALSE(r.empty());
+    const double naroza[4][2] = {{-150, -250}, {150, -250}, {150, 250}, {-150, 250}};
+    r[0].LiczbaPunktow = 4;
+    for (int i = 0; i < 4; ++i) r[0].Punkty[i][0] = naroza[i][0], r[0].Punkty[i][1] = naroza[i][1];
+    ASSERT_EQ(plik.ZapiszWszystkie(r), StanPliku::Ok);
+    std::filesystem::last_write_time(x, data);
+  }
+  f = OtworzOkno(folder_);
+  Stan().NaglowekZadania.MiejscaListy = 5;
+  if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
+  f->SpeedButtonObwiednia.Click();
+  if (!f->SumujObw.Checked()) f->ZmienTrybObwiedni(f->SumujObw);
+  f->LabelNaprezeniaClick();
+  ASSERT_TRUE(Stan().Warstwa.NaprezeniaPretow);
+  akcje["TFormOdczytSW"] = [](ui::Form& forma) {
+    auto& d = static_cast<TFormOdczytSW&>(forma);
+    for (ui::CheckBox* c : {&d.CheckBoxX, &d.CheckBoxY, &d.CheckBoxZ, &d.CheckBoxXx, &d.CheckBoxYy, &d.CheckBoxZz})
+      c->SetChecked(c == &d.CheckBoxX);
+    ASSERT_TRUE(d.RadioButtonZmienne.Visible());
+    d.RadioButtonZmienne.Click();
+    d.ButtonOK.Click();
+  };
+  std::string tytul;
+  akcje["TFormNumeryZ"] = [&](ui::Form& forma) {
+    auto& d = static_cast<TFormNumeryZ&>(forma);
+    tytul = d.Caption();
+    EXPECT_FALSE(d.GroupBoxDla.Visible()) << "one component read";
+    d.SpeedButtonWarMax.Click();
+    d.ButtonOK.Click();
+  };
+  f->OdczytSB.Click();
+  Kliknij(SrodekPrzesla1());
+  EXPECT_EQ(tytul, "Obwiednia");
+  ASSERT_EQ(listy.size(), 1u) << (wiadomosci.empty() ? "" : wiadomosci[0].tekst);
+  const TLista& mx = listy[0];
+  EXPECT_EQ(mx.Tytul, "Naprężenia dla MAX");
+  EXPECT_EQ(std::vector<std::string>(mx.Naglowki.begin(), mx.Naglowki.begin() + mx.LiczbaKolumn),
+            (std::vector<std::string>{"Nr", " [MPa]", " Mnoż.", " Oblicz.", " Atrybut"}));
+  ASSERT_EQ(mx.Max.size(), 3u);
+  const std::vector<double> g = Liczby(mx.Max[0], 0), z = Liczby(mx.Max[1], 0);
+  ASSERT_GE(g.size(), 4u);
+  ASSERT_GE(z.size(), 4u);
+  EXPECT_NEAR(g[1], 6.3, 0.001);
+  EXPECT_NEAR(g[3], 6.93, 0.001);
+  EXPECT_NEAR(z[1], 4.32, 0.001);
+  EXPECT_NEAR(z[3], 6.048, 0.001);
+  EXPECT_NEAR(TekstNaLiczbe(Slowa(mx.Max[2]).back()), 12.978, 0.001);
 }
 
 }  // namespace
