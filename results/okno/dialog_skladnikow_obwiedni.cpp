@@ -121,6 +121,9 @@ bool SkladnikiMiejsca(Wyniki& w, const TMiejsceOdczytu& m, TSkladnikiMiejsca& s)
     if (r < 1 || !ReakcjaPodporyObwiednia(w.Menu.ObliczenObw, false, A, B, r, OsieReakcjiWezla(w, m.Wezel, false)))
       return false;
     s.Wiodaca = BajtNaglowka(w.NaglowekZadania, OgWiodacaReakcji);
+    s.CiezarSlupa = w.Menu.CiezarSlupow ? w.CiezarSlupaDodany : 0;
+    const float fn = SingleNaglowka(w.NaglowekZadania, OgMnoznikCiezaruSlupow);
+    s.MnoznikCiezaru = w.Menu.ObliczenObw && fn > 0 ? fn : 1.0;
   } else if (rodzaj == RodzajSkladnikow::NaprezeniaPretow) {
     // The normal stresses when the read-out shows them, else the shears.
     const TOpcjeOdczytu& o = w.Listy.OpcjeOdczytuNaprezenPretow;
@@ -301,7 +304,8 @@ void NotaWzoru(const Wyniki& w, bool wzor610a, TLista& l) {
 // and attribute, with the sum of more than one line.
 void ListaJednejSkladowej(const Wyniki& w, const std::vector<std::int32_t>& warianty, const std::vector<double>& wartosci,
                           const std::function<double(std::int32_t)>& mnoznik, bool wzor610a, bool grupa,
-                          const std::string& jednostka, TLista& l, bool jedynkaWgSeparatora = false) {
+                          const std::string& jednostka, TLista& l, bool jedynkaWgSeparatora = false,
+                          double ciezar = 0, double mnoznikCiezaru = 1) {
   const int d = w.NaglowekZadania.MiejscaListy;
   std::vector<std::vector<std::string>> linie;
   double suma = 0;
@@ -316,8 +320,16 @@ void ListaJednejSkladowej(const Wyniki& w, const std::vector<std::int32_t>& wari
                      Po("  ", FormatujLiczbe(d, f * wartosci[i])),
                      Atrybut(w, e, wzor610a || !w.Menu.AutomatEN, true, grupa)});
   }
+  // The weight of a column on the support: its own line, in the sum.
+  const bool slup = ciezar > 0;
+  if (slup) {
+    const double f = mnoznikCiezaru;
+    const std::string mn = std::fabs(f - 1) < 0.001 ? std::string("  1,0") : Po("  ", FormatujWartosc(0, 4, 4, f));
+    suma += f * ciezar;
+    linie.push_back({" *", Po("  ", FormatujLiczbe(d, ciezar)), mn, Po("  ", FormatujLiczbe(d, f * ciezar)), ""});
+  }
   Uloz(l, 5, linie, {2, 4});
-  if (warianty.size() > 1) DodajSume(l, suma, jednostka);
+  if (warianty.size() + (slup ? 1 : 0) > 1) DodajSume(l, suma, jednostka);
   NotaWzoru(w, wzor610a, l);
   l.DwieListy = false;
 }
@@ -393,7 +405,7 @@ void BudujListeSkladnikowNaprezenPretow(const Wyniki& w, const std::vector<std::
 
 void BudujListeSkladnikowReakcji(const Wyniki& w, const std::vector<std::int32_t>& warianty,
                                  const std::vector<double>& wartosci, int skladowa, bool maks, bool wzor610a,
-                                 TLista& l) {
+                                 TLista& l, double ciezar, double mnoznikCiezaru) {
   l.Naglowki.fill("");
   l.Naglowki[0] = "Nr";
   const char* naglowki[6] = {" RX[kN]", " RY[kN]", " RZ[kN]", " MX[kNm]", " MY[kNm]", " MZ[kNm]"};
@@ -401,8 +413,10 @@ void BudujListeSkladnikowReakcji(const Wyniki& w, const std::vector<std::int32_t
   l.Naglowki[2] = "Mnoż.";
   l.Naglowki[3] = "Oblicz.";
   l.Naglowki[4] = "Atrybut";
+  const bool slup = ciezar > 0 && skladowa == 3;
   ListaJednejSkladowej(w, warianty, wartosci, [&](std::int32_t e) { return MnoznikSkladnika(w, e, maks, wzor610a); },
-                       wzor610a, true, skladowa <= 3 ? " kN" : " kNm", l);
+                       wzor610a, true, skladowa <= 3 ? " kN" : " kNm", l, false, slup ? ciezar : 0, mnoznikCiezaru);
+  if (slup) l.Max.push_back("  * - ciężar słupa");
 }
 
 TFormNumeryZ::TFormNumeryZ(Wyniki& w, const TMiejsceOdczytu& miejsce)
@@ -622,10 +636,12 @@ std::vector<std::array<double, 6>> TFormNumeryZ::WartosciWariantow(const std::ve
   Wyniki& w = w_;
   if (rodzaj_ == RodzajSkladnikow::NaprezeniaPretow) return std::vector<std::array<double, 6>>(warianty.size());
   if (rodzaj_ != RodzajSkladnikow::SilyPretow) {
-    // Each variant's own characteristic values, read as the shown variant.
+    // Each variant's own characteristic values, read as the shown variant
+    // (without the column weight, which the list adds once).
     const int biezacy = w.BiezacyWariant;
-    const bool charakter = w.Menu.CharakterWar;
+    const bool charakter = w.Menu.CharakterWar, ciezar = w.Menu.CiezarSlupow;
     w.Menu.CharakterWar = true;
+    w.Menu.CiezarSlupow = false;
     const std::int32_t r = RekordReakcjiWezla(w, miejsce_.Wezel);
     for (std::int32_t e : warianty) {
       w.BiezacyWariant = std::abs(e);
@@ -640,6 +656,7 @@ std::vector<std::array<double, 6>> TFormNumeryZ::WartosciWariantow(const std::ve
     }
     w.BiezacyWariant = biezacy;
     w.Menu.CharakterWar = charakter;
+    w.Menu.CiezarSlupow = ciezar;
     return wynik;
   }
   const TPret& p = w.ElementyPretowe.at(static_cast<std::size_t>(miejsce_.Element - 1));
@@ -683,7 +700,7 @@ void TFormNumeryZ::ListaWartosci(bool maks) {
     else if (rodzaj_ == RodzajSkladnikow::Ugiecia)
       BudujListeSkladnikowUgiec(w_, z, wiersze, k, s_.Wiodaca != 0, maks, wzor, l);
     else if (rodzaj_ == RodzajSkladnikow::Reakcje)
-      BudujListeSkladnikowReakcji(w_, z, wartosci, k, maks, wzor, l);
+      BudujListeSkladnikowReakcji(w_, z, wartosci, k, maks, wzor, l, s_.CiezarSlupa, s_.MnoznikCiezaru);
     else
       BudujListeSkladnikowSilPretow(w_, z, wartosci, k, maks, wzor, l);
     l.Tytul = tytul;

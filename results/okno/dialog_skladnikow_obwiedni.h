@@ -31,6 +31,9 @@ struct TSkladnikiMiejsca {
   bool Normalne = true;
   int PunktMaks = 1, PunktMin = 1;
   std::vector<std::array<double, 8>> Naprezenia;
+  // Reactions: the weight of the column or wall standing on the support
+  // (0 none, or not added) and its factor.
+  double CiezarSlupa = 0, MnoznikCiezaru = 1;
 };
 // The kind of result a place of the envelope read-out is of: bar forces,
 // node displacements or support reactions.
@@ -62,10 +65,12 @@ void BudujListeSkladnikowUgiec(const Wyniki& w, const std::vector<std::int32_t>&
 // The same of a bar stress at the place (MPa).
 void BudujListeSkladnikowNaprezenPretow(const Wyniki& w, const std::vector<std::int32_t>& warianty,
                                         const std::vector<double>& wartosci, bool maks, bool wzor610a, TLista& l);
-// The same of a support's reaction component (kN, kNm).
+// The same of a support's reaction component (kN, kNm); the vertical
+// component adds the weight of the column on the support, when there is
+// one, as a line of its own.
 void BudujListeSkladnikowReakcji(const Wyniki& w, const std::vector<std::int32_t>& warianty,
                                  const std::vector<double>& wartosci, int skladowa, bool maks, bool wzor610a,
-                                 TLista& l);
+                                 TLista& l, double ciezar = 0, double mnoznikCiezaru = 1);
 
 class TFormNumeryZ : public ui::Form {
  public:

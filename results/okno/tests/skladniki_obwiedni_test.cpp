@@ -564,5 +564,33 @@ TEST_F(SkladnikiObwiedni, StressOfTheTensionedFibreIsMadeOfBothCases) {
   EXPECT_NEAR(TekstNaLiczbe(Slowa(mx.Max[2]).back()), 12.978, 0.001);
 }
 
+// The reaction value list of a support carrying a column: the weight,
+// 30 kN by its factor 1.2, is a line of its own marked "*" and enters the
+// sum: 1.1·262.5 + 1.4·60 + 1.2·30 = 408.75 kN; the list ends with the
+// mark's key.
+TEST(ListaSkladnikowReakcji, ColumnWeightIsALineOfItsOwnInTheSum) {
+  NowyStan();
+  Wyniki& w = Stan();
+  w.Menu.SumujObw = true;
+  w.AtrybutyWariantow = {1, 2};
+  w.MnoznikiDodatnie = {1.1, 1.4};
+  w.MnoznikiUjemne = {0.9, 1.4};
+  w.MnoznikiDynamiczne = {1, 1};
+  w.NaglowekZadania.MiejscaListy = 3;
+  TLista l;
+  BudujListeSkladnikowReakcji(w, {1, 2}, {262.5, 60}, 3, true, false, l, 30, 1.2);
+  ASSERT_EQ(l.Max.size(), 5u);
+  EXPECT_EQ(Slowa(l.Max[2]).at(0), "*");
+  EXPECT_NEAR(TekstNaLiczbe(Slowa(l.Max[2]).at(3)), 36, 1e-9);
+  const std::vector<std::string> suma = Slowa(l.Max[3]);
+  ASSERT_EQ(suma.size(), 3u);
+  EXPECT_NEAR(TekstNaLiczbe(suma[1]), 408.75, 1e-9);
+  EXPECT_EQ(suma[2], "kN");
+  EXPECT_EQ(l.Max[4], "  * - ciężar słupa");
+  // Another component takes no weight.
+  BudujListeSkladnikowReakcji(w, {1, 2}, {262.5, 60}, 1, true, false, l, 30, 1.2);
+  EXPECT_EQ(l.Max.size(), 3u);
+}
+
 }  // namespace
 }  // namespace qd6::wyniki::testy
