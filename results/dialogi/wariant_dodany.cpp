@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
+#include <map>
 #include <set>
 
 #include "common/komunikat.h"
@@ -15,6 +16,7 @@
 #include "common/rekordy_obciazen.h"
 #include "results/dialogi/otoczenie_dialogow.h"
 #include "results/rekordy_kombinacji.h"
+#include "results/rekordy_zmiennosci.h"
 #include "results/warianty.h"
 #include "results/warianty_dodane.h"
 #include "ui/klawisze.h"
@@ -534,6 +536,48 @@ void TFormNowy::OpiszWariant() {
   EditOpis.SetText(t);
 }
 
+bool TFormNowy::ZmiennaStruktura(const std::vector<std::int32_t>& skladniki, std::int32_t n) {
+  Wyniki& w = w_;
+  if (!w.Plik("ZME", 1).Istnieje() && !w.Plik("ZMP", 1).Istnieje() && !w.Plik("ZMG", 1).Istnieje()) return true;
+  const std::set<std::int32_t> S(skladniki.begin(), skladniki.end());
+  // The bars and plane elements switched off in a component are switched
+  // off in the added variant too.
+  auto rozszerz = [&](const char* e) {
+    PlikZadania f = w.Plik(e, sizeof(TWylaczenieWWariancie));
+    if (!f.Istnieje()) return;
+    std::vector<TWylaczenieWWariancie> r;
+    CzytajPlik(f, r);
+    std::set<std::int32_t> elementy;
+    for (const TWylaczenieWWariancie& x : r)
+      if (S.count(x.Wariant)) elementy.insert(x.Element);
+    for (std::int32_t x : elementy) r.push_back({x, n});
+    if (!elementy.empty()) ZapisUdany(f, f.ZapiszWszystkie(r));
+  };
+  // Whether some item is changed in some components and not in others.
+  auto rozne = [&](const std::vector<std::pair<std::int32_t, std::int32_t>>& zmiany) {
+    std::map<std::int32_t, std::set<std::int32_t>> w_komponentach;
+    for (const auto& [element, wariant] : zmiany)
+      if (S.count(wariant)) w_komponentach[element].insert(wariant);
+    for (const auto& [element, warianty] : w_komponentach)
+      if (warianty.size() != S.size()) return true;
+    return false;
+  };
+  rozszerz("ZMC");
+  std::vector<std::pair<std::int32_t, std::int32_t>> zmiany;
+  std::vector<TZmianaPodporyWariantu> zmp;
+  if (w.Plik("ZMP", 1).Istnieje()) CzytajPlik(w.Plik("ZMP", sizeof(TZmianaPodporyWariantu)), zmp);
+  for (const TZmianaPodporyWariantu& r : zmp) zmiany.push_back({r.Wezel, r.Wariant});
+  bool inne = rozne(zmiany);
+  rozszerz("ZME");
+  zmiany.clear();
+  std::vector<TWylaczenieWWariancie> zmg;
+  if (w.Plik("ZMG", 1).Istnieje()) CzytajPlik(w.Plik("ZMG", sizeof(TWylaczenieWWariancie)), zmg);
+  for (const TWylaczenieWWariancie& r : zmg)
+    if (r.Element <= static_cast<std::int32_t>(w.ElementyPlaskie.size())) zmiany.push_back({r.Element, r.Wariant});
+  inne = inne || rozne(zmiany);
+  return !inne || Komunikat("PYTANIE", "Różne modele dla wybranych schematów", "Kontynować?", "Tak", "Nie");
+}
+
 void TFormNowy::ButtonOKClick() {
   Wyniki& w = w_;
   const std::vector<std::int32_t> z = Skladniki();
@@ -546,6 +590,7 @@ void TFormNowy::ButtonOKClick() {
   std::vector<TWariantDodany> nowe;
   for (int i = 0; i < CheckListBox.Items().Count() && i < ListBoxMn.Items().Count(); ++i)
     nowe.push_back({n, z[static_cast<std::size_t>(i)], static_cast<float>(TekstNaLiczbe(ListBoxMn.Items()[i]))});
+  if (!ZmiennaStruktura(z, n)) return;
   // An added variant the same as another is not saved twice.
   std::vector<TWariantDodany> dod;
   PlikZadania plikDod = w.Plik("DOD", sizeof(TWariantDodany));

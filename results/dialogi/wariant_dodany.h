@@ -90,6 +90,10 @@ class TFormNowy : public ui::Form {
   std::int32_t Kod(std::int32_t v) const;
   std::vector<std::int32_t> Skladniki() const;
   void ZaznaczoneUsun();
+  // Variable structure (.ZME, .ZMP or .ZMG): the switched-off bars and
+  // elements of the components extended to variant n, and the question
+  // when the components' supports or subgrade differ; false when declined.
+  bool ZmiennaStruktura(const std::vector<std::int32_t>& skladniki, std::int32_t n);
   void WlasneMnozniki(bool doZaznaczonych);
   Wyniki& w_;
   std::vector<std::int32_t> preset_;

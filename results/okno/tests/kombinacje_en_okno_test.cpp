@@ -17,6 +17,7 @@
 #include "results/dialogi/wariant_dodany.h"
 #include "results/okno/tests/listy_testowe.h"
 #include "results/reakcje.h"
+#include "results/rekordy_zmiennosci.h"
 #include "ui/klawisze.h"
 
 namespace qd6::wyniki::test {
@@ -293,6 +294,47 @@ TEST_F(KombinacjeENOkno, AddedVariantOfTypedCasesWithOwnMultipliers) {
   dod.clear();
   ASSERT_TRUE(CzytajPlik(w.Plik("DOD", sizeof(TWariantDodany)), dod));
   EXPECT_EQ(dod.size(), 3u);
+}
+
+// A task of variable structure: case 2 changes the support of node 1 and
+// switches bar 2 off. An added variant of the three cases asks first
+// ("Różne modele dla wybranych schematów"): "Nie" keeps the dialog open and
+// saves nothing, "Tak" saves; bar 2 is switched off in the new variant too.
+TEST_F(KombinacjeENOkno, AddedVariantOfCasesOfDifferentSupportsAsksFirst) {
+  ASSERT_EQ(PlikZadania(Sciezka("Trzy", "ZMP"), sizeof(TZmianaPodporyWariantu))
+                .ZapiszWszystkie(std::vector<TZmianaPodporyWariantu>{{2, 1, {0, 0, 0, 0, 0, 0}, {0, 0}}}),
+            StanPliku::Ok);
+  ASSERT_EQ(PlikZadania(Sciezka("Trzy", "ZMC"), sizeof(TWylaczenieWWariancie))
+                .ZapiszWszystkie(std::vector<TWylaczenieWWariancie>{{2, 2}}),
+            StanPliku::Ok);
+  int proby = 0;
+  obslugaOkna = [&](ui::Form& f) {
+    auto* d = dynamic_cast<TFormNowy*>(&f);
+    if (!d) return;
+    d->EditWybrane.SetText("1-3");
+    d->SpeedButtonWybrane.Click();
+    wiadomosci.clear();
+    odpowiedzi = {false};  // "Nie"
+    d->ButtonOK.Click();
+    ++proby;
+    ASSERT_EQ(wiadomosci.size(), 1u);
+    EXPECT_EQ(wiadomosci[0].Tekst, "Różne modele dla wybranych schematów");
+    EXPECT_EQ(Stan().LiczbaDodanych(), 0) << "nothing saved";
+    EXPECT_FALSE(PlikZadania(Sciezka("Trzy", "DOD"), 12).Istnieje());
+    odpowiedzi = {true};  // "Tak"
+    d->ButtonOK.Click();
+    ++proby;
+  };
+  okno->SpeedButtonMenu.SetDown(true);
+  okno->SpeedButtonWariant.Click();
+  okno->PopupMenuWariant.Find("DefinicjaNowy")->Click();
+  ASSERT_EQ(proby, 2);
+  EXPECT_EQ(Stan().LiczbaDodanych(), 1);
+  std::vector<TWylaczenieWWariancie> zmc;
+  ASSERT_TRUE(CzytajPlik(PlikZadania(Sciezka("Trzy", "ZMC"), sizeof(TWylaczenieWWariancie)), zmc));
+  ASSERT_GE(zmc.size(), 2u);
+  EXPECT_EQ(zmc[1].Element, 2);
+  EXPECT_EQ(zmc[1].Wariant, 4);
 }
 
 TEST_F(KombinacjeENOkno, ConditionalGroupsMultiplyTheSaves) {
