@@ -14,6 +14,7 @@
 #include "common/liczby.h"
 #include "common/plik_zadania.h"
 #include "common/rekordy_obciazen.h"
+#include "results/dialogi/lista_atrybutow.h"
 #include "results/dialogi/otoczenie_dialogow.h"
 #include "results/rekordy_kombinacji.h"
 #include "results/rekordy_zmiennosci.h"
@@ -63,6 +64,8 @@ TFormNowy::TFormNowy(Wyniki& w, const TSkladnikiNowegoWariantu* preset) : Form("
   SpeedButtonStale.SetBounds(270, 28, 110, 22);
   SpeedButtonZmienne.SetCaption("Tylko Zmienne");
   SpeedButtonZmienne.SetBounds(270, 52, 110, 22);
+  SpeedButtonLista.SetCaption("Z listy");
+  SpeedButtonLista.SetBounds(270, 76, 110, 22);
   CheckListBox.SetBounds(8, 32, 160, 240);
   ListBoxMn.SetBounds(170, 32, 50, 240);
   ListBoxAtr.SetBounds(222, 32, 44, 240);
@@ -77,7 +80,7 @@ TFormNowy::TFormNowy(Wyniki& w, const TSkladnikiNowegoWariantu* preset) : Form("
   SpeedButtonDodajW.SetCaption("Dodaj wariant  warunkowy");
   SpeedButtonDodajW.SetBounds(8, 332, 150, 22);
   ComboBoxTylkoWar.SetBounds(162, 332, 104, 21);
-  GroupBox1.SetBounds(270, 80, 192, 240);
+  GroupBox1.SetBounds(270, 102, 192, 226);
   const std::pair<ui::RadioButton*, const char*> tryby[] = {{&RadioButtonChar, "Charakterystyczne"},
                                                             {&RadioButtonOblPl, "Obliczeniowe (+)"},
                                                             {&RadioButtonOblMi, "Obliczeniowe (-)"},
@@ -133,6 +136,7 @@ TFormNowy::TFormNowy(Wyniki& w, const TSkladnikiNowegoWariantu* preset) : Form("
   SpeedButtonAll.OnClick = [this](ui::Component*) { SpeedButtonAllClick(); };
   SpeedButtonStale.OnClick = [this](ui::Component*) { SpeedButtonStaleClick(); };
   SpeedButtonZmienne.OnClick = [this](ui::Component*) { SpeedButtonZmienneClick(); };
+  SpeedButtonLista.OnClick = [this](ui::Component*) { SpeedButtonListaClick(); };
   SpeedButtonDodajW.OnClick = [this](ui::Component*) { SpeedButtonDodajWClick(); };
   SpeedButtonUsun.OnClick = [this](ui::Component*) { SpeedButtonUsunClick(); };
   SpeedButtonZamien.OnClick = [this](ui::Component*) {
@@ -257,7 +261,8 @@ void TFormNowy::FormActivate() {
     SpeedButtonZmienne.SetVisible(zmienne);
   } else {
     for (ui::Control* c : std::initializer_list<ui::Control*>{&EditWybrane, &Label2, &SpeedButtonWybrane,
-                                                              &SpeedButtonAll, &SpeedButtonStale, &SpeedButtonZmienne})
+                                                              &SpeedButtonAll, &SpeedButtonStale, &SpeedButtonZmienne,
+                                                              &SpeedButtonLista})
       c->SetVisible(false);
   }
   ComboBoxWar.SetItemIndex(0);
@@ -427,6 +432,24 @@ void TFormNowy::SpeedButtonZmienneClick() {
   SpeedButtonDodajW.SetVisible(false);
   ComboBoxTylkoWar.SetVisible(false);
   Wypelnij(z);
+}
+
+void TFormNowy::SpeedButtonListaClick() {
+  // The list of attributes picks the components: the EN one where the
+  // task's materials follow the EN code or an EN mode is ticked.
+  bool& wybor = w_.Dialogi.WyborSkladnikowWariantu;
+  const bool poprzedni = wybor;
+  wybor = true;
+  const bool en = w_.Menu.UkladOsiEN || RadioButtonENa.Checked() || RadioButtonENb.Checked();
+  (void)(en ? ListaAtrybutowPNEN(false) : ListaAtrybutowPNB(false));
+  wybor = poprzedni;
+  if (w_.WariantyEdytowane.empty()) return;
+  const std::vector<std::int32_t> z = w_.WariantyEdytowane;
+  w_.WariantyEdytowane.clear();
+  tylkoStale_ = tylkoZmienne_ = false;
+  Wypelnij(z);
+  SpeedButtonDodajW.SetVisible(ComboBoxTylkoWar.Items().Count() > 0);
+  ComboBoxTylkoWar.SetVisible(ComboBoxTylkoWar.Items().Count() > 0);
 }
 
 void TFormNowy::SpeedButtonDodajWClick() {

@@ -34,6 +34,7 @@ class TFormNowy : public ui::Form {
   ui::SpeedButton SpeedButtonAll{this, "SpeedButtonAll"};
   ui::SpeedButton SpeedButtonStale{this, "SpeedButtonStale"};
   ui::SpeedButton SpeedButtonZmienne{this, "SpeedButtonZmienne"};
+  ui::SpeedButton SpeedButtonLista{this, "SpeedButtonLista"};
   ui::SpeedButton SpeedButtonDodajW{this, "SpeedButtonDodajW"};
   ui::ComboBox ComboBoxTylkoWar{this, "ComboBoxTylkoWar"};
   ui::CheckListBox CheckListBox{this, "CheckListBox"};
@@ -70,6 +71,7 @@ class TFormNowy : public ui::Form {
   void SpeedButtonAllClick();
   void SpeedButtonStaleClick();
   void SpeedButtonZmienneClick();
+  void SpeedButtonListaClick();
   void SpeedButtonDodajWClick();
   void SpeedButtonUsunClick();
   // The multipliers by the ticked mode.

@@ -13,6 +13,7 @@
 #include "common/naglowek_zadania.h"
 #include "editor/okno/przyklad/rama_przykladowa.h"
 #include "results/dialogi/kombinacje_grupowo.h"
+#include "results/dialogi/lista_atrybutow.h"
 #include "results/dialogi/nowy_en.h"
 #include "results/dialogi/wariant_dodany.h"
 #include "results/okno/tests/listy_testowe.h"
@@ -335,6 +336,52 @@ TEST_F(KombinacjeENOkno, AddedVariantOfCasesOfDifferentSupportsAsksFirst) {
   ASSERT_GE(zmc.size(), 2u);
   EXPECT_EQ(zmc[1].Element, 2);
   EXPECT_EQ(zmc[1].Wariant, 4);
+}
+
+// "Z listy" of the added-variant dialog picks its components in the list
+// of attributes: with the variant 1+2 already added the list offers the
+// three cases alone; "Ciężar" and "Wiatr" ticked and confirmed become the
+// components of a characteristic variant of (1 + 1)·36 = 72 kN.
+TEST_F(KombinacjeENOkno, AddedVariantOfCasesPickedInTheListOfAttributes) {
+  int listy = 0, wierszy = 0;
+  bool zListy = false;
+  std::vector<std::string> skladniki;
+  obslugaOkna = [&](ui::Form& f) {
+    if (auto* l = dynamic_cast<TFormListaAtryb*>(&f)) {
+      ++listy;
+      wierszy = l->CheckListBox.Items().Count();
+      l->CheckListBox.UserToggle(0);
+      l->CheckListBox.UserToggle(2);
+      l->ButtonOK.Click();
+      return;
+    }
+    auto* d = dynamic_cast<TFormNowy*>(&f);
+    if (!d) return;
+    if (!zListy) {
+      d->EditWybrane.SetText("1-2");
+      d->SpeedButtonWybrane.Click();
+    } else {
+      ASSERT_TRUE(d->SpeedButtonLista.Visible());
+      EXPECT_EQ(d->SpeedButtonLista.Caption(), "Z listy");
+      d->SpeedButtonLista.Click();
+      for (int i = 0; i < d->CheckListBox.Items().Count(); ++i) skladniki.push_back(d->CheckListBox.Items()[i]);
+      EXPECT_EQ(d->EditOpis.Text(), "1+3 (Char.)");
+      EXPECT_TRUE(Stan().WariantyEdytowane.empty()) << "the picked variants are taken over";
+    }
+    d->ButtonOK.Click();
+  };
+  okno->SpeedButtonMenu.SetDown(true);
+  for (bool drugi : {false, true}) {
+    zListy = drugi;
+    okno->SpeedButtonWariant.Click();
+    okno->PopupMenuWariant.Find("DefinicjaNowy")->Click();
+  }
+  EXPECT_EQ(listy, 1);
+  EXPECT_EQ(wierszy, 3) << "the added variant 4 is not offered as a component";
+  EXPECT_EQ(skladniki, (std::vector<std::string>{"1.Ciężar", "3.Wiatr"}));
+  ASSERT_EQ(Stan().LiczbaDodanych(), 2);
+  EXPECT_FALSE(Stan().Dialogi.WyborSkladnikowWariantu) << "the picking flag is put back";
+  EXPECT_NEAR(SumaPionowych(5), 72.0, 0.05);
 }
 
 TEST_F(KombinacjeENOkno, ConditionalGroupsMultiplyTheSaves) {
