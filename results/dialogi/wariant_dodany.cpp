@@ -20,6 +20,7 @@
 #include "results/rekordy_zmiennosci.h"
 #include "results/warianty.h"
 #include "results/warianty_dodane.h"
+#include "ui/aplikacja.h"
 #include "ui/klawisze.h"
 
 namespace qd6::wyniki {
@@ -245,7 +246,30 @@ void TFormNowy::Wypelnij(const std::vector<std::int32_t>& warianty) {
   for (std::int32_t v : warianty) Dodaj(v, 1.0);
   GroupBox1.SetVisible(true);
   if (RadioButtonUdzial.Checked()) RadioButtonChar.SetChecked(true);
+  DopasujWysokosc();
   TrybMnoznikow();
+}
+
+void TFormNowy::DopasujWysokosc() {
+  const int n = CheckListBox.Items().Count();
+  if (n <= 15) return;
+  // The three lists as tall as their lines, at most the screen less 110
+  // pixels; what lies below them follows.
+  const int h = std::max(1, std::min(n * Canvas().TextHeight("A") + 12, ui::Screen().Height() - 110));
+  for (ui::Control* l : std::initializer_list<ui::Control*>{&CheckListBox, &ListBoxMn, &ListBoxAtr}) l->SetHeight(h);
+  const int dol = CheckListBox.Top() + h;
+  LabelOpis1.SetTop(dol + 4);
+  LabelOpis2.SetTop(dol + 18);
+  SpeedButtonUsun.SetTop(dol + 34);
+  SpeedButtonZamien.SetTop(dol + 34);
+  SpeedButtonDodajW.SetTop(dol + 60);
+  ComboBoxTylkoWar.SetTop(dol + 60);
+  EditOpis.SetTop(dol + 90);
+  CheckBoxRea.SetTop(dol + 120);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&SpeedButtonHelp, &SpeedButtonAnuluj, &ButtonOK})
+    c->SetTop(dol + 118);
+  SetClientSize(ClientWidth(), std::max(ButtonOK.Top() + ButtonOK.Height(), GroupBox1.Top() + GroupBox1.Height()) + 8);
+  SetTop(std::max(10, (ui::Screen().Height() - Height()) / 2));
 }
 
 void TFormNowy::FormActivate() {
@@ -344,6 +368,7 @@ void TFormNowy::FormActivate() {
   } else {
     RadioButtonChar.SetChecked(true);
   }
+  DopasujWysokosc();
   if (Otoczenie().FokusNaOK)
     ButtonOK.SetFocus();
   else

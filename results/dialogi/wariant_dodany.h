@@ -86,6 +86,9 @@ class TFormNowy : public ui::Form {
  private:
   // The list made of the variants (with multipliers 1 before the mode).
   void Wypelnij(const std::vector<std::int32_t>& warianty);
+  // More than 15 components: the lists grow to show them and the controls
+  // below move down; the form is centred on the screen's height.
+  void DopasujWysokosc();
   void Dodaj(std::int32_t v, double mnoznik);
   std::string Etykieta(std::int32_t v);
   std::string TekstMnoznika(double m, bool dwaMiejsca) const;

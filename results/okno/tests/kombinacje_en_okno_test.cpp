@@ -384,6 +384,37 @@ TEST_F(KombinacjeENOkno, AddedVariantOfCasesPickedInTheListOfAttributes) {
   EXPECT_NEAR(SumaPionowych(5), 72.0, 0.05);
 }
 
+// Eighteen typed components (the three cases six times over) no longer
+// fit the lists: they grow to show every line, and the legend, the name
+// and OK move below them inside the form.
+TEST_F(KombinacjeENOkno, ListsOfTheAddedVariantGrowForManyComponents) {
+  bool sprawdzony = false;
+  obslugaOkna = [&](ui::Form& f) {
+    auto* d = dynamic_cast<TFormNowy*>(&f);
+    if (!d) return;
+    const int przed = d->CheckListBox.Height();
+    d->EditWybrane.SetText("1,2,3,1,2,3,1,2,3,1,2,3,1,2,3,1,2,3");
+    d->SpeedButtonWybrane.Click();
+    ASSERT_EQ(d->CheckListBox.Items().Count(), 18);
+    const int linia = d->Canvas().TextHeight("A"), dol = d->CheckListBox.Top() + d->CheckListBox.Height();
+    EXPECT_GE(d->CheckListBox.Height(), 18 * linia);
+    EXPECT_GT(d->CheckListBox.Height(), przed);
+    EXPECT_EQ(d->ListBoxMn.Height(), d->CheckListBox.Height());
+    EXPECT_EQ(d->ListBoxAtr.Height(), d->CheckListBox.Height());
+    EXPECT_GT(d->LabelOpis1.Top(), dol);
+    EXPECT_GT(d->EditOpis.Top(), dol);
+    EXPECT_GT(d->ButtonOK.Top(), d->EditOpis.Top());
+    EXPECT_LE(d->ButtonOK.Top() + d->ButtonOK.Height(), d->ClientHeight());
+    sprawdzony = true;
+    d->SpeedButtonAnuluj.Click();
+  };
+  okno->SpeedButtonMenu.SetDown(true);
+  okno->SpeedButtonWariant.Click();
+  okno->PopupMenuWariant.Find("DefinicjaNowy")->Click();
+  EXPECT_TRUE(sprawdzony);
+  EXPECT_EQ(Stan().LiczbaDodanych(), 0);
+}
+
 TEST_F(KombinacjeENOkno, ConditionalGroupsMultiplyTheSaves) {
   // "Śnieg" and "Wiatr" conditional in group 1: one save stores a
   // combination for each of them.
