@@ -720,6 +720,7 @@ int PokazWariantDodany(Wyniki& w, const TSkladnikiNowegoWariantu* preset) {
   TFormNowy f(w, preset);
   const int wynik = f.ShowModal();
   MiejsceDialogow() = {f.Left(), f.Top()};
+  w.Dialogi.PrzejdzDoReakcji = wynik == ui::mrOk && f.PrzejdzDoReakcji;
   return wynik;
 }
 

@@ -17,6 +17,7 @@
 #include "results/dialogi/nowy_en.h"
 #include "results/dialogi/wariant_dodany.h"
 #include "results/okno/tests/listy_testowe.h"
+#include "results/listy/okno_listy.h"
 #include "results/reakcje.h"
 #include "results/rekordy_zmiennosci.h"
 #include "ui/klawisze.h"
@@ -413,6 +414,41 @@ TEST_F(KombinacjeENOkno, ListsOfTheAddedVariantGrowForManyComponents) {
   okno->PopupMenuWariant.Find("DefinicjaNowy")->Click();
   EXPECT_TRUE(sprawdzony);
   EXPECT_EQ(Stan().LiczbaDodanych(), 0);
+}
+
+// "Tylko Stałe" takes the one permanent case and ticks "Przejdź do
+// reakcji": after OK the window shows the reactions of the new variant 4
+// with the weights of the columns and starts picking the supports of the
+// reaction list.
+TEST_F(KombinacjeENOkno, VariantOfThePermanentCasesGoesOnToItsReactions) {
+  bool profil = false;
+  obslugaOkna = [&](ui::Form& f) {
+    if (auto* p = dynamic_cast<TFormProfilRea*>(&f)) {
+      profil = true;
+      p->ButtonOK.Click();
+      return;
+    }
+    auto* d = dynamic_cast<TFormNowy*>(&f);
+    if (!d) return;
+    d->SpeedButtonStale.Click();
+    ASSERT_EQ(d->CheckListBox.Items().Count(), 1);
+    EXPECT_EQ(d->CheckListBox.Items()[0], "1.Ciężar");
+    EXPECT_TRUE(d->CheckBoxRea.Visible());
+    EXPECT_TRUE(d->CheckBoxRea.Checked());
+    d->ButtonOK.Click();
+  };
+  okno->SpeedButtonMenu.SetDown(true);
+  okno->SpeedButtonWariant.Click();
+  okno->PopupMenuWariant.Find("DefinicjaNowy")->Click();
+  Wyniki& w = Stan();
+  ASSERT_EQ(w.LiczbaDodanych(), 1);
+  EXPECT_EQ(w.BiezacyWariant, 4);
+  EXPECT_TRUE(w.Warstwa.Reakcje);
+  EXPECT_TRUE(w.Menu.CiezarSlupow);
+  EXPECT_EQ(okno->SpeedButtonReakcje.GetFont().Color, ui::clPurple);
+  EXPECT_TRUE(profil) << "the reaction list is begun";
+  EXPECT_EQ(w.Listy.TrwaLista, RodzajListy::Reakcje);
+  EXPECT_FALSE(w.Dialogi.PrzejdzDoReakcji);
 }
 
 TEST_F(KombinacjeENOkno, ConditionalGroupsMultiplyTheSaves) {
