@@ -305,6 +305,86 @@ TEST_F(Listy, ProfilesChooseTheColumns) {
   }
 }
 
+// The displacement list along the beam with places inside it: a segment
+// from corner to corner picks the beam, the list gives the corners and the
+// beam's middle ("w środku pręta") or n = trunc(6 m / 2 m) = 3 places at
+// L/4 spacing ("pośrednie co 2 m"), with their distances along it. The
+// places inside the bar carry translations only ("-" for the turn). By
+// hand: the corners sink by the columns' shortening, 0.01125 mm, and the
+// beam bends under q = 3 kN/m with the corner moments M = 7.2 kNm against
+// it, EI = 27,000 kNm2: w(x) = q x (L³ − 2 L x² + x³) / 24EI − M x (L − x) / 2EI,
+// so 0.43594 mm at 1.5 m and 0.675 mm at 3 m below the corners.
+TEST_F(Listy, DisplacementListAlongTheBeamGivesItsInnerPlaces) {
+  struct Przypadek {
+    const char* nazwa;
+    bool srodek;
+    std::vector<double> odleglosci;
+    std::vector<double> z;  // mm, inner places only, "-" expected in Yy
+  };
+  const double w15 = 0.01125 + 0.43594, w3 = 0.01125 + 0.675;
+  const std::vector<Przypadek> przypadki = {
+      {"w środku pręta", true, {0, 3, 6}, {-w3}},
+      {"pośrednie co 2 m", false, {0, 1.5, 3, 4.5, 6}, {-w15, -w3, -w15}},
+  };
+  auto f = Otworz();
+  f->SpeedButtonMenu.Click();
+  int i = 0;
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    const std::string plik = "wzdluz" + std::to_string(i++);
+    Warstwa(*f, f->SpeedButtonUgiecia);
+    obslugaOkna = [&p](ui::Form& form) {
+      auto* d = dynamic_cast<TFormProfil*>(&form);
+      ASSERT_NE(d, nullptr);
+      ASSERT_TRUE(d->CheckBoxP.Visible());
+      ASSERT_TRUE(d->CheckBoxS.Visible());
+      for (ui::CheckBox* b : {&d->CheckBoxX, &d->CheckBoxZ, &d->CheckBoxYy}) b->SetChecked(true);
+      d->CheckBoxOdc.SetChecked(true);
+      if (p.srodek) {
+        d->CheckBoxS.Click();
+        if (!d->CheckBoxS.Checked()) d->CheckBoxS.Click();
+      } else {
+        if (!d->CheckBoxP.Checked()) d->CheckBoxP.Click();
+        ASSERT_TRUE(d->EditP.Visible());
+        d->EditP.SetText("2 m");
+      }
+      d->ButtonOK.Click();
+    };
+    f->ListaUg.Click();
+    ZapisujListe(plik);
+    EXPECT_TRUE(f->OdcinekWybor.Checked());
+    // The beam's ends are the frame's two highest nodes.
+    const Wyniki& w = Stan();
+    std::vector<std::size_t> wezly(static_cast<std::size_t>(w.LiczbaWezlow()));
+    for (std::size_t k = 0; k < wezly.size(); ++k) wezly[k] = k;
+    std::sort(wezly.begin(), wezly.end(),
+              [&](std::size_t a, std::size_t b) { return w.WspolrzedneWezlow[a][2] > w.WspolrzedneWezlow[b][2]; });
+    Kliknij(*f, w.Rysunek.PunktyEkranu[wezly[0]]);
+    Kliknij(*f, w.Rysunek.PunktyEkranu[wezly[1]]);
+    f->SpeedButtonZakoncz.Click();
+    const ListaZPliku l = Czytaj(plik + ".TXT");
+    EXPECT_EQ(l.naglowki, (std::vector<std::string>{"Nr", "L[m]", "X[mm]", "Z[mm]", "Yy[°]"}));
+    ASSERT_EQ(l.wiersze.size(), p.odleglosci.size());
+    std::size_t wewn = 0;
+    for (std::size_t r = 0; r < l.wiersze.size(); ++r) {
+      const auto& v = l.wiersze[r];
+      const bool wezel = r == 0 || r + 1 == l.wiersze.size();
+      // A node row opens with its number; an inner place with its distance.
+      const std::size_t o = wezel ? 1 : 0;
+      ASSERT_EQ(v.size(), 4 + o) << r;
+      EXPECT_NEAR(Liczba(v[o]), p.odleglosci[r], 1e-9) << r;
+      EXPECT_LT(std::fabs(Liczba(v[o + 1])), 0.01) << r;
+      if (wezel) {
+        EXPECT_NEAR(Liczba(v[o + 2]), -0.01125, 0.0002) << r;
+        EXPECT_NEAR(std::fabs(Liczba(v[o + 3])), 0.011459, 0.00015) << r;
+      } else {
+        EXPECT_NEAR(Liczba(v[o + 2]), p.z[wewn++], 0.002) << r;
+        EXPECT_EQ(v[o + 3], "-") << r;
+      }
+    }
+  }
+}
+
 // "Uśrednione [*/m]" with the distances: the reaction list picks by a
 // segment alone; along the frame's feet, 6 m apart, each foot carries half
 // the line, 3 m, so its 18 kN become 6 kN/m; the sums stay whole (36 kN)
