@@ -25,6 +25,8 @@ struct TDanePelnejListy {
   bool Kreski = false;  // a direction the support does not hold shows "-"
   // Bar lists: the place column " Ne" with the model's own bar numbers.
   bool Prety = false;
+  // Plane-element lists: the place column " Ne" with Numery as given.
+  bool Plaskie = false;
 };
 
 // The attribute text of variant v (1-based) for the full lists: " Stały",

@@ -38,8 +38,8 @@ std::vector<const TMiejsceOdczytu*> MiejscaRodzaju(const Wyniki& w, std::int32_t
   return m;
 }
 
-// The kind of values the caption names: " (char.)", " (obl.)" or
-// " (obl.*dyn.)".
+}  // namespace
+
 std::string OpisWartosci(const Wyniki& w) {
   const UstawieniaWynikow& m = w.Menu;
   if (w.BiezacyWariant > 0) {
@@ -48,6 +48,8 @@ std::string OpisWartosci(const Wyniki& w) {
   }
   return m.AutomatEN || m.CharakterObw ? " (char.)" : " (obl.)";
 }
+
+namespace {
 
 // One variant at a time, its values as given (the factors of the list are
 // applied afterwards); the shown variant and the menus put back when done.

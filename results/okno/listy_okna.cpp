@@ -22,6 +22,7 @@
 #include "results/listy/okno_listy.h"
 #include "results/listy/otwieracze.h"
 #include "results/listy/pelne_listy.h"
+#include "results/listy/pelne_listy_plaskie.h"
 #include "results/listy/strzalka.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/odczyty_plaskie_okna.h"
@@ -413,6 +414,13 @@ bool TFormWyniki::MyszListy(bool wDol, ui::MouseButton b, int x, int y) {
     const std::vector<std::int32_t> wybor = WyborOknem(w, *okno, RodzajWyboru::Plaskie);
     if (wybor.empty()) return true;
     DodajOdczytyMomentow(w, wybor);
+    // "Pełna lista" of the dialog lists every variant at the read elements.
+    if (l.PelneMenu && l.OpcjeOdczytuMomentow.Pole(14)) {
+      PokazPelnaListeMomentow(w);
+      SpeedButtonZakoncz.Click();
+      PaintBoxSzkicPaint();
+      return true;
+    }
     if (ui::MenuItem* p = Powierzchnie ? Powierzchnie->Mom.Pozycja("PokazOdczytyMom") : nullptr) p->SetChecked(true);
     SpeedButtonZakoncz.Click();
     PaintBoxSzkicPaint();
