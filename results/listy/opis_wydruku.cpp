@@ -7,6 +7,7 @@
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
+#include "common/okno_strony_wydruku.h"
 #include "results/listy/wyjscie.h"
 #include "ui/dialogi.h"
 #include "ui/printer.h"
@@ -38,6 +39,9 @@ TFormNumerStr::TFormNumerStr(Wyniki& w, const TLista& lista) : Form("TFormNumerS
   LabelNaStronie.SetCaption("Liczba linii na stronie:");
   LabelNaStronie.SetBounds(8, 76, 200, 13);
   LabelWBuforze.SetBounds(8, 94, 200, 13);
+  SpeedButtonUstaw.SetCaption("Ustaw stronę");
+  SpeedButtonUstaw.SetHint("Konfiguracja strony wydruku");
+  SpeedButtonUstaw.SetBounds(126, 130, 110, 25);
   SpeedButtonBufor.SetCaption("Drukuj z bufora");
   SpeedButtonBufor.SetHint("Wydrukowanie strony");
   SpeedButtonBufor.SetBounds(220, 90, 110, 25);
@@ -79,6 +83,7 @@ TFormNumerStr::TFormNumerStr(Wyniki& w, const TLista& lista) : Form("TFormNumerS
     dialog.Execute();
   };
   SpeedButtonBufor.OnClick = [this](ui::Component*) { SpeedButtonBuforClick(); };
+  SpeedButtonUstaw.OnClick = [this](ui::Component*) { SpeedButtonUstawClick(); };
   SpeedButtonHelp.OnClick = [this](ui::Component*) {
     PokazOpisHasla(0, "Drukowanie tabeli");
     ButtonOK.SetFocus();
@@ -90,18 +95,37 @@ TFormNumerStr::TFormNumerStr(Wyniki& w, const TLista& lista) : Form("TFormNumerS
   // The fields of the opener (the list print).
   const TNaglowekZadania& h = w_.NaglowekZadania;
   EditOpis.SetText(w_.Listy.OpisWydruku.empty() ? h.Temat.Tekst() : w_.Listy.OpisWydruku);
+  PokazStrone(false);
+}
+
+void TFormNumerStr::PokazStrone(bool poUstawieniu) {
+  const TNaglowekZadania& h = w_.NaglowekZadania;
   const bool numerowane = h.PierwszaStrona >= 0;
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelLiczba, &LabelNumer, &Label2, &EditNumer, &UpDownNumer})
     c->SetVisible(numerowane);
-  if (h.PierwszaStrona > 0) LabelLiczba.SetCaption("Wydrukowano stron: " + std::to_string(h.PierwszaStrona - 1));
+  const int n = std::max(1, h.PierwszaStrona);
+  if (h.PierwszaStrona > 0 || (numerowane && poUstawieniu)) LabelLiczba.SetCaption("Wydrukowano stron: " + std::to_string(n - 1));
   else LabelLiczba.SetVisible(false);
-  EditNumer.SetText(std::to_string(std::max(1, h.PierwszaStrona)));
+  EditNumer.SetText(std::to_string(n));
   const int linie = h.LiniiNaStronie > 0 ? h.LiniiNaStronie : 66;
   LabelNaStronie.SetCaption("Liczba linii na stronie: " + std::to_string(linie));
   LabelWBuforze.SetCaption("Liczba linii w buforze: " + std::to_string(w_.Listy.LiczbaLiniiWBuforze));
   const bool bufor = w_.Listy.LiczbaLiniiWBuforze > 0;
   SpeedButtonBufor.SetVisible(bufor);
   LabelWBuforze.SetVisible(bufor);
+}
+
+void TFormNumerStr::SpeedButtonUstawClick() {
+  TFormStrona f(w_.NaglowekZadania, w_.Rysunek.Drukarka);
+  f.SetLeft(Sufler().PolozenieDialogu.X);
+  f.SetTop(Sufler().PolozenieDialogu.Y + 100);
+  const int wynik = f.ShowModal();
+  Sufler().PolozenieDialogu = {f.Left(), f.Top()};
+  if (wynik == ui::mrOk) {
+    ZapiszNaglowekZadania();
+    PokazStrone(true);
+  }
+  ButtonOK.SetFocus();
 }
 
 void TFormNumerStr::FormActivate() {

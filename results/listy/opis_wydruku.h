@@ -2,7 +2,8 @@
 // The print description dialog TFormNumerStr ("Opis wydruku") shown before
 // a list is printed: the description printed under the page header, the
 // number of the next page, the lines a page holds and the lines already
-// waiting on the open page, which "Drukuj z bufora" prints at once.
+// waiting on the open page, which "Drukuj z bufora" prints at once; "Ustaw
+// stronę" opens the page settings.
 #include "results/listy/lista.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
@@ -19,6 +20,7 @@ class TFormNumerStr : public ui::Form {
   ui::Label LabelNaStronie{this, "LabelNaStronie"};
   ui::Label LabelWBuforze{this, "LabelWBuforze"};
   ui::Label Label2{this, "Label2"};
+  ui::SpeedButton SpeedButtonUstaw{this, "SpeedButtonUstaw"};
   ui::SpeedButton SpeedButtonBufor{this, "SpeedButtonBufor"};
   ui::SpeedButton SpeedButtonKonfig{this, "SpeedButtonKonfig"};
   ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
@@ -30,8 +32,15 @@ class TFormNumerStr : public ui::Form {
   TFormNumerStr(Wyniki& w, const TLista& lista);
   void FormActivate();
   void SpeedButtonBuforClick();
+  // "Ustaw stronę": the page settings; after "OK" the task header is
+  // written and the dialog shows the new settings.
+  void SpeedButtonUstawClick();
 
  private:
+  // The page number controls, the lines of a page and the waiting page by
+  // the task header; `poUstawieniu` after the page settings, which show the
+  // pages printed also before the first.
+  void PokazStrone(bool poUstawieniu);
   Wyniki& w_;
   const TLista& lista_;
 };

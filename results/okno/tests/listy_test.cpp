@@ -28,6 +28,7 @@
 #include "common/plik_tekstowy.h"
 #include "common/rejestr.h"
 #include "results/listy/okno_listy.h"
+#include "common/okno_strony_wydruku.h"
 #include "results/listy/opis_wydruku.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/tests/listy_testowe.h"
@@ -597,6 +598,92 @@ TEST_F(Listy, PrintingALongListNumbersItsPagesWithFooters) {
   EXPECT_EQ(h.PierwszaStrona, 4);
 }
 
+
+// "Ustaw stronę" of the print description opens the page settings: with
+// the printer's strips of 7 mm on a 297 mm page a top margin of 7 mm leaves
+// (297 − 7 − 7 − 5) / 4 = 69.5, so 70 lines, and one of 20 mm 66.25, so 66;
+// the lines never go past that, the picture never below 10 mm. "Anuluj"
+// keeps the task as it was; "OK" writes the task header at once, and the
+// print description shows the pages unnumbered and the new lines a page.
+TEST_F(Listy, PageSettingsOfThePrintAreWrittenToTheTask) {
+  auto f = Otworz();
+  Wyniki& w = Stan();
+  ASSERT_EQ(w.Rysunek.Drukarka.Wysokosc, 297);
+  ASSERT_EQ(w.Rysunek.Drukarka.Gorny, 7);
+  ASSERT_EQ(w.Rysunek.Drukarka.Dolny, 7);
+  w.NaglowekZadania.PierwszaStrona = 1;
+  w.NaglowekZadania.LiniiNaStronie = 0;
+  w.NaglowekZadania.PusteLinieNaGorze = 0;
+  ui::Printer& p = ui::GetPrinter();
+  p.FileName = (folder_ / "strona.pdf").string();
+  auto naglowek = [this] {
+    TNaglowekZadania h{};
+    EXPECT_EQ(qd6::CzytajNaglowekZadania(PlikZadania(Sciezka("Rama", "OGL"), sizeof(TNaglowekZadania)), h),
+              StanPliku::Ok);
+    return h;
+  };
+  const TNaglowekZadania przed = naglowek();
+  Warstwa(*f, f->SpeedButtonReakcje);
+  f->ListaReakcji.Click();
+  bool anuluj = true;
+  int strony = 0;
+  obslugaOkna = [&](ui::Form& form) {
+    if (auto* s = dynamic_cast<TFormStrona*>(&form)) {
+      ++strony;
+      EXPECT_EQ(s->Caption(), "Ustawienia strony wydruku");
+      EXPECT_EQ(s->EditGorny.Text(), "7 mm");
+      EXPECT_EQ(s->EditLinii.Text(), "70");
+      EXPECT_TRUE(s->CheckBoxNumer.Checked());
+      s->UpDownLinii.UserClick(ui::btNext);
+      EXPECT_EQ(s->EditLinii.Text(), "70");
+      s->EditWys.SetText("10 mm");
+      s->UpDownWys.UserClick(ui::btPrev);
+      EXPECT_EQ(s->EditWys.Text(), "10 mm");
+      s->EditGorny.SetText("20");
+      s->PressKey(&s->EditGorny, ui::VK_RETURN, {}, U'\r');
+      EXPECT_EQ(s->EditGorny.Text(), "20 mm");
+      EXPECT_EQ(s->EditLinii.Text(), "66");
+      s->CheckBoxNumer.Click();
+      (anuluj ? s->SpeedButtonAnuluj : static_cast<ui::Control&>(s->ButtonOK)).Click();
+      return;
+    }
+    if (auto* o = dynamic_cast<TFormNumerStr*>(&form)) {
+      ASSERT_TRUE(o->SpeedButtonUstaw.Visible());
+      EXPECT_EQ(o->SpeedButtonUstaw.Caption(), "Ustaw stronę");
+      o->SpeedButtonUstaw.Click();
+      const TNaglowekZadania h = naglowek();
+      if (anuluj) {
+        EXPECT_TRUE(o->EditNumer.Visible());
+        EXPECT_EQ(h.PusteLinieNaGorze, przed.PusteLinieNaGorze);
+        EXPECT_EQ(h.PierwszaStrona, przed.PierwszaStrona);
+        EXPECT_EQ(w.NaglowekZadania.PusteLinieNaGorze, 0);
+      } else {
+        EXPECT_FALSE(o->EditNumer.Visible());
+        EXPECT_FALSE(o->LabelLiczba.Visible());
+        EXPECT_EQ(o->LabelNaStronie.Caption(), "Liczba linii na stronie: 66");
+        EXPECT_EQ(h.PierwszaStrona, -1);
+        EXPECT_EQ(h.PusteLinieNaGorze, 20);
+        EXPECT_EQ(h.LiniiNaStronie, 66);
+        EXPECT_EQ(h.WysokoscObrazuListy, 10);
+        EXPECT_EQ(h.BezNaglowkaListy, 0);
+        EXPECT_EQ(h.BezNowejStrony, 0);
+      }
+      o->SpeedButtonAnuluj.Click();
+      return;
+    }
+    if (auto* l = dynamic_cast<TFormListy*>(&form)) {
+      l->SpeedButtonDruk.Click();
+      anuluj = false;
+      l->SpeedButtonDruk.Click();
+      l->ButtonOK.Click();
+    }
+  };
+  WybierzWszystko(*f);
+  EXPECT_EQ(strony, 2);
+  // Both print descriptions were cancelled: nothing was printed.
+  EXPECT_FALSE(p.Printing());
+  EXPECT_FALSE(fs::exists(folder_ / "strona.pdf"));
+}
 
 // The print description before each list print: the description and the
 // page number go to the print; a print that continues the open page
