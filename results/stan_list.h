@@ -127,6 +127,10 @@ struct TStanList {
   bool StronaZakonczona = false;         // the next line begins a new page of the job
   double PikseleNaMm = 0;                // printer pixels per mm of the job
   std::string OpisWydruku;
+  // "Rysunek" of the print description: the picture printed with the list;
+  // "Tylko model": that picture without results.
+  bool DrukujRysunekZListe = false;
+  bool RysunekTylkoModel = false;
   // 0 screen, 1 a list printed, saved or copied, 2 a picture on a page.
   std::uint8_t TrybWyjscia = 0;
   // The read-outs of membrane forces, transverse forces, surface stresses

@@ -8,6 +8,8 @@
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/okno_strony_wydruku.h"
+#include "common/podpis_rysunku.h"
+#include "common/rejestr.h"
 #include "results/listy/wyjscie.h"
 #include "ui/dialogi.h"
 #include "ui/printer.h"
@@ -39,6 +41,14 @@ TFormNumerStr::TFormNumerStr(Wyniki& w, const TLista& lista) : Form("TFormNumerS
   LabelNaStronie.SetCaption("Liczba linii na stronie:");
   LabelNaStronie.SetBounds(8, 76, 200, 13);
   LabelWBuforze.SetBounds(8, 94, 200, 13);
+  CheckBoxRys.SetCaption("Rysunek");
+  CheckBoxRys.SetBounds(290, 60, 120, 17);
+  CheckBoxWyniki.SetCaption("Tylko model");
+  CheckBoxWyniki.SetBounds(290, 80, 120, 17);
+  GroupBox1.SetBounds(340, 96, 72, 30);
+  Label1.SetCaption("Czcionka opisów");
+  Label1.SetBounds(4, -14, 100, 13);
+  ComboBoxFont.SetBounds(4, 4, 60, 21);
   SpeedButtonUstaw.SetCaption("Ustaw stronę");
   SpeedButtonUstaw.SetHint("Konfiguracja strony wydruku");
   SpeedButtonUstaw.SetBounds(126, 130, 110, 25);
@@ -84,12 +94,21 @@ TFormNumerStr::TFormNumerStr(Wyniki& w, const TLista& lista) : Form("TFormNumerS
   };
   SpeedButtonBufor.OnClick = [this](ui::Component*) { SpeedButtonBuforClick(); };
   SpeedButtonUstaw.OnClick = [this](ui::Component*) { SpeedButtonUstawClick(); };
+  CheckBoxRys.OnClick = [this](ui::Component*) { CheckBoxRysClick(); };
+  CheckBoxWyniki.OnClick = [this](ui::Component*) { w_.Listy.RysunekTylkoModel = CheckBoxWyniki.Checked(); };
+  ComboBoxFont.OnChange = [this](ui::Component*) {
+    if (ComboBoxFont.ItemIndex() >= 0) w_.Rysunek.CzcionkaOpisu = ComboBoxFont.ItemIndex() + 1;
+  };
   SpeedButtonHelp.OnClick = [this](ui::Component*) {
     PokazOpisHasla(0, "Drukowanie tabeli");
     ButtonOK.SetFocus();
   };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrCancel); };
-  ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
+  ButtonOK.OnClick = [this](ui::Component*) {
+    // The caption font is the drawing's too.
+    ZapiszTekstRejestru(std::string(KluczBazowy) + "\\VURODA", "FontOpis", std::to_string(w_.Rysunek.CzcionkaOpisu));
+    SetModalResult(ui::mrOk);
+  };
   OnActivate = [this](ui::Component*) { FormActivate(); };
 
   // The fields of the opener (the list print).
@@ -138,7 +157,22 @@ void TFormNumerStr::FormActivate() {
     const int naStronie = (h.LiniiNaStronie > 0 ? h.LiniiNaStronie : 66) - (h.PierwszaStrona >= 0 ? 1 : 0);
     if (linie > naStronie) Komunikat("UWAGA", "Nowa tabela będzie podzielona");
   }
+  ComboBoxFont.Items().Clear();
+  for (int k = 1; k <= 14; ++k) ComboBoxFont.Items().Add(std::to_string(RozmiarCzcionkiWydruku(k)));
+  ComboBoxFont.SetItemIndex(std::clamp(w_.Rysunek.CzcionkaOpisu, 1, 14) - 1);
+  CheckBoxRys.SetChecked(w_.Listy.DrukujRysunekZListe);
+  CheckBoxWyniki.SetChecked(w_.Listy.RysunekTylkoModel);
+  CheckBoxRysClick();
   EditOpis.SetFocus();
+}
+
+void TFormNumerStr::CheckBoxRysClick() {
+  const bool rysunek = CheckBoxRys.Checked();
+  w_.Listy.DrukujRysunekZListe = rysunek;
+  CheckBoxWyniki.SetEnabled(rysunek);
+  GroupBox1.SetVisible(rysunek);
+  Label1.SetVisible(rysunek);
+  ComboBoxFont.SetVisible(rysunek);
 }
 
 void TFormNumerStr::SpeedButtonBuforClick() {

@@ -3,10 +3,12 @@
 // a list is printed: the description printed under the page header, the
 // number of the next page, the lines a page holds and the lines already
 // waiting on the open page, which "Drukuj z bufora" prints at once; "Ustaw
-// stronę" opens the page settings.
+// stronę" opens the page settings; "Rysunek" prints the picture with the
+// list ("Tylko model": the model alone) and takes the caption font.
 #include "results/listy/lista.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
+#include "ui/listy.h"
 
 namespace qd6::wyniki {
 
@@ -20,6 +22,11 @@ class TFormNumerStr : public ui::Form {
   ui::Label LabelNaStronie{this, "LabelNaStronie"};
   ui::Label LabelWBuforze{this, "LabelWBuforze"};
   ui::Label Label2{this, "Label2"};
+  ui::CheckBox CheckBoxRys{this, "CheckBoxRys"};
+  ui::CheckBox CheckBoxWyniki{this, "CheckBoxWyniki"};
+  ui::GroupBox GroupBox1{this, "GroupBox1"};
+  ui::Label Label1{&GroupBox1, "Label1"};
+  ui::ComboBox ComboBoxFont{&GroupBox1, "ComboBoxFont"};
   ui::SpeedButton SpeedButtonUstaw{this, "SpeedButtonUstaw"};
   ui::SpeedButton SpeedButtonBufor{this, "SpeedButtonBufor"};
   ui::SpeedButton SpeedButtonKonfig{this, "SpeedButtonKonfig"};
@@ -35,6 +42,9 @@ class TFormNumerStr : public ui::Form {
   // "Ustaw stronę": the page settings; after "OK" the task header is
   // written and the dialog shows the new settings.
   void SpeedButtonUstawClick();
+  // "Rysunek": its choice kept, "Tylko model" and the caption font offered
+  // with it.
+  void CheckBoxRysClick();
 
  private:
   // The page number controls, the lines of a page and the waiting page by

@@ -179,6 +179,26 @@ bool DrukarkaLinii::Linia(const std::string& tekst, const std::string& kroj, boo
   return true;
 }
 
+bool DrukarkaLinii::Rysunek(bool tylkoModel) {
+  TStanList& s = w_.Listy;
+  const TNaglowekZadania& h = w_.NaglowekZadania;
+  if (!p_.Printing()) return false;
+  if (!w_.Okno.RysunekPodLinia) return true;
+  const int wysokosc = w_.Okno.RysunekPodLinia(s.LiczbaLiniiWBuforze, tylkoModel);
+  s.LiczbaLiniiWBuforze += static_cast<int>(std::lround((wysokosc + 10) / 4.0));
+  const int N = h.LiniiNaStronie > 0 ? h.LiniiNaStronie : 66;
+  if (h.PierwszaStrona >= 0 && s.LiczbaLiniiWBuforze >= N - 1) {
+    StopkaStrony();
+    return NaglowekStrony(true, nullptr);
+  }
+  if (s.LiczbaLiniiWBuforze >= N) {
+    s.LiczbaLiniiWBuforze = 0;
+    KoniecStrony();
+    return NaglowekStrony(true, nullptr);
+  }
+  return true;
+}
+
 void DrukarkaLinii::StopkaStrony() {
   TStanList& s = w_.Listy;
   TNaglowekZadania& h = w_.NaglowekZadania;
@@ -227,6 +247,8 @@ bool DrukujListe(Wyniki& w, const TLista& l) {
   } else {
     d.UstawListe(&l);
   }
+  // "Rysunek": the picture under the list's header.
+  if (ok && s.DrukujRysunekZListe) ok = d.Rysunek(s.RysunekTylkoModel);
   if (ok) ok = d.Linia("", "Times New Roman") && d.Linia(PodpisDruku(w, l), "Times New Roman") &&
                d.Linia("", "Times New Roman") && d.Linia(LiniaNaglowkowDruku(l, false), "Courier New", true);
   for (std::size_t i = 0; ok && i < l.Max.size(); ++i) ok = d.Linia(l.Max[i]);

@@ -56,6 +56,10 @@ class DrukarkaLinii {
   // given font; a full page ends with its footer (numbered pages) and
   // the next one begins with its header.
   bool Linia(const std::string& tekst, const std::string& kroj = "Courier New", bool gruby = false);
+  // The picture under the current line (the model alone with
+  // `tylkoModel`); its box and 10 mm more take the line places. A picture
+  // that reaches the page's last line places ends the page.
+  bool Rysunek(bool tylkoModel);
   // The footer: dashes to the right margin and the page number; the page
   // number goes up and the page ends.
   void StopkaStrony();

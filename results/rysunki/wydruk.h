@@ -17,6 +17,13 @@ OtoczenieWydruku OtoczenieWydrukuWynikow(Wyniki& w);
 // Prints the picture at the current place of the open print job's page.
 void DrukujObraz(Wyniki& w);
 
+// Prints the picture in a box 5 mm under line `linia` of the line
+// printer's open page: the task's list picture size (170 x 100 mm where it
+// has none, stored), the model fitted to it, the free edges and the support
+// icons shown and no column outlines; with `tylkoModel` the model alone.
+// Returns the box height in mm.
+int DrukujRysunekPodLinia(Wyniki& w, int linia, bool tylkoModel);
+
 // Paints the picture into a bitmap of the caption's size and saves it as a
 // BMP or PCX file, or puts it on the clipboard. False (with a message) when
 // the file cannot be written.

@@ -685,6 +685,65 @@ TEST_F(Listy, PageSettingsOfThePrintAreWrittenToTheTask) {
   EXPECT_FALSE(fs::exists(folder_ / "strona.pdf"));
 }
 
+// "Rysunek" of the print description prints the picture under the list's
+// header: its box of the task's size (100 mm high when none, stored) and
+// 10 mm more take (100 + 10) / 4 = 27.5, so 28 line places, which the same
+// list printed without it does not take; "Tylko model" and the caption
+// font come with it, the font kept for the drawings too.
+TEST_F(Listy, PictureWithTheListTakesItsLinesOnThePage) {
+  auto f = Otworz();
+  Wyniki& w = Stan();
+  w.NaglowekZadania.PierwszaStrona = -1;
+  w.NaglowekZadania.LiniiNaStronie = 200;
+  w.NaglowekZadania.BezNowejStrony = 1;
+  w.NaglowekZadania.WysokoscObrazuListy = 0;
+  ui::Printer& p = ui::GetPrinter();
+  p.FileName = (folder_ / "rysunek.pdf").string();
+  Warstwa(*f, f->SpeedButtonReakcje);
+  f->ListaReakcji.Click();
+  int krok = 0;
+  std::vector<int> linie;
+  obslugaOkna = [&](ui::Form& form) {
+    if (auto* o = dynamic_cast<TFormNumerStr*>(&form)) {
+      ++krok;
+      if (krok == 1) {
+        EXPECT_FALSE(o->CheckBoxRys.Checked());
+        EXPECT_FALSE(o->CheckBoxWyniki.Enabled());
+        EXPECT_FALSE(o->ComboBoxFont.Visible());
+        o->ButtonOK.Click();
+      } else if (krok == 2) {
+        o->SpeedButtonBufor.Click();
+      } else {
+        o->CheckBoxRys.Click();
+        EXPECT_TRUE(o->CheckBoxWyniki.Enabled());
+        ASSERT_TRUE(o->ComboBoxFont.Visible());
+        ASSERT_EQ(o->ComboBoxFont.Items().Count(), 14);
+        EXPECT_EQ(o->ComboBoxFont.Items()[5], "12");
+        o->ComboBoxFont.UserSelect(5);
+        o->ButtonOK.Click();
+      }
+      return;
+    }
+    if (auto* l = dynamic_cast<TFormListy*>(&form)) {
+      for (int i = 0; i < 3; ++i) {
+        l->SpeedButtonDruk.Click();
+        linie.push_back(w.Listy.LiczbaLiniiWBuforze);
+      }
+      l->ButtonOK.Click();
+    }
+  };
+  WybierzWszystko(*f);
+  ASSERT_EQ(linie.size(), 3u);
+  EXPECT_EQ(linie[1], 0);
+  EXPECT_EQ(linie[2] - linie[0], 28);
+  EXPECT_EQ(w.NaglowekZadania.WysokoscObrazuListy, 100);
+  EXPECT_TRUE(w.Listy.DrukujRysunekZListe);
+  EXPECT_EQ(w.Rysunek.CzcionkaOpisu, 6);
+  std::string font;
+  EXPECT_TRUE(CzytajTekstRejestru(std::string(KluczBazowy) + "\\VURODA", "FontOpis", font));
+  EXPECT_EQ(font, "6");
+}
+
 // The print description before each list print: the description and the
 // page number go to the print; a print that continues the open page
 // leaves its lines waiting, and "Drukuj z bufora" of the next print ends
