@@ -236,15 +236,18 @@ bool PokazPelnaListeWezlow(Wyniki& w, bool reakcje, const std::vector<std::int32
       for (int c = 0; c < 6; ++c) d.Nazwy[c] = nazwy[c];
     }
   }
+  PokazPelnaListeWOknie(w, d, reakcje ? "Lista wartości reakcji (char.)" : "Lista wartości przemieszczeń (char.)");
+  return true;
+}
+
+bool PokazPelnaListeWOknie(Wyniki& w, const TDanePelnejListy& d, const std::string& tytul) {
   const std::vector<TSchematObciazen>& schematy = Schematy(w);
-  const std::string tytul = reakcje ? "Lista wartości reakcji (char.)" : "Lista wartości przemieszczeń (char.)";
   TFormListy f(w, [&w, &d, &schematy, &tytul](TLista& l) {
     BudujPelnaListe(w, d, schematy, l);
     l.Tytul = tytul;
     l.PelnyTytul = true;
   });
-  f.ShowModal();
-  return true;
+  return f.ShowModal() == ui::mrOk;
 }
 
 bool PokazPelnyOdczytReakcji(Wyniki& w, const std::vector<std::int32_t>& wezly) {

@@ -41,6 +41,10 @@ std::string EtykietaWariantu(const Wyniki& w, const std::vector<TSchematObciazen
 void BudujPelnaListe(const Wyniki& w, const TDanePelnejListy& d, const std::vector<TSchematObciazen>& schematy,
                      TLista& l);
 
+// Shows the full list of `d` in the list window under its own caption
+// `tytul`; true when it was closed with OK.
+bool PokazPelnaListeWOknie(Wyniki& w, const TDanePelnejListy& d, const std::string& tytul);
+
 // The full list of the picked nodes: displacements, or reactions of the
 // supported ones; shown in the list window. False when nothing was listed
 // (no results, or no supported node among the picked).

@@ -87,14 +87,8 @@ bool PokazPelnaListeMomentow(Wyniki& w) {
   std::string tytul = "Lista momentów [kNm/m]";
   if (o.Kat != 0) tytul += " (kąt " + FormatujWartosc(0, 4, 4, o.Kat) + "°" + ")";
   tytul += OpisWartosci(w);
-  const std::vector<TSchematObciazen>& schematy = SchematyPelnejListy(w);
-  TFormListy f(w, [&w, &d, &schematy, &tytul](TLista& l) {
-    BudujPelnaListe(w, d, schematy, l);
-    l.Tytul = tytul;
-    l.PelnyTytul = true;
-  });
   // Confirmed, the listed places are done with.
-  if (f.ShowModal() == ui::mrOk) UsunOdczytyRodzaju(w, kOdczytMomentow);
+  if (PokazPelnaListeWOknie(w, d, tytul)) UsunOdczytyRodzaju(w, kOdczytMomentow);
   return true;
 }
 

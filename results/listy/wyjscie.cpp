@@ -166,8 +166,15 @@ bool DrukarkaLinii::Linia(const std::string& tekst, const std::string& kroj, boo
   c.Font.Color = ui::clBlack;
   if (!tekst.empty()) c.TextOut(Zaokr((L - d.Lewy) * k), Zaokr((T - d.Gorny + 4.0 * s.LiczbaLiniiWBuforze) * k), tekst);
   ++s.LiczbaLiniiWBuforze;
+  return DalejNaStronie();
+}
+
+bool DrukarkaLinii::DalejNaStronie() {
+  TStanList& s = w_.Listy;
+  const TNaglowekZadania& h = w_.NaglowekZadania;
   const int N = h.LiniiNaStronie > 0 ? h.LiniiNaStronie : 66;
-  if (h.PierwszaStrona >= 0 && s.LiczbaLiniiWBuforze == N - 1) {
+  // With numbered pages the footer takes the last line place.
+  if (h.PierwszaStrona >= 0 && s.LiczbaLiniiWBuforze >= N - 1) {
     StopkaStrony();
     return NaglowekStrony(true, nullptr);
   }
@@ -181,22 +188,11 @@ bool DrukarkaLinii::Linia(const std::string& tekst, const std::string& kroj, boo
 
 bool DrukarkaLinii::Rysunek(bool tylkoModel) {
   TStanList& s = w_.Listy;
-  const TNaglowekZadania& h = w_.NaglowekZadania;
   if (!p_.Printing()) return false;
   if (!w_.Okno.RysunekPodLinia) return true;
   const int wysokosc = w_.Okno.RysunekPodLinia(s.LiczbaLiniiWBuforze, tylkoModel);
   s.LiczbaLiniiWBuforze += static_cast<int>(std::lround((wysokosc + 10) / 4.0));
-  const int N = h.LiniiNaStronie > 0 ? h.LiniiNaStronie : 66;
-  if (h.PierwszaStrona >= 0 && s.LiczbaLiniiWBuforze >= N - 1) {
-    StopkaStrony();
-    return NaglowekStrony(true, nullptr);
-  }
-  if (s.LiczbaLiniiWBuforze >= N) {
-    s.LiczbaLiniiWBuforze = 0;
-    KoniecStrony();
-    return NaglowekStrony(true, nullptr);
-  }
-  return true;
+  return DalejNaStronie();
 }
 
 void DrukarkaLinii::StopkaStrony() {

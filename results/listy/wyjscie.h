@@ -68,6 +68,9 @@ class DrukarkaLinii {
 
  private:
   int Zaokr(double x) const;
+  // After the lines of the page grew: a full page ends (with its footer
+  // when pages are numbered) and the next begins with its header.
+  bool DalejNaStronie();
   Wyniki& w_;
   ui::Printer& p_;
   const TLista* lista_ = nullptr;
