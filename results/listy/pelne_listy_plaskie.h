@@ -1,7 +1,8 @@
 #pragma once
-// The full list of the plate moment read-out ("Pełna lista"): at every read
-// plane element the moments each load variant gives alone, one block per
-// element and one line per variant, with the variant's attribute.
+// The full lists of the plate moment and membrane-force read-outs ("Pełna
+// lista"): at every read plane element the values each load variant gives
+// alone, one block per element and one line per variant, with the
+// variant's attribute.
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {
@@ -14,11 +15,13 @@ namespace qd6::wyniki {
 // "Wsp.dynamiczny" is ticked; 1 without "Obliczeniowe".
 double CzynnikMomentowPelnejListy(const Wyniki& w, int v);
 
-// "Pełna lista" of the moment read-out at every read place of its kind,
-// shown in the list window: mX, mY, mS (turned by the read-out's angle),
-// the principal moments and their angle, as chosen in its dialog. OK
-// removes the listed places. False when nothing was listed (no place, or
-// results that cannot be read).
-bool PokazPelnaListeMomentow(Wyniki& w);
+// "Pełna lista" of the moment (`rodzaj` kOdczytMomentow) or membrane-force
+// (kOdczytSilTarczowych) read-out at every read place of its kind, shown
+// in the list window: the three components (turned by the read-out's
+// angle), the principal values and their angle, as chosen in its dialog;
+// membrane forces are the membrane stresses times the element's thickness,
+// with the factors of the full lists. OK removes the listed places. False
+// when nothing was listed (no place, or results that cannot be read).
+bool PokazPelnaListePlaskich(Wyniki& w, std::int32_t rodzaj);
 
 }  // namespace qd6::wyniki

@@ -416,7 +416,7 @@ bool TFormWyniki::MyszListy(bool wDol, ui::MouseButton b, int x, int y) {
     DodajOdczytyMomentow(w, wybor);
     // "Pełna lista" of the dialog lists every variant at the read elements.
     if (l.PelneMenu && l.OpcjeOdczytuMomentow.Pole(14)) {
-      PokazPelnaListeMomentow(w);
+      PokazPelnaListePlaskich(w, kOdczytMomentow);
       SpeedButtonZakoncz.Click();
       PaintBoxSzkicPaint();
       return true;
@@ -436,6 +436,9 @@ bool TFormWyniki::MyszListy(bool wDol, ui::MouseButton b, int x, int y) {
         WyborOknem(w, *okno, wezly ? RodzajWyboru::Wezly : RodzajWyboru::Plaskie);
     if (wybor.empty()) return true;
     DodajOdczytyPowierzchni(w, l.TrwaOdczytPowierzchni, wybor, wezly);
+    // "Pełna lista" of the membrane-force dialog lists every variant there.
+    if (l.PelneMenu && l.TrwaOdczytPowierzchni == kOdczytSilTarczowych && l.OpcjeOdczytuTarczowych.Pole(14))
+      PokazPelnaListePlaskich(w, kOdczytSilTarczowych);
     SpeedButtonZakoncz.Click();
     PaintBoxSzkicPaint();
     return true;
