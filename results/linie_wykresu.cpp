@@ -19,8 +19,13 @@ namespace {
 
 constexpr double kStopnie = 57.29577951308232;
 
-// The value of component k (1..7) of six displacements (m, rad).
+// The value of component k (1..7) of six displacements (m, rad); a mode
+// shape's components stay as the solver wrote them.
 double Skladowa(const Przemieszczenia6& u, int k) {
+  if (!Stan().Menu.Statyka) {
+    if (k == 7) return std::sqrt(u[0] * u[0] + u[1] * u[1] + u[2] * u[2]);
+    return k >= 1 && k <= 6 ? u[static_cast<std::size_t>(k - 1)] : 0;
+  }
   if (k == 7) return 1000 * std::sqrt(u[0] * u[0] + u[1] * u[1] + u[2] * u[2]);
   if (k >= 1 && k <= 3) return 1000 * u[static_cast<std::size_t>(k - 1)];
   if (k >= 4 && k <= 6) return kStopnie * u[static_cast<std::size_t>(k - 1)];
@@ -72,9 +77,12 @@ bool CzytajLinieUgiec(std::int32_t a) {
   TPunktWykresu *linia = nullptr, *pierwsza = nullptr;
   double dlugosc = 0;
   if (!Stacje(a, linia, pierwsza, dlugosc)) return false;
-  // Variant a for the time of the reading.
+  // Variant a (in dynamics mode a) for the time of the reading; a mode
+  // shape takes no design factor.
   const std::int32_t byl = w.BiezacyWariant;
+  const bool charakter = w.Menu.CharakterWar;
   if (a >= 1) w.BiezacyWariant = a;
+  if (!w.Menu.Statyka) w.Menu.CharakterWar = true;
   const int c = l.SkladowaWykresu;
   bool dobrze = true;
   for (std::size_t k = 0; k < m && dobrze; ++k) {
@@ -93,6 +101,7 @@ bool CzytajLinieUgiec(std::int32_t a) {
     }
   }
   w.BiezacyWariant = byl;
+  w.Menu.CharakterWar = charakter;
   return dobrze;
 }
 

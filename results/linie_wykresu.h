@@ -27,6 +27,9 @@ struct TLinieWykresu {
   std::vector<TPunktWykresu> PunktyWykresu;
   std::vector<std::int32_t> LiczbyPunktowWykresu;
   std::vector<std::string> OpisyLiniiWykresu;
+  // The width of each item of a line of plane elements, the weights of a
+  // weighted mean ("Ważona"); none for lines of nodes.
+  std::vector<double> SzerokosciElementowWykresu;
   // The 1-based component the readers take (0: not chosen yet).
   std::uint8_t SkladowaWykresu = 0;
   // The pick of a diagram line runs.
@@ -41,6 +44,7 @@ struct TLinieWykresu {
     PunktyWykresu.clear();
     LiczbyPunktowWykresu.clear();
     OpisyLiniiWykresu.clear();
+    SzerokosciElementowWykresu.clear();
   }
   // Room for the next line of m points, or for the pair of the envelope.
   void DodajLinie(std::int32_t m, bool para) {

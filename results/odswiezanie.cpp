@@ -7,28 +7,13 @@
 #include "results/czytanie_zadania.h"
 #include "results/przemieszczenia.h"
 #include "results/reakcje.h"
+#include "results/rekordy_zmiennosci.h"
 #include "results/sily_pretow.h"
 #include "ui/kolory.h"
 
 namespace qd6::wyniki {
 
 namespace {
-
-#pragma pack(push, 1)
-// .ZMP: supports changed in one variant (16 bytes).
-struct TZmianaPodporyWariantu {
-  std::int32_t Wariant;
-  std::int32_t Wezel;
-  std::int8_t Kierunki[6];
-  std::uint8_t Nieuzywane[2];
-};
-// .ZMC / .ZME: a bar or plane element switched off in one variant.
-struct TWylaczenieWWariancie {
-  std::int32_t Element;
-  std::int32_t Wariant;
-};
-#pragma pack(pop)
-static_assert(sizeof(TZmianaPodporyWariantu) == 16 && sizeof(TWylaczenieWWariancie) == 8);
 
 std::int32_t Pozycja(std::int32_t model) {
   const Wyniki& w = Stan();

@@ -8,6 +8,7 @@
 #include "results/czytanie_zadania.h"
 #include "results/pliki_wynikow.h"
 #include "results/przekroj_zespolony.h"
+#include "results/przekroj_zmienny.h"
 #include "results/sily_plaskie.h"
 
 namespace qd6::wyniki {
@@ -877,8 +878,26 @@ namespace {
 
 // The section of the shown member of a bar prepared for its stresses: the
 // record turned by the bar's rotation code and its stress points (weight 1)
-// in PunktyNaprezen. False when the member has no section.
-bool PrzekrojDoNaprezen(Materialy& m, const TPret& p, TPrzekroj& t) {
+// in PunktyNaprezen; a tapered section is computed anew at each place
+// (W). False when the member has no section.
+struct PrzekrojPreta {
+  TPrzekroj t{};     // the prepared record (of the last place of a tapered one)
+  TPrzekroj baza{};  // as read
+  const TPret* pret = nullptr;
+  std::int32_t numer = 0;
+  bool zmienny = false;
+  // The section at x metres from the bar's start; false when a tapered
+  // section has no area there (its place then keeps zero stresses).
+  bool W(PrzekrojeZmienne& z, double x) {
+    if (!zmienny) return true;
+    TPrzekroj q{};
+    if (!z.WMiejscu(*pret, numer, baza, x, q)) return false;
+    ObrocPrzekrojPreta(q, static_cast<std::uint8_t>(pret->ObrotPrzekroju & 3), t);
+    return true;
+  }
+};
+
+bool PrzekrojDoNaprezen(Materialy& m, PrzekrojeZmienne& zm, const TPret& p, PrzekrojPreta& s) {
   Wyniki& w = Stan();
   const int n = w.Menu.DrugiePrety ? p.Przekroj2 : p.Przekroj;
   w.PunktyNaprezen.clear();
@@ -886,12 +905,17 @@ bool PrzekrojDoNaprezen(Materialy& m, const TPret& p, TPrzekroj& t) {
   m.Wczytaj();
   if (n > static_cast<int>(m.prz.size())) return false;
   const TPrzekroj& z = m.prz[n - 1];
+  s.baza = z;
+  s.pret = &p;
+  s.numer = n;
+  s.zmienny = zm.Zmienny(n, z);
+  if (s.zmienny) return true;
   for (int i = 0; i < std::clamp(z.LiczbaPunktow, 0, 8); ++i)
     w.PunktyNaprezen.push_back({z.Punkty[i][0], z.Punkty[i][1], 1.0});
   // A composite section takes its stress points and their weights from its
   // description file.
   if (z.Nazwa.Tekst().find("Zespolony") != std::string::npos) CzytajOpisPrzekroju(w, n);
-  ObrocPrzekrojPreta(z, static_cast<std::uint8_t>(p.ObrotPrzekroju & 3), t);
+  ObrocPrzekrojPreta(z, static_cast<std::uint8_t>(p.ObrotPrzekroju & 3), s.t);
   return true;
 }
 
@@ -1006,6 +1030,7 @@ bool SprawdzPretyWzdluz() {
   const TypModeluZadania typ = w.TypModelu();
   const bool krata = typ == TypModeluZadania::KrataPlaska || typ == TypModeluZadania::Krata3D;
   Materialy mat;
+  PrzekrojeZmienne zm(w);
   const int v = w.BiezacyWariant;
 
   if (v >= 1) {
@@ -1027,11 +1052,12 @@ bool SprawdzPretyWzdluz() {
     std::int32_t punkt = 0;
     for (std::int32_t b = 0; b < bars; ++b) {
       const std::int32_t m = punkty(b);
-      TPrzekroj t{};
-      if (!PrzekrojDoNaprezen(mat, w.ElementyPretowe[b], t)) {
+      PrzekrojPreta t;
+      if (!PrzekrojDoNaprezen(mat, zm, w.ElementyPretowe[b], t)) {
         punkt += m;
         continue;
       }
+      const double L = DlugoscPreta(b + 1);
       // An added variant shows its forces as read, without the share.
       Sily6 u;
       if (bazowy)
@@ -1047,18 +1073,20 @@ bool SprawdzPretyWzdluz() {
         return r;
       };
       if (m > 0) {
-        const double L = DlugoscPreta(b + 1), h = L / (m + 1);
+        const double h = L / (m + 1);
         for (std::int32_t j = 1; j <= m && punkt < P; ++j, ++punkt)
-          NaprezeniaDoSlotow(obliczeniowe(SilyWPunkciePreta(pocz, q, j * h, L), wewn, 1.0), t,
-                             w.SilyPunktowPosrednich[punkt], 0, true);
+          if (t.W(zm, j * h))
+            NaprezeniaDoSlotow(obliczeniowe(SilyWPunkciePreta(pocz, q, j * h, L), wewn, 1.0), t.t,
+                               w.SilyPunktowPosrednich[punkt], 0, true);
       }
       auto& r = w.SilyKoncowPretow[b];
-      if (NaprezeniaDoSlotow(obliczeniowe(pocz, konce, d), t, r, 0, !krata)) s.NaprezeniaPoliczone[b] = 1;
+      if (t.W(zm, 0) && NaprezeniaDoSlotow(obliczeniowe(pocz, konce, d), t.t, r, 0, !krata))
+        s.NaprezeniaPoliczone[b] = 1;
       if (krata) {
         r[6] = r[0];
         r[7] = r[1];
-      } else {
-        NaprezeniaDoSlotow(obliczeniowe(kon, konce, d), t, r, 6, true);
+      } else if (t.W(zm, L)) {
+        NaprezeniaDoSlotow(obliczeniowe(kon, konce, d), t.t, r, 6, true);
       }
     }
     w.PunktyNaprezen.clear();
@@ -1085,11 +1113,12 @@ bool SprawdzPretyWzdluz() {
       return false;
     }
     const std::int32_t m = punkty(b);
-    TPrzekroj t{};
-    if (!PrzekrojDoNaprezen(mat, w.ElementyPretowe[b], t)) {
+    PrzekrojPreta t;
+    if (!PrzekrojDoNaprezen(mat, zm, w.ElementyPretowe[b], t)) {
       punkt += m;
       continue;
     }
+    const double L = DlugoscPreta(b + 1);
     const Sily6 u = Udzialy(mat, w.ElementyPretowe[b]);
     for (int x = 0; x < V; ++x)
       CzytajSilyPreta(porcje.bufor[static_cast<std::size_t>(x) * ile + i], q[x], pocz[x], kon[x]);
@@ -1099,19 +1128,24 @@ bool SprawdzPretyWzdluz() {
     };
     auto& mx = w.SilyKoncowPretow[b];
     auto& mn = w.SilyKoncowPretow[bars + b];
-    ObwiedniaNaprezen(static_cast<std::size_t>(V), [&](std::size_t x) { return udzial(kon[x]); }, t, mx, mn, 6,
-                      2 * b + 1, !krata);
+    if (t.W(zm, L))
+      ObwiedniaNaprezen(static_cast<std::size_t>(V), [&](std::size_t x) { return udzial(kon[x]); }, t.t, mx, mn, 6,
+                        2 * b + 1, !krata);
     if (m > 0) {
-      const double L = DlugoscPreta(b + 1), h = L / (m + 1);
+      const double h = L / (m + 1);
       for (std::int32_t j = 1; j <= m && punkt < P; ++j, ++punkt)
-        ObwiedniaNaprezen(
-            static_cast<std::size_t>(V), [&](std::size_t x) { return udzial(SilyWPunkciePreta(pocz[x], q[x], j * h, L)); },
-            t, w.SilyPunktowPosrednich[punkt], w.SilyPunktowPosrednich[P + punkt], 0, 2 * bars + punkt, true);
+        if (t.W(zm, j * h))
+          ObwiedniaNaprezen(
+              static_cast<std::size_t>(V),
+              [&](std::size_t x) { return udzial(SilyWPunkciePreta(pocz[x], q[x], j * h, L)); }, t.t,
+              w.SilyPunktowPosrednich[punkt], w.SilyPunktowPosrednich[P + punkt], 0, 2 * bars + punkt, true);
     }
     // A truss takes N of its start only.
-    ObwiedniaNaprezen(
-        static_cast<std::size_t>(V), [&](std::size_t x) { return krata ? udzial(Sily6{pocz[x][0]}) : udzial(pocz[x]); },
-        t, mx, mn, 0, 2 * b, !krata);
+    if (t.W(zm, 0))
+      ObwiedniaNaprezen(
+          static_cast<std::size_t>(V),
+          [&](std::size_t x) { return krata ? udzial(Sily6{pocz[x][0]}) : udzial(pocz[x]); }, t.t, mx, mn, 0, 2 * b,
+          !krata);
   }
   // Each half carries both extremes.
   for (std::int32_t b = 0; b < bars; ++b) {
@@ -1139,16 +1173,18 @@ bool NaprezeniaPretaWzdluz(std::int32_t pret, const std::vector<double>& x, std:
   const TypModeluZadania typ = w.TypModelu();
   const bool krata = typ == TypModeluZadania::KrataPlaska || typ == TypModeluZadania::Krata3D;
   Materialy mat;
-  TPrzekroj t{};
+  PrzekrojeZmienne zm(w);
+  PrzekrojPreta t;
   // A member without a section has no stresses: its places stay zero.
-  if (!PrzekrojDoNaprezen(mat, w.ElementyPretowe[pret - 1], t)) return true;
+  if (!PrzekrojDoNaprezen(mat, zm, w.ElementyPretowe[pret - 1], t)) return true;
+  const double L = DlugoscPreta(pret);
   bool ok = true;
   std::vector<std::array<float, 5>> a(x.size()), b(x.size());
   if (w.BiezacyWariant >= 1) {
     for (std::size_t i = 0; ok && i < x.size(); ++i) {
       Sily6 F{}, Z{};
       ok = SilyPretaWzdluz(pret, x[i], F, Z);
-      if (ok) NaprezeniaDoSlotow(F, t, a[i], 0, !krata);
+      if (ok && t.W(zm, x[i] * L)) NaprezeniaDoSlotow(F, t.t, a[i], 0, !krata);
     }
   } else {
     // Each variant's record is read once for every place of the bar.
@@ -1163,7 +1199,6 @@ bool NaprezeniaPretaWzdluz(std::int32_t pret, const std::vector<double>& x, std:
       if (ok) CzytajSilyPreta(r, q[static_cast<std::size_t>(v - 1)], p[static_cast<std::size_t>(v - 1)], k);
     }
     const Sily6 u = Udzialy(mat, w.ElementyPretowe[pret - 1]);
-    const double L = DlugoscPreta(pret);
     // The list takes the extremes only: the contributors the design reads
     // from the layer are kept as they were.
     TStanWarstwPretow& s = w.WarstwyPretow;
@@ -1176,7 +1211,7 @@ bool NaprezeniaPretaWzdluz(std::int32_t pret, const std::vector<double>& x, std:
         for (int c = 0; c < 6; ++c) f[c] *= u[c];
         return f;
       };
-      ObwiedniaNaprezen(q.size(), sily, t, a[i], b[i], 0, 0, !krata);
+      if (t.W(zm, x[i] * L)) ObwiedniaNaprezen(q.size(), sily, t.t, a[i], b[i], 0, 0, !krata);
     }
     s.SkladnikiObwiedni = skladniki;
     s.SkladnikiObwiedniEN = skladnikiEN;
@@ -1195,6 +1230,63 @@ bool NaprezeniaPretaWzdluz(std::int32_t pret, const std::vector<double>& x, std:
       B[i][1] = b[i][0];
       B[i][0] = a[i][0];
     }
+  }
+  return true;
+}
+
+bool SkladnikiNaprezenPreta(std::int32_t pret, std::int32_t wezel, double x, bool normalne, int& kmax, int& kmin,
+                            std::vector<std::array<double, 8>>& wartosci) {
+  Wyniki& w = Stan();
+  wartosci.clear();
+  kmax = kmin = 1;
+  if (pret < 1 || pret > static_cast<std::int32_t>(w.ElementyPretowe.size())) return false;
+  const TPret& b = w.ElementyPretowe[static_cast<std::size_t>(pret - 1)];
+  const TypModeluZadania typ = w.TypModelu();
+  const bool krata = typ == TypModeluZadania::KrataPlaska || typ == TypModeluZadania::Krata3D;
+  const int V = std::max(0, w.LiczbaWariantow());
+  if (!SprawdzPlikWynikow("SWB", sizeof(TWynikPreta), w.LiczbaPretow(), V)) return false;
+  Materialy mat;
+  PrzekrojeZmienne zm(w);
+  PrzekrojPreta t;
+  if (!PrzekrojDoNaprezen(mat, zm, b, t)) return false;
+  const double L = DlugoscPreta(pret);
+  const bool koniec = wezel > 0;
+  const bool poczatek = koniec && wezel == b.Wezel1;
+  if (!t.W(zm, koniec ? (poczatek ? 0.0 : L) : x * L)) return false;
+  const Sily6 u = Udzialy(mat, b);
+  std::vector<std::array<double, 3>> dalsze(static_cast<std::size_t>(V));
+  wartosci.assign(static_cast<std::size_t>(V), {});
+  std::int32_t c = 1;
+  for (int v = 1; v <= V; ++v) {
+    TWynikPreta r;
+    if (!RekordPreta(v, pret, r)) return false;
+    Obciazenia12 q;
+    Sily6 p, k;
+    CzytajSilyPreta(r, q, p, k);
+    Sily6 F = krata ? Sily6{p[0]} : koniec ? (poczatek ? p : k) : SilyWPunkciePreta(p, q, x * L, L);
+    for (int i = 0; i < 6; ++i) F[static_cast<std::size_t>(i)] *= u[static_cast<std::size_t>(i)];
+    std::array<double, 8> punkty{};
+    double mx = 0, mn = 0;
+    if (!NaprezeniaWPrzekroju(F, t.t, punkty, dalsze[static_cast<std::size_t>(v - 1)], mx, mn, c)) return false;
+    std::array<double, 8>& z = wartosci[static_cast<std::size_t>(v - 1)];
+    if (normalne) {
+      z = punkty;
+    } else {
+      for (int i = 0; i < 3; ++i) z[static_cast<std::size_t>(i)] = dalsze[static_cast<std::size_t>(v - 1)][static_cast<std::size_t>(i)];
+    }
+  }
+  w.PunktyNaprezen.clear();
+  const int n = normalne ? std::clamp<int>(c, 1, 8) : 3;
+  w.WartosciWariantow.assign(static_cast<std::size_t>(V), Wektor8{});
+  for (int v = 0; v < V; ++v)
+    for (int i = 0; i < 8; ++i) w.WartosciWariantow[static_cast<std::size_t>(v)][static_cast<std::size_t>(i)] = wartosci[static_cast<std::size_t>(v)][static_cast<std::size_t>(i)];
+  Wektor8 Mx{}, Mn{};
+  PoliczObwiednie(n, 0, Mx, Mn);
+  w.WartosciWariantow.clear();
+  double najw = -1e20, najm = 1e20;
+  for (int i = 0; i < n; ++i) {
+    if (Mx[static_cast<std::size_t>(i)] > najw) najw = Mx[static_cast<std::size_t>(i)], kmax = i + 1;
+    if (Mn[static_cast<std::size_t>(i)] < najm) najm = Mn[static_cast<std::size_t>(i)], kmin = i + 1;
   }
   return true;
 }

@@ -135,6 +135,15 @@ bool NaprezeniaWPrzekroju(const Sily6& sily, const TPrzekroj& przekroj, std::arr
 // section gives zeros. False, with a message, when .SWB cannot serve them.
 using Naprezenia5 = std::array<double, 5>;
 bool NaprezeniaPretaWzdluz(std::int32_t pret, double x, Naprezenia5& A, Naprezenia5& B);
+// The envelope of the stresses at one place of bar `pret` (its end at node
+// position `wezel`, or the relative place x with `wezel` 0) over every
+// variant, the engine's tables of the variants of each extreme left in
+// WariantyMaksimum and WariantyMinimum: of the normal stresses over the
+// section's points (`normalne`; the 1-based points of the greatest and of
+// the least into kmax and kmin) or of the three shear stresses. `wartosci`
+// gets each variant's own stresses there (at the points, or the shears).
+bool SkladnikiNaprezenPreta(std::int32_t pret, std::int32_t wezel, double x, bool normalne, int& kmax, int& kmin,
+                            std::vector<std::array<double, 8>>& wartosci);
 // The same at several relative places of the bar, place after place; the
 // section and, for the envelope, each variant's record are read once.
 bool NaprezeniaPretaWzdluz(std::int32_t pret, const std::vector<double>& x, std::vector<Naprezenia5>& A,

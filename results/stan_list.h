@@ -53,6 +53,9 @@ constexpr std::int32_t kOdczytSilPoprzecznych = 4;
 constexpr std::int32_t kOdczytSilTarczowych = 5;
 constexpr std::int32_t kOdczytNaprezenPlaskich = 7;
 constexpr std::int32_t kOdczytOdksztalcen = 77;
+// Displacements at a node and the reactions of a support.
+constexpr std::int32_t kOdczytUgiecWezla = 1;
+constexpr std::int32_t kOdczytReakcjiWezla = 8;
 
 // The read-outs whose places a pick is collecting.
 // SilyPretow and NaprezeniaPretow read bar forces and bar stresses at
@@ -128,6 +131,10 @@ struct TStanList {
   bool StronaZakonczona = false;         // the next line begins a new page of the job
   double PikseleNaMm = 0;                // printer pixels per mm of the job
   std::string OpisWydruku;
+  // "Rysunek" of the print description: the picture printed with the list;
+  // "Tylko model": that picture without results.
+  bool DrukujRysunekZListe = false;
+  bool RysunekTylkoModel = false;
   // 0 screen, 1 a list printed, saved or copied, 2 a picture on a page.
   std::uint8_t TrybWyjscia = 0;
   // The read-outs of membrane forces, transverse forces, surface stresses

@@ -127,6 +127,9 @@ struct OknoWynikow {
   std::function<bool()> LegendaWidoczna;
   // The drawing-description dialog ("Ustawienia" of the caption dialog).
   std::function<void()> OpisRysunku;
+  // The picture printed under line `linia` of a list's open page (the
+  // model alone with `tylkoModel`); the height of its box in mm.
+  std::function<int(int linia, bool tylkoModel)> RysunekPodLinia;
 };
 
 struct TPrzebiegi;

@@ -19,16 +19,6 @@ namespace {
 
 constexpr long double kPi = std::numbers::pi_v<long double>;
 
-double DoubleW(const TRekordPrzekrojuPlik& r, std::size_t offset) {
-  double v;
-  std::memcpy(&v, reinterpret_cast<const std::uint8_t*>(&r) + offset, sizeof v);
-  return v;
-}
-// The doubles of a record that the section program keeps in its property
-// block: tube dimensions at 1352..1368.
-static_assert(offsetof(TRekordPrzekrojuPlik, Parametry) + offsetof(TParametryPrzekroju, WymiaryProfilu) == 1352);
-
-long double Tekst(const TRekordPrzekrojuPlik& r, int i) { return TekstNaLiczbeObliczen(r.TekstyWymiarow[i].Tekst()); }
 long double TekstWykl(const TRekordPrzekrojuPlik& r, int i) {
   return TekstWykladniczyNaLiczbe(r.TekstyWymiarow[i].Tekst());
 }
@@ -48,74 +38,7 @@ long double TekstNaLiczbeObliczen(std::string_view tekst) {
 long double TekstWykladniczyNaLiczbe(std::string_view tekst) { return qd6::TekstWykladniczyNaLiczbe(tekst); }
 
 bool CzytajPrzekrojZPliku(Solver& s, int numer) {
-  OpisPrzekrojuObliczen& o = s.opisPrzekroju;
-  o = OpisPrzekrojuObliczen{};
-  PlikZadania plik(PlikPrzekroju(s, numer), sizeof(TRekordPrzekrojuPlik));
-  auto r0 = std::make_unique<TRekordPrzekrojuPlik>();
-  auto r1 = std::make_unique<TRekordPrzekrojuPlik>();
-  if (plik.Czytaj(0, *r0) != StanPliku::Ok || plik.Czytaj(1, *r1) != StanPliku::Ok) return false;
-
-  const std::int32_t rodzina = r0->KodyRodzaju[1], podrodzaj = r0->KodyRodzaju[2], wielokat = r0->KodyRodzaju[5];
-  if (rodzina == 1)
-    o.rodzaj = wielokat > 0 ? 3 : 1;
-  else if (rodzina == 2 && podrodzaj == 0)
-    o.rodzaj = wielokat > 0 ? 3 : 2;
-  else if (rodzina == 2 && podrodzaj == 2)
-    o.rodzaj = 4;
-  else if (rodzina == 2 && podrodzaj == 3)
-    o.rodzaj = 5;
-  else if (rodzina == 4)
-    o.rodzaj = 6;
-  else if (rodzina == 5)
-    o.rodzaj = 7;
-
-  switch (o.rodzaj) {
-    case 0:
-      o.H = Tekst(*r0, 0);
-      o.D = Tekst(*r0, 1);
-      break;
-    case 1:
-    case 2:
-    case 3:
-      o.D = Tekst(*r0, 0);
-      o.t = Tekst(*r0, 1);
-      break;
-    case 4:
-    case 5:
-      o.H = DoubleW(*r0, 1352);
-      o.D = DoubleW(*r0, 1360);
-      o.t = DoubleW(*r0, 1368);
-      break;
-    default:
-      o.H = Tekst(*r0, 0);
-      o.t = Tekst(*r0, 1);
-      o.b1 = Tekst(*r0, 2);
-      o.b2 = Tekst(*r0, 3);
-      o.tf1 = Tekst(*r0, 4);
-      o.tf2 = Tekst(*r0, 5);
-      if (o.b2 == 0) o.b2 = o.b1;
-      if (o.tf2 == 0) o.tf2 = o.tf1;
-      if (o.rodzaj == 7) {
-        o.c1 = Tekst(*r0, 6);
-        o.c2 = Tekst(*r0, 7);
-        if (o.c2 == 0) o.c2 = o.c1;
-      }
-      break;
-  }
-  // The count less its closing point, in 64 bits (the smallest count less
-  // one would overflow an int).
-  o.n = static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{r1->LiczbaPunktow} - 1, 0, 36));
-  o.m = std::clamp<std::int32_t>(r1->LiczbaPunktowOtworu, 0, 36);
-  for (int k = 0; k < o.n; ++k) o.zarys[k] = {r1->Zarys[k].x, r1->Zarys[k].y};
-  for (int k = 0; k < o.m; ++k) o.otwor[k] = {r1->Otwor[k].x, r1->Otwor[k].y};
-  // A dimension or a point that is not a finite number is a damaged file,
-  // read as one that cannot be read.
-  bool skonczone = true;
-  for (double v : {o.D, o.H, o.t, o.b1, o.b2, o.tf1, o.tf2, o.c1, o.c2}) skonczone = skonczone && std::isfinite(v);
-  for (int k = 0; k < o.n; ++k) skonczone = skonczone && std::isfinite(o.zarys[k].x) && std::isfinite(o.zarys[k].y);
-  for (int k = 0; k < o.m; ++k) skonczone = skonczone && std::isfinite(o.otwor[k].x) && std::isfinite(o.otwor[k].y);
-  if (!skonczone) o = OpisPrzekrojuObliczen{};
-  return skonczone;
+  return CzytajOpisPrzekrojuZmiennego(PlikPrzekroju(s, numer), s.opisPrzekroju);
 }
 
 bool PrzekrojZmiennyWPunkcie(const Solver& s, int w1, int w2, int odniesienie, double zbieznosc,

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "common/opis_przekroju_zmiennego.h"
 #include "common/rekord.h"
 
 namespace qd6::kalder {
@@ -31,18 +32,10 @@ QD6_ROZMIAR(TPrzekrojObliczeniowy, 64);
 QD6_POLE(TPrzekrojObliczeniowy, Zbieznosc, 48);
 QD6_POLE(TPrzekrojObliczeniowy, Skladany, 56);
 
-struct PunktPrzekroju {
-  double x = 0, y = 0;  // mm, y vertical
-};
+using PunktPrzekroju = PunktOpisu;
 
 // The parametric section read last.
-struct OpisPrzekrojuObliczen {
-  std::uint8_t rodzaj = 0;  // 0 outline, 1 circle, 2 round tube, 3 regular polygon,
-                            // 4 and 5 rectangular tubes, 6 I-section, 7 box
-  std::int32_t n = 0, m = 0;  // outline and hole vertices (at most 36 each)
-  PunktPrzekroju zarys[37], otwor[37];
-  double D = 0, H = 0, t = 0, b1 = 0, b2 = 0, tf1 = 0, tf2 = 0, c2 = 0, c1 = 0;  // mm
-};
+using OpisPrzekrojuObliczen = TOpisPrzekrojuParam;
 
 struct TPrzekrojSkladany {
   std::uint8_t rodzaj = 0;  // 2..6

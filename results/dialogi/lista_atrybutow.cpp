@@ -534,6 +534,7 @@ int PokazListe(bool en, bool podglad, const std::string& tytul) {
   TFormListaAtryb f;
   f.FormaEN = en;
   f.Podglad = podglad;
+  f.Wybor = w.Dialogi.WyborSkladnikowWariantu;
   if (!tytul.empty()) f.SetCaption(tytul);
   PrzygotujDialog(f);
   const int wynik = f.ShowModal();

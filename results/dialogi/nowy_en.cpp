@@ -8,6 +8,7 @@
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/rejestr.h"
+#include "results/dialogi/kombinacje_grupowo.h"
 #include "results/kombinacje_en.h"
 #include "results/listy/listy_kombinacji.h"
 
@@ -174,6 +175,8 @@ TFormNowy_EN::TFormNowy_EN(Wyniki& w) : Form("TFormNowy_EN"), w_(w) {
   };
   ListBox1.OnClick = [this](ui::Component*) { ListBox1Click(); };
   SpeedButtonUsunSklad.OnClick = [this](ui::Component*) { SpeedButtonUsunSkladClick(); };
+  SpeedButtonUsun.OnClick = [this](ui::Component*) { SpeedButtonUsunClick(); };
+  SpeedButtonGrupa.OnClick = [this](ui::Component*) { SpeedButtonGrupaClick(); };
   SpeedButtonUsunGr.OnClick = [this](ui::Component*) { SpeedButtonUsunGrClick(); };
   SpeedButtonAll.OnClick = [this](ui::Component*) { SpeedButtonAllClick(); };
   SpeedButtonJeden.OnClick = [this](ui::Component*) { SpeedButtonJedenClick(); };
@@ -294,9 +297,9 @@ void TFormNowy_EN::FormActivate() {
   for (std::int32_t v = 1; v <= w_.LiczbaWariantow(); ++v) WariantyOferowane.push_back(v);
   BudujListeSkladnikow();
   SpeedButtonZapisz.SetEnabled(GrupyWarunkowe.size() <= 5);
-  // "Usuń" stays hidden: the deletion dialog is not built.
   SpeedButtonPelna.SetCaption("Pełna lista (" + std::to_string(LiczbaKombinacjiEN) + ")");
   SpeedButtonPelna.SetVisible(LiczbaKombinacjiEN > 0);
+  SpeedButtonUsun.SetVisible(LiczbaKombinacjiEN > 0);
   bool hotKey = false;
   CzytajFlageRejestru("CLOSE", "HotKey", hotKey);
   if (hotKey) ButtonOK.SetFocus();
@@ -313,8 +316,8 @@ void TFormNowy_EN::WzorClick() {
     EditRedWiod.SetText("0,7");
     if (ComboBoxWar.Items().Count() > 0) ComboBoxWar.SetItemIndex(0);
   } else {
-    // "Grupowo" stays hidden: its dialog is not built.
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&SpeedButtonNext, &LabelRedSt, &EditRedSt, &UpDownRedSt, &SpeedButtonSt})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&SpeedButtonNext, &SpeedButtonGrupa, &LabelRedSt, &EditRedSt,
+                                                              &UpDownRedSt, &SpeedButtonSt})
       c->SetVisible(true);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelRedZmWiod, &LabelWiod, &EditRedWiod}) c->SetVisible(false);
   }
@@ -515,6 +518,54 @@ void TFormNowy_EN::ComboBoxJedenChange() {
   ListBox1.Items().Clear();
   // The list is empty now: the rebuild keeps what is offered.
   BudujListeSkladnikow();
+}
+
+void TFormNowy_EN::SpeedButtonUsunClick() {
+  {
+    TFormUsunKombi f(w_);
+    f.ShowModal();
+  }
+  // The combinations left, and "Nowa kombinacja".
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&SpeedButtonUsun, &SpeedButtonLista, &SpeedButtonPelna})
+    c->SetVisible(false);
+  WypelnijKombinacje(w_.Plik("DEN", sizeof(TKombinacjaEN)).Istnieje());
+  if (LiczbaKombinacjiEN > 0) {
+    SpeedButtonPelna.SetCaption("Pełna lista (" + std::to_string(LiczbaKombinacjiEN) + ")");
+    SpeedButtonPelna.SetVisible(true);
+    SpeedButtonUsun.SetVisible(true);
+  }
+  ComboBoxEN.SetVisible(true);
+  w_.AtrybutWyboru = AtrStaly;
+  ButtonOK.SetFocus();
+}
+
+void TFormNowy_EN::SpeedButtonGrupaClick() {
+  std::vector<std::pair<int, std::int32_t>> wybrane;
+  std::string dodaj;
+  {
+    TFormGrupowo f(w_);
+    if (f.ShowModal() != ui::mrOk) {
+      ButtonOK.SetFocus();
+      return;
+    }
+    wybrane = f.Zaznaczone();
+    dodaj = f.EditDodaj.Text();
+  }
+  // One 6.10b combination led by each ticked variant, named after the
+  // description with the entry's place for "#".
+  const std::string opis = EditOpis.Text();
+  for (const auto& [p, v] : wybrane) {
+    for (int j = 0; j < ComboBoxWar.Items().Count(); ++j)
+      if (NumerPrzed(ComboBoxWar.Items()[j], '.') == v) ComboBoxWar.SetItemIndex(j);
+    BudujListeSkladnikow();
+    std::string dopisek = dodaj;
+    const std::size_t h = dopisek.find('#');
+    if (h != std::string::npos) dopisek = dopisek.substr(0, h) + std::to_string(p);
+    EditOpis.SetText(opis + " " + dopisek);
+    ZapiszKombinacje();
+  }
+  SpeedButtonUsun.SetVisible(LiczbaKombinacjiEN > 0);
+  ButtonOK.SetFocus();
 }
 
 void TFormNowy_EN::ButtonOKClick() {

@@ -85,6 +85,11 @@ class TFormNowy_EN : public ui::Form {
   void SpeedButtonAllClick();
   void SpeedButtonJedenClick();
   void ComboBoxJedenChange();
+  // "Usuń": the deletion dialog, then the combinations that remain.
+  void SpeedButtonUsunClick();
+  // "Grupowo" (6.10b): a combination led by each variant ticked in its
+  // dialog, saved one after another.
+  void SpeedButtonGrupaClick();
   void ButtonOKClick();
   // The attribute label of a line of variant v: ".Sta (", ".Zmi (", ".War "
   // with its groups and " (".

@@ -23,6 +23,13 @@ struct OtoczenieDialogow {
   // Set by "Nowa grupa" of the exclusion table for the rest of the run: the
   // table then always offers one empty column.
   bool NowaGrupaOferowana = false;
+  // Raised by the added-variant dialog while it opens the list of
+  // attributes to pick its components: the list then offers the base
+  // variants alone and OK leaves the checked ones in WariantyEdytowane.
+  bool WyborSkladnikowWariantu = false;
+  // "Przejdź do reakcji" of the added-variant dialog closed with OK: its
+  // opener shows the new variant's reactions with the column weights.
+  bool PrzejdzDoReakcji = false;
   // The program's list of chosen numbers, handed to the list window.
   std::vector<std::int32_t> WybraneNumery;
   // The list of attributes, when it is open: refills its list, hides its

@@ -83,17 +83,42 @@ Komorki MiejscePlaskie(const Wyniki& w, const TDaneListy& d, std::size_t r, bool
 }
 
 // The model's own number of the item at solver position n: the number m
-// whose entry of the numbering table holds n.
+// whose entry of the numbering table holds n (each position is held by one
+// number; an item not renumbered holds its own).
 std::int32_t NumerModelu(const std::vector<std::int32_t>& indeksy, std::int32_t n) {
+  if (n >= 1 && static_cast<std::size_t>(n) < indeksy.size() && indeksy[static_cast<std::size_t>(n)] == n) return n;
   for (std::size_t m = 1; m < indeksy.size(); ++m)
     if (indeksy[m] == n) return static_cast<std::int32_t>(m);
   return n;
 }
 
+// The same for many items: the numbering table turned round once, so that
+// a list of every bar or node does not search the table line by line.
+class NumeryModelu {
+ public:
+  explicit NumeryModelu(const std::vector<std::int32_t>& indeksy) {
+    std::int32_t najwieksza = 0;
+    for (std::size_t m = 1; m < indeksy.size(); ++m) najwieksza = std::max(najwieksza, indeksy[m]);
+    odwrotne_.assign(static_cast<std::size_t>(najwieksza) + 1, 0);
+    // From the end, so that the first number holding a position stays.
+    for (std::size_t m = indeksy.size(); m-- > 1;)
+      if (indeksy[m] >= 1) odwrotne_[static_cast<std::size_t>(indeksy[m])] = static_cast<std::int32_t>(m);
+  }
+  std::int32_t operator()(std::int32_t n) const {
+    return n >= 1 && static_cast<std::size_t>(n) < odwrotne_.size() && odwrotne_[static_cast<std::size_t>(n)] > 0
+               ? odwrotne_[static_cast<std::size_t>(n)]
+               : n;
+  }
+
+ private:
+  std::vector<std::int32_t> odwrotne_;
+};
+
 // The node number cells: blank below 1; own number, or the count of the
 // numbered lines up to this one.
 std::vector<std::string> NumeryWezlow(const Wyniki& w, const std::vector<std::int32_t>& numery) {
   std::vector<std::string> v;
+  const NumeryModelu numer(w.IndeksyWezlow);
   int kolejny = 0;
   for (std::int32_t n : numery) {
     if (n < 1) {
@@ -101,7 +126,7 @@ std::vector<std::string> NumeryWezlow(const Wyniki& w, const std::vector<std::in
       continue;
     }
     ++kolejny;
-    v.push_back(std::to_string(w.Listy.NumeracjaWlasna ? NumerModelu(w.IndeksyWezlow, n) : kolejny));
+    v.push_back(std::to_string(w.Listy.NumeracjaWlasna ? numer(n) : kolejny));
   }
   return v;
 }
@@ -288,6 +313,7 @@ void BudujListeSilPretow(const Wyniki& w, const TDaneListy& d, const TProfilList
   // Number cells: own numbers through the bar numbering table, or one
   // consecutive number shared by the places of one bar.
   std::vector<std::string> numery;
+  const NumeryModelu numerPreta(w.IndeksyPretow);
   int kolejny = 0;
   for (std::size_t r = 0; r < d.Numery.size(); ++r) {
     const std::int32_t n = d.Numery[r];
@@ -296,7 +322,7 @@ void BudujListeSilPretow(const Wyniki& w, const TDaneListy& d, const TProfilList
       continue;
     }
     if (kratownica) {
-      numery.push_back(std::to_string(w.Listy.NumeracjaWlasna ? NumerModelu(w.IndeksyPretow, n)
+      numery.push_back(std::to_string(w.Listy.NumeracjaWlasna ? numerPreta(n)
                                                              : static_cast<std::int32_t>(r + 1)));
       continue;
     }
@@ -309,7 +335,7 @@ void BudujListeSilPretow(const Wyniki& w, const TDaneListy& d, const TProfilList
       continue;
     }
     if (w.Listy.NumeracjaWlasna) {
-      numery.push_back(std::to_string(NumerModelu(w.IndeksyPretow, n)));
+      numery.push_back(std::to_string(numerPreta(n)));
       continue;
     }
     if (r == 0) kolejny = 1;

@@ -8,17 +8,29 @@
 #include "common/liczby.h"
 #include "results/listy/okno_listy.h"
 #include "results/przemieszczenia.h"
+#include "results/reakcje.h"
+#include "results/sily_pretow.h"
 
 namespace qd6::wyniki {
 
-void BudujListeNumerowWariantowZmiennych(const Wyniki& w, bool wezel, TLista& l) {
+void BudujListeNumerowWariantowZmiennych(const Wyniki& w, bool wezel, TLista& l, OdczytZmiennych odczyt) {
   l.Naglowki.fill("");
   l.Naglowki[1] = " Nr";
   l.Naglowki[2] = " Obc(+)";
   l.Naglowki[3] = " Obc(-)";
   l.Naglowki[4] = " Udz.";
-  static const char* const nazwy[6] = {"fX", "fY", "fZ", "Xx", "Yy", "Zz"};
-  const TOpcjeOdczytu& o = w.Listy.OpcjeOdczytuUgiec;
+  static const char* const ugiecia[6] = {"fX", "fY", "fZ", "Xx", "Yy", "Zz"};
+  static const char* const reakcje[6] = {"RX", "RY", "RZ", "MuX", "MuY", "MuZ"};
+  static const char* const silyPrzestrzenne[6] = {"N", "Ty", "Tz", "Ms", "My", "Mz"};
+  static const char* const silyPlaskie[6] = {"N", "T", "T", "Ms", "Mg", "Mg"};
+  const bool przestrzenny = w.TypModelu() == TypModeluZadania::Rama3D || w.TypModelu() == TypModeluZadania::Powloka;
+  const char* const* nazwy = odczyt == OdczytZmiennych::Reakcje      ? reakcje
+                             : odczyt == OdczytZmiennych::SilyPretow ? (przestrzenny ? silyPrzestrzenne : silyPlaskie)
+                                                                     : ugiecia;
+  const TOpcjeOdczytu& o = odczyt == OdczytZmiennych::Reakcje      ? w.Listy.OpcjeOdczytuReakcji
+                           : odczyt == OdczytZmiennych::SilyPretow ? w.Listy.OpcjeOdczytuSil
+                                                                   : w.Listy.OpcjeOdczytuUgiec;
+  if (odczyt != OdczytZmiennych::Ugiecia) wezel = true;
   const int miejsca = w.NaglowekZadania.MiejscaListy;
   auto czynnik = [&](const std::vector<double>& m, std::int32_t v, bool zawsze) -> std::string {
     if (!zawsze && !w.Menu.ObliczenObw) return Liczby().KropkaDziesietna ? "1.0" : "1,0";
@@ -61,17 +73,42 @@ void BudujListeNumerowWariantowZmiennych(const Wyniki& w, bool wezel, TLista& l)
   l.DwieListy = w.BiezacyWariant <= 0 && razem;
 }
 
-void ListaNumerowWariantowZmiennych(Wyniki& w, std::int32_t wezel) {
-  Przemieszczenia6 A{}, B{};
-  if (!PrzemieszczenieWezlaWariantu(false, wezel, A, B)) return;
+namespace {
+
+// The list window of the variants the last envelope computed chose.
+void PokazListeNumerowWariantowZmiennych(Wyniki& w, OdczytZmiennych odczyt) {
   const std::string tytul = std::string("Numery wariantów zmiennych") +
                             (w.Menu.RazemObw ? " (MAX/MIN)" : w.Menu.MaxObw ? " (MAX)" : " (MIN)");
-  TFormListy f(w, [&w, &tytul](TLista& l) {
-    BudujListeNumerowWariantowZmiennych(w, true, l);
+  TFormListy f(w, [&w, &tytul, odczyt](TLista& l) {
+    BudujListeNumerowWariantowZmiennych(w, true, l, odczyt);
     l.Tytul = tytul;
   });
   f.CheckBoxNumery.SetVisible(false);
   f.ShowModal();
+}
+
+}  // namespace
+
+void ListaNumerowWariantowZmiennych(Wyniki& w, std::int32_t wezel, bool reakcje) {
+  if (reakcje) {
+    std::array<double, 6> A{}, B{};
+    const std::int32_t r = RekordReakcjiWezla(w, wezel);
+    if (r < 1 || !ReakcjaPodporyObwiednia(w.Menu.ObliczenObw, false, A, B, r, OsieReakcjiWezla(w, wezel, false))) return;
+  } else {
+    Przemieszczenia6 A{}, B{};
+    if (!PrzemieszczenieWezlaWariantu(false, wezel, A, B)) return;
+  }
+  PokazListeNumerowWariantowZmiennych(w, reakcje ? OdczytZmiennych::Reakcje : OdczytZmiennych::Ugiecia);
+}
+
+void ListaNumerowWariantowZmiennychPreta(Wyniki& w, const TMiejsceOdczytu& m) {
+  if (m.Element < 1 || m.Element > static_cast<std::int32_t>(w.ElementyPretowe.size())) return;
+  const TPret& p = w.ElementyPretowe[static_cast<std::size_t>(m.Element - 1)];
+  const bool krata = w.TypModelu() == TypModeluZadania::KrataPlaska || w.TypModelu() == TypModeluZadania::Krata3D;
+  Sily6 A{}, B{};
+  const bool ok = krata || m.Wezel > 0 ? SilyPretaWariantu(m.Element, krata || m.Wezel == p.Wezel1, A, B)
+                                       : SilyPretaWzdluz(m.Element, m.Polozenie, A, B);
+  if (ok) PokazListeNumerowWariantowZmiennych(w, OdczytZmiennych::SilyPretow);
 }
 
 }  // namespace qd6::wyniki

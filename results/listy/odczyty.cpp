@@ -93,7 +93,7 @@ bool DodajOdczytyWezlow(Wyniki& w, RodzajOdczytuWezlow rodzaj, const std::vector
     for (std::int32_t n : wezly)
       if (RekordReakcjiWezla(w, n) > 0) {
         TMiejsceOdczytu m;
-        m.Rodzaj = 8;
+        m.Rodzaj = kOdczytReakcjiWezla;
         m.Wezel = n;
         miejsca.push_back(m);
       }
@@ -103,7 +103,7 @@ bool DodajOdczytyWezlow(Wyniki& w, RodzajOdczytuWezlow rodzaj, const std::vector
   for (std::int32_t n : wezly) {
     if (!o.Pole(18)) {
       TMiejsceOdczytu m;
-      m.Rodzaj = 1;
+      m.Rodzaj = kOdczytUgiecWezla;
       m.Wezel = n;
       miejsca.push_back(m);
       continue;

@@ -50,9 +50,12 @@ TFormListy::TFormListy(Wyniki& w, std::function<void(TLista&)> buduj)
   SpeedButtonZapisz.SetBounds(4, 60, 88, 24);
   SpeedButtonZapisz.OnClick = [this](ui::Component*) { LabelZapiszClick(); };
   ZwyklyPlik.OnClick = [this](ui::Component*) { ZapiszListeDoPliku(); };
-  PlikSilowy.OnClick = [this](ui::Component*) { ZapiszPlikSilowy(w_, w_.Rysunek.ZbiorWyboru, PlikSil); };
-  PlikMax.OnClick = [this](ui::Component*) { ZapiszPlikSilowy(w_, w_.Rysunek.ZbiorWyboru, PlikSilMax); };
-  PlikMin.OnClick = [this](ui::Component*) { ZapiszPlikSilowy(w_, w_.Rysunek.ZbiorWyboru, PlikSilMin); };
+  // The force file of a reaction list, the displacement file of a
+  // displacement list.
+  for (auto [pozycja, rodzaj] : {std::pair{&PlikSilowy, PlikSil}, std::pair{&PlikMax, PlikSilMax}, std::pair{&PlikMin, PlikSilMin}})
+    pozycja->OnClick = [this, rodzaj](ui::Component*) {
+      ZapiszPlikSilowy(w_, w_.Rysunek.ZbiorWyboru, rodzaj, Lista.Rodzaj == RodzajListy::Przemieszczenia);
+    };
   SpeedButtonSchowek.SetCaption("Schowek");
   SpeedButtonSchowek.SetHint("Zaisanie listy do schowka");
   SpeedButtonSchowek.SetBounds(4, 88, 88, 24);
@@ -176,7 +179,7 @@ void TFormListy::ZapiszListeDoPliku() {
 }
 
 void TFormListy::LabelZapiszClick() {
-  if (Lista.Rodzaj != RodzajListy::Reakcje) {
+  if (Lista.Rodzaj != RodzajListy::Reakcje && Lista.Rodzaj != RodzajListy::Przemieszczenia) {
     ZapiszListeDoPliku();
     return;
   }

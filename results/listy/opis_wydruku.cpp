@@ -7,6 +7,9 @@
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
+#include "common/okno_strony_wydruku.h"
+#include "common/podpis_rysunku.h"
+#include "common/rejestr.h"
 #include "results/listy/wyjscie.h"
 #include "ui/dialogi.h"
 #include "ui/printer.h"
@@ -38,6 +41,17 @@ TFormNumerStr::TFormNumerStr(Wyniki& w, const TLista& lista) : Form("TFormNumerS
   LabelNaStronie.SetCaption("Liczba linii na stronie:");
   LabelNaStronie.SetBounds(8, 76, 200, 13);
   LabelWBuforze.SetBounds(8, 94, 200, 13);
+  CheckBoxRys.SetCaption("Rysunek");
+  CheckBoxRys.SetBounds(290, 60, 120, 17);
+  CheckBoxWyniki.SetCaption("Tylko model");
+  CheckBoxWyniki.SetBounds(290, 80, 120, 17);
+  GroupBox1.SetBounds(340, 96, 72, 30);
+  Label1.SetCaption("Czcionka opisów");
+  Label1.SetBounds(4, -14, 100, 13);
+  ComboBoxFont.SetBounds(4, 4, 60, 21);
+  SpeedButtonUstaw.SetCaption("Ustaw stronę");
+  SpeedButtonUstaw.SetHint("Konfiguracja strony wydruku");
+  SpeedButtonUstaw.SetBounds(126, 130, 110, 25);
   SpeedButtonBufor.SetCaption("Drukuj z bufora");
   SpeedButtonBufor.SetHint("Wydrukowanie strony");
   SpeedButtonBufor.SetBounds(220, 90, 110, 25);
@@ -79,29 +93,58 @@ TFormNumerStr::TFormNumerStr(Wyniki& w, const TLista& lista) : Form("TFormNumerS
     dialog.Execute();
   };
   SpeedButtonBufor.OnClick = [this](ui::Component*) { SpeedButtonBuforClick(); };
+  SpeedButtonUstaw.OnClick = [this](ui::Component*) { SpeedButtonUstawClick(); };
+  CheckBoxRys.OnClick = [this](ui::Component*) { CheckBoxRysClick(); };
+  CheckBoxWyniki.OnClick = [this](ui::Component*) { w_.Listy.RysunekTylkoModel = CheckBoxWyniki.Checked(); };
+  ComboBoxFont.OnChange = [this](ui::Component*) {
+    if (ComboBoxFont.ItemIndex() >= 0) w_.Rysunek.CzcionkaOpisu = ComboBoxFont.ItemIndex() + 1;
+  };
   SpeedButtonHelp.OnClick = [this](ui::Component*) {
     PokazOpisHasla(0, "Drukowanie tabeli");
     ButtonOK.SetFocus();
   };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrCancel); };
-  ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
+  ButtonOK.OnClick = [this](ui::Component*) {
+    // The caption font is the drawing's too.
+    ZapiszTekstRejestru(std::string(KluczBazowy) + "\\VURODA", "FontOpis", std::to_string(w_.Rysunek.CzcionkaOpisu));
+    SetModalResult(ui::mrOk);
+  };
   OnActivate = [this](ui::Component*) { FormActivate(); };
 
   // The fields of the opener (the list print).
   const TNaglowekZadania& h = w_.NaglowekZadania;
   EditOpis.SetText(w_.Listy.OpisWydruku.empty() ? h.Temat.Tekst() : w_.Listy.OpisWydruku);
+  PokazStrone(false);
+}
+
+void TFormNumerStr::PokazStrone(bool poUstawieniu) {
+  const TNaglowekZadania& h = w_.NaglowekZadania;
   const bool numerowane = h.PierwszaStrona >= 0;
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelLiczba, &LabelNumer, &Label2, &EditNumer, &UpDownNumer})
     c->SetVisible(numerowane);
-  if (h.PierwszaStrona > 0) LabelLiczba.SetCaption("Wydrukowano stron: " + std::to_string(h.PierwszaStrona - 1));
+  const int n = std::max(1, h.PierwszaStrona);
+  if (h.PierwszaStrona > 0 || (numerowane && poUstawieniu)) LabelLiczba.SetCaption("Wydrukowano stron: " + std::to_string(n - 1));
   else LabelLiczba.SetVisible(false);
-  EditNumer.SetText(std::to_string(std::max(1, h.PierwszaStrona)));
+  EditNumer.SetText(std::to_string(n));
   const int linie = h.LiniiNaStronie > 0 ? h.LiniiNaStronie : 66;
   LabelNaStronie.SetCaption("Liczba linii na stronie: " + std::to_string(linie));
   LabelWBuforze.SetCaption("Liczba linii w buforze: " + std::to_string(w_.Listy.LiczbaLiniiWBuforze));
   const bool bufor = w_.Listy.LiczbaLiniiWBuforze > 0;
   SpeedButtonBufor.SetVisible(bufor);
   LabelWBuforze.SetVisible(bufor);
+}
+
+void TFormNumerStr::SpeedButtonUstawClick() {
+  TFormStrona f(w_.NaglowekZadania, w_.Rysunek.Drukarka);
+  f.SetLeft(Sufler().PolozenieDialogu.X);
+  f.SetTop(Sufler().PolozenieDialogu.Y + 100);
+  const int wynik = f.ShowModal();
+  Sufler().PolozenieDialogu = {f.Left(), f.Top()};
+  if (wynik == ui::mrOk) {
+    ZapiszNaglowekZadania();
+    PokazStrone(true);
+  }
+  ButtonOK.SetFocus();
 }
 
 void TFormNumerStr::FormActivate() {
@@ -114,7 +157,22 @@ void TFormNumerStr::FormActivate() {
     const int naStronie = (h.LiniiNaStronie > 0 ? h.LiniiNaStronie : 66) - (h.PierwszaStrona >= 0 ? 1 : 0);
     if (linie > naStronie) Komunikat("UWAGA", "Nowa tabela będzie podzielona");
   }
+  ComboBoxFont.Items().Clear();
+  for (int k = 1; k <= 14; ++k) ComboBoxFont.Items().Add(std::to_string(RozmiarCzcionkiWydruku(k)));
+  ComboBoxFont.SetItemIndex(std::clamp(w_.Rysunek.CzcionkaOpisu, 1, 14) - 1);
+  CheckBoxRys.SetChecked(w_.Listy.DrukujRysunekZListe);
+  CheckBoxWyniki.SetChecked(w_.Listy.RysunekTylkoModel);
+  CheckBoxRysClick();
   EditOpis.SetFocus();
+}
+
+void TFormNumerStr::CheckBoxRysClick() {
+  const bool rysunek = CheckBoxRys.Checked();
+  w_.Listy.DrukujRysunekZListe = rysunek;
+  CheckBoxWyniki.SetEnabled(rysunek);
+  GroupBox1.SetVisible(rysunek);
+  Label1.SetVisible(rysunek);
+  ComboBoxFont.SetVisible(rysunek);
 }
 
 void TFormNumerStr::SpeedButtonBuforClick() {

@@ -16,6 +16,7 @@
 #include "results/listy/listy_wzdluz_linii.h"
 #include "results/listy/odczyty_plaskie.h"
 #include "results/listy/okno_listy.h"
+#include "results/przebiegi.h"
 #include "results/przemieszczenia.h"
 #include "results/rekordy_kombinacji.h"
 #include "results/reakcje.h"
@@ -133,9 +134,80 @@ double Odstep(const Wyniki& w, std::int32_t a, std::int32_t b) {
 
 }  // namespace
 
+namespace {
+
+// Whether a displacement list picked along a line follows the chain of bars
+// through the picked nodes: a profile that asks for places inside the bars
+// (the middle or the intermediate points), in a model of bars (a shell only
+// with "tylko Pręty").
+bool PrzemieszczeniaWzdluzPretow(const Wyniki& w, const TProfilListy& p) {
+  if (!p.Pole9 && !p.Pole10) return false;
+  const TypModeluZadania t = w.TypModelu();
+  return t <= TypModeluZadania::Rama3D || (t >= TypModeluZadania::Powloka && w.Plaskie.Menu.TylkoBelki);
+}
+
+// The displacement list along the chain of bars joining the picked nodes:
+// the chain's first node, then per bar its middle or its intermediate
+// points (numbered -1: translations only) and its far node, each at its
+// distance along the chain. False when the nodes make no chain (nothing
+// listed) or the results cannot be read.
+bool DanePrzemieszczenLancucha(Wyniki& w, const TProfilListy& p, const std::vector<std::int32_t>& wezly, TDaneListy& d,
+                               bool& lancuch) {
+  std::array<std::int32_t, 2> konce{};
+  const std::vector<std::int32_t> prety = LancuchPretow(w, wezly, konce);
+  lancuch = !prety.empty();
+  if (!lancuch) return true;
+  const bool minimum = TylkoMinimum(w);
+  auto wezel = [&](std::int32_t n, double s) {
+    Przemieszczenia6 A{}, B{};
+    if (!PrzemieszczenieWezlaWariantu(p.Pole11, n, A, B)) return false;
+    d.Numery.push_back(n);
+    d.Odleglosci.push_back(s);
+    d.Wartosci.push_back(Wiersz(minimum ? B : A));
+    d.WartosciMin.push_back(Wiersz(B));
+    return true;
+  };
+  const double krok = p.Rozstaw > 0 ? p.Rozstaw : w.OdlegloscRobocza;
+  std::int32_t biezacy = konce[0];
+  double s = 0;
+  if (!wezel(biezacy, s)) return false;
+  for (std::int32_t b : prety) {
+    const TPret& r = w.ElementyPretowe[static_cast<std::size_t>(b - 1)];
+    const bool wprzod = r.Wezel1 == biezacy;
+    const std::int32_t daleki = wprzod ? r.Wezel2 : r.Wezel1;
+    const double L = DlugoscPreta(b);
+    // The middle, or n = trunc(L / step) places evenly between the ends.
+    const int n = p.Pole10 ? 1 : krok > 0 ? static_cast<int>(std::trunc(L / krok)) : 0;
+    for (int a = 1; a <= n; ++a) {
+      const double x = static_cast<double>(a) / (n + 1);
+      std::array<double, 3> A{}, B{};
+      if (!PrzemieszczeniePunktuPreta(b, wprzod ? x : 1 - x, A, B)) return false;
+      d.Numery.push_back(-1);
+      d.Odleglosci.push_back(s + x * L);
+      d.Wartosci.push_back(Wiersz(minimum ? B : A));
+      d.WartosciMin.push_back(Wiersz(B));
+    }
+    s += L;
+    if (!wezel(daleki, s)) return false;
+    biezacy = daleki;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool DaneListyPrzemieszczen(Wyniki& w, const TProfilListy& p, const std::vector<std::int32_t>& wezly, TDaneListy& d) {
   d = {};
   d.DwieListy = w.BiezacyWariant == 0 && w.Menu.RazemObw;
+  if (PrzemieszczeniaWzdluzPretow(w, p)) {
+    bool lancuch = false;
+    if (!DanePrzemieszczenLancucha(w, p, wezly, d, lancuch)) return false;
+    if (lancuch) {
+      if (p.Pole13 == 0) d.Odleglosci.clear();
+      return true;
+    }
+    // Nodes that no bar joins are listed as nodes.
+  }
   double s = 0;
   for (std::size_t i = 0; i < wezly.size(); ++i) {
     Przemieszczenia6 A{}, B{};
@@ -448,6 +520,13 @@ void PokazListe(Wyniki& w, RodzajListy rodzaj, bool zProfilu, const std::vector<
   }
   if (!ok) return;
   if (d.BezUsredniania) p.Pole9 = false;
+  // A displacement list along a chain of bars marks the nodes it lists.
+  if (rodzaj == RodzajListy::Przemieszczenia && !oknem) {
+    std::vector<std::int32_t>& z = w.Rysunek.ZbiorWyboru;
+    z.clear();
+    for (std::int32_t n : d.Numery)
+      if (n > 0) z.push_back(n);
+  }
   // The plane-element lists along a line measure it between the elements'
   // centres.
   if (!ListaSilWezlowych(w, rodzaj) && ListaWzdluzLinii(w, rodzaj, zProfilu) &&

@@ -99,7 +99,7 @@ void BudujPelnaListe(const Wyniki& w, const TDanePelnejListy& d, const std::vect
   const int N = std::max(0, w.LiczbaWariantow());
   const int miejsc = N > 0 ? static_cast<int>(d.Wartosci.size()) / N : 0;
   l.Naglowki.fill("");
-  l.Naglowki[0] = d.Prety ? " Ne" : " Nw";
+  l.Naglowki[0] = d.Prety || d.Plaskie ? " Ne" : " Nw";
   l.Naglowki[1] = " Nr";
   int k = 2;
   std::vector<int> kolumny;
@@ -123,7 +123,8 @@ void BudujPelnaListe(const Wyniki& w, const TDanePelnejListy& d, const std::vect
     for (int v = 1; v <= N; ++v) {
       Linia z;
       const std::int32_t n = p < static_cast<int>(d.Numery.size()) ? d.Numery[static_cast<std::size_t>(p)] : 0;
-      const std::int32_t numer = d.Prety                    ? NumerPretaModelu(w, n)
+      const std::int32_t numer = d.Plaskie                  ? n
+                                 : d.Prety                  ? NumerPretaModelu(w, n)
                                  : w.Listy.NumeracjaWlasna ? NumerWezlaModelu(w, n)
                                                            : p + 1;
       z.miejsce = v == 1 ? " " + std::to_string(numer) : " -";
@@ -235,15 +236,18 @@ bool PokazPelnaListeWezlow(Wyniki& w, bool reakcje, const std::vector<std::int32
       for (int c = 0; c < 6; ++c) d.Nazwy[c] = nazwy[c];
     }
   }
+  PokazPelnaListeWOknie(w, d, reakcje ? "Lista wartości reakcji (char.)" : "Lista wartości przemieszczeń (char.)");
+  return true;
+}
+
+bool PokazPelnaListeWOknie(Wyniki& w, const TDanePelnejListy& d, const std::string& tytul) {
   const std::vector<TSchematObciazen>& schematy = Schematy(w);
-  const std::string tytul = reakcje ? "Lista wartości reakcji (char.)" : "Lista wartości przemieszczeń (char.)";
   TFormListy f(w, [&w, &d, &schematy, &tytul](TLista& l) {
     BudujPelnaListe(w, d, schematy, l);
     l.Tytul = tytul;
     l.PelnyTytul = true;
   });
-  f.ShowModal();
-  return true;
+  return f.ShowModal() == ui::mrOk;
 }
 
 bool PokazPelnyOdczytReakcji(Wyniki& w, const std::vector<std::int32_t>& wezly) {

@@ -25,6 +25,8 @@ struct TDanePelnejListy {
   bool Kreski = false;  // a direction the support does not hold shows "-"
   // Bar lists: the place column " Ne" with the model's own bar numbers.
   bool Prety = false;
+  // Plane-element lists: the place column " Ne" with Numery as given.
+  bool Plaskie = false;
 };
 
 // The attribute text of variant v (1-based) for the full lists: " Stały",
@@ -38,6 +40,10 @@ std::string EtykietaWariantu(const Wyniki& w, const std::vector<TSchematObciazen
 // Lays the list out: " Nw" and " Nr" columns, the components, " Atrybut".
 void BudujPelnaListe(const Wyniki& w, const TDanePelnejListy& d, const std::vector<TSchematObciazen>& schematy,
                      TLista& l);
+
+// Shows the full list of `d` in the list window under its own caption
+// `tytul`; true when it was closed with OK.
+bool PokazPelnaListeWOknie(Wyniki& w, const TDanePelnejListy& d, const std::string& tytul);
 
 // The full list of the picked nodes: displacements, or reactions of the
 // supported ones; shown in the list window. False when nothing was listed

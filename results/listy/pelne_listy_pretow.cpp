@@ -38,8 +38,8 @@ std::vector<const TMiejsceOdczytu*> MiejscaRodzaju(const Wyniki& w, std::int32_t
   return m;
 }
 
-// The kind of values the caption names: " (char.)", " (obl.)" or
-// " (obl.*dyn.)".
+}  // namespace
+
 std::string OpisWartosci(const Wyniki& w) {
   const UstawieniaWynikow& m = w.Menu;
   if (w.BiezacyWariant > 0) {
@@ -48,6 +48,8 @@ std::string OpisWartosci(const Wyniki& w) {
   }
   return m.AutomatEN || m.CharakterObw ? " (char.)" : " (obl.)";
 }
+
+namespace {
 
 // One variant at a time, its values as given (the factors of the list are
 // applied afterwards); the shown variant and the menus put back when done.
@@ -237,15 +239,9 @@ bool PokazPelnaListePretow(Wyniki& w, bool sily) {
   // The envelope lists both extreme normal stresses together.
   if (!sily && obwiednia && d.Skladowe[0]) d.Skladowe[1] = true;
   d.Nazwy = sily ? NaglowkiSilPelnejListy(w) : NaglowkiNaprezenPelnejListy(w);
-  const std::vector<TSchematObciazen>& schematy = SchematyPelnejListy(w);
-  const std::string tytul = std::string(sily ? "Siły wewnętrzne" : "Lista naprężeń") + opis;
-  TFormListy f(w, [&w, &d, &schematy, &tytul](TLista& l) {
-    BudujPelnaListe(w, d, schematy, l);
-    l.Tytul = tytul;
-    l.PelnyTytul = true;
-  });
   // Confirmed, the listed places are done with.
-  if (f.ShowModal() == ui::mrOk) UsunOdczytyRodzaju(w, rodzaj);
+  if (PokazPelnaListeWOknie(w, d, std::string(sily ? "Siły wewnętrzne" : "Lista naprężeń") + opis))
+    UsunOdczytyRodzaju(w, rodzaj);
   return true;
 }
 

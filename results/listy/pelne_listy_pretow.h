@@ -25,6 +25,10 @@ namespace qd6::wyniki {
 double CzynnikPelnejListy(const Wyniki& w, const UstawieniaWynikow& menu, bool obwiednia, int v, double x,
                           bool bezCharObw);
 
+// The kind of values a full list's caption names: " (char.)", " (obl.)"
+// or " (obl.*dyn.)".
+std::string OpisWartosci(const Wyniki& w);
+
 // The headings of the bar-force and bar-stress full lists by model type
 // and axis names.
 std::array<std::string, 6> NaglowkiSilPelnejListy(const Wyniki& w);

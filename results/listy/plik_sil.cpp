@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cmath>
 #include <filesystem>
+#include <initializer_list>
+#include <numbers>
 
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
@@ -52,7 +54,7 @@ std::string Stale(int d, double x) {
 
 }  // namespace
 
-std::string OpisPlikuSil(const Wyniki& w) {
+std::string OpisPlikuSil(const Wyniki& w, bool sily) {
   const std::int32_t v = w.BiezacyWariant, B = w.LiczbaBazowych();
   const float fn = SingleNaglowka(w.NaglowekZadania, OgMnoznikCiezaruSlupow);
   const std::string mnoznik = FormatujWartosc(0, 4, 4, fn > 0 ? fn : 1.0);
@@ -65,16 +67,16 @@ std::string OpisPlikuSil(const Wyniki& w) {
       else if (w.Menu.ObliczenWar) s += " (Obl.)";
       else if (w.Menu.CharakterWar) s += " (Char.)";
     }
-    if (w.Menu.CiezarSlupow)
+    if (sily && w.Menu.CiezarSlupow)
       s += std::string(" (z ciężarem słupów i ścian") + (w.Menu.ObliczenWar ? " x" + mnoznik : "") + ")";
     return s;
   }
   s = w.Menu.MinObw ? "Obwiednia min." : "Obwiednia max.";
   if (w.Menu.ObliczenObw) s += " (obl)";
   if (w.Menu.CharakterObw) s += " (char)";
-  if (w.Menu.CiezarSlupow)
+  if (sily && w.Menu.CiezarSlupow)
     s += std::string(" (z ciężarem słupów i ścian") + (w.Menu.ObliczenObw ? " x" + mnoznik : "") + ")";
-  if (w.Menu.BezStalych) s += " (Zmienne bez obc.Stałych)";
+  if (sily && w.Menu.BezStalych) s += " (Zmienne bez obc.Stałych)";
   return s;
 }
 
@@ -131,9 +133,33 @@ std::vector<std::string> LiniePlikuSil(Wyniki& w, const std::vector<std::int32_t
   return linie;
 }
 
-TFormOpisPliku::TFormOpisPliku(Wyniki& w, std::vector<std::int32_t> wezly, int rodzaj)
-    : Form("TFormOpisPliku"), w_(w), wezly_(std::move(wezly)), rodzaj_(rodzaj) {
-  SetCaption("Słowny opis pliku z siłami");
+std::vector<std::string> LiniePlikuPrzemieszczen(Wyniki& w, const std::vector<std::int32_t>& wezly, int rodzaj) {
+  const TProfilListy p = ProfilListy(w, RodzajListy::Przemieszczenia, w.Listy.ZProfilu);
+  TDaneListy d;
+  if (!DaneListyPrzemieszczen(w, p, wezly, d)) return {};
+  const bool minimum = w.BiezacyWariant <= 0 && rodzaj == PlikSilMin;
+  const int miejsca = w.NaglowekZadania.MiejscaListy;
+  const double skala = w.Menu.Statyka ? 1000.0 : 1.0;
+  std::vector<std::string> linie;
+  for (std::size_t r = 0; r < d.Numery.size(); ++r) {
+    const std::int32_t n = d.Numery[r];
+    if (n < 1 || static_cast<std::size_t>(n) > w.WspolrzedneWezlow.size()) continue;
+    const Wiersz11& v = minimum ? d.WartosciMin[r] : d.Wartosci[r];
+    const Punkt3& P = w.WspolrzedneWezlow[static_cast<std::size_t>(n - 1)];
+    std::string s = std::to_string(linie.size() + 1) + "\t" + std::to_string(std::max(0, w.BiezacyWariant)) + "\t";
+    for (int i = 0; i < 3; ++i) s += Stale(3, P[static_cast<std::size_t>(i)]) + "\t";
+    for (std::size_t i = 0; i < 6; ++i) {
+      const double x = !p.Skladowe[i] ? 0.0 : i < 3 ? v[i] * skala : v[i] * 180 / std::numbers::pi;
+      s += Stale(miejsca, x) + "\t";
+    }
+    linie.push_back(s);
+  }
+  return linie;
+}
+
+TFormOpisPliku::TFormOpisPliku(Wyniki& w, std::vector<std::int32_t> wezly, int rodzaj, bool przemieszczenia)
+    : Form("TFormOpisPliku"), w_(w), wezly_(std::move(wezly)), rodzaj_(rodzaj), przemieszczenia_(przemieszczenia) {
+  SetCaption(przemieszczenia ? "Słowny opis pliku z przemieszczeniami" : "Słowny opis pliku z siłami");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
   SetClientSize(330, 150);
@@ -191,9 +217,13 @@ TFormOpisPliku::TFormOpisPliku(Wyniki& w, std::vector<std::int32_t> wezly, int r
 }
 
 void TFormOpisPliku::FormActivate() {
-  EditOpis.SetText(OpisPlikuSil(w_));
+  EditOpis.SetText(OpisPlikuSil(w_, !przemieszczenia_));
   const std::int32_t v = w_.BiezacyWariant;
-  EditPlik.SetText(v > 0 ? "Reakcje_" + std::to_string(v) : "Reakcje_Obw");
+  const std::string rdzen = przemieszczenia_ ? "Ugięcia_" : "Reakcje_";
+  EditPlik.SetText(rdzen + (v > 0 ? std::to_string(v) : std::string("Obw")));
+  // The least force belongs to the force file.
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelMniejsze, &LabelOpuszczone, &EditMin, &UpDownMin})
+    c->SetVisible(!przemieszczenia_);
   EditMin.SetText(MinimumWgMiejsc(w_.NaglowekZadania.MiejscaListy));
   ButtonOK.SetFocus();
 }
@@ -208,7 +238,7 @@ void TFormOpisPliku::UpDownMinClick(bool wGore) {
 
 void TFormOpisPliku::ButtonOkClick() {
   const double minimum = TekstNaLiczbe(EditMin.Text());
-  if (minimum == 0) {
+  if (!przemieszczenia_ && minimum == 0) {
     Komunikat("UWAGA", "Musi być liczba większa od zera");
     EditMin.SetFocus();
     return;
@@ -219,7 +249,8 @@ void TFormOpisPliku::ButtonOkClick() {
     SetModalResult(ui::mrCancel);
     return;
   }
-  const std::vector<std::string> dane = LiniePlikuSil(w_, wezly_, minimum, rodzaj_);
+  const std::vector<std::string> dane =
+      przemieszczenia_ ? LiniePlikuPrzemieszczen(w_, wezly_, rodzaj_) : LiniePlikuSil(w_, wezly_, minimum, rodzaj_);
   SaveDialog.InitialDir = FolderPlikowSil().empty() ? w_.Folder : FolderPlikowSil();
   SaveDialog.FileName = nazwa;
   if (!SaveDialog.Execute()) {
@@ -241,13 +272,13 @@ void TFormOpisPliku::ButtonOkClick() {
     Komunikat("BŁĄD", "Nie można zapisać pliku", cel);
     return;
   }
-  FolderPlikowSil() = folder;
-  Komunikat("INFORMACJA", "Plik z reakcjami jest tu:", cel);
+  if (!przemieszczenia_) FolderPlikowSil() = folder;
+  Komunikat("INFORMACJA", przemieszczenia_ ? "Plik z przemieszczeniami jest tu:" : "Plik z reakcjami jest tu:", cel);
   SetModalResult(ui::mrOk);
 }
 
-void ZapiszPlikSilowy(Wyniki& w, const std::vector<std::int32_t>& wezly, int rodzaj) {
-  TFormOpisPliku f(w, wezly, rodzaj);
+void ZapiszPlikSilowy(Wyniki& w, const std::vector<std::int32_t>& wezly, int rodzaj, bool przemieszczenia) {
+  TFormOpisPliku f(w, wezly, rodzaj, przemieszczenia);
   f.ShowModal();
 }
 

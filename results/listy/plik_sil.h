@@ -3,7 +3,8 @@
 // "Plik z siłami MIN"): the reactions of the listed supports written as the
 // forces they put on the structure below, one tab-separated line per
 // support, for use outside the program; the dialog TFormOpisPliku asks for
-// its description, its name and the least force written.
+// its description, its name and the least force written. A displacement
+// list writes the displacements of its nodes the same way.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,8 +23,8 @@ enum RodzajPlikuSil : int { PlikSil = 0, PlikSilMax = 1, PlikSilMin = 2 };
 
 // The default description: the variant's name and the kind of its values,
 // or the envelope's half and kind; the weight of columns and walls when it
-// is added.
-std::string OpisPlikuSil(const Wyniki& w);
+// is added (to forces, not to displacements).
+std::string OpisPlikuSil(const Wyniki& w, bool sily = true);
 
 // The lines of the file after its description: per supported node among
 // `wezly` (positions) its line number, the variant (0 the envelope), its
@@ -32,6 +33,9 @@ std::string OpisPlikuSil(const Wyniki& w);
 // a plate adds the support type and its two dimensions.
 std::vector<std::string> LiniePlikuSil(Wyniki& w, const std::vector<std::int32_t>& wezly, double minimum,
                                        int rodzaj);
+// The same of a displacement list: per listed node the six components the
+// list shows (mm and degrees, as listed; 0 for the others).
+std::vector<std::string> LiniePlikuPrzemieszczen(Wyniki& w, const std::vector<std::int32_t>& wezly, int rodzaj);
 
 class TFormOpisPliku : public ui::Form {
  public:
@@ -48,7 +52,8 @@ class TFormOpisPliku : public ui::Form {
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::SaveDialog SaveDialog{this, "SaveDialog"};
 
-  TFormOpisPliku(Wyniki& w, std::vector<std::int32_t> wezly, int rodzaj);
+  // With `przemieszczenia` the file of a displacement list.
+  TFormOpisPliku(Wyniki& w, std::vector<std::int32_t> wezly, int rodzaj, bool przemieszczenia = false);
   void FormActivate();
   void UpDownMinClick(bool wGore);
   void ButtonOkClick();
@@ -57,9 +62,11 @@ class TFormOpisPliku : public ui::Form {
   Wyniki& w_;
   std::vector<std::int32_t> wezly_;
   int rodzaj_;
+  bool przemieszczenia_;
 };
 
-// Opens the dialog for the nodes of a reaction list.
-void ZapiszPlikSilowy(Wyniki& w, const std::vector<std::int32_t>& wezly, int rodzaj);
+// Opens the dialog for the nodes of a reaction list (or of a displacement
+// list).
+void ZapiszPlikSilowy(Wyniki& w, const std::vector<std::int32_t>& wezly, int rodzaj, bool przemieszczenia = false);
 
 }  // namespace qd6::wyniki

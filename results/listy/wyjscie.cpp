@@ -166,8 +166,15 @@ bool DrukarkaLinii::Linia(const std::string& tekst, const std::string& kroj, boo
   c.Font.Color = ui::clBlack;
   if (!tekst.empty()) c.TextOut(Zaokr((L - d.Lewy) * k), Zaokr((T - d.Gorny + 4.0 * s.LiczbaLiniiWBuforze) * k), tekst);
   ++s.LiczbaLiniiWBuforze;
+  return DalejNaStronie();
+}
+
+bool DrukarkaLinii::DalejNaStronie() {
+  TStanList& s = w_.Listy;
+  const TNaglowekZadania& h = w_.NaglowekZadania;
   const int N = h.LiniiNaStronie > 0 ? h.LiniiNaStronie : 66;
-  if (h.PierwszaStrona >= 0 && s.LiczbaLiniiWBuforze == N - 1) {
+  // With numbered pages the footer takes the last line place.
+  if (h.PierwszaStrona >= 0 && s.LiczbaLiniiWBuforze >= N - 1) {
     StopkaStrony();
     return NaglowekStrony(true, nullptr);
   }
@@ -177,6 +184,15 @@ bool DrukarkaLinii::Linia(const std::string& tekst, const std::string& kroj, boo
     return NaglowekStrony(true, nullptr);
   }
   return true;
+}
+
+bool DrukarkaLinii::Rysunek(bool tylkoModel) {
+  TStanList& s = w_.Listy;
+  if (!p_.Printing()) return false;
+  if (!w_.Okno.RysunekPodLinia) return true;
+  const int wysokosc = w_.Okno.RysunekPodLinia(s.LiczbaLiniiWBuforze, tylkoModel);
+  s.LiczbaLiniiWBuforze += static_cast<int>(std::lround((wysokosc + 10) / 4.0));
+  return DalejNaStronie();
 }
 
 void DrukarkaLinii::StopkaStrony() {
@@ -227,6 +243,8 @@ bool DrukujListe(Wyniki& w, const TLista& l) {
   } else {
     d.UstawListe(&l);
   }
+  // "Rysunek": the picture under the list's header.
+  if (ok && s.DrukujRysunekZListe) ok = d.Rysunek(s.RysunekTylkoModel);
   if (ok) ok = d.Linia("", "Times New Roman") && d.Linia(PodpisDruku(w, l), "Times New Roman") &&
                d.Linia("", "Times New Roman") && d.Linia(LiniaNaglowkowDruku(l, false), "Courier New", true);
   for (std::size_t i = 0; ok && i < l.Max.size(); ++i) ok = d.Linia(l.Max[i]);

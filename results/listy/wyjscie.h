@@ -56,6 +56,10 @@ class DrukarkaLinii {
   // given font; a full page ends with its footer (numbered pages) and
   // the next one begins with its header.
   bool Linia(const std::string& tekst, const std::string& kroj = "Courier New", bool gruby = false);
+  // The picture under the current line (the model alone with
+  // `tylkoModel`); its box and 10 mm more take the line places. A picture
+  // that reaches the page's last line places ends the page.
+  bool Rysunek(bool tylkoModel);
   // The footer: dashes to the right margin and the page number; the page
   // number goes up and the page ends.
   void StopkaStrony();
@@ -64,6 +68,9 @@ class DrukarkaLinii {
 
  private:
   int Zaokr(double x) const;
+  // After the lines of the page grew: a full page ends (with its footer
+  // when pages are numbered) and the next begins with its header.
+  bool DalejNaStronie();
   Wyniki& w_;
   ui::Printer& p_;
   const TLista* lista_ = nullptr;

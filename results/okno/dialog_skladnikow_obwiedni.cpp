@@ -3,12 +3,19 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <numbers>
 
 #include "common/bufor_listy.h"
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
+#include "results/dialogi/wariant_dodany.h"
+#include "results/listy/odczyt_sil.h"
 #include "results/listy/okno_listy.h"
+#include "results/odswiezanie.h"
+#include "results/przemieszczenia.h"
+#include "results/reakcje.h"
 #include "results/sily_pretow.h"
 #include "results/wyniki.h"
 
@@ -48,7 +55,7 @@ std::string Mnoznik(double f) { return std::fabs(f - 1) <= 0.001 ? Jeden() : For
 
 // The attribute of a variant in the lists, and the leading mark of an
 // EN 6.10b extreme.
-std::string Atrybut(const Wyniki& w, std::int32_t e, bool wzor610a, bool listaWartosci) {
+std::string Atrybut(const Wyniki& w, std::int32_t e, bool wzor610a, bool listaWartosci, bool grupa = false) {
   const std::int32_t v = std::abs(e), kod = Kod(w, v), a = std::abs(kod);
   std::string t;
   switch (a) {
@@ -59,7 +66,7 @@ std::string Atrybut(const Wyniki& w, std::int32_t e, bool wzor610a, bool listaWa
       const std::int32_t g = v >= 1 && v <= static_cast<std::int32_t>(w.SchematyWariantow.size())
                                  ? w.SchematyWariantow[static_cast<std::size_t>(v - 1)].GrupyWykluczen[0]
                                  : 0;
-      t = listaWartosci ? "Warunkowy " : "Warunk. " + std::to_string(g);
+      t = listaWartosci && !grupa ? "Warunkowy " : "Warunk. " + std::to_string(g);
       break;
     }
     case 4: t = "Zależny"; break;
@@ -95,19 +102,50 @@ void Uloz(TLista& l, int kolumny, const std::vector<std::vector<std::string>>& l
 
 }  // namespace
 
-bool SkladnikiMiejscaPreta(Wyniki& w, const TMiejsceOdczytu& m, TSkladnikiMiejsca& s) {
-  if (m.Element < 1 || m.Element > static_cast<std::int32_t>(w.ElementyPretowe.size())) return false;
-  const TPret& p = w.ElementyPretowe[static_cast<std::size_t>(m.Element - 1)];
-  Sily6 A{}, B{};
-  const bool krata = Krata(w);
-  const bool ok = krata || m.Wezel > 0 ? SilyPretaWariantu(m.Element, krata || m.Wezel == p.Wezel1, A, B)
-                                       : SilyPretaWzdluz(m.Element, m.Polozenie, A, B);
-  if (!ok) return false;
+RodzajSkladnikow RodzajSkladnikowMiejsca(const TMiejsceOdczytu& m) {
+  return m.Rodzaj == kOdczytUgiecWezla       ? RodzajSkladnikow::Ugiecia
+         : m.Rodzaj == kOdczytReakcjiWezla     ? RodzajSkladnikow::Reakcje
+         : m.Rodzaj == kOdczytNaprezenPretow ? RodzajSkladnikow::NaprezeniaPretow
+                                               : RodzajSkladnikow::SilyPretow;
+}
+
+bool SkladnikiMiejsca(Wyniki& w, const TMiejsceOdczytu& m, TSkladnikiMiejsca& s) {
+  const RodzajSkladnikow rodzaj = RodzajSkladnikowMiejsca(m);
+  if (rodzaj == RodzajSkladnikow::Ugiecia) {
+    Przemieszczenia6 A{}, B{};
+    if (!PrzemieszczenieWezlaWariantu(false, m.Wezel, A, B)) return false;
+    s.Wiodaca = BajtNaglowka(w.NaglowekZadania, OgWiodacaPrzemieszczen);
+  } else if (rodzaj == RodzajSkladnikow::Reakcje) {
+    std::array<double, 6> A{}, B{};
+    const std::int32_t r = RekordReakcjiWezla(w, m.Wezel);
+    if (r < 1 || !ReakcjaPodporyObwiednia(w.Menu.ObliczenObw, false, A, B, r, OsieReakcjiWezla(w, m.Wezel, false)))
+      return false;
+    s.Wiodaca = BajtNaglowka(w.NaglowekZadania, OgWiodacaReakcji);
+    s.CiezarSlupa = w.Menu.CiezarSlupow ? w.CiezarSlupaDodany : 0;
+    const float fn = SingleNaglowka(w.NaglowekZadania, OgMnoznikCiezaruSlupow);
+    s.MnoznikCiezaru = w.Menu.ObliczenObw && fn > 0 ? fn : 1.0;
+  } else if (rodzaj == RodzajSkladnikow::NaprezeniaPretow) {
+    // The normal stresses when the read-out shows them, else the shears.
+    const TOpcjeOdczytu& o = w.Listy.OpcjeOdczytuNaprezenPretow;
+    s.Normalne = o.Pole(1) != 0 || o.Pole(2) != 0;
+    if (!SkladnikiNaprezenPreta(m.Element, m.Wezel, m.Polozenie, s.Normalne, s.PunktMaks, s.PunktMin, s.Naprezenia))
+      return false;
+    s.Wiodaca = 0;
+  } else {
+    if (m.Element < 1 || m.Element > static_cast<std::int32_t>(w.ElementyPretowe.size())) return false;
+    const TPret& p = w.ElementyPretowe[static_cast<std::size_t>(m.Element - 1)];
+    Sily6 A{}, B{};
+    const bool krata = Krata(w);
+    const bool ok = krata || m.Wezel > 0 ? SilyPretaWariantu(m.Element, krata || m.Wezel == p.Wezel1, A, B)
+                                         : SilyPretaWzdluz(m.Element, m.Polozenie, A, B);
+    if (!ok) return false;
+    s.Wiodaca = WiodacaSilPretow();
+  }
+  if (s.Wiodaca < 0 || s.Wiodaca > 6) s.Wiodaca = 0;
   s.Maks.assign(w.WariantyMaksimum.begin(), w.WariantyMaksimum.end());
   s.Min.assign(w.WariantyMinimum.begin(), w.WariantyMinimum.end());
   s.WzorMaks = w.WzorMaksimum;
   s.WzorMin = w.WzorMinimum;
-  s.Wiodaca = WiodacaSilPretow();
   return true;
 }
 
@@ -243,7 +281,146 @@ void BudujListeSkladnikowSilPretow(const Wyniki& w, const std::vector<std::int32
   l.DwieListy = false;
 }
 
-TFormNumeryZ::TFormNumeryZ(Wyniki& w, const TMiejsceOdczytu& miejsce) : Form("TFormNumeryZ"), w_(w), miejsce_(miejsce) {
+namespace {
+
+// The sum of the design values under their column, with a unit when it
+// has one.
+void DodajSume(TLista& l, double suma, const std::string& jednostka) {
+  const int od = l.Szerokosci[0] + l.Szerokosci[1] + l.Szerokosci[2];
+  std::string linia(static_cast<std::size_t>(od), ' ');
+  linia += "Suma: ";
+  linia += FormatujLiczbe(Stan().NaglowekZadania.MiejscaListy, suma);
+  linia += jednostka;
+  l.Max.push_back(linia);
+}
+
+void NotaWzoru(const Wyniki& w, bool wzor610a, TLista& l) {
+  if (!w.Menu.AutomatEN) return;
+  l.Max.push_back("");
+  l.Max.push_back(wzor610a ? "  Wg wzoru 6.10a" : "  Wg wzoru 6.10b");
+}
+
+// The single-component value list: number, own value, factor, design value
+// and attribute, with the sum of more than one line.
+void ListaJednejSkladowej(const Wyniki& w, const std::vector<std::int32_t>& warianty, const std::vector<double>& wartosci,
+                          const std::function<double(std::int32_t)>& mnoznik, bool wzor610a, bool grupa,
+                          const std::string& jednostka, TLista& l, bool jedynkaWgSeparatora = false,
+                          double ciezar = 0, double mnoznikCiezaru = 1) {
+  const int d = w.NaglowekZadania.MiejscaListy;
+  std::vector<std::vector<std::string>> linie;
+  double suma = 0;
+  for (std::size_t i = 0; i < warianty.size() && i < wartosci.size(); ++i) {
+    const std::int32_t e = warianty[i];
+    const double f = mnoznik(e);
+    // A factor of one: "1,0", or by the separator setting in the stress list.
+    const std::string jeden = jedynkaWgSeparatora ? "  " + Jeden() : std::string("  1,0");
+    const std::string mn = std::fabs(f - 1) < 0.001 ? jeden : Po("  ", FormatujWartosc(0, 4, 4, f));
+    suma += f * wartosci[i];
+    linie.push_back({std::to_string(std::abs(e)), Po("  ", FormatujLiczbe(d, wartosci[i])), mn,
+                     Po("  ", FormatujLiczbe(d, f * wartosci[i])),
+                     Atrybut(w, e, wzor610a || !w.Menu.AutomatEN, true, grupa)});
+  }
+  // The weight of a column on the support: its own line, in the sum.
+  const bool slup = ciezar > 0;
+  if (slup) {
+    const double f = mnoznikCiezaru;
+    const std::string mn = std::fabs(f - 1) < 0.001 ? std::string("  1,0") : Po("  ", FormatujWartosc(0, 4, 4, f));
+    suma += f * ciezar;
+    linie.push_back({" *", Po("  ", FormatujLiczbe(d, ciezar)), mn, Po("  ", FormatujLiczbe(d, f * ciezar)), ""});
+  }
+  Uloz(l, 5, linie, {2, 4});
+  if (warianty.size() + (slup ? 1 : 0) > 1) DodajSume(l, suma, jednostka);
+  NotaWzoru(w, wzor610a, l);
+  l.DwieListy = false;
+}
+
+// The components a model type has in its displacement list.
+std::vector<int> SkladoweUgiecModelu(TypModeluZadania t) {
+  switch (t) {
+    // Plane trusses and frames lie in X-Z here, straight beams in X-Y.
+    case TypModeluZadania::KrataPlaska: return {1, 3};
+    case TypModeluZadania::RamaPlaska: return {1, 3, 5};
+    case TypModeluZadania::OsiowaSymetria:
+    case TypModeluZadania::Tarcza: return {1, 2};
+    case TypModeluZadania::Krata3D: return {1, 2, 3};
+    case TypModeluZadania::BelkaProsta: return {1, 2, 6};
+    case TypModeluZadania::Ruszt:
+    case TypModeluZadania::Plyta: return {3, 4, 5};
+    case TypModeluZadania::Rama3D: return {1, 2, 3, 4, 5, 6};
+    default: return {};
+  }
+}
+
+const char* const kNaglowkiUgiec[6] = {" X[mm]", " Y[mm]", " Z[mm]", " Xx[°]", " Yy[°]", " Zz[°]"};
+
+}  // namespace
+
+void BudujListeSkladnikowUgiec(const Wyniki& w, const std::vector<std::int32_t>& warianty,
+                               const std::vector<std::array<double, 6>>& wartosci, int skladowa, bool wszystkie,
+                               bool maks, bool wzor610a, TLista& l) {
+  l.Naglowki.fill("");
+  l.Naglowki[0] = "Nr";
+  if (wszystkie) {
+    // Every component of the model type, as each variant gives it.
+    const std::vector<int> k = SkladoweUgiecModelu(w.TypModelu());
+    const int d = w.NaglowekZadania.MiejscaListy;
+    for (std::size_t c = 0; c < k.size(); ++c) l.Naglowki[c + 1] = kNaglowkiUgiec[k[c] - 1];
+    l.Naglowki[k.size() + 1] = " Atrybut";
+    std::vector<std::vector<std::string>> linie;
+    for (std::size_t i = 0; i < warianty.size() && i < wartosci.size(); ++i) {
+      std::vector<std::string> z{std::to_string(std::abs(warianty[i]))};
+      for (int c : k) z.push_back(Po("  ", FormatujLiczbe(d, wartosci[i][static_cast<std::size_t>(c - 1)])));
+      z.push_back(Atrybut(w, warianty[i], wzor610a || !w.Menu.AutomatEN, true));
+      linie.push_back(z);
+    }
+    Uloz(l, static_cast<int>(k.size()) + 2, linie, {static_cast<int>(k.size()) + 1});
+    NotaWzoru(w, wzor610a, l);
+    l.DwieListy = false;
+    return;
+  }
+  l.Naglowki[1] = skladowa >= 1 && skladowa <= 6 ? kNaglowkiUgiec[skladowa - 1] : "";
+  l.Naglowki[2] = " Mnoż.";
+  l.Naglowki[3] = " Oblicz.";
+  l.Naglowki[4] = " Atrybut";
+  std::vector<double> v;
+  for (const auto& r : wartosci) v.push_back(skladowa >= 1 && skladowa <= 6 ? r[static_cast<std::size_t>(skladowa - 1)] : 0.0);
+  // Summed characteristic displacements take each variant once.
+  const bool jeden = w.Menu.SumujObw && w.Menu.CharakterObw;
+  ListaJednejSkladowej(w, warianty, v,
+                       [&](std::int32_t e) { return jeden ? 1.0 : MnoznikSkladnika(w, e, maks, wzor610a); }, wzor610a,
+                       false, "", l);
+}
+
+void BudujListeSkladnikowNaprezenPretow(const Wyniki& w, const std::vector<std::int32_t>& warianty,
+                                        const std::vector<double>& wartosci, bool maks, bool wzor610a, TLista& l) {
+  l.Naglowki.fill("");
+  l.Naglowki[0] = "Nr";
+  l.Naglowki[1] = " [MPa]";
+  l.Naglowki[2] = " Mnoż.";
+  l.Naglowki[3] = " Oblicz.";
+  l.Naglowki[4] = " Atrybut";
+  ListaJednejSkladowej(w, warianty, wartosci, [&](std::int32_t e) { return MnoznikSkladnika(w, e, maks, wzor610a); },
+                       wzor610a, false, "", l, true);
+}
+
+void BudujListeSkladnikowReakcji(const Wyniki& w, const std::vector<std::int32_t>& warianty,
+                                 const std::vector<double>& wartosci, int skladowa, bool maks, bool wzor610a,
+                                 TLista& l, double ciezar, double mnoznikCiezaru) {
+  l.Naglowki.fill("");
+  l.Naglowki[0] = "Nr";
+  const char* naglowki[6] = {" RX[kN]", " RY[kN]", " RZ[kN]", " MX[kNm]", " MY[kNm]", " MZ[kNm]"};
+  l.Naglowki[1] = skladowa >= 1 && skladowa <= 6 ? naglowki[skladowa - 1] : "";
+  l.Naglowki[2] = "Mnoż.";
+  l.Naglowki[3] = "Oblicz.";
+  l.Naglowki[4] = "Atrybut";
+  const bool slup = ciezar > 0 && skladowa == 3;
+  ListaJednejSkladowej(w, warianty, wartosci, [&](std::int32_t e) { return MnoznikSkladnika(w, e, maks, wzor610a); },
+                       wzor610a, true, skladowa <= 3 ? " kN" : " kNm", l, false, slup ? ciezar : 0, mnoznikCiezaru);
+  if (slup) l.Max.push_back("  * - ciężar słupa");
+}
+
+TFormNumeryZ::TFormNumeryZ(Wyniki& w, const TMiejsceOdczytu& miejsce)
+    : Form("TFormNumeryZ"), w_(w), rodzaj_(RodzajSkladnikowMiejsca(miejsce)), miejsce_(miejsce) {
   SetCaption("Obwiednia");
   SetColor(KolorTlaOkien());
   GroupBoxMax.SetCaption(" Maximum ");
@@ -291,6 +468,8 @@ TFormNumeryZ::TFormNumeryZ(Wyniki& w, const TMiejsceOdczytu& miejsce) : Form("TF
   SpeedButtonMin.OnClick = [this](ui::Component*) { ListaWariantow(false); };
   SpeedButtonWarMax.OnClick = [this](ui::Component*) { ListaWartosci(true); };
   SpeedButtonWarMin.OnClick = [this](ui::Component*) { ListaWartosci(false); };
+  SpeedButtonNowyMax.OnClick = [this](ui::Component*) { NowyWariant(true); };
+  SpeedButtonNowyMin.OnClick = [this](ui::Component*) { NowyWariant(false); };
   CheckBoxNie.OnClick = [this](ui::Component*) { CheckBoxNieClick(); };
   SpeedButtonHelp.OnClick = [this](ui::Component*) {
     PokazOpisHasla(2, "Składniki obwiedni");
@@ -305,32 +484,74 @@ std::array<ui::RadioButton*, 6> TFormNumeryZ::Przyciski() {
   return {&RadioButtonX, &RadioButtonY, &RadioButtonZ, &RadioButtonXx, &RadioButtonYy, &RadioButtonZz};
 }
 
+TOpcjeOdczytu& TFormNumeryZ::Opcje() const {
+  switch (rodzaj_) {
+    case RodzajSkladnikow::Ugiecia: return w_.Listy.OpcjeOdczytuUgiec;
+    case RodzajSkladnikow::Reakcje: return w_.Listy.OpcjeOdczytuReakcji;
+    case RodzajSkladnikow::NaprezeniaPretow: return w_.Listy.OpcjeOdczytuNaprezenPretow;
+    default: return w_.Listy.OpcjeOdczytuSil;
+  }
+}
+
+void TFormNumeryZ::UstawSkladowe(std::array<bool, 6>& widoczne) {
+  const TOpcjeOdczytu& o = Opcje();
+  const bool p = Przestrzenny(w_);
+  const char* sily[6] = {"N", p ? "Ty" : "T", p ? "Tz" : "T", "Ms", p ? "My" : "Mg", p ? "Mz" : "Mg"};
+  const char* ugiecia[6] = {"f X", "f Y", "f Z", "k X", "k Y", "k Z"};
+  const char* reakcje[6] = {"RX", "RY", "RZ", "MuX", "MuY", "MuZ"};
+  // A support offers the components it holds.
+  std::array<std::uint8_t, 6> trzyma{1, 1, 1, 1, 1, 1};
+  if (rodzaj_ == RodzajSkladnikow::Reakcje && miejsce_.Wezel >= 1 &&
+      static_cast<std::size_t>(miejsce_.Wezel) <= w_.KierunkiPodparcia.size())
+    trzyma = w_.KierunkiPodparcia[static_cast<std::size_t>(miejsce_.Wezel - 1)];
+  const bool krata = Krata(w_);
+  for (int i = 0; i < 6; ++i) {
+    const std::size_t k = static_cast<std::size_t>(i);
+    ui::RadioButton* b = Przyciski()[k];
+    switch (rodzaj_) {
+      case RodzajSkladnikow::Ugiecia:
+        b->SetCaption(ugiecia[i]);
+        widoczne[k] = o.Pole(i + 1) != 0;
+        break;
+      case RodzajSkladnikow::Reakcje:
+        b->SetCaption(reakcje[i]);
+        widoczne[k] = o.Pole(i + 1) != 0 && trzyma[k] != 0;
+        break;
+      case RodzajSkladnikow::NaprezeniaPretow: {
+        // N, the two shears and torsion; the second normal stress not.
+        const char* naprezenia[6] = {"N", ugiecia[1], p ? "Sy" : "S", p ? "Sz" : "S", "Ss", ugiecia[5]};
+        b->SetCaption(naprezenia[i]);
+        widoczne[k] = i != 1 && i != 5 && o.Pole(i + 1) != 0;
+        break;
+      }
+      default:
+        b->SetCaption(sily[i]);
+        widoczne[k] = krata ? i == 0 : o.Pole(i + 1) != 0;
+        break;
+    }
+    b->SetVisible(widoczne[k]);
+  }
+}
+
 void TFormNumeryZ::FormActivate() {
   // Set up once: the window is activated again whenever a list it opened
-  // closes, and the force chosen must stay.
+  // closes, and the component chosen must stay.
   if (aktywowany_) return;
   aktywowany_ = true;
   SkladowaObwiedni = 0;
-  (void)SkladnikiMiejscaPreta(w_, miejsce_, s_);
-  const bool p = Przestrzenny(w_);
-  const char* podpisy[6] = {"N", p ? "Ty" : "T", p ? "Tz" : "T", "Ms", p ? "My" : "Mg", p ? "Mz" : "Mg"};
-  const TOpcjeOdczytu& o = w_.Listy.OpcjeOdczytuSil;
-  const bool krata = Krata(w_);
+  (void)SkladnikiMiejsca(w_, miejsce_, s_);
   std::array<bool, 6> widoczne{};
-  int ile = 0;
-  for (int i = 0; i < 6; ++i) {
-    ui::RadioButton* r = Przyciski()[static_cast<std::size_t>(i)];
-    r->SetCaption(podpisy[i]);
-    widoczne[static_cast<std::size_t>(i)] = (krata ? i == 0 : o.Pole(i + 1) != 0);
-    r->SetVisible(widoczne[static_cast<std::size_t>(i)]);
-    ile += widoczne[static_cast<std::size_t>(i)];
+  UstawSkladowe(widoczne);
+  const int ile = static_cast<int>(std::count(widoczne.begin(), widoczne.end(), true));
+  // Displacements and reactions open on the highest shown of the three
+  // translations or forces, the bar forces on the lowest; else the first
+  // shown.
+  if (rodzaj_ != RodzajSkladnikow::SilyPretow) {
+    for (int i = 2; i >= 0 && SkladowaObwiedni == 0; --i)
+      if (widoczne[static_cast<std::size_t>(i)]) SkladowaObwiedni = i + 1;
   }
-  // The lowest force shown among N, T, T, else the first shown.
-  for (int i = 0; i < 6; ++i)
-    if (widoczne[static_cast<std::size_t>(i)]) {
-      SkladowaObwiedni = i + 1;
-      break;
-    }
+  for (int i = 0; i < 6 && SkladowaObwiedni == 0; ++i)
+    if (widoczne[static_cast<std::size_t>(i)]) SkladowaObwiedni = i + 1;
   if (ile > 1 && SkladowaObwiedni > 0) Przyciski()[static_cast<std::size_t>(SkladowaObwiedni - 1)]->SetChecked(true);
   GroupBoxDla.SetVisible(ile > 1);
   // A side is offered when the envelope shows it.
@@ -339,11 +560,30 @@ void TFormNumeryZ::FormActivate() {
   SpeedButtonWarMax.SetEnabled(maks);
   SpeedButtonMin.SetEnabled(min);
   SpeedButtonWarMin.SetEnabled(min);
-  CheckBoxNie.SetChecked(o.Pole(15) == 0);
+  // "Nowy wariant" where every variant of the side is a base variant (in
+  // the column of the component, or in any column when none is chosen).
+  const int B = w_.LiczbaBazowych();
+  auto bazowe = [&](const std::vector<std::array<std::int32_t, 8>>& t) {
+    const int k = Skladowa(&t == &s_.Maks);
+    for (const auto& r : t)
+      for (int c = 0; c < 8; ++c)
+        if ((k < 1 || c == k - 1) && std::abs(r[static_cast<std::size_t>(c)]) > B) return false;
+    return true;
+  };
+  SpeedButtonNowyMax.SetEnabled(maks && bazowe(s_.Maks));
+  SpeedButtonNowyMin.SetEnabled(min && bazowe(s_.Min));
+  CheckBoxNie.SetChecked(Opcje().Pole(15) == 0);
   ButtonOK.SetFocus();
 }
 
-int TFormNumeryZ::Skladowa() const { return s_.Wiodaca > 0 ? s_.Wiodaca : SkladowaObwiedni; }
+int TFormNumeryZ::Skladowa(bool maks) const {
+  if (rodzaj_ == RodzajSkladnikow::NaprezeniaPretow) {
+    if (s_.Normalne) return maks ? s_.PunktMaks : s_.PunktMin;
+    const TOpcjeOdczytu& o = w_.Listy.OpcjeOdczytuNaprezenPretow;
+    return o.Pole(5) ? 3 : o.Pole(4) ? 2 : 1;
+  }
+  return s_.Wiodaca > 0 ? s_.Wiodaca : SkladowaObwiedni;
+}
 
 std::string TFormNumeryZ::Podpis(bool maks, bool wartosci) const {
   const std::string m = maks ? "MAX" : "MIN";
@@ -352,6 +592,14 @@ std::string TFormNumeryZ::Podpis(bool maks, bool wartosci) const {
     t = "Warianty dla " + m;
     if (GroupBoxDla.Visible() && SkladowaObwiedni >= 1)
       t += " dla " + const_cast<TFormNumeryZ*>(this)->Przyciski()[static_cast<std::size_t>(SkladowaObwiedni - 1)]->Caption();
+  } else if (rodzaj_ == RodzajSkladnikow::NaprezeniaPretow) {
+    t = "Naprężenia dla " + m;
+  } else if (rodzaj_ == RodzajSkladnikow::Ugiecia) {
+    const char* wg[6] = {"fX", "fY", "fZ", "Xx", "Yy", "Zz"};
+    t = s_.Wiodaca == 0 ? "Ugięcia dla " + m : std::string("Ugięcia wg ") + wg[s_.Wiodaca - 1] + " dla " + m;
+  } else if (rodzaj_ == RodzajSkladnikow::Reakcje) {
+    const char* wg[6] = {"RX", "RY", "RZ", "MX", "MY", "MZ"};
+    t = s_.Wiodaca == 0 ? "Reakcje dla " + m : std::string("Reakcje wg ") + wg[s_.Wiodaca - 1] + " dla " + m;
   } else if (s_.Wiodaca == 0) {
     t = "Siły wewnętrzne dla " + m;
   } else if (Przestrzenny(w_)) {
@@ -368,7 +616,7 @@ std::string TFormNumeryZ::Podpis(bool maks, bool wartosci) const {
 
 void TFormNumeryZ::ListaWariantow(bool maks) {
   (maks ? SpeedButtonMax : SpeedButtonMin).GetFont().Color = ui::clPurple;
-  const int k = Skladowa();
+  const int k = Skladowa(maks);
   const bool wzor = k >= 1 && k <= 8 && (maks ? s_.WzorMaks : s_.WzorMin)[static_cast<std::size_t>(k - 1)] != 0;
   const std::vector<std::int32_t> z = WariantySkladowej(w_, s_, maks, k);
   const std::string tytul = Podpis(maks, false);
@@ -383,30 +631,78 @@ void TFormNumeryZ::ListaWariantow(bool maks) {
   ButtonOK.SetFocus();
 }
 
-void TFormNumeryZ::ListaWartosci(bool maks) {
-  (maks ? SpeedButtonWarMax : SpeedButtonWarMin).GetFont().Color = ui::clPurple;
-  const int k = Skladowa();
-  const bool wzor = k >= 1 && k <= 8 && (maks ? s_.WzorMaks : s_.WzorMin)[static_cast<std::size_t>(k - 1)] != 0;
-  const std::vector<std::int32_t> z = WariantySkladowej(w_, s_, maks, k);
-  // Each variant's own (characteristic) force at the place.
-  std::vector<double> wartosci;
-  const TPret& p = w_.ElementyPretowe.at(static_cast<std::size_t>(miejsce_.Element - 1));
-  const bool koniec = Krata(w_) || miejsce_.Wezel > 0;
-  for (std::int32_t e : z) {
+std::vector<std::array<double, 6>> TFormNumeryZ::WartosciWariantow(const std::vector<std::int32_t>& warianty) const {
+  std::vector<std::array<double, 6>> wynik;
+  Wyniki& w = w_;
+  if (rodzaj_ == RodzajSkladnikow::NaprezeniaPretow) return std::vector<std::array<double, 6>>(warianty.size());
+  if (rodzaj_ != RodzajSkladnikow::SilyPretow) {
+    // Each variant's own characteristic values, read as the shown variant
+    // (without the column weight, which the list adds once).
+    const int biezacy = w.BiezacyWariant;
+    const bool charakter = w.Menu.CharakterWar, ciezar = w.Menu.CiezarSlupow;
+    w.Menu.CharakterWar = true;
+    w.Menu.CiezarSlupow = false;
+    const std::int32_t r = RekordReakcjiWezla(w, miejsce_.Wezel);
+    for (std::int32_t e : warianty) {
+      w.BiezacyWariant = std::abs(e);
+      std::array<double, 6> A{}, B{};
+      if (rodzaj_ == RodzajSkladnikow::Ugiecia) {
+        if (PrzemieszczenieWezlaWariantu(false, miejsce_.Wezel, A, B))
+          for (int k = 0; k < 6; ++k) A[static_cast<std::size_t>(k)] *= k < 3 ? 1000.0 : 180.0 / std::numbers::pi;
+      } else if (r >= 1) {
+        (void)ReakcjaPodporyObwiednia(false, false, A, B, r, OsieReakcjiWezla(w, miejsce_.Wezel, false));
+      }
+      wynik.push_back(A);
+    }
+    w.BiezacyWariant = biezacy;
+    w.Menu.CharakterWar = charakter;
+    w.Menu.CiezarSlupow = ciezar;
+    return wynik;
+  }
+  const TPret& p = w.ElementyPretowe.at(static_cast<std::size_t>(miejsce_.Element - 1));
+  const bool koniec = Krata(w) || miejsce_.Wezel > 0;
+  for (std::int32_t e : warianty) {
     TWynikPreta r;
     Sily6 F{};
     if (RekordPreta(std::abs(e), miejsce_.Element, r)) {
       Obciazenia12 q;
       Sily6 a, b;
       CzytajSilyPreta(r, q, a, b);
-      F = koniec ? (Krata(w_) || miejsce_.Wezel == p.Wezel1 ? a : b)
+      F = koniec ? (Krata(w) || miejsce_.Wezel == p.Wezel1 ? a : b)
                  : SilyWPunkciePreta(a, q, miejsce_.Polozenie * DlugoscPreta(miejsce_.Element), DlugoscPreta(miejsce_.Element));
     }
-    wartosci.push_back(k >= 1 && k <= 6 ? F[static_cast<std::size_t>(k - 1)] : 0.0);
+    std::array<double, 6> x{};
+    for (std::size_t k = 0; k < 6; ++k) x[k] = F[k];
+    wynik.push_back(x);
+  }
+  return wynik;
+}
+
+void TFormNumeryZ::ListaWartosci(bool maks) {
+  (maks ? SpeedButtonWarMax : SpeedButtonWarMin).GetFont().Color = ui::clPurple;
+  const int k = Skladowa(maks);
+  const bool wzor = k >= 1 && k <= 8 && (maks ? s_.WzorMaks : s_.WzorMin)[static_cast<std::size_t>(k - 1)] != 0;
+  const std::vector<std::int32_t> z = WariantySkladowej(w_, s_, maks, k);
+  const std::vector<std::array<double, 6>> wiersze = WartosciWariantow(z);
+  std::vector<double> wartosci;
+  for (const auto& r : wiersze) wartosci.push_back(k >= 1 && k <= 6 ? r[static_cast<std::size_t>(k - 1)] : 0.0);
+  if (rodzaj_ == RodzajSkladnikow::NaprezeniaPretow) {
+    wartosci.clear();
+    for (std::int32_t e : z) {
+      const std::size_t v = static_cast<std::size_t>(std::abs(e));
+      wartosci.push_back(v >= 1 && v <= s_.Naprezenia.size() && k >= 1 && k <= 8 ? s_.Naprezenia[v - 1][static_cast<std::size_t>(k - 1)] : 0.0);
+    }
   }
   const std::string tytul = Podpis(maks, true);
   TFormListy f(w_, [&](TLista& l) {
-    BudujListeSkladnikowSilPretow(w_, z, wartosci, k, maks, wzor, l);
+    if (rodzaj_ == RodzajSkladnikow::NaprezeniaPretow)
+      BudujListeSkladnikowNaprezenPretow(w_, z, wartosci, maks, wzor, l);
+    else if (rodzaj_ == RodzajSkladnikow::Ugiecia)
+      BudujListeSkladnikowUgiec(w_, z, wiersze, k, s_.Wiodaca != 0, maks, wzor, l);
+    else if (rodzaj_ == RodzajSkladnikow::Reakcje)
+      BudujListeSkladnikowReakcji(w_, z, wartosci, k, maks, wzor, l, s_.CiezarSlupa, s_.MnoznikCiezaru);
+    else
+      BudujListeSkladnikowSilPretow(w_, z, wartosci, k, maks, wzor, l);
     l.Tytul = tytul;
     l.PelnyTytul = true;
   });
@@ -416,9 +712,25 @@ void TFormNumeryZ::ListaWartosci(bool maks) {
   ButtonOK.SetFocus();
 }
 
+void TFormNumeryZ::NowyWariant(bool maks) {
+  (maks ? SpeedButtonNowyMax : SpeedButtonNowyMin).GetFont().Color = ui::clPurple;
+  const int k = Skladowa(maks);
+  TSkladnikiNowegoWariantu p;
+  p.Warianty = WariantySkladowej(w_, s_, maks, k);
+  p.StronaMaksimum = maks;
+  p.Rownanie610a = k >= 1 && k <= 8 && (maks ? s_.WzorMaks : s_.WzorMin)[static_cast<std::size_t>(k - 1)] != 0;
+  w_.DefiniowanyWariant = w_.LiczbaBazowych() + w_.LiczbaDodanych() + 1;
+  (void)PokazWariantDodany(w_, &p);
+  // Back to the envelope; the window keeps showing the same place.
+  w_.BiezacyWariant = 0;
+  SprawdzPlikiWynikow();
+  (maks ? SpeedButtonNowyMax : SpeedButtonNowyMin).GetFont().Color = ui::clBlue;
+  ButtonOK.SetFocus();
+}
+
 void TFormNumeryZ::CheckBoxNieClick() {
-  // The next read-out of the bar forces opens this window no more.
-  w_.Listy.OpcjeOdczytuSil.Pole(15) = CheckBoxNie.Checked() ? 0 : 1;
+  // The next read-out of this kind opens this window no more.
+  Opcje().Pole(15) = CheckBoxNie.Checked() ? 0 : 1;
 }
 
 }  // namespace qd6::wyniki

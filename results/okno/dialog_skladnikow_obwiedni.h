@@ -1,5 +1,6 @@
 #pragma once
-// "Obwiednia" after a read-out of the envelope's bar forces at one place:
+// "Obwiednia" after a read-out of the envelope at one place (bar forces,
+// displacements at a node, a support's reactions):
 // which load variants make the maximum and the minimum of one chosen force
 // there ("Lista wariantów"), and what each of them gives at the place with
 // its factor and the sum ("Lista wartości").
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "results/listy/lista.h"
+#include "results/stan_list.h"
 #include "results/stan_rysunku.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
@@ -24,9 +26,21 @@ struct TSkladnikiMiejsca {
   std::vector<std::array<std::int32_t, 8>> Maks, Min;
   std::array<std::uint8_t, 8> WzorMaks{}, WzorMin{};
   int Wiodaca = 0;  // the leading force of the envelope, 0 each by itself
+  // Bar stresses: of the normal stresses (else the shears), the section
+  // points of the greatest and the least, each variant's own stresses.
+  bool Normalne = true;
+  int PunktMaks = 1, PunktMin = 1;
+  std::vector<std::array<double, 8>> Naprezenia;
+  // Reactions: the weight of the column or wall standing on the support
+  // (0 none, or not added) and its factor.
+  double CiezarSlupa = 0, MnoznikCiezaru = 1;
 };
+// The kind of result a place of the envelope read-out is of: bar forces,
+// node displacements or support reactions.
+enum class RodzajSkladnikow { SilyPretow, NaprezeniaPretow, Ugiecia, Reakcje };
+RodzajSkladnikow RodzajSkladnikowMiejsca(const TMiejsceOdczytu& m);
 // False when the results cannot give the place's envelope.
-bool SkladnikiMiejscaPreta(Wyniki& w, const TMiejsceOdczytu& m, TSkladnikiMiejsca& s);
+bool SkladnikiMiejsca(Wyniki& w, const TMiejsceOdczytu& m, TSkladnikiMiejsca& s);
 
 // The variants listed for side `maks` and force k (1..6): under
 // "Sumowanie" every permanent variant (codes 1 and 10) first, then the
@@ -42,6 +56,21 @@ void BudujListeWariantowSkladowej(const Wyniki& w, const std::vector<std::int32_
 void BudujListeSkladnikowSilPretow(const Wyniki& w, const std::vector<std::int32_t>& warianty,
                                    const std::vector<double>& wartosci, int skladowa, bool maks, bool wzor610a,
                                    TLista& l);
+// The same of the displacements at a node (mm and degrees): with a leading
+// component of the envelope every component of the model type without
+// factors, else the chosen one with its factors and the sum.
+void BudujListeSkladnikowUgiec(const Wyniki& w, const std::vector<std::int32_t>& warianty,
+                               const std::vector<std::array<double, 6>>& wartosci, int skladowa, bool wszystkie,
+                               bool maks, bool wzor610a, TLista& l);
+// The same of a bar stress at the place (MPa).
+void BudujListeSkladnikowNaprezenPretow(const Wyniki& w, const std::vector<std::int32_t>& warianty,
+                                        const std::vector<double>& wartosci, bool maks, bool wzor610a, TLista& l);
+// The same of a support's reaction component (kN, kNm); the vertical
+// component adds the weight of the column on the support, when there is
+// one, as a line of its own.
+void BudujListeSkladnikowReakcji(const Wyniki& w, const std::vector<std::int32_t>& warianty,
+                                 const std::vector<double>& wartosci, int skladowa, bool maks, bool wzor610a,
+                                 TLista& l, double ciezar = 0, double mnoznikCiezaru = 1);
 
 class TFormNumeryZ : public ui::Form {
  public:
@@ -66,12 +95,16 @@ class TFormNumeryZ : public ui::Form {
   ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
   ui::Button ButtonOK{this, "ButtonOK"};
 
-  // The read-out place of the bar forces' envelope.
+  // The read-out place of the envelope: bar forces, displacements at a
+  // node or a support's reactions.
   TFormNumeryZ(Wyniki& w, const TMiejsceOdczytu& miejsce);
 
   void FormActivate();
   void ListaWariantow(bool maks);
   void ListaWartosci(bool maks);
+  // "Nowy wariant": an added variant of the side's variants with their
+  // factors, through the added-variant dialog.
+  void NowyWariant(bool maks);
   void CheckBoxNieClick();
 
   int SkladowaObwiedni = 0;  // the chosen force 1..6, 0 none
@@ -79,10 +112,17 @@ class TFormNumeryZ : public ui::Form {
  private:
   std::array<ui::RadioButton*, 6> Przyciski();
   // The force whose extreme is explained: the leading one when the
-  // envelope has one, else the chosen one.
-  int Skladowa() const;
+  // envelope has one, else the chosen one; of bar stresses the extreme's
+  // section point (or the shear read) on side `maks`.
+  int Skladowa(bool maks = true) const;
   std::string Podpis(bool maks, bool wartosci) const;
+  // The components offered for the kind: captions and which are shown.
+  void UstawSkladowe(std::array<bool, 6>& widoczne);
+  // Each listed variant's own values at the place (the six components).
+  std::vector<std::array<double, 6>> WartosciWariantow(const std::vector<std::int32_t>& warianty) const;
+  TOpcjeOdczytu& Opcje() const;
   Wyniki& w_;
+  RodzajSkladnikow rodzaj_ = RodzajSkladnikow::SilyPretow;
   TMiejsceOdczytu miejsce_;
   TSkladnikiMiejsca s_;
   bool aktywowany_ = false;

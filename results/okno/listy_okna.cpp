@@ -13,6 +13,7 @@
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "results/dialogi/nowy_en.h"
+#include "results/dialogi/wariant_dodany.h"
 #include "results/listy/odczyt_momentow.h"
 #include "results/listy/lista_zmiennych.h"
 #include "results/listy/listy_wzdluz_linii.h"
@@ -21,6 +22,7 @@
 #include "results/listy/okno_listy.h"
 #include "results/listy/otwieracze.h"
 #include "results/listy/pelne_listy.h"
+#include "results/listy/pelne_listy_plaskie.h"
 #include "results/listy/strzalka.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/odczyty_plaskie_okna.h"
@@ -61,6 +63,7 @@ void TFormWyniki::InstalujListy() {
   StaraListaSB.OnClick = [this](ui::Component*) { StaraListaPretowClick(true); };
   ListaReakcji.OnClick = [this](ui::Component*) { RozpocznijListe(RodzajListy::Reakcje); };
   ListaSkladowychWariantu = [] { PokazListeSkladnikow(Stan()); };
+  PokazOknoWariantuDodanego = [] { return PokazWariantDodany(Stan()); };
   PokazOknoKombinacjiEN = [this] {
     const int wynik = PokazKombinacjeEN(Stan());
     // OK may have made the envelope choose among the combinations.
@@ -397,9 +400,16 @@ bool TFormWyniki::MyszListy(bool wDol, ui::MouseButton b, int x, int y) {
     // some place ends it.
     if (wybor.empty() || !DodajOdczytyWezlow(w, l.TrwaOdczyt, wybor)) return true;
     // "War.ekstremal." of the envelope chosen among the variants: the
-    // variants of the extremes at the last place read.
-    if (l.PelneMenu && !reakcje && o.Pole(15) && w.BiezacyWariant <= 0 && w.Menu.WyborObw)
-      ListaNumerowWariantowZmiennych(w, wybor.back());
+    // variants of the extremes at the last place read; "Składniki obwiedni"
+    // of a summed or automatic EN envelope at one node: the variants that
+    // make its extremes.
+    if (l.PelneMenu && o.Pole(15) && w.BiezacyWariant <= 0) {
+      const TMiejsceOdczytu& m = w.Rysunek.MiejscaOdczytu.back();
+      if (w.Menu.WyborObw)
+        ListaNumerowWariantowZmiennych(w, wybor.back(), reakcje);
+      else if ((w.Menu.SumujObw || w.Menu.AutomatEN) && wybor.size() == 1 && m.Element == 0)
+        ListaWariantowObwiedni();
+    }
     SpeedButtonZakoncz.Click();
     return true;
   }
@@ -409,6 +419,13 @@ bool TFormWyniki::MyszListy(bool wDol, ui::MouseButton b, int x, int y) {
     const std::vector<std::int32_t> wybor = WyborOknem(w, *okno, RodzajWyboru::Plaskie);
     if (wybor.empty()) return true;
     DodajOdczytyMomentow(w, wybor);
+    // "Pełna lista" of the dialog lists every variant at the read elements.
+    if (l.PelneMenu && l.OpcjeOdczytuMomentow.Pole(14)) {
+      PokazPelnaListePlaskich(w, kOdczytMomentow);
+      SpeedButtonZakoncz.Click();
+      PaintBoxSzkicPaint();
+      return true;
+    }
     if (ui::MenuItem* p = Powierzchnie ? Powierzchnie->Mom.Pozycja("PokazOdczytyMom") : nullptr) p->SetChecked(true);
     SpeedButtonZakoncz.Click();
     PaintBoxSzkicPaint();
@@ -424,6 +441,9 @@ bool TFormWyniki::MyszListy(bool wDol, ui::MouseButton b, int x, int y) {
         WyborOknem(w, *okno, wezly ? RodzajWyboru::Wezly : RodzajWyboru::Plaskie);
     if (wybor.empty()) return true;
     DodajOdczytyPowierzchni(w, l.TrwaOdczytPowierzchni, wybor, wezly);
+    // "Pełna lista" of the membrane-force dialog lists every variant there.
+    if (l.PelneMenu && l.TrwaOdczytPowierzchni == kOdczytSilTarczowych && l.OpcjeOdczytuTarczowych.Pole(14))
+      PokazPelnaListePlaskich(w, kOdczytSilTarczowych);
     SpeedButtonZakoncz.Click();
     PaintBoxSzkicPaint();
     return true;

@@ -218,8 +218,7 @@ void TFormWyniki::UgietyPretowClick(bool naprezenia) {
 void TFormWyniki::WidokUgiecClick() {
   Wyniki& w = Stan();
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Ugięcia/Widok modelu");
-  ZamknijWynikiWidoku();
-  w.Warstwa.Ugiecia = true;
+  OtworzUgieciaPonownie();
   WidokUgiec.SetChecked(true);
   TStanWarstwPretow& s = w.WarstwyPretow;
   s.Pokaz.WidokUgiec = true;

@@ -18,12 +18,11 @@ void TFormWyniki::PodlaczMenuUgiec() {
 void TFormWyniki::MapaUgiecClick(bool izolinie) {
   Wyniki& w = Stan();
   if (Sufler().PokazSuflera) PokazOpisHasla(1, izolinie ? "Ugięcia/Izolinie" : "Ugięcia/Mapa");
-  ZamknijWynikiWidoku();
+  OtworzUgieciaPonownie();
   // The map shows the whole range of the component.
   w.Plaskie.PrzedzialAktywny = false;
   w.Plaskie.ElementyWPrzedziale.clear();
   w.Plaskie.LegendaMapy = true;
-  w.Warstwa.Ugiecia = true;
   w.Warstwa.ModelUgiety = false;
   PrzelacznikiWarstwPretow& s = w.WarstwyPretow.Pokaz;
   s.WidokUgiec = false;

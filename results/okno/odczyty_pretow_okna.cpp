@@ -9,6 +9,7 @@
 #include "results/listy/odczyt_sil.h"
 #include "results/listy/otwieracze.h"
 #include "results/listy/pelne_listy_pretow.h"
+#include "results/listy/lista_zmiennych.h"
 #include "results/okno/okno_wynikow.h"
 
 namespace qd6::wyniki {
@@ -31,11 +32,20 @@ bool ListyOdczytuPretow(TFormWyniki& f, bool sily, std::size_t nowe) {
     }
     return false;
   }
-  // The variants that make the envelope at one place of the bar forces.
-  const bool skladniki = f.NumZmienneSW.Visible() ? f.NumZmienneSW.Checked() : o.Pole(15) != 0;
-  if (sily && nowe == 1 && w.BiezacyWariant == 0 && (w.Menu.SumujObw || w.Menu.AutomatEN) && skladniki) {
+  // The variants that make the envelope at one place of the bar forces or
+  // stresses.
+  const bool skladniki = sily && f.NumZmienneSW.Visible() ? f.NumZmienneSW.Checked() : o.Pole(15) != 0;
+  if (nowe == 1 && w.BiezacyWariant == 0 && (w.Menu.SumujObw || w.Menu.AutomatEN) && skladniki) {
     f.PaintBoxSzkicPaint();
     f.ListaWariantowObwiedni();
+    return true;
+  }
+  // Under the choice among permanent cases: the numbers of the variants
+  // that make each force's extremes there ("Nr.ekstremum").
+  if (sily && nowe == 1 && w.BiezacyWariant == 0 && w.Menu.WyborObw && skladniki && !w.Rysunek.MiejscaOdczytu.empty()) {
+    f.PaintBoxSzkicPaint();
+    ListaNumerowWariantowZmiennychPreta(w, w.Rysunek.MiejscaOdczytu.back());
+    f.UstawDostepPrzyciskow(false);
     return true;
   }
   // No list applies: the read-out of more than one bar only informs.

@@ -18,6 +18,7 @@
 #include "results/reakcje.h"
 #include "common/rekordy_podpor.h"
 #include "common/plik_zadania.h"
+#include "common/podpis_rysunku.h"
 #include "results/widok.h"
 #include "ui/aplikacja.h"
 
@@ -128,9 +129,21 @@ TFormWykres::TFormWykres(TFormWyniki& glowne) : Form("TFormWykres"), glowne_(glo
   CheckBoxJedn.SetBounds(6, 156, 108, 17);
   CheckBoxJedn.SetCaption("Jednostkowo");
   CheckBoxJedn.SetVisible(false);
-  SpeedButtonLista.SetBounds(6, 126, 108, 25);
+  SpeedButtonLista.SetBounds(6, 126, 52, 25);
   SpeedButtonLista.SetCaption("Lista");
   SpeedButtonLista.SetHint("Lista wartości wykresu");
+  SpeedButtonRysuj.SetBounds(62, 126, 52, 25);
+  SpeedButtonRysuj.SetCaption("[R]ysuj");
+  SpeedButtonRysuj.SetHint("Rysowanie wykresu");
+  CheckBoxSred.SetBounds(6, 242, 108, 17);
+  CheckBoxSred.SetCaption("Wart.średnia");
+  PanelSred.SetBounds(6, 260, 108, 36);
+  PanelSred.BevelOuter = ui::bvNone;
+  PanelSred.SetVisible(false);
+  RadioButtonAryt.SetBounds(0, 0, 108, 17);
+  RadioButtonAryt.SetCaption("Arytmetycznie");
+  RadioButtonWaga.SetBounds(0, 18, 108, 17);
+  RadioButtonWaga.SetCaption("Ważona");
   RadioButtonChar.SetBounds(6, 204, 108, 17);
   RadioButtonChar.SetCaption("Charakterys.");
   RadioButtonOblicz.SetBounds(6, 222, 108, 17);
@@ -153,6 +166,19 @@ TFormWykres::TFormWykres(TFormWyniki& glowne) : Form("TFormWykres"), glowne_(glo
   CheckBoxWar.OnClick = [this](ui::Component*) { CheckBoxWarClick(); };
   RadioButtonChar.OnClick = [this](ui::Component*) { RadioButtonRodzajClick(true); };
   RadioButtonOblicz.OnClick = [this](ui::Component*) { RadioButtonRodzajClick(false); };
+  CheckBoxSred.OnClick = [this](ui::Component*) { CheckBoxSredClick(); };
+  for (ui::RadioButton* r : {&RadioButtonAryt, &RadioButtonWaga})
+    r->OnClick = [this](ui::Component*) {
+      if (wycisz_ || !CheckBoxSred.Checked()) return;
+      UsunSrednie();
+      DodajSrednie();
+      RysujWykres();
+    };
+  SpeedButtonRysuj.OnClick = [this](ui::Component*) { SpeedButtonRysujClick(); };
+  PaintBox.OnMouseMove = [this](ui::Component*, ui::ShiftState, int x, int y) { PaintBoxMouseMove(x, y); };
+  PaintBox.OnMouseUp = [this](ui::Component*, ui::MouseButton, ui::ShiftState, int x, int y) {
+    PaintBoxMouseUp(x, y);
+  };
 }
 
 void TFormWykres::RadioButtonRodzajClick(bool charakterystyczne) {
@@ -188,6 +214,8 @@ std::string SkrocNazweSkladowej(const std::string& s) {
 void TFormWykres::CheckBoxSkladClick() {
   TLinieWykresu& l = LinieWykresu();
   const bool t = CheckBoxSklad.Checked();
+  CheckBoxSred.SetChecked(false);
+  CheckBoxSred.SetVisible(!t && !l.Reakcje);
   CheckBoxWar.SetVisible(!t && ComboBoxWar.Items().Count() >= 2 && !Obwiednia() && Stan().Menu.Statyka &&
                          !CheckBoxJedn.Checked());
   ComboBoxWar.SetEnabled(!t);
@@ -204,6 +232,8 @@ void TFormWykres::CheckBoxSkladClick() {
 void TFormWykres::CheckBoxWarClick() {
   TLinieWykresu& l = LinieWykresu();
   const bool t = CheckBoxWar.Checked();
+  CheckBoxSred.SetChecked(false);
+  CheckBoxSred.SetVisible(!t && !l.Reakcje);
   CheckBoxJedn.SetVisible(!t && l.Reakcje);
   CheckBoxSklad.SetVisible(!t && ComboBoxSklad.Items().Count() >= 2);
   ComboBoxSklad.SetEnabled(!t);
@@ -257,17 +287,77 @@ void TFormWykres::PrzeliczNaMetr() {
   }
 }
 
+void TFormWykres::DodajSrednie() {
+  TLinieWykresu& l = LinieWykresu();
+  std::vector<TPunktWykresu>& P = l.PunktyWykresu;
+  const std::vector<double>& sz = l.SzerokosciElementowWykresu;
+  // Without widths every item weighs the same.
+  if (sz.empty() && !RadioButtonAryt.Checked()) {
+    wycisz_ = true;
+    RadioButtonAryt.SetChecked(true);
+    wycisz_ = false;
+  }
+  double srednia = 0;
+  for (double x : sz) srednia += x;
+  if (!sz.empty()) srednia /= static_cast<double>(sz.size());
+  const bool wazona = RadioButtonWaga.Checked() && srednia > 0;
+  const std::size_t linie = l.LiczbyPunktowWykresu.size();
+  const double koniec = P.empty() ? 0 : P.back().Stacja;
+  std::size_t p0 = 0;
+  for (std::size_t i = 0; i < linie; ++i) {
+    const std::size_t n = static_cast<std::size_t>(std::max(0, l.LiczbyPunktowWykresu[i]));
+    if (n == 0 || p0 + n > P.size()) break;
+    double suma = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+      const double d = wazona && k < sz.size() ? sz[k] / srednia : 1.0;
+      suma += d * P[p0 + k].Wartosc;
+    }
+    const double v = suma / static_cast<double>(n);
+    P.push_back({0, v, 0});
+    P.push_back({koniec, v, 0});
+    l.LiczbyPunktowWykresu.push_back(2);
+    p0 += n;
+  }
+}
+
+void TFormWykres::UsunSrednie() {
+  TLinieWykresu& l = LinieWykresu();
+  const bool razem = Obwiednia() && ComboBoxWar.ItemIndex() == 2;
+  for (int i = 0; i < (razem ? 2 : 1); ++i) {
+    if (l.LiczbyPunktowWykresu.empty() || l.LiczbyPunktowWykresu.back() != 2 || l.PunktyWykresu.size() < 2) break;
+    l.LiczbyPunktowWykresu.pop_back();
+    l.PunktyWykresu.resize(l.PunktyWykresu.size() - 2);
+  }
+}
+
+void TFormWykres::CheckBoxSredClick() {
+  const Wyniki& w = Stan();
+  const bool t = CheckBoxSred.Checked();
+  if (t)
+    DodajSrednie();
+  else
+    UsunSrednie();
+  // Overlays and means do not go together.
+  CheckBoxSklad.SetVisible(!t && ComboBoxSklad.Items().Count() >= 2 && w.BiezacyWariant > 0);
+  CheckBoxWar.SetVisible(!t && ComboBoxWar.Items().Count() >= 2 && w.BiezacyWariant > 0 && w.Menu.Statyka);
+  RysujWykres();
+  ButtonOK.SetFocus();
+}
+
 void TFormWykres::SpeedButtonListaClick() {
   Wyniki& w = Stan();
   const TLinieWykresu& l = LinieWykresu();
   const std::vector<TPunktWykresu>& P = l.PunktyWykresu;
   const int miejsca = w.NaglowekZadania.MiejscaListy;
-  // The envelope's pair (two lines) in two boxes; otherwise every line one
-  // after another in one.
-  const bool dwie = l.LiczbyPunktowWykresu.size() == 2 && Obwiednia();
-  const std::size_t n1 = dwie ? static_cast<std::size_t>(std::max(0, l.LiczbyPunktowWykresu[0])) : P.size();
+  // The envelope, or a line with its mean: the first line, and the second
+  // in a box of its own when there are two; otherwise every line one after
+  // another in one box.
+  const bool pierwsza = (Obwiednia() || CheckBoxSred.Checked()) && !l.LiczbyPunktowWykresu.empty();
+  const bool dwie = pierwsza && l.LiczbyPunktowWykresu.size() == 2;
+  const std::size_t n1 = pierwsza ? static_cast<std::size_t>(std::max(0, l.LiczbyPunktowWykresu[0])) : P.size();
+  const std::size_t n2 = dwie ? n1 + static_cast<std::size_t>(std::max(0, l.LiczbyPunktowWykresu[1])) : n1;
   std::vector<std::array<std::string, 2>> a, b;
-  for (std::size_t k = 0; k < P.size(); ++k)
+  for (std::size_t k = 0; k < std::min(P.size(), n2); ++k)
     (k < n1 ? a : b).push_back({FormatujLiczbe(miejsca, P[k].Stacja), FormatujLiczbe(miejsca, P[k].Wartosc)});
   const std::string tytul = Caption();
   const std::string j1 = JednostkaOdleglosci, j2 = JednostkaWartosci;
@@ -323,7 +413,8 @@ void TFormWykres::FormActivate() {
   CheckBoxJedn.SetVisible(l.Reakcje);
   ComboBoxWar.Items().Clear();
   if (!w.Menu.Statyka) {
-    for (int i = 1; i <= w.LiczbaWariantow(); ++i) ComboBoxWar.Items().Add("Częstość " + std::to_string(i));
+    // One item per natural frequency of the task.
+    for (int i = 1; i <= w.NaglowekZadania.LiczbaCzestosci; ++i) ComboBoxWar.Items().Add("Częstość " + std::to_string(i));
     ComboBoxWar.SetItemIndex(w.BiezacyWariant - 1);
   } else if (Obwiednia()) {
     LabelWar.SetCaption("Obwiednia");
@@ -341,14 +432,19 @@ void TFormWykres::FormActivate() {
     ComboBoxWar.SetItemIndex(w.BiezacyWariant - 1);
   }
   wycisz_ = true;
+  if (!RadioButtonWaga.Checked()) RadioButtonAryt.SetChecked(true);
   const bool charakter = Obwiednia() ? w.Menu.CharakterObw : w.Menu.CharakterWar;
   RadioButtonChar.SetChecked(charakter);
   RadioButtonOblicz.SetChecked(!charakter);
   wycisz_ = false;
   // Overlays of variants and of components: for a variant in statics.
   const bool wariant = !Obwiednia() && w.Menu.Statyka;
-  CheckBoxWar.SetVisible(wariant && ComboBoxWar.Items().Count() >= 2 && !CheckBoxJedn.Checked());
-  CheckBoxSklad.SetVisible(wariant && ComboBoxSklad.Items().Count() >= 2);
+  // The mean of a line: not of reactions (they have "Jednostkowo").
+  CheckBoxSred.SetVisible(!l.Reakcje);
+  if (l.Reakcje && CheckBoxSred.Checked()) CheckBoxSred.SetChecked(false);
+  const bool srednie = CheckBoxSred.Checked();
+  CheckBoxWar.SetVisible(wariant && ComboBoxWar.Items().Count() >= 2 && !CheckBoxJedn.Checked() && !srednie);
+  CheckBoxSklad.SetVisible(wariant && ComboBoxSklad.Items().Count() >= 2 && !srednie);
   RysujWykres();
   ButtonOK.SetFocus();
 }
@@ -389,6 +485,7 @@ void TFormWykres::PrzeliczWykres() {
     czytaj(i >= 0 ? i + 1 : Stan().BiezacyWariant);
   }
   if (l.Reakcje && CheckBoxJedn.Checked()) PrzeliczNaMetr();
+  if (!l.Reakcje && CheckBoxSred.Checked()) DodajSrednie();
 }
 
 void TFormWykres::OpiszWykres() {
@@ -419,7 +516,7 @@ void TFormWykres::OpiszWykres() {
     s += i == 0 ? " (Maksimum" : i == 1 ? " (Minimum" : " (Razem";
     s += m.CharakterObw ? " - Wartości charakterystyczne)" : " - Wartości obliczeniowe)";
   } else if (!w.Menu.Statyka) {
-    s = "Częstość nr: " + std::to_string(w.BiezacyWariant);
+    s = "Częstość nr: " + std::to_string(i >= 0 ? i + 1 : w.BiezacyWariant);
   } else if (i >= 0) {
     const std::size_t v = static_cast<std::size_t>(i);
     const std::string nazwa = v < w.NazwyWariantow.size() ? w.NazwyWariantow[v] : "";
@@ -437,8 +534,15 @@ void TFormWykres::PokazWykres(ui::Canvas& c, int W, int H, bool opisz) {
   if (opisz) OpiszWykres();
   const TLinieWykresu& l = LinieWykresu();
   const std::vector<TPunktWykresu>& P = l.PunktyWykresu;
-  // Screen geometry: margins above and below the plot, the axes' font.
-  constexpr int Gora = 30, DolWartosci = 35;
+  // The geometry of the target: on paper margins of 10 mm, arrows and line
+  // widths by the print scale; the picture from its offsets on the page.
+  const bool ekran = cel_ == CelWykresu::Ekran, druk = cel_ == CelWykresu::Drukarka;
+  const int L0 = lewy_, T0 = gora_;
+  const double s = druk ? k_ / 4 : 1;
+  const int Gora = druk ? Zaokraglij(10 * k_) : 30;
+  const int DolWartosci = druk ? Zaokraglij(10 * k_) : 35;
+  const int DolOdleglosci = druk ? Zaokraglij(10 * k_) : 30;
+  const int gruboscOsi = druk ? gruboscLinii_ : 1;
   double smax = -1e20, vmin = 1e20, vmax = -1e20;
   for (const TPunktWykresu& p : P) {
     smax = std::max(smax, p.Stacja);
@@ -450,9 +554,9 @@ void TFormWykres::PokazWykres(ui::Canvas& c, int W, int H, bool opisz) {
   c.Pen.Color = ui::clBlack;
   c.Pen.Width = 1;
   c.Brush.Style = ui::bsSolid;
-  c.Brush.Color = ui::clAqua;
-  c.Rectangle(0, 0, W, H);
-  c.Font.Size = 8;
+  c.Brush.Color = ekran ? ui::clAqua : ui::clWhite;
+  c.Rectangle(L0, T0, L0 + W, T0 + H);
+  c.Font.Size = ekran ? 8 : RozmiarCzcionkiWydruku(Stan().Rysunek.CzcionkaRysunku);
   c.Font.Style = 0;
   c.Font.Color = ui::clBlack;
   if (P.empty()) return;
@@ -462,9 +566,10 @@ void TFormWykres::PokazWykres(ui::Canvas& c, int W, int H, bool opisz) {
     c.Font.Style = ui::fsBold;
     const std::string t =
         std::fabs(vmax) < 1e-6 ? "Wartości zerowe" : "Wartość stała= " + FormatujWartosc(0, 4, 4, vmax);
-    c.TextOut((W - c.TextWidth(t)) / 2, (H - c.TextHeight(t)) / 2, t);
+    c.TextOut(L0 + (W - c.TextWidth(t)) / 2, T0 + (H - c.TextHeight(t)) / 2, t);
     return;
   }
+  c.Pen.Width = gruboscOsi;
   // The value axis.
   const PodzialOsi o = PodzialOsiWartosci(vmin, vmax);
   const double S = static_cast<double>(H - Gora - DolWartosci) / (o.Przedzialy * o.Krok);
@@ -476,52 +581,57 @@ void TFormWykres::PokazWykres(ui::Canvas& c, int W, int H, bool opisz) {
     szer = std::max(szer, c.TextWidth(t));
     etykiety.push_back(t);
   }
-  const int X = szer + 5;
-  const int dol = H - DolWartosci;
+  const int X = L0 + szer + 5;
+  const int dol = T0 + H - DolWartosci;
   c.MoveTo(X, dol + 5);
-  c.LineTo(X, 5);
-  c.LineTo(X - 2, 15);
-  c.LineTo(X + 2, 15);
-  c.LineTo(X, 5);
+  c.LineTo(X, T0 + Zaokraglij(5 * s));
+  c.LineTo(X - Zaokraglij(2 * s), T0 + Zaokraglij(15 * s));
+  c.LineTo(X + Zaokraglij(2 * s), T0 + Zaokraglij(15 * s));
+  c.LineTo(X, T0 + Zaokraglij(5 * s));
   c.Brush.Style = ui::bsClear;
-  c.TextOut(X - 5 - c.TextWidth(JednostkaWartosci), 5, JednostkaWartosci);
+  c.TextOut(X - 5 - c.TextWidth(JednostkaWartosci), T0 + 5, JednostkaWartosci);
   int zero = dol;
   for (int j = 0; j <= o.Przedzialy; ++j) {
     const int y = dol - Zaokraglij(j * o.Krok * S);
     c.Pen.Style = ui::psSolid;
+    c.Pen.Width = gruboscOsi;
     c.MoveTo(X - 3, y);
     c.LineTo(X + 3, y);
     const std::string& t = etykiety[static_cast<std::size_t>(j)];
     c.TextOut(X - 5 - c.TextWidth(t), y - c.TextHeight(t) / 2, t);
     if (t == "0") zero = y;
     c.Pen.Style = ui::psDot;
+    c.Pen.Width = 1;
     c.MoveTo(X - 3, y);
-    c.LineTo(W - 10, y);
+    c.LineTo(L0 + W - Zaokraglij(10 * s), y);
   }
   c.Pen.Style = ui::psSolid;
+  c.Pen.Width = gruboscOsi;
   const int baza = dol - std::abs(Zaokraglij((o.Poczatek - vmin) * S));
   // The distance axis along the zero row.
-  const double Sx = smax > 0 ? (W - X - 30) / smax : 0;
+  const double Sx = smax > 0 ? (druk ? (W - X + 10 * k_) : (W - X - 30)) / smax : 0;
   c.MoveTo(X, zero);
-  c.LineTo(W - 10, zero);
-  c.LineTo(W - 20, zero + 2);
-  c.LineTo(W - 20, zero - 2);
-  c.LineTo(W - 10, zero);
+  c.LineTo(L0 + W - 10, zero);
+  c.LineTo(L0 + W - 10 - Zaokraglij(10 * s), zero + Zaokraglij(2 * s));
+  c.LineTo(L0 + W - 10 - Zaokraglij(10 * s), zero - Zaokraglij(2 * s));
+  c.LineTo(L0 + W - 10, zero);
   const double krok = KrokOsiOdleglosci(smax);
   if (krok > 0) {
     const int n = Zaokraglij(smax / krok);
     for (int j = 1; j <= n; ++j) {
       const int x = X + Zaokraglij(j * krok * Sx);
-      if (x >= W - 20) break;
+      if (x >= L0 + W - 20) break;
       std::string t = FormatujLiczbe(Miejsca(), j * krok);
       if (j == n) t += JednostkaOdleglosci;
       c.Pen.Style = ui::psDot;
-      c.MoveTo(x, Gora - 5);
-      c.LineTo(x, H - 30 + 10);
+      c.Pen.Width = 1;
+      c.MoveTo(x, T0 + Gora - 5);
+      c.LineTo(x, T0 + H - DolOdleglosci + 10);
       c.Pen.Style = ui::psSolid;
+      c.Pen.Width = gruboscOsi;
       c.MoveTo(x, zero - 3);
       c.LineTo(x, zero + 3);
-      const int y = zero < H / 2 ? zero + 3 : zero - 17;
+      const int y = zero - T0 < H / 2 ? zero + Zaokraglij(3 * s) : zero - Zaokraglij(17 * s);
       c.TextOut(x - c.TextWidth(t) / 2, y, t);
     }
   }
@@ -545,9 +655,9 @@ void TFormWykres::PokazWykres(ui::Canvas& c, int W, int H, bool opisz) {
       c.TextOut(X, pkt[0].Y, l.OpisyLiniiWykresu[i]);
     }
     c.Pen.Color = n == 2 ? ui::clRed : ui::clNavy;
-    c.Pen.Width = 2;
+    c.Pen.Width = 2 * gruboscOsi;
     if (!pkt.empty()) c.Polyline(pkt);
-    c.Pen.Width = 1;
+    c.Pen.Width = gruboscOsi;
     c.Pen.Color = ui::clBlack;
     if (CheckBoxOpis.Checked()) {
       // The extremes: distance and value, the value alone at the start.
@@ -566,6 +676,8 @@ void TFormWykres::PokazWykres(ui::Canvas& c, int W, int H, bool opisz) {
     p0 += n;
   }
   c.Brush.Style = ui::bsSolid;
+  c.Pen.Width = 1;
+  if (!ekran) RysujRamkeWydruku(c, W, H);
 }
 
 void TFormWykres::ButtonOKClick() {
@@ -597,187 +709,6 @@ void ZamknijOknoWykresu() {
   if (okno_) okno_->ButtonOKClick();
 }
 
-// The pick of diagram lines.
-
-namespace {
-
-// A node the line may take: any for displacements, a supported one for
-// reactions.
-bool Wybieralny(std::int32_t n) {
-  if (!LinieWykresu().Reakcje) return true;
-  Wyniki& w = Stan();
-  if (w.ReakcjeWariantu.empty()) ReakcjePodporWariantu();
-  return RekordReakcjiWezla(w, n) > 0;
-}
-
-void ZakonczWyborLinii(TFormWyniki& f) {
-  Wyniki& w = Stan();
-  StanWyboru& s = w.WarstwyPretow.Wybor;
-  std::vector<std::int32_t> wezly;
-  // The segments join the picked nodes where they stand undeformed: the
-  // nodes along them are looked for there, whatever view is drawn.
-  auto miejsce = [&w](const TPunktWyboru& p) {
-    const auto& P = w.Rysunek.PunktyEkranu;
-    return p.Numer >= 1 && static_cast<std::size_t>(p.Numer) <= P.size() ? P[static_cast<std::size_t>(p.Numer - 1)]
-                                                                         : ui::TPoint{p.X, p.Y};
-  };
-  for (std::size_t i = 0; i + 1 < s.PunktyWyboru.size(); ++i) {
-    const ui::TPoint a = miejsce(s.PunktyWyboru[i]);
-    const ui::TPoint b = miejsce(s.PunktyWyboru[i + 1]);
-    for (std::int32_t n : WezlyNaOdcinku(w, a, b, TolerancjaKlikniecia()))
-      if ((wezly.empty() || wezly.back() != n) && Wybieralny(n)) wezly.push_back(n);
-  }
-  s.PunktyWyboru.clear();
-  // A diagram needs two items at least.
-  if (wezly.size() < 2) {
-    f.PaintBoxSzkicPaint();
-    return;
-  }
-  ZamknijOknoWykresu();
-  w.Rysunek.ZbiorWyboru = wezly;
-  TLinieWykresu& l = LinieWykresu();
-  l.Wyczysc();
-  const std::int32_t m = static_cast<std::int32_t>(wezly.size());
-  const bool obw = w.BiezacyWariant < 1;
-  const bool para = obw && w.Menu.Statyka && w.Menu.RazemObw;
-  l.DodajLinie(m, para);
-  // The first component: the translation across the model, Y in models
-  // drawn in their X-Y plane (Z is not offered there and would read as
-  // zeros), Z in the others.
-  if (l.SkladowaWykresu == 0) {
-    const TypModeluZadania t = w.TypModelu();
-    const bool xy = t == TypModeluZadania::BelkaProsta || t == TypModeluZadania::OsiowaSymetria ||
-                    t == TypModeluZadania::Tarcza;
-    l.SkladowaWykresu = xy ? 2 : 3;
-  }
-  // A plate's reactions are its vertical force and its two moments.
-  if (l.Reakcje && w.TypModelu() == TypModeluZadania::Plyta && (l.SkladowaWykresu < 3 || l.SkladowaWykresu > 5))
-    l.SkladowaWykresu = 3;
-  const std::int32_t a = !obw || !w.Menu.Statyka ? w.BiezacyWariant
-                         : w.Menu.MaxObw       ? LiniaMaksimum
-                         : w.Menu.MinObw       ? LiniaMinimum
-                                               : LiniaPara;
-  if (!(l.Reakcje ? CzytajLinieReakcji(a) : CzytajLinieUgiec(a))) {
-    l.Wyczysc();
-    w.Rysunek.ZbiorWyboru.clear();
-    f.PaintBoxSzkicPaint();
-    return;
-  }
-  f.PaintBoxSzkicPaint();
-  PokazOknoWykresu(f);
-}
-
-void ZakonczPick(TFormWyniki& f) {
-  Wyniki& w = Stan();
-  TLinieWykresu& l = LinieWykresu();
-  l.WyborLiniiWykresu = false;
-  w.WarstwyPretow.Wybor.PunktyWyboru.clear();
-  w.Rysunek.WyborWToku = false;
-  ZamknijOknoWykresu();
-  f.PokazMenuWyboru(false);
-}
-
-}  // namespace
-
-namespace {
-
-// The stored lines go and a new pick of the line starts (a segment over
-// nodes), with `komunikat` on the picture.
-void NowyWyborLiniiWykresu(TFormWyniki& f, bool reakcje, const std::string& komunikat) {
-  Wyniki& w = Stan();
-  ZamknijOknoWykresu();
-  TLinieWykresu& l = LinieWykresu();
-  l.Wyczysc();
-  l.SkladowaWykresu = 0;
-  l.WyborLiniiWykresu = true;
-  l.Reakcje = reakcje;
-  StanWyboru& s = w.WarstwyPretow.Wybor;
-  s.Tryby = {};
-  s.Narzedzie = NarzedzieWyboru::Odcinek;
-  s.WybieraneWezly = true;
-  s.WybieranePrety = s.WybieraneElementy = false;
-  s.PunktyWyboru.clear();
-  w.Rysunek.ZbiorWyboru.clear();
-  w.Rysunek.WyborWToku = true;
-  w.Rysunek.Metoda = MetodaWyboru::Odcinek;
-  f.PokazMenuWyboru(true);
-  f.OdcinekWybor.SetChecked(true);
-  f.LamanaWybor.SetChecked(false);
-  w.Rysunek.KomunikatRysunku = komunikat;
-  f.PaintBoxSzkicPaint();
-}
-
-}  // namespace
-
-void WykresUgiecClick(TFormWyniki& f) {
-  Wyniki& w = Stan();
-  // Diagrams of mode shapes are not built: said, and nothing picked.
-  if (!w.Menu.Statyka) {
-    Komunikat(KomunikatUwaga, "Te obliczenia nie są dostępne", "Wykres postaci drgań");
-    return;
-  }
-  if (!f.SiatkaModelu.Checked()) {
-    f.SiatkaModelu.SetChecked(true);
-    w.Rysunek.Pokaz.SiatkaModelu = true;
-  }
-  // The line is picked on the deformed view drawn over the wire outline.
-  if (!f.WidokUgiec.Checked() || !f.ZarysDruciany.Checked()) {
-    f.ZarysDruciany.SetChecked(true);
-    w.WarstwyPretow.Pokaz.ZarysDruciany = true;
-    f.WidokUgiecClick();
-  }
-  // The stored lines go; a new pick starts.
-  NowyWyborLiniiWykresu(f, false, "Wykres ugięć - wybierz odcinek");
-}
-
-void WykresReakcjiClick(TFormWyniki& f) { NowyWyborLiniiWykresu(f, true, "Wykres reakcji - wybierz odcinek"); }
-
-bool MyszWykresuLinii(TFormWyniki& f, bool wDol, ui::MouseButton b, int x, int y) {
-  Wyniki& w = Stan();
-  if (!LinieWykresu().WyborLiniiWykresu || !w.Rysunek.WyborWToku) return false;
-  StanWyboru& s = w.WarstwyPretow.Wybor;
-  if (wDol) {
-    // A press on the main picture closes an open diagram.
-    ZamknijOknoWykresu();
-    return true;
-  }
-  const bool lamana = f.LamanaWybor.Checked();
-  if (b == ui::mbRight) {
-    if (lamana && s.PunktyWyboru.size() >= 2) ZakonczWyborLinii(f);
-    return true;
-  }
-  if (b != ui::mbLeft) return true;
-  const std::int32_t n = WezelPrzyPunkcie(w, x, y, TolerancjaKlikniecia());
-  if (n == 0 || !Wybieralny(n)) return true;
-  DodajPunktWskazany(w, n, x, y);
-  if (!lamana && s.PunktyWyboru.size() >= 2) {
-    ZakonczWyborLinii(f);
-    return true;
-  }
-  f.PaintBoxSzkicPaint();
-  return true;
-}
-
-void PodlaczWykresLinii(TFormWyniki& f) {
-  // A new main window: a diagram of an earlier one is not its own.
-  okno_ = nullptr;
-  LinieWykresu() = TLinieWykresu{};
-  ui::MenuItem* p = f.PopupMenuUgiecia.Add("WykresUgiec", "Wykres");
-  p->OnClick = [&f](ui::Component*) {
-    if (Sufler().PokazSuflera) PokazOpisHasla(1, "Ugięcia/Wykres");
-    WykresUgiecClick(f);
-  };
-  ui::MenuItem* r = f.PopupMenuReakcje.Add("WykresRea", "Wykres");
-  r->OnClick = [&f](ui::Component*) {
-    if (Sufler().PokazSuflera) PokazOpisHasla(1, "Momenty/Wykres");
-    WykresReakcjiClick(f);
-  };
-  // "Zakończ" also ends the pick of diagram lines.
-  auto zakoncz = f.SpeedButtonZakoncz.OnClick;
-  f.SpeedButtonZakoncz.OnClick = [&f, zakoncz](ui::Component* c) {
-    if (LinieWykresu().WyborLiniiWykresu) ZakonczPick(f);
-    if (zakoncz) zakoncz(c);
-  };
-}
+void ZapomnijOknoWykresu() { okno_ = nullptr; }
 
 }  // namespace qd6::wyniki

@@ -30,7 +30,13 @@ class TFormWykres : public ui::Form {
   ui::CheckBox CheckBoxWar{&Panel1, "CheckBoxWar"};
   ui::CheckBox CheckBoxOpis{&Panel1, "CheckBoxOpis"};
   ui::CheckBox CheckBoxJedn{&Panel1, "CheckBoxJedn"};
+  ui::CheckBox CheckBoxSred{&Panel1, "CheckBoxSred"};
+  // The averaging pair apart from the value-kind pair.
+  ui::Panel PanelSred{&Panel1, "PanelSred"};
+  ui::RadioButton RadioButtonAryt{&PanelSred, "RadioButtonAryt"};
+  ui::RadioButton RadioButtonWaga{&PanelSred, "RadioButtonWaga"};
   ui::SpeedButton SpeedButtonLista{&Panel1, "SpeedButtonLista"};
+  ui::SpeedButton SpeedButtonRysuj{&Panel1, "SpeedButtonRysuj"};
   ui::RadioButton RadioButtonChar{&Panel1, "RadioButtonChar"};
   ui::RadioButton RadioButtonOblicz{&Panel1, "RadioButtonOblicz"};
   ui::Button ButtonOK{&Panel1, "ButtonOK"};
@@ -58,6 +64,28 @@ class TFormWykres : public ui::Form {
   void RadioButtonRodzajClick(bool charakterystyczne);
   void CheckBoxWarClick();
   void PrzeliczNaMetr();
+  // "Wart.średnia": each line's mean (arithmetic, or weighted by the
+  // widths of the line's elements) as a red line of two points; unticked,
+  // the means go.
+  void CheckBoxSredClick();
+  void DodajSrednie();
+  void UsunSrednie();
+
+  // "[R]ysuj": the box of the model sketch placed on the diagram by the
+  // mouse; the release over the diagram (placed or not) prints it.
+  void SpeedButtonRysujClick();
+  void PaintBoxMouseMove(int x, int y);
+  void PaintBoxMouseUp(int x, int y);
+  // The caption dialog, then the printer page or the picture file or the
+  // clipboard.
+  void DrukujWykres();
+  // The diagram as a bitmap of the caption's size on the clipboard or in
+  // a BMP or PCX file; false (with a message) when the file cannot be
+  // written.
+  bool EksportujWykres();
+  // The diagram printed at the page's current place (pictures 135 mm
+  // apart).
+  void DrukujWykresNaStronie();
 
   // The diagram drawn on canvas c in a rectangle of w x h pixels from the
   // top-left corner; with `opisz` the caption, units and status first.
@@ -69,7 +97,22 @@ class TFormWykres : public ui::Form {
 
   std::string JednostkaOdleglosci, JednostkaWartosci;
 
+  // Where PokazWykres draws: the window, an export bitmap or a printer
+  // page (at the picture's offsets, k device pixels per millimetre).
+  enum class CelWykresu { Ekran, Eksport, Drukarka };
+
  private:
+  // The texts and the model sketch of a printed or exported diagram.
+  void RysujRamkeWydruku(ui::Canvas& c, int w, int h);
+  CelWykresu cel_ = CelWykresu::Ekran;
+  int lewy_ = 0, gora_ = 0;
+  double k_ = 1;
+  int gruboscLinii_ = 1;
+  // The sketch box placed on the paint box (x < 0: none), the rubber band
+  // drawn while it is placed.
+  ui::TPoint miejsceSzkicu_{-1, -1};
+  ui::TPoint gumka_{-1, -1};
+
   void RysujWykres() { PokazWykres(PaintBox.Canvas(), PaintBox.Width(), PaintBox.Height(), true); }
   // The component of each item of the component list.
   std::vector<int> skladowe_;
@@ -83,6 +126,8 @@ class TFormWykres : public ui::Form {
 void PokazOknoWykresu(TFormWyniki& glowne);
 void ZamknijOknoWykresu();
 TFormWykres* OknoWykresu();
+// The window of an earlier main window is forgotten (not closed).
+void ZapomnijOknoWykresu();
 
 // "Wykres" of the deflection menu: the pick of a diagram line, two nodes
 // clicked on the picture giving the nodes along the segment between them;

@@ -310,6 +310,7 @@ TFormWyniki::TFormWyniki(std::vector<std::string> argumenty) : Form("TFormWyniki
   };
   w.Okno.LegendaWidoczna = [this] { return PanelLegenda.Visible(); };
   w.Okno.OpisRysunku = [this] { PokazOknoOpisuRysunku(); };
+  w.Okno.RysunekPodLinia = [&w](int linia, bool tylkoModel) { return DrukujRysunekPodLinia(w, linia, tylkoModel); };
   w.ZamknijProgram = [this] { ButtonZamknijClick(); };
   KomunikatyWynikow().ButtonZamknijKeyPress = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
   KomunikatyWynikow().ZapiszNaglowekZadania = [] { ZapiszNaglowekZadania(); };

@@ -398,6 +398,9 @@ class TFormWyniki : public ui::Form {
   void PokazSilyWewnetrzne();
   void LabelReakcjeClick();
   void ZamknijWynikiWidoku();
+  // The deflection layer left and entered again by one of its presentations
+  // ("Widok", "Mapa", "Izolinie"), keeping the kind of values it showed.
+  void OtworzUgieciaPonownie();
   // The component, presentation and deformed-model items of the bar force,
   // bar stress and deflection menus, and the bar stress button.
   void PodlaczMenuPretow();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "common/komunikat_sufler.h"
 #include "common/rekordy_modelu.h"
@@ -163,7 +164,24 @@ void TFormWyniki::DefiniujWariantDodany() {
   const int wynik = PokazOknoWariantuDodanego();
   UstawDostepPrzyciskow(true);
   if (wynik != ui::mrOk) return;
+  if (!std::exchange(w.Dialogi.PrzejdzDoReakcji, false)) {
+    OdswiezWariant();
+    return;
+  }
+  // A variant of the permanent cases goes on to its reactions with the
+  // weights of the columns and walls on the supports, and their list.
+  w.Menu.CiezarSlupow = true;
+  ZamknijWynikiWidoku();
+  w.Warstwa.Reakcje = true;
+  w.Menu.PokazReakcje = true;
+  w.Warstwa.ModelUgiety = false;
   OdswiezWariant();
+  PrzygotujPokazWynikow();
+  WyznaczMaksimaWynikow();
+  KolorujPrzyciskiWynikow();
+  SpeedButtonReakcje.GetFont().Color = ui::clPurple;
+  PaintBoxSzkicPaint();
+  RozpocznijListe(RodzajListy::Reakcje);
 }
 
 void TFormWyniki::OtworzKombinacjeEN() {

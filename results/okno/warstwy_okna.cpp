@@ -11,6 +11,7 @@
 #include "results/okno/okno_wynikow.h"
 #include "results/opis_wariantu.h"
 #include "results/sily_pretow.h"
+#include "results/warianty.h"
 #include "results/widok.h"
 
 namespace qd6::wyniki {
@@ -25,17 +26,40 @@ void TFormWyniki::ZamknijWynikiWidoku() {
   OpiszWariant();
 }
 
+void TFormWyniki::OtworzUgieciaPonownie() {
+  Wyniki& w = Stan();
+  UstawieniaWynikow& m = w.Menu;
+  const bool byly = w.Warstwa.Ugiecia;
+  const UstawieniaWynikow przed = m;
+  ZamknijWynikiWidoku();
+  w.Warstwa.Ugiecia = true;
+  // Leaving the deflections clears their characteristic items, which the
+  // deflections shown again take back: the kind of values stays as chosen.
+  if (byly) {
+    m.CharakterWar = przed.CharakterWar;
+    m.ObliczenWar = przed.ObliczenWar;
+    m.CharakterObw = przed.CharakterObw;
+    m.ObliczenObw = przed.ObliczenObw;
+    // The EN factors came back from .AEN; the characteristic envelope takes
+    // each as 1.0 again.
+    if (w.BiezacyWariant <= 0 && m.CharakterObw) UzupelnijMnoznikiEN();
+  }
+  OpiszWariant();
+}
+
 void TFormWyniki::LabelUgieciaClick() {
   Wyniki& w = Stan();
   PunktMenu = Mysz();
   PanelWymiar.SetVisible(false);
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Ugięcia");
   if (!w.Warstwa.Ugiecia) {
+    // Deflections are shown in characteristic values, of the variant or of
+    // the envelope (whose automatic EN rule then takes every factor as 1.0);
+    // "Obliczeniowe" of either menu gives the design values.
+    ZmienRodzajWartosci(w.BiezacyWariant > 0 ? CharakterWar : CharakterObw);
     ZamknijWynikiWidoku();
     w.Warstwa.Ugiecia = true;
     w.Rysunek.LegendaObciazen = true;
-    w.Menu.CharakterWar = w.BiezacyWariant > w.LiczbaBazowych();
-    w.Menu.ObliczenWar = !w.Menu.CharakterWar;
     w.Warstwa.ModelUgiety = true;
     w.PrzemieszczeniaPunktow.clear();
     PrzygotujPokazWynikow();

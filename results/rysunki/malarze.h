@@ -78,5 +78,9 @@ void RysujNaglowki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 void RysujStopke(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 // The caption of the shown variant, mode shape or envelope on paper.
 std::string PodpisWariantu(Wyniki& w);
+// Today's date of a printed picture (year-month-day).
+std::string DataDzisiejsza();
+// The model family named at the bottom of a printed picture, by model type.
+std::string NazwaRodzinyModelu(int typ);
 
 }  // namespace qd6::wyniki

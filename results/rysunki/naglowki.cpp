@@ -92,22 +92,22 @@ std::string WiodacaObwiedni(const Wyniki& w) {
   return "";
 }
 
-std::string Data() {
+}  // namespace
+
+std::string DataDzisiejsza() {
   char bufor[16];
   const std::time_t t = std::time(nullptr);
   std::strftime(bufor, sizeof bufor, "%Y-%m-%d", std::localtime(&t));
   return bufor;
 }
 
-std::string NazwaRodziny(int typ) {
+std::string NazwaRodzinyModelu(int typ) {
   if (typ >= 1 && typ <= 6) return "Ramy i kratownice";
   if (typ == 7) return "Osiowa symetria";
   if (typ == 8) return "Tarcze";
   if (typ == 9) return "Płyty";
   return "Powłoki";
 }
-
-}  // namespace
 
 std::string PodpisWariantu(Wyniki& w) {
   const UstawieniaWynikow& m = w.Menu;
@@ -245,9 +245,9 @@ void RysujStopke(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (!r.DataWydruku.empty())
     data = "(*" + r.DataWydruku + ") ";
   else if (!w.NaglowekZadania.BezDatyNaRysunku)
-    data = "(" + Data() + ") ";
+    data = "(" + DataDzisiejsza() + ") ";
   c.TextOut(L + Zaokraglij(r.SkalaStrony), y, data + "Zadanie: " + w.NazwaZadania);
-  const std::string wydanie = NazwaRodziny(w.TypModelu());
+  const std::string wydanie = NazwaRodzinyModelu(w.TypModelu());
   c.TextOut(prawa - c.TextWidth(wydanie) - Zaokraglij(r.SkalaStrony), y, wydanie);
   const std::string& podpis = r.Podpis.Opis;
   if (!podpis.empty()) c.TextOut(L + szerokosc / 2 - c.TextWidth(podpis) / 2, y, podpis);

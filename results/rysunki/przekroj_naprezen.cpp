@@ -15,6 +15,7 @@
 #include "common/zadanie.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/rysunek.h"
+#include "results/przekroj_zmienny.h"
 #include "results/sily_pretow.h"
 
 namespace qd6::wyniki {
@@ -107,21 +108,26 @@ bool NaprezeniaWPunktachMiejsca(Wyniki& w, const TMiejsceOdczytu& miejsce, TNapr
   if (przekroj < 1 || !CzytajPlik(w.Plik("PRZ", sizeof(TPrzekroj)), prz) ||
       przekroj > static_cast<std::int32_t>(prz.size()))
     return false;
-  const TPrzekroj& t = prz[static_cast<std::size_t>(przekroj - 1)];
-  // A tapered section grows along the bar from its description at the
-  // bar's start: half the growth at the place's distance from there.
+  TPrzekroj t = prz[static_cast<std::size_t>(przekroj - 1)];
+  // A tapered section grows along the bar from its description: the record
+  // and the stress points of the place are computed there.
   n.Wzrost = 0;
-  if (t.Zmienny != 0 && t.Zbieznosc != 0) {
+  w.PunktyNaprezen.clear();
+  PrzekrojeZmienne zmienne(w);
+  if (zmienne.Zmienny(przekroj, t)) {
     const double L = DlugoscPreta(miejsce.Element);
     const double x = miejsce.Wezel > 0 ? (miejsce.Wezel == p.Wezel1 ? 0.0 : L) : miejsce.Polozenie * L;
-    n.Wzrost = t.Zbieznosc * x / 2;
+    n.Wzrost = PolowaPrzyrostu(w, p, t.Zbieznosc, x);
+    const TPrzekroj baza = t;
+    if (!zmienne.WMiejscu(p, przekroj, baza, x, t)) return false;
+  } else {
+    // The section's stress points (at most eight), each of weight 1.
+    for (int i = 0; i < std::clamp(t.LiczbaPunktow, 0, 8); ++i) w.PunktyNaprezen.push_back({t.Punkty[i][0], t.Punkty[i][1], 1.0});
   }
-  // The section's stress points (at most eight), each of weight 1.
-  n.Liczba = std::clamp(t.LiczbaPunktow, 0, 8);
-  w.PunktyNaprezen.clear();
+  n.Liczba = static_cast<int>(w.PunktyNaprezen.size());
   for (int i = 0; i < n.Liczba; ++i) {
-    n.Punkty[static_cast<std::size_t>(i)] = {t.Punkty[i][0], t.Punkty[i][1]};
-    w.PunktyNaprezen.push_back({t.Punkty[i][0], t.Punkty[i][1], 1.0});
+    const auto& q = w.PunktyNaprezen[static_cast<std::size_t>(i)];
+    n.Punkty[static_cast<std::size_t>(i)] = {q[0], q[1]};
   }
   // The forces at the place: of the variant, or of the envelope's maximum
   // and minimum states.

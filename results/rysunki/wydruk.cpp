@@ -76,6 +76,27 @@ bool Flaga(const std::string& nazwa, bool domyslna) {
   return f;
 }
 
+// Paints the picture of W x H pixels at (ox, oy) of the page: straight onto
+// it, or through a bitmap where "XP" says so.
+void NaStronie(Wyniki& w, const ZapisWidoku& zapis, ui::Canvas& strona, int ox, int oy, int W, int H) {
+  TStanRysunku& r = w.Rysunek;
+  r.GruboscMapy = std::max(1, LiczbaRejestru("GrMapa", 5));
+  r.Cel = CelRysunku::Strona;
+  strona.Font.Name = "Default";
+  if (Flaga("XP", true)) {
+    r.LewyMargines = ox;
+    r.GornyMargines = oy;
+    SrodekNaObrazie(w, zapis, W, H);
+    RysujWyniki(w, strona, W, H);
+  } else {
+    ui::Bitmap obraz(std::max(1, W), std::max(1, H));
+    r.LewyMargines = r.GornyMargines = 0;
+    SrodekNaObrazie(w, zapis, W, H);
+    RysujWyniki(w, obraz.Canvas(), W, H);
+    strona.Draw(ox, oy, obraz);
+  }
+}
+
 }  // namespace
 
 OtoczenieWydruku OtoczenieWydrukuWynikow(Wyniki& w) {
@@ -143,34 +164,53 @@ void DrukujObraz(Wyniki& w) {
   r.SkalaRysunku = ppm * 1000 / r.SkalaWydruku;
 
   NaPapier(w, d.Kolorowa);
-  r.GruboscMapy = std::max(1, LiczbaRejestru("GrMapa", 5));
-  r.Cel = CelRysunku::Strona;
-  const bool bezposrednio = Flaga("XP", true);
-  const int W = Zaokraglij(szerMm * ppm), H = Zaokraglij(wysMm * ppm);
-  ui::Canvas& strona = drukarka.Canvas();
-  strona.Font.Name = "Default";
-  if (bezposrednio) {
-    r.LewyMargines = ox;
-    r.GornyMargines = oy;
-    SrodekNaObrazie(w, zapis, W, H);
-    RysujWyniki(w, strona, W, H);
-  } else {
-    ui::Bitmap obraz(std::max(1, W), std::max(1, H));
-    r.LewyMargines = r.GornyMargines = 0;
-    SrodekNaObrazie(w, zapis, W, H);
-    RysujWyniki(w, obraz.Canvas(), W, H);
-    strona.Draw(ox, oy, obraz);
-  }
+  NaStronie(w, zapis, drukarka.Canvas(), ox, oy, Zaokraglij(szerMm * ppm), Zaokraglij(wysMm * ppm));
   zapis.Przywroc(w);
   if (w.Okno.Przerysuj) w.Okno.Przerysuj();
+}
+
+int DrukujRysunekPodLinia(Wyniki& w, int linia, bool tylkoModel) {
+  TStanRysunku& r = w.Rysunek;
+  TNaglowekZadania& h = w.NaglowekZadania;
+  const UstawieniaDrukarki& d = r.Drukarka;
+  ui::Printer& drukarka = ui::GetPrinter();
+  const ZapisWidoku zapis(w);
+  const PrzelacznikiRysunku pokaz = r.Pokaz;
+  const bool model = r.TylkoModel;
+  const double k = w.Listy.PikseleNaMm > 0 ? w.Listy.PikseleNaMm
+                                            : static_cast<double>(drukarka.PageWidth()) / std::max(1, d.PrintSkala);
+  // The box 5 mm under the line, at the left margin of the lines.
+  const int lewy = h.SpacjeZLewej ? h.SpacjeZLewej : d.Lewy, gorny = h.PusteLinieNaGorze ? h.PusteLinieNaGorze : d.Gorny;
+  const int ox = Zaokraglij((lewy - d.Lewy) * k), oy = Zaokraglij((gorny - d.Gorny + 4.0 * linia + 5) * k);
+  if (h.SzerokoscObrazuListy == 0) h.SzerokoscObrazuListy = 170;
+  if (h.WysokoscObrazuListy == 0) h.WysokoscObrazuListy = 100;
+  const int W = Zaokraglij(h.SzerokoscObrazuListy * k), H = Zaokraglij(h.WysokoscObrazuListy * k);
+  // The model fitted to the box.
+  const double f = h.StopienWypelnienia > 0 ? h.StopienWypelnienia : 0.85;
+  const double sx = r.ZakresX > 0 ? f * W / r.ZakresX : 1e20, sy = r.ZakresY > 0 ? f * H / r.ZakresY : 1e20;
+  if (std::min(sx, sy) < 1e20) r.SkalaRysunku = std::min(sx, sy);
+  r.SkalaStrony = k;
+  r.Pokaz.PokazBrzegi = true;
+  r.Pokaz.PokazIkonyPodpor = true;
+  r.Pokaz.PokazSlupy = false;
+  r.TylkoModel = tylkoModel;
+  w.Listy.TrybWyjscia = 2;
+  NaPapier(w, d.Kolorowa);
+  NaStronie(w, zapis, drukarka.Canvas(), ox, oy, W, H);
+  w.Listy.TrybWyjscia = 0;
+  r.Pokaz = pokaz;
+  r.TylkoModel = model;
+  zapis.Przywroc(w);
+  if (w.Okno.Przerysuj) w.Okno.Przerysuj();
+  return h.WysokoscObrazuListy;
 }
 
 bool EksportujRysunek(Wyniki& w) {
   TStanRysunku& r = w.Rysunek;
   const TPodpisRysunku& p = r.Podpis;
   const ZapisWidoku zapis(w);
-  const int W = std::clamp(p.Szerokosc > 0 ? p.Szerokosc : 800, 1, 6000);
-  const int H = std::clamp(p.Wysokosc > 0 ? p.Wysokosc : 600, 1, 4000);
+  int W = 0, H = 0;
+  RozmiarEksportu(p, W, H);
   ui::Bitmap obraz(W, H);
   // The model fitted to the picture; an extent without size in both
   // directions keeps the scale of the screen.
@@ -184,17 +224,24 @@ bool EksportujRysunek(Wyniki& w) {
   r.Cel = CelRysunku::Eksport;
   RysujWyniki(w, obraz.Canvas(), W - 1, H);
   if (p.Lustro) obraz.Image() = obraz.Image().mirrored(false, true);
-  bool zapisany = true;
-  const std::string sciezka = SciezkaRysunku(p);
-  if (p.DoSchowka)
-    ui::GetClipboard().SetBitmap(obraz);
-  else if (p.FormatPCX)
-    zapisany = ui::WritePcx(sciezka, obraz.Canvas(), W, H);
-  else
-    zapisany = obraz.SaveToFile(sciezka);
+  const bool zapisany = OddajObraz(obraz, p, W, H);
   zapis.Przywroc(w);
-  if (!zapisany) Komunikat("BŁĄD", "Nie można zapisać pliku", sciezka);
+  if (!zapisany) Komunikat("BŁĄD", "Nie można zapisać pliku", SciezkaRysunku(p));
   return zapisany;
+}
+
+void RozmiarEksportu(const TPodpisRysunku& p, int& W, int& H) {
+  W = std::clamp(p.Szerokosc > 0 ? p.Szerokosc : 800, 1, 6000);
+  H = std::clamp(p.Wysokosc > 0 ? p.Wysokosc : 600, 1, 4000);
+}
+
+bool OddajObraz(ui::Bitmap& obraz, const TPodpisRysunku& p, int W, int H) {
+  if (p.DoSchowka) {
+    ui::GetClipboard().SetBitmap(obraz);
+    return true;
+  }
+  const std::string sciezka = SciezkaRysunku(p);
+  return p.FormatPCX ? ui::WritePcx(sciezka, obraz.Canvas(), W, H) : obraz.SaveToFile(sciezka);
 }
 
 void DrukujRysunek(Wyniki& w) {

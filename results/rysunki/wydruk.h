@@ -7,6 +7,7 @@
 // screen back its view afterwards.
 #include "common/okno_podpisu.h"
 #include "results/wyniki.h"
+#include "ui/bitmap.h"
 
 namespace qd6::wyniki {
 
@@ -16,10 +17,24 @@ OtoczenieWydruku OtoczenieWydrukuWynikow(Wyniki& w);
 // Prints the picture at the current place of the open print job's page.
 void DrukujObraz(Wyniki& w);
 
+// Prints the picture in a box 5 mm under line `linia` of the line
+// printer's open page: the task's list picture size (170 x 100 mm where it
+// has none, stored), the model fitted to it, the free edges and the support
+// icons shown and no column outlines; with `tylkoModel` the model alone.
+// Returns the box height in mm.
+int DrukujRysunekPodLinia(Wyniki& w, int linia, bool tylkoModel);
+
 // Paints the picture into a bitmap of the caption's size and saves it as a
 // BMP or PCX file, or puts it on the clipboard. False (with a message) when
 // the file cannot be written.
 bool EksportujRysunek(Wyniki& w);
+
+// The size of a file or clipboard picture: the caption's, 800 x 600 where
+// it has none, within 6000 x 4000.
+void RozmiarEksportu(const TPodpisRysunku& p, int& W, int& H);
+// The picture of W x H on the clipboard or in the caption's BMP or PCX
+// file; false when the file cannot be written.
+bool OddajObraz(ui::Bitmap& obraz, const TPodpisRysunku& p, int W, int H);
 
 // The drawing command: the caption dialog (unless in series mode), then the
 // page set-up and the printer, or the picture file or the clipboard.

@@ -12,9 +12,15 @@
 
 #include "common/naglowek_zadania.h"
 #include "editor/okno/przyklad/rama_przykladowa.h"
+#include "results/dialogi/kombinacje_grupowo.h"
+#include "results/dialogi/lista_atrybutow.h"
 #include "results/dialogi/nowy_en.h"
+#include "results/dialogi/wariant_dodany.h"
 #include "results/okno/tests/listy_testowe.h"
+#include "results/listy/okno_listy.h"
 #include "results/reakcje.h"
+#include "results/rekordy_zmiennosci.h"
+#include "ui/klawisze.h"
 
 namespace qd6::wyniki::test {
 namespace {
@@ -124,6 +130,325 @@ TEST_F(KombinacjeENOkno, CombinationsOfBothEquationsAreSavedAsAddedVariants) {
   for (int v = 1; v <= 3; ++v) EXPECT_NEAR(SumaPionowych(v), 36.0, 0.01) << v;
   EXPECT_NEAR(SumaPionowych(4), 124.2, 0.02);
   EXPECT_NEAR(SumaPionowych(5), 133.11, 0.02);
+}
+
+// "Grupowo" (6.10b) offers the two variable cases; both ticked save one
+// combination led by each, "Pole 1" and "Pole 2" after the description,
+// each (1.35·0.85 + 1.5 + 1.5·0.7)·36 = 133.11 kN. Reopened, it offers
+// none and warns. "Usuń" deletes the first after the question: the other
+// takes its number and place.
+TEST_F(KombinacjeENOkno, GroupWiseCombinationsAreSavedAndOneIsDeleted) {
+  std::vector<std::string> oferowane, poUsunieciu;
+  int grupowo = 0;
+  obslugaOkna = [&](ui::Form& f) {
+    if (auto* g = dynamic_cast<TFormGrupowo*>(&f)) {
+      ++grupowo;
+      oferowane.clear();
+      for (int i = 0; i < g->CheckListBox.Items().Count(); ++i) oferowane.push_back(g->CheckListBox.Items()[i]);
+      EXPECT_EQ(g->EditDodaj.Text(), "Pole #");
+      for (int i = 0; i < g->CheckListBox.Items().Count(); ++i) g->CheckListBox.UserToggle(i);
+      g->ButtonOK.Click();
+      return;
+    }
+    if (auto* u = dynamic_cast<TFormUsunKombi*>(&f)) {
+      ASSERT_EQ(u->CheckListBoxKomb.Items().Count(), 2);
+      EXPECT_FALSE(u->SpeedButtonUsun.Visible());
+      u->CheckListBoxKomb.UserToggle(0);
+      EXPECT_TRUE(u->SpeedButtonUsun.Visible());
+      odpowiedzi = {false};  // "Tak"
+      u->SpeedButtonUsun.Click();
+      for (int i = 0; i < u->CheckListBoxKomb.Items().Count(); ++i) poUsunieciu.push_back(u->CheckListBoxKomb.Items()[i]);
+      u->ButtonOK.Click();
+      return;
+    }
+    auto* d = dynamic_cast<TFormNowy_EN*>(&f);
+    if (!d) return;
+    EXPECT_FALSE(d->SpeedButtonGrupa.Visible());
+    d->RadioButtonB.Click();
+    ASSERT_TRUE(d->SpeedButtonGrupa.Visible());
+    d->SpeedButtonGrupa.Click();
+    EXPECT_EQ(d->SpeedButtonPelna.Caption(), "Pełna lista (2)");
+    ASSERT_TRUE(d->SpeedButtonUsun.Visible());
+    wiadomosci.clear();
+    d->SpeedButtonGrupa.Click();
+    d->SpeedButtonUsun.Click();
+    EXPECT_EQ(d->SpeedButtonPelna.Caption(), "Pełna lista (1)");
+    d->ButtonOK.Click();
+  };
+  okno->KombinacjeEN.Click();
+  EXPECT_EQ(grupowo, 2);
+  EXPECT_TRUE(oferowane.empty()) << "both lead a stored combination";
+  ASSERT_FALSE(wiadomosci.empty());
+  EXPECT_EQ(wiadomosci[0].Tekst, "Wszystkie warianty zmienne");
+  EXPECT_EQ(wiadomosci[0].Linia2, "już są wiodącymi");
+  EXPECT_EQ(poUsunieciu, std::vector<std::string>{"4/1.Wg 6.10b Pole 2"});
+  Wyniki& w = Stan();
+  EXPECT_EQ(w.LiczbaDodanych(), 1);
+  std::vector<TKombinacjaEN> den;
+  ASSERT_TRUE(CzytajPlik(w.Plik("DEN", sizeof(TKombinacjaEN)), den));
+  ASSERT_EQ(den.size(), 3u);
+  for (const TKombinacjaEN& r : den) {
+    EXPECT_EQ(r.NumerKombinacji, 4);
+    EXPECT_EQ(r.Wiodacy, r.NumerSkladnika == 3 ? 1 : 0);
+  }
+  EXPECT_NEAR(SumaPionowych(4), 133.11, 0.02);
+}
+
+// The first showing of "Grupowo" lists each variable case once.
+TEST_F(KombinacjeENOkno, GroupWiseDialogOffersTheVariableCases) {
+  std::vector<std::string> oferowane;
+  obslugaOkna = [&](ui::Form& f) {
+    if (auto* g = dynamic_cast<TFormGrupowo*>(&f)) {
+      for (int i = 0; i < g->CheckListBox.Items().Count(); ++i) oferowane.push_back(g->CheckListBox.Items()[i]);
+      g->SpeedButtonAnuluj.Click();
+      return;
+    }
+    auto* d = dynamic_cast<TFormNowy_EN*>(&f);
+    if (!d) return;
+    d->RadioButtonB.Click();
+    d->SpeedButtonGrupa.Click();
+    EXPECT_FALSE(d->SpeedButtonPelna.Visible()) << "nothing saved";
+    d->SpeedButtonAnuluj.Click();
+  };
+  okno->KombinacjeEN.Click();
+  EXPECT_EQ(oferowane, (std::vector<std::string>{"2.Śnieg", "3.Wiatr"}));
+  EXPECT_EQ(Stan().LiczbaDodanych(), 0);
+}
+
+// "Definicja dodanego" → "Nowy" through the added-variant dialog: the
+// typed list 1-3 takes the three cases, "Mnożniki własne" 2 for all of
+// them; the variant carries (2 + 2 + 2)·36 = 216 kN. The same components
+// again are refused ("Taki wariant już jest"), and a typed number above the
+// three cases stops the list.
+TEST_F(KombinacjeENOkno, AddedVariantOfTypedCasesWithOwnMultipliers) {
+  std::string nazwa, naglowek;
+  int dialogi = 0;
+  bool powtorzony = false;
+  obslugaOkna = [&](ui::Form& f) {
+    auto* d = dynamic_cast<TFormNowy*>(&f);
+    if (!d) return;
+    ++dialogi;
+    naglowek = d->Caption();
+    if (powtorzony) {
+      d->EditWybrane.SetText("7");
+      d->SpeedButtonWybrane.Click();
+      EXPECT_EQ(d->CheckListBox.Items().Count(), 0);
+    }
+    d->EditWybrane.SetText("1-3");
+    ASSERT_TRUE(d->SpeedButtonWybrane.Enabled());
+    d->SpeedButtonWybrane.Click();
+    ASSERT_EQ(d->CheckListBox.Items().Count(), 3);
+    EXPECT_EQ(d->CheckListBox.Items()[0], "1.Ciężar");
+    EXPECT_EQ(d->ListBoxAtr.Items()[1], "  Zmi");
+    if (!powtorzony) {
+      // Shift with a click ticks the range; "Z" turns every tick round.
+      d->CheckListBox.UserToggle(0);
+      ui::Word k = ui::VK_SHIFT;
+      d->CheckListBox.OnKeyDown(&d->CheckListBox, k, ui::ssShift);
+      d->CheckListBox.UserToggle(2);
+      d->CheckListBox.OnKeyUp(&d->CheckListBox, k, 0);
+      EXPECT_TRUE(d->CheckListBox.Checked(1));
+      EXPECT_EQ(d->SpeedButtonUsun.Caption(), "Usuń wybrane warianty");
+      d->SpeedButtonZamien.Click();
+      EXPECT_FALSE(d->SpeedButtonUsun.Visible());
+    }
+    d->RadioButtonChar.Click();
+    EXPECT_EQ(d->EditOpis.Text(), "1+2+3 (Char.)");
+    d->RadioButtonUdzial.Click();
+    d->EditUdzial.SetText("2");
+    d->ComboBoxWar.UserSelect(1);  // "Wszystkim"
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(d->ListBoxMn.Items()[i], " 2");
+    EXPECT_EQ(d->EditOpis.Text(), "1+2+3 (Własne)");
+    nazwa = d->EditOpis.Text();
+    d->ButtonOK.Click();
+  };
+  okno->SpeedButtonMenu.SetDown(true);
+  okno->SpeedButtonWariant.Click();
+  ui::MenuItem* nowy = okno->PopupMenuWariant.Find("DefinicjaNowy");
+  ASSERT_NE(nowy, nullptr);
+  ASSERT_TRUE(nowy->Enabled());
+  nowy->Click();
+  ASSERT_EQ(dialogi, 1);
+  EXPECT_EQ(naglowek, "Definicja wariantu dodanego (1/4)");
+  Wyniki& w = Stan();
+  ASSERT_EQ(w.LiczbaDodanych(), 1);
+  EXPECT_EQ(w.NazwyWariantow.at(3), nazwa);
+  std::vector<TWariantDodany> dod;
+  ASSERT_TRUE(CzytajPlik(w.Plik("DOD", sizeof(TWariantDodany)), dod));
+  ASSERT_EQ(dod.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(dod[i].Wariant, 4);
+    EXPECT_EQ(dod[i].Skladnik, static_cast<std::int32_t>(i + 1));
+    EXPECT_FLOAT_EQ(dod[i].Mnoznik, 2.0f);
+  }
+  EXPECT_NEAR(SumaPionowych(4), 216.0, 0.05);
+  // Defined again with the same components: refused, nothing written.
+  powtorzony = true;
+  wiadomosci.clear();
+  okno->SpeedButtonWariant.Click();
+  okno->PopupMenuWariant.Find("DefinicjaNowy")->Click();
+  EXPECT_EQ(dialogi, 2);
+  ASSERT_GE(wiadomosci.size(), 2u);
+  EXPECT_EQ(wiadomosci[0].Tekst, "Numer 7 większy od");
+  EXPECT_EQ(wiadomosci[0].Linia2, "liczby schematów bazowych (3)");
+  EXPECT_EQ(wiadomosci.back().Tekst, "Taki wariant już jest");
+  EXPECT_EQ(w.LiczbaDodanych(), 1);
+  dod.clear();
+  ASSERT_TRUE(CzytajPlik(w.Plik("DOD", sizeof(TWariantDodany)), dod));
+  EXPECT_EQ(dod.size(), 3u);
+}
+
+// A task of variable structure: case 2 changes the support of node 1 and
+// switches bar 2 off. An added variant of the three cases asks first
+// ("Różne modele dla wybranych schematów"): "Nie" keeps the dialog open and
+// saves nothing, "Tak" saves; bar 2 is switched off in the new variant too.
+TEST_F(KombinacjeENOkno, AddedVariantOfCasesOfDifferentSupportsAsksFirst) {
+  ASSERT_EQ(PlikZadania(Sciezka("Trzy", "ZMP"), sizeof(TZmianaPodporyWariantu))
+                .ZapiszWszystkie(std::vector<TZmianaPodporyWariantu>{{2, 1, {0, 0, 0, 0, 0, 0}, {0, 0}}}),
+            StanPliku::Ok);
+  ASSERT_EQ(PlikZadania(Sciezka("Trzy", "ZMC"), sizeof(TWylaczenieWWariancie))
+                .ZapiszWszystkie(std::vector<TWylaczenieWWariancie>{{2, 2}}),
+            StanPliku::Ok);
+  int proby = 0;
+  obslugaOkna = [&](ui::Form& f) {
+    auto* d = dynamic_cast<TFormNowy*>(&f);
+    if (!d) return;
+    d->EditWybrane.SetText("1-3");
+    d->SpeedButtonWybrane.Click();
+    wiadomosci.clear();
+    odpowiedzi = {false};  // "Nie"
+    d->ButtonOK.Click();
+    ++proby;
+    ASSERT_EQ(wiadomosci.size(), 1u);
+    EXPECT_EQ(wiadomosci[0].Tekst, "Różne modele dla wybranych schematów");
+    EXPECT_EQ(Stan().LiczbaDodanych(), 0) << "nothing saved";
+    EXPECT_FALSE(PlikZadania(Sciezka("Trzy", "DOD"), 12).Istnieje());
+    odpowiedzi = {true};  // "Tak"
+    d->ButtonOK.Click();
+    ++proby;
+  };
+  okno->SpeedButtonMenu.SetDown(true);
+  okno->SpeedButtonWariant.Click();
+  okno->PopupMenuWariant.Find("DefinicjaNowy")->Click();
+  ASSERT_EQ(proby, 2);
+  EXPECT_EQ(Stan().LiczbaDodanych(), 1);
+  std::vector<TWylaczenieWWariancie> zmc;
+  ASSERT_TRUE(CzytajPlik(PlikZadania(Sciezka("Trzy", "ZMC"), sizeof(TWylaczenieWWariancie)), zmc));
+  ASSERT_GE(zmc.size(), 2u);
+  EXPECT_EQ(zmc[1].Element, 2);
+  EXPECT_EQ(zmc[1].Wariant, 4);
+}
+
+// "Z listy" of the added-variant dialog picks its components in the list
+// of attributes: with the variant 1+2 already added the list offers the
+// three cases alone; "Ciężar" and "Wiatr" ticked and confirmed become the
+// components of a characteristic variant of (1 + 1)·36 = 72 kN.
+TEST_F(KombinacjeENOkno, AddedVariantOfCasesPickedInTheListOfAttributes) {
+  int listy = 0, wierszy = 0;
+  bool zListy = false;
+  std::vector<std::string> skladniki;
+  obslugaOkna = [&](ui::Form& f) {
+    if (auto* l = dynamic_cast<TFormListaAtryb*>(&f)) {
+      ++listy;
+      wierszy = l->CheckListBox.Items().Count();
+      l->CheckListBox.UserToggle(0);
+      l->CheckListBox.UserToggle(2);
+      l->ButtonOK.Click();
+      return;
+    }
+    auto* d = dynamic_cast<TFormNowy*>(&f);
+    if (!d) return;
+    if (!zListy) {
+      d->EditWybrane.SetText("1-2");
+      d->SpeedButtonWybrane.Click();
+    } else {
+      ASSERT_TRUE(d->SpeedButtonLista.Visible());
+      EXPECT_EQ(d->SpeedButtonLista.Caption(), "Z listy");
+      d->SpeedButtonLista.Click();
+      for (int i = 0; i < d->CheckListBox.Items().Count(); ++i) skladniki.push_back(d->CheckListBox.Items()[i]);
+      EXPECT_EQ(d->EditOpis.Text(), "1+3 (Char.)");
+      EXPECT_TRUE(Stan().WariantyEdytowane.empty()) << "the picked variants are taken over";
+    }
+    d->ButtonOK.Click();
+  };
+  okno->SpeedButtonMenu.SetDown(true);
+  for (bool drugi : {false, true}) {
+    zListy = drugi;
+    okno->SpeedButtonWariant.Click();
+    okno->PopupMenuWariant.Find("DefinicjaNowy")->Click();
+  }
+  EXPECT_EQ(listy, 1);
+  EXPECT_EQ(wierszy, 3) << "the added variant 4 is not offered as a component";
+  EXPECT_EQ(skladniki, (std::vector<std::string>{"1.Ciężar", "3.Wiatr"}));
+  ASSERT_EQ(Stan().LiczbaDodanych(), 2);
+  EXPECT_FALSE(Stan().Dialogi.WyborSkladnikowWariantu) << "the picking flag is put back";
+  EXPECT_NEAR(SumaPionowych(5), 72.0, 0.05);
+}
+
+// Eighteen typed components (the three cases six times over) no longer
+// fit the lists: they grow to show every line, and the legend, the name
+// and OK move below them inside the form.
+TEST_F(KombinacjeENOkno, ListsOfTheAddedVariantGrowForManyComponents) {
+  bool sprawdzony = false;
+  obslugaOkna = [&](ui::Form& f) {
+    auto* d = dynamic_cast<TFormNowy*>(&f);
+    if (!d) return;
+    const int przed = d->CheckListBox.Height();
+    d->EditWybrane.SetText("1,2,3,1,2,3,1,2,3,1,2,3,1,2,3,1,2,3");
+    d->SpeedButtonWybrane.Click();
+    ASSERT_EQ(d->CheckListBox.Items().Count(), 18);
+    const int linia = d->Canvas().TextHeight("A"), dol = d->CheckListBox.Top() + d->CheckListBox.Height();
+    EXPECT_GE(d->CheckListBox.Height(), 18 * linia);
+    EXPECT_GT(d->CheckListBox.Height(), przed);
+    EXPECT_EQ(d->ListBoxMn.Height(), d->CheckListBox.Height());
+    EXPECT_EQ(d->ListBoxAtr.Height(), d->CheckListBox.Height());
+    EXPECT_GT(d->LabelOpis1.Top(), dol);
+    EXPECT_GT(d->EditOpis.Top(), dol);
+    EXPECT_GT(d->ButtonOK.Top(), d->EditOpis.Top());
+    EXPECT_LE(d->ButtonOK.Top() + d->ButtonOK.Height(), d->ClientHeight());
+    sprawdzony = true;
+    d->SpeedButtonAnuluj.Click();
+  };
+  okno->SpeedButtonMenu.SetDown(true);
+  okno->SpeedButtonWariant.Click();
+  okno->PopupMenuWariant.Find("DefinicjaNowy")->Click();
+  EXPECT_TRUE(sprawdzony);
+  EXPECT_EQ(Stan().LiczbaDodanych(), 0);
+}
+
+// "Tylko Stałe" takes the one permanent case and ticks "Przejdź do
+// reakcji": after OK the window shows the reactions of the new variant 4
+// with the weights of the columns and starts picking the supports of the
+// reaction list.
+TEST_F(KombinacjeENOkno, VariantOfThePermanentCasesGoesOnToItsReactions) {
+  bool profil = false;
+  obslugaOkna = [&](ui::Form& f) {
+    if (auto* p = dynamic_cast<TFormProfilRea*>(&f)) {
+      profil = true;
+      p->ButtonOK.Click();
+      return;
+    }
+    auto* d = dynamic_cast<TFormNowy*>(&f);
+    if (!d) return;
+    d->SpeedButtonStale.Click();
+    ASSERT_EQ(d->CheckListBox.Items().Count(), 1);
+    EXPECT_EQ(d->CheckListBox.Items()[0], "1.Ciężar");
+    EXPECT_TRUE(d->CheckBoxRea.Visible());
+    EXPECT_TRUE(d->CheckBoxRea.Checked());
+    d->ButtonOK.Click();
+  };
+  okno->SpeedButtonMenu.SetDown(true);
+  okno->SpeedButtonWariant.Click();
+  okno->PopupMenuWariant.Find("DefinicjaNowy")->Click();
+  Wyniki& w = Stan();
+  ASSERT_EQ(w.LiczbaDodanych(), 1);
+  EXPECT_EQ(w.BiezacyWariant, 4);
+  EXPECT_TRUE(w.Warstwa.Reakcje);
+  EXPECT_TRUE(w.Menu.CiezarSlupow);
+  EXPECT_EQ(okno->SpeedButtonReakcje.GetFont().Color, ui::clPurple);
+  EXPECT_TRUE(profil) << "the reaction list is begun";
+  EXPECT_EQ(w.Listy.TrwaLista, RodzajListy::Reakcje);
+  EXPECT_FALSE(w.Dialogi.PrzejdzDoReakcji);
 }
 
 TEST_F(KombinacjeENOkno, ConditionalGroupsMultiplyTheSaves) {

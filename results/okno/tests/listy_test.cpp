@@ -28,6 +28,7 @@
 #include "common/plik_tekstowy.h"
 #include "common/rejestr.h"
 #include "results/listy/okno_listy.h"
+#include "common/okno_strony_wydruku.h"
 #include "results/listy/opis_wydruku.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/tests/listy_testowe.h"
@@ -305,6 +306,86 @@ TEST_F(Listy, ProfilesChooseTheColumns) {
   }
 }
 
+// The displacement list along the beam with places inside it: a segment
+// from corner to corner picks the beam, the list gives the corners and the
+// beam's middle ("w środku pręta") or n = trunc(6 m / 2 m) = 3 places at
+// L/4 spacing ("pośrednie co 2 m"), with their distances along it. The
+// places inside the bar carry translations only ("-" for the turn). By
+// hand: the corners sink by the columns' shortening, 0.01125 mm, and the
+// beam bends under q = 3 kN/m with the corner moments M = 7.2 kNm against
+// it, EI = 27,000 kNm2: w(x) = q x (L³ − 2 L x² + x³) / 24EI − M x (L − x) / 2EI,
+// so 0.43594 mm at 1.5 m and 0.675 mm at 3 m below the corners.
+TEST_F(Listy, DisplacementListAlongTheBeamGivesItsInnerPlaces) {
+  struct Przypadek {
+    const char* nazwa;
+    bool srodek;
+    std::vector<double> odleglosci;
+    std::vector<double> z;  // mm, inner places only, "-" expected in Yy
+  };
+  const double w15 = 0.01125 + 0.43594, w3 = 0.01125 + 0.675;
+  const std::vector<Przypadek> przypadki = {
+      {"w środku pręta", true, {0, 3, 6}, {-w3}},
+      {"pośrednie co 2 m", false, {0, 1.5, 3, 4.5, 6}, {-w15, -w3, -w15}},
+  };
+  auto f = Otworz();
+  f->SpeedButtonMenu.Click();
+  int i = 0;
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    const std::string plik = "wzdluz" + std::to_string(i++);
+    Warstwa(*f, f->SpeedButtonUgiecia);
+    obslugaOkna = [&p](ui::Form& form) {
+      auto* d = dynamic_cast<TFormProfil*>(&form);
+      ASSERT_NE(d, nullptr);
+      ASSERT_TRUE(d->CheckBoxP.Visible());
+      ASSERT_TRUE(d->CheckBoxS.Visible());
+      for (ui::CheckBox* b : {&d->CheckBoxX, &d->CheckBoxZ, &d->CheckBoxYy}) b->SetChecked(true);
+      d->CheckBoxOdc.SetChecked(true);
+      if (p.srodek) {
+        d->CheckBoxS.Click();
+        if (!d->CheckBoxS.Checked()) d->CheckBoxS.Click();
+      } else {
+        if (!d->CheckBoxP.Checked()) d->CheckBoxP.Click();
+        ASSERT_TRUE(d->EditP.Visible());
+        d->EditP.SetText("2 m");
+      }
+      d->ButtonOK.Click();
+    };
+    f->ListaUg.Click();
+    ZapisujListe(plik);
+    EXPECT_TRUE(f->OdcinekWybor.Checked());
+    // The beam's ends are the frame's two highest nodes.
+    const Wyniki& w = Stan();
+    std::vector<std::size_t> wezly(static_cast<std::size_t>(w.LiczbaWezlow()));
+    for (std::size_t k = 0; k < wezly.size(); ++k) wezly[k] = k;
+    std::sort(wezly.begin(), wezly.end(),
+              [&](std::size_t a, std::size_t b) { return w.WspolrzedneWezlow[a][2] > w.WspolrzedneWezlow[b][2]; });
+    Kliknij(*f, w.Rysunek.PunktyEkranu[wezly[0]]);
+    Kliknij(*f, w.Rysunek.PunktyEkranu[wezly[1]]);
+    f->SpeedButtonZakoncz.Click();
+    const ListaZPliku l = Czytaj(plik + ".TXT");
+    EXPECT_EQ(l.naglowki, (std::vector<std::string>{"Nr", "L[m]", "X[mm]", "Z[mm]", "Yy[°]"}));
+    ASSERT_EQ(l.wiersze.size(), p.odleglosci.size());
+    std::size_t wewn = 0;
+    for (std::size_t r = 0; r < l.wiersze.size(); ++r) {
+      const auto& v = l.wiersze[r];
+      const bool wezel = r == 0 || r + 1 == l.wiersze.size();
+      // A node row opens with its number; an inner place with its distance.
+      const std::size_t o = wezel ? 1 : 0;
+      ASSERT_EQ(v.size(), 4 + o) << r;
+      EXPECT_NEAR(Liczba(v[o]), p.odleglosci[r], 1e-9) << r;
+      EXPECT_LT(std::fabs(Liczba(v[o + 1])), 0.01) << r;
+      if (wezel) {
+        EXPECT_NEAR(Liczba(v[o + 2]), -0.01125, 0.0002) << r;
+        EXPECT_NEAR(std::fabs(Liczba(v[o + 3])), 0.011459, 0.00015) << r;
+      } else {
+        EXPECT_NEAR(Liczba(v[o + 2]), p.z[wewn++], 0.002) << r;
+        EXPECT_EQ(v[o + 3], "-") << r;
+      }
+    }
+  }
+}
+
 // "Uśrednione [*/m]" with the distances: the reaction list picks by a
 // segment alone; along the frame's feet, 6 m apart, each foot carries half
 // the line, 3 m, so its 18 kN become 6 kN/m; the sums stay whole (36 kN)
@@ -427,8 +508,10 @@ TEST_F(Listy, SavingAsksBeforeReplacingAndReportsAFolderThatCannotBeWritten) {
       return true;
     };
     l->SpeedButtonZapisz.Click();
-    // A reaction list offers its force files: the plain list.
-    if (l->Lista.Rodzaj == RodzajListy::Reakcje) l->ZwyklyPlik.Click();
+    // A reaction or displacement list offers its force or displacement
+    // files: the plain list.
+    if (l->Lista.Rodzaj == RodzajListy::Reakcje || l->Lista.Rodzaj == RodzajListy::Przemieszczenia)
+      l->ZwyklyPlik.Click();
     l->ButtonOK.Click();
   };
   odpowiedzi = {true};  // "Nie"
@@ -515,6 +598,151 @@ TEST_F(Listy, PrintingALongListNumbersItsPagesWithFooters) {
   EXPECT_EQ(h.PierwszaStrona, 4);
 }
 
+
+// "Ustaw stronę" of the print description opens the page settings: with
+// the printer's strips of 7 mm on a 297 mm page a top margin of 7 mm leaves
+// (297 − 7 − 7 − 5) / 4 = 69.5, so 70 lines, and one of 20 mm 66.25, so 66;
+// the lines never go past that, the picture never below 10 mm. "Anuluj"
+// keeps the task as it was; "OK" writes the task header at once, and the
+// print description shows the pages unnumbered and the new lines a page.
+TEST_F(Listy, PageSettingsOfThePrintAreWrittenToTheTask) {
+  auto f = Otworz();
+  Wyniki& w = Stan();
+  ASSERT_EQ(w.Rysunek.Drukarka.Wysokosc, 297);
+  ASSERT_EQ(w.Rysunek.Drukarka.Gorny, 7);
+  ASSERT_EQ(w.Rysunek.Drukarka.Dolny, 7);
+  w.NaglowekZadania.PierwszaStrona = 1;
+  w.NaglowekZadania.LiniiNaStronie = 0;
+  w.NaglowekZadania.PusteLinieNaGorze = 0;
+  ui::Printer& p = ui::GetPrinter();
+  p.FileName = (folder_ / "strona.pdf").string();
+  auto naglowek = [this] {
+    TNaglowekZadania h{};
+    EXPECT_EQ(qd6::CzytajNaglowekZadania(PlikZadania(Sciezka("Rama", "OGL"), sizeof(TNaglowekZadania)), h),
+              StanPliku::Ok);
+    return h;
+  };
+  const TNaglowekZadania przed = naglowek();
+  Warstwa(*f, f->SpeedButtonReakcje);
+  f->ListaReakcji.Click();
+  bool anuluj = true;
+  int strony = 0;
+  obslugaOkna = [&](ui::Form& form) {
+    if (auto* s = dynamic_cast<TFormStrona*>(&form)) {
+      ++strony;
+      EXPECT_EQ(s->Caption(), "Ustawienia strony wydruku");
+      EXPECT_EQ(s->EditGorny.Text(), "7 mm");
+      EXPECT_EQ(s->EditLinii.Text(), "70");
+      EXPECT_TRUE(s->CheckBoxNumer.Checked());
+      s->UpDownLinii.UserClick(ui::btNext);
+      EXPECT_EQ(s->EditLinii.Text(), "70");
+      s->EditWys.SetText("10 mm");
+      s->UpDownWys.UserClick(ui::btPrev);
+      EXPECT_EQ(s->EditWys.Text(), "10 mm");
+      s->EditGorny.SetText("20");
+      s->PressKey(&s->EditGorny, ui::VK_RETURN, {}, U'\r');
+      EXPECT_EQ(s->EditGorny.Text(), "20 mm");
+      EXPECT_EQ(s->EditLinii.Text(), "66");
+      s->CheckBoxNumer.Click();
+      (anuluj ? s->SpeedButtonAnuluj : static_cast<ui::Control&>(s->ButtonOK)).Click();
+      return;
+    }
+    if (auto* o = dynamic_cast<TFormNumerStr*>(&form)) {
+      ASSERT_TRUE(o->SpeedButtonUstaw.Visible());
+      EXPECT_EQ(o->SpeedButtonUstaw.Caption(), "Ustaw stronę");
+      o->SpeedButtonUstaw.Click();
+      const TNaglowekZadania h = naglowek();
+      if (anuluj) {
+        EXPECT_TRUE(o->EditNumer.Visible());
+        EXPECT_EQ(h.PusteLinieNaGorze, przed.PusteLinieNaGorze);
+        EXPECT_EQ(h.PierwszaStrona, przed.PierwszaStrona);
+        EXPECT_EQ(w.NaglowekZadania.PusteLinieNaGorze, 0);
+      } else {
+        EXPECT_FALSE(o->EditNumer.Visible());
+        EXPECT_FALSE(o->LabelLiczba.Visible());
+        EXPECT_EQ(o->LabelNaStronie.Caption(), "Liczba linii na stronie: 66");
+        EXPECT_EQ(h.PierwszaStrona, -1);
+        EXPECT_EQ(h.PusteLinieNaGorze, 20);
+        EXPECT_EQ(h.LiniiNaStronie, 66);
+        EXPECT_EQ(h.WysokoscObrazuListy, 10);
+        EXPECT_EQ(h.BezNaglowkaListy, 0);
+        EXPECT_EQ(h.BezNowejStrony, 0);
+      }
+      o->SpeedButtonAnuluj.Click();
+      return;
+    }
+    if (auto* l = dynamic_cast<TFormListy*>(&form)) {
+      l->SpeedButtonDruk.Click();
+      anuluj = false;
+      l->SpeedButtonDruk.Click();
+      l->ButtonOK.Click();
+    }
+  };
+  WybierzWszystko(*f);
+  EXPECT_EQ(strony, 2);
+  // Both print descriptions were cancelled: nothing was printed.
+  EXPECT_FALSE(p.Printing());
+  EXPECT_FALSE(fs::exists(folder_ / "strona.pdf"));
+}
+
+// "Rysunek" of the print description prints the picture under the list's
+// header: its box of the task's size (100 mm high when none, stored) and
+// 10 mm more take (100 + 10) / 4 = 27.5, so 28 line places, which the same
+// list printed without it does not take; "Tylko model" and the caption
+// font come with it, the font kept for the drawings too.
+TEST_F(Listy, PictureWithTheListTakesItsLinesOnThePage) {
+  auto f = Otworz();
+  Wyniki& w = Stan();
+  w.NaglowekZadania.PierwszaStrona = -1;
+  w.NaglowekZadania.LiniiNaStronie = 200;
+  w.NaglowekZadania.BezNowejStrony = 1;
+  w.NaglowekZadania.WysokoscObrazuListy = 0;
+  ui::Printer& p = ui::GetPrinter();
+  p.FileName = (folder_ / "rysunek.pdf").string();
+  Warstwa(*f, f->SpeedButtonReakcje);
+  f->ListaReakcji.Click();
+  int krok = 0;
+  std::vector<int> linie;
+  obslugaOkna = [&](ui::Form& form) {
+    if (auto* o = dynamic_cast<TFormNumerStr*>(&form)) {
+      ++krok;
+      if (krok == 1) {
+        EXPECT_FALSE(o->CheckBoxRys.Checked());
+        EXPECT_FALSE(o->CheckBoxWyniki.Enabled());
+        EXPECT_FALSE(o->ComboBoxFont.Visible());
+        o->ButtonOK.Click();
+      } else if (krok == 2) {
+        o->SpeedButtonBufor.Click();
+      } else {
+        o->CheckBoxRys.Click();
+        EXPECT_TRUE(o->CheckBoxWyniki.Enabled());
+        ASSERT_TRUE(o->ComboBoxFont.Visible());
+        ASSERT_EQ(o->ComboBoxFont.Items().Count(), 14);
+        EXPECT_EQ(o->ComboBoxFont.Items()[5], "12");
+        o->ComboBoxFont.UserSelect(5);
+        o->ButtonOK.Click();
+      }
+      return;
+    }
+    if (auto* l = dynamic_cast<TFormListy*>(&form)) {
+      for (int i = 0; i < 3; ++i) {
+        l->SpeedButtonDruk.Click();
+        linie.push_back(w.Listy.LiczbaLiniiWBuforze);
+      }
+      l->ButtonOK.Click();
+    }
+  };
+  WybierzWszystko(*f);
+  ASSERT_EQ(linie.size(), 3u);
+  EXPECT_EQ(linie[1], 0);
+  EXPECT_EQ(linie[2] - linie[0], 28);
+  EXPECT_EQ(w.NaglowekZadania.WysokoscObrazuListy, 100);
+  EXPECT_TRUE(w.Listy.DrukujRysunekZListe);
+  EXPECT_EQ(w.Rysunek.CzcionkaOpisu, 6);
+  std::string font;
+  EXPECT_TRUE(CzytajTekstRejestru(std::string(KluczBazowy) + "\\VURODA", "FontOpis", font));
+  EXPECT_EQ(font, "6");
+}
 
 // The print description before each list print: the description and the
 // page number go to the print; a print that continues the open page

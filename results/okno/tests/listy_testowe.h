@@ -73,8 +73,10 @@ class Listy : public TestOkna {
       return true;
     };
     l->SpeedButtonZapisz.Click();
-    // A reaction list offers its force files: the plain list.
-    if (l->Lista.Rodzaj == RodzajListy::Reakcje) l->ZwyklyPlik.Click();
+    // A reaction or displacement list offers its force or displacement
+    // files: the plain list.
+    if (l->Lista.Rodzaj == RodzajListy::Reakcje || l->Lista.Rodzaj == RodzajListy::Przemieszczenia)
+      l->ZwyklyPlik.Click();
     l->ButtonOK.Click();
     return true;
   }

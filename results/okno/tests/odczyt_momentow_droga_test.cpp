@@ -4,9 +4,12 @@
 // before the pick, and the label of the picked element reads what the
 // dialog chose, against Navier's series.
 #include <functional>
+#include <sstream>
+#include <vector>
 #include <string>
 
 #include "results/listy/odczyt_momentow.h"
+#include "results/listy/okno_listy.h"
 #include "results/okno/tests/plyta_w_oknie.h"
 
 namespace qd6::droga {
@@ -85,6 +88,105 @@ TEST_F(OdczytMomentowZDialogiem, ChoicesOfTheDialogAreRead) {
   };
   P().Mom.Pozycja("OdczytMom")->Click();
   EXPECT_EQ(dialogi, 3);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// "Pełna lista" of the moment read-out: the plate under its own weight
+// (variant 1, q = 10 kN/m²) and under half of it (variant 2); two picked
+// elements give one block each, a line per variant with its attribute,
+// mX and mY of each variant by Navier's series (3 %, the mesh's accuracy),
+// the second variant half the first, a dashed line closing each block; OK
+// removes the listed places.
+TEST_F(OdczytMomentowZDialogiem, FullListGivesEachVariantsMomentsAtTheReadElements) {
+  ASSERT_NO_FATAL_FAILURE(Plyta());
+  TSchematObciazen s1 = Schemat(), s2 = Schemat();
+  s1.Nazwa.Ustaw("Ciężar własny");
+  s1.Grawitacja[2] = -1;
+  s2.Nazwa.Ustaw("Połowa");
+  s2.Grawitacja[2] = -0.5;
+  for (TSchematObciazen* s : {&s1, &s2}) s->Mnoznik[0] = s->Mnoznik[1] = s->Mnoznik[2] = 1;
+  // The (+) factors of the design values: 1.1 and 1.3.
+  s1.Mnoznik[0] = 1.1f;
+  s2.Mnoznik[0] = 1.3f;
+  Schematy({s1, s2});
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  TFormWyniki& f = Otworz(false);
+  if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+  f.SpeedButtonMomenty.Click();
+  f.CharakterWar.Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_EQ(w.LiczbaWariantow(), 2);
+  ASSERT_TRUE(w.Menu.WgPNB);
+  const int srodek = ElementW(w, 2.75, 2.75), obok = ElementW(w, 3.25, 2.75);
+  bool obliczeniowe = false;
+  dialog = [&obliczeniowe](wyniki::TFormOdczytMom& d) {
+    ASSERT_TRUE(d.RadioButtonPelnaLista.Visible());
+    d.CheckBoxMX.SetChecked(true);
+    d.CheckBoxMY.SetChecked(true);
+    d.RadioButtonPelnaLista.SetChecked(true);
+    (obliczeniowe ? d.RadioButtonObl : d.RadioButtonChar).SetChecked(true);
+    d.ButtonOK.Click();
+  };
+  std::string tytul;
+  std::vector<std::string> naglowki;
+  std::vector<std::vector<std::string>> wiersze;
+  auto komunikat = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&](ui::Form& form) {
+    auto* l = dynamic_cast<wyniki::TFormListy*>(&form);
+    if (!l) return komunikat(form);
+    tytul = l->Lista.Tytul;
+    naglowki.clear();
+    wiersze.clear();
+    for (int c = 0; c < l->Lista.LiczbaKolumn; ++c) naglowki.push_back(l->Lista.Naglowki[static_cast<std::size_t>(c)]);
+    for (const std::string& t : l->Lista.Max) {
+      std::istringstream in(t);
+      std::vector<std::string> slowa;
+      for (std::string x; in >> x;) slowa.push_back(x);
+      wiersze.push_back(slowa);
+    }
+    l->ButtonOK.Click();
+  };
+  // Characteristic values, then the design ones: each variant by its own
+  // factor.
+  const MomentyNaviera n = Navier(2.75, 2.75);
+  for (const bool obl : {false, true}) {
+    SCOPED_TRACE(obl ? "obl." : "char.");
+    obliczeniowe = obl;
+    P().Mom.Pozycja("OdczytMom")->Click();
+    ASSERT_TRUE(w.Listy.TrwaOdczytMomentow);
+    // A window over the centres of two neighbours across the plate's
+    // middle line x = 3 m, where Navier's moments are the same by symmetry.
+    const ui::TPoint a = w.Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(srodek - 1));
+    const ui::TPoint b = w.Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(obok - 1));
+    okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, std::min(a.X, b.X) - 3, std::min(a.Y, b.Y) - 3);
+    okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, std::max(a.X, b.X) + 3, std::max(a.Y, b.Y) + 3);
+    EXPECT_EQ(tytul, obl ? "Lista momentów [kNm/m] (obl.)" : "Lista momentów [kNm/m] (char.)");
+    EXPECT_EQ(naglowki, (std::vector<std::string>{" Ne", " Nr", " mX", " mY", " Atrybut"}));
+    ASSERT_EQ(wiersze.size(), 6u);
+    const double f1 = obl ? 1.1 : 1.0, f2 = obl ? 1.3 : 1.0;
+    for (int blok = 0; blok < 2; ++blok) {
+      SCOPED_TRACE(blok);
+      const auto& v1 = wiersze[static_cast<std::size_t>(3 * blok)];
+      const auto& v2 = wiersze[static_cast<std::size_t>(3 * blok + 1)];
+      ASSERT_EQ(v1.size(), 5u);
+      ASSERT_EQ(v2.size(), 5u);
+      EXPECT_NE(v1[0], "-");
+      EXPECT_EQ(v2[0], "-");
+      EXPECT_EQ(v1[1], "1");
+      EXPECT_EQ(v2[1], "2");
+      EXPECT_NEAR(Liczba(v1[2]), f1 * n.Mx, 0.03 * f1 * n.Mx);
+      EXPECT_NEAR(Liczba(v1[3]), f1 * n.My, 0.03 * f1 * n.My);
+      EXPECT_NEAR(Liczba(v2[2]), f2 * n.Mx / 2, 0.03 * f2 * n.Mx / 2);
+      EXPECT_NEAR(Liczba(v2[3]), f2 * n.My / 2, 0.03 * f2 * n.My / 2);
+      // The two variants' values keep the ratio of their loads and factors.
+      EXPECT_NEAR(Liczba(v2[2]) / Liczba(v1[2]), f2 / (2 * f1), 0.01);
+      ASSERT_EQ(wiersze[static_cast<std::size_t>(3 * blok + 2)].size(), 1u);
+      EXPECT_EQ(wiersze[static_cast<std::size_t>(3 * blok + 2)][0].find_first_not_of('-'), std::string::npos);
+    }
+    // Confirmed, the places are gone and the pick has ended.
+    EXPECT_EQ(Miejsca(), 0);
+    EXPECT_FALSE(w.Listy.TrwaOdczytMomentow);
+  }
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 

@@ -9,11 +9,13 @@
 #include <cmath>
 #include <functional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "results/okno/tests/plyta_w_oknie.h"
 #include "results/listy/odczyt_momentow.h"
+#include "results/listy/okno_listy.h"
 #include "results/listy/odczyty_plaskie.h"
 #include "results/rysunki/odczyty_powierzchni.h"
 #include "results/sily_plaskie.h"
@@ -124,6 +126,72 @@ TEST_F(OdczytyPowierzchni, WallMembraneForceReadOutIsTheWeightAbove) {
   Rysunek().Clear();
   Wybierz(ElementW(w, 0.25, 0.5));
   EXPECT_NEAR(Wartosc("nY=", "kN/m"), -21, 0.05) << Rysunek().Listing().substr(0, 4000);
+}
+
+// "Pełna lista" of the membrane-force read-out on the wall column under its
+// weight (variant 1) and under half of it (variant 2): at the lowest left
+// element ny = −γ (H − 0.5) t = −21 kN/m and −10.5 kN/m, nx = 0; one place
+// gives one block without a closing line; OK removes the place.
+TEST_F(OdczytyPowierzchni, FullMembraneListGivesEachVariantsWeightAbove) {
+  TarczaPodCiezarem(1, 4, 0.25, 24, 2, 4);
+  TSchematObciazen s1 = Schemat(), s2 = Schemat();
+  s1.Nazwa.Ustaw("Ciężar własny");
+  s1.Grawitacja[1] = -1;
+  s2.Nazwa.Ustaw("Połowa");
+  s2.Grawitacja[1] = -0.5;
+  for (TSchematObciazen* s : {&s1, &s2}) s->Mnoznik[0] = s->Mnoznik[1] = s->Mnoznik[2] = 1;
+  Schematy({s1, s2});
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  Otworz(false);
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_EQ(w.LiczbaWariantow(), 2);
+  // Lists with three decimals.
+  w.NaglowekZadania.MiejscaListy = 3;
+  MenuW(true);
+  okno->SpeedButtonTnace.Click();
+  okno->CharakterWar.Click();
+  ASSERT_TRUE(w.Warstwa.SilyTarczowe);
+  dialog = [](ui::Form& f) {
+    auto& d = dynamic_cast<wyniki::TFormOdczytMom&>(f);
+    ASSERT_TRUE(d.RadioButtonPelnaLista.Visible());
+    d.CheckBoxMX.SetChecked(true);
+    d.CheckBoxMY.SetChecked(true);
+    d.RadioButtonPelnaLista.SetChecked(true);
+    d.RadioButtonChar.SetChecked(true);
+    d.ButtonOK.Click();
+  };
+  std::string tytul;
+  std::vector<std::string> naglowki;
+  std::vector<std::vector<std::string>> wiersze;
+  auto komunikat = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&](ui::Form& form) {
+    auto* l = dynamic_cast<wyniki::TFormListy*>(&form);
+    if (!l) return komunikat(form);
+    tytul = l->Lista.Tytul;
+    for (int c = 0; c < l->Lista.LiczbaKolumn; ++c) naglowki.push_back(l->Lista.Naglowki[static_cast<std::size_t>(c)]);
+    for (const std::string& t : l->Lista.Max) {
+      std::istringstream in(t);
+      std::vector<std::string> slowa;
+      for (std::string x; in >> x;) slowa.push_back(x);
+      wiersze.push_back(slowa);
+    }
+    l->ButtonOK.Click();
+  };
+  P().Tar.Pozycja("OdczytTar")->Click();
+  ASSERT_EQ(dialogi, 1);
+  Wybierz(ElementW(w, 0.25, 0.5));
+  EXPECT_EQ(tytul, "Lista sił tarczowych [kN/m] (char.)");
+  EXPECT_EQ(naglowki, (std::vector<std::string>{" Ne", " Nr", " nx`", " ny`", " Atrybut"}));
+  ASSERT_EQ(wiersze.size(), 2u);
+  const double ny[2] = {-21, -10.5};
+  for (std::size_t v = 0; v < 2; ++v) {
+    ASSERT_EQ(wiersze[v].size(), 5u) << v;
+    EXPECT_EQ(wiersze[v][1], std::to_string(v + 1));
+    EXPECT_NEAR(Liczba(wiersze[v][2]), 0, 0.01) << v;
+    EXPECT_NEAR(Liczba(wiersze[v][3]), ny[v], 0.01) << v;
+  }
+  EXPECT_EQ(Miejsca(wyniki::kOdczytSilTarczowych), 0);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 
 // With "M" down the stress read-out asks its dialog before the pick: a

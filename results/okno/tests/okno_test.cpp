@@ -296,6 +296,7 @@ TEST_F(OknoWynikow, AnAddedVariantIsDefinedListedSteppedToAndDeletedThroughTheVa
   ASSERT_GE(u1.size(), 4u);
   f->SpeedButtonMenu.SetDown(true);  // the full menu
   // Without the dialog its items are there but disabled.
+  f->PokazOknoWariantuDodanego = nullptr;
   f->SpeedButtonWariant.Click();
   ui::MenuItem* nowy = f->PopupMenuWariant.Find("DefinicjaNowy");
   ASSERT_NE(nowy, nullptr);

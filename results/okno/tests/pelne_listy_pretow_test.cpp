@@ -428,10 +428,12 @@ TEST_F(PelneListyPretow, SectionWindowShowsTheFibreStressesAndTheNeutralAxis) {
 
 // A tapered bar's section window shows the section grown to the place:
 // the section below (300 x 500 mm about its centroid, both shape codes 2)
-// is the depth at the bar's start and grows by 100 mm per metre, each side
-// by half of it. At the middle support bar 1 ends 6 m from its start:
-// J = 100·6/2 = 300 mm, so its outline is 900 x 1100 mm; bar 2 starts
-// there and keeps 300 x 500. The hatched outlines keep those proportions.
+// grows by 100 mm per metre of the distance from the bars' reference point,
+// each side by half of it; the bars have none, so the origin, where bar 1
+// starts, is the reference. At the middle support, 6 m from it, J =
+// 100·6/2 = 300 mm: the end of bar 1 and the start of bar 2 are both
+// 900 x 1100 mm, the beam's section continuous over the support. The
+// hatched outlines keep those proportions.
 TEST_F(PelneListyPretow, SectionWindowOfATaperedBarGrowsAlongIt) {
   f.reset();
   ASSERT_NO_FATAL_FAILURE(PunktyNaprezen());
@@ -487,7 +489,7 @@ TEST_F(PelneListyPretow, SectionWindowOfATaperedBarGrowsAlongIt) {
   const std::vector<TMiejsceOdczytu>& m = Stan().Rysunek.MiejscaOdczytu;
   for (std::size_t i = 0; i < 2; ++i) {
     SCOPED_TRACE(m[i].Element);
-    EXPECT_NEAR(proporcje[i], m[i].Element == 1 ? 900.0 / 1100 : 300.0 / 500, 0.03);
+    EXPECT_NEAR(proporcje[i], 900.0 / 1100, 0.03);
   }
 }
 

@@ -139,6 +139,66 @@ TEST_F(PlikiSil, ForceFileOfAVariantHoldsTheFeetReactionsTurnedOnTheSupports) {
   }
 }
 
+// "Zapisz" → "Plik z siłami" of a displacement list writes the
+// displacement file: no least force; per node its number, the variant, its
+// coordinates and the six components, those the list shows in its units
+// (a plane frame in XZ: X, Z in mm and the turn about Y in degrees), the
+// others 0. The corners sink by the columns' shortening 0.01125 mm and
+// turn by 0.011459° the opposite ways (the list tests' hand values).
+TEST_F(PlikiSil, DisplacementFileOfAVariantHoldsTheListedDisplacements) {
+  auto f = Otworz();
+  Warstwa(*f, f->SpeedButtonUgiecia);
+  Stan().NaglowekZadania.MiejscaListy = 6;
+  std::string opis, nazwa;
+  ZapiszJako("Ugiecia_1");
+  obslugaOkna = [&](ui::Form& form) {
+    if (auto* d = dynamic_cast<TFormOpisPliku*>(&form)) {
+      ++dialogi;
+      opis = d->EditOpis.Text();
+      nazwa = d->EditPlik.Text();
+      EXPECT_EQ(d->Caption(), "Słowny opis pliku z przemieszczeniami");
+      EXPECT_FALSE(d->EditMin.Visible());
+      d->ButtonOK.Click();
+      return;
+    }
+    auto* l = dynamic_cast<TFormListy*>(&form);
+    if (!l) return;
+    l->SpeedButtonZapisz.Click();
+    ASSERT_TRUE(l->PlikSilowy.Visible());
+    l->PlikSilowy.Click();
+    l->ButtonOK.Click();
+  };
+  f->ListaUg.Click();
+  WybierzWszystko(*f);
+  ASSERT_EQ(dialogi, 1);
+  EXPECT_EQ(nazwa, "Ugięcia_1");
+  ASSERT_TRUE(BylaWiadomosc("Plik z przemieszczeniami jest tu:"));
+  std::string pierwsza;
+  const auto w = Czytaj("Ugiecia_1.TXT", pierwsza);
+  EXPECT_EQ(pierwsza, opis);
+  ASSERT_EQ(w.size(), 4u);
+  for (std::size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_EQ(w[i].size(), 11u);
+    EXPECT_EQ(w[i][0], std::to_string(i + 1));
+    EXPECT_EQ(w[i][1], "1");
+    for (int k : {6, 8, 10}) EXPECT_EQ(Liczba(w[i][static_cast<std::size_t>(k)]), 0.0);
+  }
+  // The feet do not move; the corners (at Z = 3 m) sink and turn.
+  int rogi = 0;
+  for (const auto& l : w) {
+    if (std::fabs(Liczba(l[4]) - 3) > 1e-9) {
+      for (int k : {5, 7, 9}) EXPECT_NEAR(Liczba(l[static_cast<std::size_t>(k)]), 0.0, 1e-5);
+      continue;
+    }
+    ++rogi;
+    EXPECT_LT(std::fabs(Liczba(l[5])), 0.01);
+    EXPECT_NEAR(Liczba(l[7]), -0.01125, 0.0002);
+    EXPECT_NEAR(std::fabs(Liczba(l[9])), 0.011459, 0.00015);
+  }
+  EXPECT_EQ(rogi, 2);
+}
+
 TEST_F(PlikiSil, ForceFilesOfTheEnvelopeTakeItsMaximumOrItsMinimum) {
   auto f = Otworz();
   f->SpeedButtonReakcje.Click();

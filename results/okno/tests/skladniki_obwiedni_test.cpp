@@ -15,6 +15,7 @@
 // variable one, which adds, by 1.4: 86.625 + 75.6 = 162.225 kNm. The
 // minimum takes the permanent case alone by 0.9: 70.875 kNm; the variable
 // case, which would only raise it, is left out.
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,8 +23,11 @@
 #include "common/liczby.h"
 #include "results/design/kalkulator/tests/zadanie_kalkulatora.h"
 #include "results/listy/odczyt_sil.h"
+#include "results/listy/odczyty.h"
 #include "results/listy/okno_listy.h"
+#include "results/dialogi/wariant_dodany.h"
 #include "results/okno/dialog_skladnikow_obwiedni.h"
+#include "results/sily_pretow.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
 #include "common/zadanie.h"
 
@@ -282,6 +286,310 @@ TEST_F(SkladnikiObwiedni, EnEnvelopeNamesTheEquationAndTheLeadingAction) {
   EXPECT_EQ(Slowa(w.Max[0]), (std::vector<std::string>{"1", "Stałe", "1,35*0,85", "Stały"}));
   EXPECT_EQ(Slowa(w.Max[1]), (std::vector<std::string>{"2", "Użytkowe", "1,5", "Zmienny", "Wiodący"}));
   EXPECT_EQ(w.Max[3], "  Wg wzoru 6.10b");
+}
+
+// "Składniki obwiedni" of the reactions at the middle support (node 2) by
+// summation; the beam lies along X with Y up, so the support holds RY. By
+// statics of the two-span beam: case 1 R2 = 5qL/4 =
+// 262.5 kN, case 2 (span 1 only) R2 = pL - R1 - R3 = 96 - 42 + 6 = 60 kN,
+// both upward. The maximum of RY takes both cases by 1.1 and 1.4:
+// 288.75 + 84 = 372.75 kN; the minimum the permanent case alone by 0.9:
+// 236.25 kN.
+TEST_F(SkladnikiObwiedni, ReactionOfTheMiddleSupportIsMadeOfBothCases) {
+  if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
+  f->SpeedButtonObwiednia.Click();
+  if (!f->SumujObw.Checked()) f->ZmienTrybObwiedni(f->SumujObw);
+  f->SpeedButtonReakcje.Click();
+  akcje["TFormOdczytR"] = [](ui::Form& forma) {
+    auto& d = static_cast<TFormOdczytR&>(forma);
+    for (ui::CheckBox* c : {&d.CheckBoxX, &d.CheckBoxY, &d.CheckBoxZ, &d.CheckBoxXx, &d.CheckBoxYy, &d.CheckBoxZz})
+      c->SetChecked(c == &d.CheckBoxY);
+    ASSERT_TRUE(d.RadioButtonZm.Visible());
+    d.RadioButtonZm.Click();
+    d.ButtonOK.Click();
+  };
+  int okna = 0;
+  std::string tytul;
+  std::vector<std::string> widoczne;
+  akcje["TFormNumeryZ"] = [&](ui::Form& forma) {
+    auto& d = static_cast<TFormNumeryZ&>(forma);
+    ++okna;
+    tytul = d.Caption();
+    for (ui::RadioButton* r : {&d.RadioButtonX, &d.RadioButtonY, &d.RadioButtonZ, &d.RadioButtonXx, &d.RadioButtonYy,
+                               &d.RadioButtonZz})
+      if (r->Visible()) widoczne.push_back(r->Caption());
+    EXPECT_EQ(d.SkladowaObwiedni, 2);
+    d.SpeedButtonWarMax.Click();
+    d.SpeedButtonWarMin.Click();
+    d.SpeedButtonMax.Click();
+    d.ButtonOK.Click();
+  };
+  f->OdczytReakcji.Click();
+  const ui::TPoint w2 = Wezel(2);
+  f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, w2.X - 4, w2.Y - 4);
+  f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, w2.X + 4, w2.Y + 4);
+  ASSERT_EQ(okna, 1) << (wiadomosci.empty() ? "" : wiadomosci[0].tekst);
+  EXPECT_EQ(tytul, "Obwiednia");
+  EXPECT_EQ(widoczne, std::vector<std::string>{"RY"});
+  ASSERT_EQ(listy.size(), 3u);
+  const TLista& mx = listy[0];
+  EXPECT_EQ(mx.Tytul, "Reakcje dla MAX");
+  EXPECT_EQ(std::vector<std::string>(mx.Naglowki.begin(), mx.Naglowki.begin() + mx.LiczbaKolumn),
+            (std::vector<std::string>{"Nr", " RY[kN]", "Mnoż.", "Oblicz.", "Atrybut"}));
+  ASSERT_EQ(mx.Max.size(), 3u);
+  const std::vector<double> g = Liczby(mx.Max[0], 0), z = Liczby(mx.Max[1], 0);
+  ASSERT_GE(g.size(), 4u);
+  ASSERT_GE(z.size(), 4u);
+  EXPECT_EQ(g[0], 1);
+  EXPECT_NEAR(g[1], 262.5, 0.01);
+  EXPECT_NEAR(g[2], 1.1, 1e-6);
+  EXPECT_NEAR(g[3], 288.75, 0.01);
+  EXPECT_EQ(z[0], 2);
+  EXPECT_NEAR(z[1], 60, 0.01);
+  EXPECT_NEAR(z[3], 84, 0.01);
+  const std::vector<std::string> suma = Slowa(mx.Max[2]);
+  ASSERT_EQ(suma.size(), 3u);
+  EXPECT_EQ(suma[0], "Suma:");
+  EXPECT_NEAR(TekstNaLiczbe(suma[1]), 372.75, 0.01);
+  EXPECT_EQ(suma[2], "kN");
+  const TLista& mn = listy[1];
+  EXPECT_EQ(mn.Tytul, "Reakcje dla MIN");
+  ASSERT_EQ(mn.Max.size(), 1u);
+  const std::vector<double> m = Liczby(mn.Max[0], 0);
+  ASSERT_GE(m.size(), 4u);
+  EXPECT_NEAR(m[3], 236.25, 0.01);
+  EXPECT_EQ(listy[2].Tytul, "Warianty dla MAX");
+  EXPECT_EQ(listy[2].Max.size(), 2u);
+}
+
+// "Składniki obwiedni" of the displacements at the end support (node 1) in
+// the characteristic values the deflections open with: the turn about Z
+// of the two-span beam (along X, Y up), EI = 30 GPa · 0.30·0.50³/12 = 93750 kNm², is by
+// the three-moment equation qL³/48EI = 0.096257° in case 1 and
+// pL³/32EI = 0.066005° in case 2, the same way; the summed maximum of
+// characteristic values takes both with the factor 1 (0.162262°), the
+// minimum the permanent case alone. Shear strains of the deep beam may add
+// a little: 3 %.
+TEST_F(SkladnikiObwiedni, TurnAtTheEndSupportIsMadeOfBothCasesWithoutFactors) {
+  if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
+  f->SpeedButtonObwiednia.Click();
+  if (!f->SumujObw.Checked()) f->ZmienTrybObwiedni(f->SumujObw);
+  // The deflections entered anew, in characteristic values.
+  f->SpeedButtonReakcje.Click();
+  f->SpeedButtonUgiecia.Click();
+  ASSERT_TRUE(Stan().Menu.CharakterObw);
+  akcje["TFormOdczytU"] = [](ui::Form& forma) {
+    auto& d = static_cast<TFormOdczytU&>(forma);
+    for (ui::CheckBox* c : {&d.CheckBoxX, &d.CheckBoxY, &d.CheckBoxZ, &d.CheckBoxXx, &d.CheckBoxYy, &d.CheckBoxZz})
+      if (c->Visible()) c->SetChecked(c == &d.CheckBoxZz);
+    ASSERT_TRUE(d.RadioButtonZmienne.Visible());
+    d.RadioButtonZmienne.SetChecked(true);
+    d.ButtonOK.Click();
+  };
+  int okna = 0;
+  akcje["TFormNumeryZ"] = [&](ui::Form& forma) {
+    auto& d = static_cast<TFormNumeryZ&>(forma);
+    ++okna;
+    EXPECT_FALSE(d.GroupBoxDla.Visible());
+    EXPECT_EQ(d.SkladowaObwiedni, 6);
+    d.SpeedButtonWarMax.Click();
+    d.SpeedButtonWarMin.Click();
+    d.ButtonOK.Click();
+  };
+  f->OdczytyUgiec.Click();
+  const ui::TPoint w1 = Wezel(1);
+  f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, w1.X - 4, w1.Y - 4);
+  f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, w1.X + 4, w1.Y + 4);
+  ASSERT_EQ(okna, 1) << (wiadomosci.empty() ? "" : wiadomosci[0].tekst);
+  ASSERT_EQ(listy.size(), 2u);
+  const double EI = 3e7 * 0.30 * 0.125 / 12;
+  const double t1 = q * 216 / (48 * EI) * 180 / M_PI, t2 = p * 216 / (32 * EI) * 180 / M_PI;
+  // The side that holds both is the side of the turn's sign.
+  const TLista& a = listy[0];
+  const TLista& b = listy[1];
+  EXPECT_EQ(a.Tytul, "Ugięcia dla MAX");
+  EXPECT_EQ(std::vector<std::string>(a.Naglowki.begin(), a.Naglowki.begin() + a.LiczbaKolumn),
+            (std::vector<std::string>{"Nr", " Zz[°]", " Mnoż.", " Oblicz.", " Atrybut"}));
+  const TLista& obie = a.Max.size() == 3u ? a : b;
+  const TLista& jedna = a.Max.size() == 3u ? b : a;
+  ASSERT_EQ(obie.Max.size(), 3u);
+  ASSERT_EQ(jedna.Max.size(), 1u);
+  const std::vector<double> g = Liczby(obie.Max[0], 0), z = Liczby(obie.Max[1], 0);
+  ASSERT_GE(g.size(), 4u);
+  ASSERT_GE(z.size(), 4u);
+  EXPECT_NEAR(std::fabs(g[1]), t1, 0.03 * t1);
+  EXPECT_NEAR(g[2], 1.0, 1e-9);
+  EXPECT_NEAR(std::fabs(z[1]), t2, 0.03 * t2);
+  EXPECT_GT(g[1] * z[1], 0) << "both cases turn the end the same way";
+  EXPECT_NEAR(TekstNaLiczbe(Slowa(obie.Max[2])[1]), g[1] + z[1], 2e-5);
+  EXPECT_NEAR(Liczby(jedna.Max[0], 0).at(3), g[1], 1e-5);
+}
+
+// Under "Wybór ze stałych" the bar-force read-out with "Nr.ekstremum" at
+// the middle of span 1 lists the variant of each extreme. The choice is
+// among the permanent variants alone, each one an alternative: here case 1
+// is the only one, so it makes the maximum and the minimum of T and of Mg,
+// and the variable case 2 (which would give the other extreme of T and of
+// Mg on its own) is named nowhere.
+TEST_F(SkladnikiObwiedni, ChoiceAmongPermanentCasesNamesTheVariantOfEachExtreme) {
+  if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
+  f->SpeedButtonObwiednia.Click();
+  f->ZmienTrybObwiedni(f->WyborObw);
+  ASSERT_TRUE(Stan().Menu.WyborObw);
+  ASSERT_TRUE(Stan().Menu.RazemObw);
+  f->SpeedButtonSily.Click();
+  f->MomZg.Click();
+  akcje["TFormOdczytSW"] = [](ui::Form& forma) {
+    auto& d = static_cast<TFormOdczytSW&>(forma);
+    for (ui::CheckBox* c : {&d.CheckBoxX, &d.CheckBoxY, &d.CheckBoxZ, &d.CheckBoxXx, &d.CheckBoxYy, &d.CheckBoxZz})
+      c->SetChecked(c == &d.CheckBoxY || c == &d.CheckBoxZz);
+    ASSERT_EQ(d.RadioButtonZmienne.Caption(), "Nr.ekstremum");
+    d.RadioButtonZmienne.Click();
+    d.ButtonOK.Click();
+  };
+  f->OdczytySW.Click();
+  Kliknij(SrodekPrzesla1());
+  ASSERT_EQ(listy.size(), 1u) << (wiadomosci.empty() ? "" : wiadomosci[0].tekst);
+  const TLista& l = listy[0];
+  EXPECT_EQ(l.Tytul, "Numery wariantów zmiennych (MAX/MIN)");
+  EXPECT_TRUE(l.DwieListy);
+  ASSERT_EQ(l.Max.size(), 2u);
+  ASSERT_EQ(l.Min.size(), 2u);
+  auto numer = [](const std::string& linia) {
+    const std::vector<std::string> s = Slowa(linia);
+    return s.size() >= 2 ? s[0] + " " + s[1] : linia;
+  };
+  EXPECT_EQ(numer(l.Max[0]), "T 1");
+  EXPECT_EQ(numer(l.Max[1]), "Mg 1");
+  EXPECT_EQ(numer(l.Min[0]), "T 1");
+  EXPECT_EQ(numer(l.Min[1]), "Mg 1");
+}
+
+// "Nowy wariant" of the maximum of Mg at the middle of span 1 (summation):
+// an added variant of case 1 by 1.1 and case 2 by 1.4, whose own Mg there
+// is the envelope's maximum, 86.625 + 75.6 = 162.225 kNm. The window goes
+// on showing the envelope.
+TEST_F(SkladnikiObwiedni, NewVariantOfTheMaximumGivesTheEnvelopeValue) {
+  ASSERT_NO_FATAL_FAILURE(Obwiednia());
+  std::vector<std::string> mnozniki;
+  std::string opis;
+  akcje["TFormNowy"] = [&](ui::Form& forma) {
+    auto& d = static_cast<TFormNowy&>(forma);
+    EXPECT_FALSE(d.SpeedButtonAll.Visible());
+    for (int i = 0; i < d.ListBoxMn.Items().Count(); ++i) mnozniki.push_back(d.ListBoxMn.Items()[i]);
+    opis = d.EditOpis.Text();
+    d.ButtonOK.Click();
+  };
+  akcje["TFormNumeryZ"] = [&](ui::Form& forma) {
+    auto& d = static_cast<TFormNumeryZ&>(forma);
+    d.RadioButtonZz.Click();
+    ASSERT_TRUE(d.SpeedButtonNowyMax.Enabled());
+    d.SpeedButtonNowyMax.Click();
+    EXPECT_EQ(Stan().BiezacyWariant, 0);
+    d.ButtonOK.Click();
+  };
+  f->OdczytySW.Click();
+  Kliknij(SrodekPrzesla1());
+  ASSERT_EQ(mnozniki.size(), 2u);
+  EXPECT_NEAR(TekstNaLiczbe(mnozniki[0]), 1.1, 1e-9);
+  EXPECT_NEAR(TekstNaLiczbe(mnozniki[1]), 1.4, 1e-9);
+  EXPECT_EQ(opis, "1+2 (Obl.)");
+  Wyniki& w = Stan();
+  ASSERT_EQ(w.LiczbaDodanych(), 1);
+  w.BiezacyWariant = 3;
+  Sily6 A{}, B{};
+  ASSERT_TRUE(SilyPretaWzdluz(1, 0.5, A, B));
+  EXPECT_NEAR(std::fabs(A[5]), 162.225, 0.01);
+}
+
+// "Składniki obwiedni" of the bar stresses at the middle of span 1 by
+// summation, with the corners of the 0.30 x 0.50 section as its stress
+// points: W = 0.30·0.50²/6 = 0.0125 m³, so case 1 gives 78.75/0.0125 =
+// 6.3 MPa and case 2 54/0.0125 = 4.32 MPa at the tensioned fibre; the
+// maximum takes both by 1.1 and 1.4: 6.93 + 6.048 = 12.978 MPa.
+TEST_F(SkladnikiObwiedni, StressOfTheTensionedFibreIsMadeOfBothCases) {
+  f.reset();
+  {
+    const std::filesystem::path x = folder_ / "Test.PRZ";
+    const auto data = std::filesystem::last_write_time(x);
+    PlikZadania plik(x.string(), sizeof(TPrzekroj));
+    std::vector<TPrzekroj> r;
+    ASSERT_EQ(plik.CzytajWszystkie(r), StanPliku::Ok);
+    ASSERT_FALSE(r.empty());
+    const double naroza[4][2] = {{-150, -250}, {150, -250}, {150, 250}, {-150, 250}};
+    r[0].LiczbaPunktow = 4;
+    for (int i = 0; i < 4; ++i) r[0].Punkty[i][0] = naroza[i][0], r[0].Punkty[i][1] = naroza[i][1];
+    ASSERT_EQ(plik.ZapiszWszystkie(r), StanPliku::Ok);
+    std::filesystem::last_write_time(x, data);
+  }
+  f = OtworzOkno(folder_);
+  Stan().NaglowekZadania.MiejscaListy = 5;
+  if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
+  f->SpeedButtonObwiednia.Click();
+  if (!f->SumujObw.Checked()) f->ZmienTrybObwiedni(f->SumujObw);
+  f->LabelNaprezeniaClick();
+  ASSERT_TRUE(Stan().Warstwa.NaprezeniaPretow);
+  akcje["TFormOdczytSW"] = [](ui::Form& forma) {
+    auto& d = static_cast<TFormOdczytSW&>(forma);
+    for (ui::CheckBox* c : {&d.CheckBoxX, &d.CheckBoxY, &d.CheckBoxZ, &d.CheckBoxXx, &d.CheckBoxYy, &d.CheckBoxZz})
+      c->SetChecked(c == &d.CheckBoxX);
+    ASSERT_TRUE(d.RadioButtonZmienne.Visible());
+    d.RadioButtonZmienne.Click();
+    d.ButtonOK.Click();
+  };
+  std::string tytul;
+  akcje["TFormNumeryZ"] = [&](ui::Form& forma) {
+    auto& d = static_cast<TFormNumeryZ&>(forma);
+    tytul = d.Caption();
+    EXPECT_FALSE(d.GroupBoxDla.Visible()) << "one component read";
+    d.SpeedButtonWarMax.Click();
+    d.ButtonOK.Click();
+  };
+  f->OdczytSB.Click();
+  Kliknij(SrodekPrzesla1());
+  EXPECT_EQ(tytul, "Obwiednia");
+  ASSERT_EQ(listy.size(), 1u) << (wiadomosci.empty() ? "" : wiadomosci[0].tekst);
+  const TLista& mx = listy[0];
+  EXPECT_EQ(mx.Tytul, "Naprężenia dla MAX");
+  EXPECT_EQ(std::vector<std::string>(mx.Naglowki.begin(), mx.Naglowki.begin() + mx.LiczbaKolumn),
+            (std::vector<std::string>{"Nr", " [MPa]", " Mnoż.", " Oblicz.", " Atrybut"}));
+  ASSERT_EQ(mx.Max.size(), 3u);
+  const std::vector<double> g = Liczby(mx.Max[0], 0), z = Liczby(mx.Max[1], 0);
+  ASSERT_GE(g.size(), 4u);
+  ASSERT_GE(z.size(), 4u);
+  EXPECT_NEAR(g[1], 6.3, 0.001);
+  EXPECT_NEAR(g[3], 6.93, 0.001);
+  EXPECT_NEAR(z[1], 4.32, 0.001);
+  EXPECT_NEAR(z[3], 6.048, 0.001);
+  EXPECT_NEAR(TekstNaLiczbe(Slowa(mx.Max[2]).back()), 12.978, 0.001);
+}
+
+// The reaction value list of a support carrying a column: the weight,
+// 30 kN by its factor 1.2, is a line of its own marked "*" and enters the
+// sum: 1.1·262.5 + 1.4·60 + 1.2·30 = 408.75 kN; the list ends with the
+// mark's key.
+TEST(ListaSkladnikowReakcji, ColumnWeightIsALineOfItsOwnInTheSum) {
+  NowyStan();
+  Wyniki& w = Stan();
+  w.Menu.SumujObw = true;
+  w.AtrybutyWariantow = {1, 2};
+  w.MnoznikiDodatnie = {1.1, 1.4};
+  w.MnoznikiUjemne = {0.9, 1.4};
+  w.MnoznikiDynamiczne = {1, 1};
+  w.NaglowekZadania.MiejscaListy = 3;
+  TLista l;
+  BudujListeSkladnikowReakcji(w, {1, 2}, {262.5, 60}, 3, true, false, l, 30, 1.2);
+  ASSERT_EQ(l.Max.size(), 5u);
+  EXPECT_EQ(Slowa(l.Max[2]).at(0), "*");
+  EXPECT_NEAR(TekstNaLiczbe(Slowa(l.Max[2]).at(3)), 36, 1e-9);
+  const std::vector<std::string> suma = Slowa(l.Max[3]);
+  ASSERT_EQ(suma.size(), 3u);
+  EXPECT_NEAR(TekstNaLiczbe(suma[1]), 408.75, 1e-9);
+  EXPECT_EQ(suma[2], "kN");
+  EXPECT_EQ(l.Max[4], "  * - ciężar słupa");
+  // Another component takes no weight.
+  BudujListeSkladnikowReakcji(w, {1, 2}, {262.5, 60}, 1, true, false, l, 30, 1.2);
+  EXPECT_EQ(l.Max.size(), 3u);
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "common/plik_zadania.h"
+#include "common/rekordy_przekroju.h"
+#include "common/zadanie.h"
 #include "common/rekordy_obciazen.h"
 #include "results/okno/dialog_przedzialu.h"
 #include "results/okno/dialogi_widoku.h"
@@ -25,6 +27,7 @@
 #include "results/okno/tests/listy_testowe.h"
 #include "results/okno/tests/okno_testowe.h"
 #include "results/rysunki/rysunek.h"
+#include "results/sily_pretow.h"
 #include "ui/canvas_recording.h"
 
 namespace qd6::wyniki::test {
@@ -139,7 +142,7 @@ class UgieciaNaprezenia : public Listy {
 };
 
 // Two beams of the self-weight, each deflection the largest of its task and
-// labelled in millimetres; the variant shows design values, 1.1 times:
+// labelled in millimetres; the deflections show characteristic values:
 //   simply supported, 6 m in two bars (1-2-3), midspan node 2:
 //     5qL^4/384EI = 5 · 2.25 · 6^4 / (384 · 20250) m = 1.875 mm, 2.0625 mm;
 //   cantilever of 3 m (1-2), tip node 2:
@@ -156,8 +159,8 @@ TEST_F(UgieciaNaprezenia, DeformedViewDrawsMidspanAndTipAtTheirClosedFormDeflect
     double ugiecie;
   };
   const Przypadek przypadki[] = {
-      {"Belka", {{0, 0, 0}, {3, 0, 0}, {6, 0, 0}}, {{1, 2}, {2, 3}}, {{1, {1, 1, 0}}, {3, {0, 1, 0}}}, 2, 1.1 * 1.875},
-      {"Wspornik", {{0, 0, 0}, {3, 0, 0}}, {{1, 2}}, {{1, {1, 1, 1}}}, 2, 1.1 * 1.125}};
+      {"Belka", {{0, 0, 0}, {3, 0, 0}, {6, 0, 0}}, {{1, 2}, {2, 3}}, {{1, {1, 1, 0}}, {3, {0, 1, 0}}}, 2, 1.875},
+      {"Wspornik", {{0, 0, 0}, {3, 0, 0}}, {{1, 2}}, {{1, {1, 1, 1}}}, 2, 1.125}};
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.nazwa);
     wiadomosci.clear();
@@ -200,6 +203,38 @@ TEST_F(UgieciaNaprezenia, DeformedViewDrawsMidspanAndTipAtTheirClosedFormDeflect
     for (const auto& [podparty, s] : p.podpory)
       EXPECT_EQ(r.PunktyEkranuUgiete[podparty - 1], r.PunktyEkranu[podparty - 1]) << podparty;
   }
+}
+
+// The deflections open in characteristic values (5qL^4/384EI = 1.875 mm at
+// midspan of the simply supported beam); "Obliczeniowe" gives 1.1 times,
+// 2.0625 mm. Choosing "Widok" or "Mapa" again leaves the layer and enters
+// it anew, and keeps whichever kind was chosen.
+TEST_F(UgieciaNaprezenia, KindOfValuesOfTheDeflectionsStaysThroughTheirPresentations) {
+  Rozwiaz("Belka", {{0, 0, 0}, {3, 0, 0}, {6, 0, 0}}, {{1, 2}, {2, 3}}, {{1, {1, 1, 0}}, {3, {0, 1, 0}}});
+  auto f = Otworz("Belka");
+  ui::RecordingCanvas& c = Rysunek(*f);
+  // The drawn largest deflection after `krok`.
+  auto ugiecie = [&](const std::function<void()>& krok) {
+    c.Clear();
+    krok();
+    c.Clear();
+    f->PaintBoxSzkicPaint();
+    const auto mm = Liczby(c, "mm");
+    return mm.size() == 1 ? mm[0] : -1.0;
+  };
+  // Another layer first, so that the deflections are entered anew.
+  f->LabelReakcjeClick();
+  EXPECT_NEAR(ugiecie([&] { f->SpeedButtonUgiecia.Click(); }), 1.875, 0.01);
+  EXPECT_TRUE(f->CharakterWar.Checked());
+  EXPECT_NEAR(ugiecie([&] { f->WidokUgiec.Click(); }), 1.875, 0.01);
+  EXPECT_TRUE(f->CharakterWar.Checked());
+  EXPECT_NEAR(ugiecie([&] { f->ObliczenWar.Click(); }), 2.0625, 0.01);
+  EXPECT_NEAR(ugiecie([&] { f->WidokUgiec.Click(); }), 2.0625, 0.01);
+  EXPECT_TRUE(f->ObliczenWar.Checked());
+  EXPECT_FALSE(f->CharakterWar.Checked());
+  EXPECT_NEAR(ugiecie([&] { f->CharakterWar.Click(); }), 1.875, 0.01);
+  EXPECT_NEAR(ugiecie([&] { f->WidokUgiec.Click(); }), 1.875, 0.01);
+  EXPECT_TRUE(f->CharakterWar.Checked());
 }
 
 // The deflection menu's components: X alone of a beam bent in Z leaves it
@@ -275,6 +310,64 @@ TEST_F(UgieciaNaprezenia, StressLayerOfThePortalFrameGivesNOverAPlusMinusMOverW)
   ASSERT_FALSE(mpa.empty()) << c.Listing();
   const double najm = *std::min_element(mpa.begin(), mpa.end());
   EXPECT_LT(wzgl(najm, -1.4025), 0.04) << c.Listing();
+}
+
+// A cantilever of 3 m fixed at the origin, of a tapered section: 300 mm
+// wide, 300 mm deep at the origin and 100 mm/m deeper along the bar (a
+// rectangle of the section program, no reference point, so the depth grows
+// with the distance from the origin). At each place of the stress layer,
+// of the list's places and of the courses the extreme fibre stress is
+// ±6 M / (b h(x)^2) with h(x) = 300 + 100 x mm and M the moment of the
+// force layer there; a constant 300 x 300 section would give 6M/(b b^2),
+// 2.25 times as much at midspan.
+TEST_F(UgieciaNaprezenia, StressesOfATaperedBarFollowItsDepthAlongIt) {
+  Rozwiaz("Zbiezny", {{0, 0, 0}, {3, 0, 0}}, {{1, 2}}, {{1, {1, 1, 1}}}, false, [](const std::string& baza) {
+    std::vector<TPrzekroj> prz;
+    PlikZadania plik(baza + ".PRZ", sizeof(TPrzekroj));
+    if (plik.CzytajWszystkie(prz) != StanPliku::Ok || prz.empty()) return false;
+    prz[0].Zmienny = 1;
+    prz[0].Zbieznosc = 100;
+    std::vector<TRekordPrzekrojuPlik> r(2);
+    r[0].TekstyWymiarow[0].Ustaw("300");
+    r[0].TekstyWymiarow[1].Ustaw("300");
+    r[0].GruboscMaks = r[0].GruboscMin = 30;
+    const double z[5][2] = {{150, 150}, {-150, 150}, {-150, -150}, {150, -150}, {0, 0}};
+    for (int i = 0; i < 5; ++i) r[1].Zarys[i] = {z[i][0], z[i][1]};
+    r[1].LiczbaPunktow = 5;
+    return plik.ZapiszWszystkie(prz) == StanPliku::Ok &&
+           PlikZadania(NazwaPlikuNumerowana(baza, 1), sizeof(TRekordPrzekrojuPlik)).ZapiszWszystkie(r) ==
+               StanPliku::Ok;
+  });
+  auto f = Otworz("Zbiezny");
+  Wyniki& w = Stan();
+  if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
+  f->SpeedButtonNaprezenia.Click();
+  ASSERT_TRUE(w.Warstwa.NaprezeniaPretow);
+  ASSERT_TRUE(wiadomosci.empty()) << wiadomosci[0].Tekst;
+  const double L = 3;
+  auto sigma = [&](double x) {
+    Sily6 A{}, B{};
+    EXPECT_TRUE(SilyPretaWzdluz(1, x / L, A, B));
+    const double h = 0.3 + 0.1 * x;  // m
+    return 6 * std::fabs(A[5]) / (0.3 * h * h) / 1000;  // MPa
+  };
+  ASSERT_GT(sigma(0), 0.1);
+  ASSERT_FALSE(w.PunktyPosrednie.empty());
+  const int m = w.PunktyPosrednie[0];
+  ASSERT_GE(m, 1);
+  ASSERT_GE(w.SilyKoncowPretow.size(), 1u);
+  EXPECT_NEAR(w.SilyKoncowPretow[0][0], sigma(0), 1e-3 * sigma(0));
+  EXPECT_NEAR(w.SilyKoncowPretow[0][1], -sigma(0), 1e-3 * sigma(0));
+  for (int j = 1; j <= m; ++j) {
+    const double x = j * L / (m + 1);
+    SCOPED_TRACE(x);
+    EXPECT_NEAR(w.SilyPunktowPosrednich.at(static_cast<std::size_t>(j - 1))[0], sigma(x), 1e-3 * sigma(0));
+    EXPECT_NEAR(w.SilyPunktowPosrednich.at(static_cast<std::size_t>(j - 1))[1], -sigma(x), 1e-3 * sigma(0));
+  }
+  // The places of a list or a course.
+  Naprezenia5 A{}, B{};
+  ASSERT_TRUE(NaprezeniaPretaWzdluz(1, 0.5, A, B));
+  EXPECT_NEAR(A[0], sigma(1.5), 1e-3 * sigma(0));
 }
 
 // The envelope of a simply supported beam of 6 m (two bars) under its

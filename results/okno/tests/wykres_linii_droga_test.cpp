@@ -17,8 +17,14 @@
 #include <string>
 #include <vector>
 
+#include <QImage>
+#include <fstream>
+#include <iterator>
+
+#include "common/okno_podpisu.h"
 #include "common/plik_zadania.h"
 #include "common/rekordy_obciazen.h"
+#include "common/rekordy_wynikow.h"
 #include "editor/okno/przyklad/rama_przykladowa.h"
 #include "results/linie_wykresu.h"
 #include "results/listy/okno_listy.h"
@@ -26,6 +32,8 @@
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/tests/listy_testowe.h"
 #include "ui/canvas_recording.h"
+#include "ui/clipboard.h"
+#include "ui/printer.h"
 
 namespace qd6::wyniki::test {
 namespace {
@@ -419,6 +427,259 @@ TEST_F(WykresLinii, AddedComponentIsLaidOverTheFirst) {
   EXPECT_NEAR(l.PunktyWykresu[7].Wartosc, 0, 0.005);
   EXPECT_EQ(d->Caption(), "Przem.");
   EXPECT_FALSE(d->ComboBoxWar.Enabled());
+  okno->SpeedButtonZakoncz.Click();
+}
+
+// "Wart.średnia" lays the arithmetic mean of the line's five points over
+// it, a red line of two points across the whole line:
+//   -(0 + 1.33594 + 1.875 + 1.33594 + 0)/5 = -0.909375 mm;
+// the overlays are hidden meanwhile, design values keep the mean (1.2
+// times), the list puts the line and its mean in two boxes, and unticking
+// takes the mean away.
+TEST_F(WykresLinii, MeanOfTheLineIsLaidOverItAndTakenAwayAgain) {
+  ASSERT_NO_FATAL_FAILURE(Wykres());
+  KliknijWezel(1);
+  KliknijWezel(5);
+  TFormWykres* d = OknoWykresu();
+  ASSERT_NE(d, nullptr);
+  ASSERT_TRUE(d->CheckBoxSred.Visible());
+  ASSERT_TRUE(d->CheckBoxSklad.Visible());
+  d->CheckBoxSred.Click();
+  const TLinieWykresu& l = LinieWykresu();
+  ASSERT_EQ(l.LiczbyPunktowWykresu, (std::vector<std::int32_t>{5, 2}));
+  const double m = -(2 * Ugiecie(1.5) + Ugiecie(3)) / 5;
+  EXPECT_NEAR(l.PunktyWykresu[5].Wartosc, m, 0.002);
+  EXPECT_NEAR(l.PunktyWykresu[6].Wartosc, m, 0.002);
+  EXPECT_EQ(l.PunktyWykresu[5].Stacja, 0);
+  EXPECT_NEAR(l.PunktyWykresu[6].Stacja, L, 1e-9);
+  EXPECT_FALSE(d->CheckBoxWar.Visible());
+  EXPECT_FALSE(d->CheckBoxSklad.Visible());
+  // The mean of node values weighs each alike: no averaging choice.
+  EXPECT_FALSE(d->PanelSred.Visible());
+  ui::RecordingCanvas& c = Plotno(*d);
+  c.Clear();
+  d->PaintBox.Paint();
+  int czerwone = 0;
+  for (const ui::DrawOp* op : c.OfKind(ui::DrawKind::Polyline))
+    if (op->Pen.Color == ui::clRed && op->Points.size() == 2) ++czerwone;
+  EXPECT_EQ(czerwone, 1) << c.Listing();
+
+  d->RadioButtonOblicz.Click();
+  ASSERT_EQ(l.LiczbyPunktowWykresu, (std::vector<std::int32_t>{5, 2}));
+  EXPECT_NEAR(l.PunktyWykresu[5].Wartosc, 1.2 * m, 0.002);
+
+  std::vector<std::string> linia, srednia;
+  bool dwie = false;
+  obslugaOkna = [&](ui::Form& f) {
+    if (auto* t = dynamic_cast<TFormListy*>(&f)) {
+      linia = t->Lista.Max;
+      srednia = t->Lista.Min;
+      dwie = t->Lista.DwieListy;
+      t->ButtonOK.Click();
+    }
+  };
+  Stan().NaglowekZadania.MiejscaListy = 3;
+  d->SpeedButtonLista.Click();
+  EXPECT_TRUE(dwie);
+  EXPECT_EQ(linia.size(), 5u);
+  ASSERT_EQ(srednia.size(), 2u);
+  ASSERT_EQ(Slowa(srednia[1]).size(), 2u) << srednia[1];
+  EXPECT_NEAR(Liczba(Slowa(srednia[1])[1]), 1.2 * m, 0.002);
+
+  d->CheckBoxSred.Click();
+  EXPECT_EQ(l.LiczbyPunktowWykresu, std::vector<std::int32_t>{5});
+  EXPECT_TRUE(d->CheckBoxSklad.Visible());
+  okno->SpeedButtonZakoncz.Click();
+}
+
+// "[R]ysuj", then the box placed by the mouse and the button released in
+// the middle of the diagram: the caption dialog, and the diagram saved as a
+// BMP of 800 x 600 pixels on white. The model sketch stands where the box
+// was let go, scaled from the paint box to the picture and 3k = 15 px to
+// the left: the beam a quarter of the picture wide (799/4 px) with a 5 %
+// margin of 10 px, the line of the diagram drawn 4 px thick along it. A
+// release without "[R]ysuj" puts the picture on the clipboard, the sketch
+// at the left edge, and writes no file.
+TEST_F(WykresLinii, DiagramIsSavedWithTheSketchWhereItWasPlaced) {
+  ASSERT_NO_FATAL_FAILURE(Wykres());
+  KliknijWezel(1);
+  KliknijWezel(5);
+  TFormWykres* d = OknoWykresu();
+  ASSERT_NE(d, nullptr);
+  const auto& E = Stan().Rysunek.PunktyEkranu;
+  ASSERT_EQ(E[0].Y, E[4].Y) << "the beam lies across the picture";
+  bool doPliku = true;
+  int podpisy = 0;
+  obslugaOkna = [&](ui::Form& f) {
+    if (auto* p = dynamic_cast<TFormPodpis*>(&f)) {
+      ++podpisy;
+      if (doPliku) {
+        p->RadioButtonPlik.Click();
+        p->RadioButtonBMP.Click();
+        p->EditPlik.SetText("Wykres");
+      } else {
+        p->RadioButtonSchowek.Click();
+      }
+      p->ButtonOk.Click();
+    }
+  };
+  ASSERT_TRUE(d->SpeedButtonRysuj.Enabled());
+  d->SpeedButtonRysuj.Click();
+  EXPECT_FALSE(d->SpeedButtonRysuj.Enabled());
+  const int pw = d->PaintBox.Width(), ph = d->PaintBox.Height();
+  const int x = pw / 2, y = ph / 3;
+  d->PaintBox.MouseMove(0, x - 20, y - 20);
+  d->PaintBox.MouseMove(0, x, y);
+  d->PaintBox.MouseUp(ui::mbLeft, 0, x, y);
+  EXPECT_EQ(podpisy, 1);
+  EXPECT_TRUE(d->SpeedButtonRysuj.Enabled());
+  for (const auto& w : wiadomosci) ADD_FAILURE() << w.Naglowek << ": " << w.Tekst;
+  QImage obraz(QString::fromStdString((folder_ / "Wykres.BMP").string()));
+  ASSERT_FALSE(obraz.isNull()) << "no picture saved";
+  EXPECT_EQ(obraz.size(), QSize(800, 600));
+  auto czarny = [](const QImage& o, int px, int py) {
+    const QRgb c = o.pixel(px, py);
+    return std::max({qRed(c), qGreen(c), qBlue(c)}) < 80;
+  };
+  auto bialy = [](const QImage& o, int px, int py) {
+    const QRgb c = o.pixel(px, py);
+    return std::min({qRed(c), qGreen(c), qBlue(c)}) > 240;
+  };
+  EXPECT_TRUE(bialy(obraz, 2, 300)) << "the frame is white on paper";
+  const int bx = static_cast<int>(std::lround(x * 800.0 / pw)) - 15;
+  const int by = static_cast<int>(std::lround(y * 600.0 / ph));
+  // The thick line 10 px below the box's top, along the beam; the margin
+  // above it white.
+  for (int k : {20, 100, 190}) {
+    SCOPED_TRACE(k);
+    EXPECT_TRUE(czarny(obraz, bx + 10 + k, by + 10));
+    EXPECT_TRUE(czarny(obraz, bx + 10 + k, by + 11));
+    EXPECT_TRUE(bialy(obraz, bx + 10 + k, by + 4));
+  }
+  // The navy line of the diagram is in the picture.
+  int granat = 0;
+  for (int py = 0; py < obraz.height(); ++py)
+    for (int px = 0; px < obraz.width(); ++px) granat += obraz.pixel(px, py) == qRgb(0, 0, 128) ? 1 : 0;
+  EXPECT_GT(granat, 300);
+
+  fs::remove(folder_ / "Wykres.BMP");
+  doPliku = false;
+  ui::GetClipboard().Clear();
+  d->PaintBox.MouseUp(ui::mbLeft, 0, x, y);
+  EXPECT_EQ(podpisy, 2);
+  EXPECT_FALSE(fs::exists(folder_ / "Wykres.BMP"));
+  ui::Bitmap b;
+  ASSERT_TRUE(ui::GetClipboard().GetBitmap(b));
+  ASSERT_EQ(b.Width(), 800);
+  const QImage& s = b.Image();
+  EXPECT_TRUE(czarny(s, 10 + 100, 300 - 10 + 10)) << "the sketch at the left edge, halfway down";
+  okno->SpeedButtonZakoncz.Click();
+}
+
+// Two prints straight to the printer (the page set-up not shown, two
+// pictures a page) make one page: the second diagram 135 mm below the
+// first, each from 15 mm below the top of the printable area. The
+// printer's millimetre is its page width over the printable width of the
+// settings (197 mm unless set).
+TEST_F(WykresLinii, TwoPrintsOfTwoPlacesFillOnePage) {
+  ASSERT_NO_FATAL_FAILURE(Wykres());
+  KliknijWezel(1);
+  KliknijWezel(5);
+  TFormWykres* d = OknoWykresu();
+  ASSERT_NE(d, nullptr);
+  obslugaOkna = [&](ui::Form& f) {
+    if (auto* p = dynamic_cast<TFormPodpis*>(&f)) {
+      p->RadioButtonDruk.Click();
+      p->ButtonOk.Click();
+    }
+  };
+  StanStronyRysunkow& strona = Stan().Rysunek.Strona;
+  strona.PokazStroneRysunkow = false;
+  strona.MiejscaNaStronie = 2;
+  ui::Printer& drukarka = ui::GetPrinter();
+  drukarka.FileName = (folder_ / "wykres.pdf").string();
+  d->PaintBox.MouseUp(ui::mbLeft, 0, 10, 10);
+  EXPECT_TRUE(drukarka.Printing());
+  d->PaintBox.MouseUp(ui::mbLeft, 0, 10, 10);
+  EXPECT_FALSE(drukarka.Printing());
+  drukarka.FileName.clear();
+  for (const auto& w : wiadomosci) ADD_FAILURE() << w.Naglowek << ": " << w.Tekst;
+  ASSERT_TRUE(fs::exists(folder_ / "wykres.pdf"));
+  std::ifstream in(folder_ / "wykres.pdf", std::ios::binary);
+  const std::string pdf((std::istreambuf_iterator<char>(in)), {});
+  int strony = 0;
+  for (std::size_t i = pdf.find("/Type /Page"); i != std::string::npos; i = pdf.find("/Type /Page", i + 1))
+    if (pdf.compare(i, 12, "/Type /Pages") != 0) ++strony;
+  EXPECT_EQ(strony, 1);
+  if (std::system("command -v pdftoppm > /dev/null 2>&1") != 0) GTEST_SKIP() << "pdftoppm is not installed";
+  ASSERT_EQ(std::system(("pdftoppm -r 300 -png -singlefile '" + (folder_ / "wykres.pdf").string() + "' '" +
+                         (folder_ / "strona").string() + "'")
+                            .c_str()),
+            0);
+  QImage obraz(QString::fromStdString((folder_ / "strona.png").string()));
+  ASSERT_FALSE(obraz.isNull());
+  // The rows that hold navy: two runs, one of each picture's line, the
+  // second starting 135 mm below the first.
+  const double mm = static_cast<double>(drukarka.PageWidth()) / Stan().Rysunek.Drukarka.PrintSkala;
+  ASSERT_EQ(drukarka.Resolution(), 300);
+  std::vector<int> wiersze;
+  for (int py = 0; py < obraz.height(); ++py)
+    for (int px = 0; px < obraz.width(); ++px) {
+      const QRgb c = obraz.pixel(px, py);
+      if (qBlue(c) > 90 && qRed(c) < 60 && qGreen(c) < 60) {
+        wiersze.push_back(py);
+        break;
+      }
+    }
+  ASSERT_FALSE(wiersze.empty());
+  std::vector<int> poczatki{wiersze.front()};
+  for (std::size_t i = 1; i < wiersze.size(); ++i)
+    if (wiersze[i] - wiersze[i - 1] > 5 * mm) poczatki.push_back(wiersze[i]);
+  ASSERT_EQ(poczatki.size(), 2u) << "two pictures";
+  const int gora1 = poczatki[0];
+  const int* druga = &poczatki[1];
+  EXPECT_NEAR(*druga - gora1, 135 * mm, 1 * mm);
+}
+
+// In dynamics the diagram shows a mode shape as the solver wrote it: two
+// modes of the beam's five nodes, sin(pi x/L) and sin(2 pi x/L) across it,
+// no unit and no factor; the list of the window names the frequencies and
+// its choice reads the other mode.
+TEST_F(WykresLinii, ModeShapesAlongTheBeamAreTheirOwnComponents) {
+  const double pi = std::acos(-1.0);
+  std::vector<TWynikSchematu> prd(10, TWynikSchematu{});
+  for (int k = 0; k < 5; ++k) {
+    prd[static_cast<std::size_t>(k)].Przemieszczenia[2] = std::sin(pi * 1.5 * k / L);
+    prd[static_cast<std::size_t>(5 + k)].Przemieszczenia[2] = std::sin(2 * pi * 1.5 * k / L);
+  }
+  ASSERT_EQ(PlikZadania(Stan().Sciezka("PRD"), sizeof(TWynikSchematu)).ZapiszWszystkie(prd), StanPliku::Ok);
+  Stan().NaglowekZadania.LiczbaCzestosci = 2;
+  okno->Dynamika.Click();
+  ASSERT_FALSE(Stan().Menu.Statyka);
+  okno->SpeedButtonUgiecia.Click();
+  ui::MenuItem* m = okno->PopupMenuUgiecia.Find("WykresUgiec");
+  ASSERT_NE(m, nullptr);
+  m->Click();
+  for (const auto& w : wiadomosci) ADD_FAILURE() << w.Naglowek << ": " << w.Tekst;
+  KliknijWezel(1);
+  KliknijWezel(5);
+  TFormWykres* d = OknoWykresu();
+  ASSERT_NE(d, nullptr);
+  const TLinieWykresu& l = LinieWykresu();
+  ASSERT_EQ(l.PunktyWykresu.size(), 5u);
+  for (int k = 0; k < 5; ++k)
+    EXPECT_NEAR(l.PunktyWykresu[static_cast<std::size_t>(k)].Wartosc, std::sin(pi * 1.5 * k / L), 1e-9) << k;
+  EXPECT_EQ(d->Caption(), "Wektor-liniowe (Z)");
+  EXPECT_EQ(d->JednostkaWartosci, "");
+  ASSERT_EQ(d->ComboBoxWar.Items().Count(), 2);
+  EXPECT_EQ(d->ComboBoxWar.Items()[1], "Częstość 2");
+  // "Moduł" and the rotations belong to statics.
+  EXPECT_EQ(d->ComboBoxSklad.Items().Count(), 2);
+  d->ComboBoxWar.UserSelect(1);
+  ASSERT_EQ(l.PunktyWykresu.size(), 5u);
+  for (int k = 0; k < 5; ++k)
+    EXPECT_NEAR(l.PunktyWykresu[static_cast<std::size_t>(k)].Wartosc, std::sin(2 * pi * 1.5 * k / L), 1e-9) << k;
+  EXPECT_EQ(d->StatusBar.Panels[0].Text, "Częstość nr: 2");
   okno->SpeedButtonZakoncz.Click();
 }
 

@@ -1,0 +1,173 @@
+#include "common/okno_strony_wydruku.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "common/komunikat.h"
+#include "common/komunikat_sufler.h"
+#include "common/liczby.h"
+
+namespace qd6 {
+
+namespace {
+
+int Zaokraglona(const ui::Edit& e) { return static_cast<int>(std::lround(LiczbaPola(e.Text()))); }
+
+std::string Milimetry(int x) { return std::to_string(x) + " mm"; }
+
+}  // namespace
+
+int NajwiecejLiniiNaStronie(const UstawieniaDrukarki& d, int gorny) {
+  return static_cast<int>(std::lround((d.Wysokosc - gorny - d.Dolny - 5) / 4.0));
+}
+
+TFormStrona::TFormStrona(TNaglowekZadania& h, const UstawieniaDrukarki& d)
+    : Form("TFormStrona"), h_(h), d_(d) {
+  SetCaption("Ustawienia strony wydruku");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  SetClientSize(360, 230);
+  GroupBoxMarginesy.SetCaption(" Marginesy ");
+  GroupBoxMarginesy.SetBounds(8, 8, 160, 80);
+  LabelGorny.SetCaption("od góry");
+  LabelGorny.SetBounds(8, 22, 60, 13);
+  EditGorny.SetHint("Liczba pustych linii u góry strony");
+  EditGorny.SetBounds(70, 18, 64, 21);
+  UpDownGora.SetBounds(134, 18, 15, 21);
+  LabelLewy.SetCaption("z lewej");
+  LabelLewy.SetBounds(8, 52, 60, 13);
+  EditLewy.SetHint("Liczba spacji z lewej strony linii");
+  EditLewy.SetBounds(70, 48, 64, 21);
+  UpDownLewy.SetBounds(134, 48, 15, 21);
+  GroupBoxStrona.SetCaption(" Strona ");
+  GroupBoxStrona.SetBounds(176, 8, 176, 120);
+  LabelLinii.SetCaption("Liczba linii");
+  LabelLinii.SetBounds(8, 22, 70, 13);
+  EditLinii.SetHint("Całkowita liczba linii na stronie");
+  EditLinii.SetBounds(90, 18, 60, 21);
+  UpDownLinii.SetBounds(150, 18, 15, 21);
+  CheckBoxNumer.SetCaption("Numery stron");
+  CheckBoxNumer.SetHint("Kolejna numeracja stron");
+  CheckBoxNumer.SetBounds(8, 46, 160, 17);
+  CheckBoxOdNowa.SetCaption("Od nowej strony");
+  CheckBoxOdNowa.SetHint("Rozpoczynanie każdego wydruku od nowej strony");
+  CheckBoxOdNowa.SetBounds(8, 70, 160, 17);
+  CheckBoxGlowa.SetCaption("Nagłówek na stronie");
+  CheckBoxGlowa.SetBounds(8, 94, 160, 17);
+  EditWys.SetHint("Wymiary pomocniczego rysunku");
+  EditSzer.SetHint("Wymiary pomocniczego rysunku");
+  LabelWys.SetCaption("Wysokość");
+  LabelWys.SetBounds(8, 100, 70, 13);
+  LabelRys.SetCaption("rysunku");
+  LabelRys.SetBounds(8, 114, 70, 13);
+  EditWys.SetBounds(80, 100, 64, 21);
+  UpDownWys.SetBounds(144, 100, 15, 21);
+  LabelSzer.SetCaption("Szerokość");
+  LabelSzer.SetBounds(8, 140, 70, 13);
+  LabelRys2.SetCaption("rysunku");
+  LabelRys2.SetBounds(8, 154, 70, 13);
+  EditSzer.SetBounds(80, 140, 64, 21);
+  UpDownSzer.SetBounds(144, 140, 15, 21);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetBounds(8, 180, 160, 13);
+  LabelEnter.SetVisible(false);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetBounds(176, 196, 25, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
+  SpeedButtonAnuluj.SetBounds(210, 196, 65, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetHint("Zamykanie okna i drukowanie");
+  ButtonOK.SetBounds(285, 196, 65, 25);
+
+  // Digits, Backspace and Enter; Enter puts the unit back and goes to "OK".
+  auto klawisz = [this](ui::Edit& e, bool mm) {
+    return [this, &e, mm](ui::Component*, ui::KeyChar& k) {
+      if (k == '\r') {
+        k = 0;
+        LabelEnter.SetVisible(false);
+        if (mm) {
+          e.SetText(Milimetry(Zaokraglona(e)));
+        } else {
+          // The lines typed, no more than the page holds.
+          h_.LiniiNaStronie = std::min(Zaokraglona(e), Najwiecej());
+          e.SetText(std::to_string(h_.LiniiNaStronie));
+        }
+        ButtonOK.SetFocus();
+        return;
+      }
+      FiltrujZnakLiczby(true, false, k);
+      if (k != 0) LabelEnter.SetVisible(true);
+    };
+  };
+  EditGorny.OnKeyPress = klawisz(EditGorny, true);
+  EditLewy.OnKeyPress = klawisz(EditLewy, true);
+  EditWys.OnKeyPress = klawisz(EditWys, true);
+  EditSzer.OnKeyPress = klawisz(EditSzer, true);
+  EditLinii.OnKeyPress = klawisz(EditLinii, false);
+  // A new top margin gives the page its full count of lines again.
+  EditGorny.OnChange = [this](ui::Component*) { EditLinii.SetText(std::to_string(Najwiecej())); };
+  // The arrows step by 1: margins freely, the picture not below 10 mm, the
+  // lines between 10 and what the page holds.
+  auto strzalka = [this](ui::Edit& e, int od, bool lin) {
+    return [this, &e, od, lin](ui::Component*, ui::UDBtnType b) {
+      int x = Zaokraglona(e) + (b == ui::btNext ? 1 : -1);
+      if (od > 0) x = std::max(od, x);
+      if (lin) x = std::min(x, Najwiecej());
+      e.SetText(lin ? std::to_string(x) : Milimetry(x));
+      LabelEnter.SetVisible(false);
+      ButtonOK.SetFocus();
+    };
+  };
+  UpDownGora.OnClick = strzalka(EditGorny, 0, false);
+  UpDownLewy.OnClick = strzalka(EditLewy, 0, false);
+  UpDownWys.OnClick = strzalka(EditWys, 10, false);
+  UpDownSzer.OnClick = strzalka(EditSzer, 10, false);
+  UpDownLinii.OnClick = strzalka(EditLinii, 10, true);
+  for (ui::CheckBox* c : {&CheckBoxNumer, &CheckBoxOdNowa, &CheckBoxGlowa})
+    c->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) {
+    PokazOpisHasla(0, "Strona z tabelami");
+    ButtonOK.SetFocus();
+  };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  OnActivate = [this](ui::Component*) { FormActivate(); };
+}
+
+int TFormStrona::Najwiecej() const { return NajwiecejLiniiNaStronie(d_, Zaokraglona(EditGorny)); }
+
+void TFormStrona::FormActivate() {
+  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Strona z tabelami");
+  if (h_.WysokoscObrazuListy == 0) h_.WysokoscObrazuListy = 100;
+  if (h_.SzerokoscObrazuListy == 0) h_.SzerokoscObrazuListy = 170;
+  // Margins of 0 are the printer's smallest ones.
+  EditGorny.SetText(Milimetry(h_.PusteLinieNaGorze ? h_.PusteLinieNaGorze : d_.Gorny));
+  EditLewy.SetText(Milimetry(h_.SpacjeZLewej ? h_.SpacjeZLewej : d_.Lewy));
+  CheckBoxGlowa.SetChecked(h_.BezNaglowkaListy == 0);
+  if (h_.LiniiNaStronie == 0) h_.LiniiNaStronie = Najwiecej();
+  EditLinii.SetText(std::to_string(h_.LiniiNaStronie));
+  CheckBoxNumer.SetChecked(h_.PierwszaStrona >= 0);
+  CheckBoxOdNowa.SetChecked(h_.BezNowejStrony == 0);
+  EditWys.SetText(Milimetry(h_.WysokoscObrazuListy));
+  EditSzer.SetText(Milimetry(h_.SzerokoscObrazuListy));
+  LabelEnter.SetVisible(false);
+  ButtonOK.SetFocus();
+}
+
+void TFormStrona::ButtonOKClick() {
+  auto bajt = [](const ui::Edit& e) { return static_cast<std::uint8_t>(std::clamp(Zaokraglona(e), 0, 255)); };
+  h_.PusteLinieNaGorze = bajt(EditGorny);
+  h_.SpacjeZLewej = bajt(EditLewy);
+  h_.LiniiNaStronie = Zaokraglona(EditLinii);
+  h_.WysokoscObrazuListy = bajt(EditWys);
+  h_.SzerokoscObrazuListy = bajt(EditSzer);
+  h_.BezNaglowkaListy = CheckBoxGlowa.Checked() ? 0 : 1;
+  if (!CheckBoxNumer.Checked()) h_.PierwszaStrona = -1;
+  else if (h_.PierwszaStrona == -1) h_.PierwszaStrona = 0;
+  h_.BezNowejStrony = CheckBoxOdNowa.Checked() ? 0 : 1;
+  SetModalResult(ui::mrOk);
+}
+
+}  // namespace qd6

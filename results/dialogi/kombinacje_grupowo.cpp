@@ -1,0 +1,243 @@
+#include "results/dialogi/kombinacje_grupowo.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+#include <string>
+
+#include "common/komunikat.h"
+#include "common/komunikat_sufler.h"
+#include "common/plik_zadania.h"
+#include "common/rekordy_obciazen.h"
+#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/kombinacje_en.h"
+#include "results/listy/listy_kombinacji.h"
+#include "results/rekordy_kombinacji.h"
+#include "ui/aplikacja.h"
+#include "ui/klawisze.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+// Ctrl gives every entry the new state of the first.
+void WszystkieJakPierwsza(ui::CheckListBox& l) {
+  if (l.Items().Count() == 0) return;
+  const bool v = !l.Checked(0);
+  for (int i = 0; i < l.Items().Count(); ++i) l.SetChecked(i, v);
+}
+
+void Zamiana(ui::CheckListBox& l) {
+  for (int i = 0; i < l.Items().Count(); ++i) l.SetChecked(i, !l.Checked(i));
+}
+
+// A list tall enough for more than five entries, within the drawing height
+// of the main window less 100 pixels; what stands below it follows.
+void Wysokosc(ui::Form& f, ui::CheckListBox& l, const std::vector<ui::Control*>& ponizej) {
+  const int n = l.Items().Count();
+  if (n <= 5) return;
+  const int wiersz = 16;
+  const int wysokosc = std::min(n * wiersz + 8, std::max(l.Height(), ui::Screen().Height() - 100));
+  const int dy = wysokosc - l.Height();
+  if (dy <= 0) return;
+  l.SetHeight(wysokosc);
+  for (ui::Control* c : ponizej) c->SetTop(c->Top() + dy);
+  f.SetClientHeight(f.ClientHeight() + dy);
+  if (f.Top() + f.Height() > ui::Screen().Height()) f.SetTop(40);
+}
+
+std::int32_t NumerPrzed(const std::string& s, char znak) {
+  return static_cast<std::int32_t>(std::atoi(s.substr(0, s.find(znak)).c_str()));
+}
+
+}  // namespace
+
+// ------------------------------------------------------------ TFormUsunKombi
+
+TFormUsunKombi::TFormUsunKombi(Wyniki& w) : Form("TFormUsunKombi"), w_(w) {
+  SetCaption("Usuwanie kombinacji wg EN");
+  SetBorderStyle(ui::bsDialog);
+  PrzygotujDialog(*this, 50, 50);
+  SetClientSize(330, 150);
+  CheckListBoxKomb.SetBounds(8, 8, 220, 134);
+  SpeedButtonUsun.SetCaption("Usuń");
+  SpeedButtonUsun.SetBounds(236, 8, 86, 24);
+  SpeedButtonUsun.SetVisible(false);
+  SpeedButtonLista.SetCaption("Lista składników");
+  SpeedButtonLista.SetBounds(236, 36, 86, 24);
+  SpeedButtonLista.SetVisible(false);
+  SpeedButtonZamiana.SetCaption("Zamiana");
+  SpeedButtonZamiana.SetBounds(236, 64, 60, 24);
+  SpeedButtonHelpWybor.SetCaption("?");
+  SpeedButtonHelpWybor.SetBounds(300, 64, 22, 24);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetBounds(236, 92, 86, 22);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetBounds(236, 118, 86, 25);
+  OnActivate = [this](ui::Component*) { FormActivate(); };
+  CheckListBoxKomb.OnClick = [this](ui::Component*) { CheckListBoxKombClick(); };
+  CheckListBoxKomb.OnClickCheck = [this](ui::Component*) { CheckListBoxKombClick(); };
+  CheckListBoxKomb.OnKeyDown = [this](ui::Component*, ui::Word& k, ui::ShiftState) {
+    if (k != ui::VK_CONTROL) return;
+    WszystkieJakPierwsza(CheckListBoxKomb);
+    CheckListBoxKombClick();
+  };
+  CheckListBoxKomb.OnKeyPress = [](ui::Component*, ui::KeyChar& k) {
+    if (k == '?') PokazOpisHasla(2, "Wybór z listy");
+  };
+  SpeedButtonZamiana.OnClick = [this](ui::Component*) {
+    Zamiana(CheckListBoxKomb);
+    CheckListBoxKombClick();
+  };
+  SpeedButtonHelpWybor.OnClick = [](ui::Component*) { PokazOpisHasla(2, "Wybór z listy"); };
+  SpeedButtonUsun.OnClick = [this](ui::Component*) { SpeedButtonUsunClick(); };
+  SpeedButtonLista.OnClick = [this](ui::Component*) { SpeedButtonListaClick(); };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
+  ButtonOK.OnKeyPress = [](ui::Component*, ui::KeyChar& k) {
+    if (Sufler().ButtonZamknijKeyPress) Sufler().ButtonZamknijKeyPress(k);
+  };
+}
+
+void TFormUsunKombi::WypelnijListe() {
+  CheckListBoxKomb.Items().Clear();
+  std::vector<TSchematObciazen> war;
+  CzytajPlik(w_.Plik("WAR", sizeof(TSchematObciazen)), war);
+  const std::size_t V = std::min<std::size_t>(war.size(), static_cast<std::size_t>(std::max(0, w_.LiczbaWariantow())));
+  int n = 0;
+  for (std::size_t r = 0; r < V; ++r)
+    if (war[r].Atrybut == AtrKombinacjaEN)
+      CheckListBoxKomb.Items().Add(std::to_string(r + 1) + "/" + std::to_string(++n) + "." + war[r].Nazwa.Tekst());
+}
+
+void TFormUsunKombi::FormActivate() {
+  // Set up once: a message or list it opens activates it again on closing.
+  if (aktywowany_) return;
+  aktywowany_ = true;
+  WypelnijListe();
+  Wysokosc(*this, CheckListBoxKomb, {});
+  ButtonOK.SetFocus();
+}
+
+void TFormUsunKombi::CheckListBoxKombClick() {
+  SpeedButtonLista.SetVisible(true);
+  SpeedButtonUsun.SetVisible(LiczbaZaznaczonych(CheckListBoxKomb) > 0);
+}
+
+void TFormUsunKombi::SpeedButtonListaClick() {
+  const int i = CheckListBoxKomb.ItemIndex();
+  if (i < 0) return;
+  const std::int32_t v = NumerPrzed(CheckListBoxKomb.Items()[i], '/');
+  w_.DefiniowanyWariant = v;
+  ListaSkladowychKombinacji(w_, v);
+  ButtonOK.SetFocus();
+}
+
+void TFormUsunKombi::SpeedButtonUsunClick() {
+  if (!Komunikat("PYTANIE", "Czy usunąć wybrane kombinacje?", "", "Nie", "Tak")) {
+    std::set<std::int32_t> S;
+    for (int i = 0; i < CheckListBoxKomb.Items().Count(); ++i)
+      if (CheckListBoxKomb.Checked(i)) S.insert(NumerPrzed(CheckListBoxKomb.Items()[i], '/'));
+    if (!S.empty()) (void)UsunKombinacje(S);
+    const bool zostaly = w_.Plik("DEN", sizeof(TKombinacjaEN)).Istnieje();
+    SpeedButtonUsun.SetVisible(false);
+    if (!zostaly) {
+      SetModalResult(ui::mrOk);
+      return;
+    }
+    WypelnijListe();
+  }
+  ButtonOK.SetFocus();
+}
+
+// -------------------------------------------------------------- TFormGrupowo
+
+TFormGrupowo::TFormGrupowo(Wyniki& w) : Form("TFormGrupowo"), w_(w) {
+  SetCaption("Grupowo");
+  SetBorderStyle(ui::bsDialog);
+  PrzygotujDialog(*this);
+  SetClientSize(330, 190);
+  CheckListBox.SetBounds(8, 8, 220, 124);
+  LabelDodaj.SetCaption("Dodaj do opisu");
+  LabelDodaj.SetBounds(8, 140, 90, 13);
+  EditDodaj.SetText("Pole #");
+  EditDodaj.SetBounds(100, 136, 128, 21);
+  LabelNumer.SetCaption("# - kolejny numer");
+  LabelNumer.SetBounds(100, 162, 128, 13);
+  SpeedButtonZamiana.SetCaption("Z");
+  SpeedButtonZamiana.SetBounds(236, 8, 24, 24);
+  SpeedButtonHelpWybor.SetCaption("?");
+  SpeedButtonHelpWybor.SetBounds(264, 8, 24, 24);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetBounds(298, 8, 24, 24);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetBounds(236, 126, 86, 22);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetBounds(236, 156, 86, 25);
+  OnActivate = [this](ui::Component*) { FormActivate(); };
+  CheckListBox.OnClickCheck = [this](ui::Component*) {
+    ZaznaczZakres(CheckListBox, KliknietaPozycja(CheckListBox, zaznaczenia_));
+    zaznaczenia_ = StanZaznaczen(CheckListBox);
+  };
+  CheckListBox.OnKeyDown = [this](ui::Component*, ui::Word& k, ui::ShiftState s) {
+    if (k == ui::VK_SHIFT && (s & (ui::ssShift | ui::ssAlt | ui::ssCtrl)) == ui::ssShift)
+      Otoczenie().ZaznaczanieZakresu = true;
+    if (k == ui::VK_CONTROL) {
+      WszystkieJakPierwsza(CheckListBox);
+      zaznaczenia_ = StanZaznaczen(CheckListBox);
+    }
+  };
+  CheckListBox.OnKeyUp = [](ui::Component*, ui::Word&, ui::ShiftState) { Otoczenie().ZaznaczanieZakresu = false; };
+  CheckListBox.OnKeyPress = [](ui::Component*, ui::KeyChar& k) {
+    if (k == '?') PokazOpisHasla(2, "Wybór z listy");
+  };
+  SpeedButtonZamiana.OnClick = [this](ui::Component*) {
+    Zamiana(CheckListBox);
+    zaznaczenia_ = StanZaznaczen(CheckListBox);
+  };
+  SpeedButtonHelpWybor.OnClick = [](ui::Component*) { PokazOpisHasla(2, "Wybór z listy"); };
+  SpeedButtonHelp.OnClick = [](ui::Component*) { PokazOpisHasla(2, "Kombinacje obciążeń PN-EN/Grupowo"); };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
+  ButtonOK.OnKeyPress = [](ui::Component*, ui::KeyChar& k) {
+    if (k == '\b') {
+      PokazOpisHasla(2, "Kombinacje obciążeń PN-EN/Grupowo");
+      return;
+    }
+    if (Sufler().ButtonZamknijKeyPress) Sufler().ButtonZamknijKeyPress(k);
+  };
+}
+
+void TFormGrupowo::FormActivate() {
+  // Set up once: its warning activates it again on closing.
+  if (aktywowany_) return;
+  aktywowany_ = true;
+  CheckListBox.Items().Clear();
+  // The variants that already lead a stored 6.10b combination.
+  std::set<std::int32_t> wiodace;
+  std::vector<TKombinacjaEN> den;
+  if (w_.Plik("DEN", sizeof(TKombinacjaEN)).Istnieje()) CzytajPlik(w_.Plik("DEN", sizeof(TKombinacjaEN)), den);
+  for (const TKombinacjaEN& r : den)
+    if (r.Wzor610a == 0 && r.Wiodacy == 1) wiodace.insert(r.NumerSkladnika);
+  std::vector<TSchematObciazen> war;
+  CzytajPlik(w_.Plik("WAR", sizeof(TSchematObciazen)), war);
+  const std::size_t V = std::min<std::size_t>(war.size(), static_cast<std::size_t>(std::max(0, w_.LiczbaWariantow())));
+  for (std::size_t r = 0; r < V; ++r) {
+    const std::int32_t v = static_cast<std::int32_t>(r + 1);
+    if ((war[r].Atrybut == AtrZmienny || war[r].Atrybut == AtrWarunkowy) && !wiodace.count(v))
+      CheckListBox.Items().Add(std::to_string(v) + "." + war[r].Nazwa.Tekst());
+  }
+  zaznaczenia_ = StanZaznaczen(CheckListBox);
+  Wysokosc(*this, CheckListBox, {&LabelDodaj, &EditDodaj, &LabelNumer});
+  if (CheckListBox.Items().Count() == 0) Komunikat("UWAGA", "Wszystkie warianty zmienne", "już są wiodącymi", "OK");
+  ButtonOK.SetFocus();
+}
+
+std::vector<std::pair<int, std::int32_t>> TFormGrupowo::Zaznaczone() const {
+  std::vector<std::pair<int, std::int32_t>> z;
+  for (int i = 0; i < CheckListBox.Items().Count(); ++i)
+    if (CheckListBox.Checked(i)) z.push_back({i + 1, NumerPrzed(CheckListBox.Items()[i], '.')});
+  return z;
+}
+
+}  // namespace qd6::wyniki

@@ -1,0 +1,195 @@
+// The pick of the line of a line diagram on the main picture: a segment or
+// a polyline over nodes (supported ones for reactions), its nodes read into
+// the diagram's lines and the diagram window shown.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "common/komunikat_sufler.h"
+#include "results/linie_wykresu.h"
+#include "results/listy/otwieracze.h"
+#include "results/okno/okno_wykresu.h"
+#include "results/okno/okno_wynikow.h"
+#include "results/przebiegi.h"
+#include "results/reakcje.h"
+#include "results/widok.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+// A node the line may take: any for displacements, a supported one for
+// reactions.
+bool Wybieralny(std::int32_t n) {
+  if (!LinieWykresu().Reakcje) return true;
+  Wyniki& w = Stan();
+  if (w.ReakcjeWariantu.empty()) ReakcjePodporWariantu();
+  return RekordReakcjiWezla(w, n) > 0;
+}
+
+void ZakonczWyborLinii(TFormWyniki& f) {
+  Wyniki& w = Stan();
+  StanWyboru& s = w.WarstwyPretow.Wybor;
+  std::vector<std::int32_t> wezly;
+  // The segments join the picked nodes where they stand undeformed: the
+  // nodes along them are looked for there, whatever view is drawn.
+  auto miejsce = [&w](const TPunktWyboru& p) {
+    const auto& P = w.Rysunek.PunktyEkranu;
+    return p.Numer >= 1 && static_cast<std::size_t>(p.Numer) <= P.size() ? P[static_cast<std::size_t>(p.Numer - 1)]
+                                                                         : ui::TPoint{p.X, p.Y};
+  };
+  for (std::size_t i = 0; i + 1 < s.PunktyWyboru.size(); ++i) {
+    const ui::TPoint a = miejsce(s.PunktyWyboru[i]);
+    const ui::TPoint b = miejsce(s.PunktyWyboru[i + 1]);
+    for (std::int32_t n : WezlyNaOdcinku(w, a, b, TolerancjaKlikniecia()))
+      if ((wezly.empty() || wezly.back() != n) && Wybieralny(n)) wezly.push_back(n);
+  }
+  s.PunktyWyboru.clear();
+  // A diagram needs two items at least.
+  if (wezly.size() < 2) {
+    f.PaintBoxSzkicPaint();
+    return;
+  }
+  ZamknijOknoWykresu();
+  w.Rysunek.ZbiorWyboru = wezly;
+  TLinieWykresu& l = LinieWykresu();
+  l.Wyczysc();
+  const std::int32_t m = static_cast<std::int32_t>(wezly.size());
+  const bool obw = w.BiezacyWariant < 1;
+  const bool para = obw && w.Menu.Statyka && w.Menu.RazemObw;
+  l.DodajLinie(m, para);
+  // The first component: the translation across the model, Y in models
+  // drawn in their X-Y plane (Z is not offered there and would read as
+  // zeros), Z in the others.
+  if (l.SkladowaWykresu == 0) {
+    const TypModeluZadania t = w.TypModelu();
+    const bool xy = t == TypModeluZadania::BelkaProsta || t == TypModeluZadania::OsiowaSymetria ||
+                    t == TypModeluZadania::Tarcza;
+    l.SkladowaWykresu = xy ? 2 : 3;
+  }
+  // A plate's reactions are its vertical force and its two moments.
+  if (l.Reakcje && w.TypModelu() == TypModeluZadania::Plyta && (l.SkladowaWykresu < 3 || l.SkladowaWykresu > 5))
+    l.SkladowaWykresu = 3;
+  const std::int32_t a = !obw || !w.Menu.Statyka ? w.BiezacyWariant
+                         : w.Menu.MaxObw       ? LiniaMaksimum
+                         : w.Menu.MinObw       ? LiniaMinimum
+                                               : LiniaPara;
+  if (!(l.Reakcje ? CzytajLinieReakcji(a) : CzytajLinieUgiec(a))) {
+    l.Wyczysc();
+    w.Rysunek.ZbiorWyboru.clear();
+    f.PaintBoxSzkicPaint();
+    return;
+  }
+  f.PaintBoxSzkicPaint();
+  PokazOknoWykresu(f);
+}
+
+void ZakonczPick(TFormWyniki& f) {
+  Wyniki& w = Stan();
+  TLinieWykresu& l = LinieWykresu();
+  l.WyborLiniiWykresu = false;
+  w.WarstwyPretow.Wybor.PunktyWyboru.clear();
+  w.Rysunek.WyborWToku = false;
+  ZamknijOknoWykresu();
+  f.PokazMenuWyboru(false);
+}
+
+}  // namespace
+
+namespace {
+
+// The stored lines go and a new pick of the line starts (a segment over
+// nodes), with `komunikat` on the picture.
+void NowyWyborLiniiWykresu(TFormWyniki& f, bool reakcje, const std::string& komunikat) {
+  Wyniki& w = Stan();
+  ZamknijOknoWykresu();
+  TLinieWykresu& l = LinieWykresu();
+  l.Wyczysc();
+  l.SkladowaWykresu = 0;
+  l.WyborLiniiWykresu = true;
+  l.Reakcje = reakcje;
+  StanWyboru& s = w.WarstwyPretow.Wybor;
+  s.Tryby = {};
+  s.Narzedzie = NarzedzieWyboru::Odcinek;
+  s.WybieraneWezly = true;
+  s.WybieranePrety = s.WybieraneElementy = false;
+  s.PunktyWyboru.clear();
+  w.Rysunek.ZbiorWyboru.clear();
+  w.Rysunek.WyborWToku = true;
+  w.Rysunek.Metoda = MetodaWyboru::Odcinek;
+  f.PokazMenuWyboru(true);
+  f.OdcinekWybor.SetChecked(true);
+  f.LamanaWybor.SetChecked(false);
+  w.Rysunek.KomunikatRysunku = komunikat;
+  f.PaintBoxSzkicPaint();
+}
+
+}  // namespace
+
+void WykresUgiecClick(TFormWyniki& f) {
+  Wyniki& w = Stan();
+  if (!f.SiatkaModelu.Checked()) {
+    f.SiatkaModelu.SetChecked(true);
+    w.Rysunek.Pokaz.SiatkaModelu = true;
+  }
+  // The line is picked on the deformed view drawn over the wire outline.
+  if (!f.WidokUgiec.Checked() || !f.ZarysDruciany.Checked()) {
+    f.ZarysDruciany.SetChecked(true);
+    w.WarstwyPretow.Pokaz.ZarysDruciany = true;
+    f.WidokUgiecClick();
+  }
+  // The stored lines go; a new pick starts.
+  NowyWyborLiniiWykresu(f, false, "Wykres ugięć - wybierz odcinek");
+}
+
+void WykresReakcjiClick(TFormWyniki& f) { NowyWyborLiniiWykresu(f, true, "Wykres reakcji - wybierz odcinek"); }
+
+bool MyszWykresuLinii(TFormWyniki& f, bool wDol, ui::MouseButton b, int x, int y) {
+  Wyniki& w = Stan();
+  if (!LinieWykresu().WyborLiniiWykresu || !w.Rysunek.WyborWToku) return false;
+  StanWyboru& s = w.WarstwyPretow.Wybor;
+  if (wDol) {
+    // A press on the main picture closes an open diagram.
+    ZamknijOknoWykresu();
+    return true;
+  }
+  const bool lamana = f.LamanaWybor.Checked();
+  if (b == ui::mbRight) {
+    if (lamana && s.PunktyWyboru.size() >= 2) ZakonczWyborLinii(f);
+    return true;
+  }
+  if (b != ui::mbLeft) return true;
+  const std::int32_t n = WezelPrzyPunkcie(w, x, y, TolerancjaKlikniecia());
+  if (n == 0 || !Wybieralny(n)) return true;
+  DodajPunktWskazany(w, n, x, y);
+  if (!lamana && s.PunktyWyboru.size() >= 2) {
+    ZakonczWyborLinii(f);
+    return true;
+  }
+  f.PaintBoxSzkicPaint();
+  return true;
+}
+
+void PodlaczWykresLinii(TFormWyniki& f) {
+  // A new main window: a diagram of an earlier one is not its own.
+  ZapomnijOknoWykresu();
+  LinieWykresu() = TLinieWykresu{};
+  ui::MenuItem* p = f.PopupMenuUgiecia.Add("WykresUgiec", "Wykres");
+  p->OnClick = [&f](ui::Component*) {
+    if (Sufler().PokazSuflera) PokazOpisHasla(1, "Ugięcia/Wykres");
+    WykresUgiecClick(f);
+  };
+  ui::MenuItem* r = f.PopupMenuReakcje.Add("WykresRea", "Wykres");
+  r->OnClick = [&f](ui::Component*) {
+    if (Sufler().PokazSuflera) PokazOpisHasla(1, "Momenty/Wykres");
+    WykresReakcjiClick(f);
+  };
+  // "Zakończ" also ends the pick of diagram lines.
+  auto zakoncz = f.SpeedButtonZakoncz.OnClick;
+  f.SpeedButtonZakoncz.OnClick = [&f, zakoncz](ui::Component* c) {
+    if (LinieWykresu().WyborLiniiWykresu) ZakonczPick(f);
+    if (zakoncz) zakoncz(c);
+  };
+}
+
+}  // namespace qd6::wyniki
