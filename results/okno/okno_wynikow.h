@@ -32,6 +32,7 @@ namespace qd6::wyniki {
 
 struct PowierzchnieOkna;
 struct PodlozeOkna;
+class TFormDaneZelbR_EN;
 
 class TFormWyniki : public ui::Form {
  public:
@@ -98,6 +99,8 @@ class TFormWyniki : public ui::Form {
   ui::Panel PanelKlasy{&PanelSzkic, "PanelKlasy"};
   ui::Panel PanelSklad{&PanelSzkic, "PanelSklad"};
   ui::Panel PanelPrz{&PanelSzkic, "PanelPrz"};
+  // "Drugi kierunek": the other bending plane of the designed bar place.
+  ui::SpeedButton SpeedButtonDrugi{&PanelSzkic, "SpeedButtonDrugi"};
   ui::PaintBox PaintBoxPrz{&PanelPrz, "PaintBoxPrz"};
   ui::Panel PanelWymiar{&PanelMenu, "PanelWymiar"};
   ui::StatusBar StatusBar1{this, "StatusBar1"};
@@ -545,8 +548,14 @@ class TFormWyniki : public ui::Form {
   // The cover dialog (first place) and the data dialog of the place in
   // MenuWym.Miejsce; true when it was stored and designed.
   bool DaneMiejscaPreta(bool nowe);
+  // The results window's services of the EN bar data dialog.
+  void PodlaczDaneMiejscaPreta(TFormDaneZelbR_EN& d);
   // The menus of designed bar places, their section pick and report.
   void MenuProjektuMiejsc();
+  // "Drugi kierunek" offered while a designed bar place of a model with
+  // two bending planes is shown; its click designs the place in the other.
+  void PokazDrugiKierunek();
+  void SpeedButtonDrugiClick();
   bool MyszPrzekrojuMiejsca(ui::MouseButton b, int x, int y);
   void RaportPrzekrojuMiejsca();
   // "Ostatnio wybrane" of EN places: the current place (else the last

@@ -38,6 +38,7 @@ void TFormWyniki::MenuProjektuMiejsc() {
   m.ZmianaZalozen.OnClick = [this](ui::Component*) {
     if (ProjektMiejsca().Miejsce <= 0) return;
     if (DaneMiejscaPreta(false)) PaintBoxSzkicPaint();
+    PokazDrugiKierunek();
   };
   auto koniec = [this]() {
     StanProjektuMiejsca& st = ProjektMiejsca();
@@ -51,13 +52,19 @@ void TFormWyniki::MenuProjektuMiejsc() {
   };
   m.KoniecZbrojenia.OnClick = [this, koniec](ui::Component*) {
     koniec();
+    PokazDrugiKierunek();
     PaintBoxSzkicPaint();
   };
   // A frame has no plate to return to: a new place is picked.
   m.PowrotDoPlyty.OnClick = [this, koniec](ui::Component*) {
     koniec();
+    PokazDrugiKierunek();
     NoweMiejscePreta();
   };
+  SpeedButtonDrugi.SetCaption("Drugi kierunek");
+  SpeedButtonDrugi.SetBounds(4, 4, 100, 22);
+  SpeedButtonDrugi.SetVisible(false);
+  SpeedButtonDrugi.OnClick = [this](ui::Component*) { SpeedButtonDrugiClick(); };
   // "Pokaż wybrane miejsce": the places shown, a click on a place's bar
   // designs that place again.
   m.PokazWybrane.OnClick = [this](ui::Component*) {
@@ -153,8 +160,41 @@ bool TFormWyniki::PowtorzOstatnieMiejsce() {
     }
   }
   st.Miejsce = n;
+  PokazDrugiKierunek();
   PaintBoxSzkicPaint();
   return true;
+}
+
+void TFormWyniki::PokazDrugiKierunek() {
+  const TypModeluZadania t = Stan().TypModelu();
+  const bool dwie = t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka ||
+                    t == TypModeluZadania::PowlokaZebra;
+  const StanProjektuMiejsca& st = ProjektMiejsca();
+  SpeedButtonDrugi.SetVisible(dwie && st.Miejsce > 0 && !st.Przekroje.empty());
+}
+
+// The place's bending plane turned over (My and Mz) and the place designed
+// in it; a plane that cannot be designed gives its message, and the place
+// stays as it was, designed in its old plane.
+void TFormWyniki::SpeedButtonDrugiClick() {
+  Wyniki& w = Stan();
+  StanProjektuMiejsca& st = ProjektMiejsca();
+  if (st.Miejsce <= 0) return;
+  std::vector<TZbrojenieBelki> zbb;
+  const PlikZadania plik = w.Plik("ZBB", sizeof(TZbrojenieBelki));
+  if (!CzytajPlik(plik, zbb) || static_cast<std::size_t>(st.Miejsce) > zbb.size()) return;
+  TZbrojenieBelki r = zbb[static_cast<std::size_t>(st.Miejsce - 1)];
+  const std::vector<TPretMiejsca> prety = st.Prety;
+  r.PlaszczyznaZginania = r.PlaszczyznaZginania == 0 ? 1 : 0;
+  if (ObliczMiejscePreta(w, r, prety) != 0) {
+    r = zbb[static_cast<std::size_t>(st.Miejsce - 1)];
+    (void)ObliczMiejscePreta(w, r, prety);
+  } else {
+    zbb[static_cast<std::size_t>(st.Miejsce - 1)] = r;
+    if (!ZapisUdany(plik, plik.ZapiszWszystkie(zbb))) return;
+    if (MenuWym.Miejsce.Numer == st.Miejsce) MenuWym.Miejsce.Rekord = r;
+  }
+  PaintBoxSzkicPaint();
 }
 
 bool TFormWyniki::MyszNumeruMiejsca(ui::MouseButton b, int x, int y) {
