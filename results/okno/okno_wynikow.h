@@ -33,6 +33,7 @@ namespace qd6::wyniki {
 struct PowierzchnieOkna;
 struct PodlozeOkna;
 class TFormDaneZelbR_EN;
+struct KombinacjeRaportu;
 
 class TFormWyniki : public ui::Form {
  public:
@@ -555,6 +556,8 @@ class TFormWyniki : public ui::Form {
   // "Drugi kierunek" offered while a designed bar place of a model with
   // two bending planes is shown; its click designs the place in the other.
   void PokazDrugiKierunek();
+  // The envelope combinations of the report of a bar place's section.
+  KombinacjeRaportu KombinacjeMiejsca(const TZbrojenieBelki& r, double x);
   void SpeedButtonDrugiClick();
   bool MyszPrzekrojuMiejsca(ui::MouseButton b, int x, int y);
   void RaportPrzekrojuMiejsca();

@@ -8,6 +8,7 @@
 
 #include "results/listy/otwieracze.h"
 #include "results/okno/dane_zelbet_preta.h"
+#include "results/okno/dialog_skladnikow_obwiedni.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/projekt_miejsca.h"
 #include "results/rysunki/miejsca_pretow_rysunek.h"
@@ -113,6 +114,41 @@ bool TFormWyniki::MyszPrzekrojuMiejsca(ui::MouseButton b, int x, int y) {
   return true;
 }
 
+// The combinations of the automatic EN envelope that give the largest and
+// the smallest moment of the place's plane at abscissa x, as the envelope
+// engine formed them: the variants of the moment's column with the factor
+// each entered with. The place's moment sign turns the two sides over.
+KombinacjeRaportu TFormWyniki::KombinacjeMiejsca(const TZbrojenieBelki& r, double x) {
+  KombinacjeRaportu k;
+  Wyniki& w = Stan();
+  if (r.WariantNosnosci != 0) return k;
+  TMiejsceOdczytu m{};
+  if (!PretMiejscaWPunkcie(w, ProjektMiejsca().Prety, x, m.Element, m.Polozenie)) return k;
+  // The envelope the place was designed on.
+  const UstawieniaWynikow menu = w.Menu;
+  const std::int32_t wariant = w.BiezacyWariant;
+  w.Menu.AutomatEN = true;
+  w.Menu.WyborKombEN = w.Menu.SumujObw = w.Menu.WyborObw = false;
+  w.Menu.ObliczenObw = true;
+  w.Menu.CharakterObw = false;
+  w.BiezacyWariant = 0;
+  TSkladnikiMiejsca s;
+  if (SkladnikiMiejscaPreta(w, m, s)) {
+    const int skladowa = r.PlaszczyznaZginania == 0 ? 6 : 5;
+    for (bool maks : {true, false}) {
+      const bool strona = r.ZnakMomentu < 0 ? !maks : maks;
+      KombinacjaRaportu& c = maks ? k.Maks : k.Min;
+      c.Jest = true;
+      c.Wzor610a = (strona ? s.WzorMaks : s.WzorMin)[static_cast<std::size_t>(skladowa - 1)] != 0;
+      for (std::int32_t e : WariantySkladowej(w, s, strona, skladowa))
+        c.Przypadki.emplace_back(e, MnoznikSkladnika(w, e, strona, c.Wzor610a));
+    }
+  }
+  w.Menu = menu;
+  w.BiezacyWariant = wariant;
+  return k;
+}
+
 void TFormWyniki::RaportPrzekrojuMiejsca() {
   Wyniki& w = Stan();
   const StanProjektuMiejsca& st = ProjektMiejsca();
@@ -122,7 +158,8 @@ void TFormWyniki::RaportPrzekrojuMiejsca() {
   std::vector<TZbrojenieBelki> zbb;
   const PlikZadania plik = w.Plik("ZBB", sizeof(TZbrojenieBelki));
   if (!CzytajPlik(plik, zbb) || static_cast<std::size_t>(st.Miejsce) > zbb.size()) return;
-  RaportMiejscaPreta(w, zbb[static_cast<std::size_t>(st.Miejsce - 1)], st.Prety, poziom, MenuWym.XRaportu);
+  const TZbrojenieBelki& r = zbb[static_cast<std::size_t>(st.Miejsce - 1)];
+  RaportMiejscaPreta(w, r, st.Prety, poziom, MenuWym.XRaportu, KombinacjeMiejsca(r, MenuWym.XRaportu));
   if (!w.BuforListy.Linie.empty()) PokazListeTekstowa(w, poziom == 2 ? "Pełna lista" : "Lista wyników");
 }
 

@@ -4,6 +4,7 @@
 // and its groups, the arrows and typed boxes, the "=" buttons, "Krok", the
 // envelope's "Lista" and the read-only dialog with "Zmień". What OK
 // stores is read back from the task's .ZBB.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -17,6 +18,7 @@
 #include "results/okno/opis_miejsca.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
 #include "results/projekt_miejsca.h"
+#include "results/rysunki/miejsca_pretow_rysunek.h"
 
 namespace qd6::wyniki::testy {
 namespace {
@@ -352,6 +354,68 @@ TEST_F(DaneZelbetPreta, PomocOtulinWedlugHasel) {
     EXPECT_EQ(wiadomosci[0].tekst, "Nie ma opisu hasła:");
     EXPECT_EQ(wiadomosci[0].linia2, haslo);
   }
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::testy
+
+namespace qd6::wyniki::testy {
+namespace {
+
+// The report of a place on the automatic EN envelope names the combination
+// of each extreme as the envelope engine formed it. Two cases: the
+// permanent q = 35 kN/m on both spans, the variable p = 16 kN/m on the
+// first. Over the middle support (x = 6 m) the moments are −157,5 and −36
+// kNm: the minimum by 6.10a, 1,35·G + 1,5·0,7·Q = −250,425 kNm, written
+// "(1*1,35 + 2*1,05)" (the variable case accompanies in 6.10a). At x = 2 m
+// of the first span G gives 87,5 and Q 52 kNm: 6.10a 172,73, 6.10b
+// 0,85·1,35·87,5 + 1,5·52 = 178,41 kNm, so the maximum is by 6.10b with
+// 1,15 (0,85·1,35 to two decimals) and the leading 1,5.
+class RaportObwiedni : public DaneZelbetPreta {};
+
+TEST_F(RaportObwiedni, KombinacjeEkstremowWRaporcie) {
+  Zelbet(16);
+  Zapisz(3, {{0, 0, 0}, {6, 0, 0}, {12, 0, 0}}, {Pret(1, 2), Pret(2, 3)}, {},
+         {Podpora(1, 1, {0, 1}), Podpora(2, 1, {1}), Podpora(3, 1, {1})});
+  TSchematObciazen s1 = Schemat(), s2 = Schemat();
+  s1.LinioweNaPretach = s2.LinioweNaPretach = 1;
+  s1.Atrybut = Staly;
+  s1.Nazwa.Ustaw("Stałe");
+  s2.Atrybut = Zmienny;
+  s2.Nazwa.Ustaw("Użytkowe");
+  for (TSchematObciazen* s : {&s1, &s2}) s->Mnoznik[0] = s->Mnoznik[1] = s->Mnoznik[2] = 1.0f;
+  Schematy({s1, s2});
+  ASSERT_NO_FATAL_FAILURE(ObciazeniaDwuprzeslowe(35, 16));
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
+  auto f = NoweMiejsce([](TFormDaneZelbR_EN& d) { d.ButtonOK.Click(); });
+  ASSERT_EQ(ProjektMiejsca().Miejsce, 1) << (wiadomosci.empty() ? "" : wiadomosci[0].tekst);
+  std::vector<std::string> raport;
+  akcje["TFormListy"] = [&](ui::Form& forma) {
+    raport = Stan().BuforListy.Linie;
+    forma.SetModalResult(ui::mrOk);
+  };
+  auto lista = [&](double x) {
+    raport.clear();
+    f->SpeedButtonWymiar.Click();
+    f->MenuWym.ListaWynZbb.Click();
+    const ui::TPoint p = PunktMiejsca(Stan(), ProjektMiejsca().Prety, x);
+    f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, p.X, p.Y);
+    f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, p.X, p.Y);
+    f->SpeedButtonZakoncz.Click();
+  };
+  // The list buffer frames each line with a blank before and two after.
+  auto po = [&](const std::string& t) {
+    const auto i = std::find(raport.begin(), raport.end(), " " + t + "  ");
+    return i == raport.end() || i + 1 == raport.end() ? std::string("-") : *(i + 1);
+  };
+  lista(6);
+  EXPECT_EQ(po("Wyniki dla przekroju o wsp.: 6 m"), "    ");
+  EXPECT_EQ(po("Obwiednia (min): Automat EN (6.10a)"), "    (1*1,35 + 2*1,05)  ");
+  EXPECT_NE(std::find(raport.begin(), raport.end(), "  Moment obliczeniowy: -250,4 kNm  "), raport.end());
+  lista(2);
+  EXPECT_EQ(po("Obwiednia (max): Automat EN (6.10b)"), "    (1*1,15 + 2*1,5)  ");
+  EXPECT_EQ(po("Obwiednia (min): Automat EN (6.10a)"), "-");
 }
 
 }  // namespace
