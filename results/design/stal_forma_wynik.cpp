@@ -351,7 +351,10 @@ void TFormWynikSt::SpeedButtonZapisClick() {
 
 void TFormWynikSt::SpeedButtonRysujClick() {
   TStanStali& s = Stan().Stal;
-  if (s.Okno.DrukujRysunek) s.Okno.DrukujRysunek();
+  if (!s.Okno.DrukujRysunek) return;
+  s.PodsumowanieElementu = true;
+  s.Okno.DrukujRysunek();
+  s.PodsumowanieElementu = false;
 }
 
 void TFormWynikSt::LabelListaClick() {

@@ -262,6 +262,9 @@ struct TStanStali {
   bool PrzekrojZmieniony = false;
   bool ZmianaDanychStali = false;
   bool ElementZwymiarowany = false;
+  // The painter draws the summary of the member just designed ("[R]ysuj"
+  // of the member result dialog turns it on for its picture).
+  bool PodsumowanieElementu = false;
   std::vector<std::int32_t> PretyZwymiarowane;
   std::vector<std::int32_t> WariantySGU;
   double MaksymalneWytezenie = 0;

@@ -27,6 +27,7 @@
 #include "results/listy/otwieracze.h"
 #include "results/odswiezanie.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/rysunki/wydruk.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/warstwa_stali.h"
 #include "results/warstwy.h"
@@ -318,6 +319,9 @@ void TFormWyniki::PolaczWymiarowanie() {
   os.ZmienWariant = [this] { OdswiezWariant(); };
   os.PrzygotujPokazWynikow = [] { (void)PrzygotujPokazWynikow(); };
   os.RysujWybranePrety = [this] { PaintBoxSzkicPaint(); };
+  // "[R]ysuj" of the member result: the picture to its output, as the
+  // window's "Rys." button sends it.
+  os.DrukujRysunek = [] { DrukujRysunek(Stan()); };
   // The report and the short lists of the design in the list window.
   os.PokazListeRaportu = [](const std::string& naglowek) {
     Wyniki& w = Stan();

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "common/liczby.h"
+#include "common/okno_podpisu.h"
 #include "results/design/drewno_dialogi.h"
 #include "results/design/stal_forma_odczyt_nosnosci.h"
 #include "results/design/stal_forma_zestawienie.h"
@@ -203,6 +204,70 @@ TEST_F(WymiarowanieStali, ZapisanyRaportWZestawieniu) {
   EXPECT_EQ(slowa[6], FormatujLiczbe(m, 6 * 53.81 * 0.785));
   EXPECT_EQ(slowa[8], FormatujLiczbe(m, 0.65));
   EXPECT_EQ(slowa[9], FormatujLiczbe(m, 1.54));
+}
+
+// "[R]ysuj" of the member result sends the picture to its output with the
+// member's summary: here a picture file (the caption dialog answered with
+// "Plik", BMP). The summary, painted on the screen with its switch on: a
+// yellow box of 2·40 pixels with a navy frame at (cx − 48, cy − 48) from
+// the chain's centre cx, cy (the middle of bar 3 and 4's end node, x = 3 m),
+// a leader to the box's corner, the section's outline as one closed
+// polyline (the test's description file holds the profile's 150 × 300 mm
+// rectangle) and its name; the label "Nośności", "P/E=0,65/1,54" (worked
+// above), the mid-span sag 5qL⁴/(384EI) = 5·20·6⁴/(384·210·10⁶·8356·10⁻⁸)
+// = 19,23 mm and "Ze zwichrzeniem"; no slenderness line without
+// compression (the result dialog shows none either).
+TEST_F(WymiarowanieStali, PodsumowanieElementuNaRysunku) {
+  ASSERT_NO_FATAL_FAILURE(BelkaIPE300());
+  Dialogi();
+  auto f = OtworzOkno(folder_);
+  bool zapisany = false;
+  std::vector<std::string> teksty;
+  const ui::DrawOp* ramka = nullptr;
+  ui::DrawOp kopiaRamki{};
+  std::size_t zarysy = 0;
+  Akcja<TFormPodpis>("TFormPodpis", [](TFormPodpis& p) {
+    p.RadioButtonPlik.Click();
+    p.RadioButtonBMP.Click();
+    p.EditPlik.SetText("Stal");
+    p.ButtonOk.Click();
+  });
+  Akcja<TFormWynikSt>("TFormWynikSt", [&](TFormWynikSt& r) {
+    r.SpeedButtonRysuj.Click();
+    zapisany = fs::exists(folder_ / "Stal.BMP");
+    EXPECT_FALSE(Stan().Stal.PodsumowanieElementu);
+    Stan().Stal.PodsumowanieElementu = true;
+    Rysunek(*f).Clear();
+    f->PaintBoxSzkicPaint();
+    Stan().Stal.PodsumowanieElementu = false;
+    for (const ui::DrawOp* op : Rysunek(*f).OfKind(ui::DrawKind::TextOut)) teksty.push_back(op->Text);
+    for (const ui::DrawOp* op : Rysunek(*f).OfKind(ui::DrawKind::Rectangle))
+      if (op->Brush.Color == ui::clYellow && op->Pen.Color == ui::clNavy) ramka = op;
+    if (ramka) kopiaRamki = *ramka;
+    for (const ui::DrawOp* op : Rysunek(*f).OfKind(ui::DrawKind::Polyline))
+      if (op->Pen.Color == ui::clNavy && op->Points.size() == 5 && op->Points.front() == op->Points.back()) ++zarysy;
+    r.ButtonOK.Click();
+  });
+  f->SpeedButtonWymiar.Click();
+  f->MenuWym.WymiarSt.Click();
+  for (std::int32_t n = 1; n <= 6; ++n) KliknijPret(*f, n);
+  f->SpeedButtonZakoncz.Click();
+  EXPECT_TRUE(zapisany);
+  auto jest = [&](const std::string& t) { return std::find(teksty.begin(), teksty.end(), t) != teksty.end(); };
+  EXPECT_TRUE(jest("Nośności"));
+  EXPECT_TRUE(jest("P/E=0,65/1,54"));
+  EXPECT_TRUE(jest("Strzałka: 19,23mm"));
+  EXPECT_TRUE(jest("Ze zwichrzeniem"));
+  EXPECT_TRUE(jest("IPE 300"));
+  EXPECT_FALSE(std::any_of(teksty.begin(), teksty.end(), [](const std::string& t) { return t.rfind("Smukłość", 0) == 0; }));
+  ASSERT_TRUE(ramka != nullptr);
+  const ui::TPoint c = Stan().Rysunek.PunktyEkranu[3];
+  const int bx = std::max(40, c.X - 48), by = std::max(40, c.Y - 48);
+  EXPECT_EQ(kopiaRamki.Rect.Left, bx - 40);
+  EXPECT_EQ(kopiaRamki.Rect.Top, by - 40);
+  EXPECT_EQ(kopiaRamki.Rect.Right, bx + 40);
+  EXPECT_EQ(kopiaRamki.Rect.Bottom, by + 40);
+  EXPECT_EQ(zarysy, 1u);
 }
 
 // Deleting the steel design data asks first; "Tak" removes the design files
