@@ -185,7 +185,9 @@ class TFormDaneZelbR_EN : public ui::Form {
   std::function<void()> UstawKrok;
 
  private:
+  void NowyWariantSGU(int lista);
   void UtworzSGU();
+  void UtworzRysy();
   void UtworzStrzalki();
   void PokazSGU();
   void PokazRowne();

@@ -24,16 +24,20 @@ const char* const SzerokosciRys[] = {"0,1 mm", "0,2 mm", "0,3 mm", "0,4 mm"};
 const char* const KlasyCementu[] = {"klasa R", "klasa N", "klasa S"};
 const char* const OpisyCementu[] = {"CEM 42,5R; CEM 52,5N; CEM 52,5R", "CEM 32,5R; CEM 42,5N", "CEM 32,5N"};
 
-}  // namespace
+// A box's value as it is shown: `miejsca` decimals (below 0 the general
+// format) and the unit.
+std::string TekstPola(double v, int miejsca, const std::string& jednostka) {
+  return (miejsca < 0 ? FormatujWartosc(0, 4, 4, v) : FormatujLiczbe(miejsca, v)) + jednostka;
+}
 
 // An arrow of a number box: the value stepped, clamped and shown with its
 // unit; `zapisz` takes the new value.
-static void Strzalka(ui::Edit& e, ui::UpDown& u, ui::Label& enter, double krok, double od, double doo,
-                     int miejsca, const std::string& jednostka, std::function<void(double)> zapisz) {
+void Strzalka(ui::Edit& e, ui::UpDown& u, ui::Label& enter, double krok, double od, double doo, int miejsca,
+              const std::string& jednostka, std::function<void(double)> zapisz) {
   u.OnClick = [&e, &enter, krok, od, doo, miejsca, jednostka, zapisz](ui::Component*, ui::UDBtnType b) {
     enter.SetVisible(false);
     const double v = std::clamp(TekstNaLiczbe(e.Text()) + (b == ui::btNext ? krok : -krok), od, doo);
-    e.SetText((miejsca < 0 ? FormatujWartosc(0, 4, 4, v) : FormatujLiczbe(miejsca, v)) + jednostka);
+    e.SetText(TekstPola(v, miejsca, jednostka));
     if (zapisz) zapisz(v);
   };
 }
@@ -41,15 +45,15 @@ static void Strzalka(ui::Edit& e, ui::UpDown& u, ui::Label& enter, double krok, 
 // A typed number box: Enter takes the value, clamps it, shows it with its
 // unit and gives the focus to OK; other keys are filtered and show
 // "Zakończ klawiszem Enter".
-static void Wpisywanie(ui::Edit& e, ui::Label& enter, ui::Button& ok, bool calkowite, double od, double doo,
-                       int miejsca, const std::string& jednostka, std::function<void(double)> zapisz) {
+void Wpisywanie(ui::Edit& e, ui::Label& enter, ui::Button& ok, bool calkowite, double od, double doo, int miejsca,
+                const std::string& jednostka, std::function<void(double)> zapisz) {
   e.OnKeyPress = [&e, &enter, &ok, calkowite, od, doo, miejsca, jednostka, zapisz](ui::Component*, ui::KeyChar& k) {
     if (k == 13) {
       k = 0;
       enter.SetVisible(false);
       double v = std::clamp(TekstNaLiczbe(e.Text()), od, doo);
       if (calkowite) v = std::trunc(v);
-      e.SetText((miejsca < 0 ? FormatujWartosc(0, 4, 4, v) : FormatujLiczbe(miejsca, v)) + jednostka);
+      e.SetText(TekstPola(v, miejsca, jednostka));
       if (zapisz) zapisz(v);
       ok.SetFocus();
       return;
@@ -58,6 +62,8 @@ static void Wpisywanie(ui::Edit& e, ui::Label& enter, ui::Button& ok, bool calko
     enter.SetVisible(true);
   };
 }
+
+}  // namespace
 
 void TFormDaneZelbR_EN::UtworzStrzalki() {
   TZbrojenieBelki& r = m_.Rekord;
@@ -235,8 +241,12 @@ void TFormDaneZelbR_EN::UtworzSGU() {
     if (ListaSkladowych && ComboBoxCalk.ItemIndex() > 0) ListaSkladowych(ComboBoxCalk.ItemIndex());
   };
   CheckBoxDoRys.OnClick = [this](ui::Component*) { CheckBoxDoRysClick(); };
+  UtworzRysy();
+}
 
-  // The crack group.
+// The crack group, humidity, cement, and the button panel.
+void TFormDaneZelbR_EN::UtworzRysy() {
+  TZbrojenieBelki& r = m_.Rekord;
   GroupBoxRysy.SetBounds(704, 34, 200, 290);
   GroupBoxRysy.SetCaption(" Rysy ");
   CheckBoxGora.SetBounds(8, 18, 60, 17);
@@ -423,22 +433,23 @@ void TFormDaneZelbR_EN::ZmianaCalkowitego() {
   UstawEdycje();
 }
 
-void TFormDaneZelbR_EN::NowyDlugotrwalyClick() {
-  const std::int32_t przed = w_.LiczbaWariantow();
-  if (!NowyWariant || !NowyWariant(1) || w_.LiczbaWariantow() <= przed) return;
-  WypelnijListyWariantow();
-  ComboBoxWar.SetItemIndex(std::max(m_.Rekord.WariantNosnosci, 1) - 1);
-  ComboBoxCalk.SetItemIndex(std::clamp<int>(m_.Rekord.WariantCalkowity, 0, ComboBoxCalk.Items().Count() - 1));
-  ComboBoxDlug.UserSelect(przed + 1);
-}
+void TFormDaneZelbR_EN::NowyDlugotrwalyClick() { NowyWariantSGU(1); }
 
-void TFormDaneZelbR_EN::NowyCalkowityClick() {
+void TFormDaneZelbR_EN::NowyCalkowityClick() { NowyWariantSGU(2); }
+
+// "Nowy" of the long-term (1) or the total (2) list: the variant made is
+// chosen in its list, the other lists keep their choices.
+void TFormDaneZelbR_EN::NowyWariantSGU(int lista) {
   const std::int32_t przed = w_.LiczbaWariantow();
-  if (!NowyWariant || !NowyWariant(2) || w_.LiczbaWariantow() <= przed) return;
+  if (!NowyWariant || !NowyWariant(lista) || w_.LiczbaWariantow() <= przed) return;
+  TZbrojenieBelki& r = m_.Rekord;
   WypelnijListyWariantow();
-  ComboBoxWar.SetItemIndex(std::max(m_.Rekord.WariantNosnosci, 1) - 1);
-  ComboBoxDlug.SetItemIndex(std::clamp<int>(m_.Rekord.WariantDlugotrwaly, 0, ComboBoxDlug.Items().Count() - 1));
-  ComboBoxCalk.UserSelect(przed + 1);
+  ComboBoxWar.SetItemIndex(std::max(r.WariantNosnosci, 1) - 1);
+  ui::ComboBox& nowa = lista == 1 ? ComboBoxDlug : ComboBoxCalk;
+  ui::ComboBox& druga = lista == 1 ? ComboBoxCalk : ComboBoxDlug;
+  druga.SetItemIndex(std::clamp<int>(lista == 1 ? r.WariantCalkowity : r.WariantDlugotrwaly, 0,
+                                     druga.Items().Count() - 1));
+  nowa.UserSelect(przed + 1);
 }
 
 // "Dozbroić ze wzg.na rysę": the long-term variant is the first variant

@@ -161,7 +161,10 @@ void TFormWyniki::PodlaczDaneMiejscaPreta(TFormDaneZelbR_EN& d) {
     const std::int32_t przed = w.LiczbaWariantow();
     w.DefiniowanyWariant = przed + 1;
     if (lista == 2) {
+      // The added variant takes the EN factors.
+      WgPNEN.SetChecked(true);
       w.Menu.WgPNEN = true;
+      w.Menu.WgPNB = false;
       DefiniujWariantDodany();
     } else {
       TFormStanU s;

@@ -1,6 +1,6 @@
 // The EN bar design data dialog of a new bar place, opened by the real
 // window on the two-span beam solved by the real Kalder6 (a permanent and
-// a variable case): the serviceability lists with "Nowy", the crack box
+// a variable line load): the serviceability lists with "Nowy", the crack box
 // and its groups, the arrows and typed boxes, the "=" buttons, "Krok", the
 // envelope's "Lista" and the read-only dialog with "Zmień". What OK
 // stores is read back from the task's .ZBB.
@@ -26,26 +26,9 @@ namespace {
 class DaneZelbetPreta : public zelbet::test::ZadanieKalkulatora {
  protected:
   // Spans of 6 m along X, pinned at the three nodes; case 1 permanent
-  // (35 kN/m), case 2 variable (10 kN at the middle support); EN concrete
-  // C20/25, section 30 × 50 cm.
-  void Belka() {
-    Zelbet(16);
-    Zapisz(3, {{0, 0, 0}, {6, 0, 0}, {12, 0, 0}}, {Pret(1, 2), Pret(2, 3)}, {},
-           {Podpora(1, 1, {0, 1}), Podpora(2, 1, {1}), Podpora(3, 1, {1})});
-    TSchematObciazen s1 = Schemat(), s2 = Schemat();
-    s1.LinioweNaPretach = 1;
-    s1.Atrybut = Staly;
-    s1.Nazwa.Ustaw("Stałe");
-    s2.SilySkupione = 1;
-    s2.Atrybut = Zmienny;
-    s2.Nazwa.Ustaw("Użytkowe");
-    for (TSchematObciazen* s : {&s1, &s2}) s->Mnoznik[0] = s->Mnoznik[1] = s->Mnoznik[2] = 1.0f;
-    Schematy({s1, s2});
-    ObciazenieLiniowe({0, -35, 0}, {1, 2});
-    ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, -10, 0}, {}, 2)}), StanPliku::Ok);
-    ASSERT_NO_FATAL_FAILURE(Licz());
-    ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
-  }
+  // (35 kN/m on both spans), case 2 variable (16 kN/m on the first); EN
+  // concrete C20/25, section 30 × 50 cm.
+  void Belka() { ASSERT_NO_FATAL_FAILURE(BelkaStalaIZmienna(35, 16)); }
   static void KliknijWezel(TFormWyniki& f, std::int32_t n) {
     const ui::TPoint p = Stan().Rysunek.PunktyEkranu[static_cast<std::size_t>(n - 1)];
     f.PaintBoxSzkic.MouseDown(ui::mbLeft, 0, p.X, p.Y);
@@ -374,20 +357,7 @@ namespace {
 class RaportObwiedni : public DaneZelbetPreta {};
 
 TEST_F(RaportObwiedni, KombinacjeEkstremowWRaporcie) {
-  Zelbet(16);
-  Zapisz(3, {{0, 0, 0}, {6, 0, 0}, {12, 0, 0}}, {Pret(1, 2), Pret(2, 3)}, {},
-         {Podpora(1, 1, {0, 1}), Podpora(2, 1, {1}), Podpora(3, 1, {1})});
-  TSchematObciazen s1 = Schemat(), s2 = Schemat();
-  s1.LinioweNaPretach = s2.LinioweNaPretach = 1;
-  s1.Atrybut = Staly;
-  s1.Nazwa.Ustaw("Stałe");
-  s2.Atrybut = Zmienny;
-  s2.Nazwa.Ustaw("Użytkowe");
-  for (TSchematObciazen* s : {&s1, &s2}) s->Mnoznik[0] = s->Mnoznik[1] = s->Mnoznik[2] = 1.0f;
-  Schematy({s1, s2});
-  ASSERT_NO_FATAL_FAILURE(ObciazeniaDwuprzeslowe(35, 16));
-  ASSERT_NO_FATAL_FAILURE(Licz());
-  ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
+  ASSERT_NO_FATAL_FAILURE(Belka());
   auto f = NoweMiejsce([](TFormDaneZelbR_EN& d) { d.ButtonOK.Click(); });
   ASSERT_EQ(ProjektMiejsca().Miejsce, 1) << (wiadomosci.empty() ? "" : wiadomosci[0].tekst);
   std::vector<std::string> raport;
