@@ -228,8 +228,14 @@ TFormDaneZelbR_EN::TFormDaneZelbR_EN(Wyniki& w, TMiejscePreta& m, bool nowe)
   calkowite(EditDlugG, 1, 10, r.DlugosciGorne);
   calkowite(EditDoPodp, 2, 8, r.DoPodpory);
   calkowite(EditGrS, 1, 8, r.StrefyStrzemion);
-  RadioButtonWariant.OnClick = [this](ui::Component*) { WybierzWariant(true); };
-  RadioButtonObwiednia.OnClick = [this](ui::Component*) { WybierzWariant(false); };
+  RadioButtonWariant.OnClick = [this](ui::Component*) {
+    WybierzWariant(true);
+    ButtonOK.SetFocus();
+  };
+  RadioButtonObwiednia.OnClick = [this](ui::Component*) {
+    WybierzWariant(false);
+    ButtonOK.SetFocus();
+  };
   ComboBoxWar.OnChange = [this](ui::Component*) { WybierzWariant(true); };
   ComboBoxObw.OnChange = [this](ui::Component*) {
     const std::string t = ComboBoxObw.Text();
@@ -380,6 +386,7 @@ void TFormDaneZelbR_EN::WybierzWariant(bool wariant) {
   if (!wariant) {
     SpeedButtonListaWar.SetVisible(false);
     w_.BiezacyWariant = 0;
+    if (ZmienWariant) ZmienWariant();
     return;
   }
   const int v = std::max(ComboBoxWar.ItemIndex(), 0) + 1;
@@ -394,6 +401,7 @@ void TFormDaneZelbR_EN::WybierzWariant(bool wariant) {
     EditMn.SetReadOnly(true);
     EditMn.SetColor(ui::clYellow);
     UpDownMn.SetVisible(false);
+    if (ZmienWariant) ZmienWariant();
     return;
   }
   const std::int32_t a = static_cast<std::size_t>(v) <= w_.AtrybutyWariantow.size() ? w_.AtrybutyWariantow[v - 1] : 1;
@@ -404,6 +412,7 @@ void TFormDaneZelbR_EN::WybierzWariant(bool wariant) {
   EditMn.SetReadOnly(false);
   EditMn.SetColor(ui::clWindow);
   EditMn.SetText(FormatujWartosc(0, 4, 4, bajt / 100.0));
+  if (ZmienWariant) ZmienWariant();
 }
 
 void TFormDaneZelbR_EN::PokazEkspozycje() {

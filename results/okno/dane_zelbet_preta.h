@@ -183,6 +183,8 @@ class TFormDaneZelbR_EN : public ui::Form {
   std::function<void(std::int32_t)> ListaSkladowych;
   std::function<void(int metoda)> ListaObwiedni;
   std::function<void()> UstawKrok;
+  // The results window shows the variant chosen (or the envelope).
+  std::function<void()> ZmienWariant;
 
  private:
   void NowyWariantSGU(int lista);

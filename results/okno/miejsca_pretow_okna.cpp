@@ -209,6 +209,7 @@ void TFormWyniki::PodlaczDaneMiejscaPreta(TFormDaneZelbR_EN& d) {
     }
     PanelSklad.SetVisible(false);
   };
+  d.ZmienWariant = [this] { OdswiezWariant(); };
   d.UstawKrok = [this] {
     UstawOdlegloscRobocza();
     UstawDostepPrzyciskow(false);
