@@ -272,6 +272,15 @@ struct TStanStali {
   std::array<bool, 9> KolumnyZestawienia{true, true, true, true, true, true, true, true, true};
   std::vector<TWierszZestawieniaStali> ZestawienieStaliWiersze;
 
+  // ---- steel shells ----
+  bool TrybStalPow = false;                  // the steel-shell results are shown
+  std::int32_t NumerMiejscaStalPow = 0;      // the current place, 0 the whole shell
+  TDaneStaliPowloki MiejsceStalPow{};        // its record in memory
+  std::uint8_t StronaStalPow = 0;            // 0 "Razem", 1 the yellow face (+), 2 the green one (−)
+  std::uint8_t PrezentacjaStalPow = 0;       // 0 "Mapa", 1 "Liczby", 2 "Warstwice"
+  bool SiatkaStalPow = false;                // "Dodać siatkę"
+  std::vector<double> WykorzystanieStalPow;  // per plane element (index e − 1)
+
   // ---- the mode ----
   bool TrybStali = false;
   bool TrybWymiarowaniaElementu = false;

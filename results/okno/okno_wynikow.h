@@ -508,6 +508,13 @@ class TFormWyniki : public ui::Form {
   void RozlaczWymiarowanie();
   void WymiarujWybrane();
   void WejdzWTrybStali();
+  // The steel-shell design: the entry from "Wymiar", the results of the
+  // places, the data dialog, the menu and the deletion of its data.
+  void WymiarujStalPow();
+  bool PokazWynikiStalPow();
+  void ZalozeniaStalPow();
+  void MenuStalPow();
+  void UsunDaneStalPow();
   void WejdzWTrybDrewna();
   void UsunDaneStali();
   void PokazWymiarowanieBelek();

@@ -303,6 +303,7 @@ void TFormWyniki::PolaczWymiarowanie() {
   };
   SpeedButtonKasuj.OnClick = [this](ui::Component*) { SpeedButtonKasujClick(); };
   MenuProjektuMiejsc();
+  MenuStalPow();
   m.UsunZbedneDane.OnClick = [this](ui::Component*) { UsunZbedneDaneWymiarowania(true); };
   m.UsunAllZelbPr.OnClick = [this](ui::Component*) { SpeedButtonKasujClick(); };
   m.CaleZbrojenie.OnClick = [this](ui::Component*) { UsunDaneZelbetu(); };
@@ -460,8 +461,7 @@ void TFormWyniki::WymiarujWybrane() {
 
   if (rodzaj == RodzajStal) {
     if (saPlaskie) {
-      // The steel-shell design has no place in this program.
-      Komunikat("UWAGA", "Tego materiału nie wymiaruje", "w powłokach");
+      WymiarujStalPow();
       return;
     }
     if (!WybierzMaterialStali(w, wybrany)) return;

@@ -237,6 +237,13 @@ void RysujWarstwe(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, Warstwa
     case WarstwaRysunku::Drewno:
       if (!w.Rysunek.ModelSam) RysujWarstweDrewna(w, c, szerokosc, wysokosc);
       break;
+    case WarstwaRysunku::StalPowlok:
+      if (!w.Rysunek.ModelSam && w.Stal.TrybStalPow) {
+        RysujStalPowlok(w, c, szerokosc, wysokosc);
+      } else if (!w.Rysunek.ModelSam && !w.Rysunek.TylkoModel) {
+        RysujModel(w, c, szerokosc, wysokosc);
+      }
+      break;
     case WarstwaRysunku::Odksztalcenia:
       // The strains' courses along picked lines; their other presentations
       // show the model.
@@ -247,7 +254,6 @@ void RysujWarstwe(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, Warstwa
       [[fallthrough]];
     case WarstwaRysunku::Brak:
     case WarstwaRysunku::OdksztalceniaGrubosci:
-    case WarstwaRysunku::StalPowlok:
     case WarstwaRysunku::Rysy:
     case WarstwaRysunku::Sztywnosc:
     case WarstwaRysunku::ZalozeniaGruntu:
