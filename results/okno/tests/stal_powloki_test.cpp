@@ -180,3 +180,59 @@ TEST_F(StalPowlokiZginane, StronyPowlokiZginanejIRozciaganej) {
 
 }  // namespace
 }  // namespace qd6::wyniki::testy
+
+namespace qd6::wyniki::testy {
+namespace {
+
+// The sheet under a permanent tension of 100 kN (σ_G = 10 MPa) and a
+// variable one of 50 kN (σ_Q = 5 MPa): the data dialog offers the envelope
+// ("Automat wg EN"). Equation 6.10a gives 1,35·10 + 1,5·0,7·5 = 18,75 MPa,
+// 6.10b 0,85·1,35·10 + 1,5·5 = 18,975 MPa, which governs: 18,975/235.
+class StalPowlokiObwiednia : public StalPowloki {};
+
+TEST_F(StalPowlokiObwiednia, ObwiedniaAutomatuEN) {
+  Wlasciwosci(210000, 0.3, 0, 100, 1000, 1000, 1000);
+  std::vector<TMaterial> mat;
+  ASSERT_EQ(P().MAT.CzytajWszystkie(mat), StanPliku::Ok);
+  mat.at(0).Rodzaj = 1;
+  ASSERT_EQ(P().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
+  TGrubosc g{};
+  g.h = 0.01;
+  ASSERT_EQ(P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
+  std::vector<TWezel> wezly;
+  for (int j = 0; j <= 1; ++j)
+    for (int i = 0; i <= 2; ++i) wezly.push_back({1.0 * i, 0, 1.0 * j});
+  std::vector<TPodpora> podpory{Podpora(1, 1, {0, 1, 2, 3, 4, 5}), Podpora(4, 1, {0, 1, 3, 4, 5})};
+  for (int n : {2, 3, 5, 6}) podpory.push_back(Podpora(n, 1, {1, 3, 4, 5}));
+  Zapisz(10, wezly, {}, {Plaski(1, 2, 5, 4), Plaski(2, 3, 6, 5)}, podpory);
+  TSchematObciazen s1 = Schemat(), s2 = Schemat();
+  for (TSchematObciazen* s : {&s1, &s2}) {
+    s->SilySkupione = 1;
+    s->Mnoznik[0] = s->Mnoznik[1] = s->Mnoznik[2] = 1.0f;
+  }
+  s1.Atrybut = Staly;
+  s2.Atrybut = Zmienny;
+  Schematy({s1, s2});
+  ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(3, {50, 0, 0}), Sila(6, {50, 0, 0}),
+                                                              Sila(3, {25, 0, 0}, {}, 2), Sila(6, {25, 0, 0}, {}, 2)}),
+            StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
+  auto f = OtworzOkno(folder_);
+  bool obwiednia = false;
+  std::string metoda;
+  akcje["TFormStalPow"] = [&](ui::Form& form) {
+    auto& d = static_cast<TFormStalPow&>(form);
+    obwiednia = d.RadioButtonObw.Checked();
+    metoda = d.ComboBoxObw.Text();
+    d.ButtonOK.Click();
+  };
+  f->SpeedButtonWymiar.Click();
+  ASSERT_TRUE(wiadomosci.empty()) << wiadomosci[0].tekst;
+  EXPECT_TRUE(obwiednia);
+  EXPECT_EQ(metoda, "Automat wg EN");
+  for (double v : Stan().Stal.WykorzystanieStalPow) EXPECT_NEAR(v, 18.975 / 235, 1e-4);
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::testy
