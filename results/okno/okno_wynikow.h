@@ -102,6 +102,11 @@ class TFormWyniki : public ui::Form {
   ui::Panel PanelPrz{&PanelSzkic, "PanelPrz"};
   // "Drugi kierunek": the other bending plane of the designed bar place.
   ui::SpeedButton SpeedButtonDrugi{&PanelSzkic, "SpeedButtonDrugi"};
+  // The face of a steel shell shown: both, the yellow (+) or the green (−).
+  ui::Panel PanelStrona{&PanelSzkic, "PanelStrona"};
+  ui::SpeedButton SpeedButtonRazem{&PanelStrona, "SpeedButtonRazem"};
+  ui::SpeedButton SpeedButtonYellow{&PanelStrona, "SpeedButtonYellow"};
+  ui::SpeedButton SpeedButtonGreen{&PanelStrona, "SpeedButtonGreen"};
   ui::PaintBox PaintBoxPrz{&PanelPrz, "PaintBoxPrz"};
   ui::Panel PanelWymiar{&PanelMenu, "PanelWymiar"};
   ui::StatusBar StatusBar1{this, "StatusBar1"};

@@ -2,6 +2,9 @@
 // the plane elements of a steel shell, its data dialog, its menu (the
 // presentation, the face, the mesh over the map, the deletion of its data)
 // and the utilisation map of the places.
+#include <algorithm>
+#include <utility>
+
 #include "common/komunikat.h"
 #include "common/rekordy_solvera.h"
 #include "results/design/stal_powloka.h"
@@ -66,6 +69,10 @@ void TFormWyniki::WymiarujStalPow() {
   k.RazemStp.SetChecked(s.StronaStalPow == 0);
   k.StronaZolta.SetChecked(s.StronaStalPow == 1);
   k.StronaZielona.SetChecked(s.StronaStalPow == 2);
+  // The face panel at the picture's top right, its buttons as the items.
+  PanelStrona.SetBounds(std::max(0, PanelSzkic.Width() - 182), 4, 178, 26);
+  (s.StronaStalPow == 1 ? SpeedButtonYellow : s.StronaStalPow == 2 ? SpeedButtonGreen : SpeedButtonRazem).SetDown(true);
+  PanelStrona.SetVisible(true);
   OdswiezWariant();
   (void)PokazWynikiStalPow();
   SpeedButtonWymiar.GetFont().Color = ui::clPurple;
@@ -104,16 +111,32 @@ void TFormWyniki::MenuStalPow() {
     MenuWym.DodacSiatke.SetChecked(s.SiatkaStalPow);
     PaintBoxSzkicPaint();
   };
-  auto strona = [pokaz](ui::MenuItem& i, std::uint8_t st) {
-    i.OnClick = [pokaz, &i, st](ui::Component*) {
+  // The face by its menu item or by its button of the face panel.
+  auto strona = [this, pokaz](ui::MenuItem& i, ui::SpeedButton& b, std::uint8_t st) {
+    auto wybierz = [this, pokaz, &i, &b, st] {
       Stan().Stal.StronaStalPow = st;
       i.SetChecked(true);
+      b.SetDown(true);
       pokaz();
     };
+    i.OnClick = [wybierz](ui::Component*) { wybierz(); };
+    b.OnClick = [wybierz](ui::Component*) { wybierz(); };
   };
-  strona(m.RazemStp, 0);
-  strona(m.StronaZolta, 1);
-  strona(m.StronaZielona, 2);
+  strona(m.RazemStp, SpeedButtonRazem, 0);
+  strona(m.StronaZolta, SpeedButtonYellow, 1);
+  strona(m.StronaZielona, SpeedButtonGreen, 2);
+  const std::pair<ui::SpeedButton*, const char*> przyciski[] = {
+      {&SpeedButtonRazem, "Razem"}, {&SpeedButtonYellow, "Żółta"}, {&SpeedButtonGreen, "Zielona"}};
+  int x = 2;
+  for (const auto& [b, napis] : przyciski) {
+    b->SetCaption(napis);
+    b->SetGroupIndex(1);
+    b->SetBounds(x, 2, 56, 22);
+    x += 58;
+  }
+  SpeedButtonYellow.GetFont().Color = ui::clOlive;
+  SpeedButtonGreen.GetFont().Color = ui::clGreen;
+  PanelStrona.SetVisible(false);
   m.UsunDaneStp.OnClick = [this](ui::Component*) { UsunDaneStalPow(); };
 }
 
@@ -129,6 +152,7 @@ void TFormWyniki::UsunDaneStalPow() {
     s.NumerMiejscaStalPow = 0;
     s.WykorzystanieStalPow.clear();
     PanelLegenda.SetVisible(false);
+    PanelStrona.SetVisible(false);
     for (TElementPlaski& e : w.ElementyPlaskie) MiejsceStaliPowloki(e) = 0;
     const PlikZadania pls = w.Plik("PLS", sizeof(TDaneSolveraPLS));
     std::vector<TDaneSolveraPLS> rekordy;

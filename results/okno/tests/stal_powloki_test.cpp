@@ -127,7 +127,8 @@ namespace {
 // about Z shared by the tip nodes: the membrane stress 10 MPa and on the
 // faces ± 6·(M/b)/t² = 6·0,05/0,01² = 3000 kPa = 3 MPa, so 13 MPa on one
 // face and 7 MPa on the other. "Razem" takes the worse face, 13/235; the
-// yellow and the green faces give the two in some order.
+// yellow and the green faces (by the face panel's button or the menu) give
+// the two in some order.
 class StalPowlokiZginane : public StalPowloki {};
 
 TEST_F(StalPowlokiZginane, StronyPowlokiZginanejIRozciaganej) {
@@ -168,9 +169,13 @@ TEST_F(StalPowlokiZginane, StronyPowlokiZginanejIRozciaganej) {
   const auto& u = Stan().Stal.WykorzystanieStalPow;
   ASSERT_EQ(u.size(), 2u);
   for (double v : u) EXPECT_NEAR(v, 13.0 / 235, 1e-4);
-  f->MenuWym.StronaZolta.Click();
+  ASSERT_TRUE(f->PanelStrona.Visible());
+  EXPECT_TRUE(f->SpeedButtonRazem.Down());
+  f->SpeedButtonYellow.Click();
+  EXPECT_TRUE(f->MenuWym.StronaZolta.Checked());
   const double zolta = Stan().Stal.WykorzystanieStalPow.at(0);
   f->MenuWym.StronaZielona.Click();
+  EXPECT_TRUE(f->SpeedButtonGreen.Down());
   const double zielona = Stan().Stal.WykorzystanieStalPow.at(0);
   EXPECT_NEAR(std::min(zolta, zielona), 7.0 / 235, 1e-4);
   EXPECT_NEAR(std::max(zolta, zielona), 13.0 / 235, 1e-4);
