@@ -5,6 +5,7 @@
 // "Krok", "Zmień" and the dialog's editability and layout.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
@@ -63,6 +64,15 @@ void Wpisywanie(ui::Edit& e, ui::Label& enter, ui::Button& ok, bool calkowite, d
   };
 }
 
+// A number box with its arrows: the arrows step by `krok` within od ..
+// doStrzalek, a typed value is kept within od .. doWpisane.
+void PoleLiczbowe(ui::Edit& e, ui::UpDown& u, ui::Label& enter, ui::Button& ok, bool calkowite, double krok, double od,
+                  double doStrzalek, double doWpisane, int miejsca, const std::string& jednostka,
+                  const std::function<void(double)>& zapisz) {
+  Strzalka(e, u, enter, krok, od, doStrzalek, miejsca, jednostka, zapisz);
+  Wpisywanie(e, enter, ok, calkowite, od, doWpisane, miejsca, jednostka, zapisz);
+}
+
 }  // namespace
 
 void TFormDaneZelbR_EN::UtworzStrzalki() {
@@ -71,8 +81,7 @@ void TFormDaneZelbR_EN::UtworzStrzalki() {
   EditWiek.SetBounds(104, 66 + 6 * 18, 60, 21);
   UpDownWiek.SetBounds(166, 66 + 6 * 18, 16, 21);
   auto wiek = [&r](double v) { r.WiekBetonu = static_cast<std::uint8_t>(v); };
-  Strzalka(EditWiek, UpDownWiek, LabelEnter, 7, 3, 360, 0, " dni", wiek);
-  Wpisywanie(EditWiek, LabelEnter, ButtonOK, true, 3, 360, 0, " dni", wiek);
+  PoleLiczbowe(EditWiek, UpDownWiek, LabelEnter, ButtonOK, true, 7, 3, 360, 360, 0, " dni", wiek);
   EditWiek.OnChange = [this, &r](ui::Component*) {
     if (!EditWiek.Text().empty()) r.WiekBetonu = static_cast<std::uint8_t>(std::clamp(Calkowita(EditWiek), 3, 360));
   };
@@ -82,14 +91,10 @@ void TFormDaneZelbR_EN::UtworzStrzalki() {
   UpDownDlugG.SetBounds(50, 116, 16, 21);
   UpDownDoPodp.SetBounds(70, 144, 16, 21);
   UpDownGrS.SetBounds(50, 116, 16, 21);
-  Strzalka(EditDlugD, UpDownDlugD, LabelEnter, 1, 1, 8, 0, "", bajt(r.DlugosciDolne));
-  Strzalka(EditDlugG, UpDownDlugG, LabelEnter, 1, 1, 10, 0, "", bajt(r.DlugosciGorne));
-  Strzalka(EditDoPodp, UpDownDoPodp, LabelEnter, 1, 2, 8, 0, " szt", bajt(r.DoPodpory));
-  Strzalka(EditGrS, UpDownGrS, LabelEnter, 1, 1, 8, 0, "", bajt(r.StrefyStrzemion));
-  Wpisywanie(EditDlugD, LabelEnter, ButtonOK, true, 1, 8, 0, "", bajt(r.DlugosciDolne));
-  Wpisywanie(EditDlugG, LabelEnter, ButtonOK, true, 1, 8, 0, "", bajt(r.DlugosciGorne));
-  Wpisywanie(EditDoPodp, LabelEnter, ButtonOK, true, 2, 8, 0, " szt", bajt(r.DoPodpory));
-  Wpisywanie(EditGrS, LabelEnter, ButtonOK, true, 1, 8, 0, "", bajt(r.StrefyStrzemion));
+  PoleLiczbowe(EditDlugD, UpDownDlugD, LabelEnter, ButtonOK, true, 1, 1, 8, 8, 0, "", bajt(r.DlugosciDolne));
+  PoleLiczbowe(EditDlugG, UpDownDlugG, LabelEnter, ButtonOK, true, 1, 1, 10, 8, 0, "", bajt(r.DlugosciGorne));
+  PoleLiczbowe(EditDoPodp, UpDownDoPodp, LabelEnter, ButtonOK, true, 1, 2, 8, 8, 0, " szt", bajt(r.DoPodpory));
+  PoleLiczbowe(EditGrS, UpDownGrS, LabelEnter, ButtonOK, true, 1, 1, 8, 8, 0, "", bajt(r.StrefyStrzemion));
   for (ui::UpDown* u : {&UpDownDlugD, &UpDownDlugG}) {
     auto staryKlik = u->OnClick;
     u->OnClick = [this, staryKlik](ui::Component* c, ui::UDBtnType b) {
@@ -215,10 +220,8 @@ void TFormDaneZelbR_EN::UtworzSGU() {
   for (ui::SpeedButton* b : {&SpeedButtonNowyD, &SpeedButtonNowyC}) b->SetCaption("Nowy");
   EditUgD.SetText("350");
   EditUgC.SetText("250");
-  Strzalka(EditUgD, UpDownUgD, LabelEnter, 10, 100, 1e9, -1, " mm", nullptr);
-  Strzalka(EditUgC, UpDownUgC, LabelEnter, 10, 100, 1e9, -1, " mm", nullptr);
-  Wpisywanie(EditUgD, LabelEnter, ButtonOK, false, 100, 1e9, -1, " mm", nullptr);
-  Wpisywanie(EditUgC, LabelEnter, ButtonOK, false, 100, 1e9, -1, " mm", nullptr);
+  for (auto [e, u] : {std::pair{&EditUgD, &UpDownUgD}, std::pair{&EditUgC, &UpDownUgC}})
+    PoleLiczbowe(*e, *u, LabelEnter, ButtonOK, false, 10, 100, 1e9, 1e9, -1, " mm", nullptr);
   // A cantilever halves both limits; cleared, the limits of a span return.
   CheckBoxWspor.OnClick = [this](ui::Component*) {
     if (CheckBoxWspor.Checked()) {
@@ -288,23 +291,20 @@ void TFormDaneZelbR_EN::UtworzRysy() {
   EditCzas.SetBounds(110, 154, 66, 21);
   UpDownCzas.SetBounds(178, 154, 16, 21);
   auto czas = [&r](double v) { r.CzasUgiecia = static_cast<std::int32_t>(v); };
-  Strzalka(EditCzas, UpDownCzas, LabelEnter, 360, 360, 25500, 0, " dni", czas);
-  Wpisywanie(EditCzas, LabelEnter, ButtonOK, true, 360, 25500, 0, " dni", czas);
+  PoleLiczbowe(EditCzas, UpDownCzas, LabelEnter, ButtonOK, true, 360, 360, 25500, 25500, 0, " dni", czas);
   LabelFct.SetBounds(8, 190, 100, 13);
   LabelFct.SetCaption("fct,eff");
   EditFct_eff.SetBounds(70, 186, 90, 21);
   UpDownFct.SetBounds(162, 186, 16, 21);
   auto fct = [&r](double v) { r.FctEff = v; };
-  Strzalka(EditFct_eff, UpDownFct, LabelEnter, 0.01, 0.1, 1e9, 2, " MPa", fct);
-  Wpisywanie(EditFct_eff, LabelEnter, ButtonOK, false, 0.1, 1e9, 2, " MPa", fct);
+  PoleLiczbowe(EditFct_eff, UpDownFct, LabelEnter, ButtonOK, false, 0.01, 0.1, 1e9, 1e9, 2, " MPa", fct);
 
   GroupBoxRH.SetBounds(704, 328, 200, 70);
   GroupBoxRH.SetCaption(" Wilgotność RH ");
   EditRH.SetBounds(8, 18, 60, 21);
   UpDownRH.SetBounds(70, 18, 16, 21);
   auto rh = [&r](double v) { r.Wilgotnosc = static_cast<std::uint8_t>(v); };
-  Strzalka(EditRH, UpDownRH, LabelEnter, 10, 10, 100, 0, "%", rh);
-  Wpisywanie(EditRH, LabelEnter, ButtonOK, true, 10, 100, 0, "%", rh);
+  PoleLiczbowe(EditRH, UpDownRH, LabelEnter, ButtonOK, true, 10, 10, 100, 100, 0, "%", rh);
   SpeedButtonZewn.SetBounds(96, 18, 90, 21);
   SpeedButtonZewn.SetCaption("Zewnątrz");
   SpeedButtonWewn.SetBounds(96, 42, 90, 21);

@@ -16,13 +16,12 @@ namespace {
 class StalPowloki : public zelbet::test::ZadanieKalkulatora {
  protected:
   // A steel sheet 2 m long and 1 m high in the XZ plane, 10 mm thick, of
-  // two square elements (model type 10, E = 210000 MPa, ν = 0.3); its left
-  // edge (nodes 1 and 4) held along X, node 1 also along Z, every node out
-  // of its plane; F = 100 kN along +X shared by the right edge's nodes 3
-  // and 6. The sheet is in uniform tension σx = F/(b·t) = 100/(1·0.01) =
-  // 10000 kPa = 10 MPa, σz = τ = 0, and no bending.
-  void Blacha() {
-    Wlasciwosci(210000, 0.3, 0, 100, 1000, 1000, 1000);
+  // two square elements (model type 10, E = 210000 MPa, ν as given): nodes
+  // 1, 2, 3 along its foot, 4, 5, 6 along its top; supports, load cases and
+  // forces as given; solved and opened.
+  void Arkusz(double nu, std::vector<TPodpora> podpory, std::vector<TSchematObciazen> schematy,
+              std::vector<TSilaSkupiona> sily) {
+    Wlasciwosci(210000, nu, 0, 100, 1000, 1000, 1000);
     std::vector<TMaterial> mat;
     ASSERT_EQ(P().MAT.CzytajWszystkie(mat), StanPliku::Ok);
     mat.at(0).Rodzaj = 1;
@@ -34,19 +33,34 @@ class StalPowloki : public zelbet::test::ZadanieKalkulatora {
     std::vector<TWezel> wezly;
     for (int j = 0; j <= 1; ++j)
       for (int i = 0; i <= 2; ++i) wezly.push_back({1.0 * i, 0, 1.0 * j});
-    std::vector<TPodpora> podpory{Podpora(1, 1, {0, 1, 2, 3, 4, 5}), Podpora(4, 1, {0, 1, 3, 4, 5})};
-    for (int n : {2, 3, 5, 6}) podpory.push_back(Podpora(n, 1, {1, 3, 4, 5}));
     Zapisz(10, wezly, {}, {Plaski(1, 2, 5, 4), Plaski(2, 3, 6, 5)}, podpory);
-    TSchematObciazen s = Schemat();
-    s.SilySkupione = 1;
-    s.Atrybut = Staly;
-    s.Mnoznik[0] = s.Mnoznik[1] = s.Mnoznik[2] = 1.0f;
-    s.Nazwa.Ustaw("Rozciąganie");
-    Schematy({s});
-    ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(3, {50, 0, 0}), Sila(6, {50, 0, 0})}),
-              StanPliku::Ok);
+    for (TSchematObciazen& s : schematy) {
+      s.SilySkupione = 1;
+      s.Mnoznik[0] = s.Mnoznik[1] = s.Mnoznik[2] = 1.0f;
+    }
+    Schematy(schematy);
+    ASSERT_EQ(P().SKU.ZapiszWszystkie(sily), StanPliku::Ok);
     ASSERT_NO_FATAL_FAILURE(Licz());
     ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
+  }
+  // The left edge (nodes 1 and 4) held along X, node 1 also along Z, every
+  // node out of its plane and in its plane's turn.
+  static std::vector<TPodpora> PodporyRozciagania() {
+    std::vector<TPodpora> podpory{Podpora(1, 1, {0, 1, 2, 3, 4, 5}), Podpora(4, 1, {0, 1, 3, 4, 5})};
+    for (int n : {2, 3, 5, 6}) podpory.push_back(Podpora(n, 1, {1, 3, 4, 5}));
+    return podpory;
+  }
+  static TSchematObciazen Przypadek(std::uint8_t atrybut) {
+    TSchematObciazen s = Schemat();
+    s.Atrybut = atrybut;
+    return s;
+  }
+  // ν = 0.3 and F = 100 kN along +X shared by the right edge's nodes 3 and
+  // 6: the sheet is in uniform tension σx = F/(b·t) = 100/(1·0.01) = 10000
+  // kPa = 10 MPa, σz = τ = 0, and no bending.
+  void Blacha() {
+    ASSERT_NO_FATAL_FAILURE(
+        Arkusz(0.3, PodporyRozciagania(), {Przypadek(Staly)}, {Sila(3, {50, 0, 0}), Sila(6, {50, 0, 0})}));
   }
   std::vector<TDaneSolveraPLS> Pls() {
     std::vector<TDaneSolveraPLS> r;
@@ -132,32 +146,12 @@ namespace {
 class StalPowlokiZginane : public StalPowloki {};
 
 TEST_F(StalPowlokiZginane, StronyPowlokiZginanejIRozciaganej) {
-  Wlasciwosci(210000, 0, 0, 100, 1000, 1000, 1000);
-  std::vector<TMaterial> mat;
-  ASSERT_EQ(P().MAT.CzytajWszystkie(mat), StanPliku::Ok);
-  mat.at(0).Rodzaj = 1;
-  ASSERT_EQ(P().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
-  TGrubosc g{};
-  g.h = 0.01;
-  ASSERT_EQ(P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
-  std::vector<TWezel> wezly;
-  for (int j = 0; j <= 1; ++j)
-    for (int i = 0; i <= 2; ++i) wezly.push_back({1.0 * i, 0, 1.0 * j});
   const std::vector<int> wszystkie{0, 1, 2, 3, 4, 5};
   std::vector<TPodpora> podpory{Podpora(1, 1, wszystkie), Podpora(4, 1, wszystkie)};
   // The in-plane turn of the other nodes held (no stiffness of its own).
   for (int n : {2, 3, 5, 6}) podpory.push_back(Podpora(n, 1, {4}));
-  Zapisz(10, wezly, {}, {Plaski(1, 2, 5, 4), Plaski(2, 3, 6, 5)}, podpory);
-  TSchematObciazen s = Schemat();
-  s.SilySkupione = 1;
-  s.Atrybut = Staly;
-  s.Mnoznik[0] = s.Mnoznik[1] = s.Mnoznik[2] = 1.0f;
-  Schematy({s});
-  ASSERT_EQ(P().SKU.ZapiszWszystkie(
-                std::vector<TSilaSkupiona>{Sila(3, {50, 0, 0}, {0, 0, 0.025f}), Sila(6, {50, 0, 0}, {0, 0, 0.025f})}),
-            StanPliku::Ok);
-  ASSERT_NO_FATAL_FAILURE(Licz());
-  ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
+  ASSERT_NO_FATAL_FAILURE(Arkusz(0, podpory, {Przypadek(Staly)},
+                                 {Sila(3, {50, 0, 0}, {0, 0, 0.025f}), Sila(6, {50, 0, 0}, {0, 0, 0.025f})}));
   auto f = OtworzOkno(folder_);
   akcje["TFormStalPow"] = [](ui::Form& form) {
     auto& d = static_cast<TFormStalPow&>(form);
@@ -196,33 +190,9 @@ namespace {
 class StalPowlokiObwiednia : public StalPowloki {};
 
 TEST_F(StalPowlokiObwiednia, ObwiedniaAutomatuEN) {
-  Wlasciwosci(210000, 0.3, 0, 100, 1000, 1000, 1000);
-  std::vector<TMaterial> mat;
-  ASSERT_EQ(P().MAT.CzytajWszystkie(mat), StanPliku::Ok);
-  mat.at(0).Rodzaj = 1;
-  ASSERT_EQ(P().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
-  TGrubosc g{};
-  g.h = 0.01;
-  ASSERT_EQ(P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
-  std::vector<TWezel> wezly;
-  for (int j = 0; j <= 1; ++j)
-    for (int i = 0; i <= 2; ++i) wezly.push_back({1.0 * i, 0, 1.0 * j});
-  std::vector<TPodpora> podpory{Podpora(1, 1, {0, 1, 2, 3, 4, 5}), Podpora(4, 1, {0, 1, 3, 4, 5})};
-  for (int n : {2, 3, 5, 6}) podpory.push_back(Podpora(n, 1, {1, 3, 4, 5}));
-  Zapisz(10, wezly, {}, {Plaski(1, 2, 5, 4), Plaski(2, 3, 6, 5)}, podpory);
-  TSchematObciazen s1 = Schemat(), s2 = Schemat();
-  for (TSchematObciazen* s : {&s1, &s2}) {
-    s->SilySkupione = 1;
-    s->Mnoznik[0] = s->Mnoznik[1] = s->Mnoznik[2] = 1.0f;
-  }
-  s1.Atrybut = Staly;
-  s2.Atrybut = Zmienny;
-  Schematy({s1, s2});
-  ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(3, {50, 0, 0}), Sila(6, {50, 0, 0}),
-                                                              Sila(3, {25, 0, 0}, {}, 2), Sila(6, {25, 0, 0}, {}, 2)}),
-            StanPliku::Ok);
-  ASSERT_NO_FATAL_FAILURE(Licz());
-  ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
+  ASSERT_NO_FATAL_FAILURE(Arkusz(0.3, PodporyRozciagania(), {Przypadek(Staly), Przypadek(Zmienny)},
+                                 {Sila(3, {50, 0, 0}), Sila(6, {50, 0, 0}), Sila(3, {25, 0, 0}, {}, 2),
+                                  Sila(6, {25, 0, 0}, {}, 2)}));
   auto f = OtworzOkno(folder_);
   bool obwiednia = false;
   std::string metoda;
