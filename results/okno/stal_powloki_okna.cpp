@@ -74,6 +74,13 @@ void TFormWyniki::WymiarujStalPow() {
   (s.StronaStalPow == 1 ? SpeedButtonYellow : s.StronaStalPow == 2 ? SpeedButtonGreen : SpeedButtonRazem).SetDown(true);
   PanelStrona.SetVisible(true);
   OdswiezWariant();
+  // The variant of the place: the envelope shows no number.
+  UpDownNrWar.SetVisible(false);
+  const bool obwiednia = w.BiezacyWariant < 1;
+  LabelNrWar.SetVisible(!obwiednia);
+  if (!obwiednia) LabelNrWar.SetCaption("[W]Nr: " + std::to_string(w.BiezacyWariant));
+  SpeedButtonWariant.GetFont().Color = obwiednia ? ui::clBlue : ui::clPurple;
+  SpeedButtonObwiednia.GetFont().Color = obwiednia ? ui::clPurple : ui::clBlue;
   (void)PokazWynikiStalPow();
   SpeedButtonWymiar.GetFont().Color = ui::clPurple;
   PaintBoxSzkicPaint();

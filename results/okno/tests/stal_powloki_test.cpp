@@ -106,6 +106,9 @@ TEST_F(StalPowloki, WykorzystanieBlachyRozciaganej) {
   const auto& u = Stan().Stal.WykorzystanieStalPow;
   ASSERT_EQ(u.size(), 2u);
   for (double v : u) EXPECT_NEAR(v, 10.0 / 235, 1e-6);
+  // The place's variant named in the window.
+  EXPECT_EQ(f->LabelNrWar.Caption(), "[W]Nr: 1");
+  EXPECT_EQ(f->SpeedButtonWariant.GetFont().Color, ui::clPurple);
 
   Rysunek(*f).Clear();
   f->MenuWym.LiczbyStp.Click();
@@ -207,6 +210,8 @@ TEST_F(StalPowlokiObwiednia, ObwiedniaAutomatuEN) {
   EXPECT_TRUE(obwiednia);
   EXPECT_EQ(metoda, "Automat wg EN");
   for (double v : Stan().Stal.WykorzystanieStalPow) EXPECT_NEAR(v, 18.975 / 235, 1e-4);
+  EXPECT_FALSE(f->LabelNrWar.Visible());
+  EXPECT_EQ(f->SpeedButtonObwiednia.GetFont().Color, ui::clPurple);
 }
 
 }  // namespace
