@@ -14,13 +14,13 @@
 #include "results/okno/dane_zelbet_preta.h"
 #include "results/okno/dialog_otulin.h"
 #include "results/okno/opis_miejsca.h"
+#include "common/rodzaj_obliczen.h"
 #include "results/dialogi/lista_atrybutow.h"
 #include "results/dialogi/stan_uzytkowalnosci.h"
 #include "results/listy/listy_kombinacji.h"
-#include "common/rodzaj_obliczen.h"
 #include "results/przebiegi.h"
-#include "results/warianty.h"
 #include "results/projekt_miejsca.h"
+#include "results/warianty.h"
 
 namespace qd6::wyniki {
 
@@ -193,8 +193,9 @@ void TFormWyniki::PodlaczDaneMiejscaPreta(TFormDaneZelbR_EN& d) {
       m.WyborKombEN = metoda == 1;
       m.SumujObw = metoda == 2;
       m.WyborObw = false;
+      if (m.WyborKombEN) w.AtrybutWyboru = AtrKombinacjaEN;
       AutomatEN.SetChecked(m.AutomatEN);
-      KombinacjeEN.SetChecked(m.WyborKombEN);
+      WyborKombEN.SetChecked(m.WyborKombEN);
       SumujObw.SetChecked(m.SumujObw);
       if (metoda == 0) {
         if (w.MnoznikiWariantowEN.empty()) CzytajMnoznikiEN();
