@@ -4,6 +4,7 @@
 // the picture and the deletion of the design data; files read back.
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "common/rekordy_solvera.h"
 #include "results/design/kalkulator/tests/zadanie_kalkulatora.h"
@@ -212,6 +213,35 @@ TEST_F(StalPowlokiObwiednia, ObwiedniaAutomatuEN) {
   for (double v : Stan().Stal.WykorzystanieStalPow) EXPECT_NEAR(v, 18.975 / 235, 1e-4);
   EXPECT_FALSE(f->LabelNrWar.Visible());
   EXPECT_EQ(f->SpeedButtonObwiednia.GetFont().Color, ui::clPurple);
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::testy
+
+namespace qd6::wyniki::testy {
+namespace {
+
+// A place file of a wrong size (100 bytes, not a multiple of 128) is
+// erased and the data dialog opens: its OK writes one sound record and the
+// utilisation of the plain tension follows (10/235).
+TEST_F(StalPowloki, UszkodzonyPlikMiejscOtwieraDane) {
+  ASSERT_NO_FATAL_FAILURE(Blacha());
+  {
+    std::ofstream plik(folder_ / "Test.STP", std::ios::binary);
+    plik << std::string(100, '\x07');
+  }
+  auto f = OtworzOkno(folder_);
+  int dialogi = 0;
+  akcje["TFormStalPow"] = [&](ui::Form& form) {
+    ++dialogi;
+    auto& d = static_cast<TFormStalPow&>(form);
+    d.EditMnoz.SetText("1");
+    d.ButtonOK.Click();
+  };
+  f->SpeedButtonWymiar.Click();
+  EXPECT_EQ(dialogi, 1);
+  EXPECT_EQ(std::filesystem::file_size(folder_ / "Test.STP"), sizeof(TDaneStaliPowloki));
+  for (double v : Stan().Stal.WykorzystanieStalPow) EXPECT_NEAR(v, 10.0 / 235, 1e-6);
 }
 
 }  // namespace
