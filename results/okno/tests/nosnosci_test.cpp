@@ -468,3 +468,72 @@ TEST_F(WarstwaStali, ListaNosnosciOdcinkiemIOknem) {
 
 }  // namespace
 }  // namespace qd6::wyniki::testy
+
+namespace qd6::wyniki::testy {
+namespace {
+
+// The capacity list picked along an arc: four HEB 200 bars on a half
+// circle of R = 3 m in the XZ plane (nodes at 180°, 135°, 90°, 45° and 0°,
+// the feet pinned, 100 kN down at the crown). "Łukiem" and clicks on
+// nodes 1, 3 and 5 pick the chain of the four bars in order from node 1:
+// the list names nodes 1 to 5 at the chord lengths 2·3·sin 22.5° =
+// 2.2961 m apart (distances shown). A click beside every node counts for
+// nothing.
+TEST_F(WarstwaStali, ListaNosnosciLukiem) {
+  Stal({HEB200()});
+  const double R = 3, pi = 3.14159265358979323846;
+  std::vector<TWezel> wezly;
+  for (int k = 0; k <= 4; ++k) {
+    const double a = pi - k * pi / 4;
+    wezly.push_back({R * std::cos(a), 0, R * std::sin(a)});
+  }
+  Zapisz(4, wezly, {Pret(1, 2), Pret(2, 3), Pret(3, 4), Pret(4, 5)}, {},
+         {Podpora(1, 1, {0, 2}), Podpora(5, 1, {0, 2})});
+  TSchematObciazen s = Schemat();
+  s.SilySkupione = 1;
+  Schematy({s});
+  ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(3, {0, 0, -100})}), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
+  auto f = Otworz();
+  ASSERT_TRUE(Stan().Stal.TrybStali);
+  f->SpeedButtonMenu.Click();
+  f->MenuWym.NosnosciSt.Click();
+  Akcja<TFormProfil>("TFormProfil", [](TFormProfil& d) {
+    d.CheckBoxOdc.SetChecked(true);
+    d.ButtonOK.Click();
+  });
+  std::vector<std::string> linie;
+  Akcja<TFormListy>("TFormListy", [&](TFormListy& l) {
+    linie = l.Lista.Max;
+    l.ButtonOK.Click();
+  });
+  auto klik = [&](ui::TPoint p) {
+    f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, p.X, p.Y);
+    f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, p.X, p.Y);
+  };
+  f->MenuWym.ListaSt.Click();
+  ASSERT_TRUE(f->LukWybor.Visible());
+  EXPECT_EQ(f->LukWybor.Caption(), "Łukiem");
+  f->LukWybor.Click();
+  EXPECT_TRUE(f->LukWybor.Checked());
+  EXPECT_FALSE(f->OdcinekWybor.Checked());
+  klik(Wezel(1));
+  klik({(Wezel(1).X + Wezel(2).X) / 2 + 40, (Wezel(1).Y + Wezel(2).Y) / 2 + 40});
+  klik(Wezel(3));
+  EXPECT_TRUE(linie.empty());
+  klik(Wezel(5));
+  // A node between two bars of other utilisations is listed with each.
+  std::vector<WierszListy> w;
+  for (const WierszListy& r : Wiersze(linie))
+    if (w.empty() || w.back().nr != r.nr) w.push_back(r);
+  ASSERT_EQ(w.size(), 5u);
+  const double cieciwa = 2 * R * std::sin(pi / 8);
+  for (std::size_t i = 0; i < 5; ++i) {
+    EXPECT_EQ(w[i].nr, std::to_string(i + 1));
+    EXPECT_NEAR(w[i].l, static_cast<double>(i) * cieciwa, 0.01);
+  }
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::testy
