@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 
+#include "results/czytanie_zadania.h"
 #include "results/listy/lista_nosnosci.h"
 #include "results/listy/otwieracze.h"
 #include "results/okno/okno_wynikow.h"
@@ -96,6 +97,18 @@ void TFormWyniki::WyborListyNosnosci() {
   };
   for (ui::MenuItem* i : {&OdcinekWybor, &LukWybor, &OknoWybor})
     i->OnClick = [narzedzie, i](ui::Component*) { narzedzie(*i); };
+  // The icons of what may be picked: the nodes of the shown bars in
+  // frames, the bars' marks in the other models.
+  TStanRysunku& r = w.Rysunek;
+  r.IkonyPretow.assign(w.ElementyPretowe.size(), 0);
+  r.IkonyWezlow.assign(w.WspolrzedneWezlow.size(), 0);
+  for (std::size_t i = 0; i < w.ElementyPretowe.size(); ++i) {
+    const TPret& p = w.ElementyPretowe[i];
+    if (!PretWidoczny(static_cast<std::int32_t>(i + 1)) || p.Wezel1 < 1 || p.Wezel2 < 1) continue;
+    r.IkonyPretow[i] = 1;
+    for (std::int32_t k : {p.Wezel1, p.Wezel2})
+      if (static_cast<std::size_t>(k) <= r.IkonyWezlow.size()) r.IkonyWezlow[static_cast<std::size_t>(k - 1)] = 1;
+  }
   PaintBoxSzkicPaint();
 }
 

@@ -625,6 +625,9 @@ bool TFormWyniki::ZakonczWyborWymiarowania() {
   w.Rysunek.WyborWToku = false;
   w.Rysunek.Metoda = MetodaWyboru::Brak;
   w.Rysunek.KomunikatRysunku.clear();
+  // The pick's icons go with it.
+  w.Rysunek.IkonyPretow.clear();
+  w.Rysunek.IkonyWezlow.clear();
   const std::vector<std::int32_t> prety = MenuWym.Prety;
   switch (rodzaj) {
     case WyborWymiarowania::ElementStali:

@@ -478,7 +478,7 @@ namespace {
 // nodes 1, 3 and 5 pick the chain of the four bars in order from node 1:
 // the list names nodes 1 to 5 at the chord lengths 2·3·sin 22.5° =
 // 2.2961 m apart (distances shown). A click beside every node counts for
-// nothing.
+// nothing. The nodes carry their icons while the pick runs.
 TEST_F(WarstwaStali, ListaNosnosciLukiem) {
   Stal({HEB200()});
   const double R = 3, pi = 3.14159265358979323846;
@@ -512,7 +512,17 @@ TEST_F(WarstwaStali, ListaNosnosciLukiem) {
     f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, p.X, p.Y);
     f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, p.X, p.Y);
   };
+  Rysunek(*f).Clear();
   f->MenuWym.ListaSt.Click();
+  // The five nodes carry their icons while the pick runs.
+  auto ikony = [&] {
+    int n = 0;
+    for (const ui::DrawOp* op : Rysunek(*f).OfKind(ui::DrawKind::Rectangle))
+      for (std::int32_t k = 1; k <= 5; ++k)
+        if ((op->Rect.Left + op->Rect.Right) / 2 == Wezel(k).X && (op->Rect.Top + op->Rect.Bottom) / 2 == Wezel(k).Y) ++n;
+    return n;
+  };
+  EXPECT_EQ(ikony(), 5);
   ASSERT_TRUE(f->LukWybor.Visible());
   EXPECT_EQ(f->LukWybor.Caption(), "Łukiem");
   f->LukWybor.Click();
@@ -533,6 +543,10 @@ TEST_F(WarstwaStali, ListaNosnosciLukiem) {
     EXPECT_EQ(w[i].nr, std::to_string(i + 1));
     EXPECT_NEAR(w[i].l, static_cast<double>(i) * cieciwa, 0.01);
   }
+  // The icons go with the pick.
+  Rysunek(*f).Clear();
+  f->PaintBoxSzkicPaint();
+  EXPECT_EQ(ikony(), 0);
 }
 
 }  // namespace
