@@ -48,6 +48,25 @@ class WarstwaStali : public DrogaStali {
   static bool Dotyka(const ui::DrawOp* op, ui::TPoint p) {
     return std::any_of(op->Points.begin(), op->Points.end(), [p](ui::TPoint q) { return q.X == p.X && q.Y == p.Y; });
   }
+  // The capacity diagrams of the steel layer, the list profile confirmed
+  // with the distances shown, the capacity list's lines kept in `linie`.
+  void PrzygotujListeNosnosci(TFormWyniki& f, std::vector<std::string>& linie) {
+    f.SpeedButtonMenu.Click();
+    f.MenuWym.NosnosciSt.Click();
+    Akcja<TFormProfil>("TFormProfil", [](TFormProfil& d) {
+      d.CheckBoxOdc.SetChecked(true);
+      d.ButtonOK.Click();
+    });
+    Akcja<TFormListy>("TFormListy", [&linie](TFormListy& l) {
+      linie = l.Lista.Max;
+      l.ButtonOK.Click();
+    });
+  }
+  // A click at point p of the picture.
+  static void Klik(TFormWyniki& f, ui::TPoint p) {
+    f.PaintBoxSzkic.MouseDown(ui::mbLeft, 0, p.X, p.Y);
+    f.PaintBoxSzkic.MouseUp(ui::mbLeft, 0, p.X, p.Y);
+  }
   // A left click at the fraction t of bar n on the picture.
   static void Kliknij(TFormWyniki& f, std::int32_t n, double t) {
     const TPret& p = Stan().ElementyPretowe[static_cast<std::size_t>(n - 1)];
@@ -397,21 +416,9 @@ TEST_F(WarstwaStali, ListaNosnosciOdcinkiemIOknem) {
   ASSERT_NO_FATAL_FAILURE(BelkaIPE300());
   auto f = Otworz();
   ASSERT_TRUE(Stan().Stal.TrybStali);
-  f->SpeedButtonMenu.Click();
-  f->MenuWym.NosnosciSt.Click();
-  Akcja<TFormProfil>("TFormProfil", [](TFormProfil& d) {
-    d.CheckBoxOdc.SetChecked(true);
-    d.ButtonOK.Click();
-  });
   std::vector<std::string> linie;
-  Akcja<TFormListy>("TFormListy", [&](TFormListy& l) {
-    linie = l.Lista.Max;
-    l.ButtonOK.Click();
-  });
-  auto klik = [&](ui::TPoint p) {
-    f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, p.X, p.Y);
-    f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, p.X, p.Y);
-  };
+  PrzygotujListeNosnosci(*f, linie);
+  auto klik = [&](ui::TPoint p) { Klik(*f, p); };
   const double MR = 139.30;
   auto wartosc = [MR](double x) { return FormatujWartosc(2, 4, 2, 10 * x * (6 - x) / MR); };
 
@@ -497,21 +504,9 @@ TEST_F(WarstwaStali, ListaNosnosciLukiem) {
   ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
   auto f = Otworz();
   ASSERT_TRUE(Stan().Stal.TrybStali);
-  f->SpeedButtonMenu.Click();
-  f->MenuWym.NosnosciSt.Click();
-  Akcja<TFormProfil>("TFormProfil", [](TFormProfil& d) {
-    d.CheckBoxOdc.SetChecked(true);
-    d.ButtonOK.Click();
-  });
   std::vector<std::string> linie;
-  Akcja<TFormListy>("TFormListy", [&](TFormListy& l) {
-    linie = l.Lista.Max;
-    l.ButtonOK.Click();
-  });
-  auto klik = [&](ui::TPoint p) {
-    f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, p.X, p.Y);
-    f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, p.X, p.Y);
-  };
+  PrzygotujListeNosnosci(*f, linie);
+  auto klik = [&](ui::TPoint p) { Klik(*f, p); };
   Rysunek(*f).Clear();
   f->MenuWym.ListaSt.Click();
   // The five nodes carry their icons while the pick runs.
