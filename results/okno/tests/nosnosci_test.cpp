@@ -501,7 +501,6 @@ TEST_F(WarstwaStali, ListaNosnosciLukiem) {
   Schematy({s});
   ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(3, {0, 0, -100})}), StanPliku::Ok);
   ASSERT_NO_FATAL_FAILURE(Licz());
-  ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
   auto f = Otworz();
   ASSERT_TRUE(Stan().Stal.TrybStali);
   std::vector<std::string> linie;
