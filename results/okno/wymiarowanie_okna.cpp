@@ -272,7 +272,7 @@ void TFormWyniki::PolaczWymiarowanie() {
       o.erase(std::remove_if(o.begin(), o.end(), [](const TMiejsceOdczytu& m) { return m.Rodzaj == OdczytDrewna; }),
               o.end());
     };
-    if (wyniki::OdczytDanychDrewna(sa, usun)) ZacznijWyborWymiarowania(WyborWymiarowania::DaneDrewna, "Odczyt danych - wybierz pręty");
+    if (wyniki::OdczytDanychDrewna(sa, usun)) ZacznijWyborWymiarowania(WyborWymiarowania::DaneDrewna, "Odczyt danych - wybierz miejsca");
   };
   m.PokazOdczytyDr.OnClick = [this](ui::Component*) {
     MenuWym.PokazOdczytyDr.SetChecked(!MenuWym.PokazOdczytyDr.Checked());
@@ -571,8 +571,8 @@ void TFormWyniki::WejdzWTrybDrewna() {
   m.StareMiejsca.SetVisible(menu.StareMiejsca);
   m.StareMiejsca.SetChecked(pokaz.StareMiejsca);
   UsunStareOdc.SetVisible(menu.UsunOdczyty);
-  m.OdczytDanychDr.SetVisible(true);
-  m.PokazOdczytyDr.SetVisible(menu.PokazOdczytyDr || warunki.OdczytyDanych);
+  m.OdczytDanychDr.SetVisible(menu.OdczytDanych);
+  m.PokazOdczytyDr.SetVisible(menu.PokazOdczytyDr);
   m.DrugieDr.SetVisible(menu.DrugieDr);
   m.DrugieDr.SetChecked(DrugieSW.Checked());
   SpeedButtonWymiar.GetFont().Color = ui::clPurple;

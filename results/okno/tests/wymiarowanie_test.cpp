@@ -542,6 +542,114 @@ TEST_F(WymiarowanieDrewna, WarstwaNosnosciOdczytILista) {
   EXPECT_TRUE(Narysowano(*f, "Miejsca starego obiektu"));
 }
 
+// The same post under 150 kN at mid-height and 150 kN at the top: the
+// lower bar carries 300 kN, σc = 300 kN / 200 cm² = 15 MPa, and uses
+// 15 / 12.92 = 1.16 of its section (fc,0,d = 0.8 · 21 / 1.3), the upper
+// 7.5 / 12.92 = 0.58. The layer marks the overloaded bar in the class
+// above 1.0 (the capacity legend's last box: entry 5 of the colour table,
+// 255, 60, 0), the upper in the 0.4 to 0.6 class (entry 15, 0, 146, 255).
+// The member designed from the lower bar shows its section use in red and
+// its report marks the compression check. The data read-out, offered with
+// the full menu only, labels a picked bar with what its member data hold:
+// the class of the material, no weakening and the default limit L/200 (a
+// 10 x 20 cm rectangle has no lateral-torsional buckling length given and
+// the task no construction length, so neither is written).
+TEST_F(WymiarowanieDrewna, PrzeciazonyPretIOdczytDanych) {
+  ASSERT_NO_FATAL_FAILURE(Drewno(10, 20));
+  Zapisz(4, {{0, 0, 0}, {0, 0, 1.5}, {0, 0, 3}}, {Pret(1, 2), Pret(2, 3)}, {},
+         {Podpora(1, 1, {0, 2}), Podpora(3, 1, {0})});
+  TSchematObciazen s = Schemat();
+  s.SilySkupione = 2;
+  s.Atrybut = Staly;
+  Schematy({s});
+  ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, 0, -150}), Sila(3, {0, 0, -150})}),
+            StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  akcje["TFormListaKlas"] = [](ui::Form& f) { static_cast<TFormListaKlas&>(f).ButtonOK.Click(); };
+  Akcja<TFormStaleDr>("TFormStaleDr", [](TFormStaleDr& d) {
+    Wpisz(d.EditKmod, "0,8\r");
+    Wpisz(d.EditMn, "1\r");
+    d.ButtonOK.Click();
+  });
+  auto f = OtworzOkno(folder_);
+  wiadomosci.clear();
+  Rysunek(*f).Clear();
+  f->SpeedButtonWymiar.Click();
+  ASSERT_TRUE(Stan().Drewno.TrybDrewna) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
+  for (const auto& w : wiadomosci) ADD_FAILURE() << w.naglowek << ": " << w.tekst << " " << w.linia2;
+  // Without the full menu there is no data read-out.
+  EXPECT_FALSE(f->MenuWym.OdczytDanychDr.Visible());
+
+  auto kolor = [](int r, int g, int b) {
+    return static_cast<ui::Color>(0x02000000u | static_cast<std::uint32_t>(ui::RGB(r, g, b)));
+  };
+  auto wezel = [](std::int32_t n) { return Stan().Rysunek.PunktyEkranu[static_cast<std::size_t>(n - 1)]; };
+  int dolny = 0, gorny = 0;
+  for (const ui::DrawOp* op : Rysunek(*f).OfKind(ui::DrawKind::LineTo)) {
+    if (op->Pen.Width != 5 || op->Points.size() != 2) continue;
+    const int y = (op->Points[0].Y + op->Points[1].Y) / 2;
+    if (y < std::max(wezel(1).Y, wezel(2).Y) && y > std::min(wezel(1).Y, wezel(2).Y)) {
+      EXPECT_EQ(op->Pen.Color, kolor(255, 60, 0));
+      ++dolny;
+    } else if (y < std::max(wezel(2).Y, wezel(3).Y) && y > std::min(wezel(2).Y, wezel(3).Y)) {
+      EXPECT_EQ(op->Pen.Color, kolor(0, 146, 255));
+      ++gorny;
+    }
+  }
+  EXPECT_GT(dolny, 0);
+  EXPECT_GT(gorny, 0);
+
+  // The member of the lower bar.
+  Akcja<TFormWymiarDr>("TFormWymiarDr", [](TFormWymiarDr& d) { d.ButtonOK.Click(); });
+  std::string przekroj;
+  ui::Color kolorPrzekroju = ui::clWindowText;
+  std::vector<std::string> raport;
+  Akcja<TFormWynikSt>("TFormWynikSt", [&](TFormWynikSt& r) {
+    przekroj = r.LabelPrz.Caption();
+    kolorPrzekroju = r.LabelPrz.GetFont().Color;
+    raport = Stan().BuforListy.Linie;
+    r.ButtonOK.Click();
+  });
+  f->MenuWym.WymiarElemDr.Click();
+  KliknijPret(*f, 1);
+  f->SpeedButtonZakoncz.Click();
+  EXPECT_EQ(przekroj, "1,16");
+  EXPECT_EQ(kolorPrzekroju, ui::clRed);
+  const double fcd = 0.8 * 21 / 1.3;
+  EXPECT_NEAR(Stan().Drewno.Element.Rs, 15 / fcd, 1e-3);
+  // About z the bar buckles over 1,5 m: λz = 51,96, kc,z = 0,8251, the member
+  // 1.161 / 0.8251 = 1.41; about y (λy = 25,98) kc,y stays 1.
+  const std::string sciskanie = "  Ściskanie:  Sc/fcd= 1,16";
+  auto wiersz = std::find_if(raport.begin(), raport.end(),
+                             [&](const std::string& l) { return l.find(sciskanie) != std::string::npos; });
+  ASSERT_NE(wiersz, raport.end()) << ::testing::PrintToString(raport);
+  EXPECT_NE(wiersz->find("(ZA DUŻO)"), std::string::npos) << *wiersz;
+  for (const char* t : {"(kc,y)= 1 ", "(kc,z)= 0,8251", "  Wyboczenie:  Sc/(kc*fcd)= 1,41", "  Nośność elementu: 1,41"})
+    EXPECT_TRUE(std::any_of(raport.begin(), raport.end(), [&](const std::string& l) { return l.find(t) != std::string::npos; }))
+        << t;
+
+  // The data read-out of the upper bar, every option ticked.
+  f->SpeedButtonMenu.Click();
+  f->SpeedButtonWymiar.Click();
+  ASSERT_TRUE(f->MenuWym.OdczytDanychDr.Visible());
+  Akcja<TFormOdczytDr>("TFormOdczytDr", [](TFormOdczytDr& d) {
+    for (ui::CheckBox* b : {&d.CheckBoxKonst, &d.CheckBoxKlasa, &d.CheckBoxNetto, &d.CheckBoxZwich,
+                            &d.CheckBoxStrzalka, &d.CheckBoxStary})
+      b->SetChecked(true);
+    d.ButtonOK.Click();
+  });
+  f->MenuWym.OdczytDanychDr.Click();
+  EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Odczyt danych - wybierz miejsca");
+  KliknijPret(*f, 2);
+  Rysunek(*f).Clear();
+  f->SpeedButtonZakoncz.Click();
+  EXPECT_TRUE(f->MenuWym.PokazOdczytyDr.Checked());
+  for (const char* t : {"C24", "Bez osłabienia", "L/200"}) EXPECT_TRUE(Narysowano(*f, t)) << t;
+  for (const std::string& t : Rysunek(*f).Texts())
+    EXPECT_TRUE(t.rfind("Dł.zwich.", 0) != 0 && t.rfind("Dł.konstr.", 0) != 0) << t;
+  EXPECT_FALSE(Narysowano(*f, "Stary obiekt"));
+}
+
 // ---- what the dispatch refuses ----
 
 // The material of the solved steel column changed in .MAT before the
