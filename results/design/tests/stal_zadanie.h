@@ -307,7 +307,7 @@ class DrogaStali : public droga::TestDrogi, public Dialogi {
   }
   // A simply supported IPE 300 of 6 m in six bars of 1 m along X (the
   // frame's XZ plane) under 20 kN/m downward, calculated.
-  void BelkaIPE300() {
+  void BelkaIPE300(double q = 20) {
     Stal({IPE300()});
     std::vector<TWezel> wezly;
     std::vector<TPret> prety;
@@ -317,7 +317,7 @@ class DrogaStali : public droga::TestDrogi, public Dialogi {
     TSchematObciazen s = Schemat();
     s.LinioweNaPretach = 1;
     Schematy({s});
-    ObciazenieLiniowe({0, 0, -20}, {1, 2, 3, 4, 5, 6});
+    ObciazenieLiniowe({0, 0, -q}, {1, 2, 3, 4, 5, 6});
     ASSERT_NO_FATAL_FAILURE(Licz());
   }
   // A two-hinged portal frame (columns HEB 200, 4 m; beam IPE 300, 6 m)

@@ -162,6 +162,47 @@ TEST_F(WarstwaStali, MapaNosnosciIOdczytyBelki) {
   EXPECT_TRUE(Narysowano(*f, "0,65"));
 }
 
+// The same beam under 40 kN/m: M(x) = 20·x·(6 − x) kNm reaches MR =
+// 139.30 kNm at x = 3 ∓ √(9 − 139.30/20) = 1.573 and 4.427 m, and 180 kNm
+// at mid-span: 180/139.30 = 1.292 → "1,29". The overloaded middle of the
+// beam is drawn in the class above 1.0 (the capacity legend's last box,
+// entry 5 of the colour table, 255, 60, 0), the rest of the beam below it.
+TEST_F(WarstwaStali, PrzeciazonaBelkaWKlasiePonadJeden) {
+  ASSERT_NO_FATAL_FAILURE(BelkaIPE300(40));
+  auto f = Otworz();
+  ASSERT_TRUE(Stan().Stal.TrybStali);
+  f->SpeedButtonMenu.Click();
+  Rysunek(*f).Clear();
+  f->MenuWym.NosnosciSt.Click();
+  const ui::Color ponad = KolorTablicy(255, 60, 0);
+  int srodek = 0, podpory = 0;
+  for (const ui::DrawOp* op : LinieMapy(*f)) {
+    if (Dotyka(op, Wezel(4))) {
+      EXPECT_EQ(op->Pen.Color, ponad);
+      ++srodek;
+    }
+    if (Dotyka(op, Wezel(1)) || Dotyka(op, Wezel(7))) {
+      EXPECT_NE(op->Pen.Color, ponad);
+      ++podpory;
+    }
+  }
+  EXPECT_GE(srodek, 2);
+  EXPECT_GE(podpory, 2);
+  EXPECT_TRUE(Narysowano(*f, "1,29"));
+  // Bar 2 (1 to 2 m) has its places at 1, 1.5 and 2 m, where it uses
+  // 100, 135 and 160 kNm of 139.30; the map interpolates between places, so
+  // the overload class starts at 1.5 + 0.5 · (1 − 0.96913)/(1.14860 −
+  // 0.96913) = 1.586 m, 58.6 % along the bar.
+  const ui::TPoint a = Wezel(2), b = Wezel(3);
+  bool poczatek = false;
+  for (const ui::DrawOp* op : LinieMapy(*f)) {
+    if (op->Pen.Color != ponad || op->Points.size() != 2) continue;
+    for (const ui::TPoint& p : op->Points)
+      if (p.Y == a.Y && std::abs(p.X - (a.X + 0.586 * (b.X - a.X))) <= 1) poczatek = true;
+  }
+  EXPECT_TRUE(poczatek);
+}
+
 // A vertical HEB 200 of one section fixed against vertical movement at
 // both ends, 300 kN down at 2 m above the base: the lower 2 m and the upper
 // 4 m share the load by their axial stiffnesses EA/2 and EA/4, so the lower
