@@ -92,4 +92,11 @@ Sily6 UdzialyMaterialuProjektowego(std::int32_t pret, std::uint8_t material);
 // raises the extremes of the set.
 void OrientujSilyPrzekroju(std::uint8_t kod, Sily6 sily, TZestawSil& zestaw);
 
+// ---- the write-back of bar data to the task ----
+// Every .BEL record of a bar in the store (by its model number) gets what
+// `przepisz` copies from the store's bar; every other byte and the records
+// of bars not in the store stay as read. False when .BEL cannot be read
+// whole or written.
+bool PrzepiszDoBelek(Wyniki& w, void (*przepisz)(TPret& zapis, const TPret& pret));
+
 }  // namespace qd6::wyniki

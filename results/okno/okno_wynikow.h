@@ -338,8 +338,11 @@ class TFormWyniki : public ui::Form {
   void FormActivate();
   void ButtonZamknijClick();
   void FormDestroy();
-  // Hands the task to the model editor or the solver and ends the program.
-  void UruchomEdytorModelu();
+  // Hands the task to the model editor or the solver and ends the program;
+  // the editor gets the task with what the design changed written back
+  // unless the caller has written it already.
+  void UruchomEdytorModelu(bool zapiszZmiany = true);
+  void ZapiszZmianyModelu(bool doEdytora);
   void UruchomObliczenia();
 
   // ---- painting and the view ----

@@ -307,7 +307,7 @@ class DrogaStali : public droga::TestDrogi, public Dialogi {
   }
   // A simply supported IPE 300 of 6 m in six bars of 1 m along X (the
   // frame's XZ plane) under 20 kN/m downward, calculated.
-  void BelkaIPE300(double q = 20) {
+  void BelkaIPE300(float q = 20) {
     Stal({IPE300()});
     std::vector<TWezel> wezly;
     std::vector<TPret> prety;

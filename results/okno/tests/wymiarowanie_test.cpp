@@ -297,6 +297,69 @@ TEST_F(WymiarowanieStali, UsuniecieDanychWymiarowania) {
   EXPECT_EQ(f->SpeedButtonWymiar.GetFont().Color, ui::clBlue);
 }
 
+// A section of the model taken for the designed place in the member
+// result ("W wybranym miejscu", "Inny przekrój z modelu") changes the bar
+// in the window's store; closing the window writes it to the task's bars
+// (byte 15 of that bar's record and nothing else), says the model changed
+// and hands the task to the editor. The beam of six IPE 300 bars, bar 3
+// given the second section of the task (HEB 200).
+TEST_F(WymiarowanieStali, ZmienionyPrzekrojWracaDoZadaniaPrzyZamknieciu) {
+  ASSERT_NO_FATAL_FAILURE(Stal({IPE300(), HEB200()}));
+  std::vector<TWezel> wezly;
+  std::vector<TPret> prety;
+  for (int i = 0; i <= 6; ++i) wezly.push_back({static_cast<double>(i), 0, 0});
+  for (int i = 1; i <= 6; ++i) prety.push_back(Pret(i, i + 1));
+  Zapisz(4, wezly, prety, {}, {Podpora(1, 1, {0, 2}), Podpora(7, 1, {2})});
+  TSchematObciazen s = Schemat();
+  s.LinioweNaPretach = 1;
+  Schematy({s});
+  ObciazenieLiniowe({0, 0, -20}, {1, 2, 3, 4, 5, 6});
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  const std::vector<TPret> przed = Rekordy<TPret>("BEL");
+  ASSERT_EQ(przed.size(), 6u);
+  Akcja<TFormStaleSt>("TFormStaleSt", [](TFormStaleSt& d) {
+    Wpisz(d.EditMn, "1\r");
+    d.ButtonOK.Click();
+  });
+  Akcja<TFormWymiarSt>("TFormWymiarSt", [](TFormWymiarSt& d) {
+    d.ButtonOK.Click();
+    if (d.GetModalResult() == ui::mrNone) d.ButtonOK.Click();
+  });
+  int pokaz = 0;
+  Akcja<TFormWynikSt>("TFormWynikSt", [&pokaz](TFormWynikSt& r) {
+    if (pokaz++ == 0) {
+      r.RadioButtonWybrane.Click();
+      ASSERT_TRUE(r.ComboBoxPrz.Visible());
+      r.ComboBoxPrz.UserSelect(1);
+      return;
+    }
+    r.ButtonOK.Click();
+  });
+  auto f = OtworzOkno(folder_);
+  f->SpeedButtonWymiar.Click();
+  ASSERT_TRUE(Stan().Stal.TrybStali);
+  f->MenuWym.WymiarSt.Click();
+  KliknijPret(*f, 3);
+  f->SpeedButtonZakoncz.Click();
+  EXPECT_EQ(pokaz, 2);
+  EXPECT_EQ(Stan().ElementyPretowe[2].Przekroj, 2);
+  // Nothing is written while the window is open.
+  EXPECT_EQ(Rekordy<TPret>("BEL")[2].Przekroj, 1);
+  wiadomosci.clear();
+  f->ButtonZamknij.Click();
+  const std::vector<TPret> po = Rekordy<TPret>("BEL");
+  ASSERT_EQ(po.size(), 6u);
+  for (std::size_t i = 0; i < po.size(); ++i) {
+    TPret oczekiwany = przed[i];
+    if (i == 2) oczekiwany.Przekroj = 2;
+    EXPECT_EQ(std::memcmp(&po[i], &oczekiwany, sizeof(TPret)), 0) << "pręt " << i + 1;
+  }
+  ASSERT_FALSE(wiadomosci.empty());
+  EXPECT_EQ(wiadomosci.back().tekst, "Do modelu wprowadzono zmiany");
+  ASSERT_FALSE(starty_.empty());
+  EXPECT_NE(starty_.back().program.find("Tobrin6"), std::string::npos);
+}
+
 // ---- timber ----
 
 class WymiarowanieDrewna : public DrogaStali {
