@@ -66,8 +66,9 @@ void TFormWyniki::ButtonZamknijClick() {
     r.Strona.BrakWydruku = true;
   }
   if (ui::GetPrinter().Printing() && !w.Listy.NowyDokumentDruku) ui::GetPrinter().EndDoc();
-  ZapiszZmianyModelu(false);
-  if (!w.ElementyPretowe.empty() && h.ModelZmieniony != 0) {
+  // The soil grid replaces the model store: nothing of it goes to the task.
+  if (!w.SiatkaGruntu) ZapiszZmianyModelu(false);
+  if (!w.SiatkaGruntu && !w.ElementyPretowe.empty() && h.ModelZmieniony != 0) {
     Komunikat("UWAGA", "Do modelu wprowadzono zmiany", "Sprawdź dane i przelicz");
     UruchomEdytorModelu(false);
     return;

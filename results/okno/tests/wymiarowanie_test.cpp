@@ -366,7 +366,10 @@ class WymiarowanieDrewna : public DrogaStali {
  protected:
   // Solid timber C24 of PN-EN 338 and one rectangular section b x h (cm),
   // with its description on the timber page of the section program.
-  void Drewno(double b, double h) {
+  void Drewno(double b, double h) { Drewno(b, h, 0); }
+  // With `ksztalt` 3: an I of three boards of C24 (flanges 20 x 4 cm, web
+  // 6 x 20 cm) nailed by 6 mm nails at 50 mm, in place of the rectangle.
+  void Drewno(double b, double h, int ksztalt) {
     TMaterial m{};
     m.Nazwa.Ustaw("Drewno C24");
     m.Norma.Ustaw("PN-EN 338");
@@ -387,6 +390,14 @@ class WymiarowanieDrewna : public DrogaStali {
     r->KodyRodzaju[0] = 8;  // the timber page, a solid rectangle
     r->TekstyWymiarow[2].Ustaw(std::to_string(static_cast<int>(b)) + " cm");
     r->TekstyWymiarow[3].Ustaw(std::to_string(static_cast<int>(h)) + " cm");
+    if (ksztalt == 3) {
+      r->KodyRodzaju[1] = 3;
+      r->KodyRodzaju[2] = 1;
+      for (int i = 0; i < 3; ++i) r->KodyRodzaju[3 + i] = 6;
+      const char* teksty[8] = {"20 cm", "4 cm", "6 cm", "20 cm", "20 cm", "4 cm", "6", "6"};
+      for (int i = 0; i < 8; ++i) r->TekstyWymiarow[i].Ustaw(teksty[i]);
+      r->GruboscMaks = r->GruboscMin = 50;
+    }
     TParametryPrzekroju& p = r->Parametry;
     p.Opis.Ustaw("10x20");
     p.A = b * h;
@@ -449,6 +460,69 @@ TEST_F(WymiarowanieDrewna, SlupWybranyNaRysunku) {
   EXPECT_EQ(element, "0,27");
   EXPECT_EQ(smuklosc, "104");
   EXPECT_NEAR(Stan().Drewno.Element.Rs, 1.0 / (0.8 * 21 / 1.3), 1e-3);
+}
+
+// The construction length typed for the post in its member dialog is
+// offered for keeping when the timber view is left for another result
+// view: "Tak" puts it into the task's bar (offset 28 of its .BEL record,
+// the rest of the record as it was) and into .DDR, and marks the model
+// changed; "Nie" at a second change puts the bar's length back.
+TEST_F(WymiarowanieDrewna, DlugoscKonstrukcyjnaPrzyOpuszczeniuWidoku) {
+  ASSERT_NO_FATAL_FAILURE(Drewno(20, 28, 3));
+  Zapisz(4, {{0, 0, 0}, {0, 0, 3}}, {Pret(1, 2)}, {}, {Podpora(1, 1, {0, 2}), Podpora(2, 1, {0})});
+  TSchematObciazen s = Schemat();
+  s.SilySkupione = 1;
+  s.Atrybut = Staly;
+  Schematy({s});
+  ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, 0, -20})}), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  const std::vector<TPret> przed = Rekordy<TPret>("BEL");
+  ASSERT_EQ(przed.size(), 1u);
+  akcje["TFormListaKlas"] = [](ui::Form& f) { static_cast<TFormListaKlas&>(f).ButtonOK.Click(); };
+  Akcja<TFormStaleDr>("TFormStaleDr", [](TFormStaleDr& d) {
+    Wpisz(d.EditKmod, "0,8\r");
+    Wpisz(d.EditMn, "1\r");
+    d.ButtonOK.Click();
+  });
+  std::string dlugosc = "2,5\r";
+  Akcja<TFormWymiarDr>("TFormWymiarDr", [&dlugosc](TFormWymiarDr& d) {
+    Wpisz(d.EditDKE, dlugosc);
+    d.ButtonOK.Click();
+  });
+  Akcja<TFormWynikSt>("TFormWynikSt", [](TFormWynikSt& r) { r.ButtonOK.Click(); });
+  auto f = OtworzOkno(folder_);
+  auto zaprojektuj = [&] {
+    f->SpeedButtonWymiar.Click();
+    ASSERT_TRUE(Stan().Drewno.TrybDrewna) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
+    f->MenuWym.WymiarElemDr.Click();
+    KliknijPret(*f, 1);
+    f->SpeedButtonZakoncz.Click();
+  };
+  ASSERT_NO_FATAL_FAILURE(zaprojektuj());
+  // Nothing is asked or written while the timber view stays.
+  EXPECT_FALSE(JestWiadomosc("Wprowadzono zmiany dł.konstrukcyjnej"));
+  EXPECT_FLOAT_EQ(Rekordy<TPret>("BEL")[0].DlugoscKonstrukcyjna, przed[0].DlugoscKonstrukcyjna);
+  wiadomosci.clear();
+  f->SpeedButtonUgiecia.Click();
+  ASSERT_TRUE(JestWiadomosc("Wprowadzono zmiany dł.konstrukcyjnej"));
+  EXPECT_EQ(wiadomosci.back().linia2, "Zachować je?");
+  std::vector<TPret> po = Rekordy<TPret>("BEL");
+  ASSERT_EQ(po.size(), 1u);
+  TPret oczekiwany = przed[0];
+  oczekiwany.DlugoscKonstrukcyjna = 2.5f;
+  EXPECT_EQ(std::memcmp(&po[0], &oczekiwany, sizeof(TPret)), 0);
+  EXPECT_DOUBLE_EQ(Rekordy<TDaneDrewna>("DDR")[0].DlugoscKonstrukcyjna, 2.5);
+  EXPECT_EQ(Rekordy<TNaglowekZadania>("OGL")[0].ModelZmieniony, 1);
+
+  // A second change answered "Nie": the task keeps 2,5 m.
+  dlugosc = "4\r";
+  ASSERT_NO_FATAL_FAILURE(zaprojektuj());
+  wiadomosci.clear();
+  odpowiedzi = {false};
+  f->SpeedButtonUgiecia.Click();
+  ASSERT_TRUE(JestWiadomosc("Wprowadzono zmiany dł.konstrukcyjnej"));
+  EXPECT_FLOAT_EQ(Rekordy<TPret>("BEL")[0].DlugoscKonstrukcyjna, 2.5f);
+  EXPECT_DOUBLE_EQ(Rekordy<TDaneDrewna>("DDR")[0].DlugoscKonstrukcyjna, 2.5);
 }
 
 // A post of C24, 10 x 20 cm, in two bars of 1.5 m, pinned at the base and
