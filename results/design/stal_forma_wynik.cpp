@@ -360,7 +360,8 @@ void TFormWynikSt::SpeedButtonRysujClick() {
 void TFormWynikSt::LabelListaClick() {
   TStanStali& s = Stan().Stal;
   if (s.Okno.PokazListeRaportu)
-    s.Okno.PokazListeRaportu(Stan().Drewno.TrybDrewna ? "Wymiarowanie drewnianego elementu" : "Wymiarowanie stalowego elementu");
+    s.Okno.PokazListeRaportu(Stan().Drewno.TrybDrewna ? "Wymiarowanie drewnianego elementu" : "Wymiarowanie stalowego elementu",
+                             0);
 }
 
 void TFormWynikSt::ButtonOKClick() {

@@ -168,7 +168,8 @@ struct TOknoStali {
   // conditions; false when the user cancelled.
   std::function<bool(TDaneWyboczenia&, bool stopaPodatna)> WyznaczWyboczeniePreta;
   // The report list window over BuforListy, modal; "Zapisz" offered.
-  std::function<int(const std::string& naglowek)> PokazListeRaportu;
+  // `analiza`: 0 a new report, else the saved design shown again.
+  std::function<int(const std::string& naglowek, int analiza)> PokazListeRaportu;
   // The list window in its variant-number mode (Max and Min lists).
   std::function<int(const std::string& naglowek, const std::vector<std::int32_t>& max,
                     const std::vector<std::int32_t>& min)>

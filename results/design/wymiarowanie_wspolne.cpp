@@ -72,10 +72,14 @@ std::vector<std::string> PozycjeDokumentacji(const std::string& rozszerzenie) {
   return p;
 }
 
-bool CzytajAnalizeDokumentacji(const std::string& rozszerzenie, const std::string& pozycjaMenu) {
+int NumerAnalizy(const std::string& pozycjaMenu) {
   std::string t = pozycjaMenu;
   t.erase(std::remove(t.begin(), t.end(), '&'), t.end());
-  const int n = std::atoi(t.substr(0, t.find('.')).c_str());
+  return std::atoi(t.substr(0, t.find('.')).c_str());
+}
+
+bool CzytajAnalizeDokumentacji(const std::string& rozszerzenie, const std::string& pozycjaMenu) {
+  const int n = NumerAnalizy(pozycjaMenu);
   std::vector<std::string> linie;
   if (!CzytajAnalize(Stan().Sciezka(rozszerzenie), n, linie)) return false;
   Stan().BuforListy.Linie = std::move(linie);

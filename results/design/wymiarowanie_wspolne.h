@@ -41,8 +41,10 @@ std::string WierszWezlowElementu(std::int32_t poczatek, std::int32_t koniec);
 // The menu items of the analyses saved in the task's documentation file with
 // extension `rozszerzenie`: "n." and the title of each.
 std::vector<std::string> PozycjeDokumentacji(const std::string& rozszerzenie);
-// The analysis that a menu item ("&3.Belka ...") names, into the report
-// list; false when the file holds no such analysis.
+// The number of the analysis that a menu item ("&3.Belka ...") names.
+int NumerAnalizy(const std::string& pozycjaMenu);
+// The analysis that a menu item names, into the report list; false when
+// the file holds no such analysis.
 bool CzytajAnalizeDokumentacji(const std::string& rozszerzenie, const std::string& pozycjaMenu);
 
 // ---- places of the bars ----

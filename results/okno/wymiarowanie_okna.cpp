@@ -19,6 +19,7 @@
 #include "results/design/stal_forma_male.h"
 #include "results/design/stal_forma_wynik.h"
 #include "results/design/stal_wytrzymalosci.h"
+#include "results/design/wymiarowanie_wspolne.h"
 #include "results/design/zelbet_plyt_polecenie.h"
 #include "results/dialogi/lista_atrybutow.h"
 #include "results/listy/lista_nosnosci.h"
@@ -324,9 +325,9 @@ void TFormWyniki::PolaczWymiarowanie() {
   // window's "Rys." button sends it.
   os.DrukujRysunek = [] { DrukujRysunek(Stan()); };
   // The report and the short lists of the design in the list window.
-  os.PokazListeRaportu = [](const std::string& naglowek) {
+  os.PokazListeRaportu = [](const std::string& naglowek, int analiza) {
     Wyniki& w = Stan();
-    return PokazRaportWymiarowania(w, naglowek, w.Drewno.TrybDrewna ? "WDR" : "WST");
+    return PokazRaportWymiarowania(w, naglowek, w.Drewno.TrybDrewna ? "WDR" : "WST", analiza);
   };
   os.PokazListe = [](const std::string& naglowek, const std::vector<std::string>& linie) {
     Wyniki& w = Stan();
@@ -562,8 +563,10 @@ void TFormWyniki::WejdzWTrybDrewna() {
   m.ListaWymiaruDr.Clear();
   for (std::size_t i = 0; i < menu.Analizy.size(); ++i) {
     ui::MenuItem* p = m.ListaWymiaruDr.Add("Analiza" + std::to_string(i + 1), menu.Analizy[i]);
+    // The menu is built again at the next entry, after a deletion too.
     p->OnClick = [p](ui::Component*) {
-      if (PokazDokumentacjeDrewna(p->Caption())) PokazListeTekstowa(Stan(), "Wymiarowanie drewnianego elementu");
+      if (PokazDokumentacjeDrewna(p->Caption()))
+        PokazRaportWymiarowania(Stan(), "Wymiarowanie drewnianego elementu", "WDR", NumerAnalizy(p->Caption()));
     };
   }
   m.ListaWymiaruDr.SetVisible(menu.ListaWymiarowania);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <sstream>
 
@@ -204,6 +205,83 @@ TEST_F(WymiarowanieStali, ZapisanyRaportWZestawieniu) {
   EXPECT_EQ(slowa[6], FormatujLiczbe(m, 6 * 53.81 * 0.785));
   EXPECT_EQ(slowa[8], FormatujLiczbe(m, 0.65));
   EXPECT_EQ(slowa[9], FormatujLiczbe(m, 1.54));
+}
+
+// A saved design shown again from "Lista wymiarowania" offers "Usuń" in
+// place of "Zapisz" (saving it again would only copy it): "Nie" to the
+// question keeps the file; "Tak" takes that design and its opening
+// separator out of .WST, the other design stays line for line, and the
+// menu lists one design. The beam designed whole (6 m) and in its first
+// half (3 m) gives two designs.
+TEST_F(WymiarowanieStali, ZapisanyRaportUsunietyZPliku) {
+  ASSERT_NO_FATAL_FAILURE(BelkaIPE300());
+  Dialogi();
+  Akcja<TFormWynikSt>("TFormWynikSt", [](TFormWynikSt& r) {
+    r.SpeedButtonLista.Click();
+    r.ButtonOK.Click();
+  });
+  Akcja<TFormListy>("TFormListy", [](TFormListy& l) {
+    EXPECT_EQ(l.SpeedButtonZapisz.Caption(), "Zapisz");
+    l.SpeedButtonZapisz.Click();
+    l.ButtonOK.Click();
+  });
+  auto f = OtworzOkno(folder_);
+  for (std::int32_t ostatni : {6, 3}) {
+    f->SpeedButtonWymiar.Click();
+    ASSERT_TRUE(Stan().Stal.TrybStali);
+    f->MenuWym.WymiarSt.Click();
+    for (std::int32_t n = 1; n <= ostatni; ++n) KliknijPret(*f, n);
+    f->SpeedButtonZakoncz.Click();
+  }
+  auto linie = [this] {
+    std::vector<std::string> l;
+    std::ifstream p(Plik("WST"));
+    for (std::string t; std::getline(p, t);) {
+      if (!t.empty() && t.back() == '\r') t.pop_back();
+      l.push_back(t);
+    }
+    return l;
+  };
+  const std::vector<std::string> przed = linie();
+  // Two designs: a separator opens the file and closes each design.
+  std::vector<std::size_t> separatory;
+  for (std::size_t i = 0; i < przed.size(); ++i)
+    if (przed[i] == std::string(40, '=')) separatory.push_back(i);
+  ASSERT_EQ(separatory.size(), 3u);
+  ASSERT_EQ(separatory[0], 0u);
+  ASSERT_EQ(separatory[2], przed.size() - 1);
+  ASSERT_NE(std::vector<std::string>(przed.begin() + 1, przed.begin() + separatory[1]),
+            std::vector<std::string>(przed.begin() + separatory[1] + 1, przed.end() - 1));
+
+  f->SpeedButtonMenu.Click();
+  f->SpeedButtonWymiar.Click();
+  ASSERT_EQ(f->MenuWym.ListaWymiaruSt.Count(), 2);
+  std::vector<std::string> pokazane;
+  std::string przycisk;
+  Akcja<TFormListy>("TFormListy", [&](TFormListy& l) {
+    przycisk = l.SpeedButtonZapisz.Caption();
+    pokazane = Stan().BuforListy.Linie;
+    l.SpeedButtonZapisz.Click();
+    if (l.GetModalResult() == ui::mrNone) l.ButtonOK.Click();
+  });
+  // "Nie", the first button of the question.
+  wiadomosci.clear();
+  odpowiedzi = {true};
+  f->MenuWym.ListaWymiaruSt.Items(0)->Click();
+  EXPECT_EQ(przycisk, "Usuń");
+  ASSERT_TRUE(JestWiadomosc("Usunąć ten zapis wymiarowania?"));
+  EXPECT_EQ(linie(), przed);
+  // "Tak".
+  odpowiedzi = {false};
+  f->MenuWym.ListaWymiaruSt.Items(0)->Click();
+  // The window showed the first design (the file is in code page 1250).
+  EXPECT_EQ(pokazane.size(), separatory[1] - 1);
+  std::vector<std::string> oczekiwane(przed.begin() + separatory[1], przed.end());
+  EXPECT_EQ(linie(), oczekiwane);
+  EXPECT_TRUE(Stan().BuforListy.Linie.empty());
+  f->SpeedButtonWymiar.Click();
+  EXPECT_EQ(f->MenuWym.ListaWymiaruSt.Count(), 1);
+  EXPECT_EQ(f->MenuWym.ZestawienieStali.Caption(), "Zestawienie (1)");
 }
 
 // "[R]ysuj" of the member result sends the picture to its output with the
