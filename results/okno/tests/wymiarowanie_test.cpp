@@ -603,6 +603,63 @@ TEST_F(WymiarowanieDrewna, DlugoscKonstrukcyjnaPrzyOpuszczeniuWidoku) {
   EXPECT_DOUBLE_EQ(Rekordy<TDaneDrewna>("DDR")[0].DlugoscKonstrukcyjna, 2.5);
 }
 
+// The timber documentation file of two saved designs: the second shown
+// again from "Lista wymiarowania" is deleted by "Usuń" ("Tak"), which
+// leaves the file's opening separator and the first design as they were.
+TEST_F(WymiarowanieDrewna, ZapisanyRaportUsunietyZPliku) {
+  ASSERT_NO_FATAL_FAILURE(Drewno(10, 20));
+  Zapisz(4, {{0, 0, 0}, {0, 0, 3}}, {Pret(1, 2)}, {}, {Podpora(1, 1, {0, 2}), Podpora(2, 1, {0})});
+  TSchematObciazen s = Schemat();
+  s.SilySkupione = 1;
+  s.Atrybut = Staly;
+  Schematy({s});
+  ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, 0, -20})}), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  const std::string sep(40, '=');
+  const std::vector<std::string> plik = {sep, " OBIEKT: Slup A", "  Przekroj nr: 1", sep, " OBIEKT: Slup B",
+                                         "  Przekroj nr: 2", sep};
+  {
+    std::ofstream o(Plik("WDR"), std::ios::binary);
+    for (const std::string& l : plik) o << l << "\r\n";
+  }
+  akcje["TFormListaKlas"] = [](ui::Form& f) { static_cast<TFormListaKlas&>(f).ButtonOK.Click(); };
+  Akcja<TFormStaleDr>("TFormStaleDr", [](TFormStaleDr& d) {
+    Wpisz(d.EditKmod, "0,8\r");
+    Wpisz(d.EditMn, "1\r");
+    d.ButtonOK.Click();
+  });
+  std::vector<std::string> pokazane;
+  std::string przycisk;
+  Akcja<TFormListy>("TFormListy", [&](TFormListy& l) {
+    przycisk = l.SpeedButtonZapisz.Caption();
+    pokazane = Stan().BuforListy.Linie;
+    l.SpeedButtonZapisz.Click();
+    if (l.GetModalResult() == ui::mrNone) l.ButtonOK.Click();
+  });
+  auto f = OtworzOkno(folder_);
+  f->SpeedButtonMenu.Click();
+  f->SpeedButtonWymiar.Click();
+  ASSERT_TRUE(Stan().Drewno.TrybDrewna) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
+  ASSERT_TRUE(f->MenuWym.ListaWymiaruDr.Visible());
+  ASSERT_EQ(f->MenuWym.ListaWymiaruDr.Count(), 2);
+  EXPECT_EQ(f->MenuWym.ListaWymiaruDr.Items(1)->Caption(), "2.Slup B");
+  wiadomosci.clear();
+  odpowiedzi = {false};
+  f->MenuWym.ListaWymiaruDr.Items(1)->Click();
+  EXPECT_EQ(przycisk, "Usuń");
+  EXPECT_EQ(pokazane, (std::vector<std::string>{" OBIEKT: Slup B", "  Przekroj nr: 2"}));
+  ASSERT_TRUE(JestWiadomosc("Usunąć ten zapis wymiarowania?"));
+  std::vector<std::string> po;
+  std::ifstream i(Plik("WDR"));
+  for (std::string t; std::getline(i, t);) {
+    if (!t.empty() && t.back() == '\r') t.pop_back();
+    po.push_back(t);
+  }
+  EXPECT_EQ(po, std::vector<std::string>(plik.begin(), plik.begin() + 4));
+  f->SpeedButtonWymiar.Click();
+  EXPECT_EQ(f->MenuWym.ListaWymiaruDr.Count(), 1);
+}
+
 // A post of C24, 10 x 20 cm, in two bars of 1.5 m, pinned at the base and
 // held sideways at the top, under 30 kN at mid-height and 30 kN at the top
 // (kmod = 0.8, load factor 1.0): the lower bar carries 60 kN, the upper
