@@ -382,17 +382,7 @@ TEST_F(WymiarowanieStali, UsuniecieDanychWymiarowania) {
 // and hands the task to the editor. The beam of six IPE 300 bars, bar 3
 // given the second section of the task (HEB 200).
 TEST_F(WymiarowanieStali, ZmienionyPrzekrojWracaDoZadaniaPrzyZamknieciu) {
-  ASSERT_NO_FATAL_FAILURE(Stal({IPE300(), HEB200()}));
-  std::vector<TWezel> wezly;
-  std::vector<TPret> prety;
-  for (int i = 0; i <= 6; ++i) wezly.push_back({static_cast<double>(i), 0, 0});
-  for (int i = 1; i <= 6; ++i) prety.push_back(Pret(i, i + 1));
-  Zapisz(4, wezly, prety, {}, {Podpora(1, 1, {0, 2}), Podpora(7, 1, {2})});
-  TSchematObciazen s = Schemat();
-  s.LinioweNaPretach = 1;
-  Schematy({s});
-  ObciazenieLiniowe({0, 0, -20}, {1, 2, 3, 4, 5, 6});
-  ASSERT_NO_FATAL_FAILURE(Licz());
+  ASSERT_NO_FATAL_FAILURE(BelkaIPE300(20, {IPE300(), HEB200()}));
   const std::vector<TPret> przed = Rekordy<TPret>("BEL");
   ASSERT_EQ(przed.size(), 6u);
   Akcja<TFormStaleSt>("TFormStaleSt", [](TFormStaleSt& d) {
@@ -489,6 +479,27 @@ class WymiarowanieDrewna : public DrogaStali {
     typy[0].Rodzaj = 1;
     ASSERT_EQ(P().TYP.ZapiszWszystkie(typy), StanPliku::Ok);
   }
+
+  // A pinned post of 3 m under 20 kN of a permanent case, calculated.
+  void Slup() {
+    Zapisz(4, {{0, 0, 0}, {0, 0, 3}}, {Pret(1, 2)}, {}, {Podpora(1, 1, {0, 2}), Podpora(2, 1, {0})});
+    TSchematObciazen s = Schemat();
+    s.SilySkupione = 1;
+    s.Atrybut = Staly;
+    Schematy({s});
+    ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, 0, -20})}), StanPliku::Ok);
+    ASSERT_NO_FATAL_FAILURE(Licz());
+  }
+  // The assumptions of the design: kmod 0,8 and the load factor 1, the
+  // class list as it stands.
+  void Zalozenia() {
+    akcje["TFormListaKlas"] = [](ui::Form& f) { static_cast<TFormListaKlas&>(f).ButtonOK.Click(); };
+    Akcja<TFormStaleDr>("TFormStaleDr", [](TFormStaleDr& d) {
+      Wpisz(d.EditKmod, "0,8\r");
+      Wpisz(d.EditMn, "1\r");
+      d.ButtonOK.Click();
+    });
+  }
 };
 
 // A pinned post of C24, 10 x 20 cm, 3 m, under 20 kN, designed with
@@ -501,19 +512,8 @@ class WymiarowanieDrewna : public DrogaStali {
 //   the member 0.077/0.285 = 0.27; the slenderness 104.
 TEST_F(WymiarowanieDrewna, SlupWybranyNaRysunku) {
   ASSERT_NO_FATAL_FAILURE(Drewno(10, 20));
-  Zapisz(4, {{0, 0, 0}, {0, 0, 3}}, {Pret(1, 2)}, {}, {Podpora(1, 1, {0, 2}), Podpora(2, 1, {0})});
-  TSchematObciazen s = Schemat();
-  s.SilySkupione = 1;
-  s.Atrybut = Staly;
-  Schematy({s});
-  ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, 0, -20})}), StanPliku::Ok);
-  ASSERT_NO_FATAL_FAILURE(Licz());
-  akcje["TFormListaKlas"] = [](ui::Form& f) { static_cast<TFormListaKlas&>(f).ButtonOK.Click(); };
-  Akcja<TFormStaleDr>("TFormStaleDr", [](TFormStaleDr& d) {
-    Wpisz(d.EditKmod, "0,8\r");
-    Wpisz(d.EditMn, "1\r");
-    d.ButtonOK.Click();
-  });
+  ASSERT_NO_FATAL_FAILURE(Slup());
+  Zalozenia();
   Akcja<TFormWymiarDr>("TFormWymiarDr", [](TFormWymiarDr& d) { d.ButtonOK.Click(); });
   std::string naglowek, smuklosc;
   Akcja<TFormWynikSt>("TFormWynikSt", [&](TFormWynikSt& r) {
@@ -547,21 +547,10 @@ TEST_F(WymiarowanieDrewna, SlupWybranyNaRysunku) {
 // changed; "Nie" at a second change puts the bar's length back.
 TEST_F(WymiarowanieDrewna, DlugoscKonstrukcyjnaPrzyOpuszczeniuWidoku) {
   ASSERT_NO_FATAL_FAILURE(Drewno(20, 28, 3));
-  Zapisz(4, {{0, 0, 0}, {0, 0, 3}}, {Pret(1, 2)}, {}, {Podpora(1, 1, {0, 2}), Podpora(2, 1, {0})});
-  TSchematObciazen s = Schemat();
-  s.SilySkupione = 1;
-  s.Atrybut = Staly;
-  Schematy({s});
-  ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, 0, -20})}), StanPliku::Ok);
-  ASSERT_NO_FATAL_FAILURE(Licz());
+  ASSERT_NO_FATAL_FAILURE(Slup());
   const std::vector<TPret> przed = Rekordy<TPret>("BEL");
   ASSERT_EQ(przed.size(), 1u);
-  akcje["TFormListaKlas"] = [](ui::Form& f) { static_cast<TFormListaKlas&>(f).ButtonOK.Click(); };
-  Akcja<TFormStaleDr>("TFormStaleDr", [](TFormStaleDr& d) {
-    Wpisz(d.EditKmod, "0,8\r");
-    Wpisz(d.EditMn, "1\r");
-    d.ButtonOK.Click();
-  });
+  Zalozenia();
   std::string dlugosc = "2,5\r";
   Akcja<TFormWymiarDr>("TFormWymiarDr", [&dlugosc](TFormWymiarDr& d) {
     Wpisz(d.EditDKE, dlugosc);
@@ -608,13 +597,7 @@ TEST_F(WymiarowanieDrewna, DlugoscKonstrukcyjnaPrzyOpuszczeniuWidoku) {
 // leaves the file's opening separator and the first design as they were.
 TEST_F(WymiarowanieDrewna, ZapisanyRaportUsunietyZPliku) {
   ASSERT_NO_FATAL_FAILURE(Drewno(10, 20));
-  Zapisz(4, {{0, 0, 0}, {0, 0, 3}}, {Pret(1, 2)}, {}, {Podpora(1, 1, {0, 2}), Podpora(2, 1, {0})});
-  TSchematObciazen s = Schemat();
-  s.SilySkupione = 1;
-  s.Atrybut = Staly;
-  Schematy({s});
-  ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, 0, -20})}), StanPliku::Ok);
-  ASSERT_NO_FATAL_FAILURE(Licz());
+  ASSERT_NO_FATAL_FAILURE(Slup());
   const std::string sep(40, '=');
   const std::vector<std::string> plik = {sep, " OBIEKT: Slup A", "  Przekroj nr: 1", sep, " OBIEKT: Slup B",
                                          "  Przekroj nr: 2", sep};
@@ -622,12 +605,7 @@ TEST_F(WymiarowanieDrewna, ZapisanyRaportUsunietyZPliku) {
     std::ofstream o(Plik("WDR"), std::ios::binary);
     for (const std::string& l : plik) o << l << "\r\n";
   }
-  akcje["TFormListaKlas"] = [](ui::Form& f) { static_cast<TFormListaKlas&>(f).ButtonOK.Click(); };
-  Akcja<TFormStaleDr>("TFormStaleDr", [](TFormStaleDr& d) {
-    Wpisz(d.EditKmod, "0,8\r");
-    Wpisz(d.EditMn, "1\r");
-    d.ButtonOK.Click();
-  });
+  Zalozenia();
   std::vector<std::string> pokazane;
   std::string przycisk;
   Akcja<TFormListy>("TFormListy", [&](TFormListy& l) {
@@ -681,12 +659,7 @@ TEST_F(WymiarowanieDrewna, WarstwaNosnosciOdczytILista) {
   ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, 0, -30}), Sila(3, {0, 0, -30})}),
             StanPliku::Ok);
   ASSERT_NO_FATAL_FAILURE(Licz());
-  akcje["TFormListaKlas"] = [](ui::Form& f) { static_cast<TFormListaKlas&>(f).ButtonOK.Click(); };
-  Akcja<TFormStaleDr>("TFormStaleDr", [](TFormStaleDr& d) {
-    Wpisz(d.EditKmod, "0,8\r");
-    Wpisz(d.EditMn, "1\r");
-    d.ButtonOK.Click();
-  });
+  Zalozenia();
   auto f = OtworzOkno(folder_);
   wiadomosci.clear();
   f->SpeedButtonMenu.Click();
@@ -837,12 +810,7 @@ TEST_F(WymiarowanieDrewna, PrzeciazonyPretIOdczytDanych) {
   ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, 0, -150}), Sila(3, {0, 0, -150})}),
             StanPliku::Ok);
   ASSERT_NO_FATAL_FAILURE(Licz());
-  akcje["TFormListaKlas"] = [](ui::Form& f) { static_cast<TFormListaKlas&>(f).ButtonOK.Click(); };
-  Akcja<TFormStaleDr>("TFormStaleDr", [](TFormStaleDr& d) {
-    Wpisz(d.EditKmod, "0,8\r");
-    Wpisz(d.EditMn, "1\r");
-    d.ButtonOK.Click();
-  });
+  Zalozenia();
   auto f = OtworzOkno(folder_);
   wiadomosci.clear();
   Rysunek(*f).Clear();
