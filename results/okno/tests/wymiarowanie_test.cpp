@@ -490,6 +490,43 @@ class WymiarowanieDrewna : public DrogaStali {
     ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, 0, -20})}), StanPliku::Ok);
     ASSERT_NO_FATAL_FAILURE(Licz());
   }
+  // A post of 3 m in two bars of 1.5 m, pinned at the base and held
+  // sideways at the top, under `sila` kN at mid-height and at the top of a
+  // permanent case, calculated.
+  void SlupDwaPrety(double sila) {
+    Zapisz(4, {{0, 0, 0}, {0, 0, 1.5}, {0, 0, 3}}, {Pret(1, 2), Pret(2, 3)}, {},
+           {Podpora(1, 1, {0, 2}), Podpora(3, 1, {0})});
+    TSchematObciazen s = Schemat();
+    s.SilySkupione = 2;
+    s.Atrybut = Staly;
+    Schematy({s});
+    ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, 0, -sila}), Sila(3, {0, 0, -sila})}),
+              StanPliku::Ok);
+    ASSERT_NO_FATAL_FAILURE(Licz());
+  }
+  // Node n on the picture.
+  static ui::TPoint Wezel(std::int32_t n) { return Stan().Rysunek.PunktyEkranu[static_cast<std::size_t>(n - 1)]; }
+  static ui::Color Kolor(int r, int g, int b) {
+    return static_cast<ui::Color>(0x02000000u | static_cast<std::uint32_t>(ui::RGB(r, g, b)));
+  }
+  // The timber map of that post: the stretches of the lower and of the
+  // upper bar (told by their height on the picture) in the colours given.
+  static void KoloryPretowSlupa(TFormWyniki& f, ui::Color dolny, ui::Color gorny) {
+    int nd = 0, ng = 0;
+    for (const ui::DrawOp* op : Rysunek(f).OfKind(ui::DrawKind::LineTo)) {
+      if (op->Pen.Width != 5 || op->Points.size() != 2) continue;
+      const int y = (op->Points[0].Y + op->Points[1].Y) / 2;
+      if (y < std::max(Wezel(1).Y, Wezel(2).Y) && y > std::min(Wezel(1).Y, Wezel(2).Y)) {
+        EXPECT_EQ(op->Pen.Color, dolny);
+        ++nd;
+      } else if (y < std::max(Wezel(2).Y, Wezel(3).Y) && y > std::min(Wezel(2).Y, Wezel(3).Y)) {
+        EXPECT_EQ(op->Pen.Color, gorny);
+        ++ng;
+      }
+    }
+    EXPECT_GT(nd, 0);
+    EXPECT_GT(ng, 0);
+  }
   // The assumptions of the design: kmod 0,8 and the load factor 1, the
   // class list as it stands.
   void Zalozenia() {
@@ -650,15 +687,7 @@ TEST_F(WymiarowanieDrewna, ZapisanyRaportUsunietyZPliku) {
 // the bars twice, with each bar's value.
 TEST_F(WymiarowanieDrewna, WarstwaNosnosciOdczytILista) {
   ASSERT_NO_FATAL_FAILURE(Drewno(10, 20));
-  Zapisz(4, {{0, 0, 0}, {0, 0, 1.5}, {0, 0, 3}}, {Pret(1, 2), Pret(2, 3)}, {},
-         {Podpora(1, 1, {0, 2}), Podpora(3, 1, {0})});
-  TSchematObciazen s = Schemat();
-  s.SilySkupione = 2;
-  s.Atrybut = Staly;
-  Schematy({s});
-  ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, 0, -30}), Sila(3, {0, 0, -30})}),
-            StanPliku::Ok);
-  ASSERT_NO_FATAL_FAILURE(Licz());
+  ASSERT_NO_FATAL_FAILURE(SlupDwaPrety(30));
   Zalozenia();
   auto f = OtworzOkno(folder_);
   wiadomosci.clear();
@@ -670,24 +699,7 @@ TEST_F(WymiarowanieDrewna, WarstwaNosnosciOdczytILista) {
 
   // The map: each bar's stretches in its class colour, by the bar's height
   // on the picture.
-  auto kolor = [](int r, int g, int b) {
-    return static_cast<ui::Color>(0x02000000u | static_cast<std::uint32_t>(ui::RGB(r, g, b)));
-  };
-  auto wezel = [](std::int32_t n) { return Stan().Rysunek.PunktyEkranu[static_cast<std::size_t>(n - 1)]; };
-  int dolny = 0, gorny = 0;
-  for (const ui::DrawOp* op : Rysunek(*f).OfKind(ui::DrawKind::LineTo)) {
-    if (op->Pen.Width != 5 || op->Points.size() != 2) continue;
-    const int y = (op->Points[0].Y + op->Points[1].Y) / 2;
-    if (y < std::max(wezel(1).Y, wezel(2).Y) && y > std::min(wezel(1).Y, wezel(2).Y)) {
-      EXPECT_EQ(op->Pen.Color, kolor(0, 198, 255));
-      ++dolny;
-    } else if (y < std::max(wezel(2).Y, wezel(3).Y) && y > std::min(wezel(2).Y, wezel(3).Y)) {
-      EXPECT_EQ(op->Pen.Color, kolor(150, 255, 255));
-      ++gorny;
-    }
-  }
-  EXPECT_GT(dolny, 0);
-  EXPECT_GT(gorny, 0);
+  KoloryPretowSlupa(*f, Kolor(0, 198, 255), Kolor(150, 255, 255));
 
   // The full menu offers the read-out, the ranges and the list.
   EXPECT_TRUE(f->MenuWym.OdczytNo.Visible());
@@ -716,12 +728,12 @@ TEST_F(WymiarowanieDrewna, WarstwaNosnosciOdczytILista) {
     const Wyniki& w = Stan();
     const ui::Color czerwony = static_cast<ui::Color>(w.KoloryRysunku[KolorCzerwony]);
     const ui::Color niebieski = static_cast<ui::Color>(w.KoloryRysunku[KolorNiebieski]);
-    const int y0 = std::min(wezel(1).Y, wezel(3).Y), y1 = std::max(wezel(1).Y, wezel(3).Y);
+    const int y0 = std::min(Wezel(1).Y, Wezel(3).Y), y1 = std::max(Wezel(1).Y, Wezel(3).Y);
     int d = 0;
     for (const ui::DrawOp* op : Rysunek(*f).OfKind(ui::DrawKind::LineTo)) {
       if (op->Pen.Color != czerwony && op->Pen.Color != niebieski) continue;
       for (const ui::TPoint& p : op->Points)
-        if (p.Y >= y0 && p.Y <= y1 && std::abs(p.X - wezel(1).X) < 200) d = std::max(d, std::abs(p.X - wezel(1).X));
+        if (p.Y >= y0 && p.Y <= y1 && std::abs(p.X - Wezel(1).X) < 200) d = std::max(d, std::abs(p.X - Wezel(1).X));
     }
     return d;
   };
@@ -781,7 +793,7 @@ TEST_F(WymiarowanieDrewna, WarstwaNosnosciOdczytILista) {
   for (const ui::DrawOp* op : Rysunek(*f).OfKind(ui::DrawKind::LineTo))
     if (op->Pen.Color == ui::clFuchsia && op->Pen.Width == 7) {
       ++stare;
-      for (ui::TPoint p : op->Points) EXPECT_TRUE((p.X == wezel(1).X && p.Y == wezel(1).Y) || (p.X == wezel(2).X && p.Y == wezel(2).Y));
+      for (ui::TPoint p : op->Points) EXPECT_TRUE((p.X == Wezel(1).X && p.Y == Wezel(1).Y) || (p.X == Wezel(2).X && p.Y == Wezel(2).Y));
     }
   EXPECT_EQ(stare, 1);
   EXPECT_TRUE(Narysowano(*f, "Miejsca starego obiektu"));
@@ -801,15 +813,7 @@ TEST_F(WymiarowanieDrewna, WarstwaNosnosciOdczytILista) {
 // the task no construction length, so neither is written).
 TEST_F(WymiarowanieDrewna, PrzeciazonyPretIOdczytDanych) {
   ASSERT_NO_FATAL_FAILURE(Drewno(10, 20));
-  Zapisz(4, {{0, 0, 0}, {0, 0, 1.5}, {0, 0, 3}}, {Pret(1, 2), Pret(2, 3)}, {},
-         {Podpora(1, 1, {0, 2}), Podpora(3, 1, {0})});
-  TSchematObciazen s = Schemat();
-  s.SilySkupione = 2;
-  s.Atrybut = Staly;
-  Schematy({s});
-  ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, 0, -150}), Sila(3, {0, 0, -150})}),
-            StanPliku::Ok);
-  ASSERT_NO_FATAL_FAILURE(Licz());
+  ASSERT_NO_FATAL_FAILURE(SlupDwaPrety(150));
   Zalozenia();
   auto f = OtworzOkno(folder_);
   wiadomosci.clear();
@@ -820,24 +824,7 @@ TEST_F(WymiarowanieDrewna, PrzeciazonyPretIOdczytDanych) {
   // Without the full menu there is no data read-out.
   EXPECT_FALSE(f->MenuWym.OdczytDanychDr.Visible());
 
-  auto kolor = [](int r, int g, int b) {
-    return static_cast<ui::Color>(0x02000000u | static_cast<std::uint32_t>(ui::RGB(r, g, b)));
-  };
-  auto wezel = [](std::int32_t n) { return Stan().Rysunek.PunktyEkranu[static_cast<std::size_t>(n - 1)]; };
-  int dolny = 0, gorny = 0;
-  for (const ui::DrawOp* op : Rysunek(*f).OfKind(ui::DrawKind::LineTo)) {
-    if (op->Pen.Width != 5 || op->Points.size() != 2) continue;
-    const int y = (op->Points[0].Y + op->Points[1].Y) / 2;
-    if (y < std::max(wezel(1).Y, wezel(2).Y) && y > std::min(wezel(1).Y, wezel(2).Y)) {
-      EXPECT_EQ(op->Pen.Color, kolor(255, 60, 0));
-      ++dolny;
-    } else if (y < std::max(wezel(2).Y, wezel(3).Y) && y > std::min(wezel(2).Y, wezel(3).Y)) {
-      EXPECT_EQ(op->Pen.Color, kolor(0, 146, 255));
-      ++gorny;
-    }
-  }
-  EXPECT_GT(dolny, 0);
-  EXPECT_GT(gorny, 0);
+  KoloryPretowSlupa(*f, Kolor(255, 60, 0), Kolor(0, 146, 255));
 
   // The member of the lower bar.
   Akcja<TFormWymiarDr>("TFormWymiarDr", [](TFormWymiarDr& d) { d.ButtonOK.Click(); });
