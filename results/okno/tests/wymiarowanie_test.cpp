@@ -28,6 +28,29 @@
 namespace qd6::wyniki::testy {
 namespace {
 
+// The list window of a member report: the caption of its save button and
+// the lines it shows are kept, that button is clicked and the window closed
+// unless the button closed it.
+void KliknijZapiszUsun(Dialogi& d, std::string& przycisk, std::vector<std::string>& pokazane) {
+  d.Akcja<TFormListy>("TFormListy", [&przycisk, &pokazane](TFormListy& l) {
+    przycisk = l.SpeedButtonZapisz.Caption();
+    pokazane = Stan().BuforListy.Linie;
+    l.SpeedButtonZapisz.Click();
+    if (l.GetModalResult() == ui::mrNone) l.ButtonOK.Click();
+  });
+}
+
+// The lines of a text file as they stand, without their line ends.
+std::vector<std::string> LiniePliku(const std::filesystem::path& plik) {
+  std::vector<std::string> l;
+  std::ifstream p(plik);
+  for (std::string t; std::getline(p, t);) {
+    if (!t.empty() && t.back() == '\r') t.pop_back();
+    l.push_back(t);
+  }
+  return l;
+}
+
 class WymiarowanieStali : public DrogaStali {
  protected:
   // The steel assumptions confirmed with the multiplier 1.0 of the design
@@ -233,15 +256,7 @@ TEST_F(WymiarowanieStali, ZapisanyRaportUsunietyZPliku) {
     for (std::int32_t n = 1; n <= ostatni; ++n) KliknijPret(*f, n);
     f->SpeedButtonZakoncz.Click();
   }
-  auto linie = [this] {
-    std::vector<std::string> l;
-    std::ifstream p(Plik("WST"));
-    for (std::string t; std::getline(p, t);) {
-      if (!t.empty() && t.back() == '\r') t.pop_back();
-      l.push_back(t);
-    }
-    return l;
-  };
+  auto linie = [this] { return LiniePliku(Plik("WST")); };
   const std::vector<std::string> przed = linie();
   // Two designs: a separator opens the file and closes each design.
   std::vector<std::size_t> separatory;
@@ -258,12 +273,7 @@ TEST_F(WymiarowanieStali, ZapisanyRaportUsunietyZPliku) {
   ASSERT_EQ(f->MenuWym.ListaWymiaruSt.Count(), 2);
   std::vector<std::string> pokazane;
   std::string przycisk;
-  Akcja<TFormListy>("TFormListy", [&](TFormListy& l) {
-    przycisk = l.SpeedButtonZapisz.Caption();
-    pokazane = Stan().BuforListy.Linie;
-    l.SpeedButtonZapisz.Click();
-    if (l.GetModalResult() == ui::mrNone) l.ButtonOK.Click();
-  });
+  KliknijZapiszUsun(*this, przycisk, pokazane);
   // "Nie", the first button of the question.
   wiadomosci.clear();
   odpowiedzi = {true};
@@ -645,12 +655,7 @@ TEST_F(WymiarowanieDrewna, ZapisanyRaportUsunietyZPliku) {
   Zalozenia();
   std::vector<std::string> pokazane;
   std::string przycisk;
-  Akcja<TFormListy>("TFormListy", [&](TFormListy& l) {
-    przycisk = l.SpeedButtonZapisz.Caption();
-    pokazane = Stan().BuforListy.Linie;
-    l.SpeedButtonZapisz.Click();
-    if (l.GetModalResult() == ui::mrNone) l.ButtonOK.Click();
-  });
+  KliknijZapiszUsun(*this, przycisk, pokazane);
   auto f = OtworzOkno(folder_);
   f->SpeedButtonMenu.Click();
   f->SpeedButtonWymiar.Click();
@@ -664,13 +669,7 @@ TEST_F(WymiarowanieDrewna, ZapisanyRaportUsunietyZPliku) {
   EXPECT_EQ(przycisk, "Usuń");
   EXPECT_EQ(pokazane, (std::vector<std::string>{" OBIEKT: Slup B", "  Przekroj nr: 2"}));
   ASSERT_TRUE(JestWiadomosc("Usunąć ten zapis wymiarowania?"));
-  std::vector<std::string> po;
-  std::ifstream i(Plik("WDR"));
-  for (std::string t; std::getline(i, t);) {
-    if (!t.empty() && t.back() == '\r') t.pop_back();
-    po.push_back(t);
-  }
-  EXPECT_EQ(po, std::vector<std::string>(plik.begin(), plik.begin() + 4));
+  EXPECT_EQ(LiniePliku(Plik("WDR")), std::vector<std::string>(plik.begin(), plik.begin() + 4));
   f->SpeedButtonWymiar.Click();
   EXPECT_EQ(f->MenuWym.ListaWymiaruDr.Count(), 1);
 }
