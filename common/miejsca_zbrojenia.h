@@ -57,9 +57,13 @@ struct TZbrojenieBelki {
   std::uint8_t DlugosciDolne, DlugosciGorne;  // 87, 88
   std::uint8_t DoPodpory;              // 89: bottom bars carried to the support
   std::uint8_t StrefyStrzemion;        // 90
-  std::uint8_t Zarezerwowane91[2];     // 91
+  std::uint8_t UgiecieDlugotrwale;     // 91: bar place: L/n of the long-term deflection, 0 none
+  std::uint8_t UgiecieCalkowite;       // 92: L/n of the total deflection, 0 none
   std::uint8_t Sytuacja;               // 93: 0 persistent, 1 accidental, 2 fire
-  std::uint8_t Zarezerwowane94[5];     // 94
+  std::uint8_t RysaDol, RysaGora;      // 94, 95: bar place: crack width item 0..3 (0,1 .. 0,4 mm)
+  std::uint8_t CzasTrwaniaObciazenia;  // 96: 1 short-term, 2 medium-term, 3 long-term
+  std::uint8_t Wilgotnosc;             // 97: relative humidity, %
+  std::uint8_t Zarezerwowane98;        // 98
   std::uint8_t KlasaOgniowa;           // 99: 0 fire conditions off
   std::uint8_t Zarezerwowane100;       // 100
   std::uint8_t Rodzaj;                 // 101: 1 beam, 3 column, 4 inclined, 5 shell rib; 2 as 1
@@ -90,7 +94,7 @@ struct TZbrojenieBelki {
   double BeffDol, HfDol;               // 224, 232: cm (shape 3); column: sides in m
   double Ac;                           // 240
   double Mnoznik;                      // 248
-  std::uint8_t Zarezerwowane256[8];    // 256
+  double FctEff;                       // 256: MPa; 0 takes fctm
   double GammaC, GammaS;               // 264, 272
   double Fck, Fcd, Fcm, Fctm, Fctk005, Fctd, Fbd, Ecm;  // 280 .. 336: MPa
   double Poisson;                      // 344
@@ -147,7 +151,11 @@ QD6_POLE(TZbrojenieBelki, StalDolna, 74);
 QD6_POLE(TZbrojenieBelki, SrednicaDolna, 77);
 QD6_POLE(TZbrojenieBelki, OtulinaDolna, 81);
 QD6_POLE(TZbrojenieBelki, DlugosciDolne, 87);
+QD6_POLE(TZbrojenieBelki, KlasaCementu, 69);
+QD6_POLE(TZbrojenieBelki, UgiecieDlugotrwale, 91);
 QD6_POLE(TZbrojenieBelki, Sytuacja, 93);
+QD6_POLE(TZbrojenieBelki, RysaDol, 94);
+QD6_POLE(TZbrojenieBelki, Wilgotnosc, 97);
 QD6_POLE(TZbrojenieBelki, KlasaOgniowa, 99);
 QD6_POLE(TZbrojenieBelki, Rodzaj, 101);
 QD6_POLE(TZbrojenieBelki, CnomDolOgien, 109);
@@ -155,12 +163,14 @@ QD6_POLE(TZbrojenieBelki, WariantNosnosci, 116);
 QD6_POLE(TZbrojenieBelki, LiczbaPretow, 132);
 QD6_POLE(TZbrojenieBelki, FykDol, 136);
 QD6_POLE(TZbrojenieBelki, Es, 160);
+QD6_POLE(TZbrojenieBelki, CzasUgiecia, 164);
 QD6_POLE(TZbrojenieBelki, WezelSlupa, 168);
 QD6_POLE(TZbrojenieBelki, PodporaSlupa, 172);
 QD6_POLE(TZbrojenieBelki, B, 192);
 QD6_POLE(TZbrojenieBelki, BeffDol, 224);
 QD6_POLE(TZbrojenieBelki, Ac, 240);
 QD6_POLE(TZbrojenieBelki, Mnoznik, 248);
+QD6_POLE(TZbrojenieBelki, FctEff, 256);
 QD6_POLE(TZbrojenieBelki, GammaC, 264);
 QD6_POLE(TZbrojenieBelki, Fck, 280);
 QD6_POLE(TZbrojenieBelki, Ecm, 336);

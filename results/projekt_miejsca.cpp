@@ -1,6 +1,7 @@
 #include "results/projekt_miejsca.h"
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <numbers>
 
@@ -497,8 +498,53 @@ double ObjetoscStrzemienia(const TZbrojenieBelki& r) {
          (2 * (r.B - 2 * r.OtulinaDolna / 10.0) + (r.H - r.OtulinaDolna / 10.0 - r.OtulinaGorna / 10.0) * ns);
 }
 
+bool PretMiejscaWPunkcie(const Wyniki& w, const std::vector<TPretMiejsca>& prety, double x, std::int32_t& pret,
+                         double& polozenie) {
+  double x0 = 0;
+  for (const TPretMiejsca& p : prety) {
+    if (p.Pret < 1 || U(p.Pret) > w.ElementyPretowe.size()) continue;
+    const double L = DlugoscPreta(p.Pret);
+    if (x <= x0 + L + 1e-9 && L > 0) {
+      const double u = std::clamp((x - x0) / L, 0.0, 1.0);
+      pret = p.Pret;
+      polozenie = p.Odwrocony ? 1 - u : u;
+      return true;
+    }
+    x0 += L;
+  }
+  return false;
+}
+
+namespace {
+
+// A combination of the envelope as the report writes it: its caption with
+// the equation, then "(" and each variant as number*factor joined by " + ",
+// broken into lines of about 40 characters, the last closed by ")".
+void LinieKombinacji(const std::function<void(const std::string&)>& linia, const char* podpis,
+                     const KombinacjaRaportu& k) {
+  if (!k.Jest) {
+    linia(podpis);
+    return;
+  }
+  linia(std::string(podpis) + (k.Wzor610a ? "(6.10a)" : "(6.10b)"));
+  std::string t = "(";
+  for (std::size_t i = 0; i < k.Przypadki.size(); ++i) {
+    std::string m = FormatujLiczbe(2, k.Przypadki[i].second);
+    if (m == "1") m = Liczby().KropkaDziesietna ? "1.0" : "1,0";
+    t += std::to_string(std::abs(k.Przypadki[i].first)) + "*" + m + " + ";
+    if (t.size() > 40 && i + 1 < k.Przypadki.size()) {
+      linia("   " + t);
+      t.clear();
+    }
+  }
+  if (t.size() >= 3 && t.compare(t.size() - 3, 3, " + ") == 0) t.erase(t.size() - 3);
+  linia("   " + t + ")");
+}
+
+}  // namespace
+
 void RaportMiejscaPreta(Wyniki& w, const TZbrojenieBelki& r, const std::vector<TPretMiejsca>& prety, int poziom,
-                        double x) {
+                        double x, const KombinacjeRaportu& kombinacje) {
   TBuforListy& b = w.BuforListy;
   b.Linie.clear();
   if (poziom <= 0) return;
@@ -589,8 +635,8 @@ void RaportMiejscaPreta(Wyniki& w, const TZbrojenieBelki& r, const std::vector<T
   linia("Wyniki dla przekroju o wsp.: " + Ogolny(s.x) + " m");
   linia(" ");
   if (r.WariantNosnosci == 0) {
-    if (s.MDuzy > 0 && r.ZnakMomentu > 0) linia("Obwiednia (max): Automat EN ");
-    if (s.MMaly < 0) linia("Obwiednia (min): Automat EN ");
+    if (s.MDuzy > 0 && r.ZnakMomentu > 0) LinieKombinacji(linia, "Obwiednia (max): Automat EN ", kombinacje.Maks);
+    if (s.MMaly < 0) LinieKombinacji(linia, "Obwiednia (min): Automat EN ", kombinacje.Min);
   } else {
     linia("Wariant: " + std::to_string(r.WariantNosnosci) + " (*" + Ogolny(r.Mnoznik) + ")");
   }

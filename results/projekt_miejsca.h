@@ -10,6 +10,7 @@
 // strengths; m for abscissae along the axis.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/miejsca_zbrojenia.h"
@@ -122,9 +123,26 @@ TPrzekrojMiejsca InterpolujPrzekrojBelki(const std::vector<TPrzekrojMiejsca>& p,
 // The volume of one stirrup of the place, cm³.
 double ObjetoscStrzemienia(const TZbrojenieBelki& r);
 
+// The combination of the envelope that gives one extreme of the section's
+// moment: equation 6.10a or 6.10b, the load variants with their factors.
+struct KombinacjaRaportu {
+  bool Jest = false;
+  bool Wzor610a = false;
+  std::vector<std::pair<std::int32_t, double>> Przypadki;  // variant number, factor
+};
+struct KombinacjeRaportu {
+  KombinacjaRaportu Maks, Min;
+};
+
 // The report of the section at x of the designed bar place into
-// w.BuforListy: level 1 the results list, 2 the full list.
+// w.BuforListy: level 1 the results list, 2 the full list. A place on the
+// envelope lists the combinations of its extremes given in `kombinacje`.
 void RaportMiejscaPreta(Wyniki& w, const TZbrojenieBelki& r, const std::vector<TPretMiejsca>& prety, int poziom,
-                        double x);
+                        double x, const KombinacjeRaportu& kombinacje = {});
+
+// The bar of the place at abscissa x (m from the place's start) and the
+// fraction along that bar; false when x lies on none of its bars.
+bool PretMiejscaWPunkcie(const Wyniki& w, const std::vector<TPretMiejsca>& prety, double x, std::int32_t& pret,
+                         double& polozenie);
 
 }  // namespace qd6::wyniki

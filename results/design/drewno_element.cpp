@@ -358,6 +358,12 @@ void ZachowajDlugosciKonstr() {
         w.ElementyPretowe[i].DlugoscKonstrukcyjna = static_cast<float>(d.DaneDrewna[i].DlugoscKonstrukcyjna);
       w.NaglowekZadania.ModelZmieniony = 1;
       ZapiszNaglowekZadania();
+      // The kept lengths go into the bars of the task (by their model
+      // numbers), where the editor and the next design read them.
+      if (!PrzepiszDoBelek(w, [](TPret& zapis, const TPret& pret) {
+            zapis.DlugoscKonstrukcyjna = pret.DlugoscKonstrukcyjna;
+          }))
+        Komunikat("BŁĄD", "Błąd zapisu pliku", w.NazwaZadania + ".BEL");
     } else {
       for (std::size_t i = 0; i < n; ++i) d.DaneDrewna[i].DlugoscKonstrukcyjna = w.ElementyPretowe[i].DlugoscKonstrukcyjna;
     }

@@ -27,7 +27,9 @@ double EtaPrzewiazek(const TPrzekrojDrewna& p, int klasa) {
 double Kc(double lambda, double fc0k, double E005, double beta) {
   const double lrel = std::sqrt(fc0k / (kPi * kPi * E005 * 1000 / (lambda * lambda)));
   const double k = 0.5 * (1 + beta * (lrel - 0.5) + lrel * lrel);
-  return 1 / (k + std::sqrt(k * k - lrel * lrel));
+  // Below a relative slenderness of about 0.5 the formula passes 1 (1.015
+  // at λ = 26 in C24); buckling never raises the capacity of the section.
+  return std::min(1.0, 1 / (k + std::sqrt(k * k - lrel * lrel)));
 }
 
 double LambdaRel(double lambda, double fc0k, double E005) {

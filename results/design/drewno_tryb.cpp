@@ -174,7 +174,9 @@ bool WejdzWTrybDrewna(const std::function<bool()>& zalozenia) {
   const bool bylWlaczony = d.TrybDrewna;
   if (!bylWlaczony && !(zalozenia && zalozenia())) return false;
   d.TrybDrewna = true;
-  if (!bylWlaczony) {
+  // Leaving the timber view gave its member data back to the task: they
+  // are read again with the check of the bars.
+  if (!bylWlaczony || d.DaneDrewna.empty()) {
     SprawdzPrzekrojDrewniany();
     const auto& wyk = w.Wymiarowanie.WykorzystanieMiejsc;
     if (std::none_of(wyk.begin(), wyk.end(), [](double v) { return v != 0; })) {

@@ -7,6 +7,7 @@
 #include "common/plik_tekstowy.h"
 #include "platform/pliki.h"
 #include "results/design/stal_wytrzymalosci.h"
+#include "results/design/wymiarowanie_wspolne.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {
@@ -149,18 +150,7 @@ bool ZapiszDaneWymiarowania(Wyniki& w) {
 }
 
 bool ZapiszBelki(Wyniki& w) {
-  const std::int32_t liczba = w.NaglowekZadania.LiczbaPretow;
-  if (liczba <= 0) return true;
-  const PlikZadania bel = w.Plik("BEL", sizeof(TPret));
-  std::vector<TPret> rekordy;
-  const StanPliku st = bel.CzytajWszystkie(rekordy);
-  if (st != StanPliku::Ok || rekordy.size() < static_cast<std::size_t>(liczba)) return false;
-  for (std::int32_t k = 1; k <= liczba; ++k) {
-    const std::int32_t p = k < static_cast<std::int32_t>(w.IndeksyPretow.size()) ? w.IndeksyPretow[k] : 0;
-    if (p >= 1 && p <= static_cast<std::int32_t>(w.ElementyPretowe.size()))
-      rekordy[k - 1].Przekroj = w.ElementyPretowe[p - 1].Przekroj;
-  }
-  return bel.ZapiszWszystkie(rekordy) == StanPliku::Ok;
+  return PrzepiszDoBelek(w, [](TPret& zapis, const TPret& pret) { zapis.Przekroj = pret.Przekroj; });
 }
 
 void UsunNiezgodneDaneStali(Wyniki& w) {

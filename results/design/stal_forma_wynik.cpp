@@ -351,13 +351,17 @@ void TFormWynikSt::SpeedButtonZapisClick() {
 
 void TFormWynikSt::SpeedButtonRysujClick() {
   TStanStali& s = Stan().Stal;
-  if (s.Okno.DrukujRysunek) s.Okno.DrukujRysunek();
+  if (!s.Okno.DrukujRysunek) return;
+  s.PodsumowanieElementu = true;
+  s.Okno.DrukujRysunek();
+  s.PodsumowanieElementu = false;
 }
 
 void TFormWynikSt::LabelListaClick() {
   TStanStali& s = Stan().Stal;
   if (s.Okno.PokazListeRaportu)
-    s.Okno.PokazListeRaportu(Stan().Drewno.TrybDrewna ? "Wymiarowanie drewnianego elementu" : "Wymiarowanie stalowego elementu");
+    s.Okno.PokazListeRaportu(Stan().Drewno.TrybDrewna ? "Wymiarowanie drewnianego elementu" : "Wymiarowanie stalowego elementu",
+                             0);
 }
 
 void TFormWynikSt::ButtonOKClick() {

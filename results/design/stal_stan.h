@@ -168,7 +168,8 @@ struct TOknoStali {
   // conditions; false when the user cancelled.
   std::function<bool(TDaneWyboczenia&, bool stopaPodatna)> WyznaczWyboczeniePreta;
   // The report list window over BuforListy, modal; "Zapisz" offered.
-  std::function<int(const std::string& naglowek)> PokazListeRaportu;
+  // `analiza`: 0 a new report, else the saved design shown again.
+  std::function<int(const std::string& naglowek, int analiza)> PokazListeRaportu;
   // The list window in its variant-number mode (Max and Min lists).
   std::function<int(const std::string& naglowek, const std::vector<std::int32_t>& max,
                     const std::vector<std::int32_t>& min)>
@@ -262,12 +263,24 @@ struct TStanStali {
   bool PrzekrojZmieniony = false;
   bool ZmianaDanychStali = false;
   bool ElementZwymiarowany = false;
+  // The painter draws the summary of the member just designed ("[R]ysuj"
+  // of the member result dialog turns it on for its picture).
+  bool PodsumowanieElementu = false;
   std::vector<std::int32_t> PretyZwymiarowane;
   std::vector<std::int32_t> WariantySGU;
   double MaksymalneWytezenie = 0;
   std::array<double, 2> PrzedzialWytezenia{0, 0};  // upper, lower
   std::array<bool, 9> KolumnyZestawienia{true, true, true, true, true, true, true, true, true};
   std::vector<TWierszZestawieniaStali> ZestawienieStaliWiersze;
+
+  // ---- steel shells ----
+  bool TrybStalPow = false;                  // the steel-shell results are shown
+  std::int32_t NumerMiejscaStalPow = 0;      // the current place, 0 the whole shell
+  TDaneStaliPowloki MiejsceStalPow{};        // its record in memory
+  std::uint8_t StronaStalPow = 0;            // 0 "Razem", 1 the yellow face (+), 2 the green one (−)
+  std::uint8_t PrezentacjaStalPow = 0;       // 0 "Mapa", 1 "Liczby", 2 "Warstwice"
+  bool SiatkaStalPow = false;                // "Dodać siatkę"
+  std::vector<double> WykorzystanieStalPow;  // per plane element (index e − 1)
 
   // ---- the mode ----
   bool TrybStali = false;

@@ -127,7 +127,10 @@ std::vector<TWierszZestawieniaStali> WierszeZestawieniaStali(const Wyniki& w, co
 
 bool PokazDokumentacjeAnalizy(Wyniki& w, const std::string& pozycjaMenu) {
   if (!CzytajAnalizeDokumentacji("WST", pozycjaMenu)) return false;
-  if (w.Stal.Okno.PokazListeRaportu) w.Stal.Okno.PokazListeRaportu("Wymiarowanie stalowego elementu");
+  if (w.Stal.Okno.PokazListeRaportu)
+    w.Stal.Okno.PokazListeRaportu("Wymiarowanie stalowego elementu", NumerAnalizy(pozycjaMenu));
+  // The window may have deleted the design.
+  w.Stal.ListaWymiarowania = PozycjeDokumentacji("WST");
   return true;
 }
 

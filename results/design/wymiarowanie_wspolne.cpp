@@ -72,10 +72,14 @@ std::vector<std::string> PozycjeDokumentacji(const std::string& rozszerzenie) {
   return p;
 }
 
-bool CzytajAnalizeDokumentacji(const std::string& rozszerzenie, const std::string& pozycjaMenu) {
+int NumerAnalizy(const std::string& pozycjaMenu) {
   std::string t = pozycjaMenu;
   t.erase(std::remove(t.begin(), t.end(), '&'), t.end());
-  const int n = std::atoi(t.substr(0, t.find('.')).c_str());
+  return std::atoi(t.substr(0, t.find('.')).c_str());
+}
+
+bool CzytajAnalizeDokumentacji(const std::string& rozszerzenie, const std::string& pozycjaMenu) {
+  const int n = NumerAnalizy(pozycjaMenu);
   std::vector<std::string> linie;
   if (!CzytajAnalize(Stan().Sciezka(rozszerzenie), n, linie)) return false;
   Stan().BuforListy.Linie = std::move(linie);
@@ -327,6 +331,21 @@ void OrientujSilyPrzekroju(std::uint8_t kod, Sily6 s, TZestawSil& z) {
   if (std::fabs(Ms) > z.Ms) z.Ms = std::fabs(Ms);
   if (std::fabs(B1) > std::fabs(z.M2)) z.M2 = B1;
   if (std::fabs(B2) > std::fabs(z.M1)) z.M1 = B2;
+}
+
+bool PrzepiszDoBelek(Wyniki& w, void (*przepisz)(TPret& zapis, const TPret& pret)) {
+  const std::int32_t liczba = w.NaglowekZadania.LiczbaPretow;
+  if (liczba <= 0) return true;
+  const PlikZadania bel = w.Plik("BEL", sizeof(TPret));
+  std::vector<TPret> rekordy;
+  const StanPliku st = bel.CzytajWszystkie(rekordy);
+  if (st != StanPliku::Ok || rekordy.size() < static_cast<std::size_t>(liczba)) return false;
+  for (std::int32_t k = 1; k <= liczba; ++k) {
+    const std::int32_t p = k < static_cast<std::int32_t>(w.IndeksyPretow.size()) ? w.IndeksyPretow[k] : 0;
+    if (p >= 1 && p <= static_cast<std::int32_t>(w.ElementyPretowe.size()))
+      przepisz(rekordy[k - 1], w.ElementyPretowe[p - 1]);
+  }
+  return bel.ZapiszWszystkie(rekordy) == StanPliku::Ok;
 }
 
 }  // namespace qd6::wyniki

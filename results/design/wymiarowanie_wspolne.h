@@ -41,8 +41,10 @@ std::string WierszWezlowElementu(std::int32_t poczatek, std::int32_t koniec);
 // The menu items of the analyses saved in the task's documentation file with
 // extension `rozszerzenie`: "n." and the title of each.
 std::vector<std::string> PozycjeDokumentacji(const std::string& rozszerzenie);
-// The analysis that a menu item ("&3.Belka ...") names, into the report
-// list; false when the file holds no such analysis.
+// The number of the analysis that a menu item ("&3.Belka ...") names.
+int NumerAnalizy(const std::string& pozycjaMenu);
+// The analysis that a menu item names, into the report list; false when
+// the file holds no such analysis.
 bool CzytajAnalizeDokumentacji(const std::string& rozszerzenie, const std::string& pozycjaMenu);
 
 // ---- places of the bars ----
@@ -91,5 +93,12 @@ Sily6 UdzialyMaterialuProjektowego(std::int32_t pret, std::uint8_t material);
 // code (quarter turns), sets components below 0.001 in magnitude to 0 and
 // raises the extremes of the set.
 void OrientujSilyPrzekroju(std::uint8_t kod, Sily6 sily, TZestawSil& zestaw);
+
+// ---- the write-back of bar data to the task ----
+// Every .BEL record of a bar in the store (by its model number) gets what
+// `przepisz` copies from the store's bar; every other byte and the records
+// of bars not in the store stay as read. False when .BEL cannot be read
+// whole or written.
+bool PrzepiszDoBelek(Wyniki& w, void (*przepisz)(TPret& zapis, const TPret& pret));
 
 }  // namespace qd6::wyniki

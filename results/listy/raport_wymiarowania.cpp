@@ -9,9 +9,23 @@
 
 namespace qd6::wyniki {
 
-int PokazRaportWymiarowania(Wyniki& w, const std::string& tytul, const std::string& dokumentacja) {
+int PokazRaportWymiarowania(Wyniki& w, const std::string& tytul, const std::string& dokumentacja, int analiza) {
   TFormListy f(w, [&w, &tytul](TLista& l) { ListaTekstowa(w, tytul, l); });
   f.CheckBoxNumery.SetVisible(false);
+  if (analiza > 0) {
+    f.SpeedButtonZapisz.SetCaption("Usuń");
+    f.SpeedButtonZapisz.OnClick = [&w, &f, dokumentacja, analiza](ui::Component*) {
+      // The first button, "Nie", keeps the design.
+      if (Komunikat("PYTANIE", "Usunąć ten zapis wymiarowania?", "", "Nie", "Tak")) return;
+      if (!UsunAnalize(w.Sciezka(dokumentacja), analiza)) {
+        Komunikat("BŁĄD", "Błąd zapisu pliku", w.NazwaZadania + "." + dokumentacja);
+        return;
+      }
+      w.BuforListy.Linie.clear();
+      f.SetModalResult(ui::mrOk);
+    };
+    return f.ShowModal();
+  }
   // The report is kept as the next saved design, once.
   f.SpeedButtonZapisz.OnClick = [&w, &f, dokumentacja](ui::Component*) {
     if (!DopiszAnalize(w.Sciezka(dokumentacja), w.BuforListy.Linie)) {

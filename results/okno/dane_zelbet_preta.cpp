@@ -43,7 +43,7 @@ TFormDaneZelbR_EN::TFormDaneZelbR_EN(Wyniki& w, TMiejscePreta& m, bool nowe)
   EditOpis.SetMaxLength(20);
   LabelDl.SetBounds(260, 10, 200, 13);
 
-  GroupBoxBeton.SetBounds(8, 34, 220, 190);
+  GroupBoxBeton.SetBounds(8, 34, 220, 210);
   GroupBoxBeton.SetCaption(" Beton ");
   ComboBoxBet.SetBounds(8, 18, 90, 21);
   ComboBoxBet.Style = ui::csDropDownList;
@@ -108,7 +108,7 @@ TFormDaneZelbR_EN::TFormDaneZelbR_EN(Wyniki& w, TMiejscePreta& m, bool nowe)
   LabelOtul.SetBounds(340, 230, 60, 13);
   LabelOtul.SetCaption("Otul");
 
-  GroupBoxSGN.SetBounds(236, 256, 300, 100);
+  GroupBoxSGN.SetBounds(236, 256, 462, 100);
   GroupBoxSGN.SetCaption(" SGN ");
   RadioButtonWariant.SetBounds(8, 18, 90, 17);
   RadioButtonWariant.SetCaption("Wariant");
@@ -120,20 +120,13 @@ TFormDaneZelbR_EN::TFormDaneZelbR_EN(Wyniki& w, TMiejscePreta& m, bool nowe)
   ComboBoxObw.Style = ui::csDropDownList;
   EditMn.SetBounds(214, 40, 50, 21);
   UpDownMn.SetBounds(266, 40, 16, 21);
-  GroupBoxSGU.SetBounds(236, 360, 300, 70);
-  GroupBoxSGU.SetCaption(" SGU ");
-  ComboBoxDlug.SetBounds(8, 18, 280, 21);
-  ComboBoxDlug.Style = ui::csDropDownList;
-  ComboBoxCalk.SetBounds(8, 42, 280, 21);
-  ComboBoxCalk.Style = ui::csDropDownList;
-  LabelKrok.SetBounds(8, 372, 200, 13);
   LabelEnter.SetBounds(8, 392, 200, 13);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
-  ButtonOK.SetBounds(560, 420, 60, 25);
   ButtonOK.SetCaption("OK");
-  ButtonAnuluj.SetBounds(630, 420, 60, 25);
   ButtonAnuluj.SetCaption("Anuluj");
+  UtworzSGU();
+  UtworzStrzalki();
 
   TZbrojenieBelki& r = m_.Rekord;
   OnActivate = [this](ui::Component*) { FormActivate(); };
@@ -223,29 +216,26 @@ TFormDaneZelbR_EN::TFormDaneZelbR_EN(Wyniki& w, TMiejscePreta& m, bool nowe)
   };
   otulina(EditOtD, UpDownOtD, true);
   otulina(EditOtG, UpDownOtG, false);
-  // Whole-number boxes taken at every change.
-  auto calkowite = [this](ui::Edit& e, int od, int doo, std::uint8_t& bajt) {
-    e.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-      if (k == 13) {
-        k = 0;
-        LabelEnter.SetVisible(false);
-        ButtonOK.SetFocus();
-        return;
-      }
-      FiltrujZnakLiczby(true, false, k);
-      LabelEnter.SetVisible(true);
-    };
+  // Whole-number boxes taken at every change (Enter and the arrows clamp
+  // and show them).
+  auto calkowite = [](ui::Edit& e, int od, int doo, std::uint8_t& bajt) {
     e.OnChange = [&e, od, doo, &bajt](ui::Component*) {
       if (e.Text().empty()) return;
       bajt = static_cast<std::uint8_t>(std::clamp(Calkowita(e), od, doo));
     };
   };
   calkowite(EditDlugD, 1, 8, r.DlugosciDolne);
-  calkowite(EditDlugG, 1, 8, r.DlugosciGorne);
+  calkowite(EditDlugG, 1, 10, r.DlugosciGorne);
   calkowite(EditDoPodp, 2, 8, r.DoPodpory);
   calkowite(EditGrS, 1, 8, r.StrefyStrzemion);
-  RadioButtonWariant.OnClick = [this](ui::Component*) { WybierzWariant(true); };
-  RadioButtonObwiednia.OnClick = [this](ui::Component*) { WybierzWariant(false); };
+  RadioButtonWariant.OnClick = [this](ui::Component*) {
+    WybierzWariant(true);
+    ButtonOK.SetFocus();
+  };
+  RadioButtonObwiednia.OnClick = [this](ui::Component*) {
+    WybierzWariant(false);
+    ButtonOK.SetFocus();
+  };
   ComboBoxWar.OnChange = [this](ui::Component*) { WybierzWariant(true); };
   ComboBoxObw.OnChange = [this](ui::Component*) {
     const std::string t = ComboBoxObw.Text();
@@ -287,11 +277,13 @@ TFormDaneZelbR_EN::TFormDaneZelbR_EN(Wyniki& w, TMiejscePreta& m, bool nowe)
     MnoznikNaglowka(w_) = static_cast<std::uint8_t>(std::nearbyint(v * 100));
     EditMn.SetText(FormatujWartosc(0, 4, 4, v));
   };
-  ComboBoxDlug.OnChange = [this, &r](ui::Component*) { r.WariantDlugotrwaly = std::max(ComboBoxDlug.ItemIndex(), 0); };
-  ComboBoxCalk.OnChange = [this, &r](ui::Component*) { r.WariantCalkowity = std::max(ComboBoxCalk.ItemIndex(), 0); };
   ButtonOtulenia.OnClick = [this](ui::Component*) { ButtonOtuleniaClick(); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  ButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  // What the handlers wrote stays in memory only.
+  ButtonAnuluj.OnClick = [this](ui::Component*) {
+    ZmianaDanychDozwolona = false;
+    SetModalResult(ui::mrAbort);
+  };
 }
 
 std::string TFormDaneZelbR_EN::Pozycja(std::int32_t n) const {
@@ -358,6 +350,7 @@ void TFormDaneZelbR_EN::ZmianaStali(ui::ComboBox& c, std::uint8_t& bajt, std::in
   fi.SetItemIndex(wybor);
   wypelnianie_ = stary;
   Wytrzymalosci();
+  if (!wypelnianie_) PokazRowne();
 }
 
 void TFormDaneZelbR_EN::ZmianaSrednicy(bool dolna) {
@@ -380,22 +373,35 @@ void TFormDaneZelbR_EN::WybierzWariant(bool wariant) {
   EditMn.SetVisible(wariant);
   UpDownMn.SetVisible(wariant);
   ComboBoxObw.SetVisible(!wariant);
-  RadioButtonObwiednia.GetFont().Color = wariant ? ui::clBlack : ui::clRed;
-  RadioButtonWariant.GetFont().Color = wariant ? ui::clRed : ui::clBlack;
+  SpeedButtonListaObw.SetVisible(!wariant);
+  SpeedButtonObw.SetVisible(!wariant);
+  // The chosen one in 10-point red bold, the other in 8-point black.
+  auto wyroznij = [](ui::RadioButton& b, bool tak) {
+    b.GetFont().Color = tak ? ui::clRed : ui::clBlack;
+    b.GetFont().Size = tak ? 10 : 8;
+    b.GetFont().Style = tak ? ui::fsBold : 0u;
+  };
+  wyroznij(RadioButtonObwiednia, !wariant);
+  wyroznij(RadioButtonWariant, wariant);
   if (!wariant) {
+    SpeedButtonListaWar.SetVisible(false);
     w_.BiezacyWariant = 0;
+    if (ZmienWariant) ZmienWariant();
     return;
   }
   const int v = std::max(ComboBoxWar.ItemIndex(), 0) + 1;
   w_.BiezacyWariant = v;
   std::uint8_t& bajt = MnoznikNaglowka(w_);
   const bool dodany = v > w_.LiczbaBazowych();
+  const auto rodzaj = w_.NaglowekZadania.RodzajObliczen;
+  SpeedButtonListaWar.SetVisible(dodany || rodzaj == 3 || rodzaj == 5);
   if (dodany) {
     bajt = 100;
     EditMn.SetText("1,0");
     EditMn.SetReadOnly(true);
     EditMn.SetColor(ui::clYellow);
     UpDownMn.SetVisible(false);
+    if (ZmienWariant) ZmienWariant();
     return;
   }
   const std::int32_t a = static_cast<std::size_t>(v) <= w_.AtrybutyWariantow.size() ? w_.AtrybutyWariantow[v - 1] : 1;
@@ -406,6 +412,7 @@ void TFormDaneZelbR_EN::WybierzWariant(bool wariant) {
   EditMn.SetReadOnly(false);
   EditMn.SetColor(ui::clWindow);
   EditMn.SetText(FormatujWartosc(0, 4, 4, bajt / 100.0));
+  if (ZmienWariant) ZmienWariant();
 }
 
 void TFormDaneZelbR_EN::PokazEkspozycje() {
@@ -460,26 +467,20 @@ void TFormDaneZelbR_EN::FormActivate() {
   EditDlugD.SetText(std::to_string(r.DlugosciDolne));
   EditGrS.SetText(std::to_string(r.StrefyStrzemion));
   EditDoPodp.SetText(std::to_string(r.DoPodpory) + " szt.");
-  ComboBoxWar.Items().Clear();
-  ComboBoxDlug.Items().Clear();
-  ComboBoxCalk.Items().Clear();
-  ComboBoxDlug.Items().Add("Nie wybrano");
-  ComboBoxCalk.Items().Add("Nie wybrano");
-  for (std::int32_t n = 1; n <= w_.LiczbaWariantow(); ++n) {
-    ComboBoxWar.Items().Add(Pozycja(n));
-    ComboBoxDlug.Items().Add(Pozycja(n));
-    ComboBoxCalk.Items().Add(Pozycja(n));
-  }
+  WypelnijListyWariantow();
   ComboBoxWar.SetItemIndex(std::max(r.WariantNosnosci, 1) - 1);
-  ComboBoxDlug.SetItemIndex(std::clamp<int>(r.WariantDlugotrwaly, 0, ComboBoxDlug.Items().Count() - 1));
-  ComboBoxCalk.SetItemIndex(std::clamp<int>(r.WariantCalkowity, 0, ComboBoxCalk.Items().Count() - 1));
-  LabelKrok.SetCaption("Krok: " + FormatujWartosc(0, 4, 4, w_.OdlegloscRobocza) + " m");
+  const std::string krok = "Krok: " + FormatujWartosc(0, 4, 4, w_.OdlegloscRobocza) + " m";
+  SpeedButtonKrok.SetCaption(krok);
+  LabelKrok.SetCaption(krok);
+  ButtonZmien.SetVisible(PrzyciskZmienWidoczny && !nowe_ && !ZmianaDanychDozwolona);
   PokazEkspozycje();
   wypelnianie_ = false;
   const bool wariant = r.WariantNosnosci != 0 || w_.LiczbaBazowych() < 2;
   (wariant ? RadioButtonWariant : RadioButtonObwiednia).SetChecked(true);
   WybierzWariant(wariant);
   Wytrzymalosci();
+  PokazSGU();
+  PokazRowne();
 }
 
 void TFormDaneZelbR_EN::ButtonOtuleniaClick() {

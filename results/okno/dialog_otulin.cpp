@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "common/komunikat.h"
+#include "common/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "results/projekt_miejsca.h"
 #include "results/wyniki.h"
@@ -99,6 +101,24 @@ TFormOtulenia_R::TFormOtulenia_R(TZbrojenieBelki& r, bool plyta)
   ButtonOK.SetCaption("OK");
   ButtonAnuluj.SetBounds(424, 324, 75, 25);
   ButtonAnuluj.SetCaption("Anuluj");
+
+  // Each "?" opens the prompter at its topic and gives the focus to OK.
+  const std::pair<ui::SpeedButton*, const char*> pomoce[] = {
+      {&SpeedButtonOpisKlas, "Żelbet/Klasa ekspozycji"}, {&SpeedButtonBezp, "Żelbet/Bezpieczeństwo"},
+      {&SpeedButtonStal, "Żelbet/Ochrona stali"},        {&SpeedButtonBet, "Żelbet/Ochrona betonu"},
+      {&SpeedButtonNierowna, "Żelbet/Nierówna powierzchnia"}, {&SpeedButtonScier, "Żelbet/Ścieranie"},
+      {&SpeedButtonBrak, "Żelbet/Brak"},                 {&SpeedButtonOdch, "Żelbet/Korekta odchyłek"}};
+  const int wiersze[] = {26, 54, 80, 106, 136, 160, 184, 232};
+  for (std::size_t i = 0; i < std::size(pomoce); ++i) {
+    ui::SpeedButton& b = *pomoce[i].first;
+    const std::string haslo = pomoce[i].second;
+    b.SetBounds(i == 0 ? 184 : 496, wiersze[i], i == 0 ? 70 : 20, 21);
+    b.SetCaption(i == 0 ? "Opis klas" : "?");
+    b.OnClick = [this, haslo](ui::Component*) {
+      PokazOpisHasla(2, haslo);
+      ButtonOK.SetFocus();
+    };
+  }
 
   OnActivate = [this](ui::Component*) { FormActivate(); };
   ComboBoxExpG.OnChange = [this](ui::Component*) { ZmianaEkspozycji(true); };

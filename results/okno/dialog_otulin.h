@@ -54,6 +54,17 @@ class TFormOtulenia_R : public ui::Form {
   ui::Edit EditGora{this, "EditGora"};
   ui::Label LabelDol{this, "LabelDol"};
   ui::Edit EditDol{this, "EditDol"};
+  // The "?" buttons of the rows: the exposure classes ("Opis klas"), the
+  // safety element, the steel and concrete protection, the uneven surface,
+  // abrasion, quality control with 100 years, the deviation allowance.
+  ui::SpeedButton SpeedButtonOpisKlas{this, "SpeedButtonOpisKlas"};
+  ui::SpeedButton SpeedButtonBezp{this, "SpeedButtonBezp"};
+  ui::SpeedButton SpeedButtonStal{this, "SpeedButtonStal"};
+  ui::SpeedButton SpeedButtonBet{this, "SpeedButtonBet"};
+  ui::SpeedButton SpeedButtonNierowna{this, "SpeedButtonNierowna"};
+  ui::SpeedButton SpeedButtonScier{this, "SpeedButtonScier"};
+  ui::SpeedButton SpeedButtonBrak{this, "SpeedButtonBrak"};
+  ui::SpeedButton SpeedButtonOdch{this, "SpeedButtonOdch"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::Button ButtonAnuluj{this, "ButtonAnuluj"};
 

@@ -1,16 +1,18 @@
 // The picks of the capacity list of the steel and timber layers: in frames
 // a segment between two nodes picks the chain of bars along it (the chain
-// starts at the first picked node), and clicks on bars pick them one by
-// one; in trusses, and wherever "Okno" is the method in hand, a dragged
+// starts at the first picked node), an arc through three nodes the chain
+// along the arc, and clicks on bars pick them one by one; in trusses, and wherever "Okno" is the method in hand, a dragged
 // window picks the bars inside it.
 #include <algorithm>
 #include <array>
 
+#include "results/czytanie_zadania.h"
 #include "results/listy/lista_nosnosci.h"
 #include "results/listy/otwieracze.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/przebiegi.h"
 #include "results/widok.h"
+#include "results/wybor_luku.h"
 
 namespace qd6::wyniki {
 
@@ -81,6 +83,32 @@ void TFormWyniki::WyborListyNosnosci() {
   OdcinekWybor.SetChecked(rama);
   OknoWybor.SetChecked(!rama);
   LamanaWybor.SetChecked(false);
+  // Frames also pick along an arc through three nodes; the method items
+  // switch the tool while this pick runs.
+  LukWybor.SetCaption("Łukiem");
+  LukWybor.SetVisible(rama && t != TypModeluZadania::BelkaProsta);
+  LukWybor.SetChecked(false);
+  auto narzedzie = [this](ui::MenuItem& wybrane) {
+    if (MenuWym.Wybor != WyborWymiarowania::ListaNosnosci) return;
+    MenuWym.WezlyListyNosnosci.clear();
+    MenuWym.CiagnieOknoListy = false;
+    for (ui::MenuItem* i : {&OdcinekWybor, &LukWybor, &OknoWybor}) i->SetChecked(i == &wybrane);
+    Stan().Rysunek.Metoda = &wybrane == &OknoWybor ? MetodaWyboru::Okno : MetodaWyboru::Odcinek;
+  };
+  for (ui::MenuItem* i : {&OdcinekWybor, &LukWybor, &OknoWybor})
+    i->OnClick = [narzedzie, i](ui::Component*) { narzedzie(*i); };
+  // The icons of what may be picked: the nodes of the shown bars in
+  // frames, the bars' marks in the other models.
+  TStanRysunku& r = w.Rysunek;
+  r.IkonyPretow.assign(w.ElementyPretowe.size(), 0);
+  r.IkonyWezlow.assign(w.WspolrzedneWezlow.size(), 0);
+  for (std::size_t i = 0; i < w.ElementyPretowe.size(); ++i) {
+    const TPret& p = w.ElementyPretowe[i];
+    if (!PretWidoczny(static_cast<std::int32_t>(i + 1)) || p.Wezel1 < 1 || p.Wezel2 < 1) continue;
+    r.IkonyPretow[i] = 1;
+    for (std::int32_t k : {p.Wezel1, p.Wezel2})
+      if (static_cast<std::size_t>(k) <= r.IkonyWezlow.size()) r.IkonyWezlow[static_cast<std::size_t>(k - 1)] = 1;
+  }
   PaintBoxSzkicPaint();
 }
 
@@ -132,6 +160,28 @@ bool TFormWyniki::MyszListyNosnosci(bool wDol, ui::MouseButton b, int x, int y) 
     return true;
   }
   m.WezlyListyNosnosci.push_back(n);
+  if (LukWybor.Checked()) {
+    // The arc: three nodes, then the chain of bars joining the nodes along
+    // the arc from the first.
+    if (m.WezlyListyNosnosci.size() < 3) {
+      PaintBoxSzkicPaint();
+      return true;
+    }
+    std::array<Punkt3, 3> p{};
+    for (std::size_t i = 0; i < 3; ++i)
+      p[i] = w.WspolrzedneWezlow[static_cast<std::size_t>(m.WezlyListyNosnosci[i] - 1)];
+    m.WezlyListyNosnosci.clear();
+    std::array<std::int32_t, 2> konce{};
+    const std::vector<std::int32_t> prety = LancuchPretow(w, WezlyNaLuku(w, p[0], p[1], p[2], OdchylkaWyboru(w)), konce);
+    if (prety.empty()) {
+      PaintBoxSzkicPaint();
+      return true;
+    }
+    m.Prety = prety;
+    m.PoczatekListyNosnosci = konce[0];
+    ZakonczWyborWymiarowania();
+    return true;
+  }
   if (m.WezlyListyNosnosci.size() < 2) {
     PaintBoxSzkicPaint();
     return true;

@@ -14,8 +14,13 @@
 #include "results/okno/dane_zelbet_preta.h"
 #include "results/okno/dialog_otulin.h"
 #include "results/okno/opis_miejsca.h"
+#include "common/rodzaj_obliczen.h"
+#include "results/dialogi/lista_atrybutow.h"
+#include "results/dialogi/stan_uzytkowalnosci.h"
+#include "results/listy/listy_kombinacji.h"
 #include "results/przebiegi.h"
 #include "results/projekt_miejsca.h"
+#include "results/warianty.h"
 
 namespace qd6::wyniki {
 
@@ -129,6 +134,9 @@ bool TFormWyniki::DaneMiejscaPreta(bool nowe) {
     }
   }
   TFormDaneZelbR_EN d(w, m, nowe);
+  // A stored place of a frame: its data may be changed at once.
+  d.ZmianaDanychDozwolona = !nowe;
+  PodlaczDaneMiejscaPreta(d);
   d.SetLeft(Sufler().PolozenieDialogu.X);
   d.SetTop(Sufler().PolozenieDialogu.Y);
   const int wynik = d.ShowModal();
@@ -141,7 +149,72 @@ bool TFormWyniki::DaneMiejscaPreta(bool nowe) {
   }
   ProjektMiejsca().Pokazane = true;
   ProjektMiejsca().Prety = m.PretyMiejsca;
+  PokazDrugiKierunek();
   return true;
+}
+
+void TFormWyniki::PodlaczDaneMiejscaPreta(TFormDaneZelbR_EN& d) {
+  Wyniki& w = Stan();
+  // A serviceability variant: the long-term list takes one of the
+  // serviceability dialog, the total list an added variant.
+  d.NowyWariant = [this, &w, &d](int lista) {
+    const std::int32_t przed = w.LiczbaWariantow();
+    w.DefiniowanyWariant = przed + 1;
+    if (lista == 2) {
+      // The added variant takes the EN factors.
+      WgPNEN.SetChecked(true);
+      w.Menu.WgPNEN = true;
+      w.Menu.WgPNB = false;
+      DefiniujWariantDodany();
+    } else {
+      TFormStanU s;
+      s.SetLeft(d.Left() + 50);
+      s.SetTop(d.Top() + 50);
+      if (s.ShowModal() != ui::mrOk) return false;
+    }
+    return w.LiczbaWariantow() > przed;
+  };
+  d.ListaSkladowych = [this, &w](std::int32_t v) {
+    if (!ListaSkladowychWariantu) return;
+    const std::int32_t poprzedni = w.BiezacyWariant;
+    w.BiezacyWariant = v;
+    ListaSkladowychWariantu();
+    w.BiezacyWariant = poprzedni;
+    UstawDostepPrzyciskow(false);
+  };
+  // The list of the envelope method: in linear analyses the EN factors,
+  // the EN combinations or the PN-B attributes of the summation, with the
+  // window's envelope item following; in other analyses the PN-B list.
+  d.ListaObwiedni = [this, &w](int metoda) {
+    UstawieniaWynikow& m = w.Menu;
+    if (static_cast<int>(RodzajObliczen(w.NaglowekZadania)) < 2) {
+      w.BiezacyWariant = 0;
+      m.AutomatEN = metoda == 0;
+      m.WyborKombEN = metoda == 1;
+      m.SumujObw = metoda == 2;
+      m.WyborObw = false;
+      if (m.WyborKombEN) w.AtrybutWyboru = AtrKombinacjaEN;
+      AutomatEN.SetChecked(m.AutomatEN);
+      WyborKombEN.SetChecked(m.WyborKombEN);
+      SumujObw.SetChecked(m.SumujObw);
+      if (metoda == 0) {
+        if (w.MnoznikiWariantowEN.empty()) CzytajMnoznikiEN();
+        (void)ListaAtrybutowPNEN(true);
+      } else if (metoda == 1) {
+        ListaKombinacjiEN(w, 0);
+      } else {
+        (void)ListaAtrybutowPNB(true);
+      }
+    } else {
+      (void)ListaAtrybutowPNB(true);
+    }
+    PanelSklad.SetVisible(false);
+  };
+  d.ZmienWariant = [this] { OdswiezWariant(); };
+  d.UstawKrok = [this] {
+    UstawOdlegloscRobocza();
+    UstawDostepPrzyciskow(false);
+  };
 }
 
 }  // namespace qd6::wyniki

@@ -32,6 +32,8 @@ namespace qd6::wyniki {
 
 struct PowierzchnieOkna;
 struct PodlozeOkna;
+class TFormDaneZelbR_EN;
+struct KombinacjeRaportu;
 
 class TFormWyniki : public ui::Form {
  public:
@@ -98,6 +100,13 @@ class TFormWyniki : public ui::Form {
   ui::Panel PanelKlasy{&PanelSzkic, "PanelKlasy"};
   ui::Panel PanelSklad{&PanelSzkic, "PanelSklad"};
   ui::Panel PanelPrz{&PanelSzkic, "PanelPrz"};
+  // "Drugi kierunek": the other bending plane of the designed bar place.
+  ui::SpeedButton SpeedButtonDrugi{&PanelSzkic, "SpeedButtonDrugi"};
+  // The face of a steel shell shown: both, the yellow (+) or the green (−).
+  ui::Panel PanelStrona{&PanelSzkic, "PanelStrona"};
+  ui::SpeedButton SpeedButtonRazem{&PanelStrona, "SpeedButtonRazem"};
+  ui::SpeedButton SpeedButtonYellow{&PanelStrona, "SpeedButtonYellow"};
+  ui::SpeedButton SpeedButtonGreen{&PanelStrona, "SpeedButtonGreen"};
   ui::PaintBox PaintBoxPrz{&PanelPrz, "PaintBoxPrz"};
   ui::Panel PanelWymiar{&PanelMenu, "PanelWymiar"};
   ui::StatusBar StatusBar1{this, "StatusBar1"};
@@ -329,8 +338,11 @@ class TFormWyniki : public ui::Form {
   void FormActivate();
   void ButtonZamknijClick();
   void FormDestroy();
-  // Hands the task to the model editor or the solver and ends the program.
-  void UruchomEdytorModelu();
+  // Hands the task to the model editor or the solver and ends the program;
+  // the editor gets the task with what the design changed written back
+  // unless the caller has written it already.
+  void UruchomEdytorModelu(bool zapiszZmiany = true);
+  void ZapiszZmianyModelu(bool doEdytora);
   void UruchomObliczenia();
 
   // ---- painting and the view ----
@@ -507,6 +519,13 @@ class TFormWyniki : public ui::Form {
   void RozlaczWymiarowanie();
   void WymiarujWybrane();
   void WejdzWTrybStali();
+  // The steel-shell design: the entry from "Wymiar", the results of the
+  // places, the data dialog, the menu and the deletion of its data.
+  void WymiarujStalPow();
+  bool PokazWynikiStalPow();
+  void ZalozeniaStalPow();
+  void MenuStalPow();
+  void UsunDaneStalPow();
   void WejdzWTrybDrewna();
   void UsunDaneStali();
   void PokazWymiarowanieBelek();
@@ -548,8 +567,16 @@ class TFormWyniki : public ui::Form {
   // The cover dialog (first place) and the data dialog of the place in
   // MenuWym.Miejsce; true when it was stored and designed.
   bool DaneMiejscaPreta(bool nowe);
+  // The results window's services of the EN bar data dialog.
+  void PodlaczDaneMiejscaPreta(TFormDaneZelbR_EN& d);
   // The menus of designed bar places, their section pick and report.
   void MenuProjektuMiejsc();
+  // "Drugi kierunek" offered while a designed bar place of a model with
+  // two bending planes is shown; its click designs the place in the other.
+  void PokazDrugiKierunek();
+  // The envelope combinations of the report of a bar place's section.
+  KombinacjeRaportu KombinacjeMiejsca(const TZbrojenieBelki& r, double x);
+  void SpeedButtonDrugiClick();
   bool MyszPrzekrojuMiejsca(ui::MouseButton b, int x, int y);
   void RaportPrzekrojuMiejsca();
   // "Ostatnio wybrane" of EN places: the current place (else the last

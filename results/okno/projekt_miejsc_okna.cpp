@@ -8,6 +8,7 @@
 
 #include "results/listy/otwieracze.h"
 #include "results/okno/dane_zelbet_preta.h"
+#include "results/okno/dialog_skladnikow_obwiedni.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/projekt_miejsca.h"
 #include "results/rysunki/miejsca_pretow_rysunek.h"
@@ -38,6 +39,7 @@ void TFormWyniki::MenuProjektuMiejsc() {
   m.ZmianaZalozen.OnClick = [this](ui::Component*) {
     if (ProjektMiejsca().Miejsce <= 0) return;
     if (DaneMiejscaPreta(false)) PaintBoxSzkicPaint();
+    PokazDrugiKierunek();
   };
   auto koniec = [this]() {
     StanProjektuMiejsca& st = ProjektMiejsca();
@@ -51,13 +53,19 @@ void TFormWyniki::MenuProjektuMiejsc() {
   };
   m.KoniecZbrojenia.OnClick = [this, koniec](ui::Component*) {
     koniec();
+    PokazDrugiKierunek();
     PaintBoxSzkicPaint();
   };
   // A frame has no plate to return to: a new place is picked.
   m.PowrotDoPlyty.OnClick = [this, koniec](ui::Component*) {
     koniec();
+    PokazDrugiKierunek();
     NoweMiejscePreta();
   };
+  SpeedButtonDrugi.SetCaption("Drugi kierunek");
+  SpeedButtonDrugi.SetBounds(4, 4, 100, 22);
+  SpeedButtonDrugi.SetVisible(false);
+  SpeedButtonDrugi.OnClick = [this](ui::Component*) { SpeedButtonDrugiClick(); };
   // "Pokaż wybrane miejsce": the places shown, a click on a place's bar
   // designs that place again.
   m.PokazWybrane.OnClick = [this](ui::Component*) {
@@ -106,6 +114,41 @@ bool TFormWyniki::MyszPrzekrojuMiejsca(ui::MouseButton b, int x, int y) {
   return true;
 }
 
+// The combinations of the automatic EN envelope that give the largest and
+// the smallest moment of the place's plane at abscissa x, as the envelope
+// engine formed them: the variants of the moment's column with the factor
+// each entered with. The place's moment sign turns the two sides over.
+KombinacjeRaportu TFormWyniki::KombinacjeMiejsca(const TZbrojenieBelki& r, double x) {
+  KombinacjeRaportu k;
+  Wyniki& w = Stan();
+  if (r.WariantNosnosci != 0) return k;
+  TMiejsceOdczytu m{};
+  if (!PretMiejscaWPunkcie(w, ProjektMiejsca().Prety, x, m.Element, m.Polozenie)) return k;
+  // The envelope the place was designed on.
+  const UstawieniaWynikow menu = w.Menu;
+  const std::int32_t wariant = w.BiezacyWariant;
+  w.Menu.AutomatEN = true;
+  w.Menu.WyborKombEN = w.Menu.SumujObw = w.Menu.WyborObw = false;
+  w.Menu.ObliczenObw = true;
+  w.Menu.CharakterObw = false;
+  w.BiezacyWariant = 0;
+  TSkladnikiMiejsca s;
+  if (SkladnikiMiejscaPreta(w, m, s)) {
+    const int skladowa = r.PlaszczyznaZginania == 0 ? 6 : 5;
+    for (bool maks : {true, false}) {
+      const bool strona = r.ZnakMomentu < 0 ? !maks : maks;
+      KombinacjaRaportu& c = maks ? k.Maks : k.Min;
+      c.Jest = true;
+      c.Wzor610a = (strona ? s.WzorMaks : s.WzorMin)[static_cast<std::size_t>(skladowa - 1)] != 0;
+      for (std::int32_t e : WariantySkladowej(w, s, strona, skladowa))
+        c.Przypadki.emplace_back(e, MnoznikSkladnika(w, e, strona, c.Wzor610a));
+    }
+  }
+  w.Menu = menu;
+  w.BiezacyWariant = wariant;
+  return k;
+}
+
 void TFormWyniki::RaportPrzekrojuMiejsca() {
   Wyniki& w = Stan();
   const StanProjektuMiejsca& st = ProjektMiejsca();
@@ -115,7 +158,8 @@ void TFormWyniki::RaportPrzekrojuMiejsca() {
   std::vector<TZbrojenieBelki> zbb;
   const PlikZadania plik = w.Plik("ZBB", sizeof(TZbrojenieBelki));
   if (!CzytajPlik(plik, zbb) || static_cast<std::size_t>(st.Miejsce) > zbb.size()) return;
-  RaportMiejscaPreta(w, zbb[static_cast<std::size_t>(st.Miejsce - 1)], st.Prety, poziom, MenuWym.XRaportu);
+  const TZbrojenieBelki& r = zbb[static_cast<std::size_t>(st.Miejsce - 1)];
+  RaportMiejscaPreta(w, r, st.Prety, poziom, MenuWym.XRaportu, KombinacjeMiejsca(r, MenuWym.XRaportu));
   if (!w.BuforListy.Linie.empty()) PokazListeTekstowa(w, poziom == 2 ? "Pełna lista" : "Lista wyników");
 }
 
@@ -153,8 +197,41 @@ bool TFormWyniki::PowtorzOstatnieMiejsce() {
     }
   }
   st.Miejsce = n;
+  PokazDrugiKierunek();
   PaintBoxSzkicPaint();
   return true;
+}
+
+void TFormWyniki::PokazDrugiKierunek() {
+  const TypModeluZadania t = Stan().TypModelu();
+  const bool dwie = t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka ||
+                    t == TypModeluZadania::PowlokaZebra;
+  const StanProjektuMiejsca& st = ProjektMiejsca();
+  SpeedButtonDrugi.SetVisible(dwie && st.Miejsce > 0 && !st.Przekroje.empty());
+}
+
+// The place's bending plane turned over (My and Mz) and the place designed
+// in it; a plane that cannot be designed gives its message, and the place
+// stays as it was, designed in its old plane.
+void TFormWyniki::SpeedButtonDrugiClick() {
+  Wyniki& w = Stan();
+  StanProjektuMiejsca& st = ProjektMiejsca();
+  if (st.Miejsce <= 0) return;
+  std::vector<TZbrojenieBelki> zbb;
+  const PlikZadania plik = w.Plik("ZBB", sizeof(TZbrojenieBelki));
+  if (!CzytajPlik(plik, zbb) || static_cast<std::size_t>(st.Miejsce) > zbb.size()) return;
+  TZbrojenieBelki r = zbb[static_cast<std::size_t>(st.Miejsce - 1)];
+  const std::vector<TPretMiejsca> prety = st.Prety;
+  r.PlaszczyznaZginania = r.PlaszczyznaZginania == 0 ? 1 : 0;
+  if (ObliczMiejscePreta(w, r, prety) != 0) {
+    r = zbb[static_cast<std::size_t>(st.Miejsce - 1)];
+    (void)ObliczMiejscePreta(w, r, prety);
+  } else {
+    zbb[static_cast<std::size_t>(st.Miejsce - 1)] = r;
+    if (!ZapisUdany(plik, plik.ZapiszWszystkie(zbb))) return;
+    if (MenuWym.Miejsce.Numer == st.Miejsce) MenuWym.Miejsce.Rekord = r;
+  }
+  PaintBoxSzkicPaint();
 }
 
 bool TFormWyniki::MyszNumeruMiejsca(ui::MouseButton b, int x, int y) {

@@ -19,6 +19,7 @@
 #include "results/design/stal_forma_male.h"
 #include "results/design/stal_forma_wynik.h"
 #include "results/design/stal_wytrzymalosci.h"
+#include "results/design/wymiarowanie_wspolne.h"
 #include "results/design/zelbet_plyt_polecenie.h"
 #include "results/dialogi/lista_atrybutow.h"
 #include "results/listy/lista_nosnosci.h"
@@ -27,6 +28,7 @@
 #include "results/listy/otwieracze.h"
 #include "results/odswiezanie.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/rysunki/wydruk.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/warstwa_stali.h"
 #include "results/warstwy.h"
@@ -271,7 +273,7 @@ void TFormWyniki::PolaczWymiarowanie() {
       o.erase(std::remove_if(o.begin(), o.end(), [](const TMiejsceOdczytu& m) { return m.Rodzaj == OdczytDrewna; }),
               o.end());
     };
-    if (wyniki::OdczytDanychDrewna(sa, usun)) ZacznijWyborWymiarowania(WyborWymiarowania::DaneDrewna, "Odczyt danych - wybierz pręty");
+    if (wyniki::OdczytDanychDrewna(sa, usun)) ZacznijWyborWymiarowania(WyborWymiarowania::DaneDrewna, "Odczyt danych - wybierz miejsca");
   };
   m.PokazOdczytyDr.OnClick = [this](ui::Component*) {
     MenuWym.PokazOdczytyDr.SetChecked(!MenuWym.PokazOdczytyDr.Checked());
@@ -302,6 +304,7 @@ void TFormWyniki::PolaczWymiarowanie() {
   };
   SpeedButtonKasuj.OnClick = [this](ui::Component*) { SpeedButtonKasujClick(); };
   MenuProjektuMiejsc();
+  MenuStalPow();
   m.UsunZbedneDane.OnClick = [this](ui::Component*) { UsunZbedneDaneWymiarowania(true); };
   m.UsunAllZelbPr.OnClick = [this](ui::Component*) { SpeedButtonKasujClick(); };
   m.CaleZbrojenie.OnClick = [this](ui::Component*) { UsunDaneZelbetu(); };
@@ -318,10 +321,13 @@ void TFormWyniki::PolaczWymiarowanie() {
   os.ZmienWariant = [this] { OdswiezWariant(); };
   os.PrzygotujPokazWynikow = [] { (void)PrzygotujPokazWynikow(); };
   os.RysujWybranePrety = [this] { PaintBoxSzkicPaint(); };
+  // "[R]ysuj" of the member result: the picture to its output, as the
+  // window's "Rys." button sends it.
+  os.DrukujRysunek = [] { DrukujRysunek(Stan()); };
   // The report and the short lists of the design in the list window.
-  os.PokazListeRaportu = [](const std::string& naglowek) {
+  os.PokazListeRaportu = [](const std::string& naglowek, int analiza) {
     Wyniki& w = Stan();
-    return PokazRaportWymiarowania(w, naglowek, w.Drewno.TrybDrewna ? "WDR" : "WST");
+    return PokazRaportWymiarowania(w, naglowek, w.Drewno.TrybDrewna ? "WDR" : "WST", analiza);
   };
   os.PokazListe = [](const std::string& naglowek, const std::vector<std::string>& linie) {
     Wyniki& w = Stan();
@@ -456,8 +462,7 @@ void TFormWyniki::WymiarujWybrane() {
 
   if (rodzaj == RodzajStal) {
     if (saPlaskie) {
-      // The steel-shell design has no place in this program.
-      Komunikat("UWAGA", "Tego materiału nie wymiaruje", "w powłokach");
+      WymiarujStalPow();
       return;
     }
     if (!WybierzMaterialStali(w, wybrany)) return;
@@ -558,8 +563,10 @@ void TFormWyniki::WejdzWTrybDrewna() {
   m.ListaWymiaruDr.Clear();
   for (std::size_t i = 0; i < menu.Analizy.size(); ++i) {
     ui::MenuItem* p = m.ListaWymiaruDr.Add("Analiza" + std::to_string(i + 1), menu.Analizy[i]);
+    // The menu is built again at the next entry, after a deletion too.
     p->OnClick = [p](ui::Component*) {
-      if (PokazDokumentacjeDrewna(p->Caption())) PokazListeTekstowa(Stan(), "Wymiarowanie drewnianego elementu");
+      if (PokazDokumentacjeDrewna(p->Caption()))
+        PokazRaportWymiarowania(Stan(), "Wymiarowanie drewnianego elementu", "WDR", NumerAnalizy(p->Caption()));
     };
   }
   m.ListaWymiaruDr.SetVisible(menu.ListaWymiarowania);
@@ -567,8 +574,8 @@ void TFormWyniki::WejdzWTrybDrewna() {
   m.StareMiejsca.SetVisible(menu.StareMiejsca);
   m.StareMiejsca.SetChecked(pokaz.StareMiejsca);
   UsunStareOdc.SetVisible(menu.UsunOdczyty);
-  m.OdczytDanychDr.SetVisible(true);
-  m.PokazOdczytyDr.SetVisible(menu.PokazOdczytyDr || warunki.OdczytyDanych);
+  m.OdczytDanychDr.SetVisible(menu.OdczytDanych);
+  m.PokazOdczytyDr.SetVisible(menu.PokazOdczytyDr);
   m.DrugieDr.SetVisible(menu.DrugieDr);
   m.DrugieDr.SetChecked(DrugieSW.Checked());
   SpeedButtonWymiar.GetFont().Color = ui::clPurple;
@@ -621,6 +628,9 @@ bool TFormWyniki::ZakonczWyborWymiarowania() {
   w.Rysunek.WyborWToku = false;
   w.Rysunek.Metoda = MetodaWyboru::Brak;
   w.Rysunek.KomunikatRysunku.clear();
+  // The pick's icons go with it.
+  w.Rysunek.IkonyPretow.clear();
+  w.Rysunek.IkonyWezlow.clear();
   const std::vector<std::int32_t> prety = MenuWym.Prety;
   switch (rodzaj) {
     case WyborWymiarowania::ElementStali:

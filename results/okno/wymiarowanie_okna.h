@@ -89,6 +89,18 @@ struct MenuWymiarowania {
   ui::MenuItem PokazMiejscaZbr{&PopupMenuZelbPretow, "PokazMiejscaZbr", "Pokaż wszystkie miejsca"};
   ui::MenuItem PokazWybrane{&PopupMenuZelbPretow, "PokazWybrane", "Pokaż wybrane miejsce"};
 
+  // The steel-shell design.
+  ui::PopupMenu PopupMenuStp{forma, "PopupMenuStp"};
+  ui::MenuItem Zalozenia{&PopupMenuStp, "Zalozenia", "Założenia"};
+  ui::MenuItem MapaStp{&PopupMenuStp, "MapaStp", "Mapa"};
+  ui::MenuItem WarstwiceStp{&PopupMenuStp, "WarstwiceStp", "Warstwice"};
+  ui::MenuItem LiczbyStp{&PopupMenuStp, "LiczbyStp", "Liczby"};
+  ui::MenuItem DodacSiatke{&PopupMenuStp, "DodacSiatke", "Dodać siatkę"};
+  ui::MenuItem RazemStp{&PopupMenuStp, "RazemStp", "Razem"};
+  ui::MenuItem StronaZolta{&PopupMenuStp, "StronaZolta", "Strona żółta (+)"};
+  ui::MenuItem StronaZielona{&PopupMenuStp, "StronaZielona", "Strona zielona (-)"};
+  ui::MenuItem UsunDaneStp{&PopupMenuStp, "UsunDaneStp", "Usuń założenia"};
+
   // The picture of a designed bar place.
   ui::PopupMenu PopupMenuZbrPr{forma, "PopupMenuZbrPr"};
   ui::MenuItem MaxMT{&PopupMenuZbrPr, "MaxMT", "Max M i max T"};

@@ -6,6 +6,8 @@
 #include "common/rodzaj_obliczen.h"
 #include "platform/pliki.h"
 #include "platform/procesy.h"
+#include "results/design/drewno_element.h"
+#include "results/design/stal_dane.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/rysunki/rysunek.h"
 #include "ui/aplikacja.h"
@@ -34,6 +36,21 @@ void Uruchom(const std::string& folderProgramu, const char* program, const std::
 
 }  // namespace
 
+// What the design changed while the window was open goes back to the task
+// before the window closes or hands the task to the editor: the timber
+// construction lengths (asked about) and .DDR, the Polish steel design
+// records of .DST, and the section of every bar in .BEL when the model was
+// changed (for the editor only in bar models).
+void TFormWyniki::ZapiszZmianyModelu(bool doEdytora) {
+  Wyniki& w = Stan();
+  ZachowajDlugosciKonstr();
+  if (!w.Stal.DaneStaliPN.empty() && !ZapiszDaneWymiarowania(w))
+    Komunikat("BŁĄD", "Błąd zapisu pliku", NazwaZadania + ".DST");
+  const bool belki = !w.ElementyPretowe.empty() && w.NaglowekZadania.ModelZmieniony != 0 &&
+                     (!doEdytora || w.NaglowekZadania.TypModelu < 7);
+  if (belki && !ZapiszBelki(w)) Komunikat("BŁĄD", "Błąd zapisu pliku", NazwaZadania + ".BEL");
+}
+
 void TFormWyniki::ButtonZamknijClick() {
   Wyniki& w = Stan();
   TNaglowekZadania& h = w.NaglowekZadania;
@@ -49,9 +66,11 @@ void TFormWyniki::ButtonZamknijClick() {
     r.Strona.BrakWydruku = true;
   }
   if (ui::GetPrinter().Printing() && !w.Listy.NowyDokumentDruku) ui::GetPrinter().EndDoc();
-  if (!w.ElementyPretowe.empty() && h.ModelZmieniony != 0) {
+  // The soil grid replaces the model store: nothing of it goes to the task.
+  if (!w.SiatkaGruntu) ZapiszZmianyModelu(false);
+  if (!w.SiatkaGruntu && !w.ElementyPretowe.empty() && h.ModelZmieniony != 0) {
     Komunikat("UWAGA", "Do modelu wprowadzono zmiany", "Sprawdź dane i przelicz");
-    UruchomEdytorModelu();
+    UruchomEdytorModelu(false);
     return;
   }
   // The view and the settings of the task stay with it.
@@ -73,8 +92,9 @@ void TFormWyniki::FormDestroy() {
   ZapiszTekstRejestru(KluczRodziny, "Left", std::to_string(Left()));
 }
 
-void TFormWyniki::UruchomEdytorModelu() {
+void TFormWyniki::UruchomEdytorModelu(bool zapiszZmiany) {
   Wyniki& w = Stan();
+  if (zapiszZmiany) ZapiszZmianyModelu(true);
   if (w.Menu.Statyka) w.NaglowekZadania.AktualnySchemat = w.BiezacyWariant;
   ZapiszNaglowekZadania();
   Uruchom(KatalogProgramu, "Tobrin6.exe", NazwaZadania, platform::GetCurrentFolder());

@@ -62,6 +62,12 @@ void RysujEtykiete(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, int kr
 // A free label beside the point, to the left and upwards as asked.
 void RysujEtykieteZTlem(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, ui::TPoint punkt, bool wLewo,
                         bool wGore, ui::Color kolor);
+// The summary of the steel member just designed (the bars of
+// Stal.ZbiorWyboru): a box with its section and a label of its results.
+void RysujWynikStaliPreta(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+// The steel-shell layer: the utilisation of Stal.WykorzystanieStalPow by
+// the presentation chosen.
+void RysujStalPowlok(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 // Appends a label line (cut to 30 characters).
 void DodajLinieEtykiety(Wyniki& w, const std::string& linia);
 // The screen point of a read-out place at a node, and of one on a bar.

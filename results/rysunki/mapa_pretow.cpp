@@ -93,7 +93,8 @@ void RysujMapePretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   // The range: the range dialog's, else every value of the layer.
   double MAX, MIN;
   const auto& z = r.ZakresPokazany;
-  if (z[0] < -1e10 || z[1] > 1e10) {
+  const bool bezZakresu = z[0] < -1e10 || z[1] > 1e10;
+  if (bezZakresu) {
     MAX = -1e20, MIN = 1e20;
     for (double v : s.WartosciPretow) MAX = std::max(MAX, v), MIN = std::min(MIN, v);
   } else {
@@ -114,9 +115,13 @@ void RysujMapePretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     // Utilisation: fixed classes of 0.2 up to 1.0 and one above, in the
     // colours of the capacity legend's boxes (light for low use, red for
     // overload); limits outside the range shown fall onto its ends.
+    // Without a range in force the classes keep their fixed limits from 0:
+    // raising them to the smallest value found would draw a bar at 0.58 in
+    // the colour of the 0 to 0.2 box when no bar uses less.
     n = 6;
     const double g[6] = {0, 0.2, 0.4, 0.6, 0.8, 1.0};
-    for (int k = 0; k < 6; ++k) G[k] = std::clamp(g[k], std::min(MIN, MAX), MAX);
+    const double dolna = bezZakresu ? std::min(MIN, 0.0) : MIN;
+    for (int k = 0; k < 6; ++k) G[k] = std::clamp(g[k], std::min(dolna, MAX), MAX);
     G[6] = MAX;
     for (int k = 1; k <= 6; ++k) s.KoloryKlas[k] = KolorPolaNosnosci(s, k);
   } else if (klasyPrzekrojow) {

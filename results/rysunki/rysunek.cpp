@@ -141,6 +141,7 @@ void RysujZnaczniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     RysujOdczytyNosnosci(w, c, szerokosc, wysokosc);
   if (w.Warstwa.Drewno && w.Drewno.Pokaz.StareMiejsca) RysujStareMiejsca(w, c);
   if (ProjektMiejsca().Pokazane) RysujMiejscaPretow(w, c);
+  if (w.Stal.PodsumowanieElementu) RysujWynikStaliPreta(w, c, szerokosc, wysokosc);
   if (w.Warstwa.SilyPretow && w.WarstwyPretow.Pokaz.PokazOdczytySW) RysujOdczytySilPretow(w, c, szerokosc, wysokosc);
   if (w.Warstwa.NaprezeniaPretow && w.WarstwyPretow.Pokaz.PokazOdczytySB)
     RysujOdczytyNaprezenPretow(w, c, szerokosc, wysokosc);
@@ -237,6 +238,13 @@ void RysujWarstwe(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, Warstwa
     case WarstwaRysunku::Drewno:
       if (!w.Rysunek.ModelSam) RysujWarstweDrewna(w, c, szerokosc, wysokosc);
       break;
+    case WarstwaRysunku::StalPowlok:
+      if (!w.Rysunek.ModelSam && w.Stal.TrybStalPow) {
+        RysujStalPowlok(w, c, szerokosc, wysokosc);
+      } else if (!w.Rysunek.ModelSam && !w.Rysunek.TylkoModel) {
+        RysujModel(w, c, szerokosc, wysokosc);
+      }
+      break;
     case WarstwaRysunku::Odksztalcenia:
       // The strains' courses along picked lines; their other presentations
       // show the model.
@@ -247,7 +255,6 @@ void RysujWarstwe(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, Warstwa
       [[fallthrough]];
     case WarstwaRysunku::Brak:
     case WarstwaRysunku::OdksztalceniaGrubosci:
-    case WarstwaRysunku::StalPowlok:
     case WarstwaRysunku::Rysy:
     case WarstwaRysunku::Sztywnosc:
     case WarstwaRysunku::ZalozeniaGruntu:

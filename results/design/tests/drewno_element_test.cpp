@@ -128,7 +128,11 @@ TEST_F(ElementDrewniany, ZachowanieDlugosciKonstrukcyjnych) {
   auto ddr = Czytaj<TDaneDrewna>("DDR");
   ASSERT_EQ(ddr.size(), 3u);
   EXPECT_DOUBLE_EQ(ddr[0].DlugoscKonstrukcyjna, 0);
-  // "Tak" keeps the new length in the bar records and marks the model changed.
+  // "Tak" keeps the new length in the bar records and marks the model
+  // changed; the task's bar file gets it (its other fields as they were).
+  std::vector<TPret> bel = Stan().ElementyPretowe;
+  bel[1].Przekroj = 7;
+  Zapisz("BEL", bel);
   Stan().Drewno.DaneDrewna = ddr;
   Stan().Drewno.DaneDrewna[0].DlugoscKonstrukcyjna = 2.5;
   odpowiedzTak = true;
@@ -136,6 +140,11 @@ TEST_F(ElementDrewniany, ZachowanieDlugosciKonstrukcyjnych) {
   EXPECT_FLOAT_EQ(Stan().ElementyPretowe[0].DlugoscKonstrukcyjna, 2.5f);
   EXPECT_EQ(Czytaj<TNaglowekZadania>("OGL")[0].ModelZmieniony, 1);
   EXPECT_DOUBLE_EQ(Czytaj<TDaneDrewna>("DDR")[0].DlugoscKonstrukcyjna, 2.5);
+  const auto zapisane = Czytaj<TPret>("BEL");
+  ASSERT_EQ(zapisane.size(), 3u);
+  EXPECT_FLOAT_EQ(zapisane[0].DlugoscKonstrukcyjna, 2.5f);
+  EXPECT_EQ(zapisane[1].Przekroj, 7);
+  EXPECT_EQ(zapisane[1].DlugoscKonstrukcyjna, bel[1].DlugoscKonstrukcyjna);
 }
 
 }  // namespace

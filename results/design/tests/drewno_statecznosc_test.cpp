@@ -65,6 +65,16 @@ TEST_F(StatecznoscDrewna, SlupPrzegubowyWspolczynnikiKc) {
   Stan().Wymiarowanie.DaneWyboczenia = {0.4, 1, 0.4, 1};
   WyboczenieDr(1);
   EXPECT_DOUBLE_EQ(Stan().Drewno.Wyboczenie.Kc, 1);
+  // A stocky post over 1,5 m: about z (the strong axis here) λ = 25,98 > 15,
+  // λrel = 0,4405, k = 0,5·(1 + 0,2·(0,4405 − 0,5) + 0,4405²) = 0,5911 and
+  // the formula gives 1/(0,5911 + √(0,5911² − 0,4405²)) = 1,015; the factor
+  // stays 1. About y λ = 51,96, λrel = 0,8810, k = 0,9262, kc = 0,8251.
+  Stan().Wymiarowanie.DaneWyboczenia = {1.5, 1, 1.5, 1};
+  WyboczenieDr(1);
+  EXPECT_NEAR(Stan().Drewno.Wyboczenie.LambdaRelZ, 0.4405, 1e-4);
+  EXPECT_GT(KcRecznie(1.5 / iz, 21, 7.4, 0.2), 1.01);
+  EXPECT_DOUBLE_EQ(Stan().Drewno.Wyboczenie.KcZ, 1);
+  EXPECT_NEAR(Stan().Drewno.Wyboczenie.KcY, 0.8251, 1e-4);
   Dane().KlasaCzesci1 = 27;
   Stan().Wymiarowanie.DaneWyboczenia = {3, 1, 3, 1};
   WyboczenieDr(1);

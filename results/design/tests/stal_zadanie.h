@@ -306,9 +306,10 @@ class DrogaStali : public droga::TestDrogi, public Dialogi {
     ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
   }
   // A simply supported IPE 300 of 6 m in six bars of 1 m along X (the
-  // frame's XZ plane) under 20 kN/m downward, calculated.
-  void BelkaIPE300() {
-    Stal({IPE300()});
+  // frame's XZ plane) under 20 kN/m downward, calculated; the task's
+  // sections are `profile`, the bars of the first.
+  void BelkaIPE300(float q = 20, const std::vector<Profil>& profile = {IPE300()}) {
+    Stal(profile);
     std::vector<TWezel> wezly;
     std::vector<TPret> prety;
     for (int i = 0; i <= 6; ++i) wezly.push_back({static_cast<double>(i), 0, 0});
@@ -317,7 +318,7 @@ class DrogaStali : public droga::TestDrogi, public Dialogi {
     TSchematObciazen s = Schemat();
     s.LinioweNaPretach = 1;
     Schematy({s});
-    ObciazenieLiniowe({0, 0, -20}, {1, 2, 3, 4, 5, 6});
+    ObciazenieLiniowe({0, 0, -q}, {1, 2, 3, 4, 5, 6});
     ASSERT_NO_FATAL_FAILURE(Licz());
   }
   // A two-hinged portal frame (columns HEB 200, 4 m; beam IPE 300, 6 m)

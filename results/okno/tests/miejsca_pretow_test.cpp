@@ -509,20 +509,7 @@ TEST_F(MiejscaPretow, ZatrzymanyProjektZostawiaDialog) {
 // V_Ed = 1,35·131,25 + 1,05·54 = 233,89 kN, ρ = 0,01224, V_Rd,c = 82,3 kN,
 // z = 395,1 mm, cotθ = 2: s = 83 mm (8 cm), V_Rd,s = 234,19 kN.
 TEST_F(MiejscaPretow, MiejsceNaObwiedniEN) {
-  Zelbet(16);
-  Zapisz(3, {{0, 0, 0}, {6, 0, 0}, {12, 0, 0}}, {Pret(1, 2), Pret(2, 3)}, {},
-         {Podpora(1, 1, {0, 1}), Podpora(2, 1, {1}), Podpora(3, 1, {1})});
-  TSchematObciazen s1 = Schemat(), s2 = Schemat();
-  s1.LinioweNaPretach = s2.LinioweNaPretach = 1;
-  s1.Atrybut = Staly;
-  s1.Nazwa.Ustaw("Stałe");
-  s2.Atrybut = Zmienny;
-  s2.Nazwa.Ustaw("Użytkowe");
-  for (TSchematObciazen* s : {&s1, &s2}) s->Mnoznik[0] = s->Mnoznik[1] = s->Mnoznik[2] = 1.0f;
-  Schematy({s1, s2});
-  ASSERT_NO_FATAL_FAILURE(ObciazeniaDwuprzeslowe(35, 16));
-  ASSERT_NO_FATAL_FAILURE(Licz());
-  ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
+  ASSERT_NO_FATAL_FAILURE(BelkaStalaIZmienna(35, 16));
   auto f = OtworzOkno(folder_);
   akcje["TFormOpisBelki"] = [](ui::Form& form) { static_cast<TFormOpisBelki&>(form).ButtonOK.Click(); };
   akcje["TFormOtulenia_R"] = [](ui::Form& form) { static_cast<TFormOtulenia_R&>(form).ButtonOK.Click(); };

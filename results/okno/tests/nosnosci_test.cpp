@@ -48,6 +48,25 @@ class WarstwaStali : public DrogaStali {
   static bool Dotyka(const ui::DrawOp* op, ui::TPoint p) {
     return std::any_of(op->Points.begin(), op->Points.end(), [p](ui::TPoint q) { return q.X == p.X && q.Y == p.Y; });
   }
+  // The capacity diagrams of the steel layer, the list profile confirmed
+  // with the distances shown, the capacity list's lines kept in `linie`.
+  void PrzygotujListeNosnosci(TFormWyniki& f, std::vector<std::string>& linie) {
+    f.SpeedButtonMenu.Click();
+    f.MenuWym.NosnosciSt.Click();
+    Akcja<TFormProfil>("TFormProfil", [](TFormProfil& d) {
+      d.CheckBoxOdc.SetChecked(true);
+      d.ButtonOK.Click();
+    });
+    Akcja<TFormListy>("TFormListy", [&linie](TFormListy& l) {
+      linie = l.Lista.Max;
+      l.ButtonOK.Click();
+    });
+  }
+  // A click at point p of the picture.
+  static void Klik(TFormWyniki& f, ui::TPoint p) {
+    f.PaintBoxSzkic.MouseDown(ui::mbLeft, 0, p.X, p.Y);
+    f.PaintBoxSzkic.MouseUp(ui::mbLeft, 0, p.X, p.Y);
+  }
   // A left click at the fraction t of bar n on the picture.
   static void Kliknij(TFormWyniki& f, std::int32_t n, double t) {
     const TPret& p = Stan().ElementyPretowe[static_cast<std::size_t>(n - 1)];
@@ -141,6 +160,47 @@ TEST_F(WarstwaStali, MapaNosnosciIOdczytyBelki) {
   f->MenuWym.WykresySt.Click();
   EXPECT_TRUE(LinieMapy(*f).empty());
   EXPECT_TRUE(Narysowano(*f, "0,65"));
+}
+
+// The same beam under 40 kN/m: M(x) = 20·x·(6 − x) kNm reaches MR =
+// 139.30 kNm at x = 3 ∓ √(9 − 139.30/20) = 1.573 and 4.427 m, and 180 kNm
+// at mid-span: 180/139.30 = 1.292 → "1,29". The overloaded middle of the
+// beam is drawn in the class above 1.0 (the capacity legend's last box,
+// entry 5 of the colour table, 255, 60, 0), the rest of the beam below it.
+TEST_F(WarstwaStali, PrzeciazonaBelkaWKlasiePonadJeden) {
+  ASSERT_NO_FATAL_FAILURE(BelkaIPE300(40));
+  auto f = Otworz();
+  ASSERT_TRUE(Stan().Stal.TrybStali);
+  f->SpeedButtonMenu.Click();
+  Rysunek(*f).Clear();
+  f->MenuWym.NosnosciSt.Click();
+  const ui::Color ponad = KolorTablicy(255, 60, 0);
+  int srodek = 0, podpory = 0;
+  for (const ui::DrawOp* op : LinieMapy(*f)) {
+    if (Dotyka(op, Wezel(4))) {
+      EXPECT_EQ(op->Pen.Color, ponad);
+      ++srodek;
+    }
+    if (Dotyka(op, Wezel(1)) || Dotyka(op, Wezel(7))) {
+      EXPECT_NE(op->Pen.Color, ponad);
+      ++podpory;
+    }
+  }
+  EXPECT_GE(srodek, 2);
+  EXPECT_GE(podpory, 2);
+  EXPECT_TRUE(Narysowano(*f, "1,29"));
+  // Bar 2 (1 to 2 m) has its places at 1, 1.5 and 2 m, where it uses
+  // 100, 135 and 160 kNm of 139.30; the map interpolates between places, so
+  // the overload class starts at 1.5 + 0.5 · (1 − 0.96913)/(1.14860 −
+  // 0.96913) = 1.586 m, 58.6 % along the bar.
+  const ui::TPoint a = Wezel(2), b = Wezel(3);
+  bool poczatek = false;
+  for (const ui::DrawOp* op : LinieMapy(*f)) {
+    if (op->Pen.Color != ponad || op->Points.size() != 2) continue;
+    for (const ui::TPoint& p : op->Points)
+      if (p.Y == a.Y && std::abs(p.X - (a.X + 0.586 * (b.X - a.X))) <= 1) poczatek = true;
+  }
+  EXPECT_TRUE(poczatek);
 }
 
 // A vertical HEB 200 of one section fixed against vertical movement at
@@ -397,21 +457,9 @@ TEST_F(WarstwaStali, ListaNosnosciOdcinkiemIOknem) {
   ASSERT_NO_FATAL_FAILURE(BelkaIPE300());
   auto f = Otworz();
   ASSERT_TRUE(Stan().Stal.TrybStali);
-  f->SpeedButtonMenu.Click();
-  f->MenuWym.NosnosciSt.Click();
-  Akcja<TFormProfil>("TFormProfil", [](TFormProfil& d) {
-    d.CheckBoxOdc.SetChecked(true);
-    d.ButtonOK.Click();
-  });
   std::vector<std::string> linie;
-  Akcja<TFormListy>("TFormListy", [&](TFormListy& l) {
-    linie = l.Lista.Max;
-    l.ButtonOK.Click();
-  });
-  auto klik = [&](ui::TPoint p) {
-    f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, p.X, p.Y);
-    f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, p.X, p.Y);
-  };
+  PrzygotujListeNosnosci(*f, linie);
+  auto klik = [&](ui::TPoint p) { Klik(*f, p); };
   const double MR = 139.30;
   auto wartosc = [MR](double x) { return FormatujWartosc(2, 4, 2, 10 * x * (6 - x) / MR); };
 
@@ -464,6 +512,76 @@ TEST_F(WarstwaStali, ListaNosnosciOdcinkiemIOknem) {
     EXPECT_EQ(w[i].nr, std::to_string(i + 2));
     EXPECT_EQ(w[i].v, wartosc(static_cast<double>(i + 1)));
   }
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::testy
+
+namespace qd6::wyniki::testy {
+namespace {
+
+// The capacity list picked along an arc: four HEB 200 bars on a half
+// circle of R = 3 m in the XZ plane (nodes at 180°, 135°, 90°, 45° and 0°,
+// the feet pinned, 100 kN down at the crown). "Łukiem" and clicks on
+// nodes 1, 3 and 5 pick the chain of the four bars in order from node 1:
+// the list names nodes 1 to 5 at the chord lengths 2·3·sin 22.5° =
+// 2.2961 m apart (distances shown). A click beside every node counts for
+// nothing. The nodes carry their icons while the pick runs.
+TEST_F(WarstwaStali, ListaNosnosciLukiem) {
+  Stal({HEB200()});
+  const double R = 3, pi = 3.14159265358979323846;
+  std::vector<TWezel> wezly;
+  for (int k = 0; k <= 4; ++k) {
+    const double a = pi - k * pi / 4;
+    wezly.push_back({R * std::cos(a), 0, R * std::sin(a)});
+  }
+  Zapisz(4, wezly, {Pret(1, 2), Pret(2, 3), Pret(3, 4), Pret(4, 5)}, {},
+         {Podpora(1, 1, {0, 2}), Podpora(5, 1, {0, 2})});
+  TSchematObciazen s = Schemat();
+  s.SilySkupione = 1;
+  Schematy({s});
+  ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(3, {0, 0, -100})}), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  auto f = Otworz();
+  ASSERT_TRUE(Stan().Stal.TrybStali);
+  std::vector<std::string> linie;
+  PrzygotujListeNosnosci(*f, linie);
+  auto klik = [&](ui::TPoint p) { Klik(*f, p); };
+  Rysunek(*f).Clear();
+  f->MenuWym.ListaSt.Click();
+  // The five nodes carry their icons while the pick runs.
+  auto ikony = [&] {
+    int n = 0;
+    for (const ui::DrawOp* op : Rysunek(*f).OfKind(ui::DrawKind::Rectangle))
+      for (std::int32_t k = 1; k <= 5; ++k)
+        if ((op->Rect.Left + op->Rect.Right) / 2 == Wezel(k).X && (op->Rect.Top + op->Rect.Bottom) / 2 == Wezel(k).Y) ++n;
+    return n;
+  };
+  EXPECT_EQ(ikony(), 5);
+  ASSERT_TRUE(f->LukWybor.Visible());
+  EXPECT_EQ(f->LukWybor.Caption(), "Łukiem");
+  f->LukWybor.Click();
+  EXPECT_TRUE(f->LukWybor.Checked());
+  EXPECT_FALSE(f->OdcinekWybor.Checked());
+  klik(Wezel(1));
+  klik({(Wezel(1).X + Wezel(2).X) / 2 + 40, (Wezel(1).Y + Wezel(2).Y) / 2 + 40});
+  klik(Wezel(3));
+  EXPECT_TRUE(linie.empty());
+  klik(Wezel(5));
+  // A node between two bars of other utilisations is listed with each.
+  std::vector<WierszListy> w;
+  for (const WierszListy& r : Wiersze(linie))
+    if (w.empty() || w.back().nr != r.nr) w.push_back(r);
+  ASSERT_EQ(w.size(), 5u);
+  const double cieciwa = 2 * R * std::sin(pi / 8);
+  for (std::size_t i = 0; i < 5; ++i) {
+    EXPECT_EQ(w[i].nr, std::to_string(i + 1));
+    EXPECT_NEAR(w[i].l, static_cast<double>(i) * cieciwa, 0.01);
+  }
+  // The icons go with the pick.
+  Rysunek(*f).Clear();
+  f->PaintBoxSzkicPaint();
+  EXPECT_EQ(ikony(), 0);
 }
 
 }  // namespace

@@ -9,10 +9,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <sstream>
 
 #include "common/liczby.h"
+#include "common/okno_podpisu.h"
 #include "results/design/drewno_dialogi.h"
 #include "results/design/stal_forma_odczyt_nosnosci.h"
 #include "results/design/stal_forma_zestawienie.h"
@@ -25,6 +27,29 @@
 
 namespace qd6::wyniki::testy {
 namespace {
+
+// The list window of a member report: the caption of its save button and
+// the lines it shows are kept, that button is clicked and the window closed
+// unless the button closed it.
+void KliknijZapiszUsun(Dialogi& d, std::string& przycisk, std::vector<std::string>& pokazane) {
+  d.Akcja<TFormListy>("TFormListy", [&przycisk, &pokazane](TFormListy& l) {
+    przycisk = l.SpeedButtonZapisz.Caption();
+    pokazane = Stan().BuforListy.Linie;
+    l.SpeedButtonZapisz.Click();
+    if (l.GetModalResult() == ui::mrNone) l.ButtonOK.Click();
+  });
+}
+
+// The lines of a text file as they stand, without their line ends.
+std::vector<std::string> LiniePliku(const std::filesystem::path& plik) {
+  std::vector<std::string> l;
+  std::ifstream p(plik);
+  for (std::string t; std::getline(p, t);) {
+    if (!t.empty() && t.back() == '\r') t.pop_back();
+    l.push_back(t);
+  }
+  return l;
+}
 
 class WymiarowanieStali : public DrogaStali {
  protected:
@@ -205,6 +230,134 @@ TEST_F(WymiarowanieStali, ZapisanyRaportWZestawieniu) {
   EXPECT_EQ(slowa[9], FormatujLiczbe(m, 1.54));
 }
 
+// A saved design shown again from "Lista wymiarowania" offers "Usuń" in
+// place of "Zapisz" (saving it again would only copy it): "Nie" to the
+// question keeps the file; "Tak" takes that design and its opening
+// separator out of .WST, the other design stays line for line, and the
+// menu lists one design. The beam designed whole (6 m) and in its first
+// half (3 m) gives two designs.
+TEST_F(WymiarowanieStali, ZapisanyRaportUsunietyZPliku) {
+  ASSERT_NO_FATAL_FAILURE(BelkaIPE300());
+  Dialogi();
+  Akcja<TFormWynikSt>("TFormWynikSt", [](TFormWynikSt& r) {
+    r.SpeedButtonLista.Click();
+    r.ButtonOK.Click();
+  });
+  Akcja<TFormListy>("TFormListy", [](TFormListy& l) {
+    EXPECT_EQ(l.SpeedButtonZapisz.Caption(), "Zapisz");
+    l.SpeedButtonZapisz.Click();
+    l.ButtonOK.Click();
+  });
+  auto f = OtworzOkno(folder_);
+  for (std::int32_t ostatni : {6, 3}) {
+    f->SpeedButtonWymiar.Click();
+    ASSERT_TRUE(Stan().Stal.TrybStali);
+    f->MenuWym.WymiarSt.Click();
+    for (std::int32_t n = 1; n <= ostatni; ++n) KliknijPret(*f, n);
+    f->SpeedButtonZakoncz.Click();
+  }
+  auto linie = [this] { return LiniePliku(Plik("WST")); };
+  const std::vector<std::string> przed = linie();
+  // Two designs: a separator opens the file and closes each design.
+  std::vector<std::size_t> separatory;
+  for (std::size_t i = 0; i < przed.size(); ++i)
+    if (przed[i] == std::string(40, '=')) separatory.push_back(i);
+  ASSERT_EQ(separatory.size(), 3u);
+  ASSERT_EQ(separatory[0], 0u);
+  ASSERT_EQ(separatory[2], przed.size() - 1);
+  ASSERT_NE(std::vector<std::string>(przed.begin() + 1, przed.begin() + separatory[1]),
+            std::vector<std::string>(przed.begin() + separatory[1] + 1, przed.end() - 1));
+
+  f->SpeedButtonMenu.Click();
+  f->SpeedButtonWymiar.Click();
+  ASSERT_EQ(f->MenuWym.ListaWymiaruSt.Count(), 2);
+  std::vector<std::string> pokazane;
+  std::string przycisk;
+  KliknijZapiszUsun(*this, przycisk, pokazane);
+  // "Nie", the first button of the question.
+  wiadomosci.clear();
+  odpowiedzi = {true};
+  f->MenuWym.ListaWymiaruSt.Items(0)->Click();
+  EXPECT_EQ(przycisk, "Usuń");
+  ASSERT_TRUE(JestWiadomosc("Usunąć ten zapis wymiarowania?"));
+  EXPECT_EQ(linie(), przed);
+  // "Tak".
+  odpowiedzi = {false};
+  f->MenuWym.ListaWymiaruSt.Items(0)->Click();
+  // The window showed the first design (the file is in code page 1250).
+  EXPECT_EQ(pokazane.size(), separatory[1] - 1);
+  std::vector<std::string> oczekiwane(przed.begin() + separatory[1], przed.end());
+  EXPECT_EQ(linie(), oczekiwane);
+  EXPECT_TRUE(Stan().BuforListy.Linie.empty());
+  f->SpeedButtonWymiar.Click();
+  EXPECT_EQ(f->MenuWym.ListaWymiaruSt.Count(), 1);
+  EXPECT_EQ(f->MenuWym.ZestawienieStali.Caption(), "Zestawienie (1)");
+}
+
+// "[R]ysuj" of the member result sends the picture to its output with the
+// member's summary: here a picture file (the caption dialog answered with
+// "Plik", BMP). The summary, painted on the screen with its switch on: a
+// yellow box of 2·40 pixels with a navy frame at (cx − 48, cy − 48) from
+// the chain's centre cx, cy (the middle of bar 3 and 4's end node, x = 3 m),
+// a leader to the box's corner, the section's outline as one closed
+// polyline (the test's description file holds the profile's 150 × 300 mm
+// rectangle) and its name; the label "Nośności", "P/E=0,65/1,54" (worked
+// above), the mid-span sag 5qL⁴/(384EI) = 5·20·6⁴/(384·210·10⁶·8356·10⁻⁸)
+// = 19,23 mm and "Ze zwichrzeniem"; no slenderness line without
+// compression (the result dialog shows none either).
+TEST_F(WymiarowanieStali, PodsumowanieElementuNaRysunku) {
+  ASSERT_NO_FATAL_FAILURE(BelkaIPE300());
+  Dialogi();
+  auto f = OtworzOkno(folder_);
+  bool zapisany = false;
+  std::vector<std::string> teksty;
+  const ui::DrawOp* ramka = nullptr;
+  ui::DrawOp kopiaRamki{};
+  std::size_t zarysy = 0;
+  Akcja<TFormPodpis>("TFormPodpis", [](TFormPodpis& p) {
+    p.RadioButtonPlik.Click();
+    p.RadioButtonBMP.Click();
+    p.EditPlik.SetText("Stal");
+    p.ButtonOk.Click();
+  });
+  Akcja<TFormWynikSt>("TFormWynikSt", [&](TFormWynikSt& r) {
+    r.SpeedButtonRysuj.Click();
+    zapisany = fs::exists(folder_ / "Stal.BMP");
+    EXPECT_FALSE(Stan().Stal.PodsumowanieElementu);
+    Stan().Stal.PodsumowanieElementu = true;
+    Rysunek(*f).Clear();
+    f->PaintBoxSzkicPaint();
+    Stan().Stal.PodsumowanieElementu = false;
+    for (const ui::DrawOp* op : Rysunek(*f).OfKind(ui::DrawKind::TextOut)) teksty.push_back(op->Text);
+    for (const ui::DrawOp* op : Rysunek(*f).OfKind(ui::DrawKind::Rectangle))
+      if (op->Brush.Color == ui::clYellow && op->Pen.Color == ui::clNavy) ramka = op;
+    if (ramka) kopiaRamki = *ramka;
+    for (const ui::DrawOp* op : Rysunek(*f).OfKind(ui::DrawKind::Polyline))
+      if (op->Pen.Color == ui::clNavy && op->Points.size() == 5 && op->Points.front() == op->Points.back()) ++zarysy;
+    r.ButtonOK.Click();
+  });
+  f->SpeedButtonWymiar.Click();
+  f->MenuWym.WymiarSt.Click();
+  for (std::int32_t n = 1; n <= 6; ++n) KliknijPret(*f, n);
+  f->SpeedButtonZakoncz.Click();
+  EXPECT_TRUE(zapisany);
+  auto jest = [&](const std::string& t) { return std::find(teksty.begin(), teksty.end(), t) != teksty.end(); };
+  EXPECT_TRUE(jest("Nośności"));
+  EXPECT_TRUE(jest("P/E=0,65/1,54"));
+  EXPECT_TRUE(jest("Strzałka: 19,23mm"));
+  EXPECT_TRUE(jest("Ze zwichrzeniem"));
+  EXPECT_TRUE(jest("IPE 300"));
+  EXPECT_FALSE(std::any_of(teksty.begin(), teksty.end(), [](const std::string& t) { return t.rfind("Smukłość", 0) == 0; }));
+  ASSERT_TRUE(ramka != nullptr);
+  const ui::TPoint c = Stan().Rysunek.PunktyEkranu[3];
+  const int bx = std::max(40, c.X - 48), by = std::max(40, c.Y - 48);
+  EXPECT_EQ(kopiaRamki.Rect.Left, bx - 40);
+  EXPECT_EQ(kopiaRamki.Rect.Top, by - 40);
+  EXPECT_EQ(kopiaRamki.Rect.Right, bx + 40);
+  EXPECT_EQ(kopiaRamki.Rect.Bottom, by + 40);
+  EXPECT_EQ(zarysy, 1u);
+}
+
 // Deleting the steel design data asks first; "Tak" removes the design files
 // and leaves steel design.
 TEST_F(WymiarowanieStali, UsuniecieDanychWymiarowania) {
@@ -232,13 +385,69 @@ TEST_F(WymiarowanieStali, UsuniecieDanychWymiarowania) {
   EXPECT_EQ(f->SpeedButtonWymiar.GetFont().Color, ui::clBlue);
 }
 
+// A section of the model taken for the designed place in the member
+// result ("W wybranym miejscu", "Inny przekrój z modelu") changes the bar
+// in the window's store; closing the window writes it to the task's bars
+// (byte 15 of that bar's record and nothing else), says the model changed
+// and hands the task to the editor. The beam of six IPE 300 bars, bar 3
+// given the second section of the task (HEB 200).
+TEST_F(WymiarowanieStali, ZmienionyPrzekrojWracaDoZadaniaPrzyZamknieciu) {
+  ASSERT_NO_FATAL_FAILURE(BelkaIPE300(20, {IPE300(), HEB200()}));
+  const std::vector<TPret> przed = Rekordy<TPret>("BEL");
+  ASSERT_EQ(przed.size(), 6u);
+  Akcja<TFormStaleSt>("TFormStaleSt", [](TFormStaleSt& d) {
+    Wpisz(d.EditMn, "1\r");
+    d.ButtonOK.Click();
+  });
+  Akcja<TFormWymiarSt>("TFormWymiarSt", [](TFormWymiarSt& d) {
+    d.ButtonOK.Click();
+    if (d.GetModalResult() == ui::mrNone) d.ButtonOK.Click();
+  });
+  int pokaz = 0;
+  Akcja<TFormWynikSt>("TFormWynikSt", [&pokaz](TFormWynikSt& r) {
+    if (pokaz++ == 0) {
+      r.RadioButtonWybrane.Click();
+      ASSERT_TRUE(r.ComboBoxPrz.Visible());
+      r.ComboBoxPrz.UserSelect(1);
+      return;
+    }
+    r.ButtonOK.Click();
+  });
+  auto f = OtworzOkno(folder_);
+  f->SpeedButtonWymiar.Click();
+  ASSERT_TRUE(Stan().Stal.TrybStali);
+  f->MenuWym.WymiarSt.Click();
+  KliknijPret(*f, 3);
+  f->SpeedButtonZakoncz.Click();
+  EXPECT_EQ(pokaz, 2);
+  EXPECT_EQ(Stan().ElementyPretowe[2].Przekroj, 2);
+  // Nothing is written while the window is open.
+  EXPECT_EQ(Rekordy<TPret>("BEL")[2].Przekroj, 1);
+  wiadomosci.clear();
+  f->ButtonZamknij.Click();
+  const std::vector<TPret> po = Rekordy<TPret>("BEL");
+  ASSERT_EQ(po.size(), 6u);
+  for (std::size_t i = 0; i < po.size(); ++i) {
+    TPret oczekiwany = przed[i];
+    if (i == 2) oczekiwany.Przekroj = 2;
+    EXPECT_EQ(std::memcmp(&po[i], &oczekiwany, sizeof(TPret)), 0) << "pręt " << i + 1;
+  }
+  ASSERT_FALSE(wiadomosci.empty());
+  EXPECT_EQ(wiadomosci.back().tekst, "Do modelu wprowadzono zmiany");
+  ASSERT_FALSE(starty_.empty());
+  EXPECT_NE(starty_.back().program.find("Tobrin6"), std::string::npos);
+}
+
 // ---- timber ----
 
 class WymiarowanieDrewna : public DrogaStali {
  protected:
   // Solid timber C24 of PN-EN 338 and one rectangular section b x h (cm),
   // with its description on the timber page of the section program.
-  void Drewno(double b, double h) {
+  void Drewno(double b, double h) { Drewno(b, h, 0); }
+  // With `ksztalt` 3: an I of three boards of C24 (flanges 20 x 4 cm, web
+  // 6 x 20 cm) nailed by 6 mm nails at 50 mm, in place of the rectangle.
+  void Drewno(double b, double h, int ksztalt) {
     TMaterial m{};
     m.Nazwa.Ustaw("Drewno C24");
     m.Norma.Ustaw("PN-EN 338");
@@ -259,6 +468,14 @@ class WymiarowanieDrewna : public DrogaStali {
     r->KodyRodzaju[0] = 8;  // the timber page, a solid rectangle
     r->TekstyWymiarow[2].Ustaw(std::to_string(static_cast<int>(b)) + " cm");
     r->TekstyWymiarow[3].Ustaw(std::to_string(static_cast<int>(h)) + " cm");
+    if (ksztalt == 3) {
+      r->KodyRodzaju[1] = 3;
+      r->KodyRodzaju[2] = 1;
+      for (int i = 0; i < 3; ++i) r->KodyRodzaju[3 + i] = 6;
+      const char* teksty[8] = {"20 cm", "4 cm", "6 cm", "20 cm", "20 cm", "4 cm", "6", "6"};
+      for (int i = 0; i < 8; ++i) r->TekstyWymiarow[i].Ustaw(teksty[i]);
+      r->GruboscMaks = r->GruboscMin = 50;
+    }
     TParametryPrzekroju& p = r->Parametry;
     p.Opis.Ustaw("10x20");
     p.A = b * h;
@@ -272,6 +489,64 @@ class WymiarowanieDrewna : public DrogaStali {
     typy[0].Rodzaj = 1;
     ASSERT_EQ(P().TYP.ZapiszWszystkie(typy), StanPliku::Ok);
   }
+
+  // A pinned post of 3 m under 20 kN of a permanent case, calculated.
+  void Slup() {
+    Zapisz(4, {{0, 0, 0}, {0, 0, 3}}, {Pret(1, 2)}, {}, {Podpora(1, 1, {0, 2}), Podpora(2, 1, {0})});
+    TSchematObciazen s = Schemat();
+    s.SilySkupione = 1;
+    s.Atrybut = Staly;
+    Schematy({s});
+    ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, 0, -20})}), StanPliku::Ok);
+    ASSERT_NO_FATAL_FAILURE(Licz());
+  }
+  // A post of 3 m in two bars of 1.5 m, pinned at the base and held
+  // sideways at the top, under `sila` kN at mid-height and at the top of a
+  // permanent case, calculated.
+  void SlupDwaPrety(double sila) {
+    Zapisz(4, {{0, 0, 0}, {0, 0, 1.5}, {0, 0, 3}}, {Pret(1, 2), Pret(2, 3)}, {},
+           {Podpora(1, 1, {0, 2}), Podpora(3, 1, {0})});
+    TSchematObciazen s = Schemat();
+    s.SilySkupione = 2;
+    s.Atrybut = Staly;
+    Schematy({s});
+    ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, 0, -sila}), Sila(3, {0, 0, -sila})}),
+              StanPliku::Ok);
+    ASSERT_NO_FATAL_FAILURE(Licz());
+  }
+  // Node n on the picture.
+  static ui::TPoint Wezel(std::int32_t n) { return Stan().Rysunek.PunktyEkranu[static_cast<std::size_t>(n - 1)]; }
+  static ui::Color Kolor(int r, int g, int b) {
+    return static_cast<ui::Color>(0x02000000u | static_cast<std::uint32_t>(ui::RGB(r, g, b)));
+  }
+  // The timber map of that post: the stretches of the lower and of the
+  // upper bar (told by their height on the picture) in the colours given.
+  static void KoloryPretowSlupa(TFormWyniki& f, ui::Color dolny, ui::Color gorny) {
+    int nd = 0, ng = 0;
+    for (const ui::DrawOp* op : Rysunek(f).OfKind(ui::DrawKind::LineTo)) {
+      if (op->Pen.Width != 5 || op->Points.size() != 2) continue;
+      const int y = (op->Points[0].Y + op->Points[1].Y) / 2;
+      if (y < std::max(Wezel(1).Y, Wezel(2).Y) && y > std::min(Wezel(1).Y, Wezel(2).Y)) {
+        EXPECT_EQ(op->Pen.Color, dolny);
+        ++nd;
+      } else if (y < std::max(Wezel(2).Y, Wezel(3).Y) && y > std::min(Wezel(2).Y, Wezel(3).Y)) {
+        EXPECT_EQ(op->Pen.Color, gorny);
+        ++ng;
+      }
+    }
+    EXPECT_GT(nd, 0);
+    EXPECT_GT(ng, 0);
+  }
+  // The assumptions of the design: kmod 0,8 and the load factor 1, the
+  // class list as it stands.
+  void Zalozenia() {
+    akcje["TFormListaKlas"] = [](ui::Form& f) { static_cast<TFormListaKlas&>(f).ButtonOK.Click(); };
+    Akcja<TFormStaleDr>("TFormStaleDr", [](TFormStaleDr& d) {
+      Wpisz(d.EditKmod, "0,8\r");
+      Wpisz(d.EditMn, "1\r");
+      d.ButtonOK.Click();
+    });
+  }
 };
 
 // A pinned post of C24, 10 x 20 cm, 3 m, under 20 kN, designed with
@@ -284,19 +559,8 @@ class WymiarowanieDrewna : public DrogaStali {
 //   the member 0.077/0.285 = 0.27; the slenderness 104.
 TEST_F(WymiarowanieDrewna, SlupWybranyNaRysunku) {
   ASSERT_NO_FATAL_FAILURE(Drewno(10, 20));
-  Zapisz(4, {{0, 0, 0}, {0, 0, 3}}, {Pret(1, 2)}, {}, {Podpora(1, 1, {0, 2}), Podpora(2, 1, {0})});
-  TSchematObciazen s = Schemat();
-  s.SilySkupione = 1;
-  s.Atrybut = Staly;
-  Schematy({s});
-  ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, 0, -20})}), StanPliku::Ok);
-  ASSERT_NO_FATAL_FAILURE(Licz());
-  akcje["TFormListaKlas"] = [](ui::Form& f) { static_cast<TFormListaKlas&>(f).ButtonOK.Click(); };
-  Akcja<TFormStaleDr>("TFormStaleDr", [](TFormStaleDr& d) {
-    Wpisz(d.EditKmod, "0,8\r");
-    Wpisz(d.EditMn, "1\r");
-    d.ButtonOK.Click();
-  });
+  ASSERT_NO_FATAL_FAILURE(Slup());
+  Zalozenia();
   Akcja<TFormWymiarDr>("TFormWymiarDr", [](TFormWymiarDr& d) { d.ButtonOK.Click(); });
   std::string naglowek, smuklosc;
   Akcja<TFormWynikSt>("TFormWynikSt", [&](TFormWynikSt& r) {
@@ -323,6 +587,93 @@ TEST_F(WymiarowanieDrewna, SlupWybranyNaRysunku) {
   EXPECT_NEAR(Stan().Drewno.Element.Rs, 1.0 / (0.8 * 21 / 1.3), 1e-3);
 }
 
+// The construction length typed for the post in its member dialog is
+// offered for keeping when the timber view is left for another result
+// view: "Tak" puts it into the task's bar (offset 28 of its .BEL record,
+// the rest of the record as it was) and into .DDR, and marks the model
+// changed; "Nie" at a second change puts the bar's length back.
+TEST_F(WymiarowanieDrewna, DlugoscKonstrukcyjnaPrzyOpuszczeniuWidoku) {
+  ASSERT_NO_FATAL_FAILURE(Drewno(20, 28, 3));
+  ASSERT_NO_FATAL_FAILURE(Slup());
+  const std::vector<TPret> przed = Rekordy<TPret>("BEL");
+  ASSERT_EQ(przed.size(), 1u);
+  Zalozenia();
+  std::string dlugosc = "2,5\r";
+  Akcja<TFormWymiarDr>("TFormWymiarDr", [&dlugosc](TFormWymiarDr& d) {
+    Wpisz(d.EditDKE, dlugosc);
+    d.ButtonOK.Click();
+  });
+  Akcja<TFormWynikSt>("TFormWynikSt", [](TFormWynikSt& r) { r.ButtonOK.Click(); });
+  auto f = OtworzOkno(folder_);
+  auto zaprojektuj = [&] {
+    f->SpeedButtonWymiar.Click();
+    ASSERT_TRUE(Stan().Drewno.TrybDrewna) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
+    f->MenuWym.WymiarElemDr.Click();
+    KliknijPret(*f, 1);
+    f->SpeedButtonZakoncz.Click();
+  };
+  ASSERT_NO_FATAL_FAILURE(zaprojektuj());
+  // Nothing is asked or written while the timber view stays.
+  EXPECT_FALSE(JestWiadomosc("Wprowadzono zmiany dł.konstrukcyjnej"));
+  EXPECT_FLOAT_EQ(Rekordy<TPret>("BEL")[0].DlugoscKonstrukcyjna, przed[0].DlugoscKonstrukcyjna);
+  wiadomosci.clear();
+  f->SpeedButtonUgiecia.Click();
+  ASSERT_TRUE(JestWiadomosc("Wprowadzono zmiany dł.konstrukcyjnej"));
+  EXPECT_EQ(wiadomosci.back().linia2, "Zachować je?");
+  std::vector<TPret> po = Rekordy<TPret>("BEL");
+  ASSERT_EQ(po.size(), 1u);
+  TPret oczekiwany = przed[0];
+  oczekiwany.DlugoscKonstrukcyjna = 2.5f;
+  EXPECT_EQ(std::memcmp(&po[0], &oczekiwany, sizeof(TPret)), 0);
+  EXPECT_DOUBLE_EQ(Rekordy<TDaneDrewna>("DDR")[0].DlugoscKonstrukcyjna, 2.5);
+  EXPECT_EQ(Rekordy<TNaglowekZadania>("OGL")[0].ModelZmieniony, 1);
+
+  // A second change answered "Nie": the task keeps 2,5 m.
+  dlugosc = "4\r";
+  ASSERT_NO_FATAL_FAILURE(zaprojektuj());
+  wiadomosci.clear();
+  odpowiedzi = {false};
+  f->SpeedButtonUgiecia.Click();
+  ASSERT_TRUE(JestWiadomosc("Wprowadzono zmiany dł.konstrukcyjnej"));
+  EXPECT_FLOAT_EQ(Rekordy<TPret>("BEL")[0].DlugoscKonstrukcyjna, 2.5f);
+  EXPECT_DOUBLE_EQ(Rekordy<TDaneDrewna>("DDR")[0].DlugoscKonstrukcyjna, 2.5);
+}
+
+// The timber documentation file of two saved designs: the second shown
+// again from "Lista wymiarowania" is deleted by "Usuń" ("Tak"), which
+// leaves the file's opening separator and the first design as they were.
+TEST_F(WymiarowanieDrewna, ZapisanyRaportUsunietyZPliku) {
+  ASSERT_NO_FATAL_FAILURE(Drewno(10, 20));
+  ASSERT_NO_FATAL_FAILURE(Slup());
+  const std::string sep(40, '=');
+  const std::vector<std::string> plik = {sep, " OBIEKT: Slup A", "  Przekroj nr: 1", sep, " OBIEKT: Slup B",
+                                         "  Przekroj nr: 2", sep};
+  {
+    std::ofstream o(Plik("WDR"), std::ios::binary);
+    for (const std::string& l : plik) o << l << "\r\n";
+  }
+  Zalozenia();
+  std::vector<std::string> pokazane;
+  std::string przycisk;
+  KliknijZapiszUsun(*this, przycisk, pokazane);
+  auto f = OtworzOkno(folder_);
+  f->SpeedButtonMenu.Click();
+  f->SpeedButtonWymiar.Click();
+  ASSERT_TRUE(Stan().Drewno.TrybDrewna) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
+  ASSERT_TRUE(f->MenuWym.ListaWymiaruDr.Visible());
+  ASSERT_EQ(f->MenuWym.ListaWymiaruDr.Count(), 2);
+  EXPECT_EQ(f->MenuWym.ListaWymiaruDr.Items(1)->Caption(), "2.Slup B");
+  wiadomosci.clear();
+  odpowiedzi = {false};
+  f->MenuWym.ListaWymiaruDr.Items(1)->Click();
+  EXPECT_EQ(przycisk, "Usuń");
+  EXPECT_EQ(pokazane, (std::vector<std::string>{" OBIEKT: Slup B", "  Przekroj nr: 2"}));
+  ASSERT_TRUE(JestWiadomosc("Usunąć ten zapis wymiarowania?"));
+  EXPECT_EQ(LiniePliku(Plik("WDR")), std::vector<std::string>(plik.begin(), plik.begin() + 4));
+  f->SpeedButtonWymiar.Click();
+  EXPECT_EQ(f->MenuWym.ListaWymiaruDr.Count(), 1);
+}
+
 // A post of C24, 10 x 20 cm, in two bars of 1.5 m, pinned at the base and
 // held sideways at the top, under 30 kN at mid-height and 30 kN at the top
 // (kmod = 0.8, load factor 1.0): the lower bar carries 60 kN, the upper
@@ -335,21 +686,8 @@ TEST_F(WymiarowanieDrewna, SlupWybranyNaRysunku) {
 // the bars twice, with each bar's value.
 TEST_F(WymiarowanieDrewna, WarstwaNosnosciOdczytILista) {
   ASSERT_NO_FATAL_FAILURE(Drewno(10, 20));
-  Zapisz(4, {{0, 0, 0}, {0, 0, 1.5}, {0, 0, 3}}, {Pret(1, 2), Pret(2, 3)}, {},
-         {Podpora(1, 1, {0, 2}), Podpora(3, 1, {0})});
-  TSchematObciazen s = Schemat();
-  s.SilySkupione = 2;
-  s.Atrybut = Staly;
-  Schematy({s});
-  ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, 0, -30}), Sila(3, {0, 0, -30})}),
-            StanPliku::Ok);
-  ASSERT_NO_FATAL_FAILURE(Licz());
-  akcje["TFormListaKlas"] = [](ui::Form& f) { static_cast<TFormListaKlas&>(f).ButtonOK.Click(); };
-  Akcja<TFormStaleDr>("TFormStaleDr", [](TFormStaleDr& d) {
-    Wpisz(d.EditKmod, "0,8\r");
-    Wpisz(d.EditMn, "1\r");
-    d.ButtonOK.Click();
-  });
+  ASSERT_NO_FATAL_FAILURE(SlupDwaPrety(30));
+  Zalozenia();
   auto f = OtworzOkno(folder_);
   wiadomosci.clear();
   f->SpeedButtonMenu.Click();
@@ -360,24 +698,7 @@ TEST_F(WymiarowanieDrewna, WarstwaNosnosciOdczytILista) {
 
   // The map: each bar's stretches in its class colour, by the bar's height
   // on the picture.
-  auto kolor = [](int r, int g, int b) {
-    return static_cast<ui::Color>(0x02000000u | static_cast<std::uint32_t>(ui::RGB(r, g, b)));
-  };
-  auto wezel = [](std::int32_t n) { return Stan().Rysunek.PunktyEkranu[static_cast<std::size_t>(n - 1)]; };
-  int dolny = 0, gorny = 0;
-  for (const ui::DrawOp* op : Rysunek(*f).OfKind(ui::DrawKind::LineTo)) {
-    if (op->Pen.Width != 5 || op->Points.size() != 2) continue;
-    const int y = (op->Points[0].Y + op->Points[1].Y) / 2;
-    if (y < std::max(wezel(1).Y, wezel(2).Y) && y > std::min(wezel(1).Y, wezel(2).Y)) {
-      EXPECT_EQ(op->Pen.Color, kolor(0, 198, 255));
-      ++dolny;
-    } else if (y < std::max(wezel(2).Y, wezel(3).Y) && y > std::min(wezel(2).Y, wezel(3).Y)) {
-      EXPECT_EQ(op->Pen.Color, kolor(150, 255, 255));
-      ++gorny;
-    }
-  }
-  EXPECT_GT(dolny, 0);
-  EXPECT_GT(gorny, 0);
+  KoloryPretowSlupa(*f, Kolor(0, 198, 255), Kolor(150, 255, 255));
 
   // The full menu offers the read-out, the ranges and the list.
   EXPECT_TRUE(f->MenuWym.OdczytNo.Visible());
@@ -406,12 +727,12 @@ TEST_F(WymiarowanieDrewna, WarstwaNosnosciOdczytILista) {
     const Wyniki& w = Stan();
     const ui::Color czerwony = static_cast<ui::Color>(w.KoloryRysunku[KolorCzerwony]);
     const ui::Color niebieski = static_cast<ui::Color>(w.KoloryRysunku[KolorNiebieski]);
-    const int y0 = std::min(wezel(1).Y, wezel(3).Y), y1 = std::max(wezel(1).Y, wezel(3).Y);
+    const int y0 = std::min(Wezel(1).Y, Wezel(3).Y), y1 = std::max(Wezel(1).Y, Wezel(3).Y);
     int d = 0;
     for (const ui::DrawOp* op : Rysunek(*f).OfKind(ui::DrawKind::LineTo)) {
       if (op->Pen.Color != czerwony && op->Pen.Color != niebieski) continue;
       for (const ui::TPoint& p : op->Points)
-        if (p.Y >= y0 && p.Y <= y1 && std::abs(p.X - wezel(1).X) < 200) d = std::max(d, std::abs(p.X - wezel(1).X));
+        if (p.Y >= y0 && p.Y <= y1 && std::abs(p.X - Wezel(1).X) < 200) d = std::max(d, std::abs(p.X - Wezel(1).X));
     }
     return d;
   };
@@ -471,10 +792,88 @@ TEST_F(WymiarowanieDrewna, WarstwaNosnosciOdczytILista) {
   for (const ui::DrawOp* op : Rysunek(*f).OfKind(ui::DrawKind::LineTo))
     if (op->Pen.Color == ui::clFuchsia && op->Pen.Width == 7) {
       ++stare;
-      for (ui::TPoint p : op->Points) EXPECT_TRUE((p.X == wezel(1).X && p.Y == wezel(1).Y) || (p.X == wezel(2).X && p.Y == wezel(2).Y));
+      for (ui::TPoint p : op->Points) EXPECT_TRUE((p.X == Wezel(1).X && p.Y == Wezel(1).Y) || (p.X == Wezel(2).X && p.Y == Wezel(2).Y));
     }
   EXPECT_EQ(stare, 1);
   EXPECT_TRUE(Narysowano(*f, "Miejsca starego obiektu"));
+}
+
+// The same post under 150 kN at mid-height and 150 kN at the top: the
+// lower bar carries 300 kN, σc = 300 kN / 200 cm² = 15 MPa, and uses
+// 15 / 12.92 = 1.16 of its section (fc,0,d = 0.8 · 21 / 1.3), the upper
+// 7.5 / 12.92 = 0.58. The layer marks the overloaded bar in the class
+// above 1.0 (the capacity legend's last box: entry 5 of the colour table,
+// 255, 60, 0), the upper in the 0.4 to 0.6 class (entry 15, 0, 146, 255).
+// The member designed from the lower bar shows its section use in red and
+// its report marks the compression check. The data read-out, offered with
+// the full menu only, labels a picked bar with what its member data hold:
+// the class of the material, no weakening and the default limit L/200 (a
+// 10 x 20 cm rectangle has no lateral-torsional buckling length given and
+// the task no construction length, so neither is written).
+TEST_F(WymiarowanieDrewna, PrzeciazonyPretIOdczytDanych) {
+  ASSERT_NO_FATAL_FAILURE(Drewno(10, 20));
+  ASSERT_NO_FATAL_FAILURE(SlupDwaPrety(150));
+  Zalozenia();
+  auto f = OtworzOkno(folder_);
+  wiadomosci.clear();
+  Rysunek(*f).Clear();
+  f->SpeedButtonWymiar.Click();
+  ASSERT_TRUE(Stan().Drewno.TrybDrewna) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
+  for (const auto& w : wiadomosci) ADD_FAILURE() << w.naglowek << ": " << w.tekst << " " << w.linia2;
+  // Without the full menu there is no data read-out.
+  EXPECT_FALSE(f->MenuWym.OdczytDanychDr.Visible());
+
+  KoloryPretowSlupa(*f, Kolor(255, 60, 0), Kolor(0, 146, 255));
+
+  // The member of the lower bar.
+  Akcja<TFormWymiarDr>("TFormWymiarDr", [](TFormWymiarDr& d) { d.ButtonOK.Click(); });
+  std::string przekroj;
+  ui::Color kolorPrzekroju = ui::clWindowText;
+  std::vector<std::string> raport;
+  Akcja<TFormWynikSt>("TFormWynikSt", [&](TFormWynikSt& r) {
+    przekroj = r.LabelPrz.Caption();
+    kolorPrzekroju = r.LabelPrz.GetFont().Color;
+    raport = Stan().BuforListy.Linie;
+    r.ButtonOK.Click();
+  });
+  f->MenuWym.WymiarElemDr.Click();
+  KliknijPret(*f, 1);
+  f->SpeedButtonZakoncz.Click();
+  EXPECT_EQ(przekroj, "1,16");
+  EXPECT_EQ(kolorPrzekroju, ui::clRed);
+  const double fcd = 0.8 * 21 / 1.3;
+  EXPECT_NEAR(Stan().Drewno.Element.Rs, 15 / fcd, 1e-3);
+  // About z the bar buckles over 1,5 m: λz = 51,96, kc,z = 0,8251, the member
+  // 1.161 / 0.8251 = 1.41; about y (λy = 25,98) kc,y stays 1.
+  const std::string sciskanie = "  Ściskanie:  Sc/fcd= 1,16";
+  auto wiersz = std::find_if(raport.begin(), raport.end(),
+                             [&](const std::string& l) { return l.find(sciskanie) != std::string::npos; });
+  ASSERT_NE(wiersz, raport.end()) << ::testing::PrintToString(raport);
+  EXPECT_NE(wiersz->find("(ZA DUŻO)"), std::string::npos) << *wiersz;
+  for (const char* t : {"(kc,y)= 1 ", "(kc,z)= 0,8251", "  Wyboczenie:  Sc/(kc*fcd)= 1,41", "  Nośność elementu: 1,41"})
+    EXPECT_TRUE(std::any_of(raport.begin(), raport.end(), [&](const std::string& l) { return l.find(t) != std::string::npos; }))
+        << t;
+
+  // The data read-out of the upper bar, every option ticked.
+  f->SpeedButtonMenu.Click();
+  f->SpeedButtonWymiar.Click();
+  ASSERT_TRUE(f->MenuWym.OdczytDanychDr.Visible());
+  Akcja<TFormOdczytDr>("TFormOdczytDr", [](TFormOdczytDr& d) {
+    for (ui::CheckBox* b : {&d.CheckBoxKonst, &d.CheckBoxKlasa, &d.CheckBoxNetto, &d.CheckBoxZwich,
+                            &d.CheckBoxStrzalka, &d.CheckBoxStary})
+      b->SetChecked(true);
+    d.ButtonOK.Click();
+  });
+  f->MenuWym.OdczytDanychDr.Click();
+  EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Odczyt danych - wybierz miejsca");
+  KliknijPret(*f, 2);
+  Rysunek(*f).Clear();
+  f->SpeedButtonZakoncz.Click();
+  EXPECT_TRUE(f->MenuWym.PokazOdczytyDr.Checked());
+  for (const char* t : {"C24", "Bez osłabienia", "L/200"}) EXPECT_TRUE(Narysowano(*f, t)) << t;
+  for (const std::string& t : Rysunek(*f).Texts())
+    EXPECT_TRUE(t.rfind("Dł.zwich.", 0) != 0 && t.rfind("Dł.konstr.", 0) != 0) << t;
+  EXPECT_FALSE(Narysowano(*f, "Stary obiekt"));
 }
 
 // ---- what the dispatch refuses ----

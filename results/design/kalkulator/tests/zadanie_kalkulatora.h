@@ -136,6 +136,26 @@ class ZadanieKalkulatora : public droga::TestDrogi {
     ASSERT_EQ(P().LIB.ZapiszWszystkie(lib), StanPliku::Ok);
   }
 
+  // The two-span beam of EN concrete class index `klasa` (material kind 16)
+  // under a permanent case "Stałe" (q on both spans) and a variable case
+  // "Użytkowe" (p on the first span), every factor 1.0, solved.
+  void BelkaStalaIZmienna(double q, double p) {
+    Zelbet(16);
+    Zapisz(3, {{0, 0, 0}, {6, 0, 0}, {12, 0, 0}}, {Pret(1, 2), Pret(2, 3)}, {},
+           {Podpora(1, 1, {0, 1}), Podpora(2, 1, {1}), Podpora(3, 1, {1})});
+    TSchematObciazen s1 = Schemat(), s2 = Schemat();
+    s1.LinioweNaPretach = s2.LinioweNaPretach = 1;
+    s1.Atrybut = Staly;
+    s1.Nazwa.Ustaw("Stałe");
+    s2.Atrybut = Zmienny;
+    s2.Nazwa.Ustaw("Użytkowe");
+    for (TSchematObciazen* s : {&s1, &s2}) s->Mnoznik[0] = s->Mnoznik[1] = s->Mnoznik[2] = 1.0f;
+    Schematy({s1, s2});
+    ASSERT_NO_FATAL_FAILURE(ObciazeniaDwuprzeslowe(q, p));
+    ASSERT_NO_FATAL_FAILURE(Licz());
+    ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
+  }
+
   // The solved task opened by the results program's readers, the messages
   // of the results program and the calculator's forms answered here.
   void OtworzWyniki() {

@@ -1,0 +1,572 @@
+// The serviceability part of the EN bar design data dialog: the long-term
+// and total variant lists with their "Lista" and "Nowy", the deflection
+// limits, the crack box with its groups (crack widths, load duration,
+// humidity, cement), the arrows of the whole-number boxes, the "=" buttons,
+// "Krok", "Zmień" and the dialog's editability and layout.
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "common/komunikat.h"
+#include "common/komunikat_sufler.h"
+#include "common/liczby.h"
+#include "common/rekordy_obciazen.h"
+#include "results/okno/dane_zelbet_preta.h"
+#include "results/projekt_miejsca.h"
+#include "results/wyniki.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+int Calkowita(const ui::Edit& e) { return static_cast<int>(std::trunc(TekstNaLiczbe(e.Text()))); }
+
+const char* const SzerokosciRys[] = {"0,1 mm", "0,2 mm", "0,3 mm", "0,4 mm"};
+const char* const KlasyCementu[] = {"klasa R", "klasa N", "klasa S"};
+const char* const OpisyCementu[] = {"CEM 42,5R; CEM 52,5N; CEM 52,5R", "CEM 32,5R; CEM 42,5N", "CEM 32,5N"};
+
+// A box's value as it is shown: `miejsca` decimals (below 0 the general
+// format) and the unit.
+std::string TekstPola(double v, int miejsca, const std::string& jednostka) {
+  return (miejsca < 0 ? FormatujWartosc(0, 4, 4, v) : FormatujLiczbe(miejsca, v)) + jednostka;
+}
+
+// An arrow of a number box: the value stepped, clamped and shown with its
+// unit; `zapisz` takes the new value.
+void Strzalka(ui::Edit& e, ui::UpDown& u, ui::Label& enter, double krok, double od, double doo, int miejsca,
+              const std::string& jednostka, std::function<void(double)> zapisz) {
+  u.OnClick = [&e, &enter, krok, od, doo, miejsca, jednostka, zapisz](ui::Component*, ui::UDBtnType b) {
+    enter.SetVisible(false);
+    const double v = std::clamp(TekstNaLiczbe(e.Text()) + (b == ui::btNext ? krok : -krok), od, doo);
+    e.SetText(TekstPola(v, miejsca, jednostka));
+    if (zapisz) zapisz(v);
+  };
+}
+
+// A typed number box: Enter takes the value, clamps it, shows it with its
+// unit and gives the focus to OK; other keys are filtered and show
+// "Zakończ klawiszem Enter".
+void Wpisywanie(ui::Edit& e, ui::Label& enter, ui::Button& ok, bool calkowite, double od, double doo, int miejsca,
+                const std::string& jednostka, std::function<void(double)> zapisz) {
+  e.OnKeyPress = [&e, &enter, &ok, calkowite, od, doo, miejsca, jednostka, zapisz](ui::Component*, ui::KeyChar& k) {
+    if (k == 13) {
+      k = 0;
+      enter.SetVisible(false);
+      double v = std::clamp(TekstNaLiczbe(e.Text()), od, doo);
+      if (calkowite) v = std::trunc(v);
+      e.SetText(TekstPola(v, miejsca, jednostka));
+      if (zapisz) zapisz(v);
+      ok.SetFocus();
+      return;
+    }
+    FiltrujZnakLiczby(calkowite, false, k);
+    enter.SetVisible(true);
+  };
+}
+
+// A number box with its arrows: the arrows step by `krok` within od ..
+// doStrzalek, a typed value is kept within od .. doWpisane.
+void PoleLiczbowe(ui::Edit& e, ui::UpDown& u, ui::Label& enter, ui::Button& ok, bool calkowite, double krok, double od,
+                  double doStrzalek, double doWpisane, int miejsca, const std::string& jednostka,
+                  const std::function<void(double)>& zapisz) {
+  Strzalka(e, u, enter, krok, od, doStrzalek, miejsca, jednostka, zapisz);
+  Wpisywanie(e, enter, ok, calkowite, od, doWpisane, miejsca, jednostka, zapisz);
+}
+
+}  // namespace
+
+void TFormDaneZelbR_EN::UtworzStrzalki() {
+  TZbrojenieBelki& r = m_.Rekord;
+  // Age of the concrete at loading.
+  EditWiek.SetBounds(104, 66 + 6 * 18, 60, 21);
+  UpDownWiek.SetBounds(166, 66 + 6 * 18, 16, 21);
+  auto wiek = [&r](double v) { r.WiekBetonu = static_cast<std::uint8_t>(v); };
+  PoleLiczbowe(EditWiek, UpDownWiek, LabelEnter, ButtonOK, true, 7, 3, 360, 360, 0, " dni", wiek);
+  EditWiek.OnChange = [this, &r](ui::Component*) {
+    if (!EditWiek.Text().empty()) r.WiekBetonu = static_cast<std::uint8_t>(std::clamp(Calkowita(EditWiek), 3, 360));
+  };
+  // Lengths, bars to the support and stirrup groups: the arrows step by 1.
+  auto bajt = [](std::uint8_t& b) { return [&b](double v) { b = static_cast<std::uint8_t>(v); }; };
+  UpDownDlugD.SetBounds(50, 116, 16, 21);
+  UpDownDlugG.SetBounds(50, 116, 16, 21);
+  UpDownDoPodp.SetBounds(70, 144, 16, 21);
+  UpDownGrS.SetBounds(50, 116, 16, 21);
+  PoleLiczbowe(EditDlugD, UpDownDlugD, LabelEnter, ButtonOK, true, 1, 1, 8, 8, 0, "", bajt(r.DlugosciDolne));
+  PoleLiczbowe(EditDlugG, UpDownDlugG, LabelEnter, ButtonOK, true, 1, 1, 10, 8, 0, "", bajt(r.DlugosciGorne));
+  PoleLiczbowe(EditDoPodp, UpDownDoPodp, LabelEnter, ButtonOK, true, 1, 2, 8, 8, 0, " szt", bajt(r.DoPodpory));
+  PoleLiczbowe(EditGrS, UpDownGrS, LabelEnter, ButtonOK, true, 1, 1, 8, 8, 0, "", bajt(r.StrefyStrzemion));
+  for (ui::UpDown* u : {&UpDownDlugD, &UpDownDlugG}) {
+    auto staryKlik = u->OnClick;
+    u->OnClick = [this, staryKlik](ui::Component* c, ui::UDBtnType b) {
+      staryKlik(c, b);
+      PokazRowne();
+    };
+  }
+
+  // The "=" buttons copy the bottom to the top and hide themselves.
+  for (ui::SpeedButton* b : {&SpeedButtonRowneStal, &SpeedButtonRowneFi, &SpeedButtonRowneOt, &SpeedButtonRowneDl}) {
+    b->SetCaption("=");
+    b->SetVisible(false);
+  }
+  SpeedButtonRowneStal.SetBounds(366, 52, 22, 21);
+  SpeedButtonRowneFi.SetBounds(366, 94, 22, 21);
+  SpeedButtonRowneOt.SetBounds(366, 122, 22, 21);
+  SpeedButtonRowneDl.SetBounds(366, 150, 22, 21);
+  SpeedButtonRowneStal.OnClick = [this](ui::Component*) {
+    ComboBoxStG.UserSelect(ComboBoxStD.ItemIndex());
+    ComboBoxStS.UserSelect(ComboBoxStD.ItemIndex());
+    SpeedButtonRowneStal.SetVisible(false);
+    PokazRowne();
+  };
+  SpeedButtonRowneFi.OnClick = [this](ui::Component*) {
+    ComboBoxFiG.UserSelect(ComboBoxFiD.ItemIndex());
+    SpeedButtonRowneFi.SetVisible(false);
+  };
+  SpeedButtonRowneOt.OnClick = [this](ui::Component*) {
+    EditOtG.SetText(EditOtD.Text());
+    SpeedButtonRowneOt.SetVisible(false);
+  };
+  SpeedButtonRowneDl.OnClick = [this](ui::Component*) {
+    EditDlugG.SetText(EditDlugD.Text());
+    SpeedButtonRowneDl.SetVisible(false);
+  };
+  for (ui::Edit* e : {&EditOtD, &EditOtG, &EditDlugD, &EditDlugG}) {
+    auto stara = e->OnChange;
+    e->OnChange = [this, stara](ui::Component* c) {
+      if (stara) stara(c);
+      if (!wypelnianie_) PokazRowne();
+    };
+  }
+  for (ui::ComboBox* c : {&ComboBoxFiD, &ComboBoxFiG}) {
+    auto stara = c->OnChange;
+    c->OnChange = [this, stara](ui::Component* s) {
+      if (stara) stara(s);
+      if (!wypelnianie_) PokazRowne();
+    };
+  }
+
+  // The "?" buttons give the hint of their keyword and the focus back to OK.
+  auto pomoc = [this](ui::SpeedButton& b, std::function<std::string()> haslo) {
+    b.SetCaption("?");
+    b.OnClick = [this, haslo](ui::Component*) {
+      PokazOpisHasla(2, haslo());
+      ButtonOK.SetFocus();
+    };
+  };
+  SpeedButtonAcc.SetBounds(104, 42, 20, 20);
+  SpeedButtonAct.SetBounds(160, 42, 20, 20);
+  pomoc(SpeedButtonAcc, [] { return std::string("Żelbet/Acc"); });
+  pomoc(SpeedButtonAct, [] { return std::string("Żelbet/Act"); });
+  SpeedButtonFi.SetBounds(92, 60, 20, 21);
+  pomoc(SpeedButtonFi, [this] {
+    const int k = m_.Rekord.Rodzaj;
+    return std::string(k == 1 || k == 4 ? "Żelbet/Średnice zbrojenia w belce" : "Żelbet/Średnice zbrojenia w słupie");
+  });
+  pomoc(SpeedButtonObw, [this] {
+    const std::string t = ComboBoxObw.Text();
+    return t == "Automat wg EN" ? std::string("Obwiednia/Automat wg EN")
+           : t == "Kombinacje wg EN" ? std::string("Obwiednia/Kombinacje EN")
+                                      : std::string("Obwiednia/Wybór ze stałych");
+  });
+
+  // The cement class of the strengths' group, with its hint.
+  ComboBoxCem.SetBounds(8, 66 + 6 * 18, 80, 21);
+  ComboBoxCem.Style = ui::csDropDownList;
+  for (const char* k : KlasyCementu) ComboBoxCem.Items().Add(k);
+  SpeedButtonCem.SetBounds(90, 66 + 6 * 18, 12, 21);
+  SpeedButtonCem.SetCaption("?");
+  ComboBoxCem.OnChange = [this, &r](ui::Component*) {
+    if (wypelnianie_) return;
+    r.KlasaCementu = static_cast<std::uint8_t>(std::max(ComboBoxCem.ItemIndex(), 0));
+    Wytrzymalosci();
+    PokazSGU();
+  };
+  SpeedButtonCem.OnClick = [this](ui::Component*) {
+    const int k = std::clamp(ComboBoxCem.ItemIndex(), 0, 2);
+    Komunikat("INFORMACJA", "Cementy", std::string(KlasyCementu[k]) + ": " + OpisyCementu[k]);
+    ButtonOK.SetFocus();
+  };
+}
+
+void TFormDaneZelbR_EN::UtworzSGU() {
+  TZbrojenieBelki& r = m_.Rekord;
+  GroupBoxSGU.SetBounds(236, 360, 462, 150);
+  GroupBoxSGU.SetCaption(" SGU ");
+  LabelDlug.SetBounds(8, 16, 200, 13);
+  LabelDlug.SetCaption("Obciążenie długotrwałe");
+  ComboBoxDlug.SetBounds(8, 30, 250, 21);
+  ComboBoxDlug.Style = ui::csDropDownList;
+  SpeedButtonListaD.SetBounds(262, 30, 40, 21);
+  SpeedButtonNowyD.SetBounds(304, 30, 40, 21);
+  LabelGranD1.SetBounds(350, 16, 100, 13);
+  LabelGranD1.SetCaption("Ugięcie L /");
+  EditUgD.SetBounds(350, 30, 80, 21);
+  UpDownUgD.SetBounds(432, 30, 16, 21);
+  CheckBoxWspor.SetBounds(350, 100, 100, 17);
+  CheckBoxWspor.SetCaption(" Wspornik");
+  LabelCalk.SetBounds(8, 56, 200, 13);
+  LabelCalk.SetCaption("Obciążenie całkowite");
+  ComboBoxCalk.SetBounds(8, 70, 250, 21);
+  ComboBoxCalk.Style = ui::csDropDownList;
+  SpeedButtonListaC.SetBounds(262, 70, 40, 21);
+  SpeedButtonNowyC.SetBounds(304, 70, 40, 21);
+  LabelGranC1.SetBounds(350, 56, 100, 13);
+  LabelGranC1.SetCaption("Ugięcie L /");
+  EditUgC.SetBounds(350, 70, 80, 21);
+  UpDownUgC.SetBounds(432, 70, 16, 21);
+  CheckBoxDoRys.SetBounds(8, 100, 250, 17);
+  CheckBoxDoRys.SetCaption("Dozbroić ze wzg.na rysę");
+  for (ui::SpeedButton* b : {&SpeedButtonListaD, &SpeedButtonListaC}) b->SetCaption("Lista");
+  for (ui::SpeedButton* b : {&SpeedButtonNowyD, &SpeedButtonNowyC}) b->SetCaption("Nowy");
+  EditUgD.SetText("350");
+  EditUgC.SetText("250");
+  for (auto [e, u] : {std::pair{&EditUgD, &UpDownUgD}, std::pair{&EditUgC, &UpDownUgC}})
+    PoleLiczbowe(*e, *u, LabelEnter, ButtonOK, false, 10, 100, 1e9, 1e9, -1, " mm", nullptr);
+  // A cantilever halves both limits; cleared, the limits of a span return.
+  CheckBoxWspor.OnClick = [this](ui::Component*) {
+    if (CheckBoxWspor.Checked()) {
+      EditUgD.SetText(FormatujWartosc(0, 4, 4, TekstNaLiczbe(EditUgD.Text()) / 2));
+      EditUgC.SetText(FormatujWartosc(0, 4, 4, TekstNaLiczbe(EditUgC.Text()) / 2));
+    } else {
+      EditUgD.SetText("350");
+      EditUgC.SetText("250");
+    }
+    ButtonOK.SetFocus();
+  };
+  ComboBoxDlug.OnChange = [this](ui::Component*) { ZmianaDlugotrwalego(); };
+  ComboBoxCalk.OnChange = [this](ui::Component*) { ZmianaCalkowitego(); };
+  SpeedButtonNowyD.OnClick = [this](ui::Component*) { NowyDlugotrwalyClick(); };
+  SpeedButtonNowyC.OnClick = [this](ui::Component*) { NowyCalkowityClick(); };
+  SpeedButtonListaD.OnClick = [this](ui::Component*) {
+    if (ListaSkladowych && ComboBoxDlug.ItemIndex() > 0) ListaSkladowych(ComboBoxDlug.ItemIndex());
+  };
+  SpeedButtonListaC.OnClick = [this](ui::Component*) {
+    if (ListaSkladowych && ComboBoxCalk.ItemIndex() > 0) ListaSkladowych(ComboBoxCalk.ItemIndex());
+  };
+  CheckBoxDoRys.OnClick = [this](ui::Component*) { CheckBoxDoRysClick(); };
+  UtworzRysy();
+}
+
+// The crack group, humidity, cement, and the button panel.
+void TFormDaneZelbR_EN::UtworzRysy() {
+  TZbrojenieBelki& r = m_.Rekord;
+  GroupBoxRysy.SetBounds(704, 34, 200, 290);
+  GroupBoxRysy.SetCaption(" Rysy ");
+  CheckBoxGora.SetBounds(8, 18, 60, 17);
+  CheckBoxGora.SetCaption("Góra");
+  ComboBoxRysaG.SetBounds(70, 16, 80, 21);
+  CheckBoxDol.SetBounds(8, 44, 60, 17);
+  CheckBoxDol.SetCaption("Dół");
+  ComboBoxRysaD.SetBounds(70, 42, 80, 21);
+  for (ui::ComboBox* c : {&ComboBoxRysaG, &ComboBoxRysaD}) {
+    c->Style = ui::csDropDownList;
+    for (const char* t : SzerokosciRys) c->Items().Add(t);
+    c->OnChange = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  }
+  CheckBoxGora.OnClick = [this](ui::Component*) { ComboBoxRysaG.SetVisible(CheckBoxGora.Checked()); };
+  CheckBoxDol.OnClick = [this](ui::Component*) { ComboBoxRysaD.SetVisible(CheckBoxDol.Checked()); };
+  LabelObc.SetBounds(8, 70, 180, 13);
+  LabelObc.SetCaption("Obciążenie");
+  PanelCzas.SetBounds(8, 84, 184, 60);
+  PanelCzas.BevelOuter = ui::bvNone;
+  RadioButtonKrotko.SetBounds(0, 0, 180, 17);
+  RadioButtonKrotko.SetCaption("krótkotrwałe");
+  RadioButtonSrednio.SetBounds(0, 20, 180, 17);
+  RadioButtonSrednio.SetCaption("średniotrwałe");
+  RadioButtonDlugo.SetBounds(0, 40, 180, 17);
+  RadioButtonDlugo.SetCaption("długotrwałe");
+  int n = 1;
+  for (ui::RadioButton* b : {&RadioButtonKrotko, &RadioButtonSrednio, &RadioButtonDlugo}) {
+    b->OnClick = [this, &r, n](ui::Component*) {
+      if (wypelnianie_) return;
+      r.CzasTrwaniaObciazenia = static_cast<std::uint8_t>(n);
+      ButtonOK.SetFocus();
+    };
+    ++n;
+  }
+  LabelCzas1.SetBounds(8, 150, 100, 13);
+  LabelCzas1.SetCaption("Czas trwania ");
+  LabelCzas2.SetBounds(8, 164, 100, 13);
+  LabelCzas2.SetCaption("obciążenia t-to");
+  EditCzas.SetBounds(110, 154, 66, 21);
+  UpDownCzas.SetBounds(178, 154, 16, 21);
+  auto czas = [&r](double v) { r.CzasUgiecia = static_cast<std::int32_t>(v); };
+  PoleLiczbowe(EditCzas, UpDownCzas, LabelEnter, ButtonOK, true, 360, 360, 25500, 25500, 0, " dni", czas);
+  LabelFct.SetBounds(8, 190, 100, 13);
+  LabelFct.SetCaption("fct,eff");
+  EditFct_eff.SetBounds(70, 186, 90, 21);
+  UpDownFct.SetBounds(162, 186, 16, 21);
+  auto fct = [&r](double v) { r.FctEff = v; };
+  PoleLiczbowe(EditFct_eff, UpDownFct, LabelEnter, ButtonOK, false, 0.01, 0.1, 1e9, 1e9, 2, " MPa", fct);
+
+  GroupBoxRH.SetBounds(704, 328, 200, 70);
+  GroupBoxRH.SetCaption(" Wilgotność RH ");
+  EditRH.SetBounds(8, 18, 60, 21);
+  UpDownRH.SetBounds(70, 18, 16, 21);
+  auto rh = [&r](double v) { r.Wilgotnosc = static_cast<std::uint8_t>(v); };
+  PoleLiczbowe(EditRH, UpDownRH, LabelEnter, ButtonOK, true, 10, 10, 100, 100, 0, "%", rh);
+  SpeedButtonZewn.SetBounds(96, 18, 90, 21);
+  SpeedButtonZewn.SetCaption("Zewnątrz");
+  SpeedButtonWewn.SetBounds(96, 42, 90, 21);
+  SpeedButtonWewn.SetCaption("Wewnątrz");
+  SpeedButtonZewn.OnClick = [this, &r](ui::Component*) {
+    EditRH.SetText("80%");
+    r.Wilgotnosc = 80;
+    ButtonOK.SetFocus();
+  };
+  SpeedButtonWewn.OnClick = [this, &r](ui::Component*) {
+    EditRH.SetText("40%");
+    r.Wilgotnosc = 40;
+    ButtonOK.SetFocus();
+  };
+
+  GroupBoxCement.SetBounds(704, 402, 200, 80);
+  GroupBoxCement.SetCaption(" Cement ");
+  RadioButtonCemN.SetBounds(8, 18, 190, 17);
+  RadioButtonCemN.SetCaption("Zwykły i szybkotwardniejący");
+  RadioButtonCemS.SetBounds(8, 36, 190, 17);
+  RadioButtonCemS.SetCaption("Wolnotwardniejący");
+  RadioButtonCemR.SetBounds(8, 54, 190, 17);
+  RadioButtonCemR.SetCaption("Szybkotwardniejący wys. wytrz.");
+  // The buttons name the cement of the class list (N, S, R).
+  const std::pair<ui::RadioButton*, int> cementy[] = {{&RadioButtonCemN, 1}, {&RadioButtonCemS, 2},
+                                                      {&RadioButtonCemR, 0}};
+  for (const auto& [b, k] : cementy)
+    b->OnClick = [this, k](ui::Component*) {
+      if (!wypelnianie_) ComboBoxCem.UserSelect(k);
+      ButtonOK.SetFocus();
+    };
+
+  Bevel1.Shape = ui::bsLeftLine;
+  PanelPrzyciski.BevelOuter = ui::bvNone;
+  ButtonZmien.SetCaption("Zmień");
+  ButtonZmien.SetVisible(false);
+  ButtonZmien.OnClick = [this](ui::Component*) { ButtonZmienClick(); };
+  SpeedButtonKrok.OnClick = [this](ui::Component*) { SpeedButtonKrokClick(); };
+  SpeedButtonListaWar.SetCaption("Lista");
+  SpeedButtonListaObw.SetCaption("Lista");
+  SpeedButtonListaWar.SetBounds(214, 64, 40, 21);
+  SpeedButtonListaObw.SetBounds(214, 64, 40, 21);
+  SpeedButtonObw.SetBounds(258, 64, 20, 21);
+  SpeedButtonListaWar.OnClick = [this](ui::Component*) { ListaWariantuClick(); };
+  SpeedButtonListaObw.OnClick = [this](ui::Component*) { ListaObwiedniClick(); };
+}
+
+void TFormDaneZelbR_EN::WypelnijListyWariantow() {
+  const bool stary = wypelnianie_;
+  wypelnianie_ = true;
+  ComboBoxWar.Items().Clear();
+  ComboBoxDlug.Items().Clear();
+  ComboBoxCalk.Items().Clear();
+  ComboBoxDlug.Items().Add("Nie wybrano");
+  ComboBoxCalk.Items().Add("Nie wybrano");
+  for (std::int32_t n = 1; n <= w_.LiczbaWariantow(); ++n) {
+    ComboBoxWar.Items().Add(Pozycja(n));
+    ComboBoxDlug.Items().Add(Pozycja(n));
+    ComboBoxCalk.Items().Add(Pozycja(n));
+  }
+  wypelnianie_ = stary;
+}
+
+void TFormDaneZelbR_EN::PokazRowne() {
+  const TZbrojenieBelki& r = m_.Rekord;
+  SpeedButtonRowneStal.SetVisible(r.StalDolna != r.StalGorna);
+  SpeedButtonRowneFi.SetVisible(ComboBoxFiD.ItemIndex() != ComboBoxFiG.ItemIndex());
+  SpeedButtonRowneOt.SetVisible(EditOtD.Text() != EditOtG.Text());
+  SpeedButtonRowneDl.SetVisible(EditDlugD.Text() != EditDlugG.Text());
+}
+
+// Activation of the SGU part: the stored limits, the first added variants
+// preset in the two lists, fct,eff, and the crack box.
+void TFormDaneZelbR_EN::PokazSGU() {
+  TZbrojenieBelki& r = m_.Rekord;
+  blokadaRys_ = false;
+  const bool stary = wypelnianie_;
+  wypelnianie_ = true;
+  EditWiek.SetText(std::to_string(std::clamp<int>(r.WiekBetonu, 3, 360)) + " dni");
+  ComboBoxCem.SetItemIndex(std::min<int>(r.KlasaCementu, 2));
+  if (r.UgiecieDlugotrwale != 0) EditUgD.SetText(std::to_string(r.UgiecieDlugotrwale));
+  if (r.UgiecieCalkowite != 0) EditUgC.SetText(std::to_string(r.UgiecieCalkowite));
+  const std::int32_t bazowe = w_.LiczbaBazowych();
+  const std::int32_t dodane = w_.LiczbaWariantow() - bazowe;
+  if (r.WariantDlugotrwaly == 0 && dodane > 0) r.WariantDlugotrwaly = bazowe + 1;
+  if (r.WariantCalkowity == 0 && dodane > 1) r.WariantCalkowity = bazowe + 2;
+  ComboBoxDlug.SetItemIndex(std::clamp<int>(r.WariantDlugotrwaly, 0, ComboBoxDlug.Items().Count() - 1));
+  ComboBoxCalk.SetItemIndex(std::clamp<int>(r.WariantCalkowity, 0, ComboBoxCalk.Items().Count() - 1));
+  if (r.FctEff == 0) r.FctEff = r.Fctm;
+  EditFct_eff.SetText(FormatujLiczbe(2, r.FctEff) + " MPa");
+  CheckBoxDoRys.SetChecked(false);
+  wypelnianie_ = stary;
+  ZmianaDlugotrwalego();
+  ZmianaCalkowitego();
+  CheckBoxDoRysClick();
+}
+
+void TFormDaneZelbR_EN::ZmianaDlugotrwalego() {
+  const int k = std::max(ComboBoxDlug.ItemIndex(), 0);
+  m_.Rekord.WariantDlugotrwaly = k;
+  const bool jest = k > 0;
+  SpeedButtonListaD.SetVisible(k > w_.LiczbaBazowych());
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelGranD1, &EditUgD, &UpDownUgD, &CheckBoxWspor,
+                                                            &LabelCalk, &ComboBoxCalk, &SpeedButtonNowyC,
+                                                            &CheckBoxDoRys})
+    c->SetVisible(jest);
+  if (!jest) {
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&SpeedButtonListaC, &LabelGranC1, &EditUgC, &UpDownUgC})
+      c->SetVisible(false);
+  } else {
+    ZmianaCalkowitego();
+  }
+  UstawEdycje();
+}
+
+void TFormDaneZelbR_EN::ZmianaCalkowitego() {
+  const int k = std::max(ComboBoxCalk.ItemIndex(), 0);
+  m_.Rekord.WariantCalkowity = k;
+  const bool dlug = m_.Rekord.WariantDlugotrwaly > 0;
+  const bool jest = k > 0 && dlug;
+  SpeedButtonListaC.SetVisible(dlug && k > w_.LiczbaBazowych());
+  CheckBoxWspor.SetVisible(dlug || jest);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelGranC1, &EditUgC, &UpDownUgC}) c->SetVisible(jest);
+  SpeedButtonNowyC.SetVisible(dlug);
+  CheckBoxDoRys.SetVisible(dlug);
+  UstawEdycje();
+}
+
+void TFormDaneZelbR_EN::NowyDlugotrwalyClick() { NowyWariantSGU(1); }
+
+void TFormDaneZelbR_EN::NowyCalkowityClick() { NowyWariantSGU(2); }
+
+// "Nowy" of the long-term (1) or the total (2) list: the variant made is
+// chosen in its list, the other lists keep their choices.
+void TFormDaneZelbR_EN::NowyWariantSGU(int lista) {
+  const std::int32_t przed = w_.LiczbaWariantow();
+  if (!NowyWariant || !NowyWariant(lista) || w_.LiczbaWariantow() <= przed) return;
+  TZbrojenieBelki& r = m_.Rekord;
+  WypelnijListyWariantow();
+  ComboBoxWar.SetItemIndex(std::max(r.WariantNosnosci, 1) - 1);
+  ui::ComboBox& nowa = lista == 1 ? ComboBoxDlug : ComboBoxCalk;
+  ui::ComboBox& druga = lista == 1 ? ComboBoxCalk : ComboBoxDlug;
+  druga.SetItemIndex(std::clamp<int>(lista == 1 ? r.WariantCalkowity : r.WariantDlugotrwaly, 0,
+                                     druga.Items().Count() - 1));
+  nowa.UserSelect(przed + 1);
+}
+
+// "Dozbroić ze wzg.na rysę": the long-term variant is the first variant
+// made for the serviceability state, or one made now; without one the box
+// clears itself and rests until the next activation.
+void TFormDaneZelbR_EN::CheckBoxDoRysClick() {
+  if (blokadaRys_) return;
+  TZbrojenieBelki& r = m_.Rekord;
+  const bool rysa = CheckBoxDoRys.Checked();
+  if (rysa && r.WariantDlugotrwaly == 0) {
+    auto szukaj = [this]() -> std::int32_t {
+      std::vector<TSchematObciazen> war;
+      const PlikZadania plik = w_.Plik("WAR", sizeof(TSchematObciazen));
+      if (!plik.Istnieje() || plik.CzytajWszystkie(war) != StanPliku::Ok) return 0;
+      for (std::size_t i = 0; i < war.size(); ++i)
+        if (war[i].Rysy != 0) return static_cast<std::int32_t>(i + 1);
+      return 0;
+    };
+    std::int32_t v = szukaj();
+    if (v == 0) {
+      NowyDlugotrwalyClick();
+      v = szukaj();
+    }
+    if (v == 0) {
+      blokadaRys_ = true;
+      CheckBoxDoRys.SetChecked(false);
+      return;
+    }
+    ComboBoxDlug.UserSelect(v);
+  }
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&GroupBoxRysy, &CheckBoxGora, &CheckBoxDol, &LabelObc,
+                                                            &PanelCzas, &LabelCzas1, &LabelCzas2, &EditCzas,
+                                                            &UpDownCzas, &GroupBoxRH, &EditRH, &UpDownRH,
+                                                            &GroupBoxCement})
+    c->SetVisible(rysa);
+  if (rysa) {
+    const bool stary = wypelnianie_;
+    wypelnianie_ = true;
+    CheckBoxGora.SetChecked(true);
+    CheckBoxDol.SetChecked(true);
+    ComboBoxRysaD.SetItemIndex(r.RysaDol == 0 ? 2 : std::min<int>(r.RysaDol, 3));
+    ComboBoxRysaG.SetItemIndex(r.RysaGora == 0 ? 2 : std::min<int>(r.RysaGora, 3));
+    if (r.CzasTrwaniaObciazenia >= 1 && r.CzasTrwaniaObciazenia <= 3)
+      (r.CzasTrwaniaObciazenia == 1   ? RadioButtonKrotko
+       : r.CzasTrwaniaObciazenia == 2 ? RadioButtonSrednio
+                                      : RadioButtonDlugo)
+          .SetChecked(true);
+    if (r.CzasUgiecia > 0) EditCzas.SetText(std::to_string(r.CzasUgiecia) + " dni");
+    if (r.Wilgotnosc != 0) EditRH.SetText(std::to_string(r.Wilgotnosc) + "%");
+    (r.KlasaCementu == 1 ? RadioButtonCemN : r.KlasaCementu == 2 ? RadioButtonCemS : RadioButtonCemR).SetChecked(true);
+    if (r.FctEff > 0) EditFct_eff.SetText(FormatujWartosc(0, 4, 4, r.FctEff) + " MPa");
+    wypelnianie_ = stary;
+  }
+  UstawEdycje();
+}
+
+void TFormDaneZelbR_EN::SpeedButtonKrokClick() {
+  if (UstawKrok) UstawKrok();
+  const std::string krok = "Krok: " + FormatujWartosc(0, 4, 4, w_.OdlegloscRobocza) + " m";
+  SpeedButtonKrok.SetCaption(krok);
+  LabelKrok.SetCaption(krok);
+}
+
+void TFormDaneZelbR_EN::ButtonZmienClick() {
+  ZmianaDanychDozwolona = true;
+  UstawEdycje();
+  ButtonZmien.SetVisible(false);
+}
+
+void TFormDaneZelbR_EN::ListaWariantuClick() {
+  const std::int32_t v = std::max(ComboBoxWar.ItemIndex(), 0) + 1;
+  if (ListaSkladowych) ListaSkladowych(v);
+}
+
+void TFormDaneZelbR_EN::ListaObwiedniClick() {
+  if (ListaObwiedni) ListaObwiedni(std::max(ComboBoxObw.ItemIndex(), 0));
+}
+
+void TFormDaneZelbR_EN::UstawEdycje() {
+  const bool edycja = nowe_ || ZmianaDanychDozwolona;
+  const bool dlug = m_.Rekord.WariantDlugotrwaly > 0;
+  const bool calk = dlug && m_.Rekord.WariantCalkowity > 0;
+  for (ui::Control* g : std::initializer_list<ui::Control*>{&GroupBoxBeton, &GroupBoxSytuacja, &GroupBoxDolne,
+                                                            &GroupBoxGorne, &GroupBoxStrzemiona, &GroupBoxSGN,
+                                                            &GroupBoxSGU, &GroupBoxRysy, &GroupBoxRH, &GroupBoxCement})
+    g->SetEnabled(edycja);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&ButtonOtulenia, &CheckBoxEx, &UpDownWiek, &UpDownCzas,
+                                                            &UpDownOtD, &UpDownOtG, &UpDownDlugD, &UpDownDlugG,
+                                                            &UpDownGrS, &UpDownFct, &UpDownRH})
+    c->SetVisible(edycja);
+  SpeedButtonKrok.SetVisible(edycja);
+  LabelKrok.SetVisible(!edycja);
+  UpDownDoPodp.SetVisible(edycja && m_.Rekord.Rodzaj < 3);
+  UpDownUgD.SetVisible(edycja && dlug);
+  UpDownUgC.SetVisible(edycja && calk);
+  // Read-only: every list and number box yellow but the envelope list, the
+  // multiplier and the humidity.
+  const ui::Color kolor = edycja ? KolorTlaOkien() : ui::clYellow;
+  for (ui::Control* c : std::initializer_list<ui::Control*>{
+           &ComboBoxBet, &ComboBoxAcc, &ComboBoxAct, &ComboBoxCem, &EditWiek, &ComboBoxStD, &ComboBoxFiD, &EditOtD,
+           &EditDlugD, &EditDoPodp, &ComboBoxStG, &ComboBoxFiG, &EditOtG, &EditDlugG, &ComboBoxStS, &ComboBoxFiS,
+           &ComboBoxCiete, &EditGrS, &ComboBoxWar, &ComboBoxDlug, &ComboBoxCalk, &EditUgD, &EditUgC, &ComboBoxRysaG,
+           &ComboBoxRysaD, &EditCzas, &EditFct_eff, &EditOpis})
+    c->SetColor(kolor);
+  // The bevel right of the crack group (of the SGN group without it), the
+  // buttons right of the bevel, the dialog 10 pixels wider.
+  const ui::Control& lewa = GroupBoxRysy.Visible() ? static_cast<const ui::Control&>(GroupBoxRysy)
+                                                   : static_cast<const ui::Control&>(GroupBoxSGN);
+  const int x = lewa.Left() + lewa.Width() + 4;
+  Bevel1.SetBounds(x, 4, 2, 506);
+  PanelPrzyciski.SetBounds(x + 4, 4, 110, 506);
+  SpeedButtonKrok.SetBounds(4, 8, 100, 25);
+  LabelKrok.SetBounds(4, 12, 100, 13);
+  ButtonZmien.SetBounds(4, 400, 100, 25);
+  ButtonOK.SetBounds(4, 436, 100, 25);
+  ButtonAnuluj.SetBounds(4, 470, 100, 25);
+  SetClientSize(PanelPrzyciski.Left() + PanelPrzyciski.Width() + 10, 516);
+}
+
+}  // namespace qd6::wyniki

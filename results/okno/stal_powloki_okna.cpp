@@ -1,0 +1,178 @@
+// The steel-shell design of the results window: the entry from "Wymiar" on
+// the plane elements of a steel shell, its data dialog, its menu (the
+// presentation, the face, the mesh over the map, the deletion of its data)
+// and the utilisation map of the places.
+#include <algorithm>
+#include <utility>
+
+#include "common/komunikat.h"
+#include "common/rekordy_solvera.h"
+#include "results/design/stal_powloka.h"
+#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/okno/okno_wynikow.h"
+#include "results/wyniki.h"
+
+namespace qd6::wyniki {
+
+void TFormWyniki::ZalozeniaStalPow() {
+  UstawDostepPrzyciskow(false);
+  SpeedButtonZakoncz.SetVisible(false);
+  {
+    TFormStalPow d;
+    d.SetLeft(MiejsceDialogow().X);
+    d.SetTop(MiejsceDialogow().Y);
+    (void)d.ShowModal();
+    MiejsceDialogow() = ui::TPoint{d.Left(), d.Top()};
+  }
+  UstawDostepPrzyciskow(true);
+}
+
+bool TFormWyniki::PokazWynikiStalPow() {
+  Wyniki& w = Stan();
+  if (PoliczWykorzystanieStalPow(w, w.Stal.WykorzystanieStalPow)) return true;
+  // A place file of a wrong size is gone: the places are described anew.
+  if (!w.Plik("STP", sizeof(TDaneStaliPowloki)).Istnieje()) ZalozeniaStalPow();
+  return PoliczWykorzystanieStalPow(w, w.Stal.WykorzystanieStalPow);
+}
+
+void TFormWyniki::WymiarujStalPow() {
+  Wyniki& w = Stan();
+  TStanStali& s = w.Stal;
+  const PlikZadania stp = w.Plik("STP", sizeof(TDaneStaliPowloki));
+  if (!stp.Istnieje()) ZalozeniaStalPow();
+  if (!stp.Istnieje()) return;
+  std::int64_t n = 0;
+  (void)stp.LiczbaRekordow(n);
+  // A single place is the current one, its variant shown.
+  if (n == 1 && stp.Czytaj(0, s.MiejsceStalPow) == StanPliku::Ok) {
+    s.NumerMiejscaStalPow = 1;
+    w.BiezacyWariant = std::max(s.MiejsceStalPow.Wariant, 0);
+    UstawieniaWynikow& m = w.Menu;
+    if (w.BiezacyWariant < 1) {
+      m.ObliczenObw = true;
+      m.CharakterObw = false;
+      m.AutomatEN = s.MiejsceStalPow.TrybObwiedni != 2;
+    } else {
+      m.ObliczenWar = true;
+      m.CharakterWar = false;
+    }
+  }
+  s.TrybStalPow = true;
+  w.Warstwa.StalPowlok = true;
+  MenuWymiarowania& k = MenuWym;
+  k.UsunDaneStp.SetVisible(true);
+  k.MapaStp.SetChecked(s.PrezentacjaStalPow == 0);
+  k.LiczbyStp.SetChecked(s.PrezentacjaStalPow == 1);
+  k.WarstwiceStp.SetChecked(s.PrezentacjaStalPow == 2);
+  k.DodacSiatke.SetVisible(s.PrezentacjaStalPow == 0);
+  k.DodacSiatke.SetChecked(s.SiatkaStalPow);
+  k.RazemStp.SetChecked(s.StronaStalPow == 0);
+  k.StronaZolta.SetChecked(s.StronaStalPow == 1);
+  k.StronaZielona.SetChecked(s.StronaStalPow == 2);
+  // The face panel at the picture's top right, its buttons as the items.
+  PanelStrona.SetBounds(std::max(0, PanelSzkic.Width() - 182), 4, 178, 26);
+  (s.StronaStalPow == 1 ? SpeedButtonYellow : s.StronaStalPow == 2 ? SpeedButtonGreen : SpeedButtonRazem).SetDown(true);
+  PanelStrona.SetVisible(true);
+  OdswiezWariant();
+  // The variant of the place: the envelope shows no number.
+  UpDownNrWar.SetVisible(false);
+  const bool obwiednia = w.BiezacyWariant < 1;
+  LabelNrWar.SetVisible(!obwiednia);
+  if (!obwiednia) LabelNrWar.SetCaption("[W]Nr: " + std::to_string(w.BiezacyWariant));
+  SpeedButtonWariant.GetFont().Color = obwiednia ? ui::clBlue : ui::clPurple;
+  SpeedButtonObwiednia.GetFont().Color = obwiednia ? ui::clPurple : ui::clBlue;
+  (void)PokazWynikiStalPow();
+  SpeedButtonWymiar.GetFont().Color = ui::clPurple;
+  PaintBoxSzkicPaint();
+  k.PopupMenuStp.Popup(PunktMenu.X, PunktMenu.Y);
+}
+
+void TFormWyniki::MenuStalPow() {
+  MenuWymiarowania& m = MenuWym;
+  for (ui::MenuItem* i : {&m.MapaStp, &m.WarstwiceStp, &m.LiczbyStp}) i->SetRadioItem(true), i->SetGroupIndex(11);
+  for (ui::MenuItem* i : {&m.RazemStp, &m.StronaZolta, &m.StronaZielona}) i->SetRadioItem(true), i->SetGroupIndex(12);
+  // The results computed again and repainted after a choice.
+  auto pokaz = [this] {
+    (void)PokazWynikiStalPow();
+    PaintBoxSzkicPaint();
+  };
+  m.Zalozenia.OnClick = [this, pokaz](ui::Component*) {
+    ZalozeniaStalPow();
+    pokaz();
+  };
+  auto prezentacja = [this, pokaz](ui::MenuItem& i, std::uint8_t p) {
+    i.OnClick = [this, pokaz, &i, p](ui::Component*) {
+      Stan().Stal.PrezentacjaStalPow = p;
+      i.SetChecked(true);
+      MenuWym.DodacSiatke.SetVisible(p == 0);
+      if (p != 0) PanelLegenda.SetVisible(false);
+      pokaz();
+    };
+  };
+  prezentacja(m.MapaStp, 0);
+  prezentacja(m.LiczbyStp, 1);
+  prezentacja(m.WarstwiceStp, 2);
+  m.DodacSiatke.OnClick = [this](ui::Component*) {
+    TStanStali& s = Stan().Stal;
+    s.SiatkaStalPow = !s.SiatkaStalPow;
+    MenuWym.DodacSiatke.SetChecked(s.SiatkaStalPow);
+    PaintBoxSzkicPaint();
+  };
+  // The face by its menu item or by its button of the face panel.
+  auto strona = [this, pokaz](ui::MenuItem& i, ui::SpeedButton& b, std::uint8_t st) {
+    auto wybierz = [this, pokaz, &i, &b, st] {
+      Stan().Stal.StronaStalPow = st;
+      i.SetChecked(true);
+      b.SetDown(true);
+      pokaz();
+    };
+    i.OnClick = [wybierz](ui::Component*) { wybierz(); };
+    b.OnClick = [wybierz](ui::Component*) { wybierz(); };
+  };
+  strona(m.RazemStp, SpeedButtonRazem, 0);
+  strona(m.StronaZolta, SpeedButtonYellow, 1);
+  strona(m.StronaZielona, SpeedButtonGreen, 2);
+  const std::pair<ui::SpeedButton*, const char*> przyciski[] = {
+      {&SpeedButtonRazem, "Razem"}, {&SpeedButtonYellow, "Żółta"}, {&SpeedButtonGreen, "Zielona"}};
+  int x = 2;
+  for (const auto& [b, napis] : przyciski) {
+    b->SetCaption(napis);
+    b->SetGroupIndex(1);
+    b->SetBounds(x, 2, 56, 22);
+    x += 58;
+  }
+  SpeedButtonYellow.GetFont().Color = ui::clOlive;
+  SpeedButtonGreen.GetFont().Color = ui::clGreen;
+  PanelStrona.SetVisible(false);
+  m.UsunDaneStp.OnClick = [this](ui::Component*) { UsunDaneStalPow(); };
+}
+
+// "Usuń założenia": after its question .STP goes and no element keeps a
+// place (in memory and in .PLS); the design mode ends on either answer.
+void TFormWyniki::UsunDaneStalPow() {
+  Wyniki& w = Stan();
+  TStanStali& s = w.Stal;
+  if (Komunikat("PYTANIE", "Usunąć dane do wymiarowania stalowej powłoki", "", "Tak", "Nie")) {
+    const PlikZadania stp = w.Plik("STP", sizeof(TDaneStaliPowloki));
+    if (stp.Istnieje()) UsunPlik(stp);
+    s.TrybStalPow = false;
+    s.NumerMiejscaStalPow = 0;
+    s.WykorzystanieStalPow.clear();
+    PanelLegenda.SetVisible(false);
+    PanelStrona.SetVisible(false);
+    for (TElementPlaski& e : w.ElementyPlaskie) MiejsceStaliPowloki(e) = 0;
+    const PlikZadania pls = w.Plik("PLS", sizeof(TDaneSolveraPLS));
+    std::vector<TDaneSolveraPLS> rekordy;
+    if (OdczytUdany(pls, pls.CzytajWszystkie(rekordy))) {
+      for (TDaneSolveraPLS& p : rekordy) MiejsceStaliPowloki(p.Dane) = 0;
+      (void)ZapisUdany(pls, pls.ZapiszWszystkie(rekordy));
+    }
+  }
+  w.Warstwa.StalPowlok = false;
+  s.TrybStalPow = false;
+  SpeedButtonWymiar.GetFont().Color = ui::clBlue;
+  SpeedButtonZakoncz.Click();
+  PaintBoxSzkicPaint();
+}
+
+}  // namespace qd6::wyniki

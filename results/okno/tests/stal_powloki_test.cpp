@@ -1,0 +1,248 @@
+// The steel-shell design through the results window: a steel shell solved
+// by the real Kalder6, "Wymiar" on its plane elements, the data dialog of
+// the first place, the utilisation of each element by hand, the numbers on
+// the picture and the deletion of the design data; files read back.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "common/rekordy_solvera.h"
+#include "results/design/kalkulator/tests/zadanie_kalkulatora.h"
+#include "results/design/stal_powloka.h"
+#include "results/okno/tests/wymiarowanie_testowe.h"
+
+namespace qd6::wyniki::testy {
+namespace {
+
+class StalPowloki : public zelbet::test::ZadanieKalkulatora {
+ protected:
+  // A steel sheet 2 m long and 1 m high in the XZ plane, 10 mm thick, of
+  // two square elements (model type 10, E = 210000 MPa, ν as given): nodes
+  // 1, 2, 3 along its foot, 4, 5, 6 along its top; supports, load cases and
+  // forces as given; solved and opened.
+  void Arkusz(double nu, std::vector<TPodpora> podpory, std::vector<TSchematObciazen> schematy,
+              std::vector<TSilaSkupiona> sily) {
+    Wlasciwosci(210000, nu, 0, 100, 1000, 1000, 1000);
+    std::vector<TMaterial> mat;
+    ASSERT_EQ(P().MAT.CzytajWszystkie(mat), StanPliku::Ok);
+    mat.at(0).Rodzaj = 1;
+    mat.at(0).Nazwa.Ustaw("Stal");
+    ASSERT_EQ(P().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
+    TGrubosc g{};
+    g.h = 0.01;
+    ASSERT_EQ(P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
+    std::vector<TWezel> wezly;
+    for (int j = 0; j <= 1; ++j)
+      for (int i = 0; i <= 2; ++i) wezly.push_back({1.0 * i, 0, 1.0 * j});
+    Zapisz(10, wezly, {}, {Plaski(1, 2, 5, 4), Plaski(2, 3, 6, 5)}, podpory);
+    for (TSchematObciazen& s : schematy) {
+      s.SilySkupione = 1;
+      s.Mnoznik[0] = s.Mnoznik[1] = s.Mnoznik[2] = 1.0f;
+    }
+    Schematy(schematy);
+    ASSERT_EQ(P().SKU.ZapiszWszystkie(sily), StanPliku::Ok);
+    ASSERT_NO_FATAL_FAILURE(Licz());
+    ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
+  }
+  // The left edge (nodes 1 and 4) held along X, node 1 also along Z, every
+  // node out of its plane and in its plane's turn.
+  static std::vector<TPodpora> PodporyRozciagania() {
+    std::vector<TPodpora> podpory{Podpora(1, 1, {0, 1, 2, 3, 4, 5}), Podpora(4, 1, {0, 1, 3, 4, 5})};
+    for (int n : {2, 3, 5, 6}) podpory.push_back(Podpora(n, 1, {1, 3, 4, 5}));
+    return podpory;
+  }
+  static TSchematObciazen Przypadek(std::uint8_t atrybut) {
+    TSchematObciazen s = Schemat();
+    s.Atrybut = atrybut;
+    return s;
+  }
+  // ν = 0.3 and F = 100 kN along +X shared by the right edge's nodes 3 and
+  // 6: the sheet is in uniform tension σx = F/(b·t) = 100/(1·0.01) = 10000
+  // kPa = 10 MPa, σz = τ = 0, and no bending.
+  void Blacha() {
+    ASSERT_NO_FATAL_FAILURE(
+        Arkusz(0.3, PodporyRozciagania(), {Przypadek(Staly)}, {Sila(3, {50, 0, 0}), Sila(6, {50, 0, 0})}));
+  }
+  std::vector<TDaneSolveraPLS> Pls() {
+    std::vector<TDaneSolveraPLS> r;
+    EXPECT_EQ(PlikZadania((folder_ / "Test.PLS").string(), sizeof(TDaneSolveraPLS)).CzytajWszystkie(r), StanPliku::Ok);
+    return r;
+  }
+};
+
+// The first "Wymiar" opens the data of the whole shell: S235 (fy = 235 MPa
+// for walls up to 16 mm), γM0 1,0, the one load case with the multiplier
+// typed as 1. OK writes place 1 to .STP and marks both elements with it
+// (in .PLS too). Each element: σ_eq = 10 MPa (Huber–Mises of a plain
+// tension), utilisation 10 · 1,0/235 = 0,0426; the numbers on the picture
+// read "0,04". γM0 1,1 by "Założenia" raises it by 10 % to 0,0468.
+// "Usuń założenia" answered "Tak" removes .STP and every element's place.
+TEST_F(StalPowloki, WykorzystanieBlachyRozciaganej) {
+  ASSERT_NO_FATAL_FAILURE(Blacha());
+  auto f = OtworzOkno(folder_);
+  std::string fy, gatunek;
+  akcje["TFormStalPow"] = [&](ui::Form& form) {
+    auto& d = static_cast<TFormStalPow&>(form);
+    gatunek = d.ComboBoxStal.Text();
+    fy = d.Label_fy.Caption();
+    EXPECT_TRUE(d.RadioButtonWar.Checked());
+    d.EditMnoz.SetText("1");
+    d.ButtonOK.Click();
+  };
+  wiadomosci.clear();
+  f->SpeedButtonWymiar.Click();
+  ASSERT_TRUE(wiadomosci.empty()) << wiadomosci[0].tekst;
+  EXPECT_EQ(gatunek, "S235");
+  EXPECT_EQ(fy, "fy= 235 MPa");
+  std::vector<TDaneStaliPowloki> stp;
+  ASSERT_EQ(PlikZadania((folder_ / "Test.STP").string(), sizeof(TDaneStaliPowloki)).CzytajWszystkie(stp), StanPliku::Ok);
+  ASSERT_EQ(stp.size(), 1u);
+  EXPECT_EQ(stp[0].Opis.Tekst(), "Powłoka");
+  EXPECT_EQ(stp[0].Gatunek, 1);
+  EXPECT_DOUBLE_EQ(stp[0].Fy, 235);
+  EXPECT_DOUBLE_EQ(stp[0].GammaM0, 1.0);
+  EXPECT_EQ(stp[0].Wariant, 1);
+  EXPECT_DOUBLE_EQ(stp[0].Mnoznik, 1.0);
+  for (const TDaneSolveraPLS& p : Pls()) EXPECT_EQ(MiejsceStaliPowloki(p.Dane), 1) << p.Element;
+  const auto& u = Stan().Stal.WykorzystanieStalPow;
+  ASSERT_EQ(u.size(), 2u);
+  for (double v : u) EXPECT_NEAR(v, 10.0 / 235, 1e-6);
+  // The place's variant named in the window.
+  EXPECT_EQ(f->LabelNrWar.Caption(), "[W]Nr: 1");
+  EXPECT_EQ(f->SpeedButtonWariant.GetFont().Color, ui::clPurple);
+
+  Rysunek(*f).Clear();
+  f->MenuWym.LiczbyStp.Click();
+  const auto teksty = Rysunek(*f).OfKind(ui::DrawKind::TextOut);
+  EXPECT_EQ(std::count_if(teksty.begin(), teksty.end(), [](const ui::DrawOp* op) { return op->Text == "0,04"; }), 2);
+
+  akcje["TFormStalPow"] = [&](ui::Form& form) {
+    auto& d = static_cast<TFormStalPow&>(form);
+    // The multiplier box shows the steel design's multiplier of the task
+    // (1,35 while none is set), not the place's: typed again.
+    d.EditMnoz.SetText("1");
+    d.EditM0.SetText("1,1");
+    d.ButtonOK.Click();
+  };
+  f->MenuWym.Zalozenia.Click();
+  for (double v : Stan().Stal.WykorzystanieStalPow) EXPECT_NEAR(v, 1.1 * 10.0 / 235, 1e-6);
+
+  odpowiedzTak = true;
+  f->MenuWym.UsunDaneStp.Click();
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "Test.STP"));
+  for (const TDaneSolveraPLS& p : Pls()) EXPECT_EQ(MiejsceStaliPowloki(p.Dane), 0) << p.Element;
+  EXPECT_FALSE(Stan().Stal.TrybStalPow);
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::testy
+
+namespace qd6::wyniki::testy {
+namespace {
+
+// The sheet clamped along its left edge (ν = 0, so that the clamp holds
+// no contraction) under the same tension and a bending moment M = 0,05 kNm
+// about Z shared by the tip nodes: the membrane stress 10 MPa and on the
+// faces ± 6·(M/b)/t² = 6·0,05/0,01² = 3000 kPa = 3 MPa, so 13 MPa on one
+// face and 7 MPa on the other. "Razem" takes the worse face, 13/235; the
+// yellow and the green faces (by the face panel's button or the menu) give
+// the two in some order.
+class StalPowlokiZginane : public StalPowloki {};
+
+TEST_F(StalPowlokiZginane, StronyPowlokiZginanejIRozciaganej) {
+  const std::vector<int> wszystkie{0, 1, 2, 3, 4, 5};
+  std::vector<TPodpora> podpory{Podpora(1, 1, wszystkie), Podpora(4, 1, wszystkie)};
+  // The in-plane turn of the other nodes held (no stiffness of its own).
+  for (int n : {2, 3, 5, 6}) podpory.push_back(Podpora(n, 1, {4}));
+  ASSERT_NO_FATAL_FAILURE(Arkusz(0, podpory, {Przypadek(Staly)},
+                                 {Sila(3, {50, 0, 0}, {0, 0, 0.025f}), Sila(6, {50, 0, 0}, {0, 0, 0.025f})}));
+  auto f = OtworzOkno(folder_);
+  akcje["TFormStalPow"] = [](ui::Form& form) {
+    auto& d = static_cast<TFormStalPow&>(form);
+    d.EditMnoz.SetText("1");
+    d.ButtonOK.Click();
+  };
+  f->SpeedButtonWymiar.Click();
+  ASSERT_TRUE(wiadomosci.empty()) << wiadomosci[0].tekst;
+  const auto& u = Stan().Stal.WykorzystanieStalPow;
+  ASSERT_EQ(u.size(), 2u);
+  for (double v : u) EXPECT_NEAR(v, 13.0 / 235, 1e-4);
+  ASSERT_TRUE(f->PanelStrona.Visible());
+  EXPECT_TRUE(f->SpeedButtonRazem.Down());
+  f->SpeedButtonYellow.Click();
+  EXPECT_TRUE(f->MenuWym.StronaZolta.Checked());
+  const double zolta = Stan().Stal.WykorzystanieStalPow.at(0);
+  f->MenuWym.StronaZielona.Click();
+  EXPECT_TRUE(f->SpeedButtonGreen.Down());
+  const double zielona = Stan().Stal.WykorzystanieStalPow.at(0);
+  EXPECT_NEAR(std::min(zolta, zielona), 7.0 / 235, 1e-4);
+  EXPECT_NEAR(std::max(zolta, zielona), 13.0 / 235, 1e-4);
+  f->MenuWym.RazemStp.Click();
+  EXPECT_NEAR(Stan().Stal.WykorzystanieStalPow.at(1), 13.0 / 235, 1e-4);
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::testy
+
+namespace qd6::wyniki::testy {
+namespace {
+
+// The sheet under a permanent tension of 100 kN (σ_G = 10 MPa) and a
+// variable one of 50 kN (σ_Q = 5 MPa): the data dialog offers the envelope
+// ("Automat wg EN"). Equation 6.10a gives 1,35·10 + 1,5·0,7·5 = 18,75 MPa,
+// 6.10b 0,85·1,35·10 + 1,5·5 = 18,975 MPa, which governs: 18,975/235.
+class StalPowlokiObwiednia : public StalPowloki {};
+
+TEST_F(StalPowlokiObwiednia, ObwiedniaAutomatuEN) {
+  ASSERT_NO_FATAL_FAILURE(Arkusz(0.3, PodporyRozciagania(), {Przypadek(Staly), Przypadek(Zmienny)},
+                                 {Sila(3, {50, 0, 0}), Sila(6, {50, 0, 0}), Sila(3, {25, 0, 0}, {}, 2),
+                                  Sila(6, {25, 0, 0}, {}, 2)}));
+  auto f = OtworzOkno(folder_);
+  bool obwiednia = false;
+  std::string metoda;
+  akcje["TFormStalPow"] = [&](ui::Form& form) {
+    auto& d = static_cast<TFormStalPow&>(form);
+    obwiednia = d.RadioButtonObw.Checked();
+    metoda = d.ComboBoxObw.Text();
+    d.ButtonOK.Click();
+  };
+  f->SpeedButtonWymiar.Click();
+  ASSERT_TRUE(wiadomosci.empty()) << wiadomosci[0].tekst;
+  EXPECT_TRUE(obwiednia);
+  EXPECT_EQ(metoda, "Automat wg EN");
+  for (double v : Stan().Stal.WykorzystanieStalPow) EXPECT_NEAR(v, 18.975 / 235, 1e-4);
+  EXPECT_FALSE(f->LabelNrWar.Visible());
+  EXPECT_EQ(f->SpeedButtonObwiednia.GetFont().Color, ui::clPurple);
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::testy
+
+namespace qd6::wyniki::testy {
+namespace {
+
+// A place file of a wrong size (100 bytes, not a multiple of 128) is
+// erased and the data dialog opens: its OK writes one sound record and the
+// utilisation of the plain tension follows (10/235).
+TEST_F(StalPowloki, UszkodzonyPlikMiejscOtwieraDane) {
+  ASSERT_NO_FATAL_FAILURE(Blacha());
+  {
+    std::ofstream plik(folder_ / "Test.STP", std::ios::binary);
+    plik << std::string(100, '\x07');
+  }
+  auto f = OtworzOkno(folder_);
+  int dialogi = 0;
+  akcje["TFormStalPow"] = [&](ui::Form& form) {
+    ++dialogi;
+    auto& d = static_cast<TFormStalPow&>(form);
+    d.EditMnoz.SetText("1");
+    d.ButtonOK.Click();
+  };
+  f->SpeedButtonWymiar.Click();
+  EXPECT_EQ(dialogi, 1);
+  EXPECT_EQ(std::filesystem::file_size(folder_ / "Test.STP"), sizeof(TDaneStaliPowloki));
+  for (double v : Stan().Stal.WykorzystanieStalPow) EXPECT_NEAR(v, 10.0 / 235, 1e-6);
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::testy
