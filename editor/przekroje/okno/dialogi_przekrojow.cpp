@@ -183,7 +183,8 @@ void TFormGrZebro::ButtonOKClick() {
 
 // ------------------------------------------------------ section parameters
 
-TFormPrzekroj::TFormPrzekroj(Edytor& e, bool nowy) : Form("TFormPrzekroj"), e_(e) {
+TFormPrzekroj::TFormPrzekroj(Edytor& e, bool nowy, bool obroconyPret)
+    : Form("TFormPrzekroj"), e_(e), osieEN_(e.Materialy.UkladWspEN != obroconyPret) {
   SetCaption("Parametry przekrojowe");
   SetClientSize(480, 250);
   const TPrzekroj& p = e.Przekroje.BiezacyPrzekroj;
@@ -213,11 +214,14 @@ TFormPrzekroj::TFormPrzekroj(Edytor& e, bool nowy) : Form("TFormPrzekroj"), e_(e
   } else {
     EditOpis.SetText(p.Nazwa.Tekst());
     EditA.SetText(Jednostka(p.A, " cm^2"));
-    EditAy.SetText(Jednostka(p.Ay, " cm^2"));
-    EditAz.SetText(Jednostka(kratownica ? p.Obwod : p.Az, kratownica ? " cm" : " cm^2"));
+    // The EN axis convention names y′ what the record keeps as z′: the
+    // values are shown exchanged (and stored back so on OK).
+    const bool en = osieEN_ && !kratownica;
+    EditAy.SetText(Jednostka(en ? p.Az : p.Ay, " cm^2"));
+    EditAz.SetText(Jednostka(kratownica ? p.Obwod : en ? p.Ay : p.Az, kratownica ? " cm" : " cm^2"));
     EditJs.SetText(Jednostka(p.Jx, " cm^4"));
-    EditJy.SetText(Jednostka(p.Jy, " cm^4"));
-    EditJz.SetText(Jednostka(p.Jz, " cm^4"));
+    EditJy.SetText(Jednostka(en ? p.Jz : p.Jy, " cm^4"));
+    EditJz.SetText(Jednostka(en ? p.Jy : p.Jz, " cm^4"));
     EditObw.SetText(Jednostka(p.Obwod, " cm"));
     if (p.MaZarys == 0 && p.LiczbaPunktow >= 4) {
       EditEyp.SetText(Jednostka(p.Punkty[0][1] / 10, " cm"));
@@ -285,6 +289,9 @@ void TFormPrzekroj::ButtonOKClick() {
     EditA.SetFocus();
     return;
   }
+  // The values the model type fixes are set here, not typed: they do not
+  // count as an edit.
+  const bool zmieniony = Zmieniony;
   if (t <= TypModeluZadania::RamaPlaska) EditJs.SetText("1");
   if (L(EditJs) == 0) {
     KomunikatEdytora("UWAGA", "Moment na skręcanie", "nie może być zerowy", "OK");
@@ -295,6 +302,7 @@ void TFormPrzekroj::ButtonOKClick() {
     EditJy.SetText("1");
     EditJz.SetText("1");
   }
+  Zmieniony = zmieniony;
   for (ui::Edit* f : {&EditJy, &EditJz})
     if (L(*f) == 0) {
       KomunikatEdytora("UWAGA", "Moment bezwładności", "nie może być zerowy", "OK");
@@ -304,11 +312,13 @@ void TFormPrzekroj::ButtonOKClick() {
   WartosciPrzekroju& w = Wartosci;
   w.Nazwa = EditOpis.Text();
   w.A = L(EditA);
-  w.Ay = L(EditAy);
-  w.Az = kratownica ? 0 : L(EditAz);
+  // The y′ and z′ fields go back to the offsets they were shown from.
+  const bool en = osieEN_ && !kratownica;
+  w.Ay = en ? L(EditAz) : L(EditAy);
+  w.Az = kratownica ? 0 : en ? L(EditAy) : L(EditAz);
   w.Jx = L(EditJs);
-  w.Jy = L(EditJy);
-  w.Jz = L(EditJz);
+  w.Jy = en ? L(EditJz) : L(EditJy);
+  w.Jz = en ? L(EditJy) : L(EditJz);
   w.Obwod = kratownica ? L(EditAz) : L(EditObw);
   w.YPlus = L(EditEyp);
   w.YMinus = L(EditEym);

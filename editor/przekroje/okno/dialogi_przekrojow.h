@@ -115,7 +115,10 @@ class TFormPrzekroj : public ui::Form {
   ui::UpDown UpDownNr{this, "UpDownNr"};
   ui::Label LabelNast{this, "LabelNast"};
   ui::Label LabelPoprz{this, "LabelPoprz"};
-  TFormPrzekroj(Edytor& e, bool nowy);
+  // `obroconyPret`: the section as seen at a picked bar that turns it by one
+  // or three quarter turns (the full read-out): y′ and z′ exchanged once
+  // more.
+  TFormPrzekroj(Edytor& e, bool nowy, bool obroconyPret = false);
   // Shows the arrows (instead of "Sekvio") for stepping through the sections.
   void Krokowanie();
   // An arrow closed the dialog: NumerPrzekroju is the section to show next.
@@ -129,6 +132,9 @@ class TFormPrzekroj : public ui::Form {
 
  private:
   Edytor& e_;
+  // The y′ and z′ values shown and typed exchanged against the record's
+  // offsets: the EN axis convention, or a quarter-turned bar, not both.
+  bool osieEN_;
   void ButtonOKClick();
 };
 

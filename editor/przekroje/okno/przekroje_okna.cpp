@@ -257,6 +257,11 @@ void PrzekrojeOkna::MenuGrubosci(Edytor& e) {
   UsunZbedneGr.SetVisible(zbedna);
   EdytujGrub.SetVisible(pelny);
   GruboscZm.SetVisible(pelny && e.Naglowek().RodzajPlyty == 0);
+  // The cracked reinforced-concrete plate keeps the thicknesses of the
+  // plate it was computed from.
+  if (e.Naglowek().ZarysowanaPlyta != 0)
+    for (ui::MenuItem* i : {&NowaGr, &GruboscZm, &ZadajGr, &JednaGrub, &UsunZbedneGr, &ZamienGr, &EdytujGrub})
+      i->SetVisible(false);
   okno_.Przerysuj();
   const ui::TPoint p = ui::Mouse().CursorPos();
   PopupMenuGrubosci.Popup(p.X, p.Y);
@@ -487,12 +492,19 @@ void PrzekrojeOkna::MenuPrzekrojow(Edytor& e) {
 void PrzekrojeOkna::ZadajPrzekrojZMenu(Edytor& e, std::int32_t n) {
   if (n >= 1 && !CzytajPrzekroj(e, n)) return;
   if (e.LiczbaPrzekrojow == 1) {
+    const bool zmienny = PrzekrojZmienny(e);
     PrzekrojWszystkimPretom(e);
     okno_.Przerysuj();
     Prompt(" Ten przekrój został zadany we wszystkich prętach ");
+    if (zmienny)
+      KomunikatEdytora("INFORMACJA", "Pierwszy przekroj przyjęto jako stały", "Wywołaj opcję Zadaj przekrój", "OK");
     return;
   }
-  Rozpocznij(Tryb::Przekroj, "Zadawanie przekroju (" + e.Przekroje.BiezacyPrzekroj.Nazwa.Tekst() + ")");
+  // Sections are oriented in frames of type 3 and above.
+  if (e.TypModelu() >= TypModeluZadania::BelkaProsta) e.Przekroje.PytajOKierunek = true;
+  const std::string prompt = "Zadawanie przekroju (" + e.Przekroje.BiezacyPrzekroj.Nazwa.Tekst() + ")";
+  if (PrzekrojZmienny(e)) RozpocznijPrzekrojZmienny(e, prompt);
+  else Rozpocznij(Tryb::Przekroj, prompt);
 }
 
 void PrzekrojeOkna::ParametryClick(Edytor& e) {
@@ -527,7 +539,7 @@ void PrzekrojeOkna::Oblicz(Edytor& e, std::int32_t n) {
       }
       if (d.Sekvio) {
         if (!ObliczPrzekroj(e, false, 1, anulowano)) return;
-      } else if (d.Zmieniony && !ZapiszPrzekroj(e, PrzekrojParametryczny(e, d.Wartosci))) {
+      } else if (d.Zmieniony && !ZapiszPrzekroj(e, PrzekrojParametryczny(e, d.Wartosci, &p))) {
         return;
       }
     }
@@ -905,7 +917,7 @@ void PrzekrojeOkna::ParametryPrzekroju(Edytor& e, std::int32_t n, bool krokowani
       ObliczPrzekroj(e, false, 1, anulowano);
       e.NumerPrzekroju = n;
     } else if (d.Zmieniony && p.MaZarys == 0) {
-      ZapiszPrzekroj(e, PrzekrojParametryczny(e, d.Wartosci));
+      ZapiszPrzekroj(e, PrzekrojParametryczny(e, d.Wartosci, &p));
     }
     return;
   }
@@ -944,7 +956,9 @@ void PrzekrojeOkna::OdczytPrzekrojuWybranego(Edytor& e) {
     e.NumerPrzekroju = n;
     e.Przekroje.PretyPrzekroju = wybrane;
     okno_.Przerysuj();
-    TFormPrzekroj d(e, false);
+    // A bar that turns its section by one or three quarter turns sees y′
+    // and z′ exchanged.
+    TFormPrzekroj d(e, false, b.ObrotPrzekroju == 1 || b.ObrotPrzekroju == 3);
     MiejsceDialogu(d);
   }
   e.Przekroje.PretyPrzekroju.clear();
@@ -973,63 +987,6 @@ void PrzekrojeOkna::Prompt(const std::string& tekst) {
   okno_.TekstPolecenia = tekst;
   auto& panele = okno_.StatusBar1.Panels;
   if (panele.size() > 7) panele[7].Text = tekst;
-}
-
-}  // namespace qd6::edytor
-
-namespace qd6::edytor {
-
-// The picked bars of a space frame or a shell model get the section after
-// the orientation dialog (while it is asked); "Anuluj" drops the pick.
-void PrzekrojeOkna::ZadajPrzekrojWybranym(Edytor& e) {
-  if (e.ZbiorWyboru.empty()) return;
-  const TypModeluZadania t = e.TypModelu();
-  if (t != TypModeluZadania::Rama3D && t != TypModeluZadania::Powloka) {
-    NadajPrzekrojWybranym(e);
-    return;
-  }
-  double dlugoscDrewna = 0;
-  if (e.Przekroje.PytajOKierunek) {
-    const TPrzekroj& p = e.Przekroje.BiezacyPrzekroj;
-    TFormKierPrz::Ustawienia u;
-    u.TypModelu = static_cast<int>(t);
-    u.Drewno = p.Drewniany != 0;
-    u.Zarys = p.MaZarys == 1;
-    u.Kod = e.Przekroje.KodKierunku;
-    u.Skala = e.Przekroje.SkalaPrzekroju;
-    for (std::int32_t n : e.ZbiorWyboru) u.Dlugosc += DlugoscPreta(e, n);
-    // "Układ wsp." shows the axes of the picked bars while it is ticked.
-    StanPrzekrojow& s = e.Przekroje;
-    const std::vector<std::int32_t> pretyPrzed = s.PretyPrzekroju;
-    const bool osiePrzed = s.UkladyWspPretow, pokazPrzed = Rysunek().PokazPrz;
-    const std::vector<std::int32_t> wybrane = e.ZbiorWyboru;
-    auto przywroc = [&] {
-      s.PretyPrzekroju = pretyPrzed;
-      s.UkladyWspPretow = osiePrzed;
-      Rysunek().PokazPrz = pokazPrzed;
-    };
-    TFormKierPrz d(u, [&, this](bool osie) {
-      if (osie) {
-        s.PretyPrzekroju = wybrane;
-        s.UkladyWspPretow = true;
-        Rysunek().PokazPrz = true;
-      } else {
-        przywroc();
-      }
-      okno_.Przerysuj();
-    });
-    const bool ok = MiejsceDialogu(d) == ui::mrOk;
-    przywroc();
-    if (!ok) {
-      e.ZbiorWyboru.clear();
-      return;
-    }
-    s.PytajOKierunek = !d.CheckBoxStale.Checked();
-    s.KodKierunku = static_cast<std::uint8_t>(d.Kierunek());
-    s.SkalaPrzekroju = d.Skala(s.SkalaPrzekroju);
-    if (u.Drewno) dlugoscDrewna = d.Dlugosc();
-  }
-  NadajPrzekrojWybranym(e, dlugoscDrewna);
 }
 
 }  // namespace qd6::edytor

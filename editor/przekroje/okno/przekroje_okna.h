@@ -90,7 +90,13 @@ class PrzekrojeOkna {
   void OdczytajPrzekroj(Edytor& e, bool pelny);
   void OdczytPrzekrojuWybranego(Edytor& e);
   void OdczytKrotkiWybranych(Edytor& e);
-  void ZadajPrzekrojWybranym(Edytor& e);
+  // The picked bars take the current section: the orientation (space
+  // frames, shells and variable sections) or the construction length of a
+  // timber section asked first. `wzdluzLinii` says they were picked along
+  // a line from node `pierwszyWezel`, so they are turned to run along it.
+  void ZadajPrzekrojWybranym(Edytor& e, bool wzdluzLinii = false, std::int32_t pierwszyWezel = 0);
+  // A variable section is given along a line picked from node to node.
+  void RozpocznijPrzekrojZmienny(Edytor& e, const std::string& prompt);
   void RozpocznijGruboscZmienna(Edytor& e);
   void GruboscZmiennaWybor(Edytor& e, ui::TPoint a, ui::TPoint b);
   // The reference points picked so far (way 3).

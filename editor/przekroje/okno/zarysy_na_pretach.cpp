@@ -18,6 +18,31 @@ namespace {
 // Whether the last bar drawn with its section outline turns it.
 bool ostatniObrocony = false;
 
+// The taper of the section whose outline was read last: the depth's change
+// in mm per m (0 for a constant section) and whether the width grows with
+// it (the description's codes 4, 2 and 0 or 2).
+struct ZbieznoscZarysu {
+  double Zbieznosc = 0;
+  bool Szerokosc = false;
+};
+ZbieznoscZarysu zbieznosc;
+
+// Half the growth of bar n's section at its end node `w`, mm: its distance
+// from the bar's taper start point times the rate over 2; none for a bar
+// that names no start point.
+double PolowaPrzyrostu(const Edytor& e, const TPret& b, std::int32_t w) {
+  if (zbieznosc.Zbieznosc == 0 || b.WektorKIZ < 1 || b.WektorKIZ > static_cast<std::int32_t>(e.WektoryKIZ.size()) ||
+      w < 1 || w > e.LiczbaWezlow())
+    return 0;
+  const TWektorOdniesienia& q = e.WektoryKIZ[b.WektorKIZ - 1];
+  const TWezel& p = e.WspolrzedneWezlow[w - 1];
+  return std::sqrt((p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y) + (p.z - q.z) * (p.z - q.z)) *
+         zbieznosc.Zbieznosc / 2;
+}
+
+// A coordinate moved away from 0 by d (one on the axis stays).
+double Odsun(double v, double d) { return std::fabs(v) > 0.001 ? v + std::copysign(d, v) : v; }
+
 TPunkt3 PunktWezla(const Edytor& e, std::int32_t n) {
   if (n < 1 || n > e.LiczbaWezlow()) return {};
   const TWezel& w = e.WspolrzedneWezlow[n - 1];
@@ -146,6 +171,7 @@ void RysujOsie(ui::Canvas& c, std::int32_t n, bool zOsiaX) {
 bool CzytajZarys(ui::Canvas& c) {
   Edytor& e = StanEdytora();
   e.ZarysPrzekroju.clear();
+  zbieznosc = {};
   TPrzekroj p{};
   if (e.NumerPrzekroju < 1 || e.Pliki().PRZ.Czytaj(e.NumerPrzekroju - 1, p) != StanPliku::Ok || p.MaZarys != 1)
     return false;
@@ -160,6 +186,10 @@ bool CzytajZarys(ui::Canvas& c) {
   e.PokazObrotPrzekroju = false;
   const bool ok = CzytajOpisPrzekroju(naglowek) && !e.ZarysPrzekroju.empty();
   e.PokazObrotPrzekroju = obrot;
+  if (ok && p.Zmienny != 0 && std::fabs(p.Zbieznosc) >= 0.1) {
+    const auto& k = naglowek.KodyRodzaju;
+    zbieznosc = {p.Zbieznosc, k[0] == 4 && k[1] == 2 && (k[2] == 0 || k[2] == 2)};
+  }
   return ok;
 }
 
@@ -244,8 +274,20 @@ void RysujPrzekrojWOknie(ui::Canvas& c, int szerokosc, int gora, int lewy, int w
 }
 
 bool RysujPrzekrojWRogu(ui::Canvas& c) {
+  // Pictures and prints get their box from the picture procedures, at the
+  // corner of the picture.
+  if (Rysunek().CelRysunku != 0) return false;
   if (!CzytajZarys(c)) return false;
-  RysujPrzekrojWOknie(c, 125, 0, Widok().SzerokoscSzkicu - 125, 125, Rysunek().CelRysunku != 0);
+  RysujPrzekrojWOknie(c, 125, 0, Widok().SzerokoscSzkicu - 125, 125, false);
+  return true;
+}
+
+bool RysujPrzekrojNaObrazie(ui::Canvas& c, int lewy, int gora, int bok, bool takzeRazem) {
+  const Edytor& e = StanEdytora();
+  const StanRysunku& r = Rysunek();
+  if (!r.PokazPrz || e.NumerPrzekroju < 1 || (!takzeRazem && e.Przekroje.PrzekrojeRazem)) return false;
+  if (!CzytajZarys(c)) return false;
+  RysujPrzekrojWOknie(c, bok, gora, lewy, bok, true);
   return true;
 }
 
@@ -273,15 +315,20 @@ bool ZarysPreta(std::int32_t n, int skala, ZarysNaPrecie& z) {
   const double k = skala / 1000.0;
   std::int32_t czesci = 0;
   for (const TPunktZarysu& p : e.ZarysPrzekroju) czesci = std::max(czesci, p.Kontur);
+  // A variable section grows at each end by its distance from the start.
+  const double d1 = PolowaPrzyrostu(e, b, b.Wezel1), d2 = PolowaPrzyrostu(e, b, std::abs(b.Wezel2));
+  auto punkt = [&](const TPunktZarysu& p, ui::TPoint koniec, double d) {
+    // The first coordinate runs along z′, the second along y′.
+    const double py = zbieznosc.Szerokosc ? Odsun(p.y, d) : p.y, pz = Odsun(p.z, d);
+    const double dx = k * (pz * ry.x + py * rz.x), dy = k * (pz * ry.y + py * rz.y);
+    return ui::TPoint{koniec.X + static_cast<int>(std::lround(dx)), koniec.Y + static_cast<int>(std::lround(dy))};
+  };
   for (std::int32_t cz = 1; cz <= czesci; ++cz) {
     std::vector<ui::TPoint> w1, w2;
     for (const TPunktZarysu& p : e.ZarysPrzekroju) {
       if (p.Kontur != cz) continue;
-      // The first coordinate runs along z′, the second along y′.
-      const double dx = k * (p.z * ry.x + p.y * rz.x), dy = k * (p.z * ry.y + p.y * rz.y);
-      const int ox = static_cast<int>(std::lround(dx)), oy = static_cast<int>(std::lround(dy));
-      w1.push_back({p1.X + ox, p1.Y + oy});
-      w2.push_back({p2.X + ox, p2.Y + oy});
+      w1.push_back(punkt(p, p1, d1));
+      w2.push_back(punkt(p, p2, d2));
     }
     if (w1.empty()) continue;
     w1.push_back(w1.front());

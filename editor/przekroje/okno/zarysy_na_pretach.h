@@ -13,7 +13,9 @@ namespace qd6::edytor {
 
 // The outline of the current section (ZarysPrzekroju, millimetres) placed at
 // the two (possibly shrunk) ends of bar n with the magnification `skala`:
-// one closed polyline per part at each end, in the order of the parts.
+// one closed polyline per part at each end, in the order of the parts. The
+// outline of a variable section read last grows at each end by half its
+// taper rate times the end's distance from the bar's taper start point.
 struct ZarysNaPrecie {
   std::vector<std::vector<ui::TPoint>> Poczatek, Koniec;
   bool Obrocony = false;  // the bar turns its section
@@ -46,8 +48,15 @@ std::string NazwaOsiPrzekroju(int os);
 void RysujPrzekrojWOknie(ui::Canvas& c, int szerokosc, int gora, int lewy, int wysokosc, bool zGrotami);
 
 // The current section's outline in the 125 × 125 box at the top right of
-// the sketch; false (nothing drawn) when the section has no readable
-// description.
+// the sketch on the screen; false (nothing drawn) when the section has no
+// readable description or the drawing goes to a picture or a print.
 bool RysujPrzekrojWRogu(ui::Canvas& c);
+
+// The section box of a picture or a print: the square of side `bok` with
+// its top-left corner at (lewy, gora), axes with arrowheads, while a
+// section is shown ("Pokaż przekrój..") and, unless `takzeRazem`, not all
+// sections together; false (nothing drawn) otherwise or without a readable
+// description.
+bool RysujPrzekrojNaObrazie(ui::Canvas& c, int lewy, int gora, int bok, bool takzeRazem);
 
 }  // namespace qd6::edytor

@@ -126,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P(Kierunki, KierunekWynik,
                          [](const ::testing::TestParamInfo<Kierunek>& i) { return std::string(i.param.nazwa); });
 
 // "Anuluj" gives the section to no bar; "Nie pytaj więcej" with -Y makes the
-// next assignment (section 1 to the same bars) keep -Y without the dialog.
+// next pick of the same assignment keep -Y without the dialog; a new
+// assignment (section 1 to the same bars) asks again, -Y preselected.
 TEST_F(KierunekPrzekroju, CancelGivesNothingAndDontAskKeepsTheDirection) {
   const std::string bel = Bajty("BEL");
   ASSERT_EQ(Uruchom("Tobrin6", Przypisz() + "click TFormKierPrz.SpeedButtonAnuluj\n"
@@ -138,11 +139,15 @@ TEST_F(KierunekPrzekroju, CancelGivesNothingAndDontAskKeepsTheDirection) {
   ASSERT_EQ(Uruchom("Tobrin6", Przypisz() + "click TFormKierPrz.RadioButtonYm\n"
                                "click TFormKierPrz.CheckBoxStale\n"
                                "click TFormKierPrz.ButtonOK\n"
+                               "mouse TFormDane.PaintBoxSzkic down 1 1\n"
+                               "mouse TFormDane.PaintBoxSzkic up 1900 1400\n"
                                "click TFormDane.SpeedButtonZakoncz\n"
                                "click TFormDane.SpeedButtonPrzek\n"
                                "click TFormDane.MiejscePrz1\n"
                                "mouse TFormDane.PaintBoxSzkic down 1 1\n"
                                "mouse TFormDane.PaintBoxSzkic up 1900 1400\n"
+                               "expect TFormKierPrz.RadioButtonYm 1\n"
+                               "click TFormKierPrz.ButtonOK\n"
                                "click TFormDane.SpeedButtonZakoncz\n"),
             0)
       << wynik_.Bledy << wynik_.Niewykonane;

@@ -2,12 +2,14 @@
 // elements of a small plate, a typed section and sections computed by the
 // real Sekvio6 given to bars of the example portal frame, the stored
 // records read back, and the section program missing.
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
 
 #include "common/rejestr.h"
 #include "common/rekordy_przekroju.h"
+#include "editor/okno/przyklad/rama_przykladowa.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "platform/tests/uruchom_program.h"
 
@@ -394,6 +396,93 @@ TEST_F(ZamianaPrzekrojow, TaperedRefusedThenColumnsTakeTheBeamsSection) {
   ASSERT_EQ(p.size(), 1u);
   EXPECT_EQ(p[0].Nazwa.Tekst(), "B");
   EXPECT_DOUBLE_EQ(p[0].A, 20.0);
+}
+
+// A variable section along a picked line of a plane frame (XZ plane):
+// nodes 1 (0,0,0), 2 (1,0,0), 3 (2,0,0), 4 (5,5,0,0) and bars 2-1 (drawn
+// against the line), 2-3 and 3-4. Section 2 tapers by 50 mm per m. The
+// line clicked from node 1 to node 4 asks "Zmienny przekroj" with the
+// longest part of 1 m; the bars are turned to run from node 1, all share
+// the one taper start point at node 1, and the 3,5 m bar is cut into four
+// parts of 0,875 m (3,5 / 1 rounds to 4), each holding the section and the
+// start point.
+class PrzekrojZmienny : public WlasnosciElementow {
+ protected:
+  void SetUp() override {
+    WlasnosciElementow::SetUp();
+    ASSERT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test", {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {5.5, 0, 0}},
+                                           {{2, 1}, {2, 3}, {3, 4}}, {1}));
+    auto p = Rekordy<TPrzekroj>(E().Pliki().PRZ);
+    ASSERT_EQ(p.size(), 1u);
+    TPrzekroj z = p[0];
+    z.Nazwa.Ustaw("Zmienny");
+    z.Zmienny = 1;
+    z.Zbieznosc = 50;
+    p.push_back(z);
+    ASSERT_EQ(E().Pliki().PRZ.ZapiszWszystkie(p), StanPliku::Ok);
+  }
+};
+
+TEST_F(PrzekrojZmienny, GivenAlongTheLineFromItsFirstNodeAndDivided) {
+  const auto px = PikseleWezlow();
+  ASSERT_GE(px.size(), 4u);
+  ASSERT_EQ(Uruchom("program Tobrin6\n"
+                    "click TFormDane.SpeedButtonPrzek\n"
+                    "click TFormDane.MiejscePrz2\n" +
+                    KlikSzkicu(px[0]) + KlikSzkicu(px[3]) +
+                    "expect TFormKierPrz.LabelMaxD Max.długość\n"
+                    "set TFormKierPrz.EditMaxD 1 m\n"
+                    "click TFormKierPrz.ButtonOK\n"
+                    "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  const auto w = Rekordy<TWezel>(E().Pliki().WEZ);
+  const auto b = Rekordy<TPret>(E().Pliki().BEL);
+  const auto kiz = Rekordy<TWektorOdniesienia>(E().Pliki().KIZ);
+  ASSERT_EQ(kiz.size(), 1u);
+  EXPECT_EQ(kiz[0].x, 0);
+  EXPECT_EQ(kiz[0].y, 0);
+  EXPECT_EQ(kiz[0].z, 0);
+  ASSERT_EQ(b.size(), 6u);
+  // Every bar runs in +X (the first one turned), holds section 2 and
+  // names the start point; the lengths are 1, 1 and four of 0,875.
+  std::vector<double> dlugosci;
+  for (const TPret& p : b) {
+    EXPECT_EQ(p.Przekroj, 2);
+    EXPECT_EQ(p.WektorKIZ, 1);
+    const TWezel& a = w[p.Wezel1 - 1];
+    const TWezel& c = w[p.Wezel2 - 1];
+    EXPECT_GT(c.x - a.x, 0) << p.Wezel1 << "-" << p.Wezel2;
+    dlugosci.push_back(c.x - a.x);
+  }
+  std::sort(dlugosci.begin(), dlugosci.end());
+  const double oczekiwane[6] = {0.875, 0.875, 0.875, 0.875, 1, 1};
+  for (int i = 0; i < 6; ++i) EXPECT_NEAR(dlugosci[i], oczekiwane[i], 1e-9) << i;
+  EXPECT_EQ(b[0].Wezel1, 1);
+}
+
+// A variable section that is the only one of the task goes to every bar as
+// a constant one ("Obliczany" opens the parameters of a section without
+// description first), with its message: no bar names a start point.
+TEST_F(PrzekrojZmienny, FirstSectionIsTakenAsConstant) {
+  auto p = Rekordy<TPrzekroj>(E().Pliki().PRZ);
+  p.erase(p.begin());
+  ASSERT_EQ(E().Pliki().PRZ.ZapiszWszystkie(p), StanPliku::Ok);
+  auto b = Rekordy<TPret>(E().Pliki().BEL);
+  for (TPret& r : b) r.Przekroj = 0;
+  ASSERT_EQ(E().Pliki().BEL.ZapiszWszystkie(b), StanPliku::Ok);
+  ASSERT_EQ(Uruchom("program Tobrin6\n"
+                    "set TFormDane.SpeedButtonMenu 1\n"
+                    "click TFormDane.SpeedButtonPrzek\n"
+                    "click TFormDane.ObliczanyPrz1\n"
+                    "click TFormPrzekroj.ButtonOK\n"
+                    "answer \"Pierwszy przekroj przyjęto jako stały\" OK\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  for (const TPret& r : Rekordy<TPret>(E().Pliki().BEL)) {
+    EXPECT_EQ(r.Przekroj, 1);
+    EXPECT_EQ(r.WektorKIZ, 0);
+  }
 }
 
 }  // namespace
