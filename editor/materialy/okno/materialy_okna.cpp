@@ -16,6 +16,7 @@
 #include "editor/model.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/szkic.h"
+#include "editor/okno/wydruk_szkicu.h"
 #include "ui/aplikacja.h"
 
 namespace qd6::edytor {
@@ -195,6 +196,12 @@ void MaterialyOkna::PrzygotujMenuMaterialow(Edytor& e) {
       pozycja->SetCaption(std::string(slowo) + " (" + (reszta < nazwa.size() ? nazwa.substr(reszta) : "") + ")..");
     }
   }
+  // The cracked reinforced-concrete plate keeps the materials of the plate
+  // it was computed from: nothing that adds, gives or removes one.
+  if (e.Naglowek().ZarysowanaPlyta != 0)
+    for (ui::MenuItem* i : {&Stal, &Beton, &Drewno, &InnyMat, &PelnyMat, &ZBazyInny, &ZadajMat, &UsunWszystkieMat,
+                            &UsunZbedneMat, &ZamienMat})
+      i->SetVisible(false);
   // The lists of "Zadaj materiał" and "Edytuj materiał".
   ZadajMat.Clear();
   EdytujMat.Clear();
@@ -256,13 +263,45 @@ void MaterialyOkna::ZadajMaterial(Edytor& e, Rodzaj r) {
   }
   okno_.KoniecTrybuEdycji(true, true);
   Odswiez();
+  // A shell material gets its axis points picked first, then (when it is
+  // not already everywhere) the elements.
+  const bool powlokowy = wynik.Rodzaj == 6 && e.LiczbaPlaskich() > 0;
+  const bool wybor = napis.empty() && dodaj && przed > 0 && e.LiczbaMaterialow >= 2;
   if (!napis.empty()) {
     ui::Canvas& c = okno_.PaintBoxSzkic.Canvas();
     PiszNaSzkicu(c, okno_.PaintBoxSzkic.Width(), Rysunek().KolorCzerwony, napis, okno_.PaintBoxSzkic.Height() / 2);
+  }
+  if (powlokowy) {
+    RozpocznijMaterialPowloki(e, wybor);
     return;
   }
   // A material added to a model that had materials is given by picking.
-  if (dodaj && przed > 0 && e.LiczbaMaterialow >= 2) RozpocznijZadawanie(e);
+  if (wybor) RozpocznijZadawanie(e);
+}
+
+void MaterialyOkna::RozpocznijMaterialPowloki(Edytor& e, bool potemElementy) {
+  okno_.EdycjaGeometrii->RozpocznijWyborTrzechWezlow("Wybierz trzy punkty osi materiału", [this, &e, potemElementy] {
+    // The three nodes clicked, as they stand now.
+    const auto& w = e.Edycja.PunktyWyboru;
+    if (w.size() < 3) return;
+    double punkty[3][3];
+    for (int i = 0; i < 3; ++i) {
+      const std::int32_t n = w[static_cast<std::size_t>(i)].Numer;
+      const bool wezel = n >= 1 && n <= e.LiczbaWezlow();
+      punkty[i][0] = wezel ? e.WspolrzedneWezlow[n - 1].x : w[static_cast<std::size_t>(i)].x;
+      punkty[i][1] = wezel ? e.WspolrzedneWezlow[n - 1].y : w[static_cast<std::size_t>(i)].y;
+      punkty[i][2] = wezel ? e.WspolrzedneWezlow[n - 1].z : w[static_cast<std::size_t>(i)].z;
+    }
+    const bool ok = UstawPunktyMaterialuPowloki(e, e.Materialy.BiezacyPowloki, punkty);
+    e.Naglowek().ModelZmieniony = 1;
+    ZapiszNaglowekZadania();
+    if (ok && potemElementy) {
+      RozpocznijZadawanie(e);
+      return;
+    }
+    okno_.SpeedButtonZakoncz.Click();
+    Odswiez();
+  });
 }
 
 bool MaterialyOkna::ZadajMaterialPelny(Edytor& e, TMaterial& wynik, bool& dodaj) {
@@ -323,7 +362,9 @@ void MaterialyOkna::EdytujBazeMaterialow(Edytor& e, bool powloki) {
   okno_.KoniecTrybuEdycji(false, false);
   TFormBazaMat d(e, FolderBaz(), powloki, [this, &e, powloki] {
     if (powloki) {
-      TFormMatPow(e, FolderBaz()).ShowModal();
+      TFormMatPow f(e, FolderBaz());
+      f.Rysuj = [this] { DrukujSzkic(okno_); };
+      f.ShowModal();
       return;
     }
     // Shown as a read-out: nothing of it goes to the task's materials, and
@@ -372,13 +413,28 @@ void MaterialyOkna::Zamien(Edytor& e) {
 
 bool MaterialyOkna::PokazMaterial(Edytor& e) {
   const TMaterial m = e.Materialy.Biezacy;
+  // A material in use is marked on the sketch by its elements; one that no
+  // element uses says so (in its dialog, or on the sketch).
+  const int uzycia = e.Materialy.Numer >= 1 ? UzyciaMaterialu(e, e.Materialy.Numer) : 1;
+  if (uzycia > 0) okno_.Przerysuj();
   std::unique_ptr<ui::Form> d;
   TFormMatInny* inny = nullptr;
-  if (m.PelnyOpis == 1) return TFormMatPelny(e, FolderBaz()).ShowModal() == ui::mrOk;
+  if (m.PelnyOpis == 1) {
+    TFormMatPelny f(e, FolderBaz());
+    f.LabelNieUzyty.SetVisible(uzycia == 0);
+    f.Rysuj = [this] { DrukujSzkic(okno_); };
+    return f.ShowModal() == ui::mrOk;
+  }
   if (m.Rodzaj == 6) {
     // The shell material named by the record's class byte.
     if (e.Pliki().MAP.Czytaj(m.Klasa - 1, e.Materialy.BiezacyPowloki) != StanPliku::Ok) return true;
-    return TFormMatPow(e, FolderBaz()).ShowModal() == ui::mrOk || !(e.LiczbaMaterialow > 1);
+    TFormMatPow f(e, FolderBaz());
+    f.Rysuj = [this] { DrukujSzkic(okno_); };
+    return f.ShowModal() == ui::mrOk || !(e.LiczbaMaterialow > 1);
+  }
+  if (uzycia == 0) {
+    ui::Canvas& c = okno_.PaintBoxSzkic.Canvas();
+    PiszNaSzkicu(c, okno_.PaintBoxSzkic.Width(), Rysunek().KolorCzerwony, "Materiał nie używany", 100);
   }
   switch (m.Rodzaj) {
     case 1: d = std::make_unique<TFormStal>(e); break;

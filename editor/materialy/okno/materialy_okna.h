@@ -55,6 +55,9 @@ class MaterialyOkna {
   // pick when a material was added.
   void ZadajMaterial(Edytor& e, Rodzaj r);
   void RozpocznijZadawanie(Edytor& e);
+  // The pick of a shell material: its three axis points at nodes (written
+  // into its .MAP record), then, with `potemElementy`, the elements given it.
+  void RozpocznijMaterialPowloki(Edytor& e, bool potemElementy);
   void ZadajWybranym(Edytor& e);
   void Zamien(Edytor& e);
   // Shows the current record in its kind's dialog in view mode; false when

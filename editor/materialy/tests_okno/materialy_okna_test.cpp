@@ -243,6 +243,28 @@ class MaterialyPlyty : public MaterialyOkna {
   }
 };
 
+// A cracked reinforced-concrete plate (analysis kind 5) keeps the materials
+// of the plate it was computed from: the items that add, give or remove
+// one are gone from the menu, the list is still there.
+TEST_F(MaterialyPlyty, CrackedPlateHidesTheItemsThatChangeMaterials) {
+  TNaglowekZadania h{};
+  ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  h.RodzajObliczen = 5;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  // The editor asks first whether to open the linear task instead.
+  const std::string start = "answer \"Dane do ugięć płyty zarysowanej\" Nie\n";
+  for (const char* pozycja : {"Stal", "Beton", "Drewno", "InnyMat", "PelnyMat"}) {
+    SCOPED_TRACE(pozycja);
+    EXPECT_NE(Uruchom(start + "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonMater\nclick TFormDane." +
+                      pozycja + "\n"),
+              0);
+    EXPECT_NE(wynik_.Bledy.find(std::string("pozycja menu ") + pozycja + " jest niedostępna"), std::string::npos)
+        << wynik_.Bledy;
+  }
+  EXPECT_EQ(Uruchom(start + "click TFormDane.SpeedButtonMater\nclick TFormDane.ListaMat\nclick TFormBeton.ButtonOK\n"), 0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+}
+
 // Opening the material menu of a plate without material writes the default
 // concrete, EN C20/25 with quartzite aggregate (11026·28^0.3 = 29961 MPa),
 // given to both elements; a steel added then goes to the element picked by
