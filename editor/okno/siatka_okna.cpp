@@ -39,6 +39,7 @@ SiatkaOkna::SiatkaOkna(TFormDane& okno)
       UsunZbedneBp(&DodajBelke, "UsunZbedneBp", "Usuń zbędne opisy"),
       UsunAllBelki(&DodajBelke, "UsunAllBelki", "Usuń wszystkie dane o belkach"),
       DodajPlytyZPlikow(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajPlytyZPlikow", "Dodaj z plików.."),
+      Plaszczyzna(&okno.EdycjaGeometrii->PopupMenuPlyty, "Plaszczyzna", "Płaszczyzna.."),
       okno_(okno) {
   ui::PopupMenu& menu = okno.EdycjaGeometrii->PopupMenuPlyty;
   popupPoprzedni_ = menu.OnPopup;
@@ -53,6 +54,7 @@ SiatkaOkna::SiatkaOkna(TFormDane& okno)
   };
   DodajSciane.OnClick = [this](ui::Component*) { RozpocznijDodawanieSciany(); };
   DodajNaLuku.OnClick = [this](ui::Component*) { NowyLuk(); };
+  Plaszczyzna.OnClick = [this](ui::Component*) { NowaPlaszczyzna(); };
   PodzielNaTrojkaty.OnClick = [this](ui::Component*) {
     Edytor& e = StanEdytora();
     okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
@@ -179,6 +181,8 @@ void SiatkaOkna::Widocznosc() {
   DodajSciane.SetVisible(przestrzenny && N > 0);
   const bool M = okno_.SpeedButtonMenu.Down();
   DodajNaLuku.SetVisible(N > 0 && M);
+  // With "Dodaj linię..", in a 3-D object.
+  Plaszczyzna.SetVisible(przestrzenny && N > 0 && M);
   PodzielNaTrojkaty.SetVisible(N > 0 && M);
   ObrotUkladuPlyty.SetVisible(N > 0 && e.TypModelu() == TypModeluZadania::Powloka && M);
   DodajPlaski.SetVisible(M);

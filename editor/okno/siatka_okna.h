@@ -7,6 +7,7 @@
 // picked nodes), "Zmień stronę" and "Ustaw stronę" (the side of shell
 // elements), "Podziel pasmo" (a picked strip cut along its middle), with
 // the items' visibility set as the menu opens.
+#include "editor/siatka/siatka.h"
 #include "ui/menu.h"
 
 namespace qd6::edytor {
@@ -38,6 +39,9 @@ class SiatkaOkna {
   // "Dodaj z plików..": nodes and elements read from text files and joined
   // to the mesh where their nodes meet it.
   ui::MenuItem DodajPlytyZPlikow;
+  // "Płaszczyzna..": a 3-D shell mesh cut by a plane, the side to keep
+  // chosen after it.
+  ui::MenuItem Plaszczyzna;
 
  private:
   TFormDane& okno_;
@@ -54,6 +58,10 @@ class SiatkaOkna {
   // line is being picked.
   void RysujLinieScian();
   void NowyLuk();
+  // The plane dialog's last choice, kept while the program runs.
+  TParametryPlaszczyzny plaszczyzna_;
+  void NowaPlaszczyzna();
+  void WykonajPlaszczyzne(Edytor& e);
   // The questions before the side of shell elements changes; false when
   // one is answered "Nie".
   bool PytaniaStrony(Edytor& e, bool zmiana);

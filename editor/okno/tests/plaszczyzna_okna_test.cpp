@@ -1,0 +1,104 @@
+// "Płaszczyzna.." in the real Tobrin6: a 3-D shell of two unit squares in
+// the XZ plane, (0,0)-(1,1) and (1,0)-(2,1), cut by the plane square to XZ
+// through the nodes (0,0,0) and (1,0,1) clicked on the sketch. The first
+// square becomes two triangles along its diagonal; the side dialog then
+// undoes the cut, removes the marked side or keeps only it.
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+#include "editor/okno/tests/obszar_testowy.h"
+
+namespace qd6::edytor::test {
+namespace {
+
+class PlaszczyznaWOknie : public TestObszaru {
+ protected:
+  void SetUp() override {
+    TestObszaru::SetUp();
+    std::vector<TWezel> w(6);
+    const double xz[6][2] = {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}};
+    for (int i = 0; i < 6; ++i) w[i].x = xz[i][0], w[i].z = xz[i][1];
+    std::vector<TElementPlaski> kwadraty(2);
+    for (int i = 0; i < 2; ++i) {
+      const std::int32_t n[4] = {1 + i, 2 + i, 5 + i, 4 + i};
+      std::copy(n, n + 4, kwadraty[i].Wezly);
+      kwadraty[i].Material = kwadraty[i].Grubosc = kwadraty[i].Grupa = 1;
+    }
+    ASSERT_NO_FATAL_FAILURE(Zadanie(w, kwadraty));
+    TNaglowekZadania h = NaglowekZPliku();
+    h.TypModelu = 10;  // a shell object, not worked as a wall
+    ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  }
+  // The cut, then the side dialog's button.
+  int Tnij(const std::string& przycisk) {
+    const std::vector<ui::TPoint> px = PikseleWezlow();
+    if (px.size() < 5) return -1;
+    return UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
+                         "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n"
+                         "click TFormDane.Plaszczyzna\nclick TFormPlaszcz.RadioButtonZX\n"
+                         "click TFormPlaszcz.ButtonOK\n" +
+                         KlikSzkicu(px[0]) + KlikSzkicu(px[4]) + "click TFormUsuwanie." + przycisk + "\n");
+  }
+  // The live elements by their area in the XZ plane and the mean x of their
+  // corners.
+  std::vector<std::pair<double, double>> Zywe() {
+    std::vector<TWezel> w;
+    std::vector<TElementPlaski> el;
+    EXPECT_EQ(E().Pliki().WEZ.CzytajWszystkie(w), StanPliku::Ok);
+    EXPECT_EQ(E().Pliki().PLY.CzytajWszystkie(el), StanPliku::Ok);
+    std::vector<std::pair<double, double>> v;
+    for (const TElementPlaski& e : el) {
+      if (e.Wezly[0] <= 0) continue;
+      const int n = e.Wezly[3] > 0 ? 4 : 3;
+      double a = 0, x = 0;
+      for (int i = 0; i < n; ++i) {
+        const TWezel& p = w[e.Wezly[i] - 1];
+        const TWezel& q = w[e.Wezly[(i + 1) % n] - 1];
+        a += p.x * q.z - q.x * p.z;
+        x += p.x / n;
+      }
+      v.push_back({std::fabs(a) / 2, x});
+    }
+    std::sort(v.begin(), v.end());
+    return v;
+  }
+};
+
+TEST_F(PlaszczyznaWOknie, CutUndoneOrOneSideRemovedOrKept) {
+  const std::vector<std::uint8_t> wez = Bajty("WEZ"), ply = Bajty("PLY");
+  ASSERT_EQ(Tnij("SpeedButton1"), 0) << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  EXPECT_EQ(Bajty("WEZ"), wez);
+  EXPECT_EQ(Bajty("PLY"), ply);
+
+  ASSERT_EQ(Tnij("SpeedButton2"), 0) << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  const auto usuniete = Zywe();
+  // The task again as it was for the third way.
+  {
+    std::ofstream(Plik("WEZ"), std::ios::binary).write(reinterpret_cast<const char*>(wez.data()), wez.size());
+    std::ofstream(Plik("PLY"), std::ios::binary).write(reinterpret_cast<const char*>(ply.data()), ply.size());
+    TNaglowekZadania h = NaglowekZPliku();
+    h.LiczbaWezlow = 6, h.LiczbaPlaskich = 2;
+    ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  }
+  ASSERT_EQ(Tnij("SpeedButton3"), 0) << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  const auto zostawione = Zywe();
+  // The two ways leave the two sides: the triangles of 0,5 m² on either
+  // side of the diagonal, the second square with the lower one.
+  std::vector<std::pair<double, double>> razem = usuniete;
+  razem.insert(razem.end(), zostawione.begin(), zostawione.end());
+  std::sort(razem.begin(), razem.end());
+  ASSERT_EQ(razem.size(), 3u);
+  EXPECT_NEAR(razem[0].first, 0.5, 1e-12);
+  EXPECT_NEAR(razem[1].first, 0.5, 1e-12);
+  EXPECT_NEAR(razem[2].first, 1, 1e-12);
+  EXPECT_NEAR(razem[0].second + razem[1].second, 1, 1e-12);  // centres at x = 1/3 and 2/3
+  EXPECT_NEAR(razem[2].second, 1.5, 1e-12);
+  // The lower triangle (centre x = 2/3) goes with the second square.
+  const auto& zKwadratem = usuniete.size() == 2 ? usuniete : zostawione;
+  ASSERT_EQ(zKwadratem.size(), 2u);
+  EXPECT_NEAR(zKwadratem[0].second, 2.0 / 3, 1e-12);
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
