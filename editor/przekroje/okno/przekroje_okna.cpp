@@ -100,6 +100,8 @@ PrzekrojeOkna::PrzekrojeOkna(TFormDane& okno)
       DlugosciBelek(&PopupMenuPrzekroje, "DlugosciBelek", "Długości belek"),
       ZadajDlugosci(&DlugosciBelek, "ZadajDlugosci", "Zadaj długości"),
       UsunDlugosci(&DlugosciBelek, "UsunDlugosci", "Usuń długości"),
+      OdczytDlugosci(&DlugosciBelek, "OdczytDlugosci", "Odczyt długości"),
+      PokazOdczytyDl(&DlugosciBelek, "PokazOdczytyDlDr", "Pokaż odczyty"),
       PokazPrz(&PopupMenuPrzekroje, "PokazPrz", "Pokaż przekrój.."),
       PelnyOdcPrz(&PopupMenuPrzekroje, "PelnyOdcPrz", "Pełny odczyt"),
       OdczytPrz(&PopupMenuPrzekroje, "OdczytPrz", "Odczyt przekroju"),
@@ -166,6 +168,12 @@ void PrzekrojeOkna::PodlaczPrzyciski() {
     Edytor& e = StanEdytora();
     if (KomunikatEdytora("PYTANIE", "Usunąć długości konstrukcyjne", "elementów drewnianych?", "Tak", "Nie"))
       UsunDlugosciDrewna(e);
+    okno_.Przerysuj();
+  };
+  OdczytDlugosci.OnClick = [this](ui::Component*) { RozpocznijOdczytDlugosci(StanEdytora()); };
+  PokazOdczytyDl.OnClick = [this](ui::Component*) {
+    UstawOdczytyDlugosciDrewna(!OdczytyDlugosciDrewnaPokazane());
+    PokazOdczytyDl.SetChecked(OdczytyDlugosciDrewnaPokazane());
     okno_.Przerysuj();
   };
   PokazPrz.OnClick = [this](ui::Component*) { PokazPrzekroje(StanEdytora()); };
@@ -479,6 +487,12 @@ void PrzekrojeOkna::MenuPrzekrojow(Edytor& e) {
   UstawPrz.SetVisible(S > 0 && pelny && przestrzenny);
   DlugosciBelek.SetVisible(pelny && SaPretyDrewniane(e));
   UsunDlugosci.SetVisible(SaDlugosciDrewna(e));
+  OdczytDlugosci.SetVisible(SaDlugosciDrewna(e));
+  const auto& odczyty = Opisy().OdczytyRysunku;
+  PokazOdczytyDl.SetVisible(std::any_of(odczyty.begin(), odczyty.end(), [](const TOdczytRysunku& o) {
+    return o.Rodzaj == OdczytDlugosciDrewna;
+  }));
+  PokazOdczytyDl.SetChecked(OdczytyDlugosciDrewnaPokazane());
   PokazPrz.SetVisible(S > 0);
   PokazPrz.SetChecked(Rysunek().PokazPrz);
   PelnyOdcPrz.SetVisible(S > 0 && pelny);
@@ -621,7 +635,7 @@ void PrzekrojeOkna::Wybor(Edytor& e, int x1, int y1, int x2, int y2) {
   } else if (tryb_ == Tryb::WezelKierunkowy) {
     WezelKierunkowy(e, p);
   } else if (tryb_ == Tryb::Przekroj || tryb_ == Tryb::Obracanie || tryb_ == Tryb::Ustawianie ||
-             tryb_ == Tryb::OdczytPelny || tryb_ == Tryb::OdczytKrotki) {
+             tryb_ == Tryb::OdczytPelny || tryb_ == Tryb::OdczytKrotki || tryb_ == Tryb::OdczytDlugosci) {
     for (std::size_t i = 0; i < e.ElementyPretowe.size(); ++i) {
       const TPret& b = e.ElementyPretowe[i];
       ui::TPoint a, c;
@@ -640,6 +654,8 @@ void PrzekrojeOkna::Wybor(Edytor& e, int x1, int y1, int x2, int y2) {
       OdczytPrzekrojuWybranego(e);
     else if (tryb_ == Tryb::OdczytKrotki)
       OdczytKrotkiWybranych(e);
+    else if (tryb_ == Tryb::OdczytDlugosci)
+      OdczytDlugosciWybranych(e);
     else
       UstawOsiePretowWybranych(e);
   } else if (tryb_ == Tryb::DlugoscDrewna) {
@@ -753,6 +769,42 @@ void PrzekrojeOkna::RozpocznijDlugosciDrewna(Edytor& e) {
   // A bar hinged at both ends is a member by itself.
   DlugosciPretowPrzegubowych(e);
   Rozpocznij(Tryb::DlugoscDrewna, "Długość konstrukcyjna - wybierz miejsce");
+  // Only the timber bars are shown, with the members given so far.
+  PokazTylko(e, [&e](std::int32_t n) { return PretDrewniany(e, n); });
+  UstawCzlonyDrewna(true);
+  okno_.Przerysuj();
+}
+
+void PrzekrojeOkna::PokazTylko(Edytor& e, const std::function<bool(std::int32_t)>& pokaz) {
+  if (!przywrocWidoczne_) widocznePrzed_ = e.WidocznePrety;
+  przywrocWidoczne_ = true;
+  std::vector<std::uint8_t> widoczne(e.ElementyPretowe.size(), 0);
+  for (std::size_t k = 0; k < widoczne.size(); ++k) {
+    const auto n = static_cast<std::int32_t>(k + 1);
+    const bool byl = k >= widocznePrzed_.size() || widocznePrzed_[k];
+    widoczne[k] = byl && pokaz(n) ? 1 : 0;
+  }
+  e.WidocznePrety = widoczne;
+}
+
+void PrzekrojeOkna::RozpocznijOdczytDlugosci(Edytor& e) {
+  UstawOdczytyDlugosciDrewna(true);
+  Rozpocznij(Tryb::OdczytDlugosci, "Odczyt długości konstrukcyjnej");
+  PokazTylko(e, [&e](std::int32_t n) { return e.ElementyPretowe[n - 1].DlugoscKonstrukcyjna > 0; });
+  okno_.Przerysuj();
+}
+
+void PrzekrojeOkna::OdczytDlugosciWybranych(Edytor& e) {
+  auto& lista = Opisy().OdczytyRysunku;
+  for (std::int32_t n : e.ZbiorWyboru) {
+    if (std::any_of(lista.begin(), lista.end(),
+                    [n](const TOdczytRysunku& r) { return r.Rodzaj == OdczytDlugosciDrewna && r.Numer == n; }))
+      continue;
+    TOdczytRysunku r{};
+    r.Rodzaj = OdczytDlugosciDrewna;
+    r.Numer = n;
+    lista.push_back(r);
+  }
 }
 
 std::vector<std::int32_t> PrzekrojeOkna::PretyNaOdcinku(Edytor& e, ui::TPoint a, ui::TPoint b) {
@@ -819,6 +871,7 @@ void PrzekrojeOkna::Zakoncz() {
   tryb_ = Tryb::Brak;
   zapamietanePrety_.clear();
   Edytor& e = StanEdytora();
+  UstawCzlonyDrewna(false);
   if (przywrocWidoczne_) {
     e.WidocznePrety = widocznePrzed_;
     przywrocWidoczne_ = false;

@@ -4,6 +4,7 @@
 // of plane elements and bars on the sketch that give them the current
 // thickness group or section.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ class PrzekrojeOkna {
   ui::MenuItem DlugosciBelek;
   ui::MenuItem ZadajDlugosci;
   ui::MenuItem UsunDlugosci;
+  ui::MenuItem OdczytDlugosci;   // "Odczyt długości"
+  ui::MenuItem PokazOdczytyDl;   // "Pokaż odczyty" of the lengths
   // Showing and reading sections.
   ui::MenuItem PokazPrz;     // "Pokaż przekrój.."
   ui::MenuItem PelnyOdcPrz;  // "Pełny odczyt"
@@ -57,7 +60,7 @@ class PrzekrojeOkna {
   ui::MenuItem GruboscZm{&PopupMenuGrubosci, "GruboscZm", "Grubość zmienna.."};
 
  private:
-  enum class Tryb { Brak, Grubosc, Przekroj, DlugoscDrewna, Obracanie, Ustawianie, WezelKierunkowy, OdczytPelny, OdczytKrotki, GruboscZmienna };
+  enum class Tryb { Brak, Grubosc, Przekroj, DlugoscDrewna, Obracanie, Ustawianie, WezelKierunkowy, OdczytPelny, OdczytKrotki, GruboscZmienna, OdczytDlugosci };
   TFormDane& okno_;
   Tryb tryb_ = Tryb::Brak;
   ui::MouseEvent mouseDownDalej_, mouseUpDalej_;
@@ -117,6 +120,11 @@ class PrzekrojeOkna {
   // picks the bar under it).
   std::vector<std::int32_t> PretyNaOdcinku(Edytor& e, ui::TPoint a, ui::TPoint b);
   void ZadajDlugoscDrewnaWybranym(Edytor& e, const std::vector<std::int32_t>& wybrane);
+  // Only the bars for which `pokaz` holds are shown until "Zakończ".
+  void PokazTylko(Edytor& e, const std::function<bool(std::int32_t)>& pokaz);
+  void RozpocznijOdczytDlugosci(Edytor& e);
+  // Each picked bar gets the read-out label of its construction length.
+  void OdczytDlugosciWybranych(Edytor& e);
   // The pick mode of a thickness group or a section.
   void Rozpocznij(Tryb tryb, const std::string& prompt);
   void Wybor(Edytor& e, int x1, int y1, int x2, int y2);
