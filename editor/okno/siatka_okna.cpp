@@ -13,6 +13,7 @@
 #include "editor/model.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/okno_luku_siatki.h"
+#include "editor/okno/obszar_stozkowy.h"
 #include "editor/okno/okno_sciany.h"
 #include "editor/okno/podzial_pasma.h"
 #include "editor/okno/belki_plyty.h"
@@ -40,6 +41,7 @@ SiatkaOkna::SiatkaOkna(TFormDane& okno)
       UsunAllBelki(&DodajBelke, "UsunAllBelki", "Usuń wszystkie dane o belkach"),
       DodajPlytyZPlikow(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajPlytyZPlikow", "Dodaj z plików.."),
       Plaszczyzna(&okno.EdycjaGeometrii->PopupMenuPlyty, "Plaszczyzna", "Płaszczyzna.."),
+      Stozkowy(&okno.EdycjaGeometrii->PopupMenuPlyty, "Stozkowy", "Stożkowy.."),
       okno_(okno) {
   ui::PopupMenu& menu = okno.EdycjaGeometrii->PopupMenuPlyty;
   popupPoprzedni_ = menu.OnPopup;
@@ -55,6 +57,7 @@ SiatkaOkna::SiatkaOkna(TFormDane& okno)
   DodajSciane.OnClick = [this](ui::Component*) { RozpocznijDodawanieSciany(); };
   DodajNaLuku.OnClick = [this](ui::Component*) { NowyLuk(); };
   Plaszczyzna.OnClick = [this](ui::Component*) { NowaPlaszczyzna(); };
+  Stozkowy.OnClick = [this](ui::Component*) { NowyObszarStozkowy(); };
   PodzielNaTrojkaty.OnClick = [this](ui::Component*) {
     Edytor& e = StanEdytora();
     okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
@@ -183,6 +186,7 @@ void SiatkaOkna::Widocznosc() {
   DodajNaLuku.SetVisible(N > 0 && M);
   // With "Dodaj linię..", in a 3-D object.
   Plaszczyzna.SetVisible(przestrzenny && N > 0 && M);
+  Stozkowy.SetVisible(przestrzenny && M);
   PodzielNaTrojkaty.SetVisible(N > 0 && M);
   ObrotUkladuPlyty.SetVisible(N > 0 && e.TypModelu() == TypModeluZadania::Powloka && M);
   DodajPlaski.SetVisible(M);
@@ -256,6 +260,26 @@ void SiatkaOkna::ZapiszElementy(Edytor& e, bool krok) {
   ZapiszNaglowekZadania();
   if (krok) ZapamietajKrok();
   okno_.Przerysuj();
+}
+
+void SiatkaOkna::NowyObszarStozkowy() {
+  Edytor& e = StanEdytora();
+  if (e.LiczbaWezlow() < 3) return;
+  okno_.KoniecTrybuEdycji(false, false);
+  TFormStozek d(e, stozek_);
+  d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+  const int wynik = d.ShowModal();
+  okno_.PozycjaOkna = {d.Left(), d.Top()};
+  if (wynik != ui::mrOk) {
+    okno_.KoniecTrybuEdycji(true, true);
+    return;
+  }
+  stozek_.Material = d.Material, stozek_.Grubosc = d.Grubosc;
+  okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Wybierz węzły konturu kołowego", [this, &e] {
+    if (WykonajObszarStozkowy(e, e.ZbiorWyboru, stozek_)) e.ZbiorWyboru.clear();
+    e.RzutNieaktualny = true;
+    okno_.Przerysuj();
+  });
 }
 
 void SiatkaOkna::RozpocznijDodawanieSciany() {

@@ -42,6 +42,8 @@ class SiatkaOkna {
   // "Płaszczyzna..": a 3-D shell mesh cut by a plane, the side to keep
   // chosen after it.
   ui::MenuItem Plaszczyzna;
+  // "Stożkowy..": a cone raised over a picked circular contour.
+  ui::MenuItem Stozkowy;
 
  private:
   TFormDane& okno_;
@@ -60,6 +62,9 @@ class SiatkaOkna {
   void NowyLuk();
   // The plane dialog's last choice, kept while the program runs.
   TParametryPlaszczyzny plaszczyzna_;
+  // The cone dialog's last values.
+  TParametryStozka stozek_;
+  void NowyObszarStozkowy();
   void NowaPlaszczyzna();
   void WykonajPlaszczyzne(Edytor& e);
   // The questions before the side of shell elements changes; false when

@@ -189,6 +189,22 @@ bool SrodekOkregu(const TPunkt3& z0, const TPunkt3& z1, const TPunkt3& z2, TPunk
 // one line, a node is off the circle or the division is 0.
 bool SiatkaKonturuKolowego(Edytor& e, const ListaNumerow& kontur);
 
+// The conical region of the dialog "Dane obszaru stożkowego": the height
+// along the normal of the contour's plane, the divisions of a generatrix,
+// a truncated cone's top radius, the material and thickness group.
+struct TParametryStozka {
+  bool Sciety = false;
+  double DrugiPromien = 2, Wysokosc = 3;
+  std::int32_t Podzial = 10;
+  std::int32_t Material = 1, Grubosc = 1;
+};
+// A cone raised over the circular contour of the picked nodes (the contour
+// read as for the disc): rows of quadrilaterals up the generatrices of the
+// contour nodes, to the top ring of radius DrugiPromien at the height of a
+// truncated cone, or to a fan of triangles at the apex. False with the
+// disc's messages (nothing made) for a contour that is not a circle.
+bool SiatkaStozkowa(Edytor& e, const ListaNumerow& kontur, const TParametryStozka& p);
+
 // ---- Changes of single elements ----
 
 // Corners 1..4 of a quadrilateral become (2, 3, 4, 1).
