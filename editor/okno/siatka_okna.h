@@ -5,8 +5,10 @@
 // element divided along a picked diagonal), "Obróć układ" (the local axes
 // of picked elements turned by a corner) and "Dodaj płaski" (an element on
 // picked nodes), "Zmień stronę" and "Ustaw stronę" (the side of shell
-// elements), "Podziel pasmo" (a picked strip cut along its middle), with
-// the items' visibility set as the menu opens.
+// elements), "Podziel pasmo" (a picked strip cut along its middle),
+// "Płaszczyzna.." (a 3-D mesh cut by a plane) and "Stożkowy.." (a cone over
+// a picked circular contour), with the items' visibility set as the menu
+// opens.
 #include "editor/siatka/siatka.h"
 #include "ui/menu.h"
 
