@@ -81,10 +81,7 @@ void SiatkaOkna::NowaPlaszczyzna() {
   Edytor& e = StanEdytora();
   okno_.KoniecTrybuEdycji(false, false);
   TFormPlaszcz d(plaszczyzna_, e.Naglowek().Odchylka);
-  d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-  const int wynik = d.ShowModal();
-  okno_.PozycjaOkna = {d.Left(), d.Top()};
-  if (wynik != ui::mrOk) {
+  if (PokazDialog(d) != ui::mrOk) {
     okno_.KoniecTrybuEdycji(true, true);
     return;
   }
@@ -147,9 +144,7 @@ void SiatkaOkna::WykonajPlaszczyzne(Edytor& e) {
   e.RzutNieaktualny = true;
   okno_.Przerysuj();
   TFormUsuwanie d;
-  d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-  d.ShowModal();
-  okno_.PozycjaOkna = {d.Left(), d.Top()};
+  PokazDialog(d);
   switch (d.Wybrany) {
     case TFormUsuwanie::Cofnij:
       przed.Przywroc(e);

@@ -262,15 +262,19 @@ void SiatkaOkna::ZapiszElementy(Edytor& e, bool krok) {
   okno_.Przerysuj();
 }
 
+int SiatkaOkna::PokazDialog(ui::Form& d) {
+  d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+  const int wynik = d.ShowModal();
+  okno_.PozycjaOkna = {d.Left(), d.Top()};
+  return wynik;
+}
+
 void SiatkaOkna::NowyObszarStozkowy() {
   Edytor& e = StanEdytora();
   if (e.LiczbaWezlow() < 3) return;
   okno_.KoniecTrybuEdycji(false, false);
   TFormStozek d(e, stozek_);
-  d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-  const int wynik = d.ShowModal();
-  okno_.PozycjaOkna = {d.Left(), d.Top()};
-  if (wynik != ui::mrOk) {
+  if (PokazDialog(d) != ui::mrOk) {
     okno_.KoniecTrybuEdycji(true, true);
     return;
   }

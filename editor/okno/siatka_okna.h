@@ -10,6 +10,7 @@
 // a picked circular contour), with the items' visibility set as the menu
 // opens.
 #include "editor/siatka/siatka.h"
+#include "ui/formularz.h"
 #include "ui/menu.h"
 
 namespace qd6::edytor {
@@ -67,6 +68,9 @@ class SiatkaOkna {
   // The cone dialog's last values.
   TParametryStozka stozek_;
   void NowyObszarStozkowy();
+  // A dialog at the shared dialog place, shown modally, its place kept; the
+  // modal result.
+  int PokazDialog(ui::Form& d);
   void NowaPlaszczyzna();
   void WykonajPlaszczyzne(Edytor& e);
   // The questions before the side of shell elements changes; false when
