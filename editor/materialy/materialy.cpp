@@ -468,6 +468,33 @@ void UsunZbedneMaterialy(Edytor& e) {
   e.LiczbaMaterialow = static_cast<std::int32_t>(zostaja.size());
   if (e.Materialy.Numer > e.LiczbaMaterialow) e.Materialy.Numer = 0;
   if (!powlokowy) UsunPlikiZadania(e, {"MAP"});
+  else ZwolnijRekordyPowlok(e, zostaja);
+}
+
+void ZwolnijRekordyPowlok(Edytor& e, std::vector<TMaterial>& materialy) {
+  // The shell materials' records that the kept materials of kind 6 name
+  // stay in their order, renumbered from 1; the others go. A damaged .MAP is
+  // left as it is.
+  const PlikZadania& map = e.Pliki().MAP;
+  std::vector<TMaterialPowloki> rekordy;
+  if (!map.Istnieje() || map.CzytajWszystkie(rekordy) != StanPliku::Ok) return;
+  std::vector<std::uint8_t> nazwany(rekordy.size() + 1, 0), nowy(rekordy.size() + 1, 0);
+  for (const TMaterial& m : materialy)
+    if (m.Rodzaj == 6 && m.Klasa >= 1 && m.Klasa <= rekordy.size()) nazwany[m.Klasa] = 1;
+  std::vector<TMaterialPowloki> zostaja;
+  for (std::size_t k = 1; k <= rekordy.size(); ++k) {
+    if (!nazwany[k]) continue;
+    zostaja.push_back(rekordy[k - 1]);
+    nowy[k] = static_cast<std::uint8_t>(zostaja.size());
+    zostaja.back().Numer = nowy[k];
+  }
+  bool zmiana = zostaja.size() != rekordy.size();
+  for (std::size_t k = 1; k < nowy.size(); ++k) zmiana = zmiana || (nowy[k] != 0 && nowy[k] != k);
+  if (!zmiana) return;
+  for (TMaterial& m : materialy)
+    if (m.Rodzaj == 6 && m.Klasa >= 1 && m.Klasa <= rekordy.size()) m.Klasa = nowy[m.Klasa];
+  if (!ZapisUdany(map, map.ZapiszWszystkie(zostaja))) return;
+  ZapisUdany(e.Pliki().MAT, e.Pliki().MAT.ZapiszWszystkie(materialy));
 }
 
 void UsunMaterialy(Edytor& e) {

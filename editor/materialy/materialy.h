@@ -130,6 +130,11 @@ void ZamienMaterial(Edytor& e, std::int32_t a, std::int32_t b, bool usunZbedne);
 // is left) and deletes the design files that depended on the removed
 // concrete. A material in use is never deleted.
 void UsunZbedneMaterialy(Edytor& e);
+// The .MAP records no kept shell material (kind 6) of `materialy` names are
+// dropped and the rest renumbered in their order: their own numbers and the
+// class bytes of the materials naming them; both files rewritten when
+// anything changed.
+void ZwolnijRekordyPowlok(Edytor& e, std::vector<TMaterial>& materialy);
 
 // Deletes every material: the references become 0, .MAT and .ZMM go.
 void UsunMaterialy(Edytor& e);
