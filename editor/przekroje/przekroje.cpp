@@ -137,6 +137,24 @@ bool UtworzRekordPrzekroju(Edytor& e, bool nowy) {
   return ZapiszPrzekroj(e, RekordZOpisu(opis));
 }
 
+bool PrzekrojZBazy(Edytor& e, const std::string& plikPrm) {
+  const PlikZadania baza(plikPrm, sizeof(TRekordPrzekrojuPlik));
+  std::vector<TRekordPrzekrojuPlik> rekordy;
+  if (!baza.Istnieje() || baza.CzytajWszystkie(rekordy) != StanPliku::Ok || rekordy.empty()) {
+    KomunikatEdytora("BŁĄD", "To nie jest plik z opisem przekroju", "", "OK");
+    return false;
+  }
+  const std::int32_t n = Liczba(e) + 1;
+  if (n > NajwiecejPrzekrojow) {
+    KomunikatEdytora("UWAGA", "Model ma już 255 przekrojów", "Zadaj jeden z istniejących", "OK");
+    return false;
+  }
+  const PlikZadania opis(PlikOpisu(e, n), sizeof(TRekordPrzekrojuPlik));
+  if (!ZapisUdany(opis, opis.ZapiszWszystkie(rekordy))) return false;
+  e.NumerPrzekroju = n;
+  return UtworzRekordPrzekroju(e, true);
+}
+
 void PrzekrojWszystkimPretom(Edytor& e) {
   if (e.NumerKroku == 0) ZapamietajKrok();
   const bool rama = e.TypModelu() >= TypModeluZadania::BelkaProsta;

@@ -55,6 +55,13 @@ TPrzekroj RekordZOpisu(const TRekordPrzekrojuPlik& opis);
 // free number first) and stores its record. False when it cannot be read.
 bool UtworzRekordPrzekroju(Edytor& e, bool nowy);
 
+// "Czytany z bazy..": the section file `plikPrm` of the section base (the
+// section program's .PRM beside its picture) copied record by record into
+// the description file of a new section, whose record is then stored.
+// False with "To nie jest plik z opisem przekroju" when the file is missing
+// or not whole records; nothing is written then.
+bool PrzekrojZBazy(Edytor& e, const std::string& plikPrm);
+
 // The first section of a model: every bar gets section 1; bars of frames
 // (type 3 and above) without a reference vector or direction code get +X
 // when vertical, else +Z. Writes the bars and the header.

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 
 #include "common/liczby.h"
+#include "common/rejestr.h"
 #include "common/okno_wartosci.h"
 #include "editor/cofanie.h"
 #include "editor/edycja/edycja.h"
@@ -26,7 +28,9 @@
 #include "editor/przekroje/okno/rysunek_przekrojow.h"
 #include "editor/okno/odczyty.h"
 #include "editor/przekroje/przekroje.h"
+#include "platform/pliki.h"
 #include "ui/aplikacja.h"
+#include "ui/dialogi.h"
 
 namespace qd6::edytor {
 
@@ -89,6 +93,7 @@ PrzekrojeOkna::PrzekrojeOkna(TFormDane& okno)
       PopupMenuPrzekroje(&okno, "PopupMenuPrzekroje"),
       ObliczanyNowy(&PopupMenuPrzekroje, "ObliczanyNowy", "Obliczany"),
       ObliczanyPrz(&PopupMenuPrzekroje, "ObliczanyPrz", "Obliczany"),
+      CzytanyPrz(&PopupMenuPrzekroje, "CzytanyPrz", "Czytany z bazy.."),
       ParametryPrz(&PopupMenuPrzekroje, "ParametryPrz", "Parametry.."),
       MiejscePrz(&PopupMenuPrzekroje, "MiejscePrz", "Zadaj przekrój"),
       UsunAllPrz(&PopupMenuPrzekroje, "UsunAllPrz", "Usuń wszystkie"),
@@ -142,6 +147,7 @@ void PrzekrojeOkna::PodlaczPrzyciski() {
     okno_.Przerysuj();
   };
   ParametryPrz.OnClick = [this](ui::Component*) { ParametryClick(StanEdytora()); };
+  CzytanyPrz.OnClick = [this](ui::Component*) { CzytanyZBazy(StanEdytora()); };
   ObliczanyNowy.OnClick = [this](ui::Component*) { Oblicz(StanEdytora(), 1); };
   UsunAllPrz.OnClick = [this](ui::Component*) {
     Edytor& e = StanEdytora();
@@ -532,6 +538,34 @@ void PrzekrojeOkna::ParametryClick(Edytor& e) {
   }
   if (!ZapiszPrzekroj(e, PrzekrojParametryczny(e, d.Wartosci))) return;
   ZadajPrzekrojZMenu(e, 0);
+}
+
+void PrzekrojeOkna::CzytanyZBazy(Edytor& e) {
+  okno_.KoniecTrybuEdycji(false, false);
+  const std::string biezacy = platform::GetCurrentFolder();
+  std::string folder;
+  if (!CzytajTekstRejestru(okno_.KluczRodziny, "Baza profili", folder) || folder.empty()) folder = biezacy;
+  ui::OpenPictureDialog d(&okno_, "OpenPictureDialogPrz");
+  d.Filter = "Szkice przekrojów|*.bmp";
+  d.InitialDir = folder;
+  const bool wybrany = d.Execute();
+  platform::SetCurrentFolder(biezacy);
+  if (!wybrany || d.FileName.size() < 3) {
+    okno_.KoniecTrybuEdycji(true, true);
+    return;
+  }
+  // The base folder is the one used last; the section file lies beside
+  // its picture, named alike with the extension PRM.
+  ZapiszTekstRejestru(okno_.KluczRodziny, "Baza profili", std::filesystem::path(d.FileName).parent_path().string());
+  const std::string prm = d.FileName.substr(0, d.FileName.size() - 3) + "PRM";
+  if (!PrzekrojZBazy(e, prm)) {
+    e.NumerPrzekroju = 0;
+    okno_.KoniecTrybuEdycji(true, true);
+    return;
+  }
+  okno_.Przerysuj();
+  ZadajPrzekrojZMenu(e, 0);
+  if (e.NumerPrzekroju == 0) okno_.KoniecTrybuEdycji(true, true);
 }
 
 void PrzekrojeOkna::Oblicz(Edytor& e, std::int32_t n) {

@@ -38,6 +38,7 @@ class PrzekrojeOkna {
   ui::PopupMenu PopupMenuPrzekroje;
   ui::MenuItem ObliczanyNowy;
   ui::MenuItem ObliczanyPrz;
+  ui::MenuItem CzytanyPrz;   // "Czytany z bazy.."
   ui::MenuItem ParametryPrz;
   ui::MenuItem MiejscePrz;
   ui::MenuItem UsunAllPrz;
@@ -81,6 +82,9 @@ class PrzekrojeOkna {
   void ZamienPrzekrojClick(Edytor& e);
   void SzukajPrzekroju(Edytor& e);
   void ParametryClick(Edytor& e);
+  // "Czytany z bazy..": a section file of the section base picked by its
+  // picture and copied into the task as a new section, then assigned.
+  void CzytanyZBazy(Edytor& e);
   void Oblicz(Edytor& e, std::int32_t n);
   void ZadajPrzekrojZMenu(Edytor& e, std::int32_t n);
   void RozpocznijDlugosciDrewna(Edytor& e);

@@ -4,6 +4,7 @@
 // records read back, and the section program missing.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -261,6 +262,60 @@ TEST_F(PrzekrojePortalu, MissingSectionProgramIsReported) {
 
 namespace qd6::edytor::test {
 namespace {
+
+// "Czytany z bazy..": the picture "HEB 200.bmp" of a base folder picked,
+// the section file "HEB 200.PRM" beside it (a header and one outline)
+// becomes the description of section 2, byte for byte; the record takes
+// its values (the strong axis as Jz′) and the window pick gives it to every
+// bar; the base folder is kept for the next time. A picture without its
+// section file is refused with nothing stored.
+TEST_F(PrzekrojePortalu, SectionReadFromTheBase) {
+  const fs::path baza = folder_ / "baza";
+  fs::create_directories(baza);
+  std::ofstream(baza / "HEB 200.bmp") << "BM";
+  std::vector<TRekordPrzekrojuPlik> r(2);
+  std::memset(static_cast<void*>(r.data()), 0, r.size() * sizeof(TRekordPrzekrojuPlik));
+  r[0].Parametry.Opis.Ustaw("HEB 200");
+  r[0].Parametry.A = 78.1, r[0].Parametry.Jx = 5696, r[0].Parametry.Jy = 2003, r[0].Parametry.Jt = 59.28;
+  r[0].KodyRodzaju[0] = 4;
+  const double rogi[5][2] = {{-100, -100}, {100, -100}, {100, 100}, {-100, 100}, {-100, -100}};
+  for (int i = 0; i < 5; ++i) r[1].Zarys[i] = {rogi[i][0], rogi[i][1]};
+  r[1].LiczbaPunktow = 5;
+  ASSERT_EQ(PlikZadania((baza / "HEB 200.PRM").string(), sizeof(TRekordPrzekrojuPlik)).ZapiszWszystkieSurowe(r.data(), 2),
+            StanPliku::Ok);
+  const std::string prz = Bajty("PRZ");
+  ASSERT_EQ(Uruchom("program Tobrin6\n"
+                    "click TFormDane.SpeedButtonPrzek\n"
+                    "click TFormDane.CzytanyPrz\n"
+                    "file TFormDane.OpenPictureDialogPrz " + (baza / "Inny.bmp").string() + "\n"
+                    "answer \"To nie jest plik z opisem przekroju\" OK\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  EXPECT_EQ(Bajty("PRZ"), prz);
+  ASSERT_EQ(Uruchom("program Tobrin6\n"
+                    "click TFormDane.SpeedButtonPrzek\n"
+                    "click TFormDane.CzytanyPrz\n"
+                    "file TFormDane.OpenPictureDialogPrz " + (baza / "HEB 200.bmp").string() + "\n"
+                    "mouse TFormDane.PaintBoxSzkic down 1 1\n"
+                    "mouse TFormDane.PaintBoxSzkic up 1900 1400\n"
+                    "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  const auto p = Rekordy<TPrzekroj>(E().Pliki().PRZ);
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_EQ(p[1].Nazwa.Tekst(), "HEB 200");
+  EXPECT_EQ(p[1].MaZarys, 1);
+  EXPECT_DOUBLE_EQ(p[1].A, 78.1);
+  EXPECT_DOUBLE_EQ(p[1].Jz, 5696);
+  EXPECT_DOUBLE_EQ(p[1].Jy, 2003);
+  std::ifstream a(baza / "HEB 200.PRM", std::ios::binary), b(folder_ / "Test.002", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(a), {}), std::string(std::istreambuf_iterator<char>(b), {}));
+  EXPECT_EQ(PrzekrojePretow(), (std::vector<int>{2, 2, 2}));
+  std::string zapamietany;
+  // The bar models' family key.
+  ASSERT_TRUE(CzytajTekstRejestru(KluczModulu(TypModeluZadania::RamaPlaska), "Baza profili", zapamietany));
+  EXPECT_EQ(fs::path(zapamietany), baza);
+}
 
 class ZamianaGrubosci : public WlasnosciElementow {
  protected:
