@@ -102,6 +102,7 @@ PrzekrojeOkna::PrzekrojeOkna(TFormDane& okno)
       SzukajPrz(&PopupMenuPrzekroje, "SzukajPrz", "Szukaj przekroju.."),
       ObrocPrz(&PopupMenuPrzekroje, "ObrocPrz", "Obróć przekrój"),
       UstawPrz(&PopupMenuPrzekroje, "UstawPrz", "Ustaw przekrój.."),
+      UstawOsiePrz(&PopupMenuPrzekroje, "UstawOsiePrz", "Ustaw osie pręta.."),
       DlugosciBelek(&PopupMenuPrzekroje, "DlugosciBelek", "Długości belek"),
       ZadajDlugosci(&DlugosciBelek, "ZadajDlugosci", "Zadaj długości"),
       UsunDlugosci(&DlugosciBelek, "UsunDlugosci", "Usuń długości"),
@@ -169,6 +170,7 @@ void PrzekrojeOkna::PodlaczPrzyciski() {
   UstawPrz.OnClick = [this](ui::Component*) {
     Rozpocznij(Tryb::Ustawianie, "Ustawianie przekroju - wybierz pręty");
   };
+  UstawOsiePrz.OnClick = [this](ui::Component*) { RozpocznijUstawianieOsiPreta(StanEdytora()); };
   ZadajDlugosci.OnClick = [this](ui::Component*) { RozpocznijDlugosciDrewna(StanEdytora()); };
   UsunDlugosci.OnClick = [this](ui::Component*) {
     Edytor& e = StanEdytora();
@@ -491,6 +493,7 @@ void PrzekrojeOkna::MenuPrzekrojow(Edytor& e) {
   const bool przestrzenny =
       e.Naglowek().TypModelu == TypModeluZadania::Rama3D || e.Naglowek().TypModelu == TypModeluZadania::Powloka;
   UstawPrz.SetVisible(S > 0 && pelny && przestrzenny);
+  UstawOsiePrz.SetVisible(S > 0 && pelny && przestrzenny);
   DlugosciBelek.SetVisible(pelny && SaPretyDrewniane(e));
   UsunDlugosci.SetVisible(SaDlugosciDrewna(e));
   OdczytDlugosci.SetVisible(SaDlugosciDrewna(e));

@@ -47,6 +47,7 @@ class PrzekrojeOkna {
   ui::MenuItem SzukajPrz;
   ui::MenuItem ObrocPrz;  // "Obróć przekrój": one item per section
   ui::MenuItem UstawPrz;  // "Ustaw przekrój.."
+  ui::MenuItem UstawOsiePrz;  // "Ustaw osie pręta.."
   // "Długości belek": construction lengths of timber members.
   ui::MenuItem DlugosciBelek;
   ui::MenuItem ZadajDlugosci;
@@ -104,6 +105,9 @@ class PrzekrojeOkna {
   void ZadajPrzekrojWybranym(Edytor& e, bool wzdluzLinii = false, std::int32_t pierwszyWezel = 0);
   // A variable section is given along a line picked from node to node.
   void RozpocznijPrzekrojZmienny(Edytor& e, const std::string& prompt);
+  // "Ustaw osie pręta..": bars picked along a line, turned to follow it,
+  // then their y′ set as "Ustaw przekrój.." sets it.
+  void RozpocznijUstawianieOsiPreta(Edytor& e);
   void RozpocznijGruboscZmienna(Edytor& e);
   void GruboscZmiennaWybor(Edytor& e, ui::TPoint a, ui::TPoint b);
   // The reference points picked so far (way 3).

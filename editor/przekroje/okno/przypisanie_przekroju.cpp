@@ -42,6 +42,24 @@ void PrzekrojeOkna::RozpocznijPrzekrojZmienny(Edytor& e, const std::string& prom
       true, true);
 }
 
+void PrzekrojeOkna::RozpocznijUstawianieOsiPreta(Edytor& e) {
+  okno_.KoniecTrybuEdycji(false, false);
+  okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
+      "Ustawianie osi pręta - wybierz pręty",
+      [this, &e] {
+        const NarzedzieWyboru n = e.Edycja.Narzedzie;
+        if (n == NarzedzieWyboru::Luk) WykonajWybor(e);
+        if (e.ZbiorWyboru.empty()) return;
+        // The bars follow the picked line from its first node.
+        if (n == NarzedzieWyboru::Odcinek || n == NarzedzieWyboru::Lamana || n == NarzedzieWyboru::Luk)
+          UporzadkujPretyWzdluzLinii(e, e.Edycja.PierwszyWezelOdcinka);
+        okno_.Przerysuj();
+        UstawOsiePretowWybranych(e);
+        okno_.Przerysuj();
+      },
+      true, true);
+}
+
 void PrzekrojeOkna::ZadajPrzekrojWybranym(Edytor& e, bool wzdluzLinii, std::int32_t pierwszyWezel) {
   if (e.ZbiorWyboru.empty()) return;
   if (wzdluzLinii && pierwszyWezel > 0) UporzadkujPretyWzdluzLinii(e, pierwszyWezel);

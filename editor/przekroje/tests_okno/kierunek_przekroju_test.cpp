@@ -157,6 +157,34 @@ TEST_F(KierunekPrzekroju, CancelGivesNothingAndDontAskKeepsTheDirection) {
   }
 }
 
+// "Ustaw osie pręta..": the second bar drawn backwards (3 to 2) is turned
+// by the line clicked from node 1 to node 3, so both bars run along +X,
+// and "osi -Y" becomes their direction code.
+TEST_F(KierunekPrzekroju, BarAxesFollowThePickedLine) {
+  auto b = Prety();
+  std::swap(b[1].Wezel1, b[1].Wezel2);
+  b[1].Koniec1 = 7;  // a hinge type at node 3 stays at node 3
+  ASSERT_EQ(E().Pliki().BEL.ZapiszWszystkie(b), StanPliku::Ok);
+  const auto px = PikseleWezlow();
+  ASSERT_GE(px.size(), 3u);
+  ASSERT_EQ(Uruchom("Tobrin6", "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPrzek\n"
+                               "click TFormDane.UstawOsiePrz\n" +
+                               KlikSzkicu(px[0]) + KlikSzkicu(px[2]) +
+                               "click TFormUstawPrz.RadioButtonYm\nclick TFormUstawPrz.ButtonOK\n"
+                               "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  const auto p = Prety();
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_EQ(p[0].Wezel1, 1);
+  EXPECT_EQ(p[0].Wezel2, 2);
+  EXPECT_EQ(p[1].Wezel1, 2);
+  EXPECT_EQ(p[1].Wezel2, 3);
+  EXPECT_EQ(p[1].Koniec2, 7);
+  EXPECT_EQ(p[1].Koniec1, 0);
+  for (const TPret& r : p) EXPECT_EQ(r.KodOsi, 5);
+}
+
 // A timber section: the length field starts with the 2 m of the two picked
 // bars; 3,5 m typed becomes both bars' construction length, each linked to
 // the other.
