@@ -109,6 +109,8 @@ PrzekrojeOkna::PrzekrojeOkna(TFormDane& okno)
       OdczytDlugosci(&DlugosciBelek, "OdczytDlugosci", "Odczyt długości"),
       PokazOdczytyDl(&DlugosciBelek, "PokazOdczytyDlDr", "Pokaż odczyty"),
       PokazPrz(&PopupMenuPrzekroje, "PokazPrz", "Pokaż przekrój.."),
+      PokazAllPrz(&PopupMenuPrzekroje, "PokazAllPrz", "Pokaż wszystkie"),
+      PokazOdczytyPrz(&PopupMenuPrzekroje, "PokazOdczytyPrz", "Pokaż odczyty"),
       PelnyOdcPrz(&PopupMenuPrzekroje, "PelnyOdcPrz", "Pełny odczyt"),
       OdczytPrz(&PopupMenuPrzekroje, "OdczytPrz", "Odczyt przekroju"),
       okno_(okno) {
@@ -187,6 +189,23 @@ void PrzekrojeOkna::PodlaczPrzyciski() {
   PokazPrz.OnClick = [this](ui::Component*) { PokazPrzekroje(StanEdytora()); };
   PelnyOdcPrz.OnClick = [this](ui::Component*) { OdczytajPrzekroj(StanEdytora(), true); };
   OdczytPrz.OnClick = [this](ui::Component*) { OdczytajPrzekroj(StanEdytora(), false); };
+  // Every bar with its own section drawn along it, as "Pokaż przekroje
+  // razem" shows them.
+  PokazAllPrz.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    Rysunek().PokazPrz = true;
+    e.Przekroje.PrzekrojeRazem = true;
+    e.Przekroje.PrzekrojeKolorami = false;
+    e.NumerPrzekroju = 1;
+    e.Przekroje.PretyPrzekroju = {1};
+    PokazPrz.SetChecked(true);
+    okno_.Przerysuj();
+  };
+  PokazOdczytyPrz.OnClick = [this](ui::Component*) {
+    UstawOdczytyPrzekrojow(!OdczytyPrzekrojowPokazane());
+    PokazOdczytyPrz.SetChecked(OdczytyPrzekrojowPokazane());
+    okno_.Przerysuj();
+  };
   zakonczDalej_ = okno_.SpeedButtonZakoncz.OnClick;
   okno_.SpeedButtonZakoncz.OnClick = [this](ui::Component* c) {
     Zakoncz();
@@ -504,6 +523,10 @@ void PrzekrojeOkna::MenuPrzekrojow(Edytor& e) {
   PokazOdczytyDl.SetChecked(OdczytyDlugosciDrewnaPokazane());
   PokazPrz.SetVisible(S > 0);
   PokazPrz.SetChecked(Rysunek().PokazPrz);
+  PokazAllPrz.SetVisible(S > 1 && e.NumerPrzekroju == 0);
+  PokazOdczytyPrz.SetVisible(std::any_of(odczyty.begin(), odczyty.end(),
+                                         [](const TOdczytRysunku& o) { return o.Rodzaj == OdczytPrzekroju; }));
+  PokazOdczytyPrz.SetChecked(OdczytyPrzekrojowPokazane());
   PelnyOdcPrz.SetVisible(S > 0 && pelny);
   OdczytPrz.SetVisible(S > 0);
   const ui::TPoint m = ui::Mouse().CursorPos();
@@ -1030,6 +1053,7 @@ void PrzekrojeOkna::OdczytajPrzekroj(Edytor& e, bool pelny) {
   }
   Rysunek().PokazPrz = true;
   PokazPrz.SetChecked(true);
+  if (!pelny) UstawOdczytyPrzekrojow(true);
   Rozpocznij(pelny ? Tryb::OdczytPelny : Tryb::OdczytKrotki, "Odczyt przekroju");
 }
 

@@ -56,6 +56,8 @@ class PrzekrojeOkna {
   ui::MenuItem PokazOdczytyDl;   // "Pokaż odczyty" of the lengths
   // Showing and reading sections.
   ui::MenuItem PokazPrz;     // "Pokaż przekrój.."
+  ui::MenuItem PokazAllPrz;  // "Pokaż wszystkie"
+  ui::MenuItem PokazOdczytyPrz;  // "Pokaż odczyty" of the section read-out
   ui::MenuItem PelnyOdcPrz;  // "Pełny odczyt"
   ui::MenuItem OdczytPrz;    // "Odczyt przekroju"
   // "Grubość zmienna..": a thickness varying over the picked elements.

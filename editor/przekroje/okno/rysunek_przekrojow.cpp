@@ -44,7 +44,7 @@ std::string Czesc(Edytor& e, std::int32_t przekroj, std::int32_t material, std::
   return t;
 }
 
-bool rysujCzlony = false, rysujOdczytyDlugosci = false;
+bool rysujCzlony = false, rysujOdczytyDlugosci = false, rysujOdczytyPrzekrojow = true;
 
 // Each timber member as a lime line between its end nodes, shortened about
 // its middle so that the nodes stay visible.
@@ -93,6 +93,8 @@ void RysujOdczytyDlugosciDrewna(ui::Canvas& c) {
 }  // namespace
 
 void UstawCzlonyDrewna(bool rysuj) { rysujCzlony = rysuj; }
+void UstawOdczytyPrzekrojow(bool rysuj) { rysujOdczytyPrzekrojow = rysuj; }
+bool OdczytyPrzekrojowPokazane() { return rysujOdczytyPrzekrojow; }
 void UstawOdczytyDlugosciDrewna(bool rysuj) { rysujOdczytyDlugosci = rysuj; }
 
 bool OdczytyDlugosciDrewnaPokazane() { return rysujOdczytyDlugosci; }
@@ -152,7 +154,7 @@ void RysujPrzekrojeNaSzkicu(ui::Canvas& c) {
   // The brief read-out labels, at the midpoints of their bars.
   bool ustawione = false;
   for (const TOdczytRysunku& o : Opisy().OdczytyRysunku) {
-    if (o.Rodzaj != OdczytPrzekroju) continue;
+    if (o.Rodzaj != OdczytPrzekroju || !rysujOdczytyPrzekrojow) continue;
     ui::TPoint p1, p2;
     if (!PretWidoczny(o.Numer) || !PunktyPreta(o.Numer, p1, p2)) continue;
     if (!ustawione) {

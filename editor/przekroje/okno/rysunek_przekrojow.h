@@ -23,6 +23,10 @@ inline constexpr std::uint8_t OdczytDlugosciDrewna = 41;
 // lengths are given), and the labels "dd=" of the length read-out ("Pokaż
 // odczyty" of "Długości belek").
 void UstawCzlonyDrewna(bool rysuj);
+// Whether the labels of the brief section read-out are drawn ("Pokaż
+// odczyty" of the section menu; on after every read-out).
+void UstawOdczytyPrzekrojow(bool rysuj);
+bool OdczytyPrzekrojowPokazane();
 void UstawOdczytyDlugosciDrewna(bool rysuj);
 bool OdczytyDlugosciDrewnaPokazane();
 

@@ -394,6 +394,13 @@ TEST_F(RysunekPrzekrojow, ReadOutLabelsHoldTheChosenItems) {
   ASSERT_TRUE(PunktyPreta(2, a, b));
   EXPECT_EQ(t->Points[0].X, (a.X + b.X) / 2 + 3);
   EXPECT_EQ(t->Points[0].Y, (a.Y + b.Y) / 2 + 3);
+  // "Pokaż odczyty" unticked: the labels are kept but not drawn.
+  UstawOdczytyPrzekrojow(false);
+  ui::RecordingCanvas bez(400, 300);
+  RysujSzkicModelu(nullptr, bez, 400, 300);
+  UstawOdczytyPrzekrojow(true);
+  EXPECT_EQ(bez.FindText("1 Rygiel"), nullptr);
+  EXPECT_EQ(Opisy().OdczytyRysunku.size(), 1u);
 }
 
 // Timber members: the left column and the beam linked into one member of
