@@ -25,6 +25,7 @@
 #include "editor/przekroje/okno/grubosc_zmienna_okno.h"
 #include "editor/przekroje/okno/kierunek_przekroju.h"
 #include "editor/przekroje/okno/pokaz_przekroje.h"
+#include "editor/przekroje/okno/rysunek_grubosci.h"
 #include "editor/przekroje/okno/rysunek_przekrojow.h"
 #include "editor/okno/odczyty.h"
 #include "editor/przekroje/przekroje.h"
@@ -90,6 +91,8 @@ PrzekrojeOkna::PrzekrojeOkna(TFormDane& okno)
       UsunZbedneGr(&PopupMenuGrubosci, "UsunZbedneGr", "Usuń zbędne"),
       ZamienGr(&PopupMenuGrubosci, "ZamienGr", "Zamień grubość.."),
       EdytujGrub(&PopupMenuGrubosci, "EdytujGrub", "Edytuj"),
+      OdczytGr(&PopupMenuGrubosci, "OdczytGr", "Odczyt grubości"),
+      PokazOdczytyGr(&PopupMenuGrubosci, "PokazOdczytyGr", "Pokaż odczyty"),
       PopupMenuPrzekroje(&okno, "PopupMenuPrzekroje"),
       ObliczanyNowy(&PopupMenuPrzekroje, "ObliczanyNowy", "Obliczany"),
       ObliczanyPrz(&PopupMenuPrzekroje, "ObliczanyPrz", "Obliczany"),
@@ -143,6 +146,19 @@ void PrzekrojeOkna::PodlaczPrzyciski() {
   };
   GruboscPiT.OnClick = [this](ui::Component*) { GruboscPT(StanEdytora()); };
   GruboscZm.OnClick = [this](ui::Component*) { RozpocznijGruboscZmienna(StanEdytora()); };
+  // The read-out labels the picked elements with their thicknesses, shown
+  // with the thickness display.
+  OdczytGr.OnClick = [this](ui::Component*) {
+    Rysunek().PokazGrubosci = true;
+    PokazGrub.SetChecked(true);
+    UstawOdczytyGrubosci(true);
+    Rozpocznij(Tryb::OdczytGrubosci, "Odczyt grubości");
+  };
+  PokazOdczytyGr.OnClick = [this](ui::Component*) {
+    UstawOdczytyGrubosci(!OdczytyGrubosciPokazane());
+    PokazOdczytyGr.SetChecked(OdczytyGrubosciPokazane());
+    okno_.Przerysuj();
+  };
   JednaGrub.OnClick = [this](ui::Component*) { JednaGruboscClick(StanEdytora()); };
   UsunZbedneGr.OnClick = [this](ui::Component*) {
     Edytor& e = StanEdytora();
@@ -292,6 +308,11 @@ void PrzekrojeOkna::MenuGrubosci(Edytor& e) {
   UsunZbedneGr.SetVisible(zbedna);
   EdytujGrub.SetVisible(pelny);
   GruboscZm.SetVisible(pelny && e.Naglowek().RodzajPlyty == 0);
+  OdczytGr.SetVisible(pelny);
+  const auto& odczyty = Opisy().OdczytyRysunku;
+  PokazOdczytyGr.SetVisible(std::any_of(odczyty.begin(), odczyty.end(),
+                                        [](const TOdczytRysunku& o) { return o.Rodzaj == OdczytGrubosci; }));
+  PokazOdczytyGr.SetChecked(OdczytyGrubosciPokazane());
   // The cracked reinforced-concrete plate keeps the thicknesses of the
   // plate it was computed from.
   if (e.Naglowek().ZarysowanaPlyta != 0)
@@ -674,7 +695,7 @@ void PrzekrojeOkna::Wybor(Edytor& e, int x1, int y1, int x2, int y2) {
     return true;
   };
   e.ZbiorWyboru.clear();
-  if (tryb_ == Tryb::Grubosc) {
+  if (tryb_ == Tryb::Grubosc || tryb_ == Tryb::OdczytGrubosci) {
     for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
       const TElementPlaski& el = e.ElementyPlaskie[i];
       if (el.Wezly[0] <= 0 || (i < e.WidocznePlaskie.size() && !e.WidocznePlaskie[i])) continue;
@@ -688,7 +709,8 @@ void PrzekrojeOkna::Wybor(Edytor& e, int x1, int y1, int x2, int y2) {
                                 : std::all_of(w.begin(), w.end(), [&](ui::TPoint q) { return WProstokacie(q, l, t, r, d); });
       if (wybrany) e.ZbiorWyboru.push_back(static_cast<std::int32_t>(i + 1));
     }
-    ZadajGruboscWybranym(e);
+    if (tryb_ == Tryb::Grubosc) ZadajGruboscWybranym(e);
+    else OdczytGrubosciWybranych(e);
   } else if (tryb_ == Tryb::GruboscZmienna) {
     GruboscZmiennaWybor(e, {x1, y1}, {x2, y2});
     return;
@@ -852,6 +874,19 @@ void PrzekrojeOkna::RozpocznijOdczytDlugosci(Edytor& e) {
   Rozpocznij(Tryb::OdczytDlugosci, "Odczyt długości konstrukcyjnej");
   PokazTylko(e, [&e](std::int32_t n) { return e.ElementyPretowe[n - 1].DlugoscKonstrukcyjna > 0; });
   okno_.Przerysuj();
+}
+
+void PrzekrojeOkna::OdczytGrubosciWybranych(Edytor& e) {
+  auto& lista = Opisy().OdczytyRysunku;
+  for (std::int32_t n : e.ZbiorWyboru) {
+    if (std::any_of(lista.begin(), lista.end(),
+                    [n](const TOdczytRysunku& r) { return r.Rodzaj == OdczytGrubosci && r.Numer == n; }))
+      continue;
+    TOdczytRysunku r{};
+    r.Rodzaj = OdczytGrubosci;
+    r.Numer = n;
+    lista.push_back(r);
+  }
 }
 
 void PrzekrojeOkna::OdczytDlugosciWybranych(Edytor& e) {

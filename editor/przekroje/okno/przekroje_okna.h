@@ -34,6 +34,8 @@ class PrzekrojeOkna {
   ui::MenuItem UsunZbedneGr;
   ui::MenuItem ZamienGr;
   ui::MenuItem EdytujGrub;
+  ui::MenuItem OdczytGr;        // "Odczyt grubości"
+  ui::MenuItem PokazOdczytyGr;  // "Pokaż odczyty" of the thickness read-out
   // "Przekrój".
   ui::PopupMenu PopupMenuPrzekroje;
   ui::MenuItem ObliczanyNowy;
@@ -64,7 +66,7 @@ class PrzekrojeOkna {
   ui::MenuItem GruboscZm{&PopupMenuGrubosci, "GruboscZm", "Grubość zmienna.."};
 
  private:
-  enum class Tryb { Brak, Grubosc, Przekroj, DlugoscDrewna, Obracanie, Ustawianie, WezelKierunkowy, OdczytPelny, OdczytKrotki, GruboscZmienna, OdczytDlugosci };
+  enum class Tryb { Brak, Grubosc, Przekroj, DlugoscDrewna, Obracanie, Ustawianie, WezelKierunkowy, OdczytPelny, OdczytKrotki, GruboscZmienna, OdczytDlugosci, OdczytGrubosci };
   TFormDane& okno_;
   Tryb tryb_ = Tryb::Brak;
   ui::MouseEvent mouseDownDalej_, mouseUpDalej_;
@@ -135,6 +137,8 @@ class PrzekrojeOkna {
   void RozpocznijOdczytDlugosci(Edytor& e);
   // Each picked bar gets the read-out label of its construction length.
   void OdczytDlugosciWybranych(Edytor& e);
+  // Each picked element gets the read-out label of its thickness.
+  void OdczytGrubosciWybranych(Edytor& e);
   // The pick mode of a thickness group or a section.
   void Rozpocznij(Tryb tryb, const std::string& prompt);
   void Wybor(Edytor& e, int x1, int y1, int x2, int y2);

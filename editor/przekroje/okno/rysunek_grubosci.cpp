@@ -1,13 +1,65 @@
 #include "editor/przekroje/okno/rysunek_grubosci.h"
 
+#include <cmath>
 #include <vector>
 
 #include "common/liczby.h"
 #include "editor/edytor.h"
 #include "editor/materialy/okno/rysunek_materialow.h"
+#include "editor/okno/odczyty.h"
+#include "editor/okno/rysunek_przegubow.h"
 #include "editor/okno/szkic.h"
+#include "editor/okno/widok.h"
+#include "editor/przekroje/grubosci.h"
 
 namespace qd6::edytor {
+
+namespace {
+
+bool rysujOdczyty = false;
+
+std::string W(double v) { return FormatujWartosc(0, 4, 4, v); }
+
+// The labels of the read-out entries at their elements' centres.
+void RysujOdczytyGrubosci(ui::Canvas& c) {
+  Edytor& e = StanEdytora();
+  const auto& srodki = Widok().PunktySrodkowPlaskich;
+  for (TOdczytRysunku& o : Opisy().OdczytyRysunku) {
+    if (o.Rodzaj != OdczytGrubosci || o.Numer < 1 || static_cast<std::size_t>(o.Numer) > srodki.size() ||
+        !ElementPlaskiWidoczny(o.Numer))
+      continue;
+    const std::vector<std::string> linie = EtykietaGrubosci(e, o.Numer);
+    if (!linie.empty()) RysujEtykieteOdczytu(c, srodki[o.Numer - 1], linie, o);
+  }
+}
+
+}  // namespace
+
+void UstawOdczytyGrubosci(bool rysuj) { rysujOdczyty = rysuj; }
+bool OdczytyGrubosciPokazane() { return rysujOdczyty; }
+
+std::vector<std::string> EtykietaGrubosci(Edytor& e, std::int32_t element) {
+  if (element < 1 || element > static_cast<std::int32_t>(e.ElementyPlaskie.size())) return {};
+  const TElementPlaski& el = e.ElementyPlaskie[element - 1];
+  std::vector<TGrubosc> g;
+  if (!e.Pliki().GRU.Istnieje() || e.Pliki().GRU.CzytajWszystkie(g) != StanPliku::Ok || el.Grubosc < 1 ||
+      el.Grubosc > g.size())
+    return {};
+  const TGrubosc& r = g[el.Grubosc - 1];
+  const std::uint8_t rodzaj = e.Naglowek().RodzajPlyty;
+  if (rodzaj == 1) {
+    // A ribbed plate: one thickness when both directions agree.
+    if (std::fabs(r.T - r.Y) < 0.001) return {"g=" + OpisGrubosci(e, r) + " m"};
+    const TGruboscZebrowana z = GruboscZebrowanaGrupy(e, el.Grubosc);
+    return {"gX=" + W(r.T) + "/" + W(z.WloknaX[0]) + "/" + W(z.WloknaX[1]),
+            "gY=" + W(r.Y) + "/" + W(z.WloknaY[0]) + "/" + W(z.WloknaY[1]),
+            "gC=" + W(r.C) + "/kąt=" + W(z.KatZeber) + "°"};
+  }
+  if (rodzaj == 2) return {"g=" + W(r.h) + " m", "gp=" + W(r.Wartosc32) + " m"};
+  std::string t = "g=" + OpisGrubosci(e, r);
+  if (el.Grubosc2 >= 1 && el.Grubosc2 <= g.size()) t += "/" + OpisGrubosci(e, g[el.Grubosc2 - 1]);
+  return {t + " m"};
+}
 
 double KluczGrubosci(const TGrubosc& g) {
   if (g.h > 0) return g.T > 0 ? g.h + g.T / 100000 : g.h;
@@ -39,6 +91,7 @@ void PokazGrubosci(ui::Canvas& c, int szerokosc, int wysokosc) {
   c.Font.Color = r.KolorNiebieski;
   c.Font.Style = 0;
   c.TextOut(r.PoczatekRamkiX + 2, r.PoczatekRamkiY + 2, tytul);
+  if (rysujOdczyty) RysujOdczytyGrubosci(c);
   static_cast<void>(szerokosc);
   static_cast<void>(wysokosc);
 }

@@ -1,10 +1,16 @@
 #pragma once
 // Thicknesses on the sketch: every shown plane element coloured by its
 // thickness group ("[G] Pokaż grubości").
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "common/rekordy_modelu.h"
 #include "ui/canvas.h"
 
 namespace qd6::edytor {
+
+struct Edytor;
 
 // The key of a thickness group: groups with the same plate thickness but
 // different further thicknesses are told apart, a membrane-only group is
@@ -17,5 +23,15 @@ double KluczGrubosci(const TGrubosc& g);
 // "Grubości" at the top left of the frame. Nothing when the groups cannot
 // be read.
 void PokazGrubosci(ui::Canvas& c, int szerokosc, int wysokosc);
+
+// The read-out labels of thicknesses (kind 5) on their elements, drawn with
+// the thickness display while "Pokaż odczyty" of the thickness menu is on:
+// "g=" and the group's thickness (and its second element's), in ribbed
+// plates "gX=", "gY=", "gC=" with the fibre distances and the rib angle
+// where the directions differ, in precast slab plates "g=" and "gp=".
+inline constexpr std::uint8_t OdczytGrubosci = 5;
+void UstawOdczytyGrubosci(bool rysuj);
+bool OdczytyGrubosciPokazane();
+std::vector<std::string> EtykietaGrubosci(Edytor& e, std::int32_t element);
 
 }  // namespace qd6::edytor
