@@ -17,6 +17,7 @@
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
+#include "editor/okno/wydruk_szkicu.h"
 #include "editor/materialy/okno/dialogi_materialow.h"
 #include "editor/przekroje/dlugosci_drewna.h"
 #include "editor/przekroje/grubosci.h"
@@ -25,6 +26,7 @@
 #include "editor/przekroje/okno/grubosc_zmienna_okno.h"
 #include "editor/przekroje/okno/kierunek_przekroju.h"
 #include "editor/przekroje/okno/pokaz_przekroje.h"
+#include "editor/przekroje/okno/przeglad_grubosci.h"
 #include "editor/przekroje/okno/rysunek_grubosci.h"
 #include "editor/przekroje/okno/rysunek_przekrojow.h"
 #include "editor/okno/odczyty.h"
@@ -91,6 +93,8 @@ PrzekrojeOkna::PrzekrojeOkna(TFormDane& okno)
       UsunZbedneGr(&PopupMenuGrubosci, "UsunZbedneGr", "Usuń zbędne"),
       ZamienGr(&PopupMenuGrubosci, "ZamienGr", "Zamień grubość.."),
       EdytujGrub(&PopupMenuGrubosci, "EdytujGrub", "Edytuj"),
+      PokazGr(&PopupMenuGrubosci, "PokazGr", "Pokaż grubość"),
+      PokazPoKolei(&PopupMenuGrubosci, "PokazPoKolei", "Pokaż po kolei"),
       OdczytGr(&PopupMenuGrubosci, "OdczytGr", "Odczyt grubości"),
       PokazOdczytyGr(&PopupMenuGrubosci, "PokazOdczytyGr", "Pokaż odczyty"),
       PopupMenuPrzekroje(&okno, "PopupMenuPrzekroje"),
@@ -146,6 +150,10 @@ void PrzekrojeOkna::PodlaczPrzyciski() {
   };
   GruboscPiT.OnClick = [this](ui::Component*) { GruboscPT(StanEdytora()); };
   GruboscZm.OnClick = [this](ui::Component*) { RozpocznijGruboscZmienna(StanEdytora()); };
+  PokazPoKolei.OnClick = [this](ui::Component*) {
+    PokazPoKolei.SetChecked(true);
+    PokazGrubosciPoKolei(StanEdytora(), 1);
+  };
   // The read-out labels the picked elements with their thicknesses, shown
   // with the thickness display.
   OdczytGr.OnClick = [this](ui::Component*) {
@@ -281,6 +289,7 @@ void PrzekrojeOkna::MenuGrubosci(Edytor& e) {
   const bool pelny = okno_.SpeedButtonMenu.Down();
   ZadajGr.Clear();
   EdytujGrub.Clear();
+  PokazGr.Clear();
   std::vector<std::uint8_t> uzyta(g.size() + 1, 0);
   for (const TElementPlaski& el : e.ElementyPlaskie)
     for (std::uint8_t k : {el.Grubosc, el.Grubosc2})
@@ -300,6 +309,10 @@ void PrzekrojeOkna::MenuGrubosci(Edytor& e) {
     EdytujGrub.Add("EdytujGrub" + std::to_string(n), t)->OnClick = [this, nr](ui::Component*) {
       EdytujGrubosc(StanEdytora(), nr);
     };
+    PokazGr.Add("PokazGr" + std::to_string(n), t)->OnClick = [this, nr](ui::Component*) {
+      PokazPoKolei.SetChecked(false);
+      PokazGrubosciPoKolei(StanEdytora(), nr);
+    };
     if (!uzyta[n]) zbedna = true;
   }
   GruboscPiT.SetVisible(e.TypModelu() == TypModeluZadania::Powloka && pelny);
@@ -309,6 +322,8 @@ void PrzekrojeOkna::MenuGrubosci(Edytor& e) {
   EdytujGrub.SetVisible(pelny);
   GruboscZm.SetVisible(pelny && e.Naglowek().RodzajPlyty == 0);
   OdczytGr.SetVisible(pelny);
+  PokazGr.SetVisible(g.size() > 1);
+  PokazPoKolei.SetVisible(e.LiczbaGrubosci > 1 && pelny);
   const auto& odczyty = Opisy().OdczytyRysunku;
   PokazOdczytyGr.SetVisible(std::any_of(odczyty.begin(), odczyty.end(),
                                         [](const TOdczytRysunku& o) { return o.Rodzaj == OdczytGrubosci; }));
@@ -873,6 +888,44 @@ void PrzekrojeOkna::RozpocznijOdczytDlugosci(Edytor& e) {
   UstawOdczytyDlugosciDrewna(true);
   Rozpocznij(Tryb::OdczytDlugosci, "Odczyt długości konstrukcyjnej");
   PokazTylko(e, [&e](std::int32_t n) { return e.ElementyPretowe[n - 1].DlugoscKonstrukcyjna > 0; });
+  okno_.Przerysuj();
+}
+
+void PrzekrojeOkna::PokazGrubosciPoKolei(Edytor& e, std::int32_t n) {
+  std::vector<TGrubosc> g;
+  if (!CzytajGrubosci(e, g) || g.empty()) return;
+  okno_.KoniecTrybuEdycji(false, false);
+  // The outlines over the thickness display, no fill.
+  StanRysunku& r = Rysunek();
+  r.KoloryG = false;
+  KoloryG.SetChecked(false);
+  if (r.PokazGrubosci) LinieG.SetChecked(true);
+  const auto liczba = static_cast<std::int32_t>(g.size());
+  n = std::clamp<std::int32_t>(n, 1, liczba);
+  for (;;) {
+    const bool poKolei = PokazPoKolei.Checked();
+    e.Przekroje.AktualnaGrubosc = g[n - 1];
+    e.Przekroje.NumerGrubosci = n;
+    UstawPokazanaGrubosc(n, poKolei);
+    okno_.Przerysuj();
+    const bool zbedna = std::none_of(e.ElementyPlaskie.begin(), e.ElementyPlaskie.end(), [n](const TElementPlaski& el) {
+      return el.Wezly[0] > 0 && (el.Grubosc == n || el.Grubosc2 == n);
+    });
+    TFormPrzegladGrubosci d(NaglowekGrubosci(e), n, liczba, OpisGrubosci(e, g[n - 1]) + " m", zbedna, poKolei);
+    d.Rysuj = [this] { DrukujSzkic(okno_); };
+    const int wynik = MiejsceDialogu(d);
+    if (wynik == ui::mrOk && d.Krok != 0) {
+      // The arrows go round: after the last comes the first.
+      n = (n - 1 + d.Krok + liczba) % liczba + 1;
+      continue;
+    }
+    break;
+  }
+  PokazPoKolei.SetChecked(false);
+  UstawPokazanaGrubosc(0, false);
+  e.Przekroje.NumerGrubosci = 0;
+  Prompt("");
+  okno_.KoniecTrybuEdycji(true, true);
   okno_.Przerysuj();
 }
 

@@ -34,6 +34,8 @@ class PrzekrojeOkna {
   ui::MenuItem UsunZbedneGr;
   ui::MenuItem ZamienGr;
   ui::MenuItem EdytujGrub;
+  ui::MenuItem PokazGr;         // "Pokaż grubość": one item per group
+  ui::MenuItem PokazPoKolei;    // "Pokaż po kolei"
   ui::MenuItem OdczytGr;        // "Odczyt grubości"
   ui::MenuItem PokazOdczytyGr;  // "Pokaż odczyty" of the thickness read-out
   // "Przekrój".
@@ -139,6 +141,9 @@ class PrzekrojeOkna {
   void OdczytDlugosciWybranych(Edytor& e);
   // Each picked element gets the read-out label of its thickness.
   void OdczytGrubosciWybranych(Edytor& e);
+  // The groups one by one from group n in the review dialog (with "Pokaż
+  // po kolei" ticked the arrows step through them all).
+  void PokazGrubosciPoKolei(Edytor& e, std::int32_t n);
   // The pick mode of a thickness group or a section.
   void Rozpocznij(Tryb tryb, const std::string& prompt);
   void Wybor(Edytor& e, int x1, int y1, int x2, int y2);

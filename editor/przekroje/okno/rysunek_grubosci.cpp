@@ -16,9 +16,38 @@ namespace qd6::edytor {
 
 namespace {
 
-bool rysujOdczyty = false;
-
 std::string W(double v) { return FormatujWartosc(0, 4, 4, v); }
+
+bool rysujOdczyty = false;
+std::int32_t pokazanaGrupa = 0;
+bool pokazPoKolei = false;
+
+// The elements of the group being reviewed, with its number and thickness.
+void RysujGruboscPlaskich(ui::Canvas& c, const std::vector<TGrubosc>& g) {
+  Edytor& e = StanEdytora();
+  const StanRysunku& r = Rysunek();
+  const std::int32_t n = pokazanaGrupa;
+  c.Pen.Mode = ui::pmCopy;
+  c.Pen.Style = ui::psSolid;
+  c.Pen.Width = 2;
+  c.Pen.Color = r.KolorRozowy;
+  for (std::size_t k = 0; k < e.ElementyPlaskie.size(); ++k) {
+    const TElementPlaski& el = e.ElementyPlaskie[k];
+    const auto numer = static_cast<std::int32_t>(k + 1);
+    if ((el.Grubosc != n && el.Grubosc2 != n) || !ElementPlaskiWidoczny(numer)) continue;
+    c.Polyline(ZarysPlaskiego(numer));
+  }
+  c.Pen.Width = 1;
+  if (n < 1 || n > static_cast<std::int32_t>(g.size())) return;
+  const TGrubosc& t = g[n - 1];
+  const std::string opis = e.Naglowek().RodzajPlyty == 2 ? "/" + W(t.Wartosc32) : OpisGrubosci(e, t);
+  const std::string tekst = "Grubość nr: " + std::to_string(n) + ".(" + opis + " m)";
+  c.Brush.Style = ui::bsClear;
+  c.Font.Color = r.KolorNiebieski;
+  c.TextOut(r.PoczatekRamkiX + (Widok().SzerokoscSzkicu - c.TextWidth(tekst)) / 2, r.PoczatekRamkiY + 3, tekst);
+  if (pokazPoKolei && n == 1) PiszNaSzkicu(c, Widok().SzerokoscSzkicu, ui::clGreen, "  Grubość nr 1  ", 100);
+}
+
 
 // The labels of the read-out entries at their elements' centres.
 void RysujOdczytyGrubosci(ui::Canvas& c) {
@@ -36,6 +65,10 @@ void RysujOdczytyGrubosci(ui::Canvas& c) {
 }  // namespace
 
 void UstawOdczytyGrubosci(bool rysuj) { rysujOdczyty = rysuj; }
+void UstawPokazanaGrubosc(std::int32_t g, bool poKolei) {
+  pokazanaGrupa = g;
+  pokazPoKolei = poKolei;
+}
 bool OdczytyGrubosciPokazane() { return rysujOdczyty; }
 
 std::vector<std::string> EtykietaGrubosci(Edytor& e, std::int32_t element) {
@@ -91,6 +124,7 @@ void PokazGrubosci(ui::Canvas& c, int szerokosc, int wysokosc) {
   c.Font.Color = r.KolorNiebieski;
   c.Font.Style = 0;
   c.TextOut(r.PoczatekRamkiX + 2, r.PoczatekRamkiY + 2, tytul);
+  if (pokazanaGrupa > 0) RysujGruboscPlaskich(c, g);
   if (rysujOdczyty) RysujOdczytyGrubosci(c);
   static_cast<void>(szerokosc);
   static_cast<void>(wysokosc);

@@ -30,6 +30,11 @@ void PokazGrubosci(ui::Canvas& c, int szerokosc, int wysokosc);
 // plates "gX=", "gY=", "gC=" with the fibre distances and the rib angle
 // where the directions differ, in precast slab plates "g=" and "gp=".
 inline constexpr std::uint8_t OdczytGrubosci = 5;
+
+// The thickness group being reviewed ("Pokaż grubość", "Pokaż po kolei"):
+// its elements outlined in pink over the thickness display with "Grubość
+// nr: " g and its thickness at the top; 0 none.
+void UstawPokazanaGrubosc(std::int32_t g, bool poKolei);
 void UstawOdczytyGrubosci(bool rysuj);
 bool OdczytyGrubosciPokazane();
 std::vector<std::string> EtykietaGrubosci(Edytor& e, std::int32_t element);

@@ -124,6 +124,35 @@ TEST_F(WlasnosciElementow, ThicknessGroupsOfAPlate) {
   ASSERT_NO_FATAL_FAILURE(OczekujGrubosci({0.2, 0.25}, {2, 2}));
 }
 
+// "Pokaż po kolei" steps through the groups 0,2 and 0,3 m of a plate whose
+// elements all hold group 1: group 2 says "Zbędna"; the arrows go round
+// from 2 back to 1 and OK ends the review with nothing written.
+TEST_F(WlasnosciElementow, ThicknessGroupsReviewedOneByOne) {
+  ASSERT_NO_FATAL_FAILURE(Plyta());
+  std::vector<TGrubosc> g(2);
+  g[0].h = 0.2, g[1].h = 0.3;
+  ASSERT_EQ(E().Pliki().GRU.ZapiszWszystkie(g), StanPliku::Ok);
+  auto el = Rekordy<TElementPlaski>(E().Pliki().PLY);
+  for (auto& p : el) p.Grubosc = 1;
+  ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(el), StanPliku::Ok);
+  const std::string ply = Bajty("PLY"), gru = Bajty("GRU");
+  ASSERT_EQ(Uruchom("program Tobrin6\n"
+                    "set TFormDane.SpeedButtonMenu 1\n"
+                    "click TFormDane.SpeedButtonGrub\n"
+                    "click TFormDane.PokazPoKolei\n"
+                    "expect TFormOdchylka.EditOdchylka 0,2 m\n"
+                    "click TFormOdchylka.UpDownNumGr up\n"
+                    "expect TFormOdchylka.EditOdchylka 0,3 m\n"
+                    "expect TFormOdchylka.LabelZbedna Zbędna\n"
+                    "click TFormOdchylka.UpDownNumGr up\n"
+                    "expect TFormOdchylka.EditOdchylka 0,2 m\n"
+                    "click TFormOdchylka.ButtonOK\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  EXPECT_EQ(Bajty("PLY"), ply);
+  EXPECT_EQ(Bajty("GRU"), gru);
+}
+
 class PrzekrojePortalu : public WlasnosciElementow {
  protected:
   void SetUp() override {

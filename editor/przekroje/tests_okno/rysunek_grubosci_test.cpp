@@ -147,3 +147,28 @@ TEST_F(RysunekGrubosci, ReadOutLabelsOfThicknesses) {
 
 }  // namespace
 }  // namespace qd6::edytor::test
+
+namespace qd6::edytor::test {
+namespace {
+
+// The group being reviewed: its one element outlined in pink, 2 px, with
+// "Grubość nr: 1.(0,2 m)" at the top; nothing of it once the review ends.
+TEST_F(RysunekGrubosci, ReviewedGroupIsOutlined) {
+  Rysunek().PokazGrubosci = true;
+  Rysunek().KoloryG = false;
+  UstawPokazanaGrubosc(1, false);
+  ui::RecordingCanvas c(400, 300);
+  RysujSzkicModelu(nullptr, c, 400, 300);
+  UstawPokazanaGrubosc(0, false);
+  int rozowe = 0;
+  for (const ui::DrawOp* o : c.OfKind(DrawKind::Polyline))
+    rozowe += o->Pen.Width == 2 && o->Pen.Color == Rysunek().KolorRozowy;
+  EXPECT_EQ(rozowe, 1);
+  EXPECT_NE(c.FindText("Grubość nr: 1.(0,2 m)"), nullptr);
+  ui::RecordingCanvas bez(400, 300);
+  RysujSzkicModelu(nullptr, bez, 400, 300);
+  EXPECT_EQ(bez.FindText("Grubość nr: 1.(0,2 m)"), nullptr);
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
