@@ -414,11 +414,21 @@ int ZadajMaterialWybranym(Edytor& e, const std::vector<std::int32_t>& prety, con
   return zmiany;
 }
 
-int UzyciaMaterialu(const Edytor& e, std::int32_t n) {
+int UzyciaMaterialu(const Edytor& e, std::int32_t n) { return UzyciaMaterialu(e, n, 0); }
+
+int UzyciaMaterialu(const Edytor& e, std::int32_t n, int wybor) {
+  const bool pierwsze = wybor != 2, drugie = wybor != 1;
   int ile = 0;
-  for (const TPret& p : e.ElementyPretowe) ile += (p.Material == n) + (p.Material2 == n);
-  for (const TElementPlaski& p : e.ElementyPlaskie) ile += (p.Material == n) + (p.Material2 == n);
+  for (const TPret& p : e.ElementyPretowe) ile += (pierwsze && p.Material == n) + (drugie && p.Material2 == n);
+  for (const TElementPlaski& p : e.ElementyPlaskie) ile += (pierwsze && p.Material == n) + (drugie && p.Material2 == n);
   return ile;
+}
+
+bool SaDrugieMaterialy(const Edytor& e) {
+  return std::any_of(e.ElementyPretowe.begin(), e.ElementyPretowe.end(),
+                     [](const TPret& p) { return p.Wezel1 > 0 && p.Material2 != 0; }) ||
+         std::any_of(e.ElementyPlaskie.begin(), e.ElementyPlaskie.end(),
+                     [](const TElementPlaski& p) { return p.Wezly[0] > 0 && p.Material2 != 0; });
 }
 
 void ZamienMaterial(Edytor& e, std::int32_t a, std::int32_t b, bool usunZbedne) {

@@ -63,6 +63,10 @@ MaterialyOkna::MaterialyOkna(TFormDane& okno)
       ZamienMat(&PopupMenuMat, "ZamienMat", "Zamień mat.."),
       OdczytMat(&PopupMenuMat, "OdczytMat", "Odczyt materiału"),
       ListaMat(&PopupMenuMat, "ListaMat", "Lista materiałów"),
+      ListaMat2(&PopupMenuMat, "ListaMat2", "Lista materiałów"),
+      ListaPierwsze(&ListaMat2, "ListaPierwsze", "Pierwsze elementy"),
+      ListaDrugie(&ListaMat2, "ListaDrugie", "Drugie elementy"),
+      ListaRazem(&ListaMat2, "ListaRazem", "Razem"),
       PelnyMat(&PopupMenuMat, "PelnyMat", "Pełny opis.."),
       ZBazyInny(&PopupMenuMat, "ZBazyInny", "Z bazy Inny"),
       EdycjaBazyInny(&PopupMenuMat, "EdycjaBazyInny", "Edycja bazy Inny"),
@@ -118,7 +122,18 @@ MaterialyOkna::MaterialyOkna(TFormDane& okno)
     ZapiszElementyIKrok(e);
   };
   ZamienMat.OnClick = [this](ui::Component*) { Zamien(StanEdytora()); };
-  ListaMat.OnClick = [this](ui::Component*) { PokazListeMaterialow(StanEdytora()); };
+  ListaMat.OnClick = [this](ui::Component*) {
+    wyborPodwojnych_ = 0;
+    PokazListeMaterialow(StanEdytora());
+  };
+  for (auto [pozycja, wybor] : {std::pair{&ListaPierwsze, 1}, std::pair{&ListaDrugie, 2}, std::pair{&ListaRazem, 0}})
+    pozycja->OnClick = [this, w = wybor](ui::Component*) {
+      ListaPierwsze.SetChecked(w == 1);
+      ListaDrugie.SetChecked(w == 2);
+      wyborPodwojnych_ = w;
+      PokazListeMaterialow(StanEdytora());
+      wyborPodwojnych_ = 0;
+    };
   OdczytMat.OnClick = [this](ui::Component*) {
     Edytor& e = StanEdytora();
     e.Materialy.Podglad = e.Materialy.Odczyt = true;
@@ -173,7 +188,10 @@ void MaterialyOkna::PrzygotujMenuMaterialow(Edytor& e) {
     zbedne = zbedne || UzyciaMaterialu(e, n) == 0;
   UsunZbedneMat.SetVisible(zbedne && M);
   OdczytMat.SetVisible(e.Pliki().MAT.Istnieje() && M);
-  ListaMat.SetVisible(e.LiczbaMaterialow > 0);
+  // A model with second materials lists the first, the second or both.
+  const bool drugie = SaDrugieMaterialy(e);
+  ListaMat.SetVisible(e.LiczbaMaterialow > 0 && !drugie);
+  ListaMat2.SetVisible(e.LiczbaMaterialow > 0 && drugie);
   // The kinds in use are checked; a single steel, concrete or timber shows
   // its name in its item.
   Stal.SetCaption("Stal..");
@@ -415,7 +433,7 @@ bool MaterialyOkna::PokazMaterial(Edytor& e) {
   const TMaterial m = e.Materialy.Biezacy;
   // A material in use is marked on the sketch by its elements; one that no
   // element uses says so (in its dialog, or on the sketch).
-  const int uzycia = e.Materialy.Numer >= 1 ? UzyciaMaterialu(e, e.Materialy.Numer) : 1;
+  const int uzycia = e.Materialy.Numer >= 1 ? UzyciaMaterialu(e, e.Materialy.Numer, wyborPodwojnych_) : 1;
   if (uzycia > 0) okno_.Przerysuj();
   std::unique_ptr<ui::Form> d;
   TFormMatInny* inny = nullptr;

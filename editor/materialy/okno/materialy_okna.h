@@ -37,6 +37,12 @@ class MaterialyOkna {
   ui::MenuItem ZamienMat;
   ui::MenuItem OdczytMat;
   ui::MenuItem ListaMat;
+  // The list of a model with second materials: the first, the second or
+  // both elements' materials counted.
+  ui::MenuItem ListaMat2;
+  ui::MenuItem ListaPierwsze;
+  ui::MenuItem ListaDrugie;
+  ui::MenuItem ListaRazem;
   ui::MenuItem PelnyMat;
   ui::MenuItem ZBazyInny;
   ui::MenuItem EdycjaBazyInny;
@@ -48,6 +54,9 @@ class MaterialyOkna {
 
  private:
   TFormDane& okno_;
+  // Which materials of double elements the list and the usage counts take:
+  // 0 both, 1 the first, 2 the second.
+  int wyborPodwojnych_ = 0;
   ui::NotifyEvent zakonczPoprzednie_;
 
   enum class Rodzaj { Stal, Beton, Drewno, Inny, Grunt, Pelny };

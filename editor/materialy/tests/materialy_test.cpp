@@ -202,6 +202,19 @@ TEST_F(Materialy, DeletingUnusedMaterialsRenumbersEveryReference) {
   EXPECT_EQ(NazwyMat(), (std::vector<std::string>{"B", "D"}));
 }
 
+// Usages of double elements: material 2 is the first material of one bar
+// and the second of another; counted over the first, the second or both.
+TEST_F(Materialy, UsagesOfFirstAndSecondMaterials) {
+  Model({"A", "B"}, {{1, 0}, {2, 0}, {1, 2}});
+  EXPECT_TRUE(SaDrugieMaterialy(E()));
+  EXPECT_EQ(UzyciaMaterialu(E(), 2, 1), 1);
+  EXPECT_EQ(UzyciaMaterialu(E(), 2, 2), 1);
+  EXPECT_EQ(UzyciaMaterialu(E(), 2, 0), 2);
+  EXPECT_EQ(UzyciaMaterialu(E(), 1, 2), 0);
+  E().ElementyPretowe[2].Material2 = 0;
+  EXPECT_FALSE(SaDrugieMaterialy(E()));
+}
+
 // Shell materials name their .MAP records by their class byte: with A
 // (record 3) and C (record 1) kept and B (record 2) gone, .MAP keeps
 // records 1 and 3 as 1 and 2, their own numbers with them, and A now names

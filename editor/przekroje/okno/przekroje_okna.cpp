@@ -315,7 +315,10 @@ void PrzekrojeOkna::MenuGrubosci(Edytor& e) {
     };
     if (!uzyta[n]) zbedna = true;
   }
-  GruboscPiT.SetVisible(e.TypModelu() == TypModeluZadania::Powloka && pelny);
+  // "Grubość P i T" is offered in shells where the settings ask for it.
+  bool grPowloki = false;
+  CzytajFlageRejestru(std::string(KluczBazowy) + "\\SHELL", "GrPowloki", grPowloki);
+  GruboscPiT.SetVisible(e.TypModelu() == TypModeluZadania::Powloka && pelny && grPowloki);
   JednaGrub.SetVisible(e.LiczbaGrubosci > 1);
   ZamienGr.SetVisible(g.size() >= 2 && e.Naglowek().RodzajPlyty != 3 && pelny);
   UsunZbedneGr.SetVisible(zbedna);
