@@ -14,6 +14,7 @@
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/okno_luku_siatki.h"
 #include "editor/okno/obszar_stozkowy.h"
+#include "editor/okno/osie_plaskich.h"
 #include "editor/okno/okno_sciany.h"
 #include "editor/okno/podzial_pasma.h"
 #include "editor/okno/belki_plyty.h"
@@ -23,6 +24,12 @@
 #include "platform/pliki.h"
 
 namespace qd6::edytor {
+
+namespace {
+
+const char* const kPromptObrotu = "Wybierz elementy do obrotu układu wsp.";
+
+}  // namespace
 
 SiatkaOkna::SiatkaOkna(TFormDane& okno)
     : DodajSciane(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajSciane", "Dodaj ścianę.."),
@@ -53,6 +60,9 @@ SiatkaOkna::SiatkaOkna(TFormDane& okno)
   okno.PaintBoxSzkic.OnPaint = [this](ui::Component* c) {
     if (malujPoprzednie_) malujPoprzednie_(c);
     RysujLinieScian();
+    // The axes of the elements while their local systems are turned.
+    if (StanEdytora().Edycja.Polecenie != PolecenieEdycji::Brak && okno_.TekstPolecenia == kPromptObrotu)
+      RysujOsiePlaskich(okno_.PaintBoxSzkic.Canvas());
   };
   DodajSciane.OnClick = [this](ui::Component*) { RozpocznijDodawanieSciany(); };
   DodajNaLuku.OnClick = [this](ui::Component*) { NowyLuk(); };
@@ -71,7 +81,7 @@ SiatkaOkna::SiatkaOkna(TFormDane& okno)
   };
   ObrotUkladuPlyty.OnClick = [this](ui::Component*) {
     Edytor& e = StanEdytora();
-    okno_.EdycjaGeometrii->RozpocznijWyborPretow("Wybierz elementy do obrotu układu wsp.", [this, &e] {
+    okno_.EdycjaGeometrii->RozpocznijWyborPretow(kPromptObrotu, [this, &e] {
       const std::vector<std::int32_t> elementy = EdycjaOkna::WybranePlaskie(e);
       if (!elementy.empty() && ObrocUklad(e, elementy) > 0) ZapiszElementy(e, true);
     });

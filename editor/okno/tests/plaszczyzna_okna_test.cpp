@@ -7,7 +7,10 @@
 #include <cmath>
 #include <fstream>
 
+#include "editor/okno/osie_plaskich.h"
 #include "editor/okno/tests/obszar_testowy.h"
+#include "editor/siatka/siatka.h"
+#include "ui/canvas_recording.h"
 
 namespace qd6::edytor::test {
 namespace {
@@ -98,6 +101,54 @@ TEST_F(PlaszczyznaWOknie, CutUndoneOrOneSideRemovedOrKept) {
   const auto& zKwadratem = usuniete.size() == 2 ? usuniete : zostawione;
   ASSERT_EQ(zKwadratem.size(), 2u);
   EXPECT_NEAR(zKwadratem[0].second, 2.0 / 3, 1e-12);
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
+
+namespace qd6::edytor::test {
+namespace {
+
+// The axes drawn while local systems are turned: a shell square in the XZ
+// plane seen from the front has x` to the right and y` upwards (its z`
+// points at the viewer and is no arrow); its corners turned by one, x`
+// points up and y` to the left.
+TEST_F(PlaszczyznaWOknie, TurnedAxesOfAShellElementOnTheSketch) {
+  ASSERT_TRUE(CzytajNaglowekZadania());
+  ASSERT_TRUE(CzytajModel());
+  E().Naglowek().TypModelu = 10;
+  E().WidoczneWezly.assign(6, 1);
+  E().WidocznePlaskie.assign(2, 1);
+  Widok().SzerokoscSzkicu = 400;
+  Widok().WysokoscSzkicu = 300;
+  UstawKierunekWidoku(false, 2);  // front: X across, Z up
+  OdswiezSzkic();
+  UstawKoloryRysunku(true);
+  auto grot = [](const ui::RecordingCanvas& c, const char* nazwa) {
+    const ui::DrawOp* t = c.FindText(nazwa);
+    return t != nullptr ? t->Points[0] : ui::TPoint{-1000, -1000};
+  };
+  for (bool obrocony : {false, true}) {
+    SCOPED_TRACE(obrocony);
+    if (obrocony) ObrocCzworobok(E().ElementyPlaskie[0]);
+    ui::RecordingCanvas c(400, 300);
+    RysujOsiePlaskich(c);
+    const ui::TPoint s = Widok().PunktySrodkowPlaskich[0];
+    // The labels stand 2 px beyond the 20 px tips.
+    const ui::TPoint x = grot(c, "x`"), y = grot(c, "y`");
+    if (!obrocony) {
+      EXPECT_EQ(x.X, s.X + 22);
+      EXPECT_EQ(x.Y, s.Y + 2);
+      EXPECT_EQ(y.X, s.X + 2);
+      EXPECT_EQ(y.Y, s.Y - 18);
+    } else {
+      EXPECT_EQ(x.X, s.X + 2);
+      EXPECT_EQ(x.Y, s.Y - 18);
+      EXPECT_EQ(y.X, s.X - 18);
+      EXPECT_EQ(y.Y, s.Y + 2);
+    }
+    EXPECT_EQ(c.FindText("z`"), nullptr);
+  }
 }
 
 }  // namespace
