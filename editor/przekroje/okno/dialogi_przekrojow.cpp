@@ -8,6 +8,7 @@
 #include "editor/enter_dialogu.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
+#include "editor/przekroje/okno/zarysy_na_pretach.h"
 
 namespace qd6::edytor {
 
@@ -273,6 +274,13 @@ TFormPrzekroj::TFormPrzekroj(Edytor& e, bool nowy, bool obroconyPret)
     Krok = true;
     SetModalResult(ui::mrOk);
   };
+  // A section from the section program shows its outline with its axes.
+  PaintBoxPrz.SetBounds(330, 8, 140, 140);
+  PaintBoxPrz.SetVisible(!nowy && p.MaZarys == 1 && CzytajZarysPrzekroju());
+  PaintBoxPrz.OnPaint = [this](ui::Component*) {
+    if (!e_.ZarysPrzekroju.empty())
+      RysujPrzekrojWOknie(PaintBoxPrz.Canvas(), PaintBoxPrz.Width(), 0, 0, PaintBoxPrz.Height(), false);
+  };
   SetActiveControl(&EditOpis);
 }
 
@@ -380,7 +388,13 @@ double TFormDlDrewna::Dlugosc() const {
 
 TFormSzukajPrz::TFormSzukajPrz(Edytor& e) : Form("TFormSzukajPrz"), e_(e) {
   SetCaption("Szukanie przekroju ");
-  SetClientSize(260, 300);
+  SetClientSize(400, 300);
+  PaintBoxPrz.SetBounds(260, 74, 130, 130);
+  PaintBoxPrz.SetVisible(false);
+  PaintBoxPrz.OnPaint = [this](ui::Component*) {
+    if (!e_.ZarysPrzekroju.empty())
+      RysujPrzekrojWOknie(PaintBoxPrz.Canvas(), PaintBoxPrz.Width(), 0, 0, PaintBoxPrz.Height(), false);
+  };
   Label1.SetBounds(8, 8, 240, 16);
   Label1.SetCaption("Wpisz tekst");
   EditNazwa.SetBounds(8, 28, 240, 21);
@@ -433,6 +447,9 @@ void TFormSzukajPrz::Wybierz() {
         break;
       }
   Label3.SetVisible(true);
+  // The section's outline, when it has one that can be read.
+  PaintBoxPrz.SetVisible(CzytajZarysPrzekroju());
+  PaintBoxPrz.Paint();
 }
 
 }  // namespace qd6::edytor

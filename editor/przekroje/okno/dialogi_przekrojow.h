@@ -12,6 +12,7 @@
 #include "editor/przekroje/przekroje.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
+#include "ui/plotna.h"
 
 namespace qd6::edytor {
 
@@ -115,6 +116,8 @@ class TFormPrzekroj : public ui::Form {
   ui::UpDown UpDownNr{this, "UpDownNr"};
   ui::Label LabelNast{this, "LabelNast"};
   ui::Label LabelPoprz{this, "LabelPoprz"};
+  // The outline of a section from the section program, with its axes.
+  ui::PaintBox PaintBoxPrz{this, "PaintBoxPrz"};
   // `obroconyPret`: the section as seen at a picked bar that turns it by one
   // or three quarter turns (the full read-out): y′ and z′ exchanged once
   // more.
@@ -168,6 +171,8 @@ class TFormSzukajPrz : public ui::Form {
   ui::ListBox ListBoxPrz{this, "ListBoxPrz"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  // The outline of the section clicked, when it has one.
+  ui::PaintBox PaintBoxPrz{this, "PaintBoxPrz"};
   explicit TFormSzukajPrz(Edytor& e);
 
  private:

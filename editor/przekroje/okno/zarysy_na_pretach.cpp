@@ -273,6 +273,23 @@ void RysujPrzekrojWOknie(ui::Canvas& c, int szerokosc, int gora, int lewy, int w
   c.Font.Style = 0;
 }
 
+bool CzytajZarysPrzekroju() {
+  Edytor& e = StanEdytora();
+  e.ZarysPrzekroju.clear();
+  TPrzekroj p{};
+  if (e.NumerPrzekroju < 1 || e.Pliki().PRZ.Czytaj(e.NumerPrzekroju - 1, p) != StanPliku::Ok || p.MaZarys != 1)
+    return false;
+  std::error_code ec;
+  if (!std::filesystem::exists(e.zadanie.PlikWFolderze(NazwaPlikuNumerowana(e.zadanie.Nazwa, e.NumerPrzekroju)), ec))
+    return false;
+  TRekordPrzekrojuPlik naglowek{};
+  const bool obrot = e.PokazObrotPrzekroju;
+  e.PokazObrotPrzekroju = false;
+  const bool ok = CzytajOpisPrzekroju(naglowek) && !e.ZarysPrzekroju.empty();
+  e.PokazObrotPrzekroju = obrot;
+  return ok;
+}
+
 bool RysujPrzekrojWRogu(ui::Canvas& c) {
   // Pictures and prints get their box from the picture procedures, at the
   // corner of the picture.

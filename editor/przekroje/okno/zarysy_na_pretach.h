@@ -47,6 +47,11 @@ std::string NazwaOsiPrzekroju(int os);
 // section, or "Przekrój obrócony" when the last bar drawn turns it.
 void RysujPrzekrojWOknie(ui::Canvas& c, int szerokosc, int gora, int lewy, int wysokosc, bool zGrotami);
 
+// Reads the description of section NumerPrzekroju into ZarysPrzekroju when
+// its record says it has one; false (the outline empty) otherwise or when
+// the file is missing.
+bool CzytajZarysPrzekroju();
+
 // The current section's outline in the 125 × 125 box at the top right of
 // the sketch on the screen; false (nothing drawn) when the section has no
 // readable description or the drawing goes to a picture or a print.
