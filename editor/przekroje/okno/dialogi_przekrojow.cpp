@@ -141,6 +141,16 @@ TFormGrZebro::TFormGrZebro(Edytor& e, bool testIzotropii) : Form("TFormGrZebro")
   SetActiveControl(&EditOpis);
 }
 
+void TFormGrZebro::TylkoOdczyt() {
+  for (ui::Edit* p : {&EditOpis, &EditGx, &EditPx, &EditMx, &EditGy, &EditPy, &EditMy, &EditGc, &EditKat, &EditMs}) {
+    p->SetReadOnly(true);
+    p->SetColor(ui::clYellow);
+  }
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&CheckBoxZwykla, &SpeedButtonJakY, &SpeedButtonJakX})
+    c->SetEnabled(false);
+  ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
+}
+
 void TFormGrZebro::Izotropowa() {
   const bool iz = CheckBoxZwykla.Checked();
   SetCaption(iz ? "Płyta izotropowa" : "Płyta ortotropowa");

@@ -73,6 +73,9 @@ class TFormGrZebro : public ui::Form {
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   // With `testIzotropii` a group of equal X and Y opens as isotropic.
   TFormGrZebro(Edytor& e, bool testIzotropii);
+  // The group shown only: every value read-only in yellow, the buttons that
+  // change values hidden, OK alone closing it.
+  void TylkoOdczyt();
 
  private:
   Edytor& e_;

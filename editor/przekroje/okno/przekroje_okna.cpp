@@ -97,6 +97,7 @@ PrzekrojeOkna::PrzekrojeOkna(TFormDane& okno)
       PokazPoKolei(&PopupMenuGrubosci, "PokazPoKolei", "Pokaż po kolei"),
       OdczytGr(&PopupMenuGrubosci, "OdczytGr", "Odczyt grubości"),
       PokazOdczytyGr(&PopupMenuGrubosci, "PokazOdczytyGr", "Pokaż odczyty"),
+      PelnyOdczytGr(&PopupMenuGrubosci, "PelnyOdczytGr", "Pełny odczyt"),
       PopupMenuPrzekroje(&okno, "PopupMenuPrzekroje"),
       ObliczanyNowy(&PopupMenuPrzekroje, "ObliczanyNowy", "Obliczany"),
       ObliczanyPrz(&PopupMenuPrzekroje, "ObliczanyPrz", "Obliczany"),
@@ -161,6 +162,11 @@ void PrzekrojeOkna::PodlaczPrzyciski() {
     PokazGrub.SetChecked(true);
     UstawOdczytyGrubosci(true);
     Rozpocznij(Tryb::OdczytGrubosci, "Odczyt grubości");
+  };
+  PelnyOdczytGr.OnClick = [this](ui::Component*) {
+    Rysunek().PokazGrubosci = true;
+    PokazGrub.SetChecked(true);
+    Rozpocznij(Tryb::PelnyOdczytGrubosci, "Pełny odczyt grubości");
   };
   PokazOdczytyGr.OnClick = [this](ui::Component*) {
     UstawOdczytyGrubosci(!OdczytyGrubosciPokazane());
@@ -331,6 +337,7 @@ void PrzekrojeOkna::MenuGrubosci(Edytor& e) {
   PokazOdczytyGr.SetVisible(std::any_of(odczyty.begin(), odczyty.end(),
                                         [](const TOdczytRysunku& o) { return o.Rodzaj == OdczytGrubosci; }));
   PokazOdczytyGr.SetChecked(OdczytyGrubosciPokazane());
+  PelnyOdczytGr.SetVisible(e.Naglowek().RodzajPlyty == 1 && e.Pliki().GRW.Istnieje());
   // The cracked reinforced-concrete plate keeps the thicknesses of the
   // plate it was computed from.
   if (e.Naglowek().ZarysowanaPlyta != 0)
@@ -713,7 +720,7 @@ void PrzekrojeOkna::Wybor(Edytor& e, int x1, int y1, int x2, int y2) {
     return true;
   };
   e.ZbiorWyboru.clear();
-  if (tryb_ == Tryb::Grubosc || tryb_ == Tryb::OdczytGrubosci) {
+  if (tryb_ == Tryb::Grubosc || tryb_ == Tryb::OdczytGrubosci || tryb_ == Tryb::PelnyOdczytGrubosci) {
     for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
       const TElementPlaski& el = e.ElementyPlaskie[i];
       if (el.Wezly[0] <= 0 || (i < e.WidocznePlaskie.size() && !e.WidocznePlaskie[i])) continue;
@@ -728,7 +735,8 @@ void PrzekrojeOkna::Wybor(Edytor& e, int x1, int y1, int x2, int y2) {
       if (wybrany) e.ZbiorWyboru.push_back(static_cast<std::int32_t>(i + 1));
     }
     if (tryb_ == Tryb::Grubosc) ZadajGruboscWybranym(e);
-    else OdczytGrubosciWybranych(e);
+    else if (tryb_ == Tryb::OdczytGrubosci) OdczytGrubosciWybranych(e);
+    else PokazPelnyOdczyt(e);
   } else if (tryb_ == Tryb::GruboscZmienna) {
     GruboscZmiennaWybor(e, {x1, y1}, {x2, y2});
     return;
@@ -930,6 +938,25 @@ void PrzekrojeOkna::PokazGrubosciPoKolei(Edytor& e, std::int32_t n) {
   Prompt("");
   okno_.KoniecTrybuEdycji(true, true);
   okno_.Przerysuj();
+}
+
+void PrzekrojeOkna::PokazPelnyOdczyt(Edytor& e) {
+  if (e.ZbiorWyboru.empty()) return;
+  const std::int32_t n = e.ZbiorWyboru.front();
+  std::vector<TGrubosc> g;
+  if (n < 1 || n > static_cast<std::int32_t>(e.ElementyPlaskie.size()) || !CzytajGrubosci(e, g)) return;
+  const std::uint8_t grupa = e.ElementyPlaskie[n - 1].Grubosc;
+  if (grupa < 1 || grupa > g.size()) return;
+  const TGrubosc zapamietana = e.Przekroje.AktualnaGrubosc;
+  const TGruboscZebrowana zapamietanaZ = e.Przekroje.AktualnaGruboscZebrowana;
+  e.Przekroje.AktualnaGrubosc = g[grupa - 1];
+  e.Przekroje.AktualnaGruboscZebrowana = GruboscZebrowanaGrupy(e, grupa);
+  TFormGrZebro d(e, false);
+  d.TylkoOdczyt();
+  const bool ok = MiejsceDialogu(d) == ui::mrOk;
+  e.Przekroje.AktualnaGrubosc = zapamietana;
+  e.Przekroje.AktualnaGruboscZebrowana = zapamietanaZ;
+  if (!ok) okno_.SpeedButtonZakoncz.Click();
 }
 
 void PrzekrojeOkna::OdczytGrubosciWybranych(Edytor& e) {

@@ -38,6 +38,7 @@ class PrzekrojeOkna {
   ui::MenuItem PokazPoKolei;    // "Pokaż po kolei"
   ui::MenuItem OdczytGr;        // "Odczyt grubości"
   ui::MenuItem PokazOdczytyGr;  // "Pokaż odczyty" of the thickness read-out
+  ui::MenuItem PelnyOdczytGr;   // "Pełny odczyt" of orthotropic groups
   // "Przekrój".
   ui::PopupMenu PopupMenuPrzekroje;
   ui::MenuItem ObliczanyNowy;
@@ -68,7 +69,7 @@ class PrzekrojeOkna {
   ui::MenuItem GruboscZm{&PopupMenuGrubosci, "GruboscZm", "Grubość zmienna.."};
 
  private:
-  enum class Tryb { Brak, Grubosc, Przekroj, DlugoscDrewna, Obracanie, Ustawianie, WezelKierunkowy, OdczytPelny, OdczytKrotki, GruboscZmienna, OdczytDlugosci, OdczytGrubosci };
+  enum class Tryb { Brak, Grubosc, Przekroj, DlugoscDrewna, Obracanie, Ustawianie, WezelKierunkowy, OdczytPelny, OdczytKrotki, GruboscZmienna, OdczytDlugosci, OdczytGrubosci, PelnyOdczytGrubosci };
   TFormDane& okno_;
   Tryb tryb_ = Tryb::Brak;
   ui::MouseEvent mouseDownDalej_, mouseUpDalej_;
@@ -141,6 +142,9 @@ class PrzekrojeOkna {
   void OdczytDlugosciWybranych(Edytor& e);
   // Each picked element gets the read-out label of its thickness.
   void OdczytGrubosciWybranych(Edytor& e);
+  // The orthotropic group of the first picked element shown read-only; any
+  // answer but OK ends the read-out.
+  void PokazPelnyOdczyt(Edytor& e);
   // The groups one by one from group n in the review dialog (with "Pokaż
   // po kolei" ticked the arrows step through them all).
   void PokazGrubosciPoKolei(Edytor& e, std::int32_t n);

@@ -153,6 +153,45 @@ TEST_F(WlasnosciElementow, ThicknessGroupsReviewedOneByOne) {
   EXPECT_EQ(Bajty("GRU"), gru);
 }
 
+// "Pełny odczyt" of a ribbed plate: a click inside the first element shows
+// its group, X 0,3 m and Y 0,25 m with the rib angle 30°, read-only; OK
+// keeps the read-out for the next click and nothing is written.
+TEST_F(WlasnosciElementow, FullReadOutOfARibbedGroup) {
+  ASSERT_NO_FATAL_FAILURE(Plyta());
+  TNaglowekZadania h{};
+  ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  h.RodzajPlyty = 1;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  TGrubosc g{};
+  g.T = 0.3, g.Y = 0.25, g.C = 0.2, g.Wartosc32 = 0.5;
+  ASSERT_EQ(E().Pliki().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
+  TGruboscZebrowana z{};
+  z.Grupa = 1, z.WloknaX[0] = 0.1, z.WloknaX[1] = 0.2, z.WloknaY[0] = 0.1, z.WloknaY[1] = 0.15, z.KatZeber = 30;
+  ASSERT_EQ(E().Pliki().GRW.ZapiszWszystkie(std::vector<TGruboscZebrowana>{z}), StanPliku::Ok);
+  auto el = Rekordy<TElementPlaski>(E().Pliki().PLY);
+  for (auto& p : el) p.Grubosc = 1;
+  ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(el), StanPliku::Ok);
+  const std::string gru = Bajty("GRU"), grw = Bajty("GRW");
+  const auto px = PikseleWezlow();
+  ASSERT_GE(px.size(), 5u);
+  // Inside the first square: the mean of its corners 1, 2, 5 and 4.
+  const ui::TPoint s{(px[0].X + px[1].X + px[4].X + px[3].X) / 4, (px[0].Y + px[1].Y + px[4].Y + px[3].Y) / 4};
+  ASSERT_EQ(Uruchom("program Tobrin6\n"
+                    "set TFormDane.SpeedButtonMenu 1\n"
+                    "click TFormDane.SpeedButtonGrub\n"
+                    "click TFormDane.PelnyOdczytGr\n" +
+                    KlikSzkicu(s) +
+                    "expect TFormGrZebro.EditGx 0,3 m\n"
+                    "expect TFormGrZebro.EditGy 0,25 m\n"
+                    "expect TFormGrZebro.EditKat 30°\n"
+                    "click TFormGrZebro.ButtonOK\n"
+                    "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  EXPECT_EQ(Bajty("GRU"), gru);
+  EXPECT_EQ(Bajty("GRW"), grw);
+}
+
 class PrzekrojePortalu : public WlasnosciElementow {
  protected:
   void SetUp() override {
