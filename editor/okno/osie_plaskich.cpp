@@ -1,36 +1,15 @@
 #include "editor/okno/osie_plaskich.h"
 
-#include <cmath>
-#include <numbers>
 #include <string>
 
 #include "editor/edytor.h"
 #include "editor/okno/geometria_elementow.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
+#include "editor/przekroje/okno/zarysy_na_pretach.h"
 
 namespace qd6::edytor {
 
-namespace {
-
-// An arrow of `dlugosc` pixels from p along the sketch direction d, with a
-// small head and its name at the tip.
-void Strzalka(ui::Canvas& c, ui::TPoint p, double dx, double dy, int dlugosc, const std::string& opis) {
-  const double l = std::hypot(dx, dy);
-  if (l < 1e-9) return;
-  const double ux = dx / l, uy = dy / l;
-  const int kx = p.X + static_cast<int>(std::lround(ux * dlugosc)), ky = p.Y + static_cast<int>(std::lround(uy * dlugosc));
-  c.MoveTo(p.X, p.Y);
-  c.LineTo(kx, ky);
-  for (double s : {-1.0, 1.0}) {
-    const double a = std::atan2(uy, ux) + std::numbers::pi + s * std::numbers::pi / 6;
-    c.MoveTo(kx, ky);
-    c.LineTo(kx + static_cast<int>(std::lround(5 * std::cos(a))), ky + static_cast<int>(std::lround(5 * std::sin(a))));
-  }
-  c.TextOut(kx + 2, ky + 2, opis);
-}
-
-}  // namespace
 
 void RysujOsiePlaskich(ui::Canvas& c) {
   Edytor& e = StanEdytora();
@@ -67,7 +46,7 @@ void RysujOsiePlaskich(ui::Canvas& c) {
       // A metre along the axis, projected: the direction on the sketch.
       constexpr double L = 1000;
       const ui::TPoint b = RzutujPunkt({s.x + L * osie[0][i], s.y + L * osie[1][i], s.z + L * osie[2][i]});
-      Strzalka(c, srodki[k], b.X - a.X, b.Y - a.Y, 20, nazwy[i]);
+      RysujStrzalkeOsi(c, srodki[k], b.X - a.X, b.Y - a.Y, 20, nazwy[i]);
     }
   }
 }

@@ -74,20 +74,7 @@ double KatObrotu(std::uint8_t kod) {
 }
 
 void Strzalka(ui::Canvas& c, ui::TPoint p, Rzut d, int dlugosc, const std::string& opis) {
-  const double l = std::hypot(d.x, d.y);
-  if (l < 1e-9) return;
-  const double ux = d.x / l, uy = d.y / l;
-  const int kx = p.X + static_cast<int>(std::lround(ux * dlugosc));
-  const int ky = p.Y + static_cast<int>(std::lround(uy * dlugosc));
-  c.MoveTo(p.X, p.Y);
-  c.LineTo(kx, ky);
-  // A small head: two strokes of 5 pixels at 30° to the shaft.
-  for (double s : {-1.0, 1.0}) {
-    const double a = std::atan2(uy, ux) + std::numbers::pi + s * std::numbers::pi / 6;
-    c.MoveTo(kx, ky);
-    c.LineTo(kx + static_cast<int>(std::lround(5 * std::cos(a))), ky + static_cast<int>(std::lround(5 * std::sin(a))));
-  }
-  c.TextOut(kx + 2, ky + 2, opis);
+  RysujStrzalkeOsi(c, p, d.x, d.y, dlugosc, opis);
 }
 
 // Bar n as a plain line in the red of the sketch.
@@ -165,35 +152,63 @@ void RysujOsie(ui::Canvas& c, std::int32_t n, bool zOsiaX) {
   Strzalka(c, s, RzutKierunku(a, Os(osie, 2)), dl, NazwaOsiPrzekroju(3));
 }
 
-// Reads the description of section NumerPrzekroju when its record says it
-// has one; a missing file is written on the sketch (a message box on every
-// redraw would block the drawing).
-bool CzytajZarys(ui::Canvas& c) {
+// The description of section NumerPrzekroju read into ZarysPrzekroju when
+// its record says it has one: its record and header, and whether the file
+// was missing (its path in `plik`).
+enum class StanZarysu { Brak, BrakPliku, Jest };
+StanZarysu WczytajZarys(TPrzekroj& p, TRekordPrzekrojuPlik& naglowek, std::string& plik) {
   Edytor& e = StanEdytora();
   e.ZarysPrzekroju.clear();
-  zbieznosc = {};
-  TPrzekroj p{};
+  p = {};
   if (e.NumerPrzekroju < 1 || e.Pliki().PRZ.Czytaj(e.NumerPrzekroju - 1, p) != StanPliku::Ok || p.MaZarys != 1)
-    return false;
-  const std::string plik = e.zadanie.PlikWFolderze(NazwaPlikuNumerowana(e.zadanie.Nazwa, e.NumerPrzekroju));
+    return StanZarysu::Brak;
+  plik = e.zadanie.PlikWFolderze(NazwaPlikuNumerowana(e.zadanie.Nazwa, e.NumerPrzekroju));
   std::error_code ec;
-  if (!std::filesystem::exists(plik, ec)) {
-    PiszNaSzkicu(c, Widok().SzerokoscSzkicu, ui::clRed, "Brak pliku: " + plik, Widok().WysokoscSzkicu / 2);
-    return false;
-  }
-  TRekordPrzekrojuPlik naglowek{};
+  if (!std::filesystem::exists(plik, ec)) return StanZarysu::BrakPliku;
   const bool obrot = e.PokazObrotPrzekroju;
   e.PokazObrotPrzekroju = false;
   const bool ok = CzytajOpisPrzekroju(naglowek) && !e.ZarysPrzekroju.empty();
   e.PokazObrotPrzekroju = obrot;
-  if (ok && p.Zmienny != 0 && std::fabs(p.Zbieznosc) >= 0.1) {
+  return ok ? StanZarysu::Jest : StanZarysu::Brak;
+}
+
+// The same for the sketch: a missing file is written on it (a message box
+// on every redraw would block the drawing), and a variable section's taper
+// is kept for the outlines along the bars.
+bool CzytajZarys(ui::Canvas& c) {
+  zbieznosc = {};
+  TPrzekroj p{};
+  TRekordPrzekrojuPlik naglowek{};
+  std::string plik;
+  const StanZarysu s = WczytajZarys(p, naglowek, plik);
+  if (s == StanZarysu::BrakPliku)
+    PiszNaSzkicu(c, Widok().SzerokoscSzkicu, ui::clRed, "Brak pliku: " + plik, Widok().WysokoscSzkicu / 2);
+  if (s != StanZarysu::Jest) return false;
+  if (p.Zmienny != 0 && std::fabs(p.Zbieznosc) >= 0.1) {
     const auto& k = naglowek.KodyRodzaju;
     zbieznosc = {p.Zbieznosc, k[0] == 4 && k[1] == 2 && (k[2] == 0 || k[2] == 2)};
   }
-  return ok;
+  return true;
 }
 
 }  // namespace
+
+void RysujStrzalkeOsi(ui::Canvas& c, ui::TPoint p, double dx, double dy, int dlugosc, const std::string& opis) {
+  const double l = std::hypot(dx, dy);
+  if (l < 1e-9) return;
+  const double ux = dx / l, uy = dy / l;
+  const int kx = p.X + static_cast<int>(std::lround(ux * dlugosc));
+  const int ky = p.Y + static_cast<int>(std::lround(uy * dlugosc));
+  c.MoveTo(p.X, p.Y);
+  c.LineTo(kx, ky);
+  // A small head: two strokes of 5 pixels at 30° to the shaft.
+  for (double s : {-1.0, 1.0}) {
+    const double a = std::atan2(uy, ux) + std::numbers::pi + s * std::numbers::pi / 6;
+    c.MoveTo(kx, ky);
+    c.LineTo(kx + static_cast<int>(std::lround(5 * std::cos(a))), ky + static_cast<int>(std::lround(5 * std::sin(a))));
+  }
+  c.TextOut(kx + 2, ky + 2, opis);
+}
 
 std::string NazwaOsiPrzekroju(int os) {
   // The European naming exchanges the second and third axes.
@@ -274,20 +289,10 @@ void RysujPrzekrojWOknie(ui::Canvas& c, int szerokosc, int gora, int lewy, int w
 }
 
 bool CzytajZarysPrzekroju() {
-  Edytor& e = StanEdytora();
-  e.ZarysPrzekroju.clear();
   TPrzekroj p{};
-  if (e.NumerPrzekroju < 1 || e.Pliki().PRZ.Czytaj(e.NumerPrzekroju - 1, p) != StanPliku::Ok || p.MaZarys != 1)
-    return false;
-  std::error_code ec;
-  if (!std::filesystem::exists(e.zadanie.PlikWFolderze(NazwaPlikuNumerowana(e.zadanie.Nazwa, e.NumerPrzekroju)), ec))
-    return false;
   TRekordPrzekrojuPlik naglowek{};
-  const bool obrot = e.PokazObrotPrzekroju;
-  e.PokazObrotPrzekroju = false;
-  const bool ok = CzytajOpisPrzekroju(naglowek) && !e.ZarysPrzekroju.empty();
-  e.PokazObrotPrzekroju = obrot;
-  return ok;
+  std::string plik;
+  return WczytajZarys(p, naglowek, plik) == StanZarysu::Jest;
 }
 
 bool RysujPrzekrojWRogu(ui::Canvas& c) {

@@ -36,6 +36,11 @@ void RysujPrzekroje(ui::Canvas& c, const std::vector<std::int32_t>& prety, bool 
 // Every shown bar with its own first section (all sections together).
 void RysujOsiePrzekrojow(ui::Canvas& c);
 
+// An axis arrow of `dlugosc` pixels from p along the sketch direction
+// (dx, dy), with a small head and its name at the tip; nothing for a
+// direction of no length on the sketch.
+void RysujStrzalkeOsi(ui::Canvas& c, ui::TPoint p, double dx, double dy, int dlugosc, const std::string& opis);
+
 // The name of the second (os 2) or third (os 3) local axis of sections with
 // its accent: y` and z`, exchanged under the European naming.
 std::string NazwaOsiPrzekroju(int os);
