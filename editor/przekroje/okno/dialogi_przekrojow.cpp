@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
@@ -285,13 +286,77 @@ TFormPrzekroj::TFormPrzekroj(Edytor& e, bool nowy, bool obroconyPret)
     SetModalResult(ui::mrOk);
   };
   // A section from the section program shows its outline with its axes.
+  const bool zarys = !nowy && p.MaZarys == 1 && CzytajZarysPrzekroju();
   PaintBoxPrz.SetBounds(330, 8, 140, 140);
-  PaintBoxPrz.SetVisible(!nowy && p.MaZarys == 1 && CzytajZarysPrzekroju());
+  PaintBoxPrz.SetVisible(zarys);
   PaintBoxPrz.OnPaint = [this](ui::Component*) {
     if (!e_.ZarysPrzekroju.empty())
       RysujPrzekrojWOknie(PaintBoxPrz.Canvas(), PaintBoxPrz.Width(), 0, 0, PaintBoxPrz.Height(), false);
   };
+  UlozZarys(zarys);
   SetActiveControl(&EditOpis);
+}
+
+namespace {
+// The last state of "M": all values (down) or the outline alone.
+bool pelnyZakresPrzekroju = true;
+}  // namespace
+
+void TFormPrzekroj::UlozZarys(bool zarys) {
+  const bool rama = e_.TypModelu() >= TypModeluZadania::BelkaProsta;
+  ComboBoxSkala.SetBounds(330, 152, 60, 21);
+  ComboBoxSkala.SetHint("Powiekszenie zarysu przekroju");
+  for (int k : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 20, 40}) ComboBoxSkala.Items().Add(std::to_string(k) + "x");
+  const std::string skala = std::to_string(e_.Przekroje.SkalaPrzekroju) + "x";
+  for (int i = 0; i < ComboBoxSkala.Items().Count(); ++i)
+    if (ComboBoxSkala.Items()[i] == skala) ComboBoxSkala.SetItemIndex(i);
+  ComboBoxSkala.SetVisible(zarys && rama);
+  ComboBoxSkala.OnChange = [this](ui::Component*) {
+    e_.Przekroje.SkalaPrzekroju = std::max(0, std::atoi(ComboBoxSkala.Text().c_str()));
+    if (Przerysuj) Przerysuj();
+  };
+  CheckBoxUklad.SetBounds(396, 152, 80, 20);
+  CheckBoxUklad.SetCaption("Układ");
+  CheckBoxUklad.SetHint("Układ współrzędnych belki");
+  CheckBoxUklad.SetChecked(e_.Przekroje.UkladyWspPretow);
+  CheckBoxUklad.SetVisible(e_.NumerPrzekroju > 0 && rama);
+  CheckBoxUklad.OnClick = [this](ui::Component*) {
+    e_.Przekroje.UkladyWspPretow = CheckBoxUklad.Checked();
+    if (Przerysuj) Przerysuj();
+  };
+  SpeedButtonRys.SetBounds(396, 210, 70, 25);
+  SpeedButtonRys.SetCaption("Rysuj");
+  SpeedButtonRys.SetHint("Rysunek modelu");
+  SpeedButtonRys.SetVisible(zarys);
+  SpeedButtonRys.OnClick = [this](ui::Component*) {
+    if (Przerysuj) Przerysuj();
+  };
+  // "M": the section's number of all and its name; up shows the outline
+  // alone. A section without an outline shows every value.
+  SpeedButtonPrz.SetBounds(330, 178, 140, 25);
+  SpeedButtonPrz.SetHint("Pełny zakres");
+  SpeedButtonPrz.SetGroupIndex(1);
+  SpeedButtonPrz.SetAllowAllUp(true);
+  SpeedButtonPrz.SetCaption(std::to_string(e_.NumerPrzekroju) + "/" + std::to_string(e_.Pliki().PRZ.LiczbaRekordow()) +
+                            " (" + e_.Przekroje.BiezacyPrzekroj.Nazwa.Tekst() + ")");
+  SpeedButtonPrz.SetVisible(zarys);
+  auto stan = [this](bool pelny) {
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelOpis, &EditOpis, &LabelA, &EditA, &LabelAy, &EditAy,
+                                                              &LabelAz, &EditAz, &LabelJs, &EditJs, &LabelJy, &EditJy,
+                                                              &LabelJz, &EditJz, &LabelObw, &EditObw})
+      c->SetVisible(pelny && (widoczne_.count(c) == 0 || widoczne_[c]));
+  };
+  // Which fields the model type shows at all, kept for "M".
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelOpis, &EditOpis, &LabelA, &EditA, &LabelAy, &EditAy,
+                                                            &LabelAz, &EditAz, &LabelJs, &EditJs, &LabelJy, &EditJy,
+                                                            &LabelJz, &EditJz, &LabelObw, &EditObw})
+    widoczne_[c] = c->Visible();
+  SpeedButtonPrz.SetDown(zarys ? pelnyZakresPrzekroju : true);
+  stan(SpeedButtonPrz.Down());
+  SpeedButtonPrz.OnClick = [this, stan](ui::Component*) {
+    pelnyZakresPrzekroju = SpeedButtonPrz.Down();
+    stan(pelnyZakresPrzekroju);
+  };
 }
 
 void TFormPrzekroj::Krokowanie() {

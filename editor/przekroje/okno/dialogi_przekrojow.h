@@ -6,6 +6,7 @@
 // stays open, and on OK leaves what was typed in the current records.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,15 @@ class TFormPrzekroj : public ui::Form {
   ui::Label LabelPoprz{this, "LabelPoprz"};
   // The outline of a section from the section program, with its axes.
   ui::PaintBox PaintBoxPrz{this, "PaintBoxPrz"};
+  // With an outline: the magnification of the outlines along the bars, the
+  // bars' axes, "M" (down all values, up the outline alone; its caption
+  // the section's number and name) and "Rysuj" (the model redrawn).
+  ui::ComboBox ComboBoxSkala{this, "ComboBoxSkala"};
+  ui::CheckBox CheckBoxUklad{this, "CheckBoxUklad"};
+  ui::SpeedButton SpeedButtonPrz{this, "SpeedButtonPrz"};
+  ui::SpeedButton SpeedButtonRys{this, "SpeedButtonRys"};
+  // The main window's redraw, which the callers set.
+  std::function<void()> Przerysuj;
   // `obroconyPret`: the section as seen at a picked bar that turns it by one
   // or three quarter turns (the full read-out): y′ and z′ exchanged once
   // more.
@@ -141,6 +151,9 @@ class TFormPrzekroj : public ui::Form {
   // The y′ and z′ values shown and typed exchanged against the record's
   // offsets: the EN axis convention, or a quarter-turned bar, not both.
   bool osieEN_;
+  // The fields the model type shows, which "M" hides and shows again.
+  std::map<ui::Control*, bool> widoczne_;
+  void UlozZarys(bool zarys);
   void ButtonOKClick();
 };
 

@@ -604,6 +604,7 @@ void PrzekrojeOkna::ParametryClick(Edytor& e) {
   e.Przekroje.BiezacyPrzekroj = {};
   e.ZarysPrzekroju.clear();
   TFormPrzekroj d(e, true);
+  d.Przerysuj = [this] { okno_.Przerysuj(); };
   if (MiejsceDialogu(d) != ui::mrOk) {
     e.NumerPrzekroju = 0;
     return;
@@ -653,6 +654,8 @@ void PrzekrojeOkna::Oblicz(Edytor& e, std::int32_t n) {
     } else {
       // A parametric section is edited in the parameters dialog.
       TFormPrzekroj d(e, false);
+    d.Przerysuj = [this] { okno_.Przerysuj(); };
+      d.Przerysuj = [this] { okno_.Przerysuj(); };
       if (MiejsceDialogu(d) != ui::mrOk) {
         e.NumerPrzekroju = 0;
         return;
@@ -1137,6 +1140,7 @@ void PrzekrojeOkna::ParametryPrzekroju(Edytor& e, std::int32_t n, bool krokowani
     okno_.Przerysuj();
     const TPrzekroj p = e.Przekroje.BiezacyPrzekroj;
     TFormPrzekroj d(e, false);
+    d.Przerysuj = [this] { okno_.Przerysuj(); };
     if (krokowanie && rozne) d.Krokowanie();
     if (MiejsceDialogu(d) != ui::mrOk) return;
     if (d.Krok) {
@@ -1191,6 +1195,7 @@ void PrzekrojeOkna::OdczytPrzekrojuWybranego(Edytor& e) {
     // A bar that turns its section by one or three quarter turns sees y′
     // and z′ exchanged.
     TFormPrzekroj d(e, false, b.ObrotPrzekroju == 1 || b.ObrotPrzekroju == 3);
+    d.Przerysuj = [this] { okno_.Przerysuj(); };
     MiejsceDialogu(d);
   }
   e.Przekroje.PretyPrzekroju.clear();

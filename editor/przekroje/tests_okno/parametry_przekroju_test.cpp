@@ -2,6 +2,10 @@
 // convention calls y′ what the record keeps as z′, so the shear areas and
 // moments of inertia are shown exchanged and typed values go back to the
 // offsets they were shown from; the record keeps its meaning.
+#include <cstring>
+
+#include "common/rekordy_przekroju.h"
+#include "common/zadanie.h"
 #include "editor/edytor.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "editor/przekroje/okno/dialogi_przekrojow.h"
@@ -58,6 +62,43 @@ TEST_F(ParametryPrzekroju, QuarterTurnedBarExchangesTheAxesOnceMore) {
     EXPECT_EQ(d.EditJy.Text(), en ? "600 cm^4" : "8000 cm^4");
     EXPECT_EQ(d.EditAy.Text(), en ? "12 cm^2" : "30 cm^2");
   }
+}
+
+// A section from the section program: its outline shows; "M" carries the
+// section's number of all and its name, and raised it leaves the outline
+// alone (the values hidden) until pressed again; the scale box sets the
+// magnification of the outlines along the bars and redraws.
+TEST_F(ParametryPrzekroju, OutlineWithTheFullRangeButtonAndScale) {
+  TPrzekroj p = E().Przekroje.BiezacyPrzekroj;
+  p.MaZarys = 1;
+  ASSERT_EQ(E().Pliki().PRZ.ZapiszWszystkie(std::vector<TPrzekroj>{p}), StanPliku::Ok);
+  std::vector<TRekordPrzekrojuPlik> r(2);
+  std::memset(static_cast<void*>(r.data()), 0, r.size() * sizeof(TRekordPrzekrojuPlik));
+  r[0].KodyRodzaju[0] = 4;
+  const double rogi[5][2] = {{-100, -150}, {100, -150}, {100, 150}, {-100, 150}, {-100, -150}};
+  for (int i = 0; i < 5; ++i) r[1].Zarys[i] = {rogi[i][0], rogi[i][1]};
+  r[1].LiczbaPunktow = 5;
+  ASSERT_EQ(PlikZadania(E().zadanie.PlikWFolderze(NazwaPlikuNumerowana(E().zadanie.Nazwa, 1)),
+                        sizeof(TRekordPrzekrojuPlik))
+                .ZapiszWszystkieSurowe(r.data(), 2),
+            StanPliku::Ok);
+  E().NumerPrzekroju = 1;
+  E().Przekroje.BiezacyPrzekroj = p;
+  int przerysowania = 0;
+  TFormPrzekroj d(E(), false);
+  d.Przerysuj = [&przerysowania] { ++przerysowania; };
+  EXPECT_TRUE(d.PaintBoxPrz.Visible());
+  EXPECT_TRUE(d.SpeedButtonPrz.Visible());
+  EXPECT_EQ(d.SpeedButtonPrz.Caption(), "1/1 (Dwuteownik)");
+  EXPECT_TRUE(d.EditA.Visible());
+  d.SpeedButtonPrz.Click();
+  EXPECT_FALSE(d.EditA.Visible());
+  EXPECT_FALSE(d.EditJy.Visible());
+  d.SpeedButtonPrz.Click();
+  EXPECT_TRUE(d.EditA.Visible());
+  d.ComboBoxSkala.UserSelect(11);  // "20x"
+  EXPECT_EQ(E().Przekroje.SkalaPrzekroju, 20);
+  EXPECT_EQ(przerysowania, 1);
 }
 
 }  // namespace
