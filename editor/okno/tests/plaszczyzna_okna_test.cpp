@@ -7,6 +7,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "editor/okno/okno_plaszczyzny.h"
 #include "editor/okno/osie_plaskich.h"
 #include "editor/okno/tests/obszar_testowy.h"
 #include "editor/siatka/siatka.h"
@@ -149,6 +150,54 @@ TEST_F(PlaszczyznaWOknie, TurnedAxesOfAShellElementOnTheSketch) {
     }
     EXPECT_EQ(c.FindText("z`"), nullptr);
   }
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
+
+namespace qd6::edytor::test {
+namespace {
+
+// The plane dialog: the first use shows the task's pick tolerance and 10°,
+// "Przez trzy punkty" with the way of picking hidden; OK with "Prostopadła
+// do YZ" and "Punkt i kąt" stores kind 2, the angle and the distance, and
+// the next opening shows that choice again; the distance arrows never go
+// below 0,01 m; "Anuluj" keeps the record.
+TEST(OknoPlaszczyzny, FirstUseReopeningArrowsAndCancel) {
+  ::setenv("QD6_UI", "headless", 1);
+  TParametryPlaszczyzny p;
+  {
+    TFormPlaszcz d(p, 0.005);
+    EXPECT_EQ(d.EditOdl.Text(), "0,005m");
+    EXPECT_EQ(d.EditKat.Text(), "10°");
+    EXPECT_TRUE(d.RadioButtonIJK.Checked());
+    EXPECT_FALSE(d.GroupBoxSposob.Visible());
+    d.UpDownOdl.UserClick(ui::btPrev);
+    EXPECT_EQ(d.EditOdl.Text(), "0,01m");
+    d.RadioButtonYZ.Click();
+    EXPECT_TRUE(d.GroupBoxSposob.Visible());
+    EXPECT_EQ(d.Label5.Caption(), "obrotu osi Y wokół X");
+    d.RadioButtonKat.Click();
+    EXPECT_TRUE(d.EditKat.Visible());
+    d.EditKat.SetText("-35°");
+    d.EditOdl.SetText("0,02m");
+    d.ButtonOK.Click();
+  }
+  EXPECT_EQ(p.Rodzaj, 2);
+  EXPECT_EQ(p.DwaPunkty, 0);
+  EXPECT_DOUBLE_EQ(p.Kat, -35);
+  EXPECT_DOUBLE_EQ(p.Odleglosc, 0.02);
+  {
+    TFormPlaszcz d(p, 0.005);
+    EXPECT_TRUE(d.RadioButtonYZ.Checked());
+    EXPECT_TRUE(d.RadioButtonKat.Checked());
+    EXPECT_TRUE(d.EditKat.Visible());
+    EXPECT_EQ(d.EditKat.Text(), "-35°");
+    EXPECT_EQ(d.EditOdl.Text(), "0,02m");
+    d.RadioButtonXY.Click();
+    d.SpeedButton1.Click();
+  }
+  EXPECT_EQ(p.Rodzaj, 2);
 }
 
 }  // namespace
