@@ -202,3 +202,58 @@ TEST(OknoPlaszczyzny, FirstUseReopeningArrowsAndCancel) {
 
 }  // namespace
 }  // namespace qd6::edytor::test
+
+namespace qd6::edytor::test {
+namespace {
+
+// "Stożkowy.." in the real Tobrin6: a 3-D shell whose eight nodes on a
+// circle of 2 m in the XZ plane carry triangles to a node above them; the
+// dialog asks a cone of 3 m in two divisions, a window round the circle
+// picks its nodes: one row of eight quadrilaterals at half the radius and
+// half the height, eight triangles to the apex 3 m off the circle's plane.
+class StozekWOknie : public TestObszaru {};
+
+TEST_F(StozekWOknie, ConeRaisedOverThePickedContour) {
+  constexpr double pi = 3.14159265358979323846;
+  std::vector<TWezel> w(9);
+  for (int i = 0; i < 8; ++i) w[i].x = 2 * std::cos(i * pi / 4), w[i].z = 2 * std::sin(i * pi / 4);
+  w[8].z = 6;
+  std::vector<TElementPlaski> el(8);
+  for (int i = 0; i < 8; ++i) {
+    el[i].Wezly[0] = i + 1, el[i].Wezly[1] = (i + 1) % 8 + 1, el[i].Wezly[2] = 9;
+    el[i].Material = el[i].Grubosc = el[i].Grupa = 1;
+  }
+  ASSERT_NO_FATAL_FAILURE(Zadanie(w, el));
+  TNaglowekZadania h = NaglowekZPliku();
+  h.TypModelu = 10;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  const std::vector<ui::TPoint> px = PikseleWezlow();
+  ASSERT_EQ(px.size(), 9u);
+  int l = 100000, r = -100000, t = 100000, d = -100000;
+  for (int i = 0; i < 8; ++i) l = std::min(l, px[i].X), r = std::max(r, px[i].X), t = std::min(t, px[i].Y), d = std::max(d, px[i].Y);
+  ASSERT_GT(t - 10, px[8].Y);  // the node above lies outside the window
+  ASSERT_EQ(UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
+                          "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n"
+                          "click TFormDane.Stozkowy\n"
+                          "set TFormStozek.EditH 3 m\nset TFormStozek.EditPh 2\nclick TFormStozek.ButtonOK\n"
+                          "mouse TFormDane.PaintBoxSzkic down " + std::to_string(l - 10) + " " + std::to_string(t - 10) +
+                          "\nmouse TFormDane.PaintBoxSzkic up " + std::to_string(r + 10) + " " + std::to_string(d + 10) +
+                          "\nclick TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  std::vector<TWezel> wez;
+  std::vector<TElementPlaski> ply;
+  ASSERT_EQ(E().Pliki().WEZ.CzytajWszystkie(wez), StanPliku::Ok);
+  ASSERT_EQ(E().Pliki().PLY.CzytajWszystkie(ply), StanPliku::Ok);
+  EXPECT_EQ(ply.size(), 8u + 16u);
+  ASSERT_EQ(wez.size(), 9u + 8u + 1u);
+  for (std::size_t i = 9; i < 17; ++i) {
+    EXPECT_NEAR(std::hypot(wez[i].x, wez[i].z), 1, 1e-9) << i;
+    EXPECT_NEAR(std::fabs(wez[i].y), 1.5, 1e-9) << i;
+  }
+  EXPECT_NEAR(std::hypot(wez[17].x, wez[17].z), 0, 1e-9);
+  EXPECT_NEAR(std::fabs(wez[17].y), 3, 1e-9);
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
