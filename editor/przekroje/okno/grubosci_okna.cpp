@@ -323,18 +323,7 @@ void PrzekrojeOkna::PokazPelnyOdczyt(Edytor& e) {
   if (!ok) okno_.SpeedButtonZakoncz.Click();
 }
 
-void PrzekrojeOkna::OdczytGrubosciWybranych(Edytor& e) {
-  auto& lista = Opisy().OdczytyRysunku;
-  for (std::int32_t n : e.ZbiorWyboru) {
-    if (std::any_of(lista.begin(), lista.end(),
-                    [n](const TOdczytRysunku& r) { return r.Rodzaj == OdczytGrubosci && r.Numer == n; }))
-      continue;
-    TOdczytRysunku r{};
-    r.Rodzaj = OdczytGrubosci;
-    r.Numer = n;
-    lista.push_back(r);
-  }
-}
+void PrzekrojeOkna::OdczytGrubosciWybranych(Edytor& e) { DodajOdczytyWybranych(e, OdczytGrubosci); }
 
 
 // "Grubość zmienna..": the dialog, then a segment dragged across the

@@ -630,18 +630,7 @@ void PrzekrojeOkna::RozpocznijOdczytDlugosci(Edytor& e) {
   okno_.Przerysuj();
 }
 
-void PrzekrojeOkna::OdczytDlugosciWybranych(Edytor& e) {
-  auto& lista = Opisy().OdczytyRysunku;
-  for (std::int32_t n : e.ZbiorWyboru) {
-    if (std::any_of(lista.begin(), lista.end(),
-                    [n](const TOdczytRysunku& r) { return r.Rodzaj == OdczytDlugosciDrewna && r.Numer == n; }))
-      continue;
-    TOdczytRysunku r{};
-    r.Rodzaj = OdczytDlugosciDrewna;
-    r.Numer = n;
-    lista.push_back(r);
-  }
-}
+void PrzekrojeOkna::OdczytDlugosciWybranych(Edytor& e) { DodajOdczytyWybranych(e, OdczytDlugosciDrewna); }
 
 std::vector<std::int32_t> PrzekrojeOkna::PretyNaOdcinku(Edytor& e, ui::TPoint a, ui::TPoint b) {
   auto punkt = [&e](std::int32_t w, ui::TPoint& q) {

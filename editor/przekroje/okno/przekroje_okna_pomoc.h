@@ -11,6 +11,7 @@
 
 #include "common/liczby.h"
 #include "editor/edytor.h"
+#include "editor/okno/odczyty.h"
 #include "ui/geometria.h"
 #include "ui/menu.h"
 
@@ -56,5 +57,20 @@ inline double OdlegloscOdOdcinka(ui::TPoint p, ui::TPoint a, ui::TPoint b) {
   return std::hypot(p.X - a.X - t * dx, p.Y - a.Y - t * dy);
 }
 
+
+// Every item of the pick that has no read-out label of kind `rodzaj` yet
+// gets one.
+inline void DodajOdczytyWybranych(Edytor& e, std::uint8_t rodzaj) {
+  auto& lista = Opisy().OdczytyRysunku;
+  for (std::int32_t n : e.ZbiorWyboru) {
+    if (std::any_of(lista.begin(), lista.end(),
+                    [n, rodzaj](const TOdczytRysunku& r) { return r.Rodzaj == rodzaj && r.Numer == n; }))
+      continue;
+    TOdczytRysunku r{};
+    r.Rodzaj = rodzaj;
+    r.Numer = n;
+    lista.push_back(r);
+  }
+}
 
 }  // namespace qd6::edytor::okno_przekrojow
