@@ -349,12 +349,7 @@ void PrzekrojeOkna::RozpocznijGruboscZmienna(Edytor& e) {
 
 void PrzekrojeOkna::GruboscZmiennaWybor(Edytor& e, ui::TPoint a, ui::TPoint b) {
   ParametryGruboscZmiennej& z = e.Przekroje.GruboscZmienna;
-  auto punkt = [&e](std::int32_t w, ui::TPoint& q) {
-    if (w < 1 || w > e.LiczbaWezlow()) return false;
-    const TWezel& n = e.WspolrzedneWezlow[w - 1];
-    q = RzutujPunkt({n.x, n.y, n.z});
-    return true;
-  };
+  auto punkt = [&e](std::int32_t w, ui::TPoint& q) { return WezelNaSzkicu(e, w, q); };
   e.ZbiorWyboru.clear();
   if (z.Sposob >= 2 && z.Sposob <= 4) {
     // The node nearest the click (within 8 pixels) is the next point.
@@ -471,14 +466,8 @@ void PrzekrojeOkna::GruboscZmiennaWybor(Edytor& e, ui::TPoint a, ui::TPoint b) {
     const double dl = std::hypot(b.X - a.X, b.Y - a.Y);
     const int kroki = std::max(1, static_cast<int>(dl / 2));
     for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
-      const TElementPlaski& el = e.ElementyPlaskie[i];
-      if (el.Wezly[0] <= 0 || (i < e.WidocznePlaskie.size() && !e.WidocznePlaskie[i])) continue;
-      std::vector<ui::TPoint> w;
-      for (int k = 0; k < 5; ++k) {
-        ui::TPoint q;
-        if (el.Wezly[k] > 0 && punkt(el.Wezly[k], q)) w.push_back(q);
-      }
-      if (w.size() < 3) continue;
+      const std::vector<ui::TPoint> w = ZarysPlaskiegoNaSzkicu(e, i);
+      if (w.empty()) continue;
       for (int k = 0; k <= kroki; ++k) {
         const double t = static_cast<double>(k) / kroki;
         const ui::TPoint q{static_cast<int>(std::lround(a.X + t * (b.X - a.X))),

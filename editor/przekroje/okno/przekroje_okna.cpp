@@ -441,23 +441,12 @@ void PrzekrojeOkna::Wybor(Edytor& e, int x1, int y1, int x2, int y2) {
   const int l = std::min(x1, x2), r = std::max(x1, x2), t = std::min(y1, y2), d = std::max(y1, y2);
   const bool klik = r - l < 3 && d - t < 3;
   const ui::TPoint p{x2, y2};
-  auto punkt = [&e](std::int32_t w, ui::TPoint& q) {
-    if (w < 1 || w > e.LiczbaWezlow()) return false;
-    const TWezel& n = e.WspolrzedneWezlow[w - 1];
-    q = RzutujPunkt({n.x, n.y, n.z});
-    return true;
-  };
+  auto punkt = [&e](std::int32_t w, ui::TPoint& q) { return WezelNaSzkicu(e, w, q); };
   e.ZbiorWyboru.clear();
   if (tryb_ == Tryb::Grubosc || tryb_ == Tryb::OdczytGrubosci || tryb_ == Tryb::PelnyOdczytGrubosci) {
     for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
-      const TElementPlaski& el = e.ElementyPlaskie[i];
-      if (el.Wezly[0] <= 0 || (i < e.WidocznePlaskie.size() && !e.WidocznePlaskie[i])) continue;
-      std::vector<ui::TPoint> w;
-      for (int k = 0; k < 5; ++k) {
-        ui::TPoint q;
-        if (el.Wezly[k] > 0 && punkt(el.Wezly[k], q)) w.push_back(q);
-      }
-      if (w.size() < 3) continue;
+      const std::vector<ui::TPoint> w = ZarysPlaskiegoNaSzkicu(e, i);
+      if (w.empty()) continue;
       const bool wybrany = klik ? WWielokacie(p, w)
                                 : std::all_of(w.begin(), w.end(), [&](ui::TPoint q) { return WProstokacie(q, l, t, r, d); });
       if (wybrany) e.ZbiorWyboru.push_back(static_cast<std::int32_t>(i + 1));
@@ -633,12 +622,7 @@ void PrzekrojeOkna::RozpocznijOdczytDlugosci(Edytor& e) {
 void PrzekrojeOkna::OdczytDlugosciWybranych(Edytor& e) { DodajOdczytyWybranych(e, OdczytDlugosciDrewna); }
 
 std::vector<std::int32_t> PrzekrojeOkna::PretyNaOdcinku(Edytor& e, ui::TPoint a, ui::TPoint b) {
-  auto punkt = [&e](std::int32_t w, ui::TPoint& q) {
-    if (w < 1 || w > e.LiczbaWezlow()) return false;
-    const TWezel& n = e.WspolrzedneWezlow[w - 1];
-    q = RzutujPunkt({n.x, n.y, n.z});
-    return true;
-  };
+  auto punkt = [&e](std::int32_t w, ui::TPoint& q) { return WezelNaSzkicu(e, w, q); };
   const bool klik = std::abs(b.X - a.X) < 3 && std::abs(b.Y - a.Y) < 3;
   std::vector<std::pair<double, std::int32_t>> trafione;
   for (std::size_t i = 0; i < e.ElementyPretowe.size(); ++i) {

@@ -11,6 +11,7 @@
 
 #include "common/liczby.h"
 #include "editor/edytor.h"
+#include "editor/okno/widok.h"
 #include "editor/okno/odczyty.h"
 #include "ui/geometria.h"
 #include "ui/menu.h"
@@ -57,6 +58,28 @@ inline double OdlegloscOdOdcinka(ui::TPoint p, ui::TPoint a, ui::TPoint b) {
   return std::hypot(p.X - a.X - t * dx, p.Y - a.Y - t * dy);
 }
 
+
+// Node `w` projected on the sketch; false for a number outside the model.
+inline bool WezelNaSzkicu(const Edytor& e, std::int32_t w, ui::TPoint& q) {
+  if (w < 1 || w > e.LiczbaWezlow()) return false;
+  const TWezel& n = e.WspolrzedneWezlow[w - 1];
+  q = RzutujPunkt({n.x, n.y, n.z});
+  return true;
+}
+
+// The outline on the sketch of plane element `i` (0-based); empty when the
+// element is deleted, hidden or has fewer than three nodes drawn.
+inline std::vector<ui::TPoint> ZarysPlaskiegoNaSzkicu(const Edytor& e, std::size_t i) {
+  std::vector<ui::TPoint> w;
+  const TElementPlaski& el = e.ElementyPlaskie[i];
+  if (el.Wezly[0] <= 0 || (i < e.WidocznePlaskie.size() && !e.WidocznePlaskie[i])) return w;
+  for (int k = 0; k < 5; ++k) {
+    ui::TPoint q;
+    if (el.Wezly[k] > 0 && WezelNaSzkicu(e, el.Wezly[k], q)) w.push_back(q);
+  }
+  if (w.size() < 3) w.clear();
+  return w;
+}
 
 // Every item of the pick that has no read-out label of kind `rodzaj` yet
 // gets one.
