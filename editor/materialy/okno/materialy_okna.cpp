@@ -5,15 +5,18 @@
 #include "editor/cofanie.h"
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edytor.h"
+#include "common/komunikat.h"
 #include "editor/komunikaty.h"
 #include "editor/materialy/materialy.h"
 #include "editor/materialy/materialy_pelne.h"
+#include "editor/materialy/zmiany_materialu.h"
 #include "editor/materialy/okno/dialogi_materialow.h"
 #include "editor/materialy/okno/baza_materialow.h"
 #include "editor/materialy/okno/dialogi_pelne.h"
 #include "editor/obliczenia/obliczenia.h"
 #include "platform/pliki.h"
 #include "editor/model.h"
+#include "editor/okno/lista_kolumn.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/wydruk_szkicu.h"
@@ -67,6 +70,8 @@ MaterialyOkna::MaterialyOkna(TFormDane& okno)
       ListaPierwsze(&ListaMat2, "ListaPierwsze", "Pierwsze elementy"),
       ListaDrugie(&ListaMat2, "ListaDrugie", "Drugie elementy"),
       ListaRazem(&ListaMat2, "ListaRazem", "Razem"),
+      ListaZmiennosci(&PopupMenuMat, "ListaZmiennosci", "Lista zmienności"),
+      UsunZmiennosci(&PopupMenuMat, "UsunZmiennosci", "Usuń zmienności"),
       PelnyMat(&PopupMenuMat, "PelnyMat", "Pełny opis.."),
       ZBazyInny(&PopupMenuMat, "ZBazyInny", "Z bazy Inny"),
       EdycjaBazyInny(&PopupMenuMat, "EdycjaBazyInny", "Edycja bazy Inny"),
@@ -122,6 +127,20 @@ MaterialyOkna::MaterialyOkna(TFormDane& okno)
     ZapiszElementyIKrok(e);
   };
   ZamienMat.OnClick = [this](ui::Component*) { Zamien(StanEdytora()); };
+  ListaZmiennosci.OnClick = [this](ui::Component*) {
+    TFormListaKolumn d("TFormListy", "Zmiana modułu E", {"Schemat", "Materiał", "Mnożnik E"},
+                       WierszeZmianModuluE(StanEdytora()));
+    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+    d.ShowModal();
+    okno_.PozycjaOkna = {d.Left(), d.Top()};
+  };
+  UsunZmiennosci.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    if (!KomunikatEdytora("PYTANIE", "Usunąć zmiany materiału w schematach?", "", "Tak", "Nie")) return;
+    if (!UsunZmianyMaterialu(e)) KomunikatEdytora(KomunikatBlad, "Nie można usunąć pliku", e.Pliki().ZMM.Nazwa());
+    ZapamietajKrok();
+    Odswiez();
+  };
   ListaMat.OnClick = [this](ui::Component*) {
     wyborPodwojnych_ = 0;
     PokazListeMaterialow(StanEdytora());
@@ -192,6 +211,10 @@ void MaterialyOkna::PrzygotujMenuMaterialow(Edytor& e) {
   const bool drugie = SaDrugieMaterialy(e);
   ListaMat.SetVisible(e.LiczbaMaterialow > 0 && !drugie);
   ListaMat2.SetVisible(e.LiczbaMaterialow > 0 && drugie);
+  // The per-case changes of modulus E are listed and deleted while they exist.
+  const bool zmiany = e.Pliki().ZMM.Istnieje();
+  ListaZmiennosci.SetVisible(zmiany);
+  UsunZmiennosci.SetVisible(zmiany);
   // The kinds in use are checked; a single steel, concrete or timber shows
   // its name in its item.
   Stal.SetCaption("Stal..");

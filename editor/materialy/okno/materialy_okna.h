@@ -43,6 +43,8 @@ class MaterialyOkna {
   ui::MenuItem ListaPierwsze;
   ui::MenuItem ListaDrugie;
   ui::MenuItem ListaRazem;
+  ui::MenuItem ListaZmiennosci;
+  ui::MenuItem UsunZmiennosci;
   ui::MenuItem PelnyMat;
   ui::MenuItem ZBazyInny;
   ui::MenuItem EdycjaBazyInny;

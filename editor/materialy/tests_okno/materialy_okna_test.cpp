@@ -201,6 +201,41 @@ TEST_F(MaterialyOkna, ListShowsEachMaterialAndWarnsOfMixedCodes) {
   EXPECT_EQ(Bajty("MAT"), mat);
 }
 
+// The per-case changes of modulus E: "Lista zmienności" lists the .ZMM
+// records (case right-aligned under "Schemat", the material's name, the
+// factor); "Usuń zmienności" answered "Nie" keeps the file, "Tak" deletes
+// it, and with no file both items are gone from the menu.
+TEST_F(MaterialyOkna, ChangesOfModulusAreListedAndDeleted) {
+  ASSERT_EQ(Uruchom(kBeton), 0) << wynik_.Bledy;
+  const std::vector<TZmianaMaterialuWSchemacie> z = {{2, 1, 0.875}, {10, 1, 1.125}};
+  ASSERT_EQ(E().Pliki().ZMM.ZapiszWszystkie(z), StanPliku::Ok);
+  ASSERT_EQ(Uruchom("click TFormDane.SpeedButtonMater\n"
+                    "click TFormDane.ListaZmiennosci\n"
+                    "choose TFormListy.ListBox1 1\n"
+                    "expect TFormListy.ListBox1 \"      2 Beton C30/37    0,875\"\n"
+                    "choose TFormListy.ListBox1 2\n"
+                    "expect TFormListy.ListBox1 \"     10 Beton C30/37    1,125\"\n"
+                    "click TFormListy.ButtonOK\n"
+                    "click TFormDane.SpeedButtonMater\n"
+                    "click TFormDane.UsunZmiennosci\n"
+                    "answer \"Usunąć zmiany materiału w schematach?\" Nie\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  EXPECT_TRUE(E().Pliki().ZMM.Istnieje());
+  ASSERT_EQ(Uruchom("click TFormDane.SpeedButtonMater\n"
+                    "click TFormDane.UsunZmiennosci\n"
+                    "answer \"Usunąć zmiany materiału w schematach?\" Tak\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  EXPECT_FALSE(E().Pliki().ZMM.Istnieje());
+  EXPECT_EQ(Materialy().size(), 1u);
+  for (const char* pozycja : {"ListaZmiennosci", "UsunZmiennosci"}) {
+    EXPECT_NE(Uruchom(std::string("click TFormDane.SpeedButtonMater\nclick TFormDane.") + pozycja + "\n"), 0);
+    EXPECT_NE(wynik_.Bledy.find(std::string("pozycja menu ") + pozycja + " jest niedostępna"), std::string::npos)
+        << wynik_.Bledy;
+  }
+}
+
 // A plate of two square plane elements, 1 m each side by side along x, in
 // the XY plane, with no material.
 class MaterialyPlyty : public MaterialyOkna {
