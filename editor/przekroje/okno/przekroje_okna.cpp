@@ -27,6 +27,7 @@
 #include "editor/przekroje/okno/dialogi_przekrojow.h"
 #include "editor/przekroje/okno/grubosc_zmienna_okno.h"
 #include "editor/przekroje/okno/kierunek_przekroju.h"
+#include "editor/przekroje/okno/lista_przekrojow.h"
 #include "editor/przekroje/okno/pokaz_przekroje.h"
 #include "editor/przekroje/okno/przeglad_grubosci.h"
 #include "editor/przekroje/okno/rysunek_grubosci.h"
@@ -80,6 +81,7 @@ PrzekrojeOkna::PrzekrojeOkna(TFormDane& okno)
       PokazPrz(&PopupMenuPrzekroje, "PokazPrz", "Pokaż przekrój.."),
       PokazAllPrz(&PopupMenuPrzekroje, "PokazAllPrz", "Pokaż wszystkie"),
       PokazOdczytyPrz(&PopupMenuPrzekroje, "PokazOdczytyPrz", "Pokaż odczyty"),
+      ListaPrzek(&PopupMenuPrzekroje, "ListaPrzek", "Lista przekrojów"),
       PelnyOdcPrz(&PopupMenuPrzekroje, "PelnyOdcPrz", "Pełny odczyt"),
       OdczytPrz(&PopupMenuPrzekroje, "OdczytPrz", "Odczyt przekroju"),
       okno_(okno) {
@@ -192,6 +194,7 @@ void PrzekrojeOkna::PodlaczPrzyciski() {
     PokazPrz.SetChecked(true);
     okno_.Przerysuj();
   };
+  ListaPrzek.OnClick = [this](ui::Component*) { PokazListePrzekrojow(okno_, StanEdytora()); };
   PokazOdczytyPrz.OnClick = [this](ui::Component*) {
     UstawOdczytyPrzekrojow(!OdczytyPrzekrojowPokazane());
     PokazOdczytyPrz.SetChecked(OdczytyPrzekrojowPokazane());
@@ -298,6 +301,7 @@ void PrzekrojeOkna::MenuPrzekrojow(Edytor& e) {
   PokazOdczytyPrz.SetVisible(std::any_of(odczyty.begin(), odczyty.end(),
                                          [](const TOdczytRysunku& o) { return o.Rodzaj == OdczytPrzekroju; }));
   PokazOdczytyPrz.SetChecked(OdczytyPrzekrojowPokazane());
+  ListaPrzek.SetVisible(S > 0);
   PelnyOdcPrz.SetVisible(S > 0 && pelny);
   OdczytPrz.SetVisible(S > 0);
   const ui::TPoint m = ui::Mouse().CursorPos();

@@ -63,6 +63,7 @@ class PrzekrojeOkna {
   ui::MenuItem PokazPrz;     // "Pokaż przekrój.."
   ui::MenuItem PokazAllPrz;  // "Pokaż wszystkie"
   ui::MenuItem PokazOdczytyPrz;  // "Pokaż odczyty" of the section read-out
+  ui::MenuItem ListaPrzek;       // "Lista przekrojów"
   ui::MenuItem PelnyOdcPrz;  // "Pełny odczyt"
   ui::MenuItem OdczytPrz;    // "Odczyt przekroju"
   // "Grubość zmienna..": a thickness varying over the picked elements.

@@ -11,6 +11,7 @@
 #include "editor/okno/odczyty.h"
 #include "editor/okno/rysunek_przegubow.h"
 #include "editor/przekroje/dlugosci_drewna.h"
+#include "editor/przekroje/okno/lista_przekrojow.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
 #include "editor/przekroje/okno/zarysy_na_pretach.h"
@@ -150,6 +151,7 @@ void RysujPrzekrojeNaSzkicu(ui::Canvas& c) {
   }
   if (r.PokazPrz && s.PrzekrojeRazem && !s.PrzekrojeKolorami) RysujOsiePrzekrojow(c);
   if (rysujCzlony) RysujDlugosciDrewna(c);
+  RysujNumeryPrzekrojow(c);
   if (rysujOdczytyDlugosci) RysujOdczytyDlugosciDrewna(c);
   // The brief read-out labels, at the midpoints of their bars.
   bool ustawione = false;
