@@ -46,6 +46,11 @@ void PrzekrojeOkna::MenuGrubosci(Edytor& e) {
         TekstNaLiczbe(tekst) > 0)
       s.AktualnaGrubosc.h = TekstNaLiczbe(tekst);
   }
+  // The display kind kept in the settings: "1" colours, "2" prisms, "3" edges.
+  std::string rodzaj;
+  if (CzytajTekstRejestru(std::string(KluczBazowy) + "\\MAIN", "Grubosc", rodzaj) && rodzaj.size() == 1 &&
+      rodzaj[0] >= '1' && rodzaj[0] <= '3')
+    UstawRodzajGrubosci(rodzaj[0] - '0');
   const std::vector<TGrubosc> g = PrzygotujGrubosci(e);
   const bool pelny = okno_.SpeedButtonMenu.Down();
   ZadajGr.Clear();
@@ -225,12 +230,19 @@ void PrzekrojeOkna::JednaGruboscClick(Edytor& e) {
   okno_.Przerysuj();
 }
 
-void PrzekrojeOkna::PokazGruboscJako(bool kolory) {
-  KoloryG.SetChecked(kolory);
-  LinieG.SetChecked(!kolory);
+void PrzekrojeOkna::UstawRodzajGrubosci(int rodzaj) {
+  KoloryG.SetChecked(rodzaj == 1);
+  SlupkiG.SetChecked(rodzaj == 2);
+  LinieG.SetChecked(rodzaj == 3);
   StanRysunku& r = Rysunek();
-  r.PokazGrubosci = true;
-  r.KoloryG = kolory;
+  r.KoloryG = rodzaj == 1;
+  r.SlupkiG = rodzaj == 2;
+}
+
+void PrzekrojeOkna::PokazGruboscJako(int rodzaj) {
+  UstawRodzajGrubosci(rodzaj);
+  ZapiszTekstRejestru(std::string(KluczBazowy) + "\\MAIN", "Grubosc", std::to_string(rodzaj));
+  Rysunek().PokazGrubosci = true;
   PokazGrub.SetChecked(true);
   okno_.Przerysuj();
 }
@@ -272,8 +284,9 @@ void PrzekrojeOkna::PokazGrubosciPoKolei(Edytor& e, std::int32_t n) {
   okno_.KoniecTrybuEdycji(false, false);
   // The outlines over the thickness display, no fill.
   StanRysunku& r = Rysunek();
-  r.KoloryG = false;
+  r.KoloryG = r.SlupkiG = false;
   KoloryG.SetChecked(false);
+  SlupkiG.SetChecked(false);
   if (r.PokazGrubosci) LinieG.SetChecked(true);
   const auto liczba = static_cast<std::int32_t>(g.size());
   n = std::clamp<std::int32_t>(n, 1, liczba);

@@ -47,6 +47,7 @@ PrzekrojeOkna::PrzekrojeOkna(TFormDane& okno)
       PokazGrub(&PopupMenuGrubosci, "PokazGrubosci", "[G] Pokaż grubości"),
       JakPokazacG(&PopupMenuGrubosci, "JakPokazacG", "Jak pokazać"),
       KoloryG(&JakPokazacG, "KoloryG", "Kolory"),
+      SlupkiG(&JakPokazacG, "SlupkiG", "Słupki"),
       LinieG(&JakPokazacG, "LinieG", "Brzegi"),
       NowaGr(&PopupMenuGrubosci, "NowaGr", "Nowa grubość.."),
       GruboscPiT(&PopupMenuGrubosci, "GruboscPiT", "Grubość P i T"),
@@ -97,18 +98,21 @@ void PrzekrojeOkna::PodlaczPrzyciski() {
     StanRysunku& r = Rysunek();
     r.PokazGrubosci = !r.PokazGrubosci;
     r.KoloryG = KoloryG.Checked();
+    r.SlupkiG = SlupkiG.Checked();
     if (r.PokazGrubosci) r.PokazPrz = false;
     PokazGrub.SetChecked(r.PokazGrubosci);
     okno_.Przerysuj();
   };
-  KoloryG.OnClick = [this](ui::Component*) { PokazGruboscJako(true); };
-  LinieG.OnClick = [this](ui::Component*) { PokazGruboscJako(false); };
+  KoloryG.OnClick = [this](ui::Component*) { PokazGruboscJako(1); };
+  SlupkiG.OnClick = [this](ui::Component*) { PokazGruboscJako(2); };
+  LinieG.OnClick = [this](ui::Component*) { PokazGruboscJako(3); };
   ZamienGr.OnClick = [this](ui::Component*) { ZamienGruboscClick(StanEdytora()); };
   ZamienPrz.OnClick = [this](ui::Component*) { ZamienPrzekrojClick(StanEdytora()); };
   NowaGr.OnClick = [this](ui::Component*) {
     // A new thickness is given with the thicknesses shown.
     Rysunek().PokazGrubosci = true;
     Rysunek().KoloryG = KoloryG.Checked();
+    Rysunek().SlupkiG = SlupkiG.Checked();
     PokazGrub.SetChecked(true);
     NowaGrubosc(StanEdytora());
   };

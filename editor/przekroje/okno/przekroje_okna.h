@@ -26,6 +26,7 @@ class PrzekrojeOkna {
   ui::MenuItem PokazGrub;  // "[G] Pokaż grubości"
   ui::MenuItem JakPokazacG;
   ui::MenuItem KoloryG;
+  ui::MenuItem SlupkiG;
   ui::MenuItem LinieG;
   ui::MenuItem NowaGr;
   ui::MenuItem GruboscPiT;
@@ -86,7 +87,11 @@ class PrzekrojeOkna {
   void GruboscPT(Edytor& e);
   void EdytujGrubosc(Edytor& e, std::int32_t n);
   void JednaGruboscClick(Edytor& e);
-  void PokazGruboscJako(bool kolory);
+  // The display kind of thicknesses: 1 "Kolory", 2 "Słupki", 3 "Brzegi";
+  // the thicknesses are shown and the kind kept in the settings.
+  void PokazGruboscJako(int rodzaj);
+  // The ticks of the three kinds and the drawing state of the kind given.
+  void UstawRodzajGrubosci(int rodzaj);
   void ZamienGruboscClick(Edytor& e);
   void ZamienPrzekrojClick(Edytor& e);
   void SzukajPrzekroju(Edytor& e);

@@ -1,11 +1,14 @@
 #include "editor/przekroje/okno/rysunek_grubosci.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "common/liczby.h"
+#include "common/rejestr.h"
 #include "editor/edytor.h"
 #include "editor/materialy/okno/rysunek_materialow.h"
+#include "editor/okno/mapy_plaskich.h"
 #include "editor/okno/odczyty.h"
 #include "editor/okno/rysunek_przegubow.h"
 #include "editor/okno/szkic.h"
@@ -110,13 +113,34 @@ void PokazGrubosci(ui::Canvas& c, int szerokosc, int wysokosc) {
   std::vector<double> klucz(g.size() + 1, 0.0);
   for (std::size_t n = 1; n <= g.size(); ++n) klucz[n] = KluczGrubosci(g[n - 1]);
   const StanRysunku& r = Rysunek();
-  KlasyElementow k;
-  k.Plaski = [&](std::int32_t n) {
+  auto kluczElementu = [&](std::int32_t n) {
     const std::uint8_t grupa = e.ElementyPlaskie[n - 1].Grubosc;
     return grupa < klucz.size() ? klucz[grupa] : 0.0;
   };
-  k.Mapa = r.KoloryG;
-  PokazKlasyElementow(c, k);
+  if (!r.KoloryG && r.SlupkiG) {
+    // Prisms of the shown elements' keys, the largest raised by N × 30
+    // pixels, N the setting "SkalaGr" (1 when it is missing, empty or not
+    // above 0).
+    WartosciPlaskich w;
+    w.Wartosc.assign(e.ElementyPlaskie.size(), 0.0);
+    w.Zaznaczony.assign(e.ElementyPlaskie.size(), 0);
+    for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
+      const auto n = static_cast<std::int32_t>(i + 1);
+      if (!ElementPlaskiWidoczny(n)) continue;
+      w.Wartosc[i] = kluczElementu(n);
+      w.Zaznaczony[i] = w.Wartosc[i] > 0 ? 1 : 0;
+    }
+    std::string skala;
+    int N = 1;
+    if (CzytajTekstRejestru(std::string(KluczBazowy) + "\\MAIN", "SkalaGr", skala) && !skala.empty())
+      N = std::max(1, static_cast<int>(TekstNaLiczbe(skala)));
+    RysujSlupkiWartosci(c, w, N * 30);
+  } else {
+    KlasyElementow k;
+    k.Plaski = kluczElementu;
+    k.Mapa = r.KoloryG;
+    PokazKlasyElementow(c, k);
+  }
   std::string tytul = "Grubości";
   if (e.Naglowek().RodzajPlyty == 2 && !g.empty())
     tytul += " (prefabrykat=" + FormatujWartosc(0, 4, 4, g.back().Wartosc32) + " m)";

@@ -19,7 +19,9 @@ double KluczGrubosci(const TGrubosc& g);
 
 // Every shown plane element in the colour of its group's key (the keys in
 // use numbered from 1 in increasing order), filled ("Kolory") or outlined
-// ("Brzegi"); an element without a group stays uncoloured. The title
+// ("Brzegi"), or raised into prisms ("Słupki") by the key, the largest by
+// N × 30 pixels with N the setting "SkalaGr"; an element without a group
+// stays uncoloured. The title
 // "Grubości" at the top left of the frame. Nothing when the groups cannot
 // be read.
 void PokazGrubosci(ui::Canvas& c, int szerokosc, int wysokosc);
