@@ -97,6 +97,7 @@ struct StanRysunku {
   bool KursorReki = false;        // the view is being dragged
   bool Kolorowa = false;          // PRINTER Kolorowa: colour on pictures and prints
   bool PokazMat = false, MapaMat = false, PokazGrubosci = false, KoloryG = false, PokazPrz = false;
+  bool SlupkiG = false;  // "Słupki" of the thickness display (when "Kolory" is not ticked)
   bool SaCisnienia = false, SaTemperatury = false;
   bool PokazWsp = false;    // "Pokaż odczyty" of "Współrzędne": coordinate read-outs
   bool PokazOsie = false;   // "[O] Pokaż osie": the construction axes of .OSP

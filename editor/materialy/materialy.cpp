@@ -414,11 +414,21 @@ int ZadajMaterialWybranym(Edytor& e, const std::vector<std::int32_t>& prety, con
   return zmiany;
 }
 
-int UzyciaMaterialu(const Edytor& e, std::int32_t n) {
+int UzyciaMaterialu(const Edytor& e, std::int32_t n) { return UzyciaMaterialu(e, n, 0); }
+
+int UzyciaMaterialu(const Edytor& e, std::int32_t n, int wybor) {
+  const bool pierwsze = wybor != 2, drugie = wybor != 1;
   int ile = 0;
-  for (const TPret& p : e.ElementyPretowe) ile += (p.Material == n) + (p.Material2 == n);
-  for (const TElementPlaski& p : e.ElementyPlaskie) ile += (p.Material == n) + (p.Material2 == n);
+  for (const TPret& p : e.ElementyPretowe) ile += (pierwsze && p.Material == n) + (drugie && p.Material2 == n);
+  for (const TElementPlaski& p : e.ElementyPlaskie) ile += (pierwsze && p.Material == n) + (drugie && p.Material2 == n);
   return ile;
+}
+
+bool SaDrugieMaterialy(const Edytor& e) {
+  return std::any_of(e.ElementyPretowe.begin(), e.ElementyPretowe.end(),
+                     [](const TPret& p) { return p.Wezel1 > 0 && p.Material2 != 0; }) ||
+         std::any_of(e.ElementyPlaskie.begin(), e.ElementyPlaskie.end(),
+                     [](const TElementPlaski& p) { return p.Wezly[0] > 0 && p.Material2 != 0; });
 }
 
 void ZamienMaterial(Edytor& e, std::int32_t a, std::int32_t b, bool usunZbedne) {
@@ -468,6 +478,33 @@ void UsunZbedneMaterialy(Edytor& e) {
   e.LiczbaMaterialow = static_cast<std::int32_t>(zostaja.size());
   if (e.Materialy.Numer > e.LiczbaMaterialow) e.Materialy.Numer = 0;
   if (!powlokowy) UsunPlikiZadania(e, {"MAP"});
+  else ZwolnijRekordyPowlok(e, zostaja);
+}
+
+void ZwolnijRekordyPowlok(Edytor& e, std::vector<TMaterial>& materialy) {
+  // The shell materials' records that the kept materials of kind 6 name
+  // stay in their order, renumbered from 1; the others go. A damaged .MAP is
+  // left as it is.
+  const PlikZadania& map = e.Pliki().MAP;
+  std::vector<TMaterialPowloki> rekordy;
+  if (!map.Istnieje() || map.CzytajWszystkie(rekordy) != StanPliku::Ok) return;
+  std::vector<std::uint8_t> nazwany(rekordy.size() + 1, 0), nowy(rekordy.size() + 1, 0);
+  for (const TMaterial& m : materialy)
+    if (m.Rodzaj == 6 && m.Klasa >= 1 && m.Klasa <= rekordy.size()) nazwany[m.Klasa] = 1;
+  std::vector<TMaterialPowloki> zostaja;
+  for (std::size_t k = 1; k <= rekordy.size(); ++k) {
+    if (!nazwany[k]) continue;
+    zostaja.push_back(rekordy[k - 1]);
+    nowy[k] = static_cast<std::uint8_t>(zostaja.size());
+    zostaja.back().Numer = nowy[k];
+  }
+  bool zmiana = zostaja.size() != rekordy.size();
+  for (std::size_t k = 1; k < nowy.size(); ++k) zmiana = zmiana || (nowy[k] != 0 && nowy[k] != k);
+  if (!zmiana) return;
+  for (TMaterial& m : materialy)
+    if (m.Rodzaj == 6 && m.Klasa >= 1 && m.Klasa <= rekordy.size()) m.Klasa = nowy[m.Klasa];
+  if (!ZapisUdany(map, map.ZapiszWszystkie(zostaja))) return;
+  ZapisUdany(e.Pliki().MAT, e.Pliki().MAT.ZapiszWszystkie(materialy));
 }
 
 void UsunMaterialy(Edytor& e) {

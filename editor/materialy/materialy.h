@@ -119,6 +119,12 @@ int ZadajMaterialWybranym(Edytor& e, const std::vector<std::int32_t>& prety, con
 // How many first and second references of bars and plane elements name
 // material n.
 int UzyciaMaterialu(const Edytor& e, std::int32_t n);
+// The same counted over the first materials only (`wybor` 1), the second
+// ones only (2) or both (0) of bars and plane elements.
+int UzyciaMaterialu(const Edytor& e, std::int32_t n, int wybor);
+// Whether some bar or plane element has a second material (a double
+// element).
+bool SaDrugieMaterialy(const Edytor& e);
 
 // Every first and second reference to material a becomes b (both 1-based
 // and distinct), then with usunZbedne the unused materials go; the
@@ -130,6 +136,11 @@ void ZamienMaterial(Edytor& e, std::int32_t a, std::int32_t b, bool usunZbedne);
 // is left) and deletes the design files that depended on the removed
 // concrete. A material in use is never deleted.
 void UsunZbedneMaterialy(Edytor& e);
+// The .MAP records no kept shell material (kind 6) of `materialy` names are
+// dropped and the rest renumbered in their order: their own numbers and the
+// class bytes of the materials naming them; both files rewritten when
+// anything changed.
+void ZwolnijRekordyPowlok(Edytor& e, std::vector<TMaterial>& materialy);
 
 // Deletes every material: the references become 0, .MAT and .ZMM go.
 void UsunMaterialy(Edytor& e);

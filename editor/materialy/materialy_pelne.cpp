@@ -101,4 +101,23 @@ bool ZapiszMaterialPowloki(Edytor& e, TMaterialPowloki& m, TMaterial& wynik) {
   return true;
 }
 
+bool UstawPunktyMaterialuPowloki(Edytor& e, TMaterialPowloki& m, const double (&punkty)[3][3]) {
+  const PlikZadania& p = e.Pliki().MAP;
+  std::int64_t n = 0;
+  if (m.Numer < 1 || p.LiczbaRekordow(n) != StanPliku::Ok || m.Numer > n) {
+    KomunikatEdytora("BŁĄD", "Błędy w opisie materiału", "");
+    return false;
+  }
+  TMaterialPowloki r = m;
+  double* cel[3] = {r.Punkt1, r.Punkt2, r.Punkt3};
+  for (int i = 0; i < 3; ++i)
+    for (int k = 0; k < 3; ++k) cel[i][k] = punkty[i][k];
+  if (p.Zapisz(m.Numer - 1, r) != StanPliku::Ok) {
+    KomunikatEdytora("BŁĄD", "Błędy w opisie materiału", "");
+    return false;
+  }
+  m = r;
+  return true;
+}
+
 }  // namespace qd6::edytor

@@ -64,4 +64,9 @@ bool CzytajBazePowlok(const std::string& folder, std::vector<TMaterialPowloki>& 
 // nothing is written then.
 bool ZapiszMaterialPowloki(Edytor& e, TMaterialPowloki& m, TMaterial& wynik);
 
+// The three axis points of the shell material `m` (x, y, z in m each) put
+// into it and its record rewritten in .MAP at its own number. False (with
+// the message) when the record cannot be written; .MAP keeps what it held.
+bool UstawPunktyMaterialuPowloki(Edytor& e, TMaterialPowloki& m, const double (&punkty)[3][3]);
+
 }  // namespace qd6::edytor

@@ -26,8 +26,10 @@ struct StanMaterialow {
   // exchanged against the stored ones): on at start unless the task's first
   // material is neither of kind 4 nor of a "PN-EN" code.
   bool UkladWspEN = true;
-  // The shell material the shell material dialog builds or shows.
+  // The shell material the shell material dialog builds or shows, and
+  // whether a picture of the sketch marks its three axis points.
   TMaterialPowloki BiezacyPowloki{};
+  bool RysujPunktyMaterialuPowloki = false;
 };
 
 }  // namespace qd6::edytor

@@ -13,6 +13,8 @@
 #include "editor/model.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/okno_luku_siatki.h"
+#include "editor/okno/obszar_stozkowy.h"
+#include "editor/okno/osie_plaskich.h"
 #include "editor/okno/okno_sciany.h"
 #include "editor/okno/podzial_pasma.h"
 #include "editor/okno/belki_plyty.h"
@@ -22,6 +24,12 @@
 #include "platform/pliki.h"
 
 namespace qd6::edytor {
+
+namespace {
+
+const char* const kPromptObrotu = "Wybierz elementy do obrotu układu wsp.";
+
+}  // namespace
 
 SiatkaOkna::SiatkaOkna(TFormDane& okno)
     : DodajSciane(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajSciane", "Dodaj ścianę.."),
@@ -39,6 +47,8 @@ SiatkaOkna::SiatkaOkna(TFormDane& okno)
       UsunZbedneBp(&DodajBelke, "UsunZbedneBp", "Usuń zbędne opisy"),
       UsunAllBelki(&DodajBelke, "UsunAllBelki", "Usuń wszystkie dane o belkach"),
       DodajPlytyZPlikow(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajPlytyZPlikow", "Dodaj z plików.."),
+      Plaszczyzna(&okno.EdycjaGeometrii->PopupMenuPlyty, "Plaszczyzna", "Płaszczyzna.."),
+      Stozkowy(&okno.EdycjaGeometrii->PopupMenuPlyty, "Stozkowy", "Stożkowy.."),
       okno_(okno) {
   ui::PopupMenu& menu = okno.EdycjaGeometrii->PopupMenuPlyty;
   popupPoprzedni_ = menu.OnPopup;
@@ -50,9 +60,14 @@ SiatkaOkna::SiatkaOkna(TFormDane& okno)
   okno.PaintBoxSzkic.OnPaint = [this](ui::Component* c) {
     if (malujPoprzednie_) malujPoprzednie_(c);
     RysujLinieScian();
+    // The axes of the elements while their local systems are turned.
+    if (StanEdytora().Edycja.Polecenie != PolecenieEdycji::Brak && okno_.TekstPolecenia == kPromptObrotu)
+      RysujOsiePlaskich(okno_.PaintBoxSzkic.Canvas());
   };
   DodajSciane.OnClick = [this](ui::Component*) { RozpocznijDodawanieSciany(); };
   DodajNaLuku.OnClick = [this](ui::Component*) { NowyLuk(); };
+  Plaszczyzna.OnClick = [this](ui::Component*) { NowaPlaszczyzna(); };
+  Stozkowy.OnClick = [this](ui::Component*) { NowyObszarStozkowy(); };
   PodzielNaTrojkaty.OnClick = [this](ui::Component*) {
     Edytor& e = StanEdytora();
     okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
@@ -66,7 +81,7 @@ SiatkaOkna::SiatkaOkna(TFormDane& okno)
   };
   ObrotUkladuPlyty.OnClick = [this](ui::Component*) {
     Edytor& e = StanEdytora();
-    okno_.EdycjaGeometrii->RozpocznijWyborPretow("Wybierz elementy do obrotu układu wsp.", [this, &e] {
+    okno_.EdycjaGeometrii->RozpocznijWyborPretow(kPromptObrotu, [this, &e] {
       const std::vector<std::int32_t> elementy = EdycjaOkna::WybranePlaskie(e);
       if (!elementy.empty() && ObrocUklad(e, elementy) > 0) ZapiszElementy(e, true);
     });
@@ -179,6 +194,9 @@ void SiatkaOkna::Widocznosc() {
   DodajSciane.SetVisible(przestrzenny && N > 0);
   const bool M = okno_.SpeedButtonMenu.Down();
   DodajNaLuku.SetVisible(N > 0 && M);
+  // With "Dodaj linię..", in a 3-D object.
+  Plaszczyzna.SetVisible(przestrzenny && N > 0 && M);
+  Stozkowy.SetVisible(przestrzenny && M);
   PodzielNaTrojkaty.SetVisible(N > 0 && M);
   ObrotUkladuPlyty.SetVisible(N > 0 && e.TypModelu() == TypModeluZadania::Powloka && M);
   DodajPlaski.SetVisible(M);
@@ -252,6 +270,30 @@ void SiatkaOkna::ZapiszElementy(Edytor& e, bool krok) {
   ZapiszNaglowekZadania();
   if (krok) ZapamietajKrok();
   okno_.Przerysuj();
+}
+
+int SiatkaOkna::PokazDialog(ui::Form& d) {
+  d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+  const int wynik = d.ShowModal();
+  okno_.PozycjaOkna = {d.Left(), d.Top()};
+  return wynik;
+}
+
+void SiatkaOkna::NowyObszarStozkowy() {
+  Edytor& e = StanEdytora();
+  if (e.LiczbaWezlow() < 3) return;
+  okno_.KoniecTrybuEdycji(false, false);
+  TFormStozek d(e, stozek_);
+  if (PokazDialog(d) != ui::mrOk) {
+    okno_.KoniecTrybuEdycji(true, true);
+    return;
+  }
+  stozek_.Material = d.Material, stozek_.Grubosc = d.Grubosc;
+  okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Wybierz węzły konturu kołowego", [this, &e] {
+    if (WykonajObszarStozkowy(e, e.ZbiorWyboru, stozek_)) e.ZbiorWyboru.clear();
+    e.RzutNieaktualny = true;
+    okno_.Przerysuj();
+  });
 }
 
 void SiatkaOkna::RozpocznijDodawanieSciany() {

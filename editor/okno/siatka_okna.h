@@ -5,8 +5,12 @@
 // element divided along a picked diagonal), "Obróć układ" (the local axes
 // of picked elements turned by a corner) and "Dodaj płaski" (an element on
 // picked nodes), "Zmień stronę" and "Ustaw stronę" (the side of shell
-// elements), "Podziel pasmo" (a picked strip cut along its middle), with
-// the items' visibility set as the menu opens.
+// elements), "Podziel pasmo" (a picked strip cut along its middle),
+// "Płaszczyzna.." (a 3-D mesh cut by a plane) and "Stożkowy.." (a cone over
+// a picked circular contour), with the items' visibility set as the menu
+// opens.
+#include "editor/siatka/siatka.h"
+#include "ui/formularz.h"
 #include "ui/menu.h"
 
 namespace qd6::edytor {
@@ -38,6 +42,11 @@ class SiatkaOkna {
   // "Dodaj z plików..": nodes and elements read from text files and joined
   // to the mesh where their nodes meet it.
   ui::MenuItem DodajPlytyZPlikow;
+  // "Płaszczyzna..": a 3-D shell mesh cut by a plane, the side to keep
+  // chosen after it.
+  ui::MenuItem Plaszczyzna;
+  // "Stożkowy..": a cone raised over a picked circular contour.
+  ui::MenuItem Stozkowy;
 
  private:
   TFormDane& okno_;
@@ -54,6 +63,16 @@ class SiatkaOkna {
   // line is being picked.
   void RysujLinieScian();
   void NowyLuk();
+  // The plane dialog's last choice, kept while the program runs.
+  TParametryPlaszczyzny plaszczyzna_;
+  // The cone dialog's last values.
+  TParametryStozka stozek_;
+  void NowyObszarStozkowy();
+  // A dialog at the shared dialog place, shown modally, its place kept; the
+  // modal result.
+  int PokazDialog(ui::Form& d);
+  void NowaPlaszczyzna();
+  void WykonajPlaszczyzne(Edytor& e);
   // The questions before the side of shell elements changes; false when
   // one is answered "Nie".
   bool PytaniaStrony(Edytor& e, bool zmiana);

@@ -591,6 +591,7 @@ void RysujSzkicModelu(ui::Component*, ui::Canvas& c, int szerokosc, int wysokosc
     if (s.PokazMat) PokazMaterialy(c, szerokosc, wysokosc);
     if (s.PokazGrubosci) PokazGrubosci(c, szerokosc, wysokosc);
     if (StanEdytora().Materialy.Zadawanie) RysujMaterialy(c, szerokosc, StanEdytora().Materialy.Numer);
+    if (StanEdytora().Materialy.RysujPunktyMaterialuPowloki) RysujPunktyMaterialuPowloki(c);
     RysujPrzekrojeNaSzkicu(c);
     if (s.PokazBrzegi) RysujBrzegi(c, szerokosc, wysokosc);
     if (s.PokazIkonyPodpor) RysujIkonyPodpor(c, szerokosc, wysokosc);

@@ -10,6 +10,7 @@
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/opisy_jezyka.h"
 #include "editor/okno/szkic.h"
+#include "editor/przekroje/okno/zarysy_na_pretach.h"
 #include "editor/okno/widok.h"
 #include "ui/aplikacja.h"
 #include "ui/bitmap.h"
@@ -119,6 +120,8 @@ bool ZapiszSzkicJakoObraz(TFormDane& okno) {
     const TlumaczenieWydruku tlumaczenie;
     RysujSzkicModelu(&okno.PaintBoxSzkic, obraz.Canvas(), W, H);
   }
+  // The shown section in a 125-pixel box at the top right.
+  RysujPrzekrojNaObrazie(obraz.Canvas(), W - 125, 0, 125, false);
   if (p.Lustro) obraz.Image() = obraz.Image().mirrored(false, true);
   bool zapisany = true;
   const std::string sciezka = SciezkaRysunku(p);
@@ -186,6 +189,9 @@ void DrukujSzkicNaDrukarce(TFormDane& okno) {
     RysujSzkicModelu(&okno.PaintBoxSzkic, obraz.Canvas(), Wp, Hp);
     strona.Draw(ox, oy, obraz);
   }
+  // The shown section in a 27 mm box at the picture's top right.
+  const int bok = Zaokraglij(27 * k);
+  RysujPrzekrojNaObrazie(strona, ox + Wp - bok - 1, oy, bok, true);
   r.GruboscLiniiWydruku = grubosc;
   zapis.Przywroc();
 }

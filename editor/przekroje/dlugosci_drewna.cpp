@@ -132,4 +132,54 @@ void UsunDlugosciDrewna(Edytor& e) {
   Zapisz(e);
 }
 
+std::vector<CzlonDrewna> CzlonyDrewna(const Edytor& e, const std::vector<std::uint8_t>& pokazany) {
+  const auto n = static_cast<std::int32_t>(e.ElementyPretowe.size());
+  auto pret = [&e](std::int32_t k) -> const TPret& { return e.ElementyPretowe[k - 1]; };
+  auto wezly = [&](std::int32_t k) { return std::pair{pret(k).Wezel1, std::abs(pret(k).Wezel2)}; };
+  // The node of bar a that bar b does not share.
+  auto wolny = [&](std::int32_t a, std::int32_t b) {
+    const auto [a1, a2] = wezly(a);
+    const auto [b1, b2] = wezly(b);
+    return a1 == b1 || a1 == b2 ? a2 : a1;
+  };
+  auto linia = [&](std::int32_t k, std::int32_t w) { return w >= 1 && w <= n && Istnieje(e, w) && w != k; };
+  std::vector<std::uint8_t> zrobiony(static_cast<std::size_t>(n) + 1, 0);
+  std::vector<CzlonDrewna> wynik;
+  for (std::int32_t k = 1; k <= n; ++k) {
+    const TPret& p = pret(k);
+    if (zrobiony[k] || !Istnieje(e, k) || p.DlugoscKonstrukcyjna <= 0 ||
+        (static_cast<std::size_t>(k) <= pokazany.size() && !pokazany[k - 1]))
+      continue;
+    zrobiony[k] = 1;
+    const bool ogniwo = (p.Koniec1 == 0 || p.Koniec2 == 0) && (p.PoprzedniWLancuchu != 0 || p.NastepnyWLancuchu != 0);
+    if (!ogniwo) {
+      wynik.push_back({p.Wezel1, std::abs(p.Wezel2)});
+      continue;
+    }
+    // Back to the chain's first bar while the links point both ways, then
+    // forward to its last.
+    std::int32_t pierwszy = k;
+    for (int krok = 0; krok < n; ++krok) {
+      const std::int32_t w = pret(pierwszy).PoprzedniWLancuchu;
+      if (!linia(pierwszy, w) || pret(w).NastepnyWLancuchu != pierwszy) break;
+      pierwszy = w;
+    }
+    std::vector<std::int32_t> lancuch{pierwszy};
+    for (int krok = 0; krok < n; ++krok) {
+      const std::int32_t w = pret(lancuch.back()).NastepnyWLancuchu;
+      if (!linia(lancuch.back(), w) || pret(w).PoprzedniWLancuchu != lancuch.back() ||
+          std::find(lancuch.begin(), lancuch.end(), w) != lancuch.end())
+        break;
+      lancuch.push_back(w);
+    }
+    for (std::int32_t b : lancuch) zrobiony[b] = 1;
+    if (lancuch.size() == 1) {
+      wynik.push_back({p.Wezel1, std::abs(p.Wezel2)});
+      continue;
+    }
+    wynik.push_back({wolny(lancuch.front(), lancuch[1]), wolny(lancuch.back(), lancuch[lancuch.size() - 2])});
+  }
+  return wynik;
+}
+
 }  // namespace qd6::edytor

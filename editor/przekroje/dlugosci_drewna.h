@@ -43,4 +43,12 @@ void ZadajDlugoscLancucha(Edytor& e, const std::vector<std::int32_t>& lancuch, d
 // and stores an undo step.
 void UsunDlugosciDrewna(Edytor& e);
 
+// The members of the bars with a construction length, each once: the first
+// and last node of a chain of linked bars (the ends not shared with the
+// neighbouring bar), or a bar's own nodes. `pokazany` says which bars count.
+struct CzlonDrewna {
+  std::int32_t Poczatek = 0, Koniec = 0;
+};
+std::vector<CzlonDrewna> CzlonyDrewna(const Edytor& e, const std::vector<std::uint8_t>& pokazany);
+
 }  // namespace qd6::edytor

@@ -88,9 +88,12 @@ bool CzytajPrzekroj(Edytor& e, std::int32_t n) {
   return true;
 }
 
-TPrzekroj PrzekrojParametryczny(const Edytor& e, const WartosciPrzekroju& w) {
-  TPrzekroj p{};
-  p.Nazwa.Ustaw(w.Nazwa.empty() ? std::string("Opis użytkownika") : w.Nazwa);
+TPrzekroj PrzekrojParametryczny(const Edytor& e, const WartosciPrzekroju& w, const TPrzekroj* istniejacy) {
+  // An existing section keeps what the dialog does not show (its flags, its
+  // taper, its outline); a new one starts cleared.
+  TPrzekroj p = istniejacy != nullptr ? *istniejacy : TPrzekroj{};
+  if (!w.Nazwa.empty()) p.Nazwa.Ustaw(w.Nazwa);
+  else if (istniejacy == nullptr || p.Nazwa.Tekst().empty()) p.Nazwa.Ustaw("Opis użytkownika");
   p.A = w.A;
   if (Kratownica(e)) {
     // Trusses: the area and the perimeter; unit moments, no extents.
@@ -104,6 +107,8 @@ TPrzekroj PrzekrojParametryczny(const Edytor& e, const WartosciPrzekroju& w) {
   p.Jy = w.Jy;
   p.Jz = w.Jz;
   p.Obwod = w.Obwod;
+  // A section with an outline keeps its points.
+  if (p.MaZarys == 1) return p;
   // The extreme fibres as four points in mm: the first coordinate along z′,
   // the second along y′.
   p.LiczbaPunktow = 4;
@@ -132,11 +137,32 @@ bool UtworzRekordPrzekroju(Edytor& e, bool nowy) {
   return ZapiszPrzekroj(e, RekordZOpisu(opis));
 }
 
+bool PrzekrojZBazy(Edytor& e, const std::string& plikPrm) {
+  const PlikZadania baza(plikPrm, sizeof(TRekordPrzekrojuPlik));
+  std::vector<TRekordPrzekrojuPlik> rekordy;
+  if (!baza.Istnieje() || baza.CzytajWszystkie(rekordy) != StanPliku::Ok || rekordy.empty()) {
+    KomunikatEdytora("BŁĄD", "To nie jest plik z opisem przekroju", "", "OK");
+    return false;
+  }
+  const std::int32_t n = Liczba(e) + 1;
+  if (n > NajwiecejPrzekrojow) {
+    KomunikatEdytora("UWAGA", "Model ma już 255 przekrojów", "Zadaj jeden z istniejących", "OK");
+    return false;
+  }
+  const PlikZadania opis(PlikOpisu(e, n), sizeof(TRekordPrzekrojuPlik));
+  if (!ZapisUdany(opis, opis.ZapiszWszystkie(rekordy))) return false;
+  e.NumerPrzekroju = n;
+  return UtworzRekordPrzekroju(e, true);
+}
+
 void PrzekrojWszystkimPretom(Edytor& e) {
   if (e.NumerKroku == 0) ZapamietajKrok();
   const bool rama = e.TypModelu() >= TypModeluZadania::BelkaProsta;
   for (TPret& p : e.ElementyPretowe) {
+    // The first section is taken as a constant one: no bar keeps a taper
+    // start point.
     p.Przekroj = 1;
+    p.WektorKIZ = 0;
     if (!rama || p.WektorKIE != 0 || p.KodOsi != 0 || p.Wezel1 <= 0) continue;
     const std::int32_t a = p.Wezel1, b = std::abs(p.Wezel2);
     if (a > e.LiczbaWezlow() || b < 1 || b > e.LiczbaWezlow()) continue;
@@ -149,11 +175,112 @@ void PrzekrojWszystkimPretom(Edytor& e) {
   ZapiszGeometrieIKrok(e);
 }
 
-bool NadajPrzekrojWybranym(Edytor& e, double dlugoscDrewna) {
+bool PrzekrojZmienny(const Edytor& e) {
+  const TPrzekroj& p = e.Przekroje.BiezacyPrzekroj;
+  return p.Zmienny != 0 && std::fabs(p.Zbieznosc) >= 0.1;
+}
+
+void UporzadkujPretyWzdluzLinii(Edytor& e, std::int32_t pierwszyWezel) {
+  std::int32_t wezel = pierwszyWezel;
+  for (std::int32_t n : e.ZbiorWyboru) {
+    if (n < 1 || n > e.LiczbaPretow() || e.ElementyPretowe[n - 1].Wezel1 <= 0) continue;
+    const TPret& p = e.ElementyPretowe[n - 1];
+    if (p.Wezel1 != wezel && p.Wezel2 == wezel) OdwrocPret(e, n);
+    wezel = e.ElementyPretowe[n - 1].Wezel2;
+  }
+}
+
+namespace {
+
+// The timber construction lengths of the picked bars (see
+// NadajPrzekrojWybranym).
+void DlugosciDrewnaWybranych(Edytor& e, double dlugoscDrewna, bool kazdemu) {
+  // A bar hinged at both ends is a member by itself; the others take the
+  // length given and are linked to the neighbours in the pick order they
+  // share a node with.
+  const auto& w = e.ZbiorWyboru;
+  auto wspolnyWezel = [&e, kazdemu](std::int32_t a, std::int32_t b) {
+    if (kazdemu) return true;
+    const TPret& p = e.ElementyPretowe[a - 1];
+    const TPret& q = e.ElementyPretowe[b - 1];
+    const std::int32_t p1 = std::abs(p.Wezel1), p2 = std::abs(p.Wezel2);
+    const std::int32_t q1 = std::abs(q.Wezel1), q2 = std::abs(q.Wezel2);
+    return p1 == q1 || p1 == q2 || p2 == q1 || p2 == q2;
+  };
+  const auto liczba = static_cast<std::int32_t>(e.ElementyPretowe.size());
+  for (std::size_t i = 0; i < w.size(); ++i) {
+    if (w[i] < 1 || w[i] > liczba) continue;
+    TPret& p = e.ElementyPretowe[w[i] - 1];
+    const bool przegub1 = p.Koniec1 >= 1 && p.Koniec1 <= 99, przegub2 = p.Koniec2 >= 1 && p.Koniec2 <= 99;
+    const std::int32_t k1 = std::abs(p.Wezel1), k2 = std::abs(p.Wezel2);
+    if (!kazdemu && przegub1 && przegub2 && k1 >= 1 && k2 >= 1 && k1 <= e.LiczbaWezlow() && k2 <= e.LiczbaWezlow()) {
+      const TWezel& a = e.WspolrzedneWezlow[k1 - 1];
+      const TWezel& b = e.WspolrzedneWezlow[k2 - 1];
+      p.DlugoscKonstrukcyjna = static_cast<float>(std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) +
+                                                            (a.z - b.z) * (a.z - b.z)));
+      continue;
+    }
+    p.DlugoscKonstrukcyjna = static_cast<float>(dlugoscDrewna);
+    if (w.size() < 2) continue;
+    if (i > 0 && w[i - 1] >= 1 && w[i - 1] <= liczba && wspolnyWezel(w[i], w[i - 1]))
+      p.PoprzedniWLancuchu = static_cast<std::uint16_t>(w[i - 1]);
+    if (i + 1 < w.size() && w[i + 1] >= 1 && w[i + 1] <= liczba && wspolnyWezel(w[i], w[i + 1]))
+      p.NastepnyWLancuchu = static_cast<std::uint16_t>(w[i + 1]);
+  }
+}
+
+// Divides the picked bars into equal parts no longer than `maks` (the
+// division of the bar commands by the longest piece) and adds the new
+// parts to the pick. True when a bar was divided: the division has then
+// written the model and stored the step.
+bool PodzielPretyZmienne(Edytor& e, double maks) {
+  StanEdycji& s = e.Edycja;
+  // The division's own settings are put back afterwards.
+  const auto czesci = s.LiczbaCzesci;
+  const bool pelny = s.PelnyZakres, wgDlugosci = s.WgDlugosci, rowno = s.Rowno;
+  const double dlugosc = s.DlugoscMaksymalna;
+  const std::int32_t pierwszy = s.PierwszyWezelOdcinka, ostatni = s.OstatniWezelOdcinka;
+  s.LiczbaCzesci = 1;
+  s.PelnyZakres = s.WgDlugosci = s.Rowno = true;
+  s.DlugoscMaksymalna = maks;
+  s.PierwszyWezelOdcinka = s.OstatniWezelOdcinka = 0;
+  const std::vector<std::int32_t> wybrane = e.ZbiorWyboru;
+  const std::int32_t przed = e.LiczbaPretow();
+  PodzielPrety(e);
+  s.LiczbaCzesci = czesci;
+  s.PelnyZakres = pelny;
+  s.WgDlugosci = wgDlugosci;
+  s.Rowno = rowno;
+  s.DlugoscMaksymalna = dlugosc;
+  s.PierwszyWezelOdcinka = pierwszy;
+  s.OstatniWezelOdcinka = ostatni;
+  e.ZbiorWyboru = wybrane;
+  for (std::int32_t n = przed + 1; n <= e.LiczbaPretow(); ++n) e.ZbiorWyboru.push_back(n);
+  return e.LiczbaPretow() > przed;
+}
+
+}  // namespace
+
+bool NadajPrzekrojWybranym(Edytor& e, const OpcjeNadaniaPrzekroju& o) {
   if (e.ZbiorWyboru.empty() || e.NumerPrzekroju < 1) return false;
   if (e.NumerKroku == 0) ZapamietajKrok();
   const TypModeluZadania t = e.TypModelu();
   const bool osie = t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka;
+  // A variable section grows from the start of the picked line: one taper
+  // vector at that node, shared by every bar of the pick.
+  std::int32_t kiz = 0;
+  if (PrzekrojZmienny(e)) {
+    std::int32_t w = o.WezelPoczatku;
+    if (w < 1 || w > e.LiczbaWezlow()) {
+      const std::int32_t b = e.ZbiorWyboru.front();
+      w = b >= 1 && b <= e.LiczbaPretow() ? std::abs(e.ElementyPretowe[b - 1].Wezel1) : 0;
+    }
+    if (w >= 1 && w <= e.LiczbaWezlow()) {
+      const TWezel& q = e.WspolrzedneWezlow[w - 1];
+      e.WektoryKIZ.push_back({q.x, q.y, q.z});
+      kiz = static_cast<std::int32_t>(e.WektoryKIZ.size());
+    }
+  }
   for (std::int32_t n : e.ZbiorWyboru) {
     if (n < 1 || n > static_cast<std::int32_t>(e.ElementyPretowe.size())) continue;
     TPret& p = e.ElementyPretowe[n - 1];
@@ -165,42 +292,10 @@ bool NadajPrzekrojWybranym(Edytor& e, double dlugoscDrewna) {
       p.ObrotPrzekroju = 0;
     }
     p.Przekroj = static_cast<std::uint8_t>(e.NumerPrzekroju);
-    p.WektorKIZ = 0;
+    p.WektorKIZ = kiz;
   }
-  if (dlugoscDrewna > 0 && e.Przekroje.BiezacyPrzekroj.Drewniany) {
-    // A bar hinged at both ends is a member by itself; the others take the
-    // length given and are linked to the neighbours in the pick order they
-    // share a node with.
-    const auto& w = e.ZbiorWyboru;
-    auto wspolnyWezel = [&e](std::int32_t a, std::int32_t b) {
-      const TPret& p = e.ElementyPretowe[a - 1];
-      const TPret& q = e.ElementyPretowe[b - 1];
-      const std::int32_t p1 = std::abs(p.Wezel1), p2 = std::abs(p.Wezel2);
-      const std::int32_t q1 = std::abs(q.Wezel1), q2 = std::abs(q.Wezel2);
-      return p1 == q1 || p1 == q2 || p2 == q1 || p2 == q2;
-    };
-    const auto liczba = static_cast<std::int32_t>(e.ElementyPretowe.size());
-    for (std::size_t i = 0; i < w.size(); ++i) {
-      if (w[i] < 1 || w[i] > liczba) continue;
-      TPret& p = e.ElementyPretowe[w[i] - 1];
-      const bool przegub1 = p.Koniec1 >= 1 && p.Koniec1 <= 99, przegub2 = p.Koniec2 >= 1 && p.Koniec2 <= 99;
-      const std::int32_t k1 = std::abs(p.Wezel1), k2 = std::abs(p.Wezel2);
-      if (przegub1 && przegub2 && k1 >= 1 && k2 >= 1 && k1 <= e.LiczbaWezlow() && k2 <= e.LiczbaWezlow()) {
-        const TWezel& a = e.WspolrzedneWezlow[k1 - 1];
-        const TWezel& b = e.WspolrzedneWezlow[k2 - 1];
-        p.DlugoscKonstrukcyjna = static_cast<float>(std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) +
-                                                              (a.z - b.z) * (a.z - b.z)));
-        continue;
-      }
-      p.DlugoscKonstrukcyjna = static_cast<float>(dlugoscDrewna);
-      if (w.size() < 2) continue;
-      if (i > 0 && w[i - 1] >= 1 && w[i - 1] <= liczba && wspolnyWezel(w[i], w[i - 1]))
-        p.PoprzedniWLancuchu = static_cast<std::uint16_t>(w[i - 1]);
-      if (i + 1 < w.size() && w[i + 1] >= 1 && w[i + 1] <= liczba && wspolnyWezel(w[i], w[i + 1]))
-        p.NastepnyWLancuchu = static_cast<std::uint16_t>(w[i + 1]);
-    }
-  }
-  ZapiszGeometrieIKrok(e);
+  if (o.DlugoscDrewna > 0 && e.Przekroje.BiezacyPrzekroj.Drewniany) DlugosciDrewnaWybranych(e, o.DlugoscDrewna, o.DrewnoKazdemu);
+  if (kiz == 0 || o.MaksymalnaDlugosc <= 0 || !PodzielPretyZmienne(e, o.MaksymalnaDlugosc)) ZapiszGeometrieIKrok(e);
   return true;
 }
 

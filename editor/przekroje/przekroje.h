@@ -40,10 +40,13 @@ struct WartosciPrzekroju {
   double YPlus = 0, YMinus = 0, ZPlus = 0, ZMinus = 0;
 };
 
-// The parametric record of the values: "Opis użytkownika" for an empty name;
-// four extreme-fibre points in mm for models of type 3 and above, none in
-// trusses, whose record keeps A and the perimeter and unit moments.
-TPrzekroj PrzekrojParametryczny(const Edytor& e, const WartosciPrzekroju& w);
+// The parametric record of the values: "Opis użytkownika" for an empty name
+// of a new section; four extreme-fibre points in mm for models of type 3 and
+// above (a section with an outline keeps its points), none in trusses,
+// whose record keeps A and the perimeter and unit moments. An existing
+// section (`istniejacy`) is the start, so its flags, taper and other fields
+// stay.
+TPrzekroj PrzekrojParametryczny(const Edytor& e, const WartosciPrzekroju& w, const TPrzekroj* istniejacy = nullptr);
 
 // The record of a section description (its header record).
 TPrzekroj RekordZOpisu(const TRekordPrzekrojuPlik& opis);
@@ -52,18 +55,54 @@ TPrzekroj RekordZOpisu(const TRekordPrzekrojuPlik& opis);
 // free number first) and stores its record. False when it cannot be read.
 bool UtworzRekordPrzekroju(Edytor& e, bool nowy);
 
+// "Czytany z bazy..": the section file `plikPrm` of the section base (the
+// section program's .PRM beside its picture) copied record by record into
+// the description file of a new section, whose record is then stored.
+// False with "To nie jest plik z opisem przekroju" when the file is missing
+// or not whole records; nothing is written then.
+bool PrzekrojZBazy(Edytor& e, const std::string& plikPrm);
+
 // The first section of a model: every bar gets section 1; bars of frames
 // (type 3 and above) without a reference vector or direction code get +X
 // when vertical, else +Z. Writes the bars and the header.
 void PrzekrojWszystkimPretom(Edytor& e);
 
-// Gives NumerPrzekroju to the bars of ZbiorWyboru (clearing their taper
-// vector and quarter turns), writes the bars and the header and stores an
-// undo step. False when the pick is empty. A positive `dlugoscDrewna` of a
-// timber section is the construction length of the picked bars not hinged
-// at both ends (those get their own length), each linked to the neighbours
-// in the pick order it shares a node with.
-bool NadajPrzekrojWybranym(Edytor& e, double dlugoscDrewna = 0);
+// Whether the current section (BiezacyPrzekroj) is a variable one: its
+// flag set and a taper rate of at least 0.1 mm/m.
+bool PrzekrojZmienny(const Edytor& e);
+
+// The bars of ZbiorWyboru, in pick order along a picked line, turned so
+// that the first starts at node `pierwszyWezel` and each further one at the
+// end of the bar before it (a bar that does not is reversed with its end
+// codes). Bars that do not join the chain are left as they are.
+void UporzadkujPretyWzdluzLinii(Edytor& e, std::int32_t pierwszyWezel);
+
+// How the picked bars take the current section: the construction length of
+// a timber section, and for a variable section the node its depth grows
+// from (0: the first node of the first picked bar) and the longest part
+// the bars are divided into (0: no division).
+struct OpcjeNadaniaPrzekroju {
+  double DlugoscDrewna = 0;
+  // The length goes to every picked bar, each linked to the bars before and
+  // after it in pick order (the construction-length dialog of plane
+  // models); otherwise bars hinged at both ends keep their own length and
+  // links join only bars that share a node.
+  bool DrewnoKazdemu = false;
+  std::int32_t WezelPoczatku = 0;
+  double MaksymalnaDlugosc = 0;
+};
+
+// Gives NumerPrzekroju to the bars of ZbiorWyboru, writes the bars, the
+// nodes and the header and stores one undo step. False when the pick is
+// empty. A constant section clears the bars' taper vector; a variable one
+// appends the start node's point to the taper vectors (.KIZ) and gives the
+// bars its number, then divides them into parts no longer than
+// MaksymalnaDlugosc, the parts joining ZbiorWyboru. In space frames and
+// shells the quarter turns are cleared and a chosen direction code set. A
+// positive DlugoscDrewna of a timber section is the construction length of
+// the picked bars not hinged at both ends (those get their own length),
+// each linked to the neighbours in the pick order it shares a node with.
+bool NadajPrzekrojWybranym(Edytor& e, const OpcjeNadaniaPrzekroju& o = {});
 
 // Drops the sections no bar uses, renumbers the bars, renames the
 // description files of the sections that move and erases those dropped.

@@ -39,6 +39,11 @@ struct StanPrzekrojow {
   // code chosen last (0 keeps the bars' axes).
   bool PytajOKierunek = true;
   std::uint8_t KodKierunku = 0;
+  // Typed last in the orientation dialog: the construction length of a
+  // timber section and the longest part a variable section's bars are
+  // divided into (0 no division), m.
+  double DlugoscKonstrukcyjna = 0;
+  double MaksymalnaDlugosc = 0;
   // Which sections of bars with two are meant: 1 the first, 2 the second,
   // 0 both; and the angle of the last turn of local axes (radians).
   int WyborPrzekrojowPodwojnych = 0;

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor/edytor.h"
@@ -73,6 +74,44 @@ std::int32_t DodajGrupeSiatki(Edytor& e, const char* nazwa);
 // groups and the general record, stores an undo step. False (after the
 // store's message) when a file could not be written.
 bool ZapiszSiatke(Edytor& e);
+
+// ---- The cut of a mesh by a plane ----
+
+// The choice of the plane dialog "Płaszczyzna", kept while the program runs.
+struct TParametryPlaszczyzny {
+  std::uint8_t DwaPunkty = 0;  // 1 "Dwa punkty", 0 "Punkt i kąt" (kinds 1 to 3)
+  std::uint8_t Rodzaj = 0;     // 0 not chosen, 1 square to XY, 2 to YZ, 3 to XZ, 4 through three points
+  double Odleglosc = 0;        // m: nodes nearer to the plane are moved onto it
+  double Kat = 0;              // degrees, of "Punkt i kąt"
+};
+
+enum class WynikCiecia {
+  ZaMaloPunktow,   // the picks do not yet give the plane: nothing done
+  BrakPlaszczyzny, // "Nie można wyznaczyć płaszczyzny"
+  NaProstej,       // "Trzy węzły na prostej"
+  BrakElementow,   // no element crossed (nodes may have been moved)
+  Pieciowezlowe,   // crossed five-node elements: nothing divided
+  Podzielono,
+};
+struct CiecieSiatki {
+  WynikCiecia Wynik = WynikCiecia::ZaMaloPunktow;
+  bool Przesuniete = false;                   // some node was moved onto the plane
+  std::vector<std::int32_t> Pieciowezlowe;     // the crossed five-node elements
+  // Each divided element with its new piece: their attached records are
+  // copied once the division is kept.
+  std::vector<std::pair<std::int32_t, std::int32_t>> NowePlaskie;
+  // Per element (index = number - 1): on the plane's positive side, or a
+  // shown element on the other.
+  std::vector<std::uint8_t> Dodatnie, Ujemne;
+};
+
+// Cuts the shown plane elements by the plane of the picked points (their
+// count by the plane kind): the shown nodes nearer than the distance move
+// onto it, then every crossed quadrilateral is divided along the plane
+// (two triangles, two quadrilaterals, or a triangle and a quadrilateral or
+// a five-node element), the pieces taking the element's bytes; crossed
+// triangles stay. Nothing is written; the caller keeps or undoes it.
+CiecieSiatki PodzielPlaszczyzna(Edytor& e, const TParametryPlaszczyzny& p, const std::vector<TPunkt3>& punkty);
 
 // ---- Regions of a new model ----
 
@@ -149,6 +188,22 @@ bool SrodekOkregu(const TPunkt3& z0, const TPunkt3& z1, const TPunkt3& z2, TPunk
 // centre. False with a message (nothing made) when the first three lie on
 // one line, a node is off the circle or the division is 0.
 bool SiatkaKonturuKolowego(Edytor& e, const ListaNumerow& kontur);
+
+// The conical region of the dialog "Dane obszaru stożkowego": the height
+// along the normal of the contour's plane, the divisions of a generatrix,
+// a truncated cone's top radius, the material and thickness group.
+struct TParametryStozka {
+  bool Sciety = false;
+  double DrugiPromien = 2, Wysokosc = 3;
+  std::int32_t Podzial = 10;
+  std::int32_t Material = 1, Grubosc = 1;
+};
+// A cone raised over the circular contour of the picked nodes (the contour
+// read as for the disc): rows of quadrilaterals up the generatrices of the
+// contour nodes, to the top ring of radius DrugiPromien at the height of a
+// truncated cone, or to a fan of triangles at the apex. False with the
+// disc's messages (nothing made) for a contour that is not a circle.
+bool SiatkaStozkowa(Edytor& e, const ListaNumerow& kontur, const TParametryStozka& p);
 
 // ---- Changes of single elements ----
 

@@ -166,7 +166,8 @@ long double PolePoczatkuPreta::A(Solver& s, const TabliceMaterialow& t, const TD
   long double A1 = t.A(p.Przekroj);
   if (t.IstniejePrzekroj(p.Przekroj)) {
     const TPrzekroj& pr = t.przekroje[p.Przekroj - 1];
-    if (pr.Zmienny != 0 && std::fabs(pr.Zbieznosc) >= 0.1) {
+    // As in the stiffness: only a bar that names its taper start point.
+    if (pr.Zmienny != 0 && std::fabs(pr.Zbieznosc) >= 0.1 && p.WektorKIZ >= 1) {
       if (p.Przekroj != czytany) {
         odczytany = CzytajPrzekrojZPliku(s, p.Przekroj);
         czytany = p.Przekroj;

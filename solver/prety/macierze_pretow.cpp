@@ -324,7 +324,10 @@ bool MacierzeRamy(Solver& s) {
     PrzekrojPreta P = Tablica(s1);
     long double fy, fz;
     MnoznikiZMS(d, b, fy, fz);
-    const double zb = Zbieznosc(s1);
+    // A tapered section grows from the start point its bar names (.KIZ); a
+    // bar that names none (the first section of a model is given to every
+    // bar as a constant one) keeps the section of the record.
+    const double zb = p.WektorKIZ >= 1 ? Zbieznosc(s1) : 0.0;
     bool zmiennyPoliczony = false;
     if (zb != 0) {
       bool ok = true;

@@ -31,6 +31,7 @@
 #include "editor/edycja/okno/ksztalty_wezlow_okna.h"
 #include "editor/edycja/okno/zamiana_pretow_okna.h"
 #include "editor/typy.h"
+#include "editor/usuwanie.h"
 #include "ui/aplikacja.h"
 #include "editor/porady.h"
 
@@ -165,6 +166,12 @@ void EdycjaOkna::PodlaczPrzyciski() {
       Lukowy.SetVisible(M);
       Wycinek.SetVisible(M);
       DodajLinie.SetVisible(M && StanEdytora().LiczbaPlaskich() > 0);
+      // Removal needs live elements; deleting and restoring, removed ones.
+      const bool usuniete = std::any_of(es.ElementyPlaskie.begin(), es.ElementyPlaskie.end(),
+                                        [](const TElementPlaski& p) { return p.Wezly[0] < 0; });
+      UsunPlaskie.SetVisible(LiczbaZywychPlaskich(es) > 0);
+      SkasujPlaskie.SetVisible(usuniete && M);
+      PrzywrocPlaskie.SetVisible(usuniete && M);
     }
     pokaz(plaskie ? PopupMenuPlyty : PopupMenuPrety);
   };
@@ -523,10 +530,12 @@ std::vector<std::int32_t> EdycjaOkna::WybranePlaskie(const Edytor& e) {
   const StanEdycji& s = e.Edycja;
   const bool klik = s.Lewy == s.Prawy && s.Gorny == s.Dolny;
   const auto& srodki = e.Widok.PunktySrodkowPlaskich;
+  const bool przywracanie = e.TrybUsuwaniaElementow == static_cast<int>(TrybUsuwania::PrzywrocPlaskie);
   std::vector<std::int32_t> plaskie;
   for (std::size_t k = 0; k < e.ElementyPlaskie.size() && k < srodki.size(); ++k) {
     const std::int32_t n = static_cast<std::int32_t>(k + 1);
-    if (!ElementPlaskiWidoczny(n)) continue;
+    // While removed elements are restored they are the ones a pick finds.
+    if (przywracanie ? e.ElementyPlaskie[k].Wezly[0] >= 0 : !ElementPlaskiWidoczny(n)) continue;
     const bool wybrany = klik ? WewnatrzZarysu(n, s.Lewy, s.Gorny)
                               : s.Lewy < srodki[k].X && srodki[k].X < s.Prawy && s.Gorny < srodki[k].Y &&
                                     srodki[k].Y < s.Dolny;

@@ -107,6 +107,10 @@ class EdycjaOkna {
   ui::MenuItem UsunBelki{&PopupMenuPrety, "UsunBelki", "Usuń wybrane"};
   ui::MenuItem PrzywrocBelki{&PopupMenuPrety, "PrzywrocBelki", "Przywróć ukryte"};
   ui::MenuItem SkasujBelki{&PopupMenuPrety, "SkasujBelki", "Skasuj ukryte"};
+  // The same three for plane elements, in the plane-element menu.
+  ui::MenuItem UsunPlaskie{&PopupMenuPlyty, "UsunPlaskie", "Usuń wybrane"};
+  ui::MenuItem SkasujPlaskie{&PopupMenuPlyty, "SkasujPlaskie", "Skasuj ukryte"};
+  ui::MenuItem PrzywrocPlaskie{&PopupMenuPlyty, "PrzywrocPlaskie", "Przywróć ukryte"};
   ui::MenuItem DlMinimalna{&PopupMenuPrety, "DlMinimalna", "Dł.minimum"};
   ui::MenuItem UsunZbedneWez{&PopupMenuWezly, "UsunZbedneWez", "Usuń zbędne"};
   ui::MenuItem UsunOstPret{&PopupMenuWybor, "UsunOstPret", "Usuń ostatni pręt"};

@@ -101,6 +101,30 @@ void EdycjaOkna::PodlaczElementy() {
     PoZmianie(e);
     okno_.KoniecTrybuEdycji(true, true);
   };
+  // Plane elements: the pick gives the elements whose outline holds the
+  // click or whose centre lies in the window.
+  UsunPlaskie.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    RozpocznijWyborPretow("Wybierz zbędne elementy", [this, &e] {
+      e.ZbiorWyboru = WybranePlaskie(e);
+      if (e.ZbiorWyboru.empty()) return;
+      UsunElementyWybrane();
+      PoZmianie(e);
+    });
+    UsunElementyWybor(false);
+  };
+  PrzywrocPlaskie.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    RozpocznijWyborPretow("Wybierz elementy do odzyskania", [this, &e] {
+      e.ZbiorWyboru = WybranePlaskie(e);
+      if (e.ZbiorWyboru.empty()) return;
+      PrzywrocElementyWybrane();
+      PoZmianie(e);
+    });
+    PrzywrocElementyWybor(false);
+    okno_.Przerysuj();
+  };
+  SkasujPlaskie.OnClick = SkasujBelki.OnClick;
   UsunZbedneWez.OnClick = [this](ui::Component*) {
     Edytor& e = StanEdytora();
     okno_.KoniecTrybuEdycji(false, false);

@@ -79,6 +79,7 @@ TFormMatPelny::TFormMatPelny(Edytor& e, const std::string& folder)
       SpeedButtonBaza(this, "SpeedButtonBaza"),
       LabelNieUzyty(this, "LabelNieUzyty"),
       LabelEnter(this, "LabelEnter"),
+      SpeedButtonRysuj(this, "SpeedButtonRysuj"),
       folder_(folder) {
   SetCaption("Materiał");
   SetBorderStyle(ui::bsDialog);
@@ -196,6 +197,14 @@ TFormMatPelny::TFormMatPelny(Edytor& e, const std::string& folder)
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  SpeedButtonRysuj.SetBounds(110, 430, 80, 25);
+  SpeedButtonRysuj.SetCaption("[R]ysuj");
+  SpeedButtonRysuj.SetVisible(false);
+  SpeedButtonRysuj.OnClick = [this](ui::Component*) {
+    if (Rysuj) Rysuj();
+    ButtonOK.SetFocus();
+  };
+  if (e.Materialy.Podglad || e.Materialy.Odczyt) SpeedButtonRysuj.SetVisible(true);
   if (e.Materialy.Podglad) {
     GroupBoxD.SetEnabled(false);
     GroupBoxM.SetEnabled(false);
@@ -260,6 +269,7 @@ TFormMatPow::TFormMatPow(Edytor& e, const std::string& folder)
       LabelEnter(this, "LabelEnter"),
       ButtonOK(this, "ButtonOK"),
       SpeedButtonAnuluj(this, "SpeedButtonAnuluj"),
+      SpeedButtonRysuj(this, "SpeedButtonRysuj"),
       e_(e),
       folder_(folder) {
   SetCaption("Materiał");
@@ -350,6 +360,16 @@ TFormMatPow::TFormMatPow(Edytor& e, const std::string& folder)
   ButtonOK.OnClick = [this](ui::Component*) {
     if (!e_.Materialy.Podglad) Wynik = RekordPowloki(Opis());
     SetModalResult(ui::mrOk);
+  };
+  SpeedButtonRysuj.SetBounds(110, 396, 80, 25);
+  SpeedButtonRysuj.SetCaption("Rysuj");
+  SpeedButtonRysuj.SetVisible(e.Materialy.Podglad);
+  SpeedButtonRysuj.OnClick = [this](ui::Component*) {
+    // The picture marks the axis points of the shown shell material.
+    e_.Materialy.RysujPunktyMaterialuPowloki = true;
+    if (Rysuj) Rysuj();
+    e_.Materialy.RysujPunktyMaterialuPowloki = false;
+    ButtonOK.SetFocus();
   };
   if (e.Materialy.Podglad) {
     Pokaz(OpisRekorduPowloki(e.Materialy.BiezacyPowloki));

@@ -4,6 +4,7 @@
 // membrane matrices for shells (TFormMatPow), each able to add its
 // description to the program folder's material base.
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,10 @@ class TFormMatPelny : public DialogMaterialu {
   ui::SpeedButton SpeedButtonBaza;
   ui::Label LabelNieUzyty;
   ui::Label LabelEnter;
+  // "[R]ysuj", shown in view and read-out mode: the picture of the sketch
+  // printed or saved through `Rysuj`, which the window sets.
+  ui::SpeedButton SpeedButtonRysuj;
+  std::function<void()> Rysuj;
 
   // The values of the fields as they read now.
   OpisPelny Opis() const;
@@ -72,6 +77,11 @@ class TFormMatPow : public ui::Form {
   ui::Label LabelEnter;
   ui::Button ButtonOK;
   ui::SpeedButton SpeedButtonAnuluj;
+  // "Rysuj", shown in view mode: the picture of the sketch, which then
+  // marks the three axis points of the shown shell material, printed or
+  // saved through `Rysuj`, which the window sets.
+  ui::SpeedButton SpeedButtonRysuj;
+  std::function<void()> Rysuj;
 
   // The record OK stores: zero but for the fields.
   TMaterialPowloki Wynik{};

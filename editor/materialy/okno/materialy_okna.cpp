@@ -5,17 +5,21 @@
 #include "editor/cofanie.h"
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edytor.h"
+#include "common/komunikat.h"
 #include "editor/komunikaty.h"
 #include "editor/materialy/materialy.h"
 #include "editor/materialy/materialy_pelne.h"
+#include "editor/materialy/zmiany_materialu.h"
 #include "editor/materialy/okno/dialogi_materialow.h"
 #include "editor/materialy/okno/baza_materialow.h"
 #include "editor/materialy/okno/dialogi_pelne.h"
 #include "editor/obliczenia/obliczenia.h"
 #include "platform/pliki.h"
 #include "editor/model.h"
+#include "editor/okno/lista_kolumn.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/szkic.h"
+#include "editor/okno/wydruk_szkicu.h"
 #include "ui/aplikacja.h"
 
 namespace qd6::edytor {
@@ -62,6 +66,12 @@ MaterialyOkna::MaterialyOkna(TFormDane& okno)
       ZamienMat(&PopupMenuMat, "ZamienMat", "Zamień mat.."),
       OdczytMat(&PopupMenuMat, "OdczytMat", "Odczyt materiału"),
       ListaMat(&PopupMenuMat, "ListaMat", "Lista materiałów"),
+      ListaMat2(&PopupMenuMat, "ListaMat2", "Lista materiałów"),
+      ListaPierwsze(&ListaMat2, "ListaPierwsze", "Pierwsze elementy"),
+      ListaDrugie(&ListaMat2, "ListaDrugie", "Drugie elementy"),
+      ListaRazem(&ListaMat2, "ListaRazem", "Razem"),
+      ListaZmiennosci(&PopupMenuMat, "ListaZmiennosci", "Lista zmienności"),
+      UsunZmiennosci(&PopupMenuMat, "UsunZmiennosci", "Usuń zmienności"),
       PelnyMat(&PopupMenuMat, "PelnyMat", "Pełny opis.."),
       ZBazyInny(&PopupMenuMat, "ZBazyInny", "Z bazy Inny"),
       EdycjaBazyInny(&PopupMenuMat, "EdycjaBazyInny", "Edycja bazy Inny"),
@@ -117,7 +127,32 @@ MaterialyOkna::MaterialyOkna(TFormDane& okno)
     ZapiszElementyIKrok(e);
   };
   ZamienMat.OnClick = [this](ui::Component*) { Zamien(StanEdytora()); };
-  ListaMat.OnClick = [this](ui::Component*) { PokazListeMaterialow(StanEdytora()); };
+  ListaZmiennosci.OnClick = [this](ui::Component*) {
+    TFormListaKolumn d("TFormListy", "Zmiana modułu E", {"Schemat", "Materiał", "Mnożnik E"},
+                       WierszeZmianModuluE(StanEdytora()));
+    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+    d.ShowModal();
+    okno_.PozycjaOkna = {d.Left(), d.Top()};
+  };
+  UsunZmiennosci.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    if (!KomunikatEdytora("PYTANIE", "Usunąć zmiany materiału w schematach?", "", "Tak", "Nie")) return;
+    if (!UsunZmianyMaterialu(e)) KomunikatEdytora(KomunikatBlad, "Nie można usunąć pliku", e.Pliki().ZMM.Nazwa());
+    ZapamietajKrok();
+    Odswiez();
+  };
+  ListaMat.OnClick = [this](ui::Component*) {
+    wyborPodwojnych_ = 0;
+    PokazListeMaterialow(StanEdytora());
+  };
+  for (auto [pozycja, wybor] : {std::pair{&ListaPierwsze, 1}, std::pair{&ListaDrugie, 2}, std::pair{&ListaRazem, 0}})
+    pozycja->OnClick = [this, w = wybor](ui::Component*) {
+      ListaPierwsze.SetChecked(w == 1);
+      ListaDrugie.SetChecked(w == 2);
+      wyborPodwojnych_ = w;
+      PokazListeMaterialow(StanEdytora());
+      wyborPodwojnych_ = 0;
+    };
   OdczytMat.OnClick = [this](ui::Component*) {
     Edytor& e = StanEdytora();
     e.Materialy.Podglad = e.Materialy.Odczyt = true;
@@ -172,7 +207,14 @@ void MaterialyOkna::PrzygotujMenuMaterialow(Edytor& e) {
     zbedne = zbedne || UzyciaMaterialu(e, n) == 0;
   UsunZbedneMat.SetVisible(zbedne && M);
   OdczytMat.SetVisible(e.Pliki().MAT.Istnieje() && M);
-  ListaMat.SetVisible(e.LiczbaMaterialow > 0);
+  // A model with second materials lists the first, the second or both.
+  const bool drugie = SaDrugieMaterialy(e);
+  ListaMat.SetVisible(e.LiczbaMaterialow > 0 && !drugie);
+  ListaMat2.SetVisible(e.LiczbaMaterialow > 0 && drugie);
+  // The per-case changes of modulus E are listed and deleted while they exist.
+  const bool zmiany = e.Pliki().ZMM.Istnieje();
+  ListaZmiennosci.SetVisible(zmiany);
+  UsunZmiennosci.SetVisible(zmiany);
   // The kinds in use are checked; a single steel, concrete or timber shows
   // its name in its item.
   Stal.SetCaption("Stal..");
@@ -195,6 +237,12 @@ void MaterialyOkna::PrzygotujMenuMaterialow(Edytor& e) {
       pozycja->SetCaption(std::string(slowo) + " (" + (reszta < nazwa.size() ? nazwa.substr(reszta) : "") + ")..");
     }
   }
+  // The cracked reinforced-concrete plate keeps the materials of the plate
+  // it was computed from: nothing that adds, gives or removes one.
+  if (e.Naglowek().ZarysowanaPlyta != 0)
+    for (ui::MenuItem* i : {&Stal, &Beton, &Drewno, &InnyMat, &PelnyMat, &ZBazyInny, &ZadajMat, &UsunWszystkieMat,
+                            &UsunZbedneMat, &ZamienMat})
+      i->SetVisible(false);
   // The lists of "Zadaj materiał" and "Edytuj materiał".
   ZadajMat.Clear();
   EdytujMat.Clear();
@@ -256,13 +304,45 @@ void MaterialyOkna::ZadajMaterial(Edytor& e, Rodzaj r) {
   }
   okno_.KoniecTrybuEdycji(true, true);
   Odswiez();
+  // A shell material gets its axis points picked first, then (when it is
+  // not already everywhere) the elements.
+  const bool powlokowy = wynik.Rodzaj == 6 && e.LiczbaPlaskich() > 0;
+  const bool wybor = napis.empty() && dodaj && przed > 0 && e.LiczbaMaterialow >= 2;
   if (!napis.empty()) {
     ui::Canvas& c = okno_.PaintBoxSzkic.Canvas();
     PiszNaSzkicu(c, okno_.PaintBoxSzkic.Width(), Rysunek().KolorCzerwony, napis, okno_.PaintBoxSzkic.Height() / 2);
+  }
+  if (powlokowy) {
+    RozpocznijMaterialPowloki(e, wybor);
     return;
   }
   // A material added to a model that had materials is given by picking.
-  if (dodaj && przed > 0 && e.LiczbaMaterialow >= 2) RozpocznijZadawanie(e);
+  if (wybor) RozpocznijZadawanie(e);
+}
+
+void MaterialyOkna::RozpocznijMaterialPowloki(Edytor& e, bool potemElementy) {
+  okno_.EdycjaGeometrii->RozpocznijWyborTrzechWezlow("Wybierz trzy punkty osi materiału", [this, &e, potemElementy] {
+    // The three nodes clicked, as they stand now.
+    const auto& w = e.Edycja.PunktyWyboru;
+    if (w.size() < 3) return;
+    double punkty[3][3];
+    for (int i = 0; i < 3; ++i) {
+      const std::int32_t n = w[static_cast<std::size_t>(i)].Numer;
+      const bool wezel = n >= 1 && n <= e.LiczbaWezlow();
+      punkty[i][0] = wezel ? e.WspolrzedneWezlow[n - 1].x : w[static_cast<std::size_t>(i)].x;
+      punkty[i][1] = wezel ? e.WspolrzedneWezlow[n - 1].y : w[static_cast<std::size_t>(i)].y;
+      punkty[i][2] = wezel ? e.WspolrzedneWezlow[n - 1].z : w[static_cast<std::size_t>(i)].z;
+    }
+    const bool ok = UstawPunktyMaterialuPowloki(e, e.Materialy.BiezacyPowloki, punkty);
+    e.Naglowek().ModelZmieniony = 1;
+    ZapiszNaglowekZadania();
+    if (ok && potemElementy) {
+      RozpocznijZadawanie(e);
+      return;
+    }
+    okno_.SpeedButtonZakoncz.Click();
+    Odswiez();
+  });
 }
 
 bool MaterialyOkna::ZadajMaterialPelny(Edytor& e, TMaterial& wynik, bool& dodaj) {
@@ -323,7 +403,9 @@ void MaterialyOkna::EdytujBazeMaterialow(Edytor& e, bool powloki) {
   okno_.KoniecTrybuEdycji(false, false);
   TFormBazaMat d(e, FolderBaz(), powloki, [this, &e, powloki] {
     if (powloki) {
-      TFormMatPow(e, FolderBaz()).ShowModal();
+      TFormMatPow f(e, FolderBaz());
+      f.Rysuj = [this] { DrukujSzkic(okno_); };
+      f.ShowModal();
       return;
     }
     // Shown as a read-out: nothing of it goes to the task's materials, and
@@ -372,13 +454,28 @@ void MaterialyOkna::Zamien(Edytor& e) {
 
 bool MaterialyOkna::PokazMaterial(Edytor& e) {
   const TMaterial m = e.Materialy.Biezacy;
+  // A material in use is marked on the sketch by its elements; one that no
+  // element uses says so (in its dialog, or on the sketch).
+  const int uzycia = e.Materialy.Numer >= 1 ? UzyciaMaterialu(e, e.Materialy.Numer, wyborPodwojnych_) : 1;
+  if (uzycia > 0) okno_.Przerysuj();
   std::unique_ptr<ui::Form> d;
   TFormMatInny* inny = nullptr;
-  if (m.PelnyOpis == 1) return TFormMatPelny(e, FolderBaz()).ShowModal() == ui::mrOk;
+  if (m.PelnyOpis == 1) {
+    TFormMatPelny f(e, FolderBaz());
+    f.LabelNieUzyty.SetVisible(uzycia == 0);
+    f.Rysuj = [this] { DrukujSzkic(okno_); };
+    return f.ShowModal() == ui::mrOk;
+  }
   if (m.Rodzaj == 6) {
     // The shell material named by the record's class byte.
     if (e.Pliki().MAP.Czytaj(m.Klasa - 1, e.Materialy.BiezacyPowloki) != StanPliku::Ok) return true;
-    return TFormMatPow(e, FolderBaz()).ShowModal() == ui::mrOk || !(e.LiczbaMaterialow > 1);
+    TFormMatPow f(e, FolderBaz());
+    f.Rysuj = [this] { DrukujSzkic(okno_); };
+    return f.ShowModal() == ui::mrOk || !(e.LiczbaMaterialow > 1);
+  }
+  if (uzycia == 0) {
+    ui::Canvas& c = okno_.PaintBoxSzkic.Canvas();
+    PiszNaSzkicu(c, okno_.PaintBoxSzkic.Width(), Rysunek().KolorCzerwony, "Materiał nie używany", 100);
   }
   switch (m.Rodzaj) {
     case 1: d = std::make_unique<TFormStal>(e); break;

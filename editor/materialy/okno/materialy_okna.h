@@ -37,6 +37,14 @@ class MaterialyOkna {
   ui::MenuItem ZamienMat;
   ui::MenuItem OdczytMat;
   ui::MenuItem ListaMat;
+  // The list of a model with second materials: the first, the second or
+  // both elements' materials counted.
+  ui::MenuItem ListaMat2;
+  ui::MenuItem ListaPierwsze;
+  ui::MenuItem ListaDrugie;
+  ui::MenuItem ListaRazem;
+  ui::MenuItem ListaZmiennosci;
+  ui::MenuItem UsunZmiennosci;
   ui::MenuItem PelnyMat;
   ui::MenuItem ZBazyInny;
   ui::MenuItem EdycjaBazyInny;
@@ -48,6 +56,9 @@ class MaterialyOkna {
 
  private:
   TFormDane& okno_;
+  // Which materials of double elements the list and the usage counts take:
+  // 0 both, 1 the first, 2 the second.
+  int wyborPodwojnych_ = 0;
   ui::NotifyEvent zakonczPoprzednie_;
 
   enum class Rodzaj { Stal, Beton, Drewno, Inny, Grunt, Pelny };
@@ -55,6 +66,9 @@ class MaterialyOkna {
   // pick when a material was added.
   void ZadajMaterial(Edytor& e, Rodzaj r);
   void RozpocznijZadawanie(Edytor& e);
+  // The pick of a shell material: its three axis points at nodes (written
+  // into its .MAP record), then, with `potemElementy`, the elements given it.
+  void RozpocznijMaterialPowloki(Edytor& e, bool potemElementy);
   void ZadajWybranym(Edytor& e);
   void Zamien(Edytor& e);
   // Shows the current record in its kind's dialog in view mode; false when

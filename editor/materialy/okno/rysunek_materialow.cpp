@@ -25,6 +25,23 @@ std::string NazwaMaterialu(Edytor& e, std::int32_t m) {
 
 }  // namespace
 
+void RysujPunktyMaterialuPowloki(ui::Canvas& c) {
+  const TMaterialPowloki& m = StanEdytora().Materialy.BiezacyPowloki;
+  const double* punkty[3] = {m.Punkt1, m.Punkt2, m.Punkt3};
+  c.Pen.Mode = ui::pmCopy;
+  c.Pen.Style = ui::psSolid;
+  c.Pen.Width = 2;
+  c.Pen.Color = ui::clRed;
+  c.Brush.Style = ui::bsClear;
+  c.Font.Color = ui::clRed;
+  for (int i = 0; i < 3; ++i) {
+    const ui::TPoint p = RzutujPunkt({punkty[i][0], punkty[i][1], punkty[i][2]});
+    c.Ellipse(p.X - 5, p.Y - 5, p.X + 6, p.Y + 6);
+    c.TextOut(p.X + 7, p.Y - 7, std::to_string(i + 1));
+  }
+  c.Pen.Width = 1;
+}
+
 void RysujMaterialy(ui::Canvas& c, int szerokosc, std::int32_t m) {
   Edytor& e = StanEdytora();
   if (m < 1) return;

@@ -15,6 +15,11 @@ namespace qd6::edytor {
 // caption "Materiał nr: " m " (" name ")" at the top left.
 void RysujMaterialy(ui::Canvas& c, int szerokosc, std::int32_t m);
 
+// The three axis points of the shown shell material (BiezacyPowloki), each
+// a red circle numbered 1, 2, 3 (while a picture of the shell material
+// dialog is made).
+void RysujPunktyMaterialuPowloki(ui::Canvas& c);
+
 // What the class painter colours by: the value of bar n and of plane element
 // n (0: none, left uncoloured), whether plane elements are filled ("Mapa")
 // or outlined ("Brzegi"), and the warning when the values in use exceed the

@@ -202,6 +202,54 @@ TEST_F(Materialy, DeletingUnusedMaterialsRenumbersEveryReference) {
   EXPECT_EQ(NazwyMat(), (std::vector<std::string>{"B", "D"}));
 }
 
+// Usages of double elements: material 2 is the first material of one bar
+// and the second of another; counted over the first, the second or both.
+TEST_F(Materialy, UsagesOfFirstAndSecondMaterials) {
+  Model({"A", "B"}, {{1, 0}, {2, 0}, {1, 2}});
+  EXPECT_TRUE(SaDrugieMaterialy(E()));
+  EXPECT_EQ(UzyciaMaterialu(E(), 2, 1), 1);
+  EXPECT_EQ(UzyciaMaterialu(E(), 2, 2), 1);
+  EXPECT_EQ(UzyciaMaterialu(E(), 2, 0), 2);
+  EXPECT_EQ(UzyciaMaterialu(E(), 1, 2), 0);
+  E().ElementyPretowe[2].Material2 = 0;
+  EXPECT_FALSE(SaDrugieMaterialy(E()));
+}
+
+// Shell materials name their .MAP records by their class byte: with A
+// (record 3) and C (record 1) kept and B (record 2) gone, .MAP keeps
+// records 1 and 3 as 1 and 2, their own numbers with them, and A now names
+// 2; nothing else of either file changes.
+TEST_F(Materialy, DeletingUnusedShellMaterialsCompactsTheirRecords) {
+  Model({"A", "B", "C"}, {{1, 0}, {3, 0}});
+  std::vector<TMaterial> m = CzytajMaterialy(E());
+  const std::uint8_t klasy[3] = {3, 2, 1};
+  for (int i = 0; i < 3; ++i) m[i].Rodzaj = 6, m[i].Klasa = klasy[i];
+  ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(m), StanPliku::Ok);
+  std::vector<TMaterialPowloki> r(3);
+  for (int i = 0; i < 3; ++i) {
+    r[i].Nazwa.Ustaw("R" + std::to_string(i + 1));
+    r[i].Numer = i + 1;
+    r[i].Dp[0] = 1000.0 * (i + 1);
+  }
+  ASSERT_EQ(E().Pliki().MAP.ZapiszWszystkie(r), StanPliku::Ok);
+  UsunZbedneMaterialy(E());
+  m = CzytajMaterialy(E());
+  ASSERT_EQ(m.size(), 2u);
+  EXPECT_EQ(m[0].Nazwa.Tekst(), "A");
+  EXPECT_EQ(m[0].Klasa, 2);
+  EXPECT_EQ(m[1].Nazwa.Tekst(), "C");
+  EXPECT_EQ(m[1].Klasa, 1);
+  std::vector<TMaterialPowloki> z;
+  ASSERT_EQ(E().Pliki().MAP.CzytajWszystkie(z), StanPliku::Ok);
+  ASSERT_EQ(z.size(), 2u);
+  EXPECT_EQ(z[0].Nazwa.Tekst(), "R1");
+  EXPECT_EQ(z[0].Numer, 1);
+  EXPECT_EQ(z[0].Dp[0], 1000.0);
+  EXPECT_EQ(z[1].Nazwa.Tekst(), "R3");
+  EXPECT_EQ(z[1].Numer, 2);
+  EXPECT_EQ(z[1].Dp[0], 3000.0);
+}
+
 // Replacing 3 by 1 changes first and second references equal to 3 and no
 // other; with "Usuń zbędne dane" material 3 then goes and 4 becomes 3. The
 // files hold the result, and undo brings the bars back byte for byte.

@@ -201,6 +201,41 @@ TEST_F(MaterialyOkna, ListShowsEachMaterialAndWarnsOfMixedCodes) {
   EXPECT_EQ(Bajty("MAT"), mat);
 }
 
+// The per-case changes of modulus E: "Lista zmienności" lists the .ZMM
+// records (case right-aligned under "Schemat", the material's name, the
+// factor); "Usuń zmienności" answered "Nie" keeps the file, "Tak" deletes
+// it, and with no file both items are gone from the menu.
+TEST_F(MaterialyOkna, ChangesOfModulusAreListedAndDeleted) {
+  ASSERT_EQ(Uruchom(kBeton), 0) << wynik_.Bledy;
+  const std::vector<TZmianaMaterialuWSchemacie> z = {{2, 1, 0.875}, {10, 1, 1.125}};
+  ASSERT_EQ(E().Pliki().ZMM.ZapiszWszystkie(z), StanPliku::Ok);
+  ASSERT_EQ(Uruchom("click TFormDane.SpeedButtonMater\n"
+                    "click TFormDane.ListaZmiennosci\n"
+                    "choose TFormListy.ListBox1 1\n"
+                    "expect TFormListy.ListBox1 \"      2 Beton C30/37    0,875\"\n"
+                    "choose TFormListy.ListBox1 2\n"
+                    "expect TFormListy.ListBox1 \"     10 Beton C30/37    1,125\"\n"
+                    "click TFormListy.ButtonOK\n"
+                    "click TFormDane.SpeedButtonMater\n"
+                    "click TFormDane.UsunZmiennosci\n"
+                    "answer \"Usunąć zmiany materiału w schematach?\" Nie\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  EXPECT_TRUE(E().Pliki().ZMM.Istnieje());
+  ASSERT_EQ(Uruchom("click TFormDane.SpeedButtonMater\n"
+                    "click TFormDane.UsunZmiennosci\n"
+                    "answer \"Usunąć zmiany materiału w schematach?\" Tak\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  EXPECT_FALSE(E().Pliki().ZMM.Istnieje());
+  EXPECT_EQ(Materialy().size(), 1u);
+  for (const char* pozycja : {"ListaZmiennosci", "UsunZmiennosci"}) {
+    EXPECT_NE(Uruchom(std::string("click TFormDane.SpeedButtonMater\nclick TFormDane.") + pozycja + "\n"), 0);
+    EXPECT_NE(wynik_.Bledy.find(std::string("pozycja menu ") + pozycja + " jest niedostępna"), std::string::npos)
+        << wynik_.Bledy;
+  }
+}
+
 // A plate of two square plane elements, 1 m each side by side along x, in
 // the XY plane, with no material.
 class MaterialyPlyty : public MaterialyOkna {
@@ -242,6 +277,28 @@ class MaterialyPlyty : public MaterialyOkna {
     return v;
   }
 };
+
+// A cracked reinforced-concrete plate (analysis kind 5) keeps the materials
+// of the plate it was computed from: the items that add, give or remove
+// one are gone from the menu, the list is still there.
+TEST_F(MaterialyPlyty, CrackedPlateHidesTheItemsThatChangeMaterials) {
+  TNaglowekZadania h{};
+  ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  h.RodzajObliczen = 5;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  // The editor asks first whether to open the linear task instead.
+  const std::string start = "answer \"Dane do ugięć płyty zarysowanej\" Nie\n";
+  for (const char* pozycja : {"Stal", "Beton", "Drewno", "InnyMat", "PelnyMat"}) {
+    SCOPED_TRACE(pozycja);
+    EXPECT_NE(Uruchom(start + "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonMater\nclick TFormDane." +
+                      pozycja + "\n"),
+              0);
+    EXPECT_NE(wynik_.Bledy.find(std::string("pozycja menu ") + pozycja + " jest niedostępna"), std::string::npos)
+        << wynik_.Bledy;
+  }
+  EXPECT_EQ(Uruchom(start + "click TFormDane.SpeedButtonMater\nclick TFormDane.ListaMat\nclick TFormBeton.ButtonOK\n"), 0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+}
 
 // Opening the material menu of a plate without material writes the default
 // concrete, EN C20/25 with quartzite aggregate (11026·28^0.3 = 29961 MPa),

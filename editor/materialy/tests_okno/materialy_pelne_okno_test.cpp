@@ -122,7 +122,8 @@ TEST_F(MaterialyPelne, WallOfAFullDescriptionSettlesByItsOwnMatrix) {
 
 // A shell 4 x 2 m in the XZ plane with its default concrete. "Pełny opis.."
 // opens the shell material dialog: the typed plate and membrane matrices
-// go to .MAP record 1 (its own number 1, no axis points), the material
+// go to .MAP record 1 (its own number 1, the axis points of three nodes
+// clicked after OK), the material
 // added as number 2 is of kind 6 and names that record, and "Dodaj do bazy
 // opisów" puts the same values into the base. In the next run the base
 // offers the entry, "Czytaj z bazy" fills the fields with it and OK stores
@@ -143,15 +144,32 @@ TEST_F(MaterialyPelne, ShellMaterialGoesToItsFileAndThroughTheBase) {
                        "EditOpis Strop żebrowy\n";
   for (int i = 0; i < 12; ++i) skrypt += "set " + d + "Edit" + pola[i] + " " + std::to_string(static_cast<int>(wartosci[i])) + " MPa\n";
   skrypt += "set " + d + "EditGam 18 kN/m^3\nset " + d + "EditAlX 0,000012\nset " + d + "EditAlY 0,000008\n";
+  // The axis points: three nodes clicked after OK (the first, the second
+  // and the last of the mesh); then a window round the whole model gives
+  // the material to every element.
+  const std::vector<ui::TPoint> px = PikseleWezlow();
+  const std::vector<TWezel> wezly = Rekordy<TWezel>(E().Pliki().WEZ);
+  ASSERT_GE(px.size(), 3u);
+  const std::size_t klikane[3] = {0, 1, wezly.size() - 1};
   skrypt += "click " + d + "SpeedButtonBaza\nclick " + d + "ButtonOK\n";
-  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  for (std::size_t k : klikane) skrypt += KlikSzkicu(px[k]);
+  skrypt += "mouse TFormDane.PaintBoxSzkic down 1 1\nmouse TFormDane.PaintBoxSzkic up 1900 1400\n"
+            "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy << wynik_.Niewykonane;
+  for (const TElementPlaski& el : Rekordy<TElementPlaski>(E().Pliki().PLY)) EXPECT_EQ(el.Material, 2);
 
   auto sprawdzMap = [&](const std::vector<std::uint8_t>& b, std::size_t r, std::int32_t numer) {
     SCOPED_TRACE("record " + std::to_string(r + 1));
     ASSERT_GE(b.size(), (r + 1) * 288);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&b[r * 288 + 1]), b[r * 288]), "Strop \xbf" "ebrowy");
     EXPECT_EQ(Pole<std::int32_t>(b, r, 288, 84), numer);
-    for (std::size_t k = 88; k < 160; ++k) EXPECT_EQ(b[r * 288 + k], 0) << "axis points, byte " << k;
+    // Record 1 holds the clicked nodes, record 2 (no pick) none.
+    for (int i = 0; i < 3; ++i) {
+      const TWezel& w = wezly[klikane[i]];
+      const double xyz[3] = {w.x, w.y, w.z};
+      for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(Pole<double>(b, r, 288, 88 + 24 * i + 8 * k), r == 0 ? xyz[k] : 0.0) << "point " << i + 1;
+    }
     for (int i = 0; i < 12; ++i) EXPECT_EQ(Pole<double>(b, r, 288, 160 + 8 * i), wartosci[i]) << pola[i];
     for (std::size_t k = 256; k < 264; ++k) EXPECT_EQ(b[r * 288 + k], 0) << k;
     EXPECT_EQ(Pole<double>(b, r, 288, 264), 18.0);
@@ -173,7 +191,7 @@ TEST_F(MaterialyPelne, ShellMaterialGoesToItsFileAndThroughTheBase) {
   const std::vector<std::uint8_t> baza = Plik(folder_ / "bin" / "BazaDlaPowlok");
   ASSERT_EQ(baza.size(), 288u);
   std::vector<std::uint8_t> oczekiwany = map;
-  std::memset(oczekiwany.data() + 84, 0, 4);
+  std::memset(oczekiwany.data() + 84, 0, 4 + 72);
   EXPECT_EQ(baza, oczekiwany);
 
   // The next run reads the entry back.

@@ -126,6 +126,17 @@ class TestOkna : public ::testing::Test {
     EXPECT_FALSE(f->KoniecProgramu);
     return f;
   }
+  // The sketch pixels of the nodes in a window opened on the task "Test" as
+  // its files hold it (a headless program on the same task shows the same),
+  // and the script line that clicks the sketch at one of them.
+  std::vector<ui::TPoint> PikseleWezlow() {
+    TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+    f.SetVisible(true);
+    return E().Widok.PunktyWezlow;
+  }
+  static std::string KlikSzkicu(const ui::TPoint& p) {
+    return "mouse TFormDane.PaintBoxSzkic click " + std::to_string(p.X) + " " + std::to_string(p.Y) + "\n";
+  }
   // The example portal frame as the task "Test", read into the editor.
   void RamaWPamieci() {
     ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));

@@ -721,6 +721,48 @@ TEST_F(ScianaILuk, RegionDividedThroughCentresAndMidSidesInTheWindow) {
   EXPECT_NEAR(Krawedzie(w_, el_).dlugoscBrzegu, 16, 1e-12);
 }
 
+// "Usuń wybrane", "Przywróć ukryte" and "Skasuj ukryte" of the plane-element
+// menu in the real Tobrin6: a 3 × 1 m plate of unit squares (nodes 1–4 along
+// y = 0, 5–8 along y = 1). Clicks inside the first and the third square
+// remove both; a click inside the third while restoring brings it back;
+// deleting for good leaves the second and third squares on the six nodes
+// x = 1, 2, 3 numbered 1–6 in their old order, node 1 (x = 0) and node 5
+// gone.
+TEST_F(ScianaILuk, PlaneElementsRemovedRestoredAndDeletedForGood) {
+  std::vector<TWezel> w;
+  for (int j = 0; j <= 1; ++j)
+    for (int i = 0; i <= 3; ++i) w.push_back(W3(i, j, 0));
+  std::vector<TElementPlaski> el;
+  for (int i = 0; i < 3; ++i) el.push_back(Czworokat(i + 1, i + 2, i + 6, i + 5));
+  ASSERT_NO_FATAL_FAILURE(ZadanieTypu(9, w, el));
+  const std::vector<ui::TPoint> p = Piksele();
+  ASSERT_EQ(p.size(), 8u);
+  auto srodek = [&p](int i) {
+    return ui::TPoint{(p[i].X + p[i + 1].X + p[i + 5].X + p[i + 4].X) / 4,
+                      (p[i].Y + p[i + 1].Y + p[i + 5].Y + p[i + 4].Y) / 4};
+  };
+  const std::string s = "program Tobrin6\nanswer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
+                        "click TFormDane.SpeedButtonMenu\nclick TFormDane.SpeedButtonElem\n"
+                        "click TFormDane.UsunPlaskie\n" +
+                        Klik(srodek(0)) + Klik(srodek(2)) +
+                        "click TFormDane.SpeedButtonZakoncz\nclick TFormDane.SpeedButtonElem\n"
+                        "click TFormDane.PrzywrocPlaskie\n" +
+                        Klik(srodek(2)) +
+                        "click TFormDane.SpeedButtonZakoncz\nclick TFormDane.SpeedButtonElem\n"
+                        "click TFormDane.SkasujPlaskie\nanswer \"Ta opcja usuwa elementy bezpowrotnie\" Tak\n";
+  const auto wynik = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {"Test"}, folder_.string(), s);
+  ASSERT_EQ(wynik.Kod, 0) << wynik.Bledy;
+  ASSERT_NO_FATAL_FAILURE(Czytaj());
+  ASSERT_EQ(w_.size(), 6u);
+  for (int k = 0; k < 6; ++k) {
+    EXPECT_DOUBLE_EQ(w_[k].x, 1 + k % 3) << k;
+    EXPECT_DOUBLE_EQ(w_[k].y, k / 3) << k;
+  }
+  ASSERT_EQ(el_.size(), 2u);
+  EXPECT_EQ(std::vector<std::int32_t>(el_[0].Wezly, el_[0].Wezly + 5), (std::vector<std::int32_t>{1, 2, 5, 4, 0}));
+  EXPECT_EQ(std::vector<std::int32_t>(el_[1].Wezly, el_[1].Wezly + 5), (std::vector<std::int32_t>{2, 3, 6, 5, 0}));
+}
+
 // A wall on an arc in the real Tobrin6: a shell floor of three fan
 // triangles from the centre (0,0,0) to the nodes at 0°, 30°, 60° and 90° of
 // a circle of 2 m; "Łukiem", H = 2 m in 2 rows, the arc picked at 0°, 30°

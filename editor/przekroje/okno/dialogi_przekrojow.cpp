@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
 #include "editor/enter_dialogu.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
+#include "editor/przekroje/okno/zarysy_na_pretach.h"
 
 namespace qd6::edytor {
 
@@ -140,6 +142,16 @@ TFormGrZebro::TFormGrZebro(Edytor& e, bool testIzotropii) : Form("TFormGrZebro")
   SetActiveControl(&EditOpis);
 }
 
+void TFormGrZebro::TylkoOdczyt() {
+  for (ui::Edit* p : {&EditOpis, &EditGx, &EditPx, &EditMx, &EditGy, &EditPy, &EditMy, &EditGc, &EditKat, &EditMs}) {
+    p->SetReadOnly(true);
+    p->SetColor(ui::clYellow);
+  }
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&CheckBoxZwykla, &SpeedButtonJakY, &SpeedButtonJakX})
+    c->SetEnabled(false);
+  ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
+}
+
 void TFormGrZebro::Izotropowa() {
   const bool iz = CheckBoxZwykla.Checked();
   SetCaption(iz ? "Płyta izotropowa" : "Płyta ortotropowa");
@@ -183,7 +195,8 @@ void TFormGrZebro::ButtonOKClick() {
 
 // ------------------------------------------------------ section parameters
 
-TFormPrzekroj::TFormPrzekroj(Edytor& e, bool nowy) : Form("TFormPrzekroj"), e_(e) {
+TFormPrzekroj::TFormPrzekroj(Edytor& e, bool nowy, bool obroconyPret)
+    : Form("TFormPrzekroj"), e_(e), osieEN_(e.Materialy.UkladWspEN != obroconyPret) {
   SetCaption("Parametry przekrojowe");
   SetClientSize(480, 250);
   const TPrzekroj& p = e.Przekroje.BiezacyPrzekroj;
@@ -213,11 +226,14 @@ TFormPrzekroj::TFormPrzekroj(Edytor& e, bool nowy) : Form("TFormPrzekroj"), e_(e
   } else {
     EditOpis.SetText(p.Nazwa.Tekst());
     EditA.SetText(Jednostka(p.A, " cm^2"));
-    EditAy.SetText(Jednostka(p.Ay, " cm^2"));
-    EditAz.SetText(Jednostka(kratownica ? p.Obwod : p.Az, kratownica ? " cm" : " cm^2"));
+    // The EN axis convention names y′ what the record keeps as z′: the
+    // values are shown exchanged (and stored back so on OK).
+    const bool en = osieEN_ && !kratownica;
+    EditAy.SetText(Jednostka(en ? p.Az : p.Ay, " cm^2"));
+    EditAz.SetText(Jednostka(kratownica ? p.Obwod : en ? p.Ay : p.Az, kratownica ? " cm" : " cm^2"));
     EditJs.SetText(Jednostka(p.Jx, " cm^4"));
-    EditJy.SetText(Jednostka(p.Jy, " cm^4"));
-    EditJz.SetText(Jednostka(p.Jz, " cm^4"));
+    EditJy.SetText(Jednostka(en ? p.Jz : p.Jy, " cm^4"));
+    EditJz.SetText(Jednostka(en ? p.Jy : p.Jz, " cm^4"));
     EditObw.SetText(Jednostka(p.Obwod, " cm"));
     if (p.MaZarys == 0 && p.LiczbaPunktow >= 4) {
       EditEyp.SetText(Jednostka(p.Punkty[0][1] / 10, " cm"));
@@ -269,7 +285,78 @@ TFormPrzekroj::TFormPrzekroj(Edytor& e, bool nowy) : Form("TFormPrzekroj"), e_(e
     Krok = true;
     SetModalResult(ui::mrOk);
   };
+  // A section from the section program shows its outline with its axes.
+  const bool zarys = !nowy && p.MaZarys == 1 && CzytajZarysPrzekroju();
+  PaintBoxPrz.SetBounds(330, 8, 140, 140);
+  PaintBoxPrz.SetVisible(zarys);
+  PaintBoxPrz.OnPaint = [this](ui::Component*) {
+    if (!e_.ZarysPrzekroju.empty())
+      RysujPrzekrojWOknie(PaintBoxPrz.Canvas(), PaintBoxPrz.Width(), 0, 0, PaintBoxPrz.Height(), false);
+  };
+  UlozZarys(zarys);
   SetActiveControl(&EditOpis);
+}
+
+namespace {
+// The last state of "M": all values (down) or the outline alone.
+bool pelnyZakresPrzekroju = true;
+}  // namespace
+
+void TFormPrzekroj::UlozZarys(bool zarys) {
+  const bool rama = e_.TypModelu() >= TypModeluZadania::BelkaProsta;
+  ComboBoxSkala.SetBounds(330, 152, 60, 21);
+  ComboBoxSkala.SetHint("Powiekszenie zarysu przekroju");
+  for (int k : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 20, 40}) ComboBoxSkala.Items().Add(std::to_string(k) + "x");
+  const std::string skala = std::to_string(e_.Przekroje.SkalaPrzekroju) + "x";
+  for (int i = 0; i < ComboBoxSkala.Items().Count(); ++i)
+    if (ComboBoxSkala.Items()[i] == skala) ComboBoxSkala.SetItemIndex(i);
+  ComboBoxSkala.SetVisible(zarys && rama);
+  ComboBoxSkala.OnChange = [this](ui::Component*) {
+    e_.Przekroje.SkalaPrzekroju = std::max(0, std::atoi(ComboBoxSkala.Text().c_str()));
+    if (Przerysuj) Przerysuj();
+  };
+  CheckBoxUklad.SetBounds(396, 152, 80, 20);
+  CheckBoxUklad.SetCaption("Układ");
+  CheckBoxUklad.SetHint("Układ współrzędnych belki");
+  CheckBoxUklad.SetChecked(e_.Przekroje.UkladyWspPretow);
+  CheckBoxUklad.SetVisible(e_.NumerPrzekroju > 0 && rama);
+  CheckBoxUklad.OnClick = [this](ui::Component*) {
+    e_.Przekroje.UkladyWspPretow = CheckBoxUklad.Checked();
+    if (Przerysuj) Przerysuj();
+  };
+  SpeedButtonRys.SetBounds(396, 210, 70, 25);
+  SpeedButtonRys.SetCaption("Rysuj");
+  SpeedButtonRys.SetHint("Rysunek modelu");
+  SpeedButtonRys.SetVisible(zarys);
+  SpeedButtonRys.OnClick = [this](ui::Component*) {
+    if (Przerysuj) Przerysuj();
+  };
+  // "M": the section's number of all and its name; up shows the outline
+  // alone. A section without an outline shows every value.
+  SpeedButtonPrz.SetBounds(330, 178, 140, 25);
+  SpeedButtonPrz.SetHint("Pełny zakres");
+  SpeedButtonPrz.SetGroupIndex(1);
+  SpeedButtonPrz.SetAllowAllUp(true);
+  SpeedButtonPrz.SetCaption(std::to_string(e_.NumerPrzekroju) + "/" + std::to_string(e_.Pliki().PRZ.LiczbaRekordow()) +
+                            " (" + e_.Przekroje.BiezacyPrzekroj.Nazwa.Tekst() + ")");
+  SpeedButtonPrz.SetVisible(zarys);
+  auto stan = [this](bool pelny) {
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelOpis, &EditOpis, &LabelA, &EditA, &LabelAy, &EditAy,
+                                                              &LabelAz, &EditAz, &LabelJs, &EditJs, &LabelJy, &EditJy,
+                                                              &LabelJz, &EditJz, &LabelObw, &EditObw})
+      c->SetVisible(pelny && (widoczne_.count(c) == 0 || widoczne_[c]));
+  };
+  // Which fields the model type shows at all, kept for "M".
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelOpis, &EditOpis, &LabelA, &EditA, &LabelAy, &EditAy,
+                                                            &LabelAz, &EditAz, &LabelJs, &EditJs, &LabelJy, &EditJy,
+                                                            &LabelJz, &EditJz, &LabelObw, &EditObw})
+    widoczne_[c] = c->Visible();
+  SpeedButtonPrz.SetDown(zarys ? pelnyZakresPrzekroju : true);
+  stan(SpeedButtonPrz.Down());
+  SpeedButtonPrz.OnClick = [this, stan](ui::Component*) {
+    pelnyZakresPrzekroju = SpeedButtonPrz.Down();
+    stan(pelnyZakresPrzekroju);
+  };
 }
 
 void TFormPrzekroj::Krokowanie() {
@@ -285,6 +372,9 @@ void TFormPrzekroj::ButtonOKClick() {
     EditA.SetFocus();
     return;
   }
+  // The values the model type fixes are set here, not typed: they do not
+  // count as an edit.
+  const bool zmieniony = Zmieniony;
   if (t <= TypModeluZadania::RamaPlaska) EditJs.SetText("1");
   if (L(EditJs) == 0) {
     KomunikatEdytora("UWAGA", "Moment na skręcanie", "nie może być zerowy", "OK");
@@ -295,6 +385,7 @@ void TFormPrzekroj::ButtonOKClick() {
     EditJy.SetText("1");
     EditJz.SetText("1");
   }
+  Zmieniony = zmieniony;
   for (ui::Edit* f : {&EditJy, &EditJz})
     if (L(*f) == 0) {
       KomunikatEdytora("UWAGA", "Moment bezwładności", "nie może być zerowy", "OK");
@@ -304,11 +395,13 @@ void TFormPrzekroj::ButtonOKClick() {
   WartosciPrzekroju& w = Wartosci;
   w.Nazwa = EditOpis.Text();
   w.A = L(EditA);
-  w.Ay = L(EditAy);
-  w.Az = kratownica ? 0 : L(EditAz);
+  // The y′ and z′ fields go back to the offsets they were shown from.
+  const bool en = osieEN_ && !kratownica;
+  w.Ay = en ? L(EditAz) : L(EditAy);
+  w.Az = kratownica ? 0 : en ? L(EditAy) : L(EditAz);
   w.Jx = L(EditJs);
-  w.Jy = L(EditJy);
-  w.Jz = L(EditJz);
+  w.Jy = en ? L(EditJz) : L(EditJy);
+  w.Jz = en ? L(EditJy) : L(EditJz);
   w.Obwod = kratownica ? L(EditAz) : L(EditObw);
   w.YPlus = L(EditEyp);
   w.YMinus = L(EditEym);
@@ -370,7 +463,13 @@ double TFormDlDrewna::Dlugosc() const {
 
 TFormSzukajPrz::TFormSzukajPrz(Edytor& e) : Form("TFormSzukajPrz"), e_(e) {
   SetCaption("Szukanie przekroju ");
-  SetClientSize(260, 300);
+  SetClientSize(400, 300);
+  PaintBoxPrz.SetBounds(260, 74, 130, 130);
+  PaintBoxPrz.SetVisible(false);
+  PaintBoxPrz.OnPaint = [this](ui::Component*) {
+    if (!e_.ZarysPrzekroju.empty())
+      RysujPrzekrojWOknie(PaintBoxPrz.Canvas(), PaintBoxPrz.Width(), 0, 0, PaintBoxPrz.Height(), false);
+  };
   Label1.SetBounds(8, 8, 240, 16);
   Label1.SetCaption("Wpisz tekst");
   EditNazwa.SetBounds(8, 28, 240, 21);
@@ -423,6 +522,9 @@ void TFormSzukajPrz::Wybierz() {
         break;
       }
   Label3.SetVisible(true);
+  // The section's outline, when it has one that can be read.
+  PaintBoxPrz.SetVisible(CzytajZarysPrzekroju());
+  PaintBoxPrz.Paint();
 }
 
 }  // namespace qd6::edytor

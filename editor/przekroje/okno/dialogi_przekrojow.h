@@ -6,12 +6,14 @@
 // stays open, and on OK leaves what was typed in the current records.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "editor/przekroje/przekroje.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
+#include "ui/plotna.h"
 
 namespace qd6::edytor {
 
@@ -72,6 +74,9 @@ class TFormGrZebro : public ui::Form {
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   // With `testIzotropii` a group of equal X and Y opens as isotropic.
   TFormGrZebro(Edytor& e, bool testIzotropii);
+  // The group shown only: every value read-only in yellow, the buttons that
+  // change values hidden, OK alone closing it.
+  void TylkoOdczyt();
 
  private:
   Edytor& e_;
@@ -115,7 +120,21 @@ class TFormPrzekroj : public ui::Form {
   ui::UpDown UpDownNr{this, "UpDownNr"};
   ui::Label LabelNast{this, "LabelNast"};
   ui::Label LabelPoprz{this, "LabelPoprz"};
-  TFormPrzekroj(Edytor& e, bool nowy);
+  // The outline of a section from the section program, with its axes.
+  ui::PaintBox PaintBoxPrz{this, "PaintBoxPrz"};
+  // With an outline: the magnification of the outlines along the bars, the
+  // bars' axes, "M" (down all values, up the outline alone; its caption
+  // the section's number and name) and "Rysuj" (the model redrawn).
+  ui::ComboBox ComboBoxSkala{this, "ComboBoxSkala"};
+  ui::CheckBox CheckBoxUklad{this, "CheckBoxUklad"};
+  ui::SpeedButton SpeedButtonPrz{this, "SpeedButtonPrz"};
+  ui::SpeedButton SpeedButtonRys{this, "SpeedButtonRys"};
+  // The main window's redraw, which the callers set.
+  std::function<void()> Przerysuj;
+  // `obroconyPret`: the section as seen at a picked bar that turns it by one
+  // or three quarter turns (the full read-out): y′ and z′ exchanged once
+  // more.
+  TFormPrzekroj(Edytor& e, bool nowy, bool obroconyPret = false);
   // Shows the arrows (instead of "Sekvio") for stepping through the sections.
   void Krokowanie();
   // An arrow closed the dialog: NumerPrzekroju is the section to show next.
@@ -129,6 +148,12 @@ class TFormPrzekroj : public ui::Form {
 
  private:
   Edytor& e_;
+  // The y′ and z′ values shown and typed exchanged against the record's
+  // offsets: the EN axis convention, or a quarter-turned bar, not both.
+  bool osieEN_;
+  // The fields the model type shows, which "M" hides and shows again.
+  std::map<ui::Control*, bool> widoczne_;
+  void UlozZarys(bool zarys);
   void ButtonOKClick();
 };
 
@@ -162,6 +187,8 @@ class TFormSzukajPrz : public ui::Form {
   ui::ListBox ListBoxPrz{this, "ListBoxPrz"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  // The outline of the section clicked, when it has one.
+  ui::PaintBox PaintBoxPrz{this, "PaintBoxPrz"};
   explicit TFormSzukajPrz(Edytor& e);
 
  private:

@@ -4,6 +4,7 @@
 // of plane elements and bars on the sketch that give them the current
 // thickness group or section.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ class PrzekrojeOkna {
   ui::MenuItem PokazGrub;  // "[G] Pokaż grubości"
   ui::MenuItem JakPokazacG;
   ui::MenuItem KoloryG;
+  ui::MenuItem SlupkiG;
   ui::MenuItem LinieG;
   ui::MenuItem NowaGr;
   ui::MenuItem GruboscPiT;
@@ -33,10 +35,16 @@ class PrzekrojeOkna {
   ui::MenuItem UsunZbedneGr;
   ui::MenuItem ZamienGr;
   ui::MenuItem EdytujGrub;
+  ui::MenuItem PokazGr;         // "Pokaż grubość": one item per group
+  ui::MenuItem PokazPoKolei;    // "Pokaż po kolei"
+  ui::MenuItem OdczytGr;        // "Odczyt grubości"
+  ui::MenuItem PokazOdczytyGr;  // "Pokaż odczyty" of the thickness read-out
+  ui::MenuItem PelnyOdczytGr;   // "Pełny odczyt" of orthotropic groups
   // "Przekrój".
   ui::PopupMenu PopupMenuPrzekroje;
   ui::MenuItem ObliczanyNowy;
   ui::MenuItem ObliczanyPrz;
+  ui::MenuItem CzytanyPrz;   // "Czytany z bazy.."
   ui::MenuItem ParametryPrz;
   ui::MenuItem MiejscePrz;
   ui::MenuItem UsunAllPrz;
@@ -45,19 +53,25 @@ class PrzekrojeOkna {
   ui::MenuItem SzukajPrz;
   ui::MenuItem ObrocPrz;  // "Obróć przekrój": one item per section
   ui::MenuItem UstawPrz;  // "Ustaw przekrój.."
+  ui::MenuItem UstawOsiePrz;  // "Ustaw osie pręta.."
   // "Długości belek": construction lengths of timber members.
   ui::MenuItem DlugosciBelek;
   ui::MenuItem ZadajDlugosci;
   ui::MenuItem UsunDlugosci;
+  ui::MenuItem OdczytDlugosci;   // "Odczyt długości"
+  ui::MenuItem PokazOdczytyDl;   // "Pokaż odczyty" of the lengths
   // Showing and reading sections.
   ui::MenuItem PokazPrz;     // "Pokaż przekrój.."
+  ui::MenuItem PokazAllPrz;  // "Pokaż wszystkie"
+  ui::MenuItem PokazOdczytyPrz;  // "Pokaż odczyty" of the section read-out
+  ui::MenuItem ListaPrzek;       // "Lista przekrojów"
   ui::MenuItem PelnyOdcPrz;  // "Pełny odczyt"
   ui::MenuItem OdczytPrz;    // "Odczyt przekroju"
   // "Grubość zmienna..": a thickness varying over the picked elements.
   ui::MenuItem GruboscZm{&PopupMenuGrubosci, "GruboscZm", "Grubość zmienna.."};
 
  private:
-  enum class Tryb { Brak, Grubosc, Przekroj, DlugoscDrewna, Obracanie, Ustawianie, WezelKierunkowy, OdczytPelny, OdczytKrotki, GruboscZmienna };
+  enum class Tryb { Brak, Grubosc, Przekroj, DlugoscDrewna, Obracanie, Ustawianie, WezelKierunkowy, OdczytPelny, OdczytKrotki, GruboscZmienna, OdczytDlugosci, OdczytGrubosci, PelnyOdczytGrubosci };
   TFormDane& okno_;
   Tryb tryb_ = Tryb::Brak;
   ui::MouseEvent mouseDownDalej_, mouseUpDalej_;
@@ -73,11 +87,18 @@ class PrzekrojeOkna {
   void GruboscPT(Edytor& e);
   void EdytujGrubosc(Edytor& e, std::int32_t n);
   void JednaGruboscClick(Edytor& e);
-  void PokazGruboscJako(bool kolory);
+  // The display kind of thicknesses: 1 "Kolory", 2 "Słupki", 3 "Brzegi";
+  // the thicknesses are shown and the kind kept in the settings.
+  void PokazGruboscJako(int rodzaj);
+  // The ticks of the three kinds and the drawing state of the kind given.
+  void UstawRodzajGrubosci(int rodzaj);
   void ZamienGruboscClick(Edytor& e);
   void ZamienPrzekrojClick(Edytor& e);
   void SzukajPrzekroju(Edytor& e);
   void ParametryClick(Edytor& e);
+  // "Czytany z bazy..": a section file of the section base picked by its
+  // picture and copied into the task as a new section, then assigned.
+  void CzytanyZBazy(Edytor& e);
   void Oblicz(Edytor& e, std::int32_t n);
   void ZadajPrzekrojZMenu(Edytor& e, std::int32_t n);
   void RozpocznijDlugosciDrewna(Edytor& e);
@@ -90,7 +111,16 @@ class PrzekrojeOkna {
   void OdczytajPrzekroj(Edytor& e, bool pelny);
   void OdczytPrzekrojuWybranego(Edytor& e);
   void OdczytKrotkiWybranych(Edytor& e);
-  void ZadajPrzekrojWybranym(Edytor& e);
+  // The picked bars take the current section: the orientation (space
+  // frames, shells and variable sections) or the construction length of a
+  // timber section asked first. `wzdluzLinii` says they were picked along
+  // a line from node `pierwszyWezel`, so they are turned to run along it.
+  void ZadajPrzekrojWybranym(Edytor& e, bool wzdluzLinii = false, std::int32_t pierwszyWezel = 0);
+  // A variable section is given along a line picked from node to node.
+  void RozpocznijPrzekrojZmienny(Edytor& e, const std::string& prompt);
+  // "Ustaw osie pręta..": bars picked along a line, turned to follow it,
+  // then their y′ set as "Ustaw przekrój.." sets it.
+  void RozpocznijUstawianieOsiPreta(Edytor& e);
   void RozpocznijGruboscZmienna(Edytor& e);
   void GruboscZmiennaWybor(Edytor& e, ui::TPoint a, ui::TPoint b);
   // The reference points picked so far (way 3).
@@ -111,6 +141,19 @@ class PrzekrojeOkna {
   // picks the bar under it).
   std::vector<std::int32_t> PretyNaOdcinku(Edytor& e, ui::TPoint a, ui::TPoint b);
   void ZadajDlugoscDrewnaWybranym(Edytor& e, const std::vector<std::int32_t>& wybrane);
+  // Only the bars for which `pokaz` holds are shown until "Zakończ".
+  void PokazTylko(Edytor& e, const std::function<bool(std::int32_t)>& pokaz);
+  void RozpocznijOdczytDlugosci(Edytor& e);
+  // Each picked bar gets the read-out label of its construction length.
+  void OdczytDlugosciWybranych(Edytor& e);
+  // Each picked element gets the read-out label of its thickness.
+  void OdczytGrubosciWybranych(Edytor& e);
+  // The orthotropic group of the first picked element shown read-only; any
+  // answer but OK ends the read-out.
+  void PokazPelnyOdczyt(Edytor& e);
+  // The groups one by one from group n in the review dialog (with "Pokaż
+  // po kolei" ticked the arrows step through them all).
+  void PokazGrubosciPoKolei(Edytor& e, std::int32_t n);
   // The pick mode of a thickness group or a section.
   void Rozpocznij(Tryb tryb, const std::string& prompt);
   void Wybor(Edytor& e, int x1, int y1, int x2, int y2);

@@ -1,13 +1,101 @@
 #include "editor/przekroje/okno/rysunek_grubosci.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "common/liczby.h"
+#include "common/rejestr.h"
 #include "editor/edytor.h"
 #include "editor/materialy/okno/rysunek_materialow.h"
+#include "editor/okno/mapy_plaskich.h"
+#include "editor/okno/odczyty.h"
+#include "editor/okno/rysunek_przegubow.h"
 #include "editor/okno/szkic.h"
+#include "editor/okno/widok.h"
+#include "editor/przekroje/grubosci.h"
 
 namespace qd6::edytor {
+
+namespace {
+
+std::string W(double v) { return FormatujWartosc(0, 4, 4, v); }
+
+bool rysujOdczyty = false;
+std::int32_t pokazanaGrupa = 0;
+bool pokazPoKolei = false;
+
+// The elements of the group being reviewed, with its number and thickness.
+void RysujGruboscPlaskich(ui::Canvas& c, const std::vector<TGrubosc>& g) {
+  Edytor& e = StanEdytora();
+  const StanRysunku& r = Rysunek();
+  const std::int32_t n = pokazanaGrupa;
+  c.Pen.Mode = ui::pmCopy;
+  c.Pen.Style = ui::psSolid;
+  c.Pen.Width = 2;
+  c.Pen.Color = r.KolorRozowy;
+  for (std::size_t k = 0; k < e.ElementyPlaskie.size(); ++k) {
+    const TElementPlaski& el = e.ElementyPlaskie[k];
+    const auto numer = static_cast<std::int32_t>(k + 1);
+    if ((el.Grubosc != n && el.Grubosc2 != n) || !ElementPlaskiWidoczny(numer)) continue;
+    c.Polyline(ZarysPlaskiego(numer));
+  }
+  c.Pen.Width = 1;
+  if (n < 1 || n > static_cast<std::int32_t>(g.size())) return;
+  const TGrubosc& t = g[n - 1];
+  const std::string opis = e.Naglowek().RodzajPlyty == 2 ? "/" + W(t.Wartosc32) : OpisGrubosci(e, t);
+  const std::string tekst = "Grubość nr: " + std::to_string(n) + ".(" + opis + " m)";
+  c.Brush.Style = ui::bsClear;
+  c.Font.Color = r.KolorNiebieski;
+  c.TextOut(r.PoczatekRamkiX + (Widok().SzerokoscSzkicu - c.TextWidth(tekst)) / 2, r.PoczatekRamkiY + 3, tekst);
+  if (pokazPoKolei && n == 1) PiszNaSzkicu(c, Widok().SzerokoscSzkicu, ui::clGreen, "  Grubość nr 1  ", 100);
+}
+
+
+// The labels of the read-out entries at their elements' centres.
+void RysujOdczytyGrubosci(ui::Canvas& c) {
+  Edytor& e = StanEdytora();
+  const auto& srodki = Widok().PunktySrodkowPlaskich;
+  for (TOdczytRysunku& o : Opisy().OdczytyRysunku) {
+    if (o.Rodzaj != OdczytGrubosci || o.Numer < 1 || static_cast<std::size_t>(o.Numer) > srodki.size() ||
+        !ElementPlaskiWidoczny(o.Numer))
+      continue;
+    const std::vector<std::string> linie = EtykietaGrubosci(e, o.Numer);
+    if (!linie.empty()) RysujEtykieteOdczytu(c, srodki[o.Numer - 1], linie, o);
+  }
+}
+
+}  // namespace
+
+void UstawOdczytyGrubosci(bool rysuj) { rysujOdczyty = rysuj; }
+void UstawPokazanaGrubosc(std::int32_t g, bool poKolei) {
+  pokazanaGrupa = g;
+  pokazPoKolei = poKolei;
+}
+bool OdczytyGrubosciPokazane() { return rysujOdczyty; }
+
+std::vector<std::string> EtykietaGrubosci(Edytor& e, std::int32_t element) {
+  if (element < 1 || element > static_cast<std::int32_t>(e.ElementyPlaskie.size())) return {};
+  const TElementPlaski& el = e.ElementyPlaskie[element - 1];
+  std::vector<TGrubosc> g;
+  if (!e.Pliki().GRU.Istnieje() || e.Pliki().GRU.CzytajWszystkie(g) != StanPliku::Ok || el.Grubosc < 1 ||
+      el.Grubosc > g.size())
+    return {};
+  const TGrubosc& r = g[el.Grubosc - 1];
+  const std::uint8_t rodzaj = e.Naglowek().RodzajPlyty;
+  if (rodzaj == 1) {
+    // A ribbed plate: one thickness when both directions agree.
+    if (std::fabs(r.T - r.Y) < 0.001) return {"g=" + OpisGrubosci(e, r) + " m"};
+    const TGruboscZebrowana z = GruboscZebrowanaGrupy(e, el.Grubosc);
+    return {"gX=" + W(r.T) + "/" + W(z.WloknaX[0]) + "/" + W(z.WloknaX[1]),
+            "gY=" + W(r.Y) + "/" + W(z.WloknaY[0]) + "/" + W(z.WloknaY[1]),
+            "gC=" + W(r.C) + "/kąt=" + W(z.KatZeber) + "°"};
+  }
+  if (rodzaj == 2) return {"g=" + W(r.h) + " m", "gp=" + W(r.Wartosc32) + " m"};
+  std::string t = "g=" + OpisGrubosci(e, r);
+  if (el.Grubosc2 >= 1 && el.Grubosc2 <= g.size()) t += "/" + OpisGrubosci(e, g[el.Grubosc2 - 1]);
+  return {t + " m"};
+}
 
 double KluczGrubosci(const TGrubosc& g) {
   if (g.h > 0) return g.T > 0 ? g.h + g.T / 100000 : g.h;
@@ -25,13 +113,34 @@ void PokazGrubosci(ui::Canvas& c, int szerokosc, int wysokosc) {
   std::vector<double> klucz(g.size() + 1, 0.0);
   for (std::size_t n = 1; n <= g.size(); ++n) klucz[n] = KluczGrubosci(g[n - 1]);
   const StanRysunku& r = Rysunek();
-  KlasyElementow k;
-  k.Plaski = [&](std::int32_t n) {
+  auto kluczElementu = [&](std::int32_t n) {
     const std::uint8_t grupa = e.ElementyPlaskie[n - 1].Grubosc;
     return grupa < klucz.size() ? klucz[grupa] : 0.0;
   };
-  k.Mapa = r.KoloryG;
-  PokazKlasyElementow(c, k);
+  if (!r.KoloryG && r.SlupkiG) {
+    // Prisms of the shown elements' keys, the largest raised by N × 30
+    // pixels, N the setting "SkalaGr" (1 when it is missing, empty or not
+    // above 0).
+    WartosciPlaskich w;
+    w.Wartosc.assign(e.ElementyPlaskie.size(), 0.0);
+    w.Zaznaczony.assign(e.ElementyPlaskie.size(), 0);
+    for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
+      const auto n = static_cast<std::int32_t>(i + 1);
+      if (!ElementPlaskiWidoczny(n)) continue;
+      w.Wartosc[i] = kluczElementu(n);
+      w.Zaznaczony[i] = w.Wartosc[i] > 0 ? 1 : 0;
+    }
+    std::string skala;
+    int N = 1;
+    if (CzytajTekstRejestru(std::string(KluczBazowy) + "\\MAIN", "SkalaGr", skala) && !skala.empty())
+      N = std::max(1, static_cast<int>(TekstNaLiczbe(skala)));
+    RysujSlupkiWartosci(c, w, N * 30);
+  } else {
+    KlasyElementow k;
+    k.Plaski = kluczElementu;
+    k.Mapa = r.KoloryG;
+    PokazKlasyElementow(c, k);
+  }
   std::string tytul = "Grubości";
   if (e.Naglowek().RodzajPlyty == 2 && !g.empty())
     tytul += " (prefabrykat=" + FormatujWartosc(0, 4, 4, g.back().Wartosc32) + " m)";
@@ -39,6 +148,8 @@ void PokazGrubosci(ui::Canvas& c, int szerokosc, int wysokosc) {
   c.Font.Color = r.KolorNiebieski;
   c.Font.Style = 0;
   c.TextOut(r.PoczatekRamkiX + 2, r.PoczatekRamkiY + 2, tytul);
+  if (pokazanaGrupa > 0) RysujGruboscPlaskich(c, g);
+  if (rysujOdczyty) RysujOdczytyGrubosci(c);
   static_cast<void>(szerokosc);
   static_cast<void>(wysokosc);
 }

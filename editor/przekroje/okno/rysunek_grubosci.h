@@ -1,10 +1,16 @@
 #pragma once
 // Thicknesses on the sketch: every shown plane element coloured by its
 // thickness group ("[G] Pokaż grubości").
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "common/rekordy_modelu.h"
 #include "ui/canvas.h"
 
 namespace qd6::edytor {
+
+struct Edytor;
 
 // The key of a thickness group: groups with the same plate thickness but
 // different further thicknesses are told apart, a membrane-only group is
@@ -13,9 +19,26 @@ double KluczGrubosci(const TGrubosc& g);
 
 // Every shown plane element in the colour of its group's key (the keys in
 // use numbered from 1 in increasing order), filled ("Kolory") or outlined
-// ("Brzegi"); an element without a group stays uncoloured. The title
+// ("Brzegi"), or raised into prisms ("Słupki") by the key, the largest by
+// N × 30 pixels with N the setting "SkalaGr"; an element without a group
+// stays uncoloured. The title
 // "Grubości" at the top left of the frame. Nothing when the groups cannot
 // be read.
 void PokazGrubosci(ui::Canvas& c, int szerokosc, int wysokosc);
+
+// The read-out labels of thicknesses (kind 5) on their elements, drawn with
+// the thickness display while "Pokaż odczyty" of the thickness menu is on:
+// "g=" and the group's thickness (and its second element's), in ribbed
+// plates "gX=", "gY=", "gC=" with the fibre distances and the rib angle
+// where the directions differ, in precast slab plates "g=" and "gp=".
+inline constexpr std::uint8_t OdczytGrubosci = 5;
+
+// The thickness group being reviewed ("Pokaż grubość", "Pokaż po kolei"):
+// its elements outlined in pink over the thickness display with "Grubość
+// nr: " g and its thickness at the top; 0 none.
+void UstawPokazanaGrubosc(std::int32_t g, bool poKolei);
+void UstawOdczytyGrubosci(bool rysuj);
+bool OdczytyGrubosciPokazane();
+std::vector<std::string> EtykietaGrubosci(Edytor& e, std::int32_t element);
 
 }  // namespace qd6::edytor

@@ -1,10 +1,17 @@
 #include "editor/przekroje/okno/rysunek_przekrojow.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
+
+#include "common/liczby.h"
 
 #include "editor/edytor.h"
 #include "editor/materialy/okno/rysunek_materialow.h"
 #include "editor/okno/odczyty.h"
+#include "editor/okno/rysunek_przegubow.h"
+#include "editor/przekroje/dlugosci_drewna.h"
+#include "editor/przekroje/okno/lista_przekrojow.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
 #include "editor/przekroje/okno/zarysy_na_pretach.h"
@@ -38,7 +45,60 @@ std::string Czesc(Edytor& e, std::int32_t przekroj, std::int32_t material, std::
   return t;
 }
 
+bool rysujCzlony = false, rysujOdczytyDlugosci = false, rysujOdczytyPrzekrojow = true;
+
+// Each timber member as a lime line between its end nodes, shortened about
+// its middle so that the nodes stay visible.
+void RysujDlugosciDrewna(ui::Canvas& c) {
+  const Edytor& e = StanEdytora();
+  const StanRysunku& r = Rysunek();
+  std::vector<std::uint8_t> pokazany(e.ElementyPretowe.size(), 0);
+  for (std::size_t k = 0; k < pokazany.size(); ++k) pokazany[k] = PretWidoczny(static_cast<std::int32_t>(k + 1)) ? 1 : 0;
+  const auto& px = Widok().PunktyWezlow;
+  c.Pen.Mode = ui::pmCopy;
+  c.Pen.Style = ui::psSolid;
+  c.Pen.Color = ui::clLime;
+  c.Pen.Width = 3;
+  for (const CzlonDrewna& z : CzlonyDrewna(e, pokazany)) {
+    if (z.Poczatek < 1 || z.Koniec < 1 || static_cast<std::size_t>(std::max(z.Poczatek, z.Koniec)) > px.size()) continue;
+    const ui::TPoint a = px[z.Poczatek - 1], b = px[z.Koniec - 1];
+    double t = std::hypot(b.X - a.X, b.Y - a.Y);
+    double f = 0;
+    if (r.CelRysunku == 2) {
+      f = t > 0 ? (t - 20) / t : 0;
+    } else {
+      t = std::max(t, 2.0);
+      f = t > 10 ? (t - 20) / t : t > 8 ? (t - 10) / t : (t - 8) / t;
+    }
+    const double sx = (a.X + b.X) / 2.0, sy = (a.Y + b.Y) / 2.0, dx = (b.X - a.X) * f / 2, dy = (b.Y - a.Y) * f / 2;
+    c.MoveTo(static_cast<int>(std::lround(sx - dx)), static_cast<int>(std::lround(sy - dy)));
+    c.LineTo(static_cast<int>(std::lround(sx + dx)), static_cast<int>(std::lround(sy + dy)));
+  }
+  c.Pen.Width = 1;
+}
+
+// The labels of the timber length read-out at their bars' midpoints.
+void RysujOdczytyDlugosciDrewna(ui::Canvas& c) {
+  Edytor& e = StanEdytora();
+  for (TOdczytRysunku& o : Opisy().OdczytyRysunku) {
+    if (o.Rodzaj != OdczytDlugosciDrewna || o.Numer < 1 || o.Numer > static_cast<std::int32_t>(e.ElementyPretowe.size()))
+      continue;
+    ui::TPoint p1, p2;
+    if (!PretWidoczny(o.Numer) || !PunktyPreta(o.Numer, p1, p2)) continue;
+    c.Pen.Mode = ui::pmCopy;
+    const double L = e.ElementyPretowe[o.Numer - 1].DlugoscKonstrukcyjna;
+    RysujEtykieteOdczytu(c, {(p1.X + p2.X) / 2, (p1.Y + p2.Y) / 2}, {"dd=" + FormatujWartosc(0, 4, 4, L) + "m"}, o);
+  }
+}
+
 }  // namespace
+
+void UstawCzlonyDrewna(bool rysuj) { rysujCzlony = rysuj; }
+void UstawOdczytyPrzekrojow(bool rysuj) { rysujOdczytyPrzekrojow = rysuj; }
+bool OdczytyPrzekrojowPokazane() { return rysujOdczytyPrzekrojow; }
+void UstawOdczytyDlugosciDrewna(bool rysuj) { rysujOdczytyDlugosci = rysuj; }
+
+bool OdczytyDlugosciDrewnaPokazane() { return rysujOdczytyDlugosci; }
 
 std::string EtykietaPrzekroju(Edytor& e, std::int32_t n, std::int32_t znacznik) {
   if (n < 1 || n > static_cast<std::int32_t>(e.ElementyPretowe.size())) return "";
@@ -90,10 +150,13 @@ void RysujPrzekrojeNaSzkicu(ui::Canvas& c) {
     }
   }
   if (r.PokazPrz && s.PrzekrojeRazem && !s.PrzekrojeKolorami) RysujOsiePrzekrojow(c);
+  if (rysujCzlony) RysujDlugosciDrewna(c);
+  RysujNumeryPrzekrojow(c);
+  if (rysujOdczytyDlugosci) RysujOdczytyDlugosciDrewna(c);
   // The brief read-out labels, at the midpoints of their bars.
   bool ustawione = false;
   for (const TOdczytRysunku& o : Opisy().OdczytyRysunku) {
-    if (o.Rodzaj != OdczytPrzekroju) continue;
+    if (o.Rodzaj != OdczytPrzekroju || !rysujOdczytyPrzekrojow) continue;
     ui::TPoint p1, p2;
     if (!PretWidoczny(o.Numer) || !PunktyPreta(o.Numer, p1, p2)) continue;
     if (!ustawione) {

@@ -14,6 +14,22 @@ struct Edytor;
 // The kind of the sketch read-outs that label a bar with its section.
 inline constexpr std::uint8_t OdczytPrzekroju = 4;
 
+// The kind of the sketch read-outs that label a bar with its timber
+// construction length.
+inline constexpr std::uint8_t OdczytDlugosciDrewna = 41;
+
+// What the section layer adds for timber members: the members with a
+// construction length as lime lines between their end nodes (while the
+// lengths are given), and the labels "dd=" of the length read-out ("Pokaż
+// odczyty" of "Długości belek").
+void UstawCzlonyDrewna(bool rysuj);
+// Whether the labels of the brief section read-out are drawn ("Pokaż
+// odczyty" of the section menu; on after every read-out).
+void UstawOdczytyPrzekrojow(bool rysuj);
+bool OdczytyPrzekrojowPokazane();
+void UstawOdczytyDlugosciDrewna(bool rysuj);
+bool OdczytyDlugosciDrewnaPokazane();
+
 // The label of bar n for the items `znacznik` holds (1 the section number,
 // 2 the section name, 4 the bar's material name), separated by blanks;
 // the second section of a bar with two follows after " / ".

@@ -18,6 +18,31 @@ namespace {
 // Whether the last bar drawn with its section outline turns it.
 bool ostatniObrocony = false;
 
+// The taper of the section whose outline was read last: the depth's change
+// in mm per m (0 for a constant section) and whether the width grows with
+// it (the description's codes 4, 2 and 0 or 2).
+struct ZbieznoscZarysu {
+  double Zbieznosc = 0;
+  bool Szerokosc = false;
+};
+ZbieznoscZarysu zbieznosc;
+
+// Half the growth of bar n's section at its end node `w`, mm: its distance
+// from the bar's taper start point times the rate over 2; none for a bar
+// that names no start point.
+double PolowaPrzyrostu(const Edytor& e, const TPret& b, std::int32_t w) {
+  if (zbieznosc.Zbieznosc == 0 || b.WektorKIZ < 1 || b.WektorKIZ > static_cast<std::int32_t>(e.WektoryKIZ.size()) ||
+      w < 1 || w > e.LiczbaWezlow())
+    return 0;
+  const TWektorOdniesienia& q = e.WektoryKIZ[b.WektorKIZ - 1];
+  const TWezel& p = e.WspolrzedneWezlow[w - 1];
+  return std::sqrt((p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y) + (p.z - q.z) * (p.z - q.z)) *
+         zbieznosc.Zbieznosc / 2;
+}
+
+// A coordinate moved away from 0 by d (one on the axis stays).
+double Odsun(double v, double d) { return std::fabs(v) > 0.001 ? v + std::copysign(d, v) : v; }
+
 TPunkt3 PunktWezla(const Edytor& e, std::int32_t n) {
   if (n < 1 || n > e.LiczbaWezlow()) return {};
   const TWezel& w = e.WspolrzedneWezlow[n - 1];
@@ -49,20 +74,7 @@ double KatObrotu(std::uint8_t kod) {
 }
 
 void Strzalka(ui::Canvas& c, ui::TPoint p, Rzut d, int dlugosc, const std::string& opis) {
-  const double l = std::hypot(d.x, d.y);
-  if (l < 1e-9) return;
-  const double ux = d.x / l, uy = d.y / l;
-  const int kx = p.X + static_cast<int>(std::lround(ux * dlugosc));
-  const int ky = p.Y + static_cast<int>(std::lround(uy * dlugosc));
-  c.MoveTo(p.X, p.Y);
-  c.LineTo(kx, ky);
-  // A small head: two strokes of 5 pixels at 30° to the shaft.
-  for (double s : {-1.0, 1.0}) {
-    const double a = std::atan2(uy, ux) + std::numbers::pi + s * std::numbers::pi / 6;
-    c.MoveTo(kx, ky);
-    c.LineTo(kx + static_cast<int>(std::lround(5 * std::cos(a))), ky + static_cast<int>(std::lround(5 * std::sin(a))));
-  }
-  c.TextOut(kx + 2, ky + 2, opis);
+  RysujStrzalkeOsi(c, p, d.x, d.y, dlugosc, opis);
 }
 
 // Bar n as a plain line in the red of the sketch.
@@ -140,30 +152,63 @@ void RysujOsie(ui::Canvas& c, std::int32_t n, bool zOsiaX) {
   Strzalka(c, s, RzutKierunku(a, Os(osie, 2)), dl, NazwaOsiPrzekroju(3));
 }
 
-// Reads the description of section NumerPrzekroju when its record says it
-// has one; a missing file is written on the sketch (a message box on every
-// redraw would block the drawing).
-bool CzytajZarys(ui::Canvas& c) {
+// The description of section NumerPrzekroju read into ZarysPrzekroju when
+// its record says it has one: its record and header, and whether the file
+// was missing (its path in `plik`).
+enum class StanZarysu { Brak, BrakPliku, Jest };
+StanZarysu WczytajZarys(TPrzekroj& p, TRekordPrzekrojuPlik& naglowek, std::string& plik) {
   Edytor& e = StanEdytora();
   e.ZarysPrzekroju.clear();
-  TPrzekroj p{};
+  p = {};
   if (e.NumerPrzekroju < 1 || e.Pliki().PRZ.Czytaj(e.NumerPrzekroju - 1, p) != StanPliku::Ok || p.MaZarys != 1)
-    return false;
-  const std::string plik = e.zadanie.PlikWFolderze(NazwaPlikuNumerowana(e.zadanie.Nazwa, e.NumerPrzekroju));
+    return StanZarysu::Brak;
+  plik = e.zadanie.PlikWFolderze(NazwaPlikuNumerowana(e.zadanie.Nazwa, e.NumerPrzekroju));
   std::error_code ec;
-  if (!std::filesystem::exists(plik, ec)) {
-    PiszNaSzkicu(c, Widok().SzerokoscSzkicu, ui::clRed, "Brak pliku: " + plik, Widok().WysokoscSzkicu / 2);
-    return false;
-  }
-  TRekordPrzekrojuPlik naglowek{};
+  if (!std::filesystem::exists(plik, ec)) return StanZarysu::BrakPliku;
   const bool obrot = e.PokazObrotPrzekroju;
   e.PokazObrotPrzekroju = false;
   const bool ok = CzytajOpisPrzekroju(naglowek) && !e.ZarysPrzekroju.empty();
   e.PokazObrotPrzekroju = obrot;
-  return ok;
+  return ok ? StanZarysu::Jest : StanZarysu::Brak;
+}
+
+// The same for the sketch: a missing file is written on it (a message box
+// on every redraw would block the drawing), and a variable section's taper
+// is kept for the outlines along the bars.
+bool CzytajZarys(ui::Canvas& c) {
+  zbieznosc = {};
+  TPrzekroj p{};
+  TRekordPrzekrojuPlik naglowek{};
+  std::string plik;
+  const StanZarysu s = WczytajZarys(p, naglowek, plik);
+  if (s == StanZarysu::BrakPliku)
+    PiszNaSzkicu(c, Widok().SzerokoscSzkicu, ui::clRed, "Brak pliku: " + plik, Widok().WysokoscSzkicu / 2);
+  if (s != StanZarysu::Jest) return false;
+  if (p.Zmienny != 0 && std::fabs(p.Zbieznosc) >= 0.1) {
+    const auto& k = naglowek.KodyRodzaju;
+    zbieznosc = {p.Zbieznosc, k[0] == 4 && k[1] == 2 && (k[2] == 0 || k[2] == 2)};
+  }
+  return true;
 }
 
 }  // namespace
+
+void RysujStrzalkeOsi(ui::Canvas& c, ui::TPoint p, double dx, double dy, int dlugosc, const std::string& opis) {
+  const double l = std::hypot(dx, dy);
+  if (l < 1e-9) return;
+  const double ux = dx / l, uy = dy / l;
+  const int kx = p.X + static_cast<int>(std::lround(ux * dlugosc));
+  const int ky = p.Y + static_cast<int>(std::lround(uy * dlugosc));
+  c.MoveTo(p.X, p.Y);
+  c.LineTo(kx, ky);
+  // A small head: two strokes of 5 pixels at 30° to the shaft.
+  for (double s : {-1.0, 1.0}) {
+    const double a = std::atan2(uy, ux) + std::numbers::pi + s * std::numbers::pi / 6;
+    c.MoveTo(kx, ky);
+    c.LineTo(kx + static_cast<int>(std::lround(5 * std::cos(a))), ky + static_cast<int>(std::lround(5 * std::sin(a))));
+  }
+  c.TextOut(kx + 2, ky + 2, opis);
+}
 
 std::string NazwaOsiPrzekroju(int os) {
   // The European naming exchanges the second and third axes.
@@ -243,9 +288,28 @@ void RysujPrzekrojWOknie(ui::Canvas& c, int szerokosc, int gora, int lewy, int w
   c.Font.Style = 0;
 }
 
+bool CzytajZarysPrzekroju() {
+  TPrzekroj p{};
+  TRekordPrzekrojuPlik naglowek{};
+  std::string plik;
+  return WczytajZarys(p, naglowek, plik) == StanZarysu::Jest;
+}
+
 bool RysujPrzekrojWRogu(ui::Canvas& c) {
+  // Pictures and prints get their box from the picture procedures, at the
+  // corner of the picture.
+  if (Rysunek().CelRysunku != 0) return false;
   if (!CzytajZarys(c)) return false;
-  RysujPrzekrojWOknie(c, 125, 0, Widok().SzerokoscSzkicu - 125, 125, Rysunek().CelRysunku != 0);
+  RysujPrzekrojWOknie(c, 125, 0, Widok().SzerokoscSzkicu - 125, 125, false);
+  return true;
+}
+
+bool RysujPrzekrojNaObrazie(ui::Canvas& c, int lewy, int gora, int bok, bool takzeRazem) {
+  const Edytor& e = StanEdytora();
+  const StanRysunku& r = Rysunek();
+  if (!r.PokazPrz || e.NumerPrzekroju < 1 || (!takzeRazem && e.Przekroje.PrzekrojeRazem)) return false;
+  if (!CzytajZarys(c)) return false;
+  RysujPrzekrojWOknie(c, bok, gora, lewy, bok, true);
   return true;
 }
 
@@ -273,15 +337,20 @@ bool ZarysPreta(std::int32_t n, int skala, ZarysNaPrecie& z) {
   const double k = skala / 1000.0;
   std::int32_t czesci = 0;
   for (const TPunktZarysu& p : e.ZarysPrzekroju) czesci = std::max(czesci, p.Kontur);
+  // A variable section grows at each end by its distance from the start.
+  const double d1 = PolowaPrzyrostu(e, b, b.Wezel1), d2 = PolowaPrzyrostu(e, b, std::abs(b.Wezel2));
+  auto punkt = [&](const TPunktZarysu& p, ui::TPoint koniec, double d) {
+    // The first coordinate runs along z′, the second along y′.
+    const double py = zbieznosc.Szerokosc ? Odsun(p.y, d) : p.y, pz = Odsun(p.z, d);
+    const double dx = k * (pz * ry.x + py * rz.x), dy = k * (pz * ry.y + py * rz.y);
+    return ui::TPoint{koniec.X + static_cast<int>(std::lround(dx)), koniec.Y + static_cast<int>(std::lround(dy))};
+  };
   for (std::int32_t cz = 1; cz <= czesci; ++cz) {
     std::vector<ui::TPoint> w1, w2;
     for (const TPunktZarysu& p : e.ZarysPrzekroju) {
       if (p.Kontur != cz) continue;
-      // The first coordinate runs along z′, the second along y′.
-      const double dx = k * (p.z * ry.x + p.y * rz.x), dy = k * (p.z * ry.y + p.y * rz.y);
-      const int ox = static_cast<int>(std::lround(dx)), oy = static_cast<int>(std::lround(dy));
-      w1.push_back({p1.X + ox, p1.Y + oy});
-      w2.push_back({p2.X + ox, p2.Y + oy});
+      w1.push_back(punkt(p, p1, d1));
+      w2.push_back(punkt(p, p2, d2));
     }
     if (w1.empty()) continue;
     w1.push_back(w1.front());

@@ -13,7 +13,9 @@ namespace qd6::edytor {
 
 // The outline of the current section (ZarysPrzekroju, millimetres) placed at
 // the two (possibly shrunk) ends of bar n with the magnification `skala`:
-// one closed polyline per part at each end, in the order of the parts.
+// one closed polyline per part at each end, in the order of the parts. The
+// outline of a variable section read last grows at each end by half its
+// taper rate times the end's distance from the bar's taper start point.
 struct ZarysNaPrecie {
   std::vector<std::vector<ui::TPoint>> Poczatek, Koniec;
   bool Obrocony = false;  // the bar turns its section
@@ -34,6 +36,11 @@ void RysujPrzekroje(ui::Canvas& c, const std::vector<std::int32_t>& prety, bool 
 // Every shown bar with its own first section (all sections together).
 void RysujOsiePrzekrojow(ui::Canvas& c);
 
+// An axis arrow of `dlugosc` pixels from p along the sketch direction
+// (dx, dy), with a small head and its name at the tip; nothing for a
+// direction of no length on the sketch.
+void RysujStrzalkeOsi(ui::Canvas& c, ui::TPoint p, double dx, double dy, int dlugosc, const std::string& opis);
+
 // The name of the second (os 2) or third (os 3) local axis of sections with
 // its accent: y` and z`, exchanged under the European naming.
 std::string NazwaOsiPrzekroju(int os);
@@ -45,9 +52,21 @@ std::string NazwaOsiPrzekroju(int os);
 // section, or "Przekrój obrócony" when the last bar drawn turns it.
 void RysujPrzekrojWOknie(ui::Canvas& c, int szerokosc, int gora, int lewy, int wysokosc, bool zGrotami);
 
+// Reads the description of section NumerPrzekroju into ZarysPrzekroju when
+// its record says it has one; false (the outline empty) otherwise or when
+// the file is missing.
+bool CzytajZarysPrzekroju();
+
 // The current section's outline in the 125 × 125 box at the top right of
-// the sketch; false (nothing drawn) when the section has no readable
-// description.
+// the sketch on the screen; false (nothing drawn) when the section has no
+// readable description or the drawing goes to a picture or a print.
 bool RysujPrzekrojWRogu(ui::Canvas& c);
+
+// The section box of a picture or a print: the square of side `bok` with
+// its top-left corner at (lewy, gora), axes with arrowheads, while a
+// section is shown ("Pokaż przekrój..") and, unless `takzeRazem`, not all
+// sections together; false (nothing drawn) otherwise or without a readable
+// description.
+bool RysujPrzekrojNaObrazie(ui::Canvas& c, int lewy, int gora, int bok, bool takzeRazem);
 
 }  // namespace qd6::edytor

@@ -2,6 +2,8 @@
 // chain a pick forms (broken by a hinge or a gap), the bars hinged at both
 // ends that are members by themselves, the lengths and links given and
 // deleted, the bars read back from the task's files.
+#include <algorithm>
+
 #include "editor/model.h"
 #include "editor/przekroje/dlugosci_drewna.h"
 #include "editor/tests/pomocnicze.h"
@@ -89,6 +91,29 @@ TEST_F(DlugosciDrewna, DlugosciILinkiZapisane) {
     EXPECT_EQ(p.PoprzedniWLancuchu + p.NastepnyWLancuchu, 0);
   }
   EXPECT_FALSE(SaDlugosciDrewna(e));
+}
+
+// The members drawn: bars 1..3 linked as one member run from node 1 to node
+// 4 (in either pick order); the post hinged at both ends with its own
+// length is one of its own; bar 5 without a length is none; a bar not
+// shown leaves its member out.
+TEST_F(DlugosciDrewna, CzlonyOdKoncaDoKonca) {
+  Edytor& e = E();
+  e.ElementyPretowe[3].Koniec1 = e.ElementyPretowe[3].Koniec2 = 1;
+  for (const std::vector<std::int32_t>& wybor : {std::vector<std::int32_t>{1, 2, 3}, std::vector<std::int32_t>{3, 2, 1}}) {
+    UsunDlugosciDrewna(e);
+    ZadajDlugoscLancucha(e, LancuchDrewna(e, wybor), 7);
+    DlugosciPretowPrzegubowych(e);
+    const std::vector<CzlonDrewna> c = CzlonyDrewna(e, std::vector<std::uint8_t>(5, 1));
+    ASSERT_EQ(c.size(), 2u);
+    const std::pair<std::int32_t, std::int32_t> konce = std::minmax(c[0].Poczatek, c[0].Koniec);
+    EXPECT_EQ(konce, (std::pair<std::int32_t, std::int32_t>{1, 4}));
+    EXPECT_EQ(c[1].Poczatek, 4);
+    EXPECT_EQ(c[1].Koniec, 5);
+  }
+  std::vector<std::uint8_t> pokazane(5, 1);
+  pokazane[3] = 0;
+  EXPECT_EQ(CzlonyDrewna(e, pokazane).size(), 1u);
 }
 
 }  // namespace

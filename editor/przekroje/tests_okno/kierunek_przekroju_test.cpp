@@ -126,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P(Kierunki, KierunekWynik,
                          [](const ::testing::TestParamInfo<Kierunek>& i) { return std::string(i.param.nazwa); });
 
 // "Anuluj" gives the section to no bar; "Nie pytaj więcej" with -Y makes the
-// next assignment (section 1 to the same bars) keep -Y without the dialog.
+// next pick of the same assignment keep -Y without the dialog; a new
+// assignment (section 1 to the same bars) asks again, -Y preselected.
 TEST_F(KierunekPrzekroju, CancelGivesNothingAndDontAskKeepsTheDirection) {
   const std::string bel = Bajty("BEL");
   ASSERT_EQ(Uruchom("Tobrin6", Przypisz() + "click TFormKierPrz.SpeedButtonAnuluj\n"
@@ -138,11 +139,15 @@ TEST_F(KierunekPrzekroju, CancelGivesNothingAndDontAskKeepsTheDirection) {
   ASSERT_EQ(Uruchom("Tobrin6", Przypisz() + "click TFormKierPrz.RadioButtonYm\n"
                                "click TFormKierPrz.CheckBoxStale\n"
                                "click TFormKierPrz.ButtonOK\n"
+                               "mouse TFormDane.PaintBoxSzkic down 1 1\n"
+                               "mouse TFormDane.PaintBoxSzkic up 1900 1400\n"
                                "click TFormDane.SpeedButtonZakoncz\n"
                                "click TFormDane.SpeedButtonPrzek\n"
                                "click TFormDane.MiejscePrz1\n"
                                "mouse TFormDane.PaintBoxSzkic down 1 1\n"
                                "mouse TFormDane.PaintBoxSzkic up 1900 1400\n"
+                               "expect TFormKierPrz.RadioButtonYm 1\n"
+                               "click TFormKierPrz.ButtonOK\n"
                                "click TFormDane.SpeedButtonZakoncz\n"),
             0)
       << wynik_.Bledy << wynik_.Niewykonane;
@@ -150,6 +155,34 @@ TEST_F(KierunekPrzekroju, CancelGivesNothingAndDontAskKeepsTheDirection) {
     EXPECT_EQ(p.Przekroj, 1);
     EXPECT_EQ(p.KodOsi, 5);
   }
+}
+
+// "Ustaw osie pręta..": the second bar drawn backwards (3 to 2) is turned
+// by the line clicked from node 1 to node 3, so both bars run along +X,
+// and "osi -Y" becomes their direction code.
+TEST_F(KierunekPrzekroju, BarAxesFollowThePickedLine) {
+  auto b = Prety();
+  std::swap(b[1].Wezel1, b[1].Wezel2);
+  b[1].Koniec1 = 7;  // a hinge type at node 3 stays at node 3
+  ASSERT_EQ(E().Pliki().BEL.ZapiszWszystkie(b), StanPliku::Ok);
+  const auto px = PikseleWezlow();
+  ASSERT_GE(px.size(), 3u);
+  ASSERT_EQ(Uruchom("Tobrin6", "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPrzek\n"
+                               "click TFormDane.UstawOsiePrz\n" +
+                               KlikSzkicu(px[0]) + KlikSzkicu(px[2]) +
+                               "click TFormUstawPrz.RadioButtonYm\nclick TFormUstawPrz.ButtonOK\n"
+                               "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  const auto p = Prety();
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_EQ(p[0].Wezel1, 1);
+  EXPECT_EQ(p[0].Wezel2, 2);
+  EXPECT_EQ(p[1].Wezel1, 2);
+  EXPECT_EQ(p[1].Wezel2, 3);
+  EXPECT_EQ(p[1].Koniec2, 7);
+  EXPECT_EQ(p[1].Koniec1, 0);
+  for (const TPret& r : p) EXPECT_EQ(r.KodOsi, 5);
 }
 
 // A timber section: the length field starts with the 2 m of the two picked

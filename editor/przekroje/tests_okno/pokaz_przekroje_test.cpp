@@ -4,6 +4,7 @@
 // canvas.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -393,6 +394,52 @@ TEST_F(RysunekPrzekrojow, ReadOutLabelsHoldTheChosenItems) {
   ASSERT_TRUE(PunktyPreta(2, a, b));
   EXPECT_EQ(t->Points[0].X, (a.X + b.X) / 2 + 3);
   EXPECT_EQ(t->Points[0].Y, (a.Y + b.Y) / 2 + 3);
+  // "Pokaż odczyty" unticked: the labels are kept but not drawn.
+  UstawOdczytyPrzekrojow(false);
+  ui::RecordingCanvas bez(400, 300);
+  RysujSzkicModelu(nullptr, bez, 400, 300);
+  UstawOdczytyPrzekrojow(true);
+  EXPECT_EQ(bez.FindText("1 Rygiel"), nullptr);
+  EXPECT_EQ(Opisy().OdczytyRysunku.size(), 1u);
+}
+
+// Timber members: the left column and the beam linked into one member of
+// 9 m are one lime line from node 1 to node 3, shortened by 10 px at each
+// end; the right column, with a length of its own and no links, a line
+// between its own nodes. The length read-out labels the beam "dd=9m", only
+// while its "Pokaż odczyty" is on.
+TEST_F(RysunekPrzekrojow, TimberMembersAndTheirLengthLabels) {
+  auto& b = E().ElementyPretowe;
+  b[0].DlugoscKonstrukcyjna = b[1].DlugoscKonstrukcyjna = 9;
+  b[0].NastepnyWLancuchu = 2, b[1].PoprzedniWLancuchu = 1;
+  b[2].DlugoscKonstrukcyjna = 3;
+  TOdczytRysunku o{};
+  o.Rodzaj = OdczytDlugosciDrewna;
+  o.Numer = 2;
+  Opisy().OdczytyRysunku.push_back(o);
+  UstawCzlonyDrewna(true);
+  ui::RecordingCanvas c(400, 300);
+  RysujSzkicModelu(nullptr, c, 400, 300);
+  UstawCzlonyDrewna(false);
+  std::vector<const ui::DrawOp*> czlony;
+  for (const ui::DrawOp* l : c.OfKind(DrawKind::LineTo))
+    if (l->Pen.Width == 3 && l->Pen.Color == ui::clLime) czlony.push_back(l);
+  ASSERT_EQ(czlony.size(), 2u);
+  const auto& px = Widok().PunktyWezlow;
+  // Node 1 to node 3: 20 px shorter than the chord, about its middle.
+  const double t = std::hypot(px[2].X - px[0].X, px[2].Y - px[0].Y);
+  const double dl = std::hypot(czlony[0]->Points[1].X - czlony[0]->Points[0].X,
+                               czlony[0]->Points[1].Y - czlony[0]->Points[0].Y);
+  EXPECT_NEAR(dl, t - 20, 1.5);
+  EXPECT_NEAR((czlony[0]->Points[0].X + czlony[0]->Points[1].X) / 2.0, (px[0].X + px[2].X) / 2.0, 1);
+  EXPECT_EQ(c.FindText("dd=9m"), nullptr);
+
+  UstawOdczytyDlugosciDrewna(true);
+  ui::RecordingCanvas d(400, 300);
+  RysujSzkicModelu(nullptr, d, 400, 300);
+  UstawOdczytyDlugosciDrewna(false);
+  EXPECT_NE(d.FindText("dd=9m"), nullptr);
+  EXPECT_EQ(d.FindText("dd=3m"), nullptr);
 }
 
 }  // namespace

@@ -2,12 +2,15 @@
 // elements of a small plate, a typed section and sections computed by the
 // real Sekvio6 given to bars of the example portal frame, the stored
 // records read back, and the section program missing.
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
 #include "common/rejestr.h"
 #include "common/rekordy_przekroju.h"
+#include "editor/okno/przyklad/rama_przykladowa.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "platform/tests/uruchom_program.h"
 
@@ -119,6 +122,74 @@ TEST_F(WlasnosciElementow, ThicknessGroupsOfAPlate) {
 
   ASSERT_EQ(Uruchom("program Tobrin6\n" + przydzial + "click TFormDane.SpeedButtonZakoncz\n"), 0) << wynik_.Bledy;
   ASSERT_NO_FATAL_FAILURE(OczekujGrubosci({0.2, 0.25}, {2, 2}));
+}
+
+// "Pokaż po kolei" steps through the groups 0,2 and 0,3 m of a plate whose
+// elements all hold group 1: group 2 says "Zbędna"; the arrows go round
+// from 2 back to 1 and OK ends the review with nothing written.
+TEST_F(WlasnosciElementow, ThicknessGroupsReviewedOneByOne) {
+  ASSERT_NO_FATAL_FAILURE(Plyta());
+  std::vector<TGrubosc> g(2);
+  g[0].h = 0.2, g[1].h = 0.3;
+  ASSERT_EQ(E().Pliki().GRU.ZapiszWszystkie(g), StanPliku::Ok);
+  auto el = Rekordy<TElementPlaski>(E().Pliki().PLY);
+  for (auto& p : el) p.Grubosc = 1;
+  ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(el), StanPliku::Ok);
+  const std::string ply = Bajty("PLY"), gru = Bajty("GRU");
+  ASSERT_EQ(Uruchom("program Tobrin6\n"
+                    "set TFormDane.SpeedButtonMenu 1\n"
+                    "click TFormDane.SpeedButtonGrub\n"
+                    "click TFormDane.PokazPoKolei\n"
+                    "expect TFormOdchylka.EditOdchylka 0,2 m\n"
+                    "click TFormOdchylka.UpDownNumGr up\n"
+                    "expect TFormOdchylka.EditOdchylka 0,3 m\n"
+                    "expect TFormOdchylka.LabelZbedna Zbędna\n"
+                    "click TFormOdchylka.UpDownNumGr up\n"
+                    "expect TFormOdchylka.EditOdchylka 0,2 m\n"
+                    "click TFormOdchylka.ButtonOK\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  EXPECT_EQ(Bajty("PLY"), ply);
+  EXPECT_EQ(Bajty("GRU"), gru);
+}
+
+// "Pełny odczyt" of a ribbed plate: a click inside the first element shows
+// its group, X 0,3 m and Y 0,25 m with the rib angle 30°, read-only; OK
+// keeps the read-out for the next click and nothing is written.
+TEST_F(WlasnosciElementow, FullReadOutOfARibbedGroup) {
+  ASSERT_NO_FATAL_FAILURE(Plyta());
+  TNaglowekZadania h{};
+  ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  h.RodzajPlyty = 1;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  TGrubosc g{};
+  g.T = 0.3, g.Y = 0.25, g.C = 0.2, g.Wartosc32 = 0.5;
+  ASSERT_EQ(E().Pliki().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
+  TGruboscZebrowana z{};
+  z.Grupa = 1, z.WloknaX[0] = 0.1, z.WloknaX[1] = 0.2, z.WloknaY[0] = 0.1, z.WloknaY[1] = 0.15, z.KatZeber = 30;
+  ASSERT_EQ(E().Pliki().GRW.ZapiszWszystkie(std::vector<TGruboscZebrowana>{z}), StanPliku::Ok);
+  auto el = Rekordy<TElementPlaski>(E().Pliki().PLY);
+  for (auto& p : el) p.Grubosc = 1;
+  ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(el), StanPliku::Ok);
+  const std::string gru = Bajty("GRU"), grw = Bajty("GRW");
+  const auto px = PikseleWezlow();
+  ASSERT_GE(px.size(), 5u);
+  // Inside the first square: the mean of its corners 1, 2, 5 and 4.
+  const ui::TPoint s{(px[0].X + px[1].X + px[4].X + px[3].X) / 4, (px[0].Y + px[1].Y + px[4].Y + px[3].Y) / 4};
+  ASSERT_EQ(Uruchom("program Tobrin6\n"
+                    "set TFormDane.SpeedButtonMenu 1\n"
+                    "click TFormDane.SpeedButtonGrub\n"
+                    "click TFormDane.PelnyOdczytGr\n" +
+                    KlikSzkicu(s) +
+                    "expect TFormGrZebro.EditGx 0,3 m\n"
+                    "expect TFormGrZebro.EditGy 0,25 m\n"
+                    "expect TFormGrZebro.EditKat 30°\n"
+                    "click TFormGrZebro.ButtonOK\n"
+                    "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  EXPECT_EQ(Bajty("GRU"), gru);
+  EXPECT_EQ(Bajty("GRW"), grw);
 }
 
 class PrzekrojePortalu : public WlasnosciElementow {
@@ -260,6 +331,60 @@ TEST_F(PrzekrojePortalu, MissingSectionProgramIsReported) {
 namespace qd6::edytor::test {
 namespace {
 
+// "Czytany z bazy..": the picture "HEB 200.bmp" of a base folder picked,
+// the section file "HEB 200.PRM" beside it (a header and one outline)
+// becomes the description of section 2, byte for byte; the record takes
+// its values (the strong axis as Jz′) and the window pick gives it to every
+// bar; the base folder is kept for the next time. A picture without its
+// section file is refused with nothing stored.
+TEST_F(PrzekrojePortalu, SectionReadFromTheBase) {
+  const fs::path baza = folder_ / "baza";
+  fs::create_directories(baza);
+  std::ofstream(baza / "HEB 200.bmp") << "BM";
+  std::vector<TRekordPrzekrojuPlik> r(2);
+  std::memset(static_cast<void*>(r.data()), 0, r.size() * sizeof(TRekordPrzekrojuPlik));
+  r[0].Parametry.Opis.Ustaw("HEB 200");
+  r[0].Parametry.A = 78.1, r[0].Parametry.Jx = 5696, r[0].Parametry.Jy = 2003, r[0].Parametry.Jt = 59.28;
+  r[0].KodyRodzaju[0] = 4;
+  const double rogi[5][2] = {{-100, -100}, {100, -100}, {100, 100}, {-100, 100}, {-100, -100}};
+  for (int i = 0; i < 5; ++i) r[1].Zarys[i] = {rogi[i][0], rogi[i][1]};
+  r[1].LiczbaPunktow = 5;
+  ASSERT_EQ(PlikZadania((baza / "HEB 200.PRM").string(), sizeof(TRekordPrzekrojuPlik)).ZapiszWszystkieSurowe(r.data(), 2),
+            StanPliku::Ok);
+  const std::string prz = Bajty("PRZ");
+  ASSERT_EQ(Uruchom("program Tobrin6\n"
+                    "click TFormDane.SpeedButtonPrzek\n"
+                    "click TFormDane.CzytanyPrz\n"
+                    "file TFormDane.OpenPictureDialogPrz " + (baza / "Inny.bmp").string() + "\n"
+                    "answer \"To nie jest plik z opisem przekroju\" OK\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  EXPECT_EQ(Bajty("PRZ"), prz);
+  ASSERT_EQ(Uruchom("program Tobrin6\n"
+                    "click TFormDane.SpeedButtonPrzek\n"
+                    "click TFormDane.CzytanyPrz\n"
+                    "file TFormDane.OpenPictureDialogPrz " + (baza / "HEB 200.bmp").string() + "\n"
+                    "mouse TFormDane.PaintBoxSzkic down 1 1\n"
+                    "mouse TFormDane.PaintBoxSzkic up 1900 1400\n"
+                    "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  const auto p = Rekordy<TPrzekroj>(E().Pliki().PRZ);
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_EQ(p[1].Nazwa.Tekst(), "HEB 200");
+  EXPECT_EQ(p[1].MaZarys, 1);
+  EXPECT_DOUBLE_EQ(p[1].A, 78.1);
+  EXPECT_DOUBLE_EQ(p[1].Jz, 5696);
+  EXPECT_DOUBLE_EQ(p[1].Jy, 2003);
+  std::ifstream a(baza / "HEB 200.PRM", std::ios::binary), b(folder_ / "Test.002", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(a), {}), std::string(std::istreambuf_iterator<char>(b), {}));
+  EXPECT_EQ(PrzekrojePretow(), (std::vector<int>{2, 2, 2}));
+  std::string zapamietany;
+  // The bar models' family key.
+  ASSERT_TRUE(CzytajTekstRejestru(KluczModulu(TypModeluZadania::RamaPlaska), "Baza profili", zapamietany));
+  EXPECT_EQ(fs::path(zapamietany), baza);
+}
+
 class ZamianaGrubosci : public WlasnosciElementow {
  protected:
   // The plate with groups 0,2 m (element 1) and 0,25 m (element 2).
@@ -394,6 +519,93 @@ TEST_F(ZamianaPrzekrojow, TaperedRefusedThenColumnsTakeTheBeamsSection) {
   ASSERT_EQ(p.size(), 1u);
   EXPECT_EQ(p[0].Nazwa.Tekst(), "B");
   EXPECT_DOUBLE_EQ(p[0].A, 20.0);
+}
+
+// A variable section along a picked line of a plane frame (XZ plane):
+// nodes 1 (0,0,0), 2 (1,0,0), 3 (2,0,0), 4 (5,5,0,0) and bars 2-1 (drawn
+// against the line), 2-3 and 3-4. Section 2 tapers by 50 mm per m. The
+// line clicked from node 1 to node 4 asks "Zmienny przekroj" with the
+// longest part of 1 m; the bars are turned to run from node 1, all share
+// the one taper start point at node 1, and the 3,5 m bar is cut into four
+// parts of 0,875 m (3,5 / 1 rounds to 4), each holding the section and the
+// start point.
+class PrzekrojZmienny : public WlasnosciElementow {
+ protected:
+  void SetUp() override {
+    WlasnosciElementow::SetUp();
+    ASSERT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test", {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {5.5, 0, 0}},
+                                           {{2, 1}, {2, 3}, {3, 4}}, {1}));
+    auto p = Rekordy<TPrzekroj>(E().Pliki().PRZ);
+    ASSERT_EQ(p.size(), 1u);
+    TPrzekroj z = p[0];
+    z.Nazwa.Ustaw("Zmienny");
+    z.Zmienny = 1;
+    z.Zbieznosc = 50;
+    p.push_back(z);
+    ASSERT_EQ(E().Pliki().PRZ.ZapiszWszystkie(p), StanPliku::Ok);
+  }
+};
+
+TEST_F(PrzekrojZmienny, GivenAlongTheLineFromItsFirstNodeAndDivided) {
+  const auto px = PikseleWezlow();
+  ASSERT_GE(px.size(), 4u);
+  ASSERT_EQ(Uruchom("program Tobrin6\n"
+                    "click TFormDane.SpeedButtonPrzek\n"
+                    "click TFormDane.MiejscePrz2\n" +
+                    KlikSzkicu(px[0]) + KlikSzkicu(px[3]) +
+                    "expect TFormKierPrz.LabelMaxD Max.długość\n"
+                    "set TFormKierPrz.EditMaxD 1 m\n"
+                    "click TFormKierPrz.ButtonOK\n"
+                    "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  const auto w = Rekordy<TWezel>(E().Pliki().WEZ);
+  const auto b = Rekordy<TPret>(E().Pliki().BEL);
+  const auto kiz = Rekordy<TWektorOdniesienia>(E().Pliki().KIZ);
+  ASSERT_EQ(kiz.size(), 1u);
+  EXPECT_EQ(kiz[0].x, 0);
+  EXPECT_EQ(kiz[0].y, 0);
+  EXPECT_EQ(kiz[0].z, 0);
+  ASSERT_EQ(b.size(), 6u);
+  // Every bar runs in +X (the first one turned), holds section 2 and
+  // names the start point; the lengths are 1, 1 and four of 0,875.
+  std::vector<double> dlugosci;
+  for (const TPret& p : b) {
+    EXPECT_EQ(p.Przekroj, 2);
+    EXPECT_EQ(p.WektorKIZ, 1);
+    const TWezel& a = w[p.Wezel1 - 1];
+    const TWezel& c = w[p.Wezel2 - 1];
+    EXPECT_GT(c.x - a.x, 0) << p.Wezel1 << "-" << p.Wezel2;
+    dlugosci.push_back(c.x - a.x);
+  }
+  std::sort(dlugosci.begin(), dlugosci.end());
+  const double oczekiwane[6] = {0.875, 0.875, 0.875, 0.875, 1, 1};
+  for (int i = 0; i < 6; ++i) EXPECT_NEAR(dlugosci[i], oczekiwane[i], 1e-9) << i;
+  EXPECT_EQ(b[0].Wezel1, 1);
+}
+
+// A variable section that is the only one of the task goes to every bar as
+// a constant one ("Obliczany" opens the parameters of a section without
+// description first), with its message: no bar names a start point.
+TEST_F(PrzekrojZmienny, FirstSectionIsTakenAsConstant) {
+  auto p = Rekordy<TPrzekroj>(E().Pliki().PRZ);
+  p.erase(p.begin());
+  ASSERT_EQ(E().Pliki().PRZ.ZapiszWszystkie(p), StanPliku::Ok);
+  auto b = Rekordy<TPret>(E().Pliki().BEL);
+  for (TPret& r : b) r.Przekroj = 0;
+  ASSERT_EQ(E().Pliki().BEL.ZapiszWszystkie(b), StanPliku::Ok);
+  ASSERT_EQ(Uruchom("program Tobrin6\n"
+                    "set TFormDane.SpeedButtonMenu 1\n"
+                    "click TFormDane.SpeedButtonPrzek\n"
+                    "click TFormDane.ObliczanyPrz1\n"
+                    "click TFormPrzekroj.ButtonOK\n"
+                    "answer \"Pierwszy przekroj przyjęto jako stały\" OK\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  for (const TPret& r : Rekordy<TPret>(E().Pliki().BEL)) {
+    EXPECT_EQ(r.Przekroj, 1);
+    EXPECT_EQ(r.WektorKIZ, 0);
+  }
 }
 
 }  // namespace

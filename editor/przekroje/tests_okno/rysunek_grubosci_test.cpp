@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editor/okno/tests/okno_testowe.h"
+#include "editor/przekroje/okno/rysunek_grubosci.h"
 #include "ui/canvas_recording.h"
 
 namespace qd6::edytor::test {
@@ -97,6 +98,76 @@ TEST_F(RysunekGrubosci, ElementsTakeTheColourOfTheirGroupsKey) {
   std::vector<ui::Color> oczekiwane{k1, k2, k3};
   std::sort(oczekiwane.begin(), oczekiwane.end());
   EXPECT_EQ(zarysy, oczekiwane);
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
+
+namespace qd6::edytor::test {
+namespace {
+
+// The thickness read-out: the label of the first element, "g=0,2 m", is
+// drawn at its centre only while "Pokaż odczyty" is on; a second element
+// of group 1 adds "/0,2"; a precast slab plate names the slab too; a
+// ribbed plate whose directions differ gives the three lines with its
+// fibre distances and rib angle.
+TEST_F(RysunekGrubosci, ReadOutLabelsOfThicknesses) {
+  StanRysunku& r = Rysunek();
+  r.PokazGrubosci = true;
+  TOdczytRysunku o{};
+  o.Rodzaj = OdczytGrubosci;
+  o.Numer = 1;
+  Opisy().OdczytyRysunku.push_back(o);
+  ui::RecordingCanvas bez(400, 300);
+  RysujSzkicModelu(nullptr, bez, 400, 300);
+  EXPECT_EQ(bez.FindText("g=0,2 m"), nullptr);
+  UstawOdczytyGrubosci(true);
+  ui::RecordingCanvas z(400, 300);
+  RysujSzkicModelu(nullptr, z, 400, 300);
+  UstawOdczytyGrubosci(false);
+  EXPECT_NE(z.FindText("g=0,2 m"), nullptr);
+
+  E().ElementyPlaskie[0].Grubosc2 = 1;
+  EXPECT_EQ(EtykietaGrubosci(E(), 1), (std::vector<std::string>{"g=0,2/0,2 m"}));
+  std::vector<TGrubosc> g;
+  ASSERT_EQ(E().Pliki().GRU.CzytajWszystkie(g), StanPliku::Ok);
+  g[0].Wartosc32 = 0.05;
+  g[0].T = 0.3, g[0].Y = 0.25, g[0].C = 0.18;
+  ASSERT_EQ(E().Pliki().GRU.ZapiszWszystkie(g), StanPliku::Ok);
+  E().Naglowek().RodzajPlyty = 2;
+  EXPECT_EQ(EtykietaGrubosci(E(), 1), (std::vector<std::string>{"g=0,2 m", "gp=0,05 m"}));
+  TGruboscZebrowana w{};
+  w.Grupa = 1;
+  w.WloknaX[0] = 0.1, w.WloknaX[1] = 0.2, w.WloknaY[0] = 0.05, w.WloknaY[1] = 0.2, w.KatZeber = 30;
+  ASSERT_EQ(E().Pliki().GRW.ZapiszWszystkie(std::vector<TGruboscZebrowana>{w}), StanPliku::Ok);
+  E().Naglowek().RodzajPlyty = 1;
+  EXPECT_EQ(EtykietaGrubosci(E(), 1),
+            (std::vector<std::string>{"gX=0,3/0,1/0,2", "gY=0,25/0,05/0,2", "gC=0,18/kąt=30°"}));
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
+
+namespace qd6::edytor::test {
+namespace {
+
+// The group being reviewed: its one element outlined in pink, 2 px, with
+// "Grubość nr: 1.(0,2 m)" at the top; nothing of it once the review ends.
+TEST_F(RysunekGrubosci, ReviewedGroupIsOutlined) {
+  Rysunek().PokazGrubosci = true;
+  Rysunek().KoloryG = false;
+  UstawPokazanaGrubosc(1, false);
+  ui::RecordingCanvas c(400, 300);
+  RysujSzkicModelu(nullptr, c, 400, 300);
+  UstawPokazanaGrubosc(0, false);
+  int rozowe = 0;
+  for (const ui::DrawOp* o : c.OfKind(DrawKind::Polyline))
+    rozowe += o->Pen.Width == 2 && o->Pen.Color == Rysunek().KolorRozowy;
+  EXPECT_EQ(rozowe, 1);
+  EXPECT_NE(c.FindText("Grubość nr: 1.(0,2 m)"), nullptr);
+  ui::RecordingCanvas bez(400, 300);
+  RysujSzkicModelu(nullptr, bez, 400, 300);
+  EXPECT_EQ(bez.FindText("Grubość nr: 1.(0,2 m)"), nullptr);
 }
 
 }  // namespace

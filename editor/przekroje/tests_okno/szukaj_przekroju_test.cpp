@@ -1,7 +1,11 @@
 // "Szukaj przekroju..": the search dialog lists the sections whose names hold
 // the typed text, letter case as typed; in the real Tobrin6 the section
 // found and chosen is then assigned to the bars picked on the sketch.
+#include <cstring>
+
 #include "common/rekordy_modelu.h"
+#include "common/rekordy_przekroju.h"
+#include "common/zadanie.h"
 #include "editor/okno/przyklad/rama_przykladowa.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "editor/przekroje/okno/dialogi_przekrojow.h"
@@ -45,6 +49,36 @@ TEST_F(SzukajPrzekroju, ListaWgTekstuZWielkosciaLiter) {
     EXPECT_EQ(w, p.wiersze) << p.tekst;
     EXPECT_EQ(d.Label2.Visible(), *p.tekst != 0) << p.tekst;
   }
+}
+
+// A line clicked shows the outline of its section when it has one: "IPE
+// 200" with a description file of a 200 × 200 outline, "S1" without one.
+TEST_F(SzukajPrzekroju, KliknietyPrzekrojPokazujeZarys) {
+  std::vector<TPrzekroj> p;
+  ASSERT_EQ(E().Pliki().PRZ.CzytajWszystkie(p), StanPliku::Ok);
+  p[10].MaZarys = 1;
+  ASSERT_EQ(E().Pliki().PRZ.ZapiszWszystkie(p), StanPliku::Ok);
+  std::vector<TRekordPrzekrojuPlik> r(2);
+  std::memset(static_cast<void*>(r.data()), 0, r.size() * sizeof(TRekordPrzekrojuPlik));
+  r[0].KodyRodzaju[0] = 4;
+  const double rogi[5][2] = {{-100, -100}, {100, -100}, {100, 100}, {-100, 100}, {-100, -100}};
+  for (int i = 0; i < 5; ++i) r[1].Zarys[i] = {rogi[i][0], rogi[i][1]};
+  r[1].LiczbaPunktow = 5;
+  ASSERT_EQ(PlikZadania(E().zadanie.PlikWFolderze(NazwaPlikuNumerowana("Test", 11)), sizeof(TRekordPrzekrojuPlik))
+                .ZapiszWszystkieSurowe(r.data(), 2),
+            StanPliku::Ok);
+  TFormSzukajPrz d(E());
+  d.EditNazwa.SetText("IPE");
+  d.ListBoxPrz.SetItemIndex(0);
+  d.ListBoxPrz.Click();
+  EXPECT_EQ(E().NumerPrzekroju, 11);
+  EXPECT_TRUE(d.PaintBoxPrz.Visible());
+  EXPECT_FALSE(E().ZarysPrzekroju.empty());
+  d.EditNazwa.SetText("S1");
+  d.ListBoxPrz.SetItemIndex(0);
+  d.ListBoxPrz.Click();
+  EXPECT_EQ(E().NumerPrzekroju, 1);
+  EXPECT_FALSE(d.PaintBoxPrz.Visible());
 }
 
 // "IPE" typed, its one line chosen, OK, then every bar picked by a window:

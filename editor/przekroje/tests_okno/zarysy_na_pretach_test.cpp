@@ -122,6 +122,39 @@ TEST_F(ZarysyNaPretach, OutlinesAtBothEndsToScaleAndTurned) {
   }
 }
 
+// A variable section grows from the bar's taper start point: 100 mm per m
+// along the 4 m bar gives the far end half of 400 mm more on each side, so
+// the 300 mm depth (3 m on the sketch at a magnification of 10) is 700 mm
+// (7 m) there; with the start at the other node the ends exchange. A bar
+// that names no start point keeps its outline at both ends.
+TEST_F(ZarysyNaPretach, VariableSectionGrowsFromItsStartPoint) {
+  std::vector<TPrzekroj> p;
+  ASSERT_EQ(E().Pliki().PRZ.CzytajWszystkie(p), StanPliku::Ok);
+  p[1].Zmienny = 1;
+  p[1].Zbieznosc = 100;
+  ASSERT_EQ(E().Pliki().PRZ.ZapiszWszystkie(p), StanPliku::Ok);
+  E().WektoryKIZ = {{0, 0, 0}, {4, 0, 0}};
+  const double piksele = Widok().SkalaRysunku * Widok().Powiekszenie;
+  struct Przypadek {
+    std::int32_t kiz;
+    double poczatek, koniec;  // m on the sketch
+  } przypadki[] = {{1, 3, 7}, {2, 7, 3}, {0, 3, 3}};
+  for (const Przypadek& k : przypadki) {
+    SCOPED_TRACE(k.kiz);
+    E().ElementyPretowe[0].WektorKIZ = k.kiz;
+    ui::RecordingCanvas c(400, 300);
+    RysujSzkicModelu(nullptr, c, 400, 300);
+    const auto z = Zarysy(c);
+    ASSERT_EQ(z.size(), 2u);
+    const double wysokosci[2] = {k.poczatek, k.koniec};
+    for (int e = 0; e < 2; ++e) {
+      const auto [lo, hi] = std::minmax_element(z[e]->Points.begin(), z[e]->Points.end(),
+                                                [](ui::TPoint a, ui::TPoint b) { return a.Y < b.Y; });
+      EXPECT_NEAR(hi->Y - lo->Y, wysokosci[e] * piksele, 1.0) << "end " << e + 1;
+    }
+  }
+}
+
 // No outline at a magnification of 0, in a space truss, or with the
 // description file gone (then "Brak pliku: " and the name on the sketch,
 // no message box); all sections together draw the outlined bar and leave
@@ -219,6 +252,43 @@ TEST_F(ZarysyNaPretach, SectionBoxScalesTheOutlineAndNamesItsAxes) {
   EXPECT_NE(n.FindText("Tego przekroju nie ma w modelu"), nullptr);
   EXPECT_NE(n.FindText("Nie używany"), nullptr);
   EXPECT_EQ(n.FindText("Przekrój obrócony"), nullptr);
+}
+
+// On a print the box is the picture procedure's: 27 mm at 10 printer pixels
+// per mm is 270 px, its margins 15 units of 2 px (10 / 5) each, so the
+// 300 mm depth fills 270 − 60 = 210 px; the box's corner is where the print
+// puts it, and the painter itself draws no screen box on a print.
+TEST_F(ZarysyNaPretach, PrintedSectionBoxIsTwentySevenMillimetres) {
+  StanRysunku& r = Rysunek();
+  r.CelRysunku = 2;
+  r.PunktyNaMilimetr = 10;
+  ui::RecordingCanvas c(2000, 2000);
+  RysujSzkicModelu(nullptr, c, 400, 300);
+  auto zarysy = [&c] {
+    std::vector<const ui::DrawOp*> w;
+    for (const ui::DrawOp* o : c.OfKind(DrawKind::Polygon))
+      if (o->Points.size() >= 4 && o->Pen.Color == ui::clNavy) w.push_back(o);
+    return w;
+  };
+  EXPECT_TRUE(zarysy().empty());
+  ASSERT_TRUE(RysujPrzekrojNaObrazie(c, 500, 40, 270, true));
+  const auto w = zarysy();
+  ASSERT_EQ(w.size(), 1u);
+  int y0 = 10000, y1 = -10000, x0 = 10000, x1 = -10000;
+  for (ui::TPoint p : w[0]->Points) {
+    x0 = std::min(x0, p.X), x1 = std::max(x1, p.X), y0 = std::min(y0, p.Y), y1 = std::max(y1, p.Y);
+  }
+  EXPECT_NEAR(y1 - y0, 210, 1);
+  EXPECT_NEAR((x0 + x1) / 2.0, 500 + 135, 1);
+  EXPECT_NEAR((y0 + y1) / 2.0, 40 + 135, 1);
+  // All sections shown together leave a picture without the box, not a
+  // print.
+  E().Przekroje.PrzekrojeRazem = true;
+  EXPECT_FALSE(RysujPrzekrojNaObrazie(c, 500, 40, 270, false));
+  EXPECT_TRUE(RysujPrzekrojNaObrazie(c, 500, 40, 270, true));
+  E().Przekroje.PrzekrojeRazem = false;
+  r.CelRysunku = 0;
+  r.PunktyNaMilimetr = 4;
 }
 
 }  // namespace

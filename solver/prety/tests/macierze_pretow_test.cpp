@@ -6,6 +6,8 @@
 
 #include "solver/prety/macierze_pretow.h"
 #include "solver/prety/tests/model.h"
+#include "common/rekordy_przekroju.h"
+#include "common/zadanie.h"
 #include "solver/rekordy_robocze.h"
 
 namespace qd6::kalder {
@@ -297,11 +299,13 @@ TEST_F(Rekord, PrzekrojZmiennyBezPlikuOpisu) {
   const int a = m.DodajWezel(0, 0, 0, {1, 1, 1, 1, 1, 1});
   const int b = m.DodajWezel(2, 0, 0, {1, 1, 1, 1, 1, 1});
   m.DodajPret(a, b, mat, prz);
+  m.prety.back().Dane.WektorKIZ = 1;
   test::OknoTestu okno;
   Solver& s = NowyStanSolvera();
   UstawZadanie(s, "T");
   s.okno = &okno;
   m.ZapiszPliki(s.Naglowek());
+  qd6::test::ZapiszRekordy("T.KIZ", std::vector<TWektorOdniesienia>{{0, 0, 0}});
   ASSERT_TRUE(PrzygotujTabliceWezlow(s));
   ASSERT_TRUE(MacierzePretow(s));
   ASSERT_EQ(okno.komunikaty.size(), 1u);
@@ -310,6 +314,38 @@ TEST_F(Rekord, PrzekrojZmiennyBezPlikuOpisu) {
   ASSERT_TRUE(p.Otworz(StanSolvera().PlikTymczasowy("MacBel.$$$"), tymczasowe::MacBel));
   ASSERT_TRUE(p.Czytaj(0, &bel));
   EXPECT_NEAR(K(1, 1), 12 * EIz / 8, 1e-6);
+}
+
+// A tapered section grows from the start point its bar names: a 200 x 400
+// mm rectangle tapering 10 mm per m. The bar (0,0,0)-(2,0,0) naming its
+// first node as the start is evaluated at its mean distance of 1 m, 410 mm
+// deep: 12·E·(0.2·0.41³/12)/L³. The same bar naming no start point (the
+// first section of a model is given to every bar as a constant one) keeps
+// the record's Jz of 3000 cm⁴.
+TEST_F(Rekord, PrzekrojZmiennyRosnieOdPunktuPoczatkuPreta) {
+  m.typ = 3;
+  m.przekroje[0].Zmienny = 1;
+  m.przekroje[0].Zbieznosc = 10;
+  std::vector<TRekordPrzekrojuPlik> opis(2);
+  opis[0].TekstyWymiarow[0].Ustaw("400");
+  opis[0].TekstyWymiarow[1].Ustaw("200");
+  const double zarys[4][2] = {{-100, -200}, {100, -200}, {100, 200}, {-100, 200}};
+  for (int k = 0; k < 4; ++k) opis[1].Zarys[k] = {zarys[k][0], zarys[k][1]};
+  opis[1].LiczbaPunktow = 5;
+  const int a = m.DodajWezel(0, 0, 0, {1, 1, 1, 1, 1, 1});
+  const int b = m.DodajWezel(2, 0, 0, {1, 1, 1, 1, 1, 1});
+  m.DodajPret(a, b, mat, prz);
+  const double L = 2;
+  for (int kiz : {0, 1}) {
+    SCOPED_TRACE(kiz);
+    m.prety.back().Dane.WektorKIZ = kiz;
+    ASSERT_EQ(PlikZadania(NazwaPlikuNumerowana("T", 1), sizeof(TRekordPrzekrojuPlik)).ZapiszWszystkie(opis),
+              StanPliku::Ok);
+    qd6::test::ZapiszRekordy("T.KIZ", std::vector<TWektorOdniesienia>{{0, 0, 0}});
+    Licz();
+    const double Iz = kiz ? 0.2 * 0.41 * 0.41 * 0.41 / 12 : 3e-5;
+    EXPECT_NEAR(K(1, 1), 12 * E * Iz / (L * L * L), 1e-6 * 12 * E * Iz / (L * L * L));
+  }
 }
 
 // A timber material keeps its shear modulus itself (MPa) where other

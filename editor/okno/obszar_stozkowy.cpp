@@ -1,0 +1,115 @@
+// The dialog "Dane obszaru stożkowego" and the cone over a picked contour.
+#include "editor/okno/obszar_stozkowy.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "common/liczby.h"
+#include "editor/cofanie.h"
+#include "editor/okno/obszar_prostokata.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+std::string Metry(double v) { return FormatujWartosc(0, 4, 4, v) + " m"; }
+
+}  // namespace
+
+TFormStozek::TFormStozek(Edytor& e, TParametryStozka& p)
+    : TFormObszaru(e, "TFormStozek", "Dane obszaru stożkowego", 250), p_(p) {
+  Pole(LabelOpis, "Opis grupy", EditOpis, "", 8);
+  EditOpis.SetBounds(122, 8, 200, 21);
+  EditOpis.SetText("Stożkowy");
+  Pole(LabelH, "Wysokość", EditH, "", 34);
+  Pole(LabelPh, "Podział tworzącej", EditPh, "", 60);
+  CheckBoxSc.SetBounds(8, 88, 120, 20);
+  CheckBoxSc.SetCaption("Stożek ścięty");
+  Pole(LabelR2, "Drugi promień", EditR2, "", 112);
+  UpDownH.SetBounds(210, 34, 16, 21);
+  UpDownPh.SetBounds(210, 60, 16, 21);
+  UpDownR2.SetBounds(210, 112, 16, 21);
+  LabelEnter.SetBounds(240, 60, 170, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  SpeedButtonHelp.SetBounds(380, 216, 25, 26);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  EditH.SetText(Metry(p.Wysokosc));
+  EditPh.SetText(std::to_string(std::max(p.Podzial, 1)));
+  EditR2.SetText(Metry(p.DrugiPromien));
+  CheckBoxSc.SetChecked(p.Sciety);
+  auto drugi = [this] {
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelR2, &EditR2, &UpDownR2}) c->SetVisible(CheckBoxSc.Checked());
+  };
+  drugi();
+  CheckBoxSc.OnClick = [this, drugi](ui::Component*) {
+    drugi();
+    ButtonOK.SetFocus();
+  };
+  // The lengths take an unsigned real, their arrows step by 1 m and stay at
+  // or above 1 m; the divisions take digits, 0 becomes 1.
+  for (ui::Edit* m : {&EditH, &EditR2}) {
+    m->OnKeyPress = [this, m](ui::Component*, ui::KeyChar& k) {
+      if (k == '\r') {
+        k = 0;
+        LabelEnter.SetVisible(false);
+        m->SetText(Metry(TekstNaLiczbe(m->Text())));
+        ButtonOK.SetFocus();
+        return;
+      }
+      LabelEnter.SetVisible(true);
+      FiltrujZnakLiczby(false, false, k);
+    };
+  }
+  for (auto [u, m] : {std::pair{&UpDownH, &EditH}, std::pair{&UpDownR2, &EditR2}}) {
+    u->OnClick = [this, m](ui::Component*, ui::UDBtnType b) {
+      LabelEnter.SetVisible(false);
+      m->SetText(Metry(std::max(1.0, TekstNaLiczbe(m->Text()) + (b == ui::btNext ? 1 : -1))));
+      ButtonOK.SetFocus();
+    };
+  }
+  auto podzial = [this] { return std::max<std::int32_t>(1, PodzialZPola(EditPh.Text())); };
+  EditPh.OnKeyPress = [this, podzial](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      LabelEnter.SetVisible(false);
+      EditPh.SetText(std::to_string(podzial()));
+      ButtonOK.SetFocus();
+      return;
+    }
+    LabelEnter.SetVisible(true);
+    FiltrujZnakLiczby(true, false, k);
+  };
+  UpDownPh.OnClick = [this, podzial](ui::Component*, ui::UDBtnType b) {
+    LabelEnter.SetVisible(false);
+    EditPh.SetText(std::to_string(std::max(1, podzial() + (b == ui::btNext ? 1 : -1))));
+    ButtonOK.SetFocus();
+  };
+  BezNowegoMaterialu_ = true;
+  UlozWspolne(142, [this, podzial] {
+    TParametryStozka w;
+    w.Sciety = CheckBoxSc.Checked();
+    w.DrugiPromien = w.Sciety ? TekstNaLiczbe(EditR2.Text()) : 0;
+    w.Wysokosc = TekstNaLiczbe(EditH.Text());
+    w.Podzial = podzial();
+    p_ = w;
+    return true;
+  });
+  // The material and thickness chosen last.
+  if (p.Material >= 1 && p.Material <= ComboBoxMat.Items().Count()) ComboBoxMat.SetItemIndex(p.Material - 1);
+  if (p.Grubosc >= 1 && p.Grubosc <= ComboBoxGr.Items().Count()) ComboBoxGr.SetItemIndex(p.Grubosc - 1);
+}
+
+bool WykonajObszarStozkowy(Edytor& e, const std::vector<std::int32_t>& wezly, const TParametryStozka& p) {
+  ListaNumerow kontur;
+  for (std::int32_t n : wezly)
+    if (n >= 1 && n <= e.LiczbaWezlow()) kontur.push_back(n);
+  if (kontur.size() < 3) return false;
+  if (e.NumerKroku == 0) ZapamietajKrok();
+  if (!SiatkaStozkowa(e, kontur, p)) return false;
+  return ZapiszSiatke(e);
+}
+
+}  // namespace qd6::edytor

@@ -1,0 +1,184 @@
+// The dialogs "Płaszczyzna" and the side choice after a cut by a plane.
+#include "editor/okno/okno_plaszczyzny.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "common/komunikat.h"
+#include "common/liczby.h"
+#include "editor/porady.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+std::string Liczba(double v, const char* jednostka) { return FormatujLiczbe(-1, v) + jednostka; }
+std::string Wartosc(double v, const char* jednostka) { return FormatujWartosc(0, 4, 4, v) + jednostka; }
+
+}  // namespace
+
+TFormPlaszcz::TFormPlaszcz(TParametryPlaszczyzny& p, double tolerancja) : Form("TFormPlaszcz"), p_(p) {
+  SetCaption("Płaszczyzna");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  SetClientSize(360, 250);
+  const struct {
+    ui::RadioButton* przycisk;
+    const char* napis;
+  } rodzaje[] = {{&RadioButtonXY, "Prostopadła do XY"},
+                 {&RadioButtonYZ, "Prostopadła do YZ"},
+                 {&RadioButtonZX, "Prostopadła do XZ"},
+                 {&RadioButtonIJK, "Przez trzy punkty"}};
+  int y = 8;
+  for (const auto& r : rodzaje) {
+    r.przycisk->SetBounds(8, y, 160, 20);
+    r.przycisk->SetCaption(r.napis);
+    r.przycisk->OnClick = [this](ui::Component*) { RodzajClick(); };
+    y += 24;
+  }
+  RadioButtonIJK.SetChecked(true);
+  Label1.SetBounds(190, 8, 150, 16);
+  Label1.SetCaption("Węzły leżące:");
+  Label2.SetBounds(190, 26, 150, 16);
+  Label2.SetCaption("bliżej niż:");
+  EditOdl.SetBounds(190, 46, 100, 21);
+  UpDownOdl.SetBounds(292, 46, 16, 21);
+  Label3.SetBounds(190, 70, 150, 16);
+  Label3.SetCaption("sprowadzić do");
+  Label4.SetBounds(190, 88, 150, 16);
+  Label4.SetCaption("płaszczyzny");
+  GroupBoxSposob.SetBounds(8, 112, 344, 84);
+  GroupBoxSposob.SetCaption(" Sposób wyboru ");
+  GroupBoxSposob.SetVisible(false);
+  RadioButtonDwa.SetBounds(8, 18, 120, 20);
+  RadioButtonDwa.SetCaption("Dwa punkty");
+  RadioButtonDwa.SetChecked(true);
+  RadioButtonKat.SetBounds(8, 42, 120, 20);
+  RadioButtonKat.SetCaption("Punkt i kąt");
+  EditKat.SetBounds(136, 42, 80, 21);
+  UpDownKat.SetBounds(218, 42, 16, 21);
+  Label5.SetBounds(136, 64, 200, 16);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&EditKat, &UpDownKat}) c->SetVisible(false);
+  for (ui::RadioButton* r : {&RadioButtonDwa, &RadioButtonKat})
+    r->OnClick = [this](ui::Component*) {
+      const bool kat = RadioButtonKat.Checked();
+      EditKat.SetVisible(kat);
+      UpDownKat.SetVisible(kat);
+      ButtonOK.SetFocus();
+    };
+  LabelEnter.SetBounds(8, 200, 200, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.GetFont().Color = ui::clRed;
+  LabelEnter.SetVisible(false);
+  SpeedButtonHelp.SetBounds(8, 218, 25, 26);
+  SpeedButtonHelp.SetCaption("?");
+  ButtonOK.SetBounds(190, 218, 70, 26);
+  ButtonOK.SetCaption("OK");
+  SpeedButton1.SetBounds(266, 218, 72, 26);
+  SpeedButton1.SetCaption("Anuluj");
+  // The distance takes an unsigned real, the angle a signed one; Enter
+  // rewrites the number with its unit and moves to OK.
+  auto pole = [this](ui::Edit& edit, bool ujemne, const char* jednostka) {
+    edit.OnKeyPress = [this, &edit, ujemne, jednostka](ui::Component*, ui::KeyChar& k) {
+      if (k == '\r') {
+        k = 0;
+        LabelEnter.SetVisible(false);
+        edit.SetText(Wartosc(TekstNaLiczbe(edit.Text()), jednostka));
+        ButtonOK.SetFocus();
+        return;
+      }
+      LabelEnter.SetVisible(true);
+      FiltrujZnakLiczby(false, ujemne, k);
+    };
+  };
+  pole(EditOdl, false, "m");
+  pole(EditKat, true, "°");
+  // The distance never falls below 0,01 m by the arrows; the angle has no
+  // bounds.
+  UpDownOdl.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    LabelEnter.SetVisible(false);
+    const double d = std::max(0.01, TekstNaLiczbe(EditOdl.Text()) + (b == ui::btNext ? 0.01 : -0.01));
+    EditOdl.SetText(Wartosc(d, "m"));
+    ButtonOK.SetFocus();
+  };
+  UpDownKat.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    LabelEnter.SetVisible(false);
+    EditKat.SetText(Wartosc(TekstNaLiczbe(EditKat.Text()) + (b == ui::btNext ? 1 : -1), "°"));
+    ButtonOK.SetFocus();
+  };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  ButtonOK.OnClick = [this](ui::Component*) { OKClick(); };
+  SpeedButton1.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  Wypelnij(tolerancja);
+}
+
+void TFormPlaszcz::Wypelnij(double tolerancja) {
+  if (p_.Rodzaj == 0) {
+    // The first use: the pick tolerance as the distance, 10° as the angle.
+    EditOdl.SetText(Liczba(tolerancja, "m"));
+    EditKat.SetText("10°");
+    ButtonOK.SetFocus();
+    return;
+  }
+  ui::RadioButton* rodzaje[4] = {&RadioButtonXY, &RadioButtonYZ, &RadioButtonZX, &RadioButtonIJK};
+  rodzaje[std::clamp<int>(p_.Rodzaj, 1, 4) - 1]->SetChecked(true);
+  RodzajClick();
+  EditOdl.SetText(Liczba(p_.Odleglosc, "m"));
+  if (p_.DwaPunkty) {
+    RadioButtonDwa.SetChecked(true);
+  } else {
+    RadioButtonKat.SetChecked(true);
+    EditKat.SetVisible(true);
+    UpDownKat.SetVisible(true);
+    EditKat.SetText(Liczba(p_.Kat, "°"));
+  }
+  // A stored "Dwa punkty" leaves the angle of the first use for a switch
+  // to "Punkt i kąt".
+  if (EditKat.Text().empty()) EditKat.SetText("10°");
+  ButtonOK.SetFocus();
+}
+
+void TFormPlaszcz::RodzajClick() {
+  const bool kwadrat = !RadioButtonIJK.Checked();
+  GroupBoxSposob.SetVisible(kwadrat);
+  if (RadioButtonXY.Checked()) Label5.SetCaption("obrotu osi X wokół Z");
+  else if (RadioButtonYZ.Checked()) Label5.SetCaption("obrotu osi Y wokół X");
+  else if (RadioButtonZX.Checked()) Label5.SetCaption("obrotu osi X wokół Y");
+  ButtonOK.SetFocus();
+}
+
+void TFormPlaszcz::OKClick() {
+  p_.Rodzaj = RadioButtonXY.Checked() ? 1 : RadioButtonYZ.Checked() ? 2 : RadioButtonZX.Checked() ? 3 : 4;
+  p_.DwaPunkty = RadioButtonDwa.Checked() ? 1 : 0;
+  if (!RadioButtonDwa.Checked()) p_.Kat = TekstNaLiczbe(EditKat.Text());
+  p_.Odleglosc = TekstNaLiczbe(EditOdl.Text());
+  SetModalResult(ui::mrOk);
+}
+
+TFormUsuwanie::TFormUsuwanie() : Form("TFormUsuwanie") {
+  SetCaption("Podział płaszczyzną");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  SetClientSize(200, 140);
+  const struct {
+    ui::SpeedButton* przycisk;
+    const char* napis;
+    Wybor wybor;
+  } przyciski[] = {{&SpeedButton1, "Cofnąć podział", Cofnij},
+                   {&SpeedButton2, "Usunąć zaznaczone", UsunZaznaczone},
+                   {&SpeedButton3, "Zostawić zaznaczone", ZostawZaznaczone},
+                   {&SpeedButton4, "Zakończyć", Zakoncz}};
+  int y = 8;
+  for (const auto& p : przyciski) {
+    p.przycisk->SetBounds(8, y, 184, 28);
+    p.przycisk->SetCaption(p.napis);
+    p.przycisk->OnClick = [this, w = p.wybor](ui::Component*) {
+      Wybrany = w;
+      SetModalResult(ui::mrOk);
+    };
+    y += 32;
+  }
+}
+
+}  // namespace qd6::edytor

@@ -1,0 +1,105 @@
+// The section parameters dialog under the two axis conventions: the EN
+// convention calls y′ what the record keeps as z′, so the shear areas and
+// moments of inertia are shown exchanged and typed values go back to the
+// offsets they were shown from; the record keeps its meaning.
+#include <cstring>
+
+#include "common/rekordy_przekroju.h"
+#include "common/zadanie.h"
+#include "editor/edytor.h"
+#include "editor/okno/tests/okno_testowe.h"
+#include "editor/przekroje/okno/dialogi_przekrojow.h"
+
+namespace qd6::edytor::test {
+namespace {
+
+class ParametryPrzekroju : public TestOkna {
+ protected:
+  void SetUp() override {
+    TestOkna::SetUp();
+    E().Naglowek().TypModelu = TypModeluZadania::Rama3D;
+    TPrzekroj& p = E().Przekroje.BiezacyPrzekroj;
+    p = {};
+    p.Nazwa.Ustaw("Dwuteownik");
+    p.A = 50, p.Ay = 12, p.Az = 30, p.Jx = 20, p.Jy = 600, p.Jz = 8000;
+  }
+};
+
+TEST_F(ParametryPrzekroju, EnConventionShowsAndStoresTheAxesExchanged) {
+  struct Przypadek {
+    bool en;
+    const char *ay, *az, *jy, *jz;
+  } przypadki[] = {{false, "12 cm^2", "30 cm^2", "600 cm^4", "8000 cm^4"},
+                   {true, "30 cm^2", "12 cm^2", "8000 cm^4", "600 cm^4"}};
+  for (const Przypadek& k : przypadki) {
+    SCOPED_TRACE(k.en ? "EN" : "PN-B");
+    E().Materialy.UkladWspEN = k.en;
+    TFormPrzekroj d(E(), false);
+    EXPECT_EQ(d.EditAy.Text(), k.ay);
+    EXPECT_EQ(d.EditAz.Text(), k.az);
+    EXPECT_EQ(d.EditJy.Text(), k.jy);
+    EXPECT_EQ(d.EditJz.Text(), k.jz);
+    // The field shown as Jz′ changed: under EN it is the record's Jy′.
+    d.EditJz.SetText("700 cm^4");
+    d.ButtonOK.Click();
+    const WartosciPrzekroju& w = d.Wartosci;
+    EXPECT_EQ(w.Ay, 12);
+    EXPECT_EQ(w.Az, 30);
+    EXPECT_EQ(w.Jy, k.en ? 700 : 600);
+    EXPECT_EQ(w.Jz, k.en ? 8000 : 700);
+    EXPECT_EQ(w.Jx, 20);
+  }
+}
+
+// Seen at a bar turned by a quarter turn (the full read-out) the axes are
+// exchanged once more: under PN-B Jy′ shows the record's Jz′, under EN the
+// record's own Jy′.
+TEST_F(ParametryPrzekroju, QuarterTurnedBarExchangesTheAxesOnceMore) {
+  for (bool en : {false, true}) {
+    SCOPED_TRACE(en ? "EN" : "PN-B");
+    E().Materialy.UkladWspEN = en;
+    TFormPrzekroj d(E(), false, true);
+    EXPECT_EQ(d.EditJy.Text(), en ? "600 cm^4" : "8000 cm^4");
+    EXPECT_EQ(d.EditAy.Text(), en ? "12 cm^2" : "30 cm^2");
+  }
+}
+
+// A section from the section program: its outline shows; "M" carries the
+// section's number of all and its name, and raised it leaves the outline
+// alone (the values hidden) until pressed again; the scale box sets the
+// magnification of the outlines along the bars and redraws.
+TEST_F(ParametryPrzekroju, OutlineWithTheFullRangeButtonAndScale) {
+  TPrzekroj p = E().Przekroje.BiezacyPrzekroj;
+  p.MaZarys = 1;
+  ASSERT_EQ(E().Pliki().PRZ.ZapiszWszystkie(std::vector<TPrzekroj>{p}), StanPliku::Ok);
+  std::vector<TRekordPrzekrojuPlik> r(2);
+  std::memset(static_cast<void*>(r.data()), 0, r.size() * sizeof(TRekordPrzekrojuPlik));
+  r[0].KodyRodzaju[0] = 4;
+  const double rogi[5][2] = {{-100, -150}, {100, -150}, {100, 150}, {-100, 150}, {-100, -150}};
+  for (int i = 0; i < 5; ++i) r[1].Zarys[i] = {rogi[i][0], rogi[i][1]};
+  r[1].LiczbaPunktow = 5;
+  ASSERT_EQ(PlikZadania(E().zadanie.PlikWFolderze(NazwaPlikuNumerowana(E().zadanie.Nazwa, 1)),
+                        sizeof(TRekordPrzekrojuPlik))
+                .ZapiszWszystkieSurowe(r.data(), 2),
+            StanPliku::Ok);
+  E().NumerPrzekroju = 1;
+  E().Przekroje.BiezacyPrzekroj = p;
+  int przerysowania = 0;
+  TFormPrzekroj d(E(), false);
+  d.Przerysuj = [&przerysowania] { ++przerysowania; };
+  EXPECT_TRUE(d.PaintBoxPrz.Visible());
+  EXPECT_TRUE(d.SpeedButtonPrz.Visible());
+  EXPECT_EQ(d.SpeedButtonPrz.Caption(), "1/1 (Dwuteownik)");
+  EXPECT_TRUE(d.EditA.Visible());
+  d.SpeedButtonPrz.Click();
+  EXPECT_FALSE(d.EditA.Visible());
+  EXPECT_FALSE(d.EditJy.Visible());
+  d.SpeedButtonPrz.Click();
+  EXPECT_TRUE(d.EditA.Visible());
+  d.ComboBoxSkala.UserSelect(11);  // "20x"
+  EXPECT_EQ(E().Przekroje.SkalaPrzekroju, 20);
+  EXPECT_EQ(przerysowania, 1);
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
