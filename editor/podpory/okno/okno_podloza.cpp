@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "common/komunikat.h"
@@ -16,6 +17,7 @@
 #include "editor/model.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/okno_obciazen.h"
+#include "editor/okno/szkic.h"
 #include "editor/komunikaty.h"
 #include "editor/podpory/okno/dialog_podloza.h"
 #include "editor/podpory/okno/dialog_polprzestrzeni.h"
@@ -589,13 +591,33 @@ void OknoPodloza::UsunWybranePodloze() {
     }
     prety = okno_.TylkoBelki.Checked() || !saPowloki;
   }
-  okno_.EdycjaGeometrii->RozpocznijWyborPretow("Usuwanie podłoża - wybierz elementy", [this, &e, prety] {
-    const std::vector<std::int32_t> wybrane = prety ? e.ZbiorWyboru : EdycjaOkna::WybranePlaskie(e);
+  // Only the elements of the family that rest on a subsoil can be picked;
+  // an element that loses its subsoil can be picked no more.
+  const bool powloka = typ == TypModeluZadania::Powloka && !e.Naglowek().TylkoTarcza;
+  const std::size_t liczba = prety ? e.ElementyPretowe.size() : e.ElementyPlaskie.size();
+  auto naPodlozu = std::make_shared<std::vector<std::uint8_t>>(liczba, 0);
+  for (const TPodlozeElementu& g : egr)
+    if (g.Element >= 1 && static_cast<std::size_t>(g.Element) <= liczba && (!powloka || (g.Wezel1 > 0) == prety))
+      (*naPodlozu)[static_cast<std::size_t>(g.Element - 1)] = 1;
+  okno_.EdycjaGeometrii->RozpocznijWyborPretow("Usuwanie podłoża - wybierz elementy", [this, &e, prety, naPodlozu] {
+    std::vector<std::int32_t> wybrane;
+    for (std::int32_t n : prety ? e.ZbiorWyboru : EdycjaOkna::WybranePlaskie(e))
+      if (n >= 1 && static_cast<std::size_t>(n) <= naPodlozu->size() && (*naPodlozu)[static_cast<std::size_t>(n - 1)])
+        wybrane.push_back(n);
     if (wybrane.empty()) return;
     if (UsunPodlozeElementow(e, wybrane, prety) > 0 && !e.Pliki().EGR.Istnieje())
       okno_.SpeedButtonPodloze.GetFont().Color = ui::clBlue;
+    for (std::int32_t n : wybrane) {
+      (*naPodlozu)[static_cast<std::size_t>(n - 1)] = 0;
+      if (prety && static_cast<std::size_t>(n) <= e.DoWyboruPrety.size()) e.DoWyboruPrety[static_cast<std::size_t>(n - 1)] = 0;
+    }
     okno_.Przerysuj();
   });
+  if (prety)
+    for (std::size_t b = 0; b < e.DoWyboruPrety.size() && b < liczba; ++b) e.DoWyboruPrety[b] &= (*naPodlozu)[b];
+  if (std::none_of(naPodlozu->begin(), naPodlozu->end(), [](std::uint8_t m) { return m != 0; }))
+    PiszNaSzkicu(okno_.PaintBoxSzkic.Canvas(), okno_.PaintBoxSzkic.Width(), ui::clRed, " Nie ma elementów na podłożu ",
+                 okno_.PaintBoxSzkic.Height() / 2);
 }
 
 void OknoPodloza::PodzielDlugiePrety(Edytor& e, const std::vector<std::int32_t>& prety, double maks) {

@@ -65,7 +65,8 @@ OknoPodpor::OknoPodpor(TFormDane& okno)
     UsunAllPodp.SetVisible(podpory > 0 && pelne);
     UsunPodp.SetVisible(podpory > 0);
     OdczytPodp.SetVisible(h.LiczbaPodpor > 0 && pelne);
-    ZadajNielinP.SetVisible(h.LiczbaPodpor > 0 && pelne);
+    // Supports from a file count too: their limits are given here.
+    ZadajNielinP.SetVisible(podpory > 0 && pelne);
     PodporyPlik.SetVisible(pelne);
     EdytujPodp.SetVisible(podpory > 0);
     PodporyDomyslne.SetVisible(typ == Plyta && e.Pliki().TYP.Istnieje() && pelne);
