@@ -8,6 +8,7 @@
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
+#include "common/rejestr.h"
 #include "common/typ_modelu.h"
 #include "common/zadanie_pliki.h"
 #include "editor/cofanie.h"
@@ -62,6 +63,10 @@ bool KrawedzieNaPodlozu(Edytor& e) {
 
 }  // namespace
 
+namespace {
+const char* const kKluczMain = "SOFTWARE\\QD6\\Setup\\MAIN";
+}  // namespace
+
 OknoPodloza::OknoPodloza(TFormDane& okno)
     : PopupMenuGrunt(&okno, "PopupMenuGrunt"), Winklera(&PopupMenuGrunt, "Winklera", "Winklera.."),
       Uwarstwione(&PopupMenuGrunt, "Uwarstwione", "Uwarstwione.."),
@@ -73,6 +78,8 @@ OknoPodloza::OknoPodloza(TFormDane& okno)
       UsunWybPodloze(&PopupMenuGrunt, "UsunWybPodloze", "Usuń wybrane"),
       ZadajPodloze(&PopupMenuGrunt, "ZadajPodloze", "Zadaj"),
       PokazIkonyPodloza(&okno.PopupMenuPokaz, "PokazIkonyPodloza", "[T] Podłoże"),
+      KoloryPod(&PopupMenuGrunt, "KoloryPod", "Kolory"), SlupkiPod(&PopupMenuGrunt, "SlupkiPod", "Słupki"),
+      LiniePod(&PopupMenuGrunt, "LiniePod", "Brzegi"), KreskiPod(&PopupMenuGrunt, "KreskiPod", "Kreski"),
       okno_(okno) {
   okno_.SpeedButtonPodloze.OnClick = [this](ui::Component*) {
     const ui::TPoint p = ui::Mouse().CursorPos();
@@ -181,6 +188,26 @@ OknoPodloza::OknoPodloza(TFormDane& okno)
   };
   Uwarstwione.OnClick = [this](ui::Component*) { ZadajPodlozeWarstwowe(); };
   Jednorodne.OnClick = [this](ui::Component*) { ZadajPodlozeJednorodne(); };
+  // The display of the subgrade of plane elements: one of four, kept as
+  // MAIN "Grunt" ("1" .. "4"); the last one chosen comes back.
+  ui::MenuItem* sposoby[] = {&KoloryPod, &SlupkiPod, &LiniePod, &KreskiPod};
+  for (int k = 0; k < 4; ++k) {
+    sposoby[k]->SetRadioItem(true);
+    sposoby[k]->SetGroupIndex(7);
+    sposoby[k]->OnClick = [this, k](ui::Component*) { UstawPokazPodloza(k + 1, true); };
+  }
+  std::string t;
+  const bool zapisany = CzytajTekstRejestru(kKluczMain, "Grunt", t) && t.size() == 1 && t[0] >= '1' && t[0] <= '4';
+  UstawPokazPodloza(zapisany ? t[0] - '0' : 1, false);
+}
+
+void OknoPodloza::UstawPokazPodloza(int kod, bool zapisz) {
+  ui::MenuItem* sposoby[] = {&KoloryPod, &SlupkiPod, &LiniePod, &KreskiPod};
+  for (int k = 0; k < 4; ++k) sposoby[k]->SetChecked(k + 1 == kod);
+  PokazPodloza() = kod;
+  if (!zapisz) return;
+  ZapiszTekstRejestru(kKluczMain, "Grunt", std::to_string(kod));
+  if (PodlozeNaSzkicu()) okno_.Przerysuj();
 }
 
 bool OknoPodloza::Modalnie(ui::Form& f) {

@@ -37,9 +37,15 @@ class OknoPodloza {
   ui::MenuItem ZadajPodloze;
   // "[T] Podłoże" of the view menu: the subsoil on the sketch.
   ui::MenuItem PokazIkonyPodloza;
+  // How plates and shells show their subgrade: "Kolory", "Słupki",
+  // "Brzegi", "Kreski".
+  ui::MenuItem KoloryPod, SlupkiPod, LiniePod, KreskiPod;
 
  private:
   TFormDane& okno_;
+  // Display kod (1 .. 4) checked and drawn; `zapisz` keeps it in the
+  // settings.
+  void UstawPokazPodloza(int kod, bool zapisz);
   // A subsoil dialog at the place the last one was left; true for OK.
   bool Modalnie(ui::Form& f);
   void ZadajPodlozeWinklera();

@@ -9,8 +9,11 @@
 #include "common/zadanie_pliki.h"
 #include "editor/edytor.h"
 #include "editor/geometria.h"
+#include "editor/okno/geometria_elementow.h"
+#include "editor/okno/mapy_plaskich.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
+#include "common/typ_modelu.h"
 
 namespace qd6::edytor {
 
@@ -21,14 +24,151 @@ TPunkt3 Punkt(const Edytor& e, std::int32_t w) {
   return {p.x, p.y, p.z};
 }
 
+// The screen direction of the global vector v by the view matrix.
+void NaEkran(Edytor& e, const double v[3], double& dx, double& dy) {
+  const double* m = e.Naglowek().MacierzWidoku;
+  dx = m[0] * v[0] + m[1] * v[1] + m[2] * v[2];
+  dy = m[3] * v[0] + m[4] * v[1] + m[5] * v[2];
+}
+
+// The subgrade of bars: along each shown bar on the subgrade, every 6
+// pixels, an arrow out of the bar for each stiffness across it, as long as
+// −30 × stiffness / K pixels. The main stiffness (offset 48) acts across
+// the bar's stored local y axis, the second (offset 56) across its local z
+// axis; models that bend in one plane have the main one only.
+void RysujPodlozePretow(ui::Canvas& c, Edytor& e, const std::vector<TPodlozeElementu>& egr,
+                        const std::map<std::uint8_t, TPodloze>& typy, double K) {
+  const StanRysunku& s = Rysunek();
+  const TypModeluZadania typ = e.TypModelu();
+  const bool przestrzenny = typ == TypModeluZadania::Rama3D || typ == TypModeluZadania::Powloka;
+  UstawPioroSzkicu(c, 1, s.KolorFioletowy, ui::psSolid, 8, s.KolorFioletowy, 0, s.KolorTla, ui::bsClear);
+  for (const TPodlozeElementu& g : egr) {
+    // In a shell only the bar records (nodes given) are bars.
+    if (typ == TypModeluZadania::Powloka && g.Wezel1 <= 0) continue;
+    if (g.Element < 1 || static_cast<std::size_t>(g.Element) > e.ElementyPretowe.size() || !PretWidoczny(g.Element))
+      continue;
+    const auto it = typy.find(g.Opis);
+    if (it == typy.end()) continue;
+    const TPret& pret = e.ElementyPretowe[g.Element - 1];
+    TMacierz3 osie{};
+    ui::TPoint a, b;
+    if (!OsieLokalnePreta(pret, osie) || !PunktyPreta(g.Element, a, b)) continue;
+    // Column k of the axes is local axis k in global coordinates.
+    struct Strzalka {
+      double dx, dy, dlugosc;
+    };
+    std::vector<Strzalka> strzalki;
+    auto dodaj = [&](int os, double k) {
+      if (!(k > 0)) return;
+      const double v[3] = {osie[0][os], osie[1][os], osie[2][os]};
+      Strzalka z{0, 0, -30 * k / K};
+      NaEkran(e, v, z.dx, z.dy);
+      strzalki.push_back(z);
+    };
+    dodaj(1, it->second.C);
+    if (przestrzenny) dodaj(2, it->second.Wartosc56);
+    const double L = std::hypot(b.X - a.X, b.Y - a.Y);
+    for (double d = 0; d <= L; d += 6) {
+      const double u = L > 0 ? d / L : 0;
+      const int x = static_cast<int>(std::lround(a.X + (b.X - a.X) * u));
+      const int y = static_cast<int>(std::lround(a.Y + (b.Y - a.Y) * u));
+      for (const Strzalka& z : strzalki) RysujSymbolSily(c, x, y, z.dlugosc, z.dx, z.dy, 1, "", false, false, false);
+      if (L == 0) break;
+    }
+  }
+}
+
+// The subgrade of plane elements as "Kreski": at each element's centre a
+// purple arrow as long as its description's key (the number of a layered
+// subsoil, else the stiffness) against the largest key, along the element's
+// normal in shells (against it for a one-sided homogeneous subsoil whose
+// flag is clear) or the viewed Z axis elsewhere; thin lines join the centre
+// with the first four corners.
+void RysujKreskiPodloza(ui::Canvas& c, Edytor& e, const WartosciPlaskich& w) {
+  const StanRysunku& s = Rysunek();
+  double ref = 0;
+  for (std::size_t i = 0; i < w.Wartosc.size(); ++i)
+    if (w.Zaznaczony[i]) ref = std::max(ref, std::fabs(w.Wartosc[i]));
+  if (ref == 0) return;
+  const auto& srodki = Widok().PunktySrodkowPlaskich;
+  const auto& pw = Widok().PunktyWezlow;
+  const bool powloka = e.TypModelu() == TypModeluZadania::Powloka;
+  for (std::size_t i = 0; i < w.Wartosc.size() && i < srodki.size(); ++i) {
+    if (!w.Zaznaczony[i]) continue;
+    const std::int32_t n = static_cast<std::int32_t>(i + 1);
+    double v[3] = {0, 0, 1};
+    if (powloka) {
+      TMacierz3 osie{};
+      if (!OsieLokalnePlaskiego(e, n, osie)) continue;
+      for (int k = 0; k < 3; ++k) v[k] = osie[k][2];
+    }
+    double dx = 0, dy = 0;
+    NaEkran(e, v, dx, dy);
+    const ui::TPoint p = srodki[i];
+    UstawPioroSzkicu(c, 3, s.KolorFioletowy, ui::psSolid, 8, s.KolorFioletowy, 0, s.KolorTla, ui::bsClear);
+    RysujSymbolSily(c, p.X, p.Y, 30 * w.Wartosc[i] / ref, dx, dy, 1, "", false, false, false);
+    UstawPioroSzkicu(c, 1, s.KolorFioletowy, ui::psSolid, 8, s.KolorFioletowy, 0, s.KolorTla, ui::bsClear);
+    const TElementPlaski& el = e.ElementyPlaskie[i];
+    for (int k = 0; k < 4; ++k) {
+      const std::int32_t wz = el.Wezly[k];
+      if (wz < 1 || static_cast<std::size_t>(wz) > pw.size()) continue;
+      c.MoveTo(p.X, p.Y);
+      c.LineTo(pw[wz - 1].X, pw[wz - 1].Y);
+    }
+  }
+}
+
+// The subgrade of plates and shells: each shown plane element the value of
+// its description, drawn by the display chosen in the subgrade menu.
+void RysujPodlozePlaskich(ui::Canvas& c, Edytor& e, const std::vector<TPodlozeElementu>& egr,
+                          const std::map<std::uint8_t, double>& wartosci, const std::map<std::uint8_t, TPodloze>& typy,
+                          int szerokosc, int wysokosc) {
+  const TypModeluZadania typ = e.TypModelu();
+  const std::uint8_t rodzaj = e.Naglowek().RodzajPodloza;
+  WartosciPlaskich w;
+  w.Wartosc.assign(e.ElementyPlaskie.size(), 0);
+  w.Zaznaczony.assign(e.ElementyPlaskie.size(), 0);
+  bool jest = false;
+  for (const TPodlozeElementu& g : egr) {
+    if (typ != TypModeluZadania::Plyta && g.Wezel1 != 0) continue;
+    if (g.Element < 1 || static_cast<std::size_t>(g.Element) > w.Wartosc.size() || !ElementPlaskiWidoczny(g.Element))
+      continue;
+    const auto it = wartosci.find(g.Opis);
+    if (it == wartosci.end()) continue;
+    double v = it->second;
+    // The arrows of a one-sided homogeneous subsoil in shells point the
+    // other way.
+    if (PokazPodloza() == 4 && typ == TypModeluZadania::Powloka && rodzaj >= 2) {
+      const auto t = typy.find(g.Opis);
+      if (t != typy.end() && t->second.Wartosc64 == 0) v = -v;
+    }
+    w.Wartosc[g.Element - 1] = v;
+    w.Zaznaczony[g.Element - 1] = 1;
+    jest = true;
+  }
+  if (!jest) return;
+  const std::string jednostka = rodzaj == 1 ? "" : rodzaj == 2 ? "MPa" : "MPa/m";
+  switch (PokazPodloza()) {
+    case 1: RysujMapeKolorowPlaskich(c, w, jednostka); break;
+    case 2: RysujSlupkiWartosci(c, w); break;
+    case 3: RysujBrzegiWartosci(c, w, szerokosc, wysokosc, jednostka); break;
+    default: RysujKreskiPodloza(c, e, w); break;
+  }
+}
+
 }  // namespace
+
+int& PokazPodloza() {
+  static int tryb = 1;
+  return tryb;
+}
 
 bool& PodlozeNaSzkicu() {
   static bool pokaz = false;
   return pokaz;
 }
 
-void RysujPodloze(ui::Canvas& c, int, int) {
+void RysujPodloze(ui::Canvas& c, int szerokosc, int wysokosc) {
   Edytor& e = StanEdytora();
   const StanRysunku& s = Rysunek();
   PlikiZadania& pl = e.Pliki();
@@ -49,10 +189,18 @@ void RysujPodloze(ui::Canvas& c, int, int) {
   }
   const TypModeluZadania typ = e.TypModelu();
   const auto& pw = Widok().PunktyWezlow;
-  if (Smax != 0 && (typ == TypModeluZadania::OsiowaSymetria || typ == TypModeluZadania::Tarcza) &&
-      pl.EGR.Istnieje()) {
-    std::vector<TPodlozeElementu> egr;
-    CzytajRekordy(pl.EGR, egr);
+  std::vector<TPodlozeElementu> egr;
+  if (pl.EGR.Istnieje()) CzytajRekordy(pl.EGR, egr);
+  std::map<std::uint8_t, TPodloze> typy;
+  for (const TPodloze& t : tgr) typy.emplace(t.Numer, t);
+  const bool plaskiModel = typ == TypModeluZadania::OsiowaSymetria || typ == TypModeluZadania::Tarcza;
+  if (Smax != 0 && !plaskiModel) {
+    const bool pretyPowloki = typ == TypModeluZadania::Powloka &&
+                              std::any_of(egr.begin(), egr.end(), [](const TPodlozeElementu& g) { return g.Wezel1 > 0; });
+    if (ModelPretowy(typ) || pretyPowloki) RysujPodlozePretow(c, e, egr, typy, Smax);
+    if (!ModelPretowy(typ)) RysujPodlozePlaskich(c, e, egr, wartosci, typy, szerokosc, wysokosc);
+  }
+  if (Smax != 0 && plaskiModel && !egr.empty()) {
     const double* m = e.Naglowek().MacierzWidoku;
     UstawPioroSzkicu(c, 1, s.KolorFioletowy, ui::psSolid, 8, s.KolorFioletowy, 0, s.KolorTla, ui::bsClear);
     const std::int32_t lw = e.LiczbaWezlow();

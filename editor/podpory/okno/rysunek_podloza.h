@@ -1,13 +1,19 @@
 #pragma once
-// The subsoil and the non-linear supports on the sketch. The subsoil ("[T] Podłoże"): the sides of wall and
-// axisymmetric elements resting on it as rows of lines out of the side, as
-// long as their description's value against the largest value of the
-// task's descriptions, and the title of the subsoil's kind.
+// The subsoil and the non-linear supports on the sketch. The subsoil ("[T]
+// Podłoże"): the sides of wall and axisymmetric elements resting on it as
+// rows of lines out of the side, bars on it as rows of arrows across them,
+// plates and shells by the display of the subgrade menu, each as long as
+// its description's value against the largest value of the task's
+// descriptions; and the title of the subsoil's kind.
 #include "ui/canvas.h"
 
 namespace qd6::edytor {
 
 void RysujPodloze(ui::Canvas& c, int szerokosc, int wysokosc);
+
+// The display of the subgrade of plates and shells, the setting MAIN
+// "Grunt": 1 "Kolory", 2 "Słupki", 3 "Brzegi", 4 "Kreski".
+int& PokazPodloza();
 
 // Whether the sketch shows the subsoil: the state of "[T] Podłoże".
 bool& PodlozeNaSzkicu();

@@ -1,0 +1,149 @@
+// The subgrade of bars, plates and shells on the sketch ("[T] Podłoże"),
+// recorded: bars carry rows of arrows across them, plane elements the
+// display chosen in the subgrade menu ("Kolory", "Słupki", "Brzegi",
+// "Kreski"), kept in the settings. Every length is the description's value
+// against the largest of the task's descriptions, times 30 pixels.
+#include <cmath>
+#include <cstdlib>
+#include <map>
+
+#include "common/rejestr.h"
+#include "editor/okno/okno_dane.h"
+#include "editor/okno/szkic.h"
+#include "editor/okno/widok.h"
+#include "editor/podpory/okno/okno_podpor.h"
+#include "editor/podpory/okno/rysunek_podloza.h"
+#include "editor/podpory/tests_okno/okno_podpor_test.h"
+#include "ui/canvas_recording.h"
+
+namespace qd6::edytor::test {
+namespace {
+
+// Two Winkler descriptions, 10 and 20 MPa/m (the largest), in .TGR.
+void DwaOpisy(PlikiZadania& pl) {
+  std::vector<TPodloze> tgr(2);
+  tgr[0].Opis.Ustaw("Winkler 10 MPa/m"), tgr[0].Numer = 1, tgr[0].C = 10;
+  tgr[1].Opis.Ustaw("Winkler 20 MPa/m"), tgr[1].Numer = 2, tgr[1].C = 20;
+  ASSERT_EQ(pl.TGR.ZapiszWszystkie(tgr), StanPliku::Ok);
+}
+
+ui::RecordingCanvas& Plotno(TFormDane& f) { return dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas()); }
+
+// The lengths of the vertical purple lines that start on the screen line
+// y between x1 and x2, by length.
+std::map<int, int> Pionowe(ui::RecordingCanvas& c, int y, int x1, int x2) {
+  std::map<int, int> v;
+  for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::LineTo)) {
+    if (o->Pen.Color != Rysunek().KolorFioletowy || o->Points.size() < 2) continue;
+    const ui::TPoint s = o->Points[0], k = o->Points[1];
+    if (s.Y != y || k.X != s.X || s.X < std::min(x1, x2) || s.X > std::max(x1, x2) || k.Y == s.Y) continue;
+    ++v[std::abs(k.Y - s.Y)];
+  }
+  return v;
+}
+
+// A plane frame beam of three 2 m bars along X (nodes at x = 0, 2, 4, 6 m,
+// in XZ, the view along Y): bars 1 and 2 on the 10 MPa/m bed, bar 3 on the
+// 20 MPa/m one. Every 6 pixels along a bar an arrow across it, along its
+// local y axis (global Z, vertical on the sketch): 15 pixels on bars 1 and
+// 2, 30 on bar 3.
+TEST_F(OknoPodpor, BarsOnTheSubgradeCarryArrowsByTheirStiffness) {
+  ASSERT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test", {{0, 0, 0}, {2, 0, 0}, {4, 0, 0}, {6, 0, 0}},
+                                         {{1, 2}, {2, 3}, {3, 4}}, {1}));
+  PlikiZadania& pl = E().Pliki();
+  ASSERT_NO_FATAL_FAILURE(DwaOpisy(pl));
+  ASSERT_EQ(pl.EGR.ZapiszWszystkie(std::vector<TPodlozeElementu>{{1, 1, 2, 1, {}}, {2, 2, 3, 1, {}}, {3, 3, 4, 2, {}}}),
+            StanPliku::Ok);
+  TNaglowekZadania h{};
+  ASSERT_EQ(CzytajNaglowekZadania(pl.OGL, h), StanPliku::Ok);
+  h.RodzajPodloza = 3;
+  ASSERT_EQ(ZapiszNaglowekZadania(pl.OGL, h), StanPliku::Ok);
+  TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+  f.SetVisible(true);
+  auto& c = Plotno(f);
+  const auto px = Widok().PunktyWezlow;
+  ASSERT_EQ(px.size(), 4u);
+  ASSERT_EQ(px[0].Y, px[3].Y);
+  c.Clear();
+  f.Podpory->Podloze.PokazIkonyPodloza.Click();
+  const int y = px[0].Y;
+  for (int b = 0; b < 3; ++b) {
+    SCOPED_TRACE(b + 1);
+    // The bars are drawn pulled apart at their ends only with "[S]
+    // Skurczone": the stations run from the first node's point.
+    const auto v = Pionowe(c, y, px[b].X, px[b + 1].X - 1);
+    const int dlugosc = b < 2 ? 15 : 30;
+    const int n = static_cast<int>(std::abs(px[b + 1].X - px[b].X)) / 6;
+    ASSERT_TRUE(v.count(dlugosc)) << "no arrow of " << dlugosc << " px";
+    EXPECT_GE(v.at(dlugosc), n);
+    EXPECT_LE(v.at(dlugosc), n + 1);
+    EXPECT_EQ(v.size(), 1u) << "bar " << b + 1 << " has arrows of another length";
+  }
+  EXPECT_NE(c.FindText("Podłoże Winklera"), nullptr);
+}
+
+// The plate of the fixture, its element 1 on 10 and element 2 on 20 MPa/m,
+// elements 3 and 4 without subgrade. "Słupki" raises element 1 by 15 and
+// element 2 by 30 pixels (their top outlines, drawn with a 2-pixel pen);
+// "Kreski" joins the centre of each element on the subgrade with its four
+// corners and leaves the others alone; the choice is kept as MAIN "Grunt".
+class PodlozePlyty : public PlytaNaSlupach {};
+
+TEST_F(PodlozePlyty, DisplayChosenInTheMenuDrawsTheElementsValues) {
+  PlikiZadania& pl = E().Pliki();
+  ASSERT_NO_FATAL_FAILURE(DwaOpisy(pl));
+  ASSERT_EQ(pl.EGR.ZapiszWszystkie(std::vector<TPodlozeElementu>{{1, 0, 0, 1, {}}, {2, 0, 0, 2, {}}}), StanPliku::Ok);
+  TNaglowekZadania& h = E().Naglowek();
+  h.RodzajPodloza = 3;
+  ASSERT_TRUE(ZapiszNaglowekZadania());
+  TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+  f.SetVisible(true);
+  OknoPodloza& p = f.Podpory->Podloze;
+  auto& c = Plotno(f);
+  p.PokazIkonyPodloza.Click();
+
+  c.Clear();
+  p.SlupkiPod.Click();
+  EXPECT_TRUE(p.SlupkiPod.Checked());
+  EXPECT_FALSE(p.KoloryPod.Checked());
+  std::string t;
+  ASSERT_TRUE(CzytajTekstRejestru("SOFTWARE\\QD6\\Setup\\MAIN", "Grunt", t));
+  EXPECT_EQ(t, "2");
+  auto podniesiony = [&](std::int32_t n, int h) {
+    std::vector<ui::TPoint> gora = ZarysPlaskiego(n);
+    for (ui::TPoint& q : gora) q.Y -= h;
+    for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::Polygon))
+      if (o->Pen.Width == 2 && o->Points == gora) return true;
+    return false;
+  };
+  EXPECT_TRUE(podniesiony(1, 15));
+  EXPECT_TRUE(podniesiony(2, 30));
+  EXPECT_FALSE(podniesiony(1, 30));
+  EXPECT_FALSE(podniesiony(3, 15) || podniesiony(3, 30));
+
+  c.Clear();
+  p.KreskiPod.Click();
+  ASSERT_TRUE(CzytajTekstRejestru("SOFTWARE\\QD6\\Setup\\MAIN", "Grunt", t));
+  EXPECT_EQ(t, "4");
+  auto doNaroznikow = [&](std::int32_t n) {
+    const ui::TPoint s = Widok().PunktySrodkowPlaskich[n - 1];
+    int k = 0;
+    for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::LineTo))
+      if (o->Pen.Color == Rysunek().KolorFioletowy && o->Pen.Width == 1 && o->Points.size() >= 2 && o->Points[0] == s)
+        for (std::int32_t w : E().ElementyPlaskie[n - 1].Wezly)
+          if (w > 0 && o->Points[1] == Widok().PunktyWezlow[w - 1]) ++k;
+    return k;
+  };
+  EXPECT_EQ(doNaroznikow(1), 4);
+  EXPECT_EQ(doNaroznikow(2), 4);
+  EXPECT_EQ(doNaroznikow(3), 0);
+  EXPECT_EQ(doNaroznikow(4), 0);
+
+  // The next window takes the display kept in the settings.
+  TFormDane g(std::vector<std::string>{(folder_ / "Test").string()});
+  EXPECT_TRUE(g.Podpory->Podloze.KreskiPod.Checked());
+  EXPECT_EQ(PokazPodloza(), 4);
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
