@@ -101,6 +101,8 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno)
       SlupkiTer(&okno.PopupMenuTermika, "SlupkiTer", "Słupki"),
       LinieTer(&okno.PopupMenuTermika, "LinieTer", "Brzegi"),
       WektoryTer(&okno.PopupMenuTermika, "WektoryTer", "Wektory"),
+      StronaPlus(&okno.PopupMenuTermika, "StronaPlus", "Strona (+)"),
+      StronaMinus(&okno.PopupMenuTermika, "StronaMinus", "Strona (-)"),
       OdczytSkurczu(&PopupMenuSkurcz, "OdczytSkurczu", "Odczyt skurczu"),
       ListaSkurczow(&PopupMenuSkurcz, "ListaSkurczow", "Lista skurczów"),
       PokazOdczytySkurczu(&PopupMenuSkurcz, "PokazOdczytySkurczu", "Pokaż odczyty"),
@@ -152,6 +154,7 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno)
   SlupkiTer.OnClick = [this](ui::Component*) { UstawPokazTemperatur(2); };
   LinieTer.OnClick = [this](ui::Component*) { UstawPokazTemperatur(3); };
   WektoryTer.OnClick = [this](ui::Component*) { UstawPokazTemperatur(4); };
+  PodlaczStronyTemperatur();
   KolorySkurcz.OnClick = [this](ui::Component*) { UstawPokazSkurczu(1); };
   SlupkiSkurcz.OnClick = [this](ui::Component*) { UstawPokazSkurczu(2); };
   BrzegiSkurcz.OnClick = [this](ui::Component*) { UstawPokazSkurczu(3); };

@@ -106,6 +106,12 @@ class ObciazeniaOkna {
   ui::MenuItem LinieTer;
   ui::MenuItem WektoryTer;
   void UstawPokazTemperatur(int kod);
+  // Which face of the temperatures is drawn (editor/okno/termika_okna.cpp):
+  // offered while some temperature differs between its faces in a beam,
+  // frame, grillage, plate or shell, captioned by what the model holds.
+  ui::MenuItem StronaPlus;
+  ui::MenuItem StronaMinus;
+  void PodlaczStronyTemperatur();
   // "Odczyt skurczu": picks label the picked bars or plane elements that
   // carry shrinkage in the open case, until "Zakończ".
   ui::MenuItem OdczytSkurczu;

@@ -405,16 +405,131 @@ void RysujSilyPolowe(ui::Canvas& c, Edytor& e) {
   }
 }
 
-// Temperatures of plane elements as "Kolory" or "Brzegi" choose: each
-// element whose every node carries a temperature gets the mean of the (+)
-// side's values over its nodes, in °C. False when the display is another
-// or no element has a value (the node values are written then).
-bool RysujTemperaturyPlaskich(ui::Canvas& c, Edytor& e, int szerokosc, int wysokosc) {
-  const int tryb = PokazTemperatur();
-  if ((tryb != 1 && tryb != 3) || e.ElementyPlaskie.empty()) return false;
-  std::map<std::int32_t, float> wezlowe;
+// The face of the temperatures that is drawn: T1 (side +) or T2.
+float Strona(const TTemperatura& t) { return StronaTemperaturPlus() ? t.TPlus : t.TMinus; }
+
+// The chosen face's temperature of every node that carries one.
+std::map<std::int32_t, float> TemperaturyWezlow(const Edytor& e) {
+  std::map<std::int32_t, float> w;
   for (const TTemperatura& t : e.Obciazenia.Temperatury)
-    if (t.Wezel > 0) wezlowe[t.Wezel] = t.TPlus;
+    if (t.Wezel != 0) w[std::abs(t.Wezel)] = Strona(t);
+  return w;
+}
+
+// A value beside a point in an aqua box (the largest and smallest of a
+// painter, the values of nodal displays).
+void EtykietaWartosci(ui::Canvas& c, ui::TPoint p, const std::string& tekst) {
+  c.Font.Size = 8;
+  c.Font.Style = 0;
+  c.Font.Color = ui::clBlack;
+  const int w = c.TextWidth(tekst) + 4, h = c.TextHeight(tekst) + 2;
+  c.Pen.Color = ui::clBlack;
+  c.Pen.Width = 1;
+  c.Brush.Style = ui::bsSolid;
+  c.Brush.Color = ui::clAqua;
+  c.Rectangle(p.X + 4, p.Y - h - 4, p.X + 4 + w, p.Y - 4);
+  c.Brush.Style = ui::bsClear;
+  c.TextOut(p.X + 6, p.Y - h - 3, tekst);
+}
+
+// The values worth a label: in order of appearance, each differing from
+// every earlier one by at least 1 % of itself; with more than 20 only the
+// largest and the smallest.
+std::vector<std::pair<double, ui::TPoint>> WartosciDoOpisu(const std::vector<std::pair<double, ui::TPoint>>& v) {
+  std::vector<std::pair<double, ui::TPoint>> r;
+  for (const auto& x : v)
+    if (std::all_of(r.begin(), r.end(), [&](const auto& y) { return std::fabs(y.first - x.first) >= 0.01 * std::fabs(x.first); }))
+      r.push_back(x);
+  if (r.size() <= 20) return r;
+  const auto [mn, mx] = std::minmax_element(v.begin(), v.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  return {*mx, *mn};
+}
+
+std::string Stopnie(double v, const char* jednostka) { return FormatujWartosc(0, 4, 4, v) + jednostka; }
+
+// Node temperatures as arrows along the viewed global Z, 20 pixels for the
+// largest |T|, red for warm nodes and blue for the others, each distinct
+// value labelled once.
+void RysujWektoryTemperatur(ui::Canvas& c, Edytor& e, const std::map<std::int32_t, float>& t) {
+  const StanRysunku& r = Rysunek();
+  double m = 0;
+  for (const auto& [w, v] : t)
+    if (WezelWidoczny(e, w)) m = std::max(m, std::fabs(double(v)));
+  if (m == 0) return;
+  std::vector<std::pair<double, ui::TPoint>> opisy;
+  for (const auto& [w, v] : t) {
+    if (!WezelWidoczny(e, w) || v == 0) continue;
+    const ui::TPoint p = Widok().PunktyWezlow[w - 1];
+    const ui::Color kolor = v > 0 ? r.KolorCzerwony : r.KolorNiebieski;
+    UstawPioroSzkicu(c, 1, kolor, ui::psSolid, 8, kolor, 0, r.KolorTla, ui::bsClear);
+    Strzalka(c, p, PunktWezla(e, w), kOsie[2], v / m * 20, 1, false, false);
+    opisy.push_back({v, p});
+  }
+  for (const auto& [v, p] : WartosciDoOpisu(opisy)) EtykietaWartosci(c, p, Stopnie(v, "°C"));
+}
+
+// Node temperatures as prisms: each plane element with a warm or cold
+// corner raised corner by corner, 30 pixels for the largest |T|, drawn from
+// the back; its top outlined by 2 pixels when the corners sum to 0 or more,
+// else its base again.
+void RysujSlupkiTemperatur(ui::Canvas& c, Edytor& e, const std::map<std::int32_t, float>& t) {
+  const StanRysunku& r = Rysunek();
+  double m = 0;
+  for (const auto& [w, v] : t)
+    if (WezelWidoczny(e, w)) m = std::max(m, std::fabs(double(v)));
+  if (m == 0) return;
+  const auto& srodki = Widok().PunktySrodkowPlaskich;
+  std::vector<std::int32_t> elementy;
+  for (std::size_t i = 0; i < e.ElementyPlaskie.size() && i < srodki.size(); ++i)
+    if (ElementPlaskiWidoczny(static_cast<std::int32_t>(i + 1))) elementy.push_back(static_cast<std::int32_t>(i + 1));
+  std::stable_sort(elementy.begin(), elementy.end(),
+                   [&](std::int32_t a, std::int32_t b) { return srodki[a - 1].Y < srodki[b - 1].Y; });
+  std::vector<std::pair<double, ui::TPoint>> opisy;
+  c.Brush.Style = ui::bsSolid;
+  c.Brush.Color = r.KolorTla;
+  for (std::int32_t n : elementy) {
+    const TElementPlaski& el = e.ElementyPlaskie[n - 1];
+    std::vector<ui::TPoint> dol, gora;
+    std::vector<double> v;
+    bool jest = false;
+    double suma = 0;
+    for (int k = 0; k < 5 && el.Wezly[k] > 0; ++k) {
+      const std::int32_t w = el.Wezly[k];
+      if (static_cast<std::size_t>(w) > Widok().PunktyWezlow.size()) break;
+      const auto it = t.find(w);
+      const double x = it == t.end() ? 0 : it->second;
+      jest = jest || x != 0;
+      suma += x;
+      const ui::TPoint p = Widok().PunktyWezlow[w - 1];
+      dol.push_back(p);
+      gora.push_back({p.X, p.Y - Zaokr(x * 30 / m)});
+      v.push_back(x);
+    }
+    if (!jest || dol.size() < 3) continue;
+    c.Pen.Color = suma >= 0 ? r.KolorCzerwony : r.KolorNiebieski;
+    c.Pen.Width = 1;
+    for (std::size_t k = 0; k < dol.size(); ++k) {
+      const std::size_t l = (k + 1) % dol.size();
+      c.Polygon({dol[k], dol[l], gora[l], gora[k]});
+    }
+    c.Pen.Width = 2;
+    c.Polygon(suma >= 0 ? gora : dol);
+    for (std::size_t k = 0; k < v.size(); ++k)
+      if (v[k] != 0) opisy.push_back({v[k], gora[k]});
+  }
+  c.Brush.Style = ui::bsClear;
+  for (const auto& [x, p] : WartosciDoOpisu(opisy)) EtykietaWartosci(c, p, Stopnie(x, "°C"));
+}
+
+// Temperatures of plane elements. "Kolory" and "Brzegi": each element
+// whose every node carries a temperature gets the mean of the chosen
+// face's values over its nodes, in °C. "Wektory" and "Słupki" draw the
+// chosen face's value of every node.
+void RysujTemperaturyPlaskich(ui::Canvas& c, Edytor& e, int szerokosc, int wysokosc) {
+  const int tryb = PokazTemperatur();
+  const std::map<std::int32_t, float> wezlowe = TemperaturyWezlow(e);
+  if (tryb == 4) return RysujWektoryTemperatur(c, e, wezlowe);
+  if (tryb == 2) return RysujSlupkiTemperatur(c, e, wezlowe);
   WartosciPlaskich w;
   w.Wartosc.assign(e.ElementyPlaskie.size(), 0);
   w.Zaznaczony.assign(e.ElementyPlaskie.size(), 0);
@@ -438,23 +553,92 @@ bool RysujTemperaturyPlaskich(ui::Canvas& c, Edytor& e, int szerokosc, int wysok
     w.Zaznaczony[i] = 1;
     jest = true;
   }
-  if (!jest) return false;
+  if (!jest) return;
   if (tryb == 1) RysujMapeKolorowPlaskich(c, w, "°C");
   else RysujBrzegiWartosci(c, w, szerokosc, wysokosc, "°C");
-  return true;
 }
 
-// Temperatures: the two sides' values at the node, (+) over (-).
-void RysujTemperatury(ui::Canvas& c, Edytor& e) {
+// Temperatures of bars: along each shown bar with a temperature at one of
+// its ends, every 4 pixels, a line across the bar as long as T(s) / Tmax
+// × 20 pixels, T running linearly between the chosen face's values at the
+// ends (0 at an end without one), red where warm and blue elsewhere; the
+// largest and the smallest value labelled. The lines lie along the local
+// y axis, in space frames along local z unless a record names a
+// difference across y (a negative node).
+void RysujTemperaturyPretow(ui::Canvas& c, Edytor& e) {
   const StanRysunku& r = Rysunek();
-  UstawPioroSzkicu(c, 1, r.KolorZielony, ui::psSolid, 8, r.KolorZielony, 0, r.KolorTla, ui::bsClear);
-  for (const TTemperatura& t : e.Obciazenia.Temperatury) {
-    const std::int32_t w = std::abs(t.Wezel);
-    if (!WezelWidoczny(e, w)) continue;
-    const ui::TPoint p = Widok().PunktyWezlow[w - 1];
-    const std::string tekst = FormatujWartosc(0, 4, 3, t.TPlus) + "/" + FormatujWartosc(0, 4, 3, t.TMinus) + "°";
-    c.TextOut(p.X + 3, p.Y + 3, tekst);
+  const std::map<std::int32_t, float> t = TemperaturyWezlow(e);
+  double tmax = 0;
+  for (const auto& [w, v] : t)
+    if (WezelWidoczny(e, w)) tmax = std::max(tmax, std::fabs(double(v)));
+  if (tmax == 0) return;
+  const bool osY = e.TypModelu() != TypModeluZadania::Rama3D ||
+                   std::any_of(e.Obciazenia.Temperatury.begin(), e.Obciazenia.Temperatury.end(),
+                               [](const TTemperatura& x) { return x.Wezel < 0; });
+  const double L = PelnaDlugosc(20) * std::max(r.PowiekszenieSymboli, 1);
+  const double krok = r.CelRysunku == 2 ? Zaokr(1.5 * r.PunktyNaMilimetr) : 4;
+  double najw = -1e10, najm = 1e10;
+  ui::TPoint pNajw{}, pNajm{};
+  for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPretowe.size()); ++n) {
+    const TPret& pret = e.ElementyPretowe[n - 1];
+    const auto a1 = t.find(pret.Wezel1), a2 = t.find(pret.Wezel2);
+    if ((a1 == t.end() && a2 == t.end()) || !PretWidoczny(n)) continue;
+    const double t1 = a1 == t.end() ? 0 : a1->second, t2 = a2 == t.end() ? 0 : a2->second;
+    ui::TPoint a, b;
+    TMacierz3 R;
+    if (!PunktyPreta(n, a, b) || !OsieLokalnePreta(pret, R)) continue;
+    const double dl = std::hypot(b.X - a.X, b.Y - a.Y);
+    if (dl == 0) continue;
+    const int os = osY ? 1 : 2;
+    const TPunkt3 A = PunktWezla(e, pret.Wezel1), B = PunktWezla(e, pret.Wezel2);
+    for (double s = 0; s <= dl; s += krok) {
+      const double u = s / dl, v = t1 + (t2 - t1) * u;
+      const ui::TPoint p{Zaokr(a.X + (b.X - a.X) * u), Zaokr(a.Y + (b.Y - a.Y) * u)};
+      double dx, dy;
+      KierunekNaEkranie({A.x + (B.x - A.x) * u, A.y + (B.y - A.y) * u, A.z + (B.z - A.z) * u},
+                        {R[0][os], R[1][os], R[2][os]}, dx, dy);
+      const ui::Color kolor = v > 0 ? r.KolorCzerwony : r.KolorNiebieski;
+      UstawPioroSzkicu(c, 1, kolor, ui::psSolid, 8, kolor, 0, r.KolorTla, ui::bsClear);
+      const double d = v / tmax * L;
+      const ui::TPoint k{p.X + Zaokr(dx * d), p.Y - Zaokr(dy * d)};
+      c.Polyline({p, k});
+      if (v > najw) najw = v, pNajw = k;
+      if (v < najm) najm = v, pNajm = k;
+    }
   }
+  if (najw < najm) return;
+  EtykietaWartosci(c, pNajw, Stopnie(najw, "°"));
+  if (najw - najm > 0.1) EtykietaWartosci(c, pNajm, Stopnie(najm, "°"));
+}
+
+// The caption of the face drawn, red and bold at the frame's top left, and
+// in shells with plane elements the face's colour in navy.
+void RysujStroneTemperatur(ui::Canvas& c, Edytor& e) {
+  const StanRysunku& r = Rysunek();
+  const TypModeluZadania typ = e.TypModelu();
+  if (!StronyTemperaturDostepne(e) || typ == TypModeluZadania::OsiowaSymetria || typ == TypModeluZadania::Tarcza)
+    return;
+  const bool plus = StronaTemperaturPlus();
+  const bool prety = e.LiczbaPretow() > 0, plaskie = e.LiczbaPlaskich() > 0;
+  std::string t;
+  if (typ == TypModeluZadania::Plyta) t = plus ? "Góra płyty" : "Dół płyty";
+  else if (plaskie && !prety) t = plus ? "Strona (+)" : "Strona (-)";
+  else if (!plaskie) t = plus ? "Góra +y`" : "Dół -y`";
+  else t = plus ? "Strona (+)/+y`" : "Strona(-)/-y`";
+  UstawPioroSzkicu(c, 1, r.KolorCzerwony, ui::psSolid, 10, r.KolorCzerwony, ui::fsBold, r.KolorTla, ui::bsClear);
+  const int mm = r.CelRysunku == 2 ? Zaokr(r.PunktyNaMilimetr) : 0;
+  c.TextOut(r.PoczatekRamkiX + mm + 3, r.PoczatekRamkiY + 3, t);
+  if (typ == TypModeluZadania::Powloka && plaskie) {
+    UstawPioroSzkicu(c, 1, r.KolorGranatowy, ui::psSolid, 8, r.KolorGranatowy, 0, r.KolorTla, ui::bsClear);
+    c.TextOut(5, 5, plus ? "Na stronie żółtej (+)" : "Na stronie zielonej (-)");
+  }
+}
+
+void RysujTemperatury(ui::Canvas& c, Edytor& e, int szerokosc, int wysokosc) {
+  if (e.Obciazenia.Temperatury.empty()) return;
+  if (!e.ElementyPlaskie.empty()) RysujTemperaturyPlaskich(c, e, szerokosc, wysokosc);
+  if (!e.ElementyPretowe.empty()) RysujTemperaturyPretow(c, e);
+  RysujStroneTemperatur(c, e);
 }
 
 }  // namespace
@@ -472,6 +656,19 @@ int& PokazSkurczu() {
 int& PokazTemperatur() {
   static int tryb = 1;
   return tryb;
+}
+
+bool& StronaTemperaturPlus() {
+  static bool plus = true;
+  return plus;
+}
+
+bool StronyTemperaturDostepne(Edytor& e) {
+  const TypModeluZadania typ = static_cast<TypModeluZadania>(e.Naglowek().TypModelu);
+  const bool typy = (typ >= TypModeluZadania::BelkaProsta && typ <= TypModeluZadania::Rama3D) ||
+                    typ == TypModeluZadania::Plyta || typ == TypModeluZadania::Powloka;
+  return typy && std::any_of(e.Obciazenia.Temperatury.begin(), e.Obciazenia.Temperatury.end(),
+                             [](const TTemperatura& t) { return t.TPlus != t.TMinus; });
 }
 
 bool& OdczytySkurczuWidoczne() {
@@ -498,7 +695,7 @@ void RysujObciazenia(ui::Canvas& c, int szerokosc, int wysokosc) {
   if (s.SilySkupione)
     RysujWektoryWezlow(c, e, e.Obciazenia.SilySkupione, [](const TSilaSkupiona& r) { return r.P; },
                        [](const TSilaSkupiona& r) { return r.M; }, Rysunek().KolorCzerwony, Rysunek().KolorRozowy);
-  if (s.Temperatury && !RysujTemperaturyPlaskich(c, e, szerokosc, wysokosc)) RysujTemperatury(c, e);
+  if (s.Temperatury) RysujTemperatury(c, e, szerokosc, wysokosc);
   if (s.Przemieszczenia)
     RysujWektoryWezlow(c, e, e.Obciazenia.Przemieszczenia, [](const TPrzemieszczenieWymuszone& r) { return r.U; },
                        [](const TPrzemieszczenieWymuszone& r) { return r.Obrot; }, Rysunek().KolorFioletowy,

@@ -7,6 +7,8 @@
 
 namespace qd6::edytor {
 
+struct Edytor;
+
 // Full lengths in pixels of the largest point-force arrow and of the
 // largest line-load symbol.
 inline constexpr int kWymiarSilySkupionej = 30;
@@ -21,8 +23,14 @@ int& PokazCisnien();
 // (1 colours at start).
 int& PokazSkurczu();
 // How the temperatures of plane elements are drawn, by the same codes (1
-// colours at start); the vector and prism codes write the node values.
+// colours at start); the vector and prism codes draw the node values.
 int& PokazTemperatur();
+// The face of the temperatures drawn: "Strona (+)" (T1, at start) or
+// "Strona (-)" (T2).
+bool& StronaTemperaturPlus();
+// Whether the face can be chosen: some temperature of the open case
+// differs between its faces, in a beam, frame, grillage, plate or shell.
+bool StronyTemperaturDostepne(Edytor& e);
 // "Pokaż odczyty" of the shrinkage menu: the "Odczyt skurczu" labels drawn.
 bool& OdczytySkurczuWidoczne();
 

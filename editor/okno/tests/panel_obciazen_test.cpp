@@ -20,6 +20,7 @@
 #include "editor/okno/tests/okno_testowe.h"
 #include "platform/tests/uruchom_program.h"
 #include "solver/droga/wyniki.h"
+#include "ui/canvas_recording.h"
 
 namespace qd6::edytor::test {
 namespace {
@@ -290,6 +291,42 @@ TEST_F(PanelObc, PressureDisplayIsKeptInTheSettings) {
   g.SetVisible(false);
 }
 
+
+// The face items of the temperature menu on the two-span beam (bars only):
+// hidden while the case's temperatures are equal on both faces, offered as
+// "Na górze +y`" and "Na dole -y`" once one differs; "Na dole" draws the
+// face (-), its caption on the sketch.
+TEST_F(PanelObc, TemperatureFaceIsChosenInTheMenu) {
+  ASSERT_NO_FATAL_FAILURE(Belka(1, false));
+  TFormDane f({(folder_ / "Test").string()});
+  f.SetVisible(true);
+  ASSERT_TRUE(EdycjaSchematu(f, E()));
+  ObciazeniaOkna& o = *f.ObciazeniaStatyczne;
+  auto& menu = f.PopupMenuTermika;
+  TTemperatura t{};
+  t.Wezel = 1, t.Schemat = E().AktualnySchemat, t.TPlus = 5, t.TMinus = 5;
+  E().Obciazenia.Temperatury = {t};
+  E().BiezacySchemat.Temperatury = 1;
+  menu.OnPopup(&menu);
+  EXPECT_FALSE(o.StronaPlus.Visible());
+  E().Obciazenia.Temperatury[0].TMinus = -5;
+  menu.OnPopup(&menu);
+  ASSERT_TRUE(o.StronaPlus.Visible());
+  EXPECT_EQ(o.StronaPlus.Caption(), "Na górze +y`");
+  EXPECT_EQ(o.StronaMinus.Caption(), "Na dole -y`");
+  EXPECT_TRUE(o.StronaPlus.Checked());
+  auto& c = dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
+  c.Clear();
+  o.StronaMinus.Click();
+  f.Przerysuj();
+  EXPECT_TRUE(o.StronaMinus.Checked());
+  EXPECT_FALSE(o.StronaPlus.Checked());
+  EXPECT_FALSE(StronaTemperaturPlus());
+  EXPECT_NE(c.FindText("Dół -y`"), nullptr);
+  EXPECT_NE(c.FindText("-5°"), nullptr);
+  f.PrzyciskiObciazen->KoniecObc();
+  f.SetVisible(false);
+}
 
 // "Ciężar" of the panel on the two-span beam of 25 kN/m³ (w = 25 · 0.09 =
 // 2.25 kN/m): three steps of 10° about Y turn the vertical -1 into
