@@ -13,6 +13,8 @@
 #include "editor/obciazenia/rozklad.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/panel_obciazen.h"
+#include "editor/okno/pokaz_rozlozone.h"
+#include "editor/okno/rysunek_rozkladu.h"
 #include "editor/porady.h"
 #include "editor/schematy.h"
 
@@ -148,7 +150,29 @@ TFormNumerR::TFormNumerR(std::int32_t schemat, std::int32_t liczbaPol) : Form("T
 RozkladOkna::RozkladOkna(TFormDane& okno)
     : RozlozSchemat(&okno.PopupMenuObc, "RozlozSchemat", "Rozłóż obciążenie"),
       SumujRozlozone(&okno.PopupMenuObc, "SumujRozlozone", "Sumuj rozłożone"),
+      PokazRozlozone(&okno.PopupMenuObc, "PokazRozlozone", "Pokaż rozłożone"),
+      PokazOdczytyZmienne(&okno.PopupMenuObc, "PokazOdczytyZmienne", "Pokaż odczyty"),
       okno_(okno) {
+  // A new window shows no distribution.
+  RozkladNaSzkicu() = StanRozkladuNaSzkicu{};
+  PokazOdczytyZmienne.OnClick = [this](ui::Component*) {
+    StanRozkladuNaSzkicu& r = RozkladNaSzkicu();
+    r.PokazOdczytyZmienne = !r.PokazOdczytyZmienne;
+    PokazOdczytyZmienne.SetChecked(r.PokazOdczytyZmienne);
+    okno_.Przerysuj();
+  };
+  // The "Obciążenia" button ends the display of a distribution and takes
+  // its field labels away.
+  auto obciazenia = okno.SpeedButtonSchemat.OnClick;
+  okno.SpeedButtonSchemat.OnClick = [this, obciazenia](ui::Component* c) {
+    StanRozkladuNaSzkicu& r = RozkladNaSzkicu();
+    if (r.PokazPolaRozkladu) {
+      r.PokazPolaRozkladu = r.PokazOdczytyZmienne = false;
+      UsunOpisyPol(StanEdytora());
+      okno_.Przerysuj();
+    }
+    if (obciazenia) obciazenia(c);
+  };
   auto poprzedni = okno.PopupMenuObc.OnPopup;
   okno.PopupMenuObc.OnPopup = [this, poprzedni](ui::Component* c) {
     if (poprzedni) poprzedni(c);
@@ -205,6 +229,15 @@ void RozkladOkna::UstawMenu(Edytor& e) {
   }
   RozlozSchemat.SetVisible(okno_.SpeedButtonMenu.Down() && RozlozSchemat.Count() > 0);
   SumujRozlozone.SetVisible(!zrodla.empty());
+  PokazRozlozone.Clear();
+  for (std::int32_t z : zrodla) {
+    ui::MenuItem* m = PokazRozlozone.Add("PokazRozlozone" + std::to_string(z), std::to_string(z) + "." + war[z - 1].Nazwa.Tekst());
+    m->OnClick = [this, z](ui::Component*) { PokazSchematRozlozony(okno_, StanEdytora(), z); };
+  }
+  PokazRozlozone.SetVisible(!zrodla.empty());
+  const StanRozkladuNaSzkicu& r = RozkladNaSzkicu();
+  PokazOdczytyZmienne.SetVisible(r.PokazPolaRozkladu);
+  PokazOdczytyZmienne.SetChecked(r.PokazOdczytyZmienne);
 }
 
 bool RozkladOkna::Pokaz(ui::Form& d) {
@@ -255,6 +288,14 @@ bool RozkladOkna::RozpocznijRozkladSchematu(Edytor& e, std::int32_t s) {
   ObciazoneElementy = ob::ElementyObciazone(e, s, prety);
   PoleElementu.assign(ObciazoneElementy.size(), 0);
   RozkladWToku = true;
+  // The sketch outlines the fields as they are picked.
+  StanRozkladuNaSzkicu& r = RozkladNaSzkicu();
+  r.WToku = true;
+  r.PokazPolaRozkladu = r.PokazOdczytyZmienne = false;
+  r.UzytePola.clear();
+  r.NaPretach = prety;
+  r.Schemat = s;
+  r.PolaElementow.assign(PoleElementu.size(), 0);
   auto wybor = [this, &e] { PrzypiszPoleRozkladu(e); };
   if (prety) okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia("Wybierz miejsca", wybor, true, false);
   else okno_.EdycjaGeometrii->RozpocznijWyborPretow("Wybierz miejsca", wybor);
@@ -274,11 +315,15 @@ void RozkladOkna::PrzypiszPoleRozkladu(Edytor& e) {
     NumerPola = d.Wybrany;
   }
   LiczbaPol = std::max(LiczbaPol, NumerPola);
-  SchematyPol.push_back(SchematRozkladany + NumerPola - 1);
+  const std::int32_t schemat = SchematRozkladany + NumerPola - 1;
+  SchematyPol.push_back(schemat);
+  StanRozkladuNaSzkicu& r = RozkladNaSzkicu();
+  if (std::find(r.UzytePola.begin(), r.UzytePola.end(), schemat) == r.UzytePola.end()) r.UzytePola.push_back(schemat);
   for (std::int32_t el : wybrane)
     if (el >= 1 && static_cast<std::size_t>(el) <= PoleElementu.size()) {
       PoleElementu[el - 1] = NumerPola;
       ObciazoneElementy[el - 1] = 0;
+      if (static_cast<std::size_t>(el) <= r.PolaElementow.size()) r.PolaElementow[el - 1] = schemat;
     }
   if (std::none_of(ObciazoneElementy.begin(), ObciazoneElementy.end(), [](std::uint8_t z) { return z != 0; })) {
     // The last loaded element picked: accepted as by "Zakończ", which frees
@@ -293,6 +338,12 @@ void RozkladOkna::PrzypiszPoleRozkladu(Edytor& e) {
 
 void RozkladOkna::Przyjmij(Edytor& e) {
   RozkladWToku = false;
+  {
+    StanRozkladuNaSzkicu& r = RozkladNaSzkicu();
+    r.WToku = false;
+    r.PolaElementow.clear();
+    r.UzytePola.clear();
+  }
   const std::int32_t s = SchematRozkladany;
   SchematRozkladany = 0;
   const std::vector<std::int32_t> pola = std::move(PoleElementu);

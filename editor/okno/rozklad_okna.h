@@ -70,6 +70,10 @@ class RozkladOkna {
 
   ui::MenuItem RozlozSchemat;
   ui::MenuItem SumujRozlozone;
+  // "Pokaż rozłożone": one item a distributed case; "Pokaż odczyty": the
+  // loads and labels of the distribution shown.
+  ui::MenuItem PokazRozlozone;
+  ui::MenuItem PokazOdczytyZmienne;
 
   // The items of both submenus for the task's cases.
   void UstawMenu(Edytor& e);

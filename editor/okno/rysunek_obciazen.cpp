@@ -15,6 +15,7 @@
 #include "editor/obciazenia/skurcze.h"
 #include "editor/okno/mapy_plaskich.h"
 #include "editor/okno/rysunek_przegubow.h"
+#include "editor/okno/rysunek_rozkladu.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
 
@@ -85,13 +86,15 @@ void RysujCiezarWlasny(ui::Canvas& c, const TSchematObciazen& s, int wysokosc) {
   if (!t.empty()) c.TextOut(x0 + 6 * m + 2, y0 - 25 * m - c.TextHeight(t), t);
 }
 
-void RysujCisnienia(ui::Canvas& c, Edytor& e, int szerokosc, int wysokosc) {
+}  // namespace
+
+void RysujCisnienia(ui::Canvas& c, Edytor& e, const std::vector<TCisnienie>& lista, int szerokosc, int wysokosc) {
   StanRysunku& r = Rysunek();
   std::vector<TTypObcCiaglego> typy;
   CzytajRekordy(e.Pliki().TYC, typy);
   std::vector<std::pair<std::int32_t, obciazenia::CisnienieElementu>> cis;
   double pmax = 0;
-  for (const TCisnienie& rek : e.Obciazenia.Cisnienia) {
+  for (const TCisnienie& rek : lista) {
     obciazenia::CisnienieElementu ce;
     if (!ElementPlaskiWidoczny(rek.Element) || !obciazenia::PoliczCisnienie(e, rek, typy, ce)) continue;
     cis.push_back({rek.Element, ce});
@@ -133,6 +136,8 @@ void RysujCisnienia(ui::Canvas& c, Edytor& e, int szerokosc, int wysokosc) {
     Strzalka(c, Widok().PunktySrodkowPlaskich[n - 1], srodek, ce.Kierunek, ce.p / pmax * L, 1, true, false);
   }
 }
+
+namespace {
 
 // Continuous loads on the element edges of an axisymmetric model: a row of
 // arrows every 6 pixels along each loaded edge whose two nodes are shown,
@@ -305,7 +310,9 @@ void RysujSkurczPlaskich(ui::Canvas& c, Edytor& e, int szerokosc, int wysokosc) 
   }
 }
 
-void RysujObciazeniaPretow(ui::Canvas& c, Edytor& e) {
+}  // namespace
+
+void RysujObciazeniaPretow(ui::Canvas& c, Edytor& e, const std::vector<TObcLiniowe>& lista) {
   const StanRysunku& r = Rysunek();
   std::vector<TTypLinii> typy;
   CzytajRekordy(e.Pliki().TYL, typy);
@@ -314,7 +321,7 @@ void RysujObciazeniaPretow(ui::Canvas& c, Edytor& e) {
     return l.Typ >= 1 && l.Typ <= static_cast<std::int32_t>(typy.size()) ? &typy[l.Typ - 1] : nullptr;
   };
   double pmax = 0, mmax = 0;
-  for (const TObcLiniowe& l : e.Obciazenia.LinioweNaPretach) {
+  for (const TObcLiniowe& l : lista) {
     const TTypLinii* t = typ(l);
     if (!t || !PretWidoczny(l.Element) || t->Rodzaj == 3) continue;
     const double cz = std::max(std::fabs(l.Pozycja1), std::fabs(l.Pozycja2));
@@ -326,7 +333,7 @@ void RysujObciazeniaPretow(ui::Canvas& c, Edytor& e) {
   if (pmax == 0 && mmax == 0) return;
   const double L = PelnaDlugosc(kWymiarObcLiniowego);
   const double krok = r.CelRysunku == 2 ? Zaokr(1.5 * r.PunktyNaMilimetr) : 6;
-  for (const TObcLiniowe& l : e.Obciazenia.LinioweNaPretach) {
+  for (const TObcLiniowe& l : lista) {
     const TTypLinii* t = typ(l);
     if (!t || !PretWidoczny(l.Element) || t->Rodzaj == 3) continue;
     const TPret& pret = e.ElementyPretowe[l.Element - 1];
@@ -362,6 +369,8 @@ void RysujObciazeniaPretow(ui::Canvas& c, Edytor& e) {
     }
   }
 }
+
+namespace {
 
 // Forces and moments at nodes: point forces, and forced displacements in
 // their own colour.
@@ -676,8 +685,25 @@ bool& OdczytySkurczuWidoczne() {
   return widoczne;
 }
 
+namespace {
+// The loads of the open case, each kind that it holds.
+void RysujObciazeniaSchematu(ui::Canvas& c, Edytor& e, int szerokosc, int wysokosc);
+}  // namespace
+
 void RysujObciazenia(ui::Canvas& c, int szerokosc, int wysokosc) {
   Edytor& e = StanEdytora();
+  RysujObciazeniaSchematu(c, e, szerokosc, wysokosc);
+  // A distribution: the fields being picked, or a finished one shown with
+  // or without the loads of its field cases.
+  const StanRozkladuNaSzkicu& r = RozkladNaSzkicu();
+  if (r.PokazPolaRozkladu && r.PokazOdczytyZmienne)
+    RysujObciazeniaRozlozone(c, szerokosc, wysokosc);
+  else if (r.WToku || r.PokazPolaRozkladu)
+    RysujPolaRozkladu(c, szerokosc, wysokosc);
+}
+
+namespace {
+void RysujObciazeniaSchematu(ui::Canvas& c, Edytor& e, int szerokosc, int wysokosc) {
   if (e.AktualnySchemat < 1) return;
   const TSchematObciazen& s = e.BiezacySchemat;
   if (s.Grawitacja[0] != 0 || s.Grawitacja[1] != 0 || s.Grawitacja[2] != 0) RysujCiezarWlasny(c, s, wysokosc);
@@ -685,9 +711,9 @@ void RysujObciazenia(ui::Canvas& c, int szerokosc, int wysokosc) {
     if (TypModelu(e.Naglowek()) == TypModeluZadania::OsiowaSymetria)
       RysujObciazeniaKrawedziowe(c, e);
     else
-      RysujCisnienia(c, e, szerokosc, wysokosc);
+      RysujCisnienia(c, e, e.Obciazenia.Cisnienia, szerokosc, wysokosc);
   }
-  if (s.LinioweNaPretach) RysujObciazeniaPretow(c, e);
+  if (s.LinioweNaPretach) RysujObciazeniaPretow(c, e, e.Obciazenia.LinioweNaPretach);
   if (s.SkurczPretow) RysujSkurczPretow(c, e);
   if (s.SkurczPlaskich || !e.Obciazenia.SkurczPlaskich.empty()) RysujSkurczPlaskich(c, e, szerokosc, wysokosc);
   if ((s.SkurczPretow || s.SkurczPlaskich) && OdczytySkurczuWidoczne()) RysujOdczytySkurczu(c, e);
@@ -701,5 +727,7 @@ void RysujObciazenia(ui::Canvas& c, int szerokosc, int wysokosc) {
                        [](const TPrzemieszczenieWymuszone& r) { return r.Obrot; }, Rysunek().KolorFioletowy,
                        Rysunek().KolorFioletowy);
 }
+
+}  // namespace
 
 }  // namespace qd6::edytor

@@ -3,6 +3,9 @@
 // line loads on bars, point forces, field forces, temperatures and forced
 // displacements, each kind scaled to its own largest value, arrows drawn
 // the way the load acts.
+#include <vector>
+
+#include "common/rekordy_obciazen.h"
 #include "ui/canvas.h"
 
 namespace qd6::edytor {
@@ -15,6 +18,12 @@ inline constexpr int kWymiarSilySkupionej = 30;
 inline constexpr int kWymiarObcLiniowego = 30;
 
 void RysujObciazenia(ui::Canvas& c, int szerokosc, int wysokosc);
+
+// The pressures of plane elements and the line loads of bars of the records
+// given, by the display of pressures (the distributed-load display draws
+// the records of every field case at once).
+void RysujCisnienia(ui::Canvas& c, Edytor& e, const std::vector<TCisnienie>& lista, int szerokosc, int wysokosc);
+void RysujObciazeniaPretow(ui::Canvas& c, Edytor& e, const std::vector<TObcLiniowe>& lista);
 
 // How the pressures of the open case are drawn: 1 colours ("Kolory"),
 // 2 prisms ("Słupki"), 3 edges ("Brzegi"), 4 vectors ("Wektory").

@@ -16,6 +16,11 @@
 #include "editor/okno/okno_obciazen.h"
 #include "editor/okno/panel_obciazen.h"
 #include "editor/okno/rysunek_obciazen.h"
+#include "editor/okno/widok.h"
+#include "editor/okno/szkic.h"
+#include "editor/okno/rysunek_rozkladu.h"
+#include "editor/okno/pokaz_rozlozone.h"
+#include "editor/okno/rozklad_okna.h"
 #include "common/rejestr.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "platform/tests/uruchom_program.h"
@@ -549,6 +554,110 @@ TEST_F(PanelObc, AreasChosenByButtonGatherTheirBars) {
   const int oczekiwany[5] = {0, 1, 1, 3, 2};
   for (const TObcLiniowe& r : Rekordy<TObcLiniowe>(p.LIB)) EXPECT_EQ(r.Schemat, oczekiwany[r.Element]) << r.Element;
   for (const TSilaSkupiona& f : Rekordy<TSilaSkupiona>(p.SKU)) EXPECT_EQ(f.Schemat, 4);
+}
+
+// The fields of a distribution on the sketch (this process, the canvas
+// recorded): the beam's uniform case 1 distributed "Po kolei", a window
+// over the left span's bars 1 and 2 makes field 1, outlined at once by a
+// dashed 3-pixel black line on each of its bars; "Zakończ" makes bars 3
+// and 4 field 2 (case 2). "Pokaż rozłożone" then lists both field cases,
+// renames case 2 and, "Automatycznie", labels each field at the bar
+// nearest the middle of its bars (bar 1 of 1 and 2, bar 3 of 3 and 4):
+// "1/1.1" and "2/2.1", with the line loads of both cases drawn though no
+// case is open. The "Obciążenia" button takes the display away.
+TEST_F(PanelObc, DistributedFieldsAreOutlinedAndLabelled) {
+  ASSERT_NO_FATAL_FAILURE(Belka(1, false));
+  PlikiZadania& p = E().Pliki();
+  TTypLinii t{};
+  t.Rodzaj = 1;
+  t.PoczatekSily[2] = t.KoniecSily[2] = -10.0f;
+  ASSERT_EQ(p.TYL.ZapiszWszystkie(std::vector<TTypLinii>{t}), StanPliku::Ok);
+  std::vector<TObcLiniowe> lib;
+  for (int b = 1; b <= 4; ++b) {
+    TObcLiniowe r{};
+    r.Element = b, r.Schemat = 1, r.Typ = 1, r.Pozycja2 = 1;
+    lib.push_back(r);
+  }
+  ASSERT_EQ(p.LIB.ZapiszWszystkie(lib), StanPliku::Ok);
+  std::vector<TSchematObciazen> war = Rekordy<TSchematObciazen>(p.WAR);
+  war[0].LinioweNaPretach = 1;
+  ASSERT_EQ(p.WAR.ZapiszWszystkie(war), StanPliku::Ok);
+
+  TFormDane f({(folder_ / "Test").string()});
+  f.SetVisible(true);
+  f.SpeedButtonMenu.SetDown(true);
+  auto& c = dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
+  ui::App().ModalHandler = [](ui::Form& d) {
+    if (auto* z = dynamic_cast<TFormWybierzZmienneB*>(&d)) z->ButtonOK.Click();
+  };
+  f.PopupMenuObc.OnPopup(&f.PopupMenuObc);
+  ui::MenuItem* rozloz = f.PopupMenuObc.Find("RozlozSchemat1");
+  ASSERT_NE(rozloz, nullptr);
+  rozloz->Click();
+  ASSERT_TRUE(f.Rozklad->RozkladWToku);
+  const auto px = Widok().PunktyWezlow;
+  ASSERT_EQ(px.size(), 5u);
+  c.Clear();
+  f.PaintBoxSzkic.MouseDown(ui::mbLeft, {}, px[0].X - 5, px[0].Y - 30);
+  f.PaintBoxSzkic.MouseUp(ui::mbLeft, {}, px[2].X + 5, px[2].Y + 30);
+  auto obrys = [&](int pret, ui::Color kolor) {
+    ui::TPoint a, b;
+    if (!PunktyPreta(pret, a, b)) return false;
+    for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::LineTo))
+      if (o->Pen.Width == 3 && o->Pen.Style == ui::psDash && o->Pen.Color == kolor && o->Points.size() >= 2 &&
+          o->Points[0] == a && o->Points[1] == b)
+        return true;
+    return false;
+  };
+  EXPECT_TRUE(obrys(1, ui::clBlack));
+  EXPECT_TRUE(obrys(2, ui::clBlack));
+  EXPECT_FALSE(obrys(3, ui::clBlack));
+  f.SpeedButtonZakoncz.Click();
+  ASSERT_FALSE(f.Rozklad->RozkladWToku);
+  ASSERT_EQ(Rekordy<TSchematObciazen>(p.WAR).size(), 2u);
+
+  std::vector<std::string> linie;
+  ui::App().ModalHandler = [&](ui::Form& d) {
+    auto* o = dynamic_cast<TFormObcRazem*>(&d);
+    if (!o) return;
+    for (int i = 0; i < o->ListBoxWar.Items().Count(); ++i) linie.push_back(o->ListBoxWar.Items()[i].substr(0, 4));
+    EXPECT_FALSE(o->GroupBoxJak.Visible());
+    EXPECT_TRUE(o->CheckBoxSchemat.Checked());
+    o->ListBoxWar.SetItemIndex(1);
+    o->ListBoxWar.Click();
+    ASSERT_TRUE(o->EditNowy.Visible());
+    o->EditNowy.SetText("Prawe przęsło");
+    o->SpeedButtonZmien.Click();
+    o->ButtonOK.Click();
+  };
+  f.PopupMenuObc.OnPopup(&f.PopupMenuObc);
+  ui::MenuItem* pokaz = f.PopupMenuObc.Find("PokazRozlozone1");
+  ASSERT_NE(pokaz, nullptr);
+  c.Clear();
+  pokaz->Click();
+  ui::App().ModalHandler = nullptr;
+  EXPECT_EQ(linie, (std::vector<std::string>{"1.1.", "2.1."}));
+  EXPECT_EQ(Rekordy<TSchematObciazen>(p.WAR).at(1).Nazwa.Tekst(), "Prawe przęsło");
+  std::vector<int> etykiety;
+  for (const TOdczytRysunku& o : E().Opisy.OdczytyRysunku)
+    if (o.Rodzaj == kOdczytPolaRozkladu) etykiety.push_back(o.Numer);
+  EXPECT_EQ(etykiety, (std::vector<int>{1, 3}));
+  EXPECT_NE(c.FindText("1/1.1"), nullptr);
+  EXPECT_NE(c.FindText("2/2.1"), nullptr);
+  EXPECT_EQ(E().AktualnySchemat, 0);
+  // The line loads of both field cases: arrow heads in red over bars 1 and 4.
+  int glowy1 = 0, glowy4 = 0;
+  for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::Polyline)) {
+    if (o->Points.size() != 4 || o->Pen.Color != Rysunek().KolorCzerwony) continue;
+    glowy1 += o->Points[1].X >= px[0].X && o->Points[1].X < px[1].X;
+    glowy4 += o->Points[1].X > px[3].X && o->Points[1].X <= px[4].X;
+  }
+  EXPECT_GT(glowy1, 0);
+  EXPECT_GT(glowy4, 0);
+  f.SpeedButtonSchemat.Click();
+  EXPECT_FALSE(RozkladNaSzkicu().PokazPolaRozkladu);
+  EXPECT_TRUE(std::none_of(E().Opisy.OdczytyRysunku.begin(), E().Opisy.OdczytyRysunku.end(),
+                           [](const TOdczytRysunku& o) { return o.Rodzaj == kOdczytPolaRozkladu; }));
 }
 
 }  // namespace
