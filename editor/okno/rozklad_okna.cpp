@@ -17,6 +17,7 @@
 #include "editor/okno/rysunek_rozkladu.h"
 #include "editor/porady.h"
 #include "editor/schematy.h"
+#include "platform/pliki.h"
 
 namespace qd6::edytor {
 
@@ -32,6 +33,19 @@ void UstawNumeracje(ui::GroupBox& g, ui::RadioButton& kolejno, ui::RadioButton& 
   kolejno.SetChecked(true);
   wybor.SetBounds(12, 38, 170, 17);
   wybor.SetCaption("Z wyborem");
+}
+
+// Distributing or summing renumbers the cases, so the added variants and
+// the attribute sets of the results program go: each, when the task has
+// it, is asked about first. False when the user keeps them ("Nie").
+bool WariantyMoznaUsunac(Edytor& e) {
+  if (e.Naglowek().LiczbaWariantowDodanych >= 1 &&
+      KomunikatEdytora("PYTANIE", "Warianty dodane będą usunięte", "Kontynuować?", "Nie", "Tak"))
+    return false;
+  if (platform::FileExists(e.zadanie.Sciezka("ZES")) &&
+      KomunikatEdytora("PYTANIE", "Zestawy atrybutów będą usunięte", "Kontynuować?", "Nie", "Tak"))
+    return false;
+  return true;
 }
 
 // The bar pick of bar models (also 3-D objects showing only bars); plane
@@ -222,6 +236,7 @@ void RozkladOkna::UstawMenu(Edytor& e) {
       ui::MenuItem* m = SumujRozlozone.Add("SumujRozlozone" + std::to_string(z), std::to_string(z) + "." + s.Nazwa.Tekst());
       m->OnClick = [this, z](ui::Component*) {
         Edytor& ed = StanEdytora();
+        if (!WariantyMoznaUsunac(ed)) return;
         if (okno_.PanelObc.Visible()) okno_.PrzyciskiObciazen->ButtonKoniecObc.Click();
         if (ob::SumujRozlozoneSchematy(ed, z) > 0) okno_.Przerysuj();
       };
@@ -253,9 +268,7 @@ bool RozkladOkna::RozpocznijRozkladSchematu(Edytor& e, std::int32_t s) {
   if (okno_.PanelObc.Visible()) okno_.PrzyciskiObciazen->ButtonKoniecObc.Click();
   if (e.AktualnySchemat > 0) ZakonczObciazenia();
   TNaglowekZadania& h = e.Naglowek();
-  if (h.LiczbaWariantowDodanych >= 1 &&
-      KomunikatEdytora("PYTANIE", "Warianty dodane będą usunięte", "Kontynuować?", "Nie", "Tak"))
-    return false;
+  if (!WariantyMoznaUsunac(e)) return false;
   const bool prety = RozkladNaPretach(okno_, e);
   if (!ob::MoznaRozlozyc(e, s, prety)) return false;
   NaPretach = prety;

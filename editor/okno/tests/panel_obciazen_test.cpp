@@ -8,6 +8,8 @@
 // between them; pinned at 1, on rollers at 3 and 5 (two spans of L = 6 m);
 // section 30 x 30 cm of 30000 MPa, no self weight; two cases.
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <cmath>
 
 #include "editor/edytor.h"
@@ -554,6 +556,57 @@ TEST_F(PanelObc, AreasChosenByButtonGatherTheirBars) {
   const int oczekiwany[5] = {0, 1, 1, 3, 2};
   for (const TObcLiniowe& r : Rekordy<TObcLiniowe>(p.LIB)) EXPECT_EQ(r.Schemat, oczekiwany[r.Element]) << r.Element;
   for (const TSilaSkupiona& f : Rekordy<TSilaSkupiona>(p.SKU)) EXPECT_EQ(f.Schemat, 4);
+}
+
+// A task with attribute sets of the results program (.ZES, .WA0): "Rozłóż
+// obciążenie" asks "Zestawy atrybutów będą usunięte"; "Nie" leaves every
+// file as it was, "Tak" distributes the case (the left span's bars one
+// field, the rest another) and the sets' files go with the header's mark.
+TEST_F(PanelObc, DistributingAsksAboutTheAttributeSets) {
+  ASSERT_NO_FATAL_FAILURE(Belka(1, false));
+  PlikiZadania& p = E().Pliki();
+  TTypLinii t{};
+  t.Rodzaj = 1;
+  t.PoczatekSily[2] = t.KoniecSily[2] = -10.0f;
+  ASSERT_EQ(p.TYL.ZapiszWszystkie(std::vector<TTypLinii>{t}), StanPliku::Ok);
+  std::vector<TObcLiniowe> lib;
+  for (int b = 1; b <= 4; ++b) {
+    TObcLiniowe r{};
+    r.Element = b, r.Schemat = 1, r.Typ = 1, r.Pozycja2 = 1;
+    lib.push_back(r);
+  }
+  ASSERT_EQ(p.LIB.ZapiszWszystkie(lib), StanPliku::Ok);
+  std::vector<TSchematObciazen> war = Rekordy<TSchematObciazen>(p.WAR);
+  war[0].LinioweNaPretach = 1;
+  ASSERT_EQ(p.WAR.ZapiszWszystkie(war), StanPliku::Ok);
+  std::ofstream(folder_ / "Test.ZES", std::ios::binary) << "zestawy";
+  std::ofstream(folder_ / "Test.WA0", std::ios::binary) << "atrybuty";
+  TNaglowekZadania h{};
+  ASSERT_EQ(CzytajNaglowekZadania(p.OGL, h), StanPliku::Ok);
+  h.Bajt388 = 1;
+  ASSERT_EQ(ZapiszNaglowekZadania(p.OGL, h), StanPliku::Ok);
+  auto bajty = [&](const char* ext) {
+    std::ifstream f(folder_ / (std::string("Test.") + ext), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  };
+  const std::string ogl = bajty("OGL"), warB = bajty("WAR"), libB = bajty("LIB");
+  const std::string start = "click TFormDane.SpeedButtonMenu\nclick TFormDane.SpeedButtonSchemat\n"
+                            "click TFormDane.RozlozSchemat1\n";
+  ASSERT_EQ(Uruchom("Tobrin6", start + "answer \"Zestawy atrybutów będą usunięte\" Nie\n"), 0) << wynik_.Bledy;
+  EXPECT_EQ(bajty("WAR"), warB);
+  EXPECT_EQ(bajty("LIB"), libB);
+  EXPECT_EQ(bajty("WA0"), "atrybuty");
+  EXPECT_EQ(bajty("OGL").substr(388, 1), ogl.substr(388, 1));
+  ASSERT_EQ(Uruchom("Tobrin6", start + "answer \"Zestawy atrybutów będą usunięte\" Tak\n"
+                                       "click TFormWybierzZmienneB.ButtonOK\n"
+                                       "mouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 400 800\n" +
+                                       zakoncz + "answer \"Liczba przyjętych schematów zmiennych: 2\" OK\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(Rekordy<TSchematObciazen>(p.WAR).size(), 2u);
+  EXPECT_FALSE(fs::exists(folder_ / "Test.WA0"));
+  ASSERT_EQ(CzytajNaglowekZadania(p.OGL, h), StanPliku::Ok);
+  EXPECT_EQ(h.Bajt388, 0);
 }
 
 // The fields of a distribution on the sketch (this process, the canvas
