@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "common/rejestr.h"
 #include "common/typ_modelu.h"
 #include "common/zadanie_pliki.h"
 #include "editor/edycja/okno/edycja_okna.h"
@@ -24,6 +25,8 @@ namespace qd6::edytor {
 namespace ob = obciazenia;
 
 namespace {
+
+const char* const kKluczPlyty = "SOFTWARE\\QD6\\Setup\\PLATE";
 
 void UstawNumeracje(ui::GroupBox& g, ui::RadioButton& kolejno, ui::RadioButton& wybor, int top, const char* podpis) {
   g.SetBounds(8, top, 200, 64);
@@ -143,6 +146,31 @@ void TFormWybierzZmienne::ButtonOKClick() {
   SetModalResult(ui::mrOk);
 }
 
+TFormNext::TFormNext(bool nastepny) : Form("TFormNext"), Nastepny(nastepny) {
+  SetCaption(" Rozkład obc.");
+  SetBorderStyle(ui::bsDialog);
+  SetBounds(0, 0, 200, 120);
+  ButtonNastepny.SetBounds(8, 8, 180, 25);
+  ButtonNastepny.SetCaption("Następny schemat");
+  ButtonTenSam.SetBounds(8, 38, 180, 25);
+  ButtonTenSam.SetCaption("Ten sam schemat");
+  CheckBoxNiePytaj.SetBounds(8, 70, 180, 17);
+  CheckBoxNiePytaj.SetCaption("Nie pytaj więcej");
+  // The current choice in bold; the question can be given up only while
+  // it is "next".
+  ButtonNastepny.GetFont().Style = nastepny ? ui::fsBold : 0;
+  ButtonTenSam.GetFont().Style = nastepny ? 0 : ui::fsBold;
+  CheckBoxNiePytaj.SetVisible(nastepny);
+  ButtonNastepny.OnClick = [this](ui::Component*) {
+    Nastepny = true;
+    SetModalResult(ui::mrOk);
+  };
+  ButtonTenSam.OnClick = [this](ui::Component*) {
+    Nastepny = false;
+    SetModalResult(ui::mrOk);
+  };
+}
+
 TFormNumerR::TFormNumerR(std::int32_t schemat, std::int32_t liczbaPol) : Form("TFormNumerR") {
   SetCaption("Rozkład");
   SetBorderStyle(ui::bsDialog);
@@ -166,7 +194,19 @@ RozkladOkna::RozkladOkna(TFormDane& okno)
       SumujRozlozone(&okno.PopupMenuObc, "SumujRozlozone", "Sumuj rozłożone"),
       PokazRozlozone(&okno.PopupMenuObc, "PokazRozlozone", "Pokaż rozłożone"),
       PokazOdczytyZmienne(&okno.PopupMenuObc, "PokazOdczytyZmienne", "Pokaż odczyty"),
+      StarySposob(&okno.PopupMenuObc, "StarySposob", "Stary sposób"),
+      RozkladPow(&okno.PopupMenuObc, "RozkladPow", "Rozłóż obciążenie"),
       okno_(okno) {
+  StarySposob.OnClick = [this](ui::Component*) {
+    StarySposob.SetChecked(!StarySposob.Checked());
+    ZapiszFlageRejestru(kKluczPlyty, "Rozklad", StarySposob.Checked());
+  };
+  RozkladPow.OnClick = [this](ui::Component*) {
+    // The answer shows bars alone or shells alone; the menu then offers
+    // their cases.
+    const bool prety = KomunikatEdytora("UWAGA", "Wybierz powłoki lub pręty", "", "Pręty", "Powłoki");
+    (prety ? okno_.TylkoBelki : okno_.TylkoPlyty).Click();
+  };
   // A new window shows no distribution.
   RozkladNaSzkicu() = StanRozkladuNaSzkicu{};
   PokazOdczytyZmienne.OnClick = [this](ui::Component*) {
@@ -209,9 +249,13 @@ void RozkladOkna::UstawMenu(Edytor& e) {
   const std::size_t n = std::min<std::size_t>(war.size(), static_cast<std::size_t>(std::max(e.Naglowek().LiczbaSchematow, 0)));
   const bool prety = RozkladNaPretach(okno_, e);
   const TypModeluZadania t = TypModelu(e.zadanie.Naglowek);
-  const bool plaskie = t == TypModeluZadania::Plyta || (t == TypModeluZadania::Powloka && !prety);
+  // A shell of bars and plane elements, neither shown alone, first says
+  // which it distributes ("Rozłóż obciążenie" of RozkladPow).
+  const bool oba = t == TypModeluZadania::Powloka && !e.ElementyPretowe.empty() && !e.ElementyPlaskie.empty() &&
+                   !okno_.TylkoBelki.Checked() && !okno_.TylkoPlyty.Checked();
+  const bool plaskie = t == TypModeluZadania::Plyta || (t == TypModeluZadania::Powloka && !prety && !oba);
   std::set<std::int32_t> pelne;
-  if (prety) {
+  if (prety && !oba) {
     std::vector<TObcLiniowe> lib;
     CzytajRekordy(e.Pliki().LIB, lib);
     for (const TObcLiniowe& r : lib)
@@ -253,6 +297,11 @@ void RozkladOkna::UstawMenu(Edytor& e) {
   const StanRozkladuNaSzkicu& r = RozkladNaSzkicu();
   PokazOdczytyZmienne.SetVisible(r.PokazPolaRozkladu);
   PokazOdczytyZmienne.SetChecked(r.PokazOdczytyZmienne);
+  RozkladPow.SetVisible(okno_.SpeedButtonMenu.Down() && oba && zrodla.empty());
+  StarySposob.SetVisible(RozlozSchemat.Visible());
+  bool stary = false;
+  if (!CzytajFlageRejestru(kKluczPlyty, "Rozklad", stary)) ZapiszFlageRejestru(kKluczPlyty, "Rozklad", false);
+  StarySposob.SetChecked(stary);
 }
 
 bool RozkladOkna::Pokaz(ui::Form& d) {
@@ -278,6 +327,9 @@ bool RozkladOkna::RozpocznijRozkladSchematu(Edytor& e, std::int32_t s) {
     TFormWybierzZmienneB d;
     if (!Pokaz(d)) return false;
     KolejnePola = d.RadioButtonKolejno.Checked();
+  } else if (TypModelu(h) == TypModeluZadania::Plyta && StarySposob.Checked()) {
+    // The old way: the fields are picked at once, one after another.
+    KolejnePola = true;
   } else {
     TFormWybierzZmienne d;
     if (!Pokaz(d)) return false;
@@ -319,7 +371,19 @@ bool RozkladOkna::RozpocznijRozkladSchematu(Edytor& e, std::int32_t s) {
 void RozkladOkna::PrzypiszPoleRozkladu(Edytor& e) {
   const std::vector<std::int32_t> wybrane = NaPretach ? e.ZbiorWyboru : EdycjaOkna::WybranePlaskie(e);
   if (wybrane.empty()) return;
-  if (KolejnePola || SchematyPol.size() <= 1) {
+  if (StarySposob.Checked()) {
+    // The old way: from the second pick on the user says whether it opens
+    // the next field (the same answer stays once not asked any more).
+    if (NumerPola > 0 && PytajONastepny) {
+      TFormNext d(KolejnePola);
+      d.SetBounds(okno_.PaintBoxSzkic.Width() / 2 - d.Width() / 2, okno_.PaintBoxSzkic.Height() / 2 - d.Height() / 2,
+                  d.Width(), d.Height());
+      if (d.ShowModal() != ui::mrOk) return;
+      KolejnePola = d.Nastepny;
+      if (d.CheckBoxNiePytaj.Checked()) PytajONastepny = false;
+    }
+    if (KolejnePola || NumerPola == 0) ++NumerPola;
+  } else if (KolejnePola || SchematyPol.size() <= 1) {
     ++NumerPola;
   } else {
     TFormNumerR d(SchematRozkladany, std::max(LiczbaPol, NumerPola));
@@ -338,6 +402,8 @@ void RozkladOkna::PrzypiszPoleRozkladu(Edytor& e) {
       ObciazoneElementy[el - 1] = 0;
       if (static_cast<std::size_t>(el) <= r.PolaElementow.size()) r.PolaElementow[el - 1] = schemat;
     }
+  // The field gets its label at the most central element of the pick.
+  OznaczPolePrzyElementach(e, wybrane);
   if (std::none_of(ObciazoneElementy.begin(), ObciazoneElementy.end(), [](std::uint8_t z) { return z != 0; })) {
     // The last loaded element picked: accepted as by "Zakończ", which frees
     // this handler; nothing of it is touched after.
@@ -356,6 +422,7 @@ void RozkladOkna::Przyjmij(Edytor& e) {
     r.WToku = false;
     r.PolaElementow.clear();
     r.UzytePola.clear();
+    UsunOpisyPol(e);
   }
   const std::int32_t s = SchematRozkladany;
   SchematRozkladany = 0;

@@ -64,6 +64,18 @@ class TFormNumerR : public ui::Form {
   std::int32_t Wybrany = 0;
 };
 
+// " Rozkład obc.": whether the next pick opens the next field or extends
+// the last one (the old way of picking fields); "Nie pytaj więcej" keeps
+// the choice for the picks that follow.
+class TFormNext : public ui::Form {
+ public:
+  ui::Button ButtonNastepny{this, "ButtonNastepny"};
+  ui::Button ButtonTenSam{this, "ButtonTenSam"};
+  ui::CheckBox CheckBoxNiePytaj{this, "CheckBoxNiePytaj"};
+  explicit TFormNext(bool nastepny);
+  bool Nastepny = true;
+};
+
 class RozkladOkna {
  public:
   explicit RozkladOkna(TFormDane& okno);
@@ -74,6 +86,12 @@ class RozkladOkna {
   // loads and labels of the distribution shown.
   ui::MenuItem PokazRozlozone;
   ui::MenuItem PokazOdczytyZmienne;
+  // "Stary sposób" (PLATE "Rozklad"): plates pick their fields at once and
+  // every pick after the first asks whether it opens the next field.
+  ui::MenuItem StarySposob;
+  // "Rozłóż obciążenie" of shells with bars and plane elements and neither
+  // shown alone: which of them to distribute.
+  ui::MenuItem RozkladPow;
 
   // The items of both submenus for the task's cases.
   void UstawMenu(Edytor& e);
@@ -93,6 +111,7 @@ class RozkladOkna {
   std::vector<std::int32_t> SchematyPol;
   std::vector<std::int32_t> PoleElementu;       // area per bar or plane element, 0 none
   std::vector<std::uint8_t> ObciazoneElementy;  // loaded and not yet picked
+  bool PytajONastepny = true;
 
  private:
   TFormDane& okno_;

@@ -234,35 +234,44 @@ void UsunOpisyPol(Edytor& e) {
   std::erase_if(e.Opisy.OdczytyRysunku, [](const TOdczytRysunku& o) { return o.Rodzaj == kOdczytPolaRozkladu; });
 }
 
-void OznaczPolaAutomatycznie(Edytor& e) {
+void OznaczPolePrzyElementach(Edytor& e, const std::vector<std::int32_t>& elementy) {
   const StanRozkladuNaSzkicu& r = RozkladNaSzkicu();
   const auto& punkty = r.NaPretach ? Widok().PunktySrodkowPretow : Widok().PunktySrodkowPlaskich;
+  double sx = 0, sy = 0;
+  std::vector<std::int32_t> naSzkicu;
+  for (std::int32_t n : elementy)
+    if (n >= 1 && static_cast<std::size_t>(n) <= punkty.size()) {
+      naSzkicu.push_back(n);
+      sx += punkty[n - 1].X, sy += punkty[n - 1].Y;
+    }
+  if (naSzkicu.empty()) return;
+  sx /= static_cast<double>(naSzkicu.size());
+  sy /= static_cast<double>(naSzkicu.size());
+  // The nearest by squared distance; the first one wins a tie.
+  std::int32_t najblizszy = naSzkicu[0];
+  double d = 1e300;
+  for (std::int32_t n : naSzkicu) {
+    const ui::TPoint p = punkty[static_cast<std::size_t>(n - 1)];
+    const double dn = (p.X - sx) * (p.X - sx) + (p.Y - sy) * (p.Y - sy);
+    if (dn < d) d = dn, najblizszy = n;
+  }
+  TOdczytRysunku o{};
+  o.Rodzaj = kOdczytPolaRozkladu;
+  o.Numer = najblizszy;
+  o.PiszNumer = r.NaPretach ? 0 : 1;
+  e.Opisy.OdczytyRysunku.push_back(o);
+}
+
+void OznaczPolaAutomatycznie(Edytor& e) {
+  const StanRozkladuNaSzkicu& r = RozkladNaSzkicu();
   std::vector<std::int32_t> kolejne;
   for (std::int32_t p : r.PolaElementow)
     if (p != 0 && std::find(kolejne.begin(), kolejne.end(), p) == kolejne.end()) kolejne.push_back(p);
   for (std::int32_t pole : kolejne) {
-    double sx = 0, sy = 0;
     std::vector<std::int32_t> elementy;
-    for (std::size_t i = 0; i < r.PolaElementow.size() && i < punkty.size(); ++i)
-      if (r.PolaElementow[i] == pole) {
-        elementy.push_back(static_cast<std::int32_t>(i + 1));
-        sx += punkty[i].X, sy += punkty[i].Y;
-      }
-    if (elementy.empty()) continue;
-    sx /= static_cast<double>(elementy.size());
-    sy /= static_cast<double>(elementy.size());
-    std::int32_t najblizszy = elementy[0];
-    double d = 1e300;
-    for (std::int32_t n : elementy) {
-      const ui::TPoint p = punkty[static_cast<std::size_t>(n - 1)];
-      const double dn = std::hypot(p.X - sx, p.Y - sy);
-      if (dn < d) d = dn, najblizszy = n;
-    }
-    TOdczytRysunku o{};
-    o.Rodzaj = kOdczytPolaRozkladu;
-    o.Numer = najblizszy;
-    o.PiszNumer = r.NaPretach ? 0 : 1;
-    e.Opisy.OdczytyRysunku.push_back(o);
+    for (std::size_t i = 0; i < r.PolaElementow.size(); ++i)
+      if (r.PolaElementow[i] == pole) elementy.push_back(static_cast<std::int32_t>(i + 1));
+    OznaczPolePrzyElementach(e, elementy);
   }
 }
 

@@ -52,8 +52,9 @@ void RysujObciazeniaRozlozone(ui::Canvas& c, int szerokosc, int wysokosc);
 // The fields of a finished distribution of case s read back from the task:
 // the cases distributed from s and, per element, the case of its load.
 void OdtworzPolaRozkladu(Edytor& e, std::int32_t s, bool naPretach);
-// One field label (kind 44) for each field, at the element nearest to the
-// mean sketch point of the field's elements.
+// One field label (kind 44) at the element (of those given) nearest to
+// their mean sketch point; for each field of the distribution shown.
+void OznaczPolePrzyElementach(Edytor& e, const std::vector<std::int32_t>& elementy);
 void OznaczPolaAutomatycznie(Edytor& e);
 // Every field label removed.
 void UsunOpisyPol(Edytor& e);

@@ -665,6 +665,8 @@ TEST_F(PanelObc, DistributedFieldsAreOutlinedAndLabelled) {
   EXPECT_TRUE(obrys(1, ui::clBlack));
   EXPECT_TRUE(obrys(2, ui::clBlack));
   EXPECT_FALSE(obrys(3, ui::clBlack));
+  // The field picked gets its label "1/1.1" at once.
+  EXPECT_NE(c.FindText("1/1.1"), nullptr);
   f.SpeedButtonZakoncz.Click();
   ASSERT_FALSE(f.Rozklad->RozkladWToku);
   ASSERT_EQ(Rekordy<TSchematObciazen>(p.WAR).size(), 2u);
@@ -711,6 +713,79 @@ TEST_F(PanelObc, DistributedFieldsAreOutlinedAndLabelled) {
   EXPECT_FALSE(RozkladNaSzkicu().PokazPolaRozkladu);
   EXPECT_TRUE(std::none_of(E().Opisy.OdczytyRysunku.begin(), E().Opisy.OdczytyRysunku.end(),
                            [](const TOdczytRysunku& o) { return o.Rodzaj == kOdczytPolaRozkladu; }));
+}
+
+// "Stary sposób" (kept as PLATE "Rozklad"): after the first pick every pick
+// asks " Rozkład obc." whether it opens the next field. The beam's case 1
+// picked bar by bar: bar 1 field 1; bar 2 "Ten sam schemat" (the dialog
+// shows "Następny schemat" in bold, as the choice so far, and offers "Nie
+// pytaj więcej"); bar 3 "Następny schemat" (the same shown in bold, no
+// offer); bar 4 "Następny schemat" with "Nie pytaj więcej". The last
+// loaded bar picked accepts: cases 1, 1, 2, 3 on bars 1 to 4.
+TEST_F(PanelObc, OldWayAsksWhetherEachPickOpensTheNextField) {
+  ASSERT_NO_FATAL_FAILURE(Belka(1, false));
+  PlikiZadania& p = E().Pliki();
+  TTypLinii t{};
+  t.Rodzaj = 1;
+  t.PoczatekSily[2] = t.KoniecSily[2] = -10.0f;
+  ASSERT_EQ(p.TYL.ZapiszWszystkie(std::vector<TTypLinii>{t}), StanPliku::Ok);
+  std::vector<TObcLiniowe> lib;
+  for (int b = 1; b <= 4; ++b) {
+    TObcLiniowe r{};
+    r.Element = b, r.Schemat = 1, r.Typ = 1, r.Pozycja2 = 1;
+    lib.push_back(r);
+  }
+  ASSERT_EQ(p.LIB.ZapiszWszystkie(lib), StanPliku::Ok);
+  std::vector<TSchematObciazen> war = Rekordy<TSchematObciazen>(p.WAR);
+  war[0].LinioweNaPretach = 1;
+  ASSERT_EQ(p.WAR.ZapiszWszystkie(war), StanPliku::Ok);
+
+  TFormDane f({(folder_ / "Test").string()});
+  f.SetVisible(true);
+  f.SpeedButtonMenu.SetDown(true);
+  f.PopupMenuObc.OnPopup(&f.PopupMenuObc);
+  bool zapisany = true;
+  ASSERT_TRUE(CzytajFlageRejestru("SOFTWARE\\QD6\\Setup\\PLATE", "Rozklad", zapisany));
+  EXPECT_FALSE(zapisany);
+  ASSERT_TRUE(f.Rozklad->StarySposob.Visible());
+  f.Rozklad->StarySposob.Click();
+  ASSERT_TRUE(CzytajFlageRejestru("SOFTWARE\\QD6\\Setup\\PLATE", "Rozklad", zapisany));
+  EXPECT_TRUE(zapisany);
+
+  struct Odpowiedz {
+    bool wytluszczonyNastepny, niePytajWidoczny, nastepny, niePytaj;
+  };
+  const std::vector<Odpowiedz> odpowiedzi{{true, true, false, false}, {false, false, true, false}, {true, true, true, true}};
+  std::size_t pytania = 0;
+  ui::App().ModalHandler = [&](ui::Form& d) {
+    if (auto* z = dynamic_cast<TFormWybierzZmienneB*>(&d)) return z->ButtonOK.Click();
+    auto* n = dynamic_cast<TFormNext*>(&d);
+    if (!n) return;
+    ASSERT_LT(pytania, odpowiedzi.size());
+    const Odpowiedz& o = odpowiedzi[pytania++];
+    EXPECT_EQ(n->Caption(), " Rozkład obc.");
+    EXPECT_EQ(n->ButtonNastepny.GetFont().Style == ui::fsBold, o.wytluszczonyNastepny) << pytania;
+    EXPECT_EQ(n->CheckBoxNiePytaj.Visible(), o.niePytajWidoczny) << pytania;
+    if (o.niePytaj) n->CheckBoxNiePytaj.SetChecked(true);
+    (o.nastepny ? n->ButtonNastepny : n->ButtonTenSam).Click();
+  };
+  f.PopupMenuObc.OnPopup(&f.PopupMenuObc);
+  ui::MenuItem* rozloz = f.PopupMenuObc.Find("RozlozSchemat1");
+  ASSERT_NE(rozloz, nullptr);
+  rozloz->Click();
+  const auto px = Widok().PunktyWezlow;
+  ASSERT_EQ(px.size(), 5u);
+  for (int b = 1; b <= 4; ++b) {
+    f.PaintBoxSzkic.MouseDown(ui::mbLeft, {}, px[b - 1].X - 3, px[b - 1].Y - 30);
+    f.PaintBoxSzkic.MouseUp(ui::mbLeft, {}, px[b].X + 3, px[b].Y + 30);
+  }
+  ui::App().ModalHandler = nullptr;
+  EXPECT_EQ(pytania, 3u);
+  EXPECT_FALSE(f.Rozklad->RozkladWToku);
+  EXPECT_TRUE(BylKomunikat("Liczba przyjętych schematów zmiennych: 3"));
+  const int oczekiwany[5] = {0, 1, 1, 2, 3};
+  for (const TObcLiniowe& r : Rekordy<TObcLiniowe>(p.LIB)) EXPECT_EQ(r.Schemat, oczekiwany[r.Element]) << r.Element;
+  f.Rozklad->StarySposob.Click();
 }
 
 }  // namespace
