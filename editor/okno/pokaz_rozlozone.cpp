@@ -17,6 +17,19 @@
 
 namespace qd6::edytor {
 
+namespace {
+
+// Where the name of a line "k.S.name" starts (after its second "."), npos
+// for a line without it.
+std::size_t PoczatekNazwy(const std::string& linia) {
+  const std::size_t a = linia.find('.');
+  if (a == std::string::npos) return a;
+  const std::size_t b = linia.find('.', a + 1);
+  return b == std::string::npos ? b : b + 1;
+}
+
+}  // namespace
+
 TFormObcRazem::TFormObcRazem(Edytor& e, std::int32_t s, bool plyta, bool kolory)
     : Form("TFormObcRazem"), e_(e), s_(s) {
   SetBorderStyle(ui::bsDialog);
@@ -100,9 +113,8 @@ void TFormObcRazem::ListBoxWarClick() {
   if (i < 0) return;
   // The name: the line without "k." and "S.".
   const std::string linia = ListBoxWar.Items()[i];
-  const std::size_t a = linia.find('.');
-  const std::size_t b = a == std::string::npos ? a : linia.find('.', a + 1);
-  EditNowy.SetText(b == std::string::npos ? "" : linia.substr(b + 1));
+  const std::size_t b = PoczatekNazwy(linia);
+  EditNowy.SetText(b == std::string::npos ? "" : linia.substr(b));
   EditNowy.SetVisible(true);
   SpeedButtonZmien.SetVisible(true);
   EditNowy.SetFocus();
@@ -112,10 +124,9 @@ void TFormObcRazem::SpeedButtonZmienClick() {
   const int i = ListBoxWar.ItemIndex();
   if (i < 0) return;
   const std::string linia = ListBoxWar.Items()[i];
-  const std::size_t a = linia.find('.');
-  const std::size_t b = a == std::string::npos ? a : linia.find('.', a + 1);
+  const std::size_t b = PoczatekNazwy(linia);
   if (b == std::string::npos) return;
-  ListBoxWar.Items()[i] = linia.substr(0, b + 1) + EditNowy.Text();
+  ListBoxWar.Items()[i] = linia.substr(0, b) + EditNowy.Text();
   zmienione_ = true;
   EditNowy.SetVisible(false);
   SpeedButtonZmien.SetVisible(false);
@@ -136,12 +147,11 @@ void TFormObcRazem::ButtonOKClick() {
   if (zmienione_) {
     for (int i = 0; i < ListBoxWar.Items().Count(); ++i) {
       const std::string linia = ListBoxWar.Items()[i];
-      const std::size_t a = linia.find('.');
-      const std::size_t b = a == std::string::npos ? a : linia.find('.', a + 1);
+      const std::size_t b = PoczatekNazwy(linia);
       if (b == std::string::npos) continue;
-      const int k = std::atoi(linia.substr(0, a).c_str());
+      const int k = std::atoi(linia.c_str());
       if (k < 1 || static_cast<std::size_t>(k) > rekordy_.size()) continue;
-      rekordy_[static_cast<std::size_t>(k - 1)].Nazwa.Ustaw(linia.substr(b + 1).substr(0, 40));
+      rekordy_[static_cast<std::size_t>(k - 1)].Nazwa.Ustaw(linia.substr(b).substr(0, 40));
     }
     ZapisUdany(e_.Pliki().WAR, e_.Pliki().WAR.ZapiszWszystkie(rekordy_));
   }

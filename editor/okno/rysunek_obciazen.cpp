@@ -456,14 +456,20 @@ std::vector<std::pair<double, ui::TPoint>> WartosciDoOpisu(const std::vector<std
 
 std::string Stopnie(double v, const char* jednostka) { return FormatujWartosc(0, 4, 4, v) + jednostka; }
 
+// The largest |T| of the shown nodes.
+double NajwiekszaWidoczna(const Edytor& e, const std::map<std::int32_t, float>& t) {
+  double m = 0;
+  for (const auto& [w, v] : t)
+    if (WezelWidoczny(e, w)) m = std::max(m, std::fabs(double(v)));
+  return m;
+}
+
 // Node temperatures as arrows along the viewed global Z, 20 pixels for the
 // largest |T|, red for warm nodes and blue for the others, each distinct
 // value labelled once.
 void RysujWektoryTemperatur(ui::Canvas& c, Edytor& e, const std::map<std::int32_t, float>& t) {
   const StanRysunku& r = Rysunek();
-  double m = 0;
-  for (const auto& [w, v] : t)
-    if (WezelWidoczny(e, w)) m = std::max(m, std::fabs(double(v)));
+  const double m = NajwiekszaWidoczna(e, t);
   if (m == 0) return;
   std::vector<std::pair<double, ui::TPoint>> opisy;
   for (const auto& [w, v] : t) {
@@ -483,9 +489,7 @@ void RysujWektoryTemperatur(ui::Canvas& c, Edytor& e, const std::map<std::int32_
 // else its base again.
 void RysujSlupkiTemperatur(ui::Canvas& c, Edytor& e, const std::map<std::int32_t, float>& t) {
   const StanRysunku& r = Rysunek();
-  double m = 0;
-  for (const auto& [w, v] : t)
-    if (WezelWidoczny(e, w)) m = std::max(m, std::fabs(double(v)));
+  const double m = NajwiekszaWidoczna(e, t);
   if (m == 0) return;
   const auto& srodki = Widok().PunktySrodkowPlaskich;
   std::vector<std::int32_t> elementy;
@@ -577,9 +581,7 @@ void RysujTemperaturyPlaskich(ui::Canvas& c, Edytor& e, int szerokosc, int wysok
 void RysujTemperaturyPretow(ui::Canvas& c, Edytor& e) {
   const StanRysunku& r = Rysunek();
   const std::map<std::int32_t, float> t = TemperaturyWezlow(e);
-  double tmax = 0;
-  for (const auto& [w, v] : t)
-    if (WezelWidoczny(e, w)) tmax = std::max(tmax, std::fabs(double(v)));
+  const double tmax = NajwiekszaWidoczna(e, t);
   if (tmax == 0) return;
   const bool osY = e.TypModelu() != TypModeluZadania::Rama3D ||
                    std::any_of(e.Obciazenia.Temperatury.begin(), e.Obciazenia.Temperatury.end(),

@@ -72,6 +72,24 @@ class PanelObc : public TestOkna {
     n.LiczbaSchematow = schematy;
     ASSERT_EQ(qd6::ZapiszNaglowekZadania(p.OGL, n), StanPliku::Ok);
   }
+  // Case 1 of the beam: 10 kN/m down (type 1) on all four bars.
+  void ObciazenieCalejBelki() {
+    PlikiZadania& p = E().Pliki();
+    TTypLinii t{};
+    t.Rodzaj = 1;
+    t.PoczatekSily[2] = t.KoniecSily[2] = -10.0f;
+    ASSERT_EQ(p.TYL.ZapiszWszystkie(std::vector<TTypLinii>{t}), StanPliku::Ok);
+    std::vector<TObcLiniowe> lib;
+    for (int b = 1; b <= 4; ++b) {
+      TObcLiniowe r{};
+      r.Element = b, r.Schemat = 1, r.Typ = 1, r.Pozycja2 = 1;
+      lib.push_back(r);
+    }
+    ASSERT_EQ(p.LIB.ZapiszWszystkie(lib), StanPliku::Ok);
+    std::vector<TSchematObciazen> war = Rekordy<TSchematObciazen>(p.WAR);
+    war.at(0).LinioweNaPretach = 1;
+    ASSERT_EQ(p.WAR.ZapiszWszystkie(war), StanPliku::Ok);
+  }
   int Uruchom(const std::string& program, const std::string& skrypt) {
     wynik_ = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/" + program, {"Test"}, folder_.string(),
                                    "program " + program + "\n" + skrypt);
@@ -476,20 +494,9 @@ TEST_F(PanelObc, DistributedCaseReachesTheSolverSpanBySpan) {
   std::vector<TSilaSkupiona> sku = Rekordy<TSilaSkupiona>(p.SKU);
   sku.erase(std::remove_if(sku.begin(), sku.end(), [](const TSilaSkupiona& f) { return f.Schemat == 1; }), sku.end());
   ASSERT_EQ(p.SKU.ZapiszWszystkie(sku), StanPliku::Ok);
-  TTypLinii t{};
-  t.Rodzaj = 1;
-  t.PoczatekSily[2] = t.KoniecSily[2] = -10.0f;
-  ASSERT_EQ(p.TYL.ZapiszWszystkie(std::vector<TTypLinii>{t}), StanPliku::Ok);
-  std::vector<TObcLiniowe> lib;
-  for (int b = 1; b <= 4; ++b) {
-    TObcLiniowe r{};
-    r.Element = b, r.Schemat = 1, r.Typ = 1, r.Pozycja2 = 1;
-    lib.push_back(r);
-  }
-  ASSERT_EQ(p.LIB.ZapiszWszystkie(lib), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(ObciazenieCalejBelki());
   std::vector<TSchematObciazen> war = Rekordy<TSchematObciazen>(p.WAR);
   war[0].SilySkupione = 0;
-  war[0].LinioweNaPretach = 1;
   ASSERT_EQ(p.WAR.ZapiszWszystkie(war), StanPliku::Ok);
 
   const std::string przeslo1 = "mouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 620 800\n";
@@ -525,20 +532,9 @@ TEST_F(PanelObc, AreasChosenByButtonGatherTheirBars) {
   std::vector<TSilaSkupiona> sku = Rekordy<TSilaSkupiona>(p.SKU);
   sku.erase(std::remove_if(sku.begin(), sku.end(), [](const TSilaSkupiona& f) { return f.Schemat == 1; }), sku.end());
   ASSERT_EQ(p.SKU.ZapiszWszystkie(sku), StanPliku::Ok);
-  TTypLinii t{};
-  t.Rodzaj = 1;
-  t.PoczatekSily[2] = t.KoniecSily[2] = -10.0f;
-  ASSERT_EQ(p.TYL.ZapiszWszystkie(std::vector<TTypLinii>{t}), StanPliku::Ok);
-  std::vector<TObcLiniowe> lib;
-  for (int b = 1; b <= 4; ++b) {
-    TObcLiniowe r{};
-    r.Element = b, r.Schemat = 1, r.Typ = 1, r.Pozycja2 = 1;
-    lib.push_back(r);
-  }
-  ASSERT_EQ(p.LIB.ZapiszWszystkie(lib), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(ObciazenieCalejBelki());
   std::vector<TSchematObciazen> war = Rekordy<TSchematObciazen>(p.WAR);
   war[0].SilySkupione = 0;
-  war[0].LinioweNaPretach = 1;
   ASSERT_EQ(p.WAR.ZapiszWszystkie(war), StanPliku::Ok);
 
   auto okno = [](int x1, int x2) {
@@ -565,20 +561,7 @@ TEST_F(PanelObc, AreasChosenByButtonGatherTheirBars) {
 TEST_F(PanelObc, DistributingAsksAboutTheAttributeSets) {
   ASSERT_NO_FATAL_FAILURE(Belka(1, false));
   PlikiZadania& p = E().Pliki();
-  TTypLinii t{};
-  t.Rodzaj = 1;
-  t.PoczatekSily[2] = t.KoniecSily[2] = -10.0f;
-  ASSERT_EQ(p.TYL.ZapiszWszystkie(std::vector<TTypLinii>{t}), StanPliku::Ok);
-  std::vector<TObcLiniowe> lib;
-  for (int b = 1; b <= 4; ++b) {
-    TObcLiniowe r{};
-    r.Element = b, r.Schemat = 1, r.Typ = 1, r.Pozycja2 = 1;
-    lib.push_back(r);
-  }
-  ASSERT_EQ(p.LIB.ZapiszWszystkie(lib), StanPliku::Ok);
-  std::vector<TSchematObciazen> war = Rekordy<TSchematObciazen>(p.WAR);
-  war[0].LinioweNaPretach = 1;
-  ASSERT_EQ(p.WAR.ZapiszWszystkie(war), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(ObciazenieCalejBelki());
   std::ofstream(folder_ / "Test.ZES", std::ios::binary) << "zestawy";
   std::ofstream(folder_ / "Test.WA0", std::ios::binary) << "atrybuty";
   TNaglowekZadania h{};
@@ -621,20 +604,7 @@ TEST_F(PanelObc, DistributingAsksAboutTheAttributeSets) {
 TEST_F(PanelObc, DistributedFieldsAreOutlinedAndLabelled) {
   ASSERT_NO_FATAL_FAILURE(Belka(1, false));
   PlikiZadania& p = E().Pliki();
-  TTypLinii t{};
-  t.Rodzaj = 1;
-  t.PoczatekSily[2] = t.KoniecSily[2] = -10.0f;
-  ASSERT_EQ(p.TYL.ZapiszWszystkie(std::vector<TTypLinii>{t}), StanPliku::Ok);
-  std::vector<TObcLiniowe> lib;
-  for (int b = 1; b <= 4; ++b) {
-    TObcLiniowe r{};
-    r.Element = b, r.Schemat = 1, r.Typ = 1, r.Pozycja2 = 1;
-    lib.push_back(r);
-  }
-  ASSERT_EQ(p.LIB.ZapiszWszystkie(lib), StanPliku::Ok);
-  std::vector<TSchematObciazen> war = Rekordy<TSchematObciazen>(p.WAR);
-  war[0].LinioweNaPretach = 1;
-  ASSERT_EQ(p.WAR.ZapiszWszystkie(war), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(ObciazenieCalejBelki());
 
   TFormDane f({(folder_ / "Test").string()});
   f.SetVisible(true);
@@ -725,20 +695,7 @@ TEST_F(PanelObc, DistributedFieldsAreOutlinedAndLabelled) {
 TEST_F(PanelObc, OldWayAsksWhetherEachPickOpensTheNextField) {
   ASSERT_NO_FATAL_FAILURE(Belka(1, false));
   PlikiZadania& p = E().Pliki();
-  TTypLinii t{};
-  t.Rodzaj = 1;
-  t.PoczatekSily[2] = t.KoniecSily[2] = -10.0f;
-  ASSERT_EQ(p.TYL.ZapiszWszystkie(std::vector<TTypLinii>{t}), StanPliku::Ok);
-  std::vector<TObcLiniowe> lib;
-  for (int b = 1; b <= 4; ++b) {
-    TObcLiniowe r{};
-    r.Element = b, r.Schemat = 1, r.Typ = 1, r.Pozycja2 = 1;
-    lib.push_back(r);
-  }
-  ASSERT_EQ(p.LIB.ZapiszWszystkie(lib), StanPliku::Ok);
-  std::vector<TSchematObciazen> war = Rekordy<TSchematObciazen>(p.WAR);
-  war[0].LinioweNaPretach = 1;
-  ASSERT_EQ(p.WAR.ZapiszWszystkie(war), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(ObciazenieCalejBelki());
 
   TFormDane f({(folder_ / "Test").string()});
   f.SetVisible(true);

@@ -22,6 +22,19 @@ class PodporyZPlikuOkno : public OknoPodpor {
     OknoPodpor::SetUp();
     ASSERT_NO_FATAL_FAILURE(ProgramyZastepcze());
   }
+  // Supports from a file at the nodes given: a 10 kN/mm spring along Z,
+  // rigid in every other direction, no limits.
+  static std::vector<TOpisPodpory> SprezynyZ(std::initializer_list<std::int32_t> wezly) {
+    std::vector<TOpisPodpory> ptx;
+    for (std::int32_t w : wezly) {
+      TOpisPodpory o{};
+      o.Wezel = w;
+      for (int k = 0; k < 6; ++k) o.Sztywnosci[k] = -1, o.GraniceDodatnie[k] = o.GraniceUjemne[k] = -1;
+      o.Sztywnosci[2] = 10;
+      ptx.push_back(o);
+    }
+    return ptx;
+  }
   // The calculate command and the real Kalder6. Springs from a file are no
   // supports to the check of horizontal support: its question is answered.
   void Oblicz() {
@@ -118,14 +131,7 @@ TEST_F(PodporyZPlikuOkno, ExistingDescriptionsAreKeptOnNo) {
 // calculated, each spring carries P/2 = 5 kN and sinks by 5/20 = 0,25 mm.
 TEST_F(PodporyZPlikuOkno, SpringEditedInItsDialogIsStoredAndCalculated) {
   ASSERT_NO_FATAL_FAILURE(ZapiszBelke(2, 3, 0.4, {}, 2, -10));
-  std::vector<TOpisPodpory> ptx;
-  for (std::int32_t w : {1, 3}) {
-    TOpisPodpory o{};
-    o.Wezel = w;
-    for (int k = 0; k < 6; ++k) o.Sztywnosci[k] = -1, o.GraniceDodatnie[k] = o.GraniceUjemne[k] = -1;
-    o.Sztywnosci[2] = 10;
-    ptx.push_back(o);
-  }
+  std::vector<TOpisPodpory> ptx = SprezynyZ({1, 3});
   ASSERT_EQ(E().Pliki().PTX.ZapiszWszystkie(ptx), StanPliku::Ok);
   TNaglowekZadania& h = E().Naglowek();
   h.LiczbaOpisowPodpor = 2;
@@ -293,14 +299,7 @@ TEST_F(PodporyZPlikuOkno, LimitsOfSpringsFromAFileGoToTheirRecords) {
 // records take plus 3 along Z, the minus limit stays "none" (-1).
 TEST_F(PodporyZPlikuOkno, LimitsAreGivenWhereEverySupportComesFromAFile) {
   ASSERT_NO_FATAL_FAILURE(ZapiszBelke(2, 3, 0.4, {}, 2, -10));
-  std::vector<TOpisPodpory> ptx;
-  for (std::int32_t w : {1, 3}) {
-    TOpisPodpory o{};
-    o.Wezel = w;
-    for (int k = 0; k < 6; ++k) o.Sztywnosci[k] = -1, o.GraniceDodatnie[k] = o.GraniceUjemne[k] = -1;
-    o.Sztywnosci[2] = 10;
-    ptx.push_back(o);
-  }
+  std::vector<TOpisPodpory> ptx = SprezynyZ({1, 3});
   ASSERT_EQ(E().Pliki().PTX.ZapiszWszystkie(ptx), StanPliku::Ok);
   TNaglowekZadania& h = E().Naglowek();
   h.LiczbaPodpor = 0;
@@ -331,14 +330,7 @@ TEST_F(PodporyZPlikuOkno, LimitsAreGivenWhereEverySupportComesFromAFile) {
 // while such a limit exists, and unticked it draws nothing.
 TEST_F(PodporyZPlikuOkno, NodesOfSpringsWithLimitsAreMarked) {
   ASSERT_NO_FATAL_FAILURE(ZapiszBelke(2, 3, 0.4, {}, 2, -10));
-  std::vector<TOpisPodpory> ptx;
-  for (std::int32_t w : {1, 3}) {
-    TOpisPodpory o{};
-    o.Wezel = w;
-    for (int k = 0; k < 6; ++k) o.Sztywnosci[k] = -1, o.GraniceDodatnie[k] = o.GraniceUjemne[k] = -1;
-    o.Sztywnosci[2] = 10;
-    ptx.push_back(o);
-  }
+  std::vector<TOpisPodpory> ptx = SprezynyZ({1, 3});
   ASSERT_EQ(E().Pliki().PTX.ZapiszWszystkie(ptx), StanPliku::Ok);
   TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
   f.SetVisible(true);
