@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <cmath>
+#include <numbers>
 
 #include "editor/edytor.h"
 #include "editor/okno/obciazenia_okna.h"
@@ -161,6 +162,51 @@ TEST_F(PanelObc, LoadsLaidThroughThePanelButtonsGiveTheTwoSpanBeamsClosedForms) 
   EXPECT_TRUE(droga::Blisko(std::fabs(w.Pret(2, 2).SilyKoniec[kMoment]), M3, 1e-4));
 }
 
+// "Obroty" of the panel on the beam given a weight of 25 kN/m³ (a mass of
+// ρA = 25/9.81 · 0.09 t/m, M = 12ρA): 60 obr/min about the axis across the
+// beam's plane through node 1, picked by a click. The bars are cut into
+// pieces of at most 1 m, the case record keeps the speed, the axis point
+// and the length, and the real Kalder6 balances the centrifugal forces
+// ω²·Σm·x = ω²·M·6 m (the lumped masses keep the first moment exact) by
+// the pin's horizontal reaction.
+TEST_F(PanelObc, RotatingBeamPullsItsPinByTheCentrifugalForce) {
+  ASSERT_NO_FATAL_FAILURE(Belka(1, false));
+  PlikiZadania& p = E().Pliki();
+  std::vector<TMaterial> mat = Rekordy<TMaterial>(p.MAT);
+  ASSERT_FALSE(mat.empty());
+  mat[0].CiezarObjetosciowy = 25;
+  ASSERT_EQ(p.MAT.ZapiszWszystkie(mat), StanPliku::Ok);
+  ui::TPoint w1;
+  {
+    TFormDane f({(folder_ / "Test").string()});
+    f.SetVisible(true);
+    w1 = Widok().PunktyWezlow.at(0);
+  }
+  // One case: "Edycja obciążeń" opens it without the list.
+  const std::string s = std::string("click TFormDane.StarySchematObc\n") +
+                        "click TFormDane.SpeedButtonObc\nclick TFormDane.SpeedButtonObroty\n"
+                                    "expect TFormObroty.EditObr 10 obr/min\nset TFormObroty.EditObr 60\n"
+                                    "click TFormObroty.ButtonOK\nmouse TFormDane.PaintBoxSzkic click " +
+                        std::to_string(w1.X) + " " + std::to_string(w1.Y) + "\nclick TFormDane.ButtonKoniecObc\n" +
+                        oblicz;
+  ASSERT_EQ(Uruchom("Tobrin6", s), 0) << wynik_.Bledy;
+  const auto war = Rekordy<TSchematObciazen>(p.WAR);
+  ASSERT_EQ(war.size(), 1u);
+  EXPECT_EQ(war[0].Obroty, 60.0f);
+  EXPECT_EQ(war[0].Przyspieszenie, 0.0f);
+  EXPECT_EQ(war[0].PunktyOsi, 1);
+  EXPECT_EQ(war[0].DlugoscObrotu, 1.0f);
+  EXPECT_EQ(war[0].PunktA[0], 0.0);
+  EXPECT_EQ(war[0].Nazwa.Tekst(), "Siły ruchu obrotowego");
+  EXPECT_EQ(Rekordy<TPret>(p.BEL).size(), 12u);
+
+  ASSERT_EQ(Uruchom("Kalder6", "click TFormSolver.ButtonLicz\n"), 0) << wynik_.Bledy;
+  const droga::Wyniki w(folder_, 1);
+  const double omega = std::numbers::pi * 60 / 30, M = 12 * 25 / 9.81 * 0.09, F = omega * omega * M * 6;
+  w.Rownowaga(1, {F, 0, 0}, 1e-3 * F);
+  EXPECT_TRUE(droga::Blisko(w.R(1, 0, 1), -F, 1e-4));
+}
+
 // "Struktura" of the panel opens the structure menu; "Usuń zbędne podpory"
 // on the middle support with "W wybranych schematach" and case 2 ticked
 // writes the change for case 2 only, closes the case (and the panel, so
@@ -224,6 +270,7 @@ TEST_F(PanelObc, ButtonsFollowTheModelTypeTheFullRangeAndTheCase) {
       {&p.SpeedButtonCis, false, false},   {&p.SpeedButtonTermika, false, true},
       {&p.SpeedButtonSkurcz, false, true}, {&p.SpeedButtonMont, false, true},
       {&p.SpeedButtonSzkody, false, true}, {&p.SpeedButtonTakieS, true, true},
+      {&p.SpeedButtonObroty, false, true},
   };
   EXPECT_TRUE(M.Visible());
   for (const Widocznosc& w : tabela) EXPECT_EQ(w.b->Visible(), w.bezM) << w.b->Name();
