@@ -77,6 +77,7 @@ OknoPodloza::OknoPodloza(TFormDane& okno)
       UsunZbednePodloze(&PopupMenuGrunt, "UsunZbednePodloze", "Usuń zbędne"),
       UsunWybPodloze(&PopupMenuGrunt, "UsunWybPodloze", "Usuń wybrane"),
       ZadajPodloze(&PopupMenuGrunt, "ZadajPodloze", "Zadaj"),
+      OdczytPodloza(&PopupMenuGrunt, "OdczytPodloza", "Odczyt param."),
       PokazIkonyPodloza(&okno.PopupMenuPokaz, "PokazIkonyPodloza", "[T] Podłoże"),
       KoloryPod(&PopupMenuGrunt, "KoloryPod", "Kolory"), SlupkiPod(&PopupMenuGrunt, "SlupkiPod", "Słupki"),
       LiniePod(&PopupMenuGrunt, "LiniePod", "Brzegi"), KreskiPod(&PopupMenuGrunt, "KreskiPod", "Kreski"),
@@ -152,6 +153,7 @@ OknoPodloza::OknoPodloza(TFormDane& okno)
     }
     UsunAllPodloze.SetVisible(usun);
     UsunWybPodloze.SetVisible(usun && rodzaj != 2);
+    OdczytPodloza.SetVisible(UsunWybPodloze.Visible() || (rodzaj == 2 && egr));
     UsunZbednePodloze.SetVisible((rodzaj == 1 || rodzaj == 3) && egr && SaZbedneOpisyPodloza(e));
   };
   UsunAllPodloze.OnClick = [this](ui::Component*) {
@@ -169,6 +171,7 @@ OknoPodloza::OknoPodloza(TFormDane& okno)
     okno_.Przerysuj();
   };
   UsunWybPodloze.OnClick = [this](ui::Component*) { UsunWybranePodloze(); };
+  OdczytPodloza.OnClick = [this](ui::Component*) { OdczytajPodloze(); };
   UsunZbednePodloze.OnClick = [this](ui::Component*) {
     okno_.KoniecTrybuEdycji(false, false);
     if (KomunikatEdytora("PYTANIE", "Usunąć opis zbędnych", "podłoży?", "Tak", "Nie"))
@@ -676,6 +679,50 @@ void OknoPodloza::PodzielDlugiePrety(Edytor& e, const std::vector<std::int32_t>&
   e.ZbiorWyboru = wybor;
   h.DlugoscMinimalna = minimalna;
   ZapiszNaglowekZadania();
+}
+
+void OknoPodloza::OdczytajPodloze() {
+  Edytor& e = StanEdytora();
+  okno_.KoniecTrybuEdycji(false, false);
+  std::vector<TPodlozeElementu> egr;
+  if (e.Pliki().EGR.Istnieje()) CzytajRekordy(e.Pliki().EGR, egr);
+  const TypModeluZadania typ = e.TypModelu();
+  // A shell whose bars and shells both rest on a subgrade says which is
+  // read.
+  if (typ == TypModeluZadania::Powloka && !e.Naglowek().TylkoTarcza && !okno_.TylkoBelki.Checked() &&
+      !okno_.TylkoPlyty.Checked()) {
+    const bool saPrety = std::any_of(egr.begin(), egr.end(), [](const TPodlozeElementu& g) { return g.Wezel1 > 0; });
+    const bool saPowloki = std::any_of(egr.begin(), egr.end(), [](const TPodlozeElementu& g) { return g.Wezel1 == 0; });
+    if (saPrety && saPowloki) {
+      const bool powloki = KomunikatEdytora(KomunikatUwaga, "Wybierz powłoki lub pręty", "", "Powłoki", "Pręty");
+      (powloki ? okno_.TylkoPlyty : okno_.TylkoBelki).Click();
+    }
+  }
+  // The labels are drawn with the subgrade.
+  PokazIkonyPodloza.SetChecked(true);
+  PodlozeNaSzkicu() = true;
+  const bool wezly = typ == TypModeluZadania::OsiowaSymetria || typ == TypModeluZadania::Tarcza ||
+                     (typ == TypModeluZadania::Powloka && e.Naglowek().TylkoTarcza);
+  const bool prety = !wezly && (ModelPretowy(typ) || (typ == TypModeluZadania::Powloka && okno_.TylkoBelki.Checked()));
+  auto dodaj = [&e](std::int32_t n, bool pret) {
+    TOdczytRysunku o{};
+    o.Rodzaj = kOdczytPodloza;
+    o.Numer = n;
+    o.PiszNumer = pret ? 1 : 0;
+    e.Opisy.OdczytyRysunku.push_back(o);
+  };
+  if (wezly) {
+    okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Wybierz węzły do odczytu", [this, &e, dodaj] {
+      for (std::int32_t n : e.ZbiorWyboru) dodaj(n, false);
+      okno_.Przerysuj();
+    });
+  } else {
+    okno_.EdycjaGeometrii->RozpocznijWyborPretow("Wybierz elementy do odczytu", [this, &e, prety, dodaj] {
+      for (std::int32_t n : prety ? e.ZbiorWyboru : EdycjaOkna::WybranePlaskie(e)) dodaj(n, prety);
+      okno_.Przerysuj();
+    });
+  }
+  okno_.Przerysuj();
 }
 
 }  // namespace qd6::edytor

@@ -35,6 +35,9 @@ class OknoPodloza {
   ui::MenuItem UsunWybPodloze;
   // "Zadaj": one item a description, whose elements are picked next.
   ui::MenuItem ZadajPodloze;
+  // "Odczyt param.": the picked elements on the subgrade (nodes of the
+  // sides of plane models) get a label of their description.
+  ui::MenuItem OdczytPodloza;
   // "[T] Podłoże" of the view menu: the subsoil on the sketch.
   ui::MenuItem PokazIkonyPodloza;
   // How plates and shells show their subgrade: "Kolory", "Słupki",
@@ -46,6 +49,7 @@ class OknoPodloza {
   // Display kod (1 .. 4) checked and drawn; `zapisz` keeps it in the
   // settings.
   void UstawPokazPodloza(int kod, bool zapisz);
+  void OdczytajPodloze();
   // A subsoil dialog at the place the last one was left; true for OK.
   bool Modalnie(ui::Form& f);
   void ZadajPodlozeWinklera();

@@ -11,7 +11,9 @@
 #include "editor/geometria.h"
 #include "editor/okno/geometria_elementow.h"
 #include "editor/okno/mapy_plaskich.h"
+#include "editor/okno/rysunek_przegubow.h"
 #include "editor/okno/szkic.h"
+#include "common/liczby.h"
 #include "editor/okno/widok.h"
 #include "common/typ_modelu.h"
 
@@ -244,6 +246,7 @@ void RysujPodloze(ui::Canvas& c, int szerokosc, int wysokosc) {
                      s.KolorTla, ui::bsClear);
     c.TextOut(s.PoczatekRamkiX + 2, s.PoczatekRamkiY + 2, tytul);
   }
+  RysujOdczytyPodloza(c);
 }
 
 bool& PodporyNielinioweNaSzkicu() {
@@ -276,6 +279,95 @@ void RysujPodporyNieliniowe(ui::Canvas& c) {
       if (std::any_of(e.PodporyWezlow.begin(), e.PodporyWezlow.end(),
                       [&n](const TPodpora& p) { return p.Wezel == n.Wezel; }))
         kwadrat(n.Wezel);
+  }
+}
+
+namespace {
+
+// Whether subgrade record g belongs to read-out entry o: a bar's record in
+// bar models, a side through the node in plane models, the element's own
+// record in plates, in shells a bar's record (nodes given) for a bar and
+// an element's whole record for a plane element.
+bool OdczytDotyczyPodloza(const Edytor& e, const TOdczytRysunku& o, const TPodlozeElementu& g) {
+  const TypModeluZadania typ = static_cast<TypModeluZadania>(e.zadanie.Naglowek.TypModelu);
+  const bool pret = o.PiszNumer == 1;
+  if (ModelPretowy(typ)) return pret && g.Element == o.Numer;
+  if (typ == TypModeluZadania::OsiowaSymetria || typ == TypModeluZadania::Tarcza)
+    return g.Wezel1 == o.Numer || g.Wezel2 == o.Numer;
+  if (typ == TypModeluZadania::Plyta) return !pret && g.Element == o.Numer;
+  if (typ == TypModeluZadania::Powloka) {
+    if (e.zadanie.Naglowek.TylkoTarcza) return g.Wezel1 == o.Numer || g.Wezel2 == o.Numer;
+    return g.Element == o.Numer && (pret ? g.Wezel1 > 0 : g.Wezel1 == 0);
+  }
+  return false;
+}
+
+std::string Liczba(double v) { return FormatujWartosc(0, 4, 4, v); }
+
+// The lines of a description in a read-out.
+std::vector<std::string> LinieOpisuPodloza(const Edytor& e, const TPodloze& t, bool pret) {
+  const std::uint8_t rodzaj = e.zadanie.Naglowek.RodzajPodloza;
+  const TypModeluZadania typ = static_cast<TypModeluZadania>(e.zadanie.Naglowek.TypModelu);
+  std::vector<std::string> l;
+  if (rodzaj == 1) {
+    l.push_back("Nr=" + std::to_string(t.Numer) + "(" + t.Opis.Tekst() + ")");
+  } else if (rodzaj == 2) {
+    l.push_back("E=" + Liczba(t.C) + "MPa");
+    l.push_back("ni=" + Liczba(t.Wartosc52));
+    l.push_back("ga=" + Liczba(t.CiezarObjetosciowy) + "kN/m3");
+    if (typ == TypModeluZadania::Powloka) {
+      l.push_back("styczne=" + Liczba(t.Wartosc68));
+      if (t.Wartosc80 > 0) l.push_back("Tarcie:" + Liczba(t.Wartosc80));
+    }
+  } else if (rodzaj == 3) {
+    if (typ == TypModeluZadania::Rama3D || (typ == TypModeluZadania::Powloka && pret)) {
+      // x′ along the bar; the main stiffness lies across y′, or across z′
+      // as the European axes name it.
+      const bool en = e.Materialy.UkladWspEN;
+      l.push_back("Cx`/y`/z`=" + Liczba(t.Wartosc52) + "/" + Liczba(en ? t.Wartosc56 : t.C) + "/" +
+                  Liczba(en ? t.C : t.Wartosc56) + " MPa/m");
+    } else {
+      l.push_back("C=" + Liczba(t.C) + "MPa/m");
+      if (t.Styczne) l.push_back("Styczne:" + Liczba(t.Wartosc52) + "MPa/m");
+      if (t.Wartosc80 > 0) l.push_back("Tarcie:" + Liczba(t.Wartosc80));
+    }
+  }
+  if (t.Jednostronne) l.push_back("Jstr:" + Liczba(t.GranicaOdrywania) + "kPa");
+  if (t.Ograniczone) l.push_back("Gran:" + Liczba(t.GranicaOdrywania) + "/" + Liczba(t.GranicaNosnosci) + "kPa");
+  return l;
+}
+
+}  // namespace
+
+void RysujOdczytyPodloza(ui::Canvas& c) {
+  Edytor& e = StanEdytora();
+  PlikiZadania& pl = e.Pliki();
+  if (!pl.TGR.Istnieje()) return;
+  if (std::none_of(e.Opisy.OdczytyRysunku.begin(), e.Opisy.OdczytyRysunku.end(),
+                   [](const TOdczytRysunku& o) { return o.Rodzaj == kOdczytPodloza; }))
+    return;
+  std::vector<TPodloze> tgr;
+  std::vector<TPodlozeElementu> egr;
+  CzytajRekordy(pl.TGR, tgr);
+  CzytajRekordy(pl.EGR, egr);
+  const TypModeluZadania typ = e.TypModelu();
+  const bool wezly = typ == TypModeluZadania::OsiowaSymetria || typ == TypModeluZadania::Tarcza ||
+                     (typ == TypModeluZadania::Powloka && e.Naglowek().TylkoTarcza);
+  const StanWidoku& w = Widok();
+  for (TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
+    if (o.Rodzaj != kOdczytPodloza) continue;
+    const auto& punkty = wezly ? w.PunktyWezlow : o.PiszNumer == 1 ? w.PunktySrodkowPretow : w.PunktySrodkowPlaskich;
+    if (o.Numer < 1 || static_cast<std::size_t>(o.Numer) > punkty.size()) continue;
+    if (!wezly && (o.PiszNumer == 1 ? !PretWidoczny(o.Numer) : !ElementPlaskiWidoczny(o.Numer))) continue;
+    std::vector<std::string> linie;
+    for (const TPodlozeElementu& g : egr) {
+      if (!OdczytDotyczyPodloza(e, o, g)) continue;
+      const auto t = std::find_if(tgr.begin(), tgr.end(), [&](const TPodloze& x) { return x.Numer == g.Opis; });
+      if (t == tgr.end()) continue;
+      for (const std::string& l : LinieOpisuPodloza(e, *t, o.PiszNumer == 1))
+        if (std::find(linie.begin(), linie.end(), l) == linie.end()) linie.push_back(l);
+    }
+    if (!linie.empty()) RysujEtykieteOdczytu(c, punkty[static_cast<std::size_t>(o.Numer - 1)], linie, o);
   }
 }
 

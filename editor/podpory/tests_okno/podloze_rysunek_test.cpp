@@ -145,5 +145,73 @@ TEST_F(PodlozePlyty, DisplayChosenInTheMenuDrawsTheElementsValues) {
   EXPECT_EQ(PokazPodloza(), 4);
 }
 
+// "Odczyt param." on the plate: description 2 (20 MPa/m) has a tangential
+// stiffness of 10 MPa/m and is one-sided with a tension strength of
+// 5 kPa. A click inside element 2 labels it "C=20MPa/m", "Styczne:10MPa/m"
+// and "Jstr:5kPa"; element 1, not picked, gets no label.
+TEST_F(PodlozePlyty, ReadOutLabelsThePickedElementsDescription) {
+  PlikiZadania& pl = E().Pliki();
+  ASSERT_NO_FATAL_FAILURE(DwaOpisy(pl));
+  std::vector<TPodloze> tgr = [&] {
+    std::vector<TPodloze> t;
+    EXPECT_EQ(pl.TGR.CzytajWszystkie(t), StanPliku::Ok);
+    return t;
+  }();
+  tgr[1].Styczne = 1, tgr[1].Wartosc52 = 10, tgr[1].Jednostronne = 1, tgr[1].GranicaOdrywania = 5;
+  ASSERT_EQ(pl.TGR.ZapiszWszystkie(tgr), StanPliku::Ok);
+  ASSERT_EQ(pl.EGR.ZapiszWszystkie(std::vector<TPodlozeElementu>{{1, 0, 0, 1, {}}, {2, 0, 0, 2, {}}}), StanPliku::Ok);
+  E().Naglowek().RodzajPodloza = 3;
+  ASSERT_TRUE(ZapiszNaglowekZadania());
+  TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+  f.SetVisible(true);
+  OknoPodloza& p = f.Podpory->Podloze;
+  p.PopupMenuGrunt.OnPopup(&p.PopupMenuGrunt);
+  ASSERT_TRUE(p.OdczytPodloza.Visible());
+  p.OdczytPodloza.Click();
+  const ui::TPoint s = Widok().PunktySrodkowPlaskich.at(1);
+  auto& c = Plotno(f);
+  c.Clear();
+  f.PaintBoxSzkic.MouseDown(ui::mbLeft, {}, s.X, s.Y);
+  f.PaintBoxSzkic.MouseUp(ui::mbLeft, {}, s.X, s.Y);
+  EXPECT_NE(c.FindText("C=20MPa/m"), nullptr);
+  EXPECT_NE(c.FindText("Styczne:10MPa/m"), nullptr);
+  EXPECT_NE(c.FindText("Jstr:5kPa"), nullptr);
+  EXPECT_EQ(c.FindText("C=10MPa/m"), nullptr);
+  f.SpeedButtonZakoncz.Click();
+}
+
+// A space-frame bar on a three-stiffness bed (Cx 5, main 20, second 8 MPa/m
+// at offsets 52, 48, 56): the read-out names them x′/y′/z′ — 5/20/8 by the
+// PN-B axes, 5/8/20 by the European ones, where z′ is the stored y′.
+TEST_F(OknoPodpor, ReadOutOfABarNamesItsThreeStiffnessesByTheAxes) {
+  ASSERT_NO_FATAL_FAILURE(ZapiszBelke(2, 2, 0.4, {}, 2, -10));
+  PlikiZadania& pl = E().Pliki();
+  TPodloze t{};
+  t.Opis.Ustaw("Winkler");
+  t.Numer = 1, t.C = 20, t.Wartosc52 = 5, t.Wartosc56 = 8, t.Wartosc68 = 1;
+  ASSERT_EQ(pl.TGR.ZapiszWszystkie(std::vector<TPodloze>{t}), StanPliku::Ok);
+  ASSERT_EQ(pl.EGR.ZapiszWszystkie(std::vector<TPodlozeElementu>{{1, 1, 2, 1, {}}}), StanPliku::Ok);
+  TNaglowekZadania h{};
+  ASSERT_EQ(CzytajNaglowekZadania(pl.OGL, h), StanPliku::Ok);
+  h.RodzajPodloza = 3;
+  ASSERT_EQ(ZapiszNaglowekZadania(pl.OGL, h), StanPliku::Ok);
+  TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+  f.SetVisible(true);
+  OknoPodloza& p = f.Podpory->Podloze;
+  p.PopupMenuGrunt.OnPopup(&p.PopupMenuGrunt);
+  p.OdczytPodloza.Click();
+  const ui::TPoint s = Widok().PunktySrodkowPretow.at(0);
+  f.PaintBoxSzkic.MouseDown(ui::mbLeft, {}, s.X, s.Y);
+  f.PaintBoxSzkic.MouseUp(ui::mbLeft, {}, s.X, s.Y);
+  auto& c = Plotno(f);
+  for (bool en : {false, true}) {
+    E().Materialy.UkladWspEN = en;
+    c.Clear();
+    f.Przerysuj();
+    EXPECT_NE(c.FindText(en ? "Cx`/y`/z`=5/8/20 MPa/m" : "Cx`/y`/z`=5/20/8 MPa/m"), nullptr) << en;
+  }
+  f.SpeedButtonZakoncz.Click();
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
