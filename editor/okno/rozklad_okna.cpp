@@ -14,7 +14,11 @@
 #include "editor/obciazenia/rozklad.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/panel_obciazen.h"
+#include "common/liczby.h"
+#include "editor/okno/szkic.h"
+#include "editor/okno/odczyty_wspolrzednych.h"
 #include "editor/okno/pokaz_rozlozone.h"
+#include "editor/okno/polacz_obciazenia.h"
 #include "editor/okno/rysunek_rozkladu.h"
 #include "editor/porady.h"
 #include "editor/schematy.h"
@@ -76,7 +80,7 @@ TFormWybierzZmienneB::TFormWybierzZmienneB() : Form("TFormWybierzZmienneB") {
   ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
 }
 
-TFormWybierzZmienne::TFormWybierzZmienne() : Form("TFormWybierzZmienne") {
+TFormWybierzZmienne::TFormWybierzZmienne(Edytor* e, bool powrot) : Form("TFormWybierzZmienne"), e_(e) {
   SetCaption("Obciążenia zmienne");
   SetBorderStyle(ui::bsDialog);
   SetBounds(0, 0, 330, 290);
@@ -110,7 +114,10 @@ TFormWybierzZmienne::TFormWybierzZmienne() : Form("TFormWybierzZmienne") {
     };
   }
   RadioButtonObszar.OnClick = [this](ui::Component*) { UstawSposob(); };
-  RadioButtonLinie.OnClick = [this](ui::Component*) { UstawSposob(); };
+  RadioButtonLinie.OnClick = [this](ui::Component*) {
+    UstawSposob();
+    WybranoLinie();
+  };
   SpeedButtonAnuluj.SetBounds(8, 226, 90, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
@@ -121,6 +128,66 @@ TFormWybierzZmienne::TFormWybierzZmienne() : Form("TFormWybierzZmienne") {
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   PodlaczPorade(SpeedButtonPomoc, ButtonOK, "Obciążenia zmienne");
   UstawSposob();
+  if (!e_) return;
+  // The x and y of the nodes with coordinate read-outs, each once (within
+  // 1e-4), ascending, as the dividing lines.
+  std::vector<double> xs, ys;
+  auto dodaj = [](std::vector<double>& v, double x) {
+    if (std::none_of(v.begin(), v.end(), [x](double y) { return std::fabs(x - y) < 1e-4; })) v.push_back(x);
+  };
+  for (const TOdczytRysunku& o : e_->Opisy.OdczytyRysunku)
+    if (o.Rodzaj == kOdczytWspolrzednych && !o.PunktAlternatywny && o.Numer >= 1 && o.Numer <= e_->LiczbaWezlow()) {
+      dodaj(xs, e_->WspolrzedneWezlow[o.Numer - 1].x);
+      dodaj(ys, e_->WspolrzedneWezlow[o.Numer - 1].y);
+    }
+  if (powrot) GroupBoxSposob.SetEnabled(false);
+  if (xs.empty()) return;
+  auto tekst = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    std::string t;
+    for (double x : v) t += FormatujWartosc(0, 4, 4, x) + ";";
+    return t;
+  };
+  EditX.SetText(tekst(xs));
+  EditY.SetText(tekst(ys));
+  RadioButtonLinie.SetChecked(true);
+  UstawSposob();
+}
+
+// "Podział liniami" without coordinate read-outs: a plate may take the
+// coordinates of its column nodes (read out on them, and the dialog shown
+// again); otherwise the read-outs are taken off the sketch.
+void TFormWybierzZmienne::WybranoLinie() {
+  if (!e_ || !RadioButtonLinie.Checked()) return;
+  Edytor& e = *e_;
+  auto& odczyty = e.Opisy.OdczytyRysunku;
+  const bool sa = std::any_of(odczyty.begin(), odczyty.end(), [](const TOdczytRysunku& o) {
+    return o.Rodzaj == kOdczytWspolrzednych && !o.PunktAlternatywny;
+  });
+  if (!sa && e.TypModelu() == TypModeluZadania::Plyta &&
+      !KomunikatEdytora("PYTANIE", "Odczytać współrzędne węzlów", "podpartych na słupach?", "Nie", "Tak")) {
+    std::vector<TTypPodpory> typy;
+    CzytajRekordy(e.Pliki().TYP, typy);
+    std::vector<std::int32_t> wezly;
+    for (const TPodpora& p : e.PodporyWezlow)
+      if (p.Typ >= 1 && static_cast<std::size_t>(p.Typ) <= typy.size() && typy[p.Typ - 1].Rodzaj == 3)
+        wezly.push_back(p.Wezel);
+    if (wezly.empty()) {
+      KomunikatEdytora("UWAGA", "W modelu nie ma słupów", "", "OK");
+      return;
+    }
+    for (std::int32_t w : wezly) {
+      TOdczytRysunku o{};
+      o.Rodzaj = kOdczytWspolrzednych;
+      o.Numer = w;
+      odczyty.push_back(o);
+    }
+    Rysunek().PokazWsp = true;
+    OdczytSlupow = true;
+    SetModalResult(ui::mrRetry);
+    return;
+  }
+  std::erase_if(odczyty, [](const TOdczytRysunku& o) { return o.Rodzaj == kOdczytWspolrzednych && o.Klucz == 0; });
 }
 
 void TFormWybierzZmienne::UstawSposob() {
@@ -196,7 +263,9 @@ RozkladOkna::RozkladOkna(TFormDane& okno)
       PokazOdczytyZmienne(&okno.PopupMenuObc, "PokazOdczytyZmienne", "Pokaż odczyty"),
       StarySposob(&okno.PopupMenuObc, "StarySposob", "Stary sposób"),
       RozkladPow(&okno.PopupMenuObc, "RozkladPow", "Rozłóż obciążenie"),
+      PolaczPola(&okno.PopupMenuObc, "PolaczPola", "Sumuj schematy"),
       okno_(okno) {
+  PolaczPola.OnClick = [this](ui::Component*) { PolaczPolaObciazen(okno_, StanEdytora()); };
   StarySposob.OnClick = [this](ui::Component*) {
     StarySposob.SetChecked(!StarySposob.Checked());
     ZapiszFlageRejestru(kKluczPlyty, "Rozklad", StarySposob.Checked());
@@ -296,6 +365,9 @@ void RozkladOkna::UstawMenu(Edytor& e) {
   PokazRozlozone.SetVisible(!zrodla.empty());
   const StanRozkladuNaSzkicu& r = RozkladNaSzkicu();
   PokazOdczytyZmienne.SetVisible(r.PokazPolaRozkladu);
+  PolaczPola.SetVisible(r.PokazPolaRozkladu &&
+                        std::any_of(e.Opisy.OdczytyRysunku.begin(), e.Opisy.OdczytyRysunku.end(),
+                                    [](const TOdczytRysunku& o) { return o.Rodzaj == kOdczytPolaRozkladu; }));
   PokazOdczytyZmienne.SetChecked(r.PokazOdczytyZmienne);
   RozkladPow.SetVisible(okno_.SpeedButtonMenu.Down() && oba && zrodla.empty());
   StarySposob.SetVisible(RozlozSchemat.Visible());
@@ -331,12 +403,24 @@ bool RozkladOkna::RozpocznijRozkladSchematu(Edytor& e, std::int32_t s) {
     // The old way: the fields are picked at once, one after another.
     KolejnePola = true;
   } else {
-    TFormWybierzZmienne d;
-    if (!Pokaz(d)) return false;
-    KolejnePola = d.RadioButtonKolejno.Checked();
-    linie = d.RadioButtonLinie.Checked();
-    tekstX = d.EditX.Text();
-    tekstY = d.EditY.Text();
+    // After the coordinates of the column nodes were read out the dialog
+    // comes again with them as its dividing lines.
+    bool powrot = false, ok = false;
+    for (;;) {
+      TFormWybierzZmienne d(&e, powrot);
+      ok = Pokaz(d);
+      if (d.OdczytSlupow && !powrot) {
+        okno_.Przerysuj();
+        powrot = true;
+        continue;
+      }
+      KolejnePola = d.RadioButtonKolejno.Checked();
+      linie = d.RadioButtonLinie.Checked();
+      tekstX = d.EditX.Text();
+      tekstY = d.EditY.Text();
+      break;
+    }
+    if (!ok) return false;
     // 3-D objects number their areas in order whatever was chosen.
     if (TypModelu(h) == TypModeluZadania::Powloka) KolejnePola = true;
   }

@@ -48,10 +48,18 @@ class TFormWybierzZmienne : public ui::Form {
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::SpeedButton SpeedButtonPomoc{this, "SpeedButtonPomoc"};
-  TFormWybierzZmienne();
+  // With the editor: the coordinates of the nodes that carry coordinate
+  // read-outs become the dividing lines; `powrot` after those read-outs
+  // were made for the column nodes (the choice of the way is then fixed).
+  explicit TFormWybierzZmienne(Edytor* e = nullptr, bool powrot = false);
+  // Closed to read the coordinates of the column nodes: the distribution
+  // starts again with the dialog.
+  bool OdczytSlupow = false;
 
  private:
+  Edytor* e_;
   void UstawSposob();
+  void WybranoLinie();
   void ButtonOKClick();
 };
 
@@ -89,6 +97,9 @@ class RozkladOkna {
   // "Stary sposób" (PLATE "Rozklad"): plates pick their fields at once and
   // every pick after the first asks whether it opens the next field.
   ui::MenuItem StarySposob;
+  // "Sumuj schematy": the labelled field cases joined ("Łączenie
+  // zmiennych"); offered while field labels are shown.
+  ui::MenuItem PolaczPola;
   // "Rozłóż obciążenie" of shells with bars and plane elements and neither
   // shown alone: which of them to distribute.
   ui::MenuItem RozkladPow;

@@ -23,6 +23,7 @@
 #include "editor/okno/szkic.h"
 #include "editor/okno/rysunek_rozkladu.h"
 #include "editor/okno/pokaz_rozlozone.h"
+#include "editor/okno/polacz_obciazenia.h"
 #include "editor/okno/rozklad_okna.h"
 #include "common/rejestr.h"
 #include "editor/okno/tests/okno_testowe.h"
@@ -790,6 +791,64 @@ TEST_F(PanelObc, OldWayAsksWhetherEachPickOpensTheNextField) {
   const int oczekiwany[5] = {0, 1, 1, 2, 3};
   for (const TObcLiniowe& r : Rekordy<TObcLiniowe>(p.LIB)) EXPECT_EQ(r.Schemat, oczekiwany[r.Element]) << r.Element;
   f.Rozklad->StarySposob.Click();
+}
+
+// "Sumuj schematy" of the load menu while the fields of a distribution are
+// labelled: the beam's case 1 distributed "Po kolei" into bar 1 (case 1),
+// bar 2 (case 2) and bars 3 and 4 (case 3), shown with a label a field.
+// "Łączenie zmiennych" lists "1/1.1", "2/2.1", "3/3.1"; "Połącz" appears
+// once two lines are ticked and joins case 3 into case 2: two cases left,
+// bars 2 to 4 in case 2, the labels gone.
+TEST_F(PanelObc, TickedFieldCasesAreJoined) {
+  ASSERT_NO_FATAL_FAILURE(Belka(1, false));
+  PlikiZadania& p = E().Pliki();
+  ASSERT_NO_FATAL_FAILURE(ObciazenieCalejBelki());
+  TFormDane f({(folder_ / "Test").string()});
+  f.SetVisible(true);
+  f.SpeedButtonMenu.SetDown(true);
+  ui::App().ModalHandler = [](ui::Form& d) {
+    if (auto* z = dynamic_cast<TFormWybierzZmienneB*>(&d)) z->ButtonOK.Click();
+  };
+  f.PopupMenuObc.OnPopup(&f.PopupMenuObc);
+  ASSERT_NE(f.PopupMenuObc.Find("RozlozSchemat1"), nullptr);
+  f.PopupMenuObc.Find("RozlozSchemat1")->Click();
+  const auto px = Widok().PunktyWezlow;
+  ASSERT_EQ(px.size(), 5u);
+  for (auto [a, b] : {std::pair{0, 1}, std::pair{1, 2}, std::pair{2, 4}}) {
+    f.PaintBoxSzkic.MouseDown(ui::mbLeft, {}, px[a].X - 3, px[a].Y - 30);
+    f.PaintBoxSzkic.MouseUp(ui::mbLeft, {}, px[b].X + 3, px[b].Y + 30);
+  }
+  ASSERT_EQ(Rekordy<TSchematObciazen>(p.WAR).size(), 3u);
+  ui::App().ModalHandler = [](ui::Form& d) {
+    if (auto* o = dynamic_cast<TFormObcRazem*>(&d)) o->ButtonOK.Click();
+  };
+  f.PopupMenuObc.OnPopup(&f.PopupMenuObc);
+  f.PopupMenuObc.Find("PokazRozlozone1")->Click();
+  std::vector<std::string> linie;
+  bool polaczWidoczne = true;
+  ui::App().ModalHandler = [&](ui::Form& d) {
+    auto* o = dynamic_cast<TFormPolaczObc*>(&d);
+    if (!o) return;
+    EXPECT_EQ(o->Caption(), "Łączenie zmiennych");
+    for (int i = 0; i < o->CheckListBox.Items().Count(); ++i) linie.push_back(o->CheckListBox.Items()[i]);
+    o->CheckListBox.UserToggle(1);
+    polaczWidoczne = o->SpeedButtonPolacz.Visible();
+    o->CheckListBox.UserToggle(2);
+    ASSERT_TRUE(o->SpeedButtonPolacz.Visible());
+    o->SpeedButtonPolacz.Click();
+  };
+  f.PopupMenuObc.OnPopup(&f.PopupMenuObc);
+  ASSERT_TRUE(f.Rozklad->PolaczPola.Visible());
+  f.Rozklad->PolaczPola.Click();
+  ui::App().ModalHandler = nullptr;
+  EXPECT_EQ(linie, (std::vector<std::string>{"1/1.1", "2/2.1", "3/3.1"}));
+  EXPECT_FALSE(polaczWidoczne);
+  ASSERT_EQ(Rekordy<TSchematObciazen>(p.WAR).size(), 2u);
+  EXPECT_EQ(E().Naglowek().LiczbaSchematow, 2);
+  const int oczekiwany[5] = {0, 1, 2, 2, 2};
+  for (const TObcLiniowe& r : Rekordy<TObcLiniowe>(p.LIB)) EXPECT_EQ(r.Schemat, oczekiwany[r.Element]) << r.Element;
+  EXPECT_TRUE(std::none_of(E().Opisy.OdczytyRysunku.begin(), E().Opisy.OdczytyRysunku.end(),
+                           [](const TOdczytRysunku& o) { return o.Rodzaj == kOdczytPolaRozkladu; }));
 }
 
 }  // namespace
