@@ -10,6 +10,7 @@
 
 #include "common/rekordy_podpor.h"
 #include "editor/podpory/podpory.h"
+#include "ui/dialogi.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 #include "ui/listy.h"
@@ -158,6 +159,12 @@ class TFormSlup : public ui::Form {
   ui::Edit EditYf{this, "EditYf"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  // The support base (editor/podpory/okno/baza_podpor_okna.cpp): the
+  // description saved to or read from a ".slp" file.
+  ui::SpeedButton SpeedButtonZapisz{this, "SpeedButtonZapisz"};
+  ui::SpeedButton SpeedButtonCzytaj{this, "SpeedButtonCzytaj"};
+  ui::SaveDialog SaveDialog{this, "SaveDialog"};
+  ui::OpenDialog OpenDialog{this, "OpenDialog"};
   explicit TFormSlup(Edytor& e, bool pokaz = false);
   // The type the fields describe (kind 3), after OK.
   TTypPodpory Typ() const;
@@ -166,6 +173,11 @@ class TFormSlup : public ui::Form {
   Edytor& e_;
   std::string KodOpisu() const;
   void ButtonOKClick();
+  // The checks of OK, each refusing with its message; false on the first.
+  bool SprawdzPola();
+  void PodlaczBaze(bool pokaz);
+  void Zapisz();
+  void Czytaj();
 };
 
 class TFormSciana : public ui::Form {
@@ -214,6 +226,11 @@ class TFormSciana : public ui::Form {
   ui::CheckBox CheckBoxYY{this, "CheckBoxYY"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  // The support base, as in the column dialog.
+  ui::SpeedButton SpeedButtonZapisz{this, "SpeedButtonZapisz"};
+  ui::SpeedButton SpeedButtonCzytaj{this, "SpeedButtonCzytaj"};
+  ui::SaveDialog SaveDialog{this, "SaveDialog"};
+  ui::OpenDialog OpenDialog{this, "OpenDialog"};
   explicit TFormSciana(Edytor& e, bool pokaz = false);
   // The type the fields describe (kind 4), after OK.
   TTypPodpory Typ() const;
@@ -222,6 +239,10 @@ class TFormSciana : public ui::Form {
   Edytor& e_;
   std::string KodOpisu() const;
   void ButtonOKClick();
+  bool SprawdzPola();
+  void PodlaczBaze(bool pokaz);
+  void Zapisz();
+  void Czytaj();
   // Whether the wall is of two layers over its height.
   bool DwieWarstwy() const { return CheckBoxDwie.Visible() && CheckBoxDwie.Checked(); }
   // "Dwie warstwy na wysokości" turned on or off.
