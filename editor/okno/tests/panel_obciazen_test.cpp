@@ -208,6 +208,32 @@ TEST_F(PanelObc, RotatingBeamPullsItsPinByTheCentrifugalForce) {
   EXPECT_TRUE(droga::Blisko(w.R(1, 0, 1), -F, 1e-4));
 }
 
+// "Własności materiału" of the structure menu: case 2 of the beam (the same
+// forces as case 1) sees the material at half its modulus. .ZMM gets the
+// one record (2, 1, 0.5); solved by the real Kalder6 the continuous beam
+// carries the same reactions in both cases and bends twice as much in
+// case 2 (its displacements are linear in 1/E).
+TEST_F(PanelObc, HalfTheModulusInOneCaseDoublesItsDeflection) {
+  ASSERT_NO_FATAL_FAILURE(Belka(2, true));
+  const std::string d = "TFormZmianaMat.";
+  const std::string s = Otworz(2) + "click TFormDane.SpeedButtonTakieS\nclick TFormDane.ZmianaMater\n"
+                                    "tick " + d + "CheckListBoxMat 0\nset " + d + "EditMn 0,5\nclick " + d +
+                        "SpeedButtonZadaj\nclick " + d + "ButtonOK\nclick TFormDane.ButtonKoniecObc\n" + oblicz;
+  ASSERT_EQ(Uruchom("Tobrin6", s), 0) << wynik_.Bledy;
+  const auto zmm = Rekordy<TZmianaMaterialuWSchemacie>(E().Pliki().ZMM);
+  ASSERT_EQ(zmm.size(), 1u);
+  EXPECT_EQ(zmm[0].Schemat, 2);
+  EXPECT_EQ(zmm[0].Material, 1);
+  EXPECT_EQ(zmm[0].Mnoznik, 0.5);
+  ASSERT_EQ(Uruchom("Kalder6", "click TFormSolver.ButtonLicz\n"), 0) << wynik_.Bledy;
+  const droga::Wyniki w(folder_, 2);
+  for (int n : {1, 3, 5}) EXPECT_TRUE(droga::Blisko(w.R(n, 2, 2), w.R(n, 2, 1), 1e-6)) << n;
+  for (int n : {2, 4}) {
+    ASSERT_GT(std::fabs(w.U(n, 2, 1)), 1e-9);
+    EXPECT_TRUE(droga::Blisko(w.U(n, 2, 2), 2 * w.U(n, 2, 1), 1e-5)) << n;
+  }
+}
+
 // "Struktura" of the panel opens the structure menu; "Usuń zbędne podpory"
 // on the middle support with "W wybranych schematach" and case 2 ticked
 // writes the change for case 2 only, closes the case (and the panel, so

@@ -69,6 +69,8 @@ class ZmiennyUkladOkna {
   ui::MenuItem PodlozeWroc;
   ui::MenuItem PodlozeAllObc;
   ui::MenuItem PodlozeAll;
+  // "Własności materiału": the modulus multipliers of the case.
+  ui::MenuItem ZmianaMater;
 
  private:
   enum class Tryb { Brak, Podpory, Podloze };
