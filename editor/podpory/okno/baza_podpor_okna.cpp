@@ -7,6 +7,7 @@
 #include "editor/komunikaty.h"
 #include "editor/podpory/baza_podpor.h"
 #include "editor/podpory/okno/dialogi_podpor.h"
+#include "editor/podpory/okno/szkic_podpory.h"
 #include "editor/stan_obliczen.h"
 #include "editor/obliczenia/obliczenia.h"
 
@@ -59,7 +60,8 @@ bool WybierzOpis(ui::OpenDialog& d, bool slup, TOpisSlupaSciany& r) {
   if (!d.Execute()) return false;
   const StanPliku s = CzytajOpisPodpory(d.FileName, r);
   if (s == StanPliku::Zniszczony) {
-    KomunikatEdytora("UWAGA", "Stara postać pliku", "Zrób konwersję", "OK");
+    // The wall dialog passes a file of an older form over without a word.
+    if (slup) KomunikatEdytora("UWAGA", "Stara postać pliku", "Zrób konwersję", "OK");
     return false;
   }
   if (s != StanPliku::Ok) {
@@ -81,6 +83,19 @@ void UstawKlase(ui::ComboBox& lista, const ShortString<6>& tekst, std::int32_t i
   }
 }
 
+// After a click of each box the dialog's sketch is drawn again.
+template <class Okno>
+void PrzerysujPo(Okno& f, std::initializer_list<ui::CheckBox*> pola) {
+  for (ui::CheckBox* p : pola) {
+    auto poprzedni = p->OnClick;
+    p->OnClick = [&f, poprzedni](ui::Component* c) {
+      if (poprzedni) poprzedni(c);
+      f.PaintBox1.Paint();
+      f.PaintBox1.Invalidate();
+    };
+  }
+}
+
 }  // namespace
 
 // --- Column ------------------------------------------------------------------
@@ -89,6 +104,20 @@ void TFormSlup::PodlaczBaze(bool pokaz) {
   UstawPrzyciski(*this, SpeedButtonZapisz, SpeedButtonCzytaj, OpenDialog, SaveDialog, pokaz);
   SpeedButtonZapisz.OnClick = [this](ui::Component*) { Zapisz(); };
   SpeedButtonCzytaj.OnClick = [this](ui::Component*) { Czytaj(); };
+  PaintBox1.SetBounds(312, 228, 100, 140);
+  PaintBox1.OnPaint = [this](ui::Component*) { RysujSzkic(); };
+  PrzerysujPo(*this, {&CheckBoxSlupG, &CheckBoxPgG, &CheckBoxPdG, &CheckBoxPdD, &CheckBoxFund});
+  RysujSzkic();
+}
+
+void TFormSlup::RysujSzkic() {
+  SzkicPodpory s;
+  s.Gorny = CheckBoxSlupG.Visible() && CheckBoxSlupG.Checked();
+  s.GornyPrzegub = CheckBoxPgG.Checked();
+  s.DolnyPrzegubGora = CheckBoxPdG.Checked();
+  s.DolnyPrzegubDol = CheckBoxPdD.Checked();
+  s.Fundament = CheckBoxFund.Checked();
+  RysujSzkicPodpory(PaintBox1.Canvas(), PaintBox1.Width(), GetColor(), s);
 }
 
 void TFormSlup::Zapisz() {
@@ -178,11 +207,31 @@ void TFormSciana::PodlaczBaze(bool pokaz) {
   UstawPrzyciski(*this, SpeedButtonZapisz, SpeedButtonCzytaj, OpenDialog, SaveDialog, pokaz);
   SpeedButtonZapisz.OnClick = [this](ui::Component*) { Zapisz(); };
   SpeedButtonCzytaj.OnClick = [this](ui::Component*) { Czytaj(); };
+  PaintBox1.SetBounds(312, 228, 100, 140);
+  PaintBox1.OnPaint = [this](ui::Component*) { RysujSzkic(); };
+  PrzerysujPo(*this, {&CheckBoxNad, &CheckBoxPgG, &CheckBoxPdG, &CheckBoxPdD, &CheckBoxFund, &CheckBoxDwie});
+  RysujSzkic();
+}
+
+void TFormSciana::RysujSzkic() {
+  SzkicPodpory s;
+  s.DwieWarstwy = DwieWarstwy();
+  s.Gorny = !s.DwieWarstwy && CheckBoxNad.Visible() && CheckBoxNad.Checked();
+  s.GornyPrzegub = CheckBoxPgG.Checked();
+  // The top of a wall of two layers is its upper layer's.
+  s.DolnyPrzegubGora = s.DwieWarstwy ? CheckBoxPgG.Checked() : CheckBoxPdG.Checked();
+  s.DolnyPrzegubDol = CheckBoxPdD.Checked();
+  s.Fundament = CheckBoxFund.Checked();
+  RysujSzkicPodpory(PaintBox1.Canvas(), PaintBox1.Width(), GetColor(), s);
 }
 
 void TFormSciana::Zapisz() {
   if (!SprawdzPola()) return;
-  if (EditOpis.Text().empty()) EditOpis.SetText("Ściana " + Cyfry(EditHd) + "/" + Cyfry(EditGd));
+  if (EditOpis.Text().empty()) {
+    std::string o = "Ściana " + Cyfry(EditHd) + "/" + Cyfry(EditGd);
+    if (CheckBoxNad.Visible() && CheckBoxNad.Checked()) o += "//" + Cyfry(EditHg) + "/" + Cyfry(EditGg);
+    EditOpis.SetText(o);
+  }
   std::string plik;
   if (!WybierzPlikZapisu(SaveDialog, KodOpisu(), plik)) return;
   TOpisSlupaSciany r{};

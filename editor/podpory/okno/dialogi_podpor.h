@@ -14,6 +14,7 @@
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 #include "ui/listy.h"
+#include "ui/plotna.h"
 
 namespace qd6::edytor {
 
@@ -165,6 +166,8 @@ class TFormSlup : public ui::Form {
   ui::SpeedButton SpeedButtonCzytaj{this, "SpeedButtonCzytaj"};
   ui::SaveDialog SaveDialog{this, "SaveDialog"};
   ui::OpenDialog OpenDialog{this, "OpenDialog"};
+  // The sketch of the column as the fields describe it.
+  ui::PaintBox PaintBox1{this, "PaintBox1"};
   explicit TFormSlup(Edytor& e, bool pokaz = false);
   // The type the fields describe (kind 3), after OK.
   TTypPodpory Typ() const;
@@ -178,6 +181,7 @@ class TFormSlup : public ui::Form {
   void PodlaczBaze(bool pokaz);
   void Zapisz();
   void Czytaj();
+  void RysujSzkic();
 };
 
 class TFormSciana : public ui::Form {
@@ -231,6 +235,7 @@ class TFormSciana : public ui::Form {
   ui::SpeedButton SpeedButtonCzytaj{this, "SpeedButtonCzytaj"};
   ui::SaveDialog SaveDialog{this, "SaveDialog"};
   ui::OpenDialog OpenDialog{this, "OpenDialog"};
+  ui::PaintBox PaintBox1{this, "PaintBox1"};
   explicit TFormSciana(Edytor& e, bool pokaz = false);
   // The type the fields describe (kind 4), after OK.
   TTypPodpory Typ() const;
@@ -243,6 +248,7 @@ class TFormSciana : public ui::Form {
   void PodlaczBaze(bool pokaz);
   void Zapisz();
   void Czytaj();
+  void RysujSzkic();
   // Whether the wall is of two layers over its height.
   bool DwieWarstwy() const { return CheckBoxDwie.Visible() && CheckBoxDwie.Checked(); }
   // "Dwie warstwy na wysokości" turned on or off.

@@ -12,6 +12,7 @@
 #include "editor/podpory/okno/dialogi_podpor.h"
 #include "editor/podpory/tests_okno/okno_podpor_test.h"
 #include "ui/aplikacja.h"
+#include "ui/canvas_recording.h"
 #include "ui/dialogi.h"
 
 namespace qd6::edytor::test {
@@ -132,6 +133,38 @@ TEST_F(BazaPodpor, WallFileIsNoColumnAndAShortFileIsOld) {
   Odpowiedz(baza_ / "sciana.slp");
   s.SpeedButtonCzytaj.Click();
   EXPECT_EQ(s.EditOpis.Text(), "Ściana 3,5/0,25");
+}
+
+// The sketch of the column dialog (100 pixels wide, w = 50): the column
+// (43, 64)–(57, 116) under the slab, the hatched ground (0, 115)–(100, 122)
+// while there is no footing; the hinge at the foot appears as the circle
+// (45, 111)–(55, 121) once ticked, and the footing (35, 115)–(65, 132) in
+// place of the ground.
+TEST_F(BazaPodpor, ColumnSketchFollowsTheBoxes) {
+  TFormSlup d(E());
+  d.CheckBoxPdD.SetChecked(false);
+  d.CheckBoxFund.SetChecked(false);
+  auto& c = dynamic_cast<ui::RecordingCanvas&>(d.PaintBox1.Canvas());
+  auto jest = [&](ui::DrawKind k, ui::TRect r, ui::BrushStyle b) {
+    for (const ui::DrawOp* o : c.OfKind(k))
+      if (o->Rect.Left == r.Left && o->Rect.Top == r.Top && o->Rect.Right == r.Right && o->Rect.Bottom == r.Bottom &&
+          o->Brush.Style == b)
+        return true;
+    return false;
+  };
+  c.Clear();
+  d.PaintBox1.Paint();
+  EXPECT_TRUE(jest(ui::DrawKind::Rectangle, {43, 64, 57, 116}, ui::bsSolid));
+  EXPECT_TRUE(jest(ui::DrawKind::Rectangle, {0, 115, 100, 122}, ui::bsFDiagonal));
+  EXPECT_TRUE(jest(ui::DrawKind::Rectangle, {0, 58, 100, 65}, ui::bsFDiagonal));
+  EXPECT_FALSE(jest(ui::DrawKind::Ellipse, {45, 111, 55, 121}, ui::bsSolid));
+  c.Clear();
+  d.CheckBoxPdD.SetChecked(true);
+  EXPECT_TRUE(jest(ui::DrawKind::Ellipse, {45, 111, 55, 121}, ui::bsSolid));
+  c.Clear();
+  d.CheckBoxFund.SetChecked(true);
+  EXPECT_TRUE(jest(ui::DrawKind::Rectangle, {35, 115, 65, 132}, ui::bsSolid));
+  EXPECT_FALSE(jest(ui::DrawKind::Rectangle, {0, 115, 100, 122}, ui::bsFDiagonal));
 }
 
 }  // namespace
