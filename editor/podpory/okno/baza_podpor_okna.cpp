@@ -1,13 +1,17 @@
 // "Zapisz" and "Czytaj" of the column and wall dialogs: the description in
 // a ".slp" file of the support base (editor/podpory/baza_podpor.h).
+#include <cmath>
 #include <filesystem>
 #include <string>
 
 #include "common/liczby.h"
+#include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/podpory/baza_podpor.h"
 #include "editor/podpory/okno/dialogi_podpor.h"
+#include "editor/podpory/okno/klasy_betonu.h"
 #include "editor/podpory/okno/szkic_podpory.h"
+#include "editor/geometria.h"
 #include "editor/stan_obliczen.h"
 #include "editor/obliczenia/obliczenia.h"
 
@@ -203,7 +207,44 @@ void TFormSlup::Czytaj() {
 
 // --- Wall --------------------------------------------------------------------
 
+TFormSciana::~TFormSciana() { e_.Beton.BetonWgEN = betonWgEN_; }
+
+void TFormSciana::TrybPrzepisania() {
+  SpeedButtonZmien.SetCaption(e_.Beton.BetonWgEN ? "Zmień beton na B*" : "Zmień beton na C*/*");
+  SpeedButtonZmien.SetVisible(true);
+}
+
+// The class lists of the other code: the upper one its classes and
+// "Inny", the lower one also "Cegła"; both at the class of the upper
+// modulus (within 1 MPa), else at "Inny".
+void TFormSciana::ZmienBeton() {
+  e_.Beton.BetonWgEN = !e_.Beton.BetonWgEN;
+  const bool en = e_.Beton.BetonWgEN;
+  const int n = en ? 14 : 9;
+  const double modul = Liczba(EditEg);
+  int klasa = n;  // "Inny"
+  for (int k = 0; k < n; ++k)
+    if (std::fabs(ModulSprezystosciBetonu(k + 1) - modul) <= 1) {
+      klasa = k;
+      break;
+    }
+  for (ui::ComboBox* l : {&ComboBoxEg, &ComboBoxEd}) {
+    l->Items().Clear();
+    for (int k = 0; k < n; ++k) l->Items().Add(en ? kKlasyEN[k] : kKlasyPN[k]);
+    l->Items().Add("Inny");
+  }
+  ComboBoxEd.Items().Add("Cegła");
+  ComboBoxEg.SetItemIndex(klasa);
+  ComboBoxEd.SetItemIndex(klasa);
+  SpeedButtonZmien.SetVisible(false);
+  ButtonOK.SetFocus();
+}
+
 void TFormSciana::PodlaczBaze(bool pokaz) {
+  betonWgEN_ = e_.Beton.BetonWgEN;
+  SpeedButtonZmien.SetBounds(160, ClientHeight() - 30, 140, 24);
+  SpeedButtonZmien.SetVisible(false);
+  SpeedButtonZmien.OnClick = [this](ui::Component*) { ZmienBeton(); };
   UstawPrzyciski(*this, SpeedButtonZapisz, SpeedButtonCzytaj, OpenDialog, SaveDialog, pokaz);
   SpeedButtonZapisz.OnClick = [this](ui::Component*) { Zapisz(); };
   SpeedButtonCzytaj.OnClick = [this](ui::Component*) { Czytaj(); };

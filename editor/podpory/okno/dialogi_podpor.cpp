@@ -1,5 +1,7 @@
 #include "editor/podpory/okno/dialogi_podpor.h"
 
+#include "editor/podpory/okno/klasy_betonu.h"
+
 #include <cmath>
 #include <vector>
 
@@ -18,9 +20,6 @@ namespace qd6::edytor {
 namespace {
 
 const char* const kOsie[6] = {"osi  X", "osi  Y", "osi  Z", "osi  X", "osi  Y", "osi  Z"};
-const char* const kKlasyEN[14] = {"C12/15", "C16/20", "C20/25", "C25/30", "C30/37", "C35/45", "C40/50",
-                                  "C45/55", "C50/60", "C55/67", "C60/75", "C70/85", "C80/95", "C90/105"};
-const char* const kKlasyPN[9] = {"B15", "B20", "B25", "B30", "B37", "B45", "B50", "B55", "B60"};
 
 void Przyciski(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj, int y) {
   ok.SetBounds(8, y, 80, 25);

@@ -236,7 +236,14 @@ class TFormSciana : public ui::Form {
   ui::SaveDialog SaveDialog{this, "SaveDialog"};
   ui::OpenDialog OpenDialog{this, "OpenDialog"};
   ui::PaintBox PaintBox1{this, "PaintBox1"};
+  // "Zmień beton na": while a stored type is rewritten, the class lists of
+  // the other concrete code (editor/podpory/okno/baza_podpor_okna.cpp).
+  ui::SpeedButton SpeedButtonZmien{this, "SpeedButtonZmien"};
   explicit TFormSciana(Edytor& e, bool pokaz = false);
+  // The code flag comes back as the dialog found it.
+  ~TFormSciana() override;
+  // A stored type is rewritten: "Zmień beton na" is offered.
+  void TrybPrzepisania();
   // The type the fields describe (kind 4), after OK.
   TTypPodpory Typ() const;
 
@@ -249,6 +256,8 @@ class TFormSciana : public ui::Form {
   void Zapisz();
   void Czytaj();
   void RysujSzkic();
+  void ZmienBeton();
+  bool betonWgEN_ = true;
   // Whether the wall is of two layers over its height.
   bool DwieWarstwy() const { return CheckBoxDwie.Visible() && CheckBoxDwie.Checked(); }
   // "Dwie warstwy na wysokości" turned on or off.

@@ -255,6 +255,7 @@ void OknoPodpor::EdytujTypPodpory(Edytor& e, std::int32_t numer) {
     case kPodporaSciana:
     case kPodporaScianaDwuwarstwowa: {
       TFormSciana d(e);
+      d.TrybPrzepisania();
       edytuj(d);
       break;
     }

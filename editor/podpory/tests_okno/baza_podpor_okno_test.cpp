@@ -7,6 +7,8 @@
 #include <fstream>
 #include <string>
 
+#include "common/liczby.h"
+#include "editor/geometria.h"
 #include "editor/obliczenia/obliczenia.h"
 #include "editor/podpory/baza_podpor.h"
 #include "editor/podpory/okno/dialogi_podpor.h"
@@ -165,6 +167,40 @@ TEST_F(BazaPodpor, ColumnSketchFollowsTheBoxes) {
   d.CheckBoxFund.SetChecked(true);
   EXPECT_TRUE(jest(ui::DrawKind::Rectangle, {35, 115, 65, 132}, ui::bsSolid));
   EXPECT_FALSE(jest(ui::DrawKind::Rectangle, {0, 115, 100, 122}, ui::bsFDiagonal));
+}
+
+// "Zmień beton na" while a stored wall type is rewritten: under the PN-EN
+// code it reads "Zmień beton na B*" and turns both class lists into the
+// PN-B classes (9 of them, then "Inny", and "Cegła" in the lower list),
+// both at the class of the upper modulus, and hides itself; the code flag
+// comes back when the dialog closes. A new wall does not offer it.
+TEST_F(BazaPodpor, ConcreteCodeOfARewrittenWallIsChanged) {
+  E().Beton.BetonWgEN = true;
+  {
+    TFormSciana nowa(E());
+    EXPECT_FALSE(nowa.SpeedButtonZmien.Visible());
+  }
+  {
+    TFormSciana d(E());
+    d.TrybPrzepisania();
+    ASSERT_TRUE(d.SpeedButtonZmien.Visible());
+    EXPECT_EQ(d.SpeedButtonZmien.Caption(), "Zmień beton na B*");
+    E().Beton.BetonWgEN = false;
+    const std::string modul = FormatujWartosc(0, 4, 2, ModulSprezystosciBetonu(3)) + " MPa";  // B25
+    E().Beton.BetonWgEN = true;
+    d.EditEg.SetText(modul);
+    d.SpeedButtonZmien.Click();
+    EXPECT_FALSE(d.SpeedButtonZmien.Visible());
+    EXPECT_FALSE(E().Beton.BetonWgEN);
+    ASSERT_EQ(d.ComboBoxEd.Items().Count(), 11);
+    EXPECT_EQ(d.ComboBoxEd.Items()[0], "B15");
+    EXPECT_EQ(d.ComboBoxEd.Items()[9], "Inny");
+    EXPECT_EQ(d.ComboBoxEd.Items()[10], "Cegła");
+    ASSERT_EQ(d.ComboBoxEg.Items().Count(), 10);
+    EXPECT_EQ(d.ComboBoxEg.Text(), "B25");
+    EXPECT_EQ(d.ComboBoxEd.Text(), "B25");
+  }
+  EXPECT_TRUE(E().Beton.BetonWgEN);
 }
 
 }  // namespace
