@@ -17,6 +17,7 @@
 #include "editor/podpory/okno/dialog_pdp_txt.h"
 #include "editor/podpory/okno/dialogi_podpor.h"
 #include "editor/podpory/okno/rysunek_podloza.h"
+#include "editor/podpory/okno/rysunek_typu_podpory.h"
 #include "editor/podpory/podpory.h"
 #include "editor/podpory/podpory_z_pliku.h"
 #include "platform/kodowanie.h"
@@ -42,6 +43,7 @@ OknoPodpor::OknoPodpor(TFormDane& okno)
       UsunDomyslne(&PopupMenuPodpory, "UsunDomyslne", "Usuń domyślne typy"),
       SrednicaIkony(&PopupMenuPodpory, "SrednicaIkony", "Średnica ikony.."),
       PokazNielinP(&PopupMenuPodpory, "PokazNielinP", "Pokaż podpory"),
+      PokazOpisPodp(&PopupMenuPodpory, "PokazOpisPodp", "Pokaż typ"),
       OpenDialogPodpory(&okno, "OpenDialogPodpory"),
       Podloze(okno),
       Wiezy(okno),
@@ -83,6 +85,24 @@ OknoPodpor::OknoPodpor(TFormDane& okno)
       });
     }
     PokazNielinP.SetVisible(nieliniowe && pelne);
+    // "Pokaż typ": one item a type, which marks its supports and shows it.
+    // The items are made again only when the types changed: a script's
+    // click of an item opens this menu first.
+    std::vector<TTypPodpory> typy;
+    if (e.Pliki().TYP.Istnieje()) CzytajRekordy(e.Pliki().TYP, typy);
+    bool takieSame = static_cast<int>(typy.size()) == PokazOpisPodp.Count();
+    for (std::size_t n = 1; takieSame && n <= typy.size(); ++n)
+      takieSame = PokazOpisPodp.Items(static_cast<int>(n - 1))->Caption() ==
+                  std::to_string(n) + "." + typy[n - 1].Nazwa.Tekst();
+    if (!takieSame) {
+      PokazOpisPodp.Clear();
+      for (std::size_t n = 1; n <= typy.size(); ++n) {
+        const std::int32_t numer = static_cast<std::int32_t>(n);
+        PokazOpisPodp.Add("PokazOpisPodp" + std::to_string(n), std::to_string(n) + "." + typy[n - 1].Nazwa.Tekst())
+            ->OnClick = [this, numer](ui::Component*) { PokazTypZMenu(numer); };
+      }
+    }
+    PokazOpisPodp.SetVisible(!typy.empty());
     SrednicaIkony.SetVisible(h.LiczbaPodpor > 0 &&
                              ((typ == Plyta && h.RzutPlaski == 3) || (typ == Powloka && h.RzutPlaski != 0)));
   };
@@ -282,6 +302,8 @@ std::string OknoPodpor::PlikDomyslnychTypow() const {
 }
 
 void OknoPodpor::PokazMenu() {
+  // The supports of a type shown last are marked no more.
+  PokazanyTypPodpory().Pokaz = false;
   // A plate without support types may take the default ones.
   Edytor& e = StanEdytora();
   const std::string domyslne = PlikDomyslnychTypow();
@@ -392,9 +414,29 @@ void OknoPodpor::PokazTyp(Edytor& e) {
   const std::int32_t w = e.ZbiorWyboru.front();
   for (const TPodpora& p : e.PodporyWezlow) {
     if (p.Wezel != w) continue;
-    if (!CzytajTypPodpory(e, p.Typ)) {
-      KomunikatEdytora("UWAGA", "Brak typu podpory nr " + std::to_string(p.Typ), "", "OK");
-      break;
+    PokazTypWOknie(e, p.Typ);
+    break;
+  }
+  // A support given by its stiffnesses in a file.
+  if (e.Pliki().PTX.Istnieje()) {
+    std::vector<TOpisPodpory> opisy;
+    CzytajRekordy(e.Pliki().PTX, opisy);
+    for (const TOpisPodpory& o : opisy)
+      if (o.Wezel == w) {
+        KomunikatEdytora("INFORMACJA", "Podpora z pliku", "Można odczytać sztywność", "OK");
+        break;
+      }
+  }
+  e.ZbiorWyboru.clear();
+  e.NumerTypuPodpory = 0;
+  okno_.Przerysuj();
+}
+
+void OknoPodpor::PokazTypWOknie(Edytor& e, std::int32_t typ) {
+  {
+    if (!CzytajTypPodpory(e, typ)) {
+      KomunikatEdytora("UWAGA", "Brak typu podpory nr " + std::to_string(typ), "", "OK");
+      return;
     }
     const std::int32_t numer = e.NumerTypuPodpory;
     std::string opis = e.BiezacyTypPodpory.Nazwa.Tekst();
@@ -441,21 +483,7 @@ void OknoPodpor::PokazTyp(Edytor& e) {
         break;
     }
     ZmienNazweTypuPodpory(e, numer, opis);
-    break;
   }
-  // A support given by its stiffnesses in a file.
-  if (e.Pliki().PTX.Istnieje()) {
-    std::vector<TOpisPodpory> opisy;
-    CzytajRekordy(e.Pliki().PTX, opisy);
-    for (const TOpisPodpory& o : opisy)
-      if (o.Wezel == w) {
-        KomunikatEdytora("INFORMACJA", "Podpora z pliku", "Można odczytać sztywność", "OK");
-        break;
-      }
-  }
-  e.ZbiorWyboru.clear();
-  e.NumerTypuPodpory = 0;
-  okno_.Przerysuj();
 }
 
 void OknoPodpor::RozpocznijNieliniowePodpory() {
@@ -501,6 +529,17 @@ void OknoPodpor::ZadajPodporyNieliniowe(Edytor& e) {
   }
   if (ok) ZapiszPodporyNieliniowe(e, wezly, b);
   e.ZbiorWyboru.clear();
+  okno_.Przerysuj();
+}
+
+void OknoPodpor::PokazTypZMenu(std::int32_t typ) {
+  Edytor& e = StanEdytora();
+  okno_.KoniecTrybuEdycji(false, false);
+  PokazanyTypPodpory() = {true, typ};
+  okno_.Przerysuj();
+  PokazTypWOknie(e, typ);
+  e.NumerTypuPodpory = 0;
+  okno_.KoniecTrybuEdycji(true, false);
   okno_.Przerysuj();
 }
 

@@ -41,6 +41,8 @@ class OknoPodpor {
   ui::MenuItem SrednicaIkony;
   // "Pokaż podpory" of the non-linear supports: squares at their nodes.
   ui::MenuItem PokazNielinP;
+  // "Pokaż typ": one item a support type.
+  ui::MenuItem PokazOpisPodp;
   ui::OpenDialog OpenDialogPodpory;
   // The "Podłoże" button's menu: the subgrade of bars.
   OknoPodloza Podloze;
@@ -70,6 +72,10 @@ class OknoPodpor {
   // read-only but for its name.
   void RozpocznijOdczyt();
   void PokazTyp(Edytor& e);
+  // Type `typ` read-only in the dialog of its kind (its name may change).
+  void PokazTypWOknie(Edytor& e, std::int32_t typ);
+  // "Pokaż typ" of type `typ`: its supports marked, then its dialog.
+  void PokazTypZMenu(std::int32_t typ);
   // "Zadaj parametry": the pick of supported nodes, then the non-linear
   // support dialog and its records for every picked node.
   void RozpocznijNieliniowePodpory();
