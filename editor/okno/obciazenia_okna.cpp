@@ -103,6 +103,8 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno)
       WektoryTer(&okno.PopupMenuTermika, "WektoryTer", "Wektory"),
       StronaPlus(&okno.PopupMenuTermika, "StronaPlus", "Strona (+)"),
       StronaMinus(&okno.PopupMenuTermika, "StronaMinus", "Strona (-)"),
+      OdczytTemperatur(&okno.PopupMenuTermika, "OdczytTemperatur", "Odczyt temperatur"),
+      PokazOdczytyTemperatur(&okno.PopupMenuTermika, "PokazOdczytyTemperatur", "Pokaż odczyty"),
       OdczytSkurczu(&PopupMenuSkurcz, "OdczytSkurczu", "Odczyt skurczu"),
       ListaSkurczow(&PopupMenuSkurcz, "ListaSkurczow", "Lista skurczów"),
       PokazOdczytySkurczu(&PopupMenuSkurcz, "PokazOdczytySkurczu", "Pokaż odczyty"),

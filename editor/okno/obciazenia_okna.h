@@ -111,6 +111,10 @@ class ObciazeniaOkna {
   // frame, grillage, plate or shell, captioned by what the model holds.
   ui::MenuItem StronaPlus;
   ui::MenuItem StronaMinus;
+  // "Odczyt temperatur": picked nodes of the open case get a label of
+  // their temperatures; "Pokaż odczyty" shows or hides them.
+  ui::MenuItem OdczytTemperatur;
+  ui::MenuItem PokazOdczytyTemperatur;
   void PodlaczStronyTemperatur();
   // "Odczyt skurczu": picks label the picked bars or plane elements that
   // carry shrinkage in the open case, until "Zakończ".

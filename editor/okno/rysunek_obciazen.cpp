@@ -645,11 +645,28 @@ void RysujStroneTemperatur(ui::Canvas& c, Edytor& e) {
   }
 }
 
+// The read-outs of temperatures of the open case: "T=" (a difference across
+// y′ "Ty=") T1, and "/" T2 when they differ, "°C", at each labelled node.
+void RysujOdczytyTemperatur(ui::Canvas& c, Edytor& e) {
+  c.Font.Size = 8;
+  c.Font.Style = 0;
+  for (TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
+    if (o.Rodzaj != kOdczytTemperatur || o.Klucz != e.AktualnySchemat || !WezelWidoczny(e, o.Numer)) continue;
+    const auto it = std::find_if(e.Obciazenia.Temperatury.begin(), e.Obciazenia.Temperatury.end(),
+                                 [&](const TTemperatura& t) { return std::abs(t.Wezel) == o.Numer; });
+    if (it == e.Obciazenia.Temperatury.end()) continue;
+    std::string t = (it->Wezel < 0 ? "Ty=" : "T=") + FormatujWartosc(0, 4, 4, it->TPlus);
+    if (it->TMinus != it->TPlus) t += "/" + FormatujWartosc(0, 4, 4, it->TMinus);
+    RysujEtykieteOdczytu(c, Widok().PunktyWezlow[o.Numer - 1], {t + "°C"}, o);
+  }
+}
+
 void RysujTemperatury(ui::Canvas& c, Edytor& e, int szerokosc, int wysokosc) {
   if (e.Obciazenia.Temperatury.empty()) return;
   if (!e.ElementyPlaskie.empty()) RysujTemperaturyPlaskich(c, e, szerokosc, wysokosc);
   if (!e.ElementyPretowe.empty()) RysujTemperaturyPretow(c, e);
   RysujStroneTemperatur(c, e);
+  if (OdczytyTemperaturWidoczne()) RysujOdczytyTemperatur(c, e);
 }
 
 }  // namespace
@@ -680,6 +697,11 @@ bool StronyTemperaturDostepne(Edytor& e) {
                     typ == TypModeluZadania::Plyta || typ == TypModeluZadania::Powloka;
   return typy && std::any_of(e.Obciazenia.Temperatury.begin(), e.Obciazenia.Temperatury.end(),
                              [](const TTemperatura& t) { return t.TPlus != t.TMinus; });
+}
+
+bool& OdczytyTemperaturWidoczne() {
+  static bool widoczne = true;
+  return widoczne;
 }
 
 bool& OdczytySkurczuWidoczne() {

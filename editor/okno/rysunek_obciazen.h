@@ -3,6 +3,7 @@
 // line loads on bars, point forces, field forces, temperatures and forced
 // displacements, each kind scaled to its own largest value, arrows drawn
 // the way the load acts.
+#include <cstdint>
 #include <vector>
 
 #include "common/rekordy_obciazen.h"
@@ -42,5 +43,9 @@ bool& StronaTemperaturPlus();
 bool StronyTemperaturDostepne(Edytor& e);
 // "Pokaż odczyty" of the shrinkage menu: the "Odczyt skurczu" labels drawn.
 bool& OdczytySkurczuWidoczne();
+// The read-out kind of temperatures (a node of the open case) and "Pokaż
+// odczyty" of the temperature menu.
+inline constexpr std::uint8_t kOdczytTemperatur = 12;
+bool& OdczytyTemperaturWidoczne();
 
 }  // namespace qd6::edytor

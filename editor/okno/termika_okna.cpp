@@ -1,5 +1,11 @@
-// The face items of the temperature menu: "Strona (+)" and "Strona (-)".
+// The face items of the temperature menu, "Strona (+)" and "Strona (-)",
+// and its read-outs, "Odczyt temperatur" and "Pokaż odczyty".
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
 #include "common/typ_modelu.h"
+#include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edytor.h"
 #include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/okno_dane.h"
@@ -25,6 +31,43 @@ void ObciazeniaOkna::PodlaczStronyTemperatur() {
   };
   StronaPlus.OnClick = [wybierz](ui::Component*) { wybierz(true); };
   StronaMinus.OnClick = [wybierz](ui::Component*) { wybierz(false); };
+  OdczytTemperatur.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    if (e.AktualnySchemat < 1) return;
+    OdczytyTemperaturWidoczne() = true;
+    okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Odczyt temperatur węzłowych - wybierz węzły", [this, &e] {
+      bool dodane = false;
+      for (std::int32_t n : e.ZbiorWyboru) {
+        const bool ma = std::any_of(e.Obciazenia.Temperatury.begin(), e.Obciazenia.Temperatury.end(),
+                                    [n](const TTemperatura& t) { return std::abs(t.Wezel) == n; });
+        const bool jest = std::any_of(e.Opisy.OdczytyRysunku.begin(), e.Opisy.OdczytyRysunku.end(),
+                                      [&](const TOdczytRysunku& o) {
+                                        return o.Rodzaj == kOdczytTemperatur && o.Numer == n &&
+                                               o.Klucz == e.AktualnySchemat;
+                                      });
+        if (!ma || jest) continue;
+        TOdczytRysunku o{};
+        o.Rodzaj = kOdczytTemperatur;
+        o.Numer = n;
+        o.Klucz = e.AktualnySchemat;
+        e.Opisy.OdczytyRysunku.push_back(o);
+        dodane = true;
+      }
+      if (dodane) okno_.Przerysuj();
+    });
+    // Only the nodes that carry a temperature are offered.
+    std::vector<std::uint8_t>& w = e.Edycja.WezelDoWyboru;
+    w.assign(e.WidoczneWezly.size(), 0);
+    for (const TTemperatura& t : e.Obciazenia.Temperatury) {
+      const std::size_t n = static_cast<std::size_t>(std::abs(t.Wezel));
+      if (n >= 1 && n <= w.size()) w[n - 1] = e.WidoczneWezly[n - 1];
+    }
+  };
+  PokazOdczytyTemperatur.OnClick = [this](ui::Component*) {
+    OdczytyTemperaturWidoczne() = !OdczytyTemperaturWidoczne();
+    PokazOdczytyTemperatur.SetChecked(OdczytyTemperaturWidoczne());
+    okno_.Przerysuj();
+  };
   auto poprzedni = okno_.PopupMenuTermika.OnPopup;
   okno_.PopupMenuTermika.OnPopup = [this, poprzedni](ui::Component* c) {
     if (poprzedni) poprzedni(c);
@@ -45,6 +88,13 @@ void ObciazeniaOkna::PodlaczStronyTemperatur() {
     }
     StronaPlus.SetChecked(StronaTemperaturPlus());
     StronaMinus.SetChecked(!StronaTemperaturPlus());
+    const bool trzyma = !e.Obciazenia.Temperatury.empty();
+    OdczytTemperatur.SetVisible(trzyma);
+    PokazOdczytyTemperatur.SetVisible(
+        std::any_of(e.Opisy.OdczytyRysunku.begin(), e.Opisy.OdczytyRysunku.end(), [&e](const TOdczytRysunku& o) {
+          return o.Rodzaj == kOdczytTemperatur && o.Klucz == e.AktualnySchemat;
+        }));
+    PokazOdczytyTemperatur.SetChecked(OdczytyTemperaturWidoczne());
   };
 }
 

@@ -427,6 +427,47 @@ TEST_F(PanelObc, TemperatureFaceIsChosenInTheMenu) {
   f.SetVisible(false);
 }
 
+// "Odczyt temperatur" of the temperature menu: a click on node 1 of the
+// case's temperatures (5 and -5 °C) labels it "T=5/-5°C"; a click on node
+// 2, which has none, labels nothing; "Pokaż odczyty" hides the label.
+TEST_F(PanelObc, TemperatureReadOutLabelsThePickedNode) {
+  ASSERT_NO_FATAL_FAILURE(Belka(1, false));
+  TFormDane f({(folder_ / "Test").string()});
+  f.SetVisible(true);
+  ASSERT_TRUE(EdycjaSchematu(f, E()));
+  ObciazeniaOkna& o = *f.ObciazeniaStatyczne;
+  TTemperatura t{};
+  t.Wezel = 1, t.Schemat = E().AktualnySchemat, t.TPlus = 5, t.TMinus = -5;
+  E().Obciazenia.Temperatury = {t};
+  E().BiezacySchemat.Temperatury = 1;
+  auto& menu = f.PopupMenuTermika;
+  menu.OnPopup(&menu);
+  ASSERT_TRUE(o.OdczytTemperatur.Visible());
+  EXPECT_FALSE(o.PokazOdczytyTemperatur.Visible());
+  o.OdczytTemperatur.Click();
+  auto& c = dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
+  const auto px = Widok().PunktyWezlow;
+  for (int n : {2, 1}) {
+    f.PaintBoxSzkic.MouseDown(ui::mbLeft, {}, px[n - 1].X, px[n - 1].Y);
+    f.PaintBoxSzkic.MouseUp(ui::mbLeft, {}, px[n - 1].X, px[n - 1].Y);
+  }
+  f.SpeedButtonZakoncz.Click();
+  int etykiety = 0;
+  for (const TOdczytRysunku& r : E().Opisy.OdczytyRysunku) etykiety += r.Rodzaj == kOdczytTemperatur;
+  EXPECT_EQ(etykiety, 1);
+  c.Clear();
+  f.Przerysuj();
+  EXPECT_NE(c.FindText("T=5/-5°C"), nullptr);
+  menu.OnPopup(&menu);
+  ASSERT_TRUE(o.PokazOdczytyTemperatur.Visible());
+  c.Clear();
+  o.PokazOdczytyTemperatur.Click();
+  EXPECT_EQ(c.FindText("T=5/-5°C"), nullptr);
+  o.PokazOdczytyTemperatur.Click();
+  f.PrzyciskiObciazen->KoniecObc();
+  f.SetVisible(false);
+}
+
 // "Ciężar" of the panel on the two-span beam of 25 kN/m³ (w = 25 · 0.09 =
 // 2.25 kN/m): three steps of 10° about Y turn the vertical -1 into
 // (-sin 30°, 0, -cos 30°); stored in the case, named "Ciężar własny", and
