@@ -4,7 +4,9 @@
 #include <cmath>
 #include <map>
 #include <numeric>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "common/liczby.h"
 #include "editor/edytor.h"
@@ -245,5 +247,86 @@ void RysujBrzegiWartosci(ui::Canvas& c, const WartosciPlaskich& w, int szerokosc
     RysujWolneKrawedzie(c, zbior);
   }
 }
+
+// A value beside a point in an aqua box (the largest and smallest of a
+// painter, the values of nodal displays).
+void EtykietaWartosci(ui::Canvas& c, ui::TPoint p, const std::string& tekst) {
+  c.Font.Size = 8;
+  c.Font.Style = 0;
+  c.Font.Color = ui::clBlack;
+  const int w = c.TextWidth(tekst) + 4, h = c.TextHeight(tekst) + 2;
+  c.Pen.Color = ui::clBlack;
+  c.Pen.Width = 1;
+  c.Brush.Style = ui::bsSolid;
+  c.Brush.Color = ui::clAqua;
+  c.Rectangle(p.X + 4, p.Y - h - 4, p.X + 4 + w, p.Y - 4);
+  c.Brush.Style = ui::bsClear;
+  c.TextOut(p.X + 6, p.Y - h - 3, tekst);
+}
+
+// The values worth a label: in order of appearance, each differing from
+// every earlier one by at least 1 % of itself; with more than 20 only the
+// largest and the smallest.
+std::vector<std::pair<double, ui::TPoint>> WartosciDoOpisu(const std::vector<std::pair<double, ui::TPoint>>& v) {
+  std::vector<std::pair<double, ui::TPoint>> r;
+  for (const auto& x : v)
+    if (std::all_of(r.begin(), r.end(), [&](const auto& y) { return std::fabs(y.first - x.first) >= 0.01 * std::fabs(x.first); }))
+      r.push_back(x);
+  if (r.size() <= 20) return r;
+  const auto [mn, mx] = std::minmax_element(v.begin(), v.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  return {*mx, *mn};
+}
+
+void RysujSlupkiWezlowe(ui::Canvas& c, const Edytor& e, const std::map<std::int32_t, double>& t,
+                        const std::string& jednostka) {
+  const StanRysunku& r = Rysunek();
+  double m = 0;
+  for (const auto& [w, v] : t)
+    if (w >= 1 && static_cast<std::size_t>(w) <= e.WidoczneWezly.size() && e.WidoczneWezly[w - 1])
+      m = std::max(m, std::fabs(v));
+  if (m == 0) return;
+  const auto& srodki = Widok().PunktySrodkowPlaskich;
+  std::vector<std::int32_t> elementy;
+  for (std::size_t i = 0; i < e.ElementyPlaskie.size() && i < srodki.size(); ++i)
+    if (ElementPlaskiWidoczny(static_cast<std::int32_t>(i + 1))) elementy.push_back(static_cast<std::int32_t>(i + 1));
+  std::stable_sort(elementy.begin(), elementy.end(),
+                   [&](std::int32_t a, std::int32_t b) { return srodki[a - 1].Y < srodki[b - 1].Y; });
+  std::vector<std::pair<double, ui::TPoint>> opisy;
+  c.Brush.Style = ui::bsSolid;
+  c.Brush.Color = r.KolorTla;
+  for (std::int32_t n : elementy) {
+    const TElementPlaski& el = e.ElementyPlaskie[n - 1];
+    std::vector<ui::TPoint> dol, gora;
+    std::vector<double> v;
+    bool jest = false;
+    double suma = 0;
+    for (int k = 0; k < 5 && el.Wezly[k] > 0; ++k) {
+      const std::int32_t w = el.Wezly[k];
+      if (static_cast<std::size_t>(w) > Widok().PunktyWezlow.size()) break;
+      const auto it = t.find(w);
+      const double x = it == t.end() ? 0 : it->second;
+      jest = jest || x != 0;
+      suma += x;
+      const ui::TPoint p = Widok().PunktyWezlow[w - 1];
+      dol.push_back(p);
+      gora.push_back({p.X, p.Y - static_cast<int>(std::lround(x * 30 / m))});
+      v.push_back(x);
+    }
+    if (!jest || dol.size() < 3) continue;
+    c.Pen.Color = suma >= 0 ? r.KolorCzerwony : r.KolorNiebieski;
+    c.Pen.Width = 1;
+    for (std::size_t k = 0; k < dol.size(); ++k) {
+      const std::size_t l = (k + 1) % dol.size();
+      c.Polygon({dol[k], dol[l], gora[l], gora[k]});
+    }
+    c.Pen.Width = 2;
+    c.Polygon(suma >= 0 ? gora : dol);
+    for (std::size_t k = 0; k < v.size(); ++k)
+      if (v[k] != 0) opisy.push_back({v[k], gora[k]});
+  }
+  c.Brush.Style = ui::bsClear;
+  for (const auto& [x, p] : WartosciDoOpisu(opisy)) EtykietaWartosci(c, p, FormatujWartosc(0, 4, 4, x) + jednostka);
+}
+
 
 }  // namespace qd6::edytor

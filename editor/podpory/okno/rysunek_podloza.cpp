@@ -238,6 +238,18 @@ void RysujPodloze(ui::Canvas& c, int szerokosc, int wysokosc) {
       }
     }
   }
+  // The springs of a layered subsoil, one a node (its stiffness over its
+  // area), as prisms while "Słupki" is chosen; the nodal colour map is not
+  // drawn.
+  const PlikZadania plikWgr(e.zadanie.Sciezka("WGR"), sizeof(TWarstwaPodloza));
+  if (plikWgr.Istnieje() && PokazPodloza() == 2) {
+    std::vector<TWarstwaPodloza> wgr;
+    CzytajRekordy(plikWgr, wgr);
+    std::map<std::int32_t, double> k;
+    for (const TWarstwaPodloza& w : wgr)
+      if (w.Pole > 0) k[w.Wezel] = w.Sztywnosc / w.Pole / 1000;
+    RysujSlupkiWezlowe(c, e, k, "MPa/m");
+  }
   const char* tytul = rodzaj == 1 ? "Podłoże uwarstwione" : rodzaj == 2 ? "Podłoże jednorodne"
                                     : rodzaj == 3 ? "Podłoże Winklera" : nullptr;
   if (tytul) {

@@ -213,5 +213,56 @@ TEST_F(OknoPodpor, ReadOutOfABarNamesItsThreeStiffnessesByTheAxes) {
   f.SpeedButtonZakoncz.Click();
 }
 
+// The springs of a layered subsoil (.WGR) as prisms ("Słupki"): the node at
+// the plate's centre 20 MPa/m (20 000 kN/m on 1 m²), the others 10 MPa/m
+// (2 500 kN/m on 0,25 m²): every element's top has its centre corner raised
+// by 30 pixels and the others by 15; the values are labelled in MPa/m.
+TEST_F(PodlozePlyty, LayeredSpringsAsPrismsAtTheNodes) {
+  PlikiZadania& pl = E().Pliki();
+  TPodloze t{};
+  t.Opis.Ustaw("Warstwy"), t.Numer = 1;
+  ASSERT_EQ(pl.TGR.ZapiszWszystkie(std::vector<TPodloze>{t}), StanPliku::Ok);
+  std::int32_t srodek = 0;
+  std::vector<TWarstwaPodloza> wgr;
+  for (std::int32_t w = 1; w <= E().LiczbaWezlow(); ++w) {
+    const TWezel& p = E().WspolrzedneWezlow[w - 1];
+    TWarstwaPodloza r{};
+    r.Wezel = w;
+    const bool s = p.x == 1 && p.y == 1;
+    if (s) srodek = w;
+    r.Sztywnosc = s ? 20000 : 2500;
+    r.Pole = s ? 1 : 0.25;
+    wgr.push_back(r);
+  }
+  ASSERT_GT(srodek, 0);
+  ASSERT_EQ(PlikZadania((folder_ / "Test.WGR").string(), sizeof(TWarstwaPodloza)).ZapiszWszystkie(wgr), StanPliku::Ok);
+  E().Naglowek().RodzajPodloza = 1;
+  ASSERT_TRUE(ZapiszNaglowekZadania());
+  TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+  f.SetVisible(true);
+  OknoPodloza& p = f.Podpory->Podloze;
+  p.PokazIkonyPodloza.Click();
+  auto& c = Plotno(f);
+  c.Clear();
+  p.SlupkiPod.Click();
+  int podniesione = 0;
+  for (std::int32_t n = 1; n <= E().LiczbaPlaskich(); ++n) {
+    std::vector<ui::TPoint> gora;
+    for (std::int32_t w : E().ElementyPlaskie[n - 1].Wezly) {
+      if (w <= 0) break;
+      const ui::TPoint q = Widok().PunktyWezlow[w - 1];
+      gora.push_back({q.X, q.Y - (w == srodek ? 30 : 15)});
+    }
+    for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::Polygon))
+      if (o->Pen.Width == 2 && o->Points == gora) {
+        ++podniesione;
+        break;
+      }
+  }
+  EXPECT_EQ(podniesione, E().LiczbaPlaskich());
+  EXPECT_NE(c.FindText("20MPa/m"), nullptr);
+  EXPECT_NE(c.FindText("10MPa/m"), nullptr);
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
