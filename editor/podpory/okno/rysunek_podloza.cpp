@@ -239,16 +239,16 @@ void RysujPodloze(ui::Canvas& c, int szerokosc, int wysokosc) {
     }
   }
   // The springs of a layered subsoil, one a node (its stiffness over its
-  // area), as prisms while "Słupki" is chosen; the nodal colour map is not
-  // drawn.
+  // area, MPa/m): a colour map with "Kolory", prisms with "Słupki".
   const PlikZadania plikWgr(e.zadanie.Sciezka("WGR"), sizeof(TWarstwaPodloza));
-  if (plikWgr.Istnieje() && PokazPodloza() == 2) {
+  if (plikWgr.Istnieje() && (PokazPodloza() == 1 || PokazPodloza() == 2)) {
     std::vector<TWarstwaPodloza> wgr;
     CzytajRekordy(plikWgr, wgr);
     std::map<std::int32_t, double> k;
     for (const TWarstwaPodloza& w : wgr)
       if (w.Pole > 0) k[w.Wezel] = w.Sztywnosc / w.Pole / 1000;
-    RysujSlupkiWezlowe(c, e, k, "MPa/m");
+    if (PokazPodloza() == 1) RysujMapeWartosciWezlow(c, e, k, szerokosc, wysokosc, "MPa/m");
+    else RysujSlupkiWezlowe(c, e, k, "MPa/m");
   }
   const char* tytul = rodzaj == 1 ? "Podłoże uwarstwione" : rodzaj == 2 ? "Podłoże jednorodne"
                                     : rodzaj == 3 ? "Podłoże Winklera" : nullptr;

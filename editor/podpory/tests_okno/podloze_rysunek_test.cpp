@@ -5,9 +5,12 @@
 // against the largest of the task's descriptions, times 30 pixels.
 #include <cmath>
 #include <cstdlib>
+#include <array>
 #include <map>
+#include <set>
 
 #include "common/rejestr.h"
+#include "editor/okno/mapy_plaskich.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
@@ -262,6 +265,81 @@ TEST_F(PodlozePlyty, LayeredSpringsAsPrismsAtTheNodes) {
   EXPECT_EQ(podniesione, E().LiczbaPlaskich());
   EXPECT_NE(c.FindText("20MPa/m"), nullptr);
   EXPECT_NE(c.FindText("10MPa/m"), nullptr);
+}
+
+// The bounds of the nodal colour map: values from −1 to 9 stop at one
+// negative band of width 1 (9.000009 / 9 is wider), nine positive ones,
+// colour 10 below zero and 11 .. 19 above; values of one sign take ten
+// equal bands in colours 11 .. 20 (1 .. 10 below zero); equal values none.
+TEST(MapaWartosciWezlow, BoundsAndColoursByTheSignsOfTheValues) {
+  std::array<double, 11> g{};
+  std::array<int, 10> k{};
+  ASSERT_TRUE(GraniceMapyWezlow(-1, 9, g, k));
+  EXPECT_DOUBLE_EQ(g[0], -1);
+  EXPECT_DOUBLE_EQ(g[1], 0);
+  EXPECT_NEAR(g[10], 9.000009, 1e-9);
+  EXPECT_NEAR(g[2], 9.000009 / 9, 1e-12);
+  EXPECT_EQ(k[0], 10);
+  EXPECT_EQ(k[1], 11);
+  EXPECT_EQ(k[9], 19);
+  ASSERT_TRUE(GraniceMapyWezlow(10, 20, g, k));
+  EXPECT_DOUBLE_EQ(g[0], 10);
+  EXPECT_NEAR(g[5], 10 + (20.00002 - 10) / 2, 1e-9);
+  EXPECT_EQ(k[0], 11);
+  EXPECT_EQ(k[9], 20);
+  ASSERT_TRUE(GraniceMapyWezlow(-20, -10, g, k));
+  EXPECT_EQ(k[0], 1);
+  EXPECT_EQ(k[9], 10);
+  EXPECT_FALSE(GraniceMapyWezlow(5, 5, g, k));
+  EXPECT_FALSE(GraniceMapyWezlow(0, 0, g, k));
+}
+
+// The layered springs of the plate as a colour map ("Kolory"): the centre
+// node at 20 MPa/m, the others at 10, each element filled in the colours of
+// its bands (the lowest band's colour fills the whole triangle first, the
+// top band's the part next to the centre); springs all equal give "Stała
+// wartość= " and no fill.
+TEST_F(PodlozePlyty, LayeredSpringsAsAColourMap) {
+  PlikiZadania& pl = E().Pliki();
+  TPodloze t{};
+  t.Opis.Ustaw("Warstwy"), t.Numer = 1;
+  ASSERT_EQ(pl.TGR.ZapiszWszystkie(std::vector<TPodloze>{t}), StanPliku::Ok);
+  auto zapisz = [&](double srodek) {
+    std::vector<TWarstwaPodloza> wgr;
+    for (std::int32_t w = 1; w <= E().LiczbaWezlow(); ++w) {
+      const TWezel& p = E().WspolrzedneWezlow[w - 1];
+      TWarstwaPodloza r{};
+      r.Wezel = w, r.Pole = 1;
+      r.Sztywnosc = (p.x == 1 && p.y == 1) ? srodek : 10000;
+      wgr.push_back(r);
+    }
+    ASSERT_EQ(PlikZadania((folder_ / "Test.WGR").string(), sizeof(TWarstwaPodloza)).ZapiszWszystkie(wgr),
+              StanPliku::Ok);
+  };
+  ASSERT_NO_FATAL_FAILURE(zapisz(20000));
+  E().Naglowek().RodzajPodloza = 1;
+  ASSERT_TRUE(ZapiszNaglowekZadania());
+  TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+  f.SetVisible(true);
+  OknoPodloza& p = f.Podpory->Podloze;
+  p.PokazIkonyPodloza.Click();
+  auto& c = Plotno(f);
+  c.Clear();
+  p.KoloryPod.Click();
+  const auto& skala = Rysunek().SkalaKolorow;
+  std::set<ui::Color> wypelnienia;
+  for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::Polygon))
+    if (o->Brush.Style == ui::bsSolid) wypelnienia.insert(o->Brush.Color);
+  EXPECT_TRUE(wypelnienia.count(skala[11])) << "the lowest band";
+  EXPECT_TRUE(wypelnienia.count(skala[20])) << "the top band";
+  EXPECT_NE(c.FindText("20MPa/m"), nullptr);
+  ASSERT_NO_FATAL_FAILURE(zapisz(10000));
+  c.Clear();
+  f.Przerysuj();
+  const ui::DrawOp* stala = nullptr;
+  for (const std::string& t : c.Texts())
+    if (t.rfind("Stała wartość= ", 0) == 0) stala = c.FindText(t);
+  EXPECT_NE(stala, nullptr);
 }
 
 }  // namespace
