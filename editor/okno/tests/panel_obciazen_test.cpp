@@ -103,6 +103,7 @@ class PanelObc : public TestOkna {
     if (p.Istnieje()) { EXPECT_EQ(p.CzytajWszystkie(v), StanPliku::Ok); }
     return v;
   }
+  void ObracajBelke(const std::string& dane);
   testy::WynikProgramu wynik_;
 };
 
@@ -164,13 +165,11 @@ TEST_F(PanelObc, LoadsLaidThroughThePanelButtonsGiveTheTwoSpanBeamsClosedForms) 
 }
 
 // "Obroty" of the panel on the beam given a weight of 25 kN/m³ (a mass of
-// ρA = 25/9.81 · 0.09 t/m, M = 12ρA): 60 obr/min about the axis across the
-// beam's plane through node 1, picked by a click. The bars are cut into
-// pieces of at most 1 m, the case record keeps the speed, the axis point
-// and the length, and the real Kalder6 balances the centrifugal forces
-// ω²·Σm·x = ω²·M·6 m (the lumped masses keep the first moment exact) by
-// the pin's horizontal reaction.
-TEST_F(PanelObc, RotatingBeamPullsItsPinByTheCentrifugalForce) {
+// ρA = 25/9.81 · 0.09 t/m, M = 12ρA): `dane` fills the dialog, OK, and the
+// axis across the beam's plane through node 1 is picked by a click. The
+// bars are cut into pieces of at most 1 m, the case record keeps the axis
+// point and the length, and the real Kalder6 solves the case.
+void PanelObc::ObracajBelke(const std::string& dane) {
   ASSERT_NO_FATAL_FAILURE(Belka(1, false));
   PlikiZadania& p = E().Pliki();
   std::vector<TMaterial> mat = Rekordy<TMaterial>(p.MAT);
@@ -185,27 +184,46 @@ TEST_F(PanelObc, RotatingBeamPullsItsPinByTheCentrifugalForce) {
   }
   // One case: "Edycja obciążeń" opens it without the list.
   const std::string s = std::string("click TFormDane.StarySchematObc\n") +
-                        "click TFormDane.SpeedButtonObc\nclick TFormDane.SpeedButtonObroty\n"
-                                    "expect TFormObroty.EditObr 10 obr/min\nset TFormObroty.EditObr 60\n"
-                                    "click TFormObroty.ButtonOK\nmouse TFormDane.PaintBoxSzkic click " +
-                        std::to_string(w1.X) + " " + std::to_string(w1.Y) + "\nclick TFormDane.ButtonKoniecObc\n" +
-                        oblicz;
+                        "click TFormDane.SpeedButtonObc\nclick TFormDane.SpeedButtonObroty\n" + dane +
+                        "click TFormObroty.ButtonOK\nmouse TFormDane.PaintBoxSzkic click " + std::to_string(w1.X) +
+                        " " + std::to_string(w1.Y) + "\nclick TFormDane.ButtonKoniecObc\n" + oblicz;
   ASSERT_EQ(Uruchom("Tobrin6", s), 0) << wynik_.Bledy;
   const auto war = Rekordy<TSchematObciazen>(p.WAR);
   ASSERT_EQ(war.size(), 1u);
-  EXPECT_EQ(war[0].Obroty, 60.0f);
-  EXPECT_EQ(war[0].Przyspieszenie, 0.0f);
   EXPECT_EQ(war[0].PunktyOsi, 1);
   EXPECT_EQ(war[0].DlugoscObrotu, 1.0f);
   EXPECT_EQ(war[0].PunktA[0], 0.0);
   EXPECT_EQ(war[0].Nazwa.Tekst(), "Siły ruchu obrotowego");
   EXPECT_EQ(Rekordy<TPret>(p.BEL).size(), 12u);
-
   ASSERT_EQ(Uruchom("Kalder6", "click TFormSolver.ButtonLicz\n"), 0) << wynik_.Bledy;
+}
+
+const double kMasaBelki = 12 * 25 / 9.81 * 0.09;
+
+// 60 obr/min: the pin's horizontal reaction balances the centrifugal forces
+// ω²·Σm·x = ω²·M·6 m (the lumped masses keep the first moment exact).
+TEST_F(PanelObc, RotatingBeamPullsItsPinByTheCentrifugalForce) {
+  ASSERT_NO_FATAL_FAILURE(ObracajBelke("expect TFormObroty.EditObr 10 obr/min\nset TFormObroty.EditObr 60\n"));
+  const auto war = Rekordy<TSchematObciazen>(E().Pliki().WAR);
+  EXPECT_EQ(war.at(0).Obroty, 60.0f);
+  EXPECT_EQ(war.at(0).Przyspieszenie, 0.0f);
   const droga::Wyniki w(folder_, 1);
-  const double omega = std::numbers::pi * 60 / 30, M = 12 * 25 / 9.81 * 0.09, F = omega * omega * M * 6;
+  const double omega = std::numbers::pi * 60 / 30, F = omega * omega * kMasaBelki * 6;
   w.Rownowaga(1, {F, 0, 0}, 1e-3 * F);
   EXPECT_TRUE(droga::Blisko(w.R(1, 0, 1), -F, 1e-4));
+}
+
+// 2 s⁻² about the axis along Y through node 1 (the beam lies in X and Z):
+// the tangential forces ε·m·x stay in the beam's plane, across it, and sum
+// to ε·M·6 m along −Z, carried by the three supports.
+TEST_F(PanelObc, AcceleratedBeamIsPushedAcrossItsAxisInItsPlane) {
+  ASSERT_NO_FATAL_FAILURE(ObracajBelke("click TFormObroty.RadioButtonEps\nset TFormObroty.EditEps 2\n"));
+  const auto war = Rekordy<TSchematObciazen>(E().Pliki().WAR);
+  EXPECT_EQ(war.at(0).Obroty, 0.0f);
+  EXPECT_EQ(war.at(0).Przyspieszenie, 2.0f);
+  const droga::Wyniki w(folder_, 1);
+  const double F = 2 * kMasaBelki * 6;
+  w.Rownowaga(1, {0, 0, -F}, 1e-3 * F);
 }
 
 // "Własności materiału" of the structure menu: case 2 of the beam (the same
