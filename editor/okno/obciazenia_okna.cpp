@@ -105,6 +105,7 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno)
       StronaMinus(&okno.PopupMenuTermika, "StronaMinus", "Strona (-)"),
       OdczytTemperatur(&okno.PopupMenuTermika, "OdczytTemperatur", "Odczyt temperatur"),
       PokazOdczytyTemperatur(&okno.PopupMenuTermika, "PokazOdczytyTemperatur", "Pokaż odczyty"),
+      ListaTemperatur(&okno.PopupMenuTermika, "ListaTemperatur", "Lista temperatur"),
       OdczytSkurczu(&PopupMenuSkurcz, "OdczytSkurczu", "Odczyt skurczu"),
       ListaSkurczow(&PopupMenuSkurcz, "ListaSkurczow", "Lista skurczów"),
       PokazOdczytySkurczu(&PopupMenuSkurcz, "PokazOdczytySkurczu", "Pokaż odczyty"),

@@ -115,6 +115,9 @@ class ObciazeniaOkna {
   // their temperatures; "Pokaż odczyty" shows or hides them.
   ui::MenuItem OdczytTemperatur;
   ui::MenuItem PokazOdczytyTemperatur;
+  // "Lista temperatur": one pick of nodes lists the last temperatures of
+  // each picked node in the open case ("Temperatury węzłowe").
+  ui::MenuItem ListaTemperatur;
   void PodlaczStronyTemperatur();
   // "Odczyt skurczu": picks label the picked bars or plane elements that
   // carry shrinkage in the open case, until "Zakończ".

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <cmath>
 #include <numbers>
+#include <sstream>
 
 #include "editor/edytor.h"
 #include "editor/okno/obciazenia_okna.h"
@@ -25,6 +26,8 @@
 #include "editor/okno/pokaz_rozlozone.h"
 #include "editor/okno/polacz_obciazenia.h"
 #include "editor/okno/rozklad_okna.h"
+#include "editor/okno/lista_kolumn.h"
+#include "common/liczby.h"
 #include "common/rejestr.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "platform/tests/uruchom_program.h"
@@ -482,6 +485,52 @@ TEST_F(PanelObc, TemperatureReadOutLabelsThePickedNode) {
   o.PokazOdczytyTemperatur.Click();
   EXPECT_EQ(c.FindText("T=5/-5°C"), nullptr);
   o.PokazOdczytyTemperatur.Click();
+  f.PrzyciskiObciazen->KoniecObc();
+  f.SetVisible(false);
+}
+
+// "Lista temperatur" on the beam (a frame: a temperature per face): node 3
+// holds two records, the later one counts; node 2 has none and is not
+// offered, so a click on it lists nothing. One listed pick ends the command.
+TEST_F(PanelObc, TemperatureListShowsTheLastRecordOfThePickedNode) {
+  ASSERT_NO_FATAL_FAILURE(Belka(1, false));
+  TFormDane f({(folder_ / "Test").string()});
+  f.SetVisible(true);
+  ASSERT_TRUE(EdycjaSchematu(f, E()));
+  ObciazeniaOkna& o = *f.ObciazeniaStatyczne;
+  const int v = E().AktualnySchemat;
+  E().Obciazenia.Temperatury = {{3, v, 5, -5}, {1, v, 1, 1}, {3, v, 7.5f, -2.5f}};
+  E().BiezacySchemat.Temperatury = 1;
+  auto& menu = f.PopupMenuTermika;
+  menu.OnPopup(&menu);
+  ASSERT_TRUE(o.ListaTemperatur.Visible());
+  std::vector<std::string> tytuly, linie;
+  ui::App().ModalHandler = [&](ui::Form& d) {
+    tytuly.push_back(d.Caption());
+    if (auto* l = dynamic_cast<TFormListaKolumn*>(&d))
+      for (const std::string& t : l->ListBox1.Items()) linie.push_back(t);
+    d.SetModalResult(ui::mrOk);
+  };
+  o.ListaTemperatur.Click();
+  const auto px = Widok().PunktyWezlow;
+  for (int n : {2, 3}) {
+    f.PaintBoxSzkic.MouseDown(ui::mbLeft, {}, px[n - 1].X, px[n - 1].Y);
+    f.PaintBoxSzkic.MouseUp(ui::mbLeft, {}, px[n - 1].X, px[n - 1].Y);
+  }
+  ui::App().ModalHandler = nullptr;
+  ASSERT_EQ(tytuly, std::vector<std::string>{"Temperatury węzłowe"});
+  ASSERT_EQ(linie.size(), 2u);
+  auto slowa = [](const std::string& t) {
+    std::istringstream in(t);
+    return std::vector<std::string>(std::istream_iterator<std::string>(in), {});
+  };
+  EXPECT_EQ(slowa(linie[0]), (std::vector<std::string>{"Nr", "(+)°C", "(-)°C"}));
+  const std::vector<std::string> w = slowa(linie[1]);
+  ASSERT_EQ(w.size(), 3u);
+  EXPECT_EQ(w[0], "3");
+  EXPECT_DOUBLE_EQ(TekstNaLiczbe(w[1]), 7.5);
+  EXPECT_DOUBLE_EQ(TekstNaLiczbe(w[2]), -2.5);
+  EXPECT_FALSE(f.SpeedButtonZakoncz.Visible());
   f.PrzyciskiObciazen->KoniecObc();
   f.SetVisible(false);
 }
