@@ -24,7 +24,9 @@
 #include "editor/podpory/okno/dialog_polprzestrzeni.h"
 #include "editor/podpory/okno/dialog_warstw.h"
 #include "editor/podpory/okno/dialog_winklera.h"
+#include "editor/podpory/okno/lista_podloza.h"
 #include "editor/podpory/okno/rysunek_podloza.h"
+#include "editor/okno/lista_kolumn.h"
 #include "editor/podpory/podloze_plaskich.h"
 #include "editor/podpory/podloze_warstwowe.h"
 #include "editor/podpory/podloze_pretow.h"
@@ -78,6 +80,8 @@ OknoPodloza::OknoPodloza(TFormDane& okno)
       UsunWybPodloze(&PopupMenuGrunt, "UsunWybPodloze", "Usuń wybrane"),
       ZadajPodloze(&PopupMenuGrunt, "ZadajPodloze", "Zadaj"),
       OdczytPodloza(&PopupMenuGrunt, "OdczytPodloza", "Odczyt param."),
+      ListaPodloza(&PopupMenuGrunt, "ListaPodloza", "Lista param."),
+      ListaMiejscPodloza(&PopupMenuGrunt, "ListaMiejscPodloza", "Lista miejsca"),
       PokazIkonyPodloza(&okno.PopupMenuPokaz, "PokazIkonyPodloza", "[T] Podłoże"),
       KoloryPod(&PopupMenuGrunt, "KoloryPod", "Kolory"), SlupkiPod(&PopupMenuGrunt, "SlupkiPod", "Słupki"),
       LiniePod(&PopupMenuGrunt, "LiniePod", "Brzegi"), KreskiPod(&PopupMenuGrunt, "KreskiPod", "Kreski"),
@@ -153,7 +157,11 @@ OknoPodloza::OknoPodloza(TFormDane& okno)
     }
     UsunAllPodloze.SetVisible(usun);
     UsunWybPodloze.SetVisible(usun && rodzaj != 2);
-    OdczytPodloza.SetVisible(UsunWybPodloze.Visible() || (rodzaj == 2 && egr));
+    // A settlement task offers the read-out and the list, not the removal.
+    const bool osiadanie = egr && e.Naglowek().OdczytPodloza != 0;
+    OdczytPodloza.SetVisible(UsunWybPodloze.Visible() || (rodzaj == 2 && egr) || osiadanie);
+    ListaPodloza.SetVisible(UsunWybPodloze.Visible() || osiadanie);
+    ListaMiejscPodloza.SetVisible((UsunWybPodloze.Visible() && rodzaj != 2) || osiadanie);
     UsunZbednePodloze.SetVisible((rodzaj == 1 || rodzaj == 3) && egr && SaZbedneOpisyPodloza(e));
   };
   UsunAllPodloze.OnClick = [this](ui::Component*) {
@@ -172,6 +180,8 @@ OknoPodloza::OknoPodloza(TFormDane& okno)
   };
   UsunWybPodloze.OnClick = [this](ui::Component*) { UsunWybranePodloze(); };
   OdczytPodloza.OnClick = [this](ui::Component*) { OdczytajPodloze(); };
+  ListaPodloza.OnClick = [this](ui::Component*) { PokazParametryPodloza(); };
+  ListaMiejscPodloza.OnClick = [this](ui::Component*) { OdczytajPodloze(true); };
   UsunZbednePodloze.OnClick = [this](ui::Component*) {
     okno_.KoniecTrybuEdycji(false, false);
     if (KomunikatEdytora("PYTANIE", "Usunąć opis zbędnych", "podłoży?", "Tak", "Nie"))
@@ -681,7 +691,7 @@ void OknoPodloza::PodzielDlugiePrety(Edytor& e, const std::vector<std::int32_t>&
   ZapiszNaglowekZadania();
 }
 
-void OknoPodloza::OdczytajPodloze() {
+void OknoPodloza::OdczytajPodloze(bool lista) {
   Edytor& e = StanEdytora();
   okno_.KoniecTrybuEdycji(false, false);
   std::vector<TPodlozeElementu> egr;
@@ -704,6 +714,11 @@ void OknoPodloza::OdczytajPodloze() {
   const bool wezly = typ == TypModeluZadania::OsiowaSymetria || typ == TypModeluZadania::Tarcza ||
                      (typ == TypModeluZadania::Powloka && e.Naglowek().TylkoTarcza);
   const bool prety = !wezly && (ModelPretowy(typ) || (typ == TypModeluZadania::Powloka && okno_.TylkoBelki.Checked()));
+  if (lista) {
+    ListujMiejscaPodloza(egr, prety, wezly);
+    okno_.Przerysuj();
+    return;
+  }
   auto dodaj = [&e](std::int32_t n, bool pret) {
     TOdczytRysunku o{};
     o.Rodzaj = kOdczytPodloza;
@@ -723,6 +738,40 @@ void OknoPodloza::OdczytajPodloze() {
     });
   }
   okno_.Przerysuj();
+}
+
+void OknoPodloza::PokazParametryPodloza() {
+  Edytor& e = StanEdytora();
+  std::vector<TPodloze> tgr;
+  if (e.Pliki().TGR.Istnieje()) CzytajRekordy(e.Pliki().TGR, tgr);
+  const ListaParametrowPodloza l = ParametryPodloza(e, tgr, okno_.TylkoBelki.Checked());
+  if (l.Tytul.empty()) return;
+  TFormListaKolumn d("TFormListaPodloza", l.Tytul, l.Naglowki, l.Wiersze, l.Linie);
+  d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+  d.ShowModal();
+  okno_.PozycjaOkna = {d.Left(), d.Top()};
+}
+
+// One pick lists what it found and ends the command.
+void OknoPodloza::ListujMiejscaPodloza(const std::vector<TPodlozeElementu>& egr, bool prety, bool wezly) {
+  Edytor& e = StanEdytora();
+  auto pokaz = [this, &e, egr, prety, wezly] {
+    std::vector<TPodloze> tgr;
+    if (e.Pliki().TGR.Istnieje()) CzytajRekordy(e.Pliki().TGR, tgr);
+    const std::vector<std::int32_t> wybrane = prety || wezly ? e.ZbiorWyboru : EdycjaOkna::WybranePlaskie(e);
+    const ListaParametrowPodloza l = ElementyNaPodlozu(e, tgr, egr, wybrane, prety, wezly);
+    if (l.Wiersze.empty()) return;
+    TFormListaKolumn d("TFormListaElementowNaPodlozu", l.Tytul, l.Naglowki, l.Wiersze, l.Linie);
+    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+    d.ShowModal();
+    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    // "Zakończ" frees this handler: nothing of it is touched after.
+    TFormDane& okno = okno_;
+    okno.SpeedButtonZakoncz.Click();
+    okno.Przerysuj();
+  };
+  if (wezly) okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Lista miejsc podłoża - wybierz węzły", pokaz);
+  else okno_.EdycjaGeometrii->RozpocznijWyborPretow("Lista miejsc podłoża - wybierz elementy", pokaz);
 }
 
 }  // namespace qd6::edytor
