@@ -11,6 +11,10 @@
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/panel_obciazen.h"
+#include "editor/podpory/okno/zmienny_uklad_okna.h"
+#include "editor/podpory/zmienny_uklad.h"
+#include "editor/schematy.h"
 #include "editor/podpory/okno/dialog_edycja_pdp.h"
 #include "editor/podpory/okno/dialog_nieliniowy.h"
 #include "editor/podpory/okno/dialog_nieliniowy_ptx.h"
@@ -44,6 +48,8 @@ OknoPodpor::OknoPodpor(TFormDane& okno)
       SrednicaIkony(&PopupMenuPodpory, "SrednicaIkony", "Średnica ikony.."),
       PokazNielinP(&PopupMenuPodpory, "PokazNielinP", "Pokaż podpory"),
       PokazOpisPodp(&PopupMenuPodpory, "PokazOpisPodp", "Pokaż typ"),
+      UsunZmianyPodp(&PopupMenuPodpory, "UsunZmianyPodp", "Usuń zmiany podpór"),
+      PrzywrocPodp(&PopupMenuPodpory, "PrzywrocPodp", "Przywróć dla obc."),
       OpenDialogPodpory(&okno, "OpenDialogPodpory"),
       Podloze(okno),
       Wiezy(okno),
@@ -105,6 +111,25 @@ OknoPodpor::OknoPodpor(TFormDane& okno)
     PokazOpisPodp.SetVisible(!typy.empty());
     SrednicaIkony.SetVisible(h.LiczbaPodpor > 0 &&
                              ((typ == Plyta && h.RzutPlaski == 3) || (typ == Powloka && h.RzutPlaski != 0)));
+    UstawMenuZablokowanejStruktury(e);
+  };
+  UsunZmianyPodp.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    if (!KomunikatEdytora("PYTANIE", "Usunąć wprowadzone zmiany podparcia?", "", "Tak", "Nie")) return;
+    if (!ZapisUdany(e.Pliki().ZMP, e.Pliki().ZMP.Usun())) return;
+    e.Obciazenia.ZmianyPodporSchematu.clear();
+    okno_.Przerysuj();
+  };
+  PrzywrocPodp.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    // Components switched off are switched on again; the case's records
+    // of .ZMP go, the other cases' stay.
+    CzytajZmianySchematu(e);
+    for (std::int8_t& b : e.Obciazenia.ZmianyPodporSchematu) b = static_cast<std::int8_t>(b < 0 ? -b : b);
+    PrzywrocPodp.SetVisible(false);
+    // A failed write has said so itself.
+    (void)ZapiszZmianyPodpor(e);
+    okno_.Przerysuj();
   };
   PodporyNielinioweNaSzkicu() = false;
   PokazNielinP.OnClick = [this](ui::Component*) {
@@ -154,7 +179,16 @@ OknoPodpor::OknoPodpor(TFormDane& okno)
   Slupy.OnClick = [this](ui::Component*) { ZadajPodpore<TFormSlup>(); };
   Sciany.OnClick = [this](ui::Component*) { ZadajPodpore<TFormSciana>(); };
   Fundamenty.OnClick = [this](ui::Component*) { ZadajPodpore<TFormFund>(); };
-  UsunPodp.OnClick = [this](ui::Component*) { RozpocznijUsuwanie(); };
+  UsunPodp.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    if (UsuwanieDlaSchematu(e)) {
+      // The pick changes the current case's layout as it stands in .ZMP.
+      CzytajZmianySchematu(e);
+      if (okno_.ZmiennyUklad) okno_.ZmiennyUklad->UsunZbednePodpory();
+      return;
+    }
+    RozpocznijUsuwanie();
+  };
   UsunAllPodp.OnClick = [this](ui::Component*) {
     Edytor& e = StanEdytora();
     okno_.KoniecTrybuEdycji(false, false);
@@ -541,6 +575,44 @@ void OknoPodpor::PokazTypZMenu(std::int32_t typ) {
   e.NumerTypuPodpory = 0;
   okno_.KoniecTrybuEdycji(true, false);
   okno_.Przerysuj();
+}
+
+// Byte 367 of the header locks the structure of a task whose results
+// came back from the design (a cracked plate): its supports are not defined
+// anew. An accidental-load task takes supports out per load case instead.
+bool OknoPodpor::UsuwanieDlaSchematu(Edytor& e) {
+  return e.Naglowek().ZarysowanaPlyta != 0 && e.Naglowek().RodzajObliczen == 7;
+}
+
+void OknoPodpor::UstawMenuZablokowanejStruktury(Edytor& e) {
+  const TNaglowekZadania& h = e.Naglowek();
+  UsunPodp.SetCaption("Usuń wybrane");
+  UsunPodp.Default = false;
+  UsunZmianyPodp.SetVisible(false);
+  PrzywrocPodp.SetVisible(false);
+  if (!h.ZarysowanaPlyta) return;
+  for (ui::MenuItem* m : {&Sztywne, &Podatne, &Slupy, &Sciany, &Fundamenty, &ZadajNielinP, &PokazNielinP, &UsunAllPodp,
+                          &UsunPodp, &PodporyPlik})
+    m->SetVisible(false);
+  const bool zmp = e.Pliki().ZMP.Istnieje();
+  if (e.AktualnySchemat < 1) e.AktualnySchemat = 1;
+  const std::string numer = std::to_string(e.AktualnySchemat);
+  if (UsuwanieDlaSchematu(e)) {
+    UsunPodp.SetVisible(!e.PodporyWezlow.empty());
+    UsunPodp.SetCaption("Usuń wybrane dla obc. " + numer);
+    UsunPodp.Default = true;
+  }
+  UsunZmianyPodp.SetVisible(zmp);
+  if (h.LiczbaSchematow > 1 && zmp) {
+    std::vector<TZmianaPodporWSchemacie> zmiany;
+    CzytajRekordy(e.Pliki().ZMP, zmiany);
+    const bool wSchemacie = std::any_of(zmiany.begin(), zmiany.end(), [&e](const TZmianaPodporWSchemacie& r) {
+      return r.Schemat == e.AktualnySchemat;
+    });
+    PrzywrocPodp.SetVisible(wSchemacie);
+    PrzywrocPodp.SetCaption("Przywróć dla obc. " + numer);
+    if (okno_.PrzyciskiObciazen) okno_.PrzyciskiObciazen->LabelNrObc.SetCaption("[W]Nr: " + numer);
+  }
 }
 
 }  // namespace qd6::edytor

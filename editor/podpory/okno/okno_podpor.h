@@ -43,6 +43,11 @@ class OknoPodpor {
   ui::MenuItem PokazNielinP;
   // "Pokaż typ": one item a support type.
   ui::MenuItem PokazOpisPodp;
+  // A task of locked structure: "Usuń zmiany podpór" deletes the changes of
+  // the supports per load case, "Przywróć dla obc." brings every support
+  // back in the current case.
+  ui::MenuItem UsunZmianyPodp;
+  ui::MenuItem PrzywrocPodp;
   ui::OpenDialog OpenDialogPodpory;
   // The "Podłoże" button's menu: the subgrade of bars.
   OknoPodloza Podloze;
@@ -52,6 +57,10 @@ class OknoPodpor {
  private:
   TFormDane& okno_;
   void PokazMenu();
+  // The items of a locked structure (the accidental-load task takes single
+  // supports out per load case).
+  void UstawMenuZablokowanejStruktury(Edytor& e);
+  static bool UsuwanieDlaSchematu(Edytor& e);
   // The file asked for, its lines read; two lines or more open the dialog
   // that attaches its supports.
   void CzytajPodporyZPliku();
