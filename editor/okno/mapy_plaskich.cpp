@@ -477,6 +477,21 @@ void RysujMapeWartosciWezlow(ui::Canvas& c, const Edytor& e, const std::map<std:
     c.Pen.Color = r.KolorSrebrny;
     for (const auto& [d, n] : elementy) c.Polyline(ZarysPlaskiego(n));
   }
+  // The legend: the eleven bounds, the outer two widened a little so that
+  // the extremes lie inside, and the band colours (the last box repeats
+  // the tenth).
+  if (r.CelRysunku == 0) {
+    std::vector<std::string> teksty;
+    std::vector<ui::Color> barwy;
+    for (int k = 0; k <= 10; ++k) {
+      double g = granice[k];
+      if (k == 0) g *= g >= 0 ? 0.9999 : 1.0001;
+      if (k == 10) g *= g >= 0 ? 1.0001 : 0.9999;
+      teksty.push_back(Tekst(g));
+      barwy.push_back(r.SkalaKolorow[kolory[std::min(k, 9)]]);
+    }
+    UstawLegendeMapy(teksty, jednostka, barwy);
+  }
   // The extremes labelled at their nodes.
   if (wMax >= 1 && static_cast<std::size_t>(wMax) <= pw.size())
     EtykietaWartosci(c, pw[wMax - 1], FormatujLiczbe(2, vmax + std::fabs(vmax) * 1e-6) + jednostka);

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "common/rejestr.h"
+#include "editor/okno/legenda.h"
 #include "editor/okno/mapy_plaskich.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/szkic.h"
@@ -333,6 +334,19 @@ TEST_F(PodlozePlyty, LayeredSpringsAsAColourMap) {
   EXPECT_TRUE(wypelnienia.count(skala[11])) << "the lowest band";
   EXPECT_TRUE(wypelnienia.count(skala[20])) << "the top band";
   EXPECT_NE(c.FindText("20MPa/m"), nullptr);
+  // The legend: eleven bounds from 10 to 20,00002 in steps of 1,000002, the
+  // first lowered to 10·0,9999 and the last raised by 1,0001 (20,002); the
+  // boxes in the band colours 11 … 20, the eleventh repeating the tenth.
+  ASSERT_TRUE(f.PanelLegenda.Visible());
+  LegendaOkna& l = *f.Legenda;
+  EXPECT_EQ(l.LabelK[0]->Caption(), "9,999 ");
+  EXPECT_EQ(l.LabelK[1]->Caption(), "11 ");
+  EXPECT_EQ(l.LabelK[10]->Caption(), "20,002 ");
+  EXPECT_FALSE(l.LabelK[11]->Visible());
+  EXPECT_EQ(l.LabelJedn->Caption(), "MPa/m");
+  for (int k = 0; k < 10; ++k) EXPECT_EQ(l.PanelK[k]->GetColor(), skala[11 + k]) << "box " << k + 1;
+  EXPECT_EQ(l.PanelK[10]->GetColor(), skala[20]);
+  EXPECT_FALSE(l.PanelK[11]->Visible());
   ASSERT_NO_FATAL_FAILURE(zapisz(10000));
   c.Clear();
   f.Przerysuj();
@@ -340,6 +354,7 @@ TEST_F(PodlozePlyty, LayeredSpringsAsAColourMap) {
   for (const std::string& t : c.Texts())
     if (t.rfind("Stała wartość= ", 0) == 0) stala = c.FindText(t);
   EXPECT_NE(stala, nullptr);
+  EXPECT_FALSE(f.PanelLegenda.Visible()) << "no legend for equal values";
 }
 
 }  // namespace
