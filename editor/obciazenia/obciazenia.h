@@ -71,6 +71,25 @@ bool SkalujObciazenia(Edytor& e, RodzajSkalowania rodzaj, const std::string& tek
 // node of the model (nothing laid); false when all six components are 0.
 bool PrzylozSilySkupione(Edytor& e, const std::vector<std::int32_t>& wezly, std::array<float, 3> P,
                          std::array<float, 3> M = {});
+// "Usuń wszystkie" of the point forces: the open case loses every force
+// and its flag; .SKU keeps the other cases' records in their order and is
+// erased when none is left.
+void UsunWszystkieSilySkupione(Edytor& e);
+// "Usuń wybrane": the first force of each picked node of the open case is
+// deleted (its node set to 0, dropped when the case is saved). True when
+// one was.
+bool UsunWybraneSilySkupione(Edytor& e, const std::vector<std::int32_t>& wezly);
+// The shown nodes that carry a force of the open case, as the per-node
+// flags of what a pick may take.
+std::vector<std::uint8_t> WezlyZSilami(const Edytor& e);
+// The read-out label of a point force picked by "Odczyt sił" (node, case).
+inline constexpr std::uint8_t kOdczytSily = 31;
+// One read-out for each picked node that carries a force and has none yet
+// in the open case; the number added.
+std::size_t DodajOdczytySil(Edytor& e, const std::vector<std::int32_t>& wezly);
+// The threshold of "Większe": the mean of the largest and the smallest
+// |PZ| of the open case's forces, 5e9 when it has none.
+double ProgWiekszychSil(const Edytor& e);
 // The number of the line-load type equal to `typ` in .TYL (kind and values;
 // the description is not compared and the stored one stays), appended when
 // missing; 0 when the type file cannot be written.

@@ -80,6 +80,15 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno)
       PrzemPodpor(&okno.PopupMenuSzkody, "PrzemPodpor", "Przemieszczenia podpór.."),
       ZamienSilyS(&okno.PopupMenuSilyS, "ZamienSilyS", "Zamień siły.."),
       ZamienPrzem(&okno.PopupMenuSzkody, "ZamienPrzem", "Zamien wartości.."),
+      UsunAllSilyS(&okno.PopupMenuSilyS, "UsunAllSilyS", "Usuń wszystkie"),
+      UsunWybraneSilyS(&okno.PopupMenuSilyS, "UsunWybraneSilyS", "Usuń wybrane"),
+      EdycjaSily(&okno.PopupMenuSilyS, "EdycjaSily", "Edycja siły.."),
+      OdczytSilSku(&okno.PopupMenuSilyS, "OdczytSilSku", "Odczyt sił"),
+      PokazOdczytySilSku(&okno.PopupMenuSilyS, "PokazOdczytySilSku", "Pokaż odczyty"),
+      OpisSilSkup(&okno.PopupMenuSilyS, "OpisSilSkup", "Opis sił"),
+      OpisSilSkup_1(&okno.PopupMenuSilyS, "OpisSilSkup_1", "Opis sił"),
+      AllSilySkup(&OpisSilSkup_1, "AllSilySkup", "Wszystkie"),
+      WiekszychSkup(&OpisSilSkup_1, "WiekszychSkup", "Większe"),
       CofnijObc(&okno.PopupMenuObc, "CofnijObc", "Cofnij obciążenie"),
       PopupMenuSkurcz(&okno, "PopupMenuSkurcz"),
       ZadajSkurcz(&PopupMenuSkurcz, "ZadajSkurcz", "Zadaj skurcz"),
@@ -158,6 +167,7 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno)
   LinieTer.OnClick = [this](ui::Component*) { UstawPokazTemperatur(3); };
   WektoryTer.OnClick = [this](ui::Component*) { UstawPokazTemperatur(4); };
   PodlaczStronyTemperatur();
+  PodlaczSilySkupione();
   KolorySkurcz.OnClick = [this](ui::Component*) { UstawPokazSkurczu(1); };
   SlupkiSkurcz.OnClick = [this](ui::Component*) { UstawPokazSkurczu(2); };
   BrzegiSkurcz.OnClick = [this](ui::Component*) { UstawPokazSkurczu(3); };

@@ -64,6 +64,24 @@ class ObciazeniaOkna {
   // displacements: one component value replaced in many records.
   ui::MenuItem ZamienSilyS;
   ui::MenuItem ZamienPrzem;
+  // The point-force menu's editing and read-out items: "Usuń wszystkie"
+  // (after its question), "Usuń wybrane" and "Edycja siły.." (picks of the
+  // nodes that carry a force), "Odczyt sił" (labels at picked nodes) with
+  // "Pokaż odczyty", and "Opis sił" (the forces' values at their nodes;
+  // its submenu "Wszystkie" / "Większe" sets the threshold of PZ).
+  ui::MenuItem UsunAllSilyS;
+  ui::MenuItem UsunWybraneSilyS;
+  ui::MenuItem EdycjaSily;
+  ui::MenuItem OdczytSilSku;
+  ui::MenuItem PokazOdczytySilSku;
+  ui::MenuItem OpisSilSkup;
+  ui::MenuItem OpisSilSkup_1;
+  ui::MenuItem AllSilySkup;
+  ui::MenuItem WiekszychSkup;
+  bool UsunSilySkupione(Edytor& e);
+  bool UsunWybraneSilySkupioneOkna(Edytor& e);
+  bool EdytujSilySkupione(Edytor& e);
+  bool OdczytajSilySkupione(Edytor& e);
   // "Cofnij obciążenie" of the load menu: the last load command undone.
   ui::MenuItem CofnijObc;
   // "Skurcz": technological shrinkage of bars and plane elements, its
@@ -251,6 +269,10 @@ class ObciazeniaOkna {
 
  private:
   void PrzylozPrzemieszczenia(Edytor& e);
+  // The point-force items wired and their menu's rules on opening.
+  void PodlaczSilySkupione();
+  void UstawMenuSilSkupionych(Edytor& e);
+  void EdytujSileWezla(Edytor& e);
   bool UsunWszystkie(Edytor& e, const char* pytanie, void (*usun)(Edytor&));
   bool WybierzElementyCisnien(Edytor& e, const obciazenia::StanObcCiaglego& stan = {});
   // "Nowa wartość" of the continuous-load pick: the definition of the

@@ -10,6 +10,7 @@
 #include "editor/obciazenia/obciazenia.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/pola_liczbowe.h"
+#include "editor/okno/rysunek_obciazen.h"
 
 namespace qd6::edytor {
 
@@ -89,6 +90,8 @@ void TFormSilyS::ButtonOKClick() {
 
 bool ZadajSilySkupione(TFormDane& okno, Edytor& e) {
   if (e.AktualnySchemat < 1) return false;
+  // The forces laid are described at their nodes ("Opis sił").
+  OpisySilWidoczne() = true;
   okno.KoniecTrybuEdycji(false, false);
   std::array<float, 6> wzor{};
   {

@@ -1,5 +1,6 @@
 #include "editor/okno/rysunek_obciazen.h"
 
+#include <array>
 #include <algorithm>
 #include <map>
 #include <cmath>
@@ -585,6 +586,70 @@ void RysujOdczytyTemperatur(ui::Canvas& c, Edytor& e) {
   }
 }
 
+// The non-zero components of a point force as label lines: "PX=", "PY=",
+// "PZ=" in kN (PZ only above `progPZ` in magnitude), "MX=", "MY=", "MZ=" in
+// kNm.
+std::vector<std::string> LinieSily(const TSilaSkupiona& f, double progPZ) {
+  static const char* const nazwy[6] = {"PX=", "PY=", "PZ=", "MX=", "MY=", "MZ="};
+  std::vector<std::string> linie;
+  for (int k = 0; k < 6; ++k) {
+    const float v = k < 3 ? f.P[k] : f.M[k - 3];
+    if (v == 0 || (k == 2 && std::fabs(v) <= progPZ)) continue;
+    linie.push_back(nazwy[k] + FormatujWartosc(0, 4, 4, v) + (k < 3 ? "kN" : "kNm"));
+  }
+  return linie;
+}
+
+// The labels of the point forces: the "Odczyt sił" read-outs with the sum
+// of what they read (on the screen only), and with "Opis sił" a lime box of
+// the values at every loaded node (one description entry a node and case).
+void RysujOpisySil(ui::Canvas& c, Edytor& e) {
+  const StanRysunku& r = Rysunek();
+  const auto& sily = e.Obciazenia.SilySkupione;
+  auto sila = [&](std::int32_t n) {
+    return std::find_if(sily.begin(), sily.end(), [n](const TSilaSkupiona& f) { return f.Wezel == n; });
+  };
+  auto& lista = e.Opisy.OdczytyRysunku;
+  c.Font.Size = 8;
+  c.Font.Style = 0;
+  if (OdczytySilWidoczne()) {
+    std::array<double, 6> suma{};
+    for (TOdczytRysunku& o : lista) {
+      if (o.Rodzaj != obciazenia::kOdczytSily || o.Klucz != e.AktualnySchemat || !WezelWidoczny(e, o.Numer)) continue;
+      const auto f = sila(o.Numer);
+      if (f == sily.end()) continue;
+      for (int k = 0; k < 3; ++k) suma[k] += f->P[k], suma[k + 3] += f->M[k];
+      RysujEtykieteOdczytu(c, Widok().PunktyWezlow[o.Numer - 1], LinieSily(*f, -1), o, ui::clLime);
+    }
+    std::string t;
+    static const char* const nazwy[6] = {"PX=", "PY=", "PZ=", "MX=", "MY=", "MZ="};
+    for (int k = 0; k < 6; ++k)
+      if (suma[k] != 0) t += (t.empty() ? "" : "/") + std::string(nazwy[k]) + FormatujWartosc(0, 4, 4, suma[k]);
+    if (r.CelRysunku == 0 && !t.empty()) {
+      UstawPioroSzkicu(c, 1, r.KolorCzerwony, ui::psSolid, 8, r.KolorCzerwony, ui::fsBold, r.KolorTla, ui::bsClear);
+      c.TextOut(r.PoczatekRamkiX + Zaokr(r.PunktyNaMilimetr) + 5, r.PoczatekRamkiY + 3, "Suma odczytanych sił: " + t);
+      c.Font.Style = 0;
+    }
+  }
+  if (!OpisySilWidoczne()) return;
+  for (const TSilaSkupiona& f : sily) {
+    if (!WezelWidoczny(e, f.Wezel)) continue;
+    const bool jest = std::any_of(lista.begin(), lista.end(), [&](const TOdczytRysunku& o) {
+      return o.Rodzaj == kOpisSily && o.Numer == f.Wezel && o.Klucz == e.AktualnySchemat;
+    });
+    if (jest) continue;
+    TOdczytRysunku o{};
+    o.Rodzaj = kOpisSily, o.Numer = f.Wezel, o.Klucz = e.AktualnySchemat;
+    lista.push_back(o);
+  }
+  for (TOdczytRysunku& o : lista) {
+    if (o.Rodzaj != kOpisSily || o.Klucz != e.AktualnySchemat || !WezelWidoczny(e, o.Numer)) continue;
+    const auto f = sila(o.Numer);
+    if (f == sily.end()) continue;
+    RysujEtykieteOdczytu(c, Widok().PunktyWezlow[o.Numer - 1], LinieSily(*f, ProgOpisuSil()), o, ui::clLime);
+  }
+}
+
 void RysujTemperatury(ui::Canvas& c, Edytor& e, int szerokosc, int wysokosc) {
   if (e.Obciazenia.Temperatury.empty()) return;
   if (!e.ElementyPlaskie.empty()) RysujTemperaturyPlaskich(c, e, szerokosc, wysokosc);
@@ -594,6 +659,21 @@ void RysujTemperatury(ui::Canvas& c, Edytor& e, int szerokosc, int wysokosc) {
 }
 
 }  // namespace
+
+bool& OdczytySilWidoczne() {
+  static bool pokaz = false;
+  return pokaz;
+}
+
+bool& OpisySilWidoczne() {
+  static bool pokaz = false;
+  return pokaz;
+}
+
+double& ProgOpisuSil() {
+  static double prog = 0;
+  return prog;
+}
 
 int& PokazCisnien() {
   static int tryb = 4;
@@ -669,6 +749,7 @@ void RysujObciazeniaSchematu(ui::Canvas& c, Edytor& e, int szerokosc, int wysoko
   if (s.SilySkupione)
     RysujWektoryWezlow(c, e, e.Obciazenia.SilySkupione, [](const TSilaSkupiona& r) { return r.P; },
                        [](const TSilaSkupiona& r) { return r.M; }, Rysunek().KolorCzerwony, Rysunek().KolorRozowy);
+  if (s.SilySkupione) RysujOpisySil(c, e);
   if (s.Temperatury) RysujTemperatury(c, e, szerokosc, wysokosc);
   if (s.Przemieszczenia)
     RysujWektoryWezlow(c, e, e.Obciazenia.Przemieszczenia, [](const TPrzemieszczenieWymuszone& r) { return r.U; },

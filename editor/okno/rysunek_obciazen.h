@@ -47,5 +47,13 @@ bool& OdczytySkurczuWidoczne();
 // odczyty" of the temperature menu.
 inline constexpr std::uint8_t kOdczytTemperatur = 12;
 bool& OdczytyTemperaturWidoczne();
+// "Pokaż odczyty" of the point-force menu (the "Odczyt sił" labels with
+// their sum), "Opis sił" (every force's values at its node) and the
+// threshold above which a PZ is described (0: every one).
+bool& OdczytySilWidoczne();
+bool& OpisySilWidoczne();
+double& ProgOpisuSil();
+// The description entry of the forces at a node (node, case).
+inline constexpr std::uint8_t kOpisSily = 8;
 
 }  // namespace qd6::edytor

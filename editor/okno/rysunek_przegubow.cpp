@@ -98,7 +98,7 @@ void RysujOsiePlaszczyzny(ui::Canvas& c, const TPunkt3& a, const TPunkt3& b, con
 // A yellow label box with the lines, above and to the right of the point,
 // joined to it by a leader line; the read-out's own offset moves the box.
 void RysujEtykieteOdczytu(ui::Canvas& c, const ui::TPoint& p, const std::vector<std::string>& linie,
-                          TOdczytRysunku& o) {
+                          TOdczytRysunku& o, ui::Color tlo) {
   if (linie.empty()) return;
   int w = 0;
   const int h = c.TextHeight("Ź");
@@ -113,7 +113,7 @@ void RysujEtykieteOdczytu(ui::Canvas& c, const ui::TPoint& p, const std::vector<
   c.MoveTo(p.X, p.Y);
   c.LineTo(x, y + o.WysokoscRamki);
   c.Brush.Style = ui::bsSolid;
-  c.Brush.Color = ui::clYellow;
+  c.Brush.Color = tlo;
   c.Rectangle(x, y, x + o.SzerokoscRamki, y + o.WysokoscRamki);
   c.Brush.Style = ui::bsClear;
   c.Font.Color = s.KolorGranatowy;

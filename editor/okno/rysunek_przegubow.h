@@ -26,11 +26,11 @@ void RysujOdczytyPrzegubow(ui::Canvas& c, int szerokosc, int wysokosc);
 // a plane of three points show them.
 void RysujOsiePlaszczyzny(ui::Canvas& c, const TPunkt3& a, const TPunkt3& b, const TPunkt3& p3);
 
-// A read-out label: the lines in a yellow box above and to the right of
-// the point (moved by the read-out's own offset), a leader line to the
-// point; the box's size is kept in the read-out.
+// A read-out label: the lines in a yellow box (or one of `tlo`) above and
+// to the right of the point (moved by the read-out's own offset), a leader
+// line to the point; the box's size is kept in the read-out.
 void RysujEtykieteOdczytu(ui::Canvas& c, const ui::TPoint& p, const std::vector<std::string>& linie,
-                          TOdczytRysunku& o);
+                          TOdczytRysunku& o, ui::Color tlo = ui::clYellow);
 
 // "Pokaż końce": the inner edge of every end zone as a small square; an
 // end zone a quarter of its bar or longer is taken off the bar in memory,

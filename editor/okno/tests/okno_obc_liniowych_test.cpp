@@ -708,3 +708,97 @@ TEST_F(OknoObcLiniowych, FramePressureOnRowsOfPostsByTheirStrips) {
 
 }  // namespace
 }  // namespace qd6::edytor::test
+
+namespace qd6::edytor::test {
+namespace {
+
+// Point forces of the beam's cases written to .SKU, the cases' flags set.
+void SilyWSchematach(PlikiZadania& p, const std::vector<TSilaSkupiona>& sily) {
+  std::vector<TSchematObciazen> war;
+  ASSERT_EQ(p.WAR.CzytajWszystkie(war), StanPliku::Ok);
+  for (const TSilaSkupiona& f : sily) war[f.Schemat - 1].SilySkupione = 1;
+  ASSERT_EQ(p.WAR.ZapiszWszystkie(war), StanPliku::Ok);
+  ASSERT_EQ(p.SKU.ZapiszWszystkie(sily), StanPliku::Ok);
+}
+
+TSilaSkupiona Sila(int wezel, int schemat, float pz) {
+  TSilaSkupiona f{};
+  f.Wezel = wezel, f.Schemat = schemat, f.P[2] = pz;
+  return f;
+}
+
+const std::string wezel2 = "mouse TFormDane.PaintBoxSzkic click 580 477\n";
+
+// "Usuń wszystkie" of the point forces in case 2 of three: "Nie" keeps the
+// three records; "Tak" leaves those of cases 1 and 3 in their order and
+// clears case 2's flag.
+TEST_F(OknoObcLiniowych, DeletingAllPointForcesOfACaseKeepsTheOtherCases) {
+  ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2}), Podpora(3, {2})}, 3));
+  ASSERT_NO_FATAL_FAILURE(SilyWSchematach(E().Pliki(), {Sila(2, 1, -10), Sila(2, 2, -20), Sila(2, 3, -30)}));
+  const std::string pytanie = "answer \"Usunąć wszystkie siły skupione?\" ";
+  ASSERT_EQ(Uruchom("Tobrin6", Otworz(2) + "click TFormDane.UsunAllSilyS\n" + pytanie + "Nie\n"), 0) << wynik_.Bledy;
+  ASSERT_EQ(Rekordy<TSilaSkupiona>(E().Pliki().SKU).size(), 3u);
+  ASSERT_EQ(Uruchom("Tobrin6", Otworz(2) + "click TFormDane.UsunAllSilyS\n" + pytanie + "Tak\n"), 0) << wynik_.Bledy;
+  const std::vector<TSilaSkupiona> sku = Rekordy<TSilaSkupiona>(E().Pliki().SKU);
+  ASSERT_EQ(sku.size(), 2u);
+  EXPECT_EQ(sku[0].Schemat, 1);
+  EXPECT_EQ(sku[0].P[2], -10.0f);
+  EXPECT_EQ(sku[1].Schemat, 3);
+  EXPECT_EQ(sku[1].P[2], -30.0f);
+  const std::vector<TSchematObciazen> war = Rekordy<TSchematObciazen>(E().Pliki().WAR);
+  ASSERT_EQ(war.size(), 3u);
+  EXPECT_EQ(war[0].SilySkupione, 1);
+  EXPECT_EQ(war[1].SilySkupione, 0);
+  EXPECT_EQ(war[2].SilySkupione, 1);
+}
+
+// "Usuń wybrane" with forces at nodes 2 and 3: a click on node 2 deletes
+// its force only; a click on node 3 deletes the last, which ends the pick,
+// erases .SKU (no other case has forces) and clears the case's flag.
+TEST_F(OknoObcLiniowych, PickedPointForcesAreDeletedAndTheLastEndsThePick) {
+  ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2}), Podpora(3, {2})}, 1));
+  ASSERT_NO_FATAL_FAILURE(SilyWSchematach(E().Pliki(), {Sila(2, 1, -10), Sila(3, 1, -5)}));
+  const std::string usun = "click TFormDane.StarySchematObc\nclick TFormDane.UsunWybraneSilyS\n";
+  ASSERT_EQ(Uruchom("Tobrin6", usun + wezel2 + zakoncz), 0) << wynik_.Bledy;
+  const std::vector<TSilaSkupiona> sku = Rekordy<TSilaSkupiona>(E().Pliki().SKU);
+  ASSERT_EQ(sku.size(), 1u);
+  EXPECT_EQ(sku[0].Wezel, 3);
+  EXPECT_EQ(sku[0].P[2], -5.0f);
+  ASSERT_EQ(Uruchom("Tobrin6", usun + wezel3), 0) << wynik_.Bledy;
+  EXPECT_FALSE(E().Pliki().SKU.Istnieje());
+  const std::vector<TSchematObciazen> war = Rekordy<TSchematObciazen>(E().Pliki().WAR);
+  ASSERT_EQ(war.size(), 1u);
+  EXPECT_EQ(war[0].SilySkupione, 0);
+}
+
+// "Edycja siły..": a click on node 2 opens the force of -10 kN; typed -25
+// it is stored in place, and the simple beam of 6 m carries it by
+// R1 = R3 = P/2 = 12,5 kN and M = PL/4 = 37,5 kNm under it. Edited to 0
+// the force is deleted.
+TEST_F(OknoObcLiniowych, EditedPointForceIsSolvedWithItsNewValue) {
+  ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2}), Podpora(3, {2})}, 1));
+  ASSERT_NO_FATAL_FAILURE(SilyWSchematach(E().Pliki(), {Sila(2, 1, -10)}));
+  const std::string f = "TFormSilyS.";
+  const std::string edycja = "click TFormDane.StarySchematObc\nclick TFormDane.EdycjaSily\n" + wezel2;
+  ASSERT_EQ(Uruchom("Tobrin6", edycja + "expect " + f + "EditPZ -10 kN\nset " + f + "EditPZ -25\nclick " + f +
+                                   "ButtonOK\n" + zakoncz),
+            0)
+      << wynik_.Bledy;
+  const std::vector<TSilaSkupiona> sku = Rekordy<TSilaSkupiona>(E().Pliki().SKU);
+  ASSERT_EQ(sku.size(), 1u);
+  EXPECT_EQ(sku[0].Wezel, 2);
+  EXPECT_EQ(sku[0].P[2], -25.0f);
+  EXPECT_EQ(sku[0].P[0], 0.0f);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  const droga::Wyniki w(folder_, 1);
+  EXPECT_TRUE(droga::Blisko(w.R(1, 2), 12.5, 1e-4));
+  EXPECT_TRUE(droga::Blisko(w.R(3, 2), 12.5, 1e-4));
+  EXPECT_TRUE(droga::Blisko(std::fabs(w.Pret(1).SilyKoniec[kMoment]), 37.5, 1e-4));
+
+  ASSERT_EQ(Uruchom("Tobrin6", edycja + "set " + f + "EditPZ 0\nclick " + f + "ButtonOK\n" + zakoncz), 0)
+      << wynik_.Bledy;
+  EXPECT_FALSE(E().Pliki().SKU.Istnieje());
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test

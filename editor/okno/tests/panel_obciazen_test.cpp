@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "editor/edytor.h"
+#include "editor/obciazenia/obciazenia.h"
 #include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/okno_obciazen.h"
@@ -983,6 +984,73 @@ TEST_F(PanelObc, TickedFieldCasesAreJoined) {
   for (const TObcLiniowe& r : Rekordy<TObcLiniowe>(p.LIB)) EXPECT_EQ(r.Schemat, oczekiwany[r.Element]) << r.Element;
   EXPECT_TRUE(std::none_of(E().Opisy.OdczytyRysunku.begin(), E().Opisy.OdczytyRysunku.end(),
                            [](const TOdczytRysunku& o) { return o.Rodzaj == kOdczytPolaRozkladu; }));
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
+
+namespace qd6::edytor::test {
+namespace {
+
+// Point-force labels on the beam: PX = 5, PZ = -10 kN at node 2 and
+// PZ = -30 kN at node 4. "Odczyt sił" clicked on nodes 2 and 4 labels both
+// and writes their sum "PX=5/PZ=-40"; node 3, with no force, is not taken.
+// "Opis sił" with "Większe" takes the threshold (30 + 10) / 2 = 20 kN: node
+// 2 keeps only its "PX=" line, node 4 its "PZ=" line; "Wszystkie" gives
+// node 2 its "PZ=" again.
+TEST_F(PanelObc, PointForceReadOutsAndDescriptionsWithTheirThreshold) {
+  ASSERT_NO_FATAL_FAILURE(Belka(1, true));
+  TFormDane f({(folder_ / "Test").string()});
+  f.SetVisible(true);
+  ASSERT_TRUE(EdycjaSchematu(f, E()));
+  ObciazeniaOkna& o = *f.ObciazeniaStatyczne;
+  auto& sily = E().Obciazenia.SilySkupione;
+  ASSERT_EQ(sily.size(), 2u);
+  sily[0].P[0] = 5;
+  sily[1].P[2] = -30;
+  // No description yet (a definition earlier in this process turns it on).
+  OpisySilWidoczne() = false;
+  ProgOpisuSil() = 0;
+  auto& menu = f.PopupMenuSilyS;
+  menu.OnPopup(&menu);
+  ASSERT_TRUE(o.OdczytSilSku.Visible());
+  EXPECT_FALSE(o.PokazOdczytySilSku.Visible());
+  o.OdczytSilSku.Click();
+  auto& c = dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
+  const auto px = Widok().PunktyWezlow;
+  for (int n : {2, 3, 4}) {
+    f.PaintBoxSzkic.MouseDown(ui::mbLeft, {}, px[n - 1].X, px[n - 1].Y);
+    f.PaintBoxSzkic.MouseUp(ui::mbLeft, {}, px[n - 1].X, px[n - 1].Y);
+  }
+  f.SpeedButtonZakoncz.Click();
+  int odczyty = 0;
+  for (const TOdczytRysunku& r : E().Opisy.OdczytyRysunku) odczyty += r.Rodzaj == obciazenia::kOdczytSily;
+  EXPECT_EQ(odczyty, 2);
+  c.Clear();
+  f.Przerysuj();
+  EXPECT_NE(c.FindText("PX=5kN"), nullptr);
+  EXPECT_NE(c.FindText("PZ=-10kN"), nullptr);
+  EXPECT_NE(c.FindText("PZ=-30kN"), nullptr);
+  EXPECT_NE(c.FindText("Suma odczytanych sił: PX=5/PZ=-40"), nullptr);
+  menu.OnPopup(&menu);
+  ASSERT_TRUE(o.PokazOdczytySilSku.Visible());
+  o.PokazOdczytySilSku.Click();
+  c.Clear();
+  f.Przerysuj();
+  EXPECT_EQ(c.FindText("PZ=-30kN"), nullptr) << "read-outs hidden, no description yet";
+
+  o.WiekszychSkup.Click();
+  c.Clear();
+  f.Przerysuj();
+  EXPECT_NE(c.FindText("PX=5kN"), nullptr);
+  EXPECT_EQ(c.FindText("PZ=-10kN"), nullptr);
+  EXPECT_NE(c.FindText("PZ=-30kN"), nullptr);
+  o.AllSilySkup.Click();
+  c.Clear();
+  f.Przerysuj();
+  EXPECT_NE(c.FindText("PZ=-10kN"), nullptr);
+  f.PrzyciskiObciazen->KoniecObc();
+  f.SetVisible(false);
 }
 
 }  // namespace
