@@ -12,6 +12,11 @@
 #include <iterator>
 #include <map>
 
+#include "editor/okno/okno_dane.h"
+#include "editor/okno/okno_obciazen.h"
+#include "editor/okno/okno_sily.h"
+#include "editor/okno/panel_obciazen.h"
+#include "editor/okno/widok.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "platform/tests/uruchom_program.h"
 #include "solver/droga/wyniki.h"
@@ -798,6 +803,52 @@ TEST_F(OknoObcLiniowych, EditedPointForceIsSolvedWithItsNewValue) {
   ASSERT_EQ(Uruchom("Tobrin6", edycja + "set " + f + "EditPZ 0\nclick " + f + "ButtonOK\n" + zakoncz), 0)
       << wynik_.Bledy;
   EXPECT_FALSE(E().Pliki().SKU.Istnieje());
+}
+
+// "Prostopadle do" in the plane frame of one bar from the fixed node 1 at
+// (0, 0, 0) to node 2 at (3, 0, 4): the dialog hides PX and names Z "z`";
+// a force of 10 kN picked along the segment from node 2 to node 1 is laid
+// at node 2 across the bar: PX = −10·(−4)/5 = 8, PZ = 10·(−3)/5 = −6. The
+// real Kalder6 gives the fixed end RX = −8, RZ = 6 and the moment P·L = 50.
+TEST_F(OknoObcLiniowych, ForcePerpendicularToAnInclinedBar) {
+  ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2, 4})}, 1, {{0, 0, 0}, {3, 0, 4}}, {{1, 2}}));
+  {
+    TFormDane f({(folder_ / "Test").string()});
+    f.SetVisible(true);
+    ASSERT_TRUE(EdycjaSchematu(f, E()));
+    bool widoczne = false;
+    ui::App().ModalHandler = [&widoczne](ui::Form& d) {
+      auto* s = dynamic_cast<TFormSilyS*>(&d);
+      if (!s) return;
+      widoczne = s->CheckBoxKat.Visible();
+      s->CheckBoxKat.Click();
+      EXPECT_FALSE(s->EditPX.Visible());
+      EXPECT_EQ(s->LabelPz.Caption(), "z`");
+      s->EditPZ.SetText("10");
+      s->ButtonOK.Click();
+    };
+    f.ZadajSilyS.Click();
+    ui::App().ModalHandler = nullptr;
+    EXPECT_TRUE(widoczne);
+    const auto px = Widok().PunktyWezlow;
+    for (int n : {2, 1}) {
+      f.PaintBoxSzkic.MouseDown(ui::mbLeft, {}, px[n - 1].X, px[n - 1].Y);
+      f.PaintBoxSzkic.MouseUp(ui::mbLeft, {}, px[n - 1].X, px[n - 1].Y);
+    }
+    f.SpeedButtonZakoncz.Click();
+    f.PrzyciskiObciazen->KoniecObc();
+    f.SetVisible(false);
+  }
+  const std::vector<TSilaSkupiona> sku = Rekordy<TSilaSkupiona>(E().Pliki().SKU);
+  ASSERT_EQ(sku.size(), 1u);
+  EXPECT_EQ(sku[0].Wezel, 2);
+  EXPECT_NEAR(sku[0].P[0], 8, 1e-5);
+  EXPECT_NEAR(sku[0].P[2], -6, 1e-5);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  const droga::Wyniki w(folder_, 1);
+  EXPECT_TRUE(droga::Blisko(w.R(1, 0), -8, 1e-4));
+  EXPECT_TRUE(droga::Blisko(w.R(1, 2), 6, 1e-4));
+  EXPECT_TRUE(droga::Blisko(std::fabs(w.R(1, 4)), 50, 1e-4));
 }
 
 }  // namespace
