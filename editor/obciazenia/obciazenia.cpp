@@ -457,13 +457,7 @@ void UsunWszystkieSilySkupione(Edytor& e) {
   Zmieniony(e);
   e.BiezacySchemat.SilySkupione = 0;
   e.Obciazenia.SilySkupione.clear();
-  const PlikZadania& p = e.Pliki().SKU;
-  if (!p.Istnieje()) return;
-  std::vector<TSilaSkupiona> rek, zapis;
-  CzytajRekordy(p, rek);
-  for (const TSilaSkupiona& r : rek)
-    if (r.Schemat != e.AktualnySchemat && r.Wezel > 0) zapis.push_back(r);
-  ZapisUdany(p, ZapiszLubUsun(p, zapis));
+  UsunSchematZPliku<TSilaSkupiona>(e.Pliki().SKU, e.AktualnySchemat, [](const TSilaSkupiona& r) { return r.Wezel > 0; });
 }
 
 bool UsunWybraneSilySkupione(Edytor& e, const std::vector<std::int32_t>& wezly) {

@@ -11,9 +11,24 @@
 #include <vector>
 
 #include "common/rekordy_obciazen.h"
+#include "common/zadanie_pliki.h"
 #include "editor/edytor.h"
+#include "editor/komunikaty.h"
 
 namespace qd6::edytor::obciazenia {
+
+// The records of the other cases that `zywy` keeps written back to the
+// per-case file in their order (the file erased when none is left): what
+// a "delete all of this kind" leaves of the file.
+template <class T, class F>
+void UsunSchematZPliku(const PlikZadania& plik, std::int32_t schemat, F zywy) {
+  if (!plik.Istnieje()) return;
+  std::vector<T> rek, zapis;
+  CzytajRekordy(plik, rek);
+  for (const T& r : rek)
+    if (r.Schemat != schemat && zywy(r)) zapis.push_back(r);
+  ZapisUdany(plik, ZapiszLubUsun(plik, zapis));
+}
 
 // --- Load cases -----------------------------------------------------------
 

@@ -125,13 +125,8 @@ void UsunWszystkieSkurcze(Edytor& e) {
   for (bool plaskie : {false, true}) {
     (plaskie ? e.BiezacySchemat.SkurczPlaskich : e.BiezacySchemat.SkurczPretow) = 0;
     Lista(e, plaskie).clear();
-    const PlikZadania& p = plaskie ? pl.SKP : pl.SKB;
-    if (!p.Istnieje()) continue;
-    std::vector<TSkurcz> rek, zapis;
-    CzytajRekordy(p, rek);
-    for (const TSkurcz& r : rek)
-      if (r.Schemat != e.AktualnySchemat && r.Element > 0) zapis.push_back(r);
-    ZapisUdany(p, ZapiszLubUsun(p, zapis));
+    UsunSchematZPliku<TSkurcz>(plaskie ? pl.SKP : pl.SKB, e.AktualnySchemat,
+                               [](const TSkurcz& r) { return r.Element > 0; });
   }
 }
 

@@ -173,16 +173,8 @@ void UsunWszystkieSilyLiniowe(Edytor& e) {
   e.Obciazenia.LinioweNaKrawedziach.clear();
   const std::int32_t s = e.AktualnySchemat;
   PlikiZadania& pl = e.Pliki();
-  auto przepisz = [&](const PlikZadania& p, auto zywy) {
-    if (!p.Istnieje()) return;
-    std::vector<TObcLiniowe> rek, zapis;
-    CzytajRekordy(p, rek);
-    for (const TObcLiniowe& r : rek)
-      if (r.Schemat != s && zywy(r)) zapis.push_back(r);
-    ZapisUdany(p, ZapiszLubUsun(p, zapis));
-  };
-  przepisz(pl.LIB, [](const TObcLiniowe& r) { return r.Element > 0; });
-  przepisz(pl.LIP, [](const TObcLiniowe& r) { return r.Wezel1 > 0; });
+  UsunSchematZPliku<TObcLiniowe>(pl.LIB, s, [](const TObcLiniowe& r) { return r.Element > 0; });
+  UsunSchematZPliku<TObcLiniowe>(pl.LIP, s, [](const TObcLiniowe& r) { return r.Wezel1 > 0; });
 }
 
 }  // namespace qd6::edytor::obciazenia
