@@ -37,6 +37,22 @@ bool PrzylozNaciagi(Edytor& e, const std::vector<std::int32_t>& prety, const Wzo
   return true;
 }
 
+bool UsunWybraneNaciagi(Edytor& e, const std::vector<std::int32_t>& prety) {
+  bool usuniete = false;
+  auto& naciagi = e.Obciazenia.Naciagi;
+  for (std::int32_t b : prety) {
+    auto it = std::find_if(naciagi.begin(), naciagi.end(), [b](const TNaciag& r) { return b > 0 && r.Pret == b; });
+    if (it == naciagi.end()) continue;
+    it->Pret = 0;
+    usuniete = true;
+  }
+  if (usuniete) {
+    e.SchematZmieniony = true;
+    e.Naglowek().ModelZmieniony = 1;
+  }
+  return usuniete;
+}
+
 void UsunWszystkieNaciagi(Edytor& e) {
   e.Naglowek().ModelZmieniony = 1;
   e.BiezacySchemat.Naciagi = 0;

@@ -1,5 +1,6 @@
 #include "editor/obciazenia/zmiany_typow.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "common/zadanie_pliki.h"
@@ -175,6 +176,40 @@ void UsunWszystkieSilyLiniowe(Edytor& e) {
   PlikiZadania& pl = e.Pliki();
   UsunSchematZPliku<TObcLiniowe>(pl.LIB, s, [](const TObcLiniowe& r) { return r.Element > 0; });
   UsunSchematZPliku<TObcLiniowe>(pl.LIP, s, [](const TObcLiniowe& r) { return r.Wezel1 > 0; });
+}
+
+bool UsunWybraneSilyLiniowe(Edytor& e, const std::vector<std::int32_t>& prety,
+                            const std::vector<std::int32_t>& wezly) {
+  bool usuniete = false;
+  auto& naPretach = e.Obciazenia.LinioweNaPretach;
+  for (std::int32_t b : prety) {
+    auto it = std::find_if(naPretach.begin(), naPretach.end(),
+                           [b](const TObcLiniowe& r) { return b > 0 && r.Element == b; });
+    if (it == naPretach.end()) continue;
+    it->Element = 0;
+    usuniete = true;
+  }
+  // An edge load goes only with both its nodes.
+  auto wybrany = [&wezly](std::int32_t w) { return std::find(wezly.begin(), wezly.end(), w) != wezly.end(); };
+  auto& naKrawedziach = e.Obciazenia.LinioweNaKrawedziach;
+  for (TObcLiniowe& r : naKrawedziach)
+    if (r.Wezel1 > 0 && wybrany(r.Wezel1) && wybrany(r.Wezel2)) {
+      r.Wezel1 = 0;
+      usuniete = true;
+    }
+  if (usuniete) {
+    e.SchematZmieniony = true;
+    e.Naglowek().ModelZmieniony = 1;
+  }
+  return usuniete;
+}
+
+bool SaSilyLiniowe(const Edytor& e) {
+  const auto& o = e.Obciazenia;
+  return std::any_of(o.LinioweNaPretach.begin(), o.LinioweNaPretach.end(),
+                     [](const TObcLiniowe& r) { return r.Element > 0; }) ||
+         std::any_of(o.LinioweNaKrawedziach.begin(), o.LinioweNaKrawedziach.end(),
+                     [](const TObcLiniowe& r) { return r.Wezel1 > 0; });
 }
 
 }  // namespace qd6::edytor::obciazenia

@@ -17,6 +17,7 @@
 #include "editor/materialy/okno/dialogi_materialow.h"
 #include "editor/obciazenia/ciagle.h"
 #include "editor/obciazenia/krawedzie.h"
+#include "editor/obciazenia/naciagi.h"
 #include "editor/obciazenia/okno_ciagle.h"
 #include "editor/obciazenia/skurcze.h"
 #include "editor/obciazenia/typy_linii.h"
@@ -60,6 +61,7 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno)
       TypuWiatr(&PopupMenuSilyL, "TypuWiatr", "Typu Wiatr.."),
       NoweLin(&PopupMenuSilyL, "NoweLin", "Nowa siła.."),
       UsunAllLin(&PopupMenuSilyL, "UsunAllLin", "Usuń wszystkie"),
+      UsunWybraneLin(&PopupMenuSilyL, "UsunWybraneLin", "Usuń wybrane"),
       UsunZbedneTypyLin(&PopupMenuSilyL, "UsunZbedneTypyLin", "Usuń zbędne typy"),
       ZamienL(&PopupMenuSilyL, "ZamienL", "Zamień siły.."),
       PokazTypL(&PopupMenuSilyL, "PokazTypL", "Pokaż typ"),
@@ -76,6 +78,7 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno)
       PopupMenuMont(&okno, "PopupMenuMont"),
       ZadajMont(&PopupMenuMont, "ZadajMont", "Zadaj naciąg.."),
       UsunAllMont(&PopupMenuMont, "UsunAllMont", "Usuń wszystko"),
+      UsunWybraneMont(&PopupMenuMont, "UsunWybraneMont", "Usuń wybrane"),
       ZadajTermike(&okno.PopupMenuTermika, "ZadajTermike", "Temperatura.."),
       PrzemPodpor(&okno.PopupMenuSzkody, "PrzemPodpor", "Przemieszczenia podpór.."),
       ZamienSilyS(&okno.PopupMenuSilyS, "ZamienSilyS", "Zamień siły.."),
@@ -142,7 +145,9 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno)
   UsunZbedneCis.OnClick = [this](ui::Component*) { UsunCisnieniaOkna(StanEdytora(), 2); };
   ZadajMont.OnClick = [this](ui::Component*) { ZadajNaciagi(StanEdytora()); };
   UsunAllMont.OnClick = [this](ui::Component*) { UsunNaciagi(StanEdytora()); };
+  UsunWybraneMont.OnClick = [this](ui::Component*) { UsunWybraneNaciagiOkna(StanEdytora()); };
   UsunAllLin.OnClick = [this](ui::Component*) { UsunSilyLiniowe(StanEdytora()); };
+  UsunWybraneLin.OnClick = [this](ui::Component*) { UsunWybraneSilyLinioweOkna(StanEdytora()); };
   UsunZbedneTypyLin.OnClick = [this](ui::Component*) { UsunZbedneTypy(StanEdytora()); };
   ZamienL.OnClick = [this](ui::Component*) { ZamienSilyLiniowe(StanEdytora()); };
   PopupMenuSilyL.OnPopup = [this](ui::Component*) { UstawMenuTypowLinii(StanEdytora()); };
@@ -595,6 +600,34 @@ bool ObciazeniaOkna::UsunSilyLiniowe(Edytor& e) {
   return UsunWszystkie(e, "Usunąć wszystkie siły liniowe?", ob::UsunWszystkieSilyLiniowe);
 }
 
+bool ObciazeniaOkna::UsunWybraneSilyLinioweOkna(Edytor& e) {
+  if (e.AktualnySchemat < 1 || !ob::SaSilyLiniowe(e)) return false;
+  // Bars below the plate and wall models, and in shells showing bars only;
+  // plate-edge nodes otherwise.
+  const int typ = e.Naglowek().TypModelu;
+  const bool prety = typ < 7 || (typ == 10 && okno_.TylkoBelki.Checked());
+  okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
+      "Wybierz miejsca",
+      [this, &e, prety] {
+        const std::vector<std::int32_t> nic;
+        if (!KrokObciazenia(e, [&] {
+              return ob::UsunWybraneSilyLiniowe(e, prety ? e.ZbiorWyboru : nic, prety ? nic : e.ZbiorWyboru);
+            }))
+          return;
+        ob::ZapiszSchemat(e);
+        if (!ob::SaSilyLiniowe(e)) {
+          // "Zakończ" frees this handler: nothing of it is touched after.
+          TFormDane& okno = okno_;
+          okno.SpeedButtonZakoncz.Click();
+          okno.Przerysuj();
+          return;
+        }
+        okno_.Przerysuj();
+      },
+      prety, false);
+  return true;
+}
+
 bool ObciazeniaOkna::UsunZbedneTypy(Edytor& e) {
   if (!e.Pliki().TYL.Istnieje()) return false;
   if (!KomunikatEdytora("PYTANIE", "Usunąć zbędne typy sił liniowych?", "(W całym zadaniu)", "Tak", "Nie"))
@@ -769,6 +802,19 @@ bool ObciazeniaOkna::ZadajNaciagi(Edytor& e) {
 
 bool ObciazeniaOkna::UsunNaciagi(Edytor& e) {
   return UsunWszystkie(e, "Usunąć wszystkie naciągi?", ob::UsunWszystkieNaciagi);
+}
+
+bool ObciazeniaOkna::UsunWybraneNaciagiOkna(Edytor& e) {
+  if (e.AktualnySchemat < 1) return false;
+  okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
+      "Usuwanie naciągów - wybierz elementy",
+      [this, &e] {
+        if (!KrokObciazenia(e, [&] { return ob::UsunWybraneNaciagi(e, e.ZbiorWyboru); })) return;
+        ob::ZapiszSchemat(e);
+        okno_.Przerysuj();
+      },
+      true, false);
+  return true;
 }
 
 void ObciazeniaOkna::UstawMenuTypowLinii(Edytor& e) {

@@ -34,6 +34,11 @@ class ObciazeniaOkna {
   ui::MenuItem TypuWiatr;
   ui::MenuItem NoweLin;
   ui::MenuItem UsunAllLin;
+  // "Usuń wybrane": picks of bars (or of plate-edge nodes in models of
+  // plane elements) whose line loads of the case are deleted; the pick ends
+  // by itself when none is left.
+  ui::MenuItem UsunWybraneLin;
+  bool UsunWybraneSilyLinioweOkna(Edytor& e);
   ui::MenuItem UsunZbedneTypyLin;
   ui::MenuItem ZamienL;
   // "Pokaż typ": one item a type of .TYL ("PokazTypL" and the number).
@@ -56,6 +61,9 @@ class ObciazeniaOkna {
   ui::PopupMenu PopupMenuMont;
   ui::MenuItem ZadajMont;
   ui::MenuItem UsunAllMont;
+  // "Usuń wybrane": picks of bars whose pretension of the case is deleted.
+  ui::MenuItem UsunWybraneMont;
+  bool UsunWybraneNaciagiOkna(Edytor& e);
   // "Temperatura.." of the "Termika" menu.
   ui::MenuItem ZadajTermike;
   // "Przemieszczenia podpór.." of the "Szkody górni." menu.

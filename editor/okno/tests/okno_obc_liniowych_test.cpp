@@ -399,8 +399,9 @@ TEST_F(OknoObcLiniowych, DeletingAllLineLoadsOfACaseKeepsTheOtherCases) {
 // "Zadaj naciąg..": 5 kN typed in "Siła napinająca" and a window round
 // the first bar store kind 1, value 5 on bar 1 and name the case; -2 mm in
 // "Różnica wymiarów" over both bars overwrites bar 1's record and gives bar
-// 2 one (kind 0, value -2). "Usuń wszystko" answered "Tak" erases .MON,
-// no other case holding pretension.
+// 2 one (kind 0, value -2). "Usuń wybrane" round the first bar leaves the
+// second bar's; "Usuń wszystko" answered "Tak" erases .MON, no other case
+// holding pretension.
 TEST_F(OknoObcLiniowych, PretensionOfPickedBarsOneRecordABar) {
   ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2}), Podpora(3, {0, 2})}, 1));
   const std::string n = "TFormNaciag.";
@@ -431,6 +432,14 @@ TEST_F(OknoObcLiniowych, PretensionOfPickedBarsOneRecordABar) {
     EXPECT_EQ(mon[k].Sila, 0);
     EXPECT_EQ(mon[k].Wartosc, -2.0f);
   }
+
+  // "Usuń wybrane" with a window round the first bar: the second keeps its own.
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.StarySchematObc\nclick TFormDane.UsunWybraneMont\n" + lewy + zakoncz), 0)
+      << wynik_.Bledy;
+  mon = Rekordy<TNaciag>(E().Pliki().MON);
+  ASSERT_EQ(mon.size(), 1u);
+  EXPECT_EQ(mon[0].Pret, 2);
+  EXPECT_EQ(mon[0].Wartosc, -2.0f);
 
   ASSERT_EQ(Uruchom("Tobrin6", std::string("click TFormDane.StarySchematObc\n") + "click TFormDane.UsunAllMont\nanswer \"Usunąć wszystkie naciągi?\" Tak\n"), 0)
       << wynik_.Bledy;
@@ -849,6 +858,34 @@ TEST_F(OknoObcLiniowych, ForcePerpendicularToAnInclinedBar) {
   EXPECT_TRUE(droga::Blisko(w.R(1, 0), -8, 1e-4));
   EXPECT_TRUE(droga::Blisko(w.R(1, 2), 6, 1e-4));
   EXPECT_TRUE(droga::Blisko(std::fabs(w.R(1, 4)), 50, 1e-4));
+}
+
+// "Usuń wybrane" of the line loads: 10 kN/m laid on both bars by a window,
+// then a window round the first bar deletes its load only; the simple beam
+// of 6 m with q on its right half carries R1 = q·3·1,5/6 = 7,5 kN and
+// R3 = 22,5 kN. A window round the second bar deletes the last load, which
+// ends the pick and erases .LIB.
+TEST_F(OknoObcLiniowych, PickedLineLoadsAreDeletedAndTheLastEndsThePick) {
+  ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2}), Podpora(3, {2})}, 1));
+  const std::string lewy = "mouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 700 800\n";
+  const std::string prawy = "mouse TFormDane.PaintBoxSzkic down 500 5\nmouse TFormDane.PaintBoxSzkic up 1200 800\n";
+  const std::string s = "click TFormDane.StarySchematObc\nclick TFormDane.TypuCiezar\nset " + t + "EditPZ -10\nclick " + t +
+                        "ButtonOK\n" + calosc + zakoncz + "click TFormDane.UsunWybraneLin\n" + lewy + zakoncz;
+  ASSERT_EQ(Uruchom("Tobrin6", s), 0) << wynik_.Bledy;
+  const std::vector<TObcLiniowe> lib = Rekordy<TObcLiniowe>(E().Pliki().LIB);
+  ASSERT_EQ(lib.size(), 1u);
+  EXPECT_EQ(lib[0].Element, 2);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  const droga::Wyniki w(folder_, 1);
+  EXPECT_TRUE(droga::Blisko(w.R(1, 2), 7.5, 1e-4));
+  EXPECT_TRUE(droga::Blisko(w.R(3, 2), 22.5, 1e-4));
+
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.StarySchematObc\nclick TFormDane.UsunWybraneLin\n" + prawy), 0)
+      << wynik_.Bledy;
+  EXPECT_FALSE(E().Pliki().LIB.Istnieje());
+  const std::vector<TSchematObciazen> war = Rekordy<TSchematObciazen>(E().Pliki().WAR);
+  ASSERT_EQ(war.size(), 1u);
+  EXPECT_EQ(war[0].LinioweNaPretach, 0);
 }
 
 }  // namespace
