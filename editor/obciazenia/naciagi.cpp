@@ -38,14 +38,8 @@ bool PrzylozNaciagi(Edytor& e, const std::vector<std::int32_t>& prety, const Wzo
 }
 
 bool UsunWybraneNaciagi(Edytor& e, const std::vector<std::int32_t>& prety) {
-  bool usuniete = false;
-  auto& naciagi = e.Obciazenia.Naciagi;
-  for (std::int32_t b : prety) {
-    auto it = std::find_if(naciagi.begin(), naciagi.end(), [b](const TNaciag& r) { return b > 0 && r.Pret == b; });
-    if (it == naciagi.end()) continue;
-    it->Pret = 0;
-    usuniete = true;
-  }
+  const bool usuniete =
+      UsunPierwszeRekordy(e.Obciazenia.Naciagi, prety, [](TNaciag& r) -> std::int32_t& { return r.Pret; });
   if (usuniete) {
     e.SchematZmieniony = true;
     e.Naglowek().ModelZmieniony = 1;

@@ -461,14 +461,8 @@ void UsunWszystkieSilySkupione(Edytor& e) {
 }
 
 bool UsunWybraneSilySkupione(Edytor& e, const std::vector<std::int32_t>& wezly) {
-  bool usuniete = false;
-  std::vector<TSilaSkupiona>& sily = e.Obciazenia.SilySkupione;
-  for (std::int32_t w : wezly) {
-    auto it = std::find_if(sily.begin(), sily.end(), [w](const TSilaSkupiona& r) { return w > 0 && r.Wezel == w; });
-    if (it == sily.end()) continue;
-    it->Wezel = 0;
-    usuniete = true;
-  }
+  const bool usuniete = UsunPierwszeRekordy(e.Obciazenia.SilySkupione, wezly,
+                                            [](TSilaSkupiona& r) -> std::int32_t& { return r.Wezel; });
   if (usuniete) Zmieniony(e);
   return usuniete;
 }

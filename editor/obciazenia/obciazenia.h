@@ -5,6 +5,7 @@
 // the load sums of a case. The commands act on the current case held in the
 // editor's state (OtworzSchematObciazen / ZapiszSchematObciazen); the
 // element lists are what the user picked.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -28,6 +29,22 @@ void UsunSchematZPliku(const PlikZadania& plik, std::int32_t schemat, F zywy) {
   for (const T& r : rek)
     if (r.Schemat != schemat && zywy(r)) zapis.push_back(r);
   ZapisUdany(plik, ZapiszLubUsun(plik, zapis));
+}
+
+// "Usuń wybrane" of a load kind: the first record in `lista` of each picked
+// element (its number the one `klucz` gives a reference to) is marked
+// deleted, its number set to 0. True when one was.
+template <class T, class K>
+bool UsunPierwszeRekordy(std::vector<T>& lista, const std::vector<std::int32_t>& numery, K klucz) {
+  bool usuniete = false;
+  for (std::int32_t n : numery) {
+    if (n <= 0) continue;
+    auto it = std::find_if(lista.begin(), lista.end(), [&](T& r) { return klucz(r) == n; });
+    if (it == lista.end()) continue;
+    klucz(*it) = 0;
+    usuniete = true;
+  }
+  return usuniete;
 }
 
 // --- Load cases -----------------------------------------------------------

@@ -180,15 +180,8 @@ void UsunWszystkieSilyLiniowe(Edytor& e) {
 
 bool UsunWybraneSilyLiniowe(Edytor& e, const std::vector<std::int32_t>& prety,
                             const std::vector<std::int32_t>& wezly) {
-  bool usuniete = false;
-  auto& naPretach = e.Obciazenia.LinioweNaPretach;
-  for (std::int32_t b : prety) {
-    auto it = std::find_if(naPretach.begin(), naPretach.end(),
-                           [b](const TObcLiniowe& r) { return b > 0 && r.Element == b; });
-    if (it == naPretach.end()) continue;
-    it->Element = 0;
-    usuniete = true;
-  }
+  bool usuniete = UsunPierwszeRekordy(e.Obciazenia.LinioweNaPretach, prety,
+                                      [](TObcLiniowe& r) -> std::int32_t& { return r.Element; });
   // An edge load goes only with both its nodes.
   auto wybrany = [&wezly](std::int32_t w) { return std::find(wezly.begin(), wezly.end(), w) != wezly.end(); };
   auto& naKrawedziach = e.Obciazenia.LinioweNaKrawedziach;
