@@ -269,6 +269,8 @@ void CzytajObciazenia(Edytor& e) {
   }
 }
 
+}  // namespace
+
 void CzytajZmianySchematu(Edytor& e) {
   TNaglowekZadania& h = e.Naglowek();
   PlikiZadania& pl = e.Pliki();
@@ -316,8 +318,6 @@ void CzytajZmianySchematu(Edytor& e) {
     }
   }
 }
-
-}  // namespace
 
 void UsunWariantyDodane(Edytor& e) {
   TNaglowekZadania& h = e.Naglowek();

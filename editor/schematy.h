@@ -54,6 +54,9 @@ struct Edytor;
 // Drops the added load variants of the results program (count, .DOD, .DEN,
 // .WA0 to .WA5, the variant marker): they no longer match changed cases.
 void UsunWariantyDodane(Edytor& e);
+// The layout changes of the case AktualnySchemat from the task's files
+// (.ZMM, .ZMB, .ZME, .ZMP, .ZMG) into the in-memory loads.
+void CzytajZmianySchematu(Edytor& e);
 // The record of a new case: zeros, multipliers 1.0 and attribute 1.
 TSchematObciazen NowyRekordSchematu();
 // "Obciążenie nr: " ... or an empty text when the case has no name.

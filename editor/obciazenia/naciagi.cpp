@@ -6,6 +6,7 @@
 #include "common/liczby.h"
 #include "common/zadanie_pliki.h"
 #include "editor/komunikaty.h"
+#include "editor/obciazenia/obciazenia.h"
 
 namespace qd6::edytor::obciazenia {
 
@@ -36,17 +37,21 @@ bool PrzylozNaciagi(Edytor& e, const std::vector<std::int32_t>& prety, const Wzo
   return true;
 }
 
+bool UsunWybraneNaciagi(Edytor& e, const std::vector<std::int32_t>& prety) {
+  const bool usuniete =
+      UsunPierwszeRekordy(e.Obciazenia.Naciagi, prety, [](TNaciag& r) -> std::int32_t& { return r.Pret; });
+  if (usuniete) {
+    e.SchematZmieniony = true;
+    e.Naglowek().ModelZmieniony = 1;
+  }
+  return usuniete;
+}
+
 void UsunWszystkieNaciagi(Edytor& e) {
   e.Naglowek().ModelZmieniony = 1;
   e.BiezacySchemat.Naciagi = 0;
   e.Obciazenia.Naciagi.clear();
-  const PlikZadania& p = e.Pliki().MON;
-  if (!p.Istnieje()) return;
-  std::vector<TNaciag> rek, zapis;
-  CzytajRekordy(p, rek);
-  for (const TNaciag& r : rek)
-    if (r.Schemat != e.AktualnySchemat && r.Pret > 0) zapis.push_back(r);
-  ZapisUdany(p, ZapiszLubUsun(p, zapis));
+  UsunSchematZPliku<TNaciag>(e.Pliki().MON, e.AktualnySchemat, [](const TNaciag& r) { return r.Pret > 0; });
 }
 
 }  // namespace qd6::edytor::obciazenia

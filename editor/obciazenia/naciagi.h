@@ -25,6 +25,9 @@ bool PrzylozNaciagi(Edytor& e, const std::vector<std::int32_t>& prety, const Wzo
 // Deletes every pretension of the current case; .MON keeps the other
 // cases' records at once (erased when none is left).
 void UsunWszystkieNaciagi(Edytor& e);
+// "Usuń wybrane": the first pretension of the case on each picked bar is
+// deleted (dropped when the case is saved). True when one was.
+bool UsunWybraneNaciagi(Edytor& e, const std::vector<std::int32_t>& prety);
 
 // "Naciągi (5 kN)" or "Naciągi (-2 mm)": the prompt and the default name
 // of a case of the template.

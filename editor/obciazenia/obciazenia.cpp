@@ -453,6 +453,60 @@ bool PrzylozSilySkupione(Edytor& e, const std::vector<std::int32_t>& wezly, std:
   return true;
 }
 
+void UsunWszystkieSilySkupione(Edytor& e) {
+  Zmieniony(e);
+  e.BiezacySchemat.SilySkupione = 0;
+  e.Obciazenia.SilySkupione.clear();
+  UsunSchematZPliku<TSilaSkupiona>(e.Pliki().SKU, e.AktualnySchemat, [](const TSilaSkupiona& r) { return r.Wezel > 0; });
+}
+
+bool UsunWybraneSilySkupione(Edytor& e, const std::vector<std::int32_t>& wezly) {
+  const bool usuniete = UsunPierwszeRekordy(e.Obciazenia.SilySkupione, wezly,
+                                            [](TSilaSkupiona& r) -> std::int32_t& { return r.Wezel; });
+  if (usuniete) Zmieniony(e);
+  return usuniete;
+}
+
+std::vector<std::uint8_t> WezlyZSilami(const Edytor& e) {
+  std::vector<std::uint8_t> w(e.WidoczneWezly.size(), 0);
+  for (const TSilaSkupiona& r : e.Obciazenia.SilySkupione)
+    if (r.Wezel >= 1 && static_cast<std::size_t>(r.Wezel) <= w.size()) w[r.Wezel - 1] = e.WidoczneWezly[r.Wezel - 1];
+  return w;
+}
+
+std::size_t DodajOdczytySil(Edytor& e, const std::vector<std::int32_t>& wezly) {
+  auto& lista = e.Opisy.OdczytyRysunku;
+  const auto& sily = e.Obciazenia.SilySkupione;
+  std::size_t dodane = 0;
+  for (std::int32_t n : wezly) {
+    const bool ma = std::any_of(sily.begin(), sily.end(), [n](const TSilaSkupiona& r) { return r.Wezel == n; });
+    const bool jest = std::any_of(lista.begin(), lista.end(), [&](const TOdczytRysunku& o) {
+      return o.Rodzaj == kOdczytSily && o.Numer == n && o.Klucz == e.AktualnySchemat;
+    });
+    if (!ma || jest) continue;
+    TOdczytRysunku o{};
+    o.Rodzaj = kOdczytSily;
+    o.Numer = n;
+    o.Klucz = e.AktualnySchemat;
+    lista.push_back(o);
+    ++dodane;
+  }
+  return dodane;
+}
+
+double ProgWiekszychSil(const Edytor& e) {
+  double najwieksza = 0, najmniejsza = 1e10;
+  bool sa = false;
+  for (const TSilaSkupiona& r : e.Obciazenia.SilySkupione) {
+    if (r.Wezel <= 0) continue;
+    const double pz = std::fabs(r.P[2]);
+    najwieksza = std::max(najwieksza, pz);
+    najmniejsza = std::min(najmniejsza, pz);
+    sa = true;
+  }
+  return sa ? (najwieksza + najmniejsza) / 2 : 5e9;
+}
+
 // A type equal in kind and in its twelve values to one in .TYL is that one,
 // whatever its description: the stored description stays.
 std::int32_t DodajTypLinii(Edytor& e, const TTypLinii& typ) {

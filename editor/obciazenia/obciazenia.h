@@ -5,15 +5,47 @@
 // the load sums of a case. The commands act on the current case held in the
 // editor's state (OtworzSchematObciazen / ZapiszSchematObciazen); the
 // element lists are what the user picked.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "common/rekordy_obciazen.h"
+#include "common/zadanie_pliki.h"
 #include "editor/edytor.h"
+#include "editor/komunikaty.h"
 
 namespace qd6::edytor::obciazenia {
+
+// The records of the other cases that `zywy` keeps written back to the
+// per-case file in their order (the file erased when none is left): what
+// a "delete all of this kind" leaves of the file.
+template <class T, class F>
+void UsunSchematZPliku(const PlikZadania& plik, std::int32_t schemat, F zywy) {
+  if (!plik.Istnieje()) return;
+  std::vector<T> rek, zapis;
+  CzytajRekordy(plik, rek);
+  for (const T& r : rek)
+    if (r.Schemat != schemat && zywy(r)) zapis.push_back(r);
+  ZapisUdany(plik, ZapiszLubUsun(plik, zapis));
+}
+
+// "Usuń wybrane" of a load kind: the first record in `lista` of each picked
+// element (its number the one `klucz` gives a reference to) is marked
+// deleted, its number set to 0. True when one was.
+template <class T, class K>
+bool UsunPierwszeRekordy(std::vector<T>& lista, const std::vector<std::int32_t>& numery, K klucz) {
+  bool usuniete = false;
+  for (std::int32_t n : numery) {
+    if (n <= 0) continue;
+    auto it = std::find_if(lista.begin(), lista.end(), [&](T& r) { return klucz(r) == n; });
+    if (it == lista.end()) continue;
+    klucz(*it) = 0;
+    usuniete = true;
+  }
+  return usuniete;
+}
 
 // --- Load cases -----------------------------------------------------------
 
@@ -71,6 +103,25 @@ bool SkalujObciazenia(Edytor& e, RodzajSkalowania rodzaj, const std::string& tek
 // node of the model (nothing laid); false when all six components are 0.
 bool PrzylozSilySkupione(Edytor& e, const std::vector<std::int32_t>& wezly, std::array<float, 3> P,
                          std::array<float, 3> M = {});
+// "Usuń wszystkie" of the point forces: the open case loses every force
+// and its flag; .SKU keeps the other cases' records in their order and is
+// erased when none is left.
+void UsunWszystkieSilySkupione(Edytor& e);
+// "Usuń wybrane": the first force of each picked node of the open case is
+// deleted (its node set to 0, dropped when the case is saved). True when
+// one was.
+bool UsunWybraneSilySkupione(Edytor& e, const std::vector<std::int32_t>& wezly);
+// The shown nodes that carry a force of the open case, as the per-node
+// flags of what a pick may take.
+std::vector<std::uint8_t> WezlyZSilami(const Edytor& e);
+// The read-out label of a point force picked by "Odczyt sił" (node, case).
+inline constexpr std::uint8_t kOdczytSily = 31;
+// One read-out for each picked node that carries a force and has none yet
+// in the open case; the number added.
+std::size_t DodajOdczytySil(Edytor& e, const std::vector<std::int32_t>& wezly);
+// The threshold of "Większe": the mean of the largest and the smallest
+// |PZ| of the open case's forces, 5e9 when it has none.
+double ProgWiekszychSil(const Edytor& e);
 // The number of the line-load type equal to `typ` in .TYL (kind and values;
 // the description is not compared and the stored one stays), appended when
 // missing; 0 when the type file cannot be written.

@@ -11,17 +11,37 @@
 
 namespace qd6::edytor {
 
-TFormListaSchematow::TFormListaSchematow(Edytor& e, int wysokoscSzkicu) : Form("TFormListaSchematow") {
-  SetCaption("Lista schematów");
-  SetBorderStyle(ui::bsDialog);
-  SetColor(KolorTlaOkien());
+namespace {
+
+// The task's cases, "n.name".
+std::vector<std::string> LinieSchematow(Edytor& e) {
   std::vector<TSchematObciazen> war;
   CzytajRekordy(e.Pliki().WAR, war);
   const std::size_t ile = std::min<std::size_t>(war.size(), static_cast<std::size_t>(std::max(0, e.Naglowek().LiczbaSchematow)));
+  std::vector<std::string> linie;
+  for (std::size_t n = 1; n <= ile; ++n) linie.push_back(std::to_string(n) + "." + war[n - 1].Nazwa.Tekst());
+  return linie;
+}
+
+}  // namespace
+
+TFormListaSchematow::TFormListaSchematow(Edytor& e, int wysokoscSzkicu)
+    : TFormListaSchematow(LinieSchematow(e), wysokoscSzkicu, "TFormListaSchematow", "Lista schematów") {}
+
+TFormListaSchematow::TFormListaSchematow(const std::vector<std::string>& linie, int wysokoscSzkicu, const char* nazwa,
+                                         const std::string& podpis)
+    : Form(nazwa) {
+  SetCaption(podpis);
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  Uloz(linie, wysokoscSzkicu);
+}
+
+void TFormListaSchematow::Uloz(const std::vector<std::string>& linie, int wysokoscSzkicu) {
+  const std::size_t ile = linie.size();
   ui::Bitmap b;
   int najszerszy = 0;
-  for (std::size_t n = 1; n <= ile; ++n) {
-    const std::string linia = std::to_string(n) + "." + war[n - 1].Nazwa.Tekst();
+  for (const std::string& linia : linie) {
     CheckListBox.Items().Add(linia);
     najszerszy = std::max(najszerszy, b.Canvas().TextWidth(linia));
   }
@@ -67,6 +87,7 @@ TFormListaSchematow::TFormListaSchematow(Edytor& e, int wysokoscSzkicu) : Form("
       for (int i = 0; i < n; ++i) CheckListBox.SetChecked(i, v);
       ZakresWyboru = false;
       for (int i = 0; i < n; ++i) stan_[i] = v;
+      PoZmianie();
       ButtonOK.SetFocus();
     } else if (k == ui::VK_SHIFT) {
       ZakresWyboru = true;
@@ -78,6 +99,7 @@ TFormListaSchematow::TFormListaSchematow(Edytor& e, int wysokoscSzkicu) : Form("
       CheckListBox.SetChecked(i, !CheckListBox.Checked(i));
       stan_[i] = CheckListBox.Checked(i);
     }
+    PoZmianie();
     ButtonOK.SetFocus();
   };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
@@ -108,6 +130,7 @@ void TFormListaSchematow::KliknietoWiersz(int i) {
     }
   }
   for (int k = 0; k < n; ++k) stan_[k] = CheckListBox.Checked(k);
+  PoZmianie();
   ButtonOK.SetFocus();
 }
 

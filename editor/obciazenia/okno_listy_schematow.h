@@ -4,6 +4,7 @@
 // tick a range up to the nearest ticked line, Ctrl ticks or unticks all,
 // "Zamień" inverts the ticks.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "editor/edytor.h"
@@ -32,12 +33,22 @@ class TFormListaSchematow : public ui::Form {
   // five the list grows to show them all, but no higher than the sketch's
   // height less 100 pixels (`wysokoscSzkicu`), and then scrolls.
   TFormListaSchematow(Edytor& e, int wysokoscSzkicu);
+  virtual ~TFormListaSchematow() = default;
 
   // A user's click that changed the tick of line i (from 0).
   void KliknietoWiersz(int i);
 
+ protected:
+  // A list of the lines given, the form named `nazwa` and captioned
+  // `podpis`, laid out and ticked as above.
+  TFormListaSchematow(const std::vector<std::string>& linie, int wysokoscSzkicu, const char* nazwa,
+                      const std::string& podpis);
+  // After every change of the ticks.
+  virtual void PoZmianie() {}
+
  private:
   std::vector<char> stan_;  // the ticks as the last click left them
+  void Uloz(const std::vector<std::string>& linie, int wysokoscSzkicu);
 };
 
 }  // namespace qd6::edytor

@@ -219,35 +219,33 @@ std::int32_t UtworzSchematyZmienne(Edytor& e, std::int32_t s,
       K);
 }
 
-std::int32_t SumujRozlozoneSchematy(Edytor& e, std::int32_t zrodlo) {
-  if (zrodlo < 1) return 0;
+std::int32_t PolaczSchematy(Edytor& e, std::int32_t C, const std::vector<std::int32_t>& inne,
+                            const std::function<void(TSchematObciazen&)>& zmienC) {
   if (e.AktualnySchemat > 0) ZakonczObciazenia();
   PlikiZadania& pl = e.Pliki();
   TNaglowekZadania& h = e.Naglowek();
   std::vector<TSchematObciazen> war;
   if (!OdczytUdany(pl.WAR, pl.WAR.CzytajWszystkie(war))) return 0;
   const std::int32_t n = std::min(h.LiczbaSchematow, static_cast<std::int32_t>(war.size()));
-  std::int32_t F = 0;
-  for (std::int32_t j = 1; j <= n && !F; ++j)
-    if (war[j - 1].SchematZrodlowy == zrodlo) F = j;
-  if (!F) return 0;
-  // nowy[j]: the sum case F for every case of the source, else j less the
+  if (C < 1 || C > n) return 0;
+  std::vector<std::uint8_t> usun(static_cast<std::size_t>(n) + 1, 0);
+  for (std::int32_t d : inne)
+    if (d >= 1 && d <= n && d != C) usun[static_cast<std::size_t>(d)] = 1;
+  // nowy[j]: C for every case joined to it, else j; either less the
   // removed cases before it.
+  std::vector<std::int32_t> przed(static_cast<std::size_t>(n) + 1, 0);
+  for (std::int32_t j = 1; j <= n; ++j) przed[j] = przed[j - 1] + (j > 1 && usun[j - 1] ? 1 : 0);
   std::vector<std::int32_t> nowy(static_cast<std::size_t>(n) + 1, 0);
-  std::int32_t usuniete = 0;
   std::vector<TSchematObciazen> zostaja;
   std::vector<TWspolczynnikiEN> aen, aenZostaja;
   const bool jestAen = pl.AEN.Istnieje();
   CzytajRekordy(pl.AEN, aen);
   for (std::int32_t j = 1; j <= n; ++j) {
-    if (j > F && war[j - 1].SchematZrodlowy == zrodlo) {
-      ++usuniete;
-      nowy[j] = F;
-      continue;
-    }
-    nowy[j] = j - usuniete;
+    const std::int32_t cel = usun[j] ? C : j;
+    nowy[j] = cel - przed[cel];
+    if (usun[j]) continue;
     TSchematObciazen s = war[j - 1];
-    if (j == F) s.SchematZrodlowy = 0, s.Atrybut = TAtrybutSchematu::Staly;
+    if (j == C && zmienC) zmienC(s);
     zostaja.push_back(s);
     if (static_cast<std::size_t>(j) <= aen.size()) aenZostaja.push_back(aen[j - 1]);
   }
@@ -264,7 +262,24 @@ std::int32_t SumujRozlozoneSchematy(Edytor& e, std::int32_t zrodlo) {
   h.LiczbaSchematow = static_cast<std::int32_t>(zostaja.size());
   h.ModelZmieniony = 1;
   ZapiszNaglowekZadania();
-  return F;
+  return nowy[C];
+}
+
+std::int32_t SumujRozlozoneSchematy(Edytor& e, std::int32_t zrodlo) {
+  if (zrodlo < 1) return 0;
+  if (e.AktualnySchemat > 0) ZakonczObciazenia();
+  std::vector<TSchematObciazen> war;
+  if (!OdczytUdany(e.Pliki().WAR, e.Pliki().WAR.CzytajWszystkie(war))) return 0;
+  const std::int32_t n = std::min(e.Naglowek().LiczbaSchematow, static_cast<std::int32_t>(war.size()));
+  std::vector<std::int32_t> zrodla;
+  for (std::int32_t j = 1; j <= n; ++j)
+    if (war[j - 1].SchematZrodlowy == zrodlo) zrodla.push_back(j);
+  if (zrodla.empty()) return 0;
+  // The first of them becomes the sum case, an ordinary permanent one.
+  return PolaczSchematy(e, zrodla[0], zrodla, [](TSchematObciazen& s) {
+    s.SchematZrodlowy = 0;
+    s.Atrybut = TAtrybutSchematu::Staly;
+  });
 }
 
 }  // namespace qd6::edytor::obciazenia

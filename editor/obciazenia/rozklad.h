@@ -4,6 +4,7 @@
 // of its own (the pattern cases of variable loads). The workers act on the
 // task files; the case being distributed must not be open.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,6 +43,13 @@ std::vector<std::pair<std::int32_t, std::int32_t>> PodzialLiniami(Edytor& e, std
 // made (K + 1), 0 for an empty division.
 std::int32_t UtworzSchematyZmienne(Edytor& e, std::int32_t s,
                                    const std::vector<std::pair<std::int32_t, std::int32_t>>& podzial);
+
+// Cases `inne` joined to case C: their loads become C's in every per-case
+// file, their records leave .WAR and .AEN and the later cases move down;
+// `zmienC` may change C's record. Returns C's new number, 0 when C is no
+// case.
+std::int32_t PolaczSchematy(Edytor& e, std::int32_t C, const std::vector<std::int32_t>& inne,
+                            const std::function<void(TSchematObciazen&)>& zmienC);
 
 // "Sumuj rozłożone": the cases distributed from source case `zrodlo` joined
 // again into the first of them (F), which gets source 0 and attribute

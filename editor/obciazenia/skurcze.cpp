@@ -104,14 +104,8 @@ bool PrzylozSkurcze(Edytor& e, const std::vector<std::int32_t>& elementy, bool p
 }
 
 bool UsunWybraneSkurcze(Edytor& e, const std::vector<std::int32_t>& elementy, bool plaskie) {
-  bool usuniete = false;
-  std::vector<TSkurcz>& lista = Lista(e, plaskie);
-  for (std::int32_t n : elementy) {
-    auto it = std::find_if(lista.begin(), lista.end(), [n](const TSkurcz& r) { return n > 0 && r.Element == n; });
-    if (it == lista.end()) continue;
-    it->Element = 0;
-    usuniete = true;
-  }
+  const bool usuniete =
+      UsunPierwszeRekordy(Lista(e, plaskie), elementy, [](TSkurcz& r) -> std::int32_t& { return r.Element; });
   if (usuniete) {
     e.SchematZmieniony = true;
     e.Naglowek().ModelZmieniony = 1;
@@ -125,13 +119,8 @@ void UsunWszystkieSkurcze(Edytor& e) {
   for (bool plaskie : {false, true}) {
     (plaskie ? e.BiezacySchemat.SkurczPlaskich : e.BiezacySchemat.SkurczPretow) = 0;
     Lista(e, plaskie).clear();
-    const PlikZadania& p = plaskie ? pl.SKP : pl.SKB;
-    if (!p.Istnieje()) continue;
-    std::vector<TSkurcz> rek, zapis;
-    CzytajRekordy(p, rek);
-    for (const TSkurcz& r : rek)
-      if (r.Schemat != e.AktualnySchemat && r.Element > 0) zapis.push_back(r);
-    ZapisUdany(p, ZapiszLubUsun(p, zapis));
+    UsunSchematZPliku<TSkurcz>(plaskie ? pl.SKP : pl.SKB, e.AktualnySchemat,
+                               [](const TSkurcz& r) { return r.Element > 0; });
   }
 }
 

@@ -1,5 +1,6 @@
 #include "editor/obciazenia/zmiany_typow.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "common/zadanie_pliki.h"
@@ -173,16 +174,35 @@ void UsunWszystkieSilyLiniowe(Edytor& e) {
   e.Obciazenia.LinioweNaKrawedziach.clear();
   const std::int32_t s = e.AktualnySchemat;
   PlikiZadania& pl = e.Pliki();
-  auto przepisz = [&](const PlikZadania& p, auto zywy) {
-    if (!p.Istnieje()) return;
-    std::vector<TObcLiniowe> rek, zapis;
-    CzytajRekordy(p, rek);
-    for (const TObcLiniowe& r : rek)
-      if (r.Schemat != s && zywy(r)) zapis.push_back(r);
-    ZapisUdany(p, ZapiszLubUsun(p, zapis));
-  };
-  przepisz(pl.LIB, [](const TObcLiniowe& r) { return r.Element > 0; });
-  przepisz(pl.LIP, [](const TObcLiniowe& r) { return r.Wezel1 > 0; });
+  UsunSchematZPliku<TObcLiniowe>(pl.LIB, s, [](const TObcLiniowe& r) { return r.Element > 0; });
+  UsunSchematZPliku<TObcLiniowe>(pl.LIP, s, [](const TObcLiniowe& r) { return r.Wezel1 > 0; });
+}
+
+bool UsunWybraneSilyLiniowe(Edytor& e, const std::vector<std::int32_t>& prety,
+                            const std::vector<std::int32_t>& wezly) {
+  bool usuniete = UsunPierwszeRekordy(e.Obciazenia.LinioweNaPretach, prety,
+                                      [](TObcLiniowe& r) -> std::int32_t& { return r.Element; });
+  // An edge load goes only with both its nodes.
+  auto wybrany = [&wezly](std::int32_t w) { return std::find(wezly.begin(), wezly.end(), w) != wezly.end(); };
+  auto& naKrawedziach = e.Obciazenia.LinioweNaKrawedziach;
+  for (TObcLiniowe& r : naKrawedziach)
+    if (r.Wezel1 > 0 && wybrany(r.Wezel1) && wybrany(r.Wezel2)) {
+      r.Wezel1 = 0;
+      usuniete = true;
+    }
+  if (usuniete) {
+    e.SchematZmieniony = true;
+    e.Naglowek().ModelZmieniony = 1;
+  }
+  return usuniete;
+}
+
+bool SaSilyLiniowe(const Edytor& e) {
+  const auto& o = e.Obciazenia;
+  return std::any_of(o.LinioweNaPretach.begin(), o.LinioweNaPretach.end(),
+                     [](const TObcLiniowe& r) { return r.Element > 0; }) ||
+         std::any_of(o.LinioweNaKrawedziach.begin(), o.LinioweNaKrawedziach.end(),
+                     [](const TObcLiniowe& r) { return r.Wezel1 > 0; });
 }
 
 }  // namespace qd6::edytor::obciazenia

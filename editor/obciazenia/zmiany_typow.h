@@ -40,5 +40,13 @@ bool ZamienTypCiaglego(Edytor& e, std::int32_t zrodlo, std::int32_t cel, bool ws
 // Deletes every line load of the current case on bars and on plate edges:
 // .LIB and .LIP keep the records of the other cases at once.
 void UsunWszystkieSilyLiniowe(Edytor& e);
+// "Usuń wybrane" of the line loads: the first load of the case on each
+// picked bar, and every plate-edge load of the case whose two nodes were
+// both picked, are deleted (dropped when the case is saved). True when one
+// was.
+bool UsunWybraneSilyLiniowe(Edytor& e, const std::vector<std::int32_t>& prety,
+                            const std::vector<std::int32_t>& wezly);
+// Whether the open case still holds a line load on a bar or an edge.
+bool SaSilyLiniowe(const Edytor& e);
 
 }  // namespace qd6::edytor::obciazenia

@@ -97,10 +97,16 @@ bool SprawdzObciazenia(Edytor& e) {
   if (C > 1) {
     if (KomunikatEdytora("PYTANIE", "Liczba schematów z ciężarem własnym: " + std::to_string(C),
                          "Zadać im atrybut Warunkowe? (grupa " + std::to_string(G + 1) + ")", "Tak", "Nie")) {
+      // The cases of self-weight along the model's vertical: Z, or Y in the
+      // beam, wall and axisymmetric models, which lie in XY with gravity
+      // along -Y (taking Z alone there, "Tak" changed no case and both
+      // weights stayed permanent). A mining-damage case carries no
+      // self-weight of its own, so it is not one of the alternative
+      // dead-load cases: it stays combinable.
+      const TypModeluZadania typ = TypModelu(h);
+      const int pion = typ == BelkaProsta || typ == Tarcza || typ == OsiowaSymetria ? 1 : 2;
       for (auto& w : war)
-        // A mining-damage case carries no self-weight of its own, so it is
-        // not one of the alternative dead-load cases: it stays combinable.
-        if (w.Grawitacja[2] != 0) {
+        if (w.Grawitacja[pion] != 0) {
           w.Atrybut = 3;
           w.GrupyWykluczen[0] = static_cast<std::uint8_t>(G + 1);
         }

@@ -72,7 +72,8 @@ void LegendaOkna::PokolorujPola(const StanRysunku& r) {
   for (int k = 1; k <= kKlasy; ++k) PanelK[k - 1]->SetColor(r.SkalaKolorow[k]);
 }
 
-void LegendaOkna::UstawLegendeMapy(const std::vector<std::string>& teksty, const std::string& jednostka) {
+void LegendaOkna::UstawLegendeMapy(const std::vector<std::string>& teksty, const std::string& jednostka,
+                                   const std::vector<ui::Color>& kolory) {
   ui::Panel& L = okno_.PanelLegenda;
   const int n = static_cast<int>(std::min<std::size_t>(teksty.size(), kKlasy)) + 1;
   ui::Canvas& c = okno_.PaintBoxSzkic.Canvas();
@@ -94,6 +95,7 @@ void LegendaOkna::UstawLegendeMapy(const std::vector<std::string>& teksty, const
     najszerszy = std::max(najszerszy, c.TextWidth(t));
   }
   PokolorujPola(Rysunek());
+  for (std::size_t k = 0; k < kolory.size() && k < PanelK.size(); ++k) PanelK[k]->SetColor(kolory[k]);
   const int szer = std::max({najszerszy + 25, 36, c.TextWidth(jednostka) + 12});
   const int wys = kWierszLegendy * n + 12;
   Bevel1->SetBounds(2, 16, szer, wys);
@@ -161,8 +163,9 @@ LegendaOkna* LegendaGlowna() {
 
 }  // namespace
 
-void UstawLegendeMapy(const std::vector<std::string>& teksty, const std::string& jednostka) {
-  if (LegendaOkna* l = LegendaGlowna()) l->UstawLegendeMapy(teksty, jednostka);
+void UstawLegendeMapy(const std::vector<std::string>& teksty, const std::string& jednostka,
+                      const std::vector<ui::Color>& kolory) {
+  if (LegendaOkna* l = LegendaGlowna()) l->UstawLegendeMapy(teksty, jednostka, kolory);
 }
 
 void PokolorujPolaLegendy() {

@@ -40,8 +40,10 @@ class LegendaOkna {
   // The boxes 1 … 20 take the colours of the value scale.
   void PokolorujPola(const StanRysunku& r);
   // The panel for the classes of the map just drawn: one text for each
-  // class (class 1 first), the unit above them; laid out and shown.
-  void UstawLegendeMapy(const std::vector<std::string>& teksty, const std::string& jednostka);
+  // class (class 1 first), the unit above them; laid out and shown. The
+  // boxes take `kolory` in their order where given, else the value scale.
+  void UstawLegendeMapy(const std::vector<std::string>& teksty, const std::string& jednostka,
+                        const std::vector<ui::Color>& kolory = {});
   // A click on box k (1 … 20): the palette dialog while a map is shown.
   void ZmienKolorPolaLegendy(Edytor& e, int k);
 
@@ -55,7 +57,8 @@ class LegendaOkna {
 // classes of the map just drawn (for the map painters), the boxes
 // coloured by the value scale (after the scale is read), the panel hidden
 // (before a drawing).
-void UstawLegendeMapy(const std::vector<std::string>& teksty, const std::string& jednostka);
+void UstawLegendeMapy(const std::vector<std::string>& teksty, const std::string& jednostka,
+                      const std::vector<ui::Color>& kolory = {});
 void PokolorujPolaLegendy();
 void UkryjLegendeMapy();
 

@@ -6,7 +6,8 @@ namespace qd6::edytor {
 
 TFormListaKolumn::TFormListaKolumn(const std::string& nazwa, const std::string& tytul,
                                    const std::vector<std::string>& naglowki,
-                                   const std::vector<std::vector<std::string>>& wiersze)
+                                   const std::vector<std::vector<std::string>>& wiersze,
+                                   const std::vector<bool>& linie)
     : Form(nazwa) {
   SetCaption(tytul);
   SetBorderStyle(ui::bsDialog);
@@ -20,17 +21,24 @@ TFormListaKolumn::TFormListaKolumn(const std::string& nazwa, const std::string& 
   auto dlugosc = [](const std::string& t) {
     return static_cast<std::size_t>(std::count_if(t.begin(), t.end(), [](char c) { return (c & 0xC0) != 0x80; }));
   };
+  auto linia = [&linie](std::size_t i) { return i < linie.size() && linie[i]; };
   std::vector<std::size_t> szer(naglowki.size(), 0);
   for (std::size_t k = 0; k < szer.size(); ++k) szer[k] = dlugosc(naglowki[k]);
-  for (const auto& w : wiersze)
-    for (std::size_t k = 0; k < w.size() && k < szer.size(); ++k) szer[k] = std::max(szer[k], dlugosc(w[k]) + 1);
+  for (std::size_t i = 0; i < wiersze.size(); ++i)
+    for (std::size_t k = 0; !linia(i) && k < wiersze[i].size() && k < szer.size(); ++k)
+      szer[k] = std::max(szer[k], dlugosc(wiersze[i][k]) + 1);
   std::string naglowek;
   for (std::size_t k = 0; k < naglowki.size(); ++k) {
     const std::size_t n = dlugosc(naglowki[k]);
     naglowek += naglowki[k] + std::string(szer[k] > n ? szer[k] - n : 0, ' ');
   }
   ListBox1.Items().Add(naglowek);
-  for (const auto& w : wiersze) {
+  for (std::size_t i = 0; i < wiersze.size(); ++i) {
+    const auto& w = wiersze[i];
+    if (linia(i)) {
+      ListBox1.Items().Add(w.empty() ? std::string() : w.front());
+      continue;
+    }
     std::string t;
     for (std::size_t k = 0; k < w.size() && k < szer.size(); ++k) {
       const std::string pole = k == 0 ? w[k] : " " + w[k];

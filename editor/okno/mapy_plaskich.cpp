@@ -1,10 +1,13 @@
 #include "editor/okno/mapy_plaskich.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <numeric>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "common/liczby.h"
 #include "editor/edytor.h"
@@ -244,6 +247,256 @@ void RysujBrzegiWartosci(ui::Canvas& c, const WartosciPlaskich& w, int szerokosc
       if (Pokazany(w, i) && std::fabs(w.Wartosc[i] - v) <= 1e-6) zbior.push_back(i);
     RysujWolneKrawedzie(c, zbior);
   }
+}
+
+// A value beside a point in an aqua box (the largest and smallest of a
+// painter, the values of nodal displays).
+void EtykietaWartosci(ui::Canvas& c, ui::TPoint p, const std::string& tekst) {
+  c.Font.Size = 8;
+  c.Font.Style = 0;
+  c.Font.Color = ui::clBlack;
+  const int w = c.TextWidth(tekst) + 4, h = c.TextHeight(tekst) + 2;
+  c.Pen.Color = ui::clBlack;
+  c.Pen.Width = 1;
+  c.Brush.Style = ui::bsSolid;
+  c.Brush.Color = ui::clAqua;
+  c.Rectangle(p.X + 4, p.Y - h - 4, p.X + 4 + w, p.Y - 4);
+  c.Brush.Style = ui::bsClear;
+  c.TextOut(p.X + 6, p.Y - h - 3, tekst);
+}
+
+// The values worth a label: in order of appearance, each differing from
+// every earlier one by at least 1 % of itself; with more than 20 only the
+// largest and the smallest.
+std::vector<std::pair<double, ui::TPoint>> WartosciDoOpisu(const std::vector<std::pair<double, ui::TPoint>>& v) {
+  std::vector<std::pair<double, ui::TPoint>> r;
+  for (const auto& x : v)
+    if (std::all_of(r.begin(), r.end(), [&](const auto& y) { return std::fabs(y.first - x.first) >= 0.01 * std::fabs(x.first); }))
+      r.push_back(x);
+  if (r.size() <= 20) return r;
+  const auto [mn, mx] = std::minmax_element(v.begin(), v.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  return {*mx, *mn};
+}
+
+void RysujSlupkiWezlowe(ui::Canvas& c, const Edytor& e, const std::map<std::int32_t, double>& t,
+                        const std::string& jednostka) {
+  const StanRysunku& r = Rysunek();
+  double m = 0;
+  for (const auto& [w, v] : t)
+    if (w >= 1 && static_cast<std::size_t>(w) <= e.WidoczneWezly.size() && e.WidoczneWezly[w - 1])
+      m = std::max(m, std::fabs(v));
+  if (m == 0) return;
+  const auto& srodki = Widok().PunktySrodkowPlaskich;
+  std::vector<std::int32_t> elementy;
+  for (std::size_t i = 0; i < e.ElementyPlaskie.size() && i < srodki.size(); ++i)
+    if (ElementPlaskiWidoczny(static_cast<std::int32_t>(i + 1))) elementy.push_back(static_cast<std::int32_t>(i + 1));
+  std::stable_sort(elementy.begin(), elementy.end(),
+                   [&](std::int32_t a, std::int32_t b) { return srodki[a - 1].Y < srodki[b - 1].Y; });
+  std::vector<std::pair<double, ui::TPoint>> opisy;
+  c.Brush.Style = ui::bsSolid;
+  c.Brush.Color = r.KolorTla;
+  for (std::int32_t n : elementy) {
+    const TElementPlaski& el = e.ElementyPlaskie[n - 1];
+    std::vector<ui::TPoint> dol, gora;
+    std::vector<double> v;
+    bool jest = false;
+    double suma = 0;
+    for (int k = 0; k < 5 && el.Wezly[k] > 0; ++k) {
+      const std::int32_t w = el.Wezly[k];
+      if (static_cast<std::size_t>(w) > Widok().PunktyWezlow.size()) break;
+      const auto it = t.find(w);
+      const double x = it == t.end() ? 0 : it->second;
+      jest = jest || x != 0;
+      suma += x;
+      const ui::TPoint p = Widok().PunktyWezlow[w - 1];
+      dol.push_back(p);
+      gora.push_back({p.X, p.Y - static_cast<int>(std::lround(x * 30 / m))});
+      v.push_back(x);
+    }
+    if (!jest || dol.size() < 3) continue;
+    c.Pen.Color = suma >= 0 ? r.KolorCzerwony : r.KolorNiebieski;
+    c.Pen.Width = 1;
+    for (std::size_t k = 0; k < dol.size(); ++k) {
+      const std::size_t l = (k + 1) % dol.size();
+      c.Polygon({dol[k], dol[l], gora[l], gora[k]});
+    }
+    c.Pen.Width = 2;
+    c.Polygon(suma >= 0 ? gora : dol);
+    for (std::size_t k = 0; k < v.size(); ++k)
+      if (v[k] != 0) opisy.push_back({v[k], gora[k]});
+  }
+  c.Brush.Style = ui::bsClear;
+  for (const auto& [x, p] : WartosciDoOpisu(opisy)) EtykietaWartosci(c, p, FormatujWartosc(0, 4, 4, x) + jednostka);
+}
+
+
+namespace {
+
+struct PunktWartosci {
+  double x, y, v;
+};
+
+// The part of a triangle where the value is at least `b`: its corners and
+// the points where the value crosses `b` on its sides, in order.
+std::vector<ui::TPoint> CzescPowyzej(const PunktWartosci (&t)[3], double b) {
+  std::vector<ui::TPoint> wynik;
+  for (int k = 0; k < 3; ++k) {
+    const PunktWartosci& p = t[k];
+    const PunktWartosci& q = t[(k + 1) % 3];
+    if (p.v >= b) wynik.push_back({static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))});
+    if ((p.v >= b) != (q.v >= b)) {
+      const double u = (b - p.v) / (q.v - p.v);
+      wynik.push_back({static_cast<int>(std::lround(p.x + (q.x - p.x) * u)),
+                       static_cast<int>(std::lround(p.y + (q.y - p.y) * u))});
+    }
+  }
+  // Points closer than 2 pixels are one.
+  std::vector<ui::TPoint> r;
+  for (const ui::TPoint& p : wynik)
+    if (r.empty() || std::abs(p.X - r.back().X) + std::abs(p.Y - r.back().Y) >= 2) r.push_back(p);
+  return r;
+}
+
+}  // namespace
+
+bool GraniceMapyWezlow(double vmin, double vmax, std::array<double, 11>& granice, std::array<int, 10>& kolory) {
+  if (std::max(std::fabs(vmin), std::fabs(vmax)) < 1e-6 || std::fabs(vmax - vmin) < 1e-6) return false;
+  const double vmx = vmax + std::fabs(vmax) * 1e-6;
+  if (vmx * vmin >= 0) {
+    for (int k = 0; k <= 10; ++k) granice[k] = vmin + (vmx - vmin) * k / 10;
+    const int pierwszy = vmx > 0 ? 11 : 1;
+    for (int k = 0; k < 10; ++k) kolory[k] = pierwszy + k;
+    return true;
+  }
+  // Both signs: j negative bands of the width −vmin/j, 10 − j positive of
+  // vmax′/(10 − j), j the first where they come close, zero between map
+  // colours 10 and 11.
+  int j = 1;
+  for (; j < 9; ++j) {
+    const double wn = -vmin / j, wp = vmx / (10 - j);
+    if (wn < wp || std::fabs(wn - wp) * 2 / (wn + wp) < 0.05) break;
+  }
+  const double wn = -vmin / j, wp = vmx / (10 - j);
+  for (int k = 0; k < j; ++k) granice[k] = vmin + k * wn;
+  granice[j] = 0;
+  for (int k = j + 1; k <= 10; ++k) granice[k] = (k - j) * wp;
+  for (int k = 0; k < 10; ++k) kolory[k] = k < j ? 11 - j + k : 11 + (k - j);
+  return true;
+}
+
+void RysujMapeWartosciWezlow(ui::Canvas& c, const Edytor& e, const std::map<std::int32_t, double>& wartosci,
+                             int szerokosc, int wysokosc, const std::string& jednostka) {
+  if (wartosci.empty()) return;
+  StanRysunku& r = Rysunek();
+  const auto& pw = Widok().PunktyWezlow;
+  auto wartosc = [&](std::int32_t w) {
+    const auto it = wartosci.find(w);
+    return it == wartosci.end() ? 0.0 : it->second;
+  };
+  // The shown elements, from the back (the view's depth row).
+  const double* m = e.zadanie.Naglowek.MacierzWidoku;
+  std::vector<std::pair<double, std::int32_t>> elementy;
+  double vmin = 1e300, vmax = -1e300;
+  std::int32_t wMin = 0, wMax = 0;
+  for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
+    const std::int32_t n = static_cast<std::int32_t>(i + 1);
+    if (!ElementPlaskiWidoczny(n)) continue;
+    const std::vector<std::int32_t> nn = Narozniki(e.ElementyPlaskie[i]);
+    double d = 0;
+    for (std::int32_t w : nn) {
+      const TWezel& p = e.WspolrzedneWezlow[w - 1];
+      d += p.x * m[6] + p.y * m[7] + p.z * m[8];
+      const double v = wartosc(w);
+      if (v < vmin) vmin = v, wMin = w;
+      if (v > vmax) vmax = v, wMax = w;
+    }
+    elementy.push_back({nn.empty() ? 0 : d / nn.size(), n});
+  }
+  if (elementy.empty()) return;
+  std::stable_sort(elementy.begin(), elementy.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::array<double, 11> granice{};
+  std::array<int, 10> kolory{};
+  if (!GraniceMapyWezlow(vmin, vmax, granice, kolory)) {
+    // Zero or constant values: the element edges and a note.
+    UstawPioroSzkicu(c, 1, r.KolorGranatowy, ui::psSolid, 8, r.KolorGranatowy, 0, r.KolorTla, ui::bsClear);
+    for (const auto& [d, n] : elementy) c.Polyline(ZarysPlaskiego(n));
+    const bool zerowe = std::max(std::fabs(vmin), std::fabs(vmax)) < 1e-6;
+    const std::string t = zerowe ? "Wartości zerowe" : "Stała wartość= " + FormatujLiczbe(2, vmax);
+    UstawPioroSzkicu(c, 1, r.KolorCzerwony, ui::psSolid, 10, r.KolorCzerwony, ui::fsBold, r.KolorTla, ui::bsClear);
+    c.TextOut(szerokosc / 2 - c.TextWidth(t) / 2, wysokosc / 2 - 10, t);
+    return;
+  }
+  CzytajMapyKolorow(true);
+  auto pasmo = [&](double v) {
+    int k = 0;
+    while (k < 9 && v >= granice[k + 1]) ++k;
+    return k;
+  };
+  c.Pen.Mode = ui::pmCopy;
+  c.Pen.Style = ui::psSolid;
+  c.Pen.Width = 1;
+  for (const auto& [d, n] : elementy) {
+    const std::vector<std::int32_t> nn = Narozniki(e.ElementyPlaskie[n - 1]);
+    const bool zero = std::any_of(nn.begin(), nn.end(), [&](std::int32_t w) { return wartosc(w) == 0; });
+    if (zero || nn.size() < 3) {
+      // An element with a node of no value is drawn plain.
+      c.Pen.Color = r.KolorGranatowy;
+      c.Brush.Style = ui::bsSolid;
+      c.Brush.Color = r.KolorTla;
+      c.Polygon(ZarysPlaskiego(n));
+      continue;
+    }
+    // A fan of triangles from the corner of the largest |value|.
+    std::size_t s0 = 0;
+    for (std::size_t k = 1; k < nn.size(); ++k)
+      if (std::fabs(wartosc(nn[k])) > std::fabs(wartosc(nn[s0]))) s0 = k;
+    auto punkt = [&](std::size_t k) {
+      const std::int32_t w = nn[(s0 + k) % nn.size()];
+      return PunktWartosci{static_cast<double>(pw[w - 1].X), static_cast<double>(pw[w - 1].Y), wartosc(w)};
+    };
+    for (std::size_t k = 1; k + 1 < nn.size(); ++k) {
+      const PunktWartosci t[3] = {punkt(0), punkt(k), punkt(k + 1)};
+      const double lo = std::min({t[0].v, t[1].v, t[2].v}), hi = std::max({t[0].v, t[1].v, t[2].v});
+      int b = pasmo(lo);
+      c.Brush.Style = ui::bsSolid;
+      c.Pen.Color = c.Brush.Color = r.SkalaKolorow[kolory[b]];
+      c.Polygon({{static_cast<int>(t[0].x), static_cast<int>(t[0].y)},
+                 {static_cast<int>(t[1].x), static_cast<int>(t[1].y)},
+                 {static_cast<int>(t[2].x), static_cast<int>(t[2].y)}});
+      // Band after band, the part above its upper value.
+      for (; b < 9 && granice[b + 1] < hi; ++b) {
+        const std::vector<ui::TPoint> czesc = CzescPowyzej(t, granice[b + 1]);
+        if (czesc.size() < 3) continue;
+        c.Pen.Color = c.Brush.Color = r.SkalaKolorow[kolory[b + 1]];
+        c.Polygon(czesc);
+      }
+    }
+  }
+  c.Brush.Style = ui::bsClear;
+  if (r.PokazBrzegi) {
+    c.Pen.Color = r.KolorSrebrny;
+    for (const auto& [d, n] : elementy) c.Polyline(ZarysPlaskiego(n));
+  }
+  // The legend: the eleven bounds, the outer two widened a little so that
+  // the extremes lie inside, and the band colours (the last box repeats
+  // the tenth).
+  if (r.CelRysunku == 0) {
+    std::vector<std::string> teksty;
+    std::vector<ui::Color> barwy;
+    for (int k = 0; k <= 10; ++k) {
+      double g = granice[k];
+      if (k == 0) g *= g >= 0 ? 0.9999 : 1.0001;
+      if (k == 10) g *= g >= 0 ? 1.0001 : 0.9999;
+      teksty.push_back(Tekst(g));
+      barwy.push_back(r.SkalaKolorow[kolory[std::min(k, 9)]]);
+    }
+    UstawLegendeMapy(teksty, jednostka, barwy);
+  }
+  // The extremes labelled at their nodes.
+  if (wMax >= 1 && static_cast<std::size_t>(wMax) <= pw.size())
+    EtykietaWartosci(c, pw[wMax - 1], FormatujLiczbe(2, vmax + std::fabs(vmax) * 1e-6) + jednostka);
+  if (wMin >= 1 && static_cast<std::size_t>(wMin) <= pw.size())
+    EtykietaWartosci(c, pw[wMin - 1], FormatujLiczbe(2, vmin) + jednostka);
 }
 
 }  // namespace qd6::edytor

@@ -3,7 +3,10 @@
 // most 20 classes with its legend, as prisms raised by the value, or as the
 // outlines of the regions of equal value. The caller gives the values (one
 // per element, element i at i − 1) and marks the elements that carry one.
+#include <array>
 #include <cstdint>
+#include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -44,5 +47,36 @@ void RysujSlupkiWartosci(ui::Canvas& c, const WartosciPlaskich& w, int H = 30);
 // sketch instead ("Stałe: " value and unit).
 void RysujBrzegiWartosci(ui::Canvas& c, const WartosciPlaskich& w, int szerokosc, int wysokosc,
                          const std::string& jednostka);
+
+// A value beside a point in an aqua box (the largest and smallest of a
+// painter, the values of nodal displays).
+void EtykietaWartosci(ui::Canvas& c, ui::TPoint p, const std::string& tekst);
+// The values worth a label: in order of appearance, each differing from
+// every earlier one by at least 1 % of itself; with more than 20 only the
+// largest and the smallest.
+std::vector<std::pair<double, ui::TPoint>> WartosciDoOpisu(const std::vector<std::pair<double, ui::TPoint>>& v);
+
+struct Edytor;
+// Values at nodes as prisms: each shown plane element with a corner of a
+// value raised corner by corner, 30 pixels for the largest |value| over the
+// shown nodes, drawn from the back; its top outlined by 2 pixels when the
+// corners sum to 0 or more, else its base again; each distinct value
+// labelled with the unit.
+void RysujSlupkiWezlowe(ui::Canvas& c, const Edytor& e, const std::map<std::int32_t, double>& wartosci,
+                        const std::string& jednostka);
+
+// The eleven bounds and ten map colours (1 .. 20) of a nodal colour map of
+// values from vmin to vmax: one sign, ten equal bands (colours 1 .. 10
+// below zero, 11 .. 20 above); both signs, bands of two widths meeting at
+// zero, which falls between colours 10 and 11. False for values all zero
+// or all equal.
+bool GraniceMapyWezlow(double vmin, double vmax, std::array<double, 11>& granice, std::array<int, 10>& kolory);
+// Values at nodes as a colour map: each shown plane element, from the
+// back, a fan of triangles filled band by band between the isolines of the
+// bounds; an element with a node of no value plain; the largest and the
+// smallest value labelled at their nodes. All values zero or equal: the
+// element edges and "Wartości zerowe" or "Stała wartość= " the value.
+void RysujMapeWartosciWezlow(ui::Canvas& c, const Edytor& e, const std::map<std::int32_t, double>& wartosci,
+                             int szerokosc, int wysokosc, const std::string& jednostka);
 
 }  // namespace qd6::edytor

@@ -17,6 +17,7 @@
 #include "editor/materialy/okno/dialogi_materialow.h"
 #include "editor/obciazenia/ciagle.h"
 #include "editor/obciazenia/krawedzie.h"
+#include "editor/obciazenia/naciagi.h"
 #include "editor/obciazenia/okno_ciagle.h"
 #include "editor/obciazenia/skurcze.h"
 #include "editor/obciazenia/typy_linii.h"
@@ -60,6 +61,7 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno)
       TypuWiatr(&PopupMenuSilyL, "TypuWiatr", "Typu Wiatr.."),
       NoweLin(&PopupMenuSilyL, "NoweLin", "Nowa siła.."),
       UsunAllLin(&PopupMenuSilyL, "UsunAllLin", "Usuń wszystkie"),
+      UsunWybraneLin(&PopupMenuSilyL, "UsunWybraneLin", "Usuń wybrane"),
       UsunZbedneTypyLin(&PopupMenuSilyL, "UsunZbedneTypyLin", "Usuń zbędne typy"),
       ZamienL(&PopupMenuSilyL, "ZamienL", "Zamień siły.."),
       PokazTypL(&PopupMenuSilyL, "PokazTypL", "Pokaż typ"),
@@ -76,10 +78,20 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno)
       PopupMenuMont(&okno, "PopupMenuMont"),
       ZadajMont(&PopupMenuMont, "ZadajMont", "Zadaj naciąg.."),
       UsunAllMont(&PopupMenuMont, "UsunAllMont", "Usuń wszystko"),
+      UsunWybraneMont(&PopupMenuMont, "UsunWybraneMont", "Usuń wybrane"),
       ZadajTermike(&okno.PopupMenuTermika, "ZadajTermike", "Temperatura.."),
       PrzemPodpor(&okno.PopupMenuSzkody, "PrzemPodpor", "Przemieszczenia podpór.."),
       ZamienSilyS(&okno.PopupMenuSilyS, "ZamienSilyS", "Zamień siły.."),
       ZamienPrzem(&okno.PopupMenuSzkody, "ZamienPrzem", "Zamien wartości.."),
+      UsunAllSilyS(&okno.PopupMenuSilyS, "UsunAllSilyS", "Usuń wszystkie"),
+      UsunWybraneSilyS(&okno.PopupMenuSilyS, "UsunWybraneSilyS", "Usuń wybrane"),
+      EdycjaSily(&okno.PopupMenuSilyS, "EdycjaSily", "Edycja siły.."),
+      OdczytSilSku(&okno.PopupMenuSilyS, "OdczytSilSku", "Odczyt sił"),
+      PokazOdczytySilSku(&okno.PopupMenuSilyS, "PokazOdczytySilSku", "Pokaż odczyty"),
+      OpisSilSkup(&okno.PopupMenuSilyS, "OpisSilSkup", "Opis sił"),
+      OpisSilSkup_1(&okno.PopupMenuSilyS, "OpisSilSkup_1", "Opis sił"),
+      AllSilySkup(&OpisSilSkup_1, "AllSilySkup", "Wszystkie"),
+      WiekszychSkup(&OpisSilSkup_1, "WiekszychSkup", "Większe"),
       CofnijObc(&okno.PopupMenuObc, "CofnijObc", "Cofnij obciążenie"),
       PopupMenuSkurcz(&okno, "PopupMenuSkurcz"),
       ZadajSkurcz(&PopupMenuSkurcz, "ZadajSkurcz", "Zadaj skurcz"),
@@ -101,6 +113,11 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno)
       SlupkiTer(&okno.PopupMenuTermika, "SlupkiTer", "Słupki"),
       LinieTer(&okno.PopupMenuTermika, "LinieTer", "Brzegi"),
       WektoryTer(&okno.PopupMenuTermika, "WektoryTer", "Wektory"),
+      StronaPlus(&okno.PopupMenuTermika, "StronaPlus", "Strona (+)"),
+      StronaMinus(&okno.PopupMenuTermika, "StronaMinus", "Strona (-)"),
+      OdczytTemperatur(&okno.PopupMenuTermika, "OdczytTemperatur", "Odczyt temperatur"),
+      PokazOdczytyTemperatur(&okno.PopupMenuTermika, "PokazOdczytyTemperatur", "Pokaż odczyty"),
+      ListaTemperatur(&okno.PopupMenuTermika, "ListaTemperatur", "Lista temperatur"),
       OdczytSkurczu(&PopupMenuSkurcz, "OdczytSkurczu", "Odczyt skurczu"),
       ListaSkurczow(&PopupMenuSkurcz, "ListaSkurczow", "Lista skurczów"),
       PokazOdczytySkurczu(&PopupMenuSkurcz, "PokazOdczytySkurczu", "Pokaż odczyty"),
@@ -128,7 +145,9 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno)
   UsunZbedneCis.OnClick = [this](ui::Component*) { UsunCisnieniaOkna(StanEdytora(), 2); };
   ZadajMont.OnClick = [this](ui::Component*) { ZadajNaciagi(StanEdytora()); };
   UsunAllMont.OnClick = [this](ui::Component*) { UsunNaciagi(StanEdytora()); };
+  UsunWybraneMont.OnClick = [this](ui::Component*) { UsunWybraneNaciagiOkna(StanEdytora()); };
   UsunAllLin.OnClick = [this](ui::Component*) { UsunSilyLiniowe(StanEdytora()); };
+  UsunWybraneLin.OnClick = [this](ui::Component*) { UsunWybraneSilyLinioweOkna(StanEdytora()); };
   UsunZbedneTypyLin.OnClick = [this](ui::Component*) { UsunZbedneTypy(StanEdytora()); };
   ZamienL.OnClick = [this](ui::Component*) { ZamienSilyLiniowe(StanEdytora()); };
   PopupMenuSilyL.OnPopup = [this](ui::Component*) { UstawMenuTypowLinii(StanEdytora()); };
@@ -152,6 +171,8 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno)
   SlupkiTer.OnClick = [this](ui::Component*) { UstawPokazTemperatur(2); };
   LinieTer.OnClick = [this](ui::Component*) { UstawPokazTemperatur(3); };
   WektoryTer.OnClick = [this](ui::Component*) { UstawPokazTemperatur(4); };
+  PodlaczStronyTemperatur();
+  PodlaczSilySkupione();
   KolorySkurcz.OnClick = [this](ui::Component*) { UstawPokazSkurczu(1); };
   SlupkiSkurcz.OnClick = [this](ui::Component*) { UstawPokazSkurczu(2); };
   BrzegiSkurcz.OnClick = [this](ui::Component*) { UstawPokazSkurczu(3); };
@@ -588,6 +609,34 @@ bool ObciazeniaOkna::UsunSilyLiniowe(Edytor& e) {
   return UsunWszystkie(e, "Usunąć wszystkie siły liniowe?", ob::UsunWszystkieSilyLiniowe);
 }
 
+bool ObciazeniaOkna::UsunWybraneSilyLinioweOkna(Edytor& e) {
+  if (e.AktualnySchemat < 1 || !ob::SaSilyLiniowe(e)) return false;
+  // Bars below the plate and wall models, and in shells showing bars only;
+  // plate-edge nodes otherwise.
+  const int typ = e.Naglowek().TypModelu;
+  const bool prety = typ < 7 || (typ == 10 && okno_.TylkoBelki.Checked());
+  okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
+      "Wybierz miejsca",
+      [this, &e, prety] {
+        const std::vector<std::int32_t> nic;
+        if (!KrokObciazenia(e, [&] {
+              return ob::UsunWybraneSilyLiniowe(e, prety ? e.ZbiorWyboru : nic, prety ? nic : e.ZbiorWyboru);
+            }))
+          return;
+        ob::ZapiszSchemat(e);
+        if (!ob::SaSilyLiniowe(e)) {
+          // "Zakończ" frees this handler: nothing of it is touched after.
+          TFormDane& okno = okno_;
+          okno.SpeedButtonZakoncz.Click();
+          okno.Przerysuj();
+          return;
+        }
+        okno_.Przerysuj();
+      },
+      prety, false);
+  return true;
+}
+
 bool ObciazeniaOkna::UsunZbedneTypy(Edytor& e) {
   if (!e.Pliki().TYL.Istnieje()) return false;
   if (!KomunikatEdytora("PYTANIE", "Usunąć zbędne typy sił liniowych?", "(W całym zadaniu)", "Tak", "Nie"))
@@ -762,6 +811,19 @@ bool ObciazeniaOkna::ZadajNaciagi(Edytor& e) {
 
 bool ObciazeniaOkna::UsunNaciagi(Edytor& e) {
   return UsunWszystkie(e, "Usunąć wszystkie naciągi?", ob::UsunWszystkieNaciagi);
+}
+
+bool ObciazeniaOkna::UsunWybraneNaciagiOkna(Edytor& e) {
+  if (e.AktualnySchemat < 1) return false;
+  okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
+      "Usuwanie naciągów - wybierz elementy",
+      [this, &e] {
+        if (!KrokObciazenia(e, [&] { return ob::UsunWybraneNaciagi(e, e.ZbiorWyboru); })) return;
+        ob::ZapiszSchemat(e);
+        okno_.Przerysuj();
+      },
+      true, false);
+  return true;
 }
 
 void ObciazeniaOkna::UstawMenuTypowLinii(Edytor& e) {

@@ -34,6 +34,11 @@ class ObciazeniaOkna {
   ui::MenuItem TypuWiatr;
   ui::MenuItem NoweLin;
   ui::MenuItem UsunAllLin;
+  // "Usuń wybrane": picks of bars (or of plate-edge nodes in models of
+  // plane elements) whose line loads of the case are deleted; the pick ends
+  // by itself when none is left.
+  ui::MenuItem UsunWybraneLin;
+  bool UsunWybraneSilyLinioweOkna(Edytor& e);
   ui::MenuItem UsunZbedneTypyLin;
   ui::MenuItem ZamienL;
   // "Pokaż typ": one item a type of .TYL ("PokazTypL" and the number).
@@ -56,6 +61,9 @@ class ObciazeniaOkna {
   ui::PopupMenu PopupMenuMont;
   ui::MenuItem ZadajMont;
   ui::MenuItem UsunAllMont;
+  // "Usuń wybrane": picks of bars whose pretension of the case is deleted.
+  ui::MenuItem UsunWybraneMont;
+  bool UsunWybraneNaciagiOkna(Edytor& e);
   // "Temperatura.." of the "Termika" menu.
   ui::MenuItem ZadajTermike;
   // "Przemieszczenia podpór.." of the "Szkody górni." menu.
@@ -64,6 +72,24 @@ class ObciazeniaOkna {
   // displacements: one component value replaced in many records.
   ui::MenuItem ZamienSilyS;
   ui::MenuItem ZamienPrzem;
+  // The point-force menu's editing and read-out items: "Usuń wszystkie"
+  // (after its question), "Usuń wybrane" and "Edycja siły.." (picks of the
+  // nodes that carry a force), "Odczyt sił" (labels at picked nodes) with
+  // "Pokaż odczyty", and "Opis sił" (the forces' values at their nodes;
+  // its submenu "Wszystkie" / "Większe" sets the threshold of PZ).
+  ui::MenuItem UsunAllSilyS;
+  ui::MenuItem UsunWybraneSilyS;
+  ui::MenuItem EdycjaSily;
+  ui::MenuItem OdczytSilSku;
+  ui::MenuItem PokazOdczytySilSku;
+  ui::MenuItem OpisSilSkup;
+  ui::MenuItem OpisSilSkup_1;
+  ui::MenuItem AllSilySkup;
+  ui::MenuItem WiekszychSkup;
+  bool UsunSilySkupione(Edytor& e);
+  bool UsunWybraneSilySkupioneOkna(Edytor& e);
+  bool EdytujSilySkupione(Edytor& e);
+  bool OdczytajSilySkupione(Edytor& e);
   // "Cofnij obciążenie" of the load menu: the last load command undone.
   ui::MenuItem CofnijObc;
   // "Skurcz": technological shrinkage of bars and plane elements, its
@@ -110,6 +136,19 @@ class ObciazeniaOkna {
   // of "Kolory", "Wektory", "Słupki", "Brzegi" (after "Brzegi" "Kolory");
   // the caller repaints.
   void ZmienSposobPokazuObciazen();
+  // Which face of the temperatures is drawn (editor/okno/termika_okna.cpp):
+  // offered while some temperature differs between its faces in a beam,
+  // frame, grillage, plate or shell, captioned by what the model holds.
+  ui::MenuItem StronaPlus;
+  ui::MenuItem StronaMinus;
+  // "Odczyt temperatur": picked nodes of the open case get a label of
+  // their temperatures; "Pokaż odczyty" shows or hides them.
+  ui::MenuItem OdczytTemperatur;
+  ui::MenuItem PokazOdczytyTemperatur;
+  // "Lista temperatur": one pick of nodes lists the last temperatures of
+  // each picked node in the open case ("Temperatury węzłowe").
+  ui::MenuItem ListaTemperatur;
+  void PodlaczStronyTemperatur();
   // "Odczyt skurczu": picks label the picked bars or plane elements that
   // carry shrinkage in the open case, until "Zakończ".
   ui::MenuItem OdczytSkurczu;
@@ -242,6 +281,10 @@ class ObciazeniaOkna {
 
  private:
   void PrzylozPrzemieszczenia(Edytor& e);
+  // The point-force items wired and their menu's rules on opening.
+  void PodlaczSilySkupione();
+  void UstawMenuSilSkupionych(Edytor& e);
+  void EdytujSileWezla(Edytor& e);
   bool UsunWszystkie(Edytor& e, const char* pytanie, void (*usun)(Edytor&));
   bool WybierzElementyCisnien(Edytor& e, const obciazenia::StanObcCiaglego& stan = {});
   // "Nowa wartość" of the continuous-load pick: the definition of the

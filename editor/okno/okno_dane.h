@@ -140,6 +140,8 @@ class TFormDane : public ui::Form {
   double MnoznikSkalowania = 1.0;  // the last multiplier of "Skalowanie"
   // The point-force template: the last PX..MZ of "Obciążenia węzłowe".
   std::array<float, 6> WzorSilySkupionej{};
+  // "Prostopadle do" of the last point-force dialog.
+  bool SilaProstopadla = false;
 
   // The command line: the task (a path, "$$$" for an untitled task) and the
   // model keyword.

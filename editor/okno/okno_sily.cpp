@@ -1,6 +1,8 @@
 #include "editor/okno/okno_sily.h"
 
 
+#include <cmath>
+
 #include "common/komunikat.h"
 #include "common/liczby.h"
 #include "editor/edycja/okno/edycja_okna.h"
@@ -10,6 +12,7 @@
 #include "editor/obciazenia/obciazenia.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/pola_liczbowe.h"
+#include "editor/okno/rysunek_obciazen.h"
 
 namespace qd6::edytor {
 
@@ -48,7 +51,8 @@ std::string PromptSily(const std::array<float, 6>& w) {
 
 }  // namespace
 
-TFormSilyS::TFormSilyS(Edytor& e, const std::array<float, 6>& wzor) : Form("TFormSilyS") {
+TFormSilyS::TFormSilyS(Edytor& e, const std::array<float, 6>& wzor, bool prostopadle, bool edycja)
+    : Form("TFormSilyS") {
   SetCaption("Obciążenia węzłowe");
   SetBorderStyle(ui::bsDialog);
   SetClientSize(300, 150);
@@ -63,6 +67,20 @@ TFormSilyS::TFormSilyS(Edytor& e, const std::array<float, 6>& wzor) : Form("TFor
     pola[k]->SetText(FormatujWartosc(0, 4, 4, wzor[k]) + (k < 3 ? " kN" : " kNm"));
     pola[k]->SetEnabled(SkladowaAktywna(typ, k));
   }
+  const bool kat = !edycja && (typ == 4 || typ == 5);
+  CheckBoxKat.SetBounds(8, 96, 110, 17);
+  CheckBoxKat.SetCaption("Prostopadle do");
+  CheckBoxKat.SetVisible(kat);
+  CheckBoxKat.SetChecked(kat && prostopadle);
+  Label3.SetBounds(120, 97, 80, 16);
+  Label3.SetCaption("do osi pręta");
+  Label3.SetVisible(kat);
+  CheckBoxKat.OnClick = [this](ui::Component*) { UstawProstopadle(); };
+  CheckBoxOpis.SetBounds(8, 96, 90, 17);
+  CheckBoxOpis.SetCaption("Z opisem");
+  CheckBoxOpis.SetChecked(OpisySilWidoczne());
+  if (kat) CheckBoxOpis.SetLeft(210);
+  UstawProstopadle();
   SpeedButtonAnuluj.SetBounds(8, 116, 70, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   ButtonOK.SetBounds(212, 116, 80, 25);
@@ -83,22 +101,45 @@ void TFormSilyS::ButtonOKClick() {
     if (!WartoscPola(*pola[k], kNazwy[k], v)) return;
     w[k] = static_cast<float>(v);
   }
+  Prostopadle = CheckBoxKat.Visible() && CheckBoxKat.Checked();
+  if (Prostopadle) w[0] = 0;
   Wartosci = w;
+  OpisySilWidoczne() = CheckBoxOpis.Checked();
   SetModalResult(ui::mrOk);
+}
+
+void TFormSilyS::UstawProstopadle() {
+  const bool p = CheckBoxKat.Visible() && CheckBoxKat.Checked();
+  LabelPx.SetVisible(!p);
+  EditPX.SetVisible(!p);
+  LabelPz.SetCaption(p ? "z`" : kNazwy[2]);
+}
+
+std::array<float, 6> SilaProstopadla(const std::array<float, 6>& wzor, int typModelu, double dx, double dz) {
+  const double L = std::hypot(dx, dz);
+  if ((typModelu != 1 && typModelu != 4) || L == 0) return wzor;
+  std::array<float, 6> w = wzor;
+  const double P = wzor[2];
+  w[0] = static_cast<float>(-P * dz / L);
+  w[2] = static_cast<float>(P * dx / L);
+  return w;
 }
 
 bool ZadajSilySkupione(TFormDane& okno, Edytor& e) {
   if (e.AktualnySchemat < 1) return false;
+  // The forces laid are described at their nodes ("Opis sił").
+  OpisySilWidoczne() = true;
   okno.KoniecTrybuEdycji(false, false);
   std::array<float, 6> wzor{};
   {
-    TFormSilyS d(e, okno.WzorSilySkupionej);
+    TFormSilyS d(e, okno.WzorSilySkupionej, okno.SilaProstopadla);
     d.SetBounds(okno.PozycjaOkna.X, okno.PozycjaOkna.Y, d.Width(), d.Height());
     if (d.ShowModal() != ui::mrOk) {
       okno.KoniecTrybuEdycji(true, true);
       return false;
     }
     wzor = d.Wartosci;
+    okno.SilaProstopadla = d.Prostopadle;
   }
   okno.WzorSilySkupionej = wzor;
   bool zero = true;
@@ -107,15 +148,35 @@ bool ZadajSilySkupione(TFormDane& okno, Edytor& e) {
     okno.KoniecTrybuEdycji(true, true);
     return false;
   }
-  okno.EdycjaGeometrii->RozpocznijWyborWezlow(PromptSily(wzor), [&okno, &e, wzor] {
+  auto poloz = [&e, &okno](const std::vector<std::int32_t>& wezly, const std::array<float, 6>& w) {
     if (!KrokObciazenia(e, [&] {
-          return obciazenia::PrzylozSilySkupione(e, e.ZbiorWyboru, {wzor[0], wzor[1], wzor[2]},
-                                                 {wzor[3], wzor[4], wzor[5]});
+          return obciazenia::PrzylozSilySkupione(e, wezly, {w[0], w[1], w[2]}, {w[3], w[4], w[5]});
         }))
       return;
     obciazenia::ZapiszSchemat(e);
     okno.PaintBoxSzkic.Invalidate();
-  });
+  };
+  if (okno.SilaProstopadla) {
+    // A segment along the bar: the force at its first node, turned across
+    // it; the template stays for the next pick.
+    okno.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
+        PromptSily(wzor),
+        [&e, wzor, poloz] {
+          const auto& p = e.Edycja.PunktyWyboru;
+          if (p.size() < 2 || p.front().Numer < 1 || p.front().Numer > e.LiczbaWezlow()) return;
+          // Picked nodes by their coordinates, other points as picked.
+          auto punkt = [&e](const TPunktWyboru& q) {
+            if (q.Numer < 1 || q.Numer > e.LiczbaWezlow()) return std::array<double, 2>{q.x, q.z};
+            const TWezel& w = e.WspolrzedneWezlow[q.Numer - 1];
+            return std::array<double, 2>{w.x, w.z};
+          };
+          const auto a = punkt(p[0]), b = punkt(p[1]);
+          poloz({p.front().Numer}, SilaProstopadla(wzor, e.Naglowek().TypModelu, b[0] - a[0], b[1] - a[1]));
+        },
+        false, true);
+    return true;
+  }
+  okno.EdycjaGeometrii->RozpocznijWyborWezlow(PromptSily(wzor), [&e, wzor, poloz] { poloz(e.ZbiorWyboru, wzor); });
   return true;
 }
 

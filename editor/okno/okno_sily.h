@@ -20,18 +20,33 @@ class TFormSilyS : public ui::Form {
   ui::Label LabelMx{this, "LabelMx"}, LabelMy{this, "LabelMy"}, LabelMz{this, "LabelMz"};
   ui::Edit EditPX{this, "EditPX"}, EditPY{this, "EditPY"}, EditPZ{this, "EditPZ"};
   ui::Edit EditMX{this, "EditMX"}, EditMY{this, "EditMY"}, EditMZ{this, "EditMZ"};
+  // "Prostopadle do" "do osi pręta" (plane frames and grillages, not while
+  // one node's forces are edited): the force acts across the bar picked by a
+  // segment; the X force is hidden and Z names the bar's z`.
+  ui::CheckBox CheckBoxKat{this, "CheckBoxKat"};
+  ui::Label Label3{this, "Label3"};
+  // "Z opisem": the forces described on the sketch ("Opis sił").
+  ui::CheckBox CheckBoxOpis{this, "CheckBoxOpis"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::Button ButtonOK{this, "ButtonOK"};
 
   // The fields start from the template; the components the model type has
-  // not are disabled.
-  TFormSilyS(Edytor& e, const std::array<float, 6>& wzor);
-  // The six values read at "Zadaj".
+  // not are disabled. `edycja`: the forces of one node, without the
+  // perpendicular choice.
+  TFormSilyS(Edytor& e, const std::array<float, 6>& wzor, bool prostopadle = false, bool edycja = false);
+  // The six values read at "Zadaj", and the perpendicular choice.
   std::array<float, 6> Wartosci{};
+  bool Prostopadle = false;
 
  private:
   void ButtonOKClick();
+  void UstawProstopadle();
 };
+
+// A force PZ of a plane frame turned across the bar from the first picked
+// point to the second, (dx, dz) apart in XZ: PX = −PZ·dz/L, PZ = PZ·dx/L.
+// The force is unchanged for other model types or coincident points.
+std::array<float, 6> SilaProstopadla(const std::array<float, 6>& wzor, int typModelu, double dx, double dz);
 
 // "Siła węzłowa..": the dialog, then node picks on the sketch; each pick
 // lays the template on the picked nodes of the open case (one force a node,

@@ -16,6 +16,7 @@
 #include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/okno_ciezaru.h"
 #include "editor/okno/okno_obciazen.h"
+#include "editor/okno/obroty_okna.h"
 #include "editor/okno/okno_pokaz_nr.h"
 #include "editor/cofanie.h"
 #include "editor/okno/okno_dane.h"
@@ -61,10 +62,12 @@ bool TrzymaPrzemieszczenia(const Edytor& e) {
   return e.BiezacySchemat.Przemieszczenia != 0 || !e.Obciazenia.Przemieszczenia.empty();
 }
 
+bool TrzymaObroty(const Edytor& e) { return e.BiezacySchemat.Obroty > 0 || e.BiezacySchemat.Przyspieszenie > 0; }
+
 bool CosWSchemacie(const Edytor& e) {
   const TSchematObciazen& s = e.BiezacySchemat;
   const bool ciezar = s.Grawitacja[0] != 0 || s.Grawitacja[1] != 0 || s.Grawitacja[2] != 0;
-  return ciezar || TrzymaSily(e) || TrzymaLiniowe(e) || TrzymaCiagle(e) || TrzymaTemperatury(e) ||
+  return ciezar || TrzymaObroty(e) || TrzymaSily(e) || TrzymaLiniowe(e) || TrzymaCiagle(e) || TrzymaTemperatury(e) ||
          TrzymaSkurcz(e) || TrzymaNaciagi(e) || TrzymaPrzemieszczenia(e);
 }
 
@@ -82,6 +85,11 @@ PanelObciazen::PanelObciazen(TFormDane& okno)
       SpeedButtonSkurcz(&okno.PanelObc, "SpeedButtonSkurcz"),
       SpeedButtonMont(&okno.PanelObc, "SpeedButtonMont"),
       SpeedButtonSzkody(&okno.PanelObc, "SpeedButtonSzkody"),
+      SpeedButtonObroty(&okno.PanelObc, "SpeedButtonObroty"),
+      PopupMenuObrot(&okno, "PopupMenuObrot"),
+      ZadajObr(&PopupMenuObrot, "ZadajObr", "Zadaj nowe"),
+      PokazObr(&PopupMenuObrot, "PokazObr", "Pokaż dane"),
+      UsunObr(&PopupMenuObrot, "UsunObr", "Usuń obroty"),
       SpeedButtonCW(&okno.PanelObc, "SpeedButtonCW"),
       SpeedButtonNowy(&okno.PanelObc, "SpeedButtonNowy"),
       SpeedButtonOpisObc(&okno.PanelObc, "SpeedButtonOpisObc"),
@@ -114,6 +122,7 @@ PanelObciazen::PanelObciazen(TFormDane& okno)
       {&SpeedButtonSkurcz, "Skurcz", ""},
       {&SpeedButtonMont, "Montaż", ""},
       {&SpeedButtonSzkody, "Szkody górni.", ""},
+      {&SpeedButtonObroty, "Obroty", "Obciążenie siłami masowymi ruchu obrotowego"},
       {&SpeedButtonNowy, "Nowy", "Kolejny schemat obciążenia"},
       {&SpeedButtonOpisObc, "Opis obciąż.", "Słowny opis schematu"},
   };
@@ -137,6 +146,21 @@ PanelObciazen::PanelObciazen(TFormDane& okno)
   SpeedButtonSkurcz.OnClick = [this](ui::Component*) { LabelSkurcz(); };
   SpeedButtonMont.OnClick = [this](ui::Component*) { LabelMont(); };
   SpeedButtonSzkody.OnClick = [this](ui::Component*) { LabelSzkody(); };
+  SpeedButtonObroty.OnClick = [this](ui::Component*) { LabelSilyObr(); };
+  ZadajObr.OnClick = [this](ui::Component*) { ZadajSilyObrotowe(okno_, StanEdytora(), true); };
+  PokazObr.OnClick = [this](ui::Component*) { ZadajSilyObrotowe(okno_, StanEdytora(), false); };
+  UsunObr.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    if (e.AktualnySchemat < 1) return;
+    ZapamietajObciazenia(e);
+    e.BiezacySchemat.Obroty = e.BiezacySchemat.Przyspieszenie = 0;
+    e.BiezacySchemat.Nazwa.Ustaw("");
+    e.SchematZmieniony = true;
+    e.Naglowek().ModelZmieniony = 1;
+    PokazPrzyciski();
+    okno_.UstawTytul();
+    okno_.Przerysuj();
+  };
   SpeedButtonCW.OnClick = [this](ui::Component*) { LabelCW(); };
   SpeedButtonNowy.OnClick = [this](ui::Component*) { SpeedButtonNowyClick(); };
   SpeedButtonOpisObc.OnClick = [this](ui::Component*) { LabelOpisObc(); };
@@ -222,6 +246,7 @@ void PanelObciazen::PokazPrzyciski() {
         TrzymaNaciagi(e));
   const bool podpory = p.POD.Istnieje() || p.PTX.Istnieje();
   ustaw(SpeedButtonSzkody, (podpory && M) || TrzymaPrzemieszczenia(e), TrzymaPrzemieszczenia(e));
+  ustaw(SpeedButtonObroty, M || TrzymaObroty(e), TrzymaObroty(e));
   // "Struktura" while an existing case is edited (the per-case supports,
   // subgrade and structure), "Takie samo" while a new one is entered (the
   // loads of a chosen case taken over).
@@ -248,7 +273,7 @@ void PanelObciazen::PokazPrzyciski() {
 void PanelObciazen::WlaczPrzyciski(bool wlacz) {
   for (ui::SpeedButton* b : {&SpeedButtonTakieS, &SpeedButtonCW, &SpeedButtonSilyS, &SpeedButtonSilyL, &SpeedButtonCis,
                              &SpeedButtonTermika, &SpeedButtonSkurcz, &SpeedButtonMont, &SpeedButtonSzkody,
-                             &SpeedButtonOpisObc})
+                             &SpeedButtonObroty, &SpeedButtonOpisObc})
     b->SetEnabled(wlacz);
   const Edytor& e = StanEdytora();
   SpeedButtonNowy.SetEnabled(wlacz && (e.Tryb == TrybSchematu::Edycja || CosWSchemacie(e)));
@@ -450,6 +475,13 @@ void PanelObciazen::LabelMont() {
 }
 
 void PanelObciazen::LabelSzkody() { MenuPrzyKursorze(okno_.PopupMenuSzkody); }
+
+// "Obroty": a case that turns already offers its menu, another defines.
+void PanelObciazen::LabelSilyObr() {
+  Edytor& e = StanEdytora();
+  if (TrzymaObroty(e)) MenuPrzyKursorze(PopupMenuObrot);
+  else ZadajSilyObrotowe(okno_, e, true);
+}
 
 // "Nowy": the new case stored and the next new case opened. "Wybrany(n)":
 // the case chosen by its number opened in place of the open one.

@@ -6,6 +6,7 @@
 // per case). Which buttons show and their colours follow the model type and
 // what the case holds.
 #include "ui/kontrolki.h"
+#include "ui/menu.h"
 #include "ui/pojemniki.h"
 
 namespace qd6::edytor {
@@ -28,6 +29,11 @@ class PanelObciazen {
   ui::SpeedButton SpeedButtonSkurcz;
   ui::SpeedButton SpeedButtonMont;
   ui::SpeedButton SpeedButtonSzkody;
+  // "Obroty": the mass forces of rotating motion; with them in the case
+  // its menu ("Zadaj nowe", "Pokaż dane", "Usuń obroty").
+  ui::SpeedButton SpeedButtonObroty;
+  ui::PopupMenu PopupMenuObrot;
+  ui::MenuItem ZadajObr, PokazObr, UsunObr;
   ui::SpeedButton SpeedButtonCW;
   ui::SpeedButton SpeedButtonNowy;
   ui::SpeedButton SpeedButtonOpisObc;
@@ -69,6 +75,7 @@ class PanelObciazen {
   void LabelSkurcz();
   void LabelMont();
   void LabelSzkody();
+  void LabelSilyObr();
   void LabelTakieS();
   void LabelCW();
   void SpeedButtonNowyClick();

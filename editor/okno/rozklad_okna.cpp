@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "common/rejestr.h"
 #include "common/typ_modelu.h"
 #include "common/zadanie_pliki.h"
 #include "editor/edycja/okno/edycja_okna.h"
@@ -13,15 +14,23 @@
 #include "editor/obciazenia/rozklad.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/panel_obciazen.h"
+#include "common/liczby.h"
 #include "editor/okno/szkic.h"
+#include "editor/okno/odczyty_wspolrzednych.h"
+#include "editor/okno/pokaz_rozlozone.h"
+#include "editor/okno/polacz_obciazenia.h"
+#include "editor/okno/rysunek_rozkladu.h"
 #include "editor/porady.h"
 #include "editor/schematy.h"
+#include "platform/pliki.h"
 
 namespace qd6::edytor {
 
 namespace ob = obciazenia;
 
 namespace {
+
+const char* const kKluczPlyty = "SOFTWARE\\QD6\\Setup\\PLATE";
 
 void UstawNumeracje(ui::GroupBox& g, ui::RadioButton& kolejno, ui::RadioButton& wybor, int top, const char* podpis) {
   g.SetBounds(8, top, 200, 64);
@@ -31,6 +40,19 @@ void UstawNumeracje(ui::GroupBox& g, ui::RadioButton& kolejno, ui::RadioButton& 
   kolejno.SetChecked(true);
   wybor.SetBounds(12, 38, 170, 17);
   wybor.SetCaption("Z wyborem");
+}
+
+// Distributing or summing renumbers the cases, so the added variants and
+// the attribute sets of the results program go: each, when the task has
+// it, is asked about first. False when the user keeps them ("Nie").
+bool WariantyMoznaUsunac(Edytor& e) {
+  if (e.Naglowek().LiczbaWariantowDodanych >= 1 &&
+      KomunikatEdytora("PYTANIE", "Warianty dodane będą usunięte", "Kontynuować?", "Nie", "Tak"))
+    return false;
+  if (platform::FileExists(e.zadanie.Sciezka("ZES")) &&
+      KomunikatEdytora("PYTANIE", "Zestawy atrybutów będą usunięte", "Kontynuować?", "Nie", "Tak"))
+    return false;
+  return true;
 }
 
 // The bar pick of bar models (also 3-D objects showing only bars); plane
@@ -58,7 +80,7 @@ TFormWybierzZmienneB::TFormWybierzZmienneB() : Form("TFormWybierzZmienneB") {
   ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
 }
 
-TFormWybierzZmienne::TFormWybierzZmienne() : Form("TFormWybierzZmienne") {
+TFormWybierzZmienne::TFormWybierzZmienne(Edytor* e, bool powrot) : Form("TFormWybierzZmienne"), e_(e) {
   SetCaption("Obciążenia zmienne");
   SetBorderStyle(ui::bsDialog);
   SetBounds(0, 0, 330, 290);
@@ -92,7 +114,10 @@ TFormWybierzZmienne::TFormWybierzZmienne() : Form("TFormWybierzZmienne") {
     };
   }
   RadioButtonObszar.OnClick = [this](ui::Component*) { UstawSposob(); };
-  RadioButtonLinie.OnClick = [this](ui::Component*) { UstawSposob(); };
+  RadioButtonLinie.OnClick = [this](ui::Component*) {
+    UstawSposob();
+    WybranoLinie();
+  };
   SpeedButtonAnuluj.SetBounds(8, 226, 90, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
@@ -103,6 +128,66 @@ TFormWybierzZmienne::TFormWybierzZmienne() : Form("TFormWybierzZmienne") {
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   PodlaczPorade(SpeedButtonPomoc, ButtonOK, "Obciążenia zmienne");
   UstawSposob();
+  if (!e_) return;
+  // The x and y of the nodes with coordinate read-outs, each once (within
+  // 1e-4), ascending, as the dividing lines.
+  std::vector<double> xs, ys;
+  auto dodaj = [](std::vector<double>& v, double x) {
+    if (std::none_of(v.begin(), v.end(), [x](double y) { return std::fabs(x - y) < 1e-4; })) v.push_back(x);
+  };
+  for (const TOdczytRysunku& o : e_->Opisy.OdczytyRysunku)
+    if (o.Rodzaj == kOdczytWspolrzednych && !o.PunktAlternatywny && o.Numer >= 1 && o.Numer <= e_->LiczbaWezlow()) {
+      dodaj(xs, e_->WspolrzedneWezlow[o.Numer - 1].x);
+      dodaj(ys, e_->WspolrzedneWezlow[o.Numer - 1].y);
+    }
+  if (powrot) GroupBoxSposob.SetEnabled(false);
+  if (xs.empty()) return;
+  auto tekst = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    std::string t;
+    for (double x : v) t += FormatujWartosc(0, 4, 4, x) + ";";
+    return t;
+  };
+  EditX.SetText(tekst(xs));
+  EditY.SetText(tekst(ys));
+  RadioButtonLinie.SetChecked(true);
+  UstawSposob();
+}
+
+// "Podział liniami" without coordinate read-outs: a plate may take the
+// coordinates of its column nodes (read out on them, and the dialog shown
+// again); otherwise the read-outs are taken off the sketch.
+void TFormWybierzZmienne::WybranoLinie() {
+  if (!e_ || !RadioButtonLinie.Checked()) return;
+  Edytor& e = *e_;
+  auto& odczyty = e.Opisy.OdczytyRysunku;
+  const bool sa = std::any_of(odczyty.begin(), odczyty.end(), [](const TOdczytRysunku& o) {
+    return o.Rodzaj == kOdczytWspolrzednych && !o.PunktAlternatywny;
+  });
+  if (!sa && e.TypModelu() == TypModeluZadania::Plyta &&
+      !KomunikatEdytora("PYTANIE", "Odczytać współrzędne węzlów", "podpartych na słupach?", "Nie", "Tak")) {
+    std::vector<TTypPodpory> typy;
+    CzytajRekordy(e.Pliki().TYP, typy);
+    std::vector<std::int32_t> wezly;
+    for (const TPodpora& p : e.PodporyWezlow)
+      if (p.Typ >= 1 && static_cast<std::size_t>(p.Typ) <= typy.size() && typy[p.Typ - 1].Rodzaj == 3)
+        wezly.push_back(p.Wezel);
+    if (wezly.empty()) {
+      KomunikatEdytora("UWAGA", "W modelu nie ma słupów", "", "OK");
+      return;
+    }
+    for (std::int32_t w : wezly) {
+      TOdczytRysunku o{};
+      o.Rodzaj = kOdczytWspolrzednych;
+      o.Numer = w;
+      odczyty.push_back(o);
+    }
+    Rysunek().PokazWsp = true;
+    OdczytSlupow = true;
+    SetModalResult(ui::mrRetry);
+    return;
+  }
+  std::erase_if(odczyty, [](const TOdczytRysunku& o) { return o.Rodzaj == kOdczytWspolrzednych && o.Klucz == 0; });
 }
 
 void TFormWybierzZmienne::UstawSposob() {
@@ -128,6 +213,31 @@ void TFormWybierzZmienne::ButtonOKClick() {
   SetModalResult(ui::mrOk);
 }
 
+TFormNext::TFormNext(bool nastepny) : Form("TFormNext"), Nastepny(nastepny) {
+  SetCaption(" Rozkład obc.");
+  SetBorderStyle(ui::bsDialog);
+  SetBounds(0, 0, 200, 120);
+  ButtonNastepny.SetBounds(8, 8, 180, 25);
+  ButtonNastepny.SetCaption("Następny schemat");
+  ButtonTenSam.SetBounds(8, 38, 180, 25);
+  ButtonTenSam.SetCaption("Ten sam schemat");
+  CheckBoxNiePytaj.SetBounds(8, 70, 180, 17);
+  CheckBoxNiePytaj.SetCaption("Nie pytaj więcej");
+  // The current choice in bold; the question can be given up only while
+  // it is "next".
+  ButtonNastepny.GetFont().Style = nastepny ? ui::fsBold : 0;
+  ButtonTenSam.GetFont().Style = nastepny ? 0 : ui::fsBold;
+  CheckBoxNiePytaj.SetVisible(nastepny);
+  ButtonNastepny.OnClick = [this](ui::Component*) {
+    Nastepny = true;
+    SetModalResult(ui::mrOk);
+  };
+  ButtonTenSam.OnClick = [this](ui::Component*) {
+    Nastepny = false;
+    SetModalResult(ui::mrOk);
+  };
+}
+
 TFormNumerR::TFormNumerR(std::int32_t schemat, std::int32_t liczbaPol) : Form("TFormNumerR") {
   SetCaption("Rozkład");
   SetBorderStyle(ui::bsDialog);
@@ -149,7 +259,43 @@ TFormNumerR::TFormNumerR(std::int32_t schemat, std::int32_t liczbaPol) : Form("T
 RozkladOkna::RozkladOkna(TFormDane& okno)
     : RozlozSchemat(&okno.PopupMenuObc, "RozlozSchemat", "Rozłóż obciążenie"),
       SumujRozlozone(&okno.PopupMenuObc, "SumujRozlozone", "Sumuj rozłożone"),
+      PokazRozlozone(&okno.PopupMenuObc, "PokazRozlozone", "Pokaż rozłożone"),
+      PokazOdczytyZmienne(&okno.PopupMenuObc, "PokazOdczytyZmienne", "Pokaż odczyty"),
+      StarySposob(&okno.PopupMenuObc, "StarySposob", "Stary sposób"),
+      RozkladPow(&okno.PopupMenuObc, "RozkladPow", "Rozłóż obciążenie"),
+      PolaczPola(&okno.PopupMenuObc, "PolaczPola", "Sumuj schematy"),
       okno_(okno) {
+  PolaczPola.OnClick = [this](ui::Component*) { PolaczPolaObciazen(okno_, StanEdytora()); };
+  StarySposob.OnClick = [this](ui::Component*) {
+    StarySposob.SetChecked(!StarySposob.Checked());
+    ZapiszFlageRejestru(kKluczPlyty, "Rozklad", StarySposob.Checked());
+  };
+  RozkladPow.OnClick = [this](ui::Component*) {
+    // The answer shows bars alone or shells alone; the menu then offers
+    // their cases.
+    const bool prety = KomunikatEdytora("UWAGA", "Wybierz powłoki lub pręty", "", "Pręty", "Powłoki");
+    (prety ? okno_.TylkoBelki : okno_.TylkoPlyty).Click();
+  };
+  // A new window shows no distribution.
+  RozkladNaSzkicu() = StanRozkladuNaSzkicu{};
+  PokazOdczytyZmienne.OnClick = [this](ui::Component*) {
+    StanRozkladuNaSzkicu& r = RozkladNaSzkicu();
+    r.PokazOdczytyZmienne = !r.PokazOdczytyZmienne;
+    PokazOdczytyZmienne.SetChecked(r.PokazOdczytyZmienne);
+    okno_.Przerysuj();
+  };
+  // The "Obciążenia" button ends the display of a distribution and takes
+  // its field labels away.
+  auto obciazenia = okno.SpeedButtonSchemat.OnClick;
+  okno.SpeedButtonSchemat.OnClick = [this, obciazenia](ui::Component* c) {
+    StanRozkladuNaSzkicu& r = RozkladNaSzkicu();
+    if (r.PokazPolaRozkladu) {
+      r.PokazPolaRozkladu = r.PokazOdczytyZmienne = false;
+      UsunOpisyPol(StanEdytora());
+      okno_.Przerysuj();
+    }
+    if (obciazenia) obciazenia(c);
+  };
   auto poprzedni = okno.PopupMenuObc.OnPopup;
   okno.PopupMenuObc.OnPopup = [this, poprzedni](ui::Component* c) {
     if (poprzedni) poprzedni(c);
@@ -172,9 +318,13 @@ void RozkladOkna::UstawMenu(Edytor& e) {
   const std::size_t n = std::min<std::size_t>(war.size(), static_cast<std::size_t>(std::max(e.Naglowek().LiczbaSchematow, 0)));
   const bool prety = RozkladNaPretach(okno_, e);
   const TypModeluZadania t = TypModelu(e.zadanie.Naglowek);
-  const bool plaskie = t == TypModeluZadania::Plyta || (t == TypModeluZadania::Powloka && !prety);
+  // A shell of bars and plane elements, neither shown alone, first says
+  // which it distributes ("Rozłóż obciążenie" of RozkladPow).
+  const bool oba = t == TypModeluZadania::Powloka && !e.ElementyPretowe.empty() && !e.ElementyPlaskie.empty() &&
+                   !okno_.TylkoBelki.Checked() && !okno_.TylkoPlyty.Checked();
+  const bool plaskie = t == TypModeluZadania::Plyta || (t == TypModeluZadania::Powloka && !prety && !oba);
   std::set<std::int32_t> pelne;
-  if (prety) {
+  if (prety && !oba) {
     std::vector<TObcLiniowe> lib;
     CzytajRekordy(e.Pliki().LIB, lib);
     for (const TObcLiniowe& r : lib)
@@ -199,6 +349,7 @@ void RozkladOkna::UstawMenu(Edytor& e) {
       ui::MenuItem* m = SumujRozlozone.Add("SumujRozlozone" + std::to_string(z), std::to_string(z) + "." + s.Nazwa.Tekst());
       m->OnClick = [this, z](ui::Component*) {
         Edytor& ed = StanEdytora();
+        if (!WariantyMoznaUsunac(ed)) return;
         if (okno_.PanelObc.Visible()) okno_.PrzyciskiObciazen->ButtonKoniecObc.Click();
         if (ob::SumujRozlozoneSchematy(ed, z) > 0) okno_.Przerysuj();
       };
@@ -206,6 +357,23 @@ void RozkladOkna::UstawMenu(Edytor& e) {
   }
   RozlozSchemat.SetVisible(okno_.SpeedButtonMenu.Down() && RozlozSchemat.Count() > 0);
   SumujRozlozone.SetVisible(!zrodla.empty());
+  PokazRozlozone.Clear();
+  for (std::int32_t z : zrodla) {
+    ui::MenuItem* m = PokazRozlozone.Add("PokazRozlozone" + std::to_string(z), std::to_string(z) + "." + war[z - 1].Nazwa.Tekst());
+    m->OnClick = [this, z](ui::Component*) { PokazSchematRozlozony(okno_, StanEdytora(), z); };
+  }
+  PokazRozlozone.SetVisible(!zrodla.empty());
+  const StanRozkladuNaSzkicu& r = RozkladNaSzkicu();
+  PokazOdczytyZmienne.SetVisible(r.PokazPolaRozkladu);
+  PolaczPola.SetVisible(r.PokazPolaRozkladu &&
+                        std::any_of(e.Opisy.OdczytyRysunku.begin(), e.Opisy.OdczytyRysunku.end(),
+                                    [](const TOdczytRysunku& o) { return o.Rodzaj == kOdczytPolaRozkladu; }));
+  PokazOdczytyZmienne.SetChecked(r.PokazOdczytyZmienne);
+  RozkladPow.SetVisible(okno_.SpeedButtonMenu.Down() && oba && zrodla.empty());
+  StarySposob.SetVisible(RozlozSchemat.Visible());
+  bool stary = false;
+  if (!CzytajFlageRejestru(kKluczPlyty, "Rozklad", stary)) ZapiszFlageRejestru(kKluczPlyty, "Rozklad", false);
+  StarySposob.SetChecked(stary);
 }
 
 bool RozkladOkna::Pokaz(ui::Form& d) {
@@ -221,9 +389,7 @@ bool RozkladOkna::RozpocznijRozkladSchematu(Edytor& e, std::int32_t s) {
   if (okno_.PanelObc.Visible()) okno_.PrzyciskiObciazen->ButtonKoniecObc.Click();
   if (e.AktualnySchemat > 0) ZakonczObciazenia();
   TNaglowekZadania& h = e.Naglowek();
-  if (h.LiczbaWariantowDodanych >= 1 &&
-      KomunikatEdytora("PYTANIE", "Warianty dodane będą usunięte", "Kontynuować?", "Nie", "Tak"))
-    return false;
+  if (!WariantyMoznaUsunac(e)) return false;
   const bool prety = RozkladNaPretach(okno_, e);
   if (!ob::MoznaRozlozyc(e, s, prety)) return false;
   NaPretach = prety;
@@ -233,13 +399,28 @@ bool RozkladOkna::RozpocznijRozkladSchematu(Edytor& e, std::int32_t s) {
     TFormWybierzZmienneB d;
     if (!Pokaz(d)) return false;
     KolejnePola = d.RadioButtonKolejno.Checked();
+  } else if (TypModelu(h) == TypModeluZadania::Plyta && StarySposob.Checked()) {
+    // The old way: the fields are picked at once, one after another.
+    KolejnePola = true;
   } else {
-    TFormWybierzZmienne d;
-    if (!Pokaz(d)) return false;
-    KolejnePola = d.RadioButtonKolejno.Checked();
-    linie = d.RadioButtonLinie.Checked();
-    tekstX = d.EditX.Text();
-    tekstY = d.EditY.Text();
+    // After the coordinates of the column nodes were read out the dialog
+    // comes again with them as its dividing lines.
+    bool powrot = false, ok = false;
+    for (;;) {
+      TFormWybierzZmienne d(&e, powrot);
+      ok = Pokaz(d);
+      if (d.OdczytSlupow && !powrot) {
+        okno_.Przerysuj();
+        powrot = true;
+        continue;
+      }
+      KolejnePola = d.RadioButtonKolejno.Checked();
+      linie = d.RadioButtonLinie.Checked();
+      tekstX = d.EditX.Text();
+      tekstY = d.EditY.Text();
+      break;
+    }
+    if (!ok) return false;
     // 3-D objects number their areas in order whatever was chosen.
     if (TypModelu(h) == TypModeluZadania::Powloka) KolejnePola = true;
   }
@@ -257,6 +438,14 @@ bool RozkladOkna::RozpocznijRozkladSchematu(Edytor& e, std::int32_t s) {
   PoleElementu.assign(ObciazoneElementy.size(), 0);
   RozkladWToku = true;
   Rysunek().SchematRozkladu = s;
+  // The sketch outlines the fields as they are picked.
+  StanRozkladuNaSzkicu& r = RozkladNaSzkicu();
+  r.WToku = true;
+  r.PokazPolaRozkladu = r.PokazOdczytyZmienne = false;
+  r.UzytePola.clear();
+  r.NaPretach = prety;
+  r.Schemat = s;
+  r.PolaElementow.assign(PoleElementu.size(), 0);
   auto wybor = [this, &e] { PrzypiszPoleRozkladu(e); };
   if (prety) okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia("Wybierz miejsca", wybor, true, false);
   else okno_.EdycjaGeometrii->RozpocznijWyborPretow("Wybierz miejsca", wybor);
@@ -267,7 +456,19 @@ bool RozkladOkna::RozpocznijRozkladSchematu(Edytor& e, std::int32_t s) {
 void RozkladOkna::PrzypiszPoleRozkladu(Edytor& e) {
   const std::vector<std::int32_t> wybrane = NaPretach ? e.ZbiorWyboru : EdycjaOkna::WybranePlaskie(e);
   if (wybrane.empty()) return;
-  if (KolejnePola || SchematyPol.size() <= 1) {
+  if (StarySposob.Checked()) {
+    // The old way: from the second pick on the user says whether it opens
+    // the next field (the same answer stays once not asked any more).
+    if (NumerPola > 0 && PytajONastepny) {
+      TFormNext d(KolejnePola);
+      d.SetBounds(okno_.PaintBoxSzkic.Width() / 2 - d.Width() / 2, okno_.PaintBoxSzkic.Height() / 2 - d.Height() / 2,
+                  d.Width(), d.Height());
+      if (d.ShowModal() != ui::mrOk) return;
+      KolejnePola = d.Nastepny;
+      if (d.CheckBoxNiePytaj.Checked()) PytajONastepny = false;
+    }
+    if (KolejnePola || NumerPola == 0) ++NumerPola;
+  } else if (KolejnePola || SchematyPol.size() <= 1) {
     ++NumerPola;
   } else {
     TFormNumerR d(SchematRozkladany, std::max(LiczbaPol, NumerPola));
@@ -276,12 +477,18 @@ void RozkladOkna::PrzypiszPoleRozkladu(Edytor& e) {
     NumerPola = d.Wybrany;
   }
   LiczbaPol = std::max(LiczbaPol, NumerPola);
-  SchematyPol.push_back(SchematRozkladany + NumerPola - 1);
+  const std::int32_t schemat = SchematRozkladany + NumerPola - 1;
+  SchematyPol.push_back(schemat);
+  StanRozkladuNaSzkicu& r = RozkladNaSzkicu();
+  if (std::find(r.UzytePola.begin(), r.UzytePola.end(), schemat) == r.UzytePola.end()) r.UzytePola.push_back(schemat);
   for (std::int32_t el : wybrane)
     if (el >= 1 && static_cast<std::size_t>(el) <= PoleElementu.size()) {
       PoleElementu[el - 1] = NumerPola;
       ObciazoneElementy[el - 1] = 0;
+      if (static_cast<std::size_t>(el) <= r.PolaElementow.size()) r.PolaElementow[el - 1] = schemat;
     }
+  // The field gets its label at the most central element of the pick.
+  OznaczPolePrzyElementach(e, wybrane);
   if (std::none_of(ObciazoneElementy.begin(), ObciazoneElementy.end(), [](std::uint8_t z) { return z != 0; })) {
     // The last loaded element picked: accepted as by "Zakończ", which frees
     // this handler; nothing of it is touched after.
@@ -296,6 +503,13 @@ void RozkladOkna::PrzypiszPoleRozkladu(Edytor& e) {
 void RozkladOkna::Przyjmij(Edytor& e) {
   RozkladWToku = false;
   Rysunek().SchematRozkladu = 0;
+  {
+    StanRozkladuNaSzkicu& r = RozkladNaSzkicu();
+    r.WToku = false;
+    r.PolaElementow.clear();
+    r.UzytePola.clear();
+    UsunOpisyPol(e);
+  }
   const std::int32_t s = SchematRozkladany;
   SchematRozkladany = 0;
   const std::vector<std::int32_t> pola = std::move(PoleElementu);

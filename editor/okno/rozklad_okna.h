@@ -48,10 +48,18 @@ class TFormWybierzZmienne : public ui::Form {
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::SpeedButton SpeedButtonPomoc{this, "SpeedButtonPomoc"};
-  TFormWybierzZmienne();
+  // With the editor: the coordinates of the nodes that carry coordinate
+  // read-outs become the dividing lines; `powrot` after those read-outs
+  // were made for the column nodes (the choice of the way is then fixed).
+  explicit TFormWybierzZmienne(Edytor* e = nullptr, bool powrot = false);
+  // Closed to read the coordinates of the column nodes: the distribution
+  // starts again with the dialog.
+  bool OdczytSlupow = false;
 
  private:
+  Edytor* e_;
   void UstawSposob();
+  void WybranoLinie();
   void ButtonOKClick();
 };
 
@@ -64,12 +72,37 @@ class TFormNumerR : public ui::Form {
   std::int32_t Wybrany = 0;
 };
 
+// " Rozkład obc.": whether the next pick opens the next field or extends
+// the last one (the old way of picking fields); "Nie pytaj więcej" keeps
+// the choice for the picks that follow.
+class TFormNext : public ui::Form {
+ public:
+  ui::Button ButtonNastepny{this, "ButtonNastepny"};
+  ui::Button ButtonTenSam{this, "ButtonTenSam"};
+  ui::CheckBox CheckBoxNiePytaj{this, "CheckBoxNiePytaj"};
+  explicit TFormNext(bool nastepny);
+  bool Nastepny = true;
+};
+
 class RozkladOkna {
  public:
   explicit RozkladOkna(TFormDane& okno);
 
   ui::MenuItem RozlozSchemat;
   ui::MenuItem SumujRozlozone;
+  // "Pokaż rozłożone": one item a distributed case; "Pokaż odczyty": the
+  // loads and labels of the distribution shown.
+  ui::MenuItem PokazRozlozone;
+  ui::MenuItem PokazOdczytyZmienne;
+  // "Stary sposób" (PLATE "Rozklad"): plates pick their fields at once and
+  // every pick after the first asks whether it opens the next field.
+  ui::MenuItem StarySposob;
+  // "Sumuj schematy": the labelled field cases joined ("Łączenie
+  // zmiennych"); offered while field labels are shown.
+  ui::MenuItem PolaczPola;
+  // "Rozłóż obciążenie" of shells with bars and plane elements and neither
+  // shown alone: which of them to distribute.
+  ui::MenuItem RozkladPow;
 
   // The items of both submenus for the task's cases.
   void UstawMenu(Edytor& e);
@@ -89,6 +122,7 @@ class RozkladOkna {
   std::vector<std::int32_t> SchematyPol;
   std::vector<std::int32_t> PoleElementu;       // area per bar or plane element, 0 none
   std::vector<std::uint8_t> ObciazoneElementy;  // loaded and not yet picked
+  bool PytajONastepny = true;
 
  private:
   TFormDane& okno_;

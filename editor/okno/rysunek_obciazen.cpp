@@ -1,5 +1,6 @@
 #include "editor/okno/rysunek_obciazen.h"
 
+#include <array>
 #include <algorithm>
 #include <map>
 #include <cmath>
@@ -15,6 +16,7 @@
 #include "editor/obciazenia/skurcze.h"
 #include "editor/okno/mapy_plaskich.h"
 #include "editor/okno/rysunek_przegubow.h"
+#include "editor/okno/rysunek_rozkladu.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
 
@@ -85,13 +87,15 @@ void RysujCiezarWlasny(ui::Canvas& c, const TSchematObciazen& s, int wysokosc) {
   if (!t.empty()) c.TextOut(x0 + 6 * m + 2, y0 - 25 * m - c.TextHeight(t), t);
 }
 
-void RysujCisnienia(ui::Canvas& c, Edytor& e, int szerokosc, int wysokosc) {
+}  // namespace
+
+void RysujCisnienia(ui::Canvas& c, Edytor& e, const std::vector<TCisnienie>& lista, int szerokosc, int wysokosc) {
   StanRysunku& r = Rysunek();
   std::vector<TTypObcCiaglego> typy;
   CzytajRekordy(e.Pliki().TYC, typy);
   std::vector<std::pair<std::int32_t, obciazenia::CisnienieElementu>> cis;
   double pmax = 0;
-  for (const TCisnienie& rek : e.Obciazenia.Cisnienia) {
+  for (const TCisnienie& rek : lista) {
     obciazenia::CisnienieElementu ce;
     if (!ElementPlaskiWidoczny(rek.Element) || !obciazenia::PoliczCisnienie(e, rek, typy, ce)) continue;
     cis.push_back({rek.Element, ce});
@@ -133,6 +137,8 @@ void RysujCisnienia(ui::Canvas& c, Edytor& e, int szerokosc, int wysokosc) {
     Strzalka(c, Widok().PunktySrodkowPlaskich[n - 1], srodek, ce.Kierunek, ce.p / pmax * L, 1, true, false);
   }
 }
+
+namespace {
 
 // Continuous loads on the element edges of an axisymmetric model: a row of
 // arrows every 6 pixels along each loaded edge whose two nodes are shown,
@@ -305,7 +311,9 @@ void RysujSkurczPlaskich(ui::Canvas& c, Edytor& e, int szerokosc, int wysokosc) 
   }
 }
 
-void RysujObciazeniaPretow(ui::Canvas& c, Edytor& e) {
+}  // namespace
+
+void RysujObciazeniaPretow(ui::Canvas& c, Edytor& e, const std::vector<TObcLiniowe>& lista) {
   const StanRysunku& r = Rysunek();
   std::vector<TTypLinii> typy;
   CzytajRekordy(e.Pliki().TYL, typy);
@@ -314,7 +322,7 @@ void RysujObciazeniaPretow(ui::Canvas& c, Edytor& e) {
     return l.Typ >= 1 && l.Typ <= static_cast<std::int32_t>(typy.size()) ? &typy[l.Typ - 1] : nullptr;
   };
   double pmax = 0, mmax = 0;
-  for (const TObcLiniowe& l : e.Obciazenia.LinioweNaPretach) {
+  for (const TObcLiniowe& l : lista) {
     const TTypLinii* t = typ(l);
     if (!t || !PretWidoczny(l.Element) || t->Rodzaj == 3) continue;
     const double cz = std::max(std::fabs(l.Pozycja1), std::fabs(l.Pozycja2));
@@ -326,7 +334,7 @@ void RysujObciazeniaPretow(ui::Canvas& c, Edytor& e) {
   if (pmax == 0 && mmax == 0) return;
   const double L = PelnaDlugosc(Rysunek().WymiarObcLiniowego);
   const double krok = r.CelRysunku == 2 ? Zaokr(1.5 * r.PunktyNaMilimetr) : 6;
-  for (const TObcLiniowe& l : e.Obciazenia.LinioweNaPretach) {
+  for (const TObcLiniowe& l : lista) {
     const TTypLinii* t = typ(l);
     if (!t || !PretWidoczny(l.Element) || t->Rodzaj == 3) continue;
     const TPret& pret = e.ElementyPretowe[l.Element - 1];
@@ -362,6 +370,8 @@ void RysujObciazeniaPretow(ui::Canvas& c, Edytor& e) {
     }
   }
 }
+
+namespace {
 
 // Forces and moments at nodes: point forces, and forced displacements in
 // their own colour.
@@ -405,16 +415,59 @@ void RysujSilyPolowe(ui::Canvas& c, Edytor& e) {
   }
 }
 
-// Temperatures of plane elements as "Kolory" or "Brzegi" choose: each
-// element whose every node carries a temperature gets the mean of the (+)
-// side's values over its nodes, in °C. False when the display is another
-// or no element has a value (the node values are written then).
-bool RysujTemperaturyPlaskich(ui::Canvas& c, Edytor& e, int szerokosc, int wysokosc) {
-  const int tryb = PokazTemperatur();
-  if ((tryb != 1 && tryb != 3) || e.ElementyPlaskie.empty()) return false;
-  std::map<std::int32_t, float> wezlowe;
+// The face of the temperatures that is drawn: T1 (side +) or T2.
+float Strona(const TTemperatura& t) { return StronaTemperaturPlus() ? t.TPlus : t.TMinus; }
+
+// The chosen face's temperature of every node that carries one.
+std::map<std::int32_t, float> TemperaturyWezlow(const Edytor& e) {
+  std::map<std::int32_t, float> w;
   for (const TTemperatura& t : e.Obciazenia.Temperatury)
-    if (t.Wezel > 0) wezlowe[t.Wezel] = t.TPlus;
+    if (t.Wezel != 0) w[std::abs(t.Wezel)] = Strona(t);
+  return w;
+}
+
+std::string Stopnie(double v, const char* jednostka) { return FormatujWartosc(0, 4, 4, v) + jednostka; }
+
+// The largest |T| of the shown nodes.
+double NajwiekszaWidoczna(const Edytor& e, const std::map<std::int32_t, float>& t) {
+  double m = 0;
+  for (const auto& [w, v] : t)
+    if (WezelWidoczny(e, w)) m = std::max(m, std::fabs(double(v)));
+  return m;
+}
+
+// Node temperatures as arrows along the viewed global Z, 20 pixels for the
+// largest |T|, red for warm nodes and blue for the others, each distinct
+// value labelled once.
+void RysujWektoryTemperatur(ui::Canvas& c, Edytor& e, const std::map<std::int32_t, float>& t) {
+  const StanRysunku& r = Rysunek();
+  const double m = NajwiekszaWidoczna(e, t);
+  if (m == 0) return;
+  std::vector<std::pair<double, ui::TPoint>> opisy;
+  for (const auto& [w, v] : t) {
+    if (!WezelWidoczny(e, w) || v == 0) continue;
+    const ui::TPoint p = Widok().PunktyWezlow[w - 1];
+    const ui::Color kolor = v > 0 ? r.KolorCzerwony : r.KolorNiebieski;
+    UstawPioroSzkicu(c, 1, kolor, ui::psSolid, 8, kolor, 0, r.KolorTla, ui::bsClear);
+    Strzalka(c, p, PunktWezla(e, w), kOsie[2], v / m * 20, 1, false, false);
+    opisy.push_back({v, p});
+  }
+  for (const auto& [v, p] : WartosciDoOpisu(opisy)) EtykietaWartosci(c, p, Stopnie(v, "°C"));
+}
+
+// Temperatures of plane elements. "Kolory" and "Brzegi": each element
+// whose every node carries a temperature gets the mean of the chosen
+// face's values over its nodes, in °C. "Wektory" and "Słupki" draw the
+// chosen face's value of every node.
+void RysujTemperaturyPlaskich(ui::Canvas& c, Edytor& e, int szerokosc, int wysokosc) {
+  const int tryb = PokazTemperatur();
+  const std::map<std::int32_t, float> wezlowe = TemperaturyWezlow(e);
+  if (tryb == 4) return RysujWektoryTemperatur(c, e, wezlowe);
+  if (tryb == 2) {
+    const std::map<std::int32_t, double> w(wezlowe.begin(), wezlowe.end());
+    RysujSlupkiWezlowe(c, e, w, "°C");
+    return;
+  }
   WartosciPlaskich w;
   w.Wartosc.assign(e.ElementyPlaskie.size(), 0);
   w.Zaznaczony.assign(e.ElementyPlaskie.size(), 0);
@@ -438,26 +491,189 @@ bool RysujTemperaturyPlaskich(ui::Canvas& c, Edytor& e, int szerokosc, int wysok
     w.Zaznaczony[i] = 1;
     jest = true;
   }
-  if (!jest) return false;
+  if (!jest) return;
   if (tryb == 1) RysujMapeKolorowPlaskich(c, w, "°C");
   else RysujBrzegiWartosci(c, w, szerokosc, wysokosc, "°C");
-  return true;
 }
 
-// Temperatures: the two sides' values at the node, (+) over (-).
-void RysujTemperatury(ui::Canvas& c, Edytor& e) {
+// Temperatures of bars: along each shown bar with a temperature at one of
+// its ends, every 4 pixels, a line across the bar as long as T(s) / Tmax
+// × 20 pixels, T running linearly between the chosen face's values at the
+// ends (0 at an end without one), red where warm and blue elsewhere; the
+// largest and the smallest value labelled. The lines lie along the local
+// y axis, in space frames along local z unless a record names a
+// difference across y (a negative node).
+void RysujTemperaturyPretow(ui::Canvas& c, Edytor& e) {
   const StanRysunku& r = Rysunek();
-  UstawPioroSzkicu(c, 1, r.KolorZielony, ui::psSolid, 8, r.KolorZielony, 0, r.KolorTla, ui::bsClear);
-  for (const TTemperatura& t : e.Obciazenia.Temperatury) {
-    const std::int32_t w = std::abs(t.Wezel);
-    if (!WezelWidoczny(e, w)) continue;
-    const ui::TPoint p = Widok().PunktyWezlow[w - 1];
-    const std::string tekst = FormatujWartosc(0, 4, 3, t.TPlus) + "/" + FormatujWartosc(0, 4, 3, t.TMinus) + "°";
-    c.TextOut(p.X + 3, p.Y + 3, tekst);
+  const std::map<std::int32_t, float> t = TemperaturyWezlow(e);
+  const double tmax = NajwiekszaWidoczna(e, t);
+  if (tmax == 0) return;
+  const bool osY = e.TypModelu() != TypModeluZadania::Rama3D ||
+                   std::any_of(e.Obciazenia.Temperatury.begin(), e.Obciazenia.Temperatury.end(),
+                               [](const TTemperatura& x) { return x.Wezel < 0; });
+  const double L = PelnaDlugosc(20) * std::max(r.PowiekszenieSymboli, 1);
+  const double krok = r.CelRysunku == 2 ? Zaokr(1.5 * r.PunktyNaMilimetr) : 4;
+  double najw = -1e10, najm = 1e10;
+  ui::TPoint pNajw{}, pNajm{};
+  for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPretowe.size()); ++n) {
+    const TPret& pret = e.ElementyPretowe[n - 1];
+    const auto a1 = t.find(pret.Wezel1), a2 = t.find(pret.Wezel2);
+    if ((a1 == t.end() && a2 == t.end()) || !PretWidoczny(n)) continue;
+    const double t1 = a1 == t.end() ? 0 : a1->second, t2 = a2 == t.end() ? 0 : a2->second;
+    ui::TPoint a, b;
+    TMacierz3 R;
+    if (!PunktyPreta(n, a, b) || !OsieLokalnePreta(pret, R)) continue;
+    const double dl = std::hypot(b.X - a.X, b.Y - a.Y);
+    if (dl == 0) continue;
+    const int os = osY ? 1 : 2;
+    const TPunkt3 A = PunktWezla(e, pret.Wezel1), B = PunktWezla(e, pret.Wezel2);
+    for (double s = 0; s <= dl; s += krok) {
+      const double u = s / dl, v = t1 + (t2 - t1) * u;
+      const ui::TPoint p{Zaokr(a.X + (b.X - a.X) * u), Zaokr(a.Y + (b.Y - a.Y) * u)};
+      double dx, dy;
+      KierunekNaEkranie({A.x + (B.x - A.x) * u, A.y + (B.y - A.y) * u, A.z + (B.z - A.z) * u},
+                        {R[0][os], R[1][os], R[2][os]}, dx, dy);
+      const ui::Color kolor = v > 0 ? r.KolorCzerwony : r.KolorNiebieski;
+      UstawPioroSzkicu(c, 1, kolor, ui::psSolid, 8, kolor, 0, r.KolorTla, ui::bsClear);
+      const double d = v / tmax * L;
+      const ui::TPoint k{p.X + Zaokr(dx * d), p.Y - Zaokr(dy * d)};
+      c.Polyline({p, k});
+      if (v > najw) najw = v, pNajw = k;
+      if (v < najm) najm = v, pNajm = k;
+    }
+  }
+  if (najw < najm) return;
+  EtykietaWartosci(c, pNajw, Stopnie(najw, "°"));
+  if (najw - najm > 0.1) EtykietaWartosci(c, pNajm, Stopnie(najm, "°"));
+}
+
+// The caption of the face drawn, red and bold at the frame's top left, and
+// in shells with plane elements the face's colour in navy.
+void RysujStroneTemperatur(ui::Canvas& c, Edytor& e) {
+  const StanRysunku& r = Rysunek();
+  const TypModeluZadania typ = e.TypModelu();
+  if (!StronyTemperaturDostepne(e) || typ == TypModeluZadania::OsiowaSymetria || typ == TypModeluZadania::Tarcza)
+    return;
+  const bool plus = StronaTemperaturPlus();
+  const bool prety = e.LiczbaPretow() > 0, plaskie = e.LiczbaPlaskich() > 0;
+  std::string t;
+  if (typ == TypModeluZadania::Plyta) t = plus ? "Góra płyty" : "Dół płyty";
+  else if (plaskie && !prety) t = plus ? "Strona (+)" : "Strona (-)";
+  else if (!plaskie) t = plus ? "Góra +y`" : "Dół -y`";
+  else t = plus ? "Strona (+)/+y`" : "Strona(-)/-y`";
+  UstawPioroSzkicu(c, 1, r.KolorCzerwony, ui::psSolid, 10, r.KolorCzerwony, ui::fsBold, r.KolorTla, ui::bsClear);
+  const int mm = r.CelRysunku == 2 ? Zaokr(r.PunktyNaMilimetr) : 0;
+  c.TextOut(r.PoczatekRamkiX + mm + 3, r.PoczatekRamkiY + 3, t);
+  if (typ == TypModeluZadania::Powloka && plaskie) {
+    UstawPioroSzkicu(c, 1, r.KolorGranatowy, ui::psSolid, 8, r.KolorGranatowy, 0, r.KolorTla, ui::bsClear);
+    c.TextOut(5, 5, plus ? "Na stronie żółtej (+)" : "Na stronie zielonej (-)");
   }
 }
 
+// The read-outs of temperatures of the open case: "T=" (a difference across
+// y′ "Ty=") T1, and "/" T2 when they differ, "°C", at each labelled node.
+void RysujOdczytyTemperatur(ui::Canvas& c, Edytor& e) {
+  c.Font.Size = 8;
+  c.Font.Style = 0;
+  for (TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
+    if (o.Rodzaj != kOdczytTemperatur || o.Klucz != e.AktualnySchemat || !WezelWidoczny(e, o.Numer)) continue;
+    const auto it = std::find_if(e.Obciazenia.Temperatury.begin(), e.Obciazenia.Temperatury.end(),
+                                 [&](const TTemperatura& t) { return std::abs(t.Wezel) == o.Numer; });
+    if (it == e.Obciazenia.Temperatury.end()) continue;
+    std::string t = (it->Wezel < 0 ? "Ty=" : "T=") + FormatujWartosc(0, 4, 4, it->TPlus);
+    if (it->TMinus != it->TPlus) t += "/" + FormatujWartosc(0, 4, 4, it->TMinus);
+    RysujEtykieteOdczytu(c, Widok().PunktyWezlow[o.Numer - 1], {t + "°C"}, o);
+  }
+}
+
+// The non-zero components of a point force as label lines: "PX=", "PY=",
+// "PZ=" in kN (PZ only above `progPZ` in magnitude), "MX=", "MY=", "MZ=" in
+// kNm.
+std::vector<std::string> LinieSily(const TSilaSkupiona& f, double progPZ) {
+  static const char* const nazwy[6] = {"PX=", "PY=", "PZ=", "MX=", "MY=", "MZ="};
+  std::vector<std::string> linie;
+  for (int k = 0; k < 6; ++k) {
+    const float v = k < 3 ? f.P[k] : f.M[k - 3];
+    if (v == 0 || (k == 2 && std::fabs(v) <= progPZ)) continue;
+    linie.push_back(nazwy[k] + FormatujWartosc(0, 4, 4, v) + (k < 3 ? "kN" : "kNm"));
+  }
+  return linie;
+}
+
+// The labels of the point forces: the "Odczyt sił" read-outs with the sum
+// of what they read (on the screen only), and with "Opis sił" a lime box of
+// the values at every loaded node (one description entry a node and case).
+void RysujOpisySil(ui::Canvas& c, Edytor& e) {
+  const StanRysunku& r = Rysunek();
+  const auto& sily = e.Obciazenia.SilySkupione;
+  auto sila = [&](std::int32_t n) {
+    return std::find_if(sily.begin(), sily.end(), [n](const TSilaSkupiona& f) { return f.Wezel == n; });
+  };
+  auto& lista = e.Opisy.OdczytyRysunku;
+  c.Font.Size = 8;
+  c.Font.Style = 0;
+  if (OdczytySilWidoczne()) {
+    std::array<double, 6> suma{};
+    for (TOdczytRysunku& o : lista) {
+      if (o.Rodzaj != obciazenia::kOdczytSily || o.Klucz != e.AktualnySchemat || !WezelWidoczny(e, o.Numer)) continue;
+      const auto f = sila(o.Numer);
+      if (f == sily.end()) continue;
+      for (int k = 0; k < 3; ++k) suma[k] += f->P[k], suma[k + 3] += f->M[k];
+      RysujEtykieteOdczytu(c, Widok().PunktyWezlow[o.Numer - 1], LinieSily(*f, -1), o, ui::clLime);
+    }
+    std::string t;
+    static const char* const nazwy[6] = {"PX=", "PY=", "PZ=", "MX=", "MY=", "MZ="};
+    for (int k = 0; k < 6; ++k)
+      if (suma[k] != 0) t += (t.empty() ? "" : "/") + std::string(nazwy[k]) + FormatujWartosc(0, 4, 4, suma[k]);
+    if (r.CelRysunku == 0 && !t.empty()) {
+      UstawPioroSzkicu(c, 1, r.KolorCzerwony, ui::psSolid, 8, r.KolorCzerwony, ui::fsBold, r.KolorTla, ui::bsClear);
+      c.TextOut(r.PoczatekRamkiX + Zaokr(r.PunktyNaMilimetr) + 5, r.PoczatekRamkiY + 3, "Suma odczytanych sił: " + t);
+      c.Font.Style = 0;
+    }
+  }
+  if (!OpisySilWidoczne()) return;
+  for (const TSilaSkupiona& f : sily) {
+    if (!WezelWidoczny(e, f.Wezel)) continue;
+    const bool jest = std::any_of(lista.begin(), lista.end(), [&](const TOdczytRysunku& o) {
+      return o.Rodzaj == kOpisSily && o.Numer == f.Wezel && o.Klucz == e.AktualnySchemat;
+    });
+    if (jest) continue;
+    TOdczytRysunku o{};
+    o.Rodzaj = kOpisSily, o.Numer = f.Wezel, o.Klucz = e.AktualnySchemat;
+    lista.push_back(o);
+  }
+  for (TOdczytRysunku& o : lista) {
+    if (o.Rodzaj != kOpisSily || o.Klucz != e.AktualnySchemat || !WezelWidoczny(e, o.Numer)) continue;
+    const auto f = sila(o.Numer);
+    if (f == sily.end()) continue;
+    RysujEtykieteOdczytu(c, Widok().PunktyWezlow[o.Numer - 1], LinieSily(*f, ProgOpisuSil()), o, ui::clLime);
+  }
+}
+
+void RysujTemperatury(ui::Canvas& c, Edytor& e, int szerokosc, int wysokosc) {
+  if (e.Obciazenia.Temperatury.empty()) return;
+  if (!e.ElementyPlaskie.empty()) RysujTemperaturyPlaskich(c, e, szerokosc, wysokosc);
+  if (!e.ElementyPretowe.empty()) RysujTemperaturyPretow(c, e);
+  RysujStroneTemperatur(c, e);
+  if (OdczytyTemperaturWidoczne()) RysujOdczytyTemperatur(c, e);
+}
+
 }  // namespace
+
+bool& OdczytySilWidoczne() {
+  static bool pokaz = false;
+  return pokaz;
+}
+
+bool& OpisySilWidoczne() {
+  static bool pokaz = false;
+  return pokaz;
+}
+
+double& ProgOpisuSil() {
+  static double prog = 0;
+  return prog;
+}
 
 int& PokazCisnien() {
   static int tryb = 4;
@@ -474,13 +690,48 @@ int& PokazTemperatur() {
   return tryb;
 }
 
+bool& StronaTemperaturPlus() {
+  static bool plus = true;
+  return plus;
+}
+
+bool StronyTemperaturDostepne(Edytor& e) {
+  const TypModeluZadania typ = static_cast<TypModeluZadania>(e.Naglowek().TypModelu);
+  const bool typy = (typ >= TypModeluZadania::BelkaProsta && typ <= TypModeluZadania::Rama3D) ||
+                    typ == TypModeluZadania::Plyta || typ == TypModeluZadania::Powloka;
+  return typy && std::any_of(e.Obciazenia.Temperatury.begin(), e.Obciazenia.Temperatury.end(),
+                             [](const TTemperatura& t) { return t.TPlus != t.TMinus; });
+}
+
+bool& OdczytyTemperaturWidoczne() {
+  static bool widoczne = true;
+  return widoczne;
+}
+
 bool& OdczytySkurczuWidoczne() {
   static bool widoczne = true;
   return widoczne;
 }
 
+namespace {
+// The loads of the open case, each kind that it holds.
+void RysujObciazeniaSchematu(ui::Canvas& c, Edytor& e, int szerokosc, int wysokosc);
+}  // namespace
+
 void RysujObciazenia(ui::Canvas& c, int szerokosc, int wysokosc) {
   Edytor& e = StanEdytora();
+  RysujObciazeniaSchematu(c, e, szerokosc, wysokosc);
+  // A distribution: the fields being picked, or a finished one shown with
+  // or without the loads of its field cases.
+  const StanRozkladuNaSzkicu& r = RozkladNaSzkicu();
+  if (r.PokazPolaRozkladu && r.PokazOdczytyZmienne)
+    RysujObciazeniaRozlozone(c, szerokosc, wysokosc);
+  else if (r.WToku || r.PokazPolaRozkladu)
+    RysujPolaRozkladu(c, szerokosc, wysokosc);
+}
+
+namespace {
+void RysujObciazeniaSchematu(ui::Canvas& c, Edytor& e, int szerokosc, int wysokosc) {
   if (e.AktualnySchemat < 1) return;
   const TSchematObciazen& s = e.BiezacySchemat;
   if (s.Grawitacja[0] != 0 || s.Grawitacja[1] != 0 || s.Grawitacja[2] != 0) RysujCiezarWlasny(c, s, wysokosc);
@@ -488,9 +739,9 @@ void RysujObciazenia(ui::Canvas& c, int szerokosc, int wysokosc) {
     if (TypModelu(e.Naglowek()) == TypModeluZadania::OsiowaSymetria)
       RysujObciazeniaKrawedziowe(c, e);
     else
-      RysujCisnienia(c, e, szerokosc, wysokosc);
+      RysujCisnienia(c, e, e.Obciazenia.Cisnienia, szerokosc, wysokosc);
   }
-  if (s.LinioweNaPretach) RysujObciazeniaPretow(c, e);
+  if (s.LinioweNaPretach) RysujObciazeniaPretow(c, e, e.Obciazenia.LinioweNaPretach);
   if (s.SkurczPretow) RysujSkurczPretow(c, e);
   if (s.SkurczPlaskich || !e.Obciazenia.SkurczPlaskich.empty()) RysujSkurczPlaskich(c, e, szerokosc, wysokosc);
   if ((s.SkurczPretow || s.SkurczPlaskich) && OdczytySkurczuWidoczne()) RysujOdczytySkurczu(c, e);
@@ -498,11 +749,14 @@ void RysujObciazenia(ui::Canvas& c, int szerokosc, int wysokosc) {
   if (s.SilySkupione)
     RysujWektoryWezlow(c, e, e.Obciazenia.SilySkupione, [](const TSilaSkupiona& r) { return r.P; },
                        [](const TSilaSkupiona& r) { return r.M; }, Rysunek().KolorCzerwony, Rysunek().KolorRozowy);
-  if (s.Temperatury && !RysujTemperaturyPlaskich(c, e, szerokosc, wysokosc)) RysujTemperatury(c, e);
+  if (s.SilySkupione) RysujOpisySil(c, e);
+  if (s.Temperatury) RysujTemperatury(c, e, szerokosc, wysokosc);
   if (s.Przemieszczenia)
     RysujWektoryWezlow(c, e, e.Obciazenia.Przemieszczenia, [](const TPrzemieszczenieWymuszone& r) { return r.U; },
                        [](const TPrzemieszczenieWymuszone& r) { return r.Obrot; }, Rysunek().KolorFioletowy,
                        Rysunek().KolorFioletowy);
 }
+
+}  // namespace
 
 }  // namespace qd6::edytor

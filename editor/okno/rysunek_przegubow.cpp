@@ -100,9 +100,9 @@ void RysujOsiePlaszczyzny(ui::Canvas& c, const TPunkt3& a, const TPunkt3& b, con
 // A yellow label box with the lines, above and to the right of the point,
 // joined to it by a leader line; the read-out's own offset moves the box.
 void RysujEtykieteOdczytu(ui::Canvas& c, const ui::TPoint& p, const std::vector<std::string>& linie,
-                          TOdczytRysunku& o) {
+                          TOdczytRysunku& o, ui::Color tlo) {
   const ui::TSize r = RamkaRysunku();
-  if (!RysujEtykieteOpisu(c, r.cx, r.cy, ui::clYellow, o, p, linie)) return;
+  if (!RysujEtykieteOpisu(c, r.cx, r.cy, tlo, o, p, linie)) return;
   // The screen's boxes are kept for the mouse (key U deletes the one under
   // it).
   auto& lista = StanEdytora().Opisy;

@@ -26,11 +26,11 @@ void RysujOdczytyPrzegubow(ui::Canvas& c, int szerokosc, int wysokosc);
 // a plane of three points show them.
 void RysujOsiePlaszczyzny(ui::Canvas& c, const TPunkt3& a, const TPunkt3& b, const TPunkt3& p3);
 
-// A read-out label: the lines in a yellow box beside the point, placed and
-// bounded as RysujEtykieteOpisu places it in the frame of the drawing
-// under way.
+// A read-out label: the lines in a yellow box (or one of `tlo`) beside the
+// point, placed and bounded as RysujEtykieteOpisu places it in the frame of
+// the drawing under way.
 void RysujEtykieteOdczytu(ui::Canvas& c, const ui::TPoint& p, const std::vector<std::string>& linie,
-                          TOdczytRysunku& o);
+                          TOdczytRysunku& o, ui::Color tlo = ui::clYellow);
 
 // "Pokaż końce": the inner edge of every end zone as a small square; an
 // end zone a quarter of its bar or longer is taken off the bar in memory,

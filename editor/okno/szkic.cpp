@@ -32,6 +32,7 @@
 #include "editor/przekroje/okno/rysunek_przekrojow.h"
 #include "editor/przekroje/okno/rysunek_grubosci.h"
 #include "editor/podpory/okno/rysunek_podloza.h"
+#include "editor/podpory/okno/rysunek_typu_podpory.h"
 #include "editor/obliczenia/obliczenia.h"
 #include "editor/okno/widok.h"
 #include "editor/nowy/okno/podklad_cad.h"
@@ -630,6 +631,7 @@ void RysujSzkicModelu(ui::Component*, ui::Canvas& c, int szerokosc, int wysokosc
     if (s.PokazIkonyPodpor) RysujIkonyPodpor(c, szerokosc, wysokosc);
     if (PodlozeNaSzkicu()) RysujPodloze(c, szerokosc, wysokosc);
     if (PodporyNielinioweNaSzkicu()) RysujPodporyNieliniowe(c);
+    RysujOpisyPodpor(c, szerokosc, wysokosc);
     // Hinges and their read-outs.
     if (h.PokazPrzeguby) RysujPrzegubyPretow(c, szerokosc, wysokosc);
     if (PokazKonce()) RysujKoncePretow(c, szerokosc, wysokosc);

@@ -90,6 +90,8 @@ void WektorObciazenMasami(Solver& s, ObciazeniaSchematu& o, int v, const TSchema
   const long double eps = schemat.Przyspieszenie;
   const long double w2 = std::pow(std::numbers::pi_v<long double> * obroty / 30, 2);
   const auto& uzyte = s.schemat.WezelUzyty;
+  const bool plaszczyznaXZ =
+      TypModelu(h) == TypModeluZadania::KrataPlaska || TypModelu(h) == TypModeluZadania::RamaPlaska;
   for (int i = 1; i <= wezly; ++i) {
     const long double m = masy[i];
     if (!(m > 0) || i > static_cast<int>(uzyte.size()) || !uzyte[i - 1]) continue;
@@ -101,6 +103,11 @@ void WektorObciazenMasami(Solver& s, ObciazeniaSchematu& o, int v, const TSchema
       if (r > 1e-6) {
         if (w2 > 0) {
           for (int k = 0; k < 3; ++k) F[k] = m * w2 * d[k];
+        } else if (plaszczyznaXZ) {
+          // A plane truss or frame lies in X and Z and turns about the axis
+          // through A along Y: across the line to A in that plane.
+          F[0] = m * eps * d[2];
+          F[2] = -m * eps * d[0];
         } else {
           // Tangential, across the line to A in the plane of X and Y.
           F[0] = m * eps * d[1];

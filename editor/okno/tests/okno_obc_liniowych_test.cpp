@@ -12,6 +12,11 @@
 #include <iterator>
 #include <map>
 
+#include "editor/okno/okno_dane.h"
+#include "editor/okno/okno_obciazen.h"
+#include "editor/okno/okno_sily.h"
+#include "editor/okno/panel_obciazen.h"
+#include "editor/okno/widok.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "platform/tests/uruchom_program.h"
 #include "solver/droga/wyniki.h"
@@ -394,8 +399,9 @@ TEST_F(OknoObcLiniowych, DeletingAllLineLoadsOfACaseKeepsTheOtherCases) {
 // "Zadaj naciąg..": 5 kN typed in "Siła napinająca" and a window round
 // the first bar store kind 1, value 5 on bar 1 and name the case; -2 mm in
 // "Różnica wymiarów" over both bars overwrites bar 1's record and gives bar
-// 2 one (kind 0, value -2). "Usuń wszystko" answered "Tak" erases .MON,
-// no other case holding pretension.
+// 2 one (kind 0, value -2). "Usuń wybrane" round the first bar leaves the
+// second bar's; "Usuń wszystko" answered "Tak" erases .MON, no other case
+// holding pretension.
 TEST_F(OknoObcLiniowych, PretensionOfPickedBarsOneRecordABar) {
   ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2}), Podpora(3, {0, 2})}, 1));
   const std::string n = "TFormNaciag.";
@@ -426,6 +432,14 @@ TEST_F(OknoObcLiniowych, PretensionOfPickedBarsOneRecordABar) {
     EXPECT_EQ(mon[k].Sila, 0);
     EXPECT_EQ(mon[k].Wartosc, -2.0f);
   }
+
+  // "Usuń wybrane" with a window round the first bar: the second keeps its own.
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.StarySchematObc\nclick TFormDane.UsunWybraneMont\n" + lewy + zakoncz), 0)
+      << wynik_.Bledy;
+  mon = Rekordy<TNaciag>(E().Pliki().MON);
+  ASSERT_EQ(mon.size(), 1u);
+  EXPECT_EQ(mon[0].Pret, 2);
+  EXPECT_EQ(mon[0].Wartosc, -2.0f);
 
   ASSERT_EQ(Uruchom("Tobrin6", std::string("click TFormDane.StarySchematObc\n") + "click TFormDane.UsunAllMont\nanswer \"Usunąć wszystkie naciągi?\" Tak\n"), 0)
       << wynik_.Bledy;
@@ -704,6 +718,174 @@ TEST_F(OknoObcLiniowych, FramePressureOnRowsOfPostsByTheirStrips) {
   w.Rownowaga(1, {0, -12, 0}, 1e-4);
   EXPECT_TRUE(droga::Blisko(std::fabs(w.R(5, 1)), 4.2, 1e-4));
   EXPECT_TRUE(droga::Blisko(std::fabs(w.R(2, 1)), 1.8, 1e-4));
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
+
+namespace qd6::edytor::test {
+namespace {
+
+// Point forces of the beam's cases written to .SKU, the cases' flags set.
+void SilyWSchematach(PlikiZadania& p, const std::vector<TSilaSkupiona>& sily) {
+  std::vector<TSchematObciazen> war;
+  ASSERT_EQ(p.WAR.CzytajWszystkie(war), StanPliku::Ok);
+  for (const TSilaSkupiona& f : sily) war[f.Schemat - 1].SilySkupione = 1;
+  ASSERT_EQ(p.WAR.ZapiszWszystkie(war), StanPliku::Ok);
+  ASSERT_EQ(p.SKU.ZapiszWszystkie(sily), StanPliku::Ok);
+}
+
+TSilaSkupiona Sila(int wezel, int schemat, float pz) {
+  TSilaSkupiona f{};
+  f.Wezel = wezel, f.Schemat = schemat, f.P[2] = pz;
+  return f;
+}
+
+const std::string wezel2 = "mouse TFormDane.PaintBoxSzkic click 580 477\n";
+
+// "Usuń wszystkie" of the point forces in case 2 of three: "Nie" keeps the
+// three records; "Tak" leaves those of cases 1 and 3 in their order and
+// clears case 2's flag.
+TEST_F(OknoObcLiniowych, DeletingAllPointForcesOfACaseKeepsTheOtherCases) {
+  ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2}), Podpora(3, {2})}, 3));
+  ASSERT_NO_FATAL_FAILURE(SilyWSchematach(E().Pliki(), {Sila(2, 1, -10), Sila(2, 2, -20), Sila(2, 3, -30)}));
+  const std::string pytanie = "answer \"Usunąć wszystkie siły skupione?\" ";
+  ASSERT_EQ(Uruchom("Tobrin6", Otworz(2) + "click TFormDane.UsunAllSilyS\n" + pytanie + "Nie\n"), 0) << wynik_.Bledy;
+  ASSERT_EQ(Rekordy<TSilaSkupiona>(E().Pliki().SKU).size(), 3u);
+  ASSERT_EQ(Uruchom("Tobrin6", Otworz(2) + "click TFormDane.UsunAllSilyS\n" + pytanie + "Tak\n"), 0) << wynik_.Bledy;
+  const std::vector<TSilaSkupiona> sku = Rekordy<TSilaSkupiona>(E().Pliki().SKU);
+  ASSERT_EQ(sku.size(), 2u);
+  EXPECT_EQ(sku[0].Schemat, 1);
+  EXPECT_EQ(sku[0].P[2], -10.0f);
+  EXPECT_EQ(sku[1].Schemat, 3);
+  EXPECT_EQ(sku[1].P[2], -30.0f);
+  const std::vector<TSchematObciazen> war = Rekordy<TSchematObciazen>(E().Pliki().WAR);
+  ASSERT_EQ(war.size(), 3u);
+  EXPECT_EQ(war[0].SilySkupione, 1);
+  EXPECT_EQ(war[1].SilySkupione, 0);
+  EXPECT_EQ(war[2].SilySkupione, 1);
+}
+
+// "Usuń wybrane" with forces at nodes 2 and 3: a click on node 2 deletes
+// its force only; a click on node 3 deletes the last, which ends the pick,
+// erases .SKU (no other case has forces) and clears the case's flag.
+TEST_F(OknoObcLiniowych, PickedPointForcesAreDeletedAndTheLastEndsThePick) {
+  ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2}), Podpora(3, {2})}, 1));
+  ASSERT_NO_FATAL_FAILURE(SilyWSchematach(E().Pliki(), {Sila(2, 1, -10), Sila(3, 1, -5)}));
+  const std::string usun = "click TFormDane.StarySchematObc\nclick TFormDane.UsunWybraneSilyS\n";
+  ASSERT_EQ(Uruchom("Tobrin6", usun + wezel2 + zakoncz), 0) << wynik_.Bledy;
+  const std::vector<TSilaSkupiona> sku = Rekordy<TSilaSkupiona>(E().Pliki().SKU);
+  ASSERT_EQ(sku.size(), 1u);
+  EXPECT_EQ(sku[0].Wezel, 3);
+  EXPECT_EQ(sku[0].P[2], -5.0f);
+  ASSERT_EQ(Uruchom("Tobrin6", usun + wezel3), 0) << wynik_.Bledy;
+  EXPECT_FALSE(E().Pliki().SKU.Istnieje());
+  const std::vector<TSchematObciazen> war = Rekordy<TSchematObciazen>(E().Pliki().WAR);
+  ASSERT_EQ(war.size(), 1u);
+  EXPECT_EQ(war[0].SilySkupione, 0);
+}
+
+// "Edycja siły..": a click on node 2 opens the force of -10 kN; typed -25
+// it is stored in place, and the simple beam of 6 m carries it by
+// R1 = R3 = P/2 = 12,5 kN and M = PL/4 = 37,5 kNm under it. Edited to 0
+// the force is deleted.
+TEST_F(OknoObcLiniowych, EditedPointForceIsSolvedWithItsNewValue) {
+  ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2}), Podpora(3, {2})}, 1));
+  ASSERT_NO_FATAL_FAILURE(SilyWSchematach(E().Pliki(), {Sila(2, 1, -10)}));
+  const std::string f = "TFormSilyS.";
+  const std::string edycja = "click TFormDane.StarySchematObc\nclick TFormDane.EdycjaSily\n" + wezel2;
+  ASSERT_EQ(Uruchom("Tobrin6", edycja + "expect " + f + "EditPZ -10 kN\nset " + f + "EditPZ -25\nclick " + f +
+                                   "ButtonOK\n" + zakoncz),
+            0)
+      << wynik_.Bledy;
+  const std::vector<TSilaSkupiona> sku = Rekordy<TSilaSkupiona>(E().Pliki().SKU);
+  ASSERT_EQ(sku.size(), 1u);
+  EXPECT_EQ(sku[0].Wezel, 2);
+  EXPECT_EQ(sku[0].P[2], -25.0f);
+  EXPECT_EQ(sku[0].P[0], 0.0f);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  const droga::Wyniki w(folder_, 1);
+  EXPECT_TRUE(droga::Blisko(w.R(1, 2), 12.5, 1e-4));
+  EXPECT_TRUE(droga::Blisko(w.R(3, 2), 12.5, 1e-4));
+  EXPECT_TRUE(droga::Blisko(std::fabs(w.Pret(1).SilyKoniec[kMoment]), 37.5, 1e-4));
+
+  ASSERT_EQ(Uruchom("Tobrin6", edycja + "set " + f + "EditPZ 0\nclick " + f + "ButtonOK\n" + zakoncz), 0)
+      << wynik_.Bledy;
+  EXPECT_FALSE(E().Pliki().SKU.Istnieje());
+}
+
+// "Prostopadle do" in the plane frame of one bar from the fixed node 1 at
+// (0, 0, 0) to node 2 at (3, 0, 4): the dialog hides PX and names Z "z`";
+// a force of 10 kN picked along the segment from node 2 to node 1 is laid
+// at node 2 across the bar: PX = −10·(−4)/5 = 8, PZ = 10·(−3)/5 = −6. The
+// real Kalder6 gives the fixed end RX = −8, RZ = 6 and the moment P·L = 50.
+TEST_F(OknoObcLiniowych, ForcePerpendicularToAnInclinedBar) {
+  ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2, 4})}, 1, {{0, 0, 0}, {3, 0, 4}}, {{1, 2}}));
+  {
+    TFormDane f({(folder_ / "Test").string()});
+    f.SetVisible(true);
+    ASSERT_TRUE(EdycjaSchematu(f, E()));
+    bool widoczne = false;
+    ui::App().ModalHandler = [&widoczne](ui::Form& d) {
+      auto* s = dynamic_cast<TFormSilyS*>(&d);
+      if (!s) return;
+      widoczne = s->CheckBoxKat.Visible();
+      s->CheckBoxKat.Click();
+      EXPECT_FALSE(s->EditPX.Visible());
+      EXPECT_EQ(s->LabelPz.Caption(), "z`");
+      s->EditPZ.SetText("10");
+      s->ButtonOK.Click();
+    };
+    f.ZadajSilyS.Click();
+    ui::App().ModalHandler = nullptr;
+    EXPECT_TRUE(widoczne);
+    const auto px = Widok().PunktyWezlow;
+    for (int n : {2, 1}) {
+      f.PaintBoxSzkic.MouseDown(ui::mbLeft, {}, px[n - 1].X, px[n - 1].Y);
+      f.PaintBoxSzkic.MouseUp(ui::mbLeft, {}, px[n - 1].X, px[n - 1].Y);
+    }
+    f.SpeedButtonZakoncz.Click();
+    f.PrzyciskiObciazen->KoniecObc();
+    f.SetVisible(false);
+  }
+  const std::vector<TSilaSkupiona> sku = Rekordy<TSilaSkupiona>(E().Pliki().SKU);
+  ASSERT_EQ(sku.size(), 1u);
+  EXPECT_EQ(sku[0].Wezel, 2);
+  EXPECT_NEAR(sku[0].P[0], 8, 1e-5);
+  EXPECT_NEAR(sku[0].P[2], -6, 1e-5);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  const droga::Wyniki w(folder_, 1);
+  EXPECT_TRUE(droga::Blisko(w.R(1, 0), -8, 1e-4));
+  EXPECT_TRUE(droga::Blisko(w.R(1, 2), 6, 1e-4));
+  EXPECT_TRUE(droga::Blisko(std::fabs(w.R(1, 4)), 50, 1e-4));
+}
+
+// "Usuń wybrane" of the line loads: 10 kN/m laid on both bars by a window,
+// then a window round the first bar deletes its load only; the simple beam
+// of 6 m with q on its right half carries R1 = q·3·1,5/6 = 7,5 kN and
+// R3 = 22,5 kN. A window round the second bar deletes the last load, which
+// ends the pick and erases .LIB.
+TEST_F(OknoObcLiniowych, PickedLineLoadsAreDeletedAndTheLastEndsThePick) {
+  ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2}), Podpora(3, {2})}, 1));
+  const std::string lewy = "mouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 700 800\n";
+  const std::string prawy = "mouse TFormDane.PaintBoxSzkic down 500 5\nmouse TFormDane.PaintBoxSzkic up 1200 800\n";
+  const std::string s = "click TFormDane.StarySchematObc\nclick TFormDane.TypuCiezar\nset " + t + "EditPZ -10\nclick " + t +
+                        "ButtonOK\n" + calosc + zakoncz + "click TFormDane.UsunWybraneLin\n" + lewy + zakoncz;
+  ASSERT_EQ(Uruchom("Tobrin6", s), 0) << wynik_.Bledy;
+  const std::vector<TObcLiniowe> lib = Rekordy<TObcLiniowe>(E().Pliki().LIB);
+  ASSERT_EQ(lib.size(), 1u);
+  EXPECT_EQ(lib[0].Element, 2);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  const droga::Wyniki w(folder_, 1);
+  EXPECT_TRUE(droga::Blisko(w.R(1, 2), 7.5, 1e-4));
+  EXPECT_TRUE(droga::Blisko(w.R(3, 2), 22.5, 1e-4));
+
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.StarySchematObc\nclick TFormDane.UsunWybraneLin\n" + prawy), 0)
+      << wynik_.Bledy;
+  EXPECT_FALSE(E().Pliki().LIB.Istnieje());
+  const std::vector<TSchematObciazen> war = Rekordy<TSchematObciazen>(E().Pliki().WAR);
+  ASSERT_EQ(war.size(), 1u);
+  EXPECT_EQ(war[0].LinioweNaPretach, 0);
 }
 
 }  // namespace

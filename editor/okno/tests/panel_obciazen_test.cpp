@@ -8,18 +8,32 @@
 // between them; pinned at 1, on rollers at 3 and 5 (two spans of L = 6 m);
 // section 30 x 30 cm of 30000 MPa, no self weight; two cases.
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <cmath>
+#include <numbers>
+#include <sstream>
 
 #include "editor/edytor.h"
+#include "editor/obciazenia/obciazenia.h"
 #include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/okno_obciazen.h"
 #include "editor/okno/panel_obciazen.h"
 #include "editor/okno/rysunek_obciazen.h"
+#include "editor/okno/widok.h"
+#include "editor/okno/szkic.h"
+#include "editor/okno/rysunek_rozkladu.h"
+#include "editor/okno/pokaz_rozlozone.h"
+#include "editor/okno/polacz_obciazenia.h"
+#include "editor/okno/rozklad_okna.h"
+#include "editor/okno/lista_kolumn.h"
+#include "common/liczby.h"
 #include "common/rejestr.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "platform/tests/uruchom_program.h"
 #include "solver/droga/wyniki.h"
+#include "ui/canvas_recording.h"
 
 namespace qd6::edytor::test {
 namespace {
@@ -64,6 +78,24 @@ class PanelObc : public TestOkna {
     n.LiczbaSchematow = schematy;
     ASSERT_EQ(qd6::ZapiszNaglowekZadania(p.OGL, n), StanPliku::Ok);
   }
+  // Case 1 of the beam: 10 kN/m down (type 1) on all four bars.
+  void ObciazenieCalejBelki() {
+    PlikiZadania& p = E().Pliki();
+    TTypLinii t{};
+    t.Rodzaj = 1;
+    t.PoczatekSily[2] = t.KoniecSily[2] = -10.0f;
+    ASSERT_EQ(p.TYL.ZapiszWszystkie(std::vector<TTypLinii>{t}), StanPliku::Ok);
+    std::vector<TObcLiniowe> lib;
+    for (int b = 1; b <= 4; ++b) {
+      TObcLiniowe r{};
+      r.Element = b, r.Schemat = 1, r.Typ = 1, r.Pozycja2 = 1;
+      lib.push_back(r);
+    }
+    ASSERT_EQ(p.LIB.ZapiszWszystkie(lib), StanPliku::Ok);
+    std::vector<TSchematObciazen> war = Rekordy<TSchematObciazen>(p.WAR);
+    war.at(0).LinioweNaPretach = 1;
+    ASSERT_EQ(p.WAR.ZapiszWszystkie(war), StanPliku::Ok);
+  }
   int Uruchom(const std::string& program, const std::string& skrypt) {
     wynik_ = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/" + program, {"Test"}, folder_.string(),
                                    "program " + program + "\n" + skrypt);
@@ -75,6 +107,7 @@ class PanelObc : public TestOkna {
     if (p.Istnieje()) { EXPECT_EQ(p.CzytajWszystkie(v), StanPliku::Ok); }
     return v;
   }
+  void ObracajBelke(const std::string& dane);
   testy::WynikProgramu wynik_;
 };
 
@@ -133,6 +166,94 @@ TEST_F(PanelObc, LoadsLaidThroughThePanelButtonsGiveTheTwoSpanBeamsClosedForms) 
   EXPECT_TRUE(droga::Blisko(w.R(3, 2, 2), P / 2 + 2 * M3 / L, 1e-4));
   EXPECT_TRUE(droga::Blisko(w.R(5, 2, 2), -M3 / L, 1e-4));
   EXPECT_TRUE(droga::Blisko(std::fabs(w.Pret(2, 2).SilyKoniec[kMoment]), M3, 1e-4));
+}
+
+// "Obroty" of the panel on the beam given a weight of 25 kN/m³ (a mass of
+// ρA = 25/9.81 · 0.09 t/m, M = 12ρA): `dane` fills the dialog, OK, and the
+// axis across the beam's plane through node 1 is picked by a click. The
+// bars are cut into pieces of at most 1 m, the case record keeps the axis
+// point and the length, and the real Kalder6 solves the case.
+void PanelObc::ObracajBelke(const std::string& dane) {
+  ASSERT_NO_FATAL_FAILURE(Belka(1, false));
+  PlikiZadania& p = E().Pliki();
+  std::vector<TMaterial> mat = Rekordy<TMaterial>(p.MAT);
+  ASSERT_FALSE(mat.empty());
+  mat[0].CiezarObjetosciowy = 25;
+  ASSERT_EQ(p.MAT.ZapiszWszystkie(mat), StanPliku::Ok);
+  ui::TPoint w1;
+  {
+    TFormDane f({(folder_ / "Test").string()});
+    f.SetVisible(true);
+    w1 = Widok().PunktyWezlow.at(0);
+  }
+  // One case: "Edycja obciążeń" opens it without the list.
+  const std::string s = std::string("click TFormDane.StarySchematObc\n") +
+                        "click TFormDane.SpeedButtonObc\nclick TFormDane.SpeedButtonObroty\n" + dane +
+                        "click TFormObroty.ButtonOK\nmouse TFormDane.PaintBoxSzkic click " + std::to_string(w1.X) +
+                        " " + std::to_string(w1.Y) + "\nclick TFormDane.ButtonKoniecObc\n" + oblicz;
+  ASSERT_EQ(Uruchom("Tobrin6", s), 0) << wynik_.Bledy;
+  const auto war = Rekordy<TSchematObciazen>(p.WAR);
+  ASSERT_EQ(war.size(), 1u);
+  EXPECT_EQ(war[0].PunktyOsi, 1);
+  EXPECT_EQ(war[0].DlugoscObrotu, 1.0f);
+  EXPECT_EQ(war[0].PunktA[0], 0.0);
+  EXPECT_EQ(war[0].Nazwa.Tekst(), "Siły ruchu obrotowego");
+  EXPECT_EQ(Rekordy<TPret>(p.BEL).size(), 12u);
+  ASSERT_EQ(Uruchom("Kalder6", "click TFormSolver.ButtonLicz\n"), 0) << wynik_.Bledy;
+}
+
+const double kMasaBelki = 12 * 25 / 9.81 * 0.09;
+
+// 60 obr/min: the pin's horizontal reaction balances the centrifugal forces
+// ω²·Σm·x = ω²·M·6 m (the lumped masses keep the first moment exact).
+TEST_F(PanelObc, RotatingBeamPullsItsPinByTheCentrifugalForce) {
+  ASSERT_NO_FATAL_FAILURE(ObracajBelke("expect TFormObroty.EditObr 10 obr/min\nset TFormObroty.EditObr 60\n"));
+  const auto war = Rekordy<TSchematObciazen>(E().Pliki().WAR);
+  EXPECT_EQ(war.at(0).Obroty, 60.0f);
+  EXPECT_EQ(war.at(0).Przyspieszenie, 0.0f);
+  const droga::Wyniki w(folder_, 1);
+  const double omega = std::numbers::pi * 60 / 30, F = omega * omega * kMasaBelki * 6;
+  w.Rownowaga(1, {F, 0, 0}, 1e-3 * F);
+  EXPECT_TRUE(droga::Blisko(w.R(1, 0, 1), -F, 1e-4));
+}
+
+// 2 s⁻² about the axis along Y through node 1 (the beam lies in X and Z):
+// the tangential forces ε·m·x stay in the beam's plane, across it, and sum
+// to ε·M·6 m along −Z, carried by the three supports.
+TEST_F(PanelObc, AcceleratedBeamIsPushedAcrossItsAxisInItsPlane) {
+  ASSERT_NO_FATAL_FAILURE(ObracajBelke("click TFormObroty.RadioButtonEps\nset TFormObroty.EditEps 2\n"));
+  const auto war = Rekordy<TSchematObciazen>(E().Pliki().WAR);
+  EXPECT_EQ(war.at(0).Obroty, 0.0f);
+  EXPECT_EQ(war.at(0).Przyspieszenie, 2.0f);
+  const droga::Wyniki w(folder_, 1);
+  const double F = 2 * kMasaBelki * 6;
+  w.Rownowaga(1, {0, 0, -F}, 1e-3 * F);
+}
+
+// "Własności materiału" of the structure menu: case 2 of the beam (the same
+// forces as case 1) sees the material at half its modulus. .ZMM gets the
+// one record (2, 1, 0.5); solved by the real Kalder6 the continuous beam
+// carries the same reactions in both cases and bends twice as much in
+// case 2 (its displacements are linear in 1/E).
+TEST_F(PanelObc, HalfTheModulusInOneCaseDoublesItsDeflection) {
+  ASSERT_NO_FATAL_FAILURE(Belka(2, true));
+  const std::string d = "TFormZmianaMat.";
+  const std::string s = Otworz(2) + "click TFormDane.SpeedButtonTakieS\nclick TFormDane.ZmianaMater\n"
+                                    "tick " + d + "CheckListBoxMat 0\nset " + d + "EditMn 0,5\nclick " + d +
+                        "SpeedButtonZadaj\nclick " + d + "ButtonOK\nclick TFormDane.ButtonKoniecObc\n" + oblicz;
+  ASSERT_EQ(Uruchom("Tobrin6", s), 0) << wynik_.Bledy;
+  const auto zmm = Rekordy<TZmianaMaterialuWSchemacie>(E().Pliki().ZMM);
+  ASSERT_EQ(zmm.size(), 1u);
+  EXPECT_EQ(zmm[0].Schemat, 2);
+  EXPECT_EQ(zmm[0].Material, 1);
+  EXPECT_EQ(zmm[0].Mnoznik, 0.5);
+  ASSERT_EQ(Uruchom("Kalder6", "click TFormSolver.ButtonLicz\n"), 0) << wynik_.Bledy;
+  const droga::Wyniki w(folder_, 2);
+  for (int n : {1, 3, 5}) EXPECT_TRUE(droga::Blisko(w.R(n, 2, 2), w.R(n, 2, 1), 1e-6)) << n;
+  for (int n : {2, 4}) {
+    ASSERT_GT(std::fabs(w.U(n, 2, 1)), 1e-9);
+    EXPECT_TRUE(droga::Blisko(w.U(n, 2, 2), 2 * w.U(n, 2, 1), 1e-5)) << n;
+  }
 }
 
 // "Struktura" of the panel opens the structure menu; "Usuń zbędne podpory"
@@ -198,6 +319,7 @@ TEST_F(PanelObc, ButtonsFollowTheModelTypeTheFullRangeAndTheCase) {
       {&p.SpeedButtonCis, false, false},   {&p.SpeedButtonTermika, false, true},
       {&p.SpeedButtonSkurcz, false, true}, {&p.SpeedButtonMont, false, true},
       {&p.SpeedButtonSzkody, false, true}, {&p.SpeedButtonTakieS, true, true},
+      {&p.SpeedButtonObroty, false, true},
   };
   EXPECT_TRUE(M.Visible());
   for (const Widocznosc& w : tabela) EXPECT_EQ(w.b->Visible(), w.bezM) << w.b->Name();
@@ -290,6 +412,129 @@ TEST_F(PanelObc, PressureDisplayIsKeptInTheSettings) {
   g.SetVisible(false);
 }
 
+
+// The face items of the temperature menu on the two-span beam (bars only):
+// hidden while the case's temperatures are equal on both faces, offered as
+// "Na górze +y`" and "Na dole -y`" once one differs; "Na dole" draws the
+// face (-), its caption on the sketch.
+TEST_F(PanelObc, TemperatureFaceIsChosenInTheMenu) {
+  ASSERT_NO_FATAL_FAILURE(Belka(1, false));
+  TFormDane f({(folder_ / "Test").string()});
+  f.SetVisible(true);
+  ASSERT_TRUE(EdycjaSchematu(f, E()));
+  ObciazeniaOkna& o = *f.ObciazeniaStatyczne;
+  auto& menu = f.PopupMenuTermika;
+  TTemperatura t{};
+  t.Wezel = 1, t.Schemat = E().AktualnySchemat, t.TPlus = 5, t.TMinus = 5;
+  E().Obciazenia.Temperatury = {t};
+  E().BiezacySchemat.Temperatury = 1;
+  menu.OnPopup(&menu);
+  EXPECT_FALSE(o.StronaPlus.Visible());
+  E().Obciazenia.Temperatury[0].TMinus = -5;
+  menu.OnPopup(&menu);
+  ASSERT_TRUE(o.StronaPlus.Visible());
+  EXPECT_EQ(o.StronaPlus.Caption(), "Na górze +y`");
+  EXPECT_EQ(o.StronaMinus.Caption(), "Na dole -y`");
+  EXPECT_TRUE(o.StronaPlus.Checked());
+  auto& c = dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
+  c.Clear();
+  o.StronaMinus.Click();
+  f.Przerysuj();
+  EXPECT_TRUE(o.StronaMinus.Checked());
+  EXPECT_FALSE(o.StronaPlus.Checked());
+  EXPECT_FALSE(StronaTemperaturPlus());
+  EXPECT_NE(c.FindText("Dół -y`"), nullptr);
+  EXPECT_NE(c.FindText("-5°"), nullptr);
+  f.PrzyciskiObciazen->KoniecObc();
+  f.SetVisible(false);
+}
+
+// "Odczyt temperatur" of the temperature menu: a click on node 1 of the
+// case's temperatures (5 and -5 °C) labels it "T=5/-5°C"; a click on node
+// 2, which has none, labels nothing; "Pokaż odczyty" hides the label.
+TEST_F(PanelObc, TemperatureReadOutLabelsThePickedNode) {
+  ASSERT_NO_FATAL_FAILURE(Belka(1, false));
+  TFormDane f({(folder_ / "Test").string()});
+  f.SetVisible(true);
+  ASSERT_TRUE(EdycjaSchematu(f, E()));
+  ObciazeniaOkna& o = *f.ObciazeniaStatyczne;
+  TTemperatura t{};
+  t.Wezel = 1, t.Schemat = E().AktualnySchemat, t.TPlus = 5, t.TMinus = -5;
+  E().Obciazenia.Temperatury = {t};
+  E().BiezacySchemat.Temperatury = 1;
+  auto& menu = f.PopupMenuTermika;
+  menu.OnPopup(&menu);
+  ASSERT_TRUE(o.OdczytTemperatur.Visible());
+  EXPECT_FALSE(o.PokazOdczytyTemperatur.Visible());
+  o.OdczytTemperatur.Click();
+  auto& c = dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
+  const auto px = Widok().PunktyWezlow;
+  for (int n : {2, 1}) {
+    f.PaintBoxSzkic.MouseDown(ui::mbLeft, {}, px[n - 1].X, px[n - 1].Y);
+    f.PaintBoxSzkic.MouseUp(ui::mbLeft, {}, px[n - 1].X, px[n - 1].Y);
+  }
+  f.SpeedButtonZakoncz.Click();
+  int etykiety = 0;
+  for (const TOdczytRysunku& r : E().Opisy.OdczytyRysunku) etykiety += r.Rodzaj == kOdczytTemperatur;
+  EXPECT_EQ(etykiety, 1);
+  c.Clear();
+  f.Przerysuj();
+  EXPECT_NE(c.FindText("T=5/-5°C"), nullptr);
+  menu.OnPopup(&menu);
+  ASSERT_TRUE(o.PokazOdczytyTemperatur.Visible());
+  c.Clear();
+  o.PokazOdczytyTemperatur.Click();
+  EXPECT_EQ(c.FindText("T=5/-5°C"), nullptr);
+  o.PokazOdczytyTemperatur.Click();
+  f.PrzyciskiObciazen->KoniecObc();
+  f.SetVisible(false);
+}
+
+// "Lista temperatur" on the beam (a frame: a temperature per face): node 3
+// holds two records, the later one counts; node 2 has none and is not
+// offered, so a click on it lists nothing. One listed pick ends the command.
+TEST_F(PanelObc, TemperatureListShowsTheLastRecordOfThePickedNode) {
+  ASSERT_NO_FATAL_FAILURE(Belka(1, false));
+  TFormDane f({(folder_ / "Test").string()});
+  f.SetVisible(true);
+  ASSERT_TRUE(EdycjaSchematu(f, E()));
+  ObciazeniaOkna& o = *f.ObciazeniaStatyczne;
+  const int v = E().AktualnySchemat;
+  E().Obciazenia.Temperatury = {{3, v, 5, -5}, {1, v, 1, 1}, {3, v, 7.5f, -2.5f}};
+  E().BiezacySchemat.Temperatury = 1;
+  auto& menu = f.PopupMenuTermika;
+  menu.OnPopup(&menu);
+  ASSERT_TRUE(o.ListaTemperatur.Visible());
+  std::vector<std::string> tytuly, linie;
+  ui::App().ModalHandler = [&](ui::Form& d) {
+    tytuly.push_back(d.Caption());
+    if (auto* l = dynamic_cast<TFormListaKolumn*>(&d))
+      for (const std::string& t : l->ListBox1.Items()) linie.push_back(t);
+    d.SetModalResult(ui::mrOk);
+  };
+  o.ListaTemperatur.Click();
+  const auto px = Widok().PunktyWezlow;
+  for (int n : {2, 3}) {
+    f.PaintBoxSzkic.MouseDown(ui::mbLeft, {}, px[n - 1].X, px[n - 1].Y);
+    f.PaintBoxSzkic.MouseUp(ui::mbLeft, {}, px[n - 1].X, px[n - 1].Y);
+  }
+  ui::App().ModalHandler = nullptr;
+  ASSERT_EQ(tytuly, std::vector<std::string>{"Temperatury węzłowe"});
+  ASSERT_EQ(linie.size(), 2u);
+  auto slowa = [](const std::string& t) {
+    std::istringstream in(t);
+    return std::vector<std::string>(std::istream_iterator<std::string>(in), {});
+  };
+  EXPECT_EQ(slowa(linie[0]), (std::vector<std::string>{"Nr", "(+)°C", "(-)°C"}));
+  const std::vector<std::string> w = slowa(linie[1]);
+  ASSERT_EQ(w.size(), 3u);
+  EXPECT_EQ(w[0], "3");
+  EXPECT_DOUBLE_EQ(TekstNaLiczbe(w[1]), 7.5);
+  EXPECT_DOUBLE_EQ(TekstNaLiczbe(w[2]), -2.5);
+  EXPECT_FALSE(f.SpeedButtonZakoncz.Visible());
+  f.PrzyciskiObciazen->KoniecObc();
+  f.SetVisible(false);
+}
 
 // "Ciężar" of the panel on the two-span beam of 25 kN/m³ (w = 25 · 0.09 =
 // 2.25 kN/m): three steps of 10° about Y turn the vertical -1 into
@@ -432,20 +677,9 @@ TEST_F(PanelObc, DistributedCaseReachesTheSolverSpanBySpan) {
   std::vector<TSilaSkupiona> sku = Rekordy<TSilaSkupiona>(p.SKU);
   sku.erase(std::remove_if(sku.begin(), sku.end(), [](const TSilaSkupiona& f) { return f.Schemat == 1; }), sku.end());
   ASSERT_EQ(p.SKU.ZapiszWszystkie(sku), StanPliku::Ok);
-  TTypLinii t{};
-  t.Rodzaj = 1;
-  t.PoczatekSily[2] = t.KoniecSily[2] = -10.0f;
-  ASSERT_EQ(p.TYL.ZapiszWszystkie(std::vector<TTypLinii>{t}), StanPliku::Ok);
-  std::vector<TObcLiniowe> lib;
-  for (int b = 1; b <= 4; ++b) {
-    TObcLiniowe r{};
-    r.Element = b, r.Schemat = 1, r.Typ = 1, r.Pozycja2 = 1;
-    lib.push_back(r);
-  }
-  ASSERT_EQ(p.LIB.ZapiszWszystkie(lib), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(ObciazenieCalejBelki());
   std::vector<TSchematObciazen> war = Rekordy<TSchematObciazen>(p.WAR);
   war[0].SilySkupione = 0;
-  war[0].LinioweNaPretach = 1;
   ASSERT_EQ(p.WAR.ZapiszWszystkie(war), StanPliku::Ok);
 
   const std::string przeslo1 = "mouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 620 800\n";
@@ -481,20 +715,9 @@ TEST_F(PanelObc, AreasChosenByButtonGatherTheirBars) {
   std::vector<TSilaSkupiona> sku = Rekordy<TSilaSkupiona>(p.SKU);
   sku.erase(std::remove_if(sku.begin(), sku.end(), [](const TSilaSkupiona& f) { return f.Schemat == 1; }), sku.end());
   ASSERT_EQ(p.SKU.ZapiszWszystkie(sku), StanPliku::Ok);
-  TTypLinii t{};
-  t.Rodzaj = 1;
-  t.PoczatekSily[2] = t.KoniecSily[2] = -10.0f;
-  ASSERT_EQ(p.TYL.ZapiszWszystkie(std::vector<TTypLinii>{t}), StanPliku::Ok);
-  std::vector<TObcLiniowe> lib;
-  for (int b = 1; b <= 4; ++b) {
-    TObcLiniowe r{};
-    r.Element = b, r.Schemat = 1, r.Typ = 1, r.Pozycja2 = 1;
-    lib.push_back(r);
-  }
-  ASSERT_EQ(p.LIB.ZapiszWszystkie(lib), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(ObciazenieCalejBelki());
   std::vector<TSchematObciazen> war = Rekordy<TSchematObciazen>(p.WAR);
   war[0].SilySkupione = 0;
-  war[0].LinioweNaPretach = 1;
   ASSERT_EQ(p.WAR.ZapiszWszystkie(war), StanPliku::Ok);
 
   auto okno = [](int x1, int x2) {
@@ -512,6 +735,322 @@ TEST_F(PanelObc, AreasChosenByButtonGatherTheirBars) {
   const int oczekiwany[5] = {0, 1, 1, 3, 2};
   for (const TObcLiniowe& r : Rekordy<TObcLiniowe>(p.LIB)) EXPECT_EQ(r.Schemat, oczekiwany[r.Element]) << r.Element;
   for (const TSilaSkupiona& f : Rekordy<TSilaSkupiona>(p.SKU)) EXPECT_EQ(f.Schemat, 4);
+}
+
+// A task with attribute sets of the results program (.ZES, .WA0): "Rozłóż
+// obciążenie" asks "Zestawy atrybutów będą usunięte"; "Nie" leaves every
+// file as it was, "Tak" distributes the case (the left span's bars one
+// field, the rest another) and the sets' files go with the header's mark.
+TEST_F(PanelObc, DistributingAsksAboutTheAttributeSets) {
+  ASSERT_NO_FATAL_FAILURE(Belka(1, false));
+  PlikiZadania& p = E().Pliki();
+  ASSERT_NO_FATAL_FAILURE(ObciazenieCalejBelki());
+  std::ofstream(folder_ / "Test.ZES", std::ios::binary) << "zestawy";
+  std::ofstream(folder_ / "Test.WA0", std::ios::binary) << "atrybuty";
+  TNaglowekZadania h{};
+  ASSERT_EQ(CzytajNaglowekZadania(p.OGL, h), StanPliku::Ok);
+  h.Bajt388 = 1;
+  ASSERT_EQ(ZapiszNaglowekZadania(p.OGL, h), StanPliku::Ok);
+  auto bajty = [&](const char* ext) {
+    std::ifstream f(folder_ / (std::string("Test.") + ext), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  };
+  const std::string ogl = bajty("OGL"), warB = bajty("WAR"), libB = bajty("LIB");
+  const std::string start = "click TFormDane.SpeedButtonMenu\nclick TFormDane.SpeedButtonSchemat\n"
+                            "click TFormDane.RozlozSchemat1\n";
+  ASSERT_EQ(Uruchom("Tobrin6", start + "answer \"Zestawy atrybutów będą usunięte\" Nie\n"), 0) << wynik_.Bledy;
+  EXPECT_EQ(bajty("WAR"), warB);
+  EXPECT_EQ(bajty("LIB"), libB);
+  EXPECT_EQ(bajty("WA0"), "atrybuty");
+  EXPECT_EQ(bajty("OGL").substr(388, 1), ogl.substr(388, 1));
+  ASSERT_EQ(Uruchom("Tobrin6", start + "answer \"Zestawy atrybutów będą usunięte\" Tak\n"
+                                       "click TFormWybierzZmienneB.ButtonOK\n"
+                                       "mouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 400 800\n" +
+                                       zakoncz + "answer \"Liczba przyjętych schematów zmiennych: 2\" OK\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(Rekordy<TSchematObciazen>(p.WAR).size(), 2u);
+  EXPECT_FALSE(fs::exists(folder_ / "Test.WA0"));
+  ASSERT_EQ(CzytajNaglowekZadania(p.OGL, h), StanPliku::Ok);
+  EXPECT_EQ(h.Bajt388, 0);
+}
+
+// The fields of a distribution on the sketch (this process, the canvas
+// recorded): the beam's uniform case 1 distributed "Po kolei", a window
+// over the left span's bars 1 and 2 makes field 1, outlined at once by a
+// dashed 3-pixel black line on each of its bars; "Zakończ" makes bars 3
+// and 4 field 2 (case 2). "Pokaż rozłożone" then lists both field cases,
+// renames case 2 and, "Automatycznie", labels each field at the bar
+// nearest the middle of its bars (bar 1 of 1 and 2, bar 3 of 3 and 4):
+// "1/1.1" and "2/2.1", with the line loads of both cases drawn though no
+// case is open. The "Obciążenia" button takes the display away.
+TEST_F(PanelObc, DistributedFieldsAreOutlinedAndLabelled) {
+  ASSERT_NO_FATAL_FAILURE(Belka(1, false));
+  PlikiZadania& p = E().Pliki();
+  ASSERT_NO_FATAL_FAILURE(ObciazenieCalejBelki());
+
+  TFormDane f({(folder_ / "Test").string()});
+  f.SetVisible(true);
+  f.SpeedButtonMenu.SetDown(true);
+  auto& c = dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
+  ui::App().ModalHandler = [](ui::Form& d) {
+    if (auto* z = dynamic_cast<TFormWybierzZmienneB*>(&d)) z->ButtonOK.Click();
+  };
+  f.PopupMenuObc.OnPopup(&f.PopupMenuObc);
+  ui::MenuItem* rozloz = f.PopupMenuObc.Find("RozlozSchemat1");
+  ASSERT_NE(rozloz, nullptr);
+  rozloz->Click();
+  ASSERT_TRUE(f.Rozklad->RozkladWToku);
+  const auto px = Widok().PunktyWezlow;
+  ASSERT_EQ(px.size(), 5u);
+  c.Clear();
+  f.PaintBoxSzkic.MouseDown(ui::mbLeft, {}, px[0].X - 5, px[0].Y - 30);
+  f.PaintBoxSzkic.MouseUp(ui::mbLeft, {}, px[2].X + 5, px[2].Y + 30);
+  auto obrys = [&](int pret, ui::Color kolor) {
+    ui::TPoint a, b;
+    if (!PunktyPreta(pret, a, b)) return false;
+    for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::LineTo))
+      if (o->Pen.Width == 3 && o->Pen.Style == ui::psDash && o->Pen.Color == kolor && o->Points.size() >= 2 &&
+          o->Points[0] == a && o->Points[1] == b)
+        return true;
+    return false;
+  };
+  EXPECT_TRUE(obrys(1, ui::clBlack));
+  EXPECT_TRUE(obrys(2, ui::clBlack));
+  EXPECT_FALSE(obrys(3, ui::clBlack));
+  // The field picked gets its label "1/1.1" at once.
+  EXPECT_NE(c.FindText("1/1.1"), nullptr);
+  f.SpeedButtonZakoncz.Click();
+  ASSERT_FALSE(f.Rozklad->RozkladWToku);
+  ASSERT_EQ(Rekordy<TSchematObciazen>(p.WAR).size(), 2u);
+
+  std::vector<std::string> linie;
+  ui::App().ModalHandler = [&](ui::Form& d) {
+    auto* o = dynamic_cast<TFormObcRazem*>(&d);
+    if (!o) return;
+    for (int i = 0; i < o->ListBoxWar.Items().Count(); ++i) linie.push_back(o->ListBoxWar.Items()[i].substr(0, 4));
+    EXPECT_FALSE(o->GroupBoxJak.Visible());
+    EXPECT_TRUE(o->CheckBoxSchemat.Checked());
+    o->ListBoxWar.SetItemIndex(1);
+    o->ListBoxWar.Click();
+    ASSERT_TRUE(o->EditNowy.Visible());
+    o->EditNowy.SetText("Prawe przęsło");
+    o->SpeedButtonZmien.Click();
+    o->ButtonOK.Click();
+  };
+  f.PopupMenuObc.OnPopup(&f.PopupMenuObc);
+  ui::MenuItem* pokaz = f.PopupMenuObc.Find("PokazRozlozone1");
+  ASSERT_NE(pokaz, nullptr);
+  c.Clear();
+  pokaz->Click();
+  ui::App().ModalHandler = nullptr;
+  EXPECT_EQ(linie, (std::vector<std::string>{"1.1.", "2.1."}));
+  EXPECT_EQ(Rekordy<TSchematObciazen>(p.WAR).at(1).Nazwa.Tekst(), "Prawe przęsło");
+  std::vector<int> etykiety;
+  for (const TOdczytRysunku& o : E().Opisy.OdczytyRysunku)
+    if (o.Rodzaj == kOdczytPolaRozkladu) etykiety.push_back(o.Numer);
+  EXPECT_EQ(etykiety, (std::vector<int>{1, 3}));
+  EXPECT_NE(c.FindText("1/1.1"), nullptr);
+  EXPECT_NE(c.FindText("2/2.1"), nullptr);
+  EXPECT_EQ(E().AktualnySchemat, 0);
+  // The line loads of both field cases: arrow heads in red over bars 1 and 4.
+  int glowy1 = 0, glowy4 = 0;
+  for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::Polyline)) {
+    if (o->Points.size() != 4 || o->Pen.Color != Rysunek().KolorCzerwony) continue;
+    glowy1 += o->Points[1].X >= px[0].X && o->Points[1].X < px[1].X;
+    glowy4 += o->Points[1].X > px[3].X && o->Points[1].X <= px[4].X;
+  }
+  EXPECT_GT(glowy1, 0);
+  EXPECT_GT(glowy4, 0);
+  f.SpeedButtonSchemat.Click();
+  EXPECT_FALSE(RozkladNaSzkicu().PokazPolaRozkladu);
+  EXPECT_TRUE(std::none_of(E().Opisy.OdczytyRysunku.begin(), E().Opisy.OdczytyRysunku.end(),
+                           [](const TOdczytRysunku& o) { return o.Rodzaj == kOdczytPolaRozkladu; }));
+}
+
+// "Stary sposób" (kept as PLATE "Rozklad"): after the first pick every pick
+// asks " Rozkład obc." whether it opens the next field. The beam's case 1
+// picked bar by bar: bar 1 field 1; bar 2 "Ten sam schemat" (the dialog
+// shows "Następny schemat" in bold, as the choice so far, and offers "Nie
+// pytaj więcej"); bar 3 "Następny schemat" (the same shown in bold, no
+// offer); bar 4 "Następny schemat" with "Nie pytaj więcej". The last
+// loaded bar picked accepts: cases 1, 1, 2, 3 on bars 1 to 4.
+TEST_F(PanelObc, OldWayAsksWhetherEachPickOpensTheNextField) {
+  ASSERT_NO_FATAL_FAILURE(Belka(1, false));
+  PlikiZadania& p = E().Pliki();
+  ASSERT_NO_FATAL_FAILURE(ObciazenieCalejBelki());
+
+  TFormDane f({(folder_ / "Test").string()});
+  f.SetVisible(true);
+  f.SpeedButtonMenu.SetDown(true);
+  f.PopupMenuObc.OnPopup(&f.PopupMenuObc);
+  bool zapisany = true;
+  ASSERT_TRUE(CzytajFlageRejestru("SOFTWARE\\QD6\\Setup\\PLATE", "Rozklad", zapisany));
+  EXPECT_FALSE(zapisany);
+  ASSERT_TRUE(f.Rozklad->StarySposob.Visible());
+  f.Rozklad->StarySposob.Click();
+  ASSERT_TRUE(CzytajFlageRejestru("SOFTWARE\\QD6\\Setup\\PLATE", "Rozklad", zapisany));
+  EXPECT_TRUE(zapisany);
+
+  struct Odpowiedz {
+    bool wytluszczonyNastepny, niePytajWidoczny, nastepny, niePytaj;
+  };
+  const std::vector<Odpowiedz> odpowiedzi{{true, true, false, false}, {false, false, true, false}, {true, true, true, true}};
+  std::size_t pytania = 0;
+  ui::App().ModalHandler = [&](ui::Form& d) {
+    if (auto* z = dynamic_cast<TFormWybierzZmienneB*>(&d)) return z->ButtonOK.Click();
+    auto* n = dynamic_cast<TFormNext*>(&d);
+    if (!n) return;
+    ASSERT_LT(pytania, odpowiedzi.size());
+    const Odpowiedz& o = odpowiedzi[pytania++];
+    EXPECT_EQ(n->Caption(), " Rozkład obc.");
+    EXPECT_EQ(n->ButtonNastepny.GetFont().Style == ui::fsBold, o.wytluszczonyNastepny) << pytania;
+    EXPECT_EQ(n->CheckBoxNiePytaj.Visible(), o.niePytajWidoczny) << pytania;
+    if (o.niePytaj) n->CheckBoxNiePytaj.SetChecked(true);
+    (o.nastepny ? n->ButtonNastepny : n->ButtonTenSam).Click();
+  };
+  f.PopupMenuObc.OnPopup(&f.PopupMenuObc);
+  ui::MenuItem* rozloz = f.PopupMenuObc.Find("RozlozSchemat1");
+  ASSERT_NE(rozloz, nullptr);
+  rozloz->Click();
+  const auto px = Widok().PunktyWezlow;
+  ASSERT_EQ(px.size(), 5u);
+  for (int b = 1; b <= 4; ++b) {
+    f.PaintBoxSzkic.MouseDown(ui::mbLeft, {}, px[b - 1].X - 3, px[b - 1].Y - 30);
+    f.PaintBoxSzkic.MouseUp(ui::mbLeft, {}, px[b].X + 3, px[b].Y + 30);
+  }
+  ui::App().ModalHandler = nullptr;
+  EXPECT_EQ(pytania, 3u);
+  EXPECT_FALSE(f.Rozklad->RozkladWToku);
+  EXPECT_TRUE(BylKomunikat("Liczba przyjętych schematów zmiennych: 3"));
+  const int oczekiwany[5] = {0, 1, 1, 2, 3};
+  for (const TObcLiniowe& r : Rekordy<TObcLiniowe>(p.LIB)) EXPECT_EQ(r.Schemat, oczekiwany[r.Element]) << r.Element;
+  f.Rozklad->StarySposob.Click();
+}
+
+// "Sumuj schematy" of the load menu while the fields of a distribution are
+// labelled: the beam's case 1 distributed "Po kolei" into bar 1 (case 1),
+// bar 2 (case 2) and bars 3 and 4 (case 3), shown with a label a field.
+// "Łączenie zmiennych" lists "1/1.1", "2/2.1", "3/3.1"; "Połącz" appears
+// once two lines are ticked and joins case 3 into case 2: two cases left,
+// bars 2 to 4 in case 2, the labels gone.
+TEST_F(PanelObc, TickedFieldCasesAreJoined) {
+  ASSERT_NO_FATAL_FAILURE(Belka(1, false));
+  PlikiZadania& p = E().Pliki();
+  ASSERT_NO_FATAL_FAILURE(ObciazenieCalejBelki());
+  TFormDane f({(folder_ / "Test").string()});
+  f.SetVisible(true);
+  f.SpeedButtonMenu.SetDown(true);
+  ui::App().ModalHandler = [](ui::Form& d) {
+    if (auto* z = dynamic_cast<TFormWybierzZmienneB*>(&d)) z->ButtonOK.Click();
+  };
+  f.PopupMenuObc.OnPopup(&f.PopupMenuObc);
+  ASSERT_NE(f.PopupMenuObc.Find("RozlozSchemat1"), nullptr);
+  f.PopupMenuObc.Find("RozlozSchemat1")->Click();
+  const auto px = Widok().PunktyWezlow;
+  ASSERT_EQ(px.size(), 5u);
+  for (auto [a, b] : {std::pair{0, 1}, std::pair{1, 2}, std::pair{2, 4}}) {
+    f.PaintBoxSzkic.MouseDown(ui::mbLeft, {}, px[a].X - 3, px[a].Y - 30);
+    f.PaintBoxSzkic.MouseUp(ui::mbLeft, {}, px[b].X + 3, px[b].Y + 30);
+  }
+  ASSERT_EQ(Rekordy<TSchematObciazen>(p.WAR).size(), 3u);
+  ui::App().ModalHandler = [](ui::Form& d) {
+    if (auto* o = dynamic_cast<TFormObcRazem*>(&d)) o->ButtonOK.Click();
+  };
+  f.PopupMenuObc.OnPopup(&f.PopupMenuObc);
+  f.PopupMenuObc.Find("PokazRozlozone1")->Click();
+  std::vector<std::string> linie;
+  bool polaczWidoczne = true;
+  ui::App().ModalHandler = [&](ui::Form& d) {
+    auto* o = dynamic_cast<TFormPolaczObc*>(&d);
+    if (!o) return;
+    EXPECT_EQ(o->Caption(), "Łączenie zmiennych");
+    for (int i = 0; i < o->CheckListBox.Items().Count(); ++i) linie.push_back(o->CheckListBox.Items()[i]);
+    o->CheckListBox.UserToggle(1);
+    polaczWidoczne = o->SpeedButtonPolacz.Visible();
+    o->CheckListBox.UserToggle(2);
+    ASSERT_TRUE(o->SpeedButtonPolacz.Visible());
+    o->SpeedButtonPolacz.Click();
+  };
+  f.PopupMenuObc.OnPopup(&f.PopupMenuObc);
+  ASSERT_TRUE(f.Rozklad->PolaczPola.Visible());
+  f.Rozklad->PolaczPola.Click();
+  ui::App().ModalHandler = nullptr;
+  EXPECT_EQ(linie, (std::vector<std::string>{"1/1.1", "2/2.1", "3/3.1"}));
+  EXPECT_FALSE(polaczWidoczne);
+  ASSERT_EQ(Rekordy<TSchematObciazen>(p.WAR).size(), 2u);
+  EXPECT_EQ(E().Naglowek().LiczbaSchematow, 2);
+  const int oczekiwany[5] = {0, 1, 2, 2, 2};
+  for (const TObcLiniowe& r : Rekordy<TObcLiniowe>(p.LIB)) EXPECT_EQ(r.Schemat, oczekiwany[r.Element]) << r.Element;
+  EXPECT_TRUE(std::none_of(E().Opisy.OdczytyRysunku.begin(), E().Opisy.OdczytyRysunku.end(),
+                           [](const TOdczytRysunku& o) { return o.Rodzaj == kOdczytPolaRozkladu; }));
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
+
+namespace qd6::edytor::test {
+namespace {
+
+// Point-force labels on the beam: PX = 5, PZ = -10 kN at node 2 and
+// PZ = -30 kN at node 4. "Odczyt sił" clicked on nodes 2 and 4 labels both
+// and writes their sum "PX=5/PZ=-40"; node 3, with no force, is not taken.
+// "Opis sił" with "Większe" takes the threshold (30 + 10) / 2 = 20 kN: node
+// 2 keeps only its "PX=" line, node 4 its "PZ=" line; "Wszystkie" gives
+// node 2 its "PZ=" again.
+TEST_F(PanelObc, PointForceReadOutsAndDescriptionsWithTheirThreshold) {
+  ASSERT_NO_FATAL_FAILURE(Belka(1, true));
+  TFormDane f({(folder_ / "Test").string()});
+  f.SetVisible(true);
+  ASSERT_TRUE(EdycjaSchematu(f, E()));
+  ObciazeniaOkna& o = *f.ObciazeniaStatyczne;
+  auto& sily = E().Obciazenia.SilySkupione;
+  ASSERT_EQ(sily.size(), 2u);
+  sily[0].P[0] = 5;
+  sily[1].P[2] = -30;
+  // No description yet (a definition earlier in this process turns it on).
+  OpisySilWidoczne() = false;
+  ProgOpisuSil() = 0;
+  auto& menu = f.PopupMenuSilyS;
+  menu.OnPopup(&menu);
+  ASSERT_TRUE(o.OdczytSilSku.Visible());
+  EXPECT_FALSE(o.PokazOdczytySilSku.Visible());
+  o.OdczytSilSku.Click();
+  auto& c = dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
+  const auto px = Widok().PunktyWezlow;
+  for (int n : {2, 3, 4}) {
+    f.PaintBoxSzkic.MouseDown(ui::mbLeft, {}, px[n - 1].X, px[n - 1].Y);
+    f.PaintBoxSzkic.MouseUp(ui::mbLeft, {}, px[n - 1].X, px[n - 1].Y);
+  }
+  f.SpeedButtonZakoncz.Click();
+  int odczyty = 0;
+  for (const TOdczytRysunku& r : E().Opisy.OdczytyRysunku) odczyty += r.Rodzaj == obciazenia::kOdczytSily;
+  EXPECT_EQ(odczyty, 2);
+  c.Clear();
+  f.Przerysuj();
+  EXPECT_NE(c.FindText("PX=5kN"), nullptr);
+  EXPECT_NE(c.FindText("PZ=-10kN"), nullptr);
+  EXPECT_NE(c.FindText("PZ=-30kN"), nullptr);
+  EXPECT_NE(c.FindText("Suma odczytanych sił: PX=5/PZ=-40"), nullptr);
+  menu.OnPopup(&menu);
+  ASSERT_TRUE(o.PokazOdczytySilSku.Visible());
+  o.PokazOdczytySilSku.Click();
+  c.Clear();
+  f.Przerysuj();
+  EXPECT_EQ(c.FindText("PZ=-30kN"), nullptr) << "read-outs hidden, no description yet";
+
+  o.WiekszychSkup.Click();
+  c.Clear();
+  f.Przerysuj();
+  EXPECT_NE(c.FindText("PX=5kN"), nullptr);
+  EXPECT_EQ(c.FindText("PZ=-10kN"), nullptr);
+  EXPECT_NE(c.FindText("PZ=-30kN"), nullptr);
+  o.AllSilySkup.Click();
+  c.Clear();
+  f.Przerysuj();
+  EXPECT_NE(c.FindText("PZ=-10kN"), nullptr);
+  f.PrzyciskiObciazen->KoniecObc();
+  f.SetVisible(false);
 }
 
 }  // namespace

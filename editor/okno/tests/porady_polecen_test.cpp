@@ -138,11 +138,12 @@ TEST_F(SuflerPolecen, KazdePolecenieNajpierwPokazujeSwojeHaslo) {
   EXPECT_TRUE(okna_.empty()) << "prompter off: " << okna_.front().tytul;
   // Not offered to this plane frame: columns and walls support plates and
   // shells, the subgrade dialogs need elements on a subgrade, the constant
-  // layouts a case with a variable one. Their keywords are checked through
-  // their handlers below.
+  // layouts a case with a variable one, the point-force replacement a case
+  // with forces. Their keywords are checked through their handlers below.
   EXPECT_EQ(ukryte, (std::vector<std::string>{"Podpory/Płyta/Słup", "Podpory/Ściana", "Podłoże Winklera/Opis",
                                               "Podłoże jednorodne/Opis", "Podłoże uwarstwione/Opis",
-                                              "Stały układ podpór", "Zostaw wszystkie", "Stały układ podłoża"}));
+                                              "Stały układ podpór", "Zostaw wszystkie", "Stały układ podłoża",
+                                              "Siły skupione/Zamień"}));
 
   f.SpeedButtonPomoc.Click();
   // The end of a pick shows the keyword "Wybór" once; it is taken out of

@@ -107,13 +107,18 @@ TEST_F(RysunekObciazen, BelkaKazdyRodzajWStroneDzialania) {
   const auto osiadanie = Groty(c, r.KolorFioletowy, w[2], 45);
   ASSERT_EQ(osiadanie.size(), 1u);
   EXPECT_TRUE(WStrone(w[2], osiadanie[0], {8, 0, 0}, {0, 1, 0}));
-  // The temperatures beside node 1 and the self-weight arrow with its factor.
-  bool temperatura = false, ciezar = false;
+  // The temperature of the face (+) at node 1: a line across bar 1 up its
+  // local y axis (global Y), 20 pixels for the largest 10 °C, labelled; and
+  // the self-weight arrow with its factor.
+  bool temperatura = false, ciezar = false, opis = false;
   for (const auto& op : c.Ops()) {
-    temperatura = temperatura || (op.Kind == DrawKind::TextOut && op.Text == "10/-10°");
+    temperatura = temperatura || (op.Kind == DrawKind::Polyline && op.Points.size() == 2 && op.Points[0] == w[0] &&
+                                  op.Points[1] == ui::TPoint{w[0].X, w[0].Y - 20} && op.Pen.Color == r.KolorCzerwony);
+    opis = opis || (op.Kind == DrawKind::TextOut && op.Text == "10°");
     ciezar = ciezar || (op.Kind == DrawKind::TextOut && op.Text == "Y=-1");
   }
   EXPECT_TRUE(temperatura);
+  EXPECT_TRUE(opis);
   EXPECT_TRUE(ciezar);
 }
 
@@ -414,7 +419,8 @@ TEST_F(RysunekObciazen, PlytaSkurczKoloramiISlupkami) {
 // Temperatures of the same plate, (+) side 10·(x + 1) °C at nodes 1 to 7
 // (node 8 at x = 3 has none): "Kolory" fills element 1 (mean 15 °C) in
 // class 1 and element 2 (25 °C) in class 2, element 3 not at all, and writes no node
-// values; "Wektory" writes the value of each of the seven nodes instead.
+// values; "Wektory" draws the nodes instead and labels each of the four
+// distinct values once.
 TEST_F(RysunekObciazen, PlytaTemperaturyKoloramiLubWezlami) {
   std::vector<TElementPlaski> el(3);
   for (int k = 0; k < 3; ++k) {
@@ -436,7 +442,7 @@ TEST_F(RysunekObciazen, PlytaTemperaturyKoloramiLubWezlami) {
         for (int n = 1; n <= 3; ++n)
           if (op.Points == ZarysPlaskiego(n)) kolory[n] = op.Brush.Color;
     int wezlowe = 0;
-    for (const std::string& t : c.Texts()) wezlowe += t.size() > 2 && t.substr(t.size() - 2) == "°";
+    for (const std::string& t : c.Texts()) wezlowe += t.size() > 3 && t.substr(t.size() - 3) == "°C";
     return wezlowe;
   };
   PokazTemperatur() = 1;
@@ -447,9 +453,85 @@ TEST_F(RysunekObciazen, PlytaTemperaturyKoloramiLubWezlami) {
   EXPECT_EQ(kolory.at(2), r.SkalaKolorow[2]);
   PokazTemperatur() = 4;
   kolory.clear();
-  EXPECT_EQ(rysuj(kolory), 7);
+  EXPECT_EQ(rysuj(kolory), 4);
   EXPECT_TRUE(kolory.empty());
   PokazTemperatur() = 1;
+}
+
+// Temperatures of a plane frame beam (type 4, in XZ, seen along Y) of one
+// 6 m bar, the face (+) 30 and 15 °C at its nodes, the face (-) 10 and
+// -10 °C. Face (+): lines up the local y axis (global Z), 20 pixels at
+// node 1 and 30/15 ... 10 pixels at node 2, all red, "30°" and "15°"
+// labelled, the caption "Góra +y`". Face (-): 20 pixels up at node 1, 20
+// down (blue) at node 2, "10°" and "-10°", "Dół -y`".
+TEST_F(RysunekObciazen, TemperaturyPretaNaWybranejStronie) {
+  TPret b{};
+  b.Wezel1 = 1, b.Wezel2 = 2;
+  Model(4, {{0, 0, 0}, {6, 0, 0}}, {b}, {}, {});
+  Widok3(false, 2);
+  ASSERT_TRUE(ob::NowySchemat(E(), 1));
+  ASSERT_TRUE(ob::PrzylozTemperatury(E(), {1}, 30, 10));
+  ASSERT_TRUE(ob::PrzylozTemperatury(E(), {2}, 15, -10));
+  ASSERT_TRUE(StronyTemperaturDostepne(E()));
+  const auto& w = Widok().PunktyWezlow;
+  ASSERT_EQ(w[0].Y, w[1].Y);
+  const StanRysunku& r = Rysunek();
+  struct Strona {
+    bool plus;
+    int d1, d2;  // signed line lengths up at the nodes, pixels
+    const char *max, *min, *podpis;
+  };
+  for (const Strona& s : {Strona{true, 20, 10, "30°", "15°", "Góra +y`"}, Strona{false, 20, -20, "10°", "-10°", "Dół -y`"}}) {
+    SCOPED_TRACE(s.plus ? "(+)" : "(-)");
+    StronaTemperaturPlus() = s.plus;
+    ui::RecordingCanvas c(400, 300);
+    Rysuj(c);
+    auto linia = [&](ui::TPoint p, int d) {
+      const ui::Color k = d > 0 ? r.KolorCzerwony : r.KolorNiebieski;
+      for (const auto& op : c.Ops())
+        if (op.Kind == DrawKind::Polyline && op.Points.size() == 2 && op.Points[0] == p &&
+            op.Points[1] == ui::TPoint{p.X, p.Y - d} && op.Pen.Color == k)
+          return true;
+      return false;
+    };
+    EXPECT_TRUE(linia(w[0], s.d1));
+    // The last station lies within 4 pixels of node 2.
+    bool koniec = false;
+    for (int x = w[1].X - 4; x <= w[1].X; ++x)
+      for (int d = s.d2 - 1; d <= s.d2 + 1; ++d) koniec = koniec || linia({x, w[1].Y}, d);
+    EXPECT_TRUE(koniec);
+    EXPECT_NE(c.FindText(s.max), nullptr);
+    EXPECT_NE(c.FindText(s.min), nullptr);
+    EXPECT_NE(c.FindText(s.podpis), nullptr);
+  }
+  StronaTemperaturPlus() = true;
+}
+
+// Node temperatures of one plate element as prisms ("Słupki"): corners of
+// 20 and 40 °C raised by 15 and 30 pixels (30 for the largest), the top
+// outlined with a 2-pixel pen.
+TEST_F(RysunekObciazen, PlytaTemperaturySlupkamiWezlow) {
+  TElementPlaski el{};
+  el.Wezly[0] = 1, el.Wezly[1] = 2, el.Wezly[2] = 3, el.Wezly[3] = 4;
+  Model(9, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, {}, {el}, {});
+  Widok3(false, 3);
+  ASSERT_TRUE(ob::NowySchemat(E(), 1));
+  const float t[4] = {20, 40, 20, 40};
+  for (int n = 1; n <= 4; ++n) ASSERT_TRUE(ob::PrzylozTemperatury(E(), {n}, t[n - 1], 0));
+  PokazTemperatur() = 2;
+  ui::RecordingCanvas c(400, 300);
+  Rysuj(c);
+  PokazTemperatur() = 1;
+  std::vector<ui::TPoint> gora;
+  for (int n = 0; n < 4; ++n) {
+    const ui::TPoint p = Widok().PunktyWezlow[n];
+    gora.push_back({p.X, p.Y - (t[n] == 40 ? 30 : 15)});
+  }
+  bool jest = false;
+  for (const auto& op : c.Ops()) jest = jest || (op.Kind == DrawKind::Polygon && op.Pen.Width == 2 && op.Points == gora);
+  EXPECT_TRUE(jest);
+  EXPECT_NE(c.FindText("40°C"), nullptr);
+  EXPECT_NE(c.FindText("20°C"), nullptr);
 }
 
 }  // namespace

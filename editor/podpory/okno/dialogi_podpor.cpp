@@ -1,5 +1,7 @@
 #include "editor/podpory/okno/dialogi_podpor.h"
 
+#include "editor/podpory/okno/klasy_betonu.h"
+
 #include <cmath>
 #include <vector>
 
@@ -18,9 +20,6 @@ namespace qd6::edytor {
 namespace {
 
 const char* const kOsie[6] = {"osi  X", "osi  Y", "osi  Z", "osi  X", "osi  Y", "osi  Z"};
-const char* const kKlasyEN[14] = {"C12/15", "C16/20", "C20/25", "C25/30", "C30/37", "C35/45", "C40/50",
-                                  "C45/55", "C50/60", "C55/67", "C60/75", "C70/85", "C80/95", "C90/105"};
-const char* const kKlasyPN[9] = {"B15", "B20", "B25", "B30", "B37", "B45", "B50", "B55", "B60"};
 
 void Przyciski(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj, int y) {
   ok.SetBounds(8, y, 80, 25);
@@ -534,6 +533,7 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
   EditYf.SetText(Wartosc(fund ? p.FundamentY : 1, " m"));
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 385);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  PodlaczBaze(pokaz);
   if (pokaz) {
     // Hinges and round sections only where the type has them; one
     // thickening button, the one the type keeps.
@@ -563,9 +563,17 @@ std::string TFormSlup::KodOpisu() const {
 }
 
 void TFormSlup::ButtonOKClick() {
+  if (!SprawdzPola()) return;
+  // The code is made from the values that passed the checks.
+  if (EditOpis.Text().empty()) EditOpis.SetText(KodOpisu());
+  e_.Podpory.KatObrotuSlupa = TekstNaLiczbe(EditKat.Text());
+  SetModalResult(ui::mrOk);
+}
+
+bool TFormSlup::SprawdzPola() {
   const bool g = CheckBoxSlupG.Visible() && CheckBoxSlupG.Checked();
   const bool f = CheckBoxFund.Checked();
-  if (!Sprawdz({{g, &EditEg, "Moduł nie może być zerem", "29900 MPa"},
+  return Sprawdz({{g, &EditEg, "Moduł nie może być zerem", "29900 MPa"},
                 {g, &EditHg, "Wysokość nie może być zerem", "3,5 m"},
                 {g, &EditXg, "Wymiar nie może być zerem", "0,4 m"},
                 {g && !CheckBoxOkrG.Checked(), &EditYg, "Wymiar nie może być zerem", "0,4 m"},
@@ -576,12 +584,7 @@ void TFormSlup::ButtonOKClick() {
                 {f, &EditCo, "Moduł Winklera nie może być zerem", "10 MPa/m"},
                 {f, &EditXf, "Wymiar fundamentu nie może być zerem", "1 m"},
                 {f, &EditYf, "Wymiar fundamentu nie może być zerem", "1 m"},
-                {!f, &EditRed, "Redukcja sztywności nie może być zerem", "1"}}))
-    return;
-  // The code is made from the values that passed the checks.
-  if (EditOpis.Text().empty()) EditOpis.SetText(KodOpisu());
-  e_.Podpory.KatObrotuSlupa = TekstNaLiczbe(EditKat.Text());
-  SetModalResult(ui::mrOk);
+                {!f, &EditRed, "Redukcja sztywności nie może być zerem", "1"}});
 }
 
 TTypPodpory TFormSlup::Typ() const {
@@ -751,6 +754,7 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz) : Form("TFormSciana"), e_(e) {
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 395);
   ButtonOK.SetHint("Przyjęcie danych i wybieranie węzłów");
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  PodlaczBaze(pokaz);
   // A shown type of two layers opens with them, its upper unit weight
   // shown; a new wall starts from one layer.
   if (pokaz && preset && p.Rodzaj == kPodporaScianaDwuwarstwowa && CheckBoxDwie.Visible()) {
@@ -828,6 +832,16 @@ std::string TFormSciana::KodOpisu() const {
 }
 
 void TFormSciana::ButtonOKClick() {
+  if (!SprawdzPola()) return;
+  if (EditOpis.Text().empty()) EditOpis.SetText(KodOpisu());
+  e_.Podpory.OdbierzYYSciany = CheckBoxYY.Visible() && CheckBoxYY.Checked();
+  e_.Podpory.SposobWyboruSciany[0] = RadioButtonOdcinek.Checked();
+  e_.Podpory.SposobWyboruSciany[1] = RadioButtonLamana.Checked();
+  e_.Podpory.SposobWyboruSciany[2] = false;
+  SetModalResult(ui::mrOk);
+}
+
+bool TFormSciana::SprawdzPola() {
   // The upper layer of a wall of two layers is checked as a wall above.
   const bool g = (CheckBoxNad.Visible() && CheckBoxNad.Checked()) || DwieWarstwy();
   const bool f = CheckBoxFund.Checked();
@@ -840,19 +854,14 @@ void TFormSciana::ButtonOKClick() {
                 {f, &EditCo, "Moduł Winklera nie może być zerem", "10 MPa/m"},
                 {f, &EditSzerF, "Szerokość fundamentu nie może być zerem", "1 m"},
                 {!f, &EditRed, "Redukcja sztywności nie może być zerem", "1"}}))
-    return;
+    return false;
   if (EditSztT.Visible() && TekstNaLiczbe(EditSztT.Text()) < 0) {
     KomunikatEdytora("BŁĄD", "Sztywność nie może być ujemna", "", "OK");
     EditSztT.SetText("4000 kN/mm/mb");
     EditSztT.SetFocus();
-    return;
+    return false;
   }
-  if (EditOpis.Text().empty()) EditOpis.SetText(KodOpisu());
-  e_.Podpory.OdbierzYYSciany = CheckBoxYY.Visible() && CheckBoxYY.Checked();
-  e_.Podpory.SposobWyboruSciany[0] = RadioButtonOdcinek.Checked();
-  e_.Podpory.SposobWyboruSciany[1] = RadioButtonLamana.Checked();
-  e_.Podpory.SposobWyboruSciany[2] = false;
-  SetModalResult(ui::mrOk);
+  return true;
 }
 
 TTypPodpory TFormSciana::Typ() const {

@@ -10,9 +10,11 @@
 
 #include "common/rekordy_podpor.h"
 #include "editor/podpory/podpory.h"
+#include "ui/dialogi.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 #include "ui/listy.h"
+#include "ui/plotna.h"
 
 namespace qd6::edytor {
 
@@ -158,6 +160,14 @@ class TFormSlup : public ui::Form {
   ui::Edit EditYf{this, "EditYf"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  // The support base (editor/podpory/okno/baza_podpor_okna.cpp): the
+  // description saved to or read from a ".slp" file.
+  ui::SpeedButton SpeedButtonZapisz{this, "SpeedButtonZapisz"};
+  ui::SpeedButton SpeedButtonCzytaj{this, "SpeedButtonCzytaj"};
+  ui::SaveDialog SaveDialog{this, "SaveDialog"};
+  ui::OpenDialog OpenDialog{this, "OpenDialog"};
+  // The sketch of the column as the fields describe it.
+  ui::PaintBox PaintBox1{this, "PaintBox1"};
   explicit TFormSlup(Edytor& e, bool pokaz = false);
   // The type the fields describe (kind 3), after OK.
   TTypPodpory Typ() const;
@@ -166,6 +176,12 @@ class TFormSlup : public ui::Form {
   Edytor& e_;
   std::string KodOpisu() const;
   void ButtonOKClick();
+  // The checks of OK, each refusing with its message; false on the first.
+  bool SprawdzPola();
+  void PodlaczBaze(bool pokaz);
+  void Zapisz();
+  void Czytaj();
+  void RysujSzkic();
 };
 
 class TFormSciana : public ui::Form {
@@ -214,7 +230,20 @@ class TFormSciana : public ui::Form {
   ui::CheckBox CheckBoxYY{this, "CheckBoxYY"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  // The support base, as in the column dialog.
+  ui::SpeedButton SpeedButtonZapisz{this, "SpeedButtonZapisz"};
+  ui::SpeedButton SpeedButtonCzytaj{this, "SpeedButtonCzytaj"};
+  ui::SaveDialog SaveDialog{this, "SaveDialog"};
+  ui::OpenDialog OpenDialog{this, "OpenDialog"};
+  ui::PaintBox PaintBox1{this, "PaintBox1"};
+  // "Zmień beton na": while a stored type is rewritten, the class lists of
+  // the other concrete code (editor/podpory/okno/baza_podpor_okna.cpp).
+  ui::SpeedButton SpeedButtonZmien{this, "SpeedButtonZmien"};
   explicit TFormSciana(Edytor& e, bool pokaz = false);
+  // The code flag comes back as the dialog found it.
+  ~TFormSciana() override;
+  // A stored type is rewritten: "Zmień beton na" is offered.
+  void TrybPrzepisania();
   // The type the fields describe (kind 4), after OK.
   TTypPodpory Typ() const;
 
@@ -222,6 +251,13 @@ class TFormSciana : public ui::Form {
   Edytor& e_;
   std::string KodOpisu() const;
   void ButtonOKClick();
+  bool SprawdzPola();
+  void PodlaczBaze(bool pokaz);
+  void Zapisz();
+  void Czytaj();
+  void RysujSzkic();
+  void ZmienBeton();
+  bool betonWgEN_ = true;
   // Whether the wall is of two layers over its height.
   bool DwieWarstwy() const { return CheckBoxDwie.Visible() && CheckBoxDwie.Checked(); }
   // "Dwie warstwy na wysokości" turned on or off.

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
+#include "common/rejestr.h"
 #include "common/typ_modelu.h"
 #include "common/zadanie_pliki.h"
 #include "editor/cofanie.h"
@@ -16,12 +18,15 @@
 #include "editor/model.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/okno_obciazen.h"
+#include "editor/okno/szkic.h"
 #include "editor/komunikaty.h"
 #include "editor/podpory/okno/dialog_podloza.h"
 #include "editor/podpory/okno/dialog_polprzestrzeni.h"
 #include "editor/podpory/okno/dialog_warstw.h"
 #include "editor/podpory/okno/dialog_winklera.h"
+#include "editor/podpory/okno/lista_podloza.h"
 #include "editor/podpory/okno/rysunek_podloza.h"
+#include "editor/okno/lista_kolumn.h"
 #include "editor/podpory/podloze_plaskich.h"
 #include "editor/podpory/podloze_warstwowe.h"
 #include "editor/podpory/podloze_pretow.h"
@@ -60,6 +65,10 @@ bool KrawedzieNaPodlozu(Edytor& e) {
 
 }  // namespace
 
+namespace {
+const char* const kKluczMain = "SOFTWARE\\QD6\\Setup\\MAIN";
+}  // namespace
+
 OknoPodloza::OknoPodloza(TFormDane& okno)
     : PopupMenuGrunt(&okno, "PopupMenuGrunt"), Winklera(&PopupMenuGrunt, "Winklera", "Winklera.."),
       Uwarstwione(&PopupMenuGrunt, "Uwarstwione", "Uwarstwione.."),
@@ -70,7 +79,12 @@ OknoPodloza::OknoPodloza(TFormDane& okno)
       UsunZbednePodloze(&PopupMenuGrunt, "UsunZbednePodloze", "Usuń zbędne"),
       UsunWybPodloze(&PopupMenuGrunt, "UsunWybPodloze", "Usuń wybrane"),
       ZadajPodloze(&PopupMenuGrunt, "ZadajPodloze", "Zadaj"),
+      OdczytPodloza(&PopupMenuGrunt, "OdczytPodloza", "Odczyt param."),
+      ListaPodloza(&PopupMenuGrunt, "ListaPodloza", "Lista param."),
+      ListaMiejscPodloza(&PopupMenuGrunt, "ListaMiejscPodloza", "Lista miejsca"),
       PokazIkonyPodloza(&okno.PopupMenuPokaz, "PokazIkonyPodloza", "[T] Podłoże"),
+      KoloryPod(&PopupMenuGrunt, "KoloryPod", "Kolory"), SlupkiPod(&PopupMenuGrunt, "SlupkiPod", "Słupki"),
+      LiniePod(&PopupMenuGrunt, "LiniePod", "Brzegi"), KreskiPod(&PopupMenuGrunt, "KreskiPod", "Kreski"),
       okno_(okno) {
   okno_.SpeedButtonPodloze.OnClick = [this](ui::Component*) {
     const ui::TPoint p = ui::Mouse().CursorPos();
@@ -143,6 +157,11 @@ OknoPodloza::OknoPodloza(TFormDane& okno)
     }
     UsunAllPodloze.SetVisible(usun);
     UsunWybPodloze.SetVisible(usun && rodzaj != 2);
+    // A settlement task offers the read-out and the list, not the removal.
+    const bool osiadanie = egr && e.Naglowek().OdczytPodloza != 0;
+    OdczytPodloza.SetVisible(UsunWybPodloze.Visible() || (rodzaj == 2 && egr) || osiadanie);
+    ListaPodloza.SetVisible(UsunWybPodloze.Visible() || osiadanie);
+    ListaMiejscPodloza.SetVisible((UsunWybPodloze.Visible() && rodzaj != 2) || osiadanie);
     UsunZbednePodloze.SetVisible((rodzaj == 1 || rodzaj == 3) && egr && SaZbedneOpisyPodloza(e));
   };
   UsunAllPodloze.OnClick = [this](ui::Component*) {
@@ -160,6 +179,9 @@ OknoPodloza::OknoPodloza(TFormDane& okno)
     okno_.Przerysuj();
   };
   UsunWybPodloze.OnClick = [this](ui::Component*) { UsunWybranePodloze(); };
+  OdczytPodloza.OnClick = [this](ui::Component*) { OdczytajPodloze(); };
+  ListaPodloza.OnClick = [this](ui::Component*) { PokazParametryPodloza(); };
+  ListaMiejscPodloza.OnClick = [this](ui::Component*) { OdczytajPodloze(true); };
   UsunZbednePodloze.OnClick = [this](ui::Component*) {
     okno_.KoniecTrybuEdycji(false, false);
     if (KomunikatEdytora("PYTANIE", "Usunąć opis zbędnych", "podłoży?", "Tak", "Nie"))
@@ -179,6 +201,26 @@ OknoPodloza::OknoPodloza(TFormDane& okno)
   };
   Uwarstwione.OnClick = [this](ui::Component*) { ZadajPodlozeWarstwowe(); };
   Jednorodne.OnClick = [this](ui::Component*) { ZadajPodlozeJednorodne(); };
+  // The display of the subgrade of plane elements: one of four, kept as
+  // MAIN "Grunt" ("1" .. "4"); the last one chosen comes back.
+  ui::MenuItem* sposoby[] = {&KoloryPod, &SlupkiPod, &LiniePod, &KreskiPod};
+  for (int k = 0; k < 4; ++k) {
+    sposoby[k]->SetRadioItem(true);
+    sposoby[k]->SetGroupIndex(7);
+    sposoby[k]->OnClick = [this, k](ui::Component*) { UstawPokazPodloza(k + 1, true); };
+  }
+  std::string t;
+  const bool zapisany = CzytajTekstRejestru(kKluczMain, "Grunt", t) && t.size() == 1 && t[0] >= '1' && t[0] <= '4';
+  UstawPokazPodloza(zapisany ? t[0] - '0' : 1, false);
+}
+
+void OknoPodloza::UstawPokazPodloza(int kod, bool zapisz) {
+  ui::MenuItem* sposoby[] = {&KoloryPod, &SlupkiPod, &LiniePod, &KreskiPod};
+  for (int k = 0; k < 4; ++k) sposoby[k]->SetChecked(k + 1 == kod);
+  PokazPodloza() = kod;
+  if (!zapisz) return;
+  ZapiszTekstRejestru(kKluczMain, "Grunt", std::to_string(kod));
+  if (PodlozeNaSzkicu()) okno_.Przerysuj();
 }
 
 bool OknoPodloza::Modalnie(ui::Form& f) {
@@ -589,13 +631,33 @@ void OknoPodloza::UsunWybranePodloze() {
     }
     prety = okno_.TylkoBelki.Checked() || !saPowloki;
   }
-  okno_.EdycjaGeometrii->RozpocznijWyborPretow("Usuwanie podłoża - wybierz elementy", [this, &e, prety] {
-    const std::vector<std::int32_t> wybrane = prety ? e.ZbiorWyboru : EdycjaOkna::WybranePlaskie(e);
+  // Only the elements of the family that rest on a subsoil can be picked;
+  // an element that loses its subsoil can be picked no more.
+  const bool powloka = typ == TypModeluZadania::Powloka && !e.Naglowek().TylkoTarcza;
+  const std::size_t liczba = prety ? e.ElementyPretowe.size() : e.ElementyPlaskie.size();
+  auto naPodlozu = std::make_shared<std::vector<std::uint8_t>>(liczba, 0);
+  for (const TPodlozeElementu& g : egr)
+    if (g.Element >= 1 && static_cast<std::size_t>(g.Element) <= liczba && (!powloka || (g.Wezel1 > 0) == prety))
+      (*naPodlozu)[static_cast<std::size_t>(g.Element - 1)] = 1;
+  okno_.EdycjaGeometrii->RozpocznijWyborPretow("Usuwanie podłoża - wybierz elementy", [this, &e, prety, naPodlozu] {
+    std::vector<std::int32_t> wybrane;
+    for (std::int32_t n : prety ? e.ZbiorWyboru : EdycjaOkna::WybranePlaskie(e))
+      if (n >= 1 && static_cast<std::size_t>(n) <= naPodlozu->size() && (*naPodlozu)[static_cast<std::size_t>(n - 1)])
+        wybrane.push_back(n);
     if (wybrane.empty()) return;
     if (UsunPodlozeElementow(e, wybrane, prety) > 0 && !e.Pliki().EGR.Istnieje())
       okno_.SpeedButtonPodloze.GetFont().Color = ui::clBlue;
+    for (std::int32_t n : wybrane) {
+      (*naPodlozu)[static_cast<std::size_t>(n - 1)] = 0;
+      if (prety && static_cast<std::size_t>(n) <= e.DoWyboruPrety.size()) e.DoWyboruPrety[static_cast<std::size_t>(n - 1)] = 0;
+    }
     okno_.Przerysuj();
   });
+  if (prety)
+    for (std::size_t b = 0; b < e.DoWyboruPrety.size() && b < liczba; ++b) e.DoWyboruPrety[b] &= (*naPodlozu)[b];
+  if (std::none_of(naPodlozu->begin(), naPodlozu->end(), [](std::uint8_t m) { return m != 0; }))
+    PiszNaSzkicu(okno_.PaintBoxSzkic.Canvas(), okno_.PaintBoxSzkic.Width(), ui::clRed, " Nie ma elementów na podłożu ",
+                 okno_.PaintBoxSzkic.Height() / 2);
 }
 
 void OknoPodloza::PodzielDlugiePrety(Edytor& e, const std::vector<std::int32_t>& prety, double maks) {
@@ -627,6 +689,89 @@ void OknoPodloza::PodzielDlugiePrety(Edytor& e, const std::vector<std::int32_t>&
   e.ZbiorWyboru = wybor;
   h.DlugoscMinimalna = minimalna;
   ZapiszNaglowekZadania();
+}
+
+void OknoPodloza::OdczytajPodloze(bool lista) {
+  Edytor& e = StanEdytora();
+  okno_.KoniecTrybuEdycji(false, false);
+  std::vector<TPodlozeElementu> egr;
+  if (e.Pliki().EGR.Istnieje()) CzytajRekordy(e.Pliki().EGR, egr);
+  const TypModeluZadania typ = e.TypModelu();
+  // A shell whose bars and shells both rest on a subgrade says which is
+  // read.
+  if (typ == TypModeluZadania::Powloka && !e.Naglowek().TylkoTarcza && !okno_.TylkoBelki.Checked() &&
+      !okno_.TylkoPlyty.Checked()) {
+    const bool saPrety = std::any_of(egr.begin(), egr.end(), [](const TPodlozeElementu& g) { return g.Wezel1 > 0; });
+    const bool saPowloki = std::any_of(egr.begin(), egr.end(), [](const TPodlozeElementu& g) { return g.Wezel1 == 0; });
+    if (saPrety && saPowloki) {
+      const bool powloki = KomunikatEdytora(KomunikatUwaga, "Wybierz powłoki lub pręty", "", "Powłoki", "Pręty");
+      (powloki ? okno_.TylkoPlyty : okno_.TylkoBelki).Click();
+    }
+  }
+  // The labels are drawn with the subgrade.
+  PokazIkonyPodloza.SetChecked(true);
+  PodlozeNaSzkicu() = true;
+  const bool wezly = typ == TypModeluZadania::OsiowaSymetria || typ == TypModeluZadania::Tarcza ||
+                     (typ == TypModeluZadania::Powloka && e.Naglowek().TylkoTarcza);
+  const bool prety = !wezly && (ModelPretowy(typ) || (typ == TypModeluZadania::Powloka && okno_.TylkoBelki.Checked()));
+  if (lista) {
+    ListujMiejscaPodloza(egr, prety, wezly);
+    okno_.Przerysuj();
+    return;
+  }
+  auto dodaj = [&e](std::int32_t n, bool pret) {
+    TOdczytRysunku o{};
+    o.Rodzaj = kOdczytPodloza;
+    o.Numer = n;
+    o.PiszNumer = pret ? 1 : 0;
+    e.Opisy.OdczytyRysunku.push_back(o);
+  };
+  if (wezly) {
+    okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Wybierz węzły do odczytu", [this, &e, dodaj] {
+      for (std::int32_t n : e.ZbiorWyboru) dodaj(n, false);
+      okno_.Przerysuj();
+    });
+  } else {
+    okno_.EdycjaGeometrii->RozpocznijWyborPretow("Wybierz elementy do odczytu", [this, &e, prety, dodaj] {
+      for (std::int32_t n : prety ? e.ZbiorWyboru : EdycjaOkna::WybranePlaskie(e)) dodaj(n, prety);
+      okno_.Przerysuj();
+    });
+  }
+  okno_.Przerysuj();
+}
+
+void OknoPodloza::PokazParametryPodloza() {
+  Edytor& e = StanEdytora();
+  std::vector<TPodloze> tgr;
+  if (e.Pliki().TGR.Istnieje()) CzytajRekordy(e.Pliki().TGR, tgr);
+  const ListaParametrowPodloza l = ParametryPodloza(e, tgr, okno_.TylkoBelki.Checked());
+  if (l.Tytul.empty()) return;
+  TFormListaKolumn d("TFormListaPodloza", l.Tytul, l.Naglowki, l.Wiersze, l.Linie);
+  d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+  d.ShowModal();
+  okno_.PozycjaOkna = {d.Left(), d.Top()};
+}
+
+// One pick lists what it found and ends the command.
+void OknoPodloza::ListujMiejscaPodloza(const std::vector<TPodlozeElementu>& egr, bool prety, bool wezly) {
+  Edytor& e = StanEdytora();
+  auto pokaz = [this, &e, egr, prety, wezly] {
+    std::vector<TPodloze> tgr;
+    if (e.Pliki().TGR.Istnieje()) CzytajRekordy(e.Pliki().TGR, tgr);
+    const std::vector<std::int32_t> wybrane = prety || wezly ? e.ZbiorWyboru : EdycjaOkna::WybranePlaskie(e);
+    const ListaParametrowPodloza l = ElementyNaPodlozu(e, tgr, egr, wybrane, prety, wezly);
+    if (l.Wiersze.empty()) return;
+    TFormListaKolumn d("TFormListaElementowNaPodlozu", l.Tytul, l.Naglowki, l.Wiersze, l.Linie);
+    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+    d.ShowModal();
+    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    // "Zakończ" frees this handler: nothing of it is touched after.
+    TFormDane& okno = okno_;
+    okno.SpeedButtonZakoncz.Click();
+    okno.Przerysuj();
+  };
+  if (wezly) okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Lista miejsc podłoża - wybierz węzły", pokaz);
+  else okno_.EdycjaGeometrii->RozpocznijWyborPretow("Lista miejsc podłoża - wybierz elementy", pokaz);
 }
 
 }  // namespace qd6::edytor

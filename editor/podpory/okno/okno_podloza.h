@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/rekordy_podpor.h"
 #include "ui/formularz.h"
 #include "ui/menu.h"
 
@@ -35,11 +36,27 @@ class OknoPodloza {
   ui::MenuItem UsunWybPodloze;
   // "Zadaj": one item a description, whose elements are picked next.
   ui::MenuItem ZadajPodloze;
+  // "Odczyt param.": the picked elements on the subgrade (nodes of the
+  // sides of plane models) get a label of their description.
+  ui::MenuItem OdczytPodloza;
+  // "Lista param.": the descriptions in a list of their parameters.
+  ui::MenuItem ListaPodloza;
+  // "Lista miejsca": one pick lists the picked elements' subgrade.
+  ui::MenuItem ListaMiejscPodloza;
   // "[T] Podłoże" of the view menu: the subsoil on the sketch.
   ui::MenuItem PokazIkonyPodloza;
+  // How plates and shells show their subgrade: "Kolory", "Słupki",
+  // "Brzegi", "Kreski".
+  ui::MenuItem KoloryPod, SlupkiPod, LiniePod, KreskiPod;
 
  private:
   TFormDane& okno_;
+  // Display kod (1 .. 4) checked and drawn; `zapisz` keeps it in the
+  // settings.
+  void UstawPokazPodloza(int kod, bool zapisz);
+  void OdczytajPodloze(bool lista = false);
+  void PokazParametryPodloza();
+  void ListujMiejscaPodloza(const std::vector<TPodlozeElementu>& egr, bool prety, bool wezly);
   // A subsoil dialog at the place the last one was left; true for OK.
   bool Modalnie(ui::Form& f);
   void ZadajPodlozeWinklera();

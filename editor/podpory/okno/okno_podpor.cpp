@@ -11,12 +11,17 @@
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/panel_obciazen.h"
+#include "editor/podpory/okno/zmienny_uklad_okna.h"
+#include "editor/podpory/zmienny_uklad.h"
+#include "editor/schematy.h"
 #include "editor/podpory/okno/dialog_edycja_pdp.h"
 #include "editor/podpory/okno/dialog_nieliniowy.h"
 #include "editor/podpory/okno/dialog_nieliniowy_ptx.h"
 #include "editor/podpory/okno/dialog_pdp_txt.h"
 #include "editor/podpory/okno/dialogi_podpor.h"
 #include "editor/podpory/okno/rysunek_podloza.h"
+#include "editor/podpory/okno/rysunek_typu_podpory.h"
 #include "editor/podpory/podpory.h"
 #include "editor/podpory/podpory_z_pliku.h"
 #include "platform/kodowanie.h"
@@ -43,6 +48,9 @@ OknoPodpor::OknoPodpor(TFormDane& okno)
       SrednicaIkony(&PopupMenuPodpory, "SrednicaIkony", "Średnica ikony.."),
       PokazNielinP(&PopupMenuPodpory, "PokazNielinP", "Pokaż podpory"),
       PokazPodpory(&PopupMenuPodpory, "PokazPodpory", "[P] Pokaż podpory"),
+      PokazOpisPodp(&PopupMenuPodpory, "PokazOpisPodp", "Pokaż typ"),
+      UsunZmianyPodp(&PopupMenuPodpory, "UsunZmianyPodp", "Usuń zmiany podpór"),
+      PrzywrocPodp(&PopupMenuPodpory, "PrzywrocPodp", "Przywróć dla obc."),
       OpenDialogPodpory(&okno, "OpenDialogPodpory"),
       Podloze(okno),
       Wiezy(okno),
@@ -69,7 +77,8 @@ OknoPodpor::OknoPodpor(TFormDane& okno)
     UsunAllPodp.SetVisible(podpory > 0 && pelne);
     UsunPodp.SetVisible(podpory > 0);
     OdczytPodp.SetVisible(h.LiczbaPodpor > 0 && pelne);
-    ZadajNielinP.SetVisible(h.LiczbaPodpor > 0 && pelne);
+    // Supports from a file count too: their limits are given here.
+    ZadajNielinP.SetVisible(podpory > 0 && pelne);
     PodporyPlik.SetVisible(pelne);
     EdytujPodp.SetVisible(podpory > 0);
     PodporyDomyslne.SetVisible(typ == Plyta && e.Pliki().TYP.Istnieje() && pelne);
@@ -86,8 +95,45 @@ OknoPodpor::OknoPodpor(TFormDane& okno)
       });
     }
     PokazNielinP.SetVisible(nieliniowe && pelne);
+    // "Pokaż typ": one item a type, which marks its supports and shows it.
+    // The items are made again only when the types changed: a script's
+    // click of an item opens this menu first.
+    std::vector<TTypPodpory> typy;
+    if (e.Pliki().TYP.Istnieje()) CzytajRekordy(e.Pliki().TYP, typy);
+    bool takieSame = static_cast<int>(typy.size()) == PokazOpisPodp.Count();
+    for (std::size_t n = 1; takieSame && n <= typy.size(); ++n)
+      takieSame = PokazOpisPodp.Items(static_cast<int>(n - 1))->Caption() ==
+                  std::to_string(n) + "." + typy[n - 1].Nazwa.Tekst();
+    if (!takieSame) {
+      PokazOpisPodp.Clear();
+      for (std::size_t n = 1; n <= typy.size(); ++n) {
+        const std::int32_t numer = static_cast<std::int32_t>(n);
+        PokazOpisPodp.Add("PokazOpisPodp" + std::to_string(n), std::to_string(n) + "." + typy[n - 1].Nazwa.Tekst())
+            ->OnClick = [this, numer](ui::Component*) { PokazTypZMenu(numer); };
+      }
+    }
+    PokazOpisPodp.SetVisible(!typy.empty());
     SrednicaIkony.SetVisible(h.LiczbaPodpor > 0 &&
                              ((typ == Plyta && h.RzutPlaski == 3) || (typ == Powloka && h.RzutPlaski != 0)));
+    UstawMenuZablokowanejStruktury(e);
+  };
+  UsunZmianyPodp.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    if (!KomunikatEdytora("PYTANIE", "Usunąć wprowadzone zmiany podparcia?", "", "Tak", "Nie")) return;
+    if (!ZapisUdany(e.Pliki().ZMP, e.Pliki().ZMP.Usun())) return;
+    e.Obciazenia.ZmianyPodporSchematu.clear();
+    okno_.Przerysuj();
+  };
+  PrzywrocPodp.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    // Components switched off are switched on again; the case's records
+    // of .ZMP go, the other cases' stay.
+    CzytajZmianySchematu(e);
+    for (std::int8_t& b : e.Obciazenia.ZmianyPodporSchematu) b = static_cast<std::int8_t>(b < 0 ? -b : b);
+    PrzywrocPodp.SetVisible(false);
+    // A failed write has said so itself.
+    (void)ZapiszZmianyPodpor(e);
+    okno_.Przerysuj();
   };
   PodporyNielinioweNaSzkicu() = false;
   PokazNielinP.OnClick = [this](ui::Component*) {
@@ -137,7 +183,16 @@ OknoPodpor::OknoPodpor(TFormDane& okno)
   Slupy.OnClick = [this](ui::Component*) { ZadajPodpore<TFormSlup>(); };
   Sciany.OnClick = [this](ui::Component*) { ZadajPodpore<TFormSciana>(); };
   Fundamenty.OnClick = [this](ui::Component*) { ZadajPodpore<TFormFund>(); };
-  UsunPodp.OnClick = [this](ui::Component*) { RozpocznijUsuwanie(); };
+  UsunPodp.OnClick = [this](ui::Component*) {
+    Edytor& e = StanEdytora();
+    if (UsuwanieDlaSchematu(e)) {
+      // The pick changes the current case's layout as it stands in .ZMP.
+      CzytajZmianySchematu(e);
+      if (okno_.ZmiennyUklad) okno_.ZmiennyUklad->UsunZbednePodpory();
+      return;
+    }
+    RozpocznijUsuwanie();
+  };
   UsunAllPodp.OnClick = [this](ui::Component*) {
     Edytor& e = StanEdytora();
     okno_.KoniecTrybuEdycji(false, false);
@@ -258,6 +313,7 @@ void OknoPodpor::EdytujTypPodpory(Edytor& e, std::int32_t numer) {
     case kPodporaSciana:
     case kPodporaScianaDwuwarstwowa: {
       TFormSciana d(e);
+      d.TrybPrzepisania();
       edytuj(d);
       break;
     }
@@ -284,6 +340,8 @@ std::string OknoPodpor::PlikDomyslnychTypow() const {
 }
 
 void OknoPodpor::PokazMenu() {
+  // The supports of a type shown last are marked no more.
+  PokazanyTypPodpory().Pokaz = false;
   // A plate without support types may take the default ones.
   Edytor& e = StanEdytora();
   const std::string domyslne = PlikDomyslnychTypow();
@@ -394,9 +452,29 @@ void OknoPodpor::PokazTyp(Edytor& e) {
   const std::int32_t w = e.ZbiorWyboru.front();
   for (const TPodpora& p : e.PodporyWezlow) {
     if (p.Wezel != w) continue;
-    if (!CzytajTypPodpory(e, p.Typ)) {
-      KomunikatEdytora("UWAGA", "Brak typu podpory nr " + std::to_string(p.Typ), "", "OK");
-      break;
+    PokazTypWOknie(e, p.Typ);
+    break;
+  }
+  // A support given by its stiffnesses in a file.
+  if (e.Pliki().PTX.Istnieje()) {
+    std::vector<TOpisPodpory> opisy;
+    CzytajRekordy(e.Pliki().PTX, opisy);
+    for (const TOpisPodpory& o : opisy)
+      if (o.Wezel == w) {
+        KomunikatEdytora("INFORMACJA", "Podpora z pliku", "Można odczytać sztywność", "OK");
+        break;
+      }
+  }
+  e.ZbiorWyboru.clear();
+  e.NumerTypuPodpory = 0;
+  okno_.Przerysuj();
+}
+
+void OknoPodpor::PokazTypWOknie(Edytor& e, std::int32_t typ) {
+  {
+    if (!CzytajTypPodpory(e, typ)) {
+      KomunikatEdytora("UWAGA", "Brak typu podpory nr " + std::to_string(typ), "", "OK");
+      return;
     }
     const std::int32_t numer = e.NumerTypuPodpory;
     std::string opis = e.BiezacyTypPodpory.Nazwa.Tekst();
@@ -443,21 +521,7 @@ void OknoPodpor::PokazTyp(Edytor& e) {
         break;
     }
     ZmienNazweTypuPodpory(e, numer, opis);
-    break;
   }
-  // A support given by its stiffnesses in a file.
-  if (e.Pliki().PTX.Istnieje()) {
-    std::vector<TOpisPodpory> opisy;
-    CzytajRekordy(e.Pliki().PTX, opisy);
-    for (const TOpisPodpory& o : opisy)
-      if (o.Wezel == w) {
-        KomunikatEdytora("INFORMACJA", "Podpora z pliku", "Można odczytać sztywność", "OK");
-        break;
-      }
-  }
-  e.ZbiorWyboru.clear();
-  e.NumerTypuPodpory = 0;
-  okno_.Przerysuj();
 }
 
 void OknoPodpor::RozpocznijNieliniowePodpory() {
@@ -504,6 +568,55 @@ void OknoPodpor::ZadajPodporyNieliniowe(Edytor& e) {
   if (ok) ZapiszPodporyNieliniowe(e, wezly, b);
   e.ZbiorWyboru.clear();
   okno_.Przerysuj();
+}
+
+void OknoPodpor::PokazTypZMenu(std::int32_t typ) {
+  Edytor& e = StanEdytora();
+  okno_.KoniecTrybuEdycji(false, false);
+  PokazanyTypPodpory() = {true, typ};
+  okno_.Przerysuj();
+  PokazTypWOknie(e, typ);
+  e.NumerTypuPodpory = 0;
+  okno_.KoniecTrybuEdycji(true, false);
+  okno_.Przerysuj();
+}
+
+// Byte 367 of the header locks the structure of a task whose results
+// came back from the design (a cracked plate): its supports are not defined
+// anew. An accidental-load task takes supports out per load case instead.
+bool OknoPodpor::UsuwanieDlaSchematu(Edytor& e) {
+  return e.Naglowek().ZarysowanaPlyta != 0 && e.Naglowek().RodzajObliczen == 7;
+}
+
+void OknoPodpor::UstawMenuZablokowanejStruktury(Edytor& e) {
+  const TNaglowekZadania& h = e.Naglowek();
+  UsunPodp.SetCaption("Usuń wybrane");
+  UsunPodp.Default = false;
+  UsunZmianyPodp.SetVisible(false);
+  PrzywrocPodp.SetVisible(false);
+  if (!h.ZarysowanaPlyta) return;
+  for (ui::MenuItem* m : {&Sztywne, &Podatne, &Slupy, &Sciany, &Fundamenty, &ZadajNielinP, &PokazNielinP, &UsunAllPodp,
+                          &UsunPodp, &PodporyPlik})
+    m->SetVisible(false);
+  const bool zmp = e.Pliki().ZMP.Istnieje();
+  if (e.AktualnySchemat < 1) e.AktualnySchemat = 1;
+  const std::string numer = std::to_string(e.AktualnySchemat);
+  if (UsuwanieDlaSchematu(e)) {
+    UsunPodp.SetVisible(!e.PodporyWezlow.empty());
+    UsunPodp.SetCaption("Usuń wybrane dla obc. " + numer);
+    UsunPodp.Default = true;
+  }
+  UsunZmianyPodp.SetVisible(zmp);
+  if (h.LiczbaSchematow > 1 && zmp) {
+    std::vector<TZmianaPodporWSchemacie> zmiany;
+    CzytajRekordy(e.Pliki().ZMP, zmiany);
+    const bool wSchemacie = std::any_of(zmiany.begin(), zmiany.end(), [&e](const TZmianaPodporWSchemacie& r) {
+      return r.Schemat == e.AktualnySchemat;
+    });
+    PrzywrocPodp.SetVisible(wSchemacie);
+    PrzywrocPodp.SetCaption("Przywróć dla obc. " + numer);
+    if (okno_.PrzyciskiObciazen) okno_.PrzyciskiObciazen->LabelNrObc.SetCaption("[W]Nr: " + numer);
+  }
 }
 
 }  // namespace qd6::edytor

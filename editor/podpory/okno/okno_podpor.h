@@ -44,6 +44,13 @@ class OknoPodpor {
   // "[P] Pokaż podpory": the twin of "[P] Podpory" of the "Pokaż" menu,
   // offered while the task has supports.
   ui::MenuItem PokazPodpory;
+  // "Pokaż typ": one item a support type.
+  ui::MenuItem PokazOpisPodp;
+  // A task of locked structure: "Usuń zmiany podpór" deletes the changes of
+  // the supports per load case, "Przywróć dla obc." brings every support
+  // back in the current case.
+  ui::MenuItem UsunZmianyPodp;
+  ui::MenuItem PrzywrocPodp;
   ui::OpenDialog OpenDialogPodpory;
   // The "Podłoże" button's menu: the subgrade of bars.
   OknoPodloza Podloze;
@@ -53,6 +60,10 @@ class OknoPodpor {
  private:
   TFormDane& okno_;
   void PokazMenu();
+  // The items of a locked structure (the accidental-load task takes single
+  // supports out per load case).
+  void UstawMenuZablokowanejStruktury(Edytor& e);
+  static bool UsuwanieDlaSchematu(Edytor& e);
   // The file asked for, its lines read; two lines or more open the dialog
   // that attaches its supports.
   void CzytajPodporyZPliku();
@@ -73,6 +84,10 @@ class OknoPodpor {
   // read-only but for its name.
   void RozpocznijOdczyt();
   void PokazTyp(Edytor& e);
+  // Type `typ` read-only in the dialog of its kind (its name may change).
+  void PokazTypWOknie(Edytor& e, std::int32_t typ);
+  // "Pokaż typ" of type `typ`: its supports marked, then its dialog.
+  void PokazTypZMenu(std::int32_t typ);
   // "Zadaj parametry": the pick of supported nodes, then the non-linear
   // support dialog and its records for every picked node.
   void RozpocznijNieliniowePodpory();

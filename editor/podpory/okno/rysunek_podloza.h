@@ -1,13 +1,32 @@
 #pragma once
-// The subsoil and the non-linear supports on the sketch. The subsoil ("[T] Podłoże"): the sides of wall and
-// axisymmetric elements resting on it as rows of lines out of the side, as
-// long as their description's value against the largest value of the
-// task's descriptions, and the title of the subsoil's kind.
+// The subsoil and the non-linear supports on the sketch. The subsoil ("[T]
+// Podłoże"): the sides of wall and axisymmetric elements resting on it as
+// rows of lines out of the side, bars on it as rows of arrows across them,
+// plates and shells by the display of the subgrade menu, each as long as
+// its description's value against the largest value of the task's
+// descriptions; and the title of the subsoil's kind.
+#include <cstdint>
+
 #include "ui/canvas.h"
 
 namespace qd6::edytor {
 
 void RysujPodloze(ui::Canvas& c, int szerokosc, int wysokosc);
+
+// The read-out kind of the subgrade labels: an element (byte 2: 1 a bar,
+// 0 a plane element) or, in plane models, a node.
+inline constexpr std::uint8_t kOdczytPodloza = 7;
+// The labels of the subgrade read-outs: each record that belongs to an
+// entry is labelled with its description's values (layered: its number and
+// name; homogeneous: E, ν, γ; Winkler: C or the three stiffnesses of bars
+// of space models, the tangential stiffness, friction, tension strength and
+// limits), in a yellow box at the bar's middle, the element's centre or
+// the node.
+void RysujOdczytyPodloza(ui::Canvas& c);
+
+// The display of the subgrade of plates and shells, the setting MAIN
+// "Grunt": 1 "Kolory", 2 "Słupki", 3 "Brzegi", 4 "Kreski".
+int& PokazPodloza();
 
 // Whether the sketch shows the subsoil: the state of "[T] Podłoże".
 bool& PodlozeNaSzkicu();

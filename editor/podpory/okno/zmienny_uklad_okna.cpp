@@ -1,5 +1,7 @@
 #include "editor/podpory/okno/zmienny_uklad_okna.h"
 
+#include "editor/podpory/okno/dialog_zmiany_materialu.h"
+
 #include <algorithm>
 
 #include "common/komunikat.h"
@@ -123,7 +125,13 @@ ZmiennyUkladOkna::ZmiennyUkladOkna(TFormDane& okno)
       PodlozeWroc(&PopupMenuPodpObc, "PodlozeWroc", "Przywróć podłoże"),
       PodlozeAllObc(&PopupMenuPodpObc, "PodlozeAllObc", "Całe podłoże"),
       PodlozeAll(&PopupMenuPodpObc, "PodlozeAll", "Stały układ podłoża"),
+      ZmianaMater(&PopupMenuPodpObc, "ZmianaMater", "Własności materiału"),
       okno_(okno) {
+  ZmianaMater.OnClick = [this](ui::Component*) {
+    okno_.KoniecTrybuEdycji(false, false);
+    PokazZmianyMaterialu(StanEdytora(), okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y);
+    okno_.KoniecTrybuEdycji(true, true);
+  };
   PopupMenuPodpObc.OnPopup = [this](ui::Component*) { MenuZmiennegoUkladu(); };
   PodpZbedne.OnClick = [this](ui::Component*) { UsunZbednePodpory(); };
   PodpWroc.OnClick = [this](ui::Component*) { PrzywrocPodpory(); };
@@ -162,6 +170,7 @@ void ZmiennyUkladOkna::MenuZmiennegoUkladu() {
   PodlozeWroc.SetVisible(!e.Obciazenia.ZmienionePodloze.empty() && wiele);
   PodlozeAllObc.SetVisible(PodlozeWroc.Visible());
   PodlozeAll.SetVisible(p.ZMG.Istnieje());
+  ZmianaMater.SetVisible(e.LiczbaMaterialow > 0 || p.MAT.Istnieje());
 }
 
 void ZmiennyUkladOkna::Pokaz(ui::Form& d) {

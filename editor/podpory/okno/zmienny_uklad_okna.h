@@ -69,6 +69,11 @@ class ZmiennyUkladOkna {
   ui::MenuItem PodlozeWroc;
   ui::MenuItem PodlozeAllObc;
   ui::MenuItem PodlozeAll;
+  // "Własności materiału": the modulus multipliers of the case.
+  ui::MenuItem ZmianaMater;
+  // "Usuń zbędne podpory": the pick of supports to take out of the case
+  // (also "Usuń wybrane dla obc." of the supports menu).
+  void UsunZbednePodpory();
 
  private:
   enum class Tryb { Brak, Podpory, Podloze };
@@ -76,7 +81,6 @@ class ZmiennyUkladOkna {
   Tryb tryb_ = Tryb::Brak;
   // The items shown for the task and the open case.
   void MenuZmiennegoUkladu();
-  void UsunZbednePodpory();
   void PrzywrocPodpory();
   void UsunZbednePodloze();
   void PrzywrocPodloze();

@@ -7,7 +7,10 @@
 #include <cmath>
 #include <vector>
 
+#include "editor/okno/okno_dane.h"
 #include "editor/okno/przyklad/rama_przykladowa.h"
+#include "editor/podpory/okno/okno_podpor.h"
+#include "ui/canvas_recording.h"
 #include "editor/podpory/tests_okno/okno_podpor_test.h"
 #include "solver/droga/wyniki.h"
 
@@ -324,6 +327,65 @@ INSTANTIATE_TEST_SUITE_P(, BelkaNaPodlozuOsie,
                                            KierunekPodloza{"PNB_Z", false, 2, 20},
                                            KierunekPodloza{"PNB_Y", false, 1, 50}),
                          [](const auto& i) { return std::string(i.param.nazwa); });
+
+// "Usuń wybrane" of the subgrade (the window in this process): bars 1-12 of
+// the beam rest on a Winkler bed. Only they can be picked; a window over
+// bars 7-18 takes the subgrade of 7-12 and leaves 1-6, and 7-12 can then be
+// picked no more. A bed that names no bar of the model (bar 30 of 24)
+// leaves nothing to pick: the sketch says " Nie ma elementów na podłożu ".
+TEST_F(BelkaNaPodlozu, OnlyBarsOnTheSubgradeArePickedForRemoval) {
+  PlikiZadania& pl = E().Pliki();
+  TPodloze t{};
+  t.Opis.Ustaw("Winkler 10 MPa/m");
+  t.Numer = 1;
+  t.C = 10;
+  ASSERT_EQ(pl.TGR.ZapiszWszystkie(std::vector<TPodloze>{t}), StanPliku::Ok);
+  std::vector<TPodlozeElementu> egr;
+  for (std::int32_t b = 1; b <= 12; ++b) egr.push_back({b, b, b + 1, 1, {}});
+  ASSERT_EQ(pl.EGR.ZapiszWszystkie(egr), StanPliku::Ok);
+  TNaglowekZadania& h = E().Naglowek();
+  h.RodzajPodloza = 3;
+  ASSERT_EQ(ZapiszNaglowekZadania(pl.OGL, h), StanPliku::Ok);
+
+  TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+  f.SetVisible(true);
+  f.SpeedButtonMenu.SetDown(true);
+  OknoPodloza& okno = f.Podpory->Podloze;
+  auto usunWybrane = [&] {
+    okno.PopupMenuGrunt.OnPopup(&okno.PopupMenuGrunt);
+    ASSERT_TRUE(okno.UsunWybPodloze.Visible());
+    okno.UsunWybPodloze.Click();
+  };
+  ASSERT_NO_FATAL_FAILURE(usunWybrane());
+  auto doWyboru = [&] {
+    std::vector<int> v;
+    for (std::size_t b = 0; b < E().DoWyboruPrety.size(); ++b)
+      if (E().DoWyboruPrety[b]) v.push_back(static_cast<int>(b + 1));
+    return v;
+  };
+  std::vector<int> oczekiwane{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+  EXPECT_EQ(doWyboru(), oczekiwane);
+  const ui::TPoint a = E().Widok.PunktyWezlow[6], b = E().Widok.PunktyWezlow[18];
+  f.PaintBoxSzkic.MouseDown(ui::mbLeft, {}, std::min(a.X, b.X) - 3, std::min(a.Y, b.Y) - 20);
+  f.PaintBoxSzkic.MouseUp(ui::mbLeft, {}, std::max(a.X, b.X) + 3, std::max(a.Y, b.Y) + 20);
+  const auto zostalo = Rekordy<TPodlozeElementu>(pl.EGR);
+  std::vector<int> prety;
+  for (const auto& g : zostalo) prety.push_back(g.Element);
+  EXPECT_EQ(prety, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+  oczekiwane.resize(6);
+  EXPECT_EQ(doWyboru(), oczekiwane);
+  f.SpeedButtonZakoncz.Click();
+
+  auto& plotno = dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
+  EXPECT_EQ(plotno.FindText(" Nie ma elementów na podłożu "), nullptr);
+  ASSERT_EQ(pl.EGR.ZapiszWszystkie(std::vector<TPodlozeElementu>{{30, 0, 0, 1, {}}}), StanPliku::Ok);
+  plotno.Clear();
+  ASSERT_NO_FATAL_FAILURE(usunWybrane());
+  EXPECT_EQ(doWyboru(), std::vector<int>{});
+  const ui::DrawOp* napis = plotno.FindText(" Nie ma elementów na podłożu ");
+  ASSERT_NE(napis, nullptr);
+  EXPECT_EQ(napis->Font.Color, ui::clRed);
+}
 
 }  // namespace
 }  // namespace qd6::edytor::test

@@ -22,6 +22,19 @@ class PodporyZPlikuOkno : public OknoPodpor {
     OknoPodpor::SetUp();
     ASSERT_NO_FATAL_FAILURE(ProgramyZastepcze());
   }
+  // Supports from a file at the nodes given: a 10 kN/mm spring along Z,
+  // rigid in every other direction, no limits.
+  static std::vector<TOpisPodpory> SprezynyZ(std::initializer_list<std::int32_t> wezly) {
+    std::vector<TOpisPodpory> ptx;
+    for (std::int32_t w : wezly) {
+      TOpisPodpory o{};
+      o.Wezel = w;
+      for (int k = 0; k < 6; ++k) o.Sztywnosci[k] = -1, o.GraniceDodatnie[k] = o.GraniceUjemne[k] = -1;
+      o.Sztywnosci[2] = 10;
+      ptx.push_back(o);
+    }
+    return ptx;
+  }
   // The calculate command and the real Kalder6. Springs from a file are no
   // supports to the check of horizontal support: its question is answered.
   void Oblicz() {
@@ -118,14 +131,7 @@ TEST_F(PodporyZPlikuOkno, ExistingDescriptionsAreKeptOnNo) {
 // calculated, each spring carries P/2 = 5 kN and sinks by 5/20 = 0,25 mm.
 TEST_F(PodporyZPlikuOkno, SpringEditedInItsDialogIsStoredAndCalculated) {
   ASSERT_NO_FATAL_FAILURE(ZapiszBelke(2, 3, 0.4, {}, 2, -10));
-  std::vector<TOpisPodpory> ptx;
-  for (std::int32_t w : {1, 3}) {
-    TOpisPodpory o{};
-    o.Wezel = w;
-    for (int k = 0; k < 6; ++k) o.Sztywnosci[k] = -1, o.GraniceDodatnie[k] = o.GraniceUjemne[k] = -1;
-    o.Sztywnosci[2] = 10;
-    ptx.push_back(o);
-  }
+  std::vector<TOpisPodpory> ptx = SprezynyZ({1, 3});
   ASSERT_EQ(E().Pliki().PTX.ZapiszWszystkie(ptx), StanPliku::Ok);
   TNaglowekZadania& h = E().Naglowek();
   h.LiczbaOpisowPodpor = 2;
@@ -287,20 +293,44 @@ TEST_F(PodporyZPlikuOkno, LimitsOfSpringsFromAFileGoToTheirRecords) {
   EXPECT_FALSE(Istnieje("NPD"));
 }
 
+// A task whose only supports come from a file (the header counts no
+// ordinary support, two supports from a file): "Zadaj parametry" is offered
+// and gives the springs their limits. Z one-sided with plus 3 kN: both
+// records take plus 3 along Z, the minus limit stays "none" (-1).
+TEST_F(PodporyZPlikuOkno, LimitsAreGivenWhereEverySupportComesFromAFile) {
+  ASSERT_NO_FATAL_FAILURE(ZapiszBelke(2, 3, 0.4, {}, 2, -10));
+  std::vector<TOpisPodpory> ptx = SprezynyZ({1, 3});
+  ASSERT_EQ(E().Pliki().PTX.ZapiszWszystkie(ptx), StanPliku::Ok);
+  TNaglowekZadania& h = E().Naglowek();
+  h.LiczbaPodpor = 0;
+  h.LiczbaOpisowPodpor = 2;
+  ASSERT_EQ(ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  const std::string d = "TFormNielinPdpTx.";
+  ASSERT_EQ(Uruchom("Tobrin6", "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodp\n"
+                               "click TFormDane.ZadajNielinP\nmouse TFormDane.PaintBoxSzkic down 1 1\n"
+                               "mouse TFormDane.PaintBoxSzkic up 1900 1400\nset " +
+                                   d + "RadioButtonZ 1\nset " + d + "EditPlus 3\nclick " + d +
+                                   "ButtonOK\nclick TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy;
+  const auto zapis = Rekordy<TOpisPodpory>(E().Pliki().PTX);
+  ASSERT_EQ(zapis.size(), 2u);
+  for (const TOpisPodpory& o : zapis) {
+    SCOPED_TRACE("node " + std::to_string(o.Wezel));
+    for (int k = 0; k < 6; ++k) {
+      EXPECT_EQ(o.GraniceDodatnie[k], k == 2 ? 3 : -1) << k;
+      EXPECT_EQ(o.GraniceUjemne[k], -1) << k;
+    }
+  }
+}
+
 // "Pokaż podpory" of the non-linear supports (the sketch recorded): of the
 // beam's two springs from a file only node 1 has a limit (plus 0 along Z),
 // so only node 1 gets a square of ±5 pixels; the item is offered only
 // while such a limit exists, and unticked it draws nothing.
 TEST_F(PodporyZPlikuOkno, NodesOfSpringsWithLimitsAreMarked) {
   ASSERT_NO_FATAL_FAILURE(ZapiszBelke(2, 3, 0.4, {}, 2, -10));
-  std::vector<TOpisPodpory> ptx;
-  for (std::int32_t w : {1, 3}) {
-    TOpisPodpory o{};
-    o.Wezel = w;
-    for (int k = 0; k < 6; ++k) o.Sztywnosci[k] = -1, o.GraniceDodatnie[k] = o.GraniceUjemne[k] = -1;
-    o.Sztywnosci[2] = 10;
-    ptx.push_back(o);
-  }
+  std::vector<TOpisPodpory> ptx = SprezynyZ({1, 3});
   ASSERT_EQ(E().Pliki().PTX.ZapiszWszystkie(ptx), StanPliku::Ok);
   TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
   f.SetVisible(true);

@@ -10,6 +10,8 @@
 // P = 10 kN down at nodes 2 and 4, the middles of the two spans of L = 6 m.
 #include <cmath>
 
+#include "editor/okno/okno_dane.h"
+#include "editor/podpory/okno/okno_podpor.h"
 #include "editor/podpory/tests_okno/okno_podpor_test.h"
 #include "solver/droga/wyniki.h"
 
@@ -125,6 +127,50 @@ TEST_F(PodporyWSchematach, ChosenCasesReplaceTheLayoutAndConstantLayoutRemovesIt
       << wynik_.Bledy;
   EXPECT_EQ(Zmp().size(), 1u);
   ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.PodpAll\nanswer \"Usunąć zmienny układ podpór?\" Tak\n"), 0)
+      << wynik_.Bledy;
+  EXPECT_FALSE(E().Pliki().ZMP.Istnieje());
+}
+
+// A locked structure (a cracked plate's task) of accidental loads: the
+// supports menu defines nothing; "Usuń wybrane dla obc. 1" takes the middle
+// support out of case 1 (case 2 keeps its own change), "Przywróć dla obc. 1"
+// brings it back and leaves case 2's record, "Usuń zmiany podpór" deletes
+// the file.
+TEST_F(PodporyWSchematach, LockedAccidentalTaskTakesSupportsOutPerCase) {
+  TNaglowekZadania n{};
+  ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, n), StanPliku::Ok);
+  n.ZarysowanaPlyta = 1;
+  n.RodzajObliczen = 7;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, n), StanPliku::Ok);
+  TZmianaPodporWSchemacie r{};
+  r.Schemat = 2, r.Wezel = 3;
+  r.Skladowe[2] = -1;
+  ASSERT_EQ(E().Pliki().ZMP.ZapiszWszystkie(std::vector<TZmianaPodporWSchemacie>{r}), StanPliku::Ok);
+  {
+    TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+    f.SetVisible(true);
+    edytor::OknoPodpor& p = *f.Podpory;
+    p.PopupMenuPodpory.OnPopup(&p.PopupMenuPodpory);
+    for (ui::MenuItem* m : {&p.Sztywne, &p.Podatne, &p.UsunAllPodp, &p.PodporyPlik, &p.ZadajNielinP})
+      EXPECT_FALSE(m->Visible()) << m->Name();
+    EXPECT_TRUE(p.UsunPodp.Visible());
+    EXPECT_EQ(p.UsunPodp.Caption(), "Usuń wybrane dla obc. 1");
+    EXPECT_TRUE(p.UsunZmianyPodp.Visible());
+    EXPECT_FALSE(p.PrzywrocPodp.Visible());
+    f.SetVisible(false);
+  }
+  // The task opens with its reminder while .ZMP exists.
+  const std::string start = "answer \"Sprawdź podpory i uruchom obliczenia\" OK\n";
+  ASSERT_EQ(Uruchom("Tobrin6", start + "click TFormDane.UsunPodp\n" + srodek + "click TFormCoDalej.SpeedButton1\n" +
+                                   zakoncz),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(Zmp(), (std::vector<std::string>{"2:3:00-000", "1:3:00-000"}));
+  ASSERT_EQ(Uruchom("Tobrin6", start + "click TFormDane.PrzywrocPodp\n"), 0) << wynik_.Bledy;
+  EXPECT_EQ(Zmp(), (std::vector<std::string>{"2:3:00-000"}));
+  ASSERT_EQ(Uruchom("Tobrin6", start + "click TFormDane.UsunZmianyPodp\n"
+                               "answer \"Usunąć wprowadzone zmiany podparcia?\" Tak\n"),
+            0)
       << wynik_.Bledy;
   EXPECT_FALSE(E().Pliki().ZMP.Istnieje());
 }

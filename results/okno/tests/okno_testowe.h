@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 #include <thread>
@@ -87,8 +88,14 @@ inline bool RozwiazZadanie(const fs::path& folder, const std::string& nazwa,
   }
   std::ofstream(folder / "droga.skrypt") << "program Tobrin6\nclick TFormDane.SpeedButtonOblicz\n"
                                             "program Kalder6\nclick TFormSolver.ButtonLicz\n";
-  if (UruchomProgram("Tobrin6", {(folder / nazwa).string()}, folder, folder / "droga.skrypt", rejestr) != 0)
+  // The editor stops where its run meets a question the script does not
+  // answer (two permanent self-weight cases are asked about, for one):
+  // its log says which.
+  if (UruchomProgram("Tobrin6", {(folder / nazwa).string()}, folder, folder / "droga.skrypt", rejestr) != 0) {
+    std::ifstream log(folder / "Tobrin6.log");
+    ADD_FAILURE() << "Tobrin6: " << std::string(std::istreambuf_iterator<char>(log), {});
     return false;
+  }
   for (int i = 0; i < 1200 && !fs::exists(znacznik); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   // The solver's click too: it computed because the user asked it to.

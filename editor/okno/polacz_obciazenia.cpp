@@ -1,0 +1,95 @@
+#include "editor/okno/polacz_obciazenia.h"
+
+#include <algorithm>
+
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/obciazenia/rozklad.h"
+#include "editor/okno/okno_dane.h"
+#include "editor/okno/rysunek_rozkladu.h"
+#include "editor/porady.h"
+
+namespace qd6::edytor {
+
+TFormPolaczObc::TFormPolaczObc(const std::vector<std::string>& linie, std::vector<std::int32_t> schematy,
+                               int wysokoscSzkicu)
+    : TFormListaSchematow(linie, wysokoscSzkicu, "TFormPolaczObc", "Łączenie zmiennych"),
+      schematy_(std::move(schematy)) {
+  SpeedButtonZamien.SetCaption("Zamiana");
+  // "Połącz" and "?" between "Anuluj" and "OK".
+  SpeedButtonPolacz.SetBounds(5, 35, 80, 25);
+  SpeedButtonPolacz.SetCaption("Połącz");
+  SpeedButtonPolacz.SetVisible(false);
+  SpeedButtonPomoc.SetBounds(5, 65, 80, 25);
+  SpeedButtonPomoc.SetCaption("?");
+  PodlaczPorade(SpeedButtonPomoc, ButtonOK, "Wybór z listy");
+  SpeedButtonPolacz.OnClick = [this](ui::Component*) {
+    Docelowy = 0;
+    Dolaczone.clear();
+    for (int i = 0; i < CheckListBox.Items().Count() && static_cast<std::size_t>(i) < schematy_.size(); ++i) {
+      if (!CheckListBox.Checked(i)) continue;
+      const std::int32_t s = schematy_[static_cast<std::size_t>(i)];
+      if (Docelowy == 0) Docelowy = s;
+      else if (s != Docelowy) Dolaczone.push_back(s);
+    }
+    SetModalResult(ui::mrOk);
+  };
+}
+
+void TFormPolaczObc::PoZmianie() {
+  int zaznaczone = 0;
+  for (int i = 0; i < CheckListBox.Items().Count(); ++i) zaznaczone += CheckListBox.Checked(i) ? 1 : 0;
+  SpeedButtonPolacz.SetVisible(zaznaczone >= 2);
+}
+
+void PolaczPolaObciazen(TFormDane& okno, Edytor& e) {
+  StanRozkladuNaSzkicu& r = RozkladNaSzkicu();
+  std::vector<std::string> linie;
+  std::vector<std::int32_t> schematy;
+  for (const TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
+    if (o.Rodzaj != kOdczytPolaRozkladu) continue;
+    if (o.Numer < 1 || static_cast<std::size_t>(o.Numer) > r.PolaElementow.size()) continue;
+    const std::int32_t s = r.PolaElementow[static_cast<std::size_t>(o.Numer - 1)];
+    if (s == 0) continue;
+    schematy.push_back(s);
+    linie.push_back((r.OpisNumerPola ? std::to_string(schematy.size()) + "/" : std::string()) + std::to_string(s) +
+                    "." + std::to_string(r.Schemat));
+  }
+  if (schematy.empty()) {
+    KomunikatEdytora("INFORMACJA", "Wywołaj Pokaz rozłożone", "i odczytaj pola obciążeń", "OK");
+    return;
+  }
+  if (!r.OpisNumerSchematu) {
+    r.OpisNumerSchematu = true;
+    okno.Przerysuj();
+  }
+  okno.KoniecTrybuEdycji(false, false);
+  bool polacz = false, ok = false;
+  std::int32_t C = 0;
+  std::vector<std::int32_t> D;
+  {
+    TFormPolaczObc d(linie, schematy, okno.PaintBoxSzkic.Height());
+    d.SetLeft(okno.PozycjaOkna.X);
+    ok = d.ShowModal() == ui::mrOk;
+    okno.PozycjaOkna = {d.Left(), d.Top()};
+    C = d.Docelowy;
+    D = d.Dolaczone;
+    polacz = ok && C > 0;
+  }
+  if (polacz && !D.empty()) {
+    obciazenia::PolaczSchematy(e, C, D, nullptr);
+    // The fields are no longer those shown.
+    r.PokazPolaRozkladu = r.PokazOdczytyZmienne = false;
+    r.PolaElementow.clear();
+    r.UzytePola.clear();
+    UsunOpisyPol(e);
+  } else if (ok) {
+    // "OK" ends the display of the labels.
+    r.PokazOdczytyZmienne = false;
+    UsunOpisyPol(e);
+  }
+  okno.KoniecTrybuEdycji(true, true);
+  okno.Przerysuj();
+}
+
+}  // namespace qd6::edytor

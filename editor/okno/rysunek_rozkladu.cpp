@@ -1,0 +1,278 @@
+#include "editor/okno/rysunek_rozkladu.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "common/liczby.h"
+#include "common/typ_modelu.h"
+#include "common/zadanie_pliki.h"
+#include "editor/edytor.h"
+#include "editor/obciazenia/obciazenia.h"
+#include "editor/okno/rysunek_obciazen.h"
+#include "editor/okno/rysunek_przegubow.h"
+#include "editor/okno/szkic.h"
+#include "editor/okno/widok.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+// The sixteen colours of the fields, in their order.
+ui::Color KolorPola(std::size_t i) {
+  static const ui::Color kolory[16] = {ui::clBlack,  ui::clAqua, ui::clFuchsia, ui::clBlue,   ui::clYellow, ui::clLime,
+                                       ui::clRed,    ui::clMaroon, ui::clGreen, ui::clOlive,  ui::clNavy,   ui::clPurple,
+                                       ui::clTeal,   ui::clGray, ui::clWhite,   ui::clSilver};
+  const ui::Color k = kolory[i % 16];
+  // A colour that would vanish on the background gives way.
+  return k == Rysunek().KolorTla ? ui::clHighlight : k;
+}
+
+// The element of a field label shown, or 0.
+bool ElementWidoczny(const StanRozkladuNaSzkicu& r, std::int32_t n) {
+  return r.NaPretach ? PretWidoczny(n) : ElementPlaskiWidoczny(n);
+}
+
+// The screen point of a field label: the bar's middle or the element's
+// centre.
+bool PunktEtykiety(const StanRozkladuNaSzkicu& r, std::int32_t n, ui::TPoint& p) {
+  const auto& punkty = r.NaPretach ? Widok().PunktySrodkowPretow : Widok().PunktySrodkowPlaskich;
+  if (n < 1 || static_cast<std::size_t>(n) > punkty.size() || !ElementWidoczny(r, n)) return false;
+  p = punkty[static_cast<std::size_t>(n - 1)];
+  return true;
+}
+
+std::int32_t PoleElementu(const StanRozkladuNaSzkicu& r, std::int32_t n) {
+  return n >= 1 && static_cast<std::size_t>(n) <= r.PolaElementow.size() ? r.PolaElementow[n - 1] : 0;
+}
+
+// The outline of one field of plane elements: the edges that no other
+// element of the field shares, each end pulled a twentieth of the way to
+// the centre of the element it belongs to.
+void RysujKrawedziePola(ui::Canvas& c, Edytor& e, const StanRozkladuNaSzkicu& r, std::int32_t pole) {
+  const auto& pw = Widok().PunktyWezlow;
+  const auto& srodki = Widok().PunktySrodkowPlaskich;
+  std::map<std::pair<std::int32_t, std::int32_t>, int> ile;
+  std::vector<std::pair<std::int32_t, std::pair<std::int32_t, std::int32_t>>> krawedzie;
+  for (std::size_t i = 0; i < e.ElementyPlaskie.size() && i < r.PolaElementow.size(); ++i) {
+    const std::int32_t n = static_cast<std::int32_t>(i + 1);
+    if (r.PolaElementow[i] != pole || !ElementPlaskiWidoczny(n)) continue;
+    const TElementPlaski& el = e.ElementyPlaskie[i];
+    int k = 0;
+    while (k < 5 && el.Wezly[k] > 0) ++k;
+    for (int j = 0; j < k; ++j) {
+      const std::int32_t a = el.Wezly[j], b = el.Wezly[(j + 1) % k];
+      ++ile[{std::min(a, b), std::max(a, b)}];
+      krawedzie.push_back({n, {a, b}});
+    }
+  }
+  for (const auto& [n, k] : krawedzie) {
+    const auto [a, b] = k;
+    if (ile[{std::min(a, b), std::max(a, b)}] != 1 || static_cast<std::size_t>(std::max(a, b)) > pw.size() ||
+        static_cast<std::size_t>(n) > srodki.size())
+      continue;
+    const ui::TPoint s = srodki[static_cast<std::size_t>(n - 1)];
+    auto przyciagnij = [&](ui::TPoint p) {
+      return ui::TPoint{s.X + (p.X - s.X) * 19 / 20, s.Y + (p.Y - s.Y) * 19 / 20};
+    };
+    const ui::TPoint p = przyciagnij(pw[a - 1]), q = przyciagnij(pw[b - 1]);
+    c.MoveTo(p.X, p.Y);
+    c.LineTo(q.X, q.Y);
+  }
+}
+
+// The value line of a field label: the components of the line loads of
+// the bar (each the mean of its start and end value over the record's
+// run), or the pressure of the element.
+std::string LiniaWartosci(Edytor& e, const StanRozkladuNaSzkicu& r, std::int32_t n,
+                          const std::vector<TObcLiniowe>& lib, const std::vector<TCisnienie>& cis) {
+  std::string t;
+  if (r.NaPretach) {
+    std::vector<TTypLinii> typy;
+    CzytajRekordy(e.Pliki().TYL, typy);
+    const double prog = e.Naglowek().LiczbaMinimalna > 0 ? e.Naglowek().LiczbaMinimalna : 1e-6;
+    const char* nazwy[3] = {"pX=", "pY=", "pZ="};
+    for (const TObcLiniowe& l : lib) {
+      if (l.Element != n || l.Typ < 1 || static_cast<std::size_t>(l.Typ) > typy.size()) continue;
+      const TTypLinii& ty = typy[static_cast<std::size_t>(l.Typ - 1)];
+      std::string rek;
+      for (int k = 0; k < 3; ++k) {
+        const double g = (ty.PoczatekSily[k] * l.Pozycja1 + ty.KoniecSily[k] * l.Pozycja2) / 2;
+        if (std::fabs(g) <= prog) continue;
+        rek += std::string(rek.empty() ? "" : "/") + nazwy[k] + FormatujWartosc(0, 4, 4, g);
+      }
+      if (!rek.empty()) t += rek + " kN/m";
+    }
+    return t;
+  }
+  std::vector<TTypObcCiaglego> typy;
+  CzytajRekordy(e.Pliki().TYC, typy);
+  for (const TCisnienie& rek : cis) {
+    obciazenia::CisnienieElementu ce;
+    if (rek.Element == n && obciazenia::PoliczCisnienie(e, rek, typy, ce))
+      return FormatujWartosc(0, 4, 4, ce.p) + " kPa";
+  }
+  return t;
+}
+
+// The field labels: "n/" (with "Numer pola"), the field case, "." and the
+// distributed case, and with "Wartość obciążenia" the load's line.
+void RysujEtykietyPol(ui::Canvas& c, Edytor& e, bool zOpisem, const std::vector<TObcLiniowe>& lib,
+                      const std::vector<TCisnienie>& cis) {
+  const StanRozkladuNaSzkicu& r = RozkladNaSzkicu();
+  int numer = 0;
+  for (TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
+    if (o.Rodzaj != kOdczytPolaRozkladu) continue;
+    ++numer;
+    ui::TPoint p;
+    const std::int32_t pole = PoleElementu(r, o.Numer);
+    if (pole == 0 || !PunktEtykiety(r, o.Numer, p)) continue;
+    const std::string schemat = std::to_string(pole) + "." + std::to_string(r.Schemat);
+    std::vector<std::string> linie;
+    if (!zOpisem) {
+      linie.push_back(std::to_string(numer) + "/" + schemat);
+    } else {
+      if (r.OpisNumerSchematu) linie.push_back((r.OpisNumerPola ? std::to_string(numer) + "/" : "") + schemat);
+      if (r.OpisWartosci) {
+        const std::string w = LiniaWartosci(e, r, o.Numer, lib, cis);
+        if (!w.empty()) linie.push_back(w);
+      }
+    }
+    if (!linie.empty()) RysujEtykieteOdczytu(c, p, linie, o);
+  }
+}
+
+void RysujObrysy(ui::Canvas& c, Edytor& e, const StanRozkladuNaSzkicu& r) {
+  const StanRysunku& s = Rysunek();
+  for (std::size_t i = 0; i < r.UzytePola.size(); ++i) {
+    const std::int32_t pole = r.UzytePola[i];
+    UstawPioroSzkicu(c, 3, KolorPola(i), ui::psDash, 8, s.KolorNiebieski, 0, s.KolorTla, ui::bsSolid);
+    if (!r.NaPretach) {
+      RysujKrawedziePola(c, e, r, pole);
+      continue;
+    }
+    for (std::size_t b = 0; b < e.ElementyPretowe.size() && b < r.PolaElementow.size(); ++b) {
+      ui::TPoint p, q;
+      if (r.PolaElementow[b] != pole || !PunktyPreta(static_cast<std::int32_t>(b + 1), p, q)) continue;
+      if (!PretWidoczny(static_cast<std::int32_t>(b + 1))) continue;
+      c.MoveTo(p.X, p.Y);
+      c.LineTo(q.X, q.Y);
+    }
+  }
+}
+
+}  // namespace
+
+StanRozkladuNaSzkicu& RozkladNaSzkicu() {
+  static StanRozkladuNaSzkicu s;
+  return s;
+}
+
+void RysujPolaRozkladu(ui::Canvas& c, int, int) {
+  Edytor& e = StanEdytora();
+  const StanRozkladuNaSzkicu& r = RozkladNaSzkicu();
+  RysujObrysy(c, e, r);
+  if (!r.PokazOdczytyZmienne) RysujEtykietyPol(c, e, false, {}, {});
+}
+
+void RysujObciazeniaRozlozone(ui::Canvas& c, int szerokosc, int wysokosc) {
+  Edytor& e = StanEdytora();
+  const StanRozkladuNaSzkicu& r = RozkladNaSzkicu();
+  PlikiZadania& pl = e.Pliki();
+  const std::set<std::int32_t> pola(r.UzytePola.begin(), r.UzytePola.end());
+  std::vector<TObcLiniowe> lib;
+  std::vector<TCisnienie> cis;
+  if (r.NaPretach) {
+    // Without line-load types there is nothing of the distribution to draw.
+    if (!pl.TYL.Istnieje()) return;
+    std::vector<TObcLiniowe> wszystkie;
+    CzytajRekordy(pl.LIB, wszystkie);
+    for (const TObcLiniowe& l : wszystkie)
+      if (pola.count(l.Schemat)) lib.push_back(l);
+    RysujObciazeniaPretow(c, e, lib);
+  } else {
+    std::vector<TCisnienie> wszystkie;
+    CzytajRekordy(pl.CIS, wszystkie);
+    for (const TCisnienie& k : wszystkie)
+      if (pola.count(k.Schemat)) cis.push_back(k);
+    RysujCisnienia(c, e, cis, szerokosc, wysokosc);
+  }
+  RysujObrysy(c, e, r);
+  RysujEtykietyPol(c, e, true, lib, cis);
+}
+
+void OdtworzPolaRozkladu(Edytor& e, std::int32_t s, bool naPretach) {
+  StanRozkladuNaSzkicu& r = RozkladNaSzkicu();
+  r.Schemat = s;
+  r.NaPretach = naPretach;
+  r.UzytePola.clear();
+  std::vector<TSchematObciazen> war;
+  CzytajRekordy(e.Pliki().WAR, war);
+  for (std::size_t k = 0; k < war.size(); ++k)
+    if (war[k].SchematZrodlowy == s) r.UzytePola.push_back(static_cast<std::int32_t>(k + 1));
+  const std::set<std::int32_t> pola(r.UzytePola.begin(), r.UzytePola.end());
+  r.PolaElementow.assign(naPretach ? e.ElementyPretowe.size() : e.ElementyPlaskie.size(), 0);
+  auto przypisz = [&](std::int32_t el, std::int32_t schemat) {
+    if (el >= 1 && static_cast<std::size_t>(el) <= r.PolaElementow.size() && pola.count(schemat))
+      r.PolaElementow[static_cast<std::size_t>(el - 1)] = schemat;
+  };
+  if (naPretach) {
+    std::vector<TObcLiniowe> lib;
+    CzytajRekordy(e.Pliki().LIB, lib);
+    for (const TObcLiniowe& l : lib) przypisz(l.Element, l.Schemat);
+  } else {
+    std::vector<TCisnienie> cis;
+    CzytajRekordy(e.Pliki().CIS, cis);
+    for (const TCisnienie& k : cis) przypisz(k.Element, k.Schemat);
+  }
+}
+
+void UsunOpisyPol(Edytor& e) {
+  std::erase_if(e.Opisy.OdczytyRysunku, [](const TOdczytRysunku& o) { return o.Rodzaj == kOdczytPolaRozkladu; });
+}
+
+void OznaczPolePrzyElementach(Edytor& e, const std::vector<std::int32_t>& elementy) {
+  const StanRozkladuNaSzkicu& r = RozkladNaSzkicu();
+  const auto& punkty = r.NaPretach ? Widok().PunktySrodkowPretow : Widok().PunktySrodkowPlaskich;
+  double sx = 0, sy = 0;
+  std::vector<std::int32_t> naSzkicu;
+  for (std::int32_t n : elementy)
+    if (n >= 1 && static_cast<std::size_t>(n) <= punkty.size()) {
+      naSzkicu.push_back(n);
+      sx += punkty[n - 1].X, sy += punkty[n - 1].Y;
+    }
+  if (naSzkicu.empty()) return;
+  sx /= static_cast<double>(naSzkicu.size());
+  sy /= static_cast<double>(naSzkicu.size());
+  // The nearest by squared distance; the first one wins a tie.
+  std::int32_t najblizszy = naSzkicu[0];
+  double d = 1e300;
+  for (std::int32_t n : naSzkicu) {
+    const ui::TPoint p = punkty[static_cast<std::size_t>(n - 1)];
+    const double dn = (p.X - sx) * (p.X - sx) + (p.Y - sy) * (p.Y - sy);
+    if (dn < d) d = dn, najblizszy = n;
+  }
+  TOdczytRysunku o{};
+  o.Rodzaj = kOdczytPolaRozkladu;
+  o.Numer = najblizszy;
+  o.PiszNumer = r.NaPretach ? 0 : 1;
+  e.Opisy.OdczytyRysunku.push_back(o);
+}
+
+void OznaczPolaAutomatycznie(Edytor& e) {
+  const StanRozkladuNaSzkicu& r = RozkladNaSzkicu();
+  std::vector<std::int32_t> kolejne;
+  for (std::int32_t p : r.PolaElementow)
+    if (p != 0 && std::find(kolejne.begin(), kolejne.end(), p) == kolejne.end()) kolejne.push_back(p);
+  for (std::int32_t pole : kolejne) {
+    std::vector<std::int32_t> elementy;
+    for (std::size_t i = 0; i < r.PolaElementow.size(); ++i)
+      if (r.PolaElementow[i] == pole) elementy.push_back(static_cast<std::int32_t>(i + 1));
+    OznaczPolePrzyElementach(e, elementy);
+  }
+}
+
+}  // namespace qd6::edytor

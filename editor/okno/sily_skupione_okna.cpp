@@ -1,0 +1,192 @@
+// The editing and read-out items of the point-force menu: "Usuń wszystkie",
+// "Usuń wybrane", "Edycja siły..", "Odczyt sił" with "Pokaż odczyty", and
+// "Opis sił" with its threshold ("Wszystkie", "Większe"); which of them the
+// menu offers follows what the open case holds.
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "common/liczby.h"
+#include "common/zadanie_pliki.h"
+#include "editor/cofanie.h"
+#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/obciazenia/obciazenia.h"
+#include "editor/okno/obciazenia_okna.h"
+#include "editor/okno/okno_dane.h"
+#include "editor/okno/okno_sily.h"
+#include "editor/okno/rysunek_obciazen.h"
+
+namespace qd6::edytor {
+
+namespace ob = obciazenia;
+
+namespace {
+
+bool MaSily(const Edytor& e) {
+  return std::any_of(e.Obciazenia.SilySkupione.begin(), e.Obciazenia.SilySkupione.end(),
+                     [](const TSilaSkupiona& r) { return r.Wezel > 0; });
+}
+
+}  // namespace
+
+void ObciazeniaOkna::PodlaczSilySkupione() {
+  UsunAllSilyS.OnClick = [this](ui::Component*) { UsunSilySkupione(StanEdytora()); };
+  UsunWybraneSilyS.OnClick = [this](ui::Component*) { UsunWybraneSilySkupioneOkna(StanEdytora()); };
+  EdycjaSily.OnClick = [this](ui::Component*) { EdytujSilySkupione(StanEdytora()); };
+  OdczytSilSku.OnClick = [this](ui::Component*) {
+    OdczytySilWidoczne() = true;
+    PokazOdczytySilSku.SetChecked(true);
+    okno_.Przerysuj();
+    OdczytajSilySkupione(StanEdytora());
+  };
+  PokazOdczytySilSku.OnClick = [this](ui::Component*) {
+    OdczytySilWidoczne() = !OdczytySilWidoczne();
+    PokazOdczytySilSku.SetChecked(OdczytySilWidoczne());
+    okno_.Przerysuj();
+  };
+  OpisSilSkup.OnClick = [this](ui::Component*) {
+    OpisySilWidoczne() = !OpisySilWidoczne();
+    OpisSilSkup.SetChecked(OpisySilWidoczne());
+    okno_.Przerysuj();
+  };
+  AllSilySkup.OnClick = [this](ui::Component*) {
+    OpisySilWidoczne() = true;
+    ProgOpisuSil() = 0;
+    okno_.Przerysuj();
+  };
+  // A threshold already set is kept: "Większe" again shows the forces above
+  // the last one.
+  WiekszychSkup.OnClick = [this](ui::Component*) {
+    if (ProgOpisuSil() == 0) ProgOpisuSil() = ob::ProgWiekszychSil(StanEdytora());
+    OpisySilWidoczne() = true;
+    okno_.Przerysuj();
+  };
+  auto poprzedni = okno_.PopupMenuSilyS.OnPopup;
+  okno_.PopupMenuSilyS.OnPopup = [this, poprzedni](ui::Component* c) {
+    if (poprzedni) poprzedni(c);
+    UstawMenuSilSkupionych(StanEdytora());
+  };
+}
+
+void ObciazeniaOkna::UstawMenuSilSkupionych(Edytor& e) {
+  const bool sa = MaSily(e);
+  PokazOdczytySilSku.SetVisible(std::any_of(
+      e.Opisy.OdczytyRysunku.begin(), e.Opisy.OdczytyRysunku.end(),
+      [&e](const TOdczytRysunku& o) { return o.Rodzaj == ob::kOdczytSily && o.Klucz == e.AktualnySchemat; }));
+  PokazOdczytySilSku.SetChecked(OdczytySilWidoczne());
+  OpisSilSkup.SetChecked(OpisySilWidoczne());
+  if (e.Tryb == TrybSchematu::Pokaz) {
+    // Loads only shown: nothing that defines, and the description as the
+    // plain item while it is on or the case has fewer than 11 forces, else
+    // as the submenu with the threshold of "Większe".
+    for (ui::MenuItem* m : {&okno_.ZadajSilyS, &okno_.SkalujSilyS, &ZamienSilyS, &UsunAllSilyS, &UsunWybraneSilyS,
+                            &EdycjaSily})
+      m->SetVisible(false);
+    std::size_t ile = 0;
+    for (const TSilaSkupiona& r : e.Obciazenia.SilySkupione) ile += r.Wezel > 0;
+    const bool podmenu = !OpisySilWidoczne() && ile >= 11;
+    OpisSilSkup.SetVisible(!podmenu);
+    OpisSilSkup_1.SetVisible(podmenu);
+    const double prog = ProgOpisuSil() != 0 ? ProgOpisuSil() : ob::ProgWiekszychSil(e);
+    WiekszychSkup.SetCaption("Większych od: " + FormatujWartosc(0, 4, 4, prog) + " kN");
+    OdczytSilSku.SetVisible(sa);
+    return;
+  }
+  okno_.ZadajSilyS.SetVisible(true);
+  for (ui::MenuItem* m : {&UsunAllSilyS, &UsunWybraneSilyS, &EdycjaSily, &ZamienSilyS, &okno_.SkalujSilyS,
+                          &OdczytSilSku, &OpisSilSkup})
+    m->SetVisible(sa);
+  OpisSilSkup_1.SetVisible(false);
+}
+
+bool ObciazeniaOkna::UsunSilySkupione(Edytor& e) {
+  if (!UsunWszystkie(e, "Usunąć wszystkie siły skupione?", ob::UsunWszystkieSilySkupione)) return false;
+  // The descriptions of the case's forces go with them.
+  auto& lista = e.Opisy.OdczytyRysunku;
+  lista.erase(std::remove_if(lista.begin(), lista.end(),
+                             [&e](const TOdczytRysunku& o) { return o.Rodzaj == kOpisSily && o.Klucz == e.AktualnySchemat; }),
+              lista.end());
+  okno_.Przerysuj();
+  return true;
+}
+
+bool ObciazeniaOkna::UsunWybraneSilySkupioneOkna(Edytor& e) {
+  if (e.AktualnySchemat < 1 || !MaSily(e)) return false;
+  okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Usuwanie sił skupionych - Wybierz węzły", [this, &e] {
+    if (!KrokObciazenia(e, [&] { return ob::UsunWybraneSilySkupione(e, e.ZbiorWyboru); })) return;
+    ob::ZapiszSchemat(e);
+    if (!MaSily(e)) {
+      // The last force is gone: the pick ends. "Zakończ" frees this
+      // handler: nothing of it is touched after.
+      TFormDane& okno = okno_;
+      okno.SpeedButtonZakoncz.Click();
+      okno.Przerysuj();
+      return;
+    }
+    e.Edycja.WezelDoWyboru = ob::WezlyZSilami(e);
+    okno_.Przerysuj();
+  });
+  e.Edycja.WezelDoWyboru = ob::WezlyZSilami(e);
+  return true;
+}
+
+bool ObciazeniaOkna::EdytujSilySkupione(Edytor& e) {
+  if (e.AktualnySchemat < 1 || !MaSily(e)) return false;
+  okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Edycja sił - wybierz węzeł", [this, &e] { EdytujSileWezla(e); });
+  e.Edycja.WezelDoWyboru = ob::WezlyZSilami(e);
+  return true;
+}
+
+// The first picked node's force in the point-force dialog; OK writes the
+// six values back (all six 0 delete the force), as an undo step.
+void ObciazeniaOkna::EdytujSileWezla(Edytor& e) {
+  if (e.ZbiorWyboru.empty()) return;
+  const std::int32_t n = e.ZbiorWyboru.front();
+  auto& sily = e.Obciazenia.SilySkupione;
+  const auto it = std::find_if(sily.begin(), sily.end(), [n](const TSilaSkupiona& r) { return r.Wezel == n; });
+  if (it == sily.end()) return;
+  const std::array<float, 6> stare{it->P[0], it->P[1], it->P[2], it->M[0], it->M[1], it->M[2]};
+  std::vector<TUkladWezla> uklady;
+  CzytajRekordy(e.Pliki().KIW, uklady);
+  const bool uklad =
+      std::any_of(uklady.begin(), uklady.end(), [n](const TUkladWezla& u) { return u.Wezel == n; });
+  std::array<float, 6> nowe{};
+  {
+    TFormSilyS d(e, stare);
+    // The components of a node with its own system act along its axes.
+    if (uklad) {
+      d.LabelPx.SetCaption("x`");
+      d.LabelPz.SetCaption("z`");
+    }
+    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+    const bool ok = d.ShowModal() == ui::mrOk;
+    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    if (!ok || d.Wartosci == stare) return;
+    nowe = d.Wartosci;
+  }
+  KrokObciazenia(e, [&] {
+    auto f = std::find_if(sily.begin(), sily.end(), [n](const TSilaSkupiona& r) { return r.Wezel == n; });
+    if (f == sily.end()) return false;
+    for (int k = 0; k < 3; ++k) f->P[k] = nowe[k], f->M[k] = nowe[k + 3];
+    if (std::all_of(nowe.begin(), nowe.end(), [](float v) { return v == 0; })) f->Wezel = 0;
+    e.SchematZmieniony = true;
+    e.Naglowek().ModelZmieniony = 1;
+    return true;
+  });
+  ob::ZapiszSchemat(e);
+  e.Edycja.WezelDoWyboru = ob::WezlyZSilami(e);
+  okno_.Przerysuj();
+}
+
+bool ObciazeniaOkna::OdczytajSilySkupione(Edytor& e) {
+  if (e.AktualnySchemat < 1 || !MaSily(e)) return false;
+  okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Czytanie sił skupionych - Wybierz węzły", [this, &e] {
+    if (ob::DodajOdczytySil(e, e.ZbiorWyboru) > 0) okno_.Przerysuj();
+  });
+  e.Edycja.WezelDoWyboru = ob::WezlyZSilami(e);
+  return true;
+}
+
+}  // namespace qd6::edytor

@@ -1,0 +1,132 @@
+#include "editor/podpory/okno/rysunek_typu_podpory.h"
+
+#include "common/liczby.h"
+#include "common/zadanie_pliki.h"
+#include "editor/edytor.h"
+#include "editor/materialy/materialy.h"
+#include "editor/okno/szkic.h"
+#include "editor/okno/widok.h"
+#include "editor/podpory/podpory.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+std::string L(double v) { return FormatujWartosc(0, 4, 4, v); }
+
+// The material of a part: its concrete class, "E=" and the modulus before
+// "Inny".
+std::string Material(double E) {
+  const std::string k = KlasaBetonu(E);
+  return k == "Inny" ? "E=" + L(E) + "MPa " + k : k;
+}
+
+// "h=… m; " and the section: "fi=" for a round one (no depth), else dx, dy.
+std::string Czesc(double h, double x, double y, double E) {
+  std::string t = "h=" + L(h) + "m; ";
+  t += y == 0 ? "fi=" + L(x) + "m; " : "dx=" + L(x) + "m; dy=" + L(y) + "m; ";
+  return t + Material(E);
+}
+
+// "Podatna …": the stiffnesses above 0 of three components, "/" between.
+std::string Sztywnosci(const char* const nazwy[3], const float* c) {
+  std::string t;
+  for (int k = 0; k < 3; ++k)
+    if (c[k] > 0) t += nazwy[k] + L(c[k]) + "/";
+  if (!t.empty()) t.pop_back();
+  return t;
+}
+
+}  // namespace
+
+TypPodporyNaSzkicu& PokazanyTypPodpory() {
+  static TypPodporyNaSzkicu s;
+  return s;
+}
+
+std::vector<std::string> LinieOpisuTypuPodpory(const TTypPodpory& t) {
+  std::vector<std::string> l;
+  switch (t.Rodzaj) {
+    case kPodporaSztywna: {
+      static const char* const nazwy[6] = {"X,", "Y,", "Z,", "Xx,", "Yy,", "Zz"};
+      std::string s = "Sztywna ";
+      for (int k = 0; k < 6; ++k)
+        if (t.Stopnie[k]) s += nazwy[k];
+      if (s.back() == ',') s.pop_back();
+      l.push_back(s);
+      break;
+    }
+    case kPodporaPodatna:
+    case kPodporaLiniowa:
+    case 61: {
+      const bool liniowa = t.Rodzaj != kPodporaPodatna;
+      static const char* const p[3] = {"cX=", "cY=", "cZ="};
+      static const char* const o[3] = {"cXx=", "cYy=", "cZy="};
+      l.push_back(std::string(liniowa ? "Podatna liniowo " : "Podatna ") + Sztywnosci(p, t.Sztywnosci) +
+                  (liniowa ? "[kN/mm/mb]" : "[kN/mm]"));
+      const std::string obroty = Sztywnosci(o, t.Sztywnosci + 3);
+      if (!obroty.empty()) l.push_back(obroty + (liniowa ? "[kNm/°/mb]" : "[kNm/°]"));
+      break;
+    }
+    case kPodporaSlup:
+      if (t.GornaWysokosc > 0) {
+        l.push_back("Słup nad płytą; " + Czesc(t.GornaWysokosc, t.GornyWymiarX, t.GornyWymiarY, t.GornyModul));
+        l.push_back("Słup pod płytą; " + Czesc(t.DolnaWysokosc, t.DolnyWymiarX, t.DolnyWymiarY, t.DolnyModul));
+      } else {
+        l.push_back("Słup; " + Czesc(t.DolnaWysokosc, t.DolnyWymiarX, t.DolnyWymiarY, t.DolnyModul));
+      }
+      if (t.ModulC > 0)
+        l.push_back("Fundament pod słupem; dx=" + L(t.FundamentX) + "m; dy=" + L(t.FundamentY) + "m; C=" + L(t.ModulC) +
+                    "MPa/m");
+      break;
+    case kPodporaSciana:
+    case kPodporaScianaDwuwarstwowa: {
+      auto sciana = [](double h, double g, double E) { return "h=" + L(h) + "m; t=" + L(g) + "m; " + Material(E); };
+      if (t.GornaWysokosc > 0) {
+        l.push_back("Ściana nad płytą; " + sciana(t.GornaWysokosc, t.GornyWymiarX, t.GornyModul));
+        l.push_back("Ściana pod płytą; " + sciana(t.DolnaWysokosc, t.DolnyWymiarX, t.DolnyModul));
+      } else {
+        l.push_back("Ściana; " + sciana(t.DolnaWysokosc, t.DolnyWymiarX, t.DolnyModul));
+      }
+      if (t.ModulC > 0) l.push_back("Fundament pod ścianą; s=" + L(t.FundamentX) + "m; C=" + L(t.ModulC) + "MPa/m");
+      break;
+    }
+    default:
+      l.push_back(t.Nazwa.Tekst());
+      break;
+  }
+  return l;
+}
+
+void RysujOpisyPodpor(ui::Canvas& c, int szerokosc, int wysokosc) {
+  const TypPodporyNaSzkicu& p = PokazanyTypPodpory();
+  Edytor& e = StanEdytora();
+  if (!p.Pokaz || p.Typ < 1) return;
+  const StanRysunku& s = Rysunek();
+  const auto& pw = Widok().PunktyWezlow;
+  UstawPioroSzkicu(c, 3, s.KolorCzerwony, ui::psSolid, 8, s.KolorCzerwony, 0, s.KolorTla, ui::bsClear);
+  bool uzyty = false;
+  for (const TPodpora& q : e.PodporyWezlow) {
+    if (q.Typ != p.Typ && q.Typ2 != p.Typ) continue;
+    uzyty = true;
+    if (q.Wezel < 1 || static_cast<std::size_t>(q.Wezel) > pw.size() ||
+        static_cast<std::size_t>(q.Wezel) > e.WidoczneWezly.size() || !e.WidoczneWezly[q.Wezel - 1])
+      continue;
+    const ui::TPoint w = pw[q.Wezel - 1];
+    c.Rectangle(w.X - 5, w.Y - 5, w.X + 5, w.Y + 5);
+  }
+  if (!uzyty) PiszNaSzkicu(c, szerokosc, s.KolorCzerwony, "Nieużywany typ podpory", wysokosc / 2);
+  if (s.CelRysunku == 0) return;
+  std::vector<TTypPodpory> typy;
+  CzytajRekordy(e.Pliki().TYP, typy);
+  if (static_cast<std::size_t>(p.Typ) > typy.size()) return;
+  UstawPioroSzkicu(c, 1, s.KolorCzerwony, ui::psSolid, RozmiarCzcionki(s.IndeksCzcionkiOpisow),
+                   s.Kolorowa ? s.KolorCzerwony : ui::clBlack, 0, s.KolorTla, ui::bsClear);
+  int y = s.PoczatekRamkiY + 3;
+  for (const std::string& l : LinieOpisuTypuPodpory(typy[static_cast<std::size_t>(p.Typ - 1)])) {
+    c.TextOut(s.PoczatekRamkiX + 5, y, l);
+    y += c.TextHeight(l);
+  }
+}
+
+}  // namespace qd6::edytor

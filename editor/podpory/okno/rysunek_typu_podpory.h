@@ -1,0 +1,26 @@
+#pragma once
+// The supports of one type on the sketch ("Pokaż typ" of the supports
+// menu): a square round each node whose support has the type, the note
+// "Nieużywany typ podpory" when none has it, and on pictures and paper the
+// type's description in the top-left corner of the frame.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/rekordy_podpor.h"
+#include "ui/canvas.h"
+
+namespace qd6::edytor {
+
+struct TypPodporyNaSzkicu {
+  bool Pokaz = false;
+  std::int32_t Typ = 0;  // 1-based record of .TYP
+};
+TypPodporyNaSzkicu& PokazanyTypPodpory();
+
+void RysujOpisyPodpor(ui::Canvas& c, int szerokosc, int wysokosc);
+
+// The lines describing a support type on pictures and paper.
+std::vector<std::string> LinieOpisuTypuPodpory(const TTypPodpory& t);
+
+}  // namespace qd6::edytor

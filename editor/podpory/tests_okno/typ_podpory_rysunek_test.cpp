@@ -1,0 +1,102 @@
+// "Pokaż typ" of the supports menu: the supports of the type chosen are
+// marked on the sketch (a square of ±5 pixels round each node) while its
+// dialog shows it, an unused type says "Nieużywany typ podpory"; and the
+// lines that describe a type on pictures and paper.
+#include <string>
+
+#include "editor/okno/okno_dane.h"
+#include "editor/okno/widok.h"
+#include "editor/podpory/okno/okno_podpor.h"
+#include "editor/podpory/okno/rysunek_typu_podpory.h"
+#include "editor/podpory/podpory.h"
+#include "editor/podpory/tests_okno/okno_podpor_test.h"
+#include "ui/aplikacja.h"
+#include "ui/canvas_recording.h"
+
+namespace qd6::edytor::test {
+namespace {
+
+class TypPodporyRysunek : public PlytaNaSlupach {
+ protected:
+  // Type 1 at node 1, type 2 at node 9, type 3 used by none; all rigid.
+  void Podpory() {
+    Edytor& e = E();
+    std::vector<TTypPodpory> typy(3);
+    for (int k = 0; k < 3; ++k) {
+      typy[k].Rodzaj = kPodporaSztywna;
+      typy[k].Stopnie[2] = 1;
+      typy[k].Nazwa.Ustaw("Sztywna " + std::to_string(k + 1));
+    }
+    ASSERT_EQ(e.Pliki().TYP.ZapiszWszystkie(typy), StanPliku::Ok);
+    std::vector<TPodpora> pod(2);
+    pod[0].Wezel = 1, pod[0].Typ = 1, pod[0].Stopnie[2] = 1;
+    pod[1].Wezel = 9, pod[1].Typ = 2, pod[1].Stopnie[2] = 1;
+    ASSERT_EQ(e.Pliki().POD.ZapiszWszystkie(pod), StanPliku::Ok);
+    e.Naglowek().LiczbaPodpor = 2;
+    ASSERT_TRUE(ZapiszNaglowekZadania());
+  }
+};
+
+TEST_F(TypPodporyRysunek, SupportsOfTheChosenTypeAreMarked) {
+  ASSERT_NO_FATAL_FAILURE(Podpory());
+  TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+  f.SetVisible(true);
+  auto& c = dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
+  auto kwadrat = [&](int n) {
+    const ui::TPoint q = Widok().PunktyWezlow[n - 1];
+    for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::Rectangle))
+      if (o->Pen.Width == 3 && o->Rect.Left == q.X - 5 && o->Rect.Top == q.Y - 5 && o->Rect.Right == q.X + 5 &&
+          o->Rect.Bottom == q.Y + 5)
+        return true;
+    return false;
+  };
+  bool przy1 = true, przy9 = false, nieuzywany = false;
+  int dialogi = 0;
+  ui::App().ModalHandler = [&](ui::Form& d) {
+    ++dialogi;
+    if (dialogi == 1) przy1 = kwadrat(1), przy9 = kwadrat(9);
+    else nieuzywany = c.FindText("Nieużywany typ podpory") != nullptr;
+    d.SetModalResult(ui::mrOk);
+  };
+  auto& menu = f.Podpory->PopupMenuPodpory;
+  menu.OnPopup(&menu);
+  ASSERT_TRUE(f.Podpory->PokazOpisPodp.Visible());
+  ASSERT_EQ(f.Podpory->PokazOpisPodp.Count(), 3);
+  EXPECT_EQ(f.Podpory->PokazOpisPodp.Items(1)->Caption(), "2.Sztywna 2");
+  c.Clear();
+  f.Podpory->PokazOpisPodp.Items(1)->Click();
+  c.Clear();
+  f.Podpory->PokazOpisPodp.Items(2)->Click();
+  ui::App().ModalHandler = nullptr;
+  EXPECT_EQ(dialogi, 2);
+  EXPECT_FALSE(przy1);
+  EXPECT_TRUE(przy9);
+  EXPECT_TRUE(nieuzywany);
+}
+
+// The description lines: a rigid type names its held directions; an
+// elastic one with cZ alone has one line; a column without a footing no
+// footing line, with one a third line.
+TEST(OpisTypuPodpory, LinesByKind) {
+  TTypPodpory t{};
+  t.Rodzaj = kPodporaSztywna;
+  t.Stopnie[0] = t.Stopnie[2] = 1;
+  EXPECT_EQ(LinieOpisuTypuPodpory(t), std::vector<std::string>{"Sztywna X,Z"});
+  t = TTypPodpory{};
+  t.Rodzaj = kPodporaPodatna;
+  t.Sztywnosci[2] = 10;
+  EXPECT_EQ(LinieOpisuTypuPodpory(t), std::vector<std::string>{"Podatna cZ=10[kN/mm]"});
+  t = TTypPodpory{};
+  t.Rodzaj = kPodporaSlup;
+  t.DolnaWysokosc = 3.5, t.DolnyWymiarX = 0.4, t.DolnyWymiarY = 0.4, t.DolnyModul = 12345;
+  auto l = LinieOpisuTypuPodpory(t);
+  ASSERT_EQ(l.size(), 1u);
+  EXPECT_EQ(l[0].rfind("Słup; h=3,5m; dx=0,4m; dy=0,4m; ", 0), 0u) << l[0];
+  t.ModulC = 20, t.FundamentX = 1, t.FundamentY = 1.5;
+  l = LinieOpisuTypuPodpory(t);
+  ASSERT_EQ(l.size(), 2u);
+  EXPECT_EQ(l[1], "Fundament pod słupem; dx=1m; dy=1,5m; C=20MPa/m");
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
