@@ -133,7 +133,7 @@ KombinacjeRaportu TFormWyniki::KombinacjeMiejsca(const TZbrojenieBelki& r, doubl
   w.Menu.CharakterObw = false;
   w.BiezacyWariant = 0;
   TSkladnikiMiejsca s;
-  if (SkladnikiMiejscaPreta(w, m, s)) {
+  if (SkladnikiMiejsca(w, m, s)) {
     const int skladowa = r.PlaszczyznaZginania == 0 ? 6 : 5;
     for (bool maks : {true, false}) {
       const bool strona = r.ZnakMomentu < 0 ? !maks : maks;
