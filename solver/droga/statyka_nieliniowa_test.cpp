@@ -134,6 +134,85 @@ TEST_F(StatykaNieliniowa, FundamentNaPodlozuBezRozciagania) {
   EXPECT_TRUE(Blisko(-uL * k * 1000, 2 * N / (3 * b * (L / 2 - e)), 0.02));
 }
 
+// The same footing as a plate strip (model type 9) of 40 x 1 square
+// elements, 4 m long, b = 1 m wide, 2 m thick of E = 3e5 MPa (rigid against
+// the subsoil: lambda L = 0.24), each element on tension-free Winkler
+// subsoil of k = 10 MPa/m, N = 300 kN down along the line x = L/2 + e =
+// 3 m, half at each edge node. The rigid footing's closed form again: the
+// contact spans 3 (L/2 - e) = 3 m from the loaded end with the edge
+// pressure 2 N / (3 b (L/2 - e)) = 200 kPa; the lifted metre carries
+// nothing, and the subsoil forces of the run sum to N.
+TEST_F(StatykaNieliniowa, PlytaFundamentowaNaPodlozuBezRozciagania) {
+  const double L = 4, b = 1, e = 1, N = 300, k = 10;
+  const int n = 40;
+  Wlasciwosci(300000, 0, 0, 100, 1000, 1000, 1000);
+  TGrubosc g{};
+  g.h = 2;
+  EXPECT_EQ(this->P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
+  H().RodzajPodloza = 3;
+  H().OczkoX = H().OczkoY = 0.3f;
+  std::vector<TWezel> wezly;
+  for (int j = 0; j <= 1; ++j)
+    for (int i = 0; i <= n; ++i) wezly.push_back(TWezel{L * i / n, b * j, 0});
+  std::vector<TElementPlaski> el;
+  for (int i = 1; i <= n; ++i) el.push_back(Plaski(i, i + 1, n + 2 + i, n + 1 + i));
+  Zapisz(9, wezly, {}, el);
+  TPodloze t{};
+  t.Numer = 1;
+  t.C = static_cast<float>(k);
+  t.Jednostronne = 1;
+  EXPECT_EQ(this->P().TGR.ZapiszWszystkie(std::vector<TPodloze>{t}), StanPliku::Ok);
+  std::vector<TPodlozeElementu> egr;
+  for (int i = 1; i <= n; ++i) {
+    TPodlozeElementu p{};
+    p.Element = i;
+    p.Opis = 1;
+    egr.push_back(p);
+  }
+  EXPECT_EQ(this->P().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
+  TSchematObciazen s = Schemat();
+  s.SilySkupione = 1;
+  Schematy({s});
+  const int obciazony = static_cast<int>(std::lround((L / 2 + e) / L * n)) + 1;
+  const float pol = static_cast<float>(-N / 2);
+  EXPECT_EQ(this->P().SKU.ZapiszWszystkie(
+                std::vector<TSilaSkupiona>{Sila(obciazony, {0, 0, pol}), Sila(obciazony + n + 1, {0, 0, pol})}),
+            StanPliku::Ok);
+  Opcje(50, "0,001");
+  ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.001));
+  // No support, so no reactions: the nodes and displacements alone.
+  std::vector<TDaneSolveraWES> wes;
+  std::vector<TWynikSchematu> prs;
+  ASSERT_EQ(PlikZadania((folder_ / "Test.WES").string(), sizeof(TDaneSolveraWES)).CzytajWszystkie(wes), StanPliku::Ok);
+  ASSERT_EQ(PlikZadania((folder_ / "Test.PRS").string(), sizeof(TWynikSchematu)).CzytajWszystkie(prs), StanPliku::Ok);
+  ASSERT_EQ(prs.size(), wes.size());
+  auto W = [&](int wezel) {
+    for (std::size_t i = 0; i < wes.size(); ++i)
+      if (wes[i].Wezel == wezel) return prs[i].Przemieszczenia[2];
+    ADD_FAILURE() << "node " << wezel << " not in .WES";
+    return 0.0;
+  };
+  const double u0 = W(1), uL = W(n + 1);
+  ASSERT_LT(uL, 0.0);
+  ASSERT_GT(u0, 0.0);
+  const double zero = u0 / (u0 - uL) * L;
+  EXPECT_NEAR(L - zero, 3 * (L / 2 - e), 0.05);
+  EXPECT_TRUE(Blisko(-uL * k * 1000, 2 * N / (3 * b * (L / 2 - e)), 0.02));
+  // Both edges settle alike.
+  EXPECT_NEAR(W(2 * n + 2), uL, 1e-6);
+  std::vector<TWynikPodloza> swg;
+  ASSERT_EQ(PlikZadania((folder_ / "Test.SWG").string(), sizeof(TWynikPodloza)).CzytajWszystkie(swg), StanPliku::Ok);
+  ASSERT_EQ(swg.size(), static_cast<std::size_t>(n));
+  double suma = 0;
+  for (const auto& r : swg)
+    for (int q = 0; q < 4; ++q) {
+      suma += r.Sily[3 * q + 2];
+      // No node pulls on the subsoil (pressure positive).
+      EXPECT_GE(r.Sily[3 * q + 2], -1e-6) << r.Element << " " << q;
+    }
+  EXPECT_TRUE(Blisko(std::fabs(suma), N, 1e-3)) << suma;
+}
+
 // A horizontal truss bar (model type 1, in XZ) 4 m long, EA = 2e5 kN,
 // pinned at node 1; node 2 rests on a rigid support along X and Z with
 // friction (code 3, mu = 0.3) and carries V = 100 kN down and H = 50 kN

@@ -319,18 +319,12 @@ std::string BrakujaceObliczenia(Solver& s, const EtapyPrzebiegu& e) {
       return NaglowekOkna(h);
   }
   if (!dynamika && RodzajObliczen(h) == RodzajObliczenZadania::StatykaNieliniowa) {
-    // The non-linear statics of bar models (cables, supports and subsoil),
-    // of walls (with their cracking elements), and of plates and shells on
-    // the layered subsoil. A plate's mark byte is its torsion reduction and
-    // a shell's is unused, never a strength criterion, so no plate or shell
-    // element is switched off. An axisymmetric solid's mark 1 is the
-    // filigree mark of the models other than walls, but criterion 1 to the
-    // element step: which one it is is not settled, so solids are not
-    // computed.
-    const TypModeluZadania typ = TypModelu(h);
-    if (h.LiczbaPlaskichSolvera > 0 && typ != TypModeluZadania::Tarcza &&
-        !((typ == TypModeluZadania::Plyta || typ == TypModeluZadania::Powloka) && h.RodzajPodloza == 1))
-      return NaglowekOkna(h);
+    // The non-linear statics of every model: cables, supports and subsoil
+    // of all of them, and the cracking elements of walls and axisymmetric
+    // solids (the mark byte modulo 100 is their strength criterion, as the
+    // editor's cracking dialog writes it for both). A plate's mark byte is
+    // its torsion reduction and a shell's is unused, never a strength
+    // criterion, so no plate or shell element is switched off.
     // The bearing limit of a layered profile is not iterated: a node held
     // at the limit pressure leaves its spring, while the element's new
     // spring is its pressure over its mean settlement, so no element whose
@@ -809,9 +803,10 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
                                     p.RekordyObciazen)) {
         return Przerwij(s, p);
       }
-      // The cracking elements of walls leave the stiffness by their
-      // criteria.
-      if (nieliniowa && TypModelu(h) == TypModeluZadania::Tarcza && !KorektyElementowPekajacych(s, nr))
+      // The cracking elements of walls and axisymmetric solids leave the
+      // stiffness by their criteria.
+      if (nieliniowa && (TypModelu(h) == TypModeluZadania::Tarcza || TypModelu(h) == TypModeluZadania::OsiowaSymetria) &&
+          !KorektyElementowPekajacych(s, nr))
         return Przerwij(s, p);
       okno.PrzetworzKomunikaty();
       okno.ZerujPostep(false);
