@@ -135,3 +135,115 @@ TEST_F(DrugiRzad, NieobslugiwaneElementyNiedostepne) {
 
 }  // namespace
 }  // namespace qd6::droga
+
+namespace qd6::droga {
+namespace {
+
+// A square shell plate (model type 10, in XY) a = 4 m, h = 0.1 m, E =
+// 30000 MPa, nu = 0 (D = 2500 kNm), simply supported on its four edges
+// (w held), its edge x = 0 held along X and the corners y = 0 along Y;
+// the edge x = a pushed along X by nodal forces of a uniform N (kN/m), and
+// the plate pressed by q = 1 kPa as nodal forces of each node's part of
+// the plan. Navier's series gives the middle sag of the pressed plate,
+// sum 16 q / (pi^2 m n) / (D pi^4 (m^2 + n^2)^2 / a^4 - N pi^2 m^2 / a^2)
+// over odd m, n; N = 0 is the linear plate. The compression is
+// 0.3 Ncr with Ncr = 4 pi^2 D / a^2 (6168.5 kN/m).
+class PlytaSciskana : public DrugiRzad {
+ protected:
+  static constexpr int kN = 12;
+  static constexpr double kA = 4, kH = 0.1, kE = 3e7, kQ = 1;
+  static double D() { return kE * kH * kH * kH / 12; }
+  static double Ncr() { return 4 * kPi * kPi * D() / (kA * kA); }
+  static double SagNaviera(double N) {
+    double w = 0;
+    for (int m = 1; m < 200; m += 2)
+      for (int n = 1; n < 200; n += 2) {
+        const double qmn = 16 * kQ / (kPi * kPi * m * n);
+        const double k = D() * std::pow(kPi, 4) * std::pow(m * m + n * n, 2.0) / std::pow(kA, 4) -
+                         N * kPi * kPi * m * m / (kA * kA);
+        w += qmn / k * std::sin(m * kPi / 2) * std::sin(n * kPi / 2);
+      }
+    return w;
+  }
+  static int Wezel(int i, int j) { return j * (kN + 1) + i + 1; }
+  // The plate under the compression N in analysis kind `rodzaj`, as a
+  // model of type `typ`.
+  void Plyta(double N, int rodzaj, int typ = 10) {
+    Wlasciwosci(kE / 1000, 0, 0, 100, 1000, 1000, 1000);
+    TGrubosc g{};
+    g.h = kH;
+    EXPECT_EQ(this->P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
+    H().OczkoX = H().OczkoY = 0.3f;
+    const double d = kA / kN;
+    std::vector<TWezel> wezly;
+    std::vector<TElementPlaski> el;
+    for (int j = 0; j <= kN; ++j)
+      for (int i = 0; i <= kN; ++i) wezly.push_back(TWezel{d * i, d * j, 0});
+    for (int j = 0; j < kN; ++j)
+      for (int i = 0; i < kN; ++i) el.push_back(Plaski(Wezel(i, j), Wezel(i + 1, j), Wezel(i + 1, j + 1), Wezel(i, j + 1)));
+    std::vector<TPodpora> podpory;
+    std::vector<TSilaSkupiona> sily;
+    for (int j = 0; j <= kN; ++j)
+      for (int i = 0; i <= kN; ++i) {
+        const bool brzegX = i == 0 || i == kN, brzegY = j == 0 || j == kN;
+        std::vector<int> kierunki;
+        if (brzegX || brzegY) kierunki.push_back(2);
+        if (i == 0) kierunki.push_back(0);
+        if (brzegY && (i == 0 || i == kN)) kierunki.push_back(1);
+        if (!kierunki.empty()) podpory.push_back(Podpora(Wezel(i, j), 1, kierunki));
+        const double udzial = (brzegX ? 0.5 : 1.0) * (brzegY ? 0.5 : 1.0);
+        const double Fx = i == kN ? -N * d * (brzegY ? 0.5 : 1.0) : 0;
+        const double Fz = brzegX || brzegY ? 0 : -kQ * d * d * udzial;
+        if (Fx != 0 || Fz != 0) sily.push_back(Sila(Wezel(i, j), {static_cast<float>(Fx), 0, static_cast<float>(Fz)}));
+      }
+    Zapisz(typ, wezly, {}, el, podpory);
+    TSchematObciazen s = Schemat();
+    s.SilySkupione = 1;
+    Schematy({s});
+    EXPECT_EQ(this->P().SKU.ZapiszWszystkie(sily), StanPliku::Ok);
+    OpcjeObliczen(rodzaj, 30, "0,001");
+  }
+};
+
+// The linear plate sags as Navier's series says (within 2 % on this mesh);
+// in second order the compression softens its bending: the sag grows by
+// Navier's ratio (about 1 / (1 - 0.3)) within 0.5 %, and the membrane
+// stress the run worked with is the applied one, -N / h.
+TEST_F(PlytaSciskana, SciskanieZwiekszaUgiecieJakWSzereguNaviera) {
+  const double N = 0.3 * Ncr();
+  ASSERT_NO_FATAL_FAILURE(Plyta(N, 0));
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  const double liniowe = -Wczytaj(1).U(Wezel(kN / 2, kN / 2), 2);
+  EXPECT_TRUE(Blisko(liniowe, SagNaviera(0), 0.02));
+  TearDown();
+  SetUp();
+  ASSERT_NO_FATAL_FAILURE(Plyta(N, 2));
+  ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.001));
+  const Wyniki w = Wczytaj(1);
+  const double drugiRzad = -w.U(Wezel(kN / 2, kN / 2), 2);
+  EXPECT_TRUE(Blisko(drugiRzad / liniowe, SagNaviera(N) / SagNaviera(0), 0.005))
+      << drugiRzad / liniowe << " vs " << SagNaviera(N) / SagNaviera(0);
+  std::vector<TWynikPlaskiego> swp;
+  ASSERT_EQ(PlikZadania((folder_ / "Test.SWP").string(), sizeof(TWynikPlaskiego)).CzytajWszystkie(swp), StanPliku::Ok);
+  ASSERT_EQ(swp.size(), static_cast<std::size_t>(kN * kN));
+  for (const auto& e : swp) EXPECT_TRUE(Blisko(e.Naprezenia[0], -N / kH, 1e-3)) << e.Naprezenia[0];
+}
+
+// Past the plate's buckling load the run says so and leaves no results.
+TEST_F(PlytaSciskana, PowyzejKrytycznegoBezWynikow) {
+  ASSERT_NO_FATAL_FAILURE(Plyta(1.2 * Ncr(), 2));
+  ASSERT_NO_FATAL_FAILURE(Oblicz());
+  ASSERT_NO_FATAL_FAILURE(KoniecBezWynikow("Obciążenie większe od krytycznego"));
+}
+
+// A plate model (type 9) has no membrane forces and so no geometric
+// stiffness: its second-order run would be the linear one under another
+// name, and it is refused before anything is written.
+TEST_F(PlytaSciskana, PlytaBezSilBlonowychNiedostepna) {
+  ASSERT_NO_FATAL_FAILURE(Plyta(0, 2, 9));
+  ASSERT_NO_FATAL_FAILURE(Oblicz());
+  ASSERT_NO_FATAL_FAILURE(KoniecBezWynikow("Te obliczenia nie są dostępne"));
+}
+
+}  // namespace
+}  // namespace qd6::droga

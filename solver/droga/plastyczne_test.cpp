@@ -15,7 +15,9 @@ class Plastyczne : public TestDrogi {
   // t = 0.2 m, E = 30000 MPa, nu = 0, yield strength fy = 10 MPa, held along
   // X and Y at node 1 and along X at node 4, pulled along X by F shared by
   // its end nodes 3 and 6: a uniform stress F / (B t) in both elements.
-  void Pasek(double F) {
+  // As a shell (model type 10, in XY) the strip is also held across its
+  // plane at nodes 1, 3 and 4, which the pull does not bend.
+  void Pasek(double F, int typ = 8) {
     Wlasciwosci(30000, 0, 0, 100, 1000, 1000, 1000);
     std::vector<TMaterial> mat;
     ASSERT_EQ(this->P().MAT.CzytajWszystkie(mat), StanPliku::Ok);
@@ -24,8 +26,12 @@ class Plastyczne : public TestDrogi {
     TGrubosc g{};
     g.h = 0.2;
     EXPECT_EQ(this->P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
-    Zapisz(8, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}}, {},
-           {Plaski(1, 2, 5, 4), Plaski(2, 3, 6, 5)}, {Podpora(1, 1, {0, 1}), Podpora(4, 1, {0})});
+    const bool powloka = typ == 10;
+    std::vector<TPodpora> podpory{Podpora(1, 1, powloka ? std::vector<int>{0, 1, 2} : std::vector<int>{0, 1}),
+                                  Podpora(4, 1, powloka ? std::vector<int>{0, 2} : std::vector<int>{0})};
+    if (powloka) podpory.push_back(Podpora(3, 1, {2}));
+    Zapisz(typ, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}}, {},
+           {Plaski(1, 2, 5, 4), Plaski(2, 3, 6, 5)}, podpory);
     TSchematObciazen s = Schemat();
     s.SilySkupione = 1;
     Schematy({s});
@@ -62,19 +68,25 @@ TEST_F(Plastyczne, PonizejGranicyPlastycznosciSprezyste) {
 // stays where it is: the run never converges and stops at its limit of two
 // steps with the accuracy message, its last solution that of the factor
 // 0.45^2, the strip lengthening by F L / (0.2025 E A).
+// A shell softens its membrane alike.
 TEST_F(Plastyczne, PowyzejGranicyZmiekczaDoLimituIteracji) {
   const double F = 4000, czynnik = 0.45 * 0.45;
-  ASSERT_NO_FATAL_FAILURE(Pasek(F));
-  OpcjeObliczen(8, 2, "0,01");
-  ASSERT_NO_FATAL_FAILURE(Oblicz());
-  const auto k = Kalder6("answer \"Dokładność rozwiązania\" OK\n");
-  ASSERT_EQ(k.kod, 0) << k.bledy;
-  EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
-  const Wyniki w = Wczytaj(1);
-  EXPECT_TRUE(Blisko(w.U(3, 0) - w.U(1, 0), F * kL / (kE * kA * czynnik), 1e-6));
-  const auto eps = EPS();
-  ASSERT_EQ(eps.size(), 2u);
-  for (const auto& e : eps) EXPECT_TRUE(Blisko(e.Odksztalcenia[0], 100 * F / kA / (kE * czynnik), 1e-6));
+  for (const int typ : {8, 10}) {
+    SCOPED_TRACE(typ);
+    TearDown();
+    SetUp();
+    ASSERT_NO_FATAL_FAILURE(Pasek(F, typ));
+    OpcjeObliczen(8, 2, "0,01");
+    ASSERT_NO_FATAL_FAILURE(Oblicz());
+    const auto k = Kalder6("answer \"Dokładność rozwiązania\" OK\n");
+    ASSERT_EQ(k.kod, 0) << k.bledy;
+    EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
+    const Wyniki w = Wczytaj(1);
+    EXPECT_TRUE(Blisko(w.U(3, 0) - w.U(1, 0), F * kL / (kE * kA * czynnik), 1e-6));
+    const auto eps = EPS();
+    ASSERT_EQ(eps.size(), 2u);
+    for (const auto& e : eps) EXPECT_TRUE(Blisko(e.Odksztalcenia[0], 100 * F / kA / (kE * czynnik), 1e-6));
+  }
 }
 
 }  // namespace

@@ -276,15 +276,17 @@ std::string BrakujaceObliczenia(Solver& s, const EtapyPrzebiegu& e) {
                      RodzajObliczen(h) != RodzajObliczenZadania::OdksztalceniaPlastyczne)))
     return NaglowekOkna(h);
   if (!dynamika && RodzajObliczen(h) == RodzajObliczenZadania::OdksztalceniaPlastyczne) {
-    // The plastic run softens the plane elements of walls and axisymmetric
-    // solids, whose element stage keeps their strain rows; it yields no
-    // bars, and its step follows no non-linear supports or subsoil.
+    // The plastic run softens the plane elements of walls, axisymmetric
+    // solids and shells (their membrane), whose element stages keep their
+    // stress and strain rows; a plate's stage keeps none. Bars stay
+    // elastic, and its step follows no non-linear supports or subsoil.
     StanPrzebiegu cechy;
     CechyNieliniowe(s, cechy);
     const TypModeluZadania typ = TypModelu(h);
-    if (h.LiczbaPlaskichSolvera <= 0 || h.LiczbaPretowSolvera > 0 ||
-        (typ != TypModeluZadania::Tarcza && typ != TypModeluZadania::OsiowaSymetria) || cechy.PodporyNieliniowe != 0 ||
-        cechy.PodlozeNieliniowe)
+    if (h.LiczbaPlaskichSolvera <= 0 ||
+        (typ != TypModeluZadania::Tarcza && typ != TypModeluZadania::OsiowaSymetria &&
+         typ != TypModeluZadania::Powloka) ||
+        cechy.PodporyNieliniowe != 0 || cechy.PodlozeNieliniowe)
       return NaglowekOkna(h);
   }
   if (!dynamika && RodzajObliczen(h) == RodzajObliczenZadania::PlytaZarysowana) {
@@ -335,11 +337,15 @@ std::string BrakujaceObliczenia(Solver& s, const EtapyPrzebiegu& e) {
         if (t.Ograniczone != 0) return "Podłoże uwarstwione";
   }
   if (!dynamika && RodzajObliczen(h) == RodzajObliczenZadania::DrugiRzad) {
-    // Second order is computed for bar models whose supports and subsoil
-    // are linear.
+    // Second order is computed for bar models and shells (whose membrane
+    // forces stiffen or soften their bending) with linear supports and
+    // subsoil. Walls, axisymmetric solids and plates have no geometric
+    // stiffness: a second-order run of them would show the linear result
+    // under that name.
     StanPrzebiegu cechy;
     CechyNieliniowe(s, cechy);
-    if (h.LiczbaPlaskichSolvera > 0 || cechy.PodporyNieliniowe != 0 || cechy.PodlozeNieliniowe)
+    if ((h.LiczbaPlaskichSolvera > 0 && TypModelu(h) != TypModeluZadania::Powloka) || cechy.PodporyNieliniowe != 0 ||
+        cechy.PodlozeNieliniowe)
       return NaglowekOkna(h);
   }
   if (!RodzajObliczenZnany(h)) return "Rodzaj obliczeń " + std::to_string(h.RodzajObliczen);
@@ -782,7 +788,7 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
       ++p.NumerIteracji;
       s.LicznikIteracji = p.NumerIteracji;
       if (drugiRzad) {
-        if (!SilyOsioweIteracji(s, nr)) return Przerwij(s, p);
+        if (!SilyOsioweIteracji(s, nr) || !NaprezeniaBlonoweIteracji(s, nr)) return Przerwij(s, p);
       } else if (zarysowana) {
         if (!IteracjaPlytyZarysowanej(s, nr)) return Przerwij(s, p);
       } else if (plastyczna) {
