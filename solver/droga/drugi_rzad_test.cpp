@@ -247,3 +247,68 @@ TEST_F(PlytaSciskana, PlytaBezSilBlonowychNiedostepna) {
 
 }  // namespace
 }  // namespace qd6::droga
+
+namespace qd6::droga {
+namespace {
+
+// A pretensioned cable in second order: a line of 40 bars (plane frame in
+// XZ), L = 10 m, pinned at both ends, each bar pretensioned by T = 100 kN
+// (".MON"), P = 10 kN down at the middle. As a cable (bar kind 3, no
+// bending stiffness) the line is a mechanism across itself until the
+// geometric stiffness of its tension holds it: the taut string's sag
+// P L / (4 T) = 250 mm (its first, linear solution holds the line's
+// unstiffened directions at about 0). As a strand with the bending stiffness EI =
+// 25 kNm2 (k = sqrt(T / EI) = 2 1/m) it sags as the beam-column under
+// tension, P / (2 T k) (kL/2 - tanh(kL/2)) = 225 mm. Both within 1 %; every
+// bar still carries T (the ends do not move apart).
+TEST_F(DrugiRzad, NaciagnieteCiegnoUginaSieJakWzorZamkniety) {
+  const double L = 10, T = 100, EI = 25, P = 10;
+  const double k = std::sqrt(T / EI), u = k * L / 2;
+  const int n = 40;
+  struct Przypadek {
+    const char* nazwa;
+    std::uint8_t rodzaj;
+    double ugiecie;
+  } przypadki[] = {
+      {"ciegno", 3, P * L / (4 * T)},
+      {"lina ze sztywnoscia", 0, P / (2 * T * k) * (u - std::tanh(u))},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    TearDown();
+    SetUp();
+    // J in cm4: EI / E with E = 2e8 kPa.
+    Wlasciwosci(200000, 0.3, 0, 10, 1000, EI / 2e8 * 1e8, EI / 2e8 * 1e8);
+    std::vector<TWezel> wezly;
+    std::vector<TPret> prety;
+    for (int i = 0; i <= n; ++i) wezly.push_back(TWezel{L * i / n, 0, 0});
+    for (int i = 1; i <= n; ++i) {
+      prety.push_back(Pret(i, i + 1));
+      prety.back().RodzajPreta = p.rodzaj;
+    }
+    Zapisz(4, wezly, prety, {}, {Podpora(1, 1, {0, 2}), Podpora(n + 1, 1, {0, 2})});
+    TSchematObciazen s = Schemat();
+    s.SilySkupione = 1;
+    s.Naciagi = 1;
+    Schematy({s});
+    EXPECT_EQ(
+        this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(n / 2 + 1, {0, 0, -static_cast<float>(P)})}),
+        StanPliku::Ok);
+    std::vector<TNaciag> mon(static_cast<std::size_t>(n), TNaciag{});
+    for (int b = 0; b < n; ++b) {
+      mon[b].Pret = b + 1;
+      mon[b].Schemat = 1;
+      mon[b].Sila = 1;
+      mon[b].Wartosc = static_cast<float>(T);
+    }
+    EXPECT_EQ(this->P().MON.ZapiszWszystkie(mon), StanPliku::Ok);
+    Opcje(30, "0,001");
+    ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.001));
+    const Wyniki w = Wczytaj(1);
+    EXPECT_TRUE(Blisko(-w.U(n / 2 + 1, 2), p.ugiecie, 0.01));
+    for (int b = 1; b <= n; ++b) EXPECT_TRUE(Blisko(std::fabs(w.Pret(b).SilyPoczatek[0]), T, 1e-4)) << b;
+  }
+}
+
+}  // namespace
+}  // namespace qd6::droga
