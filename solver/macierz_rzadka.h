@@ -49,6 +49,11 @@ class MacierzRzadka {
   // Bytes held.
   std::uint64_t Bajty() const;
 
+  // The same pattern and the same values, entry by entry.
+  bool operator==(const MacierzRzadka& o) const {
+    return n_ == o.n_ && kolumny_ == o.kolumny_ && wiersze_ == o.wiersze_ && wartosci_ == o.wartosci_;
+  }
+
  private:
   int n_ = 0;
   std::vector<std::int64_t> kolumny_;

@@ -90,6 +90,18 @@ struct Czynnik {
   }
 };
 
+}  // namespace
+
+// The factor of a pass with the library session that made it and the
+// matrix it was made from.
+struct ZachowanyRozkladRzadki {
+  Biblioteka bib;
+  Czynnik F{&bib.c};
+  MacierzRzadka A;
+};
+
+namespace {
+
 struct Gesta {
   cholmod_dense* d = nullptr;
   cholmod_common* c;
@@ -169,15 +181,12 @@ void Postep(OknoObliczen& okno, EtapObliczen etap, double ulamek) {
   okno.PrzetworzKomunikaty();
 }
 
-// Everything from the ordering to the refined solution in `x`. False hands
-// the system to the band path.
-bool Rozwiaz(UkladRownan& u, OknoObliczen& okno, std::vector<long double>& x) {
+// The ordering and the factorisation of the matrix of `u` into `z`. False
+// hands the system to the band path.
+bool Rozloz(UkladRownan& u, OknoObliczen& okno, ZachowanyRozkladRzadki& z) {
   const int n = u.NEQ, nrhs = u.NRHS;
   const MacierzRzadka& A = u.rzadka;
-  if (A.Rozmiar() != n || u.prawe.size() != static_cast<std::size_t>(n) * nrhs) return false;
-  UstawWatkiBibliotek(u.watki > 0 ? u.watki : WatkiZUstawien());
-  Biblioteka bib;
-  cholmod_common* c = &bib.c;
+  cholmod_common* c = &z.bib.c;
 
   // The lower triangle in double, sharing the row indices.
   std::vector<int> kolumny(A.Kolumny().begin(), A.Kolumny().end());
@@ -196,23 +205,30 @@ bool Rozwiaz(UkladRownan& u, OknoObliczen& okno, std::vector<long double>& x) {
   S.sorted = 1;
   S.packed = 1;
 
-  Czynnik F(c);
-  F.L = cholmod_analyze(&S, c);
-  if (!F.L || c->status < CHOLMOD_OK) return false;
+  z.F.L = cholmod_analyze(&S, c);
+  if (!z.F.L || c->status < CHOLMOD_OK) return false;
   Postep(okno, EtapObliczen::Rozklad, 0.1);
   // The factor, the right-hand sides, solutions and corrections must fit the
   // memory share of a matrix, or the band path takes the system.
-  const double potrzeba = 8.0 * static_cast<double>(F.L->xsize) + 8.0 * static_cast<double>(c->maxrank + 4) * n +
+  const double potrzeba = 8.0 * static_cast<double>(z.F.L->xsize) + 8.0 * static_cast<double>(c->maxrank + 4) * n +
                           40.0 * static_cast<double>(n) * nrhs;
   if (potrzeba > static_cast<double>(UdzialPamieci(u))) return false;
   if (!MoznaZmapowac(potrzeba + kBuforBlas)) return false;
-  if (!cholmod_factorize(&S, F.L, c) || c->status != CHOLMOD_OK || F.L->minor < F.L->n) return false;
-  if (!PiwotyWiarygodne(*F.L, A)) return false;
-  std::vector<double>().swap(wartosci);
-  std::vector<int>().swap(kolumny);
+  if (!cholmod_factorize(&S, z.F.L, c) || c->status != CHOLMOD_OK || z.F.L->minor < z.F.L->n) return false;
+  if (!PiwotyWiarygodne(*z.F.L, A)) return false;
+  // A kept factor stays beside the next pass's matrix: only one that takes
+  // at most half the memory share is kept.
+  if (u.zachowajRozklad && 2 * potrzeba > static_cast<double>(UdzialPamieci(u))) u.zachowajRozklad = false;
   Postep(okno, EtapObliczen::Rozklad, 1.0);
+  return true;
+}
 
-  // Every right-hand side from the one factorisation.
+// Every right-hand side of `u` from the factor `L`, refined, in `x`. False
+// hands the system to the band path.
+bool RozwiazZCzynnika(const UkladRownan& u, cholmod_common* c, cholmod_factor* L, OknoObliczen& okno,
+                      std::vector<long double>& x) {
+  const int n = u.NEQ, nrhs = u.NRHS;
+  const MacierzRzadka& A = u.rzadka;
   okno.WlaczEtap(EtapObliczen::Przemieszczenia, "");
   okno.NumerRownania("");
   const std::size_t wszystkie = static_cast<std::size_t>(n) * nrhs;
@@ -220,7 +236,7 @@ bool Rozwiaz(UkladRownan& u, OknoObliczen& okno, std::vector<long double>& x) {
   if (!B.d) return false;
   for (std::size_t k = 0; k < wszystkie; ++k) B.x()[k] = static_cast<double>(u.prawe[k]);
   {
-    Gesta X(c, cholmod_solve(CHOLMOD_A, F.L, B.d, c));
+    Gesta X(c, cholmod_solve(CHOLMOD_A, L, B.d, c));
     if (!X.d) return false;
     x.assign(X.x(), X.x() + wszystkie);
   }
@@ -235,7 +251,7 @@ bool Rozwiaz(UkladRownan& u, OknoObliczen& okno, std::vector<long double>& x) {
   for (int krok = 1; krok <= kKrokiPoprawy; ++krok) {
     Residuum(A, u.prawe, x, r, n, nrhs);
     for (std::size_t k = 0; k < wszystkie; ++k) B.x()[k] = static_cast<double>(r[k]);
-    Gesta D(c, cholmod_solve(CHOLMOD_A, F.L, B.d, c));
+    Gesta D(c, cholmod_solve(CHOLMOD_A, L, B.d, c));
     if (!D.d) return false;
     for (std::size_t k = 0; k < wszystkie; ++k) x[k] += D.x()[k];
     udzial = UdzialPoprawy(x, D.x(), n, nrhs);
@@ -245,6 +261,28 @@ bool Rozwiaz(UkladRownan& u, OknoObliczen& okno, std::vector<long double>& x) {
     poprzedni = udzial;
   }
   return udzial <= kPoprawaDopuszczalna;
+}
+
+// Everything from the ordering to the refined solution in `x`, or only
+// the solution when the kept factorisation is that of this very matrix.
+// False hands the system to the band path.
+bool Rozwiaz(UkladRownan& u, OknoObliczen& okno, std::vector<long double>& x) {
+  const int n = u.NEQ, nrhs = u.NRHS;
+  if (u.rzadka.Rozmiar() != n || u.prawe.size() != static_cast<std::size_t>(n) * nrhs) return false;
+  UstawWatkiBibliotek(u.watki > 0 ? u.watki : WatkiZUstawien());
+  if (u.zachowany && u.zachowany->F.L && u.zachowany->A == u.rzadka) {
+    ++u.powtorzoneRozklady;
+    Postep(okno, EtapObliczen::Rozklad, 1.0);
+    if (RozwiazZCzynnika(u, &u.zachowany->bib.c, u.zachowany->F.L, okno, x)) return true;
+    u.zachowany.reset();
+    return false;
+  }
+  // Another matrix: the old factor goes before the new one is made.
+  u.zachowany.reset();
+  auto z = std::make_shared<ZachowanyRozkladRzadki>();
+  if (!Rozloz(u, okno, *z) || !RozwiazZCzynnika(u, &z->bib.c, z->F.L, okno, x)) return false;
+  if (u.zachowajRozklad) u.zachowany = std::move(z);
+  return true;
 }
 
 }  // namespace
@@ -278,8 +316,17 @@ int RozkladRzadki(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& okno) {
   } catch (const std::bad_alloc&) {
     ok = false;  // the band path plans its blocks by the memory left
   }
-  if (!ok) return kDoPasma;
-  u.rzadka.Zwolnij();
+  if (!ok) {
+    u.zachowany.reset();
+    return kDoPasma;
+  }
+  // The matrix of a kept factorisation stays with it for the next pass's
+  // comparison; otherwise it goes.
+  if (u.zachowany)
+    u.zachowany->A = std::move(u.rzadka);
+  else
+    u.rzadka.Zwolnij();
+  u.rzadka = MacierzRzadka{};
   std::vector<long double>().swap(u.prawe);
   PlikRoboczy disp;
   bool zapisany = disp.Utworz(SciezkaTymczasowa(k.dyskTymczasowy, k.sciezkaZadania, "Disp.$$$"), tymczasowe::Disp);

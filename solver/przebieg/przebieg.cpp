@@ -734,6 +734,13 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
   const bool iteruje =
       noweMacierze || RodzajObliczen(h) == RodzajObliczenZadania::StatykaNieliniowa || naciagi || uwarstwione;
   s.KorektyNaciagow.assign(naciagi ? RekordyWejscia<TNaciag>(s, "MON").size() : 0, 0.0);
+  // Where a pass may meet the matrix of the pass before it (the cases of
+  // one structure, the iterations of cable tensions, a non-linear state
+  // that has settled), the last factorisation is kept and a pass with that
+  // same matrix is solved from it. The kinds that change the element
+  // matrices or the subsoil springs on every pass gain nothing from it.
+  s.rownania.zachowajRozklad = !noweMacierze && !uwarstwione && (iteruje || p.LiczbaPrzebiegow > 1);
+  s.rownania.zachowany.reset();
   for (int nr = 1; nr <= p.LiczbaPrzebiegow; ++nr) {
     okno.ZerujPostep(nr > 1);
     p.NumerIteracji = 0;

@@ -132,6 +132,38 @@ INSTANTIATE_TEST_SUITE_P(Uklady, RozkladRzadkiUklady,
                                            PrzypadekRzadki{"szerokie_pasmo", 400, 60, 2}),
                          [](const ::testing::TestParamInfo<PrzypadekRzadki>& i) { return std::string(i.param.nazwa); });
 
+// A run that keeps its factorisation solves a pass with the same matrix
+// from it: the new loads are solved as the dense solve says, without a
+// factorisation of their own. A matrix changed in one entry is factored
+// anew, and so is every pass of a run that keeps nothing.
+TEST(RozkladRzadki, TaSamaMacierzRozwiazanaZZachowanegoRozkladu) {
+  FolderTestu folder;
+  for (const bool zachowaj : {true, false}) {
+    SCOPED_TRACE(zachowaj ? "zachowany" : "bez zachowania");
+    Uklad t(200, 12, 2, 31);
+    UkladRownan u;
+    u.zachowajRozklad = zachowaj;
+    t.DoRzadkiej(u);
+    ASSERT_EQ(RozkladMacierzy(u, {}, OknoDomyslne()), WynikRozkladu{});
+    EXPECT_LT(Roznica(CzytajDisp(200, 2), test::RozwiazGesto(t.K, t.b)), 1e-16L);
+    // The same matrix under other loads.
+    const Uklad inne(200, 12, 2, 32);
+    t.b = inne.b;
+    t.DoRzadkiej(u);
+    ASSERT_EQ(RozkladMacierzy(u, {}, OknoDomyslne()), WynikRozkladu{});
+    EXPECT_EQ(u.powtorzoneRozklady, zachowaj ? 1 : 0);
+    EXPECT_LT(Roznica(CzytajDisp(200, 2), test::RozwiazGesto(t.K, t.b)), 1e-16L);
+    EXPECT_TRUE(u.rzadka.Pusta());
+    // One entry changed: a factorisation of its own.
+    t.K[7][7] += 1;
+    t.DoRzadkiej(u);
+    ASSERT_EQ(RozkladMacierzy(u, {}, OknoDomyslne()), WynikRozkladu{});
+    EXPECT_EQ(u.powtorzoneRozklady, zachowaj ? 1 : 0);
+    EXPECT_LT(Roznica(CzytajDisp(200, 2), test::RozwiazGesto(t.K, t.b)), 1e-16L);
+    EXPECT_EQ(static_cast<bool>(u.zachowany), zachowaj);
+  }
+}
+
 // A negative pivot: the sparse factorisation hands the system to the band
 // path, which completes the solution and marks it unstable; the solution is
 // the band path's own to the last bit.
