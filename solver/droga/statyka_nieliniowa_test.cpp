@@ -86,6 +86,66 @@ TEST_F(StatykaNieliniowa, PodporaZeSzczelinaZamykaSie) {
   EXPECT_TRUE(Blisko(w.R(1, 1), (q * l - R) / 2, 1e-4));
 }
 
+// The gap support again with the required accuracy 0: the states settle,
+// the last two solutions are the same to the last digit, and the run ends
+// converged with the same support force.
+TEST_F(StatykaNieliniowa, DokladnoscZeroKonczySieNaUstalonymStanie) {
+  const double L = 3, q = 10, EI = 6000, l = 2 * L, szczelina = 0.005;
+  Wlasciwosci(200000, 0.3, 0, 100, 1000, 3000, 3000);
+  Belka(2, l, {Podpora(1, 1, {0, 1}), Podpora(2, 1, {1}), Podpora(3, 1, {1})});
+  TPodporaNieliniowa n{};
+  n.Wezel = 2;
+  n.Obecna = 1;
+  n.Skladowe[1].Skladowa = 1;
+  n.Skladowe[1].Szczelina = 1;
+  n.Skladowe[1].SzczelinaDolna = -5;
+  n.Skladowe[1].SzczelinaGorna = 5;
+  EXPECT_EQ(this->P().NPD.ZapiszWszystkie(std::vector<TPodporaNieliniowa>{n}), StanPliku::Ok);
+  TSchematObciazen s = Schemat();
+  s.LinioweNaPretach = 1;
+  Schematy({s});
+  ObciazenieLiniowe({0, -static_cast<float>(q), 0}, {1, 2});
+  Opcje(20, "0");
+  ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0));
+  const double R = (5 * q * std::pow(l, 4) / (384 * EI) - szczelina) * 48 * EI / (l * l * l);
+  EXPECT_TRUE(Blisko(Wczytaj(1).R(2, 1), R, 1e-4));
+}
+
+// The non-linear support records damaged after the editor wrote them (a
+// file cut inside a record): the run stops with "Zadanie zniszczone" and
+// the file's name before it computes, leaves no results, no iteration
+// records and no temp files, and the file as it found it.
+TEST_F(StatykaNieliniowa, UszkodzoneRekordyPodporNieliniowych) {
+  for (const char* plik : {"NPD", "ZPD"}) {
+    SCOPED_TRACE(plik);
+    TearDown();
+    SetUp();
+    Wlasciwosci(200000, 0.3, 0, 100, 1000, 3000, 3000);
+    Belka(2, 6, {Podpora(1, 1, {0, 1}), Podpora(2, 1, {1}), Podpora(3, 1, {1})});
+    TPodporaNieliniowa n{};
+    n.Wezel = 2;
+    n.Obecna = 1;
+    n.Skladowe[1].Skladowa = 1;
+    n.Skladowe[1].Jednostronna = 1;
+    EXPECT_EQ(this->P().NPD.ZapiszWszystkie(std::vector<TPodporaNieliniowa>{n}), StanPliku::Ok);
+    TZmianaPodporyNieliniowej z{};
+    z.Wezel = 2;
+    z.Skladowa = 2;
+    z.Punkty[0].Ugiecie = 50, z.Punkty[0].Sztywnosc = 100;
+    EXPECT_EQ(this->P().ZPD.ZapiszWszystkie(std::vector<TZmianaPodporyNieliniowej>{z}), StanPliku::Ok);
+    TSchematObciazen s = Schemat();
+    s.LinioweNaPretach = 1;
+    Schematy({s});
+    ObciazenieLiniowe({0, -10, 0}, {1, 2});
+    Opcje(20, "0,01");
+    ASSERT_NO_FATAL_FAILURE(Oblicz());
+    fs::resize_file(folder_ / (std::string("Test.") + plik), 100);
+    const auto przed = Bajty(Plik(plik));
+    ASSERT_NO_FATAL_FAILURE(KoniecBezWynikow("Zadanie zniszczone"));
+    EXPECT_EQ(Bajty(Plik(plik)), przed);
+  }
+}
+
 // A very stiff footing beam 4 m long and b = 1 m wide on tension-free
 // Winkler subsoil (k = 10 MPa/m), N = 300 kN down at e = 1 m from its
 // middle, beyond the kern (L/6): as for a rigid footing the contact spans
