@@ -184,3 +184,73 @@ TEST_F(Ciegna, DoborNaciagowDoSilZadanych) {
 
 }  // namespace
 }  // namespace qd6::droga
+
+namespace qd6::droga {
+namespace {
+
+// The selection of cable tensions in a shell: a strip (model type 10, in
+// XY) 4 m long and 1 m wide of 8 x 1 elements, 0.2 m thick, E = 30000 MPa,
+// nu = 0 (EI = 20000 kNm2 over its width), clamped at x = 0, its two tip
+// nodes hung from cables of EA = 1000 kN over h = 3 m (kc = 333.3 kN/m) and
+// each loaded by P = 100 kN down; each cable is to carry F = 60 kN. By
+// compatibility the cantilever carries 2 (P - F) at its tip and drops by
+// 2 (P - F) L^3 / (3 EI) = 85.3 mm, and each cable, stretched by that,
+// needs the initial force F - kc times it: a correction of -28.4 kN.
+TEST_F(Ciegna, DoborNaciagowWPowloce) {
+  const double P = 100, F = 60, L = 4, EI = 3e7 * 0.008 / 12, kc = 1000 / kh;
+  const int n = 8;
+  Wlasciwosci(30000, 0, 0, 10, 3000, 3000, 3000);
+  std::vector<TPrzekroj> przekroje;
+  ASSERT_EQ(this->P().PRZ.CzytajWszystkie(przekroje), StanPliku::Ok);
+  TPrzekroj linka{};
+  linka.A = 0.05 * 200000 / 30000;  // EA = 1000 kN at the shell's modulus
+  linka.Jx = linka.Jy = linka.Jz = 1e-3;
+  przekroje.push_back(linka);
+  EXPECT_EQ(this->P().PRZ.ZapiszWszystkie(przekroje), StanPliku::Ok);
+  TGrubosc g{};
+  g.h = 0.2;
+  EXPECT_EQ(this->P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
+  H().OczkoX = H().OczkoY = 0.3f;
+  std::vector<TWezel> wezly;
+  for (int j = 0; j <= 1; ++j)
+    for (int i = 0; i <= n; ++i) wezly.push_back(TWezel{L * i / n, double(j), 0});
+  wezly.push_back(TWezel{L, 0, kh});
+  wezly.push_back(TWezel{L, 1, kh});
+  std::vector<TElementPlaski> el;
+  for (int i = 1; i <= n; ++i) el.push_back(Plaski(i, i + 1, n + 2 + i, n + 1 + i));
+  auto Linka = [](int a, int b) {
+    TPret c = Pret(a, b);
+    c.RodzajPreta = 3;
+    c.Przekroj = 2;
+    return c;
+  };
+  const int tip1 = n + 1, tip2 = 2 * n + 2, gora1 = 2 * n + 3, gora2 = 2 * n + 4;
+  Zapisz(10, wezly, {Linka(tip1, gora1), Linka(tip2, gora2)}, el,
+         {Podpora(1, 1, {0, 1, 2, 3, 4, 5}), Podpora(n + 2, 1, {0, 1, 2, 3, 4, 5}), Podpora(gora1, 1, {0, 1, 2}),
+          Podpora(gora2, 1, {0, 1, 2})});
+  TSchematObciazen s = Schemat();
+  s.SilySkupione = 1;
+  s.Naciagi = 1;
+  Schematy({s});
+  EXPECT_EQ(this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(tip1, {0, 0, -static_cast<float>(P)}),
+                                                                     Sila(tip2, {0, 0, -static_cast<float>(P)})}),
+            StanPliku::Ok);
+  std::vector<TNaciag> mon(2, TNaciag{});
+  mon[0].Pret = 1, mon[1].Pret = 2;
+  for (auto& m : mon) m.Schemat = 1, m.Sila = 1, m.Wartosc = static_cast<float>(F);
+  EXPECT_EQ(this->P().MON.ZapiszWszystkie(mon), StanPliku::Ok);
+  OpcjeObliczen(4, 40, "0,01");
+  ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.01));
+  const Wyniki w = Wczytaj(1);
+  const double opadanie = 2 * (P - F) * L * L * L / (3 * EI);
+  EXPECT_TRUE(Blisko(-w.U(tip1, 2), opadanie, 0.01));
+  EXPECT_TRUE(Blisko(-w.U(tip2, 2), opadanie, 0.01));
+  for (int b = 1; b <= 2; ++b) EXPECT_TRUE(Blisko(std::fabs(w.Pret(b).SilyPoczatek[0]), F, 1e-3)) << b;
+  std::vector<TKorektaNaciagu> kor;
+  ASSERT_EQ(PlikZadania(Plik("KOR"), sizeof(TKorektaNaciagu)).CzytajWszystkie(kor), StanPliku::Ok);
+  ASSERT_EQ(kor.size(), 2u);
+  for (const auto& k : kor) EXPECT_NEAR(k.Korekta, -kc * opadanie, 0.01 * kc * opadanie);
+}
+
+}  // namespace
+}  // namespace qd6::droga

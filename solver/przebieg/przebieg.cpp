@@ -314,10 +314,12 @@ std::string BrakujaceObliczenia(Solver& s, const EtapyPrzebiegu& e) {
   }
   if (!dynamika && RodzajObliczen(h) == RodzajObliczenZadania::NaciagiCiegien) {
     // The selection of cable tensions corrects the pretension of the cables
-    // of bar models; their supports and subsoil must be linear.
+    // of bar models and of shells (whose plane elements take no part in
+    // the step); their supports and subsoil must be linear.
     StanPrzebiegu cechy;
     CechyNieliniowe(s, cechy);
-    if (h.LiczbaPlaskichSolvera > 0 || cechy.PodporyNieliniowe != 0 || cechy.PodlozeNieliniowe)
+    if ((h.LiczbaPlaskichSolvera > 0 && TypModelu(h) != TypModeluZadania::Powloka) || cechy.PodporyNieliniowe != 0 ||
+        cechy.PodlozeNieliniowe)
       return NaglowekOkna(h);
   }
   if (!dynamika && RodzajObliczen(h) == RodzajObliczenZadania::StatykaNieliniowa) {
