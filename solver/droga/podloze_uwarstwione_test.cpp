@@ -636,15 +636,36 @@ TEST_F(PodlozeUwarstwioneWTobrin6, KazdySchematOdrywaSieOdNowa) {
   }
 }
 
-// A layered profile with a bearing limit is refused in the non-linear
-// statics before anything is written: a node held at the limit pressure
-// leaves its spring while its element's spring is its pressure over its
-// mean settlement, so an element cannot keep all its nodes at the limit.
-TEST_F(PodlozeUwarstwioneWTobrin6, NosnoscPodlozaUwarstwionegoNieJestLiczona) {
-  ASSERT_NO_FATAL_FAILURE(Pasek(200, 0, 1));
-  ASSERT_NO_FATAL_FAILURE(LiczWTobrin6(3, "answer \"Te obliczenia nie są dostępne\" OK\n"));
-  EXPECT_FALSE(fs::exists(folder_ / "Test.PRS"));
-  EXPECT_FALSE(fs::exists(folder_ / "Test.ITE"));
+// The stiff strip with the profile's bearing limit of 100 kPa, pressed by
+// N = 280 kN shared by the four nodes of its two middle lines (x = 1 and 2):
+// a mean pressure of 93 kPa, which the rigid plate on the layered soil
+// would spread towards its edges beyond the limit. The two outer elements
+// are held at it: each of their nodes carries 100 kPa times its area
+// (springs out, the limit's force in the loads of the case, the state
+// "non-linear" in .SWG), and the middle element carries the rest, N - 2 x
+// 100 kN, evenly under the rigid plate (80 kPa); the run converges.
+TEST_F(PodlozeUwarstwioneWTobrin6, NosnoscPodlozaUwarstwionegoTrzymaGranice) {
+  const double N = 280, granica = 100;
+  ASSERT_NO_FATAL_FAILURE(Pasek(N, 0, 1));
+  const float czwarta = static_cast<float>(-N / 4);
+  ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, 0, czwarta}), Sila(3, {0, 0, czwarta}),
+                                                               Sila(6, {0, 0, czwarta}), Sila(7, {0, 0, czwarta})}),
+            StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(LiczWTobrin6(3));
+  std::vector<TWynikPodloza> swg;
+  ASSERT_EQ(PlikZadania((folder_ / "Test.SWG").string(), sizeof(TWynikPodloza)).CzytajWszystkie(swg), StanPliku::Ok);
+  ASSERT_EQ(swg.size(), 3u);
+  for (int e = 0; e < 3; ++e) {
+    SCOPED_TRACE(e + 1);
+    const bool brzeg = e != 1;
+    for (int k = 0; k < 4; ++k) {
+      const double A = swg[e].Pola[k];
+      ASSERT_NEAR(A, 0.25, 1e-12);
+      const double oczekiwana = brzeg ? granica * A : (N - 2 * granica) * A;
+      EXPECT_TRUE(Blisko(swg[e].Sily[3 * k + 2], oczekiwana, 1e-3)) << k << " " << swg[e].Sily[3 * k + 2];
+      EXPECT_EQ(swg[e].Stany[3 * k + 2], brzeg ? 2 : 0) << k;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

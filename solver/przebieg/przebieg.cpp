@@ -329,14 +329,6 @@ std::string BrakujaceObliczenia(Solver& s, const EtapyPrzebiegu& e) {
     // editor's cracking dialog writes it for both). A plate's mark byte is
     // its torsion reduction and a shell's is unused, never a strength
     // criterion, so no plate or shell element is switched off.
-    // The bearing limit of a layered profile is not iterated: a node held
-    // at the limit pressure leaves its spring, while the element's new
-    // spring is its pressure over its mean settlement, so no element whose
-    // nodes are all at the limit can keep them there, and what the run
-    // settled at could not be told right.
-    if (h.RodzajPodloza == 1)
-      for (const auto& t : Rekordy<TPodloze>(s, "TGR"))
-        if (t.Ograniczone != 0) return "Podłoże uwarstwione";
   }
   if (!dynamika && RodzajObliczen(h) == RodzajObliczenZadania::DrugiRzad) {
     // Second order is computed for bar models and shells (whose membrane
