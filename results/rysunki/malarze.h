@@ -78,5 +78,8 @@ void RysujNaglowki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 void RysujStopke(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 // The caption of the shown variant, mode shape or envelope on paper.
 std::string PodpisWariantu(Wyniki& w);
+// Line n (1-based) of a text file of the task in code page 1250, in UTF-8
+// without its line end; "" when missing.
+std::string LiniaPliku(const Wyniki& w, const char* rozszerzenie, int n);
 
 }  // namespace qd6::wyniki
