@@ -201,76 +201,174 @@ TEST_F(StatykaNieliniowa, FundamentNaPodlozuBezRozciagania) {
 // 3 m, half at each edge node. The rigid footing's closed form again: the
 // contact spans 3 (L/2 - e) = 3 m from the loaded end with the edge
 // pressure 2 N / (3 b (L/2 - e)) = 200 kPa; the lifted metre carries
-// nothing, and the subsoil forces of the run sum to N.
+// nothing, and the subsoil forces of the run sum to N. A shell (model type
+// 10) of the same strip, held in its plane at two nodes, rests the same.
 TEST_F(StatykaNieliniowa, PlytaFundamentowaNaPodlozuBezRozciagania) {
   const double L = 4, b = 1, e = 1, N = 300, k = 10;
   const int n = 40;
-  Wlasciwosci(300000, 0, 0, 100, 1000, 1000, 1000);
-  TGrubosc g{};
-  g.h = 2;
-  EXPECT_EQ(this->P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
-  H().RodzajPodloza = 3;
-  H().OczkoX = H().OczkoY = 0.3f;
-  std::vector<TWezel> wezly;
-  for (int j = 0; j <= 1; ++j)
-    for (int i = 0; i <= n; ++i) wezly.push_back(TWezel{L * i / n, b * j, 0});
-  std::vector<TElementPlaski> el;
-  for (int i = 1; i <= n; ++i) el.push_back(Plaski(i, i + 1, n + 2 + i, n + 1 + i));
-  Zapisz(9, wezly, {}, el);
-  TPodloze t{};
-  t.Numer = 1;
-  t.C = static_cast<float>(k);
-  t.Jednostronne = 1;
-  EXPECT_EQ(this->P().TGR.ZapiszWszystkie(std::vector<TPodloze>{t}), StanPliku::Ok);
-  std::vector<TPodlozeElementu> egr;
-  for (int i = 1; i <= n; ++i) {
-    TPodlozeElementu p{};
-    p.Element = i;
-    p.Opis = 1;
-    egr.push_back(p);
-  }
-  EXPECT_EQ(this->P().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
-  TSchematObciazen s = Schemat();
-  s.SilySkupione = 1;
-  Schematy({s});
-  const int obciazony = static_cast<int>(std::lround((L / 2 + e) / L * n)) + 1;
-  const float pol = static_cast<float>(-N / 2);
-  EXPECT_EQ(this->P().SKU.ZapiszWszystkie(
-                std::vector<TSilaSkupiona>{Sila(obciazony, {0, 0, pol}), Sila(obciazony + n + 1, {0, 0, pol})}),
-            StanPliku::Ok);
-  Opcje(50, "0,001");
-  ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.001));
-  // No support, so no reactions: the nodes and displacements alone.
-  std::vector<TDaneSolveraWES> wes;
-  std::vector<TWynikSchematu> prs;
-  ASSERT_EQ(PlikZadania((folder_ / "Test.WES").string(), sizeof(TDaneSolveraWES)).CzytajWszystkie(wes), StanPliku::Ok);
-  ASSERT_EQ(PlikZadania((folder_ / "Test.PRS").string(), sizeof(TWynikSchematu)).CzytajWszystkie(prs), StanPliku::Ok);
-  ASSERT_EQ(prs.size(), wes.size());
-  auto W = [&](int wezel) {
-    for (std::size_t i = 0; i < wes.size(); ++i)
-      if (wes[i].Wezel == wezel) return prs[i].Przemieszczenia[2];
-    ADD_FAILURE() << "node " << wezel << " not in .WES";
-    return 0.0;
-  };
-  const double u0 = W(1), uL = W(n + 1);
-  ASSERT_LT(uL, 0.0);
-  ASSERT_GT(u0, 0.0);
-  const double zero = u0 / (u0 - uL) * L;
-  EXPECT_NEAR(L - zero, 3 * (L / 2 - e), 0.05);
-  EXPECT_TRUE(Blisko(-uL * k * 1000, 2 * N / (3 * b * (L / 2 - e)), 0.02));
-  // Both edges settle alike.
-  EXPECT_NEAR(W(2 * n + 2), uL, 1e-6);
-  std::vector<TWynikPodloza> swg;
-  ASSERT_EQ(PlikZadania((folder_ / "Test.SWG").string(), sizeof(TWynikPodloza)).CzytajWszystkie(swg), StanPliku::Ok);
-  ASSERT_EQ(swg.size(), static_cast<std::size_t>(n));
-  double suma = 0;
-  for (const auto& r : swg)
-    for (int q = 0; q < 4; ++q) {
-      suma += r.Sily[3 * q + 2];
-      // No node pulls on the subsoil (pressure positive).
-      EXPECT_GE(r.Sily[3 * q + 2], -1e-6) << r.Element << " " << q;
+  for (const int typ : {9, 10}) {
+    SCOPED_TRACE(typ);
+    TearDown();
+    SetUp();
+    Wlasciwosci(300000, 0, 0, 100, 1000, 1000, 1000);
+    TGrubosc g{};
+    g.h = 2;
+    EXPECT_EQ(this->P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
+    H().RodzajPodloza = 3;
+    H().OczkoX = H().OczkoY = 0.3f;
+    std::vector<TWezel> wezly;
+    for (int j = 0; j <= 1; ++j)
+      for (int i = 0; i <= n; ++i) wezly.push_back(TWezel{L * i / n, b * j, 0});
+    std::vector<TElementPlaski> el;
+    for (int i = 1; i <= n; ++i) el.push_back(Plaski(i, i + 1, n + 2 + i, n + 1 + i));
+    if (typ == 9)
+      Zapisz(9, wezly, {}, el);
+    else
+      Zapisz(10, wezly, {}, el, {Podpora(1, 1, {0, 1}), Podpora(n + 1, 1, {1})});
+    TPodloze t{};
+    t.Numer = 1;
+    t.C = static_cast<float>(k);
+    t.Jednostronne = 1;
+    EXPECT_EQ(this->P().TGR.ZapiszWszystkie(std::vector<TPodloze>{t}), StanPliku::Ok);
+    std::vector<TPodlozeElementu> egr;
+    for (int i = 1; i <= n; ++i) {
+      TPodlozeElementu p{};
+      p.Element = i;
+      p.Opis = 1;
+      egr.push_back(p);
     }
-  EXPECT_TRUE(Blisko(std::fabs(suma), N, 1e-3)) << suma;
+    EXPECT_EQ(this->P().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
+    TSchematObciazen s = Schemat();
+    s.SilySkupione = 1;
+    Schematy({s});
+    const int obciazony = static_cast<int>(std::lround((L / 2 + e) / L * n)) + 1;
+    const float pol = static_cast<float>(-N / 2);
+    EXPECT_EQ(this->P().SKU.ZapiszWszystkie(
+                  std::vector<TSilaSkupiona>{Sila(obciazony, {0, 0, pol}), Sila(obciazony + n + 1, {0, 0, pol})}),
+              StanPliku::Ok);
+    Opcje(50, "0,001");
+    ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.001));
+    // The displacements: the supports of the shell hold it in its plane
+    // only.
+    std::vector<TDaneSolveraWES> wes;
+    std::vector<TWynikSchematu> prs;
+    ASSERT_EQ(PlikZadania((folder_ / "Test.WES").string(), sizeof(TDaneSolveraWES)).CzytajWszystkie(wes),
+              StanPliku::Ok);
+    ASSERT_EQ(PlikZadania((folder_ / "Test.PRS").string(), sizeof(TWynikSchematu)).CzytajWszystkie(prs),
+              StanPliku::Ok);
+    ASSERT_EQ(prs.size(), wes.size());
+    auto W = [&](int wezel) {
+      for (std::size_t i = 0; i < wes.size(); ++i)
+        if (wes[i].Wezel == wezel) return prs[i].Przemieszczenia[2];
+      ADD_FAILURE() << "node " << wezel << " not in .WES";
+      return 0.0;
+    };
+    const double u0 = W(1), uL = W(n + 1);
+    ASSERT_LT(uL, 0.0);
+    ASSERT_GT(u0, 0.0);
+    const double zero = u0 / (u0 - uL) * L;
+    EXPECT_NEAR(L - zero, 3 * (L / 2 - e), 0.05);
+    EXPECT_TRUE(Blisko(-uL * k * 1000, 2 * N / (3 * b * (L / 2 - e)), 0.02));
+    // Both edges settle alike.
+    EXPECT_NEAR(W(2 * n + 2), uL, 1e-6);
+    std::vector<TWynikPodloza> swg;
+    ASSERT_EQ(PlikZadania((folder_ / "Test.SWG").string(), sizeof(TWynikPodloza)).CzytajWszystkie(swg),
+              StanPliku::Ok);
+    ASSERT_EQ(swg.size(), static_cast<std::size_t>(n));
+    double suma = 0;
+    for (const auto& r : swg)
+      for (int q = 0; q < 4; ++q) {
+        suma += r.Sily[3 * q + 2];
+        // No node pulls on the subsoil (pressure positive).
+        EXPECT_GE(r.Sily[3 * q + 2], -1e-6) << r.Element << " " << q;
+      }
+    EXPECT_TRUE(Blisko(std::fabs(suma), N, 1e-3)) << suma;
+  }
+}
+
+// The bearing limit of Winkler subsoil: a rigid footing 4 m long and 1 m
+// wide on k = 10 MPa/m with the limit pressure 100 kPa, held at its middle
+// by a spring of K = 20 kN/mm (and against turning), N = 1200 kN down
+// there. Without the limit it would settle by N / (K + k b L) = 20 mm under
+// 200 kPa; at the limit the subsoil carries 100 kPa x b L = 400 kN and no
+// more, the spring the other 800 kN, and the footing settles by 800 / K =
+// 40 mm. The same as a beam, a plate and a shell.
+TEST_F(StatykaNieliniowa, NosnoscPodlozaWinkleraPrzekazujeResztePodporze) {
+  const double L = 4, b = 1, k = 10, K = 20000, N = 1200, granica = 100;
+  const double nosnosc = granica * b * L, w = (N - nosnosc) / K;
+  const int n = 8;
+  for (const int typ : {3, 9, 10}) {
+    SCOPED_TRACE(typ);
+    TearDown();
+    SetUp();
+    const bool pret = typ == 3;
+    const int srodek = n / 2 + 1;
+    // Supports of the middle: the spring (half at each of the plate's two
+    // middle nodes), rigid against turning; a shell held in its plane too.
+    const float sprezyna = static_cast<float>((pret ? K : K / 2) / 1000);
+    Wlasciwosci(300000, 0, 0, 10000, 1e9, 1e9, 1e9,
+                {pret ? std::array<float, 6>{0, sprezyna, 0, 0, 0, 1e6f} : std::array<float, 6>{0, 0, sprezyna, 1e6f, 1e6f, 0}});
+    H().RodzajPodloza = 3;
+    TPodloze t{};
+    t.Numer = 1;
+    t.C = static_cast<float>(k);
+    t.Ograniczone = 1;
+    t.GranicaNosnosci = static_cast<float>(granica);
+    t.GranicaOdrywania = -1e6f;
+    EXPECT_EQ(this->P().TGR.ZapiszWszystkie(std::vector<TPodloze>{t}), StanPliku::Ok);
+    std::vector<TSilaSkupiona> sily;
+    std::vector<TPodlozeElementu> egr;
+    for (int i = 1; i <= n; ++i) {
+      TPodlozeElementu p{};
+      p.Element = i;
+      p.Opis = 1;
+      egr.push_back(p);
+    }
+    if (pret) {
+      std::vector<TPrzekroj> prz;
+      ASSERT_EQ(this->P().PRZ.CzytajWszystkie(prz), StanPliku::Ok);
+      const double punkty[4][2] = {{-500, -500}, {500, -500}, {500, 500}, {-500, 500}};
+      prz.at(0).LiczbaPunktow = 4;
+      for (int q = 0; q < 4; ++q) prz[0].Punkty[q][0] = punkty[q][0], prz[0].Punkty[q][1] = punkty[q][1];
+      EXPECT_EQ(this->P().PRZ.ZapiszWszystkie(prz), StanPliku::Ok);
+      Belka(n, L, {Podpora(1, 1, {0}), Podpora(srodek, 2, {1, 5})});
+      sily.push_back(Sila(srodek, {0, -static_cast<float>(N), 0}));
+    } else {
+      TGrubosc g{};
+      g.h = 2;
+      EXPECT_EQ(this->P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
+      H().OczkoX = H().OczkoY = 0.3f;
+      std::vector<TWezel> wezly;
+      for (int j = 0; j <= 1; ++j)
+        for (int i = 0; i <= n; ++i) wezly.push_back(TWezel{L * i / n, b * j, 0});
+      std::vector<TElementPlaski> el;
+      for (int i = 1; i <= n; ++i) el.push_back(Plaski(i, i + 1, n + 2 + i, n + 1 + i));
+      std::vector<TPodpora> podpory{Podpora(srodek, 2, {2, 3, 4}), Podpora(srodek + n + 1, 2, {2, 3, 4})};
+      if (typ == 10) podpory.push_back(Podpora(1, 1, {0, 1})), podpory.push_back(Podpora(n + 1, 1, {1}));
+      Zapisz(typ, wezly, {}, el, podpory);
+      sily.push_back(Sila(srodek, {0, 0, -static_cast<float>(N / 2)}));
+      sily.push_back(Sila(srodek + n + 1, {0, 0, -static_cast<float>(N / 2)}));
+    }
+    EXPECT_EQ(this->P().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
+    TSchematObciazen s = Schemat();
+    s.SilySkupione = 1;
+    Schematy({s});
+    EXPECT_EQ(this->P().SKU.ZapiszWszystkie(sily), StanPliku::Ok);
+    Opcje(30, "0,001");
+    ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.001));
+    const Wyniki r = Wczytaj(1);
+    const int pion = pret ? 1 : 2;
+    EXPECT_TRUE(Blisko(-r.U(srodek, pion), w, 1e-3));
+    const double sprezyny = pret ? r.R(srodek, pion) : r.R(srodek, pion) + r.R(srodek + n + 1, pion);
+    EXPECT_TRUE(Blisko(sprezyny, N - nosnosc, 1e-3)) << sprezyny;
+    std::vector<TWynikPodloza> swg;
+    ASSERT_EQ(PlikZadania((folder_ / "Test.SWG").string(), sizeof(TWynikPodloza)).CzytajWszystkie(swg),
+              StanPliku::Ok);
+    double suma = 0;
+    for (const auto& e : swg)
+      for (int q = 0; q < (pret ? 2 : 4); ++q) suma += e.Sily[3 * q + pion];
+    EXPECT_TRUE(Blisko(suma, nosnosc, 1e-3)) << suma;
+  }
 }
 
 // A horizontal truss bar (model type 1, in XZ) 4 m long, EA = 2e5 kN,

@@ -385,10 +385,6 @@ bool KorektyNieliniowe(Solver& s, int przebieg, bool pretyNieliniowe, int podpor
     std::vector<TPodloze> tgr;
     CzytajWejscie(s, "TGR", tgr);
     const TypModeluZadania typ = TypModelu(h);
-    const long double znak = typ >= TypModeluZadania::OsiowaSymetria ? 1.0L : -1.0L;
-    const long double f =
-        (typ == TypModeluZadania::Powloka && h.RodzajPodloza == 3 && !tgr.empty() && tgr[0].Wartosc64 == 0) ? 1.0L
-                                                                                                            : -1.0L;
     const std::size_t pierwszy = pierwszaPodpora + pod.size();
     // The tangential direction of the subsoil's own axes.
     const int t2 = typ == TypModeluZadania::Ruszt || typ == TypModeluZadania::Plyta || typ == TypModeluZadania::Powloka ? 1 : 2;
@@ -399,6 +395,11 @@ bool KorektyNieliniowe(Solver& s, int przebieg, bool pretyNieliniowe, int podpor
       if (w.TypPodloza < 1 || w.TypPodloza > tgr.size()) continue;
       const TPodloze& g = tgr[w.TypPodloza - 1];
       const int nd = w.LiczbaWezlow == 2 ? 1 : 2;
+      // The pressure, positive when the element presses on its subsoil:
+      // -k times the displacement along the subsoil's axes, the other way
+      // round for the subsoil on a shell's other face (the result stage
+      // signs the pressures of the case alike).
+      const long double f = w.Strona == 255 ? 1.0L : -1.0L;
       for (int n = 0; n < std::min<int>(w.LiczbaWezlow, 5); ++n) {
         long double uc[3], G[3];
         for (int c = 0; c < 3; ++c) uc[c] = U(w.Rownania[n][c]);
@@ -420,7 +421,9 @@ bool KorektyNieliniowe(Solver& s, int przebieg, bool pretyNieliniowe, int podpor
           const long double nosnosc = static_cast<long double>(g.GranicaNosnosci) * A;
           if (G[nd] > nosnosc) {
             long double sily[3];
-            for (int r = 0; r < 3; ++r) sily[r] = znak * w.Transformacje[n][r][nd].Wartosc() * nosnosc;
+            // The subsoil pushes the element off its face with the limit's
+            // force: the sense of a spring's force under a pressure.
+            for (int r = 0; r < 3; ++r) sily[r] = -f * w.Transformacje[n][r][nd].Wartosc() * nosnosc;
             Dopisz(w.Rownania[n], sily, 3);
             k.Flagi[3 * n + nd] = 1;
             k.Sily[3 * n + nd] = static_cast<double>(-nosnosc);
