@@ -99,7 +99,9 @@ BENCHMARK(BM_Kalder6RamaPrzestrzenna)->Unit(benchmark::kSecond)->Iterations(1)->
 
 void BM_Kalder6RamaDrugiRzad(benchmark::State& state) {
   constexpr int kIteracje = 10, kSchematy = 2;  // the tower has two cases
-  const fs::path folder = PrzygotujWieze("drugi_rzad", "");
+  // The second case swings about its last digits and stops at the
+  // iteration limit, which the run reports once at its end.
+  const fs::path folder = PrzygotujWieze("drugi_rzad", "answer \"Nie osiągnięto dokładności\" OK\n");
   TNaglowekZadania h{};
   const PlikZadania ogl("R.OGL", 528);
   if (CzytajNaglowekZadania(ogl, h) != StanPliku::Ok) {
