@@ -180,7 +180,8 @@ class PlytaSciskana : public DrugiRzad {
     for (int j = 0; j <= kN; ++j)
       for (int i = 0; i <= kN; ++i) wezly.push_back(TWezel{d * i, d * j, 0});
     for (int j = 0; j < kN; ++j)
-      for (int i = 0; i < kN; ++i) el.push_back(Plaski(Wezel(i, j), Wezel(i + 1, j), Wezel(i + 1, j + 1), Wezel(i, j + 1)));
+      for (int i = 0; i < kN; ++i)
+        el.push_back(Plaski(Wezel(i, j), Wezel(i + 1, j), Wezel(i + 1, j + 1), Wezel(i, j + 1)));
     std::vector<TPodpora> podpory;
     std::vector<TSilaSkupiona> sily;
     for (int j = 0; j <= kN; ++j)

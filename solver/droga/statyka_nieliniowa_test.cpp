@@ -22,6 +22,46 @@ class StatykaNieliniowa : public TestDrogi {
     for (int i = 1; i <= n; ++i) prety.push_back(Pret(i, i + 1));
     Zapisz(3, wezly, prety, {}, podpory);
   }
+  // The one section as an outline 1 m x 1 m (z' across, y' up, in mm): the
+  // width of a beam on subsoil.
+  void PrzekrojMetrowy() {
+    std::vector<TPrzekroj> prz;
+    ASSERT_EQ(this->P().PRZ.CzytajWszystkie(prz), StanPliku::Ok);
+    const double punkty[4][2] = {{-500, -500}, {500, -500}, {500, 500}, {-500, 500}};
+    prz.at(0).LiczbaPunktow = 4;
+    for (int q = 0; q < 4; ++q) prz[0].Punkty[q][0] = punkty[q][0], prz[0].Punkty[q][1] = punkty[q][1];
+    EXPECT_EQ(this->P().PRZ.ZapiszWszystkie(prz), StanPliku::Ok);
+  }
+  // A strip 2 m thick of a plate or shell (model type `typ`, in XY), L
+  // long and b wide, of n x 1 square elements: nodes 1 .. n + 1 along
+  // y = 0, n + 2 .. 2n + 2 along y = b.
+  void PasekPlyty(int typ, int n, double L, double b, std::vector<TPodpora> podpory) {
+    TGrubosc g{};
+    g.h = 2;
+    EXPECT_EQ(this->P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
+    H().OczkoX = H().OczkoY = 0.3f;
+    std::vector<TWezel> wezly;
+    for (int j = 0; j <= 1; ++j)
+      for (int i = 0; i <= n; ++i) wezly.push_back(TWezel{L * i / n, b * j, 0});
+    std::vector<TElementPlaski> el;
+    for (int i = 1; i <= n; ++i) el.push_back(Plaski(i, i + 1, n + 2 + i, n + 1 + i));
+    Zapisz(typ, wezly, {}, el, podpory);
+  }
+  // Elements 1 .. n (bars or plane elements) on Winkler subsoil of the one
+  // description `t`.
+  void PodlozeWinklera(TPodloze t, int n) {
+    H().RodzajPodloza = 3;
+    t.Numer = 1;
+    EXPECT_EQ(this->P().TGR.ZapiszWszystkie(std::vector<TPodloze>{t}), StanPliku::Ok);
+    std::vector<TPodlozeElementu> egr;
+    for (int i = 1; i <= n; ++i) {
+      TPodlozeElementu p{};
+      p.Element = i;
+      p.Opis = 1;
+      egr.push_back(p);
+    }
+    EXPECT_EQ(this->P().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
+  }
 };
 
 // Two spans of L = 3 m (EI = 6000 kNm2), q = 10 kN/m down and F = 45 kN up
@@ -59,56 +99,37 @@ TEST_F(StatykaNieliniowa, PodporaSrodkowaOdrywaSie) {
 // ".NPD" with a gap of 5 mm below it: the beam closes the gap (the 6 m
 // simple beam would sag 5 q (2L)^4 / 384 EI = 28.1 mm) and the support
 // takes R = (28.125 mm - 5 mm) 48 EI / (2L)^3 = 30.83 kN; the middle
-// settles by the gap.
+// settles by the gap. With the required accuracy 0 the run ends the same:
+// once the states settle the last two solutions agree to the last digit.
 TEST_F(StatykaNieliniowa, PodporaZeSzczelinaZamykaSie) {
   const double L = 3, q = 10, EI = 6000, l = 2 * L, szczelina = 0.005;
-  Wlasciwosci(200000, 0.3, 0, 100, 1000, 3000, 3000);
-  Belka(2, l, {Podpora(1, 1, {0, 1}), Podpora(2, 1, {1}), Podpora(3, 1, {1})});
-  TPodporaNieliniowa n{};
-  n.Wezel = 2;
-  n.Obecna = 1;
-  n.Skladowe[1].Skladowa = 1;
-  n.Skladowe[1].Szczelina = 1;
-  n.Skladowe[1].SzczelinaDolna = -5;
-  n.Skladowe[1].SzczelinaGorna = 5;
-  EXPECT_EQ(this->P().NPD.ZapiszWszystkie(std::vector<TPodporaNieliniowa>{n}), StanPliku::Ok);
-  TSchematObciazen s = Schemat();
-  s.LinioweNaPretach = 1;
-  Schematy({s});
-  ObciazenieLiniowe({0, -static_cast<float>(q), 0}, {1, 2});
-  Opcje(20, "0,01");
-  ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.01));
-  const Wyniki w = Wczytaj(1);
-  const double ugiecie = 5 * q * std::pow(l, 4) / (384 * EI);
-  const double R = (ugiecie - szczelina) * 48 * EI / (l * l * l);
-  EXPECT_TRUE(Blisko(w.R(2, 1), R, 1e-4));
-  EXPECT_TRUE(Blisko(w.U(2, 1), -szczelina, 1e-4));
-  EXPECT_TRUE(Blisko(w.R(1, 1), (q * l - R) / 2, 1e-4));
-}
-
-// The gap support again with the required accuracy 0: the states settle,
-// the last two solutions are the same to the last digit, and the run ends
-// converged with the same support force.
-TEST_F(StatykaNieliniowa, DokladnoscZeroKonczySieNaUstalonymStanie) {
-  const double L = 3, q = 10, EI = 6000, l = 2 * L, szczelina = 0.005;
-  Wlasciwosci(200000, 0.3, 0, 100, 1000, 3000, 3000);
-  Belka(2, l, {Podpora(1, 1, {0, 1}), Podpora(2, 1, {1}), Podpora(3, 1, {1})});
-  TPodporaNieliniowa n{};
-  n.Wezel = 2;
-  n.Obecna = 1;
-  n.Skladowe[1].Skladowa = 1;
-  n.Skladowe[1].Szczelina = 1;
-  n.Skladowe[1].SzczelinaDolna = -5;
-  n.Skladowe[1].SzczelinaGorna = 5;
-  EXPECT_EQ(this->P().NPD.ZapiszWszystkie(std::vector<TPodporaNieliniowa>{n}), StanPliku::Ok);
-  TSchematObciazen s = Schemat();
-  s.LinioweNaPretach = 1;
-  Schematy({s});
-  ObciazenieLiniowe({0, -static_cast<float>(q), 0}, {1, 2});
-  Opcje(20, "0");
-  ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0));
-  const double R = (5 * q * std::pow(l, 4) / (384 * EI) - szczelina) * 48 * EI / (l * l * l);
-  EXPECT_TRUE(Blisko(Wczytaj(1).R(2, 1), R, 1e-4));
+  for (const char* dokladnosc : {"0,01", "0"}) {
+    SCOPED_TRACE(dokladnosc);
+    TearDown();
+    SetUp();
+    Wlasciwosci(200000, 0.3, 0, 100, 1000, 3000, 3000);
+    Belka(2, l, {Podpora(1, 1, {0, 1}), Podpora(2, 1, {1}), Podpora(3, 1, {1})});
+    TPodporaNieliniowa n{};
+    n.Wezel = 2;
+    n.Obecna = 1;
+    n.Skladowe[1].Skladowa = 1;
+    n.Skladowe[1].Szczelina = 1;
+    n.Skladowe[1].SzczelinaDolna = -5;
+    n.Skladowe[1].SzczelinaGorna = 5;
+    EXPECT_EQ(this->P().NPD.ZapiszWszystkie(std::vector<TPodporaNieliniowa>{n}), StanPliku::Ok);
+    TSchematObciazen s = Schemat();
+    s.LinioweNaPretach = 1;
+    Schematy({s});
+    ObciazenieLiniowe({0, -static_cast<float>(q), 0}, {1, 2});
+    Opcje(20, dokladnosc);
+    ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(dokladnosc[1] ? 0.01 : 0));
+    const Wyniki w = Wczytaj(1);
+    const double ugiecie = 5 * q * std::pow(l, 4) / (384 * EI);
+    const double R = (ugiecie - szczelina) * 48 * EI / (l * l * l);
+    EXPECT_TRUE(Blisko(w.R(2, 1), R, 1e-4));
+    EXPECT_TRUE(Blisko(w.U(2, 1), -szczelina, 1e-4));
+    EXPECT_TRUE(Blisko(w.R(1, 1), (q * l - R) / 2, 1e-4));
+  }
 }
 
 // The non-linear support records damaged after the editor wrote them (a
@@ -155,28 +176,12 @@ TEST_F(StatykaNieliniowa, FundamentNaPodlozuBezRozciagania) {
   const double L = 4, b = 1, e = 1, N = 300, k = 10;
   const int n = 80;
   Wlasciwosci(200000, 0.3, 0, 10000, 1e9, 1e9, 1e9);
-  std::vector<TPrzekroj> prz;
-  ASSERT_EQ(this->P().PRZ.CzytajWszystkie(prz), StanPliku::Ok);
-  // The outline, in mm: z' across (the width b), y' up.
-  const double punkty[4][2] = {{-500, -500}, {500, -500}, {500, 500}, {-500, 500}};
-  prz.at(0).LiczbaPunktow = 4;
-  for (int p = 0; p < 4; ++p) prz[0].Punkty[p][0] = punkty[p][0], prz[0].Punkty[p][1] = punkty[p][1];
-  EXPECT_EQ(this->P().PRZ.ZapiszWszystkie(prz), StanPliku::Ok);
-  H().RodzajPodloza = 3;
+  ASSERT_NO_FATAL_FAILURE(PrzekrojMetrowy());
   Belka(n, L, {Podpora(1, 1, {0})});
   TPodloze t{};
-  t.Numer = 1;
   t.C = static_cast<float>(k);
   t.Jednostronne = 1;
-  EXPECT_EQ(this->P().TGR.ZapiszWszystkie(std::vector<TPodloze>{t}), StanPliku::Ok);
-  std::vector<TPodlozeElementu> egr;
-  for (int i = 1; i <= n; ++i) {
-    TPodlozeElementu g{};
-    g.Element = i;
-    g.Opis = 1;
-    egr.push_back(g);
-  }
-  EXPECT_EQ(this->P().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
+  PodlozeWinklera(t, n);
   TSchematObciazen s = Schemat();
   s.SilySkupione = 1;
   Schematy({s});
@@ -211,33 +216,14 @@ TEST_F(StatykaNieliniowa, PlytaFundamentowaNaPodlozuBezRozciagania) {
     TearDown();
     SetUp();
     Wlasciwosci(300000, 0, 0, 100, 1000, 1000, 1000);
-    TGrubosc g{};
-    g.h = 2;
-    EXPECT_EQ(this->P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
-    H().RodzajPodloza = 3;
-    H().OczkoX = H().OczkoY = 0.3f;
-    std::vector<TWezel> wezly;
-    for (int j = 0; j <= 1; ++j)
-      for (int i = 0; i <= n; ++i) wezly.push_back(TWezel{L * i / n, b * j, 0});
-    std::vector<TElementPlaski> el;
-    for (int i = 1; i <= n; ++i) el.push_back(Plaski(i, i + 1, n + 2 + i, n + 1 + i));
-    if (typ == 9)
-      Zapisz(9, wezly, {}, el);
-    else
-      Zapisz(10, wezly, {}, el, {Podpora(1, 1, {0, 1}), Podpora(n + 1, 1, {1})});
+    // The shell is held in its plane.
+    std::vector<TPodpora> podpory;
+    if (typ == 10) podpory = {Podpora(1, 1, {0, 1}), Podpora(n + 1, 1, {1})};
+    PasekPlyty(typ, n, L, b, podpory);
     TPodloze t{};
-    t.Numer = 1;
     t.C = static_cast<float>(k);
     t.Jednostronne = 1;
-    EXPECT_EQ(this->P().TGR.ZapiszWszystkie(std::vector<TPodloze>{t}), StanPliku::Ok);
-    std::vector<TPodlozeElementu> egr;
-    for (int i = 1; i <= n; ++i) {
-      TPodlozeElementu p{};
-      p.Element = i;
-      p.Opis = 1;
-      egr.push_back(p);
-    }
-    EXPECT_EQ(this->P().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
+    PodlozeWinklera(t, n);
     TSchematObciazen s = Schemat();
     s.SilySkupione = 1;
     Schematy({s});
@@ -306,50 +292,27 @@ TEST_F(StatykaNieliniowa, NosnoscPodlozaWinkleraPrzekazujeResztePodporze) {
     // Supports of the middle: the spring (half at each of the plate's two
     // middle nodes), rigid against turning; a shell held in its plane too.
     const float sprezyna = static_cast<float>((pret ? K : K / 2) / 1000);
-    Wlasciwosci(300000, 0, 0, 10000, 1e9, 1e9, 1e9,
-                {pret ? std::array<float, 6>{0, sprezyna, 0, 0, 0, 1e6f} : std::array<float, 6>{0, 0, sprezyna, 1e6f, 1e6f, 0}});
-    H().RodzajPodloza = 3;
+    const std::array<float, 6> podparcie = pret ? std::array<float, 6>{0, sprezyna, 0, 0, 0, 1e6f}
+                                                : std::array<float, 6>{0, 0, sprezyna, 1e6f, 1e6f, 0};
+    Wlasciwosci(300000, 0, 0, 10000, 1e9, 1e9, 1e9, {podparcie});
     TPodloze t{};
-    t.Numer = 1;
     t.C = static_cast<float>(k);
     t.Ograniczone = 1;
     t.GranicaNosnosci = static_cast<float>(granica);
     t.GranicaOdrywania = -1e6f;
-    EXPECT_EQ(this->P().TGR.ZapiszWszystkie(std::vector<TPodloze>{t}), StanPliku::Ok);
     std::vector<TSilaSkupiona> sily;
-    std::vector<TPodlozeElementu> egr;
-    for (int i = 1; i <= n; ++i) {
-      TPodlozeElementu p{};
-      p.Element = i;
-      p.Opis = 1;
-      egr.push_back(p);
-    }
     if (pret) {
-      std::vector<TPrzekroj> prz;
-      ASSERT_EQ(this->P().PRZ.CzytajWszystkie(prz), StanPliku::Ok);
-      const double punkty[4][2] = {{-500, -500}, {500, -500}, {500, 500}, {-500, 500}};
-      prz.at(0).LiczbaPunktow = 4;
-      for (int q = 0; q < 4; ++q) prz[0].Punkty[q][0] = punkty[q][0], prz[0].Punkty[q][1] = punkty[q][1];
-      EXPECT_EQ(this->P().PRZ.ZapiszWszystkie(prz), StanPliku::Ok);
+      ASSERT_NO_FATAL_FAILURE(PrzekrojMetrowy());
       Belka(n, L, {Podpora(1, 1, {0}), Podpora(srodek, 2, {1, 5})});
       sily.push_back(Sila(srodek, {0, -static_cast<float>(N), 0}));
     } else {
-      TGrubosc g{};
-      g.h = 2;
-      EXPECT_EQ(this->P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
-      H().OczkoX = H().OczkoY = 0.3f;
-      std::vector<TWezel> wezly;
-      for (int j = 0; j <= 1; ++j)
-        for (int i = 0; i <= n; ++i) wezly.push_back(TWezel{L * i / n, b * j, 0});
-      std::vector<TElementPlaski> el;
-      for (int i = 1; i <= n; ++i) el.push_back(Plaski(i, i + 1, n + 2 + i, n + 1 + i));
       std::vector<TPodpora> podpory{Podpora(srodek, 2, {2, 3, 4}), Podpora(srodek + n + 1, 2, {2, 3, 4})};
       if (typ == 10) podpory.push_back(Podpora(1, 1, {0, 1})), podpory.push_back(Podpora(n + 1, 1, {1}));
-      Zapisz(typ, wezly, {}, el, podpory);
+      PasekPlyty(typ, n, L, b, podpory);
       sily.push_back(Sila(srodek, {0, 0, -static_cast<float>(N / 2)}));
       sily.push_back(Sila(srodek + n + 1, {0, 0, -static_cast<float>(N / 2)}));
     }
-    EXPECT_EQ(this->P().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
+    PodlozeWinklera(t, n);
     TSchematObciazen s = Schemat();
     s.SilySkupione = 1;
     Schematy({s});

@@ -812,9 +812,8 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
       }
       // The cracking elements of walls and axisymmetric solids leave the
       // stiffness by their criteria.
-      if (nieliniowa && (TypModelu(h) == TypModeluZadania::Tarcza || TypModelu(h) == TypModeluZadania::OsiowaSymetria) &&
-          !KorektyElementowPekajacych(s, nr))
-        return Przerwij(s, p);
+      const bool pekajace = TypModelu(h) == TypModeluZadania::Tarcza || TypModelu(h) == TypModeluZadania::OsiowaSymetria;
+      if (nieliniowa && pekajace && !KorektyElementowPekajacych(s, nr)) return Przerwij(s, p);
       okno.PrzetworzKomunikaty();
       okno.ZerujPostep(false);
       if (noweMacierze && !MacierzeElementow(s, okno, e)) return Przerwij(s, p);
