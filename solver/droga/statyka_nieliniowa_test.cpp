@@ -272,6 +272,71 @@ TEST_F(StatykaNieliniowa, PlytaFundamentowaNaPodlozuBezRozciagania) {
   }
 }
 
+// The footing as a wall standing on its foot: a wall (model type 8, in XY)
+// 4 m long, 2 m high and t = 1 m thick of E = 3e5 MPa in 20 x 4 elements,
+// its foot's sides on tension-free Winkler subsoil of k = 10 MPa/m, held
+// along X at its first foot node, N = 300 kN down at the top at x = 3 m.
+// The rigid footing's closed form: contact over 3 (L/2 - e) = 3 m from the
+// loaded end, the edge pressure 2 N / (3 t (L/2 - e)) = 200 kPa (a
+// settlement of 20 mm). A shell worked as a wall (type 10 in XZ) alike.
+TEST_F(StatykaNieliniowa, TarczaNaPodlozuBezRozciagania) {
+  const double L = 4, Hs = 2, t = 1, e = 1, N = 300, k = 10;
+  const int nx = 20, ny = 4;
+  for (const int typ : {8, 10}) {
+    SCOPED_TRACE(typ);
+    TearDown();
+    SetUp();
+    const bool powloka = typ == 10;
+    Wlasciwosci(300000, 0, 0, 100, 1000, 1000, 1000);
+    TGrubosc g{};
+    g.h = t;
+    EXPECT_EQ(this->P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
+    H().OczkoX = H().OczkoY = 0.3f;
+    if (powloka) H().TylkoTarcza = 1;
+    std::vector<TWezel> wezly;
+    for (int j = 0; j <= ny; ++j)
+      for (int i = 0; i <= nx; ++i) {
+        const double x = L * i / nx, y = Hs * j / ny;
+        wezly.push_back(powloka ? TWezel{x, 0, y} : TWezel{x, y, 0});
+      }
+    auto W = [&](int i, int j) { return j * (nx + 1) + i + 1; };
+    std::vector<TElementPlaski> el;
+    for (int j = 0; j < ny; ++j)
+      for (int i = 0; i < nx; ++i) el.push_back(Plaski(W(i, j), W(i + 1, j), W(i + 1, j + 1), W(i, j + 1)));
+    Zapisz(typ, wezly, {}, el, {Podpora(1, 1, {0})});
+    H().RodzajPodloza = 3;
+    TPodloze p{};
+    p.Numer = 1;
+    p.C = static_cast<float>(k);
+    p.Jednostronne = 1;
+    EXPECT_EQ(this->P().TGR.ZapiszWszystkie(std::vector<TPodloze>{p}), StanPliku::Ok);
+    std::vector<TPodlozeElementu> egr;
+    for (int i = 0; i < nx; ++i) {
+      TPodlozeElementu b{};
+      b.Element = i + 1, b.Wezel1 = W(i, 0), b.Wezel2 = W(i + 1, 0), b.Opis = 1;
+      egr.push_back(b);
+    }
+    EXPECT_EQ(this->P().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
+    TSchematObciazen s = Schemat();
+    s.SilySkupione = 1;
+    Schematy({s});
+    const int pion = powloka ? 2 : 1;
+    std::array<float, 3> F{0, 0, 0};
+    F[pion] = -static_cast<float>(N);
+    const int obciazony = W(static_cast<int>(std::lround((L / 2 + e) / L * nx)), ny);
+    EXPECT_EQ(this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(obciazony, F)}), StanPliku::Ok);
+    Opcje(50, "0,001");
+    ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.001));
+    const Wyniki w = Wczytaj(1);
+    const double u0 = w.U(W(0, 0), pion), uL = w.U(W(nx, 0), pion);
+    ASSERT_LT(uL, 0.0);
+    ASSERT_GT(u0, 0.0);
+    const double zero = u0 / (u0 - uL) * L;
+    EXPECT_NEAR(L - zero, 3 * (L / 2 - e), 0.05);
+    EXPECT_TRUE(Blisko(-uL * k * 1000, 2 * N / (3 * t * (L / 2 - e)), 0.02));
+  }
+}
+
 // The bearing limit of Winkler subsoil: a rigid footing 4 m long and 1 m
 // wide on k = 10 MPa/m with the limit pressure 100 kPa, held at its middle
 // by a spring of K = 20 kN/mm (and against turning), N = 1200 kN down
