@@ -337,6 +337,43 @@ TEST_F(StatykaNieliniowa, TarczaNaPodlozuBezRozciagania) {
   }
 }
 
+// Friction of Winkler subsoil: a rigid footing beam 4 m long and 1 m wide
+// on k = kt = 10 MPa/m (normal and tangential) with mu = 0.3, held along
+// its axis only by a spring of 10 kN/mm at its first node, N = 400 kN down
+// over its length (100 kPa) and H = 200 kN along it. The subsoil's
+// tangential springs alone would take some 160 kN of H, beyond mu N =
+// 120 kN: the nodes slide, the subsoil carries the friction mu N against
+// H, the spring the rest, 80 kN, and the footing moves by 80 / 10000 m =
+// 8 mm.
+TEST_F(StatykaNieliniowa, TarciePodlozaPrzekazujeResztePodporze) {
+  const double L = 4, k = 10, mu = 0.3, N = 400, Hx = 200, K = 10000;
+  const int n = 8;
+  Wlasciwosci(200000, 0.3, 0, 10000, 1e9, 1e9, 1e9, {{static_cast<float>(K / 1000), 0, 0, 0, 0, 0}});
+  ASSERT_NO_FATAL_FAILURE(PrzekrojMetrowy());
+  Belka(n, L, {Podpora(1, 2, {0})});
+  TPodloze t{};
+  t.C = static_cast<float>(k);
+  t.Styczne = 1;
+  t.Wartosc52 = static_cast<float>(k);
+  t.Wartosc80 = static_cast<float>(mu);
+  PodlozeWinklera(t, n);
+  TSchematObciazen s = Schemat();
+  s.SilySkupione = 1;
+  Schematy({s});
+  std::vector<TSilaSkupiona> sily;
+  for (int i = 1; i <= n + 1; ++i) {
+    const float Fy = static_cast<float>(-N / n * (i == 1 || i == n + 1 ? 0.5 : 1.0));
+    sily.push_back(Sila(i, {i == n + 1 ? static_cast<float>(Hx) : 0.0f, Fy, 0}));
+  }
+  EXPECT_EQ(this->P().SKU.ZapiszWszystkie(sily), StanPliku::Ok);
+  Opcje(30, "0,001");
+  ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.001));
+  const Wyniki w = Wczytaj(1);
+  EXPECT_TRUE(Blisko(w.R(1, 0), -(Hx - mu * N), 1e-3)) << w.R(1, 0);
+  EXPECT_TRUE(Blisko(w.U(1, 0), (Hx - mu * N) / K, 1e-3));
+  EXPECT_TRUE(Blisko(w.U(n + 1, 0), (Hx - mu * N) / K, 1e-3));
+}
+
 // The bearing limit of Winkler subsoil: a rigid footing 4 m long and 1 m
 // wide on k = 10 MPa/m with the limit pressure 100 kPa, held at its middle
 // by a spring of K = 20 kN/mm (and against turning), N = 1200 kN down
