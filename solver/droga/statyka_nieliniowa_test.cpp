@@ -32,12 +32,12 @@ class StatykaNieliniowa : public TestDrogi {
     for (int q = 0; q < 4; ++q) prz[0].Punkty[q][0] = punkty[q][0], prz[0].Punkty[q][1] = punkty[q][1];
     EXPECT_EQ(this->P().PRZ.ZapiszWszystkie(prz), StanPliku::Ok);
   }
-  // A strip 2 m thick of a plate or shell (model type `typ`, in XY), L
-  // long and b wide, of n x 1 square elements: nodes 1 .. n + 1 along
-  // y = 0, n + 2 .. 2n + 2 along y = b.
-  void PasekPlyty(int typ, int n, double L, double b, std::vector<TPodpora> podpory) {
+  // A strip h thick of a plate or shell (model type `typ`, in XY), L long
+  // and b wide, of n x 1 elements: nodes 1 .. n + 1 along y = 0,
+  // n + 2 .. 2n + 2 along y = b.
+  void PasekPlyty(int typ, int n, double L, double b, std::vector<TPodpora> podpory, double h = 2) {
     TGrubosc g{};
-    g.h = 2;
+    g.h = h;
     EXPECT_EQ(this->P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
     H().OczkoX = H().OczkoY = 0.3f;
     std::vector<TWezel> wezly;
@@ -93,6 +93,56 @@ TEST_F(StatykaNieliniowa, PodporaSrodkowaOdrywaSie) {
   // F (2L)^3 / 48 EI less 5 q (2L)^4 / 384 EI (5.6 mm).
   const double EI = 6000, l = 2 * L;
   EXPECT_TRUE(Blisko(w.U(2, 1), F * l * l * l / (48 * EI) - 5 * q * std::pow(l, 4) / (384 * EI), 1e-4));
+}
+
+// The lifting middle support as a plate strip (model type 9) 6 m long and
+// 1 m wide, 0.2 m thick, E = 30000 MPa, nu = 0 (D b = 20000 kNm2), in 12
+// x 1 elements, held at both ends and at its middle line by supports of
+// ".NPD" that can only push (one-sided in w); q = 10 kPa down as nodal
+// forces of each node's part of the plan, F = 45 kN up shared by the two
+// middle nodes. As the beam above the middle lifts: it carries nothing,
+// the end lines (q L - F) / 2 = 7.5 kN each, and the middle rises by
+// F L^3 / (48 D b) - 5 q L^4 / (384 D b) = 1.69 mm.
+TEST_F(StatykaNieliniowa, PlytaOdrywaSieOdPodporySrodkowej) {
+  const double L = 6, q = 10, F = 45, Db = 3e7 * 0.008 / 12;
+  const int n = 12, srodek = n / 2 + 1;
+  Wlasciwosci(30000, 0, 0, 100, 1000, 1000, 1000);
+  std::vector<TPodpora> podpory;
+  for (int wezel : {1, n + 1, srodek, n + 2, 2 * n + 2, srodek + n + 1}) podpory.push_back(Podpora(wezel, 1, {2}));
+  PasekPlyty(9, n, L, 1, podpory, 0.2);
+  std::vector<TPodporaNieliniowa> npd;
+  for (int wezel : {1, n + 1, srodek, n + 2, 2 * n + 2, srodek + n + 1}) {
+    TPodporaNieliniowa r{};
+    r.Wezel = wezel;
+    r.Obecna = 1;
+    r.Skladowe[2].Skladowa = 1;
+    r.Skladowe[2].Jednostronna = 1;
+    npd.push_back(r);
+  }
+  EXPECT_EQ(this->P().NPD.ZapiszWszystkie(npd), StanPliku::Ok);
+  TSchematObciazen s = Schemat();
+  s.SilySkupione = 1;
+  Schematy({s});
+  std::vector<TSilaSkupiona> sily;
+  const double h = L / n;
+  for (int j = 0; j <= 1; ++j)
+    for (int i = 0; i <= n; ++i) {
+      double Fz = -q * h * 0.5 * (i == 0 || i == n ? 0.5 : 1.0);
+      if (i == n / 2) Fz += F / 2;
+      sily.push_back(Sila(j * (n + 1) + i + 1, {0, 0, static_cast<float>(Fz)}));
+    }
+  EXPECT_EQ(this->P().SKU.ZapiszWszystkie(sily), StanPliku::Ok);
+  Opcje(20, "0,01");
+  ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.01));
+  const Wyniki w = Wczytaj(1);
+  EXPECT_NEAR(w.R(srodek, 2), 0.0, 1e-6);
+  EXPECT_NEAR(w.R(srodek + n + 1, 2), 0.0, 1e-6);
+  EXPECT_TRUE(Blisko(w.R(1, 2) + w.R(n + 2, 2), (q * L - F) / 2, 1e-4));
+  EXPECT_TRUE(Blisko(w.R(n + 1, 2) + w.R(2 * n + 2, 2), (q * L - F) / 2, 1e-4));
+  // The rise is the difference of two deflections of some 10 mm each; the
+  // mesh is within 1 % of each.
+  const double wF = F * L * L * L / (48 * Db), wq = 5 * q * std::pow(L, 4) / (384 * Db);
+  EXPECT_NEAR(w.U(srodek, 2), wF - wq, 0.01 * wF);
 }
 
 // The same two spans under q alone, the middle support a rigid support of
