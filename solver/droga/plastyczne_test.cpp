@@ -99,22 +99,42 @@ TEST_F(Plastyczne, PowyzejGranicyZmiekczaDoLimituIteracji) {
 // from 1 to 0.45 and then to 0.3263, and the last solution lengthens the
 // strip by F L / (EAb + c EAs), the bars carrying their EA times that
 // strain.
+// The accuracy of a step is the change of the largest translation, the
+// strip's end: 100 (EAb + c0 EAs) / (EAb + c1 EAs) - 100, 37.93 % and then
+// 9.33 %. The message gives the last (9 %) and the best, 9 % at step 2,
+// and ".ITE" holds pass 1, 2 iterations and 9.33 with no best of its own
+// (the smallest of the history is its last entry).
 TEST_F(Plastyczne, ZebraPowlokiZostajaSprezyste) {
   const double F = 8000, fy = 10000, EAb = 2 * kE * 0.1, EAs = kE * kA;
   ASSERT_NO_FATAL_FAILURE(Pasek(F, 10, true, 1000));
-  double c = 1;
+  double c = 1, zmiana = 0;
   for (int krok = 0; krok < 2; ++krok) {
     const double sigma = c * kE * F / (EAb + c * EAs);
+    const double c0 = c;
     if (sigma > fy) c *= 0.9 * fy / sigma;
+    zmiana = 100 * (EAb + c0 * EAs) / (EAb + c * EAs) - 100;
   }
   const double eps = F / (EAb + c * EAs);
   OpcjeObliczen(8, 2, "0,01");
   ASSERT_NO_FATAL_FAILURE(Oblicz());
-  const auto k = Kalder6("answer \"Dokładność rozwiązania\" OK\n");
+  const auto k = Kalder6("answer \"Najlepsza=9% w kroku=2\" OK\n");
   ASSERT_EQ(k.kod, 0) << k.bledy;
   const Wyniki w = Wczytaj(1);
   EXPECT_TRUE(Blisko(w.U(3, 0) - w.U(1, 0), eps * kL, 1e-5));
   for (int b : {1, 2}) EXPECT_TRUE(Blisko(std::fabs(w.Pret(b).SilyPoczatek[0]), EAb / 2 * eps, 1e-5)) << b;
+  std::ifstream f(folder_ / "Test.ITE");
+  std::string linia;
+  ASSERT_TRUE(std::getline(f, linia));
+  if (!linia.empty() && linia.back() == '\r') linia.pop_back();
+  EXPECT_EQ(linia.find('/'), std::string::npos) << linia;
+  std::istringstream l(linia);
+  int przebieg = 0, iteracje = 0;
+  double ostatnia = -1;
+  l >> przebieg >> iteracje >> ostatnia;
+  EXPECT_EQ(przebieg, 1);
+  EXPECT_EQ(iteracje, 2);
+  EXPECT_NEAR(ostatnia, zmiana, 0.02) << linia;
+  EXPECT_FALSE(std::getline(f, linia));
 }
 
 }  // namespace
