@@ -309,3 +309,43 @@ TEST(UstawieniaRownan, SrodowiskoPrzedRejestrem) {
 
 }  // namespace
 }  // namespace qd6::kalder
+
+namespace qd6::kalder {
+namespace {
+
+// The inertia of K - sigma I for the spring grid of m x m unit masses
+// (four neighbours and the fixed edge, k = 1, equations row by row), whose
+// eigenvalues are 4 - 2 cos(i pi / (m + 1)) - 2 cos(j pi / (m + 1)): the
+// negative pivots of the sparse LDL' count the eigenvalues below sigma,
+// whatever the ordering. A matrix whose every ordering starts on a zero
+// pivot cannot be counted.
+TEST(UjemnePiwotyRzadko, LiczyWartosciWlasnePonizejPrzesuniecia) {
+  const int m = 15, n = m * m;
+  const double h = 3.14159265358979323846 / (m + 1);
+  std::vector<double> wartosci;
+  for (int i = 1; i <= m; ++i)
+    for (int j = 1; j <= m; ++j) wartosci.push_back(4 - 2 * std::cos(i * h) - 2 * std::cos(j * h));
+  for (const double sigma : {0.01, 0.2, 1.0, 2.5, 3.7, 7.9, 8.5}) {
+    SCOPED_TRACE(sigma);
+    MacierzPasmowa K;
+    ASSERT_TRUE(K.Wymiaruj(n, m + 1));
+    for (int e = 1; e <= n; ++e) {
+      K(e, 1) = 4 - sigma;
+      if (e % m != 0) K(e, 2) = -1;
+      if (e + m <= n) K(e, m + 1) = -1;
+    }
+    MacierzRzadka A;
+    ASSERT_TRUE(A.ZWierszyPasma(K, n, m + 1));
+    const auto ponizej = std::count_if(wartosci.begin(), wartosci.end(), [&](double l) { return l < sigma; });
+    EXPECT_EQ(UjemnePiwotyRzadko(A, 1ull << 30), ponizej);
+  }
+  MacierzPasmowa K;
+  ASSERT_TRUE(K.Wymiaruj(2, 2));
+  K(1, 2) = 1;
+  MacierzRzadka A;
+  ASSERT_TRUE(A.ZWierszyPasma(K, 2, 2));
+  EXPECT_EQ(UjemnePiwotyRzadko(A, 1ull << 30), -1);
+}
+
+}  // namespace
+}  // namespace qd6::kalder
