@@ -55,6 +55,8 @@ class MacierzRzadka {
   // Bytes held.
   std::uint64_t Bajty() const;
 
+  // The same pattern (the values aside).
+  bool TenSamWzor(const MacierzRzadka& o) const { return n_ == o.n_ && kolumny_ == o.kolumny_ && wiersze_ == o.wiersze_; }
   // The same pattern and the same values, entry by entry.
   bool operator==(const MacierzRzadka& o) const {
     return n_ == o.n_ && kolumny_ == o.kolumny_ && wiersze_ == o.wiersze_ && wartosci_ == o.wartosci_;

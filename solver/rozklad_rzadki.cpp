@@ -225,7 +225,22 @@ bool Rozloz(UkladRownan& u, OknoObliczen& okno, ZachowanyRozkladRzadki& z) {
   if (!PiwotyWiarygodne(*z.F.L, A)) return false;
   // A kept factor stays beside the next pass's matrix: only one that takes
   // at most half the memory share is kept.
-  if (u.zachowajRozklad && 2 * potrzeba > static_cast<double>(UdzialPamieci(u))) u.zachowajRozklad = false;
+  if (2 * potrzeba > static_cast<double>(UdzialPamieci(u))) u.zachowajRozklad = u.zachowajWzor = false;
+  Postep(okno, EtapObliczen::Rozklad, 1.0);
+  return true;
+}
+
+// The numbers of the matrix of `u`, whose pattern is that of the kept
+// factorisation `z`, factored on its ordering and symbolic factor. False
+// hands the system to the band path.
+bool RozlozNaWzorze(UkladRownan& u, OknoObliczen& okno, ZachowanyRozkladRzadki& z) {
+  cholmod_common* c = &z.bib.c;
+  std::vector<int> kolumny;
+  std::vector<double> wartosci;
+  cholmod_sparse S = WidokPodwojny(u.rzadka, kolumny, wartosci);
+  Postep(okno, EtapObliczen::Rozklad, 0.1);
+  if (!cholmod_factorize(&S, z.F.L, c) || c->status != CHOLMOD_OK || z.F.L->minor < z.F.L->n) return false;
+  if (!PiwotyWiarygodne(*z.F.L, u.rzadka)) return false;
   Postep(okno, EtapObliczen::Rozklad, 1.0);
   return true;
 }
@@ -287,11 +302,20 @@ bool Rozwiaz(UkladRownan& u, OknoObliczen& okno, std::vector<long double>& x) {
     u.zachowany.reset();
     return false;
   }
+  // The same pattern with other numbers: the kept ordering and symbolic
+  // factor serve.
+  if (u.zachowajWzor && u.zachowany && u.zachowany->F.L && u.zachowany->A.TenSamWzor(u.rzadka)) {
+    auto z = std::move(u.zachowany);
+    if (!RozlozNaWzorze(u, okno, *z) || !Rozwiazanie(*z)) return false;
+    ++u.powtorzoneWzory;
+    u.zachowany = std::move(z);
+    return true;
+  }
   // Another matrix: the old factor goes before the new one is made.
   u.zachowany.reset();
   auto z = std::make_shared<ZachowanyRozkladRzadki>();
   if (!Rozloz(u, okno, *z) || !Rozwiazanie(*z)) return false;
-  if (u.zachowajRozklad) u.zachowany = std::move(z);
+  if (u.zachowajRozklad || u.zachowajWzor) u.zachowany = std::move(z);
   return true;
 }
 

@@ -51,6 +51,12 @@ struct UkladRownan {
   bool zachowajRozklad = false;
   std::shared_ptr<ZachowanyRozkladRzadki> zachowany;
   int powtorzoneRozklady = 0;
+  // Runs whose matrix changes from pass to pass but keeps its pattern
+  // (second order, the cracked plate and the plastic run) keep the
+  // ordering and the symbolic factorisation: a pass with the kept pattern
+  // factors only its numbers on them. `powtorzoneWzory` counts those passes.
+  bool zachowajWzor = false;
+  int powtorzoneWzory = 0;
   // What the band path needs when it takes over a sparse system: the minimum
   // number of blocks (header byte 168) and the counts for the disk message.
   int minimalnaLiczbaBlokow = 0;

@@ -734,6 +734,9 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
   // same matrix is solved from it. The kinds that change the element
   // matrices or the subsoil springs on every pass gain nothing from it.
   s.rownania.zachowajRozklad = !noweMacierze && !uwarstwione && (iteruje || p.LiczbaPrzebiegow > 1);
+  // Those kinds keep the pattern of their matrix: its ordering and symbolic
+  // factorisation serve every pass.
+  s.rownania.zachowajWzor = iteruje || p.LiczbaPrzebiegow > 1;
   s.rownania.zachowany.reset();
   for (int nr = 1; nr <= p.LiczbaPrzebiegow; ++nr) {
     okno.ZerujPostep(nr > 1);

@@ -164,6 +164,45 @@ TEST(RozkladRzadki, TaSamaMacierzRozwiazanaZZachowanegoRozkladu) {
   }
 }
 
+// A run whose matrices keep their pattern (second order) factors a pass
+// with other numbers on the kept ordering and symbolic factor: the new
+// system is solved as the dense solve says. A matrix with an entry more
+// gets an ordering of its own; a run that keeps nothing analyses every
+// pass anew, and gets the same solution to the last bit.
+TEST(RozkladRzadki, TenSamWzorRozkladanyNaZachowanejAnalizie) {
+  FolderTestu folder;
+  std::vector<std::vector<std::vector<long double>>> drugie;
+  for (const bool zachowaj : {true, false}) {
+    SCOPED_TRACE(zachowaj ? "zachowany wzor" : "bez zachowania");
+    Uklad t(300, 15, 2, 41);
+    UkladRownan u;
+    u.zachowajWzor = zachowaj;
+    t.DoRzadkiej(u);
+    ASSERT_EQ(RozkladMacierzy(u, {}, OknoDomyslne()), WynikRozkladu{});
+    EXPECT_LT(Roznica(CzytajDisp(300, 2), test::RozwiazGesto(t.K, t.b)), 1e-16L);
+    // Every entry of the pattern changed, as the geometric stiffness of the
+    // next pass changes them.
+    for (int i = 0; i < 300; ++i)
+      for (int j = 0; j < 300; ++j)
+        if (t.K[i][j] != 0) t.K[i][j] *= (i == j) ? 1.5L : 0.75L;
+    t.DoRzadkiej(u);
+    ASSERT_EQ(RozkladMacierzy(u, {}, OknoDomyslne()), WynikRozkladu{});
+    EXPECT_EQ(u.powtorzoneWzory, zachowaj ? 1 : 0);
+    EXPECT_EQ(u.powtorzoneRozklady, 0);
+    EXPECT_LT(Roznica(CzytajDisp(300, 2), test::RozwiazGesto(t.K, t.b)), 1e-16L);
+    drugie.push_back(CzytajDisp(300, 2));
+    // An entry outside the pattern: analysed anew.
+    ASSERT_EQ(t.K[1][4], 0);
+    t.K[1][4] = t.K[4][1] = 0.5L;
+    t.DoRzadkiej(u);
+    ASSERT_EQ(RozkladMacierzy(u, {}, OknoDomyslne()), WynikRozkladu{});
+    EXPECT_EQ(u.powtorzoneWzory, zachowaj ? 1 : 0);
+    EXPECT_LT(Roznica(CzytajDisp(300, 2), test::RozwiazGesto(t.K, t.b)), 1e-16L);
+    EXPECT_EQ(static_cast<bool>(u.zachowany), zachowaj);
+  }
+  EXPECT_EQ(drugie[0], drugie[1]);
+}
+
 // A negative pivot: the sparse factorisation hands the system to the band
 // path, which completes the solution and marks it unstable; the solution is
 // the band path's own to the last bit.
