@@ -160,13 +160,10 @@ TEST_F(Ciegna, DoborNaciagowDoSilZadanych) {
   std::ifstream ite(folder_ / "Test.ITE");
   std::string linia;
   ASSERT_TRUE(std::getline(ite, linia));
-  std::istringstream l(linia);
-  int przebieg = 0, iteracje = 0;
-  double ostatnia = -1;
-  l >> przebieg >> iteracje >> ostatnia;
-  EXPECT_EQ(przebieg, 1);
-  EXPECT_EQ(iteracje, 6);
-  EXPECT_NEAR(ostatnia, 0.0, 0.005);
+  const LiniaITE l = Rozbierz(linia);
+  EXPECT_EQ(l.przebieg, 1);
+  EXPECT_EQ(l.iteracje, 6);
+  EXPECT_NEAR(l.ostatnia, 0.0, 0.005);
   const Wyniki w = Wczytaj(1);
   EXPECT_TRUE(Blisko(w.U(2, 2), -(P - F1) / kb, 1e-3));
   EXPECT_NEAR(w.U(6, 2), 0, 1e-3 * (P - F1) / kb);

@@ -177,6 +177,21 @@ class TestDrogi : public edytor::test::TestObliczen {
     EXPECT_FALSE(fs::exists(folder_ / "Test.ITE"));
     EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
   }
+  // The leading fields of an ".ITE" line: pass, iterations, last accuracy
+  // (-1 when the line has none), and the line without its CR.
+  struct LiniaITE {
+    int przebieg = 0, iteracje = 0;
+    double ostatnia = -1;
+    std::string tekst;
+  };
+  static LiniaITE Rozbierz(std::string linia) {
+    if (!linia.empty() && linia.back() == '\r') linia.pop_back();
+    LiniaITE w;
+    std::istringstream l(linia);
+    l >> w.przebieg >> w.iteracje >> w.ostatnia;
+    w.tekst = std::move(linia);
+    return w;
+  }
   // A run of an iterating kind: it waits for "Wyniki", leaves no temp files
   // and writes one ".ITE" line per case, each within the required accuracy.
   void LiczIteracyjnie(double dokladnosc, int liczbaSchematow = 1) {
@@ -188,14 +203,11 @@ class TestDrogi : public edytor::test::TestObliczen {
     for (int v = 1; v <= liczbaSchematow; ++v) {
       std::string linia;
       ASSERT_TRUE(std::getline(f, linia)) << "przypadek " << v;
-      std::istringstream l(linia);
-      int przebieg = 0, iteracje = 0;
-      double ostatnia = -1;
-      l >> przebieg >> iteracje >> ostatnia;
-      EXPECT_EQ(przebieg, v);
-      EXPECT_GE(iteracje, 2);
-      EXPECT_GE(ostatnia, 0.0);
-      EXPECT_LE(ostatnia, dokladnosc);
+      const LiniaITE l = Rozbierz(linia);
+      EXPECT_EQ(l.przebieg, v);
+      EXPECT_GE(l.iteracje, 2);
+      EXPECT_GE(l.ostatnia, 0.0);
+      EXPECT_LE(l.ostatnia, dokladnosc);
     }
   }
   std::vector<std::string> Start(const std::string& program) const {

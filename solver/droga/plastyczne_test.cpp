@@ -125,15 +125,11 @@ TEST_F(Plastyczne, ZebraPowlokiZostajaSprezyste) {
   std::ifstream f(folder_ / "Test.ITE");
   std::string linia;
   ASSERT_TRUE(std::getline(f, linia));
-  if (!linia.empty() && linia.back() == '\r') linia.pop_back();
-  EXPECT_EQ(linia.find('/'), std::string::npos) << linia;
-  std::istringstream l(linia);
-  int przebieg = 0, iteracje = 0;
-  double ostatnia = -1;
-  l >> przebieg >> iteracje >> ostatnia;
-  EXPECT_EQ(przebieg, 1);
-  EXPECT_EQ(iteracje, 2);
-  EXPECT_NEAR(ostatnia, zmiana, 0.02) << linia;
+  const LiniaITE l = Rozbierz(linia);
+  EXPECT_EQ(l.tekst.find('/'), std::string::npos) << l.tekst;
+  EXPECT_EQ(l.przebieg, 1);
+  EXPECT_EQ(l.iteracje, 2);
+  EXPECT_NEAR(l.ostatnia, zmiana, 0.02) << l.tekst;
   EXPECT_FALSE(std::getline(f, linia));
 }
 
