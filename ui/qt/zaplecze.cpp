@@ -96,6 +96,14 @@ void QtBackend::ShowForm(Form& f) {
   // results window) belongs to that form: as its transient child it takes
   // input, where application-wide modality would block it.
   const auto& modalne = App().ModalForms();
+  // A form shown by ShowModal is mapped modal at once: mapping it plain and
+  // then unmapping and mapping it again as modal loses the window under a
+  // window manager that is still handling the first map when the unmap
+  // comes (it gives up managing the window, which then never appears).
+  if (!modalne.empty() && modalne.back() == &f && w->windowModality() != Qt::ApplicationModal) {
+    w->hide();
+    w->setWindowModality(Qt::ApplicationModal);
+  }
   if (!modalne.empty() && modalne.back() != &f)
     if (FormWindow* wlasciciel = WindowOf(*modalne.back(), false); wlasciciel && wlasciciel->isVisible()) {
       w->winId();
@@ -119,10 +127,16 @@ void QtBackend::HideForm(Form& f) {
 
 void QtBackend::RunModal(Form& f) {
   FormWindow* w = WindowOf(f, true);
-  w->hide();
-  w->setWindowModality(Qt::ApplicationModal);
-  SyncForm(f);
-  w->show();
+  // Shown modal by ShowForm already (and still shown when a close was
+  // refused): hidden and shown again only when it is not.
+  if (!w->isVisible() || w->windowModality() != Qt::ApplicationModal) {
+    w->hide();
+    w->setWindowModality(Qt::ApplicationModal);
+    SyncForm(f);
+    w->show();
+  } else {
+    SyncForm(f);
+  }
   w->raise();
   w->activateWindow();
   if (App().ModalHandler) {

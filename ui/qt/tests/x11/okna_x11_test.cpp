@@ -3,11 +3,14 @@
 // window, Enter reaches a button's key handler that takes it, disabled
 // controls look disabled and ignore clicks, and a panel's caption that does
 // not fit wraps instead of losing its ends.
+#include <QApplication>
 #include <QColor>
+#include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QWidget>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -55,10 +58,34 @@ class TFormGlowna : public Form {
 
 using OknaX11 = TestOkienX11;
 
+// The program's own shows and hides of the top-level window titled tytul,
+// as "S" and "H" in their order (the window manager's maps are not counted).
+class PokazaniaOkna : public QObject {
+ public:
+  explicit PokazaniaOkna(QString tytul) : tytul_(std::move(tytul)) { qApp->installEventFilter(this); }
+  ~PokazaniaOkna() override { qApp->removeEventFilter(this); }
+  std::string kolejnosc;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if ((e->type() == QEvent::Show || e->type() == QEvent::Hide) && !e->spontaneous())
+      if (auto* w = qobject_cast<QWidget*>(o); w && w->isWindow() && w->windowTitle() == tytul_)
+        kolejnosc += e->type() == QEvent::Show ? "S" : "H";
+    return false;
+  }
+
+ private:
+  QString tytul_;
+};
+
 // The user opens a modal dialog from the main window, closes it with its
 // button, then clicks the main window: the click reaches its handler (a
-// window left modal while shown blocks every other window).
+// window left modal while shown blocks every other window). The dialog is
+// shown once and hidden once: shown, hidden and shown again to make it
+// modal, it could be lost by a window manager still handling the first
+// show, and never appear.
 TEST_F(OknaX11, PoZamknieciuDialoguModalnegoGlowneOknoOdpowiada) {
+  PokazaniaOkna pokazania("Dialog");
   TFormGlowna f;
   f.Show();
   ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0; }));
@@ -77,6 +104,7 @@ TEST_F(OknaX11, PoZamknieciuDialoguModalnegoGlowneOknoOdpowiada) {
   ASSERT_TRUE(s.Zakoncz());
   ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
   EXPECT_EQ(f.wynikDialogu, mrOk);
+  EXPECT_EQ(pokazania.kolejnosc, "SH");
   EXPECT_TRUE(Czekaj([&] { return f.licznik == 1; }, 5000)) << "the main window is still blocked";
   f.Hide();
 }

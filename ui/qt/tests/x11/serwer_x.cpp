@@ -225,6 +225,28 @@ bool Uzytkownik::Xdotool(std::vector<std::string> argumenty, std::string* wyjsci
   return false;
 }
 
+namespace {
+
+// The named windows of the screen as "id 'title'" pairs (only the mapped
+// ones when widoczne), for the messages of a failed search.
+std::string OpisOkien(bool widoczne) {
+  std::vector<std::string> a{"xdotool", "search"};
+  if (widoczne) a.push_back("--onlyvisible");
+  a.insert(a.end(), {"--name", "."});
+  const WynikProgramu w = UruchomProgram(a);
+  std::string opis = "(xdotool " + std::to_string(w.kod) + ")";
+  std::istringstream linie(w.wyjscie);
+  for (std::string id; std::getline(linie, id);) {
+    if (id.empty()) continue;
+    std::string nazwa = UruchomProgram({"xdotool", "getwindowname", id}).wyjscie;
+    if (!nazwa.empty() && nazwa.back() == '\n') nazwa.pop_back();
+    opis += " " + id + " '" + nazwa + "'";
+  }
+  return opis;
+}
+
+}  // namespace
+
 unsigned long Uzytkownik::Okno(const std::string& tytul, int limitMs) {
   {
     std::lock_guard<std::mutex> l(m_);
@@ -242,8 +264,11 @@ unsigned long Uzytkownik::Okno(const std::string& tytul, int limitMs) {
     }
     ::usleep(20000);
   }
+  // What the screen shows instead, so that a failure says whether the
+  // window was there under another title, unmapped, or not at all.
+  const std::string widoczne = OpisOkien(true), wszystkie = OpisOkien(false);
   std::lock_guard<std::mutex> l(m_);
-  bledy_ += "okno " + tytul + " się nie pojawiło\n";
+  bledy_ += "okno " + tytul + " się nie pojawiło\n  widoczne: " + widoczne + "\n  wszystkie nazwane: " + wszystkie + "\n";
   return 0;
 }
 
