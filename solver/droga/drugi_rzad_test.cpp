@@ -5,6 +5,8 @@
 // Units: E in MPa x 1000 = kPa, J in cm4 / 1e8 = m4.
 #include "solver/droga/droga.h"
 
+#include "common/rekordy_podpor.h"
+
 namespace qd6::droga {
 namespace {
 
@@ -18,17 +20,24 @@ class DrugiRzad : public TestDrogi {
   // P[c] down and H along +X on its top.
   void Slup(int n, double L, const std::vector<double>& P, double H) {
     Wlasciwosci(200000, 0.3, 0, 100, 1000, 3000, 3000);
+    SlupWSchematach(n, L, P, std::vector<double>(P.size(), H), {});
+  }
+  // The same column with the lateral force H[c] in case c and the further
+  // supports `podpory` (the properties written before).
+  void SlupWSchematach(int n, double L, const std::vector<double>& P, const std::vector<double>& H,
+                       std::vector<TPodpora> podpory) {
     std::vector<TWezel> wezly;
     std::vector<TPret> prety;
     for (int i = 0; i <= n; ++i) wezly.push_back(TWezel{0, 0, L * i / n});
     for (int i = 1; i <= n; ++i) prety.push_back(Pret(i, i + 1));
-    Zapisz(4, wezly, prety, {}, {Podpora(1, 1, {0, 2, 4})});
+    podpory.insert(podpory.begin(), Podpora(1, 1, {0, 2, 4}));
+    Zapisz(4, wezly, prety, {}, podpory);
     TSchematObciazen s = Schemat();
     s.SilySkupione = 1;
     Schematy(std::vector<TSchematObciazen>(P.size(), s));
     std::vector<TSilaSkupiona> sily;
     for (std::size_t c = 0; c < P.size(); ++c)
-      sily.push_back(Sila(n + 1, {static_cast<float>(H), 0, -static_cast<float>(P[c])}, {}, static_cast<int>(c + 1)));
+      sily.push_back(Sila(n + 1, {static_cast<float>(H[c]), 0, -static_cast<float>(P[c])}, {}, static_cast<int>(c + 1)));
     EXPECT_EQ(this->P().SKU.ZapiszWszystkie(sily), StanPliku::Ok);
   }
   std::vector<std::string> ITE() const {
@@ -105,9 +114,8 @@ namespace qd6::droga {
 namespace {
 
 // What the iterations of this build do not follow stops the run before
-// anything is written, with no result that could look complete: second
-// order with a one-sided support (kind 7), and the selection of initial
-// cable tensions with one.
+// anything is written, with no result that could look complete: the
+// selection of initial cable tensions with a one-sided support (kind 7).
 TEST_F(DrugiRzad, NieobslugiwaneElementyNiedostepne) {
   struct Przypadek {
     const char* nazwa;
@@ -115,7 +123,6 @@ TEST_F(DrugiRzad, NieobslugiwaneElementyNiedostepne) {
     bool ciegno;
     const char* linia2;
   } przypadki[] = {
-      {"II rzad, podpora jednostronna", 2, false, "Rozwiązanie wg teorii II-go rzędu"},
       {"dobor naciagow, podpora jednostronna", 4, true, "Dobór pierwotnych naciągów"},
   };
   for (const auto& p : przypadki) {
@@ -309,6 +316,92 @@ TEST_F(DrugiRzad, NaciagnieteCiegnoUginaSieJakWzorZamkniety) {
     EXPECT_TRUE(Blisko(-w.U(n / 2 + 1, 2), p.ugiecie, 0.01));
     for (int b = 1; b <= n; ++b) EXPECT_TRUE(Blisko(std::fabs(w.Pret(b).SilyPoczatek[0]), T, 1e-4)) << b;
   }
+}
+
+}  // namespace
+}  // namespace qd6::droga
+
+namespace qd6::droga {
+namespace {
+
+// The cantilever column of above (EI = 6000 kNm2, L = 4 m in 10 bars,
+// P = 0.3 Pcr down on its top) with its top held along X by a support that
+// can only push it along +X: a one-sided direction of ".NPD" on a rigid
+// support, or a support type of kind 7, rigid for movement along -X and
+// nothing along +X. Case 1 pushes the top by H = 10 kN along +X, away from
+// the support: the support lets go and the column is the free cantilever
+// of second order (foot moment H tan(kL) / k, top H (tan kL - kL) / (P k),
+// within 1 %). Case 2 pushes it by H along -X, into the support: the
+// support carries all of H, and the straight column has no foot moment and
+// no lateral foot reaction.
+TEST_F(DrugiRzad, PodporaJednostronnaPuszczaWspornik) {
+  const double EI = 6000, L = 4, H = 10;
+  const double Pcr = kPi * kPi * EI / (4 * L * L), P = 0.3 * Pcr;
+  const double k = std::sqrt(P / EI);
+  for (const bool rodzaj7 : {false, true}) {
+    SCOPED_TRACE(rodzaj7 ? "typ podpory 7" : "podpora nieliniowa");
+    TearDown();
+    SetUp();
+    // A support type of kind 7 anywhere in the task puts the run's
+    // supports under its rule, so the ".NPD" row has none.
+    Wlasciwosci(200000, 0.3, 0, 100, 1000, 3000, 3000, {{1e6f, 0, 0, 0, 0, 0}});
+    if (rodzaj7) {
+      std::vector<TTypPodpory> typy;
+      ASSERT_EQ(this->P().TYP.CzytajWszystkie(typy), StanPliku::Ok);
+      typy.at(1).Rodzaj = 7;
+      EXPECT_EQ(this->P().TYP.ZapiszWszystkie(typy), StanPliku::Ok);
+    }
+    SlupWSchematach(10, L, {P, P}, {H, -H}, {Podpora(11, rodzaj7 ? 2 : 1, {0})});
+    if (!rodzaj7) {
+      TPodporaNieliniowa n{};
+      n.Wezel = 11;
+      n.Obecna = 1;
+      n.Skladowe[0].Skladowa = 1;
+      n.Skladowe[0].Jednostronna = 1;
+      EXPECT_EQ(this->P().NPD.ZapiszWszystkie(std::vector<TPodporaNieliniowa>{n}), StanPliku::Ok);
+    }
+    Opcje(30, "0,001");
+    ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.001, 2));
+    const Wyniki w = Wczytaj(2);
+    EXPECT_NEAR(w.R(11, 0, 1), 0.0, 1e-6);
+    EXPECT_TRUE(Blisko(std::fabs(w.R(1, 4, 1)), H * std::tan(k * L) / k, 0.01)) << w.R(1, 4, 1);
+    EXPECT_TRUE(Blisko(w.U(11, 0, 1), H * (std::tan(k * L) - k * L) / (P * k), 0.01)) << w.U(11, 0, 1);
+    EXPECT_TRUE(Blisko(w.R(1, 0, 1), -H, 1e-4));
+    EXPECT_TRUE(Blisko(w.R(11, 0, 2), H, 1e-4)) << w.R(11, 0, 2);
+    EXPECT_NEAR(w.R(1, 0, 2), 0.0, 1e-3);
+    EXPECT_NEAR(w.R(1, 4, 2), 0.0, 1e-3);
+    EXPECT_NEAR(w.U(11, 0, 2), 0.0, 1e-6);
+  }
+}
+
+// The same column with a gap of 20 mm either way at its top (".NPD" on a
+// rigid support along X) under H = 10 kN along +X: free, the top would
+// move 50.7 mm, so the gap closes and the top stops at 20 mm. The column
+// then carries H' = 0.020 P k / (tan kL - kL) = 3.94 kN of H and the
+// support the rest: foot moment H' tan(kL) / k (= H' L + P 0.020), within
+// 1 %.
+TEST_F(DrugiRzad, SzczelinaPodporyZamykaSieWDrugimRzedzie) {
+  const double EI = 6000, L = 4, H = 10, g = 0.020;
+  const double P = 0.3 * kPi * kPi * EI / (4 * L * L), k = std::sqrt(P / EI);
+  ASSERT_GT(H * (std::tan(k * L) - k * L) / (P * k), g);
+  Wlasciwosci(200000, 0.3, 0, 100, 1000, 3000, 3000);
+  SlupWSchematach(10, L, {P}, {H}, {Podpora(11, 1, {0})});
+  TPodporaNieliniowa n{};
+  n.Wezel = 11;
+  n.Obecna = 1;
+  n.Skladowe[0].Skladowa = 1;
+  n.Skladowe[0].Szczelina = 1;
+  n.Skladowe[0].SzczelinaDolna = -20;
+  n.Skladowe[0].SzczelinaGorna = 20;
+  EXPECT_EQ(this->P().NPD.ZapiszWszystkie(std::vector<TPodporaNieliniowa>{n}), StanPliku::Ok);
+  Opcje(30, "0,001");
+  ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.001));
+  const Wyniki w = Wczytaj(1);
+  const double Hs = g * P * k / (std::tan(k * L) - k * L);
+  EXPECT_TRUE(Blisko(w.U(11, 0), g, 1e-3)) << w.U(11, 0);
+  EXPECT_TRUE(Blisko(w.R(11, 0), -(H - Hs), 0.01)) << w.R(11, 0);
+  EXPECT_TRUE(Blisko(w.R(1, 0), -Hs, 0.01)) << w.R(1, 0);
+  EXPECT_TRUE(Blisko(std::fabs(w.R(1, 4)), Hs * std::tan(k * L) / k, 0.01)) << w.R(1, 4);
 }
 
 }  // namespace

@@ -332,14 +332,15 @@ std::string BrakujaceObliczenia(Solver& s, const EtapyPrzebiegu& e) {
   }
   if (!dynamika && RodzajObliczen(h) == RodzajObliczenZadania::DrugiRzad) {
     // Second order is computed for bar models and shells (whose membrane
-    // forces stiffen or soften their bending) with linear supports and
-    // subsoil. Walls, axisymmetric solids and plates have no geometric
-    // stiffness: a second-order run of them would show the linear result
-    // under that name.
+    // forces stiffen or soften their bending); their non-linear supports
+    // are judged after every solution. Walls, axisymmetric solids and
+    // plates have no geometric stiffness: a second-order run of them would
+    // show the linear result under that name. The contact rules of subsoil
+    // belong to the non-linear statics alone, so a one-sided or limited
+    // subsoil would be taken as linear.
     StanPrzebiegu cechy;
     CechyNieliniowe(s, cechy);
-    if ((h.LiczbaPlaskichSolvera > 0 && TypModelu(h) != TypModeluZadania::Powloka) || cechy.PodporyNieliniowe != 0 ||
-        cechy.PodlozeNieliniowe)
+    if ((h.LiczbaPlaskichSolvera > 0 && TypModelu(h) != TypModeluZadania::Powloka) || cechy.PodlozeNieliniowe)
       return NaglowekOkna(h);
   }
   if (!RodzajObliczenZnany(h)) return "Rodzaj obliczeń " + std::to_string(h.RodzajObliczen);
@@ -592,6 +593,8 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
     if (CzytajTekstRejestru(KluczModulu(h.TypModelu), "Miejsce", folder)) s.FolderProgramu = folder;
   }
   CechyNieliniowe(s, p);
+  s.StanyPodpor = h.Dynamika == 0 && (RodzajObliczen(h) == RodzajObliczenZadania::StatykaNieliniowa ||
+                                      (RodzajObliczen(h) == RodzajObliczenZadania::DrugiRzad && p.PodporyNieliniowe != 0));
   if (!PrzygotujTabliceWezlow(s)) return Przerwij(s, p);
   ZliczPodpory(s);
   if (const std::string nieliniowe = NielinioweWLiniowym(s, p); !nieliniowe.empty())
@@ -655,7 +658,10 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
   auto war = Rekordy<TSchematObciazen>(s, "WAR");
   PlikRoboczy silWez, silWe0;
   if (!silWez.Utworz(s.PlikTymczasowy("SilWez.$$$"), tymczasowe::SilWez)) return Przerwij(s, p);
-  if (nieliniowa && !silWe0.Utworz(s.PlikTymczasowy("SilWe0.$$$"), tymczasowe::SilWe0)) return Przerwij(s, p);
+  // The copy of the loads before any iteration: the cases' loads with
+  // forced displacements start from it again once a support is judged.
+  const bool kopiaObciazen = nieliniowa || s.StanyPodpor;
+  if (kopiaObciazen && !silWe0.Utworz(s.PlikTymczasowy("SilWe0.$$$"), tymczasowe::SilWe0)) return Przerwij(s, p);
   ObciazeniaSchematu o;
   o.LiczbaSilWezlowych = 0;
   if (!p.WynikiRozpoczete && !ZacznijWyniki()) return Przerwij(s, p);
@@ -701,7 +707,7 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
         !Obc(r.Przemieszczenia > 0, e.WektorPrzemieszczenWymuszonych))
       return Przerwij(s, p);
     if ((r.Obroty > 0 || r.Przyspieszenie > 0) && !e.WektorObciazenMasami(s, o, c, r)) return Przerwij(s, p);
-    if (!e.ZapiszSilyWezlow(s, o, c, silWez, nieliniowa ? &silWe0 : nullptr)) return Przerwij(s, p);
+    if (!e.ZapiszSilyWezlow(s, o, c, silWez, kopiaObciazen ? &silWe0 : nullptr)) return Przerwij(s, p);
     o.Wezly.clear();
     o.Wezly.shrink_to_fit();
   }
@@ -820,6 +826,14 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
       okno.PrzetworzKomunikaty();
       okno.ZerujPostep(false);
       if (noweMacierze && !MacierzeElementow(s, okno, e)) return Przerwij(s, p);
+      // The supports of a second-order run are judged after its element
+      // stage, which builds their records anew: the stiffness a spring curve
+      // or a spring of kind 7 gives them must reach the next aggregation.
+      // The bars' and plane elements' records of the table stay the axial
+      // forces and membrane stresses just written.
+      if (drugiRzad && s.StanyPodpor &&
+          !KorektyNieliniowe(s, nr, false, p.PodporyNieliniowe, false, p.RekordyObciazen))
+        return Przerwij(s, p);
     }
     if (iteruje) {
       // An iteration that ended above the required accuracy, or that never
