@@ -8,6 +8,7 @@
 #include "common/plik_zadania.h"
 #include "common/rekordy_podpor.h"
 #include "common/rekordy_wynikow.h"
+#include "common/rodzaj_obliczen.h"
 #include "solver/macierz_pasmowa.h"
 #include "solver/prety/dane_pretow.h"
 #include "solver/prety/skurcz_naciag.h"
@@ -171,6 +172,12 @@ bool KorektyNieliniowe(Solver& s, int przebieg, bool pretyNieliniowe, int podpor
       if (ile > 0 && !f.Czytaj(0, kor.data(), ile)) return Blad("Korekta.$$$");
     }
   }
+  // Only the non-linear statics carries the states of supports and subsoil
+  // from one iteration to the next; the other runs judge them afresh from
+  // the last solution.
+  if (RodzajObliczen(h) != RodzajObliczenZadania::StatykaNieliniowa)
+    std::fill(kor.begin() + std::min(kor.size(), static_cast<std::size_t>(prety + plaskie)), kor.end(),
+              TKorektaSztywnosci{});
   // Cables: a bar of kind 3 leaves the next aggregation while its tension
   // is beyond its force T (T = 0: while it is compressed at all), a bar of
   // kind 2 while its compression is beyond the Euler force. Both are judged

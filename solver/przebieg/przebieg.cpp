@@ -304,12 +304,13 @@ std::string BrakujaceObliczenia(Solver& s, const EtapyPrzebiegu& e) {
   }
   if (!dynamika && RodzajObliczen(h) == RodzajObliczenZadania::SkurczPlyty) {
     // The shrinkage deflections: the curvatures of reinforced plate
-    // elements as thermal loads of plate models, solved once; its supports
-    // and subsoil must then be linear.
+    // elements as thermal loads of plate models, solved once, or iterated
+    // on the states of their non-linear supports. The contact rules of
+    // subsoil belong to the non-linear statics alone.
     StanPrzebiegu cechy;
     CechyNieliniowe(s, cechy);
-    if (TypModelu(h) != TypModeluZadania::Plyta || h.LiczbaPlaskichSolvera <= 0 || cechy.PodporyNieliniowe != 0 ||
-        cechy.PodlozeNieliniowe || cechy.PretyNieliniowe)
+    if (TypModelu(h) != TypModeluZadania::Plyta || h.LiczbaPlaskichSolvera <= 0 || cechy.PodlozeNieliniowe ||
+        cechy.PretyNieliniowe)
       return NaglowekOkna(h);
   }
   if (!dynamika && RodzajObliczen(h) == RodzajObliczenZadania::NaciagiCiegien) {
@@ -594,7 +595,9 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
   }
   CechyNieliniowe(s, p);
   s.StanyPodpor = h.Dynamika == 0 && (RodzajObliczen(h) == RodzajObliczenZadania::StatykaNieliniowa ||
-                                      (RodzajObliczen(h) == RodzajObliczenZadania::DrugiRzad && p.PodporyNieliniowe != 0));
+                                      ((RodzajObliczen(h) == RodzajObliczenZadania::DrugiRzad ||
+                                        RodzajObliczen(h) == RodzajObliczenZadania::SkurczPlyty) &&
+                                       p.PodporyNieliniowe != 0));
   if (!PrzygotujTabliceWezlow(s)) return Przerwij(s, p);
   ZliczPodpory(s);
   if (const std::string nieliniowe = NielinioweWLiniowym(s, p); !nieliniowe.empty())
@@ -731,8 +734,13 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
   const bool uwarstwione = h.RodzajPodloza == 1;
   // The kinds whose iteration changes the element matrices.
   const bool noweMacierze = drugiRzad || zarysowana || plastyczna;
-  const bool iteruje =
-      noweMacierze || RodzajObliczen(h) == RodzajObliczenZadania::StatykaNieliniowa || naciagi || uwarstwione;
+  // The shrinkage deflections iterate only on the states of their
+  // non-linear supports.
+  const bool iteruje = noweMacierze || RodzajObliczen(h) == RodzajObliczenZadania::StatykaNieliniowa || naciagi ||
+                       uwarstwione || s.StanyPodpor;
+  // The runs with a line of ".ITE" per case; the others keep their count
+  // of iterations in the general record.
+  const bool zapisIteracji = iteruje && (RodzajObliczen(h) != RodzajObliczenZadania::SkurczPlyty || uwarstwione);
   s.KorektyNaciagow.assign(naciagi ? RekordyWejscia<TNaciag>(s, "MON").size() : 0, 0.0);
   // Where a pass may meet the matrix of the pass before it (the cases of
   // one structure, the iterations of cable tensions, a non-linear state
@@ -854,7 +862,7 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
     okno.WlaczEtap(EtapObliczen::SilyWewnetrzne, "");
     if (!e.WynikiSchematu(s, kod, p.PrawychStron)) return Przerwij(s, p);
     if (plastyczna && !ZapiszOdksztalcenia(s, nr)) return Przerwij(s, p);
-    if (iteruje) {
+    if (zapisIteracji) {
       if (!ZapiszPrzebiegIteracji(s, p, kod, nr)) {
         okno.Komunikat({"BŁĄD", "Błąd zapisu pliku", NazwaPliku(s, "ITE")});
         return Przerwij(s, p);
