@@ -7,6 +7,7 @@
 #include "solver/droga/droga.h"
 
 #include "common/rekordy_obciazen.h"
+#include "common/rekordy_podpor.h"
 
 namespace qd6::droga {
 namespace {
@@ -184,6 +185,75 @@ TEST_F(Ciegna, DoborNaciagowDoSilZadanych) {
 
 namespace qd6::droga {
 namespace {
+
+// The two hung beams of the selection above (kb = 48 EI / L^3 = 1333.3
+// kN/m, kc = 333.3 kN/m, P = 100 kN down at each middle), each middle also
+// resting on a support of ".NPD" that can only push it up. Cable 3 is to
+// carry F1 = 60 kN < P: its beam presses on the support, which holds the
+// middle where it is; the cable is not stretched, so it needs no
+// correction and the support carries P - F1 = 40 kN. Cable 6 is to carry
+// F2 = 140 kN > P: it lifts its beam off the support, which lets go; the
+// beam rises by (F2 - P) / kb = 30 mm, the cable shortens by that, and it
+// needs T0 = F2 + kc 0.030 = 150 kN, a correction of +10 kN.
+TEST_F(Ciegna, DoborNaciagowZPodporamiJednostronnymi) {
+  const double P = 100, F1 = 60, F2 = 140, kc = 1000 / kh;
+  Wlasciwosci(200000, 0.3, 0, 10, 3000, 3000, 3000);
+  std::vector<TPrzekroj> przekroje;
+  ASSERT_EQ(this->P().PRZ.CzytajWszystkie(przekroje), StanPliku::Ok);
+  TPrzekroj linka{};
+  linka.A = 0.05;
+  linka.Jx = linka.Jy = linka.Jz = 1e-3;
+  przekroje.push_back(linka);
+  EXPECT_EQ(this->P().PRZ.ZapiszWszystkie(przekroje), StanPliku::Ok);
+  auto Linka = [](int a, int b, std::uint8_t rodzaj) {
+    TPret c = Pret(a, b);
+    c.RodzajPreta = rodzaj;
+    c.Przekroj = 2;
+    return c;
+  };
+  Zapisz(4,
+         {{0, 0, 0}, {3, 0, 0}, {6, 0, 0}, {3, 0, 3}, {10, 0, 0}, {13, 0, 0}, {16, 0, 0}, {13, 0, 3}},
+         {Pret(1, 2), Pret(2, 3), Linka(2, 4, 3), Pret(5, 6), Pret(6, 7), Linka(6, 8, 3), Linka(3, 5, 0)}, {},
+         {Podpora(1, 1, {0, 2}), Podpora(3, 1, {2}), Podpora(4, 1, {0, 2, 4}), Podpora(5, 1, {0, 2}),
+          Podpora(7, 1, {2}), Podpora(8, 1, {0, 2, 4}), Podpora(2, 1, {2}), Podpora(6, 1, {2})});
+  std::vector<TPodporaNieliniowa> npd;
+  for (int wezel : {2, 6}) {
+    TPodporaNieliniowa n{};
+    n.Wezel = wezel;
+    n.Obecna = 1;
+    n.Skladowe[2].Skladowa = 1;
+    n.Skladowe[2].Jednostronna = 1;
+    npd.push_back(n);
+  }
+  EXPECT_EQ(this->P().NPD.ZapiszWszystkie(npd), StanPliku::Ok);
+  TSchematObciazen s = Schemat();
+  s.SilySkupione = 1;
+  s.Naciagi = 1;
+  Schematy({s});
+  EXPECT_EQ(this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, 0, -static_cast<float>(P)}),
+                                                                     Sila(6, {0, 0, -static_cast<float>(P)})}),
+            StanPliku::Ok);
+  std::vector<TNaciag> mon(2, TNaciag{});
+  mon[0].Pret = 3, mon[1].Pret = 6;
+  mon[0].Wartosc = static_cast<float>(F1), mon[1].Wartosc = static_cast<float>(F2);
+  for (auto& m : mon) m.Schemat = 1, m.Sila = 1;
+  EXPECT_EQ(this->P().MON.ZapiszWszystkie(mon), StanPliku::Ok);
+  OpcjeObliczen(4, 30, "0,01");
+  ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.01));
+  const Wyniki w = Wczytaj(1);
+  const double wznios = (F2 - P) / kb;
+  EXPECT_NEAR(w.U(2, 2), 0, 1e-6);
+  EXPECT_TRUE(Blisko(w.R(2, 2), P - F1, 1e-3)) << w.R(2, 2);
+  EXPECT_TRUE(Blisko(w.U(6, 2), wznios, 1e-3)) << w.U(6, 2);
+  EXPECT_NEAR(w.R(6, 2), 0, 1e-6);
+  EXPECT_TRUE(Blisko(std::fabs(w.Pret(3).SilyPoczatek[0]), F1, 1e-4));
+  EXPECT_TRUE(Blisko(std::fabs(w.Pret(6).SilyPoczatek[0]), F2, 1e-4));
+  std::vector<TKorektaNaciagu> kor;
+  ASSERT_EQ(PlikZadania(Plik("KOR"), sizeof(TKorektaNaciagu)).CzytajWszystkie(kor), StanPliku::Ok);
+  ASSERT_EQ(kor.size(), 2u);
+  EXPECT_NEAR(kor[0].Korekta, 0, 1e-3 * F1);
+  EXPECT_NEAR(kor[1].Korekta, kc * wznios, 1e-3 * F2);
+}
 
 // The selection of cable tensions in a shell: a strip (model type 10, in
 // XY) 4 m long and 1 m wide of 8 x 1 elements, 0.2 m thick, E = 30000 MPa,

@@ -113,28 +113,40 @@ TEST_F(DrugiRzad, LimitIteracjiZeroNieOsiagaDokladnosci) {
 namespace qd6::droga {
 namespace {
 
-// What the iterations of this build do not follow stops the run before
-// anything is written, with no result that could look complete: the
-// selection of initial cable tensions with a one-sided support (kind 7).
-TEST_F(DrugiRzad, NieobslugiwaneElementyNiedostepne) {
-  struct Przypadek {
-    const char* nazwa;
-    int rodzaj;
-    bool ciegno;
-    const char* linia2;
-  } przypadki[] = {
-      {"dobor naciagow, podpora jednostronna", 4, true, "Dobór pierwotnych naciągów"},
-  };
-  for (const auto& p : przypadki) {
-    SCOPED_TRACE(p.nazwa);
+// The contact rules of subsoil belong to the non-linear statics alone: a
+// second-order run and a selection of cable tensions of a beam on
+// tension-free Winkler subsoil stop before anything is written, with no
+// result that could take the subsoil as pulling.
+TEST_F(DrugiRzad, PodlozeBezRozciaganiaNiedostepne) {
+  for (int rodzaj : {2, 4}) {
+    SCOPED_TRACE(rodzaj);
     TearDown();
     SetUp();
-    ASSERT_NO_FATAL_FAILURE(KratownicaTrojkatna(p.ciegno, true));
+    Wlasciwosci(200000, 0.3, 0, 100, 1000, 3000, 3000);
+    std::vector<TWezel> wezly;
+    std::vector<TPret> prety;
+    for (int i = 0; i <= 4; ++i) wezly.push_back(TWezel{1.0 * i, 0, 0});
+    for (int i = 1; i <= 4; ++i) prety.push_back(Pret(i, i + 1));
+    Zapisz(3, wezly, prety, {}, {Podpora(1, 1, {0})});
+    H().RodzajPodloza = 3;
+    TPodloze t{};
+    t.Numer = 1;
+    t.C = 10;
+    t.Jednostronne = 1;
+    EXPECT_EQ(this->P().TGR.ZapiszWszystkie(std::vector<TPodloze>{t}), StanPliku::Ok);
+    std::vector<TPodlozeElementu> egr;
+    for (int i = 1; i <= 4; ++i) {
+      TPodlozeElementu g{};
+      g.Element = i;
+      g.Opis = 1;
+      egr.push_back(g);
+    }
+    EXPECT_EQ(this->P().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
     TSchematObciazen s = Schemat();
     s.SilySkupione = 1;
     Schematy({s});
-    EXPECT_EQ(this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(3, {0, 0, -10})}), StanPliku::Ok);
-    OpcjeObliczen(p.rodzaj, 10, "0,01");
+    EXPECT_EQ(this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(3, {0, -10, 0})}), StanPliku::Ok);
+    OpcjeObliczen(rodzaj, 10, "0,01");
     ASSERT_NO_FATAL_FAILURE(Oblicz());
     ASSERT_NO_FATAL_FAILURE(KoniecBezWynikow("Te obliczenia nie są dostępne"));
   }

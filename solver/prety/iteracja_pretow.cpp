@@ -577,4 +577,35 @@ bool KorektyNaciagow(Solver& s, int przebieg, const std::vector<double>& wspolcz
   return true;
 }
 
+bool NaciagiDoObciazen(Solver& s, std::int64_t& podstawa, std::int64_t przed) {
+  auto Blad = [&](const char* tekst, const char* plik) {
+    s.Okno().Komunikat({"BŁĄD", tekst, plik});
+    return false;
+  };
+  std::vector<TSilaWezlowa> sily;
+  {
+    PlikRoboczy f;
+    if (!f.Otworz(s.PlikTymczasowy("SilWez.$$$"), tymczasowe::SilWez)) return Blad("Błąd odczytu pliku", "SilWez.$$$");
+    sily.resize(static_cast<std::size_t>(f.LiczbaRekordow()));
+    if (!sily.empty() && !f.Czytaj(0, sily.data(), sily.size())) return Blad("Błąd odczytu pliku", "SilWez.$$$");
+  }
+  const std::size_t p = static_cast<std::size_t>(std::clamp<std::int64_t>(podstawa, 0, static_cast<std::int64_t>(sily.size())));
+  const std::size_t q = std::clamp<std::size_t>(static_cast<std::size_t>(std::max<std::int64_t>(0, przed)), p, sily.size());
+  const std::vector<TSilaWezlowa> nowe(sily.begin() + static_cast<std::ptrdiff_t>(q), sily.end());
+  sily.resize(p);
+  sily.insert(sily.end(), nowe.begin(), nowe.end());
+  PlikRoboczy f;
+  if (!f.Utworz(s.PlikTymczasowy("SilWez.$$$"), tymczasowe::SilWez) ||
+      (!sily.empty() && !f.Dopisz(sily.data(), sily.size())))
+    return Blad("Błąd zapisu pliku", "SilWez.$$$");
+  f.Zamknij();
+  PlikRoboczy kopia;
+  if (!kopia.Otworz(s.PlikTymczasowy("SilWe0.$$$"), tymczasowe::SilWe0) ||
+      (!nowe.empty() && !kopia.Dopisz(nowe.data(), nowe.size())))
+    return Blad("Błąd zapisu pliku", "SilWe0.$$$");
+  podstawa = static_cast<std::int64_t>(sily.size());
+  s.elementy.RekordySilWez = podstawa;
+  return true;
+}
+
 }  // namespace qd6::kalder

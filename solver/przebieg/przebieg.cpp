@@ -316,11 +316,11 @@ std::string BrakujaceObliczenia(Solver& s, const EtapyPrzebiegu& e) {
   if (!dynamika && RodzajObliczen(h) == RodzajObliczenZadania::NaciagiCiegien) {
     // The selection of cable tensions corrects the pretension of the cables
     // of bar models and of shells (whose plane elements take no part in
-    // the step); their supports and subsoil must be linear.
+    // the step), and judges their non-linear supports; the contact rules
+    // of subsoil belong to the non-linear statics alone.
     StanPrzebiegu cechy;
     CechyNieliniowe(s, cechy);
-    if ((h.LiczbaPlaskichSolvera > 0 && TypModelu(h) != TypModeluZadania::Powloka) || cechy.PodporyNieliniowe != 0 ||
-        cechy.PodlozeNieliniowe)
+    if ((h.LiczbaPlaskichSolvera > 0 && TypModelu(h) != TypModeluZadania::Powloka) || cechy.PodlozeNieliniowe)
       return NaglowekOkna(h);
   }
   if (!dynamika && RodzajObliczen(h) == RodzajObliczenZadania::StatykaNieliniowa) {
@@ -596,6 +596,7 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
   CechyNieliniowe(s, p);
   s.StanyPodpor = h.Dynamika == 0 && (RodzajObliczen(h) == RodzajObliczenZadania::StatykaNieliniowa ||
                                       ((RodzajObliczen(h) == RodzajObliczenZadania::DrugiRzad ||
+                                        RodzajObliczen(h) == RodzajObliczenZadania::NaciagiCiegien ||
                                         RodzajObliczen(h) == RodzajObliczenZadania::SkurczPlyty) &&
                                        p.PodporyNieliniowe != 0));
   if (!PrzygotujTabliceWezlow(s)) return Przerwij(s, p);
@@ -812,7 +813,13 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
       } else if (plastyczna) {
         if (!IteracjaOdksztalcenPlastycznych(s)) return Przerwij(s, p);
       } else if (naciagi) {
+        // The pretension changes join the loads of the case; the supports
+        // are then judged on them.
+        const std::int64_t przed = s.elementy.RekordySilWez;
         if (!KorektyNaciagow(s, nr, wspolczynnikiSchematow.at(static_cast<std::size_t>(nr - 1))))
+          return Przerwij(s, p);
+        if (s.StanyPodpor && (!NaciagiDoObciazen(s, p.RekordyObciazen, przed) ||
+                              !KorektyNieliniowe(s, nr, false, p.PodporyNieliniowe, false, p.RekordyObciazen)))
           return Przerwij(s, p);
       } else if (uwarstwione && !nieliniowa) {
         if (!IteracjaPodlozaUwarstwionego(s, p.NumerIteracji)) return Przerwij(s, p);
