@@ -143,17 +143,19 @@ class PodlozeUwarstwioneWTobrin6 : public TestDrogi {
     for (std::size_t i = 0; i < wes.size() && i < prs.size(); ++i) u[wes[i].Wezel] = prs[i].Przemieszczenia[2];
     return u;
   }
-  void LiczWTobrin6(int rodzaj, const std::string& odpowiedzi = "", int schematy = 1) {
+  // `edytor`: script lines that answer the editor's own notices first.
+  void LiczWTobrin6(int rodzaj, const std::string& odpowiedzi = "", int schematy = 1, const std::string& edytor = "") {
     fs::create_directories(folder_ / "bin");
     std::ofstream(folder_ / "bin" / "Kalder6") << "#!/bin/sh\nexit 0\n";
     fs::permissions(folder_ / "bin" / "Kalder6", fs::perms::owner_all);
-    const auto edytor = testy::UruchomProgram(
+    const auto program = testy::UruchomProgram(
         std::string(QD6_BIN_DIR) + "/Tobrin6", {"Test"}, folder_.string(),
         std::string("program Tobrin6\nanswer \"Liczby będą pokazywane\" Nie\nset TFormDane.SpeedButtonMenu 1\n"
-                    "click TFormDane.SpeedButtonOblicz\nanswer \"Nie ma obciążenia ciężarem własnym\" OK\n") +
+                    "click TFormDane.SpeedButtonOblicz\n") +
+            edytor + "answer \"Nie ma obciążenia ciężarem własnym\" OK\n" +
             (rodzaj == 0 ? "click TFormOblicz.RadioButtonLin\n" : "click TFormOblicz.RadioButtonNielin\n") +
             "set TFormOblicz.EditLIter 40\nset TFormOblicz.EditDIter 0,01%\nclick TFormOblicz.ButtonOK\n");
-    ASSERT_EQ(edytor.Kod, 0) << edytor.Bledy;
+    ASSERT_EQ(program.Kod, 0) << program.Bledy;
     ASSERT_EQ(NaglowekZPliku().RodzajObliczen, rodzaj);
     fs::current_path(folder_);
     const auto k = kalder::test::UruchomKalder6({"Test"}, "program Kalder6\nclick TFormSolver.ButtonLicz\n" + odpowiedzi);
@@ -597,6 +599,76 @@ INSTANTIATE_TEST_SUITE_P(Rdzen, SztywnyPasekNaCienkiejWarstwie,
                                            PrzypadekPaska{"PozaRdzeniemZOdrywaniem", 0.5, 1},
                                            PrzypadekPaska{"TrojkatyPozaRdzeniem", 0.5, 0, true}),
                          [](const ::testing::TestParamInfo<PrzypadekPaska>& i) { return std::string(i.param.opis); });
+
+// The stiff strip on the thin layer above (a = 2 m, E = 1 MPa: a line
+// settles by c = 3 / (2 pi) / 1000 (1 / 0.2 - 1 / 0.25) m per kN of its
+// line force), N = 200 kN at its middle, in the linear statics; its four
+// inner nodes rest on supports of ".NPD" with a gap of 20 mm below. Alone
+// on the layer the strip would settle evenly by c N / 3 = 31.8 mm, so the
+// gaps close: the strip settles by 20 mm, the layer carries the part 20 /
+// 31.8 of N (evenly, by the lines' shares 0.5, 1, 1, 0.5) and the four
+// supports the rest, a quarter each by symmetry.
+TEST_F(PodlozeUwarstwioneWTobrin6, SzczelinyPodporZamykajaSieNaWarstwie) {
+  const double N = 200, E = 1, a = 2, g = 0.020;
+  Wlasciwosci(3e7, 0, 0, 100, 1000, 1000, 1000);
+  TGrubosc gr{};
+  gr.h = 1;
+  ASSERT_EQ(P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{gr}), StanPliku::Ok);
+  H().RodzajPodloza = 1;
+  H().OczkoX = H().OczkoY = 0.3f;
+  std::vector<TWezel> wezly;
+  for (int j = 0; j < 2; ++j)
+    for (int i = 0; i < 4; ++i) wezly.push_back({a * i, a * j, 0});
+  const int wewnetrzne[4] = {2, 3, 6, 7};
+  std::vector<TPodpora> pod;
+  for (int w : wewnetrzne) pod.push_back(Podpora(w, 1, {2}));
+  Zapisz(9, wezly, {}, {Plaski(1, 2, 6, 5), Plaski(2, 3, 7, 6), Plaski(3, 4, 8, 7)}, pod);
+  std::vector<TPodloze> tgr(1, TPodloze{});
+  tgr[0].Numer = 1;
+  tgr[0].C = static_cast<float>(E);
+  tgr[0].Wartosc56 = 0.25f;
+  ASSERT_EQ(P().TGR.ZapiszWszystkie(tgr), StanPliku::Ok);
+  std::vector<TPodlozeElementu> egr(3, TPodlozeElementu{});
+  for (int i = 0; i < 3; ++i) egr[i].Element = i + 1, egr[i].Opis = 1;
+  ASSERT_EQ(P().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
+  std::vector<TPodporaNieliniowa> npd;
+  for (int w : wewnetrzne) {
+    TPodporaNieliniowa n{};
+    n.Wezel = w;
+    n.Obecna = 1;
+    n.Skladowe[2].Skladowa = 1;
+    n.Skladowe[2].Szczelina = 1;
+    n.Skladowe[2].SzczelinaDolna = static_cast<float>(-g * 1000);
+    n.Skladowe[2].SzczelinaGorna = 100;
+    npd.push_back(n);
+  }
+  ASSERT_EQ(P().NPD.ZapiszWszystkie(npd), StanPliku::Ok);
+  TSchematObciazen s = Schemat();
+  s.SilySkupione = 1;
+  Schematy({s});
+  const float F = static_cast<float>(-N / 4);
+  ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, 0, F}), Sila(6, {0, 0, F}),
+                                                               Sila(3, {0, 0, F}), Sila(7, {0, 0, F})}),
+            StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(LiczWTobrin6(0, "", 1, "answer \"Układ podporowy sztywny i podatny\" OK\n"));
+  const double c = 3 / (2 * std::numbers::pi) / (E * 1000) * (1 / 0.2 - 1 / 0.25);
+  const double u0 = c * N / 3, udzial = g / u0;
+  ASSERT_GT(u0, g);
+  std::map<int, double> u = PrzemieszczeniaZ();
+  for (int w = 1; w <= 8; ++w) EXPECT_TRUE(Blisko(u[w], -g, 1e-3)) << w << ": " << u[w];
+  const Wyniki wyniki = Wczytaj(1);
+  for (int w : wewnetrzne) EXPECT_TRUE(Blisko(wyniki.R(w, 2), N * (1 - udzial) / 4, 2e-3)) << w << ": " << wyniki.R(w, 2);
+  std::vector<TWynikPodloza> swg;
+  ASSERT_EQ(PlikZadania((folder_ / "Test.SWG").string(), sizeof(TWynikPodloza)).CzytajWszystkie(swg), StanPliku::Ok);
+  ASSERT_EQ(swg.size(), 3u);
+  const double waga[4] = {0.5, 1, 1, 0.5};
+  double linia[4] = {};
+  for (int e = 0; e < 3; ++e) {
+    const int x[4] = {e, e + 1, e + 1, e};
+    for (int k = 0; k < 4; ++k) linia[x[k]] += swg[e].Sily[3 * k + 2];
+  }
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(linia[i], waga[i] * N / 3 * udzial, 2e-3 * N) << i;
+}
 
 // Two cases of the stiff strip with the tension cut-off, the second the
 // mirror of the first (0.75 N at x = 3, 0.25 N at x = 2): each case starts

@@ -169,6 +169,9 @@ std::string NielinioweWLiniowym(const Solver& s, const StanPrzebiegu& p) {
       for (const auto& g : egr) podloze = podloze || g.Opis == profil;
     }
   }
+  // On a layered subsoil the linear statics iterates, and judges the
+  // supports on the way.
+  if (s.StanyPodpor) podpory = false;
   std::string lista;
   auto Dodaj = [&](bool jest, const char* nazwa) {
     if (jest) lista += (lista.empty() ? "" : ", ") + std::string(nazwa);
@@ -594,11 +597,18 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
     if (CzytajTekstRejestru(KluczModulu(h.TypModelu), "Miejsce", folder)) s.FolderProgramu = folder;
   }
   CechyNieliniowe(s, p);
-  s.StanyPodpor = h.Dynamika == 0 && (RodzajObliczen(h) == RodzajObliczenZadania::StatykaNieliniowa ||
-                                      ((RodzajObliczen(h) == RodzajObliczenZadania::DrugiRzad ||
-                                        RodzajObliczen(h) == RodzajObliczenZadania::NaciagiCiegien ||
-                                        RodzajObliczen(h) == RodzajObliczenZadania::SkurczPlyty) &&
-                                       p.PodporyNieliniowe != 0));
+  // The iterating runs judge their non-linear supports after every
+  // solution; the linear statics iterates only on a layered subsoil, and
+  // then judges them too.
+  {
+    const RodzajObliczenZadania r = RodzajObliczen(h);
+    const bool liniowa = r == RodzajObliczenZadania::StatykaLiniowa || r == RodzajObliczenZadania::StatykaWielokrotna;
+    s.StanyPodpor = h.Dynamika == 0 && (r == RodzajObliczenZadania::StatykaNieliniowa ||
+                                        ((r == RodzajObliczenZadania::DrugiRzad ||
+                                          r == RodzajObliczenZadania::NaciagiCiegien ||
+                                          r == RodzajObliczenZadania::SkurczPlyty || (liniowa && h.RodzajPodloza == 1)) &&
+                                         p.PodporyNieliniowe != 0));
+  }
   if (!PrzygotujTabliceWezlow(s)) return Przerwij(s, p);
   ZliczPodpory(s);
   if (const std::string nieliniowe = NielinioweWLiniowym(s, p); !nieliniowe.empty())
@@ -822,7 +832,9 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
                               !KorektyNieliniowe(s, nr, false, p.PodporyNieliniowe, false, p.RekordyObciazen)))
           return Przerwij(s, p);
       } else if (uwarstwione && !nieliniowa) {
-        if (!IteracjaPodlozaUwarstwionego(s, p.NumerIteracji)) return Przerwij(s, p);
+        if ((s.StanyPodpor && !KorektyNieliniowe(s, nr, false, p.PodporyNieliniowe, false, p.RekordyObciazen)) ||
+            !IteracjaPodlozaUwarstwionego(s, p.NumerIteracji))
+          return Przerwij(s, p);
       } else if (uwarstwione) {
         // The supports and bars first, then the layered subsoil in place of
         // the contact rules of other subsoil: its nodes' states follow the
