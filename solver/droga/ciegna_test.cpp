@@ -7,7 +7,6 @@
 #include "solver/droga/droga.h"
 
 #include "common/rekordy_obciazen.h"
-#include "common/rekordy_podpor.h"
 
 namespace qd6::droga {
 namespace {
@@ -24,6 +23,45 @@ class Ciegna : public TestDrogi {
     ciegno.DlugoscKonstrukcyjna = sila;
     Zapisz(4, {{0, 0, 0}, {3, 0, 0}, {6, 0, 0}, {3, 0, 3}}, {Pret(1, 2), Pret(2, 3), ciegno}, {},
            {Podpora(1, 1, {0, 2}), Podpora(3, 1, {2}), Podpora(4, 1, {0, 2, 4})});
+  }
+  // Two such beams side by side in one model (nodes 1 .. 4 and 5 .. 8),
+  // each hung at its middle (node 2, node 6) from a cable of bar kind 3 and
+  // EA = 1000 kN (bars 3 and 6); bar 7, of the cables' section, ties the
+  // two into one model and between two supported ends, with no horizontal
+  // load, carries nothing. `podpory` are further supports. Each middle is
+  // loaded by P down, and cables 3 and 6 are to carry F1 and F2 (.MON).
+  void DwieBelkiNaLinkach(double P, double F1, double F2, const std::vector<TPodpora>& podpory = {}) {
+    Wlasciwosci(200000, 0.3, 0, 10, 3000, 3000, 3000);
+    std::vector<TPrzekroj> przekroje;
+    ASSERT_EQ(this->P().PRZ.CzytajWszystkie(przekroje), StanPliku::Ok);
+    TPrzekroj linka{};
+    linka.A = 0.05;
+    linka.Jx = linka.Jy = linka.Jz = 1e-3;  // EI = 2e-3 kNm2: no bending to speak of
+    przekroje.push_back(linka);
+    EXPECT_EQ(this->P().PRZ.ZapiszWszystkie(przekroje), StanPliku::Ok);
+    auto Linka = [](int a, int b, std::uint8_t rodzaj) {
+      TPret c = Pret(a, b);
+      c.RodzajPreta = rodzaj;
+      c.Przekroj = 2;
+      return c;
+    };
+    std::vector<TPodpora> pod{Podpora(1, 1, {0, 2}), Podpora(3, 1, {2}), Podpora(4, 1, {0, 2, 4}),
+                              Podpora(5, 1, {0, 2}), Podpora(7, 1, {2}), Podpora(8, 1, {0, 2, 4})};
+    pod.insert(pod.end(), podpory.begin(), podpory.end());
+    Zapisz(4, {{0, 0, 0}, {3, 0, 0}, {6, 0, 0}, {3, 0, 3}, {10, 0, 0}, {13, 0, 0}, {16, 0, 0}, {13, 0, 3}},
+           {Pret(1, 2), Pret(2, 3), Linka(2, 4, 3), Pret(5, 6), Pret(6, 7), Linka(6, 8, 3), Linka(3, 5, 0)}, {}, pod);
+    TSchematObciazen s = Schemat();
+    s.SilySkupione = 1;
+    s.Naciagi = 1;
+    Schematy({s});
+    EXPECT_EQ(this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, 0, -static_cast<float>(P)}),
+                                                                       Sila(6, {0, 0, -static_cast<float>(P)})}),
+              StanPliku::Ok);
+    std::vector<TNaciag> mon(2, TNaciag{});
+    mon[0].Pret = 3, mon[1].Pret = 6;
+    mon[0].Wartosc = static_cast<float>(F1), mon[1].Wartosc = static_cast<float>(F2);
+    for (auto& m : mon) m.Schemat = 1, m.Sila = 1;
+    EXPECT_EQ(this->P().MON.ZapiszWszystkie(mon), StanPliku::Ok);
   }
   static constexpr double kL = 6, kh = 3, kEI = 6000, kEA = 2e5;
   static constexpr double kb = 48 * kEI / (kL * kL * kL), kc = kEA / kh;
@@ -115,39 +153,7 @@ TEST_F(Ciegna, CiegnoSciskaneWedlugRodzaju) {
 // the last five, numbered by their place, with two decimals.
 TEST_F(Ciegna, DoborNaciagowDoSilZadanych) {
   const double P = 100, F1 = 60, F2 = 100, kc = 1000 / kh;
-  Wlasciwosci(200000, 0.3, 0, 10, 3000, 3000, 3000);
-  std::vector<TPrzekroj> przekroje;
-  ASSERT_EQ(this->P().PRZ.CzytajWszystkie(przekroje), StanPliku::Ok);
-  TPrzekroj linka{};
-  linka.A = 0.05;
-  linka.Jx = linka.Jy = linka.Jz = 1e-3;  // EI = 2e-3 kNm2: no bending to speak of
-  przekroje.push_back(linka);
-  EXPECT_EQ(this->P().PRZ.ZapiszWszystkie(przekroje), StanPliku::Ok);
-  auto Linka = [](int a, int b, std::uint8_t rodzaj) {
-    TPret c = Pret(a, b);
-    c.RodzajPreta = rodzaj;
-    c.Przekroj = 2;
-    return c;
-  };
-  // Bar 7, of the cables' section, ties the two into one model; between two
-  // supported ends, with no horizontal load, it carries nothing.
-  Zapisz(4,
-         {{0, 0, 0}, {3, 0, 0}, {6, 0, 0}, {3, 0, 3}, {10, 0, 0}, {13, 0, 0}, {16, 0, 0}, {13, 0, 3}},
-         {Pret(1, 2), Pret(2, 3), Linka(2, 4, 3), Pret(5, 6), Pret(6, 7), Linka(6, 8, 3), Linka(3, 5, 0)}, {},
-         {Podpora(1, 1, {0, 2}), Podpora(3, 1, {2}), Podpora(4, 1, {0, 2, 4}), Podpora(5, 1, {0, 2}),
-          Podpora(7, 1, {2}), Podpora(8, 1, {0, 2, 4})});
-  TSchematObciazen s = Schemat();
-  s.SilySkupione = 1;
-  s.Naciagi = 1;
-  Schematy({s});
-  EXPECT_EQ(this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, 0, -static_cast<float>(P)}),
-                                                                     Sila(6, {0, 0, -static_cast<float>(P)})}),
-            StanPliku::Ok);
-  std::vector<TNaciag> mon(2, TNaciag{});
-  mon[0].Pret = 3, mon[1].Pret = 6;
-  mon[0].Wartosc = static_cast<float>(F1), mon[1].Wartosc = static_cast<float>(F2);
-  for (auto& m : mon) m.Schemat = 1, m.Sila = 1;
-  EXPECT_EQ(this->P().MON.ZapiszWszystkie(mon), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(DwieBelkiNaLinkach(P, F1, F2));
   OpcjeObliczen(4, 30, "0,01");
   ASSERT_NO_FATAL_FAILURE(Oblicz());
   const auto k = Kalder6(
@@ -197,47 +203,9 @@ namespace {
 // needs T0 = F2 + kc 0.030 = 150 kN, a correction of +10 kN.
 TEST_F(Ciegna, DoborNaciagowZPodporamiJednostronnymi) {
   const double P = 100, F1 = 60, F2 = 140, kc = 1000 / kh;
-  Wlasciwosci(200000, 0.3, 0, 10, 3000, 3000, 3000);
-  std::vector<TPrzekroj> przekroje;
-  ASSERT_EQ(this->P().PRZ.CzytajWszystkie(przekroje), StanPliku::Ok);
-  TPrzekroj linka{};
-  linka.A = 0.05;
-  linka.Jx = linka.Jy = linka.Jz = 1e-3;
-  przekroje.push_back(linka);
-  EXPECT_EQ(this->P().PRZ.ZapiszWszystkie(przekroje), StanPliku::Ok);
-  auto Linka = [](int a, int b, std::uint8_t rodzaj) {
-    TPret c = Pret(a, b);
-    c.RodzajPreta = rodzaj;
-    c.Przekroj = 2;
-    return c;
-  };
-  Zapisz(4,
-         {{0, 0, 0}, {3, 0, 0}, {6, 0, 0}, {3, 0, 3}, {10, 0, 0}, {13, 0, 0}, {16, 0, 0}, {13, 0, 3}},
-         {Pret(1, 2), Pret(2, 3), Linka(2, 4, 3), Pret(5, 6), Pret(6, 7), Linka(6, 8, 3), Linka(3, 5, 0)}, {},
-         {Podpora(1, 1, {0, 2}), Podpora(3, 1, {2}), Podpora(4, 1, {0, 2, 4}), Podpora(5, 1, {0, 2}),
-          Podpora(7, 1, {2}), Podpora(8, 1, {0, 2, 4}), Podpora(2, 1, {2}), Podpora(6, 1, {2})});
-  std::vector<TPodporaNieliniowa> npd;
-  for (int wezel : {2, 6}) {
-    TPodporaNieliniowa n{};
-    n.Wezel = wezel;
-    n.Obecna = 1;
-    n.Skladowe[2].Skladowa = 1;
-    n.Skladowe[2].Jednostronna = 1;
-    npd.push_back(n);
-  }
-  EXPECT_EQ(this->P().NPD.ZapiszWszystkie(npd), StanPliku::Ok);
-  TSchematObciazen s = Schemat();
-  s.SilySkupione = 1;
-  s.Naciagi = 1;
-  Schematy({s});
-  EXPECT_EQ(this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, 0, -static_cast<float>(P)}),
-                                                                     Sila(6, {0, 0, -static_cast<float>(P)})}),
+  ASSERT_NO_FATAL_FAILURE(DwieBelkiNaLinkach(P, F1, F2, {Podpora(2, 1, {2}), Podpora(6, 1, {2})}));
+  EXPECT_EQ(this->P().NPD.ZapiszWszystkie(std::vector<TPodporaNieliniowa>{PodporaJednostronna(2, 2), PodporaJednostronna(6, 2)}),
             StanPliku::Ok);
-  std::vector<TNaciag> mon(2, TNaciag{});
-  mon[0].Pret = 3, mon[1].Pret = 6;
-  mon[0].Wartosc = static_cast<float>(F1), mon[1].Wartosc = static_cast<float>(F2);
-  for (auto& m : mon) m.Schemat = 1, m.Sila = 1;
-  EXPECT_EQ(this->P().MON.ZapiszWszystkie(mon), StanPliku::Ok);
   OpcjeObliczen(4, 30, "0,01");
   ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.01));
   const Wyniki w = Wczytaj(1);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/rejestr.h"
+#include "common/rekordy_podpor.h"
 #include "common/rekordy_solvera.h"
 #include "common/rekordy_wynikow.h"
 #include "editor/obliczenia/tests/model_testowy.h"
@@ -76,6 +77,27 @@ class TestDrogi : public edytor::test::TestObliczen {
     TGrubosc g{};
     g.h = h;
     EXPECT_EQ(P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
+  }
+  // A record of ".NPD" at `wezel`, active, whose direction `kierunek`
+  // (0 .. 5) is one-sided: released while its reaction is below 0.
+  static TPodporaNieliniowa PodporaJednostronna(std::int32_t wezel, int kierunek) {
+    TPodporaNieliniowa n{};
+    n.Wezel = wezel;
+    n.Obecna = 1;
+    n.Skladowe[kierunek].Skladowa = 1;
+    n.Skladowe[kierunek].Jednostronna = 1;
+    return n;
+  }
+  // The same with a gap from `dolna` to `gorna` (mm) in place of the side.
+  static TPodporaNieliniowa PodporaZeSzczelina(std::int32_t wezel, int kierunek, float dolna, float gorna) {
+    TPodporaNieliniowa n{};
+    n.Wezel = wezel;
+    n.Obecna = 1;
+    n.Skladowe[kierunek].Skladowa = 1;
+    n.Skladowe[kierunek].Szczelina = 1;
+    n.Skladowe[kierunek].SzczelinaDolna = dolna;
+    n.Skladowe[kierunek].SzczelinaGorna = gorna;
+    return n;
   }
   // Load cases with their flags set by the caller.
   void Schematy(std::vector<TSchematObciazen> w) {

@@ -5,8 +5,6 @@
 // Units: E in MPa x 1000 = kPa, J in cm4 / 1e8 = m4.
 #include "solver/droga/droga.h"
 
-#include "common/rekordy_podpor.h"
-
 namespace qd6::droga {
 namespace {
 
@@ -364,14 +362,8 @@ TEST_F(DrugiRzad, PodporaJednostronnaPuszczaWspornik) {
       EXPECT_EQ(this->P().TYP.ZapiszWszystkie(typy), StanPliku::Ok);
     }
     SlupWSchematach(10, L, {P, P}, {H, -H}, {Podpora(11, rodzaj7 ? 2 : 1, {0})});
-    if (!rodzaj7) {
-      TPodporaNieliniowa n{};
-      n.Wezel = 11;
-      n.Obecna = 1;
-      n.Skladowe[0].Skladowa = 1;
-      n.Skladowe[0].Jednostronna = 1;
-      EXPECT_EQ(this->P().NPD.ZapiszWszystkie(std::vector<TPodporaNieliniowa>{n}), StanPliku::Ok);
-    }
+    if (!rodzaj7)
+      EXPECT_EQ(this->P().NPD.ZapiszWszystkie(std::vector<TPodporaNieliniowa>{PodporaJednostronna(11, 0)}), StanPliku::Ok);
     Opcje(30, "0,001");
     ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.001, 2));
     const Wyniki w = Wczytaj(2);
@@ -398,14 +390,8 @@ TEST_F(DrugiRzad, SzczelinaPodporyZamykaSieWDrugimRzedzie) {
   ASSERT_GT(H * (std::tan(k * L) - k * L) / (P * k), g);
   Wlasciwosci(200000, 0.3, 0, 100, 1000, 3000, 3000);
   SlupWSchematach(10, L, {P}, {H}, {Podpora(11, 1, {0})});
-  TPodporaNieliniowa n{};
-  n.Wezel = 11;
-  n.Obecna = 1;
-  n.Skladowe[0].Skladowa = 1;
-  n.Skladowe[0].Szczelina = 1;
-  n.Skladowe[0].SzczelinaDolna = -20;
-  n.Skladowe[0].SzczelinaGorna = 20;
-  EXPECT_EQ(this->P().NPD.ZapiszWszystkie(std::vector<TPodporaNieliniowa>{n}), StanPliku::Ok);
+  EXPECT_EQ(this->P().NPD.ZapiszWszystkie(std::vector<TPodporaNieliniowa>{PodporaZeSzczelina(11, 0, -20, 20)}),
+            StanPliku::Ok);
   Opcje(30, "0,001");
   ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.001));
   const Wyniki w = Wczytaj(1);

@@ -9,7 +9,6 @@
 #include <map>
 #include <numbers>
 
-#include "common/rekordy_podpor.h"
 #include "platform/tests/uruchom_program.h"
 
 namespace qd6::droga {
@@ -632,16 +631,7 @@ TEST_F(PodlozeUwarstwioneWTobrin6, SzczelinyPodporZamykajaSieNaWarstwie) {
   for (int i = 0; i < 3; ++i) egr[i].Element = i + 1, egr[i].Opis = 1;
   ASSERT_EQ(P().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
   std::vector<TPodporaNieliniowa> npd;
-  for (int w : wewnetrzne) {
-    TPodporaNieliniowa n{};
-    n.Wezel = w;
-    n.Obecna = 1;
-    n.Skladowe[2].Skladowa = 1;
-    n.Skladowe[2].Szczelina = 1;
-    n.Skladowe[2].SzczelinaDolna = static_cast<float>(-g * 1000);
-    n.Skladowe[2].SzczelinaGorna = 100;
-    npd.push_back(n);
-  }
+  for (int w : wewnetrzne) npd.push_back(PodporaZeSzczelina(w, 2, static_cast<float>(-g * 1000), 100));
   ASSERT_EQ(P().NPD.ZapiszWszystkie(npd), StanPliku::Ok);
   TSchematObciazen s = Schemat();
   s.SilySkupione = 1;

@@ -7,7 +7,6 @@
 // displacements, plate moments and shrinkage strains read back.
 #include "common/naglowek_zadania.h"
 #include "common/rekordy_obciazen.h"
-#include "common/rekordy_podpor.h"
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "solver/droga/droga.h"
 
@@ -203,14 +202,7 @@ TEST_F(SkurczPlyty, KoncePasmaOdrywajaSieOdPodporJednostronnych) {
   ASSERT_NO_FATAL_FAILURE(DaneSkurczu(0));
   std::vector<TPodporaNieliniowa> npd;
   for (int j = 0; j <= 1; ++j)
-    for (int i : {0, N}) {
-      TPodporaNieliniowa n{};
-      n.Wezel = Wezel(i, j);
-      n.Obecna = 1;
-      n.Skladowe[2].Skladowa = 1;
-      n.Skladowe[2].Jednostronna = 1;
-      npd.push_back(n);
-    }
+    for (int i : {0, N}) npd.push_back(PodporaJednostronna(Wezel(i, j), 2));
   EXPECT_EQ(PlikZadania(Plik("NPD"), sizeof(TPodporaNieliniowa)).ZapiszWszystkie(npd), StanPliku::Ok);
   TNaglowekZadania hd = NaglowekZPliku();
   hd.LiczbaIteracji = 20;

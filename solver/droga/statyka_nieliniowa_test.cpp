@@ -111,14 +111,7 @@ TEST_F(StatykaNieliniowa, PlytaOdrywaSieOdPodporySrodkowej) {
   for (int wezel : {1, n + 1, srodek, n + 2, 2 * n + 2, srodek + n + 1}) podpory.push_back(Podpora(wezel, 1, {2}));
   PasekPlyty(9, n, L, 1, podpory, 0.2);
   std::vector<TPodporaNieliniowa> npd;
-  for (int wezel : {1, n + 1, srodek, n + 2, 2 * n + 2, srodek + n + 1}) {
-    TPodporaNieliniowa r{};
-    r.Wezel = wezel;
-    r.Obecna = 1;
-    r.Skladowe[2].Skladowa = 1;
-    r.Skladowe[2].Jednostronna = 1;
-    npd.push_back(r);
-  }
+  for (int wezel : {1, n + 1, srodek, n + 2, 2 * n + 2, srodek + n + 1}) npd.push_back(PodporaJednostronna(wezel, 2));
   EXPECT_EQ(this->P().NPD.ZapiszWszystkie(npd), StanPliku::Ok);
   TSchematObciazen s = Schemat();
   s.SilySkupione = 1;
@@ -159,14 +152,8 @@ TEST_F(StatykaNieliniowa, PodporaZeSzczelinaZamykaSie) {
     SetUp();
     Wlasciwosci(200000, 0.3, 0, 100, 1000, 3000, 3000);
     Belka(2, l, {Podpora(1, 1, {0, 1}), Podpora(2, 1, {1}), Podpora(3, 1, {1})});
-    TPodporaNieliniowa n{};
-    n.Wezel = 2;
-    n.Obecna = 1;
-    n.Skladowe[1].Skladowa = 1;
-    n.Skladowe[1].Szczelina = 1;
-    n.Skladowe[1].SzczelinaDolna = -5;
-    n.Skladowe[1].SzczelinaGorna = 5;
-    EXPECT_EQ(this->P().NPD.ZapiszWszystkie(std::vector<TPodporaNieliniowa>{n}), StanPliku::Ok);
+    EXPECT_EQ(this->P().NPD.ZapiszWszystkie(std::vector<TPodporaNieliniowa>{PodporaZeSzczelina(2, 1, -5, 5)}),
+              StanPliku::Ok);
     TSchematObciazen s = Schemat();
     s.LinioweNaPretach = 1;
     Schematy({s});
@@ -193,12 +180,7 @@ TEST_F(StatykaNieliniowa, UszkodzoneRekordyPodporNieliniowych) {
     SetUp();
     Wlasciwosci(200000, 0.3, 0, 100, 1000, 3000, 3000);
     Belka(2, 6, {Podpora(1, 1, {0, 1}), Podpora(2, 1, {1}), Podpora(3, 1, {1})});
-    TPodporaNieliniowa n{};
-    n.Wezel = 2;
-    n.Obecna = 1;
-    n.Skladowe[1].Skladowa = 1;
-    n.Skladowe[1].Jednostronna = 1;
-    EXPECT_EQ(this->P().NPD.ZapiszWszystkie(std::vector<TPodporaNieliniowa>{n}), StanPliku::Ok);
+    EXPECT_EQ(this->P().NPD.ZapiszWszystkie(std::vector<TPodporaNieliniowa>{PodporaJednostronna(2, 1)}), StanPliku::Ok);
     TZmianaPodporyNieliniowej z{};
     z.Wezel = 2;
     z.Skladowa = 2;
@@ -562,12 +544,7 @@ class PodporaJednostronnaWymuszona : public StatykaNieliniowa {
   Wyniki Licz(double q, float d) {
     Wlasciwosci(200000, 0.3, 0, 100, 1000, 3000, 3000);
     Belka(2, 6, {Podpora(1, 1, {0, 1}), Podpora(2, 1, {1}), Podpora(3, 1, {1})});
-    TPodporaNieliniowa n{};
-    n.Wezel = 2;
-    n.Obecna = 1;
-    n.Skladowe[1].Skladowa = 1;
-    n.Skladowe[1].Jednostronna = 1;
-    EXPECT_EQ(this->P().NPD.ZapiszWszystkie(std::vector<TPodporaNieliniowa>{n}), StanPliku::Ok);
+    EXPECT_EQ(this->P().NPD.ZapiszWszystkie(std::vector<TPodporaNieliniowa>{PodporaJednostronna(2, 1)}), StanPliku::Ok);
     TSchematObciazen s = Schemat();
     s.LinioweNaPretach = 1;
     s.Przemieszczenia = 1;
