@@ -83,14 +83,12 @@ TEST_F(PodlozeUwarstwione, SztywnaPlytaOsiadaJakWarstwy) {
 // Plates on the layered subsoil calculated by the real Tobrin6.
 class PodlozeUwarstwioneWTobrin6 : public TestDrogi {
  protected:
-  // A stiff plate 3 m x 1 m of three elements (nodes 1..4 along y = 0 and
-  // 5..8 along y = 1, at x = 0, 1, 2, 3; 1 m thick, 30000 MPa) on a crust
-  // of 2e6 MPa down to 1 m over 20 MPa down to 5 m (nu = 0, no weight),
-  // with the profile's tension cut-off and bearing limit (100 kPa) as
-  // given; N with its resultant at x = 0.25 m (0.75 N on the nodes at
-  // x = 0, 0.25 N on those at x = 1), and no support.
-  void Pasek(double N, std::uint8_t bezRozciagania, std::uint8_t nosnosc) {
-    Wlasciwosci(30000, 0, 0, 100, 1000, 1000, 1000);
+  // A plate model 1 m thick of modulus Ep (MPa, nu = 0, no weight) on the
+  // layered subsoil: nodes 1 .. 4 along y = 0 and 5 .. 8 along y = a, at
+  // x = 0, a, 2a, 3a; the elements `elementy` and the supports `podpory`.
+  void PlytaNaWarstwach(double Ep, double a, const std::vector<TElementPlaski>& elementy,
+                        const std::vector<TPodpora>& podpory) {
+    Wlasciwosci(Ep, 0, 0, 100, 1000, 1000, 1000);
     TGrubosc g{};
     g.h = 1;
     ASSERT_EQ(P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
@@ -98,8 +96,18 @@ class PodlozeUwarstwioneWTobrin6 : public TestDrogi {
     H().OczkoX = H().OczkoY = 0.3f;
     std::vector<TWezel> wezly;
     for (int j = 0; j < 2; ++j)
-      for (int i = 0; i < 4; ++i) wezly.push_back({double(i), double(j), 0});
-    Zapisz(9, wezly, {}, {Plaski(1, 2, 6, 5), Plaski(2, 3, 7, 6), Plaski(3, 4, 8, 7)});
+      for (int i = 0; i < 4; ++i) wezly.push_back({a * i, a * j, 0});
+    Zapisz(9, wezly, {}, elementy, podpory);
+  }
+  // A stiff plate 3 m x 1 m of three elements (nodes 1..4 along y = 0 and
+  // 5..8 along y = 1, at x = 0, 1, 2, 3; 1 m thick, 30000 MPa) on a crust
+  // of 2e6 MPa down to 1 m over 20 MPa down to 5 m (nu = 0, no weight),
+  // with the profile's tension cut-off and bearing limit (100 kPa) as
+  // given; N with its resultant at x = 0.25 m (0.75 N on the nodes at
+  // x = 0, 0.25 N on those at x = 1), and no support.
+  void Pasek(double N, std::uint8_t bezRozciagania, std::uint8_t nosnosc) {
+    ASSERT_NO_FATAL_FAILURE(
+        PlytaNaWarstwach(30000, 1, {Plaski(1, 2, 6, 5), Plaski(2, 3, 7, 6), Plaski(3, 4, 8, 7)}, {}));
     std::vector<TPodloze> tgr(2, TPodloze{});
     for (auto& t : tgr) t.Numer = 1;
     tgr[0].C = 2e6f, tgr[0].Wartosc56 = 1;
@@ -119,16 +127,6 @@ class PodlozeUwarstwioneWTobrin6 : public TestDrogi {
                                                                  Sila(2, {0, 0, blizej}), Sila(6, {0, 0, blizej})}),
               StanPliku::Ok);
   }
-  // The real Tobrin6 calculates the task as the user does: the store's
-  // header shows no decimals (kept), the full menu, "Obliczenia", the
-  // self-weight notice, the analysis kind (with the layered subsoil the
-  // dialog offers the non-linear statics first), 40 iterations to 0,01 %;
-  // it starts a stand-in of the solver, and the real Kalder6 runs next. The
-  // run leaves no temp files and one ".ITE" line: case 1, at least two
-  // solutions, within 0,01 % (a line for each of `schematy` cases).
-  // `odpowiedzi` are script lines that answer the messages Kalder6 shows
-  // (a refusal, a warning); with them the run still leaves no temp files,
-  // and its .ITE is left to the caller.
   // The vertical displacement of every model node in case 1, from .WES and
   // .PRS (a task without supports has no .SWR for `Wyniki`).
   std::map<int, double> PrzemieszczeniaZ() {
@@ -142,6 +140,34 @@ class PodlozeUwarstwioneWTobrin6 : public TestDrogi {
     for (std::size_t i = 0; i < wes.size() && i < prs.size(); ++i) u[wes[i].Wezel] = prs[i].Przemieszczenia[2];
     return u;
   }
+  // A stiff strip 1 m thick (3e7 MPa) of the plane elements `elementy` on
+  // nodes 1 .. 4 along y = 0 and 5 .. 8 along y = a, at x = 0, a, 2a, 3a,
+  // with the supports `podpory`, every element on one layer of modulus E
+  // (MPa, nu = 0, no weight) down to 0.25 m, with the tension cut-off as
+  // given.
+  void PasekNaCienkiejWarstwie(double E, double a, const std::vector<TElementPlaski>& elementy,
+                               std::uint8_t bezRozciagania, const std::vector<TPodpora>& podpory = {}) {
+    ASSERT_NO_FATAL_FAILURE(PlytaNaWarstwach(3e7, a, elementy, podpory));
+    std::vector<TPodloze> tgr(1, TPodloze{});
+    tgr[0].Numer = 1;
+    tgr[0].C = static_cast<float>(E);
+    tgr[0].Wartosc56 = 0.25f;
+    tgr[0].Jednostronne = bezRozciagania;
+    ASSERT_EQ(P().TGR.ZapiszWszystkie(tgr), StanPliku::Ok);
+    std::vector<TPodlozeElementu> egr(elementy.size(), TPodlozeElementu{});
+    for (std::size_t i = 0; i < egr.size(); ++i) egr[i].Element = static_cast<std::int32_t>(i + 1), egr[i].Opis = 1;
+    ASSERT_EQ(P().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
+  }
+  // The real Tobrin6 calculates the task as the user does: the store's
+  // header shows no decimals (kept), the full menu, "Obliczenia", the
+  // self-weight notice, the analysis kind (with the layered subsoil the
+  // dialog offers the non-linear statics first), 40 iterations to 0,01 %;
+  // it starts a stand-in of the solver, and the real Kalder6 runs next. The
+  // run leaves no temp files and one ".ITE" line: case 1, at least two
+  // solutions, within 0,01 % (a line for each of `schematy` cases).
+  // `odpowiedzi` are script lines that answer the messages Kalder6 shows
+  // (a refusal, a warning); with them the run still leaves no temp files,
+  // and its .ITE is left to the caller.
   // `edytor`: script lines that answer the editor's own notices first.
   void LiczWTobrin6(int rodzaj, const std::string& odpowiedzi = "", int schematy = 1, const std::string& edytor = "") {
     fs::create_directories(folder_ / "bin");
@@ -511,15 +537,6 @@ class SztywnyPasekNaCienkiejWarstwie : public PodlozeUwarstwioneWTobrin6,
 TEST_P(SztywnyPasekNaCienkiejWarstwie, LiniowoJakNaRownychSprezynach) {
   const PrzypadekPaska& c = GetParam();
   const double N = 200, E = 1, a = 2;
-  Wlasciwosci(3e7, 0, 0, 100, 1000, 1000, 1000);
-  TGrubosc g{};
-  g.h = 1;
-  ASSERT_EQ(P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
-  H().RodzajPodloza = 1;
-  H().OczkoX = H().OczkoY = 0.3f;
-  std::vector<TWezel> wezly;
-  for (int j = 0; j < 2; ++j)
-    for (int i = 0; i < 4; ++i) wezly.push_back({a * i, a * j, 0});
   // Triangles: each square cut along its diagonal from (x, 0) to (x + 2, 2).
   std::vector<TElementPlaski> elementy;
   for (int i = 1; i <= 3; ++i)
@@ -527,17 +544,8 @@ TEST_P(SztywnyPasekNaCienkiejWarstwie, LiniowoJakNaRownychSprezynach) {
       elementy.push_back(Plaski(i, i + 1, i + 5, 0)), elementy.push_back(Plaski(i, i + 5, i + 4, 0));
     else
       elementy.push_back(Plaski(i, i + 1, i + 5, i + 4));
-  Zapisz(9, wezly, {}, elementy);
+  ASSERT_NO_FATAL_FAILURE(PasekNaCienkiejWarstwie(E, a, elementy, c.bezRozciagania));
   const std::size_t NE = elementy.size();
-  std::vector<TPodloze> tgr(1, TPodloze{});
-  tgr[0].Numer = 1;
-  tgr[0].C = static_cast<float>(E);
-  tgr[0].Wartosc56 = 0.25f;
-  tgr[0].Jednostronne = c.bezRozciagania;
-  ASSERT_EQ(P().TGR.ZapiszWszystkie(tgr), StanPliku::Ok);
-  std::vector<TPodlozeElementu> egr(NE, TPodlozeElementu{});
-  for (std::size_t i = 0; i < NE; ++i) egr[i].Element = int(i + 1), egr[i].Opis = 1;
-  ASSERT_EQ(P().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
   TSchematObciazen s = Schemat();
   s.SilySkupione = 1;
   Schematy({s});
@@ -609,27 +617,11 @@ INSTANTIATE_TEST_SUITE_P(Rdzen, SztywnyPasekNaCienkiejWarstwie,
 // supports the rest, a quarter each by symmetry.
 TEST_F(PodlozeUwarstwioneWTobrin6, SzczelinyPodporZamykajaSieNaWarstwie) {
   const double N = 200, E = 1, a = 2, g = 0.020;
-  Wlasciwosci(3e7, 0, 0, 100, 1000, 1000, 1000);
-  TGrubosc gr{};
-  gr.h = 1;
-  ASSERT_EQ(P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{gr}), StanPliku::Ok);
-  H().RodzajPodloza = 1;
-  H().OczkoX = H().OczkoY = 0.3f;
-  std::vector<TWezel> wezly;
-  for (int j = 0; j < 2; ++j)
-    for (int i = 0; i < 4; ++i) wezly.push_back({a * i, a * j, 0});
   const int wewnetrzne[4] = {2, 3, 6, 7};
   std::vector<TPodpora> pod;
   for (int w : wewnetrzne) pod.push_back(Podpora(w, 1, {2}));
-  Zapisz(9, wezly, {}, {Plaski(1, 2, 6, 5), Plaski(2, 3, 7, 6), Plaski(3, 4, 8, 7)}, pod);
-  std::vector<TPodloze> tgr(1, TPodloze{});
-  tgr[0].Numer = 1;
-  tgr[0].C = static_cast<float>(E);
-  tgr[0].Wartosc56 = 0.25f;
-  ASSERT_EQ(P().TGR.ZapiszWszystkie(tgr), StanPliku::Ok);
-  std::vector<TPodlozeElementu> egr(3, TPodlozeElementu{});
-  for (int i = 0; i < 3; ++i) egr[i].Element = i + 1, egr[i].Opis = 1;
-  ASSERT_EQ(P().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(
+      PasekNaCienkiejWarstwie(E, a, {Plaski(1, 2, 6, 5), Plaski(2, 3, 7, 6), Plaski(3, 4, 8, 7)}, 0, pod));
   std::vector<TPodporaNieliniowa> npd;
   for (int w : wewnetrzne) npd.push_back(PodporaZeSzczelina(w, 2, static_cast<float>(-g * 1000), 100));
   ASSERT_EQ(P().NPD.ZapiszWszystkie(npd), StanPliku::Ok);

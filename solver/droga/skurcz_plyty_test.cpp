@@ -121,6 +121,17 @@ class SkurczPlyty : public TestDrogi {
     hd.LiczbaSchematowPrzyObliczeniach = 1;
     ASSERT_EQ(ZapiszNaglowekZadania(P().OGL, hd), StanPliku::Ok);
   }
+  // The real Kalder6 on the derived task, with no results of the run
+  // before it left behind: it ends by itself, leaves no temp files and,
+  // as the linear statics, hands its results over by itself.
+  void LiczSkurcz() {
+    fs::remove(folder_ / "Test.PRS");
+    fs::remove(folder_ / "Varnel6.start");
+    const auto k = Kalder6();
+    ASSERT_EQ(k.kod, 0) << k.bledy;
+    EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
+    EXPECT_EQ(qd6::test::CzekajNaStartZastepczego(folder_, "Varnel6").size(), 2u);
+  }
   // The plate moments of case 1, element by element.
   std::vector<TWynikPlaskiego> Momenty() {
     std::vector<TWynikPlaskiego> swp;
@@ -153,13 +164,7 @@ TEST_F(SkurczPlyty, PasmoUginaSieOKappaL2Przez8LubNiesieMomentEIKappa) {
     ASSERT_NO_FATAL_FAILURE(Pasmo(p.utwierdzona));
     ASSERT_NO_FATAL_FAILURE(Licz());
     ASSERT_NO_FATAL_FAILURE(DaneSkurczu(p.M1));
-    fs::remove(folder_ / "Test.PRS");
-    fs::remove(folder_ / "Varnel6.start");
-    const auto k = Kalder6();
-    ASSERT_EQ(k.kod, 0) << k.bledy;
-    EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
-    // Kind 6 hands its results over by itself, as the linear statics.
-    EXPECT_EQ(qd6::test::CzekajNaStartZastepczego(folder_, "Varnel6").size(), 2u);
+    ASSERT_NO_FATAL_FAILURE(LiczSkurcz());
     const Wyniki w = Wczytaj(1);
     for (int j = 0; j <= 1; ++j) {
       const double srodek = w.U(Wezel(N / 2, j), 2);
@@ -208,12 +213,7 @@ TEST_F(SkurczPlyty, KoncePasmaOdrywajaSieOdPodporJednostronnych) {
   hd.LiczbaIteracji = 20;
   hd.DokladnoscIteracji = 0.01f;
   ASSERT_EQ(ZapiszNaglowekZadania(P().OGL, hd), StanPliku::Ok);
-  fs::remove(folder_ / "Test.PRS");
-  fs::remove(folder_ / "Varnel6.start");
-  const auto k = Kalder6();
-  ASSERT_EQ(k.kod, 0) << k.bledy;
-  EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
-  EXPECT_EQ(qd6::test::CzekajNaStartZastepczego(folder_, "Varnel6").size(), 2u);
+  ASSERT_NO_FATAL_FAILURE(LiczSkurcz());
   const Wyniki w = Wczytaj(1);
   const double a = L / 2, kappa = kKappaNiezarysowana, D = 32000e3 * h * h * h / 12;
   for (int j = 0; j <= 1; ++j)

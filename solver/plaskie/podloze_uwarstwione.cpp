@@ -93,9 +93,8 @@ bool IteracjaPodlozaUwarstwionego(Solver& s, int iteracja, int schemat) {
   };
   std::vector<TElementPodloza> win;
   PlikRoboczy plikWin;
-  if (!plikWin.Otworz(s.PlikTymczasowy("MacWin.$$$"), tymczasowe::MacWin)) return Blad("Błąd odczytu pliku", "MacWin.$$$");
-  win.resize(static_cast<std::size_t>(plikWin.LiczbaRekordow()));
-  if (!win.empty() && !plikWin.Czytaj(0, win.data(), win.size())) return Blad("Błąd odczytu pliku", "MacWin.$$$");
+  if (!plikWin.Otworz(s.PlikTymczasowy("MacWin.$$$"), tymczasowe::MacWin) || !plikWin.CzytajWszystkie(win))
+    return Blad("Błąd odczytu pliku", "MacWin.$$$");
   plikWin.Zamknij();
   const std::size_t N = win.size();
   if (N == 0) return true;

@@ -585,9 +585,8 @@ bool NaciagiDoObciazen(Solver& s, std::int64_t& podstawa, std::int64_t przed) {
   std::vector<TSilaWezlowa> sily;
   {
     PlikRoboczy f;
-    if (!f.Otworz(s.PlikTymczasowy("SilWez.$$$"), tymczasowe::SilWez)) return Blad("Błąd odczytu pliku", "SilWez.$$$");
-    sily.resize(static_cast<std::size_t>(f.LiczbaRekordow()));
-    if (!sily.empty() && !f.Czytaj(0, sily.data(), sily.size())) return Blad("Błąd odczytu pliku", "SilWez.$$$");
+    if (!f.Otworz(s.PlikTymczasowy("SilWez.$$$"), tymczasowe::SilWez) || !f.CzytajWszystkie(sily))
+      return Blad("Błąd odczytu pliku", "SilWez.$$$");
   }
   const std::size_t p = static_cast<std::size_t>(std::clamp<std::int64_t>(podstawa, 0, static_cast<std::int64_t>(sily.size())));
   const std::size_t q = std::clamp<std::size_t>(static_cast<std::size_t>(std::max<std::int64_t>(0, przed)), p, sily.size());
