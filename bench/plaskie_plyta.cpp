@@ -42,7 +42,8 @@ struct Pomiar {
   std::map<std::string, double> czasy;
   int rownania = 0, pasmo = 0;
   int kroki = 0;        // subspace steps of a frequency run
-  double omega1 = 0;    // its first circular frequency, rad/s
+  std::vector<double> omega;  // its circular frequencies, rad/s
+  bool rzadko = false;        // solved from the sparse factor
 };
 std::map<int, Pomiar> pomiary;
 
@@ -183,9 +184,10 @@ void BM_PlytaSwobodniePodparta(benchmark::State& state) {
 BENCHMARK(BM_PlytaSwobodniePodparta)->Arg(100)->Arg(200)->Unit(benchmark::kSecond)->Iterations(1);
 
 // The first 10 natural frequencies of the same plate (unit weight 25 kN/m3,
-// lumped masses) by the subspace iteration: the dynamics assembly, the one
-// decomposition and the subspace steps (each one reduction and back
-// substitution of 18 vectors) timed apart.
+// lumped masses) by the subspace iteration: the dynamics assembly apart
+// from the iteration (the one factorisation, the subspace steps, each one
+// solve of 18 vectors, and the check of the count below the last
+// frequency). QD6_ROWNANIA=pasmo runs it on the band path.
 void BM_CzestosciPlyty(benchmark::State& state) {
   const int N = static_cast<int>(state.range(0));
   Pomiar& p = pomiary[-N];
@@ -210,7 +212,8 @@ void BM_CzestosciPlyty(benchmark::State& state) {
     });
     p.pasmo = s.rownania.BAND;
     p.kroki = kroki;
-    if (ok) p.omega1 = static_cast<double>(w.omega.front());
+    if (ok) p.omega.assign(w.omega.begin(), w.omega.end());
+    p.rzadko = w.rozkladRzadki;
     s.UsunPlikiTymczasowe();
     if (!ok) {
       state.SkipWithError("the run stopped");
@@ -232,7 +235,11 @@ int main(int argc, char** argv) {
     const int bok = N < 0 ? -N : N;
     std::printf("\n%s%d x %d elements, %d equations, band %d\n", N < 0 ? "natural frequencies, " : "", bok, bok,
                 p.rownania, p.pasmo);
-    if (N < 0) std::printf("  %d subspace steps, omega1 %.4f rad/s\n", p.kroki, p.omega1);
+    if (N < 0) {
+      std::printf("  %d subspace steps on the %s path, omega (rad/s):", p.kroki, p.rzadko ? "sparse" : "band");
+      for (double o : p.omega) std::printf(" %.8g", o);
+      std::printf("\n");
+    }
     for (const auto& [etap, t] : p.czasy) std::printf("  %-16s %8.3f s\n", etap.c_str(), t);
   }
   rusage u{};

@@ -9,7 +9,8 @@
 // at most 10 iterations per case and an accuracy of 1e-12 %; the counter
 // "przejscia" is the number of solutions the cases made (from ".ITE"),
 // "s_na_przejscie" the time of one (element stage, assembly, solution and
-// axial forces).
+// axial forces). The third runs it in multiple linear statics, one pass per
+// case, the second solved from the factorisation of the first.
 //   bench_przebieg [--benchmark_filter=...]
 #include <benchmark/benchmark.h>
 
@@ -98,7 +99,9 @@ BENCHMARK(BM_Kalder6RamaPrzestrzenna)->Unit(benchmark::kSecond)->Iterations(1)->
 
 void BM_Kalder6RamaDrugiRzad(benchmark::State& state) {
   constexpr int kIteracje = 10, kSchematy = 2;  // the tower has two cases
-  const fs::path folder = PrzygotujWieze("drugi_rzad", "");
+  // The second case swings about its last digits and stops at the
+  // iteration limit, which the run reports once at its end.
+  const fs::path folder = PrzygotujWieze("drugi_rzad", "answer \"Nie osiągnięto dokładności\" OK\n");
   TNaglowekZadania h{};
   const PlikZadania ogl("R.OGL", 528);
   if (CzytajNaglowekZadania(ogl, h) != StanPliku::Ok) {
@@ -148,6 +151,35 @@ void BM_Kalder6RamaDrugiRzad(benchmark::State& state) {
   state.counters["s_na_przejscie"] = rozwiazania > 0 ? sekundy / rozwiazania : 0;
 }
 BENCHMARK(BM_Kalder6RamaDrugiRzad)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+// The same tower in multiple linear statics (one pass per case): both
+// cases have one matrix, so the second pass is solved from the kept
+// factorisation of the first. Against the linear statics above, which
+// solves both cases from one factorisation, it costs one more assembly
+// and solution, not one more factorisation.
+void BM_Kalder6RamaWielokrotna(benchmark::State& state) {
+  const fs::path folder = PrzygotujWieze("wielokrotna", "");
+  TNaglowekZadania h{};
+  const PlikZadania ogl("R.OGL", 528);
+  if (CzytajNaglowekZadania(ogl, h) != StanPliku::Ok) {
+    state.SkipWithError("R.OGL");
+    return;
+  }
+  h.RodzajObliczen = 1;
+  if (ZapiszNaglowekZadania(ogl, h) != StanPliku::Ok) {
+    state.SkipWithError("R.OGL");
+    return;
+  }
+  for (auto _ : state) {
+    if (Uruchom(folder) != 0 || !fs::exists(folder / "R.SWB")) {
+      state.SkipWithError("Kalder6 did not finish the run");
+      break;
+    }
+  }
+  state.counters["prety"] = liczbaPretow;
+  state.counters["rownania"] = liczbaRownan;
+}
+BENCHMARK(BM_Kalder6RamaWielokrotna)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
 

@@ -132,7 +132,9 @@ namespace {
 // every walk over the elements.
 struct Zrodla {
   int prety = 0, plaskie = 0;
-  bool dynamika = false, korekty = false, podpory = false, podloze = false;
+  // korekty: the bars, plane elements and subsoil follow the states of the
+  // correction table; stanyPodpor: the supports do.
+  bool dynamika = false, korekty = false, stanyPodpor = false, podpory = false, podloze = false;
   std::vector<std::uint8_t> pominiete;  // elements left out by the last iteration
   PlikRoboczy korekta, macBel, macPly, macPod, macWin, silWez;
   std::int64_t rekordyPod = 0;
@@ -145,10 +147,11 @@ bool OtworzZrodla(Solver& s, Zrodla& z) {
   TNaglowekZadania& h = s.Naglowek();
   z.dynamika = h.Dynamika != 0;
   z.korekty = RodzajObliczen(h) == RodzajObliczenZadania::StatykaNieliniowa && !z.dynamika;
+  z.stanyPodpor = (z.korekty || s.StanyPodpor) && !z.dynamika;
   z.prety = std::max(0, h.LiczbaPretowSolvera);
   z.plaskie = std::max(0, h.LiczbaPlaskichSolvera);
   z.pominiete.assign(static_cast<std::size_t>(z.prety + z.plaskie), 0);
-  if (z.korekty && z.korekta.Otworz(s.PlikTymczasowy("Korekta.$$$"), tymczasowe::Korekta)) {
+  if (z.stanyPodpor && z.korekta.Otworz(s.PlikTymczasowy("Korekta.$$$"), tymczasowe::Korekta) && z.korekty) {
     TKorektaSztywnosci k{};
     for (int e = 0; e < z.prety + z.plaskie; ++e)
       if (z.korekta.Czytaj(e, &k)) z.pominiete[e] = k.Flagi[0] == 1;
@@ -248,7 +251,7 @@ bool PrzejdzElementy(Solver& s, Zrodla& z, Cel& cel, int Q, bool postep) {
       ++licznik;
       if (!z.macPod.Czytaj(k - 1, &pod)) return BladOdczytu("MacPod.$$$");
       std::uint8_t flagi[6] = {};
-      if (z.korekty && z.korekta.Czytaj(z.prety + z.plaskie + k - 1, &kor)) {
+      if (z.stanyPodpor && z.korekta.Otwarty() && z.korekta.Czytaj(z.prety + z.plaskie + k - 1, &kor)) {
         std::copy(kor.Flagi, kor.Flagi + 6, flagi);
         if (s.ZnacznikPrzemieszczen > 0 && TypModelu(h) == TypModeluZadania::Tarcza) flagi[0] = flagi[1];
       }

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <utility>
 
+#include "solver/rozklad_rzadki.h"
+#include "solver/uklad_rownan.h"
+
 namespace qd6::kalder {
 
 int RozmiarPodprzestrzeni(int p) { return p > 8 ? p + 8 : 2 * p; }
@@ -23,29 +26,33 @@ using Wektory = std::vector<std::vector<long double>>;
 bool BezSztywnosci(long double d) { return d == 0 || d == kPrzekatnaBezSztywnosci; }
 
 // Symmetric band Gauss elimination without pivoting, upper triangle in
-// place; rows whose diagonal is 0 are skipped.
+// place; rows whose diagonal is 0 are skipped, and so are the zero entries
+// of the pivot row: its non-zero entries are listed once (the row does not
+// change while it is eliminated) and only they are walked.
 void RozkladPasmaWPamieci(MacierzPasmowa& K, int n, int B, const std::function<void(double)>& postep) {
+  std::vector<int> kolumny(static_cast<std::size_t>(B));
+  std::vector<long double> wartosci(static_cast<std::size_t>(B));
   for (int b = 1; b <= n; ++b) {
     const long double* wb = K.Wiersz(b);
     const long double d = wb[0];
     if (d != 0) {
-      for (int o = 2; o <= B && b + o - 1 <= n; ++o) {
-        const long double kbo = wb[o - 1];
-        if (kbo == 0) continue;
+      int ile = 0;
+      for (int c = 2; c <= B; ++c)
+        if (wb[c - 1] != 0) kolumny[ile] = c, wartosci[ile++] = wb[c - 1];
+      for (int k = 0; k < ile; ++k) {
+        const int o = kolumny[k];
+        if (b + o - 1 > n) break;
         long double* wl = K.Wiersz(b + o - 1);
-        const long double f = kbo / d;
-        for (int c = o; c <= B; ++c) {
-          const long double kbc = wb[c - 1];
-          if (kbc != 0) wl[c - o] -= f * kbc;
-        }
+        const long double f = wartosci[k] / d;
+        for (int j = k; j < ile; ++j) wl[kolumny[j] - o] -= f * wartosci[j];
       }
     }
     if (postep && (b % 256 == 0 || b == n)) postep(static_cast<double>(b) / n);
   }
 }
 
-// X := K⁻¹·X for every vector; false on a zero pivot.
-bool Rozwiaz(const MacierzPasmowa& K, int n, int B, Wektory& X, const std::function<void(double)>& postep) {
+// X := K⁻¹·X for every vector on the decomposed band; false on a zero pivot.
+bool RozwiazPasmem(const MacierzPasmowa& K, int n, int B, Wektory& X, const std::function<void(double)>& postep) {
   if (K(n, 1) == 0) return false;
   for (auto& x : X) {
     // Forward reduction.
@@ -216,8 +223,103 @@ bool JacobiUogolniony(MacierzKwadratowa& A, MacierzKwadratowa& Bm, std::vector<l
 
 namespace {
 
-// The subspace steps from the starting vectors Y on the decomposed K.
-WynikCzestosci Iteruj(const MacierzPasmowa& K, int n, int B, const std::vector<long double>& m,
+// How the subspace steps have K⁻¹·X: from the sparse factorisation of K in
+// double, refined in extended precision, which leaves the band as it was
+// assembled; or from the band decomposed in place in extended precision,
+// the reference, which takes over whenever the sparse path cannot settle
+// the system (a pivot that fails, a refinement that does not settle, a
+// factor that does not fit) and whenever the settings ask for the band.
+class RozwiazanieCzestosci {
+ public:
+  RozwiazanieCzestosci(MacierzPasmowa& K, int n, int B, const ZadanieCzestosci& z) : K_(K), n_(n), B_(B), z_(z) {}
+
+  void Rozloz() {
+    const SciezkaRownan sciezka = z_.sciezka == SciezkaRownan::ZUstawien ? SciezkaZUstawien() : z_.sciezka;
+    if (sciezka == SciezkaRownan::Rzadka) {
+      UkladRownan u;
+      u.NEQ = n_;
+      u.NRHS = RozmiarPodprzestrzeni(z_.p);
+      u.watki = z_.watki;
+      if (u.rzadka.ZWierszyPasma(K_, n_, B_)) rzadki_ = RozlozRzadko(u, OknoDomyslne());
+      if (rzadki_) {
+        if (z_.postepRozkladu) z_.postepRozkladu(1.0);
+        return;
+      }
+    }
+    RozlozPasmo();
+  }
+
+  bool Rzadko() const { return rzadki_ != nullptr; }
+
+  // X := K⁻¹·X for every vector; false on a zero pivot of the band.
+  bool Rozwiaz(Wektory& X) {
+    if (rzadki_) {
+      const std::size_t n = static_cast<std::size_t>(n_);
+      prawe_.resize(n * X.size());
+      for (std::size_t j = 0; j < X.size(); ++j) std::copy(X[j].begin(), X[j].end(), prawe_.begin() + j * n);
+      if (RozwiazRzadko(*rzadki_, prawe_, static_cast<int>(X.size()), wynik_)) {
+        for (std::size_t j = 0; j < X.size(); ++j)
+          std::copy(wynik_.begin() + j * n, wynik_.begin() + (j + 1) * n, X[j].begin());
+        if (z_.postepPodstawienia) z_.postepPodstawienia(1.0);
+        return true;
+      }
+      rzadki_.reset();
+      RozlozPasmo();
+    }
+    return RozwiazPasmem(K_, n_, B_, X, z_.postepPodstawienia);
+  }
+
+  // The number of eigenvalues of K·φ = λ·M·φ below sigma (Sturm sequence:
+  // the negative pivots of K - sigma·M); -1 when K as assembled is gone.
+  // On the sparse path the LDLᵀ of the sparse matrix counts them, in
+  // extended precision as the band does (the count does not depend on the
+  // ordering); the band counts them when that one meets a zero pivot.
+  int LiczbaPonizej(const std::vector<long double>& m, long double sigma) {
+    const MacierzPasmowa* zlozona = !pasmoRozlozone_ ? &K_ : (kopia_.Pusta() ? nullptr : &kopia_);
+    if (!zlozona) return -1;
+    if (rzadki_) {
+      MacierzRzadka A;
+      if (A.ZWierszyPasma(*zlozona, n_, B_)) {
+        for (int e = 1; e <= n_; ++e) A.Przekatna(e) -= sigma * m[e - 1];
+        const int ujemne = UjemnePiwotyRzadko(A, UdzialPamieci(UkladRownan{}));
+        if (ujemne >= 0) return ujemne;
+      }
+    }
+    MacierzPasmowa robocza;
+    if (!robocza.Wymiaruj(n_, B_)) return -1;
+    for (int i = 1; i <= n_; ++i) {
+      std::copy(zlozona->Wiersz(i), zlozona->Wiersz(i) + B_, robocza.Wiersz(i));
+      robocza(i, 1) -= sigma * m[i - 1];
+    }
+    RozkladPasmaWPamieci(robocza, n_, B_, {});
+    int ujemne = 0;
+    for (int i = 1; i <= n_; ++i)
+      if (robocza(i, 1) < 0) ++ujemne;
+    return ujemne;
+  }
+
+ private:
+  // The band decomposed in place; K as assembled is kept beside it for the
+  // Sturm count when the memory allows.
+  void RozlozPasmo() {
+    if (pasmoRozlozone_) return;
+    if (kopia_.Wymiaruj(n_, B_))
+      for (int i = 1; i <= n_; ++i) std::copy(K_.Wiersz(i), K_.Wiersz(i) + B_, kopia_.Wiersz(i));
+    RozkladPasmaWPamieci(K_, n_, B_, z_.postepRozkladu);
+    pasmoRozlozone_ = true;
+  }
+
+  MacierzPasmowa& K_;
+  int n_, B_;
+  const ZadanieCzestosci& z_;
+  std::shared_ptr<ZachowanyRozkladRzadki> rzadki_;
+  std::vector<long double> prawe_, wynik_;
+  bool pasmoRozlozone_ = false;
+  MacierzPasmowa kopia_;
+};
+
+// The subspace steps from the starting vectors Y.
+WynikCzestosci Iteruj(RozwiazanieCzestosci& uklad, int n, const std::vector<long double>& m,
                       const ZadanieCzestosci& z, Wektory Y, int krokiPrzed) {
   WynikCzestosci w;
   w.iteracje = krokiPrzed;
@@ -228,7 +330,7 @@ WynikCzestosci Iteruj(const MacierzPasmowa& K, int n, int B, const std::vector<l
   for (;;) {
     if (z.krok) z.krok(w.iteracje + 1);
     // X̄ = K⁻¹·Y.
-    if (!Rozwiaz(K, n, B, X, z.postepPodstawienia)) {
+    if (!uklad.Rozwiaz(X)) {
       w.kod = kBrakPierwiastkow;
       return w;
     }
@@ -301,21 +403,6 @@ WynikCzestosci Iteruj(const MacierzPasmowa& K, int n, int B, const std::vector<l
   }
 }
 
-// The number of eigenvalues of K·φ = λ·M·φ below sigma (Sturm sequence):
-// the negative pivots of K - sigma·M, decomposed in `robocza`.
-int LiczbaPonizej(const MacierzPasmowa& K, int n, int B, const std::vector<long double>& m, long double sigma,
-                  MacierzPasmowa& robocza) {
-  for (int i = 1; i <= n; ++i) {
-    std::copy(K.Wiersz(i), K.Wiersz(i) + B, robocza.Wiersz(i));
-    robocza(i, 1) -= sigma * m[i - 1];
-  }
-  RozkladPasmaWPamieci(robocza, n, B, {});
-  int ujemne = 0;
-  for (int i = 1; i <= n; ++i)
-    if (robocza(i, 1) < 0) ++ujemne;
-  return ujemne;
-}
-
 // Vector 1 the mass diagonal, the others pseudo-random (the same every run).
 Wektory WektoryLosowe(const std::vector<long double>& m, int q) {
   const std::size_t n = m.size();
@@ -346,14 +433,11 @@ WynikCzestosci IteracjaPodprzestrzeni(MacierzPasmowa& K, int n, int B, const std
     w.kod = kBrakWektorowStartowych;
     return w;
   }
-  // The stiffness as assembled, for the check of the result.
-  MacierzPasmowa kopia;
-  const bool sprawdzenie = kopia.Wymiaruj(n, B);
-  if (sprawdzenie)
-    for (int i = 1; i <= n; ++i) std::copy(K.Wiersz(i), K.Wiersz(i) + B, kopia.Wiersz(i));
-  RozkladPasmaWPamieci(K, n, B, z.postepRozkladu);
-  w = Iteruj(K, n, B, m, z, Y, 0);
-  if (w.kod != kCzestosciGotowe || !sprawdzenie) return w;
+  RozwiazanieCzestosci uklad(K, n, B, z);
+  uklad.Rozloz();
+  w = Iteruj(uklad, n, m, z, Y, 0);
+  w.rozkladRzadki = uklad.Rzadko();
+  if (w.kod != kCzestosciGotowe) return w;
   // Unit starting vectors can all fall on degrees of freedom that do not
   // couple with the lowest modes (the axial ones of a straight beam): the
   // iteration then converges to higher eigenvalues and skips lower ones.
@@ -363,12 +447,10 @@ WynikCzestosci IteracjaPodprzestrzeni(MacierzPasmowa& K, int n, int B, const std
   int znalezione = 0;
   for (long double o : w.omega)
     if (o * o < sigma) ++znalezione;
-  MacierzPasmowa robocza;
-  if (!robocza.Wymiaruj(n, B)) return w;
-  if (LiczbaPonizej(kopia, n, B, m, sigma, robocza) <= znalezione) return w;
-  robocza.Zwolnij();
-  kopia.Zwolnij();
-  return Iteruj(K, n, B, m, z, WektoryLosowe(m, q), w.iteracje);
+  if (uklad.LiczbaPonizej(m, sigma) <= znalezione) return w;
+  w = Iteruj(uklad, n, m, z, WektoryLosowe(m, q), w.iteracje);
+  w.rozkladRzadki = uklad.Rzadko();
+  return w;
 }
 
 }  // namespace qd6::kalder

@@ -1,13 +1,16 @@
 #pragma once
 // Natural frequencies by subspace iteration: the lowest p eigenpairs of
 // K·φ = ω²·M·φ with K the symmetric band matrix of the assembly (held in
-// memory, decomposed once in place) and M the lumped mass diagonal. Each
-// subspace step solves K·X̄ = Y for q vectors, projects K and M on X̄ and
-// solves the reduced q × q problem by the generalized Jacobi method.
+// memory) and M the lumped mass diagonal. K is factored once, on the sparse
+// path (the band then stays as assembled) or as the band decomposed in
+// place; each subspace step solves K·X̄ = Y for the q vectors together from
+// that factor, projects K and M on X̄ and solves the reduced q × q problem
+// by the generalized Jacobi method.
 #include <functional>
 #include <vector>
 
 #include "solver/macierz_pasmowa.h"
+#include "solver/uklad_rownan.h"
 
 namespace qd6::kalder {
 
@@ -51,20 +54,25 @@ struct ZadanieCzestosci {
   std::function<void(int)> krok;
   std::function<void(double)> postepRozkladu;
   std::function<void(double)> postepPodstawienia;
+  // The path of the solves (the settings' unless given) and the threads
+  // of the sparse path (0 takes the setting).
+  SciezkaRownan sciezka = SciezkaRownan::ZUstawien;
+  int watki = 0;
 };
 
 struct WynikCzestosci {
   int kod = kCzestosciGotowe;
   int iteracje = 0;                            // subspace steps done
   bool wyczerpano = false;                     // the last iteration reached the limit
+  bool rozkladRzadki = false;                  // the solves came from the sparse factor
   std::vector<long double> omega;              // p circular frequencies, rad/s, ascending
   std::vector<long double> zmiany;             // p last relative changes of ω², percent
   std::vector<std::vector<long double>> postacie;  // p mode shapes by equation, largest component 1
 };
 
 // The whole iteration on the band matrix K (n rows, its first `pasmo`
-// entries the diagonal and the upper band; decomposed in place) and the
-// masses m (n values).
+// entries the diagonal and the upper band; decomposed in place when the
+// band path solves it) and the masses m (n values).
 WynikCzestosci IteracjaPodprzestrzeni(MacierzPasmowa& K, int n, int pasmo, const std::vector<long double>& m,
                                       const ZadanieCzestosci& z);
 

@@ -58,6 +58,38 @@ bool MacierzRzadka::ZbudujWzor(int neq, const std::vector<std::int32_t>& rownani
   return true;
 }
 
+bool MacierzRzadka::ZWierszyPasma(const MacierzPasmowa& K, int neq, int pasmo) {
+  Zwolnij();
+  if (neq <= 0) return true;
+  std::int64_t niezerowe = 0;
+  for (int r = 1; r <= neq; ++r) {
+    const long double* w = K.Wiersz(r);
+    const int ile = std::min(pasmo, neq - r + 1);
+    ++niezerowe;  // the diagonal, even when it is 0
+    for (int c = 2; c <= ile; ++c)
+      if (w[c - 1] != 0) ++niezerowe;
+  }
+  if (niezerowe >= INT_MAX) return false;
+  kolumny_.resize(static_cast<std::size_t>(neq) + 1);
+  wiersze_.reserve(static_cast<std::size_t>(niezerowe));
+  wartosci_.reserve(static_cast<std::size_t>(niezerowe));
+  for (int r = 1; r <= neq; ++r) {
+    const long double* w = K.Wiersz(r);
+    const int ile = std::min(pasmo, neq - r + 1);
+    kolumny_[r - 1] = static_cast<std::int64_t>(wiersze_.size());
+    wiersze_.push_back(r - 1);
+    wartosci_.push_back(w[0]);
+    for (int c = 2; c <= ile; ++c)
+      if (w[c - 1] != 0) {
+        wiersze_.push_back(r + c - 2);
+        wartosci_.push_back(w[c - 1]);
+      }
+  }
+  kolumny_[neq] = static_cast<std::int64_t>(wiersze_.size());
+  n_ = neq;
+  return true;
+}
+
 void MacierzRzadka::Zwolnij() {
   n_ = 0;
   std::vector<std::int64_t>().swap(kolumny_);

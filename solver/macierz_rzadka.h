@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "solver/macierz_pasmowa.h"
+
 namespace qd6::kalder {
 
 class MacierzRzadka {
@@ -23,6 +25,10 @@ class MacierzRzadka {
   // out. False when the pattern would not fit the index range of the
   // factorisation (the band path then takes the system).
   bool ZbudujWzor(int neq, const std::vector<std::int32_t>& rownania, const std::vector<std::int64_t>& poczatki);
+  // The rows 1..neq of a band matrix whose first `pasmo` entries are the
+  // diagonal and the upper band: one column of its non-zero entries per
+  // row. False when the pattern would not fit the index range.
+  bool ZWierszyPasma(const MacierzPasmowa& K, int neq, int pasmo);
   void Zwolnij();
   bool Pusta() const { return n_ == 0; }
 
@@ -48,6 +54,13 @@ class MacierzRzadka {
 
   // Bytes held.
   std::uint64_t Bajty() const;
+
+  // The same pattern (the values aside).
+  bool TenSamWzor(const MacierzRzadka& o) const { return n_ == o.n_ && kolumny_ == o.kolumny_ && wiersze_ == o.wiersze_; }
+  // The same pattern and the same values, entry by entry.
+  bool operator==(const MacierzRzadka& o) const {
+    return n_ == o.n_ && kolumny_ == o.kolumny_ && wiersze_ == o.wiersze_ && wartosci_ == o.wartosci_;
+  }
 
  private:
   int n_ = 0;

@@ -5,10 +5,12 @@
 // read and written many thousand times per pass, so they stay open here.
 // Opened by a path that carries the run's store (Solver::PlikTymczasowy),
 // an element-record file may live in memory instead (pliki_w_pamieci.h).
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace qd6::kalder {
 
@@ -49,6 +51,12 @@ class PlikRoboczy {
   // Appends at the end of what this object wrote or found.
   [[nodiscard]] bool Dopisz(const void* bufor, std::size_t ile = 1);
   std::int64_t LiczbaRekordow() const;
+  // Every record of the file into `v`, sized to their count.
+  template <class T>
+  [[nodiscard]] bool CzytajWszystkie(std::vector<T>& v) const {
+    v.resize(static_cast<std::size_t>(std::max<std::int64_t>(0, LiczbaRekordow())));
+    return v.empty() || Czytaj(0, v.data(), v.size());
+  }
   const std::string& Sciezka() const { return sciezka_; }
   std::size_t RozmiarRekordu() const { return rozmiar_; }
 

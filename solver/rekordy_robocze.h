@@ -75,7 +75,9 @@ struct TElementPodloza {
   std::uint8_t TypPodloza;          // 285
   std::uint8_t Wypelnienie286[2];
   std::int32_t Element;             // 288: sign ignored
-  std::uint8_t Wypelnienie292[20];
+  std::uint8_t Wypelnienie292[8];
+  std::uint8_t Strona;              // 300: the subsoil's face: 1, or 255 on a shell's other face
+  std::uint8_t Wypelnienie301[11];  // 301; the horizontal factor (double) at 304
   Extended10 Transformacje[5][3][3];  // 312: node n at 312 + 90n, row by row
   std::uint8_t Wypelnienie762[6];
 };
@@ -134,6 +136,7 @@ QD6_POLE(TElementPodloza, Rownania, 204);
 QD6_POLE(TElementPodloza, LiczbaWezlow, 284);
 QD6_POLE(TElementPodloza, TypPodloza, 285);
 QD6_POLE(TElementPodloza, Element, 288);
+QD6_POLE(TElementPodloza, Strona, 300);
 QD6_POLE(TElementPodloza, Transformacje, 312);
 QD6_ROZMIAR(TSilaWezlowa, 96);
 QD6_POLE(TSilaWezlowa, Rownania, 60);

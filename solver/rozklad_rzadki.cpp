@@ -90,6 +90,18 @@ struct Czynnik {
   }
 };
 
+}  // namespace
+
+// The factor of a pass with the library session that made it and the
+// matrix it was made from.
+struct ZachowanyRozkladRzadki {
+  Biblioteka bib;
+  Czynnik F{&bib.c};
+  MacierzRzadka A;
+};
+
+namespace {
+
 struct Gesta {
   cholmod_dense* d = nullptr;
   cholmod_common* c;
@@ -169,22 +181,14 @@ void Postep(OknoObliczen& okno, EtapObliczen etap, double ulamek) {
   okno.PrzetworzKomunikaty();
 }
 
-// Everything from the ordering to the refined solution in `x`. False hands
-// the system to the band path.
-bool Rozwiaz(UkladRownan& u, OknoObliczen& okno, std::vector<long double>& x) {
-  const int n = u.NEQ, nrhs = u.NRHS;
-  const MacierzRzadka& A = u.rzadka;
-  if (A.Rozmiar() != n || u.prawe.size() != static_cast<std::size_t>(n) * nrhs) return false;
-  UstawWatkiBibliotek(u.watki > 0 ? u.watki : WatkiZUstawien());
-  Biblioteka bib;
-  cholmod_common* c = &bib.c;
-
-  // The lower triangle in double, sharing the row indices.
-  std::vector<int> kolumny(A.Kolumny().begin(), A.Kolumny().end());
-  std::vector<double> wartosci(A.Wartosci().begin(), A.Wartosci().end());
+// The lower triangle of A in double for the library, sharing A's row
+// indices; `kolumny` and `wartosci` hold the rest.
+cholmod_sparse WidokPodwojny(const MacierzRzadka& A, std::vector<int>& kolumny, std::vector<double>& wartosci) {
+  kolumny.assign(A.Kolumny().begin(), A.Kolumny().end());
+  wartosci.assign(A.Wartosci().begin(), A.Wartosci().end());
   static_assert(sizeof(int) == sizeof(std::int32_t));
   cholmod_sparse S{};
-  S.nrow = S.ncol = static_cast<std::size_t>(n);
+  S.nrow = S.ncol = static_cast<std::size_t>(A.Rozmiar());
   S.nzmax = wartosci.size();
   S.p = kolumny.data();
   S.i = const_cast<std::int32_t*>(A.Wiersze().data());
@@ -195,32 +199,64 @@ bool Rozwiaz(UkladRownan& u, OknoObliczen& okno, std::vector<long double>& x) {
   S.dtype = CHOLMOD_DOUBLE;
   S.sorted = 1;
   S.packed = 1;
+  return S;
+}
 
-  Czynnik F(c);
-  F.L = cholmod_analyze(&S, c);
-  if (!F.L || c->status < CHOLMOD_OK) return false;
+// The ordering and the factorisation of the matrix of `u` into `z`. False
+// hands the system to the band path.
+bool Rozloz(UkladRownan& u, OknoObliczen& okno, ZachowanyRozkladRzadki& z) {
+  const int n = u.NEQ, nrhs = u.NRHS;
+  const MacierzRzadka& A = u.rzadka;
+  cholmod_common* c = &z.bib.c;
+  std::vector<int> kolumny;
+  std::vector<double> wartosci;
+  cholmod_sparse S = WidokPodwojny(A, kolumny, wartosci);
+
+  z.F.L = cholmod_analyze(&S, c);
+  if (!z.F.L || c->status < CHOLMOD_OK) return false;
   Postep(okno, EtapObliczen::Rozklad, 0.1);
   // The factor, the right-hand sides, solutions and corrections must fit the
   // memory share of a matrix, or the band path takes the system.
-  const double potrzeba = 8.0 * static_cast<double>(F.L->xsize) + 8.0 * static_cast<double>(c->maxrank + 4) * n +
+  const double potrzeba = 8.0 * static_cast<double>(z.F.L->xsize) + 8.0 * static_cast<double>(c->maxrank + 4) * n +
                           40.0 * static_cast<double>(n) * nrhs;
   if (potrzeba > static_cast<double>(UdzialPamieci(u))) return false;
   if (!MoznaZmapowac(potrzeba + kBuforBlas)) return false;
-  if (!cholmod_factorize(&S, F.L, c) || c->status != CHOLMOD_OK || F.L->minor < F.L->n) return false;
-  if (!PiwotyWiarygodne(*F.L, A)) return false;
-  std::vector<double>().swap(wartosci);
-  std::vector<int>().swap(kolumny);
+  if (!cholmod_factorize(&S, z.F.L, c) || c->status != CHOLMOD_OK || z.F.L->minor < z.F.L->n) return false;
+  if (!PiwotyWiarygodne(*z.F.L, A)) return false;
+  // A kept factor stays beside the next pass's matrix: only one that takes
+  // at most half the memory share is kept.
+  if (2 * potrzeba > static_cast<double>(UdzialPamieci(u))) u.zachowajRozklad = u.zachowajWzor = false;
   Postep(okno, EtapObliczen::Rozklad, 1.0);
+  return true;
+}
 
-  // Every right-hand side from the one factorisation.
-  okno.WlaczEtap(EtapObliczen::Przemieszczenia, "");
-  okno.NumerRownania("");
+// The numbers of the matrix of `u`, whose pattern is that of the kept
+// factorisation `z`, factored on its ordering and symbolic factor. False
+// hands the system to the band path.
+bool RozlozNaWzorze(UkladRownan& u, OknoObliczen& okno, ZachowanyRozkladRzadki& z) {
+  cholmod_common* c = &z.bib.c;
+  std::vector<int> kolumny;
+  std::vector<double> wartosci;
+  cholmod_sparse S = WidokPodwojny(u.rzadka, kolumny, wartosci);
+  Postep(okno, EtapObliczen::Rozklad, 0.1);
+  if (!cholmod_factorize(&S, z.F.L, c) || c->status != CHOLMOD_OK || z.F.L->minor < z.F.L->n) return false;
+  if (!PiwotyWiarygodne(*z.F.L, u.rzadka)) return false;
+  Postep(okno, EtapObliczen::Rozklad, 1.0);
+  return true;
+}
+
+// The nrhs right-hand sides `prawe` of the matrix A from its factor `L`,
+// refined, in `x`. False hands the system to the band path.
+bool RozwiazZCzynnika(const MacierzRzadka& A, const std::vector<long double>& prawe, int nrhs, cholmod_common* c,
+                      cholmod_factor* L, OknoObliczen& okno, std::vector<long double>& x) {
+  const int n = A.Rozmiar();
   const std::size_t wszystkie = static_cast<std::size_t>(n) * nrhs;
+  if (prawe.size() != wszystkie) return false;
   Gesta B(c, cholmod_allocate_dense(n, nrhs, n, CHOLMOD_REAL, c));
   if (!B.d) return false;
-  for (std::size_t k = 0; k < wszystkie; ++k) B.x()[k] = static_cast<double>(u.prawe[k]);
+  for (std::size_t k = 0; k < wszystkie; ++k) B.x()[k] = static_cast<double>(prawe[k]);
   {
-    Gesta X(c, cholmod_solve(CHOLMOD_A, F.L, B.d, c));
+    Gesta X(c, cholmod_solve(CHOLMOD_A, L, B.d, c));
     if (!X.d) return false;
     x.assign(X.x(), X.x() + wszystkie);
   }
@@ -233,9 +269,9 @@ bool Rozwiaz(UkladRownan& u, OknoObliczen& okno, std::vector<long double>& x) {
   std::vector<long double> r(wszystkie);
   long double poprzedni = HUGE_VALL, udzial = HUGE_VALL;
   for (int krok = 1; krok <= kKrokiPoprawy; ++krok) {
-    Residuum(A, u.prawe, x, r, n, nrhs);
+    Residuum(A, prawe, x, r, n, nrhs);
     for (std::size_t k = 0; k < wszystkie; ++k) B.x()[k] = static_cast<double>(r[k]);
-    Gesta D(c, cholmod_solve(CHOLMOD_A, F.L, B.d, c));
+    Gesta D(c, cholmod_solve(CHOLMOD_A, L, B.d, c));
     if (!D.d) return false;
     for (std::size_t k = 0; k < wszystkie; ++k) x[k] += D.x()[k];
     udzial = UdzialPoprawy(x, D.x(), n, nrhs);
@@ -245,6 +281,42 @@ bool Rozwiaz(UkladRownan& u, OknoObliczen& okno, std::vector<long double>& x) {
     poprzedni = udzial;
   }
   return udzial <= kPoprawaDopuszczalna;
+}
+
+// Everything from the ordering to the refined solution in `x`, or only
+// the solution when the kept factorisation is that of this very matrix.
+// False hands the system to the band path.
+bool Rozwiaz(UkladRownan& u, OknoObliczen& okno, std::vector<long double>& x) {
+  const int n = u.NEQ, nrhs = u.NRHS;
+  if (u.rzadka.Rozmiar() != n || u.prawe.size() != static_cast<std::size_t>(n) * nrhs) return false;
+  UstawWatkiBibliotek(u.watki > 0 ? u.watki : WatkiZUstawien());
+  auto Rozwiazanie = [&](ZachowanyRozkladRzadki& z) {
+    okno.WlaczEtap(EtapObliczen::Przemieszczenia, "");
+    okno.NumerRownania("");
+    return RozwiazZCzynnika(u.rzadka, u.prawe, nrhs, &z.bib.c, z.F.L, okno, x);
+  };
+  if (u.zachowany && u.zachowany->F.L && u.zachowany->A == u.rzadka) {
+    ++u.powtorzoneRozklady;
+    Postep(okno, EtapObliczen::Rozklad, 1.0);
+    if (Rozwiazanie(*u.zachowany)) return true;
+    u.zachowany.reset();
+    return false;
+  }
+  // The same pattern with other numbers: the kept ordering and symbolic
+  // factor serve.
+  if (u.zachowajWzor && u.zachowany && u.zachowany->F.L && u.zachowany->A.TenSamWzor(u.rzadka)) {
+    auto z = std::move(u.zachowany);
+    if (!RozlozNaWzorze(u, okno, *z) || !Rozwiazanie(*z)) return false;
+    ++u.powtorzoneWzory;
+    u.zachowany = std::move(z);
+    return true;
+  }
+  // Another matrix: the old factor goes before the new one is made.
+  u.zachowany.reset();
+  auto z = std::make_shared<ZachowanyRozkladRzadki>();
+  if (!Rozloz(u, okno, *z) || !Rozwiazanie(*z)) return false;
+  if (u.zachowajRozklad || u.zachowajWzor) u.zachowany = std::move(z);
+  return true;
 }
 
 }  // namespace
@@ -278,8 +350,17 @@ int RozkladRzadki(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& okno) {
   } catch (const std::bad_alloc&) {
     ok = false;  // the band path plans its blocks by the memory left
   }
-  if (!ok) return kDoPasma;
-  u.rzadka.Zwolnij();
+  if (!ok) {
+    u.zachowany.reset();
+    return kDoPasma;
+  }
+  // The matrix of a kept factorisation stays with it for the next pass's
+  // comparison; otherwise it goes.
+  if (u.zachowany)
+    u.zachowany->A = std::move(u.rzadka);
+  else
+    u.rzadka.Zwolnij();
+  u.rzadka = MacierzRzadka{};
   std::vector<long double>().swap(u.prawe);
   PlikRoboczy disp;
   bool zapisany = disp.Utworz(SciezkaTymczasowa(k.dyskTymczasowy, k.sciezkaZadania, "Disp.$$$"), tymczasowe::Disp);
@@ -294,6 +375,167 @@ int RozkladRzadki(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& okno) {
   }
   Postep(okno, EtapObliczen::Przemieszczenia, 1.0);
   return 0;
+}
+
+std::shared_ptr<ZachowanyRozkladRzadki> RozlozRzadko(UkladRownan& u, OknoObliczen& okno) {
+  if (u.rzadka.Rozmiar() != u.NEQ || u.NEQ <= 0) return nullptr;
+  UstawWatkiBibliotek(u.watki > 0 ? u.watki : WatkiZUstawien());
+  try {
+    auto z = std::make_shared<ZachowanyRozkladRzadki>();
+    u.zachowajRozklad = true;
+    if (!Rozloz(u, okno, *z) || !u.zachowajRozklad) return nullptr;
+    z->A = std::move(u.rzadka);
+    u.rzadka = MacierzRzadka{};
+    return z;
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+
+bool RozwiazRzadko(ZachowanyRozkladRzadki& z, const std::vector<long double>& prawe, int nrhs,
+                   std::vector<long double>& x) {
+  if (!z.F.L || nrhs < 1) return false;
+  try {
+    return RozwiazZCzynnika(z.A, prawe, nrhs, &z.bib.c, z.F.L, OknoDomyslne(), x);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+}
+
+namespace {
+
+// The whole symmetric pattern of A (both triangles) by columns, rows in
+// increasing order, with A's extended values.
+struct PelnaMacierz {
+  std::vector<std::int64_t> p;
+  std::vector<std::int32_t> i;
+  std::vector<long double> x;
+};
+PelnaMacierz Symetryczna(const MacierzRzadka& A) {
+  const int n = A.Rozmiar();
+  const auto& kol = A.Kolumny();
+  const auto& w = A.Wiersze();
+  const auto& v = A.Wartosci();
+  PelnaMacierz M;
+  M.p.assign(static_cast<std::size_t>(n) + 1, 0);
+  for (int j = 0; j < n; ++j)
+    for (std::int64_t k = kol[j]; k < kol[j + 1]; ++k) {
+      ++M.p[j + 1];
+      if (w[k] != j) ++M.p[w[k] + 1];
+    }
+  for (int j = 0; j < n; ++j) M.p[j + 1] += M.p[j];
+  M.i.resize(static_cast<std::size_t>(M.p[n]));
+  M.x.resize(static_cast<std::size_t>(M.p[n]));
+  std::vector<std::int64_t> wolne(M.p.begin(), M.p.end() - 1);
+  // Column j of the upper part is row j of the lower one: walking the lower
+  // columns in order fills every column with its rows in increasing order.
+  for (int j = 0; j < n; ++j)
+    for (std::int64_t k = kol[j]; k < kol[j + 1]; ++k) {
+      const int r = w[k];
+      if (r != j) {
+        M.i[wolne[r]] = j;
+        M.x[wolne[r]++] = v[k];
+      }
+      M.i[wolne[j]] = r;
+      M.x[wolne[j]++] = v[k];
+    }
+  return M;
+}
+
+}  // namespace
+
+int UjemnePiwotyRzadko(const MacierzRzadka& A, std::uint64_t pamiec) {
+  if (A.Pusta()) return -1;
+  const int n = A.Rozmiar();
+  try {
+    // The fill-reducing ordering of the library (its symbolic analysis
+    // only).
+    std::vector<int> perm;
+    {
+      Biblioteka bib;
+      cholmod_common* c = &bib.c;
+      c->supernodal = CHOLMOD_SIMPLICIAL;
+      std::vector<int> kolumny;
+      std::vector<double> wartosci;
+      cholmod_sparse S = WidokPodwojny(A, kolumny, wartosci);
+      Czynnik F(c);
+      F.L = cholmod_analyze(&S, c);
+      if (!F.L || c->status < CHOLMOD_OK || !F.L->Perm) return -1;
+      if (20.0 * c->lnz + 64.0 * n + 40.0 * static_cast<double>(A.Niezerowe()) > static_cast<double>(pamiec)) return -1;
+      const int* P = static_cast<const int*>(F.L->Perm);
+      perm.assign(P, P + n);
+    }
+    std::vector<int> odwr(static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k) odwr[perm[k]] = k;
+    // The values are added by row of the pattern, so the permuted matrix
+    // needs every entry of its columns: both triangles.
+    PelnaMacierz M = Symetryczna(A);
+
+    // LDL' of the permuted matrix row by row (up-looking), in extended
+    // precision and without pivoting: an indefinite matrix factors as long
+    // as no pivot is zero, and the signs of D are the signs of its
+    // eigenvalues (Sylvester's law of inertia, whatever the ordering).
+    // First the elimination tree and the column counts of L.
+    std::vector<int> rodzic(static_cast<std::size_t>(n)), znacznik(static_cast<std::size_t>(n));
+    std::vector<std::int64_t> ileL(static_cast<std::size_t>(n), 0);
+    for (int k = 0; k < n; ++k) {
+      rodzic[k] = -1;
+      znacznik[k] = k;
+      const int kk = perm[k];
+      for (std::int64_t q = M.p[kk]; q < M.p[kk + 1]; ++q)
+        for (int i = odwr[M.i[q]]; i < k && znacznik[i] != k; i = rodzic[i]) {
+          if (rodzic[i] == -1) rodzic[i] = k;
+          ++ileL[i];
+          znacznik[i] = k;
+        }
+    }
+    std::vector<std::int64_t> Lp(static_cast<std::size_t>(n) + 1, 0);
+    for (int k = 0; k < n; ++k) Lp[k + 1] = Lp[k] + ileL[k];
+    std::vector<int> Li(static_cast<std::size_t>(Lp[n]));
+    std::vector<long double> Lx(static_cast<std::size_t>(Lp[n]));
+    std::vector<long double> D(static_cast<std::size_t>(n)), y(static_cast<std::size_t>(n), 0.0L);
+    std::vector<int> wzor(static_cast<std::size_t>(n));
+    int ujemne = 0;
+    for (int k = 0; k < n; ++k) {
+      // Row k of L: the pattern is the reach of the column's entries in the
+      // elimination tree, put in topological order at the top of `wzor`.
+      int szczyt = n;
+      znacznik[k] = k;
+      ileL[k] = 0;
+      const int kk = perm[k];
+      for (std::int64_t q = M.p[kk]; q < M.p[kk + 1]; ++q) {
+        int i = odwr[M.i[q]];
+        if (i > k) continue;
+        y[i] += M.x[q];
+        int dl = 0;
+        for (; znacznik[i] != k; i = rodzic[i]) {
+          wzor[dl++] = i;
+          znacznik[i] = k;
+        }
+        while (dl > 0) wzor[--szczyt] = wzor[--dl];
+      }
+      long double d = y[k];
+      y[k] = 0;
+      for (; szczyt < n; ++szczyt) {
+        const int i = wzor[szczyt];
+        const long double yi = y[i];
+        y[i] = 0;
+        const std::int64_t koniec = Lp[i] + ileL[i];
+        for (std::int64_t q = Lp[i]; q < koniec; ++q) y[Li[q]] -= Lx[q] * yi;
+        const long double lki = yi / D[i];
+        d -= lki * yi;
+        Li[koniec] = k;
+        Lx[koniec] = lki;
+        ++ileL[i];
+      }
+      if (!(d != 0) || !std::isfinite(static_cast<double>(d))) return -1;
+      D[k] = d;
+      if (d < 0) ++ujemne;
+    }
+    return ujemne;
+  } catch (const std::bad_alloc&) {
+    return -1;
+  }
 }
 
 }  // namespace qd6::kalder

@@ -14,6 +14,9 @@
 // memory budget -- hands the system to the band path, which then reports
 // singular or unstable systems with their equation as it always has.
 #include <climits>
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "solver/okno_obliczen.h"
 #include "solver/uklad_rownan.h"
@@ -37,6 +40,23 @@ inline constexpr long double kPoprawaDopuszczalna = 1e-10L;
 // "Disp.$$$" written, the sparse matrix freed; kDoPasma the band path must
 // take it.
 int RozkladRzadki(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& okno);
+
+// One matrix solved for many sets of right-hand sides (the subspace steps of
+// the frequency run): u.rzadka (u.NEQ equations, u.NRHS right-hand sides at
+// a time) is factored and moves into the kept factorisation. Null when the
+// band path must take the system (u.rzadka is then left as it was or
+// empty).
+std::shared_ptr<ZachowanyRozkladRzadki> RozlozRzadko(UkladRownan& u, OknoObliczen& okno);
+// The nrhs right-hand sides `prawe` (NEQ values each, one after another)
+// solved from `z` and refined against its matrix, in `x`. False when the
+// solution does not settle: the band path must take the system.
+[[nodiscard]] bool RozwiazRzadko(ZachowanyRozkladRzadki& z, const std::vector<long double>& prawe, int nrhs,
+                                 std::vector<long double>& x);
+// The number of negative pivots of the LDLᵀ factorisation of A in extended
+// precision on a fill-reducing ordering, which is the number of its
+// negative eigenvalues; -1 when it cannot be told (a zero pivot, a factor
+// beyond `pamiec` bytes).
+int UjemnePiwotyRzadko(const MacierzRzadka& A, std::uint64_t pamiec);
 
 // Threads of the libraries of the sparse path: the OpenMP runtime (also the
 // parallel regions that ask for a fixed number of threads) and BLAS.

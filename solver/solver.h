@@ -101,6 +101,10 @@ struct Solver {
   // The last non-linear pass released a one-sided support while forced
   // displacements act: the iteration must solve again.
   bool PodporaZwolnionaPrzyWymuszonych = false;
+  // The support records of "Korekta.$$$" hold the states of the non-linear
+  // supports, which the aggregation and the result stage follow: in the
+  // non-linear statics, and in second order with non-linear supports.
+  bool StanyPodpor = false;
 
   TabliceWezlow wezly;
   StanSchematu schemat;

@@ -220,7 +220,7 @@ void UstawStanSchematu(Solver& s) {
         if (w > 0) Oznacz(w);
 
   // Gaps of non-linear supports start the iteration as open springs.
-  if (RodzajObliczen(h) == RodzajObliczenZadania::StatykaNieliniowa || h.RodzajPodloza == 1) {
+  if (RodzajObliczen(h) == RodzajObliczenZadania::StatykaNieliniowa || s.StanyPodpor || h.RodzajPodloza == 1) {
     std::vector<TKorektaSztywnosci> korekta(static_cast<std::size_t>(std::max(0, s.elementy.LicznikElementow)),
                                             TKorektaSztywnosci{});
     if (Istnieje(s, "NPD")) {

@@ -1,8 +1,8 @@
 #include "solver/transformacje.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <vector>
 
 #include "common/osie_preta.h"
 #include "solver/solver.h"
@@ -16,48 +16,46 @@ void Jednostkowa(Macierz3 M) {
     for (int j = 0; j < 3; ++j) M[i][j] = i == j ? 1.0L : 0.0L;
 }
 
-// Block-diagonal transformation of n degrees of freedom: 3 x 3 blocks on the
-// groups that start at `poczatki`, the unit elsewhere.
+// Block-diagonal transformation of n degrees of freedom (at most 30, five
+// nodes of six): 3 x 3 blocks on the groups that start where `Dodaj` puts
+// them, the unit elsewhere. Each column keeps its rows that can be non-zero
+// in increasing order, so that a product sums its terms in that order; the
+// tables live on the stack, as the element stages turn every element.
 struct TransformacjaBlokowa {
+  static constexpr int kNajwiecej = 30;
   int n = 0;
-  std::vector<int> blok;                   // per dof: its block, -1 = unit
-  std::vector<std::array<long double, 9>> T;
-  std::vector<int> poczatek;
+  int ile[kNajwiecej];
+  int wiersze[kNajwiecej][3];
+  long double wartosci[kNajwiecej][3];
 
+  explicit TransformacjaBlokowa(int n_) : n(std::min(n_, kNajwiecej)) {
+    for (int c = 0; c < n; ++c) {
+      ile[c] = 1;
+      wiersze[c][0] = c;
+      wartosci[c][0] = 1.0L;
+    }
+  }
   void Dodaj(int start, const Macierz3 t) {
-    std::array<long double, 9> b;
-    for (int i = 0; i < 3; ++i)
-      for (int j = 0; j < 3; ++j) b[3 * i + j] = t[i][j];
-    for (int k = 0; k < 3; ++k)
-      if (start + k < n) blok[start + k] = static_cast<int>(T.size());
-    T.push_back(b);
-    poczatek.push_back(start);
+    for (int j = 0; j < 3 && start + j < n; ++j) {
+      const int c = start + j;
+      ile[c] = 0;
+      for (int i = 0; i < 3 && start + i < n; ++i) {
+        wiersze[c][ile[c]] = start + i;
+        wartosci[c][ile[c]++] = t[i][j];
+      }
+    }
   }
-  explicit TransformacjaBlokowa(int n_) : n(n_), blok(n_, -1) {}
-
-  // Entry (k, c) of T.
-  long double operator()(int k, int c) const {
-    const int b = blok[c];
-    if (b < 0) return k == c ? 1.0L : 0.0L;
-    if (blok[k] != b) return 0.0L;
-    return T[b][3 * (k - poczatek[b]) + (c - poczatek[b])];
-  }
-  // The rows k that can be non-zero in column c.
+  // The rows k that can be non-zero in column c, with T(k, c).
   template <class F>
   void Kolumna(int c, F&& f) const {
-    const int b = blok[c];
-    if (b < 0) {
-      f(c, 1.0L);
-      return;
-    }
-    for (int k = poczatek[b]; k < poczatek[b] + 3 && k < n; ++k) f(k, (*this)(k, c));
+    for (int q = 0; q < ile[c]; ++q) f(wiersze[c][q], wartosci[c][q]);
   }
 };
 
 // M (rows x n, stored in m with row stride `krok`) := M T.
 template <class Wartosc>
 void PomnozPrzezT(Wartosc* m, int wiersze, int krok, const TransformacjaBlokowa& t) {
-  std::vector<long double> wiersz(t.n), wynik(t.n);
+  long double wiersz[TransformacjaBlokowa::kNajwiecej], wynik[TransformacjaBlokowa::kNajwiecej];
   for (int r = 0; r < wiersze; ++r) {
     for (int c = 0; c < t.n; ++c) wiersz[c] = m[r * krok + c].Wartosc();
     for (int c = 0; c < t.n; ++c) {
@@ -71,8 +69,9 @@ void PomnozPrzezT(Wartosc* m, int wiersze, int krok, const TransformacjaBlokowa&
 
 // K (n x n, row stride krok) := T' K T.
 void TransformujSztywnosc(Extended10* k, int krok, const TransformacjaBlokowa& t) {
+  constexpr int N = TransformacjaBlokowa::kNajwiecej;
   const int n = t.n;
-  std::vector<long double> K(static_cast<std::size_t>(n) * n), KT(static_cast<std::size_t>(n) * n);
+  long double K[N * N], KT[N * N];
   for (int r = 0; r < n; ++r)
     for (int c = 0; c < n; ++c) K[r * n + c] = k[r * krok + c].Wartosc();
   for (int r = 0; r < n; ++r)

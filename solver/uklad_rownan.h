@@ -3,6 +3,7 @@
 // sparse matrix of the sparse path, and the block plan that decides whether
 // the band matrix stays in memory or goes through "A.$$$" block by block.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ struct LicznikiElementow {
   std::int64_t prety = 0, plaskie = 0, podpory = 0, rekordyEGR = 0;
 };
 
+// A sparse factorisation kept from one pass for the next (rozklad_rzadki).
+struct ZachowanyRozkladRzadki;
+
 struct UkladRownan {
   int NEQ = 0;    // equation count (header int32 at 336)
   int BAND = 0;   // band width from the element stage
@@ -39,6 +43,20 @@ struct UkladRownan {
   std::vector<long double> prawe;
   // Threads the factorisation may use; 0 takes the setting.
   int watki = 0;
+  // Runs that solve one matrix again and again (load cases of one
+  // structure, iterations that change only loads or states that stay
+  // put) keep the sparse factorisation of the last pass: a pass whose
+  // matrix is the kept one to the last bit is solved from it without
+  // factoring again. `powtorzoneRozklady` counts those passes.
+  bool zachowajRozklad = false;
+  std::shared_ptr<ZachowanyRozkladRzadki> zachowany;
+  int powtorzoneRozklady = 0;
+  // Runs whose matrix changes from pass to pass but keeps its pattern
+  // (second order, the cracked plate and the plastic run) keep the
+  // ordering and the symbolic factorisation: a pass with the kept pattern
+  // factors only its numbers on them. `powtorzoneWzory` counts those passes.
+  bool zachowajWzor = false;
+  int powtorzoneWzory = 0;
   // What the band path needs when it takes over a sparse system: the minimum
   // number of blocks (header byte 168) and the counts for the disk message.
   int minimalnaLiczbaBlokow = 0;

@@ -88,5 +88,8 @@ std::string PodpisWariantu(Wyniki& w);
 std::string DataDzisiejsza();
 // The model family named at the bottom of a printed picture, by model type.
 std::string NazwaRodzinyModelu(int typ);
+// Line n (1-based) of a text file of the task in code page 1250, in UTF-8
+// without its line end; "" when missing.
+std::string LiniaPliku(const Wyniki& w, const char* rozszerzenie, int n);
 
 }  // namespace qd6::wyniki

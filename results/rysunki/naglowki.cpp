@@ -24,18 +24,6 @@ void CzerwonyPogrubiony(const Wyniki& w, ui::Canvas& c) {
   UstawCzcionkeWydruku(w, c);
 }
 
-// Line n (1-based) of a text file of the task in code page 1250, "" when
-// missing.
-std::string LiniaPliku(const Wyniki& w, const char* rozszerzenie, int n) {
-  std::ifstream f(w.Sciezka(rozszerzenie), std::ios::binary);
-  std::string l;
-  for (int i = 1; i <= n && std::getline(f, l); ++i)
-    if (i == n) {
-      if (!l.empty() && l.back() == '\r') l.pop_back();
-      return platform::Cp1250NaUtf8(l);
-    }
-  return "";
-}
 
 // The component the envelope of the shown layer follows.
 std::string WiodacaObwiedni(const Wyniki& w) {
@@ -251,6 +239,17 @@ void RysujStopke(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   c.TextOut(prawa - c.TextWidth(wydanie) - Zaokraglij(r.SkalaStrony), y, wydanie);
   const std::string& podpis = r.Podpis.Opis;
   if (!podpis.empty()) c.TextOut(L + szerokosc / 2 - c.TextWidth(podpis) / 2, y, podpis);
+}
+
+std::string LiniaPliku(const Wyniki& w, const char* rozszerzenie, int n) {
+  std::ifstream f(w.Sciezka(rozszerzenie), std::ios::binary);
+  std::string l;
+  for (int i = 1; i <= n && std::getline(f, l); ++i)
+    if (i == n) {
+      if (!l.empty() && l.back() == '\r') l.pop_back();
+      return platform::Cp1250NaUtf8(l);
+    }
+  return "";
 }
 
 }  // namespace qd6::wyniki

@@ -267,19 +267,18 @@ void OpisWidokuUgiec(Wyniki& w, ui::Canvas& c) {
     tekst += "  -  Skala: " + std::to_string(static_cast<long long>(Zaokraglij(r.SkalaUgiec * 1000))) + "x";
   const int v = w.BiezacyWariant;
   const RodzajObliczenZadania a = RodzajObliczen(w.NaglowekZadania);
+  // The iterating kinds write one ".ITE" line per case: after the case and
+  // the iteration count (ten columns) its last accuracy, or "Za duże" for
+  // a case whose system was not regular; a best accuracy may follow.
   if (w.Menu.Statyka && v >= 1 && v <= w.LiczbaBazowych() && r.SkalaUgiec != 0 &&
       (a == RodzajObliczenZadania::DrugiRzad || a == RodzajObliczenZadania::StatykaNieliniowa ||
-       a == RodzajObliczenZadania::PlytaZarysowana || a == RodzajObliczenZadania::OdksztalceniaPlastyczne ||
-       w.NaglowekZadania.RodzajPodloza == 1)) {
-    std::ifstream f(w.Sciezka("ITE"));
-    std::string linia;
-    for (int n = 1; n <= v && std::getline(f, linia); ++n) {
-      if (n < v) continue;
-      std::string reszta = linia.size() > 10 ? linia.substr(10) : "";
-      reszta.erase(0, reszta.find_first_not_of(' '));
-      if (!reszta.empty() && reszta.back() == '\r') reszta.pop_back();
-      tekst += "  -  Błąd: " + reszta + "%";
-    }
+       a == RodzajObliczenZadania::NaciagiCiegien || a == RodzajObliczenZadania::PlytaZarysowana ||
+       a == RodzajObliczenZadania::OdksztalceniaPlastyczne || w.NaglowekZadania.RodzajPodloza == 1)) {
+    const std::string linia = LiniaPliku(w, "ITE", v);
+    std::string reszta = linia.size() > 10 ? linia.substr(10) : "";
+    reszta.erase(0, reszta.find_first_not_of(' '));
+    if (reszta.rfind("Za du", 0) != 0) reszta = reszta.substr(0, reszta.find(' '));
+    if (!linia.empty()) tekst += "  -  Błąd: " + reszta + "%";
   }
   UstawPioro(w, c, 1, Kolor(w, KolorNiebieski), ui::psSolid, 8, Kolor(w, KolorGranatowy), 0, Kolor(w, KolorTla),
              ui::bsSolid);

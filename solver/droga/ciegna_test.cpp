@@ -24,6 +24,45 @@ class Ciegna : public TestDrogi {
     Zapisz(4, {{0, 0, 0}, {3, 0, 0}, {6, 0, 0}, {3, 0, 3}}, {Pret(1, 2), Pret(2, 3), ciegno}, {},
            {Podpora(1, 1, {0, 2}), Podpora(3, 1, {2}), Podpora(4, 1, {0, 2, 4})});
   }
+  // Two such beams side by side in one model (nodes 1 .. 4 and 5 .. 8),
+  // each hung at its middle (node 2, node 6) from a cable of bar kind 3 and
+  // EA = 1000 kN (bars 3 and 6); bar 7, of the cables' section, ties the
+  // two into one model and between two supported ends, with no horizontal
+  // load, carries nothing. `podpory` are further supports. Each middle is
+  // loaded by P down, and cables 3 and 6 are to carry F1 and F2 (.MON).
+  void DwieBelkiNaLinkach(double P, double F1, double F2, const std::vector<TPodpora>& podpory = {}) {
+    Wlasciwosci(200000, 0.3, 0, 10, 3000, 3000, 3000);
+    std::vector<TPrzekroj> przekroje;
+    ASSERT_EQ(this->P().PRZ.CzytajWszystkie(przekroje), StanPliku::Ok);
+    TPrzekroj linka{};
+    linka.A = 0.05;
+    linka.Jx = linka.Jy = linka.Jz = 1e-3;  // EI = 2e-3 kNm2: no bending to speak of
+    przekroje.push_back(linka);
+    EXPECT_EQ(this->P().PRZ.ZapiszWszystkie(przekroje), StanPliku::Ok);
+    auto Linka = [](int a, int b, std::uint8_t rodzaj) {
+      TPret c = Pret(a, b);
+      c.RodzajPreta = rodzaj;
+      c.Przekroj = 2;
+      return c;
+    };
+    std::vector<TPodpora> pod{Podpora(1, 1, {0, 2}), Podpora(3, 1, {2}), Podpora(4, 1, {0, 2, 4}),
+                              Podpora(5, 1, {0, 2}), Podpora(7, 1, {2}), Podpora(8, 1, {0, 2, 4})};
+    pod.insert(pod.end(), podpory.begin(), podpory.end());
+    Zapisz(4, {{0, 0, 0}, {3, 0, 0}, {6, 0, 0}, {3, 0, 3}, {10, 0, 0}, {13, 0, 0}, {16, 0, 0}, {13, 0, 3}},
+           {Pret(1, 2), Pret(2, 3), Linka(2, 4, 3), Pret(5, 6), Pret(6, 7), Linka(6, 8, 3), Linka(3, 5, 0)}, {}, pod);
+    TSchematObciazen s = Schemat();
+    s.SilySkupione = 1;
+    s.Naciagi = 1;
+    Schematy({s});
+    EXPECT_EQ(this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, 0, -static_cast<float>(P)}),
+                                                                       Sila(6, {0, 0, -static_cast<float>(P)})}),
+              StanPliku::Ok);
+    std::vector<TNaciag> mon(2, TNaciag{});
+    mon[0].Pret = 3, mon[1].Pret = 6;
+    mon[0].Wartosc = static_cast<float>(F1), mon[1].Wartosc = static_cast<float>(F2);
+    for (auto& m : mon) m.Schemat = 1, m.Sila = 1;
+    EXPECT_EQ(this->P().MON.ZapiszWszystkie(mon), StanPliku::Ok);
+  }
   static constexpr double kL = 6, kh = 3, kEI = 6000, kEA = 2e5;
   static constexpr double kb = 48 * kEI / (kL * kL * kL), kc = kEA / kh;
 };
@@ -114,39 +153,7 @@ TEST_F(Ciegna, CiegnoSciskaneWedlugRodzaju) {
 // the last five, numbered by their place, with two decimals.
 TEST_F(Ciegna, DoborNaciagowDoSilZadanych) {
   const double P = 100, F1 = 60, F2 = 100, kc = 1000 / kh;
-  Wlasciwosci(200000, 0.3, 0, 10, 3000, 3000, 3000);
-  std::vector<TPrzekroj> przekroje;
-  ASSERT_EQ(this->P().PRZ.CzytajWszystkie(przekroje), StanPliku::Ok);
-  TPrzekroj linka{};
-  linka.A = 0.05;
-  linka.Jx = linka.Jy = linka.Jz = 1e-3;  // EI = 2e-3 kNm2: no bending to speak of
-  przekroje.push_back(linka);
-  EXPECT_EQ(this->P().PRZ.ZapiszWszystkie(przekroje), StanPliku::Ok);
-  auto Linka = [](int a, int b, std::uint8_t rodzaj) {
-    TPret c = Pret(a, b);
-    c.RodzajPreta = rodzaj;
-    c.Przekroj = 2;
-    return c;
-  };
-  // Bar 7, of the cables' section, ties the two into one model; between two
-  // supported ends, with no horizontal load, it carries nothing.
-  Zapisz(4,
-         {{0, 0, 0}, {3, 0, 0}, {6, 0, 0}, {3, 0, 3}, {10, 0, 0}, {13, 0, 0}, {16, 0, 0}, {13, 0, 3}},
-         {Pret(1, 2), Pret(2, 3), Linka(2, 4, 3), Pret(5, 6), Pret(6, 7), Linka(6, 8, 3), Linka(3, 5, 0)}, {},
-         {Podpora(1, 1, {0, 2}), Podpora(3, 1, {2}), Podpora(4, 1, {0, 2, 4}), Podpora(5, 1, {0, 2}),
-          Podpora(7, 1, {2}), Podpora(8, 1, {0, 2, 4})});
-  TSchematObciazen s = Schemat();
-  s.SilySkupione = 1;
-  s.Naciagi = 1;
-  Schematy({s});
-  EXPECT_EQ(this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, 0, -static_cast<float>(P)}),
-                                                                     Sila(6, {0, 0, -static_cast<float>(P)})}),
-            StanPliku::Ok);
-  std::vector<TNaciag> mon(2, TNaciag{});
-  mon[0].Pret = 3, mon[1].Pret = 6;
-  mon[0].Wartosc = static_cast<float>(F1), mon[1].Wartosc = static_cast<float>(F2);
-  for (auto& m : mon) m.Schemat = 1, m.Sila = 1;
-  EXPECT_EQ(this->P().MON.ZapiszWszystkie(mon), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(DwieBelkiNaLinkach(P, F1, F2));
   OpcjeObliczen(4, 30, "0,01");
   ASSERT_NO_FATAL_FAILURE(Oblicz());
   const auto k = Kalder6(
@@ -160,13 +167,10 @@ TEST_F(Ciegna, DoborNaciagowDoSilZadanych) {
   std::ifstream ite(folder_ / "Test.ITE");
   std::string linia;
   ASSERT_TRUE(std::getline(ite, linia));
-  std::istringstream l(linia);
-  int przebieg = 0, iteracje = 0;
-  double ostatnia = -1;
-  l >> przebieg >> iteracje >> ostatnia;
-  EXPECT_EQ(przebieg, 1);
-  EXPECT_EQ(iteracje, 6);
-  EXPECT_NEAR(ostatnia, 0.0, 0.005);
+  const LiniaITE l = Rozbierz(linia);
+  EXPECT_EQ(l.przebieg, 1);
+  EXPECT_EQ(l.iteracje, 6);
+  EXPECT_NEAR(l.ostatnia, 0.0, 0.005);
   const Wyniki w = Wczytaj(1);
   EXPECT_TRUE(Blisko(w.U(2, 2), -(P - F1) / kb, 1e-3));
   EXPECT_NEAR(w.U(6, 2), 0, 1e-3 * (P - F1) / kb);
@@ -180,6 +184,107 @@ TEST_F(Ciegna, DoborNaciagowDoSilZadanych) {
   EXPECT_EQ(kor[1].Ciegno, 6);
   EXPECT_NEAR(kor[0].Korekta, -kc * (P - F1) / kb, 1e-3 * F1);
   EXPECT_NEAR(kor[1].Korekta, 0, 1e-3 * F1);
+}
+
+}  // namespace
+}  // namespace qd6::droga
+
+namespace qd6::droga {
+namespace {
+
+// The two hung beams of the selection above (kb = 48 EI / L^3 = 1333.3
+// kN/m, kc = 333.3 kN/m, P = 100 kN down at each middle), each middle also
+// resting on a support of ".NPD" that can only push it up. Cable 3 is to
+// carry F1 = 60 kN < P: its beam presses on the support, which holds the
+// middle where it is; the cable is not stretched, so it needs no
+// correction and the support carries P - F1 = 40 kN. Cable 6 is to carry
+// F2 = 140 kN > P: it lifts its beam off the support, which lets go; the
+// beam rises by (F2 - P) / kb = 30 mm, the cable shortens by that, and it
+// needs T0 = F2 + kc 0.030 = 150 kN, a correction of +10 kN.
+TEST_F(Ciegna, DoborNaciagowZPodporamiJednostronnymi) {
+  const double P = 100, F1 = 60, F2 = 140, kc = 1000 / kh;
+  ASSERT_NO_FATAL_FAILURE(DwieBelkiNaLinkach(P, F1, F2, {Podpora(2, 1, {2}), Podpora(6, 1, {2})}));
+  EXPECT_EQ(this->P().NPD.ZapiszWszystkie(std::vector<TPodporaNieliniowa>{PodporaJednostronna(2, 2), PodporaJednostronna(6, 2)}),
+            StanPliku::Ok);
+  OpcjeObliczen(4, 30, "0,01");
+  ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.01));
+  const Wyniki w = Wczytaj(1);
+  const double wznios = (F2 - P) / kb;
+  EXPECT_NEAR(w.U(2, 2), 0, 1e-6);
+  EXPECT_TRUE(Blisko(w.R(2, 2), P - F1, 1e-3)) << w.R(2, 2);
+  EXPECT_TRUE(Blisko(w.U(6, 2), wznios, 1e-3)) << w.U(6, 2);
+  EXPECT_NEAR(w.R(6, 2), 0, 1e-6);
+  EXPECT_TRUE(Blisko(std::fabs(w.Pret(3).SilyPoczatek[0]), F1, 1e-4));
+  EXPECT_TRUE(Blisko(std::fabs(w.Pret(6).SilyPoczatek[0]), F2, 1e-4));
+  std::vector<TKorektaNaciagu> kor;
+  ASSERT_EQ(PlikZadania(Plik("KOR"), sizeof(TKorektaNaciagu)).CzytajWszystkie(kor), StanPliku::Ok);
+  ASSERT_EQ(kor.size(), 2u);
+  EXPECT_NEAR(kor[0].Korekta, 0, 1e-3 * F1);
+  EXPECT_NEAR(kor[1].Korekta, kc * wznios, 1e-3 * F2);
+}
+
+// The selection of cable tensions in a shell: a strip (model type 10, in
+// XY) 4 m long and 1 m wide of 8 x 1 elements, 0.2 m thick, E = 30000 MPa,
+// nu = 0 (EI = 20000 kNm2 over its width), clamped at x = 0, its two tip
+// nodes hung from cables of EA = 1000 kN over h = 3 m (kc = 333.3 kN/m) and
+// each loaded by P = 100 kN down; each cable is to carry F = 60 kN. By
+// compatibility the cantilever carries 2 (P - F) at its tip and drops by
+// 2 (P - F) L^3 / (3 EI) = 85.3 mm, and each cable, stretched by that,
+// needs the initial force F - kc times it: a correction of -28.4 kN.
+TEST_F(Ciegna, DoborNaciagowWPowloce) {
+  const double P = 100, F = 60, L = 4, EI = 3e7 * 0.008 / 12, kc = 1000 / kh;
+  const int n = 8;
+  Wlasciwosci(30000, 0, 0, 10, 3000, 3000, 3000);
+  std::vector<TPrzekroj> przekroje;
+  ASSERT_EQ(this->P().PRZ.CzytajWszystkie(przekroje), StanPliku::Ok);
+  TPrzekroj linka{};
+  linka.A = 0.05 * 200000 / 30000;  // EA = 1000 kN at the shell's modulus
+  linka.Jx = linka.Jy = linka.Jz = 1e-3;
+  przekroje.push_back(linka);
+  EXPECT_EQ(this->P().PRZ.ZapiszWszystkie(przekroje), StanPliku::Ok);
+  TGrubosc g{};
+  g.h = 0.2;
+  EXPECT_EQ(this->P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
+  H().OczkoX = H().OczkoY = 0.3f;
+  std::vector<TWezel> wezly;
+  for (int j = 0; j <= 1; ++j)
+    for (int i = 0; i <= n; ++i) wezly.push_back(TWezel{L * i / n, double(j), 0});
+  wezly.push_back(TWezel{L, 0, kh});
+  wezly.push_back(TWezel{L, 1, kh});
+  std::vector<TElementPlaski> el;
+  for (int i = 1; i <= n; ++i) el.push_back(Plaski(i, i + 1, n + 2 + i, n + 1 + i));
+  auto Linka = [](int a, int b) {
+    TPret c = Pret(a, b);
+    c.RodzajPreta = 3;
+    c.Przekroj = 2;
+    return c;
+  };
+  const int tip1 = n + 1, tip2 = 2 * n + 2, gora1 = 2 * n + 3, gora2 = 2 * n + 4;
+  Zapisz(10, wezly, {Linka(tip1, gora1), Linka(tip2, gora2)}, el,
+         {Podpora(1, 1, {0, 1, 2, 3, 4, 5}), Podpora(n + 2, 1, {0, 1, 2, 3, 4, 5}), Podpora(gora1, 1, {0, 1, 2}),
+          Podpora(gora2, 1, {0, 1, 2})});
+  TSchematObciazen s = Schemat();
+  s.SilySkupione = 1;
+  s.Naciagi = 1;
+  Schematy({s});
+  EXPECT_EQ(this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(tip1, {0, 0, -static_cast<float>(P)}),
+                                                                     Sila(tip2, {0, 0, -static_cast<float>(P)})}),
+            StanPliku::Ok);
+  std::vector<TNaciag> mon(2, TNaciag{});
+  mon[0].Pret = 1, mon[1].Pret = 2;
+  for (auto& m : mon) m.Schemat = 1, m.Sila = 1, m.Wartosc = static_cast<float>(F);
+  EXPECT_EQ(this->P().MON.ZapiszWszystkie(mon), StanPliku::Ok);
+  OpcjeObliczen(4, 40, "0,01");
+  ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.01));
+  const Wyniki w = Wczytaj(1);
+  const double opadanie = 2 * (P - F) * L * L * L / (3 * EI);
+  EXPECT_TRUE(Blisko(-w.U(tip1, 2), opadanie, 0.01));
+  EXPECT_TRUE(Blisko(-w.U(tip2, 2), opadanie, 0.01));
+  for (int b = 1; b <= 2; ++b) EXPECT_TRUE(Blisko(std::fabs(w.Pret(b).SilyPoczatek[0]), F, 1e-3)) << b;
+  std::vector<TKorektaNaciagu> kor;
+  ASSERT_EQ(PlikZadania(Plik("KOR"), sizeof(TKorektaNaciagu)).CzytajWszystkie(kor), StanPliku::Ok);
+  ASSERT_EQ(kor.size(), 2u);
+  for (const auto& k : kor) EXPECT_NEAR(k.Korekta, -kc * opadanie, 0.01 * kc * opadanie);
 }
 
 }  // namespace

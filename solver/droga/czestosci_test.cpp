@@ -8,6 +8,7 @@
 #include "solver/droga/droga.h"
 
 #include "common/liczby.h"
+#include "common/rekordy_obciazen.h"
 
 namespace qd6::droga {
 namespace {
@@ -213,6 +214,43 @@ TEST_F(Czestosci, BrakMasIZmniejszonaLiczbaCzestosci) {
     ASSERT_NO_FATAL_FAILURE(LiczDynamike("answer \"Zmniejszono liczbę częstości do\" OK\n"));
     EXPECT_EQ(NaglowekZPliku().LiczbaCzestosci, 4);
     EXPECT_EQ(ITD().size(), 4u);
+  }
+}
+
+// Bad input: negative masses, from a negative unit weight of the material
+// or a negative node mass of ".MAS" (-500 kg at the top of a cantilever
+// whose own masses are positive), make the mass matrix indefinite and the
+// problem has no natural frequencies: "Brak wartości własnych", the editor
+// started on the task, no ".ITD" or ".PRD" and no temp files, and the
+// task's ".MAS" as it was.
+TEST_F(Czestosci, UjemneMasyBezWartosciWlasnych) {
+  struct Przypadek {
+    const char* nazwa;
+    double gamma;
+    float masaWezla;
+  } przypadki[] = {{"ciezar ujemny", -78.5, 0}, {"masa wezla ujemna", 78.5, -500}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    TearDown();
+    SetUp();
+    Wlasciwosci(200000, 0.3, p.gamma, 100, 1000, 3000, 3000);
+    Belka(10, 4, {Podpora(1, 1, {0, 2, 4})});
+    if (p.masaWezla != 0) {
+      EXPECT_EQ(PlikZadania(Plik("MAS"), sizeof(TMasa)).ZapiszWszystkie(std::vector<TMasa>{TMasa{11, p.masaWezla}}),
+                StanPliku::Ok);
+    }
+    Dynamika(2, 30, "0,01");
+    ASSERT_NO_FATAL_FAILURE(Oblicz());
+    const auto mas = p.masaWezla != 0 ? Bajty(Plik("MAS")) : std::vector<std::uint8_t>{};
+    const auto w = Kalder6("answer \"Brak wartości własnych\" OK\n");
+    ASSERT_EQ(w.kod, 0) << w.bledy;
+    EXPECT_FALSE(fs::exists(folder_ / "Test.PRD"));
+    EXPECT_FALSE(fs::exists(folder_ / "Test.ITD"));
+    EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
+    EXPECT_EQ(Start("Tobrin6").size(), 2u);
+    if (p.masaWezla != 0) {
+      EXPECT_EQ(Bajty(Plik("MAS")), mas);
+    }
   }
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/rejestr.h"
+#include "common/rekordy_podpor.h"
 #include "common/rekordy_solvera.h"
 #include "common/rekordy_wynikow.h"
 #include "editor/obliczenia/tests/model_testowy.h"
@@ -76,6 +77,27 @@ class TestDrogi : public edytor::test::TestObliczen {
     TGrubosc g{};
     g.h = h;
     EXPECT_EQ(P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
+  }
+  // A record of ".NPD" at `wezel`, active, whose direction `kierunek`
+  // (0 .. 5) is one-sided: released while its reaction is below 0.
+  static TPodporaNieliniowa PodporaJednostronna(std::int32_t wezel, int kierunek) {
+    TPodporaNieliniowa n{};
+    n.Wezel = wezel;
+    n.Obecna = 1;
+    n.Skladowe[kierunek].Skladowa = 1;
+    n.Skladowe[kierunek].Jednostronna = 1;
+    return n;
+  }
+  // The same with a gap from `dolna` to `gorna` (mm) in place of the side.
+  static TPodporaNieliniowa PodporaZeSzczelina(std::int32_t wezel, int kierunek, float dolna, float gorna) {
+    TPodporaNieliniowa n{};
+    n.Wezel = wezel;
+    n.Obecna = 1;
+    n.Skladowe[kierunek].Skladowa = 1;
+    n.Skladowe[kierunek].Szczelina = 1;
+    n.Skladowe[kierunek].SzczelinaDolna = dolna;
+    n.Skladowe[kierunek].SzczelinaGorna = gorna;
+    return n;
   }
   // Load cases with their flags set by the caller.
   void Schematy(std::vector<TSchematObciazen> w) {
@@ -177,6 +199,21 @@ class TestDrogi : public edytor::test::TestObliczen {
     EXPECT_FALSE(fs::exists(folder_ / "Test.ITE"));
     EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
   }
+  // The leading fields of an ".ITE" line: pass, iterations, last accuracy
+  // (-1 when the line has none), and the line without its CR.
+  struct LiniaITE {
+    int przebieg = 0, iteracje = 0;
+    double ostatnia = -1;
+    std::string tekst;
+  };
+  static LiniaITE Rozbierz(std::string linia) {
+    if (!linia.empty() && linia.back() == '\r') linia.pop_back();
+    LiniaITE w;
+    std::istringstream l(linia);
+    l >> w.przebieg >> w.iteracje >> w.ostatnia;
+    w.tekst = std::move(linia);
+    return w;
+  }
   // A run of an iterating kind: it waits for "Wyniki", leaves no temp files
   // and writes one ".ITE" line per case, each within the required accuracy.
   void LiczIteracyjnie(double dokladnosc, int liczbaSchematow = 1) {
@@ -188,14 +225,11 @@ class TestDrogi : public edytor::test::TestObliczen {
     for (int v = 1; v <= liczbaSchematow; ++v) {
       std::string linia;
       ASSERT_TRUE(std::getline(f, linia)) << "przypadek " << v;
-      std::istringstream l(linia);
-      int przebieg = 0, iteracje = 0;
-      double ostatnia = -1;
-      l >> przebieg >> iteracje >> ostatnia;
-      EXPECT_EQ(przebieg, v);
-      EXPECT_GE(iteracje, 2);
-      EXPECT_GE(ostatnia, 0.0);
-      EXPECT_LE(ostatnia, dokladnosc);
+      const LiniaITE l = Rozbierz(linia);
+      EXPECT_EQ(l.przebieg, v);
+      EXPECT_GE(l.iteracje, 2);
+      EXPECT_GE(l.ostatnia, 0.0);
+      EXPECT_LE(l.ostatnia, dokladnosc);
     }
   }
   std::vector<std::string> Start(const std::string& program) const {

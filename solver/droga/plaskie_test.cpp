@@ -185,6 +185,57 @@ TEST_F(Plaskie, TarczaElementPekajacyWypadaZeSztywnosci) {
   }
 }
 
+// The same pull in an axisymmetric solid (model type 7: x the radius, y
+// the axis): two ring elements side by side from r = 1 to 2 m (A) and 2 to
+// 3 m (B), 1 m high, the foot and the inner top node 4 held, the ring load
+// F = 1000 kN along the axis at the outer top nodes 5 and 6. With A
+// cracking at any axial tension (criterion 3, "Sigma Y > 0,001 MPa") it
+// leaves the stiffness for good: it shows no stress, nodes 1 and 4 (A's alone) take
+// nothing, and B's foot nodes 2 and 3 carry the whole 2F. With a limit A
+// never reaches, A shares the pull and node 4 holds part of it.
+TEST_F(Plaskie, OsiowaSymetriaElementPekajacyWypadaZeSztywnosci) {
+  const double F = 1000;
+  for (const bool peka : {true, false}) {
+    SCOPED_TRACE(peka ? "peka" : "ponizej granicy");
+    TearDown();
+    SetUp();
+    Wlasciwosci(30000, 0.2, 0, 100, 1000, 1000, 1000);
+    Grubosc(1);
+    std::vector<TWezel> wezly;
+    std::vector<TElementPlaski> el;
+    Siatka(2, 1, [](int i, int j) { return TWezel{1.0 + i, double(j), 0}; }, wezly, el);
+    el[0].Znacznik = 3;
+    el[0].WartoscZnacznika = peka ? 0.001f : 1000.0f;
+    Zapisz(7, wezly, {}, el,
+           {Podpora(1, 1, {0, 1}), Podpora(2, 1, {0, 1}), Podpora(3, 1, {0, 1}), Podpora(4, 1, {0, 1})});
+    TSchematObciazen s = Schemat();
+    s.SilySkupione = 1;
+    Schematy({s});
+    ASSERT_EQ(this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(5, {0, static_cast<float>(F), 0}),
+                                                                        Sila(6, {0, static_cast<float>(F), 0})}),
+              StanPliku::Ok);
+    OpcjeObliczen(3, 20, "0,01");
+    ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.01));
+    const Wyniki w = Wczytaj(1);
+    // Along the axis the reactions balance the load; radially the hoop
+    // stresses carry part of the ring's forces.
+    EXPECT_TRUE(Blisko(w.R(1, 1) + w.R(2, 1) + w.R(3, 1) + w.R(4, 1), -2 * F, 1e-6));
+    std::vector<TDaneSolveraPLS> pls;
+    const auto swp = WynikiPlaskie(pls);
+    ASSERT_EQ(pls.size(), 2u);
+    const std::size_t a = pls[0].Element == 1 ? 0 : 1;
+    if (peka) {
+      for (int k = 0; k < 4; ++k) EXPECT_EQ(swp[a].Naprezenia[k], 0.0) << k;
+      for (int n : {1, 4})
+        for (int c : {0, 1}) EXPECT_NEAR(w.R(n, c), 0.0, 1e-9) << n << " " << c;
+      EXPECT_TRUE(Blisko(w.R(2, 1) + w.R(3, 1), -2 * F, 1e-6));
+    } else {
+      EXPECT_GT(swp[a].Naprezenia[1], 0.0);
+      EXPECT_GT(std::fabs(w.R(4, 1)), 0.01 * F);
+    }
+  }
+}
+
 // A thick ring (axisymmetric, model type 7: x the radius, y the axis) of
 // radii a = 1 m and b = 2 m, 0.1 m high, in 20 elements, held along the
 // axis at every node (plane strain), under an internal pressure p = 100 kPa

@@ -9,7 +9,6 @@
 #include <map>
 #include <numbers>
 
-#include "common/rekordy_podpor.h"
 #include "platform/tests/uruchom_program.h"
 
 namespace qd6::droga {
@@ -84,14 +83,12 @@ TEST_F(PodlozeUwarstwione, SztywnaPlytaOsiadaJakWarstwy) {
 // Plates on the layered subsoil calculated by the real Tobrin6.
 class PodlozeUwarstwioneWTobrin6 : public TestDrogi {
  protected:
-  // A stiff plate 3 m x 1 m of three elements (nodes 1..4 along y = 0 and
-  // 5..8 along y = 1, at x = 0, 1, 2, 3; 1 m thick, 30000 MPa) on a crust
-  // of 2e6 MPa down to 1 m over 20 MPa down to 5 m (nu = 0, no weight),
-  // with the profile's tension cut-off and bearing limit (100 kPa) as
-  // given; N with its resultant at x = 0.25 m (0.75 N on the nodes at
-  // x = 0, 0.25 N on those at x = 1), and no support.
-  void Pasek(double N, std::uint8_t bezRozciagania, std::uint8_t nosnosc) {
-    Wlasciwosci(30000, 0, 0, 100, 1000, 1000, 1000);
+  // A plate model 1 m thick of modulus Ep (MPa, nu = 0, no weight) on the
+  // layered subsoil: nodes 1 .. 4 along y = 0 and 5 .. 8 along y = a, at
+  // x = 0, a, 2a, 3a; the elements `elementy` and the supports `podpory`.
+  void PlytaNaWarstwach(double Ep, double a, const std::vector<TElementPlaski>& elementy,
+                        const std::vector<TPodpora>& podpory) {
+    Wlasciwosci(Ep, 0, 0, 100, 1000, 1000, 1000);
     TGrubosc g{};
     g.h = 1;
     ASSERT_EQ(P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
@@ -99,8 +96,18 @@ class PodlozeUwarstwioneWTobrin6 : public TestDrogi {
     H().OczkoX = H().OczkoY = 0.3f;
     std::vector<TWezel> wezly;
     for (int j = 0; j < 2; ++j)
-      for (int i = 0; i < 4; ++i) wezly.push_back({double(i), double(j), 0});
-    Zapisz(9, wezly, {}, {Plaski(1, 2, 6, 5), Plaski(2, 3, 7, 6), Plaski(3, 4, 8, 7)});
+      for (int i = 0; i < 4; ++i) wezly.push_back({a * i, a * j, 0});
+    Zapisz(9, wezly, {}, elementy, podpory);
+  }
+  // A stiff plate 3 m x 1 m of three elements (nodes 1..4 along y = 0 and
+  // 5..8 along y = 1, at x = 0, 1, 2, 3; 1 m thick, 30000 MPa) on a crust
+  // of 2e6 MPa down to 1 m over 20 MPa down to 5 m (nu = 0, no weight),
+  // with the profile's tension cut-off and bearing limit (100 kPa) as
+  // given; N with its resultant at x = 0.25 m (0.75 N on the nodes at
+  // x = 0, 0.25 N on those at x = 1), and no support.
+  void Pasek(double N, std::uint8_t bezRozciagania, std::uint8_t nosnosc) {
+    ASSERT_NO_FATAL_FAILURE(
+        PlytaNaWarstwach(30000, 1, {Plaski(1, 2, 6, 5), Plaski(2, 3, 7, 6), Plaski(3, 4, 8, 7)}, {}));
     std::vector<TPodloze> tgr(2, TPodloze{});
     for (auto& t : tgr) t.Numer = 1;
     tgr[0].C = 2e6f, tgr[0].Wartosc56 = 1;
@@ -120,16 +127,6 @@ class PodlozeUwarstwioneWTobrin6 : public TestDrogi {
                                                                  Sila(2, {0, 0, blizej}), Sila(6, {0, 0, blizej})}),
               StanPliku::Ok);
   }
-  // The real Tobrin6 calculates the task as the user does: the store's
-  // header shows no decimals (kept), the full menu, "Obliczenia", the
-  // self-weight notice, the analysis kind (with the layered subsoil the
-  // dialog offers the non-linear statics first), 40 iterations to 0,01 %;
-  // it starts a stand-in of the solver, and the real Kalder6 runs next. The
-  // run leaves no temp files and one ".ITE" line: case 1, at least two
-  // solutions, within 0,01 % (a line for each of `schematy` cases).
-  // `odpowiedzi` are script lines that answer the messages Kalder6 shows
-  // (a refusal, a warning); with them the run still leaves no temp files,
-  // and its .ITE is left to the caller.
   // The vertical displacement of every model node in case 1, from .WES and
   // .PRS (a task without supports has no .SWR for `Wyniki`).
   std::map<int, double> PrzemieszczeniaZ() {
@@ -143,17 +140,47 @@ class PodlozeUwarstwioneWTobrin6 : public TestDrogi {
     for (std::size_t i = 0; i < wes.size() && i < prs.size(); ++i) u[wes[i].Wezel] = prs[i].Przemieszczenia[2];
     return u;
   }
-  void LiczWTobrin6(int rodzaj, const std::string& odpowiedzi = "", int schematy = 1) {
+  // A stiff strip 1 m thick (3e7 MPa) of the plane elements `elementy` on
+  // nodes 1 .. 4 along y = 0 and 5 .. 8 along y = a, at x = 0, a, 2a, 3a,
+  // with the supports `podpory`, every element on one layer of modulus E
+  // (MPa, nu = 0, no weight) down to 0.25 m, with the tension cut-off as
+  // given.
+  void PasekNaCienkiejWarstwie(double E, double a, const std::vector<TElementPlaski>& elementy,
+                               std::uint8_t bezRozciagania, const std::vector<TPodpora>& podpory = {}) {
+    ASSERT_NO_FATAL_FAILURE(PlytaNaWarstwach(3e7, a, elementy, podpory));
+    std::vector<TPodloze> tgr(1, TPodloze{});
+    tgr[0].Numer = 1;
+    tgr[0].C = static_cast<float>(E);
+    tgr[0].Wartosc56 = 0.25f;
+    tgr[0].Jednostronne = bezRozciagania;
+    ASSERT_EQ(P().TGR.ZapiszWszystkie(tgr), StanPliku::Ok);
+    std::vector<TPodlozeElementu> egr(elementy.size(), TPodlozeElementu{});
+    for (std::size_t i = 0; i < egr.size(); ++i) egr[i].Element = static_cast<std::int32_t>(i + 1), egr[i].Opis = 1;
+    ASSERT_EQ(P().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
+  }
+  // The real Tobrin6 calculates the task as the user does: the store's
+  // header shows no decimals (kept), the full menu, "Obliczenia", the
+  // self-weight notice, the analysis kind (with the layered subsoil the
+  // dialog offers the non-linear statics first), 40 iterations to 0,01 %;
+  // it starts a stand-in of the solver, and the real Kalder6 runs next. The
+  // run leaves no temp files and one ".ITE" line: case 1, at least two
+  // solutions, within 0,01 % (a line for each of `schematy` cases).
+  // `odpowiedzi` are script lines that answer the messages Kalder6 shows
+  // (a refusal, a warning); with them the run still leaves no temp files,
+  // and its .ITE is left to the caller.
+  // `edytor`: script lines that answer the editor's own notices first.
+  void LiczWTobrin6(int rodzaj, const std::string& odpowiedzi = "", int schematy = 1, const std::string& edytor = "") {
     fs::create_directories(folder_ / "bin");
     std::ofstream(folder_ / "bin" / "Kalder6") << "#!/bin/sh\nexit 0\n";
     fs::permissions(folder_ / "bin" / "Kalder6", fs::perms::owner_all);
-    const auto edytor = testy::UruchomProgram(
+    const auto program = testy::UruchomProgram(
         std::string(QD6_BIN_DIR) + "/Tobrin6", {"Test"}, folder_.string(),
         std::string("program Tobrin6\nanswer \"Liczby będą pokazywane\" Nie\nset TFormDane.SpeedButtonMenu 1\n"
-                    "click TFormDane.SpeedButtonOblicz\nanswer \"Nie ma obciążenia ciężarem własnym\" OK\n") +
+                    "click TFormDane.SpeedButtonOblicz\n") +
+            edytor + "answer \"Nie ma obciążenia ciężarem własnym\" OK\n" +
             (rodzaj == 0 ? "click TFormOblicz.RadioButtonLin\n" : "click TFormOblicz.RadioButtonNielin\n") +
             "set TFormOblicz.EditLIter 40\nset TFormOblicz.EditDIter 0,01%\nclick TFormOblicz.ButtonOK\n");
-    ASSERT_EQ(edytor.Kod, 0) << edytor.Bledy;
+    ASSERT_EQ(program.Kod, 0) << program.Bledy;
     ASSERT_EQ(NaglowekZPliku().RodzajObliczen, rodzaj);
     fs::current_path(folder_);
     const auto k = kalder::test::UruchomKalder6({"Test"}, "program Kalder6\nclick TFormSolver.ButtonLicz\n" + odpowiedzi);
@@ -510,15 +537,6 @@ class SztywnyPasekNaCienkiejWarstwie : public PodlozeUwarstwioneWTobrin6,
 TEST_P(SztywnyPasekNaCienkiejWarstwie, LiniowoJakNaRownychSprezynach) {
   const PrzypadekPaska& c = GetParam();
   const double N = 200, E = 1, a = 2;
-  Wlasciwosci(3e7, 0, 0, 100, 1000, 1000, 1000);
-  TGrubosc g{};
-  g.h = 1;
-  ASSERT_EQ(P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
-  H().RodzajPodloza = 1;
-  H().OczkoX = H().OczkoY = 0.3f;
-  std::vector<TWezel> wezly;
-  for (int j = 0; j < 2; ++j)
-    for (int i = 0; i < 4; ++i) wezly.push_back({a * i, a * j, 0});
   // Triangles: each square cut along its diagonal from (x, 0) to (x + 2, 2).
   std::vector<TElementPlaski> elementy;
   for (int i = 1; i <= 3; ++i)
@@ -526,17 +544,8 @@ TEST_P(SztywnyPasekNaCienkiejWarstwie, LiniowoJakNaRownychSprezynach) {
       elementy.push_back(Plaski(i, i + 1, i + 5, 0)), elementy.push_back(Plaski(i, i + 5, i + 4, 0));
     else
       elementy.push_back(Plaski(i, i + 1, i + 5, i + 4));
-  Zapisz(9, wezly, {}, elementy);
+  ASSERT_NO_FATAL_FAILURE(PasekNaCienkiejWarstwie(E, a, elementy, c.bezRozciagania));
   const std::size_t NE = elementy.size();
-  std::vector<TPodloze> tgr(1, TPodloze{});
-  tgr[0].Numer = 1;
-  tgr[0].C = static_cast<float>(E);
-  tgr[0].Wartosc56 = 0.25f;
-  tgr[0].Jednostronne = c.bezRozciagania;
-  ASSERT_EQ(P().TGR.ZapiszWszystkie(tgr), StanPliku::Ok);
-  std::vector<TPodlozeElementu> egr(NE, TPodlozeElementu{});
-  for (std::size_t i = 0; i < NE; ++i) egr[i].Element = int(i + 1), egr[i].Opis = 1;
-  ASSERT_EQ(P().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
   TSchematObciazen s = Schemat();
   s.SilySkupione = 1;
   Schematy({s});
@@ -598,6 +607,51 @@ INSTANTIATE_TEST_SUITE_P(Rdzen, SztywnyPasekNaCienkiejWarstwie,
                                            PrzypadekPaska{"TrojkatyPozaRdzeniem", 0.5, 0, true}),
                          [](const ::testing::TestParamInfo<PrzypadekPaska>& i) { return std::string(i.param.opis); });
 
+// The stiff strip on the thin layer above (a = 2 m, E = 1 MPa: a line
+// settles by c = 3 / (2 pi) / 1000 (1 / 0.2 - 1 / 0.25) m per kN of its
+// line force), N = 200 kN at its middle, in the linear statics; its four
+// inner nodes rest on supports of ".NPD" with a gap of 20 mm below. Alone
+// on the layer the strip would settle evenly by c N / 3 = 31.8 mm, so the
+// gaps close: the strip settles by 20 mm, the layer carries the part 20 /
+// 31.8 of N (evenly, by the lines' shares 0.5, 1, 1, 0.5) and the four
+// supports the rest, a quarter each by symmetry.
+TEST_F(PodlozeUwarstwioneWTobrin6, SzczelinyPodporZamykajaSieNaWarstwie) {
+  const double N = 200, E = 1, a = 2, g = 0.020;
+  const int wewnetrzne[4] = {2, 3, 6, 7};
+  std::vector<TPodpora> pod;
+  for (int w : wewnetrzne) pod.push_back(Podpora(w, 1, {2}));
+  ASSERT_NO_FATAL_FAILURE(
+      PasekNaCienkiejWarstwie(E, a, {Plaski(1, 2, 6, 5), Plaski(2, 3, 7, 6), Plaski(3, 4, 8, 7)}, 0, pod));
+  std::vector<TPodporaNieliniowa> npd;
+  for (int w : wewnetrzne) npd.push_back(PodporaZeSzczelina(w, 2, static_cast<float>(-g * 1000), 100));
+  ASSERT_EQ(P().NPD.ZapiszWszystkie(npd), StanPliku::Ok);
+  TSchematObciazen s = Schemat();
+  s.SilySkupione = 1;
+  Schematy({s});
+  const float F = static_cast<float>(-N / 4);
+  ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, 0, F}), Sila(6, {0, 0, F}),
+                                                               Sila(3, {0, 0, F}), Sila(7, {0, 0, F})}),
+            StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(LiczWTobrin6(0, "", 1, "answer \"Układ podporowy sztywny i podatny\" OK\n"));
+  const double c = 3 / (2 * std::numbers::pi) / (E * 1000) * (1 / 0.2 - 1 / 0.25);
+  const double u0 = c * N / 3, udzial = g / u0;
+  ASSERT_GT(u0, g);
+  std::map<int, double> u = PrzemieszczeniaZ();
+  for (int w = 1; w <= 8; ++w) EXPECT_TRUE(Blisko(u[w], -g, 1e-3)) << w << ": " << u[w];
+  const Wyniki wyniki = Wczytaj(1);
+  for (int w : wewnetrzne) EXPECT_TRUE(Blisko(wyniki.R(w, 2), N * (1 - udzial) / 4, 2e-3)) << w << ": " << wyniki.R(w, 2);
+  std::vector<TWynikPodloza> swg;
+  ASSERT_EQ(PlikZadania((folder_ / "Test.SWG").string(), sizeof(TWynikPodloza)).CzytajWszystkie(swg), StanPliku::Ok);
+  ASSERT_EQ(swg.size(), 3u);
+  const double waga[4] = {0.5, 1, 1, 0.5};
+  double linia[4] = {};
+  for (int e = 0; e < 3; ++e) {
+    const int x[4] = {e, e + 1, e + 1, e};
+    for (int k = 0; k < 4; ++k) linia[x[k]] += swg[e].Sily[3 * k + 2];
+  }
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(linia[i], waga[i] * N / 3 * udzial, 2e-3 * N) << i;
+}
+
 // Two cases of the stiff strip with the tension cut-off, the second the
 // mirror of the first (0.75 N at x = 3, 0.25 N at x = 2): each case starts
 // from its own springs and states, so the second rests on the lines at
@@ -636,15 +690,36 @@ TEST_F(PodlozeUwarstwioneWTobrin6, KazdySchematOdrywaSieOdNowa) {
   }
 }
 
-// A layered profile with a bearing limit is refused in the non-linear
-// statics before anything is written: a node held at the limit pressure
-// leaves its spring while its element's spring is its pressure over its
-// mean settlement, so an element cannot keep all its nodes at the limit.
-TEST_F(PodlozeUwarstwioneWTobrin6, NosnoscPodlozaUwarstwionegoNieJestLiczona) {
-  ASSERT_NO_FATAL_FAILURE(Pasek(200, 0, 1));
-  ASSERT_NO_FATAL_FAILURE(LiczWTobrin6(3, "answer \"Te obliczenia nie są dostępne\" OK\n"));
-  EXPECT_FALSE(fs::exists(folder_ / "Test.PRS"));
-  EXPECT_FALSE(fs::exists(folder_ / "Test.ITE"));
+// The stiff strip with the profile's bearing limit of 100 kPa, pressed by
+// N = 280 kN shared by the four nodes of its two middle lines (x = 1 and 2):
+// a mean pressure of 93 kPa, which the rigid plate on the layered soil
+// would spread towards its edges beyond the limit. The two outer elements
+// are held at it: each of their nodes carries 100 kPa times its area
+// (springs out, the limit's force in the loads of the case, the state
+// "non-linear" in .SWG), and the middle element carries the rest, N - 2 x
+// 100 kN, evenly under the rigid plate (80 kPa); the run converges.
+TEST_F(PodlozeUwarstwioneWTobrin6, NosnoscPodlozaUwarstwionegoTrzymaGranice) {
+  const double N = 280, granica = 100;
+  ASSERT_NO_FATAL_FAILURE(Pasek(N, 0, 1));
+  const float czwarta = static_cast<float>(-N / 4);
+  ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, 0, czwarta}), Sila(3, {0, 0, czwarta}),
+                                                               Sila(6, {0, 0, czwarta}), Sila(7, {0, 0, czwarta})}),
+            StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(LiczWTobrin6(3));
+  std::vector<TWynikPodloza> swg;
+  ASSERT_EQ(PlikZadania((folder_ / "Test.SWG").string(), sizeof(TWynikPodloza)).CzytajWszystkie(swg), StanPliku::Ok);
+  ASSERT_EQ(swg.size(), 3u);
+  for (int e = 0; e < 3; ++e) {
+    SCOPED_TRACE(e + 1);
+    const bool brzeg = e != 1;
+    for (int k = 0; k < 4; ++k) {
+      const double A = swg[e].Pola[k];
+      ASSERT_NEAR(A, 0.25, 1e-12);
+      const double oczekiwana = brzeg ? granica * A : (N - 2 * granica) * A;
+      EXPECT_TRUE(Blisko(swg[e].Sily[3 * k + 2], oczekiwana, 1e-3)) << k << " " << swg[e].Sily[3 * k + 2];
+      EXPECT_EQ(swg[e].Stany[3 * k + 2], brzeg ? 2 : 0) << k;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

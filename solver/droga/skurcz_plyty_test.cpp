@@ -61,15 +61,19 @@ class SkurczPlyty : public TestDrogi {
   // as the derived task of the shrinkage run holds it (written with the
   // other shrinkage data).
   void Pasmo(bool utwierdzona) {
+    std::vector<TPodpora> pod;
+    for (int j = 0; j <= 1; ++j)
+      for (int i : {0, N}) pod.push_back(Podpora(Wezel(i, j), 1, utwierdzona ? std::vector<int>{2, 3, 4} : std::vector<int>{2}));
+    PasmoNaPodporach(pod);
+  }
+  // The same strip on the supports `pod`.
+  void PasmoNaPodporach(const std::vector<TPodpora>& pod) {
     ASSERT_NO_FATAL_FAILURE(PlytaBetonowa(32000, 0, h));
     std::vector<TWezel> wezly;
     std::vector<TElementPlaski> el;
     for (int j = 0; j <= 1; ++j)
       for (int i = 0; i <= N; ++i) wezly.push_back(TWezel{i * L / N, 1.0 * j, 0});
     for (int i = 0; i < N; ++i) el.push_back(Plaski(Wezel(i, 0), Wezel(i + 1, 0), Wezel(i + 1, 1), Wezel(i, 1)));
-    std::vector<TPodpora> pod;
-    for (int j = 0; j <= 1; ++j)
-      for (int i : {0, N}) pod.push_back(Podpora(Wezel(i, j), 1, utwierdzona ? std::vector<int>{2, 3, 4} : std::vector<int>{2}));
     Zapisz(9, wezly, {}, el, pod);
     TSchematObciazen s = Schemat();
     s.TemperaturyStare = 1;
@@ -117,6 +121,17 @@ class SkurczPlyty : public TestDrogi {
     hd.LiczbaSchematowPrzyObliczeniach = 1;
     ASSERT_EQ(ZapiszNaglowekZadania(P().OGL, hd), StanPliku::Ok);
   }
+  // The real Kalder6 on the derived task, with no results of the run
+  // before it left behind: it ends by itself, leaves no temp files and,
+  // as the linear statics, hands its results over by itself.
+  void LiczSkurcz() {
+    fs::remove(folder_ / "Test.PRS");
+    fs::remove(folder_ / "Varnel6.start");
+    const auto k = Kalder6();
+    ASSERT_EQ(k.kod, 0) << k.bledy;
+    EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
+    EXPECT_EQ(qd6::test::CzekajNaStartZastepczego(folder_, "Varnel6").size(), 2u);
+  }
   // The plate moments of case 1, element by element.
   std::vector<TWynikPlaskiego> Momenty() {
     std::vector<TWynikPlaskiego> swp;
@@ -149,13 +164,7 @@ TEST_F(SkurczPlyty, PasmoUginaSieOKappaL2Przez8LubNiesieMomentEIKappa) {
     ASSERT_NO_FATAL_FAILURE(Pasmo(p.utwierdzona));
     ASSERT_NO_FATAL_FAILURE(Licz());
     ASSERT_NO_FATAL_FAILURE(DaneSkurczu(p.M1));
-    fs::remove(folder_ / "Test.PRS");
-    fs::remove(folder_ / "Varnel6.start");
-    const auto k = Kalder6();
-    ASSERT_EQ(k.kod, 0) << k.bledy;
-    EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
-    // Kind 6 hands its results over by itself, as the linear statics.
-    EXPECT_EQ(qd6::test::CzekajNaStartZastepczego(folder_, "Varnel6").size(), 2u);
+    ASSERT_NO_FATAL_FAILURE(LiczSkurcz());
     const Wyniki w = Wczytaj(1);
     for (int j = 0; j <= 1; ++j) {
       const double srodek = w.U(Wezel(N / 2, j), 2);
@@ -178,6 +187,45 @@ TEST_F(SkurczPlyty, PasmoUginaSieOKappaL2Przez8LubNiesieMomentEIKappa) {
     ASSERT_EQ(ask.size(), static_cast<std::size_t>(N));
     for (const auto& a : ask) EXPECT_TRUE(Blisko(a.Skurcz, kEcs, 1e-5));
   }
+}
+
+// The uncracked strip clamped along its middle line and resting at both
+// ends on supports of ".NPD" that can only push it up. Held there, the
+// curvature would pull the ends down with 3 D kappa / (2 a) (a = L / 2);
+// the supports let go, and the two halves curve freely as cantilevers: the
+// ends rise by kappa a^2 / 2 (2.30 mm), with no reaction and no moment
+// anywhere. The run iterates on the states of the supports, keeps its
+// count of iterations in the general record and writes no ".ITE".
+TEST_F(SkurczPlyty, KoncePasmaOdrywajaSieOdPodporJednostronnych) {
+  std::vector<TPodpora> pod;
+  for (int j = 0; j <= 1; ++j) {
+    pod.push_back(Podpora(Wezel(N / 2, j), 1, {2, 3, 4}));
+    for (int i : {0, N}) pod.push_back(Podpora(Wezel(i, j), 1, {2}));
+  }
+  ASSERT_NO_FATAL_FAILURE(PasmoNaPodporach(pod));
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  ASSERT_NO_FATAL_FAILURE(DaneSkurczu(0));
+  std::vector<TPodporaNieliniowa> npd;
+  for (int j = 0; j <= 1; ++j)
+    for (int i : {0, N}) npd.push_back(PodporaJednostronna(Wezel(i, j), 2));
+  EXPECT_EQ(PlikZadania(Plik("NPD"), sizeof(TPodporaNieliniowa)).ZapiszWszystkie(npd), StanPliku::Ok);
+  TNaglowekZadania hd = NaglowekZPliku();
+  hd.LiczbaIteracji = 20;
+  hd.DokladnoscIteracji = 0.01f;
+  ASSERT_EQ(ZapiszNaglowekZadania(P().OGL, hd), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(LiczSkurcz());
+  const Wyniki w = Wczytaj(1);
+  const double a = L / 2, kappa = kKappaNiezarysowana, D = 32000e3 * h * h * h / 12;
+  for (int j = 0; j <= 1; ++j)
+    for (int i : {0, N}) {
+      SCOPED_TRACE(Wezel(i, j));
+      EXPECT_TRUE(Blisko(w.U(Wezel(i, j), 2), kappa * a * a / 2, 0.01)) << w.U(Wezel(i, j), 2);
+      EXPECT_NEAR(w.R(Wezel(i, j), 2), 0.0, 1e-6);
+    }
+  for (const auto& m : Momenty()) EXPECT_NEAR(m.Momenty[0], 0.0, 1e-3 * D * kappa);
+  const TNaglowekZadania po = NaglowekZPliku();
+  EXPECT_GE(po.Solver356, 2);
+  EXPECT_FALSE(fs::exists(folder_ / "Test.ITE"));
 }
 
 // Shrinkage data that cannot be used stop the run with the message and

@@ -22,6 +22,46 @@ class StatykaNieliniowa : public TestDrogi {
     for (int i = 1; i <= n; ++i) prety.push_back(Pret(i, i + 1));
     Zapisz(3, wezly, prety, {}, podpory);
   }
+  // The one section as an outline 1 m x 1 m (z' across, y' up, in mm): the
+  // width of a beam on subsoil.
+  void PrzekrojMetrowy() {
+    std::vector<TPrzekroj> prz;
+    ASSERT_EQ(this->P().PRZ.CzytajWszystkie(prz), StanPliku::Ok);
+    const double punkty[4][2] = {{-500, -500}, {500, -500}, {500, 500}, {-500, 500}};
+    prz.at(0).LiczbaPunktow = 4;
+    for (int q = 0; q < 4; ++q) prz[0].Punkty[q][0] = punkty[q][0], prz[0].Punkty[q][1] = punkty[q][1];
+    EXPECT_EQ(this->P().PRZ.ZapiszWszystkie(prz), StanPliku::Ok);
+  }
+  // A strip h thick of a plate or shell (model type `typ`, in XY), L long
+  // and b wide, of n x 1 elements: nodes 1 .. n + 1 along y = 0,
+  // n + 2 .. 2n + 2 along y = b.
+  void PasekPlyty(int typ, int n, double L, double b, std::vector<TPodpora> podpory, double h = 2) {
+    TGrubosc g{};
+    g.h = h;
+    EXPECT_EQ(this->P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
+    H().OczkoX = H().OczkoY = 0.3f;
+    std::vector<TWezel> wezly;
+    for (int j = 0; j <= 1; ++j)
+      for (int i = 0; i <= n; ++i) wezly.push_back(TWezel{L * i / n, b * j, 0});
+    std::vector<TElementPlaski> el;
+    for (int i = 1; i <= n; ++i) el.push_back(Plaski(i, i + 1, n + 2 + i, n + 1 + i));
+    Zapisz(typ, wezly, {}, el, podpory);
+  }
+  // Elements 1 .. n (bars or plane elements) on Winkler subsoil of the one
+  // description `t`.
+  void PodlozeWinklera(TPodloze t, int n) {
+    H().RodzajPodloza = 3;
+    t.Numer = 1;
+    EXPECT_EQ(this->P().TGR.ZapiszWszystkie(std::vector<TPodloze>{t}), StanPliku::Ok);
+    std::vector<TPodlozeElementu> egr;
+    for (int i = 1; i <= n; ++i) {
+      TPodlozeElementu p{};
+      p.Element = i;
+      p.Opis = 1;
+      egr.push_back(p);
+    }
+    EXPECT_EQ(this->P().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
+  }
 };
 
 // Two spans of L = 3 m (EI = 6000 kNm2), q = 10 kN/m down and F = 45 kN up
@@ -55,35 +95,108 @@ TEST_F(StatykaNieliniowa, PodporaSrodkowaOdrywaSie) {
   EXPECT_TRUE(Blisko(w.U(2, 1), F * l * l * l / (48 * EI) - 5 * q * std::pow(l, 4) / (384 * EI), 1e-4));
 }
 
+// The lifting middle support as a plate strip (model type 9) 6 m long and
+// 1 m wide, 0.2 m thick, E = 30000 MPa, nu = 0 (D b = 20000 kNm2), in 12
+// x 1 elements, held at both ends and at its middle line by supports of
+// ".NPD" that can only push (one-sided in w); q = 10 kPa down as nodal
+// forces of each node's part of the plan, F = 45 kN up shared by the two
+// middle nodes. As the beam above the middle lifts: it carries nothing,
+// the end lines (q L - F) / 2 = 7.5 kN each, and the middle rises by
+// F L^3 / (48 D b) - 5 q L^4 / (384 D b) = 1.69 mm.
+TEST_F(StatykaNieliniowa, PlytaOdrywaSieOdPodporySrodkowej) {
+  const double L = 6, q = 10, F = 45, Db = 3e7 * 0.008 / 12;
+  const int n = 12, srodek = n / 2 + 1;
+  Wlasciwosci(30000, 0, 0, 100, 1000, 1000, 1000);
+  std::vector<TPodpora> podpory;
+  for (int wezel : {1, n + 1, srodek, n + 2, 2 * n + 2, srodek + n + 1}) podpory.push_back(Podpora(wezel, 1, {2}));
+  PasekPlyty(9, n, L, 1, podpory, 0.2);
+  std::vector<TPodporaNieliniowa> npd;
+  for (int wezel : {1, n + 1, srodek, n + 2, 2 * n + 2, srodek + n + 1}) npd.push_back(PodporaJednostronna(wezel, 2));
+  EXPECT_EQ(this->P().NPD.ZapiszWszystkie(npd), StanPliku::Ok);
+  TSchematObciazen s = Schemat();
+  s.SilySkupione = 1;
+  Schematy({s});
+  std::vector<TSilaSkupiona> sily;
+  const double h = L / n;
+  for (int j = 0; j <= 1; ++j)
+    for (int i = 0; i <= n; ++i) {
+      double Fz = -q * h * 0.5 * (i == 0 || i == n ? 0.5 : 1.0);
+      if (i == n / 2) Fz += F / 2;
+      sily.push_back(Sila(j * (n + 1) + i + 1, {0, 0, static_cast<float>(Fz)}));
+    }
+  EXPECT_EQ(this->P().SKU.ZapiszWszystkie(sily), StanPliku::Ok);
+  Opcje(20, "0,01");
+  ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.01));
+  const Wyniki w = Wczytaj(1);
+  EXPECT_NEAR(w.R(srodek, 2), 0.0, 1e-6);
+  EXPECT_NEAR(w.R(srodek + n + 1, 2), 0.0, 1e-6);
+  EXPECT_TRUE(Blisko(w.R(1, 2) + w.R(n + 2, 2), (q * L - F) / 2, 1e-4));
+  EXPECT_TRUE(Blisko(w.R(n + 1, 2) + w.R(2 * n + 2, 2), (q * L - F) / 2, 1e-4));
+  // The rise is the difference of two deflections of some 10 mm each; the
+  // mesh is within 1 % of each.
+  const double wF = F * L * L * L / (48 * Db), wq = 5 * q * std::pow(L, 4) / (384 * Db);
+  EXPECT_NEAR(w.U(srodek, 2), wF - wq, 0.01 * wF);
+}
+
 // The same two spans under q alone, the middle support a rigid support of
 // ".NPD" with a gap of 5 mm below it: the beam closes the gap (the 6 m
 // simple beam would sag 5 q (2L)^4 / 384 EI = 28.1 mm) and the support
 // takes R = (28.125 mm - 5 mm) 48 EI / (2L)^3 = 30.83 kN; the middle
-// settles by the gap.
+// settles by the gap. With the required accuracy 0 the run ends the same:
+// once the states settle the last two solutions agree to the last digit.
 TEST_F(StatykaNieliniowa, PodporaZeSzczelinaZamykaSie) {
   const double L = 3, q = 10, EI = 6000, l = 2 * L, szczelina = 0.005;
-  Wlasciwosci(200000, 0.3, 0, 100, 1000, 3000, 3000);
-  Belka(2, l, {Podpora(1, 1, {0, 1}), Podpora(2, 1, {1}), Podpora(3, 1, {1})});
-  TPodporaNieliniowa n{};
-  n.Wezel = 2;
-  n.Obecna = 1;
-  n.Skladowe[1].Skladowa = 1;
-  n.Skladowe[1].Szczelina = 1;
-  n.Skladowe[1].SzczelinaDolna = -5;
-  n.Skladowe[1].SzczelinaGorna = 5;
-  EXPECT_EQ(this->P().NPD.ZapiszWszystkie(std::vector<TPodporaNieliniowa>{n}), StanPliku::Ok);
-  TSchematObciazen s = Schemat();
-  s.LinioweNaPretach = 1;
-  Schematy({s});
-  ObciazenieLiniowe({0, -static_cast<float>(q), 0}, {1, 2});
-  Opcje(20, "0,01");
-  ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.01));
-  const Wyniki w = Wczytaj(1);
-  const double ugiecie = 5 * q * std::pow(l, 4) / (384 * EI);
-  const double R = (ugiecie - szczelina) * 48 * EI / (l * l * l);
-  EXPECT_TRUE(Blisko(w.R(2, 1), R, 1e-4));
-  EXPECT_TRUE(Blisko(w.U(2, 1), -szczelina, 1e-4));
-  EXPECT_TRUE(Blisko(w.R(1, 1), (q * l - R) / 2, 1e-4));
+  for (const char* dokladnosc : {"0,01", "0"}) {
+    SCOPED_TRACE(dokladnosc);
+    TearDown();
+    SetUp();
+    Wlasciwosci(200000, 0.3, 0, 100, 1000, 3000, 3000);
+    Belka(2, l, {Podpora(1, 1, {0, 1}), Podpora(2, 1, {1}), Podpora(3, 1, {1})});
+    EXPECT_EQ(this->P().NPD.ZapiszWszystkie(std::vector<TPodporaNieliniowa>{PodporaZeSzczelina(2, 1, -5, 5)}),
+              StanPliku::Ok);
+    TSchematObciazen s = Schemat();
+    s.LinioweNaPretach = 1;
+    Schematy({s});
+    ObciazenieLiniowe({0, -static_cast<float>(q), 0}, {1, 2});
+    Opcje(20, dokladnosc);
+    ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(dokladnosc[1] ? 0.01 : 0));
+    const Wyniki w = Wczytaj(1);
+    const double ugiecie = 5 * q * std::pow(l, 4) / (384 * EI);
+    const double R = (ugiecie - szczelina) * 48 * EI / (l * l * l);
+    EXPECT_TRUE(Blisko(w.R(2, 1), R, 1e-4));
+    EXPECT_TRUE(Blisko(w.U(2, 1), -szczelina, 1e-4));
+    EXPECT_TRUE(Blisko(w.R(1, 1), (q * l - R) / 2, 1e-4));
+  }
+}
+
+// The non-linear support records damaged after the editor wrote them (a
+// file cut inside a record): the run stops with "Zadanie zniszczone" and
+// the file's name before it computes, leaves no results, no iteration
+// records and no temp files, and the file as it found it.
+TEST_F(StatykaNieliniowa, UszkodzoneRekordyPodporNieliniowych) {
+  for (const char* plik : {"NPD", "ZPD"}) {
+    SCOPED_TRACE(plik);
+    TearDown();
+    SetUp();
+    Wlasciwosci(200000, 0.3, 0, 100, 1000, 3000, 3000);
+    Belka(2, 6, {Podpora(1, 1, {0, 1}), Podpora(2, 1, {1}), Podpora(3, 1, {1})});
+    EXPECT_EQ(this->P().NPD.ZapiszWszystkie(std::vector<TPodporaNieliniowa>{PodporaJednostronna(2, 1)}), StanPliku::Ok);
+    TZmianaPodporyNieliniowej z{};
+    z.Wezel = 2;
+    z.Skladowa = 2;
+    z.Punkty[0].Ugiecie = 50, z.Punkty[0].Sztywnosc = 100;
+    EXPECT_EQ(this->P().ZPD.ZapiszWszystkie(std::vector<TZmianaPodporyNieliniowej>{z}), StanPliku::Ok);
+    TSchematObciazen s = Schemat();
+    s.LinioweNaPretach = 1;
+    Schematy({s});
+    ObciazenieLiniowe({0, -10, 0}, {1, 2});
+    Opcje(20, "0,01");
+    ASSERT_NO_FATAL_FAILURE(Oblicz());
+    fs::resize_file(folder_ / (std::string("Test.") + plik), 100);
+    const auto przed = Bajty(Plik(plik));
+    ASSERT_NO_FATAL_FAILURE(KoniecBezWynikow("Zadanie zniszczone"));
+    EXPECT_EQ(Bajty(Plik(plik)), przed);
+  }
 }
 
 // A very stiff footing beam 4 m long and b = 1 m wide on tension-free
@@ -95,28 +208,12 @@ TEST_F(StatykaNieliniowa, FundamentNaPodlozuBezRozciagania) {
   const double L = 4, b = 1, e = 1, N = 300, k = 10;
   const int n = 80;
   Wlasciwosci(200000, 0.3, 0, 10000, 1e9, 1e9, 1e9);
-  std::vector<TPrzekroj> prz;
-  ASSERT_EQ(this->P().PRZ.CzytajWszystkie(prz), StanPliku::Ok);
-  // The outline, in mm: z' across (the width b), y' up.
-  const double punkty[4][2] = {{-500, -500}, {500, -500}, {500, 500}, {-500, 500}};
-  prz.at(0).LiczbaPunktow = 4;
-  for (int p = 0; p < 4; ++p) prz[0].Punkty[p][0] = punkty[p][0], prz[0].Punkty[p][1] = punkty[p][1];
-  EXPECT_EQ(this->P().PRZ.ZapiszWszystkie(prz), StanPliku::Ok);
-  H().RodzajPodloza = 3;
+  ASSERT_NO_FATAL_FAILURE(PrzekrojMetrowy());
   Belka(n, L, {Podpora(1, 1, {0})});
   TPodloze t{};
-  t.Numer = 1;
   t.C = static_cast<float>(k);
   t.Jednostronne = 1;
-  EXPECT_EQ(this->P().TGR.ZapiszWszystkie(std::vector<TPodloze>{t}), StanPliku::Ok);
-  std::vector<TPodlozeElementu> egr;
-  for (int i = 1; i <= n; ++i) {
-    TPodlozeElementu g{};
-    g.Element = i;
-    g.Opis = 1;
-    egr.push_back(g);
-  }
-  EXPECT_EQ(this->P().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
+  PodlozeWinklera(t, n);
   TSchematObciazen s = Schemat();
   s.SilySkupione = 1;
   Schematy({s});
@@ -132,6 +229,243 @@ TEST_F(StatykaNieliniowa, FundamentNaPodlozuBezRozciagania) {
   const double zero = u0 / (u0 - uL) * L;
   EXPECT_NEAR(L - zero, 3 * (L / 2 - e), 0.05);
   EXPECT_TRUE(Blisko(-uL * k * 1000, 2 * N / (3 * b * (L / 2 - e)), 0.02));
+}
+
+// The same footing as a plate strip (model type 9) of 40 x 1 square
+// elements, 4 m long, b = 1 m wide, 2 m thick of E = 3e5 MPa (rigid against
+// the subsoil: lambda L = 0.24), each element on tension-free Winkler
+// subsoil of k = 10 MPa/m, N = 300 kN down along the line x = L/2 + e =
+// 3 m, half at each edge node. The rigid footing's closed form again: the
+// contact spans 3 (L/2 - e) = 3 m from the loaded end with the edge
+// pressure 2 N / (3 b (L/2 - e)) = 200 kPa; the lifted metre carries
+// nothing, and the subsoil forces of the run sum to N. A shell (model type
+// 10) of the same strip, held in its plane at two nodes, rests the same.
+TEST_F(StatykaNieliniowa, PlytaFundamentowaNaPodlozuBezRozciagania) {
+  const double L = 4, b = 1, e = 1, N = 300, k = 10;
+  const int n = 40;
+  for (const int typ : {9, 10}) {
+    SCOPED_TRACE(typ);
+    TearDown();
+    SetUp();
+    Wlasciwosci(300000, 0, 0, 100, 1000, 1000, 1000);
+    // The shell is held in its plane.
+    std::vector<TPodpora> podpory;
+    if (typ == 10) podpory = {Podpora(1, 1, {0, 1}), Podpora(n + 1, 1, {1})};
+    PasekPlyty(typ, n, L, b, podpory);
+    TPodloze t{};
+    t.C = static_cast<float>(k);
+    t.Jednostronne = 1;
+    PodlozeWinklera(t, n);
+    TSchematObciazen s = Schemat();
+    s.SilySkupione = 1;
+    Schematy({s});
+    const int obciazony = static_cast<int>(std::lround((L / 2 + e) / L * n)) + 1;
+    const float pol = static_cast<float>(-N / 2);
+    EXPECT_EQ(this->P().SKU.ZapiszWszystkie(
+                  std::vector<TSilaSkupiona>{Sila(obciazony, {0, 0, pol}), Sila(obciazony + n + 1, {0, 0, pol})}),
+              StanPliku::Ok);
+    Opcje(50, "0,001");
+    ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.001));
+    // The displacements: the supports of the shell hold it in its plane
+    // only.
+    std::vector<TDaneSolveraWES> wes;
+    std::vector<TWynikSchematu> prs;
+    ASSERT_EQ(PlikZadania((folder_ / "Test.WES").string(), sizeof(TDaneSolveraWES)).CzytajWszystkie(wes),
+              StanPliku::Ok);
+    ASSERT_EQ(PlikZadania((folder_ / "Test.PRS").string(), sizeof(TWynikSchematu)).CzytajWszystkie(prs),
+              StanPliku::Ok);
+    ASSERT_EQ(prs.size(), wes.size());
+    auto W = [&](int wezel) {
+      for (std::size_t i = 0; i < wes.size(); ++i)
+        if (wes[i].Wezel == wezel) return prs[i].Przemieszczenia[2];
+      ADD_FAILURE() << "node " << wezel << " not in .WES";
+      return 0.0;
+    };
+    const double u0 = W(1), uL = W(n + 1);
+    ASSERT_LT(uL, 0.0);
+    ASSERT_GT(u0, 0.0);
+    const double zero = u0 / (u0 - uL) * L;
+    EXPECT_NEAR(L - zero, 3 * (L / 2 - e), 0.05);
+    EXPECT_TRUE(Blisko(-uL * k * 1000, 2 * N / (3 * b * (L / 2 - e)), 0.02));
+    // Both edges settle alike.
+    EXPECT_NEAR(W(2 * n + 2), uL, 1e-6);
+    std::vector<TWynikPodloza> swg;
+    ASSERT_EQ(PlikZadania((folder_ / "Test.SWG").string(), sizeof(TWynikPodloza)).CzytajWszystkie(swg),
+              StanPliku::Ok);
+    ASSERT_EQ(swg.size(), static_cast<std::size_t>(n));
+    double suma = 0;
+    for (const auto& r : swg)
+      for (int q = 0; q < 4; ++q) {
+        suma += r.Sily[3 * q + 2];
+        // No node pulls on the subsoil (pressure positive).
+        EXPECT_GE(r.Sily[3 * q + 2], -1e-6) << r.Element << " " << q;
+      }
+    EXPECT_TRUE(Blisko(std::fabs(suma), N, 1e-3)) << suma;
+  }
+}
+
+// The footing as a wall standing on its foot: a wall (model type 8, in XY)
+// 4 m long, 2 m high and t = 1 m thick of E = 3e5 MPa in 20 x 4 elements,
+// its foot's sides on tension-free Winkler subsoil of k = 10 MPa/m, held
+// along X at its first foot node, N = 300 kN down at the top at x = 3 m.
+// The rigid footing's closed form: contact over 3 (L/2 - e) = 3 m from the
+// loaded end, the edge pressure 2 N / (3 t (L/2 - e)) = 200 kPa (a
+// settlement of 20 mm). A shell worked as a wall (type 10 in XZ) alike.
+TEST_F(StatykaNieliniowa, TarczaNaPodlozuBezRozciagania) {
+  const double L = 4, Hs = 2, t = 1, e = 1, N = 300, k = 10;
+  const int nx = 20, ny = 4;
+  for (const int typ : {8, 10}) {
+    SCOPED_TRACE(typ);
+    TearDown();
+    SetUp();
+    const bool powloka = typ == 10;
+    Wlasciwosci(300000, 0, 0, 100, 1000, 1000, 1000);
+    TGrubosc g{};
+    g.h = t;
+    EXPECT_EQ(this->P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
+    H().OczkoX = H().OczkoY = 0.3f;
+    if (powloka) H().TylkoTarcza = 1;
+    std::vector<TWezel> wezly;
+    for (int j = 0; j <= ny; ++j)
+      for (int i = 0; i <= nx; ++i) {
+        const double x = L * i / nx, y = Hs * j / ny;
+        wezly.push_back(powloka ? TWezel{x, 0, y} : TWezel{x, y, 0});
+      }
+    auto W = [&](int i, int j) { return j * (nx + 1) + i + 1; };
+    std::vector<TElementPlaski> el;
+    for (int j = 0; j < ny; ++j)
+      for (int i = 0; i < nx; ++i) el.push_back(Plaski(W(i, j), W(i + 1, j), W(i + 1, j + 1), W(i, j + 1)));
+    Zapisz(typ, wezly, {}, el, {Podpora(1, 1, {0})});
+    H().RodzajPodloza = 3;
+    TPodloze p{};
+    p.Numer = 1;
+    p.C = static_cast<float>(k);
+    p.Jednostronne = 1;
+    EXPECT_EQ(this->P().TGR.ZapiszWszystkie(std::vector<TPodloze>{p}), StanPliku::Ok);
+    std::vector<TPodlozeElementu> egr;
+    for (int i = 0; i < nx; ++i) {
+      TPodlozeElementu b{};
+      b.Element = i + 1, b.Wezel1 = W(i, 0), b.Wezel2 = W(i + 1, 0), b.Opis = 1;
+      egr.push_back(b);
+    }
+    EXPECT_EQ(this->P().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
+    TSchematObciazen s = Schemat();
+    s.SilySkupione = 1;
+    Schematy({s});
+    const int pion = powloka ? 2 : 1;
+    std::array<float, 3> F{0, 0, 0};
+    F[pion] = -static_cast<float>(N);
+    const int obciazony = W(static_cast<int>(std::lround((L / 2 + e) / L * nx)), ny);
+    EXPECT_EQ(this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(obciazony, F)}), StanPliku::Ok);
+    Opcje(50, "0,001");
+    ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.001));
+    const Wyniki w = Wczytaj(1);
+    const double u0 = w.U(W(0, 0), pion), uL = w.U(W(nx, 0), pion);
+    ASSERT_LT(uL, 0.0);
+    ASSERT_GT(u0, 0.0);
+    const double zero = u0 / (u0 - uL) * L;
+    EXPECT_NEAR(L - zero, 3 * (L / 2 - e), 0.05);
+    EXPECT_TRUE(Blisko(-uL * k * 1000, 2 * N / (3 * t * (L / 2 - e)), 0.02));
+  }
+}
+
+// Friction of Winkler subsoil: a rigid footing beam 4 m long and 1 m wide
+// on k = kt = 10 MPa/m (normal and tangential) with mu = 0.3, held along
+// its axis only by a spring of 10 kN/mm at its first node, N = 400 kN down
+// over its length (100 kPa) and H = 200 kN along it. The subsoil's
+// tangential springs alone would take some 160 kN of H, beyond mu N =
+// 120 kN: the nodes slide, the subsoil carries the friction mu N against
+// H, the spring the rest, 80 kN, and the footing moves by 80 / 10000 m =
+// 8 mm.
+TEST_F(StatykaNieliniowa, TarciePodlozaPrzekazujeResztePodporze) {
+  const double L = 4, k = 10, mu = 0.3, N = 400, Hx = 200, K = 10000;
+  const int n = 8;
+  Wlasciwosci(200000, 0.3, 0, 10000, 1e9, 1e9, 1e9, {{static_cast<float>(K / 1000), 0, 0, 0, 0, 0}});
+  ASSERT_NO_FATAL_FAILURE(PrzekrojMetrowy());
+  Belka(n, L, {Podpora(1, 2, {0})});
+  TPodloze t{};
+  t.C = static_cast<float>(k);
+  t.Styczne = 1;
+  t.Wartosc52 = static_cast<float>(k);
+  t.Wartosc80 = static_cast<float>(mu);
+  PodlozeWinklera(t, n);
+  TSchematObciazen s = Schemat();
+  s.SilySkupione = 1;
+  Schematy({s});
+  std::vector<TSilaSkupiona> sily;
+  for (int i = 1; i <= n + 1; ++i) {
+    const float Fy = static_cast<float>(-N / n * (i == 1 || i == n + 1 ? 0.5 : 1.0));
+    sily.push_back(Sila(i, {i == n + 1 ? static_cast<float>(Hx) : 0.0f, Fy, 0}));
+  }
+  EXPECT_EQ(this->P().SKU.ZapiszWszystkie(sily), StanPliku::Ok);
+  Opcje(30, "0,001");
+  ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.001));
+  const Wyniki w = Wczytaj(1);
+  EXPECT_TRUE(Blisko(w.R(1, 0), -(Hx - mu * N), 1e-3)) << w.R(1, 0);
+  EXPECT_TRUE(Blisko(w.U(1, 0), (Hx - mu * N) / K, 1e-3));
+  EXPECT_TRUE(Blisko(w.U(n + 1, 0), (Hx - mu * N) / K, 1e-3));
+}
+
+// The bearing limit of Winkler subsoil: a rigid footing 4 m long and 1 m
+// wide on k = 10 MPa/m with the limit pressure 100 kPa, held at its middle
+// by a spring of K = 20 kN/mm (and against turning), N = 1200 kN down
+// there. Without the limit it would settle by N / (K + k b L) = 20 mm under
+// 200 kPa; at the limit the subsoil carries 100 kPa x b L = 400 kN and no
+// more, the spring the other 800 kN, and the footing settles by 800 / K =
+// 40 mm. The same as a beam, a plate and a shell.
+TEST_F(StatykaNieliniowa, NosnoscPodlozaWinkleraPrzekazujeResztePodporze) {
+  const double L = 4, b = 1, k = 10, K = 20000, N = 1200, granica = 100;
+  const double nosnosc = granica * b * L, w = (N - nosnosc) / K;
+  const int n = 8;
+  for (const int typ : {3, 9, 10}) {
+    SCOPED_TRACE(typ);
+    TearDown();
+    SetUp();
+    const bool pret = typ == 3;
+    const int srodek = n / 2 + 1;
+    // Supports of the middle: the spring (half at each of the plate's two
+    // middle nodes), rigid against turning; a shell held in its plane too.
+    const float sprezyna = static_cast<float>((pret ? K : K / 2) / 1000);
+    const std::array<float, 6> podparcie = pret ? std::array<float, 6>{0, sprezyna, 0, 0, 0, 1e6f}
+                                                : std::array<float, 6>{0, 0, sprezyna, 1e6f, 1e6f, 0};
+    Wlasciwosci(300000, 0, 0, 10000, 1e9, 1e9, 1e9, {podparcie});
+    TPodloze t{};
+    t.C = static_cast<float>(k);
+    t.Ograniczone = 1;
+    t.GranicaNosnosci = static_cast<float>(granica);
+    t.GranicaOdrywania = -1e6f;
+    std::vector<TSilaSkupiona> sily;
+    if (pret) {
+      ASSERT_NO_FATAL_FAILURE(PrzekrojMetrowy());
+      Belka(n, L, {Podpora(1, 1, {0}), Podpora(srodek, 2, {1, 5})});
+      sily.push_back(Sila(srodek, {0, -static_cast<float>(N), 0}));
+    } else {
+      std::vector<TPodpora> podpory{Podpora(srodek, 2, {2, 3, 4}), Podpora(srodek + n + 1, 2, {2, 3, 4})};
+      if (typ == 10) podpory.push_back(Podpora(1, 1, {0, 1})), podpory.push_back(Podpora(n + 1, 1, {1}));
+      PasekPlyty(typ, n, L, b, podpory);
+      sily.push_back(Sila(srodek, {0, 0, -static_cast<float>(N / 2)}));
+      sily.push_back(Sila(srodek + n + 1, {0, 0, -static_cast<float>(N / 2)}));
+    }
+    PodlozeWinklera(t, n);
+    TSchematObciazen s = Schemat();
+    s.SilySkupione = 1;
+    Schematy({s});
+    EXPECT_EQ(this->P().SKU.ZapiszWszystkie(sily), StanPliku::Ok);
+    Opcje(30, "0,001");
+    ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.001));
+    const Wyniki r = Wczytaj(1);
+    const int pion = pret ? 1 : 2;
+    EXPECT_TRUE(Blisko(-r.U(srodek, pion), w, 1e-3));
+    const double sprezyny = pret ? r.R(srodek, pion) : r.R(srodek, pion) + r.R(srodek + n + 1, pion);
+    EXPECT_TRUE(Blisko(sprezyny, N - nosnosc, 1e-3)) << sprezyny;
+    std::vector<TWynikPodloza> swg;
+    ASSERT_EQ(PlikZadania((folder_ / "Test.SWG").string(), sizeof(TWynikPodloza)).CzytajWszystkie(swg),
+              StanPliku::Ok);
+    double suma = 0;
+    for (const auto& e : swg)
+      for (int q = 0; q < (pret ? 2 : 4); ++q) suma += e.Sily[3 * q + pion];
+    EXPECT_TRUE(Blisko(suma, nosnosc, 1e-3)) << suma;
+  }
 }
 
 // A horizontal truss bar (model type 1, in XZ) 4 m long, EA = 2e5 kN,
@@ -210,12 +544,7 @@ class PodporaJednostronnaWymuszona : public StatykaNieliniowa {
   Wyniki Licz(double q, float d) {
     Wlasciwosci(200000, 0.3, 0, 100, 1000, 3000, 3000);
     Belka(2, 6, {Podpora(1, 1, {0, 1}), Podpora(2, 1, {1}), Podpora(3, 1, {1})});
-    TPodporaNieliniowa n{};
-    n.Wezel = 2;
-    n.Obecna = 1;
-    n.Skladowe[1].Skladowa = 1;
-    n.Skladowe[1].Jednostronna = 1;
-    EXPECT_EQ(this->P().NPD.ZapiszWszystkie(std::vector<TPodporaNieliniowa>{n}), StanPliku::Ok);
+    EXPECT_EQ(this->P().NPD.ZapiszWszystkie(std::vector<TPodporaNieliniowa>{PodporaJednostronna(2, 1)}), StanPliku::Ok);
     TSchematObciazen s = Schemat();
     s.LinioweNaPretach = 1;
     s.Przemieszczenia = 1;

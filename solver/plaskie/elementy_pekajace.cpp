@@ -1,6 +1,7 @@
 #include "solver/plaskie/elementy_pekajace.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -37,6 +38,66 @@ bool PrzekroczoneKryterium(int c, double L, double sx, double sy, double sz, dou
   }
 }
 
+namespace {
+
+// The correction table as the last step left it, at least one record per
+// bar and plane element. False on a file error (reported).
+bool CzytajKorekty(Solver& s, std::vector<TKorektaSztywnosci>& kor) {
+  const TNaglowekZadania& h = s.Naglowek();
+  const std::size_t ile =
+      static_cast<std::size_t>(std::max(0, h.LiczbaPretowSolvera) + std::max(0, h.LiczbaPlaskichSolvera));
+  kor.clear();
+  PlikRoboczy f;
+  if (f.Otworz(s.PlikTymczasowy("Korekta.$$$"), tymczasowe::Korekta)) {
+    kor.resize(static_cast<std::size_t>(f.LiczbaRekordow()));
+    if (!kor.empty() && !f.Czytaj(0, kor.data(), kor.size()))
+      return PrzerwijObliczenia(s, "BŁĄD", "Błąd odczytu pliku", "Korekta.$$$");
+  }
+  if (kor.size() < ile) kor.resize(ile, TKorektaSztywnosci{});
+  return true;
+}
+
+bool ZapiszKorekty(Solver& s, const std::vector<TKorektaSztywnosci>& kor) {
+  PlikRoboczy f;
+  if (!f.Utworz(s.PlikTymczasowy("Korekta.$$$"), tymczasowe::Korekta) || !f.Dopisz(kor.data(), kor.size()))
+    return PrzerwijObliczenia(s, "BŁĄD", "Błąd zapisu pliku", "Korekta.$$$");
+  return true;
+}
+
+}  // namespace
+
+bool NaprezeniaPlaskichIteracji(Solver& s, int schemat, const std::vector<bool>& ktore,
+                                std::vector<std::array<double, 4>>& naprezenia) {
+  const int plaskie = std::max(0, s.Naglowek().LiczbaPlaskichSolvera);
+  naprezenia.assign(static_cast<std::size_t>(plaskie), {0, 0, 0, 0});
+  if (plaskie == 0) return true;
+  std::vector<long double> u;
+  if (!CzytajPrzemieszczeniaIteracji(s, u)) return false;
+  const int NEQ = static_cast<int>(u.size());
+  PlikRoboczy psw;
+  if (!psw.Otworz(s.PlikTymczasowy("MacPSW.$$$"), tymczasowe::MacPSW))
+    return PrzerwijObliczenia(s, "BŁĄD", "Błąd odczytu pliku", "MacPSW.$$$");
+  std::vector<TWynikPlaskiego> swp;
+  if (!CzytajBlok(PlikZadania(s.Plik("SWP"), sizeof(TWynikPlaskiego)), schemat, plaskie, swp))
+    return PrzerwijObliczenia(s, "BŁĄD", "Błąd odczytu pliku", s.zadanie.Nazwa + ".SWP");
+  auto m = std::make_unique<TMacierzNaprezenPlaskiego>();
+  for (int e = 0; e < plaskie; ++e) {
+    if (!ktore.empty() && (static_cast<std::size_t>(e) >= ktore.size() || !ktore[static_cast<std::size_t>(e)]))
+      continue;
+    if (!psw.Czytaj(e, m.get())) return PrzerwijObliczenia(s, "BŁĄD", "Błąd odczytu pliku", "MacPSW.$$$");
+    const int nn = std::min<int>(m->LiczbaWezlow, 5);
+    for (int r = 0; r < 4; ++r) {
+      long double suma = swp[static_cast<std::size_t>(e)].Naprezenia[r];
+      for (int j = 0; j < 6 * nn; ++j) {
+        const std::int32_t q = m->Rownania[j];
+        if (q >= 1 && q <= NEQ) suma += m->S[r][j].Wartosc() * u[q - 1];
+      }
+      naprezenia[static_cast<std::size_t>(e)][static_cast<std::size_t>(r)] = static_cast<double>(suma);
+    }
+  }
+  return true;
+}
+
 bool KorektyElementowPekajacych(Solver& s, int schemat) {
   const TNaglowekZadania& h = s.Naglowek();
   const int prety = std::max(0, h.LiczbaPretowSolvera), plaskie = std::max(0, h.LiczbaPlaskichSolvera);
@@ -47,55 +108,45 @@ bool KorektyElementowPekajacych(Solver& s, int schemat) {
     return true;
   std::vector<TMaterial> mat;
   CzytajWejscie(s, "MAT", mat);
-  std::vector<long double> u;
-  if (!CzytajPrzemieszczeniaIteracji(s, u)) return false;
-  const int NEQ = static_cast<int>(u.size());
-
   std::vector<TKorektaSztywnosci> kor;
-  {
-    PlikRoboczy f;
-    if (f.Otworz(s.PlikTymczasowy("Korekta.$$$"), tymczasowe::Korekta)) {
-      kor.resize(static_cast<std::size_t>(f.LiczbaRekordow()));
-      if (!kor.empty() && !f.Czytaj(0, kor.data(), kor.size()))
-        return PrzerwijObliczenia(s, "BŁĄD", "Błąd odczytu pliku", "Korekta.$$$");
-    }
-  }
-  if (kor.size() < static_cast<std::size_t>(prety + plaskie))
-    kor.resize(static_cast<std::size_t>(prety + plaskie), TKorektaSztywnosci{});
-  PlikRoboczy psw;
-  if (!psw.Otworz(s.PlikTymczasowy("MacPSW.$$$"), tymczasowe::MacPSW))
-    return PrzerwijObliczenia(s, "BŁĄD", "Błąd odczytu pliku", "MacPSW.$$$");
-  std::vector<TWynikPlaskiego> swp;
-  if (!CzytajBlok(PlikZadania(s.Plik("SWP"), sizeof(TWynikPlaskiego)), schemat, plaskie, swp))
-    return PrzerwijObliczenia(s, "BŁĄD", "Błąd odczytu pliku", s.zadanie.Nazwa + ".SWP");
-  auto m = std::make_unique<TMacierzNaprezenPlaskiego>();
+  if (!CzytajKorekty(s, kor)) return false;
+  // Only the marked elements still in the stiffness are judged.
+  std::vector<bool> ktore(static_cast<std::size_t>(plaskie), false);
+  for (int e = 0; e < plaskie && e < static_cast<int>(pls.size()); ++e)
+    ktore[static_cast<std::size_t>(e)] = pls[static_cast<std::size_t>(e)].Dane.Znacznik % 100 != 0 &&
+                                         kor[static_cast<std::size_t>(prety + e)].Flagi[0] != 1;
+  std::vector<std::array<double, 4>> sig;
+  if (!NaprezeniaPlaskichIteracji(s, schemat, ktore, sig)) return false;
   for (int e = 0; e < plaskie && e < static_cast<int>(pls.size()); ++e) {
+    if (!ktore[static_cast<std::size_t>(e)]) continue;
     const TElementPlaski& d = pls[static_cast<std::size_t>(e)].Dane;
-    const int c = d.Znacznik % 100;
-    TKorektaSztywnosci& k = kor[static_cast<std::size_t>(prety + e)];
-    if (c == 0 || k.Flagi[0] == 1) continue;
-    if (!psw.Czytaj(e, m.get())) return PrzerwijObliczenia(s, "BŁĄD", "Błąd odczytu pliku", "MacPSW.$$$");
-    const int nn = std::min<int>(m->LiczbaWezlow, 5);
-    double sig[4];
-    for (int r = 0; r < 4; ++r) {
-      long double suma = swp[static_cast<std::size_t>(e)].Naprezenia[r];
-      for (int j = 0; j < 6 * nn; ++j) {
-        const std::int32_t q = m->Rownania[j];
-        if (q >= 1 && q <= NEQ) suma += m->S[r][j].Wartosc() * u[q - 1];
-      }
-      sig[r] = static_cast<double>(suma);
-    }
     double nu = 0, wsp = 0;
     if (d.Material >= 1 && d.Material <= mat.size()) {
       nu = mat[d.Material - 1].Ni;
       wsp = mat[d.Material - 1].OstatniaWartosc;
     }
-    if (PrzekroczoneKryterium(c, d.WartoscZnacznika * 1000.0, sig[0], sig[1], sig[2], sig[3], nu, wsp)) k.Flagi[0] = 1;
+    const auto& q = sig[static_cast<std::size_t>(e)];
+    if (PrzekroczoneKryterium(d.Znacznik % 100, d.WartoscZnacznika * 1000.0, q[0], q[1], q[2], q[3], nu, wsp))
+      kor[static_cast<std::size_t>(prety + e)].Flagi[0] = 1;
   }
-  PlikRoboczy f;
-  if (!f.Utworz(s.PlikTymczasowy("Korekta.$$$"), tymczasowe::Korekta) || !f.Dopisz(kor.data(), kor.size()))
-    return PrzerwijObliczenia(s, "BŁĄD", "Błąd zapisu pliku", "Korekta.$$$");
-  return true;
+  return ZapiszKorekty(s, kor);
+}
+
+bool NaprezeniaBlonoweIteracji(Solver& s, int schemat) {
+  const TNaglowekZadania& h = s.Naglowek();
+  const int prety = std::max(0, h.LiczbaPretowSolvera), plaskie = std::max(0, h.LiczbaPlaskichSolvera);
+  if (plaskie == 0) return true;
+  std::vector<TKorektaSztywnosci> kor;
+  std::vector<std::array<double, 4>> sig;
+  if (!CzytajKorekty(s, kor) || !NaprezeniaPlaskichIteracji(s, schemat, {}, sig)) return false;
+  for (int e = 0; e < plaskie; ++e) {
+    TKorektaSztywnosci& k = kor[static_cast<std::size_t>(prety + e)];
+    const auto& q = sig[static_cast<std::size_t>(e)];
+    k.Sily[0] = q[0];
+    k.Sily[1] = q[1];
+    k.Sily[2] = q[3];
+  }
+  return ZapiszKorekty(s, kor);
 }
 
 }  // namespace qd6::kalder

@@ -163,7 +163,10 @@ BladElementu ZbudujElementPowloki(int n, const long double* X, const long double
     }
   for (int k = 0; k < n; ++k) {
     for (int c = 0; c < 2; ++c)
-      for (int r = 0; r < 4; ++r) e.Naprezenia[r][6 * k + c] = m.DB[r][2 * k + c];
+      for (int r = 0; r < 4; ++r) {
+        e.Naprezenia[r][6 * k + c] = m.DB[r][2 * k + c];
+        e.Odksztalcenia[r][6 * k + c] = m.B[r][2 * k + c];
+      }
     for (int c = 0; c < 3; ++c) {
       for (int r = 0; r < 3; ++r) e.Naprezenia[4 + r][6 * k + 2 + c] = p.M[r][3 * k + c];
       e.Udzialy[6 * k + 2 + c] = p.L1[3 * k + c];

@@ -60,6 +60,7 @@ struct ElementPowloki {
   int n = 0;
   long double K[30][30] = {};
   long double Naprezenia[7][30] = {};  // rows 1..4 membrane stresses, 5..7 moments
+  long double Odksztalcenia[4][30] = {};  // membrane strains
   long double Udzialy[30] = {};        // in-plane area shares and unit-pressure loads (uz, rx, ry)
   long double L2[30] = {};             // loads of the unit thermal curvatures
   long double mT[3] = {};

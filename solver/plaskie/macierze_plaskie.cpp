@@ -483,7 +483,8 @@ bool MacierzePowloki(Solver& s) {
     *psw = TMacierzNaprezenPlaskiego{};
     *pls = TMacierzOdksztalcenPlaskiego{};
     *pse = TUdzialyWezlowPlaskiego{};
-    long double K[30][30] = {}, S[7][30] = {}, U1[30] = {}, U2[30] = {}, mT[3] = {}, masa = 0, pole = 0;
+    long double K[30][30] = {}, S[7][30] = {}, B[4][30] = {}, U1[30] = {}, U2[30] = {}, mT[3] = {}, masa = 0,
+                pole = 0;
     long double kd = 0;
     double naprezenia[3] = {0, 0, 0};
     bool zNaprezeniami = false;
@@ -535,8 +536,9 @@ bool MacierzePowloki(Solver& s) {
       if (b == BladElementu::ZerowePole) return PrzerwijObliczenia(s, "BŁĄD", "Zerowe pole elementu: " + Numer(i));
       for (int r = 0; r < 6 * n; ++r) {
         for (int c = 0; c < 6 * n; ++c) K[r][c] += el.K[r][c];
-        // The membrane stresses are those of the last set, the moments add.
-        for (int w = 0; w < 4; ++w) S[w][r] = el.Naprezenia[w][r];
+        // The membrane stresses and strains are those of the last set, the
+        // moments add.
+        for (int w = 0; w < 4; ++w) S[w][r] = el.Naprezenia[w][r], B[w][r] = el.Odksztalcenia[w][r];
         for (int w = 4; w < 7; ++w) S[w][r] += el.Naprezenia[w][r];
         if (j == 0) U1[r] = el.Udzialy[r], U2[r] = el.L2[r];
       }
@@ -552,6 +554,7 @@ bool MacierzePowloki(Solver& s) {
       for (int c = 0; c < 6 * n; ++c) ply->K[r][c].Ustaw(K[r][c]);
       for (int w = 0; w < 4; ++w) {
         pls->DB[w][r].Ustaw(S[w][r]);
+        pls->B[w][r].Ustaw(B[w][r]);
         psw->S[w][r].Ustaw(S[w][r]);
       }
       for (int w = 4; w < 7; ++w) psw->S[w][r].Ustaw(S[w][r]);

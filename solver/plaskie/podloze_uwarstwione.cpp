@@ -24,6 +24,8 @@ std::vector<ProfilPodloza> ProfilePodloza(const std::vector<TPodloze>& tgr) {
       p.c = t.Wartosc80;
       p.bezRozciagania = t.Jednostronne != 0;
       p.najmniejsze = t.GranicaOdrywania;
+      p.nosnosc = t.Ograniczone != 0;
+      p.graniczne = t.GranicaNosnosci;
       profile.push_back(p);
     }
     profile.back().warstwy.push_back({t.C * 1000.0, t.Wartosc52, t.Wartosc56, t.CiezarObjetosciowy});
@@ -91,9 +93,8 @@ bool IteracjaPodlozaUwarstwionego(Solver& s, int iteracja, int schemat) {
   };
   std::vector<TElementPodloza> win;
   PlikRoboczy plikWin;
-  if (!plikWin.Otworz(s.PlikTymczasowy("MacWin.$$$"), tymczasowe::MacWin)) return Blad("Błąd odczytu pliku", "MacWin.$$$");
-  win.resize(static_cast<std::size_t>(plikWin.LiczbaRekordow()));
-  if (!win.empty() && !plikWin.Czytaj(0, win.data(), win.size())) return Blad("Błąd odczytu pliku", "MacWin.$$$");
+  if (!plikWin.Otworz(s.PlikTymczasowy("MacWin.$$$"), tymczasowe::MacWin) || !plikWin.CzytajWszystkie(win))
+    return Blad("Błąd odczytu pliku", "MacWin.$$$");
   plikWin.Zamknij();
   const std::size_t N = win.size();
   if (N == 0) return true;
@@ -124,8 +125,11 @@ bool IteracjaPodlozaUwarstwionego(Solver& s, int iteracja, int schemat) {
     if (kor.size() < pierwszy + N) kor.resize(pierwszy + N, TKorektaSztywnosci{});
   }
 
-  // The pressure resultant and the mean settlement of every element.
+  // The pressure resultant and the mean settlement of every element; a
+  // node held at the bearing limit carries the limit's force, which goes
+  // to the loads of the case.
   std::vector<long double> I(N, 0), srednie(N, 0);
+  std::vector<TSilaWezlowa> nosnosci;
   long double T = 0;
   for (std::size_t i = 0; i < N; ++i) {
     const TElementPodloza& r = win[i];
@@ -140,12 +144,22 @@ bool IteracjaPodlozaUwarstwionego(Solver& s, int iteracja, int schemat) {
         TKorektaSztywnosci& k = kor[pierwszy + i];
         for (int d = 0; d < 3; ++d) k.Flagi[3 * j + d] = 0, k.Sily[3 * j + d] = 0;
       }
-      if (kontakt) {
+      if (kontakt && p) {
         TKorektaSztywnosci& k = kor[pierwszy + i];
         const long double A = r.Pola[j].Wartosc();
-        if (p && p->bezRozciagania && R < A * p->najmniejsze) {
+        if ((p->bezRozciagania || p->nosnosc) && R < A * p->najmniejsze) {
           R = 0;
           k.Flagi[3 * j + 2] = 1;
+        }
+        if (p->nosnosc && R > A * p->graniczne) {
+          R = A * p->graniczne;
+          k.Flagi[3 * j + 2] = 1;
+          k.Sily[3 * j + 2] = static_cast<double>(-R);
+          TSilaWezlowa f{};
+          f.Sily[2].Ustaw(R);
+          f.Rownania[2] = r.Rownania[j][2];
+          f.Schemat = schemat;
+          if (f.Rownania[2] > 0) nosnosci.push_back(f);
         }
       }
       I[i] += R;
@@ -170,6 +184,15 @@ bool IteracjaPodlozaUwarstwionego(Solver& s, int iteracja, int schemat) {
     PlikRoboczy f;
     if (!f.Utworz(s.PlikTymczasowy("Korekta.$$$"), tymczasowe::Korekta) || !f.Dopisz(kor.data(), kor.size()))
       return Blad("Błąd zapisu pliku", "Korekta.$$$");
+    // The forces of the nodes at the bearing limit follow the loads and
+    // the constant forces the supports' step of this pass wrote.
+    if (!nosnosci.empty()) {
+      PlikRoboczy sily;
+      if (!sily.Otworz(s.PlikTymczasowy("SilWez.$$$"), tymczasowe::SilWez) ||
+          !sily.Zapisz(s.elementy.RekordySilWez, nosnosci.data(), nosnosci.size()))
+        return Blad("Błąd zapisu pliku", "SilWez.$$$");
+      s.elementy.RekordySilWez += static_cast<std::int64_t>(nosnosci.size());
+    }
   }
 
   if (iteracja <= 1) {
@@ -330,10 +353,14 @@ bool NiezgodnoscPodlozaUwarstwionego(Solver& s, double& niezgodnosc, bool nielin
     long double A = 0;
     for (int j = 0; j < n; ++j) {
       const long double uz = U(r.Rownania[j][2]);
-      if (Zwolniony(i, j))
+      // A node let go carries nothing, one at the bearing limit the
+      // limit's force.
+      if (Zwolniony(i, j)) {
         porownywany[i] = false;
-      else
+        I[i] += -kor[pierwszy + i].Sily[3 * j + 2];
+      } else {
         I[i] += -r.Sprezyny[j][2].Wartosc() * uz;
+      }
       przemieszczenia[i] += r.Pola[j].Wartosc() * uz;
       srednie[i] += uz;
       A += r.Pola[j].Wartosc();

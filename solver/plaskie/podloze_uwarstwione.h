@@ -21,6 +21,9 @@ struct ProfilPodloza {
   // record, and its lowest pressure (kPa).
   bool bezRozciagania = false;
   double najmniejsze = 0;
+  // The bearing limit of the non-linear statics and its pressure (kPa).
+  bool nosnosc = false;
+  double graniczne = 0;
   struct Warstwa {
     double E, nu, dno, gamma;
   };
@@ -44,8 +47,11 @@ double NaprezenieWlasnePodloza(const ProfilPodloza& p, double a, double z, doubl
 // ("Hmax.$$$") and the influence coefficients ("Apo.$$$") of the pass.
 // In the non-linear statics `schemat` is the load case of the pass (0 in
 // the linear runs): from the second step on a node of a profile with the
-// tension cut-off pulled beyond the lowest pressure leaves its spring
-// ("Korekta.$$$"). False on a file error (reported).
+// tension cut-off (or the bearing limit) pulled beyond the lowest pressure
+// leaves its spring ("Korekta.$$$"), and a node of a profile with the
+// bearing limit pressed beyond the limit pressure leaves it for the
+// limit's force, which is added to the loads of the case ("SilWez.$$$"
+// after its records of this pass). False on a file error (reported).
 bool IteracjaPodlozaUwarstwionego(Solver& s, int iteracja, int schemat = 0);
 
 // How far the springs of the last solution are from the layered soil: for
@@ -57,8 +63,8 @@ bool IteracjaPodlozaUwarstwionego(Solver& s, int iteracja, int schemat = 0);
 // displacements. Springs that have settled give nearly 0; an element whose
 // spring has shrunk to nothing while the soil under it still settles gives
 // about 1. In the non-linear statics (`nieliniowa`) an element with a node
-// let go by the tension cut-off is left out of the comparison (its
-// pressure still counts in the others' settlement). `niezgodnosc` is 0
+// let go by the tension cut-off or held at the bearing limit is left out
+// of the comparison (its pressure still counts in the others' settlement). `niezgodnosc` is 0
 // without subsoil elements or influence coefficients. False on a file
 // error (reported).
 bool NiezgodnoscPodlozaUwarstwionego(Solver& s, double& niezgodnosc, bool nieliniowa = false);

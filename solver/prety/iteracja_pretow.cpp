@@ -8,6 +8,7 @@
 #include "common/plik_zadania.h"
 #include "common/rekordy_podpor.h"
 #include "common/rekordy_wynikow.h"
+#include "common/rodzaj_obliczen.h"
 #include "solver/macierz_pasmowa.h"
 #include "solver/prety/dane_pretow.h"
 #include "solver/prety/skurcz_naciag.h"
@@ -171,6 +172,12 @@ bool KorektyNieliniowe(Solver& s, int przebieg, bool pretyNieliniowe, int podpor
       if (ile > 0 && !f.Czytaj(0, kor.data(), ile)) return Blad("Korekta.$$$");
     }
   }
+  // Only the non-linear statics carries the states of supports and subsoil
+  // from one iteration to the next; the other runs judge them afresh from
+  // the last solution.
+  if (RodzajObliczen(h) != RodzajObliczenZadania::StatykaNieliniowa)
+    std::fill(kor.begin() + std::min(kor.size(), static_cast<std::size_t>(prety + plaskie)), kor.end(),
+              TKorektaSztywnosci{});
   // Cables: a bar of kind 3 leaves the next aggregation while its tension
   // is beyond its force T (T = 0: while it is compressed at all), a bar of
   // kind 2 while its compression is beyond the Euler force. Both are judged
@@ -385,10 +392,6 @@ bool KorektyNieliniowe(Solver& s, int przebieg, bool pretyNieliniowe, int podpor
     std::vector<TPodloze> tgr;
     CzytajWejscie(s, "TGR", tgr);
     const TypModeluZadania typ = TypModelu(h);
-    const long double znak = typ >= TypModeluZadania::OsiowaSymetria ? 1.0L : -1.0L;
-    const long double f =
-        (typ == TypModeluZadania::Powloka && h.RodzajPodloza == 3 && !tgr.empty() && tgr[0].Wartosc64 == 0) ? 1.0L
-                                                                                                            : -1.0L;
     const std::size_t pierwszy = pierwszaPodpora + pod.size();
     // The tangential direction of the subsoil's own axes.
     const int t2 = typ == TypModeluZadania::Ruszt || typ == TypModeluZadania::Plyta || typ == TypModeluZadania::Powloka ? 1 : 2;
@@ -399,6 +402,11 @@ bool KorektyNieliniowe(Solver& s, int przebieg, bool pretyNieliniowe, int podpor
       if (w.TypPodloza < 1 || w.TypPodloza > tgr.size()) continue;
       const TPodloze& g = tgr[w.TypPodloza - 1];
       const int nd = w.LiczbaWezlow == 2 ? 1 : 2;
+      // The pressure, positive when the element presses on its subsoil:
+      // -k times the displacement along the subsoil's axes, the other way
+      // round for the subsoil on a shell's other face (the result stage
+      // signs the pressures of the case alike).
+      const long double f = w.Strona == 255 ? 1.0L : -1.0L;
       for (int n = 0; n < std::min<int>(w.LiczbaWezlow, 5); ++n) {
         long double uc[3], G[3];
         for (int c = 0; c < 3; ++c) uc[c] = U(w.Rownania[n][c]);
@@ -420,7 +428,9 @@ bool KorektyNieliniowe(Solver& s, int przebieg, bool pretyNieliniowe, int podpor
           const long double nosnosc = static_cast<long double>(g.GranicaNosnosci) * A;
           if (G[nd] > nosnosc) {
             long double sily[3];
-            for (int r = 0; r < 3; ++r) sily[r] = znak * w.Transformacje[n][r][nd].Wartosc() * nosnosc;
+            // The subsoil pushes the element off its face with the limit's
+            // force: the sense of a spring's force under a pressure.
+            for (int r = 0; r < 3; ++r) sily[r] = -f * w.Transformacje[n][r][nd].Wartosc() * nosnosc;
             Dopisz(w.Rownania[n], sily, 3);
             k.Flagi[3 * n + nd] = 1;
             k.Sily[3 * n + nd] = static_cast<double>(-nosnosc);
@@ -564,6 +574,36 @@ bool KorektyNaciagow(Solver& s, int przebieg, const std::vector<double>& wspolcz
     return false;
   }
   s.elementy.RekordySilWez = silWez.LiczbaRekordow();
+  return true;
+}
+
+bool NaciagiDoObciazen(Solver& s, std::int64_t& podstawa, std::int64_t przed) {
+  auto Blad = [&](const char* tekst, const char* plik) {
+    s.Okno().Komunikat({"BŁĄD", tekst, plik});
+    return false;
+  };
+  std::vector<TSilaWezlowa> sily;
+  {
+    PlikRoboczy f;
+    if (!f.Otworz(s.PlikTymczasowy("SilWez.$$$"), tymczasowe::SilWez) || !f.CzytajWszystkie(sily))
+      return Blad("Błąd odczytu pliku", "SilWez.$$$");
+  }
+  const std::size_t p = static_cast<std::size_t>(std::clamp<std::int64_t>(podstawa, 0, static_cast<std::int64_t>(sily.size())));
+  const std::size_t q = std::clamp<std::size_t>(static_cast<std::size_t>(std::max<std::int64_t>(0, przed)), p, sily.size());
+  const std::vector<TSilaWezlowa> nowe(sily.begin() + static_cast<std::ptrdiff_t>(q), sily.end());
+  sily.resize(p);
+  sily.insert(sily.end(), nowe.begin(), nowe.end());
+  PlikRoboczy f;
+  if (!f.Utworz(s.PlikTymczasowy("SilWez.$$$"), tymczasowe::SilWez) ||
+      (!sily.empty() && !f.Dopisz(sily.data(), sily.size())))
+    return Blad("Błąd zapisu pliku", "SilWez.$$$");
+  f.Zamknij();
+  PlikRoboczy kopia;
+  if (!kopia.Otworz(s.PlikTymczasowy("SilWe0.$$$"), tymczasowe::SilWe0) ||
+      (!nowe.empty() && !kopia.Dopisz(nowe.data(), nowe.size())))
+    return Blad("Błąd zapisu pliku", "SilWe0.$$$");
+  podstawa = static_cast<std::int64_t>(sily.size());
+  s.elementy.RekordySilWez = podstawa;
   return true;
 }
 

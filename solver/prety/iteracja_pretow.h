@@ -58,4 +58,14 @@ namespace qd6::kalder {
 // (reported).
 bool KorektyNaciagow(Solver& s, int przebieg, const std::vector<double>& wspolczynniki);
 
+// Where the supports of a selection of cable tensions are judged too:
+// "SilWez.$$$" holds the loads of the cases (its first `podstawa` records),
+// the constant forces of the supports' last states up to record `przed`,
+// and after them the pretension records KorektyNaciagow has just added.
+// Those join the loads, in "SilWez.$$$" and in its copy "SilWe0.$$$", and
+// the supports' forces leave it, for the supports to be judged again;
+// `podstawa` becomes the new count of the loads. False on a file error
+// (reported).
+bool NaciagiDoObciazen(Solver& s, std::int64_t& podstawa, std::int64_t przed);
+
 }  // namespace qd6::kalder

@@ -30,7 +30,7 @@ bool MacierzePodpor(Solver& s) {
   const TNaglowekZadania& h = s.Naglowek();
   s.ZleSciany = false;
   std::map<std::int32_t, TZmianaPodporyNieliniowej> zmiany;  // node -> its last record
-  if (RodzajObliczen(h) == RodzajObliczenZadania::StatykaNieliniowa) {
+  if (RodzajObliczen(h) == RodzajObliczenZadania::StatykaNieliniowa || s.StanyPodpor) {
     std::vector<TZmianaPodporyNieliniowej> zpd;
     CzytajWejscie(s, "ZPD", zpd);
     for (const auto& z : zpd) zmiany[z.Wezel] = z;

@@ -253,9 +253,9 @@ struct WynikiPrzebiegu {
         swb(s_.Plik("SWB"), prety) {}
   void Postep() { kalder::Postep(s, licznik, calosc); }
   // The iteration state of element record nr; a zero record outside the
-  // non-linear run.
+  // non-linear run and second order with non-linear supports.
   void Stan(std::int64_t nr, TKorektaSztywnosci& k) const {
-    if (rodzaj == RodzajObliczenZadania::StatykaNieliniowa) stany.Czytaj(nr, k);
+    if (rodzaj == RodzajObliczenZadania::StatykaNieliniowa || s.StanyPodpor) stany.Czytaj(nr, k);
   }
 };
 
@@ -450,12 +450,12 @@ bool ReakcjePodpor(WynikiPrzebiegu& w) {
           continue;
         }
         const long double uc = u.U(i, e.Rownania[c]);
-        if (rodzaj == RodzajObliczenZadania::StatykaNieliniowa && k.Flagi[c] > 0 && k.Flagi[c] != 255) {
+        if (s.StanyPodpor && k.Flagi[c] > 0 && k.Flagi[c] != 255) {
           r.Reakcje[c] = k.Sily[c];
           r.Stan[c] = k.Sily[c] == 0 ? 1 : (k.Flagi[c] == 1 ? 2 : 3);
         } else {
           r.Reakcje[c] -= static_cast<double>(e.Sprezyny[c].Wartosc() * uc);
-          r.Stan[c] = rodzaj == RodzajObliczenZadania::StatykaNieliniowa && k.Flagi[c] == 255 ? 2 : 1;
+          r.Stan[c] = s.StanyPodpor && k.Flagi[c] == 255 ? 2 : 1;
         }
       }
     }
@@ -626,7 +626,7 @@ bool WynikiSchematu(Solver& s, int status, int liczba) {
   Jednostkowa(s.MacierzElementu);
   WynikiPrzebiegu w(s, status, liczba);
   if (!w.u.Czytaj(s, liczba)) return false;
-  if (w.rodzaj == RodzajObliczenZadania::StatykaNieliniowa &&
+  if ((w.rodzaj == RodzajObliczenZadania::StatykaNieliniowa || s.StanyPodpor) &&
       !w.stany.plik.Otworz(s.PlikTymczasowy("Korekta.$$$"), tymczasowe::Korekta))
     return PrzerwijObliczenia(s, "BŁĄD", "Błąd odczytu pliku", "Korekta.$$$");
   w.calosc = static_cast<std::int64_t>(w.prety + w.plaskie + w.npod + w.podloza) * liczba;

@@ -169,6 +169,9 @@ std::string NielinioweWLiniowym(const Solver& s, const StanPrzebiegu& p) {
       for (const auto& g : egr) podloze = podloze || g.Opis == profil;
     }
   }
+  // On a layered subsoil the linear statics iterates, and judges the
+  // supports on the way.
+  if (s.StanyPodpor) podpory = false;
   std::string lista;
   auto Dodaj = [&](bool jest, const char* nazwa) {
     if (jest) lista += (lista.empty() ? "" : ", ") + std::string(nazwa);
@@ -276,15 +279,17 @@ std::string BrakujaceObliczenia(Solver& s, const EtapyPrzebiegu& e) {
                      RodzajObliczen(h) != RodzajObliczenZadania::OdksztalceniaPlastyczne)))
     return NaglowekOkna(h);
   if (!dynamika && RodzajObliczen(h) == RodzajObliczenZadania::OdksztalceniaPlastyczne) {
-    // The plastic run softens the plane elements of walls and axisymmetric
-    // solids, whose element stage keeps their strain rows; it yields no
-    // bars, and its step follows no non-linear supports or subsoil.
+    // The plastic run softens the plane elements of walls, axisymmetric
+    // solids and shells (their membrane), whose element stages keep their
+    // stress and strain rows; a plate's stage keeps none. Bars stay
+    // elastic, and its step follows no non-linear supports or subsoil.
     StanPrzebiegu cechy;
     CechyNieliniowe(s, cechy);
     const TypModeluZadania typ = TypModelu(h);
-    if (h.LiczbaPlaskichSolvera <= 0 || h.LiczbaPretowSolvera > 0 ||
-        (typ != TypModeluZadania::Tarcza && typ != TypModeluZadania::OsiowaSymetria) || cechy.PodporyNieliniowe != 0 ||
-        cechy.PodlozeNieliniowe)
+    if (h.LiczbaPlaskichSolvera <= 0 ||
+        (typ != TypModeluZadania::Tarcza && typ != TypModeluZadania::OsiowaSymetria &&
+         typ != TypModeluZadania::Powloka) ||
+        cechy.PodporyNieliniowe != 0 || cechy.PodlozeNieliniowe)
       return NaglowekOkna(h);
   }
   if (!dynamika && RodzajObliczen(h) == RodzajObliczenZadania::PlytaZarysowana) {
@@ -302,50 +307,44 @@ std::string BrakujaceObliczenia(Solver& s, const EtapyPrzebiegu& e) {
   }
   if (!dynamika && RodzajObliczen(h) == RodzajObliczenZadania::SkurczPlyty) {
     // The shrinkage deflections: the curvatures of reinforced plate
-    // elements as thermal loads of plate models, solved once; its supports
-    // and subsoil must then be linear.
+    // elements as thermal loads of plate models, solved once, or iterated
+    // on the states of their non-linear supports. The contact rules of
+    // subsoil belong to the non-linear statics alone.
     StanPrzebiegu cechy;
     CechyNieliniowe(s, cechy);
-    if (TypModelu(h) != TypModeluZadania::Plyta || h.LiczbaPlaskichSolvera <= 0 || cechy.PodporyNieliniowe != 0 ||
-        cechy.PodlozeNieliniowe || cechy.PretyNieliniowe)
+    if (TypModelu(h) != TypModeluZadania::Plyta || h.LiczbaPlaskichSolvera <= 0 || cechy.PodlozeNieliniowe ||
+        cechy.PretyNieliniowe)
       return NaglowekOkna(h);
   }
   if (!dynamika && RodzajObliczen(h) == RodzajObliczenZadania::NaciagiCiegien) {
     // The selection of cable tensions corrects the pretension of the cables
-    // of bar models; their supports and subsoil must be linear.
+    // of bar models and of shells (whose plane elements take no part in
+    // the step), and judges their non-linear supports; the contact rules
+    // of subsoil belong to the non-linear statics alone.
     StanPrzebiegu cechy;
     CechyNieliniowe(s, cechy);
-    if (h.LiczbaPlaskichSolvera > 0 || cechy.PodporyNieliniowe != 0 || cechy.PodlozeNieliniowe)
+    if ((h.LiczbaPlaskichSolvera > 0 && TypModelu(h) != TypModeluZadania::Powloka) || cechy.PodlozeNieliniowe)
       return NaglowekOkna(h);
   }
   if (!dynamika && RodzajObliczen(h) == RodzajObliczenZadania::StatykaNieliniowa) {
-    // The non-linear statics of bar models (cables, supports and subsoil),
-    // of walls (with their cracking elements), and of plates and shells on
-    // the layered subsoil. A plate's mark byte is its torsion reduction and
-    // a shell's is unused, never a strength criterion, so no plate or shell
-    // element is switched off. An axisymmetric solid's mark 1 is the
-    // filigree mark of the models other than walls, but criterion 1 to the
-    // element step: which one it is is not settled, so solids are not
-    // computed.
-    const TypModeluZadania typ = TypModelu(h);
-    if (h.LiczbaPlaskichSolvera > 0 && typ != TypModeluZadania::Tarcza &&
-        !((typ == TypModeluZadania::Plyta || typ == TypModeluZadania::Powloka) && h.RodzajPodloza == 1))
-      return NaglowekOkna(h);
-    // The bearing limit of a layered profile is not iterated: a node held
-    // at the limit pressure leaves its spring, while the element's new
-    // spring is its pressure over its mean settlement, so no element whose
-    // nodes are all at the limit can keep them there, and what the run
-    // settled at could not be told right.
-    if (h.RodzajPodloza == 1)
-      for (const auto& t : Rekordy<TPodloze>(s, "TGR"))
-        if (t.Ograniczone != 0) return "Podłoże uwarstwione";
+    // The non-linear statics of every model: cables, supports and subsoil
+    // of all of them, and the cracking elements of walls and axisymmetric
+    // solids (the mark byte modulo 100 is their strength criterion, as the
+    // editor's cracking dialog writes it for both). A plate's mark byte is
+    // its torsion reduction and a shell's is unused, never a strength
+    // criterion, so no plate or shell element is switched off.
   }
   if (!dynamika && RodzajObliczen(h) == RodzajObliczenZadania::DrugiRzad) {
-    // Second order is computed for bar models whose supports and subsoil
-    // are linear.
+    // Second order is computed for bar models and shells (whose membrane
+    // forces stiffen or soften their bending); their non-linear supports
+    // are judged after every solution. Walls, axisymmetric solids and
+    // plates have no geometric stiffness: a second-order run of them would
+    // show the linear result under that name. The contact rules of subsoil
+    // belong to the non-linear statics alone, so a one-sided or limited
+    // subsoil would be taken as linear.
     StanPrzebiegu cechy;
     CechyNieliniowe(s, cechy);
-    if (h.LiczbaPlaskichSolvera > 0 || cechy.PodporyNieliniowe != 0 || cechy.PodlozeNieliniowe)
+    if ((h.LiczbaPlaskichSolvera > 0 && TypModelu(h) != TypModeluZadania::Powloka) || cechy.PodlozeNieliniowe)
       return NaglowekOkna(h);
   }
   if (!RodzajObliczenZnany(h)) return "Rodzaj obliczeń " + std::to_string(h.RodzajObliczen);
@@ -598,6 +597,18 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
     if (CzytajTekstRejestru(KluczModulu(h.TypModelu), "Miejsce", folder)) s.FolderProgramu = folder;
   }
   CechyNieliniowe(s, p);
+  // The iterating runs judge their non-linear supports after every
+  // solution; the linear statics iterates only on a layered subsoil, and
+  // then judges them too.
+  {
+    const RodzajObliczenZadania r = RodzajObliczen(h);
+    const bool liniowa = r == RodzajObliczenZadania::StatykaLiniowa || r == RodzajObliczenZadania::StatykaWielokrotna;
+    s.StanyPodpor = h.Dynamika == 0 && (r == RodzajObliczenZadania::StatykaNieliniowa ||
+                                        ((r == RodzajObliczenZadania::DrugiRzad ||
+                                          r == RodzajObliczenZadania::NaciagiCiegien ||
+                                          r == RodzajObliczenZadania::SkurczPlyty || (liniowa && h.RodzajPodloza == 1)) &&
+                                         p.PodporyNieliniowe != 0));
+  }
   if (!PrzygotujTabliceWezlow(s)) return Przerwij(s, p);
   ZliczPodpory(s);
   if (const std::string nieliniowe = NielinioweWLiniowym(s, p); !nieliniowe.empty())
@@ -661,7 +672,10 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
   auto war = Rekordy<TSchematObciazen>(s, "WAR");
   PlikRoboczy silWez, silWe0;
   if (!silWez.Utworz(s.PlikTymczasowy("SilWez.$$$"), tymczasowe::SilWez)) return Przerwij(s, p);
-  if (nieliniowa && !silWe0.Utworz(s.PlikTymczasowy("SilWe0.$$$"), tymczasowe::SilWe0)) return Przerwij(s, p);
+  // The copy of the loads before any iteration: the cases' loads with
+  // forced displacements start from it again once a support is judged.
+  const bool kopiaObciazen = nieliniowa || s.StanyPodpor;
+  if (kopiaObciazen && !silWe0.Utworz(s.PlikTymczasowy("SilWe0.$$$"), tymczasowe::SilWe0)) return Przerwij(s, p);
   ObciazeniaSchematu o;
   o.LiczbaSilWezlowych = 0;
   if (!p.WynikiRozpoczete && !ZacznijWyniki()) return Przerwij(s, p);
@@ -707,7 +721,7 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
         !Obc(r.Przemieszczenia > 0, e.WektorPrzemieszczenWymuszonych))
       return Przerwij(s, p);
     if ((r.Obroty > 0 || r.Przyspieszenie > 0) && !e.WektorObciazenMasami(s, o, c, r)) return Przerwij(s, p);
-    if (!e.ZapiszSilyWezlow(s, o, c, silWez, nieliniowa ? &silWe0 : nullptr)) return Przerwij(s, p);
+    if (!e.ZapiszSilyWezlow(s, o, c, silWez, kopiaObciazen ? &silWe0 : nullptr)) return Przerwij(s, p);
     o.Wezly.clear();
     o.Wezly.shrink_to_fit();
   }
@@ -731,9 +745,24 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
   const bool uwarstwione = h.RodzajPodloza == 1;
   // The kinds whose iteration changes the element matrices.
   const bool noweMacierze = drugiRzad || zarysowana || plastyczna;
-  const bool iteruje =
-      noweMacierze || RodzajObliczen(h) == RodzajObliczenZadania::StatykaNieliniowa || naciagi || uwarstwione;
+  // The shrinkage deflections iterate only on the states of their
+  // non-linear supports.
+  const bool iteruje = noweMacierze || RodzajObliczen(h) == RodzajObliczenZadania::StatykaNieliniowa || naciagi ||
+                       uwarstwione || s.StanyPodpor;
+  // The runs with a line of ".ITE" per case; the others keep their count
+  // of iterations in the general record.
+  const bool zapisIteracji = iteruje && (RodzajObliczen(h) != RodzajObliczenZadania::SkurczPlyty || uwarstwione);
   s.KorektyNaciagow.assign(naciagi ? RekordyWejscia<TNaciag>(s, "MON").size() : 0, 0.0);
+  // Where a pass may meet the matrix of the pass before it (the cases of
+  // one structure, the iterations of cable tensions, a non-linear state
+  // that has settled), the last factorisation is kept and a pass with that
+  // same matrix is solved from it. The kinds that change the element
+  // matrices or the subsoil springs on every pass gain nothing from it.
+  s.rownania.zachowajRozklad = !noweMacierze && !uwarstwione && (iteruje || p.LiczbaPrzebiegow > 1);
+  // Those kinds keep the pattern of their matrix: its ordering and symbolic
+  // factorisation serve every pass.
+  s.rownania.zachowajWzor = iteruje || p.LiczbaPrzebiegow > 1;
+  s.rownania.zachowany.reset();
   for (int nr = 1; nr <= p.LiczbaPrzebiegow; ++nr) {
     okno.ZerujPostep(nr > 1);
     p.NumerIteracji = 0;
@@ -788,16 +817,24 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
       ++p.NumerIteracji;
       s.LicznikIteracji = p.NumerIteracji;
       if (drugiRzad) {
-        if (!SilyOsioweIteracji(s, nr)) return Przerwij(s, p);
+        if (!SilyOsioweIteracji(s, nr) || !NaprezeniaBlonoweIteracji(s, nr)) return Przerwij(s, p);
       } else if (zarysowana) {
         if (!IteracjaPlytyZarysowanej(s, nr)) return Przerwij(s, p);
       } else if (plastyczna) {
         if (!IteracjaOdksztalcenPlastycznych(s)) return Przerwij(s, p);
       } else if (naciagi) {
+        // The pretension changes join the loads of the case; the supports
+        // are then judged on them.
+        const std::int64_t przed = s.elementy.RekordySilWez;
         if (!KorektyNaciagow(s, nr, wspolczynnikiSchematow.at(static_cast<std::size_t>(nr - 1))))
           return Przerwij(s, p);
+        if (s.StanyPodpor && (!NaciagiDoObciazen(s, p.RekordyObciazen, przed) ||
+                              !KorektyNieliniowe(s, nr, false, p.PodporyNieliniowe, false, p.RekordyObciazen)))
+          return Przerwij(s, p);
       } else if (uwarstwione && !nieliniowa) {
-        if (!IteracjaPodlozaUwarstwionego(s, p.NumerIteracji)) return Przerwij(s, p);
+        if ((s.StanyPodpor && !KorektyNieliniowe(s, nr, false, p.PodporyNieliniowe, false, p.RekordyObciazen)) ||
+            !IteracjaPodlozaUwarstwionego(s, p.NumerIteracji))
+          return Przerwij(s, p);
       } else if (uwarstwione) {
         // The supports and bars first, then the layered subsoil in place of
         // the contact rules of other subsoil: its nodes' states follow the
@@ -809,13 +846,21 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
                                     p.RekordyObciazen)) {
         return Przerwij(s, p);
       }
-      // The cracking elements of walls leave the stiffness by their
-      // criteria.
-      if (nieliniowa && TypModelu(h) == TypModeluZadania::Tarcza && !KorektyElementowPekajacych(s, nr))
-        return Przerwij(s, p);
+      // The cracking elements of walls and axisymmetric solids leave the
+      // stiffness by their criteria.
+      const bool pekajace = TypModelu(h) == TypModeluZadania::Tarcza || TypModelu(h) == TypModeluZadania::OsiowaSymetria;
+      if (nieliniowa && pekajace && !KorektyElementowPekajacych(s, nr)) return Przerwij(s, p);
       okno.PrzetworzKomunikaty();
       okno.ZerujPostep(false);
       if (noweMacierze && !MacierzeElementow(s, okno, e)) return Przerwij(s, p);
+      // The supports of a second-order run are judged after its element
+      // stage, which builds their records anew: the stiffness a spring curve
+      // or a spring of kind 7 gives them must reach the next aggregation.
+      // The bars' and plane elements' records of the table stay the axial
+      // forces and membrane stresses just written.
+      if (drugiRzad && s.StanyPodpor &&
+          !KorektyNieliniowe(s, nr, false, p.PodporyNieliniowe, false, p.RekordyObciazen))
+        return Przerwij(s, p);
     }
     if (iteruje) {
       // An iteration that ended above the required accuracy, or that never
@@ -836,7 +881,7 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
     okno.WlaczEtap(EtapObliczen::SilyWewnetrzne, "");
     if (!e.WynikiSchematu(s, kod, p.PrawychStron)) return Przerwij(s, p);
     if (plastyczna && !ZapiszOdksztalcenia(s, nr)) return Przerwij(s, p);
-    if (iteruje) {
+    if (zapisIteracji) {
       if (!ZapiszPrzebiegIteracji(s, p, kod, nr)) {
         okno.Komunikat({"BŁĄD", "Błąd zapisu pliku", NazwaPliku(s, "ITE")});
         return Przerwij(s, p);

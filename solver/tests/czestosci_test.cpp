@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace qd6::kalder {
@@ -76,6 +77,55 @@ TEST(IteracjaPodprzestrzeni, LancuchMasISprezyn) {
   ASSERT_EQ(w.postacie.size(), 4u);
   EXPECT_EQ(w.postacie[0][n - 1], 1.0L);
   for (int i = 0; i + 1 < n; ++i) EXPECT_LT(w.postacie[0][i], w.postacie[0][i + 1]);
+}
+
+// A square grid of m x m unit masses, each joined to its four neighbours by
+// springs k and the outer ones to fixed points (equations row by row, band
+// m + 1): lambda_ij = k (4 - 2 cos(i pi / (m + 1)) - 2 cos(j pi / (m + 1))),
+// pairs (i, j) and (j, i) equal, like the modes of a square plate. Both ways
+// of solving, the sparse factor and the decomposed band, find the lowest
+// six within 1e-9 in the same number of steps, and the first mode
+// sin(a pi / (m + 1)) sin(b pi / (m + 1)) scaled to 1 at its largest.
+TEST(IteracjaPodprzestrzeni, SiatkaMasNaObuSciezkach) {
+  const int m = 12, n = m * m;
+  const double k = 1000;
+  const double h = kPi / (m + 1);
+  std::vector<double> oczekiwane;
+  for (int i = 1; i <= m; ++i)
+    for (int j = 1; j <= m; ++j) oczekiwane.push_back(k * (4 - 2 * std::cos(i * h) - 2 * std::cos(j * h)));
+  std::sort(oczekiwane.begin(), oczekiwane.end());
+  std::vector<int> kroki;
+  for (const SciezkaRownan sciezka : {SciezkaRownan::Rzadka, SciezkaRownan::Pasmowa}) {
+    SCOPED_TRACE(sciezka == SciezkaRownan::Rzadka ? "rzadka" : "pasmowa");
+    MacierzPasmowa K;
+    ASSERT_TRUE(K.Wymiaruj(n, m + 1));
+    for (int e = 1; e <= n; ++e) {
+      K(e, 1) = 4 * k;
+      if (e % m != 0) K(e, 2) = -k;
+      if (e + m <= n) K(e, m + 1) = -k;
+    }
+    const std::vector<long double> masy(n, 1.0L);
+    ZadanieCzestosci z;
+    z.p = 6;
+    z.limitIteracji = 100;
+    z.dokladnosc = 1e-8;
+    z.sciezka = sciezka;
+    const WynikCzestosci w = IteracjaPodprzestrzeni(K, n, m + 1, masy, z);
+    ASSERT_EQ(w.kod, kCzestosciGotowe);
+    EXPECT_EQ(w.rozkladRzadki, sciezka == SciezkaRownan::Rzadka);
+    ASSERT_EQ(w.omega.size(), 6u);
+    for (int j = 0; j < 6; ++j)
+      EXPECT_NEAR(static_cast<double>(w.omega[j] * w.omega[j]) / oczekiwane[j], 1.0, 1e-9) << j;
+    kroki.push_back(w.iteracje);
+    ASSERT_EQ(w.postacie.size(), 6u);
+    const double szczyt = std::sin(m / 2 * h) * std::sin(m / 2 * h);
+    const double znak = w.postacie[0][0] > 0 ? 1 : -1;
+    for (int a = 1; a <= m; ++a)
+      for (int b = 1; b <= m; ++b)
+        EXPECT_NEAR(znak * static_cast<double>(w.postacie[0][(b - 1) * m + a - 1]),
+                    std::sin(a * h) * std::sin(b * h) / szczyt, 1e-9);
+  }
+  EXPECT_EQ(kroki[0], kroki[1]);
 }
 
 TEST(IteracjaPodprzestrzeni, RozmiarPodprzestrzeniIMasy) {

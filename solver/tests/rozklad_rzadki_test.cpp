@@ -132,6 +132,77 @@ INSTANTIATE_TEST_SUITE_P(Uklady, RozkladRzadkiUklady,
                                            PrzypadekRzadki{"szerokie_pasmo", 400, 60, 2}),
                          [](const ::testing::TestParamInfo<PrzypadekRzadki>& i) { return std::string(i.param.nazwa); });
 
+// A run that keeps its factorisation solves a pass with the same matrix
+// from it: the new loads are solved as the dense solve says, without a
+// factorisation of their own. A matrix changed in one entry is factored
+// anew, and so is every pass of a run that keeps nothing.
+TEST(RozkladRzadki, TaSamaMacierzRozwiazanaZZachowanegoRozkladu) {
+  FolderTestu folder;
+  for (const bool zachowaj : {true, false}) {
+    SCOPED_TRACE(zachowaj ? "zachowany" : "bez zachowania");
+    Uklad t(200, 12, 2, 31);
+    UkladRownan u;
+    u.zachowajRozklad = zachowaj;
+    t.DoRzadkiej(u);
+    ASSERT_EQ(RozkladMacierzy(u, {}, OknoDomyslne()), WynikRozkladu{});
+    EXPECT_LT(Roznica(CzytajDisp(200, 2), test::RozwiazGesto(t.K, t.b)), 1e-16L);
+    // The same matrix under other loads.
+    const Uklad inne(200, 12, 2, 32);
+    t.b = inne.b;
+    t.DoRzadkiej(u);
+    ASSERT_EQ(RozkladMacierzy(u, {}, OknoDomyslne()), WynikRozkladu{});
+    EXPECT_EQ(u.powtorzoneRozklady, zachowaj ? 1 : 0);
+    EXPECT_LT(Roznica(CzytajDisp(200, 2), test::RozwiazGesto(t.K, t.b)), 1e-16L);
+    EXPECT_TRUE(u.rzadka.Pusta());
+    // One entry changed: a factorisation of its own.
+    t.K[7][7] += 1;
+    t.DoRzadkiej(u);
+    ASSERT_EQ(RozkladMacierzy(u, {}, OknoDomyslne()), WynikRozkladu{});
+    EXPECT_EQ(u.powtorzoneRozklady, zachowaj ? 1 : 0);
+    EXPECT_LT(Roznica(CzytajDisp(200, 2), test::RozwiazGesto(t.K, t.b)), 1e-16L);
+    EXPECT_EQ(static_cast<bool>(u.zachowany), zachowaj);
+  }
+}
+
+// A run whose matrices keep their pattern (second order) factors a pass
+// with other numbers on the kept ordering and symbolic factor: the new
+// system is solved as the dense solve says. A matrix with an entry more
+// gets an ordering of its own; a run that keeps nothing analyses every
+// pass anew, and gets the same solution to the last bit.
+TEST(RozkladRzadki, TenSamWzorRozkladanyNaZachowanejAnalizie) {
+  FolderTestu folder;
+  std::vector<std::vector<std::vector<long double>>> drugie;
+  for (const bool zachowaj : {true, false}) {
+    SCOPED_TRACE(zachowaj ? "zachowany wzor" : "bez zachowania");
+    Uklad t(300, 15, 2, 41);
+    UkladRownan u;
+    u.zachowajWzor = zachowaj;
+    t.DoRzadkiej(u);
+    ASSERT_EQ(RozkladMacierzy(u, {}, OknoDomyslne()), WynikRozkladu{});
+    EXPECT_LT(Roznica(CzytajDisp(300, 2), test::RozwiazGesto(t.K, t.b)), 1e-16L);
+    // Every entry of the pattern changed, as the geometric stiffness of the
+    // next pass changes them.
+    for (int i = 0; i < 300; ++i)
+      for (int j = 0; j < 300; ++j)
+        if (t.K[i][j] != 0) t.K[i][j] *= (i == j) ? 1.5L : 0.75L;
+    t.DoRzadkiej(u);
+    ASSERT_EQ(RozkladMacierzy(u, {}, OknoDomyslne()), WynikRozkladu{});
+    EXPECT_EQ(u.powtorzoneWzory, zachowaj ? 1 : 0);
+    EXPECT_EQ(u.powtorzoneRozklady, 0);
+    EXPECT_LT(Roznica(CzytajDisp(300, 2), test::RozwiazGesto(t.K, t.b)), 1e-16L);
+    drugie.push_back(CzytajDisp(300, 2));
+    // An entry outside the pattern: analysed anew.
+    ASSERT_EQ(t.K[1][4], 0);
+    t.K[1][4] = t.K[4][1] = 0.5L;
+    t.DoRzadkiej(u);
+    ASSERT_EQ(RozkladMacierzy(u, {}, OknoDomyslne()), WynikRozkladu{});
+    EXPECT_EQ(u.powtorzoneWzory, zachowaj ? 1 : 0);
+    EXPECT_LT(Roznica(CzytajDisp(300, 2), test::RozwiazGesto(t.K, t.b)), 1e-16L);
+    EXPECT_EQ(static_cast<bool>(u.zachowany), zachowaj);
+  }
+  EXPECT_EQ(drugie[0], drugie[1]);
+}
+
 // A negative pivot: the sparse factorisation hands the system to the band
 // path, which completes the solution and marks it unstable; the solution is
 // the band path's own to the last bit.
@@ -273,6 +344,46 @@ TEST(UstawieniaRownan, SrodowiskoPrzedRejestrem) {
   if (poprzedniaDroga) setenv("QD6_ROWNANIA", zapamietana.c_str(), 1);
   else unsetenv("QD6_ROWNANIA");
   if (poprzedniRejestr) setenv("QD6_REGISTRY", zapamietanyRejestr.c_str(), 1);
+}
+
+}  // namespace
+}  // namespace qd6::kalder
+
+namespace qd6::kalder {
+namespace {
+
+// The inertia of K - sigma I for the spring grid of m x m unit masses
+// (four neighbours and the fixed edge, k = 1, equations row by row), whose
+// eigenvalues are 4 - 2 cos(i pi / (m + 1)) - 2 cos(j pi / (m + 1)): the
+// negative pivots of the sparse LDL' count the eigenvalues below sigma,
+// whatever the ordering. A matrix whose every ordering starts on a zero
+// pivot cannot be counted.
+TEST(UjemnePiwotyRzadko, LiczyWartosciWlasnePonizejPrzesuniecia) {
+  const int m = 15, n = m * m;
+  const double h = 3.14159265358979323846 / (m + 1);
+  std::vector<double> wartosci;
+  for (int i = 1; i <= m; ++i)
+    for (int j = 1; j <= m; ++j) wartosci.push_back(4 - 2 * std::cos(i * h) - 2 * std::cos(j * h));
+  for (const double sigma : {0.01, 0.2, 1.0, 2.5, 3.7, 7.9, 8.5}) {
+    SCOPED_TRACE(sigma);
+    MacierzPasmowa K;
+    ASSERT_TRUE(K.Wymiaruj(n, m + 1));
+    for (int e = 1; e <= n; ++e) {
+      K(e, 1) = 4 - sigma;
+      if (e % m != 0) K(e, 2) = -1;
+      if (e + m <= n) K(e, m + 1) = -1;
+    }
+    MacierzRzadka A;
+    ASSERT_TRUE(A.ZWierszyPasma(K, n, m + 1));
+    const auto ponizej = std::count_if(wartosci.begin(), wartosci.end(), [&](double l) { return l < sigma; });
+    EXPECT_EQ(UjemnePiwotyRzadko(A, 1ull << 30), ponizej);
+  }
+  MacierzPasmowa K;
+  ASSERT_TRUE(K.Wymiaruj(2, 2));
+  K(1, 2) = 1;
+  MacierzRzadka A;
+  ASSERT_TRUE(A.ZWierszyPasma(K, 2, 2));
+  EXPECT_EQ(UjemnePiwotyRzadko(A, 1ull << 30), -1);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "results/odswiezanie.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/rysunek.h"
+#include "results/rysunki/warstwy_pretow.h"
 #include "results/rysunki/wydruk.h"
 #include "results/tests/zadanie_testowe.h"
 #include "results/widok.h"
@@ -279,6 +280,35 @@ TEST_F(Malarze, CaptionsOfAVariantAnAddedVariantAModeAndAnEnvelope) {
   w.Menu.MaxObw = true;
   w.Menu.ObliczenObw = true;
   EXPECT_EQ(PodpisWariantu(w), "Obwiednia wg Mg - przez sumowanie (Max - Obliczeniowe)");
+}
+
+// The deflection caption of an iterating run names the case's last
+// accuracy from ".ITE" (the first number after the case and iteration
+// columns, not the best one that may follow) and keeps "Za duże" of a case
+// whose system was not regular as text; the selection of cable tensions
+// iterates too.
+TEST_F(Malarze, DeflectionCaptionShowsTheLastAccuracyOfTheShownCase) {
+  Wyniki& w = Stan();
+  w.NaglowekZadania.TypModelu = 4;
+  w.NaglowekZadania.LiczbaSchematow = 2;
+  w.NaglowekZadania.RodzajObliczen = 4;
+  w.Menu.Statyka = true;
+  w.Rysunek.SkalaUgiec = 0.01;
+  std::ofstream(Sciezka("ITE"), std::ios::binary) << "    1    7     0.85     0.41/3\r\n    2    3  Za du\xBF" "e\r\n";
+  auto Podpis = [&](int v) {
+    w.BiezacyWariant = v;
+    ui::RecordingCanvas c;
+    OpisWidokuUgiec(w, c);
+    const auto t = c.Texts();
+    return t.empty() ? std::string() : t.back();
+  };
+  const std::string pierwszy = Podpis(1), drugi = Podpis(2);
+  EXPECT_NE(pierwszy.find("  -  Błąd: 0.85%"), std::string::npos) << pierwszy;
+  EXPECT_EQ(pierwszy.find("0.41"), std::string::npos) << pierwszy;
+  EXPECT_NE(drugi.find("  -  Błąd: Za duże%"), std::string::npos) << drugi;
+  // Linear statics has no iteration records to show.
+  w.NaglowekZadania.RodzajObliczen = 0;
+  EXPECT_EQ(Podpis(1).find("Błąd"), std::string::npos);
 }
 
 // A print page 100 mm high with the picture 180 x 120 mm: the printed scale
