@@ -10,10 +10,7 @@
 
 namespace qd6::wyniki {
 
-TLinieWykresu& LinieWykresu() {
-  static TLinieWykresu l;
-  return l;
-}
+TLinieWykresu& LinieWykresu() { return Stan().LinieWykresu; }
 
 namespace {
 

@@ -114,10 +114,7 @@ void PrzeliczWytrzymalosci(TZbrojenieBelki& r) {
   fyd(r.StalStrzemion, r.FykStrzemion, r.FydStrzemion);
 }
 
-StanProjektuMiejsca& ProjektMiejsca() {
-  static StanProjektuMiejsca s;
-  return s;
-}
+StanProjektuMiejsca& ProjektMiejsca() { return Stan().ProjektMiejscaPreta; }
 
 std::int32_t LiczbaPretowWRzedzie(const TZbrojenieBelki& r, double c, double fiS, double fi, double szer) {
   const double w = szer >= 1 ? 10 * szer : 1000 * szer;

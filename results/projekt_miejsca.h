@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/miejsca_zbrojenia.h"
+#include "results/projekt_miejsca_stan.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {
@@ -54,45 +55,7 @@ void PrzeliczWytrzymalosci(TZbrojenieBelki& r);
 
 // ---- Design -------------------------------------------------------------
 
-// One designed section of the place.
-struct TPrzekrojMiejsca {
-  double NMax = 0, NMin = 0;  // kN, compression positive
-  double VMax = 0, VMin = 0;  // kN
-  double MMax = 0, MMin = 0;  // kNm
-  double x = 0;               // m from the place's start
-  double dDol = 0;            // mm
-  double AsDol = 0, AsGora = 0;  // cm²
-  double MRd = 0;             // kNm
-  double MDuzy = 0, MMaly = 0;
-  double z = 0, cotTheta = 0;  // mm; with designed stirrups
-  double VRds = 0, VEd = 0;    // kN; 0 with constructive stirrups
-  double NRd = 0;
-  double SzerPodpory = 0;      // m
-  std::int32_t nDol = 0, nGora = 0;
-  std::int32_t nY1 = 0, nY2 = 0;
-  std::int32_t rzedyDol = 0, rzedyGora = 0;
-  std::int32_t nOkr = 0;
-  std::int32_t Rozstaw = 0;    // cm
-  std::int32_t naRzadDol = 0, naRzadGora = 0;
-  std::int32_t Stopien = 0;
-  std::int32_t Element1 = 0, Element2 = 0;
-  std::uint8_t Podpora = 0, PodporaFlaga1 = 0, PodporaFlaga2 = 0;
-  std::uint8_t Teownik = 0, JednaWarstwa = 0;
-};
 
-// What a run leaves for the report and the drawing.
-struct StanProjektuMiejsca {
-  std::vector<TPrzekrojMiejsca> Przekroje;
-  double Eta = 1.0;
-  double XMaxM = 0, XMaxV = 0;  // abscissae of the largest moment and shear
-  std::int32_t Miejsce = 0;     // the place designed last (its .ZBB record)
-  std::vector<TPretMiejsca> Prety;  // the bars of that place
-  bool Pokazane = false;        // the stored places are drawn on the picture
-  // The labels of the designed place: at its largest moment and shear
-  // ("Max M i max T"), else at the picked abscissae (m) of "Odczyt wyników".
-  bool EtykietyMaxMT = true;
-  std::vector<double> Odczyty;
-};
 StanProjektuMiejsca& ProjektMiejsca();
 
 // The number of bars of diameter `fi` that fit in one row of `szerokosc`

@@ -12,6 +12,12 @@
 
 namespace qd6::wyniki {
 
+// One node picked along a line of the segment resultant: the line's first
+// and last node and the node.
+struct TWezelOdcinka {
+  std::int32_t Pierwszy = 0, Ostatni = 0, Wezel = 0;
+};
+
 // The profile of one list kind: which components the list carries and at
 // which places along the bars the values are taken. All clear at start.
 struct TProfilListy {
@@ -150,6 +156,10 @@ struct TStanList {
   // distance column, 24 (moments) or 16 (membrane forces) the envelope's
   // minimum lines, the angle of turned axes in degrees.
   TOpcjeOdczytu OpcjeListyMomentow, OpcjeListySilTarczowych;
+  // The nodes of every line picked for the segment resultant.
+  std::vector<TWezelOdcinka> OdcinkiWypadkowych;
+  // The folder the last force file went to.
+  std::string FolderPlikowSil;
 };
 
 }  // namespace qd6::wyniki

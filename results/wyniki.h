@@ -25,6 +25,8 @@
 #include "results/stan_plaskich.h"
 #include "results/stan_rysunku.h"
 #include "results/design/zelbet_plyt_stan.h"
+#include "results/linie_wykresu.h"
+#include "results/projekt_miejsca_stan.h"
 #include "results/dialogi/otoczenie_dialogow_stan.h"
 #include "results/stan_warstw_pretow.h"
 
@@ -243,6 +245,8 @@ struct Wyniki {
   OtoczenieDialogow Dialogi;
   // ---- the reinforced-concrete design of plates, walls and shells ----
   TStanZelbetuPlyt ZelbetPlyt;
+  // ---- the EN design of an RC bar place ----
+  StanProjektuMiejsca ProjektMiejscaPreta;
 
   // ---- the drawing colour table: background, then slots 1..11 ----
   std::array<std::uint32_t, 12> KoloryRysunku{};
@@ -255,6 +259,8 @@ struct Wyniki {
   TStanWarstwPretow WarstwyPretow;
   // ---- lists of picked places and the line printer ----
   TStanList Listy;
+  // The lines of the line diagram.
+  TLinieWykresu LinieWykresu;
   OknoWynikow Okno;
 
   // Counts of the task header, read where they are needed.

@@ -233,7 +233,7 @@ void TFormDrogowy::Aktywacja() {
     LabelGrubosc.SetVisible(false);
     ComboBoxGrubosc.SetVisible(false);
   }
-  const TParametryJezdni& p = ParametryJezdni();
+  const TParametryJezdni& p = e_.Obszary.Jezdnia;
   if (p.KatWejscia == 0) return;
   (p.OdcinekLukowy ? RadioButtonLuk
    : p.OdcinekProstyLuk ? RadioButtonProstyLuk
@@ -294,7 +294,7 @@ void TFormDrogowy::OK() {
   } else {
     material = std::max(ComboBoxMaterial.ItemIndex() + 1, 1);
   }
-  TParametryJezdni& p = ParametryJezdni();
+  TParametryJezdni& p = e_.Obszary.Jezdnia;
   p = TParametryJezdni{};
   p.OdcinekProsty = prosty;
   p.OdcinekLukowy = RadioButtonLuk.Checked();
@@ -336,7 +336,7 @@ bool NowaJezdnia(TFormDane& okno) {
     okno.KoniecTrybuEdycji(true, true);
     return false;
   }
-  TParametryJezdni& p = ParametryJezdni();
+  TParametryJezdni& p = e.Obszary.Jezdnia;
   auto koniec = [&okno] {
     OdswiezSzkic();
     okno.PokazPrzyciskiGlowne(true);
@@ -356,7 +356,7 @@ bool NowaJezdnia(TFormDane& okno) {
         for (const TPunktWyboru& q : e.Edycja.PunktyWyboru) punkty.push_back({q.x, q.y, q.z});
         if (punkty.size() < (prosty ? 2u : 3u)) return;
         e.ZbiorWyboru.clear();
-        GenerujJezdnie(e, ParametryJezdni(), punkty);
+        GenerujJezdnie(e, e.Obszary.Jezdnia, punkty);
         okno.SpeedButtonZakoncz.Click();
         koniec();
       },

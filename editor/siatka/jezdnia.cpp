@@ -32,11 +32,6 @@ std::vector<TPunkt3> Rzad(const TPunkt3& a, const TPunkt3& b, std::int32_t d) {
 
 }  // namespace
 
-TParametryJezdni& ParametryJezdni() {
-  static TParametryJezdni p;
-  return p;
-}
-
 std::int32_t RzedyJezdni(double dlugosc, double krok) {
   if (!(krok > 0) || !(dlugosc > 0) || !std::isfinite(dlugosc / krok)) return 0;
   auto n = static_cast<std::int32_t>(std::trunc(dlugosc / krok));

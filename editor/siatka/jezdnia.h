@@ -9,31 +9,12 @@
 #include <vector>
 
 #include "editor/geometria.h"
+#include "editor/siatka/parametry.h"
 
 namespace qd6::edytor {
 
 struct Edytor;
 
-// The segment's data ("Jezdnia"); held while the editor runs.
-struct TParametryJezdni {
-  bool OdcinekProsty = false;
-  bool OdcinekLukowy = false;
-  bool OdcinekProstyLuk = false;
-  bool OdcinekLukProsty = false;
-  std::int32_t Podzial = 0;          // strips across the width
-  std::int32_t Material = 0;
-  std::int32_t PierwszaGrubosc = 0;  // thickness group of the first strip
-  std::int32_t OstatniaGrubosc = 0;  // of the last; equal to the first for one thickness
-  double Dlugosc = 0;                // along the axis, m
-  double Szerokosc = 0;              // m, half on each side of the axis
-  double PodzialOsi = 0;             // greatest row spacing along the axis, m
-  double Promien = 0;                // m; the arc end's for a transition
-  double KatWejscia = 0;             // degrees to global X
-  double KatZejscia = 0;
-  double KatPromienia = 0;           // direction of the first radius, degrees
-};
-
-TParametryJezdni& ParametryJezdni();
 
 // The rows along the axis: the length over the spacing, one more for a rest.
 std::int32_t RzedyJezdni(double dlugosc, double krok);

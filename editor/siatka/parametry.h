@@ -122,6 +122,25 @@ struct TParametryOtworu {
   bool ZrobicOtwor = true;
 };
 
+// The carriageway segment's data ("Jezdnia").
+struct TParametryJezdni {
+  bool OdcinekProsty = false;
+  bool OdcinekLukowy = false;
+  bool OdcinekProstyLuk = false;
+  bool OdcinekLukProsty = false;
+  std::int32_t Podzial = 0;          // strips across the width
+  std::int32_t Material = 0;
+  std::int32_t PierwszaGrubosc = 0;  // thickness group of the first strip
+  std::int32_t OstatniaGrubosc = 0;  // of the last; equal to the first for one thickness
+  double Dlugosc = 0;                // along the axis, m
+  double Szerokosc = 0;              // m, half on each side of the axis
+  double PodzialOsi = 0;             // greatest row spacing along the axis, m
+  double Promien = 0;                // m; the arc end's for a transition
+  double KatWejscia = 0;             // degrees to global X
+  double KatZejscia = 0;
+  double KatPromienia = 0;           // direction of the first radius, degrees
+};
+
 // What the region commands and wizards hand to the meshes besides the two
 // records.
 struct StanObszarow {
@@ -144,6 +163,7 @@ struct StanObszarow {
   TParametryLukuSiatki LukSiatki;
   TParametryBelki Belka;
   TParametryOtworu Otwor;
+  TParametryJezdni Jezdnia;
 };
 
 }  // namespace qd6::edytor

@@ -23,11 +23,8 @@ namespace qd6::wyniki {
 
 namespace {
 
-// The folder the last force file went to, kept while the program runs.
-std::string& FolderPlikowSil() {
-  static std::string folder;
-  return folder;
-}
+// The folder the last force file went to, kept in the program's state.
+std::string& FolderPlikowSil() { return Stan().Listy.FolderPlikowSil; }
 
 std::string Przecinek(const std::string& s) {
   std::string t = s;

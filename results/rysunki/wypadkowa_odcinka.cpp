@@ -13,10 +13,7 @@
 
 namespace qd6::wyniki {
 
-std::vector<TWezelOdcinka>& OdcinkiWypadkowych() {
-  static std::vector<TWezelOdcinka> odcinki;
-  return odcinki;
-}
+std::vector<TWezelOdcinka>& OdcinkiWypadkowych() { return Stan().Listy.OdcinkiWypadkowych; }
 
 bool DodajOdcinekWypadkowej(Wyniki& w, const std::vector<std::int32_t>& wezly) {
   if (!ReakcjePodporWariantu()) return false;

@@ -15,11 +15,7 @@ namespace qd6::wyniki {
 // The read-out places of the segment resultants.
 constexpr std::int32_t kOdczytWypadkowej = 24;
 
-// One node picked along a line: the line's first and last node and the node.
-struct TWezelOdcinka {
-  std::int32_t Pierwszy = 0, Ostatni = 0, Wezel = 0;
-};
-// The nodes of every picked line, kept for the program's run.
+// The nodes of every picked line, kept in the program's state.
 std::vector<TWezelOdcinka>& OdcinkiWypadkowych();
 
 // Adds a line of the supported nodes among `wezly` (node positions, in

@@ -97,10 +97,13 @@ TEST_F(WybraneNaSzkicu, RubberLineFollowsTheMouseFromTheLastPickedPoint) {
   ASSERT_EQ(E().Edycja.PunktyWyboru.size(), 1u);
   const ui::TPoint p = Widok().PunktyWezlow[1];
   ui::RecordingCanvas& c = Plotno(*f);
-  auto gumki = [&c] {
+  // The rubber lines start at the picked point (the pick's cross-hair is
+  // drawn not-XOR across the whole sketch as well).
+  auto gumki = [&c, p] {
     std::vector<std::pair<ui::TPoint, ui::TPoint>> r;
     for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::LineTo))
-      if (o->Pen.Mode == ui::pmNotXor && o->Pen.Width == 1) r.emplace_back(o->Points.at(0), o->Points.at(1));
+      if (o->Pen.Mode == ui::pmNotXor && o->Pen.Width == 1 && o->Points.at(0) == p)
+        r.emplace_back(o->Points.at(0), o->Points.at(1));
     return r;
   };
   using L = std::pair<ui::TPoint, ui::TPoint>;

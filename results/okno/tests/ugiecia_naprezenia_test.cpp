@@ -344,7 +344,10 @@ TEST_F(UgieciaNaprezenia, StressesOfATaperedBarFollowItsDepthAlongIt) {
   f->SpeedButtonNaprezenia.Click();
   ASSERT_TRUE(w.Warstwa.NaprezeniaPretow);
   ASSERT_TRUE(wiadomosci.empty()) << wiadomosci[0].Tekst;
-  const double L = 3;
+  // The calculate command divides a one-bar model in two: bar 1 is the
+  // half at the origin, where the depth grows from.
+  const double L = DlugoscPreta(1);
+  ASSERT_NEAR(L, 1.5, 1e-9);
   auto sigma = [&](double x) {
     Sily6 A{}, B{};
     EXPECT_TRUE(SilyPretaWzdluz(1, x / L, A, B));
@@ -367,7 +370,7 @@ TEST_F(UgieciaNaprezenia, StressesOfATaperedBarFollowItsDepthAlongIt) {
   // The places of a list or a course.
   Naprezenia5 A{}, B{};
   ASSERT_TRUE(NaprezeniaPretaWzdluz(1, 0.5, A, B));
-  EXPECT_NEAR(A[0], sigma(1.5), 1e-3 * sigma(0));
+  EXPECT_NEAR(A[0], sigma(0.5 * L), 1e-3 * sigma(0));
 }
 
 // The envelope of a simply supported beam of 6 m (two bars) under its
