@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/bufor_listy.h"
+#include "common/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/plik_tekstowy.h"
 #include "platform/pliki.h"
@@ -146,6 +147,7 @@ bool ZapiszDaneWymiarowania(Wyniki& w) {
   for (std::size_t i = 0; i < n && ok; ++i)
     ok = dst.ZapiszRekordSurowy(static_cast<std::int64_t>(i), &s.DaneStaliPN[i]) == StanPliku::Ok;
   s.DaneStaliPN.clear();
+  if (!ok) Komunikat("BŁĄD", "Błąd zapisu pliku", w.NazwaZadania + ".DST");
   return ok;
 }
 

@@ -71,7 +71,7 @@ bool ZapiszDaneStali(Wyniki& w);
 
 // The write-back of the Polish design data: .DST is written from its first
 // record without shortening it (created when missing), then the records are
-// dropped from memory.
+// dropped from memory; a failed write is said ("Błąd zapisu pliku").
 bool ZapiszDaneWymiarowania(Wyniki& w);
 
 // The write-back of the bar sections: byte 15 of every .BEL record of a bar

@@ -85,6 +85,20 @@ void ZalozeniaStali(Wyniki& w, bool& anulowano) {
   if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(true);
 }
 
+namespace {
+
+// The records of a steel mode that goes on: the leaving of its view wrote
+// the Polish records to .DST and dropped them, so they are read again (the
+// damage test of the file included); default records stand for a file that
+// is missing or was erased.
+void PrzywrocDaneStali(Wyniki& w) {
+  if (SaDaneStali(w.Stal, w.LiczbaPretow())) return;
+  CzytajDaneStali(w);
+  UstawDomyslneDaneStali(w);
+}
+
+}  // namespace
+
 bool WymiarujStal(Wyniki& w) {
   TStanStali& s = w.Stal;
   if (!platform::FileExists(platform::ProgramFolder() + "/PROFILE.DAT")) {
@@ -103,6 +117,8 @@ bool WymiarujStal(Wyniki& w) {
     bool anulowano = false;
     ZalozeniaStali(w, anulowano);
     if (anulowano) return false;
+  } else {
+    PrzywrocDaneStali(w);
   }
   w.Drewno.TrybDrewna = false;
   s.TrybStali = true;
@@ -150,6 +166,7 @@ void WezlyKoncoweElementu(Wyniki& w) {
 
 bool PrzygotujElement(Wyniki& w) {
   TStanStali& s = w.Stal;
+  PrzywrocDaneStali(w);
   auto& Z = s.ZbiorWyboru;
   const std::int32_t B = static_cast<std::int32_t>(w.ElementyPretowe.size());
   Z.erase(std::remove_if(Z.begin(), Z.end(), [&](std::int32_t p) { return p < 1 || p > B; }), Z.end());

@@ -8,6 +8,7 @@
 #include "common/komunikat_sufler.h"
 #include "results/czytanie_zadania.h"
 #include "results/design/drewno_element.h"
+#include "results/design/stal_dane.h"
 #include "results/odswiezanie.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/opis_wariantu.h"
@@ -20,9 +21,11 @@ namespace qd6::wyniki {
 void TFormWyniki::ZamknijWynikiWidoku() {
   Wyniki& w = Stan();
   wyniki::ZamknijWynikiWidoku(w);
-  // Construction lengths changed by the timber design are offered for
-  // keeping when its view is left (the next timber design builds its data
-  // again). The steel design has written its records at each dialog's OK.
+  // The Polish steel design records go to .DST and leave memory (the steel
+  // mode reads them again when its view returns); construction lengths
+  // changed by the timber design are offered for keeping (the next timber
+  // design builds its data again).
+  ZapiszDaneWymiarowania(w);
   ZachowajDlugosciKonstr();
   const bool wiele = w.Menu.Statyka ? w.LiczbaWariantow() > 1 : true;
   LabelNrWar.SetVisible(wiele);

@@ -44,8 +44,7 @@ void Uruchom(const std::string& folderProgramu, const char* program, const std::
 void TFormWyniki::ZapiszZmianyModelu(bool doEdytora) {
   Wyniki& w = Stan();
   ZachowajDlugosciKonstr();
-  if (!w.Stal.DaneStaliPN.empty() && !ZapiszDaneWymiarowania(w))
-    Komunikat("BŁĄD", "Błąd zapisu pliku", NazwaZadania + ".DST");
+  ZapiszDaneWymiarowania(w);
   const bool belki = !w.ElementyPretowe.empty() && w.NaglowekZadania.ModelZmieniony != 0 &&
                      (!doEdytora || w.NaglowekZadania.TypModelu < 7);
   if (belki && !ZapiszBelki(w)) Komunikat("BŁĄD", "Błąd zapisu pliku", NazwaZadania + ".BEL");

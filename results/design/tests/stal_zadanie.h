@@ -307,9 +307,10 @@ class DrogaStali : public droga::TestDrogi, public Dialogi {
   }
   // A simply supported IPE 300 of 6 m in six bars of 1 m along X (the
   // frame's XZ plane) under 20 kN/m downward, calculated; the task's
-  // sections are `profile`, the bars of the first.
-  void BelkaIPE300(float q = 20, const std::vector<Profil>& profile = {IPE300()}) {
-    Stal(profile);
+  // sections are `profile`, the bars of the first; the material's code `norma`.
+  void BelkaIPE300(float q = 20, const std::vector<Profil>& profile = {IPE300()},
+                   const std::string& norma = "PN-EN 1993-1-1") {
+    Stal(profile, norma);
     std::vector<TWezel> wezly;
     std::vector<TPret> prety;
     for (int i = 0; i <= 6; ++i) wezly.push_back({static_cast<double>(i), 0, 0});

@@ -8,7 +8,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "results/design/stal_forma_wymiar.h"
 #include "results/design/stal_forma_wynik.h"
+#include "results/design/stal_rekordy.h"
 #include "results/design/tests/stal_zadanie.h"
 #include "results/okno/tests/menu_qt.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
@@ -93,6 +95,76 @@ TEST_F(WymiarowanieQt, ElementStalowyPrzezPrawdziweOkno) {
   EXPECT_EQ(otwarte_.size(), 3u);
   EXPECT_TRUE(f->MenuWym.AllPretySt.Checked());
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+// Under the Polish code the steel records live in memory while the steel
+// view is shown and go to .DST when another view is opened; the steel mode
+// stays on, and its return reads them back. The IPE 300 (h 300, b 150,
+// tw 7.1, tf 10.7, r 15) is of class 1 in bending: web 248.6/7.1 = 35.0
+// below 66ε, flange 56.45/10.7 = 5.3 below 9ε. The classes are found by
+// the entry into the mode after the assumptions wrote .DST, so only the
+// leaving of the view puts them into the file. A deflection limit L/250
+// given in the member dialog comes back in the dialog of a member designed
+// after a second leaving and return.
+TEST_F(WymiarowanieQt, RekordyStaliWracajaPoZmianieWidoku) {
+  if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
+  ASSERT_NO_FATAL_FAILURE(BelkaIPE300(20, {IPE300()}, "PN-90/B-03200"));
+  Akcja<TFormStaleSt>("TFormStaleSt", [](TFormStaleSt& d) {
+    DrogaStali::Wpisz(d.EditMn, "1\r");
+    d.ButtonOK.Click();
+  });
+  std::vector<std::string> granice;
+  Akcja<TFormWymiarSt>("TFormWymiarSt", [&granice](TFormWymiarSt& d) {
+    granice.push_back(d.ComboBoxUg.Text());
+    d.ComboBoxUg.UserSelect(2);  // "250"
+    d.ButtonOK.Click();
+  });
+  Akcja<TFormWynikSt>("TFormWynikSt", [](TFormWynikSt& r) { r.ButtonOK.Click(); });
+  auto f = OtworzOkno(folder_);
+  ui::App().ProcessMessages();
+  const auto klasy = [this] {
+    std::vector<int> k;
+    for (const TDaneStaliPN& r : Rekordy<TDaneStaliPN>("DST")) k.push_back(r.Klasa);
+    return k;
+  };
+  // Another view: the deflections, their menu closed by Escape.
+  const auto inny_widok = [&] {
+    OdpowiedzMenu({""});
+    Kliknij(ui::qt::WidgetOf(f->SpeedButtonUgiecia));
+    ui::App().ProcessMessages();
+    ASSERT_TRUE(Stan().Warstwa.Ugiecia);
+    ASSERT_TRUE(Stan().Stal.TrybStali);
+  };
+  // Back to the steel view and a member of the six bars designed.
+  const auto element = [&] {
+    OdpowiedzMenu({"Wymiarowanie elem."});
+    Kliknij(ui::qt::WidgetOf(f->SpeedButtonWymiar));
+    ui::App().ProcessMessages();
+    ASSERT_EQ(f->MenuWym.Wybor, WyborWymiarowania::ElementStali);
+    const Wyniki& w = Stan();
+    for (const TPret& p : w.ElementyPretowe) {
+      const ui::TPoint a = w.Rysunek.PunktyEkranu[static_cast<std::size_t>(p.Wezel1 - 1)];
+      const ui::TPoint b = w.Rysunek.PunktyEkranu[static_cast<std::size_t>(p.Wezel2 - 1)];
+      KliknijRysunek(*f, {(a.X + b.X) / 2, (a.Y + b.Y) / 2});
+    }
+    Kliknij(ui::qt::WidgetOf(f->SpeedButtonZakoncz));
+    ui::App().ProcessMessages();
+  };
+
+  OdpowiedzMenu({""});
+  Kliknij(ui::qt::WidgetOf(f->SpeedButtonWymiar));
+  ui::App().ProcessMessages();
+  ASSERT_TRUE(Stan().Stal.TrybStali) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
+  EXPECT_EQ(klasy(), std::vector<int>(6, 0));
+  ASSERT_NO_FATAL_FAILURE(inny_widok());
+  EXPECT_EQ(klasy(), std::vector<int>(6, 1));
+
+  ASSERT_NO_FATAL_FAILURE(element());
+  ASSERT_NO_FATAL_FAILURE(inny_widok());
+  ASSERT_NO_FATAL_FAILURE(element());
+  EXPECT_EQ(granice, (std::vector<std::string>{"350", "250"}));
+  for (const TDaneStaliPN& r : Rekordy<TDaneStaliPN>("DST")) EXPECT_EQ(r.Ugiecie, 250);
+  EXPECT_EQ(klasy(), std::vector<int>(6, 1));
 }
 
 }  // namespace
