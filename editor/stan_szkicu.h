@@ -99,6 +99,7 @@ struct StanRysunku {
   bool PokazMat = false, MapaMat = false, PokazGrubosci = false, KoloryG = false, PokazPrz = false;
   bool SlupkiG = false;  // "Słupki" of the thickness display (when "Kolory" is not ticked)
   bool SaCisnienia = false, SaTemperatury = false;
+  bool PokazKaty = false;   // "Pokaż kąty": the angle read-outs
   bool PokazWsp = false;    // "Pokaż odczyty" of "Współrzędne": coordinate read-outs
   bool PokazOsie = false;   // "[O] Pokaż osie": the construction axes of .OSP
   bool Gabaryty = false;    // "Gabaryty": the overall dimensions
@@ -170,7 +171,8 @@ struct TOdczytRysunku {
   std::uint8_t Rodzaj;             // 3
   std::int32_t Numer;              // 4: node or element
   std::int32_t Klucz;              // 8: load case of load read-outs, else 0
-  std::uint8_t Wypelnienie12[8];   // 12
+  std::int32_t DrugiNumer;         // 12: e.g. the vertex node of an angle
+  std::int32_t TrzeciNumer;        // 16: e.g. the end node of an angle
   std::int32_t Znacznik;           // 20
   std::int32_t PrzesuniecieX;      // 24: label offset
   std::int32_t PrzesuniecieY;      // 28
@@ -185,6 +187,8 @@ QD6_ROZMIAR(TOdczytRysunku, 104);
 QD6_POLE(TOdczytRysunku, Rodzaj, 3);
 QD6_POLE(TOdczytRysunku, Numer, 4);
 QD6_POLE(TOdczytRysunku, Klucz, 8);
+QD6_POLE(TOdczytRysunku, DrugiNumer, 12);
+QD6_POLE(TOdczytRysunku, TrzeciNumer, 16);
 QD6_POLE(TOdczytRysunku, Znacznik, 20);
 QD6_POLE(TOdczytRysunku, PrzesuniecieX, 24);
 QD6_POLE(TOdczytRysunku, SzerokoscRamki, 32);

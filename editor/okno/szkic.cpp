@@ -9,6 +9,7 @@
 #include "editor/okno/rysunek_przegubow.h"
 #include "editor/okno/rysunek_wiezow.h"
 #include "editor/okno/opisy_elementow.h"
+#include "editor/okno/odczyt_kata.h"
 #include "editor/okno/odczyty_wspolrzednych.h"
 #include "editor/okno/rodzaje_elementow.h"
 
@@ -651,6 +652,7 @@ void RysujSzkicModelu(ui::Component*, ui::Canvas& c, int szerokosc, int wysokosc
     if (s.PokazPodwojnePow) RysujPodwojnePlaskie(c);
     if (s.PokazOdczytyPodwojnych) RysujOdczytyPodwojnych(c);
     if (s.PokazWsp) RysujOdczytWspolrzednych(c, szerokosc, wysokosc);
+    if (s.PokazKaty) RysujKatyMiedzyPretami(c);
     // The current list's labels.
     switch (e.Opisy.RodzajListy) {
       case 1: NumerujWezlyListy(c); break;

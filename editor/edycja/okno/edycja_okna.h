@@ -228,6 +228,9 @@ class EdycjaOkna {
   // "Środek łuku": the centre of the circle through three picked nodes
   // read out on the sketch.
   std::unique_ptr<ui::MenuItem> PokazSrodekLuku;
+  // "Odczyt kąta": every three picked nodes give an angle read-out (the
+  // vertex the second) until "Zakończ"; "Pokaż kąty" shows or hides them.
+  std::unique_ptr<ui::MenuItem> OdczytKata, PokazKaty;
 
  private:
   // "Opis pręta" and "Opis płaskiego" of the show menu.

@@ -15,6 +15,7 @@
 #include "editor/edycja/przeksztalcenia.h"
 #include "editor/edycja/ustawienia_wyboru.h"
 #include "editor/edytor.h"
+#include "editor/okno/odczyt_kata.h"
 #include "editor/okno/odczyty_wspolrzednych.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/szkic.h"
@@ -54,6 +55,41 @@ void EdycjaOkna::PodlaczElementy() {
   };
   opisBelki_->OnClick = [opis](ui::Component*) { opis(true); };
   opisPlaskiego_->OnClick = [opis](ui::Component*) { opis(false); };
+  OdczytKata = std::make_unique<ui::MenuItem>(&okno_.PopupMenuPokaz, "OdczytKata", "Odczyt kąta");
+  PokazKaty = std::make_unique<ui::MenuItem>(&okno_.PopupMenuPokaz, "PokazKaty", "Pokaż kąty");
+  OdczytKata->OnClick = [this](ui::Component*) {
+    RozpocznijWyborPlaszczyzna("Wybierz trzy węzły", [this] {
+      Edytor& e = StanEdytora();
+      auto& w = e.Edycja.PunktyWyboru;
+      if (w.size() < 3) return;
+      PokazKaty->SetChecked(true);
+      Rysunek().PokazKaty = true;
+      TOdczytRysunku o{};
+      o.Rodzaj = kOdczytKata;
+      o.Numer = w[0].Numer;
+      o.DrugiNumer = w[1].Numer;
+      o.TrzeciNumer = w[2].Numer;
+      e.Opisy.OdczytyRysunku.push_back(o);
+      w.clear();
+      okno_.Przerysuj();
+    });
+    okno_.Przerysuj();
+  };
+  PokazKaty->OnClick = [this](ui::Component*) {
+    PokazKaty->SetChecked(!PokazKaty->Checked());
+    Rysunek().PokazKaty = PokazKaty->Checked();
+    okno_.Przerysuj();
+  };
+  // Offered with the full range of options: the read-out with more than two
+  // nodes, the display once an angle has been read.
+  okno_.PopupMenuPokaz.OnPopup = [this, dalej = okno_.PopupMenuPokaz.OnPopup](ui::Component* c) {
+    if (dalej) dalej(c);
+    Edytor& e = StanEdytora();
+    const bool pelny = okno_.SpeedButtonMenu.Down();
+    OdczytKata->SetVisible(pelny && e.LiczbaWezlow() > 2);
+    PokazKaty->SetVisible(pelny && std::any_of(e.Opisy.OdczytyRysunku.begin(), e.Opisy.OdczytyRysunku.end(),
+                                               [](const TOdczytRysunku& o) { return o.Rodzaj == kOdczytKata; }));
+  };
   // The lists: each pick appends the elements not yet listed, and the
   // sketch numbers the list 1, 2, … until "Zakończ".
   ListaPretowItem = std::make_unique<ui::MenuItem>(&okno_.PopupMenuPokaz, "PokazListaBelek", "Lista prętów");

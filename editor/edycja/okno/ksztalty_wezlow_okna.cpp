@@ -276,6 +276,7 @@ void KsztaltyWezlowOkna::UstawWezlyNaWalcu() {
   auto& pw = e.Edycja.PunktyWyboru;
   if (pw.size() < 3) return;
   int zmienione = 0;
+  const std::vector<TWezel> przed = e.WspolrzedneWezlow;
   const WynikWalca w = edytor::WezlyNaWalcu(e, Punkt(pw[0]), Punkt(pw[1]), Punkt(pw[2]), zmienione);
   if (w == WynikWalca::BrakOkregu) {
     // Three points on a line give no circle: the next three are picked.
@@ -287,7 +288,15 @@ void KsztaltyWezlowOkna::UstawWezlyNaWalcu() {
     pw.clear();
     return;
   }
-  ZapiszPoZmianie();
+  // With no node near the surface nothing is written: no undo step that
+  // would give back the same model, and the results stay current. The
+  // picked nodes lie on the surface already and come back from the circle's
+  // construction with rounding noise only, which is no move.
+  const bool przesuniety = !std::equal(przed.begin(), przed.end(), e.WspolrzedneWezlow.begin(),
+                                       [](const TWezel& a, const TWezel& b) {
+                                         return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z) < 1e-9;
+                                       });
+  if (przesuniety) ZapiszPoZmianie();
   okno_.SpeedButtonZakoncz.Click();
   if (zmienione > 0) KomunikatEdytora(KomunikatInformacja, "Liczba zmienionych węzłów: " + std::to_string(zmienione), "");
 }

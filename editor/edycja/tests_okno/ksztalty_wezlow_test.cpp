@@ -130,6 +130,27 @@ TEST_F(KsztaltyWezlow, NodesNearACylinderOfAGlobalAxisGoOntoIt) {
   EXPECT_DOUBLE_EQ(E().WspolrzedneWezlow[4].x, 2.00005);
 }
 
+// The cylinder of radius 2 about the Z axis through nodes 1–3 with node 4
+// 0.5 m off it: no node moves, so no undo step is stored, the model is not
+// marked changed and no count is shown; the command still ends.
+TEST_F(KsztaltyWezlow, ACylinderThatMovesNoNodeStoresNoUndoStep) {
+  auto f = OtworzRame({{2, 0, 0}, {0, 2, 0}, {-2, 0, 0}, {2.5, 0, 0}});
+  KsztaltyWezlowOkna& k = *f->EdycjaGeometrii->KsztaltyWezlow;
+  const auto krok = E().NumerKroku;
+  const auto zmieniony = E().Naglowek().ModelZmieniony;
+  f->EdycjaGeometrii->PopupMenuWezly.Popup(0, 0);
+  k.WezlyNaWalcu.Click();
+  for (int n : {1, 2, 3}) KliknijWezel(*f, n);
+  EXPECT_EQ(f->TekstPolecenia, "");
+  EXPECT_EQ(E().NumerKroku, krok);
+  TNaglowekZadania h{};
+  ASSERT_EQ(qd6::CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  EXPECT_EQ(h.ModelZmieniony, zmieniony);
+  for (const auto& m : komunikaty_) EXPECT_EQ(m.Linia1.rfind("Liczba zmienionych", 0), std::string::npos);
+  const auto w = Wez();
+  Punkt(w[3], 2.5, 0, 0);
+}
+
 // The plane z = 0 of nodes 1–3 with the distance 0.5 m typed: node 4 at
 // 0.2 m above goes to its foot (1, 1, 0); node 5 on the plane is neither
 // moved nor counted; node 6 at 3 m stays. Three nodes on a line give the
