@@ -50,26 +50,6 @@ class OdczytyPowierzchni : public PlytaWOknie {
     return static_cast<int>(std::count_if(M.begin(), M.end(), [rodzaj](const auto& m) { return m.Rodzaj == rodzaj; }));
   }
 
-  // The list windows opened from here: their caption, headings and the
-  // words of each line, read and confirmed with OK.
-  void ChwytajListy() {
-    auto komunikat = ui::App().ModalHandler;
-    ui::App().ModalHandler = [this, komunikat](ui::Form& form) {
-      auto* l = dynamic_cast<wyniki::TFormListy*>(&form);
-      if (!l) return komunikat(form);
-      tytul = l->Lista.Tytul;
-      naglowki.clear();
-      wiersze.clear();
-      for (int c = 0; c < l->Lista.LiczbaKolumn; ++c) naglowki.push_back(l->Lista.Naglowki[static_cast<std::size_t>(c)]);
-      for (const std::string& t : l->Lista.Max) {
-        std::istringstream in(t);
-        std::vector<std::string> slowa;
-        for (std::string x; in >> x;) slowa.push_back(x);
-        wiersze.push_back(slowa);
-      }
-      l->ButtonOK.Click();
-    };
-  }
   // Two load variants: the whole weight along `os` and half of it, with
   // their (+), (−) and dynamic factors.
   void DwaWarianty(int os, const std::array<float, 3>& f1, const std::array<float, 3>& f2) {
@@ -84,9 +64,6 @@ class OdczytyPowierzchni : public PlytaWOknie {
 
   int dialogi = 0;
   std::function<void(ui::Form&)> dialog;
-  std::string tytul;
-  std::vector<std::string> naglowki;
-  std::vector<std::vector<std::string>> wiersze;
 };
 
 // The bottom-face stress σx of the centre element of the simply supported
