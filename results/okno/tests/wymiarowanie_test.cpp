@@ -41,10 +41,15 @@ void KliknijZapiszUsun(Dialogi& d, std::string& przycisk, std::vector<std::strin
   });
 }
 
-// The list window of a member report printed: the print description it
-// asks first shows neither "Rysunek" nor "Tylko model" (a design report
-// prints no picture), is cancelled, and the window closed.
+// The member report opened by "Lista" of the result dialog and printed
+// from its list window: the print description it asks first shows neither
+// "Rysunek" nor "Tylko model" (a design report prints no picture), is
+// cancelled, and the windows closed.
 void DrukRaportuBezRysunku(Dialogi& d, int& opisy) {
+  d.Akcja<TFormWynikSt>("TFormWynikSt", [](TFormWynikSt& r) {
+    r.SpeedButtonLista.Click();
+    r.ButtonOK.Click();
+  });
   d.Akcja<TFormNumerStr>("TFormNumerStr", [&opisy](TFormNumerStr& o) {
     ++opisy;
     EXPECT_FALSE(o.CheckBoxRys.Visible());
@@ -252,10 +257,6 @@ TEST_F(WymiarowanieStali, ZapisanyRaportWZestawieniu) {
 TEST_F(WymiarowanieStali, WydrukRaportuBezRysunku) {
   ASSERT_NO_FATAL_FAILURE(BelkaIPE300());
   Dialogi();
-  Akcja<TFormWynikSt>("TFormWynikSt", [](TFormWynikSt& r) {
-    r.SpeedButtonLista.Click();
-    r.ButtonOK.Click();
-  });
   int opisy = 0;
   DrukRaportuBezRysunku(*this, opisy);
   auto f = OtworzOkno(folder_);
@@ -631,10 +632,6 @@ TEST_F(WymiarowanieDrewna, WydrukRaportuBezRysunku) {
   ASSERT_NO_FATAL_FAILURE(Slup());
   Zalozenia();
   Akcja<TFormWymiarDr>("TFormWymiarDr", [](TFormWymiarDr& d) { d.ButtonOK.Click(); });
-  Akcja<TFormWynikSt>("TFormWynikSt", [](TFormWynikSt& r) {
-    r.SpeedButtonLista.Click();
-    r.ButtonOK.Click();
-  });
   int opisy = 0;
   DrukRaportuBezRysunku(*this, opisy);
   auto f = OtworzOkno(folder_);
