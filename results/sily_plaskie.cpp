@@ -600,27 +600,27 @@ bool PoliczSilyPlaskieWariantu(Wyniki& w) {
   });
 }
 
-bool SumujSilyWezlowe(Wyniki& w, std::int32_t n, double& pierwsza, double& druga) {
-  // The shown elements that hold the node, with the node's place in each.
-  std::vector<std::pair<int, int>> miejsca;
+bool SumaSilWezlowych(Wyniki& w, std::int32_t n, int v, double& suma) {
+  suma = 0;
   const int E = LiczbaPlaskich(w);
   for (int e = 1; e <= E; ++e) {
     if (!ElementPlaskiWidoczny(e)) continue;
     const TElementPlaski& el = w.ElementyPlaskie[static_cast<std::size_t>(e - 1)];
     for (int k = 0; k < 5; ++k)
       if (el.Wezly[k] == n) {
-        miejsca.emplace_back(e, k);
+        TWynikPlaskiego r;
+        if (!RekordPlaskiego(w, v, e, r)) return false;
+        suma += r.SilyPoprzeczne[k];
         break;
       }
   }
+  return true;
+}
+
+bool SumujSilyWezlowe(Wyniki& w, std::int32_t n, double& pierwsza, double& druga) {
   auto suma = [&](int v) {
     double s = 0;
-    for (const auto& [e, k] : miejsca) {
-      TWynikPlaskiego r;
-      if (!RekordPlaskiego(w, v, e, r)) return std::nan("");
-      s += r.SilyPoprzeczne[k];
-    }
-    return s;
+    return SumaSilWezlowych(w, n, v, s) ? s : std::nan("");
   };
   const int v = w.BiezacyWariant;
   if (v >= 1) {

@@ -150,6 +150,9 @@ bool GradientySkretuWariantow(Wyniki& w, std::vector<std::array<double, 2>>& g);
 // left alone; for the envelope they are the maximum and the minimum of the
 // sums over the variants. False when the result file cannot serve them.
 bool SumujSilyWezlowe(Wyniki& w, std::int32_t n, double& pierwsza, double& druga);
+// That sum in variant v alone, characteristic; false when the result file
+// cannot serve it.
+bool SumaSilWezlowych(Wyniki& w, std::int32_t n, int v, double& suma);
 
 // SilyPoprzeczneElementow for every element: qy, qx (the maxima), their
 // minima in the envelope, and the mean x- and y-widths. False when the

@@ -135,38 +135,65 @@ bool PoliczMomentyElementow(Wyniki& w) {
   return ok;
 }
 
+namespace {
+
+// What the transverse forces of an element need of its shape: its used
+// nodes and centre in its own plane, its mean widths and its thickness.
+struct GeometriaTnacych {
+  int n = 0;
+  double xc = 0, yc = 0, x[5]{}, y[5]{}, wx = 0, wy = 0, h = 0;
+};
+
+GeometriaTnacych GeometriaElementuTnacych(const Wyniki& w, const DaneGrubosci& d, int e) {
+  GeometriaTnacych q;
+  q.n = SrodekElementu(w, e, q.xc, q.yc, q.x, q.y);
+  SrednieSzerokosciElementu(q.n, q.y, q.wx, q.wy, q.xc, q.yc, q.x);
+  q.h = d.Grubosc(w.ElementyPlaskie[e - 1].Grubosc);
+  return q;
+}
+
+// qx, qy and tau of one record, d the gradient of its twisting moment, m
+// the factor; a thickness of 0 leaves tau at 0.
+std::array<double, 3> TnaceRekordu(const GeometriaTnacych& q, const TWynikPlaskiego& r, const std::array<double, 2>& d,
+                                   double m) {
+  double B = 0, T = 0, L = 0, P = 0;
+  for (int k = 0; k < q.n; ++k) {
+    const double F = r.SilyPoprzeczne[k];
+    (q.y[k] - q.yc >= 0 ? T : B) += F;
+    (q.x[k] - q.xc >= 0 ? P : L) += F;
+  }
+  std::array<double, 3> t{0, 0, 0};
+  if (q.wy > 0) t[0] = ((L - P) / 2 / q.wy + d[1]) * m;
+  if (q.wx > 0) t[1] = ((B - T) / 2 / q.wx + d[0]) * m;
+  if (q.h > 0) t[2] = std::max(std::fabs(t[0]) / q.h, std::fabs(t[1]) / q.h) / 1000;
+  return t;
+}
+
+}  // namespace
+
+std::array<double, 3> SilyTnaceWariantu(Wyniki& w, int e, int v) {
+  if (e < 1 || e > LiczbaPlaskich(w)) return {0, 0, 0};
+  CzytajElementyDna(w);
+  const GeometriaTnacych q = GeometriaElementuTnacych(w, CzytajDaneGrubosci(w), e);
+  const std::vector<TWynikPlaskiego> pochodne = RekordyZadaniaPochodnego(w);
+  auto rekord = [&](int k) {
+    TWynikPlaskiego r;
+    RekordPlaskiego(w, v, k, r);
+    if (!pochodne.empty()) Dodaj(r, pochodne[k - 1]);
+    return r;
+  };
+  const std::array<double, 2> d = GradientSkretu(w, e, [&rekord](int k) { return -rekord(k).Momenty[2]; });
+  return TnaceRekordu(q, rekord(e), d, 1.0);
+}
+
 bool PoliczSilyTnaceElementow(Wyniki& w) {
   TStanPlaskich& p = w.Plaskie;
   const int E = LiczbaPlaskich(w);
   CzytajElementyDna(w);
   const std::vector<TWynikPlaskiego> pochodne = RekordyZadaniaPochodnego(w);
   const DaneGrubosci d = CzytajDaneGrubosci(w);
-  struct Geometria {
-    int n = 0;
-    double xc = 0, yc = 0, x[5]{}, y[5]{}, wx = 0, wy = 0, h = 0;
-  };
-  std::vector<Geometria> g(static_cast<std::size_t>(E));
-  for (int e = 1; e <= E; ++e) {
-    Geometria& q = g[e - 1];
-    q.n = SrodekElementu(w, e, q.xc, q.yc, q.x, q.y);
-    SrednieSzerokosciElementu(q.n, q.y, q.wx, q.wy, q.xc, q.yc, q.x);
-    q.h = d.Grubosc(w.ElementyPlaskie[e - 1].Grubosc);
-  }
-  // qx, qy and tau of one record, d the gradient of its twisting moment; a
-  // thickness of 0 leaves tau at 0.
-  auto tnace = [&](const Geometria& q, const TWynikPlaskiego& r, const std::array<double, 2>& d, double m) {
-    double B = 0, T = 0, L = 0, P = 0;
-    for (int k = 0; k < q.n; ++k) {
-      const double F = r.SilyPoprzeczne[k];
-      (q.y[k] - q.yc >= 0 ? T : B) += F;
-      (q.x[k] - q.xc >= 0 ? P : L) += F;
-    }
-    std::array<double, 3> t{0, 0, 0};
-    if (q.wy > 0) t[0] = ((L - P) / 2 / q.wy + d[1]) * m;
-    if (q.wx > 0) t[1] = ((B - T) / 2 / q.wx + d[0]) * m;
-    if (q.h > 0) t[2] = std::max(std::fabs(t[0]) / q.h, std::fabs(t[1]) / q.h) / 1000;
-    return t;
-  };
+  std::vector<GeometriaTnacych> g(static_cast<std::size_t>(E));
+  for (int e = 1; e <= E; ++e) g[e - 1] = GeometriaElementuTnacych(w, d, e);
   auto& S = p.SilyTnaceElementow;
   const int v = w.BiezacyWariant;
   if (v >= 1) {
@@ -177,7 +204,7 @@ bool PoliczSilyTnaceElementow(Wyniki& w) {
     const double m = MnoznikTnacych(w, v);
     if (!pochodne.empty())
       for (int e = 1; e <= E; ++e) Dodaj(blok[e - 1], pochodne[e - 1]);
-    for (int e = 1; e <= E; ++e) S[e - 1] = tnace(g[e - 1], blok[e - 1], GradientSkretu(w, e, blok), m);
+    for (int e = 1; e <= E; ++e) S[e - 1] = TnaceRekordu(g[e - 1], blok[e - 1], GradientSkretu(w, e, blok), m);
     return true;
   }
   const bool razem = w.Menu.RazemObw;
@@ -193,7 +220,7 @@ bool PoliczSilyTnaceElementow(Wyniki& w) {
     for (int x = 1; x <= V; ++x) {
       const std::array<double, 2> d =
           skret.empty() ? std::array<double, 2>{0, 0} : skret[static_cast<std::size_t>(x - 1) * E + (e - 1)];
-      const std::array<double, 3> t = tnace(g[e - 1], rek(x), d, 1.0);
+      const std::array<double, 3> t = TnaceRekordu(g[e - 1], rek(x), d, 1.0);
       for (int i = 0; i < 3; ++i) w.WartosciWariantow[x - 1][i] = t[i];
     }
     Wektor8 mx{}, mn{};
@@ -205,6 +232,17 @@ bool PoliczSilyTnaceElementow(Wyniki& w) {
   });
   if (!ok) S.clear();
   return ok;
+}
+
+double TrzecieOdksztalcenie(const Wyniki& w, int e, double ex, double ey, double ez) {
+  // A wall in plane stress and a shell carry no third strain of their own:
+  // it reads the smaller in magnitude of the two in-plane ones.
+  const TypModeluZadania typ = w.TypModelu();
+  const bool bezWlasnego = typ == TypModeluZadania::Powloka ||
+                           (typ == TypModeluZadania::Tarcza && e >= 1 && e <= LiczbaPlaskich(w) &&
+                            w.ElementyPlaskie[e - 1].Znacznik == 0);
+  if (!bezWlasnego) return ez;
+  return std::fabs(ex) < std::fabs(ey) ? ex : ey;
 }
 
 bool PoliczOdksztalceniaElementow(Wyniki& w) {
@@ -230,10 +268,7 @@ bool PoliczOdksztalceniaElementow(Wyniki& w) {
     }
     auto& f = O[e - 1];
     for (int k = 0; k < 4; ++k) f[k] = eps[k];
-    // A wall in plane stress and a shell carry no third strain of their own:
-    // it reads the smaller in magnitude of the two in-plane ones.
-    if ((typ == TypModeluZadania::Tarcza && w.ElementyPlaskie[e - 1].Znacznik == 0) || typ == TypModeluZadania::Powloka)
-      f[2] = std::fabs(f[0]) < std::fabs(f[1]) ? f[0] : f[1];
+    f[2] = TrzecieOdksztalcenie(w, e, f[0], f[1], f[2]);
     WartosciGlowneTensora(f[0], f[1], f[3], f[4], f[5], f[6]);
   }
   return true;
@@ -471,6 +506,31 @@ bool CzynnikiLicaElementu(const Wyniki& w, int e, double& wsp, double& fx, doubl
   return true;
 }
 
+std::array<double, 4> NaprezeniaRekorduPlaskiego(const Wyniki& w, const DaneGrubosci& d, int e, TWynikPlaskiego r,
+                                                 double wsp, double fx, double fy, double fxy) {
+  if (e < 1 || e > LiczbaPlaskich(w)) return {0, 0, 0, 0};
+  const TElementPlaski& el = w.ElementyPlaskie[e - 1];
+  const TypModeluZadania typ = w.TypModelu();
+  const MenuPowierzchni& m = w.Plaskie.Menu;
+  int s = 1;
+  if (typ == TypModeluZadania::Plyta) s = m.GoraPlyty ? -1 : 1;
+  if (typ == TypModeluZadania::Powloka) s = static_cast<int>(m.Strona);
+  const double udzial = UdzialWarstwy(d, el, m.DrugieElementy);
+  const bool zebrowana = typ == TypModeluZadania::Plyta && w.NaglowekZadania.RodzajPlyty == 1;
+  for (int j = 0; j < 4; ++j) r.Naprezenia[j] *= udzial;
+  for (int j = 0; j < 3; ++j) r.Momenty[j] *= udzial;
+  const double mx = r.Momenty[0], my = r.Momenty[1], mxy = r.Momenty[2];
+  const double* n = r.Naprezenia;
+  if (typ == TypModeluZadania::OsiowaSymetria || typ == TypModeluZadania::Tarcza)
+    return {n[0] / 1000, n[1] / 1000, n[2] / 1000, n[3] / 1000};
+  if (zebrowana) {
+    if (s > 0) return {mx * fx / 1000, my * fy / 1000, 0, -mxy * fxy / 1000};
+    return {-mx * fx / 1000, -my * fy / 1000, 0, mxy * fxy / 1000};
+  }
+  if (typ == TypModeluZadania::Plyta) return {wsp * s * mx / 1000, wsp * s * my / 1000, 0, -wsp * s * mxy / 1000};
+  return {wsp * s * mx / 1000 + n[0] / 1000, wsp * s * my / 1000 + n[1] / 1000, 0, wsp * s * mxy / 1000 + n[3] / 1000};
+}
+
 void NaprezeniaPlaskieWPunkcie(Wyniki& w, int e, bool bezTransformacji, double kat, double wsp, double fx, double fy,
                                double fxy, std::array<double, 11>& wynik) {
   wynik.fill(0);
@@ -478,27 +538,8 @@ void NaprezeniaPlaskieWPunkcie(Wyniki& w, int e, bool bezTransformacji, double k
   CzytajElementyDna(w);
   const TElementPlaski& el = w.ElementyPlaskie[e - 1];
   const TypModeluZadania typ = w.TypModelu();
-  const MenuPowierzchni& m = w.Plaskie.Menu;
-  int s = 1;
-  if (typ == TypModeluZadania::Plyta) s = m.GoraPlyty ? -1 : 1;
-  if (typ == TypModeluZadania::Powloka) s = static_cast<int>(m.Strona);
   const DaneGrubosci d = CzytajDaneGrubosci(w);
-  const double udzial = UdzialWarstwy(d, el, m.DrugieElementy);
-  const bool zebrowana = typ == TypModeluZadania::Plyta && w.NaglowekZadania.RodzajPlyty == 1;
-  auto skladowe = [&](TWynikPlaskiego r) {
-    for (int j = 0; j < 4; ++j) r.Naprezenia[j] *= udzial;
-    for (int j = 0; j < 3; ++j) r.Momenty[j] *= udzial;
-    const double mx = r.Momenty[0], my = r.Momenty[1], mxy = r.Momenty[2];
-    const double* n = r.Naprezenia;
-    if (typ == TypModeluZadania::OsiowaSymetria || typ == TypModeluZadania::Tarcza) return std::array<double, 4>{n[0] / 1000, n[1] / 1000, n[2] / 1000, n[3] / 1000};
-    if (zebrowana) {
-      if (s > 0) return std::array<double, 4>{mx * fx / 1000, my * fy / 1000, 0, -mxy * fxy / 1000};
-      return std::array<double, 4>{-mx * fx / 1000, -my * fy / 1000, 0, mxy * fxy / 1000};
-    }
-    if (typ == TypModeluZadania::Plyta) return std::array<double, 4>{wsp * s * mx / 1000, wsp * s * my / 1000, 0, -wsp * s * mxy / 1000};
-    return std::array<double, 4>{wsp * s * mx / 1000 + n[0] / 1000, wsp * s * my / 1000 + n[1] / 1000, 0,
-                                 wsp * s * mxy / 1000 + n[3] / 1000};
-  };
+  auto skladowe = [&](const TWynikPlaskiego& r) { return NaprezeniaRekorduPlaskiego(w, d, e, r, wsp, fx, fy, fxy); };
   double nu = 0, K = 0;
   if (el.Material >= 1 && el.Material <= static_cast<int>(d.Materialy.size())) {
     nu = d.Materialy[el.Material - 1].Ni;

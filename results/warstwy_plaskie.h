@@ -37,6 +37,14 @@ bool PoliczMomentyElementow(Wyniki& w);
 // SilyTnaceElementow: qx, qy [kN/m] and the largest transverse shear
 // stress [MPa]; with "Pokaż razem" in the envelope 2n records.
 bool PoliczSilyTnaceElementow(Wyniki& w);
+// The transverse forces qx, qy [kN/m] and their largest shear stress
+// [MPa] of element e in variant v, characteristic, as the layer takes them
+// for a variant (the twisting part and the derived task's records added).
+std::array<double, 3> SilyTnaceWariantu(Wyniki& w, int e, int v);
+// The third strain of element e: a wall in plane stress and a shell carry
+// none of their own and take the smaller in magnitude of ex and ey (ey
+// when equal); other elements keep ez.
+double TrzecieOdksztalcenie(const Wyniki& w, int e, double ex, double ey, double ez);
 // OdksztalceniaElementow of the shown variant from .EPS (the envelope has no
 // strain layer: the array keeps what it held).
 bool PoliczOdksztalceniaElementow(Wyniki& w);
@@ -46,6 +54,14 @@ bool PoliczOdksztalceniaElementow(Wyniki& w);
 // when a ribbed slab's group has no usable description.
 bool WczytajNaprezeniaPowierzchni(Wyniki& w);
 
+// The stresses σx, σy, σz, τxy [MPa] of element e from its record r
+// (characteristic, untouched by any turning): the membrane stresses of
+// walls and axisymmetric models, the face stresses of the shown face of a
+// plate or shell (`wsp`, `fx`, `fy`, `fxy` as for NaprezeniaPlaskieWPunkcie),
+// the layer share of a double element applied.
+struct DaneGrubosci;
+std::array<double, 4> NaprezeniaRekorduPlaskiego(const Wyniki& w, const DaneGrubosci& d, int e, TWynikPlaskiego r,
+                                                 double wsp, double fx, double fy, double fxy);
 // The stress state of element e for a read-out: σx, σy, σz, τxy, σ1, σ2,
 // the principal angle, τmax, the reduced stress and the two values of a
 // masonry wall [MPa]. `wsp` is the bending factor (face multiplier × 6/h²)

@@ -578,6 +578,8 @@ void ListaZbrojenia(std::uint8_t miejsce) {
     }
     s.BrakujaceOpisy.clear();
   }
+  // The summary is over: later prints are those of the results again.
+  s.TrybListyZelbetu = false;
 }
 
 }  // namespace qd6::wyniki

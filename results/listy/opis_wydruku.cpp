@@ -163,6 +163,11 @@ void TFormNumerStr::FormActivate() {
   CheckBoxRys.SetChecked(w_.Listy.DrukujRysunekZListe);
   CheckBoxWyniki.SetChecked(w_.Listy.RysunekTylkoModel);
   CheckBoxRysClick();
+  // The steel and timber design and the RC summary print their reports
+  // without the picture choices.
+  const bool bezRysunku = w_.Stal.TrybStali || w_.Drewno.TrybDrewna || w_.ZelbetPlyt.TrybListyZelbetu;
+  CheckBoxRys.SetVisible(!bezRysunku);
+  CheckBoxWyniki.SetVisible(!bezRysunku);
   EditOpis.SetFocus();
 }
 

@@ -103,7 +103,7 @@ void BudujPelnaListe(const Wyniki& w, const TDanePelnejListy& d, const std::vect
   l.Naglowki[1] = " Nr";
   int k = 2;
   std::vector<int> kolumny;
-  for (int c = 0; c < 6; ++c)
+  for (int c = 0; c < static_cast<int>(d.Skladowe.size()); ++c)
     if (d.Skladowe[c]) {
       kolumny.push_back(c);
       l.Naglowki[k++] = d.Nazwy[c];

@@ -20,8 +20,9 @@ struct TDanePelnejListy {
   std::vector<std::int32_t> Numery;
   std::vector<Wiersz11> Wartosci;  // place by place, variants 1..N within
   std::vector<std::array<bool, 6>> Kierunki;
-  std::array<bool, 6> Skladowe{};
-  std::array<std::string, 6> Nazwy;
+  // Up to nine components (the surface stresses carry nine).
+  std::array<bool, 9> Skladowe{};
+  std::array<std::string, 9> Nazwy;
   bool Kreski = false;  // a direction the support does not hold shows "-"
   // Bar lists: the place column " Ne" with the model's own bar numbers.
   bool Prety = false;

@@ -1,4 +1,4 @@
-// The full list of the plate moment read-out.
+// The full lists of the plane-element read-outs.
 #include "results/listy/pelne_listy_plaskie.h"
 
 #include <cmath>
@@ -11,8 +11,10 @@
 #include "results/listy/okno_listy.h"
 #include "results/listy/pelne_listy.h"
 #include "results/listy/pelne_listy_pretow.h"
+#include "results/pliki_wynikow.h"
 #include "results/sily_plaskie.h"
 #include "results/sily_pretow.h"
+#include "results/warstwy_plaskie.h"
 
 namespace qd6::wyniki {
 
@@ -21,6 +23,195 @@ namespace {
 template <class T>
 T Tablica(const std::vector<T>& t, int v, T dom) {
   return v >= 1 && v <= static_cast<int>(t.size()) ? t[static_cast<std::size_t>(v - 1)] : dom;
+}
+
+// The factor of transverse forces: the envelope's as for the other lists
+// by the (+) factor; a variant's design values the (+) factor alone, or by
+// "Wg PN-EN" the EN factor times the dynamic one while "Wsp.dynamiczny" is
+// ticked.
+double CzynnikTnacychPelnejListy(const Wyniki& w, bool obwiednia, int v) {
+  UstawieniaWynikow m = w.Menu;
+  if (!obwiednia && !m.WgPNEN) m.WspDynamiczny = false;
+  return CzynnikPelnejListy(w, m, obwiednia, v, 1.0, false);
+}
+
+// The factor of surface stresses: as for the other lists, but a variant's
+// design values never take the dynamic factor.
+double CzynnikNaprezenPelnejListy(const Wyniki& w, bool obwiednia, int v, double x) {
+  UstawieniaWynikow m = w.Menu;
+  if (!obwiednia) m.WspDynamiczny = false;
+  return CzynnikPelnejListy(w, m, obwiednia, v, x, false);
+}
+
+// The places of kind `rodzaj` on existing elements (`wezly`: on nodes)
+// and the numbers the list shows for them: the element's, or with "Numer"
+// unticked the place's order among the read-outs; nodes as the node lists
+// number them.
+struct MiejscaPlaskie {
+  std::vector<std::int32_t> miejsca, numery;
+};
+MiejscaPlaskie ZbierzMiejsca(const Wyniki& w, std::int32_t rodzaj, bool wezly) {
+  MiejscaPlaskie z;
+  const int E = static_cast<int>(w.ElementyPlaskie.size());
+  const int W = static_cast<int>(w.WspolrzedneWezlow.size());
+  for (std::size_t i = 0; i < w.Rysunek.MiejscaOdczytu.size(); ++i) {
+    const TMiejsceOdczytu& m = w.Rysunek.MiejscaOdczytu[i];
+    if (m.Rodzaj != rodzaj) continue;
+    if (wezly ? m.Wezel < 1 || m.Wezel > W || m.Element != 0 : m.Element < 1 || m.Element > E) continue;
+    z.miejsca.push_back(wezly ? m.Wezel : m.Element);
+    z.numery.push_back(wezly || w.Listy.NumeracjaWlasna ? z.miejsca.back() : static_cast<std::int32_t>(i + 1));
+  }
+  return z;
+}
+
+std::string KatWTytule(double kat) { return kat != 0 ? " (kąt " + FormatujWartosc(0, 4, 4, kat) + "°" + ")" : ""; }
+
+// "Pełna lista" of transverse forces: at picked nodes (the nodal-force
+// read-out) the sum of the nodal forces of the shown elements there, at
+// picked elements qx, qy or their shear stress.
+bool ListaSilPoprzecznych(Wyniki& w) {
+  const TOpcjeOdczytu& o = w.Listy.OpcjeOdczytuPoprzecznych;
+  const bool wezlowe = o.Pole(18) != 0;
+  const MiejscaPlaskie z = ZbierzMiejsca(w, kOdczytSilPoprzecznych, wezlowe);
+  const int N = std::max(0, w.LiczbaWariantow());
+  if (N == 0 || z.miejsca.empty()) return false;
+  CzytajElementyDna(w);
+  const bool obwiednia = w.BiezacyWariant <= 0;
+  TDanePelnejListy d;
+  d.Plaskie = !wezlowe;
+  d.Numery = z.numery;
+  for (std::int32_t p : z.miejsca)
+    for (int v = 1; v <= N; ++v) {
+      std::array<double, 3> t{0, 0, 0};
+      if (wezlowe) {
+        if (!SumaSilWezlowych(w, p, v, t[0])) return false;
+      } else {
+        t = SilyTnaceWariantu(w, p, v);
+      }
+      const double f = CzynnikTnacychPelnejListy(w, obwiednia, v);
+      d.Wartosci.push_back(Wiersz11{t[0] * f, t[1] * f, t[2] * f});
+    }
+  const bool tau = o.Pole(3) != 0;
+  if (wezlowe) {
+    d.Skladowe[0] = true;
+    d.Nazwy[0] = " T[kN]";
+  } else {
+    const bool plyta = w.TypModelu() == TypModeluZadania::Plyta;
+    d.Skladowe = {!tau && o.Pole(1) != 0, !tau && o.Pole(2) != 0, tau};
+    d.Nazwy = {plyta ? " qX" : " qx`", plyta ? " qY" : " qy`", " tau"};
+  }
+  const std::string tytul = std::string(tau         ? "Lista naprężeń tnących [MPa] "
+                                        : wezlowe ? "Lista sił węzłowych "
+                                                  : "Lista sił poprzecznych [kN/m] ") +
+                            OpisWartosci(w);
+  if (PokazPelnaListeWOknie(w, d, tytul)) UsunOdczytyRodzaju(w, kOdczytSilPoprzecznych);
+  return true;
+}
+
+// "Pełna lista" of surface stresses: the stresses of the shown face (the
+// membrane stresses of walls), turned by the read-out's angle, with their
+// principal values, the greatest shear and the reduced stress.
+bool ListaNaprezenPlaskich(Wyniki& w) {
+  const TOpcjeOdczytu& o = w.Listy.OpcjeOdczytuNaprezenPlaskich;
+  const MiejscaPlaskie z = ZbierzMiejsca(w, kOdczytNaprezenPlaskich, false);
+  const int N = std::max(0, w.LiczbaWariantow());
+  if (N == 0 || z.miejsca.empty()) return false;
+  CzytajElementyDna(w);
+  const DaneGrubosci dane = CzytajDaneGrubosci(w);
+  const double kat = o.Kat / 180 * std::numbers::pi;
+  const bool obwiednia = w.BiezacyWariant <= 0;
+  int hipoteza = w.NaglowekZadania.HipotezaWytezenia;
+  if (hipoteza == 0) hipoteza = 6;
+  TDanePelnejListy d;
+  d.Plaskie = true;
+  d.Numery = z.numery;
+  for (std::int32_t e : z.miejsca) {
+    double wsp = 0, fx = 0, fy = 0, fxy = 0;
+    if (!CzynnikiLicaElementu(w, e, wsp, fx, fy, fxy)) {
+      Komunikat("BŁĄD", "Zły opis grubości gęstożebrowej");
+      return false;
+    }
+    const TElementPlaski& el = w.ElementyPlaskie[static_cast<std::size_t>(e - 1)];
+    double nu = 0, K = 0;
+    if (el.Material >= 1 && el.Material <= static_cast<int>(dane.Materialy.size())) {
+      nu = dane.Materialy[el.Material - 1].Ni;
+      K = dane.Materialy[el.Material - 1].OstatniaWartosc;
+    }
+    for (int v = 1; v <= N; ++v) {
+      TWynikPlaskiego r{};
+      if (!RekordPlaskiego(w, v, e, r)) return false;
+      std::array<double, 4> c = NaprezeniaRekorduPlaskiego(w, dane, e, r, wsp, fx, fy, fxy);
+      if (kat != 0) {
+        double x = 0, y = 0, t = 0;
+        RzutujSilyNaPrzekroj(e, x, kat, c[0], c[1], c[3], y, t);
+        c[0] = x, c[1] = y, c[3] = t;
+      }
+      for (double& x : c) x *= CzynnikNaprezenPelnejListy(w, obwiednia, v, x);
+      Wiersz11 q{c[0], c[1], c[2], c[3]};
+      WartosciGlowneTensora(c[0], c[1], c[3], q[4], q[5], q[6]);
+      q[6] *= 180 / std::numbers::pi;
+      q[7] = std::fabs(q[4] - q[5]) / 2;
+      q[8] = static_cast<double>(NaprezenieZastepczeObliczen(hipoteza, c[0], c[1], c[2], c[3], nu, K));
+      d.Wartosci.push_back(q);
+    }
+  }
+  for (int c = 0; c < 9; ++c) d.Skladowe[static_cast<std::size_t>(c)] = o.Pole(c + 1) != 0;
+  const TypModeluZadania t = w.TypModelu();
+  const bool osiowa = t == TypModeluZadania::OsiowaSymetria;
+  const bool wlasne = kat != 0 || t == TypModeluZadania::Powloka;
+  d.Nazwy = {wlasne ? " sigx`" : osiowa ? " sigR" : " sigX", wlasne ? " sigy`" : " sigY",
+             wlasne ? " sigz`" : osiowa ? " sigO" : " sigZ", wlasne ? " tx`y`" : osiowa ? " tRY" : " tXY",
+             " sig1", " sig2", " al[°]", " tMax", " sRed"};
+  const std::string tytul = "Lista naprężeń [MPa]" + KatWTytule(o.Kat) + OpisWartosci(w);
+  if (PokazPelnaListeWOknie(w, d, tytul)) UsunOdczytyRodzaju(w, kOdczytNaprezenPlaskich);
+  return true;
+}
+
+// "Pełna lista" of strains: each variant's strains (their design values
+// while "Charakterystyczne" is not ticked), the third strain of walls in
+// plane stress and of shells the smaller in-plane one, turned by the
+// read-out's angle unless the element's axes are chosen, with the
+// principal strains.
+bool ListaOdksztalcen(Wyniki& w) {
+  const TOpcjeOdczytu& o = w.Listy.OpcjeOdczytuOdksztalcen;
+  const MiejscaPlaskie z = ZbierzMiejsca(w, kOdczytOdksztalcen, false);
+  const int N = std::max(0, w.LiczbaWariantow());
+  const int E = static_cast<int>(w.ElementyPlaskie.size());
+  if (N == 0 || z.miejsca.empty()) return false;
+  if (!SprawdzPlikWynikow("EPS", sizeof(TWynikEPS), E, N)) return false;
+  const PlikZadania eps = w.Plik("EPS", sizeof(TWynikEPS));
+  const double kat = o.Kat / 180 * std::numbers::pi;
+  const bool elementowy = o.Pole(19) != 0;
+  TDanePelnejListy d;
+  d.Plaskie = true;
+  d.Numery = z.numery;
+  for (std::int32_t e : z.miejsca)
+    for (int v = 1; v <= N; ++v) {
+      TWynikEPS r{};
+      if (eps.Czytaj(static_cast<std::int64_t>(v - 1) * E + (e - 1), r) != StanPliku::Ok) return false;
+      double x[4];
+      for (int k = 0; k < 4; ++k) {
+        x[k] = r.Odksztalcenia[k];
+        if (!w.Menu.CharakterWar) x[k] *= MnoznikPNB(w, v, x[k]);
+      }
+      x[2] = TrzecieOdksztalcenie(w, e, x[0], x[1], x[2]);
+      if (!elementowy) {
+        double a = 0, b = 0, s = 0;
+        RzutujSilyNaPrzekroj(e, a, kat, x[0], x[1], x[3], b, s);
+        x[0] = a, x[1] = b, x[3] = s;
+      }
+      Wiersz11 q{x[0], x[1], x[2], x[3]};
+      WartosciGlowneTensora(x[0], x[1], x[3], q[4], q[5], q[6]);
+      q[6] *= 180 / std::numbers::pi;
+      d.Wartosci.push_back(q);
+    }
+  for (int c = 0; c < 7; ++c) d.Skladowe[static_cast<std::size_t>(c)] = o.Pole(c + 1) != 0;
+  const bool powloka = w.TypModelu() == TypModeluZadania::Powloka;
+  d.Nazwy = {powloka ? " eps_x`" : " eps_X", powloka ? " eps_y`" : " eps_Y", " eps_Z",
+             powloka ? " gamx`y`" : " gamXY", " eps_1", " eps_2", " alfa[°]"};
+  const std::string tytul = "Lista odkształceń [%]" + KatWTytule(o.Kat) + OpisWartosci(w);
+  if (PokazPelnaListeWOknie(w, d, tytul)) UsunOdczytyRodzaju(w, kOdczytOdksztalcen);
+  return true;
 }
 
 }  // namespace
@@ -42,6 +233,9 @@ double CzynnikMomentowPelnejListy(const Wyniki& w, int v) {
 }
 
 bool PokazPelnaListePlaskich(Wyniki& w, std::int32_t rodzaj) {
+  if (rodzaj == kOdczytSilPoprzecznych) return ListaSilPoprzecznych(w);
+  if (rodzaj == kOdczytNaprezenPlaskich) return ListaNaprezenPlaskich(w);
+  if (rodzaj == kOdczytOdksztalcen) return ListaOdksztalcen(w);
   const bool momenty = rodzaj == kOdczytMomentow;
   if (!momenty && rodzaj != kOdczytSilTarczowych) return false;
   const int N = std::max(0, w.LiczbaWariantow());
@@ -102,9 +296,8 @@ bool PokazPelnaListePlaskich(Wyniki& w, std::int32_t rodzaj) {
   const bool plyta = w.TypModelu() == TypModeluZadania::Plyta;
   if (momenty) d.Nazwy = {plyta ? " mX" : " mx`", plyta ? " mY" : " my`", " mS", " m1", " m2", " al[°]"};
   else d.Nazwy = {" nx`", " ny`", " nx`y`", " n1", " n2", " al[°]"};
-  std::string tytul = momenty ? "Lista momentów [kNm/m]" : "Lista sił tarczowych [kN/m]";
-  if (o.Kat != 0) tytul += " (kąt " + FormatujWartosc(0, 4, 4, o.Kat) + "°" + ")";
-  tytul += OpisWartosci(w);
+  const std::string tytul =
+      std::string(momenty ? "Lista momentów [kNm/m]" : "Lista sił tarczowych [kN/m]") + KatWTytule(o.Kat) + OpisWartosci(w);
   // Confirmed, the listed places are done with.
   if (PokazPelnaListeWOknie(w, d, tytul)) UsunOdczytyRodzaju(w, rodzaj);
   return true;

@@ -1,8 +1,8 @@
 #pragma once
-// The full lists of the plate moment and membrane-force read-outs ("Pełna
-// lista"): at every read plane element the values each load variant gives
-// alone, one block per element and one line per variant, with the
-// variant's attribute.
+// The full lists of the plane-element read-outs ("Pełna lista"): at every
+// read plane element (or node, for nodal forces) the values each load
+// variant gives alone, one block per place and one line per variant, with
+// the variant's attribute.
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {
@@ -15,13 +15,17 @@ namespace qd6::wyniki {
 // "Wsp.dynamiczny" is ticked; 1 without "Obliczeniowe".
 double CzynnikMomentowPelnejListy(const Wyniki& w, int v);
 
-// "Pełna lista" of the moment (`rodzaj` kOdczytMomentow) or membrane-force
-// (kOdczytSilTarczowych) read-out at every read place of its kind, shown
-// in the list window: the three components (turned by the read-out's
-// angle), the principal values and their angle, as chosen in its dialog;
-// membrane forces are the membrane stresses times the element's thickness,
-// with the factors of the full lists. OK removes the listed places. False
-// when nothing was listed (no place, or results that cannot be read).
+// "Pełna lista" of a plane-element read-out at every read place of its
+// kind, shown in the list window: moments (kOdczytMomentow) or membrane
+// forces (kOdczytSilTarczowych) with their principal values, membrane
+// forces being the membrane stresses times the element's thickness;
+// transverse forces (kOdczytSilPoprzecznych: qx, qy or their shear stress,
+// or the nodal forces at picked nodes); surface stresses
+// (kOdczytNaprezenPlaskich: the four stresses, the principal pair and its
+// angle, the greatest shear, the reduced stress); strains
+// (kOdczytOdksztalcen). Each kind turns by its read-out's angle and takes
+// its own design factors. OK removes the listed places. False when nothing
+// was listed (no place, or results that cannot be read).
 bool PokazPelnaListePlaskich(Wyniki& w, std::int32_t rodzaj);
 
 }  // namespace qd6::wyniki

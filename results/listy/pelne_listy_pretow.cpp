@@ -238,7 +238,8 @@ bool PokazPelnaListePretow(Wyniki& w, bool sily) {
   for (int c = 0; c < 6; ++c) d.Skladowe[static_cast<std::size_t>(c)] = (sily || c < 5) && o.Pole(c + 1) != 0;
   // The envelope lists both extreme normal stresses together.
   if (!sily && obwiednia && d.Skladowe[0]) d.Skladowe[1] = true;
-  d.Nazwy = sily ? NaglowkiSilPelnejListy(w) : NaglowkiNaprezenPelnejListy(w);
+  const std::array<std::string, 6> nazwy = sily ? NaglowkiSilPelnejListy(w) : NaglowkiNaprezenPelnejListy(w);
+  std::copy(nazwy.begin(), nazwy.end(), d.Nazwy.begin());
   // Confirmed, the listed places are done with.
   if (PokazPelnaListeWOknie(w, d, std::string(sily ? "Siły wewnętrzne" : "Lista naprężeń") + opis))
     UsunOdczytyRodzaju(w, rodzaj);

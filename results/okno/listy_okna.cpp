@@ -441,9 +441,13 @@ bool TFormWyniki::MyszListy(bool wDol, ui::MouseButton b, int x, int y) {
         WyborOknem(w, *okno, wezly ? RodzajWyboru::Wezly : RodzajWyboru::Plaskie);
     if (wybor.empty()) return true;
     DodajOdczytyPowierzchni(w, l.TrwaOdczytPowierzchni, wybor, wezly);
-    // "Pełna lista" of the membrane-force dialog lists every variant there.
-    if (l.PelneMenu && l.TrwaOdczytPowierzchni == kOdczytSilTarczowych && l.OpcjeOdczytuTarczowych.Pole(14))
-      PokazPelnaListePlaskich(w, kOdczytSilTarczowych);
+    // "Pełna lista" of the kind's dialog lists every variant there.
+    const TOpcjeOdczytu* o = l.TrwaOdczytPowierzchni == kOdczytSilTarczowych      ? &l.OpcjeOdczytuTarczowych
+                             : l.TrwaOdczytPowierzchni == kOdczytSilPoprzecznych  ? &l.OpcjeOdczytuPoprzecznych
+                             : l.TrwaOdczytPowierzchni == kOdczytNaprezenPlaskich ? &l.OpcjeOdczytuNaprezenPlaskich
+                             : l.TrwaOdczytPowierzchni == kOdczytOdksztalcen      ? &l.OpcjeOdczytuOdksztalcen
+                                                                                  : nullptr;
+    if (l.PelneMenu && o && o->Pole(14)) PokazPelnaListePlaskich(w, l.TrwaOdczytPowierzchni);
     SpeedButtonZakoncz.Click();
     PaintBoxSzkicPaint();
     return true;

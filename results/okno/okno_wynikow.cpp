@@ -125,6 +125,14 @@ TFormWyniki::TFormWyniki(std::vector<std::string> argumenty) : Form("TFormWyniki
   for (ui::MenuItem* m : {&Statyka, &Dynamika}) m->SetRadioItem(true), m->SetGroupIndex(1);
   for (ui::MenuItem* m : {&RazemObw, &MinObw, &MaxObw}) m->SetRadioItem(true), m->SetGroupIndex(1);
   for (ui::MenuItem* m : {&CharakterObw, &ObliczenObw}) m->SetRadioItem(true), m->SetGroupIndex(2);
+  // "Wsp.dynamiczny": the design values of a variant take its dynamic
+  // factor as well.
+  WspDynamiczny.OnClick = [this](ui::Component*) {
+    WspDynamiczny.SetChecked(!WspDynamiczny.Checked());
+    Stan().Menu.WspDynamiczny = WspDynamiczny.Checked();
+    OdswiezWariant();
+    PaintBoxSzkicPaint();
+  };
   for (ui::MenuItem* m : {&AutomatEN, &WyborKombEN, &SumujObw, &WyborObw}) m->SetRadioItem(true), m->SetGroupIndex(3);
   for (ui::MenuItem* m : {&ObliczenWar, &CharakterWar}) m->SetRadioItem(true), m->SetGroupIndex(2);
   for (ui::MenuItem* m : {&WgPNB, &WgPNEN}) m->SetRadioItem(true), m->SetGroupIndex(1);

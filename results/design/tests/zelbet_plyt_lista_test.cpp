@@ -44,11 +44,16 @@ TEST_F(ListaZbrojeniaPlyty, NaglowekBlokiIZestawienieStali) {
   r[0].Zadane[0] = 400;
   Zapisz("ZBP", r);
   Stan().ZelbetPlyt.ZbrojenieWPunktach = r;
-  bool pokazano = false;
-  Stan().ZelbetPlyt.Okno.PokazZestawienie = [&] { pokazano = true; };
+  bool pokazano = false, tryb = false;
+  Stan().ZelbetPlyt.Okno.PokazZestawienie = [&] {
+    pokazano = true;
+    tryb = Stan().ZelbetPlyt.TrybListyZelbetu;
+  };
   ListaZbrojenia(0);
   EXPECT_TRUE(pokazano);
-  EXPECT_TRUE(Stan().ZelbetPlyt.TrybListyZelbetu);
+  // The summary mode holds while the summary is shown, and ends with it.
+  EXPECT_TRUE(tryb);
+  EXPECT_FALSE(Stan().ZelbetPlyt.TrybListyZelbetu);
   SCOPED_TRACE(Linie());
   EXPECT_TRUE(Jest(" Zbrojenie obliczono wg: PN-B-03264:2002 (algorytm: 6.3)"));
   EXPECT_TRUE(Jest("Strop nad parterem"));

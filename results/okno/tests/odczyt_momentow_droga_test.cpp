@@ -127,25 +127,7 @@ TEST_F(OdczytMomentowZDialogiem, FullListGivesEachVariantsMomentsAtTheReadElemen
     (obliczeniowe ? d.RadioButtonObl : d.RadioButtonChar).SetChecked(true);
     d.ButtonOK.Click();
   };
-  std::string tytul;
-  std::vector<std::string> naglowki;
-  std::vector<std::vector<std::string>> wiersze;
-  auto komunikat = ui::App().ModalHandler;
-  ui::App().ModalHandler = [&](ui::Form& form) {
-    auto* l = dynamic_cast<wyniki::TFormListy*>(&form);
-    if (!l) return komunikat(form);
-    tytul = l->Lista.Tytul;
-    naglowki.clear();
-    wiersze.clear();
-    for (int c = 0; c < l->Lista.LiczbaKolumn; ++c) naglowki.push_back(l->Lista.Naglowki[static_cast<std::size_t>(c)]);
-    for (const std::string& t : l->Lista.Max) {
-      std::istringstream in(t);
-      std::vector<std::string> slowa;
-      for (std::string x; in >> x;) slowa.push_back(x);
-      wiersze.push_back(slowa);
-    }
-    l->ButtonOK.Click();
-  };
+  ChwytajListy();
   // Characteristic values, then the design ones: each variant by its own
   // factor.
   const MomentyNaviera n = Navier(2.75, 2.75);

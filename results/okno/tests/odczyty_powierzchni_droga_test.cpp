@@ -6,6 +6,7 @@
 // picture; the label read back from the recording canvas
 // against plate theory (Navier's series) and statics.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -47,6 +48,18 @@ class OdczytyPowierzchni : public PlytaWOknie {
   int Miejsca(std::int32_t rodzaj) const {
     const auto& M = wyniki::Stan().Rysunek.MiejscaOdczytu;
     return static_cast<int>(std::count_if(M.begin(), M.end(), [rodzaj](const auto& m) { return m.Rodzaj == rodzaj; }));
+  }
+
+  // Two load variants: the whole weight along `os` and half of it, with
+  // their (+), (−) and dynamic factors.
+  void DwaWarianty(int os, const std::array<float, 3>& f1, const std::array<float, 3>& f2) {
+    TSchematObciazen s1 = Schemat(), s2 = Schemat();
+    s1.Nazwa.Ustaw("Ciężar własny");
+    s1.Grawitacja[os] = -1;
+    s2.Nazwa.Ustaw("Połowa");
+    s2.Grawitacja[os] = -0.5;
+    for (int k = 0; k < 3; ++k) s1.Mnoznik[k] = f1[static_cast<std::size_t>(k)], s2.Mnoznik[k] = f2[static_cast<std::size_t>(k)];
+    Schematy({s1, s2});
   }
 
   int dialogi = 0;
@@ -134,13 +147,7 @@ TEST_F(OdczytyPowierzchni, WallMembraneForceReadOutIsTheWeightAbove) {
 // gives one block without a closing line; OK removes the place.
 TEST_F(OdczytyPowierzchni, FullMembraneListGivesEachVariantsWeightAbove) {
   TarczaPodCiezarem(1, 4, 0.25, 24, 2, 4);
-  TSchematObciazen s1 = Schemat(), s2 = Schemat();
-  s1.Nazwa.Ustaw("Ciężar własny");
-  s1.Grawitacja[1] = -1;
-  s2.Nazwa.Ustaw("Połowa");
-  s2.Grawitacja[1] = -0.5;
-  for (TSchematObciazen* s : {&s1, &s2}) s->Mnoznik[0] = s->Mnoznik[1] = s->Mnoznik[2] = 1;
-  Schematy({s1, s2});
+  DwaWarianty(1, {1, 1, 1}, {1, 1, 1});
   ASSERT_NO_FATAL_FAILURE(Licz());
   Otworz(false);
   wyniki::Wyniki& w = wyniki::Stan();
@@ -160,23 +167,7 @@ TEST_F(OdczytyPowierzchni, FullMembraneListGivesEachVariantsWeightAbove) {
     d.RadioButtonChar.SetChecked(true);
     d.ButtonOK.Click();
   };
-  std::string tytul;
-  std::vector<std::string> naglowki;
-  std::vector<std::vector<std::string>> wiersze;
-  auto komunikat = ui::App().ModalHandler;
-  ui::App().ModalHandler = [&](ui::Form& form) {
-    auto* l = dynamic_cast<wyniki::TFormListy*>(&form);
-    if (!l) return komunikat(form);
-    tytul = l->Lista.Tytul;
-    for (int c = 0; c < l->Lista.LiczbaKolumn; ++c) naglowki.push_back(l->Lista.Naglowki[static_cast<std::size_t>(c)]);
-    for (const std::string& t : l->Lista.Max) {
-      std::istringstream in(t);
-      std::vector<std::string> slowa;
-      for (std::string x; in >> x;) slowa.push_back(x);
-      wiersze.push_back(slowa);
-    }
-    l->ButtonOK.Click();
-  };
+  ChwytajListy();
   P().Tar.Pozycja("OdczytTar")->Click();
   ASSERT_EQ(dialogi, 1);
   Wybierz(ElementW(w, 0.25, 0.5));
@@ -191,6 +182,114 @@ TEST_F(OdczytyPowierzchni, FullMembraneListGivesEachVariantsWeightAbove) {
     EXPECT_NEAR(Liczba(wiersze[v][3]), ny[v], 0.01) << v;
   }
   EXPECT_EQ(Miejsca(wyniki::kOdczytSilTarczowych), 0);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// "Pełna lista" of the transverse-force read-out on the simply supported
+// plate under q (variant 1) and q/2 (variant 2): qX of the element beside
+// the middle of an edge by Navier's series (3.5 %), in design values each
+// variant by its own (+) factor (1.1 and 1.3) alone, the dynamic factors
+// (1.5 and 2) left out though "Wsp.dynamiczny" is ticked.
+TEST_F(OdczytyPowierzchni, FullTransverseListTakesThePlusFactorWithoutTheDynamicOne) {
+  ASSERT_NO_FATAL_FAILURE(Plyta());
+  DwaWarianty(2, {1.1f, 0.9f, 1.5f}, {1.3f, 0.8f, 2});
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  Otworz(false);
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_EQ(w.LiczbaWariantow(), 2);
+  w.NaglowekZadania.MiejscaListy = 3;
+  MenuW(true);
+  okno->SpeedButtonTnace.Click();
+  ASSERT_TRUE(w.Warstwa.SilyPoprzeczne);
+  okno->ObliczenWar.Click();
+  ASSERT_TRUE(okno->WspDynamiczny.Visible());
+  okno->WspDynamiczny.Click();
+  ASSERT_TRUE(w.Menu.WspDynamiczny && w.Menu.WgPNB);
+  dialog = [](ui::Form& f) {
+    auto& d = dynamic_cast<wyniki::TFormOdczytTna&>(f);
+    ASSERT_TRUE(d.RadioButtonLista.Visible());
+    d.RadioButtonX.SetChecked(true);
+    d.RadioButtonLista.SetChecked(true);
+    d.RadioButtonObl.SetChecked(true);
+    d.ButtonOK.Click();
+  };
+  ChwytajListy();
+  P().Tnace.Pozycja("OdczytT")->Click();
+  ASSERT_EQ(dialogi, 1);
+  Wybierz(ElementW(w, 0.25, 2.75));
+  EXPECT_EQ(tytul, "Lista sił poprzecznych [kN/m]  (obl.*dyn.)");
+  EXPECT_EQ(naglowki, (std::vector<std::string>{" Ne", " Nr", " qX", " Atrybut"}));
+  ASSERT_EQ(wiersze.size(), 2u);
+  const double qx = QxNaviera(0.25, 2.75);
+  const double f[2] = {1.1, 1.3 / 2};
+  for (std::size_t v = 0; v < 2; ++v) {
+    ASSERT_EQ(wiersze[v].size(), 4u) << v;
+    EXPECT_EQ(wiersze[v][1], std::to_string(v + 1));
+    EXPECT_NEAR(Liczba(wiersze[v][2]), f[v] * qx, 0.035 * std::fabs(f[v] * qx)) << v;
+  }
+  EXPECT_NEAR(Liczba(wiersze[1][2]) / Liczba(wiersze[0][2]), f[1] / f[0], 0.005);
+  EXPECT_EQ(Miejsca(wyniki::kOdczytSilPoprzecznych), 0);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// The wall column under its weight (variant 1) and half of it (variant 2)
+// with the factors (+) 1.2, (−) 0.9, dynamic 1.5 and 1.5, 1.1, 2: at the
+// lowest left element σy = −γ (H − 0.5) = −0.084 MPa and σx = 0 (ν = 0),
+// so σ2 = σy and τmax = |σy|/2. In design values the stress list takes
+// each variant's (−) factor of its compressed value and no dynamic factor.
+class ListyTarczyZMnoznikami : public OdczytyPowierzchni {
+ protected:
+  void Przygotuj() {
+    TarczaPodCiezarem(1, 4, 0.25, 24, 2, 4);
+    DwaWarianty(1, {1.2f, 0.9f, 1.5f}, {1.5f, 1.1f, 2});
+    ASSERT_NO_FATAL_FAILURE(Licz());
+    Otworz(false);
+    wyniki::Wyniki& w = wyniki::Stan();
+    ASSERT_EQ(w.LiczbaWariantow(), 2);
+    w.NaglowekZadania.MiejscaListy = 7;
+    MenuW(true);
+    okno->ObliczenWar.Click();
+    ASSERT_TRUE(okno->WspDynamiczny.Visible());
+    okno->WspDynamiczny.Click();
+    ASSERT_TRUE(w.Menu.WspDynamiczny && w.Menu.WgPNB);
+    ChwytajListy();
+  }
+  // The design value of the compressed x of variant v (1-based).
+  static double Obl(int v, double x) { return v == 1 ? 0.9 * x : 1.1 * x / 2; }
+};
+
+TEST_F(ListyTarczyZMnoznikami, FullStressListTakesTheMinusFactorWithoutTheDynamicOne) {
+  ASSERT_NO_FATAL_FAILURE(Przygotuj());
+  wyniki::Wyniki& w = wyniki::Stan();
+  okno->SpeedButtonNaprezenia.Click();
+  ASSERT_TRUE(w.Warstwa.NaprezeniaPowierzchni);
+  dialog = [](ui::Form& f) {
+    auto& d = dynamic_cast<wyniki::TFormOdczytSig&>(f);
+    ASSERT_TRUE(d.RadioButtonPelnaL.Visible());
+    for (ui::CheckBox* c : {&d.CheckBoxSX, &d.CheckBoxSY, &d.CheckBoxS2, &d.CheckBoxTMax}) c->SetChecked(true);
+    for (ui::CheckBox* c : {&d.CheckBoxSZ, &d.CheckBoxTXY, &d.CheckBoxS1, &d.CheckBoxAlfa, &d.CheckBoxReduk})
+      c->SetChecked(false);
+    d.RadioButtonPelnaL.SetChecked(true);
+    d.RadioButtonObl.SetChecked(true);
+    d.ButtonOK.Click();
+  };
+  P().Sig.Pozycja("OdczytSig")->Click();
+  ASSERT_EQ(dialogi, 1);
+  Wybierz(ElementW(w, 0.25, 0.5));
+  EXPECT_EQ(tytul, "Lista naprężeń [MPa] (obl.*dyn.)");
+  EXPECT_EQ(naglowki, (std::vector<std::string>{" Ne", " Nr", " sigX", " sigY", " sig2", " tMax", " Atrybut"}));
+  ASSERT_EQ(wiersze.size(), 2u);
+  for (int v = 1; v <= 2; ++v) {
+    SCOPED_TRACE(v);
+    const auto& r = wiersze[static_cast<std::size_t>(v - 1)];
+    ASSERT_EQ(r.size(), 7u);
+    const double sy = Obl(v, -0.084);
+    EXPECT_NEAR(Liczba(r[2]), 0, 1e-4);
+    EXPECT_NEAR(Liczba(r[3]), sy, 1e-4);
+    EXPECT_NEAR(Liczba(r[4]), sy, 1e-4);
+    EXPECT_NEAR(Liczba(r[5]), -sy / 2, 1e-4);
+  }
+  EXPECT_EQ(Miejsca(wyniki::kOdczytNaprezenPlaskich), 0);
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 

@@ -20,6 +20,7 @@
 #include "results/design/zelbet_plyt_zestawy.h"
 #include "results/dialogi/otoczenie_dialogow.h"
 #include "results/listy/okno_listy.h"
+#include "results/listy/opis_wydruku.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/plaskie_okna.h"
 #include "results/okno/tests/plyta_w_oknie.h"
@@ -434,6 +435,41 @@ TEST_F(PlytaZelbetowaWOknie, StrefyPrzeciazoneWSrodku) {
   EXPECT_FALSE(Z.Pozycja("StrefyZelb")->Visible());
   EXPECT_EQ(Rysunek().FindText("Strefa"), nullptr);
   EXPECT_NE(KolorW(srodek), czerwony);
+}
+
+// The RC summary printed from its list window: the print description
+// offers neither "Rysunek" nor "Tylko model"; once the summary is closed,
+// a later print offers the picture again.
+TEST_F(PlytaZelbetowaWOknie, WydrukZestawieniaBezRysunku) {
+  PlytaZaprojektowana(3);
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  std::vector<bool> rysunek, tylkoModel;
+  auto komunikat = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&](ui::Form& f) {
+    komunikat(f);
+    if (auto* o = dynamic_cast<wyniki::TFormNumerStr*>(&f)) {
+      rysunek.push_back(o->CheckBoxRys.Visible());
+      tylkoModel.push_back(o->CheckBoxWyniki.Visible());
+      o->SpeedButtonAnuluj.Click();
+      return;
+    }
+    if (auto* l = dynamic_cast<wyniki::TFormListy*>(&f)) {
+      l->SpeedButtonDruk.Click();
+      l->ButtonOK.Click();
+    }
+  };
+  Z.Pozycja("ListaZelb")->Click();
+  ASSERT_EQ(rysunek.size(), 1u);
+  EXPECT_FALSE(rysunek[0]);
+  EXPECT_FALSE(tylkoModel[0]);
+  // The print description of a list of the results themselves.
+  const wyniki::TLista pusta;
+  wyniki::TFormNumerStr o(wyniki::Stan(), pusta);
+  o.ShowModal();
+  ASSERT_EQ(rysunek.size(), 2u);
+  EXPECT_TRUE(rysunek[1]);
+  EXPECT_TRUE(tylkoModel[1]);
 }
 
 // The list of the designed plate from the RC menu's "Lista", saved from the

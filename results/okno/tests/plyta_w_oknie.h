@@ -10,12 +10,14 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "common/komunikat_formy.h"
 #include "results/design/zelbet_plyt_dialogi.h"
 #include "results/dialogi/otoczenie_dialogow.h"
+#include "results/listy/okno_listy.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/plaskie_okna.h"
 #include "results/rysunki/rysunek.h"
@@ -166,8 +168,31 @@ class PlytaWOknie : public TestPlytyNaviera {
     return s;
   }
 
+  // The list windows opened from here: their caption, headings and the
+  // words of each line, read and confirmed with OK.
+  void ChwytajListy() {
+    auto komunikat = ui::App().ModalHandler;
+    ui::App().ModalHandler = [this, komunikat](ui::Form& form) {
+      auto* l = dynamic_cast<wyniki::TFormListy*>(&form);
+      if (!l) return komunikat(form);
+      tytul = l->Lista.Tytul;
+      naglowki.clear();
+      wiersze.clear();
+      for (int c = 0; c < l->Lista.LiczbaKolumn; ++c) naglowki.push_back(l->Lista.Naglowki[static_cast<std::size_t>(c)]);
+      for (const std::string& t : l->Lista.Max) {
+        std::istringstream in(t);
+        std::vector<std::string> slowa;
+        for (std::string x; in >> x;) slowa.push_back(x);
+        wiersze.push_back(slowa);
+      }
+      l->ButtonOK.Click();
+    };
+  }
   std::unique_ptr<TFormWyniki> okno;
   std::vector<std::string> komunikaty;
+  std::string tytul;
+  std::vector<std::string> naglowki;
+  std::vector<std::vector<std::string>> wiersze;
 };
 
 

@@ -100,7 +100,8 @@ class ProfilePlaskie : public PlytaWOknie {
   // F shared by its end nodes 3 and 6: a uniform stress F / (B t), free to
   // contract across; solved by the plastic-strain run, which writes the
   // strains.
-  void PasekRozciagany(double F, double nu) {
+  // With F2 > 0 a second variant pulls by F2.
+  void PasekRozciagany(double F, double nu, double F2 = 0) {
     Wlasciwosci(30000, nu, 0, 100, 1000, 1000, 1000);
     std::vector<TMaterial> mat;
     ASSERT_EQ(P_().MAT.CzytajWszystkie(mat), StanPliku::Ok);
@@ -113,10 +114,16 @@ class ProfilePlaskie : public PlytaWOknie {
            {Plaski(1, 2, 5, 4), Plaski(2, 3, 6, 5)}, {Podpora(1, 1, {0, 1}), Podpora(4, 1, {0})});
     TSchematObciazen s = Schemat();
     s.SilySkupione = 1;
-    Schematy({s});
-    const float pol = static_cast<float>(F / 2);
-    EXPECT_EQ(P_().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(3, {pol, 0, 0}), Sila(6, {pol, 0, 0})}),
-              StanPliku::Ok);
+    const float pol = static_cast<float>(F / 2), pol2 = static_cast<float>(F2 / 2);
+    std::vector<TSilaSkupiona> sily{Sila(3, {pol, 0, 0}), Sila(6, {pol, 0, 0})};
+    if (F2 > 0) {
+      Schematy({s, s});
+      sily.push_back(Sila(3, {pol2, 0, 0}, {}, 2));
+      sily.push_back(Sila(6, {pol2, 0, 0}, {}, 2));
+    } else {
+      Schematy({s});
+    }
+    EXPECT_EQ(P_().SKU.ZapiszWszystkie(sily), StanPliku::Ok);
     OpcjeObliczen(8, 10, "0,01");
     ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.01));
   }
@@ -269,6 +276,60 @@ TEST_F(ProfilePlaskie, StrainListOfAPulledStripFollowsHookesLaw) {
   EXPECT_EQ(naglowki, (std::vector<std::string>{"Nr", "eps_Y"}));
   ASSERT_EQ(wiersze.size(), 2u);
   for (const auto& r : wiersze) EXPECT_NEAR(Liczba(r.at(1)), ey, 2e-6);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// "Pełna lista" of the strain read-out on the pulled strip under
+// F = 1000 kN (variant 1) and 500 kN (variant 2): εx = σ/E = 0.0166667 %
+// and 0.0083333 %, εy = −ν εx (ν = 0.25), and the third strain of the
+// wall in plane stress the smaller in magnitude in-plane one, εy; one line
+// per variant. The plastic run offers characteristic values alone. The
+// list is saved and read back.
+TEST_F(ProfilePlaskie, FullStrainListGivesEachVariantsStrains) {
+  ASSERT_NO_FATAL_FAILURE(PasekRozciagany(1000, 0.25, 500));
+  Otworz(false);
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_EQ(w.LiczbaWariantow(), 2);
+  w.NaglowekZadania.MiejscaListy = 7;
+  MenuW(true);
+  okno->SpeedButtonEps.Click();
+  ASSERT_TRUE(w.Warstwa.Odksztalcenia);
+  dialog = [](ui::Form& f) {
+    auto& d = dynamic_cast<wyniki::TFormOdczytEps&>(f);
+    ASSERT_TRUE(d.RadioButtonLista.Visible());
+    for (ui::CheckBox* c : {&d.CheckBoxX, &d.CheckBoxY, &d.CheckBoxZ}) c->SetChecked(true);
+    for (ui::CheckBox* c : {&d.CheckBoxXY, &d.CheckBox_1, &d.CheckBox_2, &d.CheckBoxAlfa}) c->SetChecked(false);
+    d.RadioButtonLista.SetChecked(true);
+    d.ButtonOK.Click();
+  };
+  okno->Powierzchnie->Eps->Pozycja("OdczytyEps")->Click();
+  ASSERT_EQ(dialogi, 1);
+  Wybierz(1);
+  ASSERT_EQ(listy, 1);
+  std::vector<std::string> linie;
+  ASSERT_TRUE(CzytajPlikTekstowy((folder_ / "lista1.TXT").string(), linie));
+  std::string tekst;
+  for (const std::string& l : linie) tekst += l + "\n";
+  // The caption, the headings, then one line per variant.
+  const auto tytul = std::find_if(linie.begin(), linie.end(), [](const std::string& l) {
+    return l.find("Lista odkształceń [%] (char.)") != std::string::npos;
+  });
+  ASSERT_NE(tytul, linie.end()) << tekst;
+  const auto naglowki = std::find_if(tytul, linie.end(), [](const std::string& l) { return l.find("eps_X") != std::string::npos; });
+  ASSERT_NE(naglowki, linie.end()) << tekst;
+  EXPECT_EQ(Slowa(*naglowki), (std::vector<std::string>{"Ne", "Nr", "eps_X", "eps_Y", "eps_Z", "Atrybut"})) << tekst;
+  const double ex = 100 * 5.0 / 30000, ey = -0.25 * ex;
+  const double f[2] = {1, 0.5};
+  for (std::size_t v = 0; v < 2; ++v) {
+    SCOPED_TRACE(v);
+    ASSERT_LT(naglowki + 1 + static_cast<std::ptrdiff_t>(v), linie.end());
+    const std::vector<std::string> r = Slowa(*(naglowki + 1 + static_cast<std::ptrdiff_t>(v)));
+    ASSERT_GE(r.size(), 5u) << tekst;
+    EXPECT_EQ(r[1], std::to_string(v + 1));
+    EXPECT_NEAR(Liczba(r[2]), f[v] * ex, 2e-6);
+    EXPECT_NEAR(Liczba(r[3]), f[v] * ey, 2e-6);
+    EXPECT_NEAR(Liczba(r[4]), f[v] * ey, 2e-6);
+  }
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 

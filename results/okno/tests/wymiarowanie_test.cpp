@@ -19,6 +19,7 @@
 #include "results/design/stal_forma_odczyt_nosnosci.h"
 #include "results/design/stal_forma_zestawienie.h"
 #include "results/listy/okno_listy.h"
+#include "results/listy/opis_wydruku.h"
 #include "results/okno/dialogi_widoku.h"
 #include "results/design/stal_forma_male.h"
 
@@ -37,6 +38,27 @@ void KliknijZapiszUsun(Dialogi& d, std::string& przycisk, std::vector<std::strin
     pokazane = Stan().BuforListy.Linie;
     l.SpeedButtonZapisz.Click();
     if (l.GetModalResult() == ui::mrNone) l.ButtonOK.Click();
+  });
+}
+
+// The member report opened by "Lista" of the result dialog and printed
+// from its list window: the print description it asks first shows neither
+// "Rysunek" nor "Tylko model" (a design report prints no picture), is
+// cancelled, and the windows closed.
+void DrukRaportuBezRysunku(Dialogi& d, int& opisy) {
+  d.Akcja<TFormWynikSt>("TFormWynikSt", [](TFormWynikSt& r) {
+    r.SpeedButtonLista.Click();
+    r.ButtonOK.Click();
+  });
+  d.Akcja<TFormNumerStr>("TFormNumerStr", [&opisy](TFormNumerStr& o) {
+    ++opisy;
+    EXPECT_FALSE(o.CheckBoxRys.Visible());
+    EXPECT_FALSE(o.CheckBoxWyniki.Visible());
+    o.SpeedButtonAnuluj.Click();
+  });
+  d.Akcja<TFormListy>("TFormListy", [](TFormListy& l) {
+    l.SpeedButtonDruk.Click();
+    l.ButtonOK.Click();
   });
 }
 
@@ -228,6 +250,22 @@ TEST_F(WymiarowanieStali, ZapisanyRaportWZestawieniu) {
   EXPECT_EQ(slowa[6], FormatujLiczbe(m, 6 * 53.81 * 0.785));
   EXPECT_EQ(slowa[8], FormatujLiczbe(m, 0.65));
   EXPECT_EQ(slowa[9], FormatujLiczbe(m, 1.54));
+}
+
+// The member report of the steel design printed from its list window:
+// the print description offers no picture.
+TEST_F(WymiarowanieStali, WydrukRaportuBezRysunku) {
+  ASSERT_NO_FATAL_FAILURE(BelkaIPE300());
+  Dialogi();
+  int opisy = 0;
+  DrukRaportuBezRysunku(*this, opisy);
+  auto f = OtworzOkno(folder_);
+  f->SpeedButtonWymiar.Click();
+  ASSERT_TRUE(Stan().Stal.TrybStali);
+  f->MenuWym.WymiarSt.Click();
+  for (std::int32_t n = 1; n <= 6; ++n) KliknijPret(*f, n);
+  f->SpeedButtonZakoncz.Click();
+  EXPECT_EQ(opisy, 1);
 }
 
 // A saved design shown again from "Lista wymiarowania" offers "Usuń" in
@@ -585,6 +623,24 @@ TEST_F(WymiarowanieDrewna, SlupWybranyNaRysunku) {
   EXPECT_EQ(element, "0,27");
   EXPECT_EQ(smuklosc, "104");
   EXPECT_NEAR(Stan().Drewno.Element.Rs, 1.0 / (0.8 * 21 / 1.3), 1e-3);
+}
+
+// The member report of the timber design printed from its list window:
+// the print description offers no picture.
+TEST_F(WymiarowanieDrewna, WydrukRaportuBezRysunku) {
+  ASSERT_NO_FATAL_FAILURE(Drewno(10, 20));
+  ASSERT_NO_FATAL_FAILURE(Slup());
+  Zalozenia();
+  Akcja<TFormWymiarDr>("TFormWymiarDr", [](TFormWymiarDr& d) { d.ButtonOK.Click(); });
+  int opisy = 0;
+  DrukRaportuBezRysunku(*this, opisy);
+  auto f = OtworzOkno(folder_);
+  f->SpeedButtonWymiar.Click();
+  ASSERT_TRUE(Stan().Drewno.TrybDrewna);
+  f->MenuWym.WymiarElemDr.Click();
+  KliknijPret(*f, 1);
+  f->SpeedButtonZakoncz.Click();
+  EXPECT_EQ(opisy, 1);
 }
 
 // The construction length typed for the post in its member dialog is
