@@ -38,8 +38,8 @@ void ZbudujPlyte() {
 void ZapiszModelPlyty(benchmark::State& stan) {
   ZbudujPlyte();
   for (auto _ : stan) {
-    ZapiszWezly();
-    ZapiszPlaskie();
+    ZapiszWezly(StanEdytora());
+    ZapiszPlaskie(StanEdytora());
     ZapiszNaglowekZadania();
   }
   stan.counters["wezly"] = StanEdytora().LiczbaWezlow();
@@ -48,8 +48,8 @@ void ZapiszModelPlyty(benchmark::State& stan) {
 
 void CzytajModelPlyty(benchmark::State& stan) {
   ZbudujPlyte();
-  ZapiszWezly();
-  ZapiszPlaskie();
+  ZapiszWezly(StanEdytora());
+  ZapiszPlaskie(StanEdytora());
   ZapiszNaglowekZadania();
   for (auto _ : stan) {
     if (!CzytajModel()) stan.SkipWithError("CzytajModel failed");

@@ -323,7 +323,7 @@ void CofnijKrok() {
   PlikiZadania& pl = e.Pliki();
   e.PodporyWezlow.clear();
   if (fs::exists(Krok("$S$", nnn))) CzytajRekordy(PlikZadania(Krok("$S$", nnn), sizeof(TPodpora)), e.PodporyWezlow);
-  PrzepiszPodpory();
+  PrzepiszPodpory(e);
   if (fs::exists(Krok("$ST$", nnn)))
     KopiujPlik(Krok("$ST$", nnn), pl.TYP.Nazwa());
   else if (pl.TYP.Istnieje())

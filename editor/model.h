@@ -8,24 +8,26 @@
 
 namespace qd6::edytor {
 
+struct Edytor;
+
 // The model writers below return the path of the first file they could not
 // write, empty when every file was written (the old contents of a file that
 // failed are kept).
 // .KIE and .KIZ (when their lists exist) and the first LiczbaWezlow nodes.
-std::string ZapiszWezly();
+std::string ZapiszWezly(Edytor& e);
 // Compacts the reference vectors to those bars use, renumbers the bars and
 // writes .BEL. Callers write the vectors afterwards with ZapiszWezly.
-std::string ZapiszPrety();
+std::string ZapiszPrety(Edytor& e);
 // Checks and repairs the plane elements and writes .PLY; reports what it
 // repaired.
-std::string ZapiszPlaskie();
+std::string ZapiszPlaskie(Edytor& e);
 // Rewrites .POD from PodporyWezlow (supports at node 0 or below dropped),
 // erases it when no support is at a node of the model, reads it back.
-void PrzepiszPodpory();
+void PrzepiszPodpory(Edytor& e);
 // Writes the group names to .GRP (nothing when there are no groups).
-void ZapiszGrupy();
+void ZapiszGrupy(Edytor& e);
 // Deletes the marked groups and renumbers the groups of bars and elements.
-void UsunOznaczoneGrupy();
+void UsunOznaczoneGrupy(Edytor& e);
 // The thickness group of uniform thickness t (m), appended when missing.
 std::int32_t ZnajdzLubDodajGrubosc(double t);
 // The same for plates that may be ribbed or orthotropic.

@@ -47,8 +47,7 @@ std::string Bledny(const PlikZadania& plik, StanPliku stan) { return stan == Sta
 
 }  // namespace
 
-std::string ZapiszWezly() {
-  Edytor& e = StanEdytora();
+std::string ZapiszWezly(Edytor& e) {
   const PlikiZadania& pl = e.Pliki();
   if (!e.WektoryKIE.empty())
     if (auto b = Bledny(pl.KIE, pl.KIE.ZapiszWszystkie(e.WektoryKIE)); !b.empty()) return b;
@@ -58,16 +57,14 @@ std::string ZapiszWezly() {
   return Bledny(pl.WEZ, pl.WEZ.ZapiszWszystkie(std::span<const TWezel>(e.WspolrzedneWezlow.data(), n)));
 }
 
-std::string ZapiszPrety() {
-  Edytor& e = StanEdytora();
+std::string ZapiszPrety(Edytor& e) {
   UpakujWektory(e.WektoryKIE, e.ElementyPretowe, &TPret::WektorKIE);
   UpakujWektory(e.WektoryKIZ, e.ElementyPretowe, &TPret::WektorKIZ);
   std::size_t n = std::min<std::size_t>(std::max(e.LiczbaPretow(), 0), e.ElementyPretowe.size());
   return Bledny(e.Pliki().BEL, e.Pliki().BEL.ZapiszWszystkie(std::span<const TPret>(e.ElementyPretowe.data(), n)));
 }
 
-std::string ZapiszPlaskie() {
-  Edytor& e = StanEdytora();
+std::string ZapiszPlaskie(Edytor& e) {
   TNaglowekZadania& h = e.Naglowek();
   bool topologia = false, material = false, grubosc = false;
   if (e.LiczbaGrubosci == 0 && e.Pliki().GRU.Istnieje())
@@ -126,8 +123,7 @@ std::string ZapiszPlaskie() {
   return Bledny(e.Pliki().PLY, zapis);
 }
 
-void PrzepiszPodpory() {
-  Edytor& e = StanEdytora();
+void PrzepiszPodpory(Edytor& e) {
   const PlikZadania& pod = e.Pliki().POD;
   std::int32_t k = 0;
   for (const TPodpora& p : e.PodporyWezlow)
@@ -147,16 +143,14 @@ void PrzepiszPodpory() {
   e.Naglowek().LiczbaPodpor = static_cast<std::int32_t>(e.PodporyWezlow.size());
 }
 
-void ZapiszGrupy() {
-  Edytor& e = StanEdytora();
+void ZapiszGrupy(Edytor& e) {
   if (e.GrupyElementow.empty()) return;
   std::vector<TNazwaGrupy> nazwy(e.GrupyElementow.size());
   for (std::size_t i = 0; i < nazwy.size(); ++i) nazwy[i].Nazwa = e.GrupyElementow[i].Nazwa;
   ZapisUdany(e.Pliki().GRP, e.Pliki().GRP.ZapiszWszystkie(nazwy));
 }
 
-void UsunOznaczoneGrupy() {
-  Edytor& e = StanEdytora();
+void UsunOznaczoneGrupy(Edytor& e) {
   if (e.GrupyElementow.empty()) return;
   const std::size_t n = e.GrupyElementow.size();
   std::vector<std::uint8_t> oznaczona(n + 1, 0);

@@ -133,7 +133,7 @@ void UsunNieuzywaneTypy() {
     if (p.Typ) p.Typ = static_cast<std::uint8_t>(p.Typ - przesuniecie[p.Typ]);
     if (p.Typ2) p.Typ2 = static_cast<std::uint8_t>(p.Typ2 - przesuniecie[p.Typ2]);
   }
-  PrzepiszPodpory();
+  PrzepiszPodpory(e);
   ZapiszNaglowekZadania();
 }
 

@@ -510,7 +510,7 @@ void Kasowanie::PrzenumerujPodpory() {
     }
     if (!podpory.empty()) {
       e.PodporyWezlow = podpory;
-      PrzepiszPodpory();
+      PrzepiszPodpory(e);
     } else {
       e.PodporyWezlow.clear();
       ZapisUdany(pl.POD, pl.POD.Usun());

@@ -74,7 +74,7 @@ void PowielDaneElementow(Edytor& e, const std::vector<std::int32_t>& mapaWezlow,
       e.PodporyWezlow.push_back(p);
     }
     e.Naglowek().LiczbaPodpor = static_cast<std::int32_t>(e.PodporyWezlow.size());
-    PrzepiszPodpory();
+    PrzepiszPodpory(e);
   }
   if (!s.TezObciazenie || e.Naglowek().LiczbaSchematow <= 0) return;
   // Of the loads only those there before the duplication are copied, so a

@@ -56,8 +56,8 @@ std::uint8_t KodOsiNowegoPreta(const Edytor& e, const TPunkt3& a, const TPunkt3&
 
 void ZapiszGeometrieIKrok(Edytor& e) {
   e.Naglowek().ModelZmieniony = 1;
-  if (const std::string zly = ZapiszPrety(); !zly.empty()) return;  // the writer has shown its message
-  if (const std::string zly = ZapiszWezly(); !zly.empty()) return;
+  if (const std::string zly = ZapiszPrety(e); !zly.empty()) return;  // the writer has shown its message
+  if (const std::string zly = ZapiszWezly(e); !zly.empty()) return;
   ZapiszNaglowekZadania();
   ZapamietajKrok();
 }

@@ -61,8 +61,8 @@ double Skalar(const TPunkt3& a, const TPunkt3& b) { return a.x * b.x + a.y * b.y
 // Writes the nodes (and the plane elements when asked), then the undo step.
 void ZapiszWezlyIKrok(Edytor& e, bool plaskie) {
   e.Naglowek().ModelZmieniony = 1;
-  if (!ZapiszWezly().empty()) return;  // the writer has shown its message
-  if (plaskie && !ZapiszPlaskie().empty()) return;
+  if (!ZapiszWezly(e).empty()) return;  // the writer has shown its message
+  if (plaskie && !ZapiszPlaskie(e).empty()) return;
   ZapiszNaglowekZadania();
   ZapamietajKrok();
 }
@@ -169,7 +169,7 @@ void ObrocPodporyIUklady(Edytor& e, const TMacierz3& m, const TPunkt3& a, double
       u->Punkt1[2] = q.z;
     }
   }
-  PrzepiszPodpory();
+  PrzepiszPodpory(e);
   if (!uklady.empty()) ZapisUdany(pl.KIW, pl.KIW.ZapiszWszystkie(uklady));
 }
 

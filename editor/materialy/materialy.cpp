@@ -315,8 +315,8 @@ void UsunPlikiZadania(Edytor& e, std::initializer_list<const char*> rozszerzenia
 
 void ZapiszElementy(Edytor& e) {
   e.Naglowek().ModelZmieniony = 1;
-  if (e.LiczbaPretow() > 0) ZapiszPrety();
-  if (e.LiczbaPlaskich() > 0) ZapiszPlaskie();
+  if (e.LiczbaPretow() > 0) ZapiszPrety(e);
+  if (e.LiczbaPlaskich() > 0) ZapiszPlaskie(e);
   ZapiszNaglowekZadania();
 }
 

@@ -231,7 +231,7 @@ KodKontroli SprawdzPrzegubyIPodpory(Edytor& e, double& najkrotszy) {
       }
     }
     if (usun) {
-      PrzepiszPodpory();
+      PrzepiszPodpory(e);
       KomunikatEdytora("UWAGA", "Zmieniono układ podporowy", "", "OK");
     }
     bool oba = false;

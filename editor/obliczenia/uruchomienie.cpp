@@ -268,7 +268,7 @@ bool PoprawPlytyLubZadajMaterial(Edytor& e, const StanObliczenEdytora& s) {
       }
     }
     NaprawElementyPieciowezlowe(e, false);
-    ZapiszPlaskie();
+    ZapiszPlaskie(e);
   } else if (ModelPretowy(typ) && NajwiekszyPrzekroj(e) > 0 && NajwiekszyMaterial(e) == 0) {
     if (KomunikatEdytora("PYTANIE", "Nie ma opisu materiału", "Zadać materiał?", "Tak", "Nie")) {
       if (s.Okno.DaneMaterialu) s.Okno.DaneMaterialu();
@@ -374,9 +374,9 @@ bool ZapiszModelDoObliczen(Edytor& e, const StanObliczenEdytora& s) {
   }
   Klepsydra(e, true);
   std::string blad;
-  if (!e.ElementyPretowe.empty()) blad = ZapiszPrety();
-  if (blad.empty() && !e.ElementyPlaskie.empty()) blad = ZapiszPlaskie();
-  if (blad.empty()) blad = ZapiszWezly();
+  if (!e.ElementyPretowe.empty()) blad = ZapiszPrety(e);
+  if (blad.empty() && !e.ElementyPlaskie.empty()) blad = ZapiszPlaskie(e);
+  if (blad.empty()) blad = ZapiszWezly(e);
   if (!blad.empty()) {
     Klepsydra(e, false);
     KomunikatEdytora("BŁĄD", "Błąd zapisu pliku", std::filesystem::path(blad).filename().string(), "OK");

@@ -18,7 +18,7 @@ void DokonczZamianeOsi(Edytor& e) {
   PlikiZadania& pl = e.Pliki();
   TNaglowekZadania& h = e.Naglowek();
   // 1.
-  ZapiszWezly();
+  ZapiszWezly(e);
   // 2. The CAD underlay follows the nodes.
   if (pl.CAD.Istnieje()) {
     std::vector<TLiniaCAD> cad;
@@ -41,7 +41,7 @@ void DokonczZamianeOsi(Edytor& e) {
         std::swap(w[2], w[3]);
       }
     }
-    ZapiszPlaskie();
+    ZapiszPlaskie(e);
     // The centres follow the mirrored nodes.
     for (std::size_t i = 0; i < e.SrodkiPlaskich.size() && i < e.ElementyPlaskie.size(); ++i) {
       const TWezel c = SrodekPlaskiego(e, i);
@@ -62,7 +62,7 @@ void DokonczZamianeOsi(Edytor& e) {
     p.Kat = static_cast<float>(a);
     zmiana = true;
   }
-  if (zmiana) PrzepiszPodpory();
+  if (zmiana) PrzepiszPodpory(e);
   // 6. Moments among the point forces.
   bool momenty = false;
   if (pl.SKU.Istnieje()) {

@@ -25,7 +25,7 @@ void BezZnakowBelki(TElementPlaski& el) {
 // The elements and the header written after their beam marks changed.
 void ZapiszElementyBelek(Edytor& e) {
   e.Naglowek().ModelZmieniony = 1;
-  ZapiszPlaskie();
+  ZapiszPlaskie(e);
   ZapiszNaglowekZadania();
 }
 

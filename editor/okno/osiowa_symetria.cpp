@@ -55,7 +55,7 @@ void UstawOsiowaSymetrie(Edytor& e, ui::TPoint& miejsce) {
   if (wynik == ui::mrOk) PrzesunNaPromien(e, TekstNaLiczbe(d.EditOdchylka.Text()));
   else if (rmin < 0) PrzesunNaPromien(e, 0);
   else return;
-  ZapiszWezly();
+  ZapiszWezly(e);
   ZapamietajKrok();
 }
 

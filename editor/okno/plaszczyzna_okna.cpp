@@ -119,7 +119,7 @@ void SiatkaOkna::WykonajPlaszczyzne(Edytor& e) {
     case WynikCiecia::BrakElementow:
       if (!c.Przesuniete) KomunikatEdytora("UWAGA", "Brak elementów do podziału", "", "OK");
       e.Naglowek().ModelZmieniony = 1;
-      ZapiszWezly();
+      ZapiszWezly(e);
       ZapamietajKrok();
       okno_.SpeedButtonZakoncz.Click();
       okno_.Przerysuj();
@@ -163,8 +163,8 @@ void SiatkaOkna::WykonajPlaszczyzne(Edytor& e) {
   // The pieces take the records attached to the element they came from.
   for (const auto& [element, nowy] : c.NowePlaskie) KopiujDaneElementu(e, element, {nowy});
   e.Naglowek().ModelZmieniony = 1;
-  ZapiszPlaskie();
-  ZapiszWezly();
+  ZapiszPlaskie(e);
+  ZapiszWezly(e);
   ZapiszNaglowekZadania();
   ZapamietajKrok();
   okno_.SpeedButtonZakoncz.Click();

@@ -477,7 +477,7 @@ void TFormDane::ButtonZamknijClick() {
   }
   // 3.
   ZapiszSzkicClick();
-  ZapiszGrupy();
+  ZapiszGrupy(e);
   // 4.
   ui::Screen().SetCursor(ui::crHourGlass);
   // 5.
@@ -490,10 +490,10 @@ void TFormDane::ButtonZamknijClick() {
   // 8. Model files still only in memory.
   if (h.LiczbaWezlow > 0 && h.ModelZmieniony) {
     std::string blad;
-    if (h.LiczbaPretow > 0) blad = ZapiszPrety();
-    if (h.LiczbaPlaskich > 0 && blad.empty()) blad = ZapiszPlaskie();
-    if (h.LiczbaPodpor > 0) PrzepiszPodpory();
-    if (blad.empty()) blad = ZapiszWezly();
+    if (h.LiczbaPretow > 0) blad = ZapiszPrety(e);
+    if (h.LiczbaPlaskich > 0 && blad.empty()) blad = ZapiszPlaskie(e);
+    if (h.LiczbaPodpor > 0) PrzepiszPodpory(e);
+    if (blad.empty()) blad = ZapiszWezly(e);
     if (!blad.empty())
       KomunikatEdytora("BŁĄD", "Błąd zapisu pliku", std::filesystem::path(blad).filename().string(), "OK");
     ZapiszNaglowekZadania();

@@ -137,8 +137,8 @@ SiatkaOkna::SiatkaOkna(TFormDane& okno)
     if (e.LiczbaWezlow() == wezlow) return;
     // The read nodes that fall on the mesh's own become them.
     PolaczBliskieWezly(e, e.Naglowek().Odchylka);
-    ZapiszPlaskie();
-    ZapiszWezly();
+    ZapiszPlaskie(e);
+    ZapiszWezly(e);
     ZapiszNaglowekZadania();
     okno_.Przerysuj();
   };
@@ -265,8 +265,8 @@ bool SiatkaOkna::PytaniaStrony(Edytor& e, bool zmiana) {
 
 void SiatkaOkna::ZapiszElementy(Edytor& e, bool krok) {
   e.Naglowek().ModelZmieniony = 1;
-  ZapiszPlaskie();
-  ZapiszWezly();
+  ZapiszPlaskie(e);
+  ZapiszWezly(e);
   ZapiszNaglowekZadania();
   if (krok) ZapamietajKrok();
   okno_.Przerysuj();

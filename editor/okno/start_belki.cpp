@@ -371,7 +371,7 @@ void UtworzBelkeZSzablonu(TFormDane& okno) {
   x[n] = L;
   for (int i = 1; i <= n; ++i) e.WspolrzedneWezlow[i - 1].x = x[i];
   // 5.
-  ZapiszWezly();
+  ZapiszWezly(e);
   e.UzyteWezly.assign(n + 1, 1);
   e.WidoczneWezly.assign(n + 1, 1);
   // 6. The XY view.
@@ -425,7 +425,7 @@ void UtworzBelkeZSzablonu(TFormDane& okno) {
   }
   // 12.
   h.ModelZmieniony = 1;
-  ZapiszPrety();
+  ZapiszPrety(e);
   ZapiszNaglowekZadania();
   ZapamietajKrok();
   // 13.

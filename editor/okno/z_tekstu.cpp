@@ -304,7 +304,7 @@ void TFormZtxt::Dolacz() {
       s.A = s.Jx = s.Jy = s.Jz = k;
       ZapisUdany(e.Pliki().PRZ, e.Pliki().PRZ.Dopisz(s));
     }
-    ZapiszPrety();
+    ZapiszPrety(e);
   }
   // 6, 7. Plane elements and their thickness groups.
   if (!plaskie_.Elementy.empty()) {
@@ -359,13 +359,13 @@ void TFormZtxt::Dolacz() {
       ZapisUdany(e.Pliki().GRU, e.Pliki().GRU.Dopisz(t));
     }
     e.LiczbaGrubosci = grubosciPrzed + static_cast<std::int32_t>(plaskie_.Grubosci.size());
-    ZapiszPlaskie();
+    ZapiszPlaskie(e);
   }
   // 8.
   UstawFlagiWezlow();
   e.WidoczneWezly.assign(e.WspolrzedneWezlow.size() + 1, 1);
   h.ModelZmieniony = 1;
-  ZapiszWezly();
+  ZapiszWezly(e);
   ZapiszNaglowekZadania();
   wezly_ = {};
   prety_ = {};

@@ -88,7 +88,7 @@ void ZamianaPretowOkna::NaCiegna(Edytor& e, const std::vector<std::int32_t>& pre
     p.Koniec1 = p.Koniec2 = 0;
     p.DlugoscKonstrukcyjna = 0;
   }
-  if (const std::string blad = ZapiszPrety(); !blad.empty())
+  if (const std::string blad = ZapiszPrety(e); !blad.empty())
     KomunikatEdytora("BŁĄD", "Błąd zapisu pliku", std::filesystem::path(blad).filename().string(), "OK");
 }
 

@@ -159,8 +159,8 @@ void ZmienTypPretow(Edytor& e, int wybor) {
     }
   }
   if (h.TypModelu != typ) h.ModelZmieniony = 1;
-  ZapiszPrety();
-  ZapiszWezly();
+  ZapiszPrety(e);
+  ZapiszWezly(e);
   ZapiszNaglowekZadania();
 }
 
@@ -427,7 +427,7 @@ void PodporyZeSlupowIScian(Edytor& e, int nowyTyp) {
     p.Kat = 0;
     std::copy(n.Stopnie, n.Stopnie + 6, p.Stopnie);
   }
-  PrzepiszPodpory();
+  PrzepiszPodpory(e);
   ZapisUdany(e.Pliki().TYP, e.Pliki().TYP.ZapiszWszystkie(nowe));
   if (przegubSlupa) KomunikatEdytora(KomunikatUwaga, "W słupach z przegubami wprowadzono", "jednostronne utwierdzenie");
   if (przegubSciany) KomunikatEdytora(KomunikatUwaga, "W ścianach z przegubami wprowadzono", "jednostronne utwierdzenie");
@@ -480,7 +480,7 @@ bool ZmienTypPlaskiego(Edytor& e, const ZmianaTypuPlaskiego& z) {
     } else {
       KomunikatEdytora(KomunikatUwaga, "Zadaj grubości tarczy", "");
     }
-    ZapiszPlaskie();
+    ZapiszPlaskie(e);
   }
   if (z.typ == 9) h.TypModelu = 9;
   if (z.typ == 7) {
@@ -534,7 +534,7 @@ bool ZmienTypPlaskiego(Edytor& e, const ZmianaTypuPlaskiego& z) {
       for (TElementPlaski& el : e.ElementyPlaskie) el.WartoscZnacznika = 0;
       ZapisUdany(pl.GRU, pl.GRU.ZapiszWszystkie(g));
       UsunPlik(pl.GRW);
-      ZapiszPlaskie();
+      ZapiszPlaskie(e);
       sprawdz();
     } else if (z.rodzajPlyty == 1) {
       std::vector<TGruboscZebrowana> grw;
@@ -549,7 +549,7 @@ bool ZmienTypPlaskiego(Edytor& e, const ZmianaTypuPlaskiego& z) {
       for (TElementPlaski& el : e.ElementyPlaskie) el.WartoscZnacznika = 0;
       ZapisUdany(pl.GRU, pl.GRU.ZapiszWszystkie(g));
       ZapisUdany(pl.GRW, pl.GRW.ZapiszWszystkie(grw));
-      ZapiszPlaskie();
+      ZapiszPlaskie(e);
       sprawdz();
     } else if (z.rodzajPlyty == 2) {
       for (TGrubosc& r : g) r.T = r.Y = r.C = 0, r.Wartosc32 = z.prefabrykat;

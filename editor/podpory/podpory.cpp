@@ -41,7 +41,7 @@ void KrokPrzed(Edytor& e) {
 // step that holds the supports as they now are.
 void ZapiszPodporyIKrok(Edytor& e) {
   e.Naglowek().ModelZmieniony = 1;
-  PrzepiszPodpory();
+  PrzepiszPodpory(e);
   ZapiszNaglowekZadania();
   ZapamietajKrok();
 }
@@ -352,7 +352,7 @@ bool ZadajPodporyWezlom(Edytor& e, const std::vector<std::int32_t>& wezly, const
   if (pogrubiono) {
     ZapisUdany(e.Pliki().GRU, e.Pliki().GRU.ZapiszWszystkie(grupy));
     e.LiczbaGrubosci = static_cast<std::int32_t>(grupy.size());
-    ZapiszPlaskie();
+    ZapiszPlaskie(e);
   }
   ZapiszPodporyIKrok(e);
   return true;

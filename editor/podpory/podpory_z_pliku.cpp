@@ -135,8 +135,8 @@ int DolaczPodporyZPliku(Edytor& e, const std::vector<TPodporaZPliku>& p, double 
   for (TPodpora& s : e.PodporyWezlow)
     for (const TOpisPodpory& o : nowe)
       if (s.Wezel == o.Wezel) s.Wezel = 0;
-  PrzepiszPodpory();
-  if (wezlyDoPodpor) ZapiszWezly();
+  PrzepiszPodpory(e);
+  if (wezlyDoPodpor) ZapiszWezly(e);
   h.ModelZmieniony = 1;
   ZapiszNaglowekZadania();
   ZapamietajKrok();

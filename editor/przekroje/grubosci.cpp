@@ -32,7 +32,7 @@ void WyczyscBelke(TElementPlaski& el) {
 // .PLY and the header written; the undo step of the change stored.
 void ZapiszPlaskieIKrok(Edytor& e) {
   e.Naglowek().ModelZmieniony = 1;
-  if (!ZapiszPlaskie().empty()) return;  // the writer has shown its message
+  if (!ZapiszPlaskie(e).empty()) return;  // the writer has shown its message
   ZapiszNaglowekZadania();
   ZapamietajKrok();
 }

@@ -193,8 +193,8 @@ void SiatkaSciany(Edytor& e, const std::vector<TPunkt3>& punkty, const TParametr
       el.Wezly[0] = -el.Wezly[0];
     }
   }
-  ZapiszWezly();
-  ZapiszPlaskie();
+  ZapiszWezly(e);
+  ZapiszPlaskie(e);
   ZapiszNaglowekZadania();
   ZapamietajKrok();
   e.RzutNieaktualny = true;

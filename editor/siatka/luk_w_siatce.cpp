@@ -245,8 +245,8 @@ bool UstawNaLuku(Edytor& e, const std::vector<TPunkt3>& punkty) {
     e.WidoczneWezly = pokazane;
   }
 
-  ZapiszWezly();
-  ZapiszPlaskie();
+  ZapiszWezly(e);
+  ZapiszPlaskie(e);
   ZapiszNaglowekZadania();
   ZapamietajKrok();
   e.RzutNieaktualny = true;

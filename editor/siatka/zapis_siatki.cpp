@@ -99,9 +99,9 @@ bool ZapiszSiatke(Edytor& e) {
     const std::string p = e.zadanie.Sciezka(ext);
     if (platform::FileExists(p)) platform::RemoveFile(p);
   }
-  std::string blad = ZapiszPlaskie();
-  if (blad.empty()) blad = ZapiszWezly();
-  if (blad.empty()) ZapiszGrupy();
+  std::string blad = ZapiszPlaskie(e);
+  if (blad.empty()) blad = ZapiszWezly(e);
+  if (blad.empty()) ZapiszGrupy(e);
   if (!ZapiszNaglowekZadania() && blad.empty()) blad = e.zadanie.Sciezka("OGL");
   if (!blad.empty()) {
     KomunikatEdytora("BŁĄD", "Błąd zapisu pliku", std::filesystem::path(blad).filename().string(), "OK");

@@ -22,8 +22,8 @@ class Cofanie : public TestEdytora {
     b.Wezel2 = 3;
     e.ElementyPretowe = {a, b};
     e.Naglowek().LiczbaPretow = 2;
-    ZapiszPrety();
-    ZapiszWezly();
+    ZapiszPrety(e);
+    ZapiszWezly(e);
     ZapiszNaglowekZadania();
     ASSERT_TRUE(CzytajModel());
   }
@@ -39,8 +39,8 @@ class Cofanie : public TestEdytora {
     ++e.Naglowek().LiczbaPretow;
     e.WidocznePrety.push_back(1);
     e.UzyteWezly.push_back(1);
-    ZapiszPrety();
-    ZapiszWezly();
+    ZapiszPrety(e);
+    ZapiszWezly(e);
     ZapiszNaglowekZadania();
     ZapamietajKrok();
   }
@@ -91,7 +91,7 @@ TEST_F(Cofanie, NewChangeAfterUndoOverwritesTheNextStep) {
   // an undo into it must not bring back the bars of the overwritten step.
   E().ElementyPretowe.clear();
   E().Naglowek().LiczbaPretow = 0;
-  ZapiszPrety();
+  ZapiszPrety(E());
   ZapamietajKrok();
   EXPECT_FALSE(std::filesystem::exists(Sciezka("$B$.001")));
   EXPECT_EQ(E().NajwyzszyKrok, 3);

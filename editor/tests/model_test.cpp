@@ -130,11 +130,11 @@ class Model : public TestEdytora {
     e.LiczbaPrzekrojow = 1;
     e.LiczbaGrubosci = 2;
 
-    ZapiszPrety();
-    ZapiszWezly();
-    ZapiszPlaskie();
-    PrzepiszPodpory();
-    ZapiszGrupy();
+    ZapiszPrety(e);
+    ZapiszWezly(e);
+    ZapiszPlaskie(e);
+    PrzepiszPodpory(e);
+    ZapiszGrupy(e);
     ZapiszNaglowekZadania();
 
     // Case 1: point forces and a line load; case 2: a pressure and a
@@ -325,7 +325,7 @@ TEST_F(Model, LoadOnARemovedBarIsNotRead) {
   // Bar 2 carries the line load of case 1; removing it leaves the load in
   // the file and the case no longer reads it.
   E().ElementyPretowe[1].Wezel1 = -E().ElementyPretowe[1].Wezel1;
-  ZapiszPrety();
+  ZapiszPrety(E());
   TObcLiniowe lib{};
   EXPECT_NE(E().Pliki().LIB.Czytaj(0, lib), StanPliku::Zniszczony);
   lib.Element = -2;  // removal disables the bar's line loads
@@ -427,7 +427,7 @@ TEST_F(Model, WritersCompactVectorsAndRepairElements) {
   b.WektorKIE = 5;  // a removed bar's vector is kept and renumbered too
   e.ElementyPretowe = {a, b};
   e.Naglowek().LiczbaPretow = 2;
-  ZapiszPrety();
+  ZapiszPrety(e);
   ASSERT_EQ(e.WektoryKIE.size(), 2u);
   EXPECT_EQ(e.WektoryKIE[1].x, 5.0);
   EXPECT_EQ(e.ElementyPretowe[0].WektorKIE, 1);
@@ -442,7 +442,7 @@ TEST_F(Model, WritersCompactVectorsAndRepairElements) {
   trojkat.Grubosc2 = 5;
   e.ElementyPlaskie = {trojkat, zly, obcy};
   e.Naglowek().LiczbaPlaskich = 3;
-  ZapiszPlaskie();
+  ZapiszPlaskie(e);
   EXPECT_EQ(e.ElementyPlaskie[0].Wezly[3], 0);
   EXPECT_EQ(e.ElementyPlaskie[0].Wezly[4], 0);
   EXPECT_EQ(e.ElementyPlaskie[0].Material, 1);
@@ -463,7 +463,7 @@ TEST_F(Model, WritersCompactVectorsAndRepairElements) {
   // A wild node number marks the element faulty but makes up no nodes.
   e.ElementyPlaskie = {Element(1, 2, 2000000000)};
   e.Naglowek().LiczbaPlaskich = 1;
-  ZapiszPlaskie();
+  ZapiszPlaskie(e);
   EXPECT_EQ(e.LiczbaWezlow(), 6);
   EXPECT_EQ(e.ElementyPlaskie[0].Wezly[0], -1);
 }
@@ -480,7 +480,7 @@ TEST_F(Model, GroupsSupportsAndThicknessGroups) {
   TElementPlaski el{};
   el.Grupa = 4;
   e.ElementyPlaskie = {el};
-  UsunOznaczoneGrupy();
+  UsunOznaczoneGrupy(e);
   EXPECT_EQ(e.GrupyElementow.size(), 3u);
   EXPECT_EQ(e.ElementyPretowe[0].Grupa, 0);
   EXPECT_EQ(e.ElementyPretowe[1].Grupa, 2);
@@ -492,13 +492,13 @@ TEST_F(Model, GroupsSupportsAndThicknessGroups) {
   p.Wezel = 5;
   e.PodporyWezlow = {p};
   EXPECT_EQ(e.Pliki().POD.ZapiszWszystkie(e.PodporyWezlow), StanPliku::Ok);
-  PrzepiszPodpory();
+  PrzepiszPodpory(e);
   EXPECT_FALSE(Istnieje("POD"));
   EXPECT_EQ(e.Naglowek().LiczbaPodpor, 0);
   TPodpora q{};
   q.Wezel = 2;
   e.PodporyWezlow = {p, q, TPodpora{}};
-  PrzepiszPodpory();
+  PrzepiszPodpory(e);
   EXPECT_EQ(e.Naglowek().LiczbaPodpor, 2);  // node 5 is kept, node 0 dropped
 
   EXPECT_EQ(ZnajdzLubDodajGrubosc(0.2), 1);

@@ -75,10 +75,10 @@ TEST_F(Odpornosc, DamagedFilesNeverCrashTheStore) {
     SkasujElementy(false);
     CofnijKrok();
     CofnijKrok();
-    ZapiszPrety();
-    ZapiszPlaskie();
-    ZapiszWezly();
-    PrzepiszPodpory();
+    ZapiszPrety(E());
+    ZapiszPlaskie(E());
+    ZapiszWezly(E());
+    PrzepiszPodpory(E());
     ZapiszNaglowekZadania();
     const std::int32_t wezly = E().LiczbaWezlow(), prety = E().LiczbaPretow();
     // What the store wrote reads back as it stands.

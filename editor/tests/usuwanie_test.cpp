@@ -39,9 +39,9 @@ class Usuwanie : public TestEdytora {
     u.Wezel = 5;
     u.Rodzaj = 3;
     e.UkladyWezlowZadania = {u};
-    ZapiszPrety();
-    ZapiszWezly();
-    PrzepiszPodpory();
+    ZapiszPrety(e);
+    ZapiszWezly(e);
+    PrzepiszPodpory(e);
     PlikiZadania& pl = e.Pliki();
     EXPECT_EQ(pl.KIW.ZapiszWszystkie(e.UkladyWezlowZadania), StanPliku::Ok);
     TSchematObciazen s = NowyRekordSchematu();
@@ -226,8 +226,8 @@ TEST_F(Usuwanie, ReinforcementAndAnsweringNo) {
     e.ElementyPlaskie.push_back(el);
   }
   h.LiczbaPlaskich = 10;
-  ZapiszWezly();
-  ZapiszPlaskie();
+  ZapiszWezly(e);
+  ZapiszPlaskie(e);
   std::vector<TZbrojeniePlyty> zbp(10);
   for (int i = 0; i < 10; ++i) zbp[i].Miejsce = static_cast<std::uint8_t>(i + 1);
   EXPECT_EQ(e.Pliki().ZBP.ZapiszWszystkie(zbp), StanPliku::Ok);
@@ -275,9 +275,9 @@ TEST_F(Usuwanie, SubgradeOfARemovedBarInAThreeDimensionalObject) {
     e.ElementyPlaskie.push_back(el);
   }
   h.LiczbaPretow = h.LiczbaPlaskich = 5;
-  ZapiszWezly();
-  ZapiszPrety();
-  ZapiszPlaskie();
+  ZapiszWezly(e);
+  ZapiszPrety(e);
+  ZapiszPlaskie(e);
   TPodlozeElementu podPretem{5, 1, 2, 1, {}}, podPlyta{5, 0, 0, 1, {}};
   EXPECT_EQ(e.Pliki().EGR.ZapiszWszystkie(std::vector<TPodlozeElementu>{podPretem, podPlyta}), StanPliku::Ok);
   ZapiszNaglowekZadania();
@@ -310,8 +310,8 @@ TEST_F(Usuwanie, SubgradeSidesOfAShellWorkedAsAWall) {
     e.ElementyPlaskie.push_back(el);
   }
   h.LiczbaPlaskich = 2;
-  ZapiszWezly();
-  ZapiszPlaskie();
+  ZapiszWezly(e);
+  ZapiszPlaskie(e);
   const TPodlozeElementu bok1{1, 1, 2, 1, {}}, bok2{2, 2, 3, 1, {}};
   EXPECT_EQ(e.Pliki().EGR.ZapiszWszystkie(std::vector<TPodlozeElementu>{bok1, bok2}), StanPliku::Ok);
   ZapiszNaglowekZadania();

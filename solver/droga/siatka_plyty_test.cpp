@@ -55,7 +55,7 @@ TEST_F(SiatkaPlyty, PlytaZProstokataPodCisnieniem) {
   }
   ASSERT_EQ(e.PodporyWezlow.size(), 48u);
   ASSERT_GT(srodek, 0);
-  edytor::PrzepiszPodpory();
+  edytor::PrzepiszPodpory(e);
   edytor::ZapiszNaglowekZadania();
 
   // The pressure on every element.

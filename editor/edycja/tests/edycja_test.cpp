@@ -50,14 +50,14 @@ class Edycja : public TestEdytora {
     e.Naglowek().LiczbaPretow = static_cast<std::int32_t>(e.ElementyPretowe.size());
     e.LiczbaMaterialow = 1;
     ASSERT_EQ(e.Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>(1)), StanPliku::Ok);
-    ASSERT_TRUE(ZapiszPrety().empty());
-    ASSERT_TRUE(ZapiszWezly().empty());
+    ASSERT_TRUE(ZapiszPrety(e).empty());
+    ASSERT_TRUE(ZapiszWezly(e).empty());
     ASSERT_TRUE(ZapiszNaglowekZadania());
     ASSERT_TRUE(CzytajModel());
     // The files as the reader left the model, and every node in use and
     // shown, as nodes just typed are.
-    ASSERT_TRUE(ZapiszPrety().empty());
-    ASSERT_TRUE(ZapiszWezly().empty());
+    ASSERT_TRUE(ZapiszPrety(e).empty());
+    ASSERT_TRUE(ZapiszWezly(e).empty());
     e.UzyteWezly.assign(e.WspolrzedneWezlow.size(), 1);
     e.WidoczneWezly = e.UzyteWezly;
     e.DoWyboruPrety = e.WidocznePrety;
@@ -644,7 +644,7 @@ TEST_F(Edycja, MirroredPlateElementsGetTheirCornersReversed) {
   pi.Wezly[0] = 6, pi.Wezly[1] = 7, pi.Wezly[2] = 8, pi.Wezly[3] = 9, pi.Wezly[4] = 10;
   e.ElementyPlaskie = {kw, tr, pi};
   e.Naglowek().LiczbaPlaskich = 3;
-  ASSERT_TRUE(ZapiszPlaskie().empty());
+  ASSERT_TRUE(ZapiszPlaskie(e).empty());
   e.Obliczenia.BledneElementy = {7};  // a reflection starts the list afresh
   e.ZbiorWyboru = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
   ASSERT_TRUE(OdbijWezly(e, {0, 0, 0}, {0, 1, 0}, {}, false));
@@ -702,7 +702,7 @@ TEST_F(Edycja, NodeInsertedAtADistanceCutsTheBarThatHoldsIt) {
     Edytor& e = E();
     e.ElementyPretowe[c.pret - 1].Koniec1 = 1;
     e.ElementyPretowe[c.pret - 1].Koniec2 = 1;
-    ASSERT_TRUE(ZapiszPrety().empty());
+    ASSERT_TRUE(ZapiszPrety(e).empty());
     TSchematObciazen w{};
     w.LinioweNaPretach = 1;
     ASSERT_EQ(e.Pliki().WAR.ZapiszWszystkie(std::vector<TSchematObciazen>{w}), StanPliku::Ok);
@@ -775,7 +775,7 @@ TEST_F(Edycja, BarExtendedStraightOnFromTheSecondPickedPoint) {
   Model({{0, 0, 0}, {2, 0, 0}, {0, 0, 3}}, {{1, 2}, {1, 3}});
   Edytor& e = E();
   e.ElementyPretowe[0].Przekroj = 2;
-  ASSERT_TRUE(ZapiszPrety().empty());
+  ASSERT_TRUE(ZapiszPrety(e).empty());
   ZapamietajKrok();
   const auto przed = Migawka();
   EXPECT_FALSE(PrzedluzWybranyPret(e, 0.05));
@@ -1051,7 +1051,7 @@ TEST_F(Kolo, ArcOfNoPartsJoinsTheNodesAlreadyOnIt) {
   // Drop the circle's bars so that the new ones are the only bars.
   e.ElementyPretowe.clear();
   e.Naglowek().LiczbaPretow = 0;
-  ASSERT_TRUE(ZapiszPrety().empty());
+  ASSERT_TRUE(ZapiszPrety(e).empty());
   e.Edycja.ParametryLuku = {};
   e.Edycja.ParametryLuku.LiczbaCzesciLuku = 0;
   e.Edycja.PunktyWyboru.clear();
@@ -1091,7 +1091,7 @@ class Przeguby : public Edycja {
     b[0].Koniec1 = 101, b[0].Koniec2 = 1;
     b[1].Koniec2 = 2;
     b[2].Koniec1 = 1;
-    ASSERT_TRUE(ZapiszPrety().empty());
+    ASSERT_TRUE(ZapiszPrety(E()).empty());
     ZapamietajKrok();
   }
   std::vector<std::pair<int, int>> Konce() {

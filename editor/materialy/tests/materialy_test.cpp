@@ -139,8 +139,8 @@ class Materialy : public TestEdytora {
       m.push_back(r);
     }
     if (!m.empty()) { ASSERT_EQ(e.Pliki().MAT.ZapiszWszystkie(m), StanPliku::Ok); }
-    ASSERT_TRUE(ZapiszPrety().empty());
-    ASSERT_TRUE(ZapiszWezly().empty());
+    ASSERT_TRUE(ZapiszPrety(e).empty());
+    ASSERT_TRUE(ZapiszWezly(e).empty());
     ASSERT_TRUE(ZapiszNaglowekZadania());
     ASSERT_TRUE(CzytajModel());
   }
@@ -265,7 +265,7 @@ TEST_F(Materialy, ReplacingKeepsEveryReferenceValid) {
   EXPECT_EQ(E().LiczbaMaterialow, 4);
 
   CofnijKrok();
-  ASSERT_TRUE(ZapiszPrety().empty());
+  ASSERT_TRUE(ZapiszPrety(E()).empty());
   EXPECT_EQ(std::memcmp(Prety().data(), przed.data(), przed.size() * sizeof(TPret)), 0);
 
   ZamienMaterial(E(), 3, 1, true);

@@ -195,7 +195,7 @@ bool ModelDoPrzebicia(Edytor& e, const WymiaryDoPrzebicia& w) {
     p.Stopnie[2] = 1;
     e.PodporyWezlow.push_back(p);
   }
-  PrzepiszPodpory();
+  PrzepiszPodpory(e);
 
   // The true size: the extent along the larger column side is the column
   // plus 2 D.

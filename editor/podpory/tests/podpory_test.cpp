@@ -149,7 +149,7 @@ TEST_F(Podpory, DeletingByDirectionKeepsTheRestAndBreaksLines) {
     return p;
   };
   e.PodporyWezlow = {podpora(1, 0, 2, "001000"), podpora(2, 1, 3, "001000"), podpora(3, 2, 0, "111000")};
-  PrzepiszPodpory();
+  PrzepiszPodpory(e);
   UsunSkladowePodpor(e, {3}, {true, false, false, false, false, false}, false);
   UsunSkladowePodpor(e, {2}, SkladowePodporWezlow(e, {2}), false);
   const std::vector<TPodpora> p = Pod();
