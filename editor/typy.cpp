@@ -39,8 +39,7 @@ bool TypyPodporRowne(const TTypPodpory& a, const TTypPodpory& b) {
 
 }  // namespace
 
-std::string NazwaTypuPodpory(const TTypPodpory& typ) {
-  const Edytor& e = StanEdytora();
+std::string NazwaTypuPodpory(const Edytor& e, const TTypPodpory& typ) {
   std::string t;
   switch (typ.Rodzaj) {
     case 1: t = "Sztywna "; break;
@@ -87,10 +86,9 @@ std::string NazwaTypuPodpory(const TTypPodpory& typ) {
   return t;
 }
 
-std::string DodajTypPodpory(const TTypPodpory& typ) {
-  Edytor& e = StanEdytora();
+std::string DodajTypPodpory(Edytor& e, const TTypPodpory& typ) {
   TTypPodpory nowy = typ;
-  const std::string nazwa = NazwaTypuPodpory(typ);
+  const std::string nazwa = NazwaTypuPodpory(e, typ);
   if (nowy.Nazwa.dlugosc == 0) nowy.Nazwa.Ustaw(nazwa);  // cut to 35 characters
   std::vector<TTypPodpory> typy;
   CzytajRekordy(e.Pliki().TYP, typy);
@@ -110,8 +108,7 @@ std::string DodajTypPodpory(const TTypPodpory& typ) {
   return "Zadawanie podpór (" + nazwa + ")";
 }
 
-void UsunNieuzywaneTypy() {
-  Edytor& e = StanEdytora();
+void UsunNieuzywaneTypy(Edytor& e) {
   std::vector<TTypPodpory> typy;
   CzytajRekordy(e.Pliki().TYP, typy);
   std::vector<std::uint8_t> uzyty(typy.size() + 1, 0);
@@ -145,8 +142,7 @@ bool TypPrzegubuRowny(const TTypPrzegubu& a, const TTypPrzegubu& b) {
   return true;
 }
 
-void DopiszTypPrzegubu() {
-  Edytor& e = StanEdytora();
+void DopiszTypPrzegubu(Edytor& e) {
   std::vector<TTypPrzegubu> typy;
   CzytajRekordy(e.Pliki().TYG, typy);
   for (std::size_t i = 0; i < typy.size(); ++i)
@@ -164,8 +160,7 @@ void DopiszTypPrzegubu() {
   e.NumerTypu = static_cast<std::int32_t>(typy.size() + 1);
 }
 
-void DopiszKoniecPreta() {
-  Edytor& e = StanEdytora();
+void DopiszKoniecPreta(Edytor& e) {
   std::vector<TKoniecPreta> konce;
   CzytajRekordy(e.Pliki().KON, konce);
   for (std::size_t i = 0; i < konce.size(); ++i) {
@@ -184,8 +179,7 @@ void DopiszKoniecPreta() {
   e.NumerTypu = 100 + static_cast<std::int32_t>(konce.size() + 1);
 }
 
-void UsunZbedneTypyPrzegubow() {
-  Edytor& e = StanEdytora();
+void UsunZbedneTypyPrzegubow(Edytor& e) {
   if (!KomunikatEdytora("PYTANIE", "Usunąć opis zbędnych typów przegubów?", "", "Tak", "Nie")) return;
   std::vector<TTypPrzegubu> typy;
   CzytajRekordy(e.Pliki().TYG, typy);
@@ -216,8 +210,7 @@ void UsunZbedneTypyPrzegubow() {
   if (!e.PrzegubyObiektowe.empty()) ZapisUdany(e.Pliki().PGO, e.Pliki().PGO.ZapiszWszystkie(e.PrzegubyObiektowe));
 }
 
-void CzytajPrzegubyWezlowe(bool obiektowe) {
-  Edytor& e = StanEdytora();
+void CzytajPrzegubyWezlowe(Edytor& e, bool obiektowe) {
   const std::int32_t lw = e.LiczbaWezlow(), lpl = e.LiczbaPlaskich();
   if (obiektowe) {
     e.PrzegubyObiektowe.clear();
@@ -234,8 +227,7 @@ void CzytajPrzegubyWezlowe(bool obiektowe) {
   }
 }
 
-void ZapiszPrzegubyWezlowe() {
-  Edytor& e = StanEdytora();
+void ZapiszPrzegubyWezlowe(Edytor& e) {
   const std::int32_t lw = e.LiczbaWezlow(), lpl = e.LiczbaPlaskich();
   if (!e.PrzegubyLiniowe.empty()) {
     std::vector<TPrzegubLiniowy> z;

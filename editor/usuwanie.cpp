@@ -95,8 +95,7 @@ void UsunElementyWybor(bool prety) {
   }
 }
 
-void UsunElementyWybrane() {
-  Edytor& e = StanEdytora();
+void UsunElementyWybrane(Edytor& e) {
   if (e.ZbiorWyboru.empty()) return;
   const bool prety = e.TrybUsuwaniaElementow == static_cast<int>(TrybUsuwania::UsunPrety);
   std::set<std::int32_t> wybrane;
@@ -200,8 +199,7 @@ void PrzywrocElementyWybor(bool prety) {
   }
 }
 
-void PrzywrocElementyWybrane() {
-  Edytor& e = StanEdytora();
+void PrzywrocElementyWybrane(Edytor& e) {
   if (e.ZbiorWyboru.empty()) return;
   const bool prety = e.TrybUsuwaniaElementow == static_cast<int>(TrybUsuwania::PrzywrocPrety);
   const auto liczba = static_cast<std::int32_t>(prety ? e.ElementyPretowe.size() : e.ElementyPlaskie.size());
@@ -723,8 +721,7 @@ void Kasowanie::ZapiszLiczbyIWidocznosc() {
 
 }  // namespace
 
-bool SkasujElementy(bool pytaj) {
-  Edytor& e = StanEdytora();
+bool SkasujElementy(Edytor& e, bool pytaj) {
   Kasowanie k{e, e.Naglowek(), e.Pliki()};
   k.pytaj = pytaj;
   k.OznaczZdegenerowanePlaskie();

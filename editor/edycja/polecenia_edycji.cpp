@@ -324,7 +324,7 @@ bool UstawPrzegubBelkowy(Edytor& e) {
   e.OpisPrzegubu.Rodzaj = 1;
   e.OpisPrzegubu.Zwolnione[4] = 1;
   e.OpisPrzegubu.Zwolnione[5] = 1;
-  DopiszTypPrzegubu();
+  DopiszTypPrzegubu(e);
   e.Naglowek().PokazPrzeguby = 1;
   return e.NumerTypu > 0;
 }
@@ -379,7 +379,7 @@ bool PolaczWezly(Edytor& e) {
   e.Naglowek().ModelZmieniony = 1;
   for (std::size_t i = 1; i < wezly.size(); ++i) e.UzyteWezly[wezly[i] - 1] = e.WidoczneWezly[wezly[i] - 1] = 0;
   // The deletion writes the files it renumbers and stores the undo step.
-  return SkasujElementy(false);
+  return SkasujElementy(e, false);
 }
 
 void PolaczBliskieWezly(Edytor& e, double promien) {
@@ -431,7 +431,7 @@ void PolaczBliskieWezly(Edytor& e, double promien) {
   e.Naglowek().ModelZmieniony = 1;
   // The deletion of the nodes no longer used writes the files it renumbers
   // and stores the undo step.
-  static_cast<void>(SkasujElementy(false));
+  static_cast<void>(SkasujElementy(e, false));
 }
 
 }  // namespace qd6::edytor

@@ -53,9 +53,9 @@ const TTypPrzegubu* Typ(const std::vector<TTypPrzegubu>& typy, std::uint8_t kod)
 
 void ZapiszListyIKrok(Edytor& e) {
   // The writer empties the lists; they are read again from the files.
-  ZapiszPrzegubyWezlowe();
-  CzytajPrzegubyWezlowe(false);
-  CzytajPrzegubyWezlowe(true);
+  ZapiszPrzegubyWezlowe(e);
+  CzytajPrzegubyWezlowe(e, false);
+  CzytajPrzegubyWezlowe(e, true);
   ZapiszGeometrieIKrok(e);
 }
 
@@ -221,8 +221,8 @@ TListaPrzegubow ListaPrzegubow(Edytor& e, bool tylkoPrety) {
 
 bool UsunPrzegubyWybranychWezlow(Edytor& e, bool obiektowe) {
   if (e.ZbiorWyboru.empty()) return true;
-  if (!obiektowe && e.PrzegubyLiniowe.empty()) CzytajPrzegubyWezlowe(false);
-  if (obiektowe && e.PrzegubyObiektowe.empty()) CzytajPrzegubyWezlowe(true);
+  if (!obiektowe && e.PrzegubyLiniowe.empty()) CzytajPrzegubyWezlowe(e, false);
+  if (obiektowe && e.PrzegubyObiektowe.empty()) CzytajPrzegubyWezlowe(e, true);
   auto wybrany = [&](std::int32_t w) {
     return std::find(e.ZbiorWyboru.begin(), e.ZbiorWyboru.end(), w) != e.ZbiorWyboru.end();
   };
@@ -252,7 +252,7 @@ bool UsunPrzegubyWybranychWezlow(Edytor& e, bool obiektowe) {
 
 bool OznaczPrzegubKrzyzowy(Edytor& e) {
   if (e.ZbiorWyboru.empty()) return false;
-  if (e.PrzegubyLiniowe.empty()) CzytajPrzegubyWezlowe(false);
+  if (e.PrzegubyLiniowe.empty()) CzytajPrzegubyWezlowe(e, false);
   const std::int32_t w = e.ZbiorWyboru.front();
   bool jest = false;
   for (TPrzegubLiniowy& p : e.PrzegubyLiniowe)

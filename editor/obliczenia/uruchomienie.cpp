@@ -89,7 +89,7 @@ bool UsunDuplikaty(Edytor& e, bool& zdublowanePlaskie) {
       }
     }
   }
-  return SkasujElementy(false);
+  return SkasujElementy(e, false);
 }
 
 // A stop after the hinges were turned into added nodes and stub bars: the
@@ -158,7 +158,7 @@ bool PrzygotujZmianyPodpor(Edytor& e) {
   if (!e.Pliki().ZMP.Istnieje() &&
       !KomunikatEdytora("PYTANIE", "Nie ma opisu zmian podpór", "Kontynuowa?", "Tak", "Nie"))
     return false;
-  return SkasujElementy(false);
+  return SkasujElementy(e, false);
 }
 
 // A foundation plate needs a plate model and an elastic subgrade; without the

@@ -255,7 +255,7 @@ void RysujPrzegubyPretow(ui::Canvas& c, int szerokosc, int wysokosc) {
   }
   // 2. Hinges at nodes.
   if (e.Pliki().PGP.Istnieje()) {
-    if (e.PrzegubyLiniowe.empty()) CzytajPrzegubyWezlowe(false);
+    if (e.PrzegubyLiniowe.empty()) CzytajPrzegubyWezlowe(e, false);
     const std::uint8_t typ = e.Naglowek().TypModelu;
     const bool linia = typ == 7 || typ == 8 || e.Naglowek().TylkoTarcza;
     const double skala = Widok().SkalaRysunku * std::max(Widok().Powiekszenie, 1e-9);
@@ -286,7 +286,7 @@ void RysujPrzegubyPretow(ui::Canvas& c, int szerokosc, int wysokosc) {
   }
   // 3. Object hinges.
   if ((e.Pliki().PGO.Istnieje() || !e.PrzegubyObiektowe.empty()) && !wyborPretow) {
-    if (e.PrzegubyObiektowe.empty()) CzytajPrzegubyWezlowe(true);
+    if (e.PrzegubyObiektowe.empty()) CzytajPrzegubyWezlowe(e, true);
     for (const TPrzegubObiektowy& o : e.PrzegubyObiektowe) {
       if (o.Wezel <= 0 || !WezelPokazany(e, o.Wezel)) continue;
       const ui::TPoint w = Widok().PunktyWezlow[o.Wezel - 1];

@@ -165,7 +165,7 @@ bool PrzyjmijTypPodpory(Edytor& e, const TTypPodpory& typ, std::string& prompt) 
     return false;
   if (typ.Rodzaj != kPodporaSztywna) e.Podpory.DodajDoPodpory = false;
   KrokPrzed(e);
-  prompt = DodajTypPodpory(typ);
+  prompt = DodajTypPodpory(e, typ);
   ZapiszNaglowekZadania();
   e.Podpory.NoweWezlyPodatne.clear();
   return e.NumerTypuPodpory > 0;
@@ -412,7 +412,7 @@ void UsunSkladowePodpor(Edytor& e, const std::vector<std::int32_t>& wezly, const
       if (podparte.count(r.Wezel)) zostaja.push_back(r);
     ZapisUdany(pl.NPD, ZapiszLubUsun(pl.NPD, zostaja));
   }
-  if (zbedneTypy) UsunNieuzywaneTypy();
+  if (zbedneTypy) UsunNieuzywaneTypy(e);
   ZapiszPodporyIKrok(e);
 }
 
@@ -479,7 +479,7 @@ void ZamienTypPodpory(Edytor& e, std::int32_t zrodlo, std::int32_t cel, bool zbe
       p.Wezly[2] = p.Wezly[3] = 0;
     }
   }
-  if (zbedneTypy) UsunNieuzywaneTypy();
+  if (zbedneTypy) UsunNieuzywaneTypy(e);
   ZapiszPodporyIKrok(e);
 }
 

@@ -66,13 +66,13 @@ TEST_F(Odpornosc, DamagedFilesNeverCrashTheStore) {
     }
     UsunElementyWybor(true);
     E().ZbiorWyboru = {1, 2, 5, 40};
-    UsunElementyWybrane();
+    UsunElementyWybrane(E());
     UsunElementyWybor(false);
-    UsunElementyWybrane();
+    UsunElementyWybrane(E());
     PrzywrocElementyWybor(true);
     E().ZbiorWyboru = {2};
-    PrzywrocElementyWybrane();
-    SkasujElementy(false);
+    PrzywrocElementyWybrane(E());
+    SkasujElementy(E(), false);
     CofnijKrok();
     CofnijKrok();
     ZapiszPrety(E());

@@ -22,9 +22,9 @@ TEST_F(Typy, EqualSupportTypesAreStoredOnce) {
   t.Stopnie[0] = t.Stopnie[1] = t.Stopnie[2] = 1;
   TTypPodpory nazwany = t;
   nazwany.Nazwa.Ustaw("A");
-  EXPECT_EQ(DodajTypPodpory(nazwany), "Zadawanie podpór (Sztywna X/Y/Z)");
+  EXPECT_EQ(DodajTypPodpory(E(), nazwany), "Zadawanie podpór (Sztywna X/Y/Z)");
   EXPECT_EQ(E().NumerTypuPodpory, 1);
-  EXPECT_EQ(DodajTypPodpory(t), "Zadawanie podpór (Sztywna X/Y/Z)");
+  EXPECT_EQ(DodajTypPodpory(E(), t), "Zadawanie podpór (Sztywna X/Y/Z)");
   EXPECT_EQ(E().NumerTypuPodpory, 1);
   EXPECT_EQ(E().BiezacyTypPodpory.Nazwa.Tekst(), "Sztywna X/Y/Z");
   std::vector<TTypPodpory> typy;
@@ -36,7 +36,7 @@ TEST_F(Typy, EqualSupportTypesAreStoredOnce) {
   p.Rodzaj = 2;
   p.Stopnie[2] = 1;
   p.Sztywnosci[2] = 10;
-  DodajTypPodpory(p);
+  DodajTypPodpory(E(), p);
   EXPECT_EQ(E().NumerTypuPodpory, 2);
   EXPECT_EQ(E().BiezacyTypPodpory.Nazwa.Tekst(), "Podatna Z(10)");
 }
@@ -52,7 +52,7 @@ TEST_F(Typy, UnusedSupportTypesAreRemovedAndSupportsRenumbered) {
   b.Typ = 4;
   b.Typ2 = 2;
   E().PodporyWezlow = {a, b};
-  UsunNieuzywaneTypy();
+  UsunNieuzywaneTypy(E());
   CzytajRekordy(E().Pliki().TYP, typy);
   ASSERT_EQ(typy.size(), 2u);
   EXPECT_EQ(typy[0].Rodzaj, 2);
@@ -70,15 +70,15 @@ TEST_F(Typy, HingeTypesAndEndZones) {
   belkowy.Rodzaj = 1;
   belkowy.Zwolnione[4] = belkowy.Zwolnione[5] = 1;
   E().OpisPrzegubu = belkowy;
-  DopiszTypPrzegubu();
-  DopiszTypPrzegubu();
+  DopiszTypPrzegubu(E());
+  DopiszTypPrzegubu(E());
   EXPECT_EQ(E().NumerTypu, 1);
   E().OpisPrzegubu.Nosnosci[3] = 5;  // differs only in one capacity
-  DopiszTypPrzegubu();
+  DopiszTypPrzegubu(E());
   EXPECT_EQ(E().NumerTypu, 2);
   E().OpisKonca = {0.5, 0.001, 1};
-  DopiszKoniecPreta();
-  DopiszKoniecPreta();
+  DopiszKoniecPreta(E());
+  DopiszKoniecPreta(E());
   EXPECT_EQ(E().NumerTypu, 101);
   EXPECT_EQ(E().Pliki().KON.LiczbaRekordow(), 1);
 }
@@ -93,7 +93,7 @@ TEST_F(Typy, UnusedHingeTypesAreRemoved) {
   b.Koniec1 = 101;  // an end zone, not a hinge type
   E().ElementyPretowe = {a, b};
   odpowiedzi_ = {true};
-  UsunZbedneTypyPrzegubow();
+  UsunZbedneTypyPrzegubow(E());
   CzytajRekordy(E().Pliki().TYG, typy);
   ASSERT_EQ(typy.size(), 2u);
   EXPECT_EQ(typy[1].Odleglosc, 2.0f);
@@ -106,10 +106,10 @@ TEST_F(Typy, LineHingesOutsideTheModelDisappearAtTheNextWrite) {
   p.Wezel = 120;
   q.Wezel = 7;
   EXPECT_EQ(E().Pliki().PGP.ZapiszWszystkie(std::vector<TPrzegubLiniowy>{p, q}), StanPliku::Ok);
-  CzytajPrzegubyWezlowe(false);
+  CzytajPrzegubyWezlowe(E(), false);
   ASSERT_EQ(E().PrzegubyLiniowe.size(), 1u);
   E().PrzegubyLiniowe[0].Wezel = 0;  // deleted in memory
-  ZapiszPrzegubyWezlowe();
+  ZapiszPrzegubyWezlowe(E());
   EXPECT_FALSE(Istnieje("PGP"));
 }
 

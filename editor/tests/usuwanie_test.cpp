@@ -85,7 +85,7 @@ class Usuwanie : public TestEdytora {
   void Usun(bool prety, std::vector<std::int32_t> numery) {
     UsunElementyWybor(prety);
     E().ZbiorWyboru = std::move(numery);
-    UsunElementyWybrane();
+    UsunElementyWybrane(E());
   }
 };
 
@@ -101,7 +101,7 @@ TEST_F(Usuwanie, DeleteRenumbersEveryDependentFile) {
   EXPECT_EQ(lib[0].Element, -3);
 
   odpowiedzi_ = {true};
-  ASSERT_TRUE(SkasujElementy(true));
+  ASSERT_TRUE(SkasujElementy(E(), true));
   Edytor& e = E();
   // Nodes 2..6 become 1..5; node 1 (only on bar 1) and the free node 7 go.
   ASSERT_EQ(e.LiczbaWezlow(), 5);
@@ -164,7 +164,7 @@ TEST_F(Usuwanie, MultiplePointForcesStopTheDeleteBeforeAnyChange) {
   EXPECT_EQ(E().Pliki().SKU.Dopisz(f), StanPliku::Ok);
   Usun(true, {2});
   const auto przed = Migawka();
-  EXPECT_FALSE(SkasujElementy(false));
+  EXPECT_FALSE(SkasujElementy(E(), false));
   EXPECT_TRUE(BylKomunikat("Wielokrotne siły węzłowe w schemacie 1"));
   EXPECT_EQ(Rozne(przed, Migawka()), std::vector<std::string>{});
 }
@@ -184,7 +184,7 @@ TEST_F(Usuwanie, RestoreBringsBackOnlyTheLastOfOverlappingBars) {
   EXPECT_EQ(E().DoWyboruPrety[1], 1);
   EXPECT_EQ(E().DoWyboruPrety[0], 0);
   E().ZbiorWyboru = {2, 6};
-  PrzywrocElementyWybrane();
+  PrzywrocElementyWybrane(E());
   EXPECT_LT(E().ElementyPretowe[1].Wezel1, 0);
   EXPECT_EQ(E().ElementyPretowe[5].Wezel1, 3);
   EXPECT_EQ(E().LiczbaUsunietychPretow, 1);
@@ -195,9 +195,9 @@ TEST_F(Usuwanie, LineLoadDisabledByRemovalDoesNotComeBack) {
   Usun(true, {3});
   PrzywrocElementyWybor(true);
   E().ZbiorWyboru = {3};
-  PrzywrocElementyWybrane();
+  PrzywrocElementyWybrane(E());
   EXPECT_EQ(E().ElementyPretowe[2].Wezel1, 3);
-  ASSERT_TRUE(SkasujElementy(false));
+  ASSERT_TRUE(SkasujElementy(E(), false));
   EXPECT_EQ(E().LiczbaPretow(), 5);  // nothing was removed
   std::vector<TObcLiniowe> lib;
   CzytajRekordy(E().Pliki().LIB, lib);
@@ -238,14 +238,14 @@ TEST_F(Usuwanie, ReinforcementAndAnsweringNo) {
   // question is answered "Nie".
   e.ElementyPlaskie[8].Wezly[2] = 0;
   odpowiedzi_ = {false};
-  ASSERT_TRUE(SkasujElementy(true));
+  ASSERT_TRUE(SkasujElementy(e, true));
   EXPECT_LT(e.ElementyPlaskie[8].Wezly[0], 0);
   EXPECT_EQ(e.LiczbaPlaskich(), 10);
   e.ElementyPlaskie[8].Wezly[0] = -e.ElementyPlaskie[8].Wezly[0];
   e.ElementyPlaskie[8].Wezly[2] = 20;
 
   Usun(false, {4, 7});
-  ASSERT_TRUE(SkasujElementy(false));
+  ASSERT_TRUE(SkasujElementy(e, false));
   EXPECT_EQ(e.LiczbaPlaskich(), 8);
   CzytajRekordy(e.Pliki().ZBP, zbp);
   std::vector<int> zestawy;
@@ -317,7 +317,7 @@ TEST_F(Usuwanie, SubgradeSidesOfAShellWorkedAsAWall) {
   ZapiszNaglowekZadania();
   ASSERT_TRUE(CzytajModel());
   Usun(false, {1});
-  ASSERT_TRUE(SkasujElementy(false));
+  ASSERT_TRUE(SkasujElementy(e, false));
   std::vector<TPodlozeElementu> egr;
   CzytajRekordy(e.Pliki().EGR, egr);
   ASSERT_EQ(egr.size(), 1u);

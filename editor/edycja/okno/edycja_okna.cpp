@@ -305,7 +305,7 @@ void EdycjaOkna::PodlaczPrzyciski() {
     if (!PokazDialog(d)) return;
     // The zone is stored once; the bars and then the nodes where it starts
     // are picked as for hinges.
-    DopiszKoniecPreta();
+    DopiszKoniecPreta(e);
     if (e.NumerTypu <= 100) return;
     Rozpocznij(e, static_cast<int>(PolecenieEdycji::PrzegubyPrety), "Końce prętów - wybierz pręty");
   };
@@ -1001,7 +1001,7 @@ void EdycjaOkna::ZadajPrzeguby(std::uint8_t rodzaj, const char* naglowek) {
   if (rodzaj == 3) opis.Zwolnione[0] = 1;
   TFormOpisPrg d(e, naglowek);
   if (!PokazDialog(d)) return;
-  DopiszTypPrzegubu();
+  DopiszTypPrzegubu(e);
   if (e.NumerTypu <= 0) return;
   e.Naglowek().PokazPrzeguby = 1;
   Rozpocznij(e, static_cast<int>(PolecenieEdycji::PrzegubyPrety), "Przeguby - wybierz pręty");

@@ -115,7 +115,7 @@ void EdycjaOkna::PodlaczElementy() {
     Edytor& e = StanEdytora();
     RozpocznijWyborPretow("Wybierz zbędne elementy", [this, &e] {
       if (e.ZbiorWyboru.empty()) return;
-      UsunElementyWybrane();
+      UsunElementyWybrane(e);
       PoZmianie(e);
     });
     UsunElementyWybor(true);
@@ -124,7 +124,7 @@ void EdycjaOkna::PodlaczElementy() {
     Edytor& e = StanEdytora();
     RozpocznijWyborPretow("Wybierz elementy do odzyskania", [this, &e] {
       if (e.ZbiorWyboru.empty()) return;
-      PrzywrocElementyWybrane();
+      PrzywrocElementyWybrane(e);
       PoZmianie(e);
     });
     PrzywrocElementyWybor(true);
@@ -133,7 +133,7 @@ void EdycjaOkna::PodlaczElementy() {
   SkasujBelki.OnClick = [this](ui::Component*) {
     Edytor& e = StanEdytora();
     okno_.KoniecTrybuEdycji(false, false);
-    SkasujElementy(true);
+    SkasujElementy(e, true);
     PoZmianie(e);
     okno_.KoniecTrybuEdycji(true, true);
   };
@@ -144,7 +144,7 @@ void EdycjaOkna::PodlaczElementy() {
     RozpocznijWyborPretow("Wybierz zbędne elementy", [this, &e] {
       e.ZbiorWyboru = WybranePlaskie(e);
       if (e.ZbiorWyboru.empty()) return;
-      UsunElementyWybrane();
+      UsunElementyWybrane(e);
       PoZmianie(e);
     });
     UsunElementyWybor(false);
@@ -154,7 +154,7 @@ void EdycjaOkna::PodlaczElementy() {
     RozpocznijWyborPretow("Wybierz elementy do odzyskania", [this, &e] {
       e.ZbiorWyboru = WybranePlaskie(e);
       if (e.ZbiorWyboru.empty()) return;
-      PrzywrocElementyWybrane();
+      PrzywrocElementyWybrane(e);
       PoZmianie(e);
     });
     PrzywrocElementyWybor(false);
@@ -164,7 +164,7 @@ void EdycjaOkna::PodlaczElementy() {
   UsunZbedneWez.OnClick = [this](ui::Component*) {
     Edytor& e = StanEdytora();
     okno_.KoniecTrybuEdycji(false, false);
-    SkasujElementy(false);
+    SkasujElementy(e, false);
     PoZmianie(e);
     okno_.KoniecTrybuEdycji(true, true);
   };
@@ -210,7 +210,7 @@ void EdycjaOkna::PodlaczElementy() {
     okno_.KoniecTrybuEdycji(false, false);
     // Unused nodes go first, so that they do not count for the least
     // coordinates; then the whole model is moved and shown whole.
-    SkasujElementy(false);
+    SkasujElementy(e, false);
     PrzesunModelDoPoczatku(e);
     OdswiezSzkic();
     PoZmianie(e);

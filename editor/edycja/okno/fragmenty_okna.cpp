@@ -192,7 +192,7 @@ void FragmentyOkna::ZapiszFragmentClick() {
   Edytor& e = StanEdytora();
   // The element numbers written must be final: removed elements go for
   // good first.
-  if (SaUsunieteElementy(e)) SkasujElementy(false);
+  if (SaUsunieteElementy(e)) SkasujElementy(e, false);
   TFormOpisFrag d(e.zadanie.Sciezka("FRA"));
   d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
   if (d.ShowModal() != ui::mrOk) return;

@@ -51,8 +51,8 @@ void PretyZPrzegubami(Edytor& e, bool konce) {
 }
 
 void WczytajPrzegubyWezlowe(Edytor& e) {
-  if (e.PrzegubyLiniowe.empty() && e.Pliki().PGP.Istnieje()) CzytajPrzegubyWezlowe(false);
-  if (e.PrzegubyObiektowe.empty() && e.Pliki().PGO.Istnieje()) CzytajPrzegubyWezlowe(true);
+  if (e.PrzegubyLiniowe.empty() && e.Pliki().PGP.Istnieje()) CzytajPrzegubyWezlowe(e, false);
+  if (e.PrzegubyObiektowe.empty() && e.Pliki().PGO.Istnieje()) CzytajPrzegubyWezlowe(e, true);
 }
 
 int WidocznePlaskie(const Edytor& e) {

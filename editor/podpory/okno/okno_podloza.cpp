@@ -465,7 +465,7 @@ void OknoPodloza::ZadajPodlozeWinkleraPlaskich(Edytor& e) {
   // The numbers in a stiffness file are those of the model without its
   // removed elements.
   u.Czytaj = [&e] {
-    if (e.LiczbaUsunietychPretow > 0 || e.LiczbaUsunietychPlaskich > 0) SkasujElementy(false);
+    if (e.LiczbaUsunietychPretow > 0 || e.LiczbaUsunietychPlaskich > 0) SkasujElementy(e, false);
     return e.LiczbaPlaskich();
   };
   DanePodlozaWinklera d;
