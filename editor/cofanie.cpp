@@ -44,12 +44,12 @@ std::array<std::pair<const PlikZadania*, const char*>, 8> PlikiPodlozaKroku(cons
            {&pl.KON, "$KN$"}, {&pl.PGP, "$PP$"}, {&pl.PGO, "$PO$"}}};
 }
 
-std::string Krok(const std::string& przedrostek, int numer) {
-  return StanEdytora().zadanie.PlikWFolderze(NazwaKroku(przedrostek, numer));
+std::string Krok(const Edytor& e, const std::string& przedrostek, int numer) {
+  return e.zadanie.PlikWFolderze(NazwaKroku(przedrostek, numer));
 }
 
-fs::path FolderZadania() {
-  const std::string& f = StanEdytora().zadanie.Folder;
+fs::path FolderZadania(const Edytor& e) {
+  const std::string& f = e.zadanie.Folder;
   return f.empty() ? fs::current_path() : fs::path(f);
 }
 
@@ -86,16 +86,15 @@ double TerazWDniach() {
   return duration<double>(system_clock::now().time_since_epoch()).count() / 86400.0;
 }
 
-void CzytajUstawieniaCofania() {
+void CzytajUstawieniaCofania(Edytor& e) {
   int k = CzytajLiczbeUstawienia("Kroki", 10);
-  StanEdytora().LimitKrokow = k > 0 ? k : 10;
+  e.LimitKrokow = k > 0 ? k : 10;
 }
 
-bool CofnijDostepne() { return StanEdytora().NumerKroku > 1; }
-bool WrocDostepne() { return StanEdytora().NumerKroku < StanEdytora().NajwyzszyKrok; }
+bool CofnijDostepne(const Edytor& e) { return e.NumerKroku > 1; }
+bool WrocDostepne(const Edytor& e) { return e.NumerKroku < e.NajwyzszyKrok; }
 
-void ZapamietajKrok() {
-  Edytor& e = StanEdytora();
+void ZapamietajKrok(Edytor& e) {
   // Load snapshots name nodes and elements of the geometry they were taken
   // with: after a change of the geometry they would put back loads on
   // elements that moved or went.
@@ -109,48 +108,48 @@ void ZapamietajKrok() {
   std::erase_if(e.Edycja.PrzedKrokami, [nnn](const PrzedKrokiem& p) { return p.Krok >= nnn; });
 
   const std::size_t lw = std::min<std::size_t>(std::max(e.LiczbaWezlow(), 0), e.WspolrzedneWezlow.size());
-  ZapiszKrok(Krok("$W$", nnn), e.WspolrzedneWezlow.data(), lw);
-  ZapiszKrok(Krok("$JW$", nnn), e.UzyteWezly.data(), std::min(lw, e.UzyteWezly.size()));
+  ZapiszKrok(Krok(e, "$W$", nnn), e.WspolrzedneWezlow.data(), lw);
+  ZapiszKrok(Krok(e, "$JW$", nnn), e.UzyteWezly.data(), std::min(lw, e.UzyteWezly.size()));
   // A step number can be written again after an undo: files this step does
   // not write are removed, so an undo never restores a stale snapshot.
   if (!e.WektoryKIE.empty())
-    ZapiszKrok(Krok("$K$", nnn), e.WektoryKIE.data(), e.WektoryKIE.size());
+    ZapiszKrok(Krok(e, "$K$", nnn), e.WektoryKIE.data(), e.WektoryKIE.size());
   else
-    fs::remove(Krok("$K$", nnn));
+    fs::remove(Krok(e, "$K$", nnn));
   if (e.LiczbaPretow() > 0) {
     const std::size_t n = std::min<std::size_t>(e.LiczbaPretow(), e.ElementyPretowe.size());
-    ZapiszKrok(Krok("$B$", nnn), e.ElementyPretowe.data(), n);
-    ZapiszKrok(Krok("$JB$", nnn), e.WidocznePrety.data(), std::min(n, e.WidocznePrety.size()));
+    ZapiszKrok(Krok(e, "$B$", nnn), e.ElementyPretowe.data(), n);
+    ZapiszKrok(Krok(e, "$JB$", nnn), e.WidocznePrety.data(), std::min(n, e.WidocznePrety.size()));
   } else {
-    fs::remove(Krok("$B$", nnn));
-    fs::remove(Krok("$JB$", nnn));
+    fs::remove(Krok(e, "$B$", nnn));
+    fs::remove(Krok(e, "$JB$", nnn));
   }
   if (e.LiczbaPlaskich() > 0) {
     const std::size_t n = std::min<std::size_t>(e.LiczbaPlaskich(), e.ElementyPlaskie.size());
-    ZapiszKrok(Krok("$P$", nnn), e.ElementyPlaskie.data(), n);
-    ZapiszKrok(Krok("$JP$", nnn), e.WidocznePlaskie.data(), std::min(n, e.WidocznePlaskie.size()));
+    ZapiszKrok(Krok(e, "$P$", nnn), e.ElementyPlaskie.data(), n);
+    ZapiszKrok(Krok(e, "$JP$", nnn), e.WidocznePlaskie.data(), std::min(n, e.WidocznePlaskie.size()));
   } else {
-    fs::remove(Krok("$P$", nnn));
-    fs::remove(Krok("$JP$", nnn));
+    fs::remove(Krok(e, "$P$", nnn));
+    fs::remove(Krok(e, "$JP$", nnn));
   }
 
   // Supports and their types, so that undoing a support command gives the
   // files back as they were.
   if (!e.PodporyWezlow.empty())
-    ZapiszKrok(Krok("$S$", nnn), e.PodporyWezlow.data(), e.PodporyWezlow.size());
+    ZapiszKrok(Krok(e, "$S$", nnn), e.PodporyWezlow.data(), e.PodporyWezlow.size());
   else
-    fs::remove(Krok("$S$", nnn));
-  if (!e.Pliki().TYP.Istnieje() || !KopiujPlik(e.Pliki().TYP.Nazwa(), Krok("$ST$", nnn)))
-    fs::remove(Krok("$ST$", nnn));
+    fs::remove(Krok(e, "$S$", nnn));
+  if (!e.Pliki().TYP.Istnieje() || !KopiujPlik(e.Pliki().TYP.Nazwa(), Krok(e, "$ST$", nnn)))
+    fs::remove(Krok(e, "$ST$", nnn));
   // The subgrade descriptions and the elements on them, the non-linear
   // features of supports and their curves.
   for (const auto& [plik, krok] : PlikiPodlozaKroku(e.Pliki()))
-    if (!plik->Istnieje() || !KopiujPlik(plik->Nazwa(), Krok(krok, nnn))) fs::remove(Krok(krok, nnn));
+    if (!plik->Istnieje() || !KopiujPlik(plik->Nazwa(), Krok(e, krok, nnn))) fs::remove(Krok(e, krok, nnn));
 
   if (e.LimitKrokow > 0 && e.NumerKroku % e.LimitKrokow == 0) {
     if (KomunikatEdytora("UWAGA", "Liczba pamiętanych kroków=" + std::to_string(e.NumerKroku), "Usunąć poprzednie?",
                          "Tak", "Nie"))
-      UsunKrokiCofania();
+      UsunKrokiCofania(StanEdytora());
   }
 }
 
@@ -255,13 +254,12 @@ bool CofnijObciazenia(Edytor& e) {
   return true;
 }
 
-void UsunKrokiCofania() {
-  Edytor& e = StanEdytora();
+void UsunKrokiCofania(Edytor& e) {
   static const std::set<std::string> przedrostki = {"$W$",  "$K$",  "$B$",  "$P$",  "$JW$", "$JB$",
                                                     "$JP$", "$S$",  "$ST$", "$GT$", "$GE$", "$NP$",
                                                     "$NZ$", "$GY$", "$KN$", "$PP$", "$PO$"};
   std::error_code ec;
-  for (const auto& w : fs::directory_iterator(FolderZadania(), ec)) {
+  for (const auto& w : fs::directory_iterator(FolderZadania(e), ec)) {
     const std::string n = w.path().filename().string();
     auto kropka = n.find('.');
     if (kropka != std::string::npos && przedrostki.count(n.substr(0, kropka))) fs::remove(w.path(), ec);
@@ -272,8 +270,7 @@ void UsunKrokiCofania() {
   e.Edycja.PrzedKrokami.clear();
 }
 
-void CofnijKrok() {
-  Edytor& e = StanEdytora();
+void CofnijKrok(Edytor& e) {
   if (e.NumerKroku <= 0) return;
   Sufler("Elementy/Cofnij");
   e.KrokiObciazen.clear();
@@ -290,21 +287,21 @@ void CofnijKrok() {
       pk.erase(it);
       break;
     }
-  if (nnn < 0 || !fs::exists(Krok("$W$", nnn))) return;
+  if (nnn < 0 || !fs::exists(Krok(e, "$W$", nnn))) return;
 
-  CzytajRekordy(PlikZadania(Krok("$W$", nnn), sizeof(TWezel)), e.WspolrzedneWezlow);
+  CzytajRekordy(PlikZadania(Krok(e, "$W$", nnn), sizeof(TWezel)), e.WspolrzedneWezlow);
   h.LiczbaWezlow = static_cast<std::int32_t>(e.WspolrzedneWezlow.size());
-  CzytajRekordy(PlikZadania(Krok("$JW$", nnn), 1), e.UzyteWezly);
+  CzytajRekordy(PlikZadania(Krok(e, "$JW$", nnn), 1), e.UzyteWezly);
   e.UzyteWezly.resize(e.WspolrzedneWezlow.size(), 0);
   e.WidoczneWezly = e.UzyteWezly;
-  if (fs::exists(Krok("$K$", nnn))) CzytajRekordy(PlikZadania(Krok("$K$", nnn), sizeof(TWektorOdniesienia)), e.WektoryKIE);
+  if (fs::exists(Krok(e, "$K$", nnn))) CzytajRekordy(PlikZadania(Krok(e, "$K$", nnn), sizeof(TWektorOdniesienia)), e.WektoryKIE);
 
   if (h.LiczbaPretow > 0) {
     e.ElementyPretowe.clear();
-    CzytajRekordy(PlikZadania(Krok("$B$", nnn), sizeof(TPret)), e.ElementyPretowe);
+    CzytajRekordy(PlikZadania(Krok(e, "$B$", nnn), sizeof(TPret)), e.ElementyPretowe);
     h.LiczbaPretow = static_cast<std::int32_t>(e.ElementyPretowe.size());
     if (h.LiczbaPretow > 0) {
-      CzytajRekordy(PlikZadania(Krok("$JB$", nnn), 1), e.WidocznePrety);
+      CzytajRekordy(PlikZadania(Krok(e, "$JB$", nnn), 1), e.WidocznePrety);
       e.WidocznePrety.resize(e.ElementyPretowe.size(), 0);
     } else {
       e.WidocznePrety.clear();
@@ -313,24 +310,24 @@ void CofnijKrok() {
   }
   if (h.LiczbaPlaskich > 0) {
     e.ElementyPlaskie.clear();
-    CzytajRekordy(PlikZadania(Krok("$P$", nnn), sizeof(TElementPlaski)), e.ElementyPlaskie);
+    CzytajRekordy(PlikZadania(Krok(e, "$P$", nnn), sizeof(TElementPlaski)), e.ElementyPlaskie);
     h.LiczbaPlaskich = static_cast<std::int32_t>(e.ElementyPlaskie.size());
-    CzytajRekordy(PlikZadania(Krok("$JP$", nnn), 1), e.WidocznePlaskie);
+    CzytajRekordy(PlikZadania(Krok(e, "$JP$", nnn), 1), e.WidocznePlaskie);
     e.WidocznePlaskie.resize(e.ElementyPlaskie.size(), 0);
     e.DoWyboruPlaskie = e.WidocznePlaskie;
   }
   const std::int32_t lw = h.LiczbaWezlow;
   PlikiZadania& pl = e.Pliki();
   e.PodporyWezlow.clear();
-  if (fs::exists(Krok("$S$", nnn))) CzytajRekordy(PlikZadania(Krok("$S$", nnn), sizeof(TPodpora)), e.PodporyWezlow);
+  if (fs::exists(Krok(e, "$S$", nnn))) CzytajRekordy(PlikZadania(Krok(e, "$S$", nnn), sizeof(TPodpora)), e.PodporyWezlow);
   PrzepiszPodpory(e);
-  if (fs::exists(Krok("$ST$", nnn)))
-    KopiujPlik(Krok("$ST$", nnn), pl.TYP.Nazwa());
+  if (fs::exists(Krok(e, "$ST$", nnn)))
+    KopiujPlik(Krok(e, "$ST$", nnn), pl.TYP.Nazwa());
   else if (pl.TYP.Istnieje())
     ZapisUdany(pl.TYP, pl.TYP.Usun());
   for (const auto& [plik, krok] : PlikiPodlozaKroku(pl)) {
-    if (fs::exists(Krok(krok, nnn)))
-      KopiujPlik(Krok(krok, nnn), plik->Nazwa());
+    if (fs::exists(Krok(e, krok, nnn)))
+      KopiujPlik(Krok(e, krok, nnn), plik->Nazwa());
     else if (plik->Istnieje())
       ZapisUdany(*plik, plik->Usun());
   }
@@ -427,7 +424,7 @@ void Autozapis(double teraz) {
   const std::string przedrostek = e.zadanie.Nazwa + ".";
   std::vector<fs::path> pliki;
   std::error_code ec;
-  for (const auto& w : fs::directory_iterator(FolderZadania(), ec)) {
+  for (const auto& w : fs::directory_iterator(FolderZadania(e), ec)) {
     const std::string n = w.path().filename().string();
     if (w.is_regular_file() && n.size() > przedrostek.size() && n.compare(0, przedrostek.size(), przedrostek) == 0 &&
         n.find('.', przedrostek.size()) == std::string::npos)
@@ -439,48 +436,47 @@ void Autozapis(double teraz) {
   for (const fs::path& p : pliki) {
     const std::string ext = p.extension().string();
     if (pomijane.count(ext) || (!pakowane.empty() && ext == pakowane)) continue;
-    KopiujPlik(p, FolderZadania() / ("AutoPack" + ext));
+    KopiujPlik(p, FolderZadania(e) / ("AutoPack" + ext));
   }
 }
 
 void Autozapis() { Autozapis(TerazWDniach()); }
 
-void UsunAutozapis() {
+void UsunAutozapis(const Edytor& e) {
   std::error_code ec;
-  for (const auto& w : fs::directory_iterator(FolderZadania(), ec)) {
+  for (const auto& w : fs::directory_iterator(FolderZadania(e), ec)) {
     const std::string n = w.path().filename().string();
     if (n.rfind("AutoPack.", 0) == 0) fs::remove(w.path(), ec);
   }
 }
 
-void OdzyskajAutozapis() {
-  Edytor& e = StanEdytora();
+void OdzyskajAutozapis(Edytor& e) {
   std::vector<fs::path> kopie;
   std::error_code ec;
-  for (const auto& w : fs::directory_iterator(FolderZadania(), ec)) {
+  for (const auto& w : fs::directory_iterator(FolderZadania(e), ec)) {
     const std::string n = w.path().filename().string();
     if (n.rfind("AutoPack.", 0) == 0) kopie.push_back(w.path());
   }
   for (const fs::path& k : kopie) {
     const std::string ext = k.extension().string();
-    KopiujPlik(k, FolderZadania() / (e.zadanie.Nazwa + ext));
+    KopiujPlik(k, FolderZadania(e) / (e.zadanie.Nazwa + ext));
   }
   CzytajNaglowekZadania();
   CzytajModel();
   e.CzasAutozapisu = TerazWDniach();
   e.RatujDostepne = false;
-  UsunAutozapis();
+  UsunAutozapis(StanEdytora());
 }
 
-bool OdzyskajLubCzytajPrzyStarcie() {
+bool OdzyskajLubCzytajPrzyStarcie(Edytor& e) {
   bool wynik = true;
-  if (fs::exists(FolderZadania() / "AutoPack.OGL") &&
+  if (fs::exists(FolderZadania(e) / "AutoPack.OGL") &&
       KomunikatEdytora("PYTANIE", "Odzyskać poprzedni model?", "", "Tak", "Nie")) {
-    OdzyskajAutozapis();
+    OdzyskajAutozapis(e);
   } else {
     wynik = CzytajModel();
   }
-  UsunAutozapis();
+  UsunAutozapis(e);
   return wynik;
 }
 

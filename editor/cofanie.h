@@ -31,17 +31,17 @@ struct KrokObciazen {
 };
 
 // Reads LimitKrokow (CLOSE value "Kroki", 10 when missing or 0).
-void CzytajUstawieniaCofania();
+void CzytajUstawieniaCofania(Edytor& e);
 // Stores the current model as the next step.
-void ZapamietajKrok();
+void ZapamietajKrok(Edytor& e);
 // Goes back one step and repairs the edge loads, pressures and subgrade that
 // refer to nodes or elements the step does not have.
-void CofnijKrok();
+void CofnijKrok(Edytor& e);
 // Deletes every step file; NumerKroku and NajwyzszyKrok become 0.
-void UsunKrokiCofania();
+void UsunKrokiCofania(Edytor& e);
 // Whether the menu entries "Cofnij o krok" and "Wróć o krok" are shown.
-bool CofnijDostepne();
-bool WrocDostepne();
+bool CofnijDostepne(const Edytor& e);
+bool WrocDostepne(const Edytor& e);
 
 // Load undo. The snapshot before a load command: the task's load files
 // and the open case, kept in memory up to the step limit (the oldest go).
@@ -81,13 +81,13 @@ std::string NazwaKroku(const std::string& przedrostek, int numer);
 void Autozapis(double teraz);
 void Autozapis();
 // Puts the autosave copies back and reads the model.
-void OdzyskajAutozapis();
+void OdzyskajAutozapis(Edytor& e);
 // Deletes every "AutoPack.*" file of the task folder.
-void UsunAutozapis();
+void UsunAutozapis(const Edytor& e);
 // At the editor's start: offers the recovery when "AutoPack.OGL" exists,
 // otherwise (or on "Nie") reads the model; the copies are deleted after.
 // The result is the model reader's (true after a recovery).
-bool OdzyskajLubCzytajPrzyStarcie();
+bool OdzyskajLubCzytajPrzyStarcie(Edytor& e);
 
 // The current time in days (with the fraction of the day).
 double TerazWDniach();

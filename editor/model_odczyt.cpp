@@ -406,7 +406,7 @@ bool CzytajModel() {
   // The record, the first undo step and no autosave until the next step.
   const std::uint8_t zmieniony = h.ModelZmieniony;
   ZapiszNaglowekZadania();
-  ZapamietajKrok();
+  ZapamietajKrok(e);
   h.ModelZmieniony = zmieniony;
   e.OdstepAutozapisu = 0;
   return true;

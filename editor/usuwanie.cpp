@@ -696,7 +696,7 @@ void Kasowanie::ZapiszLiczbyIWidocznosc() {
   h.LiczbaPretow = static_cast<std::int32_t>(e.ElementyPretowe.size());
   h.LiczbaPlaskich = static_cast<std::int32_t>(e.ElementyPlaskie.size());
   ZapiszNaglowekZadania();
-  if (pytaj) UsunKrokiCofania();
+  if (pytaj) UsunKrokiCofania(StanEdytora());
   e.WidocznePrety = widocznePrety;
   e.WidocznePrety.resize(e.ElementyPretowe.size(), 1);
   e.WidocznePlaskie = widocznePlaskie;
@@ -716,7 +716,7 @@ void Kasowanie::ZapiszLiczbyIWidocznosc() {
   e.DoWyboruPrety.assign(e.ElementyPretowe.size(), 1);
   e.DoWyboruPlaskie.assign(e.ElementyPlaskie.size(), 1);
   PoliczUsuniete(e);
-  ZapamietajKrok();
+  ZapamietajKrok(StanEdytora());
 }
 
 }  // namespace

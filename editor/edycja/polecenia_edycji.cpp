@@ -59,7 +59,7 @@ void ZapiszGeometrieIKrok(Edytor& e) {
   if (const std::string zly = ZapiszPrety(e); !zly.empty()) return;  // the writer has shown its message
   if (const std::string zly = ZapiszWezly(e); !zly.empty()) return;
   ZapiszNaglowekZadania();
-  ZapamietajKrok();
+  ZapamietajKrok(e);
 }
 
 bool DodajPret(Edytor& e) {

@@ -64,7 +64,7 @@ void ZapiszWezlyIKrok(Edytor& e, bool plaskie) {
   if (!ZapiszWezly(e).empty()) return;  // the writer has shown its message
   if (plaskie && !ZapiszPlaskie(e).empty()) return;
   ZapiszNaglowekZadania();
-  ZapamietajKrok();
+  ZapamietajKrok(e);
 }
 
 }  // namespace

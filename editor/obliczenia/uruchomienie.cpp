@@ -382,8 +382,8 @@ bool ZapiszModelDoObliczen(Edytor& e, const StanObliczenEdytora& s) {
     KomunikatEdytora("BŁĄD", "Błąd zapisu pliku", std::filesystem::path(blad).filename().string(), "OK");
     return false;
   }
-  UsunAutozapis();
-  UsunKrokiCofania();
+  UsunAutozapis(StanEdytora());
+  UsunKrokiCofania(StanEdytora());
   if (s.Okno.ObrazZadania) s.Okno.ObrazZadania();
   return true;
 }
@@ -594,8 +594,8 @@ void SprawdzIUruchomSolver(Edytor& e) {
 
 void UruchomWyniki(Edytor& e, bool& zamknijEdytor) {
   StanObliczenEdytora& s = e.Obliczenia;
-  UsunAutozapis();
-  UsunKrokiCofania();
+  UsunAutozapis(e);
+  UsunKrokiCofania(e);
   ZapiszNaglowekZadania();
   zamknijEdytor = true;
   if (e.Naglowek().ModelZmieniony) {

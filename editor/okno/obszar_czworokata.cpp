@@ -151,7 +151,7 @@ bool WykonajSiatkeObszaru(Edytor& e) {
   p.Material = d.Material, p.Grubosc = d.Grubosc;
   e.ListaWezlow = podstawa;
   e.Obszary.DrugaListaWezlow = bok;
-  if (e.NumerKroku == 0) ZapamietajKrok();
+  if (e.NumerKroku == 0) ZapamietajKrok(e);
   const std::size_t plaskich = e.ElementyPlaskie.size(), wezlow = e.WspolrzedneWezlow.size();
   if (!SiatkaCzworoboku(e, rogi)) {
     p = przed;

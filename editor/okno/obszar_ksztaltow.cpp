@@ -456,7 +456,7 @@ bool WykonajKoloKonturu(Edytor& e, const std::vector<std::int32_t>& wezly) {
   for (std::int32_t n : wezly)
     if (n >= 1 && n <= e.LiczbaWezlow()) kontur.push_back(n);
   if (kontur.size() < 3) return false;
-  if (e.NumerKroku == 0) ZapamietajKrok();
+  if (e.NumerKroku == 0) ZapamietajKrok(e);
   const std::size_t plaskich = e.ElementyPlaskie.size(), wezlow = e.WspolrzedneWezlow.size();
   if (!SiatkaKonturuKolowego(e, kontur)) {
     e.ElementyPlaskie.resize(plaskich);
@@ -534,7 +534,7 @@ void WykonajLiniePodzialu(Edytor& e) {
   std::vector<TPunkt3> punkty;
   for (const TPunktWyboru& p : e.Edycja.PunktyWyboru) punkty.push_back({p.x, p.y, p.z});
   if (punkty.size() < (LiniaPodzialuPrzezTrzyPunkty(e) ? 3u : 2u)) return;
-  if (e.NumerKroku == 0) ZapamietajKrok();
+  if (e.NumerKroku == 0) ZapamietajKrok(e);
   SiatkaSciany(e, punkty, e.Obszary.LiniaPodzialu);
 }
 
@@ -683,7 +683,7 @@ bool WykonajSiatkeKsztaltu(Edytor& e) {
   // second side whose end moved gets its nodes straightened.
   const TWezel nowyC = e.WspolrzedneWezlow[C - 1];
   e.WspolrzedneWezlow[C - 1] = wierzcholekC;
-  if (e.NumerKroku == 0) ZapamietajKrok();
+  if (e.NumerKroku == 0) ZapamietajKrok(StanEdytora());
   e.WspolrzedneWezlow[C - 1] = nowyC;
   if (!wolnyBok && (nowyC.x != wierzcholekC.x || nowyC.y != wierzcholekC.y || nowyC.z != wierzcholekC.z))
     p.StanBoku = BokDoWyprostowania;

@@ -107,7 +107,7 @@ bool WykonajObszarStozkowy(Edytor& e, const std::vector<std::int32_t>& wezly, co
   for (std::int32_t n : wezly)
     if (n >= 1 && n <= e.LiczbaWezlow()) kontur.push_back(n);
   if (kontur.size() < 3) return false;
-  if (e.NumerKroku == 0) ZapamietajKrok();
+  if (e.NumerKroku == 0) ZapamietajKrok(e);
   if (!SiatkaStozkowa(e, kontur, p)) return false;
   return ZapiszSiatke(e);
 }

@@ -542,14 +542,14 @@ void TFormDane::FormCreate(const std::vector<std::string>& argumenty) {
   // The axis convention of bars follows the same rule.
   e.Materialy.UkladWspEN = Beton().BetonWgEN;
   // Stale undo steps.
-  if (platform::FileExists(FolderZadania + "/$W$.000")) UsunKrokiCofania();
+  if (platform::FileExists(FolderZadania + "/$W$.000")) UsunKrokiCofania(StanEdytora());
   // Sketch background.
   const int tlo = std::clamp(Calkowita(KluczRodziny + "\\SCREEN", "KolorTla", 0), 0, 7);
   Rysunek().KolorTla = kKoloryTla[tlo];
   PanelSzkic.SetColor(Rysunek().KolorTla);
   PaintBoxSzkic.SetColor(Rysunek().KolorTla);
   // Undo depth.
-  CzytajUstawieniaCofania();
+  CzytajUstawieniaCofania(StanEdytora());
   // Hints of a read-only task.
   if (h.ZarysowanaPlyta) {
     SpeedButtonPrzek.SetHint("Informacje o przekrojach");
@@ -624,13 +624,13 @@ void TFormDane::FormActivate() {
     ModelPrzeczytany = true;
     KoniecTrybuEdycji(false, false);
     if (KomunikatEdytora(KomunikatPytanie, "Odzyskać poprzedni model?", "", "Tak", "Nie")) {
-      OdzyskajAutozapis();
+      OdzyskajAutozapis(StanEdytora());
     } else {
       r.CzytanieModelu = true;
       czytany = CzytajModel();
     }
     RysunekGotowy = true;
-    if (czytany) UsunAutozapis();
+    if (czytany) UsunAutozapis(StanEdytora());
   } else if (!ModelPrzeczytany && h.LiczbaWezlow > 0) {
     ModelPrzeczytany = true;
     r.CzytanieModelu = true;
@@ -709,7 +709,7 @@ void TFormDane::FormActivate() {
     // step, the change mark stays and the autosave waits for the next step.
     if (e.NumerKroku == 0) {
       const std::uint8_t zmieniony = h.ModelZmieniony;
-      ZapamietajKrok();
+      ZapamietajKrok(StanEdytora());
       h.ModelZmieniony = zmieniony;
       e.OdstepAutozapisu = 0;
     }

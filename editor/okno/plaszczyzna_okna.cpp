@@ -104,7 +104,7 @@ void SiatkaOkna::WykonajPlaszczyzne(Edytor& e) {
       punkty = {{w.x, w.y, w.z}};
     }
   }
-  if (e.NumerKroku == 0) ZapamietajKrok();
+  if (e.NumerKroku == 0) ZapamietajKrok(StanEdytora());
   const SiatkaPrzedCieciem przed(e);
   const CiecieSiatki c = PodzielPlaszczyzna(e, plaszczyzna_, punkty);
   switch (c.Wynik) {
@@ -120,7 +120,7 @@ void SiatkaOkna::WykonajPlaszczyzne(Edytor& e) {
       if (!c.Przesuniete) KomunikatEdytora("UWAGA", "Brak elementów do podziału", "", "OK");
       e.Naglowek().ModelZmieniony = 1;
       ZapiszWezly(e);
-      ZapamietajKrok();
+      ZapamietajKrok(StanEdytora());
       okno_.SpeedButtonZakoncz.Click();
       okno_.Przerysuj();
       return;
@@ -166,7 +166,7 @@ void SiatkaOkna::WykonajPlaszczyzne(Edytor& e) {
   ZapiszPlaskie(e);
   ZapiszWezly(e);
   ZapiszNaglowekZadania();
-  ZapamietajKrok();
+  ZapamietajKrok(StanEdytora());
   okno_.SpeedButtonZakoncz.Click();
   okno_.Przerysuj();
 }

@@ -112,7 +112,7 @@ void TFormDane::DynamikaClick() { UruchomProgramWynikow(StanEdytora(), "PRD"); }
 void TFormDane::SpeedButtonRatujClick() {
   if (KomunikatEdytora(KomunikatPytanie, "Usunąć bieżący model i", "zastąpić postacią zapasową?", "Tak",
                             "Nie")) {
-    OdzyskajAutozapis();
+    OdzyskajAutozapis(StanEdytora());
     OdswiezSzkic();
     Przerysuj();
   }
@@ -485,7 +485,7 @@ void TFormDane::ButtonZamknijClick() {
                                              h.LiczbaPodpor + h.LiczbaOpisowPodpor};
   if (teraz != LicznikiStartowe) RysujObrazZadania(true);
   // 6, 7.
-  UsunAutozapis();
+  UsunAutozapis(StanEdytora());
   if (!platform::FileExists(e.zadanie.Sciezka("BMP"))) RysujObrazZadania(true);
   // 8. Model files still only in memory.
   if (h.LiczbaWezlow > 0 && h.ModelZmieniony) {
@@ -500,7 +500,7 @@ void TFormDane::ButtonZamknijClick() {
     if (e.zadanie.Nazwa.find(NazwaBezNazwy) != std::string::npos) ZapiszJakoClick();
   }
   // 9.
-  UsunKrokiCofania();
+  UsunKrokiCofania(StanEdytora());
   if (e.Pliki().OGL.Istnieje() || h.LiczbaWezlow > 0) ZapiszNaglowekZadania();
   ui::Screen().SetCursor(ui::crDefault);
   ZapisanyPrzyZamknieciu = true;

@@ -41,7 +41,7 @@ std::int32_t PowielPlaskie(Edytor& e, const std::vector<std::int32_t>& elementy)
     if (n >= 1 && n <= static_cast<std::int32_t>(e.ElementyPlaskie.size()) && e.ElementyPlaskie[n - 1].Wezly[0] > 0)
       motyw.push_back(n);
   if (motyw.empty()) return 0;
-  if (e.NumerKroku == 0) ZapamietajKrok();
+  if (e.NumerKroku == 0) ZapamietajKrok(e);
   ZaznaczUzyteWezly(e);
   ZbudujSiatkeWezlow(e);
   const double tolerancja = TolerancjaWezlow(e);

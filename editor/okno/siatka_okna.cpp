@@ -132,7 +132,7 @@ SiatkaOkna::SiatkaOkna(TFormDane& okno)
   DodajPlytyZPlikow.OnClick = [this](ui::Component*) {
     Edytor& e = StanEdytora();
     const std::int32_t wezlow = e.LiczbaWezlow();
-    ZapamietajKrok();
+    ZapamietajKrok(e);
     CzytajModelZTekstu(okno_);
     if (e.LiczbaWezlow() == wezlow) return;
     // The read nodes that fall on the mesh's own become them.
@@ -143,9 +143,9 @@ SiatkaOkna::SiatkaOkna(TFormDane& okno)
     okno_.Przerysuj();
   };
   CofnijPlaskie.OnClick = [this](ui::Component*) {
-    if (!CofnijDostepne()) return;
+    if (!CofnijDostepne(StanEdytora())) return;
     okno_.KoniecTrybuEdycji(false, false);
-    CofnijKrok();
+    CofnijKrok(StanEdytora());
     okno_.KoniecTrybuEdycji(true, true);
     okno_.Przerysuj();
   };
@@ -203,7 +203,7 @@ void SiatkaOkna::Widocznosc() {
   const bool powloka = N > 0 && e.TypModelu() == TypModeluZadania::Powloka;
   ZmianaStrony.SetVisible(powloka);
   UstawStrone.SetVisible(powloka && M);
-  CofnijPlaskie.SetVisible(CofnijDostepne());
+  CofnijPlaskie.SetVisible(CofnijDostepne(e));
   PodzielObszar.SetVisible(N > 0 && M);
   PodzielPasmo.SetVisible(N > 0 && M);
   ListaBelek();
@@ -268,7 +268,7 @@ void SiatkaOkna::ZapiszElementy(Edytor& e, bool krok) {
   ZapiszPlaskie(e);
   ZapiszWezly(e);
   ZapiszNaglowekZadania();
-  if (krok) ZapamietajKrok();
+  if (krok) ZapamietajKrok(e);
   okno_.Przerysuj();
 }
 
@@ -369,7 +369,7 @@ void SiatkaOkna::NowyLuk() {
       e.Obszary.LukSiatki.SposobLuku == 5 ? "Wybierz środek łuku" : "Wybierz punkt początkowy łuku", [this, &e] {
         std::vector<TPunkt3> punkty;
         for (const TPunktWyboru& pw : e.Edycja.PunktyWyboru) punkty.push_back({pw.x, pw.y, pw.z});
-        if (e.NumerKroku == 0) ZapamietajKrok();
+        if (e.NumerKroku == 0) ZapamietajKrok(e);
         UstawNaLuku(e, punkty);
         // One arc ends the command.
         okno_.SpeedButtonZakoncz.Click();

@@ -427,7 +427,7 @@ void UtworzBelkeZSzablonu(TFormDane& okno) {
   h.ModelZmieniony = 1;
   ZapiszPrety(e);
   ZapiszNaglowekZadania();
-  ZapamietajKrok();
+  ZapamietajKrok(StanEdytora());
   // 13.
   okno.PokazPrzyciskiGlowne(true);
   okno.UstawZakresOpcji();

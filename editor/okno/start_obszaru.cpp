@@ -532,7 +532,7 @@ bool UtworzObszarStartowy(Edytor& e, const WyborObszaru& w) {
     e.Obszary.DrugaListaWezlow.clear();
   }
   // The empty model is a step of its own, so the region can be undone.
-  if (e.NumerKroku == 0) ZapamietajKrok();
+  if (e.NumerKroku == 0) ZapamietajKrok(StanEdytora());
   bool zrobiona = false;
   switch (w.kod) {
     case KodObszaru::Prosty:

@@ -464,7 +464,7 @@ bool ZmienTypPlaskiego(Edytor& e, const ZmianaTypuPlaskiego& z) {
       }
   }
   // The model before the change is a step of its own.
-  if (e.NumerKroku == 0) ZapamietajKrok();
+  if (e.NumerKroku == 0) ZapamietajKrok(StanEdytora());
   if (z.typ == 8) {
     h.TypModelu = 8;
     h.TarczaPSO = z.pso ? 1 : 0;
@@ -593,7 +593,7 @@ bool ZmienTypPlaskiego(Edytor& e, const ZmianaTypuPlaskiego& z) {
   if (z.tylkoSiatka && h.LiczbaSchematow == 0)
     KomunikatEdytora(KomunikatUwaga, "Model zawiera tylko siatkę", h.LiczbaPodpor > 0 ? "z podporami" : "");
   ZapiszNaglowekZadania();
-  ZapamietajKrok();
+  ZapamietajKrok(StanEdytora());
   return true;
 }
 
@@ -606,10 +606,10 @@ void ZmienModel(TFormDane& okno) {
   if (h.TypModelu <= 6) {
     TFormZmienTypR d(h.TypModelu);
     if (d.ShowModal() == ui::mrOk) {
-      if (e.NumerKroku == 0) ZapamietajKrok();
+      if (e.NumerKroku == 0) ZapamietajKrok(StanEdytora());
       KomunikatyEdytora().PokazujInformacje = false;
       ZmienTypPretow(e, d.Wybor());
-      ZapamietajKrok();
+      ZapamietajKrok(StanEdytora());
       KomunikatEdytora(KomunikatUwaga, "Sprawdź przekroje", "podparcie i obciążenie");
     }
   } else if (h.TylkoTarcza &&

@@ -34,7 +34,7 @@ bool WezelModelu(const Edytor& e, std::int32_t w) {
 // The snapshot the first undo goes back to, taken before the first command
 // of the run changes anything.
 void KrokPrzed(Edytor& e) {
-  if (e.NumerKroku == 0) ZapamietajKrok();
+  if (e.NumerKroku == 0) ZapamietajKrok(e);
 }
 
 // The end of every support command: .POD, the general record and the undo
@@ -43,7 +43,7 @@ void ZapiszPodporyIKrok(Edytor& e) {
   e.Naglowek().ModelZmieniony = 1;
   PrzepiszPodpory(e);
   ZapiszNaglowekZadania();
-  ZapamietajKrok();
+  ZapamietajKrok(e);
 }
 
 // The thickness group of thickness h: the first whose thickness differs by
@@ -448,7 +448,7 @@ void ZmienNazweTypuPodpory(Edytor& e, std::int32_t numer, const std::string& naz
   ZapisUdany(e.Pliki().TYP, e.Pliki().TYP.Zapisz(numer - 1, n));
   e.Naglowek().ModelZmieniony = 1;
   ZapiszNaglowekZadania();
-  ZapamietajKrok();
+  ZapamietajKrok(e);
 }
 
 void PrzepiszTypPodpory(Edytor& e, std::int32_t numer, const TTypPodpory& typ) {

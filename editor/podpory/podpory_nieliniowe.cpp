@@ -57,7 +57,7 @@ bool ZapiszPodporyNieliniowe(Edytor& e, const std::vector<std::int32_t>& wezly, 
   bool uzyta = false;
   for (const TSkladowaPodporyNieliniowej& s : b.Podpora.Skladowe) uzyta = uzyta || s.Skladowa != 0;
   if (!uzyta || wezly.empty()) return false;
-  if (e.NumerKroku == 0) ZapamietajKrok();
+  if (e.NumerKroku == 0) ZapamietajKrok(e);
   PlikiZadania& pl = e.Pliki();
   std::vector<TPodporaNieliniowa> npd;
   if (pl.NPD.Istnieje()) CzytajRekordy(pl.NPD, npd);
@@ -82,7 +82,7 @@ bool ZapiszPodporyNieliniowe(Edytor& e, const std::vector<std::int32_t>& wezly, 
   }
   e.Naglowek().ModelZmieniony = 1;
   ZapiszNaglowekZadania();
-  ZapamietajKrok();
+  ZapamietajKrok(StanEdytora());
   return true;
 }
 

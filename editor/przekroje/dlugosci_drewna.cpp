@@ -39,7 +39,7 @@ bool Drewniany(const std::vector<std::uint8_t>& flagi, const TPret& p) {
 }
 
 void Zapisz(Edytor& e) {
-  if (e.NumerKroku == 0) ZapamietajKrok();
+  if (e.NumerKroku == 0) ZapamietajKrok(e);
   ZapiszGeometrieIKrok(e);
 }
 
@@ -74,7 +74,7 @@ bool DlugosciPretowPrzegubowych(Edytor& e) {
   for (std::size_t i = 0; i < e.ElementyPretowe.size(); ++i) {
     TPret& p = e.ElementyPretowe[i];
     if (!Drewniany(f, p) || p.DlugoscKonstrukcyjna != 0 || !Przegub(p.Koniec1) || !Przegub(p.Koniec2)) continue;
-    if (!zmiana && e.NumerKroku == 0) ZapamietajKrok();
+    if (!zmiana && e.NumerKroku == 0) ZapamietajKrok(StanEdytora());
     p.DlugoscKonstrukcyjna = static_cast<float>(DlugoscPreta(e, static_cast<std::int32_t>(i + 1)));
     p.PoprzedniWLancuchu = p.NastepnyWLancuchu = 0;
     zmiana = true;
@@ -111,7 +111,7 @@ bool JedenPrzekrojLancucha(const Edytor& e, const std::vector<std::int32_t>& lan
 
 void ZadajDlugoscLancucha(Edytor& e, const std::vector<std::int32_t>& lancuch, double dlugosc) {
   if (lancuch.empty()) return;
-  if (e.NumerKroku == 0) ZapamietajKrok();
+  if (e.NumerKroku == 0) ZapamietajKrok(e);
   const std::size_t n = lancuch.size();
   for (std::size_t i = 0; i < n; ++i) {
     TPret& p = e.ElementyPretowe[lancuch[i] - 1];

@@ -34,7 +34,7 @@ void ZapiszPlaskieIKrok(Edytor& e) {
   e.Naglowek().ModelZmieniony = 1;
   if (!ZapiszPlaskie(e).empty()) return;  // the writer has shown its message
   ZapiszNaglowekZadania();
-  ZapamietajKrok();
+  ZapamietajKrok(e);
 }
 
 bool Zapisz(Edytor& e, const std::vector<TGrubosc>& g) {
@@ -167,7 +167,7 @@ std::vector<TGrubosc> PrzygotujGrubosci(Edytor& e) {
 bool ZadajGruboscWybranym(Edytor& e) {
   StanPrzekrojow& s = e.Przekroje;
   if (e.ZbiorWyboru.empty() || s.NumerGrubosci < 1) return false;
-  if (e.NumerKroku == 0) ZapamietajKrok();
+  if (e.NumerKroku == 0) ZapamietajKrok(e);
   for (std::int32_t n : e.ZbiorWyboru) {
     if (n < 1 || n > static_cast<std::int32_t>(e.ElementyPlaskie.size())) continue;
     TElementPlaski& el = e.ElementyPlaskie[n - 1];
@@ -219,13 +219,13 @@ void PrzenumerujGrubosci(Edytor& e) {
 }
 
 void UsunZbedneGrubosci(Edytor& e, bool usun) {
-  if (e.NumerKroku == 0) ZapamietajKrok();
+  if (e.NumerKroku == 0) ZapamietajKrok(e);
   if (usun) PrzenumerujGrubosci(e);
   ZapiszPlaskieIKrok(e);
 }
 
 void ZamienGrubosc(Edytor& e, std::int32_t z, std::int32_t na, bool usunZbedne) {
-  if (e.NumerKroku == 0) ZapamietajKrok();
+  if (e.NumerKroku == 0) ZapamietajKrok(e);
   if (z != na && z >= 1 && na >= 1) {
     for (TElementPlaski& el : e.ElementyPlaskie) {
       if (el.Grubosc == z) el.Grubosc = static_cast<std::uint8_t>(na);
@@ -240,7 +240,7 @@ void JednaGrubosc(Edytor& e) {
   StanPrzekrojow& s = e.Przekroje;
   const std::uint8_t rodzaj = e.Naglowek().RodzajPlyty;
   if (rodzaj == 2 || rodzaj == 3) return;
-  if (e.NumerKroku == 0) ZapamietajKrok();
+  if (e.NumerKroku == 0) ZapamietajKrok(e);
   if (!Zapisz(e, {s.AktualnaGrubosc})) return;
   if (rodzaj == 1) {
     TGruboscZebrowana z = s.AktualnaGruboscZebrowana;
@@ -420,7 +420,7 @@ bool ZadajGruboscZmienna(Edytor& e, const TPunkt3& I, const TPunkt3& J, const TP
   }
   // One byte holds the group of an element.
   if (poziomy.size() > static_cast<std::size_t>(NajwiecejGrubosci) && Pelne(poziomy.size())) return false;
-  if (e.NumerKroku == 0) ZapamietajKrok();
+  if (e.NumerKroku == 0) ZapamietajKrok(StanEdytora());
   std::vector<TGrubosc> nowe(poziomy.size());
   for (std::size_t k = 0; k < poziomy.size(); ++k) nowe[k].h = poziomy[k];
   if (!Zapisz(e, nowe)) return false;

@@ -156,7 +156,7 @@ bool PrzekrojZBazy(Edytor& e, const std::string& plikPrm) {
 }
 
 void PrzekrojWszystkimPretom(Edytor& e) {
-  if (e.NumerKroku == 0) ZapamietajKrok();
+  if (e.NumerKroku == 0) ZapamietajKrok(e);
   const bool rama = e.TypModelu() >= TypModeluZadania::BelkaProsta;
   for (TPret& p : e.ElementyPretowe) {
     // The first section is taken as a constant one: no bar keeps a taper
@@ -263,7 +263,7 @@ bool PodzielPretyZmienne(Edytor& e, double maks) {
 
 bool NadajPrzekrojWybranym(Edytor& e, const OpcjeNadaniaPrzekroju& o) {
   if (e.ZbiorWyboru.empty() || e.NumerPrzekroju < 1) return false;
-  if (e.NumerKroku == 0) ZapamietajKrok();
+  if (e.NumerKroku == 0) ZapamietajKrok(e);
   const TypModeluZadania t = e.TypModelu();
   const bool osie = t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka;
   // A variable section grows from the start of the picked line: one taper
@@ -368,7 +368,7 @@ bool ZamienPrzekroj(Edytor& e, std::int32_t z, std::int32_t na, bool usunZbedne)
     KomunikatEdytora("UWAGA", "Nie zmieniono przekrojów", "Wybrano zmienny", "OK");
     return false;
   }
-  if (e.NumerKroku == 0) ZapamietajKrok();
+  if (e.NumerKroku == 0) ZapamietajKrok(StanEdytora());
   for (TPret& b : e.ElementyPretowe) {
     if (b.Przekroj == z) {
       b.Przekroj = static_cast<std::uint8_t>(na);

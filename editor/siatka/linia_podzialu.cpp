@@ -196,7 +196,7 @@ void SiatkaSciany(Edytor& e, const std::vector<TPunkt3>& punkty, const TParametr
   ZapiszWezly(e);
   ZapiszPlaskie(e);
   ZapiszNaglowekZadania();
-  ZapamietajKrok();
+  ZapamietajKrok(StanEdytora());
   e.RzutNieaktualny = true;
 }
 

@@ -248,7 +248,7 @@ bool UstawNaLuku(Edytor& e, const std::vector<TPunkt3>& punkty) {
   ZapiszWezly(e);
   ZapiszPlaskie(e);
   ZapiszNaglowekZadania();
-  ZapamietajKrok();
+  ZapamietajKrok(StanEdytora());
   e.RzutNieaktualny = true;
   return true;
 }

@@ -78,7 +78,7 @@ std::int32_t PodzielJedenElement(Edytor& e, std::int32_t a, std::int32_t b) {
   WstawElementPlaski(numer, e.ElementyPlaskie[numer - 1]);
   const bool nowyJest = static_cast<std::int32_t>(e.ElementyPlaskie.size()) > przed;
   if (nowyJest) KopiujDaneElementu(e, numer, {przed + 1});
-  ZapamietajKrok();
+  ZapamietajKrok(StanEdytora());
   return nowyJest ? przed + 1 : 0;
 }
 

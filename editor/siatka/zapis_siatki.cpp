@@ -107,7 +107,7 @@ bool ZapiszSiatke(Edytor& e) {
     KomunikatEdytora("BŁĄD", "Błąd zapisu pliku", std::filesystem::path(blad).filename().string(), "OK");
     return false;
   }
-  ZapamietajKrok();
+  ZapamietajKrok(StanEdytora());
   return true;
 }
 

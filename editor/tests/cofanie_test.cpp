@@ -42,7 +42,7 @@ class Cofanie : public TestEdytora {
     ZapiszPrety(e);
     ZapiszWezly(e);
     ZapiszNaglowekZadania();
-    ZapamietajKrok();
+    ZapamietajKrok(e);
   }
   std::map<std::string, std::vector<std::uint8_t>> Geometria() {
     auto m = Migawka();
@@ -60,17 +60,17 @@ TEST_F(Cofanie, EachUndoRestoresTheFilesOfItsStep) {
   const auto krok1 = Geometria();
   DodajPret(7);
   EXPECT_EQ(E().NumerKroku, 3);
-  EXPECT_TRUE(CofnijDostepne());
+  EXPECT_TRUE(CofnijDostepne(E()));
 
-  CofnijKrok();
+  CofnijKrok(E());
   EXPECT_EQ(Geometria(), krok1);
   EXPECT_EQ(E().LiczbaWezlow(), 4);
   EXPECT_EQ(E().LiczbaPretow(), 3);
-  EXPECT_TRUE(WrocDostepne());
-  CofnijKrok();
+  EXPECT_TRUE(WrocDostepne(E()));
+  CofnijKrok(E());
   EXPECT_EQ(Geometria(), krok0);
   EXPECT_EQ(E().NumerKroku, 1);
-  EXPECT_FALSE(CofnijDostepne());
+  EXPECT_FALSE(CofnijDostepne(E()));
   // The general record follows the files: a new start reads the same model
   // without a message.
   NowyStart();
@@ -85,14 +85,14 @@ TEST_F(Cofanie, NewChangeAfterUndoOverwritesTheNextStep) {
   ZacznijRame();
   DodajPret(5);
   DodajPret(7);
-  CofnijKrok();
-  CofnijKrok();
+  CofnijKrok(E());
+  CofnijKrok(E());
   // All bars deleted by a command: the step it stores has no bar file, and
   // an undo into it must not bring back the bars of the overwritten step.
   E().ElementyPretowe.clear();
   E().Naglowek().LiczbaPretow = 0;
   ZapiszPrety(E());
-  ZapamietajKrok();
+  ZapamietajKrok(E());
   EXPECT_FALSE(std::filesystem::exists(Sciezka("$B$.001")));
   EXPECT_EQ(E().NajwyzszyKrok, 3);
 }
@@ -113,7 +113,7 @@ TEST_F(Cofanie, StepLimitQuestionDeletesAllSteps) {
   EXPECT_FALSE(std::filesystem::exists(Sciezka("$W$.000")));
   EXPECT_FALSE(std::filesystem::exists(Sciezka("$W$.005")));
   const auto przed = Migawka();
-  CofnijKrok();  // nothing to go back to
+  CofnijKrok(E());  // nothing to go back to
   EXPECT_EQ(Rozne(przed, Migawka()), std::vector<std::string>{});
 }
 
@@ -139,7 +139,7 @@ TEST_F(Cofanie, UndoJoinsEdgeLoadsAndDropsLoadsOfMissingElements) {
   p.Element = 3;
   p.Typ = 1;
   EXPECT_EQ(E().Pliki().CIS.ZapiszWszystkie(std::vector<TCisnienie>{p}), StanPliku::Ok);
-  CofnijKrok();
+  CofnijKrok(E());
   std::vector<TObcLiniowe> lip;
   CzytajRekordy(E().Pliki().LIP, lip);
   ASSERT_EQ(lip.size(), 1u);
@@ -178,7 +178,7 @@ TEST_F(Cofanie, AutosaveIsTakenAndRecoveredExactly) {
   odpowiedzi_ = {true};
   NowyStart();
   ASSERT_TRUE(CzytajNaglowekZadania());
-  EXPECT_TRUE(OdzyskajLubCzytajPrzyStarcie());
+  EXPECT_TRUE(OdzyskajLubCzytajPrzyStarcie(E()));
   EXPECT_TRUE(BylKomunikat("Odzyskać poprzedni model?"));
   for (const char* ext : {"OGL", "WEZ", "BEL"}) {
     std::string n = std::string("Test.") + ext;

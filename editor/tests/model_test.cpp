@@ -169,7 +169,7 @@ class Model : public TestEdytora {
     e.Obciazenia.Temperatury = {tem};
     e.SchematZmieniony = true;
     ZakonczObciazenia();
-    UsunKrokiCofania();
+    UsunKrokiCofania(e);
   }
 
   // Starts the editor again on the same task.

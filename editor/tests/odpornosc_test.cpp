@@ -73,8 +73,8 @@ TEST_F(Odpornosc, DamagedFilesNeverCrashTheStore) {
     E().ZbiorWyboru = {2};
     PrzywrocElementyWybrane(E());
     SkasujElementy(E(), false);
-    CofnijKrok();
-    CofnijKrok();
+    CofnijKrok(E());
+    CofnijKrok(E());
     ZapiszPrety(E());
     ZapiszPlaskie(E());
     ZapiszWezly(E());

@@ -146,7 +146,7 @@ TEST_F(Usuwanie, DeleteRenumbersEveryDependentFile) {
   // The undo history starts again.
   EXPECT_EQ(e.NumerKroku, 1);
   const auto przed = Migawka();
-  CofnijKrok();
+  CofnijKrok(E());
   EXPECT_EQ(Rozne(przed, Migawka()), std::vector<std::string>{});
   // A new start reads the same model without a message.
   NowyStart();

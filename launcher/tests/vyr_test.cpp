@@ -213,10 +213,10 @@ TEST_F(Launcher, TheEditorReadsBackThePackerAndTheClosingOptions) {
   EXPECT_TRUE(CzytajKropkeDziesietna());
   // A component above 255 is cut to 255 where it is typed.
   EXPECT_EQ(KolorTlaOkien(), static_cast<ui::Color>(0x02000000u | ui::RGB(200, 210, 255)));
-  edytor::NowyStanEdytora();
+  edytor::Edytor& e = edytor::NowyStanEdytora();
   edytor::UstawZadanie((folder_ / "Rama").string());
-  edytor::CzytajUstawieniaCofania();
-  EXPECT_EQ(edytor::StanEdytora().LimitKrokow, 25);
+  edytor::CzytajUstawieniaCofania(e);
+  EXPECT_EQ(e.LimitKrokow, 25);
   // Archiving runs the packer of the settings in the task folder.
   edytor::UstawObslugeKomunikatow([](const edytor::Komunikat&) { return true; });
   const std::string biezacy = platform::GetCurrentFolder();

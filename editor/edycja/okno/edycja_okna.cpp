@@ -226,8 +226,8 @@ void EdycjaOkna::PodlaczPrzyciski() {
   };
   CofnijBelki.OnClick = [this](ui::Component*) {
     Edytor& e = StanEdytora();
-    if (!CofnijDostepne()) return;
-    CofnijKrok();
+    if (!CofnijDostepne(e)) return;
+    CofnijKrok(e);
     PoZmianie(e);
   };
   PolaczWez.OnClick = [this](ui::Component*) {

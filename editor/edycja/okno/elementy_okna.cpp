@@ -202,7 +202,7 @@ void EdycjaOkna::PodlaczElementy() {
     PrzesunDo0.SetVisible(e.LiczbaWezlow() > 0 &&
                           (std::fabs(m.x) > prog || std::fabs(m.y) > prog || std::fabs(m.z) > prog));
     PrzesunDo0.SetCaption(ModelPrzestrzenny(e.TypModelu()) ? "Przesuń do pkt.[0,0,0]" : "Przesuń do pkt.[0,0]");
-    CofnijWezly.SetVisible(CofnijDostepne());
+    CofnijWezly.SetVisible(CofnijDostepne(e));
     if (KsztaltyWezlow) KsztaltyWezlow->UstawWidocznosc(e);
   };
   PrzesunDo0.OnClick = [this](ui::Component*) {
@@ -224,14 +224,14 @@ void EdycjaOkna::PodlaczElementy() {
     if (p != PolecenieEdycji::PrzesunWezly && p != PolecenieEdycji::ObrotOs && p != PolecenieEdycji::ObrotWezly &&
         p != PolecenieEdycji::PolaczWezly)
       return;
-    if (!CofnijDostepne()) return;
-    CofnijKrok();
+    if (!CofnijDostepne(e)) return;
+    CofnijKrok(e);
     PoZmianie(e);
   };
   CofnijWezly.OnClick = [this](ui::Component*) {
     Edytor& e = StanEdytora();
-    if (!CofnijDostepne()) return;
-    CofnijKrok();
+    if (!CofnijDostepne(e)) return;
+    CofnijKrok(e);
     PoZmianie(e);
   };
   UstalPrzekroj.OnClick = [this](ui::Component*) {
@@ -302,7 +302,7 @@ void EdycjaOkna::UstawMenuWyboru() {
   UsunOstOdcinek.SetVisible(lancuch && sa && StanEdytora().Edycja.LiczbaCzesci > 1);
   UstalPrzekroj.SetVisible(lancuch);
   const PolecenieEdycji p = StanEdytora().Edycja.Polecenie;
-  CofnijWybor.SetVisible(CofnijDostepne() &&
+  CofnijWybor.SetVisible(CofnijDostepne(StanEdytora()) &&
                          (p == PolecenieEdycji::PrzesunWezly || p == PolecenieEdycji::ObrotOs ||
                           p == PolecenieEdycji::ObrotWezly || p == PolecenieEdycji::PolaczWezly));
   UsunOdczytyWybor.SetVisible(!StanEdytora().Opisy.OdczytyRysunku.empty() &&

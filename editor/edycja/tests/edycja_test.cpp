@@ -392,7 +392,7 @@ TEST_F(Edycja, JoinedNodesMeetAtTheirMeanAndTheNumberingClosesUp) {
   EXPECT_DOUBLE_EQ(w[4].x, -4);
   ASSERT_EQ(p.size(), 4u);
   EXPECT_EQ(std::make_pair(p[3].Wezel1, p[3].Wezel2), std::make_pair(5, 2));
-  CofnijKrok();
+  CofnijKrok(e);
   EXPECT_EQ(Geometria(), przed);
 }
 
@@ -405,7 +405,7 @@ TEST_F(Edycja, UndoAfterEachCommandRestoresTheFilesByteForByte) {
     const auto przed = Geometria();
     polecenie();
     ASSERT_NE(Geometria(), przed);
-    CofnijKrok();
+    CofnijKrok(E());
     EXPECT_EQ(Geometria(), przed);
   };
   sprawdz("new bar", [&] {
@@ -468,7 +468,7 @@ TEST_F(Edycja, PickedNodesMoveByIncrementsOrToCommonCoordinates) {
     OczekujWezel(w[2], c.w3.x, c.w3.y, c.w3.z);
     OczekujWezel(w[3], c.w4.x, c.w4.y, c.w4.z);
     EXPECT_EQ(Geometria()["BEL"], przed.at("BEL"));
-    CofnijKrok();
+    CofnijKrok(E());
     EXPECT_EQ(Geometria(), przed);
   }
 }
@@ -515,8 +515,8 @@ TEST_F(Edycja, NodesTurnAboutTheAxisAndBack) {
     ObrocWezly(e, c.p1, c.p2, -90);
     w = WezlyZPliku();
     OczekujWezel(w[1], c.przed.x, c.przed.y, c.przed.z);
-    CofnijKrok();
-    CofnijKrok();
+    CofnijKrok(e);
+    CofnijKrok(e);
     EXPECT_EQ(Geometria(), przed);
   }
 }
@@ -619,7 +619,7 @@ TEST_F(Edycja, NodesMirrorInTheGivenPlane) {
   E().ZbiorWyboru = {2};
   ASSERT_TRUE(OdbijWezly(E(), {0, 0, 0}, {1, 0, 0}, {0, 1, 0}, false));
   OczekujWezel(WezlyZPliku()[1], 1, 2, -3);
-  CofnijKrok();
+  CofnijKrok(e);
   ASSERT_TRUE(OdbijWezly(E(), {0, 0, 0}, {1, 0, 0}, {0, 1, 0}, true));
   OczekujWezel(WezlyZPliku()[1], 1, -2, 3);
   const auto przed = Migawka();
@@ -712,7 +712,7 @@ TEST_F(Edycja, NodeInsertedAtADistanceCutsTheBarThatHoldsIt) {
     q.Schemat = 1;
     q.Typ = 4;
     ASSERT_EQ(e.Pliki().LIB.ZapiszWszystkie(std::vector<TObcLiniowe>{q}), StanPliku::Ok);
-    ZapamietajKrok();
+    ZapamietajKrok(e);
     const auto przed = Geometria();
     e.Edycja.Narzedzie = NarzedzieWyboru::Odcinek;
     e.Edycja.PunktyWyboru.clear();
@@ -734,7 +734,7 @@ TEST_F(Edycja, NodeInsertedAtADistanceCutsTheBarThatHoldsIt) {
     ASSERT_EQ(lib.size(), 2u);
     EXPECT_EQ(lib[0].Element, c.pret);
     EXPECT_EQ(lib[1].Element, 4);
-    CofnijKrok();
+    CofnijKrok(e);
     EXPECT_EQ(Geometria(), przed);
   }
 }
@@ -776,7 +776,7 @@ TEST_F(Edycja, BarExtendedStraightOnFromTheSecondPickedPoint) {
   Edytor& e = E();
   e.ElementyPretowe[0].Przekroj = 2;
   ASSERT_TRUE(ZapiszPrety(e).empty());
-  ZapamietajKrok();
+  ZapamietajKrok(e);
   const auto przed = Migawka();
   EXPECT_FALSE(PrzedluzWybranyPret(e, 0.05));
   EXPECT_TRUE(BylKomunikat("Za mała długość pręta"));
@@ -798,7 +798,7 @@ TEST_F(Edycja, BarExtendedStraightOnFromTheSecondPickedPoint) {
   EXPECT_EQ(std::make_pair(p[2].Wezel1, p[2].Wezel2), std::make_pair(2, 4));
   EXPECT_EQ(p[2].Material, 1);
   EXPECT_EQ(p[2].Przekroj, 2);
-  CofnijKrok();
+  CofnijKrok(e);
   EXPECT_EQ(Geometria(), geometria);
 }
 
@@ -977,7 +977,7 @@ TEST_F(Luk, ProportionOfAHalfGivesAHalfCircle) {
 TEST_F(Luk, MiddlePointOnTheFarSideTakesTheLongWayRound) {
   const double s = 5 * std::sqrt(0.5);
   Model({{5, 0, 0}, {-s, 0, -s}, {0, 0, 5}}, {});
-  ZapamietajKrok();
+  ZapamietajKrok(E());
   P() = {};
   P().PodzialPoLuku = 0;
   P().LiczbaCzesciLuku = 6;
@@ -1092,7 +1092,7 @@ class Przeguby : public Edycja {
     b[1].Koniec2 = 2;
     b[2].Koniec1 = 1;
     ASSERT_TRUE(ZapiszPrety(E()).empty());
-    ZapamietajKrok();
+    ZapamietajKrok(E());
   }
   std::vector<std::pair<int, int>> Konce() {
     std::vector<std::pair<int, int>> k;
@@ -1116,9 +1116,9 @@ TEST_F(Przeguby, DeletionAtPickedBarsClearsBothEnds) {
   e.ZbiorWyboru = {1};
   EXPECT_FALSE(UsunPrzegubyWybranychPretow(e, true));
   EXPECT_FALSE(Istnieje("KON"));
-  CofnijKrok();
-  CofnijKrok();
-  CofnijKrok();
+  CofnijKrok(e);
+  CofnijKrok(e);
+  CofnijKrok(e);
   EXPECT_TRUE(Rozne(przed, Migawka(), {"Test.OGL"}).empty());
 }
 
@@ -1220,7 +1220,7 @@ TEST_F(Edycja, DivisionByGivenEndPiecesOrTheLongestPiece) {
 // "Nie" leaves the files, "Tak" divides into the two equal parts asked.
 TEST_F(Edycja, EndPiecesLongerThanTheBarAskForAnEqualDivision) {
   Model({{0, 0, 0}, {10, 0, 0}}, {{1, 2}});
-  ZapamietajKrok();
+  ZapamietajKrok(E());
   StanEdycji& s = E().Edycja;
   s.Rowno = false;
   s.PierwszyOdcinek = 6;
@@ -1395,7 +1395,7 @@ TEST_F(Przeguby, DeletionAtPickedNodesTakesTheirLineHinges) {
   pgp[1].Kierunek = std::numbers::pi / 2;
   pgp[2].Wezel = 4;
   ASSERT_EQ(e.Pliki().PGP.ZapiszWszystkie(pgp), StanPliku::Ok);
-  ZapamietajKrok();
+  ZapamietajKrok(e);
   const auto przed = Migawka();
   e.ZbiorWyboru = {3};
   EXPECT_TRUE(UsunPrzegubyWybranychWezlow(e, false));
@@ -1408,8 +1408,8 @@ TEST_F(Przeguby, DeletionAtPickedNodesTakesTheirLineHinges) {
   EXPECT_FALSE(Istnieje("PGP"));
   // The bar-end hinges are not touched.
   EXPECT_EQ(Konce(), (std::vector<std::pair<int, int>>{{101, 1}, {0, 2}, {1, 0}}));
-  CofnijKrok();
-  CofnijKrok();
+  CofnijKrok(e);
+  CofnijKrok(e);
   EXPECT_TRUE(Rozne(przed, Migawka(), {"Test.OGL"}).empty());
 }
 
@@ -1423,7 +1423,7 @@ TEST_F(Przeguby, CrossingFlagGoesToEveryLineHingeOfTheNode) {
   pgp[2].Wezel = 3;
   pgp[2].Kierunek = std::numbers::pi / 2;
   ASSERT_EQ(e.Pliki().PGP.ZapiszWszystkie(pgp), StanPliku::Ok);
-  ZapamietajKrok();
+  ZapamietajKrok(e);
   const auto przed = Migawka();
   e.ZbiorWyboru = {2};
   EXPECT_FALSE(OznaczPrzegubKrzyzowy(e));
@@ -1437,7 +1437,7 @@ TEST_F(Przeguby, CrossingFlagGoesToEveryLineHingeOfTheNode) {
   EXPECT_EQ(z[1].Skrzyzowanie, 0);
   EXPECT_EQ(z[2].Skrzyzowanie, 1);
   EXPECT_DOUBLE_EQ(z[2].Kierunek, std::numbers::pi / 2);
-  CofnijKrok();
+  CofnijKrok(e);
   EXPECT_TRUE(Rozne(przed, Migawka(), {"Test.OGL"}).empty());
 }
 
@@ -1496,7 +1496,7 @@ TEST_F(Edycja, LastBarOrSegmentOfTheChainIsTakenBack) {
   EXPECT_EQ(WezlyZPliku().size(), 4u);
   EXPECT_EQ(e.UzyteWezly, (std::vector<std::uint8_t>{1, 0, 1, 1}));
   EXPECT_EQ(WezelWPunkcie(e, {6, 0, 0}), 5);
-  CofnijKrok();
+  CofnijKrok(e);
   EXPECT_TRUE(Rozne(przed, Migawka(), {"Test.OGL"}).empty());
   e.Edycja.LiczbaCzesci = 2;
   EXPECT_EQ(UsunOstatniePrety(e, 2), 2);
@@ -1529,7 +1529,7 @@ TEST_F(Edycja, ModelMovesSoThatItsLeastCoordinatesAreZero) {
   os.Punkty[1][2] = 10;
   ASSERT_EQ(pl.OSP.ZapiszWszystkie(std::vector<TOsKonstrukcyjna>{os}), StanPliku::Ok);
   ASSERT_EQ(pl.CAD.ZapiszWszystkie(std::vector<TLiniaCAD>{{-2, 5, 4, 8}}), StanPliku::Ok);
-  ZapamietajKrok();
+  ZapamietajKrok(e);
   const TPunkt3 d = PrzesunModelDoPoczatku(e);
   EXPECT_EQ(d.x, 2);
   EXPECT_EQ(d.y, 0);
@@ -1556,7 +1556,7 @@ TEST_F(Edycja, ModelMovesSoThatItsLeastCoordinatesAreZero) {
   std::vector<TLiniaCAD> cad;
   ASSERT_EQ(pl.CAD.CzytajWszystkie(cad), StanPliku::Ok);
   EXPECT_EQ(std::vector<double>({cad[0].x1, cad[0].y1, cad[0].x2, cad[0].y2}), std::vector<double>({0, 0, 6, 3}));
-  CofnijKrok();
+  CofnijKrok(E());
   EXPECT_DOUBLE_EQ(WezlyZPliku()[0].x, -2);
   EXPECT_DOUBLE_EQ(WezlyZPliku()[0].z, 5);
 }

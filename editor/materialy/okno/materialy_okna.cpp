@@ -138,7 +138,7 @@ MaterialyOkna::MaterialyOkna(TFormDane& okno)
     Edytor& e = StanEdytora();
     if (!KomunikatEdytora("PYTANIE", "Usunąć zmiany materiału w schematach?", "", "Tak", "Nie")) return;
     if (!UsunZmianyMaterialu(e)) KomunikatEdytora(KomunikatBlad, "Nie można usunąć pliku", e.Pliki().ZMM.Nazwa());
-    ZapamietajKrok();
+    ZapamietajKrok(e);
     Odswiez();
   };
   ListaMat.OnClick = [this](ui::Component*) {
@@ -554,7 +554,7 @@ void MaterialyOkna::OdczytajWybrany(Edytor& e) {
 
 void MaterialyOkna::ZapiszElementyIKrok(Edytor& e) {
   ZapiszElementy(e);
-  ZapamietajKrok();
+  ZapamietajKrok(e);
   okno_.KoniecTrybuEdycji(true, true);
   Odswiez();
 }

@@ -264,7 +264,7 @@ TEST_F(Materialy, ReplacingKeepsEveryReferenceValid) {
   EXPECT_EQ(p[2].Material, 4);
   EXPECT_EQ(E().LiczbaMaterialow, 4);
 
-  CofnijKrok();
+  CofnijKrok(E());
   ASSERT_TRUE(ZapiszPrety(E()).empty());
   EXPECT_EQ(std::memcmp(Prety().data(), przed.data(), przed.size() * sizeof(TPret)), 0);
 

@@ -660,8 +660,8 @@ TEST_F(ScianaILuk, UndoOfThePlaneElementMenu) {
                                       {Czworokat(2, 5, 6, 3)}));
   TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
   f.SetVisible(true);
-  UsunKrokiCofania();
-  ZapamietajKrok();
+  UsunKrokiCofania(E());
+  ZapamietajKrok(E());
   ui::PopupMenu& menu = f.EdycjaGeometrii->PopupMenuPlyty;
   menu.OnPopup(&menu);
   EXPECT_FALSE(f.Siatka->CofnijPlaskie.Visible());

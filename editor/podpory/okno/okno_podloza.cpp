@@ -366,7 +366,7 @@ void OknoPodloza::EdytujPodlozeJednorodne() {
   if (ok) {
     t.Numer = 1;
     ZapiszPolprzestrzen(e, t);
-    ZapamietajKrok();
+    ZapamietajKrok(StanEdytora());
   }
   okno_.KoniecTrybuEdycji(true, true);
   okno_.Przerysuj();

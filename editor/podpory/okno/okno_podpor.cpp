@@ -252,11 +252,11 @@ void OknoPodpor::EdytujSztywnoscPodpory(Edytor& e) {
     zmiana = true;
   }
   if (zmiana) {
-    if (e.NumerKroku == 0) ZapamietajKrok();
+    if (e.NumerKroku == 0) ZapamietajKrok(StanEdytora());
     ZapisUdany(e.Pliki().PTX, e.Pliki().PTX.ZapiszWszystkie(opisy));
     e.Naglowek().ModelZmieniony = 1;
     ZapiszNaglowekZadania();
-    ZapamietajKrok();
+    ZapamietajKrok(StanEdytora());
   }
   if (!opis) {
     // A support of a type: the type is edited in the dialog of its kind and

@@ -100,11 +100,11 @@ TEST_F(PodlozePretow, DescriptionsAndBarsAreStoredAndUndone) {
     EXPECT_EQ(egr[i].Wezel2, i + 2);
     EXPECT_EQ(egr[i].Opis, i == 1 ? 2 : 1);
   }
-  CofnijKrok();
+  CofnijKrok(E());
   egr = Rekordy<TPodlozeElementu>(E().Pliki().EGR);
   ASSERT_EQ(egr.size(), 3u);
   EXPECT_EQ(egr[1].Opis, 1);
-  CofnijKrok();
+  CofnijKrok(E());
   EXPECT_FALSE(Istnieje("EGR"));
   EXPECT_EQ(E().Naglowek().RodzajPodloza, 0);
 }

@@ -173,11 +173,11 @@ TEST_F(Podpory, UndoGivesTheSupportFilesBackByteForByte) {
   for (const char* x : {"POD", "TYP", "PTX", "NPD", "ZMP"}) EXPECT_FALSE(Istnieje(x)) << x;
   EXPECT_EQ(E().Naglowek().LiczbaPodpor, 0);
 
-  CofnijKrok();
+  CofnijKrok(E());
   EXPECT_EQ(Bajty(Plik("POD")), pod);
   EXPECT_EQ(Bajty(Plik("TYP")), typ);
   EXPECT_EQ(E().PodporyWezlow.size(), 2u);
-  CofnijKrok();
+  CofnijKrok(E());
   EXPECT_FALSE(Istnieje("POD"));
   EXPECT_FALSE(Istnieje("TYP"));
   EXPECT_TRUE(E().PodporyWezlow.empty());

@@ -533,7 +533,7 @@ void PrzekrojeOkna::ObrocPrzekrojeWybrane(Edytor& e) {
     if ((e.Przekroje.WyborPrzekrojowPodwojnych == 2 ? p.Przekroj2 : p.Przekroj) == e.NumerPrzekroju) wybrane.push_back(n);
   }
   if (wybrane.empty()) return;
-  if (e.NumerKroku == 0) ZapamietajKrok();
+  if (e.NumerKroku == 0) ZapamietajKrok(StanEdytora());
   okno_.Przerysuj();
   const bool przestrzenny = e.Naglowek().TypModelu >= 6;
   TFormObrocPrz d(przestrzenny, e.Przekroje.BiezacyPrzekroj.KatOsiGlownych,
@@ -568,7 +568,7 @@ void PrzekrojeOkna::UstawOsiePretowWybranych(Edytor& e) {
   e.Naglowek().ModelZmieniony = 1;
   const int kierunek = d.Kierunek();
   if (kierunek >= 1) {
-    if (e.NumerKroku == 0) ZapamietajKrok();
+    if (e.NumerKroku == 0) ZapamietajKrok(StanEdytora());
     UstawKodOsiPretow(e, wybrane, static_cast<std::uint8_t>(kierunek));
     ZapiszGeometrieIKrok(e);
     return;
@@ -590,7 +590,7 @@ void PrzekrojeOkna::WezelKierunkowy(Edytor& e, ui::TPoint p) {
     if (d < najblizszy) najblizszy = d, wezel = static_cast<std::int32_t>(i + 1);
   }
   if (wezel == 0 || zapamietanePrety_.empty()) return;
-  if (e.NumerKroku == 0) ZapamietajKrok();
+  if (e.NumerKroku == 0) ZapamietajKrok(StanEdytora());
   UstawWezelKierunkowy(e, zapamietanePrety_, wezel);
   zapamietanePrety_.clear();
   ZapiszGeometrieIKrok(e);
