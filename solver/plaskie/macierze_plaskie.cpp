@@ -276,6 +276,140 @@ struct SztywnoscElementu {
   long double h = 0;
 };
 
+// The stiffness factor of the cracked-plate analysis from the first .ZBO
+// record (byte 582); 1 in every other run.
+long double WspolczynnikZarysowania(const Solver& s) {
+  if (RodzajObliczen(s.Naglowek()) != RodzajObliczenZadania::PlytaZarysowana) return 1.0L;
+  std::array<std::uint8_t, 632> zbo{};
+  PlikZadania plik(s.Plik("ZBO"), zbo.size());
+  if (plik.Czytaj(0, zbo) != StanPliku::Ok) return 1.0L;
+  const int b = zbo[582];
+  return b == 1 ? 0.9L : b == 2 ? 0.7L : b == 3 ? 1.2L : 1.0L;
+}
+
+// The elastic constants of a plate element's material: D and the plane
+// stress matrix t of its modulus times the factor f.
+struct MaterialPlyty {
+  TMacierzSprezystosci D = {};
+  bool orto = false;
+  long double alfa[3] = {};
+  double nu = 0, E = 0;
+  long double t[3][3] = {};
+};
+
+// The bending rigidities of an orthotropic material, of one thickness, or
+// of two thicknesses h1 (across x) and h2 (across y).
+SztywnoscElementu SztywnosciZginania(MaterialPlyty& mp, long double h1, long double h2, long double psi) {
+  SztywnoscElementu sz;
+  const long double c3 = h2 * h2 * h2 / 12, c1 = h1 * h1 * h1 / 12;
+  if (mp.orto) {
+    for (int a = 0; a < 3; ++a)
+      for (int c = 0; c < 3; ++c) mp.t[a][c] = mp.D[a][c], sz.P[a][c] = sz.a[a][c] = c3 * mp.D[a][c];
+    sz.zA = true;
+    const long double phi = mp.D[3][3];
+    if (phi != 0) ObrocMacierzWokolZ(sz.P, psi - kPi / 2 - phi * kPi / 180);
+  } else if (std::fabs(h1 - h2) < 0.001L) {
+    for (int a = 0; a < 3; ++a)
+      for (int c = 0; c < 3; ++c) sz.P[a][c] = c3 * mp.t[a][c];
+  } else {
+    const long double c13 = std::sqrt(c1 * c3);
+    sz.P[0][0] = c3 * mp.t[0][0];
+    sz.P[1][1] = c1 * mp.t[1][1];
+    sz.P[0][1] = sz.P[1][0] = c13 * mp.t[0][1];
+    sz.P[2][2] = c13 * mp.t[2][2];
+    for (int a = 0; a < 3; ++a)
+      for (int c = 0; c < 3; ++c) sz.a[a][c] = sz.P[a][c];
+    sz.zA = true;
+  }
+  return sz;
+}
+
+// The cracked rigidities: the two bending rigidities divided by the
+// step's ratios kx and ky, turned to the reinforcement's direction beta.
+void SztywnoscZarysowana(SztywnoscElementu& sz, const TKorektaSztywnosci& k, const MaterialPlyty& mp, long double h1,
+                         long double h2) {
+  const long double c3 = h2 * h2 * h2 / 12, c1 = h1 * h1 * h1 / 12;
+  const double kx = k.Sily[0], ky = k.Sily[1], beta = k.Sily[2];
+  if (!(kx > 0 && ky > 0)) return;
+  const double nu = mp.nu;
+  long double& P11 = sz.P[0][0];
+  long double& P22 = sz.P[1][1];
+  P11 = c3 * mp.t[0][0] / kx;
+  P22 = c1 * mp.t[1][1] / ky;
+  if (kx < 10 && ky < 10) {
+    sz.P[0][1] = sz.P[1][0] = nu * std::sqrt(P11 * P22);
+    sz.P[2][2] = (P11 + P22 - 2 * nu * std::sqrt(P11 * P22)) / 4;
+  } else {
+    sz.P[0][1] = sz.P[1][0] = 0;
+    sz.P[2][2] = (P11 + P22) / 4;
+  }
+  if (beta == 0) return;
+  const long double c = std::cos(beta), sn = std::sin(beta);
+  const long double Tr[3][3] = {{c * c, sn * sn, -2 * sn * c}, {sn * sn, c * c, 2 * sn * c},
+                                {sn * c, -sn * c, c * c - sn * sn}};
+  long double TP[3][3], W[3][3];
+  for (int a = 0; a < 3; ++a)
+    for (int b = 0; b < 3; ++b) {
+      TP[a][b] = 0;
+      for (int q = 0; q < 3; ++q) TP[a][b] += Tr[a][q] * sz.P[q][b];
+    }
+  for (int a = 0; a < 3; ++a)
+    for (int b = 0; b < 3; ++b) {
+      W[a][b] = 0;
+      for (int q = 0; q < 3; ++q) W[a][b] += TP[a][q] * Tr[b][q];
+    }
+  for (int a = 0; a < 3; ++a)
+    for (int b = 0; b < 3; ++b) sz.P[a][b] = W[a][b];
+}
+
+// The records of plate element i: stiffness and masses ("MacPly.$$$"),
+// moment recovery and the transverse-force rows ("MacPSW.$$$"), the unit
+// pressure and thermal loads ("MacPSE.$$$"), all turned to the nodes.
+struct RekordyPlyty {
+  std::unique_ptr<TMacierzPlaska> ply = std::make_unique<TMacierzPlaska>();
+  std::unique_ptr<TMacierzNaprezenPlaskiego> psw = std::make_unique<TMacierzNaprezenPlaskiego>();
+  std::unique_ptr<TUdzialyWezlowPlaskiego> pse = std::make_unique<TUdzialyWezlowPlaskiego>();
+};
+
+bool ZapiszRekordyPlyty(Solver& s, PlikiPlaskie& pliki, RekordyPlyty& r, const TDaneSolveraPLS& e, int n,
+                        std::int32_t rown[30], const ElementPlyty& el, long double masa, int m) {
+  TMacierzPlaska& ply = *r.ply;
+  TMacierzNaprezenPlaskiego& psw = *r.psw;
+  TUdzialyWezlowPlaskiego& pse = *r.pse;
+  ply = TMacierzPlaska{};
+  psw = TMacierzNaprezenPlaskiego{};
+  pse = TUdzialyWezlowPlaskiego{};
+  // Plate moments are taken about global +Z: an element numbered clockwise
+  // has its normal along -Z, which turns the sign of its curvatures.
+  const long double znakNormalnej = s.MacierzElementu[2][2] < 0 ? -1 : 1;
+  for (int k = 0; k < n; ++k)
+    for (int c = 0; c < 3; ++c) {
+      const int w = 6 * k + 2 + c, re = 3 * k + c;
+      for (int l = 0; l < n; ++l)
+        for (int q = 0; q < 3; ++q) ply.K[w][6 * l + 2 + q].Ustaw(el.G[re][3 * l + q]);
+      for (int j = 0; j < 3; ++j) psw.S[3 + j][w].Ustaw(znakNormalnej * el.M[j][re]);
+      pse.Wiersz1[w].Ustaw(el.L1[re]);
+      pse.Wiersz2[w].Ustaw(el.L2[re]);
+    }
+  for (int k = 0; k < n; ++k)
+    for (int c = 0; c < 3; ++c) ply.Masy[3 * k + c].Ustaw(masa / n);
+  for (int j = 0; j < 3; ++j) pse.MomentyTermiczne[j].Ustaw(znakNormalnej * el.mT[j]);
+  std::copy(rown, rown + 30, ply.Rownania);
+  std::copy(rown, rown + 30, psw.Rownania);
+  std::copy(rown, rown + 30, pse.Rownania);
+  ply.LiczbaWezlow = psw.LiczbaWezlow = pse.LiczbaWezlow = static_cast<std::uint8_t>(n);
+  ply.Material = static_cast<std::uint8_t>(m);
+  ZapiszObrot(psw.Obrot, s.MacierzElementu);
+  ZapiszObrot(pse.Obrot, s.MacierzElementu);
+  TurnToNodes(s, e, ply, psw);
+  // Rows 8.. : the turned stiffness row of the deflection of node k.
+  for (int k = 0; k < n; ++k)
+    for (int l = 0; l < n; ++l)
+      for (int c = 2; c < 5; ++c) psw.S[7 + k][6 * l + c] = ply.K[6 * k + 2][6 * l + c];
+  return ZapiszElement(s, rown, 6 * n, {{pliki.ply, r.ply.get()}, {pliki.psw, r.psw.get()}, {pliki.pse, r.pse.get()}},
+                       "MacPly.$$$");
+}
+
 }  // namespace
 
 bool MacierzePlyty(Solver& s) {
@@ -287,25 +421,13 @@ bool MacierzePlyty(Solver& s) {
   Jednostkowa(s.MacierzElementu);
   GrubosciPlyty gp;
   gp.Zbierz(d.grubosci);
-  // Stiffness factor of the cracked-plate analysis from the first .ZBO
-  // record (byte 582).
-  long double zf = 1.0L;
-  if (RodzajObliczen(h) == RodzajObliczenZadania::PlytaZarysowana) {
-    std::array<std::uint8_t, 632> zbo{};
-    PlikZadania plik(s.Plik("ZBO"), zbo.size());
-    if (plik.Czytaj(0, zbo) == StanPliku::Ok) {
-      const int b = zbo[582];
-      zf = b == 1 ? 0.9L : b == 2 ? 0.7L : b == 3 ? 1.2L : 1.0L;
-    }
-  }
+  const long double zf = WspolczynnikZarysowania(s);
   // A thickness factor of 0 is no factor.
   const long double skala = (h.RodzajPlyty == 3 && h.RedukcjaSztywnosci != 0) ? h.RedukcjaSztywnosci / 10.0L : 1.0L;
   PlikRoboczy korekta;
   const bool zarysowana = RodzajObliczen(h) == RodzajObliczenZadania::PlytaZarysowana && s.LicznikIteracji > 0 &&
                           korekta.Otworz(s.PlikTymczasowy("Korekta.$$$"), tymczasowe::Korekta);
-  auto ply = std::make_unique<TMacierzPlaska>();
-  auto psw = std::make_unique<TMacierzNaprezenPlaskiego>();
-  auto pse = std::make_unique<TUdzialyWezlowPlaskiego>();
+  RekordyPlyty rekordy;
   ElementPlyty el;
   for (int i = 1; i <= static_cast<int>(d.pls.size()); ++i) {
     const TDaneSolveraPLS& e = d.pls[i - 1];
@@ -324,79 +446,29 @@ bool MacierzePlyty(Solver& s) {
     long double wartoscSkretu = e.Dane.WartoscZnacznika;
     if (RodzajObliczen(h) == RodzajObliczenZadania::PlytaZarysowana && e.Dane.Znacznik == 1 && wartoscSkretu < 40)
       wartoscSkretu = 40;
+    // A T-beam strip is stiffer by the ratio of its section to the plate's.
     long double f = zf;
     if (e.Dane.SzerokoscBelki < e.Dane.SzerokoscPolki) f = StosunekSztywnosciTeownika(e, gp.hmin, hs) * zf;
-    TMacierzSprezystosci D = {};
-    bool orto = false;
-    long double alfa[3];
-    double nu = 0, E = 0;
-    StaleMaterialuElementu(kModelPlyta, d.materialy[m - 1], D, orto, alfa, nu, E);
-    if (!orto && !(E > 0)) return PrzerwijObliczenia(s, "BŁĄD", "Nie ma danych materiałowych", "Element nr " + Numer(i));
+    MaterialPlyty mp;
+    StaleMaterialuElementu(kModelPlyta, d.materialy[m - 1], mp.D, mp.orto, mp.alfa, mp.nu, mp.E);
+    if (!mp.orto && !(mp.E > 0))
+      return PrzerwijObliczenia(s, "BŁĄD", "Nie ma danych materiałowych", "Element nr " + Numer(i));
     TMacierzSprezystosci Dt;
-    MacierzSprezystosci(true, Dt, static_cast<double>(f * E), nu);
-    long double t[3][3] = {{Dt[0][0], Dt[0][1], 0}, {Dt[1][0], Dt[1][1], 0}, {0, 0, Dt[3][3]}};
-    SztywnoscElementu sz;
-    const long double c3 = h2 * h2 * h2 / 12, c1 = h1 * h1 * h1 / 12;
-    if (orto) {
-      for (int a = 0; a < 3; ++a)
-        for (int c = 0; c < 3; ++c) t[a][c] = D[a][c], sz.P[a][c] = sz.a[a][c] = c3 * D[a][c];
-      sz.zA = true;
-      const long double phi = D[3][3];
-      if (phi != 0) ObrocMacierzWokolZ(sz.P, psi - kPi / 2 - phi * kPi / 180);
-    } else if (std::fabs(h1 - h2) < 0.001L) {
-      for (int a = 0; a < 3; ++a)
-        for (int c = 0; c < 3; ++c) sz.P[a][c] = c3 * t[a][c];
-    } else {
-      const long double c13 = std::sqrt(c1 * c3);
-      sz.P[0][0] = c3 * t[0][0];
-      sz.P[1][1] = c1 * t[1][1];
-      sz.P[0][1] = sz.P[1][0] = c13 * t[0][1];
-      sz.P[2][2] = c13 * t[2][2];
-      for (int a = 0; a < 3; ++a)
-        for (int c = 0; c < 3; ++c) sz.a[a][c] = sz.P[a][c];
-      sz.zA = true;
-    }
+    MacierzSprezystosci(true, Dt, static_cast<double>(f * mp.E), mp.nu);
+    const long double t0[3][3] = {{Dt[0][0], Dt[0][1], 0}, {Dt[1][0], Dt[1][1], 0}, {0, 0, Dt[3][3]}};
+    std::memcpy(mp.t, t0, sizeof mp.t);
+    SztywnoscElementu sz = SztywnosciZginania(mp, h1, h2, psi);
+    // The torsion of a beam strip falls with its depth over the plate's.
     if (e.Dane.SzerokoscBelki != 0) {
       const long double p = WykladnikSkretuBelki(e.Dane.SzerokoscBelki, hs / gp.hmin);
       sz.P[2][2] = std::pow(gp.hmin / hs, p) * sz.P[2][2] / f;
     }
     if (zarysowana) {
       TKorektaSztywnosci k{};
-      if (korekta.Czytaj(i - 1, &k)) {
-        const double kx = k.Sily[0], ky = k.Sily[1], beta = k.Sily[2];
-        if (kx > 0 && ky > 0) {
-          long double& P11 = sz.P[0][0];
-          long double& P22 = sz.P[1][1];
-          P11 = c3 * t[0][0] / kx;
-          P22 = c1 * t[1][1] / ky;
-          if (kx < 10 && ky < 10) {
-            sz.P[0][1] = sz.P[1][0] = nu * std::sqrt(P11 * P22);
-            sz.P[2][2] = (P11 + P22 - 2 * nu * std::sqrt(P11 * P22)) / 4;
-          } else {
-            sz.P[0][1] = sz.P[1][0] = 0;
-            sz.P[2][2] = (P11 + P22) / 4;
-          }
-          if (beta != 0) {
-            const long double c = std::cos(beta), sn = std::sin(beta);
-            const long double Tr[3][3] = {{c * c, sn * sn, -2 * sn * c}, {sn * sn, c * c, 2 * sn * c},
-                                          {sn * c, -sn * c, c * c - sn * sn}};
-            long double TP[3][3], W[3][3];
-            for (int a = 0; a < 3; ++a)
-              for (int b = 0; b < 3; ++b) {
-                TP[a][b] = 0;
-                for (int q = 0; q < 3; ++q) TP[a][b] += Tr[a][q] * sz.P[q][b];
-              }
-            for (int a = 0; a < 3; ++a)
-              for (int b = 0; b < 3; ++b) {
-                W[a][b] = 0;
-                for (int q = 0; q < 3; ++q) W[a][b] += TP[a][q] * Tr[b][q];
-              }
-            for (int a = 0; a < 3; ++a)
-              for (int b = 0; b < 3; ++b) sz.P[a][b] = W[a][b];
-          }
-        }
-      }
+      if (korekta.Czytaj(i - 1, &k)) SztywnoscZarysowana(sz, k, mp, h1, h2);
     }
+    // The torsion reduction of the element, or of every element of a
+    // ribbed slab from its thickness record.
     if (e.Dane.Znacznik == 1 || h.RodzajPlyty == 1) {
       long double k = h.RodzajPlyty == 1 ? (gr.Wartosc32 == 0 ? 0.1L : gr.Wartosc32) : wartoscSkretu / 100;
       if (k == 0) k = 1e-10L;
@@ -404,7 +476,7 @@ bool MacierzePlyty(Solver& s) {
     }
     // A shrinkage-deflection run loads the plate by the shrinkage curvatures
     // of the element in place of the material's thermal parameters.
-    double aT = static_cast<double>(alfa[0]), bT = static_cast<double>(alfa[1]);
+    double aT = static_cast<double>(mp.alfa[0]), bT = static_cast<double>(mp.alfa[1]);
     if (RodzajObliczen(h) == RodzajObliczenZadania::SkurczPlyty) {
       const std::array<double, 2> k = s.KrzywiznaSkurczu(i);
       aT = k[0], bT = k[1];
@@ -417,45 +489,11 @@ bool MacierzePlyty(Solver& s) {
     for (int k = 1; k + 1 < n; ++k) Ae += PoleTrojkataElementu(Xg[0], Yg[0], Xg[k], Yg[k], Xg[k + 1], Yg[k + 1]);
     const long double masa =
         Ae * GruboscCiezaru(gr) * d.materialy[m - 1].CiezarObjetosciowy / kGrawitacja * d.mnozniki[i - 1];
-
-    *ply = TMacierzPlaska{};
-    *psw = TMacierzNaprezenPlaskiego{};
-    *pse = TUdzialyWezlowPlaskiego{};
-    // Plate moments are taken about global +Z: an element numbered clockwise
-    // has its normal along -Z, which turns the sign of its curvatures.
-    const long double znakNormalnej = s.MacierzElementu[2][2] < 0 ? -1 : 1;
-    for (int k = 0; k < n; ++k)
-      for (int c = 0; c < 3; ++c) {
-        const int r = 6 * k + 2 + c, re = 3 * k + c;
-        for (int l = 0; l < n; ++l)
-          for (int q = 0; q < 3; ++q) ply->K[r][6 * l + 2 + q].Ustaw(el.G[re][3 * l + q]);
-        for (int w = 0; w < 3; ++w) psw->S[3 + w][r].Ustaw(znakNormalnej * el.M[w][re]);
-        pse->Wiersz1[r].Ustaw(el.L1[re]);
-        pse->Wiersz2[r].Ustaw(el.L2[re]);
-      }
-    for (int k = 0; k < n; ++k)
-      for (int c = 0; c < 3; ++c) ply->Masy[3 * k + c].Ustaw(masa / n);
-    for (int w = 0; w < 3; ++w) pse->MomentyTermiczne[w].Ustaw(znakNormalnej * el.mT[w]);
-    std::copy(rown, rown + 30, ply->Rownania);
-    std::copy(rown, rown + 30, psw->Rownania);
-    std::copy(rown, rown + 30, pse->Rownania);
-    ply->LiczbaWezlow = psw->LiczbaWezlow = pse->LiczbaWezlow = static_cast<std::uint8_t>(n);
-    ply->Material = static_cast<std::uint8_t>(m);
-    ZapiszObrot(psw->Obrot, s.MacierzElementu);
-    ZapiszObrot(pse->Obrot, s.MacierzElementu);
-    TurnToNodes(s, e, *ply, *psw);
-    // Rows 8.. : the turned stiffness row of the deflection of node k.
-    for (int k = 0; k < n; ++k)
-      for (int l = 0; l < n; ++l)
-        for (int c = 2; c < 5; ++c) psw->S[7 + k][6 * l + c] = ply->K[6 * k + 2][6 * l + c];
-    if (!ZapiszElement(s, rown, 6 * n, {{pliki.ply, ply.get()}, {pliki.psw, psw.get()}, {pliki.pse, pse.get()}},
-                       "MacPly.$$$"))
-      return false;
+    if (!ZapiszRekordyPlyty(s, pliki, rekordy, e, n, rown, el, masa, m)) return false;
   }
   Jednostkowa(s.MacierzElementu);
   return true;
 }
-
 bool MacierzePowloki(Solver& s) {
   DaneElementow d;
   if (!CzytajDane(s, d, true)) return false;

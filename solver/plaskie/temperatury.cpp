@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "common/typ_modelu.h"
 #include "common/rekordy_obciazen.h"
@@ -109,17 +111,19 @@ struct BlokWynikow {
   }
 };
 
-}  // namespace
+// The node temperatures of a case, per solver node: T+ and T- of the
+// records, those with a negative node number (a difference across y')
+// apart, each record scaled by its case's factor in this case.
+struct TemperaturyWezlow {
+  std::vector<long double> Tp, Tm, Tp2, Tm2;
+};
 
-bool WektorObciazenTEN(Solver& s, ObciazeniaSchematu& o, int v) {
+TemperaturyWezlow ZbierzTemperatury(const Solver& s, const ObciazeniaSchematu& o, int wezly) {
   const TNaglowekZadania& h = s.Naglowek();
-  const TypModeluZadania typ = TypModelu(h);
-  const int wezly = static_cast<int>(s.wezly.Wspolrzedne.size());
   std::vector<TTemperatura> ten;
   CzytajWejscie(s, "TEN", ten);
-  // Per solver node: T+ and T- of the records, those with a negative node
-  // number (a difference across y') apart.
-  std::vector<long double> Tp(wezly + 1, 0), Tm(wezly + 1, 0), Tp2(wezly + 1, 0), Tm2(wezly + 1, 0);
+  TemperaturyWezlow t;
+  t.Tp.assign(wezly + 1, 0), t.Tm.assign(wezly + 1, 0), t.Tp2.assign(wezly + 1, 0), t.Tm2.assign(wezly + 1, 0);
   const std::int64_t limit = static_cast<std::int64_t>(h.LiczbaWezlow) + std::max(0, h.LiczbaWezlowDodanych);
   for (const auto& r : ten) {
     const std::int64_t m = std::llabs(static_cast<std::int64_t>(r.Wezel));
@@ -128,154 +132,179 @@ bool WektorObciazenTEN(Solver& s, ObciazeniaSchematu& o, int v) {
     const int sn = s.wezly.WezelSolvera(m);
     if (f == 0 || sn < 1 || sn > wezly) continue;
     if (r.Wezel < 0) {
-      Tp2[sn] += f * r.TPlus;
-      Tm2[sn] += f * r.TMinus;
+      t.Tp2[sn] += f * r.TPlus;
+      t.Tm2[sn] += f * r.TMinus;
     } else {
-      Tp[sn] += f * r.TPlus;
-      Tm[sn] += f * r.TMinus;
+      t.Tp[sn] += f * r.TPlus;
+      t.Tm[sn] += f * r.TMinus;
     }
   }
+  return t;
+}
+
+// Bars: the axial force of the mean temperature of the first node and the
+// moments of its two differences, as nodal loads and fixed-end forces.
+void TemperaturyPretow(Solver& s, ObciazeniaSchematu& o, const TemperaturyWezlow& T, const Tablice& t,
+                       BlokWynikow& blok, int wezly) {
+  const bool jednostkowe = s.Naglowek().FlagaGrubosci != 0;
+  PretyPrzebiegu prety;
+  if (!prety.Czytaj(s)) return;
+  const auto &Tp = T.Tp, &Tm = T.Tm, &Tp2 = T.Tp2, &Tm2 = T.Tm2;
+  for (int i = 1; i <= static_cast<int>(prety.bes.size()); ++i) {
+    const TDaneSolveraBES& b = prety.bes[i - 1];
+    const int a = b.Dane.Wezel1, c = b.Dane.Wezel2;
+    if (a < 1 || c < 1 || a > wezly || c > wezly) continue;
+    const bool zwykle = Tp[a] != 0 || Tm[a] != 0 || Tp[c] != 0 || Tm[c] != 0;
+    const bool poprzeczne = Tp2[a] != 0 || Tm2[a] != 0;
+    if (!zwykle && !poprzeczne) continue;
+    if (!StanSchematu::Flaga(s.schemat.WezelUzyty, a) || !StanSchematu::Flaga(s.schemat.WezelUzyty, c)) continue;
+    Macierz3 R;
+    long double d[3], L = 0;
+    if (!OsieTermiczne(s, b, R, d, L)) continue;
+    const TMaterial* mat = t.Material(b.Dane.Material);
+    const TPrzekroj* prz = t.Przekroj(b.Dane.Przekroj);
+    if (!mat || !prz) continue;
+    const long double E = mat->E * 1000.0L, al = mat->AlfaX;
+    const long double A = prz->A / 1e4L, I1 = prz->Jz / 1e8L, I2 = prz->Jy / 1e8L;
+    long double h1, h2;
+    GlebokosciPrzekroju(*prz, jednostkowe, h1, h2);
+    const bool obrocony = b.Dane.ObrotPrzekroju == 1 || b.Dane.ObrotPrzekroju == 3;
+    const long double NT = E * A * al * ((Tp[a] + Tm[a]) / 2 + (Tp2[a] + Tm2[a]) / 2);
+    const long double MT = -E * al * (obrocony ? I2 / h2 : I1 / h1) * (Tp[a] - Tm[a]);
+    const long double MY = E * al * (obrocony ? I1 / h1 : I2 / h2) * (Tp2[a] - Tm2[a]);
+    long double Fa[3], Fb[3], Ma[3], Mb[3];
+    for (int k = 0; k < 3; ++k) {
+      Fa[k] = -NT * d[k] / L;
+      Fb[k] = NT * d[k] / L;
+      Ma[k] = -(MT * R[2][k] + MY * R[1][k]);
+      Mb[k] = MT * R[2][k] + MY * R[1][k];
+    }
+    o.DodajSile(a, Fa);
+    o.DodajSile(c, Fb);
+    o.DodajMoment(a, Ma);
+    o.DodajMoment(c, Mb);
+    if (TWynikPreta* w = blok.Pret(i)) {
+      w->SilyPoczatek[0] += static_cast<double>(NT);
+      w->SilyPoczatek[4] += static_cast<double>(MY);
+      w->SilyPoczatek[5] += static_cast<double>(MT);
+      w->SilyKoniec[0] -= static_cast<double>(NT);
+      w->SilyKoniec[4] -= static_cast<double>(MY);
+      w->SilyKoniec[5] -= static_cast<double>(MT);
+    }
+  }
+}
+
+// The membrane load of the mean node temperatures Tsr of a wall,
+// axisymmetric or shell element e: the element's initial-strain forces at
+// its nodes (turned to global axes for a shell) and its initial stresses.
+bool TemperaturaBlonowa(Solver& s, ObciazeniaSchematu& o, const Tablice& t, BlokWynikow& blok,
+                        const TDaneSolveraPLS& el, int e, int n, const long double Tsr[5]) {
+  const TypModeluZadania typ = TypModelu(s.Naglowek());
+  const TMaterial* mat = t.Material(el.Dane.Material);
+  if (!mat) return PrzerwijObliczenia(s, "BŁĄD", "Nie ma danych materiałowych");
+  TMacierzSprezystosci D = {};
+  bool orto = false;
+  long double alfa[3];
+  double nu = 0, E = 0;
+  StaleMaterialuElementu(kModelTarcza, *mat, D, orto, alfa, nu, E);
+  if (!orto) MacierzSprezystosci(typ != TypModeluZadania::OsiowaSymetria && el.Dane.Znacznik / 100 != 1, D, E, nu);
+  const long double eps0[4] = {alfa[0], alfa[1], alfa[0], 0};
+  const double grubosc =
+      typ == TypModeluZadania::OsiowaSymetria ? 1.0 : static_cast<double>(t.Grubosc(el.Dane.Grubosc, false));
+  long double X[5], Y[5], psi = 0;
+  if (typ == TypModeluZadania::Powloka) {
+    if (!UkladLokalnyElementuPlaskiego(s, el, X, Y, psi, s.MacierzElementu))
+      return PrzerwijObliczenia(s, "BŁĄD", "Brak transformacji w el: " + std::to_string(e));
+  } else {
+    for (int k = 0; k < n; ++k) {
+      X[k] = s.wezly.Wspolrzedne[el.Dane.Wezly[k] - 1][0];
+      Y[k] = s.wezly.Wspolrzedne[el.Dane.Wezly[k] - 1][1];
+    }
+  }
+  ElementTarczy m;
+  const BladElementu b = ZbudujElementTarczy(typ == TypModeluZadania::OsiowaSymetria ? kModelOsiowy : kModelTarcza, n,
+                                             X, Y, D, grubosc, m, Tsr, eps0);
+  if (b == BladElementu::ZerowyWyznacznik)
+    return PrzerwijObliczenia(s, "BŁĄD", "Zerowy wyznacznik w", "elemencie nr: " + std::to_string(e));
+  if (b == BladElementu::ZerowePole) return PrzerwijObliczenia(s, "UWAGA", "Zerowe pole w elemencie: " + std::to_string(e));
+  for (int k = 0; k < n; ++k) {
+    long double F[3] = {m.F2[2 * k], m.F2[2 * k + 1], 0};
+    if (typ == TypModeluZadania::Powloka) {
+      long double G[3];
+      for (int c = 0; c < 3; ++c) G[c] = F[0] * s.MacierzElementu[0][c] + F[1] * s.MacierzElementu[1][c];
+      o.DodajSile(el.Dane.Wezly[k], G);
+    } else {
+      o.DodajSile(el.Dane.Wezly[k], F);
+    }
+  }
+  if (TWynikPlaskiego* w = blok.Element(e))
+    for (int c = 0; c < 4; ++c) w->Naprezenia[c] += static_cast<double>(m.S0[c]);
+  return true;
+}
+
+// Plane elements: the membrane load of the mean temperatures (walls,
+// axisymmetric solids, shells) and the bending of the difference across
+// the thickness (plates, shells).
+bool TemperaturyElementowPlaskich(Solver& s, ObciazeniaSchematu& o, const TemperaturyWezlow& T, const Tablice& t,
+                                  BlokWynikow& blok, int wezly) {
+  const TypModeluZadania typ = TypModelu(s.Naglowek());
+  const int N = std::max(0, s.Naglowek().LiczbaPlaskichSolvera);
+  std::vector<TDaneSolveraPLS> pls;
+  if (!CzytajElementyPlaskie(s, pls)) return false;
+  PlikRoboczy pse;
+  const bool zUdzialami = pse.Otworz(s.PlikTymczasowy("MacPSE.$$$"), tymczasowe::MacPSE);
+  TUdzialyWezlowPlaskiego rek;
+  for (int e = 1; e <= N; ++e) {
+    if (StanSchematu::Flaga(s.schemat.PlaskieWylaczone, e)) continue;
+    const TDaneSolveraPLS& el = pls[e - 1];
+    const int n = LiczbaWezlowElementu(el);
+    bool wezlyDobre = n >= 3;
+    for (int k = 0; k < n; ++k) wezlyDobre = wezlyDobre && el.Dane.Wezly[k] <= wezly;
+    if (!wezlyDobre) continue;
+    long double Tsr[5], Tr[5];
+    bool blonowe = false, zginane = false;
+    for (int k = 0; k < n; ++k) {
+      const int w = el.Dane.Wezly[k];
+      Tsr[k] = (T.Tp[w] + T.Tm[w]) / 2;
+      Tr[k] = T.Tp[w] - T.Tm[w];
+      blonowe = blonowe || Tsr[k] != 0;
+      zginane = zginane || Tr[k] != 0;
+    }
+    if (blonowe &&
+        (typ == TypModeluZadania::OsiowaSymetria || typ == TypModeluZadania::Tarcza || typ == TypModeluZadania::Powloka) &&
+        !TemperaturaBlonowa(s, o, t, blok, el, e, n, Tsr))
+      return false;
+    if (zginane && (typ == TypModeluZadania::Plyta || typ == TypModeluZadania::Powloka) && zUdzialami &&
+        pse.Czytaj(e - 1, &rek)) {
+      long double sp = 0, sm = 0;
+      for (int k = 0; k < n; ++k) {
+        const int w = el.Dane.Wezly[k];
+        sp += T.Tp[w] / n;
+        sm += T.Tm[w] / n;
+      }
+      const long double grubosc = t.Grubosc(el.Dane.Grubosc, false);
+      if (grubosc > 0) ZginanieTermiczne(o, el, rek, -(sp - sm) / grubosc, blok.Element(e));
+    }
+  }
+  Jednostkowa(s.MacierzElementu);
+  return true;
+}
+
+}  // namespace
+
+bool WektorObciazenTEN(Solver& s, ObciazeniaSchematu& o, int v) {
+  const TNaglowekZadania& h = s.Naglowek();
+  const int wezly = static_cast<int>(s.wezly.Wspolrzedne.size());
+  const TemperaturyWezlow T = ZbierzTemperatury(s, o, wezly);
   Tablice t;
   t.Czytaj(s);
   BlokWynikow blok;
   blok.Czytaj(s, v);
-  const bool jednostkowe = h.FlagaGrubosci != 0;
-
-  // Bars.
-  if (h.LiczbaPretowSolvera > 0) {
-    PretyPrzebiegu prety;
-    if (prety.Czytaj(s)) {
-      for (int i = 1; i <= static_cast<int>(prety.bes.size()); ++i) {
-        const TDaneSolveraBES& b = prety.bes[i - 1];
-        const int a = b.Dane.Wezel1, c = b.Dane.Wezel2;
-        if (a < 1 || c < 1 || a > wezly || c > wezly) continue;
-        const bool zwykle = Tp[a] != 0 || Tm[a] != 0 || Tp[c] != 0 || Tm[c] != 0;
-        const bool poprzeczne = Tp2[a] != 0 || Tm2[a] != 0;
-        if (!zwykle && !poprzeczne) continue;
-        if (!StanSchematu::Flaga(s.schemat.WezelUzyty, a) || !StanSchematu::Flaga(s.schemat.WezelUzyty, c)) continue;
-        Macierz3 R;
-        long double d[3], L = 0;
-        if (!OsieTermiczne(s, b, R, d, L)) continue;
-        const TMaterial* mat = t.Material(b.Dane.Material);
-        const TPrzekroj* prz = t.Przekroj(b.Dane.Przekroj);
-        if (!mat || !prz) continue;
-        const long double E = mat->E * 1000.0L, al = mat->AlfaX;
-        const long double A = prz->A / 1e4L, I1 = prz->Jz / 1e8L, I2 = prz->Jy / 1e8L;
-        long double h1, h2;
-        GlebokosciPrzekroju(*prz, jednostkowe, h1, h2);
-        const bool obrocony = b.Dane.ObrotPrzekroju == 1 || b.Dane.ObrotPrzekroju == 3;
-        const long double NT = E * A * al * ((Tp[a] + Tm[a]) / 2 + (Tp2[a] + Tm2[a]) / 2);
-        const long double MT = -E * al * (obrocony ? I2 / h2 : I1 / h1) * (Tp[a] - Tm[a]);
-        const long double MY = E * al * (obrocony ? I1 / h1 : I2 / h2) * (Tp2[a] - Tm2[a]);
-        long double Fa[3], Fb[3], Ma[3], Mb[3];
-        for (int k = 0; k < 3; ++k) {
-          Fa[k] = -NT * d[k] / L;
-          Fb[k] = NT * d[k] / L;
-          Ma[k] = -(MT * R[2][k] + MY * R[1][k]);
-          Mb[k] = MT * R[2][k] + MY * R[1][k];
-        }
-        o.DodajSile(a, Fa);
-        o.DodajSile(c, Fb);
-        o.DodajMoment(a, Ma);
-        o.DodajMoment(c, Mb);
-        if (TWynikPreta* w = blok.Pret(i)) {
-          w->SilyPoczatek[0] += static_cast<double>(NT);
-          w->SilyPoczatek[4] += static_cast<double>(MY);
-          w->SilyPoczatek[5] += static_cast<double>(MT);
-          w->SilyKoniec[0] -= static_cast<double>(NT);
-          w->SilyKoniec[4] -= static_cast<double>(MY);
-          w->SilyKoniec[5] -= static_cast<double>(MT);
-        }
-      }
-    }
-  }
-
-  // Plane elements.
-  const int N = std::max(0, h.LiczbaPlaskichSolvera);
-  if (N > 0) {
-    std::vector<TDaneSolveraPLS> pls;
-    if (!CzytajElementyPlaskie(s, pls)) return false;
-    PlikRoboczy pse;
-    const bool zUdzialami = pse.Otworz(s.PlikTymczasowy("MacPSE.$$$"), tymczasowe::MacPSE);
-    TUdzialyWezlowPlaskiego rek;
-    for (int e = 1; e <= N; ++e) {
-      if (StanSchematu::Flaga(s.schemat.PlaskieWylaczone, e)) continue;
-      const TDaneSolveraPLS& el = pls[e - 1];
-      const int n = LiczbaWezlowElementu(el);
-      bool wezlyDobre = n >= 3;
-      for (int k = 0; k < n; ++k) wezlyDobre = wezlyDobre && el.Dane.Wezly[k] <= wezly;
-      if (!wezlyDobre) continue;
-      long double Tsr[5], Tr[5];
-      bool blonowe = false, zginane = false;
-      for (int k = 0; k < n; ++k) {
-        const int w = el.Dane.Wezly[k];
-        Tsr[k] = (Tp[w] + Tm[w]) / 2;
-        Tr[k] = Tp[w] - Tm[w];
-        blonowe = blonowe || Tsr[k] != 0;
-        zginane = zginane || Tr[k] != 0;
-      }
-      if (blonowe && (typ == TypModeluZadania::OsiowaSymetria || typ == TypModeluZadania::Tarcza ||
-                      typ == TypModeluZadania::Powloka)) {
-        const TMaterial* mat = t.Material(el.Dane.Material);
-        if (!mat) return PrzerwijObliczenia(s, "BŁĄD", "Nie ma danych materiałowych");
-        TMacierzSprezystosci D = {};
-        bool orto = false;
-        long double alfa[3];
-        double nu = 0, E = 0;
-        StaleMaterialuElementu(kModelTarcza, *mat, D, orto, alfa, nu, E);
-        if (!orto)
-          MacierzSprezystosci(typ != TypModeluZadania::OsiowaSymetria && el.Dane.Znacznik / 100 != 1, D, E, nu);
-        const long double eps0[4] = {alfa[0], alfa[1], alfa[0], 0};
-        const double grubosc =
-            typ == TypModeluZadania::OsiowaSymetria ? 1.0 : static_cast<double>(t.Grubosc(el.Dane.Grubosc, false));
-        long double X[5], Y[5], psi = 0;
-        if (typ == TypModeluZadania::Powloka) {
-          if (!UkladLokalnyElementuPlaskiego(s, el, X, Y, psi, s.MacierzElementu))
-            return PrzerwijObliczenia(s, "BŁĄD", "Brak transformacji w el: " + std::to_string(e));
-        } else {
-          for (int k = 0; k < n; ++k) {
-            X[k] = s.wezly.Wspolrzedne[el.Dane.Wezly[k] - 1][0];
-            Y[k] = s.wezly.Wspolrzedne[el.Dane.Wezly[k] - 1][1];
-          }
-        }
-        ElementTarczy m;
-        const BladElementu b = ZbudujElementTarczy(
-            typ == TypModeluZadania::OsiowaSymetria ? kModelOsiowy : kModelTarcza, n, X, Y, D, grubosc, m, Tsr, eps0);
-        if (b == BladElementu::ZerowyWyznacznik)
-          return PrzerwijObliczenia(s, "BŁĄD", "Zerowy wyznacznik w", "elemencie nr: " + std::to_string(e));
-        if (b == BladElementu::ZerowePole)
-          return PrzerwijObliczenia(s, "UWAGA", "Zerowe pole w elemencie: " + std::to_string(e));
-        for (int k = 0; k < n; ++k) {
-          long double F[3] = {m.F2[2 * k], m.F2[2 * k + 1], 0};
-          if (typ == TypModeluZadania::Powloka) {
-            long double G[3];
-            for (int c = 0; c < 3; ++c) G[c] = F[0] * s.MacierzElementu[0][c] + F[1] * s.MacierzElementu[1][c];
-            o.DodajSile(el.Dane.Wezly[k], G);
-          } else {
-            o.DodajSile(el.Dane.Wezly[k], F);
-          }
-        }
-        if (TWynikPlaskiego* w = blok.Element(e))
-          for (int c = 0; c < 4; ++c) w->Naprezenia[c] += static_cast<double>(m.S0[c]);
-      }
-      if (zginane && (typ == TypModeluZadania::Plyta || typ == TypModeluZadania::Powloka) && zUdzialami &&
-          pse.Czytaj(e - 1, &rek)) {
-        long double sp = 0, sm = 0;
-        for (int k = 0; k < n; ++k) {
-          const int w = el.Dane.Wezly[k];
-          sp += Tp[w] / n;
-          sm += Tm[w] / n;
-        }
-        const long double grubosc = t.Grubosc(el.Dane.Grubosc, false);
-        if (grubosc > 0) ZginanieTermiczne(o, el, rek, -(sp - sm) / grubosc, blok.Element(e));
-      }
-    }
-    Jednostkowa(s.MacierzElementu);
-  }
+  if (h.LiczbaPretowSolvera > 0) TemperaturyPretow(s, o, T, t, blok, wezly);
+  if (h.LiczbaPlaskichSolvera > 0 && !TemperaturyElementowPlaskich(s, o, T, t, blok, wezly)) return false;
   blok.Zapisz(s, v);
   return true;
 }
-
 bool WektorObciazenTEB(Solver& s, ObciazeniaSchematu& o, int v) {
   const TNaglowekZadania& h = s.Naglowek();
   Tablice t;

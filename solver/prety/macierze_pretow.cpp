@@ -240,30 +240,42 @@ bool MacierzeKratownicy(Solver& s) {
   return KomunikatyPoPretach(s, true, zerowe, {}, false);
 }
 
-bool MacierzeRamy(Solver& s) {
-  DaneEtapu d;
-  if (!CzytajDane(s, d)) return false;
-  PlikiPretow pliki;
-  if (!pliki.Utworz(s)) return PrzerwijObliczenia(s, "BŁĄD", "Błąd zapisu pliku", "MacBel.$$$");
-  const bool bezMaterialow = d.tablice.materialy.empty(), bezPrzekrojow = d.tablice.przekroje.empty();
-  const TNaglowekZadania& h = s.Naglowek();
-  PlikRoboczy korekta;
-  const bool geometryczna = RodzajObliczen(h) == RodzajObliczenZadania::DrugiRzad && s.LicznikIteracji > 0;
-  if (geometryczna && !korekta.Otworz(s.PlikTymczasowy("Korekta.$$$"), tymczasowe::Korekta))
-    return PrzerwijObliczenia(s, "BŁĄD", "Błąd odczytu pliku", "Korekta.$$$");
-  const bool saDrewniane = std::any_of(d.tablice.materialy.begin(), d.tablice.materialy.end(),
-                                       [](const TMaterial& m) { return m.Rodzaj == kDrewno; });
+namespace {
 
-  auto E = [&](int m) { return bezMaterialow ? 1.0L : d.tablice.E(m); };
-  auto G = [&](int m) -> long double {
+// The properties a frame bar takes from the tables of the run: moduli,
+// density and working sections, with the tapered and built-up sections
+// read from their files as the bars need them.
+struct TabliceRamy {
+  Solver& s;
+  DaneEtapu& d;
+  bool bezMaterialow, bezPrzekrojow, saDrewniane;
+  // The section files read last (a run of bars of one section reads once).
+  int czytanyZmienny = 0, czytanySkladany = 0;
+  bool skladanyOdczytany = false;
+  TPrzekrojSkladany skladany;
+  // Some tapered section could not be computed: the bars took their
+  // constant section.
+  bool bezZmiennego = false;
+
+  TabliceRamy(Solver& solver, DaneEtapu& dane)
+      : s(solver),
+        d(dane),
+        bezMaterialow(dane.tablice.materialy.empty()),
+        bezPrzekrojow(dane.tablice.przekroje.empty()),
+        saDrewniane(std::any_of(dane.tablice.materialy.begin(), dane.tablice.materialy.end(),
+                                [](const TMaterial& m) { return m.Rodzaj == kDrewno; })) {}
+
+  long double E(int m) const { return bezMaterialow ? 1.0L : d.tablice.E(m); }
+  long double G(int m) const {
     if (bezMaterialow || !d.tablice.Istnieje(m)) return E(m) / 2;
     const TMaterial& mat = d.tablice.materialy[m - 1];
     // Timber records keep the shear modulus itself in MPa.
     if (mat.Rodzaj == kDrewno) return static_cast<long double>(mat.Ni) * 1000.0L;
     return E(m) / (2 * (1 + static_cast<long double>(mat.Ni)));
-  };
-  auto Ro = [&](int m) { return d.tablice.Ciezar(m) / kGrawitacja; };
-  auto Tablica = [&](int n) {
+  }
+  long double Ro(int m) const { return d.tablice.Ciezar(m) / kGrawitacja; }
+  // The section of the table in m units (all 1 in a run without sections).
+  PrzekrojPreta Tablica(int n) const {
     PrzekrojPreta P;
     if (bezPrzekrojow) {
       P.A = P.Ix = P.Iy = P.Iz = 1.0L;
@@ -278,27 +290,146 @@ bool MacierzeRamy(Solver& s) {
     P.Iy = t.Jy / 1e8L;
     P.Iz = t.Jz / 1e8L;
     return P;
-  };
-  auto Zbieznosc = [&](int n) -> double {
+  }
+  double Zbieznosc(int n) const {
     if (bezPrzekrojow || !d.tablice.IstniejePrzekroj(n) || d.zbieznoscWylaczona[n]) return 0.0;
     const TPrzekroj& t = d.tablice.przekroje[n - 1];
     return t.Zmienny != 0 && std::fabs(t.Zbieznosc) >= 0.1 ? t.Zbieznosc : 0.0;
-  };
-  auto ZObliczeniowego = [](const auto& q) {
-    PrzekrojPreta P;
-    P.A = q.A, P.Ay = q.Ay, P.Az = q.Az, P.Ix = q.J, P.Iy = q.Iv, P.Iz = q.Ih;
-    return P;
-  };
+  }
+};
 
+template <class Q>
+PrzekrojPreta ZPrzekrojuObliczeniowego(const Q& q) {
+  PrzekrojPreta P;
+  P.A = q.A, P.Ay = q.Ay, P.Az = q.Az, P.Ix = q.J, P.Iy = q.Iv, P.Iz = q.Ih;
+  return P;
+}
+
+// The working section of the first set of bar b: the tapered section at
+// its point, a built-up timber section at its construction length, or the
+// table's section with the .ZMS factors, turned with the section.
+PrzekrojPreta PrzekrojRoboczy(TabliceRamy& t, const TDaneSolveraBES& b) {
+  const auto& p = b.Dane;
+  const int s1 = p.Przekroj;
+  PrzekrojPreta P = t.Tablica(s1);
+  long double fy, fz;
+  MnoznikiZMS(t.d, b, fy, fz);
+  // A tapered section grows from the start point its bar names (.KIZ); a
+  // bar that names none (the first section of a model is given to every
+  // bar as a constant one) keeps the section of the record.
+  const double zb = p.WektorKIZ >= 1 ? t.Zbieznosc(s1) : 0.0;
+  bool zmiennyPoliczony = false;
+  if (zb != 0) {
+    bool ok = true;
+    if (s1 != t.czytanyZmienny) {
+      ok = CzytajPrzekrojZPliku(t.s, s1);
+      t.czytanyZmienny = ok ? s1 : 0;
+    }
+    TPrzekrojObliczeniowy q{};
+    if (ok && PrzekrojZmiennyWPunkcie(t.s, p.Wezel1, p.Wezel2, p.WektorKIZ, zb, q)) {
+      P = ZPrzekrojuObliczeniowego(q);
+      zmiennyPoliczony = true;
+    } else {
+      t.d.zbieznoscWylaczona[s1] = 1;
+      t.bezZmiennego = true;
+    }
+  }
+  if (!zmiennyPoliczony) {
+    if (t.saDrewniane && t.d.tablice.IstniejePrzekroj(s1) && t.d.tablice.przekroje[s1 - 1].Drewniany != 0) {
+      if (s1 != t.czytanySkladany) {
+        t.skladanyOdczytany = CzytajPrzekrojSkladany(t.s, t.skladany, s1);
+        t.czytanySkladany = s1;
+      }
+      SztywnoscSkladanego w;
+      if (t.skladanyOdczytany && SztywnoscPrzekrojuSkladanego(t.skladany, p.DlugoscKonstrukcyjna, w)) {
+        P.A = w.A, P.Ay = w.Ay, P.Az = w.Az, P.Ix = w.J, P.Iy = w.Iv, P.Iz = w.Ih;
+      }
+    }
+    P.Iy *= fy;
+    P.Iz *= fz;
+  }
+  if (p.ObrotPrzekroju == 1 || p.ObrotPrzekroju == 3) {
+    std::swap(P.Ay, P.Az);
+    std::swap(P.Iy, P.Iz);
+  }
+  // A cable or a bar of kind 2 keeps only its axial stiffness.
+  if (p.RodzajPreta == 2 || p.RodzajPreta == 3) P.Ay = P.Az = P.Ix = P.Iy = P.Iz = 0;
+  return P;
+}
+
+// The geometric stiffness of a beam of length L under the axial force N
+// (tension positive) of the last iteration, added to K.
+void DodajSztywnoscGeometryczna(long double K[12][12], long double N, long double L) {
+  auto G2 = [&](int a, int c, long double w) {
+    K[a][c] += w;
+    if (a != c) K[c][a] += w;
+  };
+  for (int q : {1, 7, 2, 8}) G2(q, q, 6 * N / (5 * L));
+  G2(1, 7, -6 * N / (5 * L));
+  G2(2, 8, -6 * N / (5 * L));
+  G2(1, 5, N / 10), G2(1, 11, N / 10);
+  G2(5, 7, -N / 10), G2(7, 11, -N / 10);
+  G2(2, 4, -N / 10), G2(2, 10, -N / 10);
+  G2(4, 8, N / 10), G2(8, 10, N / 10);
+  for (int q : {4, 5, 10, 11}) G2(q, q, 2 * N * L / 15);
+  G2(4, 10, -N * L / 30), G2(5, 11, -N * L / 30);
+}
+
+// The elastic stiffness of bar b of length L: its first set, plus the
+// second set of a double bar. The force-recovery rows get the elastic
+// terms (both sets, and set B too for a double bar).
+void SztywnoscSprezystaRamy(const TabliceRamy& t, const TDaneSolveraBES& b, const PrzekrojPreta& P, long double L,
+                            long double K[12][12], TWynikowaPreta& bsw) {
+  const auto& p = b.Dane;
+  const bool scinanie = p.RodzajPreta == 1;
+  MacierzSztywnosciBelki(P, scinanie, K, L, t.E(p.Material), t.G(p.Material));
+  const bool drugi = p.Material2 != 0 && p.Przekroj2 != 0;
+  if (drugi) {
+    long double K2[12][12];
+    PrzekrojPreta P2 = t.Tablica(p.Przekroj2);
+    if (p.ObrotPrzekroju == 1 || p.ObrotPrzekroju == 3) {
+      std::swap(P2.Ay, P2.Az);
+      std::swap(P2.Iy, P2.Iz);
+    }
+    MacierzSztywnosciBelki(P2, scinanie, K2, L, t.d.tablice.E(p.Material2), t.G(p.Material2));
+    for (int a = 0; a < 12; ++a)
+      for (int c = 0; c < 12; ++c) K[a][c] += K2[a][c];
+  }
+  for (int a = 0; a < 12; ++a)
+    for (int c = 0; c < 12; ++c) {
+      bsw.A[a][c].Ustaw(K[a][c]);
+      if (drugi) bsw.B[a][c].Ustaw(K[a][c]);
+    }
+}
+
+// The lumped mass of each end of bar b (both sets).
+long double MasaKoncaRamy(const TabliceRamy& t, const TDaneSolveraBES& b, long double L) {
+  const auto& p = b.Dane;
+  const bool drugi = p.Material2 != 0 && p.Przekroj2 != 0;
+  return L *
+         ((t.bezPrzekrojow ? 1.0L : t.d.tablice.A(p.Przekroj)) * t.Ro(p.Material) +
+          (drugi ? t.d.tablice.A(p.Przekroj2) * t.Ro(p.Material2) : 0.0L)) /
+         2 * MnoznikMasy(t.s, t.d, b);
+}
+
+}  // namespace
+
+bool MacierzeRamy(Solver& s) {
+  DaneEtapu d;
+  if (!CzytajDane(s, d)) return false;
+  PlikiPretow pliki;
+  if (!pliki.Utworz(s)) return PrzerwijObliczenia(s, "BŁĄD", "Błąd zapisu pliku", "MacBel.$$$");
+  const TNaglowekZadania& h = s.Naglowek();
+  PlikRoboczy korekta;
+  const bool geometryczna = RodzajObliczen(h) == RodzajObliczenZadania::DrugiRzad && s.LicznikIteracji > 0;
+  if (geometryczna && !korekta.Otworz(s.PlikTymczasowy("Korekta.$$$"), tymczasowe::Korekta))
+    return PrzerwijObliczenia(s, "BŁĄD", "Błąd odczytu pliku", "Korekta.$$$");
+  TabliceRamy t(s, d);
   int zerowe = 0;
   std::vector<std::string> bezUkladu;
-  bool bezZmiennego = false;
-  int czytanyZmienny = 0, czytanySkladany = 0;
-  bool skladanyOdczytany = false;
-  TPrzekrojSkladany skladany;
   auto bel = std::make_unique<TMacierzPreta>();
   auto bsw = std::make_unique<TWynikowaPreta>();
-  long double K[12][12], K2[12][12];
+  long double K[12][12];
   for (int i = 1; i <= static_cast<int>(d.prety.bes.size()); ++i) {
     const auto& b = d.prety.bes[i - 1];
     const auto& p = b.Dane;
@@ -313,112 +444,31 @@ bool MacierzeRamy(Solver& s) {
     *bsw = TWynikowaPreta{};
     RownaniaPreta(s, b, 6, bel->Rownania);
     std::copy(bel->Rownania, bel->Rownania + 12, bsw->Rownania);
-
     bool bez = false;
     OsiePreta(s, b, s.MacierzElementu, &bez);
     if (bez)
       bezUkladu.push_back(std::to_string(b.Pret > h.LiczbaPretow ? static_cast<int>(p.PretMacierzysty) : b.Pret));
 
-    // The working section of the first set.
-    const int s1 = p.Przekroj;
-    PrzekrojPreta P = Tablica(s1);
-    long double fy, fz;
-    MnoznikiZMS(d, b, fy, fz);
-    // A tapered section grows from the start point its bar names (.KIZ); a
-    // bar that names none (the first section of a model is given to every
-    // bar as a constant one) keeps the section of the record.
-    const double zb = p.WektorKIZ >= 1 ? Zbieznosc(s1) : 0.0;
-    bool zmiennyPoliczony = false;
-    if (zb != 0) {
-      bool ok = true;
-      if (s1 != czytanyZmienny) {
-        ok = CzytajPrzekrojZPliku(s, s1);
-        czytanyZmienny = ok ? s1 : 0;
-      }
-      TPrzekrojObliczeniowy q{};
-      if (ok && PrzekrojZmiennyWPunkcie(s, p.Wezel1, p.Wezel2, p.WektorKIZ, zb, q)) {
-        P = ZObliczeniowego(q);
-        zmiennyPoliczony = true;
-      } else {
-        d.zbieznoscWylaczona[s1] = 1;
-        bezZmiennego = true;
-      }
-    }
-    if (!zmiennyPoliczony) {
-      if (saDrewniane && d.tablice.IstniejePrzekroj(s1) && d.tablice.przekroje[s1 - 1].Drewniany != 0) {
-        if (s1 != czytanySkladany) {
-          skladanyOdczytany = CzytajPrzekrojSkladany(s, skladany, s1);
-          czytanySkladany = s1;
-        }
-        SztywnoscSkladanego w;
-        if (skladanyOdczytany && SztywnoscPrzekrojuSkladanego(skladany, p.DlugoscKonstrukcyjna, w)) {
-          P.A = w.A, P.Ay = w.Ay, P.Az = w.Az, P.Ix = w.J, P.Iy = w.Iv, P.Iz = w.Ih;
-        }
-      }
-      P.Iy *= fy;
-      P.Iz *= fz;
-    }
-    if (p.ObrotPrzekroju == 1 || p.ObrotPrzekroju == 3) {
-      std::swap(P.Ay, P.Az);
-      std::swap(P.Iy, P.Iz);
-    }
-    if (p.RodzajPreta == 2 || p.RodzajPreta == 3) P.Ay = P.Az = P.Ix = P.Iy = P.Iz = 0;
-    const bool scinanie = p.RodzajPreta == 1;
-    MacierzSztywnosciBelki(P, scinanie, K, L, E(p.Material), G(p.Material));
-
-    const bool drugi = p.Material2 != 0 && p.Przekroj2 != 0;
-    if (drugi) {
-      PrzekrojPreta P2 = Tablica(p.Przekroj2);
-      if (p.ObrotPrzekroju == 1 || p.ObrotPrzekroju == 3) {
-        std::swap(P2.Ay, P2.Az);
-        std::swap(P2.Iy, P2.Iz);
-      }
-      MacierzSztywnosciBelki(P2, scinanie, K2, L, d.tablice.E(p.Material2), G(p.Material2));
-      for (int a = 0; a < 12; ++a)
-        for (int c = 0; c < 12; ++c) K[a][c] += K2[a][c];
-    }
-    for (int a = 0; a < 12; ++a)
-      for (int c = 0; c < 12; ++c) {
-        bsw->A[a][c].Ustaw(K[a][c]);
-        if (drugi) bsw->B[a][c].Ustaw(K[a][c]);
-      }
-    if (geometryczna) {
-      const long double N = SilaOsiowaKorekty(korekta, i);
-      auto G2 = [&](int a, int c, long double w) {
-        K[a][c] += w;
-        if (a != c) K[c][a] += w;
-      };
-      for (int q : {1, 7, 2, 8}) G2(q, q, 6 * N / (5 * L));
-      G2(1, 7, -6 * N / (5 * L));
-      G2(2, 8, -6 * N / (5 * L));
-      G2(1, 5, N / 10), G2(1, 11, N / 10);
-      G2(5, 7, -N / 10), G2(7, 11, -N / 10);
-      G2(2, 4, -N / 10), G2(2, 10, -N / 10);
-      G2(4, 8, N / 10), G2(8, 10, N / 10);
-      for (int q : {4, 5, 10, 11}) G2(q, q, 2 * N * L / 15);
-      G2(4, 10, -N * L / 30), G2(5, 11, -N * L / 30);
-    }
+    const PrzekrojPreta P = PrzekrojRoboczy(t, b);
+    SztywnoscSprezystaRamy(t, b, P, L, K, *bsw);
+    if (geometryczna) DodajSztywnoscGeometryczna(K, SilaOsiowaKorekty(korekta, i), L);
     for (int a = 0; a < 12; ++a)
       for (int c = 0; c < 12; ++c) bel->K[a][c].Ustaw(K[a][c]);
-    const long double masa =
-        L * ((bezPrzekrojow ? 1.0L : d.tablice.A(s1)) * Ro(p.Material) +
-             (drugi ? d.tablice.A(p.Przekroj2) * Ro(p.Material2) : 0.0L)) /
-        2 * MnoznikMasy(s, d, b);
+    const long double masa = MasaKoncaRamy(t, b, L);
     for (auto& m : bel->Masy) m.Ustaw(masa);
     bel->StopnieWezla = 6;
-    bel->Material = bezMaterialow ? 1 : p.Material;
+    bel->Material = t.bezMaterialow ? 1 : p.Material;
     for (int a = 0; a < 3; ++a)
       for (int c = 0; c < 3; ++c) bsw->R[a][c].Ustaw(s.MacierzElementu[a][c]);
     bsw->StopnieWezla = 6;
-    bsw->UzyteB = drugi ? 1 : 0;
+    bsw->UzyteB = p.Material2 != 0 && p.Przekroj2 != 0 ? 1 : 0;
     TransformujMacierzePreta(s, b, *bel, *bsw);
     if (!ZapiszElement(s, bel->Rownania, 12, {{pliki.bel, bel.get()}, {pliki.bsw, bsw.get()}}, "MacBel.$$$"))
       return false;
   }
   Jednostkowa(s.MacierzElementu);
-  return KomunikatyPoPretach(s, false, zerowe, bezUkladu, bezZmiennego);
+  return KomunikatyPoPretach(s, false, zerowe, bezUkladu, t.bezZmiennego);
 }
-
 bool MacierzePretow(Solver& s) {
   if (s.Naglowek().LiczbaPretowSolvera <= 0) return true;
   const TypModeluZadania typ = TypModelu(s.Naglowek());

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <ctime>
 #include <new>
+#include <optional>
 
 #include "common/liczby.h"
 #include "common/naglowek_zadania.h"
@@ -563,15 +564,53 @@ bool MacierzeElementow(Solver& s, OknoPrzebiegu& okno, const EtapyPrzebiegu& e) 
 
 namespace {
 
-ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, const EtapyPrzebiegu& e) {
-  TNaglowekZadania& h = s.Naglowek();
+// What the steps of one run share: the solver and run state, the window and
+// stages, and the values the load cases and passes hand on.
+struct Obliczenia {
+  Solver& s;
+  StanPrzebiegu& p;
+  OknoPrzebiegu& okno;
+  const EtapyPrzebiegu& e;
+  Obliczenia(Solver& solver, StanPrzebiegu& stan, OknoPrzebiegu& o, const EtapyPrzebiegu& etapy)
+      : s(solver), p(stan), okno(o), e(etapy) {}
+  // The factors of every case, for the pretension corrections of kind 4.
+  std::vector<std::vector<double>> wspolczynnikiSchematow;
+  int kod = 0;
+  bool drugiRzad = false, zarysowana = false, plastyczna = false, nieliniowa = false, naciagi = false;
+  bool uwarstwione = false;
+  // The kinds whose iteration changes the element matrices.
+  bool noweMacierze = false;
+  bool iteruje = false;
+  // The runs with a line of ".ITE" per case; the others keep their count
+  // of iterations in the general record.
+  bool zapisIteracji = false;
+};
 
-  // What this build can compute, and whether the derived files fit the
-  // header: both before anything is written.
-  if (!SprawdzPlikiZadania(s)) return Przerwij(s, p);
-  const std::string brak = BrakujaceObliczenia(s, e);
+using Krok = std::optional<ZakonczeniePrzebiegu>;
+
+// The result set is marked unfinished before its first file changes, and
+// whole only by the general record written after its last one.
+bool ZacznijWyniki(Obliczenia& o) {
+  TNaglowekZadania& h = o.s.Naglowek();
+  ZapamietajWynikiZadania(o.s, o.p);
+  h.StanWynikow = KompletWToku;
+  if (ZapiszNaglowekZadania(o.s.zadanie.Pliki.OGL, h) != StanPliku::Ok) {
+    o.okno.Komunikat({"BŁĄD", "Błąd zapisu pliku", NazwaPliku(o.s, "OGL")});
+    return false;
+  }
+  o.p.WynikiRozpoczete = true;
+  return true;
+}
+
+// What this build can compute, and whether the derived files fit the
+// header: both before anything is written.
+Krok SprawdzZadanie(Obliczenia& o) {
+  Solver& s = o.s;
+  const TNaglowekZadania& h = s.Naglowek();
+  if (!SprawdzPlikiZadania(s)) return Przerwij(s, o.p);
+  const std::string brak = BrakujaceObliczenia(s, o.e);
   if (!brak.empty()) {
-    okno.Komunikat({"INFORMACJA", "Te obliczenia nie są dostępne", brak});
+    o.okno.Komunikat({"INFORMACJA", "Te obliczenia nie są dostępne", brak});
     return ZakonczeniePrzebiegu::Niedostepne;
   }
   // The load cases of an iterative run take their factors from the
@@ -581,17 +620,24 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
       RodzajObliczen(h) != RodzajObliczenZadania::ObciazeniaWyjatkowe && h.Dynamika == 0 && h.LiczbaSchematow > 0 &&
       h.LiczbaSchematowPrzyObliczeniach < 1) {
     Zniszczone(s, "OGL");
-    return Przerwij(s, p);
+    return Przerwij(s, o.p);
   }
   if (h.LiczbaRownan <= 0) {
-    okno.Komunikat({"BŁĄD", "Brak stopni swobody", ""});
-    return Przerwij(s, p);
+    o.okno.Komunikat({"BŁĄD", "Brak stopni swobody", ""});
+    return Przerwij(s, o.p);
   }
+  return std::nullopt;
+}
 
-  // Preparation.
-  okno.PrzetworzKomunikaty();
+// The preparation of every run: the non-linear features, the node tables,
+// the plane-element stiffness factors and the first element stage.
+Krok PrzygotujObliczenia(Obliczenia& o) {
+  Solver& s = o.s;
+  StanPrzebiegu& p = o.p;
+  TNaglowekZadania& h = s.Naglowek();
+  o.okno.PrzetworzKomunikaty();
   h.Solver359 = 0;
-  okno.PoczatekObliczen();
+  o.okno.PoczatekObliczen();
   {
     std::string folder;
     if (CzytajTekstRejestru(KluczModulu(h.TypModelu), "Miejsce", folder)) s.FolderProgramu = folder;
@@ -612,91 +658,87 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
   if (!PrzygotujTabliceWezlow(s)) return Przerwij(s, p);
   ZliczPodpory(s);
   if (const std::string nieliniowe = NielinioweWLiniowym(s, p); !nieliniowe.empty())
-    okno.Komunikat({"UWAGA", "Elementy nieliniowe liczone liniowo:", nieliniowe});
+    o.okno.Komunikat({"UWAGA", "Elementy nieliniowe liczone liniowo:", nieliniowe});
   // Every plane element starts the run at its full stiffness; no shrinkage
   // curvatures are left over from an earlier run.
   s.WspolczynnikSztywnosciPlaskich.assign(static_cast<std::size_t>(std::max(0, h.LiczbaPlaskichSolvera)), 1.0);
   s.KrzywiznySkurczu.clear();
-  // The result set is marked unfinished before its first file changes, and
-  // whole only by the general record written after its last one.
-  auto ZacznijWyniki = [&] {
-    ZapamietajWynikiZadania(s, p);
-    h.StanWynikow = KompletWToku;
-    if (ZapiszNaglowekZadania(s.zadanie.Pliki.OGL, h) != StanPliku::Ok) {
-      okno.Komunikat({"BŁĄD", "Błąd zapisu pliku", NazwaPliku(s, "OGL")});
-      return false;
-    }
-    p.WynikiRozpoczete = true;
-    return true;
-  };
   // The shrinkage strains are the first result file of their run.
   if (RodzajObliczen(h) == RodzajObliczenZadania::SkurczPlyty && h.Dynamika == 0 &&
-      (!ZacznijWyniki() || !KrzywiznySkurczuPlyty(s)))
+      (!ZacznijWyniki(o) || !KrzywiznySkurczuPlyty(s)))
     return Przerwij(s, p);
   s.ListaSilPretow.clear();
   p.NumerIteracji = 0;
   s.LicznikIteracji = 0;
-  if (!MacierzeElementow(s, okno, e)) return Przerwij(s, p);
+  if (!MacierzeElementow(s, o.okno, o.e)) return Przerwij(s, p);
   p.DokladnoscNieOsiagnieta = false;
+  return std::nullopt;
+}
 
-  if (h.Dynamika != 0) {
-    // Natural frequencies in place of the load cases.
-    s.BiezacySchemat = std::max(1, s.BiezacySchemat);
-    UstawStanSchematu(s);
-    okno.WlaczEtap(EtapObliczen::Rozklad, "");
-    int kod = 0;
-    if (!CzestosciWlasne(s, p, okno, e, kod)) return Przerwij(s, p);
-    if (kod != 0) {
-      okno.Komunikat({"BŁĄD", TekstKoduCzestosci(kod), ""});
-      s.UsunPlikiTymczasowe();
-      return ZakonczeniePrzebiegu::Dane;
-    }
-    h.Solver243 = 0;
-    h.ModelZmieniony = 0;
-    p.Koniec = Teraz();
-    h.Solver228 = static_cast<std::int32_t>(std::lround((p.Koniec - p.Start) * 86400.0));
-    if (ZapiszNaglowekZadania(s.zadanie.Pliki.OGL, h) != StanPliku::Ok) {
-      okno.Komunikat({"BŁĄD", "Błąd zapisu pliku", NazwaPliku(s, "OGL")});
-      return Przerwij(s, p);
-    }
-    okno.PrzetworzKomunikaty();
-    okno.LiniaPostepu(s.BiezacySchemat, p.NumerIteracji);
+// Natural frequencies in place of the load cases.
+ZakonczeniePrzebiegu LiczCzestosci(Obliczenia& o) {
+  Solver& s = o.s;
+  StanPrzebiegu& p = o.p;
+  TNaglowekZadania& h = s.Naglowek();
+  s.BiezacySchemat = std::max(1, s.BiezacySchemat);
+  UstawStanSchematu(s);
+  o.okno.WlaczEtap(EtapObliczen::Rozklad, "");
+  int kod = 0;
+  if (!CzestosciWlasne(s, p, o.okno, o.e, kod)) return Przerwij(s, p);
+  if (kod != 0) {
+    o.okno.Komunikat({"BŁĄD", TekstKoduCzestosci(kod), ""});
     s.UsunPlikiTymczasowe();
-    okno.KoniecObliczen();
-    return ZakonczeniePrzebiegu::Gotowe;
+    return ZakonczeniePrzebiegu::Dane;
   }
+  h.Solver243 = 0;
+  h.ModelZmieniony = 0;
+  p.Koniec = Teraz();
+  h.Solver228 = static_cast<std::int32_t>(std::lround((p.Koniec - p.Start) * 86400.0));
+  if (ZapiszNaglowekZadania(s.zadanie.Pliki.OGL, h) != StanPliku::Ok) {
+    o.okno.Komunikat({"BŁĄD", "Błąd zapisu pliku", NazwaPliku(s, "OGL")});
+    return Przerwij(s, p);
+  }
+  o.okno.PrzetworzKomunikaty();
+  o.okno.LiniaPostepu(s.BiezacySchemat, p.NumerIteracji);
+  s.UsunPlikiTymczasowe();
+  o.okno.KoniecObliczen();
+  return ZakonczeniePrzebiegu::Gotowe;
+}
 
-  // Load cases.
+// The load vectors of every load case as "SilWez.$$$" records (and their
+// copy "SilWe0.$$$" where an iteration starts from them again), and the
+// load sums of ".SUM".
+Krok ZbudujObciazeniaSchematow(Obliczenia& o) {
+  Solver& s = o.s;
+  StanPrzebiegu& p = o.p;
+  const EtapyPrzebiegu& e = o.e;
+  const TNaglowekZadania& h = s.Naglowek();
   const int przypadki = h.LiczbaSchematow;
-  const bool nieliniowa = RodzajObliczen(h) == RodzajObliczenZadania::StatykaNieliniowa;
   auto war = Rekordy<TSchematObciazen>(s, "WAR");
   PlikRoboczy silWez, silWe0;
   if (!silWez.Utworz(s.PlikTymczasowy("SilWez.$$$"), tymczasowe::SilWez)) return Przerwij(s, p);
   // The copy of the loads before any iteration: the cases' loads with
   // forced displacements start from it again once a support is judged.
-  const bool kopiaObciazen = nieliniowa || s.StanyPodpor;
+  const bool kopiaObciazen = o.nieliniowa || s.StanyPodpor;
   if (kopiaObciazen && !silWe0.Utworz(s.PlikTymczasowy("SilWe0.$$$"), tymczasowe::SilWe0)) return Przerwij(s, p);
-  ObciazeniaSchematu o;
-  o.LiczbaSilWezlowych = 0;
-  if (!p.WynikiRozpoczete && !ZacznijWyniki()) return Przerwij(s, p);
+  ObciazeniaSchematu ob;
+  ob.LiczbaSilWezlowych = 0;
+  if (!p.WynikiRozpoczete && !ZacznijWyniki(o)) return Przerwij(s, p);
   if (!e.PrzygotujPodpory(s)) return Przerwij(s, p);
   std::vector<double> def;
   const bool jestDef = DefStosowany(h) && CzytajDef(s, def);
   std::size_t kursorDef = 0;
-  o.Sumy.assign(static_cast<std::size_t>(przypadki), {0, 0, 0, 0, 0, 0});
+  ob.Sumy.assign(static_cast<std::size_t>(przypadki), {0, 0, 0, 0, 0, 0});
   s.ZnacznikPrzemieszczen = 0;
   s.PodporaZwolnionaPrzyWymuszonych = false;
   const int wezly = std::max(0, h.LiczbaWezlowSolvera);
-  const bool naciagi = RodzajObliczen(h) == RodzajObliczenZadania::NaciagiCiegien;
-  // The factors of every case, for the pretension corrections of kind 4.
-  std::vector<std::vector<double>> wspolczynnikiSchematow;
 
   for (int c = 1; c <= przypadki; ++c) {
-    UstawWspolczynniki(h, o, def, kursorDef, jestDef, c);
-    if (naciagi) wspolczynnikiSchematow.push_back(o.Wspolczynniki);
+    UstawWspolczynniki(h, ob, def, kursorDef, jestDef, c);
+    if (o.naciagi) o.wspolczynnikiSchematow.push_back(ob.Wspolczynniki);
     s.BiezacySchemat = c;
     UstawStanSchematu(s);
-    o.Przygotuj(wezly, przypadki);
+    ob.Przygotuj(wezly, przypadki);
     TSchematObciazen r = war[c - 1];
     // A mining-damage case (forced displacements of kind 4) carries only its
     // own loads: the editor gives it no self-weight, and in the design
@@ -704,11 +746,11 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
     // it here would count it twice. Like every case it gets self-weight only
     // from its own gravity factors.
     if (r.Grawitacja[0] != 0 || r.Grawitacja[1] != 0 || r.Grawitacja[2] != 0) {
-      if (!e.WektorCiezaruWlasnego(s, o, r.CiezarMasSkupionych != 0, r.Sejsmiczny != 0, r.Grawitacja[0],
+      if (!e.WektorCiezaruWlasnego(s, ob, r.CiezarMasSkupionych != 0, r.Sejsmiczny != 0, r.Grawitacja[0],
                                    r.Grawitacja[1], r.Grawitacja[2], c))
         return Przerwij(s, p);
     }
-    auto Obc = [&](bool warunek, const EtapyPrzebiegu::Obciazenie& f) { return !warunek || f(s, o, c); };
+    auto Obc = [&](bool warunek, const EtapyPrzebiegu::Obciazenie& f) { return !warunek || f(s, ob, c); };
     if (!Obc(r.SilyRuchome != 0, e.WektorObciazenRuchomych) ||
         !Obc(r.SilySkupione != 0 || r.SilyJednostkowe != 0, e.WektorSilSkupionych) ||
         !Obc(r.SilyPolowe != 0, e.WektorSilPolowych) ||
@@ -720,184 +762,228 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
         !Obc(r.Naciagi != 0, e.WektorObciazenMON) ||
         !Obc(r.Przemieszczenia > 0, e.WektorPrzemieszczenWymuszonych))
       return Przerwij(s, p);
-    if ((r.Obroty > 0 || r.Przyspieszenie > 0) && !e.WektorObciazenMasami(s, o, c, r)) return Przerwij(s, p);
-    if (!e.ZapiszSilyWezlow(s, o, c, silWez, kopiaObciazen ? &silWe0 : nullptr)) return Przerwij(s, p);
-    o.Wezly.clear();
-    o.Wezly.shrink_to_fit();
+    if ((r.Obroty > 0 || r.Przyspieszenie > 0) && !e.WektorObciazenMasami(s, ob, c, r)) return Przerwij(s, p);
+    if (!e.ZapiszSilyWezlow(s, ob, c, silWez, kopiaObciazen ? &silWe0 : nullptr)) return Przerwij(s, p);
+    ob.Wezly.clear();
+    ob.Wezly.shrink_to_fit();
   }
   silWez.Zamknij();
   silWe0.Zamknij();
-  s.elementy.RekordySilWez = o.LiczbaSilWezlowych;
-  p.RekordyObciazen = o.LiczbaSilWezlowych;
-  if (!e.ZapiszSumySchematow(s, o, przypadki)) return Przerwij(s, p);
-  o = ObciazeniaSchematu{};
+  s.elementy.RekordySilWez = ob.LiczbaSilWezlowych;
+  p.RekordyObciazen = ob.LiczbaSilWezlowych;
+  if (!e.ZapiszSumySchematow(s, ob, przypadki)) return Przerwij(s, p);
+  return std::nullopt;
+}
 
-  // Passes.
+// How many passes the run makes and what each keeps of the one before.
+void UstawPrzebiegi(Obliczenia& o) {
+  Solver& s = o.s;
+  StanPrzebiegu& p = o.p;
+  const TNaglowekZadania& h = s.Naglowek();
+  const int przypadki = h.LiczbaSchematow;
   const bool razem = RodzajObliczen(h) == RodzajObliczenZadania::StatykaLiniowa && h.RodzajPodloza != 1;
   p.LiczbaPrzebiegow = razem ? 1 : przypadki;
   p.PrawychStron = razem ? przypadki : 1;
   s.rownania.NRHS = p.PrawychStron;
   p.NiestabilnePrzebiegi.clear();
-  int kod = 0;
-  const bool drugiRzad = RodzajObliczen(h) == RodzajObliczenZadania::DrugiRzad;
-  const bool zarysowana = RodzajObliczen(h) == RodzajObliczenZadania::PlytaZarysowana;
-  const bool plastyczna = RodzajObliczen(h) == RodzajObliczenZadania::OdksztalceniaPlastyczne;
-  const bool uwarstwione = h.RodzajPodloza == 1;
-  // The kinds whose iteration changes the element matrices.
-  const bool noweMacierze = drugiRzad || zarysowana || plastyczna;
+  o.kod = 0;
+  o.noweMacierze = o.drugiRzad || o.zarysowana || o.plastyczna;
   // The shrinkage deflections iterate only on the states of their
   // non-linear supports.
-  const bool iteruje = noweMacierze || RodzajObliczen(h) == RodzajObliczenZadania::StatykaNieliniowa || naciagi ||
-                       uwarstwione || s.StanyPodpor;
-  // The runs with a line of ".ITE" per case; the others keep their count
-  // of iterations in the general record.
-  const bool zapisIteracji = iteruje && (RodzajObliczen(h) != RodzajObliczenZadania::SkurczPlyty || uwarstwione);
-  s.KorektyNaciagow.assign(naciagi ? RekordyWejscia<TNaciag>(s, "MON").size() : 0, 0.0);
+  o.iteruje = o.noweMacierze || o.nieliniowa || o.naciagi || o.uwarstwione || s.StanyPodpor;
+  o.zapisIteracji = o.iteruje && (RodzajObliczen(h) != RodzajObliczenZadania::SkurczPlyty || o.uwarstwione);
+  s.KorektyNaciagow.assign(o.naciagi ? RekordyWejscia<TNaciag>(s, "MON").size() : 0, 0.0);
   // Where a pass may meet the matrix of the pass before it (the cases of
   // one structure, the iterations of cable tensions, a non-linear state
   // that has settled), the last factorisation is kept and a pass with that
   // same matrix is solved from it. The kinds that change the element
   // matrices or the subsoil springs on every pass gain nothing from it.
-  s.rownania.zachowajRozklad = !noweMacierze && !uwarstwione && (iteruje || p.LiczbaPrzebiegow > 1);
+  s.rownania.zachowajRozklad = !o.noweMacierze && !o.uwarstwione && (o.iteruje || p.LiczbaPrzebiegow > 1);
   // Those kinds keep the pattern of their matrix: its ordering and symbolic
   // factorisation serve every pass.
-  s.rownania.zachowajWzor = iteruje || p.LiczbaPrzebiegow > 1;
+  s.rownania.zachowajWzor = o.iteruje || p.LiczbaPrzebiegow > 1;
   s.rownania.zachowany.reset();
-  for (int nr = 1; nr <= p.LiczbaPrzebiegow; ++nr) {
-    okno.ZerujPostep(nr > 1);
-    p.NumerIteracji = 0;
-    s.LicznikIteracji = 0;
-    p.HistoriaDokladnosci.clear();
-    p.PoprzednieMaksimum = 0;
-    okno.UkryjIteracje();
-    okno.PrzetworzKomunikaty();
-    // Each case of a second-order, cracked-plate or plastic run starts from
-    // the elastic stiffness: the load cases are independent, and the
-    // softening of one must not carry into the next.
-    if (nr > 1 && plastyczna)
-      s.WspolczynnikSztywnosciPlaskich.assign(static_cast<std::size_t>(std::max(0, h.LiczbaPlaskichSolvera)), 1.0);
-    // The springs of the layered subsoil are found anew for every case.
-    if (nr > 1 && (noweMacierze || uwarstwione) && !MacierzeElementow(s, okno, e)) return Przerwij(s, p);
-    s.BiezacySchemat = nr;
-    UstawStanSchematu(s);
-    for (;;) {
-      if (RodzajObliczen(h) > RodzajObliczenZadania::StatykaLiniowa) okno.LiniaPostepu(nr, p.NumerIteracji);
-      if (!AgregujMacierzSztywnosci(s)) return Przerwij(s, p);
-      okno.WlaczEtap(EtapObliczen::Rozklad, "");
-      const WynikRozkladu rozklad = RozkladMacierzy(s.rownania, s.Kontekst(), okno);
-      if (rozklad.stan == StanRozkladu::BrakPamieci || rozklad.stan == StanRozkladu::BladPliku) return Przerwij(s, p);
-      kod = rozklad.Kod();
-      p.OstatniKod = kod;
-      if (rozklad.stan != StanRozkladu::Rozwiazany && drugiRzad) {
-        // The axial forces have made the stiffness singular or indefinite:
-        // the load is beyond the critical one, and no result of the run
-        // stays.
-        okno.Komunikat({"UWAGA", "Obciążenie większe od krytycznego", ""});
-        s.UsunPlikiTymczasowe();
-        UsunWynikiPrzebiegu(s, p);
-        platform::RemoveFile(s.Plik("PRS"));
-        return ZakonczeniePrzebiegu::Dane;
-      }
-      if (rozklad.stan == StanRozkladu::ZerowyPiwot) {
-        ZglosMacierzOsobliwa(s, rozklad.rownanie);
-        s.UsunPlikiTymczasowe();
-        UsunWynikiPrzebiegu(s, p);
-        return ZakonczeniePrzebiegu::Dane;
-      }
-      bool zbiezny = false;
-      if (iteruje) {
-        zbiezny = SprawdzZbieznosc(s, p);
-        // Under forced displacements the window shows no iteration lines.
-        if (p.NumerIteracji > 0 && s.ZnacznikPrzemieszczen == 0 && !p.HistoriaDokladnosci.empty()) {
-          okno.PokazIteracje(p.NumerIteracji, p.HistoriaDokladnosci);
-          okno.PrzetworzKomunikaty();
-        }
-      }
-      if (!iteruje || zbiezny || p.NumerIteracji >= h.LiczbaIteracji) break;
-      ++p.NumerIteracji;
-      s.LicznikIteracji = p.NumerIteracji;
-      if (drugiRzad) {
-        if (!SilyOsioweIteracji(s, nr) || !NaprezeniaBlonoweIteracji(s, nr)) return Przerwij(s, p);
-      } else if (zarysowana) {
-        if (!IteracjaPlytyZarysowanej(s, nr)) return Przerwij(s, p);
-      } else if (plastyczna) {
-        if (!IteracjaOdksztalcenPlastycznych(s)) return Przerwij(s, p);
-      } else if (naciagi) {
-        // The pretension changes join the loads of the case; the supports
-        // are then judged on them.
-        const std::int64_t przed = s.elementy.RekordySilWez;
-        if (!KorektyNaciagow(s, nr, wspolczynnikiSchematow.at(static_cast<std::size_t>(nr - 1))))
-          return Przerwij(s, p);
-        if (s.StanyPodpor && (!NaciagiDoObciazen(s, p.RekordyObciazen, przed) ||
-                              !KorektyNieliniowe(s, nr, false, p.PodporyNieliniowe, false, p.RekordyObciazen)))
-          return Przerwij(s, p);
-      } else if (uwarstwione && !nieliniowa) {
-        if ((s.StanyPodpor && !KorektyNieliniowe(s, nr, false, p.PodporyNieliniowe, false, p.RekordyObciazen)) ||
-            !IteracjaPodlozaUwarstwionego(s, p.NumerIteracji))
-          return Przerwij(s, p);
-      } else if (uwarstwione) {
-        // The supports and bars first, then the layered subsoil in place of
-        // the contact rules of other subsoil: its nodes' states follow the
-        // supports' in the correction table.
-        if (!KorektyNieliniowe(s, nr, p.PretyNieliniowe, p.PodporyNieliniowe, false, p.RekordyObciazen) ||
-            !IteracjaPodlozaUwarstwionego(s, p.NumerIteracji, nr))
-          return Przerwij(s, p);
-      } else if (!KorektyNieliniowe(s, nr, p.PretyNieliniowe, p.PodporyNieliniowe, p.PodlozeNieliniowe,
-                                    p.RekordyObciazen)) {
-        return Przerwij(s, p);
-      }
-      // The cracking elements of walls and axisymmetric solids leave the
-      // stiffness by their criteria.
-      const bool pekajace = TypModelu(h) == TypModeluZadania::Tarcza || TypModelu(h) == TypModeluZadania::OsiowaSymetria;
-      if (nieliniowa && pekajace && !KorektyElementowPekajacych(s, nr)) return Przerwij(s, p);
-      okno.PrzetworzKomunikaty();
-      okno.ZerujPostep(false);
-      if (noweMacierze && !MacierzeElementow(s, okno, e)) return Przerwij(s, p);
-      // The supports of a second-order run are judged after its element
-      // stage, which builds their records anew: the stiffness a spring curve
-      // or a spring of kind 7 gives them must reach the next aggregation.
-      // The bars' and plane elements' records of the table stay the axial
-      // forces and membrane stresses just written.
-      if (drugiRzad && s.StanyPodpor &&
-          !KorektyNieliniowe(s, nr, false, p.PodporyNieliniowe, false, p.RekordyObciazen))
-        return Przerwij(s, p);
-    }
-    if (iteruje) {
-      // An iteration that ended above the required accuracy, or that never
-      // compared two solutions (an iteration limit of 0), has not reached it.
-      const auto& hist = p.HistoriaDokladnosci;
-      if (hist.empty() || hist.back() > h.DokladnoscIteracji) {
-        if (p.LiczbaPrzebiegow == 1 && !hist.empty())
-          okno.Komunikat({"UWAGA", "Dokładność rozwiązania (" + FormatujLiczbeObliczen(2, 0, hist.back(), 0) + "%)",
-                         "Najlepsza=" + FormatujLiczbeObliczen(2, 0, p.NajlepszaDokladnosc, 0) +
-                             "% w kroku=" + std::to_string(p.IteracjaNajlepszej),
-                         "OK", ""});
-        else
-          p.DokladnoscNieOsiagnieta = true;
-      }
-    }
-    okno.WlaczEtap(EtapObliczen::Przemieszczenia, "");
-    if (!e.ZapiszPrzemieszczenia(s, p.PrawychStron)) return Przerwij(s, p);
-    okno.WlaczEtap(EtapObliczen::SilyWewnetrzne, "");
-    if (!e.WynikiSchematu(s, kod, p.PrawychStron)) return Przerwij(s, p);
-    if (plastyczna && !ZapiszOdksztalcenia(s, nr)) return Przerwij(s, p);
-    if (zapisIteracji) {
-      if (!ZapiszPrzebiegIteracji(s, p, kod, nr)) {
-        okno.Komunikat({"BŁĄD", "Błąd zapisu pliku", NazwaPliku(s, "ITE")});
-        return Przerwij(s, p);
-      }
-    } else {
-      h.Solver356 = static_cast<std::uint8_t>(std::clamp(p.NumerIteracji, 0, 255));
-    }
-    if (kod == -1 && RodzajObliczen(h) > RodzajObliczenZadania::StatykaLiniowa) p.NiestabilnePrzebiegi.push_back(nr);
-  }
+}
 
-  // Finishing.
-  h.Solver243 = kod < 0 ? 1 : 0;
+// The step between two solutions of pass `nr`: the element states, support
+// and subsoil states and constant forces the next assembly takes, by kind.
+Krok KrokIteracji(Obliczenia& o, int nr) {
+  Solver& s = o.s;
+  StanPrzebiegu& p = o.p;
+  const TNaglowekZadania& h = s.Naglowek();
+  if (o.drugiRzad) {
+    if (!SilyOsioweIteracji(s, nr) || !NaprezeniaBlonoweIteracji(s, nr)) return Przerwij(s, p);
+  } else if (o.zarysowana) {
+    if (!IteracjaPlytyZarysowanej(s, nr)) return Przerwij(s, p);
+  } else if (o.plastyczna) {
+    if (!IteracjaOdksztalcenPlastycznych(s)) return Przerwij(s, p);
+  } else if (o.naciagi) {
+    // The pretension changes join the loads of the case; the supports are
+    // then judged on them.
+    const std::int64_t przed = s.elementy.RekordySilWez;
+    if (!KorektyNaciagow(s, nr, o.wspolczynnikiSchematow.at(static_cast<std::size_t>(nr - 1))))
+      return Przerwij(s, p);
+    if (s.StanyPodpor && (!NaciagiDoObciazen(s, p.RekordyObciazen, przed) ||
+                          !KorektyNieliniowe(s, nr, false, p.PodporyNieliniowe, false, p.RekordyObciazen)))
+      return Przerwij(s, p);
+  } else if (o.uwarstwione && !o.nieliniowa) {
+    if ((s.StanyPodpor && !KorektyNieliniowe(s, nr, false, p.PodporyNieliniowe, false, p.RekordyObciazen)) ||
+        !IteracjaPodlozaUwarstwionego(s, p.NumerIteracji))
+      return Przerwij(s, p);
+  } else if (o.uwarstwione) {
+    // The supports and bars first, then the layered subsoil in place of
+    // the contact rules of other subsoil: its nodes' states follow the
+    // supports' in the correction table.
+    if (!KorektyNieliniowe(s, nr, p.PretyNieliniowe, p.PodporyNieliniowe, false, p.RekordyObciazen) ||
+        !IteracjaPodlozaUwarstwionego(s, p.NumerIteracji, nr))
+      return Przerwij(s, p);
+  } else if (!KorektyNieliniowe(s, nr, p.PretyNieliniowe, p.PodporyNieliniowe, p.PodlozeNieliniowe,
+                                p.RekordyObciazen)) {
+    return Przerwij(s, p);
+  }
+  // The cracking elements of walls and axisymmetric solids leave the
+  // stiffness by their criteria.
+  const bool pekajace = TypModelu(h) == TypModeluZadania::Tarcza || TypModelu(h) == TypModeluZadania::OsiowaSymetria;
+  if (o.nieliniowa && pekajace && !KorektyElementowPekajacych(s, nr)) return Przerwij(s, p);
+  o.okno.PrzetworzKomunikaty();
+  o.okno.ZerujPostep(false);
+  if (o.noweMacierze && !MacierzeElementow(s, o.okno, o.e)) return Przerwij(s, p);
+  // The supports of a second-order run are judged after its element stage,
+  // which builds their records anew: the stiffness a spring curve or a
+  // spring of kind 7 gives them must reach the next aggregation. The bars'
+  // and plane elements' records of the table stay the axial forces and
+  // membrane stresses just written.
+  if (o.drugiRzad && s.StanyPodpor &&
+      !KorektyNieliniowe(s, nr, false, p.PodporyNieliniowe, false, p.RekordyObciazen))
+    return Przerwij(s, p);
+  return std::nullopt;
+}
+
+// Assembly and solution of pass `nr`, repeated with the iteration steps
+// until the run converges or reaches its iteration limit.
+Krok IterujPrzebieg(Obliczenia& o, int nr) {
+  Solver& s = o.s;
+  StanPrzebiegu& p = o.p;
+  const TNaglowekZadania& h = s.Naglowek();
+  for (;;) {
+    if (RodzajObliczen(h) > RodzajObliczenZadania::StatykaLiniowa) o.okno.LiniaPostepu(nr, p.NumerIteracji);
+    if (!AgregujMacierzSztywnosci(s)) return Przerwij(s, p);
+    o.okno.WlaczEtap(EtapObliczen::Rozklad, "");
+    const WynikRozkladu rozklad = RozkladMacierzy(s.rownania, s.Kontekst(), o.okno);
+    if (rozklad.stan == StanRozkladu::BrakPamieci || rozklad.stan == StanRozkladu::BladPliku) return Przerwij(s, p);
+    o.kod = rozklad.Kod();
+    p.OstatniKod = o.kod;
+    if (rozklad.stan != StanRozkladu::Rozwiazany && o.drugiRzad) {
+      // The axial forces have made the stiffness singular or indefinite:
+      // the load is beyond the critical one, and no result of the run
+      // stays.
+      o.okno.Komunikat({"UWAGA", "Obciążenie większe od krytycznego", ""});
+      s.UsunPlikiTymczasowe();
+      UsunWynikiPrzebiegu(s, p);
+      platform::RemoveFile(s.Plik("PRS"));
+      return ZakonczeniePrzebiegu::Dane;
+    }
+    if (rozklad.stan == StanRozkladu::ZerowyPiwot) {
+      ZglosMacierzOsobliwa(s, rozklad.rownanie);
+      s.UsunPlikiTymczasowe();
+      UsunWynikiPrzebiegu(s, p);
+      return ZakonczeniePrzebiegu::Dane;
+    }
+    bool zbiezny = false;
+    if (o.iteruje) {
+      zbiezny = SprawdzZbieznosc(s, p);
+      // Under forced displacements the window shows no iteration lines.
+      if (p.NumerIteracji > 0 && s.ZnacznikPrzemieszczen == 0 && !p.HistoriaDokladnosci.empty()) {
+        o.okno.PokazIteracje(p.NumerIteracji, p.HistoriaDokladnosci);
+        o.okno.PrzetworzKomunikaty();
+      }
+    }
+    if (!o.iteruje || zbiezny || p.NumerIteracji >= h.LiczbaIteracji) return std::nullopt;
+    ++p.NumerIteracji;
+    s.LicznikIteracji = p.NumerIteracji;
+    if (const Krok k = KrokIteracji(o, nr)) return k;
+  }
+}
+
+// An iteration that ended above the required accuracy, or that never
+// compared two solutions (an iteration limit of 0), has not reached it:
+// one pass says so at once, several passes at the end of the run.
+void SprawdzDokladnoscPrzebiegu(Obliczenia& o) {
+  const StanPrzebiegu& p = o.p;
+  const TNaglowekZadania& h = o.s.Naglowek();
+  const auto& hist = p.HistoriaDokladnosci;
+  if (hist.empty() || hist.back() > h.DokladnoscIteracji) {
+    if (p.LiczbaPrzebiegow == 1 && !hist.empty())
+      o.okno.Komunikat({"UWAGA", "Dokładność rozwiązania (" + FormatujLiczbeObliczen(2, 0, hist.back(), 0) + "%)",
+                        "Najlepsza=" + FormatujLiczbeObliczen(2, 0, p.NajlepszaDokladnosc, 0) +
+                            "% w kroku=" + std::to_string(p.IteracjaNajlepszej),
+                        "OK", ""});
+    else
+      o.p.DokladnoscNieOsiagnieta = true;
+  }
+}
+
+// The result files of pass `nr`, and its line of ".ITE" or its count of
+// iterations in the general record.
+Krok ZapiszWynikiPrzebiegu(Obliczenia& o, int nr) {
+  Solver& s = o.s;
+  StanPrzebiegu& p = o.p;
+  TNaglowekZadania& h = s.Naglowek();
+  o.okno.WlaczEtap(EtapObliczen::Przemieszczenia, "");
+  if (!o.e.ZapiszPrzemieszczenia(s, p.PrawychStron)) return Przerwij(s, p);
+  o.okno.WlaczEtap(EtapObliczen::SilyWewnetrzne, "");
+  if (!o.e.WynikiSchematu(s, o.kod, p.PrawychStron)) return Przerwij(s, p);
+  if (o.plastyczna && !ZapiszOdksztalcenia(s, nr)) return Przerwij(s, p);
+  if (o.zapisIteracji) {
+    if (!ZapiszPrzebiegIteracji(s, p, o.kod, nr)) {
+      o.okno.Komunikat({"BŁĄD", "Błąd zapisu pliku", NazwaPliku(s, "ITE")});
+      return Przerwij(s, p);
+    }
+  } else {
+    h.Solver356 = static_cast<std::uint8_t>(std::clamp(p.NumerIteracji, 0, 255));
+  }
+  if (o.kod == -1 && RodzajObliczen(h) > RodzajObliczenZadania::StatykaLiniowa) p.NiestabilnePrzebiegi.push_back(nr);
+  return std::nullopt;
+}
+
+// One pass: a load case (or all of them together in the linear statics)
+// solved, iterated where the kind does, and its results written.
+Krok LiczPrzebieg(Obliczenia& o, int nr) {
+  Solver& s = o.s;
+  StanPrzebiegu& p = o.p;
+  const TNaglowekZadania& h = s.Naglowek();
+  o.okno.ZerujPostep(nr > 1);
+  p.NumerIteracji = 0;
+  s.LicznikIteracji = 0;
+  p.HistoriaDokladnosci.clear();
+  p.PoprzednieMaksimum = 0;
+  o.okno.UkryjIteracje();
+  o.okno.PrzetworzKomunikaty();
+  // Each case of a second-order, cracked-plate or plastic run starts from
+  // the elastic stiffness: the load cases are independent, and the
+  // softening of one must not carry into the next.
+  if (nr > 1 && o.plastyczna)
+    s.WspolczynnikSztywnosciPlaskich.assign(static_cast<std::size_t>(std::max(0, h.LiczbaPlaskichSolvera)), 1.0);
+  // The springs of the layered subsoil are found anew for every case.
+  if (nr > 1 && (o.noweMacierze || o.uwarstwione) && !MacierzeElementow(s, o.okno, o.e)) return Przerwij(s, p);
+  s.BiezacySchemat = nr;
+  UstawStanSchematu(s);
+  if (const Krok k = IterujPrzebieg(o, nr)) return k;
+  if (o.iteruje) SprawdzDokladnoscPrzebiegu(o);
+  return ZapiszWynikiPrzebiegu(o, nr);
+}
+
+// After the last pass: the general record, ".KOR" of kind 4, ".ERR" and
+// the closing messages.
+ZakonczeniePrzebiegu ZakonczObliczenia(Obliczenia& o) {
+  Solver& s = o.s;
+  StanPrzebiegu& p = o.p;
+  TNaglowekZadania& h = s.Naglowek();
+  h.Solver243 = o.kod < 0 ? 1 : 0;
   h.ModelZmieniony = 0;
   p.Koniec = Teraz();
   h.Solver220 = static_cast<std::int32_t>(std::lround((p.Koniec - p.Start) * 86400.0));
-  if (naciagi) {
+  if (o.naciagi) {
     // The corrections of the pretension forces, one per .MON record.
     const auto mon = RekordyWejscia<TNaciag>(s, "MON");
     std::vector<TKorektaNaciagu> kor(s.KorektyNaciagow.size(), TKorektaNaciagu{});
@@ -906,29 +992,48 @@ ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, 
       kor[k].Korekta = s.KorektyNaciagow[k];
     }
     if (PlikZadania(s.Plik("KOR"), sizeof(TKorektaNaciagu)).ZapiszWszystkie(kor) != StanPliku::Ok) {
-      okno.Komunikat({"BŁĄD", "Błąd zapisu pliku", NazwaPliku(s, "KOR")});
+      o.okno.Komunikat({"BŁĄD", "Błąd zapisu pliku", NazwaPliku(s, "KOR")});
       return Przerwij(s, p);
     }
   }
   h.StanWynikow = KompletZapisany;
   if (ZapiszNaglowekZadania(s.zadanie.Pliki.OGL, h) != StanPliku::Ok) {
     h.StanWynikow = KompletWToku;
-    okno.Komunikat({"BŁĄD", "Błąd zapisu pliku", NazwaPliku(s, "OGL")});
+    o.okno.Komunikat({"BŁĄD", "Błąd zapisu pliku", NazwaPliku(s, "OGL")});
     return Przerwij(s, p);
   }
   if (!p.NiestabilnePrzebiegi.empty()) {
-    okno.Komunikat({"UWAGA", "Układ niestabilny", "Szczegóły w pliku " + s.SciezkaZadania() + ".ERR"});
+    o.okno.Komunikat({"UWAGA", "Układ niestabilny", "Szczegóły w pliku " + s.SciezkaZadania() + ".ERR"});
     ZapiszBledy(s, p.NiestabilnePrzebiegi);
-  } else if (kod == -1 && RodzajObliczen(h) == RodzajObliczenZadania::StatykaLiniowa) {
-    okno.Komunikat({"UWAGA", "Układ niestabilny", "Rozwiązanie niepewne"});
+  } else if (o.kod == -1 && RodzajObliczen(h) == RodzajObliczenZadania::StatykaLiniowa) {
+    o.okno.Komunikat({"UWAGA", "Układ niestabilny", "Rozwiązanie niepewne"});
   }
   if (p.DokladnoscNieOsiagnieta)
-    okno.Komunikat({"UWAGA", "Nie osiągnięto dokładności", "Patrz Różne-Dane o iteracjach"});
-  okno.PrzetworzKomunikaty();
-  if (RodzajObliczen(h) > RodzajObliczenZadania::StatykaLiniowa) okno.LiniaPostepu(s.BiezacySchemat, p.NumerIteracji);
+    o.okno.Komunikat({"UWAGA", "Nie osiągnięto dokładności", "Patrz Różne-Dane o iteracjach"});
+  o.okno.PrzetworzKomunikaty();
+  if (RodzajObliczen(h) > RodzajObliczenZadania::StatykaLiniowa) o.okno.LiniaPostepu(s.BiezacySchemat, p.NumerIteracji);
   s.UsunPlikiTymczasowe();
-  okno.KoniecObliczen();
+  o.okno.KoniecObliczen();
   return ZakonczeniePrzebiegu::Gotowe;
+}
+
+ZakonczeniePrzebiegu Przebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu& okno, const EtapyPrzebiegu& e) {
+  Obliczenia o(s, p, okno, e);
+  if (const Krok k = SprawdzZadanie(o)) return *k;
+  if (const Krok k = PrzygotujObliczenia(o)) return *k;
+  if (s.Naglowek().Dynamika != 0) return LiczCzestosci(o);
+  const RodzajObliczenZadania rodzaj = RodzajObliczen(s.Naglowek());
+  o.nieliniowa = rodzaj == RodzajObliczenZadania::StatykaNieliniowa;
+  o.naciagi = rodzaj == RodzajObliczenZadania::NaciagiCiegien;
+  o.drugiRzad = rodzaj == RodzajObliczenZadania::DrugiRzad;
+  o.zarysowana = rodzaj == RodzajObliczenZadania::PlytaZarysowana;
+  o.plastyczna = rodzaj == RodzajObliczenZadania::OdksztalceniaPlastyczne;
+  o.uwarstwione = s.Naglowek().RodzajPodloza == 1;
+  if (const Krok k = ZbudujObciazeniaSchematow(o)) return *k;
+  UstawPrzebiegi(o);
+  for (int nr = 1; nr <= p.LiczbaPrzebiegow; ++nr)
+    if (const Krok k = LiczPrzebieg(o, nr)) return *k;
+  return ZakonczObliczenia(o);
 }
 
 }  // namespace
