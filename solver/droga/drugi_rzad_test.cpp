@@ -111,51 +111,6 @@ TEST_F(DrugiRzad, LimitIteracjiZeroNieOsiagaDokladnosci) {
 namespace qd6::droga {
 namespace {
 
-// The contact rules of subsoil belong to the non-linear statics alone: a
-// second-order run and a selection of cable tensions of a beam on
-// tension-free Winkler subsoil stop before anything is written, with no
-// result that could take the subsoil as pulling.
-TEST_F(DrugiRzad, PodlozeBezRozciaganiaNiedostepne) {
-  for (int rodzaj : {2, 4}) {
-    SCOPED_TRACE(rodzaj);
-    TearDown();
-    SetUp();
-    Wlasciwosci(200000, 0.3, 0, 100, 1000, 3000, 3000);
-    std::vector<TWezel> wezly;
-    std::vector<TPret> prety;
-    for (int i = 0; i <= 4; ++i) wezly.push_back(TWezel{1.0 * i, 0, 0});
-    for (int i = 1; i <= 4; ++i) prety.push_back(Pret(i, i + 1));
-    Zapisz(3, wezly, prety, {}, {Podpora(1, 1, {0})});
-    H().RodzajPodloza = 3;
-    TPodloze t{};
-    t.Numer = 1;
-    t.C = 10;
-    t.Jednostronne = 1;
-    EXPECT_EQ(this->P().TGR.ZapiszWszystkie(std::vector<TPodloze>{t}), StanPliku::Ok);
-    std::vector<TPodlozeElementu> egr;
-    for (int i = 1; i <= 4; ++i) {
-      TPodlozeElementu g{};
-      g.Element = i;
-      g.Opis = 1;
-      egr.push_back(g);
-    }
-    EXPECT_EQ(this->P().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
-    TSchematObciazen s = Schemat();
-    s.SilySkupione = 1;
-    Schematy({s});
-    EXPECT_EQ(this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(3, {0, -10, 0})}), StanPliku::Ok);
-    OpcjeObliczen(rodzaj, 10, "0,01");
-    ASSERT_NO_FATAL_FAILURE(Oblicz());
-    ASSERT_NO_FATAL_FAILURE(KoniecBezWynikow("Te obliczenia nie są dostępne"));
-  }
-}
-
-}  // namespace
-}  // namespace qd6::droga
-
-namespace qd6::droga {
-namespace {
-
 // A square shell plate (model type 10, in XY) a = 4 m, h = 0.1 m, E =
 // 30000 MPa, nu = 0 (D = 2500 kNm), simply supported on its four edges
 // (w held), its edge x = 0 held along X and the corners y = 0 along Y;
@@ -256,11 +211,12 @@ TEST_F(PlytaSciskana, PowyzejKrytycznegoBezWynikow) {
 
 // A plate model (type 9) has no membrane forces and so no geometric
 // stiffness: its second-order run would be the linear one under another
-// name, and it is refused before anything is written.
+// name, and it is refused before anything is written, the notice naming
+// the kind and the model.
 TEST_F(PlytaSciskana, PlytaBezSilBlonowychNiedostepna) {
   ASSERT_NO_FATAL_FAILURE(Plyta(0, 2, 9));
   ASSERT_NO_FATAL_FAILURE(Oblicz());
-  ASSERT_NO_FATAL_FAILURE(KoniecBezWynikow("Te obliczenia nie są dostępne"));
+  ASSERT_NO_FATAL_FAILURE(KoniecBezWynikow("Rozwiązanie wg teorii II-go rzędu - Płyta"));
 }
 
 }  // namespace

@@ -65,6 +65,28 @@ TEST_F(Plastyczne, PonizejGranicyPlastycznosciSprezyste) {
   for (const auto& e : eps) EXPECT_TRUE(Blisko(e.Odksztalcenia[0], 100 * F / kA / kE, 1e-6));
 }
 
+// The plastic step takes the place of the supports' step, so a one-sided
+// support is held both ways: the run says that it works the supports
+// linearly. The strip below its yield strength, its support along X at
+// node 4 one-sided: pulled by F it pulls on that support by F/2 (the
+// uniform strip shares its pull equally between nodes 1 and 4), which the
+// non-linear statics would let go of; here the strip still lengthens by
+// F L / (E A) and node 4 keeps its reaction of -F/2.
+TEST_F(Plastyczne, PodporaJednostronnaLiczonaLiniowo) {
+  const double F = 1000;
+  ASSERT_NO_FATAL_FAILURE(Pasek(F));
+  EXPECT_EQ(this->P().NPD.ZapiszWszystkie(std::vector<TPodporaNieliniowa>{PodporaJednostronna(4, 0)}), StanPliku::Ok);
+  OpcjeObliczen(8, 10, "0,01");
+  ASSERT_NO_FATAL_FAILURE(Oblicz());
+  const auto k = Kalder6("answer \"podpory\" OK\n");
+  ASSERT_EQ(k.kod, 0) << k.bledy;
+  EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
+  const Wyniki w = Wczytaj(1);
+  EXPECT_TRUE(Blisko(w.U(3, 0) - w.U(1, 0), F * kL / (kE * kA), 1e-6));
+  EXPECT_TRUE(Blisko(w.R(4, 0), -F / 2, 1e-6)) << w.R(4, 0);
+  EXPECT_TRUE(Blisko(w.R(1, 0), -F / 2, 1e-6)) << w.R(1, 0);
+}
+
 // At twice the yield strength each step multiplies the stiffness factor by
 // 0.9 fy / sigma = 0.45, and the stress of the statically determinate strip
 // stays where it is: the run never converges and stops at its limit of two
@@ -154,7 +176,7 @@ TEST_F(Plastyczne, PlytaNiedostepna) {
   EXPECT_EQ(this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(3, {0, 0, -10})}), StanPliku::Ok);
   OpcjeObliczen(8, 10, "0,01");
   ASSERT_NO_FATAL_FAILURE(Oblicz());
-  ASSERT_NO_FATAL_FAILURE(KoniecBezWynikow("Te obliczenia nie są dostępne"));
+  ASSERT_NO_FATAL_FAILURE(KoniecBezWynikow("Odkształcenia plastyczne - Płyta"));
   EXPECT_FALSE(fs::exists(folder_ / "Test.EPS"));
 }
 

@@ -165,6 +165,36 @@ TEST_F(PlytaZarysowanaDroga, ZarysowanaUginaSieBardziejNizSprezysta) {
   }
 }
 
+// The cracked-plate step takes the place of the supports' step, so
+// one-sided supports are held both ways: the run says that it works the
+// supports linearly. A simply supported plate is held down at its corners
+// (the corner forces 2 Mxy of plate theory pull them down), so one-sided
+// corner supports would lift in the non-linear statics; here the corners
+// stay at w = 0 with downward reactions while the plate cracks as before.
+TEST_F(PlytaZarysowanaDroga, PodporyJednostronneLiczoneLiniowo) {
+  const int narozniki[] = {Wezel(0, 0), Wezel(N, 0), Wezel(N, N), Wezel(0, N)};
+  ASSERT_NO_FATAL_FAILURE(Plyta(40));
+  std::vector<TPodporaNieliniowa> npd;
+  for (int w : narozniki) npd.push_back(PodporaJednostronna(w, 2));
+  EXPECT_EQ(P().NPD.ZapiszWszystkie(npd), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(Licz("answer \"podpory\" OK\n"));
+  const int srodek = Wezel(N / 2, N / 2);
+  const double sprezyste = -Wczytaj(1).U(srodek, 2);
+  ASSERT_GT(sprezyste, 0);
+  ASSERT_NO_FATAL_FAILURE(DaneZarysowania(5));
+  const auto k = Kalder6("answer \"podpory\" OK\n");
+  ASSERT_EQ(k.kod, 0) << k.bledy;
+  EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
+  const Wyniki w = Wczytaj(1);
+  const double zarysowane = -w.U(srodek, 2);
+  EXPECT_GT(zarysowane, 1.2 * kNieZarysowana * sprezyste);
+  EXPECT_LT(zarysowane, kZarysowana * sprezyste);
+  for (int n : narozniki) {
+    EXPECT_LT(std::fabs(w.U(n, 2)), 1e-6 * zarysowane) << n;
+    EXPECT_LT(w.R(n, 2), 0.0) << n;
+  }
+}
+
 // Reinforcement data that cannot be used stop the run with the message and
 // leave no results: no element reinforcement at all, and bars whose cover
 // puts them outside the 0.2 m plate (element 1 named).
@@ -199,7 +229,7 @@ TEST_F(PlytaZarysowana, PowlokaNieJestLiczonaJakoZarysowana) {
   ASSERT_NO_FATAL_FAILURE(Plyta(40, 10));
   ASSERT_NO_FATAL_FAILURE(Oblicz());
   ASSERT_NO_FATAL_FAILURE(DaneZarysowania(10));
-  ASSERT_NO_FATAL_FAILURE(KoniecBezWynikow("Te obliczenia nie są dostępne"));
+  ASSERT_NO_FATAL_FAILURE(KoniecBezWynikow("Zarysowana płyta żelbetowa - Powłoka"));
 }
 
 }  // namespace

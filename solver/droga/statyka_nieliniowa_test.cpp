@@ -231,6 +231,50 @@ TEST_F(StatykaNieliniowa, FundamentNaPodlozuBezRozciagania) {
   EXPECT_TRUE(Blisko(-uL * k * 1000, 2 * N / (3 * b * (L / 2 - e)), 0.02));
 }
 
+// The same footing in second order and in the selection of cable tensions:
+// the contact rules of subsoil act in the non-linear statics alone, so
+// these runs say that the subsoil is worked linearly and rest the footing
+// on springs that pull as well as press. The rigid footing on linear
+// springs settles by N / (k b L) (1 + 12 e x' / L^2) along x' from its
+// middle: the loaded end 18.75 mm down, the far end 3.75 mm up (the
+// subsoil there pulling on it by 37.5 kPa), where the non-linear statics
+// lifts it free.
+TEST_F(StatykaNieliniowa, PodlozeBezRozciaganiaLinioweWInnychRodzajach) {
+  const double L = 4, b = 1, e = 1, N = 300, k = 10;
+  const int n = 80;
+  for (const int rodzaj : {2, 4}) {
+    SCOPED_TRACE(rodzaj);
+    TearDown();
+    SetUp();
+    Wlasciwosci(200000, 0.3, 0, 10000, 1e9, 1e9, 1e9);
+    ASSERT_NO_FATAL_FAILURE(PrzekrojMetrowy());
+    Belka(n, L, {Podpora(1, 1, {0})});
+    TPodloze t{};
+    t.C = static_cast<float>(k);
+    t.Jednostronne = 1;
+    PodlozeWinklera(t, n);
+    TSchematObciazen s = Schemat();
+    s.SilySkupione = 1;
+    Schematy({s});
+    const int obciazony = static_cast<int>(std::lround((L / 2 + e) / L * n)) + 1;
+    EXPECT_EQ(this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(obciazony, {0, -static_cast<float>(N), 0})}),
+              StanPliku::Ok);
+    OpcjeObliczen(rodzaj, 10, "0,01");
+    ASSERT_NO_FATAL_FAILURE(Oblicz());
+    // The notice comes first; a selection with no pretension to correct
+    // never reaches its accuracy and says so.
+    std::string odpowiedzi = "answer \"podłoże\" OK\n";
+    if (rodzaj == 4) odpowiedzi += "answer \"Dokładność rozwiązania\" OK\n";
+    const auto w6 = Kalder6(odpowiedzi);
+    ASSERT_EQ(w6.kod, 0) << w6.bledy;
+    EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
+    const Wyniki w = Wczytaj(1);
+    const double srednie = N / (k * 1000 * b * L);
+    EXPECT_TRUE(Blisko(w.U(n + 1, 1), -srednie * (1 + 6 * e / L), 1e-3)) << w.U(n + 1, 1);
+    EXPECT_TRUE(Blisko(w.U(1, 1), -srednie * (1 - 6 * e / L), 1e-3)) << w.U(1, 1);
+  }
+}
+
 // The same footing as a plate strip (model type 9) of 40 x 1 square
 // elements, 4 m long, b = 1 m wide, 2 m thick of E = 3e5 MPa (rigid against
 // the subsoil: lambda L = 0.24), each element on tension-free Winkler

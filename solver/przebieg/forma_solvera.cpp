@@ -29,13 +29,6 @@ std::string FolderSciezki(const std::string& sciezka) {
   return k == std::string::npos ? std::string() : sciezka.substr(0, k + 1);
 }
 
-std::string TypModeluTekst(int typ) {
-  static const char* const kTypy[] = {"Krata płaska", "Krata 3D", "Belka prosta", "Rama płaska",
-                                      "Ruszt",        "Rama 3D",  "Osiowa Symetria", "Tarcza",
-                                      "Płyta",        "Powłoka",  "Powłoka + Żebra"};
-  return typ >= 1 && typ <= 11 ? kTypy[typ - 1] : "";
-}
-
 void UmiescEtykiete(ui::Label& opis, ui::Label& wartosc, int top, const std::string& tekst) {
   opis.SetBounds(8, top, 80, 13);
   opis.SetCaption(tekst);

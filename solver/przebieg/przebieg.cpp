@@ -122,18 +122,23 @@ void CechyNieliniowe(Solver& s, StanPrzebiegu& p) {
       }
 }
 
-// A linear run (kinds 0, 1 and 7) works cables, supports with gaps or one
-// side and subsoil with one side, a limit or friction as linear elements;
-// the iterations that would follow their states are not part of it. The
+// Only the non-linear statics follows every non-linear element: the other
+// runs work some of them as linear elements. Cables are switched off and on
+// in the non-linear statics alone (second order stiffens them by their
+// tension and the selection of cable tensions corrects their pretension,
+// each by its own rule, so neither counts them here); supports with gaps, one side, limits,
+// friction or spring curves are judged where the run judges supports
+// (Solver::StanyPodpor: not in the linear kinds 0, 1 and 7 off the layered
+// subsoil, and never in the cracked-plate and plastic runs, whose steps
+// take the place of the supports' step); the contact rules of subsoil with
+// one side, a limit or friction act in the non-linear statics alone. The
 // second line of the notice names what the run holds (a non-linear support
 // type or subsoil description counts where a support or subsoil element of
 // the run uses it); empty for none. Needs the node tables.
 std::string NielinioweWLiniowym(const Solver& s, const StanPrzebiegu& p) {
   const TNaglowekZadania& h = s.Naglowek();
-  if (RodzajObliczen(h) != RodzajObliczenZadania::StatykaLiniowa &&
-      RodzajObliczen(h) != RodzajObliczenZadania::StatykaWielokrotna &&
-      RodzajObliczen(h) != RodzajObliczenZadania::ObciazeniaWyjatkowe)
-    return {};
+  const RodzajObliczenZadania rodzaj = RodzajObliczen(h);
+  if (rodzaj == RodzajObliczenZadania::StatykaNieliniowa) return {};
   bool podpory = false, podloze = false;
   if (p.PodporyNieliniowe == 1) {
     for (const auto& n : Rekordy<TPodporaNieliniowa>(s, "NPD")) podpory = podpory || s.wezly.WezelSolvera(n.Wezel) > 0;
@@ -177,7 +182,8 @@ std::string NielinioweWLiniowym(const Solver& s, const StanPrzebiegu& p) {
   auto Dodaj = [&](bool jest, const char* nazwa) {
     if (jest) lista += (lista.empty() ? "" : ", ") + std::string(nazwa);
   };
-  Dodaj(p.PretyNieliniowe, "cięgna");
+  Dodaj(p.PretyNieliniowe && rodzaj != RodzajObliczenZadania::NaciagiCiegien && rodzaj != RodzajObliczenZadania::DrugiRzad,
+        "cięgna");
   Dodaj(podpory, "podpory");
   Dodaj(podloze, "podłoże");
   return lista;
@@ -268,85 +274,90 @@ std::string NaglowekOkna(const TNaglowekZadania& h) {
   return RodzajObliczenZnany(h) ? kNazwy[h.RodzajObliczen] : "Statyka";
 }
 
+std::string TypModeluTekst(int typ) {
+  static const char* const kTypy[] = {"Krata płaska", "Krata 3D", "Belka prosta", "Rama płaska",
+                                      "Ruszt",        "Rama 3D",  "Osiowa Symetria", "Tarcza",
+                                      "Płyta",        "Powłoka",  "Powłoka + Żebra"};
+  return typ >= 1 && typ <= 11 ? kTypy[typ - 1] : "";
+}
+
+namespace {
+
+// Why the analysis kind of the task cannot be computed for what the task
+// holds (empty when it can): the kind's caption and the model type or the
+// element kind the kind is not defined for.
+std::string RodzajNiedostepny(Solver& s) {
+  const TNaglowekZadania& h = s.Naglowek();
+  const RodzajObliczenZadania rodzaj = RodzajObliczen(h);
+  const TypModeluZadania typ = TypModelu(h);
+  auto Z = [&](const std::string& co) { return NaglowekOkna(h) + " - " + co; };
+  const std::string model = Z(TypModeluTekst(h.TypModelu));
+  StanPrzebiegu cechy;
+  CechyNieliniowe(s, cechy);
+  switch (rodzaj) {
+    case RodzajObliczenZadania::OdksztalceniaPlastyczne:
+      // The plastic run softens the plane elements of walls, axisymmetric
+      // solids and shells (their membrane), whose element stages keep their
+      // stress and strain rows; a plate's stage keeps none, and bars stay
+      // elastic.
+      if (h.LiczbaPlaskichSolvera <= 0 ||
+          (typ != TypModeluZadania::Tarcza && typ != TypModeluZadania::OsiowaSymetria && typ != TypModeluZadania::Powloka))
+        return model;
+      return {};
+    case RodzajObliczenZadania::PlytaZarysowana:
+      // The cracked plate: plate models of plane elements only. Shells are
+      // not computed cracked: the shell element stage divides no stiffness
+      // by the step's ratios (it reads the correction table only for the
+      // membrane forces of second order), and the step reads the plate's
+      // reinforcement records, while a shell's lie in records of another
+      // layout; a shell run would show the elastic result as cracked.
+      if (typ != TypModeluZadania::Plyta) return model;
+      if (h.LiczbaPretowSolvera > 0) return Z("pręty");
+      return {};
+    case RodzajObliczenZadania::SkurczPlyty:
+      // The shrinkage deflections: the curvatures of reinforced plate
+      // elements as thermal loads of plate models, solved once, or iterated
+      // on the states of their non-linear supports.
+      if (typ != TypModeluZadania::Plyta || h.LiczbaPlaskichSolvera <= 0) return model;
+      if (cechy.PretyNieliniowe) return Z("cięgna");
+      return {};
+    case RodzajObliczenZadania::NaciagiCiegien:
+      // The selection of cable tensions corrects the pretension of the
+      // cables of bar models and of shells (whose plane elements take no
+      // part in the step), and judges their non-linear supports.
+      if (h.LiczbaPlaskichSolvera > 0 && typ != TypModeluZadania::Powloka) return model;
+      return {};
+    case RodzajObliczenZadania::DrugiRzad:
+      // Second order is computed for bar models and shells (whose membrane
+      // forces stiffen or soften their bending); their non-linear supports
+      // are judged after every solution. The element stages of walls,
+      // axisymmetric solids and plates take no geometric stiffness: a
+      // second-order run of them would show the linear result under that
+      // name.
+      if (h.LiczbaPlaskichSolvera > 0 && typ != TypModeluZadania::Powloka) return model;
+      return {};
+    default:
+      // The non-linear statics of every model: cables, supports and subsoil
+      // of all of them, and the cracking elements of walls and axisymmetric
+      // solids (the mark byte modulo 100 is their strength criterion, as the
+      // editor's cracking dialog writes it for both). A plate's mark byte is
+      // its torsion reduction and a shell's is unused, never a strength
+      // criterion, so no plate or shell element is switched off.
+      return {};
+  }
+}
+
+}  // namespace
+
 std::string BrakujaceObliczenia(Solver& s, const EtapyPrzebiegu& e) {
   const TNaglowekZadania& h = s.Naglowek();
   const bool dynamika = h.Dynamika != 0;
-  if (dynamika && h.RodzajPodloza == 1) return "Podłoże uwarstwione";
+  // The springs of the layered subsoil are found from the pressures of a
+  // load case, which a frequency run has none of.
+  if (dynamika && h.RodzajPodloza == 1) return NaglowekOkna(h) + " - podłoże uwarstwione";
   if (dynamika && !e.ZapiszPostacieDrgan) return NaglowekOkna(h);
-  if (!dynamika && ((RodzajIteracyjny(RodzajObliczen(h)) && RodzajObliczen(h) != RodzajObliczenZadania::DrugiRzad &&
-                     RodzajObliczen(h) != RodzajObliczenZadania::StatykaNieliniowa &&
-                     RodzajObliczen(h) != RodzajObliczenZadania::NaciagiCiegien &&
-                     RodzajObliczen(h) != RodzajObliczenZadania::PlytaZarysowana &&
-                     RodzajObliczen(h) != RodzajObliczenZadania::OdksztalceniaPlastyczne)))
-    return NaglowekOkna(h);
-  if (!dynamika && RodzajObliczen(h) == RodzajObliczenZadania::OdksztalceniaPlastyczne) {
-    // The plastic run softens the plane elements of walls, axisymmetric
-    // solids and shells (their membrane), whose element stages keep their
-    // stress and strain rows; a plate's stage keeps none. Bars stay
-    // elastic, and its step follows no non-linear supports or subsoil.
-    StanPrzebiegu cechy;
-    CechyNieliniowe(s, cechy);
-    const TypModeluZadania typ = TypModelu(h);
-    if (h.LiczbaPlaskichSolvera <= 0 ||
-        (typ != TypModeluZadania::Tarcza && typ != TypModeluZadania::OsiowaSymetria &&
-         typ != TypModeluZadania::Powloka) ||
-        cechy.PodporyNieliniowe != 0 || cechy.PodlozeNieliniowe)
-      return NaglowekOkna(h);
-  }
-  if (!dynamika && RodzajObliczen(h) == RodzajObliczenZadania::PlytaZarysowana) {
-    // The cracked plate: plate models of plane elements only, whose
-    // supports and subsoil are linear. Shells are not computed cracked: the
-    // shell element stage divides no stiffness by the step's ratios (it
-    // reads the correction table only for the membrane forces of second
-    // order), and the step reads the plate's reinforcement records, while a
-    // shell's lie in records of another layout; a shell run would show the
-    // elastic result as cracked.
-    StanPrzebiegu cechy;
-    CechyNieliniowe(s, cechy);
-    if (TypModelu(h) != TypModeluZadania::Plyta || h.LiczbaPretowSolvera > 0 || cechy.PodporyNieliniowe != 0 || cechy.PodlozeNieliniowe)
-      return NaglowekOkna(h);
-  }
-  if (!dynamika && RodzajObliczen(h) == RodzajObliczenZadania::SkurczPlyty) {
-    // The shrinkage deflections: the curvatures of reinforced plate
-    // elements as thermal loads of plate models, solved once, or iterated
-    // on the states of their non-linear supports. The contact rules of
-    // subsoil belong to the non-linear statics alone.
-    StanPrzebiegu cechy;
-    CechyNieliniowe(s, cechy);
-    if (TypModelu(h) != TypModeluZadania::Plyta || h.LiczbaPlaskichSolvera <= 0 || cechy.PodlozeNieliniowe ||
-        cechy.PretyNieliniowe)
-      return NaglowekOkna(h);
-  }
-  if (!dynamika && RodzajObliczen(h) == RodzajObliczenZadania::NaciagiCiegien) {
-    // The selection of cable tensions corrects the pretension of the cables
-    // of bar models and of shells (whose plane elements take no part in
-    // the step), and judges their non-linear supports; the contact rules
-    // of subsoil belong to the non-linear statics alone.
-    StanPrzebiegu cechy;
-    CechyNieliniowe(s, cechy);
-    if ((h.LiczbaPlaskichSolvera > 0 && TypModelu(h) != TypModeluZadania::Powloka) || cechy.PodlozeNieliniowe)
-      return NaglowekOkna(h);
-  }
-  if (!dynamika && RodzajObliczen(h) == RodzajObliczenZadania::StatykaNieliniowa) {
-    // The non-linear statics of every model: cables, supports and subsoil
-    // of all of them, and the cracking elements of walls and axisymmetric
-    // solids (the mark byte modulo 100 is their strength criterion, as the
-    // editor's cracking dialog writes it for both). A plate's mark byte is
-    // its torsion reduction and a shell's is unused, never a strength
-    // criterion, so no plate or shell element is switched off.
-  }
-  if (!dynamika && RodzajObliczen(h) == RodzajObliczenZadania::DrugiRzad) {
-    // Second order is computed for bar models and shells (whose membrane
-    // forces stiffen or soften their bending); their non-linear supports
-    // are judged after every solution. Walls, axisymmetric solids and
-    // plates have no geometric stiffness: a second-order run of them would
-    // show the linear result under that name. The contact rules of subsoil
-    // belong to the non-linear statics alone, so a one-sided or limited
-    // subsoil would be taken as linear.
-    StanPrzebiegu cechy;
-    CechyNieliniowe(s, cechy);
-    if ((h.LiczbaPlaskichSolvera > 0 && TypModelu(h) != TypModeluZadania::Powloka) || cechy.PodlozeNieliniowe)
-      return NaglowekOkna(h);
+  if (!dynamika && RodzajObliczenZnany(h)) {
+    if (std::string brak = RodzajNiedostepny(s); !brak.empty()) return brak;
   }
   if (!RodzajObliczenZnany(h)) return "Rodzaj obliczeń " + std::to_string(h.RodzajObliczen);
   // The layered subsoil is iterated in the linear statics (kinds 0 and 1),
@@ -355,7 +366,7 @@ std::string BrakujaceObliczenia(Solver& s, const EtapyPrzebiegu& e) {
       RodzajObliczen(h) != RodzajObliczenZadania::StatykaWielokrotna &&
       !(RodzajObliczen(h) == RodzajObliczenZadania::StatykaNieliniowa &&
         (TypModelu(h) == TypModeluZadania::Plyta || TypModelu(h) == TypModeluZadania::Powloka)))
-    return "Podłoże uwarstwione";
+    return NaglowekOkna(h) + " - podłoże uwarstwione";
   const TypModeluZadania typ = TypModelu(h);
   if (h.LiczbaPretowSolvera > 0) {
     if ((typ == TypModeluZadania::KrataPlaska || typ == TypModeluZadania::Krata3D) && !e.MacierzeKratownicy)
@@ -837,9 +848,13 @@ Krok KrokIteracji(Obliczenia& o, int nr) {
     if (!KorektyNieliniowe(s, nr, p.PretyNieliniowe, p.PodporyNieliniowe, false, p.RekordyObciazen) ||
         !IteracjaPodlozaUwarstwionego(s, p.NumerIteracji, nr))
       return Przerwij(s, p);
-  } else if (!KorektyNieliniowe(s, nr, p.PretyNieliniowe, p.PodporyNieliniowe, p.PodlozeNieliniowe,
-                                p.RekordyObciazen)) {
-    return Przerwij(s, p);
+  } else {
+    // The non-linear statics, and the shrinkage deflections judging their
+    // supports: cables and subsoil contact follow their rules in the
+    // non-linear statics alone.
+    if (!KorektyNieliniowe(s, nr, o.nieliniowa && p.PretyNieliniowe, p.PodporyNieliniowe,
+                           o.nieliniowa && p.PodlozeNieliniowe, p.RekordyObciazen))
+      return Przerwij(s, p);
   }
   // The cracking elements of walls and axisymmetric solids leave the
   // stiffness by their criteria.

@@ -11,11 +11,14 @@
 // tension-free subsoil (kind 3), the selection of initial cable tensions
 // of bar models (kind 4), the cracked plate (kind 5), the shrinkage
 // deflections of plates (kind 6) and the plastic run of walls (kind 8), and
-// the layered subsoil in kinds 0 and 1. What these do not follow (shells in
-// kind 5, the layered subsoil in the iterating kinds, non-linear supports
-// where the kind solves them linearly) is refused with a message before
-// anything is written, as are element and load kinds whose routines the
-// build lacks.
+// the layered subsoil in kinds 0 and 1. A kind is refused with a message
+// naming the kind and what it is not defined for (walls, axisymmetric
+// solids and plates in second order, shells in kind 5, the layered subsoil
+// in the iterating kinds and in a frequency run) before anything is
+// written, as are element and load kinds whose routines the build lacks.
+// Non-linear elements that a kind works linearly (cables outside kinds 3
+// and 4, supports where the kind judges none, subsoil contact outside kind
+// 3) are computed as linear elements after a notice naming them.
 #include <string>
 #include <vector>
 
@@ -109,6 +112,8 @@ std::string CzasTekst(double dni);
 // The window caption of a task: "Dynamika - częstości" for dynamics, else
 // by analysis kind ("Statyka" for an unknown kind).
 std::string NaglowekOkna(const TNaglowekZadania& h);
+// The model type as the solver window names it (empty for none of them).
+std::string TypModeluTekst(int typ);
 
 // Why the task cannot be computed by this build (empty when it can).
 std::string BrakujaceObliczenia(Solver& s, const EtapyPrzebiegu& etapy);

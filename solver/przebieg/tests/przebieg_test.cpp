@@ -292,8 +292,10 @@ TEST_F(Przebieg, UjemnyPiwotWStatyceWielokrotnejZapisujePlikERR) {
   EXPECT_EQ(ss.str(), "Niestabilny schemat: 1\r\nNiestabilny schemat: 2\r\n");
 }
 
-// Kinds this build does not compute, and stored kinds that are no kind,
-// are refused before anything is written.
+// Kinds that are not defined for what the task holds, and stored kinds
+// that are no kind, are refused before anything is written; the notice
+// names the kind and what it is not defined for (the plane frame of the
+// fixture in the plate kinds and the plastic run, the layered subsoil).
 TEST_F(Przebieg, NiedostepneRodzajeObliczenNicNieLicza) {
   struct Przypadek {
     const char* opis;
@@ -301,11 +303,14 @@ TEST_F(Przebieg, NiedostepneRodzajeObliczenNicNieLicza) {
     const char* linia2;
   };
   const Przypadek przypadki[] = {
-      {"plastyczna", [](TNaglowekZadania& h) { h.RodzajObliczen = 8; }, "Odkształcenia plastyczne"},
-      {"skurcz", [](TNaglowekZadania& h) { h.RodzajObliczen = 6; }, "Ugięcia płyty żelbetowej wywołane skurczem"},
-      {"plyta zarysowana", [](TNaglowekZadania& h) { h.RodzajObliczen = 5; }, "Zarysowana płyta żelbetowa"},
-      {"dynamika z podlozem", [](TNaglowekZadania& h) { h.Dynamika = 1, h.RodzajPodloza = 1; }, "Podłoże uwarstwione"},
-      {"podloze w nieliniowej", [](TNaglowekZadania& h) { h.RodzajObliczen = 3, h.RodzajPodloza = 1; }, "Podłoże uwarstwione"},
+      {"plastyczna", [](TNaglowekZadania& h) { h.RodzajObliczen = 8; }, "Odkształcenia plastyczne - Rama płaska"},
+      {"skurcz", [](TNaglowekZadania& h) { h.RodzajObliczen = 6; },
+       "Ugięcia płyty żelbetowej wywołane skurczem - Rama płaska"},
+      {"plyta zarysowana", [](TNaglowekZadania& h) { h.RodzajObliczen = 5; }, "Zarysowana płyta żelbetowa - Rama płaska"},
+      {"dynamika z podlozem", [](TNaglowekZadania& h) { h.Dynamika = 1, h.RodzajPodloza = 1; },
+       "Dynamika - częstości - podłoże uwarstwione"},
+      {"podloze w nieliniowej", [](TNaglowekZadania& h) { h.RodzajObliczen = 3, h.RodzajPodloza = 1; },
+       "Statyka nieliniowa - podłoże uwarstwione"},
       {"temperatura", [](TNaglowekZadania&) {}, "Temperatura"},
       // A stored kind that is none of the nine is refused, not run as one.
       {"nieznany rodzaj 9", [](TNaglowekZadania& h) { h.RodzajObliczen = 9; }, "Rodzaj obliczeń 9"},
