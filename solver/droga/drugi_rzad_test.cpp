@@ -91,6 +91,37 @@ TEST_F(DrugiRzad, PowyzejKrytycznegoBezWynikow) {
   EXPECT_EQ(Start("Tobrin6").size(), 2u);
 }
 
+// The results program derives a second-order task from its base task as
+// the base name with an "N" after it. Past the critical load such a task
+// goes back to the editor on its base task (its own ".PRS" deleted); a task
+// whose name ends in "N" with no base task beside it goes back as itself.
+TEST_F(DrugiRzad, PowyzejKrytycznegoWracaDoZadaniaBazowego) {
+  const double EI = 6000, L = 4;
+  for (const bool bazowe : {true, false}) {
+    SCOPED_TRACE(bazowe);
+    TearDown();
+    SetUp();
+    Slup(10, L, {1.2 * kPi * kPi * EI / (4 * L * L)}, 10);
+    Opcje(30, "0,01");
+    ASSERT_NO_FATAL_FAILURE(Oblicz());
+    // The derived task: every file of the task under the name "TestN".
+    for (const auto& wpis : fs::directory_iterator(folder_)) {
+      const std::string nazwa = wpis.path().filename().string();
+      if (nazwa.rfind("Test.", 0) == 0) fs::copy_file(wpis.path(), folder_ / ("TestN" + nazwa.substr(4)));
+    }
+    if (!bazowe) fs::remove(folder_ / "Test.OGL");
+    fs::current_path(folder_);
+    const auto k = kalder::test::UruchomKalder6(
+        {"TestN"}, "program Kalder6\nclick TFormSolver.ButtonLicz\nanswer \"Obciążenie większe od krytycznego\" OK\n");
+    ASSERT_EQ(k.kod, 0) << k.bledy;
+    EXPECT_FALSE(fs::exists(folder_ / "TestN.PRS"));
+    EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
+    const auto start = Start("Tobrin6");
+    ASSERT_EQ(start.size(), 2u);
+    EXPECT_EQ(fs::path(start[0]).filename().string(), bazowe ? "Test" : "TestN");
+  }
+}
+
 // An iteration limit of 0 stops after the first, linear solution: no two
 // solutions were compared, so the run says the accuracy was not reached
 // and ".ITE" records "Za duże" in place of an accuracy.

@@ -599,6 +599,17 @@ struct Obliczenia {
 
 using Krok = std::optional<ZakonczeniePrzebiegu>;
 
+// A task derived for a second-order run is named as its base task with an
+// "N" after it: when its load is beyond the critical one, the editor is
+// started on the base task, if that task is there.
+void ZadanieBazowe(Solver& s) {
+  const std::string& nazwa = s.zadanie.Nazwa;
+  if (nazwa.size() < 2 || nazwa.back() != 'N') return;
+  const std::string bazowe = nazwa.substr(0, nazwa.size() - 1);
+  if (!PlikZadania(s.zadanie.PlikWFolderze(bazowe + ".OGL"), sizeof(TNaglowekZadania)).Istnieje()) return;
+  s.zadanie.Nazwa = bazowe;
+}
+
 // The result set is marked unfinished before its first file changes, and
 // whole only by the general record written after its last one.
 bool ZacznijWyniki(Obliczenia& o) {
@@ -896,6 +907,7 @@ Krok IterujPrzebieg(Obliczenia& o, int nr) {
       s.UsunPlikiTymczasowe();
       UsunWynikiPrzebiegu(s, p);
       platform::RemoveFile(s.Plik("PRS"));
+      ZadanieBazowe(s);
       return ZakonczeniePrzebiegu::Dane;
     }
     if (rozklad.stan == StanRozkladu::ZerowyPiwot) {
