@@ -47,6 +47,29 @@ class StatykaNieliniowa : public TestDrogi {
     for (int i = 1; i <= n; ++i) el.push_back(Plaski(i, i + 1, n + 2 + i, n + 1 + i));
     Zapisz(typ, wezly, {}, el, podpory);
   }
+  // Elements 1 .. n on tension-free Winkler subsoil of k (MPa/m), and one
+  // load case of point forces.
+  void PodlozeBezRozciagania(double k, int n) {
+    TPodloze t{};
+    t.C = static_cast<float>(k);
+    t.Jednostronne = 1;
+    PodlozeWinklera(t, n);
+    TSchematObciazen s = Schemat();
+    s.SilySkupione = 1;
+    Schematy({s});
+  }
+  // A very stiff footing beam (EI of 1e9 cm4 sections 1 m wide) of n bars
+  // over L on tension-free Winkler subsoil of k (MPa/m), held along X at
+  // its first node, N (kN) down at e from its middle.
+  void Fundament(double L, double e, double N, double k, int n) {
+    Wlasciwosci(200000, 0.3, 0, 10000, 1e9, 1e9, 1e9);
+    ASSERT_NO_FATAL_FAILURE(PrzekrojMetrowy());
+    Belka(n, L, {Podpora(1, 1, {0})});
+    PodlozeBezRozciagania(k, n);
+    const int obciazony = static_cast<int>(std::lround((L / 2 + e) / L * n)) + 1;
+    EXPECT_EQ(this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(obciazony, {0, -static_cast<float>(N), 0})}),
+              StanPliku::Ok);
+  }
   // Elements 1 .. n (bars or plane elements) on Winkler subsoil of the one
   // description `t`.
   void PodlozeWinklera(TPodloze t, int n) {
@@ -207,18 +230,7 @@ TEST_F(StatykaNieliniowa, UszkodzoneRekordyPodporNieliniowych) {
 TEST_F(StatykaNieliniowa, FundamentNaPodlozuBezRozciagania) {
   const double L = 4, b = 1, e = 1, N = 300, k = 10;
   const int n = 80;
-  Wlasciwosci(200000, 0.3, 0, 10000, 1e9, 1e9, 1e9);
-  ASSERT_NO_FATAL_FAILURE(PrzekrojMetrowy());
-  Belka(n, L, {Podpora(1, 1, {0})});
-  TPodloze t{};
-  t.C = static_cast<float>(k);
-  t.Jednostronne = 1;
-  PodlozeWinklera(t, n);
-  TSchematObciazen s = Schemat();
-  s.SilySkupione = 1;
-  Schematy({s});
-  const int obciazony = static_cast<int>(std::lround((L / 2 + e) / L * n)) + 1;
-  EXPECT_EQ(this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(obciazony, {0, -static_cast<float>(N), 0})}), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(Fundament(L, e, N, k, n));
   Opcje(50, "0,001");
   ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.001));
   const Wyniki w = Wczytaj(1);
@@ -246,19 +258,7 @@ TEST_F(StatykaNieliniowa, PodlozeBezRozciaganiaLinioweWInnychRodzajach) {
     SCOPED_TRACE(rodzaj);
     TearDown();
     SetUp();
-    Wlasciwosci(200000, 0.3, 0, 10000, 1e9, 1e9, 1e9);
-    ASSERT_NO_FATAL_FAILURE(PrzekrojMetrowy());
-    Belka(n, L, {Podpora(1, 1, {0})});
-    TPodloze t{};
-    t.C = static_cast<float>(k);
-    t.Jednostronne = 1;
-    PodlozeWinklera(t, n);
-    TSchematObciazen s = Schemat();
-    s.SilySkupione = 1;
-    Schematy({s});
-    const int obciazony = static_cast<int>(std::lround((L / 2 + e) / L * n)) + 1;
-    EXPECT_EQ(this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(obciazony, {0, -static_cast<float>(N), 0})}),
-              StanPliku::Ok);
+    ASSERT_NO_FATAL_FAILURE(Fundament(L, e, N, k, n));
     OpcjeObliczen(rodzaj, 10, "0,01");
     ASSERT_NO_FATAL_FAILURE(Oblicz());
     // The notice comes first; a selection with no pretension to correct
@@ -296,13 +296,7 @@ TEST_F(StatykaNieliniowa, PlytaFundamentowaNaPodlozuBezRozciagania) {
     std::vector<TPodpora> podpory;
     if (typ == 10) podpory = {Podpora(1, 1, {0, 1}), Podpora(n + 1, 1, {1})};
     PasekPlyty(typ, n, L, b, podpory);
-    TPodloze t{};
-    t.C = static_cast<float>(k);
-    t.Jednostronne = 1;
-    PodlozeWinklera(t, n);
-    TSchematObciazen s = Schemat();
-    s.SilySkupione = 1;
-    Schematy({s});
+    PodlozeBezRozciagania(k, n);
     const int obciazony = static_cast<int>(std::lround((L / 2 + e) / L * n)) + 1;
     const float pol = static_cast<float>(-N / 2);
     EXPECT_EQ(this->P().SKU.ZapiszWszystkie(

@@ -82,12 +82,24 @@ void ZginanieTermiczne(ObciazeniaSchematu& o, const TDaneSolveraPLS& e, const TU
   }
 }
 
-// The axes of a bar for its temperature moments; false for a bar of no length.
-bool OsieTermiczne(const Solver& s, const TDaneSolveraBES& b, Macierz3 R, long double d[3], long double& L) {
-  if (!WektorPreta(s, b, d)) return false;
-  L = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
-  if (!(L > 0)) return false;
-  return OsiePreta(s, b, R);
+// What the temperature loads of a bar take: its axes R, its vector d and
+// length L, its material and section.
+struct PretTermiczny {
+  Macierz3 R;
+  long double d[3] = {}, L = 0;
+  const TMaterial* mat = nullptr;
+  const TPrzekroj* prz = nullptr;
+};
+
+// False for a bar of no length, or whose material or section the task
+// does not hold: such a bar takes no temperature load.
+bool DanePretaTermicznego(const Solver& s, const TDaneSolveraBES& b, const Tablice& t, PretTermiczny& q) {
+  if (!WektorPreta(s, b, q.d)) return false;
+  q.L = std::sqrt(q.d[0] * q.d[0] + q.d[1] * q.d[1] + q.d[2] * q.d[2]);
+  if (!(q.L > 0) || !OsiePreta(s, b, q.R)) return false;
+  q.mat = t.Material(b.Dane.Material);
+  q.prz = t.Przekroj(b.Dane.Przekroj);
+  return q.mat && q.prz;
 }
 
 struct BlokWynikow {
@@ -158,12 +170,11 @@ void TemperaturyPretow(Solver& s, ObciazeniaSchematu& o, const TemperaturyWezlow
     const bool poprzeczne = Tp2[a] != 0 || Tm2[a] != 0;
     if (!zwykle && !poprzeczne) continue;
     if (!StanSchematu::Flaga(s.schemat.WezelUzyty, a) || !StanSchematu::Flaga(s.schemat.WezelUzyty, c)) continue;
-    Macierz3 R;
-    long double d[3], L = 0;
-    if (!OsieTermiczne(s, b, R, d, L)) continue;
-    const TMaterial* mat = t.Material(b.Dane.Material);
-    const TPrzekroj* prz = t.Przekroj(b.Dane.Przekroj);
-    if (!mat || !prz) continue;
+    PretTermiczny q;
+    if (!DanePretaTermicznego(s, b, t, q)) continue;
+    const auto& R = q.R;
+    const TMaterial* mat = q.mat;
+    const TPrzekroj* prz = q.prz;
     const long double E = mat->E * 1000.0L, al = mat->AlfaX;
     const long double A = prz->A / 1e4L, I1 = prz->Jz / 1e8L, I2 = prz->Jy / 1e8L;
     long double h1, h2;
@@ -174,8 +185,8 @@ void TemperaturyPretow(Solver& s, ObciazeniaSchematu& o, const TemperaturyWezlow
     const long double MY = E * al * (obrocony ? I1 / h1 : I2 / h2) * (Tp2[a] - Tm2[a]);
     long double Fa[3], Fb[3], Ma[3], Mb[3];
     for (int k = 0; k < 3; ++k) {
-      Fa[k] = -NT * d[k] / L;
-      Fb[k] = NT * d[k] / L;
+      Fa[k] = -NT * q.d[k] / q.L;
+      Fb[k] = NT * q.d[k] / q.L;
       Ma[k] = -(MT * R[2][k] + MY * R[1][k]);
       Mb[k] = MT * R[2][k] + MY * R[1][k];
     }
@@ -329,12 +340,11 @@ bool WektorObciazenTEB(Solver& s, ObciazeniaSchematu& o, int v) {
       for (int i = 1; i <= static_cast<int>(prety.bes.size()); ++i) {
         if (S1[i] == 0 && S2[i] == 0) continue;
         const TDaneSolveraBES& b = prety.bes[i - 1];
-        Macierz3 R;
-        long double d[3], L = 0;
-        if (!OsieTermiczne(s, b, R, d, L)) continue;
-        const TMaterial* mat = t.Material(b.Dane.Material);
-        const TPrzekroj* prz = t.Przekroj(b.Dane.Przekroj);
-        if (!mat || !prz) continue;
+        PretTermiczny q;
+        if (!DanePretaTermicznego(s, b, t, q)) continue;
+        const auto& R = q.R;
+        const TMaterial* mat = q.mat;
+        const TPrzekroj* prz = q.prz;
         const long double E = mat->E * 1000.0L, al = mat->AlfaX, I1 = prz->Jz / 1e8L, I2 = prz->Jy / 1e8L;
         long double h1, h2;
         GlebokosciPrzekroju(*prz, jednostkowe, h1, h2);
