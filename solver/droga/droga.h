@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -236,6 +237,33 @@ class TestDrogi : public edytor::test::TestObliczen {
     return qd6::test::StartZastepczego(folder_, program);
   }
   std::vector<std::string> PlikiTymczasowe() const { return qd6::test::PlikiTymczasowe(folder_); }
+  // Elements 1 .. n (bars or plane elements) on Winkler subsoil of the one
+  // description `t`.
+  void PodlozeWinklera(TPodloze t, int n) {
+    H().RodzajPodloza = 3;
+    t.Numer = 1;
+    EXPECT_EQ(P().TGR.ZapiszWszystkie(std::vector<TPodloze>{t}), StanPliku::Ok);
+    std::vector<TPodlozeElementu> egr;
+    for (int i = 1; i <= n; ++i) {
+      TPodlozeElementu p{};
+      p.Element = i;
+      p.Opis = 1;
+      egr.push_back(p);
+    }
+    EXPECT_EQ(P().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
+  }
+  // The deflections w of case 1 by model node, straight from ".PRS" (a
+  // model without supports has no reactions to read back).
+  std::map<int, double> UgieciaWezlow() const {
+    std::vector<TDaneSolveraWES> wes;
+    std::vector<TWynikSchematu> prs;
+    EXPECT_EQ(PlikZadania((folder_ / "Test.WES").string(), sizeof(TDaneSolveraWES)).CzytajWszystkie(wes), StanPliku::Ok);
+    EXPECT_EQ(PlikZadania((folder_ / "Test.PRS").string(), sizeof(TWynikSchematu)).CzytajWszystkie(prs), StanPliku::Ok);
+    EXPECT_EQ(prs.size(), wes.size());
+    std::map<int, double> w;
+    for (std::size_t i = 0; i < wes.size() && i < prs.size(); ++i) w[wes[i].Wezel] = prs[i].Przemieszczenia[2];
+    return w;
+  }
   // The result files of a finished run; their blocks hold as many records
   // as the general record says the run had nodes, bars and supports, and
   // the model is no longer marked as changed since the results.

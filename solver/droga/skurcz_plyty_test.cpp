@@ -228,6 +228,37 @@ TEST_F(SkurczPlyty, KoncePasmaOdrywajaSieOdPodporJednostronnych) {
   EXPECT_FALSE(fs::exists(folder_ / "Test.ITE"));
 }
 
+// The uncracked strip with no supports, resting on tension-free Winkler
+// subsoil so soft (k = 1 kPa/m, lambda L = 0.35) that it curls freely. The
+// contact rules of subsoil act in the non-linear statics alone: the run
+// says that it works the subsoil linearly, and the springs pull as well as
+// press. Free of load, the strip curls by kappa to w = kappa (x - L/2)^2 / 2
+// + c with no resultant on the springs, which stand at the nodes with their
+// areas (half an element at the ends): with the nodes 1 m apart,
+// sum A (x - 3)^2 = 19 over sum A = 6, so c = -19 kappa / 12. The ends
+// rise by 35 kappa / 12 and pull on the subsoil, the middle sinks by
+// 19 kappa / 12.
+TEST_F(SkurczPlyty, PodlozeBezRozciaganiaLiczoneLiniowo) {
+  ASSERT_NO_FATAL_FAILURE(PasmoNaPodporach({}));
+  TPodloze t{};
+  t.C = 0.001f;
+  t.Jednostronne = 1;
+  PodlozeWinklera(t, N);
+  ASSERT_NO_FATAL_FAILURE(Licz("answer \"podłoże\" OK\n"));
+  ASSERT_NO_FATAL_FAILURE(DaneSkurczu(0));
+  fs::remove(folder_ / "Test.PRS");
+  const auto k = Kalder6("answer \"podłoże\" OK\n");
+  ASSERT_EQ(k.kod, 0) << k.bledy;
+  EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
+  const std::map<int, double> ugiecia = UgieciaWezlow();
+  auto W = [&](int wezel) { return ugiecia.at(wezel); };
+  const double kappa = kKappaNiezarysowana;
+  for (int j = 0; j <= 1; ++j) {
+    for (int i : {0, N}) EXPECT_TRUE(Blisko(W(Wezel(i, j)), 35 * kappa / 12, 0.005)) << W(Wezel(i, j));
+    EXPECT_TRUE(Blisko(W(Wezel(N / 2, j)), -19 * kappa / 12, 0.005)) << W(Wezel(N / 2, j));
+  }
+}
+
 // Shrinkage data that cannot be used stop the run with the message and
 // leave no results: no per-element data at all, and a file with fewer
 // records than the plate has elements.

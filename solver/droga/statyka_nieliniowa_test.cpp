@@ -70,21 +70,6 @@ class StatykaNieliniowa : public TestDrogi {
     EXPECT_EQ(this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(obciazony, {0, -static_cast<float>(N), 0})}),
               StanPliku::Ok);
   }
-  // Elements 1 .. n (bars or plane elements) on Winkler subsoil of the one
-  // description `t`.
-  void PodlozeWinklera(TPodloze t, int n) {
-    H().RodzajPodloza = 3;
-    t.Numer = 1;
-    EXPECT_EQ(this->P().TGR.ZapiszWszystkie(std::vector<TPodloze>{t}), StanPliku::Ok);
-    std::vector<TPodlozeElementu> egr;
-    for (int i = 1; i <= n; ++i) {
-      TPodlozeElementu p{};
-      p.Element = i;
-      p.Opis = 1;
-      egr.push_back(p);
-    }
-    EXPECT_EQ(this->P().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
-  }
 };
 
 // Two spans of L = 3 m (EI = 6000 kNm2), q = 10 kN/m down and F = 45 kN up
@@ -306,19 +291,8 @@ TEST_F(StatykaNieliniowa, PlytaFundamentowaNaPodlozuBezRozciagania) {
     ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.001));
     // The displacements: the supports of the shell hold it in its plane
     // only.
-    std::vector<TDaneSolveraWES> wes;
-    std::vector<TWynikSchematu> prs;
-    ASSERT_EQ(PlikZadania((folder_ / "Test.WES").string(), sizeof(TDaneSolveraWES)).CzytajWszystkie(wes),
-              StanPliku::Ok);
-    ASSERT_EQ(PlikZadania((folder_ / "Test.PRS").string(), sizeof(TWynikSchematu)).CzytajWszystkie(prs),
-              StanPliku::Ok);
-    ASSERT_EQ(prs.size(), wes.size());
-    auto W = [&](int wezel) {
-      for (std::size_t i = 0; i < wes.size(); ++i)
-        if (wes[i].Wezel == wezel) return prs[i].Przemieszczenia[2];
-      ADD_FAILURE() << "node " << wezel << " not in .WES";
-      return 0.0;
-    };
+    const std::map<int, double> ugiecia = UgieciaWezlow();
+    auto W = [&](int wezel) { return ugiecia.at(wezel); };
     const double u0 = W(1), uL = W(n + 1);
     ASSERT_LT(uL, 0.0);
     ASSERT_GT(u0, 0.0);
