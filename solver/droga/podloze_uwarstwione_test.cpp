@@ -9,7 +9,12 @@
 #include <map>
 #include <numbers>
 
+#include "common/naglowek_zadania.h"
+#include "common/rekordy_obciazen.h"
+#include "common/rekordy_zbrojenia_plyt.h"
 #include "platform/tests/uruchom_program.h"
+#include "solver/przebieg/forma_solvera.h"
+#include "solver/solver.h"
 
 namespace qd6::droga {
 namespace {
@@ -19,8 +24,6 @@ double Calka(double rho2, double zb, double zt) {
   auto F = [&](double z) { return -1 / std::sqrt(rho2 + z * z) + rho2 / (3 * std::pow(rho2 + z * z, 1.5)); };
   return F(zb) - F(zt);
 }
-
-class PodlozeUwarstwione : public TestDrogi {};
 
 // A stiff plate 2 m x 1 m (1 m thick, E = 30000 MPa) of two square
 // elements, each on a subsoil element of profile 1: a crust of E1 =
@@ -32,41 +35,57 @@ class PodlozeUwarstwione : public TestDrogi {};
 // (3 / (2 pi)) / M0 (Boussinesq's stress of a point force) times the
 // integral of z^3 / (rho^2 + z^2)^(5/2), from 0.2 m
 // (crust) and 1 m (layer) down. The plate settles by that everywhere once
-// the springs have settled (about 2.9 mm). The rotations of node 2, which the
-// symmetry of the load keeps at 0, are held, so that the task has a
-// support.
+// the springs have settled (about 2.9 mm); on the starting springs of
+// 1 MPa/m it would sink by N / (2 m2 x 1000 kPa/m) = 0.1 m. The rotations
+// of node 2, which the symmetry of the load keeps at 0, are held, so that
+// the task has a support.
+class PodlozeUwarstwione : public TestDrogi {
+ protected:
+  static constexpr double N = 200, E1 = 2e9, E2 = 2e4, h1 = 1, h2 = 5;
+  // The plate, its profile and its load case (point forces; `temperatury`
+  // also marks the case's node temperatures, as a shrinkage task holds it).
+  void SztywnaPlyta(bool temperatury = false) {
+    Wlasciwosci(30000, 0, 0, 100, 1000, 1000, 1000);
+    TGrubosc g{};
+    g.h = 1;
+    EXPECT_EQ(this->P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
+    H().RodzajPodloza = 1;
+    Zapisz(9, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}}, {},
+           {Plaski(1, 2, 5, 4), Plaski(2, 3, 6, 5)}, {Podpora(2, 1, {3, 4})});
+    std::vector<TPodloze> tgr(2, TPodloze{});
+    for (auto& t : tgr) t.Numer = 1;
+    tgr[0].C = static_cast<float>(E1 / 1000), tgr[0].Wartosc56 = static_cast<float>(h1);
+    tgr[1].C = static_cast<float>(E2 / 1000), tgr[1].Wartosc56 = static_cast<float>(h2);
+    EXPECT_EQ(this->P().TGR.ZapiszWszystkie(tgr), StanPliku::Ok);
+    std::vector<TPodlozeElementu> egr(2, TPodlozeElementu{});
+    for (int i = 0; i < 2; ++i) egr[i].Element = i + 1, egr[i].Opis = 1;
+    EXPECT_EQ(this->P().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
+    TSchematObciazen s = Schemat();
+    s.SilySkupione = 1;
+    if (temperatury) s.TemperaturyStare = 1;
+    Schematy({s});
+    const float pol = static_cast<float>(-N / 2);
+    EXPECT_EQ(this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, 0, pol}), Sila(5, {0, 0, pol})}),
+              StanPliku::Ok);
+    OpcjeObliczen(0, 20, "0,01");
+  }
+  static double Osiadanie() {
+    const double boussinesq = 3 / (2 * std::numbers::pi);
+    double wspolczynnik = 0;
+    for (double rho2 : {0.0, 1.0})
+      wspolczynnik += boussinesq / E1 * Calka(rho2, h1, 0.2) + boussinesq / E2 * Calka(rho2, h2, h1);
+    return N / 2 * wspolczynnik;
+  }
+  void SprawdzOsiadanie() {
+    const Wyniki w = Wczytaj(1);
+    for (int n = 1; n <= 6; ++n) EXPECT_TRUE(Blisko(w.U(n, 2), -Osiadanie(), 2e-3)) << n << " " << w.U(n, 2);
+  }
+};
+
 TEST_F(PodlozeUwarstwione, SztywnaPlytaOsiadaJakWarstwy) {
-  const double N = 200, E1 = 2e9, E2 = 2e4, h1 = 1, h2 = 5;
-  Wlasciwosci(30000, 0, 0, 100, 1000, 1000, 1000);
-  TGrubosc g{};
-  g.h = 1;
-  EXPECT_EQ(this->P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
-  H().RodzajPodloza = 1;
-  Zapisz(9, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}}, {},
-         {Plaski(1, 2, 5, 4), Plaski(2, 3, 6, 5)}, {Podpora(2, 1, {3, 4})});
-  std::vector<TPodloze> tgr(2, TPodloze{});
-  for (auto& t : tgr) t.Numer = 1;
-  tgr[0].C = static_cast<float>(E1 / 1000), tgr[0].Wartosc56 = static_cast<float>(h1);
-  tgr[1].C = static_cast<float>(E2 / 1000), tgr[1].Wartosc56 = static_cast<float>(h2);
-  EXPECT_EQ(this->P().TGR.ZapiszWszystkie(tgr), StanPliku::Ok);
-  std::vector<TPodlozeElementu> egr(2, TPodlozeElementu{});
-  for (int i = 0; i < 2; ++i) egr[i].Element = i + 1, egr[i].Opis = 1;
-  EXPECT_EQ(this->P().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
-  TSchematObciazen s = Schemat();
-  s.SilySkupione = 1;
-  Schematy({s});
-  const float pol = static_cast<float>(-N / 2);
-  EXPECT_EQ(this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, 0, pol}), Sila(5, {0, 0, pol})}),
-            StanPliku::Ok);
-  OpcjeObliczen(0, 20, "0,01");
+  ASSERT_NO_FATAL_FAILURE(SztywnaPlyta());
   ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.01));
-  const double boussinesq = 3 / (2 * std::numbers::pi);
-  double wspolczynnik = 0;
-  for (double rho2 : {0.0, 1.0})
-    wspolczynnik += boussinesq / E1 * Calka(rho2, h1, 0.2) + boussinesq / E2 * Calka(rho2, h2, h1);
-  const double osiadanie = N / 2 * wspolczynnik;
-  const Wyniki w = Wczytaj(1);
-  for (int n = 1; n <= 6; ++n) EXPECT_TRUE(Blisko(w.U(n, 2), -osiadanie, 2e-3)) << n;
+  ASSERT_NO_FATAL_FAILURE(SprawdzOsiadanie());
   // Each subsoil element carries N / 2 and keeps the active depth it was
   // given.
   std::vector<TWynikPodloza> swg;
@@ -78,6 +97,86 @@ TEST_F(PodlozeUwarstwione, SztywnaPlytaOsiadaJakWarstwy) {
     for (int k = 0; k < 4; ++k) suma += r.Sily[3 * k + 2];
     EXPECT_TRUE(Blisko(std::fabs(suma), N / 2, 2e-3)) << suma;
   }
+}
+
+// The solver window run in this process on the task the editor wrote, "Licz"
+// clicked with the mouse: the linear statics on the layered subsoil
+// iterates, and the line of the load case and iteration shows the
+// iteration the case ended with, as its ".ITE" line records it.
+TEST_F(PodlozeUwarstwione, OknoPokazujeIteracjeLiniowejNaWarstwach) {
+  ASSERT_NO_FATAL_FAILURE(SztywnaPlyta());
+  ASSERT_NO_FATAL_FAILURE(Oblicz());
+  fs::current_path(folder_);
+  kalder::NowyStanSolvera();
+  kalder::TFormSolver f({"Test"});
+  ASSERT_FALSE(f.ZakonczonyPrzyStarcie());
+  f.Show();
+  f.ButtonLicz.MouseDown(ui::mbLeft, ui::ssLeft, 10, 10);
+  f.ButtonLicz.Click();
+  f.ButtonLicz.MouseUp(ui::mbLeft, 0, 10, 10);
+  EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
+  std::ifstream ite(folder_ / "Test.ITE");
+  int przebieg = 0, iteracje = 0;
+  ASSERT_TRUE(ite >> przebieg >> iteracje);
+  EXPECT_EQ(przebieg, 1);
+  EXPECT_GE(iteracje, 2);
+  EXPECT_EQ(f.TekstLiniiPostepu(), "Schemat: 1         Iteracja: " + std::to_string(iteracje));
+  ASSERT_NO_FATAL_FAILURE(SprawdzOsiadanie());
+}
+
+// The shrinkage deflections of a plate on the layered subsoil iterate its
+// springs as the linear statics does: the same stiff plate, calculated,
+// then given the shrinkage data of its derived task with no reinforcement
+// (so no shrinkage curvature) and run again in kind 6, settles by the
+// layers' settlement, not by the starting springs'.
+TEST_F(PodlozeUwarstwione, SkurczPlytyNaWarstwachIterujeSprezyny) {
+  ASSERT_NO_FATAL_FAILURE(SztywnaPlyta(true));
+  std::vector<TTemperatura> ten;
+  for (int w = 1; w <= 6; ++w) ten.push_back(TTemperatura{w, 1, 0, 0});
+  EXPECT_EQ(PlikZadania(Plik("TEN"), sizeof(TTemperatura)).ZapiszWszystkie(ten), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.01));
+  TZbrojenieObszaru z{};
+  z.KlasaCementu = 1;
+  z.Poisson = 0.2;
+  z.Fctm = 2.9;
+  z.Fcm = 38;
+  z.Fck = 30;
+  z.Ecm = 32000;
+  EXPECT_EQ(PlikZadania(Plik("ZBO"), sizeof(z)).ZapiszWszystkie(std::vector<TZbrojenieObszaru>{z}), StanPliku::Ok);
+  TRysaPlyty r{};
+  r.Trwanie = 1;
+  r.Cement = 1;
+  r.T0 = 28;
+  r.T = 10000;
+  r.Wilgotnosc = 50;
+  EXPECT_EQ(PlikZadania(Plik("RYP"), sizeof(r)).ZapiszWszystkie(std::vector<TRysaPlyty>{r}), StanPliku::Ok);
+  TUstawieniaSkurczu u{};
+  u.Wilgotnosc = 50;
+  u.WiekBetonu = 10000;
+  u.PoczatekWysychania = 7;
+  EXPECT_EQ(PlikZadania(Plik("USK"), sizeof(u)).ZapiszWszystkie(std::vector<TUstawieniaSkurczu>{u}), StanPliku::Ok);
+  TElementSkurczu e{};
+  e.RekordZbrojenia = 1;
+  e.Grubosc = 1;
+  for (int l = 0; l < 4; ++l) {
+    e.Srednice[l] = 12;
+    e.Otuliny[l] = 25;
+  }
+  EXPECT_EQ(PlikZadania(Plik("ESK"), sizeof(e)).ZapiszWszystkie(std::vector<TElementSkurczu>(2, e)), StanPliku::Ok);
+  TNaglowekZadania hd = NaglowekZPliku();
+  hd.RodzajObliczen = 6;
+  hd.LiczbaSchematowPrzyObliczeniach = 1;
+  ASSERT_EQ(ZapiszNaglowekZadania(P().OGL, hd), StanPliku::Ok);
+  fs::remove(folder_ / "Test.PRS");
+  fs::remove(folder_ / "Test.ITE");
+  const auto k = Kalder6();
+  ASSERT_EQ(k.kod, 0) << k.bledy;
+  EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
+  std::ifstream ite(folder_ / "Test.ITE");
+  int przebieg = 0, iteracje = 0;
+  ASSERT_TRUE(ite >> przebieg >> iteracje);
+  EXPECT_GE(iteracje, 2);
+  ASSERT_NO_FATAL_FAILURE(SprawdzOsiadanie());
 }
 
 // Plates on the layered subsoil calculated by the real Tobrin6.

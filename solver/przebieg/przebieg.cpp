@@ -360,10 +360,16 @@ std::string BrakujaceObliczenia(Solver& s, const EtapyPrzebiegu& e) {
     if (std::string brak = RodzajNiedostepny(s); !brak.empty()) return brak;
   }
   if (!RodzajObliczenZnany(h)) return "Rodzaj obliczeń " + std::to_string(h.RodzajObliczen);
-  // The layered subsoil is iterated in the linear statics (kinds 0 and 1),
-  // and under plates and shells in the non-linear statics.
+  // The layered subsoil is iterated in the linear statics (kinds 0 and 1)
+  // and in the shrinkage deflections, whose step between solutions is the
+  // same, and under plates and shells in the non-linear statics. Second
+  // order, the cracked plate and the plastic run rebuild the subsoil
+  // elements between iterations, which puts back the springs the iteration
+  // found, and the exceptional loads solve once: none of them would compute
+  // the layers.
   if (h.RodzajPodloza == 1 && RodzajObliczen(h) != RodzajObliczenZadania::StatykaLiniowa &&
       RodzajObliczen(h) != RodzajObliczenZadania::StatykaWielokrotna &&
+      RodzajObliczen(h) != RodzajObliczenZadania::SkurczPlyty &&
       !(RodzajObliczen(h) == RodzajObliczenZadania::StatykaNieliniowa &&
         (TypModelu(h) == TypModeluZadania::Plyta || TypModelu(h) == TypModeluZadania::Powloka)))
     return NaglowekOkna(h) + " - podłoże uwarstwione";
@@ -892,7 +898,8 @@ Krok IterujPrzebieg(Obliczenia& o, int nr) {
   StanPrzebiegu& p = o.p;
   const TNaglowekZadania& h = s.Naglowek();
   for (;;) {
-    if (RodzajObliczen(h) > RodzajObliczenZadania::StatykaLiniowa) o.okno.LiniaPostepu(nr, p.NumerIteracji);
+    if (RodzajObliczen(h) > RodzajObliczenZadania::StatykaLiniowa || o.uwarstwione)
+      o.okno.LiniaPostepu(nr, p.NumerIteracji);
     if (!AgregujMacierzSztywnosci(s)) return Przerwij(s, p);
     o.okno.WlaczEtap(EtapObliczen::Rozklad, "");
     const WynikRozkladu rozklad = RozkladMacierzy(s.rownania, s.Kontekst(), o.okno);

@@ -11,10 +11,11 @@
 // tension-free subsoil (kind 3), the selection of initial cable tensions
 // of bar models (kind 4), the cracked plate (kind 5), the shrinkage
 // deflections of plates (kind 6) and the plastic run of walls (kind 8), and
-// the layered subsoil in kinds 0 and 1. A kind is refused with a message
+// the layered subsoil in kinds 0, 1 and 6 and, under plates and shells, 3.
+// A kind is refused with a message
 // naming the kind and what it is not defined for (walls, axisymmetric
 // solids and plates in second order, shells in kind 5, the layered subsoil
-// in the iterating kinds and in a frequency run) before anything is
+// in the other kinds and in a frequency run) before anything is
 // written, as are element and load kinds whose routines the build lacks.
 // Non-linear elements that a kind works linearly (cables outside kinds 3
 // and 4, supports where the kind judges none, subsoil contact outside kind
