@@ -99,7 +99,7 @@ bool SilyWewnetrznePretow();
 // the other's normal stress in slot 1 (7), and the variants that make them
 // in WarstwyPretow.SkladnikiObwiedni(EN). A bar whose member has no section
 // keeps zeros. False, with a message, when .SWB cannot serve them.
-bool SprawdzPretyWzdluz();
+bool SprawdzPretyWzdluz(Wyniki& w);
 
 // The forces at the start (or end) of one bar (1-based): for a variant A
 // holds them and B is zero; for the envelope A the maxima, B the minima.

@@ -78,7 +78,7 @@ class PlytaWOknie : public TestPlytyNaviera {
     }
     wyniki::NowyStan();
     wyniki::NoweOtoczenieDialogow();
-    okno = std::make_unique<TFormWyniki>(std::vector<std::string>{(folder_ / "Test").string()});
+    okno = std::make_unique<TFormWyniki>(wyniki::Stan(), std::vector<std::string>{(folder_ / "Test").string()});
     okno->SetVisible(true);
     // The plate seen from above, as a user turns the view ("Rzut na XY").
     okno->RzutNaXY.Click();
