@@ -445,9 +445,13 @@ bool TFormWyniki::MyszOdczytuMomentow(Wyniki& w, bool wDol, int x, int y) {
   const std::vector<std::int32_t> wybor = WyborOknem(w, *okno, RodzajWyboru::Plaskie);
   if (wybor.empty()) return true;
   DodajOdczytyMomentow(w, wybor);
-  // "Pełna lista" of the dialog lists every variant at the read elements.
-  if (l.PelneMenu && l.OpcjeOdczytuMomentow.Pole(14)) {
-    PokazPelnaListePlaskich(w, kOdczytMomentow);
+  // "Pełna lista" of the dialog lists every variant at the read elements,
+  // "Pełny odczyt" the states of the envelope's extremes there.
+  if (l.PelneMenu && (l.OpcjeOdczytuMomentow.Pole(14) || l.OpcjeOdczytuMomentow.Pole(23))) {
+    if (l.OpcjeOdczytuMomentow.Pole(14))
+      PokazPelnaListePlaskich(w, kOdczytMomentow);
+    else
+      PokazPelnyOdczytPlaskichMaxMin(w, kOdczytMomentow);
     SpeedButtonZakoncz.Click();
     PaintBoxSzkicPaint();
     return true;
@@ -476,7 +480,10 @@ bool TFormWyniki::MyszOdczytuPowierzchni(Wyniki& w, bool wDol, int x, int y) {
                            : l.TrwaOdczytPowierzchni == kOdczytNaprezenPlaskich ? &l.OpcjeOdczytuNaprezenPlaskich
                            : l.TrwaOdczytPowierzchni == kOdczytOdksztalcen      ? &l.OpcjeOdczytuOdksztalcen
                                                                                 : nullptr;
-  if (l.PelneMenu && o && o->Pole(14)) PokazPelnaListePlaskich(w, l.TrwaOdczytPowierzchni);
+  if (l.PelneMenu && o && o->Pole(14))
+    PokazPelnaListePlaskich(w, l.TrwaOdczytPowierzchni);
+  else if (l.PelneMenu && o && o->Pole(23) && l.TrwaOdczytPowierzchni == kOdczytSilTarczowych)
+    PokazPelnyOdczytPlaskichMaxMin(w, kOdczytSilTarczowych);
   SpeedButtonZakoncz.Click();
   PaintBoxSzkicPaint();
   return true;

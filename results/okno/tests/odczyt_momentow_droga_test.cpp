@@ -173,4 +173,61 @@ TEST_F(OdczytMomentowZDialogiem, FullListGivesEachVariantsMomentsAtTheReadElemen
 }
 
 }  // namespace
+// "Pełny odczyt" of the moments of the envelope, the read-out turned by 90°:
+// the plate's weight permanent, half of it variable. At the element about
+// (1.25, 2.75), where Navier's Mx and My differ, the turned mx` is the
+// plate's My and my` its Mx. Summed characteristic envelope: each sagging
+// moment is largest with the variable case (1.5 times the weight's) and
+// least without it, and the other moment of the line follows the same
+// state. Three lines per plate element, then the dash line.
+TEST_F(OdczytMomentowZDialogiem, FullMaxMinReadOutOfTurnedMomentsGivesTheStatesOfTheExtremes) {
+  ASSERT_NO_FATAL_FAILURE(Plyta());
+  StalyIZmienny(2);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  TFormWyniki& f = Otworz(false);
+  if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+  f.SpeedButtonMomenty.Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  f.SpeedButtonObwiednia.Click();
+  ASSERT_EQ(w.BiezacyWariant, 0);
+  if (!f.SumujObw.Checked()) f.SumujObw.Click();
+  f.CharakterObw.Click();
+  dialog = [](wyniki::TFormOdczytMom& d) {
+    ASSERT_TRUE(d.RadioButtonPelnyOdczyt.Visible());
+    d.RadioButtonPelnyOdczyt.Click();
+    d.RadioButtonKat.Click();
+    d.EditKat.SetText("90");
+    d.ButtonOK.Click();
+  };
+  ChwytajListy();
+  P().Mom.Pozycja("OdczytMom")->Click();
+  ASSERT_EQ(dialogi, 1);
+  const int e = ElementW(w, 1.25, 2.75);
+  Wybierz(e);
+  EXPECT_EQ(tytul, "Pełny odczyt momentów [kNm/m] (Max/Min)");
+  EXPECT_EQ(naglowki, (std::vector<std::string>{" Ne", "    Wg", "mx`", "my`", "ms "}));
+  ASSERT_EQ(wiersze.size(), 4u);
+  ASSERT_EQ(wierszeMin.size(), 4u);
+  EXPECT_EQ(wierszeMin[3], std::vector<std::string>{std::string(24, '-')});
+  const MomentyNaviera n = Navier(1.25, 2.75);
+  ASSERT_GT(std::fabs(n.My - n.Mx), 0.1 * n.My) << "the turn must show";
+  // Lines led by mx` (the number first) and by my`.
+  const std::vector<std::string>&a1 = wiersze[0], &b1 = wierszeMin[0], &a2 = wiersze[1], &b2 = wierszeMin[1];
+  ASSERT_EQ(a1.size(), 5u);
+  ASSERT_EQ(b1.size(), 5u);
+  ASSERT_EQ(a2.size(), 4u);
+  ASSERT_EQ(b2.size(), 4u);
+  EXPECT_EQ(a1[0], std::to_string(e));
+  EXPECT_EQ(a1[1], "mx`");
+  EXPECT_EQ(a2[0], "my`");
+  EXPECT_NEAR(Liczba(a1[2]), 1.5 * n.My, 0.03 * 1.5 * n.My);
+  EXPECT_NEAR(Liczba(a1[3]), 1.5 * n.Mx, 0.03 * 1.5 * n.Mx);
+  EXPECT_NEAR(Liczba(b1[2]), n.My, 0.03 * n.My);
+  EXPECT_NEAR(Liczba(b1[3]), n.Mx, 0.03 * n.Mx);
+  EXPECT_NEAR(Liczba(a2[2]), 1.5 * n.Mx, 0.03 * 1.5 * n.Mx);
+  EXPECT_NEAR(Liczba(b2[2]), n.Mx, 0.03 * n.Mx);
+  EXPECT_EQ(Miejsca(), 0);
+  for (const std::string& k : komunikaty) EXPECT_EQ(k, "Ciężar własny uwzględniony");
+}
+
 }  // namespace qd6::droga
