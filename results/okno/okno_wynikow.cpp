@@ -15,6 +15,7 @@
 #include "results/okno/podloze_okna.h"
 #include "results/rysunki/rysunek.h"
 #include "results/rysunki/wydruk.h"
+#include "results/sciany_odczytu.h"
 #include "ui/aplikacja.h"
 
 namespace qd6::wyniki {
@@ -187,6 +188,8 @@ void TFormWyniki::PodlaczPrzyciski(Wyniki& w) {
   };
   SpeedButtonZakoncz.OnClick = [this, &w](ui::Component*) {
     if (ZakonczWyborWymiarowania()) return;
+    // The wall lines of the reaction averages go with the task.
+    (void)ZapiszScianyOdczytu(w);  // a failed write has shown its message; the pick ends either way
     TStanRysunku& r = w.Rysunek;
     r.TrybPowiekszeniaOknem = false;
     r.WyborWToku = false;
