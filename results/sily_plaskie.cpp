@@ -243,9 +243,13 @@ void SrednieSzerokosciElementu(int n, const double y[5], double& wx, double& wy,
 }
 
 bool WezlyWPlaszczyznieCiecia(const Wyniki& w, int e, std::array<double, 9>& osie) {
+  return OsieElementuWUkladzie(w, e, w.Plaskie.PlaszczyznaPrzekroju, osie);
+}
+
+bool OsieElementuWUkladzie(const Wyniki& w, int e, const std::vector<std::array<double, 3>>& przekroj,
+                           std::array<double, 9>& osie) {
   if (e < 1 || e > LiczbaPlaskich(w)) return false;
   const TElementPlaski& el = w.ElementyPlaskie[e - 1];
-  const auto& przekroj = w.Plaskie.PlaszczyznaPrzekroju;
   std::array<double, 9> rama{1, 0, 0, 0, 1, 0, 0, 0, 1};
   Punkt3 p1{0, 0, 0};
   if (przekroj.size() >= 3) {

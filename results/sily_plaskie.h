@@ -112,6 +112,11 @@ int SrodekElementu(const Wyniki& w, int e, double& xc, double& yc, double x[5], 
 // active section plane when one is set, else in global coordinates; false
 // when its three defining points are collinear or coincide.
 bool WezlyWPlaszczyznieCiecia(const Wyniki& w, int e, std::array<double, 9>& osie);
+// The same axes measured in the frame that three points span (the first
+// the origin, the second on its x axis, the third in its xy plane); with
+// fewer than three points in global axes.
+bool OsieElementuWUkladzie(const Wyniki& w, int e, const std::vector<std::array<double, 3>>& punkty,
+                           std::array<double, 9>& osie);
 
 // The three force components of one element (moment layer: mx, my, −mxy,
 // with "Wektor" my, mx, −mxy; membrane layer: thickness × σx, σy, τxy): for

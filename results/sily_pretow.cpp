@@ -743,12 +743,15 @@ void ObrocPrzekrojPreta(const TPrzekroj& p, std::uint8_t kod, TPrzekroj& o) {
 void RzutujSilyNaPrzekroj(std::int32_t element, double& Xp, double kat, double X, double Y, double S, double& Yp,
                           double& Sp) {
   const Wyniki& w = Stan();
-  if (w.TypModelu() == TypModeluZadania::Powloka && !w.Plaskie.PlaszczyznaPrzekroju.empty()) {
-    // A shell cut by a section plane: the tensor from the element's axes
-    // into the plane's, by the element's axes e1, e2 measured in the
-    // plane's frame (rows 0 and 1 of R).
+  // A shell cut by a section plane, or else one whose results are shown in
+  // the common coordinate system: the tensor goes from the element's axes
+  // into that frame's, by the element's axes e1, e2 measured in the frame
+  // (rows 0 and 1 of R); the angle is not applied.
+  const bool powloka = w.TypModelu() == TypModeluZadania::Powloka;
+  const auto& rama = !w.Plaskie.PlaszczyznaPrzekroju.empty() ? w.Plaskie.PlaszczyznaPrzekroju : w.Plaskie.WspolnyUklad;
+  if (powloka && !rama.empty()) {
     std::array<double, 9> R{};
-    if (!WezlyWPlaszczyznieCiecia(w, element, R)) {
+    if (!OsieElementuWUkladzie(w, element, rama, R)) {
       Xp = X, Yp = Y, Sp = S;
       return;
     }

@@ -152,7 +152,10 @@ bool NaprezeniaPretaWzdluz(std::int32_t pret, const std::vector<double>& x, std:
 // The section turned by quarter turns (code 0..3), its stress points too.
 void ObrocPrzekrojPreta(const TPrzekroj& przekroj, std::uint8_t kod, TPrzekroj& obrocony);
 
-// A plane tensor (X, Y normal, S shear) turned by an angle in radians.
+// A plane tensor (X, Y normal, S shear) of plane element `element` turned
+// by an angle in radians; in a shell cut by a section plane, or else shown
+// in the common coordinate system, the tensor in that frame's axes instead
+// (the angle not applied).
 void RzutujSilyNaPrzekroj(std::int32_t element, double& Xp, double kat, double X, double Y, double S, double& Yp,
                           double& Sp);
 

@@ -310,17 +310,25 @@ namespace {
 // One element's vector of a variant for the Max/Min full read-out: the
 // moments mx, my ("Wektor" exchanges them), −mxy, or the membrane forces
 // (membrane stresses times the element's thickness); in shells the other
-// triple follows. A plate's moments turn by the read-out's angle.
+// triple follows. A plate's moments turn by the read-out's angle; a shell's
+// moments and membrane forces are both projected into the common coordinate
+// system while one is set.
 Wektor8 WektorPelnegoOdczytu(const Wyniki& w, std::int32_t e, const TWynikPlaskiego& r, double h, bool momenty,
                              double kat, bool powloka) {
   const bool wektor = w.Plaskie.Menu.WektorMom;
-  std::array<double, 3> m{wektor ? r.Momenty[1] : r.Momenty[0], wektor ? r.Momenty[0] : r.Momenty[1], -r.Momenty[2]};
-  const std::array<double, 3> n{r.Naprezenia[0] * h, r.Naprezenia[1] * h, r.Naprezenia[3] * h};
-  if (momenty && kat != 0 && w.TypModelu() == TypModeluZadania::Plyta) {
+  std::array<double, 3> m{r.Momenty[0], r.Momenty[1], -r.Momenty[2]};
+  std::array<double, 3> n{r.Naprezenia[0] * h, r.Naprezenia[1] * h, r.Naprezenia[3] * h};
+  auto rzutuj = [e](std::array<double, 3>& t, double a) {
     double x = 0, y = 0, s = 0;
-    RzutujSilyNaPrzekroj(e, x, kat, m[0], m[1], m[2], y, s);
-    m = {x, y, s};
+    RzutujSilyNaPrzekroj(e, x, a, t[0], t[1], t[2], y, s);
+    t = {x, y, s};
+  };
+  if (momenty && kat != 0 && w.TypModelu() == TypModeluZadania::Plyta) rzutuj(m, kat);
+  if (w.TypModelu() == TypModeluZadania::Powloka && !w.Plaskie.WspolnyUklad.empty()) {
+    rzutuj(m, 0);
+    rzutuj(n, 0);
   }
+  if (wektor) std::swap(m[0], m[1]);
   const std::array<double, 3>& pierwsza = momenty ? m : n;
   const std::array<double, 3>& druga = momenty ? n : m;
   Wektor8 z{};
@@ -344,9 +352,9 @@ bool PokazPelnyOdczytPlaskichMaxMin(Wyniki& w, std::int32_t rodzaj) {
   if (N == 0 || elementy.empty() || w.BiezacyWariant > 0) return false;
   const TypModeluZadania t = w.TypModelu();
   const bool powloka = t == TypModeluZadania::Powloka || t == TypModeluZadania::PowlokaZebra;
-  // The shell forces projected into a common coordinate system are not
-  // reckoned here: the element's axes would be listed as if they were it.
-  if (powloka && !w.Plaskie.WspolnyUklad.empty()) {
+  // The projection into a common coordinate system serves plain shells
+  // only; a ribbed shell's forces would be listed in its elements' axes.
+  if (t == TypModeluZadania::PowlokaZebra && !w.Plaskie.WspolnyUklad.empty()) {
     Komunikat("INFORMACJA", "W opracowaniu");
     return false;
   }
