@@ -104,8 +104,9 @@ double PoleTrojkata(const Punkt3& p0, const Punkt3& p1, const Punkt3& p2);
 void SrednieSzerokosciElementu(int liczbaWezlow, const double y[5], double& wx, double& wy, double xc, double yc,
                                const double x[5]);
 // The element's centre and its used nodes' coordinates in its own plane:
-// global x, y for plane models, the element's axes for shells. Returns the
-// number of used nodes.
+// in the common coordinate system when one is set, else global x, y for
+// plane models and the element's axes for shells. Returns the number of
+// used nodes.
 int SrodekElementu(const Wyniki& w, int e, double& xc, double& yc, double x[5], double y[5]);
 
 // The local axes (rows e1, e2, n) of plane element e: in the frame of the
