@@ -230,4 +230,74 @@ TEST_F(OdczytMomentowZDialogiem, FullMaxMinReadOutOfTurnedMomentsGivesTheStatesO
   for (const std::string& k : komunikaty) EXPECT_EQ(k, "Ciężar własny uwzględniony");
 }
 
+// The same square as a shell (model type 10) lying in the XY plane, its
+// elements' x′ along global X, its edges held in Z, two corners in plane,
+// every node's drilling turn held; the results shown in a common
+// coordinate system whose x runs at 30° to global X. The full Max/Min
+// read-out of moments at the element about (1.75, 1.25) lists the moments
+// in the common axes: their sum and their determinant are Navier's (both
+// do not depend on the axes), and mx` is Navier's moment on the turned
+// axis, Mx cos²30° + My sin²30° ± Mxy sin 60° (the sign by the convention
+// of the twisting moment), where the element's own Mx would be far off.
+TEST_F(OdczytMomentowZDialogiem, ShellMomentsReadInTheCommonCoordinateSystem) {
+  ASSERT_NO_FATAL_FAILURE(BetonIGrubosc());
+  TTypPodpory typ{};
+  typ.Rodzaj = 1;
+  ASSERT_EQ(P_().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{typ}), StanPliku::Ok);
+  std::vector<TWezel> wezly;
+  std::vector<TElementPlaski> el;
+  SiatkaKwadratu(kA, kN, wezly, el);
+  std::vector<TPodpora> podpory;
+  for (int j = 0; j <= kN; ++j)
+    for (int i = 0; i <= kN; ++i) {
+      const int nr = j * (kN + 1) + i + 1;
+      const bool brzeg = i == 0 || j == 0 || i == kN || j == kN;
+      if (nr == 1) podpory.push_back(Podpora(nr, 1, {0, 1, 2, 5}));
+      else if (nr == kN + 1) podpory.push_back(Podpora(nr, 1, {1, 2, 5}));
+      else podpory.push_back(Podpora(nr, 1, brzeg ? std::vector<int>{2, 5} : std::vector<int>{5}));
+    }
+  Zapisz(10, wezly, {}, el, podpory);
+  StalyIZmienny(2);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  TFormWyniki& f = Otworz(false);
+  if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+  f.SpeedButtonMomenty.Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  const double c = std::sqrt(3.0) / 2, s = 0.5;
+  w.Plaskie.WspolnyUklad = {{0, 0, 0}, {c, s, 0}, {-s, c, 0}, {0, 0, 0}};
+  f.SpeedButtonObwiednia.Click();
+  ASSERT_EQ(w.BiezacyWariant, 0);
+  if (!f.SumujObw.Checked()) f.SumujObw.Click();
+  f.CharakterObw.Click();
+  dialog = [](wyniki::TFormOdczytMom& d) {
+    ASSERT_TRUE(d.RadioButtonWspolny.Visible());
+    EXPECT_TRUE(d.RadioButtonWspolny.Checked());
+    d.RadioButtonPelnyOdczyt.Click();
+    d.ButtonOK.Click();
+  };
+  ChwytajListy();
+  P().Mom.Pozycja("OdczytMom")->Click();
+  ASSERT_EQ(dialogi, 1);
+  const int e = ElementW(w, 1.75, 1.25);
+  Wybierz(e);
+  for (const std::string& t : komunikaty) ASSERT_EQ(t, "Ciężar własny uwzględniony");
+  EXPECT_EQ(tytul, "Pełny odczyt momentów [kNm/m] (Max/Min)");
+  // Six lines (three moments, three membrane forces leading), the dashes.
+  ASSERT_EQ(wiersze.size(), 7u);
+  const std::vector<std::string>& a = wiersze[0];
+  ASSERT_EQ(a.size(), 5u);
+  EXPECT_EQ(a[1], "mx`");
+  const MomentyNaviera n = Navier(1.75, 1.25);
+  // The line led by mx` in the maximum box: the variable case on.
+  const double mx = Liczba(a[2]), my = Liczba(a[3]), ms = Liczba(a[4]);
+  const double k = 1.5, tol = 0.05 * k * std::max(n.Mx, n.My);
+  EXPECT_NEAR(mx + my, k * (n.Mx + n.My), 2 * tol);
+  EXPECT_NEAR(mx * my - ms * ms, k * k * (n.Mx * n.My - n.Mxy * n.Mxy), 2 * tol * k * std::max(n.Mx, n.My));
+  const double obrocony = n.Mx * c * c + n.My * s * s, skret = std::fabs(n.Mxy) * 2 * s * c;
+  ASSERT_GT(skret, 0.2 * obrocony) << "the twisting moment must show";
+  EXPECT_GT(std::fabs(mx - k * n.Mx), 4 * tol) << "listed in the element's axes";
+  EXPECT_TRUE(std::fabs(mx - k * (obrocony + skret)) < tol || std::fabs(mx - k * (obrocony - skret)) < tol)
+      << mx << " vs " << k * (obrocony + skret) << " or " << k * (obrocony - skret);
+}
+
 }  // namespace qd6::droga
