@@ -110,7 +110,7 @@ void Otoczenie() { OtoczenieOffscreen(fs::path(QD6_BENCH_WORK_DIR) / "okno_wynik
 
 std::unique_ptr<TFormWyniki> Otworz(const fs::path& folder) {
   NowyStan();
-  auto f = std::make_unique<TFormWyniki>(std::vector<std::string>{(folder / "R").string()});
+  auto f = std::make_unique<TFormWyniki>(wyniki::Stan(), std::vector<std::string>{(folder / "R").string()});
   f->SetVisible(true);
   ui::App().ProcessMessages();
   return f;

@@ -87,7 +87,7 @@ void Otoczenie() { OtoczenieOffscreen(fs::path(QD6_BENCH_WORK_DIR) / "plaskie_ok
 
 std::unique_ptr<TFormWyniki> Otworz(int n, int schematy = 1) {
   NowyStan();
-  auto f = std::make_unique<TFormWyniki>(std::vector<std::string>{(Plyta(n, schematy) / "R").string()});
+  auto f = std::make_unique<TFormWyniki>(wyniki::Stan(), std::vector<std::string>{(Plyta(n, schematy) / "R").string()});
   f->SetVisible(true);
   ui::App().ProcessMessages();
   return f;

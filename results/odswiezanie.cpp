@@ -118,7 +118,7 @@ bool SprawdzPlikiWynikow() {
       BrakPliku("SWB");
       return false;
     }
-    SprawdzPretyWzdluz();
+    SprawdzPretyWzdluz(w);
   }
   if (w.Warstwa.Reakcje) {
     if (!w.Plik("SWR", sizeof(TWynikReakcji)).Istnieje())

@@ -79,6 +79,14 @@ bool DodajScianeOdczytu(Wyniki& w, const std::vector<std::int32_t>& wezly, doubl
   return true;
 }
 
+bool ZapiszScianyOdczytu(Wyniki& w) {
+  const std::vector<std::int32_t>& s = ScianyOdczytu();
+  if (s.empty()) return true;
+  if (w.Plik("SSC", sizeof(std::int32_t)).ZapiszWszystkie(s) == StanPliku::Ok) return true;
+  Komunikat("BŁĄD", "Błąd zapisu pliku", w.NazwaZadania + ".SSC");
+  return false;
+}
+
 void UsunScianyOdczytu(Wyniki& w) {
   ScianyOdczytu().clear();
   auto& M = w.Rysunek.MiejscaOdczytu;

@@ -32,6 +32,10 @@ bool CzytajScianyOdczytu(Wyniki& w);
 // along the picked segment) with the added length; false (nothing added)
 // when fewer than two supported nodes remain.
 bool DodajScianeOdczytu(Wyniki& w, const std::vector<std::int32_t>& wezly, double dodac);
+// Writes the lines to .SSC, so that the next run of the task reads them
+// again; nothing is written while there are none. False, after its
+// message, when the file cannot be written.
+bool ZapiszScianyOdczytu(Wyniki& w);
 // Empties the lines and removes their places.
 void UsunScianyOdczytu(Wyniki& w);
 

@@ -242,20 +242,35 @@ void SrednieSzerokosciElementu(int n, const double y[5], double& wx, double& wy,
   wx = ((xmax[0] - xmin[0]) + (xmax[1] - xmin[1])) / 2;
 }
 
+namespace {
+
+// The frame (rows x, y, z) that three points span: x from the first to the
+// second, z normal to their plane; false for fewer points or a line.
+bool RamaPunktow(const std::vector<std::array<double, 3>>& p, std::array<double, 9>& rama) {
+  if (p.size() < 3) return false;
+  double a[3], b[3];
+  for (int k = 0; k < 3; ++k) {
+    a[k] = p[1][k] - p[0][k];
+    b[k] = p[2][k] - p[0][k];
+  }
+  return OsieUkladu(a, b, rama);
+}
+
+}  // namespace
+
 bool WezlyWPlaszczyznieCiecia(const Wyniki& w, int e, std::array<double, 9>& osie) {
+  return OsieElementuWUkladzie(w, e, w.Plaskie.PlaszczyznaPrzekroju, osie);
+}
+
+bool OsieElementuWUkladzie(const Wyniki& w, int e, const std::vector<std::array<double, 3>>& przekroj,
+                           std::array<double, 9>& osie) {
   if (e < 1 || e > LiczbaPlaskich(w)) return false;
   const TElementPlaski& el = w.ElementyPlaskie[e - 1];
-  const auto& przekroj = w.Plaskie.PlaszczyznaPrzekroju;
   std::array<double, 9> rama{1, 0, 0, 0, 1, 0, 0, 0, 1};
   Punkt3 p1{0, 0, 0};
   if (przekroj.size() >= 3) {
     p1 = przekroj[0];
-    double a[3], b[3];
-    for (int k = 0; k < 3; ++k) {
-      a[k] = przekroj[1][k] - p1[k];
-      b[k] = przekroj[2][k] - p1[k];
-    }
-    if (!OsieUkladu(a, b, rama)) return false;
+    if (!RamaPunktow(przekroj, rama)) return false;
   }
   Punkt3 Q[5]{};
   for (int k = 0; k < 5; ++k) {
@@ -287,8 +302,10 @@ int SrodekElementu(const Wyniki& w, int e, double& xc, double& yc, double x[5], 
   if (e < 1 || e > LiczbaPlaskich(w)) return 0;
   const TElementPlaski& el = w.ElementyPlaskie[e - 1];
   const bool powloka = w.TypModelu() >= TypModeluZadania::Powloka;
+  // The common coordinate system when one is set, else a shell's own axes.
   std::array<double, 9> R{1, 0, 0, 0, 1, 0, 0, 0, 1};
-  if (powloka && !WezlyWPlaszczyznieCiecia(w, e, R)) R = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  const bool wspolny = RamaPunktow(w.Plaskie.WspolnyUklad, R);
+  if (!wspolny && powloka && !WezlyWPlaszczyznieCiecia(w, e, R)) R = {1, 0, 0, 0, 1, 0, 0, 0, 1};
   int n = 0;
   for (int k = 0; k < 5; ++k) {
     const std::int32_t nr = el.Wezly[k];
@@ -299,7 +316,7 @@ int SrodekElementu(const Wyniki& w, int e, double& xc, double& yc, double x[5], 
     ++n;
   }
   if (n == 0) return 0;
-  if (!powloka && e <= static_cast<int>(w.SrodkiPlaskich.size())) {
+  if (!powloka && !wspolny && e <= static_cast<int>(w.SrodkiPlaskich.size())) {
     xc = w.SrodkiPlaskich[e - 1][0];
     yc = w.SrodkiPlaskich[e - 1][1];
   } else {

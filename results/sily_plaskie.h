@@ -104,14 +104,20 @@ double PoleTrojkata(const Punkt3& p0, const Punkt3& p1, const Punkt3& p2);
 void SrednieSzerokosciElementu(int liczbaWezlow, const double y[5], double& wx, double& wy, double xc, double yc,
                                const double x[5]);
 // The element's centre and its used nodes' coordinates in its own plane:
-// global x, y for plane models, the element's axes for shells. Returns the
-// number of used nodes.
+// in the common coordinate system when one is set, else global x, y for
+// plane models and the element's axes for shells. Returns the number of
+// used nodes.
 int SrodekElementu(const Wyniki& w, int e, double& xc, double& yc, double x[5], double y[5]);
 
 // The local axes (rows e1, e2, n) of plane element e: in the frame of the
 // active section plane when one is set, else in global coordinates; false
 // when its three defining points are collinear or coincide.
 bool WezlyWPlaszczyznieCiecia(const Wyniki& w, int e, std::array<double, 9>& osie);
+// The same axes measured in the frame that three points span (the first
+// the origin, the second on its x axis, the third in its xy plane); with
+// fewer than three points in global axes.
+bool OsieElementuWUkladzie(const Wyniki& w, int e, const std::vector<std::array<double, 3>>& punkty,
+                           std::array<double, 9>& osie);
 
 // The three force components of one element (moment layer: mx, my, −mxy,
 // with "Wektor" my, mx, −mxy; membrane layer: thickness × σx, σy, τxy): for

@@ -743,12 +743,15 @@ void ObrocPrzekrojPreta(const TPrzekroj& p, std::uint8_t kod, TPrzekroj& o) {
 void RzutujSilyNaPrzekroj(std::int32_t element, double& Xp, double kat, double X, double Y, double S, double& Yp,
                           double& Sp) {
   const Wyniki& w = Stan();
-  if (w.TypModelu() == TypModeluZadania::Powloka && !w.Plaskie.PlaszczyznaPrzekroju.empty()) {
-    // A shell cut by a section plane: the tensor from the element's axes
-    // into the plane's, by the element's axes e1, e2 measured in the
-    // plane's frame (rows 0 and 1 of R).
+  // A shell cut by a section plane, or else one whose results are shown in
+  // the common coordinate system: the tensor goes from the element's axes
+  // into that frame's, by the element's axes e1, e2 measured in the frame
+  // (rows 0 and 1 of R); the angle is not applied.
+  const bool powloka = w.TypModelu() == TypModeluZadania::Powloka;
+  const auto& rama = !w.Plaskie.PlaszczyznaPrzekroju.empty() ? w.Plaskie.PlaszczyznaPrzekroju : w.Plaskie.WspolnyUklad;
+  if (powloka && !rama.empty()) {
     std::array<double, 9> R{};
-    if (!WezlyWPlaszczyznieCiecia(w, element, R)) {
+    if (!OsieElementuWUkladzie(w, element, rama, R)) {
       Xp = X, Yp = Y, Sp = S;
       return;
     }
@@ -1011,89 +1014,90 @@ void ObwiedniaNaprezen(std::size_t V, const Sily& sily, const TPrzekroj& t, std:
 
 }  // namespace
 
-bool SprawdzPretyWzdluz() {
-  Wyniki& w = Stan();
-  TStanWarstwPretow& s = w.WarstwyPretow;
-  w.SilyKoncowPretow.clear();
-  w.SilyPunktowPosrednich.clear();
-  const std::int32_t bars = static_cast<std::int32_t>(w.ElementyPretowe.size());
-  s.NaprezeniaPoliczone.assign(bars, 0);
-  if (bars == 0) return true;
-  if (w.LiczbaPretow() != bars) {
-    Komunikat("BŁĄD", "Zadanie zniszczone", w.NazwaZadania + ".SWB");
-    return false;
-  }
-  const std::int32_t P = std::max(0, w.LiczbaPunktowPosrednich);
-  auto punkty = [&](std::int32_t b) {
-    return b < static_cast<std::int32_t>(w.PunktyPosrednie.size()) ? w.PunktyPosrednie[b] : 0;
-  };
-  const TypModeluZadania typ = w.TypModelu();
-  const bool krata = typ == TypModeluZadania::KrataPlaska || typ == TypModeluZadania::Krata3D;
+namespace {
+
+// What the stresses of every bar need: the bars' section sources, the
+// counts of their inner points, the truss rule.
+struct NaprezeniaPretowZadania {
+  std::int32_t bars = 0, P = 0;
+  bool krata = false;
   Materialy mat;
-  PrzekrojeZmienne zm(w);
-  const int v = w.BiezacyWariant;
-
-  if (v >= 1) {
-    std::vector<TWynikPreta> rek;
-    if (!CzytajBlokSWB(v, rek)) return false;
-    w.SilyKoncowPretow.assign(bars, {});
-    if (P > 0) w.SilyPunktowPosrednich.assign(P, {});
-    const bool bazowy = v <= w.LiczbaBazowych();
-    // Inner points: PN-EN takes gammaG by magnitude for attribute 1 only and
-    // no dynamic factor; the ends take the dynamic factor in PN-EN and count
-    // attribute 10 as permanent too.
-    Czynniki wewn, konce;
-    if (bazowy && w.Menu.ObliczenWar) {
-      wewn.regula = konce.regula = w.Menu.WgPNEN ? Regula::PNEN : Regula::PNB;
-      wewn.stale10 = false;
-      wewn.modulGammaG = konce.modulGammaG = true;
-    }
-    const double d = konce.regula == Regula::PNEN ? Dynamiczny(v) : 1.0;
-    std::int32_t punkt = 0;
-    for (std::int32_t b = 0; b < bars; ++b) {
-      const std::int32_t m = punkty(b);
-      PrzekrojPreta t;
-      if (!PrzekrojDoNaprezen(mat, zm, w.ElementyPretowe[b], t)) {
-        punkt += m;
-        continue;
-      }
-      const double L = DlugoscPreta(b + 1);
-      // An added variant shows its forces as read, without the share.
-      Sily6 u;
-      if (bazowy)
-        u = Udzialy(mat, w.ElementyPretowe[b]);
-      else
-        u.fill(1.0);
-      Obciazenia12 q;
-      Sily6 pocz, kon;
-      CzytajSilyPreta(rek[static_cast<std::size_t>(b)], q, pocz, kon);
-      auto obliczeniowe = [&](const Sily6& F, const Czynniki& cz, double dyn) {
-        Sily6 r{};
-        for (int k = 0; k < 6; ++k) r[k] = Mnoznik(cz, v, F[k], dyn) * F[k] * u[k];
-        return r;
-      };
-      if (m > 0) {
-        const double h = L / (m + 1);
-        for (std::int32_t j = 1; j <= m && punkt < P; ++j, ++punkt)
-          if (t.W(zm, j * h))
-            NaprezeniaDoSlotow(obliczeniowe(SilyWPunkciePreta(pocz, q, j * h, L), wewn, 1.0), t.t,
-                               w.SilyPunktowPosrednich[punkt], 0, true);
-      }
-      auto& r = w.SilyKoncowPretow[b];
-      if (t.W(zm, 0) && NaprezeniaDoSlotow(obliczeniowe(pocz, konce, d), t.t, r, 0, !krata))
-        s.NaprezeniaPoliczone[b] = 1;
-      if (krata) {
-        r[6] = r[0];
-        r[7] = r[1];
-      } else if (t.W(zm, L)) {
-        NaprezeniaDoSlotow(obliczeniowe(kon, konce, d), t.t, r, 6, true);
-      }
-    }
-    w.PunktyNaprezen.clear();
-    return true;
+  PrzekrojeZmienne zm;
+  explicit NaprezeniaPretowZadania(Wyniki& w) : zm(w) {}
+  std::int32_t Punkty(const Wyniki& w, std::int32_t b) const {
+    return b < static_cast<std::int32_t>(w.PunktyPosrednie.size()) ? w.PunktyPosrednie[b] : 0;
   }
+};
 
-  // The envelope over every base and added variant.
+// The stresses of the shown variant at the bar ends and inner points.
+bool NaprezeniaPretowWariantu(Wyniki& w, NaprezeniaPretowZadania& z) {
+  TStanWarstwPretow& s = w.WarstwyPretow;
+  auto& [bars, P, krata, mat, zm] = z;
+  const int v = w.BiezacyWariant;
+  std::vector<TWynikPreta> rek;
+  if (!CzytajBlokSWB(v, rek)) return false;
+  w.SilyKoncowPretow.assign(bars, {});
+  if (P > 0) w.SilyPunktowPosrednich.assign(P, {});
+  const bool bazowy = v <= w.LiczbaBazowych();
+  // Inner points: PN-EN takes gammaG by magnitude for attribute 1 only and
+  // no dynamic factor; the ends take the dynamic factor in PN-EN and count
+  // attribute 10 as permanent too.
+  Czynniki wewn, konce;
+  if (bazowy && w.Menu.ObliczenWar) {
+    wewn.regula = konce.regula = w.Menu.WgPNEN ? Regula::PNEN : Regula::PNB;
+    wewn.stale10 = false;
+    wewn.modulGammaG = konce.modulGammaG = true;
+  }
+  const double d = konce.regula == Regula::PNEN ? Dynamiczny(v) : 1.0;
+  std::int32_t punkt = 0;
+  for (std::int32_t b = 0; b < bars; ++b) {
+    const std::int32_t m = z.Punkty(w, b);
+    PrzekrojPreta t;
+    if (!PrzekrojDoNaprezen(mat, zm, w.ElementyPretowe[b], t)) {
+      punkt += m;
+      continue;
+    }
+    const double L = DlugoscPreta(b + 1);
+    // An added variant shows its forces as read, without the share.
+    Sily6 u;
+    if (bazowy)
+      u = Udzialy(mat, w.ElementyPretowe[b]);
+    else
+      u.fill(1.0);
+    Obciazenia12 q;
+    Sily6 pocz, kon;
+    CzytajSilyPreta(rek[static_cast<std::size_t>(b)], q, pocz, kon);
+    auto obliczeniowe = [&](const Sily6& F, const Czynniki& cz, double dyn) {
+      Sily6 r{};
+      for (int k = 0; k < 6; ++k) r[k] = Mnoznik(cz, v, F[k], dyn) * F[k] * u[k];
+      return r;
+    };
+    if (m > 0) {
+      const double h = L / (m + 1);
+      for (std::int32_t j = 1; j <= m && punkt < P; ++j, ++punkt)
+        if (t.W(zm, j * h))
+          NaprezeniaDoSlotow(obliczeniowe(SilyWPunkciePreta(pocz, q, j * h, L), wewn, 1.0), t.t,
+                             w.SilyPunktowPosrednich[punkt], 0, true);
+    }
+    auto& r = w.SilyKoncowPretow[b];
+    if (t.W(zm, 0) && NaprezeniaDoSlotow(obliczeniowe(pocz, konce, d), t.t, r, 0, !krata))
+      s.NaprezeniaPoliczone[b] = 1;
+    if (krata) {
+      r[6] = r[0];
+      r[7] = r[1];
+    } else if (t.W(zm, L)) {
+      NaprezeniaDoSlotow(obliczeniowe(kon, konce, d), t.t, r, 6, true);
+    }
+  }
+  w.PunktyNaprezen.clear();
+  return true;
+}
+
+// The envelope over every base and added variant: the maxima, then the
+// minima, of every bar end and inner point.
+bool NaprezeniaPretowObwiedni(Wyniki& w, NaprezeniaPretowZadania& z) {
+  TStanWarstwPretow& s = w.WarstwyPretow;
+  auto& [bars, P, krata, mat, zm] = z;
   const int V = std::max(0, w.LiczbaWariantow());
   if (!SprawdzPlikWynikow("SWB", sizeof(TWynikPreta), w.LiczbaPretow(), V)) return false;
   s.SkladnikiObwiedni.clear();
@@ -1112,7 +1116,7 @@ bool SprawdzPretyWzdluz() {
       w.WartosciWariantow.clear();
       return false;
     }
-    const std::int32_t m = punkty(b);
+    const std::int32_t m = z.Punkty(w, b);
     PrzekrojPreta t;
     if (!PrzekrojDoNaprezen(mat, zm, w.ElementyPretowe[b], t)) {
       punkt += m;
@@ -1147,7 +1151,11 @@ bool SprawdzPretyWzdluz() {
           [&](std::size_t x) { return krata ? udzial(Sily6{pocz[x][0]}) : udzial(pocz[x]); }, t.t, mx, mn, 0, 2 * b,
           !krata);
   }
-  // Each half carries both extremes.
+  return true;
+}
+
+// Each half of the envelope carries both extremes.
+void SkrzyzujPolowyObwiedni(Wyniki& w, std::int32_t bars, std::int32_t P) {
   for (std::int32_t b = 0; b < bars; ++b) {
     auto& a = w.SilyKoncowPretow[b];
     auto& z = w.SilyKoncowPretow[bars + b];
@@ -1159,6 +1167,29 @@ bool SprawdzPretyWzdluz() {
     auto& z = w.SilyPunktowPosrednich[P + p];
     a[1] = z[0], z[1] = a[0];
   }
+}
+
+}  // namespace
+
+bool SprawdzPretyWzdluz(Wyniki& w) {
+  TStanWarstwPretow& s = w.WarstwyPretow;
+  w.SilyKoncowPretow.clear();
+  w.SilyPunktowPosrednich.clear();
+  const std::int32_t bars = static_cast<std::int32_t>(w.ElementyPretowe.size());
+  s.NaprezeniaPoliczone.assign(bars, 0);
+  if (bars == 0) return true;
+  if (w.LiczbaPretow() != bars) {
+    Komunikat("BŁĄD", "Zadanie zniszczone", w.NazwaZadania + ".SWB");
+    return false;
+  }
+  NaprezeniaPretowZadania z(w);
+  z.bars = bars;
+  z.P = std::max(0, w.LiczbaPunktowPosrednich);
+  const TypModeluZadania typ = w.TypModelu();
+  z.krata = typ == TypModeluZadania::KrataPlaska || typ == TypModeluZadania::Krata3D;
+  if (w.BiezacyWariant >= 1) return NaprezeniaPretowWariantu(w, z);
+  if (!NaprezeniaPretowObwiedni(w, z)) return false;
+  SkrzyzujPolowyObwiedni(w, bars, z.P);
   w.WartosciWariantow.clear();
   w.PunktyNaprezen.clear();
   return true;

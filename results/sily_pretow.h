@@ -99,7 +99,7 @@ bool SilyWewnetrznePretow();
 // the other's normal stress in slot 1 (7), and the variants that make them
 // in WarstwyPretow.SkladnikiObwiedni(EN). A bar whose member has no section
 // keeps zeros. False, with a message, when .SWB cannot serve them.
-bool SprawdzPretyWzdluz();
+bool SprawdzPretyWzdluz(Wyniki& w);
 
 // The forces at the start (or end) of one bar (1-based): for a variant A
 // holds them and B is zero; for the envelope A the maxima, B the minima.
@@ -152,7 +152,10 @@ bool NaprezeniaPretaWzdluz(std::int32_t pret, const std::vector<double>& x, std:
 // The section turned by quarter turns (code 0..3), its stress points too.
 void ObrocPrzekrojPreta(const TPrzekroj& przekroj, std::uint8_t kod, TPrzekroj& obrocony);
 
-// A plane tensor (X, Y normal, S shear) turned by an angle in radians.
+// A plane tensor (X, Y normal, S shear) of plane element `element` turned
+// by an angle in radians; in a shell cut by a section plane, or else shown
+// in the common coordinate system, the tensor in that frame's axes instead
+// (the angle not applied).
 void RzutujSilyNaPrzekroj(std::int32_t element, double& Xp, double kat, double X, double Y, double S, double& Yp,
                           double& Sp);
 

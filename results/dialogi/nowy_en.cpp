@@ -36,6 +36,21 @@ TFormNowy_EN::TFormNowy_EN(Wyniki& w) : Form("TFormNowy_EN"), w_(w) {
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
   SetClientSize(600, 420);
+  ZbudujOpisIWzor();
+  ZbudujObciazeniaStale();
+  ZbudujObciazeniaZmienne();
+  ZbudujPrzyciskiKombinacji();
+  ZbudujPrzyciskiZamkniecia();
+  UstawWartosciPoczatkowe();
+  OnActivate = [this](ui::Component*) { FormActivate(); };
+  PodlaczWzor();
+  PodlaczWspolczynniki();
+  PodlaczPrzyciskiKombinacji();
+}
+
+// The description, the equation (6.10a or 6.10b) and the list of
+// components.
+void TFormNowy_EN::ZbudujOpisIWzor() {
   EditOpis.SetBounds(8, 8, 300, 21);
   EditOpis.SetText("Wg 6.10a");
   GroupBoxWzor.SetCaption(" Wzór ");
@@ -47,6 +62,10 @@ TFormNowy_EN::TFormNowy_EN(Wyniki& w) : Form("TFormNowy_EN"), w_(w) {
   LabelSkladniki.SetCaption("Składniki");
   LabelSkladniki.SetBounds(8, 36, 80, 13);
   ListBox1.SetBounds(8, 52, 300, 250);
+}
+
+// The factors of the permanent loads.
+void TFormNowy_EN::ZbudujObciazeniaStale() {
   GroupBoxStale.SetCaption(" Obciążenia stałe ");
   GroupBoxStale.SetBounds(316, 48, 276, 90);
   LabelObcSt.SetCaption("Mn.obciążenia ");
@@ -59,6 +78,10 @@ TFormNowy_EN::TFormNowy_EN(Wyniki& w) : Form("TFormNowy_EN"), w_(w) {
   UpDownRedSt.SetBounds(170, 40, 15, 21);
   SpeedButtonSt.SetCaption("Wszystkim stałym");
   SpeedButtonSt.SetBounds(8, 64, 150, 22);
+}
+
+// The factors of the variable loads, the leading load and its stepping.
+void TFormNowy_EN::ZbudujObciazeniaZmienne() {
   GroupBoxZmienne.SetCaption(" Obciążenia zmienne ");
   GroupBoxZmienne.SetBounds(316, 142, 276, 190);
   LabelObcZm.SetCaption("Mn.obciążenia");
@@ -87,6 +110,11 @@ TFormNowy_EN::TFormNowy_EN(Wyniki& w) : Form("TFormNowy_EN"), w_(w) {
   UpDownRedTow.SetBounds(170, 132, 15, 21);
   SpeedButtonTow.SetCaption("Wszystkim towarzyszącym");
   SpeedButtonTow.SetBounds(8, 162, 170, 22);
+}
+
+// The stored combinations and the buttons that save, list, delete and
+// add them.
+void TFormNowy_EN::ZbudujPrzyciskiKombinacji() {
   ComboBoxEN.SetBounds(8, 310, 300, 21);
   ComboBoxEN.Style = ui::csDropDownList;
   SpeedButtonZapisz.SetCaption("Zapisz");
@@ -108,6 +136,9 @@ TFormNowy_EN::TFormNowy_EN(Wyniki& w) : Form("TFormNowy_EN"), w_(w) {
   SpeedButtonJeden.SetCaption("Dodaj jeden");
   SpeedButtonJeden.SetBounds(240, 370, 90, 24);
   ComboBoxJeden.SetBounds(240, 396, 200, 21);
+}
+
+void TFormNowy_EN::ZbudujPrzyciskiZamkniecia() {
   ButtonOK.SetCaption("OK");
   ButtonOK.SetBounds(516, 390, 76, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
@@ -118,6 +149,10 @@ TFormNowy_EN::TFormNowy_EN(Wyniki& w) : Form("TFormNowy_EN"), w_(w) {
   LabelEnter.SetBounds(316, 336, 150, 13);
   Label8.SetCaption("Sta - stały; Zmi - zmienny; War - warunkowy; Zal - zależny");
   Label8.SetBounds(8, 300, 300, 13);
+}
+
+// The factors the dialog opens with, and the controls hidden until used.
+void TFormNowy_EN::UstawWartosciPoczatkowe() {
   EditObcSt.SetText("1,35");
   EditRedSt.SetText("0,85");
   EditObcZm.SetText("1,5");
@@ -129,13 +164,17 @@ TFormNowy_EN::TFormNowy_EN(Wyniki& w) : Form("TFormNowy_EN"), w_(w) {
            &SpeedButtonJeden, &ComboBoxJeden, &LabelEnter})
     c->SetVisible(false);
   RadioButtonA.SetChecked(true);
+}
 
-  OnActivate = [this](ui::Component*) { FormActivate(); };
+void TFormNowy_EN::PodlaczWzor() {
   RadioButtonA.OnClick = [this](ui::Component*) { WzorClick(); };
   RadioButtonB.OnClick = [this](ui::Component*) { WzorClick(); };
-  // The factor edits: number keys; Enter rebuilds. The arrows step by
-  // 0.01, the load factors not below 1, the reduction factors not below
-  // 0.1, and leave the lines as they are.
+}
+
+// The factor edits: number keys; Enter rebuilds. The arrows step by
+// 0.01, the load factors not below 1, the reduction factors not below
+// 0.1, and leave the lines as they are.
+void TFormNowy_EN::PodlaczWspolczynniki() {
   auto edycja = [this](ui::Edit& e, ui::UpDown& s, double minimum) {
     e.OnKeyPress = [this, &e](ui::Component*, ui::KeyChar& k) {
       if (k == '\r') {
@@ -164,6 +203,9 @@ TFormNowy_EN::TFormNowy_EN(Wyniki& w) : Form("TFormNowy_EN"), w_(w) {
   edycja(EditRedTow, UpDownRedTow, 0.1);
   SpeedButtonSt.OnClick = [this](ui::Component*) { BudujListeSkladnikow(); };
   SpeedButtonTow.OnClick = [this](ui::Component*) { BudujListeSkladnikow(); };
+}
+
+void TFormNowy_EN::PodlaczPrzyciskiKombinacji() {
   ComboBoxWar.OnChange = [this](ui::Component*) { ComboBoxWarChange(); };
   SpeedButtonNext.OnClick = [this](ui::Component*) { SpeedButtonNextClick(); };
   ComboBoxEN.OnChange = [this](ui::Component*) { ComboBoxENChange(); };

@@ -103,6 +103,16 @@ class TFormNowy_EN : public ui::Form {
   int WybranaGrupa = 0;
 
  private:
+  // The constructor's steps, by groups of controls.
+  void ZbudujOpisIWzor();
+  void ZbudujObciazeniaStale();
+  void ZbudujObciazeniaZmienne();
+  void ZbudujPrzyciskiKombinacji();
+  void ZbudujPrzyciskiZamkniecia();
+  void UstawWartosciPoczatkowe();
+  void PodlaczWzor();
+  void PodlaczWspolczynniki();
+  void PodlaczPrzyciskiKombinacji();
   std::int32_t Kod(std::int32_t v) const;
   int PierwszaGrupa(std::int32_t v) const;
   std::int32_t NumerLinii(const std::string& s) const;

@@ -50,6 +50,24 @@ TFormNowy::TFormNowy(Wyniki& w, const TSkladnikiNowegoWariantu* preset) : Form("
   SetBorderStyle(ui::bsDialog);
   PrzygotujDialog(*this);
   SetClientSize(470, 420);
+  ZbudujWyborWariantow();
+  ZbudujListeSkladnikow();
+  ZbudujPoleMnoznikow();
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&EditUdzial, &UpDownU, &ComboBoxWar, &SpeedButtonZadaj,
+                                                            &LabelEnter, &SpeedButtonUsun, &LabelOpis1, &LabelOpis2,
+                                                            &SpeedButtonDodajW, &ComboBoxTylkoWar, &CheckBoxRea})
+    c->SetVisible(false);
+  ZbudujOpisIPrzyciski();
+  OnActivate = [this](ui::Component*) { FormActivate(); };
+  PodlaczWyborWariantow();
+  PodlaczListeSkladnikow();
+  PodlaczPoleMnoznikow();
+  PodlaczOpisIPrzyciski();
+}
+
+// The typed variants and the buttons that fill the list from them, from
+// every variant, the permanent or variable ones, or a list.
+void TFormNowy::ZbudujWyborWariantow() {
   Label2.SetCaption("Warianty:");
   Label2.SetBounds(8, 8, 60, 13);
   EditWybrane.SetBounds(70, 4, 120, 21);
@@ -67,6 +85,11 @@ TFormNowy::TFormNowy(Wyniki& w, const TSkladnikiNowegoWariantu* preset) : Form("
   SpeedButtonZmienne.SetBounds(270, 52, 110, 22);
   SpeedButtonLista.SetCaption("Z listy");
   SpeedButtonLista.SetBounds(270, 76, 110, 22);
+}
+
+// The list of components with their multipliers and attributes, and its
+// buttons.
+void TFormNowy::ZbudujListeSkladnikow() {
   CheckListBox.SetBounds(8, 32, 160, 240);
   ListBoxMn.SetBounds(170, 32, 50, 240);
   ListBoxAtr.SetBounds(222, 32, 44, 240);
@@ -81,6 +104,10 @@ TFormNowy::TFormNowy(Wyniki& w, const TSkladnikiNowegoWariantu* preset) : Form("
   SpeedButtonDodajW.SetCaption("Dodaj wariant  warunkowy");
   SpeedButtonDodajW.SetBounds(8, 332, 150, 22);
   ComboBoxTylkoWar.SetBounds(162, 332, 104, 21);
+}
+
+// The kind of multipliers and the own multiplier.
+void TFormNowy::ZbudujPoleMnoznikow() {
   GroupBox1.SetBounds(270, 102, 192, 226);
   const std::pair<ui::RadioButton*, const char*> tryby[] = {{&RadioButtonChar, "Charakterystyczne"},
                                                             {&RadioButtonOblPl, "Obliczeniowe (+)"},
@@ -108,10 +135,10 @@ TFormNowy::TFormNowy(Wyniki& w, const TSkladnikiNowegoWariantu* preset) : Form("
   SpeedButtonZadaj.SetBounds(90, 176, 94, 22);
   LabelEnter.SetCaption("Zakończ Enter");
   LabelEnter.SetBounds(8, 176, 80, 13);
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&EditUdzial, &UpDownU, &ComboBoxWar, &SpeedButtonZadaj,
-                                                            &LabelEnter, &SpeedButtonUsun, &LabelOpis1, &LabelOpis2,
-                                                            &SpeedButtonDodajW, &ComboBoxTylkoWar, &CheckBoxRea})
-    c->SetVisible(false);
+}
+
+// The description of the new variant and the closing buttons.
+void TFormNowy::ZbudujOpisIPrzyciski() {
   EditOpis.SetBounds(8, 362, 454, 21);
   EditOpis.SetHint("Słowny opis nowego wariantu");
   CheckBoxRea.SetCaption("Przejdź do reakcji");
@@ -122,8 +149,9 @@ TFormNowy::TFormNowy(Wyniki& w, const TSkladnikiNowegoWariantu* preset) : Form("
   SpeedButtonAnuluj.SetBounds(330, 390, 60, 24);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetBounds(396, 390, 66, 25);
+}
 
-  OnActivate = [this](ui::Component*) { FormActivate(); };
+void TFormNowy::PodlaczWyborWariantow() {
   EditWybrane.OnChange = [this](ui::Component*) { SpeedButtonWybrane.SetEnabled(!EditWybrane.Text().empty()); };
   EditWybrane.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
@@ -139,6 +167,9 @@ TFormNowy::TFormNowy(Wyniki& w, const TSkladnikiNowegoWariantu* preset) : Form("
   SpeedButtonZmienne.OnClick = [this](ui::Component*) { SpeedButtonZmienneClick(); };
   SpeedButtonLista.OnClick = [this](ui::Component*) { SpeedButtonListaClick(); };
   SpeedButtonDodajW.OnClick = [this](ui::Component*) { SpeedButtonDodajWClick(); };
+}
+
+void TFormNowy::PodlaczListeSkladnikow() {
   SpeedButtonUsun.OnClick = [this](ui::Component*) { SpeedButtonUsunClick(); };
   SpeedButtonZamien.OnClick = [this](ui::Component*) {
     for (int i = 0; i < CheckListBox.Items().Count(); ++i) CheckListBox.SetChecked(i, !CheckListBox.Checked(i));
@@ -166,6 +197,9 @@ TFormNowy::TFormNowy(Wyniki& w, const TSkladnikiNowegoWariantu* preset) : Form("
   CheckListBox.OnClick = [this](ui::Component*) {
     if (RadioButtonUdzial.Checked() && ComboBoxWar.ItemIndex() == 0) WlasneMnozniki(false);
   };
+}
+
+void TFormNowy::PodlaczPoleMnoznikow() {
   ComboBoxWar.OnChange = [this](ui::Component*) {
     if (ComboBoxWar.ItemIndex() >= 1 && ComboBoxWar.ItemIndex() <= 3) WlasneMnozniki(false);
   };
@@ -184,6 +218,9 @@ TFormNowy::TFormNowy(Wyniki& w, const TSkladnikiNowegoWariantu* preset) : Form("
     FiltrujZnakLiczby(false, true, k);
     LabelEnter.SetVisible(true);
   };
+}
+
+void TFormNowy::PodlaczOpisIPrzyciski() {
   EditOpis.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k != '\r') return;
     k = 0;

@@ -84,6 +84,15 @@ class TFormNowy : public ui::Form {
   bool PrzejdzDoReakcji = false;
 
  private:
+  // The constructor's steps, by groups of controls.
+  void ZbudujWyborWariantow();
+  void ZbudujListeSkladnikow();
+  void ZbudujPoleMnoznikow();
+  void ZbudujOpisIPrzyciski();
+  void PodlaczWyborWariantow();
+  void PodlaczListeSkladnikow();
+  void PodlaczPoleMnoznikow();
+  void PodlaczOpisIPrzyciski();
   // The list made of the variants (with multipliers 1 before the mode).
   void Wypelnij(const std::vector<std::int32_t>& warianty);
   // More than 15 components: the lists grow to show them and the controls

@@ -72,8 +72,9 @@ bool ListaSilWezlowych(const Wyniki& w, RodzajListy rodzaj) {
 bool ListaWzdluzLinii(const Wyniki& w, RodzajListy rodzaj, bool zProfilu) {
   const TStanList& l = w.Listy;
   switch (rodzaj) {
-    case RodzajListy::Przemieszczenia:
-      return zProfilu && (l.ProfilUgiec.Pole9 || l.ProfilUgiec.Pole10 || l.ProfilUgiec.Pole13 != 0);
+    // Displacements by the profile's distance box alone: the places inside
+    // the bars follow the chain of any pick but the window's.
+    case RodzajListy::Przemieszczenia: return zProfilu && l.ProfilUgiec.Pole13 != 0;
     case RodzajListy::Reakcje: return zProfilu && (l.ProfilReakcji.Pole13 != 0 || l.ProfilReakcji.Pole9);
     // The plane-element lists by their dialogs' distance box ("M" down).
     case RodzajListy::SilyPoprzeczne: return zProfilu && l.OpcjeListyPoprzecznych.Pole(16) != 0;

@@ -21,7 +21,7 @@ void OdleglosciSrodkow(const Wyniki& w, TDaneListy& d);
 
 // Whether the list of the kind picks its places along a line (a segment)
 // rather than by a window: the displacement list with the distance column
-// or bar places of its profile, the reaction list with the distance column
+// of its profile, the reaction list with the distance column
 // or values per metre, the plane-element lists with their distance box
 // (all with the main window's "M" down).
 bool ListaWzdluzLinii(const Wyniki& w, RodzajListy rodzaj, bool zProfilu);

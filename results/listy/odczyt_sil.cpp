@@ -109,6 +109,19 @@ TFormOdczytSW::TFormOdczytSW(Wyniki& w, bool sily, OknoOdczytu okno)
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
   SetClientSize(330, 290);
+  ZbudujPrzyciski();
+  ZbudujTrybyOdczytu();
+  ZbudujPoleOdleglosci();
+  ZbudujSkladowe();
+  PodlaczPrzyciski();
+  PodlaczTrybyOdczytu();
+  PodlaczPoleOdleglosci();
+  PodlaczSkladowe();
+  OnActivate = [this](ui::Component*) { FormActivate(); };
+}
+
+// The buttons on the right and the notes under the boxes.
+void TFormOdczytSW::ZbudujPrzyciski() {
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
   SpeedButtonHelp.SetBounds(260, 8, 22, 22);
@@ -127,6 +140,10 @@ TFormOdczytSW::TFormOdczytSW(Wyniki& w, bool sily, OknoOdczytu okno)
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetBounds(8, 270, 200, 13);
   LabelEnter.SetVisible(false);
+}
+
+// The kinds of read-out.
+void TFormOdczytSW::ZbudujTrybyOdczytu() {
   GroupBox1.SetBounds(130, 4, 124, 110);
   const std::pair<ui::RadioButton*, std::pair<const char*, const char*>> tryby[] = {
       {&RadioButtonOdczyt, {"Odczyt", "Odczyt wybranych składowych"}},
@@ -142,6 +159,10 @@ TFormOdczytSW::TFormOdczytSW(Wyniki& w, bool sily, OknoOdczytu okno)
     y += 20;
   }
   RadioButtonOdczyt.SetChecked(true);
+}
+
+// The value at a distance from the node.
+void TFormOdczytSW::ZbudujPoleOdleglosci() {
   CheckBoxPrzyW.SetCaption("Wartość przy węźle");
   CheckBoxPrzyW.SetHint("Odczytywanie wartości w zadanej odległości od węzła");
   CheckBoxPrzyW.SetBounds(130, 120, 124, 17);
@@ -156,13 +177,17 @@ TFormOdczytSW::TFormOdczytSW(Wyniki& w, bool sily, OknoOdczytu okno)
   UpDownD.Max = 100;
   UpDownD.SetBounds(200, 158, 15, 21);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&EditOdW, &UpDownD, &Label1, &Label2}) c->SetVisible(false);
+}
+
+// The components, the section outline and the kind of values.
+void TFormOdczytSW::ZbudujSkladowe() {
   GroupBox2.SetCaption(" Składowe ");
   GroupBox2.SetBounds(4, 4, 120, 190);
   SpeedButtonZmien.SetCaption("Z");
   SpeedButtonZmien.SetHint("Zmiana ustaleń");
   SpeedButtonZmien.SetBounds(90, 12, 22, 20);
   static const char* const napisy[6] = {"Siła N", "Siła Ty`", "Siła Tz`", "Moment Ms", "Moment My`", "Moment Mz`"};
-  y = 36;
+  int y = 36;
   const auto b = Boksy();
   for (int k = 0; k < 6; ++k) {
     b[k]->SetCaption(napisy[k]);
@@ -176,8 +201,10 @@ TFormOdczytSW::TFormOdczytSW(Wyniki& w, bool sily, OknoOdczytu okno)
   RadioButtonChar.SetBounds(8, 6, 110, 17);
   RadioButtonObl.SetCaption("Obliczeniowe");
   RadioButtonObl.SetBounds(8, 24, 110, 17);
+}
 
-  const char* haslo = sily ? "Odczyt sił wewnętrznych" : "Odczyt naprężeń";
+void TFormOdczytSW::PodlaczPrzyciski() {
+  const char* haslo = sily_ ? "Odczyt sił wewnętrznych" : "Odczyt naprężeń";
   SpeedButtonHelp.OnClick = [haslo](ui::Component*) { PokazOpisHasla(0, haslo); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
@@ -187,6 +214,10 @@ TFormOdczytSW::TFormOdczytSW(Wyniki& w, bool sily, OknoOdczytu okno)
       if (c->Visible()) c->SetChecked(!c->Checked());
     ButtonOK.SetFocus();
   };
+}
+
+// Each kind of read-out sets the boxes it uses.
+void TFormOdczytSW::PodlaczTrybyOdczytu() {
   RadioButtonOdczyt.OnClick = [this](ui::Component*) {
     if (!RadioButtonOdczyt.Checked()) return;
     Label3.SetVisible(false);
@@ -237,6 +268,9 @@ TFormOdczytSW::TFormOdczytSW(Wyniki& w, bool sily, OknoOdczytu okno)
     Usun();
     ButtonOK.SetFocus();
   };
+}
+
+void TFormOdczytSW::PodlaczPoleOdleglosci() {
   CheckBoxPrzyW.OnClick = [this](ui::Component*) {
     const bool przy = CheckBoxPrzyW.Checked();
     Label3.SetVisible(RadioButtonZmienne.Checked() && !przy);
@@ -261,6 +295,9 @@ TFormOdczytSW::TFormOdczytSW(Wyniki& w, bool sily, OknoOdczytu okno)
     if (d < w_.NaglowekZadania.LiczbaMinimalna) d = 0;
     EditOdW.SetText(Odleglosc(d));
   };
+}
+
+void TFormOdczytSW::PodlaczSkladowe() {
   // With the global axes or the section outline ticked the components are
   // not chosen one by one.
   CheckBoxRys.OnClick = [this](ui::Component*) {
@@ -281,7 +318,6 @@ TFormOdczytSW::TFormOdczytSW(Wyniki& w, bool sily, OknoOdczytu okno)
         for (int i = 0; i < 2; ++i) b[i]->SetChecked(false);
     };
   }
-  OnActivate = [this](ui::Component*) { FormActivate(); };
 }
 
 std::array<ui::CheckBox*, 6> TFormOdczytSW::Boksy() const {

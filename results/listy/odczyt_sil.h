@@ -79,6 +79,15 @@ class TFormOdczytSW : public ui::Form {
   bool Zamiana() const;
   bool Obwiednia() const { return w_.BiezacyWariant <= 0; }
   void OdblokujSkladowe();
+  // The constructor's steps, by groups of controls.
+  void ZbudujPrzyciski();
+  void ZbudujTrybyOdczytu();
+  void ZbudujPoleOdleglosci();
+  void ZbudujSkladowe();
+  void PodlaczPrzyciski();
+  void PodlaczTrybyOdczytu();
+  void PodlaczPoleOdleglosci();
+  void PodlaczSkladowe();
   void Usun();
   TOpcjeOdczytu& Rekord() const;
   Wyniki& w_;

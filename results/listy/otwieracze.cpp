@@ -136,14 +136,13 @@ double Odstep(const Wyniki& w, std::int32_t a, std::int32_t b) {
 
 namespace {
 
-// Whether a displacement list picked along a line follows the chain of bars
-// through the picked nodes: a profile that asks for places inside the bars
-// (the middle or the intermediate points), in a model of bars (a shell only
-// with "tylko Pręty").
-bool PrzemieszczeniaWzdluzPretow(const Wyniki& w, const TProfilListy& p) {
-  if (!p.Pole9 && !p.Pole10) return false;
-  const TypModeluZadania t = w.TypModelu();
-  return t <= TypModeluZadania::Rama3D || (t >= TypModeluZadania::Powloka && w.Plaskie.Menu.TylkoBelki);
+// Whether a displacement list follows the chain of bars through the picked
+// nodes: every pick but the window tool's in a model of bars (a model of
+// plane elements only with "tylko Pręty"), whatever places inside the bars
+// the profile asks for; a window pick lists the picked nodes.
+bool PrzemieszczeniaWzdluzPretow(const Wyniki& w, bool oknem) {
+  if (oknem) return false;
+  return w.TypModelu() <= TypModeluZadania::Rama3D || w.Plaskie.Menu.TylkoBelki;
 }
 
 // The displacement list along the chain of bars joining the picked nodes:
@@ -176,8 +175,9 @@ bool DanePrzemieszczenLancucha(Wyniki& w, const TProfilListy& p, const std::vect
     const bool wprzod = r.Wezel1 == biezacy;
     const std::int32_t daleki = wprzod ? r.Wezel2 : r.Wezel1;
     const double L = DlugoscPreta(b);
-    // The middle, or n = trunc(L / step) places evenly between the ends.
-    const int n = p.Pole10 ? 1 : krok > 0 ? static_cast<int>(std::trunc(L / krok)) : 0;
+    // The middle, or n = trunc(L / step) places evenly between the ends, or
+    // the ends alone.
+    const int n = p.Pole10 ? 1 : p.Pole9 && krok > 0 ? static_cast<int>(std::trunc(L / krok)) : 0;
     for (int a = 1; a <= n; ++a) {
       const double x = static_cast<double>(a) / (n + 1);
       std::array<double, 3> A{}, B{};
@@ -196,10 +196,11 @@ bool DanePrzemieszczenLancucha(Wyniki& w, const TProfilListy& p, const std::vect
 
 }  // namespace
 
-bool DaneListyPrzemieszczen(Wyniki& w, const TProfilListy& p, const std::vector<std::int32_t>& wezly, TDaneListy& d) {
+bool DaneListyPrzemieszczen(Wyniki& w, const TProfilListy& p, const std::vector<std::int32_t>& wezly, TDaneListy& d,
+                            bool oknem) {
   d = {};
   d.DwieListy = w.BiezacyWariant == 0 && w.Menu.RazemObw;
-  if (PrzemieszczeniaWzdluzPretow(w, p)) {
+  if (PrzemieszczeniaWzdluzPretow(w, oknem)) {
     bool lancuch = false;
     if (!DanePrzemieszczenLancucha(w, p, wezly, d, lancuch)) return false;
     if (lancuch) {
@@ -502,7 +503,7 @@ void PokazListe(Wyniki& w, RodzajListy rodzaj, bool zProfilu, const std::vector<
   TDaneListy d;
   bool ok = false;
   switch (rodzaj) {
-    case RodzajListy::Przemieszczenia: ok = DaneListyPrzemieszczen(w, p, wybor, d); break;
+    case RodzajListy::Przemieszczenia: ok = DaneListyPrzemieszczen(w, p, wybor, d, oknem); break;
     case RodzajListy::SilyPretow: ok = DaneListySilPretow(w, p, wybor, d); break;
     case RodzajListy::NaprezeniaPretow: ok = DaneListySilPretow(w, p, wybor, d, false); break;
     case RodzajListy::SilyPoprzeczne:

@@ -29,8 +29,11 @@ std::vector<std::int32_t> WyborOknem(const Wyniki& w, const ui::TRect& okno, Rod
 RodzajWyboru WyborListy(RodzajListy rodzaj);
 
 // The values of the list at the picked places; false (with the message)
-// when the results cannot be read.
-bool DaneListyPrzemieszczen(Wyniki& w, const TProfilListy& p, const std::vector<std::int32_t>& wezly, TDaneListy& d);
+// when the results cannot be read. Nodes picked by the window tool
+// (`oknem`) are listed as picked; any other pick in a model of bars lists
+// the chain of bars through them.
+bool DaneListyPrzemieszczen(Wyniki& w, const TProfilListy& p, const std::vector<std::int32_t>& wezly, TDaneListy& d,
+                            bool oknem);
 // Forces with `sily`, else stresses, at the same places.
 bool DaneListySilPretow(Wyniki& w, const TProfilListy& p, const std::vector<std::int32_t>& prety, TDaneListy& d,
                         bool sily = true);

@@ -250,26 +250,35 @@ bool PokazPelnaListeWOknie(Wyniki& w, const TDanePelnejListy& d, const std::stri
   return f.ShowModal() == ui::mrOk;
 }
 
-bool PokazPelnyOdczytReakcji(Wyniki& w, const std::vector<std::int32_t>& wezly) {
-  const int V = std::max(0, w.LiczbaWariantow());
-  if (V == 0 || wezly.empty() || w.BiezacyWariant > 0) return false;
-  if (!ReakcjePodporWariantu()) return false;
-  const TOpcjeOdczytu& o = w.Listy.OpcjeOdczytuReakcji;
-  const bool lokalnie = o.Pole(19) != 0;
-  const TypModeluZadania t = w.TypModelu();
-  const bool plaska = t == TypModeluZadania::Ruszt || t == TypModeluZadania::Plyta;
-  std::vector<TTypPodpory> typy;
-  std::vector<TPodpora> podpory;
-  if (w.Plik("TYP", 1).Istnieje()) CzytajPlik(w.Plik("TYP", sizeof(TTypPodpory)), typy);
-  if (w.Plik("POD", 1).Istnieje()) CzytajPlik(w.Plik("POD", sizeof(TPodpora)), podpory);
-  struct Miejsce {
-    std::int32_t wezel = 0, rekord = 0;
-    std::array<bool, 6> kierunki{};
-    const TPodpora* podpora = nullptr;
-  };
-  std::vector<Miejsce> miejsca;
+namespace {
+
+// A picked support of the full reaction read-out.
+struct MiejsceReakcji {
+  std::int32_t wezel = 0, rekord = 0;
+  std::array<bool, 6> kierunki{};
+  const TPodpora* podpora = nullptr;
+};
+
+// A line of the Max or Min box: cells of a value line, or free text.
+struct WierszOdczytu {
+  std::vector<std::string> komorki;
+  std::string tekst;
+  bool wartosci = true;
+};
+
+WierszOdczytu TekstOdczytu(const std::string& s) {
+  WierszOdczytu r;
+  r.tekst = s;
+  r.wartosci = false;
+  return r;
+}
+
+// The picked nodes that carry reactions, with their held directions and
+// supports; false (after its message) when one of them cannot be listed.
+bool MiejscaPelnegoOdczytu(Wyniki& w, const std::vector<std::int32_t>& wezly, const std::vector<TTypPodpory>& typy,
+                           const std::vector<TPodpora>& podpory, std::vector<MiejsceReakcji>& miejsca) {
   for (std::int32_t n : wezly) {
-    Miejsce m;
+    MiejsceReakcji m;
     m.wezel = n;
     m.rekord = RekordReakcjiWezla(w, n);
     if (m.rekord == 0) continue;
@@ -288,133 +297,133 @@ bool PokazPelnyOdczytReakcji(Wyniki& w, const std::vector<std::int32_t>& wezly) 
     }
     miejsca.push_back(m);
   }
-  if (miejsca.empty()) return false;
-  // The columns: the chosen components, or with "Składowe" every direction
-  // held at some picked support.
+  return true;
+}
+
+// The columns: the chosen components, or with "Składowe" every direction
+// held at some picked support.
+std::array<bool, 6> KolumnyPelnegoOdczytu(const TOpcjeOdczytu& o, const std::vector<MiejsceReakcji>& miejsca) {
   std::array<bool, 6> kolumna{};
   for (int c = 0; c < 6; ++c) {
     if (o.Pole(16)) {
-      for (const Miejsce& m : miejsca) kolumna[c] = kolumna[c] || m.kierunki[c];
+      for (const MiejsceReakcji& m : miejsca) kolumna[c] = kolumna[c] || m.kierunki[c];
     } else {
       kolumna[c] = o.Pole(c + 1) != 0;
     }
   }
-  static const char* const glob[6] = {" RX[kN]", " RY[kN]", " RZ[kN]", " MX[kNm]", " MY[kNm]", " MZ[kNm]"};
-  static const char* const lok[6] = {" Rx`[kN]", " Ry`[kN]", " Rz`[kN]", " Mx`[kNm]", " My`[kNm]", " Mz`[kNm]"};
+  return kolumna;
+}
+
+std::string KierunekOdczytu(bool lokalnie, bool plaska, int c) {
   static const char* const globK[6] = {" RX", " RY", " RZ", " MX", " MY", " MZ"};
   static const char* const lokK[6] = {" Rx`", " Ry`", " Rz`", " Mx`", " My`", " Mz`"};
-  auto naglowek = [&](int c) { return std::string(lokalnie ? (c == 2 && plaska ? " RZ[kN]" : lok[c]) : glob[c]); };
-  auto kierunek = [&](int c) { return std::string(lokalnie ? (c == 2 && plaska ? " RZ " : lokK[c]) : globK[c]); };
-  // The lines of both boxes: cells of value lines, or free text.
-  struct Wiersz {
-    std::vector<std::string> komorki;
-    std::string tekst;
-    bool wartosci = true;
-  };
-  std::vector<Wiersz> mx, mn;
+  return lokalnie ? (c == 2 && plaska ? " RZ " : lokK[c]) : globK[c];
+}
+
+// Every variant's own reactions at the support, then the envelope led by
+// each chosen held direction: one line in each box per direction.
+bool DopiszObwiednieMiejsca(Wyniki& w, const MiejsceReakcji& m, bool plaska, const std::array<bool, 6>& kolumna,
+                            std::vector<WierszOdczytu>& mx, std::vector<WierszOdczytu>& mn) {
+  const TOpcjeOdczytu& o = w.Listy.OpcjeOdczytuReakcji;
+  const bool lokalnie = o.Pole(19) != 0;
+  const int V = std::max(0, w.LiczbaWariantow());
+  const auto osie = OsieReakcjiWezla(w, m.wezel, lokalnie);
+  WariantChwilowy chwilowy(w);
+  std::vector<Wektor8> wartosci(static_cast<std::size_t>(V), Wektor8{});
+  const double prog = w.ProgZera();
+  for (int x = 1; x <= V; ++x) {
+    w.BiezacyWariant = x;
+    std::array<double, 6> A{}, B{};
+    if (!ReakcjaPodporyObwiednia(false, lokalnie, A, B, m.rekord, osie)) return false;
+    for (int c = 0; c < 6; ++c)
+      if (std::fabs(A[c]) > prog) wartosci[static_cast<std::size_t>(x - 1)][c] = A[c];
+  }
+  w.BiezacyWariant = 0;
+  w.Menu.CharakterWar = chwilowy.ch_;
   auto liczba = [&w](double x) { return " " + FormatujLiczbe(w.NaglowekZadania.MiejscaListy, x); };
-  auto tekst = [](const std::string& s) {
-    Wiersz r;
-    r.tekst = s;
-    r.wartosci = false;
-    return r;
-  };
-  for (std::size_t i = 0; i < miejsca.size(); ++i) {
-    const Miejsce& m = miejsca[i];
-    const auto osie = OsieReakcjiWezla(w, m.wezel, lokalnie);
-    // Every variant's own reactions at the support, then the envelope led
-    // by each chosen held direction.
-    {
-      WariantChwilowy chwilowy(w);
-      std::vector<Wektor8> wartosci(static_cast<std::size_t>(V), Wektor8{});
-      const double prog = w.ProgZera();
-      for (int x = 1; x <= V; ++x) {
-        w.BiezacyWariant = x;
-        std::array<double, 6> A{}, B{};
-        if (!ReakcjaPodporyObwiednia(false, lokalnie, A, B, m.rekord, osie)) return false;
-        for (int c = 0; c < 6; ++c)
-          if (std::fabs(A[c]) > prog) wartosci[static_cast<std::size_t>(x - 1)][c] = A[c];
-      }
-      w.BiezacyWariant = 0;
-      w.Menu.CharakterWar = chwilowy.ch_;
-      bool pierwszy = true;
-      for (int d = 0; d < 6; ++d) {
-        if (!m.kierunki[d] || !o.Pole(d + 1)) continue;
-        w.WartosciWariantow = wartosci;
-        Wektor8 a{}, b{};
-        PoliczObwiednie(6, d + 1, a, b);
-        for (auto [skrzynka, z] : {std::pair{&mx, &a}, std::pair{&mn, &b}}) {
-          Wiersz r;
-          r.komorki.push_back(pierwszy ? " " + std::to_string(NumerWezlaModelu(w, m.wezel)) : " -");
-          r.komorki.push_back(kierunek(d));
-          for (int c = 0; c < 6; ++c)
-            if (kolumna[c]) r.komorki.push_back(liczba((*z)[c]));
-          skrzynka->push_back(r);
-        }
-        pierwszy = false;
-      }
-      w.WartosciWariantow.clear();
+  bool pierwszy = true;
+  for (int d = 0; d < 6; ++d) {
+    if (!m.kierunki[d] || !o.Pole(d + 1)) continue;
+    w.WartosciWariantow = wartosci;
+    Wektor8 a{}, b{};
+    PoliczObwiednie(6, d + 1, a, b);
+    for (auto [skrzynka, z] : {std::pair{&mx, &a}, std::pair{&mn, &b}}) {
+      WierszOdczytu r;
+      r.komorki.push_back(pierwszy ? " " + std::to_string(NumerWezlaModelu(w, m.wezel)) : " -");
+      r.komorki.push_back(KierunekOdczytu(lokalnie, plaska, d));
+      for (int c = 0; c < 6; ++c)
+        if (kolumna[c]) r.komorki.push_back(liczba((*z)[c]));
+      skrzynka->push_back(r);
     }
-    // The support's lines, in both boxes.
-    std::vector<std::string> opis;
-    const int nrTypu = m.podpora ? m.podpora->Typ : 0;
-    std::string typLinia = "Podpora typ: " + std::to_string(nrTypu);
-    const TTypPodpory* typ = nrTypu >= 1 && nrTypu <= static_cast<int>(typy.size()) ? &typy[nrTypu - 1] : nullptr;
-    if (typ) {
-      switch (typ->Rodzaj) {
-        case 1: typLinia += " (Sztywna)"; break;
-        case 2: typLinia += " (Podatna)"; break;
-        case 3: typLinia += " (Słup)"; break;
-        case 4: typLinia += " (Ściana)"; break;
-        case 5: typLinia += " (Fundament)"; break;
-        default: break;
-      }
-    }
-    opis.push_back(typLinia);
-    if (typ && typ->Rodzaj == 3) {
-      bool wlasne = false;
-      OsieReakcjiWezla(w, m.wezel, true, &wlasne);
-      const bool pochyla = m.podpora && m.podpora->Kat != 0;
-      if (!lokalnie && (pochyla || wlasne)) {
-        opis.push_back("Reakcje w układzie głównym XY");
-      } else {
-        auto dl = [](double x) { return FormatujWartosc(0, 4, 4, x); };
-        opis.push_back("Wysokość słupa= " + dl(typ->DolnaWysokosc) + "m");
-        opis.push_back(typ->DolnyWymiarY == 0 ? "Okrągły D= " + dl(typ->DolnyWymiarX) + " m"
-                                               : "dX= " + dl(typ->DolnyWymiarX) + "m; dY= " + dl(typ->DolnyWymiarY) + "m");
-      }
-    }
-    if (t == TypModeluZadania::Plyta && m.wezel >= 1 && static_cast<std::size_t>(m.wezel) <= w.WspolrzedneWezlow.size()) {
-      const Punkt3& p = w.WspolrzedneWezlow[static_cast<std::size_t>(m.wezel - 1)];
-      opis.push_back("Wsp.podpory: X= " + FormatujWartosc(0, 4, 4, p[0]) + " m;  Y= " + FormatujWartosc(0, 4, 4, p[1]) +
-                     " m");
-    }
-    for (const std::string& s : opis) {
-      mx.push_back(tekst(s));
-      mn.push_back(tekst(s));
-    }
-    if (miejsca.size() > 1) {
-      mx.push_back(tekst("\x01"));  // the dashes, measured below
-      mn.push_back(tekst("\x01"));
+    pierwszy = false;
+  }
+  w.WartosciWariantow.clear();
+  return true;
+}
+
+// The support's lines under its values: its type, a column's height and
+// section, a plate support's coordinates.
+std::vector<std::string> OpisPodporyOdczytu(Wyniki& w, const MiejsceReakcji& m, const std::vector<TTypPodpory>& typy,
+                                            bool lokalnie) {
+  std::vector<std::string> opis;
+  const int nrTypu = m.podpora ? m.podpora->Typ : 0;
+  std::string typLinia = "Podpora typ: " + std::to_string(nrTypu);
+  const TTypPodpory* typ = nrTypu >= 1 && nrTypu <= static_cast<int>(typy.size()) ? &typy[nrTypu - 1] : nullptr;
+  if (typ) {
+    switch (typ->Rodzaj) {
+      case 1: typLinia += " (Sztywna)"; break;
+      case 2: typLinia += " (Podatna)"; break;
+      case 3: typLinia += " (Słup)"; break;
+      case 4: typLinia += " (Ściana)"; break;
+      case 5: typLinia += " (Fundament)"; break;
+      default: break;
     }
   }
-  // Widths over both boxes, at least the headings; then the lines.
+  opis.push_back(typLinia);
+  if (typ && typ->Rodzaj == 3) {
+    bool wlasne = false;
+    OsieReakcjiWezla(w, m.wezel, true, &wlasne);
+    const bool pochyla = m.podpora && m.podpora->Kat != 0;
+    if (!lokalnie && (pochyla || wlasne)) {
+      opis.push_back("Reakcje w układzie głównym XY");
+    } else {
+      auto dl = [](double x) { return FormatujWartosc(0, 4, 4, x); };
+      opis.push_back("Wysokość słupa= " + dl(typ->DolnaWysokosc) + "m");
+      opis.push_back(typ->DolnyWymiarY == 0 ? "Okrągły D= " + dl(typ->DolnyWymiarX) + " m"
+                                             : "dX= " + dl(typ->DolnyWymiarX) + "m; dY= " + dl(typ->DolnyWymiarY) + "m");
+    }
+  }
+  if (w.TypModelu() == TypModeluZadania::Plyta && m.wezel >= 1 &&
+      static_cast<std::size_t>(m.wezel) <= w.WspolrzedneWezlow.size()) {
+    const Punkt3& p = w.WspolrzedneWezlow[static_cast<std::size_t>(m.wezel - 1)];
+    opis.push_back("Wsp.podpory: X= " + FormatujWartosc(0, 4, 4, p[0]) + " m;  Y= " + FormatujWartosc(0, 4, 4, p[1]) +
+                   " m");
+  }
+  return opis;
+}
+
+// The two boxes as a list: widths over both boxes, at least the headings;
+// then the lines, a dash line as long as the line above it.
+TLista ListaPelnegoOdczytu(const std::vector<WierszOdczytu>& mx, const std::vector<WierszOdczytu>& mn,
+                           const std::array<bool, 6>& kolumna, bool lokalnie, bool plaska) {
+  static const char* const glob[6] = {" RX[kN]", " RY[kN]", " RZ[kN]", " MX[kNm]", " MY[kNm]", " MZ[kNm]"};
+  static const char* const lok[6] = {" Rx`[kN]", " Ry`[kN]", " Rz`[kN]", " Mx`[kNm]", " My`[kNm]", " Mz`[kNm]"};
   TLista l;
   l.Naglowki.fill("");
   l.Naglowki[0] = " Nw";
   l.Naglowki[1] = " Wg";
   int k = 2;
   for (int c = 0; c < 6; ++c)
-    if (kolumna[c]) l.Naglowki[k++] = naglowek(c);
+    if (kolumna[c]) l.Naglowki[k++] = lokalnie ? (c == 2 && plaska ? " RZ[kN]" : lok[c]) : glob[c];
   l.Szerokosci.fill(0);
   for (int c = 0; c < k; ++c) l.Szerokosci[c] = static_cast<int>(LiczbaZnakow(l.Naglowki[c]));
   for (const auto* skrzynka : {&mx, &mn})
-    for (const Wiersz& r : *skrzynka)
+    for (const WierszOdczytu& r : *skrzynka)
       for (std::size_t c = 0; c < r.komorki.size() && c < 12; ++c)
         l.Szerokosci[c] = std::max<int>(l.Szerokosci[c], static_cast<int>(LiczbaZnakow(r.komorki[c])));
-  auto pisz = [&l](const std::vector<Wiersz>& wiersze, std::vector<std::string>& linie) {
+  auto pisz = [&l](const std::vector<WierszOdczytu>& wiersze, std::vector<std::string>& linie) {
     std::string ostatnia;
-    for (const Wiersz& r : wiersze) {
+    for (const WierszOdczytu& r : wiersze) {
       if (!r.wartosci && r.tekst == "\x01") {
         linie.push_back(std::string(LiczbaZnakow(ostatnia), '-'));
         continue;
@@ -437,7 +446,39 @@ bool PokazPelnyOdczytReakcji(Wyniki& w, const std::vector<std::int32_t>& wezly) 
   l.DwieListy = true;
   l.Tytul = "Pełny odczyt reakcji (Max/Min)";
   l.PelnyTytul = true;
-  const TLista gotowa = l;
+  return l;
+}
+
+}  // namespace
+
+bool PokazPelnyOdczytReakcji(Wyniki& w, const std::vector<std::int32_t>& wezly) {
+  const int V = std::max(0, w.LiczbaWariantow());
+  if (V == 0 || wezly.empty() || w.BiezacyWariant > 0) return false;
+  if (!ReakcjePodporWariantu()) return false;
+  const TOpcjeOdczytu& o = w.Listy.OpcjeOdczytuReakcji;
+  const bool lokalnie = o.Pole(19) != 0;
+  const TypModeluZadania t = w.TypModelu();
+  const bool plaska = t == TypModeluZadania::Ruszt || t == TypModeluZadania::Plyta;
+  std::vector<TTypPodpory> typy;
+  std::vector<TPodpora> podpory;
+  if (w.Plik("TYP", 1).Istnieje()) CzytajPlik(w.Plik("TYP", sizeof(TTypPodpory)), typy);
+  if (w.Plik("POD", 1).Istnieje()) CzytajPlik(w.Plik("POD", sizeof(TPodpora)), podpory);
+  std::vector<MiejsceReakcji> miejsca;
+  if (!MiejscaPelnegoOdczytu(w, wezly, typy, podpory, miejsca) || miejsca.empty()) return false;
+  const std::array<bool, 6> kolumna = KolumnyPelnegoOdczytu(o, miejsca);
+  std::vector<WierszOdczytu> mx, mn;
+  for (const MiejsceReakcji& m : miejsca) {
+    if (!DopiszObwiednieMiejsca(w, m, plaska, kolumna, mx, mn)) return false;
+    for (const std::string& s : OpisPodporyOdczytu(w, m, typy, lokalnie)) {
+      mx.push_back(TekstOdczytu(s));
+      mn.push_back(TekstOdczytu(s));
+    }
+    if (miejsca.size() > 1) {
+      mx.push_back(TekstOdczytu("\x01"));  // the dashes, measured when written
+      mn.push_back(TekstOdczytu("\x01"));
+    }
+  }
+  const TLista gotowa = ListaPelnegoOdczytu(mx, mn, kolumna, lokalnie, plaska);
   TFormListy f(w, [&gotowa](TLista& x) { x = gotowa; });
   f.ShowModal();
   return true;

@@ -8,9 +8,11 @@
 #include "common/liczby.h"
 #include "common/tensory_plaskie.h"
 #include "results/listy/odczyty.h"
+#include "results/listy/lista.h"
 #include "results/listy/okno_listy.h"
 #include "results/listy/pelne_listy.h"
 #include "results/listy/pelne_listy_pretow.h"
+#include "results/obwiednia.h"
 #include "results/pliki_wynikow.h"
 #include "results/sily_plaskie.h"
 #include "results/sily_pretow.h"
@@ -300,6 +302,134 @@ bool PokazPelnaListePlaskich(Wyniki& w, std::int32_t rodzaj) {
       std::string(momenty ? "Lista momentów [kNm/m]" : "Lista sił tarczowych [kN/m]") + KatWTytule(o.Kat) + OpisWartosci(w);
   // Confirmed, the listed places are done with.
   if (PokazPelnaListeWOknie(w, d, tytul)) UsunOdczytyRodzaju(w, rodzaj);
+  return true;
+}
+
+namespace {
+
+// One element's vector of a variant for the Max/Min full read-out: the
+// moments mx, my ("Wektor" exchanges them), −mxy, or the membrane forces
+// (membrane stresses times the element's thickness); in shells the other
+// triple follows. A plate's moments turn by the read-out's angle; a shell's
+// moments and membrane forces are both projected into the common coordinate
+// system while one is set.
+Wektor8 WektorPelnegoOdczytu(const Wyniki& w, std::int32_t e, const TWynikPlaskiego& r, double h, bool momenty,
+                             double kat, bool powloka) {
+  const bool wektor = w.Plaskie.Menu.WektorMom;
+  std::array<double, 3> m{r.Momenty[0], r.Momenty[1], -r.Momenty[2]};
+  std::array<double, 3> n{r.Naprezenia[0] * h, r.Naprezenia[1] * h, r.Naprezenia[3] * h};
+  auto rzutuj = [e](std::array<double, 3>& t, double a) {
+    double x = 0, y = 0, s = 0;
+    RzutujSilyNaPrzekroj(e, x, a, t[0], t[1], t[2], y, s);
+    t = {x, y, s};
+  };
+  if (momenty && kat != 0 && w.TypModelu() == TypModeluZadania::Plyta) rzutuj(m, kat);
+  if (w.TypModelu() == TypModeluZadania::Powloka && !w.Plaskie.WspolnyUklad.empty()) {
+    rzutuj(m, 0);
+    rzutuj(n, 0);
+  }
+  if (wektor) std::swap(m[0], m[1]);
+  const std::array<double, 3>& pierwsza = momenty ? m : n;
+  const std::array<double, 3>& druga = momenty ? n : m;
+  Wektor8 z{};
+  for (int k = 0; k < 3; ++k) {
+    z[static_cast<std::size_t>(k)] = pierwsza[static_cast<std::size_t>(k)];
+    if (powloka) z[static_cast<std::size_t>(k + 3)] = druga[static_cast<std::size_t>(k)];
+  }
+  return z;
+}
+
+}  // namespace
+
+bool PokazPelnyOdczytPlaskichMaxMin(Wyniki& w, std::int32_t rodzaj) {
+  const bool momenty = rodzaj == kOdczytMomentow;
+  if (!momenty && rodzaj != kOdczytSilTarczowych) return false;
+  const int N = std::max(0, w.LiczbaWariantow());
+  const int E = static_cast<int>(w.ElementyPlaskie.size());
+  std::vector<std::int32_t> elementy;
+  for (const TMiejsceOdczytu& m : w.Rysunek.MiejscaOdczytu)
+    if (m.Rodzaj == rodzaj && m.Element >= 1 && m.Element <= E) elementy.push_back(m.Element);
+  if (N == 0 || elementy.empty() || w.BiezacyWariant > 0) return false;
+  const TypModeluZadania t = w.TypModelu();
+  const bool powloka = t == TypModeluZadania::Powloka || t == TypModeluZadania::PowlokaZebra;
+  // The projection into a common coordinate system serves plain shells
+  // only; a ribbed shell's forces would be listed in its elements' axes.
+  if (t == TypModeluZadania::PowlokaZebra && !w.Plaskie.WspolnyUklad.empty()) {
+    Komunikat("INFORMACJA", "W opracowaniu");
+    return false;
+  }
+  const TOpcjeOdczytu& o = momenty ? w.Listy.OpcjeOdczytuMomentow : w.Listy.OpcjeOdczytuTarczowych;
+  const double kat = o.Kat / 180 * std::numbers::pi;
+  const int n = powloka ? 6 : 3;
+  CzytajElementyDna(w);
+  const DaneGrubosci grubosci = CzytajDaneGrubosci(w);
+  // Per element and leading component the accompanying values of the
+  // envelope's maximum and minimum of that component.
+  std::vector<std::array<double, 3>> mx, mn;
+  std::vector<Wektor8> wartosci(static_cast<std::size_t>(N));
+  for (std::int32_t e : elementy) {
+    const double h = grubosci.Grubosc(w.ElementyPlaskie[static_cast<std::size_t>(e - 1)].Grubosc, 1.0);
+    for (int v = 1; v <= N; ++v) {
+      TWynikPlaskiego r{};
+      if (!RekordPlaskiego(w, v, e, r)) return false;
+      wartosci[static_cast<std::size_t>(v - 1)] = WektorPelnegoOdczytu(w, e, r, h, momenty, kat, powloka);
+    }
+    for (int i = 1; i <= n; ++i) {
+      w.WartosciWariantow = wartosci;
+      Wektor8 a{}, b{};
+      PoliczObwiednie(n, i, a, b);
+      mx.push_back({a[0], a[1], a[2]});
+      mn.push_back({b[0], b[1], b[2]});
+    }
+  }
+  w.WartosciWariantow.clear();
+  // The list: element number, leading component, the three values.
+  const bool glowne = momenty && t == TypModeluZadania::Plyta && o.Pole(19) != 0;
+  const std::string x = glowne ? "X" : "x`", y = glowne ? "Y" : "y`";
+  TLista l;
+  l.Naglowki.fill("");
+  l.Szerokosci.fill(0);
+  if (momenty) l.Naglowki = {" Ne", "    Wg", "m" + x, "m" + y, "ms "};
+  else l.Naglowki = {" Ne", "    Wg", "nx`", "ny`", "nx`y` "};
+  const std::array<std::string, 6> etykiety =
+      momenty ? std::array<std::string, 6>{"  m" + x, "  m" + y, "  ms ", "  nx`", "  ny`", "nx`y`"}
+              : std::array<std::string, 6>{"  nx`", "  ny`", "nx`y`", "  mx`", "  my`", "  ms "};
+  auto liczba = [&w](double v) { return " " + FormatujLiczbe(w.NaglowekZadania.MiejscaListy, v); };
+  auto szersza = [&l](int c, const std::string& s) {
+    l.Szerokosci[static_cast<std::size_t>(c)] =
+        std::max<int>(l.Szerokosci[static_cast<std::size_t>(c)], static_cast<int>(LiczbaZnakow(s)));
+  };
+  for (int c = 0; c < 5; ++c)
+    if (c != 1) szersza(c, l.Naglowki[static_cast<std::size_t>(c)]);
+  for (std::int32_t e : elementy) szersza(0, " " + std::to_string(e));
+  for (const auto* z : {&mx, &mn})
+    for (const auto& r : *z)
+      for (int c = 0; c < 3; ++c) szersza(c + 2, liczba(r[static_cast<std::size_t>(c)]));
+  l.Szerokosci[1] = static_cast<int>(LiczbaZnakow(l.Naglowki[1]));
+  auto lewo = [](const std::string& s, int szer) {
+    return std::string(std::max<int>(0, szer - static_cast<int>(LiczbaZnakow(s))), ' ') + s;
+  };
+  for (std::size_t k = 0; k < elementy.size(); ++k) {
+    for (int j = 0; j < n; ++j) {
+      const std::string numer = lewo(j == 0 ? " " + std::to_string(elementy[k]) : " ", l.Szerokosci[0]);
+      for (auto [z, linie] : {std::pair{&mx, &l.Max}, std::pair{&mn, &l.Min}}) {
+        const auto& r = (*z)[k * static_cast<std::size_t>(n) + static_cast<std::size_t>(j)];
+        std::string s = numer + etykiety[static_cast<std::size_t>(j)];
+        for (int c = 0; c < 3; ++c) s += lewo(liczba(r[static_cast<std::size_t>(c)]), l.Szerokosci[static_cast<std::size_t>(c + 2)]);
+        linie->push_back(s);
+      }
+    }
+    l.Max.push_back(std::string(24, '-'));
+    l.Min.push_back(std::string(24, '-'));
+  }
+  l.LiczbaKolumn = 5;
+  l.DwieListy = true;
+  l.Tytul = momenty ? "Pełny odczyt momentów [kNm/m] (Max/Min)" : "Pełny odczyt sił tarczowych [kN/m] (Max/Min)";
+  l.PelnyTytul = true;
+  const TLista gotowa = l;
+  TFormListy f(w, [&gotowa](TLista& z) { z = gotowa; });
+  // Confirmed, the read places of the kind are done with.
+  if (f.ShowModal() == ui::mrOk) UsunOdczytyRodzaju(w, rodzaj);
   return true;
 }
 

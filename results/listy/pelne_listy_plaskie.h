@@ -28,4 +28,17 @@ double CzynnikMomentowPelnejListy(const Wyniki& w, int v);
 // was listed (no place, or results that cannot be read).
 bool PokazPelnaListePlaskich(Wyniki& w, std::int32_t rodzaj);
 
+// "Pełny odczyt" of the envelope's plate moments (kOdczytMomentow) or
+// membrane forces (kOdczytSilTarczowych) at every read element of the kind:
+// per element and leading component (three, six in shells: the other
+// triple follows) the three values of the kind in the combination of
+// variants that makes that component largest (the maximum box) and least
+// (the minimum box). A plate's moments turn by the read-out's angle, a
+// shell's moments and membrane forces are projected into the common
+// coordinate system while one is set. OK removes the read places of the
+// kind. False when nothing was listed (not the envelope, no place, results
+// that cannot be read, a ribbed shell with a common coordinate system:
+// "W opracowaniu").
+bool PokazPelnyOdczytPlaskichMaxMin(Wyniki& w, std::int32_t rodzaj);
+
 }  // namespace qd6::wyniki

@@ -133,7 +133,8 @@ std::vector<std::string> LiniePlikuSil(Wyniki& w, const std::vector<std::int32_t
 std::vector<std::string> LiniePlikuPrzemieszczen(Wyniki& w, const std::vector<std::int32_t>& wezly, int rodzaj) {
   const TProfilListy p = ProfilListy(w, RodzajListy::Przemieszczenia, w.Listy.ZProfilu);
   TDaneListy d;
-  if (!DaneListyPrzemieszczen(w, p, wezly, d)) return {};
+  // The file holds the listed nodes as they are.
+  if (!DaneListyPrzemieszczen(w, p, wezly, d, true)) return {};
   const bool minimum = w.BiezacyWariant <= 0 && rodzaj == PlikSilMin;
   const int miejsca = w.NaglowekZadania.MiejscaListy;
   const double skala = w.Menu.Statyka ? 1000.0 : 1.0;

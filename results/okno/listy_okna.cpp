@@ -322,152 +322,189 @@ std::optional<ui::TRect> Przeciagniete(TStanList& l, bool wDol, int x, int y) {
 
 }  // namespace
 
-bool TFormWyniki::MyszListy(bool wDol, ui::MouseButton b, int x, int y) {
-  Wyniki& w = Stan();
-  TStanList& l = w.Listy;
+bool TFormWyniki::MyszListy(Wyniki& w, bool wDol, ui::MouseButton b, int x, int y) {
+  const TStanList& l = w.Listy;
   if (!w.Rysunek.WyborWToku || b != ui::mbLeft) return false;
-  if (w.WarstwyPretow.Wybor.Tryby.StrzalkaUgiecia) {
-    const auto okno = Przeciagniete(l, wDol, x, y);
-    if (!okno) return true;
-    // Each pick adds its nodes in their order along the span; the span is
-    // there once it holds two points.
-    std::vector<std::int32_t>& z = w.Rysunek.ZbiorWyboru;
-    for (std::int32_t n : PunktyWzdluzOdcinka(w, WyborOknem(w, *okno, RodzajWyboru::Punkty)))
-      if (std::find(z.begin(), z.end(), n) == z.end()) z.push_back(n);
-    if (z.size() < 2) return true;
-    const std::vector<std::int32_t> punkty = z;
-    PokazStrzalke(w, punkty);
-    SpeedButtonZakoncz.Click();
-    PaintBoxSzkicPaint();
-    return true;
-  }
+  if (w.WarstwyPretow.Wybor.Tryby.StrzalkaUgiecia) return MyszStrzalkiUgiecia(w, wDol, x, y);
   const TOpcjeOdczytu& rea = l.OpcjeOdczytuReakcji;
   if (l.TrwaOdczyt == RodzajOdczytuWezlow::Reakcje && l.PelneMenu && (rea.Pole(25) || rea.Pole(22)) &&
-      w.Rysunek.Metoda == MetodaWyboru::Odcinek) {
-    // Each segment, its two ends clicked, adds the line of the supported
-    // nodes it passes (a resultant, or a wall line of the averages with
-    // the added length); the pick goes on.
-    if (wDol) return true;
-    if (rea.Pole(22) && LukWybor.Checked()) {
-      // An arc: three clicks on nodes (a click beside every node counts
-      // for nothing), then the supported nodes along the arc through them.
-      if (WezelPrzyPunkcie(w, x, y, TolerancjaKlikniecia()) == 0) return true;
-      PunktyOdcinka.push_back({x, y});
-      if (PunktyOdcinka.size() < 3) return true;
-      std::array<Punkt3, 3> p{};
-      for (std::size_t i = 0; i < 3; ++i) {
-        const std::int32_t n = WezelPrzyPunkcie(w, PunktyOdcinka[i].X, PunktyOdcinka[i].Y, TolerancjaKlikniecia());
-        p[i] = w.WspolrzedneWezlow[static_cast<std::size_t>(n - 1)];
-      }
-      PunktyOdcinka.clear();
-      if (DodajScianeOdczytu(w, WezlyNaLuku(w, p[0], p[1], p[2], OdchylkaWyboru(w)), rea.Odleglosc))
-        PaintBoxSzkicPaint();
-      return true;
-    }
+      w.Rysunek.Metoda == MetodaWyboru::Odcinek)
+    return MyszOdcinkowReakcji(w, wDol, x, y);
+  if (l.TrwaOdczyt != RodzajOdczytuWezlow::Brak) return MyszOdczytuWezlow(w, wDol, x, y);
+  if (l.TrwaOdczytMomentow) return MyszOdczytuMomentow(w, wDol, x, y);
+  if (l.TrwaOdczytPowierzchni != 0) return MyszOdczytuPowierzchni(w, wDol, x, y);
+  if (l.TrwaWyborMiejscaZbrojenia || l.TrwaWyborWlasnegoZbrojenia || l.TrwaUsuwanieWlasnegoZbrojenia ||
+      l.TrwaOdczytZbrojenia)
+    return MyszZbrojeniaPlaskich(w, wDol, x, y);
+  // The side pick of the bar diagrams gives way to a zoom.
+  if (w.WarstwyPretow.Wybor.Cel == CelWyboru::ZmianaStrony && l.TrwaLista == RodzajListy::Brak &&
+      !w.Rysunek.TrybPowiekszeniaOknem && !w.Rysunek.TrybPowiekszeniaKlikiem)
+    return MyszZmianyStrony(wDol, b, x, y);
+  if (l.TrwaLista == RodzajListy::Brak) return false;
+  return MyszWyboruListy(w, wDol, x, y);
+}
+
+// The span of a deflection sag: each pick adds its nodes in their order
+// along the span; the span is there once it holds two points.
+bool TFormWyniki::MyszStrzalkiUgiecia(Wyniki& w, bool wDol, int x, int y) {
+  const auto okno = Przeciagniete(w.Listy, wDol, x, y);
+  if (!okno) return true;
+  std::vector<std::int32_t>& z = w.Rysunek.ZbiorWyboru;
+  for (std::int32_t n : PunktyWzdluzOdcinka(w, WyborOknem(w, *okno, RodzajWyboru::Punkty)))
+    if (std::find(z.begin(), z.end(), n) == z.end()) z.push_back(n);
+  if (z.size() < 2) return true;
+  const std::vector<std::int32_t> punkty = z;
+  PokazStrzalke(w, punkty);
+  SpeedButtonZakoncz.Click();
+  PaintBoxSzkicPaint();
+  return true;
+}
+
+// The resultant and wall lines of the reaction read-out: each segment, its
+// two ends clicked, adds the line of the supported nodes it passes (a
+// resultant, or a wall line of the averages with the added length); the
+// pick goes on.
+bool TFormWyniki::MyszOdcinkowReakcji(Wyniki& w, bool wDol, int x, int y) {
+  if (wDol) return true;
+  const TOpcjeOdczytu& rea = w.Listy.OpcjeOdczytuReakcji;
+  if (rea.Pole(22) && LukWybor.Checked()) {
+    // An arc: three clicks on nodes (a click beside every node counts
+    // for nothing), then the supported nodes along the arc through them.
+    if (WezelPrzyPunkcie(w, x, y, TolerancjaKlikniecia()) == 0) return true;
     PunktyOdcinka.push_back({x, y});
-    if (PunktyOdcinka.size() < 2) return true;
-    const ui::TPoint poczatek = PunktyOdcinka[0], koniec = PunktyOdcinka[1];
+    if (PunktyOdcinka.size() < 3) return true;
+    std::array<Punkt3, 3> p{};
+    for (std::size_t i = 0; i < 3; ++i) {
+      const std::int32_t n = WezelPrzyPunkcie(w, PunktyOdcinka[i].X, PunktyOdcinka[i].Y, TolerancjaKlikniecia());
+      p[i] = w.WspolrzedneWezlow[static_cast<std::size_t>(n - 1)];
+    }
     PunktyOdcinka.clear();
-    const std::vector<std::int32_t> wezly = WezlyNaOdcinku(w, poczatek, koniec, TolerancjaKlikniecia());
-    const bool dodane = rea.Pole(25) ? DodajOdcinekWypadkowej(w, wezly) : DodajScianeOdczytu(w, wezly, rea.Odleglosc);
-    if (dodane) PaintBoxSzkicPaint();
+    if (DodajScianeOdczytu(w, WezlyNaLuku(w, p[0], p[1], p[2], OdchylkaWyboru(w)), rea.Odleglosc))
+      PaintBoxSzkicPaint();
     return true;
   }
-  if (l.TrwaOdczyt != RodzajOdczytuWezlow::Brak) {
-    const auto okno = Przeciagniete(l, wDol, x, y);
-    if (!okno) return true;
-    if (l.TrwaOdczyt == RodzajOdczytuWezlow::SilyPretow || l.TrwaOdczyt == RodzajOdczytuWezlow::NaprezeniaPretow)
-      return MyszOdczytuPretow(*okno);
-    const std::vector<std::int32_t> wybor = WyborOknem(w, *okno, RodzajWyboru::Wezly);
-    // "Pełna lista" of the dialog lists every variant at the picked nodes.
-    const bool reakcje = l.TrwaOdczyt == RodzajOdczytuWezlow::Reakcje;
-    const TOpcjeOdczytu& o = reakcje ? l.OpcjeOdczytuReakcji : l.OpcjeOdczytuUgiec;
-    if (l.PelneMenu && o.Pole(14)) {
-      if (wybor.empty() || !PokazPelnaListeWezlow(w, reakcje, wybor)) return true;
-      SpeedButtonZakoncz.Click();
-      PaintBoxSzkicPaint();
-      return true;
-    }
-    // "Pełny odczyt" of the envelope's reactions: the states of the
-    // extremes at the picked supports.
-    if (l.PelneMenu && reakcje && o.Pole(12) == 3 && w.BiezacyWariant <= 0) {
-      if (wybor.empty() || !PokazPelnyOdczytReakcji(w, wybor)) return true;
-      SpeedButtonZakoncz.Click();
-      PaintBoxSzkicPaint();
-      return true;
-    }
-    // A pick that marks nothing leaves the pick on; the first that marks
-    // some place ends it.
-    if (wybor.empty() || !DodajOdczytyWezlow(w, l.TrwaOdczyt, wybor)) return true;
-    // "War.ekstremal." of the envelope chosen among the variants: the
-    // variants of the extremes at the last place read; "Składniki obwiedni"
-    // of a summed or automatic EN envelope at one node: the variants that
-    // make its extremes.
-    if (l.PelneMenu && o.Pole(15) && w.BiezacyWariant <= 0) {
-      const TMiejsceOdczytu& m = w.Rysunek.MiejscaOdczytu.back();
-      if (w.Menu.WyborObw)
-        ListaNumerowWariantowZmiennych(w, wybor.back(), reakcje);
-      else if ((w.Menu.SumujObw || w.Menu.AutomatEN) && wybor.size() == 1 && m.Element == 0)
-        ListaWariantowObwiedni();
-    }
+  PunktyOdcinka.push_back({x, y});
+  if (PunktyOdcinka.size() < 2) return true;
+  const ui::TPoint poczatek = PunktyOdcinka[0], koniec = PunktyOdcinka[1];
+  PunktyOdcinka.clear();
+  const std::vector<std::int32_t> wezly = WezlyNaOdcinku(w, poczatek, koniec, TolerancjaKlikniecia());
+  const bool dodane = rea.Pole(25) ? DodajOdcinekWypadkowej(w, wezly) : DodajScianeOdczytu(w, wezly, rea.Odleglosc);
+  if (dodane) PaintBoxSzkicPaint();
+  return true;
+}
+
+// The read-outs at nodes (displacements, reactions) and at bars (bar
+// forces and stresses) picked by a window.
+bool TFormWyniki::MyszOdczytuWezlow(Wyniki& w, bool wDol, int x, int y) {
+  TStanList& l = w.Listy;
+  const auto okno = Przeciagniete(l, wDol, x, y);
+  if (!okno) return true;
+  if (l.TrwaOdczyt == RodzajOdczytuWezlow::SilyPretow || l.TrwaOdczyt == RodzajOdczytuWezlow::NaprezeniaPretow)
+    return MyszOdczytuPretow(*okno);
+  const std::vector<std::int32_t> wybor = WyborOknem(w, *okno, RodzajWyboru::Wezly);
+  // "Pełna lista" of the dialog lists every variant at the picked nodes.
+  const bool reakcje = l.TrwaOdczyt == RodzajOdczytuWezlow::Reakcje;
+  const TOpcjeOdczytu& o = reakcje ? l.OpcjeOdczytuReakcji : l.OpcjeOdczytuUgiec;
+  if (l.PelneMenu && o.Pole(14)) {
+    if (wybor.empty() || !PokazPelnaListeWezlow(w, reakcje, wybor)) return true;
     SpeedButtonZakoncz.Click();
+    PaintBoxSzkicPaint();
     return true;
   }
-  if (l.TrwaOdczytMomentow) {
-    const auto okno = Przeciagniete(l, wDol, x, y);
-    if (!okno) return true;
-    const std::vector<std::int32_t> wybor = WyborOknem(w, *okno, RodzajWyboru::Plaskie);
-    if (wybor.empty()) return true;
-    DodajOdczytyMomentow(w, wybor);
-    // "Pełna lista" of the dialog lists every variant at the read elements.
-    if (l.PelneMenu && l.OpcjeOdczytuMomentow.Pole(14)) {
+  // "Pełny odczyt" of the envelope's reactions: the states of the
+  // extremes at the picked supports.
+  if (l.PelneMenu && reakcje && o.Pole(12) == 3 && w.BiezacyWariant <= 0) {
+    if (wybor.empty() || !PokazPelnyOdczytReakcji(w, wybor)) return true;
+    SpeedButtonZakoncz.Click();
+    PaintBoxSzkicPaint();
+    return true;
+  }
+  // A pick that marks nothing leaves the pick on; the first that marks
+  // some place ends it.
+  if (wybor.empty() || !DodajOdczytyWezlow(w, l.TrwaOdczyt, wybor)) return true;
+  // "War.ekstremal." of the envelope chosen among the variants: the
+  // variants of the extremes at the last place read; "Składniki obwiedni"
+  // of a summed or automatic EN envelope at one node: the variants that
+  // make its extremes.
+  if (l.PelneMenu && o.Pole(15) && w.BiezacyWariant <= 0) {
+    const TMiejsceOdczytu& m = w.Rysunek.MiejscaOdczytu.back();
+    if (w.Menu.WyborObw)
+      ListaNumerowWariantowZmiennych(w, wybor.back(), reakcje);
+    else if ((w.Menu.SumujObw || w.Menu.AutomatEN) && wybor.size() == 1 && m.Element == 0)
+      ListaWariantowObwiedni();
+  }
+  SpeedButtonZakoncz.Click();
+  return true;
+}
+
+// The plate moment read-out at the plane elements a window picks.
+bool TFormWyniki::MyszOdczytuMomentow(Wyniki& w, bool wDol, int x, int y) {
+  TStanList& l = w.Listy;
+  const auto okno = Przeciagniete(l, wDol, x, y);
+  if (!okno) return true;
+  const std::vector<std::int32_t> wybor = WyborOknem(w, *okno, RodzajWyboru::Plaskie);
+  if (wybor.empty()) return true;
+  DodajOdczytyMomentow(w, wybor);
+  // "Pełna lista" of the dialog lists every variant at the read elements,
+  // "Pełny odczyt" the states of the envelope's extremes there.
+  if (l.PelneMenu && (l.OpcjeOdczytuMomentow.Pole(14) || l.OpcjeOdczytuMomentow.Pole(23))) {
+    if (l.OpcjeOdczytuMomentow.Pole(14))
       PokazPelnaListePlaskich(w, kOdczytMomentow);
-      SpeedButtonZakoncz.Click();
-      PaintBoxSzkicPaint();
-      return true;
-    }
-    if (ui::MenuItem* p = Powierzchnie ? Powierzchnie->Mom.Pozycja("PokazOdczytyMom") : nullptr) p->SetChecked(true);
+    else
+      PokazPelnyOdczytPlaskichMaxMin(w, kOdczytMomentow);
     SpeedButtonZakoncz.Click();
     PaintBoxSzkicPaint();
     return true;
   }
-  if (l.TrwaOdczytPowierzchni != 0) {
-    const auto okno = Przeciagniete(l, wDol, x, y);
-    if (!okno) return true;
-    // The transverse node forces ("Siły") are read at nodes.
-    const bool wezly = l.TrwaOdczytPowierzchni == kOdczytSilPoprzecznych && l.PelneMenu &&
-                       l.OpcjeOdczytuPoprzecznych.Pole(18) != 0;
-    const std::vector<std::int32_t> wybor =
-        WyborOknem(w, *okno, wezly ? RodzajWyboru::Wezly : RodzajWyboru::Plaskie);
-    if (wybor.empty()) return true;
-    DodajOdczytyPowierzchni(w, l.TrwaOdczytPowierzchni, wybor, wezly);
-    // "Pełna lista" of the kind's dialog lists every variant there.
-    const TOpcjeOdczytu* o = l.TrwaOdczytPowierzchni == kOdczytSilTarczowych      ? &l.OpcjeOdczytuTarczowych
-                             : l.TrwaOdczytPowierzchni == kOdczytSilPoprzecznych  ? &l.OpcjeOdczytuPoprzecznych
-                             : l.TrwaOdczytPowierzchni == kOdczytNaprezenPlaskich ? &l.OpcjeOdczytuNaprezenPlaskich
-                             : l.TrwaOdczytPowierzchni == kOdczytOdksztalcen      ? &l.OpcjeOdczytuOdksztalcen
-                                                                                  : nullptr;
-    if (l.PelneMenu && o && o->Pole(14)) PokazPelnaListePlaskich(w, l.TrwaOdczytPowierzchni);
-    SpeedButtonZakoncz.Click();
-    PaintBoxSzkicPaint();
-    return true;
-  }
+  if (ui::MenuItem* p = Powierzchnie ? Powierzchnie->Mom.Pozycja("PokazOdczytyMom") : nullptr) p->SetChecked(true);
+  SpeedButtonZakoncz.Click();
+  PaintBoxSzkicPaint();
+  return true;
+}
+
+// The read-outs of membrane forces, transverse forces, stresses and
+// strains of plane elements.
+bool TFormWyniki::MyszOdczytuPowierzchni(Wyniki& w, bool wDol, int x, int y) {
+  TStanList& l = w.Listy;
+  const auto okno = Przeciagniete(l, wDol, x, y);
+  if (!okno) return true;
+  // The transverse node forces ("Siły") are read at nodes.
+  const bool wezly =
+      l.TrwaOdczytPowierzchni == kOdczytSilPoprzecznych && l.PelneMenu && l.OpcjeOdczytuPoprzecznych.Pole(18) != 0;
+  const std::vector<std::int32_t> wybor = WyborOknem(w, *okno, wezly ? RodzajWyboru::Wezly : RodzajWyboru::Plaskie);
+  if (wybor.empty()) return true;
+  DodajOdczytyPowierzchni(w, l.TrwaOdczytPowierzchni, wybor, wezly);
+  // "Pełna lista" of the kind's dialog lists every variant there.
+  const TOpcjeOdczytu* o = l.TrwaOdczytPowierzchni == kOdczytSilTarczowych      ? &l.OpcjeOdczytuTarczowych
+                           : l.TrwaOdczytPowierzchni == kOdczytSilPoprzecznych  ? &l.OpcjeOdczytuPoprzecznych
+                           : l.TrwaOdczytPowierzchni == kOdczytNaprezenPlaskich ? &l.OpcjeOdczytuNaprezenPlaskich
+                           : l.TrwaOdczytPowierzchni == kOdczytOdksztalcen      ? &l.OpcjeOdczytuOdksztalcen
+                                                                                : nullptr;
+  if (l.PelneMenu && o && o->Pole(14))
+    PokazPelnaListePlaskich(w, l.TrwaOdczytPowierzchni);
+  else if (l.PelneMenu && o && o->Pole(23) && l.TrwaOdczytPowierzchni == kOdczytSilTarczowych)
+    PokazPelnyOdczytPlaskichMaxMin(w, kOdczytSilTarczowych);
+  SpeedButtonZakoncz.Click();
+  PaintBoxSzkicPaint();
+  return true;
+}
+
+// The picks of the RC design of plane elements: a new design place, own
+// bars or their removal, and the reinforcement read-out.
+bool TFormWyniki::MyszZbrojeniaPlaskich(Wyniki& w, bool wDol, int x, int y) {
+  TStanList& l = w.Listy;
+  const auto okno = Przeciagniete(l, wDol, x, y);
+  if (!okno) return true;
+  const std::vector<std::int32_t> wybor = WyborOknem(w, *okno, RodzajWyboru::Plaskie);
   // The elements of a new RC design place: the pick ends, their data
   // dialog follows.
   if (l.TrwaWyborMiejscaZbrojenia) {
-    const auto okno = Przeciagniete(l, wDol, x, y);
-    if (!okno) return true;
-    const std::vector<std::int32_t> wybor = WyborOknem(w, *okno, RodzajWyboru::Plaskie);
     if (wybor.empty()) return true;
     SpeedButtonZakoncz.Click();
     if (Powierzchnie && Powierzchnie->Zelbet) Powierzchnie->Zelbet->ObszarWybrany(wybor);
     return true;
   }
-  // Own bars, or the removal of provided bars, at the picked elements.
   if (l.TrwaWyborWlasnegoZbrojenia || l.TrwaUsuwanieWlasnegoZbrojenia) {
-    const auto okno = Przeciagniete(l, wDol, x, y);
-    if (!okno) return true;
-    const std::vector<std::int32_t> wybor = WyborOknem(w, *okno, RodzajWyboru::Plaskie);
     if (wybor.empty() || !Powierzchnie || !Powierzchnie->Zelbet) return true;
     if (l.TrwaWyborWlasnegoZbrojenia)
       Powierzchnie->Zelbet->WlasneWybrane(wybor);
@@ -475,21 +512,16 @@ bool TFormWyniki::MyszListy(bool wDol, ui::MouseButton b, int x, int y) {
       Powierzchnie->Zelbet->UsuwaneWybrane(wybor);
     return true;
   }
-  if (l.TrwaOdczytZbrojenia) {
-    const auto okno = Przeciagniete(l, wDol, x, y);
-    if (!okno) return true;
-    // A window that finds nothing to label leaves the pick on.
-    const std::vector<std::int32_t> wybor = WyborOknem(w, *okno, RodzajWyboru::Plaskie);
-    if (wybor.empty() || !DodajOdczytyZbrojenia(w, wybor)) return true;
-    SpeedButtonZakoncz.Click();
-    PaintBoxSzkicPaint();
-    return true;
-  }
-  // The side pick of the bar diagrams gives way to a zoom.
-  if (w.WarstwyPretow.Wybor.Cel == CelWyboru::ZmianaStrony && l.TrwaLista == RodzajListy::Brak &&
-      !w.Rysunek.TrybPowiekszeniaOknem && !w.Rysunek.TrybPowiekszeniaKlikiem)
-    return MyszZmianyStrony(wDol, b, x, y);
-  if (l.TrwaLista == RodzajListy::Brak) return false;
+  // A window that finds nothing to label leaves the pick on.
+  if (wybor.empty() || !DodajOdczytyZbrojenia(w, wybor)) return true;
+  SpeedButtonZakoncz.Click();
+  PaintBoxSzkicPaint();
+  return true;
+}
+
+// The places of a list: picked along a segment or by a window.
+bool TFormWyniki::MyszWyboruListy(Wyniki& w, bool wDol, int x, int y) {
+  TStanList& l = w.Listy;
   const RodzajListy rodzaj = l.TrwaLista;
   // The node forces of the transverse list are taken at nodes.
   const RodzajWyboru co = ListaSilWezlowych(w, rodzaj) ? RodzajWyboru::Wezly : WyborListy(rodzaj);

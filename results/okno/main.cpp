@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
   using namespace qd6::wyniki;
   std::vector<std::string> argumenty(argv + 1, argv + argc);
   ui::App().SetProgramName("Varnel6");
-  TFormWyniki form(argumenty);
+  TFormWyniki form(Stan(), argumenty);
   if (form.KoniecProgramu) return 1;
   qd6::platform::RegisterWindowClass("TFormWyniki");
   ui::App().SetMainForm(&form);

@@ -15,6 +15,7 @@
 #include "results/okno/podloze_okna.h"
 #include "results/rysunki/rysunek.h"
 #include "results/rysunki/wydruk.h"
+#include "results/sciany_odczytu.h"
 #include "ui/aplikacja.h"
 
 namespace qd6::wyniki {
@@ -39,11 +40,8 @@ void Uloz(const std::vector<Przycisk>& przyciski, int x, int& y) {
 
 }  // namespace
 
-TFormWyniki::TFormWyniki(std::vector<std::string> argumenty) : Form("TFormWyniki") {
-  SetCaption("Wyniki");
-  SetClientSize(1000, 700);
-  PanelMenu.SetBounds(0, 0, 100, 680);
-  PanelMenu.BevelOuter = ui::bvNone;
+// The result buttons down the left edge, the variant number under them.
+int TFormWyniki::UlozPrzyciskiWynikow() {
   int y = 14;
   GroupBoxMenu.SetBounds(2, 0, 96, 400);
   Uloz({{&SpeedButtonWariant, "Wariant", "Warianty obciążeń"},
@@ -74,6 +72,11 @@ TFormWyniki::TFormWyniki(std::vector<std::string> argumenty) : Form("TFormWyniki
   UpDownNrWar.Min = -1000000;
   UpDownNrWar.Max = 1000000;
   GroupBoxMenu.SetHeight(y + 26);
+  return y;
+}
+
+// The model and view buttons under the result buttons, and the view panel.
+void TFormWyniki::UlozPrzyciskiModelu(int y) {
   int y2 = 14;
   GroupBoxOFP.SetBounds(2, y + 28, 96, 240);
   Uloz({{&SpeedButtonMenu, "M", "Pełny zakres menu"},
@@ -105,7 +108,11 @@ TFormWyniki::TFormWyniki(std::vector<std::string> argumenty) : Form("TFormWyniki
   ButtonZamknij.SetCaption("Zamknij");
   ButtonZamknij.SetHint("Zakończenie przeglądania wyników");
   PanelWymiar.SetVisible(false);
+}
 
+// The picture, the right-hand panels, the status strip and the radio
+// groups of the menus.
+void TFormWyniki::UlozRysunekIPasekStanu() {
   PanelSzkic.SetBounds(104, 0, 890, 660);
   PanelSzkic.BevelOuter = ui::bvNone;
   PaintBoxSzkic.SetBounds(0, 0, 890, 660);
@@ -125,19 +132,13 @@ TFormWyniki::TFormWyniki(std::vector<std::string> argumenty) : Form("TFormWyniki
   for (ui::MenuItem* m : {&Statyka, &Dynamika}) m->SetRadioItem(true), m->SetGroupIndex(1);
   for (ui::MenuItem* m : {&RazemObw, &MinObw, &MaxObw}) m->SetRadioItem(true), m->SetGroupIndex(1);
   for (ui::MenuItem* m : {&CharakterObw, &ObliczenObw}) m->SetRadioItem(true), m->SetGroupIndex(2);
-  // "Wsp.dynamiczny": the design values of a variant take its dynamic
-  // factor as well.
-  WspDynamiczny.OnClick = [this](ui::Component*) {
-    WspDynamiczny.SetChecked(!WspDynamiczny.Checked());
-    Stan().Menu.WspDynamiczny = WspDynamiczny.Checked();
-    OdswiezWariant();
-    PaintBoxSzkicPaint();
-  };
   for (ui::MenuItem* m : {&AutomatEN, &WyborKombEN, &SumujObw, &WyborObw}) m->SetRadioItem(true), m->SetGroupIndex(3);
   for (ui::MenuItem* m : {&ObliczenWar, &CharakterWar}) m->SetRadioItem(true), m->SetGroupIndex(2);
   for (ui::MenuItem* m : {&WgPNB, &WgPNEN}) m->SetRadioItem(true), m->SetGroupIndex(1);
+}
 
-  // ---- handlers ----
+// The mouse, the keys and the window's own events.
+void TFormWyniki::PodlaczZdarzeniaOkna(Wyniki& w) {
   // The form sees a key before the focused control (the Shift key shows the
   // wheel step whatever has the focus).
   KeyPreview = true;
@@ -153,19 +154,18 @@ TFormWyniki::TFormWyniki(std::vector<std::string> argumenty) : Form("TFormWyniki
     if (!obsluzone) obsluzone = FormMouseWheel(s, d, p);
   };
   OnKeyDown = [this](ui::Component*, ui::Word& k, ui::ShiftState s) { FormKeyDown(k, s); };
-  OnActivate = [this](ui::Component*) { FormActivate(); };
+  OnActivate = [this, &w](ui::Component*) { FormActivate(w); };
   OnResize = [this](ui::Component*) { FormResize(); };
   ButtonZamknij.OnClick = [this](ui::Component*) { ButtonZamknijClick(); };
   ButtonZamknij.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
   StatusBar1.OnClick = [this](ui::Component*) { StatusBar1Click(StatusBar1.ScreenToClient(ui::Mouse().CursorPos()).X); };
+}
 
+// The buttons of the left panel.
+void TFormWyniki::PodlaczPrzyciski(Wyniki& w) {
   SpeedButtonUgiecia.OnClick = [this](ui::Component*) { LabelUgieciaClick(); };
   SpeedButtonSily.OnClick = [this](ui::Component*) { PokazSilyWewnetrzne(); };
   SpeedButtonReakcje.OnClick = [this](ui::Component*) { LabelReakcjeClick(); };
-  PodlaczMenuPretow();
-  PodlaczMenuUgiec();
-  PodlaczStanyNieliniowe();
-  PodlaczUkladyPlaskich();
   SpeedButtonWariant.OnClick = [this](ui::Component*) { PokazMenuWariantu(); };
   SpeedButtonObwiednia.OnClick = [this](ui::Component*) { PokazMenuObwiedni(); };
   SpeedButtonRozne.OnClick = [this](ui::Component*) {
@@ -178,7 +178,7 @@ TFormWyniki::TFormWyniki(std::vector<std::string> argumenty) : Form("TFormWyniki
     PopupMenuPokaz.Popup(p.X, p.Y);
   };
   SpeedButtonDane.OnClick = [this](ui::Component*) { UruchomEdytorModelu(); };
-  SpeedButtonRys.OnClick = [](ui::Component*) { DrukujRysunek(Stan()); };
+  SpeedButtonRys.OnClick = [&w](ui::Component*) { DrukujRysunek(w); };
   SpeedButtonZoom.OnClick = [this](ui::Component*) { LabelZoomClick(); };
   SpeedButton1do1.OnClick = [this](ui::Component*) { PowiekszenieJedenDoJeden(); };
   SpeedButtonOsie.OnClick = [this](ui::Component*) { UstawMenuRzutow(); };
@@ -186,9 +186,11 @@ TFormWyniki::TFormWyniki(std::vector<std::string> argumenty) : Form("TFormWyniki
     PokazSuflera.SetChecked(SpeedButtonHelp.Down());
     Sufler().PokazSuflera = SpeedButtonHelp.Down();
   };
-  SpeedButtonZakoncz.OnClick = [this](ui::Component*) {
+  SpeedButtonZakoncz.OnClick = [this, &w](ui::Component*) {
     if (ZakonczWyborWymiarowania()) return;
-    TStanRysunku& r = Stan().Rysunek;
+    // The wall lines of the reaction averages go with the task.
+    (void)ZapiszScianyOdczytu(w);  // a failed write has shown its message; the pick ends either way
+    TStanRysunku& r = w.Rysunek;
     r.TrybPowiekszeniaOknem = false;
     r.WyborWToku = false;
     r.Metoda = MetodaWyboru::Brak;
@@ -198,6 +200,10 @@ TFormWyniki::TFormWyniki(std::vector<std::string> argumenty) : Form("TFormWyniki
     PaintBoxSzkicPaint();
   };
   UpDownNrWar.OnClick = [this](ui::Component*, ui::UDBtnType b) { UpDownNrWarClick(b); };
+}
+
+// The view menu: projections, turns, zooms and the working field.
+void TFormWyniki::PodlaczMenuWidoku() {
   PionowaX.OnClick = [this](ui::Component*) { PionowaClick(1); };
   PionowaY.OnClick = [this](ui::Component*) { PionowaClick(2); };
   PionowaZ.OnClick = [this](ui::Component*) { PionowaClick(3); };
@@ -214,10 +220,12 @@ TFormWyniki::TFormWyniki(std::vector<std::string> argumenty) : Form("TFormWyniki
   PoleRobocze.OnClick = [this](ui::Component*) { UstawPoleRobocze(); };
   OdlegloscRob.OnClick = [this](ui::Component*) { UstawOdlegloscRobocza(); };
   SkokRolki.OnClick = [this](ui::Component*) { UstawSkokRolki(); };
+}
 
-  // Display switches: the mark and the state's switch together, then the
-  // picture.
-  TStanRysunku& r = Stan().Rysunek;
+// Display switches: the mark and the state's switch together, then the
+// picture.
+void TFormWyniki::PodlaczPrzelacznikiPokazu(Wyniki& w) {
+  TStanRysunku& r = w.Rysunek;
   const std::pair<ui::MenuItem*, bool*> przelaczniki[] = {
       {&NumeryWezlow, &r.Pokaz.NumeryWezlow},     {&NumeryBelek, &r.Pokaz.NumeryBelek},
       {&NumeryPlaskich, &r.Pokaz.NumeryPlaskich}, {&IkonyWezlow, &r.Pokaz.IkonyWezlow},
@@ -226,12 +234,12 @@ TFormWyniki::TFormWyniki(std::vector<std::string> argumenty) : Form("TFormWyniki
       {&Gabaryty, &r.Pokaz.Gabaryty},             {&UkladyWezlowe, &r.Pokaz.UkladyWezlowe},
       {&SiatkaModelu, &r.Pokaz.SiatkaModelu},     {&PrzegubyPokaz, &r.Pokaz.PrzegubyPokaz}};
   for (const auto& [pozycja, przelacznik] : przelaczniki)
-    pozycja->OnClick = [this, pozycja, przelacznik](ui::Component*) {
+    pozycja->OnClick = [this, &w, pozycja, przelacznik](ui::Component*) {
       Przelacz(*pozycja, *przelacznik);
-      if (pozycja == &PokazIkonyPodpor) Stan().NaglowekZadania.Bajt411 = PokazIkonyPodpor.Checked();
+      if (pozycja == &PokazIkonyPodpor) w.NaglowekZadania.Bajt411 = PokazIkonyPodpor.Checked();
       // The hinge mark is kept in the task header at once.
       if (pozycja == &PrzegubyPokaz) {
-        Stan().NaglowekZadania.PokazPrzeguby = PrzegubyPokaz.Checked();
+        w.NaglowekZadania.PokazPrzeguby = PrzegubyPokaz.Checked();
         ZapiszNaglowekZadania();
       }
       PaintBoxSzkicPaint();
@@ -243,19 +251,32 @@ TFormWyniki::TFormWyniki(std::vector<std::string> argumenty) : Form("TFormWyniki
     SpeedButtonHelp.SetDown(PokazSuflera.Checked());
   };
   PoradyiOpisy.OnClick = [](ui::Component*) { PokazOpisHasla(0, "Wyniki"); };
-  Statyka.OnClick = [this](ui::Component*) {
+}
+
+// The variant and envelope menus: statics or dynamics, the kind of
+// values, the envelope modes and the added variants.
+void TFormWyniki::PodlaczMenuWariantow(Wyniki& w) {
+  // "Wsp.dynamiczny": the design values of a variant take its dynamic
+  // factor as well.
+  WspDynamiczny.OnClick = [this, &w](ui::Component*) {
+    WspDynamiczny.SetChecked(!WspDynamiczny.Checked());
+    w.Menu.WspDynamiczny = WspDynamiczny.Checked();
+    OdswiezWariant();
+    PaintBoxSzkicPaint();
+  };
+  Statyka.OnClick = [this, &w](ui::Component*) {
     if (Statyka.Checked()) return;
     Statyka.SetChecked(true);
-    Stan().Menu.Statyka = true;
-    Stan().PrzemieszczeniaPunktow.clear();
+    w.Menu.Statyka = true;
+    w.PrzemieszczeniaPunktow.clear();
     UstawZakresMenu();
     OdswiezWariant();
   };
-  Dynamika.OnClick = [this](ui::Component*) {
+  Dynamika.OnClick = [this, &w](ui::Component*) {
     if (Dynamika.Checked()) return;
     Dynamika.SetChecked(true);
-    Stan().Menu.Statyka = false;
-    Stan().PrzemieszczeniaPunktow.clear();
+    w.Menu.Statyka = false;
+    w.PrzemieszczeniaPunktow.clear();
     UstawZakresMenu();
     OdswiezWariant();
   };
@@ -271,8 +292,7 @@ TFormWyniki::TFormWyniki(std::vector<std::string> argumenty) : Form("TFormWyniki
   UsunAktualWar.OnClick = [this](ui::Component*) { UsunDodane(false); };
   // The attributes and multipliers of the shown variant alone, and the
   // list of every variant's, by the code in use.
-  MnoznikObc.OnClick = [this](ui::Component*) {
-    Wyniki& w = Stan();
+  MnoznikObc.OnClick = [this, &w](ui::Component*) {
     w.WariantyEdytowane.clear();
     EdytujAtrybutWariantu(w.Menu.WgPNEN);
     if (w.Menu.ObliczenWar) {
@@ -280,8 +300,7 @@ TFormWyniki::TFormWyniki(std::vector<std::string> argumenty) : Form("TFormWyniki
       PaintBoxSzkicPaint();
     }
   };
-  ListaMnoznikow.OnClick = [](ui::Component*) {
-    const Wyniki& w = Stan();
+  ListaMnoznikow.OnClick = [&w](ui::Component*) {
     const bool statyka = RodzajObliczen(w.NaglowekZadania) <= RodzajObliczenZadania::StatykaWielokrotna;
     (void)(statyka && w.Menu.WgPNEN ? ListaAtrybutowPNEN(false) : ListaAtrybutowPNB(false));
   };
@@ -293,10 +312,11 @@ TFormWyniki::TFormWyniki(std::vector<std::string> argumenty) : Form("TFormWyniki
     ButtonZamknijKeyPress(k);
     PaintBoxSzkicPaint();
   };
-  PopupMenuWybor.OnPopup = [this](ui::Component*) { UsunStareOdc.SetVisible(!Stan().Rysunek.MiejscaOdczytu.empty()); };
+  PopupMenuWybor.OnPopup = [this, &w](ui::Component*) { UsunStareOdc.SetVisible(!w.Rysunek.MiejscaOdczytu.empty()); };
+}
 
-  // The links of the computing code and of the shared dialogs to this window.
-  Wyniki& w = Stan();
+// The links of the computing code and of the shared dialogs to this window.
+void TFormWyniki::PolaczZeStanem(Wyniki& w) {
   w.Okno.Przerysuj = [this] { PaintBoxSzkicPaint(); };
   w.Okno.KolorPowieksz = [this](bool p) {
     if (SpeedButtonZoom.Caption() != "Koniec") SpeedButtonZoom.GetFont().Color = p ? ui::clPurple : ui::clBlue;
@@ -323,6 +343,28 @@ TFormWyniki::TFormWyniki(std::vector<std::string> argumenty) : Form("TFormWyniki
   KomunikatyWynikow().ButtonZamknijKeyPress = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
   KomunikatyWynikow().ZapiszNaglowekZadania = [] { ZapiszNaglowekZadania(); };
   Sufler().ButtonZamknijKeyPress = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
+}
+
+TFormWyniki::TFormWyniki(Wyniki& w, std::vector<std::string> argumenty) : Form("TFormWyniki") {
+  SetCaption("Wyniki");
+  SetClientSize(1000, 700);
+  PanelMenu.SetBounds(0, 0, 100, 680);
+  PanelMenu.BevelOuter = ui::bvNone;
+  UlozPrzyciskiModelu(UlozPrzyciskiWynikow());
+  UlozRysunekIPasekStanu();
+  PodlaczZdarzeniaOkna(w);
+  PodlaczPrzyciski(w);
+  // The menus of bar results, deflections, non-linear states and the axes
+  // of plane elements.
+  PodlaczMenuPretow();
+  PodlaczMenuUgiec();
+  PodlaczStanyNieliniowe();
+  PodlaczUkladyPlaskich();
+  PodlaczMenuWidoku();
+  PodlaczPrzelacznikiPokazu(w);
+  PodlaczMenuWariantow(w);
+  PolaczZeStanem(w);
+  // The menus and read-outs of the result layers.
   InstalujListy();
   PodlaczPrzebiegi();
   PodlaczSilyWBelce();

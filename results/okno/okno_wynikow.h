@@ -310,7 +310,9 @@ class TFormWyniki : public ui::Form {
 
   // The command line: the task path; an extension is cut, ".PRD" chooses the
   // mode shapes of a dynamic run, "$$$" the untitled task "Bez_nazwy".
-  explicit TFormWyniki(std::vector<std::string> argumenty);
+  // The window of the results program's state `w`, opened on the task
+  // named by the arguments.
+  TFormWyniki(Wyniki& w, std::vector<std::string> argumenty);
   ~TFormWyniki() override;
 
   // Program-wide values of the window.
@@ -335,7 +337,29 @@ class TFormWyniki : public ui::Form {
 
   // ---- start-up and closing ----
   void FormCreate(const std::vector<std::string>& argumenty);
-  void FormActivate();
+  // The constructor's steps: the controls laid out by their groups, then
+  // their handlers and the links of the state to this window.
+  int UlozPrzyciskiWynikow();
+  void UlozPrzyciskiModelu(int y);
+  void UlozRysunekIPasekStanu();
+  void PodlaczZdarzeniaOkna(Wyniki& w);
+  void PodlaczPrzyciski(Wyniki& w);
+  void PodlaczMenuWidoku();
+  void PodlaczPrzelacznikiPokazu(Wyniki& w);
+  void PodlaczMenuWariantow(Wyniki& w);
+  void PolaczZeStanem(Wyniki& w);
+  void FormActivate(Wyniki& w);
+  // The start-up's steps.
+  void UstawRysunekNaStart(Wyniki& w);
+  void CzytajUstawieniaNaStart(Wyniki& w);
+  void UstawKodWymiarowania(Wyniki& w);
+  void UstawStronyRzednych(Wyniki& w);
+  bool CzytajZadanieNaStart(Wyniki& w);
+  bool PokazWynikiNaStart(Wyniki& w);
+  void OstrzezeniaNaStart(Wyniki& w);
+  void SprawdzPlyteNaPodlozu(Wyniki& w);
+  void KorygujNaciagiCiegien(Wyniki& w);
+  void SprawdzBetonyWymiarowania(Wyniki& w);
   void ButtonZamknijClick();
   void FormDestroy();
   // Hands the task to the model editor or the solver and ends the program;
@@ -385,7 +409,15 @@ class TFormWyniki : public ui::Form {
   void RozpocznijStrzalke();
   // The mouse while places are picked for a list; true when it took the
   // event.
-  bool MyszListy(bool wDol, ui::MouseButton b, int x, int y);
+  bool MyszListy(Wyniki& w, bool wDol, ui::MouseButton b, int x, int y);
+  // Its steps, one for each kind of pick.
+  bool MyszStrzalkiUgiecia(Wyniki& w, bool wDol, int x, int y);
+  bool MyszOdcinkowReakcji(Wyniki& w, bool wDol, int x, int y);
+  bool MyszOdczytuWezlow(Wyniki& w, bool wDol, int x, int y);
+  bool MyszOdczytuMomentow(Wyniki& w, bool wDol, int x, int y);
+  bool MyszOdczytuPowierzchni(Wyniki& w, bool wDol, int x, int y);
+  bool MyszZbrojeniaPlaskich(Wyniki& w, bool wDol, int x, int y);
+  bool MyszWyboruListy(Wyniki& w, bool wDol, int x, int y);
   void StatusBar1Click(int x);
   void UstawPoleRobocze();
   void UstawOdlegloscRobocza();

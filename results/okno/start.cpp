@@ -217,17 +217,10 @@ void UsunNiepasujace(Wyniki& w, const char* rozszerzenie, std::size_t rozmiar) {
 
 }  // namespace
 
-void TFormWyniki::FormActivate() {
-  if (!PierwszaAktywacja || zamykanie_ || KoniecProgramu) return;
-  Wyniki& w = Stan();
+// The picture's size, colours and axes and the display marks of the task.
+void TFormWyniki::UstawRysunekNaStart(Wyniki& w) {
   TStanRysunku& r = w.Rysunek;
   TNaglowekZadania& h = w.NaglowekZadania;
-  // Without its main results the start-up ran once already; it runs again
-  // only when they have come meanwhile, so that a message shown during it
-  // cannot start it again and again.
-  if (startWykonany_ && !w.Plik(w.Menu.Statyka ? "PRS" : "PRD", 48).Istnieje()) return;
-  startWykonany_ = true;
-  PierwszaAktywacja = false;  // held while the start-up runs
   const int pasek = Flaga(kMain, "Stare", false) ? 0 : Liczba(kMain, "Pasek", 0);
   if (pasek > 0) SetHeight(Height() - pasek);
   UlozPanele();
@@ -247,7 +240,14 @@ void TFormWyniki::FormActivate() {
                                        : std::array<std::uint8_t, 3>{1, 2, 3};
   PokazIkonyPodpor.SetChecked(h.Bajt411 != 0);
   PrzegubyPokaz.SetChecked(h.PokazPrzeguby != 0);
-  Stan().Rysunek.Pokaz.PrzegubyPokaz = h.PokazPrzeguby != 0;
+  r.Pokaz.PrzegubyPokaz = h.PokazPrzeguby != 0;
+}
+
+// The settings of the program family: the menu range, folders, the
+// prompter, the scales of the deformed model and the number format.
+void TFormWyniki::CzytajUstawieniaNaStart(Wyniki& w) {
+  TStanRysunku& r = w.Rysunek;
+  TNaglowekZadania& h = w.NaglowekZadania;
   bool flaga = false;
   if (CzytajFlageRejestru(KluczRodziny, "Menu", flaga)) SpeedButtonMenu.SetDown(flaga);
   if (KatalogProgramu.empty()) KatalogProgramu = Tekst(KluczRodziny, "Miejsce");
@@ -281,14 +281,23 @@ void TFormWyniki::FormActivate() {
   Liczby().KropkaDziesietna = Flaga(kClose, "Kropka", false);
   Liczby().MiejscaDziesietneRysunku = h.MiejscaDziesietne;
   Liczby().LiczbaMinimalna = h.LiczbaMinimalna;
-  // The code of the design menu from the materials.
+}
+
+// The code of the design menu from the materials.
+void TFormWyniki::UstawKodWymiarowania(Wyniki& w) {
+  TNaglowekZadania& h = w.NaglowekZadania;
   w.Menu.UkladOsiEN = ZadanieEN(w);
   const std::uint8_t kod = BajtNaglowka(h, 250);
   const bool en = kod == 2 || (kod == 0 && w.Menu.UkladOsiEN);
   (en ? WgPNEN : WgPNB).SetChecked(true);
   w.Menu.WgPNEN = en;
   w.Menu.WgPNB = !en;
-  // Sides of bar diagrams, and the saved ones of .ZKB when they fit.
+}
+
+// Sides of bar diagrams, and the saved ones of .ZKB when they fit; the
+// colour scale of the bar maps.
+void TFormWyniki::UstawStronyRzednych(Wyniki& w) {
+  TNaglowekZadania& h = w.NaglowekZadania;
   StronaRzednychPretow.assign(std::max(0, h.LiczbaPretowSolvera), 1);
   PlikZadania zkb = w.Plik("ZKB", 1);
   if (zkb.Istnieje() && h.LiczbaSchematow > 1) {
@@ -318,12 +327,17 @@ void TFormWyniki::FormActivate() {
   Gabaryty.SetChecked(h.BezGabarytow == 0);
   PokazMenuWyboru(false);
   PokazPanelMenu(false);
+}
 
-  // The task and its results.
+// The task and its results read, the shown variant and the menus set;
+// false when the task cannot be read (the program ends).
+bool TFormWyniki::CzytajZadanieNaStart(Wyniki& w) {
+  TStanRysunku& r = w.Rysunek;
+  TNaglowekZadania& h = w.NaglowekZadania;
   r.TrwaCzytanieZPlikow = true;
   if (!CzytajZadanieIWyniki()) {
     w.Okno.ZakonczProgram();
-    return;
+    return false;
   }
   if (!w.ElementyPlaskie.empty() && h.Odchylka > 0.05f) {
     // The tolerance check of picks comes with the picking; nothing to do.
@@ -355,7 +369,14 @@ void TFormWyniki::FormActivate() {
   UsunNiepasujace(w, "DSE", 83);
   UsunNiepasujace(w, "DDR", 40);
   OpiszWariant();
+  return true;
+}
 
+// The results checked and the first picture shown; false when the main
+// results are missing.
+bool TFormWyniki::PokazWynikiNaStart(Wyniki& w) {
+  TStanRysunku& r = w.Rysunek;
+  TNaglowekZadania& h = w.NaglowekZadania;
   NapisNaRysunku("Czytanie wyników", Kolor(w, KolorZielony), r.WysokoscRysunku / 2);
   const bool wyniki = SprawdzPlikiWynikow();
   r.TrwaCzytanieZPlikow = false;
@@ -368,7 +389,7 @@ void TFormWyniki::FormActivate() {
       PierwszaAktywacja = true;
       PaintBoxSzkicPaint();
     }
-    return;
+    return false;
   }
   OdswiezWidok(w);
   PokazPanelMenu(true);
@@ -390,7 +411,13 @@ void TFormWyniki::FormActivate() {
     if (skladowe[i]->Checked()) w.WarstwyPretow.Pokaz.SkladowaUgiec = static_cast<std::uint8_t>(i);
   ZapamietajPrzelaczniki();
   PaintBoxSzkicPaint();
+  return true;
+}
 
+// Warnings about the solution and the hint of the stress button.
+void TFormWyniki::OstrzezeniaNaStart(Wyniki& w) {
+  TStanRysunku& r = w.Rysunek;
+  TNaglowekZadania& h = w.NaglowekZadania;
   if (LiczbaMaterialow > 0 && (LiczbaPrzekrojow > 0 || LiczbaGrup > 0) && r.SkalaUgiec > 0 &&
       100 * r.SkalaUgiec < 0.1)
     Komunikat("UWAGA", "Zbyt duże przemieszczenia");
@@ -403,7 +430,10 @@ void TFormWyniki::FormActivate() {
   else
     SpeedButtonNaprezenia.SetHint("Naprężenia w elementach");
   ButtonZamknij.SetFocus();
+}
 
+void TFormWyniki::SprawdzPlyteNaPodlozu(Wyniki& w) {
+  TNaglowekZadania& h = w.NaglowekZadania;
   // A plate on subsoil: its description must reach as deep as the results.
   if (TypModelu(h) == TypModeluZadania::Plyta && h.RodzajPodloza != 0 && h.LiczbaSchematow >= 1 &&
       RodzajObliczen(h) <= RodzajObliczenZadania::StatykaWielokrotna) {
@@ -441,6 +471,10 @@ void TFormWyniki::FormActivate() {
       }
     }
   }
+}
+
+void TFormWyniki::KorygujNaciagiCiegien(Wyniki& w) {
+  TNaglowekZadania& h = w.NaglowekZadania;
   // A selection of initial cable tensions offers its corrections.
   if (RodzajObliczen(h) == RodzajObliczenZadania::NaciagiCiegien &&
       Komunikat("PYTANIE", "Skorygować naciągi w cięgnach?", "", "Nie", "Tak") == false) {
@@ -457,7 +491,12 @@ void TFormWyniki::FormActivate() {
       }
     }
   }
-  if (FundamentUstawiony) PaintBoxSzkicPaint();
+}
+
+// Concretes of the design other than those of the statics: the mark goes
+// when the task has no concrete, otherwise the user is told.
+void TFormWyniki::SprawdzBetonyWymiarowania(Wyniki& w) {
+  TNaglowekZadania& h = w.NaglowekZadania;
   if (h.InneBetonyWymiarowania != 0) {
     std::vector<TMaterial> mat;
     CzytajPlik(w.Plik("MAT", sizeof(TMaterial)), mat);
@@ -471,6 +510,26 @@ void TFormWyniki::FormActivate() {
       Komunikat("UWAGA", "Do wymiarowania żelbetu użyto betony", "inne niż do statyki");
     }
   }
+}
+
+void TFormWyniki::FormActivate(Wyniki& w) {
+  if (!PierwszaAktywacja || zamykanie_ || KoniecProgramu) return;
+  // Without its main results the start-up ran once already; it runs again
+  // only when they have come meanwhile, so that a message shown during it
+  // cannot start it again and again.
+  if (startWykonany_ && !w.Plik(w.Menu.Statyka ? "PRS" : "PRD", 48).Istnieje()) return;
+  startWykonany_ = true;
+  PierwszaAktywacja = false;  // held while the start-up runs
+  UstawRysunekNaStart(w);
+  CzytajUstawieniaNaStart(w);
+  UstawKodWymiarowania(w);
+  UstawStronyRzednych(w);
+  if (!CzytajZadanieNaStart(w) || !PokazWynikiNaStart(w)) return;
+  OstrzezeniaNaStart(w);
+  SprawdzPlyteNaPodlozu(w);
+  KorygujNaciagiCiegien(w);
+  if (FundamentUstawiony) PaintBoxSzkicPaint();
+  SprawdzBetonyWymiarowania(w);
 }
 
 void TFormWyniki::OpiszWariant() {

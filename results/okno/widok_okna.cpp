@@ -243,7 +243,7 @@ bool TFormWyniki::FormMouseWheel(ui::ShiftState shift, int delta, ui::TPoint mys
 void TFormWyniki::PaintBoxMouseDown(ui::MouseButton b, ui::ShiftState, int x, int y) {
   Wyniki& w = Stan();
   TStanRysunku& r = w.Rysunek;
-  if (MyszListy(true, b, x, y)) return;
+  if (MyszListy(Stan(), true, b, x, y)) return;
   if (MyszPrzebiegow(true, b, x, y)) return;
   if (MyszLiniiPrzebiegu(true, b, x, y)) return;
   if (MyszWykresuLinii(*this, true, b, x, y)) return;
@@ -292,7 +292,7 @@ void TFormWyniki::PaintBoxMouseMove(ui::ShiftState, int x, int y) {
 void TFormWyniki::PaintBoxMouseUp(ui::MouseButton b, ui::ShiftState, int x, int y) {
   Wyniki& w = Stan();
   TStanRysunku& r = w.Rysunek;
-  if (MyszListy(false, b, x, y)) return;
+  if (MyszListy(Stan(), false, b, x, y)) return;
   if (MyszPrzebiegow(false, b, x, y)) return;
   if (MyszLiniiPrzebiegu(false, b, x, y)) return;
   if (MyszWykresuLinii(*this, false, b, x, y)) return;

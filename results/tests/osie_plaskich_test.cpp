@@ -86,5 +86,33 @@ TEST(OsiePlaskich, TrojkatWPlaszczyzniePrzekroju) {
   EXPECT_FALSE(WezlyWPlaszczyznieCiecia(w, 2, R));
 }
 
+
+// The nodes of a shell element and its centre in the common coordinate
+// system: a unit right triangle in the global XY plane and a common system
+// whose x runs at 30° from global X (origin elsewhere: only directions
+// count). Node (1, 0) reads (cos 30°, -sin 30°), node (0, 1) reads
+// (sin 30°, cos 30°); the centre is their mean. Without the common system
+// the element's own axes give (0, 0), (1, 0), (0, 1).
+TEST(OsiePlaskich, WezlyElementuWeWspolnymUkladzie) {
+  Wyniki& w = JedenElement({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+  const double c = std::sqrt(3.0) / 2, s = 0.5;
+  w.Plaskie.WspolnyUklad = {{3, 4, 0}, {3 + c, 4 + s, 0}, {3 - s, 4 + c, 0}, {0, 0, 0}};
+  double xc = 0, yc = 0, x[5]{}, y[5]{};
+  ASSERT_EQ(SrodekElementu(w, 1, xc, yc, x, y), 3);
+  const double ox[3] = {0, c, s}, oy[3] = {0, -s, c};
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_NEAR(x[k], ox[k], 1e-12) << "node " << k + 1;
+    EXPECT_NEAR(y[k], oy[k], 1e-12) << "node " << k + 1;
+  }
+  EXPECT_NEAR(xc, (c + s) / 3, 1e-12);
+  EXPECT_NEAR(yc, (c - s) / 3, 1e-12);
+  w.Plaskie.WspolnyUklad.clear();
+  ASSERT_EQ(SrodekElementu(w, 1, xc, yc, x, y), 3);
+  EXPECT_NEAR(x[1], 1, 1e-12);
+  EXPECT_NEAR(y[1], 0, 1e-12);
+  EXPECT_NEAR(x[2], 0, 1e-12);
+  EXPECT_NEAR(y[2], 1, 1e-12);
+}
+
 }  // namespace
 }  // namespace qd6::wyniki::testy

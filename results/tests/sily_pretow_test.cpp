@@ -462,6 +462,66 @@ TEST_F(SilyPretow, ObrotTensoraZachowujeNiezmienniki) {
   EXPECT_NEAR(Yp, X, 1e-12);
 }
 
+// A shell's plane tensor shown in the common coordinate system: one
+// triangle, whose local x runs from its first node to its second, and a
+// common system given by three points. Expected values by the textbook
+// rotation of a plane tensor (sx' = (sx+sy)/2 + (sx-sy)/2 cos 2t + txy sin 2t,
+// txy' = -(sx-sy)/2 sin 2t + txy cos 2t) or, for the turned-over plane, by
+// reading the components along the element's own axes.
+TEST_F(SilyPretow, PowlokaWeWspolnymUkladzie) {
+  const double c30 = std::sqrt(3.0) / 2, s30 = 0.5;
+  struct Przypadek {
+    const char* nazwa;
+    std::vector<std::array<double, 3>> wezly;  // the triangle's three nodes
+    std::vector<std::array<double, 3>> uklad;  // the common system's points
+    double kat;                                // the angle handed in (ignored)
+    double X, Y, S;                            // expected in the common axes
+  };
+  // The tensor in the element's axes: sx = 10, sy = 4, txy = 2.
+  const std::vector<Przypadek> przypadki = {
+      {"common x at 30 deg to the element's x, same plane",
+       {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{0, 0, 0}, {c30, s30, 0}, {-s30, c30, 0}}, 0,
+       7 + 3 * 0.5 + 2 * c30, 7 - 3 * 0.5 - 2 * c30, -3 * c30 + 2 * 0.5},
+      {"the angle of the read-out is not applied", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}},
+       {{5, 5, 0}, {5 + 2 * c30, 5 + 2 * s30, 0}, {5 - s30, 5 + c30, 0}}, 0.7,
+       7 + 3 * 0.5 + 2 * c30, 7 - 3 * 0.5 - 2 * c30, -3 * c30 + 2 * 0.5},
+      // A vertical element in the XZ plane with its x along global Z; the
+      // common x along global X, its y along Z: the element's y is the
+      // common x and its x the common y, the element seen from the back.
+      {"element in XZ plane, axes exchanged", {{0, 0, 0}, {0, 0, 1}, {1, 0, 0}},
+       {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}}, 0, 4, 10, 2},
+      // A tilted plane (through the X axis, rising 45 deg in Y-Z); the
+      // element's x along the plane's slope line, the common x along
+      // global X: a quarter turn within the plane.
+      {"tilted plane, a quarter turn", {{0, 0, 0}, {0, 1, 1}, {-1, 0, 0}},
+       {{0, 0, 0}, {1, 0, 0}, {0, 1, 1}}, 0, 4, 10, -2},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    NowyStan();
+    Wyniki& w = Stan();
+    w.NaglowekZadania.TypModelu = 10;
+    w.WspolrzedneWezlow = p.wezly;
+    TElementPlaski a{};
+    a.Wezly[0] = 1, a.Wezly[1] = 2, a.Wezly[2] = 3;
+    w.ElementyPlaskie = {a};
+    w.Plaskie.WspolnyUklad = p.uklad;
+    w.Plaskie.WspolnyUklad.push_back({0, 0, 0});  // the axes-drawing record
+    double Xp = 0, Yp = 0, Sp = 0;
+    RzutujSilyNaPrzekroj(1, Xp, p.kat, 10, 4, 2, Yp, Sp);
+    EXPECT_NEAR(Xp, p.X, 1e-12);
+    EXPECT_NEAR(Yp, p.Y, 1e-12);
+    EXPECT_NEAR(Sp, p.S, 1e-12);
+  }
+  // Without the common system the shell's tensor turns by the angle only.
+  Stan().Plaskie.WspolnyUklad.clear();
+  double Xp = 0, Yp = 0, Sp = 0;
+  RzutujSilyNaPrzekroj(1, Xp, 0, 10, 4, 2, Yp, Sp);
+  EXPECT_EQ(Xp, 10);
+  EXPECT_EQ(Yp, 4);
+  EXPECT_EQ(Sp, 2);
+}
+
 TEST_F(SilyPretow, UkladPodporyZKatowIPunktow) {
   NowyStan();
   std::array<double, 9> M{};

@@ -28,7 +28,7 @@ class ListaSkladnikow : public TestOkna {
 
 TEST_F(ListaSkladnikow, TheAddedVariantListsItsBaseCaseWithTheFactor) {
   Rozwiazana();
-  auto f = std::make_unique<TFormWyniki>(std::vector<std::string>{(folder_ / "Rama").string()});
+  auto f = std::make_unique<TFormWyniki>(wyniki::Stan(), std::vector<std::string>{(folder_ / "Rama").string()});
   f->SetVisible(true);
   ASSERT_NO_FATAL_FAILURE(DefiniujWariantDodany(*f, 2.0f, "Podwojony"));
   const std::string nazwa1 = Stan().NazwyWariantow.at(0);

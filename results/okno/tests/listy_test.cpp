@@ -386,6 +386,33 @@ TEST_F(Listy, DisplacementListAlongTheBeamGivesItsInnerPlaces) {
   }
 }
 
+// A displacement list picked by the window tool lists the picked nodes as
+// they are, even with "w środku pręta" in the profile: the frame's four
+// nodes, no inner places; the corners sink by the columns' shortening.
+TEST_F(Listy, DisplacementListPickedByAWindowListsThePickedNodesOnly) {
+  auto f = Otworz();
+  f->SpeedButtonMenu.Click();
+  Warstwa(*f, f->SpeedButtonUgiecia);
+  obslugaOkna = [](ui::Form& form) {
+    auto* d = dynamic_cast<TFormProfil*>(&form);
+    ASSERT_NE(d, nullptr);
+    for (ui::CheckBox* b : {&d->CheckBoxX, &d->CheckBoxZ, &d->CheckBoxYy}) b->SetChecked(true);
+    d->CheckBoxOdc.SetChecked(false);
+    if (!d->CheckBoxS.Checked()) d->CheckBoxS.Click();
+    ASSERT_TRUE(d->CheckBoxS.Checked());
+    d->ButtonOK.Click();
+  };
+  f->ListaUg.Click();
+  ZapisujListe("oknem");
+  EXPECT_TRUE(f->OknoWybor.Checked());
+  WybierzWszystko(*f);
+  const ListaZPliku l = Czytaj("oknem.TXT");
+  EXPECT_EQ(l.naglowki, (std::vector<std::string>{"Nr", "X[mm]", "Z[mm]", "Yy[°]"}));
+  ASSERT_EQ(l.wiersze.size(), 4u);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(l.wiersze[i][0], std::to_string(i + 1));
+  for (int n : {1, 2}) EXPECT_NEAR(Liczba(l.wiersze[n][2]), -0.01125, 0.0002);
+}
+
 // "Uśrednione [*/m]" with the distances: the reaction list picks by a
 // segment alone; along the frame's feet, 6 m apart, each foot carries half
 // the line, 3 m, so its 18 kN become 6 kN/m; the sums stay whole (36 kN)

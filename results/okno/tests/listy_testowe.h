@@ -46,7 +46,7 @@ class Listy : public TestOkna {
   }
   std::unique_ptr<TFormWyniki> Otworz(const std::string& nazwa = "Rama") {
     if (nazwa == "Rama") Rozwiazana();
-    auto f = std::make_unique<TFormWyniki>(std::vector<std::string>{(folder_ / nazwa).string()});
+    auto f = std::make_unique<TFormWyniki>(wyniki::Stan(), std::vector<std::string>{(folder_ / nazwa).string()});
     f->SetVisible(true);
     return f;
   }

@@ -173,4 +173,131 @@ TEST_F(OdczytMomentowZDialogiem, FullListGivesEachVariantsMomentsAtTheReadElemen
 }
 
 }  // namespace
+// "Pełny odczyt" of the moments of the envelope, the read-out turned by 90°:
+// the plate's weight permanent, half of it variable. At the element about
+// (1.25, 2.75), where Navier's Mx and My differ, the turned mx` is the
+// plate's My and my` its Mx. Summed characteristic envelope: each sagging
+// moment is largest with the variable case (1.5 times the weight's) and
+// least without it, and the other moment of the line follows the same
+// state. Three lines per plate element, then the dash line.
+TEST_F(OdczytMomentowZDialogiem, FullMaxMinReadOutOfTurnedMomentsGivesTheStatesOfTheExtremes) {
+  ASSERT_NO_FATAL_FAILURE(Plyta());
+  StalyIZmienny(2);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  TFormWyniki& f = Otworz(false);
+  if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+  f.SpeedButtonMomenty.Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  f.SpeedButtonObwiednia.Click();
+  ASSERT_EQ(w.BiezacyWariant, 0);
+  if (!f.SumujObw.Checked()) f.SumujObw.Click();
+  f.CharakterObw.Click();
+  dialog = [](wyniki::TFormOdczytMom& d) {
+    ASSERT_TRUE(d.RadioButtonPelnyOdczyt.Visible());
+    d.RadioButtonPelnyOdczyt.Click();
+    d.RadioButtonKat.Click();
+    d.EditKat.SetText("90");
+    d.ButtonOK.Click();
+  };
+  ChwytajListy();
+  P().Mom.Pozycja("OdczytMom")->Click();
+  ASSERT_EQ(dialogi, 1);
+  const int e = ElementW(w, 1.25, 2.75);
+  Wybierz(e);
+  EXPECT_EQ(tytul, "Pełny odczyt momentów [kNm/m] (Max/Min)");
+  EXPECT_EQ(naglowki, (std::vector<std::string>{" Ne", "    Wg", "mx`", "my`", "ms "}));
+  ASSERT_EQ(wiersze.size(), 4u);
+  ASSERT_EQ(wierszeMin.size(), 4u);
+  EXPECT_EQ(wierszeMin[3], std::vector<std::string>{std::string(24, '-')});
+  const MomentyNaviera n = Navier(1.25, 2.75);
+  ASSERT_GT(std::fabs(n.My - n.Mx), 0.1 * n.My) << "the turn must show";
+  // Lines led by mx` (the number first) and by my`.
+  const std::vector<std::string>&a1 = wiersze[0], &b1 = wierszeMin[0], &a2 = wiersze[1], &b2 = wierszeMin[1];
+  ASSERT_EQ(a1.size(), 5u);
+  ASSERT_EQ(b1.size(), 5u);
+  ASSERT_EQ(a2.size(), 4u);
+  ASSERT_EQ(b2.size(), 4u);
+  EXPECT_EQ(a1[0], std::to_string(e));
+  EXPECT_EQ(a1[1], "mx`");
+  EXPECT_EQ(a2[0], "my`");
+  EXPECT_NEAR(Liczba(a1[2]), 1.5 * n.My, 0.03 * 1.5 * n.My);
+  EXPECT_NEAR(Liczba(a1[3]), 1.5 * n.Mx, 0.03 * 1.5 * n.Mx);
+  EXPECT_NEAR(Liczba(b1[2]), n.My, 0.03 * n.My);
+  EXPECT_NEAR(Liczba(b1[3]), n.Mx, 0.03 * n.Mx);
+  EXPECT_NEAR(Liczba(a2[2]), 1.5 * n.Mx, 0.03 * 1.5 * n.Mx);
+  EXPECT_NEAR(Liczba(b2[2]), n.Mx, 0.03 * n.Mx);
+  EXPECT_EQ(Miejsca(), 0);
+  for (const std::string& k : komunikaty) EXPECT_EQ(k, "Ciężar własny uwzględniony");
+}
+
+// The same square as a shell (model type 10) lying in the XY plane, its
+// elements' x′ along global X, its edges held in Z, two corners in plane,
+// every node's drilling turn held; the results shown in a common
+// coordinate system whose x runs at 30° to global X. The full Max/Min
+// read-out of moments at the element about (1.75, 1.25) lists the moments
+// in the common axes: their sum and their determinant are Navier's (both
+// do not depend on the axes), and mx` is Navier's moment on the turned
+// axis, Mx cos²30° + My sin²30° ± Mxy sin 60° (the sign by the convention
+// of the twisting moment), where the element's own Mx would be far off.
+TEST_F(OdczytMomentowZDialogiem, ShellMomentsReadInTheCommonCoordinateSystem) {
+  ASSERT_NO_FATAL_FAILURE(BetonIGrubosc());
+  TTypPodpory typ{};
+  typ.Rodzaj = 1;
+  ASSERT_EQ(P_().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{typ}), StanPliku::Ok);
+  std::vector<TWezel> wezly;
+  std::vector<TElementPlaski> el;
+  SiatkaKwadratu(kA, kN, wezly, el);
+  std::vector<TPodpora> podpory;
+  for (int j = 0; j <= kN; ++j)
+    for (int i = 0; i <= kN; ++i) {
+      const int nr = j * (kN + 1) + i + 1;
+      const bool brzeg = i == 0 || j == 0 || i == kN || j == kN;
+      if (nr == 1) podpory.push_back(Podpora(nr, 1, {0, 1, 2, 5}));
+      else if (nr == kN + 1) podpory.push_back(Podpora(nr, 1, {1, 2, 5}));
+      else podpory.push_back(Podpora(nr, 1, brzeg ? std::vector<int>{2, 5} : std::vector<int>{5}));
+    }
+  Zapisz(10, wezly, {}, el, podpory);
+  StalyIZmienny(2);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  TFormWyniki& f = Otworz(false);
+  if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+  f.SpeedButtonMomenty.Click();
+  wyniki::Wyniki& w = wyniki::Stan();
+  const double c = std::sqrt(3.0) / 2, s = 0.5;
+  w.Plaskie.WspolnyUklad = {{0, 0, 0}, {c, s, 0}, {-s, c, 0}, {0, 0, 0}};
+  f.SpeedButtonObwiednia.Click();
+  ASSERT_EQ(w.BiezacyWariant, 0);
+  if (!f.SumujObw.Checked()) f.SumujObw.Click();
+  f.CharakterObw.Click();
+  dialog = [](wyniki::TFormOdczytMom& d) {
+    ASSERT_TRUE(d.RadioButtonWspolny.Visible());
+    EXPECT_TRUE(d.RadioButtonWspolny.Checked());
+    d.RadioButtonPelnyOdczyt.Click();
+    d.ButtonOK.Click();
+  };
+  ChwytajListy();
+  P().Mom.Pozycja("OdczytMom")->Click();
+  ASSERT_EQ(dialogi, 1);
+  const int e = ElementW(w, 1.75, 1.25);
+  Wybierz(e);
+  for (const std::string& t : komunikaty) ASSERT_EQ(t, "Ciężar własny uwzględniony");
+  EXPECT_EQ(tytul, "Pełny odczyt momentów [kNm/m] (Max/Min)");
+  // Six lines (three moments, three membrane forces leading), the dashes.
+  ASSERT_EQ(wiersze.size(), 7u);
+  const std::vector<std::string>& a = wiersze[0];
+  ASSERT_EQ(a.size(), 5u);
+  EXPECT_EQ(a[1], "mx`");
+  const MomentyNaviera n = Navier(1.75, 1.25);
+  // The line led by mx` in the maximum box: the variable case on.
+  const double mx = Liczba(a[2]), my = Liczba(a[3]), ms = Liczba(a[4]);
+  const double k = 1.5, tol = 0.05 * k * std::max(n.Mx, n.My);
+  EXPECT_NEAR(mx + my, k * (n.Mx + n.My), 2 * tol);
+  EXPECT_NEAR(mx * my - ms * ms, k * k * (n.Mx * n.My - n.Mxy * n.Mxy), 2 * tol * k * std::max(n.Mx, n.My));
+  const double obrocony = n.Mx * c * c + n.My * s * s, skret = std::fabs(n.Mxy) * 2 * s * c;
+  ASSERT_GT(skret, 0.2 * obrocony) << "the twisting moment must show";
+  EXPECT_GT(std::fabs(mx - k * n.Mx), 4 * tol) << "listed in the element's axes";
+  EXPECT_TRUE(std::fabs(mx - k * (obrocony + skret)) < tol || std::fabs(mx - k * (obrocony - skret)) < tol)
+      << mx << " vs " << k * (obrocony + skret) << " or " << k * (obrocony - skret);
+}
+
 }  // namespace qd6::droga

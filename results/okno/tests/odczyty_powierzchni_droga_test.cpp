@@ -62,6 +62,22 @@ class OdczytyPowierzchni : public PlytaWOknie {
     Schematy({s1, s2});
   }
 
+  // The plate under q (variant 1) and q/2 (variant 2) with the factors
+  // (+) 1.1 and 1.3, (−) 0.9 and 0.8, dynamic 1.5 and 2, solved and shown
+  // in the transverse-force layer with "M" down; lists with `miejsca`
+  // decimals.
+  void PlytaZDwomaWariantami(int miejsca) {
+    ASSERT_NO_FATAL_FAILURE(Plyta());
+    DwaWarianty(2, {1.1f, 0.9f, 1.5f}, {1.3f, 0.8f, 2});
+    ASSERT_NO_FATAL_FAILURE(Licz());
+    Otworz(false);
+    wyniki::Wyniki& w = wyniki::Stan();
+    ASSERT_EQ(w.LiczbaWariantow(), 2);
+    w.NaglowekZadania.MiejscaListy = miejsca;
+    MenuW(true);
+    okno->SpeedButtonTnace.Click();
+  }
+
   int dialogi = 0;
   std::function<void(ui::Form&)> dialog;
 };
@@ -185,14 +201,15 @@ TEST_F(OdczytyPowierzchni, FullMembraneListGivesEachVariantsWeightAbove) {
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 
-// "Pełna lista" of the transverse-force read-out on the simply supported
-// plate under q (variant 1) and q/2 (variant 2): qX of the element beside
-// the middle of an edge by Navier's series (3.5 %), in design values each
-// variant by its own (+) factor (1.1 and 1.3) alone, the dynamic factors
-// (1.5 and 2) left out though "Wsp.dynamiczny" is ticked.
-TEST_F(OdczytyPowierzchni, FullTransverseListTakesThePlusFactorWithoutTheDynamicOne) {
-  ASSERT_NO_FATAL_FAILURE(Plyta());
-  DwaWarianty(2, {1.1f, 0.9f, 1.5f}, {1.3f, 0.8f, 2});
+// "Pełny odczyt" of the membrane forces of the envelope on the wall column:
+// its weight permanent (ny = −21 kN/m at the lowest left element), half of
+// it variable (−10.5 kN/m). Summed characteristic envelope: ny is largest
+// without the variable case (−21) and least with it (−31.5); nx stays 0
+// in both states. Three lines per element (a wall), the dash line after
+// them; OK removes the place.
+TEST_F(OdczytyPowierzchni, FullMaxMinMembraneReadOutGivesTheStatesOfTheExtremes) {
+  TarczaPodCiezarem(1, 4, 0.25, 24, 2, 4);
+  StalyIZmienny(1);
   ASSERT_NO_FATAL_FAILURE(Licz());
   Otworz(false);
   wyniki::Wyniki& w = wyniki::Stan();
@@ -200,6 +217,51 @@ TEST_F(OdczytyPowierzchni, FullTransverseListTakesThePlusFactorWithoutTheDynamic
   w.NaglowekZadania.MiejscaListy = 3;
   MenuW(true);
   okno->SpeedButtonTnace.Click();
+  ASSERT_TRUE(w.Warstwa.SilyTarczowe);
+  okno->SpeedButtonObwiednia.Click();
+  ASSERT_EQ(w.BiezacyWariant, 0);
+  if (!okno->SumujObw.Checked()) okno->SumujObw.Click();
+  ASSERT_TRUE(w.Menu.SumujObw);
+  okno->CharakterObw.Click();
+  dialog = [](ui::Form& f) {
+    auto& d = dynamic_cast<wyniki::TFormOdczytMom&>(f);
+    ASSERT_TRUE(d.RadioButtonPelnyOdczyt.Visible());
+    d.RadioButtonPelnyOdczyt.Click();
+    d.ButtonOK.Click();
+  };
+  ChwytajListy();
+  P().Tar.Pozycja("OdczytTar")->Click();
+  ASSERT_EQ(dialogi, 1);
+  Wybierz(ElementW(w, 0.25, 0.5));
+  EXPECT_EQ(tytul, "Pełny odczyt sił tarczowych [kN/m] (Max/Min)");
+  EXPECT_TRUE(dwieListy);
+  EXPECT_EQ(naglowki, (std::vector<std::string>{" Ne", "    Wg", "nx`", "ny`", "nx`y` "}));
+  ASSERT_EQ(wiersze.size(), 4u);
+  ASSERT_EQ(wierszeMin.size(), 4u);
+  EXPECT_EQ(wiersze[3], std::vector<std::string>{std::string(24, '-')});
+  // The line led by ny: the element's number only on the first line.
+  const std::vector<std::string>&a = wiersze[1], &b = wierszeMin[1];
+  ASSERT_EQ(a.size(), 4u);
+  ASSERT_EQ(b.size(), 4u);
+  EXPECT_EQ(a[0], "ny`");
+  EXPECT_NEAR(Liczba(a[1]), 0, 0.01);
+  EXPECT_NEAR(Liczba(a[2]), -21, 0.01);
+  EXPECT_NEAR(Liczba(b[1]), 0, 0.01);
+  EXPECT_NEAR(Liczba(b[2]), -31.5, 0.01);
+  EXPECT_EQ(wiersze[0].front(), std::to_string(ElementW(w, 0.25, 0.5)));
+  EXPECT_EQ(Miejsca(wyniki::kOdczytSilTarczowych), 0);
+  // Both cases carry the weight: the envelope says so, and nothing else.
+  for (const std::string& k : komunikaty) EXPECT_EQ(k, "Ciężar własny uwzględniony");
+}
+
+// "Pełna lista" of the transverse-force read-out on the simply supported
+// plate under q (variant 1) and q/2 (variant 2): qX of the element beside
+// the middle of an edge by Navier's series (3.5 %), in design values each
+// variant by its own (+) factor (1.1 and 1.3) alone, the dynamic factors
+// (1.5 and 2) left out though "Wsp.dynamiczny" is ticked.
+TEST_F(OdczytyPowierzchni, FullTransverseListTakesThePlusFactorWithoutTheDynamicOne) {
+  ASSERT_NO_FATAL_FAILURE(PlytaZDwomaWariantami(3));
+  wyniki::Wyniki& w = wyniki::Stan();
   ASSERT_TRUE(w.Warstwa.SilyPoprzeczne);
   okno->ObliczenWar.Click();
   ASSERT_TRUE(okno->WspDynamiczny.Visible());
@@ -387,6 +449,50 @@ TEST_F(OdczytyPowierzchni, TransverseNodeForcesSumToTheLoadAtTheSupports) {
   const int srodek = (kN / 2) * (kN + 1) + kN / 2 + 1;
   ASSERT_TRUE(wyniki::SumujSilyWezlowe(w, srodek, T, B));
   EXPECT_NEAR(T, 0, 0.01 * kQ * 0.25);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// "Siły" then "Pełna lista" in the read-out dialog: the full list of the
+// node forces at every node of a window over the whole plate. Each
+// variant's node forces sum to its load: q·a² under the whole weight and
+// half of it under the half (the supports carry it all; the free nodes
+// carry nothing).
+TEST_F(OdczytyPowierzchni, FullNodeForceListSumsEachVariantsLoad) {
+  ASSERT_NO_FATAL_FAILURE(PlytaZDwomaWariantami(4));
+  okno->CharakterWar.Click();
+  dialog = [](ui::Form& f) {
+    auto& d = dynamic_cast<wyniki::TFormOdczytTna&>(f);
+    ASSERT_TRUE(d.RadioButtonS.Visible() && d.RadioButtonLista.Visible());
+    // "Siły" unticks "Pełna lista"; ticking it again keeps "Siły".
+    d.RadioButtonLista.Click();
+    d.RadioButtonS.Click();
+    EXPECT_FALSE(d.RadioButtonLista.Checked());
+    d.RadioButtonLista.Click();
+    EXPECT_TRUE(d.RadioButtonS.Checked() && d.RadioButtonLista.Checked());
+    d.ButtonOK.Click();
+  };
+  ChwytajListy();
+  P().Tnace.Pozycja("OdczytT")->Click();
+  ASSERT_EQ(dialogi, 1);
+  okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, 1, 1);
+  okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, okno->PaintBoxSzkic.Width() - 1, okno->PaintBoxSzkic.Height() - 1);
+  EXPECT_EQ(tytul.rfind("Lista sił węzłowych", 0), 0u) << tytul;
+  ASSERT_GE(naglowki.size(), 3u);
+  EXPECT_EQ(naglowki[0], " Nw");
+  EXPECT_EQ(naglowki[2], " T[kN]");
+  double suma[2] = {0, 0};
+  int linie[2] = {0, 0};
+  for (const auto& r : wiersze) {
+    if (r.size() < 3 || (r[1] != "1" && r[1] != "2")) continue;
+    const int v = r[1] == "1" ? 0 : 1;
+    suma[v] += Liczba(r[2]);
+    ++linie[v];
+  }
+  EXPECT_EQ(linie[0], (kN + 1) * (kN + 1));
+  EXPECT_EQ(linie[1], (kN + 1) * (kN + 1));
+  const double Q = kQ * kA * kA;
+  EXPECT_NEAR(std::fabs(suma[0]), Q, 0.01 * Q);
+  EXPECT_NEAR(std::fabs(suma[1]), Q / 2, 0.01 * Q);
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }
 

@@ -36,7 +36,7 @@ class Odczyty : public TestOkna {
  protected:
   std::unique_ptr<TFormWyniki> Otworz() {
     Rozwiazana();
-    auto f = std::make_unique<TFormWyniki>(std::vector<std::string>{(folder_ / "Rama").string()});
+    auto f = std::make_unique<TFormWyniki>(wyniki::Stan(), std::vector<std::string>{(folder_ / "Rama").string()});
     f->SetVisible(true);
     return f;
   }

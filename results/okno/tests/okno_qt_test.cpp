@@ -65,7 +65,7 @@ class OknoWynikowQt : public TestOkna {
   }
   // The results window of the solved portal frame, shown.
   std::unique_ptr<TFormWyniki> OtworzRame() {
-    auto f = std::make_unique<TFormWyniki>(std::vector<std::string>{(folder_ / "Rama").string()});
+    auto f = std::make_unique<TFormWyniki>(wyniki::Stan(), std::vector<std::string>{(folder_ / "Rama").string()});
     f->SetVisible(true);
     ui::App().ProcessMessages();
     return f;
@@ -148,7 +148,7 @@ TEST_F(OknoWynikowQt, ScreenshotShowsTheModelWhereTheHandWorkedProjectionPutsIt)
   if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
   Rozwiazana();
   fs::remove(Sciezka("Rama", "PRS"));
-  TFormWyniki f({(folder_ / "Rama").string()});
+  TFormWyniki f(wyniki::Stan(), {(folder_ / "Rama").string()});
   f.SetVisible(true);
   ui::App().ProcessMessages();
   ASSERT_FALSE(f.KoniecProgramu);

@@ -25,7 +25,7 @@ namespace {
 class OknoWynikow : public TestOkna {
  protected:
   std::unique_ptr<TFormWyniki> Otworz(const std::string& nazwa = "Rama") {
-    auto f = std::make_unique<TFormWyniki>(std::vector<std::string>{(folder_ / nazwa).string()});
+    auto f = std::make_unique<TFormWyniki>(wyniki::Stan(), std::vector<std::string>{(folder_ / nazwa).string()});
     f->SetVisible(true);
     return f;
   }
@@ -95,7 +95,7 @@ TEST_F(OknoWynikow, CommandLineChoosesTheTaskItsFolderAndStaticsOrDynamics) {
   // "$$$" is the untitled task; there is none in the folder.
   fs::current_path(folder_);
   {
-    TFormWyniki f({"$$$"});
+    TFormWyniki f(wyniki::Stan(), {"$$$"});
     EXPECT_TRUE(f.KoniecProgramu);
     EXPECT_EQ(ui::App().Title(), "WYNIKI:Bez_nazwy");
     ASSERT_EQ(wiadomosci.size(), 1u);
@@ -109,7 +109,7 @@ TEST_F(OknoWynikow, CommandLineChoosesTheTaskItsFolderAndStaticsOrDynamics) {
   wiadomosci.clear();
   fs::current_path(poprzedni_);
   NowyStan();
-  auto f = std::make_unique<TFormWyniki>(std::vector<std::string>{(folder_ / "Rama.PRD").string()});
+  auto f = std::make_unique<TFormWyniki>(wyniki::Stan(), std::vector<std::string>{(folder_ / "Rama.PRD").string()});
   EXPECT_FALSE(f->KoniecProgramu);
   EXPECT_EQ(f->NazwaZadania, "Rama");
   EXPECT_EQ(fs::current_path(), folder_);

@@ -78,7 +78,7 @@ class PlytaWOknie : public TestPlytyNaviera {
     }
     wyniki::NowyStan();
     wyniki::NoweOtoczenieDialogow();
-    okno = std::make_unique<TFormWyniki>(std::vector<std::string>{(folder_ / "Test").string()});
+    okno = std::make_unique<TFormWyniki>(wyniki::Stan(), std::vector<std::string>{(folder_ / "Test").string()});
     okno->SetVisible(true);
     // The plate seen from above, as a user turns the view ("Rzut na XY").
     okno->RzutNaXY.Click();
@@ -169,30 +169,46 @@ class PlytaWOknie : public TestPlytyNaviera {
   }
 
   // The list windows opened from here: their caption, headings and the
-  // words of each line, read and confirmed with OK.
+  // words of each line of both boxes, read and confirmed with OK.
   void ChwytajListy() {
     auto komunikat = ui::App().ModalHandler;
     ui::App().ModalHandler = [this, komunikat](ui::Form& form) {
       auto* l = dynamic_cast<wyniki::TFormListy*>(&form);
       if (!l) return komunikat(form);
       tytul = l->Lista.Tytul;
+      dwieListy = l->Lista.DwieListy;
       naglowki.clear();
-      wiersze.clear();
       for (int c = 0; c < l->Lista.LiczbaKolumn; ++c) naglowki.push_back(l->Lista.Naglowki[static_cast<std::size_t>(c)]);
-      for (const std::string& t : l->Lista.Max) {
-        std::istringstream in(t);
-        std::vector<std::string> slowa;
-        for (std::string x; in >> x;) slowa.push_back(x);
-        wiersze.push_back(slowa);
+      for (auto [linie, slowa] : {std::pair{&l->Lista.Max, &wiersze}, std::pair{&l->Lista.Min, &wierszeMin}}) {
+        slowa->clear();
+        for (const std::string& t : *linie) {
+          std::istringstream in(t);
+          std::vector<std::string> z;
+          for (std::string x; in >> x;) z.push_back(x);
+          slowa->push_back(z);
+        }
       }
       l->ButtonOK.Click();
     };
+  }
+  // Two load variants along axis `os`: the whole weight permanent and half
+  // of it variable, their multipliers 1.
+  void StalyIZmienny(int os) {
+    TSchematObciazen s1 = Schemat(), s2 = Schemat();
+    s1.Nazwa.Ustaw("Ciężar własny");
+    s1.Grawitacja[os] = -1;
+    s2.Nazwa.Ustaw("Użytkowe");
+    s2.Grawitacja[os] = -0.5;
+    s2.Atrybut = Zmienny;
+    for (TSchematObciazen* s : {&s1, &s2}) s->Mnoznik[0] = s->Mnoznik[1] = s->Mnoznik[2] = 1;
+    Schematy({s1, s2});
   }
   std::unique_ptr<TFormWyniki> okno;
   std::vector<std::string> komunikaty;
   std::string tytul;
   std::vector<std::string> naglowki;
-  std::vector<std::vector<std::string>> wiersze;
+  std::vector<std::vector<std::string>> wiersze, wierszeMin;
+  bool dwieListy = false;
 };
 
 

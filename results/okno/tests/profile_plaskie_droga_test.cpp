@@ -822,6 +822,14 @@ TEST_F(ProfilePlaskie, WallLineAlongAnArcThroughThreeNodes) {
   EXPECT_EQ(linie[1].Wezly.size(), 9u);
   okno->SpeedButtonZakoncz.Click();
   EXPECT_FALSE(okno->LukWybor.Checked());
+  // "Zakończ" keeps both lines with the task: the arc's three nodes, then
+  // the edge's nine from x = 0 to x = 4, no added length.
+  std::vector<std::int32_t> oczekiwane{3, poz(0, 2), poz(2, 4), poz(4, 2), 9};
+  for (int k = 0; k <= 8; ++k) oczekiwane.push_back(poz(0.5 * k, 0));
+  std::vector<std::int32_t> zapisane;
+  ASSERT_EQ(PlikZadania((folder_ / "Test.SSC").string(), sizeof(std::int32_t)).CzytajWszystkie(zapisane),
+            StanPliku::Ok);
+  EXPECT_EQ(zapisane, oczekiwane);
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
   wyniki::UsunScianyOdczytu(w);
 }

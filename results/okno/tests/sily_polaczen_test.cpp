@@ -24,7 +24,7 @@ class SilyPolaczen : public TestOkna {
     ZmienRekordy<TSchematObciazen>("Rama", "WAR", [](std::vector<TSchematObciazen>& r) {
       for (auto& s : r) s.Mnoznik[0] = 1.2f, s.Mnoznik[1] = 0.9f;
     });
-    f = std::make_unique<TFormWyniki>(std::vector<std::string>{(folder_ / "Rama").string()});
+    f = std::make_unique<TFormWyniki>(wyniki::Stan(), std::vector<std::string>{(folder_ / "Rama").string()});
     f->SetVisible(true);
   }
   void TearDown() override {

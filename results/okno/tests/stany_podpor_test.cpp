@@ -40,7 +40,7 @@ TEST_F(StanyPodpor, ZeroReactionInARestrainedDirectionIsMarkedInactive) {
       }
     ASSERT_TRUE(jest);
   });
-  auto f = std::make_unique<TFormWyniki>(std::vector<std::string>{(folder_ / "Rama").string()});
+  auto f = std::make_unique<TFormWyniki>(wyniki::Stan(), std::vector<std::string>{(folder_ / "Rama").string()});
   f->SetVisible(true);
   Wyniki& w = Stan();
   auto& c = dynamic_cast<ui::RecordingCanvas&>(f->PaintBoxSzkic.Canvas());

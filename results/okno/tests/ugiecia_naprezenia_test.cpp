@@ -93,7 +93,7 @@ class UgieciaNaprezenia : public Listy {
     ::setenv("QD6_REGISTRY", (folder_ / "registry.ini").c_str(), 1);
   }
   std::unique_ptr<TFormWyniki> Otworz(const std::string& nazwa) {
-    auto f = std::make_unique<TFormWyniki>(std::vector<std::string>{(folder_ / nazwa).string()});
+    auto f = std::make_unique<TFormWyniki>(wyniki::Stan(), std::vector<std::string>{(folder_ / nazwa).string()});
     f->SetVisible(true);
     return f;
   }

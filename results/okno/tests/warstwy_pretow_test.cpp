@@ -46,7 +46,7 @@ class WarstwyPretow : public TestOkna {
     });
   }
   std::unique_ptr<TFormWyniki> Otworz() {
-    auto f = std::make_unique<TFormWyniki>(std::vector<std::string>{(folder_ / "Rama").string()});
+    auto f = std::make_unique<TFormWyniki>(wyniki::Stan(), std::vector<std::string>{(folder_ / "Rama").string()});
     f->SetVisible(true);
     return f;
   }

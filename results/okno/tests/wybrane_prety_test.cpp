@@ -20,7 +20,7 @@ class WybranePrety : public TestOkna {
   void SetUp() override {
     TestOkna::SetUp();
     Rozwiazana();
-    f = std::make_unique<TFormWyniki>(std::vector<std::string>{(folder_ / "Rama").string()});
+    f = std::make_unique<TFormWyniki>(wyniki::Stan(), std::vector<std::string>{(folder_ / "Rama").string()});
     f->SetVisible(true);
     f->PressKey(&f->ButtonZamknij, 'U', ui::ssCtrl, 21);  // the undeformed model
   }

@@ -97,7 +97,7 @@ class WykresLinii : public Listy {
     });
     ASSERT_TRUE(ok) << "the editor and the solver did not solve the beam";
     ::setenv("QD6_REGISTRY", (folder_ / "registry.ini").c_str(), 1);
-    okno = std::make_unique<TFormWyniki>(std::vector<std::string>{(folder_ / nazwa).string()});
+    okno = std::make_unique<TFormWyniki>(wyniki::Stan(), std::vector<std::string>{(folder_ / nazwa).string()});
     okno->SetVisible(true);
     ASSERT_TRUE(wiadomosci.empty()) << wiadomosci[0].Tekst;
   }

@@ -13,7 +13,7 @@ namespace qd6::wyniki::testy {
 
 // The results window on the solved task "Test" of the fixture's folder.
 inline std::unique_ptr<TFormWyniki> OtworzOkno(const std::filesystem::path& folder) {
-  auto f = std::make_unique<TFormWyniki>(std::vector<std::string>{(folder / "Test").string()});
+  auto f = std::make_unique<TFormWyniki>(wyniki::Stan(), std::vector<std::string>{(folder / "Test").string()});
   f->SetVisible(true);
   // The frames lie in the XZ plane: the view on it.
   f->SpeedButtonXZ.Click();
