@@ -326,7 +326,7 @@ TFormWyniki::TFormWyniki(std::vector<std::string> argumenty) : Form("TFormWyniki
   InstalujListy();
   PodlaczPrzebiegi();
   PodlaczSilyWBelce();
-  Powierzchnie = std::make_unique<PowierzchnieOkna>(*this);
+  Powierzchnie = std::make_unique<PowierzchnieOkna>(w, *this);
   Podloze = std::make_unique<PodlozeOkna>(*this);
   PodlaczPrzebiegiPlaskie();
   PodlaczWykresLinii(*this);

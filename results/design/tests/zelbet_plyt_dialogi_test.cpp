@@ -29,11 +29,11 @@ class DialogiZelbetu : public ZadanieZelbetowe {
   }
   int DialogPlyty(const std::function<void(TFormDaneZelb&)>& akcja) {
     akcje["TFormDaneZelb"] = [&](ui::Form& f) { akcja(static_cast<TFormDaneZelb&>(f)); };
-    return PokazDaneZelbPlyty();
+    return PokazDaneZelbPlyty(Stan());
   }
   int DialogTarczy(const std::function<void(TFormDaneZelbT&)>& akcja) {
     akcje["TFormDaneZelbT"] = [&](ui::Form& f) { akcja(static_cast<TFormDaneZelbT&>(f)); };
-    return PokazDaneZelbTarczy();
+    return PokazDaneZelbTarczy(Stan());
   }
   void NowaPlyta(int schematy = 1) {
     std::vector<TSchematObciazen> war;
