@@ -9,6 +9,7 @@
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "common/rodzaj_obliczen.h"
 #include "results/czytanie_zadania.h"
+#include "results/design/zelbet_plyt_dialog_zadaj.h"
 #include "results/design/zelbet_plyt_dialogi.h"
 #include "results/design/zelbet_plyt_lista.h"
 #include "results/design/zelbet_plyt_polecenie.h"
@@ -312,6 +313,7 @@ void ZelbetOkna::PodlaczOknoZelbetu() {
   o.Odswiez = [this] { Okno.PaintBoxSzkicPaint(); };
   o.UstawDostepPrzyciskow = [this](bool wlacz) { Okno.UstawDostepPrzyciskow(wlacz); };
   o.PokazMenuZelbetu = [this] { PokazMenuZelbetu(); };
+  o.DialogZadajZelb = [this] { return PokazZadajZelb(w_); };
   // The design data dialogs show the attribute list for viewing.
   o.ListaAtrybutowPNB = [] { (void)ListaAtrybutowPNB(true); };
   o.ListaAtrybutowPNEN = [this] {
@@ -338,6 +340,7 @@ ZelbetOkna::~ZelbetOkna() {
   o.PokazZestawienie = nullptr;
   o.UstawDostepPrzyciskow = nullptr;
   o.PokazMenuZelbetu = nullptr;
+  o.DialogZadajZelb = nullptr;
   o.ListaAtrybutowPNB = nullptr;
   o.ListaAtrybutowPNEN = nullptr;
   o.ListaKombinacjiEN = nullptr;
