@@ -16,6 +16,7 @@
 #include "results/design/zelbet_plyt_dialogi_wspolne.h"
 #include "results/design/zelbet_plyt_polecenie.h"
 #include "results/design/zelbet_plyt_tablice.h"
+#include "results/design/zelbet_plyt_wlasna_mapa.h"
 #include "results/design/zelbet_plyt_wlasne.h"
 #include "results/design/zelbet_plyt_zestawy.h"
 #include "results/dialogi/atrybut_wariantu.h"
@@ -544,6 +545,14 @@ void TFormZadajZelb::ButtonOKClick() {
       Komunikat("BŁĄD", "Źle przyjęta średnica wkładki", "Popraw");
       return;
     }
+  }
+  // The own map of the layer keeps its top interval above every offer.
+  double najwieksza = 0;
+  for (const TOpcjaZbrojenia& o : opcje) najwieksza = std::max(najwieksza, o.Pole);
+  std::vector<double>& mapa = w_.WlasnaLegendaZbrojenia;
+  if (!mapa.empty() && mapa.back() < najwieksza) {
+    mapa.back() = najwieksza + 1;
+    if (!ZapiszWlasnaMapa()) return;
   }
   s.TylkoPolaZeZbrojeniemSGN = CheckBoxSGN.Checked();
   s.ZachowajWiekszeZadane = !CheckBoxOdRysy.Checked();

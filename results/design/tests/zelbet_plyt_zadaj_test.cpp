@@ -73,6 +73,14 @@ TEST_F(ZadawanieWlasnegoZbrojenia, PropozycjaZPolWybranychElementow) {
   Plyta({0, 0});
   Dialog([](TFormZadajZelb& d) {
     EXPECT_EQ(Pola(d), (V{"226 mm2/m", "2 szt/m", "500 mm"}));
+    EXPECT_EQ(d.ComboBoxFi.Items().Count(), 27) << "the whole PN-B bar table for B500SP";
+    d.SpeedButtonAnuluj.Click();
+  });
+  // 35G2Y (PN-B row 11) is rolled up to 25 mm: the list ends at "25".
+  Stan().ZelbetPlyt.AktualneDaneZelb.Stal[0] = 11;
+  Dialog([](TFormZadajZelb& d) {
+    ASSERT_EQ(d.ComboBoxFi.Items().Count(), 20);
+    EXPECT_EQ(d.ComboBoxFi.Items()[19], "25 mm");
     d.SpeedButtonAnuluj.Click();
   });
 }
@@ -107,9 +115,11 @@ TEST_F(ZadawanieWlasnegoZbrojenia, PolaOfertyPrzeliczaneZSiebie) {
 
 // A list of three lines gives three offers in order: 565; 5·95.73 = 478.6;
 // (1000/200)·50.27 = 251.3 mm²/m, each with the cover field's 30 mm. OK
-// sets the flags of the assignment.
+// sets the flags of the assignment, and the own map of the layer, whose
+// last bound 500 mm²/m lies below the 565 offered, gets 566 in .WZB.
 TEST_F(ZadawanieWlasnegoZbrojenia, LinieListyDajaOferty) {
   Plyta({300, 450});
+  Stan().WlasnaLegendaZbrojenia = {0, 250, 500};
   const int wynik = Dialog([](TFormZadajZelb& d) {
     Wpisz(d.EditPole, "565");
     d.SpeedButtonDodaj.Click();
@@ -146,6 +156,10 @@ TEST_F(ZadawanieWlasnegoZbrojenia, LinieListyDajaOferty) {
   EXPECT_TRUE(s.ZadajWWieluPolach);
   EXPECT_TRUE(s.ZachowajWiekszeZadane);
   EXPECT_FALSE(s.TylkoPolaZeZbrojeniemSGN);
+  const std::vector<TWlasnaMapa> wzb = Czytaj<TWlasnaMapa>("WZB");
+  ASSERT_EQ(wzb.size(), 3u);
+  EXPECT_EQ(wzb[2].Warstwa, 1);
+  EXPECT_DOUBLE_EQ(wzb[2].Granica, 566);
 }
 
 // A set saved as "gorne" and read back restores the lines and the cover;
