@@ -38,18 +38,6 @@ class ZadawanieWlasnegoZbrojenia : public ZadanieZelbetowe {
     akcje["TFormZadajZelb"] = [&](ui::Form& f) { akcja(static_cast<TFormZadajZelb&>(f)); };
     return PokazZadajZelb(Stan());
   }
-  static void Wpisz(ui::Edit& e, const std::string& t) {
-    ui::Form& f = *e.OwnerForm();
-    e.SetText("");
-    f.SetActiveControl(&e);
-    for (char c : t) f.PressKey(&e, 0, 0, static_cast<unsigned char>(c));
-    f.PressKey(&e, ui::VK_RETURN, 0, '\r');
-  }
-  static void Wybierz(ui::ComboBox& c, const std::string& tekst) {
-    for (int i = 0; i < c.Items().Count(); ++i)
-      if (c.Items()[i] == tekst) return c.UserSelect(i);
-    ADD_FAILURE() << "no item " << tekst;
-  }
   static std::vector<std::string> Pola(const TFormZadajZelb& d) {
     return {d.EditPole.Text(), d.EditLiczba.Text(), d.EditRozstaw.Text()};
   }
