@@ -11,10 +11,15 @@
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/plik_tekstowy.h"
+#include "common/rekordy_modelu.h"
 #include "results/design/drewno_dialogi_wspolne.h"
 #include "results/design/wymiarowanie_wspolne.h"
 #include "results/design/zelbet_plyt_dialogi_wspolne.h"
+#include "results/czytanie_zadania.h"
+#include "results/design/zelbet_plyt_obliczenia.h"
 #include "results/design/zelbet_plyt_polecenie.h"
+#include "results/design/zelbet_plyt_rysy.h"
+#include "results/design/zelbet_plyt_wspolne.h"
 #include "results/design/zelbet_plyt_tablice.h"
 #include "results/design/zelbet_plyt_wlasna_mapa.h"
 #include "results/design/zelbet_plyt_wlasne.h"
@@ -43,6 +48,39 @@ std::pair<int, int> WierszeDlaStali(bool en, int stal) {
   if (stal >= 2 && stal <= 5) return {1, 16};
   if (stal == 8) return {3, 18};
   return {1, 18};
+}
+
+// The load history the crack check of the assignment reads: the thickness
+// of every group (a ribbed plate's from its .GRW record), Fcm and Ecm of the
+// set of the first element of each material and group that has a place,
+// and the crack record of the task (.RYP, .RYT, .RYS) with its history under
+// PN-EN.
+void PrzygotujHistorieZadanego(Wyniki& w, bool en) {
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  PrzebudujGrubosciElementow();
+  std::vector<TGrubosc> gru;
+  CzytajPlik(w.Plik("GRU", sizeof(TGrubosc)), gru);
+  std::vector<TGruboscZebrowana> grw;
+  const bool zebrowana = BajtNaglowka(w.NaglowekZadania, 384) == 1 && w.Plik("GRW", sizeof(TGruboscZebrowana)).Istnieje();
+  if (zebrowana) CzytajPlik(w.Plik("GRW", sizeof(TGruboscZebrowana)), grw);
+  const std::int32_t M = s.LiczbaMaterialowHistorii, G = s.LiczbaGrubosciHistorii;
+  for (std::int32_t m = 0; m < M; ++m)
+    for (std::int32_t g = 0; g < G && static_cast<std::size_t>(g) < gru.size(); ++g) {
+      const std::size_t i = static_cast<std::size_t>(g);
+      s.DaneHistoriiObciazen[static_cast<std::size_t>(m * G + g)][0] =
+          zebrowana && i < grw.size()
+              ? (grw[i].WloknaX[0] + grw[i].WloknaX[1] + grw[i].WloknaY[0] + grw[i].WloknaY[1]) / 2
+              : gru[i].h;
+    }
+  std::vector<std::uint8_t> miejsca;
+  for (const TZbrojeniePlyty& r : s.ZbrojenieWPunktach) miejsca.push_back(r.Miejsce);
+  WypelnijBetonyHistorii(miejsca);
+  const TypModeluZadania typ = w.TypModelu();
+  const char* ext = typ == TypModeluZadania::Tarcza ? "RYT" : typ == TypModeluZadania::Powloka ? "RYS" : "RYP";
+  if (!w.Plik(ext, sizeof(TRysaPlyty)).Istnieje() || !CzytajRysyMiejsca(ext, 1) || !en) return;
+  for (std::int32_t m = 1; m <= M; ++m)
+    for (std::int32_t g = 1; g <= G; ++g)
+      if (s.DaneHistoriiObciazen[static_cast<std::size_t>((m - 1) * G + (g - 1))][2] > 0) (void)HistoriaObciazenRysy(m, g);
 }
 
 // The characters a set name may not hold (it names a file).
@@ -558,6 +596,7 @@ void TFormZadajZelb::ButtonOKClick() {
   s.ZachowajWiekszeZadane = !CheckBoxOdRysy.Checked();
   s.OpcjeZbrojeniaZadanego = std::move(opcje);
   s.ZadajWWieluPolach = CheckBoxWieloPole.Checked();
+  PrzygotujHistorieZadanego(w_, en_);
   SetModalResult(ui::mrOk);
 }
 

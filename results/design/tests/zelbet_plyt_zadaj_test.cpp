@@ -104,10 +104,13 @@ TEST_F(ZadawanieWlasnegoZbrojenia, PolaOfertyPrzeliczaneZSiebie) {
 // A list of three lines gives three offers in order: 565; 5·95.73 = 478.6;
 // (1000/200)·50.27 = 251.3 mm²/m, each with the cover field's 30 mm. OK
 // sets the flags of the assignment, and the own map of the layer, whose
-// last bound 500 mm²/m lies below the 565 offered, gets 566 in .WZB.
+// last bound 500 mm²/m lies below the 565 offered, gets 566 in .WZB. The
+// load history of the crack check holds the 0.2 m thickness and the set's
+// Fcm 28 and Ecm 30000 MPa (cleared before, so OK must write them).
 TEST_F(ZadawanieWlasnegoZbrojenia, LinieListyDajaOferty) {
   Plyta({300, 450});
   Stan().WlasnaLegendaZbrojenia = {0, 250, 500};
+  Stan().ZelbetPlyt.DaneHistoriiObciazen.clear();
   const int wynik = Dialog([](TFormZadajZelb& d) {
     Wpisz(d.EditPole, "565");
     d.SpeedButtonDodaj.Click();
@@ -148,6 +151,10 @@ TEST_F(ZadawanieWlasnegoZbrojenia, LinieListyDajaOferty) {
   ASSERT_EQ(wzb.size(), 3u);
   EXPECT_EQ(wzb[2].Warstwa, 1);
   EXPECT_DOUBLE_EQ(wzb[2].Granica, 566);
+  ASSERT_EQ(s.DaneHistoriiObciazen.size(), 1u);
+  EXPECT_NEAR(s.DaneHistoriiObciazen[0][0], 0.2, 1e-6);
+  EXPECT_DOUBLE_EQ(s.DaneHistoriiObciazen[0][1], 28);
+  EXPECT_DOUBLE_EQ(s.DaneHistoriiObciazen[0][2], 30000);
 }
 
 // A set saved as "gorne" and read back restores the lines and the cover;
