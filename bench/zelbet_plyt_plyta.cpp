@@ -114,7 +114,7 @@ void BM_ZbrojPlyte(benchmark::State& st) {
   Zadanie(n, V);
   for (auto _ : st) {
     Stan().ZelbetPlyt.ZbrojenieWPunktach.clear();
-    ZbrojPlyte();
+    ZbrojPlyte(Stan());
     benchmark::DoNotOptimize(Stan().ZelbetPlyt.ZbrojenieWPunktach.data());
   }
   // Every layer designed, none overloaded.

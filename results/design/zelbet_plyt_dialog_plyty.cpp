@@ -35,14 +35,11 @@ const std::string kKluczClose = std::string(KluczBazowy) + "\\CLOSE";
 const std::uint8_t kObiekt[3] = {0, 2, 1};
 int PozycjaObiektu(std::uint8_t obiekt) { return obiekt == 2 ? 1 : (obiekt == 1 ? 2 : 0); }
 
-TStanZelbetuPlyt& S() { return Stan().ZelbetPlyt; }
-TZbrojenieObszaru& Z() { return Stan().ZelbetPlyt.AktualneDaneZelb; }
-
 // The strengths of the set from the class number, for the material's code
 // family.
-void Wytrzymalosci() {
-  const TStanZelbetuPlyt& s = S();
-  TZbrojenieObszaru& z = Z();
+void Wytrzymalosci(Wyniki& w) {
+  const TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  TZbrojenieObszaru& z = w.ZelbetPlyt.AktualneDaneZelb;
   WytrzymalosciPNB(z, z.WytrzKlasy, z.Beton == KlasaInnegoBetonu(s.MaterialBetonEN), s.ModulBetonuMaterialu);
 }
 
@@ -50,7 +47,10 @@ void Fiolet(ui::SpeedButton& b) { b.GetFont().Color = ui::clPurple; }
 
 }  // namespace
 
-TFormDaneZelb::TFormDaneZelb() : Form("TFormDaneZelb") {
+TStanZelbetuPlyt& TFormDaneZelb::S() { return w_.ZelbetPlyt; }
+TZbrojenieObszaru& TFormDaneZelb::Z() { return w_.ZelbetPlyt.AktualneDaneZelb; }
+
+TFormDaneZelb::TFormDaneZelb(Wyniki& w) : Form("TFormDaneZelb"), w_(w) {
   SetCaption("Dane do zbrojenia płyty żelbetowej (PN-B-03264:2002)");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -62,6 +62,23 @@ TFormDaneZelb::TFormDaneZelb() : Form("TFormDaneZelb") {
   etykietaStali_ = {&LabelSDx, &LabelSDy, &LabelSGx, &LabelSGy};
   upDown_ = {&UpDownDx, &UpDownDy, &UpDownGx, &UpDownGy};
 
+  ZbudujNaglowek();
+  ZbudujPoleBetonu();
+  ZbudujPolaZalozen();
+  ZbudujPolaWarstw();
+  ZbudujPolaKlasyIObiektu();
+  ZbudujPoleUkladu();
+  ZbudujPolaPPozIZadanego();
+  ZbudujPrzyciski();
+  PodlaczPrzyciski();
+  PodlaczPolaMaterialow();
+  PodlaczPolaObciazenIObiektu();
+  PodlaczPolaZalozen();
+  PodlaczPolaLiczb();
+}
+
+// The number and description of the set and the load basis.
+void TFormDaneZelb::ZbudujNaglowek() {
   LabelNr.SetCaption("Nr");
   LabelNr.SetBounds(8, 10, 20, 13);
   EditNr.SetHint("Numer aktualnego zestawu danych");
@@ -71,7 +88,10 @@ TFormDaneZelb::TFormDaneZelb() : Form("TFormDaneZelb") {
   EditOpis.SetBounds(66, 6, 300, 21);
 
   UlozGrupeObciazen(GroupBoxObc, Obciazenia(), 372);
+}
 
+// " Beton ": the class, the correction factors, the properties and the aggregate.
+void TFormDaneZelb::ZbudujPoleBetonu() {
   GroupBoxBeton.SetCaption(" Beton ");
   GroupBoxBeton.SetBounds(8, 32, 360, 120);
   ComboBoxBet.Style = ui::csDropDownList;
@@ -99,7 +119,10 @@ TFormDaneZelb::TFormDaneZelb() : Form("TFormDaneZelb") {
   ComboBoxKrusz.SetHint("Gatunek kruszywa");
   for (const char* k : RodzajeKruszywaPNB) ComboBoxKrusz.Items().Add(k);
   ComboBoxKrusz.SetBounds(92, 92, 100, 21);
+}
 
+// The torsion method, the situation, the restraint, the minimum and expert switches.
+void TFormDaneZelb::ZbudujPolaZalozen() {
   GroupBoxMs.SetCaption(" Momenty skręcające ");
   GroupBoxMs.SetBounds(8, 156, 360, 46);
   ComboBoxMs.Style = ui::csDropDownList;
@@ -142,7 +165,10 @@ TFormDaneZelb::TFormDaneZelb() : Form("TFormDaneZelb") {
   LabelEx.SetBounds(586, 226, 44, 13);
   CheckBoxDodaj.SetCaption("Zadać wkładki w miejscach bez zbrojenia z warunku SGN");
   CheckBoxDodaj.SetBounds(8, 486, 340, 17);
+}
 
+// The four layers: steel, bar diameter and cover.
+void TFormDaneZelb::ZbudujPolaWarstw() {
   static const char* const warstwy[4] = {" Dolne X ", " Dolne Y ", " Górne X ", " Górne Y "};
   for (int k = 0; k < 4; ++k) {
     ui::GroupBox& g = *GroupBoxWarstwy[k];
@@ -158,7 +184,10 @@ TFormDaneZelb::TFormDaneZelb() : Form("TFormDaneZelb") {
     otulina_[k]->SetBounds(6, 82, 60, 21);
     upDown_[k]->SetBounds(66, 82, 15, 21);
   }
+}
 
+// The exposure class, the kind of construction and the object.
+void TFormDaneZelb::ZbudujPolaKlasyIObiektu() {
   GroupBoxKlasa.SetCaption(" Klasa ekspozycji ");
   GroupBoxKlasa.SetBounds(8, 362, 200, 70);
   ComboBoxKlasa.Style = ui::csDropDownList;
@@ -190,7 +219,10 @@ TFormDaneZelb::TFormDaneZelb() : Form("TFormDaneZelb") {
   ComboBoxPod.SetBounds(156, 16, 90, 21);
   SpeedButtonObiekt.SetCaption("?");
   SpeedButtonObiekt.SetBounds(250, 16, 21, 21);
+}
 
+// " Układ wkładek ": polar or rotated bars.
+void TFormDaneZelb::ZbudujPoleUkladu() {
   GroupBoxUklad.SetCaption(" Układ wkładek ");
   GroupBoxUklad.SetBounds(8, 434, 420, 50);
   CheckBoxBiegun.SetCaption("Biegunowy");
@@ -212,7 +244,10 @@ TFormDaneZelb::TFormDaneZelb() : Form("TFormDaneZelb") {
   EditKat.SetHint("Kąt nachylenia zbrojenia");
   EditKat.SetBounds(240, 16, 50, 21);
   UpDownKat.SetBounds(290, 16, 15, 21);
+}
 
+// Fire protection and the removal of provided reinforcement.
+void TFormDaneZelb::ZbudujPolaPPozIZadanego() {
   CheckBoxPPoz.SetCaption("Zabezpieczenie");
   CheckBoxPPoz.SetBounds(434, 440, 110, 17);
   LabelPPoz.SetCaption("p-pożarowe");
@@ -226,7 +261,9 @@ TFormDaneZelb::TFormDaneZelb() : Form("TFormDaneZelb") {
   SpeedButtonPamietaj.SetCaption("Pamiętaj");
   SpeedButtonPamietaj.SetHint("Zapamięta stan przełącznik Usuń zadane zbrojenie");
   SpeedButtonPamietaj.SetBounds(172, 504, 60, 21);
+}
 
+void TFormDaneZelb::ZbudujPrzyciski() {
   LabelEnter.SetCaption("Zakończ Enter");
   LabelEnter.GetFont().Color = ui::clRed;
   LabelEnter.SetBounds(250, 508, 100, 13);
@@ -243,15 +280,17 @@ TFormDaneZelb::TFormDaneZelb() : Form("TFormDaneZelb") {
                                         {"gY", "Zbrojenie górne Y"},
                                         {"dX", "Zbrojenie dolne X"},
                                         {"dY", "Zbrojenie dolne Y"}};
-  ui::SpeedButton* run[4] = {&SpeedButtonGx, &SpeedButtonGy, &SpeedButtonDx, &SpeedButtonDy};
+  const std::array<ui::SpeedButton*, 4> run = PrzyciskiWarstw();
   for (int k = 0; k < 4; ++k) {
     run[k]->SetCaption(przyciski[k][0]);
     run[k]->SetHint(przyciski[k][1]);
     run[k]->SetBounds(250 + 34 * k, 528, 30, 25);
   }
   PrzygotujPrzyciskiPreferencji(SpeedButtonZapisz, SpeedButtonUsun, SpeedButtonHelp, 528);
+}
 
-  // Events.
+void TFormDaneZelb::PodlaczPrzyciski() {
+  const std::array<ui::SpeedButton*, 4> run = PrzyciskiWarstw();
   OnShow = [this](ui::Component*) { FormActivate(); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   ButtonOK.OnKeyPress = [](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(k, "Żelbet/Wymiarowanie płyt"); };
@@ -277,7 +316,15 @@ TFormDaneZelb::TFormDaneZelb() : Form("TFormDaneZelb") {
   SpeedButtonWym.OnClick = [porada](ui::Component*) { porada("Żelbet/Wymuszenie"); };
   SpeedButtonEks.OnClick = [porada](ui::Component*) { porada("Żelbet/Klasa ekspozycji"); };
   SpeedButtonObiekt.OnClick = [porada](ui::Component*) { porada("Żelbet/Wysychanie obiektu"); };
+  SpeedButtonZapisz.OnClick = [this](ui::Component*) { SpeedButtonZapiszClick(); };
+  SpeedButtonUsun.OnClick = [this](ui::Component*) { SpeedButtonUsunClick(); };
+  SpeedButtonPamietaj.OnClick = [this](ui::Component*) {
+    ZapiszFlageRejestru(kKluczClose, "UsunZad", CheckBoxUsun.Checked());
+  };
+}
 
+// The concrete, the steels, the bars, the covers and the aggregate.
+void TFormDaneZelb::PodlaczPolaMaterialow() {
   ComboBoxBet.OnChange = [this](ui::Component*) { ComboBoxBetChange(); };
   for (int k = 0; k < 4; ++k) {
     stal_[k]->OnChange = [this, k](ui::Component*) { ComboBoxStalChange(k); };
@@ -297,13 +344,39 @@ TFormDaneZelb::TFormDaneZelb() : Form("TFormDaneZelb") {
     };
     upDown_[k]->OnClick = [this, k](ui::Component*, ui::UDBtnType b) { OtulinaKrok(k, b == ui::btNext); };
   }
+  ComboBoxDKrusz.OnChange = [this](ui::Component*) {
+    Z().Kruszywo = static_cast<std::uint8_t>(std::max(0, ComboBoxDKrusz.ItemIndex()));
+    PoliczOtulenia(0);
+  };
+  ComboBoxKrusz.OnChange = [this](ui::Component*) {
+    Z().RodzajKruszywa = static_cast<std::uint8_t>(std::max(0, ComboBoxKrusz.ItemIndex()));
+    Wytrzymalosci(w_);
+    PokazWlasnosciBetonu();
+  };
+  Editeff.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (!KlawiszPolaLiczby(k, LabelEnter)) return;
+    Editeff.SetText(Mpa(TekstNaLiczbe(Editeff.Text())));
+    ButtonOK.SetFocus();
+  };
+  // A choice from the list (not each typed key) or Enter.
+  ComboBoxAcc.OnClick = [this](ui::Component*) { AlfaZmiana(true); };
+  ComboBoxAct.OnClick = [this](ui::Component*) { AlfaZmiana(false); };
+  ComboBoxAcc.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (KlawiszPolaLiczby(k, LabelEnter)) AlfaZmiana(true);
+  };
+  ComboBoxAct.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (KlawiszPolaLiczby(k, LabelEnter)) AlfaZmiana(false);
+  };
+}
+
+void TFormDaneZelb::PodlaczPolaObciazenIObiektu() {
   RadioButtonTrwala.OnClick = [this](ui::Component*) { RadioButtonTrwalaClick(); };
   RadioButtonWyjatkowa.OnClick = [this](ui::Component*) { RadioButtonTrwalaClick(); };
   RadioButtonObw.OnClick = [this](ui::Component*) { RadioButtonObwClick(); };
   RadioButtonWar.OnClick = [this](ui::Component*) { RadioButtonObwClick(); };
   ComboBoxObw.OnChange = [this](ui::Component*) { ComboBoxObwChange(); };
   ComboBoxNrWar.OnChange = [this](ui::Component*) {
-    SpeedButtonLista.SetEnabled(ComboBoxNrWar.ItemIndex() + 1 > Stan().LiczbaBazowych());
+    SpeedButtonLista.SetEnabled(ComboBoxNrWar.ItemIndex() + 1 > w_.LiczbaBazowych());
   };
   SpeedButtonLista.OnClick = [this](ui::Component*) { ListaPodstawyObciazen(Obciazenia()); };
   ComboBoxKlasa.OnChange = [this](ui::Component*) { ComboBoxKlasaChange(); };
@@ -315,15 +388,9 @@ TFormDaneZelb::TFormDaneZelb() : Form("TFormDaneZelb") {
     PoliczOtulenia(0);
   };
   ComboBoxKonst.OnChange = [this](ui::Component*) { EditDc.SetText("5 mm"); };
-  ComboBoxDKrusz.OnChange = [this](ui::Component*) {
-    Z().Kruszywo = static_cast<std::uint8_t>(std::max(0, ComboBoxDKrusz.ItemIndex()));
-    PoliczOtulenia(0);
-  };
-  ComboBoxKrusz.OnChange = [this](ui::Component*) {
-    Z().RodzajKruszywa = static_cast<std::uint8_t>(std::max(0, ComboBoxKrusz.ItemIndex()));
-    Wytrzymalosci();
-    PokazWlasnosciBetonu();
-  };
+}
+
+void TFormDaneZelb::PodlaczPolaZalozen() {
   ComboBoxMs.OnChange = [this](ui::Component*) {
     const bool mod = ComboBoxMs.ItemIndex() == 2;
     LabelMs.SetVisible(mod);
@@ -368,7 +435,10 @@ TFormDaneZelb::TFormDaneZelb() : Form("TFormDaneZelb") {
   for (ui::RadioButton* r : {&RadioButtonZew, &RadioButtonWew})
     r->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   for (ui::CheckBox* c : {&CheckBoxUsun, &CheckBoxDodaj}) c->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+}
 
+// The typed numbers with their arrows, and the fire class.
+void TFormDaneZelb::PodlaczPolaLiczb() {
   EditDc.OnChange = [this](ui::Component*) { DcZmieniony(); };
   EditDc.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (KlawiszPolaLiczby(k, LabelEnter)) UstawDc(TekstNaLiczbe(EditDc.Text()));
@@ -405,20 +475,6 @@ TFormDaneZelb::TFormDaneZelb() : Form("TFormDaneZelb") {
     EditYs.SetText(FormatujLiczbe(-1, TekstNaLiczbe(EditYs.Text()) + (b == ui::btNext ? 1 : -1)) + " m");
     ButtonOK.SetFocus();
   };
-  Editeff.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    if (!KlawiszPolaLiczby(k, LabelEnter)) return;
-    Editeff.SetText(Mpa(TekstNaLiczbe(Editeff.Text())));
-    ButtonOK.SetFocus();
-  };
-  // A choice from the list (not each typed key) or Enter.
-  ComboBoxAcc.OnClick = [this](ui::Component*) { AlfaZmiana(true); };
-  ComboBoxAct.OnClick = [this](ui::Component*) { AlfaZmiana(false); };
-  ComboBoxAcc.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    if (KlawiszPolaLiczby(k, LabelEnter)) AlfaZmiana(true);
-  };
-  ComboBoxAct.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    if (KlawiszPolaLiczby(k, LabelEnter)) AlfaZmiana(false);
-  };
   CheckBoxPPoz.OnClick = [this](ui::Component*) { CheckBoxPPozClick(); };
   SpeedButtonZmienPPoz.OnClick = [this](ui::Component*) {
     const TOknoZelbetu& o = S().Okno;
@@ -430,11 +486,6 @@ TFormDaneZelb::TFormDaneZelb() : Form("TFormDaneZelb") {
     Z().Pozar = klasaPPoz_;
     SpeedButtonZmienPPoz.SetVisible(klasaPPoz_ != 0);
     SpeedButtonPokazPPoz.SetVisible(klasaPPoz_ != 0);
-  };
-  SpeedButtonZapisz.OnClick = [this](ui::Component*) { SpeedButtonZapiszClick(); };
-  SpeedButtonUsun.OnClick = [this](ui::Component*) { SpeedButtonUsunClick(); };
-  SpeedButtonPamietaj.OnClick = [this](ui::Component*) {
-    ZapiszFlageRejestru(kKluczClose, "UsunZad", CheckBoxUsun.Checked());
   };
 }
 
@@ -483,17 +534,13 @@ void TFormDaneZelb::PoliczOtulenia(int warstwa) {
   TStanZelbetuPlyt& s = S();
   TZbrojenieObszaru& z = Z();
   const int klasa = std::clamp(ComboBoxKlasa.ItemIndex(), 0, 10);
-  const TKlasaEkspozycji& e = KlasyEkspozycji[klasa];
-  const double r = e.BetonPonad > 0 && z.Beton > e.BetonPonad ? 5 : 0;
   const double dc = TekstNaLiczbe(EditDc.Text());
   const bool fundament = ComboBoxObiekt.ItemIndex() == 2;
   for (int k = 0; k < 4; ++k) {
     if (warstwa != 0 && warstwa != k + 1) continue;
     const double fi = TekstNaLiczbe(fi_[k]->Text());
-    const double fiA = ComboBoxDKrusz.ItemIndex() >= 4 ? fi + 5 : fi;
-    double c = std::max({e.CminDur, fi, fiA});
-    if (fundament && k < 2) c = std::max(c, ComboBoxPod.ItemIndex() == 1 ? 40.0 : 75.0);
-    s.OtulinaNominalna[k] = c + dc - r;
+    s.OtulinaNominalna[k] = OtulinaNominalnaPNB(klasa, z.Beton, fi, ComboBoxDKrusz.ItemIndex(), fundament && k < 2,
+                                                ComboBoxPod.ItemIndex(), dc);
     otulina_[k]->SetText(Mm(s.OtulinaNominalna[k] > z.Otulina[k] ? s.OtulinaNominalna[k] : z.Otulina[k]));
   }
 }
@@ -538,7 +585,7 @@ void TFormDaneZelb::AlfaZmiana(bool cc) {
   } else {
     z.AlfaCT = static_cast<float>(v);
   }
-  Wytrzymalosci();
+  Wytrzymalosci(w_);
   PokazWlasnosciBetonu();
   PoliczOtulenia(0);
 }
@@ -598,12 +645,30 @@ void TFormDaneZelb::CheckBoxUkosClick() {
 void TFormDaneZelb::FormActivate() {
   if (aktywowany_) return;
   aktywowany_ = true;
-  Wyniki& w = Stan();
-  TStanZelbetuPlyt& s = S();
-  TZbrojenieObszaru& z = Z();
-  const bool ro = s.TylkoPodglad;
-  // 1, 2.
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Żelbet/Wymiarowanie płyt");
+  OstrzezOPrefabrykacie();
+  const bool zestawy = CzytajPreferencjeMiejsca();
+  PokazPozarMiejsca();
+  SprawdzJednaGrubosc();
+  UstawTrybIGatunki();
+  PokazPodstaweObciazen(zestawy);
+  PokazOpisIMomenty();
+  PokazBetonMaterialu();
+  PokazStaleIWkladki();
+  PokazSytuacjeIPrzelaczniki();
+  PokazKlaseIObiekt();
+  PokazOtuleniaIUklad();
+  ZablokujWPodgladzie();
+  PokazPPozIZadane();
+  if (Otoczenie().FokusNaOK)
+    ButtonOK.SetFocus();
+  else
+    EditOpis.SetFocus();
+}
+
+// A prefabricated plate: the thickness of the precast part is named before the data.
+void TFormDaneZelb::OstrzezOPrefabrykacie() {
+  Wyniki& w = w_;
   if (w.NaglowekZadania.RodzajPlyty == 2) {
     std::vector<TGrubosc> gru;
     CzytajPlik(w.Plik("GRU", sizeof(TGrubosc)), gru);
@@ -613,17 +678,32 @@ void TFormDaneZelb::FormActivate() {
         break;
       }
   }
-  // 3, 4. Preferences.
+}
+
+// The preferences file is read for a new place or when the task has no sets; whether it has sets.
+bool TFormDaneZelb::CzytajPreferencjeMiejsca() {
+  TStanZelbetuPlyt& s = S();
   const bool zestawy = PlikZestawow().Istnieje();
   SpeedButtonUsun.SetVisible(IstniejePlikPreferencji(kPlikPreferencji));
   if ((s.DefiniowanieMiejsca || !zestawy) && IstniejePlikPreferencji(kPlikPreferencji)) {
     CzytajPreferencjeZelb(SciezkaPreferencji(kPlikPreferencji));
     Fiolet(SpeedButtonZapisz);
   }
-  // 5. Fire protection of the place.
+  return zestawy;
+}
+
+// A new place starts without fire protection.
+void TFormDaneZelb::PokazPozarMiejsca() {
+  TStanZelbetuPlyt& s = S();
+  TZbrojenieObszaru& z = Z();
   if (s.DefiniowanieMiejsca) z.Pozar = 0;
   klasaPPoz_ = z.Pozar;
-  // 6.
+}
+
+// Whether the shown elements have one thickness.
+void TFormDaneZelb::SprawdzJednaGrubosc() {
+  Wyniki& w = w_;
+  TStanZelbetuPlyt& s = S();
   s.PoliczonoWOknie = false;
   {
     int grupa = -1;
@@ -635,7 +715,12 @@ void TFormDaneZelb::FormActivate() {
       grupa = g;
     }
   }
-  // 7, 8.
+}
+
+// The read-only mode of the buttons and the strength columns of the steels.
+void TFormDaneZelb::UstawTrybIGatunki() {
+  TStanZelbetuPlyt& s = S();
+  const bool ro = s.TylkoPodglad;
   for (ui::Control* c : std::initializer_list<ui::Control*>{&SpeedButtonOblicz, &SpeedButtonGx, &SpeedButtonGy,
                                                            &SpeedButtonDx, &SpeedButtonDy})
     c->SetVisible(!ro);
@@ -645,12 +730,20 @@ void TFormDaneZelb::FormActivate() {
     s.KolumnaFyd[i] = GatunkiStaliPNB[i].Fyd;
   }
   LabelEx.SetVisible(CheckBoxEx.Visible());
-  // 9, 10. The load basis.
+}
+
+void TFormDaneZelb::PokazPodstaweObciazen(bool zestawy) {
+  Wyniki& w = w_;
   WypelnijListeWariantow(ComboBoxNrWar, ". ");
   UstawPodstaweObciazen(Obciazenia());
   if (!zestawy && RodzajObliczen(w.NaglowekZadania) == RodzajObliczenZadania::StatykaNieliniowa)
     ComboBoxObw.SetItemIndex(1);
-  // 11, 12.
+}
+
+// The description, the number of the place and the torsion method.
+void TFormDaneZelb::PokazOpisIMomenty() {
+  TStanZelbetuPlyt& s = S();
+  TZbrojenieObszaru& z = Z();
   EditOpis.SetText(z.Opis.Tekst().empty() ? s.NazwaFragmentu : z.Opis.Tekst());
   EditNr.SetText(std::to_string(s.NrMiejsca));
   s.ZadaniaWyboru &= static_cast<std::uint8_t>(~ZwSrodekLuku);
@@ -658,7 +751,12 @@ void TFormDaneZelb::FormActivate() {
   EditMs.SetText(z.Wykladnik == 0 ? "1000" : std::to_string(z.Wykladnik));
   LabelMs.SetVisible(z.MetodaMomentow == 2);
   EditMs.SetVisible(z.MetodaMomentow == 2);
-  // 13, 14. The concrete of the element material.
+}
+
+void TFormDaneZelb::PokazBetonMaterialu() {
+  TStanZelbetuPlyt& s = S();
+  TZbrojenieObszaru& z = Z();
+  // The concrete of the element material.
   TMaterial mat{};
   CzytajMaterial(s.MaterialBiezacy, mat);
   z.Beton = mat.Klasa;
@@ -679,19 +777,26 @@ void TFormDaneZelb::FormActivate() {
     const std::size_t p = nazwa.rfind('B');
     if (p != std::string::npos) z.WytrzKlasy = TekstNaLiczbe(nazwa.substr(p + 1));
   }
-  Wytrzymalosci();
-  // 15.
+  Wytrzymalosci(w_);
   ComboBoxAcc.SetText(z.AlfaCC != 0 && z.AlfaCC != 1 ? G4(z.AlfaCC) : "1,0");
   ComboBoxAct.SetText(z.AlfaCT != 0 && z.AlfaCT != 1 ? G4(z.AlfaCT) : "1,0");
   PokazWlasnosciBetonu();
-  // 16. Steels and bars.
+}
+
+void TFormDaneZelb::PokazStaleIWkladki() {
+  TZbrojenieObszaru& z = Z();
+  // Steels and bars.
   for (int k = 0; k < 4; ++k) {
     stal_[k]->Items().Clear();
     for (const TGatunekStaliPNB& g : GatunkiStaliPNB) stal_[k]->Items().Add(g.Nazwa);
     stal_[k]->SetItemIndex(std::clamp<int>(z.Stal[k], 1, kLiczbaGatunkowPNB) - 1);
   }
   WypelnijSrednice();
-  // 17. Situation, restraint and the check boxes (each runs its handler).
+}
+
+void TFormDaneZelb::PokazSytuacjeIPrzelaczniki() {
+  TZbrojenieObszaru& z = Z();
+  // Situation, restraint and the check boxes (each runs its handler).
   (z.Sytuacja == 1 ? RadioButtonTrwala : RadioButtonWyjatkowa).SetChecked(true);
   RadioButtonTrwalaClick();
   CheckBoxWym.SetChecked(z.Wymuszenie != 0);
@@ -707,7 +812,11 @@ void TFormDaneZelb::FormActivate() {
     CheckBoxGora.SetChecked(true);
     CheckBoxDol.SetChecked(true);
   }
-  // 18.
+}
+
+// The construction, the object, the exposure class and the aggregate.
+void TFormDaneZelb::PokazKlaseIObiekt() {
+  TZbrojenieObszaru& z = Z();
   ComboBoxKonst.SetItemIndex(std::min<int>(z.Konstrukcja, 1));
   ComboBoxObiekt.SetItemIndex(PozycjaObiektu(z.Obiekt));
   ComboBoxObiekt.SetHint(z.Obiekt == 0 ? "Obustronne wysychanie" : "Jednostronne wysychanie");
@@ -719,19 +828,29 @@ void TFormDaneZelb::FormActivate() {
   ComboBoxPod.SetItemIndex(std::min<int>(z.Podloze, 1));
   LabelPod.SetVisible(z.Obiekt == 1);
   ComboBoxPod.SetVisible(z.Obiekt == 1);
-  // 19. Covers: the stored ones, else the nominal ones.
+}
+
+void TFormDaneZelb::PokazOtuleniaIUklad() {
+  TStanZelbetuPlyt& s = S();
+  TZbrojenieObszaru& z = Z();
+  // Covers: the stored ones, else the nominal ones.
   for (int k = 0; k < 4; ++k) otulina_[k]->SetText(Mm(z.Otulina[k] > 0 ? z.Otulina[k] : s.OtulinaNominalna[k]));
   if (z.DeltaC > 0) EditDc.SetText(Mm(z.DeltaC));
   PoliczOtulenia(0);
-  // 20. The layout of the bars.
+  // The layout of the bars.
   PrzywrocUkladProsty();
   if (z.Biegunowe == 1)
     CheckBoxBiegun.SetChecked(true);
   else if (z.KatZbrojenia != 0)
     CheckBoxUkos.SetChecked(true);
-  // 21.
   Editeff.SetText(Mpa(z.FctEff != 0 ? z.FctEff : z.Fctm));
-  // 22. Read-only mode and the place.
+}
+
+void TFormDaneZelb::ZablokujWPodgladzie() {
+  Wyniki& w = w_;
+  TStanZelbetuPlyt& s = S();
+  const bool ro = s.TylkoPodglad;
+  // Read-only mode and the place.
   EditOpis.SetReadOnly(ro);
   EditDc.SetReadOnly(ro);
   for (ui::UpDown* u : upDown_) u->SetVisible(!ro);
@@ -744,7 +863,13 @@ void TFormDaneZelb::FormActivate() {
     g->SetEnabled(!ro);
   GroupBoxUklad.SetVisible(w.TypModelu() == TypModeluZadania::Plyta);
   SpeedButtonAnuluj.SetVisible(!ro && !PrzeliczZbrojenie());
-  // 23.
+}
+
+// Fire protection of a floor of kind A and the removal of the provided steel of the points.
+void TFormDaneZelb::PokazPPozIZadane() {
+  TStanZelbetuPlyt& s = S();
+  TZbrojenieObszaru& z = Z();
+  const bool ro = s.TylkoPodglad;
   CheckBoxDodaj.SetChecked(z.DodajWkladki != 0);
   const bool stropA = z.Obiekt == 0;
   CheckBoxPPoz.SetVisible(stropA);
@@ -752,7 +877,7 @@ void TFormDaneZelb::FormActivate() {
   if (stropA && klasaPPoz_ != 0) CheckBoxPPoz.SetChecked(true);
   SpeedButtonZmienPPoz.SetVisible(CheckBoxPPoz.Checked());
   SpeedButtonPokazPPoz.SetVisible(CheckBoxPPoz.Checked());
-  // 24. Provided reinforcement of the points.
+  // Provided reinforcement of the points.
   bool zadane = false;
   for (const TZbrojeniePlyty& r : s.ZbrojenieWPunktach)
     for (float a : r.Zadane) zadane = zadane || a > 0;
@@ -762,11 +887,6 @@ void TFormDaneZelb::FormActivate() {
     bool usun = false;
     if (CzytajFlageRejestru(kKluczClose, "UsunZad", usun)) CheckBoxUsun.SetChecked(usun);
   }
-  // 25.
-  if (Otoczenie().FokusNaOK)
-    ButtonOK.SetFocus();
-  else
-    EditOpis.SetFocus();
 }
 
 void TFormDaneZelb::ComboBoxBetChange() {
@@ -791,7 +911,7 @@ void TFormDaneZelb::ComboBoxBetChange() {
     }
     if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(true);
   }
-  Wytrzymalosci();
+  Wytrzymalosci(w_);
   PokazWlasnosciBetonu();
   PoliczOtulenia(0);
   ButtonOK.SetFocus();
@@ -829,7 +949,7 @@ void TFormDaneZelb::ComboBoxStalChange(int k) {
 
 void TFormDaneZelb::RadioButtonTrwalaClick() {
   Z().Sytuacja = RadioButtonTrwala.Checked() ? 1 : 0;
-  Wytrzymalosci();
+  Wytrzymalosci(w_);
   PokazWlasnosciBetonu();
   for (int k = 0; k < 4; ++k) OpisStali(k);
 }
@@ -898,10 +1018,10 @@ void TFormDaneZelb::CheckBoxPPozClick() {
 }
 
 void TFormDaneZelb::ZapiszDaneZelb() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TStanZelbetuPlyt& s = S();
   TZbrojenieObszaru& z = Z();
-  // 1, 2. The load basis.
+  // The load basis.
   ZapiszPodstaweObciazen(Obciazenia());
   if (!RadioButtonObw.Checked()) {
     const std::size_t v = z.Wariant;
@@ -910,7 +1030,7 @@ void TFormDaneZelb::ZapiszDaneZelb() {
     if (RodzajObliczen(w.NaglowekZadania) == RodzajObliczenZadania::StatykaLiniowa && p == 1 && m == 1)
       Komunikat("UWAGA", "Nie ma mnożników obciążenia");
   }
-  // 3, 4. The controls.
+  // The controls.
   z.Beton = static_cast<std::uint8_t>(ComboBoxBet.ItemIndex() + 1);
   z.FctEff = static_cast<float>(TekstNaLiczbe(Editeff.Text()));
   z.MetodaMomentow = static_cast<std::uint8_t>(std::max(0, ComboBoxMs.ItemIndex()));
@@ -941,7 +1061,7 @@ void TFormDaneZelb::ZapiszDaneZelb() {
   z.Podloze = static_cast<std::uint8_t>(std::max(0, ComboBoxPod.ItemIndex()));
   z.Kruszywo = static_cast<std::uint8_t>(std::max(0, ComboBoxDKrusz.ItemIndex()));
   z.RodzajKruszywa = static_cast<std::uint8_t>(std::max(0, ComboBoxKrusz.ItemIndex()));
-  // 5. The layout of the bars.
+  // The layout of the bars.
   z.Biegunowe = CheckBoxBiegun.Checked() ? 1 : 0;
   if (z.Biegunowe) {
     z.XsBiegun = TekstNaLiczbe(EditXs.Text());
@@ -951,7 +1071,7 @@ void TFormDaneZelb::ZapiszDaneZelb() {
   } else {
     z.KatZbrojenia = 0;
   }
-  // 6, 7.
+  // The description names the place; the set goes to its record.
   z.Opis.Ustaw(OpisZestawu(EditOpis.Text(), s.NrMiejsca));
   ZapiszZestaw(std::max(1, s.NrMiejsca), z);
 }
@@ -983,7 +1103,7 @@ void TFormDaneZelb::SpeedButtonObliczClick() {
   ZaznaczObwiedniePoZestawie();
   ZmienWariant();
   s.Menu.NiezbedneZbr = true;
-  ZbrojPlyte();
+  ZbrojPlyte(w_);
   UstawFlagiWarstwZbrojenia();
   if (s.Okno.Odswiez) s.Okno.Odswiez();
   ButtonOK.SetFocus();
@@ -1009,8 +1129,8 @@ void TFormDaneZelb::SpeedButtonUsunClick() {
   SpeedButtonUsun.SetVisible(false);
 }
 
-int PokazDaneZelbPlyty() {
-  TFormDaneZelb f;
+int PokazDaneZelbPlyty(Wyniki& w) {
+  TFormDaneZelb f(w);
   return PokazDialogWMiejscu(f);
 }
 

@@ -24,17 +24,32 @@ namespace qd6::wyniki {
 namespace {
 
 const char* const kPlikPreferencji = "PN2002T.dat";
-TStanZelbetuPlyt& S() { return Stan().ZelbetPlyt; }
-TZbrojenieObszaru& Z() { return Stan().ZelbetPlyt.AktualneDaneZelb; }
 std::string Procent(double v, int cyfry = 4) { return FormatujWartosc(0, cyfry, 2, v) + "%"; }
 
 }  // namespace
 
-TFormDaneZelbT::TFormDaneZelbT() : Form("TFormDaneZelbT") {
+TStanZelbetuPlyt& TFormDaneZelbT::S() { return w_.ZelbetPlyt; }
+TZbrojenieObszaru& TFormDaneZelbT::Z() { return w_.ZelbetPlyt.AktualneDaneZelb; }
+
+TFormDaneZelbT::TFormDaneZelbT(Wyniki& w) : Form("TFormDaneZelbT"), w_(w) {
   SetCaption("Dane do zbrojenia tarczy żelbetowej  wg PN-B-03264:2002");
   SetBorderStyle(ui::bsDialog);
   SetColor(ui::clBtnFace);
   SetClientSize(600, 470);
+  ZbudujNaglowek();
+  ZbudujPolaBetonuIStali();
+  ZbudujPolaKlasyIKata();
+  ZbudujPolaSytuacjiIWymuszenia();
+  ZbudujPoleWarunkowPozaNorma();
+  ZbudujPrzyciski();
+  PodlaczPrzyciski();
+  PodlaczPolaMaterialow();
+  PodlaczPolaZalozen();
+  PodlaczPodstaweObciazen();
+}
+
+// The number and description of the set and the load basis.
+void TFormDaneZelbT::ZbudujNaglowek() {
   LabelNr.SetCaption("Nr");
   LabelNr.SetBounds(8, 10, 20, 13);
   EditNr.SetReadOnly(true);
@@ -43,7 +58,10 @@ TFormDaneZelbT::TFormDaneZelbT() : Form("TFormDaneZelbT") {
   EditOpis.SetBounds(66, 6, 250, 21);
   UlozGrupeObciazen(GroupBoxObc, Obciazenia(), 324);
   ComboBoxNrWar.SetHint("Opis wariantu");
+}
 
+// " Beton " and the horizontal and vertical bars.
+void TFormDaneZelbT::ZbudujPolaBetonuIStali() {
   GroupBoxBeton.SetCaption(" Beton ");
   GroupBoxBeton.SetBounds(8, 32, 310, 100);
   ComboBoxBet.Style = ui::csDropDownList;
@@ -83,6 +101,10 @@ TFormDaneZelbT::TFormDaneZelbT() : Form("TFormDaneZelbT") {
   LabelOx.SetBounds(6, 80, 136, 13);
   LabelOy.SetBounds(6, 80, 136, 13);
 
+}
+
+// The exposure class, the cover tolerance and the bar angle.
+void TFormDaneZelbT::ZbudujPolaKlasyIKata() {
   GroupBoxKlasa.SetCaption(" Klasa ekspozycji ");
   GroupBoxKlasa.SetBounds(320, 80, 232, 100);
   ComboBoxKlasa.Style = ui::csDropDownList;
@@ -112,6 +134,9 @@ TFormDaneZelbT::TFormDaneZelbT() : Form("TFormDaneZelbT") {
   EditKat.SetBounds(392, 184, 50, 21);
   UpDownKat.SetBounds(442, 184, 15, 21);
 
+}
+
+void TFormDaneZelbT::ZbudujPolaSytuacjiIWymuszenia() {
   UlozGrupeSytuacji(GroupBoxSytuacja, RadioButtonTrwala, RadioButtonWyjatkowa, SpeedButtonSyt, 8, 240);
   RadioButtonTrwala.SetChecked(true);
 
@@ -132,6 +157,10 @@ TFormDaneZelbT::TFormDaneZelbT() : Form("TFormDaneZelbT") {
   SpeedButtonWym.SetCaption("Opis");
   SpeedButtonWym.SetBounds(150, 12, 30, 21);
 
+}
+
+// " Warunki poza normą ": own minimum percentages and a concrete wall.
+void TFormDaneZelbT::ZbudujPoleWarunkowPozaNorma() {
   GroupBoxPoza.SetCaption(" Warunki poza normą ");
   GroupBoxPoza.SetHint("Na odpowiedzialność projektanta");
   GroupBoxPoza.SetBounds(8, 292, 544, 96);
@@ -163,6 +192,9 @@ TFormDaneZelbT::TFormDaneZelbT() : Form("TFormDaneZelbT") {
   for (ui::Control* c : std::initializer_list<ui::Control*>{&EditBetX, &UpDownBetX, &LabelBetX, &EditBetY, &UpDownBetY, &LabelBetY})
     c->SetEnabled(false);
 
+}
+
+void TFormDaneZelbT::ZbudujPrzyciski() {
   CheckBoxEx.SetCaption("Eks-");
   CheckBoxEx.SetHint("Obliczenia eksperckie");
   CheckBoxEx.SetBounds(8, 396, 50, 17);
@@ -186,7 +218,9 @@ TFormDaneZelbT::TFormDaneZelbT() : Form("TFormDaneZelbT") {
   SpeedButtonY.SetHint("Zbrojenie pionowe");
   SpeedButtonY.SetBounds(282, 436, 30, 25);
   PrzygotujPrzyciskiPreferencji(SpeedButtonZapisz, SpeedButtonUsun, SpeedButtonHelp, 436);
+}
 
+void TFormDaneZelbT::PodlaczPrzyciski() {
   OnShow = [this](ui::Component*) { FormActivate(); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   ButtonOK.OnKeyPress = [](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(k, "Żelbet/Wymiarowanie tarczy"); };
@@ -208,6 +242,15 @@ TFormDaneZelbT::TFormDaneZelbT() : Form("TFormDaneZelbT") {
   SpeedButtonWym.OnClick = [porada](ui::Component*) { porada("Żelbet/Wymuszenie"); };
   SpeedButtonEks.OnClick = [porada](ui::Component*) { porada("Żelbet/Klasa ekspozycji"); };
   SpeedButtonHelp.OnClick = [porada](ui::Component*) { porada("Żelbet/Wymiarowanie tarczy"); };
+  SpeedButtonZapisz.OnClick = [this](ui::Component*) { SpeedButtonZapiszClick(); };
+  SpeedButtonUsun.OnClick = [this](ui::Component*) { SpeedButtonUsunClick(); };
+  for (ui::WinControl* c : std::initializer_list<ui::WinControl*>{&CheckBoxMonolit, &RadioButtonZew, &RadioButtonWew,
+                                                                 &CheckBoxX, &CheckBoxY, &CheckBoxUsun})
+    c->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+}
+
+// The concrete, the aggregate, the factors, the steels and the bars.
+void TFormDaneZelbT::PodlaczPolaMaterialow() {
   ComboBoxBet.OnChange = [this](ui::Component*) { ComboBoxBetChange(); };
   ComboBoxKrusz.OnChange = [this](ui::Component*) {
     Z().RodzajKruszywa = static_cast<std::uint8_t>(std::max(0, ComboBoxKrusz.ItemIndex()));
@@ -238,6 +281,10 @@ TFormDaneZelbT::TFormDaneZelbT() : Form("TFormDaneZelbT") {
   RadioButtonTrwala.OnClick = [this](ui::Component*) { RadioButtonTrwalaClick(); };
   RadioButtonWyjatkowa.OnClick = [this](ui::Component*) { RadioButtonTrwalaClick(); };
   ComboBoxKlasa.OnChange = [this](ui::Component*) { ComboBoxKlasaChange(); };
+}
+
+// The description, the restraint, the expert switch, the minimum percentages, the angle and the cover tolerance.
+void TFormDaneZelbT::PodlaczPolaZalozen() {
   EditOpis.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
       k = 0;
@@ -309,6 +356,9 @@ TFormDaneZelbT::TFormDaneZelbT() : Form("TFormDaneZelbT") {
     EditDc.SetText(Mm(v));
     ButtonOK.SetFocus();
   };
+}
+
+void TFormDaneZelbT::PodlaczPodstaweObciazen() {
   RadioButtonObw.OnClick = [this](ui::Component*) { RadioButtonObwClick(); };
   RadioButtonWar.OnClick = [this](ui::Component*) { RadioButtonObwClick(); };
   ComboBoxObw.OnChange = [this](ui::Component*) {
@@ -316,15 +366,11 @@ TFormDaneZelbT::TFormDaneZelbT() : Form("TFormDaneZelbT") {
     ButtonOK.SetFocus();
   };
   ComboBoxNrWar.OnChange = [this](ui::Component*) {
-    SpeedButtonLista.SetEnabled(ComboBoxNrWar.ItemIndex() + 1 > Stan().LiczbaBazowych());
+    SpeedButtonLista.SetEnabled(ComboBoxNrWar.ItemIndex() + 1 > w_.LiczbaBazowych());
   };
   SpeedButtonLista.OnClick = [this](ui::Component*) { ListaPodstawyObciazen(Obciazenia()); };
-  SpeedButtonZapisz.OnClick = [this](ui::Component*) { SpeedButtonZapiszClick(); };
-  SpeedButtonUsun.OnClick = [this](ui::Component*) { SpeedButtonUsunClick(); };
-  for (ui::WinControl* c : std::initializer_list<ui::WinControl*>{&CheckBoxMonolit, &RadioButtonZew, &RadioButtonWew,
-                                                                 &CheckBoxX, &CheckBoxY, &CheckBoxUsun})
-    c->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
 }
+
 
 void TFormDaneZelbT::PoliczWytrzymalosciTarczy() {
   const TStanZelbetuPlyt& s = S();
@@ -412,19 +458,38 @@ void TFormDaneZelbT::MinimumKrok(ui::Edit& e, bool wGore, double dolna) {
 void TFormDaneZelbT::FormActivate() {
   if (aktywowany_) return;
   aktywowany_ = true;
-  Wyniki& w = Stan();
-  TStanZelbetuPlyt& s = S();
-  TZbrojenieObszaru& z = Z();
-  const bool ro = s.TylkoPodglad;
-  // 1 .. 3.
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Żelbet/Wymiarowanie tarczy");
+  CzytajPreferencjeMiejsca();
+  UstawTrybPrzyciskow();
+  PokazPodstaweIOpis();
+  PokazBetonMaterialu();
+  PokazStaleISytuacje();
+  PokazWymuszenie();
+  PokazKruszywoIOtulenia();
+  PokazWarunkiPozaNorma();
+  ZablokujWPodgladzie();
+  if (Otoczenie().FokusNaOK)
+    ButtonOK.SetFocus();
+  else
+    EditOpis.SetFocus();
+}
+
+// The preferences file is read for a new place or when the task has no sets.
+void TFormDaneZelbT::CzytajPreferencjeMiejsca() {
+  TStanZelbetuPlyt& s = S();
   const bool zestawy = PlikZestawow().Istnieje();
   SpeedButtonUsun.SetVisible(IstniejePlikPreferencji(kPlikPreferencji));
   if ((s.DefiniowanieMiejsca || !zestawy) && IstniejePlikPreferencji(kPlikPreferencji)) {
     CzytajPreferencjeZelb(SciezkaPreferencji(kPlikPreferencji));
     SpeedButtonZapisz.GetFont().Color = ui::clPurple;
   }
-  // 4 .. 7.
+}
+
+// The angle of a wall, the read-only mode of the buttons and the direction pressed.
+void TFormDaneZelbT::UstawTrybPrzyciskow() {
+  Wyniki& w = w_;
+  TStanZelbetuPlyt& s = S();
+  const bool ro = s.TylkoPodglad;
   s.PoliczonoWOknie = false;
   const bool tarcza = w.TypModelu() == TypModeluZadania::Tarcza;
   LabelKat.SetVisible(tarcza);
@@ -437,15 +502,25 @@ void TFormDaneZelbT::FormActivate() {
     SpeedButtonX.SetDown(true);
   else if (s.Menu.TarczaY)
     SpeedButtonY.SetDown(true);
-  // 8 .. 10. The load basis.
+}
+
+// The load basis, the number and description of the place and the bar angle.
+void TFormDaneZelbT::PokazPodstaweIOpis() {
+  TStanZelbetuPlyt& s = S();
+  TZbrojenieObszaru& z = Z();
+  // The load basis.
   WypelnijListeWariantow(ComboBoxNrWar, ".");
   UstawPodstaweObciazen(Obciazenia());
-  // 11, 12.
   EditNr.SetText(std::to_string(s.NrMiejsca));
   EditOpis.SetText(z.Opis.Tekst());
   z.Opis.Ustaw("");
   EditKat.SetText(G4(z.KatZbrojenia) + "°");
-  // 13 .. 16. The concrete of the material.
+}
+
+void TFormDaneZelbT::PokazBetonMaterialu() {
+  TStanZelbetuPlyt& s = S();
+  TZbrojenieObszaru& z = Z();
+  // The concrete of the material.
   TMaterial mat{};
   CzytajMaterial(s.MaterialBiezacy, mat);
   const std::string nazwa = mat.Nazwa.Tekst();
@@ -470,7 +545,11 @@ void TFormDaneZelbT::FormActivate() {
   }
   PoliczWytrzymalosciTarczy();
   PokazBeton();
-  // 17, 18. Steels and the situation.
+}
+
+void TFormDaneZelbT::PokazStaleISytuacje() {
+  TZbrojenieObszaru& z = Z();
+  // Steels and the situation.
   for (ui::ComboBox* c : {&ComboBoxStX, &ComboBoxStY}) {
     c->Items().Clear();
     for (const TGatunekStaliPNB& g : GatunkiStaliPNB) c->Items().Add(g.Nazwa);
@@ -482,14 +561,22 @@ void TFormDaneZelbT::FormActivate() {
   if (z.Stal[0] == kLiczbaGatunkowPNB) LabelX.SetCaption("-/" + Mpa(z.Fyd[0]));
   if (z.Stal[1] == kLiczbaGatunkowPNB) LabelY.SetCaption("-/" + Mpa(z.Fyd[1]));
   if (z.Sytuacja == 0) RadioButtonWyjatkowa.SetChecked(true);
-  // 19.
+}
+
+// The restraint and the crack width limit.
+void TFormDaneZelbT::PokazWymuszenie() {
+  TZbrojenieObszaru& z = Z();
   CheckBoxWym.SetChecked(z.Wymuszenie != 0);
   GroupBoxWym.SetVisible(z.Wymuszenie != 0);
   CheckBoxX.SetChecked(z.RysaGora > 0);
   CheckBoxY.SetChecked(z.RysaDol > 0);
   (z.WymuszenieZewnetrzne ? RadioButtonZew : RadioButtonWew).SetChecked(true);
   ComboBoxRysa.SetItemIndex(std::min<int>(z.RysaGraniczna, 1));
-  // 20 .. 22.
+}
+
+// The aggregate, the correction factors, the bars and the covers.
+void TFormDaneZelbT::PokazKruszywoIOtulenia() {
+  TZbrojenieObszaru& z = Z();
   if (z.RodzajKruszywa > 3) z.RodzajKruszywa = 0;
   ComboBoxKrusz.SetItemIndex(z.RodzajKruszywa);
   if (z.AlfaCC == 0) z.AlfaCC = 1;
@@ -500,7 +587,11 @@ void TFormDaneZelbT::FormActivate() {
   if (z.KlasaEkspozycji > 10) z.KlasaEkspozycji = 3;
   ComboBoxKlasa.SetItemIndex(z.KlasaEkspozycji);
   PoliczOtuleniaTarczy(0);
-  // 23 .. 25.
+}
+
+// " Warunki poza normą ", the expert switch and the tensile strength at cracking.
+void TFormDaneZelbT::PokazWarunkiPozaNorma() {
+  TZbrojenieObszaru& z = Z();
   EditMinX.SetText(z.MinProcX > 0 ? Procent(z.MinProcX, 2) : "0,2%");
   EditMinY.SetText(z.MinProcY > 0 ? Procent(z.MinProcY, 2) : "0,2%");
   if (z.MinProcBetX > 0 || z.MinProcBetY > 0) {
@@ -511,7 +602,12 @@ void TFormDaneZelbT::FormActivate() {
   CheckBoxEx.SetChecked(z.Ekspert != 0);
   if (z.MinProcX > 0 && z.MinProcY > 0) SprawdzPN();
   Editeff.SetText(Mpa(z.FctEff != 0 ? z.FctEff : z.Fctm));
-  // 26, 27.
+}
+
+// Read-only mode and the removal of provided steel.
+void TFormDaneZelbT::ZablokujWPodgladzie() {
+  TStanZelbetuPlyt& s = S();
+  const bool ro = s.TylkoPodglad;
   GroupBoxObc.SetEnabled(!ro && s.NrMiejsca == 1);
   if (ro || s.NrMiejsca > 1) PokazTylkoPodstaweZestawu(Obciazenia());
   if (ro) {
@@ -521,16 +617,10 @@ void TFormDaneZelbT::FormActivate() {
       g->SetEnabled(false);
   }
   SpeedButtonAnuluj.SetVisible(!ro && !PrzeliczZbrojenie());
-  // 28.
   CheckBoxUsun.SetVisible(false);
   if (!ro)
     for (const TZbrojeniePlyty& r : s.ZbrojenieWPunktach)
       if (r.Zadane[0] > 0 || r.Zadane[1] > 0) CheckBoxUsun.SetVisible(true);
-  // 29.
-  if (Otoczenie().FokusNaOK)
-    ButtonOK.SetFocus();
-  else
-    EditOpis.SetFocus();
 }
 
 void TFormDaneZelbT::ComboBoxBetChange() {
@@ -650,7 +740,7 @@ void TFormDaneZelbT::ZapiszDaneTarczy() {
 }
 
 void TFormDaneZelbT::ButtonOKClick() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TStanZelbetuPlyt& s = S();
   s.DefiniowanieMiejsca = false;
   if (s.TylkoPodglad || s.PoliczonoWOknie) {
@@ -694,8 +784,8 @@ void TFormDaneZelbT::SpeedButtonUsunClick() {
   SpeedButtonUsun.SetVisible(false);
 }
 
-int PokazDaneZelbTarczy() {
-  TFormDaneZelbT f;
+int PokazDaneZelbTarczy(Wyniki& w) {
+  TFormDaneZelbT f(w);
   PrzygotujDialog(f);
   f.SetColor(ui::clBtnFace);
   const int wynik = f.ShowModal();

@@ -6,11 +6,15 @@
 #include <functional>
 #include <string>
 
+#include "common/rekordy_zbrojenia_plyt.h"
 #include "results/design/zelbet_plyt_dialogi_wspolne.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 
 namespace qd6::wyniki {
+
+struct Wyniki;
+struct TStanZelbetuPlyt;
 
 // "Dane do zbrojenia płyty żelbetowej (PN-B-03264:2002)".
 class TFormDaneZelb : public ui::Form {
@@ -117,7 +121,7 @@ class TFormDaneZelb : public ui::Form {
   ui::SpeedButton SpeedButtonUsun{this, "SpeedButtonUsun"};
   ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
 
-  TFormDaneZelb();
+  explicit TFormDaneZelb(Wyniki& w);
   void FormActivate();
   void ButtonOKClick();
   void SpeedButtonObliczClick();
@@ -159,6 +163,41 @@ class TFormDaneZelb : public ui::Form {
   void UstawDc(double v);
   void AlfaZmiana(bool cc);
   void Wymuszenie();
+  TStanZelbetuPlyt& S();
+  TZbrojenieObszaru& Z();
+  std::array<ui::SpeedButton*, 4> PrzyciskiWarstw() {
+    return {&SpeedButtonGx, &SpeedButtonGy, &SpeedButtonDx, &SpeedButtonDy};
+  }
+  // The groups of controls, built and connected in the window's order.
+  void ZbudujNaglowek();
+  void ZbudujPoleBetonu();
+  void ZbudujPolaZalozen();
+  void ZbudujPolaWarstw();
+  void ZbudujPolaKlasyIObiektu();
+  void ZbudujPoleUkladu();
+  void ZbudujPolaPPozIZadanego();
+  void ZbudujPrzyciski();
+  void PodlaczPrzyciski();
+  void PodlaczPolaMaterialow();
+  void PodlaczPolaObciazenIObiektu();
+  void PodlaczPolaZalozen();
+  void PodlaczPolaLiczb();
+  // The steps of showing a set.
+  void OstrzezOPrefabrykacie();
+  bool CzytajPreferencjeMiejsca();
+  void PokazPozarMiejsca();
+  void SprawdzJednaGrubosc();
+  void UstawTrybIGatunki();
+  void PokazPodstaweObciazen(bool zestawy);
+  void PokazOpisIMomenty();
+  void PokazBetonMaterialu();
+  void PokazStaleIWkladki();
+  void PokazSytuacjeIPrzelaczniki();
+  void PokazKlaseIObiekt();
+  void PokazOtuleniaIUklad();
+  void ZablokujWPodgladzie();
+  void PokazPPozIZadane();
+  Wyniki& w_;
 };
 
 // "Dane do zbrojenia tarczy żelbetowej  wg PN-B-03264:2002".
@@ -228,7 +267,7 @@ class TFormDaneZelbT : public ui::Form {
   ui::SpeedButton SpeedButtonUsun{this, "SpeedButtonUsun"};
   ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
 
-  TFormDaneZelbT();
+  explicit TFormDaneZelbT(Wyniki& w);
   void FormActivate();
   void ButtonOKClick();
   void SpeedButtonObliczClick();
@@ -255,6 +294,30 @@ class TFormDaneZelbT : public ui::Form {
   void SprawdzPN();
   void MinimumEnter(ui::Edit& e);
   void MinimumKrok(ui::Edit& e, bool wGore, double dolna);
+  TStanZelbetuPlyt& S();
+  TZbrojenieObszaru& Z();
+  // The groups of controls, built and connected in the window's order.
+  void ZbudujNaglowek();
+  void ZbudujPolaBetonuIStali();
+  void ZbudujPolaKlasyIKata();
+  void ZbudujPolaSytuacjiIWymuszenia();
+  void ZbudujPoleWarunkowPozaNorma();
+  void ZbudujPrzyciski();
+  void PodlaczPrzyciski();
+  void PodlaczPolaMaterialow();
+  void PodlaczPolaZalozen();
+  void PodlaczPodstaweObciazen();
+  // The steps of showing a set.
+  void CzytajPreferencjeMiejsca();
+  void UstawTrybPrzyciskow();
+  void PokazPodstaweIOpis();
+  void PokazBetonMaterialu();
+  void PokazStaleISytuacje();
+  void PokazWymuszenie();
+  void PokazKruszywoIOtulenia();
+  void PokazWarunkiPozaNorma();
+  void ZablokujWPodgladzie();
+  Wyniki& w_;
 };
 
 // "Wytrzymałości": two values (design and characteristic strengths, two
@@ -348,8 +411,8 @@ class TFormOdczytZelb : public ui::Form {
 
 // Create, place, show modally, free; the saved dialog place is kept. The
 // modal result (1 OK, 3 otherwise).
-int PokazDaneZelbPlyty();
-int PokazDaneZelbTarczy();
+int PokazDaneZelbPlyty(Wyniki& w);
+int PokazDaneZelbTarczy(Wyniki& w);
 int PokazOdczytZelb();
 
 }  // namespace qd6::wyniki

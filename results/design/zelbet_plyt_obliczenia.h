@@ -12,10 +12,12 @@
 
 namespace qd6::wyniki {
 
+struct Wyniki;
+
 // ---- plates ----
 
 // The plate run (model type 9).
-void ZbrojPlyte();
+void ZbrojPlyte(Wyniki& w);
 // The thickness groups from .GRU into GrubosciElementow (hX, hY; the other
 // four reals of an entry kept) and the load-history table sized with the
 // mean thickness of each group: of its two design thicknesses, or with
@@ -59,7 +61,7 @@ void ZbrojTarcze();
 // ---- shells ----
 
 // The shell run (model type 10).
-void ZbrojPowloke();
+void ZbrojPowloke(Wyniki& w);
 // The 104-byte records of the drawn state from the shell records: the
 // bending layers, or the membrane directions (first two area slots, the
 // concrete mark and the thickness in the third and fourth).

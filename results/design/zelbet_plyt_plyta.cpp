@@ -125,44 +125,39 @@ void NaprezeniaGrawitacyjne(std::int32_t wariant, bool pierwszaGrubosc) {
   }
 }
 
-void ZbrojPlyte() {
-  Wyniki& w = Stan();
+namespace {
+
+// Shown elements without a place get the first one, with its bars.
+void PrzypiszPierwszeMiejsce(Wyniki& w) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
-  TZbrojenieObszaru& z = s.AktualneDaneZelb;
-  const bool en = NormaENZelbetu();
+  for (std::int32_t j = 1; j <= w.LiczbaPlaskich(); ++j) {
+    TZbrojeniePlyty& r = s.ZbrojenieWPunktach[j - 1];
+    if (!ElementPlaskiWidoczny(j) || r.Miejsce != 0) continue;
+    r.Miejsce = 1;
+    UstawPretyZestawu(r, s.AktualneDaneZelb, 4);
+  }
+}
+
+// The thicknesses, the compression-zone limits and the element records
+// (from .ZBK for accidental loads, else .ZBP); elements that have no place
+// are hidden while only places are designed again, or all go to the
+// current place when none has one.
+void PrzygotujRekordyPunktow(Wyniki& w, bool en, bool wyjatkowe) {
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  const TZbrojenieObszaru& z = s.AktualneDaneZelb;
   const std::int32_t E = w.LiczbaPlaskich();
-  const bool wyjatkowe = RodzajObliczen(w.NaglowekZadania) == RodzajObliczenZadania::ObciazeniaWyjatkowe;
-  ZapomnijWynikiPlaskie();
-
-  // 1. Thicknesses and the load-history table.
   PrzebudujGrubosciElementow();
-  // 2. Limits of the compression zone.
   for (int k = 0; k < 4; ++k) s.GraniceXi[k] = KsiGraniczne(en, z.Stal[k]);
-
-  // 3. The element records: from .ZBK (accidental loads) or .ZBP.
-  const bool nowe = s.ZbrojenieWPunktach.empty();
-  auto wypelnijNowe = [&]() {
+  if (s.ZbrojenieWPunktach.empty()) {
     s.ZbrojenieWPunktach.assign(static_cast<std::size_t>(E), TZbrojeniePlyty{});
     const std::string ext = wyjatkowe && w.Plik("ZBK", 104).Istnieje() ? "ZBK" : "ZBP";
     std::vector<TZbrojeniePlyty> r;
     CzytajPlik(w.Plik(ext, sizeof(TZbrojeniePlyty)), r);
     std::copy_n(r.begin(), std::min(r.size(), s.ZbrojenieWPunktach.size()), s.ZbrojenieWPunktach.begin());
-  };
-  auto miejscePierwsze = [&]() {
-    for (std::int32_t j = 1; j <= E; ++j) {
-      TZbrojeniePlyty& r = s.ZbrojenieWPunktach[j - 1];
-      if (!ElementPlaskiWidoczny(j) || r.Miejsce != 0) continue;
-      r.Miejsce = 1;
-      UstawPretyZestawu(r, z, 4);
-    }
-  };
-  if (nowe) {
-    wypelnijNowe();
-    miejscePierwsze();
+    PrzypiszPierwszeMiejsce(w);
   }
   s.ZbrojenieWPunktach.resize(static_cast<std::size_t>(E));
 
-  // 4. Shown elements without a place.
   int zMiejscem = 0;
   for (std::int32_t j = 1; j <= E; ++j)
     if (ElementPlaskiWidoczny(j) && s.ZbrojenieWPunktach[j - 1].Miejsce != 0) ++zMiejscem;
@@ -173,30 +168,45 @@ void ZbrojPlyte() {
   if (zMiejscem == 0)
     for (std::int32_t j = 1; j <= E; ++j)
       if (ElementPlaskiWidoczny(j)) s.ZbrojenieWPunktach[j - 1].Miejsce = static_cast<std::uint8_t>(std::max(1, s.NrMiejsca));
+}
 
-  // 5. An empty set file goes; Fcm and Ecm of the history table.
+// An empty set file goes; else Fcm and Ecm of the history table come from
+// the places' sets. Whether the set file is there.
+bool PrzygotujPlikZestawow(Wyniki& w) {
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
   const bool saZestawy = PlikZestawow().Istnieje();
   if (saZestawy && LiczbaZestawow() == 0) {
     UsunPlik(PlikZestawow());
-    miejscePierwsze();
+    PrzypiszPierwszeMiejsce(w);
   } else if (saZestawy) {
     std::vector<std::uint8_t> miejsca;
     for (const TZbrojeniePlyty& r : s.ZbrojenieWPunktach) miejsca.push_back(r.Miejsce);
     WypelnijBetonyHistorii(miejsca);
   }
+  return saZestawy;
+}
 
-  // 6. The load history of crack-driven design.
-  if (w.Plik("RYP", sizeof(TRysaPlyty)).Istnieje()) {
-    CzytajRysyMiejsca("RYP", 1);
-    const std::int32_t G = s.LiczbaGrubosciHistorii, m = s.MaterialBiezacy;
-    for (std::int32_t g = 1; g <= G && m >= 1 && m <= s.LiczbaMaterialowHistorii; ++g)
-      if (s.DaneHistoriiObciazen[static_cast<std::size_t>((m - 1) * G + (g - 1))][2] > 0 && !HistoriaObciazenRysy(m, g)) {
-        UsunPlik(w.Plik("RYP", sizeof(TRysaPlyty)));
-        return;
-      }
-  }
+// The load history of crack-driven design; a history that no longer fits
+// a thickness of the current material drops .RYP and stops the run.
+bool HistoriaRysZgodna(Wyniki& w) {
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  if (!w.Plik("RYP", sizeof(TRysaPlyty)).Istnieje()) return true;
+  CzytajRysyMiejsca("RYP", 1);
+  const std::int32_t G = s.LiczbaGrubosciHistorii, m = s.MaterialBiezacy;
+  for (std::int32_t g = 1; g <= G && m >= 1 && m <= s.LiczbaMaterialowHistorii; ++g)
+    if (s.DaneHistoriiObciazen[static_cast<std::size_t>((m - 1) * G + (g - 1))][2] > 0 && !HistoriaObciazenRysy(m, g)) {
+      UsunPlik(w.Plik("RYP", sizeof(TRysaPlyty)));
+      return false;
+    }
+  return true;
+}
 
-  // 7, 8. In-plane and gravity stresses.
+// In-plane stresses (EN, from .SIP) and the stresses of the self-weight
+// case, which the crack check of the top layers needs.
+void PrzygotujNaprezenia(Wyniki& w, bool en) {
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  const TZbrojenieObszaru& z = s.AktualneDaneZelb;
+  const std::int32_t E = w.LiczbaPlaskich();
   s.NaprezeniaWOsiPlyty.assign(static_cast<std::size_t>(E), {0, 0});
   s.GrawitacyjneNaprezenia.assign(static_cast<std::size_t>(E), {0, 0, 0});
   bool sip = false;
@@ -220,50 +230,62 @@ void ZbrojPlyte() {
   } else if (en && sip && z.SchematGrawitacyjny != 0 && z.SchematGrawitacyjny != w.NaglowekZadania.WariantFundamentu) {
     NaprezeniaGrawitacyjne(z.SchematGrawitacyjny);
   }
+}
 
-  // 9, 10. The sets get their strengths and, when a layer has none, the
-  // default steel.
-  bool przyjetoStal = false;
-  if (saZestawy && LiczbaZestawow() > 0) {
-    std::vector<TZbrojenieObszaru> zestawy = CzytajZestawy();
-    for (std::size_t i = 0; i < zestawy.size(); ++i) {
-      TZbrojenieObszaru& r = zestawy[i];
-      if (r.Ecm != 0) continue;
-      if (r.Beton == 0 && i > 0) r.Beton = zestawy[i - 1].Beton;
-      UzupelnijWytrzymalosci(r);
-    }
-    if (zestawy[0].Ecm == 0) {
-      Komunikat("UWAGA", "Usuń zupełnie zbrojenie", "i zadaj na nowo");
-      return;
-    }
-    ZapisUdany(PlikZestawow(), PlikZestawow().ZapiszWszystkie(zestawy));
-    z = zestawy[static_cast<std::size_t>(std::clamp<std::int32_t>(s.NrMiejsca, 1, static_cast<std::int32_t>(zestawy.size())) - 1)];
-    if (std::find(z.Stal, z.Stal + 4, 0) != z.Stal + 4) {
-      for (int k = 0; k < 4; ++k) {
-        z.Stal[k] = en ? 9 : 18;
-        z.NazwaStali[k].Ustaw("500");
-        z.Fyd[k] = en ? 435 : 420;
-      }
-      ZapiszZestaw(std::max(1, s.NrMiejsca), z);
-      przyjetoStal = true;
-    }
-    for (int k = 0; k < 4; ++k) s.GraniceXi[k] = KsiGraniczne(en, z.Stal[k]);
-    // 11. The envelope items as the set asks.
-    UstawObwiedniePoZestawie(z, true);
+enum class StanZestawow { Gotowe, PrzyjetoStal, Przerwij };
+
+// The sets get their strengths and, when a layer has none, the default
+// steel; the current set is taken and the envelope items follow it.
+StanZestawow UzupelnijZestawy(Wyniki& w, bool en) {
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  TZbrojenieObszaru& z = s.AktualneDaneZelb;
+  std::vector<TZbrojenieObszaru> zestawy = CzytajZestawy();
+  for (std::size_t i = 0; i < zestawy.size(); ++i) {
+    TZbrojenieObszaru& r = zestawy[i];
+    if (r.Ecm != 0) continue;
+    if (r.Beton == 0 && i > 0) r.Beton = zestawy[i - 1].Beton;
+    UzupelnijWytrzymalosci(r);
   }
+  if (zestawy[0].Ecm == 0) {
+    Komunikat("UWAGA", "Usuń zupełnie zbrojenie", "i zadaj na nowo");
+    return StanZestawow::Przerwij;
+  }
+  ZapisUdany(PlikZestawow(), PlikZestawow().ZapiszWszystkie(zestawy));
+  z = zestawy[static_cast<std::size_t>(std::clamp<std::int32_t>(s.NrMiejsca, 1, static_cast<std::int32_t>(zestawy.size())) - 1)];
+  StanZestawow stan = StanZestawow::Gotowe;
+  if (std::find(z.Stal, z.Stal + 4, 0) != z.Stal + 4) {
+    for (int k = 0; k < 4; ++k) {
+      z.Stal[k] = en ? 9 : 18;
+      z.NazwaStali[k].Ustaw("500");
+      z.Fyd[k] = en ? 435 : 420;
+    }
+    ZapiszZestaw(std::max(1, s.NrMiejsca), z);
+    stan = StanZestawow::PrzyjetoStal;
+  }
+  for (int k = 0; k < 4; ++k) s.GraniceXi[k] = KsiGraniczne(en, z.Stal[k]);
+  UstawObwiedniePoZestawie(z, true);
+  return stan;
+}
 
-  // 12. Overload marks and crack maxima.
+// What the run found, for its messages.
+struct PrzebiegZbrojenia {
+  std::array<bool, 4> Przeciazenie{};
+  bool BladSrednicy = false;
+};
+
+// Every shown element designed with its place's set (or only the layer
+// whose provided steel is being removed). False when an element's results
+// cannot be read: then nothing is written.
+bool ZbrojElementy(Wyniki& w, bool wyjatkowe, PrzebiegZbrojenia& p) {
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  TZbrojenieObszaru& z = s.AktualneDaneZelb;
   s.ElementyBledne.clear();
-  std::array<bool, 4> przeciazenie{};
   s.MaksRysaDol = s.MaksRysaGora = 0;
   int warstwa = -1;
   if (s.TrybUsuwaniaZadanego) warstwa = s.Menu.PlytaDX ? 0 : s.Menu.PlytaDY ? 1 : s.Menu.PlytaGX ? 2 : 3;
-
-  // 13. The elements.
-  bool bladSrednicy = false;
   std::int32_t przeczytane = 0;
   TZbrojeniePlyty R{};
-  for (std::int32_t j = 1; j <= E; ++j) {
+  for (std::int32_t j = 1; j <= w.LiczbaPlaskich(); ++j) {
     if (!ElementPlaskiWidoczny(j)) continue;
     TZbrojeniePlyty& zap = s.ZbrojenieWPunktach[j - 1];
     std::int32_t miejsce = 0;
@@ -296,11 +318,10 @@ void ZbrojPlyte() {
     const auto& ss = s.NaprezeniaWOsiPlyty[j - 1];
     const auto& sg = s.GrawitacyjneNaprezenia[j - 1];
     const KodBleduPunktu blad = ZbrojPunkt(j, WpisGrubosciElementu(j), ss[0], ss[1], sg[0], sg[1], R);
-    // Without the element's results nothing is designed or written.
-    if (blad == PunktBrakWynikow) return;
-    if (blad == PunktZlaSrednica) bladSrednicy = true;
+    if (blad == PunktBrakWynikow) return false;
+    if (blad == PunktZlaSrednica) p.BladSrednicy = true;
     for (int k = 0; k < 4; ++k)
-      if (R.Pola[k] < 0) przeciazenie[k] = true;
+      if (R.Pola[k] < 0) p.Przeciazenie[k] = true;
     zap.Miejsce = R.Miejsce;
     if (warstwa >= 0) {
       zap.Pola[warstwa] = R.Pola[warstwa];
@@ -313,28 +334,31 @@ void ZbrojPlyte() {
       if (zap.Zadane[k] == 0 || !s.ZachowajDanePunktow) zap.Srednice[k] = R.Srednice[k], zap.Otuliny[k] = R.Otuliny[k];
     }
   }
+  return true;
+}
 
-  // 14. Places no element uses any more leave the set file.
+// Places no element uses any more leave the set file, bars go where no
+// reinforcement is needed, and the records are written to .ZBP.
+void ZapiszZbrojeniePunktow(Wyniki& w, bool wyjatkowe) {
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
   if (!wyjatkowe) UsunNieuzywaneMiejsca();
-  // 15. Bars where no reinforcement is needed.
-  {
-    std::vector<std::uint8_t> miejsca;
-    for (const TZbrojeniePlyty& r : s.ZbrojenieWPunktach) miejsca.push_back(r.Miejsce);
-    DodajWkladkiMiejsc(miejsca, [&](std::size_t i) { return s.ZbrojenieWPunktach[i].Pola; });
-  }
-  // 16. The results.
+  std::vector<std::uint8_t> miejsca;
+  for (const TZbrojeniePlyty& r : s.ZbrojenieWPunktach) miejsca.push_back(r.Miejsce);
+  DodajWkladkiMiejsc(miejsca, [&](std::size_t i) { return s.ZbrojenieWPunktach[i].Pola; });
   ZapisUdany(w.Plik("ZBP", sizeof(TZbrojeniePlyty)), w.Plik("ZBP", sizeof(TZbrojeniePlyty)).ZapiszWszystkie(s.ZbrojenieWPunktach));
   UstawPrzeliczZbrojenie(false);
   ZapiszNaglowekZadania();
+}
 
-  // 17. Messages.
+void KomunikatyZbrojenia(Wyniki& w, const PrzebiegZbrojenia& p, bool przyjetoStal) {
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
   if (!s.ElementyBledne.empty()) Komunikat("BŁĄD", "Za mała grubość", "lub za duża otulina");
-  if (bladSrednicy) Komunikat("BŁĄD", "Niewłaściwa średnica wkładki");
-  if (przeciazenie[0] || przeciazenie[1] || przeciazenie[2] || przeciazenie[3]) {
+  if (p.BladSrednicy) Komunikat("BŁĄD", "Niewłaściwa średnica wkładki");
+  if (p.Przeciazenie[0] || p.Przeciazenie[1] || p.Przeciazenie[2] || p.Przeciazenie[3]) {
     static const char* const nazwy[4] = {"dX", "dY", "gX", "gY"};
     std::string warstwy;
     for (int k = 0; k < 4; ++k)
-      if (przeciazenie[k]) warstwy += (warstwy.empty() ? "" : "/") + std::string(nazwy[k]);
+      if (p.Przeciazenie[k]) warstwy += (warstwy.empty() ? "" : "/") + std::string(nazwy[k]);
     Komunikat("UWAGA", "Strefy przeciążone", warstwy);
     s.Menu.DodajOpisStref = true;
   }
@@ -343,6 +367,25 @@ void ZbrojPlyte() {
   if (s.GranicaDozbrojeniaGora > 0 && s.MaksRysaGora > s.GranicaDozbrojeniaGora)
     Komunikat("UWAGA", "Nie dało się dozbroić górą", "do rozwarcia: " + FormatujLiczbe(1, s.GranicaDozbrojeniaGora) + "mm");
   if (przyjetoStal) Komunikat("INFORMACJA", "Została przyjęta stal zbrojenia", "Sprawdź założenia");
+}
+
+}  // namespace
+
+void ZbrojPlyte(Wyniki& w) {
+  const bool en = NormaENZelbetu();
+  const bool wyjatkowe = RodzajObliczen(w.NaglowekZadania) == RodzajObliczenZadania::ObciazeniaWyjatkowe;
+  ZapomnijWynikiPlaskie();
+  PrzygotujRekordyPunktow(w, en, wyjatkowe);
+  const bool saZestawy = PrzygotujPlikZestawow(w);
+  if (!HistoriaRysZgodna(w)) return;
+  PrzygotujNaprezenia(w, en);
+  StanZestawow zestawy = StanZestawow::Gotowe;
+  if (saZestawy && LiczbaZestawow() > 0) zestawy = UzupelnijZestawy(w, en);
+  if (zestawy == StanZestawow::Przerwij) return;
+  PrzebiegZbrojenia p;
+  if (!ZbrojElementy(w, wyjatkowe, p)) return;
+  ZapiszZbrojeniePunktow(w, wyjatkowe);
+  KomunikatyZbrojenia(w, p, zestawy == StanZestawow::PrzyjetoStal);
 }
 
 }  // namespace qd6::wyniki

@@ -131,7 +131,7 @@ void WymiarujZelbet() {
       if (sa && std::any_of(s.ZbrojenieWPunktach.begin(), s.ZbrojenieWPunktach.end(),
                             [](const TZbrojeniePlyty& r) { return r.Miejsce == 0; }))
         Komunikat("UWAGA", "Są miejsca bez zbrojenia");
-      if (!sa || PrzeliczZbrojenie()) ZbrojPlyte();
+      if (!sa || PrzeliczZbrojenie()) ZbrojPlyte(w);
     } else {
       if (KodNormyZelbetu() == 2) return;
       std::vector<TZbrojeniePowloki> zb3;
@@ -192,7 +192,7 @@ bool DaneZbrojeniaPlyty() {
     wynik = DialogZewnetrzny(s.Okno.DialogDanychPlytyEN);
     if (wynik == ui::mrOk && (s.AktualneDaneZelb.RysaGora || s.AktualneDaneZelb.RysaDol)) PrzygotujHistorieRys();
   } else {
-    wynik = PokazDaneZelbPlyty();
+    wynik = PokazDaneZelbPlyty(w);
   }
   ZmienWariant();
   if (wynik != ui::mrOk) {
@@ -206,7 +206,7 @@ bool DaneZbrojeniaPlyty() {
     s.DefiniowanieMiejsca = false;
     s.FragmentWybrany = false;
     ZmienWariant();
-    ZbrojPlyte();
+    ZbrojPlyte(w);
     UstawFlagiWarstwZbrojenia();
     Odswiez();
     PrzyciskPrzebicia();
@@ -221,7 +221,7 @@ bool DaneZbrojeniaTarczy() {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   if (s.MaterialBiezacy == 0) return true;
   DostepPrzyciskow(false);
-  const int wynik = NormaENZelbetu() ? DialogZewnetrzny(s.Okno.DialogDanychTarczyEN) : PokazDaneZelbTarczy();
+  const int wynik = NormaENZelbetu() ? DialogZewnetrzny(s.Okno.DialogDanychTarczyEN) : PokazDaneZelbTarczy(w);
   ZmienWariant();
   if (wynik == ui::mrOk && !ZadanieWyboruPoDialogu()) {
     s.DefiniowanieMiejsca = false;
@@ -257,7 +257,7 @@ bool DaneZbrojeniaPowloki() {
     w.Menu.RazemObw = w.Menu.ObliczenObw = w.Menu.ObliczenWar = true;
     s.Menu.IkonyWezlow = false;
     ZmienWariant();
-    ZbrojPowloke();
+    ZbrojPowloke(w);
     UstawFlagiWarstwZbrojenia();
     PrzyciskPrzebicia();
     Odswiez();
@@ -360,7 +360,7 @@ void ZmienWariantZbrojenia(std::int32_t wariant) {
   s.ZbrojenieWPunktach.clear();
   UstawPrzeliczZbrojenie(true);
   s.ZachowajDanePunktow = true;
-  ZbrojPlyte();
+  ZbrojPlyte(w);
   Odswiez();
 }
 

@@ -42,177 +42,170 @@ TZbrojeniePlyty RekordStanuPowloki(const TZbrojeniePowloki& r, bool zginanie) {
   return p;
 }
 
-void ZbrojPowloke() {
-  Wyniki& w = Stan();
+namespace {
+
+// In-plane stresses (EN, from .SIP) and the bending stresses of the
+// self-weight case. False when an element's results cannot be read.
+bool PrzygotujNaprezeniaPowloki(Wyniki& w, bool en) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
-  TZbrojenieObszaru& z = s.AktualneDaneZelb;
-  const bool en = NormaENZelbetu();
+  const TZbrojenieObszaru& z = s.AktualneDaneZelb;
   const std::int32_t E = w.LiczbaPlaskich();
-  ZapomnijWynikiPlaskie();
-
-  // 1. Thicknesses, limits of the compression zone, ν.
-  PrzebudujGrubosciElementow(true);
-  for (int k = 0; k < 4; ++k) s.GraniceXi[k] = KsiGraniczne(false, z.Stal[k]);
-  const double ni = WspolczynnikNi();
-
-  // 2, 3. In-plane stresses and the bending stresses of the gravity case.
   s.NaprezeniaWOsiPlyty.assign(static_cast<std::size_t>(E), {0, 0});
   s.GrawitacyjneNaprezenia.assign(static_cast<std::size_t>(E), {0, 0, 0});
-  if (en && w.Plik("SIP", sizeof(TNaprezeniaPlyty)).Istnieje() && (z.SkurczX || z.SkurczY || z.RysaGora || z.RysaDol)) {
-    CzytajNaprezeniaWOsi();
-    const std::int32_t gv = z.SchematGrawitacyjny;
-    if (gv != 0 && gv != w.NaglowekZadania.WariantFundamentu)
-      for (std::int32_t i = 1; i <= E; ++i) {
-        double Mx = 0, My = 0, Mxy = 0;
-        if (!MomentyElementu(gv, i, Mx, My, Mxy)) return;
-        ObrocMomenty(-z.KatZbrojenia * M_PI / 180, Mx, My, Mxy);
-        const double h = WpisGrubosciElementu(i)[0];
-        if (h <= 0) continue;
-        s.GrawitacyjneNaprezenia[i - 1] = {-Mx * 6 / (h * h) / 1000, -My * 6 / (h * h) / 1000, -Mxy * 6 / (h * h) / 1000};
-      }
-  }
+  if (!(en && w.Plik("SIP", sizeof(TNaprezeniaPlyty)).Istnieje() && (z.SkurczX || z.SkurczY || z.RysaGora || z.RysaDol)))
+    return true;
+  CzytajNaprezeniaWOsi();
+  const std::int32_t gv = z.SchematGrawitacyjny;
+  if (gv != 0 && gv != w.NaglowekZadania.WariantFundamentu)
+    for (std::int32_t i = 1; i <= E; ++i) {
+      double Mx = 0, My = 0, Mxy = 0;
+      if (!MomentyElementu(gv, i, Mx, My, Mxy)) return false;
+      ObrocMomenty(-z.KatZbrojenia * M_PI / 180, Mx, My, Mxy);
+      const double h = WpisGrubosciElementu(i)[0];
+      if (h <= 0) continue;
+      s.GrawitacyjneNaprezenia[i - 1] = {-Mx * 6 / (h * h) / 1000, -My * 6 / (h * h) / 1000, -Mxy * 6 / (h * h) / 1000};
+    }
+  return true;
+}
 
-  // 4. The stored shell records.
-  std::vector<TZbrojeniePowloki> rek(static_cast<std::size_t>(E), TZbrojeniePowloki{});
-  {
-    std::vector<TZbrojeniePowloki> r;
-    CzytajPlik(w.Plik("ZB3", sizeof(TZbrojeniePowloki)), r);
-    std::copy_n(r.begin(), std::min(r.size(), rek.size()), rek.begin());
-  }
-  // 5. The set and the load basis.
+// The load history of crack-driven bars (PN-EN); false when a history no
+// longer fits a thickness.
+bool HistoriaRysPowloki(Wyniki& w, bool en, const std::vector<TZbrojeniePowloki>& rek) {
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  TZbrojenieObszaru& z = s.AktualneDaneZelb;
+  if (!(en && (z.RysaGora || z.RysaDol || z.RysaTarczy))) return true;
+  const std::int32_t G = s.LiczbaGrubosciHistorii;
+  std::vector<std::uint8_t> miejsca;
+  for (const TZbrojeniePowloki& r : rek) miejsca.push_back(r.Miejsce);
+  WypelnijBetonyHistorii(miejsca);
+  if (s.MaterialBiezacy >= 1 && s.MaterialBiezacy <= s.LiczbaMaterialowHistorii)
+    for (std::int32_t g = 0; g < G; ++g) {
+      auto& wpis = s.DaneHistoriiObciazen[static_cast<std::size_t>((s.MaterialBiezacy - 1) * G + g)];
+      if (wpis[1] == 0) wpis[1] = z.Fcm, wpis[2] = z.Ecm;
+    }
   CzytajZestaw(std::max(1, s.NrMiejsca), z);
-  UstawObwiedniePoZestawie(z, true);
-
-  // 6. The load history of crack-driven bars (PN-EN).
-  if (en && (z.RysaGora || z.RysaDol || z.RysaTarczy)) {
-    const std::int32_t G = s.LiczbaGrubosciHistorii;
-    std::vector<std::uint8_t> miejsca;
-    for (const TZbrojeniePowloki& r : rek) miejsca.push_back(r.Miejsce);
-    WypelnijBetonyHistorii(miejsca);
-    if (s.MaterialBiezacy >= 1 && s.MaterialBiezacy <= s.LiczbaMaterialowHistorii)
-      for (std::int32_t g = 0; g < G; ++g) {
-        auto& wpis = s.DaneHistoriiObciazen[static_cast<std::size_t>((s.MaterialBiezacy - 1) * G + g)];
-        if (wpis[1] == 0) wpis[1] = z.Fcm, wpis[2] = z.Ecm;
-      }
-    CzytajZestaw(std::max(1, s.NrMiejsca), z);
-    if (w.Plik("RYS", sizeof(TRysaPlyty)).Istnieje() && CzytajRysyMiejsca("RYS", std::max(1, s.NrMiejsca))) {
-      UstalWariantyDoRys(s.RysaPlyty.Wariant);
-      if (s.RysaPlyty.Wariant != 0 || !s.WariantyDoRys.empty())
-        for (std::int32_t m = 1; m <= s.LiczbaMaterialowHistorii; ++m)
-          for (std::int32_t g = 1; g <= G; ++g)
-            if (s.DaneHistoriiObciazen[static_cast<std::size_t>((m - 1) * G + (g - 1))][2] > 0 &&
-                !HistoriaObciazenRysy(m, g))
-              return;
-    }
+  if (w.Plik("RYS", sizeof(TRysaPlyty)).Istnieje() && CzytajRysyMiejsca("RYS", std::max(1, s.NrMiejsca))) {
+    UstalWariantyDoRys(s.RysaPlyty.Wariant);
+    if (s.RysaPlyty.Wariant != 0 || !s.WariantyDoRys.empty())
+      for (std::int32_t m = 1; m <= s.LiczbaMaterialowHistorii; ++m)
+        for (std::int32_t g = 1; g <= G; ++g)
+          if (s.DaneHistoriiObciazen[static_cast<std::size_t>((m - 1) * G + (g - 1))][2] > 0 && !HistoriaObciazenRysy(m, g))
+            return false;
   }
+  return true;
+}
 
-  // 7. The elements to design.
-  if (s.ElementyDoWymiarowania.size() != static_cast<std::size_t>(E)) {
-    s.ElementyDoWymiarowania.assign(static_cast<std::size_t>(E), 0);
-    if (s.Menu.MarkeryZelb) {
-      for (std::int32_t i : s.ElementyMarkerow)
-        if (i >= 1 && i <= E) s.ElementyDoWymiarowania[i - 1] = 1;
-    } else {
-      for (std::int32_t i = 1; i <= E; ++i) s.ElementyDoWymiarowania[i - 1] = ElementPlaskiWidoczny(i) ? 1 : 0;
-    }
+// The elements to design: the marked ones, else the shown ones.
+void WybierzElementyPowloki(Wyniki& w) {
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  const std::int32_t E = w.LiczbaPlaskich();
+  if (s.ElementyDoWymiarowania.size() == static_cast<std::size_t>(E)) return;
+  s.ElementyDoWymiarowania.assign(static_cast<std::size_t>(E), 0);
+  if (s.Menu.MarkeryZelb) {
+    for (std::int32_t i : s.ElementyMarkerow)
+      if (i >= 1 && i <= E) s.ElementyDoWymiarowania[i - 1] = 1;
+  } else {
+    for (std::int32_t i = 1; i <= E; ++i) s.ElementyDoWymiarowania[i - 1] = ElementPlaskiWidoczny(i) ? 1 : 0;
   }
+}
 
-  // 8. The elements.
-  bool otulina = false, przeciazenie = false, bladOsi = false, niepelne = false, bezNaprezenia = false;
-  std::int32_t przeczytane = std::max(1, s.NrMiejsca);
-  for (std::int32_t i = 1; i <= E && !bladOsi; ++i) {
-    if (!s.ElementyDoWymiarowania[i - 1]) continue;
-    TZbrojeniePowloki& zap = rek[i - 1];
-    const TWpisGrubosci G = WpisGrubosciElementu(i);
-    const double h = G[0];
-    TZbrojeniePlyty R{};
-    if (PrzeliczZbrojenie()) {
-      if (s.NrMiejsca > 0) zap.Miejsce = static_cast<std::uint8_t>(s.NrMiejsca);
-      if (zap.Miejsce != 0) {
-        R.Miejsce = zap.Miejsce;
-        if (zap.Miejsce != przeczytane) {
-          CzytajZestaw(zap.Miejsce, z);
-          przeczytane = zap.Miejsce;
-          if (!z.Biegunowe) {
-            const std::int32_t N = w.LiczbaWezlow();
-            if (z.WezelOsiA > N || z.WezelOsiB > N || z.WezelOsiC > N) {
-              bladOsi = true;
-              break;
-            }
-            OsieZbrojeniaPowloki(i);
-          }
-          if ((z.RysaGora || z.RysaDol) && !w.Plik("RYS", sizeof(TRysaPlyty)).Istnieje()) z.RysaGora = z.RysaDol = 0;
+// What the run found, for its messages.
+struct PrzebiegPowloki {
+  bool Otulina = false, Przeciazenie = false, BladOsi = false, Niepelne = false, BezNaprezenia = false;
+  std::int32_t Przeczytane = 0;
+};
+
+enum class WynikElementu { Dalej, BrakWynikow, BladOsi };
+
+// The bending layers of element i by its place's set (the axes of a
+// non-polar set are set up when the place changes).
+WynikElementu ZbrojZginaniePowloki(Wyniki& w, std::int32_t i, const TWpisGrubosci& G, TZbrojeniePowloki& zap,
+                                   TZbrojeniePlyty& R, PrzebiegPowloki& p) {
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  TZbrojenieObszaru& z = s.AktualneDaneZelb;
+  if (PrzeliczZbrojenie()) {
+    if (s.NrMiejsca > 0) zap.Miejsce = static_cast<std::uint8_t>(s.NrMiejsca);
+    if (zap.Miejsce != 0) {
+      R.Miejsce = zap.Miejsce;
+      if (zap.Miejsce != p.Przeczytane) {
+        CzytajZestaw(zap.Miejsce, z);
+        p.Przeczytane = zap.Miejsce;
+        if (!z.Biegunowe) {
+          const std::int32_t N = w.LiczbaWezlow();
+          if (z.WezelOsiA > N || z.WezelOsiB > N || z.WezelOsiC > N) return WynikElementu::BladOsi;
+          OsieZbrojeniaPowloki(i);
         }
-        for (int k = 0; k < 4; ++k) {
-          R.Srednice[k] = zap.Srednice[k] > 0 ? zap.Srednice[k] : static_cast<float>(z.Srednica[k]);
-          R.Otuliny[k] = zap.Otuliny[k] > 0 ? zap.Otuliny[k] : static_cast<float>(z.Otulina[k]);
-        }
+        if ((z.RysaGora || z.RysaDol) && !w.Plik("RYS", sizeof(TRysaPlyty)).Istnieje()) z.RysaGora = z.RysaDol = 0;
       }
-    } else {
-      R.Miejsce = static_cast<std::uint8_t>(s.NrMiejsca);
-      UstawPretyZestawu(R, z, 4);
-    }
-    if (R.Miejsce != 0) {
-      for (int k = 0; k < 4; ++k) R.Zadane[k] = s.ZachowajDanePunktow ? zap.Rysy[k] : 0;
-      const auto& ss = s.NaprezeniaWOsiPlyty[i - 1];
-      const auto& sg = s.GrawitacyjneNaprezenia[i - 1];
-      const KodBleduPunktu blad = ZbrojPunkt(i, G, ss[0], ss[1], sg[0], sg[1], R);
-      if (blad == PunktBrakWynikow) return;
-      if (blad == PunktZlaGeometria) otulina = true;
-      for (int k = 0; k < 4; ++k)
-        if (R.Pola[k] < 0) przeciazenie = true;
-      zap.Miejsce = R.Miejsce;
       for (int k = 0; k < 4; ++k) {
-        zap.Srednice[k] = R.Srednice[k];
-        zap.Otuliny[k] = R.Otuliny[k];
-        zap.Momenty[k] = R.Momenty[k];
-        zap.Pola[k] = R.Pola[k];
-        zap.Rysy[k] = R.Zadane[k];
-        R.Pola[k] = R.Zadane[k] = 0;
+        R.Srednice[k] = zap.Srednice[k] > 0 ? zap.Srednice[k] : static_cast<float>(z.Srednica[k]);
+        R.Otuliny[k] = zap.Otuliny[k] > 0 ? zap.Otuliny[k] : static_cast<float>(z.Otulina[k]);
       }
     }
-    // The membrane state of the element.
-    if (s.ZachowajDanePunktow) R.Zadane[0] = zap.RysaTarczyX, R.Zadane[1] = zap.RysaTarczyY;
-    if (!ZaprojektujTarczePunktu(i, R, h, ni)) return;
-    if (!en && z.Wymuszenie && !MinimumWymuszeniaTarczy(R, h, z.WymuszenieX != 0, z.WymuszenieY != 0))
-      bezNaprezenia = true;
-    if (en && z.RysaTarczy > 0 && R.Pola[0] >= 0 && R.Pola[1] >= 0)
-      for (std::int32_t v : s.WariantyDoRys) {
-        TZbrojeniePlyty kopia = R;
-        if (!DozbrojTarczeEN(i, kopia, v, h, w.ElementyPlaskie[i - 1].Grubosc, niepelne)) return;
-        for (int k = 0; k < 2; ++k) R.Zadane[k] = std::max(R.Zadane[k], kopia.Zadane[k]);
-      }
-    zap.PoleTarczyX = R.Pola[0];
-    zap.PoleTarczyY = R.Pola[1];
-    zap.ZnacznikBetonu = R.Pola[2];
-    zap.Grubosc = static_cast<float>(h);
-    zap.RysaTarczyX = R.Zadane[0];
-    zap.RysaTarczyY = R.Zadane[1];
-    if (zap.PoleTarczyX < 0 || zap.PoleTarczyY < 0 || zap.ZnacznikBetonu < 0) przeciazenie = true;
+  } else {
+    R.Miejsce = static_cast<std::uint8_t>(s.NrMiejsca);
+    UstawPretyZestawu(R, z, 4);
   }
+  if (R.Miejsce == 0) return WynikElementu::Dalej;
+  for (int k = 0; k < 4; ++k) R.Zadane[k] = s.ZachowajDanePunktow ? zap.Rysy[k] : 0;
+  const auto& ss = s.NaprezeniaWOsiPlyty[i - 1];
+  const auto& sg = s.GrawitacyjneNaprezenia[i - 1];
+  const KodBleduPunktu blad = ZbrojPunkt(i, G, ss[0], ss[1], sg[0], sg[1], R);
+  if (blad == PunktBrakWynikow) return WynikElementu::BrakWynikow;
+  if (blad == PunktZlaGeometria) p.Otulina = true;
+  for (int k = 0; k < 4; ++k)
+    if (R.Pola[k] < 0) p.Przeciazenie = true;
+  zap.Miejsce = R.Miejsce;
+  for (int k = 0; k < 4; ++k) {
+    zap.Srednice[k] = R.Srednice[k];
+    zap.Otuliny[k] = R.Otuliny[k];
+    zap.Momenty[k] = R.Momenty[k];
+    zap.Pola[k] = R.Pola[k];
+    zap.Rysy[k] = R.Zadane[k];
+    R.Pola[k] = R.Zadane[k] = 0;
+  }
+  return WynikElementu::Dalej;
+}
 
-  // 9. An axis node that no longer exists voids the shell's design.
-  if (bladOsi) {
-    Komunikat("UWAGA", "Zadaj na nowo zbrojenie");
-    UsunPlik(PlikZestawow());
-    UsunPlik(w.Plik("ZB3", sizeof(TZbrojeniePowloki)));
-    s.ZbrojenieWPunktach.clear();
-    return;
-  }
+// The membrane state of element i: the two in-plane layers, the restraint
+// minimum (PN-B) and the crack-driven bars (PN-EN). False when results
+// cannot be read.
+bool ZbrojTarczePowloki(Wyniki& w, std::int32_t i, double h, double ni, bool en, TZbrojeniePowloki& zap,
+                        TZbrojeniePlyty& R, PrzebiegPowloki& p) {
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  const TZbrojenieObszaru& z = s.AktualneDaneZelb;
+  if (s.ZachowajDanePunktow) R.Zadane[0] = zap.RysaTarczyX, R.Zadane[1] = zap.RysaTarczyY;
+  if (!ZaprojektujTarczePunktu(i, R, h, ni)) return false;
+  if (!en && z.Wymuszenie && !MinimumWymuszeniaTarczy(R, h, z.WymuszenieX != 0, z.WymuszenieY != 0))
+    p.BezNaprezenia = true;
+  if (en && z.RysaTarczy > 0 && R.Pola[0] >= 0 && R.Pola[1] >= 0)
+    for (std::int32_t v : s.WariantyDoRys) {
+      TZbrojeniePlyty kopia = R;
+      if (!DozbrojTarczeEN(i, kopia, v, h, w.ElementyPlaskie[i - 1].Grubosc, p.Niepelne)) return false;
+      for (int k = 0; k < 2; ++k) R.Zadane[k] = std::max(R.Zadane[k], kopia.Zadane[k]);
+    }
+  zap.PoleTarczyX = R.Pola[0];
+  zap.PoleTarczyY = R.Pola[1];
+  zap.ZnacznikBetonu = R.Pola[2];
+  zap.Grubosc = static_cast<float>(h);
+  zap.RysaTarczyX = R.Zadane[0];
+  zap.RysaTarczyY = R.Zadane[1];
+  if (zap.PoleTarczyX < 0 || zap.PoleTarczyY < 0 || zap.ZnacznikBetonu < 0) p.Przeciazenie = true;
+  return true;
+}
 
-  // 10. Bars where no reinforcement is needed.
-  {
-    std::vector<std::uint8_t> miejsca;
-    for (const TZbrojeniePowloki& r : rek) miejsca.push_back(r.Miejsce);
-    DodajWkladkiMiejsc(miejsca, [&](std::size_t i) { return rek[i].Pola; });
-  }
-  // 11. The results.
+// Bars where none are needed, the records to .ZB3, the drawn state's
+// records and whether the shell carries bending at all.
+void ZapiszZbrojeniePowloki(Wyniki& w, std::vector<TZbrojeniePowloki>& rek) {
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  std::vector<std::uint8_t> miejsca;
+  for (const TZbrojeniePowloki& r : rek) miejsca.push_back(r.Miejsce);
+  DodajWkladkiMiejsc(miejsca, [&](std::size_t i) { return rek[i].Pola; });
   ZapisUdany(w.Plik("ZB3", sizeof(TZbrojeniePowloki)), w.Plik("ZB3", sizeof(TZbrojeniePowloki)).ZapiszWszystkie(rek));
   bool zginanie = false;
   for (const TZbrojeniePowloki& r : rek)
     for (int k = 0; k < 4; ++k)
       if (r.Pola[k] > 0 || r.Rysy[k] > 0) zginanie = true;
-  // 12. The records of the drawn state.
   s.ZbrojenieWPunktach.resize(rek.size());
   s.WarstwaNiezbedna = {};
   for (std::size_t i = 0; i < rek.size(); ++i) {
@@ -220,19 +213,66 @@ void ZbrojPowloke() {
     for (int k = 0; k < (zginanie ? 4 : 2); ++k)
       if (s.ZbrojenieWPunktach[i].Pola[k] > 0) s.WarstwaNiezbedna[k] = true;
   }
-  // 13. The state items.
   if (!s.Menu.StanTarczowy) s.Menu.StanPlytowy = zginanie;
   if (!zginanie) s.Menu.StanTarczowy = true;
-  // 14.
   UstawPrzeliczZbrojenie(false);
   ZapiszNaglowekZadania();
-  if (bezNaprezenia) Komunikat("BŁĄD", "Niewłaściwa średnica wkładki");
-  if (otulina) Komunikat("BŁĄD", "Za duża otulina");
-  if (przeciazenie) {
+}
+
+}  // namespace
+
+void ZbrojPowloke(Wyniki& w) {
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  TZbrojenieObszaru& z = s.AktualneDaneZelb;
+  const bool en = NormaENZelbetu();
+  const std::int32_t E = w.LiczbaPlaskich();
+  ZapomnijWynikiPlaskie();
+  PrzebudujGrubosciElementow(true);
+  for (int k = 0; k < 4; ++k) s.GraniceXi[k] = KsiGraniczne(false, z.Stal[k]);
+  const double ni = WspolczynnikNi();
+  if (!PrzygotujNaprezeniaPowloki(w, en)) return;
+
+  std::vector<TZbrojeniePowloki> rek(static_cast<std::size_t>(E), TZbrojeniePowloki{});
+  {
+    std::vector<TZbrojeniePowloki> r;
+    CzytajPlik(w.Plik("ZB3", sizeof(TZbrojeniePowloki)), r);
+    std::copy_n(r.begin(), std::min(r.size(), rek.size()), rek.begin());
+  }
+  CzytajZestaw(std::max(1, s.NrMiejsca), z);
+  UstawObwiedniePoZestawie(z, true);
+  if (!HistoriaRysPowloki(w, en, rek)) return;
+  WybierzElementyPowloki(w);
+
+  PrzebiegPowloki p;
+  p.Przeczytane = std::max(1, s.NrMiejsca);
+  for (std::int32_t i = 1; i <= E; ++i) {
+    if (!s.ElementyDoWymiarowania[i - 1]) continue;
+    TZbrojeniePowloki& zap = rek[i - 1];
+    const TWpisGrubosci G = WpisGrubosciElementu(i);
+    TZbrojeniePlyty R{};
+    const WynikElementu wynik = ZbrojZginaniePowloki(w, i, G, zap, R, p);
+    if (wynik == WynikElementu::BrakWynikow) return;
+    if (wynik == WynikElementu::BladOsi) {
+      p.BladOsi = true;
+      break;
+    }
+    if (!ZbrojTarczePowloki(w, i, G[0], ni, en, zap, R, p)) return;
+  }
+  // An axis node that no longer exists voids the shell's design.
+  if (p.BladOsi) {
+    Komunikat("UWAGA", "Zadaj na nowo zbrojenie");
+    UsunPlik(PlikZestawow());
+    UsunPlik(w.Plik("ZB3", sizeof(TZbrojeniePowloki)));
+    s.ZbrojenieWPunktach.clear();
+    return;
+  }
+  ZapiszZbrojeniePowloki(w, rek);
+  if (p.BezNaprezenia) Komunikat("BŁĄD", "Niewłaściwa średnica wkładki");
+  if (p.Otulina) Komunikat("BŁĄD", "Za duża otulina");
+  if (p.Przeciazenie) {
     Komunikat("UWAGA", "Strefy przeciążone");
     s.Menu.DodajOpisStref = true;
   }
-  (void)niepelne;
 }
 
 }  // namespace qd6::wyniki

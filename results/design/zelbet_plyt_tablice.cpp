@@ -260,6 +260,21 @@ double SrednicaZastepcza(bool en, double d) {
   return std::atof(e.c_str() + (s == std::string::npos ? 0 : s + 1));
 }
 
+int LiczbaWierszySrednic(bool en) { return en ? 19 : 27; }
+
+double SrednicaWiersza(bool en, int numer) {
+  if (numer < 1 || numer > LiczbaWierszySrednic(en)) return 0;
+  return (en ? kSredniceEN : kSrednicePNB)[numer - 1].d;
+}
+
+double OtulinaNominalnaPNB(int klasa, int beton, double fi, int kruszywo, bool spodFundamentu, int podloze, double dc) {
+  const TKlasaEkspozycji& e = KlasyEkspozycji[static_cast<std::size_t>(std::clamp(klasa, 0, 10))];
+  const double r = e.BetonPonad > 0 && beton > e.BetonPonad ? 5 : 0;
+  double c = std::max({e.CminDur, fi, kruszywo >= 4 ? fi + 5 : fi});
+  if (spodFundamentu) c = std::max(c, podloze == 1 ? 40.0 : 75.0);
+  return c + dc - r;
+}
+
 int LiczbaPretowZPola(double d, double A) {
   if (d == 0 || A == 0) return 0;
   const double a1 = M_PI * d * d / 4;

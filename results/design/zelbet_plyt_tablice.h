@@ -68,6 +68,13 @@ struct TKlasaEkspozycji {
 };
 extern const std::array<TKlasaEkspozycji, 11> KlasyEkspozycji;
 
+// The nominal cover (mm) of a bar of diameter fi under PN-B: the durability
+// cover of the exposure class, not less than the bar (nor the bar + 5 mm
+// with an aggregate item above 31,5 mm), 40 mm on concrete or 75 mm on soil
+// under a foundation's bottom layers, plus the tolerance dc, less 5 mm for
+// a concrete class above the class's bound.
+double OtulinaNominalnaPNB(int klasa, int beton, double fi, int kruszywo, bool spodFundamentu, int podloze, double dc);
+
 // The concrete strengths of a set from the class strength number n
 // (PN-B-03264:2002): fck = 0.8 n, fcm, fctm, fcd, fctd, fcd*, fctd*, Ecm;
 // n = 0 changes nothing. For the item "Inny" (`inny`) Ecm is the modulus of
@@ -97,6 +104,10 @@ double FykStali(const std::string& nazwa, bool zLitera);
 int NumerSrednicyPreta(bool en, double d);
 std::string EtykietaSrednicy(bool en, int numer);
 double SrednicaZastepcza(bool en, double d);
+// The rows of the bar table of the code and the equivalent diameter of a
+// row (1-based; 0 outside the table).
+int LiczbaWierszySrednic(bool en);
+double SrednicaWiersza(bool en, int numer);
 // The bars of diameter d (mm) needed for the area A (mm²/m).
 int LiczbaPretowZPola(double d, double A);
 

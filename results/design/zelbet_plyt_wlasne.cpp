@@ -15,13 +15,13 @@
 
 namespace qd6::wyniki {
 
-namespace {
-
 bool Tarczowy() {
   const Wyniki& w = Stan();
   return w.TypModelu() == TypModeluZadania::Tarcza ||
          (w.TypModelu() == TypModeluZadania::Powloka && w.ZelbetPlyt.Menu.StanTarczowy);
 }
+
+namespace {
 
 void Odswiez() {
   const TOknoZelbetu& o = Stan().ZelbetPlyt.Okno;
@@ -207,7 +207,7 @@ void UsunZbrojenieZadanePlyty(const std::vector<std::int32_t>& wybor) {
     w.WidocznePlaskie[e] = e < wybrane.size() && wybrane[e] && widoczne[e];
   const bool usuwanie = s.TrybUsuwaniaZadanego;
   s.TrybUsuwaniaZadanego = true;
-  ZbrojPlyte();
+  ZbrojPlyte(w);
   s.TrybUsuwaniaZadanego = usuwanie;
   w.WidocznePlaskie = widoczne;
   // 5.

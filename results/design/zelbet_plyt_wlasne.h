@@ -13,6 +13,9 @@ namespace qd6::wyniki {
 // 4 "Górne Y"; a wall (or a shell in its membrane state) 1 "Kierunek X",
 // 2 "Kierunek Y".
 int WarstwaWlasnegoZbrojenia();
+// Whether the own bars go to in-plane layers: a wall, or a shell shown in
+// its membrane state.
+bool Tarczowy();
 
 // The end of the pick of own bars (elements 1-based): elements of two
 // places are refused ("Obszary o różnych założeniach"); otherwise the

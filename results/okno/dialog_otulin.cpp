@@ -29,6 +29,15 @@ TFormOtulenia_R::TFormOtulenia_R(TZbrojenieBelki& r, bool plyta)
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
   SetClientSize(520, 360);
+  const int y = ZbudujPolaEkspozycji();
+  ZbudujPolaWarunkow(y);
+  ZbudujOtulinyIPrzyciski();
+  PodlaczPomoce();
+  PodlaczPola();
+}
+
+// The exposure classes and the three requirements of each face; the row below them.
+int TFormOtulenia_R::ZbudujPolaEkspozycji() {
   LabelExp.SetBounds(8, 8, 200, 13);
   LabelExp.SetCaption("Klasa ekspozycji (góra / dół)");
   LabelBet.SetBounds(300, 8, 100, 13);
@@ -54,6 +63,11 @@ TFormOtulenia_R::TFormOtulenia_R(TZbrojenieBelki& r, bool plyta)
   wiersz(CheckBoxBetG, "Ochrona betonu", EditBetG, UpDownBetG, 8);
   wiersz(CheckBoxBetD, "Ochrona betonu", EditBetD, UpDownBetD, 260);
   y += 30;
+  return y;
+}
+
+// The surface, abrasion, quality, design life, tolerance and aggregate.
+void TFormOtulenia_R::ZbudujPolaWarunkow(int y) {
   CheckBoxNierowna.SetBounds(8, y, 200, 17);
   CheckBoxNierowna.SetCaption("Nierówna powierzchnia ");
   y += 24;
@@ -89,6 +103,9 @@ TFormOtulenia_R::TFormOtulenia_R(TZbrojenieBelki& r, bool plyta)
   LabelEnter.SetBounds(260, y, 150, 13);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
+}
+
+void TFormOtulenia_R::ZbudujOtulinyIPrzyciski() {
   LabelGora.SetBounds(300, 240, 100, 13);
   LabelGora.SetCaption("c_nom góra");
   EditGora.SetBounds(400, 236, 80, 21);
@@ -101,7 +118,9 @@ TFormOtulenia_R::TFormOtulenia_R(TZbrojenieBelki& r, bool plyta)
   ButtonOK.SetCaption("OK");
   ButtonAnuluj.SetBounds(424, 324, 75, 25);
   ButtonAnuluj.SetCaption("Anuluj");
+}
 
+void TFormOtulenia_R::PodlaczPomoce() {
   // Each "?" opens the prompter at its topic and gives the focus to OK.
   const std::pair<ui::SpeedButton*, const char*> pomoce[] = {
       {&SpeedButtonOpisKlas, "Żelbet/Klasa ekspozycji"}, {&SpeedButtonBezp, "Żelbet/Bezpieczeństwo"},
@@ -119,7 +138,9 @@ TFormOtulenia_R::TFormOtulenia_R(TZbrojenieBelki& r, bool plyta)
       ButtonOK.SetFocus();
     };
   }
+}
 
+void TFormOtulenia_R::PodlaczPola() {
   OnActivate = [this](ui::Component*) { FormActivate(); };
   ComboBoxExpG.OnChange = [this](ui::Component*) { ZmianaEkspozycji(true); };
   ComboBoxExpD.OnChange = [this](ui::Component*) { ZmianaEkspozycji(false); };
@@ -179,6 +200,7 @@ TFormOtulenia_R::TFormOtulenia_R(TZbrojenieBelki& r, bool plyta)
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   ButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
 }
+
 
 void TFormOtulenia_R::Pole(ui::CheckBox& c, ui::Edit& e, ui::UpDown& u, bool redukcja) {
   e.SetReadOnly(true);

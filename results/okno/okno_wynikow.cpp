@@ -368,7 +368,7 @@ TFormWyniki::TFormWyniki(Wyniki& w, std::vector<std::string> argumenty) : Form("
   InstalujListy();
   PodlaczPrzebiegi();
   PodlaczSilyWBelce();
-  Powierzchnie = std::make_unique<PowierzchnieOkna>(*this);
+  Powierzchnie = std::make_unique<PowierzchnieOkna>(w, *this);
   Podloze = std::make_unique<PodlozeOkna>(*this);
   PodlaczPrzebiegiPlaskie();
   PodlaczWykresLinii(*this);

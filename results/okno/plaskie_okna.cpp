@@ -22,11 +22,17 @@ namespace qd6::wyniki {
 
 namespace {
 
-struct Opis {
-  const char* nazwa;
-  const char* napis;
-  int kod;
-};
+using P = Prezentacja;
+const int G = static_cast<int>(P::Glowne), M = static_cast<int>(P::Mapy), I = static_cast<int>(P::Izolinie);
+const int Wd = static_cast<int>(P::Widoki), Lc = static_cast<int>(P::Liczby);
+
+// A small square button of a legend panel.
+std::unique_ptr<ui::SpeedButton> przycisk(ui::Panel& panel, const char* nazwa, const char* napis, int x, int y) {
+  auto b = std::make_unique<ui::SpeedButton>(&panel, nazwa);
+  b->SetBounds(x, y, 15, 15);
+  b->SetCaption(napis);
+  return b;
+}
 
 // The items of the isoline-label submenu of every surface menu and their
 // label spacing.
@@ -75,8 +81,9 @@ ui::MenuItem* MenuWarstwyPlaskiej::Pozycja(const std::string& nazwa) const {
 
 // ---- building the menus and panels ----
 
-PowierzchnieOkna::PowierzchnieOkna(TFormWyniki& okno)
+PowierzchnieOkna::PowierzchnieOkna(Wyniki& w, TFormWyniki& okno)
     : Okno(okno),
+      w_(w),
       Mom(okno, "PopupMenuMom"),
       Tar(okno, "PopupMenuTar"),
       Tnace(okno, "PopupMenuTnace"),
@@ -87,81 +94,84 @@ PowierzchnieOkna::PowierzchnieOkna(TFormWyniki& okno)
 
 PowierzchnieOkna::~PowierzchnieOkna() {
   Zelbet.reset();
-  OknoPowierzchni& o = Stan().Plaskie.Okno;
+  OknoPowierzchni& o = w_.Plaskie.Okno;
   o = OknoPowierzchni{};
 }
 
-void PowierzchnieOkna::Zbuduj() {
-  // The presentation items, the component submenu, the isoline labels and
-  // the deformed model of one menu.
-  auto menu = [this](MenuWarstwyPlaskiej& m, std::initializer_list<Opis> prezentacje, const char* skladowa,
-                     const char* napisSkladowej, std::initializer_list<Opis> skladowe, const char* opis,
-                     const char* napisOpisu, const char* przyrostek, const char* ugiety) {
-    for (const Opis& o : prezentacje) {
-      ui::MenuItem* p = m.Dodaj(nullptr, o.nazwa, o.napis, 1);
-      const Prezentacja pr = static_cast<Prezentacja>(o.kod);
-      m.Prezentacje.push_back({p, pr});
-      p->OnClick = [this, &m, p, pr](ui::Component*) { PrezentacjaClick(m, p, pr); };
-    }
-    ui::MenuItem* s = m.Dodaj(nullptr, skladowa, napisSkladowej);
-    for (const Opis& o : skladowe) {
-      ui::MenuItem* p = m.Dodaj(s, o.nazwa, o.napis, 2);
-      const int kod = o.kod;
-      m.Skladowe.push_back({p, kod});
-      p->OnClick = [this, &m, p, kod](ui::Component*) { SkladowaClick(m, p, kod); };
-    }
-    ui::MenuItem* iz = m.Dodaj(nullptr, opis, napisOpisu);
-    const char* nazwy[4] = {"BezOpisu", "Rzadko", "Normalnie", "Gesto"};
-    for (int i = 0; i < 4; ++i) {
-      ui::MenuItem* p = m.Dodaj(iz, std::string(nazwy[i]) + przyrostek, kNapisyOpisow[i], 3);
-      m.OpisyIzolinii.push_back({p, kOdstepy[i]});
-      const std::string napis = kNapisyOpisow[i];
-      const int odstep = kOdstepy[i];
-      p->OnClick = [this, napis, odstep](ui::Component*) { OpisIzoliniiClick(napis, odstep); };
-    }
-    m.Ugiety = m.Dodaj(nullptr, ugiety, "Model ugięty");
-    m.Ugiety->OnClick = [this, &m](ui::Component*) { UgietyClick(m); };
-  };
-  using P = Prezentacja;
-  const int G = static_cast<int>(P::Glowne), M = static_cast<int>(P::Mapy), I = static_cast<int>(P::Izolinie);
-  const int Wd = static_cast<int>(P::Widoki), Lc = static_cast<int>(P::Liczby);
-  menu(Mom,
+// The presentation items, the component submenu, the isoline labels and
+// the deformed model of one menu.
+void PowierzchnieOkna::DodajPozycjeWarstwy(MenuWarstwyPlaskiej& m, std::initializer_list<OpisPozycji> prezentacje,
+                                           const char* skladowa, const char* napisSkladowej,
+                                           std::initializer_list<OpisPozycji> skladowe, const char* opis,
+                                           const char* napisOpisu, const char* przyrostek, const char* ugiety) {
+  for (const OpisPozycji& o : prezentacje) {
+    ui::MenuItem* p = m.Dodaj(nullptr, o.nazwa, o.napis, 1);
+    const Prezentacja pr = static_cast<Prezentacja>(o.kod);
+    m.Prezentacje.push_back({p, pr});
+    p->OnClick = [this, &m, p, pr](ui::Component*) { PrezentacjaClick(m, p, pr); };
+  }
+  ui::MenuItem* s = m.Dodaj(nullptr, skladowa, napisSkladowej);
+  for (const OpisPozycji& o : skladowe) {
+    ui::MenuItem* p = m.Dodaj(s, o.nazwa, o.napis, 2);
+    const int kod = o.kod;
+    m.Skladowe.push_back({p, kod});
+    p->OnClick = [this, &m, p, kod](ui::Component*) { SkladowaClick(m, p, kod); };
+  }
+  ui::MenuItem* iz = m.Dodaj(nullptr, opis, napisOpisu);
+  const char* nazwy[4] = {"BezOpisu", "Rzadko", "Normalnie", "Gesto"};
+  for (int i = 0; i < 4; ++i) {
+    ui::MenuItem* p = m.Dodaj(iz, std::string(nazwy[i]) + przyrostek, kNapisyOpisow[i], 3);
+    m.OpisyIzolinii.push_back({p, kOdstepy[i]});
+    const std::string napis = kNapisyOpisow[i];
+    const int odstep = kOdstepy[i];
+    p->OnClick = [this, napis, odstep](ui::Component*) { OpisIzoliniiClick(napis, odstep); };
+  }
+  m.Ugiety = m.Dodaj(nullptr, ugiety, "Model ugięty");
+  m.Ugiety->OnClick = [this, &m](ui::Component*) { UgietyClick(m); };
+}
+
+// The plate-moment layer's menu, its list, read-out and shown read-outs.
+void PowierzchnieOkna::ZbudujMenuMomentow() {
+  DodajPozycjeWarstwy(Mom,
        {{"GlowneMom", "Główne", G}, {"MapyMom", "Mapy", M}, {"WarstwiceMom", "Izolinie", I},
         {"WidokiMom", "Widoki", Wd}, {"LiczbyMom", "Liczby", Lc}},
        "SkladowaMom",
        "Składowa", {{"momX", "mX", 1}, {"momY", "mY", 2}, {"momS", "mS", 3}, {"mom1", "m1", 5}, {"mom2", "m2", 6}},
        "OpisWarstwicMom", "Opis izolinii", "Mom", "UgietyMom");
   Mom.Dodaj(nullptr, "ListaMom", "Lista wartości")->OnClick = [this](ui::Component*) {
-    if (Stan().Warstwa.ModelUgiety) UgietyClick(Mom);
+    if (w_.Warstwa.ModelUgiety) UgietyClick(Mom);
     Okno.RozpocznijListe(RodzajListy::Momenty);
   };
   Mom.Dodaj(nullptr, "OdczytMom", "Odczyt wartości")->OnClick = [this](ui::Component*) {
-    if (Stan().Warstwa.ModelUgiety) UgietyClick(Mom);
+    if (w_.Warstwa.ModelUgiety) UgietyClick(Mom);
     Okno.RozpocznijOdczytMomentow();
   };
   ui::MenuItem* pokaz = Mom.Dodaj(nullptr, "PokazOdczytyMom", "Pokaż odczyty");
   pokaz->OnClick = [this, pokaz](ui::Component*) {
-    bool& p = Stan().Plaskie.Menu.PokazOdczytyMom;
+    bool& p = w_.Plaskie.Menu.PokazOdczytyMom;
     p = !p;
     pokaz->SetChecked(p);
     Okno.PaintBoxSzkicPaint();
   };
-  menu(Tar,
+}
+
+void PowierzchnieOkna::ZbudujMenuSilTarczowychITnacych() {
+  DodajPozycjeWarstwy(Tar,
        {{"GlowneTar", "Główne", G}, {"MapyTar", "Mapy", M}, {"IzolinieTar", "Izolinie", I},
         {"WidokiTar", "Widoki", Wd}, {"LiczbyTar", "Liczby", Lc}},
        "SkladowaTar",
        "Składowa", {{"nxTar", "nx", 1}, {"nyTar", "ny", 2}, {"nxyTar", "nxy", 4}, {"n1Tar", "n1", 5}, {"n2Tar", "n2", 6}},
        "OpisIzolinitar", "Opis izolini", "Tar", "UgietyTar");
   Tar.Dodaj(nullptr, "ListaTar", "Lista wartości")->OnClick = [this](ui::Component*) {
-    if (Stan().Warstwa.ModelUgiety) UgietyClick(Tar);
+    if (w_.Warstwa.ModelUgiety) UgietyClick(Tar);
     Okno.RozpocznijListe(RodzajListy::SilyTarczowe);
   };
-  menu(Tnace,
+  DodajPozycjeWarstwy(Tnace,
        {{"MapyT", "Mapy", M}, {"IzolinieT", "Izolinie", I}, {"WidokiT", "Widoki", Wd}, {"LiczbyT", "Liczby", Lc}},
        "SkladoweT", "Składowe",
        {{"qXT", "qX", 1}, {"qYT", "qY", 2}, {"TauT", "tau", 3}}, "OpisIzoliniiT", "Opis izolinii", "T", "UgietyT");
   Tnace.Dodaj(nullptr, "ListaT", "Lista wartości")->OnClick = [this](ui::Component*) {
-    Wyniki& w = Stan();
+    Wyniki& w = w_;
     if (w.Warstwa.ModelUgiety) UgietyClick(Tnace);
     // Without the profile ("M" up) the list's components follow the
     // layer's component item; with it the profile dialog edits them.
@@ -172,7 +182,10 @@ void PowierzchnieOkna::Zbuduj() {
     }
     Okno.RozpocznijListe(RodzajListy::SilyPoprzeczne);
   };
-  menu(Sig,
+}
+
+void PowierzchnieOkna::ZbudujMenuNaprezen() {
+  DodajPozycjeWarstwy(Sig,
        {{"GlowneSig", "Główne", G}, {"MapySig", "Mapy", M}, {"WarstwiceSig", "Izolinie", I},
         {"WidokiSig", "Widoki", Wd}, {"LiczbySig", "Liczby", Lc}},
        "SkladowaSig",
@@ -181,7 +194,7 @@ void PowierzchnieOkna::Zbuduj() {
         {"sigma1", "Sigma 1", 5}, {"sigma2", "Sigma 2", 6}, {"tauMax", "Tau Max", 7}},
        "OpisWarstwicSig", "Opis izolinii", "Sig", "UgietySig");
   Sig.Dodaj(nullptr, "ListaSig", "Lista wartości")->OnClick = [this](ui::Component*) {
-    Wyniki& w = Stan();
+    Wyniki& w = w_;
     if (w.Warstwa.ModelUgiety) UgietyClick(Sig);
     // Without the profile ("M" up) the list's component follows the
     // layer's component item ("Tau Max" is the list's greatest shear); with
@@ -193,6 +206,26 @@ void PowierzchnieOkna::Zbuduj() {
     }
     Okno.RozpocznijListe(RodzajListy::NaprezeniaPlaskie);
   };
+  // The faces of the stresses: a plate's top or bottom, a shell's side.
+  Wyniki& w = w_;
+  auto strona = [this, &w](const char* nazwa, const char* napis, int grupa, auto ustaw) {
+    ui::MenuItem* p = Sig.Dodaj(nullptr, nazwa, napis, grupa);
+    p->OnClick = [this, p, ustaw](ui::Component*) {
+      p->SetChecked(true);
+      ustaw(w_.Plaskie.Menu);
+      Przelicz(true);
+    };
+  };
+  strona("GoraPlyty", "Góra płyty", 4, [](MenuPowierzchni& m) { m.GoraPlyty = true; });
+  strona("DolPlyty", "Dół płyty", 4, [](MenuPowierzchni& m) { m.GoraPlyty = false; });
+  strona("Plus", "Strona plus", 5, [](MenuPowierzchni& m) { m.Strona = StronaPowloki::Plus; });
+  strona("Zero", "Środek", 5, [](MenuPowierzchni& m) { m.Strona = StronaPowloki::Srodek; });
+  strona("Minus", "Strona minus", 5, [](MenuPowierzchni& m) { m.Strona = StronaPowloki::Minus; });
+  PoprzeczneTT.OnClick = [this](ui::Component*) { WlaczWarstwe(WarstwaRysunku::SilyPoprzeczne); };
+  TarczoweTT.OnClick = [this](ui::Component*) { WlaczWarstwe(WarstwaRysunku::SilyTarczowe); };
+}
+
+void PowierzchnieOkna::ZbudujOdczytyWarstw() {
   // "Odczyt wartości" and "Pokaż odczyty" of the membrane-force,
   // transverse-force and stress menus.
   const struct {
@@ -209,36 +242,21 @@ void PowierzchnieOkna::Zbuduj() {
     ui::MenuItem* pokaz = menu->Dodaj(nullptr, std::string("PokazOdczyty") + o.przyrostek, "Pokaż odczyty");
     menu->Dodaj(nullptr, std::string("Odczyt") + o.przyrostek, "Odczyt wartości")->OnClick =
         [this, menu, rodzaj, pokaz](ui::Component*) {
-          if (Stan().Warstwa.ModelUgiety) UgietyClick(*menu);
+          if (w_.Warstwa.ModelUgiety) UgietyClick(*menu);
           pokaz->SetChecked(true);
           Okno.RozpocznijOdczytPowierzchni(rodzaj);
         };
     const auto pole = o.pokaz;
     pokaz->OnClick = [this, pokaz, pole](ui::Component*) {
-      bool& p = Stan().Plaskie.Menu.*pole;
+      bool& p = w_.Plaskie.Menu.*pole;
       p = !p;
       pokaz->SetChecked(p);
       Okno.PaintBoxSzkicPaint();
     };
   }
-  // The faces of the stresses: a plate's top or bottom, a shell's side.
-  Wyniki& w = Stan();
-  auto strona = [this, &w](const char* nazwa, const char* napis, int grupa, auto ustaw) {
-    ui::MenuItem* p = Sig.Dodaj(nullptr, nazwa, napis, grupa);
-    p->OnClick = [this, p, &w, ustaw](ui::Component*) {
-      p->SetChecked(true);
-      ustaw(w.Plaskie.Menu);
-      Przelicz(true);
-    };
-  };
-  strona("GoraPlyty", "Góra płyty", 4, [](MenuPowierzchni& m) { m.GoraPlyty = true; });
-  strona("DolPlyty", "Dół płyty", 4, [](MenuPowierzchni& m) { m.GoraPlyty = false; });
-  strona("Plus", "Strona plus", 5, [](MenuPowierzchni& m) { m.Strona = StronaPowloki::Plus; });
-  strona("Zero", "Środek", 5, [](MenuPowierzchni& m) { m.Strona = StronaPowloki::Srodek; });
-  strona("Minus", "Strona minus", 5, [](MenuPowierzchni& m) { m.Strona = StronaPowloki::Minus; });
-  PoprzeczneTT.OnClick = [this](ui::Component*) { WlaczWarstwe(WarstwaRysunku::SilyPoprzeczne); };
-  TarczoweTT.OnClick = [this](ui::Component*) { WlaczWarstwe(WarstwaRysunku::SilyTarczowe); };
+}
 
+void PowierzchnieOkna::ZbudujLegendeBarw() {
   // The colour legend panel.
   ui::Panel& L = Okno.PanelLegenda;
   L.SetBounds(0, 0, 96, 474);
@@ -258,17 +276,11 @@ void PowierzchnieOkna::Zbuduj() {
     l->SetBounds(30, 38 + (k - 1) * 394 / 20, 64, 13);
     EtykietyM.push_back(std::move(l));
   }
-  auto przycisk = [](ui::Panel& panel, const char* nazwa, const char* napis, int x, int y) {
-    auto b = std::make_unique<ui::SpeedButton>(&panel, nazwa);
-    b->SetBounds(x, y, 15, 15);
-    b->SetCaption(napis);
-    return b;
-  };
   SpeedButtonZamknij = przycisk(L, "SpeedButtonZamknij", "x", 78, 2);
   SpeedButtonZamknij->SetHint("Zamknij");
   SpeedButtonZamknij->OnClick = [this](ui::Component*) {
     Okno.PanelLegenda.SetVisible(false);
-    Stan().Plaskie.LegendaMapy = false;
+    w_.Plaskie.LegendaMapy = false;
   };
   SpeedButtonLG = przycisk(L, "SpeedButtonLG", "", 0, 0);
   SpeedButtonPG = przycisk(L, "SpeedButtonPG", "", 60, 0);
@@ -280,7 +292,9 @@ void PowierzchnieOkna::Zbuduj() {
     const int r = rog++;
     b->OnClick = [this, r](ui::Component*) { UstawRogLegendy(r); };
   }
+}
 
+void PowierzchnieOkna::ZbudujLegendeIzoliniiISkladowych() {
   // The isoline legend panel.
   ui::Panel& W = Okno.PanelWLegenda;
   W.SetBounds(0, 0, 100, 267);
@@ -295,7 +309,7 @@ void PowierzchnieOkna::Zbuduj() {
   SpeedButtonWZamknij = przycisk(W, "SpeedButtonWZamknij", "x", 82, 2);
   SpeedButtonWZamknij->OnClick = [this](ui::Component*) {
     Okno.PanelWLegenda.SetVisible(false);
-    Stan().Plaskie.LegendaMapy = false;
+    w_.Plaskie.LegendaMapy = false;
   };
 
   // The component panel: ten buttons, one down at a time.
@@ -311,17 +325,21 @@ void PowierzchnieOkna::Zbuduj() {
   }
   SpeedButtonSkladZamknij = przycisk(S, "SpeedButtonSkladZamknij", "x", 48, 2);
   SpeedButtonSkladZamknij->OnClick = [this](ui::Component*) { Okno.PanelSklad.SetVisible(false); };
+}
 
+void PowierzchnieOkna::PodlaczMalarzy() {
   // The links of the painters to these panels.
-  OknoPowierzchni& o = w.Plaskie.Okno;
+  OknoPowierzchni& o = w_.Plaskie.Okno;
   o.PokazLegendeBarw = [this](const TLegendaBarw& l) { PokazLegendeBarw(l); };
   o.UlozLegendeWynikow = [this](int sz, int wys) { UlozLegendeWynikow(sz, wys); };
   o.UkryjLegendeWartosci = [this] { Okno.PanelWLegenda.SetVisible(false); };
   o.UkryjLegendeBarw = [this] { Okno.PanelLegenda.SetVisible(false); };
+}
 
+void PowierzchnieOkna::ZbudujMenuOdksztalcen() {
   // The strain layer: its presentations, components and list.
   Eps = std::make_unique<MenuWarstwyPlaskiej>(Okno, "PopupMenuEps");
-  menu(*Eps,
+  DodajPozycjeWarstwy(*Eps,
        {{"GlowneEps", "Główne", G}, {"MapyEps", "Mapy", M}, {"IzolinieEps", "Izolinie", I},
         {"WidokiEps", "Widoki", Wd}, {"LiczbyEps", "Liczby", Lc}},
        "SkladowaEps", "Składowa",
@@ -329,7 +347,7 @@ void PowierzchnieOkna::Zbuduj() {
         {"GammaXY", "Gamma XY", 4}, {"Epsilon1", "Epsilon 1", 5}, {"Epsilon2", "Epsilon 2", 6}},
        "OpisIzoliniiEps", "Opis izolinii", "Eps", "UgietyEps");
   Eps->Dodaj(nullptr, "ListaEps", "Lista wartości")->OnClick = [this](ui::Component*) {
-    Wyniki& w = Stan();
+    Wyniki& w = w_;
     if (w.Warstwa.ModelUgiety) UgietyClick(*Eps);
     // Without the profile ("M" up) the list's component follows the
     // layer's component item; with it the profile dialog edits them.
@@ -344,7 +362,7 @@ void PowierzchnieOkna::Zbuduj() {
   // the read-out (its dialog first with "M" down).
   ui::MenuItem* pokazEps = Eps->Dodaj(nullptr, "PokazOdczytyEps", "Pokaż odczyty");
   Eps->Dodaj(nullptr, "OdczytyEps", "Odczyt wartości..")->OnClick = [this, pokazEps](ui::Component*) {
-    Wyniki& w = Stan();
+    Wyniki& w = w_;
     if (w.Warstwa.ModelUgiety) UgietyClick(*Eps);
     w.Plaskie.Menu.PokazOdczytyEps = true;
     pokazEps->SetChecked(true);
@@ -352,14 +370,24 @@ void PowierzchnieOkna::Zbuduj() {
     Okno.RozpocznijOdczytPowierzchni(kOdczytOdksztalcen);
   };
   pokazEps->OnClick = [this, pokazEps](ui::Component*) {
-    bool& p = Stan().Plaskie.Menu.PokazOdczytyEps;
+    bool& p = w_.Plaskie.Menu.PokazOdczytyEps;
     p = !p;
     pokazEps->SetChecked(p);
     Okno.PaintBoxSzkicPaint();
   };
   Okno.SpeedButtonEps.OnClick = [this](ui::Component*) { SpeedButtonEpsClick(); };
+}
 
-  Zelbet = std::make_unique<ZelbetOkna>(Okno);
+void PowierzchnieOkna::Zbuduj() {
+  ZbudujMenuMomentow();
+  ZbudujMenuSilTarczowychITnacych();
+  ZbudujMenuNaprezen();
+  ZbudujOdczytyWarstw();
+  ZbudujLegendeBarw();
+  ZbudujLegendeIzoliniiISkladowych();
+  PodlaczMalarzy();
+  ZbudujMenuOdksztalcen();
+  Zelbet = std::make_unique<ZelbetOkna>(w_, Okno);
   Okno.SpeedButtonMomenty.OnClick = [this](ui::Component*) { SpeedButtonMomentyClick(); };
   Okno.SpeedButtonTnace.OnClick = [this](ui::Component*) { SpeedButtonTnaceClick(); };
   Okno.SpeedButtonNaprezenia.OnClick = [this](ui::Component*) { LabelNaprezeniaClick(); };

@@ -9,6 +9,7 @@
 //
 // The menus' check marks are kept equal to Wyniki::Plaskie.Menu, which the
 // surface services and painters read.
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 namespace qd6::wyniki {
 
 class TFormWyniki;
+struct Wyniki;
 struct ZelbetOkna;
 
 // The popup menu of one surface layer, its items made from a table so that
@@ -47,10 +49,18 @@ struct MenuWarstwyPlaskiej {
 // "Wygląd.." of a surface menu shown exactly while its courses are.
 void UstawPozycjeWygladu(MenuWarstwyPlaskiej& m, bool przebiegi);
 
+// One item of a layer menu: its name, its text and its code.
+struct OpisPozycji {
+  const char* nazwa;
+  const char* napis;
+  int kod;
+};
+
 struct PowierzchnieOkna {
-  explicit PowierzchnieOkna(TFormWyniki& okno);
+  PowierzchnieOkna(Wyniki& w, TFormWyniki& okno);
   ~PowierzchnieOkna();
   TFormWyniki& Okno;
+  Wyniki& w_;
 
   MenuWarstwyPlaskiej Mom, Tar, Tnace, Sig;
   // A shell's choice between transverse and membrane forces.
@@ -115,7 +125,19 @@ struct PowierzchnieOkna {
   void PokazLegendeBarw(const TLegendaBarw& l);
   void UlozLegendeWynikow(int szerokosc, int wysokosc);
   void UstawRogLegendy(int rog);
+  // The menus and panels, built once in this order.
   void Zbuduj();
+  void DodajPozycjeWarstwy(MenuWarstwyPlaskiej& m, std::initializer_list<OpisPozycji> prezentacje, const char* skladowa,
+                           const char* napisSkladowej, std::initializer_list<OpisPozycji> skladowe, const char* opis,
+                           const char* napisOpisu, const char* przyrostek, const char* ugiety);
+  void ZbudujMenuMomentow();
+  void ZbudujMenuSilTarczowychITnacych();
+  void ZbudujMenuNaprezen();
+  void ZbudujOdczytyWarstw();
+  void ZbudujLegendeBarw();
+  void ZbudujLegendeIzoliniiISkladowych();
+  void PodlaczMalarzy();
+  void ZbudujMenuOdksztalcen();
 };
 
 }  // namespace qd6::wyniki

@@ -9,6 +9,7 @@
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "common/rodzaj_obliczen.h"
 #include "results/czytanie_zadania.h"
+#include "results/design/zelbet_plyt_dialog_zadaj.h"
 #include "results/design/zelbet_plyt_dialogi.h"
 #include "results/design/zelbet_plyt_lista.h"
 #include "results/design/zelbet_plyt_polecenie.h"
@@ -48,16 +49,27 @@ void ZapiszUstawienie(const char* nazwa, const char* wartosc) {
 
 }  // namespace
 
-ZelbetOkna::ZelbetOkna(TFormWyniki& okno)
-    : Okno(okno),
+ZelbetOkna::ZelbetOkna(Wyniki& w, TFormWyniki& okno)
+    : w_(w),
+      Okno(okno),
       Menu(okno, "PopupMenuZelbet"),
       PanelZestaw(&okno.PanelSzkic, "PanelZestaw"),
       LabelZestaw(&PanelZestaw, "Label1"),
       UpDownZbr(&PanelZestaw, "UpDownZbr"),
       SpeedButtonZbr(&PanelZestaw, "SpeedButtonZbr"),
       SpeedButtonZbrC(&PanelZestaw, "SpeedButtonZbrC") {
-  Wyniki& w = Stan();
-  TMenuZelbetu& m = w.ZelbetPlyt.Menu;
+  DodajPozycjeWarstw();
+  DodajPozycjeCoPokazac();
+  DodajPozycjeJakPokazac();
+  DodajOdczytyIWlasne();
+  ZbudujPanelZestawu();
+  DodajPozycjeNormy();
+  PodlaczOknoZelbetu();
+}
+
+// The layer items, what is drawn (required, provided, added steel) and the overloaded zones.
+void ZelbetOkna::DodajPozycjeWarstw() {
+  TMenuZelbetu& m = w_.ZelbetPlyt.Menu;
   for (int k = 1; k <= 7; ++k) {
     ui::MenuItem* p = Dodaj(nullptr, kWarstwy[k - 1][0], kWarstwy[k - 1][1], 1);
     p->OnClick = [this, k](ui::Component*) { WarstwaClick(k); };
@@ -105,6 +117,10 @@ ZelbetOkna::ZelbetOkna(TFormWyniki& okno)
     ZaznaczMenu();
     Okno.PaintBoxSzkicPaint();
   };
+}
+
+void ZelbetOkna::DodajPozycjeCoPokazac() {
+  TMenuZelbetu& m = w_.ZelbetPlyt.Menu;
   // What is shown: the design moments, or the steel as areas, bar counts,
   // bar spacing, a percentage of the section or the increase of the
   // provided over the required steel.
@@ -150,6 +166,10 @@ ZelbetOkna::ZelbetOkna(TFormWyniki& okno)
     ZaznaczMenu();
     Okno.PaintBoxSzkicPaint();
   };
+}
+
+void ZelbetOkna::DodajPozycjeJakPokazac() {
+  TMenuZelbetu& m = w_.ZelbetPlyt.Menu;
   // How: a map, isolines of the design moments, a number on each element,
   // or numbers on the map.
   ui::MenuItem* jak = Dodaj(nullptr, "JakPokazac", "Jak pokazać", 0);
@@ -203,7 +223,7 @@ ZelbetOkna::ZelbetOkna(TFormWyniki& okno)
   };
   // The multiplier of the views' heights.
   Dodaj(nullptr, "SkalaZelb", "Skala..", 0)->OnClick = [this](ui::Component*) {
-    Okno.UstawSkaleRzednych(Stan().Rysunek.SkalaWidokow);
+    Okno.UstawSkaleRzednych(w_.Rysunek.SkalaWidokow);
   };
   // The views without their labels.
   Dodaj(jak, "Wartosci", "Bez wartości", 0)->OnClick = [this, &m](ui::Component*) {
@@ -212,6 +232,10 @@ ZelbetOkna::ZelbetOkna(TFormWyniki& okno)
     Okno.PaintBoxSzkicPaint();
   };
 
+}
+
+void ZelbetOkna::DodajOdczytyIWlasne() {
+  TMenuZelbetu& m = w_.ZelbetPlyt.Menu;
   // The read-out of values at picked elements, and whether the labels show.
   Dodaj(nullptr, "OdczytZelb", "Odczyt wartości", 0)->OnClick = [this, &m](ui::Component*) {
     m.PokazOdczytyZelb = true;
@@ -234,8 +258,8 @@ ZelbetOkna::ZelbetOkna(TFormWyniki& okno)
   const std::pair<const char*, const char*> listy[3] = {
       {"ListaZelb", "Lista"}, {"ListaDlaMiejsca", "Lista dla miejsca"}, {"ListaDlaModelu", "Lista dla modelu"}};
   for (int i = 0; i < 3; ++i)
-    Dodaj(nullptr, listy[i].first, listy[i].second, 0)->OnClick = [i](ui::Component*) {
-      const TStanZelbetuPlyt& s = Stan().ZelbetPlyt;
+    Dodaj(nullptr, listy[i].first, listy[i].second, 0)->OnClick = [this, i](ui::Component*) {
+      const TStanZelbetuPlyt& s = w_.ZelbetPlyt;
       ListaZbrojenia(static_cast<std::uint8_t>(i == 0 ? 1 : i == 1 ? std::max(0, s.NrMiejsca) : 0));
     };
 
@@ -248,6 +272,9 @@ ZelbetOkna::ZelbetOkna(TFormWyniki& okno)
   // A new place of the elements picked by a window.
   ui::MenuItem* nowe = Dodaj(nullptr, "NoweMiejsce", "Nowe miejsce", 0);
   Dodaj(nowe, "WyborOknemPow", "Wybór oknem", 0)->OnClick = [this](ui::Component*) { WyborOknemClick(); };
+}
+
+void ZelbetOkna::ZbudujPanelZestawu() {
   // The places of the task.
   MenuMiejsc = Dodaj(nullptr, "StrefaDanych", "Miejsce", 0);
   PanelZestaw.SetVisible(false);
@@ -269,41 +296,51 @@ ZelbetOkna::ZelbetOkna(TFormWyniki& okno)
     LabelZestaw.SetCaption("C");
     PanelZestaw.SetVisible(LiczbaZestawow() > 1);
   };
+}
+
+void ZelbetOkna::DodajPozycjeNormy() {
   // The code of the data dialogs: the dialog of the place opens in it.
   Dodaj(nullptr, "N3", "-", 0);
   Dodaj(nullptr, "WgPN_Bet", "Wg PN-B", 0)->OnClick = [this](ui::Component*) { WybierzNorme(0); };
   Dodaj(nullptr, "WgPNEN_Bet", "Wg PN-EN", 0)->OnClick = [this](ui::Component*) { WybierzNorme(1); };
 
-  TOknoZelbetu& o = w.ZelbetPlyt.Okno;
-  o.PokazZestawienie = [] { PokazListeTekstowa(Stan(), "Lista zbrojenia"); };
+}
+
+// The links of the design code to this window.
+void ZelbetOkna::PodlaczOknoZelbetu() {
+  TOknoZelbetu& o = w_.ZelbetPlyt.Okno;
+  o.PokazZestawienie = [this] { PokazListeTekstowa(w_, "Lista zbrojenia"); };
   o.Odswiez = [this] { Okno.PaintBoxSzkicPaint(); };
   o.UstawDostepPrzyciskow = [this](bool wlacz) { Okno.UstawDostepPrzyciskow(wlacz); };
   o.PokazMenuZelbetu = [this] { PokazMenuZelbetu(); };
+  o.DialogZadajZelb = [this] { return PokazZadajZelb(w_); };
   // The design data dialogs show the attribute list for viewing.
   o.ListaAtrybutowPNB = [] { (void)ListaAtrybutowPNB(true); };
   o.ListaAtrybutowPNEN = [this] {
-    if (Stan().MnoznikiWariantowEN.empty()) CzytajMnoznikiEN();
+    if (w_.MnoznikiWariantowEN.empty()) CzytajMnoznikiEN();
     (void)ListaAtrybutowPNEN(true);
     Okno.PanelSklad.SetVisible(false);
   };
   o.ListaKombinacjiEN = [this](std::int32_t n) {
-    ListaKombinacjiEN(Stan(), n);
+    ListaKombinacjiEN(w_, n);
     Okno.PanelSklad.SetVisible(false);
   };
   Okno.SpeedButtonZelbet.OnClick = [this](ui::Component*) {
     Okno.PunktMenu = ui::Mouse().CursorPos();
-    const TypModeluZadania t = Stan().TypModelu();
+    const TypModeluZadania t = w_.TypModelu();
     // The RC design of plane elements: plates and walls.
     if (t == TypModeluZadania::Tarcza || t == TypModeluZadania::Plyta) WymiarujZelbet();
   };
 }
 
+
 ZelbetOkna::~ZelbetOkna() {
-  TOknoZelbetu& o = Stan().ZelbetPlyt.Okno;
+  TOknoZelbetu& o = w_.ZelbetPlyt.Okno;
   o.Odswiez = nullptr;
   o.PokazZestawienie = nullptr;
   o.UstawDostepPrzyciskow = nullptr;
   o.PokazMenuZelbetu = nullptr;
+  o.DialogZadajZelb = nullptr;
   o.ListaAtrybutowPNB = nullptr;
   o.ListaAtrybutowPNEN = nullptr;
   o.ListaKombinacjiEN = nullptr;

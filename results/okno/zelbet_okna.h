@@ -19,10 +19,12 @@
 namespace qd6::wyniki {
 
 class TFormWyniki;
+struct Wyniki;
 
 struct ZelbetOkna {
-  explicit ZelbetOkna(TFormWyniki& okno);
+  ZelbetOkna(Wyniki& w, TFormWyniki& okno);
   ~ZelbetOkna();
+  Wyniki& w_;
   TFormWyniki& Okno;
 
   // PopupMenuZelbet and its items.
@@ -69,6 +71,14 @@ struct ZelbetOkna {
   ui::SpeedButton SpeedButtonZbr, SpeedButtonZbrC;
 
  private:
+  // The menu and the panel of places, built once in this order.
+  void DodajPozycjeWarstw();
+  void DodajPozycjeCoPokazac();
+  void DodajPozycjeJakPokazac();
+  void DodajOdczytyIWlasne();
+  void ZbudujPanelZestawu();
+  void DodajPozycjeNormy();
+  void PodlaczOknoZelbetu();
   ui::MenuItem* Dodaj(ui::MenuItem* rodzic, const std::string& nazwa, const std::string& napis, int grupa) {
     return Menu.Dodaj(rodzic, nazwa, napis, grupa);
   }

@@ -239,159 +239,213 @@ void RysujKrotkiTytulOdksztalcen(Wyniki& w, ui::Canvas& c) {
         "Odkształcenia " + NazwaOdksztalcenia(w) + NotaMnoznika(w, m.Odksztalcenia == Prezentacja::Liczby) + "[%]");
 }
 
-void RysujWartosciGlowne(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
-  TStanPlaskich& p = w.Plaskie;
-  const TStanRysunku& r = w.Rysunek;
-  const MenuPowierzchni& m = p.Menu;
-  const TWarstwaWynikow& t = w.Warstwa;
-  ZapewnijFlagiMapy(w);
-  double L0 = 20;
-  if (r.Cel == CelRysunku::Strona) L0 = Zaokraglij(r.SkalaStrony * 25.4 / 96 * 40 / 15);
-  if (p.Okno.UkryjLegendeWartosci) p.Okno.UkryjLegendeWartosci();
-  UstawPioro(w, c, 1, Kolor(w, KolorGranatowy), ui::psSolid, 8, Kolor(w, KolorNiebieski), 0, Kolor(w, KolorTla),
-             ui::bsSolid);
-  if (r.Pokaz.PokazBrzegi) RysujKrawedzieSwobodne(w, c, t.ModelUgiety);
+namespace {
 
-  // The component: the first or the second principal value, both, or the
-  // largest shear of the stresses.
-  const bool odksztalcenia = t.Odksztalcenia;
-  int idx = 5;
-  bool oba = false, scinanie = false, stala = false;
+// The component of a principal-value picture: the first (5) or the second
+// (6) principal value, both, or the largest shear of the stresses; `stala`
+// draws every stroke at one length.
+struct SkladowaGlowna {
+  int Indeks = 5;
+  bool Oba = false, Scinanie = false, Stala = false, Odksztalcenia = false;
+};
+
+// False when the shown layer has no principal values.
+bool WybierzSkladowaGlowna(const Wyniki& w, SkladowaGlowna& s) {
+  const MenuPowierzchni& m = w.Plaskie.Menu;
+  const TWarstwaWynikow& t = w.Warstwa;
+  s.Odksztalcenia = t.Odksztalcenia;
   if (t.MomentyPlyt) {
-    idx = m.SkladowaMomentu == 6 ? 6 : 5;
-    oba = m.RazemM1M2;
-    stala = m.StalaDlM;
+    s.Indeks = m.SkladowaMomentu == 6 ? 6 : 5;
+    s.Oba = m.RazemM1M2;
+    s.Stala = m.StalaDlM;
   } else if (t.SilyTarczowe) {
-    idx = m.SkladowaTarczowa == 6 ? 6 : 5;
-    oba = m.RazemN1N2;
-    stala = m.StalaDlT;
+    s.Indeks = m.SkladowaTarczowa == 6 ? 6 : 5;
+    s.Oba = m.RazemN1N2;
+    s.Stala = m.StalaDlT;
   } else if (t.NaprezeniaPowierzchni) {
-    idx = m.SkladowaNaprezen == 6 ? 6 : 5;
-    oba = m.RazemS1S2 && (m.SkladowaNaprezen == 5 || m.SkladowaNaprezen == 6);
-    scinanie = m.SkladowaNaprezen == 7;
-    stala = m.StalaDlS;
-  } else if (odksztalcenia) {
-    idx = m.SkladowaOdksztalcen == 6 ? 6 : 5;
-    stala = m.StalaDlE;
+    s.Indeks = m.SkladowaNaprezen == 6 ? 6 : 5;
+    s.Oba = m.RazemS1S2 && (m.SkladowaNaprezen == 5 || m.SkladowaNaprezen == 6);
+    s.Scinanie = m.SkladowaNaprezen == 7;
+    s.Stala = m.StalaDlS;
+  } else if (s.Odksztalcenia) {
+    s.Indeks = m.SkladowaOdksztalcen == 6 ? 6 : 5;
+    s.Stala = m.StalaDlE;
   } else {
-    return;
+    return false;
   }
-  if (oba) idx = 5;
-  if (scinanie) oba = false;
-  const int E = static_cast<int>(w.ElementyPlaskie.size());
-  auto pole = [&](int e, int i) -> double {
-    if (odksztalcenia)
-      return e <= static_cast<int>(p.OdksztalceniaElementow.size()) ? p.OdksztalceniaElementow[e - 1][i - 1] : 0;
-    return e <= static_cast<int>(p.WynikiElementowPlaskich.size()) ? p.WynikiElementowPlaskich[e - 1][i - 1] : 0;
-  };
+  if (s.Oba) s.Indeks = 5;
+  if (s.Scinanie) s.Oba = false;
+  return true;
+}
+
+// Value i (1-based) of element e of the layer's table.
+double WartoscElementu(const Wyniki& w, const SkladowaGlowna& s, int e, int i) {
+  const TStanPlaskich& p = w.Plaskie;
+  if (s.Odksztalcenia)
+    return e <= static_cast<int>(p.OdksztalceniaElementow.size()) ? p.OdksztalceniaElementow[e - 1][i - 1] : 0;
+  return e <= static_cast<int>(p.WynikiElementowPlaskich.size()) ? p.WynikiElementowPlaskich[e - 1][i - 1] : 0;
+}
+
+// The largest magnitude over the mapped elements: the strokes' scale.
+double NajwiekszaGlowna(const Wyniki& w, const SkladowaGlowna& s) {
   double M = 0;
-  for (int e = 1; e <= E; ++e) {
+  for (int e = 1; e <= static_cast<int>(w.ElementyPlaskie.size()); ++e) {
     if (!ElementNaMapie(w, e)) continue;
-    M = std::max(M, scinanie ? std::fabs(pole(e, 5) - pole(e, 6)) / 2 : std::fabs(pole(e, idx)));
-    if (oba) M = std::max(M, std::fabs(pole(e, 6)));
+    M = std::max(M, s.Scinanie ? std::fabs(WartoscElementu(w, s, e, 5) - WartoscElementu(w, s, e, 6)) / 2
+                               : std::fabs(WartoscElementu(w, s, e, s.Indeks)));
+    if (s.Oba) M = std::max(M, std::fabs(WartoscElementu(w, s, e, 6)));
   }
-  if (M < w.ProgZera()) {
-    NapisNaSrodku(w, c, szerokosc, wysokosc, " Wartości zerowe ");
+  return M;
+}
+
+struct SkrajneGlowne {
+  double Najwieksza = -1e20, Najmniejsza = 1e20;
+  ui::TPoint MiejsceMaks{}, MiejsceMin{};
+  void Dodaj(double v, ui::TPoint s) {
+    if (v > Najwieksza) Najwieksza = v, MiejsceMaks = s;
+    if (v < Najmniejsza) Najmniejsza = v, MiejsceMin = s;
+  }
+};
+
+// The screen direction of element e's axis at `stopnie` degrees.
+void KierunekNaEkranie(const Wyniki& w, int e, double stopnie, double& dx, double& dy) {
+  const double* V = w.NaglowekZadania.MacierzWidoku;
+  const double a = stopnie * std::numbers::pi / 180, ca = std::cos(a), sa = std::sin(a);
+  double g[3] = {ca, sa, 0};
+  std::array<double, 9> R;
+  if (Powloka(w) && WezlyWPlaszczyznieCiecia(w, e, R))
+    for (int k = 0; k < 3; ++k) g[k] = ca * R[k] + sa * R[3 + k];
+  dx = V[0] * g[0] + V[1] * g[1] + V[2] * g[2];
+  dy = V[3] * g[0] + V[4] * g[1] + V[5] * g[2];
+}
+
+// The screen point of element e's centre, on the deformed model when shown.
+ui::TPoint SrodekNaMapie(Wyniki& w, int e) {
+  const TStanRysunku& r = w.Rysunek;
+  ui::TPoint s{};
+  if (w.Warstwa.ModelUgiety && !r.PunktyEkranuUgiete.empty()) {
+    const auto& P = PunktyMapy(w, true);
+    std::array<std::int32_t, 5> n{};
+    const int k = WezlyElementu(w, e, n);
+    for (int i = 0; i < k; ++i) s.X += PunktWezlaMapy(P, n[i]).X, s.Y += PunktWezlaMapy(P, n[i]).Y;
+    if (k > 0) s = {s.X / k, s.Y / k};
+  } else if (e <= static_cast<int>(r.SrodkiPlaskichEkranu.size())) {
+    s = r.SrodkiPlaskichEkranu[e - 1];
+  }
+  return s;
+}
+
+// One stroke through s along (dx, dy), its length in proportion to |v|
+// (or L0 for all); a cross where the direction looks straight at the eye.
+void KreskaGlowna(Wyniki& w, ui::Canvas& c, ui::TPoint s, double dx, double dy, double L, bool czerwona) {
+  c.Pen.Color = czerwona ? Kolor(w, KolorCzerwony) : Kolor(w, KolorNiebieski);
+  c.Pen.Width = 1;
+  if (std::fabs(dx) <= 1e-6 && std::fabs(dy) <= 1e-6) {
+    c.MoveTo(s.X - 3, s.Y);
+    c.LineTo(s.X + 4, s.Y);
+    c.MoveTo(s.X, s.Y - 3);
+    c.LineTo(s.X, s.Y + 4);
     return;
   }
-  const double dodatek = w.TypModelu() == TypModeluZadania::Plyta && !m.WektorMom ? 90 : 0;
-  const double* V = w.NaglowekZadania.MacierzWidoku;
-  double najwieksza = -1e20, najmniejsza = 1e20;
-  ui::TPoint miejsceMaks{}, miejsceMin{};
-  const auto& P = PunktyMapy(w, t.ModelUgiety);
-  // The screen direction of the element's axis at `stopnie` degrees.
-  auto kierunek = [&](int e, double stopnie, double& dx, double& dy) {
-    const double a = stopnie * std::numbers::pi / 180, ca = std::cos(a), sa = std::sin(a);
-    double g[3] = {ca, sa, 0};
-    std::array<double, 9> R;
-    if (Powloka(w) && WezlyWPlaszczyznieCiecia(w, e, R))
-      for (int k = 0; k < 3; ++k) g[k] = ca * R[k] + sa * R[3 + k];
-    dx = V[0] * g[0] + V[1] * g[1] + V[2] * g[2];
-    dy = V[3] * g[0] + V[4] * g[1] + V[5] * g[2];
-  };
-  auto kreska = [&](ui::TPoint s, double dx, double dy, double v, bool czerwona) {
-    c.Pen.Color = czerwona ? Kolor(w, KolorCzerwony) : Kolor(w, KolorNiebieski);
-    c.Pen.Width = 1;
-    if (std::fabs(dx) <= 1e-6 && std::fabs(dy) <= 1e-6) {
-      c.MoveTo(s.X - 3, s.Y);
-      c.LineTo(s.X + 4, s.Y);
-      c.MoveTo(s.X, s.Y - 3);
-      c.LineTo(s.X, s.Y + 4);
-      return;
-    }
-    const double L = stala ? L0 : Zaokraglij(std::fabs(v) * L0 / M);
-    const int ex = Zaokraglij(L * dx), ey = Zaokraglij(-L * dy);
-    c.MoveTo(s.X - ex, s.Y - ey);
-    c.LineTo(s.X + ex, s.Y + ey);
-  };
-  for (int e = 1; e <= E; ++e) {
+  const int ex = Zaokraglij(L * dx), ey = Zaokraglij(-L * dy);
+  c.MoveTo(s.X - ex, s.Y - ey);
+  c.LineTo(s.X + ex, s.Y + ey);
+}
+
+// The strokes of every mapped element; the extremes and where they are.
+SkrajneGlowne RysujKreskiGlowne(Wyniki& w, ui::Canvas& c, const SkladowaGlowna& sk, double M, double L0) {
+  const double dodatek = w.TypModelu() == TypModeluZadania::Plyta && !w.Plaskie.Menu.WektorMom ? 90 : 0;
+  auto dlugosc = [&](double v) { return sk.Stala ? L0 : Zaokraglij(std::fabs(v) * L0 / M); };
+  SkrajneGlowne x;
+  for (int e = 1; e <= static_cast<int>(w.ElementyPlaskie.size()); ++e) {
     if (!ElementNaMapie(w, e)) continue;
-    const double alfa = pole(e, 7) * 180 / std::numbers::pi;
+    const double alfa = WartoscElementu(w, sk, e, 7) * 180 / std::numbers::pi;
     double stopnie = alfa + dodatek;
-    if (idx == 6 && !oba) stopnie = alfa + 90 + dodatek;
-    if (scinanie) stopnie = alfa + 45;
+    if (sk.Indeks == 6 && !sk.Oba) stopnie = alfa + 90 + dodatek;
+    if (sk.Scinanie) stopnie = alfa + 45;
     double dx, dy;
-    kierunek(e, stopnie, dx, dy);
-    ui::TPoint s{};
-    if (t.ModelUgiety && !r.PunktyEkranuUgiete.empty()) {
-      std::array<std::int32_t, 5> n{};
-      const int k = WezlyElementu(w, e, n);
-      for (int i = 0; i < k; ++i) s.X += PunktWezlaMapy(P, n[i]).X, s.Y += PunktWezlaMapy(P, n[i]).Y;
-      if (k > 0) s = {s.X / k, s.Y / k};
-    } else if (e <= static_cast<int>(r.SrodkiPlaskichEkranu.size())) {
-      s = r.SrodkiPlaskichEkranu[e - 1];
-    }
-    const double v = scinanie ? std::fabs(pole(e, 5) - pole(e, 6)) / 2 : pole(e, idx);
-    if (v > najwieksza) najwieksza = v, miejsceMaks = s;
-    if (v < najmniejsza) najmniejsza = v, miejsceMin = s;
-    kreska(s, dx, dy, v, v >= 0 || scinanie);
-    if (oba || scinanie) {
-      const double v2 = scinanie ? v : pole(e, 6);
-      if (oba) {
-        if (v2 > najwieksza) najwieksza = v2, miejsceMaks = s;
-        if (v2 < najmniejsza) najmniejsza = v2, miejsceMin = s;
-      }
+    KierunekNaEkranie(w, e, stopnie, dx, dy);
+    const ui::TPoint s = SrodekNaMapie(w, e);
+    const double v = sk.Scinanie ? std::fabs(WartoscElementu(w, sk, e, 5) - WartoscElementu(w, sk, e, 6)) / 2
+                                 : WartoscElementu(w, sk, e, sk.Indeks);
+    x.Dodaj(v, s);
+    KreskaGlowna(w, c, s, dx, dy, dlugosc(v), v >= 0 || sk.Scinanie);
+    if (sk.Oba || sk.Scinanie) {
+      const double v2 = sk.Scinanie ? v : WartoscElementu(w, sk, e, 6);
+      if (sk.Oba) x.Dodaj(v2, s);
       double dx2, dy2;
-      kierunek(e, stopnie + 90, dx2, dy2);
-      kreska(s, dx2, dy2, v2, v2 >= 0 || scinanie);
+      KierunekNaEkranie(w, e, stopnie + 90, dx2, dy2);
+      KreskaGlowna(w, c, s, dx2, dy2, dlugosc(v2), v2 >= 0 || sk.Scinanie);
     }
   }
-  // The title.
+  return x;
+}
+
+void RysujTytulGlownych(Wyniki& w, ui::Canvas& c, int szerokosc, const SkladowaGlowna& sk) {
+  const MenuPowierzchni& m = w.Plaskie.Menu;
+  const TWarstwaWynikow& t = w.Warstwa;
   const ui::Color mk = Kolor(w, KolorGranatowy);
   UstawPioro(w, c, 1, mk, ui::psSolid, 8, mk, 0, Kolor(w, KolorTla), ui::bsClear);
   UstawCzcionkeWydruku(w, c);
-  const std::string pierwsza = idx == 6 ? "2" : "1";
+  const std::string pierwsza = sk.Indeks == 6 ? "2" : "1";
   if (t.MomentyPlyt) {
-    Linia(w, c, 1, "Momenty główne m" + pierwsza + (oba ? " i m2" : "") + " [kNm/m]");
+    Linia(w, c, 1, "Momenty główne m" + pierwsza + (sk.Oba ? " i m2" : "") + " [kNm/m]");
     if (m.WektorMom) {
       const ui::Font f = c.Font;
       c.Font.Style = ui::fsBold;
       c.Font.Color = Kolor(w, KolorCzerwony);
-      c.TextOut(PrawaKrawedzRysunku(w, szerokosc) - 3 - c.TextWidth("WEKTORY"), r.GornyMargines + 3, "WEKTORY");
+      c.TextOut(PrawaKrawedzRysunku(w, szerokosc) - 3 - c.TextWidth("WEKTORY"), w.Rysunek.GornyMargines + 3, "WEKTORY");
       c.Font = f;
     }
   } else if (t.SilyTarczowe) {
-    Linia(w, c, 1, "Siły tarczowe główne n" + pierwsza + (oba ? " i n2" : "") + " [kN/m]");
+    Linia(w, c, 1, "Siły tarczowe główne n" + pierwsza + (sk.Oba ? " i n2" : "") + " [kN/m]");
   } else if (t.NaprezeniaPowierzchni) {
     const bool osiowe = w.TypModelu() == TypModeluZadania::OsiowaSymetria;
-    std::string s = scinanie ? std::string("Naprężenia ") + (osiowe ? "tauMax" : "tau Max")
-                             : "Naprężenia główne sigma " + pierwsza;
-    if (oba) s += osiowe ? " i sigma2" : " i sigma 2";
+    std::string s = sk.Scinanie ? std::string("Naprężenia ") + (osiowe ? "tauMax" : "tau Max")
+                                : "Naprężenia główne sigma " + pierwsza;
+    if (sk.Oba) s += osiowe ? " i sigma2" : " i sigma 2";
     Linia(w, c, 1, s + " [MPa]");
     if (w.TypModelu() == TypModeluZadania::Plyta) Linia(w, c, 2, m.GoraPlyty ? "Na górze płyty" : "Na dole płyty");
     if (Powloka(w)) Linia(w, c, 2, Strona(w));
   } else {
     Linia(w, c, 1, "Odkształcenia główne epsilon " + pierwsza + "[%]");
   }
-  if (m.MiejscaMaxPok && miejsceMaks.X > 0 && miejsceMaks.Y > 0) {
-    const int pol = r.PolozeniePlakietek;
-    DodajLinieEtykiety(w, FormatujWartosc(0, 4, 4, najwieksza));
-    RysujEtykieteZTlem(w, c, szerokosc, wysokosc, miejsceMaks, pol & 1, pol & 2, ui::clAqua);
-    if (najwieksza - najmniejsza > 0.001 && miejsceMin.X > 0 && miejsceMin.Y > 0) {
-      DodajLinieEtykiety(w, FormatujWartosc(0, 4, 4, najmniejsza));
-      RysujEtykieteZTlem(w, c, szerokosc, wysokosc, miejsceMin, !(pol & 1), !(pol & 2), ui::clAqua);
-    }
+}
+
+// The labels of the largest and (when different) the smallest value.
+void OznaczSkrajneGlowne(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, const SkrajneGlowne& x) {
+  if (!w.Plaskie.Menu.MiejscaMaxPok || x.MiejsceMaks.X <= 0 || x.MiejsceMaks.Y <= 0) return;
+  const int pol = w.Rysunek.PolozeniePlakietek;
+  DodajLinieEtykiety(w, FormatujWartosc(0, 4, 4, x.Najwieksza));
+  RysujEtykieteZTlem(w, c, szerokosc, wysokosc, x.MiejsceMaks, pol & 1, pol & 2, ui::clAqua);
+  if (x.Najwieksza - x.Najmniejsza > 0.001 && x.MiejsceMin.X > 0 && x.MiejsceMin.Y > 0) {
+    DodajLinieEtykiety(w, FormatujWartosc(0, 4, 4, x.Najmniejsza));
+    RysujEtykieteZTlem(w, c, szerokosc, wysokosc, x.MiejsceMin, !(pol & 1), !(pol & 2), ui::clAqua);
   }
+}
+
+}  // namespace
+
+void RysujWartosciGlowne(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
+  TStanPlaskich& p = w.Plaskie;
+  const TStanRysunku& r = w.Rysunek;
+  ZapewnijFlagiMapy(w);
+  double L0 = 20;
+  if (r.Cel == CelRysunku::Strona) L0 = Zaokraglij(r.SkalaStrony * 25.4 / 96 * 40 / 15);
+  if (p.Okno.UkryjLegendeWartosci) p.Okno.UkryjLegendeWartosci();
+  UstawPioro(w, c, 1, Kolor(w, KolorGranatowy), ui::psSolid, 8, Kolor(w, KolorNiebieski), 0, Kolor(w, KolorTla),
+             ui::bsSolid);
+  if (r.Pokaz.PokazBrzegi) RysujKrawedzieSwobodne(w, c, w.Warstwa.ModelUgiety);
+  SkladowaGlowna sk;
+  if (!WybierzSkladowaGlowna(w, sk)) return;
+  const double M = NajwiekszaGlowna(w, sk);
+  if (M < w.ProgZera()) {
+    NapisNaSrodku(w, c, szerokosc, wysokosc, " Wartości zerowe ");
+    return;
+  }
+  const SkrajneGlowne x = RysujKreskiGlowne(w, c, sk, M, L0);
+  RysujTytulGlownych(w, c, szerokosc, sk);
+  OznaczSkrajneGlowne(w, c, szerokosc, wysokosc, x);
 }
 
 }  // namespace qd6::wyniki

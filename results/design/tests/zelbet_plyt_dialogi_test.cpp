@@ -13,27 +13,13 @@ namespace {
 
 class DialogiZelbetu : public ZadanieZelbetowe {
  protected:
-  // Types the text key by key into the field and ends it with Enter.
-  static void Wpisz(ui::WinControl& e, const std::string& t) {
-    ui::Form& f = *e.OwnerForm();
-    if (auto* edit = dynamic_cast<ui::Edit*>(&e)) edit->SetText("");
-    if (auto* combo = dynamic_cast<ui::ComboBox*>(&e)) combo->UserSetText("");
-    f.SetActiveControl(&e);
-    for (char c : t) f.PressKey(&e, 0, 0, static_cast<unsigned char>(c));
-    f.PressKey(&e, ui::VK_RETURN, 0, '\r');
-  }
-  static void Wybierz(ui::ComboBox& c, const std::string& tekst) {
-    for (int i = 0; i < c.Items().Count(); ++i)
-      if (c.Items()[i] == tekst) return c.UserSelect(i);
-    ADD_FAILURE() << "no item " << tekst;
-  }
   int DialogPlyty(const std::function<void(TFormDaneZelb&)>& akcja) {
     akcje["TFormDaneZelb"] = [&](ui::Form& f) { akcja(static_cast<TFormDaneZelb&>(f)); };
-    return PokazDaneZelbPlyty();
+    return PokazDaneZelbPlyty(Stan());
   }
   int DialogTarczy(const std::function<void(TFormDaneZelbT&)>& akcja) {
     akcje["TFormDaneZelbT"] = [&](ui::Form& f) { akcja(static_cast<TFormDaneZelbT&>(f)); };
-    return PokazDaneZelbTarczy();
+    return PokazDaneZelbTarczy(Stan());
   }
   void NowaPlyta(int schematy = 1) {
     std::vector<TSchematObciazen> war;

@@ -15,7 +15,7 @@ TEST_F(OknoZelbetuQt, OtulinaZKlawiaturyIOKMysza) {
   Punkt(9, 0.2, Sily{});
   CzytajOstatnieDaneZelb();
   Stan().ZelbetPlyt.NrMiejsca = 1;
-  TFormDaneZelb f;
+  TFormDaneZelb f(Stan());
   f.SetVisible(true);
   ui::App().ProcessMessages();
   ASSERT_EQ(f.EditDx.Text(), "25 mm");

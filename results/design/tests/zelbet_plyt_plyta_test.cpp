@@ -33,7 +33,7 @@ TEST_F(PlytaZelbetowa, JedenWariantZMnoznikamiPNB) {
   s.my = -10;
   Zadanie(9, 1, 1, 1.0, 0.2, {Schemat("G", 1, 1.1f, 0.9f), Schemat("Q", 2, 1.3f, 0.0f)}, {{Sily{}}, {s}});
   Zestawy({ZestawB25(2)});
-  ZbrojPlyte();
+  ZbrojPlyte(Stan());
   const auto r = Wyniki();
   ASSERT_EQ(r.size(), 1u);
   EXPECT_EQ(r[0].Miejsce, 1);
@@ -51,7 +51,7 @@ TEST_F(PlytaZelbetowa, WariantBezMnoznikowLiczonyZJedynka) {
   s.mx = 30;
   Zadanie(9, 1, 1, 1.0, 0.2, {Schemat("G", 1, 0.0f, 0.0f)}, {{s}});
   Zestawy({ZestawB25(1)});
-  ZbrojPlyte();
+  ZbrojPlyte(Stan());
   EXPECT_NEAR(Wyniki()[0].Momenty[0], 30, 1e-9);
   EXPECT_NEAR(Wyniki()[0].Pola[0], Pole(30), 0.01);
 }
@@ -64,7 +64,7 @@ TEST_F(PlytaZelbetowa, ObwiedniaPrzezSumowanie) {
   q.mx = 20;
   Zadanie(9, 1, 1, 1.0, 0.2, {Schemat("G", 1, 1.1f, 0.9f), Schemat("Q", 2, 1.3f, 0.0f)}, {{g}, {q}});
   Zestawy({ZestawB25(0)});
-  ZbrojPlyte();
+  ZbrojPlyte(Stan());
   const auto r = Wyniki();
   ASSERT_EQ(r.size(), 1u);
   EXPECT_NEAR(r[0].Momenty[0], 37, 1e-5);
@@ -82,7 +82,7 @@ TEST_F(PlytaZelbetowa, MetodaENVSkrecaniePlyty) {
   TZbrojenieObszaru z = ZestawB25(1);
   z.MetodaMomentow = 1;
   Zestawy({z});
-  ZbrojPlyte();
+  ZbrojPlyte(Stan());
   const auto r = Wyniki();
   ASSERT_EQ(r.size(), 1u);
   EXPECT_NEAR(r[0].Momenty[0], 25, 1e-9);
@@ -104,13 +104,13 @@ TEST_F(PlytaZelbetowa, ZbrojenieBiegunowe) {
   z.XsBiegun = -1;
   z.YsBiegun = 0.5;
   Zestawy({z});
-  ZbrojPlyte();
+  ZbrojPlyte(Stan());
   EXPECT_NEAR(Wyniki()[0].Momenty[0], 20, 1e-9);
   z.XsBiegun = 0.5;
   z.YsBiegun = -1;
   Zestawy({z});
   Stan().ZelbetPlyt.ZbrojenieWPunktach.clear();
-  ZbrojPlyte();
+  ZbrojPlyte(Stan());
   EXPECT_NEAR(Wyniki()[0].Momenty[0], 0, 1e-9);
   EXPECT_NEAR(Wyniki()[0].Momenty[1], 20, 1e-9);
 }
@@ -121,7 +121,7 @@ TEST_F(PlytaZelbetowa, PlytaFundamentowaBezMomentowCiezaruWlasnego) {
   Zadanie(9, 1, 1, 1.0, 0.2, {Schemat("G", 1)}, {{s}});
   Stan().NaglowekZadania.WariantFundamentu = 1;
   Zestawy({ZestawB25(1)});
-  ZbrojPlyte();
+  ZbrojPlyte(Stan());
   EXPECT_EQ(Wyniki()[0].Pola[0], 0);
   EXPECT_EQ(Wyniki()[0].Momenty[0], 0);
 }
@@ -142,7 +142,7 @@ TEST_F(PlytaZelbetowa, WkladkiTamGdzieNieMaZbrojeniaIUsuniecieNieuzywanegoMiejsc
   auto& s = Stan().ZelbetPlyt;
   s.NrMiejsca = 2;
   s.BiezaceMiejsca = {2};
-  ZbrojPlyte();
+  ZbrojPlyte(Stan());
   const auto r = Wyniki();
   ASSERT_EQ(r.size(), 2u);
   EXPECT_EQ(Czytaj<TZbrojenieObszaru>("ZBO").size(), 1u);
@@ -163,7 +163,7 @@ TEST_F(PlytaZelbetowa, StrefyPrzeciazoneZgloszone) {
   s.my = -200;
   Zadanie(9, 1, 1, 1.0, 0.2, {Schemat("G", 1)}, {{s}});
   Zestawy({ZestawB25(1)});
-  ZbrojPlyte();
+  ZbrojPlyte(Stan());
   EXPECT_EQ(Wyniki()[0].Pola[3], -1);
   ASSERT_FALSE(wiadomosci.empty());
   EXPECT_EQ(wiadomosci.back().tekst, "Strefy przeciążone");
@@ -188,7 +188,7 @@ TEST_F(PlytaZelbetowa, GruboscZeroIOtulinaPonadPolowe) {
   TZbrojenieObszaru z = ZestawB25(1);
   z.Otulina[0] = 100;
   Zestawy({z});
-  ZbrojPlyte();
+  ZbrojPlyte(Stan());
   ASSERT_GE(wiadomosci.size(), 1u);
   EXPECT_EQ(wiadomosci[0].naglowek, "BŁĄD");
   EXPECT_EQ(wiadomosci[0].tekst, "Za mała grubość");
@@ -208,7 +208,7 @@ TEST_F(PlytaZelbetowa, KlasaBetonuPozaTablicaBezWytrzymalosci) {
   z.WytrzKlasy = 0;
   z.Ecm = 0;
   Zestawy({z});
-  ZbrojPlyte();
+  ZbrojPlyte(Stan());
   ASSERT_EQ(wiadomosci.size(), 1u);
   EXPECT_EQ(wiadomosci[0].tekst, "Usuń zupełnie zbrojenie");
   EXPECT_EQ(wiadomosci[0].linia2, "i zadaj na nowo");
@@ -221,7 +221,7 @@ TEST_F(PlytaZelbetowa, PlytaBezWynikowNiczegoNieZapisuje) {
   Zadanie(9, 1, 1, 1.0, 0.2, {Schemat("G", 1)}, {{s}});
   std::filesystem::remove(Sciezka("SWP"));
   Zestawy({ZestawB25(1)});
-  ZbrojPlyte();
+  ZbrojPlyte(Stan());
   ASSERT_EQ(wiadomosci.size(), 1u);
   EXPECT_EQ(wiadomosci[0].naglowek, "BŁĄD");
   EXPECT_EQ(wiadomosci[0].tekst, "Brak pliku: T.SWP");
@@ -236,7 +236,7 @@ TEST_F(PlytaZelbetowa, StalBezGatunkuDostajeDomyslna) {
   TZbrojenieObszaru z = ZestawB25(1);
   z.Stal[2] = 0;
   Zestawy({z});
-  ZbrojPlyte();
+  ZbrojPlyte(Stan());
   const auto zbo = Czytaj<TZbrojenieObszaru>("ZBO");
   for (int k = 0; k < 4; ++k) {
     EXPECT_EQ(zbo[0].Stal[k], 18);

@@ -131,7 +131,7 @@ TEST_F(TarczaZelbetowa, PowlokaZginanieITarczaRazem) {
   s.txy = 500;
   Punkt(10, 0.2, s);
   Zestawy({ZestawB25(1)});
-  ZbrojPowloke();
+  ZbrojPowloke(Stan());
   const auto r = Czytaj<TZbrojeniePowloki>("ZB3");
   ASSERT_EQ(r.size(), 1u);
   EXPECT_EQ(r[0].Miejsce, 1);
@@ -154,7 +154,7 @@ TEST_F(TarczaZelbetowa, PowlokaTylkoTarczowa) {
   s.txy = 500;
   Punkt(10, 0.2, s);
   Zestawy({ZestawB25(1)});
-  ZbrojPowloke();
+  ZbrojPowloke(Stan());
   const auto& st = Stan().ZelbetPlyt;
   EXPECT_TRUE(st.Menu.StanTarczowy);
   EXPECT_FALSE(st.Menu.StanPlytowy);

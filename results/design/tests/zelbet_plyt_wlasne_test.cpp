@@ -43,7 +43,7 @@ class WlasneZbrojenie : public ZadanieZelbetowe {
     TZbrojenieObszaru z = ZestawB25(1);
     z.Ekspert = ekspert;
     Zestawy({z});
-    ZbrojPlyte();
+    ZbrojPlyte(Stan());
     Stan().ZelbetPlyt.Menu.PlytaDX = true;
   }
   std::vector<TZbrojeniePlyty> Plik(const char* ext) { return Czytaj<TZbrojeniePlyty>(ext); }

@@ -5,6 +5,8 @@
 // results of every case; dialogs answered by the actions a test registers
 // for their class, messages recorded and answered with their first button
 // (or the second, with odpowiedzTak cleared).
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cmath>
 #include <functional>
@@ -18,6 +20,9 @@
 #include "results/czytanie_zadania.h"
 #include "results/design/zelbet_plyt_rekordy.h"
 #include "results/design/zelbet_plyt_zestawy.h"
+#include "ui/formularz.h"
+#include "ui/kontrolki.h"
+#include "ui/listy.h"
 #include "results/tests/zadanie_testowe.h"
 #include "results/warianty.h"
 
@@ -65,6 +70,23 @@ class ZadanieZelbetowe : public ZadanieTestowe {
   void SetUp() override {
     ZadanieTestowe::SetUp();
     Stan().NaglowekZadania.LiczbaMinimalna = 1e-6f;
+  }
+
+  // Types the text key by key into the field of a dialog and ends it with
+  // Enter.
+  static void Wpisz(ui::WinControl& e, const std::string& t) {
+    ui::Form& f = *e.OwnerForm();
+    if (auto* edit = dynamic_cast<ui::Edit*>(&e)) edit->SetText("");
+    if (auto* combo = dynamic_cast<ui::ComboBox*>(&e)) combo->UserSetText("");
+    f.SetActiveControl(&e);
+    for (char c : t) f.PressKey(&e, 0, 0, static_cast<unsigned char>(c));
+    f.PressKey(&e, ui::VK_RETURN, 0, '\r');
+  }
+  // A user's choice of the item with this text.
+  static void Wybierz(ui::ComboBox& c, const std::string& tekst) {
+    for (int i = 0; i < c.Items().Count(); ++i)
+      if (c.Items()[i] == tekst) return c.UserSelect(i);
+    ADD_FAILURE() << "no item " << tekst;
   }
 
   // A grid of nx x ny square elements of side a (m) in the XY plane, model

@@ -62,6 +62,11 @@ class PlytaZelbetowaWOknie : public PlytaWOknie {
   // dialogs of that type opened.
   template <class D>
   int KlikZDialogiem(ui::MenuItem& pozycja, const std::function<void(D&)>& odpowiedz) {
+    return ZDialogiem<D>([&pozycja] { pozycja.Click(); }, odpowiedz);
+  }
+  // The same for any user action (a click, a window dragged).
+  template <class D>
+  int ZDialogiem(const std::function<void()>& akcja, const std::function<void(D&)>& odpowiedz) {
     auto poprzedni = ui::App().ModalHandler;
     int dialogi = 0;
     ui::App().ModalHandler = [&](ui::Form& f) {
@@ -72,7 +77,7 @@ class PlytaZelbetowaWOknie : public PlytaWOknie {
       }
       poprzedni(f);
     };
-    pozycja.Click();
+    akcja();
     ui::App().ModalHandler = poprzedni;
     return dialogi;
   }

@@ -5,9 +5,12 @@
 // own-bars dialog would leave them) and take them off again; .ZBP is read
 // back and each element's required steel checked by hand from its design
 // moment with the bars it now has.
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "results/design/zelbet_plyt_dialog_zadaj.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
 #include "results/okno/zelbet_okna.h"
@@ -47,8 +50,8 @@ class WlasneZbrojenieWOknie : public PlytaZelbetowaWOknie {
   int dialogi = 0;
 };
 
-// Without the own-bars dialog the pick says so and gives nothing. With it,
-// a window over the middle of two columns (x = 2.25, 2.75 m, y = 1.75 ..
+// The own-bars dialog closed by "Anuluj" gives nothing and ends the pick.
+// With offers, a window over the middle of two columns (x = 2.25, 2.75 m, y = 1.75 ..
 // 4.25 m, where the moment needs more than the minimum steel) gives their
 // elements 1000 mm²/m of 10 mm bars, each designed again with them:
 // A(M, d = 0.170 m) by hand of its design moment; the others keep the 8 mm
@@ -66,8 +69,10 @@ TEST_F(WlasneZbrojenieWOknie, OknoDajeWlasnePretyIProjektujeJeNaNowo) {
   EXPECT_TRUE(Z.Pozycja("ZadajZbr")->Checked());
   EXPECT_TRUE(Z.Pozycja("ZadaneZbr")->Checked());
   EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Zakładanie własnego zbrojenia - wybierz miejsce");
-  OknoWyboru(2.25, 1.75, 2.75, 4.25);
-  EXPECT_EQ(komunikaty, std::vector<std::string>{"W opracowaniu"});
+  const int anulowane = ZDialogiem<wyniki::TFormZadajZelb>([this] { OknoWyboru(2.25, 1.75, 2.75, 4.25); },
+                                                            [](wyniki::TFormZadajZelb& d) { d.SpeedButtonAnuluj.Click(); });
+  EXPECT_EQ(anulowane, 1);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
   EXPECT_FALSE(w.Listy.TrwaWyborWlasnegoZbrojenia) << "the pick ends";
   const std::vector<TZbrojeniePlyty> bez = Zbp();
   ASSERT_EQ(bez.size(), przed.size());
@@ -106,6 +111,58 @@ TEST_F(WlasneZbrojenieWOknie, OknoDajeWlasnePretyIProjektujeJeNaNowo) {
   EXPECT_NEAR(c.Pola[0], PoleDolneX(3 * Navier(2.75, 2.75).Mx, 10), 0.03 * c.Pola[0]);
   EXPECT_TRUE(Z.Pozycja("UsunWkladki")->Visible());
   (void)f;
+}
+
+// The own-bars dialog as a user fills it: the field of two columns needs
+// more than the set's 8 mm bars give, so the proposal is the field's
+// largest required area; 13 bars of "10 mm" typed into the count field give
+// 13·π·10²/4 = 1021.0 mm²/m at 1000/13 = 77 mm, which OK hands to every
+// element of the field under the set's 25 mm cover: each designed again
+// with 10 mm bars (d = 0.170 m), .ZBP read back.
+TEST_F(WlasneZbrojenieWOknie, DialogWlasnychPretowZadajeLiczbeWkladek) {
+  Mapa();
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  const std::vector<TZbrojeniePlyty> przed = Zbp();
+  double najwieksze = 0;
+  for (std::size_t e = 0; e < przed.size(); ++e)
+    if (WPolu(w, e, 2.25, 2.75)) najwieksze = std::max(najwieksze, static_cast<double>(przed[e].Pola[0]));
+  Z.Pozycja("ZadajZbr")->Click();
+  const int dialogi = ZDialogiem<wyniki::TFormZadajZelb>(
+      [this] { OknoWyboru(2.25, 1.75, 2.75, 4.25); },
+      [najwieksze](wyniki::TFormZadajZelb& d) {
+        EXPECT_EQ(d.EditPole.Text(), std::to_string(static_cast<int>(najwieksze)) + " mm2/m");
+        EXPECT_EQ(d.ComboBoxFi.Text(), "8 mm");
+        EXPECT_EQ(d.EditOtul.Text(), "25 mm");
+        for (int i = 0; i < d.ComboBoxFi.Items().Count(); ++i)
+          if (d.ComboBoxFi.Items()[i] == "10 mm") d.ComboBoxFi.UserSelect(i);
+        d.SetActiveControl(&d.EditLiczba);
+        d.EditLiczba.SetText("");
+        for (char c : std::string("13")) d.PressKey(&d.EditLiczba, 0, 0, static_cast<unsigned char>(c));
+        d.PressKey(&d.EditLiczba, ui::VK_RETURN, 0, '\r');
+        EXPECT_EQ(d.EditPole.Text(), "1021 mm2/m");
+        EXPECT_EQ(d.EditRozstaw.Text(), "77 mm");
+        d.ButtonOK.Click();
+      });
+  EXPECT_EQ(dialogi, 1);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  const std::vector<TZbrojeniePlyty> po = Zbp();
+  ASSERT_EQ(po.size(), przed.size());
+  int dane = 0;
+  for (std::size_t e = 0; e < po.size(); ++e) {
+    SCOPED_TRACE("element " + std::to_string(e + 1));
+    if (!WPolu(w, e, 2.25, 2.75)) {
+      EXPECT_EQ(po[e].Zadane[0], 0);
+      continue;
+    }
+    ++dane;
+    EXPECT_NEAR(po[e].Zadane[0], 13 * M_PI * 100 / 4, 0.01);
+    EXPECT_FLOAT_EQ(po[e].Srednice[0], 10);
+    EXPECT_FLOAT_EQ(po[e].Otuliny[0], 25);
+    EXPECT_NEAR(po[e].Pola[0], PoleDolneX(po[e].Momenty[0], 10), 0.05);
+  }
+  EXPECT_EQ(dane, 12);
 }
 
 // "Usuń własne": a window over one of the two columns of own bars takes
