@@ -42,7 +42,7 @@ void PokazBlad(const std::string& sciezka, const BladTekstu& blad) {
 
 }  // namespace
 
-TFormZtxt::TFormZtxt(TFormDane& okno) : Form("TFormZtxt"), okno_(okno) {
+TFormZtxt::TFormZtxt(Edytor& e, TFormDane& okno) : Form("TFormZtxt"), okno_(okno), e_(e) {
   SetCaption("Czytanie modelu z plików tekstowych");
   SetBorderStyle(ui::bsDialog);
   SetClientSize(560, 400);
@@ -88,7 +88,7 @@ void TFormZtxt::FormActivate() {
   if (aktywowany_) return;
   aktywowany_ = true;
   folder_ = platform::GetCurrentFolder();
-  const TypModeluZadania typ = StanEdytora().TypModelu();
+  const TypModeluZadania typ = e_.TypModelu();
   const bool pretowy =
       typ < TypModeluZadania::OsiowaSymetria || (typ == TypModeluZadania::Powloka && okno_.TylkoBelki.Checked());
   if (pretowy) {
@@ -112,7 +112,7 @@ bool TFormZtxt::Wybierz(const char* tytul) {
 
 void TFormZtxt::WezlyClick() {
   if (!Wybierz("Pliki ze współrzędnymi węzłów")) return;
-  const TypModeluZadania typ = StanEdytora().TypModelu();
+  const TypModeluZadania typ = e_.TypModelu();
   const std::string plik = OpenDialog.FileName;
   BladTekstu blad;
   saWezly_ = false;
@@ -169,7 +169,7 @@ void TFormZtxt::WezlyClick() {
 }
 
 void TFormZtxt::BelkiClick() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   const bool saPrzekroje = e.Pliki().PRZ.Istnieje() && e.Pliki().PRZ.LiczbaRekordow() > 0;
   CheckBoxPrz.SetVisible(saPrzekroje);
   LabelPrz.SetVisible(saPrzekroje);
@@ -265,7 +265,7 @@ void TFormZtxt::ButtonOKClick() {
 }
 
 void TFormZtxt::Dolacz() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   TNaglowekZadania& h = e.Naglowek();
   const TypModeluZadania typ = TypModelu(h);
   // 3, 4. Nodes and reference points after the existing ones.
@@ -333,7 +333,7 @@ void TFormZtxt::Dolacz() {
       }
       p.Grubosc = static_cast<std::uint8_t>(std::min(p.Grubosc + grubosciPrzed, 255));
       bool zdegenerowany = false;
-      if (typ < TypModeluZadania::Powloka && GeometriaElementuPlaskiego(p.Wezly, zdegenerowany) < 0) {
+      if (typ < TypModeluZadania::Powloka && GeometriaElementuPlaskiego(e, p.Wezly, zdegenerowany) < 0) {
         const int n = p.Wezly[4] > 0 ? 5 : p.Wezly[3] > 0 ? 4 : 3;
         std::reverse(p.Wezly, p.Wezly + n);
       }
@@ -374,15 +374,15 @@ void TFormZtxt::Dolacz() {
 
 void TFormZtxt::AnulujClick() {
   platform::SetCurrentFolder(folder_);
-  okno_.PrzerwanyStart = StanEdytora().LiczbaWezlow() <= 0;
+  okno_.PrzerwanyStart = e_.LiczbaWezlow() <= 0;
   SetModalResult(ui::mrAbort);
 }
 
-bool CzytajModelZTekstu(TFormDane& okno) {
+bool CzytajModelZTekstu(Edytor& e, TFormDane& okno) {
   okno.KoniecTrybuEdycji(false, false);
   bool utworzony = false;
   {
-    TFormZtxt d(okno);
+    TFormZtxt d(e, okno);
     d.SetBounds(okno.PozycjaOkna.X, okno.PozycjaOkna.Y, d.Width(), d.Height());
     utworzony = d.ShowModal() == ui::mrOk;
     okno.PozycjaOkna = {d.Left(), d.Top()};

@@ -13,6 +13,7 @@
 namespace qd6::edytor {
 
 class TFormDane;
+struct Edytor;
 
 class TFormZtxt : public ui::Form {
  public:
@@ -33,7 +34,7 @@ class TFormZtxt : public ui::Form {
   ui::OpenDialog OpenDialog{this, "OpenDialog"};
 
   // okno: the main window whose cancel flag an abandoned start sets.
-  explicit TFormZtxt(TFormDane& okno);
+  TFormZtxt(Edytor& e, TFormDane& okno);
 
  private:
   void FormActivate();
@@ -46,6 +47,7 @@ class TFormZtxt : public ui::Form {
   void Dolacz();
 
   TFormDane& okno_;
+  Edytor& e_;
   bool aktywowany_ = false;
   std::string folder_;
   WezlyZTekstu wezly_;
@@ -57,6 +59,6 @@ class TFormZtxt : public ui::Form {
 // Ends the edit mode, shows the dialog modally at the dialogs' point and
 // ends the edit mode again with drawing allowed. True when the model was
 // created.
-bool CzytajModelZTekstu(TFormDane& okno);
+bool CzytajModelZTekstu(Edytor& e, TFormDane& okno);
 
 }  // namespace qd6::edytor

@@ -29,7 +29,7 @@ bool WewnatrzZarysu(std::int32_t n, int x, int y);
 
 class EdycjaOkna {
  public:
-  explicit EdycjaOkna(TFormDane& okno);
+  explicit EdycjaOkna(TFormDane& okno, Edytor& e);
   ~EdycjaOkna();
 
   // "Elementy" (bars).
@@ -220,6 +220,10 @@ class EdycjaOkna {
   bool UsuwanieNaPretach(Edytor& e);
   void PokazTypPrzegubu(std::uint8_t n);
   void PodlaczElementy();
+  void PodlaczOpisyElementow();
+  void PodlaczUsuwanieElementow();
+  void PodlaczPozycjeWyboru();
+  void PodlaczMenuWezlow();
  public:
   // "Czytaj wsp.", "Pokaż odczyty" and "Tylko markery" of the show menu's
   // "Współrzędne" submenu.
@@ -247,6 +251,7 @@ class EdycjaOkna {
 
  private:
   TFormDane& okno_;
+  Edytor& e_;
   ui::MouseEvent mouseDownWidoku_, mouseUpWidoku_;
   ui::NotifyEvent zakonczWidoku_, malujWidoku_;
   ui::TPoint nacisniecie_{};
@@ -262,12 +267,32 @@ class EdycjaOkna {
   // The running command's "Nowa wartość" (UstawNowaWartosc).
   std::function<void()> nowaWartoscPolecenia_;
 
+  // The menus' handlers, one group of items at a time.
   void PodlaczPrzyciski();
+  void PodlaczMenuPrzyciskow();
+  void PodlaczPoleceniaPretow();
+  void PodlaczPoleceniaWezlow();
+  void PodlaczZadawaniePrzegubow();
+  void PodlaczObszaryPlaskie();
+  void PodlaczNarzedziaWyboru();
   void PodlaczMysz();
   void Rozpocznij(Edytor& e, int polecenie, const char* prompt);
   // A region command of the shape given (a value of KsztaltObszaru).
   void RozpocznijObszar(int ksztalt);
   void UstawNarzedzie(Edytor& e, int narzedzie);
+  // What a pick's step leaves: the pick to clear with the sketch and the
+  // prompt renewed, or its own prompt already set.
+  enum class PoKliknieciu { Odswiez, Gotowe };
+  PoKliknieciu KrokPolecenia(Edytor& e);
+  PoKliknieciu DodajPretLancucha(Edytor& e);
+  PoKliknieciu PowielWybrane(Edytor& e);
+  PoKliknieciu DrugiEtapPrzegubow(Edytor& e);
+  PoKliknieciu PrzesunWybraneWezly(Edytor& e);
+  PoKliknieciu PunktObszaru(Edytor& e);
+  PoKliknieciu WezlyLustra(Edytor& e);
+  PoKliknieciu WyborDlaPolecenia(Edytor& e);
+  PoKliknieciu LukZPunktow(Edytor& e);
+  PoKliknieciu UsunPrzegubyWybranych(Edytor& e);
   void Klikniecie(Edytor& e);
   void PunktKlikniecia(Edytor& e, int x, int y);
   void Zakoncz();

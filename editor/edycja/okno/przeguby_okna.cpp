@@ -74,7 +74,7 @@ void EdycjaOkna::PodlaczPrzeguby() {
   PopupMenuPrety.OnPopup = [this](ui::Component*) {
     // The end-zone items of "Końce prętów" where bars have end zones.
     bool strefy = false;
-    for (const TPret& p : StanEdytora().ElementyPretowe)
+    for (const TPret& p : e_.ElementyPretowe)
       strefy = strefy || (p.Wezel1 > 0 && (p.Koniec1 > 100 || p.Koniec2 > 100));
     OdczytKoncow.SetVisible(strefy);
     PokazKonceItem.SetVisible(strefy);
@@ -89,7 +89,7 @@ void EdycjaOkna::PodlaczPrzeguby() {
   KrzyzowyPrg.OnClick = [this](ui::Component*) { RozpocznijPrzegubKrzyzowy(); };
   PokazPrzeguby.OnClick = [this](ui::Component*) {
     // Shown when hidden, hidden otherwise (any other byte counts as shown).
-    TNaglowekZadania& h = StanEdytora().Naglowek();
+    TNaglowekZadania& h = e_.Naglowek();
     h.PokazPrzeguby = h.PokazPrzeguby == 0 ? 1 : 0;
     ZapiszNaglowekZadania();
     okno_.Przerysuj();
@@ -107,7 +107,7 @@ void EdycjaOkna::PodlaczPrzeguby() {
 }
 
 void EdycjaOkna::UstawMenuOdczytuPrzegubow(int B, int H, bool P) {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   const std::uint8_t typ = e.Naglowek().TypModelu;
   const bool F = okno_.SpeedButtonMenu.Down();
   const PlikiZadania& pl = e.Pliki();
@@ -159,7 +159,7 @@ void EdycjaOkna::UstawMenuOdczytuPrzegubow(int B, int H, bool P) {
 }
 
 void EdycjaOkna::RozpocznijOdczytPrzegubow(bool konce) {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   WczytajPrzegubyWezlowe(e);
   if (konce) {
     PokazKonce() = true;
@@ -197,7 +197,7 @@ void EdycjaOkna::RozpocznijOdczytPrzegubow(bool konce) {
 }
 
 void EdycjaOkna::RozpocznijListePrzegubow() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   WczytajPrzegubyWezlowe(e);
   // One pick lists what it found and ends the command.
   auto pokaz = [this, &e] {
@@ -221,7 +221,7 @@ void EdycjaOkna::RozpocznijListePrzegubow() {
 }
 
 void EdycjaOkna::RozpocznijPrzegubKrzyzowy() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   WczytajPrzegubyWezlowe(e);
   e.Naglowek().PokazPrzeguby = 1;
   KomunikatEdytora("INFORMACJA", "Przeguby krzyżowe są tylko", "w prostokątnym narożniku lub skrzyżowaniu");
@@ -242,7 +242,7 @@ bool EdycjaOkna::UsuwanieNaPretach(Edytor& e) {
 }
 
 void EdycjaOkna::RozpocznijUsuwanieWezlow() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   WczytajPrzegubyWezlowe(e);
   // Shells delete object hinges, the other models line hinges.
   const bool obiektowe = e.Naglowek().TypModelu == 10;
@@ -259,7 +259,7 @@ void EdycjaOkna::RozpocznijUsuwanieWezlow() {
 }
 
 void EdycjaOkna::PokazTypPrzegubu(std::uint8_t n) {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   TTypPrzegubu t{};
   if (!e.Pliki().TYG.Istnieje() || e.Pliki().TYG.Czytaj(n - 1, t) != StanPliku::Ok) return;
   okno_.KoniecTrybuEdycji(false, false);
