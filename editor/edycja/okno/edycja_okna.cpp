@@ -92,6 +92,7 @@ EdycjaOkna::EdycjaOkna(TFormDane& okno, Edytor& e)
       ZadajKonce(&KoncePretow, "ZadajKonce", "Zadaj końce.."),
       UsunKonce(&KoncePretow, "UsunKonce", "Usuń końce"),
       ZastapPrzeguby(&KoncePretow, "ZastapPrzeguby", "Zastąp przeguby"),
+      PopupMenuElem(&okno, "PopupMenuElem"),
       PopupMenuWezly(&okno, "PopupMenuWezly"),
       PolaczWez(&PopupMenuWezly, "PolaczWez", "Połącz węzły"),
       RazemWez(&PopupMenuWezly, "RazemWez", "Razem automat"),
@@ -138,6 +139,7 @@ EdycjaOkna::EdycjaOkna(TFormDane& okno, Edytor& e)
   PodlaczMysz();
   PodlaczPrzeguby();
   PodlaczElementy();
+  PodlaczObrotUkladow();
   Podwojne = std::make_unique<PodwojneOkna>(okno, *this, e_);
   Szukanie = std::make_unique<SzukanieOkna>(okno, *this, e_);
   Uklady = std::make_unique<UkladyOkna>(okno, *this, e_);
@@ -159,41 +161,70 @@ void EdycjaOkna::PodlaczPrzyciski() {
 // The "Elementy", "Węzły" and "Przeguby" buttons open their menus at the
 // mouse with the items the model and the option range allow.
 void EdycjaOkna::PodlaczMenuPrzyciskow() {
-  auto pokaz = [](ui::PopupMenu& m) {
-    const ui::TPoint p = ui::Mouse().CursorPos();
-    m.Popup(p.X, p.Y);
-  };
-  okno_.SpeedButtonElem.OnClick = [this, pokaz](ui::Component*) {
-    // Axisymmetric, wall and plate models are edited by their plane elements.
+  okno_.SpeedButtonElem.OnClick = [this](ui::Component*) {
+    // Axisymmetric, wall and plate models are edited by their plane elements;
+    // so is a 3-D object of plane elements without bars.
     const TypModeluZadania typ = e_.TypModelu();
-    // So is a 3-D object of plane elements without bars.
-    const Edytor& es = e_;
     const bool plaskie = typ == TypModeluZadania::OsiowaSymetria || typ == TypModeluZadania::Tarcza ||
                          typ == TypModeluZadania::Plyta ||
-                         (typ == TypModeluZadania::Powloka && es.LiczbaPlaskich() > 0 && es.LiczbaPretow() == 0);
-    if (plaskie) {
-      // The arched regions follow the full option range; the division line
-      // needs elements to divide.
-      const bool M = okno_.SpeedButtonMenu.Down();
-      Lukowy.SetVisible(M);
-      Wycinek.SetVisible(M);
-      DodajLinie.SetVisible(M && e_.LiczbaPlaskich() > 0);
-      // Removal needs live elements; deleting and restoring, removed ones.
-      const bool usuniete = std::any_of(es.ElementyPlaskie.begin(), es.ElementyPlaskie.end(),
-                                        [](const TElementPlaski& p) { return p.Wezly[0] < 0; });
-      UsunPlaskie.SetVisible(LiczbaZywychPlaskich(es) > 0);
-      SkasujPlaskie.SetVisible(usuniete && M);
-      PrzywrocPlaskie.SetVisible(usuniete && M);
+                         (typ == TypModeluZadania::Powloka && e_.LiczbaPlaskich() > 0 && e_.LiczbaPretow() == 0);
+    // A shell of both kinds asks which, unless one kind alone is shown.
+    const bool obaRodzaje = typ == TypModeluZadania::Powloka && e_.LiczbaPlaskich() > 0 && e_.LiczbaPretow() > 0;
+    if (plaskie || (obaRodzaje && okno_.TylkoPlyty.Checked())) {
+      PokazMenuPlaskich();
+    } else if (obaRodzaje && !okno_.TylkoBelki.Checked()) {
+      CofnijElementy.SetVisible(CofnijDostepne(e_));
+      PokazMenu(PopupMenuElem);
+    } else {
+      PokazMenu(PopupMenuPrety);
     }
-    pokaz(plaskie ? PopupMenuPlyty : PopupMenuPrety);
   };
-  okno_.SpeedButtonWezly.OnClick = [this, pokaz](ui::Component*) {
+  TylkoPretyElem.OnClick = [this](ui::Component*) { PokazMenu(PopupMenuPrety); };
+  TylkoPlaskieElem.OnClick = [this](ui::Component*) {
+    if (e_.LiczbaMaterialow > 0) {
+      PokazMenuPlaskich();
+      return;
+    }
+    KomunikatEdytora("INFORMACJA", "Zadaj najpierw materiał", "", "OK", "");
+    okno_.SpeedButtonMater.Click();
+  };
+  CofnijElementy.OnClick = [this](ui::Component*) {
+    if (!CofnijDostepne(e_)) return;
+    CofnijKrok(e_);
+    PoZmianie(e_);
+    // The menu opens again at the point it was opened.
+    PopupMenuElem.Popup(punktMenu_.X, punktMenu_.Y);
+  };
+  okno_.SpeedButtonWezly.OnClick = [this](ui::Component*) {
     // The perpendicular mirror needs a third point off the mirror line:
     // space models only.
     LustroProstopadle.SetVisible(ModelPrzestrzenny(e_.TypModelu()));
-    pokaz(PopupMenuWezly);
+    PokazMenu(PopupMenuWezly);
   };
   okno_.SpeedButtonPrzeg.OnClick = [this](ui::Component*) { PokazMenuPrzegubow(); };
+}
+
+void EdycjaOkna::PokazMenu(ui::PopupMenu& m) {
+  punktMenu_ = ui::Mouse().CursorPos();
+  m.Popup(punktMenu_.X, punktMenu_.Y);
+}
+
+// The plane-element menu with the items the option range and the elements
+// allow: the arched regions in the full range, the division line with
+// elements to divide, removal with live elements, deleting and restoring
+// with removed ones.
+void EdycjaOkna::PokazMenuPlaskich() {
+  const Edytor& e = e_;
+  const bool M = okno_.SpeedButtonMenu.Down();
+  Lukowy.SetVisible(M);
+  Wycinek.SetVisible(M);
+  DodajLinie.SetVisible(M && e.LiczbaPlaskich() > 0);
+  const bool usuniete = std::any_of(e.ElementyPlaskie.begin(), e.ElementyPlaskie.end(),
+                                    [](const TElementPlaski& p) { return p.Wezly[0] < 0; });
+  UsunPlaskie.SetVisible(LiczbaZywychPlaskich(e) > 0);
+  SkasujPlaskie.SetVisible(usuniete && M);
+  PrzywrocPlaskie.SetVisible(usuniete && M);
+  PokazMenu(PopupMenuPlyty);
 }
 
 // The bar commands of "Elementy": new bars and arcs, division, extension,
@@ -788,7 +819,7 @@ EdycjaOkna::PoKliknieciu EdycjaOkna::DodajPretLancucha(Edytor& e) {
   return PoKliknieciu::Gotowe;
 }
 
-// The motif picked is shown blue while its dialog asks how to copy it.
+// Duplication: the picked motif copied as its dialog says.
 EdycjaOkna::PoKliknieciu EdycjaOkna::PowielWybrane(Edytor& e) {
   StanEdycji& s = e.Edycja;
   WykonajWybor(e);

@@ -51,6 +51,19 @@ class EdycjaOkna {
   ui::MenuItem ZadajKonce;
   ui::MenuItem UsunKonce;
   ui::MenuItem ZastapPrzeguby;
+  // "Obróć układ wsp.": the local systems of picked bars turned about one
+  // of their axes (editor/edycja/okno/uklady_pretow_okna.cpp).
+  ui::MenuItem ObrocUkladWsp{&PopupMenuPrety, "ObrocUkladWsp", "Obróć układ wsp."};
+  ui::MenuItem WokolOsiX{&ObrocUkladWsp, "WokolOsiX", "Wokół osi x'"};
+  ui::MenuItem WokolOsiY{&ObrocUkladWsp, "WokolOsiY", "Wokół osi y'"};
+  ui::MenuItem WokolOsiZ{&ObrocUkladWsp, "WokolOsiZ", "Wokół osi z'"};
+  // The element-kind menu of a shell with bars and plane elements (the
+  // duplication of both kinds together is not built, so "Powielanie.." is
+  // not offered).
+  ui::PopupMenu PopupMenuElem;
+  ui::MenuItem TylkoPretyElem{&PopupMenuElem, "TylkoPretyElem", "Pręty"};
+  ui::MenuItem TylkoPlaskieElem{&PopupMenuElem, "TylkoPlaskieElem", "Powłoki"};
+  ui::MenuItem CofnijElementy{&PopupMenuElem, "CofnijElementy", "Cofnij o krok"};
   // "Węzły".
   ui::PopupMenu PopupMenuWezly;
   ui::MenuItem PolaczWez;
@@ -220,6 +233,11 @@ class EdycjaOkna {
   bool UsuwanieNaPretach(Edytor& e);
   void PokazTypPrzegubu(std::uint8_t n);
   void PodlaczElementy();
+  void PodlaczObrotUkladow();
+  // The bars menu's items as the model type, what the model holds and the
+  // option range allow, set each time the menu opens
+  // (editor/edycja/okno/menu_pretow.cpp).
+  void UstawMenuPretow();
   void PodlaczOpisyElementow();
   void PodlaczUsuwanieElementow();
   void PodlaczPozycjeWyboru();
@@ -259,6 +277,8 @@ class EdycjaOkna {
   // The mouse point of the rubber line on the sketch ((0, 0) when none is
   // drawn) and the picked points it was drawn for.
   ui::TPoint mysz_{};
+  // Where the last menu of the buttons opened.
+  ui::TPoint punktMenu_{};
   std::size_t punktyGumki_ = 0;
   std::uint32_t odrysowanieGumki_ = 0;  // the sketch's repaint the rubber line was drawn on
   // The merge radius of "Razem automat" (m; 0 until the first, which takes
@@ -270,6 +290,9 @@ class EdycjaOkna {
   // The menus' handlers, one group of items at a time.
   void PodlaczPrzyciski();
   void PodlaczMenuPrzyciskow();
+  // A menu at the mouse, the point kept for a menu that opens again.
+  void PokazMenu(ui::PopupMenu& m);
+  void PokazMenuPlaskich();
   void PodlaczPoleceniaPretow();
   void PodlaczPoleceniaWezlow();
   void PodlaczZadawaniePrzegubow();

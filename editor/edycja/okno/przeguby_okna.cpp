@@ -71,15 +71,7 @@ bool PrzegubyPretow(Edytor& e) {
 void EdycjaOkna::PodlaczPrzeguby() {
   OdczytPrg.OnClick = [this](ui::Component*) { RozpocznijOdczytPrzegubow(false); };
   OdczytKoncow.OnClick = [this](ui::Component*) { RozpocznijOdczytPrzegubow(true); };
-  PopupMenuPrety.OnPopup = [this](ui::Component*) {
-    // The end-zone items of "Końce prętów" where bars have end zones.
-    bool strefy = false;
-    for (const TPret& p : e_.ElementyPretowe)
-      strefy = strefy || (p.Wezel1 > 0 && (p.Koniec1 > 100 || p.Koniec2 > 100));
-    OdczytKoncow.SetVisible(strefy);
-    PokazKonceItem.SetVisible(strefy);
-    PokazKonceItem.SetChecked(PokazKonce());
-  };
+  PopupMenuPrety.OnPopup = [this](ui::Component*) { UstawMenuPretow(); };
   PokazKonceItem.OnClick = [this](ui::Component*) {
     PokazKonce() = !PokazKonce();
     PokazKonceItem.SetChecked(PokazKonce());
