@@ -131,6 +131,9 @@ class EdycjaOkna {
   ui::MenuItem OdchylkaWybor{&PopupMenuWybor, "OdchylkaWybor", "[D] O&dchyłka.."};
   ui::MenuItem UstalPrzekroj{&PopupMenuWybor, "UstalPrzekroj", "Przekrój.."};
   ui::MenuItem UsunOdczytyWybor{&PopupMenuWybor, "UsunOdczytyWybor", "[E] Usuń odczyty"};
+  // "Nie pokazuj belek" ("Nie pokazuj podwójnych" while the double bars are
+  // shown): takes the places of double bars off the sketch.
+  ui::MenuItem NiePokazujBelek{&PopupMenuWybor, "NiePokazujBelek", "Nie pokazuj belek"};
   // "Pokaż przeguby" of the hinge menu: header byte 238.
   ui::MenuItem PokazPrzeguby{&PopupMenuPrzeguby, "PokazPrzeguby", "Pokaż przeguby"};
   // "Przesuń do pkt.[0,0]" of the nodes menu.

@@ -10,6 +10,7 @@
 #include "editor/edycja/edycja.h"
 #include "editor/edycja/okno/dialogi_edycji.h"
 #include "editor/edycja/okno/edycja_okna.h"
+#include "editor/edycja/okno/podwojne_okna.h"
 #include "editor/edycja/okno/ksztalty_wezlow_okna.h"
 #include "editor/edycja/przesuniecie_modelu.h"
 #include "editor/edycja/przeksztalcenia.h"
@@ -206,6 +207,9 @@ void EdycjaOkna::PodlaczPozycjeWyboru() {
   UsunOstPret.OnClick = [cofnijOstatnie](ui::Component*) { cofnijOstatnie(1); };
   UsunOstOdcinek.OnClick = [cofnijOstatnie](ui::Component*) { cofnijOstatnie(2); };
   OdchylkaWybor.OnClick = [this](ui::Component*) { okno_.UstawOdchylkeWyboru(e_); };
+  NiePokazujBelek.OnClick = [this](ui::Component*) {
+    if (Podwojne) Podwojne->PokazMiejsca(false, false);
+  };
   UsunOdczytyWybor.OnClick = [this](ui::Component*) {
     // The read-outs placed on the sketch go; the pick goes on.
     Edytor& e = e_;
@@ -333,6 +337,9 @@ void EdycjaOkna::UstawMenuWyboru() {
   UsunOdczytyWybor.SetVisible(!e_.Opisy.OdczytyRysunku.empty() &&
                               e_.Edycja.Narzedzie != NarzedzieWyboru::Lamana);
   SiatkaWybor.SetVisible(lancuch);
+  const bool podwojne = Rysunek().PokazPodwojnePre;
+  NiePokazujBelek.SetVisible(podwojne);
+  NiePokazujBelek.SetCaption(podwojne ? "Nie pokazuj podwójnych" : "Nie pokazuj belek");
 }
 
 }  // namespace qd6::edytor

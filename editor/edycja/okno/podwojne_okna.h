@@ -72,8 +72,11 @@ class PodwojneOkna {
   void UsunPodwojnePlaskie();
   void UsunWszystkiePodwojnePlaskie();
 
- private:
+  // "Pokaż miejsca" of bars (or of plane elements) ticked or not, the
+  // sketch repainted.
   void PokazMiejsca(bool plaskie, bool pokaz);
+
+ private:
   // Only the bars (plane elements) whose test holds may be picked.
   void TylkoPrety(bool (*test)(const Edytor&, std::size_t));
   void UsunOdczyty();

@@ -63,5 +63,32 @@ TEST_F(MenuPretow, RemovedBarsAndHingesBringTheirCommands) {
   EXPECT_FALSE(Oferowana("SkasujBelki", false));
 }
 
+// The places of double bars shown by "Pokaż miejsca" are taken off the
+// sketch by "Nie pokazuj podwójnych" of the pick popup (a right click during
+// a pick); the popup has no such item while they are not shown.
+TEST_F(MenuPretow, DoubleBarPlacesHiddenFromThePickPopup) {
+  Zadanie z;
+  PrzypiszPlikiZadania(z, folder_.string(), "Test");
+  std::vector<TPret> b;
+  ASSERT_EQ(z.Pliki.BEL.CzytajWszystkie(b), StanPliku::Ok);
+  b[1].Material2 = b[1].Przekroj2 = 1;
+  ASSERT_EQ(z.Pliki.BEL.ZapiszWszystkie(b), StanPliku::Ok);
+  const std::string wybor = "click TFormDane.SpeedButtonElem\nclick TFormDane.UsunBelki\n"
+                            "popup TFormDane.PaintBoxSzkic 600 600\n";
+  ASSERT_EQ(UruchomEdytor("set TFormDane.SpeedButtonMenu 1\n"
+                          "click TFormDane.SpeedButtonElem\n"
+                          "click TFormDane.PokazPodwojnePre\n"
+                          "expect TFormDane.PokazPodwojnePre 1\n" +
+                          wybor +
+                          "click TFormDane.NiePokazujBelek\n"
+                          "expect TFormDane.PokazPodwojnePre 0\n"
+                          "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynikEdytora_.Bledy;
+  EXPECT_TRUE(Oferowana("PokazPodwojnePre", true));
+  UruchomEdytor(wybor + "click TFormDane.NiePokazujBelek\n");
+  EXPECT_NE(wynikEdytora_.Bledy.find("NiePokazujBelek jest niedostępna"), std::string::npos) << wynikEdytora_.Bledy;
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
