@@ -9,6 +9,7 @@
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 #include "ui/listy.h"
+#include "ui/pola.h"
 
 namespace qd6::edytor {
 
@@ -28,6 +29,25 @@ class TFormZtxt : public ui::Form {
   ui::ListBox ListBoxWezly{this, "ListBoxWezly"};
   ui::ListBox ListBoxPrety{this, "ListBoxPrety"};
   ui::ListBox ListBoxPlaskie{this, "ListBoxPlaskie"};
+  // " Model ": the extents of the nodes read, their move and their scale.
+  ui::GroupBox GroupBoxModel{this, "GroupBoxModel"};
+  ui::Label LabelX{&GroupBoxModel, "LabelX"};
+  ui::Label LabelY{&GroupBoxModel, "LabelY"};
+  ui::Label LabelZ{&GroupBoxModel, "LabelZ"};
+  ui::Label LabelPrzesuw{&GroupBoxModel, "LabelPrzesuw"};
+  ui::Edit EditX{&GroupBoxModel, "EditX"};
+  ui::Edit EditY{&GroupBoxModel, "EditY"};
+  ui::Edit EditZ{&GroupBoxModel, "EditZ"};
+  ui::UpDown UpDownX{&GroupBoxModel, "UpDownX"};
+  ui::UpDown UpDownY{&GroupBoxModel, "UpDownY"};
+  ui::UpDown UpDownZ{&GroupBoxModel, "UpDownZ"};
+  ui::SpeedButton SpeedButtonX{&GroupBoxModel, "SpeedButtonX"};
+  ui::SpeedButton SpeedButtonY{&GroupBoxModel, "SpeedButtonY"};
+  ui::SpeedButton SpeedButtonZ{&GroupBoxModel, "SpeedButtonZ"};
+  ui::SpeedButton SpeedButton0_0{&GroupBoxModel, "SpeedButton0_0"};
+  ui::Label LabelJedn{&GroupBoxModel, "LabelJedn"};
+  ui::ComboBox ComboBoxJedn{&GroupBoxModel, "ComboBoxJedn"};
+  ui::SpeedButton SpeedButtonZmiana{&GroupBoxModel, "SpeedButtonZmiana"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
@@ -44,6 +64,10 @@ class TFormZtxt : public ui::Form {
   void ButtonOKClick();
   void AnulujClick();
   bool Wybierz(const char* tytul);
+  // The node list as it stands and the extents of the nodes.
+  void PokazWezly();
+  // Every node and reference point moved by (dx, dy, dz), then scaled by k.
+  void Przeksztalc(double dx, double dy, double dz, double k);
   void Dolacz();
 
   TFormDane& okno_;
