@@ -19,8 +19,7 @@ TPunkt3 Iloczyn(const TPunkt3& a, const TPunkt3& b) {
 }
 double Dlugosc(const TPunkt3& a) { return std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z); }
 
-TPunkt3 Wezel(std::int32_t n) {
-  const Edytor& e = StanEdytora();
+TPunkt3 Wezel(const Edytor& e, std::int32_t n) {
   if (n < 1 || n > static_cast<std::int32_t>(e.WspolrzedneWezlow.size())) return {};
   const TWezel& w = e.WspolrzedneWezlow[n - 1];
   return {w.x, w.y, w.z};
@@ -55,41 +54,41 @@ bool NormalnaTrojkata(const TPunkt3& a, const TPunkt3& b, const TPunkt3& c, TMac
   return true;
 }
 
-bool OsieElementuPowloki(const std::int32_t wezly[5], TMacierz3& osie) {
+bool OsieElementuPowloki(const Edytor& e, const std::int32_t wezly[5], TMacierz3& osie) {
   TPunkt3 a, b, c;
   if (wezly[3] == 0) {
-    a = Wezel(wezly[0]);
-    b = Wezel(wezly[1]);
-    c = Wezel(wezly[2]);
+    a = Wezel(e, wezly[0]);
+    b = Wezel(e, wezly[1]);
+    c = Wezel(e, wezly[2]);
   } else if (wezly[4] < 1) {
-    a = Srodek(Wezel(wezly[0]), Wezel(wezly[3]));
-    b = Srodek(Wezel(wezly[2]), Wezel(wezly[1]));
-    c = Srodek(Wezel(wezly[2]), Wezel(wezly[3]));
+    a = Srodek(Wezel(e, wezly[0]), Wezel(e, wezly[3]));
+    b = Srodek(Wezel(e, wezly[2]), Wezel(e, wezly[1]));
+    c = Srodek(Wezel(e, wezly[2]), Wezel(e, wezly[3]));
   } else {
-    a = Srodek(Wezel(wezly[0]), Wezel(wezly[1]));
-    b = Srodek(Wezel(wezly[2]), Wezel(wezly[3]));
-    c = Wezel(wezly[4]);
+    a = Srodek(Wezel(e, wezly[0]), Wezel(e, wezly[1]));
+    b = Srodek(Wezel(e, wezly[2]), Wezel(e, wezly[3]));
+    c = Wezel(e, wezly[4]);
   }
   return NormalnaTrojkata(a, b, c, osie);
 }
 
-double GeometriaElementuPlaskiego(const std::int32_t wezly[5], bool& zdegenerowany) {
+double GeometriaElementuPlaskiego(const Edytor& e, const std::int32_t wezly[5], bool& zdegenerowany) {
   zdegenerowany = false;
   TPunkt3 v[5];
-  if (StanEdytora().TypModelu() == TypModeluZadania::Powloka) {
+  if (e.TypModelu() == TypModeluZadania::Powloka) {
     // Collinear points leave the axes global: the area is then the
     // projection on the x-y plane, as in plane models.
     TMacierz3 o{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
-    OsieElementuPowloki(wezly, o);
+    OsieElementuPowloki(e, wezly, o);
     for (int i = 0; i < 5; ++i) {
       if (wezly[i] <= 0) continue;
-      const TPunkt3 p = Wezel(wezly[i]);
+      const TPunkt3 p = Wezel(e, wezly[i]);
       v[i] = {o[0][0] * p.x + o[1][0] * p.y + o[2][0] * p.z, o[0][1] * p.x + o[1][1] * p.y + o[2][1] * p.z,
               o[0][2] * p.x + o[1][2] * p.y + o[2][2] * p.z};
     }
   } else {
     for (int i = 0; i < 5; ++i)
-      if (wezly[i] > 0) v[i] = Wezel(wezly[i]);
+      if (wezly[i] > 0) v[i] = Wezel(e, wezly[i]);
   }
   if (wezly[3] == 0) return PoleTrojkata(v[0], v[1], v[2]);
   TPunkt3 c;
@@ -115,9 +114,8 @@ double GeometriaElementuPlaskiego(const std::int32_t wezly[5], bool& zdegenerowa
   return suma;
 }
 
-bool OsieLokalnePreta(const TPret& pret, TMacierz3& osie) {
-  Edytor& e = StanEdytora();
-  const TPunkt3 p1 = Wezel(std::abs(pret.Wezel1)), p2 = Wezel(pret.Wezel2);
+bool OsieLokalnePreta(Edytor& e, const TPret& pret, TMacierz3& osie) {
+  const TPunkt3 p1 = Wezel(e, std::abs(pret.Wezel1)), p2 = Wezel(e, pret.Wezel2);
   TPunkt3 r;
   if (pret.WektorKIE > 0) {
     if (e.WektoryKIE.empty()) {

@@ -8,6 +8,8 @@
 
 namespace qd6::edytor {
 
+struct Edytor;
+
 struct TPunkt3 {
   double x = 0, y = 0, z = 0;
 };
@@ -28,15 +30,15 @@ bool NormalnaTrojkata(const TPunkt3& a, const TPunkt3& b, const TPunkt3& c, TMac
 // Axes of a shell element: through its corners (triangle), the mid-points of
 // its sides (quadrilateral) or two side mid-points and node 5; x′ in the
 // element, z′ its normal. False (axes untouched) for a degenerate element.
-bool OsieElementuPowloki(const std::int32_t wezly[5], TMacierz3& osie);
+bool OsieElementuPowloki(const Edytor& e, const std::int32_t wezly[5], TMacierz3& osie);
 
 // Signed area of a plane element (node numbers 1-based, by absolute value is
 // not taken: only positive numbers count); `zdegenerowany` marks a corner
 // triangle of almost no area in four- and five-node elements.
-double GeometriaElementuPlaskiego(const std::int32_t wezly[5], bool& zdegenerowany);
+double GeometriaElementuPlaskiego(const Edytor& e, const std::int32_t wezly[5], bool& zdegenerowany);
 
 // Local axes of a bar from its reference vector or its axis code.
-bool OsieLokalnePreta(const TPret& pret, TMacierz3& osie);
+bool OsieLokalnePreta(Edytor& e, const TPret& pret, TMacierz3& osie);
 
 // Modulus of elasticity in MPa of concrete class k (1-based position in the
 // class list of the code in use).

@@ -53,7 +53,7 @@ TPunkt3 SrodekElementu(const TElementPlaski& el) {
 double Pole(std::int32_t a, std::int32_t b, std::int32_t c) {
   const std::int32_t w[5] = {a, b, c, 0, 0};
   bool zd = false;
-  return GeometriaElementuPlaskiego(w, zd);
+  return GeometriaElementuPlaskiego(StanEdytora(), w, zd);
 }
 
 }  // namespace

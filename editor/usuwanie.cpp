@@ -82,9 +82,8 @@ void PoliczUsuniete(Edytor& e) {
 
 }  // namespace
 
-void UsunElementyWybor(bool prety) {
+void UsunElementyWybor(Edytor& e, bool prety) {
   Sufler("Elementy/Usuń");
-  Edytor& e = StanEdytora();
   if (prety) {
     e.TrybUsuwaniaElementow = static_cast<int>(TrybUsuwania::UsunPrety);
     e.DoWyboruPrety = e.WidocznePrety;
@@ -169,9 +168,8 @@ void UsunElementyWybrane(Edytor& e) {
   }
 }
 
-void PrzywrocElementyWybor(bool prety) {
+void PrzywrocElementyWybor(Edytor& e, bool prety) {
   Sufler("Elementy/Przywróć");
-  Edytor& e = StanEdytora();
   e.TrybUsuwaniaElementow = static_cast<int>(prety ? TrybUsuwania::PrzywrocPrety : TrybUsuwania::PrzywrocPlaskie);
   e.WidoczneWezly.resize(e.WspolrzedneWezlow.size(), 0);
   auto pokaz = [&](std::int64_t w) {
@@ -333,7 +331,7 @@ void Kasowanie::OznaczZdegenerowanePlaskie() {
   for (TElementPlaski& el : e.ElementyPlaskie) {
     if (el.Wezly[0] <= 0) continue;
     bool zdegenerowany = false;
-    if (el.Wezly[2] == 0 || std::fabs(GeometriaElementuPlaskiego(el.Wezly, zdegenerowany)) < prog || zdegenerowany)
+    if (el.Wezly[2] == 0 || std::fabs(GeometriaElementuPlaskiego(e, el.Wezly, zdegenerowany)) < prog || zdegenerowany)
       el.Wezly[0] = -el.Wezly[0];
   }
 }
@@ -696,7 +694,7 @@ void Kasowanie::ZapiszLiczbyIWidocznosc() {
   h.LiczbaPretow = static_cast<std::int32_t>(e.ElementyPretowe.size());
   h.LiczbaPlaskich = static_cast<std::int32_t>(e.ElementyPlaskie.size());
   ZapiszNaglowekZadania();
-  if (pytaj) UsunKrokiCofania(StanEdytora());
+  if (pytaj) UsunKrokiCofania(e);
   e.WidocznePrety = widocznePrety;
   e.WidocznePrety.resize(e.ElementyPretowe.size(), 1);
   e.WidocznePlaskie = widocznePlaskie;
@@ -716,7 +714,7 @@ void Kasowanie::ZapiszLiczbyIWidocznosc() {
   e.DoWyboruPrety.assign(e.ElementyPretowe.size(), 1);
   e.DoWyboruPlaskie.assign(e.ElementyPlaskie.size(), 1);
   PoliczUsuniete(e);
-  ZapamietajKrok(StanEdytora());
+  ZapamietajKrok(e);
 }
 
 }  // namespace

@@ -9,11 +9,11 @@ struct Edytor;
 enum class TrybUsuwania { Brak, UsunPrety, UsunPlaskie, PrzywrocPrety, PrzywrocPlaskie };
 
 // Start of the removal pick: the candidates of the pick.
-void UsunElementyWybor(bool prety);
+void UsunElementyWybor(Edytor& e, bool prety);
 // End of the removal pick: the picked elements are marked removed.
 void UsunElementyWybrane(Edytor& e);
 // Start of the restoration pick: the removed elements become candidates.
-void PrzywrocElementyWybor(bool prety);
+void PrzywrocElementyWybor(Edytor& e, bool prety);
 // End of the restoration pick.
 void PrzywrocElementyWybrane(Edytor& e);
 // Deletes the removed elements and the nodes no element uses, renumbers

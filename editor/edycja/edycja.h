@@ -85,6 +85,9 @@ void PrzepiszDanePreta(Edytor& e, std::int32_t k, std::int32_t m, std::int32_t n
 bool DodajPret(Edytor& e);
 // Divides the bars of ZbiorWyboru into LiczbaCzesci equal parts.
 void PodzielPrety(Edytor& e);
+// The division set to halving: the first variant (each picked bar divided),
+// two equal parts over the whole bar.
+void UstawPodzialNaPol(Edytor& e);
 // "Skrzyżowane": the first two bars of ZbiorWyboru, when they cross inside
 // both within one plane, get a node at the crossing and are cut there into
 // four. False with nothing changed otherwise (no message).

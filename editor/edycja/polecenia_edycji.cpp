@@ -119,6 +119,15 @@ bool DodajPret(Edytor& e) {
   return udany;
 }
 
+void UstawPodzialNaPol(Edytor& e) {
+  StanEdycji& s = e.Edycja;
+  s.PodzialB = false;
+  s.Rowno = true;
+  s.PelnyZakres = s.WgDlugosci = false;
+  s.LiczbaCzesci = 2;
+  s.PierwszyWezelOdcinka = s.OstatniWezelOdcinka = 0;
+}
+
 void PodzielPrety(Edytor& e) {
   StanEdycji& s = e.Edycja;
   if (e.ZbiorWyboru.empty()) return;

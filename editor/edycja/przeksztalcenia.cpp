@@ -281,7 +281,7 @@ bool OdbijWezly(Edytor& e, const TPunkt3& p1, const TPunkt3& p2, const TPunkt3& 
       const TElementPlaski& el = e.ElementyPlaskie[i];
       if (el.Wezly[0] <= 0) continue;
       bool zdegenerowany = false;
-      if (GeometriaElementuPlaskiego(el.Wezly, zdegenerowany) >= 0) continue;
+      if (GeometriaElementuPlaskiego(e, el.Wezly, zdegenerowany) >= 0) continue;
       UporzadkujElementPieciowezlowy(static_cast<std::int32_t>(i + 1));
       plaskie = true;
     }

@@ -865,7 +865,7 @@ bool PoliczCisnienie(Edytor& e, const TCisnienie& r, const std::vector<TTypObcCi
   if (!ElementModelu(e, r.Element) || r.Typ < 1 || r.Typ > static_cast<std::int32_t>(typy.size())) return false;
   const TElementPlaski& el = e.ElementyPlaskie[r.Element - 1];
   bool zdegenerowany = false;
-  c.Pole = std::fabs(GeometriaElementuPlaskiego(el.Wezly, zdegenerowany));
+  c.Pole = std::fabs(GeometriaElementuPlaskiego(e, el.Wezly, zdegenerowany));
   const TTypObcCiaglego& t = typy[r.Typ - 1];
   const double v = r.Polozenie;
   const double q = t.P[3] == 2 ? t.P[0] + t.P[1] * v : t.P[0] + (t.P[1] - t.P[0]) * v;
@@ -875,7 +875,7 @@ bool PoliczCisnienie(Edytor& e, const TCisnienie& r, const std::vector<TTypObcCi
     return true;
   }
   TMacierz3 R;
-  if (!OsieElementuPowloki(el.Wezly, R)) return false;
+  if (!OsieElementuPowloki(e, el.Wezly, R)) return false;
   if (t.Rodzaj == 8) {
     // Components in the element axes: p x' = P5 + P2 r, p y' = P6 + P3 r,
     // p z' = P7 + P4 r; the pressure is their resultant.
@@ -965,7 +965,7 @@ SumyObciazen LiczSumyObciazen(Edytor& e) {
         }
         case 4: {
           TMacierz3 R;
-          if (!OsieLokalnePreta(p, R)) break;
+          if (!OsieLokalnePreta(e, p, R)) break;
           for (int g = 0; g < 3; ++g)
             for (int c = 0; c < 3; ++c) s.P[g] += R[g][c] * F[c] * L, s.M[g] += R[g][c] * Mo[c] * L;
           break;

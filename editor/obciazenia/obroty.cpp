@@ -52,7 +52,7 @@ std::vector<double> MasyWezlow(Edytor& e) {
     while (n < 5 && el.Wezly[n] > 0) ++n;
     if (n < 3) continue;
     bool zdegenerowany = false;
-    const double A = std::fabs(GeometriaElementuPlaskiego(el.Wezly, zdegenerowany));
+    const double A = std::fabs(GeometriaElementuPlaskiego(e, el.Wezly, zdegenerowany));
     if (osiowa) {
       const double masa = A * ro(el.Material) / n;
       for (int k = 0; k < n; ++k)

@@ -119,7 +119,7 @@ KodKontroli SprawdzDaneElementow(Edytor& e) {
   TMacierz3 osie{};
   for (const TPret& p : e.ElementyPretowe) {
     if (p.Wezel1 <= 0) continue;
-    if (p.WektorKIE < 0 || (przestrzenny && !OsieLokalnePreta(p, osie))) kod = KodKontroli::PretyBezUkladu;
+    if (p.WektorKIE < 0 || (przestrzenny && !OsieLokalnePreta(e, p, osie))) kod = KodKontroli::PretyBezUkladu;
   }
   if (kod == KodKontroli::PretyBezUkladu && NajwiekszyPrzekroj(e) > 0) return KodKontroli::PretyBezUkladu;
   for (TPret& p : e.ElementyPretowe) {
@@ -128,7 +128,7 @@ KodKontroli SprawdzDaneElementow(Edytor& e) {
     if (!przestrzenny) continue;
     // Step the direction code on until the axes can be built; a bar for
     // which no code gives axes keeps its code after one full turn.
-    for (int proba = 0; proba < 6 && !OsieLokalnePreta(p, osie); ++proba)
+    for (int proba = 0; proba < 6 && !OsieLokalnePreta(e, p, osie); ++proba)
       p.KodOsi = static_cast<std::uint8_t>(p.KodOsi >= 6 ? 1 : p.KodOsi + 1);
   }
   return KodKontroli::Poprawny;

@@ -47,7 +47,7 @@ bool ZleElementyWbudowane(const Edytor& e) {
   for (const TElementPlaski& el : e.ElementyPlaskie) {
     if (el.Wezly[0] <= 0) continue;
     bool zdeg = false;
-    if (std::fabs(GeometriaElementuPlaskiego(el.Wezly, zdeg)) < 1e-9) return true;
+    if (std::fabs(GeometriaElementuPlaskiego(e, el.Wezly, zdeg)) < 1e-9) return true;
   }
   return false;
 }
@@ -256,7 +256,7 @@ bool PoprawPlytyLubZadajMaterial(Edytor& e, const StanObliczenEdytora& s) {
     for (TElementPlaski& el : e.ElementyPlaskie) {
       if (el.Wezly[0] <= 0) continue;
       bool zdeg = false;
-      if (GeometriaElementuPlaskiego(el.Wezly, zdeg) >= 0) continue;
+      if (GeometriaElementuPlaskiego(e, el.Wezly, zdeg) >= 0) continue;
       std::int32_t* w = el.Wezly;
       if (w[3] == 0)
         std::swap(w[1], w[2]);

@@ -28,8 +28,7 @@ std::vector<std::string> LinieWspolrzednych(const TWezel& w, std::uint8_t typMod
   return l;
 }
 
-void RysujOdczytWspolrzednych(ui::Canvas& c, int szerokosc, int wysokosc) {
-  Edytor& e = StanEdytora();
+void RysujOdczytWspolrzednych(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
   const StanRysunku& s = Rysunek();
   const auto& pw = Widok().PunktyWezlow;
   auto pokazany = [&](std::int32_t n) {
@@ -66,7 +65,7 @@ void RysujOdczytWspolrzednych(ui::Canvas& c, int szerokosc, int wysokosc) {
       const ui::TPoint p = RzutujPunkt({m[0], m[1], m[2]});
       if (!(p.X > 0 && p.X < szerokosc && p.Y > 0 && p.Y < wysokosc)) continue;
       auto linia = [miejsca](const char* nazwa, double v) { return nazwa + FormatujLiczbe(miejsca, v) + "m"; };
-      RysujEtykieteOdczytu(c, p, {linia("Xs=", m[0]), linia("Ys=", m[1]), linia("Zs=", m[2])}, o);
+      RysujEtykieteOdczytu(e, c, p, {linia("Xs=", m[0]), linia("Ys=", m[1]), linia("Zs=", m[2])}, o);
       c.Pen.Width = 2;
       c.Pen.Color = s.KolorCzerwony;
       c.Brush.Style = ui::bsClear;
@@ -84,7 +83,7 @@ void RysujOdczytWspolrzednych(ui::Canvas& c, int szerokosc, int wysokosc) {
       c.MoveTo(p.X, p.Y - 5);
       c.LineTo(p.X, p.Y + 6);
     }
-    RysujEtykieteOdczytu(c, p, LinieWspolrzednych(e.WspolrzedneWezlow[o.Numer - 1], typ, miejsca), o);
+    RysujEtykieteOdczytu(e, c, p, LinieWspolrzednych(e.WspolrzedneWezlow[o.Numer - 1], typ, miejsca), o);
     if (o.PiszNumer) {
       c.Brush.Style = ui::bsClear;
       c.Font.Color = s.KolorNiebieski;
@@ -109,9 +108,8 @@ const char* NazwaNarzedzia(NarzedzieWyboru n) {
 
 }  // namespace
 
-void RysujOpisWyboru(ui::Canvas& c, int szerokosc, const std::string& prompt) {
+void RysujOpisWyboru(const Edytor& e, ui::Canvas& c, int szerokosc, const std::string& prompt) {
   StanRysunku& s = Rysunek();
-  const Edytor& e = StanEdytora();
   const bool wybor = e.Edycja.Polecenie != PolecenieEdycji::Brak;
   c.Pen.Mode = ui::pmCopy;
   c.Font.Size = 10;
@@ -172,8 +170,7 @@ void OdswiezOpisWyboru(ui::Canvas& c, int szerokosc, const std::string& prompt) 
   if (!prompt.empty()) c.TextOut(s.PoczatekRamkiX + szerokosc / 2 - c.TextWidth(prompt) / 2, s.PoczatekRamkiY + 2, prompt);
 }
 
-void RysujPunktyObszaru(ui::Canvas& c) {
-  Edytor& e = StanEdytora();
+void RysujPunktyObszaru(Edytor& e, ui::Canvas& c) {
   const StanRysunku& s = Rysunek();
   const auto& pw = e.Edycja.PunktyWyboru;
   const auto& ekran = Widok().PunktyWezlow;
@@ -228,13 +225,13 @@ void RysujPunktyObszaru(ui::Canvas& c) {
   }
 }
 
-void RysujGumke(ui::Canvas& c, const ui::TPoint& mysz) {
-  const auto& pw = StanEdytora().Edycja.PunktyWyboru;
+void RysujGumke(const Edytor& e, ui::Canvas& c, const ui::TPoint& mysz) {
+  const auto& pw = e.Edycja.PunktyWyboru;
   if (pw.empty() || (mysz.X == 0 && mysz.Y == 0)) return;
   static constexpr ui::Color kKolory[] = {ui::clBlack, ui::clMaroon, ui::clGreen, ui::clOlive,
                                           ui::clNavy,  ui::clPurple, ui::clGray,  ui::clSilver};
   std::string t;
-  if (!CzytajTekstRejestru(KluczModulu(StanEdytora().Naglowek().TypModelu) + "\\SCREEN", "KolorNici", t)) t.clear();
+  if (!CzytajTekstRejestru(KluczModulu(e.zadanie.Naglowek.TypModelu) + "\\SCREEN", "KolorNici", t)) t.clear();
   const int k = std::atoi(t.c_str());
   const ui::Pen pioro = c.Pen;
   c.Pen.Mode = ui::pmNotXor;
@@ -246,8 +243,7 @@ void RysujGumke(ui::Canvas& c, const ui::TPoint& mysz) {
   c.Pen = pioro;
 }
 
-void PokazWspolrzedneMyszy(ui::Canvas& c, const ui::TPoint& mysz) {
-  Edytor& e = StanEdytora();
+void PokazWspolrzedneMyszy(Edytor& e, ui::Canvas& c, const ui::TPoint& mysz) {
   const StanEdycji& s = e.Edycja;
   const auto& pw = s.PunktyWyboru;
   if (pw.empty() || (mysz.X == 0 && mysz.Y == 0)) return;
@@ -275,7 +271,7 @@ void PokazWspolrzedneMyszy(ui::Canvas& c, const ui::TPoint& mysz) {
     }
   }
   c.Pen.Width = 1;
-  RysujGumke(c, mysz);
+  RysujGumke(e, c, mysz);
 }
 
 void OpiszWspolrzednePunktu(ui::Canvas& c, const ui::TPoint& p, const std::vector<std::string>& linie) {
@@ -283,9 +279,9 @@ void OpiszWspolrzednePunktu(ui::Canvas& c, const ui::TPoint& p, const std::vecto
   RysujEtykieteObok(c, r.cx, r.cy, p, false, false, ui::clAqua, linie);
 }
 
-void RysujPunktyUkladu(ui::Canvas& c) {
+void RysujPunktyUkladu(const Edytor& e, ui::Canvas& c) {
   const StanRysunku& s = Rysunek();
-  const auto& pu = StanEdytora().Edycja.PunktyUkladu;
+  const auto& pu = e.Edycja.PunktyUkladu;
   if (pu.empty() || pu.size() > 2) return;
   UstawPioroSzkicu(c, 1, s.KolorNiebieski, ui::psSolid, 8, s.KolorNiebieski, 0, s.KolorTla, ui::bsClear);
   const char* nazwy[2] = {"x`", "y`"};

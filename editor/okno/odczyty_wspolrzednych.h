@@ -10,6 +10,8 @@
 
 namespace qd6::edytor {
 
+struct Edytor;
+
 // The read-out kind of a node's coordinates.
 inline constexpr std::uint8_t kOdczytWspolrzednych = 0;
 
@@ -23,7 +25,7 @@ std::vector<std::string> LinieWspolrzednych(const TWezel& w, std::uint8_t typMod
 // square at the node; otherwise the label in a yellow box at the node, a
 // cross when the read-out asks for one and the node's number when it asks
 // for it.
-void RysujOdczytWspolrzednych(ui::Canvas& c, int szerokosc, int wysokosc);
+void RysujOdczytWspolrzednych(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc);
 
 // The prompt band of the running command. On the screen the middle half of
 // the band is filled with the background and `prompt` (may be empty: the
@@ -32,7 +34,7 @@ void RysujOdczytWspolrzednych(ui::Canvas& c, int szerokosc, int wysokosc);
 // at the left while a bar command divides; on pictures and prints the
 // prompt alone, and nothing while a pick runs. The prompt becomes the
 // current one, which every repaint of the screen writes again.
-void RysujOpisWyboru(ui::Canvas& c, int szerokosc, const std::string& prompt);
+void RysujOpisWyboru(const Edytor& e, ui::Canvas& c, int szerokosc, const std::string& prompt);
 
 // The prompt band across the whole width (on the screen only): filled with
 // the background, and the current prompt `prompt`, when there is one, in
@@ -44,7 +46,7 @@ void OdswiezOpisWyboru(ui::Canvas& c, int szerokosc, const std::string& prompt);
 // sides in red (only A-B for a parallelogram; closed when D is there), the
 // arrow "T" of the region's first axis at the middle of A-B ("N" of its
 // normal too in a shell) and the corner letters.
-void RysujPunktyObszaru(ui::Canvas& c);
+void RysujPunktyObszaru(Edytor& e, ui::Canvas& c);
 
 // The mouse feedback of a pick with points: with "Współrzędne" of
 // "Różne" ticked and the arc or plane tool (or a node turn or mirror) the
@@ -53,11 +55,11 @@ void RysujPunktyObszaru(ui::Canvas& c);
 // and polygon tools; then the rubber line from the last picked point to
 // the mouse (RysujGumke). Nothing without picked points or with the mouse
 // at (0, 0).
-void PokazWspolrzedneMyszy(ui::Canvas& c, const ui::TPoint& mysz);
+void PokazWspolrzedneMyszy(Edytor& e, ui::Canvas& c, const ui::TPoint& mysz);
 // The rubber line from the last picked point to the mouse, 1 pixel in the
 // colour "KolorNici" of the settings (black without one), not-XOR: drawn
 // twice at the same place it is gone.
-void RysujGumke(ui::Canvas& c, const ui::TPoint& mysz);
+void RysujGumke(const Edytor& e, ui::Canvas& c, const ui::TPoint& mysz);
 
 // A point's coordinate lines in an aqua box beside it (right of and below
 // it).
@@ -65,6 +67,6 @@ void OpiszWspolrzednePunktu(ui::Canvas& c, const ui::TPoint& p, const std::vecto
 
 // The one or two points picked for a node coordinate system: blue squares
 // labelled "x`" and "y`".
-void RysujPunktyUkladu(ui::Canvas& c);
+void RysujPunktyUkladu(const Edytor& e, ui::Canvas& c);
 
 }  // namespace qd6::edytor

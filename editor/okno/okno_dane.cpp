@@ -124,25 +124,24 @@ TFormDane::TFormDane(std::vector<std::string> argumenty) : Form("TFormDane") {
   PodlaczMyszSzkicu();
   PodlaczUslugiEdytora();
   PodlaczPoleceniaWidoku();
-  EdycjaGeometrii = std::make_unique<EdycjaOkna>(*this);
+  EdycjaGeometrii = std::make_unique<EdycjaOkna>(*this, StanEdytora());
   ObciazeniaStatyczne = std::make_unique<ObciazeniaOkna>(*this);
   PrzekrojeIGrubosci = std::make_unique<PrzekrojeOkna>(*this);
   Podpory = std::make_unique<OknoPodpor>(*this);
   Materialy = std::make_unique<MaterialyOkna>(*this);
   Legenda = std::make_unique<LegendaOkna>(*this);
-  ZmianaJednostek = std::make_unique<ZmianaJednostekOkna>(*this);
-  PodkladCAD = std::make_unique<PodkladCADOkna>(*this);
+  ZmianaJednostek = std::make_unique<ZmianaJednostekOkna>(*this, StanEdytora());
+  PodkladCAD = std::make_unique<PodkladCADOkna>(*this, StanEdytora());
   EdycjaGeometrii->PodlaczWspolrzedne(ZmianaJednostek->Wspolrzedne);
   Siatka = std::make_unique<SiatkaOkna>(*this);
   Otwor = std::make_unique<OtworOkna>(*this);
-  PlikiTekstowe = std::make_unique<PlikiTekstoweOkna>(*this);
-  PowielaniePlaskichOkna = std::make_unique<PowielPlaskieOkna>(*this);
+  PlikiTekstowe = std::make_unique<PlikiTekstoweOkna>(*this, StanEdytora());
+  PowielaniePlaskichOkna = std::make_unique<PowielPlaskieOkna>(*this, StanEdytora());
   ZmiennyUklad = std::make_unique<ZmiennyUkladOkna>(*this);
   PrzyciskiObciazen = std::make_unique<PanelObciazen>(*this);
-  Fragmenty = std::make_unique<FragmentyOkna>(*this);
-  Imperfekcje = std::make_unique<ImperfekcjeOkna>(*this);
+  Fragmenty = std::make_unique<FragmentyOkna>(*this, StanEdytora());
+  Imperfekcje = std::make_unique<ImperfekcjeOkna>(*this, StanEdytora());
   Rozklad = std::make_unique<RozkladOkna>(*this);
-  ZamianaPretow = std::make_unique<ZamianaPretowOkna>(*this);
   PodlaczPorady();
   PodlaczOgolne();
   PodlaczPokaz();
@@ -266,7 +265,7 @@ void TFormDane::PodlaczMenu() {
   };
   Dynamika.OnClick = [this](ui::Component*) { DynamikaClick(); };
   ZapiszJako.OnClick = [this](ui::Component*) { ZapiszJakoClick(); };
-  ZmienModelItem.OnClick = [this](ui::Component*) { ZmienModel(*this); };
+  ZmienModelItem.OnClick = [this](ui::Component*) { ZmienModel(StanEdytora(), *this); };
   ZapiszIotworz.OnClick = [this](ui::Component*) {
     ZapiszIOtworz = true;
     ZapiszJakoClick();
@@ -297,7 +296,7 @@ void TFormDane::PodlaczMenu() {
   TylkoBelki.OnClick = [this](ui::Component*) { TylkoBelkiClick(); };
   TylkoPlyty.OnClick = [this](ui::Component*) { TylkoPlytyClick(); };
   ZapiszSzkic.OnClick = [this](ui::Component*) { ZapiszSzkicClick(); };
-  SpeedButtonRys.OnClick = [this](ui::Component*) { DrukujSzkic(*this); };
+  SpeedButtonRys.OnClick = [this](ui::Component*) { DrukujSzkic(StanEdytora(), *this); };
   Oprogramie.OnClick = [this](ui::Component*) { OprogramieClick(); };
   Zoom1_1.OnClick = [this](ui::Component*) { PrzywrocPelnyWidok(); };
   ZoomOknem.OnClick = [this](ui::Component*) { RozpocznijPowiekszanieOknem(); };
@@ -354,7 +353,7 @@ void TFormDane::PodlaczUslugiEdytora() {
   o.ObrazZadania = [] { RysujObrazZadania(true); };
   o.WylaczPrzyciskOblicz = [this] { SpeedButtonOblicz.SetEnabled(false); };
   o.PelneOpcje = [this] { return SpeedButtonMenu.Down(); };
-  o.DialogOpcji = [this](OpcjeObliczen& x) { return DialogOpcjiObliczen(*this, x); };
+  o.DialogOpcji = [this](OpcjeObliczen& x) { return DialogOpcjiObliczen(StanEdytora(), *this, x); };
   o.TylkoBelki = [this] { return TylkoBelki.Checked(); };
   o.Klepsydra = [](bool t) { ui::Screen().SetCursor(t ? ui::crHourGlass : ui::crDefault); };
   // The checks before a calculation: a one-bar model divided in two, the
@@ -364,7 +363,6 @@ void TFormDane::PodlaczUslugiEdytora() {
   o.UsunZbedneGrubosci = [] { UsunZbedneGrubosci(StanEdytora(), true); };
   o.UsunZbedneMaterialy = [] { UsunZbedneMaterialy(StanEdytora()); };
   o.DaneMaterialu = [this] { SpeedButtonMater.Click(); };
-  o.MenuZamiany = [this](bool fragment) { ZamianaPretow->Pokaz(fragment); };
   o.FragmentPokazany = [] { return FragmentPokazany(StanEdytora()); };
   o.UsunObciazenia = [] { UsunSchematyBezObciazen(StanEdytora()); };
   o.Wyroznij = [this](Wyroznienie w, std::int32_t numer) { WyroznijNaSzkicu(w, numer); };
@@ -698,7 +696,7 @@ void TFormDane::FormActivate() {
   // start is not available waits with the empty sketch.
   if (h.LiczbaPretow <= 0 && h.LiczbaPlaskich <= 0 && !h.ZarysowanaPlyta && !StartWykonany) {
     StartWykonany = true;
-    NowyModel();
+    NowyModel(StanEdytora());
     if (PrzerwanyStart) return;
   }
   if (h.LiczbaPretow <= 0 && h.LiczbaPlaskich <= 0) {

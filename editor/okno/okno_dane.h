@@ -33,7 +33,6 @@ class PowielPlaskieOkna;
 class ZmiennyUkladOkna;
 class PanelObciazen;
 class RozkladOkna;
-class ZamianaPretowOkna;
 
 struct Edytor;
 enum class Wyroznienie;
@@ -227,10 +226,6 @@ class TFormDane : public ui::Form {
   // Distributing a case into areas and summing it back: their load-menu
   // items and the area pick (editor/okno/rozklad_okna.*).
   std::unique_ptr<RozkladOkna> Rozklad;
-  // The answer to the single hinged bars found before a calculation: the
-  // menu that turns them into cables or divides them
-  // (editor/okno/zamiana_pretow.*).
-  std::unique_ptr<ZamianaPretowOkna> ZamianaPretow;
 
   // Start-up, activation and shutdown.
   void FormCreate(const std::vector<std::string>& argumenty);
@@ -241,13 +236,13 @@ class TFormDane : public ui::Form {
   // The new-model start of the task's family on an empty model (once per
   // run); false when the family has no start here. The frame start is true
   // when it left bars in the model.
-  bool NowyModel();
-  bool NowyModelRamy();
+  bool NowyModel(Edytor& e);
+  bool NowyModelRamy(Edytor& e);
   // The wall, shell and plate starts (editor/okno/start_sciany.cpp,
   // start_powloki.cpp, start_plyty.cpp).
-  bool NowyModelTarczy();
-  bool NowyModelPowloki();
-  bool NowyModelPlyty();
+  bool NowyModelTarczy(Edytor& e);
+  bool NowyModelPowloki(Edytor& e);
+  bool NowyModelPlyty(Edytor& e);
   bool StartWykonany = false;
 
   // State of the window.

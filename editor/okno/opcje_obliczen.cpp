@@ -19,7 +19,7 @@ namespace qd6::edytor {
 
 namespace {
 
-bool Istnieje(const char* rozszerzenie) { return platform::FileExists(StanEdytora().zadanie.Sciezka(rozszerzenie)); }
+bool Istnieje(const Edytor& e, const char* rozszerzenie) { return platform::FileExists(e.zadanie.Sciezka(rozszerzenie)); }
 
 template <class T>
 std::vector<T> Rekordy(const PlikZadania& p) {
@@ -37,7 +37,7 @@ std::string Procent(double v, int miejsca) {
 
 }  // namespace
 
-TFormOblicz::TFormOblicz() : Form("TFormOblicz") {
+TFormOblicz::TFormOblicz(Edytor& e) : Form("TFormOblicz"), e_(e) {
   SetCaption("Obliczenia");
   SetBorderStyle(ui::bsDialog);
   SetClientSize(440, 290);
@@ -106,7 +106,7 @@ TFormOblicz::TFormOblicz() : Form("TFormOblicz") {
     for (ui::Control* c : {static_cast<ui::Control*>(&LabelLCzes), static_cast<ui::Control*>(&EditLCzes),
                            static_cast<ui::Control*>(&CheckBoxPodp)})
       c->SetVisible(false);
-    const TNaglowekZadania& h = StanEdytora().Naglowek();
+    const TNaglowekZadania& h = e_.Naglowek();
     GroupBoxIteracje.SetVisible(true);
     EditLIter.SetText(h.LiczbaIteracji > 0 ? std::to_string(h.LiczbaIteracji) : "5");
     EditDIter.SetText(h.DokladnoscIteracji > 0 ? Procent(h.DokladnoscIteracji, -1) : "2%");
@@ -143,7 +143,7 @@ void TFormOblicz::FormActivate() {
   if (aktywowany_) return;
   aktywowany_ = true;
   Sufler("Obliczenia");
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   const TNaglowekZadania& h = e.Naglowek();
   PlikiZadania& p = e.Pliki();
   const TypModeluZadania typ = TypModelu(h);
@@ -161,7 +161,7 @@ void TFormOblicz::FormActivate() {
   // 4. Non-linear features of the model.
   bool ciegna = false;
   for (const TPret& b : e.ElementyPretowe) ciegna = ciegna || b.RodzajPreta == 2 || b.RodzajPreta == 3;
-  bool nieliniowe = ciegna || Istnieje("NPD");
+  bool nieliniowe = ciegna || Istnieje(e_, "NPD");
   for (const TElementPlaski& el : e.ElementyPlaskie) nieliniowe = nieliniowe || el.Znacznik % 100 != 0;
   for (const TTypPodpory& t : Rekordy<TTypPodpory>(p.TYP)) nieliniowe = nieliniowe || t.Rodzaj == 7;
   for (const TTypPrzegubu& t : Rekordy<TTypPrzegubu>(p.TYG))
@@ -196,7 +196,7 @@ void TFormOblicz::FormActivate() {
   if (!schematy) RadioButtonDyn.SetChecked(true);
   RadioButtonDyn.SetVisible(RodzajObliczen(h) != RodzajObliczenZadania::ObciazeniaWyjatkowe);
   // 10, 11.
-  CheckBoxImper.SetVisible(Istnieje("IMP"));
+  CheckBoxImper.SetVisible(Istnieje(e_, "IMP"));
   if (h.LiczbaCzestosci != 0) EditLCzes.SetText(std::to_string(h.LiczbaCzestosci));
   // 12.
   if (RodzajObliczen(h) == RodzajObliczenZadania::DrugiRzad ||
@@ -205,7 +205,7 @@ void TFormOblicz::FormActivate() {
     IteracyjneClick();
   }
   // 14.
-  if (SaZmianyWSchematach(StanEdytora())) {
+  if (SaZmianyWSchematach(e_)) {
     CheckBoxZmienny.SetVisible(true);
     CheckBoxZmienny.SetChecked(true);
   }
@@ -213,13 +213,13 @@ void TFormOblicz::FormActivate() {
 }
 
 void TFormOblicz::LinClick() {
-  if (StanEdytora().Naglowek().RodzajPodloza != 1) {
+  if (e_.Naglowek().RodzajPodloza != 1) {
     LabelLCzes.SetVisible(false);
     EditLCzes.SetVisible(false);
     GroupBoxIteracje.SetVisible(false);
   }
   CheckBoxPodp.SetVisible(false);
-  if (SaZmianyWSchematach(StanEdytora())) {
+  if (SaZmianyWSchematach(e_)) {
     CheckBoxZmienny.SetEnabled(true);
     CheckBoxZmienny.SetChecked(true);
   }
@@ -228,7 +228,7 @@ void TFormOblicz::LinClick() {
 }
 
 void TFormOblicz::IteracyjneClick() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   TNaglowekZadania& h = e.Naglowek();
   PlikiZadania& p = e.Pliki();
   // 1.
@@ -267,7 +267,7 @@ void TFormOblicz::IteracyjneClick() {
 }
 
 void TFormOblicz::DynClick() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   const TNaglowekZadania& h = e.Naglowek();
   for (ui::Control* c : {static_cast<ui::Control*>(&LabelLCzes), static_cast<ui::Control*>(&EditLCzes),
                          static_cast<ui::Control*>(&CheckBoxPodp), static_cast<ui::Control*>(&GroupBoxIteracje)})
@@ -276,13 +276,13 @@ void TFormOblicz::DynClick() {
   EditLIter.SetText(zapisane ? std::to_string(h.IteracjeCzestosci) : "16");
   EditDIter.SetText(zapisane ? FormatujLiczbe(4, h.DokladnoscCzestosci) : "0,01%");
   // The self-weight masses stay only while they match the elements.
-  if (Istnieje("MAW")) {
+  if (Istnieje(e_, "MAW")) {
     const std::int64_t n = platform::FileSize(e.zadanie.Sciezka("MAW")) / 8;
     if (n != static_cast<std::int64_t>(h.LiczbaPretowSolvera) + h.LiczbaPlaskich)
       platform::RemoveFile(e.zadanie.Sciezka("MAW"));
   }
-  LabelKorekta1.SetVisible(Istnieje("MAW"));
-  LabelKorekta2.SetVisible(Istnieje("MAW"));
+  LabelKorekta1.SetVisible(Istnieje(e_, "MAW"));
+  LabelKorekta2.SetVisible(Istnieje(e_, "MAW"));
 }
 
 void TFormOblicz::ButtonOKClick() {
@@ -295,8 +295,8 @@ void TFormOblicz::ButtonOKClick() {
   SetModalResult(ui::mrOk);
 }
 
-bool DialogOpcjiObliczen(TFormDane& okno, OpcjeObliczen& o) {
-  TFormOblicz d;
+bool DialogOpcjiObliczen(Edytor& e, TFormDane& okno, OpcjeObliczen& o) {
+  TFormOblicz d(e);
   d.LabelPrzed.SetCaption("Pasmo przed : " + std::to_string(o.PasmoPrzed));
   d.LabelOpty.SetCaption("minimalne : " + std::to_string(o.PasmoMinimalne));
   if (d.ShowModal() != ui::mrOk) {

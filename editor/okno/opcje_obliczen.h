@@ -8,6 +8,8 @@
 
 namespace qd6::edytor {
 
+struct Edytor;
+
 class TFormDane;
 
 class TFormOblicz : public ui::Form {
@@ -37,9 +39,10 @@ class TFormOblicz : public ui::Form {
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
 
-  TFormOblicz();
+  explicit TFormOblicz(Edytor& e);
 
  private:
+  Edytor& e_;
   void FormActivate();
   void LinClick();
   void IteracyjneClick();
@@ -50,6 +53,6 @@ class TFormOblicz : public ui::Form {
 
 // Shows the dialog with the band widths of `o` and fills `o` from its
 // controls after "Licz"; false when it was cancelled.
-bool DialogOpcjiObliczen(TFormDane& okno, OpcjeObliczen& o);
+bool DialogOpcjiObliczen(Edytor& e, TFormDane& okno, OpcjeObliczen& o);
 
 }  // namespace qd6::edytor

@@ -28,8 +28,7 @@ void NumerWezla(ui::Canvas& c, std::int32_t n) {
 
 }  // namespace
 
-std::vector<std::string> LinieOpisuPreta(std::int32_t n) {
-  Edytor& e = StanEdytora();
+std::vector<std::string> LinieOpisuPreta(Edytor& e, std::int32_t n) {
   const TPret& p = e.ElementyPretowe[n - 1];
   const std::int32_t w1 = std::abs(p.Wezel1), w2 = std::abs(p.Wezel2);
   std::vector<std::string> l{"Nr: " + std::to_string(n), std::to_string(w1) + " - " + std::to_string(w2)};
@@ -53,8 +52,7 @@ std::vector<std::string> LinieOpisuPreta(std::int32_t n) {
   return l;
 }
 
-std::vector<std::string> LinieOpisuPlaskiego(std::int32_t n) {
-  Edytor& e = StanEdytora();
+std::vector<std::string> LinieOpisuPlaskiego(Edytor& e, std::int32_t n) {
   const TElementPlaski& el = e.ElementyPlaskie[n - 1];
   std::vector<std::string> l{"Nr: " + std::to_string(n)};
   std::string naroza;
@@ -91,8 +89,7 @@ std::vector<std::string> LinieOpisuPlaskiego(std::int32_t n) {
   return l;
 }
 
-void OpiszElementy(ui::Canvas& c, int, int) {
-  Edytor& e = StanEdytora();
+void OpiszElementy(Edytor& e, ui::Canvas& c, int, int) {
   auto& lista = e.Opisy.OdczytyRysunku;
   if (std::none_of(lista.begin(), lista.end(), [](const TOdczytRysunku& o) { return o.Rodzaj == 39 || o.Rodzaj == 40; }))
     return;
@@ -120,7 +117,7 @@ void OpiszElementy(ui::Canvas& c, int, int) {
       const ui::TPoint m = static_cast<std::size_t>(o.Numer) <= Widok().PunktySrodkowPretow.size()
                                ? Widok().PunktySrodkowPretow[o.Numer - 1]
                                : ui::TPoint{(a.X + b.X) / 2, (a.Y + b.Y) / 2};
-      RysujEtykieteOdczytu(c, m, LinieOpisuPreta(o.Numer), o);
+      RysujEtykieteOdczytu(e, c, m, LinieOpisuPreta(e, o.Numer), o);
     } else if (o.Rodzaj == 40) {
       if (!ElementPlaskiWidoczny(o.Numer)) continue;
       c.Polyline(ZarysPlaskiego(o.Numer));
@@ -132,7 +129,7 @@ void OpiszElementy(ui::Canvas& c, int, int) {
       const ui::TPoint m = static_cast<std::size_t>(o.Numer) <= Widok().PunktySrodkowPlaskich.size()
                                ? Widok().PunktySrodkowPlaskich[o.Numer - 1]
                                : ui::TPoint{0, 0};
-      RysujEtykieteOdczytu(c, m, LinieOpisuPlaskiego(o.Numer), o);
+      RysujEtykieteOdczytu(e, c, m, LinieOpisuPlaskiego(e, o.Numer), o);
     }
   }
   s.Skurczone = skurczone;
@@ -155,8 +152,7 @@ void CzcionkaListy(ui::Canvas& c, ui::Color kolor) {
 
 }  // namespace
 
-void NumerujWezlyListy(ui::Canvas& c) {
-  const Edytor& e = StanEdytora();
+void NumerujWezlyListy(const Edytor& e, ui::Canvas& c) {
   const StanRysunku& s = Rysunek();
   const ListyOpisow& l = e.Opisy;
   CzcionkaListy(c, s.KolorNiebieski);
@@ -180,8 +176,7 @@ namespace {
 // them, `srodki` their centres) and, with the element nodes switch, the
 // numbers of the nodes `wezly` gives for element n.
 template <class Wezly>
-void NumerujListe(ui::Canvas& c, const std::vector<ui::TPoint>& srodki, std::int32_t liczba, Wezly wezly) {
-  const Edytor& e = StanEdytora();
+void NumerujListe(const Edytor& e, ui::Canvas& c, const std::vector<ui::TPoint>& srodki, std::int32_t liczba, Wezly wezly) {
   const StanRysunku& s = Rysunek();
   const ListyOpisow& l = e.Opisy;
   for (std::size_t i = 0; i < l.ListaBiezaca.size(); ++i) {
@@ -200,19 +195,17 @@ void NumerujListe(ui::Canvas& c, const std::vector<ui::TPoint>& srodki, std::int
 
 }  // namespace
 
-void NumerujPretyListy(ui::Canvas& c) {
-  const Edytor& e = StanEdytora();
+void NumerujPretyListy(const Edytor& e, ui::Canvas& c) {
   const auto liczba = std::min<std::int32_t>(e.LiczbaPretow(), static_cast<std::int32_t>(e.ElementyPretowe.size()));
-  NumerujListe(c, Widok().PunktySrodkowPretow, liczba, [&e](std::int32_t n) {
+  NumerujListe(e, c, Widok().PunktySrodkowPretow, liczba, [&e](std::int32_t n) {
     const TPret& p = e.ElementyPretowe[n - 1];
     return std::vector<std::int32_t>{std::abs(p.Wezel1), std::abs(p.Wezel2)};
   });
 }
 
-void NumerujPlaskieListy(ui::Canvas& c) {
-  const Edytor& e = StanEdytora();
+void NumerujPlaskieListy(const Edytor& e, ui::Canvas& c) {
   const auto liczba = std::min<std::int32_t>(e.LiczbaPlaskich(), static_cast<std::int32_t>(e.ElementyPlaskie.size()));
-  NumerujListe(c, Widok().PunktySrodkowPlaskich, liczba, [&e](std::int32_t n) {
+  NumerujListe(e, c, Widok().PunktySrodkowPlaskich, liczba, [&e](std::int32_t n) {
     const TElementPlaski& el = e.ElementyPlaskie[n - 1];
     std::vector<std::int32_t> w(std::begin(el.Wezly), std::end(el.Wezly));
     w[0] = std::abs(w[0]);
@@ -220,8 +213,7 @@ void NumerujPlaskieListy(ui::Canvas& c) {
   });
 }
 
-void OpiszWskazaneWezly(ui::Canvas& c, int, int) {
-  Edytor& e = StanEdytora();
+void OpiszWskazaneWezly(Edytor& e, ui::Canvas& c, int, int) {
   CzcionkaListy(c, Rysunek().KolorGranatowy);
   for (TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
     if (o.Rodzaj != 36 || !Wezel(e, o.Numer) || static_cast<std::size_t>(o.Numer) > e.WidoczneWezly.size() ||
@@ -229,12 +221,11 @@ void OpiszWskazaneWezly(ui::Canvas& c, int, int) {
       continue;
     std::vector<std::string> linie{"Węzeł: " + std::to_string(o.Numer)};
     if (o.Wartosc1 > 0) linie.push_back("dR: " + FormatujWartosc(0, 4, 4, o.Wartosc1) + "m");
-    RysujEtykieteOdczytu(c, Widok().PunktyWezlow[o.Numer - 1], linie, o);
+    RysujEtykieteOdczytu(e, c, Widok().PunktyWezlow[o.Numer - 1], linie, o);
   }
 }
 
-void OpiszWskazanePrety(ui::Canvas& c, int, int) {
-  Edytor& e = StanEdytora();
+void OpiszWskazanePrety(Edytor& e, ui::Canvas& c, int, int) {
   const StanRysunku& s = Rysunek();
   for (TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
     ui::TPoint a, b;
@@ -248,12 +239,11 @@ void OpiszWskazanePrety(ui::Canvas& c, int, int) {
     const ui::TPoint m = static_cast<std::size_t>(o.Numer) <= Widok().PunktySrodkowPretow.size()
                              ? Widok().PunktySrodkowPretow[o.Numer - 1]
                              : ui::TPoint{(a.X + b.X) / 2, (a.Y + b.Y) / 2};
-    RysujEtykieteOdczytu(c, m, {"Pręt: " + std::to_string(o.Numer)}, o);
+    RysujEtykieteOdczytu(e, c, m, {"Pręt: " + std::to_string(o.Numer)}, o);
   }
 }
 
-void OpiszWskazanePlaskie(ui::Canvas& c, int, int) {
-  Edytor& e = StanEdytora();
+void OpiszWskazanePlaskie(Edytor& e, ui::Canvas& c, int, int) {
   const StanRysunku& s = Rysunek();
   for (TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
     if (o.Rodzaj != 38 || !ElementPlaskiWidoczny(o.Numer) ||
@@ -264,7 +254,7 @@ void OpiszWskazanePlaskie(ui::Canvas& c, int, int) {
     c.Pen.Color = s.KolorCzerwony;
     c.Polyline(ZarysPlaskiego(o.Numer));
     c.Pen.Width = 1;
-    RysujEtykieteOdczytu(c, Widok().PunktySrodkowPlaskich[o.Numer - 1], {"Płaski: " + std::to_string(o.Numer)}, o);
+    RysujEtykieteOdczytu(e, c, Widok().PunktySrodkowPlaskich[o.Numer - 1], {"Płaski: " + std::to_string(o.Numer)}, o);
   }
 }
 

@@ -294,18 +294,18 @@ void TFormPliki::OK() {
   SetModalResult(ui::mrOk);
 }
 
-PlikiTekstoweOkna::PlikiTekstoweOkna(TFormDane& okno)
-    : PlikiPlaskich(&okno.EdycjaGeometrii->PopupMenuPlyty, "PlikiPlaskich", "Zapisz do plików"), okno_(okno) {
+PlikiTekstoweOkna::PlikiTekstoweOkna(TFormDane& okno, Edytor& e)
+    : PlikiPlaskich(&okno.EdycjaGeometrii->PopupMenuPlyty, "PlikiPlaskich", "Zapisz do plików"), okno_(okno), e_(e) {
   ui::PopupMenu& menu = okno.EdycjaGeometrii->PopupMenuPlyty;
   popupPoprzedni_ = menu.OnPopup;
   menu.OnPopup = [this](ui::Component* c) {
     if (popupPoprzedni_) popupPoprzedni_(c);
-    const Edytor& e = StanEdytora();
+    const Edytor& e = e_;
     const std::int32_t N = LiczbaZywychPlaskich(e);
     PlikiPlaskich.SetVisible(N > 0 && (e.zadanie.Naglowek.LiczbaPretow <= 0 || okno_.TylkoPlyty.Checked()));
   };
   PlikiPlaskich.OnClick = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     e.Edycja.PunktyWyboru.clear();
     okno_.KoniecTrybuEdycji(false, false);
     TFormPliki d(e);

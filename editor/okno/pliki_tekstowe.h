@@ -81,11 +81,12 @@ class TFormPliki : public ui::Form {
 // The item "Zapisz do plików" of the plane-element menu and its command.
 class PlikiTekstoweOkna {
  public:
-  explicit PlikiTekstoweOkna(TFormDane& okno);
+  PlikiTekstoweOkna(TFormDane& okno, Edytor& e);
   ui::MenuItem PlikiPlaskich;
 
  private:
   TFormDane& okno_;
+  Edytor& e_;
   ui::NotifyEvent popupPoprzedni_;
 };
 

@@ -620,7 +620,7 @@ void TFormDane::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
         PrzyciskiObciazen->KrokNumeru(true);
       break;
     case 'R':
-      DrukujSzkic(*this);
+      DrukujSzkic(StanEdytora(), *this);
       break;
     case 'S':
       rysuj = false;

@@ -76,18 +76,18 @@ std::int32_t PowielPlaskie(Edytor& e, const std::vector<std::int32_t>& elementy)
   return zrobione;
 }
 
-PowielPlaskieOkna::PowielPlaskieOkna(TFormDane& okno)
-    : PowielPlaskieMenu(&okno.EdycjaGeometrii->PopupMenuPlyty, "PowielPlaskie", "Powiel elementy"), okno_(okno) {
+PowielPlaskieOkna::PowielPlaskieOkna(TFormDane& okno, Edytor& e)
+    : PowielPlaskieMenu(&okno.EdycjaGeometrii->PopupMenuPlyty, "PowielPlaskie", "Powiel elementy"), okno_(okno), e_(e) {
   ui::PopupMenu& menu = okno.EdycjaGeometrii->PopupMenuPlyty;
   popupPoprzedni_ = menu.OnPopup;
   menu.OnPopup = [this](ui::Component* c) {
     if (popupPoprzedni_) popupPoprzedni_(c);
-    const Edytor& e = StanEdytora();
+    const Edytor& e = e_;
     const std::int32_t N = LiczbaZywychPlaskich(e);
     PowielPlaskieMenu.SetVisible(N > 0 && (e.zadanie.Naglowek.LiczbaPretow <= 0 || okno_.TylkoPlyty.Checked()));
   };
   PowielPlaskieMenu.OnClick = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     okno_.EdycjaGeometrii->RozpocznijWyborPretow("Wybierz elementy do powtórzenia", [this, &e] {
       const std::vector<std::int32_t> elementy = EdycjaOkna::WybranePlaskie(e);
       if (elementy.empty()) return;

@@ -20,11 +20,12 @@ std::int32_t PowielPlaskie(Edytor& e, const std::vector<std::int32_t>& elementy)
 
 class PowielPlaskieOkna {
  public:
-  explicit PowielPlaskieOkna(TFormDane& okno);
+  PowielPlaskieOkna(TFormDane& okno, Edytor& e);
   ui::MenuItem PowielPlaskieMenu;
 
  private:
   TFormDane& okno_;
+  Edytor& e_;
   ui::NotifyEvent popupPoprzedni_;
 };
 

@@ -23,8 +23,7 @@ void Pioro(ui::Canvas& c, ui::Color kolor, int grubosc) {
 
 // The outline of every shown plane element that `zaznaczony` takes.
 template <class F>
-void ObrysujPlaskie(ui::Canvas& c, F zaznaczony) {
-  const Edytor& e = StanEdytora();
+void ObrysujPlaskie(const Edytor& e, ui::Canvas& c, F zaznaczony) {
   for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPlaskie.size()); ++n) {
     const TElementPlaski& p = e.ElementyPlaskie[n - 1];
     if (p.Wezly[0] <= 0 || !ElementPlaskiWidoczny(n) || !zaznaczony(p)) continue;
@@ -34,20 +33,18 @@ void ObrysujPlaskie(ui::Canvas& c, F zaznaczony) {
 
 // A read-out label at the centre of a shown plane element; false when the
 // element is not there to label.
-bool EtykietaWSrodku(ui::Canvas& c, TOdczytRysunku& o, const std::vector<std::string>& linie) {
-  const Edytor& e = StanEdytora();
+bool EtykietaWSrodku(Edytor& e, ui::Canvas& c, TOdczytRysunku& o, const std::vector<std::string>& linie) {
   const auto& srodki = Widok().PunktySrodkowPlaskich;
   if (o.Numer < 1 || o.Numer > static_cast<std::int32_t>(e.ElementyPlaskie.size()) ||
       static_cast<std::size_t>(o.Numer) > srodki.size() || !ElementPlaskiWidoczny(o.Numer))
     return false;
-  RysujEtykieteOdczytu(c, srodki[o.Numer - 1], linie, o);
+  RysujEtykieteOdczytu(e, c, srodki[o.Numer - 1], linie, o);
   return true;
 }
 
 }  // namespace
 
-void RysujPodwojnePrety(ui::Canvas& c) {
-  const Edytor& e = StanEdytora();
+void RysujPodwojnePrety(const Edytor& e, ui::Canvas& c) {
   Pioro(c, Rysunek().KolorFioletowy, 3);
   for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPretowe.size()); ++n) {
     const TPret& p = e.ElementyPretowe[n - 1];
@@ -59,36 +56,35 @@ void RysujPodwojnePrety(ui::Canvas& c) {
   c.Pen.Width = 1;
 }
 
-void RysujPodwojnePlaskie(ui::Canvas& c) {
+void RysujPodwojnePlaskie(const Edytor& e, ui::Canvas& c) {
   Pioro(c, Rysunek().KolorFioletowy, 2);
-  ObrysujPlaskie(c, [](const TElementPlaski& p) { return p.Material2 != 0; });
+  ObrysujPlaskie(e, c, [](const TElementPlaski& p) { return p.Material2 != 0; });
   c.Pen.Width = 1;
 }
 
-void RysujMiejscaPSO(ui::Canvas& c) {
+void RysujMiejscaPSO(const Edytor& e, ui::Canvas& c) {
   // The filigree marks of plates are shown by the map painters of the
   // filigree menu; here the plane-strain elements of a wall.
-  if (StanEdytora().Naglowek().TypModelu != 8) return;
+  if (e.zadanie.Naglowek.TypModelu != 8) return;
   Pioro(c, Rysunek().KolorNiebieski, 3);
-  ObrysujPlaskie(c, [](const TElementPlaski& p) { return p.Znacznik / 100 == 1; });
+  ObrysujPlaskie(e, c, [](const TElementPlaski& p) { return p.Znacznik / 100 == 1; });
   c.Pen.Width = 1;
 }
 
-void RysujOdczytyFiligranu(ui::Canvas& c) {
-  Edytor& e = StanEdytora();
+void RysujOdczytyFiligranu(Edytor& e, ui::Canvas& c) {
   c.Font.Size = 8;
   c.Font.Style = 0;
   for (TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
     if (o.Rodzaj != kOdczytFiligranu || o.Numer < 1 || o.Numer > static_cast<std::int32_t>(e.ElementyPlaskie.size()))
       continue;
     const double v = e.ElementyPlaskie[o.Numer - 1].WartoscZnacznika;
-    EtykietaWSrodku(c, o, {FormatujWartosc(0, 4, 4, v) + "%ms"});
+    EtykietaWSrodku(e, c, o, {FormatujWartosc(0, 4, 4, v) + "%ms"});
   }
 }
 
-void RysujPlaskiePekajace(ui::Canvas& c) {
+void RysujPlaskiePekajace(const Edytor& e, ui::Canvas& c) {
   Pioro(c, Rysunek().KolorCzerwony, 2);
-  ObrysujPlaskie(c, [](const TElementPlaski& p) { return p.Znacznik % 100 != 0; });
+  ObrysujPlaskie(e, c, [](const TElementPlaski& p) { return p.Znacznik % 100 != 0; });
   c.Pen.Width = 1;
 }
 
@@ -115,8 +111,7 @@ std::string OpisKryteriumPekania(int kryterium, std::uint8_t typModelu) {
   }
 }
 
-void RysujOdczytyPekajacych(ui::Canvas& c) {
-  Edytor& e = StanEdytora();
+void RysujOdczytyPekajacych(Edytor& e, ui::Canvas& c) {
   const std::uint8_t typ = e.Naglowek().TypModelu;
   const int miejsca = e.Naglowek().MiejscaSzkicu;
   c.Font.Size = 8;
@@ -125,13 +120,12 @@ void RysujOdczytyPekajacych(ui::Canvas& c) {
     if (o.Rodzaj != kOdczytPekajacego || o.Numer < 1 || o.Numer > static_cast<std::int32_t>(e.ElementyPlaskie.size()))
       continue;
     const TElementPlaski& p = e.ElementyPlaskie[o.Numer - 1];
-    EtykietaWSrodku(c, o,
+    EtykietaWSrodku(e, c, o,
                     {OpisKryteriumPekania(p.Znacznik % 100, typ) + FormatujLiczbe(miejsca, p.WartoscZnacznika) + "MPa"});
   }
 }
 
-void RysujWybranePretyIPlaskie(ui::Canvas& c) {
-  const Edytor& e = StanEdytora();
+void RysujWybranePretyIPlaskie(const Edytor& e, ui::Canvas& c) {
   Pioro(c, Rysunek().KolorNiebieski, 3);
   for (std::int32_t n : e.Edycja.PretyZebrane) {
     ui::TPoint a, b;
@@ -146,9 +140,8 @@ void RysujWybranePretyIPlaskie(ui::Canvas& c) {
   c.Pen.Width = 1;
 }
 
-void RysujElementyListy(ui::Canvas& c, const std::vector<std::int32_t>& lista, bool prety, bool plaskie) {
+void RysujElementyListy(const Edytor& e, ui::Canvas& c, const std::vector<std::int32_t>& lista, bool prety, bool plaskie) {
   if (lista.empty()) return;
-  const Edytor& e = StanEdytora();
   const auto lp = static_cast<std::int32_t>(e.ElementyPretowe.size());
   const auto le = static_cast<std::int32_t>(e.ElementyPlaskie.size());
   Pioro(c, Rysunek().KolorCzerwony, 3);

@@ -10,41 +10,43 @@
 
 namespace qd6::edytor {
 
+struct Edytor;
+
 // Read-out kinds of these layers.
 inline constexpr std::uint8_t kOdczytFiligranu = 3;
 inline constexpr std::uint8_t kOdczytPekajacego = 34;
 
 // Every shown bar with both a second material and a second section, in
 // purple of width 3.
-void RysujPodwojnePrety(ui::Canvas& c);
+void RysujPodwojnePrety(const Edytor& e, ui::Canvas& c);
 // The outline of every shown plane element with a second material, in
 // purple of width 2.
-void RysujPodwojnePlaskie(ui::Canvas& c);
+void RysujPodwojnePlaskie(const Edytor& e, ui::Canvas& c);
 // Wall models: the outline of every shown plane-strain element (kind byte
 // div 100 = 1) in blue of width 3.
-void RysujMiejscaPSO(ui::Canvas& c);
+void RysujMiejscaPSO(const Edytor& e, ui::Canvas& c);
 // Every filigree read-out of a shown element: its value and "%ms" in a
 // yellow box at the element's centre.
-void RysujOdczytyFiligranu(ui::Canvas& c);
+void RysujOdczytyFiligranu(Edytor& e, ui::Canvas& c);
 // The outline of every shown cracking element (kind byte mod 100 not 0) in
 // red of width 2.
-void RysujPlaskiePekajace(ui::Canvas& c);
+void RysujPlaskiePekajace(const Edytor& e, ui::Canvas& c);
 // The text of a cracking element's strength criterion (kind byte mod 100)
 // in a model of type `typModelu` (axes "R" and "Y" in axisymmetric models,
 // "x" and "y" otherwise); empty for criteria without a text.
 std::string OpisKryteriumPekania(int kryterium, std::uint8_t typModelu);
 // Every cracking read-out of a shown element: the criterion, the limit and
 // "MPa" in a yellow box at the element's centre.
-void RysujOdczytyPekajacych(ui::Canvas& c);
+void RysujOdczytyPekajacych(Edytor& e, ui::Canvas& c);
 
 // The bars and plane elements selected as a command's motif (PretyZebrane,
 // PlaskieZebrane of the editing state) in blue of width 3: bars between
 // their (shrunk) end points, plane elements as their outlines.
-void RysujWybranePretyIPlaskie(ui::Canvas& c);
+void RysujWybranePretyIPlaskie(const Edytor& e, ui::Canvas& c);
 // The elements the running command has marked (`lista`: bar numbers, plane
 // elements as the bar count + their number) in red of width 3: the bars
 // when bars are the object of the pick (`prety`), the plane elements when
 // they are (`plaskie`); removed elements are left out.
-void RysujElementyListy(ui::Canvas& c, const std::vector<std::int32_t>& lista, bool prety, bool plaskie);
+void RysujElementyListy(const Edytor& e, ui::Canvas& c, const std::vector<std::int32_t>& lista, bool prety, bool plaskie);
 
 }  // namespace qd6::edytor

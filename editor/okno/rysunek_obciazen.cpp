@@ -226,7 +226,7 @@ void RysujSkurczPretow(ui::Canvas& c, Edytor& e) {
     const TPret& pret = e.ElementyPretowe[s.Element - 1];
     ui::TPoint a, b;
     TMacierz3 R;
-    if (!PunktyPreta(s.Element, a, b) || !OsieLokalnePreta(pret, R)) continue;
+    if (!PunktyPreta(s.Element, a, b) || !OsieLokalnePreta(e, pret, R)) continue;
     const double dl = std::hypot(b.X - a.X, b.Y - a.Y);
     if (dl == 0) continue;
     const TPunkt3 A = PunktWezla(e, pret.Wezel1), B = PunktWezla(e, pret.Wezel2);
@@ -264,7 +264,7 @@ void RysujOdczytySkurczu(ui::Canvas& c, Edytor& e) {
       if (!PretWidoczny(o.Numer) || !PunktyPreta(o.Numer, a, b)) continue;
       p = {(a.X + b.X) / 2, (a.Y + b.Y) / 2};
     }
-    RysujEtykieteOdczytu(c, p, {"Skurcz=" + FormatujWartosc(0, 4, 4, it->Skurcz) + "%"}, o);
+    RysujEtykieteOdczytu(e, c, p, {"Skurcz=" + FormatujWartosc(0, 4, 4, it->Skurcz) + "%"}, o);
   }
 }
 
@@ -346,7 +346,7 @@ void RysujObciazeniaPretow(ui::Canvas& c, Edytor& e, const std::vector<TObcLinio
     std::array<std::array<double, 3>, 3> osie = {kOsie[0], kOsie[1], kOsie[2]};
     if (t->Rodzaj == 4 || t->Rodzaj == 6) {
       TMacierz3 R;
-      if (!OsieLokalnePreta(pret, R)) continue;
+      if (!OsieLokalnePreta(e, pret, R)) continue;
       for (int k = 0; k < 3; ++k) osie[k] = {R[0][k], R[1][k], R[2][k]};
     }
     const TPunkt3 A = PunktWezla(e, pret.Wezel1), B = PunktWezla(e, pret.Wezel2);
@@ -522,7 +522,7 @@ void RysujTemperaturyPretow(ui::Canvas& c, Edytor& e) {
     const double t1 = a1 == t.end() ? 0 : a1->second, t2 = a2 == t.end() ? 0 : a2->second;
     ui::TPoint a, b;
     TMacierz3 R;
-    if (!PunktyPreta(n, a, b) || !OsieLokalnePreta(pret, R)) continue;
+    if (!PunktyPreta(n, a, b) || !OsieLokalnePreta(e, pret, R)) continue;
     const double dl = std::hypot(b.X - a.X, b.Y - a.Y);
     if (dl == 0) continue;
     const int os = osY ? 1 : 2;
@@ -582,7 +582,7 @@ void RysujOdczytyTemperatur(ui::Canvas& c, Edytor& e) {
     if (it == e.Obciazenia.Temperatury.end()) continue;
     std::string t = (it->Wezel < 0 ? "Ty=" : "T=") + FormatujWartosc(0, 4, 4, it->TPlus);
     if (it->TMinus != it->TPlus) t += "/" + FormatujWartosc(0, 4, 4, it->TMinus);
-    RysujEtykieteOdczytu(c, Widok().PunktyWezlow[o.Numer - 1], {t + "°C"}, o);
+    RysujEtykieteOdczytu(e, c, Widok().PunktyWezlow[o.Numer - 1], {t + "°C"}, o);
   }
 }
 
@@ -619,7 +619,7 @@ void RysujOpisySil(ui::Canvas& c, Edytor& e) {
       const auto f = sila(o.Numer);
       if (f == sily.end()) continue;
       for (int k = 0; k < 3; ++k) suma[k] += f->P[k], suma[k + 3] += f->M[k];
-      RysujEtykieteOdczytu(c, Widok().PunktyWezlow[o.Numer - 1], LinieSily(*f, -1), o, ui::clLime);
+      RysujEtykieteOdczytu(e, c, Widok().PunktyWezlow[o.Numer - 1], LinieSily(*f, -1), o, ui::clLime);
     }
     std::string t;
     static const char* const nazwy[6] = {"PX=", "PY=", "PZ=", "MX=", "MY=", "MZ="};
@@ -646,7 +646,7 @@ void RysujOpisySil(ui::Canvas& c, Edytor& e) {
     if (o.Rodzaj != kOpisSily || o.Klucz != e.AktualnySchemat || !WezelWidoczny(e, o.Numer)) continue;
     const auto f = sila(o.Numer);
     if (f == sily.end()) continue;
-    RysujEtykieteOdczytu(c, Widok().PunktyWezlow[o.Numer - 1], LinieSily(*f, ProgOpisuSil()), o, ui::clLime);
+    RysujEtykieteOdczytu(e, c, Widok().PunktyWezlow[o.Numer - 1], LinieSily(*f, ProgOpisuSil()), o, ui::clLime);
   }
 }
 

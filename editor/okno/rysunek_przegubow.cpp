@@ -99,13 +99,13 @@ void RysujOsiePlaszczyzny(ui::Canvas& c, const TPunkt3& a, const TPunkt3& b, con
 
 // A yellow label box with the lines, above and to the right of the point,
 // joined to it by a leader line; the read-out's own offset moves the box.
-void RysujEtykieteOdczytu(ui::Canvas& c, const ui::TPoint& p, const std::vector<std::string>& linie,
+void RysujEtykieteOdczytu(Edytor& e, ui::Canvas& c, const ui::TPoint& p, const std::vector<std::string>& linie,
                           TOdczytRysunku& o, ui::Color tlo) {
   const ui::TSize r = RamkaRysunku();
   if (!RysujEtykieteOpisu(c, r.cx, r.cy, tlo, o, p, linie)) return;
   // The screen's boxes are kept for the mouse (key U deletes the one under
   // it).
-  auto& lista = StanEdytora().Opisy;
+  auto& lista = e.Opisy;
   if (Rysunek().CelRysunku == 0 && &o >= lista.OdczytyRysunku.data() &&
       &o < lista.OdczytyRysunku.data() + lista.OdczytyRysunku.size()) {
     const std::size_t i = static_cast<std::size_t>(&o - lista.OdczytyRysunku.data());
@@ -120,8 +120,7 @@ bool& PokazKonce() {
   return pokaz;
 }
 
-void RysujKoncePretow(ui::Canvas& c, int szerokosc, int wysokosc) {
-  Edytor& e = StanEdytora();
+void RysujKoncePretow(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
   StanRysunku& s = Rysunek();
   if (!e.Pliki().KON.Istnieje()) return;
   std::vector<TKoniecPreta> konce;
@@ -183,8 +182,7 @@ std::uint8_t& TypWyrozniony() {
   return typ;
 }
 
-void RysujPrzegubyPretow(ui::Canvas& c, int szerokosc, int wysokosc) {
-  Edytor& e = StanEdytora();
+void RysujPrzegubyPretow(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
   StanRysunku& s = Rysunek();
   const bool skurczone = s.Skurczone;
   s.Skurczone = true;  // markers stand at the shrunk ends
@@ -328,8 +326,7 @@ void RysujPrzegubyPretow(ui::Canvas& c, int szerokosc, int wysokosc) {
   c.Pen.Width = 1;
 }
 
-void RysujOdczytyPrzegubow(ui::Canvas& c, int, int) {
-  Edytor& e = StanEdytora();
+void RysujOdczytyPrzegubow(Edytor& e, ui::Canvas& c, int, int) {
   auto& lista = e.Opisy.OdczytyRysunku;
   const bool jest = std::any_of(lista.begin(), lista.end(), [](const TOdczytRysunku& o) {
     return o.Rodzaj == kOdczytKonca || o.Rodzaj == kOdczytPrzegubuWezla || o.Rodzaj == kOdczytPrzegubowPreta ||
@@ -367,7 +364,7 @@ void RysujOdczytyPrzegubow(ui::Canvas& c, int, int) {
       if (kod <= 100 || static_cast<std::size_t>(kod - 100) > konce.size()) continue;
       const TKoniecPreta& k = konce[kod - 101];
       TMacierz3 osie{};
-      if (OsieLokalnePreta(p, osie)) {
+      if (OsieLokalnePreta(e, p, osie)) {
         const TPunkt3 srodek = PunktNaPrecie(e, p, 1, DlugoscPreta(e, p) / 2);
         double d[3];
         os(osie, 1, d);
@@ -376,7 +373,7 @@ void RysujOdczytyPrzegubow(ui::Canvas& c, int, int) {
         RysujOs(c, srodek, d, A, lokalne[2]);
       }
       o.Wartosc1 = k.Dlugosc;
-      RysujEtykieteOdczytu(c, RzutujPunkt(PunktNaPrecie(e, p, o.PiszNumer == 2 ? 2 : 1, k.Dlugosc)),
+      RysujEtykieteOdczytu(e, c, RzutujPunkt(PunktNaPrecie(e, p, o.PiszNumer == 2 ? 2 : 1, k.Dlugosc)),
                     LinieOdczytuKonca(k, miejsca, en), o);
     } else if (o.Rodzaj == kOdczytPrzegubuObiektu) {
       // 2. Object hinges at a node: the element outlined, one line a hinge.
@@ -389,16 +386,16 @@ void RysujOdczytyPrzegubow(ui::Canvas& c, int, int) {
         c.Pen.Width = 1;
         if (const TTypPrzegubu* t = Typ(typy, h.Typ)) linie.push_back(LiniaPrzegubuObiektowego(*t, h.Typ));
       }
-      RysujEtykieteOdczytu(c, Widok().PunktyWezlow[o.Numer - 1], linie, o);
+      RysujEtykieteOdczytu(e, c, Widok().PunktyWezlow[o.Numer - 1], linie, o);
     } else if (o.Rodzaj == kOdczytPrzegubuWezla) {
       // 3. A plate or sliding hinge at a node.
       if (!WezelPokazany(e, o.Numer)) continue;
       const bool ma = std::any_of(e.PrzegubyLiniowe.begin(), e.PrzegubyLiniowe.end(),
                                   [&](const TPrzegubLiniowy& h) { return h.Wezel == o.Numer; });
       if (!ma) continue;
-      if (typModelu == 9) RysujEtykieteOdczytu(c, Widok().PunktyWezlow[o.Numer - 1], {"Płytowy"}, o);
+      if (typModelu == 9) RysujEtykieteOdczytu(e, c, Widok().PunktyWezlow[o.Numer - 1], {"Płytowy"}, o);
       else if (typModelu == 7 || typModelu == 8)
-        RysujEtykieteOdczytu(c, Widok().PunktyWezlow[o.Numer - 1], {"Ślizgowy"}, o);
+        RysujEtykieteOdczytu(e, c, Widok().PunktyWezlow[o.Numer - 1], {"Ślizgowy"}, o);
     } else if (o.Rodzaj == kOdczytPrzegubowPreta && !typy.empty()) {
       // 4. The hinges of a bar: the released axes at each hinge, the label
       // at dL from its end.
@@ -415,14 +412,14 @@ void RysujOdczytyPrzegubow(ui::Canvas& c, int, int) {
         const bool glob = t->Rodzaj == 8 || typModelu == 3;
         bool maOsie = glob;
         if (glob) osie = TMacierz3{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
-        else maOsie = OsieLokalnePreta(p, osie);
+        else maOsie = OsieLokalnePreta(e, p, osie);
         for (int i = 0; maOsie && i < 3; ++i) {
           if (!t->Zwolnione[i] && !t->Zwolnione[3 + i]) continue;
           double d[3];
           os(osie, i, d);
           RysujOs(c, q, d, A, glob ? globalne[i] : lokalne[i]);
         }
-        RysujEtykieteOdczytu(c, RzutujPunkt(q), LinieOdczytuPrzegubu(*t, kod, typModelu, miejsca, en), o);
+        RysujEtykieteOdczytu(e, c, RzutujPunkt(q), LinieOdczytuPrzegubu(*t, kod, typModelu, miejsca, en), o);
       }
     }
   }

@@ -141,7 +141,7 @@ void RysujEtykietyPol(ui::Canvas& c, Edytor& e, bool zOpisem, const std::vector<
         if (!w.empty()) linie.push_back(w);
       }
     }
-    if (!linie.empty()) RysujEtykieteOdczytu(c, p, linie, o);
+    if (!linie.empty()) RysujEtykieteOdczytu(e, c, p, linie, o);
   }
 }
 

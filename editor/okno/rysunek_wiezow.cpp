@@ -86,7 +86,7 @@ void RysujOdczytySymetrii(ui::Canvas& c) {
     const auto r = std::find_if(wie.begin(), wie.end(), [&](const TZwolnienieStopni& z) { return z.Wezel == o.Numer; });
     if (r == wie.end()) continue;
     const std::string t = OpisStopni(r->Stopnie, Uklad(uklady, o.Numer) != nullptr, false);
-    if (!t.empty()) RysujEtykieteOdczytu(c, Widok().PunktyWezlow[o.Numer - 1], {t}, o);
+    if (!t.empty()) RysujEtykieteOdczytu(e, c, Widok().PunktyWezlow[o.Numer - 1], {t}, o);
   }
 }
 
@@ -137,7 +137,7 @@ void RysujOdczytyZaleznych(ui::Canvas& c) {
     c.MoveTo(pw[para->WezelA - 1].X, pw[para->WezelA - 1].Y);
     c.LineTo(pw[para->WezelB - 1].X, pw[para->WezelB - 1].Y);
     const std::string t = OpisStopni(para->Stopnie, Uklad(uklady, o.Numer) != nullptr, Osiowa(e));
-    if (!t.empty()) RysujEtykieteOdczytu(c, pw[o.Numer - 1], {t}, o);
+    if (!t.empty()) RysujEtykieteOdczytu(e, c, pw[o.Numer - 1], {t}, o);
   }
   c.Pen.Width = 1;
 }

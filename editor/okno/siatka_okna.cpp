@@ -133,7 +133,7 @@ SiatkaOkna::SiatkaOkna(TFormDane& okno)
     Edytor& e = StanEdytora();
     const std::int32_t wezlow = e.LiczbaWezlow();
     ZapamietajKrok(e);
-    CzytajModelZTekstu(okno_);
+    CzytajModelZTekstu(e, okno_);
     if (e.LiczbaWezlow() == wezlow) return;
     // The read nodes that fall on the mesh's own become them.
     PolaczBliskieWezly(e, e.Naglowek().Odchylka);

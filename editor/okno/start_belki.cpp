@@ -309,7 +309,7 @@ void TFormStartBelki::ButtonOKClick() {
 
 // ---------------------------------------------------------------- template
 
-void UtworzBelkeZSzablonu(TFormDane& okno) {
+void UtworzBelkeZSzablonu(Edytor& e, TFormDane& okno) {
   // 1.
   okno.PrzerwanyStart = false;
   okno.ZapiszJako.SetVisible(false);
@@ -318,7 +318,6 @@ void UtworzBelkeZSzablonu(TFormDane& okno) {
     okno.PrzerwanyStart = true;
     return;
   }
-  Edytor& e = StanEdytora();
   TNaglowekZadania& h = e.Naglowek();
   enum Grupa { Rowna, Dwa, Trzy };
   struct Opis {
@@ -427,7 +426,7 @@ void UtworzBelkeZSzablonu(TFormDane& okno) {
   h.ModelZmieniony = 1;
   ZapiszPrety(e);
   ZapiszNaglowekZadania();
-  ZapamietajKrok(StanEdytora());
+  ZapamietajKrok(e);
   // 13.
   okno.PokazPrzyciskiGlowne(true);
   okno.UstawZakresOpcji();
@@ -441,16 +440,16 @@ void UtworzBelkeZSzablonu(TFormDane& okno) {
 
 namespace qd6::edytor {
 
-bool TFormDane::NowyModel() {
-  const TypModeluZadania typ = StanEdytora().TypModelu();
+bool TFormDane::NowyModel(Edytor& e) {
+  const TypModeluZadania typ = e.TypModelu();
   if (typ == TypModeluZadania::KrataPlaska || typ == TypModeluZadania::Krata3D || typ == TypModeluZadania::RamaPlaska ||
       typ == TypModeluZadania::Ruszt || typ == TypModeluZadania::Rama3D)
-    return NowyModelRamy();
-  if (typ == TypModeluZadania::Tarcza) return NowyModelTarczy();
-  if (typ == TypModeluZadania::Plyta) return NowyModelPlyty();
-  if (typ == TypModeluZadania::Powloka) return NowyModelPowloki();
+    return NowyModelRamy(e);
+  if (typ == TypModeluZadania::Tarcza) return NowyModelTarczy(e);
+  if (typ == TypModeluZadania::Plyta) return NowyModelPlyty(e);
+  if (typ == TypModeluZadania::Powloka) return NowyModelPowloki(e);
   Druciany.SetChecked(true);
-  UtworzBelkeZSzablonu(*this);
+  UtworzBelkeZSzablonu(e, *this);
   return true;
 }
 

@@ -11,6 +11,7 @@
 namespace qd6::edytor {
 
 class TFormDane;
+struct Edytor;
 
 class TFormStartBelki : public ui::Form {
  public:
@@ -81,6 +82,6 @@ class TFormStartBelki : public ui::Form {
 // The template: shows the dialog and, after "OK", writes the beam model into
 // the task files and shows it. A dialog closed otherwise sets the window's
 // PrzerwanyStart and writes nothing.
-void UtworzBelkeZSzablonu(TFormDane& okno);
+void UtworzBelkeZSzablonu(Edytor& e, TFormDane& okno);
 
 }  // namespace qd6::edytor

@@ -662,7 +662,7 @@ bool StartObszaru(TFormDane& okno, TFormStartObszaru& d, const std::function<boo
       // plate's start opens again on the fragment.
       okno.PanelMenu.SetVisible(true);
       okno.PrzerwanyStart = false;
-      okno.PodkladCAD->RozpocznijFragment([&okno] { okno.NowyModelPlyty(); });
+      okno.PodkladCAD->RozpocznijFragment([&okno] { okno.NowyModelPlyty(StanEdytora()); });
       return false;
     }
     if (d.Obszar() == KodObszaru::ZPlikow) {
@@ -670,7 +670,7 @@ bool StartObszaru(TFormDane& okno, TFormStartObszaru& d, const std::function<boo
       h.OczkoY = static_cast<float>(TekstNaLiczbe(d.EditdY.Text()));
       okno.PanelMenu.SetVisible(true);
       okno.PrzerwanyStart = false;
-      CzytajModelZTekstu(okno);
+      CzytajModelZTekstu(StanEdytora(), okno);
       break;
     }
     WyborObszaru w;

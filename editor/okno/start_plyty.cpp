@@ -260,8 +260,7 @@ bool TFormStartPlyty::ZatwierdzWlasne() {
 
 // ------------------------------------------------------------- the command
 
-bool TFormDane::NowyModelPlyty() {
-  Edytor& e = StanEdytora();
+bool TFormDane::NowyModelPlyty(Edytor& e) {
   TNaglowekZadania& h = e.Naglowek();
   Druciany.SetChecked(true);
   TFormStartPlyty d(e);

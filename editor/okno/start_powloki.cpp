@@ -180,8 +180,7 @@ bool TFormStartPowloki::ZatwierdzWlasne() {
 
 // ------------------------------------------------------------- the command
 
-bool TFormDane::NowyModelPowloki() {
-  Edytor& e = StanEdytora();
+bool TFormDane::NowyModelPowloki(Edytor& e) {
   TNaglowekZadania& h = e.Naglowek();
   Druciany.SetChecked(false);
   TylkoBelki.SetChecked(false);
@@ -228,7 +227,7 @@ bool TFormDane::NowyModelPowloki() {
     h.PretyIPowloki = d.CheckBoxZebra.Checked() ? 1 : 0;
     return true;
   });
-  if (!zrobiony && PrzerwanyStart && TylkoBelki.Checked()) return NowyModelRamy();
+  if (!zrobiony && PrzerwanyStart && TylkoBelki.Checked()) return NowyModelRamy(e);
   if (zrobiony) {
     UstawKierunekWidoku(false, h.RzutPlaski);
     ZapiszNaglowekZadania();

@@ -30,7 +30,7 @@ std::string JednoMiejsce(double v) { return Metry(FormatujLiczbe(1, v)); }
 
 }  // namespace
 
-TFormStartRamy::TFormStartRamy(bool siatka) : Form("TFormStartRamy") {
+TFormStartRamy::TFormStartRamy(Edytor& e, bool siatka) : Form("TFormStartRamy"), e_(e) {
   SetCaption("Obszar początkowy");
   SetBorderStyle(ui::bsDialog);
   SetClientSize(420, 230);
@@ -140,7 +140,7 @@ void TFormStartRamy::FormActivate() {
   std::string notka;
   CzytajTekstRejestru(kKluczBelki, "Notka", notka);
   CheckBoxNotka.SetChecked(notka == "1");
-  const TNaglowekZadania& h = StanEdytora().Naglowek();
+  const TNaglowekZadania& h = e_.Naglowek();
   const TypModeluZadania typ = TypModelu(h);
   // The family's start hint: by itself for an empty model, with bars only
   // while the prompter is on.
@@ -178,7 +178,7 @@ void TFormStartRamy::PodkladCADClick() {
   OpenDialog.Filter = "Podkład DXF|*.dxf";
   OpenDialog.InitialDir = std::filesystem::current_path().string();
   if (OpenDialog.Execute() && ImportujPodklad) {
-    TNaglowekZadania& h = StanEdytora().Naglowek();
+    TNaglowekZadania& h = e_.Naglowek();
     h.PlaszczyznaCAD = RadioButtonXY.Checked() ? 3 : RadioButtonXZ.Checked() ? 2 : RadioButtonYZ.Checked() ? 1 : 3;
     SetVisible(false);
     ZakresPodkladu z;
@@ -257,8 +257,7 @@ void TFormStartRamy::StrzalkaOczka(ui::Edit& pole, const ui::Edit& obszar, ui::U
 
 // ------------------------------------------------------------- the command
 
-bool TFormDane::NowyModelRamy() {
-  Edytor& e = StanEdytora();
+bool TFormDane::NowyModelRamy(Edytor& e) {
   TNaglowekZadania& h = e.Naglowek();
   const TypModeluZadania typ = TypModelu(h);
   // 1.
@@ -274,7 +273,7 @@ bool TFormDane::NowyModelRamy() {
   h.PunktyCAD = 2;
   // 2.
   PanelMenu.SetVisible(false);
-  TFormStartRamy d(siatka);
+  TFormStartRamy d(e, siatka);
   d.ImportujPodklad = [this](const std::string& plik, ZakresPodkladu& z) {
     return PodkladCAD && PodkladCAD->ImportujIUmiesc(plik, z);
   };
@@ -298,7 +297,7 @@ bool TFormDane::NowyModelRamy() {
   KomunikatEdytora(KomunikatInformacja, "Zawsze kończ pracę przyciskiem Zamknij", "");
   // 4. The model from text files.
   if (d.ZPlikow) {
-    CzytajModelZTekstu(*this);
+    CzytajModelZTekstu(e, *this);
     if (e.LiczbaWezlow() > 0) {
       if (typ == TypModeluZadania::Krata3D || typ == TypModeluZadania::Rama3D) UstawKierunekWidoku(true, 3);
       OdswiezSzkic();

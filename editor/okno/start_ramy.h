@@ -13,6 +13,8 @@
 
 namespace qd6::edytor {
 
+struct Edytor;
+
 class TFormStartRamy : public ui::Form {
  public:
   ui::GroupBox GroupBoxObszar{this, "GroupBoxObszar"};
@@ -45,7 +47,7 @@ class TFormStartRamy : public ui::Form {
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
 
   // siatka: the editor's snap-grid flag, which presets "Siatka punktów".
-  explicit TFormStartRamy(bool siatka);
+  TFormStartRamy(Edytor& e, bool siatka);
 
   // "Czytaj z plików" closed the dialog.
   bool ZPlikow = false;
@@ -54,6 +56,7 @@ class TFormStartRamy : public ui::Form {
   std::function<bool(const std::string& plik, ZakresPodkladu& zakres)> ImportujPodklad;
 
  private:
+  Edytor& e_;
   void FormActivate();
   // The start hint opens with the first activation only (closing it
   // activates the dialog again).

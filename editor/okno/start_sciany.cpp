@@ -142,8 +142,7 @@ bool TFormStartTarczy::ZatwierdzWlasne() {
 
 // ------------------------------------------------------------- the command
 
-bool TFormDane::NowyModelTarczy() {
-  Edytor& e = StanEdytora();
+bool TFormDane::NowyModelTarczy(Edytor& e) {
   TNaglowekZadania& h = e.Naglowek();
   Druciany.SetChecked(true);
   TFormStartTarczy d(e);

@@ -580,10 +580,10 @@ void RysujSzkicModelu(ui::Component*, ui::Canvas& c, int szerokosc, int wysokosc
   // 9. A model without nodes.
   if (h.LiczbaWezlow <= 0) {
     // A new model is drawn on its underlay.
-    if (PodkladNaSzkicu(e)) RysujPodkladCAD(c);
+    if (PodkladNaSzkicu(e)) RysujPodkladCAD(e, c);
     RysujSymbolOsi(c, szerokosc, wysokosc);
     if (s.SiatkaWybor && h.RzutPlaski != 0) RysujSiatkePomocnicza(c, szerokosc, wysokosc);
-    if (s.CelRysunku == 0 && !s.OpisWyboru.empty()) RysujOpisWyboru(c, szerokosc, s.OpisWyboru);
+    if (s.CelRysunku == 0 && !s.OpisWyboru.empty()) RysujOpisWyboru(e, c, szerokosc, s.OpisWyboru);
     return;
   }
   // 4. The layers of the model, in their fixed order.
@@ -605,59 +605,59 @@ void RysujSzkicModelu(ui::Component*, ui::Canvas& c, int szerokosc, int wysokosc
     bool pretyObiektem = ed.Polecenie != PolecenieEdycji::Brak && (ed.WyborPretow || !ed.ElementyPrzegubu.empty());
     bool plaskieObiektem = false;
     if ((!ed.PretyZebrane.empty() || !ed.PlaskieZebrane.empty()) && !e.Materialy.Zadawanie) {
-      RysujWybranePretyIPlaskie(c);
+      RysujWybranePretyIPlaskie(e, c);
       pretyObiektem = plaskieObiektem = false;
     }
     // The bars the running command has picked stay red on every repaint:
     // those of the hinge's first stage, or the picked set of a bar pick.
-    RysujElementyListy(c, !ed.ElementyPrzegubu.empty() ? ed.ElementyPrzegubu : e.ZbiorWyboru, pretyObiektem,
+    RysujElementyListy(e, c, !ed.ElementyPrzegubu.empty() ? ed.ElementyPrzegubu : e.ZbiorWyboru, pretyObiektem,
                        plaskieObiektem);
     // The corners of a quadrilateral region being picked, and the points
     // of a node coordinate system.
-    if (ed.Polecenie == PolecenieEdycji::ObszarCzworokat) RysujPunktyObszaru(c);
-    if (!ed.PunktyUkladu.empty()) RysujPunktyUkladu(c);
-    if (s.PokazPSO) RysujMiejscaPSO(c);
-    if (s.PokazOdczytyFili) RysujOdczytyFiligranu(c);
-    if (s.PokazPek) RysujPlaskiePekajace(c);
-    if (s.PokazOdczytyPek) RysujOdczytyPekajacych(c);
+    if (ed.Polecenie == PolecenieEdycji::ObszarCzworokat) RysujPunktyObszaru(e, c);
+    if (!ed.PunktyUkladu.empty()) RysujPunktyUkladu(e, c);
+    if (s.PokazPSO) RysujMiejscaPSO(e, c);
+    if (s.PokazOdczytyFili) RysujOdczytyFiligranu(e, c);
+    if (s.PokazPek) RysujPlaskiePekajace(e, c);
+    if (s.PokazOdczytyPek) RysujOdczytyPekajacych(e, c);
     if (s.NumeryWezlow) RysujNumeryWezlow(c);
     if (s.NumeryPretow) RysujNumeryPretow(c);
     if (s.NumeryPlaskich) RysujNumeryPlaskich(c);
     // The running command's prompt: a repaint does not wipe it.
-    if (s.CelRysunku == 0 && !s.OpisWyboru.empty()) RysujOpisWyboru(c, szerokosc, s.OpisWyboru);
-    if (s.PokazOdczytyWez) OpiszWskazaneWezly(c, szerokosc, wysokosc);
-    if (s.PokazOdczytyBel) OpiszWskazanePrety(c, szerokosc, wysokosc);
-    if (s.PokazOdczytyPl) OpiszWskazanePlaskie(c, szerokosc, wysokosc);
+    if (s.CelRysunku == 0 && !s.OpisWyboru.empty()) RysujOpisWyboru(e, c, szerokosc, s.OpisWyboru);
+    if (s.PokazOdczytyWez) OpiszWskazaneWezly(e, c, szerokosc, wysokosc);
+    if (s.PokazOdczytyBel) OpiszWskazanePrety(e, c, szerokosc, wysokosc);
+    if (s.PokazOdczytyPl) OpiszWskazanePlaskie(e, c, szerokosc, wysokosc);
     if (s.CelRysunku == 0 && s.IkonyWezlow) RysujIkonyWezlowSiatki(c, szerokosc, wysokosc);
     if (s.PokazIkonyPodpor) RysujIkonyPodpor(c, szerokosc, wysokosc);
     if (PodlozeNaSzkicu()) RysujPodloze(c, szerokosc, wysokosc);
     if (PodporyNielinioweNaSzkicu()) RysujPodporyNieliniowe(c);
     RysujOpisyPodpor(c, szerokosc, wysokosc);
     // Hinges and their read-outs.
-    if (h.PokazPrzeguby) RysujPrzegubyPretow(c, szerokosc, wysokosc);
-    if (PokazKonce()) RysujKoncePretow(c, szerokosc, wysokosc);
-    RysujOdczytyPrzegubow(c, szerokosc, wysokosc);
+    if (h.PokazPrzeguby) RysujPrzegubyPretow(e, c, szerokosc, wysokosc);
+    if (PokazKonce()) RysujKoncePretow(e, c, szerokosc, wysokosc);
+    RysujOdczytyPrzegubow(e, c, szerokosc, wysokosc);
     // Symmetries and dependent nodes, each with its read-outs.
     if (e.Podpory.Wiezy.PokazSymetrie) RysujSymetrie(c, szerokosc, wysokosc);
     if (e.Podpory.Wiezy.PokazZalezne) RysujWezlyZalezne(c);
-    OpiszElementy(c, szerokosc, wysokosc);
+    OpiszElementy(e, c, szerokosc, wysokosc);
     // Imperfections, then the underlay.
-    if (s.PokazImp) RysujImperfekcje(c);
+    if (s.PokazImp) RysujImperfekcje(e, c);
     if (s.PokazOdczytyImp) {
-      RysujOdczytyPrzemieszczenImperfekcji(c, szerokosc, wysokosc);
-      RysujOdczytyOpisuImperfekcji(c, szerokosc, wysokosc);
+      RysujOdczytyPrzemieszczenImperfekcji(e, c, szerokosc, wysokosc);
+      RysujOdczytyOpisuImperfekcji(e, c, szerokosc, wysokosc);
     }
-    if (PodkladNaSzkicu(e)) RysujPodkladCAD(c);
-    if (s.PokazPodwojnePre) RysujPodwojnePrety(c);
-    if (s.PokazPodwojnePow) RysujPodwojnePlaskie(c);
-    if (s.PokazOdczytyPodwojnych) RysujOdczytyPodwojnych(c);
-    if (s.PokazWsp) RysujOdczytWspolrzednych(c, szerokosc, wysokosc);
+    if (PodkladNaSzkicu(e)) RysujPodkladCAD(e, c);
+    if (s.PokazPodwojnePre) RysujPodwojnePrety(e, c);
+    if (s.PokazPodwojnePow) RysujPodwojnePlaskie(e, c);
+    if (s.PokazOdczytyPodwojnych) RysujOdczytyPodwojnych(e, c);
+    if (s.PokazWsp) RysujOdczytWspolrzednych(e, c, szerokosc, wysokosc);
     if (s.PokazKaty) RysujKatyMiedzyPretami(c);
     // The current list's labels.
     switch (e.Opisy.RodzajListy) {
-      case 1: NumerujWezlyListy(c); break;
-      case 2: NumerujPretyListy(c); break;
-      case 3: NumerujPlaskieListy(c); break;
+      case 1: NumerujWezlyListy(e, c); break;
+      case 2: NumerujPretyListy(e, c); break;
+      case 3: NumerujPlaskieListy(e, c); break;
       default: break;
     }
     // The loads of the open load case over the model.

@@ -65,9 +65,9 @@ void NaPapier(bool kolorowo) {
   r.PodpisRysunku = r.Podpis.Opis;
 }
 
-OtoczenieWydruku Otoczenie(TFormDane& okno) {
+OtoczenieWydruku Otoczenie(Edytor& e, TFormDane& okno) {
   StanRysunku& r = Rysunek();
-  TNaglowekZadania& h = StanEdytora().Naglowek();
+  TNaglowekZadania& h = e.Naglowek();
   const StanWidoku& w = Widok();
   OtoczenieWydruku o;
   o.Podpis = &r.Podpis;
@@ -90,17 +90,17 @@ OtoczenieWydruku Otoczenie(TFormDane& okno) {
   o.Skroty = [&okno](ui::KeyChar& k) { okno.ButtonZamknijKeyPress(k); };
   o.Komunikat = [](const TrescKomunikatu& k) { return KomunikatEdytora(k); };
   o.ZapiszNaglowek = [] { ZapiszNaglowekZadania(); };
-  o.DrukujObraz = [&okno] { DrukujSzkicNaDrukarce(okno); };
+  o.DrukujObraz = [&e, &okno] { DrukujSzkicNaDrukarce(e, okno); };
   return o;
 }
 
 }  // namespace
 
-bool ZapiszSzkicJakoObraz(TFormDane& okno) {
+bool ZapiszSzkicJakoObraz(const Edytor& e, TFormDane& okno) {
   StanRysunku& r = Rysunek();
   StanWidoku& w = Widok();
   const TPodpisRysunku& p = r.Podpis;
-  const TNaglowekZadania& h = StanEdytora().Naglowek();
+  const TNaglowekZadania& h = e.zadanie.Naglowek;
   const ZapisWidoku zapis;
   const int W = std::clamp(p.Szerokosc > 0 ? p.Szerokosc : 800, 1, 6000);
   const int H = std::clamp(p.Wysokosc > 0 ? p.Wysokosc : 600, 1, 4000);
@@ -136,10 +136,10 @@ bool ZapiszSzkicJakoObraz(TFormDane& okno) {
   return zapisany;
 }
 
-void DrukujSzkicNaDrukarce(TFormDane& okno) {
+void DrukujSzkicNaDrukarce(const Edytor& e, TFormDane& okno) {
   StanRysunku& r = Rysunek();
   StanWidoku& w = Widok();
-  const TNaglowekZadania& h = StanEdytora().Naglowek();
+  const TNaglowekZadania& h = e.zadanie.Naglowek;
   const UstawieniaDrukarki d = CzytajUstawieniaDrukarki();
   ui::Printer& drukarka = ui::GetPrinter();
   const ZapisWidoku zapis;
@@ -196,7 +196,7 @@ void DrukujSzkicNaDrukarce(TFormDane& okno) {
   zapis.Przywroc();
 }
 
-void DrukujSzkic(TFormDane& okno) {
+void DrukujSzkic(Edytor& e, TFormDane& okno) {
   StanRysunku& r = Rysunek();
   const bool osie = okno.SpeedButtonOsie.Enabled(), zoom = okno.SpeedButtonZoom.Enabled();
   auto przywroc = [&] {
@@ -204,17 +204,17 @@ void DrukujSzkic(TFormDane& okno) {
     okno.SpeedButtonOsie.SetEnabled(osie);
     okno.SpeedButtonZoom.SetEnabled(zoom);
   };
-  OtoczenieWydruku o = Otoczenie(okno);
+  OtoczenieWydruku o = Otoczenie(e, okno);
   if (!r.Podpis.Seria) okno.KoniecTrybuEdycji(false, false);
-  if (!PodpisRysunkuPrzedWydrukiem(o, StanEdytora().Naglowek().Temat.Tekst())) {
+  if (!PodpisRysunkuPrzedWydrukiem(o, e.Naglowek().Temat.Tekst())) {
     przywroc();
     return;
   }
-  o = Otoczenie(okno);  // the fonts may have changed
+  o = Otoczenie(e, okno);  // the fonts may have changed
   ui::Printer& drukarka = ui::GetPrinter();
   drukarka.Folder = okno.FolderZadania;
   bool dalej = true;
-  if (r.Podpis.DoPlikuLubSchowka) ZapiszSzkicJakoObraz(okno);
+  if (r.Podpis.DoPlikuLubSchowka) ZapiszSzkicJakoObraz(e, okno);
   else dalej = DrukujRysunekNaStronie(o, drukarka);
   if (!dalej || !okno.TrybWyboru) przywroc();
   ui::Screen().SetCursor(ui::crDefault);

@@ -7,13 +7,14 @@
 namespace qd6::edytor {
 
 class TFormDane;
+struct Edytor;
 
-void DrukujSzkic(TFormDane& okno);
+void DrukujSzkic(Edytor& e, TFormDane& okno);
 // The picture into a bitmap of the caption's size, delivered to the
 // clipboard or saved as BMP or PCX; false (with a message) when the file
 // cannot be written.
-bool ZapiszSzkicJakoObraz(TFormDane& okno);
+bool ZapiszSzkicJakoObraz(const Edytor& e, TFormDane& okno);
 // The picture at its place on the open printer page.
-void DrukujSzkicNaDrukarce(TFormDane& okno);
+void DrukujSzkicNaDrukarce(const Edytor& e, TFormDane& okno);
 
 }  // namespace qd6::edytor

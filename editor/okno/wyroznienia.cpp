@@ -25,7 +25,7 @@ void RysujPretyBezUkladu(ui::Canvas& c, int szerokosc, int wysokosc) {
     const TPret& p = e.ElementyPretowe[n - 1];
     if (p.Wezel1 <= 0 || !PretWidoczny(n)) continue;
     TMacierz3 osie{};
-    if (p.WektorKIE >= 0 && (!przestrzenny || OsieLokalnePreta(p, osie))) continue;
+    if (p.WektorKIE >= 0 && (!przestrzenny || OsieLokalnePreta(e, p, osie))) continue;
     ui::TPoint a, b;
     if (!PunktyPreta(n, a, b)) continue;
     UstawPioroSzkicu(c, 3, s.KolorCzerwony, ui::psSolid, 8, ui::clBlack, 0, s.KolorTla, ui::bsSolid);

@@ -12,6 +12,7 @@
 #include "editor/model.h"
 #include "editor/plaskie.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/pola_liczbowe.h"
 #include "platform/pliki.h"
 #include "editor/porady.h"
 
@@ -42,10 +43,10 @@ void PokazBlad(const std::string& sciezka, const BladTekstu& blad) {
 
 }  // namespace
 
-TFormZtxt::TFormZtxt(TFormDane& okno) : Form("TFormZtxt"), okno_(okno) {
+TFormZtxt::TFormZtxt(Edytor& e, TFormDane& okno) : Form("TFormZtxt"), okno_(okno), e_(e) {
   SetCaption("Czytanie modelu z plików tekstowych");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(560, 400);
+  SetClientSize(560, 500);
   SpeedButtonWezly.SetBounds(8, 8, 80, 25);
   SpeedButtonWezly.SetCaption("Węzły");
   LabelWezly.SetBounds(96, 12, 150, 16);
@@ -62,13 +63,88 @@ TFormZtxt::TFormZtxt(TFormDane& okno) : Form("TFormZtxt"), okno_(okno) {
   ListBoxWezly.SetBounds(8, 70, 270, 290);
   ListBoxPrety.SetBounds(282, 70, 270, 290);
   ListBoxPlaskie.SetBounds(282, 70, 270, 290);
-  ButtonOK.SetBounds(470, 368, 80, 25);
+  ButtonOK.SetBounds(470, 468, 80, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Utworzenie modelu");
-  SpeedButtonAnuluj.SetBounds(384, 368, 80, 25);
+  SpeedButtonAnuluj.SetBounds(384, 468, 80, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SpeedButtonHelp.SetBounds(354, 368, 25, 25);
+  SpeedButtonHelp.SetBounds(354, 468, 25, 25);
   SpeedButtonHelp.SetCaption("?");
+  // " Model ": the extents, the move by a value along each axis, the move
+  // of the minimum corner to the origin and the scale of the coordinates.
+  GroupBoxModel.SetBounds(8, 364, 544, 98);
+  GroupBoxModel.SetCaption(" Model ");
+  GroupBoxModel.SetVisible(false);
+  LabelPrzesuw.SetBounds(200, 14, 160, 16);
+  LabelPrzesuw.SetCaption("Przesuwanie modelu");
+  struct Os {
+    ui::Label* zakres;
+    ui::Edit* pole;
+    ui::UpDown* strzalki;
+    ui::SpeedButton* do_;
+    const char* tekst;
+  };
+  const Os osie[] = {{&LabelX, &EditX, &UpDownX, &SpeedButtonX, "Do X"},
+                     {&LabelY, &EditY, &UpDownY, &SpeedButtonY, "Do Y"},
+                     {&LabelZ, &EditZ, &UpDownZ, &SpeedButtonZ, "Do Z"}};
+  for (int i = 0; i < 3; ++i) {
+    const Os& o = osie[i];
+    const int y = 32 + 22 * i;
+    o.zakres->SetBounds(8, y + 3, 190, 16);
+    o.pole->SetBounds(200, y, 70, 21);
+    o.pole->SetText("0,0 m");
+    o.strzalki->SetBounds(271, y, 16, 21);
+    o.strzalki->Min = -1000000;
+    o.strzalki->Max = 1000000;
+    o.do_->SetBounds(292, y, 50, 21);
+    o.do_->SetCaption(o.tekst);
+    o.do_->SetEnabled(false);
+    ui::Edit* pole = o.pole;
+    ui::SpeedButton* przycisk = o.do_;
+    auto dostepny = [pole, przycisk] { przycisk->SetEnabled(TekstNaLiczbe(pole->Text()) != 0); };
+    UstawPoleLiczbowe(*pole, LabelPrzesuw, true, -1, " m", dostepny);
+    o.strzalki->OnClick = [pole, dostepny](ui::Component*, ui::UDBtnType b) {
+      pole->SetText(FormatujLiczbe(-1, TekstNaLiczbe(pole->Text()) + (b == ui::btNext ? 1 : -1)) + " m");
+      dostepny();
+    };
+    o.do_->OnClick = [this, i, pole, przycisk](ui::Component*) {
+      const double v = TekstNaLiczbe(pole->Text());
+      Przeksztalc(i == 0 ? v : 0, i == 1 ? v : 0, i == 2 ? v : 0, 1);
+      pole->SetText("0,0 m");
+      przycisk->SetEnabled(false);
+    };
+  }
+  SpeedButton0_0.SetBounds(350, 32, 60, 21);
+  SpeedButton0_0.SetCaption("0,0,0");
+  SpeedButton0_0.OnClick = [this](ui::Component*) {
+    if (wezly_.Wezly.empty()) return;
+    double x0 = wezly_.Wezly[0].x, y0 = wezly_.Wezly[0].y, z0 = wezly_.Wezly[0].z;
+    for (const TWezel& w : wezly_.Wezly) x0 = std::min(x0, w.x), y0 = std::min(y0, w.y), z0 = std::min(z0, w.z);
+    Przeksztalc(-x0, -y0, -z0, 1);
+  };
+  LabelJedn.SetBounds(420, 14, 110, 16);
+  LabelJedn.SetCaption("Skala wsp.");
+  ComboBoxJedn.SetBounds(420, 32, 70, 21);
+  for (const char* t : {"1,0", "0,1", "0,01", "0,001"}) ComboBoxJedn.Items().Add(t);
+  ComboBoxJedn.SetItemIndex(0);
+  SpeedButtonZmiana.SetBounds(420, 56, 110, 21);
+  SpeedButtonZmiana.SetCaption("Zmiana wsp.");
+  SpeedButtonZmiana.SetEnabled(false);
+  // A factor chosen from the list applies at once, each choice again; a
+  // typed one waits for "Zmiana wsp.".
+  ComboBoxJedn.OnSelect = [this](ui::Component*) {
+    if (SpeedButtonZmiana.Enabled()) return;
+    Przeksztalc(0, 0, 0, TekstNaLiczbe(ComboBoxJedn.Text()));
+  };
+  ComboBoxJedn.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    FiltrujZnakLiczby(false, false, k);
+    if (k != 0) SpeedButtonZmiana.SetEnabled(true);
+  };
+  SpeedButtonZmiana.OnClick = [this](ui::Component*) {
+    const double k = TekstNaLiczbe(ComboBoxJedn.Text());
+    if (std::isfinite(k) && k != 0) Przeksztalc(0, 0, 0, k);
+    SpeedButtonZmiana.SetEnabled(false);
+  };
   OpenDialog.Filter = "Pliki tekstowe|*.TXT";
   OpenDialog.DefaultExt = "*.txt";
   for (ui::Control* c : {static_cast<ui::Control*>(&LabelBelki), static_cast<ui::Control*>(&LabelPlaskie),
@@ -88,7 +164,7 @@ void TFormZtxt::FormActivate() {
   if (aktywowany_) return;
   aktywowany_ = true;
   folder_ = platform::GetCurrentFolder();
-  const TypModeluZadania typ = StanEdytora().TypModelu();
+  const TypModeluZadania typ = e_.TypModelu();
   const bool pretowy =
       typ < TypModeluZadania::OsiowaSymetria || (typ == TypModeluZadania::Powloka && okno_.TylkoBelki.Checked());
   if (pretowy) {
@@ -99,6 +175,11 @@ void TFormZtxt::FormActivate() {
     LabelPrz.SetVisible(false);
     ListBoxPrety.SetVisible(false);
   }
+  // A move along Y only where the model's nodes may differ in Y.
+  const bool zY = typ == TypModeluZadania::Krata3D || typ >= TypModeluZadania::Ruszt;
+  for (ui::Control* c : {static_cast<ui::Control*>(&EditY),
+                         static_cast<ui::Control*>(&UpDownY), static_cast<ui::Control*>(&SpeedButtonY)})
+    c->SetVisible(zY);
   WezlyClick();
 }
 
@@ -112,30 +193,21 @@ bool TFormZtxt::Wybierz(const char* tytul) {
 
 void TFormZtxt::WezlyClick() {
   if (!Wybierz("Pliki ze współrzędnymi węzłów")) return;
-  const TypModeluZadania typ = StanEdytora().TypModelu();
+  const TypModeluZadania typ = e_.TypModelu();
   const std::string plik = OpenDialog.FileName;
   BladTekstu blad;
   saWezly_ = false;
   ListBoxWezly.Items().Clear();
   for (ui::Control* c : {static_cast<ui::Control*>(&SpeedButtonBelki), static_cast<ui::Control*>(&SpeedButtonPlaskie),
-                         static_cast<ui::Control*>(&LabelWezly)})
+                         static_cast<ui::Control*>(&LabelWezly), static_cast<ui::Control*>(&GroupBoxModel)})
     c->SetVisible(false);
   if (!CzytajWezlyZTekstu(plik, ModelPlaski(typ), wezly_, blad)) {
     wezly_ = {};
     PokazBlad(plik, blad);
     return;
   }
-  // The list as read.
-  ListBoxWezly.Items().Add(wezly_.Tytul);
+  PokazWezly();
   const std::size_t n = wezly_.Wezly.size();
-  const std::size_t szer = n <= 98 ? 3 : n <= 998 ? 4 : n <= 9998 ? 5 : 6;
-  auto wiersz = [&](std::size_t i, double x, double y, double z) {
-    ListBoxWezly.Items().Add(DoPrawej(std::to_string(i), szer) + DoPrawej(FormatujWartosc(0, 4, 2, x), 10) +
-                             DoPrawej(FormatujWartosc(0, 4, 2, y), 10) + DoPrawej(FormatujWartosc(0, 4, 2, z), 10));
-  };
-  for (std::size_t i = 0; i < n; ++i) wiersz(i + 1, wezly_.Wezly[i].x, wezly_.Wezly[i].y, wezly_.Wezly[i].z);
-  for (std::size_t i = 0; i < wezly_.Punkty.size(); ++i)
-    wiersz(i + 1, wezly_.Punkty[i].x, wezly_.Punkty[i].y, wezly_.Punkty[i].z);
   // Models in one plane.
   auto wPlaszczyznie = [&](double TWezel::*os) {
     for (const TWezel& w : wezly_.Wezly)
@@ -157,6 +229,7 @@ void TFormZtxt::WezlyClick() {
   LabelWezly.SetCaption("Węzłów: " + std::to_string(n) +
                         (wezly_.Punkty.empty() ? std::string() : "/" + std::to_string(wezly_.Punkty.size())));
   LabelWezly.SetVisible(true);
+  GroupBoxModel.SetVisible(true);
   const bool pretowy =
       typ < TypModeluZadania::OsiowaSymetria || (typ == TypModeluZadania::Powloka && okno_.TylkoBelki.Checked());
   SpeedButtonBelki.SetVisible(pretowy);
@@ -168,8 +241,37 @@ void TFormZtxt::WezlyClick() {
                                                                           : "Powłoki");
 }
 
+void TFormZtxt::PokazWezly() {
+  ListBoxWezly.Items().Clear();
+  ListBoxWezly.Items().Add(wezly_.Tytul);
+  const std::size_t n = wezly_.Wezly.size();
+  const std::size_t szer = n <= 98 ? 3 : n <= 998 ? 4 : n <= 9998 ? 5 : 6;
+  auto wiersz = [&](std::size_t i, double x, double y, double z) {
+    ListBoxWezly.Items().Add(DoPrawej(std::to_string(i), szer) + DoPrawej(FormatujWartosc(0, 4, 2, x), 10) +
+                             DoPrawej(FormatujWartosc(0, 4, 2, y), 10) + DoPrawej(FormatujWartosc(0, 4, 2, z), 10));
+  };
+  for (std::size_t i = 0; i < n; ++i) wiersz(i + 1, wezly_.Wezly[i].x, wezly_.Wezly[i].y, wezly_.Wezly[i].z);
+  for (std::size_t i = 0; i < wezly_.Punkty.size(); ++i)
+    wiersz(i + 1, wezly_.Punkty[i].x, wezly_.Punkty[i].y, wezly_.Punkty[i].z);
+  if (n == 0) return;
+  auto zakres = [&](ui::Label& l, const char* os, double TWezel::*wsp) {
+    double a = wezly_.Wezly[0].*wsp, b = a;
+    for (const TWezel& w : wezly_.Wezly) a = std::min(a, w.*wsp), b = std::max(b, w.*wsp);
+    l.SetCaption(std::string(os) + " - (" + FormatujWartosc(0, 4, 2, a) + " / " + FormatujWartosc(0, 4, 2, b) + ")m");
+  };
+  zakres(LabelX, "X", &TWezel::x);
+  zakres(LabelY, "Y", &TWezel::y);
+  zakres(LabelZ, "Z", &TWezel::z);
+}
+
+void TFormZtxt::Przeksztalc(double dx, double dy, double dz, double k) {
+  for (TWezel& w : wezly_.Wezly) w.x = (w.x + dx) * k, w.y = (w.y + dy) * k, w.z = (w.z + dz) * k;
+  for (TWektorOdniesienia& w : wezly_.Punkty) w.x = (w.x + dx) * k, w.y = (w.y + dy) * k, w.z = (w.z + dz) * k;
+  PokazWezly();
+}
+
 void TFormZtxt::BelkiClick() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   const bool saPrzekroje = e.Pliki().PRZ.Istnieje() && e.Pliki().PRZ.LiczbaRekordow() > 0;
   CheckBoxPrz.SetVisible(saPrzekroje);
   LabelPrz.SetVisible(saPrzekroje);
@@ -265,7 +367,7 @@ void TFormZtxt::ButtonOKClick() {
 }
 
 void TFormZtxt::Dolacz() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   TNaglowekZadania& h = e.Naglowek();
   const TypModeluZadania typ = TypModelu(h);
   // 3, 4. Nodes and reference points after the existing ones.
@@ -333,7 +435,7 @@ void TFormZtxt::Dolacz() {
       }
       p.Grubosc = static_cast<std::uint8_t>(std::min(p.Grubosc + grubosciPrzed, 255));
       bool zdegenerowany = false;
-      if (typ < TypModeluZadania::Powloka && GeometriaElementuPlaskiego(p.Wezly, zdegenerowany) < 0) {
+      if (typ < TypModeluZadania::Powloka && GeometriaElementuPlaskiego(e, p.Wezly, zdegenerowany) < 0) {
         const int n = p.Wezly[4] > 0 ? 5 : p.Wezly[3] > 0 ? 4 : 3;
         std::reverse(p.Wezly, p.Wezly + n);
       }
@@ -374,15 +476,15 @@ void TFormZtxt::Dolacz() {
 
 void TFormZtxt::AnulujClick() {
   platform::SetCurrentFolder(folder_);
-  okno_.PrzerwanyStart = StanEdytora().LiczbaWezlow() <= 0;
+  okno_.PrzerwanyStart = e_.LiczbaWezlow() <= 0;
   SetModalResult(ui::mrAbort);
 }
 
-bool CzytajModelZTekstu(TFormDane& okno) {
+bool CzytajModelZTekstu(Edytor& e, TFormDane& okno) {
   okno.KoniecTrybuEdycji(false, false);
   bool utworzony = false;
   {
-    TFormZtxt d(okno);
+    TFormZtxt d(e, okno);
     d.SetBounds(okno.PozycjaOkna.X, okno.PozycjaOkna.Y, d.Width(), d.Height());
     utworzony = d.ShowModal() == ui::mrOk;
     okno.PozycjaOkna = {d.Left(), d.Top()};

@@ -9,10 +9,12 @@
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 #include "ui/listy.h"
+#include "ui/pola.h"
 
 namespace qd6::edytor {
 
 class TFormDane;
+struct Edytor;
 
 class TFormZtxt : public ui::Form {
  public:
@@ -27,13 +29,32 @@ class TFormZtxt : public ui::Form {
   ui::ListBox ListBoxWezly{this, "ListBoxWezly"};
   ui::ListBox ListBoxPrety{this, "ListBoxPrety"};
   ui::ListBox ListBoxPlaskie{this, "ListBoxPlaskie"};
+  // " Model ": the extents of the nodes read, their move and their scale.
+  ui::GroupBox GroupBoxModel{this, "GroupBoxModel"};
+  ui::Label LabelX{&GroupBoxModel, "LabelX"};
+  ui::Label LabelY{&GroupBoxModel, "LabelY"};
+  ui::Label LabelZ{&GroupBoxModel, "LabelZ"};
+  ui::Label LabelPrzesuw{&GroupBoxModel, "LabelPrzesuw"};
+  ui::Edit EditX{&GroupBoxModel, "EditX"};
+  ui::Edit EditY{&GroupBoxModel, "EditY"};
+  ui::Edit EditZ{&GroupBoxModel, "EditZ"};
+  ui::UpDown UpDownX{&GroupBoxModel, "UpDownX"};
+  ui::UpDown UpDownY{&GroupBoxModel, "UpDownY"};
+  ui::UpDown UpDownZ{&GroupBoxModel, "UpDownZ"};
+  ui::SpeedButton SpeedButtonX{&GroupBoxModel, "SpeedButtonX"};
+  ui::SpeedButton SpeedButtonY{&GroupBoxModel, "SpeedButtonY"};
+  ui::SpeedButton SpeedButtonZ{&GroupBoxModel, "SpeedButtonZ"};
+  ui::SpeedButton SpeedButton0_0{&GroupBoxModel, "SpeedButton0_0"};
+  ui::Label LabelJedn{&GroupBoxModel, "LabelJedn"};
+  ui::ComboBox ComboBoxJedn{&GroupBoxModel, "ComboBoxJedn"};
+  ui::SpeedButton SpeedButtonZmiana{&GroupBoxModel, "SpeedButtonZmiana"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
   ui::OpenDialog OpenDialog{this, "OpenDialog"};
 
   // okno: the main window whose cancel flag an abandoned start sets.
-  explicit TFormZtxt(TFormDane& okno);
+  TFormZtxt(Edytor& e, TFormDane& okno);
 
  private:
   void FormActivate();
@@ -43,9 +64,14 @@ class TFormZtxt : public ui::Form {
   void ButtonOKClick();
   void AnulujClick();
   bool Wybierz(const char* tytul);
+  // The node list as it stands and the extents of the nodes.
+  void PokazWezly();
+  // Every node and reference point moved by (dx, dy, dz), then scaled by k.
+  void Przeksztalc(double dx, double dy, double dz, double k);
   void Dolacz();
 
   TFormDane& okno_;
+  Edytor& e_;
   bool aktywowany_ = false;
   std::string folder_;
   WezlyZTekstu wezly_;
@@ -57,6 +83,6 @@ class TFormZtxt : public ui::Form {
 // Ends the edit mode, shows the dialog modally at the dialogs' point and
 // ends the edit mode again with drawing allowed. True when the model was
 // created.
-bool CzytajModelZTekstu(TFormDane& okno);
+bool CzytajModelZTekstu(Edytor& e, TFormDane& okno);
 
 }  // namespace qd6::edytor

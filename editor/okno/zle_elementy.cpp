@@ -34,8 +34,7 @@ void DodajOdczyt(Edytor& e, std::uint8_t rodzaj, std::int32_t numer) {
 
 }  // namespace
 
-bool SprawdzZleElementy(ui::Canvas& c, int szerokosc, int wysokosc) {
-  Edytor& e = StanEdytora();
+bool SprawdzZleElementy(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
   const StanRysunku& s = Rysunek();
   const double prog = e.Naglowek().LiczbaMinimalna > 0 ? e.Naglowek().LiczbaMinimalna : 1e-6;
   bool zle = false;
@@ -53,7 +52,7 @@ bool SprawdzZleElementy(ui::Canvas& c, int szerokosc, int wysokosc) {
     const TElementPlaski& el = e.ElementyPlaskie[k];
     if (el.Wezly[0] <= 0) continue;
     bool zdegenerowany = false;
-    const double pole = GeometriaElementuPlaskiego(el.Wezly, zdegenerowany);
+    const double pole = GeometriaElementuPlaskiego(e, el.Wezly, zdegenerowany);
     if (std::fabs(pole) >= prog * prog && !zdegenerowany) continue;
     zle = true;
     const auto n = static_cast<std::int32_t>(k + 1);

@@ -434,11 +434,10 @@ void PodporyZeSlupowIScian(Edytor& e, int nowyTyp) {
   if (fundament) KomunikatEdytora(KomunikatUwaga, "Pominięto sztywność fundamentu", "");
 }
 
-}  // namespace
-
-bool ZmienTypPlaskiego(Edytor& e, const ZmianaTypuPlaskiego& z) {
-  TNaglowekZadania& h = e.Naglowek();
-  PlikiZadania& pl = e.Pliki();
+// Whether the model may become the type chosen; the refusal's message
+// otherwise.
+bool ZmianaTypuDozwolona(Edytor& e, const ZmianaTypuPlaskiego& z) {
+  const TNaglowekZadania& h = e.Naglowek();
   const int stary = h.TypModelu;
   // A 3-D object of bars only has nothing a plane model could keep; a wall
   // or axisymmetric model holds no bars.
@@ -463,102 +462,118 @@ bool ZmienTypPlaskiego(Edytor& e, const ZmianaTypuPlaskiego& z) {
         return false;
       }
   }
-  // The model before the change is a step of its own.
-  if (e.NumerKroku == 0) ZapamietajKrok(StanEdytora());
-  if (z.typ == 8) {
-    h.TypModelu = 8;
-    h.TarczaPSO = z.pso ? 1 : 0;
-    for (TElementPlaski& el : e.ElementyPlaskie) {
-      el.Znacznik = z.pso ? 100 : 0;
-      if (z.pso) el.Grubosc = 1, el.Grubosc2 = 0;
+  return true;
+}
+
+// Into a wall: its elements plane-stress, or plane-strain with a thickness
+// of 1 m.
+void NaTarcze(Edytor& e, const ZmianaTypuPlaskiego& z) {
+  TNaglowekZadania& h = e.Naglowek();
+  PlikiZadania& pl = e.Pliki();
+  h.TypModelu = 8;
+  h.TarczaPSO = z.pso ? 1 : 0;
+  for (TElementPlaski& el : e.ElementyPlaskie) {
+    el.Znacznik = z.pso ? 100 : 0;
+    if (z.pso) el.Grubosc = 1, el.Grubosc2 = 0;
+  }
+  if (z.pso) {
+    TGrubosc g{};
+    g.h = 1.0;
+    ZapisUdany(pl.GRU, pl.GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}));
+    e.LiczbaGrubosci = 1;
+  } else {
+    KomunikatEdytora(KomunikatUwaga, "Zadaj grubości tarczy", "");
+  }
+  ZapiszPlaskie(e);
+}
+
+// Into a shell: the load types a shell reads differently are turned, the
+// line moments (which it cannot take) reported, and a plate's subgrade
+// given its shell value.
+void NaPowloke(Edytor& e, int stary) {
+  TNaglowekZadania& h = e.Naglowek();
+  PlikiZadania& pl = e.Pliki();
+  h.TylkoTarcza = 0;
+  auto tyc = Rekordy<TTypObcCiaglego>(pl.TYC);
+  if (!tyc.empty()) {
+    for (TTypObcCiaglego& t : tyc)
+      if (t.Rodzaj == 1) t.Rodzaj = 3;
+    ZapisUdany(pl.TYC, pl.TYC.ZapiszWszystkie(tyc));
+  }
+  bool momenty = false;
+  auto tyl = Rekordy<TTypLinii>(pl.TYL);
+  if (!tyl.empty()) {
+    for (TTypLinii& t : tyl)
+      if (t.Rodzaj == 5) {
+        t.Rodzaj = 1;
+        momenty = momenty || std::any_of(t.PoczatekMomentu, t.PoczatekMomentu + 3, [](float v) { return v != 0; }) ||
+                  std::any_of(t.KoniecMomentu, t.KoniecMomentu + 3, [](float v) { return v != 0; });
+      }
+    ZapisUdany(pl.TYL, pl.TYL.ZapiszWszystkie(tyl));
+  }
+  auto tgr = Rekordy<TPodloze>(pl.TGR);
+  if (!tgr.empty() && stary == 9) {
+    for (TPodloze& t : tgr)
+      if (t.Numer == 1) t.Wartosc64 = 1.0f;
+    ZapisUdany(pl.TGR, pl.TGR.ZapiszWszystkie(tgr));
+  }
+  h.TypModelu = 10;
+  if (momenty) KomunikatEdytora(KomunikatUwaga, "Momenty liniowe będą pominięte", "");
+}
+
+// A plate that stays a plate: its thicknesses to the chosen kind.
+void ZmienRodzajPlyty(Edytor& e, const ZmianaTypuPlaskiego& z) {
+  TNaglowekZadania& h = e.Naglowek();
+  PlikiZadania& pl = e.Pliki();
+  auto g = Rekordy<TGrubosc>(pl.GRU);
+  if (g.empty())
+    for (int i = 1; i <= e.LiczbaGrubosci; ++i) g.push_back(TGrubosc{i / 10.0, 0, 0, 0, 0, 0});
+  h.RedukcjaSztywnosci = 0;
+  h.RodzajPlyty = static_cast<std::uint8_t>(z.rodzajPlyty);
+  auto sprawdz = [] { KomunikatEdytora(KomunikatInformacja, "Sprawdź grubości", "Opcja Edycja w menu Grubości"); };
+  if (z.rodzajPlyty == 0) {
+    h.LiczbaElementowPSO = 0;
+    for (TGrubosc& r : g) {
+      if (r.h == 0) r.h = r.T;
+      if (r.h == 0) r.h = 0.2;
+      r.T = r.Y = r.C = r.Wartosc32 = 0;
     }
-    if (z.pso) {
-      TGrubosc g{};
-      g.h = 1.0;
-      ZapisUdany(pl.GRU, pl.GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}));
-      e.LiczbaGrubosci = 1;
-    } else {
-      KomunikatEdytora(KomunikatUwaga, "Zadaj grubości tarczy", "");
-    }
+    for (TElementPlaski& el : e.ElementyPlaskie) el.WartoscZnacznika = 0;
+    ZapisUdany(pl.GRU, pl.GRU.ZapiszWszystkie(g));
+    UsunPlik(pl.GRW);
     ZapiszPlaskie(e);
-  }
-  if (z.typ == 9) h.TypModelu = 9;
-  if (z.typ == 7) {
-    h.TypModelu = 7;
-    h.TarczaPSO = 0;
-    h.TylkoTarcza = 0;
-  }
-  if (z.typ == 10) {
-    h.TylkoTarcza = 0;
-    auto tyc = Rekordy<TTypObcCiaglego>(pl.TYC);
-    if (!tyc.empty()) {
-      for (TTypObcCiaglego& t : tyc)
-        if (t.Rodzaj == 1) t.Rodzaj = 3;
-      ZapisUdany(pl.TYC, pl.TYC.ZapiszWszystkie(tyc));
+    sprawdz();
+  } else if (z.rodzajPlyty == 1) {
+    std::vector<TGruboscZebrowana> grw;
+    for (std::size_t n = 0; n < g.size(); ++n) {
+      const double T = g[n].h != 0 ? g[n].h : 0.2;
+      g[n] = TGrubosc{0, T, T, T, 0, g[n].Zarezerwowane40};
+      TGruboscZebrowana r{};
+      r.Grupa = static_cast<std::int32_t>(n + 1);
+      r.WloknaX[0] = r.WloknaX[1] = r.WloknaY[0] = r.WloknaY[1] = T / 2;
+      grw.push_back(r);
     }
-    bool momenty = false;
-    auto tyl = Rekordy<TTypLinii>(pl.TYL);
-    if (!tyl.empty()) {
-      for (TTypLinii& t : tyl)
-        if (t.Rodzaj == 5) {
-          t.Rodzaj = 1;
-          momenty = momenty || std::any_of(t.PoczatekMomentu, t.PoczatekMomentu + 3, [](float v) { return v != 0; }) ||
-                    std::any_of(t.KoniecMomentu, t.KoniecMomentu + 3, [](float v) { return v != 0; });
-        }
-      ZapisUdany(pl.TYL, pl.TYL.ZapiszWszystkie(tyl));
-    }
-    auto tgr = Rekordy<TPodloze>(pl.TGR);
-    if (!tgr.empty() && stary == 9) {
-      for (TPodloze& t : tgr)
-        if (t.Numer == 1) t.Wartosc64 = 1.0f;
-      ZapisUdany(pl.TGR, pl.TGR.ZapiszWszystkie(tgr));
-    }
-    h.TypModelu = 10;
-    if (momenty) KomunikatEdytora(KomunikatUwaga, "Momenty liniowe będą pominięte", "");
+    for (TElementPlaski& el : e.ElementyPlaskie) el.WartoscZnacznika = 0;
+    ZapisUdany(pl.GRU, pl.GRU.ZapiszWszystkie(g));
+    ZapisUdany(pl.GRW, pl.GRW.ZapiszWszystkie(grw));
+    ZapiszPlaskie(e);
+    sprawdz();
+  } else if (z.rodzajPlyty == 2) {
+    for (TGrubosc& r : g) r.T = r.Y = r.C = 0, r.Wartosc32 = z.prefabrykat;
+    ZapisUdany(pl.GRU, pl.GRU.ZapiszWszystkie(g));
+    sprawdz();
+  } else {
+    h.RedukcjaSztywnosci = static_cast<std::uint8_t>(std::lround(10 * z.redukcja));
   }
-  // A plate that stays a plate: its thicknesses to the chosen kind.
-  if (stary == 9 && z.typ == 9) {
-    auto g = Rekordy<TGrubosc>(pl.GRU);
-    if (g.empty())
-      for (int i = 1; i <= e.LiczbaGrubosci; ++i) g.push_back(TGrubosc{i / 10.0, 0, 0, 0, 0, 0});
-    h.RedukcjaSztywnosci = 0;
-    h.RodzajPlyty = static_cast<std::uint8_t>(z.rodzajPlyty);
-    auto sprawdz = [] { KomunikatEdytora(KomunikatInformacja, "Sprawdź grubości", "Opcja Edycja w menu Grubości"); };
-    if (z.rodzajPlyty == 0) {
-      h.LiczbaElementowPSO = 0;
-      for (TGrubosc& r : g) {
-        if (r.h == 0) r.h = r.T;
-        if (r.h == 0) r.h = 0.2;
-        r.T = r.Y = r.C = r.Wartosc32 = 0;
-      }
-      for (TElementPlaski& el : e.ElementyPlaskie) el.WartoscZnacznika = 0;
-      ZapisUdany(pl.GRU, pl.GRU.ZapiszWszystkie(g));
-      UsunPlik(pl.GRW);
-      ZapiszPlaskie(e);
-      sprawdz();
-    } else if (z.rodzajPlyty == 1) {
-      std::vector<TGruboscZebrowana> grw;
-      for (std::size_t n = 0; n < g.size(); ++n) {
-        const double T = g[n].h != 0 ? g[n].h : 0.2;
-        g[n] = TGrubosc{0, T, T, T, 0, g[n].Zarezerwowane40};
-        TGruboscZebrowana r{};
-        r.Grupa = static_cast<std::int32_t>(n + 1);
-        r.WloknaX[0] = r.WloknaX[1] = r.WloknaY[0] = r.WloknaY[1] = T / 2;
-        grw.push_back(r);
-      }
-      for (TElementPlaski& el : e.ElementyPlaskie) el.WartoscZnacznika = 0;
-      ZapisUdany(pl.GRU, pl.GRU.ZapiszWszystkie(g));
-      ZapisUdany(pl.GRW, pl.GRW.ZapiszWszystkie(grw));
-      ZapiszPlaskie(e);
-      sprawdz();
-    } else if (z.rodzajPlyty == 2) {
-      for (TGrubosc& r : g) r.T = r.Y = r.C = 0, r.Wartosc32 = z.prefabrykat;
-      ZapisUdany(pl.GRU, pl.GRU.ZapiszWszystkie(g));
-      sprawdz();
-    } else {
-      h.RedukcjaSztywnosci = static_cast<std::uint8_t>(std::lround(10 * z.redukcja));
-    }
-  }
+}
+
+// What the old type held and the new one cannot keep: supports of columns
+// and walls of a plate, symmetries, non-linear supports and ties, the loads
+// a plate and a wall cannot share, the design results and the analysis
+// kind.
+void PorzadkiPoZmianieTypu(Edytor& e, const ZmianaTypuPlaskiego& z, int stary) {
+  TNaglowekZadania& h = e.Naglowek();
+  PlikiZadania& pl = e.Pliki();
   h.ModelZmieniony = 1;
   const int nowy = h.TypModelu;
   if (nowy != 9) h.RodzajPlyty = 0;
@@ -592,24 +607,44 @@ bool ZmienTypPlaskiego(Edytor& e, const ZmianaTypuPlaskiego& z) {
   h.Bajt388 = h.LiczbaOpisowZwolnien = h.RodzajObliczen = h.Dynamika = 0;
   if (z.tylkoSiatka && h.LiczbaSchematow == 0)
     KomunikatEdytora(KomunikatUwaga, "Model zawiera tylko siatkę", h.LiczbaPodpor > 0 ? "z podporami" : "");
+}
+
+
+}  // namespace
+
+bool ZmienTypPlaskiego(Edytor& e, const ZmianaTypuPlaskiego& z) {
+  TNaglowekZadania& h = e.Naglowek();
+  const int stary = h.TypModelu;
+  if (!ZmianaTypuDozwolona(e, z)) return false;
+  // The model before the change is a step of its own.
+  if (e.NumerKroku == 0) ZapamietajKrok(e);
+  if (z.typ == 8) NaTarcze(e, z);
+  if (z.typ == 9) h.TypModelu = 9;
+  if (z.typ == 7) {
+    h.TypModelu = 7;
+    h.TarczaPSO = 0;
+    h.TylkoTarcza = 0;
+  }
+  if (z.typ == 10) NaPowloke(e, stary);
+  if (stary == 9 && z.typ == 9) ZmienRodzajPlyty(e, z);
+  PorzadkiPoZmianieTypu(e, z, stary);
   ZapiszNaglowekZadania();
-  ZapamietajKrok(StanEdytora());
+  ZapamietajKrok(e);
   return true;
 }
 
 // ---------------------------------------------------------------- command
 
-void ZmienModel(TFormDane& okno) {
-  Edytor& e = StanEdytora();
+void ZmienModel(Edytor& e, TFormDane& okno) {
   TNaglowekZadania& h = e.Naglowek();
   okno.KoniecTrybuEdycji(false, false);
   if (h.TypModelu <= 6) {
     TFormZmienTypR d(h.TypModelu);
     if (d.ShowModal() == ui::mrOk) {
-      if (e.NumerKroku == 0) ZapamietajKrok(StanEdytora());
+      if (e.NumerKroku == 0) ZapamietajKrok(e);
       KomunikatyEdytora().PokazujInformacje = false;
       ZmienTypPretow(e, d.Wybor());
-      ZapamietajKrok(StanEdytora());
+      ZapamietajKrok(e);
       KomunikatEdytora(KomunikatUwaga, "Sprawdź przekroje", "podparcie i obciążenie");
     }
   } else if (h.TylkoTarcza &&

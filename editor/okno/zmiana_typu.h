@@ -12,6 +12,7 @@
 namespace qd6::edytor {
 
 class TFormDane;
+struct Edytor;
 
 class TFormZmienTypR : public ui::Form {
  public:
@@ -96,6 +97,6 @@ bool ZmienTypPlaskiego(Edytor& e, const ZmianaTypuPlaskiego& z);
 
 // The command "Zmień model..": the bar dialog for the types up to 6, the
 // plane-element dialog above.
-void ZmienModel(TFormDane& okno);
+void ZmienModel(Edytor& e, TFormDane& okno);
 
 }  // namespace qd6::edytor

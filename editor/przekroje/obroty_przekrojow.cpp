@@ -53,7 +53,7 @@ void ObrocUkladyWybranych(Edytor& e, const std::vector<std::int32_t>& prety, dou
       q.WektorKIE = 0;
       for (int k = 0; k < 6; ++k) {
         q.KodOsi = static_cast<std::uint8_t>(q.KodOsi % 6 + 1);
-        if (OsieLokalnePreta(q, osie)) {
+        if (OsieLokalnePreta(e, q, osie)) {
           p->KodOsi = q.KodOsi;
           p->WektorKIE = 0;
           p->ObrotPrzekroju = 0;
@@ -62,7 +62,7 @@ void ObrocUkladyWybranych(Edytor& e, const std::vector<std::int32_t>& prety, dou
       }
       continue;
     }
-    if (!OsieLokalnePreta(*p, osie)) continue;
+    if (!OsieLokalnePreta(e, *p, osie)) continue;
     bool nowy = poprzedni == nullptr || !WspolnyWezel(*poprzedni, *p);
     for (int i = 0; i < 3 && !nowy; ++i)
       for (int j = 0; j < 3; ++j)

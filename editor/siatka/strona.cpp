@@ -73,7 +73,7 @@ int UjednolicStroneElementow(Edytor& e, const std::vector<std::int32_t>& wezly) 
       if (w > 0 && (w >= static_cast<std::int32_t>(oznaczone.size()) || !oznaczone[w])) wszystkie = false;
     if (!wszystkie) continue;
     TMacierz3 osie{};
-    if (!OsieElementuPowloki(el.Wezly, osie)) continue;
+    if (!OsieElementuPowloki(e, el.Wezly, osie)) continue;
     // The component of the element's normal across the screen.
     const double s = m[6] * osie[0][2] + m[7] * osie[1][2] + m[8] * osie[2][2];
     if (pierwszy) {

@@ -29,7 +29,7 @@ TEST_F(Geometria, SignedAreasOfPlaneElements) {
   };
   for (const auto& p : przypadki) {
     bool zd = false;
-    EXPECT_NEAR(GeometriaElementuPlaskiego(p.w, zd), p.pole, 1e-12);
+    EXPECT_NEAR(GeometriaElementuPlaskiego(E(), p.w, zd), p.pole, 1e-12);
     EXPECT_EQ(zd, p.zdegenerowany);
   }
 }
@@ -41,7 +41,7 @@ TEST_F(Geometria, ShellElementAreaInItsOwnPlane) {
   E().Naglowek().TypModelu = 10;
   const std::int32_t w[5] = {1, 2, 3, 4, 0};
   bool zd = false;
-  EXPECT_NEAR(std::fabs(GeometriaElementuPlaskiego(w, zd)), 1.0, 1e-12);
+  EXPECT_NEAR(std::fabs(GeometriaElementuPlaskiego(E(), w, zd)), 1.0, 1e-12);
   EXPECT_FALSE(zd);
 }
 
@@ -51,24 +51,24 @@ TEST_F(Geometria, LocalAxesOfBars) {
   p.Wezel1 = 1;
   p.Wezel2 = 2;
   TMacierz3 o{};
-  ASSERT_TRUE(OsieLokalnePreta(p, o));
+  ASSERT_TRUE(OsieLokalnePreta(E(), p, o));
   // Along x with R = (0,0,1): x′ = X, y′ = Z, z′ = x′ × y′ = -Y.
   EXPECT_NEAR(o[0][0], 1, 1e-12);
   EXPECT_NEAR(o[2][1], 1, 1e-12);
   EXPECT_NEAR(o[1][2], -1, 1e-12);
   p.Wezel2 = 3;  // vertical: R = first node + (1,0,0), y′ = X
-  ASSERT_TRUE(OsieLokalnePreta(p, o));
+  ASSERT_TRUE(OsieLokalnePreta(E(), p, o));
   EXPECT_NEAR(o[2][0], 1, 1e-12);
   EXPECT_NEAR(o[0][1], 1, 1e-12);
   // An x extent of exactly 0.01 takes R = first node + (0,0,1): y′ = Z.
   // (R = first node + (1,0,0) would lie on the bar's line.)
   p.Wezel1 = 3;
   p.Wezel2 = 4;
-  ASSERT_TRUE(OsieLokalnePreta(p, o));
+  ASSERT_TRUE(OsieLokalnePreta(E(), p, o));
   EXPECT_NEAR(o[2][1], 1, 1e-12);
   // A reference vector that the model does not hold.
   p.WektorKIE = 1;
-  EXPECT_FALSE(OsieLokalnePreta(p, o));
+  EXPECT_FALSE(OsieLokalnePreta(E(), p, o));
   EXPECT_TRUE(E().PretyBezUkladu);
 }
 
@@ -81,18 +81,18 @@ TEST_F(Geometria, BarsOfAPlaneFrameWithoutACodeTakeThePlanesAxesAsInTheSolver) {
   p.Wezel1 = 1;
   p.Wezel2 = 2;  // a column drawn upwards: y' = -X
   TMacierz3 o{};
-  ASSERT_TRUE(OsieLokalnePreta(p, o));
+  ASSERT_TRUE(OsieLokalnePreta(E(), p, o));
   EXPECT_NEAR(o[2][0], 1, 1e-12);
   EXPECT_NEAR(o[0][1], -1, 1e-12);
   EXPECT_NEAR(o[1][2], -1, 1e-12);
   p.Wezel1 = 2;
   p.Wezel2 = 3;  // a beam drawn leftwards: y' = -Z
-  ASSERT_TRUE(OsieLokalnePreta(p, o));
+  ASSERT_TRUE(OsieLokalnePreta(E(), p, o));
   EXPECT_NEAR(o[0][0], -1, 1e-12);
   EXPECT_NEAR(o[2][1], -1, 1e-12);
   EXPECT_NEAR(o[1][2], -1, 1e-12);
   p.KodOsi = 3;  // with its code +Z the beam keeps y' up
-  ASSERT_TRUE(OsieLokalnePreta(p, o));
+  ASSERT_TRUE(OsieLokalnePreta(E(), p, o));
   EXPECT_NEAR(o[2][1], 1, 1e-12);
 }
 

@@ -64,12 +64,12 @@ TEST_F(Odpornosc, DamagedFilesNeverCrashTheStore) {
         ZakonczObciazenia();
       }
     }
-    UsunElementyWybor(true);
+    UsunElementyWybor(E(), true);
     E().ZbiorWyboru = {1, 2, 5, 40};
     UsunElementyWybrane(E());
-    UsunElementyWybor(false);
+    UsunElementyWybor(E(), false);
     UsunElementyWybrane(E());
-    PrzywrocElementyWybor(true);
+    PrzywrocElementyWybor(E(), true);
     E().ZbiorWyboru = {2};
     PrzywrocElementyWybrane(E());
     SkasujElementy(E(), false);

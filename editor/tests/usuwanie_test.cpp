@@ -83,7 +83,7 @@ class Usuwanie : public TestEdytora {
   }
 
   void Usun(bool prety, std::vector<std::int32_t> numery) {
-    UsunElementyWybor(prety);
+    UsunElementyWybor(E(), prety);
     E().ZbiorWyboru = std::move(numery);
     UsunElementyWybrane(E());
   }
@@ -180,7 +180,7 @@ TEST_F(Usuwanie, RestoreBringsBackOnlyTheLastOfOverlappingBars) {
   E().Naglowek().LiczbaPretow = 6;
   Usun(true, {2, 6});
   EXPECT_EQ(E().LiczbaUsunietychPretow, 2);
-  PrzywrocElementyWybor(true);
+  PrzywrocElementyWybor(E(), true);
   EXPECT_EQ(E().DoWyboruPrety[1], 1);
   EXPECT_EQ(E().DoWyboruPrety[0], 0);
   E().ZbiorWyboru = {2, 6};
@@ -193,7 +193,7 @@ TEST_F(Usuwanie, RestoreBringsBackOnlyTheLastOfOverlappingBars) {
 TEST_F(Usuwanie, LineLoadDisabledByRemovalDoesNotComeBack) {
   ZbudujRame();
   Usun(true, {3});
-  PrzywrocElementyWybor(true);
+  PrzywrocElementyWybor(E(), true);
   E().ZbiorWyboru = {3};
   PrzywrocElementyWybrane(E());
   EXPECT_EQ(E().ElementyPretowe[2].Wezel1, 3);

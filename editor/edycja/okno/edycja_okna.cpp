@@ -73,7 +73,7 @@ bool WewnatrzZarysu(std::int32_t n, int x, int y) {
   return wewnatrz;
 }
 
-EdycjaOkna::EdycjaOkna(TFormDane& okno)
+EdycjaOkna::EdycjaOkna(TFormDane& okno, Edytor& e)
     : PopupMenuPrety(&okno, "PopupMenuPrety"),
       DodajPret(&PopupMenuPrety, "DodajPret", "Dodaj pręty.."),
       PodzielElem(&PopupMenuPrety, "PodzielElem", "Podziel pręty.."),
@@ -92,6 +92,7 @@ EdycjaOkna::EdycjaOkna(TFormDane& okno)
       ZadajKonce(&KoncePretow, "ZadajKonce", "Zadaj końce.."),
       UsunKonce(&KoncePretow, "UsunKonce", "Usuń końce"),
       ZastapPrzeguby(&KoncePretow, "ZastapPrzeguby", "Zastąp przeguby"),
+      PopupMenuElem(&okno, "PopupMenuElem"),
       PopupMenuWezly(&okno, "PopupMenuWezly"),
       PolaczWez(&PopupMenuWezly, "PolaczWez", "Połącz węzły"),
       RazemWez(&PopupMenuWezly, "RazemWez", "Razem automat"),
@@ -126,7 +127,8 @@ EdycjaOkna::EdycjaOkna(TFormDane& okno)
       BelkiCiagle(&PopupMenuWybor, "BelkiCiagle", "Ciągle"),
       NowaWartoscWybor(&PopupMenuWybor, "NowaWartoscWybor", "Nowa wartość"),
       ZakonczWybor(&PopupMenuWybor, "ZakonczWybor", "Zakończ"),
-      okno_(okno) {
+      okno_(okno),
+      e_(e) {
   PokazWspWezlow = std::make_unique<ui::MenuItem>(&okno.Rozne, "PokazWspWezlow", "Współrzędne");
   PokazWspWezlow->OnClick = [this](ui::Component*) {
     StanRysunku& r = Rysunek();
@@ -137,109 +139,157 @@ EdycjaOkna::EdycjaOkna(TFormDane& okno)
   PodlaczMysz();
   PodlaczPrzeguby();
   PodlaczElementy();
-  Podwojne = std::make_unique<PodwojneOkna>(okno, *this);
-  Szukanie = std::make_unique<SzukanieOkna>(okno, *this);
-  Uklady = std::make_unique<UkladyOkna>(okno, *this);
-  KsztaltyWezlow = std::make_unique<KsztaltyWezlowOkna>(okno, *this);
-  ZamianaPretow = std::make_unique<ZamianaPretowOkna>(okno, *this);
+  PodlaczObrotUkladow();
+  Podwojne = std::make_unique<PodwojneOkna>(okno, *this, e_);
+  Szukanie = std::make_unique<SzukanieOkna>(okno, *this, e_);
+  Uklady = std::make_unique<UkladyOkna>(okno, *this, e_);
+  KsztaltyWezlow = std::make_unique<KsztaltyWezlowOkna>(okno, *this, e_);
+  ZamianaPretow = std::make_unique<ZamianaPretowOkna>(okno, *this, e_);
 }
 
 EdycjaOkna::~EdycjaOkna() = default;
 
 void EdycjaOkna::PodlaczPrzyciski() {
-  auto pokaz = [](ui::PopupMenu& m) {
-    const ui::TPoint p = ui::Mouse().CursorPos();
-    m.Popup(p.X, p.Y);
-  };
-  okno_.SpeedButtonElem.OnClick = [this, pokaz](ui::Component*) {
-    // Axisymmetric, wall and plate models are edited by their plane elements.
-    const TypModeluZadania typ = StanEdytora().TypModelu();
-    // So is a 3-D object of plane elements without bars.
-    const Edytor& es = StanEdytora();
+  PodlaczMenuPrzyciskow();
+  PodlaczPoleceniaPretow();
+  PodlaczPoleceniaWezlow();
+  PodlaczZadawaniePrzegubow();
+  PodlaczObszaryPlaskie();
+  PodlaczNarzedziaWyboru();
+}
+
+// The "Elementy", "Węzły" and "Przeguby" buttons open their menus at the
+// mouse with the items the model and the option range allow.
+void EdycjaOkna::PodlaczMenuPrzyciskow() {
+  okno_.SpeedButtonElem.OnClick = [this](ui::Component*) {
+    // Axisymmetric, wall and plate models are edited by their plane elements;
+    // so is a 3-D object of plane elements without bars.
+    const TypModeluZadania typ = e_.TypModelu();
     const bool plaskie = typ == TypModeluZadania::OsiowaSymetria || typ == TypModeluZadania::Tarcza ||
                          typ == TypModeluZadania::Plyta ||
-                         (typ == TypModeluZadania::Powloka && es.LiczbaPlaskich() > 0 && es.LiczbaPretow() == 0);
-    if (plaskie) {
-      // The arched regions follow the full option range; the division line
-      // needs elements to divide.
-      const bool M = okno_.SpeedButtonMenu.Down();
-      Lukowy.SetVisible(M);
-      Wycinek.SetVisible(M);
-      DodajLinie.SetVisible(M && StanEdytora().LiczbaPlaskich() > 0);
-      // Removal needs live elements; deleting and restoring, removed ones.
-      const bool usuniete = std::any_of(es.ElementyPlaskie.begin(), es.ElementyPlaskie.end(),
-                                        [](const TElementPlaski& p) { return p.Wezly[0] < 0; });
-      UsunPlaskie.SetVisible(LiczbaZywychPlaskich(es) > 0);
-      SkasujPlaskie.SetVisible(usuniete && M);
-      PrzywrocPlaskie.SetVisible(usuniete && M);
+                         (typ == TypModeluZadania::Powloka && e_.LiczbaPlaskich() > 0 && e_.LiczbaPretow() == 0);
+    // A shell of both kinds asks which, unless one kind alone is shown.
+    const bool obaRodzaje = typ == TypModeluZadania::Powloka && e_.LiczbaPlaskich() > 0 && e_.LiczbaPretow() > 0;
+    if (plaskie || (obaRodzaje && okno_.TylkoPlyty.Checked())) {
+      PokazMenuPlaskich();
+    } else if (obaRodzaje && !okno_.TylkoBelki.Checked()) {
+      CofnijElementy.SetVisible(CofnijDostepne(e_));
+      PokazMenu(PopupMenuElem);
+    } else {
+      PokazMenu(PopupMenuPrety);
     }
-    pokaz(plaskie ? PopupMenuPlyty : PopupMenuPrety);
   };
-  okno_.SpeedButtonWezly.OnClick = [this, pokaz](ui::Component*) {
+  TylkoPretyElem.OnClick = [this](ui::Component*) { PokazMenu(PopupMenuPrety); };
+  TylkoPlaskieElem.OnClick = [this](ui::Component*) {
+    if (e_.LiczbaMaterialow > 0) {
+      PokazMenuPlaskich();
+      return;
+    }
+    KomunikatEdytora("INFORMACJA", "Zadaj najpierw materiał", "", "OK", "");
+    okno_.SpeedButtonMater.Click();
+  };
+  CofnijElementy.OnClick = [this](ui::Component*) {
+    if (!CofnijDostepne(e_)) return;
+    CofnijKrok(e_);
+    PoZmianie(e_);
+    // The menu opens again at the point it was opened.
+    PopupMenuElem.Popup(punktMenu_.X, punktMenu_.Y);
+  };
+  okno_.SpeedButtonWezly.OnClick = [this](ui::Component*) {
     // The perpendicular mirror needs a third point off the mirror line:
     // space models only.
-    LustroProstopadle.SetVisible(ModelPrzestrzenny(StanEdytora().TypModelu()));
-    pokaz(PopupMenuWezly);
+    LustroProstopadle.SetVisible(ModelPrzestrzenny(e_.TypModelu()));
+    PokazMenu(PopupMenuWezly);
   };
   okno_.SpeedButtonPrzeg.OnClick = [this](ui::Component*) { PokazMenuPrzegubow(); };
-  KulowyPrg.OnClick = [this](ui::Component*) { ZadajPrzeguby(2, "Przegub kulowy"); };
-  TeleskopowyPrg.OnClick = [this](ui::Component*) { ZadajPrzeguby(3, "Przegub teleskopowy"); };
-  DefiniowanyPrg.OnClick = [this](ui::Component*) { ZadajPrzeguby(7, "Przegub definiowany"); };
-  WielkoscIkonyPrg.OnClick = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
-    okno_.KoniecTrybuEdycji(false, false);
-    TNaglowekZadania& h = e.Naglowek();
-    std::string tekst = std::to_string(h.IkonyPrzegubow);
-    if (PokazOknoWartosci("Średnica", "Średnica [pixel]", tekst, okno_.PozycjaOkna)) {
-      h.IkonyPrzegubow = static_cast<std::uint8_t>(std::clamp<long>(std::lround(TekstNaLiczbe(tekst)), 0, 255));
-      h.PokazPrzeguby = 1;
-      okno_.Przerysuj();
-    }
-    okno_.KoniecTrybuEdycji(true, true);
-  };
+}
 
+void EdycjaOkna::PokazMenu(ui::PopupMenu& m) {
+  punktMenu_ = ui::Mouse().CursorPos();
+  m.Popup(punktMenu_.X, punktMenu_.Y);
+}
+
+// The plane-element menu with the items the option range and the elements
+// allow: the arched regions in the full range, the division line with
+// elements to divide, removal with live elements, deleting and restoring
+// with removed ones.
+void EdycjaOkna::PokazMenuPlaskich() {
+  const Edytor& e = e_;
+  const bool M = okno_.SpeedButtonMenu.Down();
+  Lukowy.SetVisible(M);
+  Wycinek.SetVisible(M);
+  DodajLinie.SetVisible(M && e.LiczbaPlaskich() > 0);
+  const bool usuniete = std::any_of(e.ElementyPlaskie.begin(), e.ElementyPlaskie.end(),
+                                    [](const TElementPlaski& p) { return p.Wezly[0] < 0; });
+  UsunPlaskie.SetVisible(LiczbaZywychPlaskich(e) > 0);
+  SkasujPlaskie.SetVisible(usuniete && M);
+  PrzywrocPlaskie.SetVisible(usuniete && M);
+  PokazMenu(PopupMenuPlyty);
+}
+
+// The bar commands of "Elementy": new bars and arcs, division, extension,
+// duplication, crossing bars and the undo step.
+void EdycjaOkna::PodlaczPoleceniaPretow() {
   DodajPret.OnClick = [this](ui::Component*) { RozpocznijDodawaniePretow(true); };
-  PodzielElem.OnClick = [this](ui::Component*) { RozpocznijPodzial(StanEdytora()); };
+  PodzielElem.OnClick = [this](ui::Component*) { RozpocznijPodzial(e_); };
   PrzedluzB.OnClick = [this](ui::Component*) { RozpocznijPrzedluzanie(0); };
   PoziomyWPrawo.OnClick = [this](ui::Component*) { RozpocznijPrzedluzanie(1); };
   PoziomyWLewo.OnClick = [this](ui::Component*) { RozpocznijPrzedluzanie(2); };
   DodajDoGory.OnClick = [this](ui::Component*) { RozpocznijPrzedluzanie(3); };
   DodajWDol.OnClick = [this](ui::Component*) { RozpocznijPrzedluzanie(4); };
   PodzialLinia.OnClick = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     Rozpocznij(e, static_cast<int>(PolecenieEdycji::PodzialLinia), "Wybierz dwa węzły/punkty kierunkowe prostej");
     UstawNarzedzie(e, static_cast<int>(NarzedzieWyboru::Odcinek));
   };
-  NowaWartoscWybor.OnClick = [this](ui::Component*) { NowaWartosc(StanEdytora()); };
+  NowaWartoscWybor.OnClick = [this](ui::Component*) { NowaWartosc(e_); };
+  PowielBelki.OnClick = [this](ui::Component*) {
+    Rozpocznij(e_, static_cast<int>(PolecenieEdycji::Powiel), "Wybierz elementy do powtórzenia");
+  };
+  CofnijBelki.OnClick = [this](ui::Component*) {
+    Edytor& e = e_;
+    if (!CofnijDostepne(e)) return;
+    CofnijKrok(e);
+    PoZmianie(e);
+  };
+  DodajLuk.OnClick = [this](ui::Component*) {
+    Edytor& e = e_;
+    TFormLuki d(e);
+    if (!PokazDialog(d)) return;
+    Rozpocznij(e, static_cast<int>(PolecenieEdycji::Luk),
+               e.Edycja.ParametryLuku.SposobLuku >= 4 ? "Wybierz środek łuku" : "Wybierz początek łuku");
+    UstawNarzedzie(e, static_cast<int>(NarzedzieWyboru::Luk));
+    // Every node may be a point of the arc.
+    e.Edycja.WezelDoWyboru.assign(std::max(e.LiczbaWezlow(), 0), 1);
+  };
+  Skrzyzowane.OnClick = [this](ui::Component*) {
+    Rozpocznij(e_, static_cast<int>(PolecenieEdycji::Skrzyzowane), "Wybierz pręty przecinające się");
+  };
+}
+
+// The node commands of "Węzły": joining, moving, mirroring, turning and the
+// automatic merge of close nodes.
+void EdycjaOkna::PodlaczPoleceniaWezlow() {
   ObrocWez.OnClick = [this](ui::Component*) {
     // Space models take two points of the axis and a node of the plane of
     // the local axes; plane models one point, the axis being the normal of
     // their plane.
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     const bool przestrzenny = ModelPrzestrzenny(e.TypModelu());
     Rozpocznij(e, static_cast<int>(PolecenieEdycji::ObrotOs),
                przestrzenny ? "Wybierz dwa punkty osi obrotu i węzeł płaszczyzny" : "Wybierz punkt osi obrotu");
     if (przestrzenny) UstawNarzedzie(e, static_cast<int>(NarzedzieWyboru::Plaszczyzna));
   };
-  PowielBelki.OnClick = [this](ui::Component*) {
-    Rozpocznij(StanEdytora(), static_cast<int>(PolecenieEdycji::Powiel), "Wybierz elementy do powtórzenia");
-  };
-  CofnijBelki.OnClick = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
-    if (!CofnijDostepne(e)) return;
-    CofnijKrok(e);
-    PoZmianie(e);
-  };
   PolaczWez.OnClick = [this](ui::Component*) {
-    Rozpocznij(StanEdytora(), static_cast<int>(PolecenieEdycji::PolaczWezly), "Wybierz węzły");
+    Rozpocznij(e_, static_cast<int>(PolecenieEdycji::PolaczWezly), "Wybierz węzły");
   };
   PrzesunWez.OnClick = [this](ui::Component*) {
-    Rozpocznij(StanEdytora(), static_cast<int>(PolecenieEdycji::PrzesunWezly), "Przesuwanie węzłów - wybierz węzły");
+    Rozpocznij(e_, static_cast<int>(PolecenieEdycji::PrzesunWezly), "Przesuwanie węzłów - wybierz węzły");
   };
   LustroWez.OnClick = [this](ui::Component*) { RozpocznijLustro(false); };
   LustroProstopadle.OnClick = [this](ui::Component*) { RozpocznijLustro(true); };
   RazemWez.OnClick = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     if (promienSasiedztwa_ == 0) promienSasiedztwa_ = e.Naglowek().Odchylka;
     okno_.KoniecTrybuEdycji(false, false);
     TFormRazemAuto d(promienSasiedztwa_);
@@ -252,54 +302,33 @@ void EdycjaOkna::PodlaczPrzyciski() {
     okno_.PozycjaOkna = {d.Left(), d.Top()};
     okno_.KoniecTrybuEdycji(true, true);
   };
+}
+
+// Hinges and bar-end zones given, deleted and replaced, and the hinge
+// settings (icon size, least distance from the bar end).
+void EdycjaOkna::PodlaczZadawaniePrzegubow() {
+  KulowyPrg.OnClick = [this](ui::Component*) { ZadajPrzeguby(2, "Przegub kulowy"); };
+  TeleskopowyPrg.OnClick = [this](ui::Component*) { ZadajPrzeguby(3, "Przegub teleskopowy"); };
+  DefiniowanyPrg.OnClick = [this](ui::Component*) { ZadajPrzeguby(7, "Przegub definiowany"); };
+  WielkoscIkonyPrg.OnClick = [this](ui::Component*) {
+    Edytor& e = e_;
+    okno_.KoniecTrybuEdycji(false, false);
+    TNaglowekZadania& h = e.Naglowek();
+    std::string tekst = std::to_string(h.IkonyPrzegubow);
+    if (PokazOknoWartosci("Średnica", "Średnica [pixel]", tekst, okno_.PozycjaOkna)) {
+      h.IkonyPrzegubow = static_cast<std::uint8_t>(std::clamp<long>(std::lround(TekstNaLiczbe(tekst)), 0, 255));
+      h.PokazPrzeguby = 1;
+      okno_.Przerysuj();
+    }
+    okno_.KoniecTrybuEdycji(true, true);
+  };
   BelkowyPrg.OnClick = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     if (!UstawPrzegubBelkowy(e)) return;
     Rozpocznij(e, static_cast<int>(PolecenieEdycji::PrzegubyPrety), "Przeguby - wybierz pręty");
   };
-  Czworokat.OnClick = [this](ui::Component*) { RozpocznijObszar(static_cast<int>(KsztaltObszaru::Czworokat)); };
-  Trojkatny.OnClick = [this](ui::Component*) { RozpocznijObszar(static_cast<int>(KsztaltObszaru::Trojkat)); };
-  Lukowy.OnClick = [this](ui::Component*) { RozpocznijObszar(static_cast<int>(KsztaltObszaru::Lukowy)); };
-  Wycinek.OnClick = [this](ui::Component*) { RozpocznijObszar(static_cast<int>(KsztaltObszaru::Wycinek)); };
-  Rownoleglobok.OnClick = [this](ui::Component*) { RozpocznijObszar(static_cast<int>(KsztaltObszaru::Rownoleglobok)); };
-  KoloKonturu.OnClick = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
-    if (e.LiczbaWezlow() < 3 || !DaneKolaKonturu(e)) return;
-    RozpocznijWyborWezlow("Wybierz węzły konturu kołowego", [this, &e] {
-      if (WykonajKoloKonturu(e, e.ZbiorWyboru)) e.ZbiorWyboru.clear();
-      PoZmianie(e);
-    });
-  };
-  DodajLinie.OnClick = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
-    if (e.LiczbaPlaskich() == 0 || !DaneLiniiPodzialu(e)) return;
-    const bool trzy = LiniaPodzialuPrzezTrzyPunkty(e);
-    RozpocznijWyborDlaPolecenia(trzy ? "Wybierz dwa węzły kierunkowe i wezeł usuwanego obszaru"
-                                     : "Wybierz dwa węzły kierunkowe",
-                                [&e] { WykonajLiniePodzialu(e); }, false, !trzy);
-    if (trzy) UstawNarzedzie(e, static_cast<int>(NarzedzieWyboru::Luk));
-  };
-  // The user's choice of the tool: its prompter first.
-  const char* const hasla[] = {"Wybór/Okno", "Wybór/Odcinek", "Wybór/Łamana", "Wybór/Łuk", "Wybór/Wielokąt",
-                               "Wybór/Płaszczyzna"};
-  ui::MenuItem* const narzedzia[] = {&OknoWybor, &OdcinekWybor, &LamanaWybor, &LukWybor, &WielokatWybor, &PlaszczWybor};
-  for (int i = 0; i < 6; ++i)
-    narzedzia[i]->OnClick = [this, i, haslo = std::string(hasla[i])](ui::Component*) {
-      Sufler(haslo);
-      UstawNarzedzie(StanEdytora(), i + 1);
-    };
-  DodajLuk.OnClick = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
-    TFormLuki d(e);
-    if (!PokazDialog(d)) return;
-    Rozpocznij(e, static_cast<int>(PolecenieEdycji::Luk),
-               e.Edycja.ParametryLuku.SposobLuku >= 4 ? "Wybierz środek łuku" : "Wybierz początek łuku");
-    UstawNarzedzie(e, static_cast<int>(NarzedzieWyboru::Luk));
-    // Every node may be a point of the arc.
-    e.Edycja.WezelDoWyboru.assign(std::max(e.LiczbaWezlow(), 0), 1);
-  };
   ZadajKonce.OnClick = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     PokazKonce() = true;  // the zones already given are shown
     TFormKonce d(e);
     if (!PokazDialog(d)) return;
@@ -313,12 +342,9 @@ void EdycjaOkna::PodlaczPrzyciski() {
     PokazKonce() = true;
     RozpocznijUsuwaniePrzegubow(true);
   };
-  Skrzyzowane.OnClick = [this](ui::Component*) {
-    Rozpocznij(StanEdytora(), static_cast<int>(PolecenieEdycji::Skrzyzowane), "Wybierz pręty przecinające się");
-  };
   UsunWybranePrg.OnClick = [this](ui::Component*) { RozpocznijUsuwaniePrzegubow(false); };
   UsunWszystkiePrg.OnClick = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     okno_.KoniecTrybuEdycji(false, false);
     if (UsunWszystkiePrzeguby(e)) {
       // The read-outs of the hinges go with them.
@@ -332,14 +358,14 @@ void EdycjaOkna::PodlaczPrzyciski() {
     okno_.KoniecTrybuEdycji(true, true);
   };
   ZastapPrzeguby.OnClick = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     okno_.KoniecTrybuEdycji(false, false);
     if (ZastapPrzegubySprezystymi(e)) PoZmianie(e);
     okno_.KoniecTrybuEdycji(true, true);
   };
   OdlMinPrg.OnClick = [this](ui::Component*) {
     // The least distance of a hinge from the bar end.
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     okno_.KoniecTrybuEdycji(false, false);
     TNaglowekZadania& h = e.Naglowek();
     std::string tekst = (h.DlugoscPrzegubu == 0 ? "0,01" : FormatujWartosc(0, 4, 4, h.DlugoscPrzegubu)) + " m";
@@ -349,8 +375,49 @@ void EdycjaOkna::PodlaczPrzyciski() {
     }
     okno_.KoniecTrybuEdycji(true, true);
   };
+}
+
+// The plane-element regions of walls, plates and axisymmetric models, the
+// circular contour and the division line.
+void EdycjaOkna::PodlaczObszaryPlaskie() {
+  Czworokat.OnClick = [this](ui::Component*) { RozpocznijObszar(static_cast<int>(KsztaltObszaru::Czworokat)); };
+  Trojkatny.OnClick = [this](ui::Component*) { RozpocznijObszar(static_cast<int>(KsztaltObszaru::Trojkat)); };
+  Lukowy.OnClick = [this](ui::Component*) { RozpocznijObszar(static_cast<int>(KsztaltObszaru::Lukowy)); };
+  Wycinek.OnClick = [this](ui::Component*) { RozpocznijObszar(static_cast<int>(KsztaltObszaru::Wycinek)); };
+  Rownoleglobok.OnClick = [this](ui::Component*) { RozpocznijObszar(static_cast<int>(KsztaltObszaru::Rownoleglobok)); };
+  KoloKonturu.OnClick = [this](ui::Component*) {
+    Edytor& e = e_;
+    if (e.LiczbaWezlow() < 3 || !DaneKolaKonturu(e)) return;
+    RozpocznijWyborWezlow("Wybierz węzły konturu kołowego", [this, &e] {
+      if (WykonajKoloKonturu(e, e.ZbiorWyboru)) e.ZbiorWyboru.clear();
+      PoZmianie(e);
+    });
+  };
+  DodajLinie.OnClick = [this](ui::Component*) {
+    Edytor& e = e_;
+    if (e.LiczbaPlaskich() == 0 || !DaneLiniiPodzialu(e)) return;
+    const bool trzy = LiniaPodzialuPrzezTrzyPunkty(e);
+    RozpocznijWyborDlaPolecenia(trzy ? "Wybierz dwa węzły kierunkowe i wezeł usuwanego obszaru"
+                                     : "Wybierz dwa węzły kierunkowe",
+                                [&e] { WykonajLiniePodzialu(e); }, false, !trzy);
+    if (trzy) UstawNarzedzie(e, static_cast<int>(NarzedzieWyboru::Luk));
+  };
+}
+
+// The pick tools of the selection popup, "Ciągle" of the new-bar chain, and
+// "Zakończ", which first closes a pending three-point arc.
+void EdycjaOkna::PodlaczNarzedziaWyboru() {
+  // The user's choice of the tool: its prompter first.
+  const char* const hasla[] = {"Wybór/Okno", "Wybór/Odcinek", "Wybór/Łamana", "Wybór/Łuk", "Wybór/Wielokąt",
+                               "Wybór/Płaszczyzna"};
+  ui::MenuItem* const narzedzia[] = {&OknoWybor, &OdcinekWybor, &LamanaWybor, &LukWybor, &WielokatWybor, &PlaszczWybor};
+  for (int i = 0; i < 6; ++i)
+    narzedzia[i]->OnClick = [this, i, haslo = std::string(hasla[i])](ui::Component*) {
+      Sufler(haslo);
+      UstawNarzedzie(e_, i + 1);
+    };
   BelkiCiagle.OnClick = [this](ui::Component*) {
-    StanEdycji& s = StanEdytora().Edycja;
+    StanEdycji& s = e_.Edycja;
     s.BezCiaglosci = !s.BezCiaglosci;
     BelkiCiagle.SetChecked(!s.BezCiaglosci);
     s.PunktyWyboru.clear();
@@ -379,7 +446,7 @@ void EdycjaOkna::PodlaczMysz() {
   ui::MouseMoveEvent ruch = okno_.PaintBoxSzkic.OnMouseMove;
   okno_.PaintBoxSzkic.OnMouseMove = [this, ruch](ui::Component* c, ui::ShiftState s, int x, int y) {
     if (ruch) ruch(c, s, x, y);
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     const auto& pw = e.Edycja.PunktyWyboru;
     if (e.Edycja.Polecenie == PolecenieEdycji::Brak || gumka_ || pw.empty()) {
       mysz_ = {};
@@ -388,14 +455,14 @@ void EdycjaOkna::PodlaczMysz() {
     ui::Canvas& plotno = okno_.PaintBoxSzkic.Canvas();
     // Any repaint of the sketch (a window paint or a command's own) has
     // taken the last rubber line away already.
-    if (punktyGumki_ == pw.size() && odrysowanieGumki_ == Rysunek().NumerOdrysowania) RysujGumke(plotno, mysz_);
+    if (punktyGumki_ == pw.size() && odrysowanieGumki_ == Rysunek().NumerOdrysowania) RysujGumke(e_, plotno, mysz_);
     mysz_ = {x, y};
     punktyGumki_ = pw.size();
-    PokazWspolrzedneMyszy(plotno, mysz_);
+    PokazWspolrzedneMyszy(e_, plotno, mysz_);
     odrysowanieGumki_ = Rysunek().NumerOdrysowania;
   };
   okno_.PaintBoxSzkic.OnMouseDown = [this](ui::Component* c, ui::MouseButton b, ui::ShiftState s, int x, int y) {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     if (okno_.TrybPowiekszaniaOknem || okno_.TrybPowiekszaniaKlikiem || e.Edycja.Polecenie == PolecenieEdycji::Brak) {
       if (mouseDownWidoku_) mouseDownWidoku_(c, b, s, x, y);
       return;
@@ -417,7 +484,7 @@ void EdycjaOkna::PodlaczMysz() {
     PopupMenuWybor.Popup(p.X, p.Y);
   };
   okno_.PaintBoxSzkic.OnMouseUp = [this](ui::Component* c, ui::MouseButton b, ui::ShiftState s, int x, int y) {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     if (okno_.TrybPowiekszaniaOknem || okno_.TrybPowiekszaniaKlikiem || e.Edycja.Polecenie == PolecenieEdycji::Brak) {
       if (mouseUpWidoku_) mouseUpWidoku_(c, b, s, x, y);
       return;
@@ -452,7 +519,7 @@ void EdycjaOkna::PodlaczMysz() {
 }
 
 void EdycjaOkna::RozpocznijObszar(int ksztalt) {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   if (e.LiczbaWezlow() == 0) return;
   e.Obszary.Ksztalt = static_cast<KsztaltObszaru>(ksztalt);
   Rozpocznij(e, static_cast<int>(PolecenieEdycji::ObszarCzworokat), "Wybierz odcinek bazowy i wezeł kierunkowy");
@@ -460,7 +527,7 @@ void EdycjaOkna::RozpocznijObszar(int ksztalt) {
 }
 
 bool EdycjaOkna::ZakonczLukNaTrzechPunktach() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   StanEdycji& s = e.Edycja;
   if (s.Polecenie != PolecenieEdycji::ObszarCzworokat || e.Obszary.Ksztalt != KsztaltObszaru::Lukowy ||
       s.PunktyWyboru.size() != 3)
@@ -477,7 +544,7 @@ bool EdycjaOkna::ZakonczLukNaTrzechPunktach() {
 }
 
 void EdycjaOkna::RozpocznijDodawaniePretow(bool zDialogiem) {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   if (zDialogiem) {
     TFormPrzRamy d(e);
     if (d.ShowModal() != ui::mrOk) return;
@@ -511,7 +578,7 @@ void EdycjaOkna::RozpocznijWyborWezlow(const std::string& prompt, std::function<
 
 void EdycjaOkna::RozpocznijWyborDlaPolecenia(const std::string& prompt, std::function<void()> wykonaj, bool prety,
                                              bool odcinek) {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   Rozpocznij(e, static_cast<int>(PolecenieEdycji::WyborDlaPolecenia), prompt.c_str());
   e.Edycja.WyborWezlow = !prety;
   e.Edycja.WyborPretow = prety;
@@ -523,7 +590,7 @@ void EdycjaOkna::RozpocznijWyborPretow(const std::string& prompt, std::function<
   RozpocznijWyborDlaPolecenia(prompt, std::move(wykonaj), true, false);
   // Every pick reaches the command, an empty one too: it may look for plane
   // elements inside the pick rectangle.
-  StanEdytora().Edycja.Polecenie = PolecenieEdycji::WyborPretowDlaPolecenia;
+  e_.Edycja.Polecenie = PolecenieEdycji::WyborPretowDlaPolecenia;
 }
 
 std::vector<std::int32_t> EdycjaOkna::WybranePlaskie(const Edytor& e) {
@@ -546,12 +613,12 @@ std::vector<std::int32_t> EdycjaOkna::WybranePlaskie(const Edytor& e) {
 
 void EdycjaOkna::RozpocznijWyborTrzechWezlow(const std::string& prompt, std::function<void()> wykonaj) {
   RozpocznijWyborDlaPolecenia(prompt, std::move(wykonaj), false, false);
-  UstawNarzedzie(StanEdytora(), static_cast<int>(NarzedzieWyboru::Luk));
+  UstawNarzedzie(e_, static_cast<int>(NarzedzieWyboru::Luk));
 }
 
 void EdycjaOkna::RozpocznijWyborPlaszczyzna(const std::string& prompt, std::function<void()> wykonaj) {
   RozpocznijWyborDlaPolecenia(prompt, std::move(wykonaj), false, false);
-  UstawNarzedzie(StanEdytora(), static_cast<int>(NarzedzieWyboru::Plaszczyzna));
+  UstawNarzedzie(e_, static_cast<int>(NarzedzieWyboru::Plaszczyzna));
 }
 
 void EdycjaOkna::Rozpocznij(Edytor& e, int polecenie, const char* prompt) {
@@ -663,53 +730,30 @@ void EdycjaOkna::PunktKlikniecia(Edytor& e, int x, int y) {
   s.PunktyWyboru.push_back({n, sp.X, sp.Y, w.x, w.y, w.z});
 }
 
+// One pick of the running command: its step, then (unless the step left
+// its own prompt) the pick cleared and the sketch and the prompt renewed.
 void EdycjaOkna::Klikniecie(Edytor& e) {
+  if (KrokPolecenia(e) == PoKliknieciu::Gotowe) return;
+  StanEdycji& s = e.Edycja;
+  e.ZbiorWyboru.clear();
+  s.PunktyWyboru.clear();
+  PoZmianie(e);
+  Prompt(okno_.TekstPolecenia);
+}
+
+EdycjaOkna::PoKliknieciu EdycjaOkna::KrokPolecenia(Edytor& e) {
   StanEdycji& s = e.Edycja;
   switch (s.Polecenie) {
     case PolecenieEdycji::DodajPrety:
-      edytor::DodajPret(e);  // the command, not the menu item of that name
-      PoZmianie(e);
-      Prompt(s.PunktyWyboru.empty() ? "Wybierz węzeł początkowy" : "Wybierz węzeł końcowy");
-      return;
+      return DodajPretLancucha(e);
     case PolecenieEdycji::PodzielPrety:
       WykonajWybor(e);
       PodzielPrety(e);
       break;
-    case PolecenieEdycji::Powiel: {
-      WykonajWybor(e);
-      if (e.ZbiorWyboru.empty()) break;
-      // The motif is shown blue while its dialog asks how to copy it.
-      s.PretyZebrane = e.ZbiorWyboru;
-      okno_.Przerysuj();
-      RysujWybrane();
-      TFormMotyw d(e);
-      const bool ok = d.ShowModal() == ui::mrOk;
-      s.PretyZebrane.clear();
-      if (!ok) {
-        okno_.SpeedButtonZakoncz.Click();
-        return;
-      }
-      PowielPrety(e);
-      break;
-    }
-    case PolecenieEdycji::PrzegubyPrety: {
-      WykonajWybor(e);
-      if (e.ZbiorWyboru.empty()) break;
-      // Second stage: the nodes of the picked bars.
-      s.ElementyPrzegubu = e.ZbiorWyboru;
-      s.Polecenie = PolecenieEdycji::PrzegubyWezly;
-      s.WyborPretow = false;
-      s.WyborWezlow = true;
-      s.WezelDoWyboru.assign(std::max(e.LiczbaWezlow(), 0), 0);
-      for (std::int32_t b : s.ElementyPrzegubu)
-        for (std::int32_t w : {e.ElementyPretowe[b - 1].Wezel1, e.ElementyPretowe[b - 1].Wezel2})
-          if (w >= 1 && w <= e.LiczbaWezlow()) s.WezelDoWyboru[w - 1] = 1;
-      e.ZbiorWyboru.clear();
-      s.PunktyWyboru.clear();
-      okno_.Przerysuj();
-      Prompt("Wybierz węzły");
-      return;
-    }
+    case PolecenieEdycji::Powiel:
+      return PowielWybrane(e);
+    case PolecenieEdycji::PrzegubyPrety:
+      return DrugiEtapPrzegubow(e);
     case PolecenieEdycji::PrzegubyWezly:
       WykonajWybor(e);
       PrzypiszPrzeguby(e);
@@ -718,63 +762,18 @@ void EdycjaOkna::Klikniecie(Edytor& e) {
       WykonajWybor(e);
       PolaczWezly(e);
       break;
-    case PolecenieEdycji::PrzesunWezly: {
-      WykonajWybor(e);
-      if (e.ZbiorWyboru.empty()) break;
-      RysujWybrane();
-      std::vector<std::int32_t> wezly;
-      for (std::int32_t n : e.ZbiorWyboru)
-        if (n >= 1 && n <= e.LiczbaWezlow()) wezly.push_back(n);
-      TFormPrzesunWez d(e, wezly);
-      if (d.ShowModal() == ui::mrOk) PrzesunWezly(e, d.Przesuniecie);
-      break;
-    }
+    case PolecenieEdycji::PrzesunWezly:
+      return PrzesunWybraneWezly(e);
     case PolecenieEdycji::ObszarCzworokat:
-      // The arch waits for a fourth corner too (the end of its top side over
-      // the first pick: fitted arcs); "Zakończ" with three picks makes the
-      // concentric arch of the three.
-      if (e.Obszary.Ksztalt == KsztaltObszaru::Lukowy && s.PunktyWyboru.size() == 3) {
-        if (!TrzyPunktyLuku(e)) {
-          s.PunktyWyboru.clear();
-          PoZmianie(e);
-          Prompt("Wybierz odcinek bazowy i wezeł kierunkowy");
-          return;
-        }
-        PoZmianie(e);
-        Prompt("Wybierz czwarty wierzchołek lub Zakończ");
-        return;
-      }
-      // The worker waits for the fourth corner, refuses collinear corners,
-      // or meshes the region; the command then goes on with the next region.
-      if (WykonajSiatkeObszaru(e)) {
-        Rozpocznij(e, static_cast<int>(PolecenieEdycji::ObszarCzworokat), "Wybierz odcinek bazowy i wezeł kierunkowy");
-        UstawNarzedzie(e, static_cast<int>(NarzedzieWyboru::Luk));
-        return;
-      }
-      PoZmianie(e);
-      Prompt(s.PunktyWyboru.size() == 3 ? "Wybierz czwarty wierzchołek" : "Wybierz odcinek bazowy i wezeł kierunkowy");
-      return;
-    case PolecenieEdycji::LustroWezly: {
-      WykonajWybor(e);
-      if (e.ZbiorWyboru.empty()) return;
-      // The nodes are kept; the points of the mirror come next: two on the
-      // sketch of a plane model, three in space.
-      s.WezlyPolecenia = e.ZbiorWyboru;
-      e.ZbiorWyboru.clear();
-      s.PunktyWyboru.clear();
-      s.Polecenie = PolecenieEdycji::LustroPunkty;
-      const bool przestrzenny = ModelPrzestrzenny(e.TypModelu());
-      UstawNarzedzie(e, przestrzenny ? 4 : 2);
-      okno_.Przerysuj();
-      Prompt(przestrzenny ? "Wybierz trzy punkty lustra" : "Wybierz dwa punkty lustra");
-      return;
-    }
+      return PunktObszaru(e);
+    case PolecenieEdycji::LustroWezly:
+      return WezlyLustra(e);
     case PolecenieEdycji::LustroPunkty:
       OdbijWybraneWezly(e);
-      return;
+      return PoKliknieciu::Gotowe;
     case PolecenieEdycji::ObrotOs:
       PunktOsi(e);
-      return;
+      return PoKliknieciu::Gotowe;
     case PolecenieEdycji::ObrotWezly:
       ObrocWybraneWezly(e);
       break;
@@ -791,62 +790,186 @@ void EdycjaOkna::Klikniecie(Edytor& e) {
       PodzielPretyLinia(e);
       break;
     case PolecenieEdycji::WyborDlaPolecenia:
-      if (s.Narzedzie == NarzedzieWyboru::Luk) {
-        // The three nodes themselves are what the command takes.
-        if (auto wykonaj = s.WykonajNaWezlach) wykonaj();
-        return;
-      }
-      if (s.Narzedzie == NarzedzieWyboru::Plaszczyzna) {
-        // The three points span the command's plane; the next three start anew.
-        if (auto wykonaj = s.WykonajNaWezlach) wykonaj();
-        break;
-      }
-      WykonajWybor(e);
-      // Copies: a command may start its next pick, which replaces the hook.
-      if (!e.ZbiorWyboru.empty())
-        if (auto wykonaj = s.WykonajNaWezlach) wykonaj();
-      break;
+      return WyborDlaPolecenia(e);
     case PolecenieEdycji::WyborPretowDlaPolecenia:
       WykonajWybor(e);
       if (auto wykonaj = s.WykonajNaWezlach) wykonaj();
       break;
     case PolecenieEdycji::Luk:
-      // A generated arc ends the command; bars on the nodes already on an
-      // arc leave it waiting for the next arc.
-      DodajPretyNaLuku(e);
-      if (s.ParametryLuku.LiczbaCzesciLuku > 0) {
-        okno_.SpeedButtonZakoncz.Click();
-        PoZmianie(e);
-        return;
-      }
-      break;
+      return LukZPunktow(e);
     case PolecenieEdycji::Skrzyzowane:
       // Pair after pair until "Zakończ".
       WykonajWybor(e);
       PolaczSkrzyzowanePrety(e);
       break;
-    case PolecenieEdycji::UsuwaniePrzegubow: {
-      WykonajWybor(e);
-      if (e.ZbiorWyboru.empty()) break;
-      // The command ends by itself when nothing deletable is left.
-      if (!UsunPrzegubyWybranychPretow(e, s.UsuwanieKoncow)) {
-        okno_.SpeedButtonZakoncz.Click();
-        PoZmianie(e);
-        return;
-      }
-      break;
-    }
+    case PolecenieEdycji::UsuwaniePrzegubow:
+      return UsunPrzegubyWybranych(e);
     case PolecenieEdycji::Brak:
-      return;
+      return PoKliknieciu::Gotowe;
   }
+  return PoKliknieciu::Odswiez;
+}
+
+// The new-bar chain: a bar to the picked node, the chain going on from it.
+EdycjaOkna::PoKliknieciu EdycjaOkna::DodajPretLancucha(Edytor& e) {
+  StanEdycji& s = e.Edycja;
+  edytor::DodajPret(e);  // the command, not the menu item of that name
+  PoZmianie(e);
+  Prompt(s.PunktyWyboru.empty() ? "Wybierz węzeł początkowy" : "Wybierz węzeł końcowy");
+  return PoKliknieciu::Gotowe;
+}
+
+// Duplication: the picked motif copied as its dialog says.
+EdycjaOkna::PoKliknieciu EdycjaOkna::PowielWybrane(Edytor& e) {
+  StanEdycji& s = e.Edycja;
+  WykonajWybor(e);
+  if (e.ZbiorWyboru.empty()) return PoKliknieciu::Odswiez;
+  // The motif is shown blue while its dialog asks how to copy it.
+  s.PretyZebrane = e.ZbiorWyboru;
+  okno_.Przerysuj();
+  RysujWybrane();
+  TFormMotyw d(e);
+  const bool ok = d.ShowModal() == ui::mrOk;
+  s.PretyZebrane.clear();
+  if (!ok) {
+    okno_.SpeedButtonZakoncz.Click();
+    return PoKliknieciu::Gotowe;
+  }
+  PowielPrety(e);
+  return PoKliknieciu::Odswiez;
+}
+
+// Hinges, first stage: the picked bars kept, their end nodes offered next.
+EdycjaOkna::PoKliknieciu EdycjaOkna::DrugiEtapPrzegubow(Edytor& e) {
+  StanEdycji& s = e.Edycja;
+  WykonajWybor(e);
+  if (e.ZbiorWyboru.empty()) return PoKliknieciu::Odswiez;
+  // Second stage: the nodes of the picked bars.
+  s.ElementyPrzegubu = e.ZbiorWyboru;
+  s.Polecenie = PolecenieEdycji::PrzegubyWezly;
+  s.WyborPretow = false;
+  s.WyborWezlow = true;
+  s.WezelDoWyboru.assign(std::max(e.LiczbaWezlow(), 0), 0);
+  for (std::int32_t b : s.ElementyPrzegubu)
+    for (std::int32_t w : {e.ElementyPretowe[b - 1].Wezel1, e.ElementyPretowe[b - 1].Wezel2})
+      if (w >= 1 && w <= e.LiczbaWezlow()) s.WezelDoWyboru[w - 1] = 1;
   e.ZbiorWyboru.clear();
   s.PunktyWyboru.clear();
+  okno_.Przerysuj();
+  Prompt("Wybierz węzły");
+  return PoKliknieciu::Gotowe;
+}
+
+// The picked nodes moved by the vector their dialog asks for.
+EdycjaOkna::PoKliknieciu EdycjaOkna::PrzesunWybraneWezly(Edytor& e) {
+  WykonajWybor(e);
+  if (e.ZbiorWyboru.empty()) return PoKliknieciu::Odswiez;
+  RysujWybrane();
+  std::vector<std::int32_t> wezly;
+  for (std::int32_t n : e.ZbiorWyboru)
+    if (n >= 1 && n <= e.LiczbaWezlow()) wezly.push_back(n);
+  TFormPrzesunWez d(e, wezly);
+  if (d.ShowModal() == ui::mrOk) PrzesunWezly(e, d.Przesuniecie);
+  return PoKliknieciu::Odswiez;
+}
+
+// A corner of a region of plane elements.
+EdycjaOkna::PoKliknieciu EdycjaOkna::PunktObszaru(Edytor& e) {
+  StanEdycji& s = e.Edycja;
+  // The arch waits for a fourth corner too (the end of its top side over
+  // the first pick: fitted arcs); "Zakończ" with three picks makes the
+  // concentric arch of the three.
+  if (e.Obszary.Ksztalt == KsztaltObszaru::Lukowy && s.PunktyWyboru.size() == 3) {
+    if (!TrzyPunktyLuku(e)) {
+      s.PunktyWyboru.clear();
+      PoZmianie(e);
+      Prompt("Wybierz odcinek bazowy i wezeł kierunkowy");
+      return PoKliknieciu::Gotowe;
+    }
+    PoZmianie(e);
+    Prompt("Wybierz czwarty wierzchołek lub Zakończ");
+    return PoKliknieciu::Gotowe;
+  }
+  // The worker waits for the fourth corner, refuses collinear corners,
+  // or meshes the region; the command then goes on with the next region.
+  if (WykonajSiatkeObszaru(e)) {
+    Rozpocznij(e, static_cast<int>(PolecenieEdycji::ObszarCzworokat), "Wybierz odcinek bazowy i wezeł kierunkowy");
+    UstawNarzedzie(e, static_cast<int>(NarzedzieWyboru::Luk));
+    return PoKliknieciu::Gotowe;
+  }
   PoZmianie(e);
-  Prompt(okno_.TekstPolecenia);
+  Prompt(s.PunktyWyboru.size() == 3 ? "Wybierz czwarty wierzchołek" : "Wybierz odcinek bazowy i wezeł kierunkowy");
+  return PoKliknieciu::Gotowe;
+}
+
+// The mirror, first stage: the picked nodes kept, the mirror's points next.
+EdycjaOkna::PoKliknieciu EdycjaOkna::WezlyLustra(Edytor& e) {
+  StanEdycji& s = e.Edycja;
+  WykonajWybor(e);
+  if (e.ZbiorWyboru.empty()) return PoKliknieciu::Gotowe;
+  // The nodes are kept; the points of the mirror come next: two on the
+  // sketch of a plane model, three in space.
+  s.WezlyPolecenia = e.ZbiorWyboru;
+  e.ZbiorWyboru.clear();
+  s.PunktyWyboru.clear();
+  s.Polecenie = PolecenieEdycji::LustroPunkty;
+  const bool przestrzenny = ModelPrzestrzenny(e.TypModelu());
+  UstawNarzedzie(e, przestrzenny ? 4 : 2);
+  okno_.Przerysuj();
+  Prompt(przestrzenny ? "Wybierz trzy punkty lustra" : "Wybierz dwa punkty lustra");
+  return PoKliknieciu::Gotowe;
+}
+
+// A pick handed to the command that started it.
+EdycjaOkna::PoKliknieciu EdycjaOkna::WyborDlaPolecenia(Edytor& e) {
+  StanEdycji& s = e.Edycja;
+  if (s.Narzedzie == NarzedzieWyboru::Luk) {
+    // The three nodes themselves are what the command takes.
+    if (auto wykonaj = s.WykonajNaWezlach) wykonaj();
+    return PoKliknieciu::Gotowe;
+  }
+  if (s.Narzedzie == NarzedzieWyboru::Plaszczyzna) {
+    // The three points span the command's plane; the next three start anew.
+    if (auto wykonaj = s.WykonajNaWezlach) wykonaj();
+    return PoKliknieciu::Odswiez;
+  }
+  WykonajWybor(e);
+  // Copies: a command may start its next pick, which replaces the hook.
+  if (!e.ZbiorWyboru.empty())
+    if (auto wykonaj = s.WykonajNaWezlach) wykonaj();
+  return PoKliknieciu::Odswiez;
+}
+
+// An arc of bars from its picked points.
+EdycjaOkna::PoKliknieciu EdycjaOkna::LukZPunktow(Edytor& e) {
+  StanEdycji& s = e.Edycja;
+  // A generated arc ends the command; bars on the nodes already on an
+  // arc leave it waiting for the next arc.
+  DodajPretyNaLuku(e);
+  if (s.ParametryLuku.LiczbaCzesciLuku > 0) {
+    okno_.SpeedButtonZakoncz.Click();
+    PoZmianie(e);
+    return PoKliknieciu::Gotowe;
+  }
+  return PoKliknieciu::Odswiez;
+}
+
+// Hinges or bar-end zones deleted from the picked bars.
+EdycjaOkna::PoKliknieciu EdycjaOkna::UsunPrzegubyWybranych(Edytor& e) {
+  StanEdycji& s = e.Edycja;
+  WykonajWybor(e);
+  if (e.ZbiorWyboru.empty()) return PoKliknieciu::Odswiez;
+  // The command ends by itself when nothing deletable is left.
+  if (!UsunPrzegubyWybranychPretow(e, s.UsuwanieKoncow)) {
+    okno_.SpeedButtonZakoncz.Click();
+    PoZmianie(e);
+    return PoKliknieciu::Gotowe;
+  }
+  return PoKliknieciu::Odswiez;
 }
 
 void EdycjaOkna::RozpocznijLustro(bool prostopadle) {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   if (e.Pliki().WAR.Istnieje() &&
       !KomunikatEdytora("PYTANIE", "Są obciążenia, które mogą ulec zmianie", "Kontynuować?", "Tak", "Nie"))
     return;
@@ -952,7 +1075,7 @@ bool EdycjaOkna::DlugoscPrzedluzenia(Edytor& e, const char* naglowek, const char
 }
 
 void EdycjaOkna::PokazMenuPrzegubow() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   TNaglowekZadania& h = e.Naglowek();
   const std::uint8_t typ = h.TypModelu;
   const bool F = okno_.SpeedButtonMenu.Down();
@@ -991,7 +1114,7 @@ void EdycjaOkna::PokazMenuPrzegubow() {
 }
 
 void EdycjaOkna::ZadajPrzeguby(std::uint8_t rodzaj, const char* naglowek) {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   TTypPrzegubu& opis = e.OpisPrzegubu;
   // A named kind starts afresh with its own freedoms; a defined hinge
   // keeps the last description.
@@ -1017,7 +1140,7 @@ bool EdycjaOkna::PokazDialog(ui::Form& d) {
 }
 
 void EdycjaOkna::RozpocznijUsuwaniePrzegubow(bool konce) {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   if (!konce && !UsuwanieNaPretach(e)) {
     // Without bars carrying hinges the hinges at nodes are picked.
     RozpocznijUsuwanieWezlow();
@@ -1029,7 +1152,7 @@ void EdycjaOkna::RozpocznijUsuwaniePrzegubow(bool konce) {
 }
 
 void EdycjaOkna::RozpocznijPrzedluzanie(int kierunek) {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   if (!DlugoscPrzedluzenia(e, kierunek == 0 ? "Przedłużanie" : "Prostopadły", "Długość pręta")) {
     okno_.KoniecTrybuEdycji(true, true);
     return;
@@ -1109,7 +1232,7 @@ void EdycjaOkna::NowaWartosc(Edytor& e) {
 }
 
 void EdycjaOkna::Zakoncz() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   StanEdycji& s = e.Edycja;
   s.Polecenie = PolecenieEdycji::Brak;
   s.PunktyWyboru.clear();
@@ -1146,12 +1269,12 @@ void EdycjaOkna::Prompt(const std::string& tekst) {
   if (panele.size() < 14) panele.resize(14);
   panele[7].Text = tekst;
   panele[7].Width = tekst.empty() ? 0 : static_cast<int>(tekst.size()) * 7 + 20;
-  RysujOpisWyboru(okno_.PaintBoxSzkic.Canvas(), okno_.PaintBoxSzkic.Width(), tekst);
+  RysujOpisWyboru(e_, okno_.PaintBoxSzkic.Canvas(), okno_.PaintBoxSzkic.Width(), tekst);
 }
 
 // The picked points as small squares (the picked bars are the painter's).
 void EdycjaOkna::RysujWybrane() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   if (e.Edycja.Polecenie == PolecenieEdycji::Brak) return;
   ui::Canvas& c = okno_.PaintBoxSzkic.Canvas();
   c.Pen.Mode = ui::pmCopy;

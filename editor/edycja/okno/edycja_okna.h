@@ -29,7 +29,7 @@ bool WewnatrzZarysu(std::int32_t n, int x, int y);
 
 class EdycjaOkna {
  public:
-  explicit EdycjaOkna(TFormDane& okno);
+  explicit EdycjaOkna(TFormDane& okno, Edytor& e);
   ~EdycjaOkna();
 
   // "Elementy" (bars).
@@ -51,6 +51,19 @@ class EdycjaOkna {
   ui::MenuItem ZadajKonce;
   ui::MenuItem UsunKonce;
   ui::MenuItem ZastapPrzeguby;
+  // "Obróć układ wsp.": the local systems of picked bars turned about one
+  // of their axes (editor/edycja/okno/uklady_pretow_okna.cpp).
+  ui::MenuItem ObrocUkladWsp{&PopupMenuPrety, "ObrocUkladWsp", "Obróć układ wsp."};
+  ui::MenuItem WokolOsiX{&ObrocUkladWsp, "WokolOsiX", "Wokół osi x'"};
+  ui::MenuItem WokolOsiY{&ObrocUkladWsp, "WokolOsiY", "Wokół osi y'"};
+  ui::MenuItem WokolOsiZ{&ObrocUkladWsp, "WokolOsiZ", "Wokół osi z'"};
+  // The element-kind menu of a shell with bars and plane elements (the
+  // duplication of both kinds together is not built, so "Powielanie.." is
+  // not offered).
+  ui::PopupMenu PopupMenuElem;
+  ui::MenuItem TylkoPretyElem{&PopupMenuElem, "TylkoPretyElem", "Pręty"};
+  ui::MenuItem TylkoPlaskieElem{&PopupMenuElem, "TylkoPlaskieElem", "Powłoki"};
+  ui::MenuItem CofnijElementy{&PopupMenuElem, "CofnijElementy", "Cofnij o krok"};
   // "Węzły".
   ui::PopupMenu PopupMenuWezly;
   ui::MenuItem PolaczWez;
@@ -118,6 +131,9 @@ class EdycjaOkna {
   ui::MenuItem OdchylkaWybor{&PopupMenuWybor, "OdchylkaWybor", "[D] O&dchyłka.."};
   ui::MenuItem UstalPrzekroj{&PopupMenuWybor, "UstalPrzekroj", "Przekrój.."};
   ui::MenuItem UsunOdczytyWybor{&PopupMenuWybor, "UsunOdczytyWybor", "[E] Usuń odczyty"};
+  // "Nie pokazuj belek" ("Nie pokazuj podwójnych" while the double bars are
+  // shown): takes the places of double bars off the sketch.
+  ui::MenuItem NiePokazujBelek{&PopupMenuWybor, "NiePokazujBelek", "Nie pokazuj belek"};
   // "Pokaż przeguby" of the hinge menu: header byte 238.
   ui::MenuItem PokazPrzeguby{&PopupMenuPrzeguby, "PokazPrzeguby", "Pokaż przeguby"};
   // "Przesuń do pkt.[0,0]" of the nodes menu.
@@ -220,6 +236,15 @@ class EdycjaOkna {
   bool UsuwanieNaPretach(Edytor& e);
   void PokazTypPrzegubu(std::uint8_t n);
   void PodlaczElementy();
+  void PodlaczObrotUkladow();
+  // The bars menu's items as the model type, what the model holds and the
+  // option range allow, set each time the menu opens
+  // (editor/edycja/okno/menu_pretow.cpp).
+  void UstawMenuPretow();
+  void PodlaczOpisyElementow();
+  void PodlaczUsuwanieElementow();
+  void PodlaczPozycjeWyboru();
+  void PodlaczMenuWezlow();
  public:
   // "Czytaj wsp.", "Pokaż odczyty" and "Tylko markery" of the show menu's
   // "Współrzędne" submenu.
@@ -247,6 +272,7 @@ class EdycjaOkna {
 
  private:
   TFormDane& okno_;
+  Edytor& e_;
   ui::MouseEvent mouseDownWidoku_, mouseUpWidoku_;
   ui::NotifyEvent zakonczWidoku_, malujWidoku_;
   ui::TPoint nacisniecie_{};
@@ -254,6 +280,8 @@ class EdycjaOkna {
   // The mouse point of the rubber line on the sketch ((0, 0) when none is
   // drawn) and the picked points it was drawn for.
   ui::TPoint mysz_{};
+  // Where the last menu of the buttons opened.
+  ui::TPoint punktMenu_{};
   std::size_t punktyGumki_ = 0;
   std::uint32_t odrysowanieGumki_ = 0;  // the sketch's repaint the rubber line was drawn on
   // The merge radius of "Razem automat" (m; 0 until the first, which takes
@@ -262,12 +290,35 @@ class EdycjaOkna {
   // The running command's "Nowa wartość" (UstawNowaWartosc).
   std::function<void()> nowaWartoscPolecenia_;
 
+  // The menus' handlers, one group of items at a time.
   void PodlaczPrzyciski();
+  void PodlaczMenuPrzyciskow();
+  // A menu at the mouse, the point kept for a menu that opens again.
+  void PokazMenu(ui::PopupMenu& m);
+  void PokazMenuPlaskich();
+  void PodlaczPoleceniaPretow();
+  void PodlaczPoleceniaWezlow();
+  void PodlaczZadawaniePrzegubow();
+  void PodlaczObszaryPlaskie();
+  void PodlaczNarzedziaWyboru();
   void PodlaczMysz();
   void Rozpocznij(Edytor& e, int polecenie, const char* prompt);
   // A region command of the shape given (a value of KsztaltObszaru).
   void RozpocznijObszar(int ksztalt);
   void UstawNarzedzie(Edytor& e, int narzedzie);
+  // What a pick's step leaves: the pick to clear with the sketch and the
+  // prompt renewed, or its own prompt already set.
+  enum class PoKliknieciu { Odswiez, Gotowe };
+  PoKliknieciu KrokPolecenia(Edytor& e);
+  PoKliknieciu DodajPretLancucha(Edytor& e);
+  PoKliknieciu PowielWybrane(Edytor& e);
+  PoKliknieciu DrugiEtapPrzegubow(Edytor& e);
+  PoKliknieciu PrzesunWybraneWezly(Edytor& e);
+  PoKliknieciu PunktObszaru(Edytor& e);
+  PoKliknieciu WezlyLustra(Edytor& e);
+  PoKliknieciu WyborDlaPolecenia(Edytor& e);
+  PoKliknieciu LukZPunktow(Edytor& e);
+  PoKliknieciu UsunPrzegubyWybranych(Edytor& e);
   void Klikniecie(Edytor& e);
   void PunktKlikniecia(Edytor& e, int x, int y);
   void Zakoncz();

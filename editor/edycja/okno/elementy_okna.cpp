@@ -10,6 +10,7 @@
 #include "editor/edycja/edycja.h"
 #include "editor/edycja/okno/dialogi_edycji.h"
 #include "editor/edycja/okno/edycja_okna.h"
+#include "editor/edycja/okno/podwojne_okna.h"
 #include "editor/edycja/okno/ksztalty_wezlow_okna.h"
 #include "editor/edycja/przesuniecie_modelu.h"
 #include "editor/edycja/przeksztalcenia.h"
@@ -30,17 +31,26 @@
 namespace qd6::edytor {
 
 void EdycjaOkna::PodlaczElementy() {
+  PodlaczOpisyElementow();
+  PodlaczUsuwanieElementow();
+  PodlaczPozycjeWyboru();
+  PodlaczMenuWezlow();
+}
+
+// Faulty elements drawn for the calculation's check, element descriptions,
+// angle read-outs and the bar and plane-element lists of "Pokaż".
+void EdycjaOkna::PodlaczOpisyElementow() {
   // The calculation's check of faulty elements draws what it finds.
-  StanEdytora().Obliczenia.Okno.ZleElementy = [this] {
+  e_.Obliczenia.Okno.ZleElementy = [this] {
     okno_.Przerysuj();
-    return !SprawdzZleElementy(okno_.PaintBoxSzkic.Canvas(), okno_.PaintBoxSzkic.Width(),
+    return !SprawdzZleElementy(e_, okno_.PaintBoxSzkic.Canvas(), okno_.PaintBoxSzkic.Width(),
                                okno_.PaintBoxSzkic.Height());
   };
   // Descriptions of picked elements, kept on the sketch as read-outs.
   opisBelki_ = std::make_unique<ui::MenuItem>(&okno_.PopupMenuPokaz, "OpisBelki", "Opis pręta");
   opisPlaskiego_ = std::make_unique<ui::MenuItem>(&okno_.PopupMenuPokaz, "OpisPlaskiego", "Opis płaskiego");
   auto opis = [this](bool prety) {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     RozpocznijWyborPretow("Opis elementu - wybierz element", [this, &e, prety] {
       std::vector<std::int32_t> wybrane = prety ? e.ZbiorWyboru : WybranePlaskie(e);
       for (std::int32_t n : wybrane) {
@@ -59,7 +69,7 @@ void EdycjaOkna::PodlaczElementy() {
   PokazKaty = std::make_unique<ui::MenuItem>(&okno_.PopupMenuPokaz, "PokazKaty", "Pokaż kąty");
   OdczytKata->OnClick = [this](ui::Component*) {
     RozpocznijWyborPlaszczyzna("Wybierz trzy węzły", [this] {
-      Edytor& e = StanEdytora();
+      Edytor& e = e_;
       auto& w = e.Edycja.PunktyWyboru;
       if (w.size() < 3) return;
       PokazKaty->SetChecked(true);
@@ -84,7 +94,7 @@ void EdycjaOkna::PodlaczElementy() {
   // nodes, the display once an angle has been read.
   okno_.PopupMenuPokaz.OnPopup = [this, dalej = okno_.PopupMenuPokaz.OnPopup](ui::Component* c) {
     if (dalej) dalej(c);
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     const bool pelny = okno_.SpeedButtonMenu.Down();
     OdczytKata->SetVisible(pelny && e.LiczbaWezlow() > 2);
     PokazKaty->SetVisible(pelny && std::any_of(e.Opisy.OdczytyRysunku.begin(), e.Opisy.OdczytyRysunku.end(),
@@ -95,7 +105,7 @@ void EdycjaOkna::PodlaczElementy() {
   ListaPretowItem = std::make_unique<ui::MenuItem>(&okno_.PopupMenuPokaz, "PokazListaBelek", "Lista prętów");
   ListaPlaskichItem = std::make_unique<ui::MenuItem>(&okno_.PopupMenuPokaz, "PokazListaPlaskich", "Lista płaskich");
   auto lista = [this](bool prety) {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     RozpocznijWyborPretow("Lista belek - wybierz elementy", [this, &e, prety] {
       ListyOpisow& l = e.Opisy;
       const std::vector<std::int32_t> wybrane = prety ? e.ZbiorWyboru : WybranePlaskie(e);
@@ -111,27 +121,32 @@ void EdycjaOkna::PodlaczElementy() {
   };
   ListaPretowItem->OnClick = [lista](ui::Component*) { lista(true); };
   ListaPlaskichItem->OnClick = [lista](ui::Component*) { lista(false); };
+}
+
+// Bars and plane elements removed, restored and deleted for good, unused
+// nodes deleted, and the minimum bar length.
+void EdycjaOkna::PodlaczUsuwanieElementow() {
   UsunBelki.OnClick = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     RozpocznijWyborPretow("Wybierz zbędne elementy", [this, &e] {
       if (e.ZbiorWyboru.empty()) return;
       UsunElementyWybrane(e);
       PoZmianie(e);
     });
-    UsunElementyWybor(true);
+    UsunElementyWybor(e_, true);
   };
   PrzywrocBelki.OnClick = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     RozpocznijWyborPretow("Wybierz elementy do odzyskania", [this, &e] {
       if (e.ZbiorWyboru.empty()) return;
       PrzywrocElementyWybrane(e);
       PoZmianie(e);
     });
-    PrzywrocElementyWybor(true);
+    PrzywrocElementyWybor(e_, true);
     okno_.Przerysuj();
   };
   SkasujBelki.OnClick = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     okno_.KoniecTrybuEdycji(false, false);
     SkasujElementy(e, true);
     PoZmianie(e);
@@ -140,44 +155,50 @@ void EdycjaOkna::PodlaczElementy() {
   // Plane elements: the pick gives the elements whose outline holds the
   // click or whose centre lies in the window.
   UsunPlaskie.OnClick = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     RozpocznijWyborPretow("Wybierz zbędne elementy", [this, &e] {
       e.ZbiorWyboru = WybranePlaskie(e);
       if (e.ZbiorWyboru.empty()) return;
       UsunElementyWybrane(e);
       PoZmianie(e);
     });
-    UsunElementyWybor(false);
+    UsunElementyWybor(e_, false);
   };
   PrzywrocPlaskie.OnClick = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     RozpocznijWyborPretow("Wybierz elementy do odzyskania", [this, &e] {
       e.ZbiorWyboru = WybranePlaskie(e);
       if (e.ZbiorWyboru.empty()) return;
       PrzywrocElementyWybrane(e);
       PoZmianie(e);
     });
-    PrzywrocElementyWybor(false);
+    PrzywrocElementyWybor(e_, false);
     okno_.Przerysuj();
   };
   SkasujPlaskie.OnClick = SkasujBelki.OnClick;
   UsunZbedneWez.OnClick = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     okno_.KoniecTrybuEdycji(false, false);
     SkasujElementy(e, false);
     PoZmianie(e);
     okno_.KoniecTrybuEdycji(true, true);
   };
   DlMinimalna.OnClick = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     okno_.KoniecTrybuEdycji(false, false);
     std::string tekst = FormatujWartosc(0, 4, 4, e.Naglowek().DlugoscMinimalna) + " m";
     if (PokazOknoWartosci("Pręty", "Długość minimalna", tekst, okno_.PozycjaOkna))
       UstawDlugoscMinimalna(e, TekstNaLiczbe(tekst));
     okno_.KoniecTrybuEdycji(true, true);
   };
+}
+
+// The selection popup's own items: the chain's last bar or segment taken
+// back, the pick tolerance, read-outs deleted, the undo of a node command
+// and the section of new bars.
+void EdycjaOkna::PodlaczPozycjeWyboru() {
   auto cofnijOstatnie = [this](int tryb) {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     if (e.Edycja.Polecenie != PolecenieEdycji::DodajPrety) return;
     UsunOstatniePrety(e, tryb);
     PoZmianie(e);
@@ -185,18 +206,44 @@ void EdycjaOkna::PodlaczElementy() {
   };
   UsunOstPret.OnClick = [cofnijOstatnie](ui::Component*) { cofnijOstatnie(1); };
   UsunOstOdcinek.OnClick = [cofnijOstatnie](ui::Component*) { cofnijOstatnie(2); };
-  OdchylkaWybor.OnClick = [this](ui::Component*) { okno_.UstawOdchylkeWyboru(StanEdytora()); };
+  OdchylkaWybor.OnClick = [this](ui::Component*) { okno_.UstawOdchylkeWyboru(e_); };
+  NiePokazujBelek.OnClick = [this](ui::Component*) {
+    if (Podwojne) Podwojne->PokazMiejsca(false, false);
+  };
   UsunOdczytyWybor.OnClick = [this](ui::Component*) {
     // The read-outs placed on the sketch go; the pick goes on.
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     e.Opisy.OdczytyRysunku.clear();
     e.Opisy.BiezacyOdczyt = -1;
     okno_.Przerysuj();
     RysujWybrane();
   };
+  CofnijWybor.OnClick = [this](ui::Component*) {
+    // Only the node moves, turns and joins are taken back while their pick
+    // goes on.
+    Edytor& e = e_;
+    const PolecenieEdycji p = e.Edycja.Polecenie;
+    if (p != PolecenieEdycji::PrzesunWezly && p != PolecenieEdycji::ObrotOs && p != PolecenieEdycji::ObrotWezly &&
+        p != PolecenieEdycji::PolaczWezly)
+      return;
+    if (!CofnijDostepne(e)) return;
+    CofnijKrok(e);
+    PoZmianie(e);
+  };
+  UstalPrzekroj.OnClick = [this](ui::Component*) {
+    // The add-bars dialog again: the next bars take what it says now.
+    Edytor& e = e_;
+    TFormPrzRamy d(e);
+    if (d.ShowModal() == ui::mrOk) BelkiCiagle.SetChecked(!e.Edycja.BezCiaglosci);
+  };
+}
+
+// The nodes menu: its items as the model allows, the move to the origin
+// and the undo step.
+void EdycjaOkna::PodlaczMenuWezlow() {
   PopupMenuWezly.OnPopup = [this](ui::Component*) {
     // Offered while the model's least coordinates are not at the origin.
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     const TPunkt3 m = NajmniejszeWspolrzedne(e);
     const double prog = e.Naglowek().LiczbaMinimalna > 0 ? e.Naglowek().LiczbaMinimalna : 1e-6;
     PrzesunDo0.SetVisible(e.LiczbaWezlow() > 0 &&
@@ -206,7 +253,7 @@ void EdycjaOkna::PodlaczElementy() {
     if (KsztaltyWezlow) KsztaltyWezlow->UstawWidocznosc(e);
   };
   PrzesunDo0.OnClick = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     okno_.KoniecTrybuEdycji(false, false);
     // Unused nodes go first, so that they do not count for the least
     // coordinates; then the whole model is moved and shown whole.
@@ -216,29 +263,11 @@ void EdycjaOkna::PodlaczElementy() {
     PoZmianie(e);
     okno_.KoniecTrybuEdycji(true, true);
   };
-  CofnijWybor.OnClick = [this](ui::Component*) {
-    // Only the node moves, turns and joins are taken back while their pick
-    // goes on.
-    Edytor& e = StanEdytora();
-    const PolecenieEdycji p = e.Edycja.Polecenie;
-    if (p != PolecenieEdycji::PrzesunWezly && p != PolecenieEdycji::ObrotOs && p != PolecenieEdycji::ObrotWezly &&
-        p != PolecenieEdycji::PolaczWezly)
-      return;
-    if (!CofnijDostepne(e)) return;
-    CofnijKrok(e);
-    PoZmianie(e);
-  };
   CofnijWezly.OnClick = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     if (!CofnijDostepne(e)) return;
     CofnijKrok(e);
     PoZmianie(e);
-  };
-  UstalPrzekroj.OnClick = [this](ui::Component*) {
-    // The add-bars dialog again: the next bars take what it says now.
-    Edytor& e = StanEdytora();
-    TFormPrzRamy d(e);
-    if (d.ShowModal() == ui::mrOk) BelkiCiagle.SetChecked(!e.Edycja.BezCiaglosci);
   };
 }
 
@@ -249,7 +278,7 @@ void EdycjaOkna::PodlaczWspolrzedne(ui::MenuItem& wspolrzedne) {
   // The coordinates of the nodes of every pick until "Zakończ", each node a
   // read-out kept on the sketch.
   CzytajWsp->OnClick = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     PokazWsp->SetChecked(true);
     Rysunek().PokazWsp = true;
     okno_.Przerysuj();
@@ -279,7 +308,7 @@ void EdycjaOkna::PodlaczWspolrzedne(ui::MenuItem& wspolrzedne) {
   PokazSrodekLuku->OnClick = [this](ui::Component*) {
     Sufler("Pokaż/Środek łuku");
     RozpocznijWyborTrzechWezlow("Środek łuku - wybierz trzy węzły", [this] {
-      Edytor& e = StanEdytora();
+      Edytor& e = e_;
       auto& w = e.Edycja.PunktyWyboru;
       if (w.size() < 3) return;
       const TPunkt3 a{w[0].x, w[0].y, w[0].z}, b{w[1].x, w[1].y, w[1].z}, c{w[2].x, w[2].y, w[2].z};
@@ -296,18 +325,21 @@ void EdycjaOkna::PodlaczWspolrzedne(ui::MenuItem& wspolrzedne) {
 }
 
 void EdycjaOkna::UstawMenuWyboru() {
-  const bool lancuch = StanEdytora().Edycja.Polecenie == PolecenieEdycji::DodajPrety;
-  const bool sa = StanEdytora().LiczbaPretow() > 0;
+  const bool lancuch = e_.Edycja.Polecenie == PolecenieEdycji::DodajPrety;
+  const bool sa = e_.LiczbaPretow() > 0;
   UsunOstPret.SetVisible(lancuch && sa);
-  UsunOstOdcinek.SetVisible(lancuch && sa && StanEdytora().Edycja.LiczbaCzesci > 1);
+  UsunOstOdcinek.SetVisible(lancuch && sa && e_.Edycja.LiczbaCzesci > 1);
   UstalPrzekroj.SetVisible(lancuch);
-  const PolecenieEdycji p = StanEdytora().Edycja.Polecenie;
-  CofnijWybor.SetVisible(CofnijDostepne(StanEdytora()) &&
+  const PolecenieEdycji p = e_.Edycja.Polecenie;
+  CofnijWybor.SetVisible(CofnijDostepne(e_) &&
                          (p == PolecenieEdycji::PrzesunWezly || p == PolecenieEdycji::ObrotOs ||
                           p == PolecenieEdycji::ObrotWezly || p == PolecenieEdycji::PolaczWezly));
-  UsunOdczytyWybor.SetVisible(!StanEdytora().Opisy.OdczytyRysunku.empty() &&
-                              StanEdytora().Edycja.Narzedzie != NarzedzieWyboru::Lamana);
+  UsunOdczytyWybor.SetVisible(!e_.Opisy.OdczytyRysunku.empty() &&
+                              e_.Edycja.Narzedzie != NarzedzieWyboru::Lamana);
   SiatkaWybor.SetVisible(lancuch);
+  const bool podwojne = Rysunek().PokazPodwojnePre;
+  NiePokazujBelek.SetVisible(podwojne);
+  NiePokazujBelek.SetCaption(podwojne ? "Nie pokazuj podwójnych" : "Nie pokazuj belek");
 }
 
 }  // namespace qd6::edytor

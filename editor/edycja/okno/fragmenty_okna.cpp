@@ -71,7 +71,7 @@ void TFormOpisFrag::ButtonUsunClick() {
 
 // ------------------------------------------------------ the menu
 
-FragmentyOkna::FragmentyOkna(TFormDane& okno)
+FragmentyOkna::FragmentyOkna(TFormDane& okno, Edytor& e)
     : PopupMenuFragment(&okno, "PopupMenuFragment"),
       CalyModelFrag(&PopupMenuFragment, "CalyModelFrag", "[C] &Cały model"),
       CofnijF(&PopupMenuFragment, "CofnijF", "Cofnij"),
@@ -92,7 +92,8 @@ FragmentyOkna::FragmentyOkna(TFormDane& okno)
       UsunFrag(&PopupMenuZosUs, "UsunFrag", "Usunąć"),
       ZostawFrag(&PopupMenuZosUs, "ZostawFrag", "Zostawić"),
       UpDownPrz(&okno.PanelMenu, "UpDownPrz"),
-      okno_(okno) {
+      okno_(okno),
+      e_(e) {
   CalyModelFrag.SetChecked(true);
   CalyModelFrag.OnClick = [this](ui::Component*) { CalyModelFragClick(); };
   CofnijF.OnClick = [this](ui::Component*) { CofnijFClick(); };
@@ -122,7 +123,7 @@ FragmentyOkna::FragmentyOkna(TFormDane& okno)
 }
 
 void FragmentyOkna::MenuFragmentu() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   ZapisaneFrag.Clear();
   const std::vector<ZapisanyFragment> zapisane = CzytajZapisaneFragmenty(e);
   for (std::size_t i = 0; i < zapisane.size(); ++i) {
@@ -154,7 +155,7 @@ void FragmentyOkna::MenuFragmentu() {
 }
 
 void FragmentyOkna::PoZmianieFragmentu(const std::string& panel) {
-  const Edytor& e = StanEdytora();
+  const Edytor& e = e_;
   const bool pokazany = FragmentPokazany(e);
   okno_.SpeedButtonFragment.GetFont().Color = pokazany ? ui::clPurple : ui::clBlue;
   CalyModelFrag.SetChecked(!pokazany);
@@ -169,16 +170,16 @@ void FragmentyOkna::PoZmianieFragmentu(const std::string& panel) {
 }
 
 void FragmentyOkna::CalyModelFragClick() {
-  PokazCalyModel(StanEdytora());
+  PokazCalyModel(e_);
   PoZmianieFragmentu();
 }
 
 void FragmentyOkna::CofnijFClick() {
-  if (CofnijFragment(StanEdytora())) PoZmianieFragmentu();
+  if (CofnijFragment(e_)) PoZmianieFragmentu();
 }
 
 void FragmentyOkna::PokazZapisany(std::int32_t n) {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   const std::vector<ZapisanyFragment> zapisane = CzytajZapisaneFragmenty(e);
   if (n < 1 || n > static_cast<std::int32_t>(zapisane.size())) return;
   if (!PokazZapisanyFragment(e, zapisane[n - 1], n)) {
@@ -189,7 +190,7 @@ void FragmentyOkna::PokazZapisany(std::int32_t n) {
 }
 
 void FragmentyOkna::ZapiszFragmentClick() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   // The element numbers written must be final: removed elements go for
   // good first.
   if (SaUsunieteElementy(e)) SkasujElementy(e, false);
@@ -207,7 +208,7 @@ void FragmentyOkna::Odznacz(const ui::MenuItem* oprocz) {
 }
 
 void FragmentyOkna::TylkoPodporyClick(std::uint8_t rodzaj) {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   if (!FragmentTylkoPodpory(e, rodzaj)) {
     KomunikatEdytora("UWAGA", "Brak elementów do pokazania", "");
     return;
@@ -219,7 +220,7 @@ void FragmentyOkna::TylkoPodporyClick(std::uint8_t rodzaj) {
 }
 
 void FragmentyOkna::TylkoGruntClick() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   if (!FragmentNaPodlozu(e, false)) {
     KomunikatEdytora("UWAGA", "Brak elementów do pokazania", "");
     return;
@@ -234,7 +235,7 @@ void FragmentyOkna::TylkoGruntClick() {
 // "Usunąć" shows the others instead; bars stay hidden either way.
 void FragmentyOkna::Frag3DClick() {
   okno_.EdycjaGeometrii->RozpocznijWyborPlaszczyzna("Wybierz trzy węzły", [this] {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     const auto& pw = e.Edycja.PunktyWyboru;
     if (pw.size() < 3) return;
     auto p = [&pw](int i) { return TPunkt3{pw[i].x, pw[i].y, pw[i].z}; };
@@ -254,7 +255,7 @@ void FragmentyOkna::Frag3DClick() {
 void FragmentyOkna::FragStozekClick() {
   EdycjaOkna& ed = *okno_.EdycjaGeometrii;
   ed.RozpocznijWyborDlaPolecenia("Wybierz trzy punkty łuku i wezeł tworzącej", [this] {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     const auto& pw = e.Edycja.PunktyWyboru;
     if (pw.size() < 4) return;
     auto p = [&pw](int i) { return TPunkt3{pw[i].x, pw[i].y, pw[i].z}; };
@@ -308,7 +309,7 @@ std::vector<std::uint8_t> TFormFragMat::Wybrane() const {
 }
 
 void FragmentyOkna::FragmentWgListyClick(std::uint8_t rodzaj) {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   std::vector<std::string> pozycje;
   auto numer = [&pozycje](const std::string& t) { pozycje.push_back(std::to_string(pozycje.size() + 1) + "." + t); };
   std::vector<std::uint8_t>& wybrane = rodzaj == 7 ? wybraneMaterialy_ : rodzaj == 8 ? wybranePrzekroje_ : wybraneGrubosci_;
@@ -366,7 +367,7 @@ void FragmentyOkna::CzekajNaWybor(std::uint8_t stan) {
 
 void FragmentyOkna::WyborObszaruClick() {
   okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Wybierz fragment", [this] {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     wezlyWybrane_.assign(e.WspolrzedneWezlow.size(), 0);
     for (std::int32_t n : e.ZbiorWyboru)
       if (n >= 1 && static_cast<std::size_t>(n) <= wezlyWybrane_.size()) wezlyWybrane_[n - 1] = 1;
@@ -377,7 +378,7 @@ void FragmentyOkna::WyborObszaruClick() {
 void FragmentyOkna::FragPlaszczyznaClick(bool walec) {
   okno_.EdycjaGeometrii->RozpocznijWyborTrzechWezlow(
       walec ? "Wybierz trzy punkty łuku" : "Wybierz trzy punkty płaszczyzny", [this, walec] {
-        Edytor& e = StanEdytora();
+        Edytor& e = e_;
         const auto& pw = e.Edycja.PunktyWyboru;
         if (pw.size() < 3) return;
         auto p = [&pw](int i) { return TPunkt3{pw[i].x, pw[i].y, pw[i].z}; };
@@ -394,7 +395,7 @@ void FragmentyOkna::FragPlaszczyznaClick(bool walec) {
 }
 
 void FragmentyOkna::ZostawLubUsun(bool usun) {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   UsunFrag.SetChecked(usun);
   ZostawFrag.SetChecked(!usun);
   if (stanWyboru_ != 0) {
@@ -435,7 +436,7 @@ void FragmentyOkna::ZostawLubUsun(bool usun) {
 }
 
 void FragmentyOkna::UpDownPrzClick(ui::UDBtnType przycisk) {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   e.ZbiorWyboru.clear();
   const std::int32_t krok = przycisk == ui::btNext ? 1 : -1;
   if (e.Edycja.NumerZapisanegoFragmentu > 0) {

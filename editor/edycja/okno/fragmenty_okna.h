@@ -16,6 +16,7 @@
 namespace qd6::edytor {
 
 class TFormDane;
+struct Edytor;
 
 // "Fragment": the description of a fragment before it is saved.
 class TFormOpisFrag : public ui::Form {
@@ -53,7 +54,7 @@ class TFormFragMat : public ui::Form {
 
 class FragmentyOkna {
  public:
-  explicit FragmentyOkna(TFormDane& okno);
+  explicit FragmentyOkna(TFormDane& okno, Edytor& e);
 
   ui::PopupMenu PopupMenuFragment;
   ui::MenuItem CalyModelFrag;
@@ -114,6 +115,7 @@ class FragmentyOkna {
   // The "tylko" items unticked but the one given.
   void Odznacz(const ui::MenuItem* oprocz);
   TFormDane& okno_;
+  Edytor& e_;
   // The marks of "Wybór 3D" waiting for "Usunąć" or "Zostawić".
   bool tryb3D_ = false;
   // The nodes chosen by a fragment pick and the fragment's kind (0 while

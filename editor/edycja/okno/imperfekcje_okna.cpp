@@ -220,7 +220,7 @@ void TFormSkalaImp::Zapamietaj() {
   if (przerysuj_) przerysuj_();
 }
 
-ImperfekcjeOkna::ImperfekcjeOkna(TFormDane& okno)
+ImperfekcjeOkna::ImperfekcjeOkna(TFormDane& okno, Edytor& e)
     : Imperfekcje(&okno.EdycjaGeometrii->PopupMenuWezly, "Imperfekcje", "Imperfekcje"),
       ZadajImp(&Imperfekcje, "ZadajImp", "Zadaj imp.."),
       UsunImp(&Imperfekcje, "UsunImp", "Usuń wszystkie"),
@@ -229,7 +229,8 @@ ImperfekcjeOkna::ImperfekcjeOkna(TFormDane& okno)
       OdczytWImp(&Imperfekcje, "OdczytWImp", "Odczyt wartości"),
       OdczytTImp(&Imperfekcje, "OdczytTImp", "Odczyt typu"),
       PokazOdczytyImp(&Imperfekcje, "PokazOdczytyImp", "Pokaż odczyty"),
-      okno_(okno) {
+      okno_(okno),
+      e_(e) {
   ZadajImp.OnClick = [this](ui::Component*) { ZadajImperfekcje(); };
   UsunImp.OnClick = [this](ui::Component*) { UsunWszystkie(); };
   UsunWImp.OnClick = [this](ui::Component*) { WybierzDoUsuniecia(); };
@@ -250,7 +251,7 @@ void ImperfekcjeOkna::UstawPokaz(bool pokaz) {
 }
 
 void ImperfekcjeOkna::PokazImpClick() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   if (Rysunek().PokazImp) {
     // Hidden: the read-outs go with them and the records leave memory.
     UstawPokaz(false);
@@ -267,7 +268,7 @@ void ImperfekcjeOkna::PokazImpClick() {
 }
 
 void ImperfekcjeOkna::ZmienSkaleImperfekcji() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   okno_.KoniecTrybuEdycji(false, false);
   TFormSkalaImp d(e, [this] { okno_.Przerysuj(); });
   d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
@@ -276,7 +277,7 @@ void ImperfekcjeOkna::ZmienSkaleImperfekcji() {
 }
 
 void ImperfekcjeOkna::OdczytajImperfekcje(bool wartosci) {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   Rysunek().PokazOdczytyImp = true;
   PokazOdczytyImp.SetChecked(true);
   if (!CzytajImperfekcje(e)) return;
@@ -285,7 +286,7 @@ void ImperfekcjeOkna::OdczytajImperfekcje(bool wartosci) {
   okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
       "Wybierz węzły z imperfekcjami",
       [this, rodzaj] {
-        Edytor& e = StanEdytora();
+        Edytor& e = e_;
         // Only the nodes with an imperfection are read.
         for (std::int32_t n : e.ZbiorWyboru) {
           const auto& r = e.Edycja.ImperfekcjeWezlow;
@@ -302,7 +303,7 @@ void ImperfekcjeOkna::OdczytajImperfekcje(bool wartosci) {
 }
 
 void ImperfekcjeOkna::ZadajImperfekcje() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   // The imperfections are shown while they are given.
   UstawPokaz(true);
   if (!CzytajImperfekcje(e)) return;
@@ -326,7 +327,7 @@ void ImperfekcjeOkna::ZadajImperfekcje() {
 }
 
 void ImperfekcjeOkna::PrzypiszWybranym() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   StanEdycji& s = e.Edycja;
   const bool plaszczyzna = s.Narzedzie == NarzedzieWyboru::Plaszczyzna;
   if (plaszczyzna) WykonajWybor(e);
@@ -355,7 +356,7 @@ void ImperfekcjeOkna::PrzypiszWybranym() {
 }
 
 void ImperfekcjeOkna::UsunWszystkie() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   if (!KomunikatEdytora("PYTANIE", "Usunąć wszystkie imperfekcje?", "", "Tak", "Nie")) return;
   e.Edycja.ImperfekcjeWezlow.clear();
   if (e.Pliki().IMP.Istnieje()) ZapisUdany(e.Pliki().IMP, e.Pliki().IMP.Usun());
@@ -364,12 +365,12 @@ void ImperfekcjeOkna::UsunWszystkie() {
 }
 
 void ImperfekcjeOkna::WybierzDoUsuniecia() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   if (!CzytajImperfekcje(e)) return;
   okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
       "Wybierz węzły z imperfekcjami",
       [this] {
-        Edytor& e = StanEdytora();
+        Edytor& e = e_;
         UsunImperfekcjeWezlow(e, e.ZbiorWyboru);
         ZapiszImperfekcje(e);
         e.ZbiorWyboru.clear();

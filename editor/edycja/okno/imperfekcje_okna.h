@@ -71,7 +71,7 @@ class TFormSkalaImp : public ui::Form {
 
 class ImperfekcjeOkna {
  public:
-  explicit ImperfekcjeOkna(TFormDane& okno);
+  explicit ImperfekcjeOkna(TFormDane& okno, Edytor& e);
 
   ui::MenuItem Imperfekcje;
   ui::MenuItem ZadajImp;
@@ -96,6 +96,7 @@ class ImperfekcjeOkna {
   void PrzypiszWybranym();
   void UstawPokaz(bool pokaz);
   TFormDane& okno_;
+  Edytor& e_;
 };
 
 }  // namespace qd6::edytor

@@ -228,13 +228,14 @@ void TFormZmianaPr::Ustaw(double r) {
 
 // ------------------------------------------------------ the menu
 
-KsztaltyWezlowOkna::KsztaltyWezlowOkna(TFormDane& okno, EdycjaOkna& edycja)
+KsztaltyWezlowOkna::KsztaltyWezlowOkna(TFormDane& okno, EdycjaOkna& edycja, Edytor& e)
     : NaElipsie(&edycja.PopupMenuWezly, "NaElipsie", "Węzły na elipsie.."),
       WezlyNaWalcu(&edycja.PopupMenuWezly, "WezlyNaWalcu", "Węzły na walcu"),
       WezlyNaPlasko(&edycja.PopupMenuWezly, "WezlyNaPlasko", "Węzły na płaszczyźnie"),
       ZmienPromien(&edycja.PopupMenuWezly, "ZmienPromien", "Zmień promień"),
       okno_(okno),
-      edycja_(edycja) {
+      edycja_(edycja),
+      e_(e) {
   NaElipsie.OnClick = [this](ui::Component*) { ZamienLukNaElipse(); };
   WezlyNaWalcu.OnClick = [this](ui::Component*) {
     edycja_.RozpocznijWyborTrzechWezlow("Wybierz trzy węzły łuku", [this] { UstawWezlyNaWalcu(); });
@@ -256,13 +257,13 @@ void KsztaltyWezlowOkna::UstawWidocznosc(const Edytor& e) {
 }
 
 void KsztaltyWezlowOkna::ZapiszPoZmianie() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   ZapiszGeometrieIKrok(e);
   edycja_.PoZmianie(e);
 }
 
 void KsztaltyWezlowOkna::ZamienLukNaElipse() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   TFormElipsy d(e, [this](ui::KeyChar& k) { okno_.ButtonZamknijKeyPress(k); });
   if (!edycja_.PokazDialog(d)) return;
   // The moved nodes are written at once with an undo step, so that the
@@ -272,7 +273,7 @@ void KsztaltyWezlowOkna::ZamienLukNaElipse() {
 }
 
 void KsztaltyWezlowOkna::UstawWezlyNaWalcu() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   auto& pw = e.Edycja.PunktyWyboru;
   if (pw.size() < 3) return;
   int zmienione = 0;
@@ -302,7 +303,7 @@ void KsztaltyWezlowOkna::UstawWezlyNaWalcu() {
 }
 
 void KsztaltyWezlowOkna::UstawWezlyNaPlaszczyznie() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   auto& pw = e.Edycja.PunktyWyboru;
   if (pw.size() < 3) return;
   const TPunkt3 p1 = Punkt(pw[0]), p2 = Punkt(pw[1]), p3 = Punkt(pw[2]);
@@ -330,7 +331,7 @@ void KsztaltyWezlowOkna::RozpocznijZmianePromienia() {
 }
 
 void KsztaltyWezlowOkna::ZmienPromienLuku() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   auto& pw = e.Edycja.PunktyWyboru;
   if (pw.size() < 3) return;
   const TPunkt3 p1 = Punkt(pw[0]), p2 = Punkt(pw[1]), p3 = Punkt(pw[2]);
@@ -351,7 +352,7 @@ void KsztaltyWezlowOkna::ZmienPromienLuku() {
   const double r0 = std::sqrt((w0.x - srodek.x) * (w0.x - srodek.x) + (w0.y - srodek.y) * (w0.y - srodek.y) +
                               (w0.z - srodek.z) * (w0.z - srodek.z));
   const std::vector<TWezel> przed = e.WspolrzedneWezlow;
-  TFormZmianaPr d(e, wezly, srodek, r0, [this] { edycja_.PoZmianie(StanEdytora()); });
+  TFormZmianaPr d(e, wezly, srodek, r0, [this] { edycja_.PoZmianie(e_); });
   d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
   const bool ok = d.ShowModal() == ui::mrOk;
   okno_.PozycjaOkna = {d.Left(), d.Top()};

@@ -81,7 +81,7 @@ class TFormZmianaPr : public ui::Form {
 
 class KsztaltyWezlowOkna {
  public:
-  KsztaltyWezlowOkna(TFormDane& okno, EdycjaOkna& edycja);
+  KsztaltyWezlowOkna(TFormDane& okno, EdycjaOkna& edycja, Edytor& e);
 
   ui::MenuItem NaElipsie;
   ui::MenuItem WezlyNaWalcu;
@@ -102,6 +102,7 @@ class KsztaltyWezlowOkna {
   void ZapiszPoZmianie();
   TFormDane& okno_;
   EdycjaOkna& edycja_;
+  Edytor& e_;
 };
 
 }  // namespace qd6::edytor

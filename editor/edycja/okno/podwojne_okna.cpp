@@ -87,8 +87,7 @@ std::vector<std::string> LiniePodwojnegoPlaskiego(const Edytor& e, std::int32_t 
           "mat=" + std::to_string(p.Material2) + "/gr=" + std::to_string(p.Grubosc2)};
 }
 
-void RysujOdczytyPodwojnych(ui::Canvas& c) {
-  Edytor& e = StanEdytora();
+void RysujOdczytyPodwojnych(Edytor& e, ui::Canvas& c) {
   const StanWidoku& w = Widok();
   for (TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
     std::vector<std::string> linie;
@@ -108,13 +107,13 @@ void RysujOdczytyPodwojnych(ui::Canvas& c) {
     c.Font.Color = Rysunek().KolorGranatowy;
     c.Pen.Color = Rysunek().KolorGranatowy;
     c.Pen.Width = 1;
-    RysujEtykieteOdczytu(c, p, linie, o);
+    RysujEtykieteOdczytu(e, c, p, linie, o);
   }
 }
 
 // ------------------------------------------------------------ the menus
 
-PodwojneOkna::PodwojneOkna(TFormDane& okno, EdycjaOkna& edycja)
+PodwojneOkna::PodwojneOkna(TFormDane& okno, EdycjaOkna& edycja, Edytor& e)
     : PodwojnePre(&edycja.PopupMenuPrety, "PodwojnePre", "Podwójne"),
       PokazPodwojnePre(&PodwojnePre, "PokazPodwojnePre", "Pokaż miejsca"),
       ZadajPodwojnePre(&PodwojnePre, "ZadajPodwojnePre", "Zadaj miejsca.."),
@@ -129,7 +128,8 @@ PodwojneOkna::PodwojneOkna(TFormDane& okno, EdycjaOkna& edycja)
       UsunPodwojnePow(&PodwojnePow, "UsunPodwojnePow", "Usuń wybrane"),
       UsunPodwPlytyAll(&PodwojnePow, "UsunPodwPlytyAll", "Usuń wszystkie"),
       okno_(okno),
-      edycja_(edycja) {
+      edycja_(edycja),
+      e_(e) {
   PokazPodwojnePre.OnClick = [this](ui::Component*) { PokazMiejsca(false, !Rysunek().PokazPodwojnePre); };
   PokazPodwojnePow.OnClick = [this](ui::Component*) { PokazMiejsca(true, !Rysunek().PokazPodwojnePow); };
   ZadajPodwojnePre.OnClick = [this](ui::Component*) { ZadajPodwojnePrety(); };
@@ -159,23 +159,23 @@ void PodwojneOkna::PokazMiejsca(bool plaskie, bool pokaz) {
 }
 
 void PodwojneOkna::TylkoPrety(bool (*test)(const Edytor&, std::size_t)) {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   e.DoWyboruPrety.assign(e.ElementyPretowe.size(), 0);
   for (std::size_t b = 0; b < e.ElementyPretowe.size(); ++b) e.DoWyboruPrety[b] = test(e, b) ? 1 : 0;
 }
 
 void PodwojneOkna::UsunOdczyty() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   e.Opisy.OdczytyRysunku.clear();
   e.Opisy.BiezacyOdczyt = -1;
 }
 
 void PodwojneOkna::ZadajPodwojnePrety() {
-  TFormPodwojnyPret d(StanEdytora());
+  TFormPodwojnyPret d(e_);
   if (!edycja_.PokazDialog(d)) return;
   PokazMiejsca(false, true);
   edycja_.RozpocznijWyborPretow("Zadawanie podwójnego pręta", [this] {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     if (e.ZbiorWyboru.empty()) return;
     // A bar picked again takes the same member.
     UstawPodwojnePrety(e, e.ZbiorWyboru, e.Edycja.DrugiMaterial, e.Edycja.DrugiPrzekroj);
@@ -187,7 +187,7 @@ void PodwojneOkna::ZadajPodwojnePrety() {
 void PodwojneOkna::UsunPodwojnePrety() {
   PokazMiejsca(false, true);
   edycja_.RozpocznijWyborPretow("Usuwanie podwójnych prętów", [this] {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     if (e.ZbiorWyboru.empty()) return;
     UsunDanePodwojnychPretow(e, e.ZbiorWyboru, false);
     e.ZbiorWyboru.clear();
@@ -207,7 +207,7 @@ void PodwojneOkna::OdczytPodwojnychPretow() {
   PokazOdczytyPodwojnePow.SetChecked(true);
   PokazMiejsca(false, true);
   edycja_.RozpocznijWyborPretow("Odczyt podwójnych prętów", [this] {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     for (std::int32_t n : e.ZbiorWyboru) {
       TOdczytRysunku o{};
       o.Rodzaj = kOdczytPodwojnychPretow;
@@ -225,7 +225,7 @@ void PodwojneOkna::OdczytPodwojnychPretow() {
 }
 
 void PodwojneOkna::UsunWszystkiePodwojnePrety() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   if (!KomunikatEdytora(KomunikatPytanie, "Usunąć opis prętów podwójnych?", "", "Tak", "Nie")) return;
   UsunDanePodwojnychPretow(e, {}, true);
   UsunOdczyty();
@@ -239,7 +239,7 @@ void PodwojneOkna::OdczytPodwojnychPlaskich() {
   PokazOdczytyPodwojnePow.SetChecked(true);
   PokazMiejsca(true, true);
   edycja_.RozpocznijWyborPretow("Odczyt podwójnych elementów", [this] {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     for (std::int32_t n : EdycjaOkna::WybranePlaskie(e)) {
       if (e.ElementyPlaskie[n - 1].Material2 == 0) continue;
       TOdczytRysunku o{};
@@ -255,7 +255,7 @@ void PodwojneOkna::OdczytPodwojnychPlaskich() {
 void PodwojneOkna::UsunPodwojnePlaskie() {
   PokazMiejsca(true, true);
   edycja_.RozpocznijWyborPretow("Usuwanie podwójnych elementów", [this] {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     std::vector<std::int32_t> plaskie;
     for (std::int32_t n : EdycjaOkna::WybranePlaskie(e))
       if (e.ElementyPlaskie[n - 1].Material2 != 0) plaskie.push_back(n);
@@ -267,7 +267,7 @@ void PodwojneOkna::UsunPodwojnePlaskie() {
 }
 
 void PodwojneOkna::UsunWszystkiePodwojnePlaskie() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   if (!KomunikatEdytora(KomunikatPytanie, "Usunąć opis podwójnych powłok?", "", "Tak", "Nie")) return;
   UsunDanePodwojnychPlaskich(e, {}, true);
   UsunOdczyty();

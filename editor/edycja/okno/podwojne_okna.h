@@ -44,11 +44,11 @@ class TFormPodwojnyPret : public ui::Form {
 std::vector<std::string> LiniePodwojnegoPreta(const Edytor& e, std::int32_t n);
 std::vector<std::string> LiniePodwojnegoPlaskiego(const Edytor& e, std::int32_t n);
 // The read-out labels of both kinds.
-void RysujOdczytyPodwojnych(ui::Canvas& c);
+void RysujOdczytyPodwojnych(Edytor& e, ui::Canvas& c);
 
 class PodwojneOkna {
  public:
-  PodwojneOkna(TFormDane& okno, EdycjaOkna& edycja);
+  PodwojneOkna(TFormDane& okno, EdycjaOkna& edycja, Edytor& e);
 
   ui::MenuItem PodwojnePre;
   ui::MenuItem PokazPodwojnePre;
@@ -72,13 +72,17 @@ class PodwojneOkna {
   void UsunPodwojnePlaskie();
   void UsunWszystkiePodwojnePlaskie();
 
- private:
+  // "Pokaż miejsca" of bars (or of plane elements) ticked or not, the
+  // sketch repainted.
   void PokazMiejsca(bool plaskie, bool pokaz);
+
+ private:
   // Only the bars (plane elements) whose test holds may be picked.
   void TylkoPrety(bool (*test)(const Edytor&, std::size_t));
   void UsunOdczyty();
   TFormDane& okno_;
   EdycjaOkna& edycja_;
+  Edytor& e_;
 };
 
 }  // namespace qd6::edytor

@@ -71,15 +71,7 @@ bool PrzegubyPretow(Edytor& e) {
 void EdycjaOkna::PodlaczPrzeguby() {
   OdczytPrg.OnClick = [this](ui::Component*) { RozpocznijOdczytPrzegubow(false); };
   OdczytKoncow.OnClick = [this](ui::Component*) { RozpocznijOdczytPrzegubow(true); };
-  PopupMenuPrety.OnPopup = [this](ui::Component*) {
-    // The end-zone items of "Końce prętów" where bars have end zones.
-    bool strefy = false;
-    for (const TPret& p : StanEdytora().ElementyPretowe)
-      strefy = strefy || (p.Wezel1 > 0 && (p.Koniec1 > 100 || p.Koniec2 > 100));
-    OdczytKoncow.SetVisible(strefy);
-    PokazKonceItem.SetVisible(strefy);
-    PokazKonceItem.SetChecked(PokazKonce());
-  };
+  PopupMenuPrety.OnPopup = [this](ui::Component*) { UstawMenuPretow(); };
   PokazKonceItem.OnClick = [this](ui::Component*) {
     PokazKonce() = !PokazKonce();
     PokazKonceItem.SetChecked(PokazKonce());
@@ -89,7 +81,7 @@ void EdycjaOkna::PodlaczPrzeguby() {
   KrzyzowyPrg.OnClick = [this](ui::Component*) { RozpocznijPrzegubKrzyzowy(); };
   PokazPrzeguby.OnClick = [this](ui::Component*) {
     // Shown when hidden, hidden otherwise (any other byte counts as shown).
-    TNaglowekZadania& h = StanEdytora().Naglowek();
+    TNaglowekZadania& h = e_.Naglowek();
     h.PokazPrzeguby = h.PokazPrzeguby == 0 ? 1 : 0;
     ZapiszNaglowekZadania();
     okno_.Przerysuj();
@@ -107,7 +99,7 @@ void EdycjaOkna::PodlaczPrzeguby() {
 }
 
 void EdycjaOkna::UstawMenuOdczytuPrzegubow(int B, int H, bool P) {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   const std::uint8_t typ = e.Naglowek().TypModelu;
   const bool F = okno_.SpeedButtonMenu.Down();
   const PlikiZadania& pl = e.Pliki();
@@ -159,7 +151,7 @@ void EdycjaOkna::UstawMenuOdczytuPrzegubow(int B, int H, bool P) {
 }
 
 void EdycjaOkna::RozpocznijOdczytPrzegubow(bool konce) {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   WczytajPrzegubyWezlowe(e);
   if (konce) {
     PokazKonce() = true;
@@ -197,7 +189,7 @@ void EdycjaOkna::RozpocznijOdczytPrzegubow(bool konce) {
 }
 
 void EdycjaOkna::RozpocznijListePrzegubow() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   WczytajPrzegubyWezlowe(e);
   // One pick lists what it found and ends the command.
   auto pokaz = [this, &e] {
@@ -221,7 +213,7 @@ void EdycjaOkna::RozpocznijListePrzegubow() {
 }
 
 void EdycjaOkna::RozpocznijPrzegubKrzyzowy() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   WczytajPrzegubyWezlowe(e);
   e.Naglowek().PokazPrzeguby = 1;
   KomunikatEdytora("INFORMACJA", "Przeguby krzyżowe są tylko", "w prostokątnym narożniku lub skrzyżowaniu");
@@ -242,7 +234,7 @@ bool EdycjaOkna::UsuwanieNaPretach(Edytor& e) {
 }
 
 void EdycjaOkna::RozpocznijUsuwanieWezlow() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   WczytajPrzegubyWezlowe(e);
   // Shells delete object hinges, the other models line hinges.
   const bool obiektowe = e.Naglowek().TypModelu == 10;
@@ -259,7 +251,7 @@ void EdycjaOkna::RozpocznijUsuwanieWezlow() {
 }
 
 void EdycjaOkna::PokazTypPrzegubu(std::uint8_t n) {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   TTypPrzegubu t{};
   if (!e.Pliki().TYG.Istnieje() || e.Pliki().TYG.Czytaj(n - 1, t) != StanPliku::Ok) return;
   okno_.KoniecTrybuEdycji(false, false);

@@ -25,9 +25,8 @@ const TImperfekcjaWezla* PierwszyRekord(const Edytor& e, std::int32_t n) {
 }
 
 // The labels of one read-out kind at the picked nodes that have a record.
-void RysujOdczyty(ui::Canvas& c, std::uint8_t rodzaj,
+void RysujOdczyty(Edytor& e, ui::Canvas& c, std::uint8_t rodzaj,
                   std::vector<std::string> (*linie)(const TImperfekcjaWezla&, int)) {
-  Edytor& e = StanEdytora();
   const auto& pw = Widok().PunktyWezlow;
   const int miejsca = e.Naglowek().MiejscaSzkicu;
   for (TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
@@ -39,7 +38,7 @@ void RysujOdczyty(ui::Canvas& c, std::uint8_t rodzaj,
     c.Font.Color = Rysunek().KolorGranatowy;
     c.Pen.Color = Rysunek().KolorGranatowy;
     c.Pen.Width = 1;
-    RysujEtykieteOdczytu(c, pw[o.Numer - 1], linie(*r, miejsca), o);
+    RysujEtykieteOdczytu(e, c, pw[o.Numer - 1], linie(*r, miejsca), o);
   }
 }
 
@@ -73,8 +72,7 @@ std::vector<std::string> LinieOpisuImperfekcji(const TImperfekcjaWezla& r, int m
   return l;
 }
 
-void RysujImperfekcje(ui::Canvas& c) {
-  Edytor& e = StanEdytora();
+void RysujImperfekcje(const Edytor& e, ui::Canvas& c) {
   const auto& rekordy = e.Edycja.ImperfekcjeWezlow;
   if (rekordy.empty()) return;
   const StanRysunku& s = Rysunek();
@@ -89,7 +87,7 @@ void RysujImperfekcje(ui::Canvas& c) {
   std::vector<std::int32_t> rekord(std::max(n, 0), -1);
   for (std::size_t i = 0; i < rekordy.size(); ++i)
     if (rekordy[i].Wezel >= 1 && rekordy[i].Wezel <= n) rekord[rekordy[i].Wezel - 1] = static_cast<std::int32_t>(i);
-  const double skala = e.Naglowek().SkalaImperfekcji;
+  const double skala = e.zadanie.Naglowek.SkalaImperfekcji;
   auto punkt = [&](std::int32_t w) {
     const TWezel& p = e.WspolrzedneWezlow[w - 1];
     TPunkt3 q{p.x, p.y, p.z};
@@ -110,12 +108,12 @@ void RysujImperfekcje(ui::Canvas& c) {
   }
 }
 
-void RysujOdczytyPrzemieszczenImperfekcji(ui::Canvas& c, int, int) {
-  RysujOdczyty(c, kOdczytPrzemieszczeniaImperfekcji, &LiniePrzemieszczeniaImperfekcji);
+void RysujOdczytyPrzemieszczenImperfekcji(Edytor& e, ui::Canvas& c, int, int) {
+  RysujOdczyty(e, c, kOdczytPrzemieszczeniaImperfekcji, &LiniePrzemieszczeniaImperfekcji);
 }
 
-void RysujOdczytyOpisuImperfekcji(ui::Canvas& c, int, int) {
-  RysujOdczyty(c, kOdczytOpisuImperfekcji, &LinieOpisuImperfekcji);
+void RysujOdczytyOpisuImperfekcji(Edytor& e, ui::Canvas& c, int, int) {
+  RysujOdczyty(e, c, kOdczytOpisuImperfekcji, &LinieOpisuImperfekcji);
 }
 
 }  // namespace qd6::edytor

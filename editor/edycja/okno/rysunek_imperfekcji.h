@@ -12,6 +12,8 @@
 
 namespace qd6::edytor {
 
+struct Edytor;
+
 inline constexpr std::uint8_t kOdczytPrzemieszczeniaImperfekcji = 19;
 inline constexpr std::uint8_t kOdczytOpisuImperfekcji = 20;
 
@@ -26,9 +28,9 @@ std::vector<std::string> LinieOpisuImperfekcji(const TImperfekcjaWezla& r, int m
 
 // "Pokaż imp.": every shown bar with an imperfect end, its ends at their
 // nodes moved by scale × offset (a node's last record counts).
-void RysujImperfekcje(ui::Canvas& c);
+void RysujImperfekcje(const Edytor& e, ui::Canvas& c);
 // The read-out labels of kinds 19 and 20 (a node's first record counts).
-void RysujOdczytyPrzemieszczenImperfekcji(ui::Canvas& c, int szerokosc, int wysokosc);
-void RysujOdczytyOpisuImperfekcji(ui::Canvas& c, int szerokosc, int wysokosc);
+void RysujOdczytyPrzemieszczenImperfekcji(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc);
+void RysujOdczytyOpisuImperfekcji(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc);
 
 }  // namespace qd6::edytor

@@ -183,13 +183,14 @@ void TFormSzukajWezla::ButtonOKClick() {
 
 // ------------------------------------------------------------ the menu
 
-SzukanieOkna::SzukanieOkna(TFormDane& okno, EdycjaOkna& edycja)
+SzukanieOkna::SzukanieOkna(TFormDane& okno, EdycjaOkna& edycja, Edytor& e)
     : SzukajWezla(&okno.PopupMenuPokaz, "SzukajWezla", "&Szukaj węzła.."),
       SzukajBelki(&okno.PopupMenuPokaz, "SzukajBelki", "Szukaj pręta.."),
       SzukajPlaskiego(&okno.PopupMenuPokaz, "SzukajPlaskiego", "S&zukaj płaskiego.."),
       ListaWezlow(&okno.PopupMenuPokaz, "ListaWezlow", "Lista węzłów"),
       okno_(okno),
-      edycja_(edycja) {
+      edycja_(edycja),
+      e_(e) {
   SzukajWezla.OnClick = [this](ui::Component*) { SzukajWezlaModelu(); };
   SzukajBelki.OnClick = [this](ui::Component*) { SzukajElementu(true); };
   SzukajPlaskiego.OnClick = [this](ui::Component*) { SzukajElementu(false); };
@@ -197,7 +198,7 @@ SzukanieOkna::SzukanieOkna(TFormDane& okno, EdycjaOkna& edycja)
 }
 
 void SzukanieOkna::SzukajWezlaModelu() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   StanRysunku& r = Rysunek();
   okno_.KoniecTrybuEdycji(false, false);
   TFormSzukajWezla d(e);
@@ -227,7 +228,7 @@ void SzukanieOkna::SzukajWezlaModelu() {
 }
 
 void SzukanieOkna::SzukajElementu(bool prety) {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   okno_.KoniecTrybuEdycji(false, false);
   const int t = e.Naglowek().TypModelu;
   const std::string naglowek = prety ? " Elementy" : t == 7 ? " OS" : t == 8 ? " Tarcza" : " Płyta";
@@ -254,7 +255,7 @@ void SzukanieOkna::SzukajElementu(bool prety) {
 // "Lista węzłów": each pick appends the nodes not yet listed, numbered on
 // the sketch in picking order until "Zakończ".
 void SzukanieOkna::RozpocznijListeWezlow() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   edycja_.RozpocznijWyborWezlow("Lista węzłów - wybierz węzły", [this, &e] {
     ListyOpisow& l = e.Opisy;
     for (std::int32_t n : e.ZbiorWyboru)

@@ -48,7 +48,7 @@ class TFormSzukajWezla : public ui::Form {
 
 class SzukanieOkna {
  public:
-  SzukanieOkna(TFormDane& okno, EdycjaOkna& edycja);
+  SzukanieOkna(TFormDane& okno, EdycjaOkna& edycja, Edytor& e);
 
   ui::MenuItem SzukajWezla;
   ui::MenuItem SzukajBelki;
@@ -63,6 +63,7 @@ class SzukanieOkna {
  private:
   TFormDane& okno_;
   EdycjaOkna& edycja_;
+  Edytor& e_;
 };
 
 }  // namespace qd6::edytor

@@ -94,20 +94,21 @@ void TFormUkladWez::Wybierz(ui::CheckBox& wybrany) {
 
 // ------------------------------------------------------------ the menu
 
-UkladyOkna::UkladyOkna(TFormDane& okno, EdycjaOkna& edycja)
+UkladyOkna::UkladyOkna(TFormDane& okno, EdycjaOkna& edycja, Edytor& e)
     : UkladyWezlowe(&edycja.PopupMenuWezly, "UkladyWezlowe", "Układy węzłowe"),
       ZadajUklady(&UkladyWezlowe, "ZadajUklady", "Zadaj układy.."),
       UsunUklady(&UkladyWezlowe, "UsunUklady", "Usuń wszystkie"),
       UsunWybraneUklady(&UkladyWezlowe, "UsunWybraneUklady", "Usuń wybrane"),
       okno_(okno),
-      edycja_(edycja) {
+      edycja_(edycja),
+      e_(e) {
   ZadajUklady.OnClick = [this](ui::Component*) { ZadajUkladyWezlowe(); };
   UsunUklady.OnClick = [this](ui::Component*) { UsunWszystkie(); };
   UsunWybraneUklady.OnClick = [this](ui::Component*) { UsunWybrane(); };
 }
 
 void UkladyOkna::ZadajUkladyWezlowe() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   TFormUkladWez d(e);
   if (!edycja_.PokazDialog(d)) return;
   TUkladWezla& w = e.Edycja.WzorUkladuWezla;
@@ -131,12 +132,12 @@ void UkladyOkna::ZadajUkladyWezlowe() {
 }
 
 void UkladyOkna::WybierzWezlyKierunkowe() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   const bool dwa = Przestrzenny(e.Naglowek().TypModelu);
   // The points picked become the template's; the pick of the nodes that
   // take the system follows, with the points marked on the sketch.
   auto zapamietaj = [this, dwa] {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     StanEdycji& s = e.Edycja;
     TUkladWezla& w = s.WzorUkladuWezla;
     std::vector<std::array<double, 3>> punkty;
@@ -161,7 +162,7 @@ void UkladyOkna::WybierzWezlyKierunkowe() {
 
 void UkladyOkna::WybierzWezlyUkladu(const char* prompt) {
   edycja_.RozpocznijWyborWezlow(prompt, [this] {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     PrzypiszUkladyWezlowe(e, e.ZbiorWyboru, e.Edycja.WzorUkladuWezla);
     ZapiszUkladyWezlowe(e);
     e.ZbiorWyboru.clear();
@@ -170,7 +171,7 @@ void UkladyOkna::WybierzWezlyUkladu(const char* prompt) {
 }
 
 void UkladyOkna::UsunWszystkie() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   if (!KomunikatEdytora(KomunikatPytanie, "Usunąć wszystkie układy węzłowe?", "", "Tak", "Nie")) return;
   if (e.Pliki().KIW.Istnieje()) ZapisUdany(e.Pliki().KIW, e.Pliki().KIW.Usun());
   e.UkladyWezlowZadania.clear();
@@ -179,7 +180,7 @@ void UkladyOkna::UsunWszystkie() {
 
 void UkladyOkna::UsunWybrane() {
   edycja_.RozpocznijWyborWezlow("Wybierz węzłowe układy współrzędnych", [this] {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     UsunWybraneUkladyWezlowe(e, e.ZbiorWyboru);
     ZapiszUkladyWezlowe(e);
     auto& w = e.Edycja.WezelDoWyboru;
@@ -189,7 +190,7 @@ void UkladyOkna::UsunWybrane() {
     okno_.Przerysuj();
   });
   // Only the nodes with a system may be picked.
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   auto& w = e.Edycja.WezelDoWyboru;
   w.assign(std::max(e.LiczbaWezlow(), 0), 0);
   for (const TUkladWezla& u : e.UkladyWezlowZadania)

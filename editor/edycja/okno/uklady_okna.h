@@ -38,7 +38,7 @@ class TFormUkladWez : public ui::Form {
 
 class UkladyOkna {
  public:
-  UkladyOkna(TFormDane& okno, EdycjaOkna& edycja);
+  UkladyOkna(TFormDane& okno, EdycjaOkna& edycja, Edytor& e);
 
   ui::MenuItem UkladyWezlowe;
   ui::MenuItem ZadajUklady;
@@ -56,6 +56,7 @@ class UkladyOkna {
   void WybierzWezlyUkladu(const char* prompt);
   TFormDane& okno_;
   EdycjaOkna& edycja_;
+  Edytor& e_;
 };
 
 }  // namespace qd6::edytor

@@ -22,16 +22,6 @@ bool Widoczny(const Edytor& e, std::int32_t b) {
          (static_cast<std::size_t>(b) > e.WidocznePrety.size() || e.WidocznePrety[b - 1] != 0);
 }
 
-// The halving of the bar-division command: the first variant, two equal
-// parts.
-void PodzialNaPol(Edytor& e) {
-  StanEdycji& s = e.Edycja;
-  s.PodzialB = false;
-  s.Rowno = true;
-  s.PelnyZakres = s.WgDlugosci = false;
-  s.LiczbaCzesci = 2;
-}
-
 void UsunZListy(std::vector<std::int32_t>& lista, const std::vector<std::int32_t>& prety) {
   std::erase_if(lista, [&](std::int32_t b) { return std::find(prety.begin(), prety.end(), b) != prety.end(); });
 }
@@ -51,7 +41,7 @@ int ZamienNaCiegna(Edytor& e, const std::vector<std::int32_t>& prety) {
   return n;
 }
 
-ZamianaPretowOkna::ZamianaPretowOkna(TFormDane& okno, EdycjaOkna& edycja)
+ZamianaPretowOkna::ZamianaPretowOkna(TFormDane& okno, EdycjaOkna& edycja, Edytor& e)
     : PopupMenuZamiana(&okno, "PopupMenuZamiana"),
       Wybrany(&PopupMenuZamiana, "Wybrany", "Dla wybranego fragmentu"),
       ZamAllCiegna(&PopupMenuZamiana, "ZamAllCiegna", "Zamienić pręty na cięgna"),
@@ -59,24 +49,23 @@ ZamianaPretowOkna::ZamianaPretowOkna(TFormDane& okno, EdycjaOkna& edycja)
       PodAllPrety(&PopupMenuZamiana, "PodAllPrety", "Podzielić wszystkie pręty"),
       WybPrety(&PopupMenuZamiana, "WybPrety", "Wybrać pręty do podziału"),
       okno_(okno),
-      edycja_(edycja) {
+      edycja_(edycja),
+      e_(e) {
   Wybrany.OnClick = [this](ui::Component*) { PokazMenu(); };
   ZamAllCiegna.OnClick = [this](ui::Component*) { ZamienWszystkie(); };
   WybDoCiegna.OnClick = [this](ui::Component*) { WybierzPretyDoZmiany(true); };
   PodAllPrety.OnClick = [this](ui::Component*) { PodzielWszystkie(); };
   WybPrety.OnClick = [this](ui::Component*) { WybierzPretyDoZmiany(false); };
-  OknoObliczen& o = StanEdytora().Obliczenia.Okno;
+  OknoObliczen& o = e_.Obliczenia.Okno;
   o.MenuZamiany = [this](bool fragment) {
     Wybrany.SetVisible(fragment);
     PokazMenu();
   };
-  o.FragmentPokazany = [] { return StanEdytora().Edycja.StanFragmentu != 0; };
 }
 
 ZamianaPretowOkna::~ZamianaPretowOkna() {
-  OknoObliczen& o = StanEdytora().Obliczenia.Okno;
+  OknoObliczen& o = e_.Obliczenia.Okno;
   o.MenuZamiany = nullptr;
-  o.FragmentPokazany = nullptr;
 }
 
 void ZamianaPretowOkna::PokazMenu() {
@@ -85,7 +74,7 @@ void ZamianaPretowOkna::PokazMenu() {
 }
 
 void ZamianaPretowOkna::ZamienWszystkie() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   auto& lista = e.Obliczenia.PojedynczePretyPrzegubowe;
   okno_.Przerysuj();
   if (!KomunikatEdytora(KomunikatPytanie, "Liczba prętów do zamiany: " + std::to_string(lista.size()), "Zamienić?",
@@ -98,13 +87,13 @@ void ZamianaPretowOkna::ZamienWszystkie() {
 }
 
 void ZamianaPretowOkna::PodzielWszystkie() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   auto& lista = e.Obliczenia.PojedynczePretyPrzegubowe;
   okno_.Przerysuj();
   if (!KomunikatEdytora(KomunikatPytanie, "Liczba prętów do podziału: " + std::to_string(lista.size()), "Podzielić?",
                         "Tak", "Nie"))
     return;
-  PodzialNaPol(e);
+  UstawPodzialNaPol(e);
   e.ZbiorWyboru = lista;
   lista.clear();
   PodzielPrety(e);
@@ -119,11 +108,11 @@ void ZamianaPretowOkna::TylkoListowane(Edytor& e) {
 }
 
 void ZamianaPretowOkna::WybierzPretyDoZmiany(bool naCiegna) {
-  Edytor& e = StanEdytora();
-  if (!naCiegna) PodzialNaPol(e);
+  Edytor& e = e_;
+  if (!naCiegna) UstawPodzialNaPol(e);
   edycja_.RozpocznijWyborPretow(
       naCiegna ? "Wybierz pręty do zamiany na cięgna" : "Wybierz pręty do podziału", [this, naCiegna] {
-        Edytor& e = StanEdytora();
+        Edytor& e = e_;
         auto& lista = e.Obliczenia.PojedynczePretyPrzegubowe;
         std::vector<std::int32_t> wybrane;
         for (std::int32_t b : e.ZbiorWyboru)

@@ -15,7 +15,7 @@ struct Edytor;
 
 class ZamianaPretowOkna {
  public:
-  ZamianaPretowOkna(TFormDane& okno, EdycjaOkna& edycja);
+  ZamianaPretowOkna(TFormDane& okno, EdycjaOkna& edycja, Edytor& e);
   // The calculate command's hooks into the popup go with it.
   ~ZamianaPretowOkna();
 
@@ -37,6 +37,7 @@ class ZamianaPretowOkna {
   void TylkoListowane(Edytor& e);
   TFormDane& okno_;
   EdycjaOkna& edycja_;
+  Edytor& e_;
 };
 
 // The listed bars turned into cables with no force limit: kind 3, force 0,

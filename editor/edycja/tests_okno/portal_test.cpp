@@ -335,6 +335,8 @@ TEST_F(Portal, ExtendItemAddsBarsOfTheTypedLengthStraightOn) {
   std::string skrypt = SkryptPortalu();
   ASSERT_FALSE(skrypt.empty());
   skrypt +=
+      "set TFormDane.SpeedButtonMenu 1\n"
+      "click TFormDane.SpeedButtonElem\n"
       "click TFormDane.PrzedluzB\n"
       "expect TFormOdchylka.EditOdchylka 1 m\n"
       "set TFormOdchylka.EditOdchylka 0,1 m\n"
@@ -480,6 +482,8 @@ TEST_F(Portal, LineCutsTheBarsItCrosses) {
   std::string skrypt = SkryptPortalu();
   ASSERT_FALSE(skrypt.empty());
   skrypt +=
+      "set TFormDane.SpeedButtonMenu 1\n"
+      "click TFormDane.SpeedButtonElem\n"
       "click TFormDane.PodzialLinia\n"
       "mouse TFormDane.PaintBoxSzkic click 173 883\n"
       "mouse TFormDane.PaintBoxSzkic click 904 558\n"
@@ -612,6 +616,8 @@ TEST_F(Portal, ArcOfBarsThroughThreeNodesAndItsBarsPickedByTheArcTool) {
   ASSERT_FALSE(skrypt.empty());
   ZapamietajPoczatek();
   skrypt +=
+      "set TFormDane.SpeedButtonMenu 1\n"
+      "click TFormDane.SpeedButtonElem\n"
       "click TFormDane.DodajLuk\n"
       "set TFormLuki.EditL 4\n"
       "click TFormLuki.ButtonOK\n"
@@ -836,6 +842,8 @@ TEST_F(Portal, CrossingBarsPickedTogetherAreCutAtTheirCrossing) {
       "set TFormWspWezla.EditZ 2\n"
       "click TFormWspWezla.ButtonOK\n"
       "click TFormDane.SpeedButtonZakoncz\n"
+      "set TFormDane.SpeedButtonMenu 1\n"
+      "click TFormDane.SpeedButtonElem\n"
       "click TFormDane.Skrzyzowane\n"
       "mouse TFormDane.PaintBoxSzkic down 650 710\n"
       "mouse TFormDane.PaintBoxSzkic up 670 730\n"
@@ -894,6 +902,8 @@ TEST_F(Portal, RemovedBarIsDeletedForGoodOrPickedBack) {
       "mouse TFormDane.PaintBoxSzkic click 1147 721\n"
       "click TFormDane.SpeedButtonZakoncz\n";
   const std::string skasuj =
+      "set TFormDane.SpeedButtonMenu 1\n"
+      "click TFormDane.SpeedButtonElem\n"
       "click TFormDane.SkasujBelki\n"
       "answer \"Ta opcja usuwa elementy bezpowrotnie\" Tak\n";
   ASSERT_EQ(Uruchom("Tobrin6", SkryptPortalu() + usun + skasuj), 0) << wynik_.Bledy;
@@ -904,11 +914,14 @@ TEST_F(Portal, RemovedBarIsDeletedForGoodOrPickedBack) {
   EXPECT_EQ(prety, oczekiwane);
 
   WrocDoPoczatku();
+  // With the bar back nothing is removed: "Skasuj ukryte" is not offered.
   const std::string przywroc =
+      "set TFormDane.SpeedButtonMenu 1\n"
+      "click TFormDane.SpeedButtonElem\n"
       "click TFormDane.PrzywrocBelki\n"
       "mouse TFormDane.PaintBoxSzkic click 1147 721\n"
       "click TFormDane.SpeedButtonZakoncz\n";
-  ASSERT_EQ(Uruchom("Tobrin6", SkryptPortalu() + usun + przywroc + skasuj), 0) << wynik_.Bledy;
+  ASSERT_EQ(Uruchom("Tobrin6", SkryptPortalu() + usun + przywroc), 0) << wynik_.Bledy;
   const std::vector<TPret> wszystkie = Rekordy<TPret>(E().Pliki().BEL);
   ASSERT_EQ(wszystkie.size(), 8u);
   EXPECT_EQ(std::make_pair(wszystkie[4].Wezel1, wszystkie[4].Wezel2), std::make_pair(5, 6));

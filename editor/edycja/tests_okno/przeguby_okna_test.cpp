@@ -266,12 +266,12 @@ TEST_F(PrzegubyOkna, PickedBarIsDescribed) {
   EXPECT_FALSE(Rysunek().Skurczone);
   TPret& p = E().ElementyPretowe[0];
   p.Material = p.Przekroj = 0;
-  EXPECT_EQ(LinieOpisuPreta(1), (std::vector<std::string>{"Nr: 1", "1 - 2", "L=3[m]"}));
+  EXPECT_EQ(LinieOpisuPreta(E(), 1), (std::vector<std::string>{"Nr: 1", "1 - 2", "L=3[m]"}));
   p.Material = 2;
   p.Material2 = 3;
   p.Przekroj = 1;
   p.Przekroj2 = 4;
-  EXPECT_EQ(LinieOpisuPreta(1)[2], "Mat:2/3;Prz:1/4");
+  EXPECT_EQ(LinieOpisuPreta(E(), 1)[2], "Mat:2/3;Prz:1/4");
 }
 
 // "Pokaż przeguby" flips header byte 238 (written at once): a byte of 2

@@ -81,7 +81,7 @@ TEST_F(RodzajeNaSzkicu, DoubleBarNeedsBothSecondMaterialAndSection) {
   b[0].Material2 = 2, b[0].Przekroj2 = 2;
   b[1].Material2 = 2;
   b[2].Przekroj2 = 2;
-  RysujPodwojnePrety(c_);
+  RysujPodwojnePrety(E(), c_);
   const auto linie = c_.OfKind(ui::DrawKind::LineTo);
   ASSERT_EQ(linie.size(), 1u);
   EXPECT_EQ(linie[0]->Points[0].X, 100);
@@ -94,7 +94,7 @@ TEST_F(RodzajeNaSzkicu, DoubleBarNeedsBothSecondMaterialAndSection) {
 // element 1 not.
 TEST_F(RodzajeNaSzkicu, DoublePlaneElementIsOutlined) {
   E().ElementyPlaskie[1].Material2 = 3;
-  RysujPodwojnePlaskie(c_);
+  RysujPodwojnePlaskie(E(), c_);
   const auto obrysy = c_.OfKind(ui::DrawKind::Polyline);
   ASSERT_EQ(obrysy.size(), 1u);
   EXPECT_EQ(obrysy[0]->Points.at(0).X, 200);
@@ -109,18 +109,18 @@ TEST_F(RodzajeNaSzkicu, DoublePlaneElementIsOutlined) {
 TEST_F(RodzajeNaSzkicu, PlaneStrainAndCrackingElementsAreOutlined) {
   E().ElementyPlaskie[0].Znacznik = 101;
   E().ElementyPlaskie[1].Znacznik = 5;
-  RysujMiejscaPSO(c_);
+  RysujMiejscaPSO(E(), c_);
   ASSERT_EQ(Obrysy(c_).size(), 1u);
   EXPECT_EQ(Obrysy(c_)[0].X, 100);
   EXPECT_EQ(c_.OfKind(ui::DrawKind::Polyline)[0]->Pen.Color, ui::clBlue);
   EXPECT_EQ(c_.OfKind(ui::DrawKind::Polyline)[0]->Pen.Width, 3);
   c_.Clear();
-  RysujPlaskiePekajace(c_);
+  RysujPlaskiePekajace(E(), c_);
   EXPECT_EQ(Obrysy(c_).size(), 2u);
   EXPECT_EQ(c_.OfKind(ui::DrawKind::Polyline)[1]->Pen.Color, ui::clRed);
   c_.Clear();
   E().Naglowek().TypModelu = 9;
-  RysujMiejscaPSO(c_);
+  RysujMiejscaPSO(E(), c_);
   EXPECT_TRUE(Obrysy(c_).empty());
 }
 
@@ -136,7 +136,7 @@ TEST_F(RodzajeNaSzkicu, ReadOutsOfCrackingAndFiligreeElements) {
     o.Numer = n;
     E().Opisy.OdczytyRysunku.push_back(o);
   }
-  RysujOdczytyPekajacych(c_);
+  RysujOdczytyPekajacych(E(), c_);
   EXPECT_EQ(c_.Texts(), (std::vector<std::string>{"Sred(Huber)>2,5MPa", "3MPa"}));
   c_.Clear();
   E().Opisy.OdczytyRysunku.clear();
@@ -145,12 +145,12 @@ TEST_F(RodzajeNaSzkicu, ReadOutsOfCrackingAndFiligreeElements) {
   o.Rodzaj = kOdczytFiligranu;
   o.Numer = 1;
   E().Opisy.OdczytyRysunku.push_back(o);
-  RysujOdczytyFiligranu(c_);
+  RysujOdczytyFiligranu(E(), c_);
   EXPECT_EQ(c_.Texts(), (std::vector<std::string>{"40%ms"}));
   // A hidden element keeps its read-out off the sketch.
   c_.Clear();
   E().WidocznePlaskie[0] = 0;
-  RysujOdczytyFiligranu(c_);
+  RysujOdczytyFiligranu(E(), c_);
   EXPECT_TRUE(c_.Texts().empty());
 }
 
@@ -159,7 +159,7 @@ TEST_F(RodzajeNaSzkicu, ReadOutsOfCrackingAndFiligreeElements) {
 TEST_F(RodzajeNaSzkicu, ListedNodesAreNumberedByPlaceOrOwnNumber) {
   ListyOpisow& l = E().Opisy;
   l.ListaBiezaca = {3, 1};
-  NumerujWezlyListy(c_);
+  NumerujWezlyListy(E(), c_);
   using T = std::tuple<std::string, int, int>;
   EXPECT_EQ(Teksty(), (std::vector<T>{{"1", 300, 286}, {"2", 100, 286}}));
   const auto kwadraty = c_.OfKind(ui::DrawKind::Rectangle);
@@ -169,7 +169,7 @@ TEST_F(RodzajeNaSzkicu, ListedNodesAreNumberedByPlaceOrOwnNumber) {
   EXPECT_EQ(kwadraty[0]->Brush.Color, ui::clBlue);
   c_.Clear();
   l.NumeryWlasne = true;
-  NumerujWezlyListy(c_);
+  NumerujWezlyListy(E(), c_);
   EXPECT_EQ(Teksty(), (std::vector<T>{{"3", 300, 286}, {"1", 100, 286}}));
 }
 
@@ -180,7 +180,7 @@ TEST_F(RodzajeNaSzkicu, ListedBarBeyondTheCountKeepsItsPlace) {
   ListyOpisow& l = E().Opisy;
   l.ListaBiezaca = {5, 2};
   l.WezlyElementow = true;
-  NumerujPretyListy(c_);
+  NumerujPretyListy(E(), c_);
   const auto t = Teksty();
   ASSERT_EQ(t.size(), 3u);
   EXPECT_EQ(std::get<0>(t[0]), "2");
@@ -208,10 +208,10 @@ TEST_F(RodzajeNaSzkicu, FoundNodesBarsAndPlaneElementsAreLabelled) {
   dodaj(36, 6, 0.25);
   dodaj(37, 2, 0);
   dodaj(38, 2, 0);
-  OpiszWskazaneWezly(c_, 640, 480);
+  OpiszWskazaneWezly(E(), c_, 640, 480);
   EXPECT_EQ(c_.Texts(), (std::vector<std::string>{"Węzeł: 4", "Węzeł: 6", "dR: 0,25m"}));
   c_.Clear();
-  OpiszWskazanePrety(c_, 640, 480);
+  OpiszWskazanePrety(E(), c_, 640, 480);
   EXPECT_EQ(c_.Texts(), (std::vector<std::string>{"Pręt: 2"}));
   bool czerwony = false;
   for (const ui::DrawOp* o : c_.OfKind(ui::DrawKind::LineTo))
@@ -219,7 +219,7 @@ TEST_F(RodzajeNaSzkicu, FoundNodesBarsAndPlaneElementsAreLabelled) {
                             o->Points[1].X == 300 && o->Points[1].Y == 300);
   EXPECT_TRUE(czerwony);
   c_.Clear();
-  OpiszWskazanePlaskie(c_, 640, 480);
+  OpiszWskazanePlaskie(E(), c_, 640, 480);
   EXPECT_EQ(c_.Texts(), (std::vector<std::string>{"Płaski: 2"}));
   ASSERT_EQ(Obrysy(c_).size(), 1u);
   EXPECT_EQ(Obrysy(c_)[0].X, 200);
@@ -229,7 +229,7 @@ TEST_F(RodzajeNaSzkicu, FoundNodesBarsAndPlaneElementsAreLabelled) {
 TEST_F(RodzajeNaSzkicu, SelectedMotifIsBlue) {
   E().Edycja.PretyZebrane = {1};
   E().Edycja.PlaskieZebrane = {1};
-  RysujWybranePretyIPlaskie(c_);
+  RysujWybranePretyIPlaskie(E(), c_);
   const auto linie = c_.OfKind(ui::DrawKind::LineTo);
   ASSERT_EQ(linie.size(), 1u);
   EXPECT_EQ(linie[0]->Points[0], (ui::TPoint{100, 300}));
@@ -255,7 +255,7 @@ TEST_F(RodzajeNaSzkicu, MarkedElementsAreRedByTheObjectOfThePick) {
                                                    {true, false, true, 0, 0}}) {
     c_.Clear();
     E().ElementyPretowe[1].Wezel1 = p.usunietyPret ? -2 : 2;
-    RysujElementyListy(c_, {2, 5}, p.prety, p.plaskie);
+    RysujElementyListy(E(), c_, {2, 5}, p.prety, p.plaskie);
     const auto linie = c_.OfKind(ui::DrawKind::LineTo);
     const auto obrysy = c_.OfKind(ui::DrawKind::Polyline);
     ASSERT_EQ(linie.size(), p.linie) << p.prety << p.plaskie << p.usunietyPret;
@@ -329,7 +329,7 @@ TEST_F(RodzajeNaSzkicu, RegionCornersAreDrawnWithTheirLetters) {
     return r;
   };
   pw = {rog(1), rog(3), rog(6)};
-  RysujPunktyObszaru(c_);
+  RysujPunktyObszaru(E(), c_);
   EXPECT_EQ(boki(), (std::vector<L>{{{100, 300}, {300, 300}}, {{300, 300}, {300, 200}}}));
   EXPECT_EQ(litery(), (std::vector<T>{{"A", 96, 282}, {"B", 296, 282}, {"C", 296, 182}}));
   bool strzalka = false;
@@ -341,7 +341,7 @@ TEST_F(RodzajeNaSzkicu, RegionCornersAreDrawnWithTheirLetters) {
 
   c_.Clear();
   pw.push_back(rog(4));
-  RysujPunktyObszaru(c_);
+  RysujPunktyObszaru(E(), c_);
   EXPECT_EQ(boki(), (std::vector<L>{{{100, 300}, {300, 300}},
                                     {{300, 300}, {300, 200}},
                                     {{300, 200}, {100, 200}},
@@ -350,14 +350,14 @@ TEST_F(RodzajeNaSzkicu, RegionCornersAreDrawnWithTheirLetters) {
 
   c_.Clear();
   E().Obszary.Ksztalt = KsztaltObszaru::Rownoleglobok;
-  RysujPunktyObszaru(c_);
+  RysujPunktyObszaru(E(), c_);
   EXPECT_EQ(boki(), (std::vector<L>{{{100, 300}, {300, 300}}}));
   EXPECT_EQ(litery(), (std::vector<T>{{"A", 96, 282}, {"B", 296, 282}}));
   E().Obszary.Ksztalt = KsztaltObszaru::Czworokat;
 
   c_.Clear();
   pw = {rog(1), rog(2), rog(3)};
-  RysujPunktyObszaru(c_);
+  RysujPunktyObszaru(E(), c_);
   EXPECT_TRUE(c_.Ops().empty());
 }
 
@@ -375,11 +375,11 @@ TEST_F(RodzajeNaSzkicu, RegionCornersShowTheirCoordinatesWhenAsked) {
     return TPunktWyboru{n, p.X, p.Y, w.x, w.y, w.z};
   };
   E().Edycja.PunktyWyboru = {rog(1), rog(3), rog(6), rog(4)};
-  RysujPunktyObszaru(c_);
+  RysujPunktyObszaru(E(), c_);
   EXPECT_EQ(c_.FindText("X=0m"), nullptr);
   Rysunek().PokazWspWezlow = true;
   c_.Clear();
-  RysujPunktyObszaru(c_);
+  RysujPunktyObszaru(E(), c_);
   Rysunek().PokazWspWezlow = false;
   std::vector<ui::TRect> pudla;
   for (const ui::DrawOp* o : c_.OfKind(ui::DrawKind::Rectangle))

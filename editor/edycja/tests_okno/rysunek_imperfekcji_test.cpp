@@ -75,12 +75,12 @@ class RysunekImperfekcji : public TestOkna {
 TEST_F(RysunekImperfekcji, BarsAtImperfectNodesAreDrawnAtTheMagnifiedOffsets) {
   E().Naglowek().SkalaImperfekcji = 100;
   E().Edycja.ImperfekcjeWezlow = {Rekord(2, {}, {0, 0.002, 0}), Rekord(2, {}, {0, 0.005, 0})};
-  RysujImperfekcje(c_);
+  RysujImperfekcje(E(), c_);
   using L = std::pair<ui::TPoint, ui::TPoint>;
   EXPECT_EQ(Linie(), (std::vector<L>{{{0, 500}, {100, 450}}, {{100, 450}, {200, 500}}}));
   c_.Clear();
   E().Edycja.ImperfekcjeWezlow.clear();
-  RysujImperfekcje(c_);
+  RysujImperfekcje(E(), c_);
   EXPECT_TRUE(c_.Ops().empty());
 }
 
@@ -95,7 +95,7 @@ TEST_F(RysunekImperfekcji, ReadOutsTakeTheFirstRecordOfTheirNode) {
   E().Opisy.OdczytyRysunku = {o};
   o.Numer = 7;
   E().Opisy.OdczytyRysunku.push_back(o);
-  RysujOdczytyPrzemieszczenImperfekcji(c_, 640, 480);
+  RysujOdczytyPrzemieszczenImperfekcji(E(), c_, 640, 480);
   EXPECT_NE(c_.FindText("dy=2,5mm"), nullptr);
   EXPECT_EQ(c_.FindText("dy=5,5mm"), nullptr);
 }

@@ -404,7 +404,7 @@ void MaterialyOkna::EdytujBazeMaterialow(Edytor& e, bool powloki) {
   TFormBazaMat d(e, FolderBaz(), powloki, [this, &e, powloki] {
     if (powloki) {
       TFormMatPow f(e, FolderBaz());
-      f.Rysuj = [this] { DrukujSzkic(okno_); };
+      f.Rysuj = [this] { DrukujSzkic(StanEdytora(), okno_); };
       f.ShowModal();
       return;
     }
@@ -463,14 +463,14 @@ bool MaterialyOkna::PokazMaterial(Edytor& e) {
   if (m.PelnyOpis == 1) {
     TFormMatPelny f(e, FolderBaz());
     f.LabelNieUzyty.SetVisible(uzycia == 0);
-    f.Rysuj = [this] { DrukujSzkic(okno_); };
+    f.Rysuj = [this] { DrukujSzkic(StanEdytora(), okno_); };
     return f.ShowModal() == ui::mrOk;
   }
   if (m.Rodzaj == 6) {
     // The shell material named by the record's class byte.
     if (e.Pliki().MAP.Czytaj(m.Klasa - 1, e.Materialy.BiezacyPowloki) != StanPliku::Ok) return true;
     TFormMatPow f(e, FolderBaz());
-    f.Rysuj = [this] { DrukujSzkic(okno_); };
+    f.Rysuj = [this] { DrukujSzkic(StanEdytora(), okno_); };
     return f.ShowModal() == ui::mrOk || !(e.LiczbaMaterialow > 1);
   }
   if (uzycia == 0) {

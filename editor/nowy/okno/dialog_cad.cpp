@@ -38,6 +38,17 @@ TFormCAD::TFormCAD(Edytor& e, std::string plik, std::function<void()> przerysuj)
   SetCaption("Podkład CAD (" + std::filesystem::path(plik_).filename().string() + ")");
   SetClientSize(250, 330);
   SetHint("Podkład CAD");
+  ZbudujPoleZakresu();
+  ZbudujPoleObrotu();
+  ZbudujPolePrzesuniecia();
+  ZbudujPoleWyboru();
+  ZbudujPrzyciski();
+  PodlaczPrzyciski();
+  Aktywuj();
+}
+
+// The read-only extent of the underlay (dX, dY).
+void TFormCAD::ZbudujPoleZakresu() {
   LabelDx.SetBounds(8, 10, 24, 16);
   LabelDx.SetCaption("dX");
   EditDx.SetBounds(34, 8, 80, 21);
@@ -52,6 +63,10 @@ TFormCAD::TFormCAD(Edytor& e, std::string plik, std::function<void()> przerysuj)
   EditDy.SetReadOnly(true);
   EditDy.SetColor(ui::clSilver);
   EditDy.SetHint("Ograniczenie podkładu z prawej strony");
+}
+
+// The unit multiplier and the turn by an angle.
+void TFormCAD::ZbudujPoleObrotu() {
   Label1.SetBounds(8, 38, 60, 16);
   Label1.SetCaption("Zmienić");
   Label2.SetBounds(8, 54, 60, 16);
@@ -66,6 +81,10 @@ TFormCAD::TFormCAD(Edytor& e, std::string plik, std::function<void()> przerysuj)
   UpDownKat.Max = 1000000;
   SpeedButtonKat.SetBounds(90, 76, 140, 25);
   SpeedButtonKat.SetCaption("Obrócić o kąt");
+}
+
+// The shift of the underlay by X and Y, shown once a point is picked.
+void TFormCAD::ZbudujPolePrzesuniecia() {
   struct Wiersz {
     ui::Label& l;
     const char* napis;
@@ -105,6 +124,11 @@ TFormCAD::TFormCAD(Edytor& e, std::string plik, std::function<void()> przerysuj)
   SpeedButtonPrzesun.SetCaption("Przesuń podkład");
   SpeedButtonPrzesun.SetVisible(false);
   SpeedButtonPrzesun.SetEnabled(false);
+}
+
+// The pick radius, the size of the CAD point icon and the buttons that
+// change the underlay.
+void TFormCAD::ZbudujPoleWyboru() {
   Label3.SetBounds(8, 194, 60, 16);
   Label3.SetCaption("Promień");
   Label4.SetBounds(8, 210, 60, 16);
@@ -128,12 +152,10 @@ TFormCAD::TFormCAD(Edytor& e, std::string plik, std::function<void()> przerysuj)
   SpeedButtonPopraw.SetCaption("Popraw");
   SpeedButtonFrag.SetBounds(160, 262, 80, 25);
   SpeedButtonFrag.SetCaption("Fragment");
-  // The window of the fragment is picked on the sketch after the dialog.
-  SpeedButtonFrag.OnClick = [this](ui::Component*) {
-    Fragment = true;
-    e_.Naglowek().PromienCAD = static_cast<float>(Wartosc(EditR));
-    SetModalResult(ui::mrOk);
-  };
+}
+
+// OK, "Anuluj", "?" and the file dialog of another underlay.
+void TFormCAD::ZbudujPrzyciski() {
   ButtonOK.SetBounds(8, 294, 70, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetDefault(true);
@@ -145,7 +167,16 @@ TFormCAD::TFormCAD(Edytor& e, std::string plik, std::function<void()> przerysuj)
   SpeedButtonHelp.SetCaption("?");
   OpenDialog.Filter = "Podkład DXF|*.dxf";
   OpenDialog.Title = "Podkład CAD";
+}
 
+// The controls' handlers.
+void TFormCAD::PodlaczPrzyciski() {
+  // The window of the fragment is picked on the sketch after the dialog.
+  SpeedButtonFrag.OnClick = [this](ui::Component*) {
+    Fragment = true;
+    e_.Naglowek().PromienCAD = static_cast<float>(Wartosc(EditR));
+    SetModalResult(ui::mrOk);
+  };
   ComboBoxJedn.OnChange = [this](ui::Component*) { ZmianaJednostki(); };
   ComboBoxJedn.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k != '\r') return;
@@ -189,7 +220,6 @@ TFormCAD::TFormCAD(Edytor& e, std::string plik, std::function<void()> przerysuj)
     UsunPodkladZPamieci(e_);
     SetModalResult(ui::mrAbort);
   };
-  Aktywuj();
 }
 
 double TFormCAD::Mnoznik() const {

@@ -65,6 +65,12 @@ class TFormCAD : public ui::Form {
   bool Fragment = false;
 
  private:
+  void ZbudujPoleZakresu();
+  void ZbudujPoleObrotu();
+  void ZbudujPolePrzesuniecia();
+  void ZbudujPoleWyboru();
+  void ZbudujPrzyciski();
+  void PodlaczPrzyciski();
   void Aktywuj();
   void PokazZakres();
   void ZmianaJednostki();

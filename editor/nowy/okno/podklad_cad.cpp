@@ -31,9 +31,9 @@ std::vector<TLiniaCAD> LiniePamieci(const StanWidoku& w) {
 }
 
 // The setting under the module key's "\SCREEN" (empty when missing).
-std::string UstawienieEkranu(const char* nazwa) {
+std::string UstawienieEkranu(const Edytor& e, const char* nazwa) {
   std::string t;
-  if (!CzytajTekstRejestru(KluczModulu(StanEdytora().Naglowek().TypModelu) + "\\SCREEN", nazwa, t)) t.clear();
+  if (!CzytajTekstRejestru(KluczModulu(e.zadanie.Naglowek.TypModelu) + "\\SCREEN", nazwa, t)) t.clear();
   return t;
 }
 
@@ -147,14 +147,13 @@ bool PodkladNaSzkicu(const Edytor& e) {
   return w.PokazCAD && e.zadanie.Naglowek.PlaszczyznaCAD == e.zadanie.Naglowek.RzutPlaski;
 }
 
-void RysujPodkladCAD(ui::Canvas& c) {
-  const Edytor& e = StanEdytora();
+void RysujPodkladCAD(const Edytor& e, ui::Canvas& c) {
   const StanWidoku& w = e.Widok;
   const StanRysunku& s = Rysunek();
   static constexpr ui::Color kKolory[] = {ui::clBlack, ui::clMaroon, ui::clGreen, ui::clOlive,  ui::clNavy,  ui::clPurple,
                                           ui::clTeal,  ui::clGray,   ui::clSilver, ui::clRed,   ui::clLime,  ui::clYellow,
                                           ui::clBlue,  ui::clFuchsia, ui::clAqua,  ui::clWhite};
-  const std::string kolor = UstawienieEkranu("KolorCad");
+  const std::string kolor = UstawienieEkranu(e, "KolorCad");
   if (kolor.empty()) {
     c.Pen.Color = ui::clRed;
   } else {
@@ -164,7 +163,7 @@ void RysujPodkladCAD(ui::Canvas& c) {
   c.Pen.Width = w.GrubaLiniaCAD ? 2 : 1;
   c.Pen.Mode = ui::pmCopy;
   c.Brush.Color = s.KolorTla;
-  std::string linia = UstawienieEkranu("LiniaCad");
+  std::string linia = UstawienieEkranu(e, "LiniaCad");
   if (linia.empty()) linia = "2";
   if (linia == "1") c.Pen.Style = ui::psSolid;
   else if (linia == "2") c.Pen.Style = ui::psDash;

@@ -53,7 +53,7 @@ bool PodkladNaSzkicu(const Edytor& e);
 // ("KolorCad", "LiniaCad"), 2 pixels wide with the thick-line switch, and
 // with the CAD point size of the header above 0 and "Węzły CAD" ticked a
 // square of that half size at both ends of every line.
-void RysujPodkladCAD(ui::Canvas& c);
+void RysujPodkladCAD(const Edytor& e, ui::Canvas& c);
 // The underlay cut to a window of the sketch: the lines whose two ends lie
 // strictly inside it are kept, moved so that their least x and y are 0 and
 // multiplied by the unit factor f, and written to .CAD; the extents are

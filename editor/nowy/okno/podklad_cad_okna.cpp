@@ -27,13 +27,14 @@ bool ModelPrzestrzenny3D(TypModeluZadania t) {
 
 }  // namespace
 
-PodkladCADOkna::PodkladCADOkna(TFormDane& okno)
+PodkladCADOkna::PodkladCADOkna(TFormDane& okno, Edytor& e)
     : PokazCAD(&okno.PopupMenuPokaz, "PokazCAD", "[A] Podkład CAD"),
       CalyCAD(&okno.PopupMenuPokaz, "CalyCAD", "Cały zarys CAD"),
       WymienCAD(&okno.PopupMenuOgolne, "WymienCAD", "Podkład CAD"),
       UsunCAD(&okno.PopupMenuOgolne, "UsunCAD", "Usuń podkład"),
       OpenDialogCAD(&okno, "OpenDialogCAD"),
-      okno_(okno) {
+      okno_(okno),
+      e_(e) {
   PokazCAD.OnClick = [this](ui::Component*) { PokazCADClick(); };
   CalyCAD.OnClick = [this](ui::Component*) { CalyCADClick(); };
   WymienCAD.OnClick = [this](ui::Component*) { WymienCADClick(); };
@@ -56,7 +57,7 @@ void PodkladCADOkna::Zaznacz(bool pokaz, bool caly) {
 }
 
 void PodkladCADOkna::PrzyOtwarciu() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   if (!e.Pliki().CAD.Istnieje()) return;
   const auto skala = Widok().SkalaRysunku;
   if (!CzytajPodkladCAD(e)) return;
@@ -66,7 +67,7 @@ void PodkladCADOkna::PrzyOtwarciu() {
 }
 
 void PodkladCADOkna::UstawMenu(bool M, bool tylkoDoOdczytu) {
-  const Edytor& e = StanEdytora();
+  const Edytor& e = e_;
   WymienCAD.SetVisible(M && !tylkoDoOdczytu && e.TypModelu() != TypModeluZadania::BelkaProsta);
   UsunCAD.SetVisible(WymienCAD.Visible() && e.zadanie.Pliki.CAD.Istnieje());
   const bool jest = !Widok().LinieCAD.empty();
@@ -75,7 +76,7 @@ void PodkladCADOkna::UstawMenu(bool M, bool tylkoDoOdczytu) {
 }
 
 void PodkladCADOkna::PokazCADClick() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   StanWidoku& w = Widok();
   const TNaglowekZadania& h = e.Naglowek();
   if (w.LinieCAD.empty() && !CzytajPodkladCAD(e)) return;
@@ -126,7 +127,7 @@ bool PodkladCADOkna::ImportujIUmiesc(const std::string& plik, ZakresPodkladu& za
 }
 
 UmieszczeniePodkladu PodkladCADOkna::Importuj(const std::string& plik, ZakresPodkladu& zakres, bool zFragmentem) {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   StanWidoku& w = Widok();
   ZakresPodkladu z;
   // A drawing that cannot be read leaves the task's underlay as it was.
@@ -146,13 +147,13 @@ UmieszczeniePodkladu PodkladCADOkna::Importuj(const std::string& plik, ZakresPod
 }
 
 bool PodkladCADOkna::UmiescWczytany(ZakresPodkladu& zakres) {
-  if (Widok().LinieCAD.empty() && !CzytajPodkladCAD(StanEdytora())) return false;
+  if (Widok().LinieCAD.empty() && !CzytajPodkladCAD(e_)) return false;
   return Umiesc(Widok().PlikPodkladu, zakres, false, false) == UmieszczeniePodkladu::Przyjete;
 }
 
 UmieszczeniePodkladu PodkladCADOkna::Umiesc(const std::string& plik, ZakresPodkladu& zakres, bool zFragmentem,
                                             bool zAnuluj) {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   StanWidoku& w = Widok();
   TFormCAD d(e, plik, [this] { okno_.Przerysuj(); });
   d.SpeedButtonFrag.SetVisible(zFragmentem);
@@ -178,7 +179,7 @@ UmieszczeniePodkladu PodkladCADOkna::Umiesc(const std::string& plik, ZakresPodkl
 
 void PodkladCADOkna::RozpocznijFragment(std::function<void()> dalej) {
   okno_.EdycjaGeometrii->RozpocznijWyborPretow("Wybierz fragment podkładu", [this, dalej] {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     const StanEdycji& s = e.Edycja;
     const bool wyciety = PrzytnijPodkladCAD(e, {s.Lewy, s.Gorny, s.Prawy, s.Dolny}, mnoznikFragmentu_);
     okno_.SpeedButtonZakoncz.Click();
@@ -191,7 +192,7 @@ void PodkladCADOkna::RozpocznijFragment(std::function<void()> dalej) {
 }
 
 void PodkladCADOkna::Porzuc() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   if (e.Pliki().CAD.Istnieje() && e.Pliki().CAD.Usun() != StanPliku::Ok)
     KomunikatEdytora(KomunikatBlad, "Błąd zapisu pliku", e.Pliki().CAD.Nazwa());
   UsunPodkladZPamieci(e);
@@ -204,7 +205,7 @@ void PodkladCADOkna::Porzuc() {
 }
 
 void PodkladCADOkna::WymienCADClick() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   TNaglowekZadania& h = e.Naglowek();
   const TypModeluZadania t = e.TypModelu();
   if (h.RzutPlaski == 0) {

@@ -13,13 +13,14 @@
 namespace qd6::edytor {
 
 class TFormDane;
+struct Edytor;
 
 // How the placement dialog of an underlay ended.
 enum class UmieszczeniePodkladu { Odrzucone, Przyjete, Fragment };
 
 class PodkladCADOkna {
  public:
-  explicit PodkladCADOkna(TFormDane& okno);
+  PodkladCADOkna(TFormDane& okno, Edytor& e);
 
   ui::MenuItem PokazCAD;
   ui::MenuItem CalyCAD;
@@ -62,6 +63,7 @@ class PodkladCADOkna {
   UmieszczeniePodkladu Umiesc(const std::string& plik, ZakresPodkladu& zakres, bool zFragmentem, bool zAnuluj);
   double mnoznikFragmentu_ = 1;
   TFormDane& okno_;
+  Edytor& e_;
 };
 
 }  // namespace qd6::edytor

@@ -96,21 +96,22 @@ bool PrzeliczPlikiWspolrzednych(Edytor& e, const std::function<double(double)>& 
   return dobrze;
 }
 
-ZmianaJednostekOkna::ZmianaJednostekOkna(TFormDane& okno)
+ZmianaJednostekOkna::ZmianaJednostekOkna(TFormDane& okno, Edytor& e)
     : Wspolrzedne(&okno.PopupMenuPokaz, "Wspolrzedne", "Współrzędne"),
       JednostkaMaleje(&Wspolrzedne, "JednostkaMaleje", "Jednostka /10"),
       JednostkaRosnie(&Wspolrzedne, "JednostkaRosnie", "Jednostka *10"),
       Skaluj(&Wspolrzedne, "Skaluj", "Skalowanie"),
       JakoRama3D(&okno.PopupMenuOgolne, "JakoRama3D", "Jako Rama3D.."),
-      okno_(okno) {
+      okno_(okno),
+      e_(e) {
   JednostkaMaleje.OnClick = [this](ui::Component*) {
-    ZmienIUruchomPonownie(StanEdytora(), [](double u) { return u / 10; }, true);
+    ZmienIUruchomPonownie(e_, [](double u) { return u / 10; }, true);
   };
   JednostkaRosnie.OnClick = [this](ui::Component*) {
-    ZmienIUruchomPonownie(StanEdytora(), [](double u) { return u * 10; }, true);
+    ZmienIUruchomPonownie(e_, [](double u) { return u * 10; }, true);
   };
-  Skaluj.OnClick = [this](ui::Component*) { SkalujClick(StanEdytora()); };
-  JakoRama3D.OnClick = [this](ui::Component*) { JakoRama3DClick(StanEdytora()); };
+  Skaluj.OnClick = [this](ui::Component*) { SkalujClick(e_); };
+  JakoRama3D.OnClick = [this](ui::Component*) { JakoRama3DClick(e_); };
 }
 
 void ZmianaJednostekOkna::ZmienIUruchomPonownie(Edytor& e, const std::function<double(double)>& dzialanie,

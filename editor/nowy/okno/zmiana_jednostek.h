@@ -40,7 +40,7 @@ bool PrzeliczPlikiWspolrzednych(Edytor& e, const std::function<double(double)>& 
 
 class ZmianaJednostekOkna {
  public:
-  explicit ZmianaJednostekOkna(TFormDane& okno);
+  ZmianaJednostekOkna(TFormDane& okno, Edytor& e);
 
   ui::MenuItem Wspolrzedne;
   ui::MenuItem JednostkaMaleje;
@@ -60,6 +60,7 @@ class ZmianaJednostekOkna {
 
  private:
   TFormDane& okno_;
+  Edytor& e_;
 };
 
 }  // namespace qd6::edytor

@@ -85,7 +85,7 @@ TEST_F(PodkladCADOkno, LayerTakesItsColourAndStyleFromTheSettings) {
   E().Naglowek().PunktyCAD = 3;
   ui::RecordingCanvas c(400, 300);
   c.Pen.Color = ui::clGreen;
-  RysujPodkladCAD(c);
+  RysujPodkladCAD(E(), c);
   auto linie = c.OfKind(ui::DrawKind::LineTo);
   ASSERT_EQ(linie.size(), 1u);
   EXPECT_EQ(linie[0]->Pen.Color, ui::clRed);
@@ -101,7 +101,7 @@ TEST_F(PodkladCADOkno, LayerTakesItsColourAndStyleFromTheSettings) {
   E().Naglowek().PunktyCAD = 0;
   c.Clear();
   c.Pen.Color = ui::clGreen;
-  RysujPodkladCAD(c);
+  RysujPodkladCAD(E(), c);
   linie = c.OfKind(ui::DrawKind::LineTo);
   ASSERT_EQ(linie.size(), 1u);
   EXPECT_EQ(linie[0]->Pen.Color, ui::clGreen);

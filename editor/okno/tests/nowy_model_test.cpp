@@ -347,6 +347,59 @@ TEST_F(NowaRama, DamagedTextFilesCreateNothing) {
   EXPECT_EQ(h.LiczbaPretow, 0);
 }
 
+// A portal drawn in millimetres away from the origin, brought to metres and
+// placed in the dialog's " Model " group before it is created: the list
+// factors 0,1 and 0,01 one after the other (0,001 in all), the minimum
+// corner moved to the origin, Z raised by 0,5 m typed and X by 2 m from two
+// arrow clicks, a typed factor 0 that changes nothing and a typed 0,5. By
+// hand, node 1 (2000, 0, 1000) mm: (2, 0, 1) m, (0, 0, 0), (0, 0, 0,5),
+// (2, 0, 0,5), then halved (1, 0, 0,25); the reference point (5000, 0,
+// 9000) mm goes the same way to (5, 0, 9), (3, 0, 8), (3, 0, 8,5), (5, 0,
+// 8,5) and (2,5, 0, 4,25).
+TEST_F(NowaRama, NodesReadInMillimetresAreScaledAndMovedBeforeTheModelIsMade) {
+  NoweZadanie(4);
+  const std::string wezly = Zapisz("wezly.txt",
+                                   "Portal w mm\n1 2000 0 1000\n2 2000 0 5000\n3 8000 0 5000\n4 8000 0 1000\n"
+                                   "1 5000 0 9000\n");
+  const std::string prety = Zapisz("prety.txt", "Pręty\n1 1 2 1 0 1 1\n2 2 3 1 0 1 1\n3 3 4 1 0 1 1\n");
+  const std::string d = "TFormZtxt.";
+  const std::string skrypt =
+      "click TFormStartRamy.SpeedButtonPliki\n"
+      "answer \"Zawsze kończ pracę przyciskiem Zamknij\" OK\n"
+      "file TFormZtxt.OpenDialog " + wezly + "\n" +
+      "choose " + d + "ComboBoxJedn 0,1\n" + "choose " + d + "ComboBoxJedn 0,01\n" +
+      "click " + d + "SpeedButton0_0\n" +
+      "set " + d + "EditZ 0,5\nkey " + d + "EditZ Enter\nclick " + d + "SpeedButtonZ\n" +
+      "expect " + d + "EditZ 0,0 m\n" +
+      "click " + d + "UpDownX up\nclick " + d + "UpDownX up\nexpect " + d + "EditX 2 m\n" +
+      "click " + d + "SpeedButtonX\n" +
+      "set " + d + "ComboBoxJedn 0\ntype " + d + "ComboBoxJedn 0\nclick " + d + "SpeedButtonZmiana\n" +
+      "set " + d + "ComboBoxJedn 0,\ntype " + d + "ComboBoxJedn 5\nexpect " + d + "ComboBoxJedn 0,5\n" +
+      "click " + d + "SpeedButtonZmiana\n" +
+      "click " + d + "SpeedButtonBelki\nfile TFormZtxt.OpenDialog " + prety + "\n" +
+      "click " + d + "ButtonOK\n"
+      "answer \"Zawsze kończ pracę przyciskiem Zamknij\" OK\n";
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  const auto w = Rekordy<TWezel>(E().Pliki().WEZ);
+  ASSERT_EQ(w.size(), 4u);
+  const double oczekiwane[4][3] = {{1, 0, 0.25}, {1, 0, 2.25}, {4, 0, 2.25}, {4, 0, 0.25}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(w[i].x, oczekiwane[i][0], 1e-9) << "węzeł " << i + 1;
+    EXPECT_NEAR(w[i].y, oczekiwane[i][1], 1e-9) << "węzeł " << i + 1;
+    EXPECT_NEAR(w[i].z, oczekiwane[i][2], 1e-9) << "węzeł " << i + 1;
+  }
+  const auto k = Rekordy<TWektorOdniesienia>(E().Pliki().KIE);
+  ASSERT_EQ(k.size(), 1u);
+  EXPECT_NEAR(k[0].x, 2.5, 1e-9);
+  EXPECT_NEAR(k[0].y, 0, 1e-9);
+  EXPECT_NEAR(k[0].z, 4.25, 1e-9);
+  const auto b = Rekordy<TPret>(E().Pliki().BEL);
+  ASSERT_EQ(b.size(), 3u);
+  EXPECT_EQ(b[1].Wezel1, 2);
+  EXPECT_EQ(b[1].Wezel2, 3);
+  EXPECT_EQ(b[1].WektorKIE, 1);
+}
+
 // The work area and the snap grid of a new plane frame: an area of 0
 // becomes 10 m, the grid ticked takes a tenth of the area (12 m x 8 m gives
 // 1,2 m and 0,8 m), a spacing stepped below 0,001 m returns to a tenth. OK

@@ -14,7 +14,7 @@
 #include "common/rodzaj_obliczen.h"
 #include "editor/okno/okno_brzegu.h"
 #include "editor/okno/panel_obciazen.h"
-#include "editor/okno/zamiana_pretow.h"
+#include "editor/edycja/okno/zamiana_pretow_okna.h"
 #include "editor/podpory/okno/okno_podpor.h"
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edycja/ustawienia_wyboru.h"
@@ -523,7 +523,7 @@ TEST_F(OknoGlowne, PickedHingedBarBecomesACable) {
   f->SpeedButtonOblicz.Click();
   EXPECT_TRUE(BylKomunikat("Są pojedyncze pręty z przegubami"));
   EXPECT_TRUE(starty_.empty());
-  f->ZamianaPretow->WybDoCiegna.Click();
+  f->EdycjaGeometrii->ZamianaPretow->WybDoCiegna.Click();
   ASSERT_TRUE(f->TrybWyboru);
   for (int b : {1, 2}) {
     const ui::TPoint p = Widok().PunktySrodkowPretow[b - 1];

@@ -54,7 +54,7 @@ void RysujPodlozePretow(ui::Canvas& c, Edytor& e, const std::vector<TPodlozeElem
     const TPret& pret = e.ElementyPretowe[g.Element - 1];
     TMacierz3 osie{};
     ui::TPoint a, b;
-    if (!OsieLokalnePreta(pret, osie) || !PunktyPreta(g.Element, a, b)) continue;
+    if (!OsieLokalnePreta(e, pret, osie) || !PunktyPreta(g.Element, a, b)) continue;
     // Column k of the axes is local axis k in global coordinates.
     struct Strzalka {
       double dx, dy, dlugosc;
@@ -379,7 +379,7 @@ void RysujOdczytyPodloza(ui::Canvas& c) {
       for (const std::string& l : LinieOpisuPodloza(e, *t, o.PiszNumer == 1))
         if (std::find(linie.begin(), linie.end(), l) == linie.end()) linie.push_back(l);
     }
-    if (!linie.empty()) RysujEtykieteOdczytu(c, punkty[static_cast<std::size_t>(o.Numer - 1)], linie, o);
+    if (!linie.empty()) RysujEtykieteOdczytu(e, c, punkty[static_cast<std::size_t>(o.Numer - 1)], linie, o);
   }
 }
 

@@ -300,7 +300,7 @@ void PrzekrojeOkna::PokazGrubosciPoKolei(Edytor& e, std::int32_t n) {
       return el.Wezly[0] > 0 && (el.Grubosc == n || el.Grubosc2 == n);
     });
     TFormPrzegladGrubosci d(NaglowekGrubosci(e), n, liczba, OpisGrubosci(e, g[n - 1]) + " m", zbedna, poKolei);
-    d.Rysuj = [this] { DrukujSzkic(okno_); };
+    d.Rysuj = [this] { DrukujSzkic(StanEdytora(), okno_); };
     const int wynik = MiejsceDialogu(d);
     if (wynik == ui::mrOk && d.Krok != 0) {
       // The arrows go round: after the last comes the first.

@@ -61,7 +61,7 @@ void RysujOdczytyGrubosci(ui::Canvas& c) {
         !ElementPlaskiWidoczny(o.Numer))
       continue;
     const std::vector<std::string> linie = EtykietaGrubosci(e, o.Numer);
-    if (!linie.empty()) RysujEtykieteOdczytu(c, srodki[o.Numer - 1], linie, o);
+    if (!linie.empty()) RysujEtykieteOdczytu(e, c, srodki[o.Numer - 1], linie, o);
   }
 }
 

@@ -87,7 +87,7 @@ void RysujOdczytyDlugosciDrewna(ui::Canvas& c) {
     if (!PretWidoczny(o.Numer) || !PunktyPreta(o.Numer, p1, p2)) continue;
     c.Pen.Mode = ui::pmCopy;
     const double L = e.ElementyPretowe[o.Numer - 1].DlugoscKonstrukcyjna;
-    RysujEtykieteOdczytu(c, {(p1.X + p2.X) / 2, (p1.Y + p2.Y) / 2}, {"dd=" + FormatujWartosc(0, 4, 4, L) + "m"}, o);
+    RysujEtykieteOdczytu(e, c, {(p1.X + p2.X) / 2, (p1.Y + p2.Y) / 2}, {"dd=" + FormatujWartosc(0, 4, 4, L) + "m"}, o);
   }
 }
 

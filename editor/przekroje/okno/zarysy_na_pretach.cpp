@@ -102,7 +102,7 @@ void RysujPret(ui::Canvas& c, std::int32_t n, bool zarys, bool linie) {
   TMacierz3 osie{};
   ui::TPoint p1, p2;
   if (!PunktyPreta(n, p1, p2)) return;
-  if (!OsieLokalnePreta(b, osie)) {
+  if (!OsieLokalnePreta(e, b, osie)) {
     Linia(c, n, 3);
     const std::string tekst = "Bez układu";
     c.Brush.Style = ui::bsSolid;
@@ -139,7 +139,7 @@ void RysujOsie(ui::Canvas& c, std::int32_t n, bool zOsiaX) {
   const TPret& b = e.ElementyPretowe[n - 1];
   TMacierz3 osie{};
   ui::TPoint p1, p2;
-  if (!PunktyPreta(n, p1, p2) || !OsieLokalnePreta(b, osie)) return;
+  if (!PunktyPreta(n, p1, p2) || !OsieLokalnePreta(e, b, osie)) return;
   const TPunkt3 a = PunktWezla(e, b.Wezel1);
   const int dl = 20;
   const ui::TPoint s{(p1.X + p2.X) / 2, (p1.Y + p2.Y) / 2};
@@ -320,7 +320,7 @@ bool ZarysPreta(std::int32_t n, int skala, ZarysNaPrecie& z) {
   const TPret& b = e.ElementyPretowe[n - 1];
   TMacierz3 osie{};
   ui::TPoint p1, p2;
-  if (!PunktyPreta(n, p1, p2) || !OsieLokalnePreta(b, osie)) return false;
+  if (!PunktyPreta(n, p1, p2) || !OsieLokalnePreta(e, b, osie)) return false;
   // The section axes: the bar's y′ and z′ turned about x′ by its quarter
   // turns.
   const double kat = KatObrotu(b.ObrotPrzekroju);

@@ -1,0 +1,31 @@
+// "Obróć układ wsp." of the bars menu: a bar pick that turns the local
+// systems of the picked bars about x', y' or z' after every pick, until
+// "Zakończ". Each pick that changed a bar writes the bars (and the reference
+// points) with an undo step.
+#include "editor/edycja/edycja.h"
+#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/edycja/uklady_pretow.h"
+#include "editor/edytor.h"
+#include "editor/okno/okno_dane.h"
+#include "editor/porady.h"
+
+namespace qd6::edytor {
+
+void EdycjaOkna::PodlaczObrotUkladow() {
+  auto obroc = [this](OsObrotuUkladu os) {
+    Sufler("Obrót układu belki");
+    RozpocznijWyborPretow("Obrót układu wsp.belki", [this, os] {
+      Edytor& e = e_;
+      const std::vector<std::int32_t> wybrane = e.ZbiorWyboru;
+      e.ZbiorWyboru.clear();
+      if (wybrane.empty()) return;
+      if (ObrocUkladyPretow(e, wybrane, os).Prety > 0) ZapiszGeometrieIKrok(e);
+      PoZmianie(e);
+    });
+  };
+  WokolOsiX.OnClick = [obroc](ui::Component*) { obroc(OsObrotuUkladu::X); };
+  WokolOsiY.OnClick = [obroc](ui::Component*) { obroc(OsObrotuUkladu::Y); };
+  WokolOsiZ.OnClick = [obroc](ui::Component*) { obroc(OsObrotuUkladu::Z); };
+}
+
+}  // namespace qd6::edytor
