@@ -67,7 +67,7 @@ std::int32_t PowielPlaskie(Edytor& e, const std::vector<std::int32_t>& elementy)
         w = WezelWPunkcie(e, {p.x + d.x, p.y + d.y, p.z + d.z});
         if (w >= 1 && static_cast<std::size_t>(w) <= e.UzyteWezly.size()) e.UzyteWezly[w - 1] = 1;
       }
-      WstawElementPlaski(static_cast<std::int32_t>(e.ElementyPlaskie.size()) + 1, kopia);
+      WstawElementPlaski(e, static_cast<std::int32_t>(e.ElementyPlaskie.size()) + 1, kopia);
     }
   }
   e.Edycja.Siatka.reset();

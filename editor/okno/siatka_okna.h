@@ -20,7 +20,7 @@ struct Edytor;
 
 class SiatkaOkna {
  public:
-  explicit SiatkaOkna(TFormDane& okno);
+  SiatkaOkna(Edytor& e, TFormDane& okno);
 
   ui::MenuItem DodajSciane;
   ui::MenuItem DodajNaLuku;
@@ -49,10 +49,15 @@ class SiatkaOkna {
   ui::MenuItem Stozkowy;
 
  private:
+  Edytor& e_;
   TFormDane& okno_;
   ui::NotifyEvent popupPoprzedni_;
   ui::NotifyEvent malujPoprzednie_;
 
+  void PodlaczMenuISzkic();
+  void PodlaczPodzialy();
+  void PodlaczBelkiIPliki();
+  void PodlaczStronyIElementy();
   void Widocznosc();
   // The numbered items of the plate's beam types rebuilt from .BLP.
   void ListaBelek();

@@ -65,7 +65,7 @@ void PrzekrojeOkna::MenuGrubosci(Edytor& e) {
     const std::string t = std::to_string(n) + "." + OpisGrubosci(e, g[n - 1]) + " m";
     const std::int32_t nr = static_cast<std::int32_t>(n);
     ZadajGr.Add("ZadajGr" + std::to_string(n), t)->OnClick = [this, nr](ui::Component*) {
-      Edytor& e = StanEdytora();
+      Edytor& e = e_;
       std::vector<TGrubosc> g;
       if (!CzytajGrubosci(e, g) || nr > static_cast<std::int32_t>(g.size())) return;
       e.Przekroje.AktualnaGrubosc = g[nr - 1];
@@ -73,11 +73,11 @@ void PrzekrojeOkna::MenuGrubosci(Edytor& e) {
       Rozpocznij(Tryb::Grubosc, "Zadawanie grubości (" + OpisGrubosci(e, g[nr - 1]) + "m)");
     };
     EdytujGrub.Add("EdytujGrub" + std::to_string(n), t)->OnClick = [this, nr](ui::Component*) {
-      EdytujGrubosc(StanEdytora(), nr);
+      EdytujGrubosc(e_, nr);
     };
     PokazGr.Add("PokazGr" + std::to_string(n), t)->OnClick = [this, nr](ui::Component*) {
       PokazPoKolei.SetChecked(false);
-      PokazGrubosciPoKolei(StanEdytora(), nr);
+      PokazGrubosciPoKolei(e_, nr);
     };
     if (!uzyta[n]) zbedna = true;
   }

@@ -19,7 +19,7 @@ struct Edytor;
 
 class PrzekrojeOkna {
  public:
-  explicit PrzekrojeOkna(TFormDane& okno);
+  PrzekrojeOkna(Edytor& e, TFormDane& okno);
 
   // "Grubości".
   ui::PopupMenu PopupMenuGrubosci;
@@ -72,6 +72,7 @@ class PrzekrojeOkna {
 
  private:
   enum class Tryb { Brak, Grubosc, Przekroj, DlugoscDrewna, Obracanie, Ustawianie, WezelKierunkowy, OdczytPelny, OdczytKrotki, GruboscZmienna, OdczytDlugosci, OdczytGrubosci, PelnyOdczytGrubosci };
+  Edytor& e_;
   TFormDane& okno_;
   Tryb tryb_ = Tryb::Brak;
   ui::MouseEvent mouseDownDalej_, mouseUpDalej_;

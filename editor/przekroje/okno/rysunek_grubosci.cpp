@@ -26,8 +26,7 @@ std::int32_t pokazanaGrupa = 0;
 bool pokazPoKolei = false;
 
 // The elements of the group being reviewed, with its number and thickness.
-void RysujGruboscPlaskich(ui::Canvas& c, const std::vector<TGrubosc>& g) {
-  Edytor& e = StanEdytora();
+void RysujGruboscPlaskich(Edytor& e, ui::Canvas& c, const std::vector<TGrubosc>& g) {
   const StanRysunku& r = Rysunek();
   const std::int32_t n = pokazanaGrupa;
   c.Pen.Mode = ui::pmCopy;
@@ -53,8 +52,7 @@ void RysujGruboscPlaskich(ui::Canvas& c, const std::vector<TGrubosc>& g) {
 
 
 // The labels of the read-out entries at their elements' centres.
-void RysujOdczytyGrubosci(ui::Canvas& c) {
-  Edytor& e = StanEdytora();
+void RysujOdczytyGrubosci(Edytor& e, ui::Canvas& c) {
   const auto& srodki = Widok().PunktySrodkowPlaskich;
   for (TOdczytRysunku& o : Opisy().OdczytyRysunku) {
     if (o.Rodzaj != OdczytGrubosci || o.Numer < 1 || static_cast<std::size_t>(o.Numer) > srodki.size() ||
@@ -103,8 +101,7 @@ double KluczGrubosci(const TGrubosc& g) {
   return 0;
 }
 
-void PokazGrubosci(ui::Canvas& c, int szerokosc, int wysokosc) {
-  Edytor& e = StanEdytora();
+void PokazGrubosci(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
   const PlikZadania& gru = e.Pliki().GRU;
   std::vector<TGrubosc> g;
   // Drawn on every repaint: a missing or damaged file draws nothing here and
@@ -139,7 +136,7 @@ void PokazGrubosci(ui::Canvas& c, int szerokosc, int wysokosc) {
     KlasyElementow k;
     k.Plaski = kluczElementu;
     k.Mapa = r.KoloryG;
-    PokazKlasyElementow(c, k);
+    PokazKlasyElementow(e, c, k);
   }
   std::string tytul = "Grubości";
   if (e.Naglowek().RodzajPlyty == 2 && !g.empty())
@@ -148,8 +145,8 @@ void PokazGrubosci(ui::Canvas& c, int szerokosc, int wysokosc) {
   c.Font.Color = r.KolorNiebieski;
   c.Font.Style = 0;
   c.TextOut(r.PoczatekRamkiX + 2, r.PoczatekRamkiY + 2, tytul);
-  if (pokazanaGrupa > 0) RysujGruboscPlaskich(c, g);
-  if (rysujOdczyty) RysujOdczytyGrubosci(c);
+  if (pokazanaGrupa > 0) RysujGruboscPlaskich(e, c, g);
+  if (rysujOdczyty) RysujOdczytyGrubosci(e, c);
   static_cast<void>(szerokosc);
   static_cast<void>(wysokosc);
 }
