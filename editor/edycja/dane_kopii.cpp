@@ -11,6 +11,7 @@
 #include "editor/edycja/edycja.h"
 #include "editor/komunikaty.h"
 #include "editor/model.h"
+#include "editor/obciazenia/obciazenia.h"
 
 namespace qd6::edytor {
 
@@ -44,8 +45,14 @@ void PowielRekordy(const PlikZadania& f, std::size_t ile, const std::vector<std:
 
 TLiczbyPrzedPowieleniem LiczbyPrzedPowieleniem(Edytor& e) {
   const PlikiZadania& pl = e.Pliki();
-  return {static_cast<std::size_t>(pl.SKU.LiczbaRekordow()), static_cast<std::size_t>(pl.LIB.LiczbaRekordow()),
-          static_cast<std::size_t>(pl.TEM.LiczbaRekordow())};
+  TLiczbyPrzedPowieleniem l;
+  l.SKU = static_cast<std::size_t>(pl.SKU.LiczbaRekordow());
+  l.LIB = static_cast<std::size_t>(pl.LIB.LiczbaRekordow());
+  l.TEM = static_cast<std::size_t>(pl.TEM.LiczbaRekordow());
+  l.EGR = static_cast<std::size_t>(pl.EGR.LiczbaRekordow());
+  l.LIP = static_cast<std::size_t>(pl.LIP.LiczbaRekordow());
+  l.CIS = static_cast<std::size_t>(pl.CIS.LiczbaRekordow());
+  return l;
 }
 
 void PowielDaneElementow(Edytor& e, const std::vector<std::int32_t>& mapaWezlow,
@@ -84,6 +91,85 @@ void PowielDaneElementow(Edytor& e, const std::vector<std::int32_t>& mapaWezlow,
   PowielRekordy<TObcLiniowe>(pl.LIB, liczby.LIB, mapaPretow, [](TObcLiniowe& p) -> std::int32_t& { return p.Element; });
   PowielRekordy<TTemperatura>(pl.TEM, liczby.TEM, mapaWezlow,
                               [](TTemperatura& p) -> std::int32_t& { return p.Wezel; });
+}
+
+void PowielDanePlaskich(Edytor& e, const std::vector<std::int32_t>& mapaWezlow,
+                        const std::vector<std::int32_t>& mapaPlaskich, const TLiczbyPrzedPowieleniem& liczby,
+                        const TPunkt3& przesuniecie) {
+  const StanEdycji& s = e.Edycja;
+  PlikiZadania& pl = e.Pliki();
+  // Object hinges go with their node and element when both have copies.
+  std::vector<TPrzegubObiektowy> pgo;
+  if (pl.PGO.Istnieje() && CzytajRekordy(pl.PGO, pgo)) {
+    const std::size_t n = pgo.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      TPrzegubObiektowy p = pgo[i];
+      const std::int32_t w = Mapuj(mapaWezlow, p.Wezel), el = Mapuj(mapaPlaskich, p.Element);
+      if (w <= 0 || el <= 0) continue;
+      p.Wezel = w, p.Element = el;
+      pgo.push_back(p);
+    }
+    if (pgo.size() > n) ZapisUdany(pl.PGO, pl.PGO.ZapiszWszystkie(pgo));
+  }
+  if (s.TezPodloze && pl.EGR.Istnieje()) {
+    // One copy per motif element: of its first record among those there
+    // before the duplication.
+    std::vector<TPodlozeElementu> egr;
+    if (CzytajRekordy(pl.EGR, egr)) {
+      const std::size_t n = std::min(liczby.EGR, egr.size());
+      std::vector<std::uint8_t> wziety(mapaPlaskich.size() + 1, 0);
+      for (std::size_t i = 0; i < n; ++i) {
+        const std::int32_t el = egr[i].Element;
+        const std::int32_t m = Mapuj(mapaPlaskich, el);
+        if (m <= 0 || wziety[el]) continue;
+        wziety[el] = 1;
+        TPodlozeElementu kopia = egr[i];
+        kopia.Element = m;
+        egr.push_back(kopia);
+      }
+      if (egr.size() > static_cast<std::size_t>(pl.EGR.LiczbaRekordow())) ZapisUdany(pl.EGR, pl.EGR.ZapiszWszystkie(egr));
+    }
+  }
+  if (!s.TezObciazenie || e.Naglowek().LiczbaSchematow <= 0) return;
+  // Edge loads: both edge nodes need copies.
+  std::vector<TObcLiniowe> lip;
+  if (pl.LIP.Istnieje() && CzytajRekordy(pl.LIP, lip)) {
+    const std::size_t n = std::min(liczby.LIP, lip.size()), przed = lip.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      TObcLiniowe q = lip[i];
+      const std::int32_t a = Mapuj(mapaWezlow, q.Wezel1), b = Mapuj(mapaWezlow, q.Wezel2);
+      if (a <= 0 || b <= 0) continue;
+      q.Wezel1 = a, q.Wezel2 = b;
+      lip.push_back(q);
+    }
+    if (lip.size() > przed) ZapisUdany(pl.LIP, pl.LIP.ZapiszWszystkie(lip));
+  }
+  PowielRekordy<TCisnienie>(pl.CIS, liczby.CIS, mapaPlaskich, [](TCisnienie& p) -> std::int32_t& { return p.Element; });
+  // Field forces by their point: inside a motif element seen from above.
+  std::vector<TSilaPola> spr;
+  if (pl.SPR.Istnieje() && CzytajRekordy(pl.SPR, spr)) {
+    const double tol = e.Naglowek().Odchylka;
+    auto wElemencie = [&](const TSilaPola& f, const TElementPlaski& el) {
+      auto xy = [&](int k) { return e.WspolrzedneWezlow[el.Wezly[k] - 1]; };
+      for (int k = 2; k < 5 && el.Wezly[k] > 0; ++k) {
+        const int druga = k == 2 ? 1 : k - 1;
+        const TWezel a = xy(0), b = xy(druga), c = xy(k);
+        if (obciazenia::PunktWTrojkacie(f.Punkt[0], f.Punkt[1], a.x, a.y, b.x, b.y, c.x, c.y, tol)) return true;
+      }
+      return false;
+    };
+    const std::size_t przed = spr.size();
+    for (std::size_t i = 0; i < przed; ++i) {
+      bool w = false;
+      for (std::size_t el = 1; el <= mapaPlaskich.size() && !w; ++el)
+        w = mapaPlaskich[el - 1] > 0 && e.ElementyPlaskie[el - 1].Wezly[0] > 0 && wElemencie(spr[i], e.ElementyPlaskie[el - 1]);
+      if (!w) continue;
+      TSilaPola kopia = spr[i];
+      kopia.Punkt[0] += przesuniecie.x, kopia.Punkt[1] += przesuniecie.y, kopia.Punkt[2] += przesuniecie.z;
+      spr.push_back(kopia);
+    }
+    if (spr.size() > przed) ZapisUdany(pl.SPR, pl.SPR.ZapiszWszystkie(spr));
+  }
 }
 
 }  // namespace qd6::edytor
