@@ -45,10 +45,15 @@ using namespace okno_przekrojow;
 PrzekrojeOkna::PrzekrojeOkna(Edytor& e, TFormDane& okno)
     : PopupMenuGrubosci(&okno, "PopupMenuGrubosci"),
       PokazGrub(&PopupMenuGrubosci, "PokazGrubosci", "[G] Pokaż grubości"),
+      PokazGrub2(&PopupMenuGrubosci, "PokazGrub2", "[G] Pokaż grubości"),
+      PierwszeGr(&PokazGrub2, "PierwszeGr", "Pierwsze elementy"),
+      DrugieGr(&PokazGrub2, "DrugieGr", "Drugie elementy"),
       JakPokazacG(&PopupMenuGrubosci, "JakPokazacG", "Jak pokazać"),
       KoloryG(&JakPokazacG, "KoloryG", "Kolory"),
       SlupkiG(&JakPokazacG, "SlupkiG", "Słupki"),
       LinieG(&JakPokazacG, "LinieG", "Brzegi"),
+      WartosciG(&PopupMenuGrubosci, "WartosciG", "[M]Bez opisu"),
+      SkalowanieGr(&PopupMenuGrubosci, "SkalowanieGr", "Skalowanie"),
       NowaGr(&PopupMenuGrubosci, "NowaGr", "Nowa grubość.."),
       GruboscPiT(&PopupMenuGrubosci, "GruboscPiT", "Grubość P i T"),
       ZadajGr(&PopupMenuGrubosci, "ZadajGr", "Zadaj miejsce"),
@@ -94,15 +99,27 @@ void PrzekrojeOkna::PodlaczPrzyciski() {
   okno_.SpeedButtonGrub.OnClick = [this](ui::Component*) { MenuGrubosci(e_); };
   okno_.SpeedButtonPrzek.OnClick = [this](ui::Component*) { MenuPrzekrojow(e_); };
   KoloryG.SetChecked(true);
-  PokazGrub.OnClick = [this](ui::Component*) {
+  PokazGrub.OnClick = [this](ui::Component*) { PrzelaczGrubosci(); };
+  // The view of first or second elements: the other view shown goes over
+  // to this one, the same one clicked again hides the thicknesses.
+  auto widok = [this](std::uint8_t w) {
     StanRysunku& r = Rysunek();
-    r.PokazGrubosci = !r.PokazGrubosci;
-    r.KoloryG = KoloryG.Checked();
-    r.SlupkiG = SlupkiG.Checked();
-    if (r.PokazGrubosci) r.PokazPrz = false;
-    PokazGrub.SetChecked(r.PokazGrubosci);
+    r.PokazPrz = false;
+    PierwszeGr.SetChecked(w == 1);
+    DrugieGr.SetChecked(w == 2);
+    if (r.WidokPodwojnychG != w) r.PokazGrubosci = false;
+    r.WidokPodwojnychG = w;
+    PrzelaczGrubosci();
+  };
+  PierwszeGr.OnClick = [widok](ui::Component*) { widok(1); };
+  DrugieGr.OnClick = [widok](ui::Component*) { widok(2); };
+  WartosciG.OnClick = [this](ui::Component*) {
+    okno_.BezOpisu = !okno_.BezOpisu;
+    Rysunek().BezOpisu = okno_.BezOpisu;
+    WartosciG.SetChecked(okno_.BezOpisu);
     okno_.Przerysuj();
   };
+  SkalowanieGr.OnClick = [this](ui::Component*) { Skalowanie(); };
   KoloryG.OnClick = [this](ui::Component*) { PokazGruboscJako(1); };
   SlupkiG.OnClick = [this](ui::Component*) { PokazGruboscJako(2); };
   LinieG.OnClick = [this](ui::Component*) { PokazGruboscJako(3); };

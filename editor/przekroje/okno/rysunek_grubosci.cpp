@@ -110,14 +110,16 @@ void PokazGrubosci(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
   std::vector<double> klucz(g.size() + 1, 0.0);
   for (std::size_t n = 1; n <= g.size(); ++n) klucz[n] = KluczGrubosci(g[n - 1]);
   const StanRysunku& r = Rysunek();
+  // The second elements' groups in their own view, the first ones' otherwise.
   auto kluczElementu = [&](std::int32_t n) {
-    const std::uint8_t grupa = e.ElementyPlaskie[n - 1].Grubosc;
+    const TElementPlaski& el = e.ElementyPlaskie[n - 1];
+    const std::uint8_t grupa = r.WidokPodwojnychG == 2 ? el.Grubosc2 : el.Grubosc;
     return grupa < klucz.size() ? klucz[grupa] : 0.0;
   };
   if (!r.KoloryG && r.SlupkiG) {
     // Prisms of the shown elements' keys, the largest raised by N × 30
-    // pixels, N the setting "SkalaGr" (1 when it is missing, empty or not
-    // above 0).
+    // pixels, N the setting "SkalaGr", else the multiplier of "Skalowanie"
+    // (1 when not above 0).
     WartosciPlaskich w;
     w.Wartosc.assign(e.ElementyPlaskie.size(), 0.0);
     w.Zaznaczony.assign(e.ElementyPlaskie.size(), 0);
@@ -128,10 +130,10 @@ void PokazGrubosci(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
       w.Zaznaczony[i] = w.Wartosc[i] > 0 ? 1 : 0;
     }
     std::string skala;
-    int N = 1;
+    int N = r.SkalaWartosci;
     if (CzytajTekstRejestru(std::string(KluczBazowy) + "\\MAIN", "SkalaGr", skala) && !skala.empty())
-      N = std::max(1, static_cast<int>(TekstNaLiczbe(skala)));
-    RysujSlupkiWartosci(c, w, N * 30);
+      N = static_cast<int>(TekstNaLiczbe(skala));
+    RysujSlupkiWartosci(c, w, std::max(N, 1) * 30, " m");
   } else {
     KlasyElementow k;
     k.Plaski = kluczElementu;
@@ -145,6 +147,13 @@ void PokazGrubosci(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
   c.Font.Color = r.KolorNiebieski;
   c.Font.Style = 0;
   c.TextOut(r.PoczatekRamkiX + 2, r.PoczatekRamkiY + 2, tytul);
+  if (r.WidokPodwojnychG == 1 || r.WidokPodwojnychG == 2) {
+    const std::string widok = r.WidokPodwojnychG == 1 ? "Pierwsze elementy" : "Drugie elementy";
+    c.Font.Style = ui::fsBold;
+    c.Font.Color = r.KolorCzerwony;
+    c.TextOut(r.PoczatekRamkiX + szerokosc - 10 - c.TextWidth(widok), r.PoczatekRamkiY + 3, widok);
+    c.Font.Style = 0;
+  }
   if (pokazanaGrupa > 0) RysujGruboscPlaskich(e, c, g);
   if (rysujOdczyty) RysujOdczytyGrubosci(e, c);
   static_cast<void>(szerokosc);

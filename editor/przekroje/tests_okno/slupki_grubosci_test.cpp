@@ -22,7 +22,7 @@ class SlupkiGrubosci : public TestOkna {
  protected:
   // Two unit squares along X in the XY plane: element 1 of group 1
   // (0,2 m), element 2 of group 2 (0,4 m).
-  std::unique_ptr<TFormDane> Otworz() {
+  std::unique_ptr<TFormDane> Otworz(bool podwojne = false) {
     Zadanie z;
     PrzypiszPlikiZadania(z, folder_.string(), "Test");
     std::vector<TWezel> w;
@@ -35,6 +35,7 @@ class SlupkiGrubosci : public TestOkna {
       el[i].Material = 1;
       el[i].Grubosc = static_cast<std::uint8_t>(i + 1);
     }
+    if (podwojne) el[0].Material2 = 1, el[0].Grubosc2 = 2;
     TMaterial m{};
     m.Nazwa.Ustaw("Beton");
     m.E = 30000;
@@ -115,6 +116,56 @@ TEST_F(SlupkiGrubosci, ThicknessesRaisedIntoPrismsByTheirValue) {
   EXPECT_TRUE(p.LinieG.Checked());
   EXPECT_FALSE(p.SlupkiG.Checked());
   EXPECT_TRUE(Wzniesienia(*f).empty());
+}
+
+// The texts drawn on the sketch at its last repaint.
+std::vector<std::string> Teksty(TFormDane& f) {
+  auto& c = dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
+  c.Clear();
+  f.Przerysuj();
+  std::vector<std::string> t;
+  for (const ui::DrawOp* o : c.OfKind(DrawKind::TextOut)) t.push_back(o->Text);
+  return t;
+}
+
+bool Jest(const std::vector<std::string>& t, const std::string& s) { return std::find(t.begin(), t.end(), s) != t.end(); }
+
+// The prisms carry their values (0,2 m and 0,4 m, distinct by more than
+// 1 %) unless "[M] Bez opisu" is ticked, here by its key M in the window.
+TEST_F(SlupkiGrubosci, PrismsLabelledWithTheirThicknessesUnlessWithoutLabels) {
+  ASSERT_TRUE(ZapiszTekstRejestru(kMain, "SkalaGr", ""));
+  auto f = Otworz();
+  PrzekrojeOkna& p = *f->PrzekrojeIGrubosci;
+  f->SpeedButtonGrub.Click();
+  p.SlupkiG.Click();
+  std::vector<std::string> t = Teksty(*f);
+  EXPECT_TRUE(Jest(t, "0,2 m"));
+  EXPECT_TRUE(Jest(t, "0,4 m"));
+  Klawisz(*f, 'm');
+  t = Teksty(*f);
+  EXPECT_FALSE(Jest(t, "0,2 m"));
+  EXPECT_FALSE(Jest(t, "0,4 m"));
+}
+
+// The second elements' view: element 1 shows its second element's group
+// (0,4 m), the largest value, so it rises the full 30 pixels; element 2 has
+// no second element and no prism; the title says "Drugie elementy". The
+// first elements' view gives 15 and 30 again.
+TEST_F(SlupkiGrubosci, SecondElementsShowTheirOwnThickness) {
+  ASSERT_TRUE(ZapiszTekstRejestru(kMain, "SkalaGr", ""));
+  auto f = Otworz(true);
+  PrzekrojeOkna& p = *f->PrzekrojeIGrubosci;
+  f->SpeedButtonGrub.Click();
+  ASSERT_TRUE(p.PokazGrub2.Visible());
+  ASSERT_FALSE(p.PokazGrub.Visible());
+  p.SlupkiG.Click();
+  p.DrugieGr.Click();
+  EXPECT_TRUE(p.PokazGrub2.Checked());
+  EXPECT_EQ(Wzniesienia(*f), (std::vector<int>{30}));
+  EXPECT_TRUE(Jest(Teksty(*f), "Drugie elementy"));
+  p.PierwszeGr.Click();
+  EXPECT_EQ(Wzniesienia(*f), (std::vector<int>{15, 30}));
+  EXPECT_TRUE(Jest(Teksty(*f), "Pierwsze elementy"));
 }
 
 }  // namespace
