@@ -22,23 +22,30 @@ std::int32_t Mapuj(const std::vector<std::int32_t>& mapa, std::int32_t k) {
   return k >= 1 && static_cast<std::size_t>(k) <= mapa.size() ? mapa[k - 1] : 0;
 }
 
-// Appends to file f a copy of each of its first `ile` records whose item
-// (read and set by `pole`) has a copy; returns false when nothing was read.
-template <class T, class Pole>
-void PowielRekordy(const PlikZadania& f, std::size_t ile, const std::vector<std::int32_t>& mapa, Pole pole) {
+// Appends to file f a copy of each of its first `ile` records that
+// `kopiuj` turns into its copy (false: the record has none), and writes
+// the file back when a copy was made.
+template <class T, class Kopiuj>
+void PowielRekordyPrzez(const PlikZadania& f, std::size_t ile, Kopiuj kopiuj) {
   std::vector<T> r;
   if (!f.Istnieje() || !CzytajRekordy(f, r)) return;
-  const std::size_t n = std::min(ile, r.size());
-  bool dopisane = false;
+  const std::size_t przed = r.size(), n = std::min(ile, przed);
   for (std::size_t i = 0; i < n; ++i) {
-    const std::int32_t m = Mapuj(mapa, pole(r[i]));
-    if (m <= 0) continue;
     T kopia = r[i];
-    pole(kopia) = m;
-    r.push_back(kopia);
-    dopisane = true;
+    if (kopiuj(kopia)) r.push_back(kopia);
   }
-  if (dopisane) ZapisUdany(f, f.ZapiszWszystkie(r));
+  if (r.size() > przed) ZapisUdany(f, f.ZapiszWszystkie(r));
+}
+
+// The same for records of one item (read and set by `pole`) that has a copy.
+template <class T, class Pole>
+void PowielRekordy(const PlikZadania& f, std::size_t ile, const std::vector<std::int32_t>& mapa, Pole pole) {
+  PowielRekordyPrzez<T>(f, ile, [&](T& kopia) {
+    const std::int32_t m = Mapuj(mapa, pole(kopia));
+    if (m <= 0) return false;
+    pole(kopia) = m;
+    return true;
+  });
 }
 
 }  // namespace
@@ -99,51 +106,32 @@ void PowielDanePlaskich(Edytor& e, const std::vector<std::int32_t>& mapaWezlow,
   const StanEdycji& s = e.Edycja;
   PlikiZadania& pl = e.Pliki();
   // Object hinges go with their node and element when both have copies.
-  std::vector<TPrzegubObiektowy> pgo;
-  if (pl.PGO.Istnieje() && CzytajRekordy(pl.PGO, pgo)) {
-    const std::size_t n = pgo.size();
-    for (std::size_t i = 0; i < n; ++i) {
-      TPrzegubObiektowy p = pgo[i];
-      const std::int32_t w = Mapuj(mapaWezlow, p.Wezel), el = Mapuj(mapaPlaskich, p.Element);
-      if (w <= 0 || el <= 0) continue;
-      p.Wezel = w, p.Element = el;
-      pgo.push_back(p);
-    }
-    if (pgo.size() > n) ZapisUdany(pl.PGO, pl.PGO.ZapiszWszystkie(pgo));
-  }
-  if (s.TezPodloze && pl.EGR.Istnieje()) {
+  PowielRekordyPrzez<TPrzegubObiektowy>(pl.PGO, SIZE_MAX, [&](TPrzegubObiektowy& p) {
+    const std::int32_t w = Mapuj(mapaWezlow, p.Wezel), el = Mapuj(mapaPlaskich, p.Element);
+    if (w <= 0 || el <= 0) return false;
+    p.Wezel = w, p.Element = el;
+    return true;
+  });
+  if (s.TezPodloze) {
     // One copy per motif element: of its first record among those there
     // before the duplication.
-    std::vector<TPodlozeElementu> egr;
-    if (CzytajRekordy(pl.EGR, egr)) {
-      const std::size_t n = std::min(liczby.EGR, egr.size());
-      std::vector<std::uint8_t> wziety(mapaPlaskich.size() + 1, 0);
-      for (std::size_t i = 0; i < n; ++i) {
-        const std::int32_t el = egr[i].Element;
-        const std::int32_t m = Mapuj(mapaPlaskich, el);
-        if (m <= 0 || wziety[el]) continue;
-        wziety[el] = 1;
-        TPodlozeElementu kopia = egr[i];
-        kopia.Element = m;
-        egr.push_back(kopia);
-      }
-      if (egr.size() > static_cast<std::size_t>(pl.EGR.LiczbaRekordow())) ZapisUdany(pl.EGR, pl.EGR.ZapiszWszystkie(egr));
-    }
+    std::vector<std::uint8_t> wziety(mapaPlaskich.size() + 1, 0);
+    PowielRekordyPrzez<TPodlozeElementu>(pl.EGR, liczby.EGR, [&](TPodlozeElementu& p) {
+      const std::int32_t el = p.Element, m = Mapuj(mapaPlaskich, el);
+      if (m <= 0 || wziety[el]) return false;
+      wziety[el] = 1;
+      p.Element = m;
+      return true;
+    });
   }
   if (!s.TezObciazenie || e.Naglowek().LiczbaSchematow <= 0) return;
   // Edge loads: both edge nodes need copies.
-  std::vector<TObcLiniowe> lip;
-  if (pl.LIP.Istnieje() && CzytajRekordy(pl.LIP, lip)) {
-    const std::size_t n = std::min(liczby.LIP, lip.size()), przed = lip.size();
-    for (std::size_t i = 0; i < n; ++i) {
-      TObcLiniowe q = lip[i];
-      const std::int32_t a = Mapuj(mapaWezlow, q.Wezel1), b = Mapuj(mapaWezlow, q.Wezel2);
-      if (a <= 0 || b <= 0) continue;
-      q.Wezel1 = a, q.Wezel2 = b;
-      lip.push_back(q);
-    }
-    if (lip.size() > przed) ZapisUdany(pl.LIP, pl.LIP.ZapiszWszystkie(lip));
-  }
+  PowielRekordyPrzez<TObcLiniowe>(pl.LIP, liczby.LIP, [&](TObcLiniowe& q) {
+    const std::int32_t a = Mapuj(mapaWezlow, q.Wezel1), b = Mapuj(mapaWezlow, q.Wezel2);
+    if (a <= 0 || b <= 0) return false;
+    q.Wezel1 = a, q.Wezel2 = b;
+    return true;
+  });
   PowielRekordy<TCisnienie>(pl.CIS, liczby.CIS, mapaPlaskich, [](TCisnienie& p) -> std::int32_t& { return p.Element; });
   // Field forces by their point: inside a motif element seen from above.
   std::vector<TSilaPola> spr;
