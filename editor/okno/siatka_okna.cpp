@@ -8,12 +8,14 @@
 #include "editor/cofanie.h"
 #include "editor/edycja/edycja.h"
 #include "editor/edycja/okno/edycja_okna.h"
+#include "editor/edycja/okno/podwojne_okna.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/model.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/okno_luku_siatki.h"
 #include "editor/okno/obszar_stozkowy.h"
+#include "editor/okno/odczyty.h"
 #include "editor/okno/osie_plaskich.h"
 #include "editor/okno/okno_sciany.h"
 #include "editor/okno/podzial_pasma.h"
@@ -229,6 +231,25 @@ void SiatkaOkna::Widocznosc() {
   PodzielPasmo.SetVisible(N > 0 && M);
   ListaBelek();
   DodajPlytyZPlikow.SetVisible(N > 0 && (h.LiczbaPretow <= 0 || okno_.TylkoPlyty.Checked()));
+  if (okno_.EdycjaGeometrii->Podwojne) WidocznoscPodwojnych(*okno_.EdycjaGeometrii->Podwojne, N, M);
+}
+
+// "Podwójne" in shells with elements and "M" down; its commands on double
+// elements (a second material and a second thickness) only, then the item
+// checked; "Pokaż odczyty" while such read-outs are on the sketch.
+void SiatkaOkna::WidocznoscPodwojnych(PodwojneOkna& p, std::int32_t N, bool M) {
+  const Edytor& e = e_;
+  p.PodwojnePow.SetVisible(N > 0 && e.TypModelu() == TypModeluZadania::Powloka && M);
+  const bool sa = std::any_of(e.ElementyPlaskie.begin(), e.ElementyPlaskie.end(), [](const TElementPlaski& el) {
+    return el.Wezly[0] > 0 && el.Material2 != 0 && el.Grubosc2 != 0;
+  });
+  for (ui::MenuItem* i : {&p.PokazPodwojnePow, &p.OdczytPodwojnePow, &p.UsunPodwojnePow, &p.UsunPodwPlytyAll})
+    i->SetVisible(sa);
+  p.PodwojnePow.SetChecked(sa);
+  const auto& odczyty = Opisy().OdczytyRysunku;
+  p.PokazOdczytyPodwojnePow.SetVisible(std::any_of(odczyty.begin(), odczyty.end(), [](const TOdczytRysunku& o) {
+    return o.Rodzaj == kOdczytPodwojnychPlaskich;
+  }));
 }
 
 void SiatkaOkna::ListaBelek() {

@@ -16,6 +16,7 @@
 namespace qd6::edytor {
 
 class TFormDane;
+class PodwojneOkna;
 struct Edytor;
 
 class SiatkaOkna {
@@ -59,6 +60,7 @@ class SiatkaOkna {
   void PodlaczBelkiIPliki();
   void PodlaczStronyIElementy();
   void Widocznosc();
+  void WidocznoscPodwojnych(PodwojneOkna& p, std::int32_t N, bool M);
   // The numbered items of the plate's beam types rebuilt from .BLP.
   void ListaBelek();
   void WybierzBelkeZMenu(ui::MenuItem* pozycja);

@@ -2,7 +2,8 @@
 // The plate of the thickness display tests: two unit squares along X in
 // the XY plane, element 1 of group 1 (0,2 m), element 2 of group 2
 // (0,4 m); with `podwojne` element 1 also carries a second element of
-// group 2. The task "Test" is written into the folder.
+// group 2. The task "Test" (a plate unless `typ` says otherwise) is
+// written into the folder.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,7 +14,8 @@
 
 namespace qd6::edytor::test {
 
-inline void ZapiszPlyteDwochGrubosci(const std::string& folder, bool podwojne) {
+inline void ZapiszPlyteDwochGrubosci(const std::string& folder, bool podwojne,
+                                     TypModeluZadania typ = TypModeluZadania::Plyta) {
   Zadanie z;
   PrzypiszPlikiZadania(z, folder, "Test");
   std::vector<TWezel> w;
@@ -35,7 +37,7 @@ inline void ZapiszPlyteDwochGrubosci(const std::string& folder, bool podwojne) {
   g[0].h = 0.2;
   g[1].h = 0.4;
   TNaglowekZadania h{};
-  h.TypModelu = TypModeluZadania::Plyta;
+  h.TypModelu = typ;
   h.LiczbaWezlow = 6;
   h.LiczbaPlaskich = 2;
   h.RzutPlaski = 3;
