@@ -192,7 +192,7 @@ bool ZapiszNaglowekZadania();
 // Reads the section description file of NumerPrzekroju into ZarysPrzekroju and
 // naglowek (record 0). False with nothing read when the number is 0, and with
 // "Brak pliku: " when the file is missing or damaged.
-bool CzytajOpisPrzekroju(TRekordPrzekrojuPlik& naglowek);
+bool CzytajOpisPrzekroju(Edytor& e, TRekordPrzekrojuPlik& naglowek);
 
 }  // namespace qd6::edytor
 

@@ -8,8 +8,7 @@
 
 namespace qd6::edytor {
 
-bool CzytajOpisPrzekroju(TRekordPrzekrojuPlik& naglowek) {
-  Edytor& e = StanEdytora();
+bool CzytajOpisPrzekroju(Edytor& e, TRekordPrzekrojuPlik& naglowek) {
   if (e.NumerPrzekroju == 0) return false;
 
   double t = 0;

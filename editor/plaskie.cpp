@@ -11,8 +11,7 @@ namespace qd6::edytor {
 
 namespace {
 
-TPunkt3 X(std::int32_t n) {
-  const Edytor& e = StanEdytora();
+TPunkt3 X(const Edytor& e, std::int32_t n) {
   if (n < 1 || n > static_cast<std::int32_t>(e.WspolrzedneWezlow.size())) return {};
   const TWezel& w = e.WspolrzedneWezlow[n - 1];
   return {w.x, w.y, w.z};
@@ -22,8 +21,7 @@ void UaktywnijWszystkie(Edytor& e) { e.AktywneWezly.assign(e.WspolrzedneWezlow.s
 
 // The last active node within the tolerance of the point in every
 // coordinate, 0 when none.
-std::int32_t ZnajdzWezel(const TPunkt3& q) {
-  const Edytor& e = StanEdytora();
+std::int32_t ZnajdzWezel(const Edytor& e, const TPunkt3& q) {
   const double tol = e.zadanie.Naglowek.Odchylka;
   for (std::int32_t j = static_cast<std::int32_t>(e.WspolrzedneWezlow.size()); j >= 1; --j) {
     // A node the activity list does not reach yet (a task just read) is
@@ -35,12 +33,12 @@ std::int32_t ZnajdzWezel(const TPunkt3& q) {
   return 0;
 }
 
-TPunkt3 SrodekElementu(const TElementPlaski& el) {
+TPunkt3 SrodekElementu(const Edytor& e, const TElementPlaski& el) {
   TPunkt3 s;
   int n = 0;
   for (int i = 0; i < 4; ++i) {
     if (el.Wezly[i] <= 0) continue;
-    const TPunkt3 p = X(el.Wezly[i]);
+    const TPunkt3 p = X(e, el.Wezly[i]);
     s.x += p.x;
     s.y += p.y;
     s.z += p.z;
@@ -66,17 +64,16 @@ double KatMiedzyOdcinkami(const TPunkt3& a, const TPunkt3& b, const TPunkt3& c) 
   return std::acos(c0);
 }
 
-int UlozPiatyWezel(std::int32_t w[5]) {
+int UlozPiatyWezel(const Edytor& e, std::int32_t w[5]) {
   for (int obroty = 0; obroty <= 5; ++obroty) {
-    const double kat = KatMiedzyOdcinkami(X(std::abs(w[4])), X(std::abs(w[0])), X(std::abs(w[3])));
+    const double kat = KatMiedzyOdcinkami(X(e, std::abs(w[4])), X(e, std::abs(w[0])), X(e, std::abs(w[3])));
     if (std::fabs(kat - std::numbers::pi) <= 1) return obroty;
     if (obroty < 5) std::rotate(w, w + 1, w + 5);
   }
   return -1;
 }
 
-void UporzadkujElementPieciowezlowy(std::int32_t numer) {
-  Edytor& e = StanEdytora();
+void UporzadkujElementPieciowezlowy(Edytor& e, std::int32_t numer) {
   if (numer < 1 || static_cast<std::size_t>(numer) > e.ElementyPlaskie.size()) return;
   std::int32_t* w = e.ElementyPlaskie[numer - 1].Wezly;
   // The corners the other way round from the same first one; slots past the
@@ -87,11 +84,10 @@ void UporzadkujElementPieciowezlowy(std::int32_t numer) {
     if (wziete[i] > 0) w[slot++] = wziete[i];
   // A five-node element: its middle node goes back onto the side from the
   // fourth corner to the first.
-  if (w[4] > 0 && UlozPiatyWezel(w) < 0) e.Obliczenia.BledneElementy.push_back(numer);
+  if (w[4] > 0 && UlozPiatyWezel(e, w) < 0) e.Obliczenia.BledneElementy.push_back(numer);
 }
 
-std::int32_t DopiszWezel(const TPunkt3& p) {
-  Edytor& e = StanEdytora();
+std::int32_t DopiszWezel(Edytor& e, const TPunkt3& p) {
   e.WspolrzedneWezlow.resize(std::max<std::size_t>(e.LiczbaWezlow(), 0));
   e.WspolrzedneWezlow.push_back({p.x, p.y, p.z});
   const auto n = static_cast<std::int32_t>(e.WspolrzedneWezlow.size());
@@ -104,19 +100,18 @@ std::int32_t DopiszWezel(const TPunkt3& p) {
   return n;
 }
 
-std::int32_t DodajWezel(const TPunkt3& p) {
-  std::int32_t j = ZnajdzWezel(p);
-  return j > 0 ? j : DopiszWezel(p);
+std::int32_t DodajWezel(Edytor& e, const TPunkt3& p) {
+  std::int32_t j = ZnajdzWezel(e, p);
+  return j > 0 ? j : DopiszWezel(e, p);
 }
 
-TWezel NowyWezel(double x, double y, double z) {
-  DopiszWezel({x, y, z});
-  StanEdytora().RzutNieaktualny = true;
+TWezel NowyWezel(Edytor& e, double x, double y, double z) {
+  DopiszWezel(e, {x, y, z});
+  e.RzutNieaktualny = true;
   return {x, y, z};
 }
 
-void WstawElementPlaski(std::int32_t numer, const TElementPlaski& element) {
-  Edytor& e = StanEdytora();
+void WstawElementPlaski(Edytor& e, std::int32_t numer, const TElementPlaski& element) {
   const auto liczba = static_cast<std::int32_t>(e.ElementyPlaskie.size());
   if (numer < 1 || numer > liczba + 1) return;  // outside the store's contract
 
@@ -189,55 +184,53 @@ void WstawElementPlaski(std::int32_t numer, const TElementPlaski& element) {
   }
   std::copy(o, o + 5, el.Wezly);
   // 7. The fifth node ends on the side between the fourth and the first.
-  if (el.Wezly[4] > 0) UlozPiatyWezel(el.Wezly);
+  if (el.Wezly[4] > 0) UlozPiatyWezel(e, el.Wezly);
   // 8-9. Centre and the sketch.
   e.SrodkiPlaskich.resize(std::max<std::size_t>(e.SrodkiPlaskich.size(), numer));
-  e.SrodkiPlaskich[numer - 1] = SrodekElementu(el);
+  e.SrodkiPlaskich[numer - 1] = SrodekElementu(e, el);
   e.RzutNieaktualny = true;
 }
 
-void WezlyNaOdcinku(std::vector<std::int32_t>& l, int n) {
-  Edytor& e = StanEdytora();
+void WezlyNaOdcinku(Edytor& e, std::vector<std::int32_t>& l, int n) {
   UaktywnijWszystkie(e);
   if (n < 1 || static_cast<int>(l.size()) <= n) return;
-  const TPunkt3 p0 = X(l[0]), pn = X(l[n]);
+  const TPunkt3 p0 = X(e, l[0]), pn = X(e, l[n]);
   const TPunkt3 d{(pn.x - p0.x) / n, (pn.y - p0.y) / n, (pn.z - p0.z) / n};
-  for (int i = 1; i < n; ++i) l[i] = DodajWezel({p0.x + i * d.x, p0.y + i * d.y, p0.z + i * d.z});
+  for (int i = 1; i < n; ++i) l[i] = DodajWezel(e, {p0.x + i * d.x, p0.y + i * d.y, p0.z + i * d.z});
 }
 
-void WezlyNaOdcinkuWgWzoru(std::vector<std::int32_t>& l, int n) {
-  Edytor& e = StanEdytora();
+void WezlyNaOdcinkuWgWzoru(Edytor& e, std::vector<std::int32_t>& l, int n) {
   UaktywnijWszystkie(e);
   if (n < 2 || static_cast<int>(l.size()) <= n || e.ListaWezlow.empty()) return;
-  const TPunkt3 p0 = X(l[0]), pn = X(l[n]);
+  const TPunkt3 p0 = X(e, l[0]), pn = X(e, l[n]);
   const TPunkt3 d{pn.x - p0.x, pn.y - p0.y, pn.z - p0.z};
-  const TPunkt3 w0 = X(e.ListaWezlow.front()), wk = X(e.ListaWezlow.back());
+  const TPunkt3 w0 = X(e, e.ListaWezlow.front()), wk = X(e, e.ListaWezlow.back());
   auto odl = [](const TPunkt3& a, const TPunkt3& b) {
     return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z));
   };
   const double dl = odl(wk, w0);
   if (dl == 0) return;
   for (int i = 1; i < n && i < static_cast<int>(e.ListaWezlow.size()); ++i) {
-    const double t = odl(X(e.ListaWezlow[i]), w0) / dl;
-    l[i] = DodajWezel({p0.x + t * d.x, p0.y + t * d.y, p0.z + t * d.z});
+    const double t = odl(X(e, e.ListaWezlow[i]), w0) / dl;
+    l[i] = DodajWezel(e, {p0.x + t * d.x, p0.y + t * d.y, p0.z + t * d.z});
   }
 }
 
-void WezlyMiedzyPunktami(const TPunkt3& a, const TPunkt3& b, int od, int do_, std::vector<std::int32_t>& l,
+void WezlyMiedzyPunktami(Edytor& e, const TPunkt3& a, const TPunkt3& b, int od, int do_, std::vector<std::int32_t>& l,
                          bool zKoncami) {
   if (do_ <= od || static_cast<int>(l.size()) < do_) return;
   const double m = do_ - od;
   const TPunkt3 d{(b.x - a.x) / m, (b.y - a.y) / m, (b.z - a.z) / m};
   if (zKoncami) {
     for (int i = 1; i <= do_; ++i)
-      l[i - 1] = DopiszWezel({a.x + (i - 1) * d.x, a.y + (i - 1) * d.y, a.z + (i - 1) * d.z});
+      l[i - 1] = DopiszWezel(e, {a.x + (i - 1) * d.x, a.y + (i - 1) * d.y, a.z + (i - 1) * d.z});
   } else {
     for (int h = od + 1; h <= do_ - 1; ++h)
-      l[h - 1] = DopiszWezel({a.x + (h - od) * d.x, a.y + (h - od) * d.y, a.z + (h - od) * d.z});
+      l[h - 1] = DopiszWezel(e, {a.x + (h - od) * d.x, a.y + (h - od) * d.y, a.z + (h - od) * d.z});
   }
 }
 
-void WezlyNaLuku(const TPunkt3& srodek, const TMacierz3& osie, std::vector<std::int32_t>& l, double promien,
+void WezlyNaLuku(Edytor& e, const TPunkt3& srodek, const TMacierz3& osie, std::vector<std::int32_t>& l, double promien,
                  double kat) {
   const int n = static_cast<int>(l.size()) - 1;
   if (n < 1) return;
@@ -246,7 +239,7 @@ void WezlyNaLuku(const TPunkt3& srodek, const TMacierz3& osie, std::vector<std::
   for (int i = 1; i <= ile; ++i) {
     const double t = i * kat / n;
     const double c = promien * std::cos(t), s = promien * std::sin(t);
-    l[i] = DodajWezel({srodek.x + c * osie[0][0] + s * osie[0][1], srodek.y + c * osie[1][0] + s * osie[1][1],
+    l[i] = DodajWezel(e, {srodek.x + c * osie[0][0] + s * osie[0][1], srodek.y + c * osie[1][0] + s * osie[1][1],
                        srodek.z + c * osie[2][0] + s * osie[2][1]});
   }
 }

@@ -98,6 +98,11 @@ struct StanRysunku {
   bool Kolorowa = false;          // PRINTER Kolorowa: colour on pictures and prints
   bool PokazMat = false, MapaMat = false, PokazGrubosci = false, KoloryG = false, PokazPrz = false;
   bool SlupkiG = false;  // "Słupki" of the thickness display (when "Kolory" is not ticked)
+  // The thicknesses of double elements shown: 0 of all elements, 1 of the
+  // first ones ("Pierwsze elementy"), 2 of the second ones ("Drugie elementy").
+  std::uint8_t WidokPodwojnychG = 0;
+  bool BezOpisu = false;           // "[M] Bez opisu": value displays draw no labels
+  std::int32_t SkalaWartosci = 1;  // "Skalowanie": the multiplier of the value displays
   bool SaCisnienia = false, SaTemperatury = false;
   bool PokazKaty = false;   // "Pokaż kąty": the angle read-outs
   bool PokazWsp = false;    // "Pokaż odczyty" of "Współrzędne": coordinate read-outs

@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
   edytor::UstawZadanie((folder / "T").string());
   edytor::StanEdytora().NumerPrzekroju = 1;
   TRekordPrzekrojuPlik naglowek{};
-  edytor::CzytajOpisPrzekroju(naglowek);
+  edytor::CzytajOpisPrzekroju(edytor::StanEdytora(), naglowek);
 
   kalder::Solver& s = kalder::NowyStanSolvera();
   kalder::UstawZadanie(s, (folder / "T").string());

@@ -11,6 +11,7 @@
 #include "editor/edycja/edycja.h"
 #include "editor/komunikaty.h"
 #include "editor/model.h"
+#include "editor/obciazenia/obciazenia.h"
 
 namespace qd6::edytor {
 
@@ -21,31 +22,44 @@ std::int32_t Mapuj(const std::vector<std::int32_t>& mapa, std::int32_t k) {
   return k >= 1 && static_cast<std::size_t>(k) <= mapa.size() ? mapa[k - 1] : 0;
 }
 
-// Appends to file f a copy of each of its first `ile` records whose item
-// (read and set by `pole`) has a copy; returns false when nothing was read.
-template <class T, class Pole>
-void PowielRekordy(const PlikZadania& f, std::size_t ile, const std::vector<std::int32_t>& mapa, Pole pole) {
+// Appends to file f a copy of each of its first `ile` records that
+// `kopiuj` turns into its copy (false: the record has none), and writes
+// the file back when a copy was made.
+template <class T, class Kopiuj>
+void PowielRekordyPrzez(const PlikZadania& f, std::size_t ile, Kopiuj kopiuj) {
   std::vector<T> r;
   if (!f.Istnieje() || !CzytajRekordy(f, r)) return;
-  const std::size_t n = std::min(ile, r.size());
-  bool dopisane = false;
+  const std::size_t przed = r.size(), n = std::min(ile, przed);
   for (std::size_t i = 0; i < n; ++i) {
-    const std::int32_t m = Mapuj(mapa, pole(r[i]));
-    if (m <= 0) continue;
     T kopia = r[i];
-    pole(kopia) = m;
-    r.push_back(kopia);
-    dopisane = true;
+    if (kopiuj(kopia)) r.push_back(kopia);
   }
-  if (dopisane) ZapisUdany(f, f.ZapiszWszystkie(r));
+  if (r.size() > przed) ZapisUdany(f, f.ZapiszWszystkie(r));
+}
+
+// The same for records of one item (read and set by `pole`) that has a copy.
+template <class T, class Pole>
+void PowielRekordy(const PlikZadania& f, std::size_t ile, const std::vector<std::int32_t>& mapa, Pole pole) {
+  PowielRekordyPrzez<T>(f, ile, [&](T& kopia) {
+    const std::int32_t m = Mapuj(mapa, pole(kopia));
+    if (m <= 0) return false;
+    pole(kopia) = m;
+    return true;
+  });
 }
 
 }  // namespace
 
 TLiczbyPrzedPowieleniem LiczbyPrzedPowieleniem(Edytor& e) {
   const PlikiZadania& pl = e.Pliki();
-  return {static_cast<std::size_t>(pl.SKU.LiczbaRekordow()), static_cast<std::size_t>(pl.LIB.LiczbaRekordow()),
-          static_cast<std::size_t>(pl.TEM.LiczbaRekordow())};
+  TLiczbyPrzedPowieleniem l;
+  l.SKU = static_cast<std::size_t>(pl.SKU.LiczbaRekordow());
+  l.LIB = static_cast<std::size_t>(pl.LIB.LiczbaRekordow());
+  l.TEM = static_cast<std::size_t>(pl.TEM.LiczbaRekordow());
+  l.EGR = static_cast<std::size_t>(pl.EGR.LiczbaRekordow());
+  l.LIP = static_cast<std::size_t>(pl.LIP.LiczbaRekordow());
+  l.CIS = static_cast<std::size_t>(pl.CIS.LiczbaRekordow());
+  return l;
 }
 
 void PowielDaneElementow(Edytor& e, const std::vector<std::int32_t>& mapaWezlow,
@@ -84,6 +98,66 @@ void PowielDaneElementow(Edytor& e, const std::vector<std::int32_t>& mapaWezlow,
   PowielRekordy<TObcLiniowe>(pl.LIB, liczby.LIB, mapaPretow, [](TObcLiniowe& p) -> std::int32_t& { return p.Element; });
   PowielRekordy<TTemperatura>(pl.TEM, liczby.TEM, mapaWezlow,
                               [](TTemperatura& p) -> std::int32_t& { return p.Wezel; });
+}
+
+void PowielDanePlaskich(Edytor& e, const std::vector<std::int32_t>& mapaWezlow,
+                        const std::vector<std::int32_t>& mapaPlaskich, const TLiczbyPrzedPowieleniem& liczby,
+                        const TPunkt3& przesuniecie) {
+  const StanEdycji& s = e.Edycja;
+  PlikiZadania& pl = e.Pliki();
+  // Object hinges go with their node and element when both have copies.
+  PowielRekordyPrzez<TPrzegubObiektowy>(pl.PGO, SIZE_MAX, [&](TPrzegubObiektowy& p) {
+    const std::int32_t w = Mapuj(mapaWezlow, p.Wezel), el = Mapuj(mapaPlaskich, p.Element);
+    if (w <= 0 || el <= 0) return false;
+    p.Wezel = w, p.Element = el;
+    return true;
+  });
+  if (s.TezPodloze) {
+    // One copy per motif element: of its first record among those there
+    // before the duplication.
+    std::vector<std::uint8_t> wziety(mapaPlaskich.size() + 1, 0);
+    PowielRekordyPrzez<TPodlozeElementu>(pl.EGR, liczby.EGR, [&](TPodlozeElementu& p) {
+      const std::int32_t el = p.Element, m = Mapuj(mapaPlaskich, el);
+      if (m <= 0 || wziety[el]) return false;
+      wziety[el] = 1;
+      p.Element = m;
+      return true;
+    });
+  }
+  if (!s.TezObciazenie || e.Naglowek().LiczbaSchematow <= 0) return;
+  // Edge loads: both edge nodes need copies.
+  PowielRekordyPrzez<TObcLiniowe>(pl.LIP, liczby.LIP, [&](TObcLiniowe& q) {
+    const std::int32_t a = Mapuj(mapaWezlow, q.Wezel1), b = Mapuj(mapaWezlow, q.Wezel2);
+    if (a <= 0 || b <= 0) return false;
+    q.Wezel1 = a, q.Wezel2 = b;
+    return true;
+  });
+  PowielRekordy<TCisnienie>(pl.CIS, liczby.CIS, mapaPlaskich, [](TCisnienie& p) -> std::int32_t& { return p.Element; });
+  // Field forces by their point: inside a motif element seen from above.
+  std::vector<TSilaPola> spr;
+  if (pl.SPR.Istnieje() && CzytajRekordy(pl.SPR, spr)) {
+    const double tol = e.Naglowek().Odchylka;
+    auto wElemencie = [&](const TSilaPola& f, const TElementPlaski& el) {
+      auto xy = [&](int k) { return e.WspolrzedneWezlow[el.Wezly[k] - 1]; };
+      for (int k = 2; k < 5 && el.Wezly[k] > 0; ++k) {
+        const int druga = k == 2 ? 1 : k - 1;
+        const TWezel a = xy(0), b = xy(druga), c = xy(k);
+        if (obciazenia::PunktWTrojkacie(f.Punkt[0], f.Punkt[1], a.x, a.y, b.x, b.y, c.x, c.y, tol)) return true;
+      }
+      return false;
+    };
+    const std::size_t przed = spr.size();
+    for (std::size_t i = 0; i < przed; ++i) {
+      bool w = false;
+      for (std::size_t el = 1; el <= mapaPlaskich.size() && !w; ++el)
+        w = mapaPlaskich[el - 1] > 0 && e.ElementyPlaskie[el - 1].Wezly[0] > 0 && wElemencie(spr[i], e.ElementyPlaskie[el - 1]);
+      if (!w) continue;
+      TSilaPola kopia = spr[i];
+      kopia.Punkt[0] += przesuniecie.x, kopia.Punkt[1] += przesuniecie.y, kopia.Punkt[2] += przesuniecie.z;
+      spr.push_back(kopia);
+    }
+    if (spr.size() > przed) ZapisUdany(pl.SPR, pl.SPR.ZapiszWszystkie(spr));
+  }
 }
 
 }  // namespace qd6::edytor

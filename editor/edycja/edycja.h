@@ -99,6 +99,7 @@ bool PowielPrety(Edytor& e);
 // those records are copied to the copies.
 struct TLiczbyPrzedPowieleniem {
   std::size_t SKU = 0, LIB = 0, TEM = 0;
+  std::size_t EGR = 0, LIP = 0, CIS = 0;
 };
 TLiczbyPrzedPowieleniem LiczbyPrzedPowieleniem(Edytor& e);
 // Carries the data of the motif over to one copy, whose nodes and bars are
@@ -108,6 +109,14 @@ TLiczbyPrzedPowieleniem LiczbyPrzedPowieleniem(Edytor& e);
 // and temperatures there before the duplication.
 void PowielDaneElementow(Edytor& e, const std::vector<std::int32_t>& mapaWezlow,
                          const std::vector<std::int32_t>& mapaPretow, const TLiczbyPrzedPowieleniem& liczby);
+// The same for the plane elements of the motif, given by the map of plane
+// elements: their object hinges always; with TezPodloze the first subgrade
+// record of each; with TezObciazenie and load cases the edge loads whose two
+// nodes have copies, the pressures, and the field forces whose point lies in
+// a motif element (moved by `przesuniecie` with the copy).
+void PowielDanePlaskich(Edytor& e, const std::vector<std::int32_t>& mapaWezlow,
+                        const std::vector<std::int32_t>& mapaPlaskich, const TLiczbyPrzedPowieleniem& liczby,
+                        const TPunkt3& przesuniecie);
 
 // Sets hinge type NumerTypu at the ends of the bars of ElementyPrzegubu that
 // meet the picked nodes of ZbiorWyboru. False with the message in a truss,

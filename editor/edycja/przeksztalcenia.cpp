@@ -282,7 +282,7 @@ bool OdbijWezly(Edytor& e, const TPunkt3& p1, const TPunkt3& p2, const TPunkt3& 
       if (el.Wezly[0] <= 0) continue;
       bool zdegenerowany = false;
       if (GeometriaElementuPlaskiego(e, el.Wezly, zdegenerowany) >= 0) continue;
-      UporzadkujElementPieciowezlowy(static_cast<std::int32_t>(i + 1));
+      UporzadkujElementPieciowezlowy(e, static_cast<std::int32_t>(i + 1));
       plaskie = true;
     }
   }
@@ -379,7 +379,7 @@ bool WstawWezelNaPrecie(Edytor& e, double s, int kierunek) {
     return false;
   }
   const std::int32_t m = e.LiczbaPretow();
-  const std::int32_t n = DopiszWezel(punkt);
+  const std::int32_t n = DopiszWezel(e, punkt);
   e.UzyteWezly[n - 1] = 1;
   for (std::int32_t k = 1; k <= m; ++k) {
     const TPret& pret = e.ElementyPretowe[k - 1];
@@ -514,7 +514,7 @@ void PodzielPretyLinia(Edytor& e) {
     if (!(std::fabs(w1) > tol && std::fabs(w2) > tol && w1 * w2 < 0)) continue;
     const double t = (w1 * s2 - w2 * s1) / (w1 - w2);
     const TPunkt3 e1 = Os(r, 0);
-    const std::int32_t n = DopiszWezel({p1.x + t * e1.x, p1.y + t * e1.y, p1.z + t * e1.z});
+    const std::int32_t n = DopiszWezel(e, {p1.x + t * e1.x, p1.y + t * e1.y, p1.z + t * e1.z});
     e.UzyteWezly[n - 1] = 1;
     PrzetnijPret(e, k, n, false);
     PrzepiszDanePreta(e, k, e.LiczbaPretow() - 1, e.LiczbaPretow());

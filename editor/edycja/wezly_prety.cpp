@@ -172,7 +172,7 @@ std::int32_t WezelWPunkcie(Edytor& e, const TPunkt3& p) {
     OdswiezPunktWezla(e, n);
     return n;
   }
-  const std::int32_t n = DopiszWezel(p);
+  const std::int32_t n = DopiszWezel(e, p);
   if (e.Edycja.Siatka) DodajDoSiatki(*e.Edycja.Siatka, e.WspolrzedneWezlow[n - 1], n);
   e.UzyteWezly[n - 1] = 1;
   e.WidoczneWezly[n - 1] = 1;

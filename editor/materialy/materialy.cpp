@@ -344,7 +344,7 @@ bool ZapiszMaterial(Edytor& e, const TMaterial& m, bool dodaj, std::string& napi
     for (TPret& p : e.ElementyPretowe) p.Material = 1;
     for (TElementPlaski& p : e.ElementyPlaskie) p.Material = 1;
     ZapiszElementy(e);
-    ZapamietajKrok(StanEdytora());
+    ZapamietajKrok(e);
     napis = std::string(" Materiał typu ") + NazwaRodzaju(m.Rodzaj) + " został zadany we wszystkich elementach ";
     return true;
   }
@@ -438,7 +438,7 @@ void ZamienMaterial(Edytor& e, std::int32_t a, std::int32_t b, bool usunZbedne) 
   });
   if (usunZbedne) UsunZbedneMaterialy(e);
   ZapiszElementy(e);
-  ZapamietajKrok(StanEdytora());
+  ZapamietajKrok(e);
 }
 
 void UsunZbedneMaterialy(Edytor& e) {

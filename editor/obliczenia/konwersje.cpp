@@ -202,7 +202,7 @@ void NaprawElementyPieciowezlowe(Edytor& e, bool raport) {
     const bool usuniety = el.Wezly[0] < 0;
     std::int32_t w[5];
     for (int k = 0; k < 5; ++k) w[k] = std::abs(el.Wezly[k]);
-    const int obroty = UlozPiatyWezel(w);
+    const int obroty = UlozPiatyWezel(e, w);
     if (obroty < 0) {
       bledne.push_back(static_cast<std::int32_t>(i + 1));
       continue;

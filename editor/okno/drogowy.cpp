@@ -328,8 +328,7 @@ void TFormDrogowy::OK() {
   SetModalResult(ui::mrOk);
 }
 
-bool NowaJezdnia(TFormDane& okno) {
-  Edytor& e = StanEdytora();
+bool NowaJezdnia(Edytor& e, TFormDane& okno) {
   okno.KoniecTrybuEdycji(false, false);
   TFormDrogowy d(e);
   if (d.ShowModal() != ui::mrOk) {
@@ -370,15 +369,15 @@ bool NowaJezdnia(TFormDane& okno) {
   return true;
 }
 
-JezdniaOkna::JezdniaOkna(TFormDane& okno)
-    : DodajDrogowy(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajDrogowy", "Drogowy.."), okno_(okno) {
+JezdniaOkna::JezdniaOkna(Edytor& e, TFormDane& okno)
+    : DodajDrogowy(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajDrogowy", "Drogowy.."), e_(e), okno_(okno) {
   ui::PopupMenu& menu = okno.EdycjaGeometrii->PopupMenuPlyty;
   popupPoprzedni_ = menu.OnPopup;
   menu.OnPopup = [this](ui::Component* c) {
     if (popupPoprzedni_) popupPoprzedni_(c);
-    DodajDrogowy.SetVisible(okno_.SpeedButtonMenu.Down() && StanEdytora().TypModelu() == TypModeluZadania::Powloka);
+    DodajDrogowy.SetVisible(okno_.SpeedButtonMenu.Down() && e_.TypModelu() == TypModeluZadania::Powloka);
   };
-  DodajDrogowy.OnClick = [this](ui::Component*) { NowaJezdnia(okno_); };
+  DodajDrogowy.OnClick = [this](ui::Component*) { NowaJezdnia(e_, okno_); };
 }
 
 }  // namespace qd6::edytor

@@ -72,16 +72,17 @@ class TFormDrogowy : public ui::Form {
 
 // "Drogowy..": the dialog, then the segment at once or the pick of its
 // points. False when the dialog was cancelled.
-bool NowaJezdnia(TFormDane& okno);
+bool NowaJezdnia(Edytor& e, TFormDane& okno);
 
 // The item "Drogowy.." of the plane-element menu (3-D objects, "M" down)
 // and its command.
 class JezdniaOkna {
  public:
-  explicit JezdniaOkna(TFormDane& okno);
+  JezdniaOkna(Edytor& e, TFormDane& okno);
   ui::MenuItem DodajDrogowy;
 
  private:
+  Edytor& e_;
   TFormDane& okno_;
   ui::NotifyEvent popupPoprzedni_;
 };

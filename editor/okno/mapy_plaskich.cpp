@@ -179,7 +179,7 @@ void RysujMapeKolorowPlaskich(ui::Canvas& c, const WartosciPlaskich& w, const st
   UstawLegendeMapy(teksty, jednostka);
 }
 
-void RysujSlupkiWartosci(ui::Canvas& c, const WartosciPlaskich& w, int H) {
+void RysujSlupkiWartosci(ui::Canvas& c, const WartosciPlaskich& w, int H, const char* jednostka) {
   const StanRysunku& r = Rysunek();
   double e = 0;
   for (std::size_t i = 0; i < w.Wartosc.size(); ++i)
@@ -198,6 +198,7 @@ void RysujSlupkiWartosci(ui::Canvas& c, const WartosciPlaskich& w, int H) {
   c.Pen.Style = ui::psSolid;
   c.Brush.Style = ui::bsSolid;
   c.Brush.Color = r.KolorTla;
+  std::map<std::size_t, ui::TPoint> gory;  // the first top corner of each prism drawn
   for (std::size_t i : kolejnosc) {
     const double v = w.Wartosc[i];
     const std::vector<ui::TPoint> dol = ZarysPlaskiego(static_cast<std::int32_t>(i + 1));
@@ -219,8 +220,15 @@ void RysujSlupkiWartosci(ui::Canvas& c, const WartosciPlaskich& w, int H) {
     }
     c.Pen.Width = 2;
     c.Polygon(gora);
+    gory[i] = gora.front();
   }
   c.Brush.Style = ui::bsClear;
+  if (jednostka == nullptr || r.BezOpisu) return;
+  // The values labelled at the first corner of their first element's top.
+  std::vector<std::pair<double, ui::TPoint>> opisy;
+  for (std::size_t i = 0; i < w.Wartosc.size(); ++i)
+    if (gory.count(i)) opisy.push_back({w.Wartosc[i], gory[i]});
+  for (const auto& [x, p] : WartosciDoOpisu(opisy)) EtykietaWartosci(c, p, FormatujWartosc(0, 4, 4, x) + jednostka);
 }
 
 void RysujBrzegiWartosci(ui::Canvas& c, const WartosciPlaskich& w, int szerokosc, int wysokosc,
@@ -326,6 +334,7 @@ void RysujSlupkiWezlowe(ui::Canvas& c, const Edytor& e, const std::map<std::int3
       if (v[k] != 0) opisy.push_back({v[k], gora[k]});
   }
   c.Brush.Style = ui::bsClear;
+  if (r.BezOpisu) return;
   for (const auto& [x, p] : WartosciDoOpisu(opisy)) EtykietaWartosci(c, p, FormatujWartosc(0, 4, 4, x) + jednostka);
 }
 

@@ -40,8 +40,10 @@ KlasyMapy KlasyWartosci(const WartosciPlaskich& w);
 void RysujMapeKolorowPlaskich(ui::Canvas& c, const WartosciPlaskich& w, const std::string& jednostka);
 // Prisms: the outline of each element raised by |v| / e × H pixels (e the
 // largest |v|), red for v ≥ 0, blue otherwise, drawn from the top of the
-// sketch down.
-void RysujSlupkiWartosci(ui::Canvas& c, const WartosciPlaskich& w, int H = 30);
+// sketch down. With a unit text the values worth a label (WartosciDoOpisu)
+// are written with it at the first top corner of their first element,
+// unless "[M] Bez opisu" is ticked.
+void RysujSlupkiWartosci(ui::Canvas& c, const WartosciPlaskich& w, int H = 30, const char* jednostka = nullptr);
 // For each distinct non-zero value the free edges of the elements carrying
 // it, 3 pixels purple; a single value is written at the middle of the
 // sketch instead ("Stałe: " value and unit).

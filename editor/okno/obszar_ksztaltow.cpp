@@ -574,55 +574,77 @@ bool TrzyPunktyLuku(Edytor& e) {
   return true;
 }
 
-bool WykonajSiatkeKsztaltu(Edytor& e) {
+namespace {
+
+// The picked region as its dialog and its mesh see it: the corners, the
+// sides as they stand (a side with inner nodes keeps them), the parameters
+// and the apex before the dialog (for taking everything back), and the
+// counts of elements and nodes before the mesh.
+struct WybranyKsztalt {
+  std::int32_t A = 0, B = 0, C = 0, D = 0;
+  TMacierz3 osie{};
+  ListaNumerow podstawa, bok;
+  bool wolnaPodstawa = false, wolnyBok = false;
+  std::int32_t segmentyPodstawy = 0;
+  TParametryObszaru przed;
+  TParametryKola przedKolo;
+  TWezel wierzcholekC{};
+  std::size_t plaskich = 0, wezlow = 0;
+};
+
+// The picked corners taken off the pick list and checked; false (with the
+// message for collinear corners) when they make no region.
+bool WezNarozniki(Edytor& e, WybranyKsztalt& k) {
   std::vector<TPunktWyboru>& pw = e.Edycja.PunktyWyboru;
   if (pw.size() < 3) return false;
-  const std::int32_t A = pw[0].Numer, B = pw[1].Numer, C = pw[2].Numer;
+  k.A = pw[0].Numer, k.B = pw[1].Numer, k.C = pw[2].Numer;
   // The arch on four corners: the fourth pick ends its second radial side.
-  const std::int32_t D = e.Obszary.Ksztalt == KsztaltObszaru::Lukowy && pw.size() >= 4 ? pw[3].Numer : 0;
+  k.D = e.Obszary.Ksztalt == KsztaltObszaru::Lukowy && pw.size() >= 4 ? pw[3].Numer : 0;
   pw.clear();
-  for (std::int32_t n : {A, B, C})
+  for (std::int32_t n : {k.A, k.B, k.C})
     if (n < 1 || n > e.LiczbaWezlow()) return false;
-  if (D < 0 || D > e.LiczbaWezlow()) return false;
-  TMacierz3 osie{};
-  if (!NormalnaTrojkata(WspolrzedneWezla(e, A), WspolrzedneWezla(e, B), WspolrzedneWezla(e, C), osie))
+  if (k.D < 0 || k.D > e.LiczbaWezlow()) return false;
+  if (!NormalnaTrojkata(WspolrzedneWezla(e, k.A), WspolrzedneWezla(e, k.B), WspolrzedneWezla(e, k.C), k.osie))
     return BladSiatki("Trzy węzły na prostej");
-  // The sides as they stand: a side with inner nodes keeps them.
-  const ListaNumerow podstawa = WezlyOdcinka(e, A, B);
-  const ListaNumerow bok = WezlyOdcinka(e, B, C);
-  const bool wolnaPodstawa = podstawa.size() <= 2, wolnyBok = bok.size() <= 2;
-  const std::int32_t segmentyPodstawy = static_cast<std::int32_t>(podstawa.size()) - 1;
+  k.podstawa = WezlyOdcinka(e, k.A, k.B);
+  k.bok = WezlyOdcinka(e, k.B, k.C);
+  k.wolnaPodstawa = k.podstawa.size() <= 2, k.wolnyBok = k.bok.size() <= 2;
+  k.segmentyPodstawy = static_cast<std::int32_t>(k.podstawa.size()) - 1;
+  k.przed = e.Obszary.Obszar;
+  k.przedKolo = e.Obszary.Kolo;
+  k.wierzcholekC = e.WspolrzedneWezlow[k.C - 1];
+  return true;
+}
 
+// The shape's dialog: on "OK" its values go into the region parameters and
+// `elementow` gets the count the mesh will make. False when it was cancelled.
+bool ZapytajOKsztalt(Edytor& e, WybranyKsztalt& k, double& elementow) {
   StanObszarow& o = e.Obszary;
-  const TParametryObszaru przed = o.Obszar;
-  const TParametryKola przedKolo = o.Kolo;
-  TWezel wierzcholekC = e.WspolrzedneWezlow[C - 1];
   TParametryObszaru& p = o.Obszar;
-  p.StanPodstawy = wolnaPodstawa ? BokWolny : BokZWezlami;
-  p.StanBoku = wolnyBok ? BokWolny : BokZWezlami;
-  double elementow = 0;
+  p.StanPodstawy = k.wolnaPodstawa ? BokWolny : BokZWezlami;
+  p.StanBoku = k.wolnyBok ? BokWolny : BokZWezlami;
   bool przyjety = false;
   switch (o.Ksztalt) {
     case KsztaltObszaru::Trojkat: {
-      TFormTrojkat d(e, A, B, C, podstawa.size(), bok.size());
+      TFormTrojkat d(e, k.A, k.B, k.C, k.podstawa.size(), k.bok.size());
       przyjety = d.ShowModal() == ui::mrOk;
       // A corner moved by its button is written at once: it is the corner's
       // place from now on, also when the dialog is abandoned.
-      if (d.Przesuniety[2]) wierzcholekC = e.WspolrzedneWezlow[C - 1];
-      if (przyjety && !wolnaPodstawa && (d.Przesuniety[0] || d.Przesuniety[1])) p.StanPodstawy = BokDoWyprostowania;
-      if (przyjety && !wolnyBok && (d.Przesuniety[1] || d.Przesuniety[2])) p.StanBoku = BokDoWyprostowania;
+      if (d.Przesuniety[2]) k.wierzcholekC = e.WspolrzedneWezlow[k.C - 1];
+      if (przyjety && !k.wolnaPodstawa && (d.Przesuniety[0] || d.Przesuniety[1])) p.StanPodstawy = BokDoWyprostowania;
+      if (przyjety && !k.wolnyBok && (d.Przesuniety[1] || d.Przesuniety[2])) p.StanBoku = BokDoWyprostowania;
       if (przyjety) {
-        p.PodzialPodstawy = wolnaPodstawa ? d.PodzialPodstawy : segmentyPodstawy;
-        p.PodzialWysokosci = wolnyBok ? d.PodzialWysokosci : static_cast<std::int32_t>(bok.size()) - 1;
+        p.PodzialPodstawy = k.wolnaPodstawa ? d.PodzialPodstawy : k.segmentyPodstawy;
+        p.PodzialWysokosci = k.wolnyBok ? d.PodzialWysokosci : static_cast<std::int32_t>(k.bok.size()) - 1;
         p.Material = d.Material, p.Grubosc = d.Grubosc;
         elementow = static_cast<double>(p.PodzialPodstawy + 1) * p.PodzialWysokosci;
       }
       break;
     }
     case KsztaltObszaru::Rownoleglobok: {
-      TFormRomb d(e, A, B, C, podstawa.size(), bok.size());
+      TFormRomb d(e, k.A, k.B, k.C, k.podstawa.size(), k.bok.size());
       if ((przyjety = d.ShowModal() == ui::mrOk)) {
-        p.PodzialPodstawy = wolnaPodstawa ? d.PodzialPodstawy : segmentyPodstawy;
+        p.PodzialPodstawy = k.wolnaPodstawa ? d.PodzialPodstawy : k.segmentyPodstawy;
         p.PodzialWysokosci = d.PodzialWysokosci;
         p.Wysokosc = d.Wysokosc, p.Kat = d.Kat, p.KatKierunku = 0;
         p.Material = d.Material, p.Grubosc = d.Grubosc;
@@ -631,12 +653,12 @@ bool WykonajSiatkeKsztaltu(Edytor& e) {
       break;
     }
     case KsztaltObszaru::Lukowy: {
-      TFormLukowy d(e, A, B, D > 0 ? C : 0, D);
+      TFormLukowy d(e, k.A, k.B, k.D > 0 ? k.C : 0, k.D);
       if ((przyjety = d.ShowModal() == ui::mrOk)) {
-        p.PodzialPodstawy = wolnaPodstawa ? PodzialWolnejPodstawy(e, A, B) : segmentyPodstawy;
+        p.PodzialPodstawy = k.wolnaPodstawa ? PodzialWolnejPodstawy(e, k.A, k.B) : k.segmentyPodstawy;
         p.PodzialWysokosci = d.PodzialLuku;
         p.PromienWewnetrzny = d.PromienWewnetrzny;
-        if (D > 0) p.Wysokosc = d.PromienZewnetrzny;
+        if (k.D > 0) p.Wysokosc = d.PromienZewnetrzny;
         else p.Kat = d.Kat;
         p.Material = d.Material, p.Grubosc = d.Grubosc;
         elementow = static_cast<double>(p.PodzialPodstawy) * p.PodzialWysokosci;
@@ -644,97 +666,113 @@ bool WykonajSiatkeKsztaltu(Edytor& e) {
       break;
     }
     case KsztaltObszaru::Wycinek: {
-      TFormWycinek d(e, A, B, C, bok.size());
+      TFormWycinek d(e, k.A, k.B, k.C, k.bok.size());
       if ((przyjety = d.ShowModal() == ui::mrOk)) {
-        TParametryKola& k = o.Kolo;
-        k.BezWachlarza = d.CheckBoxPodz.Checked() ? 0 : 1;
-        k.Kat = d.Kat, k.PodzialLuku = d.PodzialLuku;
-        k.PodzialPromienia = segmentyPodstawy;
-        k.Promien = Odleglosc(e, A, B);
-        k.Material = p.Material = d.Material;
-        k.Grubosc = p.Grubosc = d.Grubosc;
-        elementow = static_cast<double>(k.PodzialLuku) * k.PodzialPromienia;
+        TParametryKola& kolo = o.Kolo;
+        kolo.BezWachlarza = d.CheckBoxPodz.Checked() ? 0 : 1;
+        kolo.Kat = d.Kat, kolo.PodzialLuku = d.PodzialLuku;
+        kolo.PodzialPromienia = k.segmentyPodstawy;
+        kolo.Promien = Odleglosc(e, k.A, k.B);
+        kolo.Material = p.Material = d.Material;
+        kolo.Grubosc = p.Grubosc = d.Grubosc;
+        elementow = static_cast<double>(kolo.PodzialLuku) * kolo.PodzialPromienia;
       }
       break;
     }
     case KsztaltObszaru::Czworokat:
       break;
   }
-  auto wycofaj = [&](std::size_t plaskich, std::size_t wezlow) {
-    o.Obszar = przed, o.Kolo = przedKolo;
-    e.ElementyPlaskie.resize(plaskich);
-    e.WspolrzedneWezlow.resize(wezlow);
-    // The counts too: the next node appended starts from the header's count.
-    e.Naglowek().LiczbaWezlow = static_cast<std::int32_t>(wezlow);
-    e.Naglowek().LiczbaPlaskich = static_cast<std::int32_t>(plaskich);
-    for (auto* f : {&e.AktywneWezly, &e.WidoczneWezly, &e.UzyteWezly})
-      if (f->size() > wezlow) f->resize(wezlow);
-    for (auto* f : {&e.WidocznePlaskie, &e.DoWyboruPlaskie})
-      if (f->size() > plaskich) f->resize(plaskich);
-    e.WspolrzedneWezlow[C - 1] = wierzcholekC;
-    e.ListaWezlow.clear();
-    o.DrugaListaWezlow.clear();
-    return false;
-  };
-  const std::size_t plaskich = e.ElementyPlaskie.size(), wezlow = e.WspolrzedneWezlow.size();
-  if (!przyjety || !WLimicieSiatki(elementow)) return wycofaj(plaskich, wezlow);
+  return przyjety;
+}
 
-  // The undo snapshot holds the apex where it was before a reshaping; a
-  // second side whose end moved gets its nodes straightened.
-  const TWezel nowyC = e.WspolrzedneWezlow[C - 1];
-  e.WspolrzedneWezlow[C - 1] = wierzcholekC;
-  if (e.NumerKroku == 0) ZapamietajKrok(StanEdytora());
-  e.WspolrzedneWezlow[C - 1] = nowyC;
-  if (!wolnyBok && (nowyC.x != wierzcholekC.x || nowyC.y != wierzcholekC.y || nowyC.z != wierzcholekC.z))
-    p.StanBoku = BokDoWyprostowania;
-  e.ListaWezlow = podstawa;
-  o.DrugaListaWezlow = bok;
-  bool zrobiona = false;
-  switch (o.Ksztalt) {
-    case KsztaltObszaru::Trojkat:
-      zrobiona = SiatkaTrojkata(e, A, B, C);
-      break;
-    case KsztaltObszaru::Rownoleglobok:
-      zrobiona = SiatkaRownolegloboku(e, A, B, osie);
-      break;
-    case KsztaltObszaru::Lukowy:
-      // A band of no inner radius would fold its inner arc into one node.
-      if (!(p.PromienWewnetrzny > 0) || !std::isfinite(p.PromienWewnetrzny)) {
-        BladSiatki("Promień nie może być zerem");
-        break;
-      }
-      zrobiona = D > 0 ? SiatkaLukowaNaCzterechPunktach(e, A, B, C, D) : SiatkaLukowaNaPunktach(e, A, B, C);
-      break;
-    case KsztaltObszaru::Wycinek: {
-      const TParametryKola& k = o.Kolo;
-      if (!(k.Kat > 0) || !std::isfinite(k.Kat)) {
-        BladSiatki("Kąt zerowy");
-        break;
-      }
-      if (k.Kat > 360) {
-        BladSiatki("Kąt większy od 360°");
-        break;
-      }
-      // From the centre B to the rim, swept from B-A towards C.
-      e.ListaWezlow.assign(podstawa.rbegin(), podstawa.rend());
-      TMacierz3 rama{};
-      NormalnaTrojkata(WspolrzedneWezla(e, B), WspolrzedneWezla(e, A), WspolrzedneWezla(e, C), rama);
-      if (k.BezWachlarza && k.PodzialPromienia >= 2) {
-        SiatkaWycinka(e, rama);
-      } else {
-        DodajGrupeSiatki(e, "Kołowy");
-        ObrotPromienia(e, rama);
-      }
-      e.ListaWezlow.clear();
-      zrobiona = e.ElementyPlaskie.size() > plaskich;
-      break;
-    }
-    case KsztaltObszaru::Czworokat:
-      break;
-  }
-  if (!zrobiona) return wycofaj(plaskich, wezlow);
+// Everything back as before the dialog: the parameters, the elements and
+// nodes the mesh added (with their counts and flags), the apex, the lists.
+bool WycofajKsztalt(Edytor& e, const WybranyKsztalt& k) {
+  StanObszarow& o = e.Obszary;
+  o.Obszar = k.przed, o.Kolo = k.przedKolo;
+  e.ElementyPlaskie.resize(k.plaskich);
+  e.WspolrzedneWezlow.resize(k.wezlow);
+  // The counts too: the next node appended starts from the header's count.
+  e.Naglowek().LiczbaWezlow = static_cast<std::int32_t>(k.wezlow);
+  e.Naglowek().LiczbaPlaskich = static_cast<std::int32_t>(k.plaskich);
+  for (auto* f : {&e.AktywneWezly, &e.WidoczneWezly, &e.UzyteWezly})
+    if (f->size() > k.wezlow) f->resize(k.wezlow);
+  for (auto* f : {&e.WidocznePlaskie, &e.DoWyboruPlaskie})
+    if (f->size() > k.plaskich) f->resize(k.plaskich);
+  e.WspolrzedneWezlow[k.C - 1] = k.wierzcholekC;
   e.ListaWezlow.clear();
   o.DrugaListaWezlow.clear();
+  return false;
+}
+
+// The undo snapshot holds the apex where it was before a reshaping; a
+// second side whose end moved gets its nodes straightened.
+void ZapamietajPrzedSiatka(Edytor& e, const WybranyKsztalt& k) {
+  const TWezel nowyC = e.WspolrzedneWezlow[k.C - 1];
+  e.WspolrzedneWezlow[k.C - 1] = k.wierzcholekC;
+  if (e.NumerKroku == 0) ZapamietajKrok(e);
+  e.WspolrzedneWezlow[k.C - 1] = nowyC;
+  const TWezel& c = k.wierzcholekC;
+  if (!k.wolnyBok && (nowyC.x != c.x || nowyC.y != c.y || nowyC.z != c.z))
+    e.Obszary.Obszar.StanBoku = BokDoWyprostowania;
+}
+
+// The sector swept from the centre B to the rim, from B-A towards C; a zero
+// angle or one over a full turn is refused with its message.
+bool SiatkaWycinkaKsztaltu(Edytor& e, const WybranyKsztalt& k) {
+  const TParametryKola& kolo = e.Obszary.Kolo;
+  if (!(kolo.Kat > 0) || !std::isfinite(kolo.Kat)) return BladSiatki("Kąt zerowy");
+  if (kolo.Kat > 360) return BladSiatki("Kąt większy od 360°");
+  e.ListaWezlow.assign(k.podstawa.rbegin(), k.podstawa.rend());
+  TMacierz3 rama{};
+  NormalnaTrojkata(WspolrzedneWezla(e, k.B), WspolrzedneWezla(e, k.A), WspolrzedneWezla(e, k.C), rama);
+  if (kolo.BezWachlarza && kolo.PodzialPromienia >= 2) {
+    SiatkaWycinka(e, rama);
+  } else {
+    DodajGrupeSiatki(e, "Kołowy");
+    ObrotPromienia(e, rama);
+  }
+  e.ListaWezlow.clear();
+  return e.ElementyPlaskie.size() > k.plaskich;
+}
+
+// The mesh of the shape on the sides' node lists; false when none was made.
+bool ZbudujSiatkeKsztaltu(Edytor& e, const WybranyKsztalt& k) {
+  StanObszarow& o = e.Obszary;
+  e.ListaWezlow = k.podstawa;
+  o.DrugaListaWezlow = k.bok;
+  switch (o.Ksztalt) {
+    case KsztaltObszaru::Trojkat:
+      return SiatkaTrojkata(e, k.A, k.B, k.C);
+    case KsztaltObszaru::Rownoleglobok:
+      return SiatkaRownolegloboku(e, k.A, k.B, k.osie);
+    case KsztaltObszaru::Lukowy: {
+      // A band of no inner radius would fold its inner arc into one node.
+      const double r = o.Obszar.PromienWewnetrzny;
+      if (!(r > 0) || !std::isfinite(r)) return BladSiatki("Promień nie może być zerem");
+      return k.D > 0 ? SiatkaLukowaNaCzterechPunktach(e, k.A, k.B, k.C, k.D) : SiatkaLukowaNaPunktach(e, k.A, k.B, k.C);
+    }
+    case KsztaltObszaru::Wycinek:
+      return SiatkaWycinkaKsztaltu(e, k);
+    case KsztaltObszaru::Czworokat:
+      break;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool WykonajSiatkeKsztaltu(Edytor& e) {
+  WybranyKsztalt k;
+  if (!WezNarozniki(e, k)) return false;
+  double elementow = 0;
+  const bool przyjety = ZapytajOKsztalt(e, k, elementow);
+  k.plaskich = e.ElementyPlaskie.size(), k.wezlow = e.WspolrzedneWezlow.size();
+  if (!przyjety || !WLimicieSiatki(elementow)) return WycofajKsztalt(e, k);
+  ZapamietajPrzedSiatka(e, k);
+  if (!ZbudujSiatkeKsztaltu(e, k)) return WycofajKsztalt(e, k);
+  e.ListaWezlow.clear();
+  e.Obszary.DrugaListaWezlow.clear();
   return ZapiszSiatke(e);
 }
 

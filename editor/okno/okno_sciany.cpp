@@ -37,6 +37,14 @@ std::int32_t TFormScianaPow::ProponowanyPodzial(double wysokosc) {
 }
 
 TFormScianaPow::TFormScianaPow(Edytor& e) : Form("TFormScianaPow"), e_(e) {
+  UlozPola();
+  WypelnijPola();
+  PodlaczPola();
+  PodlaczPrzyciski();
+}
+
+// The controls in their places with their captions and hints.
+void TFormScianaPow::UlozPola() {
   SetCaption("Ściana");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -97,13 +105,15 @@ TFormScianaPow::TFormScianaPow(Edytor& e) : Form("TFormScianaPow"), e_(e) {
   SpeedButtonAnuluj.SetBounds(340, 214, 72, 28);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
+}
 
-  // Opening: earlier wall lines, the lists, the last wall's values.
-  const TParametrySciany& p = e.Obszary.Sciana;
-  CheckBoxLinieScian.SetVisible(!e.Obszary.PoprzednieLinieScian.empty());
+// Opening: earlier wall lines, the lists, the last wall's values.
+void TFormScianaPow::WypelnijPola() {
+  const TParametrySciany& p = e_.Obszary.Sciana;
+  CheckBoxLinieScian.SetVisible(!e_.Obszary.PoprzednieLinieScian.empty());
   CheckBoxLinieScian.SetChecked(true);
   std::vector<TGrubosc> g;
-  if (CzytajPlik<&PlikiZadania::GRU>(e.zadanie.Pliki, g))
+  if (CzytajPlik<&PlikiZadania::GRU>(e_.zadanie.Pliki, g))
     for (const TGrubosc& r : g) ComboBoxGr.Items().Add(Metry(r.h));
   ComboBoxGr.SetItemIndex(ComboBoxGr.Items().Count() > 0 ? 0 : -1);
   if (ComboBoxGr.Items().Count() == 0) ComboBoxGr.SetText(Metry(0.25));
@@ -116,12 +126,14 @@ TFormScianaPow::TFormScianaPow(Edytor& e) : Form("TFormScianaPow"), e_(e) {
     if (p.Material >= 1 && p.Material <= ComboBoxMat.Items().Count()) ComboBoxMat.SetItemIndex(p.Material - 1);
     if (p.Grubosc >= 1 && p.Grubosc <= ComboBoxGr.Items().Count()) ComboBoxGr.SetItemIndex(p.Grubosc - 1);
   }
-  EditOdLinii.SetText(Metry(p.OdchylkaProstowania != 0 ? p.OdchylkaProstowania : OdchylkaWyboru(e)));
+  EditOdLinii.SetText(Metry(p.OdchylkaProstowania != 0 ? p.OdchylkaProstowania : OdchylkaWyboru(e_)));
   RadioButtonOdcinek.SetChecked(true);
   CheckBoxProsta.SetChecked(true);
   Sposob();
+}
 
-  // Field input: Enter rewrites the value and moves to OK.
+// Field input: Enter rewrites the value and moves to OK.
+void TFormScianaPow::PodlaczPola() {
   auto koniec = [this] {
     LabelEnter.SetVisible(false);
     ButtonOK.SetFocus();
@@ -201,6 +213,11 @@ TFormScianaPow::TFormScianaPow(Edytor& e) : Form("TFormScianaPow"), e_(e) {
     EditOdLinii.SetVisible(v);
     UpDownOdLinii.SetVisible(v);
   };
+}
+
+// The wall-lines box, the new-material menu, OK, "Anuluj", the hint and
+// the focus on activation.
+void TFormScianaPow::PodlaczPrzyciski() {
   CheckBoxLinieScian.OnClick = [this](ui::Component*) { e_.Obszary.PoprzednieLinieScian.clear(); };
   SpeedButton1.OnClick = [this](ui::Component*) {
     const ui::TPoint m = ui::Mouse().CursorPos();

@@ -57,6 +57,10 @@ class TFormScianaPow : public ui::Form {
 
  private:
   Edytor& e_;
+  void UlozPola();
+  void WypelnijPola();
+  void PodlaczPola();
+  void PodlaczPrzyciski();
   void WypelnijMaterialy(bool ostatni);
   void Sposob();
   void NowyMaterial(int rodzaj);

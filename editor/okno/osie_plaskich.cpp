@@ -11,8 +11,7 @@
 namespace qd6::edytor {
 
 
-void RysujOsiePlaskich(ui::Canvas& c) {
-  Edytor& e = StanEdytora();
+void RysujOsiePlaskich(Edytor& e, ui::Canvas& c) {
   const StanRysunku& r = Rysunek();
   const auto& srodki = Widok().PunktySrodkowPlaskich;
   const bool powloka = e.TypModelu() == TypModeluZadania::Powloka;

@@ -6,6 +6,8 @@
 
 namespace qd6::edytor {
 
-void RysujOsiePlaskich(ui::Canvas& c);
+struct Edytor;
+
+void RysujOsiePlaskich(Edytor& e, ui::Canvas& c);
 
 }  // namespace qd6::edytor

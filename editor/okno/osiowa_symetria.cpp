@@ -56,7 +56,7 @@ void UstawOsiowaSymetrie(Edytor& e, ui::TPoint& miejsce) {
   else if (rmin < 0) PrzesunNaPromien(e, 0);
   else return;
   ZapiszWezly(e);
-  ZapamietajKrok(StanEdytora());
+  ZapamietajKrok(e);
 }
 
 }  // namespace qd6::edytor

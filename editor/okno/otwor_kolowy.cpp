@@ -230,24 +230,24 @@ bool WykonajOtwor(Edytor& e, double x, double y, double z) {
   return ZapiszSiatke(e);
 }
 
-OtworOkna::OtworOkna(TFormDane& okno)
-    : DodajOtwor(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajOtwor", "Dodaj otwór.."), okno_(okno) {
+OtworOkna::OtworOkna(Edytor& e, TFormDane& okno)
+    : DodajOtwor(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajOtwor", "Dodaj otwór.."), e_(e), okno_(okno) {
   ui::PopupMenu& menu = okno.EdycjaGeometrii->PopupMenuPlyty;
   popupPoprzedni_ = menu.OnPopup;
   menu.OnPopup = [this](ui::Component* c) {
     if (popupPoprzedni_) popupPoprzedni_(c);
-    const Edytor& e = StanEdytora();
+    const Edytor& e = e_;
     const std::int32_t N = LiczbaZywychPlaskich(e);
     DodajOtwor.SetVisible(N > 0 && okno_.SpeedButtonMenu.Down() && e.TypModelu() == TypModeluZadania::Plyta);
   };
   DodajOtwor.OnClick = [this](ui::Component*) { NowyOtwor(); };
-  Jezdnia = std::make_unique<JezdniaOkna>(okno);
+  Jezdnia = std::make_unique<JezdniaOkna>(e_, okno);
 }
 
 OtworOkna::~OtworOkna() = default;
 
 void OtworOkna::NowyOtwor() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   if (e.Pliki().EGR.Istnieje() &&
       !KomunikatEdytora("PYTANIE", "Podłoże trzeba zadać na nowo", "Kontynuować?", "Tak", "Nie"))
     return;

@@ -58,13 +58,14 @@ class TFormOtworKolo : public ui::Form {
 // command.
 class OtworOkna {
  public:
-  explicit OtworOkna(TFormDane& okno);
+  OtworOkna(Edytor& e, TFormDane& okno);
   ~OtworOkna();
   ui::MenuItem DodajOtwor;
   // "Drogowy.." of the same menu (editor/okno/drogowy.*).
   std::unique_ptr<JezdniaOkna> Jezdnia;
 
  private:
+  Edytor& e_;
   TFormDane& okno_;
   ui::NotifyEvent popupPoprzedni_;
   void NowyOtwor();

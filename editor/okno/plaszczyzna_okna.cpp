@@ -78,7 +78,7 @@ void UsunOznaczone(Edytor& e, const std::vector<std::uint8_t>& usun, bool pokazW
 }  // namespace
 
 void SiatkaOkna::NowaPlaszczyzna() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   okno_.KoniecTrybuEdycji(false, false);
   TFormPlaszcz d(plaszczyzna_, e.Naglowek().Odchylka);
   if (PokazDialog(d) != ui::mrOk) {
@@ -104,7 +104,7 @@ void SiatkaOkna::WykonajPlaszczyzne(Edytor& e) {
       punkty = {{w.x, w.y, w.z}};
     }
   }
-  if (e.NumerKroku == 0) ZapamietajKrok(StanEdytora());
+  if (e.NumerKroku == 0) ZapamietajKrok(e);
   const SiatkaPrzedCieciem przed(e);
   const CiecieSiatki c = PodzielPlaszczyzna(e, plaszczyzna_, punkty);
   switch (c.Wynik) {
@@ -120,7 +120,7 @@ void SiatkaOkna::WykonajPlaszczyzne(Edytor& e) {
       if (!c.Przesuniete) KomunikatEdytora("UWAGA", "Brak elementów do podziału", "", "OK");
       e.Naglowek().ModelZmieniony = 1;
       ZapiszWezly(e);
-      ZapamietajKrok(StanEdytora());
+      ZapamietajKrok(e);
       okno_.SpeedButtonZakoncz.Click();
       okno_.Przerysuj();
       return;
@@ -166,7 +166,7 @@ void SiatkaOkna::WykonajPlaszczyzne(Edytor& e) {
   ZapiszPlaskie(e);
   ZapiszWezly(e);
   ZapiszNaglowekZadania();
-  ZapamietajKrok(StanEdytora());
+  ZapamietajKrok(e);
   okno_.SpeedButtonZakoncz.Click();
   okno_.Przerysuj();
 }

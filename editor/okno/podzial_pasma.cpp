@@ -103,11 +103,11 @@ bool PodzielPasmo(Edytor& e, const std::vector<std::int32_t>& lista) {
       const TPunkt3 s = Srodek(WspolrzedneWezla(e, w), WspolrzedneWezla(e, B));
       H = istniejacy(s);
       if (H == 0) {
-        H = DopiszWezel(s);
+        H = DopiszWezel(e, s);
         WstawWezelWBok(e, w, B, podzielony, plaskichPrzed, H);
       }
     }
-    if (!ostatni) m = DopiszWezel(Srodek(WspolrzedneWezla(e, v), WspolrzedneWezla(e, C)));
+    if (!ostatni) m = DopiszWezel(e, Srodek(WspolrzedneWezla(e, v), WspolrzedneWezla(e, C)));
     // A fifth node stays only on a side that is not cut.
     TElementPlaski nowy = el, sam = el;
     std::fill(nowy.Wezly, nowy.Wezly + 5, 0);
@@ -117,8 +117,8 @@ bool PodzielPasmo(Edytor& e, const std::vector<std::int32_t>& lista) {
     std::copy(ostatni ? druga : pierwsza, (ostatni ? druga : pierwsza) + 5, nowy.Wezly);
     std::copy(ostatni ? pierwsza : druga, (ostatni ? pierwsza : druga) + 5, sam.Wezly);
     const auto przed = static_cast<std::int32_t>(e.ElementyPlaskie.size());
-    WstawElementPlaski(przed + 1, nowy);
-    WstawElementPlaski(numer, sam);
+    WstawElementPlaski(e, przed + 1, nowy);
+    WstawElementPlaski(e, numer, sam);
     const bool dodany = static_cast<std::int32_t>(e.ElementyPlaskie.size()) > przed;
     if (maRame) {
       if (dodany) DoRamy(e, przed + 1, rama);

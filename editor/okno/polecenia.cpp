@@ -628,6 +628,7 @@ void TFormDane::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
       break;
     case 'M':
       BezOpisu = !BezOpisu;
+      Rysunek().BezOpisu = BezOpisu;
       break;
     case 'X':
       PrzywrocPelnyWidok();

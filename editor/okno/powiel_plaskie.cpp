@@ -54,8 +54,12 @@ std::int32_t PowielPlaskie(Edytor& e, const std::vector<std::int32_t>& elementy)
     return false;
   };
   const auto przed = static_cast<std::int32_t>(e.ElementyPlaskie.size());
+  // Only the loads and subgrade there before the duplication are copied.
+  const TLiczbyPrzedPowieleniem liczby = LiczbyPrzedPowieleniem(e);
   for (int k = 1; k <= s.IleRazy; ++k) {
     const TPunkt3 d{k * s.PrzyrostX, k * s.PrzyrostY, k * s.PrzyrostZ};
+    // The copy's number of each motif node and element (0: no copy made).
+    std::vector<std::int32_t> mapaWezlow(e.WspolrzedneWezlow.size(), 0), mapaPlaskich(przed, 0);
     for (std::int32_t n : motyw) {
       const TElementPlaski wzor = e.ElementyPlaskie[n - 1];
       const TPunkt3 c = Srodek(e, wzor);
@@ -63,12 +67,18 @@ std::int32_t PowielPlaskie(Edytor& e, const std::vector<std::int32_t>& elementy)
       TElementPlaski kopia = wzor;
       for (std::int32_t& w : kopia.Wezly) {
         if (w <= 0) continue;
+        const std::int32_t zrodlo = w;
         const TWezel p = e.WspolrzedneWezlow[w - 1];
         w = WezelWPunkcie(e, {p.x + d.x, p.y + d.y, p.z + d.z});
         if (w >= 1 && static_cast<std::size_t>(w) <= e.UzyteWezly.size()) e.UzyteWezly[w - 1] = 1;
+        if (static_cast<std::size_t>(zrodlo) <= mapaWezlow.size()) mapaWezlow[zrodlo - 1] = w;
       }
-      WstawElementPlaski(static_cast<std::int32_t>(e.ElementyPlaskie.size()) + 1, kopia);
+      WstawElementPlaski(e, static_cast<std::int32_t>(e.ElementyPlaskie.size()) + 1, kopia);
+      mapaPlaskich[n - 1] = static_cast<std::int32_t>(e.ElementyPlaskie.size());
     }
+    // The supports, subgrade and loads the dialog asked for go with the copy.
+    PowielDaneElementow(e, mapaWezlow, {}, liczby);
+    PowielDanePlaskich(e, mapaWezlow, mapaPlaskich, liczby, d);
   }
   e.Edycja.Siatka.reset();
   const auto zrobione = static_cast<std::int32_t>(e.ElementyPlaskie.size()) - przed;

@@ -15,7 +15,10 @@ struct Edytor;
 // Copies of the elements moved by k·(dX, dY, dZ) of the editing state, k = 1
 // to the number of copies. Copied nodes join used nodes within the pick
 // tolerance; a copy is not made where a live element has the same centre.
-// The files and an undo step are written. Returns the elements made.
+// Each copy takes the line and object hinges of its motif and, as the
+// dialog chose, the supports, the subgrade and the loads there before the
+// duplication. The files and an undo step are written. Returns the
+// elements made.
 std::int32_t PowielPlaskie(Edytor& e, const std::vector<std::int32_t>& elementy);
 
 class PowielPlaskieOkna {

@@ -8,12 +8,14 @@
 #include "editor/cofanie.h"
 #include "editor/edycja/edycja.h"
 #include "editor/edycja/okno/edycja_okna.h"
+#include "editor/edycja/okno/podwojne_okna.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/model.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/okno_luku_siatki.h"
 #include "editor/okno/obszar_stozkowy.h"
+#include "editor/okno/odczyty.h"
 #include "editor/okno/osie_plaskich.h"
 #include "editor/okno/okno_sciany.h"
 #include "editor/okno/podzial_pasma.h"
@@ -31,7 +33,7 @@ const char* const kPromptObrotu = "Wybierz elementy do obrotu układu wsp.";
 
 }  // namespace
 
-SiatkaOkna::SiatkaOkna(TFormDane& okno)
+SiatkaOkna::SiatkaOkna(Edytor& e, TFormDane& okno)
     : DodajSciane(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajSciane", "Dodaj ścianę.."),
       DodajNaLuku(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajNaLuku", "Dodaj łuk.."),
       PodzielNaTrojkaty(&okno.EdycjaGeometrii->PopupMenuPlyty, "PodzielNaTrojkaty", "Podziel jeden"),
@@ -49,27 +51,40 @@ SiatkaOkna::SiatkaOkna(TFormDane& okno)
       DodajPlytyZPlikow(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajPlytyZPlikow", "Dodaj z plików.."),
       Plaszczyzna(&okno.EdycjaGeometrii->PopupMenuPlyty, "Plaszczyzna", "Płaszczyzna.."),
       Stozkowy(&okno.EdycjaGeometrii->PopupMenuPlyty, "Stozkowy", "Stożkowy.."),
-      okno_(okno) {
-  ui::PopupMenu& menu = okno.EdycjaGeometrii->PopupMenuPlyty;
+      e_(e), okno_(okno) {
+  PodlaczMenuISzkic();
+  PodlaczPodzialy();
+  PodlaczBelkiIPliki();
+  PodlaczStronyIElementy();
+}
+
+// The menu's visibility step before it shows, the wall lines and the axes
+// of turned elements on the sketch, and the items that open their dialogs.
+void SiatkaOkna::PodlaczMenuISzkic() {
+  ui::PopupMenu& menu = okno_.EdycjaGeometrii->PopupMenuPlyty;
   popupPoprzedni_ = menu.OnPopup;
   menu.OnPopup = [this](ui::Component* c) {
     if (popupPoprzedni_) popupPoprzedni_(c);
     Widocznosc();
   };
-  malujPoprzednie_ = okno.PaintBoxSzkic.OnPaint;
-  okno.PaintBoxSzkic.OnPaint = [this](ui::Component* c) {
+  malujPoprzednie_ = okno_.PaintBoxSzkic.OnPaint;
+  okno_.PaintBoxSzkic.OnPaint = [this](ui::Component* c) {
     if (malujPoprzednie_) malujPoprzednie_(c);
     RysujLinieScian();
     // The axes of the elements while their local systems are turned.
-    if (StanEdytora().Edycja.Polecenie != PolecenieEdycji::Brak && okno_.TekstPolecenia == kPromptObrotu)
-      RysujOsiePlaskich(okno_.PaintBoxSzkic.Canvas());
+    if (e_.Edycja.Polecenie != PolecenieEdycji::Brak && okno_.TekstPolecenia == kPromptObrotu)
+      RysujOsiePlaskich(e_, okno_.PaintBoxSzkic.Canvas());
   };
   DodajSciane.OnClick = [this](ui::Component*) { RozpocznijDodawanieSciany(); };
   DodajNaLuku.OnClick = [this](ui::Component*) { NowyLuk(); };
   Plaszczyzna.OnClick = [this](ui::Component*) { NowaPlaszczyzna(); };
   Stozkowy.OnClick = [this](ui::Component*) { NowyObszarStozkowy(); };
+}
+
+// Dividing one element, a picked set or a strip, and turning local axes.
+void SiatkaOkna::PodlaczPodzialy() {
   PodzielNaTrojkaty.OnClick = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
         "Wybierz miejsce podziału elementu",
         [this, &e] {
@@ -80,14 +95,14 @@ SiatkaOkna::SiatkaOkna(TFormDane& okno)
         false, true);
   };
   ObrotUkladuPlyty.OnClick = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     okno_.EdycjaGeometrii->RozpocznijWyborPretow(kPromptObrotu, [this, &e] {
       const std::vector<std::int32_t> elementy = EdycjaOkna::WybranePlaskie(e);
       if (!elementy.empty() && ObrocUklad(e, elementy) > 0) ZapiszElementy(e, true);
     });
   };
   PodzielObszar.OnClick = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     const TypModeluZadania t = e.TypModelu();
     if ((t == TypModeluZadania::OsiowaSymetria || t == TypModeluZadania::Tarcza) && e.Pliki().EGR.Istnieje() &&
         !KomunikatEdytora("PYTANIE", "Podparcie może ulec zmianie", "Kontynuować?", "Tak", "Nie"))
@@ -104,7 +119,7 @@ SiatkaOkna::SiatkaOkna(TFormDane& okno)
     });
   };
   PodzielPasmo.OnClick = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     const TypModeluZadania t = e.TypModelu();
     if ((t == TypModeluZadania::OsiowaSymetria || t == TypModeluZadania::Tarcza) && e.Pliki().EGR.Istnieje() &&
         !KomunikatEdytora("PYTANIE", "Podparcie może ulec zmianie", "Kontynuować?", "Tak", "Nie"))
@@ -115,22 +130,26 @@ SiatkaOkna::SiatkaOkna(TFormDane& okno)
       if (::qd6::edytor::PodzielPasmo(e, pasmo)) ZapiszElementy(e, true);
     });
   };
+}
+
+// The plate's beam descriptions and the mesh read from text files.
+void SiatkaOkna::PodlaczBelkiIPliki() {
   UsunZbedneBp.OnClick = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     if (!KomunikatEdytora("PYTANIE", "Usunąć zbędne opisy belek?", "", "Tak", "Nie")) return;
     UsunZbedneBelkiWPlycie(e);
     e.Obszary.BiezacaBelkaWPlycie = 0;
     okno_.Przerysuj();
   };
   UsunAllBelki.OnClick = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     if (!KomunikatEdytora("PYTANIE", "Usunąć wszystkie belki w płycie i ich opis?", "", "Tak", "Nie")) return;
     UsunWszystkieBelkiWPlycie(e);
     e.Obszary.BiezacaBelkaWPlycie = 0;
     okno_.Przerysuj();
   };
   DodajPlytyZPlikow.OnClick = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     const std::int32_t wezlow = e.LiczbaWezlow();
     ZapamietajKrok(e);
     CzytajModelZTekstu(e, okno_);
@@ -142,22 +161,26 @@ SiatkaOkna::SiatkaOkna(TFormDane& okno)
     ZapiszNaglowekZadania();
     okno_.Przerysuj();
   };
+}
+
+// One step back, the side of shell elements and one element on picked nodes.
+void SiatkaOkna::PodlaczStronyIElementy() {
   CofnijPlaskie.OnClick = [this](ui::Component*) {
-    if (!CofnijDostepne(StanEdytora())) return;
+    if (!CofnijDostepne(e_)) return;
     okno_.KoniecTrybuEdycji(false, false);
-    CofnijKrok(StanEdytora());
+    CofnijKrok(e_);
     okno_.KoniecTrybuEdycji(true, true);
     okno_.Przerysuj();
   };
   ZmianaStrony.OnClick = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     if (!PytaniaStrony(e, true)) return;
     okno_.EdycjaGeometrii->RozpocznijWyborPretow("Zmiana strony powłoki", [this, &e] {
       if (ZmienStroneElementow(e, EdycjaOkna::WybranePlaskie(e)) > 0) ZapiszElementy(e, true);
     });
   };
   UstawStrone.OnClick = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     if (!PytaniaStrony(e, false)) return;
     okno_.EdycjaGeometrii->RozpocznijWyborPlaszczyzna("Ustalenie strony powłoki", [this, &e] {
       // The three points give the plane; its nodes are the pick.
@@ -170,7 +193,7 @@ SiatkaOkna::SiatkaOkna(TFormDane& okno)
     });
   };
   DodajPlaski.OnClick = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     EdycjaOkna& g = *okno_.EdycjaGeometrii;
     g.RozpocznijWyborDlaPolecenia("Wybierz węzły", [&e] {
       std::vector<std::int32_t> wezly;
@@ -187,7 +210,7 @@ SiatkaOkna::SiatkaOkna(TFormDane& okno)
 // "Dodaj ścianę.." in a 3-D model (not worked as a wall only) with
 // elements; "Dodaj łuk.." with elements and the full option range.
 void SiatkaOkna::Widocznosc() {
-  const Edytor& e = StanEdytora();
+  const Edytor& e = e_;
   const TNaglowekZadania& h = e.zadanie.Naglowek;
   const std::int32_t N = LiczbaZywychPlaskich(e);
   const bool przestrzenny = e.TypModelu() == TypModeluZadania::Powloka && h.TylkoTarcza == 0;
@@ -208,10 +231,29 @@ void SiatkaOkna::Widocznosc() {
   PodzielPasmo.SetVisible(N > 0 && M);
   ListaBelek();
   DodajPlytyZPlikow.SetVisible(N > 0 && (h.LiczbaPretow <= 0 || okno_.TylkoPlyty.Checked()));
+  if (okno_.EdycjaGeometrii->Podwojne) WidocznoscPodwojnych(*okno_.EdycjaGeometrii->Podwojne, N, M);
+}
+
+// "Podwójne" in shells with elements and "M" down; its commands on double
+// elements (a second material and a second thickness) only, then the item
+// checked; "Pokaż odczyty" while such read-outs are on the sketch.
+void SiatkaOkna::WidocznoscPodwojnych(PodwojneOkna& p, std::int32_t N, bool M) {
+  const Edytor& e = e_;
+  p.PodwojnePow.SetVisible(N > 0 && e.TypModelu() == TypModeluZadania::Powloka && M);
+  const bool sa = std::any_of(e.ElementyPlaskie.begin(), e.ElementyPlaskie.end(), [](const TElementPlaski& el) {
+    return el.Wezly[0] > 0 && el.Material2 != 0 && el.Grubosc2 != 0;
+  });
+  for (ui::MenuItem* i : {&p.PokazPodwojnePow, &p.OdczytPodwojnePow, &p.UsunPodwojnePow, &p.UsunPodwPlytyAll})
+    i->SetVisible(sa);
+  p.PodwojnePow.SetChecked(sa);
+  const auto& odczyty = Opisy().OdczytyRysunku;
+  p.PokazOdczytyPodwojnePow.SetVisible(std::any_of(odczyty.begin(), odczyty.end(), [](const TOdczytRysunku& o) {
+    return o.Rodzaj == kOdczytPodwojnychPlaskich;
+  }));
 }
 
 void SiatkaOkna::ListaBelek() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   BelkiWybrana.Clear();
   const bool plyta = e.TypModelu() == TypModeluZadania::Plyta && okno_.SpeedButtonMenu.Down();
   const std::vector<TBelkaWPlycie> belki = plyta ? CzytajBelkiWPlycie(e) : std::vector<TBelkaWPlycie>{};
@@ -231,7 +273,7 @@ void SiatkaOkna::ListaBelek() {
 }
 
 void SiatkaOkna::WybierzBelkeZMenu(ui::MenuItem* pozycja) {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   const int n = NumerBelkiZOpisu(pozycja->Caption());
   if (n < 1) return;
   e.Obszary.BiezacaBelkaWPlycie = n;
@@ -280,7 +322,7 @@ int SiatkaOkna::PokazDialog(ui::Form& d) {
 }
 
 void SiatkaOkna::NowyObszarStozkowy() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   if (e.LiczbaWezlow() < 3) return;
   okno_.KoniecTrybuEdycji(false, false);
   TFormStozek d(e, stozek_);
@@ -297,7 +339,7 @@ void SiatkaOkna::NowyObszarStozkowy() {
 }
 
 void SiatkaOkna::RozpocznijDodawanieSciany() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   okno_.KoniecTrybuEdycji(false, false);
   if (!DaneSciany(e, okno_.PozycjaOkna)) {
     okno_.KoniecTrybuEdycji(true, true);
@@ -316,7 +358,7 @@ void SiatkaOkna::RozpocznijDodawanieSciany() {
 }
 
 void SiatkaOkna::RysujLinieScian() {
-  const Edytor& e = StanEdytora();
+  const Edytor& e = e_;
   const std::vector<std::int32_t>& l = e.Obszary.PoprzednieLinieScian;
   if (l.empty() || e.Edycja.Polecenie == PolecenieEdycji::Brak || okno_.TekstPolecenia != "Wybierz kontur ściany")
     return;
@@ -359,7 +401,7 @@ void SiatkaOkna::WykonajSciane(Edytor& e) {
 }
 
 void SiatkaOkna::NowyLuk() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   okno_.KoniecTrybuEdycji(false, false);
   if (e.LiczbaPlaskich() == 0 || !DaneLukuSiatki(e)) {
     okno_.KoniecTrybuEdycji(true, true);

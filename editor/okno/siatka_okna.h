@@ -16,11 +16,12 @@
 namespace qd6::edytor {
 
 class TFormDane;
+class PodwojneOkna;
 struct Edytor;
 
 class SiatkaOkna {
  public:
-  explicit SiatkaOkna(TFormDane& okno);
+  SiatkaOkna(Edytor& e, TFormDane& okno);
 
   ui::MenuItem DodajSciane;
   ui::MenuItem DodajNaLuku;
@@ -49,11 +50,17 @@ class SiatkaOkna {
   ui::MenuItem Stozkowy;
 
  private:
+  Edytor& e_;
   TFormDane& okno_;
   ui::NotifyEvent popupPoprzedni_;
   ui::NotifyEvent malujPoprzednie_;
 
+  void PodlaczMenuISzkic();
+  void PodlaczPodzialy();
+  void PodlaczBelkiIPliki();
+  void PodlaczStronyIElementy();
   void Widocznosc();
+  void WidocznoscPodwojnych(PodwojneOkna& p, std::int32_t N, bool M);
   // The numbered items of the plate's beam types rebuilt from .BLP.
   void ListaBelek();
   void WybierzBelkeZMenu(ui::MenuItem* pozycja);

@@ -35,6 +35,16 @@ TFormStartObszaru::TFormStartObszaru(Edytor& e, const char* klasa, const NazwyOb
       klucz_(std::move(klucz)) {
   SetBorderStyle(ui::bsDialog);
   SetClientSize(470, 330);
+  ZbudujRodzajeObszaru();
+  ZbudujOczkoIKsztalt();
+  ZbudujMaterial();
+  ZbudujPrzyciski();
+  PodlaczPolaLiczb();
+  SetColor(KolorTlaOkien());
+}
+
+// The region kinds (each chosen by its button) and the circle types.
+void TFormStartObszaru::ZbudujRodzajeObszaru() {
   GroupBoxObszar.SetBounds(8, 8, 130, 250);
   GroupBoxObszar.SetCaption(" Obszar ");
   struct Rodzaj {
@@ -68,7 +78,10 @@ TFormStartObszaru::TFormStartObszaru(Edytor& e, const char* klasa, const NazwyOb
     WybierzTypKola(TypKola());
     ButtonOK.SetFocus();
   };
+}
 
+// The mesh cell (or divisions) and the shape's sizes.
+void TFormStartObszaru::ZbudujOczkoIKsztalt() {
   GroupBoxOczko.SetBounds(146, 8, 150, 100);
   Wiersz(Label1, "Poziomo X", EditdX, "0,3 m", UpDowndX);
   Wiersz(Label2, "Pionowo Y", EditdY, "0,3 m", UpDowndY);
@@ -87,7 +100,10 @@ TFormStartObszaru::TFormStartObszaru(Edytor& e, const char* klasa, const NazwyOb
     WybierzLuk();
     ButtonOK.SetFocus();
   };
+}
 
+// The concrete class or steel and the thickness.
+void TFormStartObszaru::ZbudujMaterial() {
   GroupBoxMaterial.SetBounds(304, 8, 158, 150);
   GroupBoxMaterial.SetCaption(" Materiał ");
   ComboBoxBeton.SetBounds(8, 20, 90, 21);
@@ -111,7 +127,10 @@ TFormStartObszaru::TFormStartObszaru(Edytor& e, const char* klasa, const NazwyOb
   EditGr.SetBounds(70, 86, 62, 21);
   EditGr.SetText("0,25 m");
   UpDownGr.SetBounds(132, 86, 16, 21);
+}
 
+// "M", the note box, "Anuluj", OK and "Podkład CAD".
+void TFormStartObszaru::ZbudujPrzyciski() {
   SpeedButtonMax.SetBounds(304, 166, 30, 25);
   SpeedButtonMax.SetCaption("M");
   SpeedButtonMax.SetHint("Pełny zakres opcji");
@@ -139,8 +158,10 @@ TFormStartObszaru::TFormStartObszaru(Edytor& e, const char* klasa, const NazwyOb
   SpeedButtonCAD.OnClick = [this](ui::Component*) { PodkladCADClick(); };
   OpenDialogCAD.Filter = "Podkład DXF|*.dxf";
   OpenDialogCAD.Title = "Podkład CAD";
+}
 
-  // The number fields: cells and divisions, shape, thickness.
+// The number fields: cells and divisions, shape, thickness.
+void TFormStartObszaru::PodlaczPolaLiczb() {
   EditdX.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszPola(EditdX, k, Podzialy(), false, " m"); };
   EditdY.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (Podzialy() && k == '\r' && Obszar() == KodObszaru::Kolowy) EditdY.SetText(std::to_string(PodzialKola(Calkowita(EditdY))));
@@ -177,7 +198,6 @@ TFormStartObszaru::TFormStartObszaru(Edytor& e, const char* klasa, const NazwyOb
   UpDownGr.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     Strzalka(EditGr, b, 0.01, Stal() ? 0.01 : 0.1, " m", 4);
   };
-  SetColor(KolorTlaOkien());
 }
 
 void TFormStartObszaru::Wiersz(ui::Label& l, const char* etykieta, ui::Edit& p, const std::string& tekst,
@@ -532,7 +552,7 @@ bool UtworzObszarStartowy(Edytor& e, const WyborObszaru& w) {
     e.Obszary.DrugaListaWezlow.clear();
   }
   // The empty model is a step of its own, so the region can be undone.
-  if (e.NumerKroku == 0) ZapamietajKrok(StanEdytora());
+  if (e.NumerKroku == 0) ZapamietajKrok(e);
   bool zrobiona = false;
   switch (w.kod) {
     case KodObszaru::Prosty:
@@ -637,8 +657,7 @@ void TFormStartObszaru::PodkladCADClick() {
   ButtonOK.SetFocus();
 }
 
-bool StartObszaru(TFormDane& okno, TFormStartObszaru& d, const std::function<bool(WyborObszaru&)>& wybor) {
-  Edytor& e = StanEdytora();
+bool StartObszaru(Edytor& e, TFormDane& okno, TFormStartObszaru& d, const std::function<bool(WyborObszaru&)>& wybor) {
   TNaglowekZadania& h = e.Naglowek();
   const TNaglowekZadania przed = h;
   okno.ZapiszJako.SetVisible(false);

@@ -182,6 +182,12 @@ class TFormStartObszaru : public ui::Form {
   virtual bool ZatwierdzWlasne() = 0;
 
   // Rows of the shape and cell fields: label, text, shown.
+  // The constructor's groups of controls, built in this order.
+  void ZbudujRodzajeObszaru();
+  void ZbudujOczkoIKsztalt();
+  void ZbudujMaterial();
+  void ZbudujPrzyciski();
+  void PodlaczPolaLiczb();
   void Wiersz(ui::Label& l, const char* etykieta, ui::Edit& p, const std::string& tekst, ui::UpDown& u);
   void PokazWiersz(ui::Label& l, ui::Edit& p, ui::UpDown& u, bool pokaz);
   // The sweep list with "360°", "180°", "90°" and the first chosen.
@@ -236,6 +242,6 @@ class TFormDane;
 // dialog's cells; `wybor` reads the dialog into the choice (false: show the
 // dialog again). A cancelled dialog ends the start (the editor then
 // closes) with the general record as it was. True when a model was made.
-bool StartObszaru(TFormDane& okno, TFormStartObszaru& d, const std::function<bool(WyborObszaru&)>& wybor);
+bool StartObszaru(Edytor& e, TFormDane& okno, TFormStartObszaru& d, const std::function<bool(WyborObszaru&)>& wybor);
 
 }  // namespace qd6::edytor

@@ -264,7 +264,7 @@ bool TFormDane::NowyModelPlyty(Edytor& e) {
   TNaglowekZadania& h = e.Naglowek();
   Druciany.SetChecked(true);
   TFormStartPlyty d(e);
-  const bool zrobiony = StartObszaru(*this, d, [&](WyborObszaru& w) {
+  const bool zrobiony = StartObszaru(StanEdytora(), *this, d, [&](WyborObszaru& w) {
     h.RzutPlaski = 3;
     if (d.DoPrzebicia) {
       // The punching fragment: the default concrete, then the model with

@@ -185,7 +185,7 @@ bool TFormDane::NowyModelPowloki(Edytor& e) {
   Druciany.SetChecked(false);
   TylkoBelki.SetChecked(false);
   TFormStartPowloki d(e, this);
-  const bool zrobiony = StartObszaru(*this, d, [&](WyborObszaru& w) {
+  const bool zrobiony = StartObszaru(StanEdytora(), *this, d, [&](WyborObszaru& w) {
     w = d.Wybor(h);
     w.Plaszczyzna = static_cast<PlaszczyznaObszaru>(d.Plaszczyzna());
     if (d.Drogowy) {
@@ -201,7 +201,7 @@ bool TFormDane::NowyModelPowloki(Edytor& e) {
           return false;
         e.LiczbaMaterialow = 1;
         e.LiczbaGrubosci = 1;
-        if (ZapiszNaglowekZadania() && NowaJezdnia(*this)) return true;
+        if (ZapiszNaglowekZadania() && NowaJezdnia(StanEdytora(), *this)) return true;
         // "Jezdnia" cancelled: the empty task as it was, the start dialog
         // again.
         ZapisUdany(e.Pliki().MAT, e.Pliki().MAT.Usun());

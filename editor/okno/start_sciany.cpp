@@ -146,7 +146,7 @@ bool TFormDane::NowyModelTarczy(Edytor& e) {
   TNaglowekZadania& h = e.Naglowek();
   Druciany.SetChecked(true);
   TFormStartTarczy d(e);
-  const bool zrobiony = StartObszaru(*this, d, [&](WyborObszaru& w) {
+  const bool zrobiony = StartObszaru(StanEdytora(), *this, d, [&](WyborObszaru& w) {
     h.RzutPlaski = 3;
     w = d.Wybor(h);
     return true;

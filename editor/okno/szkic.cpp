@@ -590,11 +590,11 @@ void RysujSzkicModelu(ui::Component*, ui::Canvas& c, int szerokosc, int wysokosc
   if (!Widok().PunktyWezlow.empty()) {
     RysujModelSzkicu(c, szerokosc, wysokosc);
     // Materials: every element by its material, or the material being given.
-    if (s.PokazMat) PokazMaterialy(c, szerokosc, wysokosc);
-    if (s.PokazGrubosci) PokazGrubosci(c, szerokosc, wysokosc);
-    if (StanEdytora().Materialy.Zadawanie) RysujMaterialy(c, szerokosc, StanEdytora().Materialy.Numer);
-    if (StanEdytora().Materialy.RysujPunktyMaterialuPowloki) RysujPunktyMaterialuPowloki(c);
-    RysujPrzekrojeNaSzkicu(c);
+    if (s.PokazMat) PokazMaterialy(e, c, szerokosc, wysokosc);
+    if (s.PokazGrubosci) PokazGrubosci(e, c, szerokosc, wysokosc);
+    if (StanEdytora().Materialy.Zadawanie) RysujMaterialy(e, c, szerokosc, StanEdytora().Materialy.Numer);
+    if (StanEdytora().Materialy.RysujPunktyMaterialuPowloki) RysujPunktyMaterialuPowloki(e, c);
+    RysujPrzekrojeNaSzkicu(e, c);
     if (s.PokazBrzegi) RysujBrzegi(c, szerokosc, wysokosc);
     if (s.PokazIkonyPodpor) RysujIkonyPodpor(c, szerokosc, wysokosc);
     if (s.KursorReki) return;  // dragging the view: the model and the supports only

@@ -121,7 +121,7 @@ bool ZapiszSzkicJakoObraz(const Edytor& e, TFormDane& okno) {
     RysujSzkicModelu(&okno.PaintBoxSzkic, obraz.Canvas(), W, H);
   }
   // The shown section in a 125-pixel box at the top right.
-  RysujPrzekrojNaObrazie(obraz.Canvas(), W - 125, 0, 125, false);
+  RysujPrzekrojNaObrazie(StanEdytora(), obraz.Canvas(), W - 125, 0, 125, false);
   if (p.Lustro) obraz.Image() = obraz.Image().mirrored(false, true);
   bool zapisany = true;
   const std::string sciezka = SciezkaRysunku(p);
@@ -191,7 +191,7 @@ void DrukujSzkicNaDrukarce(const Edytor& e, TFormDane& okno) {
   }
   // The shown section in a 27 mm box at the picture's top right.
   const int bok = Zaokraglij(27 * k);
-  RysujPrzekrojNaObrazie(strona, ox + Wp - bok - 1, oy, bok, true);
+  RysujPrzekrojNaObrazie(StanEdytora(), strona, ox + Wp - bok - 1, oy, bok, true);
   r.GruboscLiniiWydruku = grubosc;
   zapis.Przywroc();
 }

@@ -74,7 +74,7 @@ bool DlugosciPretowPrzegubowych(Edytor& e) {
   for (std::size_t i = 0; i < e.ElementyPretowe.size(); ++i) {
     TPret& p = e.ElementyPretowe[i];
     if (!Drewniany(f, p) || p.DlugoscKonstrukcyjna != 0 || !Przegub(p.Koniec1) || !Przegub(p.Koniec2)) continue;
-    if (!zmiana && e.NumerKroku == 0) ZapamietajKrok(StanEdytora());
+    if (!zmiana && e.NumerKroku == 0) ZapamietajKrok(e);
     p.DlugoscKonstrukcyjna = static_cast<float>(DlugoscPreta(e, static_cast<std::int32_t>(i + 1)));
     p.PoprzedniWLancuchu = p.NastepnyWLancuchu = 0;
     zmiana = true;

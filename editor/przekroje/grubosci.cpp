@@ -420,7 +420,7 @@ bool ZadajGruboscZmienna(Edytor& e, const TPunkt3& I, const TPunkt3& J, const TP
   }
   // One byte holds the group of an element.
   if (poziomy.size() > static_cast<std::size_t>(NajwiecejGrubosci) && Pelne(poziomy.size())) return false;
-  if (e.NumerKroku == 0) ZapamietajKrok(StanEdytora());
+  if (e.NumerKroku == 0) ZapamietajKrok(e);
   std::vector<TGrubosc> nowe(poziomy.size());
   for (std::size_t k = 0; k < poziomy.size(); ++k) nowe[k].h = poziomy[k];
   if (!Zapisz(e, nowe)) return false;

@@ -133,7 +133,7 @@ TPrzekroj RekordZOpisu(const TRekordPrzekrojuPlik& opis) {
 bool UtworzRekordPrzekroju(Edytor& e, bool nowy) {
   if (nowy) e.NumerPrzekroju = Liczba(e) + 1;
   TRekordPrzekrojuPlik opis{};
-  if (!CzytajOpisPrzekroju(opis)) return false;
+  if (!CzytajOpisPrzekroju(e, opis)) return false;
   return ZapiszPrzekroj(e, RekordZOpisu(opis));
 }
 
@@ -368,7 +368,7 @@ bool ZamienPrzekroj(Edytor& e, std::int32_t z, std::int32_t na, bool usunZbedne)
     KomunikatEdytora("UWAGA", "Nie zmieniono przekrojów", "Wybrano zmienny", "OK");
     return false;
   }
-  if (e.NumerKroku == 0) ZapamietajKrok(StanEdytora());
+  if (e.NumerKroku == 0) ZapamietajKrok(e);
   for (TPret& b : e.ElementyPretowe) {
     if (b.Przekroj == z) {
       b.Przekroj = static_cast<std::uint8_t>(na);

@@ -162,7 +162,7 @@ void SiatkaZCzterechBokow(Edytor& e, const ListaNumerow& s1, const ListaNumerow&
       const TPunkt3 krok{d.x / n, d.y / n, d.z / n};
       rzad.reserve(n + 1);
       rzad.push_back(a);
-      for (int j = 1; j < n; ++j) rzad.push_back(DopiszWezel({pa.x + j * krok.x, pa.y + j * krok.y, pa.z + j * krok.z}));
+      for (int j = 1; j < n; ++j) rzad.push_back(DopiszWezel(e, {pa.x + j * krok.x, pa.y + j * krok.y, pa.z + j * krok.z}));
       rzad.push_back(b);
     }
     SiatkaPasa(e, poprzedni, rzad, wzor);

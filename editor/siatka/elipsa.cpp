@@ -80,16 +80,16 @@ bool SiatkaElipsy(Edytor& e) {
   const std::int32_t grupa = DodajGrupeSiatki(e, "Elipsa");
   TElementPlaski wzor{};
   wzor.Grupa = static_cast<std::uint8_t>(grupa), wzor.Material = 1, wzor.Grubosc = 1;
-  const std::int32_t srodek = DopiszWezel({0, 0, 0});
+  const std::int32_t srodek = DopiszWezel(e, {0, 0, 0});
   auto brzeg = [&](double odsuniecie) {
     ListaNumerow l;
     for (int i = 1; i <= nL; ++i) {
       const double f = (i - 1) * alfa / nL, Rx = R - odsuniecie;
-      l.push_back(DopiszWezel({Rx * std::sin(f), Rx * std::cos(f) - (R - B), 0}));
+      l.push_back(DopiszWezel(e, {Rx * std::sin(f), Rx * std::cos(f) - (R - B), 0}));
     }
     for (int i = 0; i <= nS; ++i) {
       const double p = beta - i * beta / nS, rx = r - odsuniecie;
-      l.push_back(DopiszWezel({A - r + rx * std::cos(p), rx * std::sin(p), 0}));
+      l.push_back(DopiszWezel(e, {A - r + rx * std::cos(p), rx * std::sin(p), 0}));
     }
     return l;
   };
@@ -99,13 +99,13 @@ bool SiatkaElipsy(Edytor& e) {
   // Vertical lines from the x axis up to the inner boundary, s parts each.
   ListaNumerow linia(s + 1, 0);
   linia.front() = srodek, linia.back() = wew[0];
-  WezlyNaOdcinku(linia, s);
+  WezlyNaOdcinku(e, linia, s);
   const int ostatniaLinia = nb - 1 - s;
   for (int i = 1; i <= ostatniaLinia; ++i) {
     const TWezel gora = e.WspolrzedneWezlow[wew[i] - 1];
     ListaNumerow nowa(s + 1, 0);
-    nowa.front() = DopiszWezel({gora.x, 0, 0}), nowa.back() = wew[i];
-    WezlyNaOdcinku(nowa, s);
+    nowa.front() = DopiszWezel(e, {gora.x, 0, 0}), nowa.back() = wew[i];
+    WezlyNaOdcinku(e, nowa, s);
     // Columns run from the axis up: the previous line on the left.
     SiatkaPasa(e, nowa, linia, wzor);
     linia = std::move(nowa);
@@ -129,14 +129,14 @@ bool SiatkaElipsy(Edytor& e) {
     wezly = std::max(wezly, 2);
     ListaNumerow rzad(wezly, 0);
     rzad.front() = a, rzad.back() = b;
-    if (wezly > 2) WezlyNaOdcinku(rzad, wezly - 1);
+    if (wezly > 2) WezlyNaOdcinku(e, rzad, wezly - 1);
     if (!poprzedni.empty()) SiatkaPasa(e, poprzedni, rzad, wzor);
     poprzedni = std::move(rzad);
   }
   if (poprzedni.size() == 2) {
     TElementPlaski el = wzor;
     el.Wezly[0] = poprzedni[0], el.Wezly[1] = poprzedni[1], el.Wezly[2] = linia[s];
-    WstawElementPlaski(static_cast<std::int32_t>(e.ElementyPlaskie.size()) + 1, el);
+    WstawElementPlaski(e, static_cast<std::int32_t>(e.ElementyPlaskie.size()) + 1, el);
   } else {
     DopiszElement(e, wzor, poprzedni[0], poprzedni[1], poprzedni[2], linia[s]);
   }

@@ -122,7 +122,7 @@ bool GenerujJezdnie(Edytor& e, TParametryJezdni& p, const std::vector<TPunkt3>& 
   std::vector<std::vector<std::int32_t>> wezly;
   for (const auto& rzad : s.rzedy) {
     std::vector<std::int32_t> w;
-    for (const TPunkt3& q : rzad) w.push_back(DodajWezel(q));
+    for (const TPunkt3& q : rzad) w.push_back(DodajWezel(e, q));
     wezly.push_back(std::move(w));
   }
   TElementPlaski wzor{};

@@ -128,7 +128,7 @@ bool SiatkaKonturuKolowego(Edytor& e, const ListaNumerow& wybrane) {
     ListaNumerow pierscien;
     for (std::size_t i = 0; i < n; ++i) {
       const double u = r * std::cos(kat[i]), v = r * std::sin(kat[i]);
-      pierscien.push_back(DodajWezel({c.x + u * x.x + v * y.x, c.y + u * x.y + v * y.y, c.z + u * x.z + v * y.z}));
+      pierscien.push_back(DodajWezel(e, {c.x + u * x.x + v * y.x, c.y + u * x.y + v * y.y, c.z + u * x.z + v * y.z}));
     }
     if (zamkniety) pierscien.push_back(pierscien.front());
     for (std::size_t i = 0; i < segmenty; ++i)
@@ -137,7 +137,7 @@ bool SiatkaKonturuKolowego(Edytor& e, const ListaNumerow& wybrane) {
   }
   // The fan: quadrilaterals over two segments each, a triangle over an odd
   // last one.
-  const std::int32_t s = DodajWezel(c);
+  const std::int32_t s = DodajWezel(e, c);
   TElementPlaski wachlarz = wzor;
   wachlarz.OpcjaOsi = 1;
   const ListaNumerow& L = zewnetrzny;
@@ -169,7 +169,7 @@ bool SiatkaStozkowa(Edytor& e, const ListaNumerow& wybrane, const TParametryStoz
     ListaNumerow wiersz;
     for (std::size_t i = 0; i < n; ++i) {
       const double u = r * std::cos(k.katy[i]), v = r * std::sin(k.katy[i]);
-      wiersz.push_back(DodajWezel({k.c.x + u * k.x.x + v * k.y.x + h * k.z.x, k.c.y + u * k.x.y + v * k.y.y + h * k.z.y,
+      wiersz.push_back(DodajWezel(e, {k.c.x + u * k.x.x + v * k.y.x + h * k.z.x, k.c.y + u * k.x.y + v * k.y.y + h * k.z.y,
                                    k.c.z + u * k.x.z + v * k.y.z + h * k.z.z}));
     }
     if (k.zamkniety) wiersz.push_back(wiersz.front());
@@ -179,7 +179,7 @@ bool SiatkaStozkowa(Edytor& e, const ListaNumerow& wybrane, const TParametryStoz
   }
   // A full cone closes at its apex with a fan of triangles.
   if (!p.Sciety) {
-    const std::int32_t a = DodajWezel({k.c.x + p.Wysokosc * k.z.x, k.c.y + p.Wysokosc * k.z.y, k.c.z + p.Wysokosc * k.z.z});
+    const std::int32_t a = DodajWezel(e, {k.c.x + p.Wysokosc * k.z.x, k.c.y + p.Wysokosc * k.z.y, k.c.z + p.Wysokosc * k.z.z});
     for (std::size_t i = 0; i < segmenty; ++i) DopiszElement(e, wzor, poprzedni[i], poprzedni[i + 1], a);
   }
   return true;

@@ -46,7 +46,7 @@ void WstawWezelWBokElementu(Edytor& e, std::int32_t numer, int c, std::int32_t n
   } else {
     return;
   }
-  WstawElementPlaski(numer, el);
+  WstawElementPlaski(e, numer, el);
 }
 
 }  // namespace
@@ -74,9 +74,9 @@ void PodzielElementNaDwa(Edytor& e, std::int32_t numer, std::int32_t a, std::int
     return w;
   };
   const TElementPlaski pierwszy = kawalek(1, a, b), drugi = kawalek(-1, b, a);
-  WstawElementPlaski(numer, pierwszy);
+  WstawElementPlaski(e, numer, pierwszy);
   const auto przed = static_cast<std::int32_t>(e.ElementyPlaskie.size());
-  WstawElementPlaski(przed + 1, drugi);
+  WstawElementPlaski(e, przed + 1, drugi);
   // A piece the store refused for its area takes no records.
   if (static_cast<std::int32_t>(e.ElementyPlaskie.size()) > przed) KopiujDaneElementu(e, numer, {przed + 1});
 }
@@ -149,7 +149,7 @@ void SiatkaSciany(Edytor& e, const std::vector<TPunkt3>& punkty, const TParametr
         double t = 0;
         if (!przeciecie(el.Wezly[i - 1], el.Wezly[nast - 1], t)) continue;
         if (linia.TylkoOdcinek && (t < 0 || t > L)) continue;
-        const std::int32_t nowy = DodajWezel(punkt(t));
+        const std::int32_t nowy = DodajWezel(e, punkt(t));
         PodzielElementNaDwa(e, numer, el.Wezly[pierwszy - 1], nowy, nast);
         break;
       }
@@ -164,13 +164,13 @@ void SiatkaSciany(Edytor& e, const std::vector<TPunkt3>& punkty, const TParametr
     if (znalezione < 2) continue;
     const bool w0 = t[0] >= 0 && t[0] <= L, w1 = t[1] >= 0 && t[1] <= L;
     if (w0 && w1) {
-      const std::int32_t n1 = DodajWezel(punkt(t[0])), n2 = DodajWezel(punkt(t[1]));
+      const std::int32_t n1 = DodajWezel(e, punkt(t[0])), n2 = DodajWezel(e, punkt(t[1]));
       PodzielElementNaDwa(e, numer, n1, n2, konce[1]);
     } else {
       // The line ends inside the element: the crossing becomes a node of the
       // crossed edge, so the neighbour divided up to it stays joined.
       const int j = w0 ? 0 : 1;
-      WstawWezelWBokElementu(e, numer, konce[j], DodajWezel(punkt(t[j])));
+      WstawWezelWBokElementu(e, numer, konce[j], DodajWezel(e, punkt(t[j])));
     }
   }
   // The elements on the side of the third point.
@@ -196,7 +196,7 @@ void SiatkaSciany(Edytor& e, const std::vector<TPunkt3>& punkty, const TParametr
   ZapiszWezly(e);
   ZapiszPlaskie(e);
   ZapiszNaglowekZadania();
-  ZapamietajKrok(StanEdytora());
+  ZapamietajKrok(e);
   e.RzutNieaktualny = true;
 }
 

@@ -71,16 +71,13 @@ bool PrzeciecieZOkregiem(const TPunkt3& a, const TPunkt3& b, double D, double& t
   return false;
 }
 
-}  // namespace
-
-bool UstawNaLuku(Edytor& e, const std::vector<TPunkt3>& punkty) {
-  if (punkty.size() < 3) return false;
-  const TParametryLukuSiatki& p = e.Obszary.LukSiatki;
+// The circle through the three picked points (or, for the centre-first
+// way, about the first one through the second), with the end angle of the
+// arc at the third. False, with the message, when the points are collinear.
+bool OkragZPunktow(const TParametryLukuSiatki& p, const std::vector<TPunkt3>& punkty, Okrag& o) {
   const TPunkt3 P1 = punkty[0], P2 = punkty[1], P3 = punkty[2];
   TMacierz3 osie{};
   if (!NormalnaTrojkata(P1, P2, P3, osie)) return BladSiatki("Węzły na prostej");
-  Okrag o;
-  const TPunkt3 koniec = P3;
   if (p.SposobLuku == 5) {
     o.C = P1;
     o.D = std::hypot(P2.x - P1.x, P2.y - P1.y, P2.z - P1.z);
@@ -91,164 +88,222 @@ bool UstawNaLuku(Edytor& e, const std::vector<TPunkt3>& punkty) {
     if (!NormalnaTrojkata(o.C, P1, P2, osie)) return BladSiatki("Węzły na prostej");
   }
   o.x = Kolumna(osie, 0), o.y = Kolumna(osie, 1), o.z = Kolumna(osie, 2);
-  {
-    const TPunkt3 l = o.Lokalne(koniec);
-    // Normalised like the node angles, so that an arc of more than half a
-    // circle keeps its nodes.
-    o.Koniec = Okrag::Kat(l.x, l.y);
-    if (o.Koniec == 0) o.Koniec = dwaPi;
-  }
-  const double D = o.D;
-  const bool tylkoLuk = p.TylkoLuk != 0;
+  const TPunkt3 l = o.Lokalne(P3);
+  // Normalised like the node angles, so that an arc of more than half a
+  // circle keeps its nodes.
+  o.Koniec = Okrag::Kat(l.x, l.y);
+  if (o.Koniec == 0) o.Koniec = dwaPi;
+  return true;
+}
 
-  auto liczba = [&] { return static_cast<std::int32_t>(e.WspolrzedneWezlow.size()); };
-  auto widoczny = [&](std::int32_t w) {
-    return w >= 1 && (static_cast<std::size_t>(w) > e.WidoczneWezly.size() || e.WidoczneWezly[w - 1]);
-  };
-  // Polar data of the in-plane nodes, kept up to date as nodes are added.
-  std::vector<std::uint8_t> wPlaszczyznie(liczba() + 1, 0);
-  std::vector<double> rho(liczba() + 1, 0), theta(liczba() + 1, 0);
-  auto polarne = [&](std::int32_t w) {
-    const TPunkt3 l = o.Lokalne(WspolrzedneWezla(e, w));
-    rho[w] = std::hypot(l.x, l.y);
-    theta[w] = Okrag::Kat(l.x, l.y);
-  };
-  std::vector<std::pair<double, std::int32_t>> naLuku;
-  for (std::int32_t w = 1; w <= liczba(); ++w) {
-    if (!widoczny(w)) continue;
-    const TPunkt3 l = o.Lokalne(WspolrzedneWezla(e, w));
-    if (std::fabs(l.z) >= 1e-4) continue;
-    wPlaszczyznie[w] = 1;
-    polarne(w);
-    if (std::fabs(rho[w] - D) < p.Odleglosc && (!tylkoLuk || theta[w] <= o.Koniec + 1e-4)) {
-      naLuku.push_back({theta[w], w});
-      const TPunkt3 q = o.Punkt(D, theta[w]);
-      e.WspolrzedneWezlow[w - 1] = {q.x, q.y, q.z};
-      rho[w] = D;
+// The mesh as the arc sees it: which nodes lie in its plane, their polar
+// coordinates about the centre (kept up to date as nodes are added) and the
+// nodes on the arc with their angles.
+class SiatkaPrzyLuku {
+ public:
+  SiatkaPrzyLuku(Edytor& e, const Okrag& o, bool tylkoLuk) : e_(e), o_(o), tylkoLuk_(tylkoLuk) {
+    wPlaszczyznie_.assign(Liczba() + 1, 0);
+    rho_.assign(Liczba() + 1, 0);
+    theta_.assign(Liczba() + 1, 0);
+  }
+
+  std::int32_t Liczba() const { return static_cast<std::int32_t>(e_.WspolrzedneWezlow.size()); }
+  bool Widoczny(std::int32_t w) const {
+    return w >= 1 && (static_cast<std::size_t>(w) > e_.WidoczneWezly.size() || e_.WidoczneWezly[w - 1]);
+  }
+  std::vector<std::pair<double, std::int32_t>>& NaLuku() { return naLuku_; }
+
+  // The shown nodes in the arc's plane are measured; those within the
+  // distance of the circle (on the arc, when only the arc counts) move onto it.
+  void PrzyciagnijWezly(double odleglosc) {
+    for (std::int32_t w = 1; w <= Liczba(); ++w) {
+      if (!Widoczny(w)) continue;
+      const TPunkt3 l = o_.Lokalne(WspolrzedneWezla(e_, w));
+      if (std::fabs(l.z) >= 1e-4) continue;
+      wPlaszczyznie_[w] = 1;
+      Polarne(w);
+      if (std::fabs(rho_[w] - o_.D) < odleglosc && (!tylkoLuk_ || theta_[w] <= o_.Koniec + 1e-4)) {
+        naLuku_.push_back({theta_[w], w});
+        const TPunkt3 q = o_.Punkt(o_.D, theta_[w]);
+        e_.WspolrzedneWezlow[w - 1] = {q.x, q.y, q.z};
+        rho_[w] = o_.D;
+      }
     }
   }
-  // A node made on a crossed edge: in the plane, on the circle, on the arc.
-  auto wezelNaOkregu = [&](std::int32_t a, std::int32_t b, std::int32_t& n) {
-    double t = 0;
-    const TPunkt3 la = o.Lokalne(WspolrzedneWezla(e, a)), lb = o.Lokalne(WspolrzedneWezla(e, b));
-    if (!PrzeciecieZOkregiem(la, lb, D, t)) return false;
-    const std::int32_t przed = liczba();
-    n = DodajWezel(o.Punkt(D, Okrag::Kat(la.x + t * (lb.x - la.x), la.y + t * (lb.y - la.y))));
-    if (n > przed) {
-      wPlaszczyznie.resize(liczba() + 1, 1);
-      rho.resize(liczba() + 1, D);
-      theta.resize(liczba() + 1, 0);
-      polarne(n);
-      naLuku.push_back({theta[n], n});
-    }
-    return true;
-  };
-  auto poStronach = [&](std::int32_t a, std::int32_t b) {
-    const double da = rho[a] - D, db = rho[b] - D;
-    return (da > 1e-4 && db < -1e-4) || (da < -1e-4 && db > 1e-4);
-  };
 
-  const auto elementow = static_cast<std::int32_t>(e.ElementyPlaskie.size());
-  for (std::int32_t numer = 1; numer <= elementow; ++numer) {
-    const TElementPlaski el = e.ElementyPlaskie[numer - 1];
-    if (el.Wezly[0] <= 0) continue;
+  // Every element with corners on both sides of the circle (within the arc,
+  // when only the arc counts) is divided along it: through a corner already
+  // on the circle, or between the two points where its edges cross it.
+  void PodzielPrzecinaneElementy() {
+    const auto elementow = static_cast<std::int32_t>(e_.ElementyPlaskie.size());
+    for (std::int32_t numer = 1; numer <= elementow; ++numer) {
+      const TElementPlaski el = e_.ElementyPlaskie[numer - 1];
+      if (el.Wezly[0] <= 0 || !Przecinany(el)) continue;
+      const int k = LiczbaNaroznikow(el);
+      const int pierwszy = PodzielPrzezNarozniki(e_, numer, el, k,
+                                                 [&](std::int32_t w) { return std::fabs(rho_[w] - o_.D) < 0.001; });
+      if (pierwszy < 0) continue;
+      if (pierwszy > 0)
+        PodzielOdNaroznika(numer, el, k, el.Wezly[pierwszy - 1]);
+      else
+        PodzielMiedzyKrawedziami(numer, el, k);
+    }
+  }
+
+ private:
+  Edytor& e_;
+  const Okrag& o_;
+  const bool tylkoLuk_;
+  std::vector<std::uint8_t> wPlaszczyznie_;
+  std::vector<double> rho_, theta_;
+  std::vector<std::pair<double, std::int32_t>> naLuku_;
+
+  void Polarne(std::int32_t w) {
+    const TPunkt3 l = o_.Lokalne(WspolrzedneWezla(e_, w));
+    rho_[w] = std::hypot(l.x, l.y);
+    theta_[w] = Okrag::Kat(l.x, l.y);
+  }
+
+  // All corners in the plane, some outside and some inside the circle.
+  bool Przecinany(const TElementPlaski& el) const {
     const int k = LiczbaNaroznikow(el);
     int wPl = 0;
     bool zewnatrz = false, wewnatrz = false, wZakresie = true;
     for (int i = 0; i < k; ++i) {
       const std::int32_t w = el.Wezly[i];
-      if (w > static_cast<std::int32_t>(wPlaszczyznie.size()) - 1 || !wPlaszczyznie[w]) continue;
+      if (w > static_cast<std::int32_t>(wPlaszczyznie_.size()) - 1 || !wPlaszczyznie_[w]) continue;
       ++wPl;
-      if (rho[w] > D + 0.001) zewnatrz = true;
-      if (rho[w] < D - 0.001) wewnatrz = true;
-      if (theta[w] > o.Koniec + 1e-4) wZakresie = false;
+      if (rho_[w] > o_.D + 0.001) zewnatrz = true;
+      if (rho_[w] < o_.D - 0.001) wewnatrz = true;
+      if (theta_[w] > o_.Koniec + 1e-4) wZakresie = false;
     }
-    if (wPl < 3 || wPl < k || !zewnatrz || !wewnatrz || (tylkoLuk && !wZakresie)) continue;
-    const int pierwszy =
-        PodzielPrzezNarozniki(e, numer, el, k, [&](std::int32_t w) { return std::fabs(rho[w] - D) < 0.001; });
-    if (pierwszy < 0) continue;
-    if (pierwszy > 0) {
-      const std::int32_t wp = el.Wezly[pierwszy - 1];
-      for (int i = 1; i <= k; ++i) {
-        const int nast = i == k ? 1 : i + 1;
-        const std::int32_t a = el.Wezly[i - 1], b = el.Wezly[nast - 1];
-        if (a == wp || b == wp || !poStronach(a, b)) continue;
-        std::int32_t n = 0;
-        if (!wezelNaOkregu(a, b, n)) continue;
-        PodzielElementNaDwa(e, numer, wp, n, nast);
-        break;
-      }
-      continue;
+    return wPl >= 3 && wPl >= k && zewnatrz && wewnatrz && (!tylkoLuk_ || wZakresie);
+  }
+
+  bool PoStronach(std::int32_t a, std::int32_t b) const {
+    const double da = rho_[a] - o_.D, db = rho_[b] - o_.D;
+    return (da > 1e-4 && db < -1e-4) || (da < -1e-4 && db > 1e-4);
+  }
+
+  // A node made on a crossed edge: in the plane, on the circle, on the arc.
+  bool WezelNaOkregu(std::int32_t a, std::int32_t b, std::int32_t& n) {
+    double t = 0;
+    const TPunkt3 la = o_.Lokalne(WspolrzedneWezla(e_, a)), lb = o_.Lokalne(WspolrzedneWezla(e_, b));
+    if (!PrzeciecieZOkregiem(la, lb, o_.D, t)) return false;
+    const std::int32_t przed = Liczba();
+    n = DodajWezel(e_, o_.Punkt(o_.D, Okrag::Kat(la.x + t * (lb.x - la.x), la.y + t * (lb.y - la.y))));
+    if (n > przed) {
+      wPlaszczyznie_.resize(Liczba() + 1, 1);
+      rho_.resize(Liczba() + 1, o_.D);
+      theta_.resize(Liczba() + 1, 0);
+      Polarne(n);
+      naLuku_.push_back({theta_[n], n});
     }
+    return true;
+  }
+
+  // From the corner on the circle to the first edge across it that does not
+  // touch that corner.
+  void PodzielOdNaroznika(std::int32_t numer, const TElementPlaski& el, int k, std::int32_t wp) {
+    for (int i = 1; i <= k; ++i) {
+      const int nast = i == k ? 1 : i + 1;
+      const std::int32_t a = el.Wezly[i - 1], b = el.Wezly[nast - 1];
+      if (a == wp || b == wp || !PoStronach(a, b)) continue;
+      std::int32_t n = 0;
+      if (!WezelNaOkregu(a, b, n)) continue;
+      PodzielElementNaDwa(e_, numer, wp, n, nast);
+      return;
+    }
+  }
+
+  void PodzielMiedzyKrawedziami(std::int32_t numer, const TElementPlaski& el, int k) {
     std::int32_t nowe[2] = {0, 0};
     int konce[2] = {0, 0}, znalezione = 0;
     for (int i = 1; i <= k && znalezione < 2; ++i) {
       const int nast = i == k ? 1 : i + 1;
       const std::int32_t a = el.Wezly[i - 1], b = el.Wezly[nast - 1];
-      if (!poStronach(a, b) || !wezelNaOkregu(a, b, nowe[znalezione])) continue;
+      if (!PoStronach(a, b) || !WezelNaOkregu(a, b, nowe[znalezione])) continue;
       konce[znalezione++] = nast;
     }
-    if (znalezione == 2 && nowe[0] != nowe[1]) PodzielElementNaDwa(e, numer, nowe[0], nowe[1], konce[1]);
+    if (znalezione == 2 && nowe[0] != nowe[1]) PodzielElementNaDwa(e_, numer, nowe[0], nowe[1], konce[1]);
   }
+};
 
-  // Equal spacing along the arc from its first node.
-  if (p.PodzialRowny && naLuku.size() >= 3) {
-    std::sort(naLuku.begin(), naLuku.end());
-    naLuku.erase(std::unique(naLuku.begin(), naLuku.end(),
-                             [](const auto& a, const auto& b) { return a.second == b.second; }),
-                 naLuku.end());
-    const std::size_t n = naLuku.size();
-    const bool pelny = std::fabs(naLuku.back().first + naLuku[1].first - dwaPi) < 0.1;
-    const double krok = pelny ? dwaPi / n : (naLuku.back().first - naLuku.front().first) / (n - 1);
-    const std::size_t ostatni = pelny ? n : n - 1;
-    for (std::size_t i = 1; i < ostatni; ++i) {
-      const TPunkt3 q = o.Punkt(D, naLuku.front().first + i * krok);
-      e.WspolrzedneWezlow[naLuku[i].second - 1] = {q.x, q.y, q.z};
-    }
+// Equal spacing along the arc from its first node; a full circle spaces all
+// of them, an arc keeps its two ends.
+void RozlozRownoNaLuku(Edytor& e, const Okrag& o, std::vector<std::pair<double, std::int32_t>>& naLuku) {
+  if (naLuku.size() < 3) return;
+  std::sort(naLuku.begin(), naLuku.end());
+  naLuku.erase(std::unique(naLuku.begin(), naLuku.end(),
+                           [](const auto& a, const auto& b) { return a.second == b.second; }),
+               naLuku.end());
+  const std::size_t n = naLuku.size();
+  const bool pelny = std::fabs(naLuku.back().first + naLuku[1].first - dwaPi) < 0.1;
+  const double krok = pelny ? dwaPi / n : (naLuku.back().first - naLuku.front().first) / (n - 1);
+  const std::size_t ostatni = pelny ? n : n - 1;
+  for (std::size_t i = 1; i < ostatni; ++i) {
+    const TPunkt3 q = o.Punkt(o.D, naLuku.front().first + i * krok);
+    e.WspolrzedneWezlow[naLuku[i].second - 1] = {q.x, q.y, q.z};
   }
+}
 
-  // The elements outside or inside the circle, judged by their centres.
-  if (p.UsunNaZewnatrz || p.UsunWewnatrz) {
-    const double tol = e.Naglowek().Odchylka;
-    for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
-      TElementPlaski& el = e.ElementyPlaskie[i];
-      if (el.Wezly[0] <= 0) continue;
-      if (i < e.WidocznePlaskie.size() && !e.WidocznePlaskie[i]) continue;
-      const int k = LiczbaNaroznikow(el);
-      bool pokazany = true;
-      TPunkt3 s{};
-      for (int j = 0; j < k; ++j) {
-        if (!widoczny(el.Wezly[j])) pokazany = false;
-        const TPunkt3 q = WspolrzedneWezla(e, el.Wezly[j]);
-        s = {s.x + q.x / k, s.y + q.y / k, s.z + q.z / k};
-      }
-      if (!pokazany) continue;
-      const TPunkt3 l = o.Lokalne(s);
-      if (std::fabs(l.z) > tol) continue;
-      const double r = std::hypot(l.x, l.y);
-      if ((p.UsunNaZewnatrz && r > D) || (p.UsunWewnatrz && r < D)) el.Wezly[0] = -el.Wezly[0];
+// The shown elements in the arc's plane outside or inside the circle, judged
+// by their centres, are removed; the shown nodes become those of the shown
+// elements and bars.
+void UsunElementyPoStronieOkregu(Edytor& e, const Okrag& o, const TParametryLukuSiatki& p,
+                                 const SiatkaPrzyLuku& siatka) {
+  const double tol = e.Naglowek().Odchylka;
+  for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
+    TElementPlaski& el = e.ElementyPlaskie[i];
+    if (el.Wezly[0] <= 0) continue;
+    if (i < e.WidocznePlaskie.size() && !e.WidocznePlaskie[i]) continue;
+    const int k = LiczbaNaroznikow(el);
+    bool pokazany = true;
+    TPunkt3 s{};
+    for (int j = 0; j < k; ++j) {
+      if (!siatka.Widoczny(el.Wezly[j])) pokazany = false;
+      const TPunkt3 q = WspolrzedneWezla(e, el.Wezly[j]);
+      s = {s.x + q.x / k, s.y + q.y / k, s.z + q.z / k};
     }
-    // The shown nodes are those of the shown elements and bars.
-    std::vector<std::uint8_t> pokazane(liczba(), 0);
-    for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
-      const TElementPlaski& el = e.ElementyPlaskie[i];
-      if (el.Wezly[0] <= 0 || (i < e.WidocznePlaskie.size() && !e.WidocznePlaskie[i])) continue;
-      for (std::int32_t w : el.Wezly)
-        if (w >= 1 && w <= liczba()) pokazane[w - 1] = 1;
-    }
-    for (std::size_t b = 0; b < e.ElementyPretowe.size(); ++b) {
-      const TPret& pr = e.ElementyPretowe[b];
-      if (pr.Wezel1 <= 0 || (b < e.WidocznePrety.size() && !e.WidocznePrety[b])) continue;
-      for (std::int32_t w : {pr.Wezel1, pr.Wezel2})
-        if (w >= 1 && w <= liczba()) pokazane[w - 1] = 1;
-    }
-    e.WidoczneWezly = pokazane;
+    if (!pokazany) continue;
+    const TPunkt3 l = o.Lokalne(s);
+    if (std::fabs(l.z) > tol) continue;
+    const double r = std::hypot(l.x, l.y);
+    if ((p.UsunNaZewnatrz && r > o.D) || (p.UsunWewnatrz && r < o.D)) el.Wezly[0] = -el.Wezly[0];
   }
+  const std::int32_t liczba = siatka.Liczba();
+  std::vector<std::uint8_t> pokazane(liczba, 0);
+  for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
+    const TElementPlaski& el = e.ElementyPlaskie[i];
+    if (el.Wezly[0] <= 0 || (i < e.WidocznePlaskie.size() && !e.WidocznePlaskie[i])) continue;
+    for (std::int32_t w : el.Wezly)
+      if (w >= 1 && w <= liczba) pokazane[w - 1] = 1;
+  }
+  for (std::size_t b = 0; b < e.ElementyPretowe.size(); ++b) {
+    const TPret& pr = e.ElementyPretowe[b];
+    if (pr.Wezel1 <= 0 || (b < e.WidocznePrety.size() && !e.WidocznePrety[b])) continue;
+    for (std::int32_t w : {pr.Wezel1, pr.Wezel2})
+      if (w >= 1 && w <= liczba) pokazane[w - 1] = 1;
+  }
+  e.WidoczneWezly = pokazane;
+}
 
+}  // namespace
+
+bool UstawNaLuku(Edytor& e, const std::vector<TPunkt3>& punkty) {
+  if (punkty.size() < 3) return false;
+  const TParametryLukuSiatki& p = e.Obszary.LukSiatki;
+  Okrag o;
+  if (!OkragZPunktow(p, punkty, o)) return false;
+  SiatkaPrzyLuku siatka(e, o, p.TylkoLuk != 0);
+  siatka.PrzyciagnijWezly(p.Odleglosc);
+  siatka.PodzielPrzecinaneElementy();
+  if (p.PodzialRowny) RozlozRownoNaLuku(e, o, siatka.NaLuku());
+  if (p.UsunNaZewnatrz || p.UsunWewnatrz) UsunElementyPoStronieOkregu(e, o, p, siatka);
   ZapiszWezly(e);
   ZapiszPlaskie(e);
   ZapiszNaglowekZadania();
-  ZapamietajKrok(StanEdytora());
+  ZapamietajKrok(e);
   e.RzutNieaktualny = true;
   return true;
 }

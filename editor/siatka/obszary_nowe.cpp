@@ -101,17 +101,17 @@ bool SiatkaProstokata(Edytor& e, double b, double h, double katBoku) {
   // 1-2. The bottom row.
   const std::int32_t nB = WezlyBoku(b, hx);
   ListaNumerow dol(nB), gora(nB);
-  for (int i = 0; i < nB; ++i) dol[i] = DopiszWezel(punkt(i * b / (nB - 1), 0));
+  for (int i = 0; i < nB; ++i) dol[i] = DopiszWezel(e, punkt(i * b / (nB - 1), 0));
   // 3-4. The top row, shifted by the side angle.
   const double dx = katBoku == 90 ? 0 : h * std::cos(katBoku * pi / 180) / std::sin(katBoku * pi / 180);
-  for (int i = 0; i < nB; ++i) gora[i] = DopiszWezel(punkt(i * b / (nB - 1) + dx, h));
+  for (int i = 0; i < nB; ++i) gora[i] = DopiszWezel(e, punkt(i * b / (nB - 1) + dx, h));
   // 5. The two sides.
   const std::int32_t nH = WezlyBoku(h, hy);
   ListaNumerow prawy(nH), lewy(nH);
   prawy.front() = dol.back(), prawy.back() = gora.back();
   lewy.front() = dol.front(), lewy.back() = gora.front();
-  WezlyNaOdcinku(prawy, nH - 1);
-  WezlyNaOdcinku(lewy, nH - 1);
+  WezlyNaOdcinku(e, prawy, nH - 1);
+  WezlyNaOdcinku(e, lewy, nH - 1);
   // 6. A structured grid of quadrilaterals.
   const std::int32_t grupa = DodajGrupeSiatki(e, "Prostokąt");
   SiatkaZCzterechBokow(e, dol, prawy, gora, lewy, true,
@@ -129,8 +129,8 @@ void OdbijSiatke(Edytor& e, bool polowa, bool calosc) {
     std::vector<std::int32_t> obraz(nw + 1, 0);
     for (std::int32_t i = 1; i <= nw; ++i) {
       const TWezel w = e.WspolrzedneWezlow[i - 1];
-      if (wzgledemX) obraz[i] = std::fabs(w.x) > lmin ? DopiszWezel({-w.x, w.y, 0}) : i;
-      else obraz[i] = std::fabs(w.y) > lmin ? DopiszWezel({w.x, -w.y, w.z}) : i;
+      if (wzgledemX) obraz[i] = std::fabs(w.x) > lmin ? DopiszWezel(e, {-w.x, w.y, 0}) : i;
+      else obraz[i] = std::fabs(w.y) > lmin ? DopiszWezel(e, {w.x, -w.y, w.z}) : i;
     }
     auto o = [&](std::int32_t n) { return n >= 1 && n <= nw ? obraz[n] : n; };
     const std::int32_t ne = Ostatni(e);
@@ -143,7 +143,7 @@ void OdbijSiatke(Edytor& e, bool polowa, bool calosc) {
       else if (w[3] > 0) n[0] = o(w[0]), n[1] = o(w[3]), n[2] = o(w[2]), n[3] = o(w[1]), n[4] = 0;
       else n[0] = o(w[0]), n[1] = o(w[2]), n[2] = o(w[1]), n[3] = 0, n[4] = 0;
       std::copy(n, n + 5, el.Wezly);
-      WstawElementPlaski(Ostatni(e) + 1, el);
+      WstawElementPlaski(e, Ostatni(e) + 1, el);
     }
   };
   if (polowa || calosc) odbij(true);
@@ -161,14 +161,14 @@ void SiatkaKolaStandardowa(Edytor& e) {
   // the outer arc's first nodes.
   ListaNumerow promien(k + 1);
   for (int i = 1; i <= k + 2; ++i) {
-    const std::int32_t w = DopiszWezel({(i - 1) * dr, 0, 0});
+    const std::int32_t w = DopiszWezel(e, {(i - 1) * dr, 0, 0});
     if (i <= k + 1) promien[i - 1] = w;
   }
   const TMacierz3 osie{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
   ListaNumerow I(k + 1, 0), O(k + 1, 0);
   I[0] = k + 1, O[0] = k + 2;
-  WezlyNaLuku({0, 0, 0}, osie, I, r1, pi / 2);
-  WezlyNaLuku({0, 0, 0}, osie, O, R, pi / 2);
+  WezlyNaLuku(e, {0, 0, 0}, osie, I, r1, pi / 2);
+  WezlyNaLuku(e, {0, 0, 0}, osie, O, R, pi / 2);
   for (int j = 1; j <= k; ++j) Wstaw(e, wzor, I[j - 1], O[j - 1], O[j], I[j]);
 
   // Rows parallel to the x axis: straight across the core up to its corner,
@@ -177,13 +177,13 @@ void SiatkaKolaStandardowa(Edytor& e) {
   ListaNumerow poprzedni = promien;
   for (int j = 1; j <= m; ++j) {
     ListaNumerow rzad(k + 1, 0);
-    WezlyMiedzyPunktami({0, j * dr, 0}, {m * dr, j * dr, 0}, 1, m + 1, rzad, true);
+    WezlyMiedzyPunktami(e, {0, j * dr, 0}, {m * dr, j * dr, 0}, 1, m + 1, rzad, true);
     if (j == m) {
       TWezel& rog = e.WspolrzedneWezlow[rzad[m] - 1];
       rog.x -= 0.4 * dr, rog.y -= 0.4 * dr;
     }
     rzad[k] = I[j];
-    WezlyMiedzyPunktami(WspolrzedneWezla(e, rzad[m]), WspolrzedneWezla(e, I[j]), m + 1, k + 1, rzad, false);
+    WezlyMiedzyPunktami(e, WspolrzedneWezla(e, rzad[m]), WspolrzedneWezla(e, I[j]), m + 1, k + 1, rzad, false);
     for (int i = 1; i <= k; ++i) Wstaw(e, wzor, poprzedni[i - 1], poprzedni[i], rzad[i], rzad[i - 1]);
     poprzedni = std::move(rzad);
   }
@@ -194,7 +194,7 @@ void SiatkaKolaStandardowa(Edytor& e) {
   if (k % 2 == 1) {
     ListaNumerow dodatkowy(m + 2, 0);
     dodatkowy[0] = ukos[0], dodatkowy[m + 1] = I[m + 1];
-    WezlyMiedzyPunktami(WspolrzedneWezla(e, ukos[0]), WspolrzedneWezla(e, I[m + 1]), 1, m + 2, dodatkowy, false);
+    WezlyMiedzyPunktami(e, WspolrzedneWezla(e, ukos[0]), WspolrzedneWezla(e, I[m + 1]), 1, m + 2, dodatkowy, false);
     Wstaw(e, wzor, ukos[0], ukos[1], dodatkowy[1]);
     for (int i = 1; i <= m; ++i) Wstaw(e, wzor, ukos[i], ukos[i + 1], dodatkowy[i + 1], dodatkowy[i]);
     ukos = std::move(dodatkowy);
@@ -205,7 +205,7 @@ void SiatkaKolaStandardowa(Edytor& e) {
   for (int c = 1; c <= m; ++c) {
     ListaNumerow kolumna(s + 1, 0);
     kolumna[0] = rzadM[m - c], kolumna[s] = I[m + c + k % 2];
-    WezlyMiedzyPunktami(WspolrzedneWezla(e, kolumna[0]), WspolrzedneWezla(e, kolumna[s]), 1, s + 1, kolumna, false);
+    WezlyMiedzyPunktami(e, WspolrzedneWezla(e, kolumna[0]), WspolrzedneWezla(e, kolumna[s]), 1, s + 1, kolumna, false);
     for (int i = 1; i <= s; ++i)
       Wstaw(e, wzor, kolumnaPoprzednia[i - 1], kolumnaPoprzednia[i], kolumna[i], kolumna[i - 1]);
     kolumnaPoprzednia = std::move(kolumna);
@@ -236,7 +236,7 @@ void SiatkaWycinka(Edytor& e, const TMacierz3& osie) {
   ListaNumerow E(L.size());
   E[0] = L[0];
   for (int i = 1; i <= n; ++i)
-    E[i] = pelne ? L[i] : DodajWezel(PunktLuku(c, osie, promien(i), theta));
+    E[i] = pelne ? L[i] : DodajWezel(e, PunktLuku(c, osie, promien(i), theta));
   // Arcs from the rim inwards; an inner arc keeps about the rim's segment
   // length, losing at most three segments to the arc outside it.
   const double krok = promien(n) * theta / pk.PodzialLuku;
@@ -249,7 +249,7 @@ void SiatkaWycinka(Edytor& e, const TMacierz3& osie) {
     // The end node is given, so the arc fills the entries between.
     ListaNumerow luk(segmenty + 1, 0);
     luk[0] = L[i], luk[segmenty] = E[i];
-    WezlyNaLuku(c, osie, luk, promien(i), theta);
+    WezlyNaLuku(e, c, osie, luk, promien(i), theta);
     if (!zewnetrzny.empty()) SiatkaPasa(e, zewnetrzny, luk, wzor);
     zewnetrzny = std::move(luk);
   }
@@ -283,7 +283,7 @@ void ObrotPromienia(Edytor& e, const TMacierz3& osie) {
   for (int g = 1; g <= pk.PodzialLuku; ++g) {
     ListaNumerow nowy(n + 1, L[0]);
     for (int i = 1; i <= n; ++i)
-      nowy[i] = DodajWezel(PunktLuku(c, osie, r[i], g * beta));
+      nowy[i] = DodajWezel(e, PunktLuku(c, osie, r[i], g * beta));
     for (int i = 2; i <= n; ++i) Wstaw(e, wzor, poprzedni[i - 1], poprzedni[i], nowy[i], nowy[i - 1]);
     wachlarz.push_back(nowy[1]);
     poprzedni = std::move(nowy);
@@ -321,7 +321,7 @@ bool SiatkaKola(Edytor& e) {
     WyczyscSiatke(e);
     const int n = pk.PodzialPromienia;
     e.ListaWezlow.assign(n + 1, 0);
-    for (int i = 1; i <= n + 1; ++i) e.ListaWezlow[i - 1] = DopiszWezel({(i - 1) * pk.Promien / n, 0, 0});
+    for (int i = 1; i <= n + 1; ++i) e.ListaWezlow[i - 1] = DopiszWezel(e, {(i - 1) * pk.Promien / n, 0, 0});
     if (pk.TypD) {
       SiatkaWycinka(e);
     } else {

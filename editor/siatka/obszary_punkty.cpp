@@ -34,7 +34,7 @@ void PrzygotujBok(Edytor& e, ListaNumerow& bok, std::int32_t a, std::int32_t b, 
   if (stan == BokWolny || bok.size() < 2) {
     bok.assign(std::max(n, 1) + 1, 0);
     bok.front() = a, bok.back() = b;
-    WezlyNaOdcinku(bok, std::max(n, 1));
+    WezlyNaOdcinku(e, bok, std::max(n, 1));
   } else if (stan == BokDoWyprostowania) {
     WyprostujBok(e, bok);
   }
@@ -110,15 +110,15 @@ bool SiatkaCzworoboku(Edytor& e, const std::array<std::int32_t, 4>& rogi) {
     dc.assign(ab.size(), 0);
     dc.front() = D, dc.back() = C;
     if (p.BokCDRowny) {
-      WezlyNaOdcinku(dc, static_cast<int>(ab.size()) - 1);
+      WezlyNaOdcinku(e, dc, static_cast<int>(ab.size()) - 1);
     } else {
       e.ListaWezlow = ab;
-      WezlyNaOdcinkuWgWzoru(dc, static_cast<int>(ab.size()) - 1);
+      WezlyNaOdcinkuWgWzoru(e, dc, static_cast<int>(ab.size()) - 1);
     }
   }
   ListaNumerow ad(bc.size(), 0);
   ad.front() = A, ad.back() = D;
-  WezlyNaOdcinku(ad, static_cast<int>(bc.size()) - 1);
+  WezlyNaOdcinku(e, ad, static_cast<int>(bc.size()) - 1);
   const std::int32_t grupa = DodajGrupeSiatki(e, "Czworobok");
   SiatkaZCzterechBokow(e, ab, bc, dc, ad, !p.BokCDRowny, WzorObszaru(e, grupa));
   e.ListaWezlow.clear();
@@ -133,7 +133,7 @@ bool SiatkaTrojkata(Edytor& e, std::int32_t p1, std::int32_t p2, std::int32_t p3
   const int n = static_cast<int>(drugi.size()) - 1;
   ListaNumerow trzeci(n + 1, 0);
   trzeci.front() = p1, trzeci.back() = p3;
-  WezlyNaOdcinku(trzeci, n);
+  WezlyNaOdcinku(e, trzeci, n);
   const std::int32_t grupa = DodajGrupeSiatki(e, "Trójkąt");
   const TElementPlaski wzor = WzorObszaru(e, grupa);
   // Rows parallel to the base shrink towards the apex; the last row is the
@@ -144,7 +144,7 @@ bool SiatkaTrojkata(Edytor& e, std::int32_t p1, std::int32_t p2, std::int32_t p3
   else SiatkaPasa(e, podstawa, {p1, p2}, wzor);  // one division: the base row is the top row
   TElementPlaski el = wzor;
   el.Wezly[0] = gora[0], el.Wezly[1] = gora[1], el.Wezly[2] = p3;
-  WstawElementPlaski(static_cast<std::int32_t>(e.ElementyPlaskie.size()) + 1, el);
+  WstawElementPlaski(e, static_cast<std::int32_t>(e.ElementyPlaskie.size()) + 1, el);
   e.ListaWezlow.clear();
   o.DrugaListaWezlow.clear();
   return true;
@@ -152,17 +152,17 @@ bool SiatkaTrojkata(Edytor& e, std::int32_t p1, std::int32_t p2, std::int32_t p3
 
 void CzworobokZWymiarow(Edytor& e, double b, double h, double t) {
   const PlaszczyznaObszaru pl = e.Obszary.Obszar.Plaszczyzna;
-  const std::array<std::int32_t, 4> rogi{DopiszWezel(WPlaszczyznie(pl, 0, 0)), DopiszWezel(WPlaszczyznie(pl, b, 0)),
-                                         DopiszWezel(WPlaszczyznie(pl, (b + t) / 2, h)),
-                                         DopiszWezel(WPlaszczyznie(pl, (b - t) / 2, h))};
+  const std::array<std::int32_t, 4> rogi{DopiszWezel(e, WPlaszczyznie(pl, 0, 0)), DopiszWezel(e, WPlaszczyznie(pl, b, 0)),
+                                         DopiszWezel(e, WPlaszczyznie(pl, (b + t) / 2, h)),
+                                         DopiszWezel(e, WPlaszczyznie(pl, (b - t) / 2, h))};
   e.Obszary.Obszar.Material = e.Obszary.Obszar.Grubosc = 1;
   if (SiatkaCzworoboku(e, rogi)) ZapiszSiatke(e);
 }
 
 bool TrojkatZWymiarow(Edytor& e, double b, double h) {
   const PlaszczyznaObszaru pl = e.Obszary.Obszar.Plaszczyzna;
-  const std::int32_t p1 = DopiszWezel(WPlaszczyznie(pl, 0, 0)), p2 = DopiszWezel(WPlaszczyznie(pl, b, 0)),
-                     p3 = DopiszWezel(WPlaszczyznie(pl, b / 2, h));
+  const std::int32_t p1 = DopiszWezel(e, WPlaszczyznie(pl, 0, 0)), p2 = DopiszWezel(e, WPlaszczyznie(pl, b, 0)),
+                     p3 = DopiszWezel(e, WPlaszczyznie(pl, b / 2, h));
   e.Obszary.Obszar.Material = e.Obszary.Obszar.Grubosc = 1;
   if (!SiatkaTrojkata(e, p1, p2, p3)) return false;
   return ZapiszSiatke(e);
@@ -179,7 +179,7 @@ bool SiatkaRownolegloboku(Edytor& e, std::int32_t a, std::int32_t b, const TMaci
   } else {
     podstawa.assign(p.PodzialPodstawy + 1, 0);
     podstawa.front() = a, podstawa.back() = b;
-    WezlyNaOdcinku(podstawa, p.PodzialPodstawy);
+    WezlyNaOdcinku(e, podstawa, p.PodzialPodstawy);
   }
   const TPunkt3 p0 = WspolrzedneWezla(e, podstawa[0]);
   std::vector<double> s(podstawa.size());
@@ -196,7 +196,7 @@ bool SiatkaRownolegloboku(Edytor& e, std::int32_t a, std::int32_t b, const TMaci
     const double d = p.Wysokosc * r / p.PodzialWysokosci;
     const double g = p.Kat == 90 ? 0 : -d * std::cos(p.Kat * pi / 180) / std::sin(p.Kat * pi / 180);
     ListaNumerow rzad(podstawa.size());
-    for (std::size_t i = 0; i < rzad.size(); ++i) rzad[i] = DodajWezel(Plus(Plus(p0, g + s[i], x), d, y));
+    for (std::size_t i = 0; i < rzad.size(); ++i) rzad[i] = DodajWezel(e, Plus(Plus(p0, g + s[i], x), d, y));
     for (std::size_t i = 0; i + 1 < rzad.size(); ++i) DopiszElement(e, wzor, poprzedni[i], poprzedni[i + 1], rzad[i + 1], rzad[i]);
     poprzedni = std::move(rzad);
   }
@@ -232,7 +232,7 @@ bool SiatkaLukowaNaPunktach(Edytor& e, std::int32_t p1, std::int32_t p2, std::in
         continue;
       }
       const double f = j * kat / v;
-      luki[i][j] = DodajWezel(Plus(Plus(c, r * std::cos(f), x), r * std::sin(f), y));
+      luki[i][j] = DodajWezel(e, Plus(Plus(c, r * std::cos(f), x), r * std::sin(f), y));
     }
   }
   const std::int32_t grupa = DodajGrupeSiatki(e, "Łukowy");
@@ -298,8 +298,8 @@ bool SiatkaLukowaNaCzterechPunktach(Edytor& e, std::int32_t p1, std::int32_t p2,
   std::vector<ListaNumerow> luki(n, ListaNumerow(v + 1, 0));
   for (std::size_t i = 0; i < n; ++i) {
     luki[i][0] = podstawa[i];
-    for (int j = 1; j < v; ++j) luki[i][j] = DodajWezel(punkty[i][j]);
-    luki[i][v] = i == 0 ? p4 : i + 1 == n ? p3 : wlasne ? wierzch[i] : DodajWezel(gora[i]);
+    for (int j = 1; j < v; ++j) luki[i][j] = DodajWezel(e, punkty[i][j]);
+    luki[i][v] = i == 0 ? p4 : i + 1 == n ? p3 : wlasne ? wierzch[i] : DodajWezel(e, gora[i]);
   }
   const std::int32_t grupa = DodajGrupeSiatki(e, "Łukowy");
   const TElementPlaski wzor = WzorObszaru(e, grupa);
@@ -327,7 +327,7 @@ bool SiatkaLukowa(Edytor& e, std::int32_t na, std::int32_t nr, double w, double 
   for (int k = 1; k <= pierscienie; ++k)
     for (int i = 1; i <= nr + 1; ++i) {
       const double r = rin + (i - 1) * dr;
-      DopiszWezel(WPlaszczyznie(pl, std::cos((k - 1) * dt) * r - rin, std::sin((k - 1) * dt) * r));
+      DopiszWezel(e, WPlaszczyznie(pl, std::cos((k - 1) * dt) * r - rin, std::sin((k - 1) * dt) * r));
     }
   TParametryObszaru& p = e.Obszary.Obszar;
   if (p.Material == 0) p.Material = 1;

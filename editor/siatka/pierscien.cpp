@@ -158,7 +158,7 @@ class Szew {
       std::erase(r, n);
       for (int k = 0; k < 5; ++k) el.Wezly[k] = k < static_cast<int>(r.size()) ? r[k] : 0;
       if (r.size() >= 3) {
-        WstawElementPlaski(uzywa, el);
+        WstawElementPlaski(e_, uzywa, el);
       } else {
         e_.ElementyPlaskie[uzywa - 1].Wezly[0] = -std::abs(e_.ElementyPlaskie[uzywa - 1].Wezly[0]);
       }
@@ -228,7 +228,7 @@ std::int32_t PierscienBelki(Edytor& e, const TPunkt3& C) {
     std::vector<std::int32_t> rzad(m);
     for (std::int32_t j = 0; j < m; ++j) {
       const double t = 2 * std::numbers::pi * j / m;
-      rzad[j] = DopiszWezel({C.x + q * std::cos(t), C.y + q * std::sin(t), C.z});
+      rzad[j] = DopiszWezel(e, {C.x + q * std::cos(t), C.y + q * std::sin(t), C.z});
     }
     pierscienie.push_back(std::move(rzad));
   }

@@ -81,7 +81,7 @@ struct Ciecie {
     if (auto it = przeciecia.find(klucz); it != przeciecia.end()) return it->second;
     const TPunkt3 a = lokalne[static_cast<std::size_t>(k1 - 1)], b = lokalne[static_cast<std::size_t>(k2 - 1)];
     const double x = b.x - b.z * (b.x - a.x) / (b.z - a.z), y = b.y - b.z * (b.y - a.y) / (b.z - a.z);
-    const std::int32_t n = DopiszWezel(Globalny(x, y));
+    const std::int32_t n = DopiszWezel(e, Globalny(x, y));
     lokalne.resize(static_cast<std::size_t>(n));
     lokalne[static_cast<std::size_t>(n - 1)] = {x, y, 0};
     przeciecia[klucz] = n;
@@ -92,9 +92,9 @@ struct Ciecie {
   // A piece the store refuses (no area) leaves the element whole.
   void Podziel(std::int32_t numer, const TElementPlaski& el, const TElementPlaski& nowy) {
     const auto przed = static_cast<std::int32_t>(e.ElementyPlaskie.size());
-    WstawElementPlaski(przed + 1, nowy);
+    WstawElementPlaski(e, przed + 1, nowy);
     if (static_cast<std::int32_t>(e.ElementyPlaskie.size()) == przed) return;
-    WstawElementPlaski(numer, el);
+    WstawElementPlaski(e, numer, el);
     kopie.push_back({numer, przed + 1});
   }
 };

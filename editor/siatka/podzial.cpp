@@ -73,12 +73,12 @@ std::int32_t PodzielJedenElement(Edytor& e, std::int32_t a, std::int32_t b) {
   if (el.Wezly[4] != b) el.Wezly[4] = 0;
   if (el.Wezly[4] == 0 && el.Wezly[3] != b) el.Wezly[3] = 0;
   const auto przed = static_cast<std::int32_t>(e.ElementyPlaskie.size());
-  WstawElementPlaski(przed + 1, nowy);
+  WstawElementPlaski(e, przed + 1, nowy);
   // The element itself is stored again so that its centre follows.
-  WstawElementPlaski(numer, e.ElementyPlaskie[numer - 1]);
+  WstawElementPlaski(e, numer, e.ElementyPlaskie[numer - 1]);
   const bool nowyJest = static_cast<std::int32_t>(e.ElementyPlaskie.size()) > przed;
   if (nowyJest) KopiujDaneElementu(e, numer, {przed + 1});
-  ZapamietajKrok(StanEdytora());
+  ZapamietajKrok(e);
   return nowyJest ? przed + 1 : 0;
 }
 
@@ -103,7 +103,7 @@ bool DodajElementPlaski(Edytor& e, const std::vector<std::int32_t>& wezly) {
   // Closing the polygon on the first node makes a triangle.
   if (el.Wezly[3] == el.Wezly[0]) el.Wezly[3] = 0;
   const std::size_t przed = e.ElementyPlaskie.size();
-  WstawElementPlaski(static_cast<std::int32_t>(przed) + 1, el);
+  WstawElementPlaski(e, static_cast<std::int32_t>(przed) + 1, el);
   if (e.ElementyPlaskie.size() == przed) return false;
   return ZapiszSiatke(e);
 }

@@ -67,7 +67,7 @@ void WstawWezelWBok(Edytor& e, std::int32_t a, std::int32_t b, const std::vector
       std::copy(kawalek.begin(), kawalek.end(), nowy.Wezly);
       std::copy(zostaje.begin(), zostaje.end(), c);
       const auto przed = static_cast<std::int32_t>(e.ElementyPlaskie.size());
-      WstawElementPlaski(przed + 1, nowy);
+      WstawElementPlaski(e, przed + 1, nowy);
       if (static_cast<std::int32_t>(e.ElementyPlaskie.size()) > przed) KopiujDaneElementu(e, numer, {przed + 1});
     }
     return;
@@ -102,11 +102,11 @@ void PodzielElementy(Edytor& e, const std::vector<std::int32_t>& lista) {
       const TPunkt3 p = WspolrzedneWezla(e, el.Wezly[i]);
       s = {s.x + p.x / rogi, s.y + p.y / rogi, s.z + p.z / rogi};
     }
-    const std::int32_t srodek = DodajWezel(s);
+    const std::int32_t srodek = DodajWezel(e, s);
     std::int32_t m[4] = {0, 0, 0, 0};
     for (int j = 0; j < rogi; ++j) {
       const std::int32_t a = el.Wezly[j], b = el.Wezly[(j + 1) % rogi];
-      m[j] = (k == 5 && j == 3) ? el.Wezly[4] : DodajWezel(Srodek(WspolrzedneWezla(e, a), WspolrzedneWezla(e, b)));
+      m[j] = (k == 5 && j == 3) ? el.Wezly[4] : DodajWezel(e, Srodek(WspolrzedneWezla(e, a), WspolrzedneWezla(e, b)));
       const auto klucz = std::minmax(a, b);
       if (!(k == 5 && j == 3) && boki[klucz] == 1) brzeg[klucz] = m[j];
     }
@@ -119,12 +119,12 @@ void PodzielElementy(Edytor& e, const std::vector<std::int32_t>& lista) {
       // The first side runs as the divided element's first side did.
       for (int r = 0; r < 5 - j; ++r) ObrocCzworobok(q);
       const auto przed = static_cast<std::int32_t>(e.ElementyPlaskie.size());
-      WstawElementPlaski(przed + 1, q);
+      WstawElementPlaski(e, przed + 1, q);
       if (static_cast<std::int32_t>(e.ElementyPlaskie.size()) > przed) nowe.push_back(przed + 1);
     }
     TElementPlaski sam = wzor;
     sam.Wezly[0] = el.Wezly[0], sam.Wezly[1] = m[0], sam.Wezly[2] = srodek, sam.Wezly[3] = m[rogi - 1];
-    WstawElementPlaski(n, sam);
+    WstawElementPlaski(e, n, sam);
     if (!nowe.empty()) KopiujDaneElementu(e, n, nowe);
   }
   for (const auto& [bok, wezel] : brzeg) WstawWezelWBok(e, bok.first, bok.second, podzielony, liczba, wezel);

@@ -95,7 +95,7 @@ bool DodajSciane(Edytor& e, ListaNumerow linia, const std::vector<std::int32_t>&
     for (std::size_t i = 0; i < linia.size(); ++i) {
       const TPunkt3 b = WspolrzedneWezla(e, linia[i]);
       if (luk && std::hypot(b.x - srodek.x, b.y - srodek.y, b.z - srodek.z) < 1e-9) continue;
-      nowy[i] = DodajWezel(Przesun(b, normalna, k * krok));
+      nowy[i] = DodajWezel(e, Przesun(b, normalna, k * krok));
     }
     for (std::size_t i = 1; i < linia.size(); ++i)
       if (rzad[i - 1] && rzad[i] && nowy[i] && nowy[i - 1]) DopiszElement(e, wzor, rzad[i - 1], rzad[i], nowy[i], nowy[i - 1]);

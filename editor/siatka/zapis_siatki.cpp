@@ -57,7 +57,7 @@ void DopiszElement(Edytor& e, const TElementPlaski& wzor, std::int32_t a, std::i
                    std::int32_t d, std::int32_t f) {
   TElementPlaski el = wzor;
   el.Wezly[0] = a, el.Wezly[1] = b, el.Wezly[2] = c, el.Wezly[3] = d, el.Wezly[4] = f;
-  WstawElementPlaski(static_cast<std::int32_t>(e.ElementyPlaskie.size()) + 1, el);
+  WstawElementPlaski(e, static_cast<std::int32_t>(e.ElementyPlaskie.size()) + 1, el);
 }
 
 bool BladSiatki(const std::string& linia1, const std::string& linia2) {
@@ -107,7 +107,7 @@ bool ZapiszSiatke(Edytor& e) {
     KomunikatEdytora("BŁĄD", "Błąd zapisu pliku", std::filesystem::path(blad).filename().string(), "OK");
     return false;
   }
-  ZapamietajKrok(StanEdytora());
+  ZapamietajKrok(e);
   return true;
 }
 

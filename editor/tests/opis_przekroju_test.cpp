@@ -41,7 +41,7 @@ TEST_F(OpisPrzekroju, OuterContourDropsClosingPointAndMovesToReference) {
   E().NumerPrzekroju = 3;
   ZapiszOpis(4, 0, 0.0, {Prostokat(true, 0), Prostokat(false, 0)});
   TRekordPrzekrojuPlik n{};
-  ASSERT_TRUE(CzytajOpisPrzekroju(n));
+  ASSERT_TRUE(CzytajOpisPrzekroju(E(), n));
   EXPECT_EQ(n.KodyRodzaju[0], 4);
   const auto& z = E().ZarysPrzekroju;
   // 3 outer + 2 inner of the first record, 3 outer of the second.
@@ -60,7 +60,7 @@ TEST_F(OpisPrzekroju, KindSixKeepsLastPointAndOwnNumbers) {
   E().NumerPrzekroju = 3;
   ZapiszOpis(6, -1, 0.0, {Prostokat(false, 7)});
   TRekordPrzekrojuPlik n{};
-  ASSERT_TRUE(CzytajOpisPrzekroju(n));
+  ASSERT_TRUE(CzytajOpisPrzekroju(E(), n));
   ASSERT_EQ(E().ZarysPrzekroju.size(), 4u);
   EXPECT_EQ(E().ZarysPrzekroju[3].Kontur, 7);
 }
@@ -78,7 +78,7 @@ TEST_F(OpisPrzekroju, PrincipalAngleAndBarTurnRotateTheOutline) {
   E().ZbiorWyboru = {1};
   E().PokazObrotPrzekroju = true;
   TRekordPrzekrojuPlik n{};
-  ASSERT_TRUE(CzytajOpisPrzekroju(n));
+  ASSERT_TRUE(CzytajOpisPrzekroju(E(), n));
   EXPECT_NEAR(E().ZarysPrzekroju[1].y, -4 * std::sqrt(0.5), 1e-12);
   EXPECT_NEAR(E().ZarysPrzekroju[1].z, -4 * std::sqrt(0.5), 1e-12);
 }
@@ -86,10 +86,10 @@ TEST_F(OpisPrzekroju, PrincipalAngleAndBarTurnRotateTheOutline) {
 TEST_F(OpisPrzekroju, NoNumberOrMissingFileReadsNothing) {
   TRekordPrzekrojuPlik n{};
   E().ZarysPrzekroju = {TPunktZarysu{1, 2, 3, 1}};
-  EXPECT_FALSE(CzytajOpisPrzekroju(n));
+  EXPECT_FALSE(CzytajOpisPrzekroju(E(), n));
   EXPECT_TRUE(komunikaty_.empty());
   E().NumerPrzekroju = 12;
-  EXPECT_FALSE(CzytajOpisPrzekroju(n));
+  EXPECT_FALSE(CzytajOpisPrzekroju(E(), n));
   ASSERT_EQ(komunikaty_.size(), 1u);
   EXPECT_EQ(komunikaty_[0].Naglowek, "BŁĄD");
   EXPECT_EQ(komunikaty_[0].Linia1, "Brak pliku: " + Sciezka("Test.012"));
@@ -104,7 +104,7 @@ TEST_F(OpisPrzekroju, CountsBeyondTheRecordAreBounded) {
   k.LiczbaPunktowOtworu = 500;
   ZapiszOpis(4, 0, 0.0, {k});
   TRekordPrzekrojuPlik n{};
-  ASSERT_TRUE(CzytajOpisPrzekroju(n));
+  ASSERT_TRUE(CzytajOpisPrzekroju(E(), n));
   EXPECT_EQ(E().ZarysPrzekroju.size(), 37u + 37u);
 }
 
@@ -117,7 +117,7 @@ TEST_F(OpisPrzekroju, SmallestCountReadsNoPoint) {
   k.LiczbaPunktowOtworu = 0;
   ZapiszOpis(4, 0, 0.0, {k});
   TRekordPrzekrojuPlik n{};
-  ASSERT_TRUE(CzytajOpisPrzekroju(n));
+  ASSERT_TRUE(CzytajOpisPrzekroju(E(), n));
   EXPECT_TRUE(E().ZarysPrzekroju.empty());
 }
 

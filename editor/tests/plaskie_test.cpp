@@ -23,7 +23,7 @@ class Plaskie : public TestEdytora {
     TElementPlaski el{};
     for (std::size_t i = 0; i < w.size(); ++i) el.Wezly[i] = w[i];
     const auto przed = E().ElementyPlaskie.size();
-    WstawElementPlaski(static_cast<std::int32_t>(przed) + 1, el);
+    WstawElementPlaski(E(), static_cast<std::int32_t>(przed) + 1, el);
     if (E().ElementyPlaskie.size() == przed) return {};
     const auto& s = E().ElementyPlaskie.back().Wezly;
     return {s[0], s[1], s[2], s[3], s[4]};
@@ -68,37 +68,37 @@ TEST_F(Plaskie, SmallestStoredArea) {
 // the same place; a node marked inactive is passed over.
 TEST_F(Plaskie, PointOnANodeOfATaskJustReadIsThatNode) {
   ASSERT_TRUE(E().AktywneWezly.empty());
-  EXPECT_EQ(DodajWezel({1.004, 1, 0}), 3);
+  EXPECT_EQ(DodajWezel(E(), {1.004, 1, 0}), 3);
   EXPECT_EQ(E().WspolrzedneWezlow.size(), 5u);
   E().AktywneWezly.assign(5, 1);
   E().AktywneWezly[3] = 0;
-  EXPECT_EQ(DodajWezel({0, 1, 0}), 6);
+  EXPECT_EQ(DodajWezel(E(), {0, 1, 0}), 6);
 }
 
 TEST_F(Plaskie, NodeRows) {
   // Side 1-2 in four parts: 0.5 exists as node 5 (reused), 0.25 and 0.75 new.
   std::vector<std::int32_t> l{1, 0, 0, 0, 2};
-  WezlyNaOdcinku(l, 4);
+  WezlyNaOdcinku(E(), l, 4);
   EXPECT_EQ(l[2], 5);
   EXPECT_EQ(l[1], 6);
   EXPECT_EQ(l[3], 7);
   EXPECT_DOUBLE_EQ(E().WspolrzedneWezlow[6].x, 0.75);
   // After a pattern of a 4 m side with nodes at 0, 1, 3, 4 m: a quarter and
   // three quarters of the side 4-3.
-  NowyWezel(0, 5, 0);
+  NowyWezel(E(), 0, 5, 0);
   const auto n0 = E().LiczbaWezlow();
-  NowyWezel(1, 5, 0);
-  NowyWezel(3, 5, 0);
-  NowyWezel(4, 5, 0);
+  NowyWezel(E(), 1, 5, 0);
+  NowyWezel(E(), 3, 5, 0);
+  NowyWezel(E(), 4, 5, 0);
   E().ListaWezlow = {n0, n0 + 1, n0 + 2, n0 + 3};
   std::vector<std::int32_t> w{4, 0, 0, 3};
-  WezlyNaOdcinkuWgWzoru(w, 3);
+  WezlyNaOdcinkuWgWzoru(E(), w, 3);
   EXPECT_DOUBLE_EQ(E().WspolrzedneWezlow[w[1] - 1].x, 0.25);
   EXPECT_DOUBLE_EQ(E().WspolrzedneWezlow[w[2] - 1].x, 0.75);
   // An arc of a quarter circle in four steps with the end created too.
   std::vector<std::int32_t> luk{1, 0, 0, 0, 0};
   const TMacierz3 I{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
-  WezlyNaLuku({0, 0, 0}, I, luk, 10.0, std::numbers::pi / 2);
+  WezlyNaLuku(E(), {0, 0, 0}, I, luk, 10.0, std::numbers::pi / 2);
   const TWezel& p1 = E().WspolrzedneWezlow[luk[1] - 1];
   EXPECT_NEAR(p1.x, 10 * std::cos(std::numbers::pi / 8), 1e-12);
   const TWezel& p4 = E().WspolrzedneWezlow[luk[4] - 1];

@@ -22,7 +22,7 @@ TEST_F(OdczytEdytora, SkrzynkaZOtworem) {
   edytor::UstawZadanie(f + "/Rama");
   edytor::StanEdytora().NumerPrzekroju = 1;
   TRekordPrzekrojuPlik naglowek{};
-  ASSERT_TRUE(edytor::CzytajOpisPrzekroju(naglowek));
+  ASSERT_TRUE(edytor::CzytajOpisPrzekroju(edytor::StanEdytora(), naglowek));
   EXPECT_EQ(naglowek.KodyRodzaju[0], 4);
   EXPECT_EQ(naglowek.Parametry.Opis.Tekst(), "Bisymetryczna");
   EXPECT_DOUBLE_EQ(naglowek.Parametry.Jx, P.Jx);
@@ -45,7 +45,7 @@ TEST_F(OdczytEdytora, KatownikObroconyDoOsiGlownych) {
   edytor::UstawZadanie(f + "/Rama");
   edytor::StanEdytora().NumerPrzekroju = 12;
   TRekordPrzekrojuPlik naglowek{};
-  ASSERT_TRUE(edytor::CzytajOpisPrzekroju(naglowek));
+  ASSERT_TRUE(edytor::CzytajOpisPrzekroju(edytor::StanEdytora(), naglowek));
   const auto& z = edytor::StanEdytora().ZarysPrzekroju;
   ASSERT_EQ(z.size(), 6u);
   // In the principal frame the second moments of the outline's vertices carry

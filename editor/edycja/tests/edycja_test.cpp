@@ -670,8 +670,8 @@ TEST_F(Edycja, FiveNodeElementWithNoOrderIsListedAsFaulty) {
   tr.Wezly[0] = 1, tr.Wezly[1] = 2, tr.Wezly[2] = 3;
   e.ElementyPlaskie = {pi, tr};
   e.Obliczenia.BledneElementy.clear();
-  UporzadkujElementPieciowezlowy(1);
-  UporzadkujElementPieciowezlowy(2);
+  UporzadkujElementPieciowezlowy(e, 1);
+  UporzadkujElementPieciowezlowy(e, 2);
   using V = std::vector<std::int32_t>;
   EXPECT_EQ(V(e.ElementyPlaskie[0].Wezly, e.ElementyPlaskie[0].Wezly + 5), (V{1, 5, 4, 3, 2}));
   EXPECT_EQ(V(e.ElementyPlaskie[1].Wezly, e.ElementyPlaskie[1].Wezly + 5), (V{1, 3, 2, 0, 0}));

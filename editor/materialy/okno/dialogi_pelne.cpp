@@ -81,6 +81,21 @@ TFormMatPelny::TFormMatPelny(Edytor& e, const std::string& folder)
       LabelEnter(this, "LabelEnter"),
       SpeedButtonRysuj(this, "SpeedButtonRysuj"),
       folder_(folder) {
+  zAlfaZ_ = e.TypModelu() == TypModeluZadania::OsiowaSymetria || e.TypModelu() == TypModeluZadania::Tarcza;
+  ZbudujPoleOpisu();
+  ZbudujMacierzSprezystosci();
+  ZbudujModulIWspolczynniki();
+  ZbudujPrzyciskBazy();
+  WypelnijWartosci();
+  PodlaczPrzyciski();
+}
+
+std::array<ui::Edit*, 6> TFormMatPelny::PolaD() {
+  return {&EditD11, &EditD12, &EditD13, &EditD22, &EditD23, &EditD33};
+}
+
+// The window and the description field with its clearing button.
+void TFormMatPelny::ZbudujPoleOpisu() {
   SetCaption("Materiał");
   SetBorderStyle(ui::bsDialog);
   SetClientSize(300, 470);
@@ -99,10 +114,13 @@ TFormMatPelny::TFormMatPelny(Edytor& e, const std::string& folder)
     k = 0;
     EditD11.SetFocus();
   };
+}
 
+// The six terms of the elasticity matrix and the material axis angle.
+void TFormMatPelny::ZbudujMacierzSprezystosci() {
   GroupBoxD.SetBounds(8, 36, 284, 110);
   GroupBoxD.SetCaption(" Macierz sprężystości ");
-  ui::Edit* d[6] = {&EditD11, &EditD12, &EditD13, &EditD22, &EditD23, &EditD33};
+  const std::array<ui::Edit*, 6> d = PolaD();
   // D11 D12 D13 in the first row, D22 D23 in the second, D33 in the third:
   // the upper triangle of the symmetric matrix.
   const int kol[6] = {0, 1, 2, 1, 2, 2}, wiersz[6] = {0, 0, 0, 1, 1, 2};
@@ -119,9 +137,13 @@ TFormMatPelny::TFormMatPelny(Edytor& e, const std::string& folder)
   LabelKat.SetCaption("Kąt osi materiałowej względem osi X");
   EditKat.SetBounds(212, 152, 80, 21);
   PoleLiczby(EditKat, LabelEnter, 6, "°", EditE);
+}
 
-  const bool osiowo = e.TypModelu() == TypModeluZadania::OsiowaSymetria || e.TypModelu() == TypModeluZadania::Tarcza;
-  zAlfaZ_ = osiowo;
+// The modulus and Poisson ratio (the stress matrix of axisymmetric and wall
+// models, the moment matrix of plates), the unit weight and the thermal
+// coefficients (the Z one for axisymmetric and wall models only).
+void TFormMatPelny::ZbudujModulIWspolczynniki() {
+  const bool osiowo = zAlfaZ_;
   GroupBoxM.SetBounds(8, 180, 284, 50);
   GroupBoxM.SetCaption(osiowo ? " Macierz naprężeń " : " Macierz momentów ");
   LabelE.SetBounds(6, 21, 50, 16);
@@ -154,7 +176,10 @@ TFormMatPelny::TFormMatPelny(Edytor& e, const std::string& folder)
   PoleLiczby(EditAlX, LabelEnter, 8, "", EditAlY);
   PoleLiczby(EditAlY, LabelEnter, 8, "", ButtonOK);
   PoleLiczby(EditAlZ, LabelEnter, 8, "", ButtonOK);
+}
 
+// "Dodaj do bazy", the unused mark and the Enter prompt.
+void TFormMatPelny::ZbudujPrzyciskBazy() {
   SpeedButtonBaza.SetBounds(160, 370, 132, 25);
   SpeedButtonBaza.SetCaption("Dodaj do bazy");
   SpeedButtonBaza.SetHint("Baza danych materiałowych");
@@ -168,11 +193,14 @@ TFormMatPelny::TFormMatPelny(Edytor& e, const std::string& folder)
   LabelEnter.SetBounds(110, 400, 180, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
+}
 
-  // A full description shown or edited: its stored values; otherwise the
-  // defaults of the thermal coefficients and the angle.
-  const TMaterial& m = e.Materialy.Biezacy;
-  if ((e.Materialy.Edycja || e.Materialy.Podglad) && m.PelnyOpis == 1) {
+// A full description shown or edited: its stored values; otherwise the
+// defaults of the thermal coefficients and the angle.
+void TFormMatPelny::WypelnijWartosci() {
+  const std::array<ui::Edit*, 6> d = PolaD();
+  const TMaterial& m = e_.Materialy.Biezacy;
+  if ((e_.Materialy.Edycja || e_.Materialy.Podglad) && m.PelnyOpis == 1) {
     EditOpis.SetText(m.Nazwa.Tekst());
     EditE.SetText(Wartosc(6, m.E, " MPa"));
     for (int i = 0; i < 6; ++i) d[i]->SetText(Wartosc(6, m.D[i], " MPa"));
@@ -186,7 +214,11 @@ TFormMatPelny::TFormMatPelny(Edytor& e, const std::string& folder)
     for (ui::Edit* p : {&EditAlX, &EditAlY, &EditAlZ}) p->SetText("0,00001 1/°C");
     EditKat.SetText("0,0°");
   }
-  Opcje.Ustaw(e, 370);
+}
+
+// The options panel, OK, "Anuluj", "[R]ysuj" and the view-only mode.
+void TFormMatPelny::PodlaczPrzyciski() {
+  Opcje.Ustaw(e_, 370);
   Opcje.Panel2.SetBounds(8, 370, 148, 46);
   ButtonOK.SetBounds(8, 430, 80, 25);
   ButtonOK.SetCaption("OK");
@@ -204,13 +236,13 @@ TFormMatPelny::TFormMatPelny(Edytor& e, const std::string& folder)
     if (Rysuj) Rysuj();
     ButtonOK.SetFocus();
   };
-  if (e.Materialy.Podglad || e.Materialy.Odczyt) SpeedButtonRysuj.SetVisible(true);
-  if (e.Materialy.Podglad) {
+  if (e_.Materialy.Podglad || e_.Materialy.Odczyt) SpeedButtonRysuj.SetVisible(true);
+  if (e_.Materialy.Podglad) {
     GroupBoxD.SetEnabled(false);
     GroupBoxM.SetEnabled(false);
     GroupBoxAl.SetEnabled(false);
     SpeedButtonBaza.SetVisible(false);
-    UstawPodglad(*this, e, Opcje, SpeedButtonAnuluj, "Materiał",
+    UstawPodglad(*this, e_, Opcje, SpeedButtonAnuluj, "Materiał",
                  {&EditOpis, &EditD11, &EditD12, &EditD13, &EditD22, &EditD23, &EditD33, &EditKat, &EditE, &EditNi,
                   &EditGa, &EditAlX, &EditAlY, &EditAlZ});
   }

@@ -54,6 +54,13 @@ class TFormMatPelny : public DialogMaterialu {
  private:
   std::string folder_;
   bool zAlfaZ_;
+  std::array<ui::Edit*, 6> PolaD();
+  void ZbudujPoleOpisu();
+  void ZbudujMacierzSprezystosci();
+  void ZbudujModulIWspolczynniki();
+  void ZbudujPrzyciskBazy();
+  void WypelnijWartosci();
+  void PodlaczPrzyciski();
   void ButtonOKClick();
 };
 

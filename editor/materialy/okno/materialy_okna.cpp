@@ -48,7 +48,7 @@ std::vector<std::string> WierszeMaterialow(Edytor& e) {
 
 }  // namespace
 
-MaterialyOkna::MaterialyOkna(TFormDane& okno)
+MaterialyOkna::MaterialyOkna(Edytor& e, TFormDane& okno)
     : PopupMenuMat(&okno, "PopupMenuMat"),
       PokazMat(&PopupMenuMat, "PokazMat", "Pokaż materiał"),
       JakPokazac(&PopupMenuMat, "JakPokazac", "Jak pokazać"),
@@ -76,26 +76,26 @@ MaterialyOkna::MaterialyOkna(TFormDane& okno)
       ZBazyInny(&PopupMenuMat, "ZBazyInny", "Z bazy Inny"),
       EdycjaBazyInny(&PopupMenuMat, "EdycjaBazyInny", "Edycja bazy Inny"),
       EdycjabazyPelny(&PopupMenuMat, "EdycjabazyPelny", "Edycja bazy Pełny"),
-      okno_(okno) {
+      e_(e), okno_(okno) {
   MapaMat.SetChecked(true);
   okno_.SpeedButtonMater.OnClick = [this](ui::Component*) {
-    PrzygotujMenuMaterialow(StanEdytora());
+    PrzygotujMenuMaterialow(e_);
     const ui::TPoint p = ui::Mouse().CursorPos();
     PopupMenuMat.Popup(p.X, p.Y);
   };
-  Stal.OnClick = [this](ui::Component*) { ZadajMaterial(StanEdytora(), Rodzaj::Stal); };
-  Beton.OnClick = [this](ui::Component*) { ZadajMaterial(StanEdytora(), Rodzaj::Beton); };
-  Drewno.OnClick = [this](ui::Component*) { ZadajMaterial(StanEdytora(), Rodzaj::Drewno); };
-  InnyMat.OnClick = [this](ui::Component*) { ZadajMaterial(StanEdytora(), Rodzaj::Inny); };
-  MatGrunt.OnClick = [this](ui::Component*) { ZadajMaterial(StanEdytora(), Rodzaj::Grunt); };
+  Stal.OnClick = [this](ui::Component*) { ZadajMaterial(e_, Rodzaj::Stal); };
+  Beton.OnClick = [this](ui::Component*) { ZadajMaterial(e_, Rodzaj::Beton); };
+  Drewno.OnClick = [this](ui::Component*) { ZadajMaterial(e_, Rodzaj::Drewno); };
+  InnyMat.OnClick = [this](ui::Component*) { ZadajMaterial(e_, Rodzaj::Inny); };
+  MatGrunt.OnClick = [this](ui::Component*) { ZadajMaterial(e_, Rodzaj::Grunt); };
   PelnyMat.OnClick = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     if (e.LiczbaPretow() > 0 && e.LiczbaPlaskich() > 0)
       KomunikatEdytora("INFORMACJA", "Ten opis materiału może być", "zadany tylko w powłokach");
     ZadajMaterial(e, Rodzaj::Pelny);
   };
-  EdycjaBazyInny.OnClick = [this](ui::Component*) { EdytujBazeMaterialow(StanEdytora(), false); };
-  EdycjabazyPelny.OnClick = [this](ui::Component*) { EdytujBazeMaterialow(StanEdytora(), true); };
+  EdycjaBazyInny.OnClick = [this](ui::Component*) { EdytujBazeMaterialow(e_, false); };
+  EdycjabazyPelny.OnClick = [this](ui::Component*) { EdytujBazeMaterialow(e_, true); };
   PokazMat.OnClick = [this](ui::Component*) {
     StanRysunku& r = Rysunek();
     r.PokazMat = !r.PokazMat;
@@ -116,26 +116,26 @@ MaterialyOkna::MaterialyOkna(TFormDane& okno)
   MapaMat.OnClick = [jak](ui::Component*) { jak(true); };
   BrzegiMat.OnClick = [jak](ui::Component*) { jak(false); };
   UsunWszystkieMat.OnClick = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     if (KomunikatEdytora("PYTANIE", "Usunąć opis wszystkich materiałów?", "", "Tak", "Nie")) UsunMaterialy(e);
     ZapiszElementyIKrok(e);
   };
   UsunZbedneMat.OnClick = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     if (!KomunikatEdytora("PYTANIE", "Usunąć opis zbędnych materiałów", "", "Tak", "Nie")) return;
     UsunZbedneMaterialy(e);
     ZapiszElementyIKrok(e);
   };
-  ZamienMat.OnClick = [this](ui::Component*) { Zamien(StanEdytora()); };
+  ZamienMat.OnClick = [this](ui::Component*) { Zamien(e_); };
   ListaZmiennosci.OnClick = [this](ui::Component*) {
     TFormListaKolumn d("TFormListy", "Zmiana modułu E", {"Schemat", "Materiał", "Mnożnik E"},
-                       WierszeZmianModuluE(StanEdytora()));
+                       WierszeZmianModuluE(e_));
     d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
     d.ShowModal();
     okno_.PozycjaOkna = {d.Left(), d.Top()};
   };
   UsunZmiennosci.OnClick = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     if (!KomunikatEdytora("PYTANIE", "Usunąć zmiany materiału w schematach?", "", "Tak", "Nie")) return;
     if (!UsunZmianyMaterialu(e)) KomunikatEdytora(KomunikatBlad, "Nie można usunąć pliku", e.Pliki().ZMM.Nazwa());
     ZapamietajKrok(e);
@@ -143,25 +143,25 @@ MaterialyOkna::MaterialyOkna(TFormDane& okno)
   };
   ListaMat.OnClick = [this](ui::Component*) {
     wyborPodwojnych_ = 0;
-    PokazListeMaterialow(StanEdytora());
+    PokazListeMaterialow(e_);
   };
   for (auto [pozycja, wybor] : {std::pair{&ListaPierwsze, 1}, std::pair{&ListaDrugie, 2}, std::pair{&ListaRazem, 0}})
     pozycja->OnClick = [this, w = wybor](ui::Component*) {
       ListaPierwsze.SetChecked(w == 1);
       ListaDrugie.SetChecked(w == 2);
       wyborPodwojnych_ = w;
-      PokazListeMaterialow(StanEdytora());
+      PokazListeMaterialow(e_);
       wyborPodwojnych_ = 0;
     };
   OdczytMat.OnClick = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     e.Materialy.Podglad = e.Materialy.Odczyt = true;
-    okno_.EdycjaGeometrii->RozpocznijWyborPretow("Wybierz miejsce", [this] { OdczytajWybrany(StanEdytora()); });
+    okno_.EdycjaGeometrii->RozpocznijWyborPretow("Wybierz miejsce", [this] { OdczytajWybrany(e_); });
   };
   // "Zakończ" ends the assignment pick too.
   zakonczPoprzednie_ = okno_.SpeedButtonZakoncz.OnClick;
   okno_.SpeedButtonZakoncz.OnClick = [this](ui::Component* c) {
-    StanMaterialow& s = StanEdytora().Materialy;
+    StanMaterialow& s = e_.Materialy;
     s.Zadawanie = s.Podglad = s.Odczyt = false;
     if (zakonczPoprzednie_) zakonczPoprzednie_(c);
   };
@@ -195,7 +195,7 @@ void MaterialyOkna::PrzygotujMenuMaterialow(Edytor& e) {
     for (std::size_t i = 0; i < baza.size(); ++i) {
       const int n = static_cast<int>(i + 1);
       ui::MenuItem* z = ZBazyInny.Add("ZBazyInny" + std::to_string(n), std::to_string(n) + "." + baza[i].Nazwa.Tekst());
-      z->OnClick = [this, z](ui::Component*) { MaterialZBazy(StanEdytora(), NumerPozycji(z->Caption())); };
+      z->OnClick = [this, z](ui::Component*) { MaterialZBazy(e_, NumerPozycji(z->Caption())); };
     }
   }
   const bool kilka = e.LiczbaMaterialow > 1 && M;
@@ -252,14 +252,14 @@ void MaterialyOkna::PrzygotujMenuMaterialow(Edytor& e) {
       const std::string numer = std::to_string(i + 1);
       ui::MenuItem* z = ZadajMat.Add("ZadajMat" + numer, wiersze[i]);
       z->OnClick = [this, z](ui::Component*) {
-        Edytor& e = StanEdytora();
+        Edytor& e = e_;
         e.Materialy.Numer = NumerPozycji(z->Caption());
         if (e.Pliki().MAT.Czytaj(e.Materialy.Numer - 1, e.Materialy.Biezacy) != StanPliku::Ok) return;
         RozpocznijZadawanie(e);
       };
       ui::MenuItem* d = EdytujMat.Add("EdytujMat" + numer, wiersze[i]);
       d->OnClick = [this, d](ui::Component*) {
-        Edytor& e = StanEdytora();
+        Edytor& e = e_;
         e.Materialy.Numer = NumerPozycji(d->Caption());
         if (e.Pliki().MAT.Czytaj(e.Materialy.Numer - 1, e.Materialy.Biezacy) != StanPliku::Ok) return;
         const std::uint8_t k = e.Materialy.Biezacy.Rodzaj;
@@ -430,7 +430,7 @@ void MaterialyOkna::RozpocznijZadawanie(Edytor& e) {
   }
   e.Materialy.Zadawanie = true;
   okno_.EdycjaGeometrii->RozpocznijWyborPretow("Zadawanie materiału (" + e.Materialy.Biezacy.Nazwa.Tekst() + ")",
-                                               [this] { ZadajWybranym(StanEdytora()); });
+                                               [this] { ZadajWybranym(e_); });
 }
 
 // The bars of the pick, and the shown plane elements whose centre lies in

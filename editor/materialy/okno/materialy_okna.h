@@ -18,7 +18,7 @@ struct Edytor;
 
 class MaterialyOkna {
  public:
-  explicit MaterialyOkna(TFormDane& okno);
+  MaterialyOkna(Edytor& e, TFormDane& okno);
 
   ui::PopupMenu PopupMenuMat;
   ui::MenuItem PokazMat;
@@ -55,6 +55,7 @@ class MaterialyOkna {
   void PrzygotujMenuMaterialow(Edytor& e);
 
  private:
+  Edytor& e_;
   TFormDane& okno_;
   // Which materials of double elements the list and the usage counts take:
   // 0 both, 1 the first, 2 the second.

@@ -25,8 +25,8 @@ std::string NazwaMaterialu(Edytor& e, std::int32_t m) {
 
 }  // namespace
 
-void RysujPunktyMaterialuPowloki(ui::Canvas& c) {
-  const TMaterialPowloki& m = StanEdytora().Materialy.BiezacyPowloki;
+void RysujPunktyMaterialuPowloki(Edytor& e, ui::Canvas& c) {
+  const TMaterialPowloki& m = e.Materialy.BiezacyPowloki;
   const double* punkty[3] = {m.Punkt1, m.Punkt2, m.Punkt3};
   c.Pen.Mode = ui::pmCopy;
   c.Pen.Style = ui::psSolid;
@@ -42,8 +42,7 @@ void RysujPunktyMaterialuPowloki(ui::Canvas& c) {
   c.Pen.Width = 1;
 }
 
-void RysujMaterialy(ui::Canvas& c, int szerokosc, std::int32_t m) {
-  Edytor& e = StanEdytora();
+void RysujMaterialy(Edytor& e, ui::Canvas& c, int szerokosc, std::int32_t m) {
   if (m < 1) return;
   const StanRysunku& r = Rysunek();
   c.Pen.Mode = ui::pmCopy;
@@ -79,8 +78,7 @@ void RysujMaterialy(ui::Canvas& c, int szerokosc, std::int32_t m) {
   static_cast<void>(szerokosc);
 }
 
-void PokazKlasyElementow(ui::Canvas& c, const KlasyElementow& k) {
-  Edytor& e = StanEdytora();
+void PokazKlasyElementow(Edytor& e, ui::Canvas& c, const KlasyElementow& k) {
   CzytajMapyKolorow(false);
   const StanRysunku& r = Rysunek();
   auto wartoscPreta = [&](std::size_t b) { return k.Pret ? k.Pret(static_cast<std::int32_t>(b + 1)) : 0.0; };
@@ -149,15 +147,14 @@ void PokazKlasyElementow(ui::Canvas& c, const KlasyElementow& k) {
   }
 }
 
-void PokazMaterialy(ui::Canvas& c, int szerokosc, int wysokosc) {
-  Edytor& e = StanEdytora();
+void PokazMaterialy(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
   KlasyElementow k;
   k.Pret = [&e](std::int32_t n) { return static_cast<double>(e.ElementyPretowe[n - 1].Material); };
   k.Plaski = [&e](std::int32_t n) { return static_cast<double>(e.ElementyPlaskie[n - 1].Material); };
   k.Mapa = Rysunek().MapaMat;
   k.Ostrzezenie = "Zmniejsz liczbę materiałów";
   k.Opis = [&e](double n) { return NazwaMaterialu(e, static_cast<int>(n)); };
-  PokazKlasyElementow(c, k);
+  PokazKlasyElementow(e, c, k);
   static_cast<void>(szerokosc);
   static_cast<void>(wysokosc);
 }

@@ -10,15 +10,17 @@
 
 namespace qd6::edytor {
 
+struct Edytor;
+
 // The shown bars and plane elements whose first or second material is m:
 // bars in a thick purple line, plane elements hatched; on the screen the
 // caption "Materiał nr: " m " (" name ")" at the top left.
-void RysujMaterialy(ui::Canvas& c, int szerokosc, std::int32_t m);
+void RysujMaterialy(Edytor& e, ui::Canvas& c, int szerokosc, std::int32_t m);
 
 // The three axis points of the shown shell material (BiezacyPowloki), each
 // a red circle numbered 1, 2, 3 (while a picture of the shell material
 // dialog is made).
-void RysujPunktyMaterialuPowloki(ui::Canvas& c);
+void RysujPunktyMaterialuPowloki(Edytor& e, ui::Canvas& c);
 
 // What the class painter colours by: the value of bar n and of plane element
 // n (0: none, left uncoloured), whether plane elements are filled ("Mapa")
@@ -37,12 +39,12 @@ struct KlasyElementow {
 // among the shown elements numbered from 1 in increasing order, from the 15th
 // on sharing the 14th colour; bars in 5-pixel lines, plane elements filled or
 // outlined.
-void PokazKlasyElementow(ui::Canvas& c, const KlasyElementow& k);
+void PokazKlasyElementow(Edytor& e, ui::Canvas& c, const KlasyElementow& k);
 
 // Every shown bar in the colour of its material's class (the materials in
 // use numbered from 1 in increasing order; from the 15th on they share the
 // 14th colour, with a warning), every shown plane element filled ("Mapa") or
 // outlined ("Brzegi") in that colour.
-void PokazMaterialy(ui::Canvas& c, int szerokosc, int wysokosc);
+void PokazMaterialy(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc);
 
 }  // namespace qd6::edytor

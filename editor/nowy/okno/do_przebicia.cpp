@@ -95,7 +95,7 @@ void Pas(Edytor& e, std::vector<std::int32_t> podstawa, double kx, double ky, st
     std::vector<std::int32_t> rzad;
     for (std::int32_t w : podstawa) {
       const TWezel& p = e.WspolrzedneWezlow[w - 1];
-      rzad.push_back(DodajWezel({p.x + kx * d, p.y + ky * d, 0}));
+      rzad.push_back(DodajWezel(e, {p.x + kx * d, p.y + ky * d, 0}));
     }
     for (std::size_t i = 0; i + 1 < rzad.size(); ++i) {
       if (odwrotnie)
@@ -150,7 +150,7 @@ bool ModelDoPrzebicia(Edytor& e, const WymiaryDoPrzebicia& w) {
   wzor.Grupa = static_cast<std::uint8_t>(DodajGrupeSiatki(e, "Prosty"));
   wzor.Grubosc = 2;
   std::vector<std::int32_t> slup;
-  for (std::int32_t i = 0; i <= Nx; ++i) slup.push_back(DodajWezel({-(i * d), 0, 0}));
+  for (std::int32_t i = 0; i <= Nx; ++i) slup.push_back(DodajWezel(e, {-(i * d), 0, 0}));
   Pas(e, slup, 0, -1, Ny, d, wzor, false);
   // Two thickness records: 1 the band, 2 the column area; the values only
   // keep the groups apart until the user gives the real thicknesses.

@@ -166,7 +166,7 @@ bool BudujKoloKuli(Edytor& e, const ParametryKolaKuli& p) {
           if (std::hypot(q.x - u, q.y - v) < scal) return wezel[i] = n;
         }
       }
-    const std::int32_t n = DopiszWezel({u, v, 0});
+    const std::int32_t n = DopiszWezel(e, {u, v, 0});
     siatka[{cu, cv}].push_back(n);
     return wezel[i] = n;
   };
@@ -174,7 +174,7 @@ bool BudujKoloKuli(Edytor& e, const ParametryKolaKuli& p) {
     TElementPlaski x = wzor;
     for (int c = 0; c < 5; ++c) x.Wezly[c] = el.w[c] >= 0 ? wezelPunktu(el.w[c]) : 0;
     x.OpcjaOsi = el.wachlarz ? 1 : 0;
-    WstawElementPlaski(static_cast<std::int32_t>(e.ElementyPlaskie.size()) + 1, x);
+    WstawElementPlaski(e, static_cast<std::int32_t>(e.ElementyPlaskie.size()) + 1, x);
   }
   return true;
 }

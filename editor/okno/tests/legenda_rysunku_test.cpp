@@ -77,7 +77,7 @@ TEST_F(LegendaRysunku, MapaKlasNaObrazieRysujeLegende) {
     SCOPED_TRACE(cel);
     r.CelRysunku = cel;
     ui::RecordingCanvas c(800, 600);
-    PokazKlasyElementow(c, k);
+    PokazKlasyElementow(E(), c, k);
     const ui::DrawOp* dwa = c.FindText("2");
     const ui::DrawOp* jeden = c.FindText("1");
     if (cel == 0) {

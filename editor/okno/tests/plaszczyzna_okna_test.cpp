@@ -133,7 +133,7 @@ TEST_F(PlaszczyznaWOknie, TurnedAxesOfAShellElementOnTheSketch) {
     SCOPED_TRACE(obrocony);
     if (obrocony) ObrocCzworobok(E().ElementyPlaskie[0]);
     ui::RecordingCanvas c(400, 300);
-    RysujOsiePlaskich(c);
+    RysujOsiePlaskich(E(), c);
     const ui::TPoint s = Widok().PunktySrodkowPlaskich[0];
     // The labels stand 2 px beyond the 20 px tips.
     const ui::TPoint x = grot(c, "x`"), y = grot(c, "y`");

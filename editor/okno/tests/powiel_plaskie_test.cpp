@@ -1,5 +1,6 @@
 // "Powiel elementy" in the real Tobrin6: a plane element picked by a click
 // inside it, copied by a translation repeated; the mesh read back.
+#include <algorithm>
 #include <cmath>
 
 #include "editor/okno/okno_dane.h"
@@ -55,6 +56,95 @@ TEST_F(PowielaniePlaskich, ClickedElementIsCopiedAlongTheShift) {
   const KrawedzieSiatki k = Krawedzie(wez, ply);
   EXPECT_EQ(k.ponadDwie, 0);
   EXPECT_NEAR(k.dlugoscBrzegu, 10, 1e-12);
+}
+
+// The motif's data go with its copy when the dialog asks for them. Element
+// 1 = (0..1) × (0..1) on nodes 1, 2, 5, 4 is copied once by (0, 1, 0) with
+// "Podpory", "Podłoże" and "Obciążenie" ticked: its copy (element 3) lies on
+// nodes 4, 5 and the new 7 (1,2), 8 (0,2), so the motif nodes map 1→4,
+// 2→5, 5→7, 4→8. By hand: the supports at 1 and 2 get copies at 4 and 5
+// (neither has one); the subgrade record and the pressure of element 1 get
+// copies on element 3; the point force at node 5 one at node 7; the
+// second element's subgrade is not copied.
+TEST_F(PowielaniePlaskich, SupportsSubgradeAndLoadsGoWithTheCopy) {
+  std::vector<TElementPlaski> el(2);
+  const std::int32_t w[2][4] = {{1, 2, 5, 4}, {2, 3, 6, 5}};
+  for (int i = 0; i < 2; ++i) {
+    std::copy(w[i], w[i] + 4, el[i].Wezly);
+    el[i].Material = 1, el[i].Grubosc = 1, el[i].Grupa = 1;
+  }
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(1, 0), W(2, 0), W(0, 1), W(1, 1), W(2, 1)}, el));
+  PlikiZadania& pl = E().Pliki();
+  std::vector<TPodpora> pod(2);
+  pod[0].Wezel = 1, pod[1].Wezel = 2;
+  for (TPodpora& p : pod) p.Typ = 1, p.Stopnie[2] = 1;
+  ASSERT_EQ(pl.POD.ZapiszWszystkie(pod), StanPliku::Ok);
+  std::vector<TPodlozeElementu> egr(2);
+  egr[0].Element = 1, egr[0].Opis = 1;
+  egr[1].Element = 2, egr[1].Opis = 2;
+  ASSERT_EQ(pl.EGR.ZapiszWszystkie(egr), StanPliku::Ok);
+  std::vector<TCisnienie> cis(1);
+  cis[0].Element = 1, cis[0].Schemat = 1, cis[0].Typ = 1;
+  ASSERT_EQ(pl.CIS.ZapiszWszystkie(cis), StanPliku::Ok);
+  std::vector<TSilaSkupiona> sku(1);
+  sku[0].Wezel = 5, sku[0].Schemat = 1, sku[0].P[2] = -10;
+  ASSERT_EQ(pl.SKU.ZapiszWszystkie(sku), StanPliku::Ok);
+  ASSERT_EQ(pl.WAR.ZapiszWszystkie(std::vector<TSchematObciazen>(1)), StanPliku::Ok);
+  TNaglowekZadania h = E().Naglowek();
+  h.LiczbaPodpor = 2, h.LiczbaSchematow = 1;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(pl.OGL, h), StanPliku::Ok);
+  ASSERT_TRUE(CzytajNaglowekZadania());
+  ASSERT_TRUE(CzytajModel());
+  std::vector<ui::TPoint> srodki;
+  {
+    TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+    f.SetVisible(true);
+    srodki = E().Widok.PunktySrodkowPlaskich;
+  }
+  ASSERT_EQ(srodki.size(), 2u);
+  const std::string m = "TFormMotyw.";
+  const std::string s = "program Tobrin6\nanswer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
+                        "click TFormDane.SpeedButtonElem\nclick TFormDane.PowielPlaskie\n"
+                        "mouse TFormDane.PaintBoxSzkic click " + std::to_string(srodki[0].X) + " " +
+                        std::to_string(srodki[0].Y) + "\nset " + m + "EditdX 0\nset " + m + "EditdY 1\nset " + m +
+                        "EditdZ 0\nset " + m + "EditIle 1\nset " + m + "CheckBoxPodpory 1\nset " + m +
+                        "CheckBoxPodloze 1\nset " + m + "CheckBoxObciazenie 1\nclick " + m +
+                        "ButtonOK\nclick TFormDane.SpeedButtonZakoncz\n";
+  const auto wynik = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {"Test"}, folder_.string(), s);
+  ASSERT_EQ(wynik.Kod, 0) << wynik.Bledy;
+  std::vector<TWezel> wez;
+  std::vector<TElementPlaski> ply;
+  ASSERT_TRUE(CzytajPlik<&PlikiZadania::WEZ>(pl, wez));
+  ASSERT_TRUE(CzytajPlik<&PlikiZadania::PLY>(pl, ply));
+  ASSERT_EQ(wez.size(), 8u);
+  ASSERT_EQ(ply.size(), 3u);
+  auto wezel = [&](double x, double y) {
+    for (std::size_t i = 0; i < wez.size(); ++i)
+      if (std::fabs(wez[i].x - x) < 1e-9 && std::fabs(wez[i].y - y) < 1e-9) return static_cast<std::int32_t>(i + 1);
+    return 0;
+  };
+  ASSERT_GT(wezel(1, 2), 0);
+  std::vector<TPodpora> pod2;
+  ASSERT_TRUE(CzytajPlik<&PlikiZadania::POD>(pl, pod2));
+  std::vector<std::int32_t> podparte;
+  for (const TPodpora& p : pod2) podparte.push_back(p.Wezel);
+  std::sort(podparte.begin(), podparte.end());
+  EXPECT_EQ(podparte, (std::vector<std::int32_t>{1, 2, 4, 5}));
+  std::vector<TPodlozeElementu> egr2;
+  ASSERT_TRUE(CzytajPlik<&PlikiZadania::EGR>(pl, egr2));
+  ASSERT_EQ(egr2.size(), 3u);
+  EXPECT_EQ(egr2[2].Element, 3);
+  EXPECT_EQ(egr2[2].Opis, 1);
+  std::vector<TCisnienie> cis2;
+  ASSERT_TRUE(CzytajPlik<&PlikiZadania::CIS>(pl, cis2));
+  ASSERT_EQ(cis2.size(), 2u);
+  EXPECT_EQ(cis2[1].Element, 3);
+  EXPECT_EQ(cis2[1].Schemat, 1);
+  std::vector<TSilaSkupiona> sku2;
+  ASSERT_TRUE(CzytajPlik<&PlikiZadania::SKU>(pl, sku2));
+  ASSERT_EQ(sku2.size(), 2u);
+  EXPECT_EQ(sku2[1].Wezel, wezel(1, 2));
+  EXPECT_FLOAT_EQ(sku2[1].P[2], -10);
 }
 
 }  // namespace

@@ -286,12 +286,12 @@ TFormPrzekroj::TFormPrzekroj(Edytor& e, bool nowy, bool obroconyPret)
     SetModalResult(ui::mrOk);
   };
   // A section from the section program shows its outline with its axes.
-  const bool zarys = !nowy && p.MaZarys == 1 && CzytajZarysPrzekroju();
+  const bool zarys = !nowy && p.MaZarys == 1 && CzytajZarysPrzekroju(e);
   PaintBoxPrz.SetBounds(330, 8, 140, 140);
   PaintBoxPrz.SetVisible(zarys);
   PaintBoxPrz.OnPaint = [this](ui::Component*) {
     if (!e_.ZarysPrzekroju.empty())
-      RysujPrzekrojWOknie(PaintBoxPrz.Canvas(), PaintBoxPrz.Width(), 0, 0, PaintBoxPrz.Height(), false);
+      RysujPrzekrojWOknie(e_, PaintBoxPrz.Canvas(), PaintBoxPrz.Width(), 0, 0, PaintBoxPrz.Height(), false);
   };
   UlozZarys(zarys);
   SetActiveControl(&EditOpis);
@@ -468,7 +468,7 @@ TFormSzukajPrz::TFormSzukajPrz(Edytor& e) : Form("TFormSzukajPrz"), e_(e) {
   PaintBoxPrz.SetVisible(false);
   PaintBoxPrz.OnPaint = [this](ui::Component*) {
     if (!e_.ZarysPrzekroju.empty())
-      RysujPrzekrojWOknie(PaintBoxPrz.Canvas(), PaintBoxPrz.Width(), 0, 0, PaintBoxPrz.Height(), false);
+      RysujPrzekrojWOknie(e_, PaintBoxPrz.Canvas(), PaintBoxPrz.Width(), 0, 0, PaintBoxPrz.Height(), false);
   };
   Label1.SetBounds(8, 8, 240, 16);
   Label1.SetCaption("Wpisz tekst");
@@ -523,7 +523,7 @@ void TFormSzukajPrz::Wybierz() {
       }
   Label3.SetVisible(true);
   // The section's outline, when it has one that can be read.
-  PaintBoxPrz.SetVisible(CzytajZarysPrzekroju());
+  PaintBoxPrz.SetVisible(CzytajZarysPrzekroju(e_));
   PaintBoxPrz.Paint();
 }
 

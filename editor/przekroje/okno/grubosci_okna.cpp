@@ -24,6 +24,8 @@
 #include "editor/przekroje/okno/przekroje_okna.h"
 #include "editor/przekroje/okno/przekroje_okna_pomoc.h"
 #include "editor/przekroje/okno/rysunek_grubosci.h"
+#include "editor/przekroje/okno/skala_wartosci.h"
+#include "editor/podpory/okno/rysunek_podloza.h"
 #include "ui/aplikacja.h"
 
 namespace qd6::edytor {
@@ -65,7 +67,7 @@ void PrzekrojeOkna::MenuGrubosci(Edytor& e) {
     const std::string t = std::to_string(n) + "." + OpisGrubosci(e, g[n - 1]) + " m";
     const std::int32_t nr = static_cast<std::int32_t>(n);
     ZadajGr.Add("ZadajGr" + std::to_string(n), t)->OnClick = [this, nr](ui::Component*) {
-      Edytor& e = StanEdytora();
+      Edytor& e = e_;
       std::vector<TGrubosc> g;
       if (!CzytajGrubosci(e, g) || nr > static_cast<std::int32_t>(g.size())) return;
       e.Przekroje.AktualnaGrubosc = g[nr - 1];
@@ -73,11 +75,11 @@ void PrzekrojeOkna::MenuGrubosci(Edytor& e) {
       Rozpocznij(Tryb::Grubosc, "Zadawanie grubości (" + OpisGrubosci(e, g[nr - 1]) + "m)");
     };
     EdytujGrub.Add("EdytujGrub" + std::to_string(n), t)->OnClick = [this, nr](ui::Component*) {
-      EdytujGrubosc(StanEdytora(), nr);
+      EdytujGrubosc(e_, nr);
     };
     PokazGr.Add("PokazGr" + std::to_string(n), t)->OnClick = [this, nr](ui::Component*) {
       PokazPoKolei.SetChecked(false);
-      PokazGrubosciPoKolei(StanEdytora(), nr);
+      PokazGrubosciPoKolei(e_, nr);
     };
     if (!uzyta[n]) zbedna = true;
   }
@@ -98,6 +100,24 @@ void PrzekrojeOkna::MenuGrubosci(Edytor& e) {
                                         [](const TOdczytRysunku& o) { return o.Rodzaj == OdczytGrubosci; }));
   PokazOdczytyGr.SetChecked(OdczytyGrubosciPokazane());
   PelnyOdczytGr.SetVisible(e.Naglowek().RodzajPlyty == 1 && e.Pliki().GRW.Istnieje());
+  // Double elements show the thicknesses of the first or the second ones.
+  const bool podwojne = std::any_of(e.ElementyPlaskie.begin(), e.ElementyPlaskie.end(),
+                                    [](const TElementPlaski& el) { return el.Wezly[0] > 0 && el.Grubosc2 != 0; });
+  StanRysunku& r = Rysunek();
+  if (!podwojne) r.WidokPodwojnychG = 0;
+  if (!r.PokazGrubosci) {
+    r.PokazGrubosci = true;
+    r.PokazPrz = false;
+  }
+  PokazGrub.SetVisible(!podwojne);
+  PokazGrub.SetChecked(r.PokazGrubosci);
+  PokazGrub2.SetVisible(podwojne);
+  PokazGrub2.SetChecked(r.PokazGrubosci);
+  PierwszeGr.SetChecked(r.WidokPodwojnychG == 1);
+  DrugieGr.SetChecked(r.WidokPodwojnychG == 2);
+  WartosciG.SetVisible(SlupkiG.Checked() || LinieG.Checked());
+  WartosciG.SetChecked(r.BezOpisu);
+  SkalowanieGr.SetVisible(SlupkiG.Checked() && pelny);
   // The cracked reinforced-concrete plate keeps the thicknesses of the
   // plate it was computed from.
   if (e.Naglowek().ZarysowanaPlyta != 0)
@@ -237,6 +257,30 @@ void PrzekrojeOkna::UstawRodzajGrubosci(int rodzaj) {
   StanRysunku& r = Rysunek();
   r.KoloryG = rodzaj == 1;
   r.SlupkiG = rodzaj == 2;
+}
+
+void PrzekrojeOkna::PrzelaczGrubosci() {
+  StanRysunku& r = Rysunek();
+  r.PokazGrubosci = !r.PokazGrubosci;
+  r.KoloryG = KoloryG.Checked();
+  r.SlupkiG = SlupkiG.Checked();
+  if (r.PokazGrubosci) r.PokazPrz = false;
+  PokazGrub.SetChecked(r.PokazGrubosci);
+  PokazGrub2.SetChecked(r.PokazGrubosci);
+  okno_.Przerysuj();
+}
+
+void PrzekrojeOkna::Skalowanie() {
+  // The settings values of the displays shown, in the order whose last
+  // stored value the dialog shows.
+  std::vector<std::string> wartosci;
+  if (Rysunek().PokazGrubosci) wartosci.push_back("SkalaGr");
+  if (PodlozeNaSzkicu()) wartosci.push_back("SkalaPod");
+  if (okno_.PanelObc.Visible()) wartosci.push_back("SkalaObc");
+  okno_.KoniecTrybuEdycji(false, false);
+  TFormSkala d(std::move(wartosci), Rysunek().SkalaWartosci, [this] { okno_.Przerysuj(); });
+  MiejsceDialogu(d);
+  okno_.KoniecTrybuEdycji(true, true);
 }
 
 void PrzekrojeOkna::PokazGruboscJako(int rodzaj) {

@@ -95,9 +95,8 @@ void PokazListePrzekrojow(TFormDane& okno, Edytor& e) {
   okno.Przerysuj();
 }
 
-void RysujNumeryPrzekrojow(ui::Canvas& c) {
+void RysujNumeryPrzekrojow(Edytor& e, ui::Canvas& c) {
   if (!listaOtwarta) return;
-  Edytor& e = StanEdytora();
   const StanRysunku& r = Rysunek();
   UstawPioroSzkicu(c, 1, r.KolorGranatowy, ui::psSolid, 8, r.KolorGranatowy, 0, r.KolorTla, ui::bsClear);
   for (std::size_t i = 0; i < e.ElementyPretowe.size(); ++i) {

@@ -24,6 +24,6 @@ void PokazListePrzekrojow(TFormDane& okno, Edytor& e);
 
 // While the list is open: the section number at the middle of every shown
 // bar ("n/m" for a bar with a second section).
-void RysujNumeryPrzekrojow(ui::Canvas& c);
+void RysujNumeryPrzekrojow(Edytor& e, ui::Canvas& c);
 
 }  // namespace qd6::edytor

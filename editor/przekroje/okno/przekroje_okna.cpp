@@ -42,13 +42,18 @@ namespace qd6::edytor {
 
 using namespace okno_przekrojow;
 
-PrzekrojeOkna::PrzekrojeOkna(TFormDane& okno)
+PrzekrojeOkna::PrzekrojeOkna(Edytor& e, TFormDane& okno)
     : PopupMenuGrubosci(&okno, "PopupMenuGrubosci"),
       PokazGrub(&PopupMenuGrubosci, "PokazGrubosci", "[G] Pokaż grubości"),
+      PokazGrub2(&PopupMenuGrubosci, "PokazGrub2", "[G] Pokaż grubości"),
+      PierwszeGr(&PokazGrub2, "PierwszeGr", "Pierwsze elementy"),
+      DrugieGr(&PokazGrub2, "DrugieGr", "Drugie elementy"),
       JakPokazacG(&PopupMenuGrubosci, "JakPokazacG", "Jak pokazać"),
       KoloryG(&JakPokazacG, "KoloryG", "Kolory"),
       SlupkiG(&JakPokazacG, "SlupkiG", "Słupki"),
       LinieG(&JakPokazacG, "LinieG", "Brzegi"),
+      WartosciG(&PopupMenuGrubosci, "WartosciG", "[M]Bez opisu"),
+      SkalowanieGr(&PopupMenuGrubosci, "SkalowanieGr", "Skalowanie"),
       NowaGr(&PopupMenuGrubosci, "NowaGr", "Nowa grubość.."),
       GruboscPiT(&PopupMenuGrubosci, "GruboscPiT", "Grubość P i T"),
       ZadajGr(&PopupMenuGrubosci, "ZadajGr", "Zadaj miejsce"),
@@ -85,42 +90,54 @@ PrzekrojeOkna::PrzekrojeOkna(TFormDane& okno)
       ListaPrzek(&PopupMenuPrzekroje, "ListaPrzek", "Lista przekrojów"),
       PelnyOdcPrz(&PopupMenuPrzekroje, "PelnyOdcPrz", "Pełny odczyt"),
       OdczytPrz(&PopupMenuPrzekroje, "OdczytPrz", "Odczyt przekroju"),
-      okno_(okno) {
+      e_(e), okno_(okno) {
   PodlaczPrzyciski();
   PodlaczMysz();
 }
 
 void PrzekrojeOkna::PodlaczPrzyciski() {
-  okno_.SpeedButtonGrub.OnClick = [this](ui::Component*) { MenuGrubosci(StanEdytora()); };
-  okno_.SpeedButtonPrzek.OnClick = [this](ui::Component*) { MenuPrzekrojow(StanEdytora()); };
+  okno_.SpeedButtonGrub.OnClick = [this](ui::Component*) { MenuGrubosci(e_); };
+  okno_.SpeedButtonPrzek.OnClick = [this](ui::Component*) { MenuPrzekrojow(e_); };
   KoloryG.SetChecked(true);
-  PokazGrub.OnClick = [this](ui::Component*) {
+  PokazGrub.OnClick = [this](ui::Component*) { PrzelaczGrubosci(); };
+  // The view of first or second elements: the other view shown goes over
+  // to this one, the same one clicked again hides the thicknesses.
+  auto widok = [this](std::uint8_t w) {
     StanRysunku& r = Rysunek();
-    r.PokazGrubosci = !r.PokazGrubosci;
-    r.KoloryG = KoloryG.Checked();
-    r.SlupkiG = SlupkiG.Checked();
-    if (r.PokazGrubosci) r.PokazPrz = false;
-    PokazGrub.SetChecked(r.PokazGrubosci);
+    r.PokazPrz = false;
+    PierwszeGr.SetChecked(w == 1);
+    DrugieGr.SetChecked(w == 2);
+    if (r.WidokPodwojnychG != w) r.PokazGrubosci = false;
+    r.WidokPodwojnychG = w;
+    PrzelaczGrubosci();
+  };
+  PierwszeGr.OnClick = [widok](ui::Component*) { widok(1); };
+  DrugieGr.OnClick = [widok](ui::Component*) { widok(2); };
+  WartosciG.OnClick = [this](ui::Component*) {
+    okno_.BezOpisu = !okno_.BezOpisu;
+    Rysunek().BezOpisu = okno_.BezOpisu;
+    WartosciG.SetChecked(okno_.BezOpisu);
     okno_.Przerysuj();
   };
+  SkalowanieGr.OnClick = [this](ui::Component*) { Skalowanie(); };
   KoloryG.OnClick = [this](ui::Component*) { PokazGruboscJako(1); };
   SlupkiG.OnClick = [this](ui::Component*) { PokazGruboscJako(2); };
   LinieG.OnClick = [this](ui::Component*) { PokazGruboscJako(3); };
-  ZamienGr.OnClick = [this](ui::Component*) { ZamienGruboscClick(StanEdytora()); };
-  ZamienPrz.OnClick = [this](ui::Component*) { ZamienPrzekrojClick(StanEdytora()); };
+  ZamienGr.OnClick = [this](ui::Component*) { ZamienGruboscClick(e_); };
+  ZamienPrz.OnClick = [this](ui::Component*) { ZamienPrzekrojClick(e_); };
   NowaGr.OnClick = [this](ui::Component*) {
     // A new thickness is given with the thicknesses shown.
     Rysunek().PokazGrubosci = true;
     Rysunek().KoloryG = KoloryG.Checked();
     Rysunek().SlupkiG = SlupkiG.Checked();
     PokazGrub.SetChecked(true);
-    NowaGrubosc(StanEdytora());
+    NowaGrubosc(e_);
   };
-  GruboscPiT.OnClick = [this](ui::Component*) { GruboscPT(StanEdytora()); };
-  GruboscZm.OnClick = [this](ui::Component*) { RozpocznijGruboscZmienna(StanEdytora()); };
+  GruboscPiT.OnClick = [this](ui::Component*) { GruboscPT(e_); };
+  GruboscZm.OnClick = [this](ui::Component*) { RozpocznijGruboscZmienna(e_); };
   PokazPoKolei.OnClick = [this](ui::Component*) {
     PokazPoKolei.SetChecked(true);
-    PokazGrubosciPoKolei(StanEdytora(), 1);
+    PokazGrubosciPoKolei(e_, 1);
   };
   // The read-out labels the picked elements with their thicknesses, shown
   // with the thickness display.
@@ -140,17 +157,17 @@ void PrzekrojeOkna::PodlaczPrzyciski() {
     PokazOdczytyGr.SetChecked(OdczytyGrubosciPokazane());
     okno_.Przerysuj();
   };
-  JednaGrub.OnClick = [this](ui::Component*) { JednaGruboscClick(StanEdytora()); };
+  JednaGrub.OnClick = [this](ui::Component*) { JednaGruboscClick(e_); };
   UsunZbedneGr.OnClick = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     UsunZbedneGrubosci(e, KomunikatEdytora("PYTANIE", "Usunąć zbędne grubości?", "", "Tak", "Nie"));
     okno_.Przerysuj();
   };
-  ParametryPrz.OnClick = [this](ui::Component*) { ParametryClick(StanEdytora()); };
-  CzytanyPrz.OnClick = [this](ui::Component*) { CzytanyZBazy(StanEdytora()); };
-  ObliczanyNowy.OnClick = [this](ui::Component*) { Oblicz(StanEdytora(), 1); };
+  ParametryPrz.OnClick = [this](ui::Component*) { ParametryClick(e_); };
+  CzytanyPrz.OnClick = [this](ui::Component*) { CzytanyZBazy(e_); };
+  ObliczanyNowy.OnClick = [this](ui::Component*) { Oblicz(e_, 1); };
   UsunAllPrz.OnClick = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     if (KomunikatEdytora("PYTANIE", "Usunąć opis wszystkich przekrojów?", "", "Tak", "Nie")) UsunWszystkiePrzekroje(e);
     UsunOpisyRodzaju(OdczytPrzekroju, 0);
     e.NumerPrzekroju = 0;
@@ -160,36 +177,36 @@ void PrzekrojeOkna::PodlaczPrzyciski() {
     okno_.Przerysuj();
   };
   UsunZbednePrz.OnClick = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     if (KomunikatEdytora("PYTANIE", "Usunąć opis zbędnych przekrojów?", "", "Tak", "Nie")) UsunZbednePrzekroje(e);
     ZapiszGeometrieIKrok(e);
     okno_.Przerysuj();
   };
-  SzukajPrz.OnClick = [this](ui::Component*) { SzukajPrzekroju(StanEdytora()); };
+  SzukajPrz.OnClick = [this](ui::Component*) { SzukajPrzekroju(e_); };
   UstawPrz.OnClick = [this](ui::Component*) {
     Rozpocznij(Tryb::Ustawianie, "Ustawianie przekroju - wybierz pręty");
   };
-  UstawOsiePrz.OnClick = [this](ui::Component*) { RozpocznijUstawianieOsiPreta(StanEdytora()); };
-  ZadajDlugosci.OnClick = [this](ui::Component*) { RozpocznijDlugosciDrewna(StanEdytora()); };
+  UstawOsiePrz.OnClick = [this](ui::Component*) { RozpocznijUstawianieOsiPreta(e_); };
+  ZadajDlugosci.OnClick = [this](ui::Component*) { RozpocznijDlugosciDrewna(e_); };
   UsunDlugosci.OnClick = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     if (KomunikatEdytora("PYTANIE", "Usunąć długości konstrukcyjne", "elementów drewnianych?", "Tak", "Nie"))
       UsunDlugosciDrewna(e);
     okno_.Przerysuj();
   };
-  OdczytDlugosci.OnClick = [this](ui::Component*) { RozpocznijOdczytDlugosci(StanEdytora()); };
+  OdczytDlugosci.OnClick = [this](ui::Component*) { RozpocznijOdczytDlugosci(e_); };
   PokazOdczytyDl.OnClick = [this](ui::Component*) {
     UstawOdczytyDlugosciDrewna(!OdczytyDlugosciDrewnaPokazane());
     PokazOdczytyDl.SetChecked(OdczytyDlugosciDrewnaPokazane());
     okno_.Przerysuj();
   };
-  PokazPrz.OnClick = [this](ui::Component*) { PokazPrzekroje(StanEdytora()); };
-  PelnyOdcPrz.OnClick = [this](ui::Component*) { OdczytajPrzekroj(StanEdytora(), true); };
-  OdczytPrz.OnClick = [this](ui::Component*) { OdczytajPrzekroj(StanEdytora(), false); };
+  PokazPrz.OnClick = [this](ui::Component*) { PokazPrzekroje(e_); };
+  PelnyOdcPrz.OnClick = [this](ui::Component*) { OdczytajPrzekroj(e_, true); };
+  OdczytPrz.OnClick = [this](ui::Component*) { OdczytajPrzekroj(e_, false); };
   // Every bar with its own section drawn along it, as "Pokaż przekroje
   // razem" shows them.
   PokazAllPrz.OnClick = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     Rysunek().PokazPrz = true;
     e.Przekroje.PrzekrojeRazem = true;
     e.Przekroje.PrzekrojeKolorami = false;
@@ -198,7 +215,7 @@ void PrzekrojeOkna::PodlaczPrzyciski() {
     PokazPrz.SetChecked(true);
     okno_.Przerysuj();
   };
-  ListaPrzek.OnClick = [this](ui::Component*) { PokazListePrzekrojow(okno_, StanEdytora()); };
+  ListaPrzek.OnClick = [this](ui::Component*) { PokazListePrzekrojow(okno_, e_); };
   PokazOdczytyPrz.OnClick = [this](ui::Component*) {
     UstawOdczytyPrzekrojow(!OdczytyPrzekrojowPokazane());
     PokazOdczytyPrz.SetChecked(OdczytyPrzekrojowPokazane());
@@ -230,7 +247,7 @@ void PrzekrojeOkna::PodlaczMysz() {
     }
     if (b != ui::mbLeft || !ciagnie_) return;
     ciagnie_ = false;
-    Wybor(StanEdytora(), nacisniecie_.X, nacisniecie_.Y, x, y);
+    Wybor(e_, nacisniecie_.X, nacisniecie_.Y, x, y);
   };
 }
 
@@ -267,15 +284,15 @@ void PrzekrojeOkna::MenuPrzekrojow(Edytor& e) {
   for (std::int32_t n = 1; n <= S + 1; ++n) {
     const std::string nazwa = n <= S ? p[n - 1].Nazwa.Tekst() : std::string("Nowy");
     ui::MenuItem* m = ObliczanyPrz.Add("ObliczanyPrz" + std::to_string(n), std::to_string(n) + "." + nazwa);
-    m->OnClick = [this](ui::Component* c) { Oblicz(StanEdytora(), NumerPozycji(*static_cast<ui::MenuItem*>(c))); };
+    m->OnClick = [this](ui::Component* c) { Oblicz(e_, NumerPozycji(*static_cast<ui::MenuItem*>(c))); };
     if (n > S) {
       m->Default = true;
       break;
     }
     MiejscePrz.Add("MiejscePrz" + std::to_string(n), std::to_string(n) + "." + nazwa)->OnClick =
-        [this](ui::Component* c) { ZadajPrzekrojZMenu(StanEdytora(), NumerPozycji(*static_cast<ui::MenuItem*>(c))); };
+        [this](ui::Component* c) { ZadajPrzekrojZMenu(e_, NumerPozycji(*static_cast<ui::MenuItem*>(c))); };
     ObrocPrz.Add("ObrocPrz" + std::to_string(n), std::to_string(n) + "." + nazwa)->OnClick =
-        [this](ui::Component* c) { ObrocPrzekrojZMenu(StanEdytora(), NumerPozycji(*static_cast<ui::MenuItem*>(c))); };
+        [this](ui::Component* c) { ObrocPrzekrojZMenu(e_, NumerPozycji(*static_cast<ui::MenuItem*>(c))); };
     if (!uzyty[n]) zbedny = true;
   }
   ObliczanyNowy.SetVisible(S == 0);
@@ -533,7 +550,7 @@ void PrzekrojeOkna::ObrocPrzekrojeWybrane(Edytor& e) {
     if ((e.Przekroje.WyborPrzekrojowPodwojnych == 2 ? p.Przekroj2 : p.Przekroj) == e.NumerPrzekroju) wybrane.push_back(n);
   }
   if (wybrane.empty()) return;
-  if (e.NumerKroku == 0) ZapamietajKrok(StanEdytora());
+  if (e.NumerKroku == 0) ZapamietajKrok(e_);
   okno_.Przerysuj();
   const bool przestrzenny = e.Naglowek().TypModelu >= 6;
   TFormObrocPrz d(przestrzenny, e.Przekroje.BiezacyPrzekroj.KatOsiGlownych,
@@ -568,7 +585,7 @@ void PrzekrojeOkna::UstawOsiePretowWybranych(Edytor& e) {
   e.Naglowek().ModelZmieniony = 1;
   const int kierunek = d.Kierunek();
   if (kierunek >= 1) {
-    if (e.NumerKroku == 0) ZapamietajKrok(StanEdytora());
+    if (e.NumerKroku == 0) ZapamietajKrok(e_);
     UstawKodOsiPretow(e, wybrane, static_cast<std::uint8_t>(kierunek));
     ZapiszGeometrieIKrok(e);
     return;
@@ -590,7 +607,7 @@ void PrzekrojeOkna::WezelKierunkowy(Edytor& e, ui::TPoint p) {
     if (d < najblizszy) najblizszy = d, wezel = static_cast<std::int32_t>(i + 1);
   }
   if (wezel == 0 || zapamietanePrety_.empty()) return;
-  if (e.NumerKroku == 0) ZapamietajKrok(StanEdytora());
+  if (e.NumerKroku == 0) ZapamietajKrok(e_);
   UstawWezelKierunkowy(e, zapamietanePrety_, wezel);
   zapamietanePrety_.clear();
   ZapiszGeometrieIKrok(e);
@@ -687,7 +704,7 @@ void PrzekrojeOkna::Zakoncz() {
   if (tryb_ == Tryb::Brak) return;
   tryb_ = Tryb::Brak;
   zapamietanePrety_.clear();
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   UstawCzlonyDrewna(false);
   if (przywrocWidoczne_) {
     e.WidocznePrety = widocznePrzed_;

@@ -19,15 +19,22 @@ struct Edytor;
 
 class PrzekrojeOkna {
  public:
-  explicit PrzekrojeOkna(TFormDane& okno);
+  PrzekrojeOkna(Edytor& e, TFormDane& okno);
 
   // "Grubości".
   ui::PopupMenu PopupMenuGrubosci;
   ui::MenuItem PokazGrub;  // "[G] Pokaż grubości"
+  // "[G] Pokaż grubości" of a model with double elements, in place of the
+  // above: the thicknesses of the first or of the second elements.
+  ui::MenuItem PokazGrub2;
+  ui::MenuItem PierwszeGr;
+  ui::MenuItem DrugieGr;
   ui::MenuItem JakPokazacG;
   ui::MenuItem KoloryG;
   ui::MenuItem SlupkiG;
   ui::MenuItem LinieG;
+  ui::MenuItem WartosciG;     // "[M]Bez opisu"
+  ui::MenuItem SkalowanieGr;  // "Skalowanie"
   ui::MenuItem NowaGr;
   ui::MenuItem GruboscPiT;
   ui::MenuItem ZadajGr;
@@ -72,6 +79,7 @@ class PrzekrojeOkna {
 
  private:
   enum class Tryb { Brak, Grubosc, Przekroj, DlugoscDrewna, Obracanie, Ustawianie, WezelKierunkowy, OdczytPelny, OdczytKrotki, GruboscZmienna, OdczytDlugosci, OdczytGrubosci, PelnyOdczytGrubosci };
+  Edytor& e_;
   TFormDane& okno_;
   Tryb tryb_ = Tryb::Brak;
   ui::MouseEvent mouseDownDalej_, mouseUpDalej_;
@@ -92,6 +100,11 @@ class PrzekrojeOkna {
   void PokazGruboscJako(int rodzaj);
   // The ticks of the three kinds and the drawing state of the kind given.
   void UstawRodzajGrubosci(int rodzaj);
+  // "[G] Pokaż grubości": the thickness display on or off (the sections off
+  // with it) in the kind ticked.
+  void PrzelaczGrubosci();
+  // "Skalowanie" of the thickness menu, for the value displays now shown.
+  void Skalowanie();
   void ZamienGruboscClick(Edytor& e);
   void ZamienPrzekrojClick(Edytor& e);
   void SzukajPrzekroju(Edytor& e);

@@ -26,8 +26,7 @@ std::int32_t pokazanaGrupa = 0;
 bool pokazPoKolei = false;
 
 // The elements of the group being reviewed, with its number and thickness.
-void RysujGruboscPlaskich(ui::Canvas& c, const std::vector<TGrubosc>& g) {
-  Edytor& e = StanEdytora();
+void RysujGruboscPlaskich(Edytor& e, ui::Canvas& c, const std::vector<TGrubosc>& g) {
   const StanRysunku& r = Rysunek();
   const std::int32_t n = pokazanaGrupa;
   c.Pen.Mode = ui::pmCopy;
@@ -53,8 +52,7 @@ void RysujGruboscPlaskich(ui::Canvas& c, const std::vector<TGrubosc>& g) {
 
 
 // The labels of the read-out entries at their elements' centres.
-void RysujOdczytyGrubosci(ui::Canvas& c) {
-  Edytor& e = StanEdytora();
+void RysujOdczytyGrubosci(Edytor& e, ui::Canvas& c) {
   const auto& srodki = Widok().PunktySrodkowPlaskich;
   for (TOdczytRysunku& o : Opisy().OdczytyRysunku) {
     if (o.Rodzaj != OdczytGrubosci || o.Numer < 1 || static_cast<std::size_t>(o.Numer) > srodki.size() ||
@@ -103,8 +101,7 @@ double KluczGrubosci(const TGrubosc& g) {
   return 0;
 }
 
-void PokazGrubosci(ui::Canvas& c, int szerokosc, int wysokosc) {
-  Edytor& e = StanEdytora();
+void PokazGrubosci(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
   const PlikZadania& gru = e.Pliki().GRU;
   std::vector<TGrubosc> g;
   // Drawn on every repaint: a missing or damaged file draws nothing here and
@@ -113,14 +110,16 @@ void PokazGrubosci(ui::Canvas& c, int szerokosc, int wysokosc) {
   std::vector<double> klucz(g.size() + 1, 0.0);
   for (std::size_t n = 1; n <= g.size(); ++n) klucz[n] = KluczGrubosci(g[n - 1]);
   const StanRysunku& r = Rysunek();
+  // The second elements' groups in their own view, the first ones' otherwise.
   auto kluczElementu = [&](std::int32_t n) {
-    const std::uint8_t grupa = e.ElementyPlaskie[n - 1].Grubosc;
+    const TElementPlaski& el = e.ElementyPlaskie[n - 1];
+    const std::uint8_t grupa = r.WidokPodwojnychG == 2 ? el.Grubosc2 : el.Grubosc;
     return grupa < klucz.size() ? klucz[grupa] : 0.0;
   };
   if (!r.KoloryG && r.SlupkiG) {
     // Prisms of the shown elements' keys, the largest raised by N × 30
-    // pixels, N the setting "SkalaGr" (1 when it is missing, empty or not
-    // above 0).
+    // pixels, N the setting "SkalaGr", else the multiplier of "Skalowanie"
+    // (1 when not above 0).
     WartosciPlaskich w;
     w.Wartosc.assign(e.ElementyPlaskie.size(), 0.0);
     w.Zaznaczony.assign(e.ElementyPlaskie.size(), 0);
@@ -131,15 +130,15 @@ void PokazGrubosci(ui::Canvas& c, int szerokosc, int wysokosc) {
       w.Zaznaczony[i] = w.Wartosc[i] > 0 ? 1 : 0;
     }
     std::string skala;
-    int N = 1;
+    int N = r.SkalaWartosci;
     if (CzytajTekstRejestru(std::string(KluczBazowy) + "\\MAIN", "SkalaGr", skala) && !skala.empty())
-      N = std::max(1, static_cast<int>(TekstNaLiczbe(skala)));
-    RysujSlupkiWartosci(c, w, N * 30);
+      N = static_cast<int>(TekstNaLiczbe(skala));
+    RysujSlupkiWartosci(c, w, std::max(N, 1) * 30, " m");
   } else {
     KlasyElementow k;
     k.Plaski = kluczElementu;
     k.Mapa = r.KoloryG;
-    PokazKlasyElementow(c, k);
+    PokazKlasyElementow(e, c, k);
   }
   std::string tytul = "Grubości";
   if (e.Naglowek().RodzajPlyty == 2 && !g.empty())
@@ -148,8 +147,15 @@ void PokazGrubosci(ui::Canvas& c, int szerokosc, int wysokosc) {
   c.Font.Color = r.KolorNiebieski;
   c.Font.Style = 0;
   c.TextOut(r.PoczatekRamkiX + 2, r.PoczatekRamkiY + 2, tytul);
-  if (pokazanaGrupa > 0) RysujGruboscPlaskich(c, g);
-  if (rysujOdczyty) RysujOdczytyGrubosci(c);
+  if (r.WidokPodwojnychG == 1 || r.WidokPodwojnychG == 2) {
+    const std::string widok = r.WidokPodwojnychG == 1 ? "Pierwsze elementy" : "Drugie elementy";
+    c.Font.Style = ui::fsBold;
+    c.Font.Color = r.KolorCzerwony;
+    c.TextOut(r.PoczatekRamkiX + szerokosc - 10 - c.TextWidth(widok), r.PoczatekRamkiY + 3, widok);
+    c.Font.Style = 0;
+  }
+  if (pokazanaGrupa > 0) RysujGruboscPlaskich(e, c, g);
+  if (rysujOdczyty) RysujOdczytyGrubosci(e, c);
   static_cast<void>(szerokosc);
   static_cast<void>(wysokosc);
 }

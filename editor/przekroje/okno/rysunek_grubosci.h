@@ -24,7 +24,7 @@ double KluczGrubosci(const TGrubosc& g);
 // stays uncoloured. The title
 // "Grubości" at the top left of the frame. Nothing when the groups cannot
 // be read.
-void PokazGrubosci(ui::Canvas& c, int szerokosc, int wysokosc);
+void PokazGrubosci(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc);
 
 // The read-out labels of thicknesses (kind 5) on their elements, drawn with
 // the thickness display while "Pokaż odczyty" of the thickness menu is on:

@@ -49,8 +49,7 @@ bool rysujCzlony = false, rysujOdczytyDlugosci = false, rysujOdczytyPrzekrojow =
 
 // Each timber member as a lime line between its end nodes, shortened about
 // its middle so that the nodes stay visible.
-void RysujDlugosciDrewna(ui::Canvas& c) {
-  const Edytor& e = StanEdytora();
+void RysujDlugosciDrewna(const Edytor& e, ui::Canvas& c) {
   const StanRysunku& r = Rysunek();
   std::vector<std::uint8_t> pokazany(e.ElementyPretowe.size(), 0);
   for (std::size_t k = 0; k < pokazany.size(); ++k) pokazany[k] = PretWidoczny(static_cast<std::int32_t>(k + 1)) ? 1 : 0;
@@ -78,8 +77,7 @@ void RysujDlugosciDrewna(ui::Canvas& c) {
 }
 
 // The labels of the timber length read-out at their bars' midpoints.
-void RysujOdczytyDlugosciDrewna(ui::Canvas& c) {
-  Edytor& e = StanEdytora();
+void RysujOdczytyDlugosciDrewna(Edytor& e, ui::Canvas& c) {
   for (TOdczytRysunku& o : Opisy().OdczytyRysunku) {
     if (o.Rodzaj != OdczytDlugosciDrewna || o.Numer < 1 || o.Numer > static_cast<std::int32_t>(e.ElementyPretowe.size()))
       continue;
@@ -108,8 +106,7 @@ std::string EtykietaPrzekroju(Edytor& e, std::int32_t n, std::int32_t znacznik) 
   return t;
 }
 
-void RysujPrzekrojeNaSzkicu(ui::Canvas& c) {
-  Edytor& e = StanEdytora();
+void RysujPrzekrojeNaSzkicu(Edytor& e, ui::Canvas& c) {
   const StanRysunku& r = Rysunek();
   const StanPrzekrojow& s = e.Przekroje;
   if (r.PokazPrz && s.PrzekrojeKolorami) {
@@ -121,7 +118,7 @@ void RysujPrzekrojeNaSzkicu(ui::Canvas& c) {
     };
     k.Opis = [&e](double n) { return std::to_string(static_cast<int>(n)) + "." + NazwaPrzekroju(e, static_cast<int>(n)); };
     k.Ostrzezenie = "Zmniejsz liczbę przekrojów";
-    PokazKlasyElementow(c, k);
+    PokazKlasyElementow(e, c, k);
   } else if (r.PokazPrz && e.NumerPrzekroju > 0 && !s.PrzekrojeRazem) {
     c.Pen.Mode = ui::pmCopy;
     c.Pen.Style = ui::psSolid;
@@ -135,11 +132,11 @@ void RysujPrzekrojeNaSzkicu(ui::Canvas& c) {
     }
     c.Pen.Width = 1;
     // The prisms of the section at its magnification, with the bar axes.
-    if (s.SkalaPrzekroju > 0 || s.UkladyWspPretow) RysujPrzekroje(c, s.PretyPrzekroju, false);
+    if (s.SkalaPrzekroju > 0 || s.UkladyWspPretow) RysujPrzekroje(e, c, s.PretyPrzekroju, false);
     if (s.PretyPrzekroju.empty() && !e.Edycja.WyborPretow && !e.Edycja.WyborWezlow)
       PiszNaSzkicu(c, Widok().SzerokoscSzkicu, ui::clRed, "Tego przekroju nie ma w modelu", Widok().WysokoscSzkicu / 2);
     // The section's own outline in the box at the top right.
-    RysujPrzekrojWRogu(c);
+    RysujPrzekrojWRogu(e, c);
     if (r.CelRysunku == 0) {
       c.Font.Color = r.KolorNiebieski;
       c.Font.Style = 0;
@@ -149,10 +146,10 @@ void RysujPrzekrojeNaSzkicu(ui::Canvas& c) {
                     ")");
     }
   }
-  if (r.PokazPrz && s.PrzekrojeRazem && !s.PrzekrojeKolorami) RysujOsiePrzekrojow(c);
-  if (rysujCzlony) RysujDlugosciDrewna(c);
-  RysujNumeryPrzekrojow(c);
-  if (rysujOdczytyDlugosci) RysujOdczytyDlugosciDrewna(c);
+  if (r.PokazPrz && s.PrzekrojeRazem && !s.PrzekrojeKolorami) RysujOsiePrzekrojow(e, c);
+  if (rysujCzlony) RysujDlugosciDrewna(e, c);
+  RysujNumeryPrzekrojow(e, c);
+  if (rysujOdczytyDlugosci) RysujOdczytyDlugosciDrewna(e, c);
   // The brief read-out labels, at the midpoints of their bars.
   bool ustawione = false;
   for (const TOdczytRysunku& o : Opisy().OdczytyRysunku) {

@@ -39,6 +39,6 @@ std::string EtykietaPrzekroju(Edytor& e, std::int32_t n, std::int32_t znacznik);
 // colour of its section (colour mode), else the bars of the section being
 // shown in a thick purple line with "Przekrój nr: " n " (" name ")" on the
 // screen; then the brief read-out labels at the bars' midpoints.
-void RysujPrzekrojeNaSzkicu(ui::Canvas& c);
+void RysujPrzekrojeNaSzkicu(Edytor& e, ui::Canvas& c);
 
 }  // namespace qd6::edytor

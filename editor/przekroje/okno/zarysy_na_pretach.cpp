@@ -90,8 +90,7 @@ void Linia(ui::Canvas& c, std::int32_t n, int szerokosc) {
 
 // The prism of bar n, or its line; `zarys` says the current section has an
 // outline read into ZarysPrzekroju.
-void RysujPret(ui::Canvas& c, std::int32_t n, bool zarys, bool linie) {
-  Edytor& e = StanEdytora();
+void RysujPret(Edytor& e, ui::Canvas& c, std::int32_t n, bool zarys, bool linie) {
   const StanRysunku& r = Rysunek();
   const TypModeluZadania t = e.TypModelu();
   if (t <= TypModeluZadania::Krata3D) {
@@ -114,7 +113,7 @@ void RysujPret(ui::Canvas& c, std::int32_t n, bool zarys, bool linie) {
   }
   const int skala = e.Przekroje.SkalaPrzekroju;
   ZarysNaPrecie z;
-  if (skala > 0 && zarys && ZarysPreta(n, skala, z)) {
+  if (skala > 0 && zarys && ZarysPreta(e, n, skala, z)) {
     ostatniObrocony = z.Obrocony;
     c.Pen.Width = 1;
     c.Pen.Color = z.Obrocony ? r.KolorNiebieski : r.KolorZielony;
@@ -133,8 +132,7 @@ void RysujPret(ui::Canvas& c, std::int32_t n, bool zarys, bool linie) {
 
 // The local axes of bar n at its midpoint (x′, y′, z′ with all three, or
 // y′ and z′ only).
-void RysujOsie(ui::Canvas& c, std::int32_t n, bool zOsiaX) {
-  Edytor& e = StanEdytora();
+void RysujOsie(Edytor& e, ui::Canvas& c, std::int32_t n, bool zOsiaX) {
   if (e.TypModelu() <= TypModeluZadania::Krata3D) return;
   const TPret& b = e.ElementyPretowe[n - 1];
   TMacierz3 osie{};
@@ -148,16 +146,15 @@ void RysujOsie(ui::Canvas& c, std::int32_t n, bool zOsiaX) {
   c.Font.Color = Rysunek().KolorNiebieski;
   c.Brush.Style = ui::bsClear;
   if (zOsiaX) Strzalka(c, s, RzutKierunku(a, Os(osie, 0)), dl, "x`");
-  Strzalka(c, s, RzutKierunku(a, Os(osie, 1)), dl, NazwaOsiPrzekroju(2));
-  Strzalka(c, s, RzutKierunku(a, Os(osie, 2)), dl, NazwaOsiPrzekroju(3));
+  Strzalka(c, s, RzutKierunku(a, Os(osie, 1)), dl, NazwaOsiPrzekroju(e, 2));
+  Strzalka(c, s, RzutKierunku(a, Os(osie, 2)), dl, NazwaOsiPrzekroju(e, 3));
 }
 
 // The description of section NumerPrzekroju read into ZarysPrzekroju when
 // its record says it has one: its record and header, and whether the file
 // was missing (its path in `plik`).
 enum class StanZarysu { Brak, BrakPliku, Jest };
-StanZarysu WczytajZarys(TPrzekroj& p, TRekordPrzekrojuPlik& naglowek, std::string& plik) {
-  Edytor& e = StanEdytora();
+StanZarysu WczytajZarys(Edytor& e, TPrzekroj& p, TRekordPrzekrojuPlik& naglowek, std::string& plik) {
   e.ZarysPrzekroju.clear();
   p = {};
   if (e.NumerPrzekroju < 1 || e.Pliki().PRZ.Czytaj(e.NumerPrzekroju - 1, p) != StanPliku::Ok || p.MaZarys != 1)
@@ -167,7 +164,7 @@ StanZarysu WczytajZarys(TPrzekroj& p, TRekordPrzekrojuPlik& naglowek, std::strin
   if (!std::filesystem::exists(plik, ec)) return StanZarysu::BrakPliku;
   const bool obrot = e.PokazObrotPrzekroju;
   e.PokazObrotPrzekroju = false;
-  const bool ok = CzytajOpisPrzekroju(naglowek) && !e.ZarysPrzekroju.empty();
+  const bool ok = CzytajOpisPrzekroju(e, naglowek) && !e.ZarysPrzekroju.empty();
   e.PokazObrotPrzekroju = obrot;
   return ok ? StanZarysu::Jest : StanZarysu::Brak;
 }
@@ -175,12 +172,12 @@ StanZarysu WczytajZarys(TPrzekroj& p, TRekordPrzekrojuPlik& naglowek, std::strin
 // The same for the sketch: a missing file is written on it (a message box
 // on every redraw would block the drawing), and a variable section's taper
 // is kept for the outlines along the bars.
-bool CzytajZarys(ui::Canvas& c) {
+bool CzytajZarys(Edytor& e, ui::Canvas& c) {
   zbieznosc = {};
   TPrzekroj p{};
   TRekordPrzekrojuPlik naglowek{};
   std::string plik;
-  const StanZarysu s = WczytajZarys(p, naglowek, plik);
+  const StanZarysu s = WczytajZarys(e, p, naglowek, plik);
   if (s == StanZarysu::BrakPliku)
     PiszNaSzkicu(c, Widok().SzerokoscSzkicu, ui::clRed, "Brak pliku: " + plik, Widok().WysokoscSzkicu / 2);
   if (s != StanZarysu::Jest) return false;
@@ -210,14 +207,13 @@ void RysujStrzalkeOsi(ui::Canvas& c, ui::TPoint p, double dx, double dy, int dlu
   c.TextOut(kx + 2, ky + 2, opis);
 }
 
-std::string NazwaOsiPrzekroju(int os) {
+std::string NazwaOsiPrzekroju(const Edytor& e, int os) {
   // The European naming exchanges the second and third axes.
-  const bool en = StanEdytora().Materialy.UkladWspEN;
+  const bool en = e.Materialy.UkladWspEN;
   return std::string((os == 2) != en ? "y" : "z") + "`";
 }
 
-void RysujPrzekrojWOknie(ui::Canvas& c, int szerokosc, int gora, int lewy, int wysokosc, bool zGrotami) {
-  Edytor& e = StanEdytora();
+void RysujPrzekrojWOknie(Edytor& e, ui::Canvas& c, int szerokosc, int gora, int lewy, int wysokosc, bool zGrotami) {
   const StanRysunku& r = Rysunek();
   const int u = r.CelRysunku == 2 ? std::max(1, static_cast<int>(std::lround(r.PunktyNaMilimetr / 5))) : 1;
   c.Pen.Mode = ui::pmCopy;
@@ -254,7 +250,7 @@ void RysujPrzekrojWOknie(ui::Canvas& c, int szerokosc, int gora, int lewy, int w
   c.Font.Color = ui::clBlue;
   c.Font.Size = 8;
   c.Font.Style = 0;
-  const std::string pion = NazwaOsiPrzekroju(2), poziom = NazwaOsiPrzekroju(3);
+  const std::string pion = NazwaOsiPrzekroju(e, 2), poziom = NazwaOsiPrzekroju(e, 3);
   if (zGrotami) {
     c.MoveTo(cx, gora + wysokosc - 5 * u);
     c.LineTo(cx, gora + 10 * u);
@@ -288,33 +284,31 @@ void RysujPrzekrojWOknie(ui::Canvas& c, int szerokosc, int gora, int lewy, int w
   c.Font.Style = 0;
 }
 
-bool CzytajZarysPrzekroju() {
+bool CzytajZarysPrzekroju(Edytor& e) {
   TPrzekroj p{};
   TRekordPrzekrojuPlik naglowek{};
   std::string plik;
-  return WczytajZarys(p, naglowek, plik) == StanZarysu::Jest;
+  return WczytajZarys(e, p, naglowek, plik) == StanZarysu::Jest;
 }
 
-bool RysujPrzekrojWRogu(ui::Canvas& c) {
+bool RysujPrzekrojWRogu(Edytor& e, ui::Canvas& c) {
   // Pictures and prints get their box from the picture procedures, at the
   // corner of the picture.
   if (Rysunek().CelRysunku != 0) return false;
-  if (!CzytajZarys(c)) return false;
-  RysujPrzekrojWOknie(c, 125, 0, Widok().SzerokoscSzkicu - 125, 125, false);
+  if (!CzytajZarys(e, c)) return false;
+  RysujPrzekrojWOknie(e, c, 125, 0, Widok().SzerokoscSzkicu - 125, 125, false);
   return true;
 }
 
-bool RysujPrzekrojNaObrazie(ui::Canvas& c, int lewy, int gora, int bok, bool takzeRazem) {
-  const Edytor& e = StanEdytora();
+bool RysujPrzekrojNaObrazie(Edytor& e, ui::Canvas& c, int lewy, int gora, int bok, bool takzeRazem) {
   const StanRysunku& r = Rysunek();
   if (!r.PokazPrz || e.NumerPrzekroju < 1 || (!takzeRazem && e.Przekroje.PrzekrojeRazem)) return false;
-  if (!CzytajZarys(c)) return false;
-  RysujPrzekrojWOknie(c, bok, gora, lewy, bok, true);
+  if (!CzytajZarys(e, c)) return false;
+  RysujPrzekrojWOknie(e, c, bok, gora, lewy, bok, true);
   return true;
 }
 
-bool ZarysPreta(std::int32_t n, int skala, ZarysNaPrecie& z) {
-  Edytor& e = StanEdytora();
+bool ZarysPreta(Edytor& e, std::int32_t n, int skala, ZarysNaPrecie& z) {
   z = {};
   if (n < 1 || n > static_cast<std::int32_t>(e.ElementyPretowe.size())) return false;
   const TPret& b = e.ElementyPretowe[n - 1];
@@ -361,20 +355,18 @@ bool ZarysPreta(std::int32_t n, int skala, ZarysNaPrecie& z) {
   return true;
 }
 
-void RysujPrzekroje(ui::Canvas& c, const std::vector<std::int32_t>& prety, bool linie) {
-  Edytor& e = StanEdytora();
+void RysujPrzekroje(Edytor& e, ui::Canvas& c, const std::vector<std::int32_t>& prety, bool linie) {
   if (e.NumerPrzekroju < 1) return;
-  const bool zarys = CzytajZarys(c);
+  const bool zarys = CzytajZarys(e, c);
   ostatniObrocony = false;
   for (std::int32_t n : prety) {
     if (n < 1 || n > static_cast<std::int32_t>(e.ElementyPretowe.size()) || !PretWidoczny(n)) continue;
-    RysujPret(c, n, zarys, linie);
-    if (e.Przekroje.UkladyWspPretow) RysujOsie(c, n, true);
+    RysujPret(e, c, n, zarys, linie);
+    if (e.Przekroje.UkladyWspPretow) RysujOsie(e, c, n, true);
   }
 }
 
-void RysujOsiePrzekrojow(ui::Canvas& c) {
-  Edytor& e = StanEdytora();
+void RysujOsiePrzekrojow(Edytor& e, ui::Canvas& c) {
   const std::int32_t biezacy = e.NumerPrzekroju;
   std::int32_t wczytany = -1;
   bool zarys = false;
@@ -384,10 +376,10 @@ void RysujOsiePrzekrojow(ui::Canvas& c) {
     if (b.Przekroj != wczytany) {
       e.NumerPrzekroju = b.Przekroj;
       wczytany = b.Przekroj;
-      zarys = CzytajZarys(c);
+      zarys = CzytajZarys(e, c);
     }
-    RysujPret(c, n, zarys, true);
-    if (e.Przekroje.UkladyWspPretow) RysujOsie(c, n, false);
+    RysujPret(e, c, n, zarys, true);
+    if (e.Przekroje.UkladyWspPretow) RysujOsie(e, c, n, false);
   }
   e.NumerPrzekroju = biezacy;
 }

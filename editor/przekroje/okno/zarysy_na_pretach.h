@@ -11,6 +11,8 @@
 
 namespace qd6::edytor {
 
+struct Edytor;
+
 // The outline of the current section (ZarysPrzekroju, millimetres) placed at
 // the two (possibly shrunk) ends of bar n with the magnification `skala`:
 // one closed polyline per part at each end, in the order of the parts. The
@@ -22,7 +24,7 @@ struct ZarysNaPrecie {
 };
 
 // False when the bar has no ends on the sketch or no local axes.
-bool ZarysPreta(std::int32_t n, int skala, ZarysNaPrecie& z);
+bool ZarysPreta(Edytor& e, std::int32_t n, int skala, ZarysNaPrecie& z);
 
 // The section layer of the shown section: each bar of `prety` as its
 // section's prism (green, blue when turned) when the magnification is
@@ -31,10 +33,10 @@ bool ZarysPreta(std::int32_t n, int skala, ZarysNaPrecie& z);
 // the midpoints while "Układy wsp.prętów" is on. Bar models of types 1 and
 // 2 get red lines only. Without `linie` the bars that get no prism are left
 // to the caller's own marking.
-void RysujPrzekroje(ui::Canvas& c, const std::vector<std::int32_t>& prety, bool linie);
+void RysujPrzekroje(Edytor& e, ui::Canvas& c, const std::vector<std::int32_t>& prety, bool linie);
 
 // Every shown bar with its own first section (all sections together).
-void RysujOsiePrzekrojow(ui::Canvas& c);
+void RysujOsiePrzekrojow(Edytor& e, ui::Canvas& c);
 
 // An axis arrow of `dlugosc` pixels from p along the sketch direction
 // (dx, dy), with a small head and its name at the tip; nothing for a
@@ -43,30 +45,30 @@ void RysujStrzalkeOsi(ui::Canvas& c, ui::TPoint p, double dx, double dy, int dlu
 
 // The name of the second (os 2) or third (os 3) local axis of sections with
 // its accent: y` and z`, exchanged under the European naming.
-std::string NazwaOsiPrzekroju(int os);
+std::string NazwaOsiPrzekroju(const Edytor& e, int os);
 
 // The outline of the current section (ZarysPrzekroju) scaled into a box
 // with its two section axes through the centroid: with arrowheads on
 // pictures and prints (zGrotami), across the whole box on the screen. On
 // the screen a box 125 wide also says "Nie używany" when no bar has the
 // section, or "Przekrój obrócony" when the last bar drawn turns it.
-void RysujPrzekrojWOknie(ui::Canvas& c, int szerokosc, int gora, int lewy, int wysokosc, bool zGrotami);
+void RysujPrzekrojWOknie(Edytor& e, ui::Canvas& c, int szerokosc, int gora, int lewy, int wysokosc, bool zGrotami);
 
 // Reads the description of section NumerPrzekroju into ZarysPrzekroju when
 // its record says it has one; false (the outline empty) otherwise or when
 // the file is missing.
-bool CzytajZarysPrzekroju();
+bool CzytajZarysPrzekroju(Edytor& e);
 
 // The current section's outline in the 125 × 125 box at the top right of
 // the sketch on the screen; false (nothing drawn) when the section has no
 // readable description or the drawing goes to a picture or a print.
-bool RysujPrzekrojWRogu(ui::Canvas& c);
+bool RysujPrzekrojWRogu(Edytor& e, ui::Canvas& c);
 
 // The section box of a picture or a print: the square of side `bok` with
 // its top-left corner at (lewy, gora), axes with arrowheads, while a
 // section is shown ("Pokaż przekrój..") and, unless `takzeRazem`, not all
 // sections together; false (nothing drawn) otherwise or without a readable
 // description.
-bool RysujPrzekrojNaObrazie(ui::Canvas& c, int lewy, int gora, int bok, bool takzeRazem);
+bool RysujPrzekrojNaObrazie(Edytor& e, ui::Canvas& c, int lewy, int gora, int bok, bool takzeRazem);
 
 }  // namespace qd6::edytor

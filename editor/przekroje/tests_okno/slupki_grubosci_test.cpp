@@ -9,6 +9,7 @@
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "editor/przekroje/okno/przekroje_okna.h"
+#include "editor/przekroje/tests_okno/plyta_dwoch_grubosci.h"
 #include "ui/canvas_recording.h"
 
 namespace qd6::edytor::test {
@@ -20,44 +21,10 @@ const std::string kMain = std::string(KluczBazowy) + "\\MAIN";
 
 class SlupkiGrubosci : public TestOkna {
  protected:
-  // Two unit squares along X in the XY plane: element 1 of group 1
-  // (0,2 m), element 2 of group 2 (0,4 m).
-  std::unique_ptr<TFormDane> Otworz() {
-    Zadanie z;
-    PrzypiszPlikiZadania(z, folder_.string(), "Test");
-    std::vector<TWezel> w;
-    for (int j = 0; j <= 1; ++j)
-      for (int i = 0; i <= 2; ++i) w.push_back({static_cast<double>(i), static_cast<double>(j), 0});
-    std::vector<TElementPlaski> el(2);
-    for (int i = 0; i < 2; ++i) {
-      const std::int32_t rogi[4] = {i + 1, i + 2, i + 5, i + 4};
-      for (int k = 0; k < 4; ++k) el[i].Wezly[k] = rogi[k];
-      el[i].Material = 1;
-      el[i].Grubosc = static_cast<std::uint8_t>(i + 1);
-    }
-    TMaterial m{};
-    m.Nazwa.Ustaw("Beton");
-    m.E = 30000;
-    m.Ni = 0.2f;
-    std::vector<TGrubosc> g(2);
-    g[0].h = 0.2;
-    g[1].h = 0.4;
-    TNaglowekZadania h{};
-    h.TypModelu = TypModeluZadania::Plyta;
-    h.LiczbaWezlow = 6;
-    h.LiczbaPlaskich = 2;
-    h.RzutPlaski = 3;
-    const double xy[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-    for (int i = 0; i < 9; ++i) h.MacierzWidoku[i] = xy[i];
-    h.MiejscaListy = h.MiejscaSzkicu = -1;
-    h.LiczbaMinimalna = 1e-4f;
-    h.OczkoX = h.OczkoY = 0.3f;
-    h.Odchylka = 0.01f;
-    EXPECT_EQ(z.Pliki.WEZ.ZapiszWszystkie(w), StanPliku::Ok);
-    EXPECT_EQ(z.Pliki.PLY.ZapiszWszystkie(el), StanPliku::Ok);
-    EXPECT_EQ(z.Pliki.MAT.ZapiszWszystkie(std::vector<TMaterial>{m}), StanPliku::Ok);
-    EXPECT_EQ(z.Pliki.GRU.ZapiszWszystkie(g), StanPliku::Ok);
-    EXPECT_EQ(qd6::ZapiszNaglowekZadania(z.Pliki.OGL, h), StanPliku::Ok);
+  // The plate of two thicknesses (with a second element on element 1 when
+  // `podwojne`), opened in the editor's window.
+  std::unique_ptr<TFormDane> Otworz(bool podwojne = false) {
+    ZapiszPlyteDwochGrubosci(folder_.string(), podwojne);
     auto f = std::make_unique<TFormDane>(std::vector<std::string>{(folder_ / "Test").string()});
     f->SetVisible(true);
     return f;
@@ -115,6 +82,56 @@ TEST_F(SlupkiGrubosci, ThicknessesRaisedIntoPrismsByTheirValue) {
   EXPECT_TRUE(p.LinieG.Checked());
   EXPECT_FALSE(p.SlupkiG.Checked());
   EXPECT_TRUE(Wzniesienia(*f).empty());
+}
+
+// The texts drawn on the sketch at its last repaint.
+std::vector<std::string> Teksty(TFormDane& f) {
+  auto& c = dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
+  c.Clear();
+  f.Przerysuj();
+  std::vector<std::string> t;
+  for (const ui::DrawOp* o : c.OfKind(DrawKind::TextOut)) t.push_back(o->Text);
+  return t;
+}
+
+bool Jest(const std::vector<std::string>& t, const std::string& s) { return std::find(t.begin(), t.end(), s) != t.end(); }
+
+// The prisms carry their values (0,2 m and 0,4 m, distinct by more than
+// 1 %) unless "[M] Bez opisu" is ticked, here by its key M in the window.
+TEST_F(SlupkiGrubosci, PrismsLabelledWithTheirThicknessesUnlessWithoutLabels) {
+  ASSERT_TRUE(ZapiszTekstRejestru(kMain, "SkalaGr", ""));
+  auto f = Otworz();
+  PrzekrojeOkna& p = *f->PrzekrojeIGrubosci;
+  f->SpeedButtonGrub.Click();
+  p.SlupkiG.Click();
+  std::vector<std::string> t = Teksty(*f);
+  EXPECT_TRUE(Jest(t, "0,2 m"));
+  EXPECT_TRUE(Jest(t, "0,4 m"));
+  Klawisz(*f, 'm');
+  t = Teksty(*f);
+  EXPECT_FALSE(Jest(t, "0,2 m"));
+  EXPECT_FALSE(Jest(t, "0,4 m"));
+}
+
+// The second elements' view: element 1 shows its second element's group
+// (0,4 m), the largest value, so it rises the full 30 pixels; element 2 has
+// no second element and no prism; the title says "Drugie elementy". The
+// first elements' view gives 15 and 30 again.
+TEST_F(SlupkiGrubosci, SecondElementsShowTheirOwnThickness) {
+  ASSERT_TRUE(ZapiszTekstRejestru(kMain, "SkalaGr", ""));
+  auto f = Otworz(true);
+  PrzekrojeOkna& p = *f->PrzekrojeIGrubosci;
+  f->SpeedButtonGrub.Click();
+  ASSERT_TRUE(p.PokazGrub2.Visible());
+  ASSERT_FALSE(p.PokazGrub.Visible());
+  p.SlupkiG.Click();
+  p.DrugieGr.Click();
+  EXPECT_TRUE(p.PokazGrub2.Checked());
+  EXPECT_EQ(Wzniesienia(*f), (std::vector<int>{30}));
+  EXPECT_TRUE(Jest(Teksty(*f), "Drugie elementy"));
+  p.PierwszeGr.Click();
+  EXPECT_EQ(Wzniesienia(*f), (std::vector<int>{15, 30}));
+  EXPECT_TRUE(Jest(Teksty(*f), "Pierwsze elementy"));
 }
 
 }  // namespace

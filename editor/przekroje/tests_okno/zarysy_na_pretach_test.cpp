@@ -271,7 +271,7 @@ TEST_F(ZarysyNaPretach, PrintedSectionBoxIsTwentySevenMillimetres) {
     return w;
   };
   EXPECT_TRUE(zarysy().empty());
-  ASSERT_TRUE(RysujPrzekrojNaObrazie(c, 500, 40, 270, true));
+  ASSERT_TRUE(RysujPrzekrojNaObrazie(E(), c, 500, 40, 270, true));
   const auto w = zarysy();
   ASSERT_EQ(w.size(), 1u);
   int y0 = 10000, y1 = -10000, x0 = 10000, x1 = -10000;
@@ -284,8 +284,8 @@ TEST_F(ZarysyNaPretach, PrintedSectionBoxIsTwentySevenMillimetres) {
   // All sections shown together leave a picture without the box, not a
   // print.
   E().Przekroje.PrzekrojeRazem = true;
-  EXPECT_FALSE(RysujPrzekrojNaObrazie(c, 500, 40, 270, false));
-  EXPECT_TRUE(RysujPrzekrojNaObrazie(c, 500, 40, 270, true));
+  EXPECT_FALSE(RysujPrzekrojNaObrazie(E(), c, 500, 40, 270, false));
+  EXPECT_TRUE(RysujPrzekrojNaObrazie(E(), c, 500, 40, 270, true));
   E().Przekroje.PrzekrojeRazem = false;
   r.CelRysunku = 0;
   r.PunktyNaMilimetr = 4;

@@ -116,7 +116,7 @@ class TestSiatki : public TestEdytora {
   ListaNumerow Bok(TPunkt3 a, TPunkt3 b, int n) {
     ListaNumerow l(n + 1);
     for (int i = 0; i <= n; ++i)
-      l[i] = DodajWezel({a.x + (b.x - a.x) * i / n, a.y + (b.y - a.y) * i / n, 0});
+      l[i] = DodajWezel(StanEdytora(), {a.x + (b.x - a.x) * i / n, a.y + (b.y - a.y) * i / n, 0});
     return l;
   }
 };

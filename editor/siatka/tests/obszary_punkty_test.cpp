@@ -79,9 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Obszary, BokCDWgPodstawyLubRowno) {
   for (const bool rowno : {false, true}) {
     SetUp();
-    const std::int32_t A = DodajWezel({0, 0, 0}), B = DodajWezel({6, 0, 0}), C = DodajWezel({6, 2, 0}),
-                       D = DodajWezel({0, 2, 0});
-    const std::int32_t b1 = DodajWezel({1, 0.2, 0}), b2 = DodajWezel({3, 0, 0});
+    const std::int32_t A = DodajWezel(E(), {0, 0, 0}), B = DodajWezel(E(), {6, 0, 0}), C = DodajWezel(E(), {6, 2, 0}),
+                       D = DodajWezel(E(), {0, 2, 0});
+    const std::int32_t b1 = DodajWezel(E(), {1, 0.2, 0}), b2 = DodajWezel(E(), {3, 0, 0});
     E().ListaWezlow = {A, b1, b2, B};
     TParametryObszaru& p = E().Obszary.Obszar;
     p.StanPodstawy = BokDoWyprostowania;
@@ -133,7 +133,7 @@ TEST_F(Obszary, TrojkatDomyslnePodzialy) {
 // The parallelogram over the base (0,0)-(4,0), height 2 m, side angle 60°:
 // row r at d = r, shifted by -d cot 60°.
 TEST_F(Obszary, Rownoleglobok) {
-  const std::int32_t A = DodajWezel({0, 0, 0}), B = DodajWezel({4, 0, 0});
+  const std::int32_t A = DodajWezel(E(), {0, 0, 0}), B = DodajWezel(E(), {4, 0, 0});
   TMacierz3 rama{};
   ASSERT_TRUE(NormalnaTrojkata({0, 0, 0}, {4, 0, 0}, {0, 1, 0}, rama));
   TParametryObszaru& p = E().Obszary.Obszar;
@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Concentric arcs over the picked base (0,0)-(1,0) towards (0,1), first
 // radius 2 m, 90° in 8 steps: a quarter ring about (-2, 0) of radii 2 to 3.
 TEST_F(Obszary, LukNaTrzechPunktach) {
-  const std::int32_t p1 = DodajWezel({0, 0, 0}), p2 = DodajWezel({1, 0, 0}), p3 = DodajWezel({0, 1, 0});
+  const std::int32_t p1 = DodajWezel(E(), {0, 0, 0}), p2 = DodajWezel(E(), {1, 0, 0}), p3 = DodajWezel(E(), {0, 1, 0});
   TParametryObszaru& p = E().Obszary.Obszar;
   p.PromienWewnetrzny = 2, p.Kat = 90, p.Material = p.Grubosc = 1;
   Podzialy(2, 8);
@@ -208,8 +208,8 @@ class ZleObszary : public Obszary, public ::testing::WithParamInterface<ZlyObsza
 
 TEST_P(ZleObszary, KomunikatIModelBezZmian) {
   // Three nodes on one line, and one off it.
-  const std::int32_t a = DodajWezel({0, 0, 0}), b = DodajWezel({2, 0, 0}), c = DodajWezel({4, 0, 0});
-  DodajWezel({0, 2, 0});
+  const std::int32_t a = DodajWezel(E(), {0, 0, 0}), b = DodajWezel(E(), {2, 0, 0}), c = DodajWezel(E(), {4, 0, 0});
+  DodajWezel(E(), {0, 2, 0});
   Podzialy(4, 2);
   E().Obszary.Obszar.Kat = 90;
   E().Obszary.Obszar.Material = E().Obszary.Obszar.Grubosc = 1;

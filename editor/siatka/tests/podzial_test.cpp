@@ -33,7 +33,7 @@ TEST_F(Podzial, ObrotUkladuWracaPoPelnymObrocie) {
   Blok();
   TElementPlaski trojkat = E().ElementyPlaskie[1];
   trojkat.Wezly[3] = 0;
-  WstawElementPlaski(2, trojkat);
+  WstawElementPlaski(E(), 2, trojkat);
   const TElementPlaski q0 = E().ElementyPlaskie[0], t0 = E().ElementyPlaskie[1];
   odpowiedzi_ = {false};
   ASSERT_EQ(ObrocUklad(E(), {1, 2}), 2);
@@ -108,7 +108,7 @@ TEST_P(PodzialPieciu, KsztaltyCzesci) {
   const std::int32_t w[5] = {1, 2, 3, 4, 5};
   std::copy(w, w + 5, el.Wezly);
   el.Material = 1, el.Grubosc = 1;
-  WstawElementPlaski(1, el);
+  WstawElementPlaski(E(), 1, el);
   ASSERT_EQ(PodzielJedenElement(E(), p.a, p.b), 2);
   EXPECT_EQ(Wezly(1), p.element);
   EXPECT_EQ(Wezly(2), p.nowy);

@@ -384,7 +384,7 @@ TEST_F(Siatka, SrodekLukuKatIPromien) {
 
 // Straightening a side keeps each inner node's position along the line.
 TEST_F(Siatka, WyprostujBokRzutujeNaProsta) {
-  ListaNumerow bok{DodajWezel({0, 0, 0}), DodajWezel({1, 0.3, 0}), DodajWezel({3, -0.2, 0}), DodajWezel({4, 0, 0})};
+  ListaNumerow bok{DodajWezel(E(), {0, 0, 0}), DodajWezel(E(), {1, 0.3, 0}), DodajWezel(E(), {3, -0.2, 0}), DodajWezel(E(), {4, 0, 0})};
   WyprostujBok(E(), bok);
   EXPECT_NEAR(Wezel(E(), bok[1]).x, 1, 1e-12);
   EXPECT_NEAR(Wezel(E(), bok[1]).y, 0, 1e-12);

@@ -15,7 +15,7 @@ class Stozek : public TestSiatki {
   static constexpr double R = 2, H = 3;
   ListaNumerow Kontur() {
     ListaNumerow k;
-    for (int i = 0; i < 12; ++i) k.push_back(DodajWezel({R * std::cos(i * pi / 6), R * std::sin(i * pi / 6), 0}));
+    for (int i = 0; i < 12; ++i) k.push_back(DodajWezel(E(), {R * std::cos(i * pi / 6), R * std::sin(i * pi / 6), 0}));
     return k;
   }
   // The area of an element in space (corners in one plane): the fan of
@@ -81,7 +81,7 @@ TEST_F(Stozek, OneDivisionAndNoCircle) {
   EXPECT_EQ(E().ElementyPlaskie.size(), 12u);
   E().ElementyPlaskie.clear();
   const std::int32_t wezly = E().LiczbaWezlow();
-  const ListaNumerow prosta = {DodajWezel({10, 0, 0}), DodajWezel({11, 0, 0}), DodajWezel({12, 0, 0})};
+  const ListaNumerow prosta = {DodajWezel(E(), {10, 0, 0}), DodajWezel(E(), {11, 0, 0}), DodajWezel(E(), {12, 0, 0})};
   EXPECT_FALSE(SiatkaStozkowa(E(), prosta, p));
   EXPECT_TRUE(BylKomunikat("Nie można wyznaczyć środka koła"));
   EXPECT_EQ(E().LiczbaWezlow(), wezly + 3);

@@ -46,7 +46,7 @@ TEST_F(ProgramSekvio, AWeldedISectionDrawnByItsDimensionsIsHandedBack) {
   edytor::UstawZadanie((folder_ / "Rama").string());
   edytor::StanEdytora().NumerPrzekroju = 1;
   TRekordPrzekrojuPlik naglowek{};
-  ASSERT_TRUE(edytor::CzytajOpisPrzekroju(naglowek));
+  ASSERT_TRUE(edytor::CzytajOpisPrzekroju(edytor::StanEdytora(), naglowek));
   EXPECT_NEAR(naglowek.Parametry.A, A, 1e-9);
   EXPECT_NEAR(naglowek.Parametry.Jx, Jx, 1e-6 * Jx);
   EXPECT_NEAR(naglowek.Parametry.Jy, Jy, 1e-6 * Jy);
