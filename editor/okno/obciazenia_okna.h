@@ -24,7 +24,7 @@ struct Edytor;
 
 class ObciazeniaOkna {
  public:
-  explicit ObciazeniaOkna(TFormDane& okno);
+  ObciazeniaOkna(TFormDane& okno, Edytor& e);
 
   // "Siły liniowe".
   ui::PopupMenu PopupMenuSilyL;
@@ -299,6 +299,7 @@ class ObciazeniaOkna {
   bool SkurczPlaskich(Edytor& e) const;
   std::vector<std::int32_t> ElementySkurczu(Edytor& e, bool plaskie, bool wzdluz) const;
   TFormDane& okno_;
+  Edytor& e_;
 };
 
 }  // namespace qd6::edytor

@@ -32,14 +32,14 @@ bool MaSily(const Edytor& e) {
 }  // namespace
 
 void ObciazeniaOkna::PodlaczSilySkupione() {
-  UsunAllSilyS.OnClick = [this](ui::Component*) { UsunSilySkupione(StanEdytora()); };
-  UsunWybraneSilyS.OnClick = [this](ui::Component*) { UsunWybraneSilySkupioneOkna(StanEdytora()); };
-  EdycjaSily.OnClick = [this](ui::Component*) { EdytujSilySkupione(StanEdytora()); };
+  UsunAllSilyS.OnClick = [this](ui::Component*) { UsunSilySkupione(e_); };
+  UsunWybraneSilyS.OnClick = [this](ui::Component*) { UsunWybraneSilySkupioneOkna(e_); };
+  EdycjaSily.OnClick = [this](ui::Component*) { EdytujSilySkupione(e_); };
   OdczytSilSku.OnClick = [this](ui::Component*) {
     OdczytySilWidoczne() = true;
     PokazOdczytySilSku.SetChecked(true);
     okno_.Przerysuj();
-    OdczytajSilySkupione(StanEdytora());
+    OdczytajSilySkupione(e_);
   };
   PokazOdczytySilSku.OnClick = [this](ui::Component*) {
     OdczytySilWidoczne() = !OdczytySilWidoczne();
@@ -59,14 +59,14 @@ void ObciazeniaOkna::PodlaczSilySkupione() {
   // A threshold already set is kept: "Większe" again shows the forces above
   // the last one.
   WiekszychSkup.OnClick = [this](ui::Component*) {
-    if (ProgOpisuSil() == 0) ProgOpisuSil() = ob::ProgWiekszychSil(StanEdytora());
+    if (ProgOpisuSil() == 0) ProgOpisuSil() = ob::ProgWiekszychSil(e_);
     OpisySilWidoczne() = true;
     okno_.Przerysuj();
   };
   auto poprzedni = okno_.PopupMenuSilyS.OnPopup;
   okno_.PopupMenuSilyS.OnPopup = [this, poprzedni](ui::Component* c) {
     if (poprzedni) poprzedni(c);
-    UstawMenuSilSkupionych(StanEdytora());
+    UstawMenuSilSkupionych(e_);
   };
 }
 

@@ -67,7 +67,7 @@ void ObciazeniaOkna::PodlaczStronyTemperatur() {
   StronaPlus.OnClick = [wybierz](ui::Component*) { wybierz(true); };
   StronaMinus.OnClick = [wybierz](ui::Component*) { wybierz(false); };
   OdczytTemperatur.OnClick = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     if (e.AktualnySchemat < 1) return;
     OdczytyTemperaturWidoczne() = true;
     okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Odczyt temperatur węzłowych - wybierz węzły", [this, &e] {
@@ -93,7 +93,7 @@ void ObciazeniaOkna::PodlaczStronyTemperatur() {
     WezlyZTemperaturami(e);
   };
   ListaTemperatur.OnClick = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     if (e.AktualnySchemat < 1) return;
     // One pick lists what it found and ends the command.
     okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Lista temperatur węzłowych - wybierz węzły", [this, &e] {
@@ -124,7 +124,7 @@ void ObciazeniaOkna::PodlaczStronyTemperatur() {
   auto poprzedni = okno_.PopupMenuTermika.OnPopup;
   okno_.PopupMenuTermika.OnPopup = [this, poprzedni](ui::Component* c) {
     if (poprzedni) poprzedni(c);
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     const bool widoczne = StronyTemperaturDostepne(e);
     StronaPlus.SetVisible(widoczne);
     StronaMinus.SetVisible(widoczne);

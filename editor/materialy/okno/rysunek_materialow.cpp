@@ -145,7 +145,7 @@ void PokazKlasyElementow(ui::Canvas& c, const KlasyElementow& k) {
     std::vector<KlasaLegendy> legenda;
     for (const auto& [wartosc, klasa] : klasy)
       if (klasa > static_cast<int>(legenda.size())) legenda.push_back({wartosc, kolor(wartosc)});
-    RysujLegendeMapy(c, legenda, false, "", Widok().WysokoscSzkicu);
+    RysujLegendeMapy(e, c, legenda, false, "", Widok().WysokoscSzkicu);
   }
 }
 
