@@ -5,6 +5,7 @@
 // on the sketch to the load workers of editor/obciazenia.
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "common/rekordy_obciazen.h"
@@ -86,7 +87,14 @@ class ObciazeniaOkna {
   ui::MenuItem OpisSilSkup_1;
   ui::MenuItem AllSilySkup;
   ui::MenuItem WiekszychSkup;
+  // "Lista sił..": one pick of nodes with forces lists them, a column for
+  // each component that some picked node has.
+  ui::MenuItem ListaSilS;
   bool UsunSilySkupione(Edytor& e);
+  bool PokazListeSilSkupionych(Edytor& e);
+  // The list window of a one-pick list command, then the pick ends.
+  void PokazListeIZakoncz(const char* nazwa, const char* tytul, const std::vector<std::string>& naglowki,
+                          const std::vector<std::vector<std::string>>& wiersze);
   bool UsunWybraneSilySkupioneOkna(Edytor& e);
   bool EdytujSilySkupione(Edytor& e);
   bool OdczytajSilySkupione(Edytor& e);

@@ -14,8 +14,10 @@
 #include "editor/komunikaty.h"
 #include "editor/obciazenia/obciazenia.h"
 #include "editor/okno/obciazenia_okna.h"
+#include "editor/okno/lista_kolumn.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/okno_sily.h"
+#include "editor/porady.h"
 #include "editor/okno/rysunek_obciazen.h"
 
 namespace qd6::edytor {
@@ -35,6 +37,7 @@ void ObciazeniaOkna::PodlaczSilySkupione() {
   UsunAllSilyS.OnClick = [this](ui::Component*) { UsunSilySkupione(e_); };
   UsunWybraneSilyS.OnClick = [this](ui::Component*) { UsunWybraneSilySkupioneOkna(e_); };
   EdycjaSily.OnClick = [this](ui::Component*) { EdytujSilySkupione(e_); };
+  ListaSilS.OnClick = [this](ui::Component*) { PokazListeSilSkupionych(e_); };
   OdczytSilSku.OnClick = [this](ui::Component*) {
     OdczytySilWidoczne() = true;
     PokazOdczytySilSku.SetChecked(true);
@@ -92,16 +95,18 @@ void ObciazeniaOkna::UstawMenuSilSkupionych(Edytor& e) {
     const double prog = ProgOpisuSil() != 0 ? ProgOpisuSil() : ob::ProgWiekszychSil(e);
     WiekszychSkup.SetCaption("Większych od: " + FormatujWartosc(0, 4, 4, prog) + " kN");
     OdczytSilSku.SetVisible(sa);
+    ListaSilS.SetVisible(sa);
     return;
   }
   okno_.ZadajSilyS.SetVisible(true);
   for (ui::MenuItem* m : {&UsunAllSilyS, &UsunWybraneSilyS, &EdycjaSily, &ZamienSilyS, &okno_.SkalujSilyS,
-                          &OdczytSilSku, &OpisSilSkup})
+                          &OdczytSilSku, &ListaSilS, &OpisSilSkup})
     m->SetVisible(sa);
   OpisSilSkup_1.SetVisible(false);
 }
 
 bool ObciazeniaOkna::UsunSilySkupione(Edytor& e) {
+  PokazPorade(1, "Siły skupione/Usuń wszystkie");
   if (!UsunWszystkie(e, "Usunąć wszystkie siły skupione?", ob::UsunWszystkieSilySkupione)) return false;
   // The descriptions of the case's forces go with them.
   auto& lista = e.Opisy.OdczytyRysunku;
@@ -114,6 +119,7 @@ bool ObciazeniaOkna::UsunSilySkupione(Edytor& e) {
 
 bool ObciazeniaOkna::UsunWybraneSilySkupioneOkna(Edytor& e) {
   if (e.AktualnySchemat < 1 || !MaSily(e)) return false;
+  PokazPorade(1, "Siły skupione/Usuń");
   okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Usuwanie sił skupionych - Wybierz węzły", [this, &e] {
     if (!KrokObciazenia(e, [&] { return ob::UsunWybraneSilySkupione(e, e.ZbiorWyboru); })) return;
     ob::ZapiszSchemat(e);
@@ -134,6 +140,7 @@ bool ObciazeniaOkna::UsunWybraneSilySkupioneOkna(Edytor& e) {
 
 bool ObciazeniaOkna::EdytujSilySkupione(Edytor& e) {
   if (e.AktualnySchemat < 1 || !MaSily(e)) return false;
+  PokazPorade(1, "Siły skupione/Edycja");
   okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Edycja sił - wybierz węzeł", [this, &e] { EdytujSileWezla(e); });
   e.Edycja.WezelDoWyboru = ob::WezlyZSilami(e);
   return true;
@@ -182,8 +189,55 @@ void ObciazeniaOkna::EdytujSileWezla(Edytor& e) {
 
 bool ObciazeniaOkna::OdczytajSilySkupione(Edytor& e) {
   if (e.AktualnySchemat < 1 || !MaSily(e)) return false;
+  PokazPorade(1, "Siły skupione/Odczyt");
   okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Czytanie sił skupionych - Wybierz węzły", [this, &e] {
     if (ob::DodajOdczytySil(e, e.ZbiorWyboru) > 0) okno_.Przerysuj();
+  });
+  e.Edycja.WezelDoWyboru = ob::WezlyZSilami(e);
+  return true;
+}
+
+void ObciazeniaOkna::PokazListeIZakoncz(const char* nazwa, const char* tytul, const std::vector<std::string>& naglowki,
+                                        const std::vector<std::vector<std::string>>& wiersze) {
+  {
+    TFormListaKolumn d(nazwa, tytul, naglowki, wiersze);
+    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+    d.ShowModal();
+    okno_.PozycjaOkna = {d.Left(), d.Top()};
+  }
+  // "Zakończ" frees the pick's handler, which called this: nothing of it is
+  // touched after.
+  TFormDane& okno = okno_;
+  okno.SpeedButtonZakoncz.Click();
+  okno.Przerysuj();
+}
+
+bool ObciazeniaOkna::PokazListeSilSkupionych(Edytor& e) {
+  if (e.AktualnySchemat < 1 || !MaSily(e)) return false;
+  // One pick lists what it found and ends the command.
+  okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Lista sił skupionych - wybierz węzły", [this, &e] {
+    std::vector<const TSilaSkupiona*> sily;
+    for (std::int32_t n : e.ZbiorWyboru)
+      for (const TSilaSkupiona& r : e.Obciazenia.SilySkupione)
+        if (r.Wezel == n) {
+          sily.push_back(&r);
+          break;
+        }
+    if (sily.empty()) return;
+    auto skladowa = [](const TSilaSkupiona& r, int k) { return k < 3 ? r.P[k] : r.M[k - 3]; };
+    std::vector<int> kolumny;
+    for (int k = 0; k < 6; ++k)
+      if (std::any_of(sily.begin(), sily.end(), [&](const TSilaSkupiona* r) { return skladowa(*r, k) != 0; }))
+        kolumny.push_back(k);
+    std::vector<std::string> naglowki{"Nr"};
+    for (int k : kolumny) naglowki.push_back(" " + okno_.OsieModelu[k] + (k < 3 ? "[kN] " : "[kNm] "));
+    std::vector<std::vector<std::string>> wiersze;
+    for (const TSilaSkupiona* r : sily) {
+      std::vector<std::string> w{std::to_string(r->Wezel)};
+      for (int k : kolumny) w.push_back(FormatujWartosc(0, 4, 4, skladowa(*r, k)));
+      wiersze.push_back(w);
+    }
+    PokazListeIZakoncz("TFormListaSil", "Siły skupione", naglowki, wiersze);
   });
   e.Edycja.WezelDoWyboru = ob::WezlyZSilami(e);
   return true;

@@ -9,7 +9,6 @@
 #include "common/typ_modelu.h"
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edytor.h"
-#include "editor/okno/lista_kolumn.h"
 #include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/rysunek_obciazen.h"
@@ -105,14 +104,7 @@ void ObciazeniaOkna::PodlaczStronyTemperatur() {
       std::vector<std::string> naglowki{"Nr"};
       if (jedna) naglowki.push_back(" °C ");
       else naglowki.insert(naglowki.end(), {" (+)°C ", " (-)°C "});
-      TFormListaKolumn d("TFormListaTemperatur", "Temperatury węzłowe", naglowki, wiersze);
-      d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-      d.ShowModal();
-      okno_.PozycjaOkna = {d.Left(), d.Top()};
-      // "Zakończ" frees this handler: nothing of it is touched after.
-      TFormDane& okno = okno_;
-      okno.SpeedButtonZakoncz.Click();
-      okno.Przerysuj();
+      PokazListeIZakoncz("TFormListaTemperatur", "Temperatury węzłowe", naglowki, wiersze);
     });
     WezlyZTemperaturami(e);
   };

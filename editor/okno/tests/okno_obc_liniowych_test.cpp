@@ -860,6 +860,71 @@ TEST_F(OknoObcLiniowych, ForcePerpendicularToAnInclinedBar) {
   EXPECT_TRUE(droga::Blisko(std::fabs(w.R(1, 4)), 50, 1e-4));
 }
 
+// " W przęśle, w odległości  ": a force of 9 kN down at 2 m ("Moduł") from
+// the start of the segment picked from node 1 to node 3 of the simple beam
+// of 6 m goes on a new node 4 at x = 2 put into bar 1. The real Kalder6
+// gives R1 = P·4/6 = 6 kN, R3 = P·2/6 = 3 kN and under the force
+// M = P·2·4/6 = 12 kNm. Measured along Z the beam has no length that way:
+// the insertion says so and nothing is laid.
+TEST_F(OknoObcLiniowych, ForceInTheSpanAtADistanceGoesOnANewNode) {
+  ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2}), Podpora(3, {2})}, 1));
+  {
+    TFormDane f({(folder_ / "Test").string()});
+    f.SetVisible(true);
+    ASSERT_TRUE(EdycjaSchematu(f, E()));
+    auto zadaj = [&](const char* odleglosc, bool wzdluzZ) {
+      bool widoczne = false;
+      ui::App().ModalHandler = [&](ui::Form& d) {
+        auto* s = dynamic_cast<TFormSilyS*>(&d);
+        if (!s) return;
+        widoczne = s->GroupBox1.Visible() && s->RadioButtonM.Checked();
+        s->EditOdl.SetText(odleglosc);
+        if (wzdluzZ) s->RadioButtonZ.Click();
+        s->EditPZ.SetText("-9");
+        s->ButtonOK.Click();
+      };
+      f.ZadajSilyS.Click();
+      EXPECT_TRUE(widoczne);
+      const auto px = Widok().PunktyWezlow;
+      for (int n : {1, 3}) {
+        f.PaintBoxSzkic.MouseDown(ui::mbLeft, {}, px[n - 1].X, px[n - 1].Y);
+        f.PaintBoxSzkic.MouseUp(ui::mbLeft, {}, px[n - 1].X, px[n - 1].Y);
+      }
+      ui::App().ModalHandler = nullptr;
+      f.SpeedButtonZakoncz.Click();
+    };
+    zadaj("2", false);
+    zadaj("2", true);
+    EXPECT_TRUE(BylKomunikat("Źle wybrany kierunek (dz)"));
+    f.PrzyciskiObciazen->KoniecObc();
+    f.SetVisible(false);
+  }
+  const std::vector<TWezel> wezly = Rekordy<TWezel>(E().Pliki().WEZ);
+  ASSERT_EQ(wezly.size(), 4u);
+  EXPECT_NEAR(wezly[3].x, 2, 1e-9);
+  EXPECT_NEAR(wezly[3].z, 0, 1e-9);
+  const std::vector<TSilaSkupiona> sku = Rekordy<TSilaSkupiona>(E().Pliki().SKU);
+  ASSERT_EQ(sku.size(), 1u);
+  EXPECT_EQ(sku[0].Wezel, 4);
+  EXPECT_EQ(sku[0].P[2], -9.0f);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  const droga::Wyniki w(folder_, 1);
+  EXPECT_TRUE(droga::Blisko(w.R(1, 2), 6, 1e-4));
+  EXPECT_TRUE(droga::Blisko(w.R(3, 2), 3, 1e-4));
+  // The moment under the force at the end of either bar that meets node 4.
+  const std::vector<TPret> prety = Rekordy<TPret>(E().Pliki().BEL);
+  ASSERT_EQ(prety.size(), 3u);
+  int przy4 = 0;
+  for (int k = 1; k <= 3; ++k) {
+    const TPret& b = prety[k - 1];
+    if (b.Wezel1 != 4 && b.Wezel2 != 4) continue;
+    ++przy4;
+    const double m = b.Wezel1 == 4 ? w.Pret(k).SilyPoczatek[kMoment] : w.Pret(k).SilyKoniec[kMoment];
+    EXPECT_TRUE(droga::Blisko(std::fabs(m), 12, 1e-4)) << "bar " << k;
+  }
+  EXPECT_EQ(przy4, 2);
+}
+
 // "Usuń wybrane" of the line loads: 10 kN/m laid on both bars by a window,
 // then a window round the first bar deletes its load only; the simple beam
 // of 6 m with q on its right half carries R1 = q·3·1,5/6 = 7,5 kN and

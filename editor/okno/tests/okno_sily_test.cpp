@@ -139,5 +139,28 @@ TEST_F(OknoSil, ReplacingAComponentValueChangesThatValueOnly) {
   }
 }
 
+// The fields of the dialog: a value typed and ended by Enter gets its unit
+// once however often Enter is pressed; an arrow adds or takes 1 in the unit
+// of its field; "Z" over the forces zeroes all three. The values the arrows
+// left are the ones laid on the picked nodes.
+TEST_F(OknoSil, ArrowsEnterAndZeroButtonsSetTheValuesLaid) {
+  const std::string s = otworz + "set " + d + "EditPZ 5\nkey " + d + "EditPZ Enter\nexpect " + d +
+                        "EditPZ 5 kN\nkey " + d + "EditPZ Enter\nexpect " + d + "EditPZ 5 kN\n" +
+                        "set " + d + "EditPX 3\nclick " + d + "SpeedButtonZs\nexpect " + d + "EditPX 0 kN\nexpect " +
+                        d + "EditPZ 0 kN\n" + "set " + d + "EditPZ -4 kN\nclick " + d + "UpDownPZ down\nexpect " +
+                        d + "EditPZ -5 kN\n" + "click " + d + "UpDownMY up\nclick " + d + "UpDownMY up\nclick " +
+                        d + "UpDownMY down\nexpect " + d + "EditMY 1 kNm\nclick " + d + "ButtonOK\n" + gora +
+                        "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom(s), 0) << wynik_.Bledy;
+  const std::map<int, Sila> m = Sily();
+  ASSERT_EQ(m.size(), 2u);
+  for (int w : {2, 3}) {
+    ASSERT_EQ(m.count(w), 1u) << "node " << w;
+    EXPECT_EQ(m.at(w).P[0], 0.0f);
+    EXPECT_EQ(m.at(w).P[2], -5.0f);
+    EXPECT_EQ(m.at(w).M[1], 1.0f);
+  }
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test

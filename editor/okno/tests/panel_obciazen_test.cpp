@@ -536,6 +536,51 @@ TEST_F(PanelObc, TemperatureListShowsTheLastRecordOfThePickedNode) {
   f.SetVisible(false);
 }
 
+// "Lista sił..": forces at nodes 2 (PX = 5, PZ = -10) and 4 (PZ = -30); a
+// window over the whole beam lists the two nodes with a column for X and
+// for Z only (no node has a moment or PY), and the one pick ends the command.
+TEST_F(PanelObc, PointForceListHasAColumnForEachComponentPresent) {
+  ASSERT_NO_FATAL_FAILURE(Belka(1, true));
+  TFormDane f({(folder_ / "Test").string()});
+  f.SetVisible(true);
+  ASSERT_TRUE(EdycjaSchematu(f, E()));
+  ObciazeniaOkna& o = *f.ObciazeniaStatyczne;
+  auto& sily = E().Obciazenia.SilySkupione;
+  ASSERT_EQ(sily.size(), 2u);
+  sily[0].P[0] = 5;
+  sily[1].P[2] = -30;
+  auto& menu = f.PopupMenuSilyS;
+  menu.OnPopup(&menu);
+  ASSERT_TRUE(o.ListaSilS.Visible());
+  std::vector<std::string> tytuly, linie;
+  ui::App().ModalHandler = [&](ui::Form& d) {
+    tytuly.push_back(d.Caption());
+    if (auto* l = dynamic_cast<TFormListaKolumn*>(&d))
+      for (const std::string& t : l->ListBox1.Items()) linie.push_back(t);
+    d.SetModalResult(ui::mrOk);
+  };
+  o.ListaSilS.Click();
+  f.PaintBoxSzkic.MouseDown(ui::mbLeft, {}, 2, 2);
+  f.PaintBoxSzkic.MouseUp(ui::mbLeft, {}, f.PaintBoxSzkic.Width() - 2, f.PaintBoxSzkic.Height() - 2);
+  ui::App().ModalHandler = nullptr;
+  ASSERT_EQ(tytuly, std::vector<std::string>{"Siły skupione"});
+  auto slowa = [](const std::string& t) {
+    std::istringstream in(t);
+    return std::vector<std::string>(std::istream_iterator<std::string>(in), {});
+  };
+  ASSERT_EQ(linie.size(), 3u);
+  EXPECT_EQ(slowa(linie[0]), (std::vector<std::string>{"Nr", "X[kN]", "Z[kN]"}));
+  const double oczekiwane[2][3] = {{2, 5, -10}, {4, 0, -30}};
+  for (int i = 0; i < 2; ++i) {
+    const std::vector<std::string> w = slowa(linie[i + 1]);
+    ASSERT_EQ(w.size(), 3u);
+    for (int k = 0; k < 3; ++k) EXPECT_DOUBLE_EQ(TekstNaLiczbe(w[k]), oczekiwane[i][k]) << "row " << i << " col " << k;
+  }
+  EXPECT_FALSE(f.SpeedButtonZakoncz.Visible());
+  f.PrzyciskiObciazen->KoniecObc();
+  f.SetVisible(false);
+}
+
 // "Ciężar" of the panel on the two-span beam of 25 kN/m³ (w = 25 · 0.09 =
 // 2.25 kN/m): three steps of 10° about Y turn the vertical -1 into
 // (-sin 30°, 0, -cos 30°); stored in the case, named "Ciężar własny", and
