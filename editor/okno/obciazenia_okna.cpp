@@ -92,6 +92,7 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno, Edytor& e)
       OpisSilSkup_1(&okno.PopupMenuSilyS, "OpisSilSkup_1", "Opis sił"),
       AllSilySkup(&OpisSilSkup_1, "AllSilySkup", "Wszystkie"),
       WiekszychSkup(&OpisSilSkup_1, "WiekszychSkup", "Większe"),
+      GranicaSkup(&OpisSilSkup_1, "GranicaSkup", "Graniczna wartość"),
       ListaSilS(&okno.PopupMenuSilyS, "ListaSilS", "Lista sił.."),
       CofnijObc(&okno.PopupMenuObc, "CofnijObc", "Cofnij obciążenie"),
       PopupMenuSkurcz(&okno, "PopupMenuSkurcz"),

@@ -87,6 +87,9 @@ class ObciazeniaOkna {
   ui::MenuItem OpisSilSkup_1;
   ui::MenuItem AllSilySkup;
   ui::MenuItem WiekszychSkup;
+  // "Graniczna wartość": the threshold typed in " Graniczna" (kN), starting
+  // from the one in force or the midway value of "Większe".
+  ui::MenuItem GranicaSkup;
   // "Lista sił..": one pick of nodes with forces lists them, a column for
   // each component that some picked node has.
   ui::MenuItem ListaSilS;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/liczby.h"
+#include "common/okno_wartosci.h"
 #include "common/zadanie_pliki.h"
 #include "editor/cofanie.h"
 #include "editor/edycja/okno/edycja_okna.h"
@@ -63,6 +64,15 @@ void ObciazeniaOkna::PodlaczSilySkupione() {
   // the last one.
   WiekszychSkup.OnClick = [this](ui::Component*) {
     if (ProgOpisuSil() == 0) ProgOpisuSil() = ob::ProgWiekszychSil(e_);
+    OpisySilWidoczne() = true;
+    okno_.Przerysuj();
+  };
+  GranicaSkup.OnClick = [this](ui::Component*) {
+    const double prog = ProgOpisuSil() != 0 ? ProgOpisuSil() : ob::ProgWiekszychSil(e_);
+    std::string t = FormatujWartosc(0, 4, 4, prog) + " kN";
+    if (!PokazOknoWartosci(" Graniczna", "siła węzłowa", t, okno_.PozycjaOkna)) return;
+    // A text without digits reads as 0: every force described.
+    ProgOpisuSil() = TekstNaLiczbe(t);
     OpisySilWidoczne() = true;
     okno_.Przerysuj();
   };
