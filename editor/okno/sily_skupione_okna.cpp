@@ -171,7 +171,7 @@ void ObciazeniaOkna::EdytujSileWezla(Edytor& e) {
       std::any_of(uklady.begin(), uklady.end(), [n](const TUkladWezla& u) { return u.Wezel == n; });
   std::array<float, 6> nowe{};
   {
-    TFormSilyS d(e, stare);
+    TFormSilyS d(e, stare, false, true);
     // The components of a node with its own system act along its axes.
     if (uklad) {
       d.LabelPx.SetCaption("x`");
@@ -209,12 +209,7 @@ bool ObciazeniaOkna::OdczytajSilySkupione(Edytor& e) {
 
 void ObciazeniaOkna::PokazListeIZakoncz(const char* nazwa, const char* tytul, const std::vector<std::string>& naglowki,
                                         const std::vector<std::vector<std::string>>& wiersze) {
-  {
-    TFormListaKolumn d(nazwa, tytul, naglowki, wiersze);
-    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-    d.ShowModal();
-    okno_.PozycjaOkna = {d.Left(), d.Top()};
-  }
+  PokazListeKolumn(okno_.PozycjaOkna, nazwa, tytul, naglowki, wiersze);
   // "Zakończ" frees the pick's handler, which called this: nothing of it is
   // touched after.
   TFormDane& okno = okno_;

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <map>
 
+#include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/okno_obciazen.h"
 #include "editor/okno/okno_sily.h"
@@ -896,6 +897,25 @@ TEST_F(OknoObcLiniowych, ForceInTheSpanAtADistanceGoesOnANewNode) {
     zadaj("2", false);
     zadaj("2", true);
     EXPECT_TRUE(BylKomunikat("Źle wybrany kierunek (dz)"));
+    // "Edycja siły.." of the new node: one node's force, neither placed in a
+    // span nor turned across a bar.
+    bool edycja = false;
+    ui::App().ModalHandler = [&](ui::Form& d) {
+      auto* s = dynamic_cast<TFormSilyS*>(&d);
+      if (!s) return;
+      edycja = true;
+      EXPECT_FALSE(s->GroupBox1.Visible());
+      EXPECT_FALSE(s->CheckBoxKat.Visible());
+      EXPECT_EQ(s->EditPZ.Text(), "-9 kN");
+      s->SpeedButtonAnuluj.Click();
+    };
+    f.ObciazeniaStatyczne->EdycjaSily.Click();
+    const ui::TPoint p4 = Widok().PunktyWezlow[3];
+    f.PaintBoxSzkic.MouseDown(ui::mbLeft, {}, p4.X, p4.Y);
+    f.PaintBoxSzkic.MouseUp(ui::mbLeft, {}, p4.X, p4.Y);
+    ui::App().ModalHandler = nullptr;
+    EXPECT_TRUE(edycja);
+    f.SpeedButtonZakoncz.Click();
     f.PrzyciskiObciazen->KoniecObc();
     f.SetVisible(false);
   }

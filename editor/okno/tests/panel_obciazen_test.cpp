@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <cmath>
 #include <numbers>
 #include <sstream>
@@ -110,6 +111,18 @@ class PanelObc : public TestOkna {
     return v;
   }
   void ObracajBelke(const std::string& dane);
+  // The beam's one case open in the window with its forces at node 2
+  // (PX = 5, PZ = -10) and node 4 (PZ = -30).
+  std::unique_ptr<TFormDane> SilyBelki() {
+    Belka(1, true);
+    auto f = std::make_unique<TFormDane>(std::vector<std::string>{(folder_ / "Test").string()});
+    f->SetVisible(true);
+    EXPECT_TRUE(EdycjaSchematu(*f, E()));
+    auto& sily = E().Obciazenia.SilySkupione;
+    EXPECT_EQ(sily.size(), 2u);
+    if (sily.size() == 2) sily[0].P[0] = 5, sily[1].P[2] = -30;
+    return f;
+  }
   // The list windows the next commands open, their captions and lines.
   void ZbierajListy(std::vector<std::string>& tytuly, std::vector<std::string>& linie) {
     ui::App().ModalHandler = [&tytuly, &linie](ui::Form& d) {
@@ -547,15 +560,10 @@ TEST_F(PanelObc, TemperatureListShowsTheLastRecordOfThePickedNode) {
 // window over the whole beam lists the two nodes with a column for X and
 // for Z only (no node has a moment or PY), and the one pick ends the command.
 TEST_F(PanelObc, PointForceListHasAColumnForEachComponentPresent) {
-  ASSERT_NO_FATAL_FAILURE(Belka(1, true));
-  TFormDane f({(folder_ / "Test").string()});
-  f.SetVisible(true);
-  ASSERT_TRUE(EdycjaSchematu(f, E()));
+  const std::unique_ptr<TFormDane> okno = SilyBelki();
+  ASSERT_FALSE(HasFatalFailure());
+  TFormDane& f = *okno;
   ObciazeniaOkna& o = *f.ObciazeniaStatyczne;
-  auto& sily = E().Obciazenia.SilySkupione;
-  ASSERT_EQ(sily.size(), 2u);
-  sily[0].P[0] = 5;
-  sily[1].P[2] = -30;
   auto& menu = f.PopupMenuSilyS;
   menu.OnPopup(&menu);
   ASSERT_TRUE(o.ListaSilS.Visible());
@@ -1042,15 +1050,10 @@ namespace {
 // 2 keeps only its "PX=" line, node 4 its "PZ=" line; "Wszystkie" gives
 // node 2 its "PZ=" again.
 TEST_F(PanelObc, PointForceReadOutsAndDescriptionsWithTheirThreshold) {
-  ASSERT_NO_FATAL_FAILURE(Belka(1, true));
-  TFormDane f({(folder_ / "Test").string()});
-  f.SetVisible(true);
-  ASSERT_TRUE(EdycjaSchematu(f, E()));
+  const std::unique_ptr<TFormDane> okno = SilyBelki();
+  ASSERT_FALSE(HasFatalFailure());
+  TFormDane& f = *okno;
   ObciazeniaOkna& o = *f.ObciazeniaStatyczne;
-  auto& sily = E().Obciazenia.SilySkupione;
-  ASSERT_EQ(sily.size(), 2u);
-  sily[0].P[0] = 5;
-  sily[1].P[2] = -30;
   // No description yet (a definition earlier in this process turns it on).
   OpisySilWidoczne() = false;
   ProgOpisuSil() = 0;

@@ -747,10 +747,7 @@ void OknoPodloza::PokazParametryPodloza() {
   if (e.Pliki().TGR.Istnieje()) CzytajRekordy(e.Pliki().TGR, tgr);
   const ListaParametrowPodloza l = ParametryPodloza(e, tgr, okno_.TylkoBelki.Checked());
   if (l.Tytul.empty()) return;
-  TFormListaKolumn d("TFormListaPodloza", l.Tytul, l.Naglowki, l.Wiersze, l.Linie);
-  d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-  d.ShowModal();
-  okno_.PozycjaOkna = {d.Left(), d.Top()};
+  PokazListeKolumn(okno_.PozycjaOkna, "TFormListaPodloza", l.Tytul, l.Naglowki, l.Wiersze, l.Linie);
 }
 
 // One pick lists what it found and ends the command.
@@ -762,10 +759,7 @@ void OknoPodloza::ListujMiejscaPodloza(const std::vector<TPodlozeElementu>& egr,
     const std::vector<std::int32_t> wybrane = prety || wezly ? e.ZbiorWyboru : EdycjaOkna::WybranePlaskie(e);
     const ListaParametrowPodloza l = ElementyNaPodlozu(e, tgr, egr, wybrane, prety, wezly);
     if (l.Wiersze.empty()) return;
-    TFormListaKolumn d("TFormListaElementowNaPodlozu", l.Tytul, l.Naglowki, l.Wiersze, l.Linie);
-    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-    d.ShowModal();
-    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    PokazListeKolumn(okno_.PozycjaOkna, "TFormListaElementowNaPodlozu", l.Tytul, l.Naglowki, l.Wiersze, l.Linie);
     // "Zakończ" frees this handler: nothing of it is touched after.
     TFormDane& okno = okno_;
     okno.SpeedButtonZakoncz.Click();
