@@ -22,6 +22,8 @@ namespace qd6::edytor {
 namespace {
 
 const char* const kNazwy[6] = {"PX", "PY", "PZ", "MX", "MY", "MZ"};
+// The labels of the fields: the model's degrees of freedom.
+const char* const kOsie[6] = {"X", "Y", "Z", "Xx", "Yy", "Zz"};
 
 // The components each model type takes (type byte 1..10 of the header):
 // PX PY PZ MX MY MZ.
@@ -58,7 +60,7 @@ TFormSilyS::TFormSilyS(Edytor& e, const std::array<float, 6>& wzor, bool prostop
     : Form("TFormSilyS"), typ_(e.Naglowek().TypModelu) {
   SetCaption("Obciążenia węzłowe");
   SetBorderStyle(ui::bsDialog);
-  ZbudujPolaSkladowych(wzor);
+  ZbudujPolaSkladowych(wzor, e.Naglowek().TylkoTarcza != 0);
   const bool kat = !edycja && (typ_ == 4 || typ_ == 5);
   ZbudujPrzeslo(kat);
   CheckBoxKat.SetBounds(8, 178, 110, 17);
@@ -89,7 +91,7 @@ TFormSilyS::TFormSilyS(Edytor& e, const std::array<float, 6>& wzor, bool prostop
 // The six fields with their arrows, "Siła" over the forces and "Moment" over
 // the moments (in the model types that have moments) with their zero buttons;
 // the components the model type has not are disabled.
-void TFormSilyS::ZbudujPolaSkladowych(const std::array<float, 6>& wzor) {
+void TFormSilyS::ZbudujPolaSkladowych(const std::array<float, 6>& wzor, bool tylkoTarcza) {
   ui::Label* etykiety[6] = {&LabelPx, &LabelPy, &LabelPz, &LabelMx, &LabelMy, &LabelMz};
   ui::Edit* pola[6] = {&EditPX, &EditPY, &EditPZ, &EditMX, &EditMY, &EditMZ};
   ui::UpDown* strzalki[6] = {&UpDownPX, &UpDownPY, &UpDownPZ, &UpDownMX, &UpDownMY, &UpDownMZ};
@@ -98,13 +100,14 @@ void TFormSilyS::ZbudujPolaSkladowych(const std::array<float, 6>& wzor) {
     const int x = k < 3 ? 8 : 152, y = 30 + 28 * (k % 3);
     const std::string jednostka = k < 3 ? " kN" : " kNm";
     etykiety[k]->SetBounds(x, y + 3, 30, 16);
-    etykiety[k]->SetCaption(kNazwy[k]);
+    etykiety[k]->SetCaption(k == 0 && typ_ == 7 ? "R" : kOsie[k]);
     pola[k]->SetBounds(x + 34, y, 84, 21);
     pola[k]->SetText(FormatujWartosc(0, 4, 4, wzor[k]) + jednostka);
     if (k < 3) pola[k]->SetHint(podpowiedzi[k]);
-    pola[k]->SetEnabled(SkladowaAktywna(typ_, k));
+    aktywne_[k] = SkladowaAktywna(typ_, k) && !(tylkoTarcza && (k == 1 || k >= 3));
+    for (ui::Control* c : std::initializer_list<ui::Control*>{etykiety[k], pola[k]}) c->SetVisible(aktywne_[k]);
     strzalki[k]->SetBounds(x + 118, y, 16, 21);
-    strzalki[k]->SetEnabled(pola[k]->Enabled());
+    strzalki[k]->SetVisible(aktywne_[k]);
     UstawPoleLiczbowe(*pola[k], LabelEnter, true, -1, jednostka, [this] { ButtonOK.SetFocus(); });
     strzalki[k]->OnClick = [this, p = pola[k], jednostka](ui::Component*, ui::UDBtnType b) {
       double v = TekstNaLiczbe(p->Text()) + (b == ui::btNext ? 1.0 : -1.0);
@@ -113,7 +116,8 @@ void TFormSilyS::ZbudujPolaSkladowych(const std::array<float, 6>& wzor) {
       LabelEnter.SetVisible(false);
     };
   }
-  const bool momenty = typ_ == 3 || typ_ == 4 || typ_ == 5 || typ_ == 6 || typ_ == 9 || typ_ == 10;
+  const bool momenty =
+      !tylkoTarcza && (typ_ == 3 || typ_ == 4 || typ_ == 5 || typ_ == 6 || typ_ == 9 || typ_ == 10);
   Label1.SetBounds(42, 8, 80, 16);
   Label1.SetCaption("Siła");
   Label2.SetBounds(186, 8, 80, 16);
@@ -178,7 +182,10 @@ void TFormSilyS::PodlaczPrzyciski() {
   };
 }
 
-ui::Edit& TFormSilyS::PierwszePole() { return typ_ == 3 || typ_ == 7 || typ_ == 8 ? EditPY : EditPZ; }
+ui::Edit& TFormSilyS::PierwszePole() {
+  if (typ_ == 3 || typ_ == 7 || typ_ == 8) return aktywne_[1] ? EditPY : EditPX;
+  return EditPZ;
+}
 
 void TFormSilyS::UstawOdleglosc(double odleglosc, int kierunek) {
   EditOdl.SetText(FormatujWartosc(0, 4, 4, odleglosc) + " m");
@@ -192,7 +199,7 @@ void TFormSilyS::ButtonOKClick() {
   ui::Edit* pola[6] = {&EditPX, &EditPY, &EditPZ, &EditMX, &EditMY, &EditMZ};
   std::array<float, 6> w{};
   for (int k = 0; k < 6; ++k) {
-    if (!pola[k]->Enabled()) continue;
+    if (!aktywne_[k]) continue;
     double v = 0;
     if (!WartoscPola(*pola[k], kNazwy[k], v)) return;
     w[k] = static_cast<float>(v);
@@ -214,9 +221,8 @@ void TFormSilyS::ButtonOKClick() {
 
 void TFormSilyS::UstawProstopadle() {
   const bool p = CheckBoxKat.Visible() && CheckBoxKat.Checked();
-  LabelPx.SetVisible(!p);
-  EditPX.SetVisible(!p);
-  LabelPz.SetCaption(p ? "z`" : kNazwy[2]);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelPx, &EditPX, &UpDownPX}) c->SetVisible(!p && aktywne_[0]);
+  LabelPz.SetCaption(p ? "z`" : "Z");
 }
 
 std::array<float, 6> SilaProstopadla(const std::array<float, 6>& wzor, int typModelu, double dx, double dz) {

@@ -50,7 +50,7 @@ class TFormSilyS : public ui::Form {
   ui::Button ButtonOK{this, "ButtonOK"};
 
   // The fields start from the template; the components the model type has
-  // not are disabled. `edycja`: the forces of one node, without the
+  // not are hidden. `edycja`: the forces of one node, without the
   // perpendicular choice.
   TFormSilyS(Edytor& e, const std::array<float, 6>& wzor, bool prostopadle = false, bool edycja = false);
   // The six values read at "Zadaj", the perpendicular choice and the
@@ -66,7 +66,10 @@ class TFormSilyS : public ui::Form {
 
  private:
   int typ_ = 0;
-  void ZbudujPolaSkladowych(const std::array<float, 6>& wzor);
+  // The components the model type offers (PY and the moments not in a
+  // model worked as a wall only); the others are hidden and read as 0.
+  std::array<bool, 6> aktywne_{};
+  void ZbudujPolaSkladowych(const std::array<float, 6>& wzor, bool tylkoTarcza);
   void ZbudujPrzeslo(bool widoczne);
   void PodlaczPrzyciski();
   void ButtonOKClick();
