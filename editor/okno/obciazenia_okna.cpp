@@ -823,10 +823,20 @@ bool ObciazeniaOkna::UsunWybraneNaciagiOkna(Edytor& e) {
       [this, &e] {
         if (!KrokObciazenia(e, [&] { return ob::UsunWybraneNaciagi(e, e.ZbiorWyboru); })) return;
         ob::ZapiszSchemat(e);
+        OgraniczDoPretowZNaciagiem(e);
         okno_.Przerysuj();
       },
       true, false);
+  OgraniczDoPretowZNaciagiem(e);
   return true;
+}
+
+void ObciazeniaOkna::OgraniczDoPretowZNaciagiem(Edytor& e) {
+  std::vector<std::uint8_t> maNaciag(e.ElementyPretowe.size(), 0);
+  for (const TNaciag& n : e.Obciazenia.Naciagi)
+    if (n.Pret >= 1 && static_cast<std::size_t>(n.Pret) <= maNaciag.size()) maNaciag[n.Pret - 1] = 1;
+  e.DoWyboruPrety.resize(maNaciag.size(), 0);
+  for (std::size_t b = 0; b < maNaciag.size(); ++b) e.DoWyboruPrety[b] = e.DoWyboruPrety[b] && maNaciag[b];
 }
 
 void ObciazeniaOkna::UstawMenuTypowLinii(Edytor& e) {

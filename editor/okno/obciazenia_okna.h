@@ -65,6 +65,9 @@ class ObciazeniaOkna {
   // "Usuń wybrane": picks of bars whose pretension of the case is deleted.
   ui::MenuItem UsunWybraneMont;
   bool UsunWybraneNaciagiOkna(Edytor& e);
+  // The bar pick of the running command takes only the shown bars that
+  // carry pretension in the open case.
+  static void OgraniczDoPretowZNaciagiem(Edytor& e);
   // "Temperatura.." of the "Termika" menu.
   ui::MenuItem ZadajTermike;
   // "Przemieszczenia podpór.." of the "Szkody górni." menu.

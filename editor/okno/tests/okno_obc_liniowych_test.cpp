@@ -945,6 +945,38 @@ TEST_F(OknoObcLiniowych, ForceInTheSpanAtADistanceGoesOnANewNode) {
   EXPECT_EQ(przy4, 2);
 }
 
+// "Usuń wybrane" of pretension offers only the bars that carry one: with
+// pretension on bar 2 alone bar 1 cannot be picked; a window round the whole
+// beam deletes the record of bar 2, after which no bar is offered.
+TEST_F(OknoObcLiniowych, PretensionDeletionPicksOnlyPretensionedBars) {
+  ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2}), Podpora(3, {2})}, 1));
+  {
+    PlikiZadania& p = E().Pliki();
+    std::vector<TSchematObciazen> war = Rekordy<TSchematObciazen>(p.WAR);
+    ASSERT_EQ(war.size(), 1u);
+    war[0].Naciagi = 1;
+    ASSERT_EQ(p.WAR.ZapiszWszystkie(war), StanPliku::Ok);
+    TNaciag n{};
+    n.Pret = 2, n.Schemat = 1, n.Sila = 1, n.Wartosc = 5;
+    ASSERT_EQ(p.MON.ZapiszWszystkie(std::vector<TNaciag>{n}), StanPliku::Ok);
+  }
+  {
+    TFormDane f({(folder_ / "Test").string()});
+    f.SetVisible(true);
+    ASSERT_TRUE(EdycjaSchematu(f, E()));
+    f.ObciazeniaStatyczne->UsunWybraneMont.Click();
+    EXPECT_EQ(E().DoWyboruPrety, (std::vector<std::uint8_t>{0, 1}));
+    f.PaintBoxSzkic.MouseDown(ui::mbLeft, {}, 2, 2);
+    f.PaintBoxSzkic.MouseUp(ui::mbLeft, {}, f.PaintBoxSzkic.Width() - 2, f.PaintBoxSzkic.Height() - 2);
+    // Nothing is left to pick.
+    EXPECT_EQ(E().DoWyboruPrety, (std::vector<std::uint8_t>{0, 0}));
+    f.SpeedButtonZakoncz.Click();
+    f.PrzyciskiObciazen->KoniecObc();
+    f.SetVisible(false);
+  }
+  EXPECT_TRUE(Rekordy<TNaciag>(E().Pliki().MON).empty());
+}
+
 // "Usuń wybrane" of the line loads: 10 kN/m laid on both bars by a window,
 // then a window round the first bar deletes its load only; the simple beam
 // of 6 m with q on its right half carries R1 = q·3·1,5/6 = 7,5 kN and
