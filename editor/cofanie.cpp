@@ -242,7 +242,7 @@ bool CofnijObciazenia(Edytor& e) {
   } else if (e.AktualnySchemat > 0 && e.AktualnySchemat <= h.LiczbaSchematow) {
     // Another case opened since: read it again from the restored files.
     e.Tryb = TrybSchematu::Edycja;
-    OtworzSchematObciazen(false);
+    OtworzSchematObciazen(e, false);
   } else if (e.AktualnySchemat > 0) {
     // The open case was made by an undone command: load editing ends.
     e.AktualnySchemat = 0;

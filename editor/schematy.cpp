@@ -66,17 +66,23 @@ bool PustySchemat(const TSchematObciazen& s) {
          !s.Naciagi && !s.Przemieszczenia && !s.SilyJednostkowe;
 }
 
-// Reads the loads of the current case (step 7 of opening a case). Returns
-// whether a repair changed the case.
-void CzytajObciazenia(Edytor& e) {
-  TNaglowekZadania& h = e.Naglowek();
+// The header values every reader of a case's loads checks its records against.
+struct ZakresSchematu {
+  std::int32_t n, lw, lp, lpl;
+  bool NaWezle(std::int32_t w) const { return w >= 1 && w <= lw; }
+};
+
+ZakresSchematu Zakres(Edytor& e) {
+  const TNaglowekZadania& h = e.Naglowek();
+  return {e.AktualnySchemat, h.LiczbaWezlow, h.LiczbaPretow, h.LiczbaPlaskich};
+}
+
+// Field and moving forces of the case.
+void CzytajSilyPolowe(Edytor& e, const ZakresSchematu& z) {
   PlikiZadania& pl = e.Pliki();
   TSchematObciazen& s = e.BiezacySchemat;
   TObciazeniaSchematu& o = e.Obciazenia;
-  const std::int32_t n = e.AktualnySchemat, lw = h.LiczbaWezlow, lp = h.LiczbaPretow, lpl = h.LiczbaPlaskich;
-  auto naWezle = [&](std::int32_t w) { return w >= 1 && w <= lw; };
-
-  // 1-2. Field and moving forces.
+  const std::int32_t n = z.n;
   o.SilyPolowe.clear();
   o.SilyPolowePominiete.clear();
   if (s.SilyPolowe && pl.SPR.Istnieje()) {
@@ -88,9 +94,18 @@ void CzytajObciazenia(Edytor& e) {
     o.SilyRuchome = RekordySchematu<TSilaPola>(pl.SRU, n, [](const TSilaPola& r) { return r.Schemat; });
     s.SilyRuchome = !o.SilyRuchome.empty();
   }
+}
 
-  // 3. Point forces: one per node; forces within the zero tolerance are
-  // not read, so they drop out at the next write.
+// Point forces: one per node; forces within the zero tolerance are not read,
+// so they drop out at the next write. Several forces at one node keep the
+// last and the file is rewritten.
+void CzytajSilySkupione(Edytor& e, const ZakresSchematu& z) {
+  TNaglowekZadania& h = e.Naglowek();
+  PlikiZadania& pl = e.Pliki();
+  TSchematObciazen& s = e.BiezacySchemat;
+  TObciazeniaSchematu& o = e.Obciazenia;
+  const std::int32_t n = z.n;
+  auto naWezle = [&](std::int32_t w) { return z.NaWezle(w); };
   o.SilySkupione.clear();
   if ((s.SilySkupione || s.SilyJednostkowe) && pl.SKU.Istnieje()) {
     auto sku = RekordySchematu<TSilaSkupiona>(pl.SKU, n, [](const TSilaSkupiona& r) { return r.Schemat; });
@@ -123,8 +138,15 @@ void CzytajObciazenia(Edytor& e) {
         if (naWezle(r.Wezel)) o.SilySkupione.push_back(r);
     }
   }
+}
 
-  // 4. Line loads on bars: one per bar unless several are allowed.
+// Line loads on bars: one per bar unless several are allowed.
+void CzytajLinioweNaPretach(Edytor& e, const ZakresSchematu& z) {
+  const TNaglowekZadania& h = e.Naglowek();
+  PlikiZadania& pl = e.Pliki();
+  TSchematObciazen& s = e.BiezacySchemat;
+  TObciazeniaSchematu& o = e.Obciazenia;
+  const std::int32_t n = z.n, lp = z.lp;
   o.LinioweNaPretach.clear();
   if (s.LinioweNaPretach && pl.LIB.Istnieje()) {
     std::set<std::int32_t> prety;
@@ -138,8 +160,16 @@ void CzytajObciazenia(Edytor& e) {
     }
     s.LinioweNaPretach = !o.LinioweNaPretach.empty();
   }
+}
 
-  // 5. Line loads on plate edges.
+// Line loads on plate edges: one per edge; an edge that no element has is
+// listed as inconsistent with the mesh.
+void CzytajLinioweNaKrawedziach(Edytor& e, const ZakresSchematu& z) {
+  TNaglowekZadania& h = e.Naglowek();
+  PlikiZadania& pl = e.Pliki();
+  TSchematObciazen& s = e.BiezacySchemat;
+  TObciazeniaSchematu& o = e.Obciazenia;
+  const std::int32_t n = z.n, lw = z.lw;
   o.LinioweNaKrawedziach.clear();
   o.NiespojneKrawedzie.clear();
   if (s.LinioweNaKrawedziach && pl.LIP.Istnieje()) {
@@ -170,78 +200,107 @@ void CzytajObciazenia(Edytor& e) {
     s.LinioweNaKrawedziach = !o.LinioweNaKrawedziach.empty();
     if (!o.NiespojneKrawedzie.empty()) e.NapisObciazen = "Obc.liniowe niespójne z podziałem na elementy";
   }
+}
 
-  // 6. Continuous loads (axisymmetric model) or pressures.
-  o.CiagleOsiowe.clear();
-  o.Cisnienia.clear();
-  if (s.Ciagle) {
-    if (TypModelu(h) == TypModeluZadania::OsiowaSymetria) {
-      if (pl.LIC.Istnieje())
-        for (const TObcLiniowe& r : RekordySchematu<TObcLiniowe>(pl.LIC, n, [](const TObcLiniowe& r) { return r.Schemat; }))
-          if (r.Element >= 1 && r.Element <= lpl && r.Wezel1 <= lw && r.Wezel2 <= lw) o.CiagleOsiowe.push_back(r);
-      s.Ciagle = !o.CiagleOsiowe.empty();
-    } else if (pl.CIS.Istnieje()) {
-      std::set<std::int32_t> elementy;
-      std::int32_t najwyzszyTyp = 0;
-      for (const TCisnienie& r : RekordySchematu<TCisnienie>(pl.CIS, n, [](const TCisnienie& r) { return r.Schemat; })) {
-        if (r.Element < 1 || r.Element > lpl) continue;
-        if (!elementy.insert(r.Element).second) {
-          e.SchematZmieniony = true;
-          continue;
-        }
-        o.Cisnienia.push_back(r);
-        najwyzszyTyp = std::max(najwyzszyTyp, r.Typ);
-      }
-      if (!o.Cisnienia.empty()) {
-        std::vector<TTypObcCiaglego> typy;
-        const bool tyc = pl.TYC.Istnieje();
-        if (tyc) CzytajRekordy(pl.TYC, typy);
-        if (!tyc) {
-          o.Cisnienia.clear();
-        } else if (static_cast<std::int32_t>(typy.size()) < najwyzszyTyp) {
-          o.Cisnienia.clear();
-          ZapisUdany(pl.TYC, pl.TYC.Usun());
-          ZapisUdany(pl.CIS, pl.CIS.Usun());
-          KomunikatEdytora("BŁĄD", "Błędy w opisie obc.ciągłych", "Zadaj je na nowo", "OK");
-        } else if (TypModelu(h) == TypModeluZadania::Plyta || TypModelu(h) == TypModeluZadania::Powloka) {
-          std::set<std::int32_t> doPoprawy;
-          for (const TCisnienie& c : o.Cisnienia) {
-            if (c.Typ < 1) continue;
-            const TTypObcCiaglego& t = typy[c.Typ - 1];
-            if (((TypModelu(h) == TypModeluZadania::Plyta && t.Rodzaj == 1) ||
-                 (TypModelu(h) == TypModeluZadania::Powloka && t.Rodzaj == 3)) &&
-                t.P[1] != 0 && t.P[3] == 0)
-              doPoprawy.insert(c.Typ);
-          }
-          if (!doPoprawy.empty()) {
-            bool staleCisnienia = std::all_of(o.Cisnienia.begin(), o.Cisnienia.end(),
-                                              [](const TCisnienie& c) { return c.Polozenie == 0; });
-            if (staleCisnienia) {
-              for (std::int32_t t : doPoprawy) {
-                typy[t - 1].P[1] = 0;
-                typy[t - 1].P[3] = 2.0f;
-              }
-              ZapisUdany(pl.TYC, pl.TYC.ZapiszWszystkie(typy));
-            } else {
-              KomunikatEdytora("UWAGA", "Sprawdź wartości obc.ciągłych", "i wybierz: Jak liczyć zmienne-menu Ciągłe",
-                               "OK");
-            }
-          }
-        }
-      }
-      s.Ciagle = !o.Cisnienia.empty();
+// Continuous loads of an axisymmetric model.
+void CzytajCiagleOsiowe(Edytor& e, const ZakresSchematu& z) {
+  PlikiZadania& pl = e.Pliki();
+  TSchematObciazen& s = e.BiezacySchemat;
+  TObciazeniaSchematu& o = e.Obciazenia;
+  if (pl.LIC.Istnieje())
+    for (const TObcLiniowe& r : RekordySchematu<TObcLiniowe>(pl.LIC, z.n, [](const TObcLiniowe& r) { return r.Schemat; }))
+      if (r.Element >= 1 && r.Element <= z.lpl && r.Wezel1 <= z.lw && r.Wezel2 <= z.lw) o.CiagleOsiowe.push_back(r);
+  s.Ciagle = !o.CiagleOsiowe.empty();
+}
+
+// Plate and shell pressure types whose linear term sits where the constant
+// one belongs: with constant pressures only they are moved over in .TYC,
+// otherwise the user is asked to check them.
+void PoprawTypyCisnien(Edytor& e, std::vector<TTypObcCiaglego>& typy) {
+  const TNaglowekZadania& h = e.Naglowek();
+  PlikiZadania& pl = e.Pliki();
+  const TObciazeniaSchematu& o = e.Obciazenia;
+  std::set<std::int32_t> doPoprawy;
+  for (const TCisnienie& c : o.Cisnienia) {
+    if (c.Typ < 1) continue;
+    const TTypObcCiaglego& t = typy[c.Typ - 1];
+    if (((TypModelu(h) == TypModeluZadania::Plyta && t.Rodzaj == 1) ||
+         (TypModelu(h) == TypModeluZadania::Powloka && t.Rodzaj == 3)) &&
+        t.P[1] != 0 && t.P[3] == 0)
+      doPoprawy.insert(c.Typ);
+  }
+  if (doPoprawy.empty()) return;
+  const bool staleCisnienia =
+      std::all_of(o.Cisnienia.begin(), o.Cisnienia.end(), [](const TCisnienie& c) { return c.Polozenie == 0; });
+  if (!staleCisnienia) {
+    KomunikatEdytora("UWAGA", "Sprawdź wartości obc.ciągłych", "i wybierz: Jak liczyć zmienne-menu Ciągłe", "OK");
+    return;
+  }
+  for (std::int32_t t : doPoprawy) {
+    typy[t - 1].P[1] = 0;
+    typy[t - 1].P[3] = 2.0f;
+  }
+  ZapisUdany(pl.TYC, pl.TYC.ZapiszWszystkie(typy));
+}
+
+// Pressures: one per element; without .TYC, or with fewer types than the
+// records name, they are dropped (and the damaged files erased).
+void CzytajCisnienia(Edytor& e, const ZakresSchematu& z) {
+  const TNaglowekZadania& h = e.Naglowek();
+  PlikiZadania& pl = e.Pliki();
+  TSchematObciazen& s = e.BiezacySchemat;
+  TObciazeniaSchematu& o = e.Obciazenia;
+  const std::int32_t n = z.n, lpl = z.lpl;
+  std::set<std::int32_t> elementy;
+  std::int32_t najwyzszyTyp = 0;
+  for (const TCisnienie& r : RekordySchematu<TCisnienie>(pl.CIS, n, [](const TCisnienie& r) { return r.Schemat; })) {
+    if (r.Element < 1 || r.Element > lpl) continue;
+    if (!elementy.insert(r.Element).second) {
+      e.SchematZmieniony = true;
+      continue;
+    }
+    o.Cisnienia.push_back(r);
+    najwyzszyTyp = std::max(najwyzszyTyp, r.Typ);
+  }
+  if (!o.Cisnienia.empty()) {
+    std::vector<TTypObcCiaglego> typy;
+    const bool tyc = pl.TYC.Istnieje();
+    if (tyc) CzytajRekordy(pl.TYC, typy);
+    if (!tyc) {
+      o.Cisnienia.clear();
+    } else if (static_cast<std::int32_t>(typy.size()) < najwyzszyTyp) {
+      o.Cisnienia.clear();
+      ZapisUdany(pl.TYC, pl.TYC.Usun());
+      ZapisUdany(pl.CIS, pl.CIS.Usun());
+      KomunikatEdytora("BŁĄD", "Błędy w opisie obc.ciągłych", "Zadaj je na nowo", "OK");
+    } else if (TypModelu(h) == TypModeluZadania::Plyta || TypModelu(h) == TypModeluZadania::Powloka) {
+      PoprawTypyCisnien(e, typy);
     }
   }
+  s.Ciagle = !o.Cisnienia.empty();
+}
 
-  // 7. Temperatures.
+// Temperatures (a negative node number: the difference across y′).
+void CzytajTemperatury(Edytor& e, const ZakresSchematu& z) {
+  PlikiZadania& pl = e.Pliki();
+  TSchematObciazen& s = e.BiezacySchemat;
+  TObciazeniaSchematu& o = e.Obciazenia;
+  const std::int32_t n = z.n, lw = z.lw;
   o.Temperatury.clear();
   if (s.Temperatury && pl.TEM.Istnieje()) {
     for (const TTemperatura& r : RekordySchematu<TTemperatura>(pl.TEM, n, [](const TTemperatura& r) { return r.Schemat; }))
       if (r.Wezel != 0 && std::llabs(r.Wezel) <= lw) o.Temperatury.push_back(r);
     s.Temperatury = s.TemperaturyStare = !o.Temperatury.empty();
   }
+}
 
-  // 8. Shrinkage, pretension, forced displacements.
+// Shrinkage, pretension and forced displacements.
+void CzytajSkurczeNaciagiIPrzemieszczenia(Edytor& e, const ZakresSchematu& z) {
+  PlikiZadania& pl = e.Pliki();
+  TSchematObciazen& s = e.BiezacySchemat;
+  TObciazeniaSchematu& o = e.Obciazenia;
+  const std::int32_t n = z.n, lp = z.lp, lpl = z.lpl;
+  auto naWezle = [&](std::int32_t w) { return z.NaWezle(w); };
   o.SkurczPretow.clear();
   if (s.SkurczPretow && pl.SKB.Istnieje()) {
     for (const TSkurcz& r : RekordySchematu<TSkurcz>(pl.SKB, n, [](const TSkurcz& r) { return r.Schemat; }))
@@ -267,6 +326,24 @@ void CzytajObciazenia(Edytor& e) {
       if (naWezle(r.Wezel)) o.Przemieszczenia.push_back(r);
     if (o.Przemieszczenia.empty()) s.Przemieszczenia = 0;
   }
+}
+
+// Reads the loads of the current case from its files into the editor's
+// state, each kind checked against the model's node and element counts.
+void CzytajObciazenia(Edytor& e) {
+  const ZakresSchematu z = Zakres(e);
+  CzytajSilyPolowe(e, z);
+  CzytajSilySkupione(e, z);
+  CzytajLinioweNaPretach(e, z);
+  CzytajLinioweNaKrawedziach(e, z);
+  e.Obciazenia.CiagleOsiowe.clear();
+  e.Obciazenia.Cisnienia.clear();
+  if (e.BiezacySchemat.Ciagle) {
+    if (TypModelu(e.Naglowek()) == TypModeluZadania::OsiowaSymetria) CzytajCiagleOsiowe(e, z);
+    else if (e.Pliki().CIS.Istnieje()) CzytajCisnienia(e, z);
+  }
+  CzytajTemperatury(e, z);
+  CzytajSkurczeNaciagiIPrzemieszczenia(e, z);
 }
 
 }  // namespace
@@ -339,8 +416,7 @@ TSchematObciazen NowyRekordSchematu() {
   return s;
 }
 
-bool OtworzSchematObciazen(bool nowy) {
-  Edytor& e = StanEdytora();
+bool OtworzSchematObciazen(Edytor& e, bool nowy) {
   TNaglowekZadania& h = e.Naglowek();
   PlikiZadania& pl = e.Pliki();
   h.AktualnySchemat = e.AktualnySchemat;
@@ -385,7 +461,7 @@ bool OtworzSchematObciazen(bool nowy) {
       // A repaired case is stored at once and its loads read again.
       h.ModelZmieniony = 1;
       TSchematObciazen zapamietany = e.BiezacySchemat;
-      ZapiszSchematObciazen();
+      ZapiszSchematObciazen(e);
       e.BiezacySchemat = zapamietany;
       if (!OdczytUdany(pl.WAR, pl.WAR.Czytaj(e.AktualnySchemat - 1, e.BiezacySchemat))) return false;
       CzytajObciazenia(e);
@@ -395,8 +471,7 @@ bool OtworzSchematObciazen(bool nowy) {
   return true;
 }
 
-void ZapiszSchematObciazen() {
-  Edytor& e = StanEdytora();
+void ZapiszSchematObciazen(Edytor& e) {
   TNaglowekZadania& h = e.Naglowek();
   PlikiZadania& pl = e.Pliki();
   TSchematObciazen& s = e.BiezacySchemat;
@@ -472,17 +547,15 @@ void ZapiszSchematObciazen() {
   e.SchematZmieniony = false;
 }
 
-void ZakonczObciazenia() {
-  Edytor& e = StanEdytora();
-  if (e.SchematZmieniony) ZapiszSchematObciazen();
+void ZakonczObciazenia(Edytor& e) {
+  if (e.SchematZmieniony) ZapiszSchematObciazen(e);
   e.SchematZmieniony = false;
   e.Obciazenia.Wyczysc();
   e.AktualnySchemat = 0;
   e.ZbiorWyboru.clear();
 }
 
-std::string TytulSchematu() {
-  Edytor& e = StanEdytora();
+std::string TytulSchematu(const Edytor& e) {
   const TSchematObciazen& s = e.BiezacySchemat;
   std::string nazwa = s.Nazwa.Tekst();
   if (nazwa.empty()) return "";

@@ -11,6 +11,8 @@
 
 namespace qd6::edytor {
 
+struct Edytor;
+
 // The loads of the current case, one array per load file.
 struct TObciazeniaSchematu {
   std::vector<TSilaPola> SilyPolowe;
@@ -44,13 +46,12 @@ enum class TrybSchematu { Nowy, Edycja, Pokaz };
 
 // Opens AktualnySchemat (an existing case) or a new case. False when the user
 // declines to delete the added variants of the results program.
-bool OtworzSchematObciazen(bool nowy);
+bool OtworzSchematObciazen(Edytor& e, bool nowy);
 // Writes every non-empty load array through its writer, then the case record,
 // the EN factors of a new case and the general record.
-void ZapiszSchematObciazen();
+void ZapiszSchematObciazen(Edytor& e);
 // Saves a changed case and leaves load editing.
-void ZakonczObciazenia();
-struct Edytor;
+void ZakonczObciazenia(Edytor& e);
 // Drops the added load variants of the results program (count, .DOD, .DEN,
 // .WA0 to .WA5, the variant marker): they no longer match changed cases.
 void UsunWariantyDodane(Edytor& e);
@@ -60,6 +61,6 @@ void CzytajZmianySchematu(Edytor& e);
 // The record of a new case: zeros, multipliers 1.0 and attribute 1.
 TSchematObciazen NowyRekordSchematu();
 // "Obciążenie nr: " ... or an empty text when the case has no name.
-std::string TytulSchematu();
+std::string TytulSchematu(const Edytor& e);
 
 }  // namespace qd6::edytor

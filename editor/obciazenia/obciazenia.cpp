@@ -158,7 +158,7 @@ bool NumerNowegoSchematuPoprawny(Edytor& e, std::int32_t numer) {
 
 bool NowySchemat(Edytor& e, std::int32_t numer) {
   // The open case is saved first: a new case it holds counts.
-  if (e.AktualnySchemat > 0) ZakonczObciazenia();
+  if (e.AktualnySchemat > 0) ZakonczObciazenia(e);
   if (!NumerNowegoSchematuPoprawny(e, numer)) return false;
   TNaglowekZadania& h = e.Naglowek();
   PlikiZadania& pl = e.Pliki();
@@ -183,10 +183,10 @@ bool NowySchemat(Edytor& e, std::int32_t numer) {
     ZapiszNaglowekZadania();
     e.AktualnySchemat = numer;
     e.Tryb = TrybSchematu::Edycja;
-    return OtworzSchematObciazen(false);
+    return OtworzSchematObciazen(e, false);
   }
   e.SchematBezObciazen = false;
-  if (!OtworzSchematObciazen(true)) return false;
+  if (!OtworzSchematObciazen(e, true)) return false;
   // A new case is stored with its first change.
   e.SchematZmieniony = true;
   return true;
@@ -198,10 +198,10 @@ bool OtworzSchemat(Edytor& e, std::int32_t n) {
                      "OK");
     return false;
   }
-  if (e.AktualnySchemat > 0) ZakonczObciazenia();
+  if (e.AktualnySchemat > 0) ZakonczObciazenia(e);
   e.AktualnySchemat = n;
   e.Tryb = TrybSchematu::Edycja;
-  return OtworzSchematObciazen(false);
+  return OtworzSchematObciazen(e, false);
 }
 
 bool PrzejmijSchemat(Edytor& e, std::int32_t a) {
@@ -251,9 +251,9 @@ bool PrzejmijSchemat(Edytor& e, std::int32_t a) {
 
 void ZapiszSchemat(Edytor& e) {
   if (e.AktualnySchemat < 1) return;
-  ZapiszSchematObciazen();
+  ZapiszSchematObciazen(e);
   // The writer frees the load arrays: the case is read again to go on.
-  OtworzSchematObciazen(false);
+  OtworzSchematObciazen(e, false);
 }
 
 void NazwijSchemat(Edytor& e, const std::string& nazwa) {
@@ -271,7 +271,7 @@ void ZadajCiezarWlasny(Edytor& e, std::array<float, 3> g, bool sejsmiczny, bool 
 }
 
 void UsunIPrzenumerujSchematy(Edytor& e, const std::vector<std::int32_t>& znaczniki) {
-  if (e.AktualnySchemat > 0) ZakonczObciazenia();
+  if (e.AktualnySchemat > 0) ZakonczObciazenia(e);
   TNaglowekZadania& h = e.Naglowek();
   PlikiZadania& pl = e.Pliki();
   const std::int32_t n = h.LiczbaSchematow;

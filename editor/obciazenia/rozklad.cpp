@@ -31,7 +31,7 @@ std::size_t LiczbaElementow(Edytor& e, bool prety) {
 // of case s's record marked as its areas. Returns K + 1.
 std::int32_t Rozloz(Edytor& e, std::int32_t s, bool prety, const std::function<std::int32_t(std::int32_t)>& przesuniecie,
                     std::int32_t K) {
-  if (e.AktualnySchemat > 0) ZakonczObciazenia();
+  if (e.AktualnySchemat > 0) ZakonczObciazenia(e);
   PlikiZadania& pl = e.Pliki();
   TNaglowekZadania& h = e.Naglowek();
   std::vector<TSchematObciazen> war;
@@ -221,7 +221,7 @@ std::int32_t UtworzSchematyZmienne(Edytor& e, std::int32_t s,
 
 std::int32_t PolaczSchematy(Edytor& e, std::int32_t C, const std::vector<std::int32_t>& inne,
                             const std::function<void(TSchematObciazen&)>& zmienC) {
-  if (e.AktualnySchemat > 0) ZakonczObciazenia();
+  if (e.AktualnySchemat > 0) ZakonczObciazenia(e);
   PlikiZadania& pl = e.Pliki();
   TNaglowekZadania& h = e.Naglowek();
   std::vector<TSchematObciazen> war;
@@ -267,7 +267,7 @@ std::int32_t PolaczSchematy(Edytor& e, std::int32_t C, const std::vector<std::in
 
 std::int32_t SumujRozlozoneSchematy(Edytor& e, std::int32_t zrodlo) {
   if (zrodlo < 1) return 0;
-  if (e.AktualnySchemat > 0) ZakonczObciazenia();
+  if (e.AktualnySchemat > 0) ZakonczObciazenia(e);
   std::vector<TSchematObciazen> war;
   if (!OdczytUdany(e.Pliki().WAR, e.Pliki().WAR.CzytajWszystkie(war))) return 0;
   const std::int32_t n = std::min(e.Naglowek().LiczbaSchematow, static_cast<std::int32_t>(war.size()));

@@ -84,7 +84,7 @@ bool ZamienTypLinii(Edytor& e, std::int32_t zrodlo, std::int32_t cel, bool wszys
     if (zmiana) ZapisUdany(*p, p->ZapiszWszystkie(rek));
   }
   e.Tryb = TrybSchematu::Edycja;
-  OtworzSchematObciazen(false);
+  OtworzSchematObciazen(e, false);
   e.Naglowek().ModelZmieniony = 1;
   return true;
 }
@@ -116,7 +116,7 @@ bool ZamienTypCiaglego(Edytor& e, std::int32_t zrodlo, std::int32_t cel, bool ws
     }
   }
   e.Tryb = TrybSchematu::Edycja;
-  OtworzSchematObciazen(false);
+  OtworzSchematObciazen(e, false);
   e.Naglowek().ModelZmieniony = 1;
   return true;
 }
@@ -162,7 +162,7 @@ void UsunZbedneTypyLinii(Edytor& e) {
   }
   if (e.AktualnySchemat >= 1) {
     e.Tryb = TrybSchematu::Edycja;
-    OtworzSchematObciazen(false);
+    OtworzSchematObciazen(e, false);
   }
 }
 

@@ -23,7 +23,7 @@ bool MapaPokazana(const StanRysunku& r) {
 
 }  // namespace
 
-LegendaOkna::LegendaOkna(TFormDane& okno) : okno_(okno) {
+LegendaOkna::LegendaOkna(TFormDane& okno, Edytor& e) : okno_(okno), e_(e) {
   ui::Panel& L = okno.PanelLegenda;
   L.SetVisible(false);
   L.SetBounds(0, 0, 60, 80);
@@ -37,7 +37,7 @@ LegendaOkna::LegendaOkna(TFormDane& okno) : okno_(okno) {
     p->SetBounds(6, kGoraTekstow - 2 + (k - 1) * kWierszLegendy, 14, 14);
     p->BevelOuter = ui::bvNone;
     p->SetVisible(false);
-    p->OnClick = [this, k](ui::Component*) { ZmienKolorPolaLegendy(StanEdytora(), k); };
+    p->OnClick = [this, k](ui::Component*) { ZmienKolorPolaLegendy(e_, k); };
     PanelK.push_back(std::move(p));
   }
   for (int k = 1; k <= kKlasy + 1; ++k) {

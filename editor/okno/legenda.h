@@ -22,7 +22,7 @@ struct StanRysunku;
 
 class LegendaOkna {
  public:
-  explicit LegendaOkna(TFormDane& okno);
+  LegendaOkna(TFormDane& okno, Edytor& e);
 
   std::unique_ptr<ui::Label> LabelJedn;
   std::unique_ptr<ui::Bevel> Bevel1;
@@ -51,6 +51,7 @@ class LegendaOkna {
   enum class Rog { LewyGorny, PrawyGorny, PrawyDolny, LewyDolny };
   void PrzesunDoRogu(Rog r);
   TFormDane& okno_;
+  Edytor& e_;
 };
 
 // The legend of the main window, when there is one: the panel for the

@@ -50,4 +50,13 @@ TFormListaKolumn::TFormListaKolumn(const std::string& nazwa, const std::string& 
   }
 }
 
+void PokazListeKolumn(ui::TPoint& miejsce, const std::string& nazwa, const std::string& tytul,
+                      const std::vector<std::string>& naglowki, const std::vector<std::vector<std::string>>& wiersze,
+                      const std::vector<bool>& linie) {
+  TFormListaKolumn d(nazwa, tytul, naglowki, wiersze, linie);
+  d.SetBounds(miejsce.X, miejsce.Y, d.Width(), d.Height());
+  d.ShowModal();
+  miejsce = {d.Left(), d.Top()};
+}
+
 }  // namespace qd6::edytor

@@ -21,4 +21,10 @@ class TFormListaKolumn : public ui::Form {
                    const std::vector<std::vector<std::string>>& wiersze, const std::vector<bool>& linie = {});
 };
 
+// The list shown modally at `miejsce` (the editor's dialog place), which
+// keeps the place it was left at.
+void PokazListeKolumn(ui::TPoint& miejsce, const std::string& nazwa, const std::string& tytul,
+                      const std::vector<std::string>& naglowki, const std::vector<std::vector<std::string>>& wiersze,
+                      const std::vector<bool>& linie = {});
+
 }  // namespace qd6::edytor

@@ -37,8 +37,7 @@ std::vector<std::int32_t> Narozniki(const TElementPlaski& el) {
 
 // The edges that belong to one element of the set only, drawn with the
 // current pen.
-void RysujWolneKrawedzie(ui::Canvas& c, const std::vector<std::size_t>& elementy) {
-  const Edytor& e = StanEdytora();
+void RysujWolneKrawedzie(const Edytor& e, ui::Canvas& c, const std::vector<std::size_t>& elementy) {
   const std::vector<ui::TPoint>& pkt = Widok().PunktyWezlow;
   std::map<std::pair<std::int32_t, std::int32_t>, int> krawedzie;
   for (std::size_t i : elementy) {
@@ -109,8 +108,7 @@ KlasyMapy KlasyWartosci(const WartosciPlaskich& w) {
   return k;
 }
 
-void RysujMapeKolorowPlaskich(ui::Canvas& c, const WartosciPlaskich& w, const std::string& jednostka) {
-  Edytor& e = StanEdytora();
+void RysujMapeKolorowPlaskich(Edytor& e, ui::Canvas& c, const WartosciPlaskich& w, const std::string& jednostka) {
   StanRysunku& r = Rysunek();
   const KlasyMapy k = KlasyWartosci(w);
   const int n = k.LiczbaKlas();
@@ -165,7 +163,7 @@ void RysujMapeKolorowPlaskich(ui::Canvas& c, const WartosciPlaskich& w, const st
       if (klasa.empty()) continue;
       wypelniony = true;
       c.Pen.Color = ui::clBlack;
-      RysujWolneKrawedzie(c, klasa);
+      RysujWolneKrawedzie(e, c, klasa);
     }
   }
   c.Brush.Style = ui::bsClear;
@@ -231,7 +229,7 @@ void RysujSlupkiWartosci(ui::Canvas& c, const WartosciPlaskich& w, int H, const 
   for (const auto& [x, p] : WartosciDoOpisu(opisy)) EtykietaWartosci(c, p, FormatujWartosc(0, 4, 4, x) + jednostka);
 }
 
-void RysujBrzegiWartosci(ui::Canvas& c, const WartosciPlaskich& w, int szerokosc, int wysokosc,
+void RysujBrzegiWartosci(const Edytor& e, ui::Canvas& c, const WartosciPlaskich& w, int szerokosc, int wysokosc,
                          const std::string& jednostka) {
   const StanRysunku& r = Rysunek();
   std::vector<double> wartosci;
@@ -253,7 +251,7 @@ void RysujBrzegiWartosci(ui::Canvas& c, const WartosciPlaskich& w, int szerokosc
     std::vector<std::size_t> zbior;
     for (std::size_t i = 0; i < w.Wartosc.size(); ++i)
       if (Pokazany(w, i) && std::fabs(w.Wartosc[i] - v) <= 1e-6) zbior.push_back(i);
-    RysujWolneKrawedzie(c, zbior);
+    RysujWolneKrawedzie(e, c, zbior);
   }
 }
 

@@ -14,6 +14,8 @@
 
 namespace qd6::edytor {
 
+struct Edytor;
+
 struct WartosciPlaskich {
   std::vector<double> Wartosc;
   std::vector<std::uint8_t> Zaznaczony;
@@ -37,7 +39,7 @@ KlasyMapy KlasyWartosci(const WartosciPlaskich& w);
 
 // Each class filled in its colour of the scale, the class regions outlined
 // in black, the legend panel filled with the class values and the unit.
-void RysujMapeKolorowPlaskich(ui::Canvas& c, const WartosciPlaskich& w, const std::string& jednostka);
+void RysujMapeKolorowPlaskich(Edytor& e, ui::Canvas& c, const WartosciPlaskich& w, const std::string& jednostka);
 // Prisms: the outline of each element raised by |v| / e × H pixels (e the
 // largest |v|), red for v ≥ 0, blue otherwise, drawn from the top of the
 // sketch down. With a unit text the values worth a label (WartosciDoOpisu)
@@ -47,7 +49,7 @@ void RysujSlupkiWartosci(ui::Canvas& c, const WartosciPlaskich& w, int H = 30, c
 // For each distinct non-zero value the free edges of the elements carrying
 // it, 3 pixels purple; a single value is written at the middle of the
 // sketch instead ("Stałe: " value and unit).
-void RysujBrzegiWartosci(ui::Canvas& c, const WartosciPlaskich& w, int szerokosc, int wysokosc,
+void RysujBrzegiWartosci(const Edytor& e, ui::Canvas& c, const WartosciPlaskich& w, int szerokosc, int wysokosc,
                          const std::string& jednostka);
 
 // A value beside a point in an aqua box (the largest and smallest of a
@@ -58,7 +60,6 @@ void EtykietaWartosci(ui::Canvas& c, ui::TPoint p, const std::string& tekst);
 // largest and the smallest.
 std::vector<std::pair<double, ui::TPoint>> WartosciDoOpisu(const std::vector<std::pair<double, ui::TPoint>>& v);
 
-struct Edytor;
 // Values at nodes as prisms: each shown plane element with a corner of a
 // value raised corner by corner, 30 pixels for the largest |value| over the
 // shown nodes, drawn from the back; its top outlined by 2 pixels when the

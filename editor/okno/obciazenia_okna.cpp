@@ -53,7 +53,7 @@ const char* PodpisTypu(std::uint8_t rodzaj) {
 
 }  // namespace
 
-ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno)
+ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno, Edytor& e)
     : PopupMenuSilyL(&okno, "PopupMenuSilyL"),
       TypuCiezar(&PopupMenuSilyL, "TypuCiezar", "Typu Ciężar.."),
       TypuSnieg(&PopupMenuSilyL, "TypuSnieg", "Typu Śnieg.."),
@@ -92,6 +92,8 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno)
       OpisSilSkup_1(&okno.PopupMenuSilyS, "OpisSilSkup_1", "Opis sił"),
       AllSilySkup(&OpisSilSkup_1, "AllSilySkup", "Wszystkie"),
       WiekszychSkup(&OpisSilSkup_1, "WiekszychSkup", "Większe"),
+      GranicaSkup(&OpisSilSkup_1, "GranicaSkup", "Graniczna wartość"),
+      ListaSilS(&okno.PopupMenuSilyS, "ListaSilS", "Lista sił.."),
       CofnijObc(&okno.PopupMenuObc, "CofnijObc", "Cofnij obciążenie"),
       PopupMenuSkurcz(&okno, "PopupMenuSkurcz"),
       ZadajSkurcz(&PopupMenuSkurcz, "ZadajSkurcz", "Zadaj skurcz"),
@@ -123,49 +125,50 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno)
       PokazOdczytySkurczu(&PopupMenuSkurcz, "PokazOdczytySkurczu", "Pokaż odczyty"),
       ZamienObcCis(&PopupMenuCis, "ZamienObcCis", "Zamień obc.."),
       PokazTypCis(&PopupMenuCis, "PokazTypCis", "Pokaż typ"),
-      okno_(okno) {
-  TypuCiezar.OnClick = [this](ui::Component*) { ZadajSilyLiniowe(StanEdytora(), ob::rlCiezar); };
-  TypuSnieg.OnClick = [this](ui::Component*) { ZadajSilyLiniowe(StanEdytora(), ob::rlSnieg); };
-  TypuLod.OnClick = [this](ui::Component*) { ZadajSilyLiniowe(StanEdytora(), ob::rlLod); };
-  TypuWiatr.OnClick = [this](ui::Component*) { ZadajSilyLiniowe(StanEdytora(), ob::rlWiatr); };
-  NoweLin.OnClick = [this](ui::Component*) { ZadajSilyLiniowe(StanEdytora(), ob::rlLiniowe); };
-  ZadajTermike.OnClick = [this](ui::Component*) { ZadajPoleTemperatur(StanEdytora()); };
-  PrzemPodpor.OnClick = [this](ui::Component*) { ZadajPrzemieszczeniaWstepne(StanEdytora()); };
-  Cisnienie.OnClick = [this](ui::Component*) { ZadajCisnienia(StanEdytora()); };
+      okno_(okno),
+      e_(e) {
+  TypuCiezar.OnClick = [this](ui::Component*) { ZadajSilyLiniowe(e_, ob::rlCiezar); };
+  TypuSnieg.OnClick = [this](ui::Component*) { ZadajSilyLiniowe(e_, ob::rlSnieg); };
+  TypuLod.OnClick = [this](ui::Component*) { ZadajSilyLiniowe(e_, ob::rlLod); };
+  TypuWiatr.OnClick = [this](ui::Component*) { ZadajSilyLiniowe(e_, ob::rlWiatr); };
+  NoweLin.OnClick = [this](ui::Component*) { ZadajSilyLiniowe(e_, ob::rlLiniowe); };
+  ZadajTermike.OnClick = [this](ui::Component*) { ZadajPoleTemperatur(e_); };
+  PrzemPodpor.OnClick = [this](ui::Component*) { ZadajPrzemieszczeniaWstepne(e_); };
+  Cisnienie.OnClick = [this](ui::Component*) { ZadajCisnienia(e_); };
   SpeedButtonObc.SetCaption("M");
   SpeedButtonObc.SetHint("Pełny zakres obciążeń");
   SpeedButtonObc.SetGroupIndex(31);
   SpeedButtonObc.SetAllowAllUp(true);
-  Hydro.OnClick = [this](ui::Component*) { ZadajHydro(StanEdytora()); };
-  CisCiezar.OnClick = [this](ui::Component*) { ZadajWarstwe(StanEdytora(), ob::rcCiezar); };
-  CisSnieg.OnClick = [this](ui::Component*) { ZadajWarstwe(StanEdytora(), ob::rcSnieg); };
-  Sypkie.OnClick = [this](ui::Component*) { ZadajSypkie(StanEdytora()); };
-  UsunAllCis.OnClick = [this](ui::Component*) { UsunCisnieniaOkna(StanEdytora(), 0); };
-  UsunWybraneCis.OnClick = [this](ui::Component*) { UsunCisnieniaOkna(StanEdytora(), 1); };
-  UsunZbedneCis.OnClick = [this](ui::Component*) { UsunCisnieniaOkna(StanEdytora(), 2); };
-  ZadajMont.OnClick = [this](ui::Component*) { ZadajNaciagi(StanEdytora()); };
-  UsunAllMont.OnClick = [this](ui::Component*) { UsunNaciagi(StanEdytora()); };
-  UsunWybraneMont.OnClick = [this](ui::Component*) { UsunWybraneNaciagiOkna(StanEdytora()); };
-  UsunAllLin.OnClick = [this](ui::Component*) { UsunSilyLiniowe(StanEdytora()); };
-  UsunWybraneLin.OnClick = [this](ui::Component*) { UsunWybraneSilyLinioweOkna(StanEdytora()); };
-  UsunZbedneTypyLin.OnClick = [this](ui::Component*) { UsunZbedneTypy(StanEdytora()); };
-  ZamienL.OnClick = [this](ui::Component*) { ZamienSilyLiniowe(StanEdytora()); };
-  PopupMenuSilyL.OnPopup = [this](ui::Component*) { UstawMenuTypowLinii(StanEdytora()); };
-  ZamienSilyS.OnClick = [this](ui::Component*) { ZamienSkladowe(StanEdytora(), ob::TrybZamiany::SilySkupione); };
-  ZamienPrzem.OnClick = [this](ui::Component*) { ZamienSkladowe(StanEdytora(), ob::TrybZamiany::Przemieszczenia); };
-  CofnijObc.OnClick = [this](ui::Component*) { CofnijPolecenieObciazen(StanEdytora()); };
-  OdksztalceniaPoziome.OnClick = [this](ui::Component*) { ZadajSzkodyGornicze(StanEdytora(), 2); };
-  PromienKrzywizny.OnClick = [this](ui::Component*) { ZadajSzkodyGornicze(StanEdytora(), 3); };
-  Nachylenie.OnClick = [this](ui::Component*) { ZadajSzkodyGornicze(StanEdytora(), 4); };
-  ZadajSkurcz.OnClick = [this](ui::Component*) { ZadajObcSkurczem(StanEdytora()); };
-  UsunAllSkurcz.OnClick = [this](ui::Component*) { UsunSkurcze(StanEdytora()); };
-  UsunWybraneSkurcz.OnClick = [this](ui::Component*) { UsunWybraneSkurczeOkna(StanEdytora()); };
+  Hydro.OnClick = [this](ui::Component*) { ZadajHydro(e_); };
+  CisCiezar.OnClick = [this](ui::Component*) { ZadajWarstwe(e_, ob::rcCiezar); };
+  CisSnieg.OnClick = [this](ui::Component*) { ZadajWarstwe(e_, ob::rcSnieg); };
+  Sypkie.OnClick = [this](ui::Component*) { ZadajSypkie(e_); };
+  UsunAllCis.OnClick = [this](ui::Component*) { UsunCisnieniaOkna(e_, 0); };
+  UsunWybraneCis.OnClick = [this](ui::Component*) { UsunCisnieniaOkna(e_, 1); };
+  UsunZbedneCis.OnClick = [this](ui::Component*) { UsunCisnieniaOkna(e_, 2); };
+  ZadajMont.OnClick = [this](ui::Component*) { ZadajNaciagi(e_); };
+  UsunAllMont.OnClick = [this](ui::Component*) { UsunNaciagi(e_); };
+  UsunWybraneMont.OnClick = [this](ui::Component*) { UsunWybraneNaciagiOkna(e_); };
+  UsunAllLin.OnClick = [this](ui::Component*) { UsunSilyLiniowe(e_); };
+  UsunWybraneLin.OnClick = [this](ui::Component*) { UsunWybraneSilyLinioweOkna(e_); };
+  UsunZbedneTypyLin.OnClick = [this](ui::Component*) { UsunZbedneTypy(e_); };
+  ZamienL.OnClick = [this](ui::Component*) { ZamienSilyLiniowe(e_); };
+  PopupMenuSilyL.OnPopup = [this](ui::Component*) { UstawMenuTypowLinii(e_); };
+  ZamienSilyS.OnClick = [this](ui::Component*) { ZamienSkladowe(e_, ob::TrybZamiany::SilySkupione); };
+  ZamienPrzem.OnClick = [this](ui::Component*) { ZamienSkladowe(e_, ob::TrybZamiany::Przemieszczenia); };
+  CofnijObc.OnClick = [this](ui::Component*) { CofnijPolecenieObciazen(e_); };
+  OdksztalceniaPoziome.OnClick = [this](ui::Component*) { ZadajSzkodyGornicze(e_, 2); };
+  PromienKrzywizny.OnClick = [this](ui::Component*) { ZadajSzkodyGornicze(e_, 3); };
+  Nachylenie.OnClick = [this](ui::Component*) { ZadajSzkodyGornicze(e_, 4); };
+  ZadajSkurcz.OnClick = [this](ui::Component*) { ZadajObcSkurczem(e_); };
+  UsunAllSkurcz.OnClick = [this](ui::Component*) { UsunSkurcze(e_); };
+  UsunWybraneSkurcz.OnClick = [this](ui::Component*) { UsunWybraneSkurczeOkna(e_); };
   KoloryCis.OnClick = [this](ui::Component*) { UstawPokazCisnien(1); };
   SlupkiCis.OnClick = [this](ui::Component*) { UstawPokazCisnien(2); };
   LinieCis.OnClick = [this](ui::Component*) { UstawPokazCisnien(3); };
   WektoryCis.OnClick = [this](ui::Component*) { UstawPokazCisnien(4); };
   WektoryCis.SetChecked(true);
-  ZamienObcCis.OnClick = [this](ui::Component*) { ZamienObciazeniaCiagle(StanEdytora()); };
+  ZamienObcCis.OnClick = [this](ui::Component*) { ZamienObciazeniaCiagle(e_); };
   PokazTypCis.SetVisible(false);
   KoloryTer.OnClick = [this](ui::Component*) { UstawPokazTemperatur(1); };
   SlupkiTer.OnClick = [this](ui::Component*) { UstawPokazTemperatur(2); };
@@ -178,8 +181,8 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno)
   BrzegiSkurcz.OnClick = [this](ui::Component*) { UstawPokazSkurczu(3); };
   WektorySkurcz.OnClick = [this](ui::Component*) { UstawPokazSkurczu(4); };
   KolorySkurcz.SetChecked(true);
-  OdczytSkurczu.OnClick = [this](ui::Component*) { OdczytajSkurcze(StanEdytora()); };
-  ListaSkurczow.OnClick = [this](ui::Component*) { PokazListeSkurczow(StanEdytora()); };
+  OdczytSkurczu.OnClick = [this](ui::Component*) { OdczytajSkurcze(e_); };
+  ListaSkurczow.OnClick = [this](ui::Component*) { PokazListeSkurczow(e_); };
   PokazOdczytySkurczu.OnClick = [this](ui::Component*) {
     OdczytySkurczuWidoczne() = !OdczytySkurczuWidoczne();
     PokazOdczytySkurczu.SetChecked(OdczytySkurczuWidoczne());
@@ -189,7 +192,7 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno)
     auto poprzedni = PopupMenuSkurcz.OnPopup;
     PopupMenuSkurcz.OnPopup = [this, poprzedni](ui::Component* c) {
       if (poprzedni) poprzedni(c);
-      const Edytor& e = StanEdytora();
+      const Edytor& e = e_;
       bool sa = false;
       for (const TOdczytRysunku& o : e.Opisy.OdczytyRysunku)
         sa = sa || (o.Rodzaj == ob::kOdczytSkurczu && o.Klucz == e.AktualnySchemat);
@@ -197,9 +200,9 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno)
       PokazOdczytySkurczu.SetChecked(OdczytySkurczuWidoczne());
     };
   }
-  PopupMenuCis.OnPopup = [this](ui::Component*) { UstawMenuTypowCiaglych(StanEdytora()); };
+  PopupMenuCis.OnPopup = [this](ui::Component*) { UstawMenuTypowCiaglych(e_); };
   SkalujSkurcz.OnClick = [this](ui::Component*) {
-    SkalujZDialogiem(okno_, StanEdytora(), ob::RodzajSkalowania::Skurcz);
+    SkalujZDialogiem(okno_, e_, ob::RodzajSkalowania::Skurcz);
   };
 }
 
@@ -212,7 +215,7 @@ void ObciazeniaOkna::UstawPokazCisnien(int kod) {
   for (int k = 0; k < 4; ++k) pozycje[k]->SetChecked(k + 1 == kod);
   ZapiszTekstRejestru(kKluczMain, "Press", std::to_string(kod));
   PokazCisnien() = kod;
-  const Edytor& e = StanEdytora();
+  const Edytor& e = e_;
   if (e.AktualnySchemat > 0 && (e.BiezacySchemat.Ciagle || !e.Obciazenia.Cisnienia.empty()))
     okno_.PaintBoxSzkic.Invalidate();
 }
@@ -568,7 +571,7 @@ void ObciazeniaOkna::UstawMenuTypowCiaglych(Edytor& e) {
     const std::int32_t numer = static_cast<std::int32_t>(n);
     ui::MenuItem* m =
         PokazTypCis.Add("PokazTypCis" + std::to_string(n), std::to_string(n) + "." + typy[n - 1].Opis.Tekst());
-    m->OnClick = [this, numer](ui::Component*) { PokazTypCiaglego(StanEdytora(), numer); };
+    m->OnClick = [this, numer](ui::Component*) { PokazTypCiaglego(e_, numer); };
   }
   PokazTypCis.SetVisible(!typy.empty() && e.Naglowek().TypModelu == 10);
 }
@@ -820,10 +823,20 @@ bool ObciazeniaOkna::UsunWybraneNaciagiOkna(Edytor& e) {
       [this, &e] {
         if (!KrokObciazenia(e, [&] { return ob::UsunWybraneNaciagi(e, e.ZbiorWyboru); })) return;
         ob::ZapiszSchemat(e);
+        OgraniczDoPretowZNaciagiem(e);
         okno_.Przerysuj();
       },
       true, false);
+  OgraniczDoPretowZNaciagiem(e);
   return true;
+}
+
+void ObciazeniaOkna::OgraniczDoPretowZNaciagiem(Edytor& e) {
+  std::vector<std::uint8_t> maNaciag(e.ElementyPretowe.size(), 0);
+  for (const TNaciag& n : e.Obciazenia.Naciagi)
+    if (n.Pret >= 1 && static_cast<std::size_t>(n.Pret) <= maNaciag.size()) maNaciag[n.Pret - 1] = 1;
+  e.DoWyboruPrety.resize(maNaciag.size(), 0);
+  for (std::size_t b = 0; b < maNaciag.size(); ++b) e.DoWyboruPrety[b] = e.DoWyboruPrety[b] && maNaciag[b];
 }
 
 void ObciazeniaOkna::UstawMenuTypowLinii(Edytor& e) {
@@ -833,7 +846,7 @@ void ObciazeniaOkna::UstawMenuTypowLinii(Edytor& e) {
   for (std::size_t n = 1; n <= typy.size(); ++n) {
     const std::int32_t numer = static_cast<std::int32_t>(n);
     ui::MenuItem* m = PokazTypL.Add("PokazTypL" + std::to_string(n), std::to_string(n) + "." + typy[n - 1].Opis.Tekst());
-    m->OnClick = [this, numer](ui::Component*) { PokazTypLinii(StanEdytora(), numer); };
+    m->OnClick = [this, numer](ui::Component*) { PokazTypLinii(e_, numer); };
   }
   PokazTypL.SetVisible(!typy.empty());
 }

@@ -5,6 +5,7 @@
 // on the sketch to the load workers of editor/obciazenia.
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "common/rekordy_obciazen.h"
@@ -24,7 +25,7 @@ struct Edytor;
 
 class ObciazeniaOkna {
  public:
-  explicit ObciazeniaOkna(TFormDane& okno);
+  ObciazeniaOkna(TFormDane& okno, Edytor& e);
 
   // "Siły liniowe".
   ui::PopupMenu PopupMenuSilyL;
@@ -64,6 +65,9 @@ class ObciazeniaOkna {
   // "Usuń wybrane": picks of bars whose pretension of the case is deleted.
   ui::MenuItem UsunWybraneMont;
   bool UsunWybraneNaciagiOkna(Edytor& e);
+  // The bar pick of the running command takes only the shown bars that
+  // carry pretension in the open case.
+  static void OgraniczDoPretowZNaciagiem(Edytor& e);
   // "Temperatura.." of the "Termika" menu.
   ui::MenuItem ZadajTermike;
   // "Przemieszczenia podpór.." of the "Szkody górni." menu.
@@ -86,7 +90,17 @@ class ObciazeniaOkna {
   ui::MenuItem OpisSilSkup_1;
   ui::MenuItem AllSilySkup;
   ui::MenuItem WiekszychSkup;
+  // "Graniczna wartość": the threshold typed in " Graniczna" (kN), starting
+  // from the one in force or the midway value of "Większe".
+  ui::MenuItem GranicaSkup;
+  // "Lista sił..": one pick of nodes with forces lists them, a column for
+  // each component that some picked node has.
+  ui::MenuItem ListaSilS;
   bool UsunSilySkupione(Edytor& e);
+  bool PokazListeSilSkupionych(Edytor& e);
+  // The list window of a one-pick list command, then the pick ends.
+  void PokazListeIZakoncz(const char* nazwa, const char* tytul, const std::vector<std::string>& naglowki,
+                          const std::vector<std::vector<std::string>>& wiersze);
   bool UsunWybraneSilySkupioneOkna(Edytor& e);
   bool EdytujSilySkupione(Edytor& e);
   bool OdczytajSilySkupione(Edytor& e);
@@ -299,6 +313,7 @@ class ObciazeniaOkna {
   bool SkurczPlaskich(Edytor& e) const;
   std::vector<std::int32_t> ElementySkurczu(Edytor& e, bool plaskie, bool wzdluz) const;
   TFormDane& okno_;
+  Edytor& e_;
 };
 
 }  // namespace qd6::edytor

@@ -141,6 +141,10 @@ class TFormDane : public ui::Form {
   std::array<float, 6> WzorSilySkupionej{};
   // "Prostopadle do" of the last point-force dialog.
   bool SilaProstopadla = false;
+  // Its distance in the span (m, 0: at the nodes) and the axis it is
+  // measured along (0 the bar, 1 X, 2 Y, 3 Z).
+  double OdlegloscSily = 0;
+  int KierunekOdlegosciSily = 0;
 
   // The command line: the task (a path, "$$$" for an untitled task) and the
   // model keyword.

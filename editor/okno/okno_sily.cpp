@@ -1,11 +1,13 @@
 #include "editor/okno/okno_sily.h"
 
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
 #include "editor/edycja/okno/edycja_okna.h"
+#include "editor/edycja/przeksztalcenia.h"
 #include "editor/cofanie.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
@@ -13,12 +15,15 @@
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/pola_liczbowe.h"
 #include "editor/okno/rysunek_obciazen.h"
+#include "editor/porady.h"
 
 namespace qd6::edytor {
 
 namespace {
 
 const char* const kNazwy[6] = {"PX", "PY", "PZ", "MX", "MY", "MZ"};
+// The labels of the fields: the model's degrees of freedom.
+const char* const kOsie[6] = {"X", "Y", "Z", "Xx", "Yy", "Zz"};
 
 // The components each model type takes (type byte 1..10 of the header):
 // PX PY PZ MX MY MZ.
@@ -52,42 +57,140 @@ std::string PromptSily(const std::array<float, 6>& w) {
 }  // namespace
 
 TFormSilyS::TFormSilyS(Edytor& e, const std::array<float, 6>& wzor, bool prostopadle, bool edycja)
-    : Form("TFormSilyS") {
+    : Form("TFormSilyS"), typ_(e.Naglowek().TypModelu) {
   SetCaption("Obciążenia węzłowe");
   SetBorderStyle(ui::bsDialog);
-  SetClientSize(300, 150);
-  ui::Label* etykiety[6] = {&LabelPx, &LabelPy, &LabelPz, &LabelMx, &LabelMy, &LabelMz};
-  ui::Edit* pola[6] = {&EditPX, &EditPY, &EditPZ, &EditMX, &EditMY, &EditMZ};
-  const int typ = e.Naglowek().TypModelu;
-  for (int k = 0; k < 6; ++k) {
-    const int x = k < 3 ? 8 : 152, y = 10 + 28 * (k % 3);
-    etykiety[k]->SetBounds(x, y + 3, 30, 16);
-    etykiety[k]->SetCaption(kNazwy[k]);
-    pola[k]->SetBounds(x + 34, y, 100, 21);
-    pola[k]->SetText(FormatujWartosc(0, 4, 4, wzor[k]) + (k < 3 ? " kN" : " kNm"));
-    pola[k]->SetEnabled(SkladowaAktywna(typ, k));
-  }
-  const bool kat = !edycja && (typ == 4 || typ == 5);
-  CheckBoxKat.SetBounds(8, 96, 110, 17);
+  ZbudujPolaSkladowych(wzor, e.Naglowek().TylkoTarcza != 0);
+  const bool kat = !edycja && (typ_ == 4 || typ_ == 5);
+  ZbudujPrzeslo(kat);
+  CheckBoxKat.SetBounds(8, 178, 110, 17);
   CheckBoxKat.SetCaption("Prostopadle do");
   CheckBoxKat.SetVisible(kat);
   CheckBoxKat.SetChecked(kat && prostopadle);
-  Label3.SetBounds(120, 97, 80, 16);
+  Label3.SetBounds(120, 179, 80, 16);
   Label3.SetCaption("do osi pręta");
   Label3.SetVisible(kat);
   CheckBoxKat.OnClick = [this](ui::Component*) { UstawProstopadle(); };
-  CheckBoxOpis.SetBounds(8, 96, 90, 17);
+  const int y = kat ? 200 : 96;
+  CheckBoxOpis.SetBounds(8, y, 90, 17);
   CheckBoxOpis.SetCaption("Z opisem");
   CheckBoxOpis.SetChecked(OpisySilWidoczne());
-  if (kat) CheckBoxOpis.SetLeft(210);
   UstawProstopadle();
-  SpeedButtonAnuluj.SetBounds(8, 116, 70, 25);
+  LabelEnter.SetBounds(110, y + 1, 180, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  SpeedButtonAnuluj.SetBounds(8, y + 22, 70, 25);
+  SpeedButtonHelp.SetBounds(86, y + 22, 25, 25);
+  ButtonOK.SetBounds(212, y + 22, 80, 25);
+  SetClientSize(300, y + 56);
+  PodlaczPrzyciski();
+  SetColor(KolorTlaOkien());
+  PierwszePole().SetFocus();
+}
+
+// The six fields with their arrows, "Siła" over the forces and "Moment" over
+// the moments (in the model types that have moments) with their zero buttons;
+// the components the model type has not are disabled.
+void TFormSilyS::ZbudujPolaSkladowych(const std::array<float, 6>& wzor, bool tylkoTarcza) {
+  ui::Label* etykiety[6] = {&LabelPx, &LabelPy, &LabelPz, &LabelMx, &LabelMy, &LabelMz};
+  ui::Edit* pola[6] = {&EditPX, &EditPY, &EditPZ, &EditMX, &EditMY, &EditMZ};
+  ui::UpDown* strzalki[6] = {&UpDownPX, &UpDownPY, &UpDownPZ, &UpDownMX, &UpDownMY, &UpDownMZ};
+  static const char* const podpowiedzi[3] = {"Składowo w kierunku X", "Składowo w kierunku Y", "Składowo w kierunku Z"};
+  for (int k = 0; k < 6; ++k) {
+    const int x = k < 3 ? 8 : 152, y = 30 + 28 * (k % 3);
+    const std::string jednostka = k < 3 ? " kN" : " kNm";
+    etykiety[k]->SetBounds(x, y + 3, 30, 16);
+    etykiety[k]->SetCaption(k == 0 && typ_ == 7 ? "R" : kOsie[k]);
+    pola[k]->SetBounds(x + 34, y, 84, 21);
+    pola[k]->SetText(FormatujWartosc(0, 4, 4, wzor[k]) + jednostka);
+    if (k < 3) pola[k]->SetHint(podpowiedzi[k]);
+    aktywne_[k] = SkladowaAktywna(typ_, k) && !(tylkoTarcza && (k == 1 || k >= 3));
+    for (ui::Control* c : std::initializer_list<ui::Control*>{etykiety[k], pola[k]}) c->SetVisible(aktywne_[k]);
+    strzalki[k]->SetBounds(x + 118, y, 16, 21);
+    strzalki[k]->SetVisible(aktywne_[k]);
+    UstawPoleLiczbowe(*pola[k], LabelEnter, true, -1, jednostka, [this] { ButtonOK.SetFocus(); });
+    strzalki[k]->OnClick = [this, p = pola[k], jednostka](ui::Component*, ui::UDBtnType b) {
+      double v = TekstNaLiczbe(p->Text()) + (b == ui::btNext ? 1.0 : -1.0);
+      if (std::fabs(v) < 1e-6) v = 0;
+      p->SetText(FormatujWartosc(0, 4, 4, v) + jednostka);
+      LabelEnter.SetVisible(false);
+    };
+  }
+  const bool momenty =
+      !tylkoTarcza && (typ_ == 3 || typ_ == 4 || typ_ == 5 || typ_ == 6 || typ_ == 9 || typ_ == 10);
+  Label1.SetBounds(42, 8, 80, 16);
+  Label1.SetCaption("Siła");
+  Label2.SetBounds(186, 8, 80, 16);
+  Label2.SetCaption("Moment");
+  Label2.SetVisible(momenty);
+  SpeedButtonZs.SetBounds(112, 6, 20, 20);
+  SpeedButtonZm.SetBounds(256, 6, 20, 20);
+  for (ui::SpeedButton* z : {&SpeedButtonZs, &SpeedButtonZm}) {
+    z->SetCaption("Z");
+    z->SetHint("Zerowanie");
+  }
+  SpeedButtonZm.SetVisible(momenty);
+  SpeedButtonZs.OnClick = [this](ui::Component*) {
+    for (ui::Edit* p : {&EditPX, &EditPY, &EditPZ}) p->SetText("0 kN");
+    PierwszePole().SetFocus();
+  };
+  SpeedButtonZm.OnClick = [this](ui::Component*) {
+    for (ui::Edit* p : {&EditMX, &EditMY, &EditMZ}) p->SetText("0 kNm");
+  };
+}
+
+// " W przęśle, w odległości  ": the axis buttons ("Y" in space models only)
+// and the distance, never below 0.
+void TFormSilyS::ZbudujPrzeslo(bool widoczne) {
+  GroupBox1.SetBounds(8, 116, 284, 56);
+  GroupBox1.SetCaption(" W przęśle, w odległości  ");
+  GroupBox1.SetVisible(widoczne);
+  ui::RadioButton* osie[4] = {&RadioButtonX, &RadioButtonY, &RadioButtonZ, &RadioButtonM};
+  static const char* const napisy[4] = {"X", "Y", "Z", "Moduł"};
+  static const char* const podpowiedzi[4] = {"Odległość mierzona po osi X", "Odległość mierzona po osi Y",
+                                             "Odległość mierzona po osi Z", "Odległość mierzona po osi pręta"};
+  for (int k = 0; k < 4; ++k) {
+    osie[k]->SetBounds(8 + 36 * k, 24, k == 3 ? 60 : 34, 17);
+    osie[k]->SetCaption(napisy[k]);
+    osie[k]->SetHint(podpowiedzi[k]);
+    osie[k]->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  }
+  RadioButtonY.SetVisible(typ_ == 6 || typ_ == 10);
+  RadioButtonM.SetChecked(true);
+  EditOdl.SetBounds(180, 22, 80, 21);
+  EditOdl.SetText("0 m");
+  EditOdl.SetHint("Odległość przyłożenia siły od początkowego węzła");
+  UpDownOdl.SetBounds(260, 22, 16, 21);
+  UstawPoleLiczbowe(EditOdl, LabelEnter, false, -1, " m", [this] { ButtonOK.SetFocus(); });
+  UpDownOdl.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    const double v = std::max(0.0, TekstNaLiczbe(EditOdl.Text()) + (b == ui::btNext ? 1.0 : -1.0));
+    EditOdl.SetText(FormatujWartosc(0, 4, 4, v) + " m");
+  };
+}
+
+void TFormSilyS::PodlaczPrzyciski() {
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  ButtonOK.SetBounds(212, 116, 80, 25);
+  SpeedButtonHelp.SetCaption("?");
+  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Siły skupione");
   ButtonOK.SetCaption("Zadaj");
+  ButtonOK.SetHint("Przyjęcie obciążenia i wybór węzłów");
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrCancel); };
-  SetColor(KolorTlaOkien());
+  CheckBoxOpis.OnClick = [this](ui::Component*) {
+    OpisySilWidoczne() = CheckBoxOpis.Checked();
+    ButtonOK.SetFocus();
+  };
+}
+
+ui::Edit& TFormSilyS::PierwszePole() {
+  if (typ_ == 3 || typ_ == 7 || typ_ == 8) return aktywne_[1] ? EditPY : EditPX;
+  return EditPZ;
+}
+
+void TFormSilyS::UstawOdleglosc(double odleglosc, int kierunek) {
+  EditOdl.SetText(FormatujWartosc(0, 4, 4, odleglosc) + " m");
+  ui::RadioButton* osie[4] = {&RadioButtonM, &RadioButtonX, &RadioButtonY, &RadioButtonZ};
+  if (kierunek >= 0 && kierunek <= 3 && osie[kierunek]->Visible()) osie[kierunek]->SetChecked(true);
 }
 
 // A field that holds no number is refused with its message and the dialog
@@ -96,13 +199,21 @@ void TFormSilyS::ButtonOKClick() {
   ui::Edit* pola[6] = {&EditPX, &EditPY, &EditPZ, &EditMX, &EditMY, &EditMZ};
   std::array<float, 6> w{};
   for (int k = 0; k < 6; ++k) {
-    if (!pola[k]->Enabled()) continue;
+    if (!aktywne_[k]) continue;
     double v = 0;
     if (!WartoscPola(*pola[k], kNazwy[k], v)) return;
     w[k] = static_cast<float>(v);
   }
   Prostopadle = CheckBoxKat.Visible() && CheckBoxKat.Checked();
   if (Prostopadle) w[0] = 0;
+  Odleglosc = 0;
+  Kierunek = 0;
+  if (GroupBox1.Visible()) {
+    double odl = 0;
+    if (!WartoscPola(EditOdl, "odległości", odl)) return;
+    Odleglosc = odl;
+    Kierunek = RadioButtonX.Checked() ? 1 : RadioButtonY.Checked() ? 2 : RadioButtonZ.Checked() ? 3 : 0;
+  }
   Wartosci = w;
   OpisySilWidoczne() = CheckBoxOpis.Checked();
   SetModalResult(ui::mrOk);
@@ -110,9 +221,8 @@ void TFormSilyS::ButtonOKClick() {
 
 void TFormSilyS::UstawProstopadle() {
   const bool p = CheckBoxKat.Visible() && CheckBoxKat.Checked();
-  LabelPx.SetVisible(!p);
-  EditPX.SetVisible(!p);
-  LabelPz.SetCaption(p ? "z`" : kNazwy[2]);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelPx, &EditPX, &UpDownPX}) c->SetVisible(!p && aktywne_[0]);
+  LabelPz.SetCaption(p ? "z`" : "Z");
 }
 
 std::array<float, 6> SilaProstopadla(const std::array<float, 6>& wzor, int typModelu, double dx, double dz) {
@@ -133,6 +243,7 @@ bool ZadajSilySkupione(TFormDane& okno, Edytor& e) {
   std::array<float, 6> wzor{};
   {
     TFormSilyS d(e, okno.WzorSilySkupionej, okno.SilaProstopadla);
+    d.UstawOdleglosc(okno.OdlegloscSily, okno.KierunekOdlegosciSily);
     d.SetBounds(okno.PozycjaOkna.X, okno.PozycjaOkna.Y, d.Width(), d.Height());
     if (d.ShowModal() != ui::mrOk) {
       okno.KoniecTrybuEdycji(true, true);
@@ -140,6 +251,8 @@ bool ZadajSilySkupione(TFormDane& okno, Edytor& e) {
     }
     wzor = d.Wartosci;
     okno.SilaProstopadla = d.Prostopadle;
+    okno.OdlegloscSily = d.Odleglosc;
+    okno.KierunekOdlegosciSily = d.Kierunek;
   }
   okno.WzorSilySkupionej = wzor;
   bool zero = true;
@@ -156,6 +269,23 @@ bool ZadajSilySkupione(TFormDane& okno, Edytor& e) {
     obciazenia::ZapiszSchemat(e);
     okno.PaintBoxSzkic.Invalidate();
   };
+  if (okno.OdlegloscSily > 0) {
+    // A segment along the bar: a new node at the distance from its first
+    // node takes the force; where no node could be put in the insertion has
+    // said why and nothing is laid.
+    e.Edycja.OdlegloscWezla = okno.OdlegloscSily;
+    e.Edycja.KierunekPomiaru = static_cast<std::uint8_t>(okno.KierunekOdlegosciSily);
+    okno.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
+        PromptSily(wzor),
+        [&e, wzor, poloz] {
+          const std::int32_t przed = e.LiczbaWezlow();
+          if (!WstawWezelNaPrecie(e, e.Edycja.OdlegloscWezla, e.Edycja.KierunekPomiaru)) return;
+          if (e.LiczbaWezlow() <= przed) return;
+          poloz({e.LiczbaWezlow()}, wzor);
+        },
+        false, true);
+    return true;
+  }
   if (okno.SilaProstopadla) {
     // A segment along the bar: the force at its first node, turned across
     // it; the template stays for the next pick.

@@ -7,7 +7,9 @@
 
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
+#include "ui/pojemniki.h"
 #include "ui/pola.h"
+#include "ui/przyciski.h"
 
 namespace qd6::edytor {
 
@@ -20,6 +22,23 @@ class TFormSilyS : public ui::Form {
   ui::Label LabelMx{this, "LabelMx"}, LabelMy{this, "LabelMy"}, LabelMz{this, "LabelMz"};
   ui::Edit EditPX{this, "EditPX"}, EditPY{this, "EditPY"}, EditPZ{this, "EditPZ"};
   ui::Edit EditMX{this, "EditMX"}, EditMY{this, "EditMY"}, EditMZ{this, "EditMZ"};
+  // Each arrow adds or takes 1 (kN, kNm); values below 1e-6 in size read 0.
+  ui::UpDown UpDownPX{this, "UpDownPX"}, UpDownPY{this, "UpDownPY"}, UpDownPZ{this, "UpDownPZ"};
+  ui::UpDown UpDownMX{this, "UpDownMX"}, UpDownMY{this, "UpDownMY"}, UpDownMZ{this, "UpDownMZ"};
+  ui::Label Label1{this, "Label1"}, Label2{this, "Label2"};
+  // "Z": the forces, or the moments, back to 0.
+  ui::SpeedButton SpeedButtonZs{this, "SpeedButtonZs"}, SpeedButtonZm{this, "SpeedButtonZm"};
+  // " W przęśle, w odległości  " (plane frames and grillages, not while one
+  // node's forces are edited): the force at a new node put into the picked
+  // bar at the distance from its first node, measured along X, Y, Z or the
+  // bar ("Moduł").
+  ui::GroupBox GroupBox1{this, "GroupBox1"};
+  ui::RadioButton RadioButtonX{&GroupBox1, "RadioButtonX"}, RadioButtonY{&GroupBox1, "RadioButtonY"};
+  ui::RadioButton RadioButtonZ{&GroupBox1, "RadioButtonZ"}, RadioButtonM{&GroupBox1, "RadioButtonM"};
+  ui::Edit EditOdl{&GroupBox1, "EditOdl"};
+  ui::UpDown UpDownOdl{&GroupBox1, "UpDownOdl"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
+  ui::Label LabelEnter{this, "LabelEnter"};
   // "Prostopadle do" "do osi pręta" (plane frames and grillages, not while
   // one node's forces are edited): the force acts across the bar picked by a
   // segment; the X force is hidden and Z names the bar's z`.
@@ -31,16 +50,33 @@ class TFormSilyS : public ui::Form {
   ui::Button ButtonOK{this, "ButtonOK"};
 
   // The fields start from the template; the components the model type has
-  // not are disabled. `edycja`: the forces of one node, without the
+  // not are hidden. `edycja`: the forces of one node, without the
   // perpendicular choice.
   TFormSilyS(Edytor& e, const std::array<float, 6>& wzor, bool prostopadle = false, bool edycja = false);
-  // The six values read at "Zadaj", and the perpendicular choice.
+  // The six values read at "Zadaj", the perpendicular choice and the
+  // distance in the span (0: at the picked nodes) with its axis (0 along the
+  // bar, 1 X, 2 Y, 3 Z).
   std::array<float, 6> Wartosci{};
   bool Prostopadle = false;
+  double Odleglosc = 0;
+  int Kierunek = 0;
+
+  // The distance and its axis the dialog starts from.
+  void UstawOdleglosc(double odleglosc, int kierunek);
 
  private:
+  int typ_ = 0;
+  // The components the model type offers (PY and the moments not in a
+  // model worked as a wall only); the others are hidden and read as 0.
+  std::array<bool, 6> aktywne_{};
+  void ZbudujPolaSkladowych(const std::array<float, 6>& wzor, bool tylkoTarcza);
+  void ZbudujPrzeslo(bool widoczne);
+  void PodlaczPrzyciski();
   void ButtonOKClick();
   void UstawProstopadle();
+  // The field of the first force the model type takes: PY in beams,
+  // axisymmetric models and walls, PZ in the others.
+  ui::Edit& PierwszePole();
 };
 
 // A force PZ of a plane frame turned across the bar from the first picked

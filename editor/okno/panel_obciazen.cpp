@@ -73,7 +73,7 @@ bool CosWSchemacie(const Edytor& e) {
 
 }  // namespace
 
-PanelObciazen::PanelObciazen(TFormDane& okno)
+PanelObciazen::PanelObciazen(TFormDane& okno, Edytor& e)
     : LabelNrObc(&okno.PanelObc, "LabelNrObc"),
       UpDownNrObc(&okno.PanelObc, "UpDownNrObc"),
       ButtonKoniecObc(&okno.PanelObc, "ButtonKoniecObc"),
@@ -93,7 +93,8 @@ PanelObciazen::PanelObciazen(TFormDane& okno)
       SpeedButtonCW(&okno.PanelObc, "SpeedButtonCW"),
       SpeedButtonNowy(&okno.PanelObc, "SpeedButtonNowy"),
       SpeedButtonOpisObc(&okno.PanelObc, "SpeedButtonOpisObc"),
-      okno_(okno) {
+      okno_(okno),
+      e_(e) {
   // The panel lies over the main buttons down to "Zakończ", which stays
   // free below it for the picks of the load commands.
   okno.PanelObc.SetBounds(2, 2, kSzerokosc, okno.SpeedButtonZakoncz.Top() - 4);
@@ -147,10 +148,10 @@ PanelObciazen::PanelObciazen(TFormDane& okno)
   SpeedButtonMont.OnClick = [this](ui::Component*) { LabelMont(); };
   SpeedButtonSzkody.OnClick = [this](ui::Component*) { LabelSzkody(); };
   SpeedButtonObroty.OnClick = [this](ui::Component*) { LabelSilyObr(); };
-  ZadajObr.OnClick = [this](ui::Component*) { ZadajSilyObrotowe(okno_, StanEdytora(), true); };
-  PokazObr.OnClick = [this](ui::Component*) { ZadajSilyObrotowe(okno_, StanEdytora(), false); };
+  ZadajObr.OnClick = [this](ui::Component*) { ZadajSilyObrotowe(okno_, e_, true); };
+  PokazObr.OnClick = [this](ui::Component*) { ZadajSilyObrotowe(okno_, e_, false); };
   UsunObr.OnClick = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     if (e.AktualnySchemat < 1) return;
     ZapamietajObciazenia(e);
     e.BiezacySchemat.Obroty = e.BiezacySchemat.Przyspieszenie = 0;
@@ -176,7 +177,7 @@ PanelObciazen::PanelObciazen(TFormDane& okno)
 }
 
 void PanelObciazen::Pokaz() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   Przejety = false;
   if (e.AktualnySchemat < 1) return;
   PrzywrocPanel();
@@ -197,7 +198,7 @@ void PanelObciazen::Pokaz() {
 }
 
 void PanelObciazen::Ukryj() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   e.PanelObcWidoczny = false;
   okno_.PanelObc.SetVisible(false);
   okno_.ButtonZamknij.SetEnabled(true);
@@ -208,7 +209,7 @@ void PanelObciazen::Ukryj() {
 
 void PanelObciazen::PokazPrzyciski() {
   if (TylkoNumer) return;
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   if (e.AktualnySchemat < 1) {
     if (okno_.PanelObc.Visible()) Ukryj();
     return;
@@ -275,12 +276,12 @@ void PanelObciazen::WlaczPrzyciski(bool wlacz) {
                              &SpeedButtonTermika, &SpeedButtonSkurcz, &SpeedButtonMont, &SpeedButtonSzkody,
                              &SpeedButtonObroty, &SpeedButtonOpisObc})
     b->SetEnabled(wlacz);
-  const Edytor& e = StanEdytora();
+  const Edytor& e = e_;
   SpeedButtonNowy.SetEnabled(wlacz && (e.Tryb == TrybSchematu::Edycja || CosWSchemacie(e)));
 }
 
 void PanelObciazen::LabelOpisObc() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   if (e.AktualnySchemat < 1) return;
   okno_.KoniecTrybuEdycji(false, false);
   bool ok = false;
@@ -315,14 +316,14 @@ void PanelObciazen::KoniecObc() {
   if (TylkoNumer) return;  // no case is open, only its number shown
   // A pick of a load command ends as "Zakończ" ends it (its changes kept).
   if (okno_.SpeedButtonZakoncz.Visible()) okno_.SpeedButtonZakoncz.Click();
-  ZakonczObciazenia();
+  ZakonczObciazenia(e_);
   Ukryj();
   okno_.UstawTytul();
   okno_.Przerysuj();
 }
 
 void PanelObciazen::KrokNumeru(bool nastepny) {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   TNaglowekZadania& h = e.Naglowek();
   const std::int32_t c = h.LiczbaSchematow;
   if (e.AktualnySchemat < 1 || c < 1) return;
@@ -344,7 +345,7 @@ void PanelObciazen::KrokNumeru(bool nastepny) {
 }
 
 void PanelObciazen::ZmianyPodporWyjatkowych(std::int32_t n) {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   const TNaglowekZadania& h = e.Naglowek();
   e.AktualnySchemat = n;
   std::vector<std::int8_t>& z = e.Obciazenia.ZmianyPodporSchematu;
@@ -364,7 +365,7 @@ void PanelObciazen::ZmianyPodporWyjatkowych(std::int32_t n) {
 }
 
 void PanelObciazen::PokazNumerWyjatkowych() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   ZmianyPodporWyjatkowych(std::max(e.AktualnySchemat, 1));
   TylkoNumer = true;
   for (ui::Control* c : okno_.PanelObc.Controls()) c->SetVisible(false);
@@ -389,7 +390,7 @@ void PanelObciazen::MenuPrzyKursorze(ui::PopupMenu& m) {
 void PanelObciazen::LabelSilyS() { MenuPrzyKursorze(okno_.PopupMenuSilyS); }
 
 void PanelObciazen::LabelSilyL() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   ObciazeniaOkna& o = *okno_.ObciazeniaStatyczne;
   // A plate without line-load types starts the weight type at once.
   if (e.Naglowek().TypModelu == 9 && !e.Pliki().TYL.Istnieje()) {
@@ -400,7 +401,7 @@ void PanelObciazen::LabelSilyL() {
 }
 
 void PanelObciazen::LabelCis() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   ObciazeniaOkna& o = *okno_.ObciazeniaStatyczne;
   const TNaglowekZadania& h = e.Naglowek();
   const PlikiZadania& p = e.Pliki();
@@ -455,20 +456,20 @@ void PanelObciazen::LabelCis() {
 }
 
 void PanelObciazen::LabelTermika() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   if (TrzymaTemperatury(e)) MenuPrzyKursorze(okno_.PopupMenuTermika);
   else okno_.ObciazeniaStatyczne->ZadajPoleTemperatur(e);
 }
 
 void PanelObciazen::LabelSkurcz() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   ObciazeniaOkna& o = *okno_.ObciazeniaStatyczne;
   if (TrzymaSkurcz(e)) MenuPrzyKursorze(o.PopupMenuSkurcz);
   else o.ZadajObcSkurczem(e);
 }
 
 void PanelObciazen::LabelMont() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   ObciazeniaOkna& o = *okno_.ObciazeniaStatyczne;
   if (TrzymaNaciagi(e)) MenuPrzyKursorze(o.PopupMenuMont);
   else o.ZadajNaciagi(e);
@@ -478,7 +479,7 @@ void PanelObciazen::LabelSzkody() { MenuPrzyKursorze(okno_.PopupMenuSzkody); }
 
 // "Obroty": a case that turns already offers its menu, another defines.
 void PanelObciazen::LabelSilyObr() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   if (TrzymaObroty(e)) MenuPrzyKursorze(PopupMenuObrot);
   else ZadajSilyObrotowe(okno_, e, true);
 }
@@ -486,7 +487,7 @@ void PanelObciazen::LabelSilyObr() {
 // "Nowy": the new case stored and the next new case opened. "Wybrany(n)":
 // the case chosen by its number opened in place of the open one.
 void PanelObciazen::SpeedButtonNowyClick() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   if (e.AktualnySchemat < 1) return;
   if (e.Tryb == TrybSchematu::Edycja) {
     if (okno_.SpeedButtonZakoncz.Visible()) okno_.SpeedButtonZakoncz.Click();
@@ -506,7 +507,7 @@ void PanelObciazen::SpeedButtonNowyClick() {
     return;
   }
   if (okno_.SpeedButtonZakoncz.Visible()) okno_.SpeedButtonZakoncz.Click();
-  ZakonczObciazenia();
+  ZakonczObciazenia(e);
   if (!obciazenia::NowySchemat(e, e.Naglowek().LiczbaSchematow + 1)) {
     Ukryj();
     okno_.Przerysuj();
@@ -518,12 +519,12 @@ void PanelObciazen::SpeedButtonNowyClick() {
 }
 
 void PanelObciazen::LabelCW() {
-  ZadajCiezarWlasnyOknem(okno_, StanEdytora(), okno_.SpeedButtonMenu.Down());
+  ZadajCiezarWlasnyOknem(okno_, e_, okno_.SpeedButtonMenu.Down());
   PokazPrzyciski();
 }
 
 void PanelObciazen::LabelTakieS() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   if (e.Tryb == TrybSchematu::Edycja) {
     if (okno_.ZmiennyUklad) MenuPrzyKursorze(okno_.ZmiennyUklad->PopupMenuPodpObc);
     return;

@@ -16,7 +16,7 @@ struct Edytor;
 
 class PanelObciazen {
  public:
-  explicit PanelObciazen(TFormDane& okno);
+  PanelObciazen(TFormDane& okno, Edytor& e);
 
   ui::Label LabelNrObc;
   ui::UpDown UpDownNrObc;
@@ -86,6 +86,7 @@ class PanelObciazen {
   // The whole panel with its buttons again after the number-only row.
   void PrzywrocPanel();
   TFormDane& okno_;
+  Edytor& e_;
 };
 
 }  // namespace qd6::edytor

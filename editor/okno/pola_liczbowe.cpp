@@ -26,6 +26,9 @@ void UstawPoleLiczbowe(ui::Edit& pole, ui::Control& enter, bool ujemne, int miej
       if (poEnter) poEnter();
       return;
     }
+    // Editing shortcuts (Ctrl+A, Ctrl+C, Ctrl+V, ...) come as control
+    // characters: they reach the field, only typed characters are filtered.
+    if (k > 0 && k < 32 && k != 8) return;
     enter.SetVisible(true);
     FiltrujZnakLiczby(false, ujemne, k);
   };

@@ -256,7 +256,7 @@ TFormNumerR::TFormNumerR(std::int32_t schemat, std::int32_t liczbaPol) : Form("T
   SetBounds(0, 0, 124, (liczbaPol > 24 ? 10 : liczbaPol + 2) * h + 30);
 }
 
-RozkladOkna::RozkladOkna(TFormDane& okno)
+RozkladOkna::RozkladOkna(TFormDane& okno, Edytor& e)
     : RozlozSchemat(&okno.PopupMenuObc, "RozlozSchemat", "Rozłóż obciążenie"),
       SumujRozlozone(&okno.PopupMenuObc, "SumujRozlozone", "Sumuj rozłożone"),
       PokazRozlozone(&okno.PopupMenuObc, "PokazRozlozone", "Pokaż rozłożone"),
@@ -264,8 +264,9 @@ RozkladOkna::RozkladOkna(TFormDane& okno)
       StarySposob(&okno.PopupMenuObc, "StarySposob", "Stary sposób"),
       RozkladPow(&okno.PopupMenuObc, "RozkladPow", "Rozłóż obciążenie"),
       PolaczPola(&okno.PopupMenuObc, "PolaczPola", "Sumuj schematy"),
-      okno_(okno) {
-  PolaczPola.OnClick = [this](ui::Component*) { PolaczPolaObciazen(okno_, StanEdytora()); };
+      okno_(okno),
+      e_(e) {
+  PolaczPola.OnClick = [this](ui::Component*) { PolaczPolaObciazen(okno_, e_); };
   StarySposob.OnClick = [this](ui::Component*) {
     StarySposob.SetChecked(!StarySposob.Checked());
     ZapiszFlageRejestru(kKluczPlyty, "Rozklad", StarySposob.Checked());
@@ -291,7 +292,7 @@ RozkladOkna::RozkladOkna(TFormDane& okno)
     StanRozkladuNaSzkicu& r = RozkladNaSzkicu();
     if (r.PokazPolaRozkladu) {
       r.PokazPolaRozkladu = r.PokazOdczytyZmienne = false;
-      UsunOpisyPol(StanEdytora());
+      UsunOpisyPol(e_);
       okno_.Przerysuj();
     }
     if (obciazenia) obciazenia(c);
@@ -299,15 +300,15 @@ RozkladOkna::RozkladOkna(TFormDane& okno)
   auto poprzedni = okno.PopupMenuObc.OnPopup;
   okno.PopupMenuObc.OnPopup = [this, poprzedni](ui::Component* c) {
     if (poprzedni) poprzedni(c);
-    UstawMenu(StanEdytora());
+    UstawMenu(e_);
   };
   // "Zakończ" of the area pick accepts the areas.
   auto zakoncz = okno.SpeedButtonZakoncz.OnClick;
   okno.SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
-    if (RozkladWToku) Przyjmij(StanEdytora());
+    if (RozkladWToku) Przyjmij(e_);
     if (zakoncz) zakoncz(c);
   };
-  UstawMenu(StanEdytora());
+  UstawMenu(e_);
 }
 
 void RozkladOkna::UstawMenu(Edytor& e) {
@@ -342,13 +343,13 @@ void RozkladOkna::UstawMenu(Edytor& e) {
     const std::int32_t numer = static_cast<std::int32_t>(j);
     if (s.SchematZrodlowy == 0 && pelne.count(numer)) {
       ui::MenuItem* m = RozlozSchemat.Add("RozlozSchemat" + std::to_string(j), nazwa);
-      m->OnClick = [this, numer](ui::Component*) { RozpocznijRozkladSchematu(StanEdytora(), numer); };
+      m->OnClick = [this, numer](ui::Component*) { RozpocznijRozkladSchematu(e_, numer); };
     }
     const std::int32_t z = s.SchematZrodlowy;
     if (z > 0 && zrodla.insert(z).second) {
       ui::MenuItem* m = SumujRozlozone.Add("SumujRozlozone" + std::to_string(z), std::to_string(z) + "." + s.Nazwa.Tekst());
       m->OnClick = [this, z](ui::Component*) {
-        Edytor& ed = StanEdytora();
+        Edytor& ed = e_;
         if (!WariantyMoznaUsunac(ed)) return;
         if (okno_.PanelObc.Visible()) okno_.PrzyciskiObciazen->ButtonKoniecObc.Click();
         if (ob::SumujRozlozoneSchematy(ed, z) > 0) okno_.Przerysuj();
@@ -360,7 +361,7 @@ void RozkladOkna::UstawMenu(Edytor& e) {
   PokazRozlozone.Clear();
   for (std::int32_t z : zrodla) {
     ui::MenuItem* m = PokazRozlozone.Add("PokazRozlozone" + std::to_string(z), std::to_string(z) + "." + war[z - 1].Nazwa.Tekst());
-    m->OnClick = [this, z](ui::Component*) { PokazSchematRozlozony(okno_, StanEdytora(), z); };
+    m->OnClick = [this, z](ui::Component*) { PokazSchematRozlozony(okno_, e_, z); };
   }
   PokazRozlozone.SetVisible(!zrodla.empty());
   const StanRozkladuNaSzkicu& r = RozkladNaSzkicu();
@@ -387,7 +388,7 @@ bool RozkladOkna::RozpocznijRozkladSchematu(Edytor& e, std::int32_t s) {
   if (RozkladWToku) return false;
   // The open case is written and closed: the distribution rewrites files.
   if (okno_.PanelObc.Visible()) okno_.PrzyciskiObciazen->ButtonKoniecObc.Click();
-  if (e.AktualnySchemat > 0) ZakonczObciazenia();
+  if (e.AktualnySchemat > 0) ZakonczObciazenia(e);
   TNaglowekZadania& h = e.Naglowek();
   if (!WariantyMoznaUsunac(e)) return false;
   const bool prety = RozkladNaPretach(okno_, e);

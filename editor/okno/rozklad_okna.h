@@ -86,7 +86,7 @@ class TFormNext : public ui::Form {
 
 class RozkladOkna {
  public:
-  explicit RozkladOkna(TFormDane& okno);
+  RozkladOkna(TFormDane& okno, Edytor& e);
 
   ui::MenuItem RozlozSchemat;
   ui::MenuItem SumujRozlozone;
@@ -126,6 +126,7 @@ class RozkladOkna {
 
  private:
   TFormDane& okno_;
+  Edytor& e_;
   void PrzypiszPoleRozkladu(Edytor& e);
   bool Pokaz(ui::Form& d);
 };

@@ -114,11 +114,11 @@ void RysujCisnienia(ui::Canvas& c, Edytor& e, const std::vector<TCisnienie>& lis
     }
     if (PokazCisnien() == 1) {
       r.SaCisnienia = true;
-      RysujMapeKolorowPlaskich(c, w, "kPa");
+      RysujMapeKolorowPlaskich(e, c, w, "kPa");
     } else if (PokazCisnien() == 2) {
       RysujSlupkiWartosci(c, w);
     } else {
-      RysujBrzegiWartosci(c, w, szerokosc, wysokosc, "kPa");
+      RysujBrzegiWartosci(e, c, w, szerokosc, wysokosc, "kPa");
     }
     return;
   }
@@ -288,9 +288,9 @@ void RysujSkurczPlaskich(ui::Canvas& c, Edytor& e, int szerokosc, int wysokosc) 
   }
   if (smax == 0) return;
   switch (PokazSkurczu()) {
-    case 1: RysujMapeKolorowPlaskich(c, w, "%"); return;
+    case 1: RysujMapeKolorowPlaskich(e, c, w, "%"); return;
     case 2: RysujSlupkiWartosci(c, w); return;
-    case 3: RysujBrzegiWartosci(c, w, szerokosc, wysokosc, "%"); return;
+    case 3: RysujBrzegiWartosci(e, c, w, szerokosc, wysokosc, "%"); return;
     default: break;
   }
   const double L = PelnaDlugosc(Rysunek().WymiarSilySkupionej);
@@ -492,8 +492,8 @@ void RysujTemperaturyPlaskich(ui::Canvas& c, Edytor& e, int szerokosc, int wysok
     jest = true;
   }
   if (!jest) return;
-  if (tryb == 1) RysujMapeKolorowPlaskich(c, w, "°C");
-  else RysujBrzegiWartosci(c, w, szerokosc, wysokosc, "°C");
+  if (tryb == 1) RysujMapeKolorowPlaskich(e, c, w, "°C");
+  else RysujBrzegiWartosci(e, c, w, szerokosc, wysokosc, "°C");
 }
 
 // Temperatures of bars: along each shown bar with a temperature at one of
@@ -718,16 +718,15 @@ namespace {
 void RysujObciazeniaSchematu(ui::Canvas& c, Edytor& e, int szerokosc, int wysokosc);
 }  // namespace
 
-void RysujObciazenia(ui::Canvas& c, int szerokosc, int wysokosc) {
-  Edytor& e = StanEdytora();
+void RysujObciazenia(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
   RysujObciazeniaSchematu(c, e, szerokosc, wysokosc);
   // A distribution: the fields being picked, or a finished one shown with
   // or without the loads of its field cases.
   const StanRozkladuNaSzkicu& r = RozkladNaSzkicu();
   if (r.PokazPolaRozkladu && r.PokazOdczytyZmienne)
-    RysujObciazeniaRozlozone(c, szerokosc, wysokosc);
+    RysujObciazeniaRozlozone(e, c, szerokosc, wysokosc);
   else if (r.WToku || r.PokazPolaRozkladu)
-    RysujPolaRozkladu(c, szerokosc, wysokosc);
+    RysujPolaRozkladu(e, c, szerokosc, wysokosc);
 }
 
 namespace {

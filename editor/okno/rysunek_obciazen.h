@@ -18,7 +18,7 @@ struct Edytor;
 inline constexpr int kWymiarSilySkupionej = 30;
 inline constexpr int kWymiarObcLiniowego = 30;
 
-void RysujObciazenia(ui::Canvas& c, int szerokosc, int wysokosc);
+void RysujObciazenia(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc);
 
 // The pressures of plane elements and the line loads of bars of the records
 // given, by the display of pressures (the distributed-load display draws

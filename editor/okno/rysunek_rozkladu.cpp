@@ -171,15 +171,13 @@ StanRozkladuNaSzkicu& RozkladNaSzkicu() {
   return s;
 }
 
-void RysujPolaRozkladu(ui::Canvas& c, int, int) {
-  Edytor& e = StanEdytora();
+void RysujPolaRozkladu(Edytor& e, ui::Canvas& c, int, int) {
   const StanRozkladuNaSzkicu& r = RozkladNaSzkicu();
   RysujObrysy(c, e, r);
   if (!r.PokazOdczytyZmienne) RysujEtykietyPol(c, e, false, {}, {});
 }
 
-void RysujObciazeniaRozlozone(ui::Canvas& c, int szerokosc, int wysokosc) {
-  Edytor& e = StanEdytora();
+void RysujObciazeniaRozlozone(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
   const StanRozkladuNaSzkicu& r = RozkladNaSzkicu();
   PlikiZadania& pl = e.Pliki();
   const std::set<std::int32_t> pola(r.UzytePola.begin(), r.UzytePola.end());

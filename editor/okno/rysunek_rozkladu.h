@@ -43,11 +43,11 @@ StanRozkladuNaSzkicu& RozkladNaSzkicu();
 // The field outlines in their colours: the bars of each field, or the free
 // edges of its plane elements pulled a twentieth towards their element's
 // centre; with the loads not shown, each field label "n/case.S".
-void RysujPolaRozkladu(ui::Canvas& c, int szerokosc, int wysokosc);
+void RysujPolaRozkladu(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc);
 // The loads of every field case of the distribution shown (line loads of
 // bars, or the pressures of plane elements by the display of pressures),
 // the outlines and the labels with what "Obciążenia rozłożone" chose.
-void RysujObciazeniaRozlozone(ui::Canvas& c, int szerokosc, int wysokosc);
+void RysujObciazeniaRozlozone(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc);
 
 // The fields of a finished distribution of case s read back from the task:
 // the cases distributed from s and, per element, the case of its load.

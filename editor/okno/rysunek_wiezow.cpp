@@ -38,8 +38,7 @@ bool Osiowa(const Edytor& e) { return e.TypModelu() == TypModeluZadania::OsiowaS
 
 }  // namespace
 
-void RysujSymetrie(ui::Canvas& c, int, int) {
-  Edytor& e = StanEdytora();
+void RysujSymetrie(Edytor& e, ui::Canvas& c, int, int) {
   const StanRysunku& s = Rysunek();
   const std::vector<TZwolnienieStopni> wie = ZwolnieniaDoRysunku(e);
   if (wie.empty()) return;
@@ -68,11 +67,10 @@ void RysujSymetrie(ui::Canvas& c, int, int) {
     }
   }
   c.Pen.Width = 1;
-  if (e.Podpory.Wiezy.PokazOdczytyStopni) RysujOdczytySymetrii(c);
+  if (e.Podpory.Wiezy.PokazOdczytyStopni) RysujOdczytySymetrii(e, c);
 }
 
-void RysujOdczytySymetrii(ui::Canvas& c) {
-  Edytor& e = StanEdytora();
+void RysujOdczytySymetrii(Edytor& e, ui::Canvas& c) {
   auto& lista = e.Opisy.OdczytyRysunku;
   if (std::none_of(lista.begin(), lista.end(), [](const TOdczytRysunku& o) { return o.Rodzaj == kOdczytStopni; }))
     return;
@@ -90,8 +88,7 @@ void RysujOdczytySymetrii(ui::Canvas& c) {
   }
 }
 
-void RysujWezlyZalezne(ui::Canvas& c) {
-  Edytor& e = StanEdytora();
+void RysujWezlyZalezne(Edytor& e, ui::Canvas& c) {
   const std::vector<TZaleznoscWezlow> zal = ZaleznosciDoRysunku(e);
   if (zal.empty()) return;
   const auto& pw = Widok().PunktyWezlow;
@@ -105,11 +102,10 @@ void RysujWezlyZalezne(ui::Canvas& c) {
     for (const ui::TPoint& p : {a, b}) c.Rectangle(p.X - 2, p.Y - 2, p.X + 3, p.Y + 3);
   }
   c.Pen.Width = 1;
-  if (e.Podpory.Wiezy.PokazOdczytyZaleznych) RysujOdczytyZaleznych(c);
+  if (e.Podpory.Wiezy.PokazOdczytyZaleznych) RysujOdczytyZaleznych(e, c);
 }
 
-void RysujOdczytyZaleznych(ui::Canvas& c) {
-  Edytor& e = StanEdytora();
+void RysujOdczytyZaleznych(Edytor& e, ui::Canvas& c) {
   auto& lista = e.Opisy.OdczytyRysunku;
   if (std::none_of(lista.begin(), lista.end(), [](const TOdczytRysunku& o) { return o.Rodzaj == kOdczytZaleznych; }))
     return;

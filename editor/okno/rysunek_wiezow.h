@@ -6,22 +6,24 @@
 
 namespace qd6::edytor {
 
+struct Edytor;
+
 // "Pokaż symetrie": at every shown node with a record, a line along each
 // axis whose rotation is taken away (20 pixels, blue) and a shorter one
 // pointing the other way along each axis whose displacement is taken away
 // (12 pixels, navy), both 3 pixels wide, along the node system's axes when
 // the node has one; an axis pointing at the viewer is a cross (a circle in
 // plates). The labels of kind 21 follow when their "Pokaż odczyty" is on.
-void RysujSymetrie(ui::Canvas& c, int szerokosc, int wysokosc);
+void RysujSymetrie(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc);
 // The labels of kind 21: the components taken away at the entry's node.
-void RysujOdczytySymetrii(ui::Canvas& c);
+void RysujOdczytySymetrii(Edytor& e, ui::Canvas& c);
 
 // "Pokaż zależne": each pair whose both nodes are shown as a maroon line
 // 3 pixels wide between them with a small square at each node. The labels
 // of kind 28 follow when their "Pokaż odczyty" is on.
-void RysujWezlyZalezne(ui::Canvas& c);
+void RysujWezlyZalezne(Edytor& e, ui::Canvas& c);
 // The labels of kind 28: the pair of the entry's node drawn again (blue,
 // 2 pixels) and the components the two nodes share at the entry's node.
-void RysujOdczytyZaleznych(ui::Canvas& c);
+void RysujOdczytyZaleznych(Edytor& e, ui::Canvas& c);
 
 }  // namespace qd6::edytor

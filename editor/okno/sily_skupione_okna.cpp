@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/liczby.h"
+#include "common/okno_wartosci.h"
 #include "common/zadanie_pliki.h"
 #include "editor/cofanie.h"
 #include "editor/edycja/okno/edycja_okna.h"
@@ -14,8 +15,10 @@
 #include "editor/komunikaty.h"
 #include "editor/obciazenia/obciazenia.h"
 #include "editor/okno/obciazenia_okna.h"
+#include "editor/okno/lista_kolumn.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/okno_sily.h"
+#include "editor/porady.h"
 #include "editor/okno/rysunek_obciazen.h"
 
 namespace qd6::edytor {
@@ -32,14 +35,15 @@ bool MaSily(const Edytor& e) {
 }  // namespace
 
 void ObciazeniaOkna::PodlaczSilySkupione() {
-  UsunAllSilyS.OnClick = [this](ui::Component*) { UsunSilySkupione(StanEdytora()); };
-  UsunWybraneSilyS.OnClick = [this](ui::Component*) { UsunWybraneSilySkupioneOkna(StanEdytora()); };
-  EdycjaSily.OnClick = [this](ui::Component*) { EdytujSilySkupione(StanEdytora()); };
+  UsunAllSilyS.OnClick = [this](ui::Component*) { UsunSilySkupione(e_); };
+  UsunWybraneSilyS.OnClick = [this](ui::Component*) { UsunWybraneSilySkupioneOkna(e_); };
+  EdycjaSily.OnClick = [this](ui::Component*) { EdytujSilySkupione(e_); };
+  ListaSilS.OnClick = [this](ui::Component*) { PokazListeSilSkupionych(e_); };
   OdczytSilSku.OnClick = [this](ui::Component*) {
     OdczytySilWidoczne() = true;
     PokazOdczytySilSku.SetChecked(true);
     okno_.Przerysuj();
-    OdczytajSilySkupione(StanEdytora());
+    OdczytajSilySkupione(e_);
   };
   PokazOdczytySilSku.OnClick = [this](ui::Component*) {
     OdczytySilWidoczne() = !OdczytySilWidoczne();
@@ -59,14 +63,23 @@ void ObciazeniaOkna::PodlaczSilySkupione() {
   // A threshold already set is kept: "Większe" again shows the forces above
   // the last one.
   WiekszychSkup.OnClick = [this](ui::Component*) {
-    if (ProgOpisuSil() == 0) ProgOpisuSil() = ob::ProgWiekszychSil(StanEdytora());
+    if (ProgOpisuSil() == 0) ProgOpisuSil() = ob::ProgWiekszychSil(e_);
+    OpisySilWidoczne() = true;
+    okno_.Przerysuj();
+  };
+  GranicaSkup.OnClick = [this](ui::Component*) {
+    const double prog = ProgOpisuSil() != 0 ? ProgOpisuSil() : ob::ProgWiekszychSil(e_);
+    std::string t = FormatujWartosc(0, 4, 4, prog) + " kN";
+    if (!PokazOknoWartosci(" Graniczna", "siła węzłowa", t, okno_.PozycjaOkna)) return;
+    // A text without digits reads as 0: every force described.
+    ProgOpisuSil() = TekstNaLiczbe(t);
     OpisySilWidoczne() = true;
     okno_.Przerysuj();
   };
   auto poprzedni = okno_.PopupMenuSilyS.OnPopup;
   okno_.PopupMenuSilyS.OnPopup = [this, poprzedni](ui::Component* c) {
     if (poprzedni) poprzedni(c);
-    UstawMenuSilSkupionych(StanEdytora());
+    UstawMenuSilSkupionych(e_);
   };
 }
 
@@ -92,16 +105,18 @@ void ObciazeniaOkna::UstawMenuSilSkupionych(Edytor& e) {
     const double prog = ProgOpisuSil() != 0 ? ProgOpisuSil() : ob::ProgWiekszychSil(e);
     WiekszychSkup.SetCaption("Większych od: " + FormatujWartosc(0, 4, 4, prog) + " kN");
     OdczytSilSku.SetVisible(sa);
+    ListaSilS.SetVisible(sa);
     return;
   }
   okno_.ZadajSilyS.SetVisible(true);
   for (ui::MenuItem* m : {&UsunAllSilyS, &UsunWybraneSilyS, &EdycjaSily, &ZamienSilyS, &okno_.SkalujSilyS,
-                          &OdczytSilSku, &OpisSilSkup})
+                          &OdczytSilSku, &ListaSilS, &OpisSilSkup})
     m->SetVisible(sa);
   OpisSilSkup_1.SetVisible(false);
 }
 
 bool ObciazeniaOkna::UsunSilySkupione(Edytor& e) {
+  PokazPorade(1, "Siły skupione/Usuń wszystkie");
   if (!UsunWszystkie(e, "Usunąć wszystkie siły skupione?", ob::UsunWszystkieSilySkupione)) return false;
   // The descriptions of the case's forces go with them.
   auto& lista = e.Opisy.OdczytyRysunku;
@@ -114,6 +129,7 @@ bool ObciazeniaOkna::UsunSilySkupione(Edytor& e) {
 
 bool ObciazeniaOkna::UsunWybraneSilySkupioneOkna(Edytor& e) {
   if (e.AktualnySchemat < 1 || !MaSily(e)) return false;
+  PokazPorade(1, "Siły skupione/Usuń");
   okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Usuwanie sił skupionych - Wybierz węzły", [this, &e] {
     if (!KrokObciazenia(e, [&] { return ob::UsunWybraneSilySkupione(e, e.ZbiorWyboru); })) return;
     ob::ZapiszSchemat(e);
@@ -134,6 +150,7 @@ bool ObciazeniaOkna::UsunWybraneSilySkupioneOkna(Edytor& e) {
 
 bool ObciazeniaOkna::EdytujSilySkupione(Edytor& e) {
   if (e.AktualnySchemat < 1 || !MaSily(e)) return false;
+  PokazPorade(1, "Siły skupione/Edycja");
   okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Edycja sił - wybierz węzeł", [this, &e] { EdytujSileWezla(e); });
   e.Edycja.WezelDoWyboru = ob::WezlyZSilami(e);
   return true;
@@ -154,7 +171,7 @@ void ObciazeniaOkna::EdytujSileWezla(Edytor& e) {
       std::any_of(uklady.begin(), uklady.end(), [n](const TUkladWezla& u) { return u.Wezel == n; });
   std::array<float, 6> nowe{};
   {
-    TFormSilyS d(e, stare);
+    TFormSilyS d(e, stare, false, true);
     // The components of a node with its own system act along its axes.
     if (uklad) {
       d.LabelPx.SetCaption("x`");
@@ -182,8 +199,50 @@ void ObciazeniaOkna::EdytujSileWezla(Edytor& e) {
 
 bool ObciazeniaOkna::OdczytajSilySkupione(Edytor& e) {
   if (e.AktualnySchemat < 1 || !MaSily(e)) return false;
+  PokazPorade(1, "Siły skupione/Odczyt");
   okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Czytanie sił skupionych - Wybierz węzły", [this, &e] {
     if (ob::DodajOdczytySil(e, e.ZbiorWyboru) > 0) okno_.Przerysuj();
+  });
+  e.Edycja.WezelDoWyboru = ob::WezlyZSilami(e);
+  return true;
+}
+
+void ObciazeniaOkna::PokazListeIZakoncz(const char* nazwa, const char* tytul, const std::vector<std::string>& naglowki,
+                                        const std::vector<std::vector<std::string>>& wiersze) {
+  PokazListeKolumn(okno_.PozycjaOkna, nazwa, tytul, naglowki, wiersze);
+  // "Zakończ" frees the pick's handler, which called this: nothing of it is
+  // touched after.
+  TFormDane& okno = okno_;
+  okno.SpeedButtonZakoncz.Click();
+  okno.Przerysuj();
+}
+
+bool ObciazeniaOkna::PokazListeSilSkupionych(Edytor& e) {
+  if (e.AktualnySchemat < 1 || !MaSily(e)) return false;
+  // One pick lists what it found and ends the command.
+  okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Lista sił skupionych - wybierz węzły", [this, &e] {
+    std::vector<const TSilaSkupiona*> sily;
+    for (std::int32_t n : e.ZbiorWyboru)
+      for (const TSilaSkupiona& r : e.Obciazenia.SilySkupione)
+        if (r.Wezel == n) {
+          sily.push_back(&r);
+          break;
+        }
+    if (sily.empty()) return;
+    auto skladowa = [](const TSilaSkupiona& r, int k) { return k < 3 ? r.P[k] : r.M[k - 3]; };
+    std::vector<int> kolumny;
+    for (int k = 0; k < 6; ++k)
+      if (std::any_of(sily.begin(), sily.end(), [&](const TSilaSkupiona* r) { return skladowa(*r, k) != 0; }))
+        kolumny.push_back(k);
+    std::vector<std::string> naglowki{"Nr"};
+    for (int k : kolumny) naglowki.push_back(" " + okno_.OsieModelu[k] + (k < 3 ? "[kN] " : "[kNm] "));
+    std::vector<std::vector<std::string>> wiersze;
+    for (const TSilaSkupiona* r : sily) {
+      std::vector<std::string> w{std::to_string(r->Wezel)};
+      for (int k : kolumny) w.push_back(FormatujWartosc(0, 4, 4, skladowa(*r, k)));
+      wiersze.push_back(w);
+    }
+    PokazListeIZakoncz("TFormListaSil", "Siły skupione", naglowki, wiersze);
   });
   e.Edycja.WezelDoWyboru = ob::WezlyZSilami(e);
   return true;

@@ -18,7 +18,6 @@
 #include "editor/obciazenia/skurcze.h"
 #include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/rysunek_obciazen.h"
-#include "editor/okno/lista_kolumn.h"
 #include "editor/okno/okno_dane.h"
 
 namespace qd6::edytor {
@@ -151,14 +150,7 @@ bool ObciazeniaOkna::PokazListeSkurczow(Edytor& e) {
         std::vector<std::vector<std::string>> tekst;
         for (const auto& [el, s] : wiersze)
           tekst.push_back({std::to_string(el), FormatujLiczbe(e.Naglowek().MiejscaListy, s)});
-        TFormListaKolumn d("TFormListaSkurczow", "Lista skurczów", {"Nr", " % "}, tekst);
-        d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-        d.ShowModal();
-        okno_.PozycjaOkna = {d.Left(), d.Top()};
-        // "Zakończ" frees this handler: nothing of it is touched after.
-        TFormDane& okno = okno_;
-        okno.SpeedButtonZakoncz.Click();
-        okno.Przerysuj();
+        PokazListeIZakoncz("TFormListaSkurczow", "Lista skurczów", {"Nr", " % "}, tekst);
       },
       false, false);
   return true;

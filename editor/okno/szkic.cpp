@@ -630,16 +630,16 @@ void RysujSzkicModelu(ui::Component*, ui::Canvas& c, int szerokosc, int wysokosc
     if (s.PokazOdczytyPl) OpiszWskazanePlaskie(e, c, szerokosc, wysokosc);
     if (s.CelRysunku == 0 && s.IkonyWezlow) RysujIkonyWezlowSiatki(c, szerokosc, wysokosc);
     if (s.PokazIkonyPodpor) RysujIkonyPodpor(c, szerokosc, wysokosc);
-    if (PodlozeNaSzkicu()) RysujPodloze(c, szerokosc, wysokosc);
-    if (PodporyNielinioweNaSzkicu()) RysujPodporyNieliniowe(c);
-    RysujOpisyPodpor(c, szerokosc, wysokosc);
+    if (PodlozeNaSzkicu()) RysujPodloze(e, c, szerokosc, wysokosc);
+    if (PodporyNielinioweNaSzkicu()) RysujPodporyNieliniowe(e, c);
+    RysujOpisyPodpor(e, c, szerokosc, wysokosc);
     // Hinges and their read-outs.
     if (h.PokazPrzeguby) RysujPrzegubyPretow(e, c, szerokosc, wysokosc);
     if (PokazKonce()) RysujKoncePretow(e, c, szerokosc, wysokosc);
     RysujOdczytyPrzegubow(e, c, szerokosc, wysokosc);
     // Symmetries and dependent nodes, each with its read-outs.
-    if (e.Podpory.Wiezy.PokazSymetrie) RysujSymetrie(c, szerokosc, wysokosc);
-    if (e.Podpory.Wiezy.PokazZalezne) RysujWezlyZalezne(c);
+    if (e.Podpory.Wiezy.PokazSymetrie) RysujSymetrie(e, c, szerokosc, wysokosc);
+    if (e.Podpory.Wiezy.PokazZalezne) RysujWezlyZalezne(e, c);
     OpiszElementy(e, c, szerokosc, wysokosc);
     // Imperfections, then the underlay.
     if (s.PokazImp) RysujImperfekcje(e, c);
@@ -661,7 +661,7 @@ void RysujSzkicModelu(ui::Component*, ui::Canvas& c, int szerokosc, int wysokosc
       default: break;
     }
     // The loads of the open load case over the model.
-    RysujObciazenia(c, szerokosc, wysokosc);
+    RysujObciazenia(e, c, szerokosc, wysokosc);
     // What the checks before a calculation found: bars without axes, bars
     // below the least length.
     if (e.PretyBezUkladu) RysujPretyBezUkladu(c, szerokosc, wysokosc);

@@ -9,7 +9,6 @@
 #include "common/typ_modelu.h"
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edytor.h"
-#include "editor/okno/lista_kolumn.h"
 #include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/rysunek_obciazen.h"
@@ -67,7 +66,7 @@ void ObciazeniaOkna::PodlaczStronyTemperatur() {
   StronaPlus.OnClick = [wybierz](ui::Component*) { wybierz(true); };
   StronaMinus.OnClick = [wybierz](ui::Component*) { wybierz(false); };
   OdczytTemperatur.OnClick = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     if (e.AktualnySchemat < 1) return;
     OdczytyTemperaturWidoczne() = true;
     okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Odczyt temperatur węzłowych - wybierz węzły", [this, &e] {
@@ -93,7 +92,7 @@ void ObciazeniaOkna::PodlaczStronyTemperatur() {
     WezlyZTemperaturami(e);
   };
   ListaTemperatur.OnClick = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     if (e.AktualnySchemat < 1) return;
     // One pick lists what it found and ends the command.
     okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Lista temperatur węzłowych - wybierz węzły", [this, &e] {
@@ -105,14 +104,7 @@ void ObciazeniaOkna::PodlaczStronyTemperatur() {
       std::vector<std::string> naglowki{"Nr"};
       if (jedna) naglowki.push_back(" °C ");
       else naglowki.insert(naglowki.end(), {" (+)°C ", " (-)°C "});
-      TFormListaKolumn d("TFormListaTemperatur", "Temperatury węzłowe", naglowki, wiersze);
-      d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-      d.ShowModal();
-      okno_.PozycjaOkna = {d.Left(), d.Top()};
-      // "Zakończ" frees this handler: nothing of it is touched after.
-      TFormDane& okno = okno_;
-      okno.SpeedButtonZakoncz.Click();
-      okno.Przerysuj();
+      PokazListeIZakoncz("TFormListaTemperatur", "Temperatury węzłowe", naglowki, wiersze);
     });
     WezlyZTemperaturami(e);
   };
@@ -124,7 +116,7 @@ void ObciazeniaOkna::PodlaczStronyTemperatur() {
   auto poprzedni = okno_.PopupMenuTermika.OnPopup;
   okno_.PopupMenuTermika.OnPopup = [this, poprzedni](ui::Component* c) {
     if (poprzedni) poprzedni(c);
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     const bool widoczne = StronyTemperaturDostepne(e);
     StronaPlus.SetVisible(widoczne);
     StronaMinus.SetVisible(widoczne);

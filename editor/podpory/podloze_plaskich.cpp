@@ -149,7 +149,7 @@ std::size_t PodlozeZeSztywnosciElementow(Edytor& e, const TPodloze& wzor, const 
     e.Naglowek().ModelZmieniony = 1;
     ZapiszNaglowekZadania();
     e.Podpory.BiezacePodloze = TPodloze{};
-    ZapamietajKrok(StanEdytora());
+    ZapamietajKrok(e);
     return 0;
   }
   ZapiszOpisyPodloza(e, tgr, 3, tgr.back());
@@ -198,7 +198,7 @@ bool ZmienOpisWinklera(Edytor& e, std::uint8_t numer, TPodloze t, bool wszystkie
     tgr[numer - 1] = t;
   }
   ZapiszOpisyPodloza(e, tgr, 3, tgr[numer - 1]);
-  ZapamietajKrok(StanEdytora());
+  ZapamietajKrok(e);
   return true;
 }
 
@@ -218,7 +218,7 @@ bool SkalujOpisyWinklera(Edytor& e, double k) {
   }
   const std::uint8_t n = e.Podpory.BiezacePodloze.Numer;
   ZapiszOpisyPodloza(e, tgr, 3, n >= 1 && n <= tgr.size() ? tgr[n - 1] : tgr.back());
-  ZapamietajKrok(StanEdytora());
+  ZapamietajKrok(e);
   return true;
 }
 
@@ -370,13 +370,13 @@ std::size_t UsunPodlozeElementow(Edytor& e, const std::vector<std::int32_t>& ele
     ++usuniete;
   }
   if (usuniete == 0) return 0;
-  if (e.NumerKroku == 0) ZapamietajKrok(StanEdytora());
+  if (e.NumerKroku == 0) ZapamietajKrok(e);
   PlikiZadania& pl = e.Pliki();
   if (egr.empty()) ZapisUdany(pl.EGR, pl.EGR.Usun());
   else ZapisUdany(pl.EGR, pl.EGR.ZapiszWszystkie(egr));
   e.Naglowek().ModelZmieniony = 1;
   ZapiszNaglowekZadania();
-  ZapamietajKrok(StanEdytora());
+  ZapamietajKrok(e);
   return usuniete;
 }
 
@@ -413,7 +413,7 @@ bool UsunZbedneOpisyPodloza(Edytor& e) {
         return nowy[t.Numer] == t.Numer;
       }))
     return false;
-  if (e.NumerKroku == 0) ZapamietajKrok(StanEdytora());
+  if (e.NumerKroku == 0) ZapamietajKrok(e);
   for (TPodlozeElementu& g : egr) g.Opis = nowy[g.Opis];
   if (zostaja.empty()) {
     if (pl.TGR.Istnieje()) ZapisUdany(pl.TGR, pl.TGR.Usun());
@@ -424,7 +424,7 @@ bool UsunZbedneOpisyPodloza(Edytor& e) {
   e.Podpory.BiezacePodloze = TPodloze{};
   e.Naglowek().ModelZmieniony = 1;
   ZapiszNaglowekZadania();
-  ZapamietajKrok(StanEdytora());
+  ZapamietajKrok(e);
   return true;
 }
 
@@ -441,7 +441,7 @@ void UsunPodlozeWszedzie(Edytor& e, bool powloka, bool prety) {
       ZapisUdany(pl.EGR, pl.EGR.ZapiszWszystkie(egr));
       UsunZbedneOpisyPodloza(e);
       ZapiszNaglowekZadania();
-      ZapamietajKrok(StanEdytora());
+      ZapamietajKrok(e);
       return;
     }
   }
@@ -452,7 +452,7 @@ void UsunPodlozeWszedzie(Edytor& e, bool powloka, bool prety) {
     if (p->Istnieje()) ZapisUdany(*p, p->Usun());
   e.Podpory.BiezacePodloze = TPodloze{};
   ZapiszNaglowekZadania();
-  ZapamietajKrok(StanEdytora());
+  ZapamietajKrok(e);
 }
 
 }  // namespace qd6::edytor

@@ -116,7 +116,7 @@ bool ZmienPodlozeWarstwowe(Edytor& e, std::uint8_t numer, std::vector<TPodloze> 
   }
   tgr.insert(tgr.begin() + miejsce, warstwy.begin(), warstwy.end());
   ZapiszOpisyPodloza(e, tgr, 1, warstwy.front());
-  ZapamietajKrok(StanEdytora());
+  ZapamietajKrok(e);
   return true;
 }
 

@@ -82,7 +82,7 @@ bool ZapiszPodporyNieliniowe(Edytor& e, const std::vector<std::int32_t>& wezly, 
   }
   e.Naglowek().ModelZmieniony = 1;
   ZapiszNaglowekZadania();
-  ZapamietajKrok(StanEdytora());
+  ZapamietajKrok(e);
   return true;
 }
 

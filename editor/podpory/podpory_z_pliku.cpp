@@ -123,7 +123,7 @@ int DolaczPodporyZPliku(Edytor& e, const std::vector<TPodporaZPliku>& p, double 
     nowe.push_back(o);
   }
   if (nowe.empty()) return opuszczone;
-  if (e.NumerKroku == 0) ZapamietajKrok(StanEdytora());
+  if (e.NumerKroku == 0) ZapamietajKrok(e);
   PlikiZadania& pl = e.Pliki();
   std::vector<TOpisPodpory> ptx;
   if (pl.PTX.Istnieje()) CzytajRekordy(pl.PTX, ptx);
@@ -139,7 +139,7 @@ int DolaczPodporyZPliku(Edytor& e, const std::vector<TPodporaZPliku>& p, double 
   if (wezlyDoPodpor) ZapiszWezly(e);
   h.ModelZmieniony = 1;
   ZapiszNaglowekZadania();
-  ZapamietajKrok(StanEdytora());
+  ZapamietajKrok(e);
   return opuszczone;
 }
 
@@ -168,11 +168,11 @@ int ZadajGranicePodporZPliku(Edytor& e, const std::vector<std::int32_t>& wezly, 
     ++zmienione;
   }
   if (zmienione > 0) {
-    if (e.NumerKroku == 0) ZapamietajKrok(StanEdytora());
+    if (e.NumerKroku == 0) ZapamietajKrok(e);
     ZapisUdany(pl.PTX, pl.PTX.ZapiszWszystkie(ptx));
     e.Naglowek().ModelZmieniony = 1;
     ZapiszNaglowekZadania();
-    ZapamietajKrok(StanEdytora());
+    ZapamietajKrok(e);
   }
   return zmienione;
 }

@@ -79,7 +79,7 @@ bool UsunZbedneWezlom(Edytor& e, const std::vector<std::int32_t>& wezly, const S
         zmp.push_back(r);
       }
     const bool ok = Zapisz(e.Pliki().ZMP, zmp);
-    ZakonczObciazenia();
+    ZakonczObciazenia(e);
     return ok;
   }
   for (std::int32_t w : wezly) {
@@ -157,7 +157,7 @@ bool UsunPodlozeWSchemacie(Edytor& e, const std::vector<std::int32_t>& elementy,
       for (std::int32_t el : elementy)
         if (el >= 1 && el <= rozmiar) zmg.push_back(TZmianaWSchemacie{el, c});
     const bool ok = Zapisz(e.Pliki().ZMG, zmg);
-    ZakonczObciazenia();
+    ZakonczObciazenia(e);
     return ok;
   }
   std::vector<std::uint8_t>& f = e.Obciazenia.ZmienionePodloze;

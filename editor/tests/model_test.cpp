@@ -139,7 +139,7 @@ class Model : public TestEdytora {
 
     // Case 1: point forces and a line load; case 2: a pressure and a
     // temperature.
-    ASSERT_TRUE(OtworzSchematObciazen(true));
+    ASSERT_TRUE(OtworzSchematObciazen(StanEdytora(), true));
     e.BiezacySchemat.Nazwa.Ustaw("Stałe");
     TSilaSkupiona f{};
     f.Wezel = 3;
@@ -153,8 +153,8 @@ class Model : public TestEdytora {
     e.Obciazenia.SilySkupione = {f};
     e.Obciazenia.LinioweNaPretach = {lib};
     e.SchematZmieniony = true;
-    ZakonczObciazenia();
-    ASSERT_TRUE(OtworzSchematObciazen(true));
+    ZakonczObciazenia(StanEdytora());
+    ASSERT_TRUE(OtworzSchematObciazen(StanEdytora(), true));
     e.BiezacySchemat.Nazwa.Ustaw("Zmienne");
     TCisnienie cis{};
     cis.Element = 1;
@@ -168,7 +168,7 @@ class Model : public TestEdytora {
     e.Obciazenia.Cisnienia = {cis};
     e.Obciazenia.Temperatury = {tem};
     e.SchematZmieniony = true;
-    ZakonczObciazenia();
+    ZakonczObciazenia(StanEdytora());
     UsunKrokiCofania(e);
   }
 
@@ -210,16 +210,16 @@ TEST_F(Model, FullModelRoundTripThroughStoreAndReader) {
 
   e.AktualnySchemat = 1;
   e.Tryb = TrybSchematu::Edycja;
-  ASSERT_TRUE(OtworzSchematObciazen(false));
+  ASSERT_TRUE(OtworzSchematObciazen(StanEdytora(), false));
   EXPECT_EQ(e.BiezacySchemat.Nazwa.Tekst(), "Stałe");
   ASSERT_EQ(e.Obciazenia.SilySkupione.size(), 1u);
   EXPECT_EQ(e.Obciazenia.SilySkupione[0].P[2], -10.0f);
   ASSERT_EQ(e.Obciazenia.LinioweNaPretach.size(), 1u);
   EXPECT_EQ(e.Obciazenia.LinioweNaPretach[0].Element, 2);
   EXPECT_TRUE(e.Obciazenia.Cisnienia.empty());
-  ZakonczObciazenia();
+  ZakonczObciazenia(StanEdytora());
   e.AktualnySchemat = 2;
-  ASSERT_TRUE(OtworzSchematObciazen(false));
+  ASSERT_TRUE(OtworzSchematObciazen(StanEdytora(), false));
   ASSERT_EQ(e.Obciazenia.Cisnienia.size(), 1u);
   ASSERT_EQ(e.Obciazenia.Temperatury.size(), 1u);
   EXPECT_EQ(e.Obciazenia.Temperatury[0].TMinus, -10.0f);
@@ -332,7 +332,7 @@ TEST_F(Model, LoadOnARemovedBarIsNotRead) {
   EXPECT_EQ(E().Pliki().LIB.Zapisz(0, lib), StanPliku::Ok);
   const auto przed = Migawka();
   E().AktualnySchemat = 1;
-  ASSERT_TRUE(OtworzSchematObciazen(false));
+  ASSERT_TRUE(OtworzSchematObciazen(StanEdytora(), false));
   EXPECT_TRUE(E().Obciazenia.LinioweNaPretach.empty());
   EXPECT_EQ(E().Obciazenia.SilySkupione.size(), 1u);
   EXPECT_EQ(Rozne(przed, Migawka()), std::vector<std::string>{});

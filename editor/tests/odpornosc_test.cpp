@@ -59,9 +59,9 @@ TEST_F(Odpornosc, DamagedFilesNeverCrashTheStore) {
     for (std::int32_t s = 1; s <= std::max(E().Naglowek().LiczbaSchematow, 1); ++s) {
       E().AktualnySchemat = s;
       E().Tryb = TrybSchematu::Edycja;
-      if (OtworzSchematObciazen(false)) {
+      if (OtworzSchematObciazen(StanEdytora(), false)) {
         E().SchematZmieniony = true;
-        ZakonczObciazenia();
+        ZakonczObciazenia(StanEdytora());
       }
     }
     UsunElementyWybor(E(), true);

@@ -27,18 +27,18 @@ class Schematy : public TestEdytora {
 };
 
 TEST_F(Schematy, NewCaseWithoutLoadsIsNotStored) {
-  ASSERT_TRUE(OtworzSchematObciazen(true));
+  ASSERT_TRUE(OtworzSchematObciazen(StanEdytora(), true));
   EXPECT_EQ(E().AktualnySchemat, 1);
-  ZapiszSchematObciazen();
+  ZapiszSchematObciazen(StanEdytora());
   EXPECT_FALSE(Istnieje("WAR"));
   EXPECT_FALSE(Istnieje("AEN"));
   EXPECT_EQ(E().Naglowek().LiczbaSchematow, 0);
 }
 
 TEST_F(Schematy, FirstCaseCreatesCaseAndFactorFiles) {
-  ASSERT_TRUE(OtworzSchematObciazen(true));
+  ASSERT_TRUE(OtworzSchematObciazen(StanEdytora(), true));
   E().BiezacySchemat.Grawitacja[2] = -1;
-  ZapiszSchematObciazen();
+  ZapiszSchematObciazen(StanEdytora());
   EXPECT_EQ(E().Naglowek().LiczbaSchematow, 1);
   std::vector<TWspolczynnikiEN> aen;
   CzytajRekordy(E().Pliki().AEN, aen);
@@ -59,11 +59,11 @@ TEST_F(Schematy, AppendingCaseFiveFillsTheFactorsOfTheMissingCases) {
   E().Naglowek().LiczbaSchematow = 4;
   TWspolczynnikiEN w{1.2, 0, 1.4, 0};
   EXPECT_EQ(E().Pliki().AEN.ZapiszWszystkie(std::vector<TWspolczynnikiEN>{w, w}), StanPliku::Ok);
-  ASSERT_TRUE(OtworzSchematObciazen(true));
+  ASSERT_TRUE(OtworzSchematObciazen(StanEdytora(), true));
   EXPECT_EQ(E().AktualnySchemat, 5);
   E().BiezacySchemat.Sejsmiczny = 1;
   E().Obciazenia.SilySkupione = {Sila(3, 5, 2)};
-  ZapiszSchematObciazen();
+  ZapiszSchematObciazen(StanEdytora());
   std::vector<TWspolczynnikiEN> aen;
   CzytajRekordy(E().Pliki().AEN, aen);
   ASSERT_EQ(aen.size(), 5u);
@@ -84,12 +84,12 @@ TEST_F(Schematy, WritersKeepTheFileGroupedByCase) {
   E().Naglowek().LiczbaSchematow = 3;
   EXPECT_EQ(E().Pliki().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(1, 1, 1), Sila(2, 2, 2), Sila(3, 3, 3)}), StanPliku::Ok);
   E().AktualnySchemat = 2;
-  ASSERT_TRUE(OtworzSchematObciazen(false));
+  ASSERT_TRUE(OtworzSchematObciazen(StanEdytora(), false));
   ASSERT_EQ(E().Obciazenia.SilySkupione.size(), 1u);
   E().Obciazenia.SilySkupione.push_back(Sila(5, 2, 4));
   E().Obciazenia.SilySkupione[0].Wezel = 0;  // deleted in memory
   E().SchematZmieniony = true;
-  ZakonczObciazenia();
+  ZakonczObciazenia(StanEdytora());
   std::vector<TSilaSkupiona> sku;
   CzytajRekordy(E().Pliki().SKU, sku);
   ASSERT_EQ(sku.size(), 3u);
@@ -108,7 +108,7 @@ TEST_F(Schematy, RepeatedAndZeroPointForcesAreRepaired) {
   EXPECT_EQ(E().Pliki().SKU.ZapiszWszystkie(
       std::vector<TSilaSkupiona>{Sila(7, 1, 1), Sila(2, 1, 0), Sila(7, 1, 9), Sila(20, 1, 1)}), StanPliku::Ok);
   E().AktualnySchemat = 1;
-  ASSERT_TRUE(OtworzSchematObciazen(false));
+  ASSERT_TRUE(OtworzSchematObciazen(StanEdytora(), false));
   EXPECT_TRUE(BylKomunikat("Są wielokrotne siły węzłowe"));
   std::vector<TSilaSkupiona> sku;
   CzytajRekordy(E().Pliki().SKU, sku);
@@ -131,7 +131,7 @@ TEST_F(Schematy, PressureTypesMissingFromTheirFile) {
   EXPECT_EQ(E().Pliki().CIS.ZapiszWszystkie(std::vector<TCisnienie>{c}), StanPliku::Ok);
   EXPECT_EQ(E().Pliki().TYC.ZapiszWszystkie(std::vector<TTypObcCiaglego>(2)), StanPliku::Ok);
   E().AktualnySchemat = 1;
-  ASSERT_TRUE(OtworzSchematObciazen(false));
+  ASSERT_TRUE(OtworzSchematObciazen(StanEdytora(), false));
   EXPECT_TRUE(BylKomunikat("Błędy w opisie obc.ciągłych"));
   EXPECT_FALSE(Istnieje("TYC"));
   EXPECT_FALSE(Istnieje("CIS"));
@@ -142,10 +142,10 @@ TEST_F(Schematy, AddedVariantsAreDeletedOnlyAfterConsent) {
   E().Naglowek().LiczbaWariantowDodanych = 2;
   std::ofstream(Plik("DOD")) << "x";
   odpowiedzi_ = {true};  // "Nie" is the first button
-  EXPECT_FALSE(OtworzSchematObciazen(true));
+  EXPECT_FALSE(OtworzSchematObciazen(StanEdytora(), true));
   EXPECT_TRUE(Istnieje("DOD"));
   odpowiedzi_ = {false};
-  EXPECT_TRUE(OtworzSchematObciazen(true));
+  EXPECT_TRUE(OtworzSchematObciazen(StanEdytora(), true));
   EXPECT_FALSE(Istnieje("DOD"));
   EXPECT_EQ(E().Naglowek().LiczbaWariantowDodanych, 0);
 }
@@ -153,13 +153,13 @@ TEST_F(Schematy, AddedVariantsAreDeletedOnlyAfterConsent) {
 TEST_F(Schematy, CaseTitle) {
   E().AktualnySchemat = 3;
   E().BiezacySchemat = NowyRekordSchematu();
-  EXPECT_EQ(TytulSchematu(), "");
+  EXPECT_EQ(TytulSchematu(StanEdytora()), "");
   E().BiezacySchemat.Nazwa.Ustaw("Śnieg");
   E().BiezacySchemat.Mnoznik[0] = 1.5f;
   E().BiezacySchemat.Atrybut = 2;
-  EXPECT_EQ(TytulSchematu(), "Obciążenie nr: 3 / Śnieg (Mnożniki: 1,5/1/1 ; Atrybut: Zmienny)");
+  EXPECT_EQ(TytulSchematu(StanEdytora()), "Obciążenie nr: 3 / Śnieg (Mnożniki: 1,5/1/1 ; Atrybut: Zmienny)");
   E().BiezacySchemat.Atrybut = 7;
-  EXPECT_EQ(TytulSchematu(), "Obciążenie nr: 3 / Śnieg (Mnożniki: 1,5/1/1");
+  EXPECT_EQ(TytulSchematu(StanEdytora()), "Obciążenie nr: 3 / Śnieg (Mnożniki: 1,5/1/1");
 }
 
 }  // namespace

@@ -143,7 +143,7 @@ void PokazKlasyElementow(Edytor& e, ui::Canvas& c, const KlasyElementow& k) {
     std::vector<KlasaLegendy> legenda;
     for (const auto& [wartosc, klasa] : klasy)
       if (klasa > static_cast<int>(legenda.size())) legenda.push_back({wartosc, kolor(wartosc)});
-    RysujLegendeMapy(c, legenda, false, "", Widok().WysokoscSzkicu);
+    RysujLegendeMapy(e, c, legenda, false, "", Widok().WysokoscSzkicu);
   }
 }
 

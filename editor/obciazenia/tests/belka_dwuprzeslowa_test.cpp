@@ -78,7 +78,7 @@ TEST_F(BelkaDwuprzeslowa, PiecPrzypadkowZgodnychZRozwiazaniemZamknietym) {
   // 5: the middle support settles by d.
   ASSERT_TRUE(ob::NowySchemat(e, 5));
   ASSERT_TRUE(ob::PrzylozPrzemieszczenia(e, {3}, {0, -static_cast<float>(d * 1000), 0}));
-  edytor::ZakonczObciazenia();
+  edytor::ZakonczObciazenia(edytor::StanEdytora());
   ASSERT_EQ(H().LiczbaSchematow, 5);
 
   // The stored records are what the commands were given.
@@ -107,7 +107,7 @@ TEST_F(BelkaDwuprzeslowa, PiecPrzypadkowZgodnychZRozwiazaniemZamknietym) {
   EXPECT_EQ(e.Obciazenia.Przemieszczenia[0].Wezel, 3);
   EXPECT_EQ(e.Obciazenia.Przemieszczenia[0].U[1], -10.0f);
   EXPECT_EQ(e.BiezacySchemat.Przemieszczenia, 1);
-  edytor::ZakonczObciazenia();
+  edytor::ZakonczObciazenia(edytor::StanEdytora());
 
   ASSERT_NO_FATAL_FAILURE(Licz());
   const Wyniki w = Wczytaj(5);

@@ -65,7 +65,7 @@ TEST_F(Cisnienia, PlytaPodCisnieniemSumaRownaCalce) {
   ob::ZapiszSchemat(E());
   ASSERT_EQ(E().Obciazenia.Cisnienia.size(), 4u);
   EXPECT_NEAR(ob::LiczSumyObciazen(E()).P[2], -60, 1e-9);
-  edytor::ZakonczObciazenia();
+  edytor::ZakonczObciazenia(edytor::StanEdytora());
   ASSERT_NO_FATAL_FAILURE(Licz());
   const Wyniki w = Wczytaj(1);
   w.Rownowaga(1, {0, 0, -60}, 1e-4);
@@ -104,7 +104,7 @@ TEST_F(Cisnienia, ScianaParcieHydrostatyczneSumaRownaCalce) {
   ob::ZapiszSchemat(E());
   const double dolny = 10 * (1.2 - 0.5) * 2;
   EXPECT_NEAR(std::fabs(ob::LiczSumyObciazen(E()).P[1]), dolny, 1e-5);
-  edytor::ZakonczObciazenia();
+  edytor::ZakonczObciazenia(edytor::StanEdytora());
 
   ASSERT_NO_FATAL_FAILURE(Licz());
   const Wyniki w = Wczytaj(2);
@@ -167,7 +167,7 @@ TEST_F(Cisnienia, CisnienieZOknaNaWybranychElementachSumaRownaCalce) {
   ASSERT_TRUE(edytor::CzytajNaglowekZadania());
   ASSERT_TRUE(ob::OtworzSchemat(E(), 1));
   EXPECT_NEAR(ob::LiczSumyObciazen(E()).P[2], -60, 1e-9);
-  edytor::ZakonczObciazenia();
+  edytor::ZakonczObciazenia(edytor::StanEdytora());
   ASSERT_NO_FATAL_FAILURE(Licz());
   Wczytaj(1).Rownowaga(1, {0, 0, -60}, 1e-4);
 }
@@ -212,7 +212,7 @@ TEST_F(Cisnienia, ParcieHydrostatyczneZOknaSumaRownaCalce) {
   EXPECT_NEAR(std::fabs(s.P[1]), 90, 1e-6);
   EXPECT_NEAR(s.P[0], 0, 1e-9);
   EXPECT_NEAR(s.P[2], 0, 1e-9);
-  edytor::ZakonczObciazenia();
+  edytor::ZakonczObciazenia(edytor::StanEdytora());
   ASSERT_NO_FATAL_FAILURE(Licz());
   Wczytaj(1).Rownowaga(1, {0, s.P[1], 0}, 1e-4);
 }
@@ -309,7 +309,7 @@ TEST_F(Cisnienia, ZamianaTypuCiaglegoNaNowyTylkoWTymSchemacie) {
     ASSERT_TRUE(ob::NowySchemat(E(), n));
     ASSERT_TRUE(ob::PrzylozCisnienia(E(), Wszystkie(), ob::DodajTypObcCiaglego(E(), t)));
     ob::ZapiszSchemat(E());
-    edytor::ZakonczObciazenia();
+    edytor::ZakonczObciazenia(edytor::StanEdytora());
   }
   ASSERT_EQ(H().LiczbaSchematow, 2);
   ::setenv("QD6_UI", "headless", 1);
@@ -350,7 +350,7 @@ TEST_F(Cisnienia, ZamianaTypuCiaglegoNaNowyTylkoWTymSchemacie) {
   for (int n = 1; n <= 2; ++n) {
     ASSERT_TRUE(ob::OtworzSchemat(E(), n));
     EXPECT_NEAR(ob::LiczSumyObciazen(E()).P[2], n == 1 ? -96 : -60, 1e-9);
-    edytor::ZakonczObciazenia();
+    edytor::ZakonczObciazenia(edytor::StanEdytora());
   }
   ASSERT_NO_FATAL_FAILURE(Licz());
   const Wyniki w = Wczytaj(2);
@@ -376,7 +376,7 @@ TEST_F(Cisnienia, DividingLinesMakeCellsThatCarryTheirShare) {
   t.P[0] = -1;
   ASSERT_TRUE(ob::NowySchemat(E(), 2));
   ASSERT_TRUE(ob::PrzylozCisnienia(E(), {1}, ob::DodajTypObcCiaglego(E(), t)));
-  edytor::ZakonczObciazenia();
+  edytor::ZakonczObciazenia(edytor::StanEdytora());
   ASSERT_TRUE(ob::MoznaRozlozyc(E(), 1, false));
   EXPECT_FALSE(ob::MoznaRozlozyc(E(), 1, true));
 

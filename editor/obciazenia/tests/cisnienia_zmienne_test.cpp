@@ -121,7 +121,7 @@ TEST_F(CisnieniaZmienne, SegmentPickLaysLinearPressureWhoseSumIsTheIntegral) {
   ASSERT_TRUE(edytor::CzytajNaglowekZadania());
   ASSERT_TRUE(ob::OtworzSchemat(E(), 1));
   EXPECT_NEAR(ob::LiczSumyObciazen(E()).P[2], -20, 1e-9);
-  edytor::ZakonczObciazenia();
+  edytor::ZakonczObciazenia(edytor::StanEdytora());
   ASSERT_NO_FATAL_FAILURE(Licz());
   Wczytaj(1).Rownowaga(1, {0, 0, -20}, 1e-4);
 }
@@ -150,7 +150,7 @@ TEST_F(CisnieniaZmienne, ArcRuleMeasuresAlongCentresAndCancelLaysNothing) {
   ASSERT_TRUE(edytor::CzytajNaglowekZadania());
   ASSERT_TRUE(ob::OtworzSchemat(E(), 1));
   EXPECT_NEAR(ob::LiczSumyObciazen(E()).P[2], 2, 1e-9);
-  edytor::ZakonczObciazenia();
+  edytor::ZakonczObciazenia(edytor::StanEdytora());
 }
 
 
@@ -194,7 +194,7 @@ TEST_F(CisnieniaZmienne, ReferenceLineLaysAcrossItUpToK) {
   ASSERT_TRUE(edytor::CzytajNaglowekZadania());
   ASSERT_TRUE(ob::OtworzSchemat(E(), 1));
   EXPECT_NEAR(ob::LiczSumyObciazen(E()).P[2], -15, 1e-9);
-  edytor::ZakonczObciazenia();
+  edytor::ZakonczObciazenia(edytor::StanEdytora());
   ASSERT_NO_FATAL_FAILURE(Licz());
   Wczytaj(1).Rownowaga(1, {0, 0, -15}, 1e-4);
 }
@@ -234,7 +234,7 @@ TEST_F(CisnieniaZmienne, EachReferenceLinePickIsAnUndoStep) {
   ASSERT_TRUE(edytor::CzytajNaglowekZadania());
   ASSERT_TRUE(ob::OtworzSchemat(E(), 1));
   EXPECT_NEAR(ob::LiczSumyObciazen(E()).P[2], -16, 1e-9);
-  edytor::ZakonczObciazenia();
+  edytor::ZakonczObciazenia(edytor::StanEdytora());
 }
 
 // "Płaszczyzna odniesienia" in the 3-D object of the wall and its flange:
@@ -276,7 +276,7 @@ TEST_F(CisnieniaZmienne, ReferencePlaneLoadsEveryShownElementByItsDistance) {
   EXPECT_NEAR(std::fabs(suma.P[1]), 90, 1e-6);
   EXPECT_NEAR(suma.P[0], 0, 1e-9);
   EXPECT_NEAR(suma.P[2], 0, 1e-9);
-  edytor::ZakonczObciazenia();
+  edytor::ZakonczObciazenia(edytor::StanEdytora());
   ASSERT_NO_FATAL_FAILURE(Licz());
   Wczytaj(1).Rownowaga(1, {0, suma.P[1], 0}, 1e-4);
 }
@@ -310,7 +310,7 @@ TEST_F(CisnieniaZmienne, ReferenceLineSkipsElementsOffItsPlane) {
   EXPECT_NEAR(std::fabs(suma.P[2]), 12, 1e-6);
   EXPECT_NEAR(suma.P[0], 0, 1e-9);
   EXPECT_NEAR(suma.P[1], 0, 1e-9);
-  edytor::ZakonczObciazenia();
+  edytor::ZakonczObciazenia(edytor::StanEdytora());
   ASSERT_NO_FATAL_FAILURE(Licz());
   Wczytaj(1).Rownowaga(1, {0, 0, suma.P[2]}, 1e-4);
 }
@@ -359,7 +359,7 @@ TEST_F(CisnieniaZmienne, ElementAxesPressureOnThePlaneOfThreeNodes) {
   EXPECT_NEAR(suma.P[0], 0, 1e-9);
   EXPECT_NEAR(suma.P[1], 0, 1e-9);
   EXPECT_NEAR(suma.P[2], 10, 1e-6);
-  edytor::ZakonczObciazenia();
+  edytor::ZakonczObciazenia(edytor::StanEdytora());
   ASSERT_NO_FATAL_FAILURE(Licz());
   Wczytaj(1).Rownowaga(1, {0, 0, 10}, 1e-4);
 }
@@ -407,7 +407,7 @@ TEST_F(CisnieniaZmienne, ElementAxesIncrementsGrowPerMetreAlongASegment) {
   EXPECT_NEAR(suma.P[0], 3, 1e-6);
   EXPECT_NEAR(suma.P[1], -9, 1e-6);
   EXPECT_NEAR(suma.P[2], 0, 1e-9);
-  edytor::ZakonczObciazenia();
+  edytor::ZakonczObciazenia(edytor::StanEdytora());
   ASSERT_NO_FATAL_FAILURE(Licz());
   Wczytaj(1).Rownowaga(1, {3, -9, 0}, 1e-4);
 }
@@ -551,7 +551,7 @@ TEST_F(CisnieniaZmienne, DeletingPickedAllAndUnusedTypes) {
   ASSERT_TRUE(edytor::CzytajNaglowekZadania());
   ASSERT_TRUE(ob::OtworzSchemat(E(), 1));
   EXPECT_NEAR(ob::LiczSumyObciazen(E()).P[2], -6, 1e-9);
-  edytor::ZakonczObciazenia();
+  edytor::ZakonczObciazenia(edytor::StanEdytora());
 
   ASSERT_EQ(Uruchom("click TFormDane.StarySchematObc\nclick TFormDane.UsunAllCis\n"
                     "answer \"Usunąć wszystkie ciągłe?\" Tak\n"),

@@ -105,7 +105,7 @@ TEST_F(CisnienieRamy, WindComponentsFollowTheAxisConvention) {
     }
     // The dialog's template is left as it was given.
     EXPECT_EQ(p.Wzor.PoczatekSily[c.os], -1.0f);
-    ZakonczObciazenia();
+    ZakonczObciazenia(StanEdytora());
     EXPECT_EQ(P().TYL.Usun(), StanPliku::Ok);
     EXPECT_EQ(P().LIB.Usun(), StanPliku::Ok);
     EXPECT_EQ(P().WAR.Usun(), StanPliku::Ok);

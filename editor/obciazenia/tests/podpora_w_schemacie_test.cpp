@@ -34,21 +34,21 @@ TEST_F(PodporaWSchemacie, SrodkowaUsunietaWDrugimSchemacie) {
     ASSERT_TRUE(ob::PrzylozSilyLiniowe(e, {1, 2}, ob::DodajTypLinii(e, t)));
     ob::ZapiszSchemat(e);
   }
-  edytor::ZakonczObciazenia();
+  edytor::ZakonczObciazenia(edytor::StanEdytora());
 
   // Case 2: the middle support's Y taken out, written when the pick ends.
   ASSERT_TRUE(ob::OtworzSchemat(e, 2));
   const edytor::Skladowe Y{false, true, false, false, false, false};
   ASSERT_TRUE(edytor::UsunZbedneWezlom(e, {2}, Y, {}));
   ASSERT_TRUE(edytor::ZapiszZmianyPodpor(e));
-  edytor::ZakonczObciazenia();
+  edytor::ZakonczObciazenia(edytor::StanEdytora());
   // Case 1 opens with every support, case 2 with its change.
   ASSERT_TRUE(ob::OtworzSchemat(e, 1));
   EXPECT_TRUE(e.Obciazenia.ZmianyPodporSchematu.empty());
   ASSERT_TRUE(ob::OtworzSchemat(e, 2));
   ASSERT_EQ(e.Obciazenia.ZmianyPodporSchematu.size(), 18u);
   EXPECT_EQ(e.Obciazenia.ZmianyPodporSchematu[6 + 1], -1);
-  edytor::ZakonczObciazenia();
+  edytor::ZakonczObciazenia(edytor::StanEdytora());
 
   // "Statyka liniowa" with "Zmienna struktura", which the options dialog
   // ticks by itself when .ZMP exists.

@@ -85,7 +85,7 @@ TEST_F(Polozenie, SilaPolowaNaPlycie) {
   EXPECT_TRUE(BylKomunikat("W tym miejscu siła już jest"));
   ASSERT_EQ(E().Obciazenia.SilyPolowe.size(), 1u);
   EXPECT_EQ(E().Obciazenia.SilyPolowe[0].P[2], -10);
-  edytor::ZakonczObciazenia();
+  edytor::ZakonczObciazenia(edytor::StanEdytora());
   std::vector<TSilaPola> spr;
   ASSERT_EQ(P().SPR.CzytajWszystkie(spr), StanPliku::Ok);
   ASSERT_EQ(spr.size(), 1u);

@@ -51,7 +51,7 @@ class Rozklad : public TestDrogi {
     ob::ZapiszSchemat(e);
     ASSERT_TRUE(ob::NowySchemat(e, 2));
     ASSERT_TRUE(ob::PrzylozSilySkupione(e, {2}, {0, -static_cast<float>(Ps), 0}));
-    edytor::ZakonczObciazenia();
+    edytor::ZakonczObciazenia(edytor::StanEdytora());
     ASSERT_EQ(H().LiczbaSchematow, 2);
   }
   template <class T>
@@ -155,7 +155,7 @@ TEST_F(Rozklad, CasesHoldingOtherLoadsAreRefusedAndAnEmptyPickWritesNothing) {
   auto& e = E();
   ASSERT_TRUE(ob::OtworzSchemat(e, 1));
   ob::ZadajCiezarWlasny(e, {0, -1, 0});
-  edytor::ZakonczObciazenia();
+  edytor::ZakonczObciazenia(edytor::StanEdytora());
   auto stan = [&] {
     std::vector<std::vector<std::uint8_t>> v;
     for (const PlikZadania* p : {&P().WAR, &P().LIB, &P().SKU, &P().AEN, &P().OGL}) v.push_back(Bajty(p->Nazwa()));

@@ -30,7 +30,7 @@ class Schematy : public TestObliczen {
       ASSERT_TRUE(ob::PrzylozSilySkupione(E(), {n}, {0, -static_cast<float>(n), 0}));
       ob::NazwijSchemat(E(), std::string("S").append(std::to_string(n)));
     }
-    ZakonczObciazenia();
+    ZakonczObciazenia(StanEdytora());
   }
   std::vector<TSilaSkupiona> Sku() {
     std::vector<TSilaSkupiona> v;
@@ -60,7 +60,7 @@ TEST_F(Schematy, UsuniecieSchematuPrzenumerowujePozostale) {
   ASSERT_NO_FATAL_FAILURE(SchematySil(4));
   ASSERT_TRUE(ob::OtworzSchemat(E(), 2));
   ASSERT_TRUE(ob::PrzylozTemperatury(E(), {1, 2}, 5, -5));
-  ZakonczObciazenia();
+  ZakonczObciazenia(StanEdytora());
   ASSERT_TRUE(fs::exists(P().TEM.Nazwa()));
   TZmianaMaterialuWSchemacie z{};
   z.Schemat = 4, z.Material = 1, z.Mnoznik = 0.5;
@@ -113,7 +113,7 @@ TEST_F(Schematy, NowySchematWMiejsceIstniejacego) {
   ASSERT_NO_FATAL_FAILURE(SchematySil(2));
   ASSERT_TRUE(ob::NowySchemat(E(), 1));
   ob::NazwijSchemat(E(), "Nowy");
-  ZakonczObciazenia();
+  ZakonczObciazenia(StanEdytora());
   EXPECT_EQ(Nazwy(), (std::vector<std::string>{"Nowy", "S1", "S2"}));
   const auto sku = Sku();
   ASSERT_EQ(sku.size(), 2u);
@@ -187,7 +187,7 @@ TEST_F(Schematy, BledneDaneNicNieZapisuja) {
     EXPECT_TRUE(BylKomunikat(p.komunikat));
   }
   EXPECT_FALSE(E().SchematZmieniony);
-  ZakonczObciazenia();
+  ZakonczObciazenia(StanEdytora());
   EXPECT_EQ(H().LiczbaSchematow, 2);
   const auto po = Sku();
   ASSERT_EQ(po.size(), przed.size());
@@ -233,13 +233,13 @@ TEST_F(Schematy, PrzejecieSchematuPrzenumerowujeObciazenia) {
   ASSERT_TRUE(ob::PrzylozSilyLiniowe(E(), {1, 3}, ob::DodajTypLinii(E(), Rowny(-2))));
   ASSERT_TRUE(ob::PrzylozTemperatury(E(), {1, 2}, 10, -10));
   ob::NazwijSchemat(E(), "Wzorzec");
-  ZakonczObciazenia();
+  ZakonczObciazenia(StanEdytora());
   ASSERT_TRUE(ob::NowySchemat(E(), 2));
   EXPECT_FALSE(ob::PrzejmijSchemat(E(), 2));
   EXPECT_FALSE(ob::PrzejmijSchemat(E(), 3));
   ASSERT_TRUE(ob::PrzejmijSchemat(E(), 1));
   EXPECT_EQ(E().BiezacySchemat.Nazwa.Tekst(), "Wzorzec");
-  ZakonczObciazenia();
+  ZakonczObciazenia(StanEdytora());
 
   EXPECT_EQ(Nazwy(), (std::vector<std::string>{"Wzorzec", "Wzorzec"}));
   auto ile = [](const auto& v, int schemat) {

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <map>
 
+#include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/okno_obciazen.h"
 #include "editor/okno/okno_sily.h"
@@ -858,6 +859,122 @@ TEST_F(OknoObcLiniowych, ForcePerpendicularToAnInclinedBar) {
   EXPECT_TRUE(droga::Blisko(w.R(1, 0), -8, 1e-4));
   EXPECT_TRUE(droga::Blisko(w.R(1, 2), 6, 1e-4));
   EXPECT_TRUE(droga::Blisko(std::fabs(w.R(1, 4)), 50, 1e-4));
+}
+
+// " W przęśle, w odległości  ": a force of 9 kN down at 2 m ("Moduł") from
+// the start of the segment picked from node 1 to node 3 of the simple beam
+// of 6 m goes on a new node 4 at x = 2 put into bar 1. The real Kalder6
+// gives R1 = P·4/6 = 6 kN, R3 = P·2/6 = 3 kN and under the force
+// M = P·2·4/6 = 12 kNm. Measured along Z the beam has no length that way:
+// the insertion says so and nothing is laid.
+TEST_F(OknoObcLiniowych, ForceInTheSpanAtADistanceGoesOnANewNode) {
+  ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2}), Podpora(3, {2})}, 1));
+  {
+    TFormDane f({(folder_ / "Test").string()});
+    f.SetVisible(true);
+    ASSERT_TRUE(EdycjaSchematu(f, E()));
+    auto zadaj = [&](const char* odleglosc, bool wzdluzZ) {
+      bool widoczne = false;
+      ui::App().ModalHandler = [&](ui::Form& d) {
+        auto* s = dynamic_cast<TFormSilyS*>(&d);
+        if (!s) return;
+        widoczne = s->GroupBox1.Visible() && s->RadioButtonM.Checked();
+        s->EditOdl.SetText(odleglosc);
+        if (wzdluzZ) s->RadioButtonZ.Click();
+        s->EditPZ.SetText("-9");
+        s->ButtonOK.Click();
+      };
+      f.ZadajSilyS.Click();
+      EXPECT_TRUE(widoczne);
+      const auto px = Widok().PunktyWezlow;
+      for (int n : {1, 3}) {
+        f.PaintBoxSzkic.MouseDown(ui::mbLeft, {}, px[n - 1].X, px[n - 1].Y);
+        f.PaintBoxSzkic.MouseUp(ui::mbLeft, {}, px[n - 1].X, px[n - 1].Y);
+      }
+      ui::App().ModalHandler = nullptr;
+      f.SpeedButtonZakoncz.Click();
+    };
+    zadaj("2", false);
+    zadaj("2", true);
+    EXPECT_TRUE(BylKomunikat("Źle wybrany kierunek (dz)"));
+    // "Edycja siły.." of the new node: one node's force, neither placed in a
+    // span nor turned across a bar.
+    bool edycja = false;
+    ui::App().ModalHandler = [&](ui::Form& d) {
+      auto* s = dynamic_cast<TFormSilyS*>(&d);
+      if (!s) return;
+      edycja = true;
+      EXPECT_FALSE(s->GroupBox1.Visible());
+      EXPECT_FALSE(s->CheckBoxKat.Visible());
+      EXPECT_EQ(s->EditPZ.Text(), "-9 kN");
+      s->SpeedButtonAnuluj.Click();
+    };
+    f.ObciazeniaStatyczne->EdycjaSily.Click();
+    const ui::TPoint p4 = Widok().PunktyWezlow[3];
+    f.PaintBoxSzkic.MouseDown(ui::mbLeft, {}, p4.X, p4.Y);
+    f.PaintBoxSzkic.MouseUp(ui::mbLeft, {}, p4.X, p4.Y);
+    ui::App().ModalHandler = nullptr;
+    EXPECT_TRUE(edycja);
+    f.SpeedButtonZakoncz.Click();
+    f.PrzyciskiObciazen->KoniecObc();
+    f.SetVisible(false);
+  }
+  const std::vector<TWezel> wezly = Rekordy<TWezel>(E().Pliki().WEZ);
+  ASSERT_EQ(wezly.size(), 4u);
+  EXPECT_NEAR(wezly[3].x, 2, 1e-9);
+  EXPECT_NEAR(wezly[3].z, 0, 1e-9);
+  const std::vector<TSilaSkupiona> sku = Rekordy<TSilaSkupiona>(E().Pliki().SKU);
+  ASSERT_EQ(sku.size(), 1u);
+  EXPECT_EQ(sku[0].Wezel, 4);
+  EXPECT_EQ(sku[0].P[2], -9.0f);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  const droga::Wyniki w(folder_, 1);
+  EXPECT_TRUE(droga::Blisko(w.R(1, 2), 6, 1e-4));
+  EXPECT_TRUE(droga::Blisko(w.R(3, 2), 3, 1e-4));
+  // The moment under the force at the end of either bar that meets node 4.
+  const std::vector<TPret> prety = Rekordy<TPret>(E().Pliki().BEL);
+  ASSERT_EQ(prety.size(), 3u);
+  int przy4 = 0;
+  for (int k = 1; k <= 3; ++k) {
+    const TPret& b = prety[k - 1];
+    if (b.Wezel1 != 4 && b.Wezel2 != 4) continue;
+    ++przy4;
+    const double m = b.Wezel1 == 4 ? w.Pret(k).SilyPoczatek[kMoment] : w.Pret(k).SilyKoniec[kMoment];
+    EXPECT_TRUE(droga::Blisko(std::fabs(m), 12, 1e-4)) << "bar " << k;
+  }
+  EXPECT_EQ(przy4, 2);
+}
+
+// "Usuń wybrane" of pretension offers only the bars that carry one: with
+// pretension on bar 2 alone bar 1 cannot be picked; a window round the whole
+// beam deletes the record of bar 2, after which no bar is offered.
+TEST_F(OknoObcLiniowych, PretensionDeletionPicksOnlyPretensionedBars) {
+  ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2}), Podpora(3, {2})}, 1));
+  {
+    PlikiZadania& p = E().Pliki();
+    std::vector<TSchematObciazen> war = Rekordy<TSchematObciazen>(p.WAR);
+    ASSERT_EQ(war.size(), 1u);
+    war[0].Naciagi = 1;
+    ASSERT_EQ(p.WAR.ZapiszWszystkie(war), StanPliku::Ok);
+    TNaciag n{};
+    n.Pret = 2, n.Schemat = 1, n.Sila = 1, n.Wartosc = 5;
+    ASSERT_EQ(p.MON.ZapiszWszystkie(std::vector<TNaciag>{n}), StanPliku::Ok);
+  }
+  {
+    TFormDane f({(folder_ / "Test").string()});
+    f.SetVisible(true);
+    ASSERT_TRUE(EdycjaSchematu(f, E()));
+    f.ObciazeniaStatyczne->UsunWybraneMont.Click();
+    EXPECT_EQ(E().DoWyboruPrety, (std::vector<std::uint8_t>{0, 1}));
+    f.PaintBoxSzkic.MouseDown(ui::mbLeft, {}, 2, 2);
+    f.PaintBoxSzkic.MouseUp(ui::mbLeft, {}, f.PaintBoxSzkic.Width() - 2, f.PaintBoxSzkic.Height() - 2);
+    // Nothing is left to pick.
+    EXPECT_EQ(E().DoWyboruPrety, (std::vector<std::uint8_t>{0, 0}));
+    f.SpeedButtonZakoncz.Click();
+    f.PrzyciskiObciazen->KoniecObc();
+    f.SetVisible(false);
+  }
+  EXPECT_TRUE(Rekordy<TNaciag>(E().Pliki().MON).empty());
 }
 
 // "Usuń wybrane" of the line loads: 10 kN/m laid on both bars by a window,

@@ -3,6 +3,7 @@
 // forces of the task's file are read back through the record layer.
 #include <map>
 
+#include "editor/okno/okno_sily.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "platform/tests/uruchom_program.h"
 
@@ -136,6 +137,62 @@ TEST_F(OknoSil, ReplacingAComponentValueChangesThatValueOnly) {
   for (int w = 1; w <= 4; ++w) {
     EXPECT_EQ(m.at(w).P[2], oczekiwane[w - 1]) << "node " << w;
     EXPECT_EQ(m.at(w).P[0], 1.0f) << "node " << w;
+  }
+}
+
+// The fields of the dialog: a value typed and ended by Enter gets its unit
+// once however often Enter is pressed; an arrow adds or takes 1 in the unit
+// of its field; "Z" over the forces zeroes all three. The values the arrows
+// left are the ones laid on the picked nodes.
+TEST_F(OknoSil, ArrowsEnterAndZeroButtonsSetTheValuesLaid) {
+  const std::string s = otworz + "set " + d + "EditPZ 5\nkey " + d + "EditPZ Enter\nexpect " + d +
+                        "EditPZ 5 kN\nkey " + d + "EditPZ Enter\nexpect " + d + "EditPZ 5 kN\n" +
+                        "set " + d + "EditPX 3\nclick " + d + "SpeedButtonZs\nexpect " + d + "EditPX 0 kN\nexpect " +
+                        d + "EditPZ 0 kN\n" + "set " + d + "EditPZ -4 kN\nclick " + d + "UpDownPZ down\nexpect " +
+                        d + "EditPZ -5 kN\n" + "click " + d + "UpDownMY up\nclick " + d + "UpDownMY up\nclick " +
+                        d + "UpDownMY down\nexpect " + d + "EditMY 1 kNm\nclick " + d + "ButtonOK\n" + gora +
+                        "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom(s), 0) << wynik_.Bledy;
+  const std::map<int, Sila> m = Sily();
+  ASSERT_EQ(m.size(), 2u);
+  for (int w : {2, 3}) {
+    ASSERT_EQ(m.count(w), 1u) << "node " << w;
+    EXPECT_EQ(m.at(w).P[0], 0.0f);
+    EXPECT_EQ(m.at(w).P[2], -5.0f);
+    EXPECT_EQ(m.at(w).M[1], 1.0f);
+  }
+}
+
+// The fields each model type offers, as the dialog's own examples give
+// them: labels by the degrees of freedom ("R" for X in an axisymmetric
+// model), the span group in plane frames and grillages only, and a model
+// worked as a wall only without PY and moments.
+TEST_F(OknoSil, FieldsOfferedByModelType) {
+  struct Przypadek {
+    int typ;
+    bool tylkoTarcza;
+    const char* widoczne;  // PX PY PZ MX MY MZ, '1' shown
+    const char* etykietaX;
+    bool przeslo;
+  };
+  const Przypadek przypadki[] = {
+      {9, false, "001110", "X", false},  // plate: PZ, MX, MY
+      {4, false, "101010", "X", true},   // plane frame: PX, PZ, MY and the span
+      {6, false, "111111", "X", false},  // space frame: all, no span
+      {7, false, "110000", "R", false},  // axisymmetric: R and Y
+      {3, true, "100000", "X", false},   // beam worked as a wall only
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE("model type " + std::to_string(p.typ));
+    E().Naglowek().TypModelu = static_cast<std::uint8_t>(p.typ);
+    E().Naglowek().TylkoTarcza = p.tylkoTarcza;
+    TFormSilyS f(E(), {});
+    const ui::Edit* pola[6] = {&f.EditPX, &f.EditPY, &f.EditPZ, &f.EditMX, &f.EditMY, &f.EditMZ};
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(pola[k]->Visible(), p.widoczne[k] == '1') << "component " << k;
+    EXPECT_EQ(f.LabelPx.Caption(), p.etykietaX);
+    EXPECT_EQ(f.LabelMy.Caption(), "Yy");
+    EXPECT_EQ(f.GroupBox1.Visible(), p.przeslo);
+    EXPECT_EQ(f.Label2.Visible(), p.widoczne[3] == '1' || p.widoczne[4] == '1' || p.widoczne[5] == '1');
   }
 }
 

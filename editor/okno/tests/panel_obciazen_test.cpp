@@ -10,9 +10,11 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <cmath>
 #include <numbers>
 #include <sstream>
+#include <tuple>
 
 #include "editor/edytor.h"
 #include "editor/obciazenia/obciazenia.h"
@@ -30,6 +32,7 @@
 #include "editor/okno/lista_kolumn.h"
 #include "common/liczby.h"
 #include "common/rejestr.h"
+#include "common/okno_wartosci.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "platform/tests/uruchom_program.h"
 #include "solver/droga/wyniki.h"
@@ -108,6 +111,32 @@ class PanelObc : public TestOkna {
     return v;
   }
   void ObracajBelke(const std::string& dane);
+  // The beam's one case open in the window with its forces at node 2
+  // (PX = 5, PZ = -10) and node 4 (PZ = -30).
+  std::unique_ptr<TFormDane> SilyBelki() {
+    Belka(1, true);
+    auto f = std::make_unique<TFormDane>(std::vector<std::string>{(folder_ / "Test").string()});
+    f->SetVisible(true);
+    EXPECT_TRUE(EdycjaSchematu(*f, E()));
+    auto& sily = E().Obciazenia.SilySkupione;
+    EXPECT_EQ(sily.size(), 2u);
+    if (sily.size() == 2) sily[0].P[0] = 5, sily[1].P[2] = -30;
+    return f;
+  }
+  // The list windows the next commands open, their captions and lines.
+  void ZbierajListy(std::vector<std::string>& tytuly, std::vector<std::string>& linie) {
+    ui::App().ModalHandler = [&tytuly, &linie](ui::Form& d) {
+      tytuly.push_back(d.Caption());
+      if (auto* l = dynamic_cast<TFormListaKolumn*>(&d))
+        for (const std::string& t : l->ListBox1.Items()) linie.push_back(t);
+      d.SetModalResult(ui::mrOk);
+    };
+  }
+  // A list line cut into its words.
+  static std::vector<std::string> Slowa(const std::string& t) {
+    std::istringstream in(t);
+    return std::vector<std::string>(std::istream_iterator<std::string>(in), {});
+  }
   testy::WynikProgramu wynik_;
 };
 
@@ -506,12 +535,7 @@ TEST_F(PanelObc, TemperatureListShowsTheLastRecordOfThePickedNode) {
   menu.OnPopup(&menu);
   ASSERT_TRUE(o.ListaTemperatur.Visible());
   std::vector<std::string> tytuly, linie;
-  ui::App().ModalHandler = [&](ui::Form& d) {
-    tytuly.push_back(d.Caption());
-    if (auto* l = dynamic_cast<TFormListaKolumn*>(&d))
-      for (const std::string& t : l->ListBox1.Items()) linie.push_back(t);
-    d.SetModalResult(ui::mrOk);
-  };
+  ZbierajListy(tytuly, linie);
   o.ListaTemperatur.Click();
   const auto px = Widok().PunktyWezlow;
   for (int n : {2, 3}) {
@@ -521,16 +545,43 @@ TEST_F(PanelObc, TemperatureListShowsTheLastRecordOfThePickedNode) {
   ui::App().ModalHandler = nullptr;
   ASSERT_EQ(tytuly, std::vector<std::string>{"Temperatury węzłowe"});
   ASSERT_EQ(linie.size(), 2u);
-  auto slowa = [](const std::string& t) {
-    std::istringstream in(t);
-    return std::vector<std::string>(std::istream_iterator<std::string>(in), {});
-  };
-  EXPECT_EQ(slowa(linie[0]), (std::vector<std::string>{"Nr", "(+)°C", "(-)°C"}));
-  const std::vector<std::string> w = slowa(linie[1]);
+  EXPECT_EQ(Slowa(linie[0]), (std::vector<std::string>{"Nr", "(+)°C", "(-)°C"}));
+  const std::vector<std::string> w = Slowa(linie[1]);
   ASSERT_EQ(w.size(), 3u);
   EXPECT_EQ(w[0], "3");
   EXPECT_DOUBLE_EQ(TekstNaLiczbe(w[1]), 7.5);
   EXPECT_DOUBLE_EQ(TekstNaLiczbe(w[2]), -2.5);
+  EXPECT_FALSE(f.SpeedButtonZakoncz.Visible());
+  f.PrzyciskiObciazen->KoniecObc();
+  f.SetVisible(false);
+}
+
+// "Lista sił..": forces at nodes 2 (PX = 5, PZ = -10) and 4 (PZ = -30); a
+// window over the whole beam lists the two nodes with a column for X and
+// for Z only (no node has a moment or PY), and the one pick ends the command.
+TEST_F(PanelObc, PointForceListHasAColumnForEachComponentPresent) {
+  const std::unique_ptr<TFormDane> okno = SilyBelki();
+  ASSERT_FALSE(HasFatalFailure());
+  TFormDane& f = *okno;
+  ObciazeniaOkna& o = *f.ObciazeniaStatyczne;
+  auto& menu = f.PopupMenuSilyS;
+  menu.OnPopup(&menu);
+  ASSERT_TRUE(o.ListaSilS.Visible());
+  std::vector<std::string> tytuly, linie;
+  ZbierajListy(tytuly, linie);
+  o.ListaSilS.Click();
+  f.PaintBoxSzkic.MouseDown(ui::mbLeft, {}, 2, 2);
+  f.PaintBoxSzkic.MouseUp(ui::mbLeft, {}, f.PaintBoxSzkic.Width() - 2, f.PaintBoxSzkic.Height() - 2);
+  ui::App().ModalHandler = nullptr;
+  ASSERT_EQ(tytuly, std::vector<std::string>{"Siły skupione"});
+  ASSERT_EQ(linie.size(), 3u);
+  EXPECT_EQ(Slowa(linie[0]), (std::vector<std::string>{"Nr", "X[kN]", "Z[kN]"}));
+  const double oczekiwane[2][3] = {{2, 5, -10}, {4, 0, -30}};
+  for (int i = 0; i < 2; ++i) {
+    const std::vector<std::string> w = Slowa(linie[i + 1]);
+    ASSERT_EQ(w.size(), 3u);
+    for (int k = 0; k < 3; ++k) EXPECT_DOUBLE_EQ(TekstNaLiczbe(w[k]), oczekiwane[i][k]) << "row " << i << " col " << k;
+  }
   EXPECT_FALSE(f.SpeedButtonZakoncz.Visible());
   f.PrzyciskiObciazen->KoniecObc();
   f.SetVisible(false);
@@ -999,15 +1050,10 @@ namespace {
 // 2 keeps only its "PX=" line, node 4 its "PZ=" line; "Wszystkie" gives
 // node 2 its "PZ=" again.
 TEST_F(PanelObc, PointForceReadOutsAndDescriptionsWithTheirThreshold) {
-  ASSERT_NO_FATAL_FAILURE(Belka(1, true));
-  TFormDane f({(folder_ / "Test").string()});
-  f.SetVisible(true);
-  ASSERT_TRUE(EdycjaSchematu(f, E()));
+  const std::unique_ptr<TFormDane> okno = SilyBelki();
+  ASSERT_FALSE(HasFatalFailure());
+  TFormDane& f = *okno;
   ObciazeniaOkna& o = *f.ObciazeniaStatyczne;
-  auto& sily = E().Obciazenia.SilySkupione;
-  ASSERT_EQ(sily.size(), 2u);
-  sily[0].P[0] = 5;
-  sily[1].P[2] = -30;
   // No description yet (a definition earlier in this process turns it on).
   OpisySilWidoczne() = false;
   ProgOpisuSil() = 0;
@@ -1049,6 +1095,29 @@ TEST_F(PanelObc, PointForceReadOutsAndDescriptionsWithTheirThreshold) {
   c.Clear();
   f.Przerysuj();
   EXPECT_NE(c.FindText("PZ=-10kN"), nullptr);
+  // "Graniczna wartość" offers the midway value 20 kN; 35 typed hides both
+  // forces, 5 shows both.
+  std::vector<std::string> podane;
+  std::string wpisz;
+  ui::App().ModalHandler = [&](ui::Form& d) {
+    auto* g = dynamic_cast<TFormOdchylka*>(&d);
+    if (!g) return;
+    podane.push_back(g->EditOdchylka.Text());
+    g->EditOdchylka.SetText(wpisz);
+    g->BitBtnOK.Click();
+  };
+  for (const auto& [tekst, widac10, widac30] : {std::tuple{"35", false, false}, std::tuple{"5 kN", true, true}}) {
+    wpisz = tekst;
+    o.GranicaSkup.Click();
+    c.Clear();
+    f.Przerysuj();
+    EXPECT_EQ(c.FindText("PZ=-10kN") != nullptr, widac10) << tekst;
+    EXPECT_EQ(c.FindText("PZ=-30kN") != nullptr, widac30) << tekst;
+  }
+  ui::App().ModalHandler = nullptr;
+  ASSERT_EQ(podane.size(), 2u);
+  EXPECT_DOUBLE_EQ(TekstNaLiczbe(podane[0]), 20);
+  EXPECT_DOUBLE_EQ(TekstNaLiczbe(podane[1]), 35);
   f.PrzyciskiObciazen->KoniecObc();
   f.SetVisible(false);
 }

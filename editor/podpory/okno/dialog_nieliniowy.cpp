@@ -32,7 +32,17 @@ TFormNielinPdp::TFormNielinPdp(const BiezacaNieliniowa& b, const Skladowe& podpa
   skladowe_ = {&RadioButtonX, &RadioButtonY, &RadioButtonZ};
   ugiecia_ = {&EditF1, &EditF2, &EditF3, &EditF4, &EditF5};
   sily_ = {&EditS1, &EditS2, &EditS3, &EditS4, &EditS5};
+  ZbudujSkladowe();
+  ZbudujRodzaje(progZera);
+  ZbudujTarcie();
+  ZbudujOpisSztywnosci();
+  PodlaczPrzyciski();
+  UstawStanPoczatkowy();
+}
 
+// " Skład. ": one button a translation, enabled where the node is
+// restrained.
+void TFormNielinPdp::ZbudujSkladowe() {
   GroupBoxSkl.SetBounds(8, 8, 60, 100);
   GroupBoxSkl.SetCaption(" Skład. ");
   for (int k = 0; k < 3; ++k) {
@@ -41,7 +51,10 @@ TFormNielinPdp::TFormNielinPdp(const BiezacaNieliniowa& b, const Skladowe& podpa
     skladowe_[k]->SetEnabled(podparte_[k]);
     skladowe_[k]->OnClick = [this, k](ui::Component*) { Przelacz(static_cast<std::uint8_t>(k + 1)); };
   }
+}
 
+// The kinds (one-sided, limited, with a gap) and their limit fields.
+void TFormNielinPdp::ZbudujRodzaje(double progZera) {
   GroupBoxRodzaj.SetBounds(76, 8, 246, 176);
   RadioButtonJedno.SetBounds(8, 16, 100, 17);
   RadioButtonJedno.SetCaption("Jednostronna");
@@ -97,6 +110,11 @@ TFormNielinPdp::TFormNielinPdp(const BiezacaNieliniowa& b, const Skladowe& podpa
   PoleLiczbowe(
       EditLuzMi, UpDownLuzMi, LabelEnter, ButtonOK, true, 1, [](double v) { return v < 1 ? 1.0 : v; }, luz,
       enter(dodatnia, " mm"));
+}
+
+// "Z tarciem o współczyniku" and its coefficient, hidden until a
+// tangential component can carry friction.
+void TFormNielinPdp::ZbudujTarcie() {
   CheckBoxZTarciem.SetBounds(8, 154, 160, 17);
   CheckBoxZTarciem.SetCaption("Z tarciem o współczyniku");
   CheckBoxZTarciem.OnClick = [this](ui::Component*) { Tarcie(); };
@@ -109,7 +127,11 @@ TFormNielinPdp::TFormNielinPdp(const BiezacaNieliniowa& b, const Skladowe& podpa
       [](double v) { return FormatujWartosc(0, 4, 4, v); }, [](ui::Edit&) {});
   Pokaz({&CheckBoxZTarciem, &EditMi, &UpDownMi}, false);
   Wlacz({&CheckBoxZTarciem, &EditMi, &UpDownMi}, false);
+}
 
+// "M" and "Opis sztywności": the spring curve as up to five points of
+// deflection and force.
+void TFormNielinPdp::ZbudujOpisSztywnosci() {
   SpeedButtonMax.SetBounds(8, 116, 22, 22);
   SpeedButtonMax.SetCaption("M");
   SpeedButtonMax.SetGroupIndex(9);
@@ -159,16 +181,20 @@ TFormNielinPdp::TFormNielinPdp(const BiezacaNieliniowa& b, const Skladowe& podpa
   GroupBoxOpis.SetVisible(false);
   CheckBoxOpis.SetChecked(false);
   PokazOpis();
+}
 
+void TFormNielinPdp::PodlaczPrzyciski() {
   PrzyciskiDialogu(LabelEnter, ButtonOK, SpeedButtonAnuluj, 150, "Przyjęcie danych i wybór podpór",
                    "Zamykanie okna bez dalszych działań");
   ButtonOK.SetBounds(8, 150, 60, 25);
   SpeedButtonAnuluj.SetBounds(8, 150 + 30, 60, 22);
   ButtonOK.OnClick = [this](ui::Component*) { OK(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+}
 
-  // The component: the first one the record describes, else the only
-  // restrained translation.
+// The component shown first: the first one the record describes, else the
+// only restrained translation; a stored spring curve fills its points.
+void TFormNielinPdp::UstawStanPoczatkowy() {
   std::uint8_t c = 0;
   if (b_.Podpora.Obecna) {
     for (int k = 0; k < 3 && c == 0; ++k)

@@ -72,6 +72,13 @@ class TFormNielinPdp : public ui::Form {
   std::array<ui::RadioButton*, 3> skladowe_{};
   std::array<ui::Edit*, 5> ugiecia_{}, sily_{};
 
+  void ZbudujSkladowe();
+  void ZbudujRodzaje(double progZera);
+  void ZbudujTarcie();
+  void ZbudujOpisSztywnosci();
+  void PodlaczPrzyciski();
+  void UstawStanPoczatkowy();
+
   // The normal component that may carry friction (0: none) and whether
   // component k (1 X, 2 Y) is tangential in this model type.
   std::uint8_t Normalna() const;

@@ -83,7 +83,20 @@ TFormWinkler::TFormWinkler(const TPodloze& t, const UkladDialoguWinklera& u)
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
   WierszOpisu(Label1, EditOpis, SpeedButton1, ButtonOK);
+  ZbudujPoleSztywnosci();
+  ZbudujPoleDlugosci(u);
+  ZbudujPoleStycznej(u);
+  ZbudujStrony(u);
+  ZbudujGrupeNieliniowa(u);
+  PodlaczPrzyciski(u);
+  WypelnijZOpisu(t, u);
+  CheckBoxStyczna.OnClick(&CheckBoxStyczna);
+  Nieliniowe();
+  Uklad();
+}
 
+// The normal stiffness: at least 10 MPa/m by the arrows, 0 typed becomes 10.
+void TFormWinkler::ZbudujPoleSztywnosci() {
   Label2.SetBounds(8, 43, 120, 16);
   Label2.SetCaption("Sztywność podłoża");
   EditC.SetBounds(140, 40, 100, 21);
@@ -97,7 +110,10 @@ TFormWinkler::TFormWinkler(const TPodloze& t, const UkladDialoguWinklera& u)
                  if (v == 0) v = 10;
                  p.SetText(Wartosc(v, " MPa/m"));
                });
+}
 
+// The greatest bar length (bars only): longer bars are divided.
+void TFormWinkler::ZbudujPoleDlugosci(const UkladDialoguWinklera& u) {
   Label3.SetBounds(8, 71, 120, 16);
   Label3.SetCaption("Maks.długość pręta ");
   EditMin.SetBounds(140, 68, 100, 21);
@@ -107,7 +123,10 @@ TFormWinkler::TFormWinkler(const TPodloze& t, const UkladDialoguWinklera& u)
   PoleLiczbowe(EditMin, UpDownMin, LabelEnter, ButtonOK, false, 0.5, [](double v) { return v < 0.5 ? 0.5 : v; },
                [](double v) { return Wartosc(v, " m"); }, [](ui::Edit& p) { p.SetText(p.Text() + " m"); });
   for (ui::Control* c : std::initializer_list<ui::Control*>{&Label3, &EditMin, &UpDownMin}) c->SetVisible(u.Prety);
+}
 
+// The tangential stiffness, as a multiple of C; 0 typed switches it off.
+void TFormWinkler::ZbudujPoleStycznej(const UkladDialoguWinklera& u) {
   CheckBoxStyczna.SetBounds(8, 98, 130, 17);
   CheckBoxStyczna.SetCaption("Sztywność styczna");
   EditSt.SetBounds(140, 96, 100, 21);
@@ -136,7 +155,10 @@ TFormWinkler::TFormWinkler(const TPodloze& t, const UkladDialoguWinklera& u)
   CheckBoxStyczna.SetChecked(u.Styczna && u.StycznaZaznaczona);
   EditSt.SetVisible(CheckBoxStyczna.Visible() && CheckBoxStyczna.Checked());
   UpDownSt.SetVisible(EditSt.Visible());
+}
 
+// The side of a shell the subsoil lies on.
+void TFormWinkler::ZbudujStrony(const UkladDialoguWinklera& u) {
   RadioButtonYellow.SetBounds(8, 124, 120, 17);
   RadioButtonYellow.SetCaption("Strona żółta");
   RadioButtonGreen.SetBounds(140, 124, 120, 17);
@@ -146,7 +168,11 @@ TFormWinkler::TFormWinkler(const TPodloze& t, const UkladDialoguWinklera& u)
     r->SetVisible(u.Strony);
     r->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   }
+}
 
+// "M" and its " Nieliniowe " group: one-sided or limited subsoil with its
+// limits (the lift-off limit is never positive) and friction.
+void TFormWinkler::ZbudujGrupeNieliniowa(const UkladDialoguWinklera& u) {
   SpeedButtonNielin.SetBounds(266, 40, 22, 22);
   SpeedButtonNielin.SetCaption("M");
   SpeedButtonNielin.SetHint("Cechy nieliniowe");
@@ -218,7 +244,11 @@ TFormWinkler::TFormWinkler(const TPodloze& t, const UkladDialoguWinklera& u)
     }
     ButtonOK.SetFocus();
   };
+}
 
+// "Czytaj z pliku", "Dla wszystkich opisów", OK (which checks the
+// stiffness) and "Anuluj".
+void TFormWinkler::PodlaczPrzyciski(const UkladDialoguWinklera& u) {
   SpeedButtonCzytaj.SetCaption("Czytaj z pliku");
   SpeedButtonCzytaj.SetVisible(static_cast<bool>(czytaj_));
   SpeedButtonCzytaj.OnClick = [this](ui::Component*) { Czytaj(); };
@@ -239,34 +269,32 @@ TFormWinkler::TFormWinkler(const TPodloze& t, const UkladDialoguWinklera& u)
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
+}
 
-  // A stored description: its values; the tangential value always starts
-  // at its default, and "M" stays up.
-  if (t.C > 0) {
-    EditOpis.SetText(t.Opis.Tekst());
-    EditC.SetText(FormatujWartosc(0, 4, 4, t.C) + "MPa/m");
-    if (CheckBoxStyczna.Visible()) CheckBoxStyczna.SetChecked(t.Styczne != 0);
-    if (t.Wartosc68 > 0) EditMin.SetText(FormatujWartosc(0, 4, 4, t.Wartosc68) + "m");
-    if (t.Jednostronne) {
-      RadioButtonJedno.SetChecked(true);
-      EditJg.SetText(kpa(t.GranicaOdrywania));
-    } else if (t.Ograniczone) {
-      RadioButtonOgran.SetChecked(true);
-      EditOg.SetText(kpa(t.GranicaOdrywania));
-      EditOd.SetText(kpa(t.GranicaNosnosci));
-    }
-    if (t.Wartosc80 > 0) {
-      CheckBoxZtarciem.SetChecked(true);
-      EditMi.SetText(FormatujWartosc(0, 4, 4, t.Wartosc80));
-    }
-    if (u.Strony) (t.Wartosc64 > 0 ? RadioButtonGreen : RadioButtonYellow).SetChecked(true);
-    // The record holds the tangential stiffness itself: a change starts
-    // from its ratio to C, so that a new C keeps that ratio.
-    if (u.Zmiana && t.Wartosc52 > 0) EditSt.SetText("x" + FormatujWartosc(0, 4, 4, t.Wartosc52 / t.C));
+// A stored description: its values; the tangential value always starts at
+// its default, and "M" stays up.
+void TFormWinkler::WypelnijZOpisu(const TPodloze& t, const UkladDialoguWinklera& u) {
+  if (t.C <= 0) return;
+  EditOpis.SetText(t.Opis.Tekst());
+  EditC.SetText(FormatujWartosc(0, 4, 4, t.C) + "MPa/m");
+  if (CheckBoxStyczna.Visible()) CheckBoxStyczna.SetChecked(t.Styczne != 0);
+  if (t.Wartosc68 > 0) EditMin.SetText(FormatujWartosc(0, 4, 4, t.Wartosc68) + "m");
+  if (t.Jednostronne) {
+    RadioButtonJedno.SetChecked(true);
+    EditJg.SetText(Wartosc(t.GranicaOdrywania, " kPa"));
+  } else if (t.Ograniczone) {
+    RadioButtonOgran.SetChecked(true);
+    EditOg.SetText(Wartosc(t.GranicaOdrywania, " kPa"));
+    EditOd.SetText(Wartosc(t.GranicaNosnosci, " kPa"));
   }
-  CheckBoxStyczna.OnClick(&CheckBoxStyczna);
-  Nieliniowe();
-  Uklad();
+  if (t.Wartosc80 > 0) {
+    CheckBoxZtarciem.SetChecked(true);
+    EditMi.SetText(FormatujWartosc(0, 4, 4, t.Wartosc80));
+  }
+  if (u.Strony) (t.Wartosc64 > 0 ? RadioButtonGreen : RadioButtonYellow).SetChecked(true);
+  // The record holds the tangential stiffness itself: a change starts
+  // from its ratio to C, so that a new C keeps that ratio.
+  if (u.Zmiana && t.Wartosc52 > 0) EditSt.SetText("x" + FormatujWartosc(0, 4, 4, t.Wartosc52 / t.C));
 }
 
 void TFormWinkler::Nieliniowe() {

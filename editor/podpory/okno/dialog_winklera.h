@@ -115,6 +115,13 @@ class TFormWinkler : public ui::Form {
 
  private:
   double prog_;
+  void ZbudujPoleSztywnosci();
+  void ZbudujPoleDlugosci(const UkladDialoguWinklera& u);
+  void ZbudujPoleStycznej(const UkladDialoguWinklera& u);
+  void ZbudujStrony(const UkladDialoguWinklera& u);
+  void ZbudujGrupeNieliniowa(const UkladDialoguWinklera& u);
+  void PodlaczPrzyciski(const UkladDialoguWinklera& u);
+  void WypelnijZOpisu(const TPodloze& t, const UkladDialoguWinklera& u);
   // The " Nieliniowe " group follows "M".
   void Uklad();
   // The fields of the kind buttons and of friction follow their state.

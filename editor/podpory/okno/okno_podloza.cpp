@@ -69,7 +69,7 @@ namespace {
 const char* const kKluczMain = "SOFTWARE\\QD6\\Setup\\MAIN";
 }  // namespace
 
-OknoPodloza::OknoPodloza(TFormDane& okno)
+OknoPodloza::OknoPodloza(TFormDane& okno, Edytor& e)
     : PopupMenuGrunt(&okno, "PopupMenuGrunt"), Winklera(&PopupMenuGrunt, "Winklera", "Winklera.."),
       Uwarstwione(&PopupMenuGrunt, "Uwarstwione", "Uwarstwione.."),
       Jednorodne(&PopupMenuGrunt, "Jednorodne", "Jednorodne.."),
@@ -85,13 +85,14 @@ OknoPodloza::OknoPodloza(TFormDane& okno)
       PokazIkonyPodloza(&okno.PopupMenuPokaz, "PokazIkonyPodloza", "[T] Podłoże"),
       KoloryPod(&PopupMenuGrunt, "KoloryPod", "Kolory"), SlupkiPod(&PopupMenuGrunt, "SlupkiPod", "Słupki"),
       LiniePod(&PopupMenuGrunt, "LiniePod", "Brzegi"), KreskiPod(&PopupMenuGrunt, "KreskiPod", "Kreski"),
-      okno_(okno) {
+      okno_(okno),
+      e_(e) {
   okno_.SpeedButtonPodloze.OnClick = [this](ui::Component*) {
     const ui::TPoint p = ui::Mouse().CursorPos();
     PopupMenuGrunt.Popup(p.X, p.Y);
   };
   PopupMenuGrunt.OnPopup = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     const std::uint8_t rodzaj = e.Naglowek().RodzajPodloza;
     Winklera.SetVisible((PretyNaPodlozu(e) || PlaskieNaPodlozu(e) || KrawedzieNaPodlozu(e)) &&
                         (rodzaj == 0 || rodzaj == 3));
@@ -165,7 +166,7 @@ OknoPodloza::OknoPodloza(TFormDane& okno)
     UsunZbednePodloze.SetVisible((rodzaj == 1 || rodzaj == 3) && egr && SaZbedneOpisyPodloza(e));
   };
   UsunAllPodloze.OnClick = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     okno_.KoniecTrybuEdycji(false, false);
     const bool powloka = e.TypModelu() == TypModeluZadania::Powloka;
     const bool prety = okno_.TylkoBelki.Checked();
@@ -185,7 +186,7 @@ OknoPodloza::OknoPodloza(TFormDane& okno)
   UsunZbednePodloze.OnClick = [this](ui::Component*) {
     okno_.KoniecTrybuEdycji(false, false);
     if (KomunikatEdytora("PYTANIE", "Usunąć opis zbędnych", "podłoży?", "Tak", "Nie"))
-      UsunZbedneOpisyPodloza(StanEdytora());
+      UsunZbedneOpisyPodloza(e_);
     okno_.KoniecTrybuEdycji(true, true);
     okno_.Przerysuj();
   };
@@ -232,7 +233,7 @@ bool OknoPodloza::Modalnie(ui::Form& f) {
 }
 
 void OknoPodloza::ZadajPodlozeWinklera() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   okno_.KoniecTrybuEdycji(false, false);
   if (KrawedzieNaPodlozu(e)) {
     ZadajPodlozeWinkleraKrawedzi(e);
@@ -280,7 +281,7 @@ void OknoPodloza::ZadajPodlozeWinklera() {
 }
 
 void OknoPodloza::EdytujOpisPodloza(std::uint8_t numer) {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   okno_.KoniecTrybuEdycji(false, false);
   if (e.Naglowek().RodzajPodloza == 1) {
     EdytujPodlozeWarstwowe(e, numer);
@@ -349,7 +350,7 @@ void OknoPodloza::EdytujPodlozeWarstwowe(Edytor& e, std::uint8_t numer) {
 }
 
 void OknoPodloza::EdytujPodlozeJednorodne() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   okno_.KoniecTrybuEdycji(false, false);
   std::vector<TPodloze> tgr;
   if (e.Pliki().TGR.Istnieje()) CzytajRekordy(e.Pliki().TGR, tgr);
@@ -366,14 +367,14 @@ void OknoPodloza::EdytujPodlozeJednorodne() {
   if (ok) {
     t.Numer = 1;
     ZapiszPolprzestrzen(e, t);
-    ZapamietajKrok(StanEdytora());
+    ZapamietajKrok(e_);
   }
   okno_.KoniecTrybuEdycji(true, true);
   okno_.Przerysuj();
 }
 
 void OknoPodloza::WybierzOpisPodloza(std::uint8_t numer) {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   okno_.KoniecTrybuEdycji(false, false);
   const std::uint8_t rodzaj = e.Naglowek().RodzajPodloza;
   std::vector<TPodloze> tgr;
@@ -431,7 +432,7 @@ void OknoPodloza::WybierzOpisPodloza(std::uint8_t numer) {
 }
 
 void OknoPodloza::SkalujPodlozeWinklera() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   okno_.KoniecTrybuEdycji(false, false);
   if (MnoznikPodloza_ == 0) MnoznikPodloza_ = 1.0;
   std::string tekst;
@@ -508,7 +509,7 @@ bool OknoPodloza::PoczatekPodlozaPlaskich(Edytor& e) {
 }
 
 void OknoPodloza::ZadajPodlozeWarstwowe() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   if (!PoczatekPodlozaPlaskich(e)) return;
   const bool powloka = e.TypModelu() == TypModeluZadania::Powloka;
   std::vector<TPodloze> warstwy;
@@ -526,7 +527,7 @@ void OknoPodloza::ZadajPodlozeWarstwowe() {
 }
 
 void OknoPodloza::ZadajPodlozeJednorodne() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   if (!PoczatekPodlozaPlaskich(e)) return;
   const bool powloka = e.TypModelu() == TypModeluZadania::Powloka;
   TPodloze t{};
@@ -616,7 +617,7 @@ void OknoPodloza::WybierzKrawedzieNaPodloze(Edytor& e, std::uint8_t numer, const
 }
 
 void OknoPodloza::UsunWybranePodloze() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   okno_.KoniecTrybuEdycji(false, false);
   std::vector<TPodlozeElementu> egr;
   if (e.Pliki().EGR.Istnieje()) CzytajRekordy(e.Pliki().EGR, egr);
@@ -692,7 +693,7 @@ void OknoPodloza::PodzielDlugiePrety(Edytor& e, const std::vector<std::int32_t>&
 }
 
 void OknoPodloza::OdczytajPodloze(bool lista) {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   okno_.KoniecTrybuEdycji(false, false);
   std::vector<TPodlozeElementu> egr;
   if (e.Pliki().EGR.Istnieje()) CzytajRekordy(e.Pliki().EGR, egr);
@@ -741,30 +742,24 @@ void OknoPodloza::OdczytajPodloze(bool lista) {
 }
 
 void OknoPodloza::PokazParametryPodloza() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   std::vector<TPodloze> tgr;
   if (e.Pliki().TGR.Istnieje()) CzytajRekordy(e.Pliki().TGR, tgr);
   const ListaParametrowPodloza l = ParametryPodloza(e, tgr, okno_.TylkoBelki.Checked());
   if (l.Tytul.empty()) return;
-  TFormListaKolumn d("TFormListaPodloza", l.Tytul, l.Naglowki, l.Wiersze, l.Linie);
-  d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-  d.ShowModal();
-  okno_.PozycjaOkna = {d.Left(), d.Top()};
+  PokazListeKolumn(okno_.PozycjaOkna, "TFormListaPodloza", l.Tytul, l.Naglowki, l.Wiersze, l.Linie);
 }
 
 // One pick lists what it found and ends the command.
 void OknoPodloza::ListujMiejscaPodloza(const std::vector<TPodlozeElementu>& egr, bool prety, bool wezly) {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   auto pokaz = [this, &e, egr, prety, wezly] {
     std::vector<TPodloze> tgr;
     if (e.Pliki().TGR.Istnieje()) CzytajRekordy(e.Pliki().TGR, tgr);
     const std::vector<std::int32_t> wybrane = prety || wezly ? e.ZbiorWyboru : EdycjaOkna::WybranePlaskie(e);
     const ListaParametrowPodloza l = ElementyNaPodlozu(e, tgr, egr, wybrane, prety, wezly);
     if (l.Wiersze.empty()) return;
-    TFormListaKolumn d("TFormListaElementowNaPodlozu", l.Tytul, l.Naglowki, l.Wiersze, l.Linie);
-    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
-    d.ShowModal();
-    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    PokazListeKolumn(okno_.PozycjaOkna, "TFormListaElementowNaPodlozu", l.Tytul, l.Naglowki, l.Wiersze, l.Linie);
     // "Zakończ" frees this handler: nothing of it is touched after.
     TFormDane& okno = okno_;
     okno.SpeedButtonZakoncz.Click();

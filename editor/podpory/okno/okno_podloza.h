@@ -17,7 +17,7 @@ struct Edytor;
 
 class OknoPodloza {
  public:
-  explicit OknoPodloza(TFormDane& okno);
+  OknoPodloza(TFormDane& okno, Edytor& e);
 
   ui::PopupMenu PopupMenuGrunt;
   ui::MenuItem Winklera;
@@ -51,6 +51,7 @@ class OknoPodloza {
 
  private:
   TFormDane& okno_;
+  Edytor& e_;
   // Display kod (1 .. 4) checked and drawn; `zapisz` keeps it in the
   // settings.
   void UstawPokazPodloza(int kod, bool zapisz);

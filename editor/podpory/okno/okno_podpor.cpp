@@ -30,7 +30,7 @@
 
 namespace qd6::edytor {
 
-OknoPodpor::OknoPodpor(TFormDane& okno)
+OknoPodpor::OknoPodpor(TFormDane& okno, Edytor& e)
     : PopupMenuPodpory(&okno, "PopupMenuPodpory"),
       Sztywne(&PopupMenuPodpory, "Sztywne", "Sztywne.."),
       Podatne(&PopupMenuPodpory, "Podatne", "Podatne.."),
@@ -52,127 +52,25 @@ OknoPodpor::OknoPodpor(TFormDane& okno)
       UsunZmianyPodp(&PopupMenuPodpory, "UsunZmianyPodp", "Usuń zmiany podpór"),
       PrzywrocPodp(&PopupMenuPodpory, "PrzywrocPodp", "Przywróć dla obc."),
       OpenDialogPodpory(&okno, "OpenDialogPodpory"),
-      Podloze(okno),
-      Wiezy(okno),
-      okno_(okno) {
+      Podloze(okno, e),
+      Wiezy(okno, e),
+      okno_(okno),
+      e_(e) {
   okno_.SpeedButtonPodp.OnClick = [this](ui::Component*) { PokazMenu(); };
-  PokazPodpory.OnClick = [this](ui::Component*) { okno_.PokazIkonyPodporClick(); };
   // Each item's visibility is set again whenever the menu opens.
-  PopupMenuPodpory.OnPopup = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
-    const TNaglowekZadania& h = e.Naglowek();
-    const bool pelne = okno_.SpeedButtonMenu.Down();
-    const bool materialy = e.LiczbaMaterialow > 0 || e.Pliki().MAT.Istnieje();
-    const bool przekroje = e.LiczbaPrzekrojow > 0 || e.LiczbaGrubosci > 0 || e.Pliki().PRZ.Istnieje() || e.Pliki().GRU.Istnieje();
-    const TypModeluZadania typ = e.TypModelu();
-    const std::int32_t podpory = h.LiczbaPodpor + h.LiczbaOpisowPodpor;
-    PokazPodpory.SetVisible(podpory > 0 || e.Pliki().PTX.Istnieje());
-    PokazPodpory.SetChecked(okno_.PokazIkonyPodpor.Checked());
-    Podatne.SetVisible(pelne && materialy && przekroje);
-    Slupy.SetVisible(pelne && materialy && (typ == Plyta || (typ == Powloka && h.LiczbaPlaskich > 0)));
-    Sciany.SetVisible(Slupy.Visible());
-    const bool pretowy = typ == KrataPlaska || typ == Krata3D || typ == RamaPlaska || typ == Rama3D || typ == Powloka;
-    const bool przekrojePretow = e.LiczbaPrzekrojow > 0 || e.Pliki().PRZ.Istnieje();
-    Fundamenty.SetVisible(pelne && materialy && przekrojePretow && h.LiczbaPretow > 0 && pretowy);
-    UsunAllPodp.SetVisible(podpory > 0 && pelne);
-    UsunPodp.SetVisible(podpory > 0);
-    OdczytPodp.SetVisible(h.LiczbaPodpor > 0 && pelne);
-    // Supports from a file count too: their limits are given here.
-    ZadajNielinP.SetVisible(podpory > 0 && pelne);
-    PodporyPlik.SetVisible(pelne);
-    EdytujPodp.SetVisible(podpory > 0);
-    PodporyDomyslne.SetVisible(typ == Plyta && e.Pliki().TYP.Istnieje() && pelne);
-    UsunDomyslne.SetVisible(typ == Plyta && platform::FileExists(PlikDomyslnychTypow()) && pelne);
-    // Shown while some support is non-linear: a .NPD record, or a limit
-    // of a support from a file.
-    bool nieliniowe = e.Pliki().NPD.Istnieje();
-    if (!nieliniowe && e.Pliki().PTX.Istnieje()) {
-      std::vector<TOpisPodpory> opisy;
-      CzytajRekordy(e.Pliki().PTX, opisy);
-      nieliniowe = std::any_of(opisy.begin(), opisy.end(), [](const TOpisPodpory& o) {
-        return std::any_of(std::begin(o.GraniceDodatnie), std::end(o.GraniceDodatnie), [](double g) { return g >= 0; }) ||
-               std::any_of(std::begin(o.GraniceUjemne), std::end(o.GraniceUjemne), [](double g) { return g >= 0; });
-      });
-    }
-    PokazNielinP.SetVisible(nieliniowe && pelne);
-    // "Pokaż typ": one item a type, which marks its supports and shows it.
-    // The items are made again only when the types changed: a script's
-    // click of an item opens this menu first.
-    std::vector<TTypPodpory> typy;
-    if (e.Pliki().TYP.Istnieje()) CzytajRekordy(e.Pliki().TYP, typy);
-    bool takieSame = static_cast<int>(typy.size()) == PokazOpisPodp.Count();
-    for (std::size_t n = 1; takieSame && n <= typy.size(); ++n)
-      takieSame = PokazOpisPodp.Items(static_cast<int>(n - 1))->Caption() ==
-                  std::to_string(n) + "." + typy[n - 1].Nazwa.Tekst();
-    if (!takieSame) {
-      PokazOpisPodp.Clear();
-      for (std::size_t n = 1; n <= typy.size(); ++n) {
-        const std::int32_t numer = static_cast<std::int32_t>(n);
-        PokazOpisPodp.Add("PokazOpisPodp" + std::to_string(n), std::to_string(n) + "." + typy[n - 1].Nazwa.Tekst())
-            ->OnClick = [this, numer](ui::Component*) { PokazTypZMenu(numer); };
-      }
-    }
-    PokazOpisPodp.SetVisible(!typy.empty());
-    SrednicaIkony.SetVisible(h.LiczbaPodpor > 0 &&
-                             ((typ == Plyta && h.RzutPlaski == 3) || (typ == Powloka && h.RzutPlaski != 0)));
-    UstawMenuZablokowanejStruktury(e);
-  };
-  UsunZmianyPodp.OnClick = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
-    if (!KomunikatEdytora("PYTANIE", "Usunąć wprowadzone zmiany podparcia?", "", "Tak", "Nie")) return;
-    if (!ZapisUdany(e.Pliki().ZMP, e.Pliki().ZMP.Usun())) return;
-    e.Obciazenia.ZmianyPodporSchematu.clear();
-    okno_.Przerysuj();
-  };
-  PrzywrocPodp.OnClick = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
-    // Components switched off are switched on again; the case's records
-    // of .ZMP go, the other cases' stay.
-    CzytajZmianySchematu(e);
-    for (std::int8_t& b : e.Obciazenia.ZmianyPodporSchematu) b = static_cast<std::int8_t>(b < 0 ? -b : b);
-    PrzywrocPodp.SetVisible(false);
-    // A failed write has said so itself.
-    (void)ZapiszZmianyPodpor(e);
-    okno_.Przerysuj();
-  };
-  PodporyNielinioweNaSzkicu() = false;
-  PokazNielinP.OnClick = [this](ui::Component*) {
-    PokazNielinP.SetChecked(!PokazNielinP.Checked());
-    PodporyNielinioweNaSzkicu() = PokazNielinP.Checked();
-    okno_.Przerysuj();
-  };
-  SrednicaIkony.OnClick = [this](ui::Component*) {
-    TNaglowekZadania& h = StanEdytora().Naglowek();
-    std::string t = std::to_string(h.IkonyPodpor);
-    if (!PokazOknoWartosci("Ikona podpory", "Średnica [pixel]", t, okno_.PozycjaOkna)) return;
-    // A byte of the header: what does not fit is held at its bounds.
-    const double v = TekstNaLiczbe(t);
-    h.IkonyPodpor = static_cast<std::uint8_t>(v >= 255 ? 255 : v > 0 ? static_cast<int>(v) : 0);
-    ZapiszNaglowekZadania();
-    okno_.Przerysuj();
-  };
+  PopupMenuPodpory.OnPopup = [this](ui::Component*) { UstawPozycjeMenu(e_); };
+  PodlaczPoleceniaPodpor();
+  PodlaczZmianyUkladu();
+  PodlaczWidokPodpor();
+  PodlaczTypyDomyslne();
+}
+
+// The commands that give, change, read and delete supports.
+void OknoPodpor::PodlaczPoleceniaPodpor() {
   ZadajNielinP.OnClick = [this](ui::Component*) { RozpocznijNieliniowePodpory(); };
   PodporyPlik.OnClick = [this](ui::Component*) { CzytajPodporyZPliku(); };
-  PodporyDomyslne.OnClick = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
-    const std::string plik = PlikDomyslnychTypow();
-    if (platform::FileExists(plik) &&
-        !KomunikatEdytora("PYTANIE", "Zamienić plik z domyślnymi typami podpór?", "", "Tak", "Nie"))
-      return;
-    std::vector<TTypPodpory> typy;
-    if (!CzytajRekordy(e.Pliki().TYP, typy)) return;
-    ZapisUdany(PlikZadania(plik, sizeof(TTypPodpory)), PlikZadania(plik, sizeof(TTypPodpory)).ZapiszWszystkie(typy));
-  };
-  UsunDomyslne.OnClick = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
-    if (!KomunikatEdytora("PYTANIE", "Usunąć domyślne typy podpór?", "", "Tak", "Nie")) return;
-    const PlikZadania plik(PlikDomyslnychTypow(), sizeof(TTypPodpory));
-    ZapisUdany(plik, plik.Usun());
-    if (e.Naglowek().LiczbaPodpor == 0 && e.Pliki().TYP.Istnieje()) ZapisUdany(e.Pliki().TYP, e.Pliki().TYP.Usun());
-    okno_.Przerysuj();
-  };
   EdytujPodp.OnClick = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Edycja sztywności podpory - wybierz węzeł",
                                                  [this, &e] { EdytujSztywnoscPodpory(e); });
     WezlyPodpor(e, true);
@@ -184,7 +82,7 @@ OknoPodpor::OknoPodpor(TFormDane& okno)
   Sciany.OnClick = [this](ui::Component*) { ZadajPodpore<TFormSciana>(); };
   Fundamenty.OnClick = [this](ui::Component*) { ZadajPodpore<TFormFund>(); };
   UsunPodp.OnClick = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     if (UsuwanieDlaSchematu(e)) {
       // The pick changes the current case's layout as it stands in .ZMP.
       CzytajZmianySchematu(e);
@@ -194,7 +92,7 @@ OknoPodpor::OknoPodpor(TFormDane& okno)
     RozpocznijUsuwanie();
   };
   UsunAllPodp.OnClick = [this](ui::Component*) {
-    Edytor& e = StanEdytora();
+    Edytor& e = e_;
     okno_.KoniecTrybuEdycji(false, false);
     if (KomunikatEdytora("PYTANIE", "Usunąć wszystkie podpory", "wraz z opisem typów?", "Tak", "Nie"))
       UsunWszystkiePodpory(e);
@@ -203,8 +101,141 @@ OknoPodpor::OknoPodpor(TFormDane& okno)
   };
 }
 
+// "Usuń zmiany podpór" and "Przywróć dla obc.": the support layout of the
+// load cases.
+void OknoPodpor::PodlaczZmianyUkladu() {
+  UsunZmianyPodp.OnClick = [this](ui::Component*) {
+    Edytor& e = e_;
+    if (!KomunikatEdytora("PYTANIE", "Usunąć wprowadzone zmiany podparcia?", "", "Tak", "Nie")) return;
+    if (!ZapisUdany(e.Pliki().ZMP, e.Pliki().ZMP.Usun())) return;
+    e.Obciazenia.ZmianyPodporSchematu.clear();
+    okno_.Przerysuj();
+  };
+  PrzywrocPodp.OnClick = [this](ui::Component*) {
+    Edytor& e = e_;
+    // Components switched off are switched on again; the case's records
+    // of .ZMP go, the other cases' stay.
+    CzytajZmianySchematu(e);
+    for (std::int8_t& b : e.Obciazenia.ZmianyPodporSchematu) b = static_cast<std::int8_t>(b < 0 ? -b : b);
+    PrzywrocPodp.SetVisible(false);
+    // A failed write has said so itself.
+    (void)ZapiszZmianyPodpor(e);
+    okno_.Przerysuj();
+  };
+}
+
+// What the sketch shows of the supports: their icons, the non-linear ones
+// and the icon size.
+void OknoPodpor::PodlaczWidokPodpor() {
+  PokazPodpory.OnClick = [this](ui::Component*) { okno_.PokazIkonyPodporClick(); };
+  PodporyNielinioweNaSzkicu() = false;
+  PokazNielinP.OnClick = [this](ui::Component*) {
+    PokazNielinP.SetChecked(!PokazNielinP.Checked());
+    PodporyNielinioweNaSzkicu() = PokazNielinP.Checked();
+    okno_.Przerysuj();
+  };
+  SrednicaIkony.OnClick = [this](ui::Component*) {
+    TNaglowekZadania& h = e_.Naglowek();
+    std::string t = std::to_string(h.IkonyPodpor);
+    if (!PokazOknoWartosci("Ikona podpory", "Średnica [pixel]", t, okno_.PozycjaOkna)) return;
+    // A byte of the header: what does not fit is held at its bounds.
+    const double v = TekstNaLiczbe(t);
+    h.IkonyPodpor = static_cast<std::uint8_t>(v >= 255 ? 255 : v > 0 ? static_cast<int>(v) : 0);
+    ZapiszNaglowekZadania();
+    okno_.Przerysuj();
+  };
+}
+
+// "Zapisz domyślne typy" and "Usuń domyślne typy": the support types kept
+// in the program folder for new plate tasks.
+void OknoPodpor::PodlaczTypyDomyslne() {
+  PodporyDomyslne.OnClick = [this](ui::Component*) {
+    Edytor& e = e_;
+    const std::string plik = PlikDomyslnychTypow();
+    if (platform::FileExists(plik) &&
+        !KomunikatEdytora("PYTANIE", "Zamienić plik z domyślnymi typami podpór?", "", "Tak", "Nie"))
+      return;
+    std::vector<TTypPodpory> typy;
+    if (!CzytajRekordy(e.Pliki().TYP, typy)) return;
+    ZapisUdany(PlikZadania(plik, sizeof(TTypPodpory)), PlikZadania(plik, sizeof(TTypPodpory)).ZapiszWszystkie(typy));
+  };
+  UsunDomyslne.OnClick = [this](ui::Component*) {
+    Edytor& e = e_;
+    if (!KomunikatEdytora("PYTANIE", "Usunąć domyślne typy podpór?", "", "Tak", "Nie")) return;
+    const PlikZadania plik(PlikDomyslnychTypow(), sizeof(TTypPodpory));
+    ZapisUdany(plik, plik.Usun());
+    if (e.Naglowek().LiczbaPodpor == 0 && e.Pliki().TYP.Istnieje()) ZapisUdany(e.Pliki().TYP, e.Pliki().TYP.Usun());
+    okno_.Przerysuj();
+  };
+}
+
+void OknoPodpor::UstawPozycjeMenu(Edytor& e) {
+  const TNaglowekZadania& h = e.Naglowek();
+  const bool pelne = okno_.SpeedButtonMenu.Down();
+  const bool materialy = e.LiczbaMaterialow > 0 || e.Pliki().MAT.Istnieje();
+  const bool przekroje = e.LiczbaPrzekrojow > 0 || e.LiczbaGrubosci > 0 || e.Pliki().PRZ.Istnieje() || e.Pliki().GRU.Istnieje();
+  const TypModeluZadania typ = e.TypModelu();
+  const std::int32_t podpory = h.LiczbaPodpor + h.LiczbaOpisowPodpor;
+  PokazPodpory.SetVisible(podpory > 0 || e.Pliki().PTX.Istnieje());
+  PokazPodpory.SetChecked(okno_.PokazIkonyPodpor.Checked());
+  Podatne.SetVisible(pelne && materialy && przekroje);
+  Slupy.SetVisible(pelne && materialy && (typ == Plyta || (typ == Powloka && h.LiczbaPlaskich > 0)));
+  Sciany.SetVisible(Slupy.Visible());
+  const bool pretowy = typ == KrataPlaska || typ == Krata3D || typ == RamaPlaska || typ == Rama3D || typ == Powloka;
+  const bool przekrojePretow = e.LiczbaPrzekrojow > 0 || e.Pliki().PRZ.Istnieje();
+  Fundamenty.SetVisible(pelne && materialy && przekrojePretow && h.LiczbaPretow > 0 && pretowy);
+  UsunAllPodp.SetVisible(podpory > 0 && pelne);
+  UsunPodp.SetVisible(podpory > 0);
+  OdczytPodp.SetVisible(h.LiczbaPodpor > 0 && pelne);
+  // Supports from a file count too: their limits are given here.
+  ZadajNielinP.SetVisible(podpory > 0 && pelne);
+  PodporyPlik.SetVisible(pelne);
+  EdytujPodp.SetVisible(podpory > 0);
+  PodporyDomyslne.SetVisible(typ == Plyta && e.Pliki().TYP.Istnieje() && pelne);
+  UsunDomyslne.SetVisible(typ == Plyta && platform::FileExists(PlikDomyslnychTypow()) && pelne);
+  PokazNielinP.SetVisible(SaPodporyNieliniowe(e) && pelne);
+  PokazOpisPodp.SetVisible(UstawPozycjeTypow(e) > 0);
+  SrednicaIkony.SetVisible(h.LiczbaPodpor > 0 &&
+                           ((typ == Plyta && h.RzutPlaski == 3) || (typ == Powloka && h.RzutPlaski != 0)));
+  UstawMenuZablokowanejStruktury(e);
+}
+
+// Some support is non-linear: a .NPD record, or a limit of a support from a
+// file.
+bool OknoPodpor::SaPodporyNieliniowe(Edytor& e) {
+  if (e.Pliki().NPD.Istnieje()) return true;
+  if (!e.Pliki().PTX.Istnieje()) return false;
+  std::vector<TOpisPodpory> opisy;
+  CzytajRekordy(e.Pliki().PTX, opisy);
+  return std::any_of(opisy.begin(), opisy.end(), [](const TOpisPodpory& o) {
+    return std::any_of(std::begin(o.GraniceDodatnie), std::end(o.GraniceDodatnie), [](double g) { return g >= 0; }) ||
+           std::any_of(std::begin(o.GraniceUjemne), std::end(o.GraniceUjemne), [](double g) { return g >= 0; });
+  });
+}
+
+// "Pokaż typ": one item a type, which marks its supports and shows it. The
+// items are made again only when the types changed: a script's click of an
+// item opens this menu first. Returns the number of types.
+int OknoPodpor::UstawPozycjeTypow(Edytor& e) {
+  std::vector<TTypPodpory> typy;
+  if (e.Pliki().TYP.Istnieje()) CzytajRekordy(e.Pliki().TYP, typy);
+  bool takieSame = static_cast<int>(typy.size()) == PokazOpisPodp.Count();
+  for (std::size_t n = 1; takieSame && n <= typy.size(); ++n)
+    takieSame = PokazOpisPodp.Items(static_cast<int>(n - 1))->Caption() ==
+                std::to_string(n) + "." + typy[n - 1].Nazwa.Tekst();
+  if (!takieSame) {
+    PokazOpisPodp.Clear();
+    for (std::size_t n = 1; n <= typy.size(); ++n) {
+      const std::int32_t numer = static_cast<std::int32_t>(n);
+      PokazOpisPodp.Add("PokazOpisPodp" + std::to_string(n), std::to_string(n) + "." + typy[n - 1].Nazwa.Tekst())
+          ->OnClick = [this, numer](ui::Component*) { PokazTypZMenu(numer); };
+    }
+  }
+  return static_cast<int>(typy.size());
+}
+
 void OknoPodpor::CzytajPodporyZPliku() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   okno_.KoniecTrybuEdycji(false, false);
   const std::string folder = platform::GetCurrentFolder();
   OpenDialogPodpory.Title = "Pliki z podatnymi podporami";
@@ -252,11 +283,11 @@ void OknoPodpor::EdytujSztywnoscPodpory(Edytor& e) {
     zmiana = true;
   }
   if (zmiana) {
-    if (e.NumerKroku == 0) ZapamietajKrok(StanEdytora());
+    if (e.NumerKroku == 0) ZapamietajKrok(e);
     ZapisUdany(e.Pliki().PTX, e.Pliki().PTX.ZapiszWszystkie(opisy));
     e.Naglowek().ModelZmieniony = 1;
     ZapiszNaglowekZadania();
-    ZapamietajKrok(StanEdytora());
+    ZapamietajKrok(e);
   }
   if (!opis) {
     // A support of a type: the type is edited in the dialog of its kind and
@@ -343,7 +374,7 @@ void OknoPodpor::PokazMenu() {
   // The supports of a type shown last are marked no more.
   PokazanyTypPodpory().Pokaz = false;
   // A plate without support types may take the default ones.
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   const std::string domyslne = PlikDomyslnychTypow();
   if (e.TypModelu() == Plyta && okno_.SpeedButtonMenu.Down() && platform::FileExists(domyslne) &&
       !e.Pliki().TYP.Istnieje() && KomunikatEdytora("PYTANIE", "Przyjąć domyśne typy podpór?", "", "Tak", "Nie")) {
@@ -357,7 +388,7 @@ void OknoPodpor::PokazMenu() {
 
 template <class Dialog>
 void OknoPodpor::ZadajPodpore() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   okno_.KoniecTrybuEdycji(false, false);
   std::string prompt;
   bool start = false;
@@ -399,7 +430,7 @@ void OknoPodpor::RozpocznijWyborPodpor(Edytor& e, const std::string& prompt) {
 }
 
 void OknoPodpor::RozpocznijUsuwanie() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Usuwanie podpór - wybierz węzły", [this, &e] {
     const std::vector<std::int32_t> wezly = e.ZbiorWyboru;
     const Skladowe obecne = SkladowePodporWezlow(e, wezly);
@@ -442,7 +473,7 @@ void OknoPodpor::WezlyPodpor(Edytor& e, bool zOpisami) {
 }
 
 void OknoPodpor::RozpocznijOdczyt() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Odczyt typu podpory - wybierz węzły", [this, &e] { PokazTyp(e); });
   WezlyPodpor(e, true);
 }
@@ -525,7 +556,7 @@ void OknoPodpor::PokazTypWOknie(Edytor& e, std::int32_t typ) {
 }
 
 void OknoPodpor::RozpocznijNieliniowePodpory() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Wybierz podporę", [this, &e] { ZadajPodporyNieliniowe(e); });
   // Supports given by their stiffnesses take their limits here too.
   WezlyPodpor(e, true);
@@ -571,7 +602,7 @@ void OknoPodpor::ZadajPodporyNieliniowe(Edytor& e) {
 }
 
 void OknoPodpor::PokazTypZMenu(std::int32_t typ) {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   okno_.KoniecTrybuEdycji(false, false);
   PokazanyTypPodpory() = {true, typ};
   okno_.Przerysuj();

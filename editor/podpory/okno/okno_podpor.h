@@ -17,7 +17,7 @@ struct Edytor;
 
 class OknoPodpor {
  public:
-  explicit OknoPodpor(TFormDane& okno);
+  OknoPodpor(TFormDane& okno, Edytor& e);
 
   ui::PopupMenu PopupMenuPodpory;
   ui::MenuItem Sztywne;
@@ -59,6 +59,15 @@ class OknoPodpor {
 
  private:
   TFormDane& okno_;
+  Edytor& e_;
+  void PodlaczPoleceniaPodpor();
+  void PodlaczZmianyUkladu();
+  void PodlaczWidokPodpor();
+  void PodlaczTypyDomyslne();
+  // The items shown for the model type, the task's data and the menu mode.
+  void UstawPozycjeMenu(Edytor& e);
+  bool SaPodporyNieliniowe(Edytor& e);
+  int UstawPozycjeTypow(Edytor& e);
   void PokazMenu();
   // The items of a locked structure (the accidental-load task takes single
   // supports out per load case).

@@ -16,7 +16,7 @@
 
 namespace qd6::edytor {
 
-OknoWiezow::OknoWiezow(TFormDane& okno)
+OknoWiezow::OknoWiezow(TFormDane& okno, Edytor& e)
     : PopupMenuWiezy(&okno, "PopupMenuWiezy"),
       Symetrie(&PopupMenuWiezy, "Symetrie", "Symetria"),
       Definicja(&PopupMenuWiezy, "Definicja", "Definicja stopni.."),
@@ -33,7 +33,8 @@ OknoWiezow::OknoWiezow(TFormDane& okno)
       OdczytZaleznych(&PopupMenuWiezy, "OdczytZaleznych", "Odczyt zależnych"),
       ListaWezlowZal(&PopupMenuWiezy, "ListaWezlowZal", "Lista zależnych"),
       PokazOdcZaleznych(&PopupMenuWiezy, "PokazOdcZaleznych", "Pokaż odczyty"),
-      okno_(okno) {
+      okno_(okno),
+      e_(e) {
   okno_.SpeedButtonWiezy.OnClick = [this](ui::Component*) {
     const ui::TPoint p = ui::Mouse().CursorPos();
     PopupMenuWiezy.Popup(p.X, p.Y);
@@ -52,12 +53,12 @@ OknoWiezow::OknoWiezow(TFormDane& okno)
   // changed in the files.
   PokazWiezy.OnClick = [this](ui::Component*) {
     PokazSymetrie(!PokazWiezy.Checked());
-    if (!PokazWiezy.Checked()) Zapisane(StanEdytora());
+    if (!PokazWiezy.Checked()) Zapisane(e_);
     else okno_.Przerysuj();
   };
   PokazZalezne.OnClick = [this](ui::Component*) {
     PokazWezlyZalezne(!PokazZalezne.Checked());
-    if (!PokazZalezne.Checked()) Zapisane(StanEdytora());
+    if (!PokazZalezne.Checked()) Zapisane(e_);
     else okno_.Przerysuj();
   };
   OdczytStopni.OnClick = [this](ui::Component*) { OdczytajWiezy(false, false); };
@@ -65,13 +66,13 @@ OknoWiezow::OknoWiezow(TFormDane& okno)
   OdczytZaleznych.OnClick = [this](ui::Component*) { OdczytajWiezy(true, false); };
   ListaWezlowZal.OnClick = [this](ui::Component*) { OdczytajWiezy(true, true); };
   PokazOdczytyStopni.OnClick = [this](ui::Component*) {
-    bool& p = StanEdytora().Podpory.Wiezy.PokazOdczytyStopni;
+    bool& p = e_.Podpory.Wiezy.PokazOdczytyStopni;
     p = !p;
     PokazOdczytyStopni.SetChecked(p);
     okno_.Przerysuj();
   };
   PokazOdcZaleznych.OnClick = [this](ui::Component*) {
-    bool& p = StanEdytora().Podpory.Wiezy.PokazOdczytyZaleznych;
+    bool& p = e_.Podpory.Wiezy.PokazOdczytyZaleznych;
     p = !p;
     PokazOdcZaleznych.SetChecked(p);
     okno_.Przerysuj();
@@ -80,16 +81,16 @@ OknoWiezow::OknoWiezow(TFormDane& okno)
 
 void OknoWiezow::PokazSymetrie(bool pokaz) {
   PokazWiezy.SetChecked(pokaz);
-  StanEdytora().Podpory.Wiezy.PokazSymetrie = pokaz;
+  e_.Podpory.Wiezy.PokazSymetrie = pokaz;
 }
 
 void OknoWiezow::PokazWezlyZalezne(bool pokaz) {
   PokazZalezne.SetChecked(pokaz);
-  StanEdytora().Podpory.Wiezy.PokazZalezne = pokaz;
+  e_.Podpory.Wiezy.PokazZalezne = pokaz;
 }
 
 void OknoWiezow::OdczytajWiezy(bool zaleznosci, bool lista) {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   StanWiezow& s = e.Podpory.Wiezy;
   if (zaleznosci) PokazWezlyZalezne(true);
   else PokazSymetrie(true);
@@ -124,7 +125,7 @@ void OknoWiezow::OdczytajWiezy(bool zaleznosci, bool lista) {
 }
 
 void OknoWiezow::MenuWiezow() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   const StanWiezow& s = e.Podpory.Wiezy;
   if ((s.ZwolnieniaWczytane && !e.Pliki().WIE.Istnieje()) || (s.ZaleznosciWczytane && !e.Pliki().ZAL.Istnieje()))
     ZapiszWiezy(e);
@@ -169,7 +170,7 @@ void OknoWiezow::WezlyRekordow(Edytor& e, bool zaleznosci) {
 }
 
 void OknoWiezow::RozpocznijSymetrie() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   if (e.Pliki().WIE.Istnieje()) PokazSymetrie(true);
   const int typ = static_cast<int>(e.TypModelu());
   auto zadaj = [this, &e] {
@@ -188,7 +189,7 @@ void OknoWiezow::RozpocznijSymetrie() {
 }
 
 void OknoWiezow::DefiniujStopnie() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   okno_.KoniecTrybuEdycji(false, false);
   StopnieWezla stopnie{};
   bool ok = false;
@@ -220,7 +221,7 @@ void OknoWiezow::DefiniujStopnie() {
 }
 
 void OknoWiezow::DefiniujWezlyZalezne() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   okno_.KoniecTrybuEdycji(false, false);
   const bool osiowa = e.TypModelu() == TypModeluZadania::OsiowaSymetria;
   StopnieWezla stopnie{};
@@ -278,7 +279,7 @@ void OknoWiezow::UsunWezlyZalezne(bool wszystkie) {
 // Deletes every released-freedom or dependent-node record after a question,
 // or those of the nodes picked next, with their records shown meanwhile.
 void OknoWiezow::UsunRekordy(bool wszystkie, bool zaleznosci) {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   if (wszystkie) {
     okno_.KoniecTrybuEdycji(false, false);
     if (KomunikatEdytora("PYTANIE", zaleznosci ? "Usunąć wszystkie węzły zależne?" : "Usunąć wszystkie opisy stopni swobody?",

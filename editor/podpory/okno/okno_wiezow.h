@@ -12,7 +12,7 @@ struct Edytor;
 
 class OknoWiezow {
  public:
-  explicit OknoWiezow(TFormDane& okno);
+  OknoWiezow(TFormDane& okno, Edytor& e);
 
   ui::PopupMenu PopupMenuWiezy;
   ui::MenuItem Symetrie;
@@ -33,6 +33,7 @@ class OknoWiezow {
 
  private:
   TFormDane& okno_;
+  Edytor& e_;
   // Item visibility as the menu opens (records held but not yet in their
   // file are written first).
   void MenuWiezow();

@@ -151,9 +151,9 @@ void RysujPodlozePlaskich(ui::Canvas& c, Edytor& e, const std::vector<TPodlozeEl
   if (!jest) return;
   const std::string jednostka = rodzaj == 1 ? "" : rodzaj == 2 ? "MPa" : "MPa/m";
   switch (PokazPodloza()) {
-    case 1: RysujMapeKolorowPlaskich(c, w, jednostka); break;
+    case 1: RysujMapeKolorowPlaskich(e, c, w, jednostka); break;
     case 2: RysujSlupkiWartosci(c, w); break;
-    case 3: RysujBrzegiWartosci(c, w, szerokosc, wysokosc, jednostka); break;
+    case 3: RysujBrzegiWartosci(e, c, w, szerokosc, wysokosc, jednostka); break;
     default: RysujKreskiPodloza(c, e, w); break;
   }
 }
@@ -170,8 +170,7 @@ bool& PodlozeNaSzkicu() {
   return pokaz;
 }
 
-void RysujPodloze(ui::Canvas& c, int szerokosc, int wysokosc) {
-  Edytor& e = StanEdytora();
+void RysujPodloze(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
   const StanRysunku& s = Rysunek();
   PlikiZadania& pl = e.Pliki();
   if (!pl.TGR.Istnieje()) return;
@@ -258,7 +257,7 @@ void RysujPodloze(ui::Canvas& c, int szerokosc, int wysokosc) {
                      s.KolorTla, ui::bsClear);
     c.TextOut(s.PoczatekRamkiX + 2, s.PoczatekRamkiY + 2, tytul);
   }
-  RysujOdczytyPodloza(c);
+  RysujOdczytyPodloza(e, c);
 }
 
 bool& PodporyNielinioweNaSzkicu() {
@@ -266,8 +265,7 @@ bool& PodporyNielinioweNaSzkicu() {
   return pokaz;
 }
 
-void RysujPodporyNieliniowe(ui::Canvas& c) {
-  Edytor& e = StanEdytora();
+void RysujPodporyNieliniowe(Edytor& e, ui::Canvas& c) {
   const StanRysunku& s = Rysunek();
   const auto& pw = Widok().PunktyWezlow;
   const std::int32_t lw = std::min<std::int32_t>(e.LiczbaWezlow(), static_cast<std::int32_t>(pw.size()));
@@ -351,8 +349,7 @@ std::vector<std::string> LinieOpisuPodloza(const Edytor& e, const TPodloze& t, b
 
 }  // namespace
 
-void RysujOdczytyPodloza(ui::Canvas& c) {
-  Edytor& e = StanEdytora();
+void RysujOdczytyPodloza(Edytor& e, ui::Canvas& c) {
   PlikiZadania& pl = e.Pliki();
   if (!pl.TGR.Istnieje()) return;
   if (std::none_of(e.Opisy.OdczytyRysunku.begin(), e.Opisy.OdczytyRysunku.end(),

@@ -11,7 +11,9 @@
 
 namespace qd6::edytor {
 
-void RysujPodloze(ui::Canvas& c, int szerokosc, int wysokosc);
+struct Edytor;
+
+void RysujPodloze(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc);
 
 // The read-out kind of the subgrade labels: an element (byte 2: 1 a bar,
 // 0 a plane element) or, in plane models, a node.
@@ -22,7 +24,7 @@ inline constexpr std::uint8_t kOdczytPodloza = 7;
 // of space models, the tangential stiffness, friction, tension strength and
 // limits), in a yellow box at the bar's middle, the element's centre or
 // the node.
-void RysujOdczytyPodloza(ui::Canvas& c);
+void RysujOdczytyPodloza(Edytor& e, ui::Canvas& c);
 
 // The display of the subgrade of plates and shells, the setting MAIN
 // "Grunt": 1 "Kolory", 2 "Słupki", 3 "Brzegi", 4 "Kreski".
@@ -34,7 +36,7 @@ bool& PodlozeNaSzkicu();
 // The nodes of non-linear supports marked by squares: those of .PTX
 // records with a limit of X, Y or Z, and those of .NPD records that carry
 // a support.
-void RysujPodporyNieliniowe(ui::Canvas& c);
+void RysujPodporyNieliniowe(Edytor& e, ui::Canvas& c);
 // Whether the sketch marks them: "Pokaż podpory" of the supports menu.
 bool& PodporyNielinioweNaSzkicu();
 

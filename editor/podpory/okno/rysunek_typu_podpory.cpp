@@ -98,9 +98,8 @@ std::vector<std::string> LinieOpisuTypuPodpory(const TTypPodpory& t) {
   return l;
 }
 
-void RysujOpisyPodpor(ui::Canvas& c, int szerokosc, int wysokosc) {
+void RysujOpisyPodpor(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
   const TypPodporyNaSzkicu& p = PokazanyTypPodpory();
-  Edytor& e = StanEdytora();
   if (!p.Pokaz || p.Typ < 1) return;
   const StanRysunku& s = Rysunek();
   const auto& pw = Widok().PunktyWezlow;

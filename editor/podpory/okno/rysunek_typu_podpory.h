@@ -12,13 +12,15 @@
 
 namespace qd6::edytor {
 
+struct Edytor;
+
 struct TypPodporyNaSzkicu {
   bool Pokaz = false;
   std::int32_t Typ = 0;  // 1-based record of .TYP
 };
 TypPodporyNaSzkicu& PokazanyTypPodpory();
 
-void RysujOpisyPodpor(ui::Canvas& c, int szerokosc, int wysokosc);
+void RysujOpisyPodpor(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc);
 
 // The lines describing a support type on pictures and paper.
 std::vector<std::string> LinieOpisuTypuPodpory(const TTypPodpory& t);

@@ -115,7 +115,7 @@ TFormCoDalej::TFormCoDalej(Edytor& e, bool podloze, int wysokoscSzkicu) : Form("
   };
 }
 
-ZmiennyUkladOkna::ZmiennyUkladOkna(TFormDane& okno)
+ZmiennyUkladOkna::ZmiennyUkladOkna(TFormDane& okno, Edytor& e)
     : PopupMenuPodpObc(&okno, "PopupMenuPodpObc"),
       PodpZbedne(&PopupMenuPodpObc, "PodpZbedne", "Usuń zbędne podpory"),
       PodpWroc(&PopupMenuPodpObc, "PodpWroc", "Przywróć podpory"),
@@ -126,28 +126,29 @@ ZmiennyUkladOkna::ZmiennyUkladOkna(TFormDane& okno)
       PodlozeAllObc(&PopupMenuPodpObc, "PodlozeAllObc", "Całe podłoże"),
       PodlozeAll(&PopupMenuPodpObc, "PodlozeAll", "Stały układ podłoża"),
       ZmianaMater(&PopupMenuPodpObc, "ZmianaMater", "Własności materiału"),
-      okno_(okno) {
+      okno_(okno),
+      e_(e) {
   ZmianaMater.OnClick = [this](ui::Component*) {
     okno_.KoniecTrybuEdycji(false, false);
-    PokazZmianyMaterialu(StanEdytora(), okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y);
+    PokazZmianyMaterialu(e_, okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y);
     okno_.KoniecTrybuEdycji(true, true);
   };
   PopupMenuPodpObc.OnPopup = [this](ui::Component*) { MenuZmiennegoUkladu(); };
   PodpZbedne.OnClick = [this](ui::Component*) { UsunZbednePodpory(); };
   PodpWroc.OnClick = [this](ui::Component*) { PrzywrocPodpory(); };
   PodpAllObc.OnClick = [this](ui::Component*) {
-    if (StanEdytora().AktualnySchemat > 0 && WszystkiePodporySchematu(StanEdytora())) okno_.Przerysuj();
+    if (e_.AktualnySchemat > 0 && WszystkiePodporySchematu(e_)) okno_.Przerysuj();
   };
   PodpAll.OnClick = [this](ui::Component*) {
-    if (StalyUkladPodpor(StanEdytora())) okno_.Przerysuj();
+    if (StalyUkladPodpor(e_)) okno_.Przerysuj();
   };
   PodlozeZbedne.OnClick = [this](ui::Component*) { UsunZbednePodloze(); };
   PodlozeWroc.OnClick = [this](ui::Component*) { PrzywrocPodloze(); };
   PodlozeAllObc.OnClick = [this](ui::Component*) {
-    if (StanEdytora().AktualnySchemat > 0 && PrzywrocPodlozeSchematu(StanEdytora())) okno_.Przerysuj();
+    if (e_.AktualnySchemat > 0 && PrzywrocPodlozeSchematu(e_)) okno_.Przerysuj();
   };
   PodlozeAll.OnClick = [this](ui::Component*) {
-    UsunZmiennyUkladPodloza(StanEdytora());
+    UsunZmiennyUkladPodloza(e_);
     okno_.Przerysuj();
   };
   // "Zakończ" writes the case's changes before the pick ends.
@@ -159,7 +160,7 @@ ZmiennyUkladOkna::ZmiennyUkladOkna(TFormDane& okno)
 }
 
 void ZmiennyUkladOkna::MenuZmiennegoUkladu() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   const PlikiZadania& p = e.Pliki();
   const bool wiele = e.Naglowek().LiczbaSchematow > 1;
   PodpZbedne.SetVisible(!e.PodporyWezlow.empty() && wiele);
@@ -179,7 +180,7 @@ void ZmiennyUkladOkna::Pokaz(ui::Form& d) {
 }
 
 void ZmiennyUkladOkna::UsunZbednePodpory() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   if (e.AktualnySchemat < 1 || e.PodporyWezlow.empty()) return;
   UtworzZmianyPodpor(e);
   tryb_ = Tryb::Podpory;
@@ -218,7 +219,7 @@ void ZmiennyUkladOkna::UsunZbednePodpory() {
 }
 
 void ZmiennyUkladOkna::PrzywrocPodpory() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   if (e.AktualnySchemat < 1 || e.Obciazenia.ZmianyPodporSchematu.empty()) return;
   tryb_ = Tryb::Podpory;
   okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Wybierz potrzebne podpory", [this, &e] {
@@ -247,7 +248,7 @@ void ZmiennyUkladOkna::PrzywrocPodpory() {
 }
 
 void ZmiennyUkladOkna::UsunZbednePodloze() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   // Bars of a model without plane elements; the plane-element pick of the
   // subgrade is not offered here.
   if (e.AktualnySchemat < 1 || e.Naglowek().LiczbaPlaskich > 0 || !e.Pliki().EGR.Istnieje()) return;
@@ -270,7 +271,7 @@ void ZmiennyUkladOkna::UsunZbednePodloze() {
 }
 
 void ZmiennyUkladOkna::PrzywrocPodloze() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   if (e.AktualnySchemat < 1 || e.Obciazenia.ZmienionePodloze.empty() || e.Naglowek().LiczbaPlaskich > 0) return;
   tryb_ = Tryb::Podloze;
   okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia("Wybierz potrzebne elementy", [this, &e] {
@@ -290,8 +291,8 @@ void ZmiennyUkladOkna::KoniecWyboru(ZmiennyUkladOkna& self) {
 void ZmiennyUkladOkna::Zakoncz() {
   const Tryb t = tryb_;
   tryb_ = Tryb::Brak;
-  if (t == Tryb::Podpory) ZapiszZmianyPodpor(StanEdytora());
-  if (t == Tryb::Podloze) ZapiszZmiennyUkladPodloza(StanEdytora());
+  if (t == Tryb::Podpory) ZapiszZmianyPodpor(e_);
+  if (t == Tryb::Podloze) ZapiszZmiennyUkladPodloza(e_);
 }
 
 }  // namespace qd6::edytor

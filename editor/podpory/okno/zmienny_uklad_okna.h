@@ -58,7 +58,7 @@ class TFormCoDalej : public ui::Form {
 
 class ZmiennyUkladOkna {
  public:
-  explicit ZmiennyUkladOkna(TFormDane& okno);
+  ZmiennyUkladOkna(TFormDane& okno, Edytor& e);
 
   ui::PopupMenu PopupMenuPodpObc;
   ui::MenuItem PodpZbedne;
@@ -78,6 +78,7 @@ class ZmiennyUkladOkna {
  private:
   enum class Tryb { Brak, Podpory, Podloze };
   TFormDane& okno_;
+  Edytor& e_;
   Tryb tryb_ = Tryb::Brak;
   // The items shown for the task and the open case.
   void MenuZmiennegoUkladu();
