@@ -250,7 +250,7 @@ bool CofnijObciazenia(Edytor& e) {
     e.Obciazenia.Wyczysc();
   }
   h.AktualnySchemat = e.AktualnySchemat;
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(e);
   return true;
 }
 
@@ -405,7 +405,7 @@ void CofnijKrok(Edytor& e) {
     for (const auto& [ext, bajty] : przed->Pliki) PrzywrocPlik(PlikZadania(e.zadanie.Sciezka(ext), 1), bajty);
     if (przed->Przywroc) przed->Przywroc(e);
   }
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(e);
 }
 
 void Autozapis(double teraz) {
@@ -461,7 +461,7 @@ void OdzyskajAutozapis(Edytor& e) {
     const std::string ext = k.extension().string();
     KopiujPlik(k, FolderZadania(e) / (e.zadanie.Nazwa + ext));
   }
-  CzytajNaglowekZadania();
+  CzytajNaglowekZadania(e);
   CzytajModel();
   e.CzasAutozapisu = TerazWDniach();
   e.RatujDostepne = false;

@@ -405,7 +405,7 @@ bool CzytajModel() {
 
   // The record, the first undo step and no autosave until the next step.
   const std::uint8_t zmieniony = h.ModelZmieniony;
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(e);
   ZapamietajKrok(e);
   h.ModelZmieniony = zmieniony;
   e.OdstepAutozapisu = 0;

@@ -171,7 +171,7 @@ bool SprawdzPlyteFundamentowa(Edytor& e) {
     return false;
   h.RodzajPlyty = 0;
   h.RedukcjaSztywnosci = 0;
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(e);
   return true;
 }
 
@@ -405,7 +405,7 @@ bool PlikiZrodloweCale(const PlikiZadania& pl) {
 
 // Writes the general record; a failed write shows its message.
 bool ZapiszNaglowekLubPokazBlad(const PlikiZadania& pl) {
-  if (ZapiszNaglowekZadania()) return true;
+  if (ZapiszNaglowekZadania(StanEdytora())) return true;
   KomunikatEdytora("BŁĄD", "Błąd zapisu pliku", std::filesystem::path(pl.OGL.Nazwa()).filename().string(), "OK");
   return false;
 }
@@ -596,7 +596,7 @@ void UruchomWyniki(Edytor& e, bool& zamknijEdytor) {
   StanObliczenEdytora& s = e.Obliczenia;
   UsunAutozapis(e);
   UsunKrokiCofania(e);
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(e);
   zamknijEdytor = true;
   if (e.Naglowek().ModelZmieniony) {
     // The calculate command ends the editor itself once the solver has

@@ -13,7 +13,7 @@ namespace {
 int Calk(double v) { return static_cast<int>(std::lround(v)); }
 }  // namespace
 
-void RysujLegendeMapy(ui::Canvas& c, const std::vector<KlasaLegendy>& klasy, bool ciagla,
+void RysujLegendeMapy(const Edytor& e, ui::Canvas& c, const std::vector<KlasaLegendy>& klasy, bool ciagla,
                       const std::string& jednostka, int wysokoscRamki) {
   if (klasy.empty()) return;
   const StanRysunku& r = Rysunek();
@@ -22,7 +22,7 @@ void RysujLegendeMapy(ui::Canvas& c, const std::vector<KlasaLegendy>& klasy, boo
   // The texts, the highest value first, in the task's number format.
   std::vector<std::string> teksty;
   for (int i = n - 1; i >= 0; --i)
-    teksty.push_back(FormatujLiczbe(StanEdytora().Naglowek().MiejscaSzkicu, klasy[static_cast<std::size_t>(i)].Wartosc));
+    teksty.push_back(FormatujLiczbe(e.Naglowek().MiejscaSzkicu, klasy[static_cast<std::size_t>(i)].Wartosc));
   c.Pen.Mode = ui::pmCopy;
   c.Pen.Style = ui::psSolid;
   c.Pen.Width = 1;

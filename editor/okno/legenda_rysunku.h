@@ -10,6 +10,8 @@
 
 namespace qd6::edytor {
 
+struct Edytor;
+
 struct KlasaLegendy {
   double Wartosc = 0;  // the class's value (a discrete map) or its upper bound
   ui::Color Kolor = ui::clNone;
@@ -18,7 +20,7 @@ struct KlasaLegendy {
 // klasy in increasing order (class 1 first); ciagla: the classes are ranges
 // whose swatches sit between their bounds; wysokoscRamki: the height of the
 // drawing frame whose top-left corner is the drawing state's frame start.
-void RysujLegendeMapy(ui::Canvas& c, const std::vector<KlasaLegendy>& klasy, bool ciagla,
+void RysujLegendeMapy(const Edytor& e, ui::Canvas& c, const std::vector<KlasaLegendy>& klasy, bool ciagla,
                       const std::string& jednostka, int wysokoscRamki);
 
 }  // namespace qd6::edytor

@@ -27,8 +27,8 @@ void ObrysujPlaskie(ui::Canvas& c, F zaznaczony) {
   const Edytor& e = StanEdytora();
   for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPlaskie.size()); ++n) {
     const TElementPlaski& p = e.ElementyPlaskie[n - 1];
-    if (p.Wezly[0] <= 0 || !ElementPlaskiWidoczny(n) || !zaznaczony(p)) continue;
-    c.Polyline(ZarysPlaskiego(n));
+    if (p.Wezly[0] <= 0 || !ElementPlaskiWidoczny(e, n) || !zaznaczony(p)) continue;
+    c.Polyline(ZarysPlaskiego(e, n));
   }
 }
 
@@ -38,7 +38,7 @@ bool EtykietaWSrodku(ui::Canvas& c, TOdczytRysunku& o, const std::vector<std::st
   const Edytor& e = StanEdytora();
   const auto& srodki = Widok().PunktySrodkowPlaskich;
   if (o.Numer < 1 || o.Numer > static_cast<std::int32_t>(e.ElementyPlaskie.size()) ||
-      static_cast<std::size_t>(o.Numer) > srodki.size() || !ElementPlaskiWidoczny(o.Numer))
+      static_cast<std::size_t>(o.Numer) > srodki.size() || !ElementPlaskiWidoczny(e, o.Numer))
     return false;
   RysujEtykieteOdczytu(c, srodki[o.Numer - 1], linie, o);
   return true;
@@ -52,7 +52,7 @@ void RysujPodwojnePrety(ui::Canvas& c) {
   for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPretowe.size()); ++n) {
     const TPret& p = e.ElementyPretowe[n - 1];
     ui::TPoint a, b;
-    if (p.Wezel1 <= 0 || p.Material2 == 0 || p.Przekroj2 == 0 || !PretWidoczny(n) || !PunktyPreta(n, a, b)) continue;
+    if (p.Wezel1 <= 0 || p.Material2 == 0 || p.Przekroj2 == 0 || !PretWidoczny(e, n) || !PunktyPreta(e, n, a, b)) continue;
     c.MoveTo(a.X, a.Y);
     c.LineTo(b.X, b.Y);
   }
@@ -135,12 +135,12 @@ void RysujWybranePretyIPlaskie(ui::Canvas& c) {
   Pioro(c, Rysunek().KolorNiebieski, 3);
   for (std::int32_t n : e.Edycja.PretyZebrane) {
     ui::TPoint a, b;
-    if (n < 1 || n > static_cast<std::int32_t>(e.ElementyPretowe.size()) || !PunktyPreta(n, a, b)) continue;
+    if (n < 1 || n > static_cast<std::int32_t>(e.ElementyPretowe.size()) || !PunktyPreta(e, n, a, b)) continue;
     c.MoveTo(a.X, a.Y);
     c.LineTo(b.X, b.Y);
   }
   for (std::int32_t n : e.Edycja.PlaskieZebrane) {
-    const auto z = ZarysPlaskiego(n);
+    const auto z = ZarysPlaskiego(e, n);
     if (z.size() > 2) c.Polyline(z);
   }
   c.Pen.Width = 1;
@@ -155,12 +155,12 @@ void RysujElementyListy(ui::Canvas& c, const std::vector<std::int32_t>& lista, b
   for (std::int32_t n : lista) {
     ui::TPoint a, b;
     if (prety && n >= 1 && n <= lp) {
-      if (e.ElementyPretowe[n - 1].Wezel1 <= 0 || !PunktyPreta(n, a, b)) continue;
+      if (e.ElementyPretowe[n - 1].Wezel1 <= 0 || !PunktyPreta(e, n, a, b)) continue;
       c.MoveTo(a.X, a.Y);
       c.LineTo(b.X, b.Y);
     } else if (plaskie && n - lp >= 1 && n - lp <= le) {
       if (e.ElementyPlaskie[n - lp - 1].Wezly[0] <= 0) continue;
-      const auto z = ZarysPlaskiego(n - lp);
+      const auto z = ZarysPlaskiego(e, n - lp);
       if (z.size() > 2) c.Polyline(z);
     }
   }

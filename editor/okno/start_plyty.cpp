@@ -302,7 +302,7 @@ bool TFormDane::NowyModelPlyty() {
     }
     return true;
   });
-  if (zrobiony) UstawKierunekWidoku(false, 3);
+  if (zrobiony) UstawKierunekWidoku(e_, false, 3);
   return zrobiony;
 }
 

@@ -230,7 +230,7 @@ bool TFormDane::NowyModelPowloki() {
   });
   if (!zrobiony && PrzerwanyStart && TylkoBelki.Checked()) return NowyModelRamy();
   if (zrobiony) {
-    UstawKierunekWidoku(false, h.RzutPlaski);
+    UstawKierunekWidoku(e_, false, h.RzutPlaski);
     ZapiszNaglowekZadania();
   }
   return zrobiony;

@@ -152,7 +152,7 @@ bool TFormDane::NowyModelTarczy() {
     w = d.Wybor(h);
     return true;
   });
-  if (zrobiony) UstawKierunekWidoku(false, 3);
+  if (zrobiony) UstawKierunekWidoku(e_, false, 3);
   return zrobiony;
 }
 

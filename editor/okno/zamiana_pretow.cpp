@@ -26,8 +26,8 @@ void PodzielNaDwie(Edytor& e) {
   s.PierwszyWezelOdcinka = s.OstatniWezelOdcinka = 0;
   PodzielPrety(e);
   const StanWidoku& w = e.Widok;
-  ObliczRzutyWszystkichWezlow();
-  DopasujRysunek(w.SrodekXc, w.SrodekYc, w.SrodekDu, w.SrodekDv);
+  ObliczRzutyWszystkichWezlow(e);
+  DopasujRysunek(e, w.SrodekXc, w.SrodekYc, w.SrodekDu, w.SrodekDv);
 }
 
 void UsunSchematyBezObciazen(Edytor& e) {
@@ -82,7 +82,7 @@ void ZamianaPretowOkna::ZamAllCiegnaClick(Edytor& e) {
 
 void ZamianaPretowOkna::NaCiegna(Edytor& e, const std::vector<std::int32_t>& prety) {
   for (std::int32_t n : prety) {
-    if (n < 1 || n > e.LiczbaPretow() || !PretWidoczny(n)) continue;
+    if (n < 1 || n > e.LiczbaPretow() || !PretWidoczny(e, n)) continue;
     TPret& p = e.ElementyPretowe[n - 1];
     p.RodzajPreta = 3;
     p.Koniec1 = p.Koniec2 = 0;

@@ -646,7 +646,7 @@ void ZmienModel(TFormDane& okno) {
   }
   okno.UstawTytul();
   okno.KoniecTrybuEdycji(true, true);
-  OdswiezSzkic();
+  OdswiezSzkic(e);
   okno.Przerysuj();
 }
 

@@ -24,7 +24,7 @@ class Cofanie : public TestEdytora {
     e.Naglowek().LiczbaPretow = 2;
     ZapiszPrety(e);
     ZapiszWezly(e);
-    ZapiszNaglowekZadania();
+    ZapiszNaglowekZadania(e);
     ASSERT_TRUE(CzytajModel());
   }
   // A command: a new node and a bar to it, written and stored as a step.
@@ -41,7 +41,7 @@ class Cofanie : public TestEdytora {
     e.UzyteWezly.push_back(1);
     ZapiszPrety(e);
     ZapiszWezly(e);
-    ZapiszNaglowekZadania();
+    ZapiszNaglowekZadania(e);
     ZapamietajKrok(e);
   }
   std::map<std::string, std::vector<std::uint8_t>> Geometria() {
@@ -74,7 +74,7 @@ TEST_F(Cofanie, EachUndoRestoresTheFilesOfItsStep) {
   // The general record follows the files: a new start reads the same model
   // without a message.
   NowyStart();
-  ASSERT_TRUE(CzytajNaglowekZadania());
+  ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
   komunikaty_.clear();
   ASSERT_TRUE(CzytajModel());
   EXPECT_TRUE(komunikaty_.empty());
@@ -177,7 +177,7 @@ TEST_F(Cofanie, AutosaveIsTakenAndRecoveredExactly) {
   EXPECT_EQ(e.Pliki().BEL.Usun(), StanPliku::Ok);
   odpowiedzi_ = {true};
   NowyStart();
-  ASSERT_TRUE(CzytajNaglowekZadania());
+  ASSERT_TRUE(CzytajNaglowekZadania(e));
   EXPECT_TRUE(OdzyskajLubCzytajPrzyStarcie(E()));
   EXPECT_TRUE(BylKomunikat("Odzyskać poprzedni model?"));
   for (const char* ext : {"OGL", "WEZ", "BEL"}) {

@@ -135,7 +135,7 @@ class Model : public TestEdytora {
     ZapiszPlaskie(e);
     PrzepiszPodpory(e);
     ZapiszGrupy(e);
-    ZapiszNaglowekZadania();
+    ZapiszNaglowekZadania(e);
 
     // Case 1: point forces and a line load; case 2: a pressure and a
     // temperature.
@@ -175,7 +175,7 @@ class Model : public TestEdytora {
   // Starts the editor again on the same task.
   void NowyEdytor() {
     NowyStart();
-    ASSERT_TRUE(CzytajNaglowekZadania());
+    ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
   }
 };
 

@@ -52,7 +52,7 @@ TEST_F(Odpornosc, DamagedFilesNeverCrashTheStore) {
     h.FlagaGrubosci = static_cast<std::uint8_t>(los() % 2);
     h.LiczbaMinimalna = 1e-6f;
     h.Odchylka = 0.01f;
-    ZapiszNaglowekZadania();
+    ZapiszNaglowekZadania(StanEdytora());
     odpowiedzi_.assign(1000, (ziarno % 2) == 0);
 
     if (!CzytajModel()) continue;
@@ -79,11 +79,11 @@ TEST_F(Odpornosc, DamagedFilesNeverCrashTheStore) {
     ZapiszPlaskie(E());
     ZapiszWezly(E());
     PrzepiszPodpory(E());
-    ZapiszNaglowekZadania();
+    ZapiszNaglowekZadania(StanEdytora());
     const std::int32_t wezly = E().LiczbaWezlow(), prety = E().LiczbaPretow();
     // What the store wrote reads back as it stands.
     NowyStart();
-    ASSERT_TRUE(CzytajNaglowekZadania());
+    ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
     komunikaty_.clear();
     ASSERT_TRUE(CzytajModel());
     EXPECT_EQ(E().LiczbaWezlow(), wezly);

@@ -31,7 +31,7 @@ TEST_F(LegendaRysunku, RamkaWartosciOdNajwiekszejIProbkiKolorow) {
     SCOPED_TRACE(p.ciagla);
     ui::RecordingCanvas c(1000, 800);
     const int h = c.TextHeight("1");
-    RysujLegendeMapy(c, {{1.5, ui::clRed}, {2.5, ui::clLime}, {4, ui::clBlue}}, p.ciagla, "kN/m2", 500);
+    RysujLegendeMapy(StanEdytora(), c, {{1.5, ui::clRed}, {2.5, ui::clLime}, {4, ui::clBlue}}, p.ciagla, "kN/m2", 500);
     // Three values, the highest first, at most one decimal (the shared
     // formatter leaves trailing zeros out).
     EXPECT_EQ(c.Texts(), (std::vector<std::string>{"kN/m2", "4", "2,5", "1,5"}));
@@ -62,7 +62,7 @@ TEST_F(LegendaRysunku, RamkaWartosciOdNajwiekszejIProbkiKolorow) {
 // shows it there).
 TEST_F(LegendaRysunku, MapaKlasNaObrazieRysujeLegende) {
   ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
-  TFormDane f({(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
   StanRysunku& r = Rysunek();
   KlasyElementow k;

@@ -672,7 +672,7 @@ TEST_F(OknoObcLiniowych, FramePressureOnRowsOfPostsByTheirStrips) {
   }
   std::vector<ui::TPoint> px;
   {
-    TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+    TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
     f.SetVisible(true);
     px = E().Widok.PunktyWezlow;
   }
@@ -822,7 +822,7 @@ TEST_F(OknoObcLiniowych, EditedPointForceIsSolvedWithItsNewValue) {
 TEST_F(OknoObcLiniowych, ForcePerpendicularToAnInclinedBar) {
   ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2, 4})}, 1, {{0, 0, 0}, {3, 0, 4}}, {{1, 2}}));
   {
-    TFormDane f({(folder_ / "Test").string()});
+    TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
     f.SetVisible(true);
     ASSERT_TRUE(EdycjaSchematu(f, E()));
     bool widoczne = false;
