@@ -52,7 +52,7 @@ void CzytajModelPlyty(benchmark::State& stan) {
   ZapiszPlaskie(StanEdytora());
   ZapiszNaglowekZadania(StanEdytora());
   for (auto _ : stan) {
-    if (!CzytajModel()) stan.SkipWithError("CzytajModel failed");
+    if (!CzytajModel(StanEdytora())) stan.SkipWithError("CzytajModel failed");
   }
   stan.counters["wezly"] = StanEdytora().LiczbaWezlow();
   stan.counters["plaskie"] = StanEdytora().LiczbaPlaskich();

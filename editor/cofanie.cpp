@@ -149,7 +149,7 @@ void ZapamietajKrok(Edytor& e) {
   if (e.LimitKrokow > 0 && e.NumerKroku % e.LimitKrokow == 0) {
     if (KomunikatEdytora("UWAGA", "Liczba pamiętanych kroków=" + std::to_string(e.NumerKroku), "Usunąć poprzednie?",
                          "Tak", "Nie"))
-      UsunKrokiCofania(StanEdytora());
+      UsunKrokiCofania(e);
   }
 }
 
@@ -462,10 +462,10 @@ void OdzyskajAutozapis(Edytor& e) {
     KopiujPlik(k, FolderZadania(e) / (e.zadanie.Nazwa + ext));
   }
   CzytajNaglowekZadania(e);
-  CzytajModel();
+  CzytajModel(e);
   e.CzasAutozapisu = TerazWDniach();
   e.RatujDostepne = false;
-  UsunAutozapis(StanEdytora());
+  UsunAutozapis(e);
 }
 
 bool OdzyskajLubCzytajPrzyStarcie(Edytor& e) {
@@ -474,7 +474,7 @@ bool OdzyskajLubCzytajPrzyStarcie(Edytor& e) {
       KomunikatEdytora("PYTANIE", "Odzyskać poprzedni model?", "", "Tak", "Nie")) {
     OdzyskajAutozapis(e);
   } else {
-    wynik = CzytajModel();
+    wynik = CzytajModel(e);
   }
   UsunAutozapis(e);
   return wynik;

@@ -657,14 +657,14 @@ bool TFormDane::CzytajModelPrzyAktywacji() {
       OdzyskajAutozapis(e_);
     } else {
       r.CzytanieModelu = true;
-      czytany = CzytajModel();
+      czytany = CzytajModel(e_);
     }
     RysunekGotowy = true;
     if (czytany) UsunAutozapis(e_);
   } else if (!ModelPrzeczytany && h.LiczbaWezlow > 0) {
     ModelPrzeczytany = true;
     r.CzytanieModelu = true;
-    czytany = CzytajModel();
+    czytany = CzytajModel(e_);
     if (czytany && h.LiczbaPlaskich > 0 && h.Odchylka > 0.05f) SprawdzOdchylkeWyboru(e_);
   }
   r.CzytanieModelu = false;

@@ -28,11 +28,12 @@ double StopienWypelnienia(const TNaglowekZadania& h) {
 // The extents of the shown view coordinates and a fit at the middle of the
 // sketch at the scale the view had: after a turn or a projection the model
 // keeps its size on the screen.
-void WysrodkujZeSkala(StanWidoku& w) {
+void WysrodkujZeSkala(Edytor& e) {
+  StanWidoku& w = e.Widok;
   const double s = w.SkalaRysunku;
-  UstawWidocznoscWezlow(StanEdytora());
+  UstawWidocznoscWezlow(e);
   w.SkalaRysunku = s;
-  DopasujRysunek(StanEdytora(), w.SzerokoscSzkicu / 2, w.WysokoscSzkicu / 2, w.SrodekRzutu[0], w.SrodekRzutu[1]);
+  DopasujRysunek(e, w.SzerokoscSzkicu / 2, w.WysokoscSzkicu / 2, w.SrodekRzutu[0], w.SrodekRzutu[1]);
 }
 
 }  // namespace
@@ -69,7 +70,7 @@ void TFormDane::ObrocWidokOknem(Edytor& e) {
   }
   PokazIkonyPodpor.SetChecked(ikony);
   KoniecTrybuEdycji(true, true);
-  WysrodkujZeSkala(e.Widok);
+  WysrodkujZeSkala(e);
   Przerysuj();
   PokazPasekStanu();
 }

@@ -55,7 +55,7 @@ TEST_F(Odpornosc, DamagedFilesNeverCrashTheStore) {
     ZapiszNaglowekZadania(StanEdytora());
     odpowiedzi_.assign(1000, (ziarno % 2) == 0);
 
-    if (!CzytajModel()) continue;
+    if (!CzytajModel(StanEdytora())) continue;
     for (std::int32_t s = 1; s <= std::max(E().Naglowek().LiczbaSchematow, 1); ++s) {
       E().AktualnySchemat = s;
       E().Tryb = TrybSchematu::Edycja;
@@ -85,7 +85,7 @@ TEST_F(Odpornosc, DamagedFilesNeverCrashTheStore) {
     NowyStart();
     ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
     komunikaty_.clear();
-    ASSERT_TRUE(CzytajModel());
+    ASSERT_TRUE(CzytajModel(StanEdytora()));
     EXPECT_EQ(E().LiczbaWezlow(), wezly);
     EXPECT_EQ(E().LiczbaPretow(), prety);
     EXPECT_FALSE(BylKomunikat("Zmieniono liczbę węzłów"));

@@ -68,9 +68,9 @@ class TestObliczen : public TestEdytora {
       EXPECT_EQ(P().POD.ZapiszWszystkie(podpory), StanPliku::Ok);
     }
     H().LiczbaPodpor = static_cast<std::int32_t>(podpory.size());
-    ZapiszNaglowekZadania(e);
+    ZapiszNaglowekZadania(StanEdytora());
     komunikaty_.clear();
-    ASSERT_TRUE(CzytajModel());
+    ASSERT_TRUE(CzytajModel(StanEdytora()));
     komunikaty_.clear();
   }
 

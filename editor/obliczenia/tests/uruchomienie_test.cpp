@@ -248,7 +248,7 @@ TEST_F(Uruchomienie, SingleHingedBarQuestion) {
   EXPECT_FALSE(Wystartowal());
   EXPECT_FALSE(Istnieje("ROW"));
   // "Nie" goes on: two coincident pairs at nodes 2 and 3.
-  CzytajModel();
+  CzytajModel(StanEdytora());
   SprawdzIUruchomSolver(E());
   ASSERT_TRUE(Wystartowal());
   EXPECT_EQ(NaglowekZPliku().LiczbaWezlowDodanych, 2);

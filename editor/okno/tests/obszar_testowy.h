@@ -44,7 +44,7 @@ class TestObszaru : public TestOkna {
     ASSERT_EQ(E().Pliki().GRU.ZapiszWszystkie(g), StanPliku::Ok);
     ASSERT_EQ(E().Pliki().WEZ.ZapiszWszystkie(wezly), StanPliku::Ok);
     ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
-    ASSERT_TRUE(CzytajModel());
+    ASSERT_TRUE(CzytajModel(StanEdytora()));
   }
   // Runs the region worker (its shape set) on the picked corners with the
   // dialog driven by the script.

@@ -141,7 +141,7 @@ class TestOkna : public ::testing::Test {
   void RamaWPamieci() {
     ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
     ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
-    ASSERT_TRUE(CzytajModel());
+    ASSERT_TRUE(CzytajModel(StanEdytora()));
     E().WidocznePrety.assign(E().ElementyPretowe.size(), 1);
   }
 

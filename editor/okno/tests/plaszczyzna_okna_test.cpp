@@ -116,7 +116,7 @@ namespace {
 // points up and y` to the left.
 TEST_F(PlaszczyznaWOknie, TurnedAxesOfAShellElementOnTheSketch) {
   ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
-  ASSERT_TRUE(CzytajModel());
+  ASSERT_TRUE(CzytajModel(StanEdytora()));
   E().Naglowek().TypModelu = 10;
   E().WidoczneWezly.assign(6, 1);
   E().WidocznePlaskie.assign(2, 1);

@@ -83,7 +83,7 @@ class ScianaILuk : public TestObszaru {
     ASSERT_EQ(E().Pliki().GRU.ZapiszWszystkie(g), StanPliku::Ok);
     ASSERT_EQ(E().Pliki().WEZ.ZapiszWszystkie(wezly), StanPliku::Ok);
     ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
-    ASSERT_TRUE(CzytajModel());
+    ASSERT_TRUE(CzytajModel(StanEdytora()));
   }
   void Czytaj() {
     ASSERT_TRUE(CzytajPlik<&PlikiZadania::WEZ>(E().Pliki(), w_));
