@@ -40,7 +40,7 @@ void ZapiszModelPlyty(benchmark::State& stan) {
   for (auto _ : stan) {
     ZapiszWezly(StanEdytora());
     ZapiszPlaskie(StanEdytora());
-    ZapiszNaglowekZadania();
+    ZapiszNaglowekZadania(StanEdytora());
   }
   stan.counters["wezly"] = StanEdytora().LiczbaWezlow();
   stan.counters["plaskie"] = StanEdytora().LiczbaPlaskich();
@@ -50,9 +50,9 @@ void CzytajModelPlyty(benchmark::State& stan) {
   ZbudujPlyte();
   ZapiszWezly(StanEdytora());
   ZapiszPlaskie(StanEdytora());
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(StanEdytora());
   for (auto _ : stan) {
-    if (!CzytajModel()) stan.SkipWithError("CzytajModel failed");
+    if (!CzytajModel(StanEdytora())) stan.SkipWithError("CzytajModel failed");
   }
   stan.counters["wezly"] = StanEdytora().LiczbaWezlow();
   stan.counters["plaskie"] = StanEdytora().LiczbaPlaskich();

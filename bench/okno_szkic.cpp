@@ -48,22 +48,22 @@ void Siatka(int n) {
   const double xz[9] = {1, 0, 0, 0, 0, 1, 0, -1, 0};
   std::copy(xz, xz + 9, h.MacierzWidoku);
   h.RzutPlaski = 2;
-  UstawKoloryRysunku(true);
+  UstawKoloryRysunku(e, true);
 }
 
 void BM_Dopasowanie(benchmark::State& state) {
   Siatka(static_cast<int>(state.range(0)));
-  for (auto _ : state) OdswiezSzkic();
+  for (auto _ : state) OdswiezSzkic(StanEdytora());
   state.counters["prety"] = static_cast<double>(StanEdytora().ElementyPretowe.size());
 }
 BENCHMARK(BM_Dopasowanie)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 
 void BM_RysunekSzkicu(benchmark::State& state) {
   Siatka(static_cast<int>(state.range(0)));
-  OdswiezSzkic();
+  OdswiezSzkic(StanEdytora());
   Rysunek().NumeryWezlow = true;
   ui::Bitmap obraz(1000, 700);
-  for (auto _ : state) RysujSzkicModelu(nullptr, obraz.Canvas(), 1000, 700);
+  for (auto _ : state) RysujSzkicModelu(StanEdytora(), nullptr, obraz.Canvas(), 1000, 700);
   state.counters["prety"] = static_cast<double>(StanEdytora().ElementyPretowe.size());
 }
 BENCHMARK(BM_RysunekSzkicu)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);

@@ -158,6 +158,18 @@ TFormDrukuj::TFormDrukuj(OtoczenieWydruku& o, ui::Printer& drukarka)
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
   SetClientSize(400, 300);
+  UlozPolaFormatu();
+  UlozMarginesyISkale();
+  UlozPrzyciski();
+  PodlaczMarginesy();
+  PodlaczWymiary();
+  PodlaczSkale();
+  PodlaczPrzyciski();
+  OnActivate = [this](ui::Component*) { FormActivate(); };
+}
+
+// The paper format, its orientation and its size.
+void TFormDrukuj::UlozPolaFormatu() {
   GroupBoxFormat.SetCaption(" Format rysunku ");
   GroupBoxFormat.SetBounds(8, 8, 190, 120);
   ComboBoxFormat.Style = ui::csDropDownList;
@@ -173,6 +185,10 @@ TFormDrukuj::TFormDrukuj(OtoczenieWydruku& o, ui::Printer& drukarka)
   LabelSzer.SetBounds(8, 80, 40, 13);
   EditSzer.SetBounds(56, 76, 80, 21);
   UpDownSzer.SetBounds(136, 76, 16, 21);
+}
+
+// The margins, the scale and the place of the picture on the page.
+void TFormDrukuj::UlozMarginesyISkale() {
   GroupBoxMarginesy.SetCaption(" Marginesy ");
   GroupBoxMarginesy.SetBounds(206, 8, 186, 84);
   LabelGorny.SetCaption("Górny");
@@ -193,6 +209,10 @@ TFormDrukuj::TFormDrukuj(OtoczenieWydruku& o, ui::Printer& drukarka)
   LabelSkala.SetBounds(130, 138, 12, 13);
   EditSkala.SetBounds(144, 134, 70, 21);
   UpDownSkala.SetBounds(214, 134, 16, 21);
+}
+
+// The printer, file and "do not show" choices and the buttons.
+void TFormDrukuj::UlozPrzyciski() {
   RadioGroupPolozenie.SetCaption(" Położenie rysunku na stronie ");
   RadioGroupPolozenie.SetBounds(206, 96, 186, 90);
   SpeedButtonKonfig.SetCaption("Wybór drukarki");
@@ -212,35 +232,32 @@ TFormDrukuj::TFormDrukuj(OtoczenieWydruku& o, ui::Printer& drukarka)
   SpeedButtonAnuluj.SetBounds(220, 266, 80, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetBounds(310, 266, 80, 25);
+}
 
-  EditGorny.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    PolePola(EditGorny, k, [this] {
-      UstawPole(EditGorny, std::max(Pole(EditGorny), o_.Drukarka.Gorny));
-      WymiaryZFormatu();
-      PoliczSkaleMinimalna();
-      UstawPolozenia();
-    });
-  };
-  EditLewy.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    PolePola(EditLewy, k, [this] {
-      UstawPole(EditLewy, std::max(Pole(EditLewy), o_.Drukarka.Lewy));
-      WymiaryZFormatu();
-      PoliczSkaleMinimalna();
-      UstawPolozenia();
-    });
-  };
-  UpDownGorny.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    UstawPole(EditGorny, std::max(Pole(EditGorny) + (b == ui::btNext ? 1 : -1), o_.Drukarka.Gorny));
+void TFormDrukuj::PodlaczMarginesy() {
+  // A margin is at least the printer's own; the size and scale follow it.
+  auto poMarginesie = [this](ui::Edit& pole, int minimum, int zmiana) {
+    UstawPole(pole, std::max(Pole(pole) + zmiana, minimum));
     WymiaryZFormatu();
     PoliczSkaleMinimalna();
     UstawPolozenia();
   };
-  UpDownLewy.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    UstawPole(EditLewy, std::max(Pole(EditLewy) + (b == ui::btNext ? 1 : -1), o_.Drukarka.Lewy));
-    WymiaryZFormatu();
-    PoliczSkaleMinimalna();
-    UstawPolozenia();
+  EditGorny.OnKeyPress = [this, poMarginesie](ui::Component*, ui::KeyChar& k) {
+    PolePola(EditGorny, k, [this, poMarginesie] { poMarginesie(EditGorny, o_.Drukarka.Gorny, 0); });
   };
+  EditLewy.OnKeyPress = [this, poMarginesie](ui::Component*, ui::KeyChar& k) {
+    PolePola(EditLewy, k, [this, poMarginesie] { poMarginesie(EditLewy, o_.Drukarka.Lewy, 0); });
+  };
+  UpDownGorny.OnClick = [this, poMarginesie](ui::Component*, ui::UDBtnType b) {
+    poMarginesie(EditGorny, o_.Drukarka.Gorny, b == ui::btNext ? 1 : -1);
+  };
+  UpDownLewy.OnClick = [this, poMarginesie](ui::Component*, ui::UDBtnType b) {
+    poMarginesie(EditLewy, o_.Drukarka.Lewy, b == ui::btNext ? 1 : -1);
+  };
+}
+
+// A typed or stepped page size is kept within the format's limits.
+void TFormDrukuj::PodlaczWymiary() {
   EditWys.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     PolePola(EditWys, k, [this] {
       UstawPole(EditWys, Pole(EditWys));
@@ -269,6 +286,10 @@ TFormDrukuj::TFormDrukuj(OtoczenieWydruku& o, ui::Printer& drukarka)
     PoliczSkaleMinimalna();
     UstawPolozenia();
   };
+}
+
+// The scale: Enter takes a typed scale (at least the least one that fits).
+void TFormDrukuj::PodlaczSkale() {
   EditSkala.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
       k = 0;
@@ -289,6 +310,9 @@ TFormDrukuj::TFormDrukuj(OtoczenieWydruku& o, ui::Printer& drukarka)
     CheckBoxSkala.SetChecked(false);
   };
   CheckBoxSkala.OnClick = [this](ui::Component*) { CheckBoxSkalaClick(); };
+}
+
+void TFormDrukuj::PodlaczPrzyciski() {
   ComboBoxFormat.OnChange = [this](ui::Component*) {
     const bool inny = ComboBoxFormat.ItemIndex() == kInny;
     for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelWys, &EditWys, &UpDownWys, &LabelSzer, &EditSzer,
@@ -319,7 +343,6 @@ TFormDrukuj::TFormDrukuj(OtoczenieWydruku& o, ui::Printer& drukarka)
   };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  OnActivate = [this](ui::Component*) { FormActivate(); };
 }
 
 int TFormDrukuj::Pole(const ui::Edit& e) const { return static_cast<int>(std::lround(LiczbaPola(e.Text()))); }

@@ -104,6 +104,14 @@ class TFormDrukuj : public ui::Form {
   void CheckBoxSkalaClick();
   void PolePola(ui::Edit& e, ui::KeyChar& k, const std::function<void()>& poEnter);
   void Wydrukuj(bool zamknijStrone);
+  // The constructor's groups of controls and their handlers.
+  void UlozPolaFormatu();
+  void UlozMarginesyISkale();
+  void UlozPrzyciski();
+  void PodlaczMarginesy();
+  void PodlaczWymiary();
+  void PodlaczSkale();
+  void PodlaczPrzyciski();
 };
 
 }  // namespace qd6

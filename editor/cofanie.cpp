@@ -149,7 +149,7 @@ void ZapamietajKrok(Edytor& e) {
   if (e.LimitKrokow > 0 && e.NumerKroku % e.LimitKrokow == 0) {
     if (KomunikatEdytora("UWAGA", "Liczba pamiętanych kroków=" + std::to_string(e.NumerKroku), "Usunąć poprzednie?",
                          "Tak", "Nie"))
-      UsunKrokiCofania(StanEdytora());
+      UsunKrokiCofania(e);
   }
 }
 
@@ -250,7 +250,7 @@ bool CofnijObciazenia(Edytor& e) {
     e.Obciazenia.Wyczysc();
   }
   h.AktualnySchemat = e.AktualnySchemat;
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(e);
   return true;
 }
 
@@ -405,7 +405,7 @@ void CofnijKrok(Edytor& e) {
     for (const auto& [ext, bajty] : przed->Pliki) PrzywrocPlik(PlikZadania(e.zadanie.Sciezka(ext), 1), bajty);
     if (przed->Przywroc) przed->Przywroc(e);
   }
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(e);
 }
 
 void Autozapis(double teraz) {
@@ -461,11 +461,11 @@ void OdzyskajAutozapis(Edytor& e) {
     const std::string ext = k.extension().string();
     KopiujPlik(k, FolderZadania(e) / (e.zadanie.Nazwa + ext));
   }
-  CzytajNaglowekZadania();
-  CzytajModel();
+  CzytajNaglowekZadania(e);
+  CzytajModel(e);
   e.CzasAutozapisu = TerazWDniach();
   e.RatujDostepne = false;
-  UsunAutozapis(StanEdytora());
+  UsunAutozapis(e);
 }
 
 bool OdzyskajLubCzytajPrzyStarcie(Edytor& e) {
@@ -474,7 +474,7 @@ bool OdzyskajLubCzytajPrzyStarcie(Edytor& e) {
       KomunikatEdytora("PYTANIE", "Odzyskać poprzedni model?", "", "Tak", "Nie")) {
     OdzyskajAutozapis(e);
   } else {
-    wynik = CzytajModel();
+    wynik = CzytajModel(e);
   }
   UsunAutozapis(e);
   return wynik;

@@ -27,16 +27,18 @@ std::string FormatujWartosc(int format, int precyzja, int cyfry, double wartosc)
   return FormatujWartosc(Liczby(), format, precyzja, cyfry, wartosc);
 }
 
-void UstawZadanie(const std::string& argument) {
+void UstawZadanie(Edytor& e, const std::string& argument) {
   std::string folder, nazwa;
   RozbierzSciezkeZadania(argument, folder, nazwa);
-  PrzypiszPlikiZadania(StanEdytora().zadanie, folder, nazwa);
+  PrzypiszPlikiZadania(e.zadanie, folder, nazwa);
 }
 
-bool ZapiszNaglowekZadania() {
-  Edytor& e = StanEdytora();
-  return qd6::ZapiszNaglowekZadania(e.Pliki().OGL, e.zadanie.Naglowek) == StanPliku::Ok;
+bool ZapiszNaglowekZadania(Edytor& e) {
+  return qd6::ZapiszNaglowekZadania(e.zadanie.Pliki.OGL, e.zadanie.Naglowek) == StanPliku::Ok;
 }
+
+void UstawZadanie(const std::string& argument) { UstawZadanie(StanEdytora(), argument); }
+bool ZapiszNaglowekZadania() { return ZapiszNaglowekZadania(StanEdytora()); }
 
 }  // namespace qd6::edytor
 
@@ -44,12 +46,13 @@ bool ZapiszNaglowekZadania() {
 
 namespace qd6::edytor {
 
-bool CzytajNaglowekZadania() {
-  Edytor& e = StanEdytora();
+bool CzytajNaglowekZadania(Edytor& e) {
   StanPliku s = qd6::CzytajNaglowekZadania(e.Pliki().OGL, e.zadanie.Naglowek);
   if (s == StanPliku::Ok) return true;
   if (s != StanPliku::Brak) KomunikatEdytora("BŁĄD", "Zadanie zniszczone", "Trzeba go usunąć", "OK");
   return false;
 }
+
+bool CzytajNaglowekZadania() { return CzytajNaglowekZadania(StanEdytora()); }
 
 }  // namespace qd6::edytor

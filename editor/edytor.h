@@ -52,6 +52,7 @@ struct NaprawyPrzyCzytaniu {
 struct Edytor {
   Zadanie zadanie;
   TNaglowekZadania& Naglowek() { return zadanie.Naglowek; }
+  const TNaglowekZadania& Naglowek() const { return zadanie.Naglowek; }
 
   // Model store.
   std::vector<TWezel> WspolrzedneWezlow;
@@ -184,9 +185,13 @@ Edytor& NowyStanEdytora();
 
 // Binds the task given on the command line ("$$$" is the untitled task
 // "Bez_nazwy"): folder and name, then every task file.
-void UstawZadanie(const std::string& argument);
+void UstawZadanie(Edytor& e, const std::string& argument);
 
 // Writes the editor's general record to .OGL.
+bool ZapiszNaglowekZadania(Edytor& e);
+
+// The forms without the state are for callers that do not hold it yet.
+void UstawZadanie(const std::string& argument);
 bool ZapiszNaglowekZadania();
 
 // Reads the section description file of NumerPrzekroju into ZarysPrzekroju and
@@ -201,5 +206,7 @@ namespace qd6::edytor {
 // Reads the general record from .OGL. A missing file gives false quietly (a
 // new task); a file of any other size than one record shows "Zadanie
 // zniszczone" and gives false; memory and the file are left as they were.
-bool CzytajNaglowekZadania();
+bool CzytajNaglowekZadania(Edytor& e);
+bool CzytajNaglowekZadania();  // for callers that do not hold the state yet
 }  // namespace qd6::edytor
+

@@ -29,9 +29,9 @@ void ZapiszGrupy(Edytor& e);
 // Deletes the marked groups and renumbers the groups of bars and elements.
 void UsunOznaczoneGrupy(Edytor& e);
 // The thickness group of uniform thickness t (m), appended when missing.
-std::int32_t ZnajdzLubDodajGrubosc(double t);
+std::int32_t ZnajdzLubDodajGrubosc(Edytor& e, double t);
 // The same for plates that may be ribbed or orthotropic.
-std::int32_t ZnajdzLubDodajGruboscZebrowana(double t);
+std::int32_t ZnajdzLubDodajGruboscZebrowana(Edytor& e, double t);
 // Kept for the thickness commands; it has no effect.
 void UsunZbedneBelki();
 
@@ -42,9 +42,9 @@ NaprawyPrzyCzytaniu& Naprawy();
 // Fills the model store from the task files with the checks and repairs of
 // damaged or inconsistent data. False when .WEZ is missing or .PLY cannot be
 // read.
-bool CzytajModel();
+bool CzytajModel(Edytor& e);
 
 // Recomputes UzyteWezly and WidoczneWezly from the elements that are shown.
-void UstawFlagiWezlow();
+void UstawFlagiWezlow(Edytor& e);
 
 }  // namespace qd6::edytor

@@ -85,8 +85,7 @@ void OdzyskajPlaskie(Edytor& e) {
 
 NaprawyPrzyCzytaniu& Naprawy() { return StanEdytora().Naprawy; }
 
-void UstawFlagiWezlow() {
-  Edytor& e = StanEdytora();
+void UstawFlagiWezlow(Edytor& e) {
   const std::int32_t lw = e.LiczbaWezlow();
   e.WidoczneWezly.assign(std::max(lw, 0), 0);
   auto zaznacz = [&](std::int32_t w) {
@@ -381,8 +380,7 @@ void PoprawTypyObciazenCiaglych(Edytor& e) {
 
 }  // namespace
 
-bool CzytajModel() {
-  Edytor& e = StanEdytora();
+bool CzytajModel(Edytor& e) {
   TNaglowekZadania& h = e.Naglowek();
   PlikiZadania& pl = e.Pliki();
   if (!CzytajWezly(e)) return false;
@@ -392,7 +390,7 @@ bool CzytajModel() {
   if (!CzytajPlaskie(e)) return false;
   // Five-node elements in the expected order.
   if (!e.ElementyPlaskie.empty() && Naprawy().NaprawElementyPieciowezlowe) Naprawy().NaprawElementyPieciowezlowe(e, true);
-  UstawFlagiWezlow();
+  UstawFlagiWezlow(e);
   if (pl.KIW.Istnieje()) CzytajRekordy(pl.KIW, e.UkladyWezlowZadania);
   SprawdzMaterialy(e);
   SprawdzPrzekroje(e);
@@ -405,7 +403,7 @@ bool CzytajModel() {
 
   // The record, the first undo step and no autosave until the next step.
   const std::uint8_t zmieniony = h.ModelZmieniony;
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(e);
   ZapamietajKrok(e);
   h.ModelZmieniony = zmieniony;
   e.OdstepAutozapisu = 0;

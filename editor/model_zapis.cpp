@@ -171,8 +171,7 @@ void UsunOznaczoneGrupy(Edytor& e) {
   e.GrupyElementow = std::move(nowe);
 }
 
-std::int32_t ZnajdzLubDodajGrubosc(double t) {
-  Edytor& e = StanEdytora();
+std::int32_t ZnajdzLubDodajGrubosc(Edytor& e, double t) {
   const PlikZadania& gru = e.Pliki().GRU;
   std::vector<TGrubosc> rek;
   if (gru.Istnieje()) {
@@ -192,8 +191,7 @@ std::int32_t ZnajdzLubDodajGrubosc(double t) {
   return 1;
 }
 
-std::int32_t ZnajdzLubDodajGruboscZebrowana(double t) {
-  Edytor& e = StanEdytora();
+std::int32_t ZnajdzLubDodajGruboscZebrowana(Edytor& e, double t) {
   const PlikZadania& gru = e.Pliki().GRU;
   std::vector<TGrubosc> rek;
   const bool istnieje = gru.Istnieje();

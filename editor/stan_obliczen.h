@@ -65,7 +65,7 @@ struct OknoObliczen {
   std::function<bool()> ZleElementy;                // SprawdzZleElementy; empty: the built-in test
   std::function<void(Wyroznienie, std::int32_t)> Wyroznij;
   std::function<void()> WylaczPrzyciskOblicz;    // SpeedButtonOblicz disabled
-  std::function<void()> ObrazZadania;            // RysujObrazZadania(true): the task picture anew
+  std::function<void()> ObrazZadania;            // RysujObrazZadania(e, true): the task picture anew
   std::function<void()> PodzielPrety;            // PodzielPrety on ZbiorWyboru
   std::function<bool()> PelneOpcje;              // SpeedButtonMenu down (empty: false)
   std::function<bool()> TylkoBelki;              // menu item TylkoBelki checked (empty: false)

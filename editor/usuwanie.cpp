@@ -118,7 +118,7 @@ void UsunElementyWybrane(Edytor& e) {
   }
   // Nodes stay shown only while a shown element uses them.
   const std::vector<std::uint8_t> uzyte = e.UzyteWezly;
-  UstawFlagiWezlow();
+  UstawFlagiWezlow(e);
   e.UzyteWezly = uzyte;
   e.Naglowek().ModelZmieniony = 1;
   PoliczUsuniete(e);
@@ -235,7 +235,7 @@ void PrzywrocElementyWybrane(Edytor& e) {
     }
   }
   PoliczUsuniete(e);
-  UstawFlagiWezlow();
+  UstawFlagiWezlow(e);
   e.Naglowek().ModelZmieniony = 1;
 }
 
@@ -708,7 +708,7 @@ void Kasowanie::ZapiszLiczbyIWidocznosc() {
       if (w >= 1 && w <= h.LiczbaWezlow) e.UzyteWezly[w - 1] = 1;
   {
     const std::vector<std::uint8_t> uzyte = e.UzyteWezly;
-    UstawFlagiWezlow();
+    UstawFlagiWezlow(StanEdytora());
     e.UzyteWezly = uzyte;
   }
   e.DoWyboruPrety.assign(e.ElementyPretowe.size(), 1);

@@ -29,6 +29,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
   UstawObslugeKomunikatow([](const Komunikat& k) { return k.Przycisk2.empty(); });
   UstawZadanie((folder / "T").string());
   if (!CzytajNaglowekZadania()) return 0;
-  CzytajModel();
+  CzytajModel(StanEdytora());
   return 0;
 }

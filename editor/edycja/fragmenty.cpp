@@ -37,7 +37,7 @@ std::uint8_t CzytajStan(const std::string& l) {
 // use stay what the elements use.
 void PokazWezlyElementow(Edytor& e) {
   const std::vector<std::uint8_t> uzyte = e.UzyteWezly;
-  UstawFlagiWezlow();
+  UstawFlagiWezlow(e);
   e.UzyteWezly = uzyte;
   e.DoWyboruPrety = e.WidocznePrety;
   e.DoWyboruPlaskie = e.WidocznePlaskie;

@@ -14,6 +14,7 @@
 #include "common/typ_modelu.h"
 #include "common/zadanie_pliki.h"
 #include "editor/geometria.h"
+#include "editor/srodki.h"
 #include "editor/komunikaty.h"
 #include "editor/schematy.h"
 
@@ -722,12 +723,6 @@ int LiczbaWezlowElementu(const TElementPlaski& el) {
   return n;
 }
 
-// Height of a point against the gravity (P5, P6, P7) of a hydrostatic or
-// bulk type: the depth below the surface P1 is P1 minus this.
-double Wysokosc(const TTypObcCiaglego& t, const TPunkt3& p) {
-  return std::fabs(t.P[6]) * p.z - t.P[4] * p.x - t.P[5] * p.y;
-}
-
 }  // namespace
 
 TPunkt3 SrodekElementu(const Edytor& e, const TElementPlaski& el) {
@@ -759,7 +754,10 @@ bool PrzylozCisnienia(Edytor& e, const std::vector<std::int32_t>& elementy, std:
   std::vector<TCisnienie>& lista = e.Obciazenia.Cisnienia;
   for (std::size_t k = 0; k < elementy.size(); ++k) {
     const std::int32_t n = elementy[k];
-    if ((t.Rodzaj == 4 || t.Rodzaj == 5) && Wysokosc(t, SrodekElementu(e, e.ElementyPlaskie[n - 1])) > t.P[0]) continue;
+    int kierunek = 1;
+    double poziom = 0;
+    if ((t.Rodzaj == 4 || t.Rodzaj == 5) && SrodekElementuPlaskiego(e, n, t, kierunek, poziom) && poziom > t.P[0])
+      continue;
     TCisnienie& r = RekordSchematu(lista, [n](const TCisnienie& r) { return r.Element == n; }, &e.BiezacySchemat.Ciagle);
     r.Element = n;
     r.Schemat = e.AktualnySchemat;
@@ -892,9 +890,12 @@ bool PoliczCisnienie(Edytor& e, const TCisnienie& r, const std::vector<TTypObcCi
   if (t.Rodzaj == 3) {
     c.p = (t.P[1] == 0 && t.P[3] == 0) || v == 0 ? t.P[0] : q;
   } else if (t.Rodzaj == 4) {
-    const double glebokosc = t.P[0] - Wysokosc(t, SrodekElementu(e, el));
+    int kierunek = 1;
+    double poziom = 0;
+    (void)SrodekElementuPlaskiego(e, r.Element, t, kierunek, poziom);  // the element exists: read above
+    const double glebokosc = t.P[0] - poziom;
     if (glebokosc <= 0) return false;
-    c.p = (t.P[3] > 0 ? -1 : 1) * t.P[1] * glebokosc;
+    c.p = kierunek * t.P[1] * glebokosc;
   } else {
     // Layers, bulk materials, silos and the generated kinds come from their
     // own generators.

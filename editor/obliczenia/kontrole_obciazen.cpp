@@ -61,30 +61,33 @@ bool SaSilyRuchomeWObszarze(Edytor& e, std::int32_t schemat, double xmin, double
   return false;
 }
 
-bool SprawdzObciazenia(Edytor& e) {
-  StanObliczenEdytora& s = e.Obliczenia;
-  TNaglowekZadania& h = e.Naglowek();
-  PlikiZadania& pl = e.Pliki();
-  // 1.
-  if (!pl.WAR.Istnieje()) {
-    h.LiczbaSchematow = 0;
-    return false;
-  }
-  // 2.
-  std::vector<TSchematObciazen> war;
-  CzytajRekordy(pl.WAR, war);
-  const std::int32_t N = std::min<std::int32_t>(h.LiczbaSchematow, static_cast<std::int32_t>(war.size()));
+namespace {
+
+// The highest exclusion group any load case uses.
+std::int32_t NajwyzszaGrupaWykluczen(const std::vector<TSchematObciazen>& war) {
   std::int32_t G = 0;
   for (const auto& w : war)
     for (std::uint8_t g : w.GrupyWykluczen) G = std::max<std::int32_t>(G, g);
-  // 3. Attributes.
+  return G;
+}
+
+// Cases without any attribute all become permanent ("Stałe").
+void ZadajAtrybutStale(Edytor& e, std::vector<TSchematObciazen>& war, std::int32_t N) {
+  PlikiZadania& pl = e.Pliki();
   if (N > 0 && std::all_of(war.begin(), war.begin() + N, [](const TSchematObciazen& w) { return w.Atrybut == 0; })) {
     for (std::int32_t i = 0; i < N; ++i) war[i].Atrybut = 1;
     KomunikatyEdytora().PokazujInformacje = false;
     KomunikatEdytora("INFORMACJA", "Wszystkim schematom zadano atrybut Stałe", "", "OK");
     for (std::size_t i = 0; i < war.size(); ++i) ZapisUdany(pl.WAR, pl.WAR.Zapisz(static_cast<std::int64_t>(i), war[i]));
   }
-  // 4. Self-weight.
+}
+
+// No self-weight while materials and sections are given is warned of; more
+// than one permanent self-weight case may become alternative (conditional)
+// cases of a new exclusion group.
+void SprawdzCiezarWlasny(Edytor& e, std::vector<TSchematObciazen>& war, std::int32_t N, std::int32_t G) {
+  const TNaglowekZadania& h = e.Naglowek();
+  PlikiZadania& pl = e.Pliki();
   std::int32_t S = 0, C = 0;
   for (std::int32_t i = 0; i < N; ++i)
     if (war[i].Grawitacja[0] != 0 || war[i].Grawitacja[1] != 0 || war[i].Grawitacja[2] != 0) {
@@ -113,7 +116,59 @@ bool SprawdzObciazenia(Edytor& e) {
       ZapisUdany(pl.WAR, pl.WAR.ZapiszWszystkie(war));
     }
   }
-  // 5. Files of loads.
+}
+
+// The layer types of continuous loads keep the values their model reads:
+// a plate's weight type gets its default factor, a shell's layer its P1.
+void PoprawTypyObciazenCiaglych(Edytor& e) {
+  PlikiZadania& pl = e.Pliki();
+  const TNaglowekZadania& h = e.Naglowek();
+  std::vector<TTypObcCiaglego> tyc;
+  CzytajRekordy(pl.TYC, tyc);
+  const int wazny = TypModelu(h) == TypModeluZadania::Plyta ? 1 : 3;
+  for (auto& t : tyc) {
+    if (t.Rodzaj == wazny && t.P[3] == 0) {
+      t.P[1] = 0;
+      t.P[3] = 2.0f;
+    } else if (t.Rodzaj == 1 && wazny != 1) {
+      // A layer of a shell keeps its value in P1 only. A plate's weight
+      // type that varies (P4 set) keeps its end value: clearing it would
+      // make the load constant.
+      t.P[1] = 0;
+    }
+  }
+  ZapisUdany(pl.TYC, pl.TYC.ZapiszWszystkie(tyc));
+}
+
+// Imposed displacements need supports: without any they go, otherwise those
+// at nodes without a support.
+void SprawdzPrzemieszczeniaWymuszone(Edytor& e, std::vector<TSchematObciazen>& war, std::int32_t N) {
+  PlikiZadania& pl = e.Pliki();
+  const std::int32_t nW = e.LiczbaWezlow();
+  std::vector<TOpisPodpory> ptx;
+  if (pl.PTX.Istnieje()) CzytajRekordy(pl.PTX, ptx);
+  if (e.PodporyWezlow.empty() && !pl.PTX.Istnieje()) {
+    ZapisUdany(pl.PRW, pl.PRW.Usun());
+    for (auto& w : war) w.Przemieszczenia = 0;
+  } else {
+    std::vector<std::uint8_t> podparty(std::max(nW, 0) + 1, 0);
+    for (const auto& p : e.PodporyWezlow)
+      if (p.Wezel >= 1 && p.Wezel <= nW) podparty[p.Wezel] = 1;
+    for (const auto& p : ptx)
+      if (p.Wezel >= 1 && p.Wezel <= nW) podparty[p.Wezel] = 1;
+    SprawdzPlikObciazen<TPrzemieszczenieWymuszone>(
+        pl.PRW, war, N, &TSchematObciazen::Przemieszczenia, "Zmieniono układ przemieszczeń wstępnych",
+        [&](const TPrzemieszczenieWymuszone& r) { return r.Wezel >= 1 && r.Wezel <= nW && podparty[r.Wezel]; },
+        &TPrzemieszczenieWymuszone::Schemat, true,
+        [](const TPrzemieszczenieWymuszone& r) { return static_cast<std::uint8_t>(r.Rodzaj); });
+  }
+}
+
+// Each load file keeps the records of existing elements, nodes and types
+// ("Zmieniono układ ..." when some went) and marks the cases having loads.
+void SprawdzPlikiObciazen(Edytor& e, std::vector<TSchematObciazen>& war, std::int32_t N) {
+  const TNaglowekZadania& h = e.Naglowek();
+  PlikiZadania& pl = e.Pliki();
   const std::int32_t nW = e.LiczbaWezlow(), nP = e.LiczbaPretow(), nE = e.LiczbaPlaskich();
   const std::int64_t tyl = pl.TYL.Istnieje() ? pl.TYL.LiczbaRekordow() : 0;
   SprawdzPlikObciazen<TSilaSkupiona>(
@@ -127,23 +182,8 @@ bool SprawdzObciazenia(Edytor& e) {
       [&](const TObcLiniowe& r) { return r.Wezel1 >= 1 && r.Wezel1 <= nW && r.Wezel2 <= nW && r.Typ <= tyl; },
       &TObcLiniowe::Schemat, true);
   if (TypModelu(h) != TypModeluZadania::OsiowaSymetria) {
-    if ((TypModelu(h) == TypModeluZadania::Plyta || TypModelu(h) == TypModeluZadania::Powloka) && pl.TYC.Istnieje()) {
-      std::vector<TTypObcCiaglego> tyc;
-      CzytajRekordy(pl.TYC, tyc);
-      const int wazny = TypModelu(h) == TypModeluZadania::Plyta ? 1 : 3;
-      for (auto& t : tyc) {
-        if (t.Rodzaj == wazny && t.P[3] == 0) {
-          t.P[1] = 0;
-          t.P[3] = 2.0f;
-        } else if (t.Rodzaj == 1 && wazny != 1) {
-          // A layer of a shell keeps its value in P1 only. A plate's weight
-          // type that varies (P4 set) keeps its end value: clearing it would
-          // make the load constant.
-          t.P[1] = 0;
-        }
-      }
-      ZapisUdany(pl.TYC, pl.TYC.ZapiszWszystkie(tyc));
-    }
+    if ((TypModelu(h) == TypModeluZadania::Plyta || TypModelu(h) == TypModeluZadania::Powloka) && pl.TYC.Istnieje())
+      PoprawTypyObciazenCiaglych(e);
     const std::int64_t tyc = pl.TYC.Istnieje() ? pl.TYC.LiczbaRekordow() : 0;
     SprawdzPlikObciazen<TCisnienie>(
         pl.CIS, war, N, &TSchematObciazen::Ciagle, "Zmieniono układ obciążeń ciągłych",
@@ -161,26 +201,14 @@ bool SprawdzObciazenia(Edytor& e) {
   SprawdzPlikObciazen<TNaciag>(
       pl.MON, war, N, &TSchematObciazen::Naciagi, "Zmieniono układ naciągów",
       [&](const TNaciag& r) { return r.Pret <= nP; }, &TNaciag::Schemat, true);
-  {
-    std::vector<TOpisPodpory> ptx;
-    if (pl.PTX.Istnieje()) CzytajRekordy(pl.PTX, ptx);
-    if (e.PodporyWezlow.empty() && !pl.PTX.Istnieje()) {
-      ZapisUdany(pl.PRW, pl.PRW.Usun());
-      for (auto& w : war) w.Przemieszczenia = 0;
-    } else {
-      std::vector<std::uint8_t> podparty(std::max(nW, 0) + 1, 0);
-      for (const auto& p : e.PodporyWezlow)
-        if (p.Wezel >= 1 && p.Wezel <= nW) podparty[p.Wezel] = 1;
-      for (const auto& p : ptx)
-        if (p.Wezel >= 1 && p.Wezel <= nW) podparty[p.Wezel] = 1;
-      SprawdzPlikObciazen<TPrzemieszczenieWymuszone>(
-          pl.PRW, war, N, &TSchematObciazen::Przemieszczenia, "Zmieniono układ przemieszczeń wstępnych",
-          [&](const TPrzemieszczenieWymuszone& r) { return r.Wezel >= 1 && r.Wezel <= nW && podparty[r.Wezel]; },
-          &TPrzemieszczenieWymuszone::Schemat, true,
-          [](const TPrzemieszczenieWymuszone& r) { return static_cast<std::uint8_t>(r.Rodzaj); });
-    }
-  }
-  // 6. Load cases without loads.
+  SprawdzPrzemieszczeniaWymuszone(e, war, N);
+}
+
+// The numbers of the cases that carry no load (moving forces count only
+// inside the model's plan extents).
+std::vector<std::int32_t> SchematyBezObciazen(Edytor& e, const std::vector<TSchematObciazen>& war, std::int32_t N) {
+  PlikiZadania& pl = e.Pliki();
+  std::vector<std::int32_t> wynik;
   double xmin = 1e20, xmax = -1e20, ymin = 1e20, ymax = -1e20;
   if (pl.SRU.Istnieje())
     for (const TWezel& w : e.WspolrzedneWezlow) {
@@ -189,7 +217,6 @@ bool SprawdzObciazenia(Edytor& e) {
       ymin = std::min(ymin, w.y);
       ymax = std::max(ymax, w.y);
     }
-  s.PrzypadkiBezObciazen.clear();
   for (std::int32_t i = 0; i < N; ++i) {
     const TSchematObciazen& w = war[i];
     bool bez;
@@ -202,8 +229,16 @@ bool SprawdzObciazenia(Edytor& e) {
             !w.SilyPolowe && !w.Temperatury && !w.SilyJednostkowe &&
             !SaSilyRuchomeWObszarze(e, i + 1, xmin, xmax, ymin, ymax);
     }
-    if (bez) s.PrzypadkiBezObciazen.push_back(i + 1);
+    if (bez) wynik.push_back(i + 1);
   }
+  return wynik;
+}
+
+// Cases without loads are offered for deletion ("Usunąć?"); otherwise the
+// checked cases are written back.
+void UsunLubZapiszSchematy(Edytor& e, const std::vector<TSchematObciazen>& war) {
+  StanObliczenEdytora& s = e.Obliczenia;
+  PlikiZadania& pl = e.Pliki();
   if (!s.PrzypadkiBezObciazen.empty()) {
     if (KomunikatEdytora("PYTANIE",
                          "Liczba schematów bez obciążeń (" + std::to_string(s.PrzypadkiBezObciazen.size()) + ")",
@@ -215,6 +250,27 @@ bool SprawdzObciazenia(Edytor& e) {
   } else {
     ZapisUdany(pl.WAR, pl.WAR.ZapiszWszystkie(war));
   }
+}
+
+}  // namespace
+
+bool SprawdzObciazenia(Edytor& e) {
+  StanObliczenEdytora& s = e.Obliczenia;
+  TNaglowekZadania& h = e.Naglowek();
+  PlikiZadania& pl = e.Pliki();
+  if (!pl.WAR.Istnieje()) {
+    h.LiczbaSchematow = 0;
+    return false;
+  }
+  std::vector<TSchematObciazen> war;
+  CzytajRekordy(pl.WAR, war);
+  const std::int32_t N = std::min<std::int32_t>(h.LiczbaSchematow, static_cast<std::int32_t>(war.size()));
+  const std::int32_t G = NajwyzszaGrupaWykluczen(war);
+  ZadajAtrybutStale(e, war, N);
+  SprawdzCiezarWlasny(e, war, N, G);
+  SprawdzPlikiObciazen(e, war, N);
+  s.PrzypadkiBezObciazen = SchematyBezObciazen(e, war, N);
+  UsunLubZapiszSchematy(e, war);
   s.PrzypadkiBezObciazen.clear();
   e.Obciazenia.Wyczysc();
   return true;

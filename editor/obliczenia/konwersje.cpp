@@ -219,7 +219,7 @@ void NaprawElementyPieciowezlowe(Edytor& e, bool raport) {
     if (e.Obliczenia.Okno.ListaBlednychElementow) e.Obliczenia.Okno.ListaBlednychElementow();
     e.PoprawionyPrzyCzytaniu = true;
   }
-  if (h.ModelZmieniony) ZapiszNaglowekZadania();
+  if (h.ModelZmieniony) ZapiszNaglowekZadania(e);
   if (BledneElementy().empty() && naprawione > 0 && raport) {
     KomunikatEdytora("INFORMACJA", "Poprawiono " + std::to_string(naprawione) + " elementów", "pięciowęzłowych", "OK");
     e.PoprawionyPrzyCzytaniu = true;

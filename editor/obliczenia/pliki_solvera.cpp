@@ -332,7 +332,7 @@ void ZapiszDaneDlaSolvera(Edytor& e, bool& ok) {
   if (!d.ZapiszNumeryRownan()) return;
   h.LiczbaWezlowDodanych = d.nM - d.nU;
   h.LiczbaPretowDodanych = static_cast<std::int32_t>(e.ElementyPretowe.size()) - std::max(h.LiczbaPretow, 0);
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(e);
   ok = d.UsunStareTemperatury();
 }
 

@@ -98,7 +98,7 @@ bool UsunDuplikaty(Edytor& e, bool& zdublowanePlaskie) {
 void WczytajPonownie(Edytor& e) {
   e.Obliczenia.ZaleznosciWezlow.clear();
   e.Obliczenia.WezlyElementow.clear();
-  CzytajModel();
+  CzytajModel(e);
 }
 
 // Starts a program of the suite on the task; false, with the reason in the
@@ -171,7 +171,7 @@ bool SprawdzPlyteFundamentowa(Edytor& e) {
     return false;
   h.RodzajPlyty = 0;
   h.RedukcjaSztywnosci = 0;
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(e);
   return true;
 }
 
@@ -382,8 +382,8 @@ bool ZapiszModelDoObliczen(Edytor& e, const StanObliczenEdytora& s) {
     KomunikatEdytora("BŁĄD", "Błąd zapisu pliku", std::filesystem::path(blad).filename().string(), "OK");
     return false;
   }
-  UsunAutozapis(StanEdytora());
-  UsunKrokiCofania(StanEdytora());
+  UsunAutozapis(e);
+  UsunKrokiCofania(e);
   if (s.Okno.ObrazZadania) s.Okno.ObrazZadania();
   return true;
 }
@@ -404,8 +404,9 @@ bool PlikiZrodloweCale(const PlikiZadania& pl) {
 }
 
 // Writes the general record; a failed write shows its message.
-bool ZapiszNaglowekLubPokazBlad(const PlikiZadania& pl) {
-  if (ZapiszNaglowekZadania()) return true;
+bool ZapiszNaglowekLubPokazBlad(Edytor& e) {
+  const PlikiZadania& pl = e.Pliki();
+  if (ZapiszNaglowekZadania(e)) return true;
   KomunikatEdytora("BŁĄD", "Błąd zapisu pliku", std::filesystem::path(pl.OGL.Nazwa()).filename().string(), "OK");
   return false;
 }
@@ -559,7 +560,7 @@ void SprawdzIUruchomSolver(Edytor& e) {
   // marks them unfinished until the last of them is written, so a solver
   // started on a set that a crash cut short refuses it.
   h.StanDanychSolvera = KompletWToku;
-  if (!ZapiszNaglowekLubPokazBlad(pl)) return;
+  if (!ZapiszNaglowekLubPokazBlad(e)) return;
   // After the split the model in memory holds added nodes and stub bars: a
   // stop (a derived file not written, too) reads the user's model again.
   bool stop = false;
@@ -580,7 +581,7 @@ void SprawdzIUruchomSolver(Edytor& e) {
     return;
   }
   h.StanDanychSolvera = KompletZapisany;
-  if (!ZapiszNaglowekLubPokazBlad(pl)) {
+  if (!ZapiszNaglowekLubPokazBlad(e)) {
     WczytajPonownie(e);
     return;
   }
@@ -596,7 +597,7 @@ void UruchomWyniki(Edytor& e, bool& zamknijEdytor) {
   StanObliczenEdytora& s = e.Obliczenia;
   UsunAutozapis(e);
   UsunKrokiCofania(e);
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(e);
   zamknijEdytor = true;
   if (e.Naglowek().ModelZmieniony) {
     // The calculate command ends the editor itself once the solver has

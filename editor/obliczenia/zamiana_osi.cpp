@@ -81,7 +81,7 @@ void DokonczZamianeOsi(Edytor& e) {
   // 8.
   if (e.Obliczenia.Okno.DopasujSzkic) e.Obliczenia.Okno.DopasujSzkic();
   h.ModelZmieniony = 1;
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(e);
   // 9. Reminders.
   KomunikatyEdytora().PokazujInformacje = false;
   const TypModeluZadania t = TypModelu(h);

@@ -336,8 +336,8 @@ bool NowaJezdnia(Edytor& e, TFormDane& okno) {
     return false;
   }
   TParametryJezdni& p = e.Obszary.Jezdnia;
-  auto koniec = [&okno] {
-    OdswiezSzkic();
+  auto koniec = [&okno, &e] {
+    OdswiezSzkic(e);
     okno.PokazPrzyciskiGlowne(true);
     okno.Przerysuj();
   };

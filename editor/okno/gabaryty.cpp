@@ -43,8 +43,7 @@ void GrotPionowy(ui::Canvas& c, int x, bool wGore, int y) {
 
 }  // namespace
 
-void RysujGabaryty(ui::Canvas& c) {
-  Edytor& e = StanEdytora();
+void RysujGabaryty(Edytor& e, ui::Canvas& c) {
   const StanRysunku& s = Rysunek();
   const StanWidoku& w = Widok();
   const TNaglowekZadania& h = e.Naglowek();

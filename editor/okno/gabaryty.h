@@ -6,6 +6,8 @@
 
 namespace qd6::edytor {
 
-void RysujGabaryty(ui::Canvas& c);
+struct Edytor;
+
+void RysujGabaryty(Edytor& e, ui::Canvas& c);
 
 }  // namespace qd6::edytor

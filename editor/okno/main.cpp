@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/edytor.h"
 #include "editor/model.h"
 #include "editor/obliczenia/obliczenia.h"
 #include "editor/okno/okno_dane.h"
@@ -10,10 +11,11 @@
 
 int main(int argc, char** argv) {
   using namespace qd6::edytor;
-  Naprawy() = {&PrzeliczTermike, &NaprawElementyPieciowezlowe};
+  Edytor& e = StanEdytora();
+  e.Naprawy = {&PrzeliczTermike, &NaprawElementyPieciowezlowe};
   std::vector<std::string> argumenty(argv + 1, argv + argc);
   ui::App().SetProgramName("Tobrin6");
-  TFormDane form(argumenty);
+  TFormDane form(e, argumenty);
   if (form.KoniecProgramu) return 1;
   qd6::platform::RegisterWindowClass("TFormDane");
   ui::App().SetMainForm(&form);

@@ -22,7 +22,7 @@ namespace {
 
 bool Pokazany(const WartosciPlaskich& w, std::size_t i) {
   return i < w.Wartosc.size() && i < w.Zaznaczony.size() && w.Zaznaczony[i] &&
-         ElementPlaskiWidoczny(static_cast<std::int32_t>(i + 1));
+         ElementPlaskiWidoczny(StanEdytora(), static_cast<std::int32_t>(i + 1));
 }
 
 // The corner nodes of an element, in order.
@@ -113,7 +113,7 @@ void RysujMapeKolorowPlaskich(Edytor& e, ui::Canvas& c, const WartosciPlaskich& 
   const KlasyMapy k = KlasyWartosci(w);
   const int n = k.LiczbaKlas();
   if (n < 1) return;
-  CzytajMapyKolorow(k.Ciagla);
+  CzytajMapyKolorow(e, k.Ciagla);
   c.Pen.Mode = ui::pmCopy;
   c.Pen.Style = ui::psSolid;
   c.Pen.Width = 1;
@@ -140,7 +140,7 @@ void RysujMapeKolorowPlaskich(Edytor& e, ui::Canvas& c, const WartosciPlaskich& 
     c.Brush.Style = ui::bsSolid;
     for (const auto& [d, i] : kolejnosc) {
       const int kl = n == 1 ? 1 : k.Klasa(w.Wartosc[i]);
-      const std::vector<ui::TPoint> zarys = ZarysPlaskiego(static_cast<std::int32_t>(i + 1));
+      const std::vector<ui::TPoint> zarys = ZarysPlaskiego(e, static_cast<std::int32_t>(i + 1));
       if (kl < 1 || zarys.size() < 3) continue;
       c.Brush.Color = r.SkalaKolorow[kl];
       c.Polygon(zarys);
@@ -155,7 +155,7 @@ void RysujMapeKolorowPlaskich(Edytor& e, ui::Canvas& c, const WartosciPlaskich& 
       c.Brush.Color = r.SkalaKolorow[kl];
       for (std::size_t i = 0; i < w.Wartosc.size(); ++i) {
         if (!Pokazany(w, i) || w.Wartosc[i] == 0 || k.Klasa(w.Wartosc[i]) != kl) continue;
-        const std::vector<ui::TPoint> zarys = ZarysPlaskiego(static_cast<std::int32_t>(i + 1));
+        const std::vector<ui::TPoint> zarys = ZarysPlaskiego(e, static_cast<std::int32_t>(i + 1));
         if (zarys.size() < 3) continue;
         c.Polygon(zarys);
         klasa.push_back(i);
@@ -199,7 +199,7 @@ void RysujSlupkiWartosci(ui::Canvas& c, const WartosciPlaskich& w, int H, const 
   std::map<std::size_t, ui::TPoint> gory;  // the first top corner of each prism drawn
   for (std::size_t i : kolejnosc) {
     const double v = w.Wartosc[i];
-    const std::vector<ui::TPoint> dol = ZarysPlaskiego(static_cast<std::int32_t>(i + 1));
+    const std::vector<ui::TPoint> dol = ZarysPlaskiego(StanEdytora(), static_cast<std::int32_t>(i + 1));
     if (dol.size() < 3) continue;
     const int h = static_cast<int>(std::lround(std::fabs(v) * H / e));
     std::vector<ui::TPoint> gora = dol;
@@ -295,7 +295,7 @@ void RysujSlupkiWezlowe(ui::Canvas& c, const Edytor& e, const std::map<std::int3
   const auto& srodki = Widok().PunktySrodkowPlaskich;
   std::vector<std::int32_t> elementy;
   for (std::size_t i = 0; i < e.ElementyPlaskie.size() && i < srodki.size(); ++i)
-    if (ElementPlaskiWidoczny(static_cast<std::int32_t>(i + 1))) elementy.push_back(static_cast<std::int32_t>(i + 1));
+    if (ElementPlaskiWidoczny(e, static_cast<std::int32_t>(i + 1))) elementy.push_back(static_cast<std::int32_t>(i + 1));
   std::stable_sort(elementy.begin(), elementy.end(),
                    [&](std::int32_t a, std::int32_t b) { return srodki[a - 1].Y < srodki[b - 1].Y; });
   std::vector<std::pair<double, ui::TPoint>> opisy;
@@ -407,7 +407,7 @@ void RysujMapeWartosciWezlow(ui::Canvas& c, const Edytor& e, const std::map<std:
   std::int32_t wMin = 0, wMax = 0;
   for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
     const std::int32_t n = static_cast<std::int32_t>(i + 1);
-    if (!ElementPlaskiWidoczny(n)) continue;
+    if (!ElementPlaskiWidoczny(e, n)) continue;
     const std::vector<std::int32_t> nn = Narozniki(e.ElementyPlaskie[i]);
     double d = 0;
     for (std::int32_t w : nn) {
@@ -426,14 +426,14 @@ void RysujMapeWartosciWezlow(ui::Canvas& c, const Edytor& e, const std::map<std:
   if (!GraniceMapyWezlow(vmin, vmax, granice, kolory)) {
     // Zero or constant values: the element edges and a note.
     UstawPioroSzkicu(c, 1, r.KolorGranatowy, ui::psSolid, 8, r.KolorGranatowy, 0, r.KolorTla, ui::bsClear);
-    for (const auto& [d, n] : elementy) c.Polyline(ZarysPlaskiego(n));
+    for (const auto& [d, n] : elementy) c.Polyline(ZarysPlaskiego(e, n));
     const bool zerowe = std::max(std::fabs(vmin), std::fabs(vmax)) < 1e-6;
     const std::string t = zerowe ? "Wartości zerowe" : "Stała wartość= " + FormatujLiczbe(2, vmax);
     UstawPioroSzkicu(c, 1, r.KolorCzerwony, ui::psSolid, 10, r.KolorCzerwony, ui::fsBold, r.KolorTla, ui::bsClear);
     c.TextOut(szerokosc / 2 - c.TextWidth(t) / 2, wysokosc / 2 - 10, t);
     return;
   }
-  CzytajMapyKolorow(true);
+  CzytajMapyKolorow(StanEdytora(), true);
   auto pasmo = [&](double v) {
     int k = 0;
     while (k < 9 && v >= granice[k + 1]) ++k;
@@ -450,7 +450,7 @@ void RysujMapeWartosciWezlow(ui::Canvas& c, const Edytor& e, const std::map<std:
       c.Pen.Color = r.KolorGranatowy;
       c.Brush.Style = ui::bsSolid;
       c.Brush.Color = r.KolorTla;
-      c.Polygon(ZarysPlaskiego(n));
+      c.Polygon(ZarysPlaskiego(e, n));
       continue;
     }
     // A fan of triangles from the corner of the largest |value|.
@@ -482,7 +482,7 @@ void RysujMapeWartosciWezlow(ui::Canvas& c, const Edytor& e, const std::map<std:
   c.Brush.Style = ui::bsClear;
   if (r.PokazBrzegi) {
     c.Pen.Color = r.KolorSrebrny;
-    for (const auto& [d, n] : elementy) c.Polyline(ZarysPlaskiego(n));
+    for (const auto& [d, n] : elementy) c.Polyline(ZarysPlaskiego(e, n));
   }
   // The legend: the eleven bounds, the outer two widened a little so that
   // the extremes lie inside, and the band colours (the last box repeats

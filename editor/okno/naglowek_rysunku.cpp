@@ -23,13 +23,13 @@ int Zaokr(double v) { return static_cast<int>(std::lround(v)); }
 
 // On the screen a phrase is shown as it stands: descriptions are
 // translated on pictures and prints only.
-std::string Opis(const std::string& fraza, const std::string& przyrostek = "") {
-  return Rysunek().CelRysunku == 0 ? fraza + przyrostek : CzytajOpisOpcji(fraza, przyrostek);
+std::string Opis(const Edytor& e, const std::string& fraza, const std::string& przyrostek = "") {
+  return Rysunek().CelRysunku == 0 ? fraza + przyrostek : CzytajOpisOpcji(e, fraza, przyrostek);
 }
 
 std::string W(int precyzja, int cyfry, double v) { return FormatujWartosc(0, precyzja, cyfry, v); }
 
-std::string StopnieC() { return " 1/" + Opis("°") + "C"; }
+std::string StopnieC(const Edytor& e) { return " 1/" + Opis(e, "°") + "C"; }
 
 // The lines of the shown material: a shell material's plate and membrane
 // stiffnesses from .MAP, an orthotropic one's D11..D33 and angle, else its
@@ -37,7 +37,7 @@ std::string StopnieC() { return " 1/" + Opis("°") + "C"; }
 std::vector<std::string> LinieMaterialu(Edytor& e, std::int32_t m) {
   TMaterial mat{};
   if (e.Pliki().MAT.Czytaj(m - 1, mat) != StanPliku::Ok) return {};
-  const std::string poczatek = Opis("Materiał", ": ") + std::to_string(m) + " (" + mat.Nazwa.Tekst();
+  const std::string poczatek = Opis(e, "Materiał", ": ") + std::to_string(m) + " (" + mat.Nazwa.Tekst();
   auto sztywnosci = [](const auto& d) {
     return "D11=" + W(8, 4, d[0]) + "; D12=" + W(8, 4, d[1]) + "; D13=" + W(8, 4, d[2]) + "; D22=" + W(8, 4, d[3]) +
            "; D23=" + W(8, 4, d[4]) + "; D33=" + W(8, 4, d[5]) + "MPa)";
@@ -46,17 +46,17 @@ std::vector<std::string> LinieMaterialu(Edytor& e, std::int32_t m) {
     TMaterialPowloki p{};
     if (e.Pliki().MAP.Czytaj(mat.Klasa - 1, p) != StanPliku::Ok) return {poczatek + ")"};
     return {poczatek + ")", " Płyta     - " + sztywnosci(p.Dp), " Tarcza - " + sztywnosci(p.Dt),
-            " gam=" + W(4, 4, p.CiezarObjetosciowy) + "kN/m3; aX=" + W(10, 8, p.AlfaX) + StopnieC() +
-                "; aY=" + W(10, 8, p.AlfaY) + StopnieC() + ")"};
+            " gam=" + W(4, 4, p.CiezarObjetosciowy) + "kN/m3; aX=" + W(10, 8, p.AlfaX) + StopnieC(e) +
+                "; aY=" + W(10, 8, p.AlfaY) + StopnieC(e) + ")"};
   }
   if (mat.PelnyOpis) {
     const std::string d = sztywnosci(mat.D);
-    return {poczatek + "; " + d, "     kąt=" + W(4, 4, mat.TrzeciaWartosc) + Opis("°") + "; gam=" +
+    return {poczatek + "; " + d, "     kąt=" + W(4, 4, mat.TrzeciaWartosc) + Opis(e, "°") + "; gam=" +
                                      W(4, 4, mat.CiezarObjetosciowy) + "kN/m3; aX=" + W(10, 8, mat.AlfaX) +
-                                     StopnieC() + "; aY=" + W(10, 8, mat.AlfaY) + StopnieC()};
+                                     StopnieC(e) + "; aY=" + W(10, 8, mat.AlfaY) + StopnieC(e)};
   }
   return {poczatek + "; " + mat.Norma.Tekst() + "; E=" + W(8, 4, mat.E) + "MPa;ni=" + W(4, 4, mat.Ni) +
-          "; g=" + W(4, 4, mat.CiezarObjetosciowy) + "kN/m3;a=" + W(10, 8, mat.AlfaX) + StopnieC() + ")"};
+          "; g=" + W(4, 4, mat.CiezarObjetosciowy) + "kN/m3;a=" + W(10, 8, mat.AlfaX) + StopnieC(e) + ")"};
 }
 
 std::vector<std::string> LiniePrzekroju(Edytor& e, std::int32_t n) {
@@ -65,7 +65,7 @@ std::vector<std::string> LiniePrzekroju(Edytor& e, std::int32_t n) {
   std::string druga = "A=" + W(8, 4, p.A) + "cm2";
   if (TypModelu(e.Naglowek()) > TypModeluZadania::Krata3D)
     druga += "; Js=" + W(8, 4, p.Jx) + "cm4; Jy=" + W(8, 4, p.Jy) + "cm4; Jz=" + W(8, 4, p.Jz) + "cm4";
-  return {Opis("Przekrój", ": ") + std::to_string(n) + " (" + p.Nazwa.Tekst() + ")", druga};
+  return {Opis(e, "Przekrój", ": ") + std::to_string(n) + " (" + p.Nazwa.Tekst() + ")", druga};
 }
 
 // "Sumy: PX=..kN/..MZ=..kNm" of the open case: only the sums above the zero
@@ -77,7 +77,7 @@ std::string LiniaSum(Edytor& e) {
   for (int k = 0; k < 3; ++k) cos = cos || s.P[k] != 0 || s.M[k] != 0;
   if (!cos) return "";
   const double prog = h.LiczbaMinimalna > 0 ? h.LiczbaMinimalna : 1e-6;
-  std::string t = Opis("Sumy", ": ");
+  std::string t = Opis(e, "Sumy", ": ");
   const char* nazwy[6] = {"PX=", "PY=", "PZ=", "MX=", "MY=", "MZ="};
   const double v[6] = {s.P[0], s.P[1], s.P[2], s.M[0], s.M[1], s.M[2]};
   for (int k = 0; k < 6; ++k) {
@@ -96,21 +96,20 @@ std::string NazwaSchematu(Edytor& e, std::int32_t n) {
 
 }  // namespace
 
-void RysujEtykietyStanu(ui::Canvas& c, int szerokosc, int wysokosc) {
-  Edytor& e = StanEdytora();
+void RysujEtykietyStanu(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
   const StanRysunku& s = Rysunek();
   const TNaglowekZadania& h = e.Naglowek();
   std::string etykieta;
   if (TypModelu(h) == TypModeluZadania::Tarcza && h.TarczaPSO) {
-    etykieta = Opis("Płaski Stan Odkształcenia");
+    etykieta = Opis(e, "Płaski Stan Odkształcenia");
   } else if (s.CelRysunku == 0 && h.RodzajPlyty == 1) {
-    etykieta = Opis("Płyta ortotropowa");
+    etykieta = Opis(e, "Płyta ortotropowa");
   } else if (s.CelRysunku == 0 && h.RodzajPlyty == 2) {
     TGrubosc g{};
     const double gc = e.Pliki().GRU.Czytaj(0, g) == StanPliku::Ok ? g.Wartosc32 : 0;
-    etykieta = Opis("Filigran", " (") + W(4, 4, gc) + "m)";
+    etykieta = Opis(e, "Filigran", " (") + W(4, 4, gc) + "m)";
   } else if (s.CelRysunku == 0 && h.RodzajPlyty == 3) {
-    etykieta = Opis("Fundament", " (x") + FormatujWartosc(2, 4, 1, h.RedukcjaSztywnosci / 10.0) + ")";
+    etykieta = Opis(e, "Fundament", " (x") + FormatujWartosc(2, 4, 1, h.RedukcjaSztywnosci / 10.0) + ")";
   }
   if (etykieta.empty()) return;
   const int rozmiar = s.CelRysunku == 0 ? 8 : RozmiarCzcionki(s.IndeksCzcionkiOpisow);
@@ -120,8 +119,7 @@ void RysujEtykietyStanu(ui::Canvas& c, int szerokosc, int wysokosc) {
             s.PoczatekRamkiY + wysokosc - 2 * c.TextHeight(etykieta), etykieta);
 }
 
-void RysujNaglowekIStopke(ui::Canvas& c, int szerokosc, int wysokosc) {
-  Edytor& e = StanEdytora();
+void RysujNaglowekIStopke(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
   StanRysunku& s = Rysunek();
   const TNaglowekZadania& h = e.Naglowek();
   UstawPioroSzkicu(c, 1, s.KolorCzerwony, ui::psSolid, RozmiarCzcionki(s.IndeksCzcionkiOpisow), s.KolorGranatowy, 0,
@@ -138,7 +136,7 @@ void RysujNaglowekIStopke(ui::Canvas& c, int szerokosc, int wysokosc) {
   // 1. The open load case and its sums.
   if (e.PanelObcWidoczny && e.AktualnySchemat > 0) {
     c.TextOut(x, linia(0),
-              Opis("Schemat", ": ") + std::to_string(e.AktualnySchemat) + " (" + NazwaSchematu(e, e.AktualnySchemat) +
+              Opis(e, "Schemat", ": ") + std::to_string(e.AktualnySchemat) + " (" + NazwaSchematu(e, e.AktualnySchemat) +
                   ")");
     if (const std::string sumy = LiniaSum(e); !sumy.empty()) srodkiem(0, sumy);
   }
@@ -148,11 +146,11 @@ void RysujNaglowekIStopke(ui::Canvas& c, int szerokosc, int wysokosc) {
   // 4. A case being distributed into areas.
   if (s.SchematRozkladu > 0)
     c.TextOut(x, linia(0),
-              Opis("Rozkład obciążeń zmiennych ze schematu:") + std::to_string(s.SchematRozkladu) + " (" +
+              Opis(e, "Rozkład obciążeń zmiennych ze schematu:") + std::to_string(s.SchematRozkladu) + " (" +
                   NazwaSchematu(e, s.SchematRozkladu) + ")");
   // 5. The printed scale of a flat view, on the printer only.
   if (s.CelRysunku == 2 && h.RzutPlaski != 0 && s.SkalaWydruku > 0) {
-    const std::string t = Opis("Skala", " 1:") + std::to_string(s.SkalaWydruku);
+    const std::string t = Opis(e, "Skala", " 1:") + std::to_string(s.SkalaWydruku);
     c.TextOut(s.PoczatekRamkiX + szerokosc - c.TextWidth(t) - Zaokr(s.PunktyNaMilimetr), linia(0), t);
   }
   // 6, 7. The footer: the caption in the middle, the date and the task at
@@ -169,7 +167,7 @@ void RysujNaglowekIStopke(ui::Canvas& c, int szerokosc, int wysokosc) {
     std::strftime(bufor, sizeof bufor, "%Y-%m-%d", std::localtime(&t));
     data = std::string("(") + bufor + ") ";
   }
-  c.TextOut(x, y, data + Opis("Zadanie", ": ") + e.zadanie.Nazwa);
+  c.TextOut(x, y, data + Opis(e, "Zadanie", ": ") + e.zadanie.Nazwa);
 }
 
 }  // namespace qd6::edytor

@@ -8,7 +8,9 @@
 
 namespace qd6::edytor {
 
-void RysujEtykietyStanu(ui::Canvas& c, int szerokosc, int wysokosc);
-void RysujNaglowekIStopke(ui::Canvas& c, int szerokosc, int wysokosc);
+struct Edytor;
+
+void RysujEtykietyStanu(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc);
+void RysujNaglowekIStopke(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc);
 
 }  // namespace qd6::edytor

@@ -22,7 +22,7 @@ namespace {
 // centres leaves the first element's plane by more than the sine of the
 // corner angle times half its length.
 void ObliczNarozaPlaskich(Edytor& e) {
-  StanRysunku& s = Rysunek();
+  StanRysunku& s = e.Rysunek;
   if (s.KatNarozy == 0) s.KatNarozy = std::numbers::pi / 4;
   const double kat = s.KatNarozy > 0 ? s.KatNarozy : std::numbers::pi / 6;
   struct Krawedz {
@@ -64,14 +64,13 @@ void ObliczNarozaPlaskich(Edytor& e) {
 
 }  // namespace
 
-void ObliczRzutModelu() {
-  const Edytor& e = StanEdytora();
-  StanRysunku& s = Rysunek();
+void ObliczRzutModelu(Edytor& e) {
+  StanRysunku& s = e.Rysunek;
   s.BrzegiPlaskich.clear();
   std::map<std::int32_t, std::vector<std::int32_t>> sasiedzi;
   std::map<std::pair<std::int32_t, std::int32_t>, int> krawedzie;
   for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPlaskie.size()); ++n) {
-    if (!ElementPlaskiWidoczny(n)) continue;
+    if (!ElementPlaskiWidoczny(e, n)) continue;
     const auto& w = e.ElementyPlaskie[n - 1].Wezly;
     std::vector<std::int32_t> rogi;
     for (int k = 0; k < 5; ++k) {
@@ -106,12 +105,11 @@ void ObliczRzutModelu() {
       if (ile == 1) s.BrzegiPlaskich.push_back(k);
   }
   s.NarozaPlaskich.clear();
-  if (s.PokazNaroza) ObliczNarozaPlaskich(StanEdytora());
+  if (s.PokazNaroza) ObliczNarozaPlaskich(e);
 }
 
-void RysujObrazZadania(bool standardowy) {
-  Edytor& e = StanEdytora();
-  StanRysunku& s = Rysunek();
+void RysujObrazZadania(Edytor& e, bool standardowy) {
+  StanRysunku& s = e.Rysunek;
   const TNaglowekZadania& h = e.Naglowek();
   if (e.WspolrzedneWezlow.empty()) return;
   const std::int32_t lw = std::min<std::int32_t>(h.LiczbaWezlow, static_cast<std::int32_t>(e.WspolrzedneWezlow.size()));
@@ -121,7 +119,7 @@ void RysujObrazZadania(bool standardowy) {
     e.WidocznePlaskie.assign(e.ElementyPlaskie.size(), 1);
     const bool tylkoBelki = s.TylkoBelki;
     s.TylkoBelki = false;
-    ObliczRzutModelu();
+    ObliczRzutModelu(e);
     s.TylkoBelki = tylkoBelki;
     s.NarozaPlaskich.clear();
   }

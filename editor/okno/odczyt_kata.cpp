@@ -13,8 +13,7 @@
 
 namespace qd6::edytor {
 
-void RysujKatyMiedzyPretami(ui::Canvas& c) {
-  Edytor& e = StanEdytora();
+void RysujKatyMiedzyPretami(Edytor& e, ui::Canvas& c) {
   const auto& pw = Widok().PunktyWezlow;
   auto pokazany = [&](std::int32_t n) {
     return n >= 1 && static_cast<std::size_t>(n) <= pw.size() && static_cast<std::size_t>(n) <= e.WidoczneWezly.size() &&

@@ -7,6 +7,8 @@
 
 namespace qd6::edytor {
 
+struct Edytor;
+
 // The read-out kind of an angle: Numer, DrugiNumer (the vertex) and
 // TrzeciNumer name its nodes.
 inline constexpr std::uint8_t kOdczytKata = 22;
@@ -15,6 +17,6 @@ inline constexpr std::uint8_t kOdczytKata = 22;
 // legs from the first node to the vertex and on to the third in purple,
 // 2 pixels, and the angle between them in degrees ("°") in a yellow box at
 // the vertex.
-void RysujKatyMiedzyPretami(ui::Canvas& c);
+void RysujKatyMiedzyPretami(Edytor& e, ui::Canvas& c);
 
 }  // namespace qd6::edytor

@@ -10,8 +10,8 @@ namespace qd6::edytor {
 
 ListyOpisow& Opisy() { return StanEdytora().Opisy; }
 
-void DodajEtykieteLiczby(const std::string& przedrostek, const std::string& przyrostek, double wartosc) {
-  std::string t = przedrostek + FormatujLiczbe(StanEdytora().Naglowek().MiejscaSzkicu, wartosc) + przyrostek;
+void DodajEtykieteLiczby(Edytor& e, const std::string& przedrostek, const std::string& przyrostek, double wartosc) {
+  std::string t = przedrostek + FormatujLiczbe(e.Naglowek().MiejscaSzkicu, wartosc) + przyrostek;
   // At most 40 characters, not bytes.
   std::size_t znaki = 0, i = 0;
   for (; i < t.size(); ++i) {

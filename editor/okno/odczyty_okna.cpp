@@ -45,7 +45,7 @@ std::vector<TFormDane::WierszOdczytow> TFormDane::TablicaOdczytow() {
 }
 
 void TFormDane::OdswiezListeOpisow() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   e.ZbiorWyboru.clear();
   auto& l = e.Opisy.OdczytyRysunku;
   l.erase(std::remove_if(l.begin(), l.end(),
@@ -62,7 +62,7 @@ void TFormDane::OdswiezListeOpisow() {
 }
 
 void TFormDane::PrzelaczOdczyty() {
-  const ListyOpisow& o = StanEdytora().Opisy;
+  const ListyOpisow& o = e_.Opisy;
   for (const WierszOdczytow& w : TablicaOdczytow())
     if (std::any_of(w.rodzaje.begin(), w.rodzaje.end(), [&](std::uint8_t r) { return Jest(o, r); }))
       w.pozycja->Click();

@@ -62,7 +62,7 @@ void RysujOdczytWspolrzednych(Edytor& e, ui::Canvas& c, int szerokosc, int wysok
     if (o.PunktAlternatywny) {
       if (o.Numer < 1 || static_cast<std::size_t>(o.Numer) > srodki.size()) continue;
       const auto& m = srodki[o.Numer - 1];
-      const ui::TPoint p = RzutujPunkt({m[0], m[1], m[2]});
+      const ui::TPoint p = RzutujPunkt(e, {m[0], m[1], m[2]});
       if (!(p.X > 0 && p.X < szerokosc && p.Y > 0 && p.Y < wysokosc)) continue;
       auto linia = [miejsca](const char* nazwa, double v) { return nazwa + FormatujLiczbe(miejsca, v) + "m"; };
       RysujEtykieteOdczytu(e, c, p, {linia("Xs=", m[0]), linia("Ys=", m[1]), linia("Zs=", m[2])}, o);
@@ -206,7 +206,7 @@ void RysujPunktyObszaru(Edytor& e, ui::Canvas& c) {
     const double dx = m[0] * osie[0][k] + m[1] * osie[1][k] + m[2] * osie[2][k];
     const double dy = m[3] * osie[0][k] + m[4] * osie[1][k] + m[5] * osie[2][k];
     c.Pen.Width = 1;
-    RysujSymbolSily(c, (p[0].X + p[1].X) / 2, (p[0].Y + p[1].Y) / 2, 40, dx, dy, 1, tekst, true, false, false);
+    RysujSymbolSily(e, c, (p[0].X + p[1].X) / 2, (p[0].Y + p[1].Y) / 2, 40, dx, dy, 1, tekst, true, false, false);
   };
   strzalka(0, "T");
   if (e.Naglowek().TypModelu == 10) strzalka(2, "N");
@@ -286,7 +286,7 @@ void RysujPunktyUkladu(const Edytor& e, ui::Canvas& c) {
   UstawPioroSzkicu(c, 1, s.KolorNiebieski, ui::psSolid, 8, s.KolorNiebieski, 0, s.KolorTla, ui::bsClear);
   const char* nazwy[2] = {"x`", "y`"};
   for (std::size_t i = 0; i < pu.size(); ++i) {
-    const ui::TPoint q = RzutujPunkt({pu[i][0], pu[i][1], pu[i][2]});
+    const ui::TPoint q = RzutujPunkt(StanEdytora(), {pu[i][0], pu[i][1], pu[i][2]});
     c.Rectangle(q.X - 2, q.Y - 2, q.X + 3, q.Y + 3);
     c.TextOut(q.X + 4, q.Y - 12, nazwy[i]);
   }

@@ -35,7 +35,7 @@ void TFormDane::PodlaczOgolne() {
 }
 
 void TFormDane::UstawMenuOgolne() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   const TNaglowekZadania& h = e.Naglowek();
   const bool M = SpeedButtonMenu.Down();
   Notka.SetVisible(M);
@@ -52,7 +52,7 @@ void TFormDane::UstawMenuOgolne() {
 }
 
 void TFormDane::BelkiPlytyClick() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   TNaglowekZadania& h = e.Naglowek();
   if (h.LiczbaPretow > 0 && !platform::FileExists(e.zadanie.Sciezka("MAT")) &&
       !platform::FileExists(e.zadanie.Sciezka("PRZ"))) {
@@ -65,14 +65,14 @@ void TFormDane::BelkiPlytyClick() {
   h.PretyIPowloki = 1;
   TylkoPlyty.SetChecked(false);
   TylkoBelki.SetChecked(false);
-  Rysunek().TylkoPlyty = false;
-  Rysunek().TylkoBelki = false;
+  e_.Rysunek.TylkoPlyty = false;
+  e_.Rysunek.TylkoBelki = false;
   SpeedButtonElem.SetCaption("Elementy");
   Przerysuj();
 }
 
 void TFormDane::NotkaClick() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   KoniecTrybuEdycji(true, true);
   std::string blad;
   PokazNotke(
@@ -84,7 +84,7 @@ void TFormDane::NotkaClick() {
 }
 
 void TFormDane::UtworzNotkeZadania() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   // The axisymmetric model keeps no note.
   if (TypModelu(e.Naglowek()) == TypModeluZadania::OsiowaSymetria) return;
   std::string notka;
@@ -97,11 +97,11 @@ void TFormDane::UtworzNotkeZadania() {
 
 void TFormDane::UsunNotkeClick() {
   if (KomunikatEdytora(KomunikatPytanie, "Usunąć Notkę?", "", "Tak", "Nie"))
-    platform::RemoveFile(StanEdytora().zadanie.Sciezka("NOT"));
+    platform::RemoveFile(e_.zadanie.Sciezka("NOT"));
 }
 
 void TFormDane::PelnaCofnijClick() {
-  TNaglowekZadania& h = StanEdytora().Naglowek();
+  TNaglowekZadania& h = e_.Naglowek();
   if (PelnaCofnij.Checked()) {
     if (KomunikatEdytora(KomunikatPytanie, "Wyłączyć automatyczną korektę", "podłoża i obciążeń?", "Tak", "Nie")) {
       PelnaCofnij.SetChecked(false);
@@ -112,7 +112,7 @@ void TFormDane::PelnaCofnijClick() {
     PelnaCofnij.SetChecked(true);
     h.PelneCofnij = 0;
   }
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(e_);
 }
 
 }  // namespace qd6::edytor

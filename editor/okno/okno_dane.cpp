@@ -86,7 +86,7 @@ int Calkowita(const std::string& klucz, const std::string& nazwa, int domyslna) 
   return koniec == t.c_str() ? domyslna : static_cast<int>(v);
 }
 
-bool Istnieje(const char* rozszerzenie) { return platform::FileExists(StanEdytora().zadanie.Sciezka(rozszerzenie)); }
+bool Istnieje(const Edytor& e, const char* rozszerzenie) { return platform::FileExists(e.zadanie.Sciezka(rozszerzenie)); }
 
 // Background colours of the sketch and of the cross-hair, by index.
 constexpr ui::Color kKoloryTla[8] = {ui::clWhite, ui::clGreen, ui::clOlive, ui::clTeal,
@@ -95,8 +95,7 @@ constexpr ui::Color kKoloryTla[8] = {ui::clWhite, ui::clGreen, ui::clOlive, ui::
 // Height of the status bar at the foot of the window.
 constexpr int wysPaska = 20;
 
-bool JestZywyElement() {
-  const Edytor& e = StanEdytora();
+bool JestZywyElement(const Edytor& e) {
   for (const TPret& p : e.ElementyPretowe)
     if (p.Wezel1 > 0) return true;
   for (const TElementPlaski& p : e.ElementyPlaskie)
@@ -106,7 +105,7 @@ bool JestZywyElement() {
 
 }  // namespace
 
-TFormDane::TFormDane(std::vector<std::string> argumenty) : Form("TFormDane") {
+TFormDane::TFormDane(Edytor& e, std::vector<std::string> argumenty) : Form("TFormDane"), e_(e) {
   SetCaption("Model");
   SetClientSize(1000, 700);
   KeyPreview = true;
@@ -228,7 +227,7 @@ void TFormDane::PodlaczPrzyciskiIKlawisze() {
   OnKeyDown = [this](ui::Component*, ui::Word&, ui::ShiftState s) {
     if (s == ui::ssShift) {
       WcisnietyShift = true;
-      const std::int32_t krok = StanEdytora().Naglowek().SkokRolki > 0 ? StanEdytora().Naglowek().SkokRolki : 110;
+      const std::int32_t krok = e_.Naglowek().SkokRolki > 0 ? e_.Naglowek().SkokRolki : 110;
       if (StatusBar1.Panels.size() > 6) StatusBar1.Panels[6].Text = FormatujWartosc(0, 4, 2, krok / 100.0) + " x";
     }
   };
@@ -251,17 +250,17 @@ void TFormDane::PodlaczMenu() {
     const ui::TPoint p = ui::Mouse().CursorPos();
     PopupMenuObc.Popup(p.X, p.Y);
   };
-  NowySchematInny.OnClick = [this](ui::Component*) { NowySchematPodNumerem(*this, StanEdytora()); };
-  StarySchematObc.OnClick = [this](ui::Component*) { EdycjaSchematu(*this, StanEdytora()); };
-  ZadajSilyS.OnClick = [this](ui::Component*) { ZadajSilySkupione(*this, StanEdytora()); };
+  NowySchematInny.OnClick = [this](ui::Component*) { NowySchematPodNumerem(*this, e_); };
+  StarySchematObc.OnClick = [this](ui::Component*) { EdycjaSchematu(*this, e_); };
+  ZadajSilyS.OnClick = [this](ui::Component*) { ZadajSilySkupione(*this, e_); };
   SkalujSilyS.OnClick = [this](ui::Component*) {
-    SkalujZDialogiem(*this, StanEdytora(), obciazenia::RodzajSkalowania::SilySkupione);
+    SkalujZDialogiem(*this, e_, obciazenia::RodzajSkalowania::SilySkupione);
   };
   SkalujT1.OnClick = [this](ui::Component*) {
-    SkalujZDialogiem(*this, StanEdytora(), obciazenia::RodzajSkalowania::Temperatury);
+    SkalujZDialogiem(*this, e_, obciazenia::RodzajSkalowania::Temperatury);
   };
   SkalujPrzem.OnClick = [this](ui::Component*) {
-    SkalujZDialogiem(*this, StanEdytora(), obciazenia::RodzajSkalowania::Przemieszczenia);
+    SkalujZDialogiem(*this, e_, obciazenia::RodzajSkalowania::Przemieszczenia);
   };
   Dynamika.OnClick = [this](ui::Component*) { DynamikaClick(); };
   ZapiszJako.OnClick = [this](ui::Component*) { ZapiszJakoClick(); };
@@ -286,7 +285,7 @@ void TFormDane::PodlaczMenu() {
   PokazIkonyPodpor.OnClick = [this](ui::Component*) { PokazIkonyPodporClick(); };
   PokazWezly.OnClick = [this](ui::Component*) {
     PokazWezly.SetChecked(!PokazWezly.Checked());
-    Rysunek().ZnacznikiWezlow.clear();
+    e_.Rysunek.ZnacznikiWezlow.clear();
     Przerysuj();
   };
   Druciany.OnClick = [this](ui::Component*) {
@@ -330,11 +329,11 @@ void TFormDane::PodlaczMyszSzkicu() {
     ciagnieOkno_ = false;
     const int l = std::min(poczatekOkna_.X, x), r = std::max(poczatekOkna_.X, x);
     const int t = std::min(poczatekOkna_.Y, y), d = std::max(poczatekOkna_.Y, y);
-    if (PowiekszOknem(l, t, r, d)) {
+    if (PowiekszOknem(e_, l, t, r, d)) {
       TekstPolecenia.clear();
       Przerysuj();
       if (StatusBar1.Panels.size() > 6)
-        StatusBar1.Panels[6].Text = FormatujWartosc(2, 6, 1, Widok().Powiekszenie) + " x";
+        StatusBar1.Panels[6].Text = FormatujWartosc(2, 6, 1, e_.Widok.Powiekszenie) + " x";
     }
     TrybPowiekszaniaOknem = false;
     TrybWyboru = false;
@@ -346,11 +345,11 @@ void TFormDane::PodlaczMyszSzkicu() {
 // The shared services that the calculate hand-off, the message dialog, the
 // view and the painter reach the window through.
 void TFormDane::PodlaczUslugiEdytora() {
-  OknoObliczen& o = StanObliczen().Okno;
+  OknoObliczen& o = e_.Obliczenia.Okno;
   o.ZakonczDane = [this] { ZakonczDane(); };
   o.MenuWynikow = [this] { PopupMenuWyniki.Popup(Left() + SpeedButtonWyniki.Left(), Top() + SpeedButtonWyniki.Top()); };
   o.ZapiszJako = [this] { ZapiszJakoClick(); };
-  o.ObrazZadania = [] { RysujObrazZadania(true); };
+  o.ObrazZadania = [this] { RysujObrazZadania(e_, true); };
   o.WylaczPrzyciskOblicz = [this] { SpeedButtonOblicz.SetEnabled(false); };
   o.PelneOpcje = [this] { return SpeedButtonMenu.Down(); };
   o.DialogOpcji = [this](OpcjeObliczen& x) { return DialogOpcjiObliczen(StanEdytora(), *this, x); };
@@ -359,44 +358,44 @@ void TFormDane::PodlaczUslugiEdytora() {
   // The checks before a calculation: a one-bar model divided in two, the
   // unused thickness groups and materials dropped, "Zadać materiał?" answered
   // by the material menu, the hinged single bars by their menu.
-  o.PodzielPrety = [] { PodzielNaDwie(StanEdytora()); };
-  o.UsunZbedneGrubosci = [] { UsunZbedneGrubosci(StanEdytora(), true); };
-  o.UsunZbedneMaterialy = [] { UsunZbedneMaterialy(StanEdytora()); };
+  o.PodzielPrety = [this] { PodzielNaDwie(e_); };
+  o.UsunZbedneGrubosci = [this] { UsunZbedneGrubosci(e_, true); };
+  o.UsunZbedneMaterialy = [this] { UsunZbedneMaterialy(e_); };
   o.DaneMaterialu = [this] { SpeedButtonMater.Click(); };
-  o.FragmentPokazany = [] { return FragmentPokazany(StanEdytora()); };
-  o.UsunObciazenia = [] { UsunSchematyBezObciazen(StanEdytora()); };
+  o.FragmentPokazany = [this] { return FragmentPokazany(e_); };
+  o.UsunObciazenia = [this] { UsunSchematyBezObciazen(e_); };
   o.Wyroznij = [this](Wyroznienie w, std::int32_t numer) { WyroznijNaSzkicu(w, numer); };
   o.DopasujSzkic = [this] {
-    OdswiezSzkic();
+    OdswiezSzkic(e_);
     Przerysuj();
   };
   KomunikatyEdytora().TylkoBelkiClick = [this] { TylkoBelkiClick(); };
   KomunikatyEdytora().TylkoPlytyClick = [this] { TylkoPlytyClick(); };
   KomunikatyEdytora().ButtonZamknijKeyPress = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
-  Widok().KolorPrzyciskuPowieksz = [this](bool p) { UstawKoloryPrzyciskuPowieksz(p); };
-  Rysunek().PokazPasekStanu = [this] { PokazPasekStanu(); };
+  e_.Widok.KolorPrzyciskuPowieksz = [this](bool p) { UstawKoloryPrzyciskuPowieksz(p); };
+  e_.Rysunek.PokazPasekStanu = [this] { PokazPasekStanu(); };
 }
 
 // The highlight a failed check asks for: switched on and drawn over the
 // present sketch (the drawings after it show it again).
 void TFormDane::WyroznijNaSzkicu(Wyroznienie w, std::int32_t numer) {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   ui::Canvas& c = PaintBoxSzkic.Canvas();
   const int W = PaintBoxSzkic.Width(), H = PaintBoxSzkic.Height();
   switch (w) {
     case Wyroznienie::PretyBezUkladu:
       e.PretyBezUkladu = true;
-      RysujPretyBezUkladu(c, W, H);
+      RysujPretyBezUkladu(e_, c, W, H);
       break;
     case Wyroznienie::KrotkiePrety:
-      Rysunek().KrotkiePrety = true;
-      RysujKrotkiePrety(c);
+      e_.Rysunek.KrotkiePrety = true;
+      RysujKrotkiePrety(e_, c);
       break;
     case Wyroznienie::ZaznaczoneWezly:
-      RysujZaznaczoneWezly(c);
+      RysujZaznaczoneWezly(e_, c);
       break;
     case Wyroznienie::IkonyPodpor:
-      RysujIkonyPodpor(c, W, H);
+      RysujIkonyPodpor(e_, c, W, H);
       break;
     case Wyroznienie::WskazanyPret:
     case Wyroznienie::WskazanyPlaski: {
@@ -405,12 +404,12 @@ void TFormDane::WyroznijNaSzkicu(Wyroznienie w, std::int32_t numer) {
       o.Rodzaj = w == Wyroznienie::WskazanyPret ? 37 : 38;
       o.Numer = numer;
       e.Opisy.OdczytyRysunku.push_back(o);
-      (w == Wyroznienie::WskazanyPret ? Rysunek().PokazOdczytyBel : Rysunek().PokazOdczytyPl) = true;
+      (w == Wyroznienie::WskazanyPret ? e_.Rysunek.PokazOdczytyBel : e_.Rysunek.PokazOdczytyPl) = true;
       Przerysuj();
       break;
     }
     case Wyroznienie::ZeroweGrubosci:
-      PokazGrubosciZerowe(c);
+      PokazGrubosciZerowe(e_, c);
       break;
     case Wyroznienie::ZleElementy:
     case Wyroznienie::KierunkiPrzekrojow:
@@ -422,17 +421,17 @@ void TFormDane::WyroznijNaSzkicu(Wyroznienie w, std::int32_t numer) {
 TFormDane::~TFormDane() {
   FormDestroy();
   OdlaczPorady();
-  OknoObliczen& o = StanObliczen().Okno;
+  OknoObliczen& o = e_.Obliczenia.Okno;
   o = OknoObliczen{};
   KomunikatyEdytora().TylkoBelkiClick = nullptr;
   KomunikatyEdytora().TylkoPlytyClick = nullptr;
   KomunikatyEdytora().ButtonZamknijKeyPress = nullptr;
-  Widok().KolorPrzyciskuPowieksz = nullptr;
-  Rysunek().PokazPasekStanu = nullptr;
+  e_.Widok.KolorPrzyciskuPowieksz = nullptr;
+  e_.Rysunek.PokazPasekStanu = nullptr;
 }
 
 void TFormDane::FormCreate(const std::vector<std::string>& argumenty) {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   // Colour of the window.
   SetColor(KolorTlaOkien());
   NaDole = Flaga(kClose, "NaDole", true);
@@ -458,7 +457,7 @@ void TFormDane::FormCreate(const std::vector<std::string>& argumenty) {
   // The general record: from the keyword of a new task or from .OGL.
   e.zadanie.Naglowek = TNaglowekZadania{};
   std::string slowo = argumenty.size() > 1 ? argumenty[1] : std::string();
-  const bool jest = Istnieje("OGL");
+  const bool jest = Istnieje(e_, "OGL");
   if (jest) slowo.clear();
   const std::pair<const char*, int> slowa[] = {{"Krata2D", 1}, {"Krata3D", 2}, {"Belka", 3},   {"Rama2D", 4},
                                                {"Ruszt", 5},   {"Rama3D", 6},  {"Tarcza", 8},  {"Plyta", 9},
@@ -473,7 +472,7 @@ void TFormDane::FormCreate(const std::vector<std::string>& argumenty) {
     KomunikatEdytora(KomunikatBlad, "Nie ma takiego zadania", NazwaZadania, "OK", "");
     KoniecProgramu = true;
     return;
-  } else if (!CzytajNaglowekZadania() || TypModelu(h) < TypModeluZadania::KrataPlaska ||
+  } else if (!CzytajNaglowekZadania(e_) || TypModelu(h) < TypModeluZadania::KrataPlaska ||
              TypModelu(h) > TypModeluZadania::PowlokaZebra) {
     // A damaged record ends the program without touching the task.
     if (TypModelu(h) < TypModeluZadania::KrataPlaska || TypModelu(h) > TypModeluZadania::PowlokaZebra)
@@ -488,14 +487,14 @@ void TFormDane::FormCreate(const std::vector<std::string>& argumenty) {
   if (!ikony.empty()) h.IkonyPodpor = static_cast<std::uint8_t>(std::clamp(std::atoi(ikony.c_str()), 0, 255));
   // Font sizes.
   CzcionkaOdczytow = std::clamp(Calkowita(kVuroda, "Czcionka", 4), 1, 14);
-  Rysunek().IndeksCzcionkiOdczytow = CzcionkaOdczytow;
-  Rysunek().IndeksCzcionkiOpisow = std::clamp(Calkowita(kVuroda, "FontOpis", 4), 1, 14);
-  Rysunek().IndeksCzcionkiLiczb = Tekst(kVuroda, "Liczba").empty() ? 0 : std::clamp(Calkowita(kVuroda, "Liczba", 4), 1, 14);
+  e_.Rysunek.IndeksCzcionkiOdczytow = CzcionkaOdczytow;
+  e_.Rysunek.IndeksCzcionkiOpisow = std::clamp(Calkowita(kVuroda, "FontOpis", 4), 1, 14);
+  e_.Rysunek.IndeksCzcionkiLiczb = Tekst(kVuroda, "Liczba").empty() ? 0 : std::clamp(Calkowita(kVuroda, "Liczba", 4), 1, 14);
   if (TypModelu(h) == TypModeluZadania::Powloka && h.RodzajPlyty == 2) h.RodzajPlyty = 0;
   // The family key and the window place.
   KluczRodziny = KluczModulu(h.TypModelu);
   FolderProgramu = Tekst(KluczRodziny, "Miejsce", platform::ProgramFolder());
-  StanObliczen().FolderProgramu = FolderProgramu;
+  e_.Obliczenia.FolderProgramu = FolderProgramu;
   WczytajSuflera();
   if (!Tekst(KluczRodziny, "Top").empty()) SetTop(Calkowita(KluczRodziny, "Top", 0));
   if (!Tekst(KluczRodziny, "Left").empty()) SetLeft(Calkowita(KluczRodziny, "Left", 0));
@@ -529,7 +528,7 @@ void TFormDane::FormCreate(const std::vector<std::string>& argumenty) {
   LicznikiStartowe = {h.LiczbaWezlow, h.LiczbaPretow, h.LiczbaPlaskich, h.LiczbaPodpor + h.LiczbaOpisowPodpor};
   // Reset.
   e.AktualnySchemat = 0;
-  Widok().Powiekszenie = 1;
+  e_.Widok.Powiekszenie = 1;
   // The code of the materials: EN unless the first material says else.
   Beton().BetonWgEN = true;
   {
@@ -540,14 +539,14 @@ void TFormDane::FormCreate(const std::vector<std::string>& argumenty) {
   // The axis convention of bars follows the same rule.
   e.Materialy.UkladWspEN = Beton().BetonWgEN;
   // Stale undo steps.
-  if (platform::FileExists(FolderZadania + "/$W$.000")) UsunKrokiCofania(StanEdytora());
+  if (platform::FileExists(FolderZadania + "/$W$.000")) UsunKrokiCofania(e_);
   // Sketch background.
   const int tlo = std::clamp(Calkowita(KluczRodziny + "\\SCREEN", "KolorTla", 0), 0, 7);
-  Rysunek().KolorTla = kKoloryTla[tlo];
-  PanelSzkic.SetColor(Rysunek().KolorTla);
-  PaintBoxSzkic.SetColor(Rysunek().KolorTla);
+  e_.Rysunek.KolorTla = kKoloryTla[tlo];
+  PanelSzkic.SetColor(e_.Rysunek.KolorTla);
+  PaintBoxSzkic.SetColor(e_.Rysunek.KolorTla);
   // Undo depth.
-  CzytajUstawieniaCofania(StanEdytora());
+  CzytajUstawieniaCofania(e_);
   // Hints of a read-only task.
   if (h.ZarysowanaPlyta) {
     SpeedButtonPrzek.SetHint("Informacje o przekrojach");
@@ -558,13 +557,13 @@ void TFormDane::FormCreate(const std::vector<std::string>& argumenty) {
   }
   KierunekRolki = Flaga(kClose, "Mysz", false) ? -1 : 1;
   PierwszaAktywacja = true;
-  Liczby().KropkaDziesietna = CzytajKropkeDziesietna();
-  UstawZNaglowka(Liczby(), h);
+  e_.Liczby.KropkaDziesietna = CzytajKropkeDziesietna();
+  UstawZNaglowka(e_.Liczby, h);
 }
 
 // The caption: the model type, the task and its topic.
 void TFormDane::UstawTytul() {
-  const TNaglowekZadania& h = StanEdytora().Naglowek();
+  const TNaglowekZadania& h = e_.Naglowek();
   static const char* modele[] = {"",          "KRATA PŁASKA", "KRATA 3D",        "BELKA PROSTA", "RAMA PŁASKA", "RUSZT",
                                  "RAMA 3D", "Osiowa Symetria", "TARCZA", "PŁYTA", "OBIEKT3D"};
   std::string tytul = std::string("Model: ") + modele[std::min<int>(h.TypModelu, 10)];
@@ -583,10 +582,30 @@ void TFormDane::FormActivate() {
     bool& trwa;
     ~KoniecAktywacji() { trwa = false; }
   } koniecAktywacji{AktywacjaTrwa};
-  Edytor& e = StanEdytora();
-  TNaglowekZadania& h = e.Naglowek();
-  StanRysunku& r = Rysunek();
-  StanWidoku& w = Widok();
+  UlozOknoPrzyAktywacji();
+  UstawKoloryZUstawien();
+  if (!CzytajModelPrzyAktywacji()) {
+    KomunikatEdytora(KomunikatBlad, "Zadanie zniszczone", "Trzeba go usunąć", "OK", "");
+    KoniecProgramu = true;
+    PierwszaAktywacja = false;
+    Close();
+    return;
+  }
+  UstawProgiIFormatLiczb();
+  if (AktywujPustyModel()) return;
+  UstawPoczatkowyWidok();
+  PokazModelPoAktywacji();
+  if (OstrzezZadaniaTylkoDoOdczytu()) return;
+  SprawdzDanePoAktywacji();
+  ZakonczAktywacje();
+}
+
+// The layout of the panels and the sketch, the fragment filters of the
+// model type and the title.
+void TFormDane::UlozOknoPrzyAktywacji() {
+  TNaglowekZadania& h = e_.Naglowek();
+  StanRysunku& r = e_.Rysunek;
+  StanWidoku& w = e_.Widok;
   // Layout.
   const int pasek = Calkowita(kMain, "Pasek", 0);
   if (pasek > 0) SetHeight(Height() - pasek);
@@ -608,13 +627,24 @@ void TFormDane::FormActivate() {
   if (RodzajObliczen(h) == RodzajObliczenZadania::PlytaZarysowana) h.ZarysowanaPlyta = 1;
   UstawTytul();
   Druciany.SetChecked(TypModelu(h) < TypModeluZadania::Powloka);
-  // Recovery from the autosave or reading the model.
+}
+
+// The background, cross-hair and drawing colours of the settings.
+void TFormDane::UstawKoloryZUstawien() {
+  StanRysunku& r = e_.Rysunek;
   r.KolorTla = kKoloryTla[std::clamp(Calkowita(KluczRodziny + "\\SCREEN", "KolorTla", 0), 0, 7)];
   // The cross-hair's colour by its index of the settings.
   constexpr ui::Color kKoloryNici[8] = {ui::clBlack, ui::clMaroon, ui::clGreen, ui::clOlive,
                                         ui::clNavy,  ui::clPurple, ui::clGray,  ui::clSilver};
   KolorNici = kKoloryNici[std::clamp(Calkowita(KluczRodziny + "\\SCREEN", "KolorNici", 0), 0, 7)];
-  UstawKoloryRysunku(true);
+  UstawKoloryRysunku(e_, true);
+}
+
+// The model read once, or restored from the autosave when the user asks;
+// false when the task's files are damaged.
+bool TFormDane::CzytajModelPrzyAktywacji() {
+  TNaglowekZadania& h = e_.Naglowek();
+  StanRysunku& r = e_.Rysunek;
   bool czytany = true;
   // The model is read once; an activation that runs again (an empty task
   // waiting for its new-model start) keeps what was read.
@@ -622,28 +652,30 @@ void TFormDane::FormActivate() {
     ModelPrzeczytany = true;
     KoniecTrybuEdycji(false, false);
     if (KomunikatEdytora(KomunikatPytanie, "Odzyskać poprzedni model?", "", "Tak", "Nie")) {
-      OdzyskajAutozapis(StanEdytora());
+      OdzyskajAutozapis(e_);
     } else {
       r.CzytanieModelu = true;
-      czytany = CzytajModel();
+      czytany = CzytajModel(e_);
     }
     RysunekGotowy = true;
-    if (czytany) UsunAutozapis(StanEdytora());
+    if (czytany) UsunAutozapis(e_);
   } else if (!ModelPrzeczytany && h.LiczbaWezlow > 0) {
     ModelPrzeczytany = true;
     r.CzytanieModelu = true;
-    czytany = CzytajModel();
-    if (czytany && h.LiczbaPlaskich > 0 && h.Odchylka > 0.05f) SprawdzOdchylkeWyboru();
+    czytany = CzytajModel(e_);
+    if (czytany && h.LiczbaPlaskich > 0 && h.Odchylka > 0.05f) SprawdzOdchylkeWyboru(e_);
   }
   r.CzytanieModelu = false;
-  if (!czytany) {
-    KomunikatEdytora(KomunikatBlad, "Zadanie zniszczone", "Trzeba go usunąć", "OK", "");
-    KoniecProgramu = true;
-    PierwszaAktywacja = false;
-    Close();
-    return;
-  }
-  UstawZNaglowka(Liczby(), h);
+  return czytany;
+}
+
+// The settings the task takes over while it has none: the family key, the
+// tolerances and thresholds, the printer and icon sizes, the decimal point
+// and the number format the record holds.
+void TFormDane::UstawProgiIFormatLiczb() {
+  TNaglowekZadania& h = e_.Naglowek();
+  StanRysunku& r = e_.Rysunek;
+  UstawZNaglowka(e_.Liczby, h);
   // The family key again, from the (possibly restored) type.
   KluczRodziny = KluczModulu(h.TypModelu);
   SpeedButtonMenu.SetDown(Flaga(KluczRodziny, "Menu", SpeedButtonMenu.Down()));
@@ -682,22 +714,28 @@ void TFormDane::FormActivate() {
   const auto bajt = [](int v, int domyslna) { return v >= 1 && v <= 255 ? v : domyslna; };
   r.WymiarSilySkupionej = bajt(Calkowita(kClose, "IkonaSS", 30), 30);
   r.WymiarObcLiniowego = bajt(Calkowita(kClose, "IkonaSL", 30), 30);
-  e.Edycja.LuzKlikniecia = static_cast<std::uint8_t>(std::clamp(Calkowita(kClose, "Klick", 3), 0, 255));
+  e_.Edycja.LuzKlikniecia = static_cast<std::uint8_t>(std::clamp(Calkowita(kClose, "Klick", 3), 0, 255));
   // The overall dimensions unless the task hides them.
   Gabaryty.SetChecked(h.BezGabarytow == 0);
   KropkaDziesietna = CzytajKropkeDziesietna();
-  Liczby().KropkaDziesietna = KropkaDziesietna;
+  e_.Liczby.KropkaDziesietna = KropkaDziesietna;
   // The number format the record holds now (defaults of an empty task and
   // the threshold just taken from the settings included) is the one shown.
-  UstawZNaglowka(Liczby(), h);
+  UstawZNaglowka(e_.Liczby, h);
   // The task's CAD underlay.
   if (PodkladCAD) PodkladCAD->PrzyOtwarciu();
+}
+
+// An empty model: the new-model start of its family, then the empty
+// sketch; true when the activation ends here.
+bool TFormDane::AktywujPustyModel() {
+  TNaglowekZadania& h = e_.Naglowek();
   // An empty model: the new-model start of its family; a family whose
   // start is not available waits with the empty sketch.
   if (h.LiczbaPretow <= 0 && h.LiczbaPlaskich <= 0 && !h.ZarysowanaPlyta && !StartWykonany) {
     StartWykonany = true;
-    NowyModel(StanEdytora());
-    if (PrzerwanyStart) return;
+    NowyModel(e_);
+    if (PrzerwanyStart) return true;
   }
   if (h.LiczbaPretow <= 0 && h.LiczbaPlaskich <= 0) {
     h.LiczbaWezlow = 0;
@@ -705,11 +743,11 @@ void TFormDane::FormActivate() {
     // model: without a step of the empty model the first command would be
     // the first step and could not be taken back. As after the reader's
     // step, the change mark stays and the autosave waits for the next step.
-    if (e.NumerKroku == 0) {
+    if (e_.NumerKroku == 0) {
       const std::uint8_t zmieniony = h.ModelZmieniony;
-      ZapamietajKrok(StanEdytora());
+      ZapamietajKrok(e_);
       h.ModelZmieniony = zmieniony;
-      e.OdstepAutozapisu = 0;
+      e_.OdstepAutozapisu = 0;
     }
     // A start that left the first bar being drawn ends the activation: run
     // again after a dialog of the pick, it would read the model anew under it.
@@ -719,8 +757,16 @@ void TFormDane::FormActivate() {
     PokazPrzyciskiGlowne(true);
     PokazPasekStanu();
     Przerysuj();
-    return;
+    return true;
   }
+  return false;
+}
+
+// The axis order of an orthographic view and the standard view of a record
+// that was never shown.
+void TFormDane::UstawPoczatkowyWidok() {
+  TNaglowekZadania& h = e_.Naglowek();
+  StanWidoku& w = e_.Widok;
   // Axis order of an orthographic view.
   if (h.RzutPlaski == 3) w.OsieWidoku = {1, 2, 3};
   else if (h.RzutPlaski == 2) w.OsieWidoku = {1, 3, 2};
@@ -729,93 +775,116 @@ void TFormDane::FormActivate() {
   // of its model type, as its task picture does.
   if (std::all_of(h.MacierzWidoku, h.MacierzWidoku + 9, [](double v) { return v == 0; })) {
     if (TypModelu(h) == TypModeluZadania::KrataPlaska || TypModelu(h) == TypModeluZadania::RamaPlaska)
-      UstawKierunekWidoku(false, 2);
+      UstawKierunekWidoku(e_, false, 2);
     else if (TypModelu(h) == TypModeluZadania::Krata3D || TypModelu(h) == TypModeluZadania::Rama3D ||
              TypModelu(h) == TypModeluZadania::Powloka)
-      UstawKierunekWidoku(true, 3);
-    else UstawKierunekWidoku(false, 3);
+      UstawKierunekWidoku(e_, true, 3);
+    else UstawKierunekWidoku(e_, false, 3);
   }
   // Extents, visibility, midpoints; buttons and status bar.
   if (h.LiczbaWezlow > 0) {
-    e.WidocznePrety.assign(e.ElementyPretowe.size(), 1);
-    e.WidocznePlaskie.assign(e.ElementyPlaskie.size(), 1);
-    OdswiezSzkic();
+    e_.WidocznePrety.assign(e_.ElementyPretowe.size(), 1);
+    e_.WidocznePlaskie.assign(e_.ElementyPlaskie.size(), 1);
+    OdswiezSzkic(e_);
     PokazPrzyciskiGlowne(true);
     PokazPasekStanu();
   }
+}
+
+// The whole model fitted, the buttons and status bar, the number format
+// question, the edit mode, the plane elements' edges.
+void TFormDane::PokazModelPoAktywacji() {
+  TNaglowekZadania& h = e_.Naglowek();
   // Number format, edit mode, supports shown.
   if (h.MiejscaSzkicu == 0) {
     if (KomunikatEdytora(KomunikatPytanie, "Liczby będą pokazywane bez części dziesiętnych", "Zmienić?",
                               "Tak", "Nie"))
       h.MiejscaSzkicu = -1;
-    UstawZNaglowka(Liczby(), h);
+    UstawZNaglowka(e_.Liczby, h);
   }
   RysunekGotowy = true;
   KoniecTrybuEdycji(h.LiczbaWezlow > 0, h.LiczbaWezlow > 0);
-  UstawStopnieSwobody(e);
+  UstawStopnieSwobody(e_);
   PokazIkonyPodpor.SetChecked(true);
   // Plane elements: the boundary edges; read-only tasks.
-  if (h.LiczbaPlaskich > 0) ObliczRzutModelu();
-  if (Istnieje("OSP")) PokazOsie.SetChecked(true);
-  if (h.ZarysowanaPlyta) {
-    if (h.RodzajPodloza == 1 && h.OdczytPodloza == 1) {
-      KomunikatEdytora(KomunikatUwaga, "Zadanie tylko do odczytu", "Osiadanie na podłożu uwarstwionym", "OK",
-                            "");
-    } else if (RodzajObliczen(h) == RodzajObliczenZadania::ObciazeniaWyjatkowe) {
-      if (Istnieje("ZMP")) {
-        KomunikatEdytora(KomunikatInformacja, "Sprawdź podpory i uruchom obliczenia",
-                              h.ModelZmieniony == 0 ? "lub przejdź do wyników" : "", "OK", "");
-        // The support changes of the first case, its number and arrows.
-        if (PrzyciskiObciazen) PrzyciskiObciazen->PokazNumerWyjatkowych();
-      } else
-        KomunikatEdytora(KomunikatInformacja, "Zmień podpory i uruchom obliczenia", "", "OK", "");
-    } else if (RodzajObliczen(h) == RodzajObliczenZadania::DrugiRzad ||
-               RodzajObliczen(h) == RodzajObliczenZadania::StatykaNieliniowa ||
-               RodzajObliczen(h) == RodzajObliczenZadania::PlytaZarysowana ||
-               RodzajObliczen(h) == RodzajObliczenZadania::SkurczPlyty) {
-      const char* t = RodzajObliczen(h) == RodzajObliczenZadania::DrugiRzad ? "Dane do obliczeń wg teorii II-go rzędu"
-                      : RodzajObliczen(h) == RodzajObliczenZadania::StatykaNieliniowa ? "Dane do obliczeń nieliniowych"
-                      : RodzajObliczen(h) == RodzajObliczenZadania::PlytaZarysowana ? "Dane do ugięć płyty zarysowanej"
-                                                                                    : "Dane do ugięć płyty od skurczu";
-      if (KomunikatEdytora(KomunikatPytanie, t, "Otworzyć zadanie liniowe?", "Tak", "Nie") &&
-          WybierzZadanieLiniowe()) {
-        // The activation again, for the linear task now bound.
-        RysunekGotowy = true;
-        ModelPrzeczytany = false;
-        AktywacjaTrwa = false;
-        FormActivate();
-        return;
-      }
-    } else {
-      KomunikatEdytora(KomunikatUwaga, "Zadanie tylko do odczytu", "", "OK", "");
+  if (h.LiczbaPlaskich > 0) ObliczRzutModelu(e_);
+  if (Istnieje(e_, "OSP")) PokazOsie.SetChecked(true);
+}
+
+// A task that holds the data of a non-linear or special run (header byte
+// ZarysowanaPlyta) says what it is and that it is read only; true when the
+// user opened the linear task instead (activated anew).
+bool TFormDane::OstrzezZadaniaTylkoDoOdczytu() {
+  TNaglowekZadania& h = e_.Naglowek();
+  if (!h.ZarysowanaPlyta) return false;
+  if (h.RodzajPodloza == 1 && h.OdczytPodloza == 1) {
+    KomunikatEdytora(KomunikatUwaga, "Zadanie tylko do odczytu", "Osiadanie na podłożu uwarstwionym", "OK",
+                          "");
+  } else if (RodzajObliczen(h) == RodzajObliczenZadania::ObciazeniaWyjatkowe) {
+    if (Istnieje(e_, "ZMP")) {
+      KomunikatEdytora(KomunikatInformacja, "Sprawdź podpory i uruchom obliczenia",
+                            h.ModelZmieniony == 0 ? "lub przejdź do wyników" : "", "OK", "");
+      // The support changes of the first case, its number and arrows.
+      if (PrzyciskiObciazen) PrzyciskiObciazen->PokazNumerWyjatkowych();
+    } else
+      KomunikatEdytora(KomunikatInformacja, "Zmień podpory i uruchom obliczenia", "", "OK", "");
+  } else if (RodzajObliczen(h) == RodzajObliczenZadania::DrugiRzad ||
+             RodzajObliczen(h) == RodzajObliczenZadania::StatykaNieliniowa ||
+             RodzajObliczen(h) == RodzajObliczenZadania::PlytaZarysowana ||
+             RodzajObliczen(h) == RodzajObliczenZadania::SkurczPlyty) {
+    const char* t = RodzajObliczen(h) == RodzajObliczenZadania::DrugiRzad ? "Dane do obliczeń wg teorii II-go rzędu"
+                    : RodzajObliczen(h) == RodzajObliczenZadania::StatykaNieliniowa ? "Dane do obliczeń nieliniowych"
+                    : RodzajObliczen(h) == RodzajObliczenZadania::PlytaZarysowana ? "Dane do ugięć płyty zarysowanej"
+                                                                                  : "Dane do ugięć płyty od skurczu";
+    if (KomunikatEdytora(KomunikatPytanie, t, "Otworzyć zadanie liniowe?", "Tak", "Nie") &&
+        WybierzZadanieLiniowe()) {
+      // The activation again, for the linear task now bound.
+      RysunekGotowy = true;
+      ModelPrzeczytany = false;
+      AktywacjaTrwa = false;
+      FormActivate();
+      return true;
     }
+  } else {
+    KomunikatEdytora(KomunikatUwaga, "Zadanie tylko do odczytu", "", "OK", "");
   }
+  return false;
+}
+
+// The checks of the data read: the mesh cell of a plane model, the concretes
+// of the RC design, subgrade without supports.
+void TFormDane::SprawdzDanePoAktywacji() {
+  TNaglowekZadania& h = e_.Naglowek();
   // A plane model without its mesh cell asks for it.
-  if (h.TypModelu > 6 && (h.OczkoX == 0 || h.OczkoY == 0)) PokazOknoOczka(e);
+  if (h.TypModelu > 6 && (h.OczkoX == 0 || h.OczkoY == 0)) PokazOknoOczka(e_);
   // Concretes of the RC design other than those of the statics.
   if (h.InneBetonyWymiarowania) {
     std::vector<TMaterial> m;
     bool beton = false;
-    if (e.zadanie.Pliki.MAT.CzytajWszystkie(m) == StanPliku::Ok)
+    if (e_.zadanie.Pliki.MAT.CzytajWszystkie(m) == StanPliku::Ok)
       for (const TMaterial& x : m) beton = beton || x.Rodzaj == 11 || x.Rodzaj == 12 || x.Rodzaj == 13 || x.Rodzaj == 16;
     if (!beton) {
       h.InneBetonyWymiarowania = 0;
-      ZapiszNaglowekZadania();
+      ZapiszNaglowekZadania(e_);
     } else {
       KomunikatEdytora(KomunikatUwaga, "Do wymiarowania żelbetu użyto betony", "inne niż do statyki", "OK", "");
       h.InneBetonyWymiarowania = 0;
     }
   }
   // Subgrade without supports: the full option range.
-  if (!Istnieje("POD") && Istnieje("EGR")) {
+  if (!Istnieje(e_, "POD") && Istnieje(e_, "EGR")) {
     SpeedButtonMenu.SetDown(true);
     SpeedButtonMenuClick();
   }
-  // Done.
+}
+
+// The activation is done: the autosave starts, the focus goes to "Zamknij".
+void TFormDane::ZakonczAktywacje() {
+  StanRysunku& r = e_.Rysunek;
   PierwszaAktywacja = false;
   ZapamietanyTytul = Caption();
   r.Autozapis = true;
-  e.CzasAutozapisu = TerazWDniach();
+  e_.CzasAutozapisu = TerazWDniach();
   ButtonZamknij.SetFocus();
   Przerysuj();
 }
@@ -846,17 +915,17 @@ void TFormDane::UlozPanele() {
 void TFormDane::FormResize() {
   if (PrzerwanyStart) return;
   UlozPanele();
-  StanWidoku& w = Widok();
+  StanWidoku& w = e_.Widok;
   w.SzerokoscSzkicu = PaintBoxSzkic.Width();
   w.WysokoscSzkicu = PaintBoxSzkic.Height();
-  if (StanEdytora().LiczbaWezlow() > 0 && !w.RzutyWezlow.empty()) {
-    UstawWidocznoscWezlow();
-    DopasujRysunek(w.SzerokoscSzkicu / 2, w.WysokoscSzkicu / 2, w.SrodekRzutu[0], w.SrodekRzutu[1]);
+  if (e_.LiczbaWezlow() > 0 && !w.RzutyWezlow.empty()) {
+    UstawWidocznoscWezlow(e_);
+    DopasujRysunek(e_, w.SzerokoscSzkicu / 2, w.WysokoscSzkicu / 2, w.SrodekRzutu[0], w.SrodekRzutu[1]);
     UstawZakresOpcji();
   }
   if (!RysunekGotowy) return;
   Przerysuj();
-  if (StanEdytora().PretyBezUkladu)
+  if (e_.PretyBezUkladu)
     KomunikatEdytora(KomunikatUwaga, "Są pręty bez układu wsp.", "Ustaw przekrój..", "OK", "");
 }
 
@@ -868,7 +937,7 @@ void TFormDane::UstawDostep(ui::SpeedButton& b, bool wartosc) {
 }
 
 void TFormDane::PokazPasekStanu() {
-  const TNaglowekZadania& h = StanEdytora().Naglowek();
+  const TNaglowekZadania& h = e_.Naglowek();
   auto& p = StatusBar1.Panels;
   if (p.size() < 14) p.resize(14);
   auto szerokosc = [this](const std::string& t) {
@@ -886,8 +955,8 @@ void TFormDane::PokazPasekStanu() {
   ustaw(2, h.LiczbaPlaskich > 0 ? " Płaskich:" + std::to_string(h.LiczbaPlaskich) : "");
   const std::int32_t podpory = h.LiczbaPodpor + h.LiczbaOpisowPodpor;
   std::string podloze;
-  if (Istnieje("EGR")) {
-    const std::int64_t n = platform::FileSize(StanEdytora().zadanie.Sciezka("EGR")) / 16;
+  if (Istnieje(e_, "EGR")) {
+    const std::int64_t n = platform::FileSize(e_.zadanie.Sciezka("EGR")) / 16;
     podloze = " Podłoże:" + std::to_string(n);
   }
   ustaw(3, !podloze.empty() ? podloze : podpory > 0 ? " Podpór:" + std::to_string(podpory) : "");
@@ -897,20 +966,20 @@ void TFormDane::PokazPasekStanu() {
   ustaw(9, "Odchyłka: " + FormatujLiczbe(-1, h.Odchylka) + "m");
   ustaw(10, h.MiejscaSzkicu < 0 ? "Format: Zmienny" : "Format stały(" + std::to_string(h.MiejscaSzkicu) + ")");
   ustaw(11, "Ikony");
-  p[6].Text = Widok().Powiekszenie == 1 ? "1 : 1" : FormatujWartosc(2, 6, 1, Widok().Powiekszenie) + " x";
+  p[6].Text = e_.Widok.Powiekszenie == 1 ? "1 : 1" : FormatujWartosc(2, 6, 1, e_.Widok.Powiekszenie) + " x";
   p[6].Width = std::max(szerokosc(p[6].Text), 50);
 }
 
 void TFormDane::KoniecTrybuEdycji(bool zakoncz, bool rysowanie) {
   // The load panel's buttons follow the main ones while a command runs.
   if (PrzyciskiObciazen) PrzyciskiObciazen->WlaczPrzyciski(zakoncz);
-  const Edytor& e = StanEdytora();
+  const Edytor& e = e_;
   const TNaglowekZadania& h = e.zadanie.Naglowek;
   if (zakoncz && SpeedButtonZakoncz.Visible()) {
     TrybWyboru = false;
     SpeedButtonZakoncz.SetVisible(false);
   }
-  const bool zywy = JestZywyElement();
+  const bool zywy = JestZywyElement(e_);
   const bool E = zakoncz && zywy;
   const bool C = E && (h.LiczbaPretow > 0 || h.LiczbaPlaskich > 0);
   UstawDostep(SpeedButtonMenu, E);
@@ -929,12 +998,12 @@ void TFormDane::KoniecTrybuEdycji(bool zakoncz, bool rysowanie) {
   UstawDostep(SpeedButtonWyniki, E);
   UstawDostep(SpeedButtonFragment, E);
   UstawDostep(SpeedButtonRys, rysowanie);
-  const bool materialy = e.LiczbaMaterialow > 0 || Istnieje("MAT");
-  const bool przekroje = e.LiczbaPrzekrojow > 0 || Istnieje("PRZ") || e.LiczbaGrubosci > 0 || Istnieje("GRU");
+  const bool materialy = e.LiczbaMaterialow > 0 || Istnieje(e_, "MAT");
+  const bool przekroje = e.LiczbaPrzekrojow > 0 || Istnieje(e_, "PRZ") || e.LiczbaGrubosci > 0 || Istnieje(e_, "GRU");
   UstawDostep(SpeedButtonOblicz, E && !e.PanelObcWidoczny &&
                                      (h.LiczbaSchematow > 0 || (materialy && przekroje && h.RodzajPodloza == 0)));
-  const bool podparcie = h.LiczbaPodpor + h.LiczbaOpisowPodpor > 0 || Istnieje("EGR") || Istnieje("WIE") ||
-                         Istnieje("WGR");
+  const bool podparcie = h.LiczbaPodpor + h.LiczbaOpisowPodpor > 0 || Istnieje(e_, "EGR") || Istnieje(e_, "WIE") ||
+                         Istnieje(e_, "WGR");
   if (!podparcie) {
     SpeedButtonSchemat.SetEnabled(false);
     SpeedButtonMasy.SetEnabled(false);
@@ -943,11 +1012,11 @@ void TFormDane::KoniecTrybuEdycji(bool zakoncz, bool rysowanie) {
     UstawDostep(SpeedButtonSchemat, E);
     UstawDostep(SpeedButtonMasy, E);
   }
-  StatusBar1.SetShowHint(Widok().Powiekszenie != 1);
+  StatusBar1.SetShowHint(e_.Widok.Powiekszenie != 1);
 }
 
 void TFormDane::PokazPrzyciskiGlowne(bool pokaz) {
-  const TNaglowekZadania& h = StanEdytora().Naglowek();
+  const TNaglowekZadania& h = e_.Naglowek();
   for (ui::SpeedButton* b :
        {&SpeedButtonOgolne, &SpeedButtonMater, &SpeedButtonStan, &SpeedButtonPrzek, &SpeedButtonGrub,
         &SpeedButtonPrzeg, &SpeedButtonPodp, &SpeedButtonPodloze, &SpeedButtonWiezy, &SpeedButtonPokaz,
@@ -958,7 +1027,7 @@ void TFormDane::PokazPrzyciskiGlowne(bool pokaz) {
   SpeedButtonWezly.SetVisible(pokaz && !zarysowana);
   SpeedButtonElem.SetVisible(pokaz && TypModelu(h) != TypModeluZadania::BelkaProsta && !zarysowana);
   SpeedButtonSchemat.SetVisible(pokaz && RodzajObliczen(h) != RodzajObliczenZadania::SkurczPlyty);
-  SpeedButtonOblicz.SetVisible(!StanEdytora().PanelObcWidoczny &&
+  SpeedButtonOblicz.SetVisible(!e_.PanelObcWidoczny &&
                                !(zarysowana && RodzajObliczen(h) != RodzajObliczenZadania::StatykaNieliniowa &&
                                  RodzajObliczen(h) != RodzajObliczenZadania::ObciazeniaWyjatkowe &&
                                  h.OdczytPodloza != 1));
@@ -967,20 +1036,20 @@ void TFormDane::PokazPrzyciskiGlowne(bool pokaz) {
 }
 
 void TFormDane::UstawZakresOpcji() {
-  const Edytor& e = StanEdytora();
+  const Edytor& e = e_;
   const TNaglowekZadania& h = e.zadanie.Naglowek;
   const bool M = SpeedButtonMenu.Down();
   const TypModeluZadania typ = TypModelu(h);
   const bool zarysowana = h.ZarysowanaPlyta != 0;
   std::int32_t pokazanePrety = 0, przegubowe = 0, pokazanePlaskie = 0, oznaczone = 0;
   for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPretowe.size()); ++n) {
-    if (!PretWidoczny(n)) continue;
+    if (!PretWidoczny(e_, n)) continue;
     ++pokazanePrety;
     const TPret& p = e.ElementyPretowe[n - 1];
     if ((p.Koniec1 >= 1 && p.Koniec1 <= 99) || (p.Koniec2 >= 1 && p.Koniec2 <= 99)) ++przegubowe;
   }
   for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPlaskie.size()); ++n) {
-    if (ElementPlaskiWidoczny(n)) ++pokazanePlaskie;
+    if (ElementPlaskiWidoczny(e_, n)) ++pokazanePlaskie;
     if (e.ElementyPlaskie[n - 1].Znacznik) ++oznaczone;
   }
   const auto rekordy = [&](const char* r, std::int64_t rozmiar) {
@@ -1000,16 +1069,16 @@ void TFormDane::UstawZakresOpcji() {
   };
   fiolet(SpeedButtonElem, h.LiczbaPretow > 0 || h.LiczbaPlaskich > 0);
   SpeedButtonWezly.GetFont().Color = SpeedButtonElem.GetFont().Color;
-  fiolet(SpeedButtonMater, Istnieje("MAT"));
+  fiolet(SpeedButtonMater, Istnieje(e_, "MAT"));
   fiolet(SpeedButtonStan, h.LiczbaElementowPSO > 0);
   fiolet(SpeedButtonPrzek, przekroje > 0);
   fiolet(SpeedButtonGrub, grubosci > 0);
   fiolet(SpeedButtonPrzeg, przegubowe > 0 && (pokazanePrety > 0 || pokazanePlaskie > 0));
   fiolet(SpeedButtonPodp, h.LiczbaPodpor + h.LiczbaOpisowPodpor > 0);
-  fiolet(SpeedButtonPodloze, Istnieje("EGR") || Istnieje("WGR"));
-  fiolet(SpeedButtonWiezy, Istnieje("WIE") || Istnieje("ZAL"));
+  fiolet(SpeedButtonPodloze, Istnieje(e_, "EGR") || Istnieje(e_, "WGR"));
+  fiolet(SpeedButtonWiezy, Istnieje(e_, "WIE") || Istnieje(e_, "ZAL"));
   fiolet(SpeedButtonSchemat, h.LiczbaSchematow > 0);
-  fiolet(SpeedButtonMasy, Istnieje("MAS") || Istnieje("MAW"));
+  fiolet(SpeedButtonMasy, Istnieje(e_, "MAS") || Istnieje(e_, "MAW"));
 
   // 1 to 6.
   SpeedButtonStan.SetVisible(zarysowana ? oznaczone > 0 : (typ == TypModeluZadania::Plyta && h.RodzajPlyty == 2 && M));
@@ -1027,7 +1096,7 @@ void TFormDane::UstawZakresOpcji() {
   if (zarysowana && SpeedButtonPodloze.GetFont().Color == ui::clBlue && h.OdczytPodloza == 0) podloze = false;
   SpeedButtonPodloze.SetVisible(podloze);
   SpeedButtonWiezy.SetVisible(M && h.RodzajPodloza != 1 && h.RodzajPodloza != 2 &&
-                              !(zarysowana && !Istnieje("WIE")));
+                              !(zarysowana && !Istnieje(e_, "WIE")));
   SpeedButtonMasy.SetVisible(M && !zarysowana);
   // 7.
   SpeedButtonMenu.SetHint(M ? "Skrócony zakres opcji" : "Pełny zakres opcji");
@@ -1090,7 +1159,7 @@ void TFormDane::UstawZakresOpcji() {
                                 r != RodzajObliczenZadania::StatykaNieliniowa &&
                                 r != RodzajObliczenZadania::PlytaZarysowana && r != RodzajObliczenZadania::SkurczPlyty);
   }
-  SpeedButtonWyniki.SetVisible(Istnieje("PRS") || Istnieje("PRD"));
+  SpeedButtonWyniki.SetVisible(Istnieje(e_, "PRS") || Istnieje(e_, "PRD"));
   if (typ == TypModeluZadania::Tarcza) SpeedButtonStan.SetHint("Lokalizacja Płaskiego Stanu Odkształcenia");
   if (typ == TypModeluZadania::Plyta) SpeedButtonStan.SetHint("Miejsca o ograniczonym przenoszeniu ms");
 }

@@ -39,6 +39,8 @@ enum class Wyroznienie;
 
 class TFormDane : public ui::Form {
  public:
+  // The editor's state: the window's commands change it through this.
+  Edytor& e_;
   // Button column and sketch.
   ui::Panel PanelMenu{this, "PanelMenu"};
   ui::Panel PanelSzkic{this, "PanelSzkic"};
@@ -146,9 +148,9 @@ class TFormDane : public ui::Form {
   double OdlegloscSily = 0;
   int KierunekOdlegosciSily = 0;
 
-  // The command line: the task (a path, "$$$" for an untitled task) and the
-  // model keyword.
-  explicit TFormDane(std::vector<std::string> argumenty);
+  // The editor's state and the command line: the task (a path, "$$$" for an
+  // untitled task) and the model keyword.
+  TFormDane(Edytor& e, std::vector<std::string> argumenty);
   ~TFormDane() override;
 
   // Editor globals of the window.
@@ -234,6 +236,17 @@ class TFormDane : public ui::Form {
   // Start-up, activation and shutdown.
   void FormCreate(const std::vector<std::string>& argumenty);
   void FormActivate();
+  // The steps of the first activation (FormActivate).
+  void UlozOknoPrzyAktywacji();
+  void UstawKoloryZUstawien();
+  bool CzytajModelPrzyAktywacji();
+  void UstawProgiIFormatLiczb();
+  bool AktywujPustyModel();
+  void UstawPoczatkowyWidok();
+  void PokazModelPoAktywacji();
+  bool OstrzezZadaniaTylkoDoOdczytu();
+  void SprawdzDanePoAktywacji();
+  void ZakonczAktywacje();
   void FormDestroy();
   void ZakonczDane();
   void FormResize();
@@ -285,6 +298,13 @@ class TFormDane : public ui::Form {
   void PokazBrzegiClick();
   void ButtonZamknijClick();
   void ButtonZamknijKeyPress(ui::KeyChar& klawisz);
+  // What a group of the key table did with a key: not one of its keys, done
+  // with the sketch drawn again, or done without that.
+  enum class SkutekKlawisza { Obcy, Rysuj, BezRysowania };
+  SkutekKlawisza KlawiszOpisowIRozmiarow(ui::KeyChar k);
+  SkutekKlawisza KlawiszPokazu(ui::KeyChar k);
+  SkutekKlawisza KlawiszWidoku(ui::KeyChar k);
+  SkutekKlawisza KlawiszZadania(ui::KeyChar k);
   // Tab (Ctrl+I): every icon kind being shown grows by one size, from 8
   // back to 3 (node icons, element icons while elements are picked, the
   // support icons of a plate in a plane projection, hinge icons).
@@ -463,6 +483,6 @@ class TFormOpis : public ui::Form {
 // The task picture: the model drawn on a 150 × 150 bitmap, saved as the
 // task's .BMP file; standardowy draws it in the standard view of the model
 // type instead of the current one.
-void RysujObrazZadania(bool standardowy);
+void RysujObrazZadania(Edytor& e, bool standardowy);
 
 }  // namespace qd6::edytor

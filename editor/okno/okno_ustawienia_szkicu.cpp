@@ -14,14 +14,14 @@
 namespace qd6::edytor {
 
 void TFormDane::PodlaczUstawieniaSzkicu() {
-  OdchylkaPokaz.OnClick = [this](ui::Component*) { UstawOdchylkeWyboru(StanEdytora()); };
-  FormatPokaz.OnClick = [this](ui::Component*) { PokazOknoFormatu(StanEdytora()); };
+  OdchylkaPokaz.OnClick = [this](ui::Component*) { UstawOdchylkeWyboru(e_); };
+  FormatPokaz.OnClick = [this](ui::Component*) { PokazOknoFormatu(e_); };
   // The icons menu forwards to the items of the same display switches.
   NumeryPr.OnClick = [this](ui::Component*) { NumeryBelekPok.Click(); };
   NumeryPl.OnClick = [this](ui::Component*) { NumeryPlaskichPok.Click(); };
   NumeryW.OnClick = [this](ui::Component*) { NumeryWezlowPok.Click(); };
   PokazIkonyW.OnClick = [this](ui::Component*) { PokazWezly.Click(); };
-  RozmiarIkon.OnClick = [this](ui::Component*) { PokazOknoIkon(StanEdytora()); };
+  RozmiarIkon.OnClick = [this](ui::Component*) { PokazOknoIkon(e_); };
 }
 
 void TFormDane::UstawOdchylkeWyboru(Edytor& e) {
@@ -65,7 +65,7 @@ void TFormDane::PokazOknoOczka(Edytor& e) {
   KoniecTrybuEdycji(false, false);
   TFormOczko d(e, [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); });
   d.ShowModal();
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(e_);
   KoniecTrybuEdycji(true, true);
 }
 

@@ -28,19 +28,20 @@ double StopienWypelnienia(const TNaglowekZadania& h) {
 // The extents of the shown view coordinates and a fit at the middle of the
 // sketch at the scale the view had: after a turn or a projection the model
 // keeps its size on the screen.
-void WysrodkujZeSkala(StanWidoku& w) {
+void WysrodkujZeSkala(Edytor& e) {
+  StanWidoku& w = e.Widok;
   const double s = w.SkalaRysunku;
-  UstawWidocznoscWezlow();
+  UstawWidocznoscWezlow(e);
   w.SkalaRysunku = s;
-  DopasujRysunek(w.SzerokoscSzkicu / 2, w.WysokoscSzkicu / 2, w.SrodekRzutu[0], w.SrodekRzutu[1]);
+  DopasujRysunek(e, w.SzerokoscSzkicu / 2, w.WysokoscSzkicu / 2, w.SrodekRzutu[0], w.SrodekRzutu[1]);
 }
 
 }  // namespace
 
 void TFormDane::PodlaczWidokiOsi() {
-  ObrotOsi.OnClick = [this](ui::Component*) { ObrocWidokOknem(StanEdytora()); };
-  RzutIJK.OnClick = [this](ui::Component*) { RozpocznijRzutNaPlaszczyzne(StanEdytora()); };
-  ObszarRob.OnClick = [this](ui::Component*) { UstawObszarRoboczy(StanEdytora()); };
+  ObrotOsi.OnClick = [this](ui::Component*) { ObrocWidokOknem(e_); };
+  RzutIJK.OnClick = [this](ui::Component*) { RozpocznijRzutNaPlaszczyzne(e_); };
+  ObszarRob.OnClick = [this](ui::Component*) { UstawObszarRoboczy(e_); };
 }
 
 void TFormDane::ObrocWidokOknem(Edytor& e) {
@@ -52,7 +53,7 @@ void TFormDane::ObrocWidokOknem(Edytor& e) {
   KoniecTrybuEdycji(false, false);
   ObslugaObrotow obsluga;
   obsluga.Obroc = [this](int os, double kat) {
-    ObrocWidok(os, kat);
+    ObrocWidok(e_, os, kat);
     Przerysuj();
   };
   obsluga.Skroty = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
@@ -65,11 +66,11 @@ void TFormDane::ObrocWidokOknem(Edytor& e) {
     h.RzutPlaski = 0;
     h.RzutAksonometryczny = 0;
     h.KrokObrotu = krok;
-    ZapiszNaglowekZadania();
+    ZapiszNaglowekZadania(e_);
   }
   PokazIkonyPodpor.SetChecked(ikony);
   KoniecTrybuEdycji(true, true);
-  WysrodkujZeSkala(e.Widok);
+  WysrodkujZeSkala(e);
   Przerysuj();
   PokazPasekStanu();
 }
@@ -77,7 +78,7 @@ void TFormDane::ObrocWidokOknem(Edytor& e) {
 void TFormDane::RozpocznijRzutNaPlaszczyzne(Edytor& e) {
   if (!EdycjaGeometrii || e.LiczbaWezlow() < 3) return;
   EdycjaGeometrii->RozpocznijWyborTrzechWezlow("Wybierz trzy punkty płaszczyzny", [this] {
-    RzutNaPlaszczyzne(StanEdytora());
+    RzutNaPlaszczyzne(e_);
   });
 }
 
@@ -94,8 +95,8 @@ void TFormDane::RzutNaPlaszczyzne(Edytor& e) {
     return;
   }
   StanWidoku& w = e.Widok;
-  UstawWidocznoscWezlow();
-  DopasujRysunek(w.SzerokoscSzkicu / 2, w.WysokoscSzkicu / 2, w.SrodekRzutu[0], w.SrodekRzutu[1]);
+  UstawWidocznoscWezlow(e_);
+  DopasujRysunek(e_, w.SzerokoscSzkicu / 2, w.WysokoscSzkicu / 2, w.SrodekRzutu[0], w.SrodekRzutu[1]);
   Przerysuj();
 }
 
@@ -119,12 +120,12 @@ void TFormDane::UstawObszarRoboczy(Edytor& e) {
     const double v = TekstNaLiczbe(d.EditObszar.Text());
     if (v > 30 && v < 96) {
       h.StopienWypelnienia = static_cast<float>(v / 100);
-      ZapiszNaglowekZadania();
+      ZapiszNaglowekZadania(e_);
       // The family's default for new tasks is read as a fraction.
       if (d.CheckBoxWszystkie.Checked())
         ZapiszTekstRejestru(KluczModulu(h.TypModelu) + "\\DATE", "Stopien", FormatujWartosc(0, 4, 4, v / 100));
-      UstawWidocznoscWezlow();
-      DopasujRysunek(w.SzerokoscSzkicu / 2, w.WysokoscSzkicu / 2, w.SrodekRzutu[0], w.SrodekRzutu[1]);
+      UstawWidocznoscWezlow(e_);
+      DopasujRysunek(e_, w.SzerokoscSzkicu / 2, w.WysokoscSzkicu / 2, w.SrodekRzutu[0], w.SrodekRzutu[1]);
     }
   }
   Przerysuj();

@@ -28,9 +28,9 @@ void TFormDane::PodlaczPoleceniaWidoku() {
   PaintBoxSzkic.OnMouseDown = [this, dol](ui::Component* c, ui::MouseButton b, ui::ShiftState s, int x, int y) {
     if (TrybPowiekszaniaKlikiem) {
       if (b != ui::mbLeft && b != ui::mbRight) return;
-      PowiekszWokolPunktu(x, y, 2, b == ui::mbLeft);
+      PowiekszWokolPunktu(e_, x, y, 2, b == ui::mbLeft);
       if (StatusBar1.Panels.size() > 6)
-        StatusBar1.Panels[6].Text = FormatujWartosc(2, 6, 1, Widok().Powiekszenie) + " x";
+        StatusBar1.Panels[6].Text = FormatujWartosc(2, 6, 1, e_.Widok.Powiekszenie) + " x";
       Przerysuj();
       return;
     }
@@ -43,7 +43,7 @@ void TFormDane::PodlaczPoleceniaWidoku() {
   PaintBoxSzkic.OnMouseMove = [this, ruch](ui::Component* c, ui::ShiftState s, int x, int y) {
     if (ruch) ruch(c, s, x, y);
     // The read-out under the mouse is the current one (key U deletes it).
-    ListyOpisow& o = StanEdytora().Opisy;
+    ListyOpisow& o = e_.Opisy;
     o.BiezacyOdczyt = -1;
     for (std::size_t i = 0; i < o.RamkiOdczytow.size() && i < o.OdczytyRysunku.size(); ++i) {
       const ui::TRect& r = o.RamkiOdczytow[i];
@@ -101,9 +101,9 @@ void TFormDane::RysujKrzyzMyszy() {
   c.LineTo(PaintBoxSzkic.Width(), PunktMyszy.Y);
   c.MoveTo(PunktMyszy.X, 0);
   c.LineTo(PunktMyszy.X, PaintBoxSzkic.Height());
-  c.Brush.Color = Rysunek().KolorTla;
+  c.Brush.Color = e_.Rysunek.KolorTla;
   c.Brush.Style = ui::bsClear;
-  const int d = StanEdytora().Edycja.LuzKlikniecia / 2 + 1;
+  const int d = e_.Edycja.LuzKlikniecia / 2 + 1;
   c.Rectangle(PunktMyszy.X - d, PunktMyszy.Y - d, PunktMyszy.X + d + 1, PunktMyszy.Y + d + 1);
   c.Pen = pioro;
   c.Brush = pedzel;
@@ -120,7 +120,7 @@ void TFormDane::MenuPowiekszenia() {
 }
 
 void TFormDane::RozpocznijPowiekszanieKlikiem() {
-  NapisNaSzkicu(" Zakończ klikając w Koniec ", Rysunek().KolorFioletowy, PaintBoxSzkic.Height() / 2);
+  NapisNaSzkicu(" Zakończ klikając w Koniec ", e_.Rysunek.KolorFioletowy, PaintBoxSzkic.Height() / 2);
   TrybPowiekszaniaKlikiem = true;
   KoniecTrybuEdycji(false, true);
   TekstPolecenia = "Powiększanie klikiem";
@@ -146,24 +146,24 @@ void TFormDane::ZakonczPowiekszanieKlikiem() {
 }
 
 void TFormDane::SkokRolkiClick() {
-  TNaglowekZadania& h = StanEdytora().Naglowek();
+  TNaglowekZadania& h = e_.Naglowek();
   if (h.SkokRolki <= 0) h.SkokRolki = 110;
   std::string tekst = FormatujWartosc(0, 4, 4, h.SkokRolki / 100.0) + "x";
   if (!PokazOknoWartosci(" Rolka", "Powiększenie", tekst, PozycjaOkna)) return;
   // The wheel never zooms by less than 1.1 a notch.
   const double r = std::max(TekstNaLiczbe(tekst), 1.1);
   h.SkokRolki = Zaokraglij(r * 100);
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(e_);
 }
 
 void TFormDane::UstawPrzyrostKata() {
-  TNaglowekZadania& h = StanEdytora().Naglowek();
+  TNaglowekZadania& h = e_.Naglowek();
   KoniecTrybuEdycji(false, false);
   if (h.KrokObrotu == 0) h.KrokObrotu = 10;
   std::string tekst = FormatujWartosc(0, 4, 4, h.KrokObrotu) + "°";
   if (PokazOknoWartosci(" Obrót XYZ", "Przyrost kąta", tekst, PozycjaOkna)) {
     h.KrokObrotu = static_cast<float>(TekstNaLiczbe(tekst));
-    ZapiszNaglowekZadania();
+    ZapiszNaglowekZadania(e_);
   }
   KoniecTrybuEdycji(true, true);
   PokazPasekStanu();

@@ -106,9 +106,9 @@ void OpiszElementy(Edytor& e, ui::Canvas& c, int, int) {
     c.Brush.Style = ui::bsClear;
     c.Font.Color = s.KolorCzerwony;
     if (o.Rodzaj == 39) {
-      if (!PretWidoczny(o.Numer)) continue;
+      if (!PretWidoczny(e, o.Numer)) continue;
       ui::TPoint a, b;
-      if (!PunktyPreta(o.Numer, a, b)) continue;
+      if (!PunktyPreta(e, o.Numer, a, b)) continue;
       c.MoveTo(a.X, a.Y);
       c.LineTo(b.X, b.Y);
       const TPret& p = e.ElementyPretowe[o.Numer - 1];
@@ -119,8 +119,8 @@ void OpiszElementy(Edytor& e, ui::Canvas& c, int, int) {
                                : ui::TPoint{(a.X + b.X) / 2, (a.Y + b.Y) / 2};
       RysujEtykieteOdczytu(e, c, m, LinieOpisuPreta(e, o.Numer), o);
     } else if (o.Rodzaj == 40) {
-      if (!ElementPlaskiWidoczny(o.Numer)) continue;
-      c.Polyline(ZarysPlaskiego(o.Numer));
+      if (!ElementPlaskiWidoczny(e, o.Numer)) continue;
+      c.Polyline(ZarysPlaskiego(e, o.Numer));
       const TElementPlaski& el = e.ElementyPlaskie[o.Numer - 1];
       for (int k = 0; k < 5; ++k) {
         const std::int32_t w = k == 0 ? std::abs(el.Wezly[0]) : el.Wezly[k];
@@ -229,7 +229,7 @@ void OpiszWskazanePrety(Edytor& e, ui::Canvas& c, int, int) {
   const StanRysunku& s = Rysunek();
   for (TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
     ui::TPoint a, b;
-    if (o.Rodzaj != 37 || !PretWidoczny(o.Numer) || !PunktyPreta(o.Numer, a, b)) continue;
+    if (o.Rodzaj != 37 || !PretWidoczny(e, o.Numer) || !PunktyPreta(e, o.Numer, a, b)) continue;
     CzcionkaListy(c, s.KolorGranatowy);
     c.Pen.Width = 3;
     c.Pen.Color = s.KolorCzerwony;
@@ -246,13 +246,13 @@ void OpiszWskazanePrety(Edytor& e, ui::Canvas& c, int, int) {
 void OpiszWskazanePlaskie(Edytor& e, ui::Canvas& c, int, int) {
   const StanRysunku& s = Rysunek();
   for (TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
-    if (o.Rodzaj != 38 || !ElementPlaskiWidoczny(o.Numer) ||
+    if (o.Rodzaj != 38 || !ElementPlaskiWidoczny(e, o.Numer) ||
         static_cast<std::size_t>(o.Numer) > Widok().PunktySrodkowPlaskich.size())
       continue;
     CzcionkaListy(c, s.KolorGranatowy);
     c.Pen.Width = 2;
     c.Pen.Color = s.KolorCzerwony;
-    c.Polyline(ZarysPlaskiego(o.Numer));
+    c.Polyline(ZarysPlaskiego(e, o.Numer));
     c.Pen.Width = 1;
     RysujEtykieteOdczytu(e, c, Widok().PunktySrodkowPlaskich[o.Numer - 1], {"Płaski: " + std::to_string(o.Numer)}, o);
   }

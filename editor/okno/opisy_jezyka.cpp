@@ -27,7 +27,7 @@ std::string PlikOpisow(int jezyk) {
   return FolderOpisow() + "/" + kPlikiOpisow[jezyk >= 0 && jezyk <= 3 ? jezyk : 0];
 }
 
-std::string CzytajOpisOpcji(const std::string& fraza, const std::string& przyrostek) {
+std::string CzytajOpisOpcji(const Edytor& e, const std::string& fraza, const std::string& przyrostek) {
   const std::string polski = PlikOpisow(0);
   std::vector<std::string> linie;
   std::size_t n = 0;
@@ -39,7 +39,7 @@ std::string CzytajOpisOpcji(const std::string& fraza, const std::string& przyros
   // missing), so that a translator finds every phrase the editor prints.
   if (n == 0) (void)DopiszPlikTekstowy(polski, {fraza});  // a read-only program folder only keeps it Polish
   StanRysunku& r = Rysunek();
-  const std::int32_t jezyk = StanEdytora().Naglowek().JezykOpisow;
+  const std::int32_t jezyk = e.Naglowek().JezykOpisow;
   if (jezyk < 1 || jezyk > 3 || !r.TlumaczWydruk) return fraza + przyrostek;
   std::vector<std::string> tlumaczenia;
   if (n > 0 && CzytajPlikTekstowy(PlikOpisow(jezyk), tlumaczenia) && n <= tlumaczenia.size() &&
@@ -49,14 +49,14 @@ std::string CzytajOpisOpcji(const std::string& fraza, const std::string& przyros
   return fraza + przyrostek;
 }
 
-bool CzytajOpisyJezyka(int jezyk) {
+bool CzytajOpisyJezyka(Edytor& e, int jezyk) {
   if (jezyk < 0 || jezyk > 3) return false;
   const std::string plik = PlikOpisow(jezyk);
   if (!platform::FileExists(plik)) {
     KomunikatEdytora(KomunikatUwaga, "Nie ma pliku:", plik, "OK", "");
     return false;
   }
-  TNaglowekZadania& h = StanEdytora().Naglowek();
+  TNaglowekZadania& h = e.Naglowek();
   h.JezykOpisow = jezyk;
   if (jezyk > 0) {
     std::vector<std::string> linie;
@@ -65,7 +65,7 @@ bool CzytajOpisyJezyka(int jezyk) {
       for (const std::string& l : linie) tekst = tekst || !l.empty();
     if (!tekst) KomunikatEdytora(KomunikatUwaga, "Plik " + plik, "jest pusty", "OK", "");
   }
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(e);
   return true;
 }
 

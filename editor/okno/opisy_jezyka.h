@@ -7,15 +7,17 @@
 
 namespace qd6::edytor {
 
+struct Edytor;
+
 // The text to print for a phrase: phrase + suffix, or its translation +
 // suffix while a picture or print is made in a language other than Polish
 // (a missing translation sets BrakTlumaczenia and keeps the phrase).
-std::string CzytajOpisOpcji(const std::string& fraza, const std::string& przyrostek);
+std::string CzytajOpisOpcji(const Edytor& e, const std::string& fraza, const std::string& przyrostek);
 // Chooses the language of the descriptions (0 Polish, 1 English, 2 German,
 // 3 other) and writes the task header; false with the system's message when
 // its file is missing (nothing written) or holds no text (the language is
 // taken all the same).
-bool CzytajOpisyJezyka(int jezyk);
+bool CzytajOpisyJezyka(Edytor& e, int jezyk);
 // The file of a language, in the program folder.
 std::string PlikOpisow(int jezyk);
 

@@ -32,8 +32,8 @@ PunktWidoku WPunktWidoku(const double* m, const double p[3]) {
 
 // The sketch point of view coordinates (h, v): the model point back through
 // the (orthonormal) view matrix, projected as every node is.
-ui::TPoint NaEkran(const double* m, double h, double v) {
-  return RzutujPunkt({m[0] * h + m[3] * v, m[1] * h + m[4] * v, m[2] * h + m[5] * v});
+ui::TPoint NaEkran(const Edytor& e, const double* m, double h, double v) {
+  return RzutujPunkt(e, {m[0] * h + m[3] * v, m[1] * h + m[4] * v, m[2] * h + m[5] * v});
 }
 
 // The view coordinates under a sketch point, the inverse of NaEkran.
@@ -94,8 +94,7 @@ bool Rowne(double a, double b) { return std::fabs(a - b) <= kTolerancja; }
 
 }  // namespace
 
-void RysujOsieKonstrukcyjne(ui::Canvas& c, int szerokosc, int wysokosc) {
-  Edytor& e = StanEdytora();
+void RysujOsieKonstrukcyjne(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
   const TNaglowekZadania& nag = e.Naglowek();
   const StanRysunku& s = Rysunek();
   const StanWidoku& w = Widok();
@@ -117,11 +116,11 @@ void RysujOsieKonstrukcyjne(ui::Canvas& c, int szerokosc, int wysokosc) {
     // A plane lying in the view shows no line.
     if (Rowne(p1.d, p2.d) && Rowne(p1.d, p3.d)) continue;
     if (Rowne(p1.h, p2.h) && Rowne(p1.h, p3.h)) {
-      RysujLinieOsi(r, nazwa, NaEkran(m, p2.h, p2.v).X);
+      RysujLinieOsi(r, nazwa, NaEkran(e, m, p2.h, p2.v).X);
       continue;
     }
     if (Rowne(p1.v, p2.v) && Rowne(p1.v, p3.v)) {
-      RysujLinieOsiPoziomej(r, nazwa, NaEkran(m, p2.h, p2.v).Y);
+      RysujLinieOsiPoziomej(r, nazwa, NaEkran(e, m, p2.h, p2.v).Y);
       continue;
     }
     // Through P1 and P2, clipped to the visible range: it enters at the
@@ -141,7 +140,7 @@ void RysujOsieKonstrukcyjne(ui::Canvas& c, int szerokosc, int wysokosc) {
     } else if (a != 0) {
       hb = (vmin - b) / a, vb = vmin, jestB = true;
     }
-    if (jestA && jestB) RysujOdcinekOsi(r, nazwa, NaEkran(m, ha, va), NaEkran(m, hb, vb));
+    if (jestA && jestB) RysujOdcinekOsi(r, nazwa, NaEkran(e, m, ha, va), NaEkran(e, m, hb, vb));
   }
 }
 

@@ -6,8 +6,10 @@
 
 namespace qd6::edytor {
 
+struct Edytor;
+
 // Draws every axis of .OSP in the current flat view; nothing in an
 // axonometric or free view, or without the file.
-void RysujOsieKonstrukcyjne(ui::Canvas& c, int szerokosc, int wysokosc);
+void RysujOsieKonstrukcyjne(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc);
 
 }  // namespace qd6::edytor

@@ -23,7 +23,7 @@ void RysujOsiePlaskich(Edytor& e, ui::Canvas& c) {
   c.Brush.Style = ui::bsClear;
   for (std::size_t k = 0; k < e.ElementyPlaskie.size() && k < srodki.size(); ++k) {
     const auto n = static_cast<std::int32_t>(k + 1);
-    if (!ElementPlaskiWidoczny(n)) continue;
+    if (!ElementPlaskiWidoczny(e, n)) continue;
     const TElementPlaski& el = e.ElementyPlaskie[k];
     // The element's centre in the model, for the projection of the axes.
     TPunkt3 s{};
@@ -40,11 +40,11 @@ void RysujOsiePlaskich(Edytor& e, ui::Canvas& c) {
     const bool lokalne = powloka && OsieLokalnePlaskiego(e, n, osie);
     if (powloka && !lokalne) continue;
     const char* nazwy[3] = {lokalne ? "x`" : "x", lokalne ? "y`" : "y", lokalne ? "z`" : "z"};
-    const ui::TPoint a = RzutujPunkt(s);
+    const ui::TPoint a = RzutujPunkt(e, s);
     for (int i = 0; i < 3; ++i) {
       // A metre along the axis, projected: the direction on the sketch.
       constexpr double L = 1000;
-      const ui::TPoint b = RzutujPunkt({s.x + L * osie[0][i], s.y + L * osie[1][i], s.z + L * osie[2][i]});
+      const ui::TPoint b = RzutujPunkt(e, {s.x + L * osie[0][i], s.y + L * osie[1][i], s.z + L * osie[2][i]});
       RysujStrzalkeOsi(c, srodki[k], b.X - a.X, b.Y - a.Y, 20, nazwy[i]);
     }
   }

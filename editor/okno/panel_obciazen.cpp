@@ -432,9 +432,9 @@ void PanelObciazen::LabelCis() {
       }
       bool prety = false, plaskie = false;
       for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPretowe.size()) && !prety; ++n)
-        prety = PretWidoczny(n);
+        prety = PretWidoczny(e, n);
       for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPlaskie.size()) && !plaskie; ++n)
-        plaskie = ElementPlaskiWidoczny(n);
+        plaskie = ElementPlaskiWidoczny(e, n);
       if (prety && plaskie)
         okno_.PokazUkryjElementy(KomunikatEdytora("UWAGA", "Wybierz powłoki lub pręty", "", "Pręty", "Powłoki"));
       if (okno_.TylkoBelki.Checked()) {

@@ -19,13 +19,13 @@ void TFormDane::PokazOsieClick() {
 void TFormDane::GabarytyClick() {
   Sufler("Pokaż/Wymiary");
   Gabaryty.SetChecked(!Gabaryty.Checked());
-  StanEdytora().Naglowek().BezGabarytow = Gabaryty.Checked() ? 0 : 1;
-  ZapiszNaglowekZadania();
+  e_.Naglowek().BezGabarytow = Gabaryty.Checked() ? 0 : 1;
+  ZapiszNaglowekZadania(e_);
   Przerysuj();
 }
 
 void TFormDane::UstawMenuJezyka() {
-  const std::int32_t j = StanEdytora().Naglowek().JezykOpisow;
+  const std::int32_t j = e_.Naglowek().JezykOpisow;
   PolskiOpis.SetChecked(j < 1 || j > 3);
   AngielskiOpis.SetChecked(j == 1);
   NiemieckiOpis.SetChecked(j == 2);
@@ -33,12 +33,12 @@ void TFormDane::UstawMenuJezyka() {
 }
 
 void TFormDane::JezykOpisowClick(int jezyk) {
-  (void)CzytajOpisyJezyka(jezyk);  // a refusal has told the user and changed nothing
+  (void)CzytajOpisyJezyka(e_, jezyk);  // a refusal has told the user and changed nothing
   UstawMenuJezyka();
 }
 
 void TFormDane::SprawdzJezykOpisow() {
-  TNaglowekZadania& h = StanEdytora().Naglowek();
+  TNaglowekZadania& h = e_.Naglowek();
   if (h.JezykOpisow < 1 || h.JezykOpisow > 3) {
     h.JezykOpisow = 0;
   } else if (const std::string plik = PlikOpisow(h.JezykOpisow); !platform::FileExists(plik)) {

@@ -66,7 +66,7 @@ std::string NazwaPliku(const std::string& sciezka) {
 // ----------------------------------------------------------------- drawing
 
 void TFormDane::Przerysuj() {
-  StanRysunku& r = Rysunek();
+  StanRysunku& r = e_.Rysunek;
   r.Skurczone = Skurczone.Checked();
   r.PokazIkonyPodpor = PokazIkonyPodpor.Checked();
   r.NumeryWezlow = NumeryWezlowPok.Checked();
@@ -79,11 +79,11 @@ void TFormDane::Przerysuj() {
   r.OsObrotuRolka = {SpeedButtonXX.Down(), SpeedButtonYY.Down(), SpeedButtonZZ.Down()};
   r.CelRysunku = 0;
   r.OpisWyboru = TekstPolecenia;
-  RysujSzkicModelu(&PaintBoxSzkic, PaintBoxSzkic.Canvas(), PaintBoxSzkic.Width(), PaintBoxSzkic.Height());
+  RysujSzkicModelu(e_, &PaintBoxSzkic, PaintBoxSzkic.Canvas(), PaintBoxSzkic.Width(), PaintBoxSzkic.Height());
   // The repaint took the cross-hair of a running pick away: it comes back.
   if (TrybWyboru) RysujKrzyzMyszy();
   // The load buttons follow what the open case holds.
-  if (PrzyciskiObciazen && PanelObc.Visible() && StanEdytora().AktualnySchemat > 0)
+  if (PrzyciskiObciazen && PanelObc.Visible() && e_.AktualnySchemat > 0)
     PrzyciskiObciazen->PokazPrzyciski();
 }
 
@@ -98,27 +98,27 @@ void TFormDane::NapisNaSzkicu(const std::string& tekst, ui::Color kolor, int y) 
 
 // -------------------------------------------------------- task commands
 
-void TFormDane::LabelObliczClick() { SprawdzIUruchomSolver(StanEdytora()); }
+void TFormDane::LabelObliczClick() { SprawdzIUruchomSolver(e_); }
 
 void TFormDane::LabelWynikiClick() {
   bool zamknij = false;
-  UruchomWyniki(StanEdytora(), zamknij);
+  UruchomWyniki(e_, zamknij);
   if (zamknij) Close();
 }
 
-void TFormDane::StatykaClick() { UruchomProgramWynikow(StanEdytora(), "PRS"); }
-void TFormDane::DynamikaClick() { UruchomProgramWynikow(StanEdytora(), "PRD"); }
+void TFormDane::StatykaClick() { UruchomProgramWynikow(e_, "PRS"); }
+void TFormDane::DynamikaClick() { UruchomProgramWynikow(e_, "PRD"); }
 
 void TFormDane::SpeedButtonRatujClick() {
   if (KomunikatEdytora(KomunikatPytanie, "Usunąć bieżący model i", "zastąpić postacią zapasową?", "Tak",
                             "Nie")) {
-    OdzyskajAutozapis(StanEdytora());
-    OdswiezSzkic();
+    OdzyskajAutozapis(e_);
+    OdswiezSzkic(e_);
     Przerysuj();
   }
 }
 
-void TFormDane::ZapiszSzkicClick() { RysujObrazZadania(false); }
+void TFormDane::ZapiszSzkicClick() { RysujObrazZadania(e_, false); }
 
 void TFormDane::OprogramieClick() {
   KomunikatyEdytora().PokazujInformacje = false;
@@ -127,10 +127,10 @@ void TFormDane::OprogramieClick() {
 }
 
 void TFormDane::ZapiszJakoClick() {
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   TNaglowekZadania& h = e.Naglowek();
   // 1.
-  if (!platform::FileExists(e.zadanie.Sciezka("BMP"))) RysujObrazZadania(false);
+  if (!platform::FileExists(e.zadanie.Sciezka("BMP"))) RysujObrazZadania(e_, false);
   // 2.
   Sufler("Zapisz jako");
   // 3.
@@ -212,7 +212,7 @@ void TFormDane::ZapiszJakoClick() {
 // --------------------------------------------------------- buttons, menus
 
 void TFormDane::SpeedButtonMenuClick() {
-  const TypModeluZadania typ = StanEdytora().TypModelu();
+  const TypModeluZadania typ = e_.TypModelu();
   if (typ <= TypModeluZadania::Rama3D)
     KluczRodziny = "SOFTWARE\\QD6\\Setup\\BEAM";
   else if (typ == TypModeluZadania::Plyta)
@@ -224,7 +224,7 @@ void TFormDane::SpeedButtonMenuClick() {
 }
 
 void TFormDane::LabelOgolneClick() {
-  const TNaglowekZadania& h = StanEdytora().Naglowek();
+  const TNaglowekZadania& h = e_.Naglowek();
   Sufler("Ogólne");
   const bool M = SpeedButtonMenu.Down();
   ZapiszIotworz.SetVisible(M);
@@ -242,7 +242,7 @@ void TFormDane::LabelPokazClick() {
 }
 
 void TFormDane::LabelOsieClick() {
-  const TNaglowekZadania& h = StanEdytora().Naglowek();
+  const TNaglowekZadania& h = e_.Naglowek();
   Sufler("Osie");
   const TypModeluZadania typ = TypModelu(h);
   RzutnaXZ.SetVisible(typ != TypModeluZadania::BelkaProsta);
@@ -269,14 +269,14 @@ void TFormDane::LabelOsieClick() {
 }
 
 void TFormDane::OdswiezPoZmianieWidoku() {
-  StanWidoku& w = Widok();
-  UstawWidocznoscWezlow();
+  StanWidoku& w = e_.Widok;
+  UstawWidocznoscWezlow(e_);
   if (w.Powiekszenie != 1) {
     const double sz = w.Powiekszenie * w.SkalaRysunku;
-    DopasujRysunek(Zaokraglij(sz * w.SrodekRzutu[0]) - w.PrzesuniecieX,
+    DopasujRysunek(e_, Zaokraglij(sz * w.SrodekRzutu[0]) - w.PrzesuniecieX,
                    w.PrzesuniecieY - Zaokraglij(sz * w.SrodekRzutu[1]), w.SrodekRzutu[0], w.SrodekRzutu[1]);
   } else {
-    DopasujRysunek(w.SzerokoscSzkicu / 2, w.WysokoscSzkicu / 2, w.SrodekRzutu[0], w.SrodekRzutu[1]);
+    DopasujRysunek(e_, w.SzerokoscSzkicu / 2, w.WysokoscSzkicu / 2, w.SrodekRzutu[0], w.SrodekRzutu[1]);
   }
   Przerysuj();
 }
@@ -286,31 +286,31 @@ void TFormDane::PionowaClick(int os) {
     b->SetDown(false);
     b->GetFont().Color = ui::clBlue;
   }
-  UstawKierunekWidoku(true, os);
-  ObliczRzutyWszystkichWezlow();
+  UstawKierunekWidoku(e_, true, os);
+  ObliczRzutyWszystkichWezlow(e_);
   OdswiezPoZmianieWidoku();
 }
 
 void TFormDane::RzutClick(int kod) {
-  UstawKierunekWidoku(false, kod);
-  ObliczZakresWezlow();
+  UstawKierunekWidoku(e_, false, kod);
+  ObliczZakresWezlow(e_);
   OdswiezPoZmianieWidoku();
 }
 
 void TFormDane::WokolClick(int os) {
-  TNaglowekZadania& h = StanEdytora().Naglowek();
+  TNaglowekZadania& h = e_.Naglowek();
   const std::uint8_t rp = h.RzutPlaski, ra = h.RzutAksonometryczny;
-  ObrocWidok(os, 90);
+  ObrocWidok(e_, os, 90);
   h.RzutPlaski = rp;
   h.RzutAksonometryczny = ra;
   Przerysuj();
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(e_);
 }
 
 void TFormDane::PrzywrocPelnyWidok() {
   if (TrybPowiekszaniaKlikiem) ZakonczPowiekszanieKlikiem();
   SpeedButtonZakoncz.SetVisible(false);
-  ZerujPowiekszenie();
+  ZerujPowiekszenie(e_);
   Przerysuj();
   SpeedButtonZoom.SetCaption("Powiększ");
   SpeedButtonZoom.GetFont().Color = ui::clBlue;
@@ -341,14 +341,14 @@ void TFormDane::NumeryBelekPokClick() {
 
 void TFormDane::CzcionkaPlusClick() {
   CzcionkaOdczytow = std::min(CzcionkaOdczytow + 1, 14);
-  Rysunek().IndeksCzcionkiOdczytow = CzcionkaOdczytow;
+  e_.Rysunek.IndeksCzcionkiOdczytow = CzcionkaOdczytow;
   ZapiszTekstRejestru("SOFTWARE\\QD6\\Setup\\VURODA", "Czcionka", std::to_string(CzcionkaOdczytow));
   Przerysuj();
 }
 
 void TFormDane::CzcionkaMinusClick() {
   CzcionkaOdczytow = std::max(CzcionkaOdczytow - 1, 1);
-  Rysunek().IndeksCzcionkiOdczytow = CzcionkaOdczytow;
+  e_.Rysunek.IndeksCzcionkiOdczytow = CzcionkaOdczytow;
   ZapiszTekstRejestru("SOFTWARE\\QD6\\Setup\\VURODA", "Czcionka", std::to_string(CzcionkaOdczytow));
   Przerysuj();
 }
@@ -360,7 +360,7 @@ void TFormDane::SkurczoneClick() {
 }
 
 void TFormDane::PokazBrzegiClick() {
-  StanRysunku& r = Rysunek();
+  StanRysunku& r = e_.Rysunek;
   r.BrzegiPlaskich.clear();
   r.NarozaPlaskich.clear();
   if (PokazBrzegi.Checked()) {
@@ -368,11 +368,11 @@ void TFormDane::PokazBrzegiClick() {
     Przerysuj();
   } else {
     PokazBrzegi.SetChecked(true);
-    ObliczRzutModelu();
-    RysujBrzegi(PaintBoxSzkic.Canvas(), PaintBoxSzkic.Width(), PaintBoxSzkic.Height());
+    ObliczRzutModelu(e_);
+    RysujBrzegi(e_, PaintBoxSzkic.Canvas(), PaintBoxSzkic.Width(), PaintBoxSzkic.Height());
   }
-  StanEdytora().Naglowek().PokazBrzegi = PokazBrzegi.Checked() ? 1 : 0;
-  ZapiszNaglowekZadania();
+  e_.Naglowek().PokazBrzegi = PokazBrzegi.Checked() ? 1 : 0;
+  ZapiszNaglowekZadania(e_);
 }
 
 TFormOpis::TFormOpis() : Form("TFormOpis") {
@@ -393,7 +393,7 @@ TFormOpis::TFormOpis() : Form("TFormOpis") {
 }
 
 void TFormDane::OpisZadania1Click() {
-  TNaglowekZadania& h = StanEdytora().Naglowek();
+  TNaglowekZadania& h = e_.Naglowek();
   KoniecTrybuEdycji(false, false);
   {
     TFormOpis d;
@@ -407,11 +407,11 @@ void TFormDane::OpisZadania1Click() {
         if ((static_cast<unsigned char>(t[i]) & 0xC0) != 0x80 && znaki++ == 80) break;
       t.resize(i);
       h.Temat.Ustaw(t);
-      ZapiszNaglowekZadania();
+      ZapiszNaglowekZadania(e_);
       std::string tytul = Caption();
       const auto p = tytul.find("Temat:");
       if (p != std::string::npos) SetCaption(tytul.substr(0, p + 7) + t);
-      RysujObrazZadania(true);
+      RysujObrazZadania(e_, true);
     }
     PozycjaOkna = {d.Left(), d.Top()};
   }
@@ -419,11 +419,11 @@ void TFormDane::OpisZadania1Click() {
 }
 
 bool TFormDane::PokazUkryjElementy(bool prety) {
-  const Edytor& e = StanEdytora();
+  const Edytor& e = e_;
   bool bv = false, pv = false;
-  for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPretowe.size()) && !bv; ++n) bv = PretWidoczny(n);
+  for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPretowe.size()) && !bv; ++n) bv = PretWidoczny(e_, n);
   for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPlaskie.size()) && !pv; ++n)
-    pv = ElementPlaskiWidoczny(n);
+    pv = ElementPlaskiWidoczny(e_, n);
   if (prety && bv) {
     if (pv) TylkoBelkiClick();
     return true;
@@ -436,8 +436,8 @@ bool TFormDane::PokazUkryjElementy(bool prety) {
 void TFormDane::TylkoBelkiClick() {
   TylkoBelki.SetChecked(true);
   TylkoPlyty.SetChecked(false);
-  Rysunek().TylkoBelki = StanEdytora().TypModelu() == TypModeluZadania::Powloka;
-  Rysunek().TylkoPlyty = false;
+  e_.Rysunek.TylkoBelki = e_.TypModelu() == TypModeluZadania::Powloka;
+  e_.Rysunek.TylkoPlyty = false;
   UstawZakresOpcji();
   Przerysuj();
 }
@@ -445,8 +445,8 @@ void TFormDane::TylkoBelkiClick() {
 void TFormDane::TylkoPlytyClick() {
   TylkoPlyty.SetChecked(true);
   TylkoBelki.SetChecked(false);
-  Rysunek().TylkoPlyty = StanEdytora().TypModelu() == TypModeluZadania::Powloka;
-  Rysunek().TylkoBelki = false;
+  e_.Rysunek.TylkoPlyty = e_.TypModelu() == TypModeluZadania::Powloka;
+  e_.Rysunek.TylkoBelki = false;
   UstawZakresOpcji();
   Przerysuj();
 }
@@ -455,7 +455,7 @@ void TFormDane::TylkoPlytyClick() {
 
 void TFormDane::ButtonZamknijClick() {
   ZapisanyPrzyZamknieciu = false;
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   TNaglowekZadania& h = e.Naglowek();
   const int y13 = PaintBoxSzkic.Height() / 3, y12 = PaintBoxSzkic.Height() / 2;
   // 1.
@@ -465,12 +465,12 @@ void TFormDane::ButtonZamknijClick() {
   // 2. Copy and archive of a linear task.
   if (RodzajObliczen(h) == RodzajObliczenZadania::StatykaLiniowa) {
     if (Flaga("Kopia") && KomunikatEdytora(KomunikatPytanie, "Zapisać kopię?", "", "Tak", "Nie")) {
-      ZapiszKopieZadania();
-      NapisNaSzkicu("Zapisanie danych o modelu", Rysunek().KolorCzerwony, y13);
+      ZapiszKopieZadania(e_);
+      NapisNaSzkicu("Zapisanie danych o modelu", e_.Rysunek.KolorCzerwony, y13);
     } else {
-      NapisNaSzkicu("Zapisanie danych o modelu", Rysunek().KolorCzerwony, y12);
+      NapisNaSzkicu("Zapisanie danych o modelu", e_.Rysunek.KolorCzerwony, y12);
     }
-    if (Flaga("Archiw") && !ZamknijZadanie()) {
+    if (Flaga("Archiw") && !ZamknijZadanie(e_)) {
       Przerysuj();
       return;
     }
@@ -483,10 +483,10 @@ void TFormDane::ButtonZamknijClick() {
   // 5.
   const std::array<std::int32_t, 4> teraz = {h.LiczbaWezlow, h.LiczbaPretow, h.LiczbaPlaskich,
                                              h.LiczbaPodpor + h.LiczbaOpisowPodpor};
-  if (teraz != LicznikiStartowe) RysujObrazZadania(true);
+  if (teraz != LicznikiStartowe) RysujObrazZadania(e_, true);
   // 6, 7.
-  UsunAutozapis(StanEdytora());
-  if (!platform::FileExists(e.zadanie.Sciezka("BMP"))) RysujObrazZadania(true);
+  UsunAutozapis(e_);
+  if (!platform::FileExists(e.zadanie.Sciezka("BMP"))) RysujObrazZadania(e_, true);
   // 8. Model files still only in memory.
   if (h.LiczbaWezlow > 0 && h.ModelZmieniony) {
     std::string blad;
@@ -496,12 +496,12 @@ void TFormDane::ButtonZamknijClick() {
     if (blad.empty()) blad = ZapiszWezly(e);
     if (!blad.empty())
       KomunikatEdytora("BŁĄD", "Błąd zapisu pliku", std::filesystem::path(blad).filename().string(), "OK");
-    ZapiszNaglowekZadania();
+    ZapiszNaglowekZadania(e_);
     if (e.zadanie.Nazwa.find(NazwaBezNazwy) != std::string::npos) ZapiszJakoClick();
   }
   // 9.
-  UsunKrokiCofania(StanEdytora());
-  if (e.Pliki().OGL.Istnieje() || h.LiczbaWezlow > 0) ZapiszNaglowekZadania();
+  UsunKrokiCofania(e_);
+  if (e.Pliki().OGL.Istnieje() || h.LiczbaWezlow > 0) ZapiszNaglowekZadania(e_);
   ui::Screen().SetCursor(ui::crDefault);
   ZapisanyPrzyZamknieciu = true;
   // 10.
@@ -510,216 +510,239 @@ void TFormDane::ButtonZamknijClick() {
 
 // ------------------------------------------------------------- keys, wheel
 
-void TFormDane::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
-  TNaglowekZadania& h = StanEdytora().Naglowek();
-  const ui::KeyChar k = klawisz < 128 ? static_cast<ui::KeyChar>(std::toupper(static_cast<int>(klawisz))) : klawisz;
-  bool rysuj = true;
+// Keys of read-outs, descriptions, symbol sizes and the number display.
+TFormDane::SkutekKlawisza TFormDane::KlawiszOpisowIRozmiarow(ui::KeyChar k) {
   switch (k) {
     case '+':
-      if (!Opisy().OdczytyRysunku.empty()) {
+      if (!e_.Opisy.OdczytyRysunku.empty()) {
         CzcionkaPlusClick();
-        return;
+        return SkutekKlawisza::BezRysowania;
       }
-      ++Rysunek().PowiekszenieSymboli;
-      break;
+      ++e_.Rysunek.PowiekszenieSymboli;
+      return SkutekKlawisza::Rysuj;
     case '-':
-      if (!Opisy().OdczytyRysunku.empty()) {
+      if (!e_.Opisy.OdczytyRysunku.empty()) {
         CzcionkaMinusClick();
-        return;
+        return SkutekKlawisza::BezRysowania;
       }
-      --Rysunek().PowiekszenieSymboli;
-      Rysunek().PowiekszenieSymboli = std::max(Rysunek().PowiekszenieSymboli, 1);
+      --e_.Rysunek.PowiekszenieSymboli;
+      e_.Rysunek.PowiekszenieSymboli = std::max(e_.Rysunek.PowiekszenieSymboli, 1);
       PowiekszenieOsi = std::max(PowiekszenieOsi, 1);
-      break;
-    case 'B':
-      rysuj = false;
-      PokazBrzegiClick();
-      break;
+      return SkutekKlawisza::Rysuj;
     case 'D':
-      UstawOdchylkeWyboru(StanEdytora());
-      break;
+      UstawOdchylkeWyboru(e_);
+      return SkutekKlawisza::Rysuj;
     case 'F':
-      rysuj = false;
-      PokazOknoFormatu(StanEdytora());
-      break;
+      PokazOknoFormatu(e_);
+      return SkutekKlawisza::BezRysowania;
     case 'E':
       OdswiezListeOpisow();
-      break;
+      return SkutekKlawisza::Rysuj;
     case 'U':
       // The read-out the mouse points at; none under it: nothing goes.
       (void)UsunOdczyt();
-      break;
+      return SkutekKlawisza::Rysuj;
     case 5:  // Ctrl+E
       PrzelaczOdczyty();
-      break;
+      return SkutekKlawisza::Rysuj;
+    case 'M':
+      BezOpisu = !BezOpisu;
+      e_.Rysunek.BezOpisu = BezOpisu;
+      return SkutekKlawisza::Rysuj;
+    case 6:  // Ctrl+F: decimal point or comma
+      KropkaDziesietna = !KropkaDziesietna;
+      e_.Liczby.KropkaDziesietna = KropkaDziesietna;
+      ZapiszFlageRejestru(kClose, "Kropka", KropkaDziesietna);
+      NapisNaSzkicu(KropkaDziesietna ? "  Kropka jako znak dziesiętny   " : " Przecinek jako znak dziesiętny ",
+                    e_.Rysunek.KolorFioletowy, PaintBoxSzkic.Height() / 2);
+      return SkutekKlawisza::BezRysowania;
+    case 9:  // Tab (Ctrl+I)
+      ZmienWielkoscIkon();
+      return SkutekKlawisza::Rysuj;
+    case 13:  // Enter
+      PolozenieOpisowObciazen = PolozenieOpisowObciazen >= 3 ? 0 : PolozenieOpisowObciazen + 1;
+      return SkutekKlawisza::Rysuj;
+    case 18:  // Ctrl+R: the date of the pictures
+      PokazOknoOpisuRysunku(e_);
+      return SkutekKlawisza::Rysuj;
+    default:
+      return SkutekKlawisza::Obcy;
+  }
+}
+
+// Keys of what the sketch shows: edges, underlay, thicknesses, supports,
+// numbering, the next load case.
+TFormDane::SkutekKlawisza TFormDane::KlawiszPokazu(ui::KeyChar k) {
+  TNaglowekZadania& h = e_.Naglowek();
+  switch (k) {
+    case 'B':
+      PokazBrzegiClick();
+      return SkutekKlawisza::BezRysowania;
     case 14:  // Ctrl+N: the node icons
       PokazWezly.Click();
-      break;
+      return SkutekKlawisza::Rysuj;
     case 'T':
-      rysuj = false;
       if (Podpory) Podpory->Podloze.PokazIkonyPodloza.Click();
-      break;
+      return SkutekKlawisza::BezRysowania;
     case 'A':
       // The underlay shown or hidden, while it has lines.
-      rysuj = false;
-      if (PodkladCAD && !Widok().LinieCAD.empty()) PodkladCAD->PokazCADClick();
-      break;
+      if (PodkladCAD && !e_.Widok.LinieCAD.empty()) PodkladCAD->PokazCADClick();
+      return SkutekKlawisza::BezRysowania;
     case 1:  // Ctrl+A: the underlay's line width
-      rysuj = false;
       if (PodkladCAD) PodkladCAD->GrubaLiniaClick();
-      break;
+      return SkutekKlawisza::BezRysowania;
     case 'C':
-      if (FragmentPokazany(StanEdytora())) Fragmenty->CalyModelFragClick();
-      break;
+      if (FragmentPokazany(e_)) Fragmenty->CalyModelFragClick();
+      return SkutekKlawisza::Rysuj;
     case 'G':
       // "[G] Pokaż grubości" draws the sketch itself.
-      rysuj = false;
       if (PrzekrojeIGrubosci) PrzekrojeIGrubosci->PokazGrub.Click();
-      break;
+      return SkutekKlawisza::BezRysowania;
     case 'J':
-      rysuj = false;
-      break;
+      return SkutekKlawisza::BezRysowania;
     case 4:  // Ctrl+D: the display of pressures, temperatures and shrinkage
       if (ObciazeniaStatyczne) ObciazeniaStatyczne->ZmienSposobPokazuObciazen();
-      break;
+      return SkutekKlawisza::Rysuj;
     case 11:  // Ctrl+K: "Zmień stronę", for a shell with plane elements only
-      if (Siatka && TypModelu(h) == TypModeluZadania::Powloka && LiczbaZywychPlaskich(StanEdytora()) > 0)
+      if (Siatka && TypModelu(h) == TypModeluZadania::Powloka && LiczbaZywychPlaskich(e_) > 0)
         Siatka->ZmianaStrony.Click();
-      break;
+      return SkutekKlawisza::Rysuj;
     case 'I':
-      PokazOknoIkon(StanEdytora());
-      break;
+      PokazOknoIkon(e_);
+      return SkutekKlawisza::Rysuj;
     case 'H':
       PokazSufleraClick();
-      break;
+      return SkutekKlawisza::Rysuj;
     case 'K':
       Druciany.SetChecked(!Druciany.Checked());
-      rysuj = false;
       Przerysuj();
-      break;
+      return SkutekKlawisza::BezRysowania;
     case 'O':
       // The axes are drawn in a flat view only.
-      rysuj = false;
-      if (!StanEdytora().Pliki().OSP.Istnieje()) break;
+      if (!e_.Pliki().OSP.Istnieje()) return SkutekKlawisza::BezRysowania;
       if (h.RzutPlaski != 0)
         PokazOsieClick();
       else
-        NapisNaSzkicu("Pokaż model w rzucie", Rysunek().KolorFioletowy, PaintBoxSzkic.Height() / 2);
-      break;
+        NapisNaSzkicu("Pokaż model w rzucie", e_.Rysunek.KolorFioletowy, PaintBoxSzkic.Height() / 2);
+      return SkutekKlawisza::BezRysowania;
     case 'P':
-      rysuj = false;
       PokazIkonyPodporClick();
-      break;
-    case 'Q':
-      SkokRolkiClick();
-      break;
+      return SkutekKlawisza::BezRysowania;
     case 'W':
       // The next case, when its arrows are shown.
-      rysuj = false;
       if (PrzyciskiObciazen && PanelObc.Visible() && PrzyciskiObciazen->UpDownNrObc.Visible())
         PrzyciskiObciazen->KrokNumeru(true);
-      break;
-    case 'R':
-      DrukujSzkic(StanEdytora(), *this);
-      break;
+      return SkutekKlawisza::BezRysowania;
     case 'S':
-      rysuj = false;
       SkurczoneClick();
-      break;
-    case 'M':
-      BezOpisu = !BezOpisu;
-      Rysunek().BezOpisu = BezOpisu;
-      break;
-    case 'X':
-      PrzywrocPelnyWidok();
-      break;
+      return SkutekKlawisza::BezRysowania;
     case 'Y':
       NumeryWezlowPokClick();
-      break;
-    case 'Z':
-      RozpocznijPowiekszanieOknem();
-      break;
+      return SkutekKlawisza::Rysuj;
     case 2:  // Ctrl+B: the corners of a shell's mesh
-      rysuj = false;
       if (TypModelu(h) == TypModeluZadania::Powloka) {
         KoniecTrybuEdycji(false, false);
-        if (PokazOknoBrzegu(StanEdytora(), PozycjaOkna, [this](ui::KeyChar& z) { ButtonZamknijKeyPress(z); })) {
+        if (PokazOknoBrzegu(e_, PozycjaOkna, [this](ui::KeyChar& z) { ButtonZamknijKeyPress(z); })) {
           // The edges found anew are drawn once; "[B]" shows them again.
           Przerysuj();
           PokazBrzegi.SetChecked(false);
         }
         KoniecTrybuEdycji(true, true);
       }
-      break;
-    case 26:  // Ctrl+Z: zoom by clicks
-      rysuj = false;
-      RozpocznijPowiekszanieKlikiem();
-      break;
-    case 6:  // Ctrl+F: decimal point or comma
-      rysuj = false;
-      KropkaDziesietna = !KropkaDziesietna;
-      Liczby().KropkaDziesietna = KropkaDziesietna;
-      ZapiszFlageRejestru(kClose, "Kropka", KropkaDziesietna);
-      NapisNaSzkicu(KropkaDziesietna ? "  Kropka jako znak dziesiętny   " : " Przecinek jako znak dziesiętny ",
-                    Rysunek().KolorFioletowy, PaintBoxSzkic.Height() / 2);
-      break;
-    case 9:  // Tab (Ctrl+I)
-      ZmienWielkoscIkon();
-      break;
-    case 13:  // Enter
-      PolozenieOpisowObciazen = PolozenieOpisowObciazen >= 3 ? 0 : PolozenieOpisowObciazen + 1;
-      break;
-    case 17: {  // Ctrl+Q
-      std::int32_t krok = h.SkokRolki + 20;
-      if (krok > 200) krok = 110;
-      h.SkokRolki = krok;
-      ZapiszNaglowekZadania();
-      SkokRolkiClick();
-      break;
-    }
-    case 18:  // Ctrl+R: the date of the pictures
-      PokazOknoOpisuRysunku(StanEdytora());
-      break;
-    case 19:  // Ctrl+S: a copy, no repaint
-      ZapiszKopieZadania([this](const std::string& t) {
-        NapisNaSzkicu(t, Rysunek().KolorCzerwony, PaintBoxSzkic.Height() / 2);
-      });
-      return;
-    case 24: {  // Ctrl+X: double the zoom about the sketch centre
-      StanWidoku& w = Widok();
-      const double sz = w.SkalaRysunku * w.Powiekszenie;
-      if (sz != 0) {
-        const double x = (w.SzerokoscSzkicu / 2 + w.PrzesuniecieX) / sz;
-        const double y = (w.PrzesuniecieY - w.WysokoscSzkicu / 2) / sz;
-        w.Powiekszenie *= 2;
-        DopasujRysunek(w.SzerokoscSzkicu / 2, w.WysokoscSzkicu / 2, x, y);
-      }
-      break;
-    }
+      return SkutekKlawisza::BezRysowania;
     case 25:  // Ctrl+Y
       if (h.LiczbaPretow > 0) NumeryBelekPokClick();
       if (h.LiczbaPlaskich > 0) {
         NumeryPlaskichPok.SetChecked(!NumeryPlaskichPok.Checked());
         Przerysuj();
       }
-      break;
+      return SkutekKlawisza::Rysuj;
+    default:
+      return SkutekKlawisza::Obcy;
+  }
+}
+
+// Keys of the view: the wheel step, 1 : 1, zoom by window, by clicks, x2.
+TFormDane::SkutekKlawisza TFormDane::KlawiszWidoku(ui::KeyChar k) {
+  TNaglowekZadania& h = e_.Naglowek();
+  switch (k) {
+    case 'Q':
+      SkokRolkiClick();
+      return SkutekKlawisza::Rysuj;
+    case 'X':
+      PrzywrocPelnyWidok();
+      return SkutekKlawisza::Rysuj;
+    case 'Z':
+      RozpocznijPowiekszanieOknem();
+      return SkutekKlawisza::Rysuj;
+    case 26:  // Ctrl+Z: zoom by clicks
+      RozpocznijPowiekszanieKlikiem();
+      return SkutekKlawisza::BezRysowania;
+    case 17: {  // Ctrl+Q
+      std::int32_t krok = h.SkokRolki + 20;
+      if (krok > 200) krok = 110;
+      h.SkokRolki = krok;
+      ZapiszNaglowekZadania(e_);
+      SkokRolkiClick();
+      return SkutekKlawisza::Rysuj;
+    }
+    case 24: {  // Ctrl+X: double the zoom about the sketch centre
+      StanWidoku& w = e_.Widok;
+      const double sz = w.SkalaRysunku * w.Powiekszenie;
+      if (sz != 0) {
+        const double x = (w.SzerokoscSzkicu / 2 + w.PrzesuniecieX) / sz;
+        const double y = (w.PrzesuniecieY - w.WysokoscSzkicu / 2) / sz;
+        w.Powiekszenie *= 2;
+        DopasujRysunek(e_, w.SzerokoscSzkicu / 2, w.WysokoscSzkicu / 2, x, y);
+      }
+      return SkutekKlawisza::Rysuj;
+    }
+    default:
+      return SkutekKlawisza::Obcy;
+  }
+}
+
+// Keys of the task: drawing, a copy, the end of a load case or of the editor.
+TFormDane::SkutekKlawisza TFormDane::KlawiszZadania(ui::KeyChar k) {
+  switch (k) {
+    case 'R':
+      DrukujSzkic(e_, *this);
+      return SkutekKlawisza::Rysuj;
+    case 19:  // Ctrl+S: a copy, no repaint
+      ZapiszKopieZadania(e_, [this](const std::string& t) {
+        NapisNaSzkicu(t, e_.Rysunek.KolorCzerwony, PaintBoxSzkic.Height() / 2);
+      });
+      return SkutekKlawisza::BezRysowania;
     case 27:  // Esc
       // With a load case open Esc ends the case, not the editor.
       if (PrzyciskiObciazen && PanelObc.Visible() && !PrzyciskiObciazen->TylkoNumer) {
         PrzyciskiObciazen->KoniecObc();
-        return;
+        return SkutekKlawisza::BezRysowania;
       }
       ZamknijPoZapisie = true;
       ButtonZamknijClick();
-      return;
+      return SkutekKlawisza::BezRysowania;
     default:
-      break;
+      return SkutekKlawisza::Obcy;
   }
-  if (rysuj) Przerysuj();
+}
+
+void TFormDane::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
+  // Letters act alike in either case; Ctrl+letter arrives as its control
+  // character (Ctrl+A = 1 ... Ctrl+Z = 26).
+  const ui::KeyChar k = klawisz < 128 ? static_cast<ui::KeyChar>(std::toupper(static_cast<int>(klawisz))) : klawisz;
+  SkutekKlawisza skutek = SkutekKlawisza::Obcy;
+  for (auto grupa : {&TFormDane::KlawiszOpisowIRozmiarow, &TFormDane::KlawiszPokazu, &TFormDane::KlawiszWidoku,
+                     &TFormDane::KlawiszZadania}) {
+    skutek = (this->*grupa)(k);
+    if (skutek != SkutekKlawisza::Obcy) break;
+  }
+  // Any character without a command of its own repaints the sketch as well.
+  if (skutek != SkutekKlawisza::BezRysowania) Przerysuj();
 }
 
 void TFormDane::ZmienWielkoscIkon() {
-  TNaglowekZadania& h = StanEdytora().Naglowek();
+  TNaglowekZadania& h = e_.Naglowek();
   const auto krok = [](std::uint8_t& rozmiar) { rozmiar = rozmiar >= 3 && rozmiar < 8 ? rozmiar + 1 : 3; };
   if (PokazWezly.Checked()) krok(h.IkonyWezlow);
   if (TrybWyboru) krok(h.IkonyElementow);
@@ -728,14 +751,14 @@ void TFormDane::ZmienWielkoscIkon() {
 }
 
 bool TFormDane::FormMouseWheel(ui::ShiftState shift, int delta, ui::TPoint mysz) {
-  TNaglowekZadania& h = StanEdytora().Naglowek();
-  StanWidoku& w = Widok();
+  TNaglowekZadania& h = e_.Naglowek();
+  StanWidoku& w = e_.Widok;
   const int znak = delta * KierunekRolki;
   // 1. Rotation about the chosen model axis.
   const int os = SpeedButtonXX.Down() ? 1 : SpeedButtonYY.Down() ? 2 : SpeedButtonZZ.Down() ? 3 : 0;
   if (os != 0) {
     if (h.KrokObrotu == 0) h.KrokObrotu = 10;
-    ObrocWidok(os, znak > 0 ? h.KrokObrotu : -h.KrokObrotu);
+    ObrocWidok(e_, os, znak > 0 ? h.KrokObrotu : -h.KrokObrotu);
     Przerysuj();
     return true;
   }
@@ -756,8 +779,8 @@ bool TFormDane::FormMouseWheel(ui::ShiftState shift, int delta, ui::TPoint mysz)
     if (delta < 0 && rozmiar / 4 < najwieksza) d = -krok;
     else if (delta > 0 && najmniejsza < rozmiar * 3 / 4) d = krok;
     if (d != 0) {
-      if (pion) PrzesunWidok(0, d);
-      else PrzesunWidok(d, 0);
+      if (pion) PrzesunWidok(e_, 0, d);
+      else PrzesunWidok(e_, d, 0);
       Przerysuj();
     }
     return true;
@@ -767,16 +790,16 @@ bool TFormDane::FormMouseWheel(ui::ShiftState shift, int delta, ui::TPoint mysz)
   if (modyfikatory == ui::ssShift) r += delta > 0 ? 0.1 : -0.1;
   r = std::clamp(r, 1.1, 2.0);
   h.SkokRolki = Zaokraglij(r * 100);
-  PowiekszWokolPunktu(p.X, p.Y, r, znak > 0);
+  PowiekszWokolPunktu(e_, p.X, p.Y, r, znak > 0);
   if (StatusBar1.Panels.size() > 6) StatusBar1.Panels[6].Text = FormatujWartosc(2, 6, 1, w.Powiekszenie) + " x";
   Przerysuj();
   return true;
 }
 
 void TFormDane::UpDownClick(int os, ui::UDBtnType przycisk) {
-  TNaglowekZadania& h = StanEdytora().Naglowek();
+  TNaglowekZadania& h = e_.Naglowek();
   if (h.KrokObrotu == 0) h.KrokObrotu = 10;
-  ObrocWidok(os, przycisk == ui::btNext ? h.KrokObrotu : -h.KrokObrotu);
+  ObrocWidok(e_, os, przycisk == ui::btNext ? h.KrokObrotu : -h.KrokObrotu);
   Przerysuj();
 }
 
@@ -791,30 +814,30 @@ void TFormDane::StatusBar1Click(int x) {
     }
     lewa = prawa;
   }
-  StanRysunku& r = Rysunek();
+  StanRysunku& r = e_.Rysunek;
   switch (panel) {
     case 6:
-      if (Widok().Powiekszenie != 1) PrzywrocPelnyWidok();
+      if (e_.Widok.Powiekszenie != 1) PrzywrocPelnyWidok();
       else SkokRolkiClick();
       break;
     case 7:
-      if (FragmentPokazany(StanEdytora())) Fragmenty->CalyModelFragClick();
+      if (FragmentPokazany(e_)) Fragmenty->CalyModelFragClick();
       break;
     case 8:
       UstawPrzyrostKata();
       break;
     case 9:
-      UstawOdchylkeWyboru(StanEdytora());
+      UstawOdchylkeWyboru(e_);
       Przerysuj();
       break;
     case 10:
-      PokazOknoFormatu(StanEdytora());
+      PokazOknoFormatu(e_);
       break;
     case 11:
-      PokazMenuIkon(StanEdytora());
+      PokazMenuIkon(e_);
       break;
     case 12:
-      if (!Opisy().OdczytyRysunku.empty()) {
+      if (!e_.Opisy.OdczytyRysunku.empty()) {
         CzcionkaPlusClick();
         break;
       }
@@ -822,7 +845,7 @@ void TFormDane::StatusBar1Click(int x) {
       Przerysuj();
       break;
     case 13:
-      if (!Opisy().OdczytyRysunku.empty()) {
+      if (!e_.Opisy.OdczytyRysunku.empty()) {
         CzcionkaMinusClick();
         break;
       }

@@ -95,7 +95,7 @@ void TFormDane::PodlaczSufleraPolecen() {
   // "Podpory" also marks the support icons as shown (header byte 411).
   auto dotad = std::move(SpeedButtonPodp.OnClick);
   SpeedButtonPodp.OnClick = [this, dotad = std::move(dotad)](ui::Component* c) {
-    StanEdytora().Naglowek().Bajt411 = 1;
+    e_.Naglowek().Bajt411 = 1;
     if (dotad) dotad(c);
   };
 }
@@ -106,8 +106,8 @@ void TFormDane::PokazIkonyPodporClick() {
   Sufler("Pokaż/Ikony podpór");
   PokazIkonyPodpor.SetChecked(!PokazIkonyPodpor.Checked());
   if (Podpory) Podpory->PokazPodpory.SetChecked(PokazIkonyPodpor.Checked());
-  StanEdytora().Naglowek().Bajt411 = PokazIkonyPodpor.Checked() ? 1 : 0;
-  ZapiszNaglowekZadania();
+  e_.Naglowek().Bajt411 = PokazIkonyPodpor.Checked() ? 1 : 0;
+  ZapiszNaglowekZadania(e_);
   Przerysuj();
 }
 

@@ -26,8 +26,8 @@ template <class F>
 void ObrysujPlaskie(const Edytor& e, ui::Canvas& c, F zaznaczony) {
   for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPlaskie.size()); ++n) {
     const TElementPlaski& p = e.ElementyPlaskie[n - 1];
-    if (p.Wezly[0] <= 0 || !ElementPlaskiWidoczny(n) || !zaznaczony(p)) continue;
-    c.Polyline(ZarysPlaskiego(n));
+    if (p.Wezly[0] <= 0 || !ElementPlaskiWidoczny(e, n) || !zaznaczony(p)) continue;
+    c.Polyline(ZarysPlaskiego(e, n));
   }
 }
 
@@ -36,7 +36,7 @@ void ObrysujPlaskie(const Edytor& e, ui::Canvas& c, F zaznaczony) {
 bool EtykietaWSrodku(Edytor& e, ui::Canvas& c, TOdczytRysunku& o, const std::vector<std::string>& linie) {
   const auto& srodki = Widok().PunktySrodkowPlaskich;
   if (o.Numer < 1 || o.Numer > static_cast<std::int32_t>(e.ElementyPlaskie.size()) ||
-      static_cast<std::size_t>(o.Numer) > srodki.size() || !ElementPlaskiWidoczny(o.Numer))
+      static_cast<std::size_t>(o.Numer) > srodki.size() || !ElementPlaskiWidoczny(e, o.Numer))
     return false;
   RysujEtykieteOdczytu(e, c, srodki[o.Numer - 1], linie, o);
   return true;
@@ -49,7 +49,7 @@ void RysujPodwojnePrety(const Edytor& e, ui::Canvas& c) {
   for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPretowe.size()); ++n) {
     const TPret& p = e.ElementyPretowe[n - 1];
     ui::TPoint a, b;
-    if (p.Wezel1 <= 0 || p.Material2 == 0 || p.Przekroj2 == 0 || !PretWidoczny(n) || !PunktyPreta(n, a, b)) continue;
+    if (p.Wezel1 <= 0 || p.Material2 == 0 || p.Przekroj2 == 0 || !PretWidoczny(e, n) || !PunktyPreta(e, n, a, b)) continue;
     c.MoveTo(a.X, a.Y);
     c.LineTo(b.X, b.Y);
   }
@@ -129,12 +129,12 @@ void RysujWybranePretyIPlaskie(const Edytor& e, ui::Canvas& c) {
   Pioro(c, Rysunek().KolorNiebieski, 3);
   for (std::int32_t n : e.Edycja.PretyZebrane) {
     ui::TPoint a, b;
-    if (n < 1 || n > static_cast<std::int32_t>(e.ElementyPretowe.size()) || !PunktyPreta(n, a, b)) continue;
+    if (n < 1 || n > static_cast<std::int32_t>(e.ElementyPretowe.size()) || !PunktyPreta(e, n, a, b)) continue;
     c.MoveTo(a.X, a.Y);
     c.LineTo(b.X, b.Y);
   }
   for (std::int32_t n : e.Edycja.PlaskieZebrane) {
-    const auto z = ZarysPlaskiego(n);
+    const auto z = ZarysPlaskiego(e, n);
     if (z.size() > 2) c.Polyline(z);
   }
   c.Pen.Width = 1;
@@ -148,12 +148,12 @@ void RysujElementyListy(const Edytor& e, ui::Canvas& c, const std::vector<std::i
   for (std::int32_t n : lista) {
     ui::TPoint a, b;
     if (prety && n >= 1 && n <= lp) {
-      if (e.ElementyPretowe[n - 1].Wezel1 <= 0 || !PunktyPreta(n, a, b)) continue;
+      if (e.ElementyPretowe[n - 1].Wezel1 <= 0 || !PunktyPreta(e, n, a, b)) continue;
       c.MoveTo(a.X, a.Y);
       c.LineTo(b.X, b.Y);
     } else if (plaskie && n - lp >= 1 && n - lp <= le) {
       if (e.ElementyPlaskie[n - lp - 1].Wezly[0] <= 0) continue;
-      const auto z = ZarysPlaskiego(n - lp);
+      const auto z = ZarysPlaskiego(e, n - lp);
       if (z.size() > 2) c.Polyline(z);
     }
   }

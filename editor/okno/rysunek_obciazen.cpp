@@ -35,13 +35,13 @@ double PelnaDlugosc(int wymiar) {
 // The screen direction (x right, y up) of the global vector v at point p;
 // (0, 0) when v points at the viewer.
 void KierunekNaEkranie(const TPunkt3& p, const std::array<double, 3>& v, double& dx, double& dy) {
-  const ui::TPoint a = RzutujPunkt(p);
+  const ui::TPoint a = RzutujPunkt(StanEdytora(), p);
   const double n = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
   dx = dy = 0;
   if (n == 0) return;
   // A long lever keeps the rounding of the projection out of the angle.
   const double k = 1000 / std::max(Widok().SkalaRysunku * Widok().Powiekszenie, 1e-9) / n;
-  const ui::TPoint b = RzutujPunkt({p.x + v[0] * k, p.y + v[1] * k, p.z + v[2] * k});
+  const ui::TPoint b = RzutujPunkt(StanEdytora(), {p.x + v[0] * k, p.y + v[1] * k, p.z + v[2] * k});
   const double ex = b.X - a.X, ey = -(b.Y - a.Y), d = std::hypot(ex, ey);
   if (d < 1e-3 * 1000) return;
   dx = ex / d;
@@ -64,7 +64,7 @@ void Strzalka(ui::Canvas& c, ui::TPoint p, const TPunkt3& punkt, const std::arra
               int groty, bool duzy, bool moment) {
   double dx, dy;
   KierunekNaEkranie(punkt, os, dx, dy);
-  RysujSymbolSily(c, p.X, p.Y, dlugosc, dx, dy, groty, "", duzy, true, moment);
+  RysujSymbolSily(StanEdytora(), c, p.X, p.Y, dlugosc, dx, dy, groty, "", duzy, true, moment);
 }
 
 const std::array<double, 3> kOsie[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
@@ -97,7 +97,7 @@ void RysujCisnienia(ui::Canvas& c, Edytor& e, const std::vector<TCisnienie>& lis
   double pmax = 0;
   for (const TCisnienie& rek : lista) {
     obciazenia::CisnienieElementu ce;
-    if (!ElementPlaskiWidoczny(rek.Element) || !obciazenia::PoliczCisnienie(e, rek, typy, ce)) continue;
+    if (!ElementPlaskiWidoczny(e, rek.Element) || !obciazenia::PoliczCisnienie(e, rek, typy, ce)) continue;
     cis.push_back({rek.Element, ce});
     pmax = std::max(pmax, std::fabs(ce.p));
   }
@@ -216,17 +216,17 @@ void RysujSkurczPretow(ui::Canvas& c, Edytor& e) {
   const StanRysunku& r = Rysunek();
   double smax = 0;
   for (const TSkurcz& s : e.Obciazenia.SkurczPretow)
-    if (s.Element > 0 && PretWidoczny(s.Element)) smax = std::max(smax, static_cast<double>(std::fabs(s.Skurcz)));
+    if (s.Element > 0 && PretWidoczny(e, s.Element)) smax = std::max(smax, static_cast<double>(std::fabs(s.Skurcz)));
   if (smax == 0) return;
   const double L = PelnaDlugosc(Rysunek().WymiarObcLiniowego);
   const double krok = r.CelRysunku == 2 ? Zaokr(1.5 * r.PunktyNaMilimetr) : 4;
   UstawPioroSzkicu(c, 1, r.KolorZielony, ui::psSolid, 8, r.KolorNiebieski, 0, r.KolorTla, ui::bsClear);
   for (const TSkurcz& s : e.Obciazenia.SkurczPretow) {
-    if (s.Element <= 0 || !PretWidoczny(s.Element) || s.Skurcz == 0) continue;
+    if (s.Element <= 0 || !PretWidoczny(e, s.Element) || s.Skurcz == 0) continue;
     const TPret& pret = e.ElementyPretowe[s.Element - 1];
     ui::TPoint a, b;
     TMacierz3 R;
-    if (!PunktyPreta(s.Element, a, b) || !OsieLokalnePreta(e, pret, R)) continue;
+    if (!PunktyPreta(e, s.Element, a, b) || !OsieLokalnePreta(e, pret, R)) continue;
     const double dl = std::hypot(b.X - a.X, b.Y - a.Y);
     if (dl == 0) continue;
     const TPunkt3 A = PunktWezla(e, pret.Wezel1), B = PunktWezla(e, pret.Wezel2);
@@ -257,11 +257,11 @@ void RysujOdczytySkurczu(ui::Canvas& c, Edytor& e) {
     if (it == lista.end()) continue;
     ui::TPoint p;
     if (plaskie) {
-      if (!ElementPlaskiWidoczny(o.Numer) || static_cast<std::size_t>(o.Numer) > srodki.size()) continue;
+      if (!ElementPlaskiWidoczny(e, o.Numer) || static_cast<std::size_t>(o.Numer) > srodki.size()) continue;
       p = srodki[o.Numer - 1];
     } else {
       ui::TPoint a, b;
-      if (!PretWidoczny(o.Numer) || !PunktyPreta(o.Numer, a, b)) continue;
+      if (!PretWidoczny(e, o.Numer) || !PunktyPreta(e, o.Numer, a, b)) continue;
       p = {(a.X + b.X) / 2, (a.Y + b.Y) / 2};
     }
     RysujEtykieteOdczytu(e, c, p, {"Skurcz=" + FormatujWartosc(0, 4, 4, it->Skurcz) + "%"}, o);
@@ -280,7 +280,7 @@ void RysujSkurczPlaskich(ui::Canvas& c, Edytor& e, int szerokosc, int wysokosc) 
   double smax = 0;
   for (const TSkurcz& s : e.Obciazenia.SkurczPlaskich) {
     if (s.Element < 1 || static_cast<std::size_t>(s.Element) > w.Wartosc.size() || s.Skurcz == 0 ||
-        !ElementPlaskiWidoczny(s.Element))
+        !ElementPlaskiWidoczny(e, s.Element))
       continue;
     w.Wartosc[s.Element - 1] = s.Skurcz;
     w.Zaznaczony[s.Element - 1] = 1;
@@ -324,7 +324,7 @@ void RysujObciazeniaPretow(ui::Canvas& c, Edytor& e, const std::vector<TObcLinio
   double pmax = 0, mmax = 0;
   for (const TObcLiniowe& l : lista) {
     const TTypLinii* t = typ(l);
-    if (!t || !PretWidoczny(l.Element) || t->Rodzaj == 3) continue;
+    if (!t || !PretWidoczny(e, l.Element) || t->Rodzaj == 3) continue;
     const double cz = std::max(std::fabs(l.Pozycja1), std::fabs(l.Pozycja2));
     for (int k = 0; k < 3; ++k) {
       pmax = std::max({pmax, std::fabs(t->PoczatekSily[k]) * cz, std::fabs(t->KoniecSily[k]) * cz});
@@ -336,10 +336,10 @@ void RysujObciazeniaPretow(ui::Canvas& c, Edytor& e, const std::vector<TObcLinio
   const double krok = r.CelRysunku == 2 ? Zaokr(1.5 * r.PunktyNaMilimetr) : 6;
   for (const TObcLiniowe& l : lista) {
     const TTypLinii* t = typ(l);
-    if (!t || !PretWidoczny(l.Element) || t->Rodzaj == 3) continue;
+    if (!t || !PretWidoczny(e, l.Element) || t->Rodzaj == 3) continue;
     const TPret& pret = e.ElementyPretowe[l.Element - 1];
     ui::TPoint a, b;
-    if (!PunktyPreta(l.Element, a, b)) continue;
+    if (!PunktyPreta(e, l.Element, a, b)) continue;
     const double dl = std::hypot(b.X - a.X, b.Y - a.Y);
     if (dl == 0) continue;
     // Local kinds act along the bar's axes, the others along global ones.
@@ -409,7 +409,7 @@ void RysujSilyPolowe(ui::Canvas& c, Edytor& e) {
   UstawPioroSzkicu(c, 3, r.KolorFioletowy, ui::psSolid, 8, r.KolorGranatowy, 0, r.KolorFioletowy, ui::bsClear);
   for (const TSilaPola& s : e.Obciazenia.SilyPolowe) {
     const TPunkt3 P{s.Punkt[0], s.Punkt[1], s.Punkt[2]};
-    const ui::TPoint p = RzutujPunkt(P);
+    const ui::TPoint p = RzutujPunkt(e, P);
     for (int k = 0; k < 3; ++k)
       if (s.P[k] != 0) Strzalka(c, p, P, kOsie[k], s.P[k] / pmax * L, 1, true, false);
   }
@@ -474,7 +474,7 @@ void RysujTemperaturyPlaskich(ui::Canvas& c, Edytor& e, int szerokosc, int wysok
   bool jest = false;
   for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
     const TElementPlaski& el = e.ElementyPlaskie[i];
-    if (!ElementPlaskiWidoczny(static_cast<std::int32_t>(i + 1))) continue;
+    if (!ElementPlaskiWidoczny(e, static_cast<std::int32_t>(i + 1))) continue;
     double suma = 0;
     int ile = 0;
     bool wszystkie = true;
@@ -518,11 +518,11 @@ void RysujTemperaturyPretow(ui::Canvas& c, Edytor& e) {
   for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPretowe.size()); ++n) {
     const TPret& pret = e.ElementyPretowe[n - 1];
     const auto a1 = t.find(pret.Wezel1), a2 = t.find(pret.Wezel2);
-    if ((a1 == t.end() && a2 == t.end()) || !PretWidoczny(n)) continue;
+    if ((a1 == t.end() && a2 == t.end()) || !PretWidoczny(e, n)) continue;
     const double t1 = a1 == t.end() ? 0 : a1->second, t2 = a2 == t.end() ? 0 : a2->second;
     ui::TPoint a, b;
     TMacierz3 R;
-    if (!PunktyPreta(n, a, b) || !OsieLokalnePreta(e, pret, R)) continue;
+    if (!PunktyPreta(e, n, a, b) || !OsieLokalnePreta(e, pret, R)) continue;
     const double dl = std::hypot(b.X - a.X, b.Y - a.Y);
     if (dl == 0) continue;
     const int os = osY ? 1 : 2;

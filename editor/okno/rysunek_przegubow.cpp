@@ -62,8 +62,8 @@ const TTypPrzegubu* Typ(const std::vector<TTypPrzegubu>& typy, std::uint8_t kod)
 // An axis of length A pixels from the sketch point of p along the model
 // direction d, with one arrowhead and its name.
 void RysujOs(ui::Canvas& c, const TPunkt3& p, const double d[3], double A, const std::string& nazwa) {
-  const ui::TPoint a = RzutujPunkt(p);
-  const ui::TPoint b = RzutujPunkt({p.x + d[0], p.y + d[1], p.z + d[2]});
+  const ui::TPoint a = RzutujPunkt(StanEdytora(), p);
+  const ui::TPoint b = RzutujPunkt(StanEdytora(), {p.x + d[0], p.y + d[1], p.z + d[2]});
   const double dx = b.X - a.X, dy = b.Y - a.Y, l = std::hypot(dx, dy);
   if (l < 1e-9) return;  // an axis along the line of sight
   const double ux = dx / l, uy = dy / l;
@@ -128,15 +128,15 @@ void RysujKoncePretow(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (konce.empty()) return;
   const bool skurczone = s.Skurczone;
   s.Skurczone = true;
-  const int d = OdlegloscSkurczenia();
+  const int d = OdlegloscSkurczenia(e);
   const auto& pw = Widok().PunktyWezlow;
   std::vector<std::int32_t> zaKrotkie;
   c.Pen.Mode = ui::pmCopy;
   for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPretowe.size()); ++n) {
     TPret& p = e.ElementyPretowe[n - 1];
-    if (p.Wezel1 <= 0 || !PretWidoczny(n)) continue;
+    if (p.Wezel1 <= 0 || !PretWidoczny(e, n)) continue;
     ui::TPoint s1, s2;
-    if (!PunktyPreta(n, s1, s2)) continue;
+    if (!PunktyPreta(e, n, s1, s2)) continue;
     for (int k = 1; k <= 2; ++k) {
       std::uint8_t& kod = k == 1 ? p.Koniec1 : p.Koniec2;
       if (kod <= 100) continue;
@@ -174,7 +174,7 @@ void RysujKoncePretow(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
     c.LineTo(b.X, b.Y);
   }
   KomunikatEdytora("BŁĄD", "Końce w zbyt krótkich elementach", "zostały usunięte");
-  RysujSzkicModelu(nullptr, c, szerokosc, wysokosc);
+  RysujSzkicModelu(e, nullptr, c, szerokosc, wysokosc);
 }
 
 std::uint8_t& TypWyrozniony() {
@@ -186,7 +186,7 @@ void RysujPrzegubyPretow(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) 
   StanRysunku& s = Rysunek();
   const bool skurczone = s.Skurczone;
   s.Skurczone = true;  // markers stand at the shrunk ends
-  const int d = OdlegloscSkurczenia();
+  const int d = OdlegloscSkurczenia(e);
   const std::uint8_t wyrozniony = TypWyrozniony();
   const StanEdycji& ed = e.Edycja;
   const bool wyborPretow = ed.Polecenie != PolecenieEdycji::Brak && ed.WyborPretow;
@@ -197,10 +197,10 @@ void RysujPrzegubyPretow(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) 
     const std::vector<TTypPrzegubu> typy = Typy(e);
     const auto& pw = Widok().PunktyWezlow;
     for (std::int32_t n = 1; n <= e.LiczbaPretow() && n <= static_cast<std::int32_t>(e.ElementyPretowe.size()); ++n) {
-      if (!PretWidoczny(n)) continue;
+      if (!PretWidoczny(e, n)) continue;
       TPret& p = e.ElementyPretowe[n - 1];
       ui::TPoint s1, s2;
-      if (!PunktyPreta(n, s1, s2)) continue;
+      if (!PunktyPreta(e, n, s1, s2)) continue;
       for (int k = 1; k <= 2; ++k) {
         std::uint8_t& kod = k == 1 ? p.Koniec1 : p.Koniec2;
         if (kod < 1 || kod > 99) continue;
@@ -242,13 +242,13 @@ void RysujPrzegubyPretow(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) 
     c.Pen.Color = s.KolorCzerwony;
     for (std::int32_t n : zaKrotkie) {
       ui::TPoint a, b;
-      if (!PunktyPreta(n, a, b)) continue;
+      if (!PunktyPreta(e, n, a, b)) continue;
       c.MoveTo(a.X, a.Y);
       c.LineTo(b.X, b.Y);
     }
     s.Skurczone = skurczone;
     KomunikatEdytora("BŁĄD", "Przeguby w zbyt krótkich elementach", "zostały usunięte");
-    RysujSzkicModelu(nullptr, c, szerokosc, wysokosc);
+    RysujSzkicModelu(e, nullptr, c, szerokosc, wysokosc);
     return;
   }
   // 2. Hinges at nodes.
@@ -268,8 +268,8 @@ void RysujPrzegubyPretow(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) 
         const TPunkt3 q = Punkt(e, p.Wezel);
         const double r = 2.0 * d / skala, cx = std::cos(p.Kierunek) * r, cy = std::sin(p.Kierunek) * r;
         const bool wPowloce = e.Naglowek().TylkoTarcza && typ == 10;
-        const ui::TPoint a = RzutujPunkt(wPowloce ? TPunkt3{q.x + cx, q.y, q.z + cy} : TPunkt3{q.x + cx, q.y + cy, q.z});
-        const ui::TPoint b = RzutujPunkt(wPowloce ? TPunkt3{q.x - cx, q.y, q.z - cy} : TPunkt3{q.x - cx, q.y - cy, q.z});
+        const ui::TPoint a = RzutujPunkt(e, wPowloce ? TPunkt3{q.x + cx, q.y, q.z + cy} : TPunkt3{q.x + cx, q.y + cy, q.z});
+        const ui::TPoint b = RzutujPunkt(e, wPowloce ? TPunkt3{q.x - cx, q.y, q.z - cy} : TPunkt3{q.x - cx, q.y - cy, q.z});
         c.MoveTo(a.X, a.Y);
         c.LineTo(b.X, b.Y);
       } else {
@@ -292,7 +292,7 @@ void RysujPrzegubyPretow(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) 
         if (o.Typ != wyrozniony) continue;
         c.Pen.Color = s.KolorGranatowy;
         c.Pen.Width = 2;
-        c.Polyline(ZarysPlaskiego(o.Element));
+        c.Polyline(ZarysPlaskiego(e, o.Element));
         c.Pen.Color = s.KolorCzerwony;
         c.Brush.Style = ui::bsClear;
         c.Rectangle(w.X - 5, w.Y - 5, w.X + 6, w.Y + 6);
@@ -301,7 +301,7 @@ void RysujPrzegubyPretow(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) 
       c.Pen.Width = 1;
       c.Pen.Color = s.KolorZielony;
       c.Brush.Style = ui::bsClear;
-      const std::vector<ui::TPoint> zarys = ZarysPlaskiego(o.Element);
+      const std::vector<ui::TPoint> zarys = ZarysPlaskiego(e, o.Element);
       c.Polyline(zarys);
       // The corner of the shrunk outline at the hinge's node.
       ui::TPoint rog = w;
@@ -358,7 +358,7 @@ void RysujOdczytyPrzegubow(Edytor& e, ui::Canvas& c, int, int) {
     if (o.Rodzaj == kOdczytKonca) {
       // 1. An end zone: the bar's cross axes at its middle, the label at dL
       // from the zone's end.
-      if (!PretWidoczny(o.Numer)) continue;
+      if (!PretWidoczny(e, o.Numer)) continue;
       const TPret& p = e.ElementyPretowe[o.Numer - 1];
       const std::uint8_t kod = o.PiszNumer == 2 ? p.Koniec2 : p.Koniec1;
       if (kod <= 100 || static_cast<std::size_t>(kod - 100) > konce.size()) continue;
@@ -373,7 +373,7 @@ void RysujOdczytyPrzegubow(Edytor& e, ui::Canvas& c, int, int) {
         RysujOs(c, srodek, d, A, lokalne[2]);
       }
       o.Wartosc1 = k.Dlugosc;
-      RysujEtykieteOdczytu(e, c, RzutujPunkt(PunktNaPrecie(e, p, o.PiszNumer == 2 ? 2 : 1, k.Dlugosc)),
+      RysujEtykieteOdczytu(e, c, RzutujPunkt(e, PunktNaPrecie(e, p, o.PiszNumer == 2 ? 2 : 1, k.Dlugosc)),
                     LinieOdczytuKonca(k, miejsca, en), o);
     } else if (o.Rodzaj == kOdczytPrzegubuObiektu) {
       // 2. Object hinges at a node: the element outlined, one line a hinge.
@@ -382,7 +382,7 @@ void RysujOdczytyPrzegubow(Edytor& e, ui::Canvas& c, int, int) {
       for (const TPrzegubObiektowy& h : e.PrzegubyObiektowe) {
         if (h.Wezel != o.Numer) continue;
         c.Pen.Width = 2;
-        c.Polyline(ZarysPlaskiego(h.Element));
+        c.Polyline(ZarysPlaskiego(e, h.Element));
         c.Pen.Width = 1;
         if (const TTypPrzegubu* t = Typ(typy, h.Typ)) linie.push_back(LiniaPrzegubuObiektowego(*t, h.Typ));
       }
@@ -399,7 +399,7 @@ void RysujOdczytyPrzegubow(Edytor& e, ui::Canvas& c, int, int) {
     } else if (o.Rodzaj == kOdczytPrzegubowPreta && !typy.empty()) {
       // 4. The hinges of a bar: the released axes at each hinge, the label
       // at dL from its end.
-      if (!PretWidoczny(o.Numer)) continue;
+      if (!PretWidoczny(e, o.Numer)) continue;
       const TPret& p = e.ElementyPretowe[o.Numer - 1];
       for (int k = 1; k <= 2; ++k) {
         const std::uint8_t kod = k == 1 ? p.Koniec1 : p.Koniec2;
@@ -419,7 +419,7 @@ void RysujOdczytyPrzegubow(Edytor& e, ui::Canvas& c, int, int) {
           os(osie, i, d);
           RysujOs(c, q, d, A, glob ? globalne[i] : lokalne[i]);
         }
-        RysujEtykieteOdczytu(e, c, RzutujPunkt(q), LinieOdczytuPrzegubu(*t, kod, typModelu, miejsca, en), o);
+        RysujEtykieteOdczytu(e, c, RzutujPunkt(e, q), LinieOdczytuPrzegubu(*t, kod, typModelu, miejsca, en), o);
       }
     }
   }

@@ -33,7 +33,7 @@ ui::Color KolorPola(std::size_t i) {
 
 // The element of a field label shown, or 0.
 bool ElementWidoczny(const StanRozkladuNaSzkicu& r, std::int32_t n) {
-  return r.NaPretach ? PretWidoczny(n) : ElementPlaskiWidoczny(n);
+  return r.NaPretach ? PretWidoczny(StanEdytora(), n) : ElementPlaskiWidoczny(StanEdytora(), n);
 }
 
 // The screen point of a field label: the bar's middle or the element's
@@ -59,7 +59,7 @@ void RysujKrawedziePola(ui::Canvas& c, Edytor& e, const StanRozkladuNaSzkicu& r,
   std::vector<std::pair<std::int32_t, std::pair<std::int32_t, std::int32_t>>> krawedzie;
   for (std::size_t i = 0; i < e.ElementyPlaskie.size() && i < r.PolaElementow.size(); ++i) {
     const std::int32_t n = static_cast<std::int32_t>(i + 1);
-    if (r.PolaElementow[i] != pole || !ElementPlaskiWidoczny(n)) continue;
+    if (r.PolaElementow[i] != pole || !ElementPlaskiWidoczny(e, n)) continue;
     const TElementPlaski& el = e.ElementyPlaskie[i];
     int k = 0;
     while (k < 5 && el.Wezly[k] > 0) ++k;
@@ -156,8 +156,8 @@ void RysujObrysy(ui::Canvas& c, Edytor& e, const StanRozkladuNaSzkicu& r) {
     }
     for (std::size_t b = 0; b < e.ElementyPretowe.size() && b < r.PolaElementow.size(); ++b) {
       ui::TPoint p, q;
-      if (r.PolaElementow[b] != pole || !PunktyPreta(static_cast<std::int32_t>(b + 1), p, q)) continue;
-      if (!PretWidoczny(static_cast<std::int32_t>(b + 1))) continue;
+      if (r.PolaElementow[b] != pole || !PunktyPreta(e, static_cast<std::int32_t>(b + 1), p, q)) continue;
+      if (!PretWidoczny(e, static_cast<std::int32_t>(b + 1))) continue;
       c.MoveTo(p.X, p.Y);
       c.LineTo(q.X, q.Y);
     }

@@ -63,7 +63,7 @@ void RysujSymetrie(Edytor& e, ui::Canvas& c, int, int) {
       const bool obrotowy = k >= 3;
       const ui::Color kolor = obrotowy ? s.KolorNiebieski : s.KolorGranatowy;
       UstawPioroSzkicu(c, 3, kolor, ui::psSolid, 8, kolor, 0, s.KolorTla, ui::bsClear);
-      RysujSymbolSily(c, q.X, q.Y, obrotowy ? obrot : przesuw, dx, dy, 0, "", true, true, false);
+      RysujSymbolSily(e, c, q.X, q.Y, obrotowy ? obrot : przesuw, dx, dy, 0, "", true, true, false);
     }
   }
   c.Pen.Width = 1;

@@ -373,7 +373,7 @@ void SiatkaOkna::RysujLinieScian() {
     const std::int32_t w = std::abs(n);
     if (w < 1 || w > e.LiczbaWezlow()) continue;
     const TWezel& q = e.WspolrzedneWezlow[w - 1];
-    const ui::TPoint p = RzutujPunkt({q.x, q.y, q.z});
+    const ui::TPoint p = RzutujPunkt(e, {q.x, q.y, q.z});
     if (poczatek) c.MoveTo(p.X, p.Y);
     else c.LineTo(p.X, p.Y);
     poczatek = n < 0;

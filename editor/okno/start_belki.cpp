@@ -374,7 +374,7 @@ void UtworzBelkeZSzablonu(Edytor& e, TFormDane& okno) {
   e.UzyteWezly.assign(n + 1, 1);
   e.WidoczneWezly.assign(n + 1, 1);
   // 6. The XY view.
-  UstawKierunekWidoku(false, 3);
+  UstawKierunekWidoku(e, false, 3);
   // 7. Bars along +Y axis code.
   e.ElementyPretowe.assign(m, TPret{});
   for (int i = 1; i <= m; ++i) {
@@ -432,7 +432,7 @@ void UtworzBelkeZSzablonu(Edytor& e, TFormDane& okno) {
   okno.UstawZakresOpcji();
   okno.KoniecTrybuEdycji(true, true);
   okno.PokazPasekStanu();
-  OdswiezSzkic();
+  OdswiezSzkic(e);
   okno.Przerysuj();
 }
 

@@ -639,7 +639,7 @@ void TFormStartObszaru::PodkladCADClick() {
   if (OpenDialogCAD.Execute() && ImportujPodklad) {
     // The view turned to the underlay's plane, the underlay in it.
     const int plaszczyzna = PlaszczyznaPodkladu();
-    UstawKierunekWidoku(false, plaszczyzna);
+    UstawKierunekWidoku(StanEdytora(), false, plaszczyzna);
     h.PlaszczyznaCAD = static_cast<std::uint8_t>(plaszczyzna);
     SetVisible(false);
     ZakresPodkladu z;
@@ -704,7 +704,7 @@ bool StartObszaru(Edytor& e, TFormDane& okno, TFormStartObszaru& d, const std::f
   okno.PrzerwanyStart = false;
   e.ListaWezlow.clear();
   if (e.LiczbaWezlow() > 0) {
-    OdswiezSzkic();
+    OdswiezSzkic(e);
     okno.PokazPrzyciskiGlowne(true);
     okno.KoniecTrybuEdycji(true, true);
   }

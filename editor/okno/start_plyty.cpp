@@ -301,7 +301,7 @@ bool TFormDane::NowyModelPlyty(Edytor& e) {
     }
     return true;
   });
-  if (zrobiony) UstawKierunekWidoku(false, 3);
+  if (zrobiony) UstawKierunekWidoku(e_, false, 3);
   return zrobiony;
 }
 

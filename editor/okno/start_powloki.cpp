@@ -229,7 +229,7 @@ bool TFormDane::NowyModelPowloki(Edytor& e) {
   });
   if (!zrobiony && PrzerwanyStart && TylkoBelki.Checked()) return NowyModelRamy(e);
   if (zrobiony) {
-    UstawKierunekWidoku(false, h.RzutPlaski);
+    UstawKierunekWidoku(e_, false, h.RzutPlaski);
     ZapiszNaglowekZadania();
   }
   return zrobiony;

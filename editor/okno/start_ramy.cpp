@@ -213,7 +213,7 @@ void TFormStartRamy::Plaszczyzna(int kod) {
                                       {"Wymiar X", "Wymiar Y", "Wsp. Z", "Oczko X", "Oczko Y"}};
   ui::Label* l[5] = {&LabelX, &LabelY, &LabelZ, &LabeldX, &LabeldY};
   for (int i = 0; i < 5; ++i) l[i]->SetCaption(etykiety[kod][i]);
-  UstawKierunekWidoku(false, kod);
+  UstawKierunekWidoku(StanEdytora(), false, kod);
 }
 
 void TFormStartRamy::KlawiszObszaru(ui::Edit& pole, ui::KeyChar& k) {
@@ -262,7 +262,7 @@ bool TFormDane::NowyModelRamy(Edytor& e) {
   const TypModeluZadania typ = TypModelu(h);
   // 1.
   Druciany.SetChecked(true);
-  UstawKierunekWidoku(false, typ == TypModeluZadania::KrataPlaska || typ == TypModeluZadania::RamaPlaska ||
+  UstawKierunekWidoku(e_, false, typ == TypModeluZadania::KrataPlaska || typ == TypModeluZadania::RamaPlaska ||
                                      typ == TypModeluZadania::Rama3D
                                  ? 2
                                  : 3);
@@ -299,8 +299,8 @@ bool TFormDane::NowyModelRamy(Edytor& e) {
   if (d.ZPlikow) {
     CzytajModelZTekstu(e, *this);
     if (e.LiczbaWezlow() > 0) {
-      if (typ == TypModeluZadania::Krata3D || typ == TypModeluZadania::Rama3D) UstawKierunekWidoku(true, 3);
-      OdswiezSzkic();
+      if (typ == TypModeluZadania::Krata3D || typ == TypModeluZadania::Rama3D) UstawKierunekWidoku(e_, true, 3);
+      OdswiezSzkic(e_);
       PokazPrzyciskiGlowne(true);
       KoniecTrybuEdycji(true, true);
       Przerysuj();
@@ -315,7 +315,7 @@ bool TFormDane::NowyModelRamy(Edytor& e) {
   // The work area X × Y fills the sketch (the underlay's lines follow).
   const double ax = TekstNaLiczbe(d.EditX.Text()), ay = TekstNaLiczbe(d.EditY.Text());
   if (ax > 0 || ay > 0) {
-    DopasujSkaleNowegoModelu(ax, ay);
+    DopasujSkaleNowegoModelu(e_, ax, ay);
     RzutujPodkladCAD(e);
   }
   Przerysuj();

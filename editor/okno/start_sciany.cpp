@@ -151,7 +151,7 @@ bool TFormDane::NowyModelTarczy(Edytor& e) {
     w = d.Wybor(h);
     return true;
   });
-  if (zrobiony) UstawKierunekWidoku(false, 3);
+  if (zrobiony) UstawKierunekWidoku(e_, false, 3);
   return zrobiony;
 }
 

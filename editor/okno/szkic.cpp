@@ -45,19 +45,17 @@ namespace qd6::edytor {
 
 namespace {
 
-StanRysunku& Stan() { return StanEdytora().Rysunek; }
-
 // The default value scale, entries 1..20 as red, green, blue.
 ui::Color KolorRGB(unsigned r, unsigned g, unsigned b) { return r + g * 256 + b * 65536 + 0x02000000u; }
 
 
-bool Istnieje(const char* rozszerzenie) { return platform::FileExists(StanEdytora().zadanie.Sciezka(rozszerzenie)); }
+bool Istnieje(const Edytor& e, const char* rozszerzenie) { return platform::FileExists(e.zadanie.Sciezka(rozszerzenie)); }
 
 // Reads a 4-byte colour file of the task: record i to entry 21 - i.
-bool CzytajMapeZadania(const std::string& sciezka) {
+bool CzytajMapeZadania(StanRysunku& r, const std::string& sciezka) {
   std::string dane;
   if (!platform::ReadWholeFile(sciezka, dane)) return false;
-  auto& s = Stan().SkalaKolorow;
+  auto& s = r.SkalaKolorow;
   for (std::size_t i = 0; i < 20 && (i + 1) * 4 <= dane.size(); ++i) {
     const auto* b = reinterpret_cast<const unsigned char*>(dane.data()) + i * 4;
     s[20 - i] = static_cast<ui::Color>(b[0] | b[1] << 8 | b[2] << 16 | static_cast<unsigned>(b[3]) << 24);
@@ -66,15 +64,15 @@ bool CzytajMapeZadania(const std::string& sciezka) {
 }
 
 // Reads a colour-scale file of the program folder into the scale.
-void CzytajMapeProgramu(const std::string& sciezka) {
+void CzytajMapeProgramu(StanRysunku& r, const std::string& sciezka) {
   SkalaKolorow skala = SkalaWbudowana();
   if (!CzytajPlikSkali(sciezka, skala)) return;
-  for (int i = 1; i <= 20; ++i) Stan().SkalaKolorow[i] = KolorRGB(skala[i].R, skala[i].G, skala[i].B);
+  for (int i = 1; i <= 20; ++i) r.SkalaKolorow[i] = KolorRGB(skala[i].R, skala[i].G, skala[i].B);
 }
 
 }  // namespace
 
-StanRysunku& Rysunek() { return Stan(); }
+StanRysunku& Rysunek() { return StanEdytora().Rysunek; }
 
 std::string FolderMapKolorow() {
   const std::string& f = StanObliczen().FolderProgramu;
@@ -83,8 +81,8 @@ std::string FolderMapKolorow() {
 
 int RozmiarCzcionki(int indeks) { return RozmiarCzcionkiWydruku(indeks); }
 
-void UstawKoloryRysunku(bool kolorowo) {
-  StanRysunku& s = Stan();
+void UstawKoloryRysunku(Edytor& e, bool kolorowo) {
+  StanRysunku& s = e.Rysunek;
   using namespace ui;
   s.KolorSrebrny = clSilver;
   if (s.KolorTla == clWhite) {
@@ -122,35 +120,35 @@ void UstawKoloryRysunku(bool kolorowo) {
 namespace {
 
 // The scale from the default table, a colour map or a task palette.
-void WypelnijSkale(bool ogolna) {
-  StanRysunku& s = Stan();
+void WypelnijSkale(Edytor& e, bool ogolna) {
+  StanRysunku& s = e.Rysunek;
   const SkalaKolorow& wbudowana = SkalaWbudowana();
   for (int i = 1; i <= 20; ++i) s.SkalaKolorow[i] = KolorRGB(wbudowana[i].R, wbudowana[i].G, wbudowana[i].B);
   const std::string folder = FolderMapKolorow();
   if (ogolna) {
-    CzytajMapeProgramu(folder + PlikKolory);
+    CzytajMapeProgramu(s, folder + PlikKolory);
     return;
   }
-  const Zadanie& z = StanEdytora().zadanie;
-  if (s.PokazMat && s.MapaMat && CzytajMapeZadania(z.Sciezka("KMA"))) return;
-  if (s.PokazGrubosci && s.KoloryG && CzytajMapeZadania(z.Sciezka("KGR"))) return;
-  if (s.PokazPrz && CzytajMapeZadania(z.Sciezka("KPR"))) return;
-  if (s.SaCisnienia && CzytajMapeZadania(z.Sciezka("KCI"))) return;
-  if (s.SaTemperatury && CzytajMapeZadania(z.Sciezka("KTW"))) return;
-  CzytajMapeProgramu(folder + PlikKolo20);
+  const Zadanie& z = e.zadanie;
+  if (s.PokazMat && s.MapaMat && CzytajMapeZadania(s, z.Sciezka("KMA"))) return;
+  if (s.PokazGrubosci && s.KoloryG && CzytajMapeZadania(s, z.Sciezka("KGR"))) return;
+  if (s.PokazPrz && CzytajMapeZadania(s, z.Sciezka("KPR"))) return;
+  if (s.SaCisnienia && CzytajMapeZadania(s, z.Sciezka("KCI"))) return;
+  if (s.SaTemperatury && CzytajMapeZadania(s, z.Sciezka("KTW"))) return;
+  CzytajMapeProgramu(s, folder + PlikKolo20);
 }
 
 }  // namespace
 
-void CzytajMapyKolorow(bool ogolna) {
-  WypelnijSkale(ogolna);
+void CzytajMapyKolorow(Edytor& e, bool ogolna) {
+  WypelnijSkale(e, ogolna);
   PokolorujPolaLegendy();
 }
 
 void UstawPioroSzkicu(ui::Canvas& c, int szerokosc, ui::Color kolorPiora, ui::PenStyle stylPiora, int rozmiar,
                       ui::Color kolorCzcionki, ui::FontStyles stylCzcionki, ui::Color kolorPedzla,
                       ui::BrushStyle stylPedzla) {
-  const StanRysunku& s = Stan();
+  const StanRysunku& s = Rysunek();
   c.Pen.Mode = ui::pmCopy;
   c.Pen.Width = szerokosc;
   c.Pen.Color = kolorPiora;
@@ -167,10 +165,9 @@ void UstawPioroSzkicu(ui::Canvas& c, int szerokosc, ui::Color kolorPiora, ui::Pe
   c.Brush.Style = stylPedzla;
 }
 
-bool PretWidoczny(std::int32_t n) {
-  const Edytor& e = StanEdytora();
-  const StanWidoku& w = Widok();
-  if (Stan().TylkoPlyty || e.WidocznePrety.empty() || e.WidoczneWezly.empty() || w.PunktyWezlow.empty()) return false;
+bool PretWidoczny(const Edytor& e, std::int32_t n) {
+  const StanWidoku& w = e.Widok;
+  if (e.Rysunek.TylkoPlyty || e.WidocznePrety.empty() || e.WidoczneWezly.empty() || w.PunktyWezlow.empty()) return false;
   if (n < 1 || n > e.LiczbaPretow() || n > static_cast<std::int32_t>(e.ElementyPretowe.size())) return false;
   const TPret& p = e.ElementyPretowe[n - 1];
   const auto lw = static_cast<std::int32_t>(std::min(e.WidoczneWezly.size(), w.PunktyWezlow.size()));
@@ -179,9 +176,8 @@ bool PretWidoczny(std::int32_t n) {
   return e.WidoczneWezly[p.Wezel1 - 1] && e.WidoczneWezly[p.Wezel2 - 1];
 }
 
-bool ElementPlaskiWidoczny(std::int32_t n) {
-  const Edytor& e = StanEdytora();
-  if (Stan().TylkoBelki) return false;
+bool ElementPlaskiWidoczny(const Edytor& e, std::int32_t n) {
+  if (e.Rysunek.TylkoBelki) return false;
   if (n < 1 || n > e.LiczbaPlaskich() || n > static_cast<std::int32_t>(e.ElementyPlaskie.size())) return false;
   const TElementPlaski& p = e.ElementyPlaskie[n - 1];
   if (p.Wezly[0] < 0) return false;
@@ -193,36 +189,48 @@ bool ElementPlaskiWidoczny(std::int32_t n) {
   return true;
 }
 
-// The shrink distance in pixels: header byte 295; while it is 0 the setting
-// CLOSE IkonyP (4 when it is empty) is stored there. On the printer it
-// grows with the dots per millimetre (4 on the screen).
-int OdlegloscSkurczenia() {
-  std::uint8_t& d = StanEdytora().Naglowek().IkonyPrzegubow;
-  if (d == 0) {
-    std::string t;
-    long v = 4;
-    if (CzytajTekstRejestru("SOFTWARE\\QD6\\Setup\\CLOSE", "IkonyP", t) && !t.empty()) {
-      char* koniec = nullptr;
-      v = std::strtol(t.c_str(), &koniec, 10);
-      if (koniec == t.c_str()) v = 4;
-    }
-    d = static_cast<std::uint8_t>(std::clamp(v, 1L, 255L));
+namespace {
+// The shrink distance stored in the task, or while it has none the setting
+// CLOSE IkonyP (4 when it is empty).
+int OdlegloscSkurczeniaZadania(const Edytor& e) {
+  const std::uint8_t d = e.zadanie.Naglowek.IkonyPrzegubow;
+  if (d != 0) return d;
+  std::string t;
+  long v = 4;
+  if (CzytajTekstRejestru("SOFTWARE\\QD6\\Setup\\CLOSE", "IkonyP", t) && !t.empty()) {
+    char* koniec = nullptr;
+    v = std::strtol(t.c_str(), &koniec, 10);
+    if (koniec == t.c_str()) v = 4;
   }
-  const StanRysunku& s = Stan();
-  return s.CelRysunku == 2 ? Zaokraglij(d * s.PunktyNaMilimetr / 4) : d;
+  return static_cast<int>(std::clamp(v, 1L, 255L));
 }
 
-bool PunktyPreta(std::int32_t n, ui::TPoint& p1, ui::TPoint& p2) {
-  const Edytor& e = StanEdytora();
-  const auto& pw = Widok().PunktyWezlow;
+// On the printer the distance grows with the dots per millimetre (4 on the
+// screen).
+int OdlegloscNaRysunku(const Edytor& e, int d) {
+  const StanRysunku& s = e.Rysunek;
+  return s.CelRysunku == 2 ? Zaokraglij(d * s.PunktyNaMilimetr / 4) : d;
+}
+}  // namespace
+
+// The shrink distance in pixels: header byte 295; while it is 0 the setting
+// CLOSE IkonyP (4 when it is empty) is stored there.
+int OdlegloscSkurczenia(Edytor& e) {
+  std::uint8_t& d = e.Naglowek().IkonyPrzegubow;
+  d = static_cast<std::uint8_t>(OdlegloscSkurczeniaZadania(e));
+  return OdlegloscNaRysunku(e, d);
+}
+
+bool PunktyPreta(const Edytor& e, std::int32_t n, ui::TPoint& p1, ui::TPoint& p2) {
+  const auto& pw = e.Widok.PunktyWezlow;
   if (n < 1 || n > static_cast<std::int32_t>(e.ElementyPretowe.size())) return false;
   const TPret& p = e.ElementyPretowe[n - 1];
   const auto lw = static_cast<std::int32_t>(pw.size());
   if (p.Wezel1 <= 0 || p.Wezel2 == 0 || p.Wezel1 > lw || std::abs(p.Wezel2) > lw) return false;
   p1 = pw[p.Wezel1 - 1];
   p2 = pw[std::abs(p.Wezel2) - 1];
-  if (Stan().Skurczone) {
-    const double d = OdlegloscSkurczenia();
+  if (e.Rysunek.Skurczone) {
+    const double d = OdlegloscNaRysunku(e, OdlegloscSkurczeniaZadania(e));
     const double l = std::hypot(p1.X - p2.X, p1.Y - p2.Y);
     const int fx = l == 0 ? 0 : Zaokraglij(d * (p1.X - p2.X) / l);
     const int fy = l == 0 ? 0 : Zaokraglij(d * (p1.Y - p2.Y) / l);
@@ -232,9 +240,8 @@ bool PunktyPreta(std::int32_t n, ui::TPoint& p1, ui::TPoint& p2) {
   return true;
 }
 
-std::vector<ui::TPoint> ZarysPlaskiego(std::int32_t n) {
-  const Edytor& e = StanEdytora();
-  const StanWidoku& w = Widok();
+std::vector<ui::TPoint> ZarysPlaskiego(const Edytor& e, std::int32_t n) {
+  const StanWidoku& w = e.Widok;
   std::vector<ui::TPoint> pkt;
   if (n < 1 || n > static_cast<std::int32_t>(e.ElementyPlaskie.size())) return pkt;
   const TElementPlaski& el = e.ElementyPlaskie[n - 1];
@@ -246,7 +253,7 @@ std::vector<ui::TPoint> ZarysPlaskiego(std::int32_t n) {
     const std::int32_t wz = k == 0 ? std::abs(el.Wezly[0]) : el.Wezly[k];
     if (wz <= 0 || wz > lw || wz > e.LiczbaWezlow()) continue;
     const ui::TPoint p = w.PunktyWezlow[wz - 1];
-    if (Stan().Skurczone)
+    if (e.Rysunek.Skurczone)
       pkt.push_back({srodek.X + (p.X - srodek.X) * 9 / 10, srodek.Y + (p.Y - srodek.Y) * 9 / 10});
     else
       pkt.push_back(p);
@@ -264,7 +271,7 @@ void RysujGrot(ui::Canvas& c, int x, int y, double& odleglosc, double dx, double
   const int ex = x + Zaokraglij(dx * odleglosc), ey = y - Zaokraglij(dy * odleglosc);
   odleglosc += h;
   const int tx = x + Zaokraglij(dx * odleglosc), ty = y - Zaokraglij(dy * odleglosc);
-  c.Pen.Color = Stan().KolorTla;
+  c.Pen.Color = Rysunek().KolorTla;
   c.MoveTo(ex, ey);
   c.LineTo(tx, ty);
   c.Pen.Color = kolor;
@@ -273,22 +280,22 @@ void RysujGrot(ui::Canvas& c, int x, int y, double& odleglosc, double dx, double
   c.Pen.Width = szer;
 }
 
-void RysujSymbolSily(ui::Canvas& c, int x, int y, double dlugosc, double dx, double dy, int groty,
+void RysujSymbolSily(const Edytor& e, ui::Canvas& c, int x, int y, double dlugosc, double dx, double dy, int groty,
                      const std::string& tekst, bool duzy, bool kropkaWPlycie, bool moment) {
-  const StanRysunku& s = Stan();
+  const StanRysunku& s = e.Rysunek;
   const bool drukarka = s.CelRysunku == 2;
   const double S = s.PunktyNaMilimetr;
   c.Brush.Style = ui::bsClear;
   int l = Zaokraglij(dlugosc);
   if (l == 0) l = dlugosc < 0 ? -1 : 1;
   if (std::fabs(dx) <= 1e-6 && std::fabs(dy) <= 1e-6) {
-    if (kropkaWPlycie && StanEdytora().TypModelu() == TypModeluZadania::Plyta) {
+    if (kropkaWPlycie && e.TypModelu() == TypModeluZadania::Plyta) {
       c.Pen.Width = 2;
       if (drukarka) {
         const int h = Zaokraglij(S / 2);
         c.Rectangle(x - h, y - h, x + h, y + h);
       } else {
-        const int r = StanEdytora().Naglowek().IkonyPodpor;
+        const int r = e.zadanie.Naglowek.IkonyPodpor;
         c.Ellipse(x - r, y - r, x + r, y + r);
       }
     } else if (!moment) {
@@ -297,7 +304,7 @@ void RysujSymbolSily(ui::Canvas& c, int x, int y, double dlugosc, double dx, dou
       RysujKrzyzyk(c, x, y, h);
     } else {
       const int r = std::abs(l) == 0 ? 3 : std::abs(l);
-      const bool pionowaY = StanEdytora().Naglowek().RzutAksonometryczny == 2;
+      const bool pionowaY = e.zadanie.Naglowek.RzutAksonometryczny == 2;
       RysujSymbolMomentu(c, x, y, r, (l > 0 && !pionowaY) || (l < 0 && pionowaY));
     }
     return;
@@ -327,34 +334,34 @@ void RysujSymbolSily(ui::Canvas& c, int x, int y, double dlugosc, double dx, dou
   }
 }
 
-void RysujSymbolOsi(ui::Canvas& c, int szerokosc, int wysokosc) {
-  const StanRysunku& s = Stan();
+void RysujSymbolOsi(const Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
+  const StanRysunku& s = e.Rysunek;
   const double S = s.PunktyNaMilimetr;
   const bool drukarka = s.CelRysunku == 2;
-  const int e = drukarka ? Zaokraglij(10 * S) : Zaokraglij(0.0425 * szerokosc);
+  const int odstep = drukarka ? Zaokraglij(10 * S) : Zaokraglij(0.0425 * szerokosc);
   const int f = drukarka ? Zaokraglij(6.5 * S) : Zaokraglij(0.02 * szerokosc);
-  const int przesun = (!drukarka && s.CelRysunku == 0 && Widok().Powiekszenie != 1) ? 17 : 0;
-  const int x0 = s.PoczatekRamkiX + szerokosc - e - przesun, y0 = s.PoczatekRamkiY + wysokosc - e - 5;
-  const double* m = StanEdytora().Naglowek().MacierzWidoku;
-  const char* nazwy[3] = {StanEdytora().TypModelu() == TypModeluZadania::OsiowaSymetria ? "R" : "X", "Y", "Z"};
+  const int przesun = (!drukarka && s.CelRysunku == 0 && e.Widok.Powiekszenie != 1) ? 17 : 0;
+  const int x0 = s.PoczatekRamkiX + szerokosc - odstep - przesun, y0 = s.PoczatekRamkiY + wysokosc - odstep - 5;
+  const double* m = e.zadanie.Naglowek.MacierzWidoku;
+  const char* nazwy[3] = {e.TypModelu() == TypModeluZadania::OsiowaSymetria ? "R" : "X", "Y", "Z"};
   for (int k = 0; k < 3; ++k) {
     const bool wcisniety = s.OsObrotuRolka[k];
     UstawPioroSzkicu(c, wcisniety ? 3 : 1, wcisniety ? s.KolorCzerwony : s.KolorNiebieski, ui::psSolid, 8,
                      wcisniety ? s.KolorCzerwony : s.KolorNiebieski, 0, s.KolorTla, ui::bsClear);
-    RysujSymbolSily(c, x0, y0, f, m[k], m[3 + k], 0, nazwy[k], true, false, false);
+    RysujSymbolSily(e, c, x0, y0, f, m[k], m[3 + k], 0, nazwy[k], true, false, false);
   }
-  if (StanEdytora().TypModelu() == TypModeluZadania::OsiowaSymetria) {
+  if (e.TypModelu() == TypModeluZadania::OsiowaSymetria) {
     UstawPioroSzkicu(c, 1, s.KolorCzerwony, ui::psSolid, 8, s.KolorCzerwony, ui::fsBold, s.KolorTla, ui::bsClear);
-    const std::string t = "Osiowa Symetria (Rmin= " + FormatujLiczbe(4, StanEdytora().PromienMinimalny) + " m)";
+    const std::string t = "Osiowa Symetria (Rmin= " + FormatujLiczbe(4, e.PromienMinimalny) + " m)";
     const int h = c.TextHeight(t);
     c.TextOut(s.PoczatekRamkiX + szerokosc - c.TextWidth(t + "   "), s.PoczatekRamkiY + wysokosc - 2 * h, t);
   }
 }
 
-void RysujSiatkePomocnicza(ui::Canvas& c, int szerokosc, int wysokosc) {
-  const StanRysunku& s = Stan();
-  const StanWidoku& w = Widok();
-  const TNaglowekZadania& h = StanEdytora().Naglowek();
+void RysujSiatkePomocnicza(const Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
+  const StanRysunku& s = e.Rysunek;
+  const StanWidoku& w = e.Widok;
+  const TNaglowekZadania& h = e.zadanie.Naglowek;
   if (w.SkalaRysunku == 0) return;
   UstawPioroSzkicu(c, 1, s.KolorSrebrny, ui::psSolid, 8, s.KolorGranatowy, 0, s.KolorTla, ui::bsClear);
   const int ox = -w.PrzesuniecieX, oy = w.PrzesuniecieY;
@@ -395,30 +402,29 @@ void RysujSiatkePomocnicza(ui::Canvas& c, int szerokosc, int wysokosc) {
 
 void PiszNaSzkicu(ui::Canvas& c, int szerokosc, ui::Color kolor, const std::string& tekst, int y) {
   // Centred across the sketch and on the line y, on the sketch's background.
-  UstawPioroSzkicu(c, 1, ui::clRed, ui::psSolid, 12, kolor, ui::fsBold, Stan().KolorTla, ui::bsSolid);
+  UstawPioroSzkicu(c, 1, ui::clRed, ui::psSolid, 12, kolor, ui::fsBold, Rysunek().KolorTla, ui::bsSolid);
   c.TextOut(szerokosc / 2 - c.TextWidth(tekst) / 2, y - c.TextHeight("H") / 2, tekst);
 }
 
-void RysujModelSzkicu(ui::Canvas& c, int, int) {
-  const StanRysunku& s = Stan();
-  const Edytor& e = StanEdytora();
+void RysujModelSzkicu(const Edytor& e, ui::Canvas& c, int, int) {
+  const StanRysunku& s = e.Rysunek;
   UstawPioroSzkicu(c, 1, s.KolorGranatowy, ui::psSolid, 8, s.KolorNiebieski, 0, s.KolorTla, ui::bsClear);
   for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPretowe.size()); ++n) {
     ui::TPoint a, b;
-    if (!PretWidoczny(n) || !PunktyPreta(n, a, b)) continue;
+    if (!PretWidoczny(e, n) || !PunktyPreta(e, n, a, b)) continue;
     c.MoveTo(a.X, a.Y);
     c.LineTo(b.X, b.Y);
   }
   for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPlaskie.size()); ++n) {
-    if (!ElementPlaskiWidoczny(n)) continue;
-    const auto z = ZarysPlaskiego(n);
+    if (!ElementPlaskiWidoczny(e, n)) continue;
+    const auto z = ZarysPlaskiego(e, n);
     if (z.size() > 2) c.Polyline(z);
   }
 }
 
-void RysujBrzegi(ui::Canvas& c, int, int) {
-  const StanRysunku& s = Stan();
-  const auto& pw = Widok().PunktyWezlow;
+void RysujBrzegi(const Edytor& e, ui::Canvas& c, int, int) {
+  const StanRysunku& s = e.Rysunek;
+  const auto& pw = e.Widok.PunktyWezlow;
   if (s.BrzegiPlaskich.empty() && s.NarozaPlaskich.empty()) return;
   UstawPioroSzkicu(c, 2, s.KolorGranatowy, ui::psSolid, 8, s.KolorNiebieski, 0, s.KolorTla, ui::bsClear);
   for (const auto* lista : {&s.BrzegiPlaskich, &s.NarozaPlaskich})
@@ -429,13 +435,12 @@ void RysujBrzegi(ui::Canvas& c, int, int) {
     }
 }
 
-void RysujIkonyPodpor(ui::Canvas& c, int szerokosc, int wysokosc) {
-  const StanRysunku& s = Stan();
-  const Edytor& e = StanEdytora();
-  if (e.PodporyWezlow.empty() || !Istnieje("TYP")) return;
+void RysujIkonyPodpor(const Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
+  const StanRysunku& s = e.Rysunek;
+  if (e.PodporyWezlow.empty() || !Istnieje(e, "TYP")) return;
   std::vector<TTypPodpory> typy;
   if (e.zadanie.Pliki.TYP.CzytajWszystkie(typy) != StanPliku::Ok) return;
-  const auto& pw = Widok().PunktyWezlow;
+  const auto& pw = e.Widok.PunktyWezlow;
   const double* m = e.zadanie.Naglowek.MacierzWidoku;
   const int lr = s.CelRysunku == 2 ? Zaokraglij(s.IkonaPdp * s.PunktyNaMilimetr / 5) * s.PowiekszenieSymboli
                                    : s.IkonaPdp * s.PowiekszenieSymboli;
@@ -478,55 +483,53 @@ void RysujIkonyPodpor(ui::Canvas& c, int szerokosc, int wysokosc) {
         if (!p.Stopnie[3 + k]) continue;
         const ui::Color k3 = kolor(p.Wezel, 3 + k, s.KolorNiebieski);
         UstawPioroSzkicu(c, pioro, k3, ui::psSolid, 8, k3, 0, s.KolorTla, ui::bsClear);
-        RysujSymbolSily(c, q.X, q.Y, lr, osie[k][0], osie[k][1], 0, "", true, true, false);
+        RysujSymbolSily(e, c, q.X, q.Y, lr, osie[k][0], osie[k][1], 0, "", true, true, false);
       }
     for (int k = 0; k < 3; ++k) {
       if (!p.Stopnie[k]) continue;
       const ui::Color kk = kolor(p.Wezel, k, s.KolorRozowy);
       UstawPioroSzkicu(c, pioro, kk, ui::psSolid, 8, kk, 0, s.KolorTla, ui::bsClear);
-      RysujSymbolSily(c, q.X, q.Y, -lt, osie[k][0], osie[k][1], 0, "", true, true, false);
+      RysujSymbolSily(e, c, q.X, q.Y, -lt, osie[k][0], osie[k][1], 0, "", true, true, false);
     }
   }
   if (usuniete)
     PiszNaSzkicu(c, szerokosc, s.KolorCzerwony, "Usunięte podpory", s.PoczatekRamkiY + wysokosc / 2);
 }
 
-void RysujNumeryWezlow(ui::Canvas& c) {
-  const StanRysunku& s = Stan();
-  const Edytor& e = StanEdytora();
-  const auto& pw = Widok().PunktyWezlow;
+void RysujNumeryWezlow(const Edytor& e, ui::Canvas& c) {
+  const StanRysunku& s = e.Rysunek;
+  const auto& pw = e.Widok.PunktyWezlow;
   UstawPioroSzkicu(c, 1, s.KolorNiebieski, ui::psSolid, 8, s.KolorNiebieski, 0, s.KolorTla, ui::bsClear);
   const int h = s.CelRysunku == 0 ? 13 : c.TextHeight("1");
   for (std::size_t i = 0; i < pw.size() && i < e.WidoczneWezly.size(); ++i)
     if (e.WidoczneWezly[i]) c.TextOut(pw[i].X, pw[i].Y - h, std::to_string(i + 1));
 }
 
-void RysujNumeryPretow(ui::Canvas& c) {
-  const StanRysunku& s = Stan();
-  const auto& sp = Widok().PunktySrodkowPretow;
+void RysujNumeryPretow(const Edytor& e, ui::Canvas& c) {
+  const StanRysunku& s = e.Rysunek;
+  const auto& sp = e.Widok.PunktySrodkowPretow;
   UstawPioroSzkicu(c, 1, s.KolorCzerwony, ui::psSolid, 8, s.KolorCzerwony, 0, s.KolorTla, ui::bsClear);
   for (std::int32_t n = 1; n <= static_cast<std::int32_t>(sp.size()); ++n) {
-    if (!PretWidoczny(n)) continue;
+    if (!PretWidoczny(e, n)) continue;
     const std::string t = std::to_string(n);
     const ui::TSize r = c.TextExtent(t);
     c.TextOut(sp[n - 1].X - r.cx / 2, sp[n - 1].Y - r.cy / 2, t);
   }
 }
 
-void RysujNumeryPlaskich(ui::Canvas& c) {
-  const StanRysunku& s = Stan();
-  const auto& sp = Widok().PunktySrodkowPlaskich;
+void RysujNumeryPlaskich(const Edytor& e, ui::Canvas& c) {
+  const StanRysunku& s = e.Rysunek;
+  const auto& sp = e.Widok.PunktySrodkowPlaskich;
   UstawPioroSzkicu(c, 1, s.KolorCzerwony, ui::psSolid, 8, s.KolorCzerwony, 0, s.KolorTla, ui::bsClear);
   for (std::int32_t n = 1; n <= static_cast<std::int32_t>(sp.size()); ++n) {
-    if (!ElementPlaskiWidoczny(n)) continue;
+    if (!ElementPlaskiWidoczny(e, n)) continue;
     const std::string t = std::to_string(n);
     c.TextOut(sp[n - 1].X - c.TextWidth(t) / 2 - 2, sp[n - 1].Y - 7, t);
   }
 }
 
-void RysujIkonyWezlowSiatki(ui::Canvas& c, int szerokosc, int wysokosc) {
-  StanRysunku& s = Stan();
-  Edytor& e = StanEdytora();
+void RysujIkonyWezlowSiatki(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
+  StanRysunku& s = e.Rysunek;
   int rozmiar = 3;
   if (e.TypModelu() != TypModeluZadania::BelkaProsta) {
     if (e.Naglowek().IkonyWezlow == 0) {
@@ -539,7 +542,7 @@ void RysujIkonyWezlowSiatki(ui::Canvas& c, int szerokosc, int wysokosc) {
   }
   const int hi = std::max(1, (rozmiar + 1) / 2), lo = rozmiar < 2 ? 1 : rozmiar / 2;
   s.IkonyWezlow = true;
-  const auto& pw = Widok().PunktyWezlow;
+  const auto& pw = e.Widok.PunktyWezlow;
   if (s.ZnacznikiWezlow.size() < pw.size()) {
     s.ZnacznikiWezlow.resize(pw.size(), 0);
     for (std::size_t i = 0; i < pw.size(); ++i) s.ZnacznikiWezlow[i] = i < e.WidoczneWezly.size() && e.WidoczneWezly[i];
@@ -552,12 +555,11 @@ void RysujIkonyWezlowSiatki(ui::Canvas& c, int szerokosc, int wysokosc) {
   }
 }
 
-void RysujSzkicModelu(ui::Component*, ui::Canvas& c, int szerokosc, int wysokosc) {
-  StanRysunku& s = Stan();
+void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, int wysokosc) {
+  StanRysunku& s = e.Rysunek;
   s.SzerokoscRamki = szerokosc;
   s.WysokoscRamki = wysokosc;
   if (s.CelRysunku == 0) ++s.NumerOdrysowania;
-  Edytor& e = StanEdytora();
   const TNaglowekZadania& h = e.Naglowek();
   // 1. The periodic autosave.
   if (s.Autozapis) Autozapis();
@@ -581,22 +583,24 @@ void RysujSzkicModelu(ui::Component*, ui::Canvas& c, int szerokosc, int wysokosc
   if (h.LiczbaWezlow <= 0) {
     // A new model is drawn on its underlay.
     if (PodkladNaSzkicu(e)) RysujPodkladCAD(e, c);
-    RysujSymbolOsi(c, szerokosc, wysokosc);
-    if (s.SiatkaWybor && h.RzutPlaski != 0) RysujSiatkePomocnicza(c, szerokosc, wysokosc);
+    RysujSymbolOsi(e, c, szerokosc, wysokosc);
+    if (s.SiatkaWybor && h.RzutPlaski != 0) RysujSiatkePomocnicza(e, c, szerokosc, wysokosc);
     if (s.CelRysunku == 0 && !s.OpisWyboru.empty()) RysujOpisWyboru(e, c, szerokosc, s.OpisWyboru);
     return;
   }
-  // 4. The layers of the model, in their fixed order.
-  if (!Widok().PunktyWezlow.empty()) {
-    RysujModelSzkicu(c, szerokosc, wysokosc);
+  // 4. The layers of the model, in their fixed order. Shrunk bars take the
+  // task's shrink distance, the setting's stored in the task while it has none.
+  if (!e.Widok.PunktyWezlow.empty()) {
+    if (s.Skurczone) (void)OdlegloscSkurczenia(e);
+    RysujModelSzkicu(e, c, szerokosc, wysokosc);
     // Materials: every element by its material, or the material being given.
     if (s.PokazMat) PokazMaterialy(e, c, szerokosc, wysokosc);
     if (s.PokazGrubosci) PokazGrubosci(e, c, szerokosc, wysokosc);
-    if (StanEdytora().Materialy.Zadawanie) RysujMaterialy(e, c, szerokosc, StanEdytora().Materialy.Numer);
-    if (StanEdytora().Materialy.RysujPunktyMaterialuPowloki) RysujPunktyMaterialuPowloki(e, c);
+    if (e.Materialy.Zadawanie) RysujMaterialy(e, c, szerokosc, e.Materialy.Numer);
+    if (e.Materialy.RysujPunktyMaterialuPowloki) RysujPunktyMaterialuPowloki(e, c);
     RysujPrzekrojeNaSzkicu(e, c);
-    if (s.PokazBrzegi) RysujBrzegi(c, szerokosc, wysokosc);
-    if (s.PokazIkonyPodpor) RysujIkonyPodpor(c, szerokosc, wysokosc);
+    if (s.PokazBrzegi) RysujBrzegi(e, c, szerokosc, wysokosc);
+    if (s.PokazIkonyPodpor) RysujIkonyPodpor(e, c, szerokosc, wysokosc);
     if (s.KursorReki) return;  // dragging the view: the model and the supports only
     // The motif of a duplication in blue; after it neither bars nor plane
     // elements count as the object of the pick, so the marked elements of
@@ -620,16 +624,16 @@ void RysujSzkicModelu(ui::Component*, ui::Canvas& c, int szerokosc, int wysokosc
     if (s.PokazOdczytyFili) RysujOdczytyFiligranu(e, c);
     if (s.PokazPek) RysujPlaskiePekajace(e, c);
     if (s.PokazOdczytyPek) RysujOdczytyPekajacych(e, c);
-    if (s.NumeryWezlow) RysujNumeryWezlow(c);
-    if (s.NumeryPretow) RysujNumeryPretow(c);
-    if (s.NumeryPlaskich) RysujNumeryPlaskich(c);
+    if (s.NumeryWezlow) RysujNumeryWezlow(e, c);
+    if (s.NumeryPretow) RysujNumeryPretow(e, c);
+    if (s.NumeryPlaskich) RysujNumeryPlaskich(e, c);
     // The running command's prompt: a repaint does not wipe it.
     if (s.CelRysunku == 0 && !s.OpisWyboru.empty()) RysujOpisWyboru(e, c, szerokosc, s.OpisWyboru);
     if (s.PokazOdczytyWez) OpiszWskazaneWezly(e, c, szerokosc, wysokosc);
     if (s.PokazOdczytyBel) OpiszWskazanePrety(e, c, szerokosc, wysokosc);
     if (s.PokazOdczytyPl) OpiszWskazanePlaskie(e, c, szerokosc, wysokosc);
-    if (s.CelRysunku == 0 && s.IkonyWezlow) RysujIkonyWezlowSiatki(c, szerokosc, wysokosc);
-    if (s.PokazIkonyPodpor) RysujIkonyPodpor(c, szerokosc, wysokosc);
+    if (s.CelRysunku == 0 && s.IkonyWezlow) RysujIkonyWezlowSiatki(e, c, szerokosc, wysokosc);
+    if (s.PokazIkonyPodpor) RysujIkonyPodpor(e, c, szerokosc, wysokosc);
     if (PodlozeNaSzkicu()) RysujPodloze(e, c, szerokosc, wysokosc);
     if (PodporyNielinioweNaSzkicu()) RysujPodporyNieliniowe(e, c);
     RysujOpisyPodpor(e, c, szerokosc, wysokosc);
@@ -652,7 +656,7 @@ void RysujSzkicModelu(ui::Component*, ui::Canvas& c, int szerokosc, int wysokosc
     if (s.PokazPodwojnePow) RysujPodwojnePlaskie(e, c);
     if (s.PokazOdczytyPodwojnych) RysujOdczytyPodwojnych(e, c);
     if (s.PokazWsp) RysujOdczytWspolrzednych(e, c, szerokosc, wysokosc);
-    if (s.PokazKaty) RysujKatyMiedzyPretami(c);
+    if (s.PokazKaty) RysujKatyMiedzyPretami(e, c);
     // The current list's labels.
     switch (e.Opisy.RodzajListy) {
       case 1: NumerujWezlyListy(e, c); break;
@@ -664,20 +668,20 @@ void RysujSzkicModelu(ui::Component*, ui::Canvas& c, int szerokosc, int wysokosc
     RysujObciazenia(e, c, szerokosc, wysokosc);
     // What the checks before a calculation found: bars without axes, bars
     // below the least length.
-    if (e.PretyBezUkladu) RysujPretyBezUkladu(c, szerokosc, wysokosc);
-    if (s.KrotkiePrety) RysujKrotkiePrety(c);
+    if (e.PretyBezUkladu) RysujPretyBezUkladu(e, c, szerokosc, wysokosc);
+    if (s.KrotkiePrety) RysujKrotkiePrety(e, c);
   }
   // 5. The closing layers.
-  if (s.SiatkaWybor) RysujSiatkePomocnicza(c, szerokosc, wysokosc);
-  if (s.PokazOsie) RysujOsieKonstrukcyjne(c, szerokosc, wysokosc);
-  if (!StanObliczen().ZaznaczoneWezly.empty()) RysujZaznaczoneWezly(c);
-  RysujSymbolOsi(c, szerokosc, wysokosc);
-  if (s.Gabaryty) RysujGabaryty(c);
+  if (s.SiatkaWybor) RysujSiatkePomocnicza(e, c, szerokosc, wysokosc);
+  if (s.PokazOsie) RysujOsieKonstrukcyjne(e, c, szerokosc, wysokosc);
+  if (!StanObliczen().ZaznaczoneWezly.empty()) RysujZaznaczoneWezly(e, c);
+  RysujSymbolOsi(e, c, szerokosc, wysokosc);
+  if (s.Gabaryty) RysujGabaryty(e, c);
   // 6. State labels at the bottom right.
-  RysujEtykietyStanu(c, szerokosc, wysokosc);
+  RysujEtykietyStanu(e, c, szerokosc, wysokosc);
   // 7. Header and footer of pictures and prints, or the status bar.
   if (s.CelRysunku != 0)
-    RysujNaglowekIStopke(c, szerokosc, wysokosc);
+    RysujNaglowekIStopke(e, c, szerokosc, wysokosc);
   else if (s.PokazPasekStanu)
     s.PokazPasekStanu();
   // 8. End steps.

@@ -18,6 +18,8 @@
 
 namespace qd6::edytor {
 
+struct Edytor;
+
 StanRysunku& Rysunek();
 
 // Label font sizes 1..14 (points).
@@ -25,10 +27,10 @@ int RozmiarCzcionki(int indeks);
 
 // The drawing colours for the current background; kolorowo is false for a
 // black-and-white print.
-void UstawKoloryRysunku(bool kolorowo);
+void UstawKoloryRysunku(Edytor& e, bool kolorowo);
 // The value scale: the default table, the program folder's colour maps or a
 // task palette.
-void CzytajMapyKolorow(bool ogolna);
+void CzytajMapyKolorow(Edytor& e, bool ogolna);
 // The folder whose colour maps ("Kolory.map", "Kolo20.map") the scale reads.
 std::string FolderMapKolorow();
 
@@ -39,35 +41,35 @@ void UstawPioroSzkicu(ui::Canvas& c, int szerokosc, ui::Color kolorPiora, ui::Pe
 // The shrink distance in pixels of "[S] Skurczone": the task's own (header
 // byte 295), taken from the setting CLOSE IkonyP (4 when empty) while the
 // task has none; scaled for the printer.
-int OdlegloscSkurczenia();
-bool PunktyPreta(std::int32_t n, ui::TPoint& p1, ui::TPoint& p2);
+int OdlegloscSkurczenia(Edytor& e);
+bool PunktyPreta(const Edytor& e, std::int32_t n, ui::TPoint& p1, ui::TPoint& p2);
 // The closed outline of plane element n (1-based).
-std::vector<ui::TPoint> ZarysPlaskiego(std::int32_t n);
-void RysujSymbolSily(ui::Canvas& c, int x, int y, double dlugosc, double dx, double dy, int groty,
+std::vector<ui::TPoint> ZarysPlaskiego(const Edytor& e, std::int32_t n);
+void RysujSymbolSily(const Edytor& e, ui::Canvas& c, int x, int y, double dlugosc, double dx, double dy, int groty,
                      const std::string& tekst, bool duzy, bool kropkaWPlycie, bool moment);
 void RysujGrot(ui::Canvas& c, int x, int y, double& odleglosc, double dx, double dy, double dlugosc,
                double polszerokosc);
-void RysujSymbolOsi(ui::Canvas& c, int szerokosc, int wysokosc);
-void RysujSiatkePomocnicza(ui::Canvas& c, int szerokosc, int wysokosc);
+void RysujSymbolOsi(const Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc);
+void RysujSiatkePomocnicza(const Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc);
 // The text bold, size 12, in the colour, centred at x = width div 2 and at y.
 void PiszNaSzkicu(ui::Canvas& c, int szerokosc, ui::Color kolor, const std::string& tekst, int y);
 
-bool PretWidoczny(std::int32_t n);
-bool ElementPlaskiWidoczny(std::int32_t n);
+bool PretWidoczny(const Edytor& e, std::int32_t n);
+bool ElementPlaskiWidoczny(const Edytor& e, std::int32_t n);
 
 // The boundary edges of the visible plane elements into BrzegiPlaskich.
-void ObliczRzutModelu();
+void ObliczRzutModelu(Edytor& e);
 
 // The layers.
-void RysujModelSzkicu(ui::Canvas& c, int szerokosc, int wysokosc);
-void RysujBrzegi(ui::Canvas& c, int szerokosc, int wysokosc);
-void RysujIkonyPodpor(ui::Canvas& c, int szerokosc, int wysokosc);
-void RysujNumeryWezlow(ui::Canvas& c);
-void RysujNumeryPretow(ui::Canvas& c);
-void RysujNumeryPlaskich(ui::Canvas& c);
-void RysujIkonyWezlowSiatki(ui::Canvas& c, int szerokosc, int wysokosc);
+void RysujModelSzkicu(const Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc);
+void RysujBrzegi(const Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc);
+void RysujIkonyPodpor(const Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc);
+void RysujNumeryWezlow(const Edytor& e, ui::Canvas& c);
+void RysujNumeryPretow(const Edytor& e, ui::Canvas& c);
+void RysujNumeryPlaskich(const Edytor& e, ui::Canvas& c);
+void RysujIkonyWezlowSiatki(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc);
 
 // The whole picture of the model.
-void RysujSzkicModelu(ui::Component* sender, ui::Canvas& c, int szerokosc, int wysokosc);
+void RysujSzkicModelu(Edytor& e, ui::Component* sender, ui::Canvas& c, int szerokosc, int wysokosc);
 
 }  // namespace qd6::edytor

@@ -27,8 +27,7 @@ std::int32_t Pozycja(std::vector<std::int32_t>& lista, std::int32_t wartosc) {
 
 }  // namespace
 
-bool SprawdzOdchylkeWyboru() {
-  Edytor& e = StanEdytora();
+bool SprawdzOdchylkeWyboru(Edytor& e) {
   TNaglowekZadania& h = e.Naglowek();
   const auto lw = static_cast<std::int32_t>(e.WspolrzedneWezlow.size());
   double l = 1e10;
@@ -46,7 +45,7 @@ bool SprawdzOdchylkeWyboru() {
                         "Powinna być: " + FormatujLiczbe(3, d) + " m", "Tak", "Nie"))
     return false;
   h.Odchylka = static_cast<float>(d);
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(e);
   e.Przerysuj = true;
   return true;
 }

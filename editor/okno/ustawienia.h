@@ -7,10 +7,12 @@
 
 namespace qd6::edytor {
 
+struct Edytor;
+
 // When the pick tolerance (Odchylka) exceeds the shortest first or last edge
 // of the plane elements, offers 0.05 m, or 0.9 of that edge rounded to three
 // decimals when the edge is at most 0.05 m. True when the tolerance changed.
-bool SprawdzOdchylkeWyboru();
+bool SprawdzOdchylkeWyboru(Edytor& e);
 
 // The 1-based position of a width in its list; a new width is appended.
 std::int32_t PozycjaNaLiscieA(std::int32_t wartosc);

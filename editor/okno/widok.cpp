@@ -17,20 +17,15 @@ namespace qd6::edytor {
 
 namespace {
 
-StanWidoku& Stan() { return StanEdytora().Widok; }
-
-double* Macierz() { return StanEdytora().Naglowek().MacierzWidoku; }
-
 // The fill fraction of the general record; outside (0, 1) the default 0.85.
-double Wypelnienie() {
-  const double f = StanEdytora().Naglowek().StopienWypelnienia;
+double Wypelnienie(const Edytor& e) {
+  const double f = e.zadanie.Naglowek.StopienWypelnienia;
   return (f > 0 && f < 1) ? f : 0.85;
 }
 
 std::int32_t DivObc(std::int32_t a, std::int32_t b) { return a / b; }  // truncates toward zero
 
-ui::TPoint PunktEkranu(double u, double v) {
-  const StanWidoku& w = Stan();
+ui::TPoint PunktEkranu(const StanWidoku& w, double u, double v) {
   const double sz = w.SkalaRysunku * w.Powiekszenie;
   return {Zaokraglij(sz * (u - w.ZakresRzutu[0])) + w.PoczatekX - w.PrzesuniecieX,
           w.PoczatekY + w.PrzesuniecieY - Zaokraglij(sz * (v - w.ZakresRzutu[2]))};
@@ -38,12 +33,11 @@ ui::TPoint PunktEkranu(double u, double v) {
 
 }  // namespace
 
-StanWidoku& Widok() { return Stan(); }
+StanWidoku& Widok() { return StanEdytora().Widok; }
 
-void ObliczRzutyWezlow(const std::vector<std::int32_t>& wezly) {
-  Edytor& e = StanEdytora();
-  StanWidoku& w = Stan();
-  const double* m = Macierz();
+void ObliczRzutyWezlow(Edytor& e, const std::vector<std::int32_t>& wezly) {
+  StanWidoku& w = e.Widok;
+  const double* m = e.zadanie.Naglowek.MacierzWidoku;
   for (std::int32_t n : wezly) {
     if (n < 1 || n > static_cast<std::int32_t>(e.WspolrzedneWezlow.size())) continue;
     if (static_cast<std::size_t>(n) > w.RzutyWezlow.size()) w.RzutyWezlow.resize(n, {0, 0});
@@ -52,17 +46,15 @@ void ObliczRzutyWezlow(const std::vector<std::int32_t>& wezly) {
   }
 }
 
-void ObliczRzutyWszystkichWezlow() {
-  const std::int32_t n = std::min<std::int32_t>(StanEdytora().LiczbaWezlow(),
-                                                static_cast<std::int32_t>(StanEdytora().WspolrzedneWezlow.size()));
+void ObliczRzutyWszystkichWezlow(Edytor& e) {
+  const std::int32_t n = std::min<std::int32_t>(e.LiczbaWezlow(), static_cast<std::int32_t>(e.WspolrzedneWezlow.size()));
   std::vector<std::int32_t> lista(std::max(n, 0));
   for (std::int32_t i = 0; i < n; ++i) lista[i] = i + 1;
-  ObliczRzutyWezlow(lista);
+  ObliczRzutyWezlow(e, lista);
 }
 
-void ObliczZakresWezlow() {
-  Edytor& e = StanEdytora();
-  StanWidoku& w = Stan();
+void ObliczZakresWezlow(Edytor& e) {
+  StanWidoku& w = e.Widok;
   const std::size_t n = std::min<std::size_t>(std::max(e.LiczbaWezlow(), 0), e.WspolrzedneWezlow.size());
   if (!e.WidoczneWezly.empty()) {
     auto& z = w.ZakresWezlow;
@@ -89,12 +81,11 @@ void ObliczZakresWezlow() {
   }
   w.ZakresWezlowZapas = w.ZakresWezlow;
   w.RzutyWezlow.clear();
-  ObliczRzutyWszystkichWezlow();
+  ObliczRzutyWszystkichWezlow(e);
 }
 
-bool UstawWidocznoscWezlow() {
-  Edytor& e = StanEdytora();
-  StanWidoku& w = Stan();
+bool UstawWidocznoscWezlow(Edytor& e) {
+  StanWidoku& w = e.Widok;
   const std::size_t n = std::min<std::size_t>(std::max(e.LiczbaWezlow(), 0), w.RzutyWezlow.size());
   auto widoczny = [&](std::size_t i) { return i < e.WidoczneWezly.size() && e.WidoczneWezly[i]; };
   bool jest = false;
@@ -115,7 +106,7 @@ bool UstawWidocznoscWezlow() {
     r[3] = std::max(r[3], w.RzutyWezlow[i][1]);
   }
   if (n == 0) r = {0, 0, 0, 0};
-  const double f = Wypelnienie();
+  const double f = Wypelnienie(e);
   const double su = r[1] - r[0] > 0 ? w.SzerokoscSzkicu * f / (r[1] - r[0]) : 1e20;
   const double sv = r[3] - r[2] > 0 ? w.WysokoscSzkicu * f / (r[3] - r[2]) : 1e20;
   const double s = su < sv ? su : sv;
@@ -128,9 +119,8 @@ bool UstawWidocznoscWezlow() {
   return jest;
 }
 
-void DopasujRysunek(std::int32_t xc, std::int32_t yc, double du, double dv) {
-  Edytor& e = StanEdytora();
-  StanWidoku& w = Stan();
+void DopasujRysunek(Edytor& e, std::int32_t xc, std::int32_t yc, double du, double dv) {
+  StanWidoku& w = e.Widok;
   if (w.KolorPrzyciskuPowieksz) w.KolorPrzyciskuPowieksz(w.Powiekszenie != 1);
   w.SrodekDu = du;
   w.SrodekDv = dv;
@@ -141,7 +131,7 @@ void DopasujRysunek(std::int32_t xc, std::int32_t yc, double du, double dv) {
   w.PrzesuniecieY = yc + Zaokraglij(dv * sz);
   const std::size_t n = std::min<std::size_t>(std::max(e.LiczbaWezlow(), 0), w.RzutyWezlow.size());
   w.PunktyWezlow.assign(n, {0, 0});
-  for (std::size_t i = 0; i < n; ++i) w.PunktyWezlow[i] = PunktEkranu(w.RzutyWezlow[i][0], w.RzutyWezlow[i][1]);
+  for (std::size_t i = 0; i < n; ++i) w.PunktyWezlow[i] = PunktEkranu(w, w.RzutyWezlow[i][0], w.RzutyWezlow[i][1]);
   auto punkt = [&](std::int32_t wezel) -> ui::TPoint {
     wezel = std::abs(wezel);
     if (wezel < 1 || static_cast<std::size_t>(wezel) > n) return {0, 0};
@@ -169,19 +159,19 @@ void DopasujRysunek(std::int32_t xc, std::int32_t yc, double du, double dv) {
   RzutujPodkladCAD(e);
 }
 
-ui::TPoint RzutujPunkt(const TPunkt3& p) {
-  const double* m = Macierz();
-  return PunktEkranu(m[0] * p.x + m[1] * p.y + m[2] * p.z, m[3] * p.x + m[4] * p.y + m[5] * p.z);
+ui::TPoint RzutujPunkt(const Edytor& e, const TPunkt3& p) {
+  const double* m = e.zadanie.Naglowek.MacierzWidoku;
+  return PunktEkranu(e.Widok, m[0] * p.x + m[1] * p.y + m[2] * p.z, m[3] * p.x + m[4] * p.y + m[5] * p.z);
 }
 
-bool PunktZEkranu(std::int32_t x, std::int32_t y, TPunkt3& p) {
-  const StanWidoku& w = Stan();
+bool PunktZEkranu(const Edytor& e, std::int32_t x, std::int32_t y, TPunkt3& p) {
+  const StanWidoku& w = e.Widok;
   const double sz = w.SkalaRysunku * w.Powiekszenie;
   if (sz == 0) return false;
   const double a = (x + w.PrzesuniecieX) / sz, b = (w.PrzesuniecieY - y) / sz;
-  const double glebokosc = StanEdytora().Naglowek().GlebokoscPlaszczyzny;
+  const double glebokosc = e.zadanie.Naglowek.GlebokoscPlaszczyzny;
   const auto& z = w.ZakresWezlow;
-  switch (StanEdytora().Naglowek().RzutPlaski) {
+  switch (e.zadanie.Naglowek.RzutPlaski) {
     case 1: p = {glebokosc, z[2] + a, z[4] + b}; return true;
     case 2: p = {z[0] + a, glebokosc, z[4] + b}; return true;
     case 3: p = {z[0] + a, z[2] + b, glebokosc}; return true;
@@ -189,8 +179,8 @@ bool PunktZEkranu(std::int32_t x, std::int32_t y, TPunkt3& p) {
   }
 }
 
-void PrzesunWidok(std::int32_t dx, std::int32_t dy) {
-  StanWidoku& w = Stan();
+void PrzesunWidok(Edytor& e, std::int32_t dx, std::int32_t dy) {
+  StanWidoku& w = e.Widok;
   const double sz = w.SkalaRysunku * w.Powiekszenie;
   w.PrzesuniecieX -= dx;
   w.PrzesuniecieY += dy;
@@ -206,25 +196,25 @@ void PrzesunWidok(std::int32_t dx, std::int32_t dy) {
   for (auto& l : w.LinieCADEkranu) l = {l[0] + dx, l[1] + dy, l[2] + dx, l[3] + dy};
 }
 
-void UstawKierunekWidoku(bool aksonometria, int kod) {
-  UstawWidokStandardowy(StanEdytora().Naglowek(), aksonometria, kod);
-  if (!aksonometria && kod >= 1 && kod <= 3) Stan().OsieWidoku = KolejnoscOsiRzutu(kod);
-  ZapiszNaglowekZadania();
+void UstawKierunekWidoku(Edytor& e, bool aksonometria, int kod) {
+  UstawWidokStandardowy(e.Naglowek(), aksonometria, kod);
+  if (!aksonometria && kod >= 1 && kod <= 3) e.Widok.OsieWidoku = KolejnoscOsiRzutu(kod);
+  ZapiszNaglowekZadania(e);
 }
 
-void ObrocWidok(int k, double alfa) {
-  TNaglowekZadania& h = StanEdytora().Naglowek();
-  StanWidoku& w = Stan();
+void ObrocWidok(Edytor& e, int k, double alfa) {
+  TNaglowekZadania& h = e.Naglowek();
+  StanWidoku& w = e.Widok;
   h.RzutPlaski = 0;
   h.RzutAksonometryczny = 0;
   MacierzObrotu(k, h.MacierzWidoku, alfa);
-  ObliczRzutyWszystkichWezlow();
+  ObliczRzutyWszystkichWezlow(e);
   const double s = w.SkalaRysunku;
-  UstawWidocznoscWezlow();
+  UstawWidocznoscWezlow(e);
   w.SkalaRysunku = s;
   const double sz = w.SkalaRysunku * w.Powiekszenie;
   const double du = w.SrodekRzutu[0], dv = w.SrodekRzutu[1];
-  DopasujRysunek(Zaokraglij(du * sz) - w.PrzesuniecieX, w.PrzesuniecieY - Zaokraglij(dv * sz), du, dv);
+  DopasujRysunek(e, Zaokraglij(du * sz) - w.PrzesuniecieX, w.PrzesuniecieY - Zaokraglij(dv * sz), du, dv);
 }
 
 bool RzutujNaPlaszczyzne(Edytor& e, const TPunkt3& a, const TPunkt3& b, const TPunkt3& c) {
@@ -242,24 +232,24 @@ bool RzutujNaPlaszczyzne(Edytor& e, const TPunkt3& a, const TPunkt3& b, const TP
   return true;
 }
 
-void OdswiezSzkic() {
-  StanWidoku& w = Stan();
+void OdswiezSzkic(Edytor& e) {
+  StanWidoku& w = e.Widok;
   // "Cały zarys CAD": the view fitted to the underlay alone, the model laid
   // over it in its own coordinates.
-  if (w.CalyZarysCAD && CzytajPodkladCAD(StanEdytora())) {
+  if (w.CalyZarysCAD && CzytajPodkladCAD(e)) {
     w.ZakresWezlow = {};
     w.ZakresRzutu = {};
-    ObliczRzutyWszystkichWezlow();
-    DopasujRysunek(DivObc(w.SzerokoscSzkicu, 2), DivObc(w.WysokoscSzkicu, 2), w.ZakresCAD[1] / 2, w.ZakresCAD[3] / 2);
+    ObliczRzutyWszystkichWezlow(e);
+    DopasujRysunek(e, DivObc(w.SzerokoscSzkicu, 2), DivObc(w.WysokoscSzkicu, 2), w.ZakresCAD[1] / 2, w.ZakresCAD[3] / 2);
     return;
   }
-  ObliczZakresWezlow();
-  UstawWidocznoscWezlow();
-  DopasujRysunek(DivObc(w.SzerokoscSzkicu, 2), DivObc(w.WysokoscSzkicu, 2), w.SrodekRzutu[0], w.SrodekRzutu[1]);
+  ObliczZakresWezlow(e);
+  UstawWidocznoscWezlow(e);
+  DopasujRysunek(e, DivObc(w.SzerokoscSzkicu, 2), DivObc(w.WysokoscSzkicu, 2), w.SrodekRzutu[0], w.SrodekRzutu[1]);
 }
 
-bool PowiekszOknem(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) {
-  StanWidoku& w = Stan();
+bool PowiekszOknem(Edytor& e, std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) {
+  StanWidoku& w = e.Widok;
   if (r - l <= 0 || b - t <= 0) return false;
   const double sz = w.SkalaRysunku * w.Powiekszenie;
   if (sz == 0) return false;
@@ -267,22 +257,22 @@ bool PowiekszOknem(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t 
   const double dv = (w.PrzesuniecieY - DivObc(t + b, 2)) / sz;
   w.Powiekszenie *= std::min(static_cast<double>(w.SzerokoscSzkicu) / (r - l),
                              static_cast<double>(w.WysokoscSzkicu) / (b - t));
-  DopasujRysunek(DivObc(w.SzerokoscSzkicu, 2), DivObc(w.WysokoscSzkicu, 2), du, dv);
+  DopasujRysunek(e, DivObc(w.SzerokoscSzkicu, 2), DivObc(w.WysokoscSzkicu, 2), du, dv);
   return true;
 }
 
-void PowiekszWokolPunktu(std::int32_t px, std::int32_t py, double r, bool powieksz) {
-  StanWidoku& w = Stan();
+void PowiekszWokolPunktu(Edytor& e, std::int32_t px, std::int32_t py, double r, bool powieksz) {
+  StanWidoku& w = e.Widok;
   const double sz = w.SkalaRysunku * w.Powiekszenie;
   if (sz == 0 || r <= 0) return;
   const double x = (w.PrzesuniecieX + px) / sz, y = (w.PrzesuniecieY - py) / sz;
   w.Powiekszenie = powieksz ? w.Powiekszenie * r : w.Powiekszenie / r;
-  DopasujRysunek(px, py, x, y);
+  DopasujRysunek(e, px, py, x, y);
 }
 
-void ZerujPowiekszenie() {
-  Stan().Powiekszenie = 1;
-  OdswiezSzkic();
+void ZerujPowiekszenie(Edytor& e) {
+  e.Widok.Powiekszenie = 1;
+  OdswiezSzkic(e);
 }
 
 std::vector<ui::TPoint> ObliczZakresPunktow(const std::vector<std::array<double, 2>>& punkty, int a) {
@@ -309,9 +299,9 @@ std::vector<ui::TPoint> ObliczZakresPunktow(const std::vector<std::array<double,
   return wynik;
 }
 
-void DopasujSkaleNowegoModelu(double dx, double dy) {
-  TNaglowekZadania& h = StanEdytora().Naglowek();
-  StanWidoku& w = Stan();
+void DopasujSkaleNowegoModelu(Edytor& e, double dx, double dy) {
+  TNaglowekZadania& h = e.Naglowek();
+  StanWidoku& w = e.Widok;
   if (h.StopienWypelnienia == 0) {
     std::string t;
     double f = 0.85;

@@ -22,31 +22,33 @@ namespace qd6::edytor {
 
 struct Edytor;
 
+// The view part of the editor's state, for code that does not hold the
+// state yet; code given an Edytor& uses e.Widok.
 StanWidoku& Widok();
 
 // Extents of the visible nodes, then the view coordinates of all nodes.
-void ObliczZakresWezlow();
+void ObliczZakresWezlow(Edytor& e);
 // View coordinates of the listed nodes (1-based numbers); the array grows to
 // the largest number listed.
-void ObliczRzutyWezlow(const std::vector<std::int32_t>& wezly);
-void ObliczRzutyWszystkichWezlow();
+void ObliczRzutyWezlow(Edytor& e, const std::vector<std::int32_t>& wezly);
+void ObliczRzutyWszystkichWezlow(Edytor& e);
 // Extents of the view, the fit scale S and the half spans; false when no
 // node was visible (every node is then made visible).
-bool UstawWidocznoscWezlow();
+bool UstawWidocznoscWezlow(Edytor& e);
 // Places the view point (umin + du, vmin + dv) at the sketch point
 // (X0 + xc, Y0 + yc) and recomputes every screen array.
-void DopasujRysunek(std::int32_t xc, std::int32_t yc, double du, double dv);
-ui::TPoint RzutujPunkt(const TPunkt3& p);
+void DopasujRysunek(Edytor& e, std::int32_t xc, std::int32_t yc, double du, double dv);
+ui::TPoint RzutujPunkt(const Edytor& e, const TPunkt3& p);
 // The model point under a sketch point in an orthographic view; false (and
 // p unchanged) when S is 0 or no orthographic view is set.
-bool PunktZEkranu(std::int32_t x, std::int32_t y, TPunkt3& p);
+bool PunktZEkranu(const Edytor& e, std::int32_t x, std::int32_t y, TPunkt3& p);
 // Pans by a pixel offset.
-void PrzesunWidok(std::int32_t dx, std::int32_t dy);
+void PrzesunWidok(Edytor& e, std::int32_t dx, std::int32_t dy);
 // Sets a standard view and writes the general record.
-void UstawKierunekWidoku(bool aksonometria, int kod);
+void UstawKierunekWidoku(Edytor& e, bool aksonometria, int kod);
 // Rotates the view about model axis k by alfa degrees and re-anchors it so
 // that origin, scale and zoom stay (the wheel and the arrows).
-void ObrocWidok(int k, double alfa);
+void ObrocWidok(Edytor& e, int k, double alfa);
 // View coordinates of every node in the plane of the points a, b, c: u and
 // v along the first two local axes of the triangle (x' from a to b, y' in
 // the plane towards c). The view matrix is left as it is, so the next
@@ -54,18 +56,18 @@ void ObrocWidok(int k, double alfa);
 // when the points lie on a line.
 bool RzutujNaPlaszczyzne(Edytor& e, const TPunkt3& a, const TPunkt3& b, const TPunkt3& c);
 // Recompute and fit the whole model at the middle of the sketch.
-void OdswiezSzkic();
+void OdswiezSzkic(Edytor& e);
 // The end of a zoom by window over the rectangle l, t, r, b; false when it
 // has no width or no height.
-bool PowiekszOknem(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b);
+bool PowiekszOknem(Edytor& e, std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b);
 // Zoom about a sketch point by the factor r (> 1 zooms in when powieksz).
-void PowiekszWokolPunktu(std::int32_t px, std::int32_t py, double r, bool powieksz);
+void PowiekszWokolPunktu(Edytor& e, std::int32_t px, std::int32_t py, double r, bool powieksz);
 // Back to 1 : 1.
-void ZerujPowiekszenie();
+void ZerujPowiekszenie(Edytor& e);
 // Fits plane points (x, y) into an a × a preview picture: entry 0 is the
 // image of the origin, entry i + 1 that of point i.
 std::vector<ui::TPoint> ObliczZakresPunktow(const std::vector<std::array<double, 2>>& punkty, int a);
 // Fit scale and offsets for a new model of extents dx × dy metres.
-void DopasujSkaleNowegoModelu(double dx, double dy);
+void DopasujSkaleNowegoModelu(Edytor& e, double dx, double dy);
 
 }  // namespace qd6::edytor

@@ -39,7 +39,7 @@ struct ZapisWidoku {
   void NaObrazie(int W, int H) const {
     const StanWidoku& w = Widok();
     const double sw = std::max(1, w.SzerokoscSzkicu), sh = std::max(1, w.WysokoscSzkicu);
-    DopasujRysunek(Zaokraglij(W * Xc / sw), Zaokraglij(H * Yc / sh), Du, Dv);
+    DopasujRysunek(StanEdytora(), Zaokraglij(W * Xc / sw), Zaokraglij(H * Yc / sh), Du, Dv);
   }
   void Przywroc() const {
     StanRysunku& r = Rysunek();
@@ -48,11 +48,11 @@ struct ZapisWidoku {
     r.PunktyNaMilimetr = 4.0;
     r.KolorTla = Tlo;
     r.PodpisRysunku.clear();
-    UstawKoloryRysunku(true);
+    UstawKoloryRysunku(StanEdytora(), true);
     Widok().SkalaRysunku = Skala;
     Widok().PoczatekX = X0;
     Widok().PoczatekY = Y0;
-    DopasujRysunek(Xc, Yc, Du, Dv);
+    DopasujRysunek(StanEdytora(), Xc, Yc, Du, Dv);
   }
 };
 
@@ -61,7 +61,7 @@ void NaPapier(bool kolorowo) {
   StanRysunku& r = Rysunek();
   r.KolorTla = ui::clWhite;
   r.Kolorowa = kolorowo;
-  UstawKoloryRysunku(kolorowo);
+  UstawKoloryRysunku(StanEdytora(), kolorowo);
   r.PodpisRysunku = r.Podpis.Opis;
 }
 
@@ -118,7 +118,7 @@ bool ZapiszSzkicJakoObraz(const Edytor& e, TFormDane& okno) {
   zapis.NaObrazie(W, H);
   {
     const TlumaczenieWydruku tlumaczenie;
-    RysujSzkicModelu(&okno.PaintBoxSzkic, obraz.Canvas(), W, H);
+    RysujSzkicModelu(StanEdytora(), &okno.PaintBoxSzkic, obraz.Canvas(), W, H);
   }
   // The shown section in a 125-pixel box at the top right.
   RysujPrzekrojNaObrazie(StanEdytora(), obraz.Canvas(), W - 125, 0, 125, false);
@@ -181,12 +181,12 @@ void DrukujSzkicNaDrukarce(const Edytor& e, TFormDane& okno) {
     r.PoczatekRamkiX = w.PoczatekX = ox;
     r.PoczatekRamkiY = w.PoczatekY = oy;
     zapis.NaObrazie(Wp, Hp);
-    RysujSzkicModelu(&okno.PaintBoxSzkic, strona, Wp, Hp);
+    RysujSzkicModelu(StanEdytora(), &okno.PaintBoxSzkic, strona, Wp, Hp);
   } else {
     ui::Bitmap obraz(std::max(1, Wp), std::max(1, Hp));
     r.PoczatekRamkiX = r.PoczatekRamkiY = w.PoczatekX = w.PoczatekY = 0;
     zapis.NaObrazie(Wp, Hp);
-    RysujSzkicModelu(&okno.PaintBoxSzkic, obraz.Canvas(), Wp, Hp);
+    RysujSzkicModelu(StanEdytora(), &okno.PaintBoxSzkic, obraz.Canvas(), Wp, Hp);
     strona.Draw(ox, oy, obraz);
   }
   // The shown section in a 27 mm box at the picture's top right.

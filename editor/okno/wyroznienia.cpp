@@ -16,18 +16,17 @@
 
 namespace qd6::edytor {
 
-void RysujPretyBezUkladu(ui::Canvas& c, int szerokosc, int wysokosc) {
-  Edytor& e = StanEdytora();
+void RysujPretyBezUkladu(const Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
   const StanRysunku& s = Rysunek();
   const TypModeluZadania typ = TypModelu(e.Naglowek());
   const bool przestrzenny = typ == TypModeluZadania::Rama3D || typ == TypModeluZadania::Powloka;
   for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPretowe.size()); ++n) {
     const TPret& p = e.ElementyPretowe[n - 1];
-    if (p.Wezel1 <= 0 || !PretWidoczny(n)) continue;
+    if (p.Wezel1 <= 0 || !PretWidoczny(e, n)) continue;
     TMacierz3 osie{};
     if (p.WektorKIE >= 0 && (!przestrzenny || OsieLokalnePreta(e, p, osie))) continue;
     ui::TPoint a, b;
-    if (!PunktyPreta(n, a, b)) continue;
+    if (!PunktyPreta(e, n, a, b)) continue;
     UstawPioroSzkicu(c, 3, s.KolorCzerwony, ui::psSolid, 8, ui::clBlack, 0, s.KolorTla, ui::bsSolid);
     c.MoveTo(a.X, a.Y);
     c.LineTo(b.X, b.Y);
@@ -39,8 +38,7 @@ void RysujPretyBezUkladu(ui::Canvas& c, int szerokosc, int wysokosc) {
   // simply not drawn.
 }
 
-void RysujKrotkiePrety(ui::Canvas& c) {
-  Edytor& e = StanEdytora();
+void RysujKrotkiePrety(const Edytor& e, ui::Canvas& c) {
   StanRysunku& s = Rysunek();
   const double dlMin = DlugoscMinimalnaZadania(e.Naglowek());
   bool narysowany = false;
@@ -55,7 +53,7 @@ void RysujKrotkiePrety(ui::Canvas& c) {
     const TWezel& b = e.WspolrzedneWezlow[w2 - 1];
     if (std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y) + (b.z - a.z) * (b.z - a.z)) >= dlMin) continue;
     ui::TPoint pa, pb;
-    if (!PunktyPreta(n, pa, pb)) continue;
+    if (!PunktyPreta(e, n, pa, pb)) continue;
     const int x = (pa.X + pb.X) / 2, y = (pa.Y + pb.Y) / 2;
     UstawPioroSzkicu(c, 2, s.KolorCzerwony, ui::psSolid, 8, ui::clBlack, 0, s.KolorJasnozielony, ui::bsSolid);
     c.Rectangle(x - 3, y - 3, x + 3, y + 3);
@@ -64,8 +62,7 @@ void RysujKrotkiePrety(ui::Canvas& c) {
   s.KrotkiePrety = narysowany;
 }
 
-void RysujZaznaczoneWezly(ui::Canvas& c) {
-  Edytor& e = StanEdytora();
+void RysujZaznaczoneWezly(const Edytor& e, ui::Canvas& c) {
   const StanRysunku& s = Rysunek();
   const auto& pw = Widok().PunktyWezlow;
   // The icon size of the task, scaled for the printer.
@@ -80,8 +77,7 @@ void RysujZaznaczoneWezly(ui::Canvas& c) {
   }
 }
 
-void PokazGrubosciZerowe(ui::Canvas& c) {
-  Edytor& e = StanEdytora();
+void PokazGrubosciZerowe(Edytor& e, ui::Canvas& c) {
   const StanRysunku& s = Rysunek();
   std::vector<TGrubosc> grupy;
   if (e.Pliki().GRU.CzytajWszystkie(grupy) != StanPliku::Ok) return;  // no groups: nothing to show
@@ -92,8 +88,8 @@ void PokazGrubosciZerowe(ui::Canvas& c) {
   UstawPioroSzkicu(c, 2, s.KolorRozowy, ui::psSolid, 8, ui::clBlack, 0, s.KolorTla, ui::bsClear);
   for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPlaskie.size()); ++n) {
     const TElementPlaski& el = e.ElementyPlaskie[n - 1];
-    if ((el.Grubosc != g && el.Grubosc2 != g) || !ElementPlaskiWidoczny(n)) continue;
-    c.Polyline(ZarysPlaskiego(n));
+    if ((el.Grubosc != g && el.Grubosc2 != g) || !ElementPlaskiWidoczny(e, n)) continue;
+    c.Polyline(ZarysPlaskiego(e, n));
   }
 }
 

@@ -11,12 +11,12 @@ struct Edytor;
 
 // Each draws its highlight; the short bars' switch stays on only when
 // something was drawn.
-void RysujPretyBezUkladu(ui::Canvas& c, int szerokosc, int wysokosc);
-void RysujKrotkiePrety(ui::Canvas& c);
-void RysujZaznaczoneWezly(ui::Canvas& c);
+void RysujPretyBezUkladu(const Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc);
+void RysujKrotkiePrety(const Edytor& e, ui::Canvas& c);
+void RysujZaznaczoneWezly(const Edytor& e, ui::Canvas& c);
 // The first thickness group without any thickness: the outlines of the
 // shown plane elements that have it as either group (drawn once, when the
 // check names it).
-void PokazGrubosciZerowe(ui::Canvas& c);
+void PokazGrubosciZerowe(Edytor& e, ui::Canvas& c);
 
 }  // namespace qd6::edytor

@@ -464,7 +464,7 @@ void TFormZtxt::Dolacz() {
     ZapiszPlaskie(e);
   }
   // 8.
-  UstawFlagiWezlow();
+  UstawFlagiWezlow(e);
   e.WidoczneWezly.assign(e.WspolrzedneWezlow.size() + 1, 1);
   h.ModelZmieniony = 1;
   ZapiszWezly(e);

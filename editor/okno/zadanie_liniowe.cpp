@@ -66,7 +66,7 @@ bool TFormDane::WybierzZadanieLiniowe() {
     KomunikatEdytora(KomunikatBlad, "To nie jest zadanie liniowe", "", "OK", "");
     return false;
   }
-  Edytor& e = StanEdytora();
+  Edytor& e = e_;
   NazwaZadania = nazwa;
   if (!folder.empty()) FolderZadania = folder;
   PrzypiszPlikiZadania(e.zadanie, FolderZadania, NazwaZadania);

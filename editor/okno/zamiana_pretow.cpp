@@ -22,8 +22,8 @@ void PodzielNaDwie(Edytor& e) {
   UstawPodzialNaPol(e);
   PodzielPrety(e);
   const StanWidoku& w = e.Widok;
-  ObliczRzutyWszystkichWezlow();
-  DopasujRysunek(w.SrodekXc, w.SrodekYc, w.SrodekDu, w.SrodekDv);
+  ObliczRzutyWszystkichWezlow(e);
+  DopasujRysunek(e, w.SrodekXc, w.SrodekYc, w.SrodekDu, w.SrodekDv);
 }
 
 void UsunSchematyBezObciazen(Edytor& e) {

@@ -21,39 +21,39 @@ namespace {
 
 const char* kVuroda = "SOFTWARE\\QD6\\Setup\\VURODA";
 
-std::string Folder() {
-  const std::string& f = StanEdytora().zadanie.Folder;
+std::string Folder(const Edytor& e) {
+  const std::string& f = e.zadanie.Folder;
   return f.empty() ? platform::GetCurrentFolder() : f;
 }
 
-std::string WFolderze(const std::string& nazwa) { return Folder() + "/" + nazwa; }
+std::string WFolderze(const Edytor& e, const std::string& nazwa) { return Folder(e) + "/" + nazwa; }
 
 // Every plain file of the task folder named base + "." + an extension.
-std::vector<std::string> PlikiNazwy(const std::string& baza) {
+std::vector<std::string> PlikiNazwy(const Edytor& e, const std::string& baza) {
   std::vector<std::string> wynik;
-  for (const std::string& n : platform::FindFiles(WFolderze(baza + ".*")))
+  for (const std::string& n : platform::FindFiles(WFolderze(e, baza + ".*")))
     if (n.size() > baza.size() + 1 && n.compare(0, baza.size(), baza) == 0 && n[baza.size()] == '.') wynik.push_back(n);
   return wynik;
 }
 
-bool Pakuj(const std::string& nazwa, const std::string& program, const std::string& parametry,
+bool Pakuj(const Edytor& e, const std::string& nazwa, const std::string& program, const std::string& parametry,
            const std::string& rozszerzenie, const std::function<bool()>& czekaj) {
-  const std::string archiwum = WFolderze(nazwa + rozszerzenie);
-  const std::string bmp = WFolderze("$$$.BMP"), notka = WFolderze("$$$.NOT");
+  const std::string archiwum = WFolderze(e, nazwa + rozszerzenie);
+  const std::string bmp = WFolderze(e, "$$$.BMP"), notka = WFolderze(e, "$$$.NOT");
   platform::RemoveFile(archiwum);
   platform::RemoveFile(bmp);
   platform::RemoveFile(notka);
-  if (platform::FileExists(WFolderze(nazwa + ".NOT"))) platform::RenameFile(WFolderze(nazwa + ".NOT"), notka);
-  if (platform::FileExists(WFolderze(nazwa + ".BMP"))) platform::RenameFile(WFolderze(nazwa + ".BMP"), bmp);
+  if (platform::FileExists(WFolderze(e, nazwa + ".NOT"))) platform::RenameFile(WFolderze(e, nazwa + ".NOT"), notka);
+  if (platform::FileExists(WFolderze(e, nazwa + ".BMP"))) platform::RenameFile(WFolderze(e, nazwa + ".BMP"), bmp);
   // The packer gets its parameters, the archive and every file of the task
   // as separate arguments: nothing passes through a shell and no wildcard is
   // left for the packer to expand, so names of the settings and of the files
   // cannot become commands.
   std::vector<std::string> argumenty = platform::SplitParameters(parametry);
   argumenty.push_back(nazwa + rozszerzenie);
-  for (const std::string& p : PlikiNazwy(nazwa)) argumenty.push_back(p);
+  for (const std::string& p : PlikiNazwy(e, nazwa)) argumenty.push_back(p);
   std::string powod;
-  bool ok = platform::Shell::execute(program, argumenty, Folder(), &powod);
+  bool ok = platform::Shell::execute(program, argumenty, Folder(e), &powod);
   if (!ok) {
     KomunikatEdytora(KomunikatBlad, powod.empty() ? program : powod, "", "OK", "");
   } else {
@@ -74,8 +74,8 @@ bool Pakuj(const std::string& nazwa, const std::string& program, const std::stri
       }
     }
   }
-  if (platform::FileExists(bmp)) platform::RenameFile(bmp, WFolderze(nazwa + ".BMP"));
-  if (platform::FileExists(notka)) platform::RenameFile(notka, WFolderze(nazwa + ".NOT"));
+  if (platform::FileExists(bmp)) platform::RenameFile(bmp, WFolderze(e, nazwa + ".BMP"));
+  if (platform::FileExists(notka)) platform::RenameFile(notka, WFolderze(e, nazwa + ".NOT"));
   return ok;
 }
 
@@ -113,15 +113,15 @@ bool KatalogIstnieje(const std::string& sciezka) {
   return ok;
 }
 
-void ZapiszKopieZadania(const std::function<void(const std::string&)>& napis) {
-  const std::string n = StanEdytora().zadanie.Nazwa, c = n + "_Kopia";
-  if (platform::FileExists(WFolderze(c + ".BMP")))
-    for (const std::string& p : PlikiNazwy(c)) platform::RemoveFile(WFolderze(p));
-  for (const std::string& p : PlikiNazwy(n)) KopiujPlik(WFolderze(p), WFolderze(c + p.substr(n.size())));
+void ZapiszKopieZadania(const Edytor& e, const std::function<void(const std::string&)>& napis) {
+  const std::string n = e.zadanie.Nazwa, c = n + "_Kopia";
+  if (platform::FileExists(WFolderze(e, c + ".BMP")))
+    for (const std::string& p : PlikiNazwy(e, c)) platform::RemoveFile(WFolderze(e, p));
+  for (const std::string& p : PlikiNazwy(e, n)) KopiujPlik(WFolderze(e, p), WFolderze(e, c + p.substr(n.size())));
   if (napis) napis("Zapisano pod nazwą: " + c);
 }
 
-bool ZamknijZadanie(const std::function<bool()>& czekaj) {
+bool ZamknijZadanie(const Edytor& e, const std::function<bool()>& czekaj) {
   if (!KomunikatEdytora(KomunikatPytanie, "Archiwizować zadanie?", "", "Tak", "Nie")) return true;
   if (platform::FindWindow("TFormWyniki")) {
     const bool pokazuj = KomunikatyEdytora().PokazujInformacje;
@@ -130,8 +130,8 @@ bool ZamknijZadanie(const std::function<bool()>& czekaj) {
     KomunikatyEdytora().PokazujInformacje = pokazuj;
     return false;
   }
-  const std::string n = StanEdytora().zadanie.Nazwa;
-  if (!platform::FileExists(WFolderze(n + ".OGL"))) {
+  const std::string n = e.zadanie.Nazwa;
+  if (!platform::FileExists(WFolderze(e, n + ".OGL"))) {
     KomunikatEdytora(KomunikatBlad, "Nie ma takiego zadania", n, "OK", "");
     return false;
   }
@@ -140,9 +140,9 @@ bool ZamknijZadanie(const std::function<bool()>& czekaj) {
   CzytajTekstRejestru(kVuroda, "ParamPak", parametry);
   CzytajTekstRejestru(kVuroda, "ExtPak", rozszerzenie);
   ui::Screen().SetCursor(ui::crHourGlass);
-  bool ok = Pakuj(n, program, parametry, rozszerzenie, czekaj);
-  if (ok && platform::FileExists(WFolderze(n + "_Kopia.OGL")))
-    ok = Pakuj(n + "_Kopia", program, parametry, rozszerzenie, czekaj);
+  bool ok = Pakuj(e, n, program, parametry, rozszerzenie, czekaj);
+  if (ok && platform::FileExists(WFolderze(e, n + "_Kopia.OGL")))
+    ok = Pakuj(e, n + "_Kopia", program, parametry, rozszerzenie, czekaj);
   ui::Screen().SetCursor(ui::crDefault);
   return ok;
 }

@@ -6,6 +6,8 @@
 
 namespace qd6::edytor {
 
+struct Edytor;
+
 // Copies a file byte for byte in passes of 10,000 bytes, creating or
 // truncating the target; false when a step fails.
 bool KopiujPlik(const std::string& zrodlo, const std::string& cel);
@@ -17,12 +19,12 @@ bool KatalogIstnieje(const std::string& sciezka);
 
 // Copies every file of the task to the name of the task + "_Kopia" and writes
 // "Zapisano pod nazwą: " with that name on the sketch (napis).
-void ZapiszKopieZadania(const std::function<void(const std::string&)>& napis = {});
+void ZapiszKopieZadania(const Edytor& e, const std::function<void(const std::string&)>& napis = {});
 
 // Asks "Archiwizować zadanie?" and packs the task (and its copy) with the
 // outside packer of the settings. False: the editor stays open.
 // czekaj is called while the editor waits for the archive; it returns false to
 // give up. Empty: up to two minutes.
-bool ZamknijZadanie(const std::function<bool()>& czekaj = {});
+bool ZamknijZadanie(const Edytor& e, const std::function<bool()>& czekaj = {});
 
 }  // namespace qd6::edytor

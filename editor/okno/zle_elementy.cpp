@@ -59,7 +59,7 @@ bool SprawdzZleElementy(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
     pioro();
     DodajOdczyt(e, 38, n);
     c.Brush.Style = ui::bsClear;
-    c.Polyline(ZarysPlaskiego(n));
+    c.Polyline(ZarysPlaskiego(e, n));
     if (k < e.Widok.PunktySrodkowPlaskich.size()) EtykietaObok(c, e.Widok.PunktySrodkowPlaskich[k], "Zły element");
   }
   // 2. Bars of zero length.

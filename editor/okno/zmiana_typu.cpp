@@ -681,7 +681,7 @@ void ZmienModel(Edytor& e, TFormDane& okno) {
   }
   okno.UstawTytul();
   okno.KoniecTrybuEdycji(true, true);
-  OdswiezSzkic();
+  OdswiezSzkic(e);
   okno.Przerysuj();
 }
 

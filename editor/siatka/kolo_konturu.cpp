@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "editor/komunikaty.h"
+#include "editor/srodki.h"
 #include "editor/plaskie.h"
 #include "editor/siatka/siatka.h"
 
@@ -22,15 +23,8 @@ TPunkt3 Kolumna(const TMacierz3& m, int k) { return {m[0][k], m[1][k], m[2][k]};
 }  // namespace
 
 bool SrodekOkregu(const TPunkt3& z0, const TPunkt3& z1, const TPunkt3& z2, TPunkt3& srodek) {
-  TMacierz3 f{};
-  if (!NormalnaTrojkata(z0, z2, z1, f)) return false;
-  const TPunkt3 x = Kolumna(f, 0), y = Kolumna(f, 1);
-  const double t = std::sqrt(Skalar(Roznica(z2, z0), Roznica(z2, z0))) / 2;
-  const double u = Skalar(Roznica(z1, z0), x), v = Skalar(Roznica(z1, z0), y);
-  // Equidistant from Z0, Z2 (on x = t) and Z1.
-  const double h = std::fabs(u) < 1e-20 ? v / 2 : std::fabs(v) < 1e-20 ? 0 : v / 2 - (u / v) * (t - u / 2);
-  srodek = {z0.x + t * x.x + h * y.x, z0.y + t * x.y + h * y.y, z0.z + t * x.z + h * y.z};
-  return true;
+  // x′ from Z0 towards Z2, Z1 on the side of y′.
+  return SrodekOkreguZTrzechPunktow(z0, z2, z1, srodek);
 }
 
 namespace {

@@ -24,8 +24,8 @@ class Cofanie : public TestEdytora {
     e.Naglowek().LiczbaPretow = 2;
     ZapiszPrety(e);
     ZapiszWezly(e);
-    ZapiszNaglowekZadania();
-    ASSERT_TRUE(CzytajModel());
+    ZapiszNaglowekZadania(StanEdytora());
+    ASSERT_TRUE(CzytajModel(StanEdytora()));
   }
   // A command: a new node and a bar to it, written and stored as a step.
   void DodajPret(double x) {
@@ -41,7 +41,7 @@ class Cofanie : public TestEdytora {
     e.UzyteWezly.push_back(1);
     ZapiszPrety(e);
     ZapiszWezly(e);
-    ZapiszNaglowekZadania();
+    ZapiszNaglowekZadania(StanEdytora());
     ZapamietajKrok(e);
   }
   std::map<std::string, std::vector<std::uint8_t>> Geometria() {
@@ -74,9 +74,9 @@ TEST_F(Cofanie, EachUndoRestoresTheFilesOfItsStep) {
   // The general record follows the files: a new start reads the same model
   // without a message.
   NowyStart();
-  ASSERT_TRUE(CzytajNaglowekZadania());
+  ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
   komunikaty_.clear();
-  ASSERT_TRUE(CzytajModel());
+  ASSERT_TRUE(CzytajModel(StanEdytora()));
   EXPECT_TRUE(komunikaty_.empty());
   EXPECT_EQ(E().LiczbaPretow(), 2);
 }
@@ -177,7 +177,7 @@ TEST_F(Cofanie, AutosaveIsTakenAndRecoveredExactly) {
   EXPECT_EQ(e.Pliki().BEL.Usun(), StanPliku::Ok);
   odpowiedzi_ = {true};
   NowyStart();
-  ASSERT_TRUE(CzytajNaglowekZadania());
+  ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
   EXPECT_TRUE(OdzyskajLubCzytajPrzyStarcie(E()));
   EXPECT_TRUE(BylKomunikat("Odzyskać poprzedni model?"));
   for (const char* ext : {"OGL", "WEZ", "BEL"}) {

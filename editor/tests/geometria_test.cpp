@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "editor/geometria.h"
+#include "editor/srodki.h"
 #include "editor/tests/pomocnicze.h"
 
 namespace qd6::edytor::test {
@@ -103,6 +104,87 @@ TEST_F(Geometria, ConcreteModulus) {
   EXPECT_EQ(ModulSprezystosciBetonu(1), 32501.0);
   E().Beton = {false, 1};
   EXPECT_EQ(ModulSprezystosciBetonu(2), 28500.0);  // 110 · 24^0.3 = 285.40
+}
+
+// Circles worked by hand: through (0,0), (2,0), (0,2) the centre is (1, 1);
+// a circle of radius 3 about (5, 1, 2) in the plane x = 5, met at three
+// of its points; collinear points have no circle.
+TEST_F(Geometria, CentreOfTheCircleThroughThreePoints) {
+  const struct {
+    TPunkt3 p1, p2, p3;
+    bool jest;
+    TPunkt3 srodek;
+  } przypadki[] = {
+      {{0, 0, 0}, {2, 0, 0}, {0, 2, 0}, true, {1, 1, 0}},
+      {{5, 4, 2}, {5, 1, 5}, {5, -2, 2}, true, {5, 1, 2}},
+      {{0, 0, 0}, {1, 1, 1}, {3, 3, 3}, false, {7, 7, 7}},
+  };
+  for (const auto& p : przypadki) {
+    TPunkt3 c{7, 7, 7};
+    EXPECT_EQ(SrodekOkreguZTrzechPunktow(p.p1, p.p2, p.p3, c), p.jest);
+    EXPECT_NEAR(c.x, p.srodek.x, 1e-12);
+    EXPECT_NEAR(c.y, p.srodek.y, 1e-12);
+    EXPECT_NEAR(c.z, p.srodek.z, 1e-12);
+  }
+}
+
+// A cylinder's axis from a load type: the section points (3, 0), (0, 3),
+// (−3, 0) about Z have their centre at the origin; (1, 0), (3, 2), (5, 0) of
+// (y, z) about X have theirs at y = 3, z = 0. The axis point takes the
+// element centre's coordinate along the axis, the second point is 1 further.
+TEST_F(Geometria, CylinderAxisOfALoadTypeAtTheElementCentre) {
+  const struct {
+    const char* nazwa;
+    float p[6];
+    bool jest;
+    TPunkt3 punkt, drugi;
+  } przypadki[] = {
+      {"Oś Z", {3, 0, 0, 3, -3, 0}, true, {0, 0, 4.5}, {0, 0, 5.5}},
+      {"Oś X", {1, 0, 3, 2, 5, 0}, true, {7, 3, 0}, {8, 3, 0}},
+      {"Oś Y", {0, 0, 1, 1, 2, 2}, false, {}, {}},  // collinear
+      {"Ciśnienie", {3, 0, 0, 3, -3, 0}, false, {}, {}},
+  };
+  for (const auto& p : przypadki) {
+    TTypObcCiaglego t{};
+    t.Opis.Ustaw(p.nazwa);
+    for (int i = 0; i < 6; ++i) t.P[i + 1] = p.p[i];
+    TPunkt3 punkt{-9, -9, -9}, drugi{-9, -9, -9};
+    ASSERT_EQ(PrzeksztalcWektor(t, {7, 8, 4.5}, drugi, punkt), p.jest) << p.nazwa;
+    const TPunkt3 oczekiwany = p.jest ? p.punkt : TPunkt3{-9, -9, -9};
+    const TPunkt3 oczekiwanyDrugi = p.jest ? p.drugi : TPunkt3{-9, -9, -9};
+    EXPECT_NEAR(punkt.x, oczekiwany.x, 1e-6) << p.nazwa;
+    EXPECT_NEAR(punkt.y, oczekiwany.y, 1e-6) << p.nazwa;
+    EXPECT_NEAR(punkt.z, oczekiwany.z, 1e-6) << p.nazwa;
+    EXPECT_NEAR(drugi.x, oczekiwanyDrugi.x, 1e-6) << p.nazwa;
+    EXPECT_NEAR(drugi.y, oczekiwanyDrugi.y, 1e-6) << p.nazwa;
+    EXPECT_NEAR(drugi.z, oczekiwanyDrugi.z, 1e-6) << p.nazwa;
+  }
+}
+
+// The level of a triangle for g = (1, 2, −1): |gz|·z − gx·x − gy·y at its
+// corners (1, 0, 0), (0, 0, 3), (0, 1, 6) is −1, 3 and 4, so the mean is 2;
+// a positive P4 turns the direction down.
+TEST_F(Geometria, LevelOfAPlaneElementForALoadType) {
+  Wezly({{1, 0, 0}, {0, 0, 3}, {0, 1, 6}});
+  TElementPlaski el{};
+  el.Wezly[0] = 1, el.Wezly[1] = 2, el.Wezly[2] = 3;
+  E().ElementyPlaskie = {el};
+  E().Naglowek().LiczbaPlaskich = 1;
+  TTypObcCiaglego t{};
+  t.P[4] = 1, t.P[5] = 2, t.P[6] = -1;
+  for (const float p4 : {5.0f, 0.0f}) {
+    t.P[3] = p4;
+    int kierunek = 0;
+    double poziom = 0;
+    ASSERT_TRUE(SrodekElementuPlaskiego(E(), 1, t, kierunek, poziom));
+    EXPECT_NEAR(poziom, 2.0, 1e-12);
+    EXPECT_EQ(kierunek, p4 > 0 ? -1 : 1);
+  }
+  int kierunek = 7;
+  double poziom = 7;
+  EXPECT_FALSE(SrodekElementuPlaskiego(E(), 2, t, kierunek, poziom));
+  EXPECT_EQ(kierunek, 7);
+  EXPECT_EQ(poziom, 7);
 }
 
 }  // namespace

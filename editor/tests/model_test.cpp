@@ -135,7 +135,7 @@ class Model : public TestEdytora {
     ZapiszPlaskie(e);
     PrzepiszPodpory(e);
     ZapiszGrupy(e);
-    ZapiszNaglowekZadania();
+    ZapiszNaglowekZadania(StanEdytora());
 
     // Case 1: point forces and a line load; case 2: a pressure and a
     // temperature.
@@ -175,7 +175,7 @@ class Model : public TestEdytora {
   // Starts the editor again on the same task.
   void NowyEdytor() {
     NowyStart();
-    ASSERT_TRUE(CzytajNaglowekZadania());
+    ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
   }
 };
 
@@ -184,7 +184,7 @@ TEST_F(Model, FullModelRoundTripThroughStoreAndReader) {
   Edytor zapisany = E();
   NowyEdytor();
   komunikaty_.clear();
-  ASSERT_TRUE(CzytajModel());
+  ASSERT_TRUE(CzytajModel(StanEdytora()));
   EXPECT_TRUE(komunikaty_.empty()) << komunikaty_.front().Linia1;
   Edytor& e = E();
   EXPECT_TRUE(TakieSame(e.WspolrzedneWezlow, zapisany.WspolrzedneWezlow));
@@ -288,7 +288,7 @@ TEST_F(Model, DamagedTasksAreRepairedOrReportedWithoutTouchingFiles) {
     p.psuj(E().Pliki());
     const auto przed = Migawka();
     komunikaty_.clear();
-    ASSERT_TRUE(CzytajModel());
+    ASSERT_TRUE(CzytajModel(StanEdytora()));
     EXPECT_EQ(E().LiczbaPretow(), p.prety);
     EXPECT_EQ(E().LiczbaPlaskich(), p.plaskie);
     EXPECT_EQ(E().Naglowek().LiczbaPodpor, p.podpory);
@@ -321,7 +321,7 @@ TEST_F(Model, DamagedTasksAreRepairedOrReportedWithoutTouchingFiles) {
 TEST_F(Model, LoadOnARemovedBarIsNotRead) {
   ZbudujPelnyModel();
   NowyEdytor();
-  ASSERT_TRUE(CzytajModel());
+  ASSERT_TRUE(CzytajModel(StanEdytora()));
   // Bar 2 carries the line load of case 1; removing it leaves the load in
   // the file and the case no longer reads it.
   E().ElementyPretowe[1].Wezel1 = -E().ElementyPretowe[1].Wezel1;
@@ -344,7 +344,7 @@ TEST_F(Model, MissingNodeFileOrUnreadablePlaneElementsFail) {
   std::filesystem::resize_file(Plik("PLY"), 44 + 10);
   const auto przed = Migawka();
   komunikaty_.clear();
-  EXPECT_FALSE(CzytajModel());
+  EXPECT_FALSE(CzytajModel(StanEdytora()));
   ASSERT_EQ(komunikaty_.size(), 1u);
   EXPECT_EQ(komunikaty_[0].Linia1, "Błędy w opisie el.płaskich");
   EXPECT_EQ(Rozne(przed, Migawka()), std::vector<std::string>{});
@@ -352,7 +352,7 @@ TEST_F(Model, MissingNodeFileOrUnreadablePlaneElementsFail) {
   NowyEdytor();
   std::filesystem::remove(Plik("WEZ"));
   const auto bezWez = Migawka();
-  EXPECT_FALSE(CzytajModel());
+  EXPECT_FALSE(CzytajModel(StanEdytora()));
   EXPECT_EQ(Rozne(bezWez, Migawka()), std::vector<std::string>{});
 }
 
@@ -360,7 +360,7 @@ TEST_F(Model, NodeCoordinatesAndCountsAreCleaned) {
   E().Naglowek().LiczbaWezlow = 5;
   EXPECT_EQ(E().Pliki().WEZ.ZapiszWszystkie(std::vector<TWezel>{{1e-12, 2e10, 3}, {1, 2, 3}}), StanPliku::Ok);
   std::filesystem::resize_file(Plik("WEZ"), 24 * 2 + 8);  // a part record reads as the origin
-  ASSERT_TRUE(CzytajModel());
+  ASSERT_TRUE(CzytajModel(StanEdytora()));
   ASSERT_EQ(E().LiczbaWezlow(), 3);
   EXPECT_EQ(E().WspolrzedneWezlow[0].x, 0.0);
   EXPECT_EQ(E().WspolrzedneWezlow[0].y, 0.0);
@@ -382,7 +382,7 @@ TEST_F(Model, ReferencesBeyondPropertyFilesAreClamped) {
   b.Material2 = 2;
   EXPECT_EQ(E().Pliki().BEL.Zapisz(0, b), StanPliku::Ok);
   EXPECT_EQ(E().Pliki().PRZ.Usun(), StanPliku::Ok);
-  ASSERT_TRUE(CzytajModel());
+  ASSERT_TRUE(CzytajModel(StanEdytora()));
   EXPECT_EQ(E().LiczbaMaterialow, 1);
   EXPECT_EQ(E().ElementyPlaskie[0].Material, 1);
   EXPECT_EQ(E().ElementyPretowe[0].Material2, 1);
@@ -407,7 +407,7 @@ TEST_F(Model, PlaneElementsRecoveredFromSolverInput) {
   EXPECT_EQ(E().Pliki().WES.ZapiszWszystkieSurowe(wes.data(), 3), StanPliku::Ok);
   EXPECT_EQ(E().Pliki().PLS.ZapiszWszystkieSurowe(pls.data(), 1), StanPliku::Ok);
   odpowiedzi_ = {true};
-  ASSERT_TRUE(CzytajModel());
+  ASSERT_TRUE(CzytajModel(StanEdytora()));
   EXPECT_EQ(komunikaty_[0].Linia2, "Odzyskać model?");
   ASSERT_EQ(E().LiczbaPlaskich(), 1);
   EXPECT_EQ(E().ElementyPlaskie[0].Wezly[0], 4);
@@ -501,21 +501,21 @@ TEST_F(Model, GroupsSupportsAndThicknessGroups) {
   PrzepiszPodpory(e);
   EXPECT_EQ(e.Naglowek().LiczbaPodpor, 2);  // node 5 is kept, node 0 dropped
 
-  EXPECT_EQ(ZnajdzLubDodajGrubosc(0.2), 1);
-  EXPECT_EQ(ZnajdzLubDodajGrubosc(0.2004), 1);
-  EXPECT_EQ(ZnajdzLubDodajGruboscZebrowana(0.2004), 2);
-  EXPECT_EQ(ZnajdzLubDodajGruboscZebrowana(0.2004), 2);
+  EXPECT_EQ(ZnajdzLubDodajGrubosc(StanEdytora(), 0.2), 1);
+  EXPECT_EQ(ZnajdzLubDodajGrubosc(StanEdytora(), 0.2004), 1);
+  EXPECT_EQ(ZnajdzLubDodajGruboscZebrowana(StanEdytora(), 0.2004), 2);
+  EXPECT_EQ(ZnajdzLubDodajGruboscZebrowana(StanEdytora(), 0.2004), 2);
   EXPECT_EQ(e.LiczbaGrubosci, 2);
   EXPECT_FALSE(Istnieje("GRW"));
   e.Naglowek().RodzajPlyty = 1;
-  EXPECT_EQ(ZnajdzLubDodajGruboscZebrowana(0.5), 3);
+  EXPECT_EQ(ZnajdzLubDodajGruboscZebrowana(StanEdytora(), 0.5), 3);
   std::vector<TGruboscZebrowana> grw;
   CzytajRekordy(e.Pliki().GRW, grw);
   ASSERT_EQ(grw.size(), 1u);
   EXPECT_EQ(grw[0].Opis.Tekst(), "Belka");
   EXPECT_EQ(grw[0].Grupa, 3);
   EXPECT_EQ(grw[0].WloknaY[1], 0.25);
-  EXPECT_EQ(ZnajdzLubDodajGruboscZebrowana(0.5), 3);  // found by X = Y = 0.5
+  EXPECT_EQ(ZnajdzLubDodajGruboscZebrowana(StanEdytora(), 0.5), 3);  // found by X = Y = 0.5
 }
 
 }  // namespace

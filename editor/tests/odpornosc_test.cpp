@@ -52,10 +52,10 @@ TEST_F(Odpornosc, DamagedFilesNeverCrashTheStore) {
     h.FlagaGrubosci = static_cast<std::uint8_t>(los() % 2);
     h.LiczbaMinimalna = 1e-6f;
     h.Odchylka = 0.01f;
-    ZapiszNaglowekZadania();
+    ZapiszNaglowekZadania(StanEdytora());
     odpowiedzi_.assign(1000, (ziarno % 2) == 0);
 
-    if (!CzytajModel()) continue;
+    if (!CzytajModel(StanEdytora())) continue;
     for (std::int32_t s = 1; s <= std::max(E().Naglowek().LiczbaSchematow, 1); ++s) {
       E().AktualnySchemat = s;
       E().Tryb = TrybSchematu::Edycja;
@@ -79,13 +79,13 @@ TEST_F(Odpornosc, DamagedFilesNeverCrashTheStore) {
     ZapiszPlaskie(E());
     ZapiszWezly(E());
     PrzepiszPodpory(E());
-    ZapiszNaglowekZadania();
+    ZapiszNaglowekZadania(StanEdytora());
     const std::int32_t wezly = E().LiczbaWezlow(), prety = E().LiczbaPretow();
     // What the store wrote reads back as it stands.
     NowyStart();
-    ASSERT_TRUE(CzytajNaglowekZadania());
+    ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
     komunikaty_.clear();
-    ASSERT_TRUE(CzytajModel());
+    ASSERT_TRUE(CzytajModel(StanEdytora()));
     EXPECT_EQ(E().LiczbaWezlow(), wezly);
     EXPECT_EQ(E().LiczbaPretow(), prety);
     EXPECT_FALSE(BylKomunikat("Zmieniono liczbę węzłów"));

@@ -128,7 +128,7 @@ TEST_F(OpisPrzekroju, DamagedGeneralRecordIsReported) {
   }
   auto przed = Migawka();
   E().Naglowek().TypModelu = 4;
-  EXPECT_FALSE(CzytajNaglowekZadania());
+  EXPECT_FALSE(CzytajNaglowekZadania(StanEdytora()));
   ASSERT_EQ(komunikaty_.size(), 1u);
   EXPECT_EQ(komunikaty_[0].Linia1, "Zadanie zniszczone");
   EXPECT_EQ(E().Naglowek().TypModelu, 4);

@@ -78,8 +78,8 @@ class Usuwanie : public TestEdytora {
     o7.Wezel = 7;
     EXPECT_EQ(pl.PTX.ZapiszWszystkie(std::vector<TOpisPodpory>{o6, o7}), StanPliku::Ok);
     h.LiczbaOpisowPodpor = 2;
-    ZapiszNaglowekZadania();
-    ASSERT_TRUE(CzytajModel());
+    ZapiszNaglowekZadania(StanEdytora());
+    ASSERT_TRUE(CzytajModel(StanEdytora()));
   }
 
   void Usun(bool prety, std::vector<std::int32_t> numery) {
@@ -150,9 +150,9 @@ TEST_F(Usuwanie, DeleteRenumbersEveryDependentFile) {
   EXPECT_EQ(Rozne(przed, Migawka()), std::vector<std::string>{});
   // A new start reads the same model without a message.
   NowyStart();
-  ASSERT_TRUE(CzytajNaglowekZadania());
+  ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
   komunikaty_.clear();
-  ASSERT_TRUE(CzytajModel());
+  ASSERT_TRUE(CzytajModel(StanEdytora()));
   EXPECT_TRUE(komunikaty_.empty());
 }
 
@@ -231,8 +231,8 @@ TEST_F(Usuwanie, ReinforcementAndAnsweringNo) {
   std::vector<TZbrojeniePlyty> zbp(10);
   for (int i = 0; i < 10; ++i) zbp[i].Miejsce = static_cast<std::uint8_t>(i + 1);
   EXPECT_EQ(e.Pliki().ZBP.ZapiszWszystkie(zbp), StanPliku::Ok);
-  ZapiszNaglowekZadania();
-  ASSERT_TRUE(CzytajModel());
+  ZapiszNaglowekZadania(StanEdytora());
+  ASSERT_TRUE(CzytajModel(StanEdytora()));
 
   // An element without a third node is marked removed even when the
   // question is answered "Nie".
@@ -280,8 +280,8 @@ TEST_F(Usuwanie, SubgradeOfARemovedBarInAThreeDimensionalObject) {
   ZapiszPlaskie(e);
   TPodlozeElementu podPretem{5, 1, 2, 1, {}}, podPlyta{5, 0, 0, 1, {}};
   EXPECT_EQ(e.Pliki().EGR.ZapiszWszystkie(std::vector<TPodlozeElementu>{podPretem, podPlyta}), StanPliku::Ok);
-  ZapiszNaglowekZadania();
-  ASSERT_TRUE(CzytajModel());
+  ZapiszNaglowekZadania(StanEdytora());
+  ASSERT_TRUE(CzytajModel(StanEdytora()));
   Usun(true, {5});
   std::vector<TPodlozeElementu> egr;
   CzytajRekordy(e.Pliki().EGR, egr);
@@ -314,8 +314,8 @@ TEST_F(Usuwanie, SubgradeSidesOfAShellWorkedAsAWall) {
   ZapiszPlaskie(e);
   const TPodlozeElementu bok1{1, 1, 2, 1, {}}, bok2{2, 2, 3, 1, {}};
   EXPECT_EQ(e.Pliki().EGR.ZapiszWszystkie(std::vector<TPodlozeElementu>{bok1, bok2}), StanPliku::Ok);
-  ZapiszNaglowekZadania();
-  ASSERT_TRUE(CzytajModel());
+  ZapiszNaglowekZadania(StanEdytora());
+  ASSERT_TRUE(CzytajModel(StanEdytora()));
   Usun(false, {1});
   ASSERT_TRUE(SkasujElementy(e, false));
   std::vector<TPodlozeElementu> egr;

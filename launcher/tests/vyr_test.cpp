@@ -222,7 +222,7 @@ TEST_F(Launcher, TheEditorReadsBackThePackerAndTheClosingOptions) {
   const std::string biezacy = platform::GetCurrentFolder();
   platform::SetCurrentFolder(folder_.string());
   starty_.clear();
-  EXPECT_FALSE(edytor::ZamknijZadanie([] { return false; }));
+  EXPECT_FALSE(edytor::ZamknijZadanie(edytor::StanEdytora(), [] { return false; }));
   platform::SetCurrentFolder(biezacy);
   edytor::UstawObslugeKomunikatow(nullptr);
   ASSERT_EQ(starty_.size(), 1u);
@@ -262,12 +262,12 @@ TEST_F(Launcher, ColourFilesAreReadByTheColourScale) {
   EXPECT_EQ(domyslne.substr(0, 3), std::string("\xFF\xFF\x00", 3));
   EXPECT_EQ(domyslne.substr(57, 3), std::string("\x96\xFF\xFF", 3));
   edytor::NowyStanEdytora().Obliczenia.FolderProgramu = bin.string();
-  edytor::CzytajMapyKolorow(false);
+  edytor::CzytajMapyKolorow(edytor::StanEdytora(), false);
   const auto& s = edytor::Rysunek().SkalaKolorow;
   EXPECT_EQ(s[20], 0x02000000u | ui::RGB(1, 2, 3));
   EXPECT_EQ(s[19], 0x02000000u | ui::RGB(255, 210, 0));
   EXPECT_EQ(s[1], 0x02000000u | ui::RGB(150, 255, 255));
-  edytor::CzytajMapyKolorow(true);
+  edytor::CzytajMapyKolorow(edytor::StanEdytora(), true);
   EXPECT_EQ(s[20], 0x02000000u | ui::RGB(255, 255, 0));
 }
 

@@ -74,7 +74,7 @@ TEST_F(SiatkaPlyty, PlytaZProstokataPodCisnieniem) {
   s.Ciagle = 1;
   Schematy({s});
   komunikaty_.clear();
-  ASSERT_TRUE(edytor::CzytajModel());
+  ASSERT_TRUE(edytor::CzytajModel(edytor::StanEdytora()));
 
   ASSERT_NO_FATAL_FAILURE(Licz());
   const Wyniki w = Wczytaj(1);

@@ -43,13 +43,13 @@ namespace {
 // items get their places without the view being fitted again, so what the
 // user sees does not jump while he draws.
 void OdswiezPunktyEkranu(Edytor& e) {
-  ObliczRzutyWszystkichWezlow();
+  ObliczRzutyWszystkichWezlow(e);
   StanWidoku& w = e.Widok;
   const std::size_t n = std::max(e.LiczbaWezlow(), 0);
   w.PunktyWezlow.resize(n);
   for (std::size_t i = 0; i < n; ++i) {
     const TWezel& p = e.WspolrzedneWezlow[i];
-    w.PunktyWezlow[i] = RzutujPunkt({p.x, p.y, p.z});
+    w.PunktyWezlow[i] = RzutujPunkt(e, {p.x, p.y, p.z});
   }
   w.PunktySrodkowPretow.assign(e.ElementyPretowe.size(), {0, 0});
   for (std::size_t b = 0; b < e.ElementyPretowe.size(); ++b) {
@@ -65,7 +65,7 @@ void OdswiezPunktyEkranu(Edytor& e) {
 // Whether the sketch point (x, y) lies inside the outline of plane element
 // n (the crossing count of a ray to the right).
 bool WewnatrzZarysu(std::int32_t n, int x, int y) {
-  const std::vector<ui::TPoint> z = ZarysPlaskiego(n);
+  const std::vector<ui::TPoint> z = ZarysPlaskiego(StanEdytora(), n);
   bool wewnatrz = false;
   for (std::size_t i = 0, j = z.size() - 1; !z.empty() && i < z.size(); j = i++)
     if ((z[i].Y > y) != (z[j].Y > y) && x < (z[j].X - z[i].X) * (y - z[i].Y) / double(z[j].Y - z[i].Y) + z[i].X)
@@ -561,7 +561,7 @@ void EdycjaOkna::RozpocznijDodawaniePretow(bool zDialogiem) {
     if (w.SzerokoscSzkicu <= 0) w.SzerokoscSzkicu = okno_.PaintBoxSzkic.Width();
     if (w.WysokoscSzkicu <= 0) w.WysokoscSzkicu = okno_.PaintBoxSzkic.Height();
     const TNaglowekZadania& h = e.Naglowek();
-    DopasujSkaleNowegoModelu(10 * (h.OczkoX > 0 ? h.OczkoX : 1.0), 10 * (h.OczkoY > 0 ? h.OczkoY : 1.0));
+    DopasujSkaleNowegoModelu(e, 10 * (h.OczkoX > 0 ? h.OczkoX : 1.0), 10 * (h.OczkoY > 0 ? h.OczkoY : 1.0));
   }
   // The material and section counts of the task's files: an empty task was
   // never read by the model reader, which counts them otherwise.
@@ -602,7 +602,7 @@ std::vector<std::int32_t> EdycjaOkna::WybranePlaskie(const Edytor& e) {
   for (std::size_t k = 0; k < e.ElementyPlaskie.size() && k < srodki.size(); ++k) {
     const std::int32_t n = static_cast<std::int32_t>(k + 1);
     // While removed elements are restored they are the ones a pick finds.
-    if (przywracanie ? e.ElementyPlaskie[k].Wezly[0] >= 0 : !ElementPlaskiWidoczny(n)) continue;
+    if (przywracanie ? e.ElementyPlaskie[k].Wezly[0] >= 0 : !ElementPlaskiWidoczny(e, n)) continue;
     const bool wybrany = klik ? WewnatrzZarysu(n, s.Lewy, s.Gorny)
                               : s.Lewy < srodki[k].X && srodki[k].X < s.Prawy && s.Gorny < srodki[k].Y &&
                                     srodki[k].Y < s.Dolny;
@@ -625,7 +625,7 @@ void EdycjaOkna::Rozpocznij(Edytor& e, int polecenie, const char* prompt) {
   okno_.KoniecTrybuEdycji(false, false);
   StanEdycji& s = e.Edycja;
   s.Polecenie = static_cast<PolecenieEdycji>(polecenie);
-  s.Rzutuj = [](double x, double y, double z) { return RzutujPunkt({x, y, z}); };
+  s.Rzutuj = [&e](double x, double y, double z) { return RzutujPunkt(e, {x, y, z}); };
   s.ElementyPrzegubu.clear();
   e.ZbiorWyboru.clear();
   // A removal or restoration pick left without "Zakończ" ends here.
@@ -684,7 +684,7 @@ void EdycjaOkna::UstawNarzedzie(Edytor& e, int narzedzie) {
 void EdycjaOkna::PunktKlikniecia(Edytor& e, int x, int y) {
   StanEdycji& s = e.Edycja;
   TPunkt3 p;
-  const bool naPlaszczyznie = PunktZEkranu(x, y, p);
+  const bool naPlaszczyznie = PunktZEkranu(e, x, y, p);
   if (s.Narzedzie == NarzedzieWyboru::Wielokat) {
     s.PunktyWyboru.push_back({0, x, y, p.x, p.y, p.z});
     return;
@@ -1010,7 +1010,7 @@ void EdycjaOkna::PunktOsi(Edytor& e) {
     if (n >= 1 && n <= e.LiczbaWezlow()) {
       const TWezel& w = e.WspolrzedneWezlow[n - 1];
       s.PunktyWyboru.push_back({n, s.Lewy, s.Gorny, w.x, w.y, w.z});
-    } else if (PunktZEkranu(s.Lewy, s.Gorny, p)) {
+    } else if (PunktZEkranu(e, s.Lewy, s.Gorny, p)) {
       s.PunktyWyboru.push_back({0, s.Lewy, s.Gorny, p.x, p.y, p.z});
     }
     e.ZbiorWyboru.clear();
@@ -1285,7 +1285,7 @@ void EdycjaOkna::RysujWybrane() {
   for (const TPunktWyboru& p : e.Edycja.PunktyWyboru) c.Rectangle(p.X - 4, p.Y - 4, p.X + 5, p.Y + 5);
   // The points of the rotation's axis as crosses.
   for (const TPunktWyboru& p : e.Edycja.PunktyOsi) {
-    const ui::TPoint q = RzutujPunkt({p.x, p.y, p.z});
+    const ui::TPoint q = RzutujPunkt(e, {p.x, p.y, p.z});
     c.MoveTo(q.X - 6, q.Y - 6);
     c.LineTo(q.X + 7, q.Y + 7);
     c.MoveTo(q.X - 6, q.Y + 6);

@@ -259,7 +259,7 @@ void EdycjaOkna::PodlaczMenuWezlow() {
     // coordinates; then the whole model is moved and shown whole.
     SkasujElementy(e, false);
     PrzesunModelDoPoczatku(e);
-    OdswiezSzkic();
+    OdswiezSzkic(e);
     PoZmianie(e);
     okno_.KoniecTrybuEdycji(true, true);
   };

@@ -92,11 +92,11 @@ void RysujOdczytyPodwojnych(Edytor& e, ui::Canvas& c) {
   for (TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
     std::vector<std::string> linie;
     ui::TPoint p{};
-    if (o.Rodzaj == kOdczytPodwojnychPretow && PretWidoczny(o.Numer) &&
+    if (o.Rodzaj == kOdczytPodwojnychPretow && PretWidoczny(e, o.Numer) &&
         static_cast<std::size_t>(o.Numer) <= w.PunktySrodkowPretow.size()) {
       linie = LiniePodwojnegoPreta(e, o.Numer);
       p = w.PunktySrodkowPretow[o.Numer - 1];
-    } else if (o.Rodzaj == kOdczytPodwojnychPlaskich && ElementPlaskiWidoczny(o.Numer) &&
+    } else if (o.Rodzaj == kOdczytPodwojnychPlaskich && ElementPlaskiWidoczny(e, o.Numer) &&
                static_cast<std::size_t>(o.Numer) <= w.PunktySrodkowPlaskich.size()) {
       linie = LiniePodwojnegoPlaskiego(e, o.Numer);
       p = w.PunktySrodkowPlaskich[o.Numer - 1];

@@ -95,12 +95,12 @@ void RysujImperfekcje(const Edytor& e, ui::Canvas& c) {
       const double* d = rekordy[rekord[w - 1]].Przesuniecie;
       q = {q.x + skala * d[0], q.y + skala * d[1], q.z + skala * d[2]};
     }
-    return RzutujPunkt(q);
+    return RzutujPunkt(e, q);
   };
   for (std::size_t b = 0; b < e.ElementyPretowe.size(); ++b) {
     const TPret& p = e.ElementyPretowe[b];
     const std::int32_t a = std::abs(p.Wezel1), k = std::abs(p.Wezel2);
-    if (!PretWidoczny(static_cast<std::int32_t>(b + 1)) || a < 1 || a > n || k < 1 || k > n) continue;
+    if (!PretWidoczny(e, static_cast<std::int32_t>(b + 1)) || a < 1 || a > n || k < 1 || k > n) continue;
     if (rekord[a - 1] < 0 && rekord[k - 1] < 0) continue;
     const ui::TPoint pa = punkt(a), pk = punkt(k);
     c.MoveTo(pa.X, pa.Y);

@@ -53,7 +53,7 @@ class Edycja : public TestEdytora {
     ASSERT_TRUE(ZapiszPrety(e).empty());
     ASSERT_TRUE(ZapiszWezly(e).empty());
     ASSERT_TRUE(ZapiszNaglowekZadania());
-    ASSERT_TRUE(CzytajModel());
+    ASSERT_TRUE(CzytajModel(StanEdytora()));
     // The files as the reader left the model, and every node in use and
     // shown, as nodes just typed are.
     ASSERT_TRUE(ZapiszPrety(e).empty());

@@ -123,28 +123,28 @@ TEST_F(FragmentyOknaTest, PanelSevenGivesTheWholeModelBack) {
   ASSERT_TRUE(ZapiszPlikTekstowy((folder_ / "Test.FRA").string(),
                                  {"Rygiel", "12", "B0", "B1", "B0", "Pusty", "16", "B0", "B0", "B0", "Prawy", "16",
                                   "B0", "B0", "B1"}));
-  TFormDane f({(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
   auto& p = f.StatusBar1.Panels;
   EXPECT_EQ(p[7].Text, "");
   f.Fragmenty->PokazZapisany(1);
   EXPECT_EQ(p[7].Text, "Fragment");
-  EXPECT_FALSE(PretWidoczny(1));
-  EXPECT_TRUE(PretWidoczny(2));
-  EXPECT_FALSE(PretWidoczny(3));
+  EXPECT_FALSE(PretWidoczny(StanEdytora(), 1));
+  EXPECT_TRUE(PretWidoczny(StanEdytora(), 2));
+  EXPECT_FALSE(PretWidoczny(StanEdytora(), 3));
   EXPECT_EQ(f.SpeedButtonFragment.GetFont().Color, ui::clPurple);
   f.Fragmenty->PokazZapisany(2);
   EXPECT_TRUE(BylKomunikat("Brak elementów do pokazania"));
-  EXPECT_TRUE(PretWidoczny(2));
+  EXPECT_TRUE(PretWidoczny(StanEdytora(), 2));
   f.Fragmenty->PokazZapisany(3);
-  EXPECT_TRUE(PretWidoczny(3));
-  EXPECT_FALSE(PretWidoczny(2));
+  EXPECT_TRUE(PretWidoczny(StanEdytora(), 3));
+  EXPECT_FALSE(PretWidoczny(StanEdytora(), 2));
   f.Fragmenty->CofnijFClick();
-  EXPECT_TRUE(PretWidoczny(2));
-  EXPECT_FALSE(PretWidoczny(3));
+  EXPECT_TRUE(PretWidoczny(StanEdytora(), 2));
+  EXPECT_FALSE(PretWidoczny(StanEdytora(), 3));
   KliknijPanel(f, 7);
   EXPECT_EQ(p[7].Text, "");
-  for (int n = 1; n <= 3; ++n) EXPECT_TRUE(PretWidoczny(n)) << n;
+  for (int n = 1; n <= 3; ++n) EXPECT_TRUE(PretWidoczny(StanEdytora(), n)) << n;
   EXPECT_TRUE(f.Fragmenty->CalyModelFrag.Checked());
 }
 
@@ -164,7 +164,7 @@ TEST_F(FragmentyOknaTest, ColumnsOnlyShowTheNodesOfColumnSupports) {
   ASSERT_EQ(podpory.size(), 2u);
   for (TPodpora& p : podpory) p.Typ = p.Wezel == 1 ? 1 : 2;
   ASSERT_EQ(E().Pliki().POD.ZapiszWszystkie(podpory), StanPliku::Ok);
-  TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   f.SetVisible(true);
   f.SpeedButtonFragment.Click();
   EXPECT_TRUE(f.Fragmenty->TylkoSlupy.Visible());
@@ -173,10 +173,10 @@ TEST_F(FragmentyOknaTest, ColumnsOnlyShowTheNodesOfColumnSupports) {
   f.Fragmenty->TylkoSlupy.Click();
   EXPECT_TRUE(f.Fragmenty->TylkoSlupy.Checked());
   EXPECT_EQ(E().WidoczneWezly, (std::vector<std::uint8_t>{1, 0, 0, 0}));
-  for (int n = 1; n <= 3; ++n) EXPECT_FALSE(PretWidoczny(n)) << n;
+  for (int n = 1; n <= 3; ++n) EXPECT_FALSE(PretWidoczny(StanEdytora(), n)) << n;
   EXPECT_EQ(f.StatusBar1.Panels.at(7).Text, "Podpory");
   f.Fragmenty->CofnijFClick();
-  for (int n = 1; n <= 3; ++n) EXPECT_TRUE(PretWidoczny(n)) << n;
+  for (int n = 1; n <= 3; ++n) EXPECT_TRUE(PretWidoczny(StanEdytora(), n)) << n;
   EXPECT_FALSE(f.Fragmenty->TylkoSlupy.Checked());
 }
 
@@ -222,7 +222,7 @@ TEST_F(FragmentyOknaTest, ElementsOnSubgradeKeptOrRemoved) {
 // "Usunąć" the right column with nodes 3 and 4; collinear points mark
 // nothing.
 TEST_F(FragmentyOknaTest, HalfSpaceOfThreePointsKeptOrRemoved) {
-  TFormDane f({(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
   Edytor& e = E();
   std::vector<std::uint8_t> p, q;
@@ -293,7 +293,7 @@ TEST(FragmentWalca, NodesOnTheCylinderAndOnThePlane) {
 // the beam and the right column; "Zostawić" after "Cofnij" keeps the column
 // alone.
 TEST_F(FragmentyOknaTest, WindowOfNodesKeptOrRemoved) {
-  TFormDane f({(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
   const ui::TPoint a = Widok().PunktyWezlow[0], b = Widok().PunktyWezlow[1];
   auto okno = [&] {
@@ -304,15 +304,15 @@ TEST_F(FragmentyOknaTest, WindowOfNodesKeptOrRemoved) {
   okno();
   f.Fragmenty->UsunFrag.Click();
   EXPECT_EQ(E().Edycja.StanFragmentu, 1);
-  EXPECT_FALSE(PretWidoczny(1));
-  EXPECT_TRUE(PretWidoczny(2));
-  EXPECT_TRUE(PretWidoczny(3));
+  EXPECT_FALSE(PretWidoczny(StanEdytora(), 1));
+  EXPECT_TRUE(PretWidoczny(StanEdytora(), 2));
+  EXPECT_TRUE(PretWidoczny(StanEdytora(), 3));
   f.Fragmenty->CofnijFClick();
   okno();
   f.Fragmenty->ZostawFrag.Click();
-  EXPECT_TRUE(PretWidoczny(1));
-  EXPECT_FALSE(PretWidoczny(2));
-  EXPECT_FALSE(PretWidoczny(3));
+  EXPECT_TRUE(PretWidoczny(StanEdytora(), 1));
+  EXPECT_FALSE(PretWidoczny(StanEdytora(), 2));
+  EXPECT_FALSE(PretWidoczny(StanEdytora(), 3));
 }
 
 // "Materiały..": the beam of material 2 ("Stal"), the columns of material
@@ -328,7 +328,7 @@ TEST_F(FragmentyOknaTest, FragmentByMaterialKeepsOrRemovesItsElements) {
   ASSERT_EQ(E().Pliki().BEL.CzytajWszystkie(b), StanPliku::Ok);
   b[1].Material = 2;
   ASSERT_EQ(E().Pliki().BEL.ZapiszWszystkie(b), StanPliku::Ok);
-  TFormDane f({(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
   bool usun = false;
   std::vector<std::string> pozycje;
@@ -348,17 +348,17 @@ TEST_F(FragmentyOknaTest, FragmentByMaterialKeepsOrRemovesItsElements) {
   EXPECT_TRUE(BylKomunikat("Nic nie wybrano"));
   ASSERT_EQ(pozycje.size(), 2u);
   EXPECT_EQ(pozycje[1], "2.Stal");
-  EXPECT_FALSE(PretWidoczny(1));
-  EXPECT_TRUE(PretWidoczny(2));
-  EXPECT_FALSE(PretWidoczny(3));
+  EXPECT_FALSE(PretWidoczny(StanEdytora(), 1));
+  EXPECT_TRUE(PretWidoczny(StanEdytora(), 2));
+  EXPECT_FALSE(PretWidoczny(StanEdytora(), 3));
   EXPECT_EQ(f.StatusBar1.Panels.at(7).Text, "Stal");
   usun = true;
   f.Fragmenty->CalyModelFragClick();
   f.Fragmenty->FragMat.Click();
   ui::App().ModalHandler = nullptr;
-  EXPECT_TRUE(PretWidoczny(1));
-  EXPECT_FALSE(PretWidoczny(2));
-  EXPECT_TRUE(PretWidoczny(3));
+  EXPECT_TRUE(PretWidoczny(StanEdytora(), 1));
+  EXPECT_FALSE(PretWidoczny(StanEdytora(), 2));
+  EXPECT_TRUE(PretWidoczny(StanEdytora(), 3));
 }
 
 // The count of the description dialog: a line of at least three

@@ -33,7 +33,7 @@ TEST_F(ObrotOkna, LocalAxesOfTheAxisPlaneStandAtItsFirstPoint) {
   ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
   h.TypModelu = TypModeluZadania::Rama3D;
   ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
-  auto f = std::make_unique<TFormDane>(std::vector<std::string>{(folder_ / "Test").string()});
+  auto f = std::make_unique<TFormDane>(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   f->SetVisible(true);
   ASSERT_FALSE(f->KoniecProgramu);
   ASSERT_EQ(E().Naglowek().RzutPlaski, 2);
@@ -66,7 +66,7 @@ TEST_F(ObrotOkna, LocalAxesOfTheAxisPlaneStandAtItsFirstPoint) {
 TEST_F(ObrotOkna, ModelMovedToTheOriginFromTheNodesMenu) {
   ASSERT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test", {{-2, 0, 5}, {-2, 0, 8}, {4, 0, 8}, {4, 0, 5}},
                                          {{1, 2}, {2, 3}, {3, 4}}, {1}));
-  auto f = std::make_unique<TFormDane>(std::vector<std::string>{(folder_ / "Test").string()});
+  auto f = std::make_unique<TFormDane>(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   f->SetVisible(true);
   ASSERT_FALSE(f->KoniecProgramu);
   EdycjaOkna& ed = *f->EdycjaGeometrii;

@@ -49,7 +49,7 @@ class WspolrzedneOkna : public TestOkna {
 // ±2 pixels at the node and no text; "Pokaż odczyty" unticked draws nothing.
 TEST_F(WspolrzedneOkna, PickedNodeGetsItsCoordinatesOnTheSketch) {
   ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
-  auto f = std::make_unique<TFormDane>(std::vector<std::string>{(folder_ / "Test").string()});
+  auto f = std::make_unique<TFormDane>(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   f->SetVisible(true);
   ASSERT_FALSE(f->KoniecProgramu);
   EdycjaOkna& ed = *f->EdycjaGeometrii;
@@ -93,7 +93,7 @@ TEST_F(WspolrzedneOkna, PickedNodeGetsItsCoordinatesOnTheSketch) {
 // right; a model without plane elements offers no segment of the pick.
 TEST_F(WspolrzedneOkna, DivisionCommandShowsItsNumberOfParts) {
   ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
-  auto f = std::make_unique<TFormDane>(std::vector<std::string>{(folder_ / "Test").string()});
+  auto f = std::make_unique<TFormDane>(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   f->SetVisible(true);
   ASSERT_FALSE(f->KoniecProgramu);
   ui::App().ModalHandler = [](ui::Form& d) {
@@ -126,7 +126,7 @@ TEST_F(WspolrzedneOkna, DivisionCommandShowsItsNumberOfParts) {
 // points on a line give no centre.
 TEST_F(WspolrzedneOkna, ArcCentreOfThreePickedNodesIsReadOut) {
   ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
-  auto f = std::make_unique<TFormDane>(std::vector<std::string>{(folder_ / "Test").string()});
+  auto f = std::make_unique<TFormDane>(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   f->SetVisible(true);
   ASSERT_FALSE(f->KoniecProgramu);
   EdycjaOkna& ed = *f->EdycjaGeometrii;
@@ -144,7 +144,7 @@ TEST_F(WspolrzedneOkna, ArcCentreOfThreePickedNodesIsReadOut) {
   // "0,0" for a value below the number format's threshold.
   EXPECT_TRUE(c.FindText("Ys=0m") != nullptr || c.FindText("Ys=0,0m") != nullptr);
   EXPECT_EQ(c.FindText("X=0m"), nullptr);
-  const ui::TPoint m = RzutujPunkt({3, 0, 1.5});
+  const ui::TPoint m = RzutujPunkt(StanEdytora(), {3, 0, 1.5});
   bool kolo = false;
   for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::Ellipse))
     kolo = kolo || (o->Rect.Left == m.X - 4 && o->Rect.Top == m.Y - 4 && o->Rect.Right == m.X + 4 &&

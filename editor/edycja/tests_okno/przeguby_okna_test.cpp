@@ -50,7 +50,7 @@ class PrzegubyOkna : public TestOkna {
     EXPECT_EQ(CzytajNaglowekZadania(pl.OGL, h), StanPliku::Ok);
     h.PokazPrzeguby = 1;
     EXPECT_EQ(qd6::ZapiszNaglowekZadania(pl.OGL, h), StanPliku::Ok);
-    auto f = std::make_unique<TFormDane>(std::vector<std::string>{(folder_ / "Test").string()});
+    auto f = std::make_unique<TFormDane>(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
     f->SetVisible(true);
     return f;
   }
@@ -233,7 +233,7 @@ TEST_F(PrzegubyOkna, ShownTypeIsDrawnAloneWhileItsDescriptionIsOpen) {
 TEST_F(PrzegubyOkna, ZeroLengthBarStopsTheCalculationAndIsMarked) {
   ASSERT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test", {{0, 0, 0}, {0, 0, 3}, {6, 0, 3}, {6, 0, 3}},
                                          {{1, 2}, {2, 3}, {3, 4}}, {1}));
-  auto f = std::make_unique<TFormDane>(std::vector<std::string>{(folder_ / "Test").string()});
+  auto f = std::make_unique<TFormDane>(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   f->SetVisible(true);
   ASSERT_FALSE(f->KoniecProgramu);
   ASSERT_EQ(E().LiczbaPretow(), 3);
@@ -409,7 +409,7 @@ TEST_F(PrzegubyOkna, PlateLineHingesAreMarkedAsCrossingsAndDeletedAtNodes) {
   h.PokazPrzeguby = 1;
   h.OczkoX = h.OczkoY = 0.3f;
   ASSERT_EQ(qd6::ZapiszNaglowekZadania(pl.OGL, h), StanPliku::Ok);
-  auto f = std::make_unique<TFormDane>(std::vector<std::string>{(folder_ / "Test").string()});
+  auto f = std::make_unique<TFormDane>(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   f->SetVisible(true);
   ASSERT_FALSE(f->KoniecProgramu);
   ASSERT_EQ(E().LiczbaPlaskich(), 4);

@@ -135,7 +135,7 @@ TEST_F(RysunekImperfekcji, ShownWithTheScaleOfItsDialog) {
             StanPliku::Ok);
   NowyStart();
   UstawZadanie((folder_ / "Test").string());
-  auto f = std::make_unique<TFormDane>(std::vector<std::string>{(folder_ / "Test").string()});
+  auto f = std::make_unique<TFormDane>(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   f->SetVisible(true);
   ui::App().ModalHandler = [](ui::Form& d) {
     auto* s = dynamic_cast<TFormSkalaImp*>(&d);
@@ -153,7 +153,7 @@ TEST_F(RysunekImperfekcji, ShownWithTheScaleOfItsDialog) {
   EXPECT_EQ(h.SkalaImperfekcji, 50);
   c.Clear();
   f->Przerysuj();
-  const ui::TPoint dol = RzutujPunkt({0, 0, 0}), gora = RzutujPunkt({0.5, 0, 3});
+  const ui::TPoint dol = RzutujPunkt(StanEdytora(), {0, 0, 0}), gora = RzutujPunkt(StanEdytora(), {0.5, 0, 3});
   bool slup = false;
   for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::LineTo))
     slup = slup || (o->Pen.Color == Rysunek().KolorRozowy && o->Points.at(0) == dol && o->Points.at(1) == gora);

@@ -30,7 +30,7 @@ class ZrzutQt : public OknoQt {
 TEST_F(ZrzutQt, PickedBeamIsRedAndThePromptIsInTheStatusBar) {
   if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
   ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
-  TFormDane f({(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
   ui::App().ProcessMessages();
   f.EdycjaGeometrii->BelkowyPrg.Click();

@@ -542,7 +542,7 @@ void MaterialyOkna::OdczytajWybrany(Edytor& e) {
   else {
     const StanEdycji& s = e.Edycja;
     for (std::size_t k = 0; k < e.ElementyPlaskie.size() && n == 0; ++k)
-      if (ElementPlaskiWidoczny(static_cast<std::int32_t>(k + 1)) && WewnatrzZarysu(static_cast<std::int32_t>(k + 1), s.Lewy, s.Gorny))
+      if (ElementPlaskiWidoczny(e, static_cast<std::int32_t>(k + 1)) && WewnatrzZarysu(static_cast<std::int32_t>(k + 1), s.Lewy, s.Gorny))
         n = e.ElementyPlaskie[k].Material;
   }
   if (n < 1 || e.Pliki().MAT.Czytaj(n - 1, e.Materialy.Biezacy) != StanPliku::Ok) return;

@@ -35,7 +35,7 @@ void RysujPunktyMaterialuPowloki(Edytor& e, ui::Canvas& c) {
   c.Brush.Style = ui::bsClear;
   c.Font.Color = ui::clRed;
   for (int i = 0; i < 3; ++i) {
-    const ui::TPoint p = RzutujPunkt({punkty[i][0], punkty[i][1], punkty[i][2]});
+    const ui::TPoint p = RzutujPunkt(StanEdytora(), {punkty[i][0], punkty[i][1], punkty[i][2]});
     c.Ellipse(p.X - 5, p.Y - 5, p.X + 6, p.Y + 6);
     c.TextOut(p.X + 7, p.Y - 7, std::to_string(i + 1));
   }
@@ -52,9 +52,9 @@ void RysujMaterialy(Edytor& e, ui::Canvas& c, int szerokosc, std::int32_t m) {
   for (std::size_t b = 0; b < e.ElementyPretowe.size(); ++b) {
     const TPret& p = e.ElementyPretowe[b];
     const std::int32_t n = static_cast<std::int32_t>(b + 1);
-    if ((p.Material != m && p.Material2 != m) || !PretWidoczny(n)) continue;
+    if ((p.Material != m && p.Material2 != m) || !PretWidoczny(e, n)) continue;
     ui::TPoint p1, p2;
-    if (!PunktyPreta(n, p1, p2)) continue;
+    if (!PunktyPreta(e, n, p1, p2)) continue;
     c.MoveTo(p1.X, p1.Y);
     c.LineTo(p2.X, p2.Y);
   }
@@ -64,8 +64,8 @@ void RysujMaterialy(Edytor& e, ui::Canvas& c, int szerokosc, std::int32_t m) {
   for (std::size_t k = 0; k < e.ElementyPlaskie.size(); ++k) {
     const TElementPlaski& p = e.ElementyPlaskie[k];
     const std::int32_t n = static_cast<std::int32_t>(k + 1);
-    if ((p.Material != m && p.Material2 != m) || !ElementPlaskiWidoczny(n)) continue;
-    const std::vector<ui::TPoint> zarys = ZarysPlaskiego(n);
+    if ((p.Material != m && p.Material2 != m) || !ElementPlaskiWidoczny(e, n)) continue;
+    const std::vector<ui::TPoint> zarys = ZarysPlaskiego(e, n);
     if (zarys.size() >= 3) c.Polygon(zarys);
   }
   c.Brush.Style = ui::bsClear;
@@ -79,7 +79,7 @@ void RysujMaterialy(Edytor& e, ui::Canvas& c, int szerokosc, std::int32_t m) {
 }
 
 void PokazKlasyElementow(Edytor& e, ui::Canvas& c, const KlasyElementow& k) {
-  CzytajMapyKolorow(false);
+  CzytajMapyKolorow(e, false);
   const StanRysunku& r = Rysunek();
   auto wartoscPreta = [&](std::size_t b) { return k.Pret ? k.Pret(static_cast<std::int32_t>(b + 1)) : 0.0; };
   auto wartoscPlaskiego = [&](std::size_t p) { return k.Plaski ? k.Plaski(static_cast<std::int32_t>(p + 1)) : 0.0; };
@@ -87,9 +87,9 @@ void PokazKlasyElementow(Edytor& e, ui::Canvas& c, const KlasyElementow& k) {
   // order from 1; the 15th and later share the 14th.
   std::map<double, int> klasy;
   for (std::size_t b = 0; b < e.ElementyPretowe.size(); ++b)
-    if (PretWidoczny(static_cast<std::int32_t>(b + 1))) klasy[wartoscPreta(b)] = 0;
+    if (PretWidoczny(e, static_cast<std::int32_t>(b + 1))) klasy[wartoscPreta(b)] = 0;
   for (std::size_t p = 0; p < e.ElementyPlaskie.size(); ++p)
-    if (ElementPlaskiWidoczny(static_cast<std::int32_t>(p + 1))) klasy[wartoscPlaskiego(p)] = 0;
+    if (ElementPlaskiWidoczny(e, static_cast<std::int32_t>(p + 1))) klasy[wartoscPlaskiego(p)] = 0;
   klasy.erase(0.0);
   int numer = 0;
   for (auto& [wartosc, klasa] : klasy) klasa = std::min(++numer, 14);
@@ -108,7 +108,7 @@ void PokazKlasyElementow(Edytor& e, ui::Canvas& c, const KlasyElementow& k) {
     const std::int32_t n = static_cast<std::int32_t>(b + 1);
     const double w = wartoscPreta(b);
     ui::TPoint p1, p2;
-    if (w == 0 || !PretWidoczny(n) || !PunktyPreta(n, p1, p2)) continue;
+    if (w == 0 || !PretWidoczny(e, n) || !PunktyPreta(e, n, p1, p2)) continue;
     c.Pen.Color = kolor(w);
     c.MoveTo(p1.X, p1.Y);
     c.LineTo(p2.X, p2.Y);
@@ -117,8 +117,8 @@ void PokazKlasyElementow(Edytor& e, ui::Canvas& c, const KlasyElementow& k) {
   for (std::size_t p = 0; p < e.ElementyPlaskie.size(); ++p) {
     const std::int32_t n = static_cast<std::int32_t>(p + 1);
     const double w = wartoscPlaskiego(p);
-    if (w == 0 || !ElementPlaskiWidoczny(n)) continue;
-    std::vector<ui::TPoint> zarys = ZarysPlaskiego(n);
+    if (w == 0 || !ElementPlaskiWidoczny(e, n)) continue;
+    std::vector<ui::TPoint> zarys = ZarysPlaskiego(e, n);
     if (zarys.size() < 3) continue;
     c.Pen.Color = kolor(w);
     if (k.Mapa) {

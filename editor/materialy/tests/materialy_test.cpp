@@ -142,7 +142,7 @@ class Materialy : public TestEdytora {
     ASSERT_TRUE(ZapiszPrety(e).empty());
     ASSERT_TRUE(ZapiszWezly(e).empty());
     ASSERT_TRUE(ZapiszNaglowekZadania());
-    ASSERT_TRUE(CzytajModel());
+    ASSERT_TRUE(CzytajModel(StanEdytora()));
   }
   std::vector<TPret> Prety() {
     std::vector<TPret> p;

@@ -41,9 +41,9 @@ class RysunekMaterialow : public TestOkna {
     E().WidocznePlaskie.assign(1, 1);
     Widok().SzerokoscSzkicu = 400;
     Widok().WysokoscSzkicu = 300;
-    UstawKierunekWidoku(false, 3);
-    OdswiezSzkic();
-    UstawKoloryRysunku(true);
+    UstawKierunekWidoku(StanEdytora(), false, 3);
+    OdswiezSzkic(StanEdytora());
+    UstawKoloryRysunku(StanEdytora(), true);
   }
   static std::vector<const ui::DrawOp*> Linie(const ui::RecordingCanvas& c, int szerokosc) {
     std::vector<const ui::DrawOp*> v;
@@ -63,7 +63,7 @@ TEST_F(RysunekMaterialow, ElementsTakeTheColourOfTheirMaterialsClass) {
   r.PokazMat = true;
   r.MapaMat = true;
   ui::RecordingCanvas c(400, 300);
-  RysujSzkicModelu(nullptr, c, 400, 300);
+  RysujSzkicModelu(StanEdytora(), nullptr, c, 400, 300);
   const ui::Color k1 = r.SkalaKolorow[1], k2 = r.SkalaKolorow[2];
   ASSERT_NE(k1, k2);
   const auto linie = Linie(c, 5);
@@ -77,14 +77,14 @@ TEST_F(RysunekMaterialow, ElementsTakeTheColourOfTheirMaterialsClass) {
 
   r.MapaMat = false;
   ui::RecordingCanvas brzegi(400, 300);
-  RysujSzkicModelu(nullptr, brzegi, 400, 300);
+  RysujSzkicModelu(StanEdytora(), nullptr, brzegi, 400, 300);
   bool zarys = false;
   for (const ui::DrawOp* o : brzegi.OfKind(DrawKind::Polyline)) zarys = zarys || (o->Pen.Color == k2 && o->Pen.Width == 3);
   EXPECT_TRUE(zarys);
 
   r.KolorTla = ui::clBlack;
   ui::RecordingCanvas czarne(400, 300);
-  RysujSzkicModelu(nullptr, czarne, 400, 300);
+  RysujSzkicModelu(StanEdytora(), nullptr, czarne, 400, 300);
   const auto l = Linie(czarne, 5);
   ASSERT_EQ(l.size(), 2u);
   EXPECT_EQ(l[1]->Pen.Color, ui::clWhite);
@@ -97,7 +97,7 @@ TEST_F(RysunekMaterialow, MaterialBeingGivenIsMarked) {
   E().Materialy.Zadawanie = true;
   E().Materialy.Numer = 3;
   ui::RecordingCanvas c(400, 300);
-  RysujSzkicModelu(nullptr, c, 400, 300);
+  RysujSzkicModelu(StanEdytora(), nullptr, c, 400, 300);
   const auto linie = Linie(c, 4);
   ASSERT_EQ(linie.size(), 1u);
   EXPECT_EQ(linie[0]->Pen.Color, ui::clPurple);

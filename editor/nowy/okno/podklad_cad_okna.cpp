@@ -95,7 +95,7 @@ void PodkladCADOkna::PokazCADClick() {
     okno_.SpeedButtonFragment.GetFont().Color = ui::clPurple;
   }
   // The drawing laid at the model's place for the view as it stands.
-  DopasujRysunek(w.SrodekXc, w.SrodekYc, w.SrodekDu, w.SrodekDv);
+  DopasujRysunek(e, w.SrodekXc, w.SrodekYc, w.SrodekDu, w.SrodekDv);
   if (h.RzutPlaski != 0 || !w.PokazCAD) {
     okno_.Przerysuj();
     return;
@@ -111,7 +111,7 @@ void PodkladCADOkna::CalyCADClick() {
   StanWidoku& w = Widok();
   Zaznacz(w.PokazCAD, !w.CalyZarysCAD);
   w.Powiekszenie = 1.0;
-  OdswiezSzkic();
+  OdswiezSzkic(StanEdytora());
   okno_.Przerysuj();
 }
 
@@ -138,10 +138,10 @@ UmieszczeniePodkladu PodkladCADOkna::Importuj(const std::string& plik, ZakresPod
   w.LinieCAD.clear();
   w.ZakresWezlow = {};
   w.ZakresRzutu = {};
-  ObliczRzutyWszystkichWezlow();
+  ObliczRzutyWszystkichWezlow(e);
   if (!CzytajPodkladCAD(e)) return UmieszczeniePodkladu::Odrzucone;
   Zaznacz(true, true);
-  DopasujRysunek(w.SzerokoscSzkicu / 2, w.WysokoscSzkicu / 2, (z.xmax - z.xmin) / 2, (z.ymax - z.ymin) / 2);
+  DopasujRysunek(e, w.SzerokoscSzkicu / 2, w.WysokoscSzkicu / 2, (z.xmax - z.xmin) / 2, (z.ymax - z.ymin) / 2);
   okno_.Przerysuj();
   return Umiesc(plik, zakres, zFragmentem, true);
 }
@@ -185,7 +185,7 @@ void PodkladCADOkna::RozpocznijFragment(std::function<void()> dalej) {
     okno_.SpeedButtonZakoncz.Click();
     if (!wyciety) return;
     Zaznacz(true, true);
-    OdswiezSzkic();
+    OdswiezSzkic(e);
     okno_.Przerysuj();
     if (dalej) dalej();
   });
@@ -199,8 +199,8 @@ void PodkladCADOkna::Porzuc() {
   Zaznacz(false, false);
   StanWidoku& w = Widok();
   if (e.LiczbaWezlow() > 0) {
-    UstawWidocznoscWezlow();
-    DopasujRysunek(w.SzerokoscSzkicu / 2, w.WysokoscSzkicu / 2, w.SrodekRzutu[0], w.SrodekRzutu[1]);
+    UstawWidocznoscWezlow(e);
+    DopasujRysunek(e, w.SzerokoscSzkicu / 2, w.WysokoscSzkicu / 2, w.SrodekRzutu[0], w.SrodekRzutu[1]);
   }
 }
 

@@ -172,7 +172,7 @@ void ZmianaJednostekOkna::SkalujClick(Edytor& e) {
 
 void ZmianaJednostekOkna::JakoRama3DClick(Edytor& e) {
   TNaglowekZadania& h = e.Naglowek();
-  if (!platform::FileExists(e.zadanie.Sciezka("BMP"))) RysujObrazZadania(false);
+  if (!platform::FileExists(e.zadanie.Sciezka("BMP"))) RysujObrazZadania(e, false);
   if (h.ZarysowanaPlyta &&
       !KomunikatEdytora(KomunikatPytanie, "W zadaniu zostaną usunięte obciążenia", "Kontynuować?", "Tak", "Nie"))
     return;

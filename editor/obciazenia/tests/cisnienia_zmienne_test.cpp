@@ -62,7 +62,7 @@ class CisnieniaZmienne : public TestDrogi {
   }
   // Where the editor's sketch draws the nodes.
   std::vector<ui::TPoint> Piksele() {
-    edytor::TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+    edytor::TFormDane f(edytor::StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
     f.SetVisible(true);
     return E().Widok.PunktyWezlow;
   }

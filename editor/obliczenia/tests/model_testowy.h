@@ -68,9 +68,9 @@ class TestObliczen : public TestEdytora {
       EXPECT_EQ(P().POD.ZapiszWszystkie(podpory), StanPliku::Ok);
     }
     H().LiczbaPodpor = static_cast<std::int32_t>(podpory.size());
-    ZapiszNaglowekZadania();
+    ZapiszNaglowekZadania(StanEdytora());
     komunikaty_.clear();
-    ASSERT_TRUE(CzytajModel());
+    ASSERT_TRUE(CzytajModel(StanEdytora()));
     komunikaty_.clear();
   }
 
@@ -130,7 +130,7 @@ class TestObliczen : public TestEdytora {
     w.Temperatury = temperatury;
     EXPECT_EQ(P().WAR.ZapiszWszystkie(std::vector<TSchematObciazen>{w}), StanPliku::Ok);
     H().LiczbaSchematow = 1;
-    ZapiszNaglowekZadania();
+    ZapiszNaglowekZadania(StanEdytora());
   }
   static TTypPrzegubu Przegub(std::uint8_t rodzaj, int zwolniony, float odleglosc = 0, float mnoznik = 0) {
     TTypPrzegubu t{};

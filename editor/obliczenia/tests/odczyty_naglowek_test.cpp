@@ -27,7 +27,7 @@ TEST_F(OdczytNaglowka, KodBetonuZostajePoUruchomieniuObliczen) {
            {Podpora(1, 1, {0, 2, 4}), Podpora(3, 1, {0, 2})});
     SchematCiezaru();
     H().KodBetonu = kod;
-    ZapiszNaglowekZadania();
+    ZapiszNaglowekZadania(StanEdytora());
     SprawdzIUruchomSolver(E());
     ASSERT_EQ(starty_.size(), 1u);
     EXPECT_EQ(NaglowekZPliku().KodBetonu, kod);

@@ -219,7 +219,7 @@ TEST_F(PlikiSolvera, LineHingeOfAWallAndNodeSystems) {
   // Without the wall support both nodes get one; the pair shares uy only.
   sciana.Scienna = 0;
   EXPECT_EQ(P().POD.ZapiszWszystkie(std::vector<TPodpora>{Podpora(1, 1, {0, 1}), sciana}), StanPliku::Ok);
-  ASSERT_TRUE(CzytajModel());
+  ASSERT_TRUE(CzytajModel(StanEdytora()));
   ASSERT_TRUE(Licz());
   kig = Czytaj<TUkladWezla>(P().KIG);
   ASSERT_EQ(kig.size(), 2u);

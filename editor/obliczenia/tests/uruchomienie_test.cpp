@@ -26,7 +26,7 @@ class Uruchomienie : public TestObliczen {
 TEST_F(Uruchomienie, FailingCheckNeverReachesTheSolverAndLeavesFiles) {
   Rama();
   H().TypModelu = 6;
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(StanEdytora());
   std::vector<TPrzekroj> s(1);
   s[0].A = 10;  // no moments of inertia: code 4 in a space frame
   EXPECT_EQ(P().PRZ.ZapiszWszystkie(s), StanPliku::Ok);
@@ -248,7 +248,7 @@ TEST_F(Uruchomienie, SingleHingedBarQuestion) {
   EXPECT_FALSE(Wystartowal());
   EXPECT_FALSE(Istnieje("ROW"));
   // "Nie" goes on: two coincident pairs at nodes 2 and 3.
-  CzytajModel();
+  CzytajModel(StanEdytora());
   SprawdzIUruchomSolver(E());
   ASSERT_TRUE(Wystartowal());
   EXPECT_EQ(NaglowekZPliku().LiczbaWezlowDodanych, 2);

@@ -71,7 +71,7 @@ TEST_F(BelkiPlyty, ItemCaptionGivesTheTypeNumber) {
 // becomes type 2, in memory and in .PLY; .BLP keeps 1 and 3.
 TEST_F(BelkiPlyty, MenuListsTheTypesAndTheDialogDeletesOne) {
   ASSERT_NO_FATAL_FAILURE(Plyta());
-  TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   f.SetVisible(true);
   E().Obszary.BiezacaBelkaWPlycie = 3;
   ui::PopupMenu& menu = f.EdycjaGeometrii->PopupMenuPlyty;

@@ -30,7 +30,7 @@ class Klawisze : public TestOkna {
   }
   std::unique_ptr<TFormDane> OtworzRame() {
     EXPECT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
-    auto f = std::make_unique<TFormDane>(std::vector<std::string>{(folder_ / "Test").string()});
+    auto f = std::make_unique<TFormDane>(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
     f->SetVisible(true);
     return f;
   }
@@ -261,7 +261,7 @@ TEST_F(Klawisze, StoredNumberFormatIsShown) {
   f.reset();
   NowyStart();
   UstawZadanie((folder_ / "Test").string());
-  auto g = std::make_unique<TFormDane>(std::vector<std::string>{(folder_ / "Test").string()});
+  auto g = std::make_unique<TFormDane>(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   g->SetVisible(true);
   Odpowiedz("0,0125", &widziany);
   Klawisz(*g, 'd');

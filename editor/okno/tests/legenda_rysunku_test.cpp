@@ -62,7 +62,7 @@ TEST_F(LegendaRysunku, RamkaWartosciOdNajwiekszejIProbkiKolorow) {
 // shows it there).
 TEST_F(LegendaRysunku, MapaKlasNaObrazieRysujeLegende) {
   ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
-  TFormDane f({(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
   StanRysunku& r = Rysunek();
   KlasyElementow k;

@@ -14,7 +14,7 @@ class NaglowekRysunku : public TestOkna {
   // The drawing on a picture (or the printer) of 400 × 300.
   static void NaObrazie(ui::RecordingCanvas& c, int cel) {
     Rysunek().CelRysunku = cel;
-    RysujSzkicModelu(nullptr, c, 400, 300);
+    RysujSzkicModelu(StanEdytora(), nullptr, c, 400, 300);
     Rysunek().CelRysunku = 0;
   }
   static bool ZaczynaSie(const ui::RecordingCanvas& c, const std::string& p) {

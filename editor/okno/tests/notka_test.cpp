@@ -44,7 +44,7 @@ class Notka : public TestOkna {
 const std::regex kPierwszaLinia(R"(Zadanie: Test  \(\d{4}-\d{2}-\d{2} \d{2}:\d{2}\))");
 
 TEST_F(Notka, NowaNotkaZapisanaWStronieKodowej1250) {
-  TFormDane f({(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
   if (f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
   f.SpeedButtonOgolne.Click();
@@ -82,7 +82,7 @@ TEST_F(Notka, NowaNotkaZapisanaWStronieKodowej1250) {
 // schowka" puts the text on the clipboard.
 TEST_F(Notka, AnulujPytaODodajDateIDoSchowka) {
   std::ofstream(Plik("NOT"), std::ios::binary) << "Stara notka\r\n";
-  TFormDane f({(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
   WNotce([](TFormNotka& n) {
     n.SpeedButtonData.Click();
@@ -112,7 +112,7 @@ TEST_F(Notka, AnulujPytaODodajDateIDoSchowka) {
 // "Zakończ" of any pick makes the note when the family says "1" and the
 // task has none; an existing note is never changed; with "0" none is made.
 TEST_F(Notka, ZakonczTworzyNotkeGdyRodzinaTegoChce) {
-  TFormDane f({(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
   const std::string klucz = std::string(KluczBazowy) + "\\BEAM";
   ASSERT_TRUE(ZapiszTekstRejestru(klucz, "Notka", "0"));

@@ -42,7 +42,7 @@ TEST_F(Obraz, SingleNodeSitsAt75And69) {
   s.Wezel = 1;
   E().PodporyWezlow = {s};
   ASSERT_EQ(E().Pliki().POD.ZapiszWszystkie(E().PodporyWezlow), StanPliku::Ok);
-  RysujObrazZadania(true);
+  RysujObrazZadania(StanEdytora(), true);
   ui::Bitmap b;
   ASSERT_TRUE(b.LoadFromFile(Plik("BMP")));
   ASSERT_EQ(b.Width(), 150);
@@ -55,9 +55,9 @@ TEST_F(Obraz, SingleNodeSitsAt75And69) {
 TEST_F(Obraz, StandardViewOfAPlaneFrameIgnoresTheUsersView) {
   RamaWPamieci();
   // The user turned the view; the picture still shows x right and z up.
-  UstawKierunekWidoku(true, 3);
+  UstawKierunekWidoku(StanEdytora(), true, 3);
   const double przed = E().Naglowek().MacierzWidoku[0];
-  RysujObrazZadania(true);
+  RysujObrazZadania(StanEdytora(), true);
   ui::Bitmap b;
   ASSERT_TRUE(b.LoadFromFile(Plik("BMP")));
   EXPECT_EQ(Kolor(b, 10, 70), ui::clBlack);   // left column at x = 10
@@ -66,7 +66,7 @@ TEST_F(Obraz, StandardViewOfAPlaneFrameIgnoresTheUsersView) {
   EXPECT_EQ(E().Naglowek().MacierzWidoku[0], przed);
   EXPECT_EQ(E().Naglowek().RzutAksonometryczny, 3);
   // With the current view it is another picture.
-  RysujObrazZadania(false);
+  RysujObrazZadania(StanEdytora(), false);
   ASSERT_TRUE(b.LoadFromFile(Plik("BMP")));
   EXPECT_NE(Kolor(b, 75, 37), ui::clBlack);
 }
@@ -74,7 +74,7 @@ TEST_F(Obraz, StandardViewOfAPlaneFrameIgnoresTheUsersView) {
 TEST_F(Obraz, LongTopicIsCutAtItsEnd) {
   RamaWPamieci();
   E().Naglowek().Temat.Ustaw(std::string(60, 'W') + "KONIEC");
-  RysujObrazZadania(true);
+  RysujObrazZadania(StanEdytora(), true);
   ui::Bitmap b;
   ASSERT_TRUE(b.LoadFromFile(Plik("BMP")));
   // The text starts at the left edge: its first letters are written.
@@ -85,7 +85,7 @@ TEST_F(Obraz, LongTopicIsCutAtItsEnd) {
 }
 
 TEST_F(Obraz, NoNodesNoPicture) {
-  RysujObrazZadania(true);
+  RysujObrazZadania(StanEdytora(), true);
   EXPECT_FALSE(Istnieje("BMP"));
 }
 
@@ -93,7 +93,7 @@ TEST_F(Obraz, NoNodesNoPicture) {
 // of its nodes; the shared edge 2–5 is none.
 TEST_F(Obraz, BoundaryEdgesOfAMesh) {
   Plaskie({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}}, {{1, 2, 5, 4}, {2, 3, 6, 5}});
-  ObliczRzutModelu();
+  ObliczRzutModelu(StanEdytora());
   auto& b = Rysunek().BrzegiPlaskich;
   EXPECT_EQ(b.size(), 12u);
   auto jest = [&](std::int32_t x, std::int32_t y) { return std::find(b.begin(), b.end(), std::pair{x, y}) != b.end(); };
@@ -104,7 +104,7 @@ TEST_F(Obraz, BoundaryEdgesOfAMesh) {
   EXPECT_FALSE(jest(5, 2));
   // Counting uses: the shared edge drops, the six free ones stay once.
   Rysunek().KrawedziePrzeciecia = false;
-  ObliczRzutModelu();
+  ObliczRzutModelu(StanEdytora());
   EXPECT_EQ(b.size(), 6u);
 }
 
@@ -121,7 +121,7 @@ TEST_F(Obraz, PickToleranceAgainstTheMesh) {
     E().Naglowek().Odchylka = static_cast<float>(p.odchylka);
     komunikaty_.clear();
     odpowiedzi_ = {true};
-    EXPECT_EQ(SprawdzOdchylkeWyboru(), p.pytanie) << a;
+    EXPECT_EQ(SprawdzOdchylkeWyboru(StanEdytora()), p.pytanie) << a;
     if (!p.pytanie) {
       EXPECT_TRUE(komunikaty_.empty());
       continue;

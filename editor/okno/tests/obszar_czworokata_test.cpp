@@ -115,7 +115,7 @@ TEST_F(ObszarCzworokata, CornersClickedInTheWindowMeshTheRegion) {
   ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(4, 0), W(4, 2), W(0, 2), W(-1, 1), W(5, 1)}, trojkaty));
   std::vector<ui::TPoint> piksele;
   {
-    TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+    TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
     f.SetVisible(true);
     piksele = E().Widok.PunktyWezlow;
   }

@@ -543,7 +543,7 @@ TEST_F(ObszarKsztaltu, TriangleClickedInTheWindow) {
       Zadanie({W(0, 0), W(4, 0), W(0, 4), W(-1, 0), W(-1, -1), W(5, 0), W(5, -1), W(0, 5), W(-1, 5)}, stare));
   std::vector<ui::TPoint> piksele;
   {
-    TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+    TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
     f.SetVisible(true);
     piksele = E().Widok.PunktyWezlow;
   }
@@ -581,7 +581,7 @@ TEST_F(ObszarKsztaltu, DivisionLineClickedInTheWindow) {
   ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(1, 0), W(2, 0), W(0, 1), W(1, 1), W(2, 1)}, kwadraty));
   std::vector<ui::TPoint> piksele;
   {
-    TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+    TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
     f.SetVisible(true);
     piksele = E().Widok.PunktyWezlow;
   }
@@ -631,7 +631,7 @@ class LukWOknie : public ObszarKsztaltu {
     ASSERT_NO_FATAL_FAILURE(Zadanie(wezly, t));
     std::vector<ui::TPoint> piksele;
     {
-      TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+      TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
       f.SetVisible(true);
       piksele = E().Widok.PunktyWezlow;
     }

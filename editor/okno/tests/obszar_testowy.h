@@ -43,8 +43,8 @@ class TestObszaru : public TestOkna {
     g[0].h = 0.2, g[1].h = 0.3;
     ASSERT_EQ(E().Pliki().GRU.ZapiszWszystkie(g), StanPliku::Ok);
     ASSERT_EQ(E().Pliki().WEZ.ZapiszWszystkie(wezly), StanPliku::Ok);
-    ASSERT_TRUE(CzytajNaglowekZadania());
-    ASSERT_TRUE(CzytajModel());
+    ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
+    ASSERT_TRUE(CzytajModel(StanEdytora()));
   }
   // Runs the region worker (its shape set) on the picked corners with the
   // dialog driven by the script.

@@ -214,7 +214,7 @@ TEST_F(OknoGlowne, AccidentalLoadTaskShowsTheSupportChangesOfItsCases) {
   ASSERT_EQ(E().Pliki().ZMP.ZapiszWszystkie(std::vector<TZmianaPodporWSchemacie>{z}), StanPliku::Ok);
   const auto war = fs::last_write_time(Plik("WAR"));
   const auto zmp = fs::last_write_time(Plik("ZMP"));
-  auto f = std::make_unique<TFormDane>(std::vector<std::string>{(folder_ / "Test").string()});
+  auto f = std::make_unique<TFormDane>(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   f->SetVisible(true);
   ASSERT_FALSE(f->KoniecProgramu);
   bool informacja = false;
@@ -322,7 +322,7 @@ TEST_F(OknoGlowne, ShellCornersAboveTheAngleAreDrawnWithTheBoundary) {
     b.Wezly[0] = 2, b.Wezly[1] = 1, b.Wezly[2] = 4, b.Material = 1;
     ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(std::vector<TElementPlaski>{a, b}), StanPliku::Ok);
     ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
-    auto f = std::make_unique<TFormDane>(std::vector<std::string>{(folder_ / "Test").string()});
+    auto f = std::make_unique<TFormDane>(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
     f->SetVisible(true);
     ASSERT_FALSE(f->KoniecProgramu);
     std::string kat;
@@ -354,7 +354,7 @@ TEST_F(OknoGlowne, ShellCornersAboveTheAngleAreDrawnWithTheBoundary) {
 // it in two at (2,0,0) before the solver starts, and the files say so.
 TEST_F(OknoGlowne, OneBarModelIsDividedInTwoBeforeTheSolverStarts) {
   ASSERT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test", {{0, 0, 0}, {4, 0, 0}}, {{1, 2}}, {1, 2}));
-  auto f = std::make_unique<TFormDane>(std::vector<std::string>{(folder_ / "Test").string()});
+  auto f = std::make_unique<TFormDane>(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   f->SetVisible(true);
   ASSERT_FALSE(f->KoniecProgramu);
   f->SpeedButtonOblicz.Click();
@@ -419,7 +419,7 @@ TEST_F(OknoGlowne, EmptyLoadCasesAreDeletedWhenTheCheckAsks) {
   TNaglowekZadania h = NaglowekZPliku();
   h.LiczbaSchematow = 2;
   ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
-  auto f = std::make_unique<TFormDane>(std::vector<std::string>{(folder_ / "Test").string()});
+  auto f = std::make_unique<TFormDane>(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   f->SetVisible(true);
   ASSERT_FALSE(f->KoniecProgramu);
   bool pytanie = false;

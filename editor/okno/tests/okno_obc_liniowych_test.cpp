@@ -673,7 +673,7 @@ TEST_F(OknoObcLiniowych, FramePressureOnRowsOfPostsByTheirStrips) {
   }
   std::vector<ui::TPoint> px;
   {
-    TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+    TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
     f.SetVisible(true);
     px = E().Widok.PunktyWezlow;
   }
@@ -823,7 +823,7 @@ TEST_F(OknoObcLiniowych, EditedPointForceIsSolvedWithItsNewValue) {
 TEST_F(OknoObcLiniowych, ForcePerpendicularToAnInclinedBar) {
   ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2, 4})}, 1, {{0, 0, 0}, {3, 0, 4}}, {{1, 2}}));
   {
-    TFormDane f({(folder_ / "Test").string()});
+    TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
     f.SetVisible(true);
     ASSERT_TRUE(EdycjaSchematu(f, E()));
     bool widoczne = false;
@@ -870,7 +870,7 @@ TEST_F(OknoObcLiniowych, ForcePerpendicularToAnInclinedBar) {
 TEST_F(OknoObcLiniowych, ForceInTheSpanAtADistanceGoesOnANewNode) {
   ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2}), Podpora(3, {2})}, 1));
   {
-    TFormDane f({(folder_ / "Test").string()});
+    TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
     f.SetVisible(true);
     ASSERT_TRUE(EdycjaSchematu(f, E()));
     auto zadaj = [&](const char* odleglosc, bool wzdluzZ) {
@@ -961,7 +961,7 @@ TEST_F(OknoObcLiniowych, PretensionDeletionPicksOnlyPretensionedBars) {
     ASSERT_EQ(p.MON.ZapiszWszystkie(std::vector<TNaciag>{n}), StanPliku::Ok);
   }
   {
-    TFormDane f({(folder_ / "Test").string()});
+    TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
     f.SetVisible(true);
     ASSERT_TRUE(EdycjaSchematu(f, E()));
     f.ObciazeniaStatyczne->UsunWybraneMont.Click();

@@ -13,7 +13,7 @@ namespace {
 TEST_F(OknoQt, ScreenshotShowsTheBeamWhereTheProjectionPutsIt) {
   if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
   ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
-  TFormDane f({(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
   ui::App().ProcessMessages();
   f.PaintBoxSzkic.Invalidate();

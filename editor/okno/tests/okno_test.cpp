@@ -29,7 +29,7 @@ class Okno : public TestOkna {
   // The example frame as the task "Test", opened and activated.
   std::unique_ptr<TFormDane> OtworzRame() {
     EXPECT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
-    auto f = std::make_unique<TFormDane>(std::vector<std::string>{Zadanie()});
+    auto f = std::make_unique<TFormDane>(StanEdytora(), std::vector<std::string>{Zadanie()});
     f->SetVisible(true);
     return f;
   }
@@ -54,7 +54,7 @@ TEST_F(Okno, CommandLineNamesTheTaskAndItsModelType) {
   };
   for (const auto& p : przypadki) {
     NowyStart();
-    TFormDane f({(folder_ / p.zadanie).string(), p.slowo});
+    TFormDane f(StanEdytora(), {(folder_ / p.zadanie).string(), p.slowo});
     EXPECT_FALSE(f.KoniecProgramu) << p.slowo;
     EXPECT_EQ(f.NazwaZadania, p.nazwa);
     EXPECT_EQ(f.FolderZadania, folder_.string());
@@ -66,7 +66,7 @@ TEST_F(Okno, CommandLineNamesTheTaskAndItsModelType) {
 }
 
 TEST_F(Okno, MissingTaskEndsWithItsMessage) {
-  TFormDane f({Zadanie("Brak"), "Kopula"});
+  TFormDane f(StanEdytora(), {Zadanie("Brak"), "Kopula"});
   EXPECT_TRUE(f.KoniecProgramu);
   ASSERT_FALSE(komunikaty_.empty());
   EXPECT_EQ(komunikaty_[0].Naglowek, "BŁĄD");
@@ -77,7 +77,7 @@ TEST_F(Okno, MissingTaskEndsWithItsMessage) {
 
 TEST_F(Okno, ExistingTaskIgnoresTheKeyword) {
   ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
-  TFormDane f({Zadanie(), "Powloka"});
+  TFormDane f(StanEdytora(), {Zadanie(), "Powloka"});
   EXPECT_EQ(E().TypModelu(), 4);
   EXPECT_EQ(f.KluczRodziny, "SOFTWARE\\QD6\\Setup\\BEAM");
   EXPECT_EQ(f.SpeedButtonElem.Caption(), "Pręty");
@@ -86,7 +86,7 @@ TEST_F(Okno, ExistingTaskIgnoresTheKeyword) {
 TEST_F(Okno, DamagedGeneralRecordEndsWithoutTouchingTheTask) {
   ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
   fs::resize_file(Plik("OGL"), 100);
-  TFormDane f({Zadanie()});
+  TFormDane f(StanEdytora(), {Zadanie()});
   EXPECT_TRUE(f.KoniecProgramu);
   EXPECT_TRUE(BylKomunikat("Zadanie zniszczone"));
   EXPECT_EQ(fs::file_size(Plik("OGL")), 100u);
@@ -96,7 +96,7 @@ TEST_F(Okno, UnreadableModelEndsWithItsMessageAndLeavesTheFiles) {
   ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
   fs::remove(Plik("WEZ"));
   const auto ogl = fs::file_size(Plik("OGL"));
-  TFormDane f({Zadanie()});
+  TFormDane f(StanEdytora(), {Zadanie()});
   f.SetVisible(true);
   EXPECT_TRUE(f.KoniecProgramu);
   EXPECT_TRUE(BylKomunikat("Zadanie zniszczone"));
@@ -135,7 +135,7 @@ TEST_F(Okno, ActivationReadsTheFrameAndSetsTheWindow) {
 }
 
 TEST_F(Okno, EmptyNewTaskDisablesTheCalculation) {
-  TFormDane f({Zadanie("Nowe"), "Rama2D"});
+  TFormDane f(StanEdytora(), {Zadanie("Nowe"), "Rama2D"});
   f.SetVisible(true);
   EXPECT_TRUE(f.PierwszaAktywacja);  // waits for its new-model start
   EXPECT_FALSE(f.SpeedButtonOblicz.Enabled());
@@ -313,7 +313,7 @@ TEST_F(Okno, ArchiveStartsThePackerWithSplitArgumentsAndRestoresThePicture) {
   ZapiszTekstRejestru(v, "ExtPak", ".ARC");
   odpowiedzi_ = {true};
   bool bmpWCzasie = true;
-  const bool ok = ZamknijZadanie([&] {
+  const bool ok = ZamknijZadanie(StanEdytora(), [&] {
     bmpWCzasie = Istnieje("BMP");
     std::ofstream(Plik("ARC")) << "x";  // the packer's archive
     return true;
@@ -339,11 +339,11 @@ TEST_F(Okno, ArchiveStartsThePackerWithSplitArgumentsAndRestoresThePicture) {
   // "Nie" closes without an archive; the results program refuses it.
   starty_.clear();
   odpowiedzi_ = {false};
-  EXPECT_TRUE(ZamknijZadanie());
+  EXPECT_TRUE(ZamknijZadanie(StanEdytora()));
   EXPECT_TRUE(starty_.empty());
   ASSERT_TRUE(platform::RegisterWindowClass("TFormWyniki"));
   odpowiedzi_ = {true};
-  EXPECT_FALSE(ZamknijZadanie());
+  EXPECT_FALSE(ZamknijZadanie(StanEdytora()));
   EXPECT_TRUE(BylKomunikat("Zakończ zadanie w module WYNIKI"));
   platform::UnregisterWindowClass("TFormWyniki");
 }
@@ -380,12 +380,12 @@ TEST_F(Okno, ShowOnlyTheKindACommandNeeds) {
   ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(std::vector<TElementPlaski>{p}), StanPliku::Ok);
   h.LiczbaPlaskich = 1;
   ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
-  TFormDane f({Zadanie()});
+  TFormDane f(StanEdytora(), {Zadanie()});
   f.SetVisible(true);
   ASSERT_FALSE(f.TylkoBelki.Checked());
   EXPECT_TRUE(f.PokazUkryjElementy(true));
   EXPECT_TRUE(f.TylkoBelki.Checked());
-  EXPECT_FALSE(ElementPlaskiWidoczny(1));
+  EXPECT_FALSE(ElementPlaskiWidoczny(StanEdytora(), 1));
   // Bars shown only: plane elements asked for are not there.
   EXPECT_FALSE(f.PokazUkryjElementy(false));
 }
@@ -394,8 +394,8 @@ TEST_F(Okno, NumberLabelsAndReadOuts) {
   Opisy() = ListyOpisow{};
   E().Naglowek().MiejscaSzkicu = 2;
   Liczby().MiejscaSzkicu = 2;
-  DodajEtykieteLiczby("L=", "m", 3.14159);
-  DodajEtykieteLiczby(std::string(38, 'x'), "ąęść", 2.25);
+  DodajEtykieteLiczby(StanEdytora(), "L=", "m", 3.14159);
+  DodajEtykieteLiczby(StanEdytora(), std::string(38, 'x'), "ąęść", 2.25);
   ASSERT_EQ(Opisy().EtykietyLiczb.size(), 2u);
   EXPECT_EQ(Opisy().EtykietyLiczb[0], "L=3,14m");
   EXPECT_EQ(Opisy().EtykietyLiczb[1], std::string(38, 'x') + "2,");  // 40 characters
@@ -503,7 +503,7 @@ TEST_F(Okno, MeshCellAskedForWhenAPlaneModelLacksIt) {
     d->EditY.SetText("");
     d->ButtonOK.Click();
   };
-  TFormDane f({Zadanie()});
+  TFormDane f(StanEdytora(), {Zadanie()});
   f.SetVisible(true);
   ui::App().ModalHandler = nullptr;
   EXPECT_EQ(otwarte, 1);

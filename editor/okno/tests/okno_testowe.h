@@ -121,7 +121,7 @@ class TestOkna : public ::testing::Test {
   // written first unless zapisz is false.
   std::unique_ptr<TFormDane> OtworzRame(bool zapisz = true) {
     if (zapisz) EXPECT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
-    auto f = std::make_unique<TFormDane>(std::vector<std::string>{(folder_ / "Test").string()});
+    auto f = std::make_unique<TFormDane>(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
     f->SetVisible(true);
     EXPECT_FALSE(f->KoniecProgramu);
     return f;
@@ -130,7 +130,7 @@ class TestOkna : public ::testing::Test {
   // its files hold it (a headless program on the same task shows the same),
   // and the script line that clicks the sketch at one of them.
   std::vector<ui::TPoint> PikseleWezlow() {
-    TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+    TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
     f.SetVisible(true);
     return E().Widok.PunktyWezlow;
   }
@@ -140,8 +140,8 @@ class TestOkna : public ::testing::Test {
   // The example portal frame as the task "Test", read into the editor.
   void RamaWPamieci() {
     ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
-    ASSERT_TRUE(CzytajNaglowekZadania());
-    ASSERT_TRUE(CzytajModel());
+    ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
+    ASSERT_TRUE(CzytajModel(StanEdytora()));
     E().WidocznePrety.assign(E().ElementyPretowe.size(), 1);
   }
 

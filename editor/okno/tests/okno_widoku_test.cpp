@@ -29,7 +29,7 @@ class OknoWidoku : public TestOkna {
   }
   std::string Zadanie(const std::string& nazwa = "Test") const { return (folder_ / nazwa).string(); }
   std::unique_ptr<TFormDane> Otworz() {
-    auto f = std::make_unique<TFormDane>(std::vector<std::string>{Zadanie()});
+    auto f = std::make_unique<TFormDane>(StanEdytora(), std::vector<std::string>{Zadanie()});
     f->SetVisible(true);
     return f;
   }
@@ -387,7 +387,7 @@ TEST_F(OknoWidoku, EmptyNewTaskClosesWithItsGeneralRecordOnly) {
     ++dialogi;
     return false;
   };
-  TFormDane f({Zadanie("Nowe"), "Rama2D"});
+  TFormDane f(StanEdytora(), {Zadanie("Nowe"), "Rama2D"});
   f.SetVisible(true);
   Klawisz(f, 27);  // Esc
   EXPECT_FALSE(f.IsShown());

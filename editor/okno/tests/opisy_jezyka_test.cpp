@@ -30,7 +30,7 @@ class OpisyJezyka : public TestOkna {
     TNaglowekZadania h = NaglowekZPliku();
     h.JezykOpisow = jezyk;
     EXPECT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
-    auto f = std::make_unique<TFormDane>(std::vector<std::string>{(folder_ / "Test").string()});
+    auto f = std::make_unique<TFormDane>(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
     f->SetVisible(true);
     EXPECT_FALSE(f->KoniecProgramu);
     return f;
@@ -46,15 +46,15 @@ TEST_F(OpisyJezyka, PhrasesAreTranslatedOnPicturesOnly) {
   ASSERT_TRUE(ZapiszPlikTekstowy(Program("OPISY.POL"), {"Materiał", "Zadanie", "Skala"}));
   ASSERT_TRUE(ZapiszPlikTekstowy(Program("OPISY.ANG"), {"Material", "Task"}));
   E().Naglowek().JezykOpisow = 1;
-  EXPECT_EQ(CzytajOpisOpcji("Zadanie", ": "), "Zadanie: ");  // not printing
+  EXPECT_EQ(CzytajOpisOpcji(StanEdytora(), "Zadanie", ": "), "Zadanie: ");  // not printing
   {
     const TlumaczenieWydruku t;
-    EXPECT_EQ(CzytajOpisOpcji("Zadanie", ": "), "Task: ");
+    EXPECT_EQ(CzytajOpisOpcji(StanEdytora(), "Zadanie", ": "), "Task: ");
     EXPECT_FALSE(Rysunek().BrakTlumaczenia);
-    EXPECT_EQ(CzytajOpisOpcji("Skala", " 1:"), "Skala 1:");
+    EXPECT_EQ(CzytajOpisOpcji(StanEdytora(), "Skala", " 1:"), "Skala 1:");
     EXPECT_TRUE(Rysunek().BrakTlumaczenia);
-    EXPECT_EQ(CzytajOpisOpcji("Sumy", ": "), "Sumy: ");
-    EXPECT_EQ(CzytajOpisOpcji("Sumy", ": "), "Sumy: ");
+    EXPECT_EQ(CzytajOpisOpcji(StanEdytora(), "Sumy", ": "), "Sumy: ");
+    EXPECT_EQ(CzytajOpisOpcji(StanEdytora(), "Sumy", ": "), "Sumy: ");
   }
   EXPECT_FALSE(Rysunek().TlumaczWydruk);
   EXPECT_EQ(Linie("OPISY.POL"), (std::vector<std::string>{"Materiał", "Zadanie", "Skala", "Sumy"}));
@@ -72,7 +72,7 @@ TEST_F(OpisyJezyka, FooterOfAPictureSpeaksTheChosenLanguage) {
   Rysunek().TekstDatyWydruku = "1 V";
   {
     const TlumaczenieWydruku t;
-    RysujSzkicModelu(nullptr, c, 400, 300);
+    RysujSzkicModelu(StanEdytora(), nullptr, c, 400, 300);
   }
   EXPECT_NE(c.FindText("(*1 V) Task: Test"), nullptr);
   f->PolskiOpis.Click();
@@ -80,7 +80,7 @@ TEST_F(OpisyJezyka, FooterOfAPictureSpeaksTheChosenLanguage) {
   c.Clear();
   {
     const TlumaczenieWydruku t;
-    RysujSzkicModelu(nullptr, c, 400, 300);
+    RysujSzkicModelu(StanEdytora(), nullptr, c, 400, 300);
   }
   EXPECT_NE(c.FindText("(*1 V) Zadanie: Test"), nullptr);
   Rysunek().CelRysunku = 0;
@@ -96,7 +96,7 @@ TEST_F(OpisyJezyka, MissingOrEmptyLanguageFileIsTold) {
   EXPECT_TRUE(brak);
   EXPECT_EQ(E().Naglowek().JezykOpisow, 0);
   EXPECT_TRUE(f->PolskiOpis.Checked());
-  ASSERT_TRUE(ZapiszNaglowekZadania());
+  ASSERT_TRUE(ZapiszNaglowekZadania(StanEdytora()));
   komunikaty_.clear();
   f->NiemieckiOpis.Click();
   EXPECT_TRUE(BylKomunikat("Nie ma pliku:"));

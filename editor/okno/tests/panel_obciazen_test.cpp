@@ -115,7 +115,7 @@ class PanelObc : public TestOkna {
   // (PX = 5, PZ = -10) and node 4 (PZ = -30).
   std::unique_ptr<TFormDane> SilyBelki() {
     Belka(1, true);
-    auto f = std::make_unique<TFormDane>(std::vector<std::string>{(folder_ / "Test").string()});
+    auto f = std::make_unique<TFormDane>(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
     f->SetVisible(true);
     EXPECT_TRUE(EdycjaSchematu(*f, E()));
     auto& sily = E().Obciazenia.SilySkupione;
@@ -211,7 +211,7 @@ void PanelObc::ObracajBelke(const std::string& dane) {
   ASSERT_EQ(p.MAT.ZapiszWszystkie(mat), StanPliku::Ok);
   ui::TPoint w1;
   {
-    TFormDane f({(folder_ / "Test").string()});
+    TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
     f.SetVisible(true);
     w1 = Widok().PunktyWezlow.at(0);
   }
@@ -322,7 +322,7 @@ TEST_F(PanelObc, StructureButtonTakesTheMiddleSupportOutOfTheChosenCase) {
 // gives "Zamknij" back; so does Esc, which leaves the editor open.
 TEST_F(PanelObc, ButtonsFollowTheModelTypeTheFullRangeAndTheCase) {
   ASSERT_NO_FATAL_FAILURE(Belka(2, true));
-  TFormDane f({(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
   ui::App().ModalHandler = [](ui::Form& d) {
     if (auto* l = dynamic_cast<TFormListy*>(&d)) {
@@ -401,7 +401,7 @@ TEST_F(PanelObc, ButtonsFollowTheModelTypeTheFullRangeAndTheCase) {
 TEST_F(PanelObc, PressureDisplayIsKeptInTheSettings) {
   ASSERT_NO_FATAL_FAILURE(Belka(1, true));
   {
-    TFormDane f({(folder_ / "Test").string()});
+    TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
     f.SetVisible(true);
     ASSERT_TRUE(EdycjaSchematu(f, E()));
     ObciazeniaOkna& o = *f.ObciazeniaStatyczne;
@@ -427,7 +427,7 @@ TEST_F(PanelObc, PressureDisplayIsKeptInTheSettings) {
   PokazCisnien() = 4;
   PokazTemperatur() = 1;
   NowyStart();
-  TFormDane g({(folder_ / "Test").string()});
+  TFormDane g(StanEdytora(), {(folder_ / "Test").string()});
   g.SetVisible(true);
   ASSERT_TRUE(EdycjaSchematu(g, E()));
   EXPECT_TRUE(g.ObciazeniaStatyczne->SlupkiCis.Checked());
@@ -448,7 +448,7 @@ TEST_F(PanelObc, PressureDisplayIsKeptInTheSettings) {
 // face (-), its caption on the sketch.
 TEST_F(PanelObc, TemperatureFaceIsChosenInTheMenu) {
   ASSERT_NO_FATAL_FAILURE(Belka(1, false));
-  TFormDane f({(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
   ASSERT_TRUE(EdycjaSchematu(f, E()));
   ObciazeniaOkna& o = *f.ObciazeniaStatyczne;
@@ -483,7 +483,7 @@ TEST_F(PanelObc, TemperatureFaceIsChosenInTheMenu) {
 // 2, which has none, labels nothing; "Pokaż odczyty" hides the label.
 TEST_F(PanelObc, TemperatureReadOutLabelsThePickedNode) {
   ASSERT_NO_FATAL_FAILURE(Belka(1, false));
-  TFormDane f({(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
   ASSERT_TRUE(EdycjaSchematu(f, E()));
   ObciazeniaOkna& o = *f.ObciazeniaStatyczne;
@@ -524,7 +524,7 @@ TEST_F(PanelObc, TemperatureReadOutLabelsThePickedNode) {
 // offered, so a click on it lists nothing. One listed pick ends the command.
 TEST_F(PanelObc, TemperatureListShowsTheLastRecordOfThePickedNode) {
   ASSERT_NO_FATAL_FAILURE(Belka(1, false));
-  TFormDane f({(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
   ASSERT_TRUE(EdycjaSchematu(f, E()));
   ObciazeniaOkna& o = *f.ObciazeniaStatyczne;
@@ -671,7 +671,7 @@ TEST_F(PanelObc, NewCaseTakesTheLoadsOfTheChosenCase) {
 // now holds: "Siły skupione" purple.
 TEST_F(PanelObc, TakenOverCaseStaysNewAndShowsWhatItHolds) {
   ASSERT_NO_FATAL_FAILURE(Belka(1, true));
-  TFormDane f({(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
   ui::App().ModalHandler = [](ui::Form& d) {
     if (auto* n = dynamic_cast<TFormNowySch*>(&d)) {
@@ -840,7 +840,7 @@ TEST_F(PanelObc, DistributedFieldsAreOutlinedAndLabelled) {
   PlikiZadania& p = E().Pliki();
   ASSERT_NO_FATAL_FAILURE(ObciazenieCalejBelki());
 
-  TFormDane f({(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
   f.SpeedButtonMenu.SetDown(true);
   auto& c = dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
@@ -859,7 +859,7 @@ TEST_F(PanelObc, DistributedFieldsAreOutlinedAndLabelled) {
   f.PaintBoxSzkic.MouseUp(ui::mbLeft, {}, px[2].X + 5, px[2].Y + 30);
   auto obrys = [&](int pret, ui::Color kolor) {
     ui::TPoint a, b;
-    if (!PunktyPreta(pret, a, b)) return false;
+    if (!PunktyPreta(StanEdytora(), pret, a, b)) return false;
     for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::LineTo))
       if (o->Pen.Width == 3 && o->Pen.Style == ui::psDash && o->Pen.Color == kolor && o->Points.size() >= 2 &&
           o->Points[0] == a && o->Points[1] == b)
@@ -931,7 +931,7 @@ TEST_F(PanelObc, OldWayAsksWhetherEachPickOpensTheNextField) {
   PlikiZadania& p = E().Pliki();
   ASSERT_NO_FATAL_FAILURE(ObciazenieCalejBelki());
 
-  TFormDane f({(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
   f.SpeedButtonMenu.SetDown(true);
   f.PopupMenuObc.OnPopup(&f.PopupMenuObc);
@@ -989,7 +989,7 @@ TEST_F(PanelObc, TickedFieldCasesAreJoined) {
   ASSERT_NO_FATAL_FAILURE(Belka(1, false));
   PlikiZadania& p = E().Pliki();
   ASSERT_NO_FATAL_FAILURE(ObciazenieCalejBelki());
-  TFormDane f({(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
   f.SpeedButtonMenu.SetDown(true);
   ui::App().ModalHandler = [](ui::Form& d) {

@@ -25,7 +25,7 @@ TEST_F(PlaskieZPlikow, ReadSquareJoinsTheMeshOnItsSharedSide) {
   std::ofstream(wezly) << "Węzły\n1 1 0 0\n2 2 0 0\n3 2 1 0\n4 1 1 0\n";
   // Five node columns: the dialog reads five-node elements in plane models.
   std::ofstream(plaskie) << "Elementy\n1 1 2 3 4 0 0.2\n";
-  TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   f.SetVisible(true);
   ui::PopupMenu& menu = f.EdycjaGeometrii->PopupMenuPlyty;
   menu.OnPopup(&menu);

@@ -115,16 +115,16 @@ namespace {
 // points at the viewer and is no arrow); its corners turned by one, x`
 // points up and y` to the left.
 TEST_F(PlaszczyznaWOknie, TurnedAxesOfAShellElementOnTheSketch) {
-  ASSERT_TRUE(CzytajNaglowekZadania());
-  ASSERT_TRUE(CzytajModel());
+  ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
+  ASSERT_TRUE(CzytajModel(StanEdytora()));
   E().Naglowek().TypModelu = 10;
   E().WidoczneWezly.assign(6, 1);
   E().WidocznePlaskie.assign(2, 1);
   Widok().SzerokoscSzkicu = 400;
   Widok().WysokoscSzkicu = 300;
-  UstawKierunekWidoku(false, 2);  // front: X across, Z up
-  OdswiezSzkic();
-  UstawKoloryRysunku(true);
+  UstawKierunekWidoku(StanEdytora(), false, 2);  // front: X across, Z up
+  OdswiezSzkic(StanEdytora());
+  UstawKoloryRysunku(StanEdytora(), true);
   auto grot = [](const ui::RecordingCanvas& c, const char* nazwa) {
     const ui::DrawOp* t = c.FindText(nazwa);
     return t != nullptr ? t->Points[0] : ui::TPoint{-1000, -1000};

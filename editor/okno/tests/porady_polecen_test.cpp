@@ -121,7 +121,7 @@ bool Kliknij(ui::Component& c) {
 // prompter of its own keyword, with a text from the hint file (a keyword
 // without text shows nothing); with the prompter off none shows.
 TEST_F(SuflerPolecen, KazdePolecenieNajpierwPokazujeSwojeHaslo) {
-  TFormDane f({(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
   const auto zakoncz = [&f] {
     if (f.SpeedButtonZakoncz.Visible()) f.SpeedButtonZakoncz.Click();
@@ -169,7 +169,7 @@ TEST_F(SuflerPolecen, KazdePolecenieNajpierwPokazujeSwojeHaslo) {
 // podpór" once, the icons switched, and the switch written into the task
 // (header byte 411) each time.
 TEST_F(SuflerPolecen, KlawiszPPrzelaczaIkonyPodporIZapisujeJeWZadaniu) {
-  TFormDane f({(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
   f.SpeedButtonPomoc.Click();
   const bool przed = f.PokazIkonyPodpor.Checked();
@@ -190,7 +190,7 @@ TEST_F(SuflerPolecen, KlawiszPPrzelaczaIkonyPodporIZapisujeJeWZadaniu) {
 // The degrees-of-freedom dialog's "?" gives its advice under its own
 // keyword, the one its prompter uses.
 TEST_F(SuflerPolecen, PytajnikStopniSwobody) {
-  TFormDane f({(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
   TFormOpisSym d(4, StopnieWezla{});
   d.SpeedButtonHelp.Click();
@@ -301,7 +301,7 @@ TEST_F(StopnieSwobody, SztywnaPodporaZaczynaOdKierunkowTypuModelu) {
       f.SetModalResult(ui::mrCancel);
     };
     {
-      TFormDane f({(folder_ / "Test").string()});
+      TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
       f.SetVisible(true);
       f.Podpory->Sztywne.Click();
     }
@@ -352,7 +352,7 @@ namespace {
 // hints of the families; "Pokaż" shows the chosen text on request, and an
 // option shown there comes back to the automatic prompter.
 TEST_F(SuflerPolecen, OknoPoradIOpisowSzukaIPokazuje) {
-  TFormDane f({(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
   ASSERT_TRUE(f.PoradyiOpisy.Visible());
   std::vector<std::string> wybrane, porady;

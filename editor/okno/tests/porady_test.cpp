@@ -53,7 +53,7 @@ class Porady : public TestOkna {
 
 TEST_F(Porady, PrzyciskPytajnikaKlawiszHIPozycjaMenuPrzelaczajaSuflera) {
   {
-    TFormDane f({(folder_ / "Test").string()});
+    TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
     f.SetVisible(true);
     ASSERT_TRUE(f.PokazSuflera.Visible()) << "the hint file is in the program folder";
     EXPECT_FALSE(f.PokazSuflera.Checked());
@@ -78,7 +78,7 @@ TEST_F(Porady, PrzyciskPytajnikaKlawiszHIPozycjaMenuPrzelaczajaSuflera) {
   ASSERT_TRUE(CzytajFlageRejestru(std::string(KluczBazowy) + "\\BEAM", "Sufler", zapisany));
   EXPECT_TRUE(zapisany);
   NowyStart();
-  TFormDane f({(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
   EXPECT_TRUE(f.PokazSuflera.Checked());
   EXPECT_TRUE(f.SpeedButtonPomoc.Down());
@@ -89,7 +89,7 @@ TEST_F(Porady, PrzyciskPytajnikaKlawiszHIPozycjaMenuPrzelaczajaSuflera) {
 // of the pick the hint of picking; each keyword once in a run, and nothing
 // at all while the prompter is off.
 TEST_F(Porady, SuflerPokazujeHasloKolejnychKrokowPoleceniaRazWCzasiePracy) {
-  TFormDane f({(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
   EdycjaOkna& ed = *f.EdycjaGeometrii;
   // Prompter off: the command runs without hints.
@@ -129,7 +129,7 @@ TEST_F(Porady, SuflerPokazujeHasloKolejnychKrokowPoleceniaRazWCzasiePracy) {
 // not, Backspace on "OK" does the same, and the focus comes back to "OK";
 // with the prompter on, the dialog's own hint opens first, once.
 TEST_F(Porady, PytajnikDialoguPokazujePoradeIOddajeFokusOK) {
-  TFormDane f({(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
   {
     TFormFormat d(StanEdytora(), false, nullptr);
@@ -164,7 +164,7 @@ TEST_F(Porady, PytajnikDialoguPokazujePoradeIOddajeFokusOK) {
 // "?" button up, the family setting false, every keyword off; "Zamknij"
 // with "Nie" unticked again ticks the item but the keywords stay off.
 TEST_F(Porady, NiePokazujWylaczaSuflera) {
-  TFormDane f({(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
   f.SpeedButtonPomoc.Click();
   nie_ = true;
@@ -198,7 +198,7 @@ TEST_F(Porady, NiePokazujWylaczaSuflera) {
 // A keyword with only a start hint ("$") is no prompter keyword; a keyword
 // the file lacks gives the message on request only.
 TEST_F(Porady, HasloStartoweIBrakujaceHaslo) {
-  TFormDane f({(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
   f.SpeedButtonPomoc.Click();
   Sufler("Belka prosta");
@@ -216,7 +216,7 @@ TEST_F(Porady, HasloStartoweIBrakujaceHaslo) {
 // hidden, "?" of a dialog and the prompter show nothing and say nothing.
 TEST_F(Porady, BezPlikuPoradNicNieWidac) {
   fs::remove(folder_ / "bin" / PlikPorad);
-  TFormDane f({(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
   EXPECT_FALSE(f.PokazSuflera.Visible());
   f.SpeedButtonPomoc.Click();
@@ -266,7 +266,7 @@ class Ogolne : public TestOkna {};
 
 TEST_F(Ogolne, PelnaOpcjaCofnijIUsuniecieNotki) {
   ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
-  TFormDane f({(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
   if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
   f.SpeedButtonOgolne.Click();
@@ -309,7 +309,7 @@ TEST_F(Ogolne, PelnaOpcjaCofnijIUsuniecieNotki) {
 TEST_F(Ogolne, PretyIPowlokiOznaczaZadanie) {
   ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
   {
-    TFormDane f({(folder_ / "Test").string()});
+    TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
     f.SetVisible(true);
     if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
     f.SpeedButtonOgolne.Click();
@@ -320,13 +320,13 @@ TEST_F(Ogolne, PretyIPowlokiOznaczaZadanie) {
     h.TypModelu = TypModeluZadania::Powloka;
     h.TylkoTarcza = static_cast<std::uint8_t>(tarcza);
     ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
-    TFormDane f({(folder_ / "Test").string()});
+    TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
     f.SetVisible(true);
     if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
     f.SpeedButtonOgolne.Click();
     EXPECT_EQ(f.BelkiPlyty.Visible(), tarcza == 0);
   }
-  TFormDane f({(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
   if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
   f.SpeedButtonOgolne.Click();

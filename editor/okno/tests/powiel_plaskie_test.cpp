@@ -28,7 +28,7 @@ TEST_F(PowielaniePlaskich, ClickedElementIsCopiedAlongTheShift) {
   ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(1, 0), W(2, 0), W(0, 1), W(1, 1), W(2, 1)}, el));
   std::vector<ui::TPoint> srodki;
   {
-    TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+    TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
     f.SetVisible(true);
     srodki = E().Widok.PunktySrodkowPlaskich;
   }

@@ -39,11 +39,11 @@ class RysunekObciazen : public TestOkna {
     Widok().WysokoscSzkicu = 300;
   }
   void Widok3(bool aksonometria, int kod) {
-    UstawKierunekWidoku(aksonometria, kod);
-    OdswiezSzkic();
-    UstawKoloryRysunku(true);
+    UstawKierunekWidoku(StanEdytora(), aksonometria, kod);
+    OdswiezSzkic(StanEdytora());
+    UstawKoloryRysunku(StanEdytora(), true);
   }
-  static void Rysuj(ui::RecordingCanvas& c) { RysujSzkicModelu(nullptr, c, 400, 300); }
+  static void Rysuj(ui::RecordingCanvas& c) { RysujSzkicModelu(StanEdytora(), nullptr, c, 400, 300); }
   // The arrowheads (closed three-point outlines) in the pen colour whose
   // base lies within `r` pixels of the screen point.
   static std::vector<ui::TPoint> Groty(const ui::RecordingCanvas& c, ui::Color kolor, ui::TPoint p, double r) {
@@ -58,7 +58,7 @@ class RysunekObciazen : public TestOkna {
   // Whether the tip lies from p toward the screen image of the global
   // direction d at the model point q.
   static bool WStrone(ui::TPoint p, ui::TPoint grot, const TPunkt3& q, std::array<double, 3> d) {
-    const ui::TPoint a = RzutujPunkt(q), b = RzutujPunkt({q.x + d[0], q.y + d[1], q.z + d[2]});
+    const ui::TPoint a = RzutujPunkt(StanEdytora(), q), b = RzutujPunkt(StanEdytora(), {q.x + d[0], q.y + d[1], q.z + d[2]});
     return (grot.X - p.X) * (b.X - a.X) + (grot.Y - p.Y) * (b.Y - a.Y) > 0;
   }
 };
@@ -147,7 +147,7 @@ TEST_F(RysunekObciazen, ScianaParcieISilaPolowa) {
   const auto parcie = Groty(c, Rysunek().KolorZielony, srodek, 45);
   ASSERT_EQ(parcie.size(), 1u);
   EXPECT_TRUE(WStrone(srodek, parcie[0], {1, 0, 1}, {0, py > 0 ? 1.0 : -1.0, 0}));
-  const ui::TPoint punkt = RzutujPunkt({1, 0, 1});
+  const ui::TPoint punkt = RzutujPunkt(StanEdytora(), {1, 0, 1});
   const auto sila = Groty(c, Rysunek().KolorFioletowy, punkt, 45);
   ASSERT_EQ(sila.size(), 1u);
   EXPECT_TRUE(WStrone(punkt, sila[0], {1, 0, 1}, {0, 0, -1}));
@@ -259,7 +259,7 @@ TEST_F(RysunekObciazen, PlytaCisnieniaKoloramiSlupkamiBrzegamiIWektorami) {
   ASSERT_TRUE(ob::PrzylozCisnienia(E(), {1, 2}, ob::DodajTypObcCiaglego(E(), a)));
   ASSERT_TRUE(ob::PrzylozCisnienia(E(), {3}, ob::DodajTypObcCiaglego(E(), b)));
   StanRysunku& r = Rysunek();
-  auto zarys = [](int n) { return ZarysPlaskiego(n); };
+  auto zarys = [](int n) { return ZarysPlaskiego(StanEdytora(), n); };
   // Lines of a colour and width over what the other layers draw (the
   // vectors display draws no such line).
   auto linie = [](const ui::RecordingCanvas& c, ui::Color kolor, int szerokosc) {
@@ -361,7 +361,7 @@ TEST_F(RysunekObciazen, PlytaSkurczKoloramiISlupkami) {
     for (const auto& op : c.Ops())
       if (op.Kind == DrawKind::Polygon && op.Brush.Style == ui::bsSolid)
         for (int n = 1; n <= 3; ++n)
-          if (op.Points == ZarysPlaskiego(n)) kolory[n] = op.Brush.Color;
+          if (op.Points == ZarysPlaskiego(StanEdytora(), n)) kolory[n] = op.Brush.Color;
     return kolory;
   };
   PokazSkurczu() = 1;
@@ -381,7 +381,7 @@ TEST_F(RysunekObciazen, PlytaSkurczKoloramiISlupkami) {
   for (const auto& op : c.Ops()) {
     if (op.Kind != DrawKind::Polygon || op.Pen.Width != 2 || op.Pen.Color != r.KolorNiebieski) continue;
     for (int n = 1; n <= 3; ++n) {
-      const auto d = ZarysPlaskiego(n);
+      const auto d = ZarysPlaskiego(StanEdytora(), n);
       if (d.size() == op.Points.size() && d[0].X == op.Points[0].X) wysokosc[n] = d[0].Y - op.Points[0].Y;
     }
   }
@@ -440,7 +440,7 @@ TEST_F(RysunekObciazen, PlytaTemperaturyKoloramiLubWezlami) {
     for (const auto& op : c.Ops())
       if (op.Kind == DrawKind::Polygon && op.Brush.Style == ui::bsSolid)
         for (int n = 1; n <= 3; ++n)
-          if (op.Points == ZarysPlaskiego(n)) kolory[n] = op.Brush.Color;
+          if (op.Points == ZarysPlaskiego(StanEdytora(), n)) kolory[n] = op.Brush.Color;
     int wezlowe = 0;
     for (const std::string& t : c.Texts()) wezlowe += t.size() > 3 && t.substr(t.size() - 3) == "°C";
     return wezlowe;

@@ -82,8 +82,8 @@ class ScianaILuk : public TestObszaru {
     g[0].h = 0.2, g[1].h = 0.3;
     ASSERT_EQ(E().Pliki().GRU.ZapiszWszystkie(g), StanPliku::Ok);
     ASSERT_EQ(E().Pliki().WEZ.ZapiszWszystkie(wezly), StanPliku::Ok);
-    ASSERT_TRUE(CzytajNaglowekZadania());
-    ASSERT_TRUE(CzytajModel());
+    ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
+    ASSERT_TRUE(CzytajModel(StanEdytora()));
   }
   void Czytaj() {
     ASSERT_TRUE(CzytajPlik<&PlikiZadania::WEZ>(E().Pliki(), w_));
@@ -91,7 +91,7 @@ class ScianaILuk : public TestObszaru {
   }
   // The sketch pixels of the nodes in a window opened on the task as it is.
   std::vector<ui::TPoint> Piksele() {
-    TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+    TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
     f.SetVisible(true);
     return E().Widok.PunktyWezlow;
   }
@@ -658,7 +658,7 @@ TEST_F(ScianaILuk, NewMaterialMadeInTheWallDialog) {
 TEST_F(ScianaILuk, UndoOfThePlaneElementMenu) {
   ASSERT_NO_FATAL_FAILURE(ZadanieTypu(9, {W3(0, 0, 0), W3(1, 0, 0), W3(1, 1, 0), W3(0, 1, 0), W3(2, 0, 0), W3(2, 1, 0)},
                                       {Czworokat(2, 5, 6, 3)}));
-  TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   f.SetVisible(true);
   UsunKrokiCofania(E());
   ZapamietajKrok(E());
@@ -806,7 +806,7 @@ TEST_F(ScianaILuk, ArcWallClickedInTheWindow) {
 // such line is drawn.
 TEST_F(ScianaILuk, EarlierWallLinesShownDuringTheNextPick) {
   ASSERT_NO_FATAL_FAILURE(ZadanieTypu(10, {W3(0, 0, 0), W3(2, 0, 0), W3(2, 1, 0), W3(0, 1, 0)}, {Czworokat(1, 2, 3, 4)}));
-  TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   f.SetVisible(true);
   E().Obszary.PoprzednieLinieScian = {1, -2};
   auto& c = dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());

@@ -367,7 +367,7 @@ TEST_F(StartObszaru, ShellRoadSlabArcContinuesOnPickedNodes) {
   ASSERT_EQ(Rekordy<TElementPlaski>(E().Pliki().PLY).size(), 20u);
   std::vector<ui::TPoint> piksele;
   {
-    TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+    TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
     f.SetVisible(true);
     piksele = E().Widok.PunktyWezlow;
   }
@@ -834,7 +834,7 @@ TEST_F(StartObszaru, RoundSlabCutByAnArcCarriesItsWeight) {
   ASSERT_NO_FATAL_FAILURE(Siatka(81, 64));
   std::vector<ui::TPoint> piksele;
   {
-    TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+    TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
     f.SetVisible(true);
     piksele = E().Widok.PunktyWezlow;
   }
@@ -1007,7 +1007,7 @@ TEST_F(StartObszaru, OpeningInAPlateIsCutAndStitchedAndCarriesItsWeight) {
   ASSERT_NO_FATAL_FAILURE(Siatka(169, 144));
   std::vector<ui::TPoint> piksele;
   {
-    TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+    TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
     f.SetVisible(true);
     piksele = E().Widok.PunktyWezlow;
   }

@@ -45,9 +45,9 @@ class Szkic : public TestOkna {
     E().WidocznePlaskie.assign(1, 1);
     Widok().SzerokoscSzkicu = 400;
     Widok().WysokoscSzkicu = 300;
-    UstawKierunekWidoku(false, 3);
-    OdswiezSzkic();
-    UstawKoloryRysunku(true);
+    UstawKierunekWidoku(StanEdytora(), false, 3);
+    OdswiezSzkic(StanEdytora());
+    UstawKoloryRysunku(StanEdytora(), true);
   }
   static std::size_t Pierwszy(const ui::RecordingCanvas& c, const std::function<bool(const ui::DrawOp&)>& f,
                               std::size_t od = 0) {
@@ -62,7 +62,7 @@ TEST_F(Szkic, LayersComeInTheirFixedOrder) {
   StanRysunku& r = Rysunek();
   r.PokazIkonyPodpor = r.NumeryWezlow = r.NumeryPretow = r.NumeryPlaskich = r.IkonyWezlow = true;
   ui::RecordingCanvas c(400, 300);
-  RysujSzkicModelu(nullptr, c, 400, 300);
+  RysujSzkicModelu(StanEdytora(), nullptr, c, 400, 300);
 
   const auto bar = Pierwszy(c, [&](const ui::DrawOp& o) {
     return o.Kind == DrawKind::LineTo && o.Pen.Color == r.KolorGranatowy && o.Points.size() == 2;
@@ -96,7 +96,7 @@ TEST_F(Szkic, HiddenLayersAndEarlyEnds) {
   {
     // Switched off: no support lines, no numbers.
     ui::RecordingCanvas c(400, 300);
-    RysujSzkicModelu(nullptr, c, 400, 300);
+    RysujSzkicModelu(StanEdytora(), nullptr, c, 400, 300);
     EXPECT_EQ(Pierwszy(c, [&](const ui::DrawOp& o) { return o.Pen.Color == r.KolorRozowy; }), std::string::npos);
     EXPECT_EQ(c.FindText("5"), nullptr);
   }
@@ -104,7 +104,7 @@ TEST_F(Szkic, HiddenLayersAndEarlyEnds) {
     // "tylko Pręty" of a shell model hides the plane element.
     r.TylkoBelki = true;
     ui::RecordingCanvas c(400, 300);
-    RysujSzkicModelu(nullptr, c, 400, 300);
+    RysujSzkicModelu(StanEdytora(), nullptr, c, 400, 300);
     EXPECT_EQ(c.Count(DrawKind::Polyline), 0u);
     r.TylkoBelki = false;
   }
@@ -112,7 +112,7 @@ TEST_F(Szkic, HiddenLayersAndEarlyEnds) {
     // Dragging the view: model and supports only, not even the axes symbol.
     r.KursorReki = r.PokazIkonyPodpor = r.NumeryWezlow = true;
     ui::RecordingCanvas c(400, 300);
-    RysujSzkicModelu(nullptr, c, 400, 300);
+    RysujSzkicModelu(StanEdytora(), nullptr, c, 400, 300);
     EXPECT_EQ(c.FindText("5"), nullptr);
     EXPECT_EQ(c.FindText("Y"), nullptr);
     EXPECT_NE(Pierwszy(c, [&](const ui::DrawOp& o) { return o.Pen.Color == r.KolorRozowy; }), std::string::npos);
@@ -122,7 +122,7 @@ TEST_F(Szkic, HiddenLayersAndEarlyEnds) {
     // While the model is read only the message.
     r.CzytanieModelu = true;
     ui::RecordingCanvas c(400, 300);
-    RysujSzkicModelu(nullptr, c, 400, 300);
+    RysujSzkicModelu(StanEdytora(), nullptr, c, 400, 300);
     EXPECT_EQ(c.Texts(), std::vector<std::string>{"Czytanie danych o modelu"});
     EXPECT_EQ(c.Count(DrawKind::LineTo), 0u);
     r.CzytanieModelu = false;
@@ -132,7 +132,7 @@ TEST_F(Szkic, HiddenLayersAndEarlyEnds) {
     // out of the XY view: a cross without its letter).
     E().Naglowek().LiczbaWezlow = 0;
     ui::RecordingCanvas c(400, 300);
-    RysujSzkicModelu(nullptr, c, 400, 300);
+    RysujSzkicModelu(StanEdytora(), nullptr, c, 400, 300);
     EXPECT_EQ(c.Texts(), (std::vector<std::string>{"X", "Y"}));
     EXPECT_EQ(c.Count(DrawKind::Polyline), 0u);
   }
@@ -142,10 +142,10 @@ TEST_F(Szkic, OneTimeMessageIsWrittenOnce) {
   MalyModel();
   Rysunek().NapisJednorazowy = "Sumy";
   ui::RecordingCanvas c(400, 300);
-  RysujSzkicModelu(nullptr, c, 400, 300);
+  RysujSzkicModelu(StanEdytora(), nullptr, c, 400, 300);
   EXPECT_NE(c.FindText("Sumy"), nullptr);
   c.Clear();
-  RysujSzkicModelu(nullptr, c, 400, 300);
+  RysujSzkicModelu(StanEdytora(), nullptr, c, 400, 300);
   EXPECT_EQ(c.FindText("Sumy"), nullptr);
 }
 
@@ -163,7 +163,7 @@ TEST_F(Szkic, DrawingColoursByBackground) {
   };
   for (const auto& p : przypadki) {
     Rysunek().KolorTla = p.tlo;
-    UstawKoloryRysunku(p.kolorowo);
+    UstawKoloryRysunku(StanEdytora(), p.kolorowo);
     const StanRysunku& r = Rysunek();
     EXPECT_EQ(r.KolorGranatowy, p.granatowy) << p.tlo;
     EXPECT_EQ(r.KolorNiebieski, p.niebieski) << p.tlo;
@@ -176,7 +176,7 @@ TEST_F(Szkic, DrawingColoursByBackground) {
 
 TEST_F(Szkic, ColourScaleFromTheTableAndFromAColourMap) {
   StanObliczen().FolderProgramu = folder_.string();
-  CzytajMapyKolorow(false);
+  CzytajMapyKolorow(StanEdytora(), false);
   const auto& s = Rysunek().SkalaKolorow;
   EXPECT_EQ(s[1], 150u + 255u * 256 + 255u * 65536 + 0x02000000u);
   EXPECT_EQ(s[10], 109u * 65536 + 0x02000000u);
@@ -187,32 +187,32 @@ TEST_F(Szkic, ColourScaleFromTheTableAndFromAColourMap) {
     std::ofstream f(folder_ / "Kolo20.map", std::ios::binary);
     for (int i = 0; i < 20; ++i) f.put(i == 0 ? char(255) : 0).put(0).put(0);
   }
-  CzytajMapyKolorow(false);
+  CzytajMapyKolorow(StanEdytora(), false);
   EXPECT_EQ(s[20], 0x020000FFu);
   EXPECT_EQ(s[1], 0x02000000u);
   // The general map does not read Kolo20.map.
-  CzytajMapyKolorow(true);
+  CzytajMapyKolorow(StanEdytora(), true);
   EXPECT_EQ(s[20], 255u + 255u * 256 + 0x02000000u);
 }
 
 TEST_F(Szkic, ForceSymbolPrimitives) {
-  UstawKoloryRysunku(true);
+  UstawKoloryRysunku(StanEdytora(), true);
   ui::RecordingCanvas c(200, 200);
   // A length that rounds to 0 still draws one pixel in its sign's direction.
-  RysujSymbolSily(c, 50, 50, -0.3, 1, 0, 0, "", true, false, false);
+  RysujSymbolSily(StanEdytora(), c, 50, 50, -0.3, 1, 0, 0, "", true, false, false);
   ASSERT_EQ(c.Count(DrawKind::LineTo), 1u);
   EXPECT_EQ(c.OfKind(DrawKind::LineTo)[0]->Points.back(), (ui::TPoint{49, 50}));
   // Along the viewing axis: a cross of half-size 5; a thick pen stays at 2.
   c.Clear();
   c.Pen.Width = 3;
-  RysujSymbolSily(c, 50, 50, 20, 0, 0, 0, "", true, false, false);
+  RysujSymbolSily(StanEdytora(), c, 50, 50, 20, 0, 0, 0, "", true, false, false);
   ASSERT_EQ(c.Count(DrawKind::LineTo), 2u);
   EXPECT_EQ(c.OfKind(DrawKind::LineTo)[0]->Points.back(), (ui::TPoint{55, 55}));
   EXPECT_EQ(c.Pen.Width, 2);
   // Two heads one after the other; dy is positive upwards.
   c.Clear();
   c.Pen.Width = 1;
-  RysujSymbolSily(c, 50, 50, 30, 0, 1, 2, "P", true, false, false);
+  RysujSymbolSily(StanEdytora(), c, 50, 50, 30, 0, 1, 2, "P", true, false, false);
   const auto groty = c.OfKind(DrawKind::Polyline);
   ASSERT_EQ(groty.size(), 2u);
   EXPECT_EQ(groty[0]->Points[1], (ui::TPoint{50, 50 - 36}));  // tip of the first head: 30 + 6
@@ -227,17 +227,17 @@ TEST_F(Szkic, ShrunkBarsAndElements) {
   // A horizontal bar from node 3 to node 4: each end 4 pixels inwards.
   E().ElementyPretowe[0].Wezel2 = 4;
   ui::TPoint a, b;
-  ASSERT_TRUE(PunktyPreta(1, a, b));
+  ASSERT_TRUE(PunktyPreta(StanEdytora(), 1, a, b));
   const ui::TPoint w3 = Widok().PunktyWezlow[2], w4 = Widok().PunktyWezlow[3];
   EXPECT_EQ(a, (ui::TPoint{w3.X - 4, w3.Y}));
   EXPECT_EQ(b, (ui::TPoint{w4.X + 4, w4.Y}));
   E().ElementyPretowe[0].Wezel2 = 5;
   // Coincident end points are not pulled.
   E().WspolrzedneWezlow[4] = E().WspolrzedneWezlow[2];
-  OdswiezSzkic();
-  ASSERT_TRUE(PunktyPreta(1, a, b));
+  OdswiezSzkic(StanEdytora());
+  ASSERT_TRUE(PunktyPreta(StanEdytora(), 1, a, b));
   EXPECT_EQ(a, b);
-  const auto zarys = ZarysPlaskiego(1);
+  const auto zarys = ZarysPlaskiego(StanEdytora(), 1);
   ASSERT_EQ(zarys.size(), 5u);
   EXPECT_EQ(zarys.front(), zarys.back());
 }
@@ -260,15 +260,17 @@ TEST_F(Szkic, ShrinkDistanceFromTheTaskOrTheSetting) {
     E().Naglowek().IkonyPrzegubow = p.zadania;
     Rysunek().Skurczone = true;
     E().ElementyPretowe[0].Wezel2 = 4;
+    ui::RecordingCanvas szkic(400, 300);
+    RysujSzkicModelu(StanEdytora(), nullptr, szkic, 400, 300);
     ui::TPoint a, b;
-    ASSERT_TRUE(PunktyPreta(1, a, b));
+    ASSERT_TRUE(PunktyPreta(StanEdytora(), 1, a, b));
     const ui::TPoint w3 = Widok().PunktyWezlow[2], w4 = Widok().PunktyWezlow[3];
     EXPECT_EQ(a, (ui::TPoint{w3.X - p.odleglosc, w3.Y}));
     EXPECT_EQ(b, (ui::TPoint{w4.X + p.odleglosc, w4.Y}));
     EXPECT_EQ(E().Naglowek().IkonyPrzegubow, p.odleglosc);
     Rysunek().CelRysunku = 2;
     Rysunek().PunktyNaMilimetr = 12;
-    EXPECT_EQ(OdlegloscSkurczenia(), 3 * p.odleglosc);
+    EXPECT_EQ(OdlegloscSkurczenia(StanEdytora()), 3 * p.odleglosc);
     Rysunek().CelRysunku = 0;
     Rysunek().PunktyNaMilimetr = 4;
     ZapiszTekstRejestru("SOFTWARE\\QD6\\Setup\\CLOSE", "IkonyP", "");

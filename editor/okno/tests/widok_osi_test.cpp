@@ -57,7 +57,7 @@ class WidokOsi : public TestOkna {
     EXPECT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
     h.TypModelu = typ;
     EXPECT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
-    auto f = std::make_unique<TFormDane>(std::vector<std::string>{(folder_ / "Test").string()});
+    auto f = std::make_unique<TFormDane>(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
     f->SetVisible(true);
     return f;
   }
@@ -270,7 +270,7 @@ TEST_F(WidokOsi, WorkAreaBoundsTheFittedModel) {
   const Przypadek przypadki[] = {
       {"50", false, 0.5}, {"96", false, 0.5}, {"30", false, 0.5}, {"", false, 0.5}, {"70", true, 0.7}};
   ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
-  auto f = std::make_unique<TFormDane>(std::vector<std::string>{(folder_ / "Test").string()});
+  auto f = std::make_unique<TFormDane>(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   f->SetVisible(true);
   std::vector<std::string> pokazane;
   for (const Przypadek& p : przypadki) {

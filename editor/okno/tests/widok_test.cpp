@@ -18,8 +18,8 @@ class Widok_ : public TestOkna {
     E().WidoczneWezly.assign(wezly.size(), 1);
     Widok().SzerokoscSzkicu = 400;
     Widok().WysokoscSzkicu = 300;
-    UstawKierunekWidoku(false, rzut);
-    OdswiezSzkic();
+    UstawKierunekWidoku(StanEdytora(), false, rzut);
+    OdswiezSzkic(StanEdytora());
   }
   ui::TPoint P(int n) const { return Widok().PunktyWezlow.at(n - 1); }
 };
@@ -54,7 +54,7 @@ TEST_F(Widok_, StandardViews) {
       {true, 3, {c, s, 0, -c6 * s, c6 * c, s6, s6 * s, -s6 * c, c6}, {1, 2, 3}},
   };
   for (const auto& p : przypadki) {
-    UstawKierunekWidoku(p.aksonometria, p.kod);
+    UstawKierunekWidoku(StanEdytora(), p.aksonometria, p.kod);
     const TNaglowekZadania& h = E().Naglowek();
     for (int i = 0; i < 9; ++i) EXPECT_NEAR(h.MacierzWidoku[i], p.m[i], 1e-12) << p.kod << " " << i;
     EXPECT_EQ(h.RzutPlaski, p.aksonometria ? 0 : p.kod);
@@ -82,12 +82,12 @@ TEST_F(Widok_, FitPutsTheCentreOfTheModelAtTheCentreOfTheSketch) {
   EXPECT_EQ(P(2), (ui::TPoint{350, 262}));
   EXPECT_EQ(P(3), (ui::TPoint{350, 37}));
   // z grows upward on the screen.
-  EXPECT_LT(RzutujPunkt({0, 0, 1}).Y, RzutujPunkt({0, 0, 0}).Y);
+  EXPECT_LT(RzutujPunkt(StanEdytora(), {0, 0, 1}).Y, RzutujPunkt(StanEdytora(), {0, 0, 0}).Y);
   // Bar midpoints and element centres follow the node points.
   E().ElementyPretowe = {TPret{}};
   E().ElementyPretowe[0].Wezel1 = 1;
   E().ElementyPretowe[0].Wezel2 = 3;
-  DopasujRysunek(200, 150, 2, 1.5);
+  DopasujRysunek(StanEdytora(), 200, 150, 2, 1.5);
   EXPECT_EQ(Widok().PunktySrodkowPretow.at(0), (ui::TPoint{200, 149}));  // (50+350) div 2, (262+37) div 2
 }
 
@@ -95,14 +95,14 @@ TEST_F(Widok_, ScreenPointBackToTheModelInAnOrthographicView) {
   Model({{0, 0, 0}, {4, 0, 0}, {4, 0, 3}}, 2);
   E().Naglowek().GlebokoscPlaszczyzny = 1.5f;
   TPunkt3 p{9, 9, 9};
-  ASSERT_TRUE(PunktZEkranu(350, 37, p));
+  ASSERT_TRUE(PunktZEkranu(StanEdytora(), 350, 37, p));
   // a = (350 − 50)/75 = 4, b = (262 − 37)/75 = 3: (xmin + a, d, zmin + b).
   EXPECT_DOUBLE_EQ(p.x, 4);
   EXPECT_DOUBLE_EQ(p.y, 1.5);
   EXPECT_DOUBLE_EQ(p.z, 3);
-  UstawKierunekWidoku(true, 3);
+  UstawKierunekWidoku(StanEdytora(), true, 3);
   TPunkt3 q{9, 9, 9};
-  EXPECT_FALSE(PunktZEkranu(10, 10, q));
+  EXPECT_FALSE(PunktZEkranu(StanEdytora(), 10, 10, q));
   EXPECT_DOUBLE_EQ(q.x, 9);
 }
 
@@ -112,40 +112,40 @@ TEST_F(Widok_, ScreenPointBackToTheModelInAnOrthographicView) {
 // offy = 150 + round(112/75·112.5 = 168) = 318.
 TEST_F(Widok_, ZoomByWindowBringsTheRectangleCentreToTheSketchCentre) {
   Model({{0, 0, 0}, {4, 0, 0}, {4, 0, 3}}, 2);
-  EXPECT_FALSE(PowiekszOknem(100, 50, 100, 250));  // no width: nothing changes
+  EXPECT_FALSE(PowiekszOknem(StanEdytora(), 100, 50, 100, 250));  // no width: nothing changes
   EXPECT_EQ(Widok().Powiekszenie, 1);
-  ASSERT_TRUE(PowiekszOknem(100, 50, 300, 250));
+  ASSERT_TRUE(PowiekszOknem(StanEdytora(), 100, 50, 300, 250));
   EXPECT_DOUBLE_EQ(Widok().Powiekszenie, 1.5);
   EXPECT_EQ(Widok().PrzesuniecieX, 25);
   EXPECT_EQ(Widok().PrzesuniecieY, 318);
   EXPECT_EQ(P(1), (ui::TPoint{-25, 318}));
   EXPECT_EQ(P(2), (ui::TPoint{425, 318}));   // round(1.5·75·4 = 450) − 25
   EXPECT_EQ(P(3), (ui::TPoint{425, -20}));   // 318 − round(337.5) = 318 − 338
-  ZerujPowiekszenie();
+  ZerujPowiekszenie(StanEdytora());
   EXPECT_EQ(Widok().Powiekszenie, 1);
   EXPECT_EQ(P(1), (ui::TPoint{50, 262}));
 }
 
 TEST_F(Widok_, WheelZoomKeepsThePointUnderTheMouse) {
   Model({{0, 0, 0}, {4, 0, 0}, {4, 0, 3}}, 2);
-  PowiekszWokolPunktu(50, 262, 2, true);  // at node 1
+  PowiekszWokolPunktu(StanEdytora(), 50, 262, 2, true);  // at node 1
   EXPECT_EQ(P(1), (ui::TPoint{50, 262}));
   EXPECT_EQ(P(3), (ui::TPoint{650, -188}));  // round(150·4) + 50, 262 − round(150·3)
-  PowiekszWokolPunktu(50, 262, 2, false);
+  PowiekszWokolPunktu(StanEdytora(), 50, 262, 2, false);
   EXPECT_EQ(P(3), (ui::TPoint{350, 37}));
 }
 
 TEST_F(Widok_, PanMovesEveryPointAndARefreshCentresAgain) {
   Model({{0, 0, 0}, {4, 0, 0}, {4, 0, 3}}, 2);
-  PrzesunWidok(10, -5);
+  PrzesunWidok(StanEdytora(), 10, -5);
   EXPECT_EQ(P(1), (ui::TPoint{60, 257}));
   EXPECT_EQ(Widok().PrzesuniecieX, -60);
   EXPECT_EQ(Widok().PrzesuniecieY, 257);
   // A zoom about the sketch centre after the pan keeps the panned model:
   // node 1 lay 140 px left of and 107 px below the centre.
-  PowiekszWokolPunktu(200, 150, 2, true);
+  PowiekszWokolPunktu(StanEdytora(), 200, 150, 2, true);
   EXPECT_EQ(P(1), (ui::TPoint{200 - 2 * 140, 150 + 2 * 107}));
-  ZerujPowiekszenie();
+  ZerujPowiekszenie(StanEdytora());
   EXPECT_EQ(P(1), (ui::TPoint{50, 262}));
 }
 
@@ -156,7 +156,7 @@ TEST_F(Widok_, PanMovesEveryPointAndARefreshCentresAgain) {
 TEST_F(Widok_, RotationKeepsOriginScaleAndZoom) {
   Model({{0, 0, 0}, {4, 0, 0}, {4, 3, 0}}, 3);
   ASSERT_EQ(Widok().PrzesuniecieX, -50);
-  ObrocWidok(3, 90);
+  ObrocWidok(StanEdytora(), 3, 90);
   EXPECT_EQ(E().Naglowek().RzutPlaski, 0);
   EXPECT_DOUBLE_EQ(Widok().SkalaRysunku, 75);
   EXPECT_EQ(Widok().PrzesuniecieX, -50);
@@ -172,7 +172,7 @@ TEST_F(Widok_, SingleNodeKeepsTheScaleAndSitsAtTheCentre) {
   EXPECT_EQ(P(1), (ui::TPoint{200, 150}));
   // No visible node: every node is shown instead.
   E().WidoczneWezly.assign(1, 0);
-  EXPECT_FALSE(UstawWidocznoscWezlow());
+  EXPECT_FALSE(UstawWidocznoscWezlow(StanEdytora()));
   EXPECT_TRUE(Widok().PokazWszystkieWezly);
   EXPECT_EQ(E().WidoczneWezly[0], 1);
 }
@@ -196,11 +196,11 @@ TEST_F(Widok_, FitOfANewModel) {
   Widok().SzerokoscSzkicu = 400;
   Widok().WysokoscSzkicu = 300;
   E().Naglowek().StopienWypelnienia = 0.75f;
-  DopasujSkaleNowegoModelu(10, 5);  // Sx = 30, Sy = 45
+  DopasujSkaleNowegoModelu(StanEdytora(), 10, 5);  // Sx = 30, Sy = 45
   EXPECT_DOUBLE_EQ(Widok().SkalaRysunku, 30);
   EXPECT_EQ(Widok().PrzesuniecieX, -50);  // (300 − 400) div 2
   EXPECT_EQ(Widok().PrzesuniecieY, 225);  // (150 + 300) div 2
-  DopasujSkaleNowegoModelu(0, 0);
+  DopasujSkaleNowegoModelu(StanEdytora(), 0, 0);
   EXPECT_EQ(Widok().SkalaRysunku, 1e20);
 }
 

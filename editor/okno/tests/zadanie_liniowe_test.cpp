@@ -59,7 +59,7 @@ class ZadanieLiniowe : public TestOkna {
 TEST_F(ZadanieLiniowe, TakWiazeEdytorZWybranymZadaniemLiniowym) {
   odpowiedzi_ = {true};
   Wybierz("Rama.BMP");
-  TFormDane f({(folder_ / "Rama_U").string()});
+  TFormDane f(StanEdytora(), {(folder_ / "Rama_U").string()});
   f.SetVisible(true);
   ASSERT_TRUE(BylKomunikat("Dane do ugięć płyty zarysowanej"));
   EXPECT_EQ(proponowana_, "Rama") << "the derived suffix is cut";
@@ -92,7 +92,7 @@ TEST_F(ZadanieLiniowe, OdmowyZostawiajaZadaniePochodne) {
     komunikaty_.clear();
     odpowiedzi_ = {true};
     Wybierz(w.plik);
-    TFormDane f({(folder_ / "Rama_U").string()});
+    TFormDane f(StanEdytora(), {(folder_ / "Rama_U").string()});
     f.SetVisible(true);
     if (w.komunikat) {
       EXPECT_TRUE(BylKomunikat(w.komunikat));

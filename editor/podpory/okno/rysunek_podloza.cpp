@@ -47,14 +47,14 @@ void RysujPodlozePretow(ui::Canvas& c, Edytor& e, const std::vector<TPodlozeElem
   for (const TPodlozeElementu& g : egr) {
     // In a shell only the bar records (nodes given) are bars.
     if (typ == TypModeluZadania::Powloka && g.Wezel1 <= 0) continue;
-    if (g.Element < 1 || static_cast<std::size_t>(g.Element) > e.ElementyPretowe.size() || !PretWidoczny(g.Element))
+    if (g.Element < 1 || static_cast<std::size_t>(g.Element) > e.ElementyPretowe.size() || !PretWidoczny(e, g.Element))
       continue;
     const auto it = typy.find(g.Opis);
     if (it == typy.end()) continue;
     const TPret& pret = e.ElementyPretowe[g.Element - 1];
     TMacierz3 osie{};
     ui::TPoint a, b;
-    if (!OsieLokalnePreta(e, pret, osie) || !PunktyPreta(g.Element, a, b)) continue;
+    if (!OsieLokalnePreta(e, pret, osie) || !PunktyPreta(e, g.Element, a, b)) continue;
     // Column k of the axes is local axis k in global coordinates.
     struct Strzalka {
       double dx, dy, dlugosc;
@@ -74,7 +74,7 @@ void RysujPodlozePretow(ui::Canvas& c, Edytor& e, const std::vector<TPodlozeElem
       const double u = L > 0 ? d / L : 0;
       const int x = static_cast<int>(std::lround(a.X + (b.X - a.X) * u));
       const int y = static_cast<int>(std::lround(a.Y + (b.Y - a.Y) * u));
-      for (const Strzalka& z : strzalki) RysujSymbolSily(c, x, y, z.dlugosc, z.dx, z.dy, 1, "", false, false, false);
+      for (const Strzalka& z : strzalki) RysujSymbolSily(e, c, x, y, z.dlugosc, z.dx, z.dy, 1, "", false, false, false);
       if (L == 0) break;
     }
   }
@@ -108,7 +108,7 @@ void RysujKreskiPodloza(ui::Canvas& c, Edytor& e, const WartosciPlaskich& w) {
     NaEkran(e, v, dx, dy);
     const ui::TPoint p = srodki[i];
     UstawPioroSzkicu(c, 3, s.KolorFioletowy, ui::psSolid, 8, s.KolorFioletowy, 0, s.KolorTla, ui::bsClear);
-    RysujSymbolSily(c, p.X, p.Y, 30 * w.Wartosc[i] / ref, dx, dy, 1, "", false, false, false);
+    RysujSymbolSily(e, c, p.X, p.Y, 30 * w.Wartosc[i] / ref, dx, dy, 1, "", false, false, false);
     UstawPioroSzkicu(c, 1, s.KolorFioletowy, ui::psSolid, 8, s.KolorFioletowy, 0, s.KolorTla, ui::bsClear);
     const TElementPlaski& el = e.ElementyPlaskie[i];
     for (int k = 0; k < 4; ++k) {
@@ -133,7 +133,7 @@ void RysujPodlozePlaskich(ui::Canvas& c, Edytor& e, const std::vector<TPodlozeEl
   bool jest = false;
   for (const TPodlozeElementu& g : egr) {
     if (typ != TypModeluZadania::Plyta && g.Wezel1 != 0) continue;
-    if (g.Element < 1 || static_cast<std::size_t>(g.Element) > w.Wartosc.size() || !ElementPlaskiWidoczny(g.Element))
+    if (g.Element < 1 || static_cast<std::size_t>(g.Element) > w.Wartosc.size() || !ElementPlaskiWidoczny(e, g.Element))
       continue;
     const auto it = wartosci.find(g.Opis);
     if (it == wartosci.end()) continue;
@@ -208,7 +208,7 @@ void RysujPodloze(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
     for (const TPodlozeElementu& g : egr) {
       const std::int32_t a = g.Wezel1, b = g.Wezel2;
       if (g.Element < 1 || static_cast<std::size_t>(g.Element) > e.ElementyPlaskie.size() ||
-          !ElementPlaskiWidoczny(g.Element) || a < 1 || b < 1 || a > lw || b > lw ||
+          !ElementPlaskiWidoczny(e, g.Element) || a < 1 || b < 1 || a > lw || b > lw ||
           static_cast<std::size_t>(std::max(a, b)) > pw.size())
         continue;
       const auto it = wartosci.find(g.Opis);
@@ -233,7 +233,7 @@ void RysujPodloze(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
         const double u = L > 0 ? 6.0 * i / L : 0;
         const int x = static_cast<int>(std::lround(qa.X + (qb.X - qa.X) * u));
         const int yy = static_cast<int>(std::lround(qa.Y + (qb.Y - qa.Y) * u));
-        RysujSymbolSily(c, x, yy, dlugosc, dx, dy, 0, "", false, false, false);
+        RysujSymbolSily(e, c, x, yy, dlugosc, dx, dy, 0, "", false, false, false);
       }
     }
   }
@@ -367,7 +367,7 @@ void RysujOdczytyPodloza(Edytor& e, ui::Canvas& c) {
     if (o.Rodzaj != kOdczytPodloza) continue;
     const auto& punkty = wezly ? w.PunktyWezlow : o.PiszNumer == 1 ? w.PunktySrodkowPretow : w.PunktySrodkowPlaskich;
     if (o.Numer < 1 || static_cast<std::size_t>(o.Numer) > punkty.size()) continue;
-    if (!wezly && (o.PiszNumer == 1 ? !PretWidoczny(o.Numer) : !ElementPlaskiWidoczny(o.Numer))) continue;
+    if (!wezly && (o.PiszNumer == 1 ? !PretWidoczny(e, o.Numer) : !ElementPlaskiWidoczny(e, o.Numer))) continue;
     std::vector<std::string> linie;
     for (const TPodlozeElementu& g : egr) {
       if (!OdczytDotyczyPodloza(e, o, g)) continue;

@@ -46,7 +46,7 @@ TEST_F(EdycjaTypu, ElasticTypeEditedAtANodeChangesEverySupportOfIt) {
   ASSERT_EQ(ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
   std::vector<ui::TPoint> px;
   {
-    TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+    TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
     f.SetVisible(true);
     px = E().Widok.PunktyWezlow;
   }

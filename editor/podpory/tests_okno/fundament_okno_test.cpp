@@ -24,7 +24,7 @@ class Fundament : public OknoPodpor {
     ASSERT_NO_FATAL_FAILURE(ZapiszRame({{0, 0, 0}, {3, 0, 0}}, {{1, 2}}, 0.4, {}, {f}));
   }
   std::vector<ui::TPoint> Piksele() {
-    TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+    TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
     f.SetVisible(true);
     return E().Widok.PunktyWezlow;
   }

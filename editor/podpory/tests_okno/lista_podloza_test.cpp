@@ -50,7 +50,7 @@ TEST_F(PlytaNaSlupach, WinklerListOfAPlateGivesEachBedItsOwnLimit) {
   ASSERT_EQ(pl.EGR.ZapiszWszystkie(std::vector<TPodlozeElementu>{{1, 0, 0, 1, {}}, {2, 0, 0, 2, {}}}), StanPliku::Ok);
   E().Naglowek().RodzajPodloza = 3;
   ASSERT_TRUE(ZapiszNaglowekZadania());
-  TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   f.SetVisible(true);
   OknoPodloza& p = f.Podpory->Podloze;
   p.PopupMenuGrunt.OnPopup(&p.PopupMenuGrunt);
@@ -95,7 +95,7 @@ TEST_F(PlytaNaSlupach, PlaceListGivesThePickedElementsBed) {
   ASSERT_EQ(pl.EGR.ZapiszWszystkie(std::vector<TPodlozeElementu>{{1, 0, 0, 1, {}}, {2, 0, 0, 2, {}}}), StanPliku::Ok);
   E().Naglowek().RodzajPodloza = 3;
   ASSERT_TRUE(ZapiszNaglowekZadania());
-  TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   f.SetVisible(true);
   OknoPodloza& p = f.Podpory->Podloze;
   p.PopupMenuGrunt.OnPopup(&p.PopupMenuGrunt);

@@ -57,7 +57,7 @@ TEST_F(PlytaNaSlupach, TwoLayerWallWithMasonryAboveActsInSeries) {
   std::vector<ui::TPoint> px;
   std::vector<TWezel> wezly;
   {
-    TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+    TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
     f.SetVisible(true);
     px = E().Widok.PunktyWezlow;
     wezly = E().WspolrzedneWezlow;

@@ -347,7 +347,7 @@ TEST_F(BelkaNaPodlozu, OnlyBarsOnTheSubgradeArePickedForRemoval) {
   h.RodzajPodloza = 3;
   ASSERT_EQ(ZapiszNaglowekZadania(pl.OGL, h), StanPliku::Ok);
 
-  TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   f.SetVisible(true);
   f.SpeedButtonMenu.SetDown(true);
   OknoPodloza& okno = f.Podpory->Podloze;

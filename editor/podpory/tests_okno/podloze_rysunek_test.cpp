@@ -62,7 +62,7 @@ TEST_F(OknoPodpor, BarsOnTheSubgradeCarryArrowsByTheirStiffness) {
   ASSERT_EQ(CzytajNaglowekZadania(pl.OGL, h), StanPliku::Ok);
   h.RodzajPodloza = 3;
   ASSERT_EQ(ZapiszNaglowekZadania(pl.OGL, h), StanPliku::Ok);
-  TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   f.SetVisible(true);
   auto& c = Plotno(f);
   const auto px = Widok().PunktyWezlow;
@@ -100,7 +100,7 @@ TEST_F(PodlozePlyty, DisplayChosenInTheMenuDrawsTheElementsValues) {
   TNaglowekZadania& h = E().Naglowek();
   h.RodzajPodloza = 3;
   ASSERT_TRUE(ZapiszNaglowekZadania());
-  TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   f.SetVisible(true);
   OknoPodloza& p = f.Podpory->Podloze;
   auto& c = Plotno(f);
@@ -114,7 +114,7 @@ TEST_F(PodlozePlyty, DisplayChosenInTheMenuDrawsTheElementsValues) {
   ASSERT_TRUE(CzytajTekstRejestru("SOFTWARE\\QD6\\Setup\\MAIN", "Grunt", t));
   EXPECT_EQ(t, "2");
   auto podniesiony = [&](std::int32_t n, int h) {
-    std::vector<ui::TPoint> gora = ZarysPlaskiego(n);
+    std::vector<ui::TPoint> gora = ZarysPlaskiego(StanEdytora(), n);
     for (ui::TPoint& q : gora) q.Y -= h;
     for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::Polygon))
       if (o->Pen.Width == 2 && o->Points == gora) return true;
@@ -144,7 +144,7 @@ TEST_F(PodlozePlyty, DisplayChosenInTheMenuDrawsTheElementsValues) {
   EXPECT_EQ(doNaroznikow(4), 0);
 
   // The next window takes the display kept in the settings.
-  TFormDane g(std::vector<std::string>{(folder_ / "Test").string()});
+  TFormDane g(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   EXPECT_TRUE(g.Podpory->Podloze.KreskiPod.Checked());
   EXPECT_EQ(PokazPodloza(), 4);
 }
@@ -166,7 +166,7 @@ TEST_F(PodlozePlyty, ReadOutLabelsThePickedElementsDescription) {
   ASSERT_EQ(pl.EGR.ZapiszWszystkie(std::vector<TPodlozeElementu>{{1, 0, 0, 1, {}}, {2, 0, 0, 2, {}}}), StanPliku::Ok);
   E().Naglowek().RodzajPodloza = 3;
   ASSERT_TRUE(ZapiszNaglowekZadania());
-  TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   f.SetVisible(true);
   OknoPodloza& p = f.Podpory->Podloze;
   p.PopupMenuGrunt.OnPopup(&p.PopupMenuGrunt);
@@ -199,7 +199,7 @@ TEST_F(OknoPodpor, ReadOutOfABarNamesItsThreeStiffnessesByTheAxes) {
   ASSERT_EQ(CzytajNaglowekZadania(pl.OGL, h), StanPliku::Ok);
   h.RodzajPodloza = 3;
   ASSERT_EQ(ZapiszNaglowekZadania(pl.OGL, h), StanPliku::Ok);
-  TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   f.SetVisible(true);
   OknoPodloza& p = f.Podpory->Podloze;
   p.PopupMenuGrunt.OnPopup(&p.PopupMenuGrunt);
@@ -242,7 +242,7 @@ TEST_F(PodlozePlyty, LayeredSpringsAsPrismsAtTheNodes) {
   ASSERT_EQ(PlikZadania((folder_ / "Test.WGR").string(), sizeof(TWarstwaPodloza)).ZapiszWszystkie(wgr), StanPliku::Ok);
   E().Naglowek().RodzajPodloza = 1;
   ASSERT_TRUE(ZapiszNaglowekZadania());
-  TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   f.SetVisible(true);
   OknoPodloza& p = f.Podpory->Podloze;
   p.PokazIkonyPodloza.Click();
@@ -320,7 +320,7 @@ TEST_F(PodlozePlyty, LayeredSpringsAsAColourMap) {
   ASSERT_NO_FATAL_FAILURE(zapisz(20000));
   E().Naglowek().RodzajPodloza = 1;
   ASSERT_TRUE(ZapiszNaglowekZadania());
-  TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   f.SetVisible(true);
   OknoPodloza& p = f.Podpory->Podloze;
   p.PokazIkonyPodloza.Click();

@@ -58,7 +58,7 @@ class TarczaNaPodlozu : public PlytaNaSlupach {
   virtual double SilaGory(long x) const { return x == 1 ? 20 : 10; }
   // Where the editor's sketch draws the nodes.
   std::vector<ui::TPoint> Piksele() {
-    TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+    TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
     f.SetVisible(true);
     return E().Widok.PunktyWezlow;
   }
@@ -279,7 +279,7 @@ TEST_F(TarczaNaPodlozu, SidesOnTheSubsoilAreDrawnByTheirValues) {
   TNaglowekZadania& h = e.Naglowek();
   h.RodzajPodloza = 3;
   ASSERT_TRUE(ZapiszNaglowekZadania());
-  TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   f.SetVisible(true);
   auto& plotno = dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
   const auto px = Widok().PunktyWezlow;

@@ -138,7 +138,7 @@ TEST_F(PodporyZPlikuOkno, SpringEditedInItsDialogIsStoredAndCalculated) {
   ASSERT_EQ(ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
   std::vector<ui::TPoint> px;
   {
-    TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+    TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
     f.SetVisible(true);
     px = E().Widok.PunktyWezlow;
   }
@@ -212,7 +212,7 @@ TEST_F(PodporyZPlikuOkno, ArrowsAndEnterWriteTheStiffnessWithItsUnit) {
   const std::string ptx = Bajty("PTX");
   std::vector<ui::TPoint> px;
   {
-    TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+    TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
     f.SetVisible(true);
     px = E().Widok.PunktyWezlow;
   }
@@ -332,7 +332,7 @@ TEST_F(PodporyZPlikuOkno, NodesOfSpringsWithLimitsAreMarked) {
   ASSERT_NO_FATAL_FAILURE(ZapiszBelke(2, 3, 0.4, {}, 2, -10));
   std::vector<TOpisPodpory> ptx = SprezynyZ({1, 3});
   ASSERT_EQ(E().Pliki().PTX.ZapiszWszystkie(ptx), StanPliku::Ok);
-  TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   f.SetVisible(true);
   f.SpeedButtonMenu.SetDown(true);
   auto& menu = f.Podpory->PopupMenuPodpory;

@@ -47,7 +47,7 @@ class RozkladSlupow : public PlytaNaSlupach {
 
 TEST_F(RozkladSlupow, ColumnNodesGiveTheDividingLines) {
   ASSERT_NO_FATAL_FAILURE(Slupy(3));
-  TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   f.SetVisible(true);
   f.SpeedButtonMenu.SetDown(true);
   int dialogi = 0;
@@ -84,7 +84,7 @@ TEST_F(RozkladSlupow, ColumnNodesGiveTheDividingLines) {
 
 TEST_F(RozkladSlupow, WithoutColumnsTheDialogStays) {
   ASSERT_NO_FATAL_FAILURE(Slupy(1));
-  TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   f.SetVisible(true);
   f.SpeedButtonMenu.SetDown(true);
   int dialogi = 0;

@@ -39,7 +39,7 @@ class TypPodporyRysunek : public PlytaNaSlupach {
 
 TEST_F(TypPodporyRysunek, SupportsOfTheChosenTypeAreMarked) {
   ASSERT_NO_FATAL_FAILURE(Podpory());
-  TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   f.SetVisible(true);
   auto& c = dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
   auto kwadrat = [&](int n) {

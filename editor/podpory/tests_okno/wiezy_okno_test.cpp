@@ -21,7 +21,7 @@ class Wiezy : public OknoPodpor {
   }
   // Where the editor's sketch draws the nodes.
   std::vector<ui::TPoint> Piksele() {
-    TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+    TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
     f.SetVisible(true);
     return E().Widok.PunktyWezlow;
   }

@@ -38,7 +38,7 @@ class WiezyNaSzkicu : public TestOkna {
     TUkladWezla u{};
     u.Wezel = 3, u.Rodzaj = 3, u.KatY = 90;
     EXPECT_EQ(pl.KIW.ZapiszWszystkie(std::vector<TUkladWezla>{u}), StanPliku::Ok);
-    auto f = std::make_unique<TFormDane>(std::vector<std::string>{(folder_ / "Test").string()});
+    auto f = std::make_unique<TFormDane>(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
     f->SetVisible(true);
     return f;
   }

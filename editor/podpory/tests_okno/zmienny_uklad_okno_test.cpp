@@ -147,7 +147,7 @@ TEST_F(PodporyWSchematach, LockedAccidentalTaskTakesSupportsOutPerCase) {
   r.Skladowe[2] = -1;
   ASSERT_EQ(E().Pliki().ZMP.ZapiszWszystkie(std::vector<TZmianaPodporWSchemacie>{r}), StanPliku::Ok);
   {
-    TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+    TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
     f.SetVisible(true);
     edytor::OknoPodpor& p = *f.Podpory;
     p.PopupMenuPodpory.OnPopup(&p.PopupMenuPodpory);

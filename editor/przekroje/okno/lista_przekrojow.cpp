@@ -31,7 +31,7 @@ std::vector<std::int32_t> UzywanePrzekroje(Edytor& e) {
   };
   for (std::size_t i = 0; i < e.ElementyPretowe.size(); ++i) {
     const std::int32_t n = static_cast<std::int32_t>(i + 1);
-    if (e.ElementyPretowe[i].Wezel1 <= 0 || !PretWidoczny(n)) continue;
+    if (e.ElementyPretowe[i].Wezel1 <= 0 || !PretWidoczny(e, n)) continue;
     dodaj(e.ElementyPretowe[i].Przekroj);
     dodaj(e.ElementyPretowe[i].Przekroj2);
   }
@@ -103,7 +103,7 @@ void RysujNumeryPrzekrojow(Edytor& e, ui::Canvas& c) {
     const std::int32_t n = static_cast<std::int32_t>(i + 1);
     const TPret& b = e.ElementyPretowe[i];
     ui::TPoint p1, p2;
-    if (b.Wezel1 <= 0 || b.Przekroj <= 0 || !PretWidoczny(n) || !PunktyPreta(n, p1, p2)) continue;
+    if (b.Wezel1 <= 0 || b.Przekroj <= 0 || !PretWidoczny(e, n) || !PunktyPreta(e, n, p1, p2)) continue;
     std::string t = std::to_string(b.Przekroj);
     if (b.Przekroj2 > 0) t.append("/").append(std::to_string(b.Przekroj2));
     c.TextOut((p1.X + p2.X) / 2 + 3, (p1.Y + p2.Y) / 2 + 3, t);

@@ -602,7 +602,7 @@ void PrzekrojeOkna::WezelKierunkowy(Edytor& e, ui::TPoint p) {
   double najblizszy = 4.5;
   for (std::size_t i = 0; i < e.WspolrzedneWezlow.size(); ++i) {
     const TWezel& w = e.WspolrzedneWezlow[i];
-    const ui::TPoint q = RzutujPunkt({w.x, w.y, w.z});
+    const ui::TPoint q = RzutujPunkt(e, {w.x, w.y, w.z});
     const double d = std::hypot(q.X - p.X, q.Y - p.Y);
     if (d < najblizszy) najblizszy = d, wezel = static_cast<std::int32_t>(i + 1);
   }

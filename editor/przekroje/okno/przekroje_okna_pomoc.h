@@ -63,7 +63,7 @@ inline double OdlegloscOdOdcinka(ui::TPoint p, ui::TPoint a, ui::TPoint b) {
 inline bool WezelNaSzkicu(const Edytor& e, std::int32_t w, ui::TPoint& q) {
   if (w < 1 || w > e.LiczbaWezlow()) return false;
   const TWezel& n = e.WspolrzedneWezlow[w - 1];
-  q = RzutujPunkt({n.x, n.y, n.z});
+  q = RzutujPunkt(e, {n.x, n.y, n.z});
   return true;
 }
 

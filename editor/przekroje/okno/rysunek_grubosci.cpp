@@ -36,8 +36,8 @@ void RysujGruboscPlaskich(Edytor& e, ui::Canvas& c, const std::vector<TGrubosc>&
   for (std::size_t k = 0; k < e.ElementyPlaskie.size(); ++k) {
     const TElementPlaski& el = e.ElementyPlaskie[k];
     const auto numer = static_cast<std::int32_t>(k + 1);
-    if ((el.Grubosc != n && el.Grubosc2 != n) || !ElementPlaskiWidoczny(numer)) continue;
-    c.Polyline(ZarysPlaskiego(numer));
+    if ((el.Grubosc != n && el.Grubosc2 != n) || !ElementPlaskiWidoczny(e, numer)) continue;
+    c.Polyline(ZarysPlaskiego(e, numer));
   }
   c.Pen.Width = 1;
   if (n < 1 || n > static_cast<std::int32_t>(g.size())) return;
@@ -56,7 +56,7 @@ void RysujOdczytyGrubosci(Edytor& e, ui::Canvas& c) {
   const auto& srodki = Widok().PunktySrodkowPlaskich;
   for (TOdczytRysunku& o : Opisy().OdczytyRysunku) {
     if (o.Rodzaj != OdczytGrubosci || o.Numer < 1 || static_cast<std::size_t>(o.Numer) > srodki.size() ||
-        !ElementPlaskiWidoczny(o.Numer))
+        !ElementPlaskiWidoczny(e, o.Numer))
       continue;
     const std::vector<std::string> linie = EtykietaGrubosci(e, o.Numer);
     if (!linie.empty()) RysujEtykieteOdczytu(e, c, srodki[o.Numer - 1], linie, o);
@@ -125,7 +125,7 @@ void PokazGrubosci(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
     w.Zaznaczony.assign(e.ElementyPlaskie.size(), 0);
     for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
       const auto n = static_cast<std::int32_t>(i + 1);
-      if (!ElementPlaskiWidoczny(n)) continue;
+      if (!ElementPlaskiWidoczny(e, n)) continue;
       w.Wartosc[i] = kluczElementu(n);
       w.Zaznaczony[i] = w.Wartosc[i] > 0 ? 1 : 0;
     }

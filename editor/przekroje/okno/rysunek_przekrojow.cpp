@@ -52,7 +52,7 @@ bool rysujCzlony = false, rysujOdczytyDlugosci = false, rysujOdczytyPrzekrojow =
 void RysujDlugosciDrewna(const Edytor& e, ui::Canvas& c) {
   const StanRysunku& r = Rysunek();
   std::vector<std::uint8_t> pokazany(e.ElementyPretowe.size(), 0);
-  for (std::size_t k = 0; k < pokazany.size(); ++k) pokazany[k] = PretWidoczny(static_cast<std::int32_t>(k + 1)) ? 1 : 0;
+  for (std::size_t k = 0; k < pokazany.size(); ++k) pokazany[k] = PretWidoczny(e, static_cast<std::int32_t>(k + 1)) ? 1 : 0;
   const auto& px = Widok().PunktyWezlow;
   c.Pen.Mode = ui::pmCopy;
   c.Pen.Style = ui::psSolid;
@@ -82,7 +82,7 @@ void RysujOdczytyDlugosciDrewna(Edytor& e, ui::Canvas& c) {
     if (o.Rodzaj != OdczytDlugosciDrewna || o.Numer < 1 || o.Numer > static_cast<std::int32_t>(e.ElementyPretowe.size()))
       continue;
     ui::TPoint p1, p2;
-    if (!PretWidoczny(o.Numer) || !PunktyPreta(o.Numer, p1, p2)) continue;
+    if (!PretWidoczny(e, o.Numer) || !PunktyPreta(e, o.Numer, p1, p2)) continue;
     c.Pen.Mode = ui::pmCopy;
     const double L = e.ElementyPretowe[o.Numer - 1].DlugoscKonstrukcyjna;
     RysujEtykieteOdczytu(e, c, {(p1.X + p2.X) / 2, (p1.Y + p2.Y) / 2}, {"dd=" + FormatujWartosc(0, 4, 4, L) + "m"}, o);
@@ -126,7 +126,7 @@ void RysujPrzekrojeNaSzkicu(Edytor& e, ui::Canvas& c) {
     c.Pen.Width = r.CelRysunku == 2 ? 6 : 4;
     for (std::int32_t n : s.PretyPrzekroju) {
       ui::TPoint p1, p2;
-      if (!PretWidoczny(n) || !PunktyPreta(n, p1, p2)) continue;
+      if (!PretWidoczny(e, n) || !PunktyPreta(e, n, p1, p2)) continue;
       c.MoveTo(p1.X, p1.Y);
       c.LineTo(p2.X, p2.Y);
     }
@@ -155,7 +155,7 @@ void RysujPrzekrojeNaSzkicu(Edytor& e, ui::Canvas& c) {
   for (const TOdczytRysunku& o : Opisy().OdczytyRysunku) {
     if (o.Rodzaj != OdczytPrzekroju || !rysujOdczytyPrzekrojow) continue;
     ui::TPoint p1, p2;
-    if (!PretWidoczny(o.Numer) || !PunktyPreta(o.Numer, p1, p2)) continue;
+    if (!PretWidoczny(e, o.Numer) || !PunktyPreta(e, o.Numer, p1, p2)) continue;
     if (!ustawione) {
       UstawPioroSzkicu(c, 1, r.KolorGranatowy, ui::psSolid, 8, r.KolorGranatowy, 0, r.KolorTla, ui::bsClear);
       ustawione = true;

@@ -57,8 +57,8 @@ struct Rzut {
 };
 Rzut RzutKierunku(const TPunkt3& p, const std::array<double, 3>& v) {
   constexpr double L = 1000;
-  const ui::TPoint a = RzutujPunkt(p);
-  const ui::TPoint b = RzutujPunkt({p.x + L * v[0], p.y + L * v[1], p.z + L * v[2]});
+  const ui::TPoint a = RzutujPunkt(StanEdytora(), p);
+  const ui::TPoint b = RzutujPunkt(StanEdytora(), {p.x + L * v[0], p.y + L * v[1], p.z + L * v[2]});
   return {(b.X - a.X) / L, (b.Y - a.Y) / L};
 }
 
@@ -80,7 +80,7 @@ void Strzalka(ui::Canvas& c, ui::TPoint p, Rzut d, int dlugosc, const std::strin
 // Bar n as a plain line in the red of the sketch.
 void Linia(ui::Canvas& c, std::int32_t n, int szerokosc) {
   ui::TPoint p1, p2;
-  if (!PunktyPreta(n, p1, p2)) return;
+  if (!PunktyPreta(StanEdytora(), n, p1, p2)) return;
   c.Pen.Color = Rysunek().KolorCzerwony;
   c.Pen.Width = szerokosc;
   c.MoveTo(p1.X, p1.Y);
@@ -100,7 +100,7 @@ void RysujPret(Edytor& e, ui::Canvas& c, std::int32_t n, bool zarys, bool linie)
   const TPret& b = e.ElementyPretowe[n - 1];
   TMacierz3 osie{};
   ui::TPoint p1, p2;
-  if (!PunktyPreta(n, p1, p2)) return;
+  if (!PunktyPreta(e, n, p1, p2)) return;
   if (!OsieLokalnePreta(e, b, osie)) {
     Linia(c, n, 3);
     const std::string tekst = "Bez układu";
@@ -137,7 +137,7 @@ void RysujOsie(Edytor& e, ui::Canvas& c, std::int32_t n, bool zOsiaX) {
   const TPret& b = e.ElementyPretowe[n - 1];
   TMacierz3 osie{};
   ui::TPoint p1, p2;
-  if (!PunktyPreta(n, p1, p2) || !OsieLokalnePreta(e, b, osie)) return;
+  if (!PunktyPreta(e, n, p1, p2) || !OsieLokalnePreta(e, b, osie)) return;
   const TPunkt3 a = PunktWezla(e, b.Wezel1);
   const int dl = 20;
   const ui::TPoint s{(p1.X + p2.X) / 2, (p1.Y + p2.Y) / 2};
@@ -314,7 +314,7 @@ bool ZarysPreta(Edytor& e, std::int32_t n, int skala, ZarysNaPrecie& z) {
   const TPret& b = e.ElementyPretowe[n - 1];
   TMacierz3 osie{};
   ui::TPoint p1, p2;
-  if (!PunktyPreta(n, p1, p2) || !OsieLokalnePreta(e, b, osie)) return false;
+  if (!PunktyPreta(e, n, p1, p2) || !OsieLokalnePreta(e, b, osie)) return false;
   // The section axes: the bar's y′ and z′ turned about x′ by its quarter
   // turns.
   const double kat = KatObrotu(b.ObrotPrzekroju);
@@ -360,7 +360,7 @@ void RysujPrzekroje(Edytor& e, ui::Canvas& c, const std::vector<std::int32_t>& p
   const bool zarys = CzytajZarys(e, c);
   ostatniObrocony = false;
   for (std::int32_t n : prety) {
-    if (n < 1 || n > static_cast<std::int32_t>(e.ElementyPretowe.size()) || !PretWidoczny(n)) continue;
+    if (n < 1 || n > static_cast<std::int32_t>(e.ElementyPretowe.size()) || !PretWidoczny(e, n)) continue;
     RysujPret(e, c, n, zarys, linie);
     if (e.Przekroje.UkladyWspPretow) RysujOsie(e, c, n, true);
   }
@@ -372,7 +372,7 @@ void RysujOsiePrzekrojow(Edytor& e, ui::Canvas& c) {
   bool zarys = false;
   for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPretowe.size()); ++n) {
     const TPret& b = e.ElementyPretowe[n - 1];
-    if (b.Wezel1 <= 0 || b.Przekroj == 0 || !PretWidoczny(n)) continue;
+    if (b.Wezel1 <= 0 || b.Przekroj == 0 || !PretWidoczny(e, n)) continue;
     if (b.Przekroj != wczytany) {
       e.NumerPrzekroju = b.Przekroj;
       wczytany = b.Przekroj;

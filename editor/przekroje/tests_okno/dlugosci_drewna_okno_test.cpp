@@ -41,7 +41,7 @@ class DlugosciDrewnaOkno : public TestOkna {
   std::string Odcinek() {
     std::vector<ui::TPoint> piksele;
     {
-      TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+      TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
       f.SetVisible(true);
       piksele = E().Widok.PunktyWezlow;
     }

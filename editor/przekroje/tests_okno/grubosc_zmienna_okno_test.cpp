@@ -69,9 +69,9 @@ class GruboscZmiennaOkno : public TestOkna {
     std::filesystem::copy(folder_, kopia, std::filesystem::copy_options::recursive);
     std::pair<ui::TPoint, ui::TPoint> p;
     {
-      auto f = std::make_unique<TFormDane>(std::vector<std::string>{(folder_ / "Test").string()});
+      auto f = std::make_unique<TFormDane>(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
       f->SetVisible(true);
-      p = {RzutujPunkt({0.5, 0.5, 0}), RzutujPunkt({4.5, 0.5, 0})};
+      p = {RzutujPunkt(StanEdytora(), {0.5, 0.5, 0}), RzutujPunkt(StanEdytora(), {4.5, 0.5, 0})};
     }
     std::filesystem::remove_all(folder_);
     std::filesystem::copy(kopia, folder_, std::filesystem::copy_options::recursive);
@@ -84,9 +84,9 @@ class GruboscZmiennaOkno : public TestOkna {
     std::filesystem::copy(folder_, kopia, std::filesystem::copy_options::recursive);
     std::vector<ui::TPoint> p;
     {
-      auto f = std::make_unique<TFormDane>(std::vector<std::string>{(folder_ / "Test").string()});
+      auto f = std::make_unique<TFormDane>(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
       f->SetVisible(true);
-      for (const TPunkt3& q : punkty) p.push_back(RzutujPunkt(q));
+      for (const TPunkt3& q : punkty) p.push_back(RzutujPunkt(StanEdytora(), q));
     }
     std::filesystem::remove_all(folder_);
     std::filesystem::copy(kopia, folder_, std::filesystem::copy_options::recursive);

@@ -39,7 +39,7 @@ class ListaPrzekrojow : public TestOkna {
     EXPECT_EQ(CzytajNaglowekZadania(pl.OGL, h), StanPliku::Ok);
     h.MiejscaListy = 1;
     EXPECT_EQ(qd6::ZapiszNaglowekZadania(pl.OGL, h), StanPliku::Ok);
-    auto f = std::make_unique<TFormDane>(std::vector<std::string>{(folder_ / "Test").string()});
+    auto f = std::make_unique<TFormDane>(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
     f->SetVisible(true);
     return f;
   }

@@ -317,9 +317,9 @@ class RysunekPrzekrojow : public TestOkna {
     E().WidocznePrety.assign(3, 1);
     Widok().SzerokoscSzkicu = 400;
     Widok().WysokoscSzkicu = 300;
-    UstawKierunekWidoku(false, 3);
-    OdswiezSzkic();
-    UstawKoloryRysunku(true);
+    UstawKierunekWidoku(StanEdytora(), false, 3);
+    OdswiezSzkic(StanEdytora());
+    UstawKoloryRysunku(StanEdytora(), true);
     Rysunek().PokazPrz = true;
   }
   std::vector<const ui::DrawOp*> Linie(const ui::RecordingCanvas& c, int szerokosc) {
@@ -337,7 +337,7 @@ TEST_F(RysunekPrzekrojow, ShownSectionAndColoursBySection) {
   E().NumerPrzekroju = 2;
   E().Przekroje.PretyPrzekroju = PretyPrzekroju(E(), 2);
   ui::RecordingCanvas c(400, 300);
-  RysujSzkicModelu(nullptr, c, 400, 300);
+  RysujSzkicModelu(StanEdytora(), nullptr, c, 400, 300);
   const auto grube = Linie(c, 4);
   ASSERT_EQ(grube.size(), 2u);
   for (const ui::DrawOp* o : grube) {
@@ -349,7 +349,7 @@ TEST_F(RysunekPrzekrojow, ShownSectionAndColoursBySection) {
   E().NumerPrzekroju = 0;
   E().Przekroje.PrzekrojeKolorami = E().Przekroje.PrzekrojeRazem = true;
   ui::RecordingCanvas k(400, 300);
-  RysujSzkicModelu(nullptr, k, 400, 300);
+  RysujSzkicModelu(StanEdytora(), nullptr, k, 400, 300);
   const auto kolorowe = Linie(k, 5);
   ASSERT_EQ(kolorowe.size(), 3u);
   std::map<bool, std::set<ui::Color>> kolory;  // vertical or not
@@ -364,7 +364,7 @@ TEST_F(RysunekPrzekrojow, ShownSectionAndColoursBySection) {
   // Unticked, nothing of the sections is drawn.
   Rysunek().PokazPrz = false;
   ui::RecordingCanvas n(400, 300);
-  RysujSzkicModelu(nullptr, n, 400, 300);
+  RysujSzkicModelu(StanEdytora(), nullptr, n, 400, 300);
   EXPECT_TRUE(Linie(n, 5).empty());
   EXPECT_TRUE(Linie(n, 4).empty());
 }
@@ -386,18 +386,18 @@ TEST_F(RysunekPrzekrojow, ReadOutLabelsHoldTheChosenItems) {
   o.Znacznik = 3;
   Opisy().OdczytyRysunku.push_back(o);
   ui::RecordingCanvas c(400, 300);
-  RysujSzkicModelu(nullptr, c, 400, 300);
+  RysujSzkicModelu(StanEdytora(), nullptr, c, 400, 300);
   const ui::DrawOp* t = c.FindText("1 Rygiel");
   ASSERT_NE(t, nullptr);
   // At the beam's midpoint (plus the 3-pixel offset): between the columns.
   ui::TPoint a, b;
-  ASSERT_TRUE(PunktyPreta(2, a, b));
+  ASSERT_TRUE(PunktyPreta(StanEdytora(), 2, a, b));
   EXPECT_EQ(t->Points[0].X, (a.X + b.X) / 2 + 3);
   EXPECT_EQ(t->Points[0].Y, (a.Y + b.Y) / 2 + 3);
   // "Pokaż odczyty" unticked: the labels are kept but not drawn.
   UstawOdczytyPrzekrojow(false);
   ui::RecordingCanvas bez(400, 300);
-  RysujSzkicModelu(nullptr, bez, 400, 300);
+  RysujSzkicModelu(StanEdytora(), nullptr, bez, 400, 300);
   UstawOdczytyPrzekrojow(true);
   EXPECT_EQ(bez.FindText("1 Rygiel"), nullptr);
   EXPECT_EQ(Opisy().OdczytyRysunku.size(), 1u);
@@ -419,7 +419,7 @@ TEST_F(RysunekPrzekrojow, TimberMembersAndTheirLengthLabels) {
   Opisy().OdczytyRysunku.push_back(o);
   UstawCzlonyDrewna(true);
   ui::RecordingCanvas c(400, 300);
-  RysujSzkicModelu(nullptr, c, 400, 300);
+  RysujSzkicModelu(StanEdytora(), nullptr, c, 400, 300);
   UstawCzlonyDrewna(false);
   std::vector<const ui::DrawOp*> czlony;
   for (const ui::DrawOp* l : c.OfKind(DrawKind::LineTo))
@@ -436,7 +436,7 @@ TEST_F(RysunekPrzekrojow, TimberMembersAndTheirLengthLabels) {
 
   UstawOdczytyDlugosciDrewna(true);
   ui::RecordingCanvas d(400, 300);
-  RysujSzkicModelu(nullptr, d, 400, 300);
+  RysujSzkicModelu(StanEdytora(), nullptr, d, 400, 300);
   UstawOdczytyDlugosciDrewna(false);
   EXPECT_NE(d.FindText("dd=9m"), nullptr);
   EXPECT_EQ(d.FindText("dd=3m"), nullptr);

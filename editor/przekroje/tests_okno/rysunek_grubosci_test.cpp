@@ -49,9 +49,9 @@ class RysunekGrubosci : public TestOkna {
     E().WidocznePlaskie.assign(4, 1);
     Widok().SzerokoscSzkicu = 400;
     Widok().WysokoscSzkicu = 300;
-    UstawKierunekWidoku(false, 3);
-    OdswiezSzkic();
-    UstawKoloryRysunku(true);
+    UstawKierunekWidoku(StanEdytora(), false, 3);
+    OdswiezSzkic(StanEdytora());
+    UstawKoloryRysunku(StanEdytora(), true);
   }
   // The fill colours of the filled polygons, left to right on the sketch.
   static std::vector<ui::Color> Wypelnienia(const ui::RecordingCanvas& c) {
@@ -79,7 +79,7 @@ TEST_F(RysunekGrubosci, ElementsTakeTheColourOfTheirGroupsKey) {
   r.PokazGrubosci = true;
   r.KoloryG = true;
   ui::RecordingCanvas c(400, 300);
-  RysujSzkicModelu(nullptr, c, 400, 300);
+  RysujSzkicModelu(StanEdytora(), nullptr, c, 400, 300);
   const ui::Color k1 = r.SkalaKolorow[1], k2 = r.SkalaKolorow[2], k3 = r.SkalaKolorow[3];
   ASSERT_NE(k1, k2);
   ASSERT_NE(k2, k3);
@@ -89,7 +89,7 @@ TEST_F(RysunekGrubosci, ElementsTakeTheColourOfTheirGroupsKey) {
 
   r.KoloryG = false;
   ui::RecordingCanvas brzegi(400, 300);
-  RysujSzkicModelu(nullptr, brzegi, 400, 300);
+  RysujSzkicModelu(StanEdytora(), nullptr, brzegi, 400, 300);
   EXPECT_TRUE(Wypelnienia(brzegi).empty());
   std::vector<ui::Color> zarysy;
   for (const ui::DrawOp* o : brzegi.OfKind(DrawKind::Polyline))
@@ -119,11 +119,11 @@ TEST_F(RysunekGrubosci, ReadOutLabelsOfThicknesses) {
   o.Numer = 1;
   Opisy().OdczytyRysunku.push_back(o);
   ui::RecordingCanvas bez(400, 300);
-  RysujSzkicModelu(nullptr, bez, 400, 300);
+  RysujSzkicModelu(StanEdytora(), nullptr, bez, 400, 300);
   EXPECT_EQ(bez.FindText("g=0,2 m"), nullptr);
   UstawOdczytyGrubosci(true);
   ui::RecordingCanvas z(400, 300);
-  RysujSzkicModelu(nullptr, z, 400, 300);
+  RysujSzkicModelu(StanEdytora(), nullptr, z, 400, 300);
   UstawOdczytyGrubosci(false);
   EXPECT_NE(z.FindText("g=0,2 m"), nullptr);
 
@@ -158,7 +158,7 @@ TEST_F(RysunekGrubosci, ReviewedGroupIsOutlined) {
   Rysunek().KoloryG = false;
   UstawPokazanaGrubosc(1, false);
   ui::RecordingCanvas c(400, 300);
-  RysujSzkicModelu(nullptr, c, 400, 300);
+  RysujSzkicModelu(StanEdytora(), nullptr, c, 400, 300);
   UstawPokazanaGrubosc(0, false);
   int rozowe = 0;
   for (const ui::DrawOp* o : c.OfKind(DrawKind::Polyline))
@@ -166,7 +166,7 @@ TEST_F(RysunekGrubosci, ReviewedGroupIsOutlined) {
   EXPECT_EQ(rozowe, 1);
   EXPECT_NE(c.FindText("Grubość nr: 1.(0,2 m)"), nullptr);
   ui::RecordingCanvas bez(400, 300);
-  RysujSzkicModelu(nullptr, bez, 400, 300);
+  RysujSzkicModelu(StanEdytora(), nullptr, bez, 400, 300);
   EXPECT_EQ(bez.FindText("Grubość nr: 1.(0,2 m)"), nullptr);
 }
 

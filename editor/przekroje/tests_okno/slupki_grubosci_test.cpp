@@ -25,7 +25,7 @@ class SlupkiGrubosci : public TestOkna {
   // `podwojne`), opened in the editor's window.
   std::unique_ptr<TFormDane> Otworz(bool podwojne = false) {
     ZapiszPlyteDwochGrubosci(folder_.string(), podwojne);
-    auto f = std::make_unique<TFormDane>(std::vector<std::string>{(folder_ / "Test").string()});
+    auto f = std::make_unique<TFormDane>(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
     f->SetVisible(true);
     return f;
   }

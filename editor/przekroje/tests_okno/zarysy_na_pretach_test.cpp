@@ -54,9 +54,9 @@ class ZarysyNaPretach : public TestOkna {
     E().WidocznePrety.assign(2, 1);
     Widok().SzerokoscSzkicu = 400;
     Widok().WysokoscSzkicu = 300;
-    UstawKierunekWidoku(false, 2);  // front: X across, Z up
-    OdswiezSzkic();
-    UstawKoloryRysunku(true);
+    UstawKierunekWidoku(StanEdytora(), false, 2);  // front: X across, Z up
+    OdswiezSzkic(StanEdytora());
+    UstawKoloryRysunku(StanEdytora(), true);
     Rysunek().PokazPrz = true;
     E().NumerPrzekroju = 2;
     E().Przekroje.PretyPrzekroju = {1};
@@ -96,14 +96,14 @@ TEST_F(ZarysyNaPretach, OutlinesAtBothEndsToScaleAndTurned) {
     SCOPED_TRACE(obrocony ? "turned" : "unturned");
     E().ElementyPretowe[0].ObrotPrzekroju = obrocony ? 1 : 0;
     ui::RecordingCanvas c(400, 300);
-    RysujSzkicModelu(nullptr, c, 400, 300);
+    RysujSzkicModelu(StanEdytora(), nullptr, c, 400, 300);
     const auto z = Zarysy(c);
     ASSERT_EQ(z.size(), 2u);
     const TPunkt3 konce[2] = {{0, 0, 0}, {4, 0, 0}};
     for (int k = 0; k < 2; ++k) {
       EXPECT_EQ(z[k]->Pen.Color, obrocony ? Rysunek().KolorNiebieski : Rysunek().KolorZielony);
       const auto rogi = Rogi(konce[k], obrocony);
-      for (int i = 0; i < 5; ++i) Blisko(z[k]->Points[i], RzutujPunkt(rogi[i]), "corner " + std::to_string(i));
+      for (int i = 0; i < 5; ++i) Blisko(z[k]->Points[i], RzutujPunkt(StanEdytora(), rogi[i]), "corner " + std::to_string(i));
     }
     // The vertical extent on the sketch: 3 m unturned, 1 m turned.
     const auto [lo, hi] = std::minmax_element(z[0]->Points.begin(), z[0]->Points.end(),
@@ -143,7 +143,7 @@ TEST_F(ZarysyNaPretach, VariableSectionGrowsFromItsStartPoint) {
     SCOPED_TRACE(k.kiz);
     E().ElementyPretowe[0].WektorKIZ = k.kiz;
     ui::RecordingCanvas c(400, 300);
-    RysujSzkicModelu(nullptr, c, 400, 300);
+    RysujSzkicModelu(StanEdytora(), nullptr, c, 400, 300);
     const auto z = Zarysy(c);
     ASSERT_EQ(z.size(), 2u);
     const double wysokosci[2] = {k.poczatek, k.koniec};
@@ -171,7 +171,7 @@ TEST_F(ZarysyNaPretach, NoOutlineCasesAndAllSectionsTogether) {
     E().Przekroje.SkalaPrzekroju = p.skala;
     E().Naglowek().TypModelu = p.typ;
     ui::RecordingCanvas c(400, 300);
-    RysujSzkicModelu(nullptr, c, 400, 300);
+    RysujSzkicModelu(StanEdytora(), nullptr, c, 400, 300);
     EXPECT_TRUE(Zarysy(c).empty());
   }
   E().Przekroje.SkalaPrzekroju = 10;
@@ -180,7 +180,7 @@ TEST_F(ZarysyNaPretach, NoOutlineCasesAndAllSectionsTogether) {
   E().NumerPrzekroju = 0;
   E().Przekroje.PrzekrojeRazem = true;
   ui::RecordingCanvas r(400, 300);
-  RysujSzkicModelu(nullptr, r, 400, 300);
+  RysujSzkicModelu(StanEdytora(), nullptr, r, 400, 300);
   EXPECT_EQ(Zarysy(r).size(), 2u);
   bool czerwonaKolumna = false;
   for (const ui::DrawOp* o : r.OfKind(DrawKind::LineTo))
@@ -194,7 +194,7 @@ TEST_F(ZarysyNaPretach, NoOutlineCasesAndAllSectionsTogether) {
   ASSERT_TRUE(std::filesystem::remove(Opis()));
   komunikaty_.clear();
   ui::RecordingCanvas b(400, 300);
-  RysujSzkicModelu(nullptr, b, 400, 300);
+  RysujSzkicModelu(StanEdytora(), nullptr, b, 400, 300);
   EXPECT_TRUE(Zarysy(b).empty());
   EXPECT_NE(b.FindText("Brak pliku: " + Opis()), nullptr);
   EXPECT_TRUE(komunikaty_.empty());
@@ -212,7 +212,7 @@ TEST_F(ZarysyNaPretach, SectionBoxScalesTheOutlineAndNamesItsAxes) {
     SCOPED_TRACE(en ? "EN" : "PN");
     E().Materialy.UkladWspEN = en;
     ui::RecordingCanvas c(400, 300);
-    RysujSzkicModelu(nullptr, c, 400, 300);
+    RysujSzkicModelu(StanEdytora(), nullptr, c, 400, 300);
     std::vector<const ui::DrawOp*> w;
     for (const ui::DrawOp* o : c.OfKind(DrawKind::Polygon))
       if (o->Points.size() >= 4 && o->Pen.Color == ui::clNavy) w.push_back(o);
@@ -243,12 +243,12 @@ TEST_F(ZarysyNaPretach, SectionBoxScalesTheOutlineAndNamesItsAxes) {
   }
   E().ElementyPretowe[0].ObrotPrzekroju = 1;
   ui::RecordingCanvas o(400, 300);
-  RysujSzkicModelu(nullptr, o, 400, 300);
+  RysujSzkicModelu(StanEdytora(), nullptr, o, 400, 300);
   EXPECT_NE(o.FindText("Przekrój obrócony"), nullptr);
 
   E().Przekroje.PretyPrzekroju.clear();
   ui::RecordingCanvas n(400, 300);
-  RysujSzkicModelu(nullptr, n, 400, 300);
+  RysujSzkicModelu(StanEdytora(), nullptr, n, 400, 300);
   EXPECT_NE(n.FindText("Tego przekroju nie ma w modelu"), nullptr);
   EXPECT_NE(n.FindText("Nie używany"), nullptr);
   EXPECT_EQ(n.FindText("Przekrój obrócony"), nullptr);
@@ -263,7 +263,7 @@ TEST_F(ZarysyNaPretach, PrintedSectionBoxIsTwentySevenMillimetres) {
   r.CelRysunku = 2;
   r.PunktyNaMilimetr = 10;
   ui::RecordingCanvas c(2000, 2000);
-  RysujSzkicModelu(nullptr, c, 400, 300);
+  RysujSzkicModelu(StanEdytora(), nullptr, c, 400, 300);
   auto zarysy = [&c] {
     std::vector<const ui::DrawOp*> w;
     for (const ui::DrawOp* o : c.OfKind(DrawKind::Polygon))

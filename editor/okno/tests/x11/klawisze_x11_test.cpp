@@ -21,7 +21,7 @@ using namespace ui::testy;
 
 TEST_F(OknoX11, EnterPrzesuwaOpisyObciazenIZostawiaEdytorOtwarty) {
   ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
-  TFormDane f({(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
   ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0; }));
   ASSERT_EQ(f.ActiveControl(), &f.ButtonZamknij) << "\"Zamknij\" holds the focus in normal work";
@@ -49,7 +49,7 @@ TEST_F(OknoX11, EnterPrzesuwaOpisyObciazenIZostawiaEdytorOtwarty) {
 // "Zamknij".
 TEST_F(OknoX11, CtrlZLiteraITabDochodzaDoTablicyKlawiszy) {
   ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
-  TFormDane f({(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
   ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0; }));
   const unsigned long okno = OknoX(f);
@@ -98,7 +98,7 @@ TEST_F(OknoX11, CtrlZLiteraITabDochodzaDoTablicyKlawiszy) {
 // with its frame and caption; the zoom grows by the wheel factor 1.1.
 TEST_F(OknoX11, RolkaPowiekszaWokolPunktuPodMysza) {
   ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
-  TFormDane f({(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
   ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0; }));
   StanEdytora().Naglowek().SkokRolki = 110;
@@ -133,7 +133,7 @@ TEST_F(OknoX11, RolkaPowiekszaWokolPunktuPodMysza) {
 // panel with at most one decimal.
 TEST_F(OknoX11, PanelKataOtwieraDialogIPokazujeNowyKrok) {
   ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
-  TFormDane f({(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
   ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0; }));
   ASSERT_EQ(f.StatusBar1.Panels[8].Text, "dKąt: 10°");
@@ -170,7 +170,7 @@ TEST_F(OknoX11, PanelKataOtwieraDialogIPokazujeNowyKrok) {
 // model's Y axis.
 TEST_F(OknoX11, ObrotZMenuOsiStrzalkaIEnter) {
   ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
-  TFormDane f({(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
   ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0; }));
   const unsigned long okno = OknoX(f);

@@ -34,7 +34,7 @@ TEST_F(OknoX11, PrzyciskiPaneluObciazenPrawdziwymiKliknieciami) {
     n.LiczbaSchematow = 1;
     ASSERT_EQ(qd6::ZapiszNaglowekZadania(p.OGL, n), StanPliku::Ok);
   }
-  TFormDane f({(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
   ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0; }));
   const unsigned long okno = OknoX(f);
@@ -72,7 +72,7 @@ TEST_F(OknoX11, PrzyciskiPaneluObciazenPrawdziwymiKliknieciami) {
     zadaj = Srodek(wzor.ButtonOK);
   }
   // The top of the left column, node 2 at (0, 0, 3).
-  const ui::TPoint w2 = WOknie(f.PaintBoxSzkic, RzutujPunkt(TPunkt3{0, 0, 3}));
+  const ui::TPoint w2 = WOknie(f.PaintBoxSzkic, RzutujPunkt(StanEdytora(), TPunkt3{0, 0, 3}));
   {
     Sesja s([&](Uzytkownik& u) {
       u.Aktywuj(okno);
@@ -129,7 +129,7 @@ TEST_F(OknoX11, PrzyciskiPaneluWylaczoneWCzasieWyboru) {
     n.LiczbaSchematow = 1;
     ASSERT_EQ(qd6::ZapiszNaglowekZadania(p.OGL, n), StanPliku::Ok);
   }
-  TFormDane f({(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
   ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0; }));
   const unsigned long okno = OknoX(f);

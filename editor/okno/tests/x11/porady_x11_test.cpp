@@ -40,7 +40,7 @@ class PoradyX11 : public OknoX11 {
 };
 
 TEST_F(PoradyX11, PytajnikWlaczaSuflerAKlawiszYPokazujeGoRaz) {
-  TFormDane f({(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
   ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0; }));
   const unsigned long okno = OknoX(f);
@@ -79,7 +79,7 @@ TEST_F(PoradyX11, PytajnikWlaczaSuflerAKlawiszYPokazujeGoRaz) {
 // the task's record keeps that (header byte 411); a second P shows no
 // prompter and puts them back on.
 TEST_F(PoradyX11, KlawiszPSuflerIkonPodporIZapisWZadaniu) {
-  TFormDane f({(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
   ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0; }));
   ASSERT_TRUE(f.PokazIkonyPodpor.Checked());
@@ -122,7 +122,7 @@ TEST_F(PoradyX11, KlawiszPSuflerIkonPodporIZapisWZadaniu) {
 // it; the user closes it, clicks the dialog's "?", reads the hint on
 // request, closes it and leaves with "Anuluj".
 TEST_F(PoradyX11, DialogFormatuSuflerPrzyOtwarciuIPoradaPytajnika) {
-  TFormDane f({(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
   ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0; }));
   f.PokazSuflera.Click();

@@ -32,7 +32,7 @@ Piksele Policz(const QImage& obraz, ui::Control& c) {
 
 TEST_F(OknoX11, SesjaUzytkownikaWOknieEdytora) {
   ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
-  TFormDane f({(folder_ / "Test").string()});
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
   ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0; }));
   const unsigned long okno = OknoX(f);

@@ -1,0 +1,67 @@
+#include "editor/srodki.h"
+
+#include <cmath>
+#include <string>
+
+#include "editor/edytor.h"
+
+namespace qd6::edytor {
+
+bool SrodekOkreguZTrzechPunktow(const TPunkt3& p1, const TPunkt3& p2, const TPunkt3& p3, TPunkt3& srodek) {
+  TMacierz3 f{};
+  if (!NormalnaTrojkata(p1, p2, p3, f)) return false;
+  const TPunkt3 x{f[0][0], f[1][0], f[2][0]}, y{f[0][1], f[1][1], f[2][1]};
+  const TPunkt3 d{p3.x - p1.x, p3.y - p1.y, p3.z - p1.z};
+  const double g = std::hypot(p2.x - p1.x, p2.y - p1.y, p2.z - p1.z) / 2;
+  const double l = d.x * x.x + d.y * x.y + d.z * x.z, m = d.x * y.x + d.y * y.y + d.z * y.z;
+  // On the bisector of P1P2 (x′ = g) and as far from P3: t from
+  // (g − l)² + (t − m)² = g² + t².
+  const double t = std::fabs(l) < 1e-20 ? m / 2 : std::fabs(m) < 1e-20 ? 0 : m / 2 - (l / m) * (g - l / 2);
+  srodek = {p1.x + g * x.x + t * y.x, p1.y + g * x.y + t * y.y, p1.z + g * x.z + t * y.z};
+  return true;
+}
+
+bool PrzeksztalcWektor(const TTypObcCiaglego& typ, const TPunkt3& c, TPunkt3& drugi, TPunkt3& punkt) {
+  const std::string nazwa = typ.Opis.Tekst();
+  int os = -1;
+  if (nazwa.find("Oś X") != std::string::npos) os = 0;
+  else if (nazwa.find("Oś Y") != std::string::npos) os = 1;
+  else if (nazwa.find("Oś Z") != std::string::npos) os = 2;
+  if (os < 0) return false;
+  // The section's points: the two coordinates other than the axis, in order.
+  auto wPrzekroju = [&](float a, float b) {
+    double v[3] = {0, 0, 0};
+    v[os == 0 ? 1 : 0] = a;
+    v[os == 2 ? 1 : 2] = b;
+    return TPunkt3{v[0], v[1], v[2]};
+  };
+  TPunkt3 s;
+  if (!SrodekOkreguZTrzechPunktow(wPrzekroju(typ.P[1], typ.P[2]), wPrzekroju(typ.P[3], typ.P[4]),
+                                  wPrzekroju(typ.P[5], typ.P[6]), s))
+    return false;
+  double p[3] = {s.x, s.y, s.z};
+  const double wc[3] = {c.x, c.y, c.z};
+  p[os] = wc[os];
+  punkt = {p[0], p[1], p[2]};
+  p[os] += 1;
+  drugi = {p[0], p[1], p[2]};
+  return true;
+}
+
+bool SrodekElementuPlaskiego(const Edytor& e, std::int32_t n, const TTypObcCiaglego& typ, int& kierunek,
+                             double& poziom) {
+  if (n < 1 || n > static_cast<std::int32_t>(e.ElementyPlaskie.size())) return false;
+  double suma = 0;
+  int ile = 0;
+  for (std::int32_t w : e.ElementyPlaskie[n - 1].Wezly) {
+    if (w <= 0 || w > static_cast<std::int32_t>(e.WspolrzedneWezlow.size())) continue;
+    const TWezel& p = e.WspolrzedneWezlow[w - 1];
+    suma += std::fabs(typ.P[6]) * p.z - typ.P[4] * p.x - typ.P[5] * p.y;
+    ++ile;
+  }
+  poziom = ile > 0 ? suma / ile : 0;
+  kierunek = typ.P[3] > 0 ? -1 : 1;
+  return true;
+}
+
+}  // namespace qd6::edytor

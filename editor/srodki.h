@@ -1,0 +1,34 @@
+#pragma once
+// Centres the editor finds from three points: of the circle through them, of
+// the axis of a load type's cylinder at an element, and the level of a plane
+// element for a load type that depends on it.
+#include <cstdint>
+
+#include "common/rekordy_obciazen.h"
+#include "editor/geometria.h"
+
+namespace qd6::edytor {
+
+struct Edytor;
+
+// The centre of the circle through P1, P2, P3, in their plane (the axes of
+// NormalnaTrojkata(P1, P2, P3)). False (centre untouched) when the points
+// are collinear or coincident.
+bool SrodekOkreguZTrzechPunktow(const TPunkt3& p1, const TPunkt3& p2, const TPunkt3& p3, TPunkt3& srodek);
+
+// The axis of the cylinder of a continuous-load type: its name holds the
+// axis ("Oś X", "Oś Y" or "Oś Z"), P2 ... P7 the two other coordinates of
+// three points of its circular section. The axis point is the circle's centre
+// at the element centre c's coordinate along the axis, the second point one
+// unit further along it. False (nothing written) for another name or three
+// collinear points.
+bool PrzeksztalcWektor(const TTypObcCiaglego& typ, const TPunkt3& c, TPunkt3& drugi, TPunkt3& punkt);
+
+// The level of plane element n (1-based) for a load type that depends on it:
+// the mean over its corners of |gz|·z − gx·x − gy·y with (gx, gy, gz) the
+// type's P5, P6, P7; kierunek is −1 when P4 is positive, else 1. False
+// (nothing written) when the element does not exist.
+bool SrodekElementuPlaskiego(const Edytor& e, std::int32_t n, const TTypObcCiaglego& typ, int& kierunek,
+                             double& poziom);
+
+}  // namespace qd6::edytor
