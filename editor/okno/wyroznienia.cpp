@@ -16,7 +16,7 @@
 
 namespace qd6::edytor {
 
-void RysujPretyBezUkladu(const Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
+void RysujPretyBezUkladu(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
   const StanRysunku& s = Rysunek();
   const TypModeluZadania typ = TypModelu(e.Naglowek());
   const bool przestrzenny = typ == TypModeluZadania::Rama3D || typ == TypModeluZadania::Powloka;

@@ -94,10 +94,10 @@ TEST_F(PowielaniePlaskich, SupportsSubgradeAndLoadsGoWithTheCopy) {
   h.LiczbaPodpor = 2, h.LiczbaSchematow = 1;
   ASSERT_EQ(qd6::ZapiszNaglowekZadania(pl.OGL, h), StanPliku::Ok);
   ASSERT_TRUE(CzytajNaglowekZadania());
-  ASSERT_TRUE(CzytajModel());
+  ASSERT_TRUE(CzytajModel(StanEdytora()));
   std::vector<ui::TPoint> srodki;
   {
-    TFormDane f(std::vector<std::string>{(folder_ / "Test").string()});
+    TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
     f.SetVisible(true);
     srodki = E().Widok.PunktySrodkowPlaskich;
   }
