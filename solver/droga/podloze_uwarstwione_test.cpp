@@ -155,6 +155,29 @@ TEST_F(PodlozeUwarstwione, SkurczPlytyNaWarstwachIterujeSprezyny) {
   ASSERT_NO_FATAL_FAILURE(SprawdzOsiadanie());
 }
 
+// The cracked plate and the exceptional loads do not iterate the layered
+// subsoil (the one rebuilds the subsoil elements, and with them the
+// starting springs, between its solutions; the other solves once): the
+// real Kalder6 refuses the plate on the layers with the notice naming the
+// kind and the subsoil, and writes no results.
+TEST_F(PodlozeUwarstwione, ZarysowanaIWyjatkoweNaWarstwachOdmowione) {
+  ASSERT_NO_FATAL_FAILURE(SztywnaPlyta());
+  ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.01));
+  for (const auto& [rodzaj, tekst] : {std::pair<int, std::string>{5, "Zarysowana płyta żelbetowa"},
+                                      std::pair<int, std::string>{7, "Obciążenia wyjątkowe"}}) {
+    SCOPED_TRACE(rodzaj);
+    TNaglowekZadania hd = NaglowekZPliku();
+    hd.RodzajObliczen = static_cast<std::uint8_t>(rodzaj);
+    ASSERT_EQ(ZapiszNaglowekZadania(P().OGL, hd), StanPliku::Ok);
+    fs::remove(folder_ / "Test.PRS");
+    // The message line is cut at the dialog's width after "uwarstwi".
+    const auto k = Kalder6("answer \"" + tekst + " - podłoże uwarstwi\" OK\n");
+    EXPECT_EQ(k.kod, 0) << k.bledy;
+    EXPECT_FALSE(fs::exists(folder_ / "Test.PRS"));
+    EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
+  }
+}
+
 // Plates on the layered subsoil calculated by the real Tobrin6.
 class PodlozeUwarstwioneWTobrin6 : public TestDrogi {
  protected:
