@@ -16,10 +16,12 @@
 #include <thread>
 #include <vector>
 
+#include "common/naglowek_zadania.h"
 #include "common/rejestr.h"
 #include "common/rekordy_podpor.h"
 #include "common/rekordy_solvera.h"
 #include "common/rekordy_wynikow.h"
+#include "common/rekordy_zbrojenia_plyt.h"
 #include "editor/obliczenia/tests/model_testowy.h"
 #include "solver/droga/wyniki.h"
 #include "solver/przebieg/tests/pomocnicze.h"
@@ -237,6 +239,39 @@ class TestDrogi : public edytor::test::TestObliczen {
     return qd6::test::StartZastepczego(folder_, program);
   }
   std::vector<std::string> PlikiTymczasowe() const { return qd6::test::PlikiTymczasowe(folder_); }
+  // The shrinkage data of a plate's derived task as the results program
+  // leaves it: one zone of C30/37 (fck 30, fcm 38, fctm 2.9, Ecm 32000 MPa,
+  // nu 0.2) of cement class N, long-term data and settings of drying at
+  // RH 50 % from day 7 to day 10000, `elementy` element records `e`, and
+  // analysis kind 6 with one load case in the general record.
+  void DaneSkurczuZadania(const TElementSkurczu& e, int elementy) {
+    TZbrojenieObszaru z{};
+    z.KlasaCementu = 1;
+    z.Poisson = 0.2;
+    z.Fctm = 2.9;
+    z.Fcm = 38;
+    z.Fck = 30;
+    z.Ecm = 32000;
+    EXPECT_EQ(PlikZadania(Plik("ZBO"), sizeof(z)).ZapiszWszystkie(std::vector<TZbrojenieObszaru>{z}), StanPliku::Ok);
+    TRysaPlyty r{};
+    r.Trwanie = 1;
+    r.Cement = 1;
+    r.T0 = 28;
+    r.T = 10000;
+    r.Wilgotnosc = 50;
+    EXPECT_EQ(PlikZadania(Plik("RYP"), sizeof(r)).ZapiszWszystkie(std::vector<TRysaPlyty>{r}), StanPliku::Ok);
+    TUstawieniaSkurczu u{};
+    u.Wilgotnosc = 50;
+    u.WiekBetonu = 10000;
+    u.PoczatekWysychania = 7;
+    EXPECT_EQ(PlikZadania(Plik("USK"), sizeof(u)).ZapiszWszystkie(std::vector<TUstawieniaSkurczu>{u}), StanPliku::Ok);
+    EXPECT_EQ(PlikZadania(Plik("ESK"), sizeof(e)).ZapiszWszystkie(std::vector<TElementSkurczu>(elementy, e)),
+              StanPliku::Ok);
+    TNaglowekZadania hd = NaglowekZPliku();
+    hd.RodzajObliczen = 6;
+    hd.LiczbaSchematowPrzyObliczeniach = 1;
+    ASSERT_EQ(ZapiszNaglowekZadania(P().OGL, hd), StanPliku::Ok);
+  }
   // Elements 1 .. n (bars or plane elements) on Winkler subsoil of the one
   // description `t`.
   void PodlozeWinklera(TPodloze t, int n) {

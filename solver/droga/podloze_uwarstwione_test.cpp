@@ -9,9 +9,7 @@
 #include <map>
 #include <numbers>
 
-#include "common/naglowek_zadania.h"
 #include "common/rekordy_obciazen.h"
-#include "common/rekordy_zbrojenia_plyt.h"
 #include "platform/tests/uruchom_program.h"
 #include "solver/przebieg/forma_solvera.h"
 #include "solver/solver.h"
@@ -76,6 +74,16 @@ class PodlozeUwarstwione : public TestDrogi {
       wspolczynnik += boussinesq / E1 * Calka(rho2, h1, 0.2) + boussinesq / E2 * Calka(rho2, h2, h1);
     return N / 2 * wspolczynnik;
   }
+  // The iterations of case 1 on the task's ".ITE" line: at least two
+  // solutions.
+  int IteracjePrzypadku1() {
+    std::ifstream ite(folder_ / "Test.ITE");
+    int przebieg = 0, iteracje = 0;
+    EXPECT_TRUE(ite >> przebieg >> iteracje);
+    EXPECT_EQ(przebieg, 1);
+    EXPECT_GE(iteracje, 2);
+    return iteracje;
+  }
   void SprawdzOsiadanie() {
     const Wyniki w = Wczytaj(1);
     for (int n = 1; n <= 6; ++n) EXPECT_TRUE(Blisko(w.U(n, 2), -Osiadanie(), 2e-3)) << n << " " << w.U(n, 2);
@@ -115,12 +123,7 @@ TEST_F(PodlozeUwarstwione, OknoPokazujeIteracjeLiniowejNaWarstwach) {
   f.ButtonLicz.Click();
   f.ButtonLicz.MouseUp(ui::mbLeft, 0, 10, 10);
   EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
-  std::ifstream ite(folder_ / "Test.ITE");
-  int przebieg = 0, iteracje = 0;
-  ASSERT_TRUE(ite >> przebieg >> iteracje);
-  EXPECT_EQ(przebieg, 1);
-  EXPECT_GE(iteracje, 2);
-  EXPECT_EQ(f.TekstLiniiPostepu(), "Schemat: 1         Iteracja: " + std::to_string(iteracje));
+  EXPECT_EQ(f.TekstLiniiPostepu(), "Schemat: 1         Iteracja: " + std::to_string(IteracjePrzypadku1()));
   ASSERT_NO_FATAL_FAILURE(SprawdzOsiadanie());
 }
 
@@ -135,26 +138,6 @@ TEST_F(PodlozeUwarstwione, SkurczPlytyNaWarstwachIterujeSprezyny) {
   for (int w = 1; w <= 6; ++w) ten.push_back(TTemperatura{w, 1, 0, 0});
   EXPECT_EQ(PlikZadania(Plik("TEN"), sizeof(TTemperatura)).ZapiszWszystkie(ten), StanPliku::Ok);
   ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.01));
-  TZbrojenieObszaru z{};
-  z.KlasaCementu = 1;
-  z.Poisson = 0.2;
-  z.Fctm = 2.9;
-  z.Fcm = 38;
-  z.Fck = 30;
-  z.Ecm = 32000;
-  EXPECT_EQ(PlikZadania(Plik("ZBO"), sizeof(z)).ZapiszWszystkie(std::vector<TZbrojenieObszaru>{z}), StanPliku::Ok);
-  TRysaPlyty r{};
-  r.Trwanie = 1;
-  r.Cement = 1;
-  r.T0 = 28;
-  r.T = 10000;
-  r.Wilgotnosc = 50;
-  EXPECT_EQ(PlikZadania(Plik("RYP"), sizeof(r)).ZapiszWszystkie(std::vector<TRysaPlyty>{r}), StanPliku::Ok);
-  TUstawieniaSkurczu u{};
-  u.Wilgotnosc = 50;
-  u.WiekBetonu = 10000;
-  u.PoczatekWysychania = 7;
-  EXPECT_EQ(PlikZadania(Plik("USK"), sizeof(u)).ZapiszWszystkie(std::vector<TUstawieniaSkurczu>{u}), StanPliku::Ok);
   TElementSkurczu e{};
   e.RekordZbrojenia = 1;
   e.Grubosc = 1;
@@ -162,21 +145,37 @@ TEST_F(PodlozeUwarstwione, SkurczPlytyNaWarstwachIterujeSprezyny) {
     e.Srednice[l] = 12;
     e.Otuliny[l] = 25;
   }
-  EXPECT_EQ(PlikZadania(Plik("ESK"), sizeof(e)).ZapiszWszystkie(std::vector<TElementSkurczu>(2, e)), StanPliku::Ok);
-  TNaglowekZadania hd = NaglowekZPliku();
-  hd.RodzajObliczen = 6;
-  hd.LiczbaSchematowPrzyObliczeniach = 1;
-  ASSERT_EQ(ZapiszNaglowekZadania(P().OGL, hd), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(DaneSkurczuZadania(e, 2));
   fs::remove(folder_ / "Test.PRS");
   fs::remove(folder_ / "Test.ITE");
   const auto k = Kalder6();
   ASSERT_EQ(k.kod, 0) << k.bledy;
   EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
-  std::ifstream ite(folder_ / "Test.ITE");
-  int przebieg = 0, iteracje = 0;
-  ASSERT_TRUE(ite >> przebieg >> iteracje);
-  EXPECT_GE(iteracje, 2);
+  IteracjePrzypadku1();
   ASSERT_NO_FATAL_FAILURE(SprawdzOsiadanie());
+}
+
+// The cracked plate and the exceptional loads do not iterate the layered
+// subsoil (the one rebuilds the subsoil elements, and with them the
+// starting springs, between its solutions; the other solves once): the
+// real Kalder6 refuses the plate on the layers with the notice naming the
+// kind and the subsoil, and writes no results.
+TEST_F(PodlozeUwarstwione, ZarysowanaIWyjatkoweNaWarstwachOdmowione) {
+  ASSERT_NO_FATAL_FAILURE(SztywnaPlyta());
+  ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.01));
+  for (const auto& [rodzaj, tekst] : {std::pair<int, std::string>{5, "Zarysowana płyta żelbetowa"},
+                                      std::pair<int, std::string>{7, "Obciążenia wyjątkowe"}}) {
+    SCOPED_TRACE(rodzaj);
+    TNaglowekZadania hd = NaglowekZPliku();
+    hd.RodzajObliczen = static_cast<std::uint8_t>(rodzaj);
+    ASSERT_EQ(ZapiszNaglowekZadania(P().OGL, hd), StanPliku::Ok);
+    fs::remove(folder_ / "Test.PRS");
+    // The message line is cut at the dialog's width after "uwarstwi".
+    const auto k = Kalder6("answer \"" + tekst + " - podłoże uwarstwi\" OK\n");
+    EXPECT_EQ(k.kod, 0) << k.bledy;
+    EXPECT_FALSE(fs::exists(folder_ / "Test.PRS"));
+    EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
+  }
 }
 
 // Plates on the layered subsoil calculated by the real Tobrin6.

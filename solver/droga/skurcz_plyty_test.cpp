@@ -86,26 +86,6 @@ class SkurczPlyty : public TestDrogi {
     std::vector<TTemperatura> ten;
     for (int w = 1; w <= 2 * (N + 1); ++w) ten.push_back(TTemperatura{w, 1, 0.5f, -0.5f});
     EXPECT_EQ(PlikZadania(Plik("TEN"), sizeof(TTemperatura)).ZapiszWszystkie(ten), StanPliku::Ok);
-    TZbrojenieObszaru z{};
-    z.KlasaCementu = 1;
-    z.Poisson = 0.2;
-    z.Fctm = 2.9;
-    z.Fcm = 38;
-    z.Fck = 30;
-    z.Ecm = 32000;
-    EXPECT_EQ(PlikZadania(Plik("ZBO"), sizeof(z)).ZapiszWszystkie(std::vector<TZbrojenieObszaru>{z}), StanPliku::Ok);
-    TRysaPlyty r{};
-    r.Trwanie = 1;
-    r.Cement = 1;
-    r.T0 = 28;
-    r.T = 10000;
-    r.Wilgotnosc = 50;
-    EXPECT_EQ(PlikZadania(Plik("RYP"), sizeof(r)).ZapiszWszystkie(std::vector<TRysaPlyty>{r}), StanPliku::Ok);
-    TUstawieniaSkurczu u{};
-    u.Wilgotnosc = 50;
-    u.WiekBetonu = 10000;
-    u.PoczatekWysychania = 7;
-    EXPECT_EQ(PlikZadania(Plik("USK"), sizeof(u)).ZapiszWszystkie(std::vector<TUstawieniaSkurczu>{u}), StanPliku::Ok);
     TElementSkurczu e{};
     e.RekordZbrojenia = 1;
     e.Grubosc = h;
@@ -115,11 +95,7 @@ class SkurczPlyty : public TestDrogi {
     }
     e.Zbrojenie[0] = 2000;
     e.Momenty[0] = M1;
-    EXPECT_EQ(PlikZadania(Plik("ESK"), sizeof(e)).ZapiszWszystkie(std::vector<TElementSkurczu>(N, e)), StanPliku::Ok);
-    TNaglowekZadania hd = NaglowekZPliku();
-    hd.RodzajObliczen = 6;
-    hd.LiczbaSchematowPrzyObliczeniach = 1;
-    ASSERT_EQ(ZapiszNaglowekZadania(P().OGL, hd), StanPliku::Ok);
+    ASSERT_NO_FATAL_FAILURE(DaneSkurczuZadania(e, N));
   }
   // The real Kalder6 on the derived task, with no results of the run
   // before it left behind: it ends by itself, leaves no temp files and,

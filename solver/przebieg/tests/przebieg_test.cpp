@@ -311,6 +311,12 @@ TEST_F(Przebieg, NiedostepneRodzajeObliczenNicNieLicza) {
        "Dynamika - częstości - podłoże uwarstwione"},
       {"podloze w nieliniowej", [](TNaglowekZadania& h) { h.RodzajObliczen = 3, h.RodzajPodloza = 1; },
        "Statyka nieliniowa - podłoże uwarstwione"},
+      {"podloze w drugim rzedzie", [](TNaglowekZadania& h) { h.RodzajObliczen = 2, h.RodzajPodloza = 1; },
+       "Rozwiązanie wg teorii II-go rzędu - podłoże uwarstwione"},
+      {"podloze w naciagach", [](TNaglowekZadania& h) { h.RodzajObliczen = 4, h.RodzajPodloza = 1; },
+       "Dobór pierwotnych naciągów - podłoże uwarstwione"},
+      {"podloze w wyjatkowych", [](TNaglowekZadania& h) { h.RodzajObliczen = 7, h.RodzajPodloza = 1; },
+       "Obciążenia wyjątkowe - podłoże uwarstwione"},
       {"temperatura", [](TNaglowekZadania&) {}, "Temperatura"},
       // A stored kind that is none of the nine is refused, not run as one.
       {"nieznany rodzaj 9", [](TNaglowekZadania& h) { h.RodzajObliczen = 9; }, "Rodzaj obliczeń 9"},
