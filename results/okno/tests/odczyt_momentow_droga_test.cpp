@@ -34,6 +34,17 @@ class OdczytMomentowZDialogiem : public PlytaWOknie {
     for (const auto& m : wyniki::Stan().Rysunek.MiejscaOdczytu) n += m.Rodzaj == wyniki::kOdczytMomentow;
     return n;
   }
+  // The solved task in the results window with "M" down, the moment layer
+  // of the summed characteristic envelope.
+  void MomentyObwiedni() {
+    TFormWyniki& f = Otworz(false);
+    if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+    f.SpeedButtonMomenty.Click();
+    f.SpeedButtonObwiednia.Click();
+    ASSERT_EQ(wyniki::Stan().BiezacyWariant, 0);
+    if (!f.SumujObw.Checked()) f.SumujObw.Click();
+    f.CharakterObw.Click();
+  }
   int dialogi = 0;
   std::function<void(wyniki::TFormOdczytMom&)> dialog;
 };
@@ -184,14 +195,8 @@ TEST_F(OdczytMomentowZDialogiem, FullMaxMinReadOutOfTurnedMomentsGivesTheStatesO
   ASSERT_NO_FATAL_FAILURE(Plyta());
   StalyIZmienny(2);
   ASSERT_NO_FATAL_FAILURE(Licz());
-  TFormWyniki& f = Otworz(false);
-  if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
-  f.SpeedButtonMomenty.Click();
+  ASSERT_NO_FATAL_FAILURE(MomentyObwiedni());
   wyniki::Wyniki& w = wyniki::Stan();
-  f.SpeedButtonObwiednia.Click();
-  ASSERT_EQ(w.BiezacyWariant, 0);
-  if (!f.SumujObw.Checked()) f.SumujObw.Click();
-  f.CharakterObw.Click();
   dialog = [](wyniki::TFormOdczytMom& d) {
     ASSERT_TRUE(d.RadioButtonPelnyOdczyt.Visible());
     d.RadioButtonPelnyOdczyt.Click();
@@ -259,16 +264,10 @@ TEST_F(OdczytMomentowZDialogiem, ShellMomentsReadInTheCommonCoordinateSystem) {
   Zapisz(10, wezly, {}, el, podpory);
   StalyIZmienny(2);
   ASSERT_NO_FATAL_FAILURE(Licz());
-  TFormWyniki& f = Otworz(false);
-  if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
-  f.SpeedButtonMomenty.Click();
+  ASSERT_NO_FATAL_FAILURE(MomentyObwiedni());
   wyniki::Wyniki& w = wyniki::Stan();
   const double c = std::sqrt(3.0) / 2, s = 0.5;
   w.Plaskie.WspolnyUklad = {{0, 0, 0}, {c, s, 0}, {-s, c, 0}, {0, 0, 0}};
-  f.SpeedButtonObwiednia.Click();
-  ASSERT_EQ(w.BiezacyWariant, 0);
-  if (!f.SumujObw.Checked()) f.SumujObw.Click();
-  f.CharakterObw.Click();
   dialog = [](wyniki::TFormOdczytMom& d) {
     ASSERT_TRUE(d.RadioButtonWspolny.Visible());
     EXPECT_TRUE(d.RadioButtonWspolny.Checked());
