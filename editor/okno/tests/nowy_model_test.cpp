@@ -376,6 +376,12 @@ TEST_F(NowaRama, NodesReadInMillimetresAreScaledAndMovedBeforeTheModelIsMade) {
       "set " + d + "ComboBoxJedn 0\ntype " + d + "ComboBoxJedn 0\nclick " + d + "SpeedButtonZmiana\n" +
       "set " + d + "ComboBoxJedn 0,\ntype " + d + "ComboBoxJedn 5\nexpect " + d + "ComboBoxJedn 0,5\n" +
       "click " + d + "SpeedButtonZmiana\n" +
+      // The list shows node 3, (4, 0, 2,25), with two fixed decimals at the
+      // first tick of "Stały", then with three (a zero is "0,0").
+      "set " + d + "CheckBoxFormat 1\nchoose " + d + "ListBoxWezly 3\n" +
+      "expect " + d + "ListBoxWezly \"  3      4,00       0,0      2,25\"\n" +
+      "set " + d + "ComboBoxFormat 3\nchoose " + d + "ListBoxWezly 3\n" +
+      "expect " + d + "ListBoxWezly \"  3     4,000       0,0     2,250\"\n" +
       "click " + d + "SpeedButtonBelki\nfile TFormZtxt.OpenDialog " + prety + "\n" +
       "click " + d + "ButtonOK\n"
       "answer \"Zawsze kończ pracę przyciskiem Zamknij\" OK\n";
