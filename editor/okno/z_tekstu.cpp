@@ -77,6 +77,9 @@ TFormZtxt::TFormZtxt(Edytor& e, TFormDane& okno) : Form("TFormZtxt"), okno_(okno
   GroupBoxModel.SetVisible(false);
   LabelPrzesuw.SetBounds(200, 14, 160, 16);
   LabelPrzesuw.SetCaption("Przesuwanie modelu");
+  LabelEnter.SetBounds(8, 14, 180, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
   struct Os {
     ui::Label* zakres;
     ui::Edit* pole;
@@ -102,7 +105,7 @@ TFormZtxt::TFormZtxt(Edytor& e, TFormDane& okno) : Form("TFormZtxt"), okno_(okno
     ui::Edit* pole = o.pole;
     ui::SpeedButton* przycisk = o.do_;
     auto dostepny = [pole, przycisk] { przycisk->SetEnabled(TekstNaLiczbe(pole->Text()) != 0); };
-    UstawPoleLiczbowe(*pole, LabelPrzesuw, true, -1, " m", dostepny);
+    UstawPoleLiczbowe(*pole, LabelEnter, true, -1, " m", dostepny);
     o.strzalki->OnClick = [pole, dostepny](ui::Component*, ui::UDBtnType b) {
       pole->SetText(FormatujLiczbe(-1, TekstNaLiczbe(pole->Text()) + (b == ui::btNext ? 1 : -1)) + " m");
       dostepny();

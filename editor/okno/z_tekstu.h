@@ -41,6 +41,7 @@ class TFormZtxt : public ui::Form {
   ui::Label LabelY{&GroupBoxModel, "LabelY"};
   ui::Label LabelZ{&GroupBoxModel, "LabelZ"};
   ui::Label LabelPrzesuw{&GroupBoxModel, "LabelPrzesuw"};
+  ui::Label LabelEnter{&GroupBoxModel, "LabelEnter"};
   ui::Edit EditX{&GroupBoxModel, "EditX"};
   ui::Edit EditY{&GroupBoxModel, "EditY"};
   ui::Edit EditZ{&GroupBoxModel, "EditZ"};
