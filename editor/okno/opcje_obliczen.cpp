@@ -37,7 +37,8 @@ std::string Procent(double v, int miejsca) {
 
 }  // namespace
 
-TFormOblicz::TFormOblicz(Edytor& e) : Form("TFormOblicz"), e_(e) {
+TFormOblicz::TFormOblicz(Edytor& e, std::function<void(ui::KeyChar&)> skroty)
+    : Form("TFormOblicz"), e_(e), skroty_(std::move(skroty)) {
   SetCaption("Obliczenia");
   SetBorderStyle(ui::bsDialog);
   SetClientSize(440, 290);
@@ -66,6 +67,7 @@ TFormOblicz::TFormOblicz(Edytor& e) : Form("TFormOblicz"), e_(e) {
   LabelKorekta2.SetBounds(356, 180, 80, 16);
   LabelKorekta2.SetCaption("skorygowana");
   for (ui::Control* c : {static_cast<ui::Control*>(&LabelLCzes), static_cast<ui::Control*>(&EditLCzes),
+                         static_cast<ui::Control*>(&UpDownLCzes),
                          static_cast<ui::Control*>(&CheckBoxPodp), static_cast<ui::Control*>(&LabelKorekta1),
                          static_cast<ui::Control*>(&LabelKorekta2), static_cast<ui::Control*>(&GroupBoxIteracje)})
     c->SetVisible(false);
@@ -97,13 +99,50 @@ TFormOblicz::TFormOblicz(Edytor& e) : Form("TFormOblicz"), e_(e) {
   ButtonOK.SetBounds(350, 258, 80, 25);
   ButtonOK.SetCaption("Licz");
   ButtonOK.SetHint("Wywołanie modułu rozwiązania");
+  SpeedButtonHelp.SetBounds(226, 258, 25, 25);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetHint("Porada");
+  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Obliczenia");
+  // The keys given to "Licz" are the main window's; backspace is the hint.
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k == '\b') {
+      k = 0;
+      PokazPorade(2, "Obliczenia");
+      return;
+    }
+    if (skroty_) skroty_(k);
+  };
+  SpeedButtonUsun.SetBounds(8, 250, 100, 21);
+  SpeedButtonUsun.SetCaption("Usuń zmienności");
+  SpeedButtonLista.SetBounds(112, 250, 100, 21);
+  SpeedButtonLista.SetCaption("Lista zmienności");
+  SpeedButtonUsun.SetVisible(false);
+  SpeedButtonLista.SetVisible(false);
+  SpeedButtonUsun.OnClick = [this](ui::Component*) { UsunClick(); };
+  SpeedButtonLista.OnClick = [this](ui::Component*) { ListaClick(); };
+  // Arrows: frequencies from 1, iterations from 2, the accuracy in whole
+  // percent from 1.
+  UpDownLCzes.SetBounds(381, 130, 16, 21);
+  UpDownLIter.SetBounds(209, 20, 16, 21);
+  UpDownDIter.SetBounds(209, 48, 16, 21);
+  auto strzalki = [](ui::UpDown& u, ui::Edit& pole, int minimum, const char* jednostka) {
+    u.Min = -1000000;
+    u.Max = 1000000;
+    u.OnClick = [&pole, minimum, jednostka](ui::Component*, ui::UDBtnType b) {
+      const int n = static_cast<int>(std::lround(TekstNaLiczbe(pole.Text()))) + (b == ui::btNext ? 1 : -1);
+      pole.SetText(std::to_string(std::max(n, minimum)) + jednostka);
+    };
+  };
+  strzalki(UpDownLCzes, EditLCzes, 1, "");
+  strzalki(UpDownLIter, EditLIter, 2, "");
+  strzalki(UpDownDIter, EditDIter, 1, "%");
   EnterKonczyPola(*this, ButtonOK);
 
   RadioButtonLin.OnClick = [this](ui::Component*) { LinClick(); };
   for (ui::RadioButton* r : {&RadioButtonNielin, &RadioButtonIIrzad, &RadioButtonPlast})
     r->OnClick = [this](ui::Component*) { IteracyjneClick(); };
   RadioButtonNaciagi.OnClick = [this](ui::Component*) {
-    for (ui::Control* c : {static_cast<ui::Control*>(&LabelLCzes), static_cast<ui::Control*>(&EditLCzes),
+    for (ui::Control* c : {static_cast<ui::Control*>(&LabelLCzes), static_cast<ui::Control*>(&EditLCzes), static_cast<ui::Control*>(&UpDownLCzes),
                            static_cast<ui::Control*>(&CheckBoxPodp)})
       c->SetVisible(false);
     const TNaglowekZadania& h = e_.Naglowek();
@@ -204,10 +243,17 @@ void TFormOblicz::FormActivate() {
     (RodzajObliczen(h) == RodzajObliczenZadania::DrugiRzad ? RadioButtonIIrzad : RadioButtonNielin).SetChecked(true);
     IteracyjneClick();
   }
+  // 13. The stored iteration data of a frequency run.
+  if (RodzajObliczen(h) == RodzajObliczenZadania::CzestosciZapisane) {
+    EditLIter.SetText(std::to_string(h.IteracjeCzestosci));
+    EditDIter.SetText(Procent(h.DokladnoscCzestosci, 4));
+  }
   // 14.
   if (SaZmianyWSchematach(e_)) {
     CheckBoxZmienny.SetVisible(true);
     CheckBoxZmienny.SetChecked(true);
+    SpeedButtonLista.SetVisible(true);
+    SpeedButtonUsun.SetVisible(RodzajObliczen(h) != RodzajObliczenZadania::ObciazeniaWyjatkowe);
   }
   ButtonOK.SetFocus();
 }
@@ -216,6 +262,7 @@ void TFormOblicz::LinClick() {
   if (e_.Naglowek().RodzajPodloza != 1) {
     LabelLCzes.SetVisible(false);
     EditLCzes.SetVisible(false);
+    UpDownLCzes.SetVisible(false);
     GroupBoxIteracje.SetVisible(false);
   }
   CheckBoxPodp.SetVisible(false);
@@ -258,6 +305,7 @@ void TFormOblicz::IteracyjneClick() {
   // 5.
   LabelLCzes.SetVisible(false);
   EditLCzes.SetVisible(false);
+  UpDownLCzes.SetVisible(false);
   CheckBoxPodp.SetVisible(false);
   GroupBoxIteracje.SetVisible(true);
   EditLIter.SetText(h.LiczbaIteracji > 0 ? std::to_string(h.LiczbaIteracji) : "5");
@@ -270,7 +318,8 @@ void TFormOblicz::DynClick() {
   Edytor& e = e_;
   const TNaglowekZadania& h = e.Naglowek();
   for (ui::Control* c : {static_cast<ui::Control*>(&LabelLCzes), static_cast<ui::Control*>(&EditLCzes),
-                         static_cast<ui::Control*>(&CheckBoxPodp), static_cast<ui::Control*>(&GroupBoxIteracje)})
+                         static_cast<ui::Control*>(&UpDownLCzes), static_cast<ui::Control*>(&CheckBoxPodp),
+                         static_cast<ui::Control*>(&GroupBoxIteracje)})
     c->SetVisible(true);
   const bool zapisane = RodzajObliczen(h) == RodzajObliczenZadania::CzestosciZapisane;
   EditLIter.SetText(zapisane ? std::to_string(h.IteracjeCzestosci) : "16");
@@ -285,6 +334,32 @@ void TFormOblicz::DynClick() {
   LabelKorekta2.SetVisible(Istnieje(e_, "MAW"));
 }
 
+void TFormOblicz::UsunClick() {
+  if (!KomunikatEdytora(KomunikatPytanie, "Usunąć wszystkie zmienności struktury?", "", "Tak", "Nie")) return;
+  PlikiZadania& p = e_.Pliki();
+  for (const PlikZadania* z : {&p.ZMP, &p.ZMG, &p.ZMB, &p.ZMC, &p.ZME, &p.ZMM})
+    if (z->Istnieje()) ZapisUdany(*z, z->Usun());
+  CheckBoxZmienny.SetChecked(false);
+  for (ui::Control* c : {static_cast<ui::Control*>(&CheckBoxZmienny), static_cast<ui::Control*>(&SpeedButtonUsun),
+                         static_cast<ui::Control*>(&SpeedButtonLista)})
+    c->SetVisible(false);
+}
+
+void TFormOblicz::ListaClick() {
+  const PlikiZadania& p = e_.Pliki();
+  const TypModeluZadania typ = TypModelu(e_.Naglowek());
+  const char* plaskie = typ == TypModeluZadania::Tarcza  ? "Zmienna liczba tarcz"
+                        : typ == TypModeluZadania::Plyta ? "Zmienna liczba płyt"
+                                                         : "Zmienna liczba powłok";
+  const std::pair<const PlikZadania*, const char*> opisy[] = {{&p.ZMP, "Zmienny układ podporowy"},
+                                                              {&p.ZMG, "Zmienne podłoże"},
+                                                              {&p.ZMB, "Zmienna liczba prętów"},
+                                                              {&p.ZME, plaskie},
+                                                              {&p.ZMM, "Zmienne dane materiałowe"}};
+  for (const auto& [plik, opis] : opisy)
+    if (plik->Istnieje()) KomunikatEdytora(KomunikatInformacja, opis, "");
+}
+
 void TFormOblicz::ButtonOKClick() {
   if (GroupBoxIteracje.Visible() && Calkowita(EditLIter.Text()) < 2) {
     KomunikatEdytora(KomunikatUwaga, "Liczba iteracji nie może być", "mniejsza od 2");
@@ -296,7 +371,7 @@ void TFormOblicz::ButtonOKClick() {
 }
 
 bool DialogOpcjiObliczen(Edytor& e, TFormDane& okno, OpcjeObliczen& o) {
-  TFormOblicz d(e);
+  TFormOblicz d(e, [&okno](ui::KeyChar& k) { okno.ButtonZamknijKeyPress(k); });
   d.LabelPrzed.SetCaption("Pasmo przed : " + std::to_string(o.PasmoPrzed));
   d.LabelOpty.SetCaption("minimalne : " + std::to_string(o.PasmoMinimalne));
   if (d.ShowModal() != ui::mrOk) {

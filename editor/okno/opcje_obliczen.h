@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 // The dialog "Obliczenia": the analysis the model allows, chosen before the
 // solver starts, with its iteration and frequency parameters.
 #include "editor/obliczenia/obliczenia.h"
@@ -38,8 +39,15 @@ class TFormOblicz : public ui::Form {
   ui::Label LabelEnter{this, "LabelEnter"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
+  ui::SpeedButton SpeedButtonUsun{this, "SpeedButtonUsun"};
+  ui::SpeedButton SpeedButtonLista{this, "SpeedButtonLista"};
+  ui::UpDown UpDownLCzes{this, "UpDownLCzes"};
+  ui::UpDown UpDownLIter{&GroupBoxIteracje, "UpDownLIter"};
+  ui::UpDown UpDownDIter{&GroupBoxIteracje, "UpDownDIter"};
 
-  explicit TFormOblicz(Edytor& e);
+  // skroty: where the keys given to "Licz" go (the main window's shortcuts).
+  explicit TFormOblicz(Edytor& e, std::function<void(ui::KeyChar&)> skroty = nullptr);
 
  private:
   Edytor& e_;
@@ -48,6 +56,9 @@ class TFormOblicz : public ui::Form {
   void IteracyjneClick();
   void DynClick();
   void ButtonOKClick();
+  void UsunClick();
+  void ListaClick();
+  std::function<void(ui::KeyChar&)> skroty_;
   bool aktywowany_ = false;
 };
 

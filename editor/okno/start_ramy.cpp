@@ -55,8 +55,12 @@ TFormStartRamy::TFormStartRamy(Edytor& e, bool siatka) : Form("TFormStartRamy"),
     obszar[i].u->Min = -1000000;
     obszar[i].u->Max = 1000000;
   }
+  EditX.SetHint("Wymiar poziomy obszaru");
+  EditY.SetHint("Wymiar pionowy obszaru");
+  EditZ.SetHint("Współrzędna prostopadła");
   CheckBoxSiatka.SetBounds(8, 124, 150, 20);
   CheckBoxSiatka.SetCaption("Siatka punktów");
+  CheckBoxSiatka.SetHint("Siatka punktów podkładowych (magnetycznych)");
   const Wiersz oczka[] = {{&LabeldX, "Oczko X", &EditdX, &UpDowndX, "1 m"},
                           {&LabeldY, "Oczko Y", &EditdY, &UpDowndY, "1 m"}};
   for (int i = 0; i < 2; ++i) {
@@ -82,8 +86,13 @@ TFormStartRamy::TFormStartRamy(Edytor& e, bool siatka) : Form("TFormStartRamy"),
   SpeedButtonCAD.SetBounds(314, 42, 100, 25);
   SpeedButtonCAD.SetCaption("PodkładCAD");
   SpeedButtonCAD.SetHint("Wczytanie pliku DXF jako podkładu CAD");
-  CheckBoxNotka.SetBounds(216, 124, 190, 20);
+  CheckBoxNotka.SetBounds(216, 124, 170, 20);
   CheckBoxNotka.SetCaption("Utwórz od razu Notkę");
+  SpeedButtonNotka.SetBounds(390, 124, 20, 20);
+  SpeedButtonNotka.SetCaption("?");
+  SpeedButtonHelp.SetBounds(220, 198, 25, 25);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetHint("Porada");
   LabelEnter.SetBounds(216, 150, 190, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
@@ -122,7 +131,16 @@ TFormStartRamy::TFormStartRamy(Edytor& e, bool siatka) : Form("TFormStartRamy"),
   RadioButtonXY.OnClick = [this](ui::Component*) { Plaszczyzna(3); };
   RadioButtonXZ.OnClick = [this](ui::Component*) { Plaszczyzna(2); };
   RadioButtonYZ.OnClick = [this](ui::Component*) { Plaszczyzna(1); };
+  PodlaczPorade(SpeedButtonNotka, ButtonOK, "Notka");
+  // With bars already drawn the hint of adding elements, otherwise the
+  // family's own.
+  SpeedButtonHelp.OnClick = [this](ui::Component*) {
+    if (e_.Naglowek().LiczbaPretow > 0) PokazPorade(2, "Dodaj elementy");
+    else if (const char* haslo = HasloRodziny()) PokazPorade(0, haslo);
+    ButtonOK.SetFocus();
+  };
   SpeedButtonPliki.OnClick = [this](ui::Component*) {
+    Sufler("Rama/Czytana z plików");
     ZPlikow = true;
     SetModalResult(ui::mrOk);
   };
@@ -136,6 +154,16 @@ TFormStartRamy::TFormStartRamy(Edytor& e, bool siatka) : Form("TFormStartRamy"),
   SetColor(KolorTlaOkien());
 }
 
+const char* TFormStartRamy::HasloRodziny() const {
+  const TypModeluZadania typ = TypModelu(e_.Naglowek());
+  return typ == TypModeluZadania::KrataPlaska  ? "Kratownica płaska"
+         : typ == TypModeluZadania::Krata3D    ? "Kratownica przestrzenna"
+         : typ == TypModeluZadania::RamaPlaska ? "Rama płaska"
+         : typ == TypModeluZadania::Ruszt      ? "Ruszt"
+         : typ == TypModeluZadania::Rama3D     ? "Rama przestrzenna"
+                                               : nullptr;
+}
+
 void TFormStartRamy::FormActivate() {
   std::string notka;
   CzytajTekstRejestru(kKluczBelki, "Notka", notka);
@@ -146,12 +174,7 @@ void TFormStartRamy::FormActivate() {
   // while the prompter is on.
   const bool pierwsza = !PoradaPokazana;
   PoradaPokazana = true;
-  const char* haslo = typ == TypModeluZadania::KrataPlaska ? "Kratownica płaska"
-                      : typ == TypModeluZadania::Krata3D   ? "Kratownica przestrzenna"
-                      : typ == TypModeluZadania::RamaPlaska ? "Rama płaska"
-                      : typ == TypModeluZadania::Ruszt      ? "Ruszt"
-                      : typ == TypModeluZadania::Rama3D     ? "Rama przestrzenna"
-                                                            : nullptr;
+  const char* haslo = HasloRodziny();
   if (pierwsza && haslo) {
     if (h.LiczbaPretow <= 0) PoradaStartowa(haslo);
     else if (SuflerWlaczony()) PokazPorade(0, haslo);

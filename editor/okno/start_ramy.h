@@ -45,6 +45,8 @@ class TFormStartRamy : public ui::Form {
   ui::Label LabelEnter{this, "LabelEnter"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
+  ui::SpeedButton SpeedButtonNotka{this, "SpeedButtonNotka"};
 
   // siatka: the editor's snap-grid flag, which presets "Siatka punktów".
   TFormStartRamy(Edytor& e, bool siatka);
@@ -58,6 +60,9 @@ class TFormStartRamy : public ui::Form {
  private:
   Edytor& e_;
   void FormActivate();
+  // The start-hint keyword of the model family (none outside the bar
+  // families).
+  const char* HasloRodziny() const;
   // The start hint opens with the first activation only (closing it
   // activates the dialog again).
   bool PoradaPokazana = false;

@@ -60,7 +60,7 @@ TFormZtxt::TFormZtxt(Edytor& e, TFormDane& okno) : Form("TFormZtxt"), okno_(okno
   CheckBoxPrz.SetCaption("Wykorzystaj istniejące");
   LabelPrz.SetBounds(278, 30, 100, 16);
   LabelPrz.SetCaption("przekroje");
-  ListBoxWezly.SetBounds(8, 70, 270, 290);
+  ListBoxWezly.SetBounds(8, 70, 270, 264);
   ListBoxPrety.SetBounds(282, 70, 270, 290);
   ListBoxPlaskie.SetBounds(282, 70, 270, 290);
   ButtonOK.SetBounds(470, 468, 80, 25);
@@ -77,6 +77,9 @@ TFormZtxt::TFormZtxt(Edytor& e, TFormDane& okno) : Form("TFormZtxt"), okno_(okno
   GroupBoxModel.SetVisible(false);
   LabelPrzesuw.SetBounds(200, 14, 160, 16);
   LabelPrzesuw.SetCaption("Przesuwanie modelu");
+  LabelEnter.SetBounds(8, 14, 180, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
   struct Os {
     ui::Label* zakres;
     ui::Edit* pole;
@@ -102,7 +105,7 @@ TFormZtxt::TFormZtxt(Edytor& e, TFormDane& okno) : Form("TFormZtxt"), okno_(okno
     ui::Edit* pole = o.pole;
     ui::SpeedButton* przycisk = o.do_;
     auto dostepny = [pole, przycisk] { przycisk->SetEnabled(TekstNaLiczbe(pole->Text()) != 0); };
-    UstawPoleLiczbowe(*pole, LabelPrzesuw, true, -1, " m", dostepny);
+    UstawPoleLiczbowe(*pole, LabelEnter, true, -1, " m", dostepny);
     o.strzalki->OnClick = [pole, dostepny](ui::Component*, ui::UDBtnType b) {
       pole->SetText(FormatujLiczbe(-1, TekstNaLiczbe(pole->Text()) + (b == ui::btNext ? 1 : -1)) + " m");
       dostepny();
@@ -155,7 +158,36 @@ TFormZtxt::TFormZtxt(Edytor& e, TFormDane& okno) : Form("TFormZtxt"), okno_(okno
   SpeedButtonPlaskie.OnClick = [this](ui::Component*) { PlaskieClick(); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { AnulujClick(); };
-  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Czytanie z plików tekstowych");
+  SpeedButtonHelp.OnClick = [this](ui::Component*) {
+    PokazPorade(2, porada_);
+    ButtonOK.SetFocus();
+  };
+  // Backspace on OK is the hint; other keys are the main window's.
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k == '\b') {
+      k = 0;
+      PokazPorade(2, porada_);
+      return;
+    }
+    okno_.ButtonZamknijKeyPress(k);
+  };
+  CheckBoxFormat.SetBounds(8, 338, 60, 20);
+  CheckBoxFormat.SetCaption("Stały");
+  LabelFormat.SetBounds(70, 341, 40, 16);
+  LabelFormat.SetCaption("format");
+  ComboBoxFormat.SetBounds(112, 338, 40, 21);
+  ComboBoxFormat.Style = ui::csDropDownList;
+  for (const char* t : {"0", "1", "2", "3", "4", "5", "6"}) ComboBoxFormat.Items().Add(t);
+  LabelMiejsc.SetBounds(156, 341, 60, 16);
+  LabelMiejsc.SetCaption("miejsc po");
+  LabelPrzecinku.SetBounds(218, 341, 60, 16);
+  LabelPrzecinku.SetCaption("przecinku");
+  // The first tick takes two decimals.
+  CheckBoxFormat.OnClick = [this](ui::Component*) {
+    if (CheckBoxFormat.Checked() && ComboBoxFormat.ItemIndex() < 0) ComboBoxFormat.SetItemIndex(2);
+    PokazWezly();
+  };
+  ComboBoxFormat.OnChange = [this](ui::Component*) { PokazWezly(); };
   OnActivate = [this](ui::Component*) { FormActivate(); };
   SetColor(KolorTlaOkien());
 }
@@ -163,8 +195,10 @@ TFormZtxt::TFormZtxt(Edytor& e, TFormDane& okno) : Form("TFormZtxt"), okno_(okno
 void TFormZtxt::FormActivate() {
   if (aktywowany_) return;
   aktywowany_ = true;
+  Sufler("Czytanie z plików");
   folder_ = platform::GetCurrentFolder();
   const TypModeluZadania typ = e_.TypModelu();
+  if (typ == TypModeluZadania::Plyta) porada_ = "Płyta/Czytana z plików";
   const bool pretowy =
       typ < TypModeluZadania::OsiowaSymetria || (typ == TypModeluZadania::Powloka && okno_.TylkoBelki.Checked());
   if (pretowy) {
@@ -246,9 +280,14 @@ void TFormZtxt::PokazWezly() {
   ListBoxWezly.Items().Add(wezly_.Tytul);
   const std::size_t n = wezly_.Wezly.size();
   const std::size_t szer = n <= 98 ? 3 : n <= 998 ? 4 : n <= 9998 ? 5 : 6;
+  const int miejsca = CheckBoxFormat.Checked() ? std::max(ComboBoxFormat.ItemIndex(), 0) : -1;
+  // Fixed decimals keep their trailing zeros, as in a listing.
+  UstawieniaLiczb staly = Liczby();
+  staly.TrybListy = true;
+  auto liczba = [&](double v) { return miejsca < 0 ? FormatujWartosc(0, 4, 2, v) : FormatujLiczbe(staly, miejsca, v); };
   auto wiersz = [&](std::size_t i, double x, double y, double z) {
-    ListBoxWezly.Items().Add(DoPrawej(std::to_string(i), szer) + DoPrawej(FormatujWartosc(0, 4, 2, x), 10) +
-                             DoPrawej(FormatujWartosc(0, 4, 2, y), 10) + DoPrawej(FormatujWartosc(0, 4, 2, z), 10));
+    ListBoxWezly.Items().Add(DoPrawej(std::to_string(i), szer) + DoPrawej(liczba(x), 10) + DoPrawej(liczba(y), 10) +
+                             DoPrawej(liczba(z), 10));
   };
   for (std::size_t i = 0; i < n; ++i) wiersz(i + 1, wezly_.Wezly[i].x, wezly_.Wezly[i].y, wezly_.Wezly[i].z);
   for (std::size_t i = 0; i < wezly_.Punkty.size(); ++i)

@@ -29,12 +29,19 @@ class TFormZtxt : public ui::Form {
   ui::ListBox ListBoxWezly{this, "ListBoxWezly"};
   ui::ListBox ListBoxPrety{this, "ListBoxPrety"};
   ui::ListBox ListBoxPlaskie{this, "ListBoxPlaskie"};
+  // Node coordinates with a fixed number of decimals.
+  ui::CheckBox CheckBoxFormat{this, "CheckBoxFormat"};
+  ui::ComboBox ComboBoxFormat{this, "ComboBoxFormat"};
+  ui::Label LabelFormat{this, "LabelFormat"};
+  ui::Label LabelMiejsc{this, "LabelMiejsc"};
+  ui::Label LabelPrzecinku{this, "LabelPrzecinku"};
   // " Model ": the extents of the nodes read, their move and their scale.
   ui::GroupBox GroupBoxModel{this, "GroupBoxModel"};
   ui::Label LabelX{&GroupBoxModel, "LabelX"};
   ui::Label LabelY{&GroupBoxModel, "LabelY"};
   ui::Label LabelZ{&GroupBoxModel, "LabelZ"};
   ui::Label LabelPrzesuw{&GroupBoxModel, "LabelPrzesuw"};
+  ui::Label LabelEnter{&GroupBoxModel, "LabelEnter"};
   ui::Edit EditX{&GroupBoxModel, "EditX"};
   ui::Edit EditY{&GroupBoxModel, "EditY"};
   ui::Edit EditZ{&GroupBoxModel, "EditZ"};
@@ -78,6 +85,7 @@ class TFormZtxt : public ui::Form {
   PretyZTekstu prety_;
   PlaskieZTekstu plaskie_;
   bool saWezly_ = false;
+  std::string porada_ = "Czytanie z plików";
 };
 
 // Ends the edit mode, shows the dialog modally at the dialogs' point and

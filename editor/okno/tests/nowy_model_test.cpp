@@ -376,6 +376,12 @@ TEST_F(NowaRama, NodesReadInMillimetresAreScaledAndMovedBeforeTheModelIsMade) {
       "set " + d + "ComboBoxJedn 0\ntype " + d + "ComboBoxJedn 0\nclick " + d + "SpeedButtonZmiana\n" +
       "set " + d + "ComboBoxJedn 0,\ntype " + d + "ComboBoxJedn 5\nexpect " + d + "ComboBoxJedn 0,5\n" +
       "click " + d + "SpeedButtonZmiana\n" +
+      // The list shows node 3, (4, 0, 2,25), with two fixed decimals at the
+      // first tick of "Stały", then with three (a zero is "0,0").
+      "set " + d + "CheckBoxFormat 1\nchoose " + d + "ListBoxWezly 3\n" +
+      "expect " + d + "ListBoxWezly \"  3      4,00       0,0      2,25\"\n" +
+      "set " + d + "ComboBoxFormat 3\nchoose " + d + "ListBoxWezly 3\n" +
+      "expect " + d + "ListBoxWezly \"  3     4,000       0,0     2,250\"\n" +
       "click " + d + "SpeedButtonBelki\nfile TFormZtxt.OpenDialog " + prety + "\n" +
       "click " + d + "ButtonOK\n"
       "answer \"Zawsze kończ pracę przyciskiem Zamknij\" OK\n";
@@ -527,6 +533,55 @@ int NajdluzszaLiniaPozioma(const fs::path& ppm, int& szerokosc, int& wysokosc) {
       x = k;
     }
   return najdluzsza;
+}
+
+// A beam whose first load case switches bar 3 off and holds node 5 in Y
+// (.ZMB and .ZMP): "Obliczenia" shows "Zmienna struktura" ticked, lists the
+// two changes in the order support, bars, and the arrows keep the
+// iteration limit at 2 and step the accuracy in whole percent. "Usuń
+// zmienności" answered "Nie" leaves both files; answered "Tak" deletes them.
+TEST_F(NowyModel, VariableStructureOfTheLoadCasesListedAndDeletedFromTheOptionsDialog) {
+  NoweZadanie(3);
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormStartBelki.ButtonOK\n"), 0) << wynik_.Bledy;
+  TSilaSkupiona sila{};
+  sila.Wezel = 6;
+  sila.Schemat = 1;
+  sila.P[1] = -10;
+  ASSERT_NO_FATAL_FAILURE(WlasciwosciIObciazenie(Stal(), Przekroj(), {}, {}, {sila}));
+  PlikiZadania& p = E().Pliki();
+  ASSERT_EQ(p.ZMB.ZapiszWszystkie(std::vector<TZmianaWSchemacie>{{3, 1}}), StanPliku::Ok);
+  TZmianaPodporWSchemacie zp{};
+  zp.Schemat = 1;
+  zp.Wezel = 5;
+  zp.Skladowe[1] = 1;
+  ASSERT_EQ(p.ZMP.ZapiszWszystkie(std::vector<TZmianaPodporWSchemacie>{zp}), StanPliku::Ok);
+  const std::string o = "TFormOblicz.";
+  const std::string oblicz = "click TFormDane.SpeedButtonMenu\nclick TFormDane.SpeedButtonOblicz\n"
+                             "answer \"Nie ma obciążenia ciężarem własnym\" OK\n";
+  ASSERT_EQ(Uruchom("Tobrin6", oblicz + "expect " + o + "CheckBoxZmienny 1\n" + "click " + o +
+                                   "SpeedButtonLista\nanswer \"Zmienny układ podporowy\" OK\n"
+                                   "answer \"Zmienna liczba prętów\" OK\n" +
+                                   "click " + o + "RadioButtonIIrzad\nexpect " + o + "EditLIter 5\n" +
+                                   "click " + o + "UpDownLIter down\nclick " + o + "UpDownLIter down\nclick " + o +
+                                   "UpDownLIter down\nclick " + o + "UpDownLIter down\nexpect " + o + "EditLIter 2\n" +
+                                   "click " + o + "UpDownDIter up\nexpect " + o + "EditDIter 3%\n" +
+                                   "click " + o + "SpeedButtonUsun\n"
+                                   "answer \"Usunąć wszystkie zmienności struktury?\" Nie\n"
+                                   "click " + o + "SpeedButtonAnuluj\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_TRUE(Istnieje("ZMB"));
+  EXPECT_TRUE(Istnieje("ZMP"));
+  ASSERT_EQ(Uruchom("Tobrin6", "expect TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonOblicz\n"
+                               "answer \"Nie ma obciążenia ciężarem własnym\" OK\n"
+                               "click " + o + "SpeedButtonUsun\n"
+                               "answer \"Usunąć wszystkie zmienności struktury?\" Tak\n"
+                               "expect " + o + "CheckBoxZmienny 0\n"
+                               "click " + o + "SpeedButtonAnuluj\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_FALSE(Istnieje("ZMB"));
+  EXPECT_FALSE(Istnieje("ZMP"));
 }
 
 bool Program(const char* nazwa) {
