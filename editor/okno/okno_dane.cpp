@@ -46,6 +46,7 @@
 #include "editor/okno/wydruk_szkicu.h"
 #include "editor/okno/siatka_okna.h"
 #include "editor/okno/otwor_kolowy.h"
+#include "editor/okno/bazy_typow.h"
 #include "editor/okno/pliki_tekstowe.h"
 #include "editor/okno/powiel_plaskie.h"
 #include "editor/okno/zamykanie.h"
@@ -136,6 +137,7 @@ TFormDane::TFormDane(std::vector<std::string> argumenty) : Form("TFormDane") {
   Siatka = std::make_unique<SiatkaOkna>(*this);
   Otwor = std::make_unique<OtworOkna>(*this);
   PlikiTekstowe = std::make_unique<PlikiTekstoweOkna>(*this);
+  BazyTypow = std::make_unique<BazyTypowOkna>(*this);
   PowielaniePlaskichOkna = std::make_unique<PowielPlaskieOkna>(*this);
   ZmiennyUklad = std::make_unique<ZmiennyUkladOkna>(*this, StanEdytora());
   PrzyciskiObciazen = std::make_unique<PanelObciazen>(*this, StanEdytora());
