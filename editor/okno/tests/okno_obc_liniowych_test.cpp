@@ -1095,5 +1095,22 @@ TEST_F(OknoObcLiniowych, LineLoadTypesAreSavedToTheirBaseAndReadBack) {
   EXPECT_EQ(Bajty(fs::path(Plik("TYL"))), oczekiwane);
 }
 
+// A damaged .TYL (one record and a part) is neither read into a base nor
+// rewritten by "Czytaj z bazy": "Zadanie zniszczone", the file as it was,
+// and no dialog opens.
+TEST_F(OknoObcLiniowych, DamagedTypeFileIsLeftAsItWasByTheBaseCommands) {
+  ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2}), Podpora(3, {2})}, 1));
+  std::ofstream(Plik("TYL"), std::ios::binary) << Bajty(TypLinii(1, "Strop", 0, 0, -10)) << "xyz";
+  const std::string tyl = Bajty(fs::path(Plik("TYL")));
+  for (const char* polecenie : {"CzytajLin", "ZapiszLin"}) {
+    ASSERT_EQ(Uruchom("Tobrin6", std::string("set TFormDane.SpeedButtonMenu 1\nclick TFormDane.StarySchematObc\n") +
+                                     "click TFormDane." + polecenie + "\nanswer \"Zadanie zniszczone\" OK\n"),
+              0)
+        << polecenie << wynik_.Bledy;
+    EXPECT_EQ(Bajty(fs::path(Plik("TYL"))), tyl) << polecenie;
+  }
+  EXPECT_FALSE(fs::exists(folder_ / "Baza_Liniowe"));
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
