@@ -46,6 +46,7 @@
 #include "editor/okno/wydruk_szkicu.h"
 #include "editor/okno/siatka_okna.h"
 #include "editor/okno/otwor_kolowy.h"
+#include "editor/okno/bazy_typow.h"
 #include "editor/okno/pliki_tekstowe.h"
 #include "editor/okno/powiel_plaskie.h"
 #include "editor/okno/zamykanie.h"
@@ -123,24 +124,25 @@ TFormDane::TFormDane(Edytor& e, std::vector<std::string> argumenty) : Form("TFor
   PodlaczMyszSzkicu();
   PodlaczUslugiEdytora();
   PodlaczPoleceniaWidoku();
-  EdycjaGeometrii = std::make_unique<EdycjaOkna>(*this, StanEdytora());
-  ObciazeniaStatyczne = std::make_unique<ObciazeniaOkna>(*this, StanEdytora());
-  PrzekrojeIGrubosci = std::make_unique<PrzekrojeOkna>(StanEdytora(), *this);
-  Podpory = std::make_unique<OknoPodpor>(*this, StanEdytora());
-  Materialy = std::make_unique<MaterialyOkna>(StanEdytora(), *this);
-  Legenda = std::make_unique<LegendaOkna>(*this, StanEdytora());
-  ZmianaJednostek = std::make_unique<ZmianaJednostekOkna>(*this, StanEdytora());
-  PodkladCAD = std::make_unique<PodkladCADOkna>(*this, StanEdytora());
+  EdycjaGeometrii = std::make_unique<EdycjaOkna>(*this, e_);
+  ObciazeniaStatyczne = std::make_unique<ObciazeniaOkna>(*this, e_);
+  PrzekrojeIGrubosci = std::make_unique<PrzekrojeOkna>(e_, *this);
+  Podpory = std::make_unique<OknoPodpor>(*this, e_);
+  Materialy = std::make_unique<MaterialyOkna>(e_, *this);
+  Legenda = std::make_unique<LegendaOkna>(*this, e_);
+  ZmianaJednostek = std::make_unique<ZmianaJednostekOkna>(*this, e_);
+  PodkladCAD = std::make_unique<PodkladCADOkna>(*this, e_);
   EdycjaGeometrii->PodlaczWspolrzedne(ZmianaJednostek->Wspolrzedne);
-  Siatka = std::make_unique<SiatkaOkna>(StanEdytora(), *this);
-  Otwor = std::make_unique<OtworOkna>(StanEdytora(), *this);
-  PlikiTekstowe = std::make_unique<PlikiTekstoweOkna>(*this, StanEdytora());
-  PowielaniePlaskichOkna = std::make_unique<PowielPlaskieOkna>(*this, StanEdytora());
-  ZmiennyUklad = std::make_unique<ZmiennyUkladOkna>(*this, StanEdytora());
-  PrzyciskiObciazen = std::make_unique<PanelObciazen>(*this, StanEdytora());
-  Fragmenty = std::make_unique<FragmentyOkna>(*this, StanEdytora());
-  Imperfekcje = std::make_unique<ImperfekcjeOkna>(*this, StanEdytora());
-  Rozklad = std::make_unique<RozkladOkna>(*this, StanEdytora());
+  Siatka = std::make_unique<SiatkaOkna>(e_, *this);
+  Otwor = std::make_unique<OtworOkna>(e_, *this);
+  PlikiTekstowe = std::make_unique<PlikiTekstoweOkna>(*this, e_);
+  BazyTypow = std::make_unique<BazyTypowOkna>(*this);
+  PowielaniePlaskichOkna = std::make_unique<PowielPlaskieOkna>(*this, e_);
+  ZmiennyUklad = std::make_unique<ZmiennyUkladOkna>(*this, e_);
+  PrzyciskiObciazen = std::make_unique<PanelObciazen>(*this, e_);
+  Fragmenty = std::make_unique<FragmentyOkna>(*this, e_);
+  Imperfekcje = std::make_unique<ImperfekcjeOkna>(*this, e_);
+  Rozklad = std::make_unique<RozkladOkna>(*this, e_);
   PodlaczPorady();
   PodlaczOgolne();
   PodlaczPokaz();

@@ -29,6 +29,7 @@ class PodkladCADOkna;
 class SiatkaOkna;
 class OtworOkna;
 class PlikiTekstoweOkna;
+class BazyTypowOkna;
 class PowielPlaskieOkna;
 class ZmiennyUkladOkna;
 class PanelObciazen;
@@ -214,6 +215,9 @@ class TFormDane : public ui::Form {
   std::unique_ptr<OtworOkna> Otwor;
   // "Zapisz do plików" of the plane-element menu (editor/okno/pliki_tekstowe.*).
   std::unique_ptr<PlikiTekstoweOkna> PlikiTekstowe;
+  // "Zapisz do bazy" and "Czytaj z bazy" of the line-load and pressure
+  // menus, and the form's file dialogs (editor/okno/bazy_typow.*).
+  std::unique_ptr<BazyTypowOkna> BazyTypow;
   // "Powiel elementy" of the plane-element menu (editor/okno/powiel_plaskie.*).
   std::unique_ptr<PowielPlaskieOkna> PowielaniePlaskichOkna;
   // Supports and subgrade per load case: the "Struktura" menu of the load

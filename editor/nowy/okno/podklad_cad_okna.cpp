@@ -12,6 +12,7 @@
 #include "editor/nowy/okno/dialog_cad.h"
 #include "editor/nowy/okno/podklad_cad.h"
 #include "editor/edycja/okno/edycja_okna.h"
+#include "editor/okno/bazy_typow.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
@@ -41,8 +42,7 @@ PodkladCADOkna::PodkladCADOkna(TFormDane& okno, Edytor& e)
   UsunCAD.OnClick = [this](ui::Component*) { UsunCADClick(); };
   PokazCAD.SetVisible(false);
   CalyCAD.SetVisible(false);
-  OpenDialogCAD.Filter =
-      "Podkład .DXF|*.dxf|Pliki tekstowe|*.txt|Opis podpór|*.slp|Opis liniowych|*.lin|Opis ciśnień|*.cis";
+  OpenDialogCAD.Filter = kFiltrPlikowFormy;
 }
 
 void PodkladCADOkna::Zaznacz(bool pokaz, bool caly) {

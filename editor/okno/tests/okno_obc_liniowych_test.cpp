@@ -7,6 +7,7 @@
 // The beam: nodes 1 (0, 0), 2 (3, 0), 3 (6, 0) in the XZ plane, bars 1-2
 // and 2-3, section 30 x 30 cm (A = 900 cm², J = 30·30³/12 = 67500 cm⁴),
 // E = 30000 MPa, so EI = 30e6 kPa · 6.75e-4 m⁴ = 20250 kNm²; α = 1e-5.
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -1003,6 +1004,112 @@ TEST_F(OknoObcLiniowych, PickedLineLoadsAreDeletedAndTheLastEndsThePick) {
   const std::vector<TSchematObciazen> war = Rekordy<TSchematObciazen>(E().Pliki().WAR);
   ASSERT_EQ(war.size(), 1u);
   EXPECT_EQ(war[0].LinioweNaPretach, 0);
+}
+
+std::string Bajty(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), {}};
+}
+template <class T>
+std::string Bajty(const T& r) { return std::string(reinterpret_cast<const char*>(&r), sizeof r); }
+
+TTypLinii TypLinii(std::uint8_t rodzaj, const std::string& opis, float px, float py, float pz) {
+  TTypLinii t{};
+  t.Opis.Ustaw(opis);
+  t.Rodzaj = rodzaj;
+  t.PoczatekSily[0] = px, t.PoczatekSily[1] = py, t.PoczatekSily[2] = pz;
+  t.KoniecSily[0] = 2 * px, t.KoniecSily[1] = 2 * py, t.KoniecSily[2] = 2 * pz;
+  t.PoczatekMomentu[1] = 7;
+  return t;
+}
+
+// "Czytaj z bazy" of the line-load menu cancelled in a task with no .TYL
+// leaves an empty .TYL. "Zapisz do bazy": every type of .TYL into its own
+// 92-byte file in "Baza_Liniowe" (made by the command), named by its kind
+// and non-zero start values: weight -> "Ciężar_pZ=-10_", ice "Lód_"
+// whatever its values, wind with small axis letters, a general type keeps
+// its name and is cut at 40 characters (36 'A' + "_pX=2_" keeps "_pX=");
+// a second weight of the same values asks "Zastąpić?" ("Tak" replaces it);
+// a name with "/" is no file name: "Błąd zapisu pliku". .TYL stays as it
+// was. Saving again with "Nie" to every question changes no file. "Czytaj
+// z bazy" with one file chosen appends the first record of every ".LIN"
+// file of the folder (also ".lin"; not a short one, not another extension)
+// in name order to .TYL.
+TEST_F(OknoObcLiniowych, LineLoadTypesAreSavedToTheirBaseAndReadBack) {
+  ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2}), Podpora(3, {2})}, 1));
+  const std::string otworz = "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.StarySchematObc\n";
+  ASSERT_EQ(Uruchom("Tobrin6", otworz + "click TFormDane.CzytajLin\nfile TFormDane.OpenDialog cancel\n"), 0)
+      << wynik_.Bledy;
+  ASSERT_TRUE(Istnieje("TYL"));
+  EXPECT_EQ(fs::file_size(Plik("TYL")), 0u);
+  const std::string dlugi(36, 'A');
+  const std::vector<TTypLinii> typy = {
+      TypLinii(1, "Strop", 0, 0, -10),     TypLinii(3, "Lód gruby 2cm", 0, 0, -1), TypLinii(4, "", 0.5f, 0, -1.25f),
+      TypLinii(5, dlugi, 2, 0, 0),         TypLinii(5, "P/2", 0, 1, 0),           TypLinii(1, "Strop 2", 0, 0, -10)};
+  ASSERT_EQ(E().Pliki().TYL.ZapiszWszystkie(typy), StanPliku::Ok);
+  const std::string tyl = Bajty(fs::path(Plik("TYL")));
+  const fs::path baza = folder_ / "Baza_Liniowe";
+  const std::string zapisz = otworz + "click TFormDane.ZapiszLin\nfile TFormDane.SaveDialog " +
+                             (baza / "Siły liniowe.lin").string() + "\n";
+  ASSERT_EQ(Uruchom("Tobrin6", zapisz + "answer \"Błąd zapisu pliku\" OK\nanswer \"Ciężar_pZ=-10_.LIN już jest\" Tak\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(Bajty(fs::path(Plik("TYL"))), tyl);
+  auto przemianowany = [](TTypLinii t, const std::string& nazwa) {
+    t.Opis.Ustaw(nazwa);
+    return t;
+  };
+  const std::vector<std::pair<std::string, TTypLinii>> pliki = {
+      {dlugi + "_pX=.LIN", przemianowany(typy[3], dlugi + "_pX=")},
+      {"Ciężar_pZ=-10_.LIN", przemianowany(typy[5], "Ciężar_pZ=-10_")},
+      {"Lód_.LIN", przemianowany(typy[1], "Lód_")},
+      {"Wiatr_px=0,5_pz=-1,25_.LIN", przemianowany(typy[2], "Wiatr_px=0,5_pz=-1,25_")}};
+  std::vector<std::string> nazwy;
+  for (const auto& w : fs::directory_iterator(baza)) nazwy.push_back(w.path().filename().string());
+  std::sort(nazwy.begin(), nazwy.end());
+  ASSERT_EQ(nazwy.size(), pliki.size());
+  for (std::size_t k = 0; k < pliki.size(); ++k) {
+    EXPECT_EQ(nazwy[k], pliki[k].first);
+    EXPECT_EQ(Bajty(baza / pliki[k].first), Bajty(pliki[k].second)) << pliki[k].first;
+  }
+
+  // Everything asked again and kept.
+  ASSERT_EQ(Uruchom("Tobrin6", zapisz + "answer \"Ciężar_pZ=-10_.LIN już jest\" Nie\nanswer \"Lód_.LIN już jest\" Nie\n"
+                               "answer \"Wiatr_px=0,5_pz=-1,25_.LIN\" Nie\nanswer \"_pX=.LIN już jest\" Nie\n"
+                               "answer \"Błąd zapisu pliku\" OK\nanswer \"Ciężar_pZ=-10_.LIN już jest\" Nie\n"),
+            0)
+      << wynik_.Bledy;
+  for (const auto& [nazwa, rek] : pliki) EXPECT_EQ(Bajty(baza / nazwa), Bajty(rek)) << nazwa;
+
+  std::ofstream(baza / "maly.lin", std::ios::binary) << std::string(91, 'x');
+  std::ofstream(baza / "notatka.txt", std::ios::binary) << std::string(92, 'x');
+  const TTypLinii maly = TypLinii(2, "Mały", 0, -3, 0);
+  std::ofstream(baza / "zz.lin", std::ios::binary) << Bajty(maly) << "reszta";
+  ASSERT_EQ(Uruchom("Tobrin6", otworz + "click TFormDane.CzytajLin\nfile TFormDane.OpenDialog " +
+                                   (baza / "Lód_.LIN").string() + "\n"),
+            0)
+      << wynik_.Bledy;
+  std::string oczekiwane = tyl;
+  for (const auto& [nazwa, rek] : pliki) oczekiwane += Bajty(rek);
+  oczekiwane += Bajty(maly);
+  EXPECT_EQ(Bajty(fs::path(Plik("TYL"))), oczekiwane);
+}
+
+// A damaged .TYL (one record and a part) is neither read into a base nor
+// rewritten by "Czytaj z bazy": "Zadanie zniszczone", the file as it was,
+// and no dialog opens.
+TEST_F(OknoObcLiniowych, DamagedTypeFileIsLeftAsItWasByTheBaseCommands) {
+  ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2}), Podpora(3, {2})}, 1));
+  std::ofstream(Plik("TYL"), std::ios::binary) << Bajty(TypLinii(1, "Strop", 0, 0, -10)) << "xyz";
+  const std::string tyl = Bajty(fs::path(Plik("TYL")));
+  for (const char* polecenie : {"CzytajLin", "ZapiszLin"}) {
+    ASSERT_EQ(Uruchom("Tobrin6", std::string("set TFormDane.SpeedButtonMenu 1\nclick TFormDane.StarySchematObc\n") +
+                                     "click TFormDane." + polecenie + "\nanswer \"Zadanie zniszczone\" OK\n"),
+              0)
+        << polecenie << wynik_.Bledy;
+    EXPECT_EQ(Bajty(fs::path(Plik("TYL"))), tyl) << polecenie;
+  }
+  EXPECT_FALSE(fs::exists(folder_ / "Baza_Liniowe"));
 }
 
 }  // namespace
