@@ -9,6 +9,7 @@
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "common/rodzaj_obliczen.h"
 #include "results/czytanie_zadania.h"
+#include "results/design/zelbet_plyt_dialog_dodaj.h"
 #include "results/design/zelbet_plyt_dialog_zadaj.h"
 #include "results/design/zelbet_plyt_dialogi.h"
 #include "results/design/zelbet_plyt_lista.h"
@@ -248,6 +249,7 @@ void ZelbetOkna::DodajOdczytyIWlasne() {
   };
   // Own bars given to picked elements, and provided bars taken off.
   Dodaj(nullptr, "ZadajZbr", "Zadaj własne", 0)->OnClick = [this](ui::Component*) { ZadajZbrClick(); };
+  Dodaj(nullptr, "Dozbrajanie", "Dozbrajanie", 0)->OnClick = [this](ui::Component*) { DozbrajanieClick(); };
   Dodaj(nullptr, "UsunWkladki", "Usuń własne", 0)->OnClick = [this](ui::Component*) { UsunWlasneClick(); };
   // The data of the current place: the wall's or the plate's dialog, the
   // shear data in the shear view.
@@ -314,6 +316,7 @@ void ZelbetOkna::PodlaczOknoZelbetu() {
   o.UstawDostepPrzyciskow = [this](bool wlacz) { Okno.UstawDostepPrzyciskow(wlacz); };
   o.PokazMenuZelbetu = [this] { PokazMenuZelbetu(); };
   o.DialogZadajZelb = [this] { return PokazZadajZelb(w_); };
+  o.DialogDodajZelb = [this] { return PokazDodajZelb(w_); };
   // The design data dialogs show the attribute list for viewing.
   o.ListaAtrybutowPNB = [] { (void)ListaAtrybutowPNB(true); };
   o.ListaAtrybutowPNEN = [this] {
@@ -341,6 +344,7 @@ ZelbetOkna::~ZelbetOkna() {
   o.UstawDostepPrzyciskow = nullptr;
   o.PokazMenuZelbetu = nullptr;
   o.DialogZadajZelb = nullptr;
+  o.DialogDodajZelb = nullptr;
   o.ListaAtrybutowPNB = nullptr;
   o.ListaAtrybutowPNEN = nullptr;
   o.ListaKombinacjiEN = nullptr;
@@ -400,7 +404,10 @@ std::vector<std::int32_t> Wybieralne(const std::vector<std::int32_t>& elementy, 
   for (std::int32_t j : elementy) {
     if (j < 1 || j > static_cast<std::int32_t>(s.ZbrojenieWPunktach.size())) continue;
     const TZbrojeniePlyty& z = s.ZbrojenieWPunktach[static_cast<std::size_t>(j - 1)];
-    if (usuwanie ? z.Zadane[q] > 0 : z.Miejsce == std::max(1, s.NrMiejsca)) r.push_back(j);
+    // Added bars over the mesh: only the fields that need more than it,
+    // unless every field may be picked.
+    const bool dozbrajane = !m.Dozbrajanie || !s.TylkoPolaDoDozbrojenia || PotrzebujeDozbrojenia(z, q);
+    if (usuwanie ? z.Zadane[q] > 0 : z.Miejsce == std::max(1, s.NrMiejsca) && dozbrajane) r.push_back(j);
   }
   return r;
 }
@@ -427,6 +434,7 @@ void ZelbetOkna::ZadajZbrClick() {
   PanelZestaw.SetVisible(false);
   Okno.PanelSklad.SetVisible(false);
   m.ZadajZbr = true;
+  m.Dozbrajanie = false;
   m.ZadaneZbr = true;
   m.NiezbedneZbr = m.DodaneZbr = m.DoSiatki = false;
   UstawTrybWarstwy(2);
@@ -441,6 +449,30 @@ void ZelbetOkna::ZadajZbrClick() {
   ZacznijWyborWlasnych(false);
 }
 
+void ZelbetOkna::DozbrajanieClick() {
+  Wyniki& w = Stan();
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  TMenuZelbetu& m = s.Menu;
+  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Żelbet/Dozbrajanie");
+  PanelZestaw.SetVisible(false);
+  Okno.PanelSklad.SetVisible(false);
+  m.Dozbrajanie = true;
+  m.ZadajZbr = false;
+  // The layer shows its provided steel while bars are added to it.
+  m.ZadaneZbr = true;
+  m.NiezbedneZbr = m.DodaneZbr = m.DoSiatki = false;
+  UstawTrybWarstwy(2);
+  if (!m.PolaZbrojenia && !m.LiczbyWkladek && !m.RozstawWkladek) {
+    ZapiszUstawienie("CoPokazac", "2");
+    PorzucWlasnePrzedzialy();
+    WybierzWielkosc(&TMenuZelbetu::LiczbyWkladek);
+  }
+  ZaznaczMenu();
+  Okno.PaintBoxSzkicPaint();
+  s.ZadajWWieluPolach = false;
+  ZacznijWyborWlasnych(false);
+}
+
 void ZelbetOkna::WlasneWybrane(const std::vector<std::int32_t>& elementy) {
   Wyniki& w = Stan();
   const std::vector<std::int32_t> wybor = Wybieralne(elementy, false);
@@ -449,7 +481,10 @@ void ZelbetOkna::WlasneWybrane(const std::vector<std::int32_t>& elementy) {
   const bool dane = ZadajZbrojenieWybranym(wybor);
   w.Rysunek.ZbiorWyboru.clear();
   // The same offers serve further fields while the dialog asked for it.
-  if (!dane || !w.ZelbetPlyt.ZadajWWieluPolach) Okno.SpeedButtonZakoncz.Click();
+  if (!dane || !w.ZelbetPlyt.ZadajWWieluPolach) {
+    Okno.SpeedButtonZakoncz.Click();
+    w.ZelbetPlyt.Menu.Dozbrajanie = false;
+  }
   ZaznaczMenu();
   Okno.PaintBoxSzkicPaint();
 }
@@ -645,6 +680,8 @@ void ZelbetOkna::ZaznaczMenu() {
   Pozycja("DodaneZbr")->SetVisible(!m.MomentyZelb && zadane);
   Pozycja("DoSiatki")->SetVisible(!m.MomentyZelb && zadane);
   Pozycja("DoSiatki")->SetChecked(m.DoSiatki);
+  Pozycja("Dozbrajanie")->SetVisible(m.DoSiatki);
+  Pozycja("Dozbrajanie")->SetChecked(m.Dozbrajanie);
   Pozycja("PrzyrostZbr")->SetVisible(zadane && m.DodaneZbr);
   Pozycja("ProcentZbr")->SetVisible(!Pozycja("PrzyrostZbr")->Visible());
   const std::pair<const char*, bool> wielkosci[6] = {{"MomentyZelb", m.MomentyZelb},     {"PolaZbrojenia", m.PolaZbrojenia},
