@@ -458,10 +458,11 @@ void ZelbetOkna::DozbrajanieClick() {
   Okno.PanelSklad.SetVisible(false);
   m.Dozbrajanie = true;
   m.ZadajZbr = false;
-  // The layer shows its provided steel while bars are added to it.
-  m.ZadaneZbr = true;
-  m.NiezbedneZbr = m.DodaneZbr = m.DoSiatki = false;
-  UstawTrybWarstwy(2);
+  // The layer goes on showing the steel above its mesh while bars are
+  // added to it.
+  m.DoSiatki = true;
+  m.NiezbedneZbr = m.ZadaneZbr = m.DodaneZbr = false;
+  UstawTrybWarstwy(4);
   if (!m.PolaZbrojenia && !m.LiczbyWkladek && !m.RozstawWkladek) {
     ZapiszUstawienie("CoPokazac", "2");
     PorzucWlasnePrzedzialy();
