@@ -11,8 +11,10 @@
 #include "results/czytanie_zadania.h"
 #include "results/design/zelbet_plyt_dialog_dodaj.h"
 #include "results/design/zelbet_plyt_dialog_zadaj.h"
+#include "results/design/zelbet_plyt_dialog_zamiana.h"
 #include "results/design/zelbet_plyt_dialogi.h"
 #include "results/design/zelbet_plyt_lista.h"
+#include "results/design/zelbet_plyt_obliczenia.h"
 #include "results/design/zelbet_plyt_polecenie.h"
 #include "results/design/zelbet_plyt_scinanie.h"
 #include "results/design/zelbet_plyt_usun_miejsce.h"
@@ -251,6 +253,17 @@ void ZelbetOkna::DodajOdczytyIWlasne() {
   Dodaj(nullptr, "ZadajZbr", "Zadaj własne", 0)->OnClick = [this](ui::Component*) { ZadajZbrClick(); };
   Dodaj(nullptr, "Dozbrajanie", "Dozbrajanie", 0)->OnClick = [this](ui::Component*) { DozbrajanieClick(); };
   Dodaj(nullptr, "UsunWkladki", "Usuń własne", 0)->OnClick = [this](ui::Component*) { UsunWlasneClick(); };
+  // Provided bars of the layer exchanged in every shown element at once.
+  Dodaj(nullptr, "ZamienZbr", "Zamień własne", 0)->OnClick = [this](ui::Component*) {
+    Okno.UstawDostepPrzyciskow(false);
+    const int wynik = PokazZamianaZbr(w_);
+    Okno.UstawDostepPrzyciskow(true);
+    if (wynik != ui::mrOk) return;
+    UstawTrybWarstwy(2);
+    UstawFlagiWarstwZbrojenia();
+    ZaznaczMenu();
+    Okno.PaintBoxSzkicPaint();
+  };
   // The data of the current place: the wall's or the plate's dialog, the
   // shear data in the shear view.
   Dodaj(nullptr, "ZalozeniaZelb", "Założenia..", 0)->OnClick = [this](ui::Component*) { ZalozeniaZelbClick(); };
@@ -676,6 +689,7 @@ void ZelbetOkna::ZaznaczMenu() {
   Pozycja("ZadajZbr")->SetVisible(!m.MomentyZelb);
   // Provided bars are taken off plate elements.
   Pozycja("UsunWkladki")->SetVisible(zadane && !tarcza && !m.MomentyZelb);
+  Pozycja("ZamienZbr")->SetVisible(Pozycja("UsunWkladki")->Visible() && Okno.SpeedButtonMenu.Down() && s.NrMiejsca > 0);
   Pozycja("DodaneZbr")->SetChecked(m.DodaneZbr);
   for (const char* n : {"NiezbedneZbr", "ZadaneZbr"}) Pozycja(n)->SetVisible(!m.MomentyZelb);
   Pozycja("DodaneZbr")->SetVisible(!m.MomentyZelb && zadane);
