@@ -12,6 +12,7 @@
 
 #include "results/design/zelbet_plyt_dialog_dodaj.h"
 #include "results/design/zelbet_plyt_dialog_zadaj.h"
+#include "results/design/zelbet_plyt_dialog_zamiana.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
 #include "results/okno/zelbet_okna.h"
@@ -351,6 +352,57 @@ TEST_F(WlasneZbrojenieWOknie, DozbrajanieTylkoPolPonadSiatke) {
   const std::vector<TZbrojeniePlyty> po = Zbp();
   ASSERT_EQ(po.size(), przed.size());
   for (std::size_t e = 0; e < po.size(); ++e) EXPECT_FLOAT_EQ(po[e].Zadane[0], przed[e].Zadane[0]);
+}
+
+// "Zamień własne" with the full menu: the two columns of 1000 mm²/m of
+// 10 mm bars (1000/78.54 = 12.7 → 13 bars by the count rule) are one
+// entry "13#10"; replaced by 9 bars of 12 mm typed in "Inne" they hold
+// 9·113.10 = 1017.9 mm²/m of 12 mm bars in .ZBP, the other elements none.
+TEST_F(WlasneZbrojenieWOknie, ZamianaWlasnychPretowZMenu) {
+  TFormWyniki& f = Mapa();
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  Oferta();
+  Z.Pozycja("ZadajZbr")->Click();
+  OknoWyboru(2.25, 1.75, 2.75, 4.25);
+  if (f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+  f.SpeedButtonZelbet.Click();
+  EXPECT_FALSE(Z.Pozycja("ZamienZbr")->Visible()) << "the short menu has no exchange";
+  f.SpeedButtonMenu.Click();
+  ASSERT_TRUE(f.SpeedButtonMenu.Down());
+  f.SpeedButtonZelbet.Click();
+  ASSERT_TRUE(Z.Pozycja("ZamienZbr")->Visible());
+  komunikaty.clear();
+  const int n = KlikZDialogiem<wyniki::TFormZamianaZbr>(*Z.Pozycja("ZamienZbr"), [](wyniki::TFormZamianaZbr& d) {
+    ASSERT_EQ(d.CheckListBox.Items().Count(), 1);
+    EXPECT_EQ(d.CheckListBox.Items()[0], "13#10");
+    d.CheckListBox.UserToggle(0);
+    d.ListBox.UserSelect(1);
+    d.SetActiveControl(&d.EditLiczba);
+    d.EditLiczba.SetText("");
+    d.PressKey(&d.EditLiczba, 0, 0, '9');
+    d.PressKey(&d.EditLiczba, ui::VK_RETURN, 0, '\r');
+    for (int i = 0; i < d.ComboBoxFi.Items().Count(); ++i)
+      if (d.ComboBoxFi.Items()[i] == "12 mm") d.ComboBoxFi.UserSelect(i);
+    d.ButtonOK.Click();
+  });
+  EXPECT_EQ(n, 1);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  EXPECT_TRUE(Z.Pozycja("ZadaneZbr")->Checked());
+  const std::vector<TZbrojeniePlyty> po = Zbp();
+  int zamienione = 0;
+  for (std::size_t e = 0; e < po.size(); ++e) {
+    SCOPED_TRACE("element " + std::to_string(e + 1));
+    if (WPolu(w, e, 2.25, 2.75)) {
+      ++zamienione;
+      EXPECT_NEAR(po[e].Zadane[0], 9 * M_PI * 144 / 4, 0.01);
+      EXPECT_FLOAT_EQ(po[e].Srednice[0], 12);
+    } else {
+      EXPECT_EQ(po[e].Zadane[0], 0);
+    }
+  }
+  EXPECT_EQ(zamienione, 12);
 }
 
 }  // namespace
