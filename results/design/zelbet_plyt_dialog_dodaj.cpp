@@ -122,14 +122,13 @@ void TFormDodajZelb::Podlacz() {
   UpDownLiczba.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     LabelEnter.SetVisible(false);
     RadioButtonLiczba.SetChecked(true);
-    const double n = std::round(TekstNaLiczbe(EditLiczba.Text())) + (b == ui::btNext ? 1 : -1);
-    PokazLiczbe(std::max(2.0, n));
+    PokazLiczbe(LiczbaPoStrzalce(EditLiczba.Text(), b == ui::btNext));
     ButtonOK.SetFocus();
   };
   UpDownRozstaw.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     LabelEnter.SetVisible(false);
     RadioButtonRozstaw.SetChecked(true);
-    PokazRozstaw(std::clamp(TekstNaLiczbe(EditRozstaw.Text()) + (b == ui::btNext ? 1 : -1), 30.0, 500.0));
+    PokazRozstaw(RozstawPoStrzalce(EditRozstaw.Text(), b == ui::btNext));
     ButtonOK.SetFocus();
   };
   ComboBoxFi.OnChange = [this](ui::Component*) {

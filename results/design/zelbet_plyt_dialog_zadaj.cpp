@@ -210,14 +210,13 @@ void TFormZadajZelb::PodlaczPolaOferty() {
   };
   UpDownLiczba.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     LabelEnter.SetVisible(false);
-    const int n = static_cast<int>(std::lround(TekstNaLiczbe(EditLiczba.Text()))) + (b == ui::btNext ? 1 : -1);
-    ZmienionaLiczba(std::max(2, n));
+    ZmienionaLiczba(LiczbaPoStrzalce(EditLiczba.Text(), b == ui::btNext));
     ButtonOK.SetFocus();
   };
   UpDownRozstaw.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     LabelEnter.SetVisible(false);
     RadioButtonRozstaw.SetChecked(true);
-    ZmienionyRozstaw(std::clamp(TekstNaLiczbe(EditRozstaw.Text()) + (b == ui::btNext ? 1 : -1), 30.0, 500.0));
+    ZmienionyRozstaw(RozstawPoStrzalce(EditRozstaw.Text(), b == ui::btNext));
     ButtonOK.SetFocus();
   };
   ComboBoxFi.OnChange = [this](ui::Component*) {

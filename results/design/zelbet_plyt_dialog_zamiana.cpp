@@ -9,6 +9,7 @@
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "results/czytanie_zadania.h"
+#include "results/design/zelbet_plyt_dialogi_wspolne.h"
 #include "results/design/zelbet_plyt_obliczenia.h"
 #include "results/design/zelbet_plyt_polecenie.h"
 #include "results/design/zelbet_plyt_tablice.h"
@@ -138,8 +139,7 @@ void TFormZamianaZbr::Podlacz() {
   };
   UpDownLiczba.OnClick = [this, inne](ui::Component*, ui::UDBtnType b) {
     LabelEnter.SetVisible(false);
-    const long n = std::lround(TekstNaLiczbe(EditLiczba.Text())) + (b == ui::btNext ? 1 : -1);
-    EditLiczba.SetText(std::to_string(std::max(2L, n)) + " szt/m");
+    EditLiczba.SetText(std::to_string(LiczbaPoStrzalce(EditLiczba.Text(), b == ui::btNext)) + " szt/m");
     inne();
   };
   ComboBoxFi.OnChange = [inne](ui::Component*) { inne(); };

@@ -49,6 +49,19 @@ class WlasneZbrojenieWOknie : public PlytaZelbetowaWOknie {
       return static_cast<int>(ui::mrOk);
     };
   }
+  // "Zadaj własne" over the whole plate with 400 mm²/m of the set's 8 mm
+  // bars under 25 mm: the elements needing no more get them.
+  void Siatka400() {
+    wyniki::TStanZelbetuPlyt& s = wyniki::Stan().ZelbetPlyt;
+    s.Okno.DialogZadajZelb = [&s] {
+      wyniki::TOpcjaZbrojenia o;
+      o.Pole = 400, o.Srednica = 8, o.Otulina = 25, o.Nazwa = "8";
+      s.OpcjeZbrojeniaZadanego = {o};
+      return static_cast<int>(ui::mrOk);
+    };
+    P().Zelbet->Pozycja("ZadajZbr")->Click();
+    OknoWyboru(0.25, 0.25, 5.75, 5.75);
+  }
   int dialogi = 0;
 };
 
@@ -230,15 +243,8 @@ TEST_F(WlasneZbrojenieWOknie, DozbrajanieDodajePretyDoSiatki) {
   wyniki::Wyniki& w = wyniki::Stan();
   wyniki::ZelbetOkna& Z = *P().Zelbet;
   wyniki::TStanZelbetuPlyt& s = w.ZelbetPlyt;
-  s.Okno.DialogZadajZelb = [&s] {
-    wyniki::TOpcjaZbrojenia o;
-    o.Pole = 400, o.Srednica = 8, o.Otulina = 25, o.Nazwa = "8";
-    s.OpcjeZbrojeniaZadanego = {o};
-    return static_cast<int>(ui::mrOk);
-  };
   EXPECT_FALSE(Z.Pozycja("Dozbrajanie")->Visible());
-  Z.Pozycja("ZadajZbr")->Click();
-  OknoWyboru(0.25, 0.25, 5.75, 5.75);
+  Siatka400();
   const std::vector<TZbrojeniePlyty> siatka = Zbp();
   const std::size_t naroznik = static_cast<std::size_t>(ElementW(w, 0.25, 0.25) - 1);
   ASSERT_FLOAT_EQ(siatka.at(naroznik).Zadane[0], 400);
@@ -313,14 +319,7 @@ TEST_F(WlasneZbrojenieWOknie, DozbrajanieTylkoPolPonadSiatke) {
   wyniki::Wyniki& w = wyniki::Stan();
   wyniki::ZelbetOkna& Z = *P().Zelbet;
   wyniki::TStanZelbetuPlyt& s = w.ZelbetPlyt;
-  s.Okno.DialogZadajZelb = [&s] {
-    wyniki::TOpcjaZbrojenia o;
-    o.Pole = 400, o.Srednica = 8, o.Otulina = 25, o.Nazwa = "8";
-    s.OpcjeZbrojeniaZadanego = {o};
-    return static_cast<int>(ui::mrOk);
-  };
-  Z.Pozycja("ZadajZbr")->Click();
-  OknoWyboru(0.25, 0.25, 5.75, 5.75);
+  Siatka400();
   Z.Pozycja("DoSiatki")->Click();
   const std::vector<TZbrojeniePlyty> przed = Zbp();
   const std::size_t naroznik = static_cast<std::size_t>(ElementW(w, 0.25, 0.25) - 1);
