@@ -495,10 +495,7 @@ void ZelbetOkna::WlasneWybrane(const std::vector<std::int32_t>& elementy) {
   const bool dane = ZadajZbrojenieWybranym(wybor);
   w.Rysunek.ZbiorWyboru.clear();
   // The same offers serve further fields while the dialog asked for it.
-  if (!dane || !w.ZelbetPlyt.ZadajWWieluPolach) {
-    Okno.SpeedButtonZakoncz.Click();
-    w.ZelbetPlyt.Menu.Dozbrajanie = false;
-  }
+  if (!dane || !w.ZelbetPlyt.ZadajWWieluPolach) Okno.SpeedButtonZakoncz.Click();
   ZaznaczMenu();
   Okno.PaintBoxSzkicPaint();
 }
