@@ -36,19 +36,7 @@ constexpr double kPi = 3.14159265358979323846;
 double PolePreta(double d) { return kPi * d * d / 4; }
 std::string Calkowite(double v) { return FormatujLiczbe(0, v); }
 
-// The rows of the bar table offered for the layer's steel.
-std::pair<int, int> WierszeDlaStali(bool en, int stal) {
-  if (!en) {
-    if (stal == 7 || stal == 8 || stal == 12) return {1, 24};
-    if (stal == 9 || stal == 15) return {1, 22};
-    if (stal == 11) return {1, 20};
-    return {1, 27};
-  }
-  if (stal == 1) return {1, 12};
-  if (stal >= 2 && stal <= 5) return {1, 16};
-  if (stal == 8) return {3, 18};
-  return {1, 18};
-}
+}  // namespace
 
 // The load history the crack check of the assignment reads: the thickness
 // of every group (a ribbed plate's from its .GRW record), Fcm and Ecm of the
@@ -82,6 +70,8 @@ void PrzygotujHistorieZadanego(Wyniki& w, bool en) {
     for (std::int32_t g = 1; g <= G; ++g)
       if (s.DaneHistoriiObciazen[static_cast<std::size_t>((m - 1) * G + (g - 1))][2] > 0) (void)HistoriaObciazenRysy(m, g);
 }
+
+namespace {
 
 // The characters a set name may not hold (it names a file).
 constexpr const char* kZakazaneZnaki = "*\\|/?,.";
@@ -220,14 +210,13 @@ void TFormZadajZelb::PodlaczPolaOferty() {
   };
   UpDownLiczba.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     LabelEnter.SetVisible(false);
-    const int n = static_cast<int>(std::lround(TekstNaLiczbe(EditLiczba.Text()))) + (b == ui::btNext ? 1 : -1);
-    ZmienionaLiczba(std::max(2, n));
+    ZmienionaLiczba(LiczbaPoStrzalce(EditLiczba.Text(), b == ui::btNext));
     ButtonOK.SetFocus();
   };
   UpDownRozstaw.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     LabelEnter.SetVisible(false);
     RadioButtonRozstaw.SetChecked(true);
-    ZmienionyRozstaw(std::clamp(TekstNaLiczbe(EditRozstaw.Text()) + (b == ui::btNext ? 1 : -1), 30.0, 500.0));
+    ZmienionyRozstaw(RozstawPoStrzalce(EditRozstaw.Text(), b == ui::btNext));
     ButtonOK.SetFocus();
   };
   ComboBoxFi.OnChange = [this](ui::Component*) {
@@ -360,7 +349,7 @@ void TFormZadajZelb::PokazNazwyZestawow() {
 }
 
 void TFormZadajZelb::WypelnijSrednice() {
-  const auto [od, doWiersza] = WierszeDlaStali(en_, w_.ZelbetPlyt.AktualneDaneZelb.Stal[warstwa_]);
+  const auto [od, doWiersza] = WierszeSrednicDlaStali(en_, w_.ZelbetPlyt.AktualneDaneZelb.Stal[warstwa_]);
   ComboBoxFi.Items().Clear();
   wiersze_.clear();
   for (int i = od; i <= std::min(doWiersza, LiczbaWierszySrednic(en_)); ++i) {
@@ -453,13 +442,7 @@ void TFormZadajZelb::ZmianaSrednicy() {
   if (TekstNaLiczbe(EditOtul.Text()) < c) EditOtul.SetText(Mm(c));
 }
 
-double TFormZadajZelb::OtulinaDlaSrednicy() const {
-  const TStanZelbetuPlyt& s = w_.ZelbetPlyt;
-  const TZbrojenieObszaru& z = s.AktualneDaneZelb;
-  const bool dolem = s.Menu.PlytaDX || s.Menu.PlytaDY;
-  return OtulinaNominalnaPNB(z.KlasaEkspozycji, z.Beton, Srednica(), z.Kruszywo, z.Obiekt == 1 && dolem, z.Podloze,
-                             z.DeltaC);
-}
+double TFormZadajZelb::OtulinaDlaSrednicy() const { return OtulinaWlasnychPretow(Srednica()); }
 
 void TFormZadajZelb::UstawOtuline(double c, double dolna) { EditOtul.SetText(Mm(std::max(c, dolna))); }
 

@@ -81,6 +81,10 @@ class TFormZadajZelb : public ui::Form {
   void CzytajZestaw();
 };
 
+// The load history the crack check of provided bars reads, made ready
+// before the bars of an OK are given.
+void PrzygotujHistorieZadanego(Wyniki& w, bool en);
+
 // Shown at the saved dialog place: 1 OK (the offers and flags set), 3
 // "Anuluj".
 int PokazZadajZelb(Wyniki& w);

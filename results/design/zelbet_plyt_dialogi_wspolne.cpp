@@ -1,9 +1,11 @@
 #include "results/design/zelbet_plyt_dialogi_wspolne.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
+#include "common/liczby.h"
 #include "common/rekordy_obciazen.h"
 #include "common/rodzaj_obliczen.h"
 #include "results/design/drewno_dialogi_wspolne.h"
@@ -14,6 +16,14 @@
 namespace qd6::wyniki {
 
 std::string Mm(double v) { return G4(v) + " mm"; }
+
+int LiczbaPoStrzalce(const std::string& tekst, bool wyzej) {
+  return std::max(2, static_cast<int>(std::lround(TekstNaLiczbe(tekst))) + (wyzej ? 1 : -1));
+}
+
+double RozstawPoStrzalce(const std::string& tekst, bool wyzej) {
+  return std::clamp(TekstNaLiczbe(tekst) + (wyzej ? 1 : -1), 30.0, 500.0);
+}
 std::string Mpa(double v) { return G4(v) + " MPa"; }
 
 void WypelnijListeWariantow(ui::ComboBox& lista, const std::string& separator) {

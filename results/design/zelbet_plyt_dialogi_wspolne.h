@@ -10,6 +10,10 @@
 namespace qd6::wyniki {
 
 std::string Mm(double v);
+// The arrows of a bar-count box: the rounded count one up or down, not
+// below 2 bars; of a spacing box: one millimetre, within 30 … 500 mm.
+int LiczbaPoStrzalce(const std::string& tekst, bool wyzej);
+double RozstawPoStrzalce(const std::string& tekst, bool wyzej);
 std::string Mpa(double v);
 
 // The variant list: each load case "i" + separator + name, each added

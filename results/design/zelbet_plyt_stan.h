@@ -23,6 +23,7 @@ struct TMenuZelbetu {
   bool PlytaDX = false, PlytaDY = false, PlytaGX = false, PlytaGY = false;
   bool TarczaX = false, TarczaY = false, StrefyXY = false;
   bool ZadajZbr = false;         // "Zadaj własne": picks give own bars
+  bool Dozbrajanie = false;      // "Dozbrajanie": picks add bars to the base mesh
   bool ZadaneZbr = false;        // "Pokaż założone"
   bool NiezbedneZbr = false;     // "Pokaż niezbędne"
   bool DodaneZbr = false;        // "Dod.do niezbęd.": provided less required
@@ -77,6 +78,9 @@ struct TOknoZelbetu {
   // its modal result (1 OK), the offers and flags left in the state.
   // Without it the command says the dialog is not ready.
   std::function<int()> DialogZadajZelb;
+  // The added-bars dialog of picked fields ("Dozbrajanie"): its modal
+  // result (1 OK), the one offer left in OpcjeZbrojeniaZadanego.
+  std::function<int()> DialogDodajZelb;
 };
 
 // The pick requests that a data dialog leaves for the results window.
@@ -146,6 +150,11 @@ struct TStanZelbetuPlyt {
   // offers for every further field picked.
   std::vector<TOpcjaZbrojenia> OpcjeZbrojeniaZadanego;
   bool TylkoPolaZeZbrojeniemSGN = false, ZachowajWiekszeZadane = false, ZadajWWieluPolach = false;
+  // Added bars: only the fields that need more than the base mesh can be
+  // picked (the inverse of "Wybieraj wszystkie pola"); the fields of the
+  // current place marked by that choice, one byte per plane element.
+  bool TylkoPolaDoDozbrojenia = false;
+  std::vector<std::uint8_t> PolaZaznaczone;
   std::vector<std::int32_t> ElementyBledne;
   std::vector<std::uint8_t> ElementyDoWymiarowania;  // shells
   std::vector<std::int32_t> ElementyMarkerow;

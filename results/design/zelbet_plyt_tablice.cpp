@@ -260,6 +260,19 @@ double SrednicaZastepcza(bool en, double d) {
   return std::atof(e.c_str() + (s == std::string::npos ? 0 : s + 1));
 }
 
+std::pair<int, int> WierszeSrednicDlaStali(bool en, int stal) {
+  if (!en) {
+    if (stal == 7 || stal == 8 || stal == 12) return {1, 24};
+    if (stal == 9 || stal == 15) return {1, 22};
+    if (stal == 11) return {1, 20};
+    return {1, 27};
+  }
+  if (stal == 1) return {1, 12};
+  if (stal >= 2 && stal <= 5) return {1, 16};
+  if (stal == 8) return {3, 18};
+  return {1, 18};
+}
+
 int LiczbaWierszySrednic(bool en) { return en ? 19 : 27; }
 
 double SrednicaWiersza(bool en, int numer) {

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "results/design/zelbet_plyt_rekordy.h"
@@ -107,6 +108,9 @@ double SrednicaZastepcza(bool en, double d);
 // The rows of the bar table of the code and the equivalent diameter of a
 // row (1-based; 0 outside the table).
 int LiczbaWierszySrednic(bool en);
+// The first and last rows of the bar table (1-based) offered for bars of
+// the steel grade.
+std::pair<int, int> WierszeSrednicDlaStali(bool en, int stal);
 double SrednicaWiersza(bool en, int numer);
 // The bars of diameter d (mm) needed for the area A (mm²/m).
 int LiczbaPretowZPola(double d, double A);

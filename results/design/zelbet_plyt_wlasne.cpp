@@ -21,6 +21,13 @@ bool Tarczowy() {
          (w.TypModelu() == TypModeluZadania::Powloka && w.ZelbetPlyt.Menu.StanTarczowy);
 }
 
+double OtulinaWlasnychPretow(double d) {
+  const TStanZelbetuPlyt& s = Stan().ZelbetPlyt;
+  const TZbrojenieObszaru& z = s.AktualneDaneZelb;
+  const bool dolem = s.Menu.PlytaDX || s.Menu.PlytaDY;
+  return OtulinaNominalnaPNB(z.KlasaEkspozycji, z.Beton, d, z.Kruszywo, z.Obiekt == 1 && dolem, z.Podloze, z.DeltaC);
+}
+
 namespace {
 
 void Odswiez() {
@@ -62,10 +69,13 @@ bool ZadajZbrojenieWybranym(const std::vector<std::int32_t>& wybor) {
     miejsce = p;
   }
   if (miejsce < 0) return false;
-  // 3. The dialog, unless its offers stand for further fields. A beam
-  // strip has the beam's own dialog, which this program does not have.
+  // 3. The dialog, unless its offers stand for further fields: added bars
+  // over the mesh unless "Zadaj własne" is ticked, else own bars. A beam
+  // strip has the beam's own-bars dialog, which this program does not have.
   if (!s.ZadajWWieluPolach || s.OpcjeZbrojeniaZadanego.empty()) {
-    const int wynik = s.SzerokoscBelki > 0 ? DialogZewnetrzny(nullptr) : DialogZewnetrzny(s.Okno.DialogZadajZelb);
+    const int wynik = !s.Menu.ZadajZbr       ? DialogZewnetrzny(s.Okno.DialogDodajZelb)
+                      : s.SzerokoscBelki > 0 ? DialogZewnetrzny(nullptr)
+                                             : DialogZewnetrzny(s.Okno.DialogZadajZelb);
     if (wynik != ui::mrOk) {
       w.Rysunek.ZbiorWyboru.clear();
       Odswiez();

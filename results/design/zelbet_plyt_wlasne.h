@@ -16,6 +16,9 @@ int WarstwaWlasnegoZbrojenia();
 // Whether the own bars go to in-plane layers: a wall, or a shell shown in
 // its membrane state.
 bool Tarczowy();
+// The least nominal PN-B cover of own bars of diameter d in the shown
+// layer of the current set (a foundation's bottom layers on their ground).
+double OtulinaWlasnychPretow(double d);
 
 // The end of the pick of own bars (elements 1-based): elements of two
 // places are refused ("Obszary o różnych założeniach"); otherwise the

@@ -86,6 +86,7 @@ void TFormWyniki::InstalujListy() {
     l.TrwaWyborWlasnegoZbrojenia = l.TrwaUsuwanieWlasnegoZbrojenia = false;
     Stan().ZelbetPlyt.TrybUsuwaniaZadanego = false;
     Stan().ZelbetPlyt.ZadajWWieluPolach = false;
+    Stan().ZelbetPlyt.Menu.Dozbrajanie = false;
     l.TrwaOdczytPowierzchni = 0;
     l.CiagnieOkno = false;
     PunktyOdcinka.clear();

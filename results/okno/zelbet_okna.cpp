@@ -9,9 +9,12 @@
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "common/rodzaj_obliczen.h"
 #include "results/czytanie_zadania.h"
+#include "results/design/zelbet_plyt_dialog_dodaj.h"
 #include "results/design/zelbet_plyt_dialog_zadaj.h"
+#include "results/design/zelbet_plyt_dialog_zamiana.h"
 #include "results/design/zelbet_plyt_dialogi.h"
 #include "results/design/zelbet_plyt_lista.h"
+#include "results/design/zelbet_plyt_obliczenia.h"
 #include "results/design/zelbet_plyt_polecenie.h"
 #include "results/design/zelbet_plyt_scinanie.h"
 #include "results/design/zelbet_plyt_usun_miejsce.h"
@@ -248,7 +251,19 @@ void ZelbetOkna::DodajOdczytyIWlasne() {
   };
   // Own bars given to picked elements, and provided bars taken off.
   Dodaj(nullptr, "ZadajZbr", "Zadaj własne", 0)->OnClick = [this](ui::Component*) { ZadajZbrClick(); };
+  Dodaj(nullptr, "Dozbrajanie", "Dozbrajanie", 0)->OnClick = [this](ui::Component*) { DozbrajanieClick(); };
   Dodaj(nullptr, "UsunWkladki", "Usuń własne", 0)->OnClick = [this](ui::Component*) { UsunWlasneClick(); };
+  // Provided bars of the layer exchanged in every shown element at once.
+  Dodaj(nullptr, "ZamienZbr", "Zamień własne", 0)->OnClick = [this](ui::Component*) {
+    Okno.UstawDostepPrzyciskow(false);
+    const int wynik = PokazZamianaZbr(w_);
+    Okno.UstawDostepPrzyciskow(true);
+    if (wynik != ui::mrOk) return;
+    UstawTrybWarstwy(2);
+    UstawFlagiWarstwZbrojenia();
+    ZaznaczMenu();
+    Okno.PaintBoxSzkicPaint();
+  };
   // The data of the current place: the wall's or the plate's dialog, the
   // shear data in the shear view.
   Dodaj(nullptr, "ZalozeniaZelb", "Założenia..", 0)->OnClick = [this](ui::Component*) { ZalozeniaZelbClick(); };
@@ -314,6 +329,7 @@ void ZelbetOkna::PodlaczOknoZelbetu() {
   o.UstawDostepPrzyciskow = [this](bool wlacz) { Okno.UstawDostepPrzyciskow(wlacz); };
   o.PokazMenuZelbetu = [this] { PokazMenuZelbetu(); };
   o.DialogZadajZelb = [this] { return PokazZadajZelb(w_); };
+  o.DialogDodajZelb = [this] { return PokazDodajZelb(w_); };
   // The design data dialogs show the attribute list for viewing.
   o.ListaAtrybutowPNB = [] { (void)ListaAtrybutowPNB(true); };
   o.ListaAtrybutowPNEN = [this] {
@@ -341,6 +357,7 @@ ZelbetOkna::~ZelbetOkna() {
   o.UstawDostepPrzyciskow = nullptr;
   o.PokazMenuZelbetu = nullptr;
   o.DialogZadajZelb = nullptr;
+  o.DialogDodajZelb = nullptr;
   o.ListaAtrybutowPNB = nullptr;
   o.ListaAtrybutowPNEN = nullptr;
   o.ListaKombinacjiEN = nullptr;
@@ -400,7 +417,10 @@ std::vector<std::int32_t> Wybieralne(const std::vector<std::int32_t>& elementy, 
   for (std::int32_t j : elementy) {
     if (j < 1 || j > static_cast<std::int32_t>(s.ZbrojenieWPunktach.size())) continue;
     const TZbrojeniePlyty& z = s.ZbrojenieWPunktach[static_cast<std::size_t>(j - 1)];
-    if (usuwanie ? z.Zadane[q] > 0 : z.Miejsce == std::max(1, s.NrMiejsca)) r.push_back(j);
+    // Added bars over the mesh: only the fields that need more than it,
+    // unless every field may be picked.
+    const bool dozbrajane = !m.Dozbrajanie || !s.TylkoPolaDoDozbrojenia || PotrzebujeDozbrojenia(z, q);
+    if (usuwanie ? z.Zadane[q] > 0 : z.Miejsce == std::max(1, s.NrMiejsca) && dozbrajane) r.push_back(j);
   }
   return r;
 }
@@ -427,6 +447,7 @@ void ZelbetOkna::ZadajZbrClick() {
   PanelZestaw.SetVisible(false);
   Okno.PanelSklad.SetVisible(false);
   m.ZadajZbr = true;
+  m.Dozbrajanie = false;
   m.ZadaneZbr = true;
   m.NiezbedneZbr = m.DodaneZbr = m.DoSiatki = false;
   UstawTrybWarstwy(2);
@@ -437,6 +458,31 @@ void ZelbetOkna::ZadajZbrClick() {
   }
   ZaznaczMenu();
   // A new command asks for its offers again.
+  s.ZadajWWieluPolach = false;
+  ZacznijWyborWlasnych(false);
+}
+
+void ZelbetOkna::DozbrajanieClick() {
+  Wyniki& w = Stan();
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  TMenuZelbetu& m = s.Menu;
+  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Żelbet/Dozbrajanie");
+  PanelZestaw.SetVisible(false);
+  Okno.PanelSklad.SetVisible(false);
+  m.Dozbrajanie = true;
+  m.ZadajZbr = false;
+  // The layer goes on showing the steel above its mesh while bars are
+  // added to it.
+  m.DoSiatki = true;
+  m.NiezbedneZbr = m.ZadaneZbr = m.DodaneZbr = false;
+  UstawTrybWarstwy(4);
+  if (!m.PolaZbrojenia && !m.LiczbyWkladek && !m.RozstawWkladek) {
+    ZapiszUstawienie("CoPokazac", "2");
+    PorzucWlasnePrzedzialy();
+    WybierzWielkosc(&TMenuZelbetu::LiczbyWkladek);
+  }
+  ZaznaczMenu();
+  Okno.PaintBoxSzkicPaint();
   s.ZadajWWieluPolach = false;
   ZacznijWyborWlasnych(false);
 }
@@ -640,11 +686,14 @@ void ZelbetOkna::ZaznaczMenu() {
   Pozycja("ZadajZbr")->SetVisible(!m.MomentyZelb);
   // Provided bars are taken off plate elements.
   Pozycja("UsunWkladki")->SetVisible(zadane && !tarcza && !m.MomentyZelb);
+  Pozycja("ZamienZbr")->SetVisible(Pozycja("UsunWkladki")->Visible() && Okno.SpeedButtonMenu.Down() && s.NrMiejsca > 0);
   Pozycja("DodaneZbr")->SetChecked(m.DodaneZbr);
   for (const char* n : {"NiezbedneZbr", "ZadaneZbr"}) Pozycja(n)->SetVisible(!m.MomentyZelb);
   Pozycja("DodaneZbr")->SetVisible(!m.MomentyZelb && zadane);
   Pozycja("DoSiatki")->SetVisible(!m.MomentyZelb && zadane);
   Pozycja("DoSiatki")->SetChecked(m.DoSiatki);
+  Pozycja("Dozbrajanie")->SetVisible(m.DoSiatki);
+  Pozycja("Dozbrajanie")->SetChecked(m.Dozbrajanie);
   Pozycja("PrzyrostZbr")->SetVisible(zadane && m.DodaneZbr);
   Pozycja("ProcentZbr")->SetVisible(!Pozycja("PrzyrostZbr")->Visible());
   const std::pair<const char*, bool> wielkosci[6] = {{"MomentyZelb", m.MomentyZelb},     {"PolaZbrojenia", m.PolaZbrojenia},

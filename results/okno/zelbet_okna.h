@@ -56,6 +56,7 @@ struct ZelbetOkna {
   // window picks elements with provided steel in the layer; UsuwaneWybrane
   // takes the bars off them (the pick goes on while some are left).
   void ZadajZbrClick();
+  void DozbrajanieClick();
   void UsunWlasneClick();
   void WlasneWybrane(const std::vector<std::int32_t>& elementy);
   void UsuwaneWybrane(const std::vector<std::int32_t>& elementy);

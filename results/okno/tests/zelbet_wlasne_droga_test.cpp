@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "results/design/zelbet_plyt_dialog_dodaj.h"
 #include "results/design/zelbet_plyt_dialog_zadaj.h"
+#include "results/design/zelbet_plyt_dialog_zamiana.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
 #include "results/okno/zelbet_okna.h"
@@ -46,6 +48,19 @@ class WlasneZbrojenieWOknie : public PlytaZelbetowaWOknie {
       s.OpcjeZbrojeniaZadanego = {o};
       return static_cast<int>(ui::mrOk);
     };
+  }
+  // "Zadaj własne" over the whole plate with 400 mm²/m of the set's 8 mm
+  // bars under 25 mm: the elements needing no more get them.
+  void Siatka400() {
+    wyniki::TStanZelbetuPlyt& s = wyniki::Stan().ZelbetPlyt;
+    s.Okno.DialogZadajZelb = [&s] {
+      wyniki::TOpcjaZbrojenia o;
+      o.Pole = 400, o.Srednica = 8, o.Otulina = 25, o.Nazwa = "8";
+      s.OpcjeZbrojeniaZadanego = {o};
+      return static_cast<int>(ui::mrOk);
+    };
+    P().Zelbet->Pozycja("ZadajZbr")->Click();
+    OknoWyboru(0.25, 0.25, 5.75, 5.75);
   }
   int dialogi = 0;
 };
@@ -209,6 +224,184 @@ TEST_F(WlasneZbrojenieWOknie, UsuniecieZwracaPretyZestawu) {
     EXPECT_NEAR(r[e].Pola[0], przed[e].Pola[0], 0.05);
   }
   EXPECT_FALSE(Z.Pozycja("UsunWkladki")->Visible());
+}
+
+// "Dozbrajanie" over a mesh of 400 mm²/m of the set's 8 mm bars: the
+// offer of 400 mm²/m given to the whole plate lands where the design needs
+// no more (a corner), so the least provided area, the mesh, is 400.
+// "Dod.do siatki" then offers "Dozbrajanie"; a window over the middle two
+// columns opens the added-bars dialog: every field of the place marked,
+// the largest need of the field over the mesh proposed with the set's
+// 8 mm bars, A = max A_req − 400, the spacing 1000·50.27/A. "10 mm" bars
+// at 100 mm typed with Enter are 11 bars a metre by the count rule
+// (trunc(1000/100) + 1); OK gives the fields 400 + 10·78.54 = 1185.40
+// mm²/m of 10 mm bars, each designed again with them (d = 0.170 m), and
+// the pick ends. .ZBP read back.
+TEST_F(WlasneZbrojenieWOknie, DozbrajanieDodajePretyDoSiatki) {
+  Mapa();
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  wyniki::TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  EXPECT_FALSE(Z.Pozycja("Dozbrajanie")->Visible());
+  Siatka400();
+  const std::vector<TZbrojeniePlyty> siatka = Zbp();
+  const std::size_t naroznik = static_cast<std::size_t>(ElementW(w, 0.25, 0.25) - 1);
+  ASSERT_FLOAT_EQ(siatka.at(naroznik).Zadane[0], 400);
+  Z.Pozycja("DoSiatki")->Click();
+  ASSERT_DOUBLE_EQ(s.MinimaSiatki[0], 400);
+  ASSERT_TRUE(Z.Pozycja("Dozbrajanie")->Visible());
+
+  komunikaty.clear();
+  Z.Pozycja("Dozbrajanie")->Click();
+  EXPECT_TRUE(s.Menu.Dozbrajanie);
+  EXPECT_FALSE(Z.Pozycja("ZadajZbr")->Checked());
+  EXPECT_TRUE(Z.Pozycja("DoSiatki")->Checked()) << "the steel above the mesh stays shown";
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Zakładanie własnego zbrojenia - wybierz miejsce");
+  double najwieksze = 0;
+  for (std::size_t e = 0; e < siatka.size(); ++e)
+    if (WPolu(w, e, 2.25, 2.75)) najwieksze = std::max(najwieksze, static_cast<double>(siatka[e].Pola[0]));
+  ASSERT_GT(najwieksze, 400);
+  const double A = najwieksze - 400;
+  const int dialogi = ZDialogiem<wyniki::TFormDodajZelb>(
+      [this] { OknoWyboru(2.25, 1.75, 2.75, 4.25); },
+      [&](wyniki::TFormDodajZelb& d) {
+        EXPECT_TRUE(d.CheckBoxAll.Checked());
+        ASSERT_EQ(s.PolaZaznaczone.size(), siatka.size());
+        EXPECT_EQ(std::count(s.PolaZaznaczone.begin(), s.PolaZaznaczone.end(), 1), 144) << "every field of the place";
+        EXPECT_EQ(d.ComboBoxFi.Text(), "8 mm");
+        EXPECT_EQ(d.EditOtul.Text(), "25 mm");
+        EXPECT_EQ(d.EditRozstaw.Text(), std::to_string(static_cast<int>(std::lround(1000 * M_PI * 16 / A))) + " mm");
+        for (int i = 0; i < d.ComboBoxFi.Items().Count(); ++i)
+          if (d.ComboBoxFi.Items()[i] == "10 mm") d.ComboBoxFi.UserSelect(i);
+        EXPECT_EQ(d.EditOtul.Text(), "25 mm") << "the set's cover is above the 10 mm bars' least";
+        d.SetActiveControl(&d.EditRozstaw);
+        d.EditRozstaw.SetText("");
+        for (char c : std::string("100")) d.PressKey(&d.EditRozstaw, 0, 0, static_cast<unsigned char>(c));
+        EXPECT_TRUE(d.LabelEnter.Visible());
+        d.PressKey(&d.EditRozstaw, ui::VK_RETURN, 0, '\r');
+        EXPECT_FALSE(d.LabelEnter.Visible());
+        EXPECT_TRUE(d.RadioButtonRozstaw.Checked());
+        EXPECT_EQ(d.EditLiczba.Text(), "11 szt/m");
+        EXPECT_EQ(d.EditRozstaw.Text(), "100 mm");
+        d.ButtonOK.Click();
+      });
+  EXPECT_EQ(dialogi, 1);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  EXPECT_FALSE(w.Listy.TrwaWyborWlasnegoZbrojenia) << "the pick ends";
+  EXPECT_FALSE(s.Menu.Dozbrajanie);
+  const std::vector<TZbrojeniePlyty> po = Zbp();
+  ASSERT_EQ(po.size(), siatka.size());
+  int dane = 0;
+  for (std::size_t e = 0; e < po.size(); ++e) {
+    SCOPED_TRACE("element " + std::to_string(e + 1));
+    if (!WPolu(w, e, 2.25, 2.75)) {
+      EXPECT_FLOAT_EQ(po[e].Zadane[0], siatka[e].Zadane[0]);
+      continue;
+    }
+    ++dane;
+    EXPECT_NEAR(po[e].Zadane[0], 400 + 10 * M_PI * 100 / 4, 0.01);
+    EXPECT_FLOAT_EQ(po[e].Srednice[0], 10);
+    EXPECT_FLOAT_EQ(po[e].Otuliny[0], 25);
+    EXPECT_NEAR(po[e].Pola[0], PoleDolneX(po[e].Momenty[0], 10), 0.05);
+  }
+  EXPECT_EQ(dane, 12);
+}
+
+// "Wybieraj wszystkie pola" unticked closes the dialog with nothing given
+// and marks only the fields needing more than the 400 mm²/m mesh: the
+// centre, not the corner (which needs less and holds just the mesh). The
+// next "Dozbrajanie" cannot pick the corner (no dialog opens) and keeps the
+// box unticked; "Anuluj" leaves .ZBP as it was.
+TEST_F(WlasneZbrojenieWOknie, DozbrajanieTylkoPolPonadSiatke) {
+  Mapa();
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  wyniki::TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  Siatka400();
+  Z.Pozycja("DoSiatki")->Click();
+  const std::vector<TZbrojeniePlyty> przed = Zbp();
+  const std::size_t naroznik = static_cast<std::size_t>(ElementW(w, 0.25, 0.25) - 1);
+  const std::size_t srodek = static_cast<std::size_t>(ElementW(w, 2.75, 2.75) - 1);
+  ASSERT_LT(przed.at(naroznik).Pola[0], 400);
+  ASSERT_GT(przed.at(srodek).Pola[0], 400);
+
+  Z.Pozycja("Dozbrajanie")->Click();
+  int n = ZDialogiem<wyniki::TFormDodajZelb>([this] { OknoWyboru(2.75, 2.75, 2.75, 2.75); },
+                                             [](wyniki::TFormDodajZelb& d) { d.CheckBoxAll.Click(); });
+  EXPECT_EQ(n, 1);
+  EXPECT_TRUE(s.TylkoPolaDoDozbrojenia);
+  ASSERT_EQ(s.PolaZaznaczone.size(), przed.size());
+  EXPECT_EQ(s.PolaZaznaczone[srodek], 1);
+  EXPECT_EQ(s.PolaZaznaczone[naroznik], 0);
+  EXPECT_FALSE(w.Listy.TrwaWyborWlasnegoZbrojenia);
+
+  Z.Pozycja("Dozbrajanie")->Click();
+  n = ZDialogiem<wyniki::TFormDodajZelb>([this] { OknoWyboru(0.25, 0.25, 0.25, 0.25); },
+                                         [](wyniki::TFormDodajZelb&) { ADD_FAILURE() << "the corner is not offered"; });
+  EXPECT_EQ(n, 0);
+  EXPECT_TRUE(w.Listy.TrwaWyborWlasnegoZbrojenia) << "the pick goes on";
+  n = ZDialogiem<wyniki::TFormDodajZelb>([this] { OknoWyboru(0.25, 0.25, 2.75, 2.75); },
+                                         [](wyniki::TFormDodajZelb& d) {
+                                           EXPECT_FALSE(d.CheckBoxAll.Checked());
+                                           d.SpeedButtonAnuluj.Click();
+                                         });
+  EXPECT_EQ(n, 1);
+  const std::vector<TZbrojeniePlyty> po = Zbp();
+  ASSERT_EQ(po.size(), przed.size());
+  for (std::size_t e = 0; e < po.size(); ++e) EXPECT_FLOAT_EQ(po[e].Zadane[0], przed[e].Zadane[0]);
+}
+
+// "Zamień własne" with the full menu: the two columns of 1000 mm²/m of
+// 10 mm bars (1000/78.54 = 12.7 → 13 bars by the count rule) are one
+// entry "13#10"; replaced by 9 bars of 12 mm typed in "Inne" they hold
+// 9·113.10 = 1017.9 mm²/m of 12 mm bars in .ZBP, the other elements none.
+TEST_F(WlasneZbrojenieWOknie, ZamianaWlasnychPretowZMenu) {
+  TFormWyniki& f = Mapa();
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  Oferta();
+  Z.Pozycja("ZadajZbr")->Click();
+  OknoWyboru(2.25, 1.75, 2.75, 4.25);
+  if (f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+  f.SpeedButtonZelbet.Click();
+  EXPECT_FALSE(Z.Pozycja("ZamienZbr")->Visible()) << "the short menu has no exchange";
+  f.SpeedButtonMenu.Click();
+  ASSERT_TRUE(f.SpeedButtonMenu.Down());
+  f.SpeedButtonZelbet.Click();
+  ASSERT_TRUE(Z.Pozycja("ZamienZbr")->Visible());
+  komunikaty.clear();
+  const int n = KlikZDialogiem<wyniki::TFormZamianaZbr>(*Z.Pozycja("ZamienZbr"), [](wyniki::TFormZamianaZbr& d) {
+    ASSERT_EQ(d.CheckListBox.Items().Count(), 1);
+    EXPECT_EQ(d.CheckListBox.Items()[0], "13#10");
+    d.CheckListBox.UserToggle(0);
+    d.ListBox.UserSelect(1);
+    d.SetActiveControl(&d.EditLiczba);
+    d.EditLiczba.SetText("");
+    d.PressKey(&d.EditLiczba, 0, 0, '9');
+    d.PressKey(&d.EditLiczba, ui::VK_RETURN, 0, '\r');
+    for (int i = 0; i < d.ComboBoxFi.Items().Count(); ++i)
+      if (d.ComboBoxFi.Items()[i] == "12 mm") d.ComboBoxFi.UserSelect(i);
+    d.ButtonOK.Click();
+  });
+  EXPECT_EQ(n, 1);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  EXPECT_TRUE(Z.Pozycja("ZadaneZbr")->Checked());
+  const std::vector<TZbrojeniePlyty> po = Zbp();
+  int zamienione = 0;
+  for (std::size_t e = 0; e < po.size(); ++e) {
+    SCOPED_TRACE("element " + std::to_string(e + 1));
+    if (WPolu(w, e, 2.25, 2.75)) {
+      ++zamienione;
+      EXPECT_NEAR(po[e].Zadane[0], 9 * M_PI * 144 / 4, 0.01);
+      EXPECT_FLOAT_EQ(po[e].Srednice[0], 12);
+    } else {
+      EXPECT_EQ(po[e].Zadane[0], 0);
+    }
+  }
+  EXPECT_EQ(zamienione, 12);
 }
 
 }  // namespace
