@@ -153,8 +153,13 @@ class TFormPrzekroj : public ui::Form {
   bool osieEN_;
   // The fields the model type shows, which "M" hides and shows again.
   std::map<ui::Control*, bool> widoczne_;
+  // The text each value field was opened with and the record's value it
+  // shows.
+  std::map<const ui::Edit*, std::pair<std::string, double>> pokazane_;
   void UlozZarys(bool zarys);
   void ButtonOKClick();
+  // The field's value: the record's own while the text is as shown.
+  double Wartosc(const ui::Edit& f) const;
 };
 
 // "Długość konstrukcyjna": the construction length of a timber member,

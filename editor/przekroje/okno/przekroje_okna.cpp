@@ -404,7 +404,6 @@ void PrzekrojeOkna::Oblicz(Edytor& e, std::int32_t n) {
     } else {
       // A parametric section is edited in the parameters dialog.
       TFormPrzekroj d(e, false);
-    d.Przerysuj = [this] { okno_.Przerysuj(); };
       d.Przerysuj = [this] { okno_.Przerysuj(); };
       if (MiejsceDialogu(d) != ui::mrOk) {
         e.NumerPrzekroju = 0;
@@ -412,7 +411,7 @@ void PrzekrojeOkna::Oblicz(Edytor& e, std::int32_t n) {
       }
       if (d.Sekvio) {
         if (!ObliczPrzekroj(e, false, 1, anulowano)) return;
-      } else if (d.Zmieniony && !ZapiszPrzekroj(e, PrzekrojParametryczny(e, d.Wartosci, &p))) {
+      } else if (d.Zmieniony && !ZapiszParametryPrzekroju(e, n, p, d.Wartosci)) {
         return;
       }
     }
@@ -804,8 +803,8 @@ void PrzekrojeOkna::ParametryPrzekroju(Edytor& e, std::int32_t n, bool krokowani
     if (d.Sekvio) {
       ObliczPrzekroj(e, false, 1, anulowano);
       e.NumerPrzekroju = n;
-    } else if (d.Zmieniony && p.MaZarys == 0) {
-      ZapiszPrzekroj(e, PrzekrojParametryczny(e, d.Wartosci, &p));
+    } else if (d.Zmieniony) {
+      ZapiszParametryPrzekroju(e, n, p, d.Wartosci);
     }
     return;
   }
@@ -847,9 +846,11 @@ void PrzekrojeOkna::OdczytPrzekrojuWybranego(Edytor& e) {
     okno_.Przerysuj();
     // A bar that turns its section by one or three quarter turns sees y′
     // and z′ exchanged.
+    const TPrzekroj p = e.Przekroje.BiezacyPrzekroj;
     TFormPrzekroj d(e, false, b.ObrotPrzekroju == 1 || b.ObrotPrzekroju == 3);
     d.Przerysuj = [this] { okno_.Przerysuj(); };
-    MiejsceDialogu(d);
+    // What was typed there is stored as in every opening of the dialog.
+    if (MiejsceDialogu(d) == ui::mrOk && !d.Sekvio && d.Zmieniony) ZapiszParametryPrzekroju(e, n, p, d.Wartosci);
   }
   e.Przekroje.PretyPrzekroju.clear();
   e.NumerPrzekroju = 0;
