@@ -9,6 +9,7 @@
 #include "editor/enter_dialogu.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
+#include "editor/okno/pola_liczbowe.h"
 #include "editor/przekroje/okno/zarysy_na_pretach.h"
 
 namespace qd6::edytor {
@@ -266,6 +267,51 @@ TFormPrzekroj::TFormPrzekroj(Edytor& e, bool nowy, bool obroconyPret)
     f->OnChange = [this](ui::Component*) { Zmieniony = true; };
   Zmieniony = false;
   OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj, 210);
+  ButtonOK.SetHint("Zamykanie okna");
+  SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
+  EditA.SetHint("Pole przekroju poprzecznego");
+  EditAy.SetHint("Pole na ścinanie w kierunku y`");
+  if (!kratownica) EditAz.SetHint("Pole na ścinanie w kierunku z`");
+  EditJs.SetHint("Moment odporności na skręcanie");
+  EditJy.SetHint("Główny centralny moment bezwladności wokół osi y`");
+  EditJz.SetHint("Główny centralny moment bezwladności wokół osi z`");
+  EditObw.SetHint("Obwód przekroju");
+  LabelEnter.SetBounds(8, 190, 200, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  // Number keys only; Enter writes the value back with its unit and moves
+  // on: the extreme fibres one to the next, every other value to OK.
+  struct PoleWartosci {
+    ui::Edit* pole;
+    int cyfry;
+    const char* jednostka;
+    ui::WinControl* dalej;
+  };
+  const PoleWartosci pola[] = {{&EditA, 2, " cm^2", &ButtonOK},
+                               {&EditAy, 2, " cm^2", &ButtonOK},
+                               {&EditAz, 4, kratownica ? " cm" : " cm^2", &ButtonOK},
+                               {&EditJs, 4, " cm^4", &ButtonOK},
+                               {&EditJy, 2, " cm^4", &ButtonOK},
+                               {&EditJz, 2, " cm^4", &ButtonOK},
+                               {&EditObw, 4, " cm", &ButtonOK},
+                               {&EditEyp, 4, " cm", &EditEym},
+                               {&EditEym, 4, " cm", &EditEzp},
+                               {&EditEzp, 4, " cm", &EditEzm},
+                               {&EditEzm, 4, " cm", &ButtonOK}};
+  for (const PoleWartosci& p : pola) {
+    const std::string jednostka = p.jednostka;
+    const int cyfry = p.cyfry;
+    ui::WinControl* dalej = p.dalej;
+    UstawPoleLiczbowe(
+        *p.pole, LabelEnter, false,
+        [cyfry, jednostka](double v) { return FormatujWartosc(0, 4, cyfry, v) + jednostka; },
+        [dalej] { dalej->SetFocus(); });
+  }
+  EditOpis.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k != '\r') return;
+    k = 0;
+    ButtonOK.SetFocus();
+  };
   SpeedButtonSekvio.SetBounds(200, 210, 80, 25);
   SpeedButtonSekvio.SetCaption("Sekvio");
   SpeedButtonSekvio.SetVisible(!nowy);

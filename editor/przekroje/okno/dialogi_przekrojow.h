@@ -111,6 +111,8 @@ class TFormPrzekroj : public ui::Form {
   ui::Edit EditEzp{this, "EditEzp"};
   ui::Label LabelEzm{this, "LabelEzm"};
   ui::Edit EditEzm{this, "EditEzm"};
+  // "Zakończ klawiszem Enter", shown while a value is typed.
+  ui::Label LabelEnter{this, "LabelEnter"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonSekvio{this, "SpeedButtonMom"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
