@@ -139,6 +139,9 @@ class TFormPrzekroj : public ui::Form {
   TFormPrzekroj(Edytor& e, bool nowy, bool obroconyPret = false);
   // Shows the arrows (instead of "Sekvio") for stepping through the sections.
   void Krokowanie();
+  // `tekst` follows the section's number and name on "M" (the materials of
+  // its bars).
+  void DopiszDoOpisu(const std::string& tekst) { SpeedButtonPrz.SetCaption(SpeedButtonPrz.Caption() + tekst); }
   // An arrow closed the dialog: NumerPrzekroju is the section to show next.
   bool Krok = false;
   // What was typed, read on OK.

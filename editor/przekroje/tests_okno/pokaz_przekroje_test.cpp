@@ -12,7 +12,9 @@
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_przekroju.h"
 #include "editor/okno/tests/okno_testowe.h"
+#include "editor/przekroje/okno/dialogi_przekrojow.h"
 #include "editor/przekroje/okno/pokaz_przekroje.h"
+#include "editor/przekroje/okno/przekroje_okna.h"
 #include "editor/przekroje/okno/rysunek_przekrojow.h"
 #include "editor/przekroje/przekroje.h"
 #include "ui/canvas_recording.h"
@@ -263,6 +265,7 @@ TEST_F(PokazPrzekroje, TypedNameAndValuesAreStoredFromEveryOpening) {
                     "click TFormDane.PokazPrz\n"
                     "choose TFormPokazPrz.ComboBoxPrz 2.Słup 30x50\n"
                     "expect TFormPrzekroj.EditA 1235 cm^2\n"
+                    "expect TFormPrzekroj.SpeedButtonPrz 1\n"
                     "key TFormPrzekroj.EditOpis End\n"
                     "type TFormPrzekroj.EditOpis \" słupy skrajne\"\n"
                     "click TFormPrzekroj.ButtonOK\n"),
@@ -314,6 +317,38 @@ TEST_F(PokazPrzekroje, TypedNameAndValuesAreStoredFromEveryOpening) {
   EXPECT_EQ(q[1].Jy, 402500);
   EXPECT_EQ(q[1].A, 1234.567);
   EXPECT_EQ(q[1].Nazwa.Tekst(), "Słup 30x50 słupy skrajne");
+}
+
+// Stepping through the sections, "M" carries after the section's number
+// and name the materials of its bars: the beam (section 1) is of C30/37,
+// the columns (section 2) of C30/37 and C20/25.
+TEST_F(PokazPrzekroje, SteppedSectionsNameTheMaterialsOfTheirBars) {
+  ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{Material("C30/37"), Material("C20/25")}),
+            StanPliku::Ok);
+  std::vector<TPret> b = E().ElementyPretowe;
+  b[0].Material = b[1].Material = 1;
+  b[2].Material = 2;
+  ASSERT_EQ(E().Pliki().BEL.ZapiszWszystkie(b), StanPliku::Ok);
+  std::vector<std::string> opisy;
+  ui::App().ModalHandler = [&opisy](ui::Form& f) {
+    if (auto* d = dynamic_cast<TFormPokazPrz*>(&f)) {
+      d->CheckBoxWybrane.SetChecked(true);
+    } else if (auto* d = dynamic_cast<TFormPrzekroj*>(&f)) {
+      opisy.push_back(d->SpeedButtonPrz.Caption());
+      if (opisy.size() == 1) d->UpDownNr.OnClick(&d->UpDownNr, ui::btNext);
+      else d->SpeedButtonAnuluj.Click();
+    } else {
+      f.SetModalResult(ui::mrCancel);
+    }
+  };
+  {
+    TFormDane f({(folder_ / "Test").string()});
+    f.SetVisible(true);
+    f.SpeedButtonPrzek.Click();
+    f.PrzekrojeIGrubosci->PokazPrz.Click();
+  }
+  ui::App().ModalHandler = nullptr;
+  EXPECT_EQ(opisy, (std::vector<std::string>{"1/3 (Rygiel) (C30/37)", "2/3 (Słup 30x50) (Różne mat.)"}));
 }
 
 // "Pokaż wybrane przekroje" opens the first section with arrows that step
