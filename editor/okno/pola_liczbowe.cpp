@@ -1,5 +1,7 @@
 #include "editor/okno/pola_liczbowe.h"
 
+#include <utility>
+
 #include "common/liczby.h"
 #include "editor/komunikaty.h"
 
@@ -18,11 +20,18 @@ bool WartoscPola(ui::Edit& pole, const std::string& nazwa, double& wartosc) {
 
 void UstawPoleLiczbowe(ui::Edit& pole, ui::Control& enter, bool ujemne, int miejsca, std::string jednostka,
                   std::function<void()> poEnter) {
-  pole.OnKeyPress = [&pole, &enter, ujemne, miejsca, jednostka, poEnter](ui::Component*, ui::KeyChar& k) {
+  UstawPoleLiczbowe(
+      pole, enter, ujemne, [miejsca, jednostka](double v) { return FormatujLiczbe(miejsca, v) + jednostka; },
+      std::move(poEnter));
+}
+
+void UstawPoleLiczbowe(ui::Edit& pole, ui::Control& enter, bool ujemne, std::function<std::string(double)> format,
+                       std::function<void()> poEnter) {
+  pole.OnKeyPress = [&pole, &enter, ujemne, format, poEnter](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
       k = 0;
       enter.SetVisible(false);
-      pole.SetText(FormatujLiczbe(miejsca, TekstNaLiczbe(pole.Text())) + jednostka);
+      pole.SetText(format(TekstNaLiczbe(pole.Text())));
       if (poEnter) poEnter();
       return;
     }

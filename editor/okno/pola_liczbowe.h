@@ -19,5 +19,8 @@ bool WartoscPola(ui::Edit& pole, const std::string& nazwa, double& wartosc);
 // `jednostka`, hides `enter` and runs `poEnter`.
 void UstawPoleLiczbowe(ui::Edit& pole, ui::Control& enter, bool ujemne, int miejsca, std::string jednostka,
                   std::function<void()> poEnter);
+// The same with the value written back by `format` (its unit included).
+void UstawPoleLiczbowe(ui::Edit& pole, ui::Control& enter, bool ujemne, std::function<std::string(double)> format,
+                       std::function<void()> poEnter);
 
 }  // namespace qd6::edytor

@@ -130,6 +130,27 @@ TPrzekroj RekordZOpisu(const TRekordPrzekrojuPlik& opis) {
   return p;
 }
 
+bool ZapiszNazweWOpisie(const std::string& plik, const std::string& nazwa) {
+  const PlikZadania opis(plik, sizeof(TRekordPrzekrojuPlik));
+  std::vector<TRekordPrzekrojuPlik> rekordy;
+  if (opis.CzytajWszystkie(rekordy) != StanPliku::Ok) return false;
+  for (TRekordPrzekrojuPlik& r : rekordy) r.Parametry.Opis.Ustaw(nazwa);
+  return ZapisUdany(opis, opis.ZapiszWszystkie(rekordy));
+}
+
+bool ZapiszParametryPrzekroju(Edytor& e, std::int32_t n, const TPrzekroj& istniejacy, const WartosciPrzekroju& w) {
+  const TPrzekroj p = PrzekrojParametryczny(e, w, &istniejacy);
+  e.Przekroje.BiezacyPrzekroj = istniejacy;
+  e.NumerPrzekroju = n;
+  if (!PrzekrojZmieniony(e, p)) return true;
+  // The record holds the section; a description file that cannot be read
+  // whole is left as it is.
+  const std::string plik = PlikOpisu(e, n);
+  if (istniejacy.MaZarys == 1 && PlikZadania(plik, sizeof(TRekordPrzekrojuPlik)).Istnieje())
+    static_cast<void>(ZapiszNazweWOpisie(plik, p.Nazwa.Tekst()));
+  return ZapiszPrzekroj(e, p);
+}
+
 bool UtworzRekordPrzekroju(Edytor& e, bool nowy) {
   if (nowy) e.NumerPrzekroju = Liczba(e) + 1;
   TRekordPrzekrojuPlik opis{};

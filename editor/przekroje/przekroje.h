@@ -48,6 +48,19 @@ struct WartosciPrzekroju {
 // stay.
 TPrzekroj PrzekrojParametryczny(const Edytor& e, const WartosciPrzekroju& w, const TPrzekroj* istniejacy = nullptr);
 
+// The section `n` as the parameters dialog leaves it: `istniejacy` with the
+// values and name typed (PrzekrojParametryczny); a computed section keeps
+// its outline, and its description file takes the new name too (a file
+// that cannot be read whole is left alone). Nothing is written when neither
+// a value nor the name changed. False when the record cannot be written.
+bool ZapiszParametryPrzekroju(Edytor& e, std::int32_t n, const TPrzekroj& istniejacy, const WartosciPrzekroju& w);
+
+// Every record of the description file `plik` gets the section name (at
+// most 20 characters, the file's field) at the start of its property
+// block; all other bytes stay. False when the file cannot be read whole or
+// written.
+bool ZapiszNazweWOpisie(const std::string& plik, const std::string& nazwa);
+
 // The record of a section description (its header record).
 TPrzekroj RekordZOpisu(const TRekordPrzekrojuPlik& opis);
 

@@ -6,6 +6,7 @@
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edytor.h"
 #include "common/komunikat.h"
+#include "common/rodzaj_obliczen.h"
 #include "editor/komunikaty.h"
 #include "editor/materialy/materialy.h"
 #include "editor/materialy/materialy_pelne.h"
@@ -76,6 +77,7 @@ MaterialyOkna::MaterialyOkna(Edytor& e, TFormDane& okno)
       ZBazyInny(&PopupMenuMat, "ZBazyInny", "Z bazy Inny"),
       EdycjaBazyInny(&PopupMenuMat, "EdycjaBazyInny", "Edycja bazy Inny"),
       EdycjabazyPelny(&PopupMenuMat, "EdycjabazyPelny", "Edycja bazy Pełny"),
+      ZadajPlast(&PopupMenuMat, "ZadajPlast", "Zadaj materiał"),
       e_(e), okno_(okno) {
   MapaMat.SetChecked(true);
   okno_.SpeedButtonMater.OnClick = [this](ui::Component*) {
@@ -122,8 +124,16 @@ MaterialyOkna::MaterialyOkna(Edytor& e, TFormDane& okno)
   };
   UsunZbedneMat.OnClick = [this](ui::Component*) {
     Edytor& e = e_;
-    if (!KomunikatEdytora("PYTANIE", "Usunąć opis zbędnych materiałów", "", "Tak", "Nie")) return;
-    UsunZbedneMaterialy(e);
+    if (UsunZbedneZPytaniem(e)) ZapiszElementyIKrok(e);
+  };
+  // Plastic analysis: material 1 in every plane element, then the materials
+  // left unused may go; the plane elements are written either way.
+  ZadajPlast.OnClick = [this](ui::Component*) {
+    Edytor& e = e_;
+    if (!KomunikatEdytora("PYTANIE", "Wyniki będą niezgodne z danymi", "Kontynuować?", "Tak", "Nie")) return;
+    e.Naglowek().ModelZmieniony = 1;
+    for (TElementPlaski& el : e.ElementyPlaskie) el.Material = 1;
+    UsunZbedneZPytaniem(e);
     ZapiszElementyIKrok(e);
   };
   ZamienMat.OnClick = [this](ui::Component*) { Zamien(e_); };
@@ -228,6 +238,11 @@ void MaterialyOkna::PrzygotujMenuMaterialow(Edytor& e) {
     else if (r.Rodzaj == 4) InnyMat.SetChecked(true);
     else if (r.Rodzaj == 5) MatGrunt.SetChecked(true);
   }
+  const bool plastyczne =
+      e.Naglowek().RodzajObliczen == static_cast<std::uint8_t>(RodzajObliczenZadania::OdksztalceniaPlastyczne) &&
+      e.LiczbaMaterialow > 1 && !m.empty();
+  ZadajPlast.SetVisible(plastyczne);
+  if (plastyczne) ZadajPlast.SetCaption("Zadaj wszędzie " + m[0].Nazwa.Tekst());
   if (m.size() == 1) {
     const std::string nazwa = m[0].Nazwa.Tekst();
     for (auto [slowo, pozycja] : {std::pair<const char*, ui::MenuItem*>{"Stal", &Stal}, {"Beton", &Beton}, {"Drewno", &Drewno}}) {
@@ -550,6 +565,12 @@ void MaterialyOkna::OdczytajWybrany(Edytor& e) {
   PokazMaterial(e);
   e.Materialy.Numer = 0;
   Odswiez();
+}
+
+bool MaterialyOkna::UsunZbedneZPytaniem(Edytor& e) {
+  if (!KomunikatEdytora("PYTANIE", "Usunąć opis zbędnych materiałów", "", "Tak", "Nie")) return false;
+  UsunZbedneMaterialy(e);
+  return true;
 }
 
 void MaterialyOkna::ZapiszElementyIKrok(Edytor& e) {

@@ -49,6 +49,9 @@ class MaterialyOkna {
   ui::MenuItem ZBazyInny;
   ui::MenuItem EdycjaBazyInny;
   ui::MenuItem EdycjabazyPelny;
+  // Plastic analysis with several materials: "Zadaj wszędzie " + the name
+  // of material 1, which every plane element then gets.
+  ui::MenuItem ZadajPlast;
 
   // Repairs the references, writes the default concrete of a model of plane
   // elements without material, sets which items show and fills the lists.
@@ -79,6 +82,9 @@ class MaterialyOkna {
   void PokazListeMaterialow(Edytor& e);
   void OdczytajWybrany(Edytor& e);
   void ZapiszElementyIKrok(Edytor& e);
+  // "Usuń zbędne": the question, then the unused materials deleted; false
+  // when the answer was "Nie".
+  bool UsunZbedneZPytaniem(Edytor& e);
   void Odswiez();
   // The full description: its dialog by the model type (shells: the shell
   // material, stored in .MAP with a material of kind 6 naming it).

@@ -300,6 +300,56 @@ TEST_F(MaterialyPlyty, CrackedPlateHidesTheItemsThatChangeMaterials) {
       << wynik_.Bledy << wynik_.Niewykonane;
 }
 
+// Plastic analysis (kind 8) of a plate of two materials offers "Zadaj
+// wszędzie" with material 1: after "Tak" both elements are of material 1,
+// and material 2, now unused, goes when the second question is answered
+// "Tak". "Nie" to the first question changes nothing; another analysis
+// kind does not offer the item.
+TEST_F(MaterialyPlyty, PlasticAnalysisGivesMaterialOneEverywhere) {
+  TMaterial a{}, b{};
+  a.Nazwa.Ustaw("Beton C30/37");
+  b.Nazwa.Ustaw("Stal S235");
+  a.Rodzaj = 16, b.Rodzaj = 1;
+  a.E = 32836, b.E = 210000;
+  a.Ni = 0.2f, b.Ni = 0.3f;
+  struct Przypadek {
+    int rodzaj;
+    const char* odpowiedzi;
+    int drugiElement;
+    std::size_t materialy;
+  } przypadki[] = {
+      {8, "answer \"Wyniki będą niezgodne z danymi\" Nie\n", 2, 2},
+      {8, "answer \"Wyniki będą niezgodne z danymi\" Tak\nanswer \"Usunąć opis zbędnych\" Tak\n", 1, 1},
+      {8, "answer \"Wyniki będą niezgodne z danymi\" Tak\nanswer \"Usunąć opis zbędnych\" Nie\n", 1, 2},
+      {0, "", 2, 2},
+  };
+  for (const Przypadek& k : przypadki) {
+    SCOPED_TRACE(std::string("kind ") + std::to_string(k.rodzaj) + ": " + k.odpowiedzi);
+    ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{a, b}), StanPliku::Ok);
+    std::vector<TElementPlaski> p = Plaskie();
+    p[0].Material = 1;
+    p[1].Material = 2;
+    ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(p), StanPliku::Ok);
+    TNaglowekZadania h{};
+    ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+    h.RodzajObliczen = static_cast<std::uint8_t>(k.rodzaj);
+    ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+    const int kod = Uruchom(std::string("click TFormDane.SpeedButtonMater\nclick TFormDane.ZadajPlast\n") +
+                            k.odpowiedzi);
+    if (k.rodzaj == 8) {
+      EXPECT_EQ(kod, 0) << wynik_.Bledy << wynik_.Niewykonane;
+    } else {
+      EXPECT_NE(wynik_.Bledy.find("pozycja menu ZadajPlast jest niedostępna"), std::string::npos) << wynik_.Bledy;
+    }
+    p = Plaskie();
+    EXPECT_EQ(p[0].Material, 1);
+    EXPECT_EQ(p[1].Material, k.drugiElement);
+    const std::vector<TMaterial> m = Materialy();
+    ASSERT_EQ(m.size(), k.materialy);
+    EXPECT_EQ(m[0].Nazwa.Tekst(), "Beton C30/37");
+  }
+}
+
 // Opening the material menu of a plate without material writes the default
 // concrete, EN C20/25 with quartzite aggregate (11026·28^0.3 = 29961 MPa),
 // given to both elements; a steel added then goes to the element picked by

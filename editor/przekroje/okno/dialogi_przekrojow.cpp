@@ -9,6 +9,7 @@
 #include "editor/enter_dialogu.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
+#include "editor/okno/pola_liczbowe.h"
 #include "editor/przekroje/okno/zarysy_na_pretach.h"
 
 namespace qd6::edytor {
@@ -225,21 +226,27 @@ TFormPrzekroj::TFormPrzekroj(Edytor& e, bool nowy, bool obroconyPret)
     for (ui::Edit* f : {&EditEyp, &EditEym, &EditEzp, &EditEzm}) f->SetText("1 cm");
   } else {
     EditOpis.SetText(p.Nazwa.Tekst());
-    EditA.SetText(Jednostka(p.A, " cm^2"));
+    // Each value is kept with the text it is shown as: a field left as
+    // shown gives back the record's value, not its rounded display.
+    auto pokaz = [this](ui::Edit& f, double v, const char* jednostka) {
+      f.SetText(Jednostka(v, jednostka));
+      pokazane_[&f] = {f.Text(), v};
+    };
+    pokaz(EditA, p.A, " cm^2");
     // The EN axis convention names y′ what the record keeps as z′: the
     // values are shown exchanged (and stored back so on OK).
     const bool en = osieEN_ && !kratownica;
-    EditAy.SetText(Jednostka(en ? p.Az : p.Ay, " cm^2"));
-    EditAz.SetText(Jednostka(kratownica ? p.Obwod : en ? p.Ay : p.Az, kratownica ? " cm" : " cm^2"));
-    EditJs.SetText(Jednostka(p.Jx, " cm^4"));
-    EditJy.SetText(Jednostka(en ? p.Jz : p.Jy, " cm^4"));
-    EditJz.SetText(Jednostka(en ? p.Jy : p.Jz, " cm^4"));
-    EditObw.SetText(Jednostka(p.Obwod, " cm"));
+    pokaz(EditAy, en ? p.Az : p.Ay, " cm^2");
+    pokaz(EditAz, kratownica ? p.Obwod : en ? p.Ay : p.Az, kratownica ? " cm" : " cm^2");
+    pokaz(EditJs, p.Jx, " cm^4");
+    pokaz(EditJy, en ? p.Jz : p.Jy, " cm^4");
+    pokaz(EditJz, en ? p.Jy : p.Jz, " cm^4");
+    pokaz(EditObw, p.Obwod, " cm");
     if (p.MaZarys == 0 && p.LiczbaPunktow >= 4) {
-      EditEyp.SetText(Jednostka(p.Punkty[0][1] / 10, " cm"));
-      EditEym.SetText(Jednostka(-p.Punkty[1][1] / 10, " cm"));
-      EditEzp.SetText(Jednostka(p.Punkty[2][0] / 10, " cm"));
-      EditEzm.SetText(Jednostka(-p.Punkty[3][0] / 10, " cm"));
+      pokaz(EditEyp, p.Punkty[0][1] / 10, " cm");
+      pokaz(EditEym, -p.Punkty[1][1] / 10, " cm");
+      pokaz(EditEzp, p.Punkty[2][0] / 10, " cm");
+      pokaz(EditEzm, -p.Punkty[3][0] / 10, " cm");
     }
   }
   // A section with an outline shows no typed extreme fibres.
@@ -260,6 +267,51 @@ TFormPrzekroj::TFormPrzekroj(Edytor& e, bool nowy, bool obroconyPret)
     f->OnChange = [this](ui::Component*) { Zmieniony = true; };
   Zmieniony = false;
   OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj, 210);
+  ButtonOK.SetHint("Zamykanie okna");
+  SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
+  EditA.SetHint("Pole przekroju poprzecznego");
+  EditAy.SetHint("Pole na ścinanie w kierunku y`");
+  if (!kratownica) EditAz.SetHint("Pole na ścinanie w kierunku z`");
+  EditJs.SetHint("Moment odporności na skręcanie");
+  EditJy.SetHint("Główny centralny moment bezwladności wokół osi y`");
+  EditJz.SetHint("Główny centralny moment bezwladności wokół osi z`");
+  EditObw.SetHint("Obwód przekroju");
+  LabelEnter.SetBounds(8, 190, 200, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  // Number keys only; Enter writes the value back with its unit and moves
+  // on: the extreme fibres one to the next, every other value to OK.
+  struct PoleWartosci {
+    ui::Edit* pole;
+    int cyfry;
+    const char* jednostka;
+    ui::WinControl* dalej;
+  };
+  const PoleWartosci pola[] = {{&EditA, 2, " cm^2", &ButtonOK},
+                               {&EditAy, 2, " cm^2", &ButtonOK},
+                               {&EditAz, 4, kratownica ? " cm" : " cm^2", &ButtonOK},
+                               {&EditJs, 4, " cm^4", &ButtonOK},
+                               {&EditJy, 2, " cm^4", &ButtonOK},
+                               {&EditJz, 2, " cm^4", &ButtonOK},
+                               {&EditObw, 4, " cm", &ButtonOK},
+                               {&EditEyp, 4, " cm", &EditEym},
+                               {&EditEym, 4, " cm", &EditEzp},
+                               {&EditEzp, 4, " cm", &EditEzm},
+                               {&EditEzm, 4, " cm", &ButtonOK}};
+  for (const PoleWartosci& p : pola) {
+    const std::string jednostka = p.jednostka;
+    const int cyfry = p.cyfry;
+    ui::WinControl* dalej = p.dalej;
+    UstawPoleLiczbowe(
+        *p.pole, LabelEnter, false,
+        [cyfry, jednostka](double v) { return FormatujWartosc(0, 4, cyfry, v) + jednostka; },
+        [dalej] { dalej->SetFocus(); });
+  }
+  EditOpis.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k != '\r') return;
+    k = 0;
+    ButtonOK.SetFocus();
+  };
   SpeedButtonSekvio.SetBounds(200, 210, 80, 25);
   SpeedButtonSekvio.SetCaption("Sekvio");
   SpeedButtonSekvio.SetVisible(!nowy);
@@ -364,10 +416,15 @@ void TFormPrzekroj::Krokowanie() {
   SpeedButtonSekvio.SetVisible(false);
 }
 
+double TFormPrzekroj::Wartosc(const ui::Edit& f) const {
+  const auto i = pokazane_.find(&f);
+  return i != pokazane_.end() && i->second.first == f.Text() ? i->second.second : L(f);
+}
+
 void TFormPrzekroj::ButtonOKClick() {
   const TypModeluZadania t = e_.TypModelu();
   const bool kratownica = t == TypModeluZadania::KrataPlaska || t == TypModeluZadania::Krata3D;
-  if (L(EditA) == 0) {
+  if (Wartosc(EditA) == 0) {
     KomunikatEdytora("UWAGA", "Pole nie może być zerowe", "", "OK");
     EditA.SetFocus();
     return;
@@ -376,7 +433,7 @@ void TFormPrzekroj::ButtonOKClick() {
   // count as an edit.
   const bool zmieniony = Zmieniony;
   if (t <= TypModeluZadania::RamaPlaska) EditJs.SetText("1");
-  if (L(EditJs) == 0) {
+  if (Wartosc(EditJs) == 0) {
     KomunikatEdytora("UWAGA", "Moment na skręcanie", "nie może być zerowy", "OK");
     EditJs.SetFocus();
     return;
@@ -387,26 +444,26 @@ void TFormPrzekroj::ButtonOKClick() {
   }
   Zmieniony = zmieniony;
   for (ui::Edit* f : {&EditJy, &EditJz})
-    if (L(*f) == 0) {
+    if (Wartosc(*f) == 0) {
       KomunikatEdytora("UWAGA", "Moment bezwładności", "nie może być zerowy", "OK");
       f->SetFocus();
       return;
     }
   WartosciPrzekroju& w = Wartosci;
   w.Nazwa = EditOpis.Text();
-  w.A = L(EditA);
+  w.A = Wartosc(EditA);
   // The y′ and z′ fields go back to the offsets they were shown from.
   const bool en = osieEN_ && !kratownica;
-  w.Ay = en ? L(EditAz) : L(EditAy);
-  w.Az = kratownica ? 0 : en ? L(EditAy) : L(EditAz);
-  w.Jx = L(EditJs);
-  w.Jy = en ? L(EditJz) : L(EditJy);
-  w.Jz = en ? L(EditJy) : L(EditJz);
-  w.Obwod = kratownica ? L(EditAz) : L(EditObw);
-  w.YPlus = L(EditEyp);
-  w.YMinus = L(EditEym);
-  w.ZPlus = L(EditEzp);
-  w.ZMinus = L(EditEzm);
+  w.Ay = en ? Wartosc(EditAz) : Wartosc(EditAy);
+  w.Az = kratownica ? 0 : en ? Wartosc(EditAy) : Wartosc(EditAz);
+  w.Jx = Wartosc(EditJs);
+  w.Jy = en ? Wartosc(EditJz) : Wartosc(EditJy);
+  w.Jz = en ? Wartosc(EditJy) : Wartosc(EditJz);
+  w.Obwod = kratownica ? Wartosc(EditAz) : Wartosc(EditObw);
+  w.YPlus = Wartosc(EditEyp);
+  w.YMinus = Wartosc(EditEym);
+  w.ZPlus = Wartosc(EditEzp);
+  w.ZMinus = Wartosc(EditEzm);
   SetModalResult(ui::mrOk);
 }
 

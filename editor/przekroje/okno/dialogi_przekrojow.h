@@ -111,6 +111,8 @@ class TFormPrzekroj : public ui::Form {
   ui::Edit EditEzp{this, "EditEzp"};
   ui::Label LabelEzm{this, "LabelEzm"};
   ui::Edit EditEzm{this, "EditEzm"};
+  // "Zakończ klawiszem Enter", shown while a value is typed.
+  ui::Label LabelEnter{this, "LabelEnter"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonSekvio{this, "SpeedButtonMom"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
@@ -137,6 +139,9 @@ class TFormPrzekroj : public ui::Form {
   TFormPrzekroj(Edytor& e, bool nowy, bool obroconyPret = false);
   // Shows the arrows (instead of "Sekvio") for stepping through the sections.
   void Krokowanie();
+  // `tekst` follows the section's number and name on "M" (the materials of
+  // its bars).
+  void DopiszDoOpisu(const std::string& tekst) { SpeedButtonPrz.SetCaption(SpeedButtonPrz.Caption() + tekst); }
   // An arrow closed the dialog: NumerPrzekroju is the section to show next.
   bool Krok = false;
   // What was typed, read on OK.
@@ -153,8 +158,13 @@ class TFormPrzekroj : public ui::Form {
   bool osieEN_;
   // The fields the model type shows, which "M" hides and shows again.
   std::map<ui::Control*, bool> widoczne_;
+  // The text each value field was opened with and the record's value it
+  // shows.
+  std::map<const ui::Edit*, std::pair<std::string, double>> pokazane_;
   void UlozZarys(bool zarys);
   void ButtonOKClick();
+  // The field's value: the record's own while the text is as shown.
+  double Wartosc(const ui::Edit& f) const;
 };
 
 // "Długość konstrukcyjna": the construction length of a timber member,

@@ -20,6 +20,7 @@
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
 #include "editor/okno/wydruk_szkicu.h"
+#include "editor/materialy/materialy.h"
 #include "editor/materialy/okno/dialogi_materialow.h"
 #include "editor/przekroje/dlugosci_drewna.h"
 #include "editor/przekroje/grubosci.h"
@@ -404,7 +405,6 @@ void PrzekrojeOkna::Oblicz(Edytor& e, std::int32_t n) {
     } else {
       // A parametric section is edited in the parameters dialog.
       TFormPrzekroj d(e, false);
-    d.Przerysuj = [this] { okno_.Przerysuj(); };
       d.Przerysuj = [this] { okno_.Przerysuj(); };
       if (MiejsceDialogu(d) != ui::mrOk) {
         e.NumerPrzekroju = 0;
@@ -412,7 +412,7 @@ void PrzekrojeOkna::Oblicz(Edytor& e, std::int32_t n) {
       }
       if (d.Sekvio) {
         if (!ObliczPrzekroj(e, false, 1, anulowano)) return;
-      } else if (d.Zmieniony && !ZapiszPrzekroj(e, PrzekrojParametryczny(e, d.Wartosci, &p))) {
+      } else if (d.Zmieniony && !ZapiszParametryPrzekroju(e, n, p, d.Wartosci)) {
         return;
       }
     }
@@ -776,6 +776,29 @@ void PrzekrojeOkna::PokazWybrane(Edytor& e) {
   }
 }
 
+namespace {
+
+// The materials of the bars `prety` where they have section `n` (the second
+// part's material when `n` is their second section and that material is
+// set): " (" + name + ")" for one, " (Różne mat.)" for several, nothing
+// without materials.
+std::string MaterialyPretow(Edytor& e, std::int32_t n, const std::vector<std::int32_t>& prety) {
+  const std::vector<TMaterial> m = CzytajMaterialy(e);
+  std::vector<std::int32_t> numery;
+  for (std::int32_t b : prety) {
+    if (b < 1 || b > static_cast<std::int32_t>(e.ElementyPretowe.size())) continue;
+    const TPret& r = e.ElementyPretowe[b - 1];
+    const std::int32_t k = r.Przekroj != n && r.Przekroj2 == n && r.Material2 > 0 ? r.Material2 : r.Material;
+    if (k >= 1 && k <= static_cast<std::int32_t>(m.size()) &&
+        std::find(numery.begin(), numery.end(), k) == numery.end())
+      numery.push_back(k);
+  }
+  if (numery.empty()) return {};
+  return numery.size() > 1 ? std::string(" (Różne mat.)") : " (" + m[numery.front() - 1].Nazwa.Tekst() + ")";
+}
+
+}  // namespace
+
 void PrzekrojeOkna::ParametryPrzekroju(Edytor& e, std::int32_t n, bool krokowanie) {
   // The arrows show only when the visible bars do not all have one section.
   bool rozne = false;
@@ -794,7 +817,10 @@ void PrzekrojeOkna::ParametryPrzekroju(Edytor& e, std::int32_t n, bool krokowani
     const TPrzekroj p = e.Przekroje.BiezacyPrzekroj;
     TFormPrzekroj d(e, false);
     d.Przerysuj = [this] { okno_.Przerysuj(); };
-    if (krokowanie && rozne) d.Krokowanie();
+    if (krokowanie && rozne) {
+      d.Krokowanie();
+      d.DopiszDoOpisu(MaterialyPretow(e, n, e.Przekroje.PretyPrzekroju));
+    }
     if (MiejsceDialogu(d) != ui::mrOk) return;
     if (d.Krok) {
       n = e.NumerPrzekroju;
@@ -804,8 +830,8 @@ void PrzekrojeOkna::ParametryPrzekroju(Edytor& e, std::int32_t n, bool krokowani
     if (d.Sekvio) {
       ObliczPrzekroj(e, false, 1, anulowano);
       e.NumerPrzekroju = n;
-    } else if (d.Zmieniony && p.MaZarys == 0) {
-      ZapiszPrzekroj(e, PrzekrojParametryczny(e, d.Wartosci, &p));
+    } else if (d.Zmieniony) {
+      ZapiszParametryPrzekroju(e, n, p, d.Wartosci);
     }
     return;
   }
@@ -847,9 +873,12 @@ void PrzekrojeOkna::OdczytPrzekrojuWybranego(Edytor& e) {
     okno_.Przerysuj();
     // A bar that turns its section by one or three quarter turns sees y′
     // and z′ exchanged.
+    const TPrzekroj p = e.Przekroje.BiezacyPrzekroj;
     TFormPrzekroj d(e, false, b.ObrotPrzekroju == 1 || b.ObrotPrzekroju == 3);
     d.Przerysuj = [this] { okno_.Przerysuj(); };
-    MiejsceDialogu(d);
+    d.DopiszDoOpisu(MaterialyPretow(e, n, {wybrane.front()}));
+    // What was typed there is stored as in every opening of the dialog.
+    if (MiejsceDialogu(d) == ui::mrOk && !d.Sekvio && d.Zmieniony) ZapiszParametryPrzekroju(e, n, p, d.Wartosci);
   }
   e.Przekroje.PretyPrzekroju.clear();
   e.NumerPrzekroju = 0;

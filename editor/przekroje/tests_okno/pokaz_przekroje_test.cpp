@@ -5,12 +5,16 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <set>
 
 #include "common/rekordy_modelu.h"
+#include "common/rekordy_przekroju.h"
 #include "editor/okno/tests/okno_testowe.h"
+#include "editor/przekroje/okno/dialogi_przekrojow.h"
 #include "editor/przekroje/okno/pokaz_przekroje.h"
+#include "editor/przekroje/okno/przekroje_okna.h"
 #include "editor/przekroje/okno/rysunek_przekrojow.h"
 #include "editor/przekroje/przekroje.h"
 #include "ui/canvas_recording.h"
@@ -225,6 +229,127 @@ TEST_F(PokazPrzekroje, ChosenSectionAndPickedBarOpenTheirParameters) {
 }
 
 
+
+// What is typed in the parameters dialog is stored, whichever way it was
+// opened. Section 2 made a computed one (an outline in its description file
+// Test.002, two records): renamed from "Pokaż przekrój..", its record takes
+// the whole new name (24 characters, within the record's 40) and its
+// description file the first 20 in both records, the outline staying; the
+// values nobody touched keep their own digits (A = 1234.567 cm² is shown as
+// "1235 cm^2" and stays 1234.567). Then "Pełny odczyt" of the left column
+// (section 2 too) with the first two digits of Jy′ typed over: "312500"
+// becomes "402500".
+TEST_F(PokazPrzekroje, TypedNameAndValuesAreStoredFromEveryOpening) {
+  std::vector<TPrzekroj> p = TrzyPrzekroje();
+  p[1].MaZarys = 1;
+  p[1].A = 1234.567;
+  p[1].Jy = 312500.4;
+  p[1].LiczbaPunktow = 4;
+  const double punkty[4][2] = {{-150, -250}, {150, -250}, {150, 250}, {-150, 250}};
+  for (int i = 0; i < 4; ++i) p[1].Punkty[i][0] = punkty[i][0], p[1].Punkty[i][1] = punkty[i][1];
+  ASSERT_EQ(E().Pliki().PRZ.ZapiszWszystkie(p), StanPliku::Ok);
+  std::vector<TRekordPrzekrojuPlik> r(2);
+  std::memset(static_cast<void*>(r.data()), 0, r.size() * sizeof(TRekordPrzekrojuPlik));
+  r[0].KodyRodzaju[0] = 4;
+  r[0].Parametry.Opis.Ustaw("Słup 30x50");
+  r[0].Parametry.A = 1234.567;
+  const double rogi[5][2] = {{-150, -250}, {150, -250}, {150, 250}, {-150, 250}, {-150, -250}};
+  for (int i = 0; i < 5; ++i) r[1].Zarys[i] = {rogi[i][0], rogi[i][1]};
+  r[1].LiczbaPunktow = 5;
+  const PlikZadania opis(E().zadanie.PlikWFolderze("Test.002"), sizeof(TRekordPrzekrojuPlik));
+  ASSERT_EQ(opis.ZapiszWszystkieSurowe(r.data(), 2), StanPliku::Ok);
+
+  ASSERT_EQ(Uruchom("program Tobrin6\n"
+                    "set TFormDane.SpeedButtonMenu 1\n"
+                    "click TFormDane.SpeedButtonPrzek\n"
+                    "click TFormDane.PokazPrz\n"
+                    "choose TFormPokazPrz.ComboBoxPrz 2.Słup 30x50\n"
+                    "expect TFormPrzekroj.EditA 1235 cm^2\n"
+                    "expect TFormPrzekroj.SpeedButtonPrz 1\n"
+                    "key TFormPrzekroj.EditOpis End\n"
+                    "type TFormPrzekroj.EditOpis \" słupy skrajne\"\n"
+                    "click TFormPrzekroj.ButtonOK\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  std::vector<TPrzekroj> q;
+  ASSERT_EQ(E().Pliki().PRZ.CzytajWszystkie(q), StanPliku::Ok);
+  ASSERT_EQ(q.size(), 3u);
+  EXPECT_EQ(q[1].Nazwa.Tekst(), "Słup 30x50 słupy skrajne");
+  EXPECT_EQ(q[1].A, 1234.567);
+  EXPECT_EQ(q[1].Jy, 312500.4);
+  EXPECT_EQ(q[1].Jz, 112500);
+  EXPECT_EQ(q[1].MaZarys, 1);
+  ASSERT_EQ(q[1].LiczbaPunktow, 4);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(q[1].Punkty[i][0], punkty[i][0]);
+    EXPECT_EQ(q[1].Punkty[i][1], punkty[i][1]);
+  }
+  EXPECT_EQ(q[0].Nazwa.Tekst(), "Rygiel");
+  EXPECT_EQ(q[2].Nazwa.Tekst(), "Zapas");
+  std::vector<TRekordPrzekrojuPlik> o;
+  ASSERT_EQ(opis.CzytajWszystkie(o), StanPliku::Ok);
+  ASSERT_EQ(o.size(), 2u);
+  for (const TRekordPrzekrojuPlik& k : o) EXPECT_EQ(k.Parametry.Opis.Tekst(), "Słup 30x50 słupy skr");
+  EXPECT_EQ(o[0].Parametry.A, 1234.567);
+  ASSERT_EQ(o[1].LiczbaPunktow, 5);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(o[1].Zarys[i].x, rogi[i][0]);
+    EXPECT_EQ(o[1].Zarys[i].y, rogi[i][1]);
+  }
+
+  ASSERT_EQ(Uruchom("program Tobrin6\n"
+                    "set TFormDane.SpeedButtonMenu 1\n"
+                    "click TFormDane.SpeedButtonPrzek\n"
+                    "click TFormDane.PelnyOdcPrz\n"
+                    "mouse TFormDane.PaintBoxSzkic down 2 2\n"
+                    "mouse TFormDane.PaintBoxSzkic up 300 1000\n"
+                    "expect TFormPrzekroj.EditJy 312500 cm^4\n"
+                    "key TFormPrzekroj.EditJy Home\n"
+                    "key TFormPrzekroj.EditJy Delete\n"
+                    "key TFormPrzekroj.EditJy Delete\n"
+                    "type TFormPrzekroj.EditJy 40\n"
+                    "expect TFormPrzekroj.EditJy 402500 cm^4\n"
+                    "click TFormPrzekroj.ButtonOK\n"
+                    "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  ASSERT_EQ(E().Pliki().PRZ.CzytajWszystkie(q), StanPliku::Ok);
+  EXPECT_EQ(q[1].Jy, 402500);
+  EXPECT_EQ(q[1].A, 1234.567);
+  EXPECT_EQ(q[1].Nazwa.Tekst(), "Słup 30x50 słupy skrajne");
+}
+
+// Stepping through the sections, "M" carries after the section's number
+// and name the materials of its bars: the beam (section 1) is of C30/37,
+// the columns (section 2) of C30/37 and C20/25.
+TEST_F(PokazPrzekroje, SteppedSectionsNameTheMaterialsOfTheirBars) {
+  ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{Material("C30/37"), Material("C20/25")}),
+            StanPliku::Ok);
+  std::vector<TPret> b = E().ElementyPretowe;
+  b[0].Material = b[1].Material = 1;
+  b[2].Material = 2;
+  ASSERT_EQ(E().Pliki().BEL.ZapiszWszystkie(b), StanPliku::Ok);
+  std::vector<std::string> opisy;
+  ui::App().ModalHandler = [&opisy](ui::Form& f) {
+    if (auto* d = dynamic_cast<TFormPokazPrz*>(&f)) {
+      d->CheckBoxWybrane.SetChecked(true);
+    } else if (auto* d = dynamic_cast<TFormPrzekroj*>(&f)) {
+      opisy.push_back(d->SpeedButtonPrz.Caption());
+      if (opisy.size() == 1) d->UpDownNr.OnClick(&d->UpDownNr, ui::btNext);
+      else d->SpeedButtonAnuluj.Click();
+    } else {
+      f.SetModalResult(ui::mrCancel);
+    }
+  };
+  {
+    TFormDane f({(folder_ / "Test").string()});
+    f.SetVisible(true);
+    f.SpeedButtonPrzek.Click();
+    f.PrzekrojeIGrubosci->PokazPrz.Click();
+  }
+  ui::App().ModalHandler = nullptr;
+  EXPECT_EQ(opisy, (std::vector<std::string>{"1/3 (Rygiel) (C30/37)", "2/3 (Słup 30x50) (Różne mat.)"}));
+}
 
 // "Pokaż wybrane przekroje" opens the first section with arrows that step
 // through all three, wrapping from 1 back to 3 and from 3 on to 1.

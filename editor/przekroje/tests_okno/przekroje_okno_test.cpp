@@ -250,6 +250,53 @@ TEST_F(PrzekrojePortalu, TypedSectionGoesToThePickedColumn) {
   EXPECT_EQ(PrzekrojePretow(), (std::vector<int>{2, 1, 1}));
 }
 
+// "Parametry.." typed key by key: a letter among the digits is dropped and
+// Enter writes the value back with its unit. The extreme fibres y+ 20,
+// y− 18, z+ 10, z− 12 cm become the points (0, 200), (0, −180), (100, 0),
+// (−120, 0) mm; A = 20 · 40 = 800 cm². The new section goes to the left
+// column.
+TEST_F(PrzekrojePortalu, ValuesTypedKeyByKeyWithEnterEndingEach) {
+  // The field's "1 cm" becomes " cm" and the typed digits stand before it.
+  auto wlokno = [](const std::string& pole, const std::string& cm) {
+    const std::string f = "TFormPrzekroj.Edit" + pole;
+    return "key " + f + " Home\nkey " + f + " Delete\ntype " + f + " " + cm + "\nkey " + f + " Enter\n";
+  };
+  std::string pole6;  // "1 cm^2" deleted
+  for (int i = 0; i < 6; ++i) pole6 += "key TFormPrzekroj.EditA Delete\n";
+  ASSERT_EQ(Uruchom("program Tobrin6\n"
+                    "set TFormDane.SpeedButtonMenu 1\n"
+                    "click TFormDane.SpeedButtonPrzek\n"
+                    "click TFormDane.ParametryPrz\n"
+                    "type TFormPrzekroj.EditOpis \"Rygiel 20x40\"\n"
+                    "key TFormPrzekroj.EditA Home\n" +
+                    pole6 +
+                    "type TFormPrzekroj.EditA 8x00\n"
+                    "expect TFormPrzekroj.EditA 800\n"
+                    "key TFormPrzekroj.EditA Enter\n"
+                    "expect TFormPrzekroj.EditA 800 cm^2\n" +
+                    wlokno("Eyp", "20") + wlokno("Eym", "18") + wlokno("Ezp", "10") + wlokno("Ezm", "12") +
+                    "expect TFormPrzekroj.EditEyp 20 cm\n"
+                    "expect TFormPrzekroj.EditEzm 12 cm\n"
+                    "click TFormPrzekroj.ButtonOK\n"
+                    "mouse TFormDane.PaintBoxSzkic down 2 2\n"
+                    "mouse TFormDane.PaintBoxSzkic up 300 1000\n"
+                    "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  const auto p = Rekordy<TPrzekroj>(E().Pliki().PRZ);
+  ASSERT_EQ(p.size(), 2u);
+  const TPrzekroj& s = p[1];
+  EXPECT_EQ(s.Nazwa.Tekst(), "Rygiel 20x40");
+  EXPECT_EQ(s.A, 800);
+  ASSERT_EQ(s.LiczbaPunktow, 4);
+  const double punkty[4][2] = {{0, 200}, {0, -180}, {100, 0}, {-120, 0}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(s.Punkty[i][0], punkty[i][0]) << i;
+    EXPECT_EQ(s.Punkty[i][1], punkty[i][1]) << i;
+  }
+  EXPECT_EQ(PrzekrojePretow(), (std::vector<int>{2, 1, 1}));
+}
+
 // "Obliczany" → ".Nowy" starts the real Sekvio6 on the description file of
 // section 2, which picks the IPE 300 of its base and is left by "Koniec";
 // the editor stores the record of the description it hands back and gives
