@@ -342,7 +342,7 @@ TEST_F(PokazPrzekroje, SteppedSectionsNameTheMaterialsOfTheirBars) {
     }
   };
   {
-    TFormDane f({(folder_ / "Test").string()});
+    TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
     f.SetVisible(true);
     f.SpeedButtonPrzek.Click();
     f.PrzekrojeIGrubosci->PokazPrz.Click();
