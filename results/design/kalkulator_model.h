@@ -229,6 +229,10 @@ class TKalkulator {
   bool PorazkaPunktu(int kod);
   bool SciezkaBelki();
   bool SciezkaSlupa();
+  int ObszarSlupa(int k) const;
+  void WspolczynnikiPowiekszeniaSlupa(int i, int& zMy, int& zMz);
+  bool WymiarujPunktSlupa(int i, int k, int zMy, int zMz);
+  bool SprawdzSlupDwukierunkowo(std::size_t I, int k);
   void RejestrujWynikPunktu(TWynikPunktu& r) const;
 };
 

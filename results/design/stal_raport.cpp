@@ -262,24 +262,31 @@ void KlasyRaportu(Wyniki& w, bool raport) {
   }
 }
 
-void RaportElementuSt(Wyniki& w) {
-  TStanStali& s = w.Stal;
-  const TStanWymiarowania& m = w.Wymiarowanie;
-  const TSilyElementu& f = m.SilyElementu;
+namespace {
+
+// The kinds of force the member carries and the first picked bar's record, which every block of the report asks.
+struct TRodzajeSilSt {
+  bool Nc, Nt, M1, M2, V1, V2;
+  std::int32_t pierwszy;
+  RekordStali rek;
+  bool plastyczna;
+};
+
+// The bending resistances of a force set, reduced for its shear.
+double MR1(const TStanStali& s, const TZestawSil& z) { return s.Nosnosci.MRsDod * WspRedukcjiMR1(s, z.V2); }
+double MR2(const TStanStali& s, const TZestawSil& z) { return s.Nosnosci.MRwDod * WspRedukcjiMR2(s, z.V1); }
+
+// The moments of the governing set become the current forces the class and utilisation rows read.
+void UstawMomenty(TSilyBiezace& c, const TZestawSil& z) {
+  c.M1 = std::fabs(z.M1);
+  c.M2 = std::fabs(z.M2);
+}
+
+// Areas and section moduli of the force kinds present.
+void CechyGeometryczneSt(Wyniki& w, const TRodzajeSilSt& k) {
+  const TStanStali& s = w.Stal;
   const TOpisPrzekrojuStali& o = s.OpisPrzekrojuStali;
-  TNosnosci& n = s.Nosnosci;
-  const bool pelny = s.RaportPelny;
-  const bool Nc = f.JestSciskanie(), Nt = f.JestRozciaganie(), M1 = f.JestM1(), M2 = f.JestM2();
-  const bool V1 = f.Max.V1 > 0 || f.Min.V1 > 0, V2 = f.Max.V2 > 0 || f.Min.V2 > 0;
-  const std::int32_t pierwszy = s.ZbiorWyboru.empty() ? 1 : s.ZbiorWyboru[0];
-  RekordStali rek = Rekord(s, pierwszy);
-  const bool plastyczna = rek && rek.Rezerwa() != 0 && rek.Klasa() < 3;
-
-  // The class block, told which kinds of force exist.
-  s.SilyBiezace = TSilyBiezace{Nc ? 1.0 : 0, 0, M1 ? 1.0 : 0, M2 ? 1.0 : 0, V1 ? 1.0 : 0, V2 ? 1.0 : 0};
-  KlasyRaportu(w, true);
-
-  // Section properties.
+  const bool Nc = k.Nc, Nt = k.Nt, M1 = k.M1, M2 = k.M2, V1 = k.V1, V2 = k.V2;
   const auto [Wc1, Wt1] = WskaznikiZginania(s, 1, 1);
   const auto [Wc2, Wt2] = WskaznikiZginania(s, 2, 1);
   Linia(w, "CECHY GEOMETRYCZNE PRZEKROJU");
@@ -299,14 +306,21 @@ void RaportElementuSt(Wyniki& w) {
     Linia(w, c);
     Linia(w, t);
   }
+}
 
-  // The bending resistances reduced for the shear of each set.
-  const double MR1u = n.MRsDod, MR2u = n.MRwDod;
-  auto MR1 = [&](const TZestawSil& z) { return MR1u * WspRedukcjiMR1(s, z.V2); };
-  auto MR2 = [&](const TZestawSil& z) { return MR2u * WspRedukcjiMR2(s, z.V1); };
+// The design resistances of the section: the full report prints their derivation, the short one the values.
+void NosnosciWRaporcieSt(Wyniki& w, const TRodzajeSilSt& k) {
+  TStanStali& s = w.Stal;
+  const TSilyElementu& f = w.Wymiarowanie.SilyElementu;
+  TNosnosci& n = s.Nosnosci;
+  const bool pelny = s.RaportPelny;
   const TZestawSil& mx = f.Max;
   const TZestawSil& mn = f.Min;
-
+  const bool Nc = k.Nc, Nt = k.Nt, M1 = k.M1, M2 = k.M2, V1 = k.V1, V2 = k.V2;
+  const bool plastyczna = k.plastyczna;
+  const RekordStali& rek = k.rek;
+  auto MR1 = [&](const TZestawSil& z) { return qd6::wyniki::MR1(s, z); };
+  auto MR2 = [&](const TZestawSil& z) { return qd6::wyniki::MR2(s, z); };
   Linia(w, "NOŚNOŚCI OBLICZENIOWE PRZEKROJU");
   if (pelny) {
     if (Nt) (void)NosnoscRozciagania(s, &w.BuforListy);
@@ -376,8 +390,13 @@ void RaportElementuSt(Wyniki& w) {
                      G4(n.AlfaP2) + ")");
     }
   }
+}
 
-  // Design loads.
+// The variants and force sets of the largest (and, when they differ, the smallest) stresses.
+void ObciazeniaObliczenioweSt(Wyniki& w) {
+  const TStanWymiarowania& m = w.Wymiarowanie;
+  const TZestawSil& mx = m.SilyElementu.Max;
+  const TZestawSil& mn = m.SilyElementu.Min;
   const bool obwiednia = w.BiezacyWariant < 1;
   if (obwiednia) {
     Linia(w, "OBCIĄŻENIA OBLICZENIOWE");
@@ -393,16 +412,23 @@ void RaportElementuSt(Wyniki& w) {
     LinieWariantow(w, m.ListaWariantowMin);
     SilyZestawu(w, mn);
   }
+}
 
-  // Section utilisation.
+// The section's utilisation under tension or compression with bending, and under shear (reduced by the axial force).
+void WykorzystaniePrzekrojuSt(Wyniki& w, const TRodzajeSilSt& k) {
+  TStanStali& s = w.Stal;
+  const TStanWymiarowania& m = w.Wymiarowanie;
+  TNosnosci& n = s.Nosnosci;
+  const TZestawSil& mx = m.SilyElementu.Max;
+  const TZestawSil& mn = m.SilyElementu.Min;
+  const bool Nc = k.Nc, Nt = k.Nt, M1 = k.M1, M2 = k.M2;
+  auto MR1 = [&](const TZestawSil& z) { return qd6::wyniki::MR1(s, z); };
+  auto MR2 = [&](const TZestawSil& z) { return qd6::wyniki::MR2(s, z); };
   Linia(w, "STOPIEŃ WYKORZYSTANIA NOŚNOŚCI PRZEKROJU");
   TSilyBiezace& c = s.SilyBiezace;
   c = TSilyBiezace{};
   const bool moment = M1 || M2;
-  auto ustaw = [&](const TZestawSil& z) {
-    c.M1 = std::fabs(z.M1);
-    c.M2 = std::fabs(z.M2);
-  };
+  auto ustaw = [&](const TZestawSil& z) { UstawMomenty(c, z); };
   if (Nt || moment) {
     auto R = [&](const TZestawSil& z) {
       return Zginanie(z.M1, MR1(z)) + (n.NRt > 0 ? z.Nt / n.NRt : 0) + Zginanie(z.M2, MR2(z));
@@ -444,8 +470,15 @@ void RaportElementuSt(Wyniki& w) {
     zSila(c.Nt, n.NRt, ",Nt= ");
     zSila(c.Nc, n.NRc, ",Nc= ");
   }
+}
 
-  // Buckling.
+// Flexural buckling of a compressed member: lengths, slenderness and buckling factors (built-up members their ties).
+void WyboczenieSt(Wyniki& w, const TRodzajeSilSt& k) {
+  TStanStali& s = w.Stal;
+  const TStanWymiarowania& m = w.Wymiarowanie;
+  const TOpisPrzekrojuStali& o = s.OpisPrzekrojuStali;
+  const bool pelny = s.RaportPelny;
+  const bool Nc = k.Nc;
   const TStatecznosc& st = s.Statecznosc;
   const TDaneWyboczenia& d = m.DaneWyboczenia;
   if (Nc) {
@@ -504,8 +537,19 @@ void RaportElementuSt(Wyniki& w) {
                    Tekst(s, " (fiz)= ", " (fiy)= ") + G4(st.fi2));
     }
   }
+}
 
-  // Lateral-torsional buckling.
+// Lateral-torsional buckling of a bent member: the length or the assumed factor, β of the moments, the slenderness.
+void ZwichrzenieSt(Wyniki& w, const TRodzajeSilSt& k) {
+  const TStanStali& s = w.Stal;
+  const TZestawSil& mx = w.Wymiarowanie.SilyElementu.Max;
+  const TZestawSil& mn = w.Wymiarowanie.SilyElementu.Min;
+  const TOpisPrzekrojuStali& o = s.OpisPrzekrojuStali;
+  const TStatecznosc& st = s.Statecznosc;
+  const bool pelny = s.RaportPelny;
+  const bool moment = k.M1 || k.M2;
+  const std::int32_t pierwszy = k.pierwszy;
+  const RekordStali& rek = k.rek;
   const double fiL = s.WspolczynnikZwichrzenia;
   if (moment) {
     Linia(w, "STATECZNOŚĆ OGÓLNA ELEMENTU - ZWICHRZENIE");
@@ -538,8 +582,23 @@ void RaportElementuSt(Wyniki& w) {
     }
     if (fiL != 1 && !s.WartosciZalozone) Linia(w, "  Wsp.zwichrzenia    (fiL)= " + F(2, fiL));
   }
+}
 
-  // Member utilisation.
+// The member's utilisation with buckling and lateral-torsional buckling; the section's when it governs.
+void WykorzystanieElementuSt(Wyniki& w, const TRodzajeSilSt& k) {
+  TStanStali& s = w.Stal;
+  const TStanWymiarowania& m = w.Wymiarowanie;
+  TNosnosci& n = s.Nosnosci;
+  const TZestawSil& mx = m.SilyElementu.Max;
+  const TZestawSil& mn = m.SilyElementu.Min;
+  const bool Nc = k.Nc, Nt = k.Nt, M1 = k.M1, M2 = k.M2;
+  const TStatecznosc& st = s.Statecznosc;
+  const bool moment = M1 || M2;
+  const double fiL = s.WspolczynnikZwichrzenia;
+  TSilyBiezace& c = s.SilyBiezace;
+  auto ustaw = [&](const TZestawSil& z) { UstawMomenty(c, z); };
+  auto MR1 = [&](const TZestawSil& z) { return qd6::wyniki::MR1(s, z); };
+  auto MR2 = [&](const TZestawSil& z) { return qd6::wyniki::MR2(s, z); };
   Linia(w, "STOPIEŃ WYKORZYSTANIA NOŚNOŚCI ELEMENTU");
   if (Nt || moment) {
     auto R = [&](const TZestawSil& z) {
@@ -583,6 +642,33 @@ void RaportElementuSt(Wyniki& w) {
     Linia(w, "  ---------------------------");
     Linia(w, "  O nośności elementu decyduje nośność przekroju: " + F(2, s.WytezeniePrzekroju));
   }
+}
+
+}  // namespace
+
+void RaportElementuSt(Wyniki& w) {
+  TStanStali& s = w.Stal;
+  const TSilyElementu& f = w.Wymiarowanie.SilyElementu;
+  TRodzajeSilSt k{};
+  k.Nc = f.JestSciskanie();
+  k.Nt = f.JestRozciaganie();
+  k.M1 = f.JestM1();
+  k.M2 = f.JestM2();
+  k.V1 = f.Max.V1 > 0 || f.Min.V1 > 0;
+  k.V2 = f.Max.V2 > 0 || f.Min.V2 > 0;
+  k.pierwszy = s.ZbiorWyboru.empty() ? 1 : s.ZbiorWyboru[0];
+  k.rek = Rekord(s, k.pierwszy);
+  k.plastyczna = k.rek && k.rek.Rezerwa() != 0 && k.rek.Klasa() < 3;
+  // The class block, told which kinds of force exist.
+  s.SilyBiezace = TSilyBiezace{k.Nc ? 1.0 : 0, 0, k.M1 ? 1.0 : 0, k.M2 ? 1.0 : 0, k.V1 ? 1.0 : 0, k.V2 ? 1.0 : 0};
+  KlasyRaportu(w, true);
+  CechyGeometryczneSt(w, k);
+  NosnosciWRaporcieSt(w, k);
+  ObciazeniaObliczenioweSt(w);
+  WykorzystaniePrzekrojuSt(w, k);
+  WyboczenieSt(w, k);
+  ZwichrzenieSt(w, k);
+  WykorzystanieElementuSt(w, k);
 }
 
 }  // namespace qd6::wyniki
