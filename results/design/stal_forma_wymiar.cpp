@@ -591,9 +591,9 @@ void TFormWymiarSt::PodlaczPolaBeta() {
                       std::pair{&EditDxMin, &UpDownDxMin}, std::pair{&EditDyMin, &UpDownDyMin}}) {
     ui::Edit* pl = e;
     PoleLiczby(*e, false, [pl] { pl->SetText(G4(std::min(Wartosc(*pl), 0.1))); });
-    StrzalkiPola(*u, [pl, prog](double z) {
+    StrzalkiPola(*u, [this, pl](double z) {
       double v = Wartosc(*pl) + 0.01 * z;
-      if (v < prog) v = 0;
+      if (v < w_.ProgZera()) v = 0;
       pl->SetText(G4(std::min(v, 0.1)));
     });
   }

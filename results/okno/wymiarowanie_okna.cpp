@@ -5,9 +5,11 @@
 // the deletion of the design data, and the design labels on the bars.
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <set>
 
 #include "common/komunikat_sufler.h"
+#include "common/rejestr.h"
 #include "common/liczby.h"
 #include "results/czytanie_zadania.h"
 #include "results/design/drewno_dane.h"
@@ -32,6 +34,8 @@
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/warstwa_stali.h"
 #include "results/warstwy.h"
+#include "platform/pliki.h"
+#include "ui/dialogi.h"
 
 namespace qd6::wyniki {
 
@@ -345,8 +349,26 @@ void PolaczMenuZelbetu(TFormWyniki& f) {
 }
 
 // What the steel design asks of this window: repaints, the menu, lists, the summary and the end of a pick.
+// The picture dialog of the profile base: it opens in the base folder last used and leaves the current folder
+// (the task's) as it was; the folder of a chosen picture becomes the base folder, kept in the settings.
+bool WybierzSzkicZBazyProfili(TFormWyniki& f, std::string& plik) {
+  const std::string biezacy = platform::GetCurrentFolder();
+  ui::OpenPictureDialog d(&f, "OpenPictureDialogPrz");
+  d.Filter = "Przekroje|*.bmp";
+  d.InitialDir = f.KatalogBazyProfili;
+  const bool wybrany = d.Execute();
+  platform::SetCurrentFolder(biezacy);
+  if (!wybrany || d.FileName.empty()) return false;
+  f.KatalogBazyProfili = std::filesystem::path(d.FileName).parent_path().string();
+  // A setting that cannot be written only loses the folder for the next start.
+  (void)ZapiszTekstRejestru(f.KluczRodziny, "Baza profili", f.KatalogBazyProfili);
+  plik = d.FileName;
+  return true;
+}
+
 void PolaczOknoStali(TFormWyniki& f, TOknoStali& os) {
   os.Odswiez = [&f] { f.PaintBoxSzkicPaint(); };
+  os.WybierzPlikPrzekroju = [&f](std::string& plik) { return WybierzSzkicZBazyProfili(f, plik); };
   os.UstawDostepPrzyciskow = [&f](bool wlacz) { f.UstawDostepPrzyciskow(wlacz); };
   os.PokazMenuStali = [&f](int x, int y) { f.MenuWym.PopupMenuStal.Popup(x, y); };
   os.ZmienWariant = [&f] { f.OdswiezWariant(); };

@@ -10,11 +10,14 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 
 #include "common/liczby.h"
+#include "common/rejestr.h"
 #include "common/okno_podpisu.h"
+#include "platform/pliki.h"
 #include "results/design/drewno_dialogi.h"
 #include "results/design/stal_forma_odczyt_nosnosci.h"
 #include "results/design/stal_forma_zestawienie.h"
@@ -71,6 +74,12 @@ std::vector<std::string> LiniePliku(const std::filesystem::path& plik) {
     l.push_back(t);
   }
   return l;
+}
+
+// The bytes of a file, empty when it cannot be read.
+std::string ZawartoscPliku(const std::filesystem::path& plik) {
+  std::ifstream p(plik, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(p), {});
 }
 
 class WymiarowanieStali : public DrogaStali {
@@ -474,6 +483,87 @@ TEST_F(WymiarowanieStali, ZmienionyPrzekrojWracaDoZadaniaPrzyZamknieciu) {
   EXPECT_EQ(wiadomosci.back().tekst, "Do modelu wprowadzono zmiany");
   ASSERT_FALSE(starty_.empty());
   EXPECT_NE(starty_.back().program.find("Tobrin6"), std::string::npos);
+}
+
+// "Czytany z bazy" of the member result: the picture dialog opens on the
+// profile base with the filter of section pictures; the description file
+// beside the chosen picture (its name with "PRM" for "bmp") becomes a new
+// section of the picked bar only, and the base folder is kept in the
+// settings for the next choice. A picture without its description gives the
+// system's message and changes nothing.
+TEST_F(WymiarowanieStali, PrzekrojZBazyProfiliDlaWybranegoPreta) {
+  ASSERT_NO_FATAL_FAILURE(BelkaIPE300(20, {IPE300()}));
+  const fs::path baza = folder_ / "Profile";
+  fs::create_directories(baza);
+  ASSERT_EQ(PlikZadania((baza / "HEB 200.PRM").string(), sizeof(TRekordPrzekrojuPlik)).ZapiszWszystkie(RekordyProfilu(HEB200())),
+            StanPliku::Ok);
+  std::ofstream((baza / "HEB 200.bmp").string(), std::ios::binary) << "BM";
+  std::ofstream((baza / "HEA 100.bmp").string(), std::ios::binary) << "BM";
+  const std::string przedBEL = ZawartoscPliku(folder_ / "Test.BEL");
+  Akcja<TFormStaleSt>("TFormStaleSt", [](TFormStaleSt& d) {
+    Wpisz(d.EditMn, "1\r");
+    d.ButtonOK.Click();
+  });
+  Akcja<TFormWymiarSt>("TFormWymiarSt", [](TFormWymiarSt& d) {
+    d.ButtonOK.Click();
+    if (d.GetModalResult() == ui::mrNone) d.ButtonOK.Click();
+  });
+  std::vector<std::string> filtry, katalogi;
+  std::vector<fs::path> wybory = {baza / "HEA 100.bmp", baza / "HEB 200.bmp"};
+  ui::App().DialogHandler = [&](ui::CommonDialog& d) {
+    auto* o = dynamic_cast<ui::OpenDialog*>(&d);
+    if (!o || wybory.empty()) return false;
+    filtry.push_back(o->Filter);
+    katalogi.push_back(o->InitialDir);
+    o->Accept(wybory.front().string());
+    wybory.erase(wybory.begin());
+    return true;
+  };
+  int pokaz = 0;
+  std::string katalogPrzyWyborze;
+  Akcja<TFormWynikSt>("TFormWynikSt", [&](TFormWynikSt& r) {
+    if (pokaz++ == 0) {
+      r.RadioButtonWybrane.Click();
+      // Each change of the section asks first; "Tak" is the second button.
+      odpowiedzi = {false, true, false};
+      r.SpeedButtonBaza.Click();
+      if (r.GetModalResult() == ui::mrNone) r.SpeedButtonBaza.Click();
+      katalogPrzyWyborze = platform::GetCurrentFolder();
+      return;
+    }
+    r.ButtonOK.Click();
+  });
+  auto f = OtworzOkno(folder_);
+  const std::string zadanie = platform::GetCurrentFolder();
+  f->SpeedButtonWymiar.Click();
+  ASSERT_TRUE(Stan().Stal.TrybStali);
+  f->MenuWym.WymiarSt.Click();
+  KliknijPret(*f, 3);
+  f->SpeedButtonZakoncz.Click();
+  ui::App().DialogHandler = nullptr;
+  EXPECT_EQ(pokaz, 2);
+  ASSERT_EQ(filtry.size(), 2u);
+  EXPECT_EQ(filtry[0], "Przekroje|*.bmp");
+  // The first choice (a picture without its description) is refused.
+  EXPECT_TRUE(JestWiadomosc("Nie ma pliku z opisem przekroju"));
+  // The second dialog opens in the folder of the first choice.
+  EXPECT_EQ(fs::path(katalogi[1]), baza);
+  // The task's folder stays the current one.
+  EXPECT_EQ(katalogPrzyWyborze, zadanie);
+  // Bar 3 alone takes the new section 2: its description copied byte for
+  // byte and its constants in the sections file.
+  EXPECT_EQ(Stan().ElementyPretowe[2].Przekroj, 2);
+  for (int i : {0, 1, 3, 4, 5}) EXPECT_EQ(Stan().ElementyPretowe[static_cast<std::size_t>(i)].Przekroj, 1) << i + 1;
+  EXPECT_EQ(ZawartoscPliku(folder_ / "Test.002"), ZawartoscPliku(baza / "HEB 200.PRM"));
+  const std::vector<TPrzekroj> prz = Rekordy<TPrzekroj>("PRZ");
+  ASSERT_EQ(prz.size(), 2u);
+  EXPECT_EQ(prz[1].Nazwa.Tekst(), "HEB 200");
+  EXPECT_NEAR(prz[1].A, 78.08, 1e-9);
+  // .BEL is written only when the window closes.
+  EXPECT_EQ(ZawartoscPliku(folder_ / "Test.BEL"), przedBEL);
+  std::string zapamietany;
+  ASSERT_TRUE(CzytajTekstRejestru(f->KluczRodziny, "Baza profili", zapamietany));
+  EXPECT_EQ(fs::path(zapamietany), baza);
 }
 
 // ---- timber ----
