@@ -537,22 +537,11 @@ void TFormWymiarDr::CheckBoxWspornikClick() {
 void TFormWymiarDr::SpeedButtonListaClick() {
   Wyniki& w = w_;
   const TElementDrewniany& e = w.Drewno.Element;
-  std::vector<TSchematObciazen> war;
-  CzytajPlik(w.Plik("WAR", sizeof(TSchematObciazen)), war);
-  auto wiersze = [&](const std::vector<TSkladnikObwiedni>& lista, std::vector<std::string>& out) {
-    for (const TSkladnikObwiedni& s : lista)
-      out.push_back(std::to_string(s.Wariant) + ". " +
-                    (static_cast<std::size_t>(s.Wariant) <= war.size() ? war[s.Wariant - 1].Nazwa.Tekst() : ""));
-  };
-  bool rozne = e.WariantyMax.size() != e.WariantyMin.size();
-  for (std::size_t i = 0; !rozne && i < e.WariantyMax.size(); ++i)
-    rozne = e.WariantyMax[i].Wariant != e.WariantyMin[i].Wariant;
-  std::vector<std::string> linie;
-  wiersze(e.WariantyMax, linie);
-  if (rozne) {
-    linie.push_back("");
-    wiersze(e.WariantyMin, linie);
-  }
+  std::vector<std::int32_t> mx, mn;
+  for (const TSkladnikObwiedni& s : e.WariantyMax) mx.push_back(s.Wariant);
+  for (const TSkladnikObwiedni& s : e.WariantyMin) mn.push_back(s.Wariant);
+  const bool rozne = mx != mn;
+  const std::vector<std::string> linie = LinieNumerowWariantow(w, mx, rozne ? mn : std::vector<std::int32_t>{});
   if (w.Drewno.Okno.PokazListe) w.Drewno.Okno.PokazListe(rozne ? "Numery obciążeń (Max/Min)" : "Numery obciążeń", linie);
 }
 

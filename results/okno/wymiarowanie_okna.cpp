@@ -369,6 +369,12 @@ bool WybierzSzkicZBazyProfili(TFormWyniki& f, std::string& plik) {
 void PolaczOknoStali(TFormWyniki& f, TOknoStali& os) {
   os.Odswiez = [&f] { f.PaintBoxSzkicPaint(); };
   os.WybierzPlikPrzekroju = [&f](std::string& plik) { return WybierzSzkicZBazyProfili(f, plik); };
+  // "Numery" of the member dialog: the variants of both sets with the names of their load cases.
+  os.PokazNumeryWariantow = [](const std::string& naglowek, const std::vector<std::int32_t>& maks,
+                               const std::vector<std::int32_t>& min) {
+    Wyniki& w = Stan();
+    return PokazListeNumerowWariantow(w, naglowek, LinieNumerowWariantow(w, maks, min));
+  };
   os.UstawDostepPrzyciskow = [&f](bool wlacz) { f.UstawDostepPrzyciskow(wlacz); };
   os.PokazMenuStali = [&f](int x, int y) { f.MenuWym.PopupMenuStal.Popup(x, y); };
   os.ZmienWariant = [&f] { f.OdswiezWariant(); };

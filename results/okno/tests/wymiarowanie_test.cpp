@@ -485,6 +485,68 @@ TEST_F(WymiarowanieStali, ZmienionyPrzekrojWracaDoZadaniaPrzyZamknieciu) {
   EXPECT_NE(starty_.back().program.find("Tobrin6"), std::string::npos);
 }
 
+// "Numery" of the member dialog lists the variants of the member's design
+// sets by number and load-case name in the list window, without its
+// "Numer" box and its "Zapisz" button; the member dialog stays open and its
+// OK designs the member as before.
+TEST_F(WymiarowanieStali, NumeryObciazenElementu) {
+  // A column under a permanent and a variable load case (Polish code: the
+  // assumptions open on the envelope).
+  ASSERT_NO_FATAL_FAILURE(Slup({Staly, Zmienny}, 100, "PN-90/B-03200"));
+  auto war = Rekordy<TSchematObciazen>("WAR");
+  ASSERT_EQ(war.size(), 2u);
+  war[0].Mnoznik[0] = 1.1f, war[0].Mnoznik[1] = 0.9f, war[0].Mnoznik[2] = 1;
+  war[1].Mnoznik[0] = 1.3f, war[1].Mnoznik[1] = 0, war[1].Mnoznik[2] = 1;
+  ASSERT_EQ(PlikZadania(Plik("WAR"), sizeof(TSchematObciazen)).ZapiszWszystkie(war), StanPliku::Ok);
+  Akcja<TFormStaleSt>("TFormStaleSt", [](TFormStaleSt& d) {
+    EXPECT_TRUE(d.RadioButtonObw.Checked());
+    d.ButtonOK.Click();
+  });
+  bool widoczny = false;
+  Akcja<TFormWymiarSt>("TFormWymiarSt", [&widoczny](TFormWymiarSt& d) {
+    widoczny = d.SpeedButtonLista.Visible();
+    d.SpeedButtonLista.Click();
+    d.ButtonOK.Click();
+  });
+  bool wynik = false;
+  Akcja<TFormWynikSt>("TFormWynikSt", [&wynik](TFormWynikSt& r) {
+    wynik = true;
+    r.ButtonOK.Click();
+  });
+  std::string tytul;
+  std::vector<std::string> linie;
+  bool numer = true, zapisz = true;
+  Akcja<TFormListy>("TFormListy", [&](TFormListy& l) {
+    tytul = l.Caption();
+    linie = Stan().BuforListy.Linie;
+    numer = l.CheckBoxNumery.Visible();
+    zapisz = l.SpeedButtonZapisz.Visible();
+    l.ButtonOK.Click();
+  });
+  auto f = OtworzOkno(folder_);
+  f->SpeedButtonWymiar.Click();
+  ASSERT_TRUE(Stan().Stal.TrybStali);
+  f->MenuWym.WymiarSt.Click();
+  KliknijPret(*f, 1);
+  f->SpeedButtonZakoncz.Click();
+  ASSERT_TRUE(widoczny);
+  // The permanent case belongs to the set of the largest compression; each
+  // line is a variant's number and the name of its load case.
+  ASSERT_FALSE(linie.empty());
+  EXPECT_EQ(linie[0], "1. Ciężar 1");
+  for (const std::string& l : linie) EXPECT_TRUE(l.empty() || l == "1. Ciężar 1" || l == "2. Ciężar 2") << l;
+  // A second list follows an empty line, and only then the caption names both.
+  const bool dwie = std::find(linie.begin(), linie.end(), "") != linie.end();
+  EXPECT_EQ(tytul, dwie ? "Numery obciążeń (Max/Min)" : "Numery obciążeń");
+  EXPECT_FALSE(numer);
+  EXPECT_FALSE(zapisz);
+  // The member was designed after the list, and the numbers did not stay
+  // in the list buffer.
+  EXPECT_TRUE(wynik);
+  EXPECT_TRUE(std::find(Stan().BuforListy.Linie.begin(), Stan().BuforListy.Linie.end(), "1. Ciężar 1") ==
+              Stan().BuforListy.Linie.end());
+}
+
 // "Czytany z bazy" of the member result: the picture dialog opens on the
 // profile base with the filter of section pictures; the description file
 // beside the chosen picture (its name with "PRM" for "bmp") becomes a new
