@@ -232,6 +232,7 @@ class TFormWymiarDr : public ui::Form {
   Wyniki& w_;
   int kontury_ = 0;
   bool ustawianyKcrit_ = false;
+  bool ustawianeOsie_ = false;
 };
 
 // "Odczyt": the data that the timber data read-out writes.

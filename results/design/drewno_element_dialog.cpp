@@ -252,6 +252,12 @@ void TFormWymiarDr::PodlaczPrzyciski() {
   SpeedButtonHelp.OnClick = [](ui::Component*) { PokazOpisHasla(2, "Drewno/Wymiarowanie elementu"); };
   EditOpis.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszOpisu(k, ButtonOK); };
   CheckBoxWspornik.OnClick = [this](ui::Component*) { CheckBoxWspornikClick(); };
+  // "Pokaż osie": the main window's bar axes follow the tick.
+  CheckBoxOsie.OnClick = [this](ui::Component*) {
+    const TOknoDrewna& o = w_.Drewno.Okno;
+    if (ustawianeOsie_ || !o.UkladyBelek || !o.PrzelaczUkladyBelek) return;
+    if (o.UkladyBelek() != CheckBoxOsie.Checked()) o.PrzelaczUkladyBelek();
+  };
   SpeedButtonOpisU.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   SpeedButtonLista.OnClick = [this](ui::Component*) { SpeedButtonListaClick(); };
   SpeedButtonUsun.OnClick = [this](ui::Component*) { SpeedButtonUsunClick(); };
@@ -488,6 +494,10 @@ void TFormWymiarDr::FormActivate() {
   SpeedButtonLista.SetVisible(w.BiezacyWariant == 0);
   CheckBoxPelny.SetChecked(PelnaListaDrewna());
   EditDlP.SetText(Metry(4, DlugoscElementu()));
+  // Bar axes already shown: the box is ticked without toggling them.
+  ustawianeOsie_ = true;
+  CheckBoxOsie.SetChecked(d.Okno.UkladyBelek && d.Okno.UkladyBelek());
+  ustawianeOsie_ = false;
   LabelEnter.SetVisible(false);
   if (Otoczenie().FokusNaOK)
     ButtonOK.SetFocus();

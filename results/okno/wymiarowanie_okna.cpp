@@ -369,6 +369,9 @@ bool WybierzSzkicZBazyProfili(TFormWyniki& f, std::string& plik) {
 void PolaczOknoStali(TFormWyniki& f, TOknoStali& os) {
   os.Odswiez = [&f] { f.PaintBoxSzkicPaint(); };
   os.WybierzPlikPrzekroju = [&f](std::string& plik) { return WybierzSzkicZBazyProfili(f, plik); };
+  // "Pokaż osie w prętach" of the member dialog works the window's "[V] Układy wsp.prętów".
+  os.UkladyBelek = [] { return Stan().WarstwyPretow.Pokaz.UkladyBelek; };
+  os.PrzelaczUkladyBelek = [&f] { f.UkladyBelek.Click(); };
   // "Numery" of the member dialog: the variants of both sets with the names of their load cases.
   os.PokazNumeryWariantow = [](const std::string& naglowek, const std::vector<std::int32_t>& maks,
                                const std::vector<std::int32_t>& min) {
@@ -420,6 +423,8 @@ void PolaczOknoDrewna(TFormWyniki& f, TOknoDrewna& od, const TOknoStali& os) {
   od.Odrysuj = [&f] { f.PaintBoxSzkicPaint(); };
   od.PokazWynikElementu = [] { return PokazWynikElementuDrewna(); };
   od.PokazListe = os.PokazListe;
+  od.UkladyBelek = os.UkladyBelek;
+  od.PrzelaczUkladyBelek = os.PrzelaczUkladyBelek;
   od.ListaAtrybutow = [](bool en) { (void)(en ? ListaAtrybutowPNEN(false) : ListaAtrybutowPNB(false)); };
 }
 

@@ -547,6 +547,31 @@ TEST_F(WymiarowanieStali, NumeryObciazenElementu) {
               Stan().BuforListy.Linie.end());
 }
 
+// "Pokaż osie w prętach" of the steel member dialog switches the window's
+// bar axes ("[V] Układy wsp.prętów") on while the dialog is open; the
+// member's OK switches them off again.
+TEST_F(WymiarowanieStali, OsiePretowZDialoguElementu) {
+  ASSERT_NO_FATAL_FAILURE(BelkaIPE300());
+  Dialogi();
+  std::unique_ptr<TFormWyniki> f;
+  bool wDialogu = false;
+  Akcja<TFormWymiarSt>("TFormWymiarSt", [&](TFormWymiarSt& d) {
+    d.CheckBoxOsie.Click();
+    wDialogu = f->UkladyBelek.Checked() && Stan().WarstwyPretow.Pokaz.UkladyBelek;
+    d.ButtonOK.Click();
+  });
+  f = OtworzOkno(folder_);
+  ASSERT_FALSE(f->UkladyBelek.Checked());
+  f->SpeedButtonWymiar.Click();
+  ASSERT_TRUE(Stan().Stal.TrybStali);
+  f->MenuWym.WymiarSt.Click();
+  KliknijPret(*f, 3);
+  f->SpeedButtonZakoncz.Click();
+  EXPECT_TRUE(wDialogu);
+  EXPECT_FALSE(f->UkladyBelek.Checked());
+  EXPECT_FALSE(Stan().WarstwyPretow.Pokaz.UkladyBelek);
+}
+
 // "Czytany z bazy" of the member result: the picture dialog opens on the
 // profile base with the filter of section pictures; the description file
 // beside the chosen picture (its name with "PRM" for "bmp") becomes a new
@@ -775,6 +800,34 @@ TEST_F(WymiarowanieDrewna, SlupWybranyNaRysunku) {
   EXPECT_EQ(element, "0,27");
   EXPECT_EQ(smuklosc, "104");
   EXPECT_NEAR(Stan().Drewno.Element.Rs, 1.0 / (0.8 * 21 / 1.3), 1e-3);
+}
+
+// "Pokaż osie" of the timber member dialog works the window's bar axes;
+// the next member dialog opens with the box ticked while they are shown.
+TEST_F(WymiarowanieDrewna, OsiePretowZDialoguElementu) {
+  ASSERT_NO_FATAL_FAILURE(Drewno(10, 20));
+  ASSERT_NO_FATAL_FAILURE(Slup());
+  Zalozenia();
+  std::unique_ptr<TFormWyniki> f;
+  std::vector<bool> zaznaczone, osie;
+  Akcja<TFormWymiarDr>("TFormWymiarDr", [&](TFormWymiarDr& d) {
+    zaznaczone.push_back(d.CheckBoxOsie.Checked());
+    if (zaznaczone.size() == 1) d.CheckBoxOsie.Click();
+    osie.push_back(f->UkladyBelek.Checked());
+    d.ButtonOK.Click();
+  });
+  Akcja<TFormWynikSt>("TFormWynikSt", [](TFormWynikSt& r) { r.ButtonOK.Click(); });
+  f = OtworzOkno(folder_);
+  f->SpeedButtonWymiar.Click();
+  ASSERT_TRUE(Stan().Drewno.TrybDrewna);
+  for (int i = 0; i < 2; ++i) {
+    f->MenuWym.WymiarElemDr.Click();
+    KliknijPret(*f, 1);
+    f->SpeedButtonZakoncz.Click();
+  }
+  EXPECT_EQ(zaznaczone, (std::vector<bool>{false, true}));
+  EXPECT_EQ(osie, (std::vector<bool>{true, true}));
+  EXPECT_TRUE(Stan().WarstwyPretow.Pokaz.UkladyBelek);
 }
 
 // The member report of the timber design printed from its list window:
