@@ -371,6 +371,12 @@ void PolaczOknoStali(TFormWyniki& f, TOknoStali& os) {
   os.WybierzPlikPrzekroju = [&f](std::string& plik) { return WybierzSzkicZBazyProfili(f, plik); };
   // "Pokaż osie w prętach" of the member dialog works the window's "[V] Układy wsp.prętów".
   os.UkladyBelek = [] { return Stan().WarstwyPretow.Pokaz.UkladyBelek; };
+  // "Usuń dane" of the assumptions is the window's "Usuń dane wymiarowania" with its question; "Lista" of one
+  // variant the window's list of the variant's components.
+  os.UsunDaneWymiarowania = [&f] { f.UsunDaneStali(); };
+  os.ListaSkladowychWariantu = [&f] {
+    if (f.ListaSkladowychWariantu) f.ListaSkladowychWariantu();
+  };
   os.PrzelaczUkladyBelek = [&f] { f.UkladyBelek.Click(); };
   // "Numery" of the member dialog: the variants of both sets with the names of their load cases.
   os.PokazNumeryWariantow = [](const std::string& naglowek, const std::vector<std::int32_t>& maks,

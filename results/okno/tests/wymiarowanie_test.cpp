@@ -572,6 +572,45 @@ TEST_F(WymiarowanieStali, OsiePretowZDialoguElementu) {
   EXPECT_FALSE(Stan().WarstwyPretow.Pokaz.UkladyBelek);
 }
 
+// "Usuń dane" of the steel assumptions runs the window's "Usuń dane
+// wymiarowania": its own question, then the steel design files go; the
+// button is disabled afterwards.
+TEST_F(WymiarowanieStali, UsunDaneZZalozen) {
+  ASSERT_NO_FATAL_FAILURE(BelkaIPE300());
+  int otwarcia = 0;
+  bool aktywnyPrzed = false, aktywnyPo = true, bylPlik = false;
+  Akcja<TFormStaleSt>("TFormStaleSt", [&](TFormStaleSt& d) {
+    if (otwarcia++ == 0) {
+      Wpisz(d.EditMn, "1\r");
+      d.ButtonOK.Click();
+      return;
+    }
+    // The European code keeps its records in .DSE.
+    bylPlik = fs::exists(Plik("DSE"));
+    aktywnyPrzed = d.SpeedButtonUsun.Enabled();
+    d.SpeedButtonUsun.Click();
+    aktywnyPo = d.SpeedButtonUsun.Enabled();
+    d.SpeedButtonAnuluj.Click();
+  });
+  auto f = OtworzOkno(folder_);
+  f->SpeedButtonWymiar.Click();
+  ASSERT_TRUE(Stan().Stal.TrybStali);
+  // Leaving the view writes the steel records; back in the steel view
+  // "Założenia" opens the assumptions again.
+  f->SpeedButtonMenu.Click();
+  f->SpeedButtonWymiar.Click();
+  ASSERT_TRUE(Stan().Stal.TrybStali);
+  wiadomosci.clear();
+  f->MenuWym.Zaoenia1.Click();
+  EXPECT_EQ(otwarcia, 2);
+  EXPECT_TRUE(bylPlik);
+  EXPECT_TRUE(aktywnyPrzed);
+  EXPECT_TRUE(JestWiadomosc("Usunąć wszystkie dane"));
+  EXPECT_FALSE(fs::exists(Plik("DSE")));
+  EXPECT_FALSE(fs::exists(Plik("DST")));
+  EXPECT_FALSE(aktywnyPo);
+}
+
 // "Czytany z bazy" of the member result: the picture dialog opens on the
 // profile base with the filter of section pictures; the description file
 // beside the chosen picture (its name with "PRM" for "bmp") becomes a new
