@@ -374,6 +374,7 @@ void PolaczOknoStali(TFormWyniki& f, TOknoStali& os) {
   // "Usuń dane" of the assumptions is the window's "Usuń dane wymiarowania" with its question; "Lista" of one
   // variant the window's list of the variant's components.
   os.UsunDaneWymiarowania = [&f] { f.UsunDaneStali(); };
+  os.UstawOdlegloscRobocza = [&f] { f.UstawOdlegloscRobocza(); };
   os.ListaSkladowychWariantu = [&f] {
     if (f.ListaSkladowychWariantu) f.ListaSkladowychWariantu();
   };
@@ -428,7 +429,13 @@ void PolaczOknoDrewna(TFormWyniki& f, TOknoDrewna& od, const TOknoStali& os) {
   od.UkryjPanelSklad = [&f] { f.PanelSklad.SetVisible(false); };
   od.Odrysuj = [&f] { f.PaintBoxSzkicPaint(); };
   od.PokazWynikElementu = [] { return PokazWynikElementuDrewna(); };
-  od.PokazListe = os.PokazListe;
+  // The variant numbers of the member dialog, without "Numer" and "Zapisz".
+  od.PokazListe = [](const std::string& naglowek, const std::vector<std::string>& linie) {
+    (void)PokazListeNumerowWariantow(Stan(), naglowek, linie);
+  };
+  od.UstawOdlegloscRobocza = os.UstawOdlegloscRobocza;
+  // A damaged force file is reported by the reading itself.
+  od.SprawdzPretyWzdluz = [] { (void)SprawdzPretyWzdluz(); };
   od.UkladyBelek = os.UkladyBelek;
   od.PrzelaczUkladyBelek = os.PrzelaczUkladyBelek;
   od.ListaAtrybutow = [](bool en) { (void)(en ? ListaAtrybutowPNEN(false) : ListaAtrybutowPNB(false)); };

@@ -611,6 +611,30 @@ TEST_F(WymiarowanieStali, UsunDaneZZalozen) {
   EXPECT_FALSE(aktywnyPo);
 }
 
+// "Krok" of the steel assumptions opens the window's dialog of the step
+// between analysed sections: the step typed there (0,25 m) is the task's
+// and the button's caption shows it.
+TEST_F(WymiarowanieStali, KrokZZalozen) {
+  ASSERT_NO_FATAL_FAILURE(BelkaIPE300());
+  std::string podpis;
+  int skala = 0;
+  Akcja<TFormSkalaU>("TFormSkalaU", [&skala](TFormSkalaU& d) {
+    ++skala;
+    d.EditSkala.SetText("0,25");
+    d.ButtonOK.Click();
+  });
+  Akcja<TFormStaleSt>("TFormStaleSt", [&podpis](TFormStaleSt& d) {
+    d.SpeedButtonKrok.Click();
+    podpis = d.SpeedButtonKrok.Caption();
+    d.SpeedButtonAnuluj.Click();
+  });
+  auto f = OtworzOkno(folder_);
+  f->SpeedButtonWymiar.Click();
+  EXPECT_EQ(skala, 1);
+  EXPECT_DOUBLE_EQ(Stan().OdlegloscRobocza, 0.25);
+  EXPECT_EQ(podpis, "Krok: 0,25 m");
+}
+
 // "Czytany z bazy" of the member result: the picture dialog opens on the
 // profile base with the filter of section pictures; the description file
 // beside the chosen picture (its name with "PRM" for "bmp") becomes a new
