@@ -207,6 +207,12 @@ struct TSprawdzenieDr {
   Wynik& R;
   double t = 0;   // the shear ratio
   double rt = 0;  // the torsion ratio of shear with torsion
+
+  // The checks of each kind of section, then shear with torsion and the fasteners of a jointed section.
+  void Okragly();
+  void Zlozony();
+  void Prostokatny(bool maks, std::int32_t pret);
+  void ScinanieZeSkrecaniemILaczniki(Wyniki& w);
 };
 
 // The current forces of the timber design taken from the largest or smallest set.
@@ -223,17 +229,7 @@ void UstawSilyBiezaceDr(TSilyBiezaceDrewna& S, const TZestawSil& z, const TPrzek
 }
 
 // A round section: bending by the resultant moment, shear by the resultant force.
-void SprawdzPrzekrojOkraglyDr(TSprawdzenieDr& k) {
-  const TSilyBiezaceDrewna& S = k.S;
-  const TPrzekrojDrewna& p = k.p;
-  const TWytrzymalosciObliczeniowe& f = k.f;
-  const TWyboczenieDrewna& W = k.W;
-  const double St = k.St, Sc = k.Sc, Wt = k.Wt;
-  const Wiersze& o = k.o;
-  Wynik& R = k.R;
-  double& t = k.t;
-  double& rt = k.rt;
-  const bool zginanie = k.zginanie;
+void TSprawdzenieDr::Okragly() {
   const double Ao = p.PolePasow, Wz = p.WskaznikEf;
   const double r1 = St / f.ftd, r2 = Sc / (W.Kc * f.fcd);
   R(r1);
@@ -271,16 +267,7 @@ void SprawdzPrzekrojOkraglyDr(TSprawdzenieDr& k) {
 }
 
 // A built-up glued or jointed section: the part that first reaches the largest utilisation governs.
-void SprawdzPrzekrojZlozonyDr(TSprawdzenieDr& k) {
-  const TSilyBiezaceDrewna& S = k.S;
-  const TPrzekrojDrewna& p = k.p;
-  const TWytrzymalosciObliczeniowe& f = k.f;
-  const TWyboczenieDrewna& W = k.W;
-  const double St = k.St, Sc = k.Sc, Wt = k.Wt;
-  const Wiersze& o = k.o;
-  Wynik& R = k.R;
-  double& t = k.t;
-  double& rt = k.rt;
+void TSprawdzenieDr::Zlozony() {
   const bool trzy = p.Ksztalt >= 3;
   const double ftdMin = trzy ? std::min({f.ftd, f.ftd2, f.ftd3}) : std::min(f.ftd, f.ftd2);
   const double fcdMin = f.fcd;
@@ -334,16 +321,7 @@ void SprawdzPrzekrojZlozonyDr(TSprawdzenieDr& k) {
 }
 
 // A rectangular section and spaced columns: bending about both axes with the 0.7 factor, kh of small depths.
-void SprawdzPrzekrojProstokatnyDr(TSprawdzenieDr& k, bool maks, std::int32_t pret) {
-  const TSilyBiezaceDrewna& S = k.S;
-  const TPrzekrojDrewna& p = k.p;
-  const TWytrzymalosciObliczeniowe& f = k.f;
-  const TWyboczenieDrewna& W = k.W;
-  const double St = k.St, Sc = k.Sc, Wt = k.Wt;
-  const Wiersze& o = k.o;
-  Wynik& R = k.R;
-  double& t = k.t;
-  double& rt = k.rt;
+void TSprawdzenieDr::Prostokatny(bool maks, std::int32_t pret) {
   const double b = p.B2, h = p.H2;
   const double Wz = p.WskaznikEf, Wy = p.WskaznikWzdluz;
   const bool zw = ZwiekszenieWytrzymalosci();
@@ -425,12 +403,7 @@ void SprawdzPrzekrojProstokatnyDr(TSprawdzenieDr& k, bool maks, std::int32_t pre
 }
 
 // Shear with torsion and the force on one fastener of each flange of a mechanically jointed section.
-void ScinanieZeSkrecaniemILacznikiDr(Wyniki& w, TSprawdzenieDr& k) {
-  const TSilyBiezaceDrewna& S = k.S;
-  const TPrzekrojDrewna& p = k.p;
-  const Wiersze& o = k.o;
-  Wynik& R = k.R;
-  const double t = k.t, rt = k.rt;
+void TSprawdzenieDr::ScinanieZeSkrecaniemILaczniki(Wyniki& w) {
   // Shear with torsion.
   if (t > 0 && rt > 0) {
     R(rt + t * t);
@@ -477,12 +450,12 @@ double RaportPrzekrojuDr(Wyniki& w, bool maks, std::int32_t pret, int tryb) {
                    o,
                    R};
   if (p.Ksztalt == 1)
-    SprawdzPrzekrojOkraglyDr(k);
+    k.Okragly();
   else if (p.Ksztalt >= 2 && p.Ksztalt <= 6)
-    SprawdzPrzekrojZlozonyDr(k);
+    k.Zlozony();
   else
-    SprawdzPrzekrojProstokatnyDr(k, maks, pret);
-  ScinanieZeSkrecaniemILacznikiDr(w, k);
+    k.Prostokatny(maks, pret);
+  k.ScinanieZeSkrecaniemILaczniki(w);
   return R.r;
 }
 

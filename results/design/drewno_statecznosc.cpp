@@ -206,17 +206,18 @@ struct TRaportDr {
   std::string a1, a2;
   double netto;
   bool zginaneZ, zginaneY;
+
+  // The blocks of the report in their order.
+  void CechyPrzekroju() const;
+  void ObciazeniaObliczeniowe() const;
+  void WykorzystaniePrzekroju() const;
+  void Wyboczenie() const;
+  bool Zwichrzenie() const;  // false when the member cannot buckle laterally
+  void WykorzystanieElementu(bool zwichrzenie) const;
 };
 
 // Areas, moduli or effective second moments of the section, its weakening and the joints of a built-up one.
-void CechyPrzekrojuDr(const TRaportDr& k) {
-  Wyniki& w = k.w;
-  const TStanDrewna& d = k.d;
-  const TPrzekrojDrewna& p = k.p;
-  const TDaneDrewna& dane = k.dane;
-  const bool pelna = k.pelna, zginaneZ = k.zginaneZ, zginaneY = k.zginaneY;
-  const TZestawSil &mx = k.mx, &mn = k.mn;
-  const double netto = k.netto;
+void TRaportDr::CechyPrzekroju() const {
   const bool osiowe = mx.Nt > 0 || mx.Nc > 0 || mn.Nt > 0 || mn.Nc > 0;
   const bool zlozony = p.Ksztalt >= 2 && p.Ksztalt <= 6;
   DodajWierszListy(w.BuforListy, "CECHY GEOMETRYCZNE PRZEKROJU");
@@ -267,13 +268,7 @@ void CechyPrzekrojuDr(const TRaportDr& k) {
 }
 
 // The variants and force sets of the envelope, or the one variant shown with its load-duration class.
-void ObciazeniaObliczenioweDr(const TRaportDr& k) {
-  Wyniki& w = k.w;
-  const TStanDrewna& d = k.d;
-  const TStanWymiarowania& m = k.m;
-  const TElementDrewniany& e = k.e;
-  const TPrzekrojDrewna& p = k.p;
-  const TZestawSil &mx = k.mx, &mn = k.mn;
+void TRaportDr::ObciazeniaObliczeniowe() const {
   if (w.BiezacyWariant == 0) {
     DodajWierszListy(w.BuforListy, "OBCIĄŻENIA OBLICZENIOWE");
     if (m.RozneZestawy) DodajWierszListy(w.BuforListy, "Warianty i siły dla maksymalnych naprężeń");
@@ -301,11 +296,7 @@ void ObciazeniaObliczenioweDr(const TRaportDr& k) {
 }
 
 // The section checks of both force sets; buckling is left out here (kc = 1) and put back after.
-void WykorzystaniePrzekrojuDr(const TRaportDr& k) {
-  Wyniki& w = k.w;
-  TStanDrewna& d = k.d;
-  const std::int32_t pret = k.pret;
-  const TZestawSil& mn = k.mn;
+void TRaportDr::WykorzystaniePrzekroju() const {
   DodajWierszListy(w.BuforListy, "STOPIEŃ WYKORZYSTANIA NOŚNOŚCI PRZEKROJU");
   const TWyboczenieDrewna zapis = d.Wyboczenie;
   d.Wyboczenie.Kc = d.Wyboczenie.KcY = d.Wyboczenie.KcZ = 1;
@@ -316,16 +307,8 @@ void WykorzystaniePrzekrojuDr(const TRaportDr& k) {
 }
 
 // Flexural buckling of a compressed member: lengths, slenderness (of spaced columns with their packs) and kc.
-void WyboczenieWRaporcieDr(const TRaportDr& k) {
-  Wyniki& w = k.w;
-  TStanDrewna& d = k.d;
-  const TPrzekrojDrewna& p = k.p;
-  const bool pelna = k.pelna;
-  const TZestawSil &mx = k.mx, &mn = k.mn;
-  const std::string &a1 = k.a1, &a2 = k.a2;
-  const double netto = k.netto;
-  const std::int32_t pret = k.pret;
-  const TDaneWyboczenia& b = k.m.DaneWyboczenia;
+void TRaportDr::Wyboczenie() const {
+  const TDaneWyboczenia& b = m.DaneWyboczenia;
   const bool sciskany = mx.Nc > 0 || mn.Nc > 0;
   if (sciskany) {
     WyboczenieDr(pret);
@@ -373,13 +356,8 @@ void WyboczenieWRaporcieDr(const TRaportDr& k) {
 }
 
 // Lateral-torsional buckling of a bent member; false when the member cannot buckle laterally.
-bool ZwichrzenieWRaporcieDr(const TRaportDr& k) {
-  Wyniki& w = k.w;
-  const TStanDrewna& d = k.d;
-  const TElementDrewniany& e = k.e;
-  const TPrzekrojDrewna& p = k.p;
-  const bool pelna = k.pelna, zginaneZ = k.zginaneZ, zginaneY = k.zginaneY;
-  const TDaneDrewna& dane1 = DanePreta(k.pierwszy);
+bool TRaportDr::Zwichrzenie() const {
+  const TDaneDrewna& dane1 = DanePreta(pierwszy);
   const TZwichrzenieDrewna& Z = d.Zwichrzenie;
   bool zwichrzenie = true;
   if (zginaneZ || zginaneY) {
@@ -438,18 +416,10 @@ bool ZwichrzenieWRaporcieDr(const TRaportDr& k) {
 }
 
 // The member utilisation with buckling and lateral-torsional buckling, when it differs from the section's.
-void WykorzystanieElementuDr(const TRaportDr& k, bool zwichrzenie) {
-  Wyniki& w = k.w;
-  TStanDrewna& d = k.d;
-  const TStanWymiarowania& m = k.m;
-  const TElementDrewniany& e = k.e;
-  const TPrzekrojDrewna& p = k.p;
-  const bool pelna = k.pelna;
-  const TZestawSil &mx = k.mx, &mn = k.mn;
-  const std::int32_t pret = k.pret;
+void TRaportDr::WykorzystanieElementu(bool zwichrzenie) const {
   const bool sciskany = mx.Nc > 0 || mn.Nc > 0;
   const bool zlozony = p.Ksztalt >= 2 && p.Ksztalt <= 6;
-  const TDaneDrewna& dane1 = DanePreta(k.pierwszy);
+  const TDaneDrewna& dane1 = DanePreta(pierwszy);
   const TZwichrzenieDrewna& Z = d.Zwichrzenie;
   DodajWierszListy(w.BuforListy, "STOPIEŃ WYKORZYSTANIA NOŚNOŚCI ELEMENTU");
   if (std::fabs(e.Rs - e.Re) < 0.0001) {
@@ -504,12 +474,11 @@ void RaportElementuDr(Wyniki& w) {
                     1 - dane.Oslabienie / 100.0,
                     mx.M1 != 0 || mn.M1 != 0,
                     mx.M2 != 0 || mn.M2 != 0};
-  CechyPrzekrojuDr(k);
-  ObciazeniaObliczenioweDr(k);
-  WykorzystaniePrzekrojuDr(k);
-  WyboczenieWRaporcieDr(k);
-  const bool zwichrzenie = ZwichrzenieWRaporcieDr(k);
-  WykorzystanieElementuDr(k, zwichrzenie);
+  k.CechyPrzekroju();
+  k.ObciazeniaObliczeniowe();
+  k.WykorzystaniePrzekroju();
+  k.Wyboczenie();
+  k.WykorzystanieElementu(k.Zwichrzenie());
 }
 
 }  // namespace qd6::wyniki

@@ -234,6 +234,7 @@ class TKalkulator {
   bool WymiarujPunktSlupa(int i, int k, int zMy, int zMz);
   bool SprawdzSlupDwukierunkowo(std::size_t I, int k);
   void RejestrujWynikPunktu(TWynikPunktu& r) const;
+  [[nodiscard]] bool PrzyjmijWynikPunktu(TWynikPunktu& r, bool poprawny) const;
 };
 
 }  // namespace qd6::zelbet

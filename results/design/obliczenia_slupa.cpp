@@ -124,12 +124,7 @@ bool TKalkulator::WymiarujPunktSlupa(int i, int k, int zMy, int zMz) {
     c.My = Powiekszony(c.My, c.N, MimosrodNiezamY[I], fY);
   }
   for (const char* kierunek : {"Z", "Y"}) {
-    r.Obliczony = 1;
-    r.Poprawny = WymiarujPrzekrojSciskany(kierunek) ? 1 : 0;
-    r.LiczbaDolnych = WynikBiezacy.LiczbaDolnych;
-    r.LiczbaGornych = WynikBiezacy.LiczbaGornych;
-    if (r.LiczbaDolnych < 0 || r.LiczbaGornych < 0 || r.LiczbaDolnych >= 300 || r.LiczbaGornych >= 300)
-      return false;
+    if (!PrzyjmijWynikPunktu(r, WymiarujPrzekrojSciskany(kierunek))) return false;
     const std::int32_t dSkr = r.LiczbaDolnychZeSkrecania, gSkr = r.LiczbaGornychZeSkrecania;
     RejestrujWynikPunktu(r);
     r.LiczbaDolnychZeSkrecania = dSkr;

@@ -264,14 +264,32 @@ void KlasyRaportu(Wyniki& w, bool raport) {
 
 namespace {
 
-// The kinds of force the member carries and the first picked bar's record, which every block of the report asks.
-struct TRodzajeSilSt {
+// The member's state the blocks of the report read: the kinds of force it carries and the first picked bar's
+// record, which every block asks.
+struct TRaportSt {
+  Wyniki& w;
+  TStanStali& s;
+  const TStanWymiarowania& m;
+  const TSilyElementu& f;
+  const TOpisPrzekrojuStali& o;
+  TNosnosci& n;
+  bool pelny;
+  const TZestawSil& mx;
+  const TZestawSil& mn;
   bool Nc, Nt, M1, M2, V1, V2;
   std::int32_t pierwszy;
   RekordStali rek;
   bool plastyczna;
-};
 
+  // The blocks of the report in their order.
+  void CechyGeometryczne() const;
+  void Nosnosci() const;
+  void ObciazeniaObliczeniowe() const;
+  void WykorzystaniePrzekroju() const;
+  void Wyboczenie() const;
+  void Zwichrzenie() const;
+  void WykorzystanieElementu() const;
+};
 // The bending resistances of a force set, reduced for its shear.
 double MR1(const TStanStali& s, const TZestawSil& z) { return s.Nosnosci.MRsDod * WspRedukcjiMR1(s, z.V2); }
 double MR2(const TStanStali& s, const TZestawSil& z) { return s.Nosnosci.MRwDod * WspRedukcjiMR2(s, z.V1); }
@@ -283,10 +301,7 @@ void UstawMomenty(TSilyBiezace& c, const TZestawSil& z) {
 }
 
 // Areas and section moduli of the force kinds present.
-void CechyGeometryczneSt(Wyniki& w, const TRodzajeSilSt& k) {
-  const TStanStali& s = w.Stal;
-  const TOpisPrzekrojuStali& o = s.OpisPrzekrojuStali;
-  const bool Nc = k.Nc, Nt = k.Nt, M1 = k.M1, M2 = k.M2, V1 = k.V1, V2 = k.V2;
+void TRaportSt::CechyGeometryczne() const {
   const auto [Wc1, Wt1] = WskaznikiZginania(s, 1, 1);
   const auto [Wc2, Wt2] = WskaznikiZginania(s, 2, 1);
   Linia(w, "CECHY GEOMETRYCZNE PRZEKROJU");
@@ -309,16 +324,7 @@ void CechyGeometryczneSt(Wyniki& w, const TRodzajeSilSt& k) {
 }
 
 // The design resistances of the section: the full report prints their derivation, the short one the values.
-void NosnosciWRaporcieSt(Wyniki& w, const TRodzajeSilSt& k) {
-  TStanStali& s = w.Stal;
-  const TSilyElementu& f = w.Wymiarowanie.SilyElementu;
-  TNosnosci& n = s.Nosnosci;
-  const bool pelny = s.RaportPelny;
-  const TZestawSil& mx = f.Max;
-  const TZestawSil& mn = f.Min;
-  const bool Nc = k.Nc, Nt = k.Nt, M1 = k.M1, M2 = k.M2, V1 = k.V1, V2 = k.V2;
-  const bool plastyczna = k.plastyczna;
-  const RekordStali& rek = k.rek;
+void TRaportSt::Nosnosci() const {
   auto MR1 = [&](const TZestawSil& z) { return qd6::wyniki::MR1(s, z); };
   auto MR2 = [&](const TZestawSil& z) { return qd6::wyniki::MR2(s, z); };
   Linia(w, "NOŚNOŚCI OBLICZENIOWE PRZEKROJU");
@@ -393,10 +399,7 @@ void NosnosciWRaporcieSt(Wyniki& w, const TRodzajeSilSt& k) {
 }
 
 // The variants and force sets of the largest (and, when they differ, the smallest) stresses.
-void ObciazeniaObliczenioweSt(Wyniki& w) {
-  const TStanWymiarowania& m = w.Wymiarowanie;
-  const TZestawSil& mx = m.SilyElementu.Max;
-  const TZestawSil& mn = m.SilyElementu.Min;
+void TRaportSt::ObciazeniaObliczeniowe() const {
   const bool obwiednia = w.BiezacyWariant < 1;
   if (obwiednia) {
     Linia(w, "OBCIĄŻENIA OBLICZENIOWE");
@@ -415,13 +418,7 @@ void ObciazeniaObliczenioweSt(Wyniki& w) {
 }
 
 // The section's utilisation under tension or compression with bending, and under shear (reduced by the axial force).
-void WykorzystaniePrzekrojuSt(Wyniki& w, const TRodzajeSilSt& k) {
-  TStanStali& s = w.Stal;
-  const TStanWymiarowania& m = w.Wymiarowanie;
-  TNosnosci& n = s.Nosnosci;
-  const TZestawSil& mx = m.SilyElementu.Max;
-  const TZestawSil& mn = m.SilyElementu.Min;
-  const bool Nc = k.Nc, Nt = k.Nt, M1 = k.M1, M2 = k.M2;
+void TRaportSt::WykorzystaniePrzekroju() const {
   auto MR1 = [&](const TZestawSil& z) { return qd6::wyniki::MR1(s, z); };
   auto MR2 = [&](const TZestawSil& z) { return qd6::wyniki::MR2(s, z); };
   Linia(w, "STOPIEŃ WYKORZYSTANIA NOŚNOŚCI PRZEKROJU");
@@ -473,12 +470,7 @@ void WykorzystaniePrzekrojuSt(Wyniki& w, const TRodzajeSilSt& k) {
 }
 
 // Flexural buckling of a compressed member: lengths, slenderness and buckling factors (built-up members their ties).
-void WyboczenieSt(Wyniki& w, const TRodzajeSilSt& k) {
-  TStanStali& s = w.Stal;
-  const TStanWymiarowania& m = w.Wymiarowanie;
-  const TOpisPrzekrojuStali& o = s.OpisPrzekrojuStali;
-  const bool pelny = s.RaportPelny;
-  const bool Nc = k.Nc;
+void TRaportSt::Wyboczenie() const {
   const TStatecznosc& st = s.Statecznosc;
   const TDaneWyboczenia& d = m.DaneWyboczenia;
   if (Nc) {
@@ -540,16 +532,9 @@ void WyboczenieSt(Wyniki& w, const TRodzajeSilSt& k) {
 }
 
 // Lateral-torsional buckling of a bent member: the length or the assumed factor, β of the moments, the slenderness.
-void ZwichrzenieSt(Wyniki& w, const TRodzajeSilSt& k) {
-  const TStanStali& s = w.Stal;
-  const TZestawSil& mx = w.Wymiarowanie.SilyElementu.Max;
-  const TZestawSil& mn = w.Wymiarowanie.SilyElementu.Min;
-  const TOpisPrzekrojuStali& o = s.OpisPrzekrojuStali;
+void TRaportSt::Zwichrzenie() const {
   const TStatecznosc& st = s.Statecznosc;
-  const bool pelny = s.RaportPelny;
-  const bool moment = k.M1 || k.M2;
-  const std::int32_t pierwszy = k.pierwszy;
-  const RekordStali& rek = k.rek;
+  const bool moment = M1 || M2;
   const double fiL = s.WspolczynnikZwichrzenia;
   if (moment) {
     Linia(w, "STATECZNOŚĆ OGÓLNA ELEMENTU - ZWICHRZENIE");
@@ -585,13 +570,7 @@ void ZwichrzenieSt(Wyniki& w, const TRodzajeSilSt& k) {
 }
 
 // The member's utilisation with buckling and lateral-torsional buckling; the section's when it governs.
-void WykorzystanieElementuSt(Wyniki& w, const TRodzajeSilSt& k) {
-  TStanStali& s = w.Stal;
-  const TStanWymiarowania& m = w.Wymiarowanie;
-  TNosnosci& n = s.Nosnosci;
-  const TZestawSil& mx = m.SilyElementu.Max;
-  const TZestawSil& mn = m.SilyElementu.Min;
-  const bool Nc = k.Nc, Nt = k.Nt, M1 = k.M1, M2 = k.M2;
+void TRaportSt::WykorzystanieElementu() const {
   const TStatecznosc& st = s.Statecznosc;
   const bool moment = M1 || M2;
   const double fiL = s.WspolczynnikZwichrzenia;
@@ -649,26 +628,36 @@ void WykorzystanieElementuSt(Wyniki& w, const TRodzajeSilSt& k) {
 void RaportElementuSt(Wyniki& w) {
   TStanStali& s = w.Stal;
   const TSilyElementu& f = w.Wymiarowanie.SilyElementu;
-  TRodzajeSilSt k{};
-  k.Nc = f.JestSciskanie();
-  k.Nt = f.JestRozciaganie();
-  k.M1 = f.JestM1();
-  k.M2 = f.JestM2();
-  k.V1 = f.Max.V1 > 0 || f.Min.V1 > 0;
-  k.V2 = f.Max.V2 > 0 || f.Min.V2 > 0;
-  k.pierwszy = s.ZbiorWyboru.empty() ? 1 : s.ZbiorWyboru[0];
-  k.rek = Rekord(s, k.pierwszy);
-  k.plastyczna = k.rek && k.rek.Rezerwa() != 0 && k.rek.Klasa() < 3;
+  const std::int32_t pierwszy = s.ZbiorWyboru.empty() ? 1 : s.ZbiorWyboru[0];
+  const RekordStali rek = Rekord(s, pierwszy);
+  const TRaportSt r{w,
+                    s,
+                    w.Wymiarowanie,
+                    f,
+                    s.OpisPrzekrojuStali,
+                    s.Nosnosci,
+                    s.RaportPelny,
+                    f.Max,
+                    f.Min,
+                    f.JestSciskanie(),
+                    f.JestRozciaganie(),
+                    f.JestM1(),
+                    f.JestM2(),
+                    f.Max.V1 > 0 || f.Min.V1 > 0,
+                    f.Max.V2 > 0 || f.Min.V2 > 0,
+                    pierwszy,
+                    rek,
+                    rek && rek.Rezerwa() != 0 && rek.Klasa() < 3};
   // The class block, told which kinds of force exist.
-  s.SilyBiezace = TSilyBiezace{k.Nc ? 1.0 : 0, 0, k.M1 ? 1.0 : 0, k.M2 ? 1.0 : 0, k.V1 ? 1.0 : 0, k.V2 ? 1.0 : 0};
+  s.SilyBiezace = TSilyBiezace{r.Nc ? 1.0 : 0, 0, r.M1 ? 1.0 : 0, r.M2 ? 1.0 : 0, r.V1 ? 1.0 : 0, r.V2 ? 1.0 : 0};
   KlasyRaportu(w, true);
-  CechyGeometryczneSt(w, k);
-  NosnosciWRaporcieSt(w, k);
-  ObciazeniaObliczenioweSt(w);
-  WykorzystaniePrzekrojuSt(w, k);
-  WyboczenieSt(w, k);
-  ZwichrzenieSt(w, k);
-  WykorzystanieElementuSt(w, k);
+  r.CechyGeometryczne();
+  r.Nosnosci();
+  r.ObciazeniaObliczeniowe();
+  r.WykorzystaniePrzekroju();
+  r.Wyboczenie();
+  r.Zwichrzenie();
+  r.WykorzystanieElementu();
 }
 
 }  // namespace qd6::wyniki

@@ -84,6 +84,27 @@ std::string ZawartoscPliku(const std::filesystem::path& plik) {
 
 class WymiarowanieStali : public DrogaStali {
  protected:
+  // The assumptions confirmed with the multiplier 1.0 of the design
+  // variant; the member dialog's OK (again when the first did not close it).
+  void ZalozeniaIDialogElementu() {
+    Akcja<TFormStaleSt>("TFormStaleSt", [](TFormStaleSt& d) {
+      Wpisz(d.EditMn, "1\r");
+      d.ButtonOK.Click();
+    });
+    Akcja<TFormWymiarSt>("TFormWymiarSt", [](TFormWymiarSt& d) {
+      d.ButtonOK.Click();
+      if (d.GetModalResult() == ui::mrNone) d.ButtonOK.Click();
+    });
+  }
+  // "Wymiar" into the steel view, the member design command, a click on
+  // bar n and "Zakończ", as a user designs one bar.
+  void WymiarujPret(TFormWyniki& f, std::int32_t n) {
+    f.SpeedButtonWymiar.Click();
+    ASSERT_TRUE(Stan().Stal.TrybStali);
+    f.MenuWym.WymiarSt.Click();
+    KliknijPret(f, n);
+    f.SpeedButtonZakoncz.Click();
+  }
   // The steel assumptions confirmed with the multiplier 1.0 of the design
   // variant; the member dialog confirmed; the result dialog's labels kept.
   void Dialogi() {
@@ -411,11 +432,7 @@ TEST_F(WymiarowanieStali, UsuniecieDanychWymiarowania) {
   ASSERT_NO_FATAL_FAILURE(Slup({Staly}, 500));
   Dialogi();
   auto f = OtworzOkno(folder_);
-  f->SpeedButtonWymiar.Click();
-  ASSERT_TRUE(Stan().Stal.TrybStali);
-  f->MenuWym.WymiarSt.Click();
-  KliknijPret(*f, 1);
-  f->SpeedButtonZakoncz.Click();
+  ASSERT_NO_FATAL_FAILURE(WymiarujPret(*f, 1));
   // HEB 200 column, 500 kN: the section 500/(78.08·23.5) = 0.27.
   EXPECT_EQ(przekroj, "0,27");
   ASSERT_TRUE(fs::exists(Plik("DSE")));
@@ -442,14 +459,7 @@ TEST_F(WymiarowanieStali, ZmienionyPrzekrojWracaDoZadaniaPrzyZamknieciu) {
   ASSERT_NO_FATAL_FAILURE(BelkaIPE300(20, {IPE300(), HEB200()}));
   const std::vector<TPret> przed = Rekordy<TPret>("BEL");
   ASSERT_EQ(przed.size(), 6u);
-  Akcja<TFormStaleSt>("TFormStaleSt", [](TFormStaleSt& d) {
-    Wpisz(d.EditMn, "1\r");
-    d.ButtonOK.Click();
-  });
-  Akcja<TFormWymiarSt>("TFormWymiarSt", [](TFormWymiarSt& d) {
-    d.ButtonOK.Click();
-    if (d.GetModalResult() == ui::mrNone) d.ButtonOK.Click();
-  });
+  ZalozeniaIDialogElementu();
   int pokaz = 0;
   Akcja<TFormWynikSt>("TFormWynikSt", [&pokaz](TFormWynikSt& r) {
     if (pokaz++ == 0) {
@@ -461,11 +471,7 @@ TEST_F(WymiarowanieStali, ZmienionyPrzekrojWracaDoZadaniaPrzyZamknieciu) {
     r.ButtonOK.Click();
   });
   auto f = OtworzOkno(folder_);
-  f->SpeedButtonWymiar.Click();
-  ASSERT_TRUE(Stan().Stal.TrybStali);
-  f->MenuWym.WymiarSt.Click();
-  KliknijPret(*f, 3);
-  f->SpeedButtonZakoncz.Click();
+  ASSERT_NO_FATAL_FAILURE(WymiarujPret(*f, 3));
   EXPECT_EQ(pokaz, 2);
   EXPECT_EQ(Stan().ElementyPretowe[2].Przekroj, 2);
   // Nothing is written while the window is open.
@@ -524,11 +530,7 @@ TEST_F(WymiarowanieStali, NumeryObciazenElementu) {
     l.ButtonOK.Click();
   });
   auto f = OtworzOkno(folder_);
-  f->SpeedButtonWymiar.Click();
-  ASSERT_TRUE(Stan().Stal.TrybStali);
-  f->MenuWym.WymiarSt.Click();
-  KliknijPret(*f, 1);
-  f->SpeedButtonZakoncz.Click();
+  ASSERT_NO_FATAL_FAILURE(WymiarujPret(*f, 1));
   ASSERT_TRUE(widoczny);
   // The permanent case belongs to the set of the largest compression; each
   // line is a variant's number and the name of its load case.
@@ -562,11 +564,7 @@ TEST_F(WymiarowanieStali, OsiePretowZDialoguElementu) {
   });
   f = OtworzOkno(folder_);
   ASSERT_FALSE(f->UkladyBelek.Checked());
-  f->SpeedButtonWymiar.Click();
-  ASSERT_TRUE(Stan().Stal.TrybStali);
-  f->MenuWym.WymiarSt.Click();
-  KliknijPret(*f, 3);
-  f->SpeedButtonZakoncz.Click();
+  ASSERT_NO_FATAL_FAILURE(WymiarujPret(*f, 3));
   EXPECT_TRUE(wDialogu);
   EXPECT_FALSE(f->UkladyBelek.Checked());
   EXPECT_FALSE(Stan().WarstwyPretow.Pokaz.UkladyBelek);
@@ -650,14 +648,7 @@ TEST_F(WymiarowanieStali, PrzekrojZBazyProfiliDlaWybranegoPreta) {
   std::ofstream((baza / "HEB 200.bmp").string(), std::ios::binary) << "BM";
   std::ofstream((baza / "HEA 100.bmp").string(), std::ios::binary) << "BM";
   const std::string przedBEL = ZawartoscPliku(folder_ / "Test.BEL");
-  Akcja<TFormStaleSt>("TFormStaleSt", [](TFormStaleSt& d) {
-    Wpisz(d.EditMn, "1\r");
-    d.ButtonOK.Click();
-  });
-  Akcja<TFormWymiarSt>("TFormWymiarSt", [](TFormWymiarSt& d) {
-    d.ButtonOK.Click();
-    if (d.GetModalResult() == ui::mrNone) d.ButtonOK.Click();
-  });
+  ZalozeniaIDialogElementu();
   std::vector<std::string> filtry, katalogi;
   std::vector<fs::path> wybory = {baza / "HEA 100.bmp", baza / "HEB 200.bmp"};
   ui::App().DialogHandler = [&](ui::CommonDialog& d) {
@@ -685,11 +676,7 @@ TEST_F(WymiarowanieStali, PrzekrojZBazyProfiliDlaWybranegoPreta) {
   });
   auto f = OtworzOkno(folder_);
   const std::string zadanie = platform::GetCurrentFolder();
-  f->SpeedButtonWymiar.Click();
-  ASSERT_TRUE(Stan().Stal.TrybStali);
-  f->MenuWym.WymiarSt.Click();
-  KliknijPret(*f, 3);
-  f->SpeedButtonZakoncz.Click();
+  ASSERT_NO_FATAL_FAILURE(WymiarujPret(*f, 3));
   ui::App().DialogHandler = nullptr;
   EXPECT_EQ(pokaz, 2);
   ASSERT_EQ(filtry.size(), 2u);
