@@ -538,18 +538,9 @@ void LinieKombinacji(const std::function<void(const std::string&)>& linia, const
   linia("   " + t + ")");
 }
 
-}  // namespace
-
-void RaportMiejscaPreta(Wyniki& w, const TZbrojenieBelki& r, const std::vector<TPretMiejsca>& prety, int poziom,
-                        double x, const KombinacjeRaportu& kombinacje) {
-  TBuforListy& b = w.BuforListy;
-  b.Linie.clear();
-  if (poziom <= 0) return;
-  const bool pelna = poziom >= 2;
-  const double tol = w.NaglowekZadania.Odchylka > 0 ? w.NaglowekZadania.Odchylka : 0.001;
-  const auto& P = ProjektMiejsca().Przekroje;
-  const TPrzekrojMiejsca s = InterpolujPrzekrojBelki(P, x, tol);
-  auto linia = [&](const std::string& t) { DodajWierszListy(b, t); };
+// The title, the member kind and, in the full report, the end nodes and bars of the place.
+void NaglowekRaportuMiejsca(Wyniki& w, const TZbrojenieBelki& r, const std::vector<TPretMiejsca>& prety, bool pelna) {
+  auto linia = [&](const std::string& t) { DodajWierszListy(w.BuforListy, t); };
   static const char* const rodzaje[] = {"", "Belka", "Wspornik", "Słup", "Zastrzał"};
   const char* rodzaj = r.Rodzaj >= 1 && r.Rodzaj <= 4 ? rodzaje[r.Rodzaj] : "Belka";
   linia("     Wymiarowanie belki w płycie żelbetowej");
@@ -595,6 +586,11 @@ void RaportMiejscaPreta(Wyniki& w, const TZbrojenieBelki& r, const std::vector<T
     }
     linia("Odległość między przekrojami: " + Ogolny(w.OdlegloscRobocza) + " m");
   }
+}
+
+// The section from the task's section file, the design situation and the concrete.
+void PrzekrojIBetonMiejsca(Wyniki& w, const TZbrojenieBelki& r, bool pelna) {
+  auto linia = [&](const std::string& t) { DodajWierszListy(w.BuforListy, t); };
   TPrzekroj prz{};
   const PlikZadania plikPrz = w.Plik("PRZ", sizeof(TPrzekroj));
   const bool jestPrz = r.NumerOpisu >= 1 && plikPrz.Czytaj(r.NumerOpisu - 1, prz) == StanPliku::Ok;
@@ -628,6 +624,12 @@ void RaportMiejscaPreta(Wyniki& w, const TZbrojenieBelki& r, const std::vector<T
     linia("  f_ctd: " + Ogolny(r.Fctd) + " MPa");
     linia("  f_bd: " + Ogolny(r.Fbd) + " MPa");
   }
+}
+
+// The results at the section read: the combinations, the top and bottom bars and the stirrups.
+void WynikiPrzekrojuMiejsca(Wyniki& w, const TZbrojenieBelki& r, const TPrzekrojMiejsca& s, bool pelna,
+                            const KombinacjeRaportu& kombinacje) {
+  auto linia = [&](const std::string& t) { DodajWierszListy(w.BuforListy, t); };
   linia(" ");
   linia("Wyniki dla przekroju o wsp.: " + Ogolny(s.x) + " m");
   linia(" ");
@@ -687,6 +689,12 @@ void RaportMiejscaPreta(Wyniki& w, const TZbrojenieBelki& r, const std::vector<T
     linia(" Rozstaw co: " + Dziesietne(0, std::abs(s.Rozstaw)) + " cm");
     linia(" Warunek nośności: " + Ogolny(s.VRds) + " kN (" + Dziesietne(1, 100 * V / s.VRds) + "%)");
   }
+}
+
+// The reinforcement ratio at the section, the concrete and the steel of the whole place.
+void IlosciMaterialowMiejsca(Wyniki& w, const TZbrojenieBelki& r, const TPrzekrojMiejsca& s) {
+  auto linia = [&](const std::string& t) { DodajWierszListy(w.BuforListy, t); };
+  const auto& P = w.ProjektMiejscaPreta.Przekroje;
   linia("--------------------------");
   const double Ac = r.Ac;
   linia("Pole powierzchni przekroju: " + Ogolny(Ac / 10000) + " m^2");
@@ -710,6 +718,21 @@ void RaportMiejscaPreta(Wyniki& w, const TZbrojenieBelki& r, const std::vector<T
   const double ms = (Vs + Vst) / 1000 * 7.5;
   linia("Masa stali: " + Ogolny(ms) + " kg");
   linia("Masa stali w m^3 betonu: " + Ogolny(Vc > 0 ? ms / Vc : 0) + " kg/m^3");
+}
+
+}  // namespace
+
+void RaportMiejscaPreta(Wyniki& w, const TZbrojenieBelki& r, const std::vector<TPretMiejsca>& prety, int poziom,
+                        double x, const KombinacjeRaportu& kombinacje) {
+  w.BuforListy.Linie.clear();
+  if (poziom <= 0) return;
+  const bool pelna = poziom >= 2;
+  const double tol = w.NaglowekZadania.Odchylka > 0 ? w.NaglowekZadania.Odchylka : 0.001;
+  const TPrzekrojMiejsca s = InterpolujPrzekrojBelki(w.ProjektMiejscaPreta.Przekroje, x, tol);
+  NaglowekRaportuMiejsca(w, r, prety, pelna);
+  PrzekrojIBetonMiejsca(w, r, pelna);
+  WynikiPrzekrojuMiejsca(w, r, s, pelna, kombinacje);
+  IlosciMaterialowMiejsca(w, r, s);
 }
 
 }  // namespace qd6::wyniki

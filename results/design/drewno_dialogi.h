@@ -12,6 +12,8 @@
 
 namespace qd6::wyniki {
 
+struct Wyniki;
+
 // "Zalożenia do wymiarowania drewna": the assumptions of a timber design.
 class TFormStaleDr : public ui::Form {
  public:
@@ -198,7 +200,7 @@ class TFormWymiarDr : public ui::Form {
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
 
-  TFormWymiarDr();
+  explicit TFormWymiarDr(Wyniki& w);
   void FormActivate();
   void ButtonOKClick();
   void CheckBoxZwichClick();
@@ -216,10 +218,21 @@ class TFormWymiarDr : public ui::Form {
   double Rs = 0, Re = 0;
 
  private:
+  // The groups of controls, built in the constructor.
+  void ZbudujGrupeElementu();
+  void ZbudujGrupeWyboczenia();
+  void ZbudujGrupeZwichrzenia();
+  void ZbudujGrupeUgiec();
+  void ZbudujPanelPrzekrojuIPrzyciski();
+  void PodlaczPrzyciski();
+  void PodlaczPolaZwichrzenia();
+  void PodlaczPolaDlugosci();
   void RysujZarysPrzekrojuDr();
   double DlugoscElementu() const;
+  Wyniki& w_;
   int kontury_ = 0;
   bool ustawianyKcrit_ = false;
+  bool ustawianeOsie_ = false;
 };
 
 // "Odczyt": the data that the timber data read-out writes.
@@ -258,7 +271,7 @@ bool ZalozeniaDrewnaDialog();
 
 // The member dialog for the member prepared; true when the capacities of
 // its bars are to be recomputed.
-bool PokazDialogElementuDr();
+bool PokazDialogElementuDr(Wyniki& w);
 
 // The data read-out choices; true when the read-out goes on to picking.
 bool OdczytDanychDrewna(bool saOdczytyDanych, const std::function<void()>& usunOdczyty);

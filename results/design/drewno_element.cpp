@@ -259,7 +259,7 @@ WynikElementu WymiarujWybranyElementDr(const std::vector<std::int32_t>& wybrane,
   Wyniki& w = Stan();
   const WynikElementu r = PrzygotujElementDr(wybrane, wezelPoczatkowy, wezlyPunktow);
   if (r == WynikElementu::Gotowy) {
-    const bool przelicz = PokazDialogElementuDr();
+    const bool przelicz = PokazDialogElementuDr(w);
     if (przelicz) {
       TWyboczenieDrewna& W = w.Drewno.Wyboczenie;
       W.Kc = W.KcY = W.KcZ = 1;
@@ -338,7 +338,7 @@ void RaportWymiarowaniaDr(const std::string& opis, double& Rs, double& Re) {
     else
       e.Re = std::max(e.Re, r);
   }
-  RaportElementuDr();
+  RaportElementuDr(w);
   Rs = e.Rs;
   Re = e.Re;
 }

@@ -54,18 +54,18 @@ const int kUgiecia[6] = {150, 200, 250, 300, 400, 600};
 
 bool Rowne(double a, double b) { return std::fabs(a - b) < 1e-4; }
 
-TElementDrewniany& Element() { return Stan().Drewno.Element; }
+TElementDrewniany& Element(Wyniki& w) { return w.Drewno.Element; }
 
-bool Sciskany() {
-  const TStanWymiarowania& m = Stan().Wymiarowanie;
+bool Sciskany(const Wyniki& w) {
+  const TStanWymiarowania& m = w.Wymiarowanie;
   return m.SilyElementu.JestSciskanie();
 }
-bool Zginany() {
-  const TStanWymiarowania& m = Stan().Wymiarowanie;
+bool Zginany(const Wyniki& w) {
+  const TStanWymiarowania& m = w.Wymiarowanie;
   return m.SilyElementu.JestMoment();
 }
-bool Rozciagany() {
-  const TStanWymiarowania& m = Stan().Wymiarowanie;
+bool Rozciagany(const Wyniki& w) {
+  const TStanWymiarowania& m = w.Wymiarowanie;
   return m.SilyElementu.JestRozciaganie();
 }
 
@@ -74,7 +74,19 @@ bool Rozciagany() {
 // ---------------------------------------------------------------------------
 // TFormWymiarDr
 
-TFormWymiarDr::TFormWymiarDr() : Form("TFormWymiarDr") {
+TFormWymiarDr::TFormWymiarDr(Wyniki& w) : Form("TFormWymiarDr"), w_(w) {
+  ZbudujGrupeElementu();
+  ZbudujGrupeWyboczenia();
+  ZbudujGrupeZwichrzenia();
+  ZbudujGrupeUgiec();
+  ZbudujPanelPrzekrojuIPrzyciski();
+  PodlaczPrzyciski();
+  PodlaczPolaZwichrzenia();
+  PodlaczPolaDlugosci();
+}
+
+// The description, the weakening of the section and the construction length.
+void TFormWymiarDr::ZbudujGrupeElementu() {
   SetCaption("Wymiarowanie elementu drewnianego");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -100,6 +112,10 @@ TFormWymiarDr::TFormWymiarDr() : Form("TFormWymiarDr") {
   SpeedButtonDk.SetCaption("Dk");
   SpeedButtonDk.SetHint("Długość konstrukcyjna zadana w module DANE");
   SpeedButtonDk.SetBounds(274, 40, 22, 21);
+}
+
+// Buckling lengths and length factors about both axes.
+void TFormWymiarDr::ZbudujGrupeWyboczenia() {
   GroupBoxWybocz.SetCaption(" Wyboczenie ");
   GroupBoxWybocz.SetBounds(8, 130, 300, 96);
   Label6.SetCaption("Wygięcie w kier.osi z");
@@ -131,6 +147,10 @@ TFormWymiarDr::TFormWymiarDr() : Form("TFormWymiarDr") {
   }
   LabelErrorMz.SetBounds(100, 66, 60, 13);
   LabelErrorMy.SetBounds(242, 66, 60, 13);
+}
+
+// The lateral-torsional buckling length, the height of the load and the typed kcrit.
+void TFormWymiarDr::ZbudujGrupeZwichrzenia() {
   GroupBoxZw.SetCaption("   Zwichrzenie ");
   GroupBoxZw.SetBounds(8, 232, 300, 100);
   CheckBoxZwich.SetBounds(8, 0, 14, 17);
@@ -156,6 +176,10 @@ TFormWymiarDr::TFormWymiarDr() : Form("TFormWymiarDr") {
   EditFiL.SetText("1,0");
   EditFiL.SetBounds(200, 46, 50, 21);
   UpDownFiL.SetBounds(250, 46, 15, 21);
+}
+
+// The deflection limit, the cantilever and old-structure switches and the span length.
+void TFormWymiarDr::ZbudujGrupeUgiec() {
   GroupBoxUg.SetCaption(" Ugięcia ");
   GroupBoxUg.SetBounds(8, 338, 300, 80);
   LabelUg.SetCaption("L/");
@@ -174,6 +198,10 @@ TFormWymiarDr::TFormWymiarDr() : Form("TFormWymiarDr") {
   CheckBoxStary.SetBounds(190, 20, 100, 17);
   SpeedButtonOpisU.SetCaption("Opis");
   SpeedButtonOpisU.SetBounds(240, 46, 50, 21);
+}
+
+// The section sketch with its outline options, the variant shown and the buttons.
+void TFormWymiarDr::ZbudujPanelPrzekrojuIPrzyciski() {
   Panel2.SetBounds(316, 8, 236, 236);
   PaintBoxPrz.SetBounds(2, 2, 232, 232);
   CheckBoxOsie.SetCaption("Pokaż osie");
@@ -210,16 +238,34 @@ TFormWymiarDr::TFormWymiarDr() : Form("TFormWymiarDr") {
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
   SpeedButtonHelp.SetBounds(368, 396, 25, 25);
+}
 
+// The buttons and switches of the form.
+void TFormWymiarDr::PodlaczPrzyciski() {
   OnShow = [this](ui::Component*) { FormActivate(); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   ButtonOK.OnKeyPress = [](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(k, "Drewno/Wymiarowanie elementu"); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) {
-    Element().Prety.clear();
+    Element(w_).Prety.clear();
     SetModalResult(ui::mrAbort);
   };
   SpeedButtonHelp.OnClick = [](ui::Component*) { PokazOpisHasla(2, "Drewno/Wymiarowanie elementu"); };
   EditOpis.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszOpisu(k, ButtonOK); };
+  CheckBoxWspornik.OnClick = [this](ui::Component*) { CheckBoxWspornikClick(); };
+  // "Pokaż osie": the main window's bar axes follow the tick.
+  CheckBoxOsie.OnClick = [this](ui::Component*) {
+    const TOknoDrewna& o = w_.Drewno.Okno;
+    if (ustawianeOsie_ || !o.UkladyBelek || !o.PrzelaczUkladyBelek) return;
+    if (o.UkladyBelek() != CheckBoxOsie.Checked()) o.PrzelaczUkladyBelek();
+  };
+  SpeedButtonOpisU.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  SpeedButtonLista.OnClick = [this](ui::Component*) { SpeedButtonListaClick(); };
+  SpeedButtonUsun.OnClick = [this](ui::Component*) { SpeedButtonUsunClick(); };
+  PaintBoxPrz.OnPaint = [this](ui::Component*) { PaintBoxPrzPaint(); };
+}
+
+// The lateral-torsional buckling length (typed, stepped, the member's or the tie spacing) and kcrit.
+void TFormWymiarDr::PodlaczPolaZwichrzenia() {
   CheckBoxZwich.OnClick = [this](ui::Component*) { CheckBoxZwichClick(); };
   EditZwich.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (!KlawiszPolaLiczby(k, LabelEnter)) return;
@@ -229,7 +275,7 @@ TFormWymiarDr::TFormWymiarDr() : Form("TFormWymiarDr") {
   };
   UpDownZwich.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     double L = TekstNaLiczbe(EditZwich.Text()) + (b == ui::btNext ? 1 : -1);
-    if (L < Stan().ProgZera()) L = 0;
+    if (L < w_.ProgZera()) L = 0;
     L = std::min(L, DlugoscElementu());
     EditZwich.SetText(Metry(4, L));
     UstawDlugoscZwichrzenia(L);
@@ -239,12 +285,12 @@ TFormWymiarDr::TFormWymiarDr() : Form("TFormWymiarDr") {
     UstawDlugoscZwichrzenia(DlugoscElementu());
   };
   SpeedButtonL1.OnClick = [this](ui::Component*) {
-    const double L = Stan().Drewno.Przekroj.RozstawPrzewiazek;
+    const double L = w_.Drewno.Przekroj.RozstawPrzewiazek;
     EditZwich.SetText(Metry(4, L));
     UstawDlugoscZwichrzenia(L);
   };
   EditFiL.OnChange = [this](ui::Component*) {
-    if (!ustawianyKcrit_) Element().KcritWpisany = true;
+    if (!ustawianyKcrit_) Element(w_).KcritWpisany = true;
   };
   EditFiL.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (!KlawiszPolaLiczby(k, LabelEnter)) return;
@@ -254,6 +300,10 @@ TFormWymiarDr::TFormWymiarDr() : Form("TFormWymiarDr") {
   UpDownFiL.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     EditFiL.SetText(F(2, std::clamp(TekstNaLiczbe(EditFiL.Text()) + (b == ui::btNext ? 0.1 : -0.1), 0.1, 1.0)));
   };
+}
+
+// The weakening percentage, the buckling lengths and factors, the construction and span lengths.
+void TFormWymiarDr::PodlaczPolaDlugosci() {
   EditNetto.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
       EditNetto.SetText(std::to_string(std::clamp(std::atoi(EditNetto.Text().c_str()), 0, 90)) + " %");
@@ -277,7 +327,7 @@ TFormWymiarDr::TFormWymiarDr() : Form("TFormWymiarDr") {
     };
     u.OnClick = [this, &e](ui::Component*, ui::UDBtnType b) {
       double v = TekstNaLiczbe(e.Text()) + (b == ui::btNext ? 1 : -1);
-      if (v < Stan().ProgZera()) v = 0;
+      if (v < w_.ProgZera()) v = 0;
       e.SetText(Metry(2, std::min(v, DlugoscElementu())));
     };
   };
@@ -287,9 +337,9 @@ TFormWymiarDr::TFormWymiarDr() : Form("TFormWymiarDr") {
     e.OnKeyPress = [this, &e](ui::Component*, ui::KeyChar& k) {
       if (KlawiszPolaLiczby(k, LabelEnter)) e.SetText(F(2, TekstNaLiczbe(e.Text())));
     };
-    u.OnClick = [&e, &uwaga](ui::Component*, ui::UDBtnType b) {
+    u.OnClick = [this, &e, &uwaga](ui::Component*, ui::UDBtnType b) {
       double v = TekstNaLiczbe(e.Text()) + (b == ui::btNext ? 0.1 : -0.1);
-      if (v < Stan().ProgZera()) v = 0;
+      if (v < w_.ProgZera()) v = 0;
       e.SetText(F(2, v));
       uwaga.SetVisible(false);
     };
@@ -298,23 +348,23 @@ TFormWymiarDr::TFormWymiarDr() : Form("TFormWymiarDr") {
   wspolczynnik(EditMy, UpDownMy, LabelErrorMy);
   SpeedButtonMz.OnClick = [this](ui::Component*) {
     EditMz.SetText(TekstJedynki());
-    (Stan().Drewno.DrewnoEN ? LabelErrorMy : LabelErrorMz).SetVisible(true);
+    (w_.Drewno.DrewnoEN ? LabelErrorMy : LabelErrorMz).SetVisible(true);
   };
   SpeedButtonMy.OnClick = [this](ui::Component*) {
     EditMy.SetText(TekstJedynki());
-    (Stan().Drewno.DrewnoEN ? LabelErrorMz : LabelErrorMy).SetVisible(true);
+    (w_.Drewno.DrewnoEN ? LabelErrorMz : LabelErrorMy).SetVisible(true);
   };
   EditDKE.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (KlawiszPolaLiczby(k, LabelEnter)) EditDKE.SetText(Metry(2, TekstNaLiczbe(EditDKE.Text())));
   };
   UpDownDKE.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     double v = TekstNaLiczbe(EditDKE.Text()) + (b == ui::btNext ? 1 : -1);
-    if (v < Stan().ProgZera()) v = 0;
+    if (v < w_.ProgZera()) v = 0;
     EditDKE.SetText(Metry(2, v));
   };
   SpeedButtonDk.OnClick = [this](ui::Component*) {
-    const auto& e = Element();
-    const auto& p = Stan().ElementyPretowe;
+    const auto& e = Element(w_);
+    const auto& p = w_.ElementyPretowe;
     if (!e.Prety.empty() && static_cast<std::size_t>(e.Prety[0]) <= p.size())
       EditDKE.SetText(Metry(4, p[static_cast<std::size_t>(e.Prety[0] - 1)].DlugoscKonstrukcyjna));
   };
@@ -323,20 +373,15 @@ TFormWymiarDr::TFormWymiarDr() : Form("TFormWymiarDr") {
   };
   UpDownDlP.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     double v = TekstNaLiczbe(EditDlP.Text()) + (b == ui::btNext ? 1 : -1);
-    if (v < Stan().ProgZera()) v = 0;
+    if (v < w_.ProgZera()) v = 0;
     EditDlP.SetText(Metry(4, v));
   };
-  CheckBoxWspornik.OnClick = [this](ui::Component*) { CheckBoxWspornikClick(); };
-  SpeedButtonOpisU.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
-  SpeedButtonLista.OnClick = [this](ui::Component*) { SpeedButtonListaClick(); };
-  SpeedButtonUsun.OnClick = [this](ui::Component*) { SpeedButtonUsunClick(); };
-  PaintBoxPrz.OnPaint = [this](ui::Component*) { PaintBoxPrzPaint(); };
 }
 
-double TFormWymiarDr::DlugoscElementu() const { return Element().Dlugosc; }
+double TFormWymiarDr::DlugoscElementu() const { return Element(w_).Dlugosc; }
 
 void TFormWymiarDr::FormActivate() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TStanDrewna& d = w.Drewno;
   TElementDrewniany& e = d.Element;
   const TPrzekrojDrewna& p = d.Przekroj;
@@ -385,7 +430,7 @@ void TFormWymiarDr::FormActivate() {
     c->SetVisible(zlozony);
   EditDKE.SetText(Metry(2, dane.DlugoscKonstrukcyjna));
   EditNetto.SetText(std::to_string(dane.Oslabienie) + " %");
-  const bool osiowy = Sciskany() || Rozciagany();
+  const bool osiowy = Sciskany(w_) || Rozciagany(w_);
   EditNetto.SetVisible(osiowy);
   UpDownNetto.SetVisible(osiowy);
   LabelNetto.SetVisible(osiowy);
@@ -395,7 +440,7 @@ void TFormWymiarDr::FormActivate() {
   const bool en = d.DrewnoEN;
   ui::Edit &Lp = en ? EditLy : EditLz, &Mp = en ? EditMy : EditMz, &Ld = en ? EditLz : EditLy, &Md = en ? EditMz : EditMy;
   ui::Label &Up = en ? LabelErrorMy : LabelErrorMz, &Ud = en ? LabelErrorMz : LabelErrorMy;
-  if (Sciskany() && !e.Ciegno) {
+  if (Sciskany(w_) && !e.Ciegno) {
     Lp.SetText(Metry(2, b.L1));
     Ld.SetText(Metry(2, b.L2));
     auto czynnik = [&](ui::Edit& pole, ui::Label& uwaga, double mi) {
@@ -420,7 +465,7 @@ void TFormWymiarDr::FormActivate() {
   // Lateral-torsional buckling.
   const bool kwadrat = p.Ksztalt == 0 && std::fabs(p.H2 - p.B2) < 0.0001;
   CheckBoxZwich.SetVisible(!kwadrat && p.Ksztalt != 1);
-  if (Zginany()) {
+  if (Zginany(w_)) {
     ComboBoxH.SetItemIndex(std::min<int>(dane.MiejsceObciazenia, 2));
     const double ll = dane.WspolczynnikLdL;
     if (Rowne(ll, 1.0))
@@ -449,6 +494,10 @@ void TFormWymiarDr::FormActivate() {
   SpeedButtonLista.SetVisible(w.BiezacyWariant == 0);
   CheckBoxPelny.SetChecked(PelnaListaDrewna());
   EditDlP.SetText(Metry(4, DlugoscElementu()));
+  // Bar axes already shown: the box is ticked without toggling them.
+  ustawianeOsie_ = true;
+  CheckBoxOsie.SetChecked(d.Okno.UkladyBelek && d.Okno.UkladyBelek());
+  ustawianeOsie_ = false;
   LabelEnter.SetVisible(false);
   if (Otoczenie().FokusNaOK)
     ButtonOK.SetFocus();
@@ -457,12 +506,12 @@ void TFormWymiarDr::FormActivate() {
 }
 
 void TFormWymiarDr::CheckBoxZwichClick() {
-  TStanDrewna& d = Stan().Drewno;
+  TStanDrewna& d = w_.Drewno;
   const bool z = CheckBoxZwich.Checked() && CheckBoxZwich.Visible();
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelZwich, &EditZwich, &UpDownZwich, &ComboBoxH,
                                                            &ComboBoxL_L, &LabelFiL, &EditFiL, &UpDownFiL})
     c->SetEnabled(z);
-  const TDaneDrewna& dane = DanePreta(Element().Prety.empty() ? 0 : Element().Prety[0]);
+  const TDaneDrewna& dane = DanePreta(Element(w_).Prety.empty() ? 0 : Element(w_).Prety[0]);
   const double L = dane.DlugoscZwichrzenia >= 0 ? dane.DlugoscZwichrzenia : DlugoscElementu();
   EditZwich.SetText(Metry(2, L));
   if (z) ZwichrzenieDr();
@@ -471,14 +520,14 @@ void TFormWymiarDr::CheckBoxZwichClick() {
 }
 
 void TFormWymiarDr::UstawDlugoscZwichrzenia(double L) {
-  TStanDrewna& d = Stan().Drewno;
+  TStanDrewna& d = w_.Drewno;
   TElementDrewniany& e = d.Element;
   if (!e.Prety.empty() && static_cast<std::size_t>(e.Prety[0]) <= d.DaneDrewna.size())
     d.DaneDrewna[static_cast<std::size_t>(e.Prety[0] - 1)].DlugoscZwichrzenia = L;
   e.KcritWpisany = false;
   ZwichrzenieDr();
   const TPrzekrojDrewna& p = d.Przekroj;
-  const TStanWymiarowania& m = Stan().Wymiarowanie;
+  const TStanWymiarowania& m = w_.Wymiarowanie;
   ustawianyKcrit_ = true;
   if (m.SilyElementu.JestM1() && p.H2 > p.B2) EditFiL.SetText(F(2, d.Zwichrzenie.KcritZ));
   if (m.SilyElementu.JestM2() && p.B2 > p.H2) EditFiL.SetText(F(2, d.Zwichrzenie.KcritY));
@@ -496,36 +545,25 @@ void TFormWymiarDr::CheckBoxWspornikClick() {
 }
 
 void TFormWymiarDr::SpeedButtonListaClick() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   const TElementDrewniany& e = w.Drewno.Element;
-  std::vector<TSchematObciazen> war;
-  CzytajPlik(w.Plik("WAR", sizeof(TSchematObciazen)), war);
-  auto wiersze = [&](const std::vector<TSkladnikObwiedni>& lista, std::vector<std::string>& out) {
-    for (const TSkladnikObwiedni& s : lista)
-      out.push_back(std::to_string(s.Wariant) + ". " +
-                    (static_cast<std::size_t>(s.Wariant) <= war.size() ? war[s.Wariant - 1].Nazwa.Tekst() : ""));
-  };
-  bool rozne = e.WariantyMax.size() != e.WariantyMin.size();
-  for (std::size_t i = 0; !rozne && i < e.WariantyMax.size(); ++i)
-    rozne = e.WariantyMax[i].Wariant != e.WariantyMin[i].Wariant;
-  std::vector<std::string> linie;
-  wiersze(e.WariantyMax, linie);
-  if (rozne) {
-    linie.push_back("");
-    wiersze(e.WariantyMin, linie);
-  }
+  std::vector<std::int32_t> mx, mn;
+  for (const TSkladnikObwiedni& s : e.WariantyMax) mx.push_back(s.Wariant);
+  for (const TSkladnikObwiedni& s : e.WariantyMin) mn.push_back(s.Wariant);
+  const bool rozne = mx != mn;
+  const std::vector<std::string> linie = LinieNumerowWariantow(w, mx, rozne ? mn : std::vector<std::int32_t>{});
   if (w.Drewno.Okno.PokazListe) w.Drewno.Okno.PokazListe(rozne ? "Numery obciążeń (Max/Min)" : "Numery obciążeń", linie);
 }
 
 void TFormWymiarDr::SpeedButtonUsunClick() {
   if (!Komunikat("PYTANIE", "Usunąć listę sprawdzonych prętów?", "", "Tak", "Nie")) return;
-  Stan().Drewno.ListaSprawdzonychPretow.clear();
+  w_.Drewno.ListaSprawdzonychPretow.clear();
   SpeedButtonUsun.SetVisible(false);
-  if (Stan().Drewno.Okno.Odrysuj) Stan().Drewno.Okno.Odrysuj();
+  if (w_.Drewno.Okno.Odrysuj) w_.Drewno.Okno.Odrysuj();
 }
 
 void TFormWymiarDr::ButtonOKClick() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TStanDrewna& d = w.Drewno;
   TStanWymiarowania& m = w.Wymiarowanie;
   TElementDrewniany& e = d.Element;
@@ -563,7 +601,7 @@ void TFormWymiarDr::ButtonOKClick() {
   const bool en = d.DrewnoEN;
   const ui::Edit &Lp = en ? EditLy : EditLz, &Mp = en ? EditMy : EditMz, &Ld = en ? EditLz : EditLy,
                  &Md = en ? EditMz : EditMy;
-  if (Sciskany() && !e.Ciegno)
+  if (Sciskany(w_) && !e.Ciegno)
     m.DaneWyboczenia = {TekstNaLiczbe(Lp.Text()), TekstNaLiczbe(Mp.Text()), TekstNaLiczbe(Ld.Text()),
                         TekstNaLiczbe(Md.Text())};
   BajtNaglowka(w.NaglowekZadania, OgPelnaListaDrewna) = CheckBoxPelny.Checked() ? 1 : 0;
@@ -585,14 +623,14 @@ void TFormWymiarDr::ButtonOKClick() {
     const double f = (m.Wspornik ? 2.0 : 1.0) * (e.ObiektStary ? 1.5 : 1.0);
     o.UgiecieZaDuze = dane.UgiecieGraniczne > 0 && m.UgiecieElementu > f * m.DlugoscPrzesla / dane.UgiecieGraniczne;
   }
-  if (Sciskany()) {
+  if (Sciskany(w_)) {
     o.SmuklosciWidoczna = true;
     o.Smuklosc = F(0, d.Wyboczenie.Lambda);
     o.SmuklosciZaDuza = d.Wyboczenie.Lambda > 150;
-  } else if (Rozciagany()) {
+  } else if (Rozciagany(w_)) {
     o.EtykietaSmuklosci = "Rozciąganie";
   }
-  if (!Zginany())
+  if (!Zginany(w_))
     o.Zwichrzenie = "Bez zginania";
   else if (!(zwich && lz > 0))
     o.Zwichrzenie = "Bez zwichrzenia";
@@ -605,7 +643,7 @@ void TFormWymiarDr::ButtonOKClick() {
 void TFormWymiarDr::RysujZarysPrzekrojuDr() { PaintBoxPrz.Invalidate(); }
 
 void TFormWymiarDr::PaintBoxPrzPaint() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   const TStanDrewna& d = w.Drewno;
   ui::Canvas& c = PaintBoxPrz.Canvas();
   const int W = PaintBoxPrz.Width(), H = PaintBoxPrz.Height();
@@ -631,8 +669,8 @@ void TFormWymiarDr::PaintBoxPrzPaint() {
   c.TextOut(W / 2 + 3, 2, d.DrewnoEN ? "z" : "y");
 }
 
-bool PokazDialogElementuDr() {
-  TFormWymiarDr f;
+bool PokazDialogElementuDr(Wyniki& w) {
+  TFormWymiarDr f(w);
   PrzygotujDialog(f);
   f.ShowModal();
   MiejsceDialogow() = {f.Left(), f.Top()};

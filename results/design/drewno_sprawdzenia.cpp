@@ -23,7 +23,7 @@ struct Wynik {
 // mode 1 with the full list.
 class Wiersze {
  public:
-  explicit Wiersze(int tryb) : tryb_(tryb), pelna_(tryb == 1 && PelnaListaDrewna()) {}
+  Wiersze(Wyniki& w, int tryb) : w_(w), tryb_(tryb), pelna_(tryb == 1 && PelnaListaDrewna()) {}
   bool M1() const { return tryb_ == 1; }
   bool M12() const { return tryb_ == 1 || tryb_ == 2; }
   bool Pelna() const { return pelna_; }
@@ -34,17 +34,17 @@ class Wiersze {
   void Wyboczenie(bool gdy, const std::string& t, double r, double lambda) const {
     if (!gdy) return;
     if (lambda >= 200)
-      DodajWierszListy(Stan().BuforListy, WierszZZnacznikiem(t + "brak wyniku", r > 1));
+      DodajWierszListy(w_.BuforListy, WierszZZnacznikiem(t + "brak wyniku", r > 1));
     else
       DodajWierszWytezenia(t, r);
   }
   void Tekst(bool gdy, const std::string& t) const {
-    if (gdy) DodajWierszListy(Stan().BuforListy, t);
+    if (gdy) DodajWierszListy(w_.BuforListy, t);
   }
   // The text is made only when the line is written.
   template <class Tekst>
   void Szczegol(bool gdy, const Tekst& t) const {
-    if (pelna_ && gdy) DodajWierszListy(Stan().BuforListy, t());
+    if (pelna_ && gdy) DodajWierszListy(w_.BuforListy, t());
   }
   // The detail lines of shear stresses and of the shear strength `fv`.
   void SzczegolyScinania(double ty, double tz, double fvk, const char* nazwa, double fv) const {
@@ -86,11 +86,12 @@ class Wiersze {
   // "     fmk= 24 MPa; Kmod= 0,8; fmd= 14,77 MPa"
   void Wytrzymalosc(bool gdy, const char* k, double fk, const char* dn, double fd) const {
     if (pelna_ && gdy)
-      DodajWierszListy(Stan().BuforListy, std::string("     ") + k + "= " + G4(fk) + " MPa; Kmod= " + G4(Stan().Drewno.Kmod) + "; " +
+      DodajWierszListy(w_.BuforListy, std::string("     ") + k + "= " + G4(fk) + " MPa; Kmod= " + G4(Stan().Drewno.Kmod) + "; " +
                        dn + "= " + G4(fd) + " MPa");
   }
 
  private:
+  Wyniki& w_;
   int tryb_;
   bool pelna_;
 };
@@ -192,11 +193,30 @@ double WytezenieCzesci(double fmd, double fcd, double ftd, double sm, double s, 
 
 void DodajWierszWytezenia(const std::string& tekst, double r) { DodajWierszListy(Stan().BuforListy, WierszWytezenia(tekst, r)); }
 
-double RaportPrzekrojuDr(bool maks, std::int32_t pret, int tryb) {
-  Wyniki& w = Stan();
-  TStanDrewna& d = w.Drewno;
-  const TZestawSil& z = maks ? w.Wymiarowanie.SilyElementu.Max : w.Wymiarowanie.SilyElementu.Min;
-  TSilyBiezaceDrewna& S = d.Sily;
+namespace {
+
+// The forces of one set, the stresses they give and the running results of the section checks.
+struct TSprawdzenieDr {
+  const TSilyBiezaceDrewna& S;
+  const TPrzekrojDrewna& p;
+  const TWytrzymalosciObliczeniowe& f;
+  const TWyboczenieDrewna& W;
+  double St, Sc, Wt;
+  bool zginanie;
+  const Wiersze& o;
+  Wynik& R;
+  double t = 0;   // the shear ratio
+  double rt = 0;  // the torsion ratio of shear with torsion
+
+  // The checks of each kind of section, then shear with torsion and the fasteners of a jointed section.
+  void Okragly();
+  void Zlozony();
+  void Prostokatny(bool maks, std::int32_t pret);
+  void ScinanieZeSkrecaniemILaczniki(Wyniki& w);
+};
+
+// The current forces of the timber design taken from the largest or smallest set.
+void UstawSilyBiezaceDr(TSilyBiezaceDrewna& S, const TZestawSil& z, const TPrzekrojDrewna& p) {
   S.Nc = z.Nc;
   S.Nt = z.Nt;
   S.Mz = z.M1;
@@ -205,185 +225,185 @@ double RaportPrzekrojuDr(bool maks, std::int32_t pret, int tryb) {
   S.Vz = std::max(z.V1, z.V1Elementu);
   S.Vy = std::max(z.V2, z.V2Elementu);
   for (int i = 0; i < 4; ++i) S.Klasy[i] = z.KlasyTrwania[i] >= 10 ? 0 : z.KlasyTrwania[i];
-  const TPrzekrojDrewna& p = d.Przekroj;
   if (p.Ksztalt >= 7) S.My = 0;
-  const TWytrzymalosciObliczeniowe f = d.Wytrzymalosci = WytrzymalosciObliczeniowe(pret);
-  const TWyboczenieDrewna& W = d.Wyboczenie;
-  const double netto = (1 - DanePreta(pret).Oslabienie / 100.0) * p.Pole;
-  const double St = S.Nt / netto * 0.001, Sc = S.Nc / netto * 0.001;
-  const double Wt = p.WskaznikSkrecania;
-  const bool zginanie = S.Mz != 0 || S.My != 0;
-  const Wiersze o(tryb);
-  Wynik R;
-  double t = 0, rt = 0;  // the shear ratio and the torsion ratio of shear with torsion
+}
 
-  if (p.Ksztalt == 1) {
-    const double Ao = p.PolePasow, Wz = p.WskaznikEf;
-    const double r1 = St / f.ftd, r2 = Sc / (W.Kc * f.fcd);
-    R(r1);
-    R(r2);
-    o.Osiowe(r1, r2, St, Sc, f, W, nullptr, true);
-    if (zginanie) {
-      const double Sm = std::sqrt(S.Mz * S.Mz + S.My * S.My) / Wz * 0.001;
-      const double rm = Sm / f.fmd;
-      R(rm);
-      o.Wytezenie(o.M1() && S.Nt == 0 && S.Nc == 0, "  Zginanie: Sm/fmd= ", rm);
-      if (S.Nt > 0) {
-        R(r1 + rm);
-        o.Wytezenie(o.M1(), "  Rozciąganie+Zginanie: St/ftd+Sm/fmd= ", r1 + rm);
-      }
-      if (S.Nc > 0) {
-        const double c = W.Kc != 1 ? Sc / (W.Kc * f.fcd) : (Sc / f.fcd) * (Sc / f.fcd);
-        R(c + rm);
-        if (W.KcZ != 1)
-          o.Wyboczenie(o.M12(), "  Wyboczenie+Zginanie: Sc/(kcz*fcd)+Sm/fmd= ", c + rm, W.Lambda);
-        else
-          o.Wytezenie(o.M12(), "  Ściskanie+Zginanie: (Sc/fcd)^2+Sm/fmd= ", c + rm);
-      }
-      o.Szczegol(true, [&] { return "     Sm= " + G4(Sm) + " MPa"; });
-      o.Wytrzymalosc(true, "fmk", f.fmk, "fmd", f.fmd);
+// A round section: bending by the resultant moment, shear by the resultant force.
+void TSprawdzenieDr::Okragly() {
+  const double Ao = p.PolePasow, Wz = p.WskaznikEf;
+  const double r1 = St / f.ftd, r2 = Sc / (W.Kc * f.fcd);
+  R(r1);
+  R(r2);
+  o.Osiowe(r1, r2, St, Sc, f, W, nullptr, true);
+  if (zginanie) {
+    const double Sm = std::sqrt(S.Mz * S.Mz + S.My * S.My) / Wz * 0.001;
+    const double rm = Sm / f.fmd;
+    R(rm);
+    o.Wytezenie(o.M1() && S.Nt == 0 && S.Nc == 0, "  Zginanie: Sm/fmd= ", rm);
+    if (S.Nt > 0) {
+      R(r1 + rm);
+      o.Wytezenie(o.M1(), "  Rozciąganie+Zginanie: St/ftd+Sm/fmd= ", r1 + rm);
     }
-    const double tv = std::sqrt(S.Vz * S.Vz + S.Vy * S.Vy) / Ao * 0.001;
-    if (S.Vz > 0 || S.Vy > 0) {
-      t = tv / f.fvd;
-      R(t);
-      o.Wytezenie(o.M1(), "  Ścinanie: tv/fvd= ", t);
-      o.Szczegol(true, [&] { return "     tv= " + G4(tv) + " MPa"; });
-      o.Wytrzymalosc(true, "fvk", f.fvk, "fvd", f.fvd);
+    if (S.Nc > 0) {
+      const double c = W.Kc != 1 ? Sc / (W.Kc * f.fcd) : (Sc / f.fcd) * (Sc / f.fcd);
+      R(c + rm);
+      if (W.KcZ != 1)
+        o.Wyboczenie(o.M12(), "  Wyboczenie+Zginanie: Sc/(kcz*fcd)+Sm/fmd= ", c + rm, W.Lambda);
+      else
+        o.Wytezenie(o.M12(), "  Ściskanie+Zginanie: (Sc/fcd)^2+Sm/fmd= ", c + rm);
     }
-    rt = o.Skrecanie(R, S.Mt, Wt, f.fvk, f.fvd, S.Vz > 0 || S.Vy > 0);
-  } else if (p.Ksztalt >= 2 && p.Ksztalt <= 6) {
-    const bool trzy = p.Ksztalt >= 3;
-    const double ftdMin = trzy ? std::min({f.ftd, f.ftd2, f.ftd3}) : std::min(f.ftd, f.ftd2);
-    const double fcdMin = f.fcd;
-    const double r1 = St / ftdMin, r2 = Sc / (W.Kc * fcdMin);
-    R(r1);
-    R(r2);
-    o.Osiowe(r1, r2, St, Sc, f, W, nullptr, false);
-    // The part that first reaches the largest utilisation governs.
-    double J = 0, sG = 0, smG = 0, fmdG = f.fmd;
-    const double fmdCz[4] = {0, f.fmd, f.fmd2, f.fmd3}, ftdCz[4] = {0, f.ftd, f.ftd2, f.ftd3};
-    for (int k = 1; k <= (trzy ? 3 : 2); ++k) {
-      double s = 0, sm = 0;
-      NaprezeniaCzesci(k, s, sm);
-      const double rk = WytezenieCzesci(fmdCz[k], f.fcd, ftdCz[k], sm, s, Sc, St);
-      if (k == 1 || rk > J) {
-        J = rk;
-        sG = s;
-        smG = sm;
-        fmdG = fmdCz[k];
-      }
-    }
-    R(J);
-    o.Wytezenie(o.M1() && S.Nt == 0 && S.Nc == 0 && J > 0, "  Zginanie: ", J);
-    if (S.Nt > 0 && J > 0) {
-      R(St / ftdMin + smG / fmdG);
-      o.Wytezenie(o.M1(), "  St/ftd+Sm/fmd= ", St / ftdMin + smG / fmdG);
-    }
-    if (S.Nc > 0 && J > 0) {
-      const double c = W.Kc != 1 ? Sc / (W.Kc * fcdMin) : (Sc / fcdMin) * (Sc / fcdMin);
-      R(c + smG / fmdG);
-      o.Wytezenie(o.M12(), W.Kc != 1 ? "  Sc/(kc*fcd)+Sm/fmd= " : "  (Sc/fcd)^2+Sm/fmd= ", c + smG / fmdG);
-    }
-    if (sG != 0 || smG > 0) {
-      o.Szczegol(true, [&] { return "     Sm= " + G4(smG) + " MPa"; });
-      o.Szczegol(true, [&] { return "      S= " + G4(sG) + " MPa"; });
-      o.Wytrzymalosc(true, "fmk", f.fmk, "fmd", fmdG);
-      o.Wytrzymalosc(S.Nc == 0 && sG < 0, "fck", f.fck, "fcd", fcdMin);
-      o.Wytrzymalosc(S.Nt == 0 && sG > 0, "ftk", f.ftk, "ftd", ftdMin);
-    }
-    const double e = (p.H2 / 2 + p.A2Przesuniecie) / 2;
-    const double ty = (p.B2 * e * e / 2 + p.Gamma3 * p.B3 * p.H3 * p.A3) * S.Vy / (p.B2 * p.MomentBezwladnosciEf) * 0.001;
-    const double tz = S.Vz / p.PolePasow * 0.001;
-    const double rty = ty / f.fvd2, rtz = tz / f.fvd2;
-    if (S.Vy > 0) R(rty);
-    if (S.Vz > 0) R(rtz);
-    t = std::max(S.Vy > 0 ? rty : 0.0, S.Vz > 0 ? rtz : 0.0);
-    o.Wytezenie(o.M1() && S.Vy > 0, "  Ścinanie: ty/fvd= ", rty);
-    o.Wytezenie(o.M1() && S.Vz > 0, "  Ścinanie: tz/fvd= ", rtz);
-    if (S.Vz > 0 || S.Vy > 0) o.SzczegolyScinania(ty, tz, f.fvk, "fv", f.fvd2);
-    rt = o.Skrecanie(R, S.Mt, Wt, f.fvk, f.fvd2, S.Vz > 0 || S.Vy > 0);
-  } else {
-    const double b = p.B2, h = p.H2;
-    const double Wz = p.WskaznikEf, Wy = p.WskaznikWzdluz;
-    const bool zw = ZwiekszenieWytrzymalosci();
-    const double kht = (zw && (h < 0.15 || b < 0.15)) ? WspolczynnikKh(pret, std::min(h, b)) : 1.0;
-    const double r1 = St / (kht * f.ftd), r2 = Sc / (W.Kc * f.fcd);
-    R(r1);
-    R(r2);
-    o.Osiowe(r1, r2, St, Sc, f, W, maks ? "Dla obciążeń MAX" : "Dla obciążeń MIN", true, kht);
-    const double Smz = S.Mz != 0 ? std::fabs(S.Mz) / Wz * 0.001 : 0.0;
-    const double Smy = S.My != 0 ? std::fabs(S.My) / Wy * 0.001 : 0.0;
-    const double khz = (zw && S.Mz != 0) ? WspolczynnikKh(pret, h) : 1.0;
-    const double khy = (zw && S.My != 0) ? WspolczynnikKh(pret, b) : 1.0;
-    const double mz = Smz / (khz * f.fmd), my = Smy / (khy * f.fmd);
-    const double cz = W.KcZ != 1 ? Sc / (W.KcZ * f.fcd) : (Sc / f.fcd) * (Sc / f.fcd);
-    const double cy = W.KcY != 1 ? Sc / (W.KcY * f.fcd) : (Sc / f.fcd) * (Sc / f.fcd);
-    if (S.Mz != 0 && S.My != 0) {
-      const double a = mz + 0.7 * my, c = 0.7 * mz + my;
-      R(a);
-      R(c);
-      o.Wytezenie(o.M1(), "  Zginanie: Sz/fmd+0,7*Sy/fmd= ", a);
-      o.Wytezenie(o.M1(), "  Zginanie: 0,7*Sz/fmd+Sy/fmd= ", c);
-      if (S.Nt > 0) {
-        R(r1 + a);
-        R(r1 + c);
-        o.Tekst(o.M1(), "  Rozciąganie+Zginanie:");
-        o.Wytezenie(o.M1(), "  St/ftd+Sz/fmd+0,7*Sy/fmd= ", r1 + a);
-        o.Wytezenie(o.M1(), "  St/ftd+0,7*Sz/fmd+Sy/fmd= ", r1 + c);
-      }
-      if (S.Nc > 0) {
-        R(cz + a);
-        R(cy + c);
-        if (W.KcZ != 1) {
-          o.Tekst(o.M12(), "  Wyboczenie+Zginanie:");
-          o.Wyboczenie(o.M12(), "  Sc/(kcz*fcd)+Sz/fmd+0,7*Sy/fmd= ", cz + a, W.LambdaZ);
-        } else {
-          o.Tekst(o.M12(), "  Ściskanie+Zginanie:");
-          o.Wytezenie(o.M12(), "  (Sc/fcd)^2+Sz/fmd+0,7*Sy/fmd= ", cz + a);
-        }
-        if (W.KcY != 1)
-          o.Wyboczenie(o.M12(), "  Sc/(kcy*fcd)+0,7*Sz/fmd+Sy/fmd= ", cy + c, W.LambdaY);
-        else
-          o.Wytezenie(o.M12(), "  (Sc/fcd)^2+0,7*Sz/fmd+Sy/fmd= ", cy + c);
-      }
-    } else if (S.Mz != 0 || S.My != 0) {
-      // Bending about one axis: the ratio of that axis, with tension or with
-      // compression (and the buckling factor of the same axis).
-      const bool y = S.My != 0;
-      const double m = y ? my : mz, c = y ? cy : cz, kc = y ? W.KcY : W.KcZ, lambda = y ? W.LambdaY : W.LambdaZ;
-      R(m);
-      o.Wytezenie(o.M1() && S.Nt == 0 && S.Nc == 0, y ? "  Zginanie:  Sy/fmd= " : "  Zginanie:  Sz/fmd= ", m);
-      if (S.Nt > 0) {
-        R(r1 + m);
-        o.Wytezenie(o.M1(), y ? "  Rozciaganie+Zginanie: St/ftd+Sy/fmd= " : "  Rozciąganie+Zginanie: St/ftd+Sz/fmd= ",
-                    r1 + m);
-      }
-      if (S.Nc > 0) {
-        R(c + m);
-        if (kc != 1)
-          o.Wyboczenie(o.M12(),
-                       y ? "  Wyboczenie+Zginanie: Sc/(kcy*fcd)+Sz/fmd= " : "  Wyboczenie+Zginanie: Sc/(kcz*fcd)+Sz/fmd= ",
-                       c + m, lambda);
-        else
-          o.Wytezenie(o.M12(), "  Ściskanie+Zginanie: (Sc/fcd)^2+Sz/fmd= ", c + m);
-      }
-    }
-    o.Szczegol(Smy > 0, [&] { return "     Smy= " + G4(Smy) + " MPa"; });
-    o.Szczegol(Smz > 0, [&] { return "     Smz= " + G4(Smz) + " MPa"; });
-    o.Wytrzymalosc(Smy > 0 || Smz > 0, "fmk", f.fmk, "fmd", f.fmd);
-    o.Szczegol(khy > 1 || khz > 1, [&] { return "     khy/khz= " + G4(khy) + "/" + G4(khz); });
-    const double tz = 1.5 * S.Vz / p.Pole * 0.001, ty = 1.5 * S.Vy / p.Pole * 0.001;
-    const double rtz = tz / f.fvd, rty = ty / f.fvd;
-    R(rtz);
-    R(rty);
-    t = std::max(rtz, rty);
-    o.Wytezenie(o.M1() && S.Vz > 0, "  Ścinanie: tz/fvd= ", rtz);
-    o.Wytezenie(o.M1() && S.Vy > 0, "  Ścinanie: ty/fvd= ", rty);
-    if (S.Vz > 0 || S.Vy > 0) o.SzczegolyScinania(ty, tz, f.fvk, "fvd", f.fvd);
-    rt = o.Skrecanie(R, S.Mt, Wt, f.fvk, f.fvd, S.Vz > 0 || S.Vy > 0);
+    o.Szczegol(true, [&] { return "     Sm= " + G4(Sm) + " MPa"; });
+    o.Wytrzymalosc(true, "fmk", f.fmk, "fmd", f.fmd);
   }
+  const double tv = std::sqrt(S.Vz * S.Vz + S.Vy * S.Vy) / Ao * 0.001;
+  if (S.Vz > 0 || S.Vy > 0) {
+    t = tv / f.fvd;
+    R(t);
+    o.Wytezenie(o.M1(), "  Ścinanie: tv/fvd= ", t);
+    o.Szczegol(true, [&] { return "     tv= " + G4(tv) + " MPa"; });
+    o.Wytrzymalosc(true, "fvk", f.fvk, "fvd", f.fvd);
+  }
+  rt = o.Skrecanie(R, S.Mt, Wt, f.fvk, f.fvd, S.Vz > 0 || S.Vy > 0);
+}
 
+// A built-up glued or jointed section: the part that first reaches the largest utilisation governs.
+void TSprawdzenieDr::Zlozony() {
+  const bool trzy = p.Ksztalt >= 3;
+  const double ftdMin = trzy ? std::min({f.ftd, f.ftd2, f.ftd3}) : std::min(f.ftd, f.ftd2);
+  const double fcdMin = f.fcd;
+  const double r1 = St / ftdMin, r2 = Sc / (W.Kc * fcdMin);
+  R(r1);
+  R(r2);
+  o.Osiowe(r1, r2, St, Sc, f, W, nullptr, false);
+  // The part that first reaches the largest utilisation governs.
+  double J = 0, sG = 0, smG = 0, fmdG = f.fmd;
+  const double fmdCz[4] = {0, f.fmd, f.fmd2, f.fmd3}, ftdCz[4] = {0, f.ftd, f.ftd2, f.ftd3};
+  for (int k = 1; k <= (trzy ? 3 : 2); ++k) {
+    double s = 0, sm = 0;
+    NaprezeniaCzesci(k, s, sm);
+    const double rk = WytezenieCzesci(fmdCz[k], f.fcd, ftdCz[k], sm, s, Sc, St);
+    if (k == 1 || rk > J) {
+      J = rk;
+      sG = s;
+      smG = sm;
+      fmdG = fmdCz[k];
+    }
+  }
+  R(J);
+  o.Wytezenie(o.M1() && S.Nt == 0 && S.Nc == 0 && J > 0, "  Zginanie: ", J);
+  if (S.Nt > 0 && J > 0) {
+    R(St / ftdMin + smG / fmdG);
+    o.Wytezenie(o.M1(), "  St/ftd+Sm/fmd= ", St / ftdMin + smG / fmdG);
+  }
+  if (S.Nc > 0 && J > 0) {
+    const double c = W.Kc != 1 ? Sc / (W.Kc * fcdMin) : (Sc / fcdMin) * (Sc / fcdMin);
+    R(c + smG / fmdG);
+    o.Wytezenie(o.M12(), W.Kc != 1 ? "  Sc/(kc*fcd)+Sm/fmd= " : "  (Sc/fcd)^2+Sm/fmd= ", c + smG / fmdG);
+  }
+  if (sG != 0 || smG > 0) {
+    o.Szczegol(true, [&] { return "     Sm= " + G4(smG) + " MPa"; });
+    o.Szczegol(true, [&] { return "      S= " + G4(sG) + " MPa"; });
+    o.Wytrzymalosc(true, "fmk", f.fmk, "fmd", fmdG);
+    o.Wytrzymalosc(S.Nc == 0 && sG < 0, "fck", f.fck, "fcd", fcdMin);
+    o.Wytrzymalosc(S.Nt == 0 && sG > 0, "ftk", f.ftk, "ftd", ftdMin);
+  }
+  const double e = (p.H2 / 2 + p.A2Przesuniecie) / 2;
+  const double ty = (p.B2 * e * e / 2 + p.Gamma3 * p.B3 * p.H3 * p.A3) * S.Vy / (p.B2 * p.MomentBezwladnosciEf) * 0.001;
+  const double tz = S.Vz / p.PolePasow * 0.001;
+  const double rty = ty / f.fvd2, rtz = tz / f.fvd2;
+  if (S.Vy > 0) R(rty);
+  if (S.Vz > 0) R(rtz);
+  t = std::max(S.Vy > 0 ? rty : 0.0, S.Vz > 0 ? rtz : 0.0);
+  o.Wytezenie(o.M1() && S.Vy > 0, "  Ścinanie: ty/fvd= ", rty);
+  o.Wytezenie(o.M1() && S.Vz > 0, "  Ścinanie: tz/fvd= ", rtz);
+  if (S.Vz > 0 || S.Vy > 0) o.SzczegolyScinania(ty, tz, f.fvk, "fv", f.fvd2);
+  rt = o.Skrecanie(R, S.Mt, Wt, f.fvk, f.fvd2, S.Vz > 0 || S.Vy > 0);
+}
+
+// A rectangular section and spaced columns: bending about both axes with the 0.7 factor, kh of small depths.
+void TSprawdzenieDr::Prostokatny(bool maks, std::int32_t pret) {
+  const double b = p.B2, h = p.H2;
+  const double Wz = p.WskaznikEf, Wy = p.WskaznikWzdluz;
+  const bool zw = ZwiekszenieWytrzymalosci();
+  const double kht = (zw && (h < 0.15 || b < 0.15)) ? WspolczynnikKh(pret, std::min(h, b)) : 1.0;
+  const double r1 = St / (kht * f.ftd), r2 = Sc / (W.Kc * f.fcd);
+  R(r1);
+  R(r2);
+  o.Osiowe(r1, r2, St, Sc, f, W, maks ? "Dla obciążeń MAX" : "Dla obciążeń MIN", true, kht);
+  const double Smz = S.Mz != 0 ? std::fabs(S.Mz) / Wz * 0.001 : 0.0;
+  const double Smy = S.My != 0 ? std::fabs(S.My) / Wy * 0.001 : 0.0;
+  const double khz = (zw && S.Mz != 0) ? WspolczynnikKh(pret, h) : 1.0;
+  const double khy = (zw && S.My != 0) ? WspolczynnikKh(pret, b) : 1.0;
+  const double mz = Smz / (khz * f.fmd), my = Smy / (khy * f.fmd);
+  const double cz = W.KcZ != 1 ? Sc / (W.KcZ * f.fcd) : (Sc / f.fcd) * (Sc / f.fcd);
+  const double cy = W.KcY != 1 ? Sc / (W.KcY * f.fcd) : (Sc / f.fcd) * (Sc / f.fcd);
+  if (S.Mz != 0 && S.My != 0) {
+    const double a = mz + 0.7 * my, c = 0.7 * mz + my;
+    R(a);
+    R(c);
+    o.Wytezenie(o.M1(), "  Zginanie: Sz/fmd+0,7*Sy/fmd= ", a);
+    o.Wytezenie(o.M1(), "  Zginanie: 0,7*Sz/fmd+Sy/fmd= ", c);
+    if (S.Nt > 0) {
+      R(r1 + a);
+      R(r1 + c);
+      o.Tekst(o.M1(), "  Rozciąganie+Zginanie:");
+      o.Wytezenie(o.M1(), "  St/ftd+Sz/fmd+0,7*Sy/fmd= ", r1 + a);
+      o.Wytezenie(o.M1(), "  St/ftd+0,7*Sz/fmd+Sy/fmd= ", r1 + c);
+    }
+    if (S.Nc > 0) {
+      R(cz + a);
+      R(cy + c);
+      if (W.KcZ != 1) {
+        o.Tekst(o.M12(), "  Wyboczenie+Zginanie:");
+        o.Wyboczenie(o.M12(), "  Sc/(kcz*fcd)+Sz/fmd+0,7*Sy/fmd= ", cz + a, W.LambdaZ);
+      } else {
+        o.Tekst(o.M12(), "  Ściskanie+Zginanie:");
+        o.Wytezenie(o.M12(), "  (Sc/fcd)^2+Sz/fmd+0,7*Sy/fmd= ", cz + a);
+      }
+      if (W.KcY != 1)
+        o.Wyboczenie(o.M12(), "  Sc/(kcy*fcd)+0,7*Sz/fmd+Sy/fmd= ", cy + c, W.LambdaY);
+      else
+        o.Wytezenie(o.M12(), "  (Sc/fcd)^2+0,7*Sz/fmd+Sy/fmd= ", cy + c);
+    }
+  } else if (S.Mz != 0 || S.My != 0) {
+    // Bending about one axis: the ratio of that axis, with tension or with
+    // compression (and the buckling factor of the same axis).
+    const bool y = S.My != 0;
+    const double m = y ? my : mz, c = y ? cy : cz, kc = y ? W.KcY : W.KcZ, lambda = y ? W.LambdaY : W.LambdaZ;
+    R(m);
+    o.Wytezenie(o.M1() && S.Nt == 0 && S.Nc == 0, y ? "  Zginanie:  Sy/fmd= " : "  Zginanie:  Sz/fmd= ", m);
+    if (S.Nt > 0) {
+      R(r1 + m);
+      o.Wytezenie(o.M1(), y ? "  Rozciaganie+Zginanie: St/ftd+Sy/fmd= " : "  Rozciąganie+Zginanie: St/ftd+Sz/fmd= ",
+                  r1 + m);
+    }
+    if (S.Nc > 0) {
+      R(c + m);
+      if (kc != 1)
+        o.Wyboczenie(o.M12(),
+                     y ? "  Wyboczenie+Zginanie: Sc/(kcy*fcd)+Sz/fmd= " : "  Wyboczenie+Zginanie: Sc/(kcz*fcd)+Sz/fmd= ",
+                     c + m, lambda);
+      else
+        o.Wytezenie(o.M12(), "  Ściskanie+Zginanie: (Sc/fcd)^2+Sz/fmd= ", c + m);
+    }
+  }
+  o.Szczegol(Smy > 0, [&] { return "     Smy= " + G4(Smy) + " MPa"; });
+  o.Szczegol(Smz > 0, [&] { return "     Smz= " + G4(Smz) + " MPa"; });
+  o.Wytrzymalosc(Smy > 0 || Smz > 0, "fmk", f.fmk, "fmd", f.fmd);
+  o.Szczegol(khy > 1 || khz > 1, [&] { return "     khy/khz= " + G4(khy) + "/" + G4(khz); });
+  const double tz = 1.5 * S.Vz / p.Pole * 0.001, ty = 1.5 * S.Vy / p.Pole * 0.001;
+  const double rtz = tz / f.fvd, rty = ty / f.fvd;
+  R(rtz);
+  R(rty);
+  t = std::max(rtz, rty);
+  o.Wytezenie(o.M1() && S.Vz > 0, "  Ścinanie: tz/fvd= ", rtz);
+  o.Wytezenie(o.M1() && S.Vy > 0, "  Ścinanie: ty/fvd= ", rty);
+  if (S.Vz > 0 || S.Vy > 0) o.SzczegolyScinania(ty, tz, f.fvk, "fvd", f.fvd);
+  rt = o.Skrecanie(R, S.Mt, Wt, f.fvk, f.fvd, S.Vz > 0 || S.Vy > 0);
+}
+
+// Shear with torsion and the force on one fastener of each flange of a mechanically jointed section.
+void TSprawdzenieDr::ScinanieZeSkrecaniemILaczniki(Wyniki& w) {
   // Shear with torsion.
   if (t > 0 && rt > 0) {
     R(rt + t * t);
@@ -398,13 +418,44 @@ double RaportPrzekrojuDr(bool maks, std::int32_t pret, int tryb) {
       const double pol = p.Ksztalt >= 4 ? 0.5 : 1.0;
       const double mian = k2->E0mean * p.MomentBezwladnosciEf;
       const double Fg = pol * p.Gamma1 * k1->E0mean * p.B1 * p.H1 * p.A1 * p.S1 * S.Vy / mian * 1000;
-      if (Fg > 0) DodajWierszListy(Stan().BuforListy, "  Siła na jeden łącznik pasa górnego Fg= " + G4(Fg) + " N");
+      if (Fg > 0) DodajWierszListy(w.BuforListy, "  Siła na jeden łącznik pasa górnego Fg= " + G4(Fg) + " N");
       if (p.Ksztalt >= 3) {
         const double Fd = pol * p.Gamma3 * k3->E0mean * p.B3 * p.H3 * p.A3 * p.S3 * S.Vy / mian * 1000;
-        if (Fd > 0) DodajWierszListy(Stan().BuforListy, "  Siła na jeden łącznik pasa dolnego Fd= " + G4(Fd) + " N");
+        if (Fd > 0) DodajWierszListy(w.BuforListy, "  Siła na jeden łącznik pasa dolnego Fd= " + G4(Fd) + " N");
       }
     }
   }
+}
+
+}  // namespace
+
+double RaportPrzekrojuDr(Wyniki& w, bool maks, std::int32_t pret, int tryb) {
+  TStanDrewna& d = w.Drewno;
+  const TZestawSil& z = maks ? w.Wymiarowanie.SilyElementu.Max : w.Wymiarowanie.SilyElementu.Min;
+  TSilyBiezaceDrewna& S = d.Sily;
+  const TPrzekrojDrewna& p = d.Przekroj;
+  UstawSilyBiezaceDr(S, z, p);
+  const TWytrzymalosciObliczeniowe f = d.Wytrzymalosci = WytrzymalosciObliczeniowe(pret);
+  const double netto = (1 - DanePreta(pret).Oslabienie / 100.0) * p.Pole;
+  const Wiersze o(w, tryb);
+  Wynik R;
+  TSprawdzenieDr k{S,
+                   p,
+                   f,
+                   d.Wyboczenie,
+                   S.Nt / netto * 0.001,
+                   S.Nc / netto * 0.001,
+                   p.WskaznikSkrecania,
+                   S.Mz != 0 || S.My != 0,
+                   o,
+                   R};
+  if (p.Ksztalt == 1)
+    k.Okragly();
+  else if (p.Ksztalt >= 2 && p.Ksztalt <= 6)
+    k.Zlozony();
+  else
+    k.Prostokatny(maks, pret);
+  k.ScinanieZeSkrecaniemILaczniki(w);
   return R.r;
 }
 

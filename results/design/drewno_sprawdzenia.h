@@ -37,6 +37,6 @@ void DodajWierszWytezenia(const std::string& tekst, double r);
 // max set (`maks`) or the min set: mode 0 writes nothing, mode 1 every check
 // line, mode 2 the lines of compression and of compression with bending.
 // Returns the largest ratio of all checks made.
-double RaportPrzekrojuDr(bool maks, std::int32_t pret, int tryb);
+double RaportPrzekrojuDr(Wyniki& w, bool maks, std::int32_t pret, int tryb);
 
 }  // namespace qd6::wyniki

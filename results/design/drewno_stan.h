@@ -135,6 +135,8 @@ struct TOknoDrewna {
   std::function<void(std::int32_t wariant)> ListaSkladowych;
   // The list window with the lines given, its caption; "Numer" and "Zapisz" hidden.
   std::function<void(const std::string& naglowek, const std::vector<std::string>& wiersze)> PokazListe;
+  std::function<bool()> UkladyBelek;          // "[V] Układy wsp.prętów" ticked
+  std::function<void()> PrzelaczUkladyBelek;  // toggles it
   // A text help file shown with its caption.
   std::function<void(const std::string& naglowek, const std::string& plik)> PokazPlikPomocy;
   // The member result window; its modal result.

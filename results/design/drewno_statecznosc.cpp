@@ -152,35 +152,35 @@ double ZwichrzenieDr() {
 namespace {
 
 // The variant lines of a set: "  v*factor + ..." five a line.
-void WierszeWariantow(const std::vector<TSkladnikObwiedni>& lista) {
-  DodajWierszListy(Stan().BuforListy, "  Nrr: ");
+void WierszeWariantow(Wyniki& w, const std::vector<TSkladnikObwiedni>& lista) {
+  DodajWierszListy(w.BuforListy, "  Nrr: ");
   std::string linia;
   int n = 0;
   for (const TSkladnikObwiedni& s : lista) {
     linia += std::to_string(s.Wariant) + "*" + TekstMnoznika(FormatujLiczbe(2, s.MnoznikDodatni)) + " + ";
     if (++n == 5) {
-      DodajWierszListy(Stan().BuforListy, "  " + linia.substr(0, linia.size() - 3));
+      DodajWierszListy(w.BuforListy, "  " + linia.substr(0, linia.size() - 3));
       linia.clear();
       n = 0;
     }
   }
-  if (!linia.empty()) DodajWierszListy(Stan().BuforListy, "  " + linia.substr(0, linia.size() - 3));
+  if (!linia.empty()) DodajWierszListy(w.BuforListy, "  " + linia.substr(0, linia.size() - 3));
 }
 
-void WierszeSil(const TZestawSil& z, const TPrzekrojDrewna& p) {
-  if (z.Nt > 0) DodajWierszListy(Stan().BuforListy, "  Rozciąg.  (Nt)= " + G4(z.Nt) + " kN");
-  if (z.Nc > 0) DodajWierszListy(Stan().BuforListy, "  Ściskanie (Nc)= " + G4(z.Nc) + " kN");
+void WierszeSil(Wyniki& w, const TZestawSil& z, const TPrzekrojDrewna& p) {
+  if (z.Nt > 0) DodajWierszListy(w.BuforListy, "  Rozciąg.  (Nt)= " + G4(z.Nt) + " kN");
+  if (z.Nc > 0) DodajWierszListy(w.BuforListy, "  Ściskanie (Nc)= " + G4(z.Nc) + " kN");
   const double vy = std::max(z.V2, z.V2Elementu), vz = std::max(z.V1, z.V1Elementu);
   if (vy > 0 || vz > 0) {
     std::string a = vy > 0 ? "  Ścinanie  (Vy)= " + G4(vy) + " kN" : "  ";
-    DodajWierszListy(Stan().BuforListy, Dopelnij(a, 30) + (vz > 0 ? "Ścinanie  (Vz)= " + G4(vz) + " kN" : ""));
+    DodajWierszListy(w.BuforListy, Dopelnij(a, 30) + (vz > 0 ? "Ścinanie  (Vz)= " + G4(vz) + " kN" : ""));
   }
   if (z.M1 != 0 || z.M2 != 0) {
     std::string a = z.M1 != 0 ? "  Zginanie  (Mz)= " + G4(std::fabs(z.M1)) + " kNm" : "  ";
-    DodajWierszListy(Stan().BuforListy, Dopelnij(a, 30) + (z.M2 != 0 ? "Zginanie  (My)= " + G4(std::fabs(z.M2)) + " kNm" : ""));
+    DodajWierszListy(w.BuforListy, Dopelnij(a, 30) + (z.M2 != 0 ? "Zginanie  (My)= " + G4(std::fabs(z.M2)) + " kNm" : ""));
   }
-  if (p.Ksztalt >= 7 && z.M2 != 0) DodajWierszListy(Stan().BuforListy, "  UWAGA moment My pominięto przy wymiarowaniu");
-  if (z.Ms > 0) DodajWierszListy(Stan().BuforListy, "  Skręcanie (Mt)= " + G4(z.Ms) + " kNm");
+  if (p.Ksztalt >= 7 && z.M2 != 0) DodajWierszListy(w.BuforListy, "  UWAGA moment My pominięto przy wymiarowaniu");
+  if (z.Ms > 0) DodajWierszListy(w.BuforListy, "  Skręcanie (Mt)= " + G4(z.Ms) + " kNm");
 }
 
 // Two columns of a stability row: the z column when `zJest`, the y column
@@ -189,39 +189,50 @@ std::string Kolumny(const std::string& etykieta, bool zJest, const std::string& 
   return etykieta + Dopelnij(zJest ? z : "", 15) + Dopelnij(yJest ? y : "", 15);
 }
 
-}  // namespace
 
-void RaportElementuDr() {
-  Wyniki& w = Stan();
-  TStanDrewna& d = w.Drewno;
-  TStanWymiarowania& m = w.Wymiarowanie;
-  TElementDrewniany& e = d.Element;
-  const TPrzekrojDrewna& p = d.Przekroj;
-  const std::int32_t pret = e.PretDecydujacy > 0 ? e.PretDecydujacy : (e.Prety.empty() ? 0 : e.Prety[0]);
-  const std::int32_t pierwszy = e.Prety.empty() ? 0 : e.Prety[0];
-  const TDaneDrewna& dane = DanePreta(pret);
-  const bool pelna = PelnaListaDrewna();
-  const TZestawSil &mx = m.SilyElementu.Max, &mn = m.SilyElementu.Min;
-  const std::string a1 = d.DrewnoEN ? "y" : "z", a2 = d.DrewnoEN ? "z" : "y";
-  const double netto = 1 - dane.Oslabienie / 100.0;
+// What every block of the member report reads: the bar that governs, its data and the kinds of force.
+struct TRaportDr {
+  Wyniki& w;
+  TStanDrewna& d;
+  TStanWymiarowania& m;
+  TElementDrewniany& e;
+  const TPrzekrojDrewna& p;
+  std::int32_t pret;
+  std::int32_t pierwszy;
+  const TDaneDrewna& dane;
+  bool pelna;
+  const TZestawSil& mx;
+  const TZestawSil& mn;
+  std::string a1, a2;
+  double netto;
+  bool zginaneZ, zginaneY;
+
+  // The blocks of the report in their order.
+  void CechyPrzekroju() const;
+  void ObciazeniaObliczeniowe() const;
+  void WykorzystaniePrzekroju() const;
+  void Wyboczenie() const;
+  bool Zwichrzenie() const;  // false when the member cannot buckle laterally
+  void WykorzystanieElementu(bool zwichrzenie) const;
+};
+
+// Areas, moduli or effective second moments of the section, its weakening and the joints of a built-up one.
+void TRaportDr::CechyPrzekroju() const {
   const bool osiowe = mx.Nt > 0 || mx.Nc > 0 || mn.Nt > 0 || mn.Nc > 0;
-  const bool zginaneZ = mx.M1 != 0 || mn.M1 != 0, zginaneY = mx.M2 != 0 || mn.M2 != 0;
   const bool zlozony = p.Ksztalt >= 2 && p.Ksztalt <= 6;
-
-  // Section properties.
-  DodajWierszListy(Stan().BuforListy, "CECHY GEOMETRYCZNE PRZEKROJU");
-  if (osiowe) DodajWierszListy(Stan().BuforListy, "  Pole przek.poprz.netto  (A)= " + F(0, netto * p.Pole * 1e4) + " cm2");
+  DodajWierszListy(w.BuforListy, "CECHY GEOMETRYCZNE PRZEKROJU");
+  if (osiowe) DodajWierszListy(w.BuforListy, "  Pole przek.poprz.netto  (A)= " + F(0, netto * p.Pole * 1e4) + " cm2");
   if (pelna && dane.Oslabienie != 0)
-    DodajWierszListy(Stan().BuforListy, "     Stopień osłabienia przekroju= " + std::to_string(dane.Oslabienie) + " %");
+    DodajWierszListy(w.BuforListy, "     Stopień osłabienia przekroju= " + std::to_string(dane.Oslabienie) + " %");
   if (zginaneZ || zginaneY) {
     if (!zlozony) {
-      if (p.Ksztalt == 0) DodajWierszListy(Stan().BuforListy, "  Pole ścinania  (bxh)= " + F(0, p.Pole * 1e4) + " cm2");
-      if (p.Ksztalt == 1) DodajWierszListy(Stan().BuforListy, "  Pole ścinania   (Av)= " + F(0, p.PoleSrodnika * 1e4) + " cm2");
-      DodajWierszListy(Stan().BuforListy, "  Wsk.na zginanie " +
+      if (p.Ksztalt == 0) DodajWierszListy(w.BuforListy, "  Pole ścinania  (bxh)= " + F(0, p.Pole * 1e4) + " cm2");
+      if (p.Ksztalt == 1) DodajWierszListy(w.BuforListy, "  Pole ścinania   (Av)= " + F(0, p.PoleSrodnika * 1e4) + " cm2");
+      DodajWierszListy(w.BuforListy, "  Wsk.na zginanie " +
                        Dopelnij(zginaneZ ? "(Wz)= " + F(0, p.WskaznikEf * 1e6) + " cm3" : "", 20) +
                        (zginaneY ? "(Wy)= " + F(0, p.WskaznikWzdluz * 1e6) + " cm3" : ""));
     } else {
-      DodajWierszListy(Stan().BuforListy, "  Efektywny mom.bezwł. " +
+      DodajWierszListy(w.BuforListy, "  Efektywny mom.bezwł. " +
                        Dopelnij(zginaneZ ? "(Jze)= " + F(0, p.MomentBezwladnosciEf * 1e8) + " cm4" : "", 20) +
                        (zginaneY ? "(Jye)= " + F(0, p.MomentBezwladnosciWzdluz * 1e8) + " cm4" : ""));
       const bool trzy = p.Ksztalt >= 3;
@@ -229,22 +240,22 @@ void RaportElementuDr() {
         const TKlasaDrewna *k1 = KlasaDrewna(dane.KlasaCzesci1), *k2 = KlasaDrewna(dane.KlasaCzesci2),
                            *k3 = KlasaDrewna(dane.KlasaCzesci3);
         if (k1 && k2 && ((dane.KlasaCzesci2 != dane.KlasaCzesci1) || (k3 && dane.KlasaCzesci3 != dane.KlasaCzesci2)))
-          DodajWierszListy(Stan().BuforListy, std::string("     Klasy drewna ") + k1->Nazwa + "/" + k2->Nazwa + (k3 ? std::string("/") + k3->Nazwa : ""));
+          DodajWierszListy(w.BuforListy, std::string("     Klasy drewna ") + k1->Nazwa + "/" + k2->Nazwa + (k3 ? std::string("/") + k3->Nazwa : ""));
         if (dane.DlugoscKonstrukcyjna > 0) {
-          DodajWierszListy(Stan().BuforListy, "     Średnica elementów złącznych= " + G4(p.D1) + (trzy ? "/" + G4(p.D3) : "") + " mm");
-          DodajWierszListy(Stan().BuforListy, "     Rozstaw elementów złącznych = " + G4(p.S1 * 1000) + (trzy ? "/" + G4(p.S3 * 1000) : "") +
+          DodajWierszListy(w.BuforListy, "     Średnica elementów złącznych= " + G4(p.D1) + (trzy ? "/" + G4(p.D3) : "") + " mm");
+          DodajWierszListy(w.BuforListy, "     Rozstaw elementów złącznych = " + G4(p.S1 * 1000) + (trzy ? "/" + G4(p.S3 * 1000) : "") +
                            " mm");
-          DodajWierszListy(Stan().BuforListy, std::string(p.Otwory1 ? "     Łączniki w otworach" : "     Łączniki bez otworów") +
+          DodajWierszListy(w.BuforListy, std::string(p.Otwory1 ? "     Łączniki w otworach" : "     Łączniki bez otworów") +
                            (trzy ? (p.Otwory3 ? "/w otworach" : "/bez otworów") : ""));
           // The joints are shown by their efficiency factors γ, which is
           // what the design uses of them.
-          DodajWierszListy(Stan().BuforListy, "     Współczynniki podatności złączy (gamma)= " + G4(p.Gamma1) +
+          DodajWierszListy(w.BuforListy, "     Współczynniki podatności złączy (gamma)= " + G4(p.Gamma1) +
                            (p.Gamma3 > 0 ? "/" + G4(p.Gamma3) : ""));
         }
       }
-      if (dane.DlugoscKonstrukcyjna == 0) DodajWierszListy(Stan().BuforListy, "     Zerowa długość konstrukcyjna");
+      if (dane.DlugoscKonstrukcyjna == 0) DodajWierszListy(w.BuforListy, "     Zerowa długość konstrukcyjna");
       if (mx.V1 > 0 || mx.V2 > 0 || mn.V1 > 0 || mn.V2 > 0)
-        DodajWierszListy(Stan().BuforListy, "  Pola na ścinanie " + Dopelnij(d.Sily.Vy > 0 ? "(Avy)= uwzględniane" : "", 20) +
+        DodajWierszListy(w.BuforListy, "  Pola na ścinanie " + Dopelnij(d.Sily.Vy > 0 ? "(Avy)= uwzględniane" : "", 20) +
                          (d.Sily.Vz > 0 ? "(Avz)= " + F(0, p.PolePasow * 1e4) + " cm2" : ""));
     }
   }
@@ -252,19 +263,21 @@ void RaportElementuDr() {
     const double wt = p.Ksztalt == 0 ? WskaznikSkrecaniaProstokata(p)
                       : p.Ksztalt == 1 ? kPi * p.H2 * p.H2 * p.H2 / 16
                                        : p.WskaznikSkrecania;
-    DodajWierszListy(Stan().BuforListy, "  Wskaźnik na skręcanie= " + F(0, wt * 1e6) + " cm3");
+    DodajWierszListy(w.BuforListy, "  Wskaźnik na skręcanie= " + F(0, wt * 1e6) + " cm3");
   }
+}
 
-  // Design loads.
+// The variants and force sets of the envelope, or the one variant shown with its load-duration class.
+void TRaportDr::ObciazeniaObliczeniowe() const {
   if (w.BiezacyWariant == 0) {
-    DodajWierszListy(Stan().BuforListy, "OBCIĄŻENIA OBLICZENIOWE");
-    if (m.RozneZestawy) DodajWierszListy(Stan().BuforListy, "Warianty i siły dla maksymalnych naprężeń");
-    WierszeWariantow(e.WariantyMax);
-    WierszeSil(mx, p);
+    DodajWierszListy(w.BuforListy, "OBCIĄŻENIA OBLICZENIOWE");
+    if (m.RozneZestawy) DodajWierszListy(w.BuforListy, "Warianty i siły dla maksymalnych naprężeń");
+    WierszeWariantow(w, e.WariantyMax);
+    WierszeSil(w, mx, p);
     if (m.RozneZestawy && !e.Ciegno) {
-      DodajWierszListy(Stan().BuforListy, "Warianty i siły dla minimalnych naprężeń");
-      WierszeWariantow(e.WariantyMin);
-      WierszeSil(mn, p);
+      DodajWierszListy(w.BuforListy, "Warianty i siły dla minimalnych naprężeń");
+      WierszeWariantow(w, e.WariantyMin);
+      WierszeSil(w, mn, p);
     }
   } else {
     const std::int32_t n = w.BiezacyWariant;
@@ -276,40 +289,44 @@ void RaportElementuDr() {
       const int k = static_cast<std::size_t>(n) <= kl.size() ? kl[static_cast<std::size_t>(n - 1)] : 0;
       opis = std::string("-") + (k <= 4 ? NazwyKlasTrwania[static_cast<std::size_t>(k)] : "?") + ")";
     }
-    DodajWierszListy(Stan().BuforListy, "OBCIĄŻENIA OBLICZENIOWE (Wariant: " + std::to_string(n) + " *" +
+    DodajWierszListy(w.BuforListy, "OBCIĄŻENIA OBLICZENIOWE (Wariant: " + std::to_string(n) + " *" +
                      G4(BajtNaglowka(w.NaglowekZadania, OgMnoznikWariantu) / 100.0) + opis);
-    WierszeSil(mx, p);
+    WierszeSil(w, mx, p);
   }
+}
 
-  // The section utilisation.
-  DodajWierszListy(Stan().BuforListy, "STOPIEŃ WYKORZYSTANIA NOŚNOŚCI PRZEKROJU");
+// The section checks of both force sets; buckling is left out here (kc = 1) and put back after.
+void TRaportDr::WykorzystaniePrzekroju() const {
+  DodajWierszListy(w.BuforListy, "STOPIEŃ WYKORZYSTANIA NOŚNOŚCI PRZEKROJU");
   const TWyboczenieDrewna zapis = d.Wyboczenie;
   d.Wyboczenie.Kc = d.Wyboczenie.KcY = d.Wyboczenie.KcZ = 1;
-  const double r1 = RaportPrzekrojuDr(true, pret, 0);
-  const double r2 = (mn.Nc != 0 || mn.Nt != 0 || mn.M1 != 0 || mn.M2 != 0) ? RaportPrzekrojuDr(false, pret, 0) : 0;
-  RaportPrzekrojuDr(r1 > r2, pret, 1);
+  const double r1 = RaportPrzekrojuDr(w, true, pret, 0);
+  const double r2 = (mn.Nc != 0 || mn.Nt != 0 || mn.M1 != 0 || mn.M2 != 0) ? RaportPrzekrojuDr(w, false, pret, 0) : 0;
+  RaportPrzekrojuDr(w, r1 > r2, pret, 1);
   d.Wyboczenie = zapis;
+}
 
-  // Buckling.
+// Flexural buckling of a compressed member: lengths, slenderness (of spaced columns with their packs) and kc.
+void TRaportDr::Wyboczenie() const {
   const TDaneWyboczenia& b = m.DaneWyboczenia;
   const bool sciskany = mx.Nc > 0 || mn.Nc > 0;
   if (sciskany) {
     WyboczenieDr(pret);
     const TWyboczenieDrewna& W = d.Wyboczenie;
-    DodajWierszListy(Stan().BuforListy, "STATECZNOŚĆ OGÓLNA ELEMENTU - WYBOCZENIE");
+    DodajWierszListy(w.BuforListy, "STATECZNOŚĆ OGÓLNA ELEMENTU - WYBOCZENIE");
     const bool brak = b.L1 == 0 && b.Mi1 == 0 && b.L2 == 0 && b.Mi2 == 0;
-    DodajWierszListy(Stan().BuforListy, std::string(brak ? "  " : "  Długość pręta     ") +
+    DodajWierszListy(w.BuforListy, std::string(brak ? "  " : "  Długość pręta     ") +
                      Dopelnij(b.L1 > 0 && b.Mi1 > 0 ? "(Lo" + a1 + ")= " + G4(b.L1) + " m" : "Z-Z bez wyboczenia", 15) +
                      Dopelnij(b.L2 != 0 && b.Mi2 > 0 ? "(Lo" + a2 + ")= " + G4(b.L2) + " m" : "Y-Y bez wyboczenia", 15));
     const bool zK = b.Mi1 > 0, yK = b.Mi2 > 0;
     if (zK || yK) {
-      DodajWierszListy(Stan().BuforListy, Kolumny("  Wsp.dł.wyboczen.  ", zK, "(mi" + a1 + ")= " + G4(b.Mi1), yK, "(mi" + a2 + ")= " + G4(b.Mi2)));
+      DodajWierszListy(w.BuforListy, Kolumny("  Wsp.dł.wyboczen.  ", zK, "(mi" + a1 + ")= " + G4(b.Mi1), yK, "(mi" + a2 + ")= " + G4(b.Mi2)));
       if (pelna) {
-        DodajWierszListy(Stan().BuforListy, Kolumny("  Dł.wyboczeniowa   ", zK, "(Le" + a1 + ")= " + G4(W.Lez) + " m", yK,
+        DodajWierszListy(w.BuforListy, Kolumny("  Dł.wyboczeniowa   ", zK, "(Le" + a1 + ")= " + G4(W.Lez) + " m", yK,
                                  "(Le" + a2 + ")= " + G4(W.Ley) + " m"));
         const double iz = std::sqrt(p.MomentBezwladnosciEf / (netto * p.Pole)) * 100;
         const double iy = std::sqrt(p.MomentBezwladnosciWzdluz / (netto * p.Pole)) * 100;
-        DodajWierszListy(Stan().BuforListy, Kolumny("  Pr.bezwładności  ", zK, " (i" + a1 + ")= " + F(3, iz) + " cm", yK,
+        DodajWierszListy(w.BuforListy, Kolumny("  Pr.bezwładności  ", zK, " (i" + a1 + ")= " + F(3, iz) + " cm", yK,
                                  " (i" + a2 + ")= " + F(3, iy) + " cm"));
       }
       if (pelna && p.Ksztalt >= 7 && p.Przewiazki) {
@@ -317,90 +334,99 @@ void RaportElementuDr() {
                                             "     Przewiązki wewnetrzne na śruby"};
         static const char* const zewn[2] = {"     Przewiązki zewnetrzne klejone", "     Przewiązki zewnetrzne na gwoździe"};
         if (p.UlozeniePrzewiazek)
-          DodajWierszListy(Stan().BuforListy, wewn[std::min<int>(p.LacznikPrzewiazek, 2)]);
+          DodajWierszListy(w.BuforListy, wewn[std::min<int>(p.LacznikPrzewiazek, 2)]);
         else if (p.LacznikPrzewiazek <= 1)
-          DodajWierszListy(Stan().BuforListy, zewn[p.LacznikPrzewiazek]);
-        DodajWierszListy(Stan().BuforListy, "     Odległość między przewiązkami: " + G4(p.H3) + " m");
-        DodajWierszListy(Stan().BuforListy, "     Szerokość przewiązek: " + G4(p.S3) + " m");
-        DodajWierszListy(Stan().BuforListy, "     Współczynnik      (eta)= " + G4(W.Eta));
-        DodajWierszListy(Stan().BuforListy, W.Lambda1 >= 30 ? "     Smukłość gałęzi (lamb1)= " + G4(W.Lambda1)
+          DodajWierszListy(w.BuforListy, zewn[p.LacznikPrzewiazek]);
+        DodajWierszListy(w.BuforListy, "     Odległość między przewiązkami: " + G4(p.H3) + " m");
+        DodajWierszListy(w.BuforListy, "     Szerokość przewiązek: " + G4(p.S3) + " m");
+        DodajWierszListy(w.BuforListy, "     Współczynnik      (eta)= " + G4(W.Eta));
+        DodajWierszListy(w.BuforListy, W.Lambda1 >= 30 ? "     Smukłość gałęzi (lamb1)= " + G4(W.Lambda1)
                                          : "     Smukłość gałęzi (lamb1)= 30 (" + G4(W.Lambda1) + ")");
       }
-      DodajWierszListy(Stan().BuforListy, WierszZZnacznikiem(Kolumny("  Smukłość pręta   ", zK, " (l_" + a1 + ")= " + G4(W.LambdaZ), yK,
+      DodajWierszListy(w.BuforListy, WierszZZnacznikiem(Kolumny("  Smukłość pręta   ", zK, " (l_" + a1 + ")= " + G4(W.LambdaZ), yK,
                                                    " (l_" + a2 + ")= " + G4(W.LambdaY)),
                                            W.LambdaZ > 150 || W.LambdaY > 150));
       if (pelna)
-        DodajWierszListy(Stan().BuforListy, Kolumny("  Smukłość względna", zK, " (lw" + a1 + ")= " + G4(W.LambdaRelZ), yK,
+        DodajWierszListy(w.BuforListy, Kolumny("  Smukłość względna", zK, " (lw" + a1 + ")= " + G4(W.LambdaRelZ), yK,
                                  " (lw" + a2 + ")= " + G4(W.LambdaRelY)));
-      DodajWierszListy(Stan().BuforListy, Kolumny("  Wsp.wyboczeniowy ", zK, " (kc," + a1 + ")= " + G4(W.KcZ), yK,
+      DodajWierszListy(w.BuforListy, Kolumny("  Wsp.wyboczeniowy ", zK, " (kc," + a1 + ")= " + G4(W.KcZ), yK,
                                " (kc," + a2 + ")= " + G4(W.KcY)));
     }
   }
+}
 
-  // Lateral-torsional buckling.
+// Lateral-torsional buckling of a bent member; false when the member cannot buckle laterally.
+bool TRaportDr::Zwichrzenie() const {
   const TDaneDrewna& dane1 = DanePreta(pierwszy);
   const TZwichrzenieDrewna& Z = d.Zwichrzenie;
   bool zwichrzenie = true;
   if (zginaneZ || zginaneY) {
-    DodajWierszListy(Stan().BuforListy, "STATECZNOŚĆ OGÓLNA ELEMENTU - ZWICHRZENIE");
+    DodajWierszListy(w.BuforListy, "STATECZNOŚĆ OGÓLNA ELEMENTU - ZWICHRZENIE");
     zwichrzenie = dane1.DlugoscZwichrzenia != 0 && e.Zwichrzenie;
     static const char* const obc[3] = {"  Obciążenie przyłożone do góry elementu", "  Obciążenie przyłożone w osi elementu",
                                        "  Obciążenie przyłożone na dole elementu"};
     const int miejsce = std::min<int>(dane1.MiejsceObciazenia, 2);
     if (zwichrzenie) {
-      if (pelna) DodajWierszListy(Stan().BuforListy, "  Długość rzeczywista   (L)= " + G4(dane1.DlugoscZwichrzenia) + " m");
+      if (pelna) DodajWierszListy(w.BuforListy, "  Długość rzeczywista   (L)= " + G4(dane1.DlugoscZwichrzenia) + " m");
       if (!Prostokatny(p.Ksztalt)) {
         if (pelna)
-          DodajWierszListy(Stan().BuforListy, miejsce == 1 ? "  Obciążenie przyłożone do osi elementu" : obc[miejsce]);
+          DodajWierszListy(w.BuforListy, miejsce == 1 ? "  Obciążenie przyłożone do osi elementu" : obc[miejsce]);
         if (d.Sily.Mz != 0) {
-          DodajWierszListy(Stan().BuforListy, "  Długość obliczeniowa (Ldz)= " + G4(Z.LdZ) + " m");
+          DodajWierszListy(w.BuforListy, "  Długość obliczeniowa (Ldz)= " + G4(Z.LdZ) + " m");
           if (pelna) {
-            DodajWierszListy(Stan().BuforListy, "  Naprężenia krytyczne Sz= " + G4(Z.SigmaKrytZ) + " MPa");
-            DodajWierszListy(Stan().BuforListy, "  Smukłość sprowadzona Lz= " + G4(Z.LambdaRelMZ));
+            DodajWierszListy(w.BuforListy, "  Naprężenia krytyczne Sz= " + G4(Z.SigmaKrytZ) + " MPa");
+            DodajWierszListy(w.BuforListy, "  Smukłość sprowadzona Lz= " + G4(Z.LambdaRelMZ));
           }
-          DodajWierszListy(Stan().BuforListy, "  Wsp.zwichrzenia kcrit,z= " + G4(Z.KcritZ));
+          DodajWierszListy(w.BuforListy, "  Wsp.zwichrzenia kcrit,z= " + G4(Z.KcritZ));
         }
         if (d.Sily.My != 0) {
-          DodajWierszListy(Stan().BuforListy, "  Długość obliczeniowa (Ldy)= " + G4(Z.LdY) + " m");
+          DodajWierszListy(w.BuforListy, "  Długość obliczeniowa (Ldy)= " + G4(Z.LdY) + " m");
           if (pelna) {
-            DodajWierszListy(Stan().BuforListy, "  Naprężenia krytyczne Sy= " + G4(Z.SigmaKrytY) + " MPa");
-            DodajWierszListy(Stan().BuforListy, "  Smukłość sprowadzona Ly= " + G4(Z.LambdaRelMY));
+            DodajWierszListy(w.BuforListy, "  Naprężenia krytyczne Sy= " + G4(Z.SigmaKrytY) + " MPa");
+            DodajWierszListy(w.BuforListy, "  Smukłość sprowadzona Ly= " + G4(Z.LambdaRelMY));
           }
-          DodajWierszListy(Stan().BuforListy, "  Wsp.zwichrzenia kcrit,y= " + G4(Z.KcritY));
+          DodajWierszListy(w.BuforListy, "  Wsp.zwichrzenia kcrit,y= " + G4(Z.KcritY));
         }
       } else {
         const bool mz = d.Sily.Mz != 0 && p.H2 > p.B2, my = d.Sily.My != 0 && p.H2 < p.B2;
         if (mz)
-          DodajWierszListy(Stan().BuforListy, "  Długość obliczeniowa (Ld)= " + G4(Z.LdZ) + " m");
+          DodajWierszListy(w.BuforListy, "  Długość obliczeniowa (Ld)= " + G4(Z.LdZ) + " m");
         else if (my)
-          DodajWierszListy(Stan().BuforListy, "  Długość obliczeniowa (Ld)= " + G4(Z.LdY) + " m");
+          DodajWierszListy(w.BuforListy, "  Długość obliczeniowa (Ld)= " + G4(Z.LdY) + " m");
         else
-          DodajWierszListy(Stan().BuforListy, "  Brak zwichrzenia");
+          DodajWierszListy(w.BuforListy, "  Brak zwichrzenia");
         zwichrzenie = mz || my;
         if (pelna) {
-          DodajWierszListy(Stan().BuforListy, obc[miejsce]);
-          if (mz) DodajWierszListy(Stan().BuforListy, "  Smukłość sprowadzona = " + G4(Z.LambdaRelMZ));
-          if (my) DodajWierszListy(Stan().BuforListy, "  Smukłość sprowadzona = " + G4(Z.LambdaRelMY));
+          DodajWierszListy(w.BuforListy, obc[miejsce]);
+          if (mz) DodajWierszListy(w.BuforListy, "  Smukłość sprowadzona = " + G4(Z.LambdaRelMZ));
+          if (my) DodajWierszListy(w.BuforListy, "  Smukłość sprowadzona = " + G4(Z.LambdaRelMY));
         }
-        if (mz) DodajWierszListy(Stan().BuforListy, "  Wsp.zwichrzenia kcrit= " + G4(Z.KcritZ));
-        if (my) DodajWierszListy(Stan().BuforListy, "  Wsp.zwichrzenia kcrit= " + G4(Z.KcritY));
+        if (mz) DodajWierszListy(w.BuforListy, "  Wsp.zwichrzenia kcrit= " + G4(Z.KcritZ));
+        if (my) DodajWierszListy(w.BuforListy, "  Wsp.zwichrzenia kcrit= " + G4(Z.KcritY));
       }
     } else if (p.Ksztalt == 0 && std::fabs(p.H2 - p.B2) < 0.0001) {
-      DodajWierszListy(Stan().BuforListy, "  Przekroj kwadratowy nie podlega zwichrzeniu");
+      DodajWierszListy(w.BuforListy, "  Przekroj kwadratowy nie podlega zwichrzeniu");
     } else if (p.Ksztalt == 1) {
-      DodajWierszListy(Stan().BuforListy, "  Przekroj okrągły nie podlega zwichrzeniu");
+      DodajWierszListy(w.BuforListy, "  Przekroj okrągły nie podlega zwichrzeniu");
     } else {
-      DodajWierszListy(Stan().BuforListy, "  Zabezpieczenie przed zwichrzeniem");
+      DodajWierszListy(w.BuforListy, "  Zabezpieczenie przed zwichrzeniem");
     }
   }
+  return zwichrzenie;
+}
 
-  // The member utilisation.
-  DodajWierszListy(Stan().BuforListy, "STOPIEŃ WYKORZYSTANIA NOŚNOŚCI ELEMENTU");
+// The member utilisation with buckling and lateral-torsional buckling, when it differs from the section's.
+void TRaportDr::WykorzystanieElementu(bool zwichrzenie) const {
+  const bool sciskany = mx.Nc > 0 || mn.Nc > 0;
+  const bool zlozony = p.Ksztalt >= 2 && p.Ksztalt <= 6;
+  const TDaneDrewna& dane1 = DanePreta(pierwszy);
+  const TZwichrzenieDrewna& Z = d.Zwichrzenie;
+  DodajWierszListy(w.BuforListy, "STOPIEŃ WYKORZYSTANIA NOŚNOŚCI ELEMENTU");
   if (std::fabs(e.Rs - e.Re) < 0.0001) {
-    if (w.TypModelu() >= TypModeluZadania::BelkaProsta) DodajWierszListy(Stan().BuforListy, "  Nośność elementu taka sama jak nośność przekroju");
+    if (w.TypModelu() >= TypModeluZadania::BelkaProsta) DodajWierszListy(w.BuforListy, "  Nośność elementu taka sama jak nośność przekroju");
   } else {
-    if (sciskany) RaportPrzekrojuDr(true, pret, 2);
-    if (m.RozneZestawy && (mn.Nc > 0 || mn.M1 != 0 || mn.M2 != 0)) RaportPrzekrojuDr(false, pret, 2);
+    if (sciskany) RaportPrzekrojuDr(w, true, pret, 2);
+    if (m.RozneZestawy && (mn.Nc > 0 || mn.M1 != 0 || mn.M2 != 0)) RaportPrzekrojuDr(w, false, pret, 2);
     d.Sily.Mz = std::max(std::fabs(mx.M1), std::fabs(mn.M1));
     d.Sily.My = std::max(std::fabs(mx.M2), std::fabs(mn.M2));
     if (zwichrzenie && dane1.DlugoscZwichrzenia > 0 && (d.Sily.Mz > 0 || d.Sily.My > 0)) {
@@ -408,8 +434,8 @@ void RaportElementuDr() {
         if (d.Sily.Mz > 0) DodajWierszWytezenia("  Zwichrzenie: Smz/(kcrit,z*fmd)= ", Z.Rz);
         if (d.Sily.My > 0) DodajWierszWytezenia("  Zwichrzenie: Smy/(kcrit,y*fmd)= ", Z.Ry);
         if (zlozony && pelna) {
-          if (d.Sily.Mz > 0) DodajWierszListy(Stan().BuforListy, "     Smz= " + G4(d.Sily.Mz / p.WskaznikEf * 0.001) + " MPa");
-          if (d.Sily.My > 0) DodajWierszListy(Stan().BuforListy, "     Smy= " + G4(d.Sily.My / p.WskaznikWzdluz * 0.001) + " MPa");
+          if (d.Sily.Mz > 0) DodajWierszListy(w.BuforListy, "     Smz= " + G4(d.Sily.Mz / p.WskaznikEf * 0.001) + " MPa");
+          if (d.Sily.My > 0) DodajWierszListy(w.BuforListy, "     Smy= " + G4(d.Sily.My / p.WskaznikWzdluz * 0.001) + " MPa");
         }
       } else {
         const double rz = d.Sily.Mz / (p.WskaznikEf * Z.KcritZ * d.FmdZ2) / 1000;
@@ -418,10 +444,41 @@ void RaportElementuDr() {
         if (d.Sily.My > 0 && p.B2 > p.H2) DodajWierszWytezenia("  Zwichrzenie: Smy/(kcrit*fmd)= ", ry);
       }
     }
-    DodajWierszListy(Stan().BuforListy, "  ---------------------------");
-    DodajWierszListy(Stan().BuforListy, "  Nośność elementu: " + F(2, e.Re));
-    DodajWierszListy(Stan().BuforListy, "  ---------------------------");
+    DodajWierszListy(w.BuforListy, "  ---------------------------");
+    DodajWierszListy(w.BuforListy, "  Nośność elementu: " + F(2, e.Re));
+    DodajWierszListy(w.BuforListy, "  ---------------------------");
   }
+}
+
+}  // namespace
+
+void RaportElementuDr(Wyniki& w) {
+  TStanDrewna& d = w.Drewno;
+  TElementDrewniany& e = d.Element;
+  const std::int32_t pret = e.PretDecydujacy > 0 ? e.PretDecydujacy : (e.Prety.empty() ? 0 : e.Prety[0]);
+  const TDaneDrewna& dane = DanePreta(pret);
+  const TZestawSil &mx = w.Wymiarowanie.SilyElementu.Max, &mn = w.Wymiarowanie.SilyElementu.Min;
+  const TRaportDr k{w,
+                    d,
+                    w.Wymiarowanie,
+                    e,
+                    d.Przekroj,
+                    pret,
+                    e.Prety.empty() ? 0 : e.Prety[0],
+                    dane,
+                    PelnaListaDrewna(),
+                    mx,
+                    mn,
+                    d.DrewnoEN ? "y" : "z",
+                    d.DrewnoEN ? "z" : "y",
+                    1 - dane.Oslabienie / 100.0,
+                    mx.M1 != 0 || mn.M1 != 0,
+                    mx.M2 != 0 || mn.M2 != 0};
+  k.CechyPrzekroju();
+  k.ObciazeniaObliczeniowe();
+  k.WykorzystaniePrzekroju();
+  k.Wyboczenie();
+  k.WykorzystanieElementu(k.Zwichrzenie());
 }
 
 }  // namespace qd6::wyniki

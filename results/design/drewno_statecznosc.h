@@ -22,6 +22,6 @@ double WspolczynnikKcrit(double lambdaRelM);
 double ZwichrzenieDr();
 
 // Appends the body of the member report to the report list.
-void RaportElementuDr();
+void RaportElementuDr(Wyniki& w);
 
 }  // namespace qd6::wyniki

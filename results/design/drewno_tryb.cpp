@@ -97,8 +97,8 @@ bool Nosnosc(std::int32_t pret, double L, std::int32_t posrednie, double& nt, do
 
 double NosnoscMiejscaDrewna(std::int32_t pret) {
   const TZestawSil& mn = Stan().Wymiarowanie.SilyElementu.Min;
-  double r = RaportPrzekrojuDr(true, pret, 0);
-  if (mn.Nc != 0 || mn.Nt != 0 || mn.M1 != 0 || mn.M2 != 0) r = std::max(r, RaportPrzekrojuDr(false, pret, 0));
+  double r = RaportPrzekrojuDr(Stan(), true, pret, 0);
+  if (mn.Nc != 0 || mn.Nt != 0 || mn.M1 != 0 || mn.M2 != 0) r = std::max(r, RaportPrzekrojuDr(Stan(), false, pret, 0));
   return r;
 }
 

@@ -229,7 +229,12 @@ class TKalkulator {
   bool PorazkaPunktu(int kod);
   bool SciezkaBelki();
   bool SciezkaSlupa();
+  int ObszarSlupa(int k) const;
+  void WspolczynnikiPowiekszeniaSlupa(int i, int& zMy, int& zMz);
+  bool WymiarujPunktSlupa(int i, int k, int zMy, int zMz);
+  bool SprawdzSlupDwukierunkowo(std::size_t I, int k);
   void RejestrujWynikPunktu(TWynikPunktu& r) const;
+  [[nodiscard]] bool PrzyjmijWynikPunktu(TWynikPunktu& r, bool poprawny) const;
 };
 
 }  // namespace qd6::zelbet

@@ -44,6 +44,16 @@ double RozstawZeScinania(double H, double sPlus, double sMinus) {
 }
 }  // namespace
 
+// The point is designed; its bar counts are those of the design in hand. Counts below 0 or of 300 and more (more
+// bars than a face can take) end the run as a failure.
+bool TKalkulator::PrzyjmijWynikPunktu(TWynikPunktu& r, bool poprawny) const {
+  r.Obliczony = 1;
+  r.Poprawny = poprawny ? 1 : 0;
+  r.LiczbaDolnych = WynikBiezacy.LiczbaDolnych;
+  r.LiczbaGornych = WynikBiezacy.LiczbaGornych;
+  return r.LiczbaDolnych >= 0 && r.LiczbaGornych >= 0 && r.LiczbaDolnych < 300 && r.LiczbaGornych < 300;
+}
+
 bool TKalkulator::PorazkaPunktu(int kod) {
   StatusWidoczny = true;
   WynikBiezacy.LiczbaDolnych = kod;
@@ -244,12 +254,7 @@ bool TKalkulator::SciezkaBelki() {
       TWynikPunktu& r = PunktyRobocze[I][static_cast<std::size_t>(k)];
       XBiezace = r.X;
       SilyWPunkcie();
-      r.Obliczony = 1;
-      r.Poprawny = WymiarujPrzekrojZginany(false) ? 1 : 0;
-      r.LiczbaDolnych = w.LiczbaDolnych;
-      r.LiczbaGornych = w.LiczbaGornych;
-      if (r.LiczbaDolnych < 0 || r.LiczbaGornych < 0 || r.LiczbaDolnych >= 300 || r.LiczbaGornych >= 300)
-        return false;
+      if (!PrzyjmijWynikPunktu(r, WymiarujPrzekrojZginany(false))) return false;
       RejestrujWynikPunktu(r);
       Postep = (i - 1) * PunktowPrzesla + k + 1;
       TWynikPunktu t = r;

@@ -87,6 +87,14 @@ class TBudowa {
   std::vector<TWierszRaportu> Zbuduj(int z);
 
  private:
+  // The blocks of the report, in the order printed.
+  void PolaZbrojenia(int k2);
+  void NosnoscNaZginanieLubSciskanie(const TKombinacja& kz, int k2);
+  void Scinanie(int nd, int ng, double& Vsd, double& VRd1, double& a);
+  void Skrecanie(int nd, int ng);
+  void RysaUkosna(double Vsd, double a);
+  void RysaProstopadla(const TKombinacja& kz, int nd, int ng);
+
   TDaneRaportu& d;
   bool papier;
   char sep;
@@ -95,13 +103,39 @@ class TBudowa {
 };
 
 std::vector<TWierszRaportu> TBudowa::Zbuduj(int z) {
-  const TPrzekrojZelbetowy& p = d.PrzekrojZelbetowy;
   const bool slup = d.RodzajPreta == 0;
   const int przypadek = d.PrzypadekSciskania;
   const int k2 = slup && przypadek == 0 ? 1 : 0;
   const TKombinacja kz = d.KombinacjePunktu[static_cast<std::size_t>(std::clamp(z, 1, LiczbaKombinacji) - 1)];
+  PolaZbrojenia(k2);
+  // Counts handed to the shear, torsion and crack checks: the paper report of a column leaves out the corner bars
+  // counted in both directions (and the top bars of one bent about y only).
+  int nd = d.LiczbaDolnych, ng = d.LiczbaGornych;
+  if (papier && slup && przypadek == 0) {
+    nd -= 1;
+    ng -= 1;
+  } else if (papier && slup && przypadek == 1) {
+    ng = 0;
+  }
+  if (papier) Naglowek("Sprawdzenie stanów granicznych");
+  NosnoscNaZginanieLubSciskanie(kz, k2);
+  double Vsd = 0, VRd1 = 0, a = 0;
+  Scinanie(nd, ng, Vsd, VRd1, a);
+  if (d.SprawdzSkrecanie) Skrecanie(nd, ng);
+  if (d.SprawdzRysy && Vsd >= VRd1) RysaUkosna(Vsd, a);
+  if (d.SprawdzRysy) RysaProstopadla(kz, nd, ng);
+  if (d.SprawdzUgiecie) {
+    Naglowek("Stan graniczny użytkowalności - UGIĘCIE (dla x=" + Fx(d.XMaxUgieciaWzgl, 3) + "m)");
+    Wynik("a=" + Fx(d.UgiecieObliczone, 3) + "m < alim=" + Fx(d.UgiecieGraniczne, 3) + "m");
+  }
+  return std::move(wiersze);
+}
 
-  // Reinforcement.
+// The areas of the bars in each face (a column in both directions) and of the stirrups, torsion bars with them.
+void TBudowa::PolaZbrojenia(int k2) {
+  const TPrzekrojZelbetowy& p = d.PrzekrojZelbetowy;
+  const bool slup = d.RodzajPreta == 0;
+  const int przypadek = d.PrzypadekSciskania;
   if (papier) Naglowek("Pola powierzchni zbrojenia");
   const bool tylkoMy = slup && przypadek == 1;
   if (d.LiczbaDolnych > 0 && !tylkoMy)
@@ -138,20 +172,14 @@ std::vector<TWierszRaportu> TBudowa::Zbuduj(int z) {
             TRodzajWiersza::Zbrojenie);
     }
   }
+}
 
-  // Counts handed to the shear, torsion and crack checks.
-  int nd = d.LiczbaDolnych, ng = d.LiczbaGornych;
-  if (papier && slup && przypadek == 0) {
-    nd -= 1;
-    ng -= 1;
-  } else if (papier && slup && przypadek == 1) {
-    ng = 0;
-  }
-
-  if (papier) Naglowek("Sprawdzenie stanów granicznych");
+// Bending of a beam (both signs of the moment) or eccentric compression of a column in one or two directions.
+void TBudowa::NosnoscNaZginanieLubSciskanie(const TKombinacja& kz, int k2) {
+  const TPrzekrojZelbetowy& p = d.PrzekrojZelbetowy;
+  const int przypadek = d.PrzypadekSciskania;
   TSilyPunktu& s = d.SilyPrzekroju;
-  // Bending or eccentric compression.
-  if (!slup) {
+  if (d.RodzajPreta != 0) {
     Naglowek("Stan graniczny nośności - ZGINANIE");
     TSGN sgn(f);
     sgn.Inicjuj(p, d.Beton, d.StalPodluzna, A(d.LiczbaDolnych, p.FiD) - 1e-20, A(d.LiczbaGornych, p.FiG) - 1e-20);
@@ -190,89 +218,96 @@ std::vector<TWierszRaportu> TBudowa::Zbuduj(int z) {
       Wynik("Nrd=" + Fx(NMz, 2) + nsd + "Mz=" + Fx(kz.Mz, 2) + "kNm)" + (papier ? "" : std::string(13, ' ')));
     }
   }
+}
 
-  // Shear.
+// Shear: VRd1 alone when it carries Vsd, else VRd2 and VRd3; gives Vsd, VRd1 and the bars' depth for the crack.
+void TBudowa::Scinanie(int nd, int ng, double& Vsd, double& VRd1, double& a) {
+  const TPrzekrojZelbetowy& p = d.PrzekrojZelbetowy;
+  TSilyPunktu& s = d.SilyPrzekroju;
   Naglowek("Stan graniczny nośności - ŚCINANIE");
   sprawdzenie::TScinanie sc(f);
   sc.Inicjuj(p, d.Beton, d.StalPodluzna, d.StalPoprzeczna, s, d.ProcentDoPodpory, nd, ng, d.RozstawStrzemion,
              d.RozmieszczeniePretow, d.KatKrzyzulcow);
   sc.Wykonaj();
-  const double Vsd = std::max(std::fabs(s.TMinObl), std::fabs(s.TMaxObl));
-  const double a = std::max(sc.y1, sc.y2);
+  Vsd = std::max(std::fabs(s.TMinObl), std::fabs(s.TMaxObl));
+  VRd1 = sc.VRd1;
+  a = std::max(sc.y1, sc.y2);
   if (Vsd < sc.VRd1) {
     Wynik("Vsd=" + Fx(Vsd, 2) + "kN < Vrd1=" + Fx(sc.VRd1, 2) + "kN");
   } else {
     Wynik("Vsd=" + Fx(Vsd, 2) + "kN < Vrd2=" + Fx(sc.VRd2, 2) + "kN");
     Wynik("Vsd=" + Fx(Vsd, 2) + "kN < Vrd3=" + Fx(sc.VRd3, 2) + "kN");
   }
+}
 
-  // Torsion.
-  if (d.SprawdzSkrecanie) {
-    Naglowek("Stan graniczny nośności - SKRĘCANIE");
-    sprawdzenie::TSkrecanie sk(f);
-    sk.Inicjuj(p, d.Beton, d.StalPodluzna, d.StalPoprzeczna, s, nd, ng, d.ProcentDoPodpory, d.KatKrzyzulcow, st);
-    sk.Wykonaj();
-    if (st >= 0.998) {
-      Wynik(papier ? "Zbrojenie na skręcanie nie jest wymagane" : "Brak dodatkowego zbrojenia na skręcanie");
+// Torsion: no added steel when the stirrup spacing of torsion reaches 1 m, else TRd1 and TRd2.
+void TBudowa::Skrecanie(int nd, int ng) {
+  const TPrzekrojZelbetowy& p = d.PrzekrojZelbetowy;
+  TSilyPunktu& s = d.SilyPrzekroju;
+  const double st = d.RozstawStrzemionSkrecania;
+  Naglowek("Stan graniczny nośności - SKRĘCANIE");
+  sprawdzenie::TSkrecanie sk(f);
+  sk.Inicjuj(p, d.Beton, d.StalPodluzna, d.StalPoprzeczna, s, nd, ng, d.ProcentDoPodpory, d.KatKrzyzulcow, st);
+  sk.Wykonaj();
+  if (st >= 0.998) {
+    Wynik(papier ? "Zbrojenie na skręcanie nie jest wymagane" : "Brak dodatkowego zbrojenia na skręcanie");
+  } else {
+    Wynik("Tsd=" + Fx(sk.TSd, 2) + "kN < Trd1=" + Fx(sk.TRd1, 2) + "kN");
+    Wynik("Tsd=" + Fx(sk.TSd, 2) + "kN < Trd2=" + Fx(sk.TRd2, 2) + "kN");
+  }
+}
+
+// The diagonal crack width of a section whose shear passes VRd1.
+void TBudowa::RysaUkosna(double Vsd, double a) {
+  const TPrzekrojZelbetowy& p = d.PrzekrojZelbetowy;
+  TSilyPunktu& s = d.SilyPrzekroju;
+  Naglowek("Stan graniczny użytkowalności - RYSA UKOŚNA");
+  sprawdzenie::TRysaUkosna ru;
+  ru.Inicjuj(p, d.Beton, d.StalPoprzeczna, s, d.ParametrySGU, d.RozstawStrzemion, p.H - a, Vsd);
+  ru.ObliczRyse();
+  Wynik("wk=" + Fx(ru.wk, 2) + "mm < wlim=" + Fx(d.ParametrySGU.WLim, 2) + "mm");
+}
+
+// Perpendicular cracks of both signs of the characteristic moment (a column's from combination z).
+void TBudowa::RysaProstopadla(const TKombinacja& kz, int nd, int ng) {
+  const TPrzekrojZelbetowy& p = d.PrzekrojZelbetowy;
+  const bool slup = d.RodzajPreta == 0;
+  const int przypadek = d.PrzypadekSciskania;
+  TSilyPunktu& s = d.SilyPrzekroju;
+  Naglowek("Stan graniczny użytkowalności - RYSA PROSTOPADŁA");
+  int na = nd, nb = ng;
+  if (slup) {
+    // The characteristic moment of combination z; a combination without
+    // design axial force has none.
+    const double k = s.NMaxObl != 0 ? std::fabs(s.NMaxChar / s.NMaxObl) : 0.0;
+    s.MMaxChar = k * kz.Mz;
+    if (std::fabs(kz.My) > std::fabs(kz.Mz)) {
+      s.MMaxChar = k * kz.My;
+      na = d.LiczbaDolnychY - (papier && przypadek == 0 ? 1 : 0);
+      nb = d.LiczbaGornychY - (papier && przypadek == 0 ? 1 : 0);
+    }
+    s.MMinChar = s.MMaxChar;
+  }
+  sprawdzenie::TRysaProstopadla rp(f);
+  rp.Inicjuj(p, d.Beton, d.StalPodluzna, s, d.ParametrySGU, na, nb, d.RozmieszczeniePretow);
+  rp.Wykonaj();
+  const auto& w = rp.Wynik;
+  if (s.MMaxChar > 0) {
+    if (s.MMaxChar < w.McrPlus) {
+      Wynik("Mk1=" + Fx(s.MMaxChar, 2) + "kNm < Mcr1=" + Fx(w.McrPlus, 2) + "kNm");
     } else {
-      Wynik("Tsd=" + Fx(sk.TSd, 2) + "kN < Trd1=" + Fx(sk.TRd1, 2) + "kN");
-      Wynik("Tsd=" + Fx(sk.TSd, 2) + "kN < Trd2=" + Fx(sk.TRd2, 2) + "kN");
+      Wynik("Mk1=" + Fx(s.MMaxChar, 2) + "kNm > Mcr1=" + Fx(w.McrPlus, 2) + "kNm");
+      Wynik("wk1=" + Fx(w.wkPlus, 2) + "mm < wlim=" + Fx(d.ParametrySGU.WLim, 2) + "mm");
     }
   }
-
-  // Diagonal crack.
-  if (d.SprawdzRysy && Vsd >= sc.VRd1) {
-    Naglowek("Stan graniczny użytkowalności - RYSA UKOŚNA");
-    sprawdzenie::TRysaUkosna ru;
-    ru.Inicjuj(p, d.Beton, d.StalPoprzeczna, s, d.ParametrySGU, d.RozstawStrzemion, p.H - a, Vsd);
-    ru.ObliczRyse();
-    Wynik("wk=" + Fx(ru.wk, 2) + "mm < wlim=" + Fx(d.ParametrySGU.WLim, 2) + "mm");
-  }
-
-  // Perpendicular cracks.
-  if (d.SprawdzRysy) {
-    Naglowek("Stan graniczny użytkowalności - RYSA PROSTOPADŁA");
-    int na = nd, nb = ng;
-    if (slup) {
-      // The characteristic moment of combination z; a combination without
-      // design axial force has none.
-      const double k = s.NMaxObl != 0 ? std::fabs(s.NMaxChar / s.NMaxObl) : 0.0;
-      s.MMaxChar = k * kz.Mz;
-      if (std::fabs(kz.My) > std::fabs(kz.Mz)) {
-        s.MMaxChar = k * kz.My;
-        na = d.LiczbaDolnychY - (papier && przypadek == 0 ? 1 : 0);
-        nb = d.LiczbaGornychY - (papier && przypadek == 0 ? 1 : 0);
-      }
-      s.MMinChar = s.MMaxChar;
-    }
-    sprawdzenie::TRysaProstopadla rp(f);
-    rp.Inicjuj(p, d.Beton, d.StalPodluzna, s, d.ParametrySGU, na, nb, d.RozmieszczeniePretow);
-    rp.Wykonaj();
-    const auto& w = rp.Wynik;
-    if (s.MMaxChar > 0) {
-      if (s.MMaxChar < w.McrPlus) {
-        Wynik("Mk1=" + Fx(s.MMaxChar, 2) + "kNm < Mcr1=" + Fx(w.McrPlus, 2) + "kNm");
-      } else {
-        Wynik("Mk1=" + Fx(s.MMaxChar, 2) + "kNm > Mcr1=" + Fx(w.McrPlus, 2) + "kNm");
-        Wynik("wk1=" + Fx(w.wkPlus, 2) + "mm < wlim=" + Fx(d.ParametrySGU.WLim, 2) + "mm");
-      }
-    }
-    if (s.MMinChar < 0) {
-      if (std::fabs(s.MMinChar) < w.McrMinus) {
-        Wynik("Mk2=" + Fx(s.MMinChar, 2) + "kNm > Mcr2=" + Fx(-w.McrMinus, 2) + "kNm");
-      } else {
-        Wynik("Mk2=" + Fx(s.MMinChar, 2) + "kNm < Mcr2=" + Fx(-w.McrMinus, 2) + "kNm");
-        Wynik("wk2=" + Fx(w.wkMinus, 2) + "mm < wlim=" + Fx(d.ParametrySGU.WLim, 2) + "mm");
-      }
+  if (s.MMinChar < 0) {
+    if (std::fabs(s.MMinChar) < w.McrMinus) {
+      Wynik("Mk2=" + Fx(s.MMinChar, 2) + "kNm > Mcr2=" + Fx(-w.McrMinus, 2) + "kNm");
+    } else {
+      Wynik("Mk2=" + Fx(s.MMinChar, 2) + "kNm < Mcr2=" + Fx(-w.McrMinus, 2) + "kNm");
+      Wynik("wk2=" + Fx(w.wkMinus, 2) + "mm < wlim=" + Fx(d.ParametrySGU.WLim, 2) + "mm");
     }
   }
-
-  // Deflection.
-  if (d.SprawdzUgiecie) {
-    Naglowek("Stan graniczny użytkowalności - UGIĘCIE (dla x=" + Fx(d.XMaxUgieciaWzgl, 3) + "m)");
-    Wynik("a=" + Fx(d.UgiecieObliczone, 3) + "m < alim=" + Fx(d.UgiecieGraniczne, 3) + "m");
-  }
-  return std::move(wiersze);
 }
 
 }  // namespace

@@ -164,7 +164,18 @@ void WezlyKoncoweElementu(Wyniki& w) {
   s.WezelKoncowy = (z.Wezel1 == y.Wezel1 || z.Wezel1 == y.Wezel2) ? z.Wezel2 : z.Wezel1;
 }
 
-bool PrzygotujElement(Wyniki& w) {
+namespace {
+
+// The place of a member whose forces govern its design.
+struct TMiejsceDecydujace {
+  std::int32_t pret = 0;
+  int miejsce = 0;
+  double x = 0;
+};
+
+// The picked bars as one member: one section, trusses one bar, with hinges only the chain of bars joined to the
+// first. False (after the message) when the bars cannot be one member.
+bool WybierzPretyElementu(Wyniki& w) {
   TStanStali& s = w.Stal;
   PrzywrocDaneStali(w);
   auto& Z = s.ZbiorWyboru;
@@ -193,7 +204,13 @@ bool PrzygotujElement(Wyniki& w) {
     }
   }
   WezlyKoncoweElementu(w);
-  const std::int32_t pierwszy = Z[0];
+  return true;
+}
+
+// The section of the member read and its strengths set; false (after the message) for a section not designed.
+bool CzytajPrzekrojElementu(Wyniki& w) {
+  TStanStali& s = w.Stal;
+  const std::int32_t pierwszy = s.ZbiorWyboru[0];
   const TPret& bp = w.ElementyPretowe[pierwszy - 1];
   // A bar the classification could not design.
   if (pierwszy > static_cast<std::int32_t>(s.PretWymiarowany.size()) || !s.PretWymiarowany[pierwszy - 1]) {
@@ -215,16 +232,18 @@ bool PrzygotujElement(Wyniki& w) {
   s.JestCiegno = bp.RodzajPreta == 2;
   if (s.Okno.RysujWybranePrety) s.Okno.RysujWybranePrety();
   s.PrzekrojZmieniony = false;
+  return true;
+}
+
+// The governing place: the largest display value, the first on a tie; the member's length summed on the way.
+TMiejsceDecydujace MiejsceDecydujace(Wyniki& w) {
+  TStanStali& s = w.Stal;
+  const auto& Z = s.ZbiorWyboru;
+  const std::int32_t pierwszy = Z[0];
   s.OdlegloscDecydujaca = 0;
   s.WartoscDecydujaca = 0;
-  // The governing place: the largest display value, the first on a tie.
-  TStanWymiarowania& m = w.Wymiarowanie;
   s.KluczDecydujacy = KluczPoczatku(pierwszy);
-  struct {
-    std::int32_t pret = 0;
-    int miejsce = 0;
-    double x = 0;
-  } decydujace;
+  TMiejsceDecydujace decydujace;
   decydujace.pret = pierwszy;
   bool pierwszyKlucz = true;
   auto rozwaz = [&](std::int32_t klucz, std::int32_t p, int miejsce, double x, double d) {
@@ -247,8 +266,15 @@ bool PrzygotujElement(Wyniki& w) {
     for (std::int32_t k = 1; k <= n; ++k) rozwaz(j0 + k - 1, p, 2, k * l / (n + 1), 0);
     s.DlugoscElementu += l;
   }
-  // The design forces of the member: the variants of the governing
-  // place at every place, the extremes gathered over the member.
+  return decydujace;
+}
+
+// The design forces of the member: the variants of the governing place at every place, the extremes gathered over
+// the member; the sets of the governing place keep the largest shear forces of the whole member beside them.
+bool SilyElementu(Wyniki& w, const TMiejsceDecydujace& decydujace) {
+  TStanStali& s = w.Stal;
+  TStanWymiarowania& m = w.Wymiarowanie;
+  const auto& Z = s.ZbiorWyboru;
   ZbierzWariantyMiejsca(w, decydujace.pret, decydujace.miejsce, decydujace.x);
   const bool tryb = s.TrybWymiarowaniaElementu;
   s.TrybWymiarowaniaElementu = true;
@@ -284,11 +310,17 @@ bool PrzygotujElement(Wyniki& w) {
     }
     m.SilyElementu = kopia;
   }
-  // A member without forces has nothing to design.
-  if (m.SilyElementu.Max.Zerowe() && m.SilyElementu.Min.Zerowe()) {
-    Komunikat("INFORMACJA", "Element bez obciążeń");
-    return false;
-  }
+  return true;
+}
+
+// Buckling and lateral-torsional lengths, β and Δ, and the stability factors they give.
+bool DaneStatecznosci(Wyniki& w) {
+  TStanStali& s = w.Stal;
+  TStanWymiarowania& m = w.Wymiarowanie;
+  const auto& Z = s.ZbiorWyboru;
+  const std::int32_t pierwszy = Z[0];
+  const TPret& bp = w.ElementyPretowe[pierwszy - 1];
+  const TypModeluZadania typ = w.TypModelu();
   RekordStali r = Rekord(s, pierwszy);
   // Buckling lengths: the member's length unless the end conditions give others.
   m.DaneWyboczenia = TDaneWyboczenia{s.DlugoscElementu, 1, s.DlugoscElementu, 1, false, false};
@@ -321,6 +353,21 @@ bool PrzygotujElement(Wyniki& w) {
     PoliczWyboczenie(w, bp.ObrotPrzekroju == 1 || bp.ObrotPrzekroju == 3);
   }
   return true;
+}
+
+}  // namespace
+
+bool PrzygotujElement(Wyniki& w) {
+  if (!WybierzPretyElementu(w) || !CzytajPrzekrojElementu(w)) return false;
+  const TMiejsceDecydujace decydujace = MiejsceDecydujace(w);
+  if (!SilyElementu(w, decydujace)) return false;
+  // A member without forces has nothing to design.
+  const TSilyElementu& f = w.Wymiarowanie.SilyElementu;
+  if (f.Max.Zerowe() && f.Min.Zerowe()) {
+    Komunikat("INFORMACJA", "Element bez obciążeń");
+    return false;
+  }
+  return DaneStatecznosci(w);
 }
 
 void SprawdzElement(Wyniki& w, const std::string& opis, double& wytezeniePrzekroju, double& wytezenieElementu) {
@@ -367,7 +414,7 @@ void WymiarujWybranyElement(Wyniki& w) {
   TStanStali& s = w.Stal;
   if (!PrzygotujElement(w)) return;
   {
-    TFormWymiarSt f;
+    TFormWymiarSt f(w);
     f.SetLeft(MiejsceDialogow().X);
     f.SetTop(MiejsceDialogow().Y);
     s.DialogElementuOtwarty = true;

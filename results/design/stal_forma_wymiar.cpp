@@ -69,7 +69,22 @@ bool OpiszElementStalowy(const Wyniki& w, std::string& opis) {
   return slup;
 }
 
-TFormWymiarSt::TFormWymiarSt() : Form("TFormWymiarSt") {
+TFormWymiarSt::TFormWymiarSt(Wyniki& w) : Form("TFormWymiarSt"), w_(w) {
+  ZbudujNaglowekIPrzyciski();
+  ZbudujGrupyZwichrzeniaIRozciagania();
+  ZbudujGrupyNaprezenIElementu();
+  ZbudujGrupeWyboczenia();
+  ZbudujGrupeUgiec();
+  ZbudujGrupeBeta();
+  ZbudujZarysPrzekroju();
+  PodlaczPrzyciski();
+  PodlaczPolaZwichrzeniaIOslabienia();
+  PodlaczPolaWyboczenia();
+  PodlaczPolaBeta();
+}
+
+// The description, the code line, the grade and the button column.
+void TFormWymiarSt::ZbudujNaglowekIPrzyciski() {
   SetCaption("Wymiarowanie elementu stalowego");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -117,7 +132,10 @@ TFormWymiarSt::TFormWymiarSt() : Form("TFormWymiarSt") {
   LabelL.SetVisible(false);
   LabelWar.SetVisible(false);
   LabelNr.SetVisible(false);
+}
 
+// Lateral-torsional buckling and the weakening of a tie; both hidden until the member's forces ask for them.
+void TFormWymiarSt::ZbudujGrupyZwichrzeniaIRozciagania() {
   GroupBox3.SetCaption("    Zwichrzenie ");
   GroupBox3.SetBounds(216, 36, 150, 110);
   CheckBoxZwich.SetHint("Wyłączenie zwichrzenia z obliczeń");
@@ -158,7 +176,10 @@ TFormWymiarSt::TFormWymiarSt() : Form("TFormWymiarSt") {
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelOslabienie, &LabelRozciagane, &EditOtwory,
                                                             &UpDownOslab, &SpeedButtonOtwory})
     c->SetVisible(false);
+}
 
+// Residual stresses of the making, the class shown and the stiffeners of a class-4 wall.
+void TFormWymiarSt::ZbudujGrupyNaprezenIElementu() {
   GroupBox5.SetCaption(" Naprężenia ");
   GroupBox5.SetBounds(8, 110, 200, 80);
   CheckBoxZimnoG.SetCaption("Rura zimnogięta");
@@ -196,7 +217,10 @@ TFormWymiarSt::TFormWymiarSt() : Form("TFormWymiarSt") {
   for (ui::Control* c : std::initializer_list<ui::Control*>{&Label4, &SpeedButtonPsi, &LabelZebra, &EditZebra,
                                                             &UpDownZebra, &CheckBoxBez})
     c->SetVisible(false);
+}
 
+// Buckling lengths and length factors in both directions, shown for compressed members.
+void TFormWymiarSt::ZbudujGrupeWyboczenia() {
   GroupBox7.SetCaption(" Wyboczenie ");
   GroupBox7.SetBounds(216, 150, 298, 164);
   Label5.SetCaption("Długość");
@@ -246,7 +270,10 @@ TFormWymiarSt::TFormWymiarSt() : Form("TFormWymiarSt") {
            &EditLy, &UpDownLy, &EditMy, &UpDownMy, &LabelErrorMx, &LabelErrorMy, &LabelStopa, &LabelCiegno,
            &SpeedButtonPrzewiazki})
     c->SetVisible(false);
+}
 
+// The deflection limit, the cantilever switch and the span length.
+void TFormWymiarSt::ZbudujGrupeUgiec() {
   GroupBox2.SetCaption(" Ugięcia ");
   GroupBox2.SetBounds(8, 318, 200, 100);
   ComboBoxUg.SetHint("Wartość dopuszczalnego ugięcia");
@@ -265,7 +292,10 @@ TFormWymiarSt::TFormWymiarSt() : Form("TFormWymiarSt") {
   LabelDlP2.SetBounds(6, 80, 60, 16);
   EditDlP.SetBounds(70, 68, 70, 21);
   UpDownDlP.SetBounds(142, 68, 16, 21);
+}
 
+// The moment-distribution coefficients and correction terms for the largest and smallest moments.
+void TFormWymiarSt::ZbudujGrupeBeta() {
   GroupBoxBeta.SetCaption(" Wsp. beta i składniki poprawkowe ");
   GroupBoxBeta.SetBounds(216, 318, 298, 146);
   LabelMgMax.SetCaption("dla Mg Max");
@@ -298,7 +328,10 @@ TFormWymiarSt::TFormWymiarSt() : Form("TFormWymiarSt") {
   SpeedButtonObliczBeta.SetCaption("Oblicz");
   SpeedButtonObliczBeta.SetBounds(100, 12, 80, 21);
   GroupBoxBeta.SetVisible(false);
+}
 
+// The section outline sketch with its scale and the bar axes switch.
+void TFormWymiarSt::ZbudujZarysPrzekroju() {
   CheckBoxOsie.SetCaption("Pokaż osie w prętach");
   CheckBoxOsie.SetBounds(520, 280, 115, 17);
   CheckBoxPrz.SetCaption("Zarys przek.");
@@ -313,7 +346,10 @@ TFormWymiarSt::TFormWymiarSt() : Form("TFormWymiarSt") {
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetBounds(8, 448, 200, 16);
   LabelEnter.SetVisible(false);
+}
 
+// The buttons and switches of the form.
+void TFormWymiarSt::PodlaczPrzyciski() {
   OnActivate = [this](ui::Component*) {
     if (!wypelnianie_ && nazwaPrzekroju_.empty()) FormActivate();
   };
@@ -330,10 +366,10 @@ TFormWymiarSt::TFormWymiarSt() : Form("TFormWymiarSt") {
   SpeedButtonObliczBeta.OnClick = [this](ui::Component*) { SpeedButtonObliczBetaClick(); };
   SpeedButtonPsi.OnClick = [this](ui::Component*) { SpeedButtonPsiClick(); };
   SpeedButtonKlasaSt.OnClick = [this](ui::Component*) { SpeedButtonKlasaStClick(); };
-  CheckBoxRezerwa.OnClick = [](ui::Component*) { Stan().Stal.ZmianaDanychStali = true; };
+  CheckBoxRezerwa.OnClick = [this](ui::Component*) { w_.Stal.ZmianaDanychStali = true; };
   CheckBoxPelna.OnClick = [this](ui::Component*) {
-    Stan().Stal.RaportPelny = CheckBoxPelna.Checked();
-    BajtNaglowka(Stan().NaglowekZadania, OgPelnaListaStali) = CheckBoxPelna.Checked() ? 1 : 0;
+    w_.Stal.RaportPelny = CheckBoxPelna.Checked();
+    BajtNaglowka(w_.NaglowekZadania, OgPelnaListaStali) = CheckBoxPelna.Checked() ? 1 : 0;
   };
   CheckBoxSpawMech.OnClick = [this](ui::Component*) {
     if (!wypelnianie_) CheckBoxSpawRecz.SetChecked(!CheckBoxSpawMech.Checked());
@@ -353,34 +389,34 @@ TFormWymiarSt::TFormWymiarSt() : Form("TFormWymiarSt") {
     for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelDlP1, &LabelDlP2, &EditDlP, &UpDownDlP})
       c->SetVisible(!w);
     Label3.SetCaption(w ? "2L/" : "L/");
-    if (!w) EditDlP.SetText(G2m(Stan().Stal.DlugoscElementu));
+    if (!w) EditDlP.SetText(G2m(w_.Stal.DlugoscElementu));
   };
   CheckBoxZwich.OnClick = [this](ui::Component*) {
     const bool z = CheckBoxZwich.Checked();
     for (ui::Control* c :
          std::initializer_list<ui::Control*>{&LabelfiL, &EditFiL, &UpDownFiL, &LabelZwich, &EditZwich, &UpDownZwich})
       c->SetVisible(z);
-    const bool dzielnik = z && Stan().Stal.KsztaltPrzekroju < 100;
+    const bool dzielnik = z && w_.Stal.KsztaltPrzekroju < 100;
     for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelDziel, &EditDziel, &UpDownDziel}) c->SetVisible(dzielnik);
     if (z) {
-      const TStanStali& s = Stan().Stal;
+      const TStanStali& s = w_.Stal;
       EditZwich.SetText(G4m(s.DlugoscZwichrzenia > 0 ? s.DlugoscZwichrzenia : s.DlugoscElementu));
     }
   };
   CheckBoxOsie.OnClick = [this](ui::Component*) {
     if (wypelnianie_) return;
     PaintBoxPrz.Invalidate();
-    if (Stan().Stal.Okno.PrzelaczUkladyBelek) Stan().Stal.Okno.PrzelaczUkladyBelek();
+    if (w_.Stal.Okno.PrzelaczUkladyBelek) w_.Stal.Okno.PrzelaczUkladyBelek();
   };
   CheckBoxPrz.OnClick = [this](ui::Component*) {
-    TStanStali& s = Stan().Stal;
+    TStanStali& s = w_.Stal;
     s.ZarysPrzekroju = CheckBoxPrz.Checked();
     ComboBoxSkala.SetVisible(CheckBoxPrz.Checked() && CheckBoxPrz.Visible());
     s.SkalaZarysu = ComboBoxSkala.ItemIndex() + 1;
     if (s.Okno.Odswiez) s.Okno.Odswiez();
   };
   ComboBoxSkala.OnChange = [this](ui::Component*) {
-    TStanStali& s = Stan().Stal;
+    TStanStali& s = w_.Stal;
     s.SkalaZarysu = ComboBoxSkala.ItemIndex() + 1;
     if (s.Okno.Odswiez) s.Okno.Odswiez();
   };
@@ -389,27 +425,6 @@ TFormWymiarSt::TFormWymiarSt() : Form("TFormWymiarSt") {
     if (i >= 0 && ComboBoxUg.Text() == ComboBoxUg.Items()[i])
       PokazOpisHasla(2, "Stal/Ugięcie L/" + ComboBoxUg.Items()[i]);
   };
-
-  // Number fields: the key filter, "Zakończ klawiszem Enter" while typing.
-  auto pole = [this](ui::Edit& e, bool calkowite, std::function<void()> enter) {
-    e.OnKeyPress = [this, calkowite, enter](ui::Component*, ui::KeyChar& k) {
-      FiltrujKlawiszStali(k, calkowite);
-      LabelEnter.SetVisible(true);
-      if (k != KlawiszEnter) return;
-      k = 0;
-      LabelEnter.SetVisible(false);
-      if (enter) enter();
-      ButtonOK.SetFocus();
-    };
-  };
-  // Up-down arrows: the value of the edit moves by the step within bounds.
-  auto strzalki = [this](ui::UpDown& u, std::function<void(double)> krok) {
-    u.OnClick = [this, krok](ui::Component*, ui::UDBtnType b) {
-      LabelEnter.SetVisible(false);
-      krok(b == ui::btNext ? 1.0 : -1.0);
-    };
-  };
-  const double prog = Stan().ProgZera();
   EditOpis.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == KlawiszEnter) {
       k = 0;
@@ -423,50 +438,81 @@ TFormWymiarSt::TFormWymiarSt() : Form("TFormWymiarSt") {
       ButtonOK.SetFocus();
     }
   };
-  pole(EditOtwory, true, [this] { EditOtwory.SetText(EditOtwory.Text() + "%"); });
-  strzalki(UpDownOslab, [this, prog](double z) {
+}
+
+// Number fields: the key filter, "Zakończ klawiszem Enter" while typing.
+void TFormWymiarSt::PoleLiczby(ui::Edit& e, bool calkowite, std::function<void()> enter) {
+  e.OnKeyPress = [this, calkowite, enter](ui::Component*, ui::KeyChar& k) {
+    FiltrujKlawiszStali(k, calkowite);
+    LabelEnter.SetVisible(true);
+    if (k != KlawiszEnter) return;
+    k = 0;
+    LabelEnter.SetVisible(false);
+    if (enter) enter();
+    ButtonOK.SetFocus();
+  };
+}
+
+// Up-down arrows: the value of the edit moves by the step within bounds.
+void TFormWymiarSt::StrzalkiPola(ui::UpDown& u, std::function<void(double)> krok) {
+  u.OnClick = [this, krok](ui::Component*, ui::UDBtnType b) {
+    LabelEnter.SetVisible(false);
+    krok(b == ui::btNext ? 1.0 : -1.0);
+  };
+}
+
+// The weakening by holes, the lateral-torsional buckling length with its divisor and factor, the stiffener spacing.
+void TFormWymiarSt::PodlaczPolaZwichrzeniaIOslabienia() {
+  const double prog = w_.ProgZera();
+  PoleLiczby(EditOtwory, true, [this] { EditOtwory.SetText(EditOtwory.Text() + "%"); });
+  StrzalkiPola(UpDownOslab, [this, prog](double z) {
     double v = Wartosc(EditOtwory) + 10 * z;
     if (v < prog) v = 0;
     v = std::min(v, 90.0);
     EditOtwory.SetText(F(0, v) + "%");
   });
-  pole(EditZwich, false, [this] {
+  PoleLiczby(EditZwich, false, [this] {
     EditZwich.SetText(G4m(std::max(Wartosc(EditZwich), 0.1)));
     PokazFiL();
   });
   EditZwich.OnChange = [this](ui::Component*) { ZmianaZwich(); };
-  strzalki(UpDownZwich, [this, prog](double z) {
+  StrzalkiPola(UpDownZwich, [this, prog](double z) {
     double v = Wartosc(EditZwich) + z;
     if (v < prog) v = 0;
-    v = std::min(v, Stan().Stal.DlugoscElementu);
+    v = std::min(v, w_.Stal.DlugoscElementu);
     EditZwich.SetText(G2m(v));
     PokazFiL();
   });
-  pole(EditZebra, false, [this] { EditZebra.SetText(G4m(Wartosc(EditZebra))); });
-  strzalki(UpDownZebra, [this](double z) { EditZebra.SetText(G2m(std::max(0.1, Wartosc(EditZebra) + 0.1 * z))); });
-  pole(EditFiL, false, [this] { EditFiL.SetText(F(2, std::min(Wartosc(EditFiL), 1.0))); });
+  PoleLiczby(EditZebra, false, [this] { EditZebra.SetText(G4m(Wartosc(EditZebra))); });
+  StrzalkiPola(UpDownZebra, [this](double z) { EditZebra.SetText(G2m(std::max(0.1, Wartosc(EditZebra) + 0.1 * z))); });
+  PoleLiczby(EditFiL, false, [this] { EditFiL.SetText(F(2, std::min(Wartosc(EditFiL), 1.0))); });
   UpDownFiL.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     EditFiL.SetText(F(2, std::clamp(Wartosc(EditFiL) + (b == ui::btNext ? 0.1 : -0.1), 0.1, 1.0)));
   };
-  pole(EditDziel, true, nullptr);
+  PoleLiczby(EditDziel, true, nullptr);
   EditDziel.OnChange = [this](ui::Component*) {
     if (wypelnianie_) return;
     if (EditDziel.Text().empty() || EditDziel.Text() == "0") EditDziel.SetText("1");
     const double n = std::max(1.0, Wartosc(EditDziel));
-    EditZwich.SetText(G4m(Stan().Stal.DlugoscElementu / n));
+    EditZwich.SetText(G4m(w_.Stal.DlugoscElementu / n));
     PokazFiL();
   };
-  strzalki(UpDownDziel, [this](double z) { EditDziel.SetText(F(0, std::max(1.0, Wartosc(EditDziel) + z))); });
-  for (ui::Edit* e : {&EditLx, &EditLy}) pole(*e, false, [e] { e->SetText(e->Text() + " m"); });
-  strzalki(UpDownLx, [this, prog](double z) {
+  StrzalkiPola(UpDownDziel, [this](double z) { EditDziel.SetText(F(0, std::max(1.0, Wartosc(EditDziel) + z))); });
+}
+
+// Buckling lengths and length factors; the factor buttons put back the computed or unit factor.
+void TFormWymiarSt::PodlaczPolaWyboczenia() {
+  const double prog = w_.ProgZera();
+  for (ui::Edit* e : {&EditLx, &EditLy}) PoleLiczby(*e, false, [e] { e->SetText(e->Text() + " m"); });
+  StrzalkiPola(UpDownLx, [this, prog](double z) {
     double v = Wartosc(EditLx) + z;
     if (v < prog) v = 0;
-    EditLx.SetText(G2m(std::min(v, Stan().Stal.DlugoscElementu)));
+    EditLx.SetText(G2m(std::min(v, w_.Stal.DlugoscElementu)));
   });
-  strzalki(UpDownLy, [this, prog](double z) {
+  StrzalkiPola(UpDownLy, [this, prog](double z) {
     double v = Wartosc(EditLy) + z;
     if (v < prog) v = 0;
-    EditLy.SetText(G2m(std::min(v, Stan().Stal.DlugoscElementu)));
+    EditLy.SetText(G2m(std::min(v, w_.Stal.DlugoscElementu)));
   });
   for (auto [e, l] : {std::pair{&EditMx, &LabelErrorMx}, std::pair{&EditMy, &LabelErrorMy}}) {
     ui::Label* ostrzezenie = l;
@@ -481,7 +527,7 @@ TFormWymiarSt::TFormWymiarSt() : Form("TFormWymiarSt") {
         ButtonOK.SetFocus();
       }
     };
-    strzalki(e == &EditMx ? UpDownMx : UpDownMy, [pl, ostrzezenie, prog](double z) {
+    StrzalkiPola(e == &EditMx ? UpDownMx : UpDownMy, [pl, ostrzezenie, prog](double z) {
       double v = Wartosc(*pl) + 0.1 * z;
       if (v < prog) v = 0;
       pl->SetText(G4(v));
@@ -498,14 +544,18 @@ TFormWymiarSt::TFormWymiarSt() : Form("TFormWymiarSt") {
     l.SetVisible(false);
   };
   SpeedButtonMx.OnClick = [this, przyciskMi](ui::Component*) {
-    const TDaneWyboczenia& d = Stan().Wymiarowanie.DaneWyboczenia;
+    const TDaneWyboczenia& d = w_.Wymiarowanie.DaneWyboczenia;
     przyciskMi(EditMx, LabelErrorMx, d.Zalozony1, d.Mi1);
   };
   SpeedButtonMy.OnClick = [this, przyciskMi](ui::Component*) {
-    const TDaneWyboczenia& d = Stan().Wymiarowanie.DaneWyboczenia;
+    const TDaneWyboczenia& d = w_.Wymiarowanie.DaneWyboczenia;
     przyciskMi(EditMy, LabelErrorMy, d.Zalozony2, d.Mi2);
   };
-  // β and Δ.
+}
+
+// β and Δ for the largest and smallest moments (a typed β enters the lateral-torsional factor), the span length.
+void TFormWymiarSt::PodlaczPolaBeta() {
+  const double prog = w_.ProgZera();
   auto beta = [this](ui::Edit& e, ui::UpDown& u, int indeks) {
     e.OnKeyPress = [this, &e, indeks](ui::Component*, ui::KeyChar& k) {
       FiltrujKlawiszStali(k, false);
@@ -516,7 +566,7 @@ TFormWymiarSt::TFormWymiarSt() : Form("TFormWymiarSt") {
       const double v = std::min(Wartosc(e), 1.0);
       e.SetText(G4(v));
       if (indeks >= 0) {
-        Stan().Stal.WspolczynnikiBeta[indeks] = v;
+        w_.Stal.WspolczynnikiBeta[indeks] = v;
         PokazFiL();
       }
       ButtonOK.SetFocus();
@@ -524,11 +574,11 @@ TFormWymiarSt::TFormWymiarSt() : Form("TFormWymiarSt") {
     u.OnClick = [this, &e, indeks](ui::Component*, ui::UDBtnType b) {
       LabelEnter.SetVisible(false);
       double v = Wartosc(e) + (b == ui::btNext ? 0.1 : -0.1);
-      if (v < Stan().ProgZera()) v = 0;
+      if (v < w_.ProgZera()) v = 0;
       v = std::min(v, 1.0);
       e.SetText(G4(v));
       if (indeks >= 0) {
-        Stan().Stal.WspolczynnikiBeta[indeks] = v;
+        w_.Stal.WspolczynnikiBeta[indeks] = v;
         PokazFiL();
       }
     };
@@ -540,15 +590,15 @@ TFormWymiarSt::TFormWymiarSt() : Form("TFormWymiarSt") {
   for (auto [e, u] : {std::pair{&EditDxmax, &UpDownDxmax}, std::pair{&EditDymax, &UpDownDymax},
                       std::pair{&EditDxMin, &UpDownDxMin}, std::pair{&EditDyMin, &UpDownDyMin}}) {
     ui::Edit* pl = e;
-    pole(*e, false, [pl] { pl->SetText(G4(std::min(Wartosc(*pl), 0.1))); });
-    strzalki(*u, [pl](double z) {
+    PoleLiczby(*e, false, [pl] { pl->SetText(G4(std::min(Wartosc(*pl), 0.1))); });
+    StrzalkiPola(*u, [this, pl](double z) {
       double v = Wartosc(*pl) + 0.01 * z;
-      if (v < Stan().ProgZera()) v = 0;
+      if (v < w_.ProgZera()) v = 0;
       pl->SetText(G4(std::min(v, 0.1)));
     });
   }
-  pole(EditDlP, false, [this] { EditDlP.SetText(G4m(Wartosc(EditDlP))); });
-  strzalki(UpDownDlP, [this, prog](double z) {
+  PoleLiczby(EditDlP, false, [this] { EditDlP.SetText(G4m(Wartosc(EditDlP))); });
+  StrzalkiPola(UpDownDlP, [this, prog](double z) {
     double v = Wartosc(EditDlP) + z;
     if (v < prog) v = 0;
     EditDlP.SetText(G2m(v));
@@ -556,7 +606,7 @@ TFormWymiarSt::TFormWymiarSt() : Form("TFormWymiarSt") {
 }
 
 void TFormWymiarSt::PokazFiL() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TStanStali& s = w.Stal;
   if (CheckBoxZwich.Checked() && Wartosc(EditZwich) != 0)
     PoliczZwichrzenie(w, s.DlugoscElementu);
@@ -566,7 +616,7 @@ void TFormWymiarSt::PokazFiL() {
 }
 
 void TFormWymiarSt::ZmianaZwich() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TStanStali& s = w.Stal;
   const double v = Wartosc(EditZwich);
   for (std::int32_t p : s.ZbiorWyboru) {
@@ -580,14 +630,41 @@ void TFormWymiarSt::ZmianaZwich() {
   PokazFiL();
 }
 
+namespace {
+
+// Sections whose lateral-torsional buckling is not checked (closed and round sections, solid bars).
+bool BezZwichrzenia(std::uint8_t k) { return (k >= 81 && k <= 87) || (k >= 91 && k <= 93) || k == 97; }
+
+}  // namespace
+
+// Fills the form from the first picked bar's record and the member's forces: each group shows only what the
+// forces and the section call for.
 void TFormWymiarSt::FormActivate() {
-  Wyniki& w = Stan();
-  TStanStali& s = w.Stal;
+  TStanStali& s = w_.Stal;
   wypelnianie_ = true;
-  const TypModeluZadania typ = w.TypModelu();
-  const TSilyElementu& f = w.Wymiarowanie.SilyElementu;
   const std::int32_t pierwszy = s.ZbiorWyboru.empty() ? 1 : s.ZbiorWyboru[0];
   RekordStali r = Rekord(s, pierwszy);
+  const bool slup = PokazOpisIMaterial(r);
+  PokazKlaseGatunekIUgiecie(r);
+  PokazSpawanieZwichrzenieIRozciaganie(r);
+  PokazWyboczenieIMomenty(slup);
+  PokazWariantIDaneOsobne(pierwszy);
+  wypelnianie_ = false;
+  // The fill of the spacing edit counts as a change (BezZeber cleared).
+  if (KlasaPokazana == 4) BezZeber = false;
+  // The focus: OK for the "close" hot key, else the description.
+  bool hotKey = false;
+  if (CzytajFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "HotKey", hotKey) && hotKey)
+    ButtonOK.SetFocus();
+  else
+    EditOpis.SetFocus();
+}
+
+// The prompter, the European captions, the plastic reserve and the member's description; true for a column.
+bool TFormWymiarSt::PokazOpisIMaterial(const RekordStali& r) {
+  Wyniki& w = w_;
+  TStanStali& s = w.Stal;
+  const TypModeluZadania typ = w.TypModelu();
   const bool en = s.NormaStaliEN;
   // The prompter, the outline options and the list of designed bars.
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Stal/Wymiarowanie elementu");
@@ -634,7 +711,15 @@ void TFormWymiarSt::FormActivate() {
   const bool slup = OpiszElementStalowy(w, opis);
   EditOpis.SetText(opis);
   PaintBoxPrz.Invalidate();
-  // The class shown.
+  return slup;
+}
+
+// The class that governs with the class-4 stiffener data, the grade list and the deflection limit.
+void TFormWymiarSt::PokazKlaseGatunekIUgiecie(const RekordStali& r) {
+  Wyniki& w = w_;
+  TStanStali& s = w.Stal;
+  const TSilyElementu& f = w.Wymiarowanie.SilyElementu;
+  const std::uint8_t klasaRekordu = r ? r.Klasa() : s.Klasy.KlasaZginania;
   KlasaPokazana = KlasaDecydujaca(f, r ? r.KlasaN() : s.Klasy.KlasaN, klasaRekordu);
   LabelKlasa.SetCaption("Klasa " + std::to_string(KlasaPokazana));
   if (KlasaPokazana == 3) Label4.SetVisible(s.KsztaltPrzekroju == 0);
@@ -649,7 +734,7 @@ void TFormWymiarSt::FormActivate() {
                               (f.JestM2() && K.KlasaMSlaba == 4));
   }
   // The grade list.
-  if (en) {
+  if (s.NormaStaliEN) {
     ComboBoxStal.Items().Clear();
     for (const char* g : GatunkiEN) ComboBoxStal.Items().Add(g);
   }
@@ -661,6 +746,13 @@ void TFormWymiarSt::FormActivate() {
     ComboBoxUg.SetItemIndex(indeks);
   else
     ComboBoxUg.SetText(std::to_string(n));
+}
+
+// Welding and cold-forming of the section, the weakening by holes of a tie, the lateral-torsional buckling length.
+void TFormWymiarSt::PokazSpawanieZwichrzenieIRozciaganie(const RekordStali& r) {
+  Wyniki& w = w_;
+  TStanStali& s = w.Stal;
+  const TSilyElementu& f = w.Wymiarowanie.SilyElementu;
   // Welding and cold-forming.
   const std::uint8_t k = s.KsztaltPrzekroju;
   if (k == 15 || k == 19 || k == 20 || k == 26 || k == 66 || (k >= 84 && k <= 90)) {
@@ -679,8 +771,7 @@ void TFormWymiarSt::FormActivate() {
   // Weakening by holes, the member length and lateral-torsional buckling.
   EditOtwory.SetText(r ? (r.pn ? F(0, r.pn->Oslabienie) : r.en->Oslabienie.Tekst()) + "%" : "0%");
   LabelDc.SetCaption("L: " + G2m(s.DlugoscElementu));
-  const bool bezZwich = (k >= 81 && k <= 87) || (k >= 91 && k <= 93) || k == 97;
-  CheckBoxZwich.SetChecked(!bezZwich && s.DlugoscZwichrzenia > 0);
+  CheckBoxZwich.SetChecked(!BezZwichrzenia(k) && s.DlugoscZwichrzenia > 0);
   EditZwich.SetText(G2m(s.DlugoscZwichrzenia >= 0 ? s.DlugoscZwichrzenia : s.DlugoscElementu));
   const bool dzielnik = std::fabs(s.DlugoscElementu - s.DlugoscZwichrzenia) < w.ProgZera() && CheckBoxZwich.Checked();
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelDziel, &EditDziel, &UpDownDziel})
@@ -694,6 +785,13 @@ void TFormWymiarSt::FormActivate() {
     static const int otwory[] = {1, 15, 19, 20, 21, 26, 41, 42, 61, 62, 63, 66, 84, 92, 101, 121};
     SpeedButtonOtwory.SetVisible(std::find(std::begin(otwory), std::end(otwory), k) != std::end(otwory));
   }
+}
+
+// Buckling data and the column base of a compressed member; β and Δ of a bent one.
+void TFormWymiarSt::PokazWyboczenieIMomenty(bool slup) {
+  Wyniki& w = w_;
+  TStanStali& s = w.Stal;
+  const TSilyElementu& f = w.Wymiarowanie.SilyElementu;
   // Buckling.
   if (f.JestSciskanie()) PokazWyboczenie();
   if (f.JestSciskanie() && slup) {
@@ -717,7 +815,7 @@ void TFormWymiarSt::FormActivate() {
     GroupBoxBeta.SetVisible(true);
     LabelMgMax.SetVisible(f.Max.M1 != 0 || f.Max.M2 != 0);
     LabelMgMin.SetVisible(f.Min.M1 != 0 || f.Min.M2 != 0);
-    if (!en) {
+    if (!s.NormaStaliEN) {
       LabelBetaXmax.SetCaption("ßx");
       LabelBetaXmin.SetCaption("ßx");
       LabelBetaYmax.SetCaption("ßy");
@@ -738,8 +836,15 @@ void TFormWymiarSt::FormActivate() {
   } else {
     CheckBoxZwich.SetChecked(false);
   }
-  // Built-up sections drop lateral-torsional buckling; the variant shown.
-  if (k > 100) CheckBoxZwich.SetChecked(false);
+  // Built-up sections drop lateral-torsional buckling.
+  if (s.KsztaltPrzekroju > 100) CheckBoxZwich.SetChecked(false);
+}
+
+// The variant shown, the span length, what tapered bars, ties and built-up sections leave out, the outline options.
+void TFormWymiarSt::PokazWariantIDaneOsobne(std::int32_t pierwszy) {
+  Wyniki& w = w_;
+  TStanStali& s = w.Stal;
+  const std::uint8_t k = s.KsztaltPrzekroju;
   if (w.BiezacyWariant > 0) {
     LabelWar.SetVisible(true);
     LabelNr.SetVisible(true);
@@ -767,8 +872,8 @@ void TFormWymiarSt::FormActivate() {
   if (s.Okno.UkladyBelek && s.Okno.UkladyBelek()) CheckBoxOsie.SetChecked(true);
   ComboBoxSkala.SetItemIndex(s.SkalaZarysu >= 1 ? s.SkalaZarysu - 1 : 0);
   CheckBoxPrz.SetChecked(s.ZarysPrzekroju);
-  if (bezZwich || (k >= 181 && k <= 183)) CheckBoxZwich.SetVisible(false);
-  if (en) {
+  if (BezZwichrzenia(k) || (k >= 181 && k <= 183)) CheckBoxZwich.SetVisible(false);
+  if (s.NormaStaliEN) {
     LabelErrorMx.SetCaption("my=1,0");
     LabelErrorMy.SetCaption("mz=1,0");
   }
@@ -778,20 +883,11 @@ void TFormWymiarSt::FormActivate() {
     if ((k != 121 && k != 141 && k != 142) || s.OpisPrzekrojuStali.LiczbaGalezi != 1)
       SpeedButtonPrzewiazki.SetVisible(true);
   }
-  wypelnianie_ = false;
-  // The fill of the spacing edit counts as a change (BezZeber cleared).
-  if (KlasaPokazana == 4) BezZeber = false;
-  // The focus: OK for the "close" hot key, else the description.
-  bool hotKey = false;
-  if (CzytajFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "HotKey", hotKey) && hotKey)
-    ButtonOK.SetFocus();
-  else
-    EditOpis.SetFocus();
 }
 
 void TFormWymiarSt::PokazWyboczenie() {
-  TStanStali& s = Stan().Stal;
-  const TDaneWyboczenia& d = Stan().Wymiarowanie.DaneWyboczenia;
+  TStanStali& s = w_.Stal;
+  const TDaneWyboczenia& d = w_.Wymiarowanie.DaneWyboczenia;
   const bool en = s.NormaStaliEN;
   for (ui::Control* c : std::initializer_list<ui::Control*>{&Label5, &Label6, &Label8, &LabelLx, &EditLx, &UpDownLx,
                                                             &Labelmx, &EditMx, &UpDownMx, &LabelLy, &EditLy, &UpDownLy,
@@ -820,7 +916,7 @@ void TFormWymiarSt::PokazWyboczenie() {
 }
 
 void TFormWymiarSt::RysujPrzekrojStali() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TStanStali& s = w.Stal;
   if (s.BiezacyPrzekroj == 0) return;
   ui::Canvas& c = PaintBoxPrz.Canvas();
@@ -896,7 +992,7 @@ void TFormWymiarSt::RysujPrzekrojStali() {
 
 void TFormWymiarSt::ComboBoxStalChange() {
   if (wypelnianie_) return;
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TStanStali& s = w.Stal;
   const std::int32_t pierwszy = s.ZbiorWyboru.empty() ? 1 : s.ZbiorWyboru[0];
   RekordStali r = Rekord(s, pierwszy);
@@ -956,7 +1052,7 @@ void TFormWymiarSt::ComboBoxStalChange() {
 }
 
 void TFormWymiarSt::ButtonOKClick() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TStanStali& s = w.Stal;
   // Cantilever, φL, and the deflection limit and span that cannot be 0.
   w.Wymiarowanie.Wspornik = CheckBoxWspornik.Checked();
@@ -1056,7 +1152,7 @@ void TFormWymiarSt::ButtonOKClick() {
 }
 
 void TFormWymiarSt::LabelListaClick() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TStanStali& s = w.Stal;
   std::vector<std::int32_t> mx, mn;
   for (const TSkladnikObwiedni& e : w.Wymiarowanie.ListaWariantowMax) mx.push_back(e.Wariant);
@@ -1069,7 +1165,7 @@ void TFormWymiarSt::LabelListaClick() {
 }
 
 void TFormWymiarSt::SpeedButtonUsunClick() {
-  TStanStali& s = Stan().Stal;
+  TStanStali& s = w_.Stal;
   if (!PokazKomunikat({"PYTANIE", "Usunąć listę sprawdzonych prętów?", "", "Tak", "Nie"})) return;
   s.PretyZwymiarowane.clear();
   SpeedButtonUsun.SetVisible(false);
@@ -1077,7 +1173,7 @@ void TFormWymiarSt::SpeedButtonUsunClick() {
 }
 
 void TFormWymiarSt::LabelAnulujClick() {
-  TStanStali& s = Stan().Stal;
+  TStanStali& s = w_.Stal;
   s.ZbiorWyboru.clear();
   if (s.Okno.ZakonczWybor) s.Okno.ZakonczWybor();
   if (s.Okno.UkladyBelek && s.Okno.UkladyBelek() && s.Okno.PrzelaczUkladyBelek) s.Okno.PrzelaczUkladyBelek();
@@ -1086,7 +1182,7 @@ void TFormWymiarSt::LabelAnulujClick() {
 }
 
 void TFormWymiarSt::SpeedButtonObliczBetaClick() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TStanStali& s = w.Stal;
   auto& b = s.WspolczynnikiBeta;
   b[0] = Wartosc(EditBetaXmax);
@@ -1108,7 +1204,7 @@ void TFormWymiarSt::SpeedButtonObliczBetaClick() {
 }
 
 void TFormWymiarSt::SpeedButtonPsiClick() {
-  TStanStali& s = Stan().Stal;
+  TStanStali& s = w_.Stal;
   s.RozstawZeberPsi = Wartosc(EditZebra) * 1000;
   TFormPsi f;
   PrzygotujDialog(f);

@@ -6,6 +6,7 @@
 // limit, the moment coefficients β and Δ, the stiffener spacing of class 4,
 // and the outline of the section. Its OK writes the records of the member's
 // bars, checks the member and shows the result.
+#include <functional>
 #include <string>
 
 #include "ui/formularz.h"
@@ -14,6 +15,7 @@
 namespace qd6::wyniki {
 
 struct Wyniki;
+struct RekordStali;
 
 // The member's description for the documentation ("Słup (…)", "Rygiel (…)",
 // "Belka (…)", "Cięgno (…)"); true for a column.
@@ -143,7 +145,7 @@ class TFormWymiarSt : public ui::Form {
   ui::PaintBox PaintBoxPrz{&PanelPrz, "PaintBoxPrz"};
   ui::Label LabelEnter{this, "LabelEnter"};
 
-  TFormWymiarSt();
+  explicit TFormWymiarSt(Wyniki& w);
   void FormActivate();
   // OK and the buttons (their names as the form's).
   void ButtonOKClick();
@@ -161,10 +163,31 @@ class TFormWymiarSt : public ui::Form {
   std::uint8_t KlasaPokazana = 0;
 
  private:
+  // The groups of controls, built in the constructor.
+  void ZbudujNaglowekIPrzyciski();
+  void ZbudujGrupyZwichrzeniaIRozciagania();
+  void ZbudujGrupyNaprezenIElementu();
+  void ZbudujGrupeWyboczenia();
+  void ZbudujGrupeUgiec();
+  void ZbudujGrupeBeta();
+  void ZbudujZarysPrzekroju();
+  void PodlaczPrzyciski();
+  void PodlaczPolaZwichrzeniaIOslabienia();
+  void PodlaczPolaWyboczenia();
+  void PodlaczPolaBeta();
+  void PoleLiczby(ui::Edit& e, bool calkowite, std::function<void()> enter);
+  void StrzalkiPola(ui::UpDown& u, std::function<void(double)> krok);
+  // The steps of filling the form.
+  bool PokazOpisIMaterial(const RekordStali& r);
+  void PokazKlaseGatunekIUgiecie(const RekordStali& r);
+  void PokazSpawanieZwichrzenieIRozciaganie(const RekordStali& r);
+  void PokazWyboczenieIMomenty(bool slup);
+  void PokazWariantIDaneOsobne(std::int32_t pierwszy);
   void Wypelnij();
   void PokazWyboczenie();
   void ZmianaZwich();
   void PokazFiL();
+  Wyniki& w_;
   bool wypelnianie_ = false;
   std::string nazwaPrzekroju_;
 };

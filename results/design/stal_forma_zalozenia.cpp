@@ -1,3 +1,4 @@
+#include "results/sily_pretow.h"
 #include "results/design/stal_forma_zalozenia.h"
 
 #include <algorithm>
@@ -701,10 +702,15 @@ void TFormStaleSt::SpeedButtonNowyClick() {
   ComboBoxWarChange();
 }
 
+// The step between analysed sections changed in the window's dialog; the bars are read again along their length
+// at the new step.
 void TFormStaleSt::LabelKrokClick() {
   TStanStali& s = Stan().Stal;
+  if (s.Okno.UstawOdlegloscRobocza) s.Okno.UstawOdlegloscRobocza();
   if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(false);
   SpeedButtonKrok.SetCaption("Krok: " + G4(Stan().OdlegloscRobocza) + " m");
+  // A damaged force file is reported by the reading itself.
+  (void)SprawdzPretyWzdluz();
 }
 
 void TFormStaleSt::LabelListaClick() {

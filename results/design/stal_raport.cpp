@@ -262,24 +262,46 @@ void KlasyRaportu(Wyniki& w, bool raport) {
   }
 }
 
-void RaportElementuSt(Wyniki& w) {
-  TStanStali& s = w.Stal;
-  const TStanWymiarowania& m = w.Wymiarowanie;
-  const TSilyElementu& f = m.SilyElementu;
-  const TOpisPrzekrojuStali& o = s.OpisPrzekrojuStali;
-  TNosnosci& n = s.Nosnosci;
-  const bool pelny = s.RaportPelny;
-  const bool Nc = f.JestSciskanie(), Nt = f.JestRozciaganie(), M1 = f.JestM1(), M2 = f.JestM2();
-  const bool V1 = f.Max.V1 > 0 || f.Min.V1 > 0, V2 = f.Max.V2 > 0 || f.Min.V2 > 0;
-  const std::int32_t pierwszy = s.ZbiorWyboru.empty() ? 1 : s.ZbiorWyboru[0];
-  RekordStali rek = Rekord(s, pierwszy);
-  const bool plastyczna = rek && rek.Rezerwa() != 0 && rek.Klasa() < 3;
+namespace {
 
-  // The class block, told which kinds of force exist.
-  s.SilyBiezace = TSilyBiezace{Nc ? 1.0 : 0, 0, M1 ? 1.0 : 0, M2 ? 1.0 : 0, V1 ? 1.0 : 0, V2 ? 1.0 : 0};
-  KlasyRaportu(w, true);
+// The member's state the blocks of the report read: the kinds of force it carries and the first picked bar's
+// record, which every block asks.
+struct TRaportSt {
+  Wyniki& w;
+  TStanStali& s;
+  const TStanWymiarowania& m;
+  const TSilyElementu& f;
+  const TOpisPrzekrojuStali& o;
+  TNosnosci& n;
+  bool pelny;
+  const TZestawSil& mx;
+  const TZestawSil& mn;
+  bool Nc, Nt, M1, M2, V1, V2;
+  std::int32_t pierwszy;
+  RekordStali rek;
+  bool plastyczna;
 
-  // Section properties.
+  // The blocks of the report in their order.
+  void CechyGeometryczne() const;
+  void Nosnosci() const;
+  void ObciazeniaObliczeniowe() const;
+  void WykorzystaniePrzekroju() const;
+  void Wyboczenie() const;
+  void Zwichrzenie() const;
+  void WykorzystanieElementu() const;
+};
+// The bending resistances of a force set, reduced for its shear.
+double MR1(const TStanStali& s, const TZestawSil& z) { return s.Nosnosci.MRsDod * WspRedukcjiMR1(s, z.V2); }
+double MR2(const TStanStali& s, const TZestawSil& z) { return s.Nosnosci.MRwDod * WspRedukcjiMR2(s, z.V1); }
+
+// The moments of the governing set become the current forces the class and utilisation rows read.
+void UstawMomenty(TSilyBiezace& c, const TZestawSil& z) {
+  c.M1 = std::fabs(z.M1);
+  c.M2 = std::fabs(z.M2);
+}
+
+// Areas and section moduli of the force kinds present.
+void TRaportSt::CechyGeometryczne() const {
   const auto [Wc1, Wt1] = WskaznikiZginania(s, 1, 1);
   const auto [Wc2, Wt2] = WskaznikiZginania(s, 2, 1);
   Linia(w, "CECHY GEOMETRYCZNE PRZEKROJU");
@@ -299,14 +321,12 @@ void RaportElementuSt(Wyniki& w) {
     Linia(w, c);
     Linia(w, t);
   }
+}
 
-  // The bending resistances reduced for the shear of each set.
-  const double MR1u = n.MRsDod, MR2u = n.MRwDod;
-  auto MR1 = [&](const TZestawSil& z) { return MR1u * WspRedukcjiMR1(s, z.V2); };
-  auto MR2 = [&](const TZestawSil& z) { return MR2u * WspRedukcjiMR2(s, z.V1); };
-  const TZestawSil& mx = f.Max;
-  const TZestawSil& mn = f.Min;
-
+// The design resistances of the section: the full report prints their derivation, the short one the values.
+void TRaportSt::Nosnosci() const {
+  auto MR1 = [&](const TZestawSil& z) { return qd6::wyniki::MR1(s, z); };
+  auto MR2 = [&](const TZestawSil& z) { return qd6::wyniki::MR2(s, z); };
   Linia(w, "NOŚNOŚCI OBLICZENIOWE PRZEKROJU");
   if (pelny) {
     if (Nt) (void)NosnoscRozciagania(s, &w.BuforListy);
@@ -376,8 +396,10 @@ void RaportElementuSt(Wyniki& w) {
                      G4(n.AlfaP2) + ")");
     }
   }
+}
 
-  // Design loads.
+// The variants and force sets of the largest (and, when they differ, the smallest) stresses.
+void TRaportSt::ObciazeniaObliczeniowe() const {
   const bool obwiednia = w.BiezacyWariant < 1;
   if (obwiednia) {
     Linia(w, "OBCIĄŻENIA OBLICZENIOWE");
@@ -393,16 +415,17 @@ void RaportElementuSt(Wyniki& w) {
     LinieWariantow(w, m.ListaWariantowMin);
     SilyZestawu(w, mn);
   }
+}
 
-  // Section utilisation.
+// The section's utilisation under tension or compression with bending, and under shear (reduced by the axial force).
+void TRaportSt::WykorzystaniePrzekroju() const {
+  auto MR1 = [&](const TZestawSil& z) { return qd6::wyniki::MR1(s, z); };
+  auto MR2 = [&](const TZestawSil& z) { return qd6::wyniki::MR2(s, z); };
   Linia(w, "STOPIEŃ WYKORZYSTANIA NOŚNOŚCI PRZEKROJU");
   TSilyBiezace& c = s.SilyBiezace;
   c = TSilyBiezace{};
   const bool moment = M1 || M2;
-  auto ustaw = [&](const TZestawSil& z) {
-    c.M1 = std::fabs(z.M1);
-    c.M2 = std::fabs(z.M2);
-  };
+  auto ustaw = [&](const TZestawSil& z) { UstawMomenty(c, z); };
   if (Nt || moment) {
     auto R = [&](const TZestawSil& z) {
       return Zginanie(z.M1, MR1(z)) + (n.NRt > 0 ? z.Nt / n.NRt : 0) + Zginanie(z.M2, MR2(z));
@@ -444,8 +467,10 @@ void RaportElementuSt(Wyniki& w) {
     zSila(c.Nt, n.NRt, ",Nt= ");
     zSila(c.Nc, n.NRc, ",Nc= ");
   }
+}
 
-  // Buckling.
+// Flexural buckling of a compressed member: lengths, slenderness and buckling factors (built-up members their ties).
+void TRaportSt::Wyboczenie() const {
   const TStatecznosc& st = s.Statecznosc;
   const TDaneWyboczenia& d = m.DaneWyboczenia;
   if (Nc) {
@@ -504,8 +529,12 @@ void RaportElementuSt(Wyniki& w) {
                    Tekst(s, " (fiz)= ", " (fiy)= ") + G4(st.fi2));
     }
   }
+}
 
-  // Lateral-torsional buckling.
+// Lateral-torsional buckling of a bent member: the length or the assumed factor, β of the moments, the slenderness.
+void TRaportSt::Zwichrzenie() const {
+  const TStatecznosc& st = s.Statecznosc;
+  const bool moment = M1 || M2;
   const double fiL = s.WspolczynnikZwichrzenia;
   if (moment) {
     Linia(w, "STATECZNOŚĆ OGÓLNA ELEMENTU - ZWICHRZENIE");
@@ -538,8 +567,17 @@ void RaportElementuSt(Wyniki& w) {
     }
     if (fiL != 1 && !s.WartosciZalozone) Linia(w, "  Wsp.zwichrzenia    (fiL)= " + F(2, fiL));
   }
+}
 
-  // Member utilisation.
+// The member's utilisation with buckling and lateral-torsional buckling; the section's when it governs.
+void TRaportSt::WykorzystanieElementu() const {
+  const TStatecznosc& st = s.Statecznosc;
+  const bool moment = M1 || M2;
+  const double fiL = s.WspolczynnikZwichrzenia;
+  TSilyBiezace& c = s.SilyBiezace;
+  auto ustaw = [&](const TZestawSil& z) { UstawMomenty(c, z); };
+  auto MR1 = [&](const TZestawSil& z) { return qd6::wyniki::MR1(s, z); };
+  auto MR2 = [&](const TZestawSil& z) { return qd6::wyniki::MR2(s, z); };
   Linia(w, "STOPIEŃ WYKORZYSTANIA NOŚNOŚCI ELEMENTU");
   if (Nt || moment) {
     auto R = [&](const TZestawSil& z) {
@@ -583,6 +621,43 @@ void RaportElementuSt(Wyniki& w) {
     Linia(w, "  ---------------------------");
     Linia(w, "  O nośności elementu decyduje nośność przekroju: " + F(2, s.WytezeniePrzekroju));
   }
+}
+
+}  // namespace
+
+void RaportElementuSt(Wyniki& w) {
+  TStanStali& s = w.Stal;
+  const TSilyElementu& f = w.Wymiarowanie.SilyElementu;
+  const std::int32_t pierwszy = s.ZbiorWyboru.empty() ? 1 : s.ZbiorWyboru[0];
+  const RekordStali rek = Rekord(s, pierwszy);
+  const TRaportSt r{w,
+                    s,
+                    w.Wymiarowanie,
+                    f,
+                    s.OpisPrzekrojuStali,
+                    s.Nosnosci,
+                    s.RaportPelny,
+                    f.Max,
+                    f.Min,
+                    f.JestSciskanie(),
+                    f.JestRozciaganie(),
+                    f.JestM1(),
+                    f.JestM2(),
+                    f.Max.V1 > 0 || f.Min.V1 > 0,
+                    f.Max.V2 > 0 || f.Min.V2 > 0,
+                    pierwszy,
+                    rek,
+                    rek && rek.Rezerwa() != 0 && rek.Klasa() < 3};
+  // The class block, told which kinds of force exist.
+  s.SilyBiezace = TSilyBiezace{r.Nc ? 1.0 : 0, 0, r.M1 ? 1.0 : 0, r.M2 ? 1.0 : 0, r.V1 ? 1.0 : 0, r.V2 ? 1.0 : 0};
+  KlasyRaportu(w, true);
+  r.CechyGeometryczne();
+  r.Nosnosci();
+  r.ObciazeniaObliczeniowe();
+  r.WykorzystaniePrzekroju();
+  r.Wyboczenie();
+  r.Zwichrzenie();
+  r.WykorzystanieElementu();
 }
 
 }  // namespace qd6::wyniki

@@ -179,6 +179,7 @@ struct TOknoStali {
   std::function<void()> ListaAtrybutow;                 // "Mnożniki i atrybuty"
   std::function<void()> ListaSkladowychWariantu;
   std::function<void()> UsunDaneWymiarowania;           // the window's "Usuń dane wymiarowania"
+  std::function<void()> UstawOdlegloscRobocza;          // the working distance dialog ("Krok")
   std::function<bool(std::string& plik)> WybierzPlikPrzekroju;  // picture dialog of the profile base
   std::function<bool()> FragmentPokazany;               // a fragment of the model is shown
   std::function<bool()> UkladyBelek;                    // "[V] Układy wsp.prętów" ticked

@@ -8,6 +8,7 @@
 #include "common/bufor_listy.h"
 #include "common/liczby.h"
 #include "common/rekordy_modelu.h"
+#include "common/rekordy_obciazen.h"
 #include "common/rekordy_wynikow.h"
 #include "common/rodzaj_obliczen.h"
 #include "results/obwiednia.h"
@@ -102,6 +103,25 @@ std::string WierszWezlowElementu(std::int32_t poczatek, std::int32_t koniec) {
   }
   return "  Od węzła: " + std::to_string(numer(poczatek)) + " do węzła: " + std::to_string(numer(koniec)) +
          "  (L= " + G4(L) + " m)";
+}
+
+std::vector<std::string> LinieNumerowWariantow(const Wyniki& w, const std::vector<std::int32_t>& maks,
+                                               const std::vector<std::int32_t>& min) {
+  std::vector<TSchematObciazen> war;
+  CzytajPlik(w.Plik("WAR", sizeof(TSchematObciazen)), war);
+  std::vector<std::string> linie;
+  auto wiersze = [&](const std::vector<std::int32_t>& lista) {
+    for (std::int32_t v : lista)
+      linie.push_back(std::to_string(v) + ". " +
+                      (v >= 1 && static_cast<std::size_t>(v) <= war.size() ? war[static_cast<std::size_t>(v - 1)].Nazwa.Tekst()
+                                                                          : ""));
+  };
+  wiersze(maks);
+  if (!min.empty()) {
+    linie.push_back("");
+    wiersze(min);
+  }
+  return linie;
 }
 
 std::int32_t LiczbaPunktowPreta(std::int32_t pret) {

@@ -37,6 +37,11 @@ std::string WierszZZnacznikiem(const std::string& tekst, bool zaDuzo);
 // (L= d m)"; the nodes by their store positions.
 std::string WierszWezlowElementu(std::int32_t poczatek, std::int32_t koniec);
 
+// The lines of "Numery" of a member dialog: each variant of the largest-stress set as its number and the name of
+// its load case ("3. Wiatr"), then, when the smallest-stress set is given, an empty line and its variants.
+std::vector<std::string> LinieNumerowWariantow(const Wyniki& w, const std::vector<std::int32_t>& maks,
+                                               const std::vector<std::int32_t>& min);
+
 // ---- the documentation files (.WST of steel, .WDR of timber design) ----
 // The menu items of the analyses saved in the task's documentation file with
 // extension `rozszerzenie`: "n." and the title of each.

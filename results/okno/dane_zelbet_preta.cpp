@@ -33,6 +33,19 @@ void Wypelnij(ui::ComboBox& c, std::initializer_list<const char*> t) {
 
 TFormDaneZelbR_EN::TFormDaneZelbR_EN(Wyniki& w, TMiejscePreta& m, bool nowe)
     : Form("TFormDaneZelbR_EN"), w_(w), m_(m), nowe_(nowe) {
+  ZbudujPolaBetonu();
+  ZbudujPolaZbrojenia();
+  ZbudujPoleSGN();
+  UtworzSGU();
+  UtworzStrzalki();
+  OnActivate = [this](ui::Component*) { FormActivate(); };
+  PodlaczPolaBetonu();
+  PodlaczPolaZbrojenia();
+  PodlaczPoleSGN();
+}
+
+// The description, the concrete with its factors and strengths, the covers' button and the design situation.
+void TFormDaneZelbR_EN::ZbudujPolaBetonu() {
   SetCaption("Dane do zbrojenia belki żelbetowej wg PN-EN 1992-1-1:2008");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -75,7 +88,10 @@ TFormDaneZelbR_EN::TFormDaneZelbR_EN(Wyniki& w, TMiejscePreta& m, bool nowe)
   RadioButtonWyjatkowa.SetCaption("Wyjątkowa");
   RadioButtonPozarowa.SetBounds(8, 54, 200, 17);
   RadioButtonPozarowa.SetCaption("Pożarowa");
+}
 
+// The bottom bars, the top bars and the stirrups: steel, diameter, cover, lengths and zones.
+void TFormDaneZelbR_EN::ZbudujPolaZbrojenia() {
   auto grupa = [](ui::GroupBox& g, int x, const char* napis) {
     g.SetBounds(x, 34, 150, 190);
     g.SetCaption(napis);
@@ -107,7 +123,10 @@ TFormDaneZelbR_EN::TFormDaneZelbR_EN(Wyniki& w, TMiejscePreta& m, bool nowe)
   CheckBoxEx.SetCaption("Eks-pertyza");
   LabelOtul.SetBounds(340, 230, 60, 13);
   LabelOtul.SetCaption("Otul");
+}
 
+// The ultimate limit state: one variant or an envelope, with the load factor; the buttons.
+void TFormDaneZelbR_EN::ZbudujPoleSGN() {
   GroupBoxSGN.SetBounds(236, 256, 462, 100);
   GroupBoxSGN.SetCaption(" SGN ");
   RadioButtonWariant.SetBounds(8, 18, 90, 17);
@@ -125,11 +144,11 @@ TFormDaneZelbR_EN::TFormDaneZelbR_EN(Wyniki& w, TMiejscePreta& m, bool nowe)
   LabelEnter.SetVisible(false);
   ButtonOK.SetCaption("OK");
   ButtonAnuluj.SetCaption("Anuluj");
-  UtworzSGU();
-  UtworzStrzalki();
+}
 
+// The concrete class (another one asks its fck), its factors, the national annex and the situation.
+void TFormDaneZelbR_EN::PodlaczPolaBetonu() {
   TZbrojenieBelki& r = m_.Rekord;
-  OnActivate = [this](ui::Component*) { FormActivate(); };
   ComboBoxBet.OnChange = [this, &r](ui::Component*) {
     if (wypelnianie_) return;
     const int k = ComboBoxBet.ItemIndex();
@@ -170,6 +189,11 @@ TFormDaneZelbR_EN::TFormDaneZelbR_EN(Wyniki& w, TMiejscePreta& m, bool nowe)
   RadioButtonTrwala.OnClick = [&r](ui::Component*) { r.Sytuacja = 0; };
   RadioButtonWyjatkowa.OnClick = [&r](ui::Component*) { r.Sytuacja = 1; };
   RadioButtonPozarowa.OnClick = [&r](ui::Component*) { r.Sytuacja = 2; };
+}
+
+// The steels and diameters of the bars and stirrups, the covers, the lengths and the stirrup zones.
+void TFormDaneZelbR_EN::PodlaczPolaZbrojenia() {
+  TZbrojenieBelki& r = m_.Rekord;
   ComboBoxStD.OnChange = [this, &r](ui::Component*) { ZmianaStali(ComboBoxStD, r.StalDolna, r.FykDol, LabelFydD, ComboBoxFiD); };
   ComboBoxStG.OnChange = [this, &r](ui::Component*) { ZmianaStali(ComboBoxStG, r.StalGorna, r.FykGora, LabelFydG, ComboBoxFiG); };
   ComboBoxStS.OnChange = [this, &r](ui::Component*) {
@@ -228,6 +252,10 @@ TFormDaneZelbR_EN::TFormDaneZelbR_EN(Wyniki& w, TMiejscePreta& m, bool nowe)
   calkowite(EditDlugG, 1, 10, r.DlugosciGorne);
   calkowite(EditDoPodp, 2, 8, r.DoPodpory);
   calkowite(EditGrS, 1, 8, r.StrefyStrzemion);
+}
+
+// The variant or envelope of the ultimate limit state with its checks, the load factor and the buttons.
+void TFormDaneZelbR_EN::PodlaczPoleSGN() {
   RadioButtonWariant.OnClick = [this](ui::Component*) {
     WybierzWariant(true);
     ButtonOK.SetFocus();

@@ -187,6 +187,13 @@ class TFormDaneZelbR_EN : public ui::Form {
   std::function<void()> ZmienWariant;
 
  private:
+  // The groups of controls and their handlers, built in the constructor.
+  void ZbudujPolaBetonu();
+  void ZbudujPolaZbrojenia();
+  void ZbudujPoleSGN();
+  void PodlaczPolaBetonu();
+  void PodlaczPolaZbrojenia();
+  void PodlaczPoleSGN();
   void NowyWariantSGU(int lista);
   void UtworzSGU();
   void UtworzRysy();

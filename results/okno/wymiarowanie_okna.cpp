@@ -5,9 +5,11 @@
 // the deletion of the design data, and the design labels on the bars.
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <set>
 
 #include "common/komunikat_sufler.h"
+#include "common/rejestr.h"
 #include "common/liczby.h"
 #include "results/czytanie_zadania.h"
 #include "results/design/drewno_dane.h"
@@ -32,6 +34,8 @@
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/warstwa_stali.h"
 #include "results/warstwy.h"
+#include "platform/pliki.h"
+#include "ui/dialogi.h"
 
 namespace qd6::wyniki {
 
@@ -177,6 +181,16 @@ std::int32_t PretWskazany(const Wyniki& w, int x, int y) { return PretPrzyPunkci
 
 // ---- the links and the menus ----
 
+namespace {
+
+void PolaczMenuStali(TFormWyniki& f);
+void PolaczMenuDrewna(TFormWyniki& f);
+void PolaczMenuZelbetu(TFormWyniki& f);
+void PolaczOknoStali(TFormWyniki& f, TOknoStali& os);
+void PolaczOknoDrewna(TFormWyniki& f, TOknoDrewna& od, const TOknoStali& os);
+
+}  // namespace
+
 void TFormWyniki::PolaczWymiarowanie() {
   MenuWymiarowania& m = MenuWym;
   SpeedButtonWymiar.OnClick = [this](ui::Component*) {
@@ -185,31 +199,45 @@ void TFormWyniki::PolaczWymiarowanie() {
   };
   for (ui::MenuItem* p : {&m.TylkoScisSt, &m.TylkoRozSt, &m.AllPretySt, &m.TylkoScisDr, &m.TylkoRozDr, &m.AllPretyDr})
     p->SetRadioItem(true), p->SetGroupIndex(4);
+  PolaczMenuStali(*this);
+  PolaczMenuDrewna(*this);
+  PolaczMenuZelbetu(*this);
+  Wyniki& w = Stan();
+  PolaczOknoStali(*this, w.Stal.Okno);
+  PolaczOknoDrewna(*this, w.Drewno.Okno, w.Stal.Okno);
+  PolaczWarstweStali();
+}
 
-  // Steel.
-  m.Zaoenia1.OnClick = [this](ui::Component*) {
+namespace {
+
+
+// The steel items of the design menu: assumptions, the member design, the bar filters, the class read-out and the
+// deletion of steel data.
+void PolaczMenuStali(TFormWyniki& f) {
+  MenuWymiarowania& m = f.MenuWym;
+  m.Zaoenia1.OnClick = [&f](ui::Component*) {
     bool anulowano = false;
     ZalozeniaStali(Stan(), anulowano);
-    if (!anulowano) PaintBoxSzkicPaint();
+    if (!anulowano) f.PaintBoxSzkicPaint();
   };
-  m.WymiarSt.OnClick = [this](ui::Component*) {
+  m.WymiarSt.OnClick = [&f](ui::Component*) {
     WymiarujElementStalowy(Stan());
-    ZacznijWyborWymiarowania(WyborWymiarowania::ElementStali, Stan().Stal.StatusWyboru);
+    f.ZacznijWyborWymiarowania(WyborWymiarowania::ElementStali, Stan().Stal.StatusWyboru);
   };
-  auto filtrStali = [this](ui::MenuItem& p, bool TMenuStali::*pole) {
-    p.OnClick = [this, &p, pole](ui::Component*) {
+  auto filtrStali = [&f](ui::MenuItem& p, bool TMenuStali::*pole) {
+    p.OnClick = [&f, &p, pole](ui::Component*) {
       TMenuStali& s = Stan().Stal.Menu;
       s.TylkoScisSt = s.TylkoRozSt = s.AllPretySt = false;
       s.*pole = true;
       p.SetChecked(true);
-      PaintBoxSzkicPaint();
-      MenuWym.PopupMenuStal.Popup(PunktMenu.X, PunktMenu.Y);
+      f.PaintBoxSzkicPaint();
+      f.MenuWym.PopupMenuStal.Popup(f.PunktMenu.X, f.PunktMenu.Y);
     };
   };
   filtrStali(m.TylkoScisSt, &TMenuStali::TylkoScisSt);
   filtrStali(m.TylkoRozSt, &TMenuStali::TylkoRozSt);
   filtrStali(m.AllPretySt, &TMenuStali::AllPretySt);
-  m.OdczytKlasySt.OnClick = [this](ui::Component*) {
+  m.OdczytKlasySt.OnClick = [&f](ui::Component*) {
     Wyniki& w = Stan();
     auto& miejsca = w.Rysunek.MiejscaOdczytu;
     const bool sa = std::any_of(miejsca.begin(), miejsca.end(),
@@ -219,52 +247,56 @@ void TFormWyniki::PolaczWymiarowanie() {
                                    [](const TMiejsceOdczytu& o) { return o.Rodzaj == OdczytNosnosci; }),
                     miejsca.end());
     };
-    if (!OdczytDanychStali(MenuWym.OpcjeOpisowStali, sa, usun)) return;
-    ZacznijWyborWymiarowania(WyborWymiarowania::KlasyStali, "Odczyt klasy przekroju - wybierz pręty");
+    if (!OdczytDanychStali(f.MenuWym.OpcjeOpisowStali, sa, usun)) return;
+    f.ZacznijWyborWymiarowania(WyborWymiarowania::KlasyStali, "Odczyt klasy przekroju - wybierz pręty");
   };
-  m.PokazOdczytKlasy.OnClick = [this](ui::Component*) {
-    MenuWym.PokazOdczytKlasy.SetChecked(!MenuWym.PokazOdczytKlasy.Checked());
-    PaintBoxSzkicPaint();
+  m.PokazOdczytKlasy.OnClick = [&f](ui::Component*) {
+    f.MenuWym.PokazOdczytKlasy.SetChecked(!f.MenuWym.PokazOdczytKlasy.Checked());
+    f.PaintBoxSzkicPaint();
   };
-  m.UsunDaneWymSt.OnClick = [this](ui::Component*) { UsunDaneStali(); };
+  m.UsunDaneWymSt.OnClick = [&f](ui::Component*) { f.UsunDaneStali(); };
   m.UsunSTX.OnClick = [](ui::Component*) {
     Wyniki& w = Stan();
     const std::string plik = w.NazwaZadania + ".STX";
     if (Komunikat("PYTANIE", "Usunąć plik z przekrojami do zmiany?", plik, "Tak", "Nie")) UsunPlik(w.Plik("STX", 1));
   };
+}
 
-  // Timber.
-  m.ZalozeniaDr.OnClick = [this](ui::Component*) {
+// The timber items of the design menu: assumptions, the member design, second bars, the filters, the data read-out
+// and the deletion of timber data.
+void PolaczMenuDrewna(TFormWyniki& f) {
+  MenuWymiarowania& m = f.MenuWym;
+  m.ZalozeniaDr.OnClick = [&f](ui::Component*) {
     if (!ZalozeniaDrewnaDialog()) return;
-    OdswiezWariant();
+    f.OdswiezWariant();
     (void)PrzygotujPokazWynikow();
-    PaintBoxSzkicPaint();
+    f.PaintBoxSzkicPaint();
   };
-  m.WymiarElemDr.OnClick = [this](ui::Component*) {
+  m.WymiarElemDr.OnClick = [&f](ui::Component*) {
     if (Sufler().PokazSuflera) PokazOpisHasla(1, "Drewno/Wybór miejsca");
-    ZacznijWyborWymiarowania(WyborWymiarowania::ElementDrewna, "Wymiarowanie elementu - wybierz miejsca");
+    f.ZacznijWyborWymiarowania(WyborWymiarowania::ElementDrewna, "Wymiarowanie elementu - wybierz miejsca");
   };
-  m.DrugieDr.OnClick = [this](ui::Component*) {
-    const bool drugie = !DrugieSW.Checked();
-    DrugieSW.SetChecked(drugie);
-    MenuWym.DrugieDr.SetChecked(drugie);
+  m.DrugieDr.OnClick = [&f](ui::Component*) {
+    const bool drugie = !f.DrugieSW.Checked();
+    f.DrugieSW.SetChecked(drugie);
+    f.MenuWym.DrugieDr.SetChecked(drugie);
     Stan().Menu.DrugiePrety = drugie;
-    MenuWym.ZalozeniaDr.Click();
+    f.MenuWym.ZalozeniaDr.Click();
   };
-  auto filtrDrewna = [this](ui::MenuItem& p, bool TPokazDrewna::*pole) {
-    p.OnClick = [this, &p, pole](ui::Component*) {
+  auto filtrDrewna = [&f](ui::MenuItem& p, bool TPokazDrewna::*pole) {
+    p.OnClick = [&f, &p, pole](ui::Component*) {
       TPokazDrewna& s = Stan().Drewno.Pokaz;
       s.TylkoScisDr = s.TylkoRozDr = s.AllPretyDr = false;
       s.*pole = true;
       p.SetChecked(true);
-      PaintBoxSzkicPaint();
-      MenuWym.PopupMenuDrewno.Popup(PunktMenu.X, PunktMenu.Y);
+      f.PaintBoxSzkicPaint();
+      f.MenuWym.PopupMenuDrewno.Popup(f.PunktMenu.X, f.PunktMenu.Y);
     };
   };
   filtrDrewna(m.TylkoScisDr, &TPokazDrewna::TylkoScisDr);
   filtrDrewna(m.TylkoRozDr, &TPokazDrewna::TylkoRozDr);
   filtrDrewna(m.AllPretyDr, &TPokazDrewna::AllPretyDr);
-  m.OdczytDanychDr.OnClick = [this](ui::Component*) {
+  m.OdczytDanychDr.OnClick = [&f](ui::Component*) {
     Wyniki& w = Stan();
     const bool sa = std::any_of(w.Rysunek.MiejscaOdczytu.begin(), w.Rysunek.MiejscaOdczytu.end(),
                                 [](const TMiejsceOdczytu& o) { return o.Rodzaj == OdczytDrewna; });
@@ -273,54 +305,91 @@ void TFormWyniki::PolaczWymiarowanie() {
       o.erase(std::remove_if(o.begin(), o.end(), [](const TMiejsceOdczytu& m) { return m.Rodzaj == OdczytDrewna; }),
               o.end());
     };
-    if (wyniki::OdczytDanychDrewna(sa, usun)) ZacznijWyborWymiarowania(WyborWymiarowania::DaneDrewna, "Odczyt danych - wybierz miejsca");
+    if (wyniki::OdczytDanychDrewna(sa, usun)) f.ZacznijWyborWymiarowania(WyborWymiarowania::DaneDrewna, "Odczyt danych - wybierz miejsca");
   };
-  m.PokazOdczytyDr.OnClick = [this](ui::Component*) {
-    MenuWym.PokazOdczytyDr.SetChecked(!MenuWym.PokazOdczytyDr.Checked());
-    PaintBoxSzkicPaint();
+  m.PokazOdczytyDr.OnClick = [&f](ui::Component*) {
+    f.MenuWym.PokazOdczytyDr.SetChecked(!f.MenuWym.PokazOdczytyDr.Checked());
+    f.PaintBoxSzkicPaint();
   };
-  m.UsunDaneDrewna.OnClick = [this](ui::Component*) {
+  m.UsunDaneDrewna.OnClick = [&f](ui::Component*) {
     if (!wyniki::UsunDaneDrewna(true)) return;
-    SpeedButtonWymiar.GetFont().Color = ui::clBlue;
-    PanelWymLegenda.SetVisible(false);
-    PaintBoxSzkicPaint();
+    f.SpeedButtonWymiar.GetFont().Color = ui::clBlue;
+    f.PanelWymLegenda.SetVisible(false);
+    f.PaintBoxSzkicPaint();
   };
+}
 
-  // RC bars.
-  m.NoweMiejsceZbrB.OnClick = [this](ui::Component*) {
-    if (MenuWym.MiejscaEN)
-      NoweMiejscePreta();
+// The RC items of the design menu: a new or the last place, the steel shells and the deletion of RC data.
+void PolaczMenuZelbetu(TFormWyniki& f) {
+  MenuWymiarowania& m = f.MenuWym;
+  m.NoweMiejsceZbrB.OnClick = [&f](ui::Component*) {
+    if (f.MenuWym.MiejscaEN)
+      f.NoweMiejscePreta();
     else
-      PokazWymiarowanieBelek();
+      f.PokazWymiarowanieBelek();
   };
-  m.OstatnieMiejsce.OnClick = [this](ui::Component*) {
-    if (MenuWym.MiejscaEN) {
-      PowtorzOstatnieMiejsce();
+  m.OstatnieMiejsce.OnClick = [&f](ui::Component*) {
+    if (f.MenuWym.MiejscaEN) {
+      f.PowtorzOstatnieMiejsce();
       return;
     }
-    if (MenuWym.OstatniaBelka.empty()) return;
-    MenuWym.Prety = MenuWym.OstatniaBelka;
-    PrzekazBelke();
+    if (f.MenuWym.OstatniaBelka.empty()) return;
+    f.MenuWym.Prety = f.MenuWym.OstatniaBelka;
+    f.PrzekazBelke();
   };
-  SpeedButtonKasuj.OnClick = [this](ui::Component*) { SpeedButtonKasujClick(); };
-  MenuProjektuMiejsc();
-  MenuStalPow();
-  m.UsunZbedneDane.OnClick = [this](ui::Component*) { UsunZbedneDaneWymiarowania(true); };
-  m.UsunAllZelbPr.OnClick = [this](ui::Component*) { SpeedButtonKasujClick(); };
-  m.CaleZbrojenie.OnClick = [this](ui::Component*) { UsunDaneZelbetu(); };
-  m.TylkoBelkowe.OnClick = [this](ui::Component*) { UsunMiejscaZbrojenia(1, true); };
-  m.TylkoSlupowe.OnClick = [this](ui::Component*) { UsunMiejscaZbrojenia(2, true); };
-  m.TylkoPretowe.OnClick = [this](ui::Component*) { UsunMiejscaZbrojenia(3, true); };
+  f.SpeedButtonKasuj.OnClick = [&f](ui::Component*) { f.SpeedButtonKasujClick(); };
+  f.MenuProjektuMiejsc();
+  f.MenuStalPow();
+  m.UsunZbedneDane.OnClick = [&f](ui::Component*) { f.UsunZbedneDaneWymiarowania(true); };
+  m.UsunAllZelbPr.OnClick = [&f](ui::Component*) { f.SpeedButtonKasujClick(); };
+  m.CaleZbrojenie.OnClick = [&f](ui::Component*) { f.UsunDaneZelbetu(); };
+  m.TylkoBelkowe.OnClick = [&f](ui::Component*) { f.UsunMiejscaZbrojenia(1, true); };
+  m.TylkoSlupowe.OnClick = [&f](ui::Component*) { f.UsunMiejscaZbrojenia(2, true); };
+  m.TylkoPretowe.OnClick = [&f](ui::Component*) { f.UsunMiejscaZbrojenia(3, true); };
+}
 
-  // What the design subsystems ask of this window.
-  Wyniki& w = Stan();
-  TOknoStali& os = w.Stal.Okno;
-  os.Odswiez = [this] { PaintBoxSzkicPaint(); };
-  os.UstawDostepPrzyciskow = [this](bool wlacz) { UstawDostepPrzyciskow(wlacz); };
-  os.PokazMenuStali = [this](int x, int y) { MenuWym.PopupMenuStal.Popup(x, y); };
-  os.ZmienWariant = [this] { OdswiezWariant(); };
+// What the steel design asks of this window: repaints, the menu, lists, the summary and the end of a pick.
+// The picture dialog of the profile base: it opens in the base folder last used and leaves the current folder
+// (the task's) as it was; the folder of a chosen picture becomes the base folder, kept in the settings.
+bool WybierzSzkicZBazyProfili(TFormWyniki& f, std::string& plik) {
+  const std::string biezacy = platform::GetCurrentFolder();
+  ui::OpenPictureDialog d(&f, "OpenPictureDialogPrz");
+  d.Filter = "Przekroje|*.bmp";
+  d.InitialDir = f.KatalogBazyProfili;
+  const bool wybrany = d.Execute();
+  platform::SetCurrentFolder(biezacy);
+  if (!wybrany || d.FileName.empty()) return false;
+  f.KatalogBazyProfili = std::filesystem::path(d.FileName).parent_path().string();
+  // A setting that cannot be written only loses the folder for the next start.
+  (void)ZapiszTekstRejestru(f.KluczRodziny, "Baza profili", f.KatalogBazyProfili);
+  plik = d.FileName;
+  return true;
+}
+
+void PolaczOknoStali(TFormWyniki& f, TOknoStali& os) {
+  os.Odswiez = [&f] { f.PaintBoxSzkicPaint(); };
+  os.WybierzPlikPrzekroju = [&f](std::string& plik) { return WybierzSzkicZBazyProfili(f, plik); };
+  // "Pokaż osie w prętach" of the member dialog works the window's "[V] Układy wsp.prętów".
+  os.UkladyBelek = [] { return Stan().WarstwyPretow.Pokaz.UkladyBelek; };
+  // "Usuń dane" of the assumptions is the window's "Usuń dane wymiarowania" with its question; "Lista" of one
+  // variant the window's list of the variant's components.
+  os.UsunDaneWymiarowania = [&f] { f.UsunDaneStali(); };
+  os.UstawOdlegloscRobocza = [&f] { f.UstawOdlegloscRobocza(); };
+  os.ListaSkladowychWariantu = [&f] {
+    if (f.ListaSkladowychWariantu) f.ListaSkladowychWariantu();
+  };
+  os.PrzelaczUkladyBelek = [&f] { f.UkladyBelek.Click(); };
+  // "Numery" of the member dialog: the variants of both sets with the names of their load cases.
+  os.PokazNumeryWariantow = [](const std::string& naglowek, const std::vector<std::int32_t>& maks,
+                               const std::vector<std::int32_t>& min) {
+    Wyniki& w = Stan();
+    return PokazListeNumerowWariantow(w, naglowek, LinieNumerowWariantow(w, maks, min));
+  };
+  os.UstawDostepPrzyciskow = [&f](bool wlacz) { f.UstawDostepPrzyciskow(wlacz); };
+  os.PokazMenuStali = [&f](int x, int y) { f.MenuWym.PopupMenuStal.Popup(x, y); };
+  os.ZmienWariant = [&f] { f.OdswiezWariant(); };
   os.PrzygotujPokazWynikow = [] { (void)PrzygotujPokazWynikow(); };
-  os.RysujWybranePrety = [this] { PaintBoxSzkicPaint(); };
+  os.RysujWybranePrety = [&f] { f.PaintBoxSzkicPaint(); };
   // "[R]ysuj" of the member result: the picture to its output, as the
   // window's "Rys." button sends it.
   os.DrukujRysunek = [] { DrukujRysunek(Stan()); };
@@ -348,19 +417,31 @@ void TFormWyniki::PolaczWymiarowanie() {
     f.ShowModal();
   };
   os.ListaAtrybutow = [] { (void)(Stan().Stal.NormaStaliEN ? ListaAtrybutowPNEN(false) : ListaAtrybutowPNB(false)); };
-  os.ZakonczWybor = [this] {
-    MenuWym.Prety.clear();
+  os.ZakonczWybor = [&f] {
+    f.MenuWym.Prety.clear();
     Stan().Stal.ZbiorWyboru.clear();
   };
-  TOknoDrewna& od = w.Drewno.Okno;
-  od.UstawDostepPrzyciskow = [this](bool wlacz) { UstawDostepPrzyciskow(wlacz); };
-  od.UkryjPanelSklad = [this] { PanelSklad.SetVisible(false); };
-  od.Odrysuj = [this] { PaintBoxSzkicPaint(); };
-  od.PokazWynikElementu = [] { return PokazWynikElementuDrewna(); };
-  od.PokazListe = os.PokazListe;
-  od.ListaAtrybutow = [](bool en) { (void)(en ? ListaAtrybutowPNEN(false) : ListaAtrybutowPNB(false)); };
-  PolaczWarstweStali();
 }
+
+// What the timber design asks of this window; its lists go the way of the steel ones.
+void PolaczOknoDrewna(TFormWyniki& f, TOknoDrewna& od, const TOknoStali& os) {
+  od.UstawDostepPrzyciskow = [&f](bool wlacz) { f.UstawDostepPrzyciskow(wlacz); };
+  od.UkryjPanelSklad = [&f] { f.PanelSklad.SetVisible(false); };
+  od.Odrysuj = [&f] { f.PaintBoxSzkicPaint(); };
+  od.PokazWynikElementu = [] { return PokazWynikElementuDrewna(); };
+  // The variant numbers of the member dialog, without "Numer" and "Zapisz".
+  od.PokazListe = [](const std::string& naglowek, const std::vector<std::string>& linie) {
+    (void)PokazListeNumerowWariantow(Stan(), naglowek, linie);
+  };
+  od.UstawOdlegloscRobocza = os.UstawOdlegloscRobocza;
+  // A damaged force file is reported by the reading itself.
+  od.SprawdzPretyWzdluz = [] { (void)SprawdzPretyWzdluz(); };
+  od.UkladyBelek = os.UkladyBelek;
+  od.PrzelaczUkladyBelek = os.PrzelaczUkladyBelek;
+  od.ListaAtrybutow = [](bool en) { (void)(en ? ListaAtrybutowPNEN(false) : ListaAtrybutowPNB(false)); };
+}
+
+}  // namespace
 
 void TFormWyniki::RozlaczWymiarowanie() {
   Wyniki& w = Stan();

@@ -87,6 +87,16 @@ TForm6::TForm6(const TFunkcjeStrakon& f, std::string folder)
 TForm6::~TForm6() = default;
 
 void TForm6::Zbuduj() {
+  ZbudujPasekNarzedzi();
+  ZbudujMaterialy();
+  ZbudujGeometrie();
+  ZbudujParametryZbrojenia();
+  ZbudujParametrySGU();
+  ZbudujPostepIStatus();
+}
+
+// The window, its tool bar of commands and the title field.
+void TForm6::ZbudujPasekNarzedzi() {
   SetCaption("Wymiarowanie pręta żelbetowego - Dane początkowe");
   SetBorderStyle(ui::bsDialog);
   Position = ui::poScreenCenter;
@@ -125,7 +135,10 @@ void TForm6::Zbuduj() {
   PanelTytul.SetBounds(x + 8, 2, 1012 - x - 16, 26);
   PanelTytul.Alignment = ui::taLeftJustify;
   Edit2.SetBounds(40, 2, 1012 - x - 60, 21);
+}
 
+// The concrete class with αc and the steels of the longitudinal and transverse bars.
+void TForm6::ZbudujMaterialy() {
   GroupBox1.SetCaption("Materiały");
   GroupBox1.SetBounds(8, 36, 380, 150);
   Label1.SetCaption("Beton");
@@ -149,7 +162,10 @@ void TForm6::Zbuduj() {
   StaticText2.SetBounds(208, 92, 88, 13);
   ComboBox3.SetBounds(8, 124, 190, 21);
   StaticText3.SetBounds(208, 128, 88, 13);
+}
 
+// The section dimensions with the sketch and the bending plane.
+void TForm6::ZbudujGeometrie() {
   GroupBox3.SetCaption("Geometria");
   GroupBox3.SetBounds(8, 192, 380, 300);
   ui::Label* etykiety[] = {&Label5, &Label6, &Label7, &Label8, &Label9, &Label10};
@@ -170,13 +186,22 @@ void TForm6::Zbuduj() {
   RadioButton2.SetCaption("Zginanie My");
   RadioButton2.SetHint("Zginanie momentem My|Wymiarowanie przekroju jedokierunkowo zginanego momentem My");
   RadioButton2.SetBounds(8, 44, 118, 17);
+}
 
+namespace {
+
+// A label with its edit in a column of the form.
+struct TWiersz {
+  ui::Label* l;
+  ui::Edit* e;
+};
+
+}  // namespace
+
+// Bar diameters, the groups and divisions of the bars, the strut angle and the switches of the design.
+void TForm6::ZbudujParametryZbrojenia() {
   GroupBox2.SetCaption("Parametry zbrojenia");
   GroupBox2.SetBounds(396, 36, 300, 456);
-  struct TWiersz {
-    ui::Label* l;
-    ui::Edit* e;
-  };
   const TWiersz srednice[] = {{&Label11, &Edit9},  {&Label13, &Edit10}, {&Label12, &Edit11},
                               {&Label14, &Edit12}, {&Label15, &Edit13}, {&Label16, &SpinEdit5}};
   for (int i = 0; i < 6; ++i) {
@@ -218,7 +243,10 @@ void TForm6::Zbuduj() {
   CheckBox7.SetBounds(8, 370, 288, 17);
   CheckBox9.SetBounds(8, 394, 200, 17);
   CheckBox8.SetBounds(8, 418, 200, 17);
+}
 
+// The serviceability data: cement, ages, humidity, the crack width limit and the loads used.
+void TForm6::ZbudujParametrySGU() {
   GroupBox5.SetCaption("Parametry SGU");
   GroupBox5.SetBounds(704, 36, 300, 456);
   Label19.SetCaption("Rodzaj cementu");
@@ -243,7 +271,10 @@ void TForm6::Zbuduj() {
   Label24.SetBounds(8, 230, 200, 13);
   TreeView1.SetBounds(8, 246, 284, 200);
   TreeView1.ReadOnly = true;
+}
 
+// The progress of the design and the status bar; the hints of the switches.
+void TForm6::ZbudujPostepIStatus() {
   GroupBox6.SetCaption("Postęp wymiarowania");
   GroupBox6.SetBounds(8, 498, 996, 72);
   Gauge1.SetBounds(8, 20, 980, 20);

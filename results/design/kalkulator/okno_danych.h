@@ -176,6 +176,12 @@ class TForm6 : public ui::Form {
   std::unique_ptr<TZapisGrup> zapisGrup_;
 
   void Zbuduj();
+  void ZbudujPasekNarzedzi();
+  void ZbudujMaterialy();
+  void ZbudujGeometrie();
+  void ZbudujParametryZbrojenia();
+  void ZbudujParametrySGU();
+  void ZbudujPostepIStatus();
   void PodlaczZdarzenia();
   void OpcjeZFormularza();
   void PokazStan();

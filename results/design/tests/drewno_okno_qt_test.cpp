@@ -34,7 +34,7 @@ TEST_F(OknoDrewnaQt, SzkicPrzekrojuIDlugoscZwichrzeniaZKlawiatury) {
   Stan().Drewno.DaneDrewna[1].DlugoscZwichrzenia = 4;
   ASSERT_EQ(PrzygotujElementDr({2}, 2, {}), WynikElementu::Gotowy);
 
-  TFormWymiarDr f;
+  TFormWymiarDr f(Stan());
   f.SetVisible(true);
   ui::App().ProcessMessages();
   f.PaintBoxPrz.Invalidate();

@@ -44,7 +44,7 @@ class SprawdzeniaDrewna : public ZadanieDrewna {
     z.V2 = s.Vy;
     z.Ms = s.Mt;
     Stan().BuforListy.Linie.clear();
-    return RaportPrzekrojuDr(true, 1, tryb);
+    return RaportPrzekrojuDr(Stan(), true, 1, tryb);
   }
 };
 

@@ -10,11 +10,14 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 
 #include "common/liczby.h"
+#include "common/rejestr.h"
 #include "common/okno_podpisu.h"
+#include "platform/pliki.h"
 #include "results/design/drewno_dialogi.h"
 #include "results/design/stal_forma_odczyt_nosnosci.h"
 #include "results/design/stal_forma_zestawienie.h"
@@ -73,8 +76,35 @@ std::vector<std::string> LiniePliku(const std::filesystem::path& plik) {
   return l;
 }
 
+// The bytes of a file, empty when it cannot be read.
+std::string ZawartoscPliku(const std::filesystem::path& plik) {
+  std::ifstream p(plik, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(p), {});
+}
+
 class WymiarowanieStali : public DrogaStali {
  protected:
+  // The assumptions confirmed with the multiplier 1.0 of the design
+  // variant; the member dialog's OK (again when the first did not close it).
+  void ZalozeniaIDialogElementu() {
+    Akcja<TFormStaleSt>("TFormStaleSt", [](TFormStaleSt& d) {
+      Wpisz(d.EditMn, "1\r");
+      d.ButtonOK.Click();
+    });
+    Akcja<TFormWymiarSt>("TFormWymiarSt", [](TFormWymiarSt& d) {
+      d.ButtonOK.Click();
+      if (d.GetModalResult() == ui::mrNone) d.ButtonOK.Click();
+    });
+  }
+  // "Wymiar" into the steel view, the member design command, a click on
+  // bar n and "Zakończ", as a user designs one bar.
+  void WymiarujPret(TFormWyniki& f, std::int32_t n) {
+    f.SpeedButtonWymiar.Click();
+    ASSERT_TRUE(Stan().Stal.TrybStali);
+    f.MenuWym.WymiarSt.Click();
+    KliknijPret(f, n);
+    f.SpeedButtonZakoncz.Click();
+  }
   // The steel assumptions confirmed with the multiplier 1.0 of the design
   // variant; the member dialog confirmed; the result dialog's labels kept.
   void Dialogi() {
@@ -402,11 +432,7 @@ TEST_F(WymiarowanieStali, UsuniecieDanychWymiarowania) {
   ASSERT_NO_FATAL_FAILURE(Slup({Staly}, 500));
   Dialogi();
   auto f = OtworzOkno(folder_);
-  f->SpeedButtonWymiar.Click();
-  ASSERT_TRUE(Stan().Stal.TrybStali);
-  f->MenuWym.WymiarSt.Click();
-  KliknijPret(*f, 1);
-  f->SpeedButtonZakoncz.Click();
+  ASSERT_NO_FATAL_FAILURE(WymiarujPret(*f, 1));
   // HEB 200 column, 500 kN: the section 500/(78.08·23.5) = 0.27.
   EXPECT_EQ(przekroj, "0,27");
   ASSERT_TRUE(fs::exists(Plik("DSE")));
@@ -433,14 +459,7 @@ TEST_F(WymiarowanieStali, ZmienionyPrzekrojWracaDoZadaniaPrzyZamknieciu) {
   ASSERT_NO_FATAL_FAILURE(BelkaIPE300(20, {IPE300(), HEB200()}));
   const std::vector<TPret> przed = Rekordy<TPret>("BEL");
   ASSERT_EQ(przed.size(), 6u);
-  Akcja<TFormStaleSt>("TFormStaleSt", [](TFormStaleSt& d) {
-    Wpisz(d.EditMn, "1\r");
-    d.ButtonOK.Click();
-  });
-  Akcja<TFormWymiarSt>("TFormWymiarSt", [](TFormWymiarSt& d) {
-    d.ButtonOK.Click();
-    if (d.GetModalResult() == ui::mrNone) d.ButtonOK.Click();
-  });
+  ZalozeniaIDialogElementu();
   int pokaz = 0;
   Akcja<TFormWynikSt>("TFormWynikSt", [&pokaz](TFormWynikSt& r) {
     if (pokaz++ == 0) {
@@ -452,11 +471,7 @@ TEST_F(WymiarowanieStali, ZmienionyPrzekrojWracaDoZadaniaPrzyZamknieciu) {
     r.ButtonOK.Click();
   });
   auto f = OtworzOkno(folder_);
-  f->SpeedButtonWymiar.Click();
-  ASSERT_TRUE(Stan().Stal.TrybStali);
-  f->MenuWym.WymiarSt.Click();
-  KliknijPret(*f, 3);
-  f->SpeedButtonZakoncz.Click();
+  ASSERT_NO_FATAL_FAILURE(WymiarujPret(*f, 3));
   EXPECT_EQ(pokaz, 2);
   EXPECT_EQ(Stan().ElementyPretowe[2].Przekroj, 2);
   // Nothing is written while the window is open.
@@ -474,6 +489,218 @@ TEST_F(WymiarowanieStali, ZmienionyPrzekrojWracaDoZadaniaPrzyZamknieciu) {
   EXPECT_EQ(wiadomosci.back().tekst, "Do modelu wprowadzono zmiany");
   ASSERT_FALSE(starty_.empty());
   EXPECT_NE(starty_.back().program.find("Tobrin6"), std::string::npos);
+}
+
+// "Numery" of the member dialog lists the variants of the member's design
+// sets by number and load-case name in the list window, without its
+// "Numer" box and its "Zapisz" button; the member dialog stays open and its
+// OK designs the member as before.
+TEST_F(WymiarowanieStali, NumeryObciazenElementu) {
+  // A column under a permanent and a variable load case (Polish code: the
+  // assumptions open on the envelope).
+  ASSERT_NO_FATAL_FAILURE(Slup({Staly, Zmienny}, 100, "PN-90/B-03200"));
+  auto war = Rekordy<TSchematObciazen>("WAR");
+  ASSERT_EQ(war.size(), 2u);
+  war[0].Mnoznik[0] = 1.1f, war[0].Mnoznik[1] = 0.9f, war[0].Mnoznik[2] = 1;
+  war[1].Mnoznik[0] = 1.3f, war[1].Mnoznik[1] = 0, war[1].Mnoznik[2] = 1;
+  ASSERT_EQ(PlikZadania(Plik("WAR"), sizeof(TSchematObciazen)).ZapiszWszystkie(war), StanPliku::Ok);
+  Akcja<TFormStaleSt>("TFormStaleSt", [](TFormStaleSt& d) {
+    EXPECT_TRUE(d.RadioButtonObw.Checked());
+    d.ButtonOK.Click();
+  });
+  bool widoczny = false;
+  Akcja<TFormWymiarSt>("TFormWymiarSt", [&widoczny](TFormWymiarSt& d) {
+    widoczny = d.SpeedButtonLista.Visible();
+    d.SpeedButtonLista.Click();
+    d.ButtonOK.Click();
+  });
+  bool wynik = false;
+  Akcja<TFormWynikSt>("TFormWynikSt", [&wynik](TFormWynikSt& r) {
+    wynik = true;
+    r.ButtonOK.Click();
+  });
+  std::string tytul;
+  std::vector<std::string> linie;
+  bool numer = true, zapisz = true;
+  Akcja<TFormListy>("TFormListy", [&](TFormListy& l) {
+    tytul = l.Caption();
+    linie = Stan().BuforListy.Linie;
+    numer = l.CheckBoxNumery.Visible();
+    zapisz = l.SpeedButtonZapisz.Visible();
+    l.ButtonOK.Click();
+  });
+  auto f = OtworzOkno(folder_);
+  ASSERT_NO_FATAL_FAILURE(WymiarujPret(*f, 1));
+  ASSERT_TRUE(widoczny);
+  // The permanent case belongs to the set of the largest compression; each
+  // line is a variant's number and the name of its load case.
+  ASSERT_FALSE(linie.empty());
+  EXPECT_EQ(linie[0], "1. Ciężar 1");
+  for (const std::string& l : linie) EXPECT_TRUE(l.empty() || l == "1. Ciężar 1" || l == "2. Ciężar 2") << l;
+  // A second list follows an empty line, and only then the caption names both.
+  const bool dwie = std::find(linie.begin(), linie.end(), "") != linie.end();
+  EXPECT_EQ(tytul, dwie ? "Numery obciążeń (Max/Min)" : "Numery obciążeń");
+  EXPECT_FALSE(numer);
+  EXPECT_FALSE(zapisz);
+  // The member was designed after the list, and the numbers did not stay
+  // in the list buffer.
+  EXPECT_TRUE(wynik);
+  EXPECT_TRUE(std::find(Stan().BuforListy.Linie.begin(), Stan().BuforListy.Linie.end(), "1. Ciężar 1") ==
+              Stan().BuforListy.Linie.end());
+}
+
+// "Pokaż osie w prętach" of the steel member dialog switches the window's
+// bar axes ("[V] Układy wsp.prętów") on while the dialog is open; the
+// member's OK switches them off again.
+TEST_F(WymiarowanieStali, OsiePretowZDialoguElementu) {
+  ASSERT_NO_FATAL_FAILURE(BelkaIPE300());
+  Dialogi();
+  std::unique_ptr<TFormWyniki> f;
+  bool wDialogu = false;
+  Akcja<TFormWymiarSt>("TFormWymiarSt", [&](TFormWymiarSt& d) {
+    d.CheckBoxOsie.Click();
+    wDialogu = f->UkladyBelek.Checked() && Stan().WarstwyPretow.Pokaz.UkladyBelek;
+    d.ButtonOK.Click();
+  });
+  f = OtworzOkno(folder_);
+  ASSERT_FALSE(f->UkladyBelek.Checked());
+  ASSERT_NO_FATAL_FAILURE(WymiarujPret(*f, 3));
+  EXPECT_TRUE(wDialogu);
+  EXPECT_FALSE(f->UkladyBelek.Checked());
+  EXPECT_FALSE(Stan().WarstwyPretow.Pokaz.UkladyBelek);
+}
+
+// "Usuń dane" of the steel assumptions runs the window's "Usuń dane
+// wymiarowania": its own question, then the steel design files go; the
+// button is disabled afterwards.
+TEST_F(WymiarowanieStali, UsunDaneZZalozen) {
+  ASSERT_NO_FATAL_FAILURE(BelkaIPE300());
+  int otwarcia = 0;
+  bool aktywnyPrzed = false, aktywnyPo = true, bylPlik = false;
+  Akcja<TFormStaleSt>("TFormStaleSt", [&](TFormStaleSt& d) {
+    if (otwarcia++ == 0) {
+      Wpisz(d.EditMn, "1\r");
+      d.ButtonOK.Click();
+      return;
+    }
+    // The European code keeps its records in .DSE.
+    bylPlik = fs::exists(Plik("DSE"));
+    aktywnyPrzed = d.SpeedButtonUsun.Enabled();
+    d.SpeedButtonUsun.Click();
+    aktywnyPo = d.SpeedButtonUsun.Enabled();
+    d.SpeedButtonAnuluj.Click();
+  });
+  auto f = OtworzOkno(folder_);
+  f->SpeedButtonWymiar.Click();
+  ASSERT_TRUE(Stan().Stal.TrybStali);
+  // Leaving the view writes the steel records; back in the steel view
+  // "Założenia" opens the assumptions again.
+  f->SpeedButtonMenu.Click();
+  f->SpeedButtonWymiar.Click();
+  ASSERT_TRUE(Stan().Stal.TrybStali);
+  wiadomosci.clear();
+  f->MenuWym.Zaoenia1.Click();
+  EXPECT_EQ(otwarcia, 2);
+  EXPECT_TRUE(bylPlik);
+  EXPECT_TRUE(aktywnyPrzed);
+  EXPECT_TRUE(JestWiadomosc("Usunąć wszystkie dane"));
+  EXPECT_FALSE(fs::exists(Plik("DSE")));
+  EXPECT_FALSE(fs::exists(Plik("DST")));
+  EXPECT_FALSE(aktywnyPo);
+}
+
+// "Krok" of the steel assumptions opens the window's dialog of the step
+// between analysed sections: the step typed there (0,25 m) is the task's
+// and the button's caption shows it.
+TEST_F(WymiarowanieStali, KrokZZalozen) {
+  ASSERT_NO_FATAL_FAILURE(BelkaIPE300());
+  std::string podpis;
+  int skala = 0;
+  Akcja<TFormSkalaU>("TFormSkalaU", [&skala](TFormSkalaU& d) {
+    ++skala;
+    d.EditSkala.SetText("0,25");
+    d.ButtonOK.Click();
+  });
+  Akcja<TFormStaleSt>("TFormStaleSt", [&podpis](TFormStaleSt& d) {
+    d.SpeedButtonKrok.Click();
+    podpis = d.SpeedButtonKrok.Caption();
+    d.SpeedButtonAnuluj.Click();
+  });
+  auto f = OtworzOkno(folder_);
+  f->SpeedButtonWymiar.Click();
+  EXPECT_EQ(skala, 1);
+  EXPECT_DOUBLE_EQ(Stan().OdlegloscRobocza, 0.25);
+  EXPECT_EQ(podpis, "Krok: 0,25 m");
+}
+
+// "Czytany z bazy" of the member result: the picture dialog opens on the
+// profile base with the filter of section pictures; the description file
+// beside the chosen picture (its name with "PRM" for "bmp") becomes a new
+// section of the picked bar only, and the base folder is kept in the
+// settings for the next choice. A picture without its description gives the
+// system's message and changes nothing.
+TEST_F(WymiarowanieStali, PrzekrojZBazyProfiliDlaWybranegoPreta) {
+  ASSERT_NO_FATAL_FAILURE(BelkaIPE300(20, {IPE300()}));
+  const fs::path baza = folder_ / "Profile";
+  fs::create_directories(baza);
+  ASSERT_EQ(PlikZadania((baza / "HEB 200.PRM").string(), sizeof(TRekordPrzekrojuPlik)).ZapiszWszystkie(RekordyProfilu(HEB200())),
+            StanPliku::Ok);
+  std::ofstream((baza / "HEB 200.bmp").string(), std::ios::binary) << "BM";
+  std::ofstream((baza / "HEA 100.bmp").string(), std::ios::binary) << "BM";
+  const std::string przedBEL = ZawartoscPliku(folder_ / "Test.BEL");
+  ZalozeniaIDialogElementu();
+  std::vector<std::string> filtry, katalogi;
+  std::vector<fs::path> wybory = {baza / "HEA 100.bmp", baza / "HEB 200.bmp"};
+  ui::App().DialogHandler = [&](ui::CommonDialog& d) {
+    auto* o = dynamic_cast<ui::OpenDialog*>(&d);
+    if (!o || wybory.empty()) return false;
+    filtry.push_back(o->Filter);
+    katalogi.push_back(o->InitialDir);
+    o->Accept(wybory.front().string());
+    wybory.erase(wybory.begin());
+    return true;
+  };
+  int pokaz = 0;
+  std::string katalogPrzyWyborze;
+  Akcja<TFormWynikSt>("TFormWynikSt", [&](TFormWynikSt& r) {
+    if (pokaz++ == 0) {
+      r.RadioButtonWybrane.Click();
+      // Each change of the section asks first; "Tak" is the second button.
+      odpowiedzi = {false, true, false};
+      r.SpeedButtonBaza.Click();
+      if (r.GetModalResult() == ui::mrNone) r.SpeedButtonBaza.Click();
+      katalogPrzyWyborze = platform::GetCurrentFolder();
+      return;
+    }
+    r.ButtonOK.Click();
+  });
+  auto f = OtworzOkno(folder_);
+  const std::string zadanie = platform::GetCurrentFolder();
+  ASSERT_NO_FATAL_FAILURE(WymiarujPret(*f, 3));
+  ui::App().DialogHandler = nullptr;
+  EXPECT_EQ(pokaz, 2);
+  ASSERT_EQ(filtry.size(), 2u);
+  EXPECT_EQ(filtry[0], "Przekroje|*.bmp");
+  // The first choice (a picture without its description) is refused.
+  EXPECT_TRUE(JestWiadomosc("Nie ma pliku z opisem przekroju"));
+  // The second dialog opens in the folder of the first choice.
+  EXPECT_EQ(fs::path(katalogi[1]), baza);
+  // The task's folder stays the current one.
+  EXPECT_EQ(katalogPrzyWyborze, zadanie);
+  // Bar 3 alone takes the new section 2: its description copied byte for
+  // byte and its constants in the sections file.
+  EXPECT_EQ(Stan().ElementyPretowe[2].Przekroj, 2);
+  for (int i : {0, 1, 3, 4, 5}) EXPECT_EQ(Stan().ElementyPretowe[static_cast<std::size_t>(i)].Przekroj, 1) << i + 1;
+  EXPECT_EQ(ZawartoscPliku(folder_ / "Test.002"), ZawartoscPliku(baza / "HEB 200.PRM"));
+  const std::vector<TPrzekroj> prz = Rekordy<TPrzekroj>("PRZ");
+  ASSERT_EQ(prz.size(), 2u);
+  EXPECT_EQ(prz[1].Nazwa.Tekst(), "HEB 200");
+  EXPECT_NEAR(prz[1].A, 78.08, 1e-9);
+  // .BEL is written only when the window closes.
+  EXPECT_EQ(ZawartoscPliku(folder_ / "Test.BEL"), przedBEL);
+  std::string zapamietany;
+  ASSERT_TRUE(CzytajTekstRejestru(f->KluczRodziny, "Baza profili", zapamietany));
+  EXPECT_EQ(fs::path(zapamietany), baza);
 }
 
 // ---- timber ----
@@ -623,6 +850,34 @@ TEST_F(WymiarowanieDrewna, SlupWybranyNaRysunku) {
   EXPECT_EQ(element, "0,27");
   EXPECT_EQ(smuklosc, "104");
   EXPECT_NEAR(Stan().Drewno.Element.Rs, 1.0 / (0.8 * 21 / 1.3), 1e-3);
+}
+
+// "Pokaż osie" of the timber member dialog works the window's bar axes;
+// the next member dialog opens with the box ticked while they are shown.
+TEST_F(WymiarowanieDrewna, OsiePretowZDialoguElementu) {
+  ASSERT_NO_FATAL_FAILURE(Drewno(10, 20));
+  ASSERT_NO_FATAL_FAILURE(Slup());
+  Zalozenia();
+  std::unique_ptr<TFormWyniki> f;
+  std::vector<bool> zaznaczone, osie;
+  Akcja<TFormWymiarDr>("TFormWymiarDr", [&](TFormWymiarDr& d) {
+    zaznaczone.push_back(d.CheckBoxOsie.Checked());
+    if (zaznaczone.size() == 1) d.CheckBoxOsie.Click();
+    osie.push_back(f->UkladyBelek.Checked());
+    d.ButtonOK.Click();
+  });
+  Akcja<TFormWynikSt>("TFormWynikSt", [](TFormWynikSt& r) { r.ButtonOK.Click(); });
+  f = OtworzOkno(folder_);
+  f->SpeedButtonWymiar.Click();
+  ASSERT_TRUE(Stan().Drewno.TrybDrewna);
+  for (int i = 0; i < 2; ++i) {
+    f->MenuWym.WymiarElemDr.Click();
+    KliknijPret(*f, 1);
+    f->SpeedButtonZakoncz.Click();
+  }
+  EXPECT_EQ(zaznaczone, (std::vector<bool>{false, true}));
+  EXPECT_EQ(osie, (std::vector<bool>{true, true}));
+  EXPECT_TRUE(Stan().WarstwyPretow.Pokaz.UkladyBelek);
 }
 
 // The member report of the timber design printed from its list window:
