@@ -710,7 +710,7 @@ void TFormStaleSt::LabelKrokClick() {
   if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(false);
   SpeedButtonKrok.SetCaption("Krok: " + G4(Stan().OdlegloscRobocza) + " m");
   // A damaged force file is reported by the reading itself.
-  (void)SprawdzPretyWzdluz();
+  (void)SprawdzPretyWzdluz(Stan());
 }
 
 void TFormStaleSt::LabelListaClick() {

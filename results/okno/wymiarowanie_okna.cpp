@@ -435,7 +435,7 @@ void PolaczOknoDrewna(TFormWyniki& f, TOknoDrewna& od, const TOknoStali& os) {
   };
   od.UstawOdlegloscRobocza = os.UstawOdlegloscRobocza;
   // A damaged force file is reported by the reading itself.
-  od.SprawdzPretyWzdluz = [] { (void)SprawdzPretyWzdluz(); };
+  od.SprawdzPretyWzdluz = [] { (void)SprawdzPretyWzdluz(Stan()); };
   od.UkladyBelek = os.UkladyBelek;
   od.PrzelaczUkladyBelek = os.PrzelaczUkladyBelek;
   od.ListaAtrybutow = [](bool en) { (void)(en ? ListaAtrybutowPNEN(false) : ListaAtrybutowPNB(false)); };
