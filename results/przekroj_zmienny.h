@@ -10,20 +10,13 @@
 #include <vector>
 
 #include "common/opis_przekroju_zmiennego.h"
+#include "common/przekroj_zmienny_w_miejscu.h"
 #include "common/rekordy_modelu.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {
 
-// The section record of description `o` grown by the half growth s (mm;
-// the depth is the description's plus 2s): area, shear areas, torsion
-// constant, the second moments about the vertical axis (Jy, 80) and the
-// horizontal centroidal axis (Jz, 88), the torsion modulus, and the stress
-// points (mm, at most 8) into the record and into `punkty` (x, y, weight 1).
-// The record is zeroed first; its taper rate is kept. False, the record
-// zeroed and the rate with it, when an outline section has no area.
-bool CharakterystykiPrzekroju(const TOpisPrzekrojuParam& o, TPrzekroj& p, double s,
-                              std::vector<std::array<double, 3>>& punkty);
+using qd6::CharakterystykiPrzekroju;
 
 // The half growth (mm) of a section of taper rate `zbieznosc` (mm per m)
 // at x metres from the start of bar p: the depth grows with the distance

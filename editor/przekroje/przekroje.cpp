@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "common/przekroj_z_opisu.h"
+#include "common/przekroj_zmienny_w_miejscu.h"
 #include "common/rekordy_skv.h"
 #include "common/zwrot_sekvio.h"
 #include "editor/cofanie.h"
@@ -199,6 +200,37 @@ void PrzekrojWszystkimPretom(Edytor& e) {
 bool PrzekrojZmienny(const Edytor& e) {
   const TPrzekroj& p = e.Przekroje.BiezacyPrzekroj;
   return p.Zmienny != 0 && std::fabs(p.Zbieznosc) >= 0.1;
+}
+
+double OdlegloscOdPoczatkuZbieznosci(const Edytor& e, const TPret& b, std::int32_t w) {
+  if (b.WektorKIZ < 1 || b.WektorKIZ > static_cast<std::int32_t>(e.WektoryKIZ.size()) || w < 1 ||
+      w > e.LiczbaWezlow())
+    return 0;
+  const TWektorOdniesienia& q = e.WektoryKIZ[b.WektorKIZ - 1];
+  const TWezel& p = e.WspolrzedneWezlow[w - 1];
+  return std::sqrt((p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y) + (p.z - q.z) * (p.z - q.z));
+}
+
+bool PrzekrojZmiennyPreta(Edytor& e, const TPret& b) {
+  TOpisPrzekrojuParam o;
+  if (!CzytajOpisPrzekrojuZmiennego(e.zadanie.PlikWFolderze(NazwaPlikuNumerowana(e.zadanie.Nazwa, e.NumerPrzekroju)),
+                                    o))
+    return false;
+  TPrzekroj& p = e.Przekroje.BiezacyPrzekroj;
+  const double r =
+      (OdlegloscOdPoczatkuZbieznosci(e, b, b.Wezel1) + OdlegloscOdPoczatkuZbieznosci(e, b, std::abs(b.Wezel2))) / 2;
+  TPrzekroj w{};
+  w.Zbieznosc = p.Zbieznosc;
+  std::vector<std::array<double, 3>> punkty;
+  if (!CharakterystykiPrzekroju(o, w, r * p.Zbieznosc / 2, punkty)) return false;
+  p.A = w.A;
+  p.Ay = w.Ay;
+  p.Az = w.Az;
+  p.Jx = w.Jx;
+  p.Jy = w.Jy;
+  p.Jz = w.Jz;
+  p.Obwod = w.Obwod;
+  return true;
 }
 
 void UporzadkujPretyWzdluzLinii(Edytor& e, std::int32_t pierwszyWezel) {

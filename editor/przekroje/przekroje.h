@@ -84,6 +84,18 @@ void PrzekrojWszystkimPretom(Edytor& e);
 // flag set and a taper rate of at least 0.1 mm/m.
 bool PrzekrojZmienny(const Edytor& e);
 
+// The distance (m) of node `w` from the taper start point of bar b (its
+// second reference vector, .KIZ); 0 for a bar that names none.
+double OdlegloscOdPoczatkuZbieznosci(const Edytor& e, const TPret& b, std::int32_t w);
+
+// The current variable section (BiezacyPrzekroj, number NumerPrzekroju) as
+// seen at bar b: its values recomputed from the parametric description of
+// its description file, grown by the taper rate times the mean distance of
+// the bar's ends from its taper start point. The name, flags, taper and
+// outline points of the record stay. False, the record untouched, when the
+// description cannot be read or gives no area there.
+bool PrzekrojZmiennyPreta(Edytor& e, const TPret& b);
+
 // The bars of ZbiorWyboru, in pick order along a picked line, turned so
 // that the first starts at node `pierwszyWezel` and each further one at the
 // end of the bar before it (a bar that does not is reversed with its end

@@ -869,6 +869,10 @@ void PrzekrojeOkna::OdczytPrzekrojuWybranego(Edytor& e) {
                          wybor != 1 ? static_cast<std::int32_t>(b.Przekroj2) : 0}) {
     if (n == 0 || !CzytajPrzekroj(e, n)) continue;
     e.NumerPrzekroju = n;
+    // A variable section is shown with its values at the picked bar; when
+    // its description cannot be read the stored values are shown instead.
+    const bool zmienny = PrzekrojZmienny(e);
+    if (zmienny) PrzekrojZmiennyPreta(e, b);
     e.Przekroje.PretyPrzekroju = wybrane;
     okno_.Przerysuj();
     // A bar that turns its section by one or three quarter turns sees y′
@@ -876,6 +880,7 @@ void PrzekrojeOkna::OdczytPrzekrojuWybranego(Edytor& e) {
     const TPrzekroj p = e.Przekroje.BiezacyPrzekroj;
     TFormPrzekroj d(e, false, b.ObrotPrzekroju == 1 || b.ObrotPrzekroju == 3);
     d.Przerysuj = [this] { okno_.Przerysuj(); };
+    if (zmienny) d.SpeedButtonSekvio.SetVisible(false);
     d.DopiszDoOpisu(MaterialyPretow(e, n, {wybrane.front()}));
     // What was typed there is stored as in every opening of the dialog.
     if (MiejsceDialogu(d) == ui::mrOk && !d.Sekvio && d.Zmieniony) ZapiszParametryPrzekroju(e, n, p, d.Wartosci);

@@ -10,6 +10,7 @@
 #include "editor/geometria.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
+#include "editor/przekroje/przekroje.h"
 
 namespace qd6::edytor {
 
@@ -31,13 +32,7 @@ ZbieznoscZarysu zbieznosc;
 // from the bar's taper start point times the rate over 2; none for a bar
 // that names no start point.
 double PolowaPrzyrostu(const Edytor& e, const TPret& b, std::int32_t w) {
-  if (zbieznosc.Zbieznosc == 0 || b.WektorKIZ < 1 || b.WektorKIZ > static_cast<std::int32_t>(e.WektoryKIZ.size()) ||
-      w < 1 || w > e.LiczbaWezlow())
-    return 0;
-  const TWektorOdniesienia& q = e.WektoryKIZ[b.WektorKIZ - 1];
-  const TWezel& p = e.WspolrzedneWezlow[w - 1];
-  return std::sqrt((p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y) + (p.z - q.z) * (p.z - q.z)) *
-         zbieznosc.Zbieznosc / 2;
+  return OdlegloscOdPoczatkuZbieznosci(e, b, w) * zbieznosc.Zbieznosc / 2;
 }
 
 // A coordinate moved away from 0 by d (one on the axis stays).

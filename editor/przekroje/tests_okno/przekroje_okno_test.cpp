@@ -655,5 +655,76 @@ TEST_F(PrzekrojZmienny, FirstSectionIsTakenAsConstant) {
   }
 }
 
+// "Pełny odczyt" of a bar of a tapered section shows the section at that
+// bar. Section 2 is a rectangle of the section program, 300 mm wide and
+// 500 mm deep, tapering by 50 mm per m; the middle bar (1 m to 2 m along X)
+// names the taper start point at the origin. Its ends lie 1 m and 2 m from
+// it, so the depth grows by 1,5 · 50 = 75 mm to 575 mm: A = 30 · 57,5 =
+// 1725 cm², Jy′ = 57,5 · 30³ / 12 = 129375 cm⁴, Jz′ = 30 · 57,5³ / 12 =
+// 475273,4 cm⁴, the torsion constant 300³ · 575 / 3 mm⁴ = 517500 cm⁴ and
+// the perimeter 2 · (30 + 57,5) = 175 cm, where the stored record holds the
+// 30 × 50 values. Cancelling leaves the record as it was.
+TEST_F(PrzekrojZmienny, FullReadOutShowsTheTaperedSectionAtThePickedBar) {
+  auto p = Rekordy<TPrzekroj>(E().Pliki().PRZ);
+  ASSERT_EQ(p.size(), 2u);
+  TPrzekroj& z = p[1];
+  z.MaZarys = 1;
+  z.A = 1500;
+  z.Ay = z.Az = 1350;
+  z.Jx = 281250;
+  z.Jy = 112500;
+  z.Jz = 312500;
+  z.Obwod = 160;
+  z.LiczbaPunktow = 4;
+  const double rogi[5][2] = {{-150, -250}, {150, -250}, {150, 250}, {-150, 250}, {-150, -250}};
+  for (int i = 0; i < 4; ++i) z.Punkty[i][0] = rogi[i][0], z.Punkty[i][1] = rogi[i][1];
+  ASSERT_EQ(E().Pliki().PRZ.ZapiszWszystkie(p), StanPliku::Ok);
+  // The description: a rectangle (family 4, shape 0), depth text first.
+  std::vector<TRekordPrzekrojuPlik> r(2);
+  std::memset(static_cast<void*>(r.data()), 0, r.size() * sizeof(TRekordPrzekrojuPlik));
+  r[0].KodyRodzaju[0] = 4;
+  r[0].TekstyWymiarow[0].Ustaw("500");
+  r[0].TekstyWymiarow[1].Ustaw("300");
+  r[0].Parametry.Opis.Ustaw("Zmienny");
+  r[0].Parametry.A = 1500;
+  for (int i = 0; i < 5; ++i) r[1].Zarys[i] = {rogi[i][0], rogi[i][1]};
+  r[1].LiczbaPunktow = 5;
+  const PlikZadania opis(E().zadanie.PlikWFolderze("Test.002"), sizeof(TRekordPrzekrojuPlik));
+  ASSERT_EQ(opis.ZapiszWszystkieSurowe(r.data(), 2), StanPliku::Ok);
+  ASSERT_EQ(E().Pliki().KIZ.ZapiszWszystkie(std::vector<TWektorOdniesienia>{TWektorOdniesienia{}}), StanPliku::Ok);
+  auto b = Rekordy<TPret>(E().Pliki().BEL);
+  ASSERT_EQ(b.size(), 3u);
+  b[1].Przekroj = 2;
+  b[1].WektorKIZ = 1;
+  ASSERT_EQ(E().Pliki().BEL.ZapiszWszystkie(b), StanPliku::Ok);
+
+  const auto px = PikseleWezlow();
+  ASSERT_GE(px.size(), 4u);
+  // A window holding both ends of the middle bar only.
+  const int x1 = (px[0].X + px[1].X) / 2, x2 = (px[2].X + px[3].X) / 2;
+  const std::string okno = "mouse TFormDane.PaintBoxSzkic down " + std::to_string(x1) + " " +
+                           std::to_string(px[1].Y - 20) + "\nmouse TFormDane.PaintBoxSzkic up " +
+                           std::to_string(x2) + " " + std::to_string(px[2].Y + 20) + "\n";
+  ASSERT_EQ(Uruchom("program Tobrin6\n"
+                    "set TFormDane.SpeedButtonMenu 1\n"
+                    "click TFormDane.SpeedButtonPrzek\n"
+                    "click TFormDane.PelnyOdcPrz\n" +
+                    okno +
+                    "expect TFormPrzekroj.EditOpis Zmienny\n"
+                    "expect TFormPrzekroj.EditA 1725 cm^2\n"
+                    "expect TFormPrzekroj.EditJy 129375 cm^4\n"
+                    "expect TFormPrzekroj.EditJz 475273 cm^4\n"
+                    "expect TFormPrzekroj.EditJs 517500 cm^4\n"
+                    "expect TFormPrzekroj.EditObw 175 cm\n"
+                    "click TFormPrzekroj.SpeedButtonAnuluj\n"
+                    "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  const auto po = Rekordy<TPrzekroj>(E().Pliki().PRZ);
+  ASSERT_EQ(po.size(), 2u);
+  EXPECT_EQ(po[1].A, 1500);
+  EXPECT_EQ(po[1].Jz, 312500);
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
