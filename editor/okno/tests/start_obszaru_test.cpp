@@ -1038,6 +1038,21 @@ TEST_F(StartObszaru, ShellWithBarsReadFromTextFiles) {
   EXPECT_DOUBLE_EQ(g[1].h, 0.2);
 }
 
+// "Z plików" given up in the text dialog: no node file, "Anuluj". The
+// material written for the files goes again and the task holds no model.
+TEST_F(StartObszaru, ShellFromTextFilesGivenUpLeavesTheTaskEmpty) {
+  NoweZadanie(10);
+  const std::string d = "TFormStartPowloki.", z = "TFormZtxt.";
+  EXPECT_EQ(Uruchom("Tobrin6", "click " + d + "CheckBoxZebra\nclick " + d + "RadioButtonPliki\nclick " + d +
+                                   "ButtonOK\nfile " + z + "OpenDialog cancel\nclick " + z + "SpeedButtonAnuluj\n" + kZamknij),
+            0)
+      << wynik_.Bledy;
+  for (const char* r : {"MAT", "WEZ", "PLY", "BEL", "GRU", "PRZ"}) EXPECT_FALSE(Istnieje(r)) << r;
+  const TNaglowekZadania h = Naglowek();
+  EXPECT_EQ(h.LiczbaWezlow, 0);
+  EXPECT_EQ(h.LiczbaPlaskich, 0);
+}
+
 // The shell's circle "Typ A" is the sphere generator's disc of constant
 // division, made in the working plane XZ: radius 3 m, 36 arc divisions
 // (9 a quarter, made even: 10), the 40-gon outline of area
