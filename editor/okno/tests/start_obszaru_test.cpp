@@ -8,14 +8,12 @@
 #include <cmath>
 #include <map>
 #include <numbers>
-#include <fstream>
 #include <set>
 
 #include "common/rejestr.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/tests/nowy_model_testowy.h"
 #include "editor/okno/tests/siatka_testowa.h"
-#include "platform/kodowanie.h"
 #include "solver/droga/wyniki.h"
 
 namespace qd6::edytor::test {
@@ -968,16 +966,11 @@ TEST_F(StartObszaru, WallCircleOfTypeBIsTheDiscOfDoublingRings) {
 // thickness groups 0,25 and 0,2 m in order of appearance.
 TEST_F(StartObszaru, ShellWithBarsReadFromTextFiles) {
   NoweZadanie(10);
-  auto zapisz = [&](const char* nazwa, const std::string& tresc) {
-    const std::string p = (folder_ / nazwa).string();
-    std::ofstream(p, std::ios::binary) << platform::Utf8NaCp1250(tresc);
-    return p;
-  };
-  const std::string wezly = zapisz("wezly.txt",
+  const std::string wezly = Zapisz("wezly.txt",
                                    "Węzły dachu\n1 0 0 0\n2 1 0 0\n3 2 0 0\n4 2 1 0\n5 1 1 0\n6 0 1 0\n"
                                    "7 0 0 -3\n8 2,0 0 -3,0\n");
-  const std::string prety = zapisz("prety.txt", "Słupy i belka\n1 7 1 0 0 1 1\n2 8 3 0 0 1 2\n3 6 4 0 0 1 1\n");
-  const std::string plaskie = zapisz("plaskie.txt", "Dach\n1 1 2 5 6 0,25\n2 2 3 4 5 0\n");
+  const std::string prety = Zapisz("prety.txt", "Słupy i belka\n1 7 1 0 0 1 1\n2 8 3 0 0 1 2\n3 6 4 0 0 1 1\n");
+  const std::string plaskie = Zapisz("plaskie.txt", "Dach\n1 1 2 5 6 0,25\n2 2 3 4 5 0\n");
   const std::string d = "TFormStartPowloki.", z = "TFormZtxt.";
   ASSERT_EQ(Uruchom("Tobrin6", "expect " + d + "CheckBoxZebra 0\nclick " + d + "CheckBoxZebra\nclick " + d +
                                    "RadioButtonPliki\nclick " + d + "ButtonOK\nfile " + z + "OpenDialog " + wezly +
