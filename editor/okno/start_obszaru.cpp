@@ -687,9 +687,24 @@ bool StartObszaru(Edytor& e, TFormDane& okno, TFormStartObszaru& d, const std::f
     if (d.Obszar() == KodObszaru::ZPlikow) {
       h.OczkoX = static_cast<float>(TekstNaLiczbe(d.EditdX.Text()));
       h.OczkoY = static_cast<float>(TekstNaLiczbe(d.EditdY.Text()));
+      d.ZapiszWybor(h);
+      // The model's material as the dialog chose it; the elements read
+      // take material 1. The thickness groups come from the files.
+      const bool bezMaterialu = e.LiczbaMaterialow <= 0;
+      if (bezMaterialu) {
+        if (!ZapisUdany(e.Pliki().MAT, e.Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{d.Wybor(h).Material}))) {
+          h = przed;
+          continue;
+        }
+        e.LiczbaMaterialow = 1;
+      }
       okno.PanelMenu.SetVisible(true);
       okno.PrzerwanyStart = false;
-      CzytajModelZTekstu(StanEdytora(), okno);
+      if (!CzytajModelZTekstu(StanEdytora(), okno) && bezMaterialu && e.LiczbaWezlow() <= 0) {
+        // Nothing read: the empty task as it was.
+        ZapisUdany(e.Pliki().MAT, e.Pliki().MAT.Usun());
+        e.LiczbaMaterialow = 0;
+      }
       break;
     }
     WyborObszaru w;

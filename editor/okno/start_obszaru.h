@@ -136,6 +136,10 @@ class TFormStartObszaru : public ui::Form {
   // The arc divisions of a circle raised to a multiple of 4 (360°) or of 2
   // (180°).
   int PodzialKola(int n) const;
+  // What the dialog writes into the general record h for every region it
+  // starts, the one read from text files included (the reader offers the
+  // element kinds by it).
+  virtual void ZapiszWybor(TNaglowekZadania& h) const { (void)h; }
 
  protected:
   // The region button's caption, cell and shape fields (the region table of

@@ -178,6 +178,10 @@ bool TFormStartPowloki::ZatwierdzWlasne() {
   return true;
 }
 
+void TFormStartPowloki::ZapiszWybor(TNaglowekZadania& h) const {
+  h.PretyIPowloki = CheckBoxZebra.Checked() ? 1 : 0;
+}
+
 // ------------------------------------------------------------- the command
 
 bool TFormDane::NowyModelPowloki(Edytor& e) {
@@ -194,7 +198,7 @@ bool TFormDane::NowyModelPowloki(Edytor& e) {
       d.Drogowy = false;
       d.RadioProsty.SetChecked(true);
       h.RzutPlaski = 3;
-      h.PretyIPowloki = d.CheckBoxZebra.Checked() ? 1 : 0;
+      d.ZapiszWybor(h);
       w.Model = [this, w](Edytor& e) {
         if (!ZapisUdany(e.Pliki().MAT, e.Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{w.Material})) ||
             !ZapisUdany(e.Pliki().GRU, e.Pliki().GRU.ZapiszWszystkie(std::vector<TGrubosc>{w.Grubosc})))
@@ -224,7 +228,7 @@ bool TFormDane::NowyModelPowloki(Edytor& e) {
       }
     }
     h.RzutPlaski = static_cast<std::uint8_t>(d.Plaszczyzna());
-    h.PretyIPowloki = d.CheckBoxZebra.Checked() ? 1 : 0;
+    d.ZapiszWybor(h);
     return true;
   });
   if (!zrobiony && PrzerwanyStart && TylkoBelki.Checked()) return NowyModelRamy(e);

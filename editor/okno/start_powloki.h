@@ -26,6 +26,8 @@ class TFormStartPowloki : public TFormStartObszaru {
 
   // The working plane chosen: 3 XY, 2 XZ, 1 YZ.
   int Plaszczyzna() const { return RadioButtonYZ.Checked() ? 1 : RadioButtonXZ.Checked() ? 2 : 3; }
+  // "Powłoki i pręty" as the record's marker of a model of bars and shells.
+  void ZapiszWybor(TNaglowekZadania& h) const override;
 
  protected:
   void WybierzObszar(KodObszaru k) override;

@@ -199,9 +199,20 @@ void TFormZtxt::FormActivate() {
   folder_ = platform::GetCurrentFolder();
   const TypModeluZadania typ = e_.TypModelu();
   if (typ == TypModeluZadania::Plyta) porada_ = "Płyta/Czytana z plików";
-  const bool pretowy =
+  czytaPrety_ =
       typ < TypModeluZadania::OsiowaSymetria || (typ == TypModeluZadania::Powloka && okno_.TylkoBelki.Checked());
-  if (pretowy) {
+  czytaPlaskie_ = !czytaPrety_;
+  if (czytaPlaskie_ && typ == TypModeluZadania::Powloka && e_.Naglowek().PretyIPowloki != 0) {
+    // Bars and shells: both files, the two lists one above the other, the
+    // box keeping the bars' sections beside its label.
+    czytaPrety_ = true;
+    ListBoxPrety.SetBounds(282, 70, 270, 143);
+    ListBoxPlaskie.SetBounds(282, 217, 270, 143);
+    SpeedButtonPlaskie.SetBounds(282, 38, 80, 25);
+    LabelPlaskie.SetBounds(370, 42, 150, 16);
+    CheckBoxPrz.SetBounds(260, 10, 160, 20);
+    LabelPrz.SetBounds(420, 12, 100, 16);
+  } else if (czytaPrety_) {
     ListBoxPlaskie.SetVisible(false);
   } else {
     CheckBoxPrz.SetCaption("Elementy pięciowęzłowe");
@@ -264,11 +275,9 @@ void TFormZtxt::WezlyClick() {
                         (wezly_.Punkty.empty() ? std::string() : "/" + std::to_string(wezly_.Punkty.size())));
   LabelWezly.SetVisible(true);
   GroupBoxModel.SetVisible(true);
-  const bool pretowy =
-      typ < TypModeluZadania::OsiowaSymetria || (typ == TypModeluZadania::Powloka && okno_.TylkoBelki.Checked());
-  SpeedButtonBelki.SetVisible(pretowy);
-  SpeedButtonPlaskie.SetVisible(!pretowy);
-  if (!pretowy)
+  SpeedButtonBelki.SetVisible(czytaPrety_);
+  SpeedButtonPlaskie.SetVisible(czytaPlaskie_);
+  if (czytaPlaskie_)
     SpeedButtonPlaskie.SetCaption(typ == TypModeluZadania::OsiowaSymetria ? "Elementy"
                                   : typ == TypModeluZadania::Tarcza       ? "Tarcze"
                                   : typ == TypModeluZadania::Plyta        ? "Płyty"
@@ -343,7 +352,7 @@ void TFormZtxt::PlaskieClick() {
   BladTekstu blad;
   ListBoxPlaskie.Items().Clear();
   LabelPlaskie.SetVisible(false);
-  if (!CzytajPlaskieZTekstu(plik, CheckBoxPrz.Checked(), plaskie_, blad)) {
+  if (!CzytajPlaskieZTekstu(plik, !czytaPrety_ && CheckBoxPrz.Checked(), plaskie_, blad)) {
     plaskie_ = {};
     PokazBlad(plik, blad);
     return;

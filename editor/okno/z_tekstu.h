@@ -85,6 +85,11 @@ class TFormZtxt : public ui::Form {
   PretyZTekstu prety_;
   PlaskieZTekstu plaskie_;
   bool saWezly_ = false;
+  // The element files the model takes, fixed at activation: bars alone,
+  // plane elements alone, or both for a model of bars and shells. In a
+  // plane model alone CheckBoxPrz reads the fifth node column; otherwise
+  // it keeps the bars' section numbers.
+  bool czytaPrety_ = false, czytaPlaskie_ = false;
   std::string porada_ = "Czytanie z plików";
 };
 

@@ -238,11 +238,6 @@ struct RamaZPlikow {
 
 class NowaRama : public NowyModel {
  protected:
-  std::string Zapisz(const std::string& nazwa, const std::string& tresc) {
-    const std::string p = (folder_ / nazwa).string();
-    std::ofstream(p, std::ios::binary) << platform::Utf8NaCp1250(tresc);
-    return p;
-  }
   // The start dialog's "Czytaj z plików", the node file asked for at once,
   // then the bar file.
   std::string Skrypt(const std::string& wezly, const std::string& prety) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editor/okno/tests/okno_testowe.h"
+#include "platform/kodowanie.h"
 #include "platform/tests/uruchom_program.h"
 
 namespace qd6::edytor::test {
@@ -32,6 +33,13 @@ class NowyModel : public TestOkna {
     wynik_ = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/" + program, {"Test"}, folder_.string(),
                                    "program " + program + "\n" + skrypt);
     return wynik_.Kod;
+  }
+  // A text file of the task's folder in code page 1250, as the model's
+  // text files are prepared outside; its path.
+  std::string Zapisz(const std::string& nazwa, const std::string& tresc) {
+    const std::string p = (folder_ / nazwa).string();
+    std::ofstream(p, std::ios::binary) << platform::Utf8NaCp1250(tresc);
+    return p;
   }
   TNaglowekZadania Naglowek() {
     TNaglowekZadania h{};

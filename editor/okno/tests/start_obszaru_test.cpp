@@ -956,6 +956,96 @@ TEST_F(StartObszaru, WallCircleOfTypeBIsTheDiscOfDoublingRings) {
   r.Rownowaga(1, {0, -25 * 0.25 * pole, 0}, 1e-3);
 }
 
+// "Powłoki i pręty" ticked, then "Z plików": the text dialog offers both
+// the bar and the shell file. A 2 m x 1 m roof of two squares at z = 0 on
+// two columns 3 m high and an edge beam. The second element's line holds
+// four nodes and a trailing 0: with bars in the model the box is the
+// sections' one, so no fifth node is read and the 0 is the thickness,
+// taken as 0,2 m. By hand: 8 nodes as written, bars 7-1 and 8-3 vertical
+// (axis code 1), 6-4 horizontal (3), two placeholder sections, the
+// thickness groups 0,25 and 0,2 m in order of appearance.
+TEST_F(StartObszaru, ShellWithBarsReadFromTextFiles) {
+  NoweZadanie(10);
+  const std::string wezly = Zapisz("wezly.txt",
+                                   "Węzły dachu\n1 0 0 0\n2 1 0 0\n3 2 0 0\n4 2 1 0\n5 1 1 0\n6 0 1 0\n"
+                                   "7 0 0 -3\n8 2,0 0 -3,0\n");
+  const std::string prety = Zapisz("prety.txt", "Słupy i belka\n1 7 1 0 0 1 1\n2 8 3 0 0 1 2\n3 6 4 0 0 1 1\n");
+  const std::string plaskie = Zapisz("plaskie.txt", "Dach\n1 1 2 5 6 0,25\n2 2 3 4 5 0\n");
+  const std::string d = "TFormStartPowloki.", z = "TFormZtxt.";
+  ASSERT_EQ(Uruchom("Tobrin6", "expect " + d + "CheckBoxZebra 0\nclick " + d + "CheckBoxZebra\nclick " + d +
+                                   "RadioButtonPliki\nclick " + d + "ButtonOK\nfile " + z + "OpenDialog " + wezly +
+                                   "\nexpect " + z + "LabelWezly Węzłów: 8\nclick " + z + "SpeedButtonBelki\nfile " +
+                                   z + "OpenDialog " + prety + "\nexpect " + z + "LabelBelki Prętów: 3\nclick " + z +
+                                   "SpeedButtonPlaskie\nfile " + z + "OpenDialog " + plaskie + "\nexpect " + z +
+                                   "LabelPlaskie Płaskich: 2\nclick " + z + "ButtonOK\n" + kZamknij),
+            0)
+      << wynik_.Bledy;
+  const TNaglowekZadania h = Naglowek();
+  EXPECT_EQ(h.TypModelu, 10);
+  EXPECT_EQ(h.PretyIPowloki, 1);
+  EXPECT_EQ(h.LiczbaWezlow, 8);
+  EXPECT_EQ(h.LiczbaPretow, 3);
+  EXPECT_EQ(h.LiczbaPlaskich, 2);
+  const auto w = Rekordy<TWezel>(E().Pliki().WEZ);
+  const double xyz[8][3] = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, -3}, {2, 0, -3}};
+  ASSERT_EQ(w.size(), 8u);
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_DOUBLE_EQ(w[i].x, xyz[i][0]) << "węzeł " << i + 1;
+    EXPECT_DOUBLE_EQ(w[i].y, xyz[i][1]) << "węzeł " << i + 1;
+    EXPECT_DOUBLE_EQ(w[i].z, xyz[i][2]) << "węzeł " << i + 1;
+  }
+  struct PretOczekiwany {
+    int w1, w2, kod, przekroj;
+  };
+  const PretOczekiwany pr[3] = {{7, 1, 1, 1}, {8, 3, 1, 2}, {6, 4, 3, 1}};
+  const auto b = Rekordy<TPret>(E().Pliki().BEL);
+  ASSERT_EQ(b.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(b[i].Wezel1, pr[i].w1) << "pręt " << i + 1;
+    EXPECT_EQ(b[i].Wezel2, pr[i].w2) << "pręt " << i + 1;
+    EXPECT_EQ(b[i].WektorKIE, 0) << "pręt " << i + 1;
+    EXPECT_EQ(b[i].KodOsi, pr[i].kod) << "pręt " << i + 1;
+    EXPECT_EQ(b[i].Material, 1) << "pręt " << i + 1;
+    EXPECT_EQ(b[i].Przekroj, pr[i].przekroj) << "pręt " << i + 1;
+  }
+  const auto s = Rekordy<TPrzekroj>(E().Pliki().PRZ);
+  ASSERT_EQ(s.size(), 2u);
+  EXPECT_EQ(s[0].Nazwa.Tekst(), "Nr: 1");
+  EXPECT_EQ(s[1].Nazwa.Tekst(), "Nr: 2");
+  EXPECT_DOUBLE_EQ(s[1].A, 2);
+  const std::array<std::int32_t, 5> el[2] = {{1, 2, 5, 6, 0}, {2, 3, 4, 5, 0}};
+  const auto p = Rekordy<TElementPlaski>(E().Pliki().PLY);
+  ASSERT_EQ(p.size(), 2u);
+  for (int i = 0; i < 2; ++i) {
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(p[i].Wezly[k], el[i][k]) << "element " << i + 1 << ", węzeł " << k + 1;
+    EXPECT_EQ(p[i].Material, 1);
+    EXPECT_EQ(p[i].Grubosc, i + 1);
+  }
+  // The dialog's concrete, its fourth class, is the elements' material 1.
+  const auto m = Rekordy<TMaterial>(E().Pliki().MAT);
+  ASSERT_EQ(m.size(), 1u);
+  EXPECT_EQ(m[0].Nazwa.Tekst(), "Beton C25/30");
+  const auto g = Rekordy<TGrubosc>(E().Pliki().GRU);
+  ASSERT_EQ(g.size(), 2u);
+  EXPECT_DOUBLE_EQ(g[0].h, 0.25);
+  EXPECT_DOUBLE_EQ(g[1].h, 0.2);
+}
+
+// "Z plików" given up in the text dialog: no node file, "Anuluj". The
+// material written for the files goes again and the task holds no model.
+TEST_F(StartObszaru, ShellFromTextFilesGivenUpLeavesTheTaskEmpty) {
+  NoweZadanie(10);
+  const std::string d = "TFormStartPowloki.", z = "TFormZtxt.";
+  EXPECT_EQ(Uruchom("Tobrin6", "click " + d + "CheckBoxZebra\nclick " + d + "RadioButtonPliki\nclick " + d +
+                                   "ButtonOK\nfile " + z + "OpenDialog cancel\nclick " + z + "SpeedButtonAnuluj\n" + kZamknij),
+            0)
+      << wynik_.Bledy;
+  for (const char* r : {"MAT", "WEZ", "PLY", "BEL", "GRU", "PRZ"}) EXPECT_FALSE(Istnieje(r)) << r;
+  const TNaglowekZadania h = Naglowek();
+  EXPECT_EQ(h.LiczbaWezlow, 0);
+  EXPECT_EQ(h.LiczbaPlaskich, 0);
+}
+
 // The shell's circle "Typ A" is the sphere generator's disc of constant
 // division, made in the working plane XZ: radius 3 m, 36 arc divisions
 // (9 a quarter, made even: 10), the 40-gon outline of area
