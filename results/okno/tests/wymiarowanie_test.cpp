@@ -942,6 +942,38 @@ TEST_F(WymiarowanieDrewna, KlawiszeOKIPomocWspolczynnikaPsi) {
   EXPECT_EQ(wDialogu[2].linia2, "Drewno/Wymiarowanie elementu");
 }
 
+// With a single design variant of a task of two cases the assumptions open
+// with the window's "Nr:" label and up-down shown; choosing the envelope
+// hides them.
+TEST_F(WymiarowanieDrewna, NumerWariantuPrzyZalozeniach) {
+  ASSERT_NO_FATAL_FAILURE(Drewno(10, 20));
+  Zapisz(4, {{0, 0, 0}, {0, 0, 3}}, {Pret(1, 2)}, {}, {Podpora(1, 1, {0, 2}), Podpora(2, 1, {0})});
+  TSchematObciazen s1 = Schemat(), s2 = Schemat();
+  s1.Grawitacja[2] = -1;
+  s2.Grawitacja[2] = -0.5;
+  for (TSchematObciazen* s : {&s1, &s2}) s->Mnoznik[0] = s->Mnoznik[1] = s->Mnoznik[2] = 1;
+  Schematy({s1, s2});
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  akcje["TFormListaKlas"] = [](ui::Form& f) { static_cast<TFormListaKlas&>(f).ButtonOK.Click(); };
+  auto f = OtworzOkno(folder_);
+  bool etykieta = false, strzalki = false;
+  Akcja<TFormStaleDr>("TFormStaleDr", [&](TFormStaleDr& d) {
+    etykieta = f->LabelNrWar.Visible();
+    strzalki = f->UpDownNrWar.Visible();
+    Wpisz(d.EditKmod, "0,8\r");
+    d.RadioButtonObw.Click();
+    d.ButtonOK.Click();
+  });
+  UstawWariantDrewnaNaglowka(Stan().NaglowekZadania, 1);
+  f->SpeedButtonWymiar.Click();
+  ASSERT_TRUE(Stan().Drewno.TrybDrewna) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
+  EXPECT_TRUE(etykieta);
+  EXPECT_TRUE(strzalki);
+  EXPECT_FALSE(f->LabelNrWar.Visible());
+  EXPECT_FALSE(f->UpDownNrWar.Visible());
+  EXPECT_EQ(WariantDrewnaNaglowka(Stan().NaglowekZadania), 0);
+}
+
 // "Pokaż osie" of the timber member dialog works the window's bar axes;
 // the next member dialog opens with the box ticked while they are shown.
 TEST_F(WymiarowanieDrewna, OsiePretowZDialoguElementu) {
