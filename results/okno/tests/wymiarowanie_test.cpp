@@ -944,7 +944,7 @@ TEST_F(WymiarowanieDrewna, KlawiszeOKIPomocWspolczynnikaPsi) {
 
 // With a single design variant of a task of two cases the assumptions open
 // with the window's "Nr:" label and up-down shown; choosing the envelope
-// hides them.
+// hides them and ticks "Obliczeniowe" of the envelope menu.
 TEST_F(WymiarowanieDrewna, NumerWariantuPrzyZalozeniach) {
   ASSERT_NO_FATAL_FAILURE(Drewno(10, 20));
   Zapisz(4, {{0, 0, 0}, {0, 0, 3}}, {Pret(1, 2)}, {}, {Podpora(1, 1, {0, 2}), Podpora(2, 1, {0})});
@@ -964,6 +964,8 @@ TEST_F(WymiarowanieDrewna, NumerWariantuPrzyZalozeniach) {
     d.RadioButtonObw.Click();
     d.ButtonOK.Click();
   });
+  f->CharakterObw.Click();
+  ASSERT_FALSE(f->ObliczenObw.Checked());
   UstawWariantDrewnaNaglowka(Stan().NaglowekZadania, 1);
   f->SpeedButtonWymiar.Click();
   ASSERT_TRUE(Stan().Drewno.TrybDrewna) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
@@ -972,6 +974,9 @@ TEST_F(WymiarowanieDrewna, NumerWariantuPrzyZalozeniach) {
   EXPECT_FALSE(f->LabelNrWar.Visible());
   EXPECT_FALSE(f->UpDownNrWar.Visible());
   EXPECT_EQ(WariantDrewnaNaglowka(Stan().NaglowekZadania), 0);
+  // The envelope menu shows the design values the design works with.
+  EXPECT_TRUE(f->ObliczenObw.Checked());
+  EXPECT_FALSE(f->CharakterObw.Checked());
 }
 
 // "Pokaż osie" of the timber member dialog works the window's bar axes;
