@@ -137,8 +137,6 @@ struct TOknoDrewna {
   std::function<void(const std::string& naglowek, const std::vector<std::string>& wiersze)> PokazListe;
   std::function<bool()> UkladyBelek;          // "[V] Układy wsp.prętów" ticked
   std::function<void()> PrzelaczUkladyBelek;  // toggles it
-  // A text help file shown with its caption.
-  std::function<void(const std::string& naglowek, const std::string& plik)> PokazPlikPomocy;
   // The member result window; its modal result.
   std::function<int()> PokazWynikElementu;
   // The buckling data of the member from its end conditions; false when

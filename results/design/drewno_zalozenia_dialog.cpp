@@ -12,6 +12,7 @@
 #include "results/design/wymiarowanie_wspolne.h"
 #include "results/dialogi/atrybut_wariantu.h"
 #include "results/dialogi/otoczenie_dialogow.h"
+#include "results/dialogi/pomoc_tekstowa.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {
@@ -579,8 +580,7 @@ TFormListaKlas::TFormListaKlas() : Form("TFormListaKlas") {
     if (enter) SpeedButtonZadajClick();
   };
   SpeedButtonPsi.OnClick = [](ui::Component*) {
-    const TOknoDrewna& o = Stan().Drewno.Okno;
-    if (o.PokazPlikPomocy) o.PokazPlikPomocy("Wsp.redukcji oddziaływań zmiennych", "Zmienne.rtf");
+    (void)PokazPlikPomocyTekstowej("Wsp.redukcji oddziaływań zmiennych", "Zmienne.rtf");
   };
   SpeedButtonHelp.OnClick = [this](ui::Component*) {
     PokazOpisHasla(2, "Drewno/Klasy obciążenia");

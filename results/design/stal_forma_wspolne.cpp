@@ -11,12 +11,4 @@ void FiltrujKlawiszStali(ui::KeyChar& k, bool calkowite) {
   k = static_cast<unsigned char>(c);
 }
 
-void KlawiszPrzyciskuOK(ui::KeyChar& k, const std::function<void()>& pomoc) {
-  if (k == KlawiszBackspace) {
-    if (pomoc) pomoc();
-    return;
-  }
-  if (Sufler().ButtonZamknijKeyPress) Sufler().ButtonZamknijKeyPress(k);
-}
-
 }  // namespace qd6::wyniki

@@ -175,13 +175,17 @@ bool KlawiszPolaMnoznika(ui::KeyChar& klawisz, ui::Label& enter, ui::Button& ok)
   return true;
 }
 
-void KlawiszPrzyciskuOK(ui::KeyChar& klawisz, const char* haslo) {
+void KlawiszPrzyciskuOK(ui::KeyChar& klawisz, const std::function<void()>& pomoc) {
   if (klawisz == ui::VK_BACK) {
-    PokazOpisHasla(2, haslo);
+    if (pomoc) pomoc();
     klawisz = 0;
     return;
   }
   if (Sufler().ButtonZamknijKeyPress) Sufler().ButtonZamknijKeyPress(klawisz);
+}
+
+void KlawiszPrzyciskuOK(ui::KeyChar& klawisz, const char* haslo) {
+  KlawiszPrzyciskuOK(klawisz, [haslo] { PokazOpisHasla(2, haslo); });
 }
 
 void UzupelnijGrupy(EdycjaAtrybutu& e, const ui::ComboBox& grupa) {

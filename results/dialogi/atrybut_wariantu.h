@@ -5,6 +5,7 @@
 // fields and of "OK", and the group fields of the record being saved.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "common/rekordy_obciazen.h"
@@ -93,8 +94,10 @@ void KlawiszOpisu(ui::KeyChar& klawisz, ui::Button& ok);
 // A key of a factor field: Enter moves to "OK" (false), others are filtered
 // and "Zakończ klawiszem Enter" shows (true).
 bool KlawiszPolaMnoznika(ui::KeyChar& klawisz, ui::Label& enter, ui::Button& ok);
-// A key on "OK": Backspace shows the help entry `haslo`, others go to the
-// prompter.
+// A key on "OK": Backspace runs the help (and is taken), any other key goes
+// on to the results window's key handler.
+void KlawiszPrzyciskuOK(ui::KeyChar& klawisz, const std::function<void()>& pomoc);
+// The same with the help entry `haslo` of the prompter.
 void KlawiszPrzyciskuOK(ui::KeyChar& klawisz, const char* haslo);
 
 // The group chosen in the list and whether groups are in use.

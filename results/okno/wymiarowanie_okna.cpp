@@ -427,6 +427,14 @@ void PolaczOknoStali(TFormWyniki& f, TOknoStali& os) {
 void PolaczOknoDrewna(TFormWyniki& f, TOknoDrewna& od, const TOknoStali& os) {
   od.UstawDostepPrzyciskow = [&f](bool wlacz) { f.UstawDostepPrzyciskow(wlacz); };
   od.UkryjPanelSklad = [&f] { f.PanelSklad.SetVisible(false); };
+  // "Obliczeniowe" of the envelope menu ticked: the design has set the
+  // envelope of design values.
+  od.ObwiedniaObliczeniowa = [&f] { f.ObliczenObw.SetChecked(true); };
+  // The variant label "Nr:" and its up-down.
+  od.PokazNumerWariantu = [&f](bool pokaz) {
+    f.LabelNrWar.SetVisible(pokaz);
+    f.UpDownNrWar.SetVisible(pokaz);
+  };
   od.Odrysuj = [&f] { f.PaintBoxSzkicPaint(); };
   od.PokazWynikElementu = [] { return PokazWynikElementuDrewna(); };
   // The variant numbers of the member dialog, without "Numer" and "Zapisz".

@@ -19,6 +19,7 @@
 #include "common/okno_podpisu.h"
 #include "platform/pliki.h"
 #include "results/design/drewno_dialogi.h"
+#include "results/dialogi/pomoc_tekstowa.h"
 #include "results/design/stal_forma_odczyt_nosnosci.h"
 #include "results/design/stal_forma_zestawienie.h"
 #include "results/listy/okno_listy.h"
@@ -850,6 +851,132 @@ TEST_F(WymiarowanieDrewna, SlupWybranyNaRysunku) {
   EXPECT_EQ(element, "0,27");
   EXPECT_EQ(smuklosc, "104");
   EXPECT_NEAR(Stan().Drewno.Element.Rs, 1.0 / (0.8 * 21 / 1.3), 1e-3);
+}
+
+// The OK buttons of the assumptions and of the member dialog: a key they do
+// not take ("+") reaches the results window, whose symbols grow by one step;
+// Backspace opens the dialog's prompter entry (with no description file:
+// "Nie ma opisu hasła:" and the entry). "?" of the psi panel of the class
+// list shows Zmienne.rtf of the program folder as text, 200 pixels right of
+// and above the class list, with "OK" alone; without the file it says so.
+TEST_F(WymiarowanieDrewna, KlawiszeOKIPomocWspolczynnikaPsi) {
+  ASSERT_NO_FATAL_FAILURE(Drewno(10, 20));
+  ASSERT_NO_FATAL_FAILURE(Slup());
+  // Code page 1250: ó = F3, ł = B3, Ź = 8F.
+  const std::string plik = (folder_ / "Zmienne.rtf").string();
+  {
+    std::ofstream o(plik, std::ios::binary);
+    o << "{\\rtf1\\ansi\\ansicpg1250{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red0\\green0\\blue0;}"
+         "\\f0\\fs20 Wsp\\'f3\\'b3czynnik \\b psi\\b0\\par\r\n\\'8fr\\'f3d\\'b3o}";
+  }
+  int skala = 0;
+  struct Pomoc {
+    std::string naglowek, ok;
+    bool nie = true;
+    std::vector<std::string> linie;
+    int dx = 0, dy = 0;
+  };
+  std::vector<Pomoc> pomoce;
+  std::vector<Wiadomosc> wDialogu;
+  int listaX = 0, listaY = 0;
+  Akcja<TFormPPozHelp>("TFormPPozHelp", [&](TFormPPozHelp& h) {
+    pomoce.push_back({h.Caption(), h.ButtonOK.Caption(), h.ButtonNie.Visible(),
+                      {h.RichEdit1.Lines().begin(), h.RichEdit1.Lines().end()}, h.Left() - listaX, h.Top() - listaY});
+    h.ButtonOK.Click();
+  });
+  Akcja<TFormListaKlas>("TFormListaKlas", [&](TFormListaKlas& l) {
+    listaX = l.Left();
+    listaY = l.Top();
+    l.SpeedButtonPsi.Click();
+    std::filesystem::remove(plik);
+    l.SpeedButtonPsi.Click();
+    l.ButtonOK.Click();
+  });
+  Akcja<TFormStaleDr>("TFormStaleDr", [&](TFormStaleDr& d) {
+    Wpisz(d.EditKmod, "0,8\r");
+    Wpisz(d.EditMn, "1\r");
+    wiadomosci.clear();
+    d.SpeedButtonListaKlas.Click();
+    skala = Stan().Rysunek.SkalaSymboli;
+    Pisz(d.ButtonOK, "+\b");
+    EXPECT_EQ(Stan().Rysunek.SkalaSymboli, skala + 1);
+    wDialogu = wiadomosci;
+    d.ButtonOK.Click();
+  });
+  Akcja<TFormWymiarDr>("TFormWymiarDr", [&](TFormWymiarDr& d) {
+    wiadomosci.clear();
+    skala = Stan().Rysunek.SkalaSymboli;
+    Pisz(d.ButtonOK, "+\b");
+    EXPECT_EQ(Stan().Rysunek.SkalaSymboli, skala + 1);
+    wDialogu.insert(wDialogu.end(), wiadomosci.begin(), wiadomosci.end());
+    d.ButtonOK.Click();
+  });
+  Akcja<TFormWynikSt>("TFormWynikSt", [](TFormWynikSt& r) { r.ButtonOK.Click(); });
+  auto f = OtworzOkno(folder_);
+  Sufler().FolderProgramu = folder_.string();
+  Sufler().PokazSuflera = false;
+  wiadomosci.clear();
+  f->SpeedButtonWymiar.Click();
+  ASSERT_TRUE(Stan().Drewno.TrybDrewna) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
+  f->MenuWym.WymiarElemDr.Click();
+  KliknijPret(*f, 1);
+  f->SpeedButtonZakoncz.Click();
+
+  ASSERT_EQ(pomoce.size(), 1u);
+  EXPECT_EQ(pomoce[0].naglowek, "Wsp.redukcji oddziaływań zmiennych");
+  EXPECT_EQ(pomoce[0].ok, "OK");
+  EXPECT_FALSE(pomoce[0].nie);
+  EXPECT_EQ(pomoce[0].linie, (std::vector<std::string>{"Współczynnik psi", "Źródło"}));
+  EXPECT_EQ(pomoce[0].dx, 200);
+  EXPECT_EQ(pomoce[0].dy, -200);
+  ASSERT_EQ(wDialogu.size(), 3u);
+  EXPECT_EQ(wDialogu[0].naglowek, "UWAGA");
+  EXPECT_EQ(wDialogu[0].tekst, "Brak pliku:");
+  // The message dialog shows the first 45 characters of its second line.
+  EXPECT_EQ(wDialogu[0].linia2, plik.substr(0, 45));
+  for (int i : {1, 2}) {
+    EXPECT_EQ(wDialogu[i].naglowek, "UWAGA");
+    EXPECT_EQ(wDialogu[i].tekst, "Nie ma opisu hasła:");
+  }
+  EXPECT_EQ(wDialogu[1].linia2, "Drewno/Założenia");
+  EXPECT_EQ(wDialogu[2].linia2, "Drewno/Wymiarowanie elementu");
+}
+
+// With a single design variant of a task of two cases the assumptions open
+// with the window's "Nr:" label and up-down shown; choosing the envelope
+// hides them and ticks "Obliczeniowe" of the envelope menu.
+TEST_F(WymiarowanieDrewna, NumerWariantuPrzyZalozeniach) {
+  ASSERT_NO_FATAL_FAILURE(Drewno(10, 20));
+  Zapisz(4, {{0, 0, 0}, {0, 0, 3}}, {Pret(1, 2)}, {}, {Podpora(1, 1, {0, 2}), Podpora(2, 1, {0})});
+  TSchematObciazen s1 = Schemat(), s2 = Schemat();
+  s1.Grawitacja[2] = -1;
+  s2.Grawitacja[2] = -0.5;
+  for (TSchematObciazen* s : {&s1, &s2}) s->Mnoznik[0] = s->Mnoznik[1] = s->Mnoznik[2] = 1;
+  Schematy({s1, s2});
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  akcje["TFormListaKlas"] = [](ui::Form& f) { static_cast<TFormListaKlas&>(f).ButtonOK.Click(); };
+  auto f = OtworzOkno(folder_);
+  bool etykieta = false, strzalki = false;
+  Akcja<TFormStaleDr>("TFormStaleDr", [&](TFormStaleDr& d) {
+    etykieta = f->LabelNrWar.Visible();
+    strzalki = f->UpDownNrWar.Visible();
+    Wpisz(d.EditKmod, "0,8\r");
+    d.RadioButtonObw.Click();
+    d.ButtonOK.Click();
+  });
+  f->CharakterObw.Click();
+  ASSERT_FALSE(f->ObliczenObw.Checked());
+  UstawWariantDrewnaNaglowka(Stan().NaglowekZadania, 1);
+  f->SpeedButtonWymiar.Click();
+  ASSERT_TRUE(Stan().Drewno.TrybDrewna) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
+  EXPECT_TRUE(etykieta);
+  EXPECT_TRUE(strzalki);
+  EXPECT_FALSE(f->LabelNrWar.Visible());
+  EXPECT_FALSE(f->UpDownNrWar.Visible());
+  EXPECT_EQ(WariantDrewnaNaglowka(Stan().NaglowekZadania), 0);
+  // The envelope menu shows the design values the design works with.
+  EXPECT_TRUE(f->ObliczenObw.Checked());
+  EXPECT_FALSE(f->CharakterObw.Checked());
 }
 
 // "Pokaż osie" of the timber member dialog works the window's bar axes;
