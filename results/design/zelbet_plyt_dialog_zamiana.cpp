@@ -187,10 +187,10 @@ void TFormZamianaZbr::FormActivate() {
   if (aktywowany_) return;
   aktywowany_ = true;
   const TStanZelbetuPlyt& s = w_.ZelbetPlyt;
-  en_ = NormaENZelbetu();
+  en_ = NormaENZelbetu(w_);
   if (Sufler().PokazSuflera) PokazOpisHasla(1, kPomoc);
   // 1.
-  warstwa_ = static_cast<std::size_t>(std::clamp(WarstwaWlasnegoZbrojenia(), 1, 4) - 1);
+  warstwa_ = static_cast<std::size_t>(std::clamp(WarstwaWlasnegoZbrojenia(w_), 1, 4) - 1);
   // 2. One entry per area (within 1 mm²/m), its bar that of the first
   // element met, in whole hundredths of a millimetre; 3. by area.
   struct Pozycja {
@@ -213,7 +213,8 @@ void TFormZamianaZbr::FormActivate() {
   }
   ListBox.Items().Add("Inne");
   // 5.
-  if (!wpisy.empty()) EditLiczba.SetText(std::to_string(LiczbaPretowZPola(wpisy.back().fi, wpisy.back().pole)) + " szt/m");
+  if (!wpisy.empty())
+    EditLiczba.SetText(std::to_string(LiczbaPretowZPola(wpisy.back().fi, wpisy.back().pole)) + " szt/m");
   // 6.
   const auto [od, doWiersza] = WierszeSrednicDlaStali(en_, s.AktualneDaneZelb.Stal[warstwa_]);
   for (int i = od; i <= std::min(doWiersza, LiczbaWierszySrednic(en_)); ++i) {
@@ -224,7 +225,8 @@ void TFormZamianaZbr::FormActivate() {
   int wybor = -1;
   if (!wpisy.empty()) wybor = ComboBoxFi.Items().IndexOf(FormatujWartosc(0, 4, 4, wpisy.back().fi) + " mm");
   if (wybor < 0) {
-    const auto it = std::find(wiersze_.begin(), wiersze_.end(), NumerSrednicyPreta(en_, s.AktualneDaneZelb.Srednica[warstwa_]));
+    const auto it =
+        std::find(wiersze_.begin(), wiersze_.end(), NumerSrednicyPreta(en_, s.AktualneDaneZelb.Srednica[warstwa_]));
     if (it != wiersze_.end()) wybor = static_cast<int>(it - wiersze_.begin());
   }
   ComboBoxFi.SetItemIndex(wybor);

@@ -99,9 +99,11 @@ class TFormDaneZelb : public ui::Form {
   ui::CheckBox CheckBoxBiegun{&GroupBoxUklad, "CheckBoxBiegun"};
   ui::CheckBox CheckBoxUkos{&GroupBoxUklad, "CheckBoxUkos"};
   ui::SpeedButton SpeedButtonSzukaj{&GroupBoxUklad, "SpeedButtonSzukaj"};
-  ui::Label LabelXs{&GroupBoxUklad, "LabelXs"}, LabelYs{&GroupBoxUklad, "LabelYs"}, LabelKat{&GroupBoxUklad, "LabelKat"};
+  ui::Label LabelXs{&GroupBoxUklad, "LabelXs"}, LabelYs{&GroupBoxUklad, "LabelYs"},
+      LabelKat{&GroupBoxUklad, "LabelKat"};
   ui::Edit EditXs{&GroupBoxUklad, "EditXs"}, EditYs{&GroupBoxUklad, "EditYs"}, EditKat{&GroupBoxUklad, "EditKat"};
-  ui::UpDown UpDownXs{&GroupBoxUklad, "UpDownXs"}, UpDownYs{&GroupBoxUklad, "UpDownYs"}, UpDownKat{&GroupBoxUklad, "UpDownKat"};
+  ui::UpDown UpDownXs{&GroupBoxUklad, "UpDownXs"}, UpDownYs{&GroupBoxUklad, "UpDownYs"},
+      UpDownKat{&GroupBoxUklad, "UpDownKat"};
   // Fire protection.
   ui::CheckBox CheckBoxPPoz{this, "CheckBoxPPoz"};
   ui::Label LabelPPoz{this, "LabelPPoz"};
@@ -335,7 +337,7 @@ class TFormFcdFck : public ui::Form {
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
 
-  TFormFcdFck();
+  explicit TFormFcdFck(Wyniki& w);
   void ButtonOKClick();
 
  private:
@@ -343,6 +345,8 @@ class TFormFcdFck : public ui::Form {
   bool Naprezenia() const { return Caption() == "Naprężenia"; }
   void Enter(ui::Edit& e);
   void Krok(ui::Edit& e, bool wGore, bool pierwsze);
+ private:
+  Wyniki& w_;  // the results state the dialog works on
 };
 
 // "Właściwości stali": a user-defined structural steel.
@@ -381,8 +385,9 @@ class TFormOdczytZelb : public ui::Form {
       CheckBoxGx{&GroupBoxSkladowe, "CheckBoxGx"}, CheckBoxGy{&GroupBoxSkladowe, "CheckBoxGy"};
   ui::SpeedButton SpeedButton1{&GroupBoxSkladowe, "SpeedButton1"};
   ui::GroupBox GroupBoxWielkosc{this, "GroupBoxWielkosc"};
-  ui::RadioButton RadioButtonMom{&GroupBoxWielkosc, "RadioButtonMom"}, RadioButtonPola{&GroupBoxWielkosc, "RadioButtonPola"},
-      RadioButtonLiczba{&GroupBoxWielkosc, "RadioButtonLiczba"}, RadioButtonRozstaw{&GroupBoxWielkosc, "RadioButtonRozstaw"},
+  ui::RadioButton RadioButtonMom{&GroupBoxWielkosc, "RadioButtonMom"},
+      RadioButtonPola{&GroupBoxWielkosc, "RadioButtonPola"}, RadioButtonLiczba{&GroupBoxWielkosc, "RadioButtonLiczba"},
+      RadioButtonRozstaw{&GroupBoxWielkosc, "RadioButtonRozstaw"},
       RadioButtonProc{&GroupBoxWielkosc, "RadioButtonProc"};
   ui::SpeedButton SpeedButton3{&GroupBoxWielkosc, "SpeedButton3"};
   ui::GroupBox GroupBoxZalozenia{this, "GroupBoxZalozenia"};
@@ -401,18 +406,20 @@ class TFormOdczytZelb : public ui::Form {
   bool SaOdczyty = false;
   std::function<void()> UsunOdczyty;
 
-  TFormOdczytZelb();
+  explicit TFormOdczytZelb(Wyniki& w);
   void FormActivate();
   void ButtonOKClick();
 
  private:
   bool aktywowany_ = false;
+ private:
+  Wyniki& w_;  // the results state the dialog works on
 };
 
 // Create, place, show modally, free; the saved dialog place is kept. The
 // modal result (1 OK, 3 otherwise).
 int PokazDaneZelbPlyty(Wyniki& w);
 int PokazDaneZelbTarczy(Wyniki& w);
-int PokazOdczytZelb();
+int PokazOdczytZelb(Wyniki& w);
 
 }  // namespace qd6::wyniki

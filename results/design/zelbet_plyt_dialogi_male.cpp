@@ -28,7 +28,7 @@ void KlawiszOK(ui::KeyChar& k) {
 // ---------------------------------------------------------------------------
 // TFormFcdFck
 
-TFormFcdFck::TFormFcdFck() : Form("TFormFcdFck") {
+TFormFcdFck::TFormFcdFck(Wyniki& w) : Form("TFormFcdFck"), w_(w) {
   SetCaption("Wytrzymałości");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -107,7 +107,7 @@ void TFormFcdFck::ButtonOKClick() {
       EditFcd.SetFocus();
       return;
     }
-    auto& p = Stan().PunktyInnegoUkladu;
+    auto& p = w_.PunktyInnegoUkladu;
     p.resize(2, std::array<double, 5>{});
     p[1][2] = 1;
     p[1][3] = std::sin(a) / std::cos(a);
@@ -215,11 +215,12 @@ void TFormDaneStali::FormActivate() {
     EditFy.SetFocus();
     return;
   }
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelFy1, &LabelFy2, &EditFy, &UpDownFy, &LabelOpis, &EditOpis})
+  for (ui::Control* c :
+       std::initializer_list<ui::Control*>{&LabelFy1, &LabelFy2, &EditFy, &UpDownFy, &LabelOpis, &EditOpis})
     c->SetVisible(false);
   LabelFu2.SetCaption("obliczeniowa fd");
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelFu1, &LabelFu2, &EditFu, &UpDownFu, &RadioButtonGoraco,
-                                                           &RadioButtonZimno})
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelFu1, &LabelFu2, &EditFu, &UpDownFu,
+                                                            &RadioButtonGoraco, &RadioButtonZimno})
     c->SetTop(c->Top() - 24);
   EditFu.SetFocus();
 }
@@ -257,7 +258,7 @@ void TFormDaneStali::ButtonOKClick() {
 // ---------------------------------------------------------------------------
 // TFormOdczytZelb
 
-TFormOdczytZelb::TFormOdczytZelb() : Form("TFormOdczytZelb") {
+TFormOdczytZelb::TFormOdczytZelb(Wyniki& wyniki) : Form("TFormOdczytZelb"), w_(wyniki) {
   SetCaption("Odczyt zbrojenia żelbetu");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -279,7 +280,8 @@ TFormOdczytZelb::TFormOdczytZelb() : Form("TFormOdczytZelb") {
   GroupBoxWielkosc.SetCaption(" Wielkość ");
   GroupBoxWielkosc.SetBounds(166, 8, 156, 118);
   const char* const w[5] = {"Momenty", "Pola wkładek", "Liczbę wkładek", "Rozstaw", "Procent zbrojenia"};
-  ui::RadioButton* r[5] = {&RadioButtonMom, &RadioButtonPola, &RadioButtonLiczba, &RadioButtonRozstaw, &RadioButtonProc};
+  ui::RadioButton* r[5] = {&RadioButtonMom, &RadioButtonPola, &RadioButtonLiczba, &RadioButtonRozstaw,
+                           &RadioButtonProc};
   for (int i = 0; i < 5; ++i) {
     r[i]->SetCaption(w[i]);
     r[i]->SetBounds(8, 16 + 20 * i, 120, 17);
@@ -360,12 +362,11 @@ TFormOdczytZelb::TFormOdczytZelb() : Form("TFormOdczytZelb") {
 void TFormOdczytZelb::FormActivate() {
   if (aktywowany_) return;
   aktywowany_ = true;
-  const Wyniki& w = Stan();
-  TStanZelbetuPlyt& s = Stan().ZelbetPlyt;
+  TStanZelbetuPlyt& s = w_.ZelbetPlyt;
   TOpcjeOdczytuZbrojenia& o = s.OpcjeOdczytuZbrojenia;
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Żelbet/Odczyt zbrojenia");
-  if (!NormaENZelbetu()) SetColor(ui::clBtnFace);
-  const TypModeluZadania typ = w.TypModelu();
+  if (!NormaENZelbetu(w_)) SetColor(ui::clBtnFace);
+  const TypModeluZadania typ = w_.TypModelu();
   if (typ == TypModeluZadania::Tarcza || (typ == TypModeluZadania::Powloka && s.Menu.StanTarczowy)) {
     CheckBoxGx.SetCaption("Kier.X");
     CheckBoxGy.SetCaption("Kier.Y");
@@ -397,7 +398,8 @@ void TFormOdczytZelb::FormActivate() {
     const TMenuZelbetu& m = s.Menu;
     o.Wielkosc = m.PolaZbrojenia ? 2 : m.LiczbyWkladek ? 3 : m.RozstawWkladek ? 4 : m.ProcentZbr ? 5 : 3;
   }
-  ui::RadioButton* r[5] = {&RadioButtonMom, &RadioButtonPola, &RadioButtonLiczba, &RadioButtonRozstaw, &RadioButtonProc};
+  ui::RadioButton* r[5] = {&RadioButtonMom, &RadioButtonPola, &RadioButtonLiczba, &RadioButtonRozstaw,
+                           &RadioButtonProc};
   if (o.Wielkosc >= 1 && o.Wielkosc <= 5) r[o.Wielkosc - 1]->SetChecked(true);
   CheckBoxFi.SetChecked(o.PokazSrednice);
   CheckBoxOtul.SetChecked(o.PokazOtulenia);
@@ -410,12 +412,11 @@ void TFormOdczytZelb::FormActivate() {
 }
 
 void TFormOdczytZelb::ButtonOKClick() {
-  const Wyniki& w = Stan();
-  TStanZelbetuPlyt& s = Stan().ZelbetPlyt;
+  TStanZelbetuPlyt& s = w_.ZelbetPlyt;
   TOpcjeOdczytuZbrojenia& o = s.OpcjeOdczytuZbrojenia;
   o = TOpcjeOdczytuZbrojenia{};
   o.Zalozenia = CheckBoxPelnaLista.Checked();
-  const TypModeluZadania typ = w.TypModelu();
+  const TypModeluZadania typ = w_.TypModelu();
   if (typ == TypModeluZadania::Plyta || (typ == TypModeluZadania::Powloka && s.Menu.StanPlytowy)) {
     o.Warstwa = {CheckBoxDx.Checked(), CheckBoxDy.Checked(), CheckBoxGx.Checked(), CheckBoxGy.Checked()};
   } else {
@@ -423,7 +424,8 @@ void TFormOdczytZelb::ButtonOKClick() {
     o.Warstwa[1] = CheckBoxGy.Checked();
   }
   if (!o.Zalozenia) {
-    ui::RadioButton* r[5] = {&RadioButtonMom, &RadioButtonPola, &RadioButtonLiczba, &RadioButtonRozstaw, &RadioButtonProc};
+    ui::RadioButton* r[5] = {&RadioButtonMom, &RadioButtonPola, &RadioButtonLiczba, &RadioButtonRozstaw,
+                             &RadioButtonProc};
     for (int i = 0; i < 5; ++i)
       if (r[i]->Checked()) o.Wielkosc = static_cast<std::uint8_t>(i + 1);
     o.PokazSrednice = CheckBoxFi.Checked();
@@ -436,8 +438,8 @@ void TFormOdczytZelb::ButtonOKClick() {
   SetModalResult(ui::mrOk);
 }
 
-int PokazOdczytZelb() {
-  TFormOdczytZelb f;
+int PokazOdczytZelb(Wyniki& w) {
+  TFormOdczytZelb f(w);
   return PokazDialogWMiejscu(f);
 }
 

@@ -306,8 +306,8 @@ TEST_F(PlytaZelbetowaWOknie, LiczbaRozstawIProcentWkladekWSrodku) {
     bool najmniejsza;
   } przypadki[] = {
       {"LiczbyWkladek", "Liczba wkładek [szt/m] na dole płyty - kierunek X", "szt/m", std::ceil(A / a1), 1, false},
-      {"RozstawWkladek", "Rozstaw wkładek [mm] na dole płyty - kierunek X", "mm", 1000 * a1 / A, 0.03 * 1000 * a1 / A + 1,
-       true},
+      {"RozstawWkladek", "Rozstaw wkładek [mm] na dole płyty - kierunek X", "mm", 1000 * a1 / A,
+       0.03 * 1000 * a1 / A + 1, true},
       {"ProcentZbr", "Procent zbrojenia [%] na dole płyty - kierunek X", "%", A / 1710, 0.03 * A / 1710 + 0.006, false},
   };
   for (const auto& p : przypadki) {
@@ -357,7 +357,7 @@ TEST_F(PlytaZelbetowaWOknie, DodaneDoNiezbednegoIPrzyrost) {
   ASSERT_GT(A, 0);
   srodek.Zadane[0] = static_cast<float>(1.5 * A);
   obok.Zadane[0] = obok.Pola[0];
-  wyniki::UstawFlagiWarstwZbrojenia();
+  wyniki::UstawFlagiWarstwZbrojenia(wyniki::Stan());
   // The menu again: the added steel can be shown now.
   f.SpeedButtonZelbet.Click();
   ASSERT_TRUE(Z.Pozycja("DodaneZbr")->Visible());

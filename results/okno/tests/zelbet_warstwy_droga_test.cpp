@@ -172,7 +172,7 @@ TEST_F(WarstwaZbrojeniaPlyty, DodaneDoSiatki) {
   ASSERT_GT(zbrojenie(3.25, 3.25).Pola[0], 400);
   zbrojenie(2.75, 2.75).Zadane[0] = 1000;
   zbrojenie(2.25, 2.75).Zadane[0] = 400;
-  wyniki::UstawFlagiWarstwZbrojenia();
+  wyniki::UstawFlagiWarstwZbrojenia(wyniki::Stan());
   f.SpeedButtonZelbet.Click();
   ASSERT_TRUE(Z.Pozycja("DoSiatki")->Visible());
   Rysunek().Clear();
@@ -182,7 +182,8 @@ TEST_F(WarstwaZbrojeniaPlyty, DodaneDoSiatki) {
   EXPECT_FALSE(Z.Pozycja("DodaneZbr")->Checked());
   EXPECT_DOUBLE_EQ(w.ZelbetPlyt.MinimaSiatki[0], 400);
   EXPECT_DOUBLE_EQ(w.ZelbetPlyt.MinimaSiatki[1], 0) << "no provided steel in the layer";
-  EXPECT_NE(Rysunek().FindText("Dodane do siatki (8#8) (c=25) (B500SP)"), nullptr) << Rysunek().Listing().substr(0, 3000);
+  EXPECT_NE(Rysunek().FindText("Dodane do siatki (8#8) (c=25) (B500SP)"), nullptr)
+      << Rysunek().Listing().substr(0, 3000);
   std::vector<double> g = Granice();
   ASSERT_FALSE(g.empty());
   EXPECT_NEAR(*std::max_element(g.begin(), g.end()), 600, 6);
@@ -279,7 +280,7 @@ TEST_F(WarstwaZbrojeniaPlyty, LiczbyNaMapieIBezKratki) {
   // 1000 mm²/m provided at the centre element, shown: hatched only without
   // "Bez kratki".
   w.ZelbetPlyt.ZbrojenieWPunktach[static_cast<std::size_t>(ElementW(w, 2.75, 2.75) - 1)].Zadane[0] = 1000;
-  wyniki::UstawFlagiWarstwZbrojenia();
+  wyniki::UstawFlagiWarstwZbrojenia(wyniki::Stan());
   Z.Pozycja("ZadaneZbr")->Click();
   auto kreskowane = [this] {
     int n = 0;
@@ -367,7 +368,8 @@ TEST_F(WarstwaZbrojeniaPlyty, PanelZestawowDanych) {
   EXPECT_EQ(podpisy, (std::vector<std::string>{"1.A", "2.B", "3.C", "Kilka miejsc", "Całość"}));
   auto widoczne = [&w, this] {
     std::vector<bool> v;
-    for (double x : {1.25, 2.75, 4.75}) v.push_back(w.WidocznePlaskie.at(static_cast<std::size_t>(ElementW(w, x, 2.75) - 1)) != 0);
+    for (double x : {1.25, 2.75, 4.75})
+      v.push_back(w.WidocznePlaskie.at(static_cast<std::size_t>(ElementW(w, x, 2.75) - 1)) != 0);
     return v;
   };
   const int kolejne[4] = {2, 3, 1, 3};

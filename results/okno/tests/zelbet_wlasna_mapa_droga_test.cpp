@@ -90,7 +90,8 @@ TEST_F(WlasnaMapaZbrojenia, GraniceDzielaMapeIZostajaWPliku) {
     d.ButtonOK.Click();
   });
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
-  const double dolna = wyniki::TekstNaLiczbe(wyniki::FormatujLiczbe(0, L)) - 1, gorna = wyniki::TekstNaLiczbe(wyniki::FormatujLiczbe(0, U)) + 1;
+  const double dolna = wyniki::TekstNaLiczbe(wyniki::FormatujLiczbe(0, L)) - 1,
+               gorna = wyniki::TekstNaLiczbe(wyniki::FormatujLiczbe(0, U)) + 1;
   const std::vector<TWlasnaMapa> r = Rekordy();
   ASSERT_EQ(r.size(), 3u);
   for (const TWlasnaMapa& x : r) EXPECT_EQ(x.Warstwa, 1);
@@ -211,7 +212,7 @@ TEST_F(WlasnaMapaZbrojenia, PrzedzialyJakoZbrojenieZadane) {
   w.ZelbetPlyt.Menu.PlytaDX = false;
   w.ZelbetPlyt.Menu.PlytaGY = true;
   w.WlasnaLegendaZbrojenia = {10, 20};
-  ASSERT_TRUE(wyniki::ZapiszWlasnaMapa());
+  ASSERT_TRUE(wyniki::ZapiszWlasnaMapa(wyniki::Stan()));
   const std::vector<TWlasnaMapa> po = Rekordy();
   ASSERT_EQ(po.size(), przed.size() + 2);
   for (std::size_t i = 0; i < przed.size(); ++i) {
