@@ -155,9 +155,8 @@ double TFormDodajZelb::Baza() const { return w_.ZelbetPlyt.MinimaSiatki[warstwa_
 
 double TFormDodajZelb::Srednica() const {
   const int i = ComboBoxFi.ItemIndex();
-  return i >= 0 && i < static_cast<int>(wiersze_.size())
-             ? SrednicaWiersza(kTablica, wiersze_[static_cast<std::size_t>(i)])
-             : 0;
+  return i >= 0 && i < static_cast<int>(wiersze_.size()) ? SrednicaWiersza(kTablica, wiersze_[static_cast<std::size_t>(i)])
+                                                         : 0;
 }
 
 void TFormDodajZelb::PokazLiczbe(double n) {
@@ -221,8 +220,7 @@ void TFormDodajZelb::FormActivate() {
   ComboBoxFi.SetItemIndex(wiersz > 0 && it != wiersze_.end() ? static_cast<int>(it - wiersze_.begin()) : -1);
   // 7. A beam strip counts bars over its width only.
   if (s.SzerokoscBelki > 0) {
-    for (ui::Control* c :
-         std::initializer_list<ui::Control*>{&LabelPlus2, &RadioButtonRozstaw, &EditRozstaw, &UpDownRozstaw})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelPlus2, &RadioButtonRozstaw, &EditRozstaw, &UpDownRozstaw})
       c->SetVisible(false);
     RadioButtonLiczba.SetChecked(true);
   } else {

@@ -126,8 +126,7 @@ void TFormDaneZelb::ZbudujPolaZalozen() {
   GroupBoxMs.SetCaption(" Momenty skręcające ");
   GroupBoxMs.SetBounds(8, 156, 360, 46);
   ComboBoxMs.Style = ui::csDropDownList;
-  for (const char* k : {"Tradycyjnie (wektorowo)", "ENV-1992-1-1:1991", "ENV-1992-1-1:1991 mod"})
-    ComboBoxMs.Items().Add(k);
+  for (const char* k : {"Tradycyjnie (wektorowo)", "ENV-1992-1-1:1991", "ENV-1992-1-1:1991 mod"}) ComboBoxMs.Items().Add(k);
   ComboBoxMs.SetBounds(8, 16, 180, 21);
   LabelMs.SetCaption("Wykładnik");
   LabelMs.SetBounds(196, 20, 60, 13);
@@ -425,8 +424,7 @@ void TFormDaneZelb::PodlaczPolaZalozen() {
       if (CheckBoxMin.Checked() != (Z().BezMinimum == 0)) CheckBoxMin.SetChecked(Z().BezMinimum == 0);
       return;
     }
-    if (!CheckBoxMin.Checked())
-      Komunikat("UWAGA", "Minimalne zbrojenie będzie obliczone", "na odpowiedzialność projektanta");
+    if (!CheckBoxMin.Checked()) Komunikat("UWAGA", "Minimalne zbrojenie będzie obliczone", "na odpowiedzialność projektanta");
   };
   CheckBoxGora.OnClick = [this](ui::Component*) {
     if (!CheckBoxGora.Checked() && !CheckBoxDol.Checked()) CheckBoxDol.SetChecked(true);

@@ -189,8 +189,7 @@ void TFormDaneZelbT::ZbudujPoleWarunkowPozaNorma() {
   UpDownBetY.SetBounds(172, 66, 15, 21);
   EditBetX.SetText("0,1%");
   EditBetY.SetText("0,1%");
-  for (ui::Control* c :
-       std::initializer_list<ui::Control*>{&EditBetX, &UpDownBetX, &LabelBetX, &EditBetY, &UpDownBetY, &LabelBetY})
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&EditBetX, &UpDownBetX, &LabelBetX, &EditBetY, &UpDownBetY, &LabelBetY})
     c->SetEnabled(false);
 
 }
@@ -309,8 +308,7 @@ void TFormDaneZelbT::PodlaczPolaZalozen() {
   };
   CheckBoxBeton.OnClick = [this](ui::Component*) {
     const bool b = CheckBoxBeton.Checked();
-    for (ui::Control* c :
-         std::initializer_list<ui::Control*>{&EditBetX, &UpDownBetX, &LabelBetX, &EditBetY, &UpDownBetY, &LabelBetY})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&EditBetX, &UpDownBetX, &LabelBetX, &EditBetY, &UpDownBetY, &LabelBetY})
       c->SetEnabled(b);
   };
   for (ui::Edit* e : {&EditMinX, &EditMinY})

@@ -49,8 +49,7 @@ void PrzygotujHistorieZadanego(Wyniki& w, bool en) {
   std::vector<TGrubosc> gru;
   CzytajPlik(w.Plik("GRU", sizeof(TGrubosc)), gru);
   std::vector<TGruboscZebrowana> grw;
-  const bool zebrowana =
-      BajtNaglowka(w.NaglowekZadania, 384) == 1 && w.Plik("GRW", sizeof(TGruboscZebrowana)).Istnieje();
+  const bool zebrowana = BajtNaglowka(w.NaglowekZadania, 384) == 1 && w.Plik("GRW", sizeof(TGruboscZebrowana)).Istnieje();
   if (zebrowana) CzytajPlik(w.Plik("GRW", sizeof(TGruboscZebrowana)), grw);
   const std::int32_t M = s.LiczbaMaterialowHistorii, G = s.LiczbaGrubosciHistorii;
   for (std::int32_t m = 0; m < M; ++m)
@@ -101,10 +100,9 @@ void TFormZadajZelb::ZbudujPolaOferty() {
     ui::Edit* e;
     ui::UpDown* u;
     const char* podpowiedz;
-  } wiersze[3] = {
-      {&RadioButtonPole, "Pole wkładek", &EditPole, &UpDownPole, "Zbrojenie zakładane polem przekroju"},
-      {&RadioButtonLiczba, "Liczba wkładek", &EditLiczba, &UpDownLiczba, "Zbrojenie zkładane liczbą wkładek"},
-      {&RadioButtonRozstaw, "Rozstaw wkładek", &EditRozstaw, &UpDownRozstaw, ""}};
+  } wiersze[3] = {{&RadioButtonPole, "Pole wkładek", &EditPole, &UpDownPole, "Zbrojenie zakładane polem przekroju"},
+                  {&RadioButtonLiczba, "Liczba wkładek", &EditLiczba, &UpDownLiczba, "Zbrojenie zkładane liczbą wkładek"},
+                  {&RadioButtonRozstaw, "Rozstaw wkładek", &EditRozstaw, &UpDownRozstaw, ""}};
   for (int i = 0; i < 3; ++i) {
     wiersze[i].r->SetCaption(wiersze[i].napis);
     wiersze[i].r->SetBounds(8, 10 + 26 * i, 110, 17);
@@ -262,8 +260,7 @@ void TFormZadajZelb::PodlaczPolaOferty() {
     amax_ = 0;
     for (std::int32_t j : w_.Rysunek.ZbiorWyboru)
       if (j >= 1 && j <= static_cast<std::int32_t>(s.ZbrojenieWPunktach.size()))
-        amax_ =
-            std::max(amax_, static_cast<double>(s.ZbrojenieWPunktach[static_cast<std::size_t>(j - 1)].Pola[warstwa_]));
+        amax_ = std::max(amax_, static_cast<double>(s.ZbrojenieWPunktach[static_cast<std::size_t>(j - 1)].Pola[warstwa_]));
     amax_ = std::trunc(amax_);
     ButtonOK.SetFocus();
   };
@@ -302,8 +299,7 @@ void TFormZadajZelb::PodlaczPrzyciski() {
     PokazOpisHasla(2, "Żelbet/Profil zadawania");
     ButtonOK.SetFocus();
   };
-  for (ui::CheckBox* c : {&CheckBoxSGN, &CheckBoxWieloPole})
-    c->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  for (ui::CheckBox* c : {&CheckBoxSGN, &CheckBoxWieloPole}) c->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
 }
 
 void TFormZadajZelb::FormActivate() {
@@ -335,8 +331,7 @@ void TFormZadajZelb::FormActivate() {
 void TFormZadajZelb::PokazNazwyZestawow() {
   std::vector<std::string> nazwy;
   std::error_code blad;
-  const std::filesystem::path folder =
-      w_.Folder.empty() ? std::filesystem::path(".") : std::filesystem::path(w_.Folder);
+  const std::filesystem::path folder = w_.Folder.empty() ? std::filesystem::path(".") : std::filesystem::path(w_.Folder);
   for (const auto& p : std::filesystem::directory_iterator(folder, blad)) {
     const std::string n = p.path().filename().string();
     if (n.size() > 4 && n.compare(n.size() - 4, 4, ".Zbr") == 0) nazwy.push_back(n.substr(0, n.find('.')));
@@ -398,8 +393,7 @@ void TFormZadajZelb::PokazPropozycje() {
 
 double TFormZadajZelb::Srednica() const {
   const int i = ComboBoxFi.ItemIndex();
-  return i >= 0 && i < static_cast<int>(wiersze_.size()) ? SrednicaWiersza(en_, wiersze_[static_cast<std::size_t>(i)])
-                                                         : 0;
+  return i >= 0 && i < static_cast<int>(wiersze_.size()) ? SrednicaWiersza(en_, wiersze_[static_cast<std::size_t>(i)]) : 0;
 }
 
 void TFormZadajZelb::PokazPola(double pole, int liczba, double rozstaw) {
@@ -509,8 +503,7 @@ void TFormZadajZelb::CzytajZestaw() {
     return;
   }
   const int n = std::max(0, static_cast<int>(TekstNaLiczbe(linie[0])));
-  for (int i = 1; i <= n && i < static_cast<int>(linie.size()); ++i)
-    ListBox1.Items().Add(linie[static_cast<std::size_t>(i)]);
+  for (int i = 1; i <= n && i < static_cast<int>(linie.size()); ++i) ListBox1.Items().Add(linie[static_cast<std::size_t>(i)]);
   if (n + 1 < static_cast<int>(linie.size())) EditOtul.SetText(linie[static_cast<std::size_t>(n + 1)]);
   SpeedButtonZapisz.SetEnabled(true);
   PokazZestaw(true);
@@ -553,9 +546,7 @@ void TFormZadajZelb::ButtonOKClick() {
   } else {
     TOpcjaZbrojenia o;
     o.Srednica = Srednica();
-    o.Nazwa = ComboBoxFi.ItemIndex() >= 0
-                  ? EtykietaSrednicy(en_, wiersze_[static_cast<std::size_t>(ComboBoxFi.ItemIndex())])
-                  : "";
+    o.Nazwa = ComboBoxFi.ItemIndex() >= 0 ? EtykietaSrednicy(en_, wiersze_[static_cast<std::size_t>(ComboBoxFi.ItemIndex())]) : "";
     o.Otulina = otulina;
     if (RadioButtonPole.Checked()) {
       o.Pole = TekstNaLiczbe(EditPole.Text());

@@ -213,8 +213,7 @@ void TFormZamianaZbr::FormActivate() {
   }
   ListBox.Items().Add("Inne");
   // 5.
-  if (!wpisy.empty())
-    EditLiczba.SetText(std::to_string(LiczbaPretowZPola(wpisy.back().fi, wpisy.back().pole)) + " szt/m");
+  if (!wpisy.empty()) EditLiczba.SetText(std::to_string(LiczbaPretowZPola(wpisy.back().fi, wpisy.back().pole)) + " szt/m");
   // 6.
   const auto [od, doWiersza] = WierszeSrednicDlaStali(en_, s.AktualneDaneZelb.Stal[warstwa_]);
   for (int i = od; i <= std::min(doWiersza, LiczbaWierszySrednic(en_)); ++i) {
@@ -225,8 +224,7 @@ void TFormZamianaZbr::FormActivate() {
   int wybor = -1;
   if (!wpisy.empty()) wybor = ComboBoxFi.Items().IndexOf(FormatujWartosc(0, 4, 4, wpisy.back().fi) + " mm");
   if (wybor < 0) {
-    const auto it =
-        std::find(wiersze_.begin(), wiersze_.end(), NumerSrednicyPreta(en_, s.AktualneDaneZelb.Srednica[warstwa_]));
+    const auto it = std::find(wiersze_.begin(), wiersze_.end(), NumerSrednicyPreta(en_, s.AktualneDaneZelb.Srednica[warstwa_]));
     if (it != wiersze_.end()) wybor = static_cast<int>(it - wiersze_.begin());
   }
   ComboBoxFi.SetItemIndex(wybor);

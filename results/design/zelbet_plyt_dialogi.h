@@ -99,11 +99,9 @@ class TFormDaneZelb : public ui::Form {
   ui::CheckBox CheckBoxBiegun{&GroupBoxUklad, "CheckBoxBiegun"};
   ui::CheckBox CheckBoxUkos{&GroupBoxUklad, "CheckBoxUkos"};
   ui::SpeedButton SpeedButtonSzukaj{&GroupBoxUklad, "SpeedButtonSzukaj"};
-  ui::Label LabelXs{&GroupBoxUklad, "LabelXs"}, LabelYs{&GroupBoxUklad, "LabelYs"},
-      LabelKat{&GroupBoxUklad, "LabelKat"};
+  ui::Label LabelXs{&GroupBoxUklad, "LabelXs"}, LabelYs{&GroupBoxUklad, "LabelYs"}, LabelKat{&GroupBoxUklad, "LabelKat"};
   ui::Edit EditXs{&GroupBoxUklad, "EditXs"}, EditYs{&GroupBoxUklad, "EditYs"}, EditKat{&GroupBoxUklad, "EditKat"};
-  ui::UpDown UpDownXs{&GroupBoxUklad, "UpDownXs"}, UpDownYs{&GroupBoxUklad, "UpDownYs"},
-      UpDownKat{&GroupBoxUklad, "UpDownKat"};
+  ui::UpDown UpDownXs{&GroupBoxUklad, "UpDownXs"}, UpDownYs{&GroupBoxUklad, "UpDownYs"}, UpDownKat{&GroupBoxUklad, "UpDownKat"};
   // Fire protection.
   ui::CheckBox CheckBoxPPoz{this, "CheckBoxPPoz"};
   ui::Label LabelPPoz{this, "LabelPPoz"};
@@ -385,9 +383,8 @@ class TFormOdczytZelb : public ui::Form {
       CheckBoxGx{&GroupBoxSkladowe, "CheckBoxGx"}, CheckBoxGy{&GroupBoxSkladowe, "CheckBoxGy"};
   ui::SpeedButton SpeedButton1{&GroupBoxSkladowe, "SpeedButton1"};
   ui::GroupBox GroupBoxWielkosc{this, "GroupBoxWielkosc"};
-  ui::RadioButton RadioButtonMom{&GroupBoxWielkosc, "RadioButtonMom"},
-      RadioButtonPola{&GroupBoxWielkosc, "RadioButtonPola"}, RadioButtonLiczba{&GroupBoxWielkosc, "RadioButtonLiczba"},
-      RadioButtonRozstaw{&GroupBoxWielkosc, "RadioButtonRozstaw"},
+  ui::RadioButton RadioButtonMom{&GroupBoxWielkosc, "RadioButtonMom"}, RadioButtonPola{&GroupBoxWielkosc, "RadioButtonPola"},
+      RadioButtonLiczba{&GroupBoxWielkosc, "RadioButtonLiczba"}, RadioButtonRozstaw{&GroupBoxWielkosc, "RadioButtonRozstaw"},
       RadioButtonProc{&GroupBoxWielkosc, "RadioButtonProc"};
   ui::SpeedButton SpeedButton3{&GroupBoxWielkosc, "SpeedButton3"};
   ui::GroupBox GroupBoxZalozenia{this, "GroupBoxZalozenia"};

@@ -215,12 +215,11 @@ void TFormDaneStali::FormActivate() {
     EditFy.SetFocus();
     return;
   }
-  for (ui::Control* c :
-       std::initializer_list<ui::Control*>{&LabelFy1, &LabelFy2, &EditFy, &UpDownFy, &LabelOpis, &EditOpis})
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelFy1, &LabelFy2, &EditFy, &UpDownFy, &LabelOpis, &EditOpis})
     c->SetVisible(false);
   LabelFu2.SetCaption("obliczeniowa fd");
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelFu1, &LabelFu2, &EditFu, &UpDownFu,
-                                                            &RadioButtonGoraco, &RadioButtonZimno})
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelFu1, &LabelFu2, &EditFu, &UpDownFu, &RadioButtonGoraco,
+                                                           &RadioButtonZimno})
     c->SetTop(c->Top() - 24);
   EditFu.SetFocus();
 }
@@ -280,8 +279,7 @@ TFormOdczytZelb::TFormOdczytZelb(Wyniki& wyniki) : Form("TFormOdczytZelb"), w_(w
   GroupBoxWielkosc.SetCaption(" Wielkość ");
   GroupBoxWielkosc.SetBounds(166, 8, 156, 118);
   const char* const w[5] = {"Momenty", "Pola wkładek", "Liczbę wkładek", "Rozstaw", "Procent zbrojenia"};
-  ui::RadioButton* r[5] = {&RadioButtonMom, &RadioButtonPola, &RadioButtonLiczba, &RadioButtonRozstaw,
-                           &RadioButtonProc};
+  ui::RadioButton* r[5] = {&RadioButtonMom, &RadioButtonPola, &RadioButtonLiczba, &RadioButtonRozstaw, &RadioButtonProc};
   for (int i = 0; i < 5; ++i) {
     r[i]->SetCaption(w[i]);
     r[i]->SetBounds(8, 16 + 20 * i, 120, 17);
@@ -398,8 +396,7 @@ void TFormOdczytZelb::FormActivate() {
     const TMenuZelbetu& m = s.Menu;
     o.Wielkosc = m.PolaZbrojenia ? 2 : m.LiczbyWkladek ? 3 : m.RozstawWkladek ? 4 : m.ProcentZbr ? 5 : 3;
   }
-  ui::RadioButton* r[5] = {&RadioButtonMom, &RadioButtonPola, &RadioButtonLiczba, &RadioButtonRozstaw,
-                           &RadioButtonProc};
+  ui::RadioButton* r[5] = {&RadioButtonMom, &RadioButtonPola, &RadioButtonLiczba, &RadioButtonRozstaw, &RadioButtonProc};
   if (o.Wielkosc >= 1 && o.Wielkosc <= 5) r[o.Wielkosc - 1]->SetChecked(true);
   CheckBoxFi.SetChecked(o.PokazSrednice);
   CheckBoxOtul.SetChecked(o.PokazOtulenia);
@@ -424,8 +421,7 @@ void TFormOdczytZelb::ButtonOKClick() {
     o.Warstwa[1] = CheckBoxGy.Checked();
   }
   if (!o.Zalozenia) {
-    ui::RadioButton* r[5] = {&RadioButtonMom, &RadioButtonPola, &RadioButtonLiczba, &RadioButtonRozstaw,
-                             &RadioButtonProc};
+    ui::RadioButton* r[5] = {&RadioButtonMom, &RadioButtonPola, &RadioButtonLiczba, &RadioButtonRozstaw, &RadioButtonProc};
     for (int i = 0; i < 5; ++i)
       if (r[i]->Checked()) o.Wielkosc = static_cast<std::uint8_t>(i + 1);
     o.PokazSrednice = CheckBoxFi.Checked();

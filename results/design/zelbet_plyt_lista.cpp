@@ -206,8 +206,7 @@ void Zestawienie(Wyniki& w, const Lista& l, bool czteryWarstwy) {
   DodajWierszListy(w.BuforListy,
                    " " + L(w, "Zestawienie stali") + ":  fi[mm]" + std::string(10, ' ') + L(w, "masa") + "[kg]");
   std::vector<std::pair<double, double>> posortowane = lista;
-  std::stable_sort(posortowane.begin(), posortowane.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(posortowane.begin(), posortowane.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [d, masa] : posortowane) {
     if (!czteryWarstwy) {
       DodajWierszListy(w.BuforListy, Prawo(G4(d), 23) + Prawo(F(0, masa), 18));

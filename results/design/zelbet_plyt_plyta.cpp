@@ -97,10 +97,7 @@ void UzupelnijWytrzymalosci(Wyniki& w, TZbrojenieObszaru& z) {
   if (NormaENZelbetu(w))
     WytrzymalosciEN(z, TekstNaLiczbe(EtykietaKlasyBetonu(true, z.Beton)));
   else
-    WytrzymalosciPNB(z,
-                     z.Beton >= 1 && z.Beton < KlasaInnegoBetonu(s.MaterialBetonEN)
-                         ? TekstNaLiczbe(EtykietaKlasyBetonu(false, z.Beton))
-                         : z.WytrzKlasy,
+    WytrzymalosciPNB(z, z.Beton >= 1 && z.Beton < KlasaInnegoBetonu(s.MaterialBetonEN) ? TekstNaLiczbe(EtykietaKlasyBetonu(false, z.Beton)) : z.WytrzKlasy,
                      z.Beton >= KlasaInnegoBetonu(s.MaterialBetonEN), s.ModulBetonuMaterialu);
 }
 
@@ -166,8 +163,7 @@ void PrzygotujRekordyPunktow(Wyniki& w, bool en, bool wyjatkowe) {
         w.WidocznePlaskie[j - 1] = 0;
   if (zMiejscem == 0)
     for (std::int32_t j = 1; j <= E; ++j)
-      if (ElementPlaskiWidoczny(j))
-        s.ZbrojenieWPunktach[j - 1].Miejsce = static_cast<std::uint8_t>(std::max(1, s.NrMiejsca));
+      if (ElementPlaskiWidoczny(j)) s.ZbrojenieWPunktach[j - 1].Miejsce = static_cast<std::uint8_t>(std::max(1, s.NrMiejsca));
 }
 
 // An empty set file goes; else Fcm and Ecm of the history table come from
@@ -366,11 +362,9 @@ void KomunikatyZbrojenia(Wyniki& w, const PrzebiegZbrojenia& p, bool przyjetoSta
     s.Menu.DodajOpisStref = true;
   }
   if (s.GranicaDozbrojeniaDol > 0 && s.MaksRysaDol > s.GranicaDozbrojeniaDol)
-    Komunikat("UWAGA", "Nie dało się dozbroić dołem ",
-              "do rozwarcia: " + FormatujLiczbe(1, s.GranicaDozbrojeniaDol) + "mm");
+    Komunikat("UWAGA", "Nie dało się dozbroić dołem ", "do rozwarcia: " + FormatujLiczbe(1, s.GranicaDozbrojeniaDol) + "mm");
   if (s.GranicaDozbrojeniaGora > 0 && s.MaksRysaGora > s.GranicaDozbrojeniaGora)
-    Komunikat("UWAGA", "Nie dało się dozbroić górą",
-              "do rozwarcia: " + FormatujLiczbe(1, s.GranicaDozbrojeniaGora) + "mm");
+    Komunikat("UWAGA", "Nie dało się dozbroić górą", "do rozwarcia: " + FormatujLiczbe(1, s.GranicaDozbrojeniaGora) + "mm");
   if (przyjetoStal) Komunikat("INFORMACJA", "Została przyjęta stal zbrojenia", "Sprawdź założenia");
 }
 

@@ -383,8 +383,7 @@ void ZaznaczElementyMiejsc(Wyniki& w) {
     const double l3 = std::sqrt(e3[0] * e3[0] + e3[1] * e3[1] + e3[2] * e3[2]);
     if (l1 > 1e-20 && l3 > 1e-20) {
       for (int k = 0; k < 3; ++k) e1[k] /= l1, e3[k] /= l3;
-      const double e2[3] = {e3[1] * e1[2] - e3[2] * e1[1], e3[2] * e1[0] - e3[0] * e1[2],
-                            e3[0] * e1[1] - e3[1] * e1[0]};
+      const double e2[3] = {e3[1] * e1[2] - e3[2] * e1[1], e3[2] * e1[0] - e3[0] * e1[2], e3[0] * e1[1] - e3[1] * e1[0]};
       for (int r = 0; r < 3; ++r) M[3 * r] = e1[r], M[3 * r + 1] = e2[r], M[3 * r + 2] = e3[r];
     }
   }

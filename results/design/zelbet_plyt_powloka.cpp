@@ -52,8 +52,7 @@ bool PrzygotujNaprezeniaPowloki(Wyniki& w, bool en) {
   const std::int32_t E = w.LiczbaPlaskich();
   s.NaprezeniaWOsiPlyty.assign(static_cast<std::size_t>(E), {0, 0});
   s.GrawitacyjneNaprezenia.assign(static_cast<std::size_t>(E), {0, 0, 0});
-  if (!(en && w.Plik("SIP", sizeof(TNaprezeniaPlyty)).Istnieje() &&
-        (z.SkurczX || z.SkurczY || z.RysaGora || z.RysaDol)))
+  if (!(en && w.Plik("SIP", sizeof(TNaprezeniaPlyty)).Istnieje() && (z.SkurczX || z.SkurczY || z.RysaGora || z.RysaDol)))
     return true;
   CzytajNaprezeniaWOsi(w);
   const std::int32_t gv = z.SchematGrawitacyjny;

@@ -222,8 +222,7 @@ KodBleduPunktu ZbrojPunkt(Wyniki& w, std::int32_t j, const TWpisGrubosci& G, dou
   } else if (z.RodzajObwiedni == 2 || z.RodzajObwiedni == 4) {
     pojedynczo = true;
     for (std::int32_t v = 1; v <= V; ++v) {
-      const std::int32_t kod =
-          v <= static_cast<std::int32_t>(w.AtrybutyWariantow.size()) ? w.AtrybutyWariantow[v - 1] : 0;
+      const std::int32_t kod = v <= static_cast<std::int32_t>(w.AtrybutyWariantow.size()) ? w.AtrybutyWariantow[v - 1] : 0;
       if (kod != s.KodWyboruObwiedni) continue;
       double Mx = 0, My = 0, Mxy = 0;
       if (!MomentyElementu(w, v, j, Mx, My, Mxy)) return PunktBrakWynikow;

@@ -208,8 +208,7 @@ bool ZaprojektujTarczePunktu(Wyniki& w, std::int32_t j, TZbrojeniePlyty& R, doub
           if (procent != 0) {
             f = procent / 100.0;
           } else {
-            const std::int32_t kod =
-                v <= static_cast<std::int32_t>(w.AtrybutyWariantow.size()) ? w.AtrybutyWariantow[v - 1] : 0;
+            const std::int32_t kod = v <= static_cast<std::int32_t>(w.AtrybutyWariantow.size()) ? w.AtrybutyWariantow[v - 1] : 0;
             const bool maEN = v <= static_cast<std::int32_t>(w.MnoznikiWariantowEN.size());
             if (kod == 1) f = maEN ? std::fabs(w.MnoznikiWariantowEN[v - 1].GammaStale) : 1.35;
             else if (kod != 0) f = maEN ? w.MnoznikiWariantowEN[v - 1].GammaZmienne : 1.5;
@@ -223,8 +222,7 @@ bool ZaprojektujTarczePunktu(Wyniki& w, std::int32_t j, TZbrojeniePlyty& R, doub
       projektuj(skal[0], skal[1], skal[2]);
     } else {
       for (std::int32_t v = 1; v <= V; ++v) {
-        const std::int32_t kod =
-            v <= static_cast<std::int32_t>(w.AtrybutyWariantow.size()) ? w.AtrybutyWariantow[v - 1] : 0;
+        const std::int32_t kod = v <= static_cast<std::int32_t>(w.AtrybutyWariantow.size()) ? w.AtrybutyWariantow[v - 1] : 0;
         if (kod != s.KodWyboruObwiedni) continue;
         if (!NaprezeniaTarczy(w, v, j, sx, sy, txy)) return false;
         double skal[3] = {sx, sy, txy};

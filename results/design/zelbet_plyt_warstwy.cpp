@@ -40,8 +40,7 @@ void UstawFlagiWarstwZbrojenia(Wyniki& w) {
 
 int WybranaWarstwaZbrojenia(Wyniki& w) {
   const TMenuZelbetu& m = w.ZelbetPlyt.Menu;
-  const bool tarczowy =
-      w.TypModelu() == TypModeluZadania::Tarcza || (w.TypModelu() == TypModeluZadania::Powloka && m.StanTarczowy);
+  const bool tarczowy = w.TypModelu() == TypModeluZadania::Tarcza || (w.TypModelu() == TypModeluZadania::Powloka && m.StanTarczowy);
   if (tarczowy) return m.TarczaX ? 5 : (m.TarczaY ? 6 : 1);
   if (m.PlytaDX) return 1;
   if (m.PlytaDY) return 2;

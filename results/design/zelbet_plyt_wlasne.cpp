@@ -115,8 +115,7 @@ void PrzypiszZbrojenieZadane(Wyniki& w, const std::vector<std::int32_t>& wybor) 
   std::stable_sort(opcje.begin(), opcje.end(),
                    [](const TOpcjaZbrojenia& a, const TOpcjaZbrojenia& b) { return a.Pole < b.Pole; });
   auto porownywane = [&](const TZbrojeniePlyty& R) {
-    return s.ZachowajWiekszeZadane && R.Zadane[q] > 0 ? static_cast<double>(R.Zadane[q])
-                                                      : static_cast<double>(R.Pola[q]);
+    return s.ZachowajWiekszeZadane && R.Zadane[q] > 0 ? static_cast<double>(R.Zadane[q]) : static_cast<double>(R.Pola[q]);
   };
   if (Tarczowy(w)) {
     // 4. A wall: the bars are compared, not designed.

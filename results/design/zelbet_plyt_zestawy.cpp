@@ -97,8 +97,7 @@ void CzytajPreferencjeZelb(Wyniki& w, const std::string& sciezka) {
   if (!CzytajPlikTekstowy(sciezka, linie)) return;
   CzytnikPreferencji p(std::move(linie));
   const TypModeluZadania typ = w.TypModelu();
-  const bool tarcza = typ == TypModeluZadania::Tarcza, plyta = typ == TypModeluZadania::Plyta,
-             powloka = typ == TypModeluZadania::Powloka;
+  const bool tarcza = typ == TypModeluZadania::Tarcza, plyta = typ == TypModeluZadania::Plyta, powloka = typ == TypModeluZadania::Powloka;
   const int k = tarcza ? 2 : 4;
   for (int i = 0; i < k && !p.Koniec(); ++i) z.Stal[i] = p.Bajt();
   for (int i = 0; i < k && !p.Koniec(); ++i) z.Srednica[i] = p.Liczba();

@@ -194,12 +194,8 @@ void TFormDaneZelbR_EN::PodlaczPolaBetonu() {
 // The steels and diameters of the bars and stirrups, the covers, the lengths and the stirrup zones.
 void TFormDaneZelbR_EN::PodlaczPolaZbrojenia() {
   TZbrojenieBelki& r = m_.Rekord;
-  ComboBoxStD.OnChange = [this, &r](ui::Component*) {
-    ZmianaStali(ComboBoxStD, r.StalDolna, r.FykDol, LabelFydD, ComboBoxFiD);
-  };
-  ComboBoxStG.OnChange = [this, &r](ui::Component*) {
-    ZmianaStali(ComboBoxStG, r.StalGorna, r.FykGora, LabelFydG, ComboBoxFiG);
-  };
+  ComboBoxStD.OnChange = [this, &r](ui::Component*) { ZmianaStali(ComboBoxStD, r.StalDolna, r.FykDol, LabelFydD, ComboBoxFiD); };
+  ComboBoxStG.OnChange = [this, &r](ui::Component*) { ZmianaStali(ComboBoxStG, r.StalGorna, r.FykGora, LabelFydG, ComboBoxFiG); };
   ComboBoxStS.OnChange = [this, &r](ui::Component*) {
     ZmianaStali(ComboBoxStS, r.StalStrzemion, r.FykStrzemion, LabelFydS, ComboBoxFiS);
   };
@@ -559,8 +555,7 @@ void TFormDaneZelbR_EN::ButtonOKClick() {
   const PlikZadania zbb = w_.Plik("ZBB", sizeof(TZbrojenieBelki));
   std::vector<TZbrojenieBelki> rekordy;
   if (zbb.Istnieje() && !OdczytUdany(zbb, zbb.CzytajWszystkie(rekordy))) return;
-  if (rekordy.size() < static_cast<std::size_t>(m_.Numer))
-    rekordy.resize(static_cast<std::size_t>(m_.Numer), TZbrojenieBelki{});
+  if (rekordy.size() < static_cast<std::size_t>(m_.Numer)) rekordy.resize(static_cast<std::size_t>(m_.Numer), TZbrojenieBelki{});
   rekordy[static_cast<std::size_t>(m_.Numer - 1)] = r;
   if (!ZapisUdany(zbb, zbb.ZapiszWszystkie(rekordy))) return;
   if (nowe_ && !zapisanePrety_) {

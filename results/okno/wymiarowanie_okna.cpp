@@ -130,8 +130,7 @@ void LinieOpisuStali(Wyniki& w, std::int32_t n, const std::array<bool, 8>& o) {
   if (i >= s.DaneStaliPN.size()) return;
   const TDaneStaliPN& r = s.DaneStaliPN[i];
   if (o[0]) linia(r.Klasa != 0 ? "Klasa " + std::to_string(std::max(r.KlasaN, r.Klasa)) : "Bez klasy");
-  if (o[1] && (r.KlasaN == 4 || r.Klasa == 4))
-    linia("Żebra co:" + FormatujWartosc(0, 4, 2, std::fabs(r.RozstawZeber)) + "m");
+  if (o[1] && (r.KlasaN == 4 || r.Klasa == 4)) linia("Żebra co:" + FormatujWartosc(0, 4, 2, std::fabs(r.RozstawZeber)) + "m");
   if (o[2]) {
     linia(r.Gatunek >= 1 && r.Gatunek <= 28 ? NazwaGatunkuStali(s, r.Gatunek, n) : "");
     linia(r.RezerwaPlastyczna ? "Rezerwa pl." : "Bez rezerwy pl.");
@@ -306,8 +305,7 @@ void PolaczMenuDrewna(TFormWyniki& f) {
       o.erase(std::remove_if(o.begin(), o.end(), [](const TMiejsceOdczytu& m) { return m.Rodzaj == OdczytDrewna; }),
               o.end());
     };
-    if (wyniki::OdczytDanychDrewna(sa, usun))
-      f.ZacznijWyborWymiarowania(WyborWymiarowania::DaneDrewna, "Odczyt danych - wybierz miejsca");
+    if (wyniki::OdczytDanychDrewna(sa, usun)) f.ZacznijWyborWymiarowania(WyborWymiarowania::DaneDrewna, "Odczyt danych - wybierz miejsca");
   };
   m.PokazOdczytyDr.OnClick = [&f](ui::Component*) {
     f.MenuWym.PokazOdczytyDr.SetChecked(!f.MenuWym.PokazOdczytyDr.Checked());

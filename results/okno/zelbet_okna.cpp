@@ -42,8 +42,8 @@ bool* PrzelacznikWarstwy(TMenuZelbetu& m, int kod) {
   bool* p[7] = {&m.PlytaDX, &m.PlytaDY, &m.PlytaGX, &m.PlytaGY, &m.TarczaX, &m.TarczaY, &m.StrefyXY};
   return kod >= 1 && kod <= 7 ? p[kod - 1] : nullptr;
 }
-constexpr const char* kWarstwy[7][2] = {{"PlytaDX", "Dolne X"},   {"PlytaDY", "Dolne Y"},    {"PlytaGX", "Górne X"},
-                                        {"PlytaGY", "Górne Y"},   {"TarczaX", "Kierunek X"}, {"TarczaY", "Kierunek Y"},
+constexpr const char* kWarstwy[7][2] = {{"PlytaDX", "Dolne X"},    {"PlytaDY", "Dolne Y"},    {"PlytaGX", "Górne X"},
+                                        {"PlytaGY", "Górne Y"},    {"TarczaX", "Kierunek X"}, {"TarczaY", "Kierunek Y"},
                                         {"StrefyXY", "Strefy XY"}};
 
 void ZapiszUstawienie(const char* nazwa, const char* wartosc) {
@@ -528,8 +528,7 @@ void ZelbetOkna::UstawTrybWarstwy(int tryb) {
   // By the layer item ticked (plates 1..4, walls 5..7).
   TStanZelbetuPlyt& s = w_.ZelbetPlyt;
   for (int kod = 1; kod <= 7; ++kod)
-    if (*PrzelacznikWarstwy(s.Menu, kod))
-      s.TrybWarstwy[static_cast<std::size_t>(kod)] = static_cast<std::uint8_t>(tryb);
+    if (*PrzelacznikWarstwy(s.Menu, kod)) s.TrybWarstwy[static_cast<std::size_t>(kod)] = static_cast<std::uint8_t>(tryb);
 }
 
 void ZelbetOkna::PoliczMinimaSiatki() {
@@ -684,9 +683,9 @@ void ZelbetOkna::ZaznaczMenu() {
   Pozycja("Dozbrajanie")->SetChecked(m.Dozbrajanie);
   Pozycja("PrzyrostZbr")->SetVisible(zadane && m.DodaneZbr);
   Pozycja("ProcentZbr")->SetVisible(!Pozycja("PrzyrostZbr")->Visible());
-  const std::pair<const char*, bool> wielkosci[6] = {
-      {"MomentyZelb", m.MomentyZelb},       {"PolaZbrojenia", m.PolaZbrojenia}, {"LiczbyWkladek", m.LiczbyWkladek},
-      {"RozstawWkladek", m.RozstawWkladek}, {"ProcentZbr", m.ProcentZbr},       {"PrzyrostZbr", m.PrzyrostZbr}};
+  const std::pair<const char*, bool> wielkosci[6] = {{"MomentyZelb", m.MomentyZelb},     {"PolaZbrojenia", m.PolaZbrojenia},
+                                                     {"LiczbyWkladek", m.LiczbyWkladek}, {"RozstawWkladek", m.RozstawWkladek},
+                                                     {"ProcentZbr", m.ProcentZbr},       {"PrzyrostZbr", m.PrzyrostZbr}};
   for (const auto& [n, b] : wielkosci) Pozycja(n)->SetChecked(b);
   Pozycja("ScinanieZelb")->SetVisible(!tarcza);
   Pozycja("ScinanieZelb")->SetChecked(m.ScinanieZelb);
@@ -870,8 +869,7 @@ void ZelbetOkna::UstawMiejsca() {
     return;
   }
   std::vector<std::string> podpisy;
-  for (std::size_t n = 1; n <= zestawy.size(); ++n)
-    podpisy.push_back(std::to_string(n) + "." + zestawy[n - 1].Opis.Tekst());
+  for (std::size_t n = 1; n <= zestawy.size(); ++n) podpisy.push_back(std::to_string(n) + "." + zestawy[n - 1].Opis.Tekst());
   if (podpisy != PodpisyMiejsc) {
     // The items of the sets as they are now; the old ones stay hidden.
     for (ui::MenuItem* p : PozycjeMiejsc) p->SetVisible(false);
@@ -900,9 +898,8 @@ void ZelbetOkna::UstawMiejsca() {
   const bool wszystkie = s.BiezaceMiejsca.size() == zestawy.size();
   for (std::size_t i = 0; i < PozycjeMiejsc.size(); ++i) {
     const bool calosc = i + 1 == PozycjeMiejsc.size();
-    PozycjeMiejsc[i]->SetChecked(calosc
-                                     ? s.BiezaceMiejsca.size() > 1 && (wszystkie || !PozycjaKilku)
-                                     : s.BiezaceMiejsca == std::vector<std::int32_t>{static_cast<std::int32_t>(i + 1)});
+    PozycjeMiejsc[i]->SetChecked(calosc ? s.BiezaceMiejsca.size() > 1 && (wszystkie || !PozycjaKilku)
+                                        : s.BiezaceMiejsca == std::vector<std::int32_t>{static_cast<std::int32_t>(i + 1)});
   }
   if (PozycjaKilku) PozycjaKilku->SetChecked(s.BiezaceMiejsca.size() > 1 && !wszystkie);
 }

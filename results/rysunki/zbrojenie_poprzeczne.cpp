@@ -99,8 +99,7 @@ void RysujScinanieZbrojenia(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokos
   for (int e = 1; e <= n; ++e) {
     const int z = s.ZbrojenieWPunktach[static_cast<std::size_t>(e - 1)].Miejsce;
     if (z == 0 || !ElementPlaskiWidoczny(e)) continue;
-    if (!s.BiezaceMiejsca.empty() &&
-        std::find(s.BiezaceMiejsca.begin(), s.BiezaceMiejsca.end(), z) == s.BiezaceMiejsca.end())
+    if (!s.BiezaceMiejsca.empty() && std::find(s.BiezaceMiejsca.begin(), s.BiezaceMiejsca.end(), z) == s.BiezaceMiejsca.end())
       continue;
     const std::size_t g = w.ElementyPlaskie[static_cast<std::size_t>(e - 1)].Grubosc;
     const double h = g >= 1 && g <= grubosci.size() ? grubosci[g - 1].h : 0;

@@ -264,9 +264,7 @@ void TFormLista::Uloz() {
   LabelInny.OnClick = [this](ui::Component*) { LabelInnyClick(); };
   EditOpis.OnClick = [this](ui::Component*) { EditOpisClick(); };
   PageControlLista.OnChange = [this](ui::Component*) { PageControlListaChange(); };
-  auto klik = [this](ui::Control& c, void (TFormLista::*h)()) {
-    c.OnClick = [this, h](ui::Component*) { (this->*h)(); };
-  };
+  auto klik = [this](ui::Control& c, void (TFormLista::*h)()) { c.OnClick = [this, h](ui::Component*) { (this->*h)(); }; };
   klik(GroupBoxPola, &TFormLista::GroupBoxPolaClick);
   klik(GroupBoxMomenty, &TFormLista::MomentyClick);
   klik(GroupBoxWskaz, &TFormLista::GroupBoxWskazClick);

@@ -261,8 +261,8 @@ void TFormLista::LabelSkrClick() {
   LabelWymiary.GetFont().Color = ui::clBlue;
   TrybSkrecania = true;
   LabelSkr.GetFont().Color = ui::clPurple;
-  KomunikatSekvio({KomunikatInformacja, " Zaznacz punkty konturu wyznaczonego linią środkową.",
-                   "Wybierz grubość każdego odcinka."});
+  KomunikatSekvio(
+      {KomunikatInformacja, " Zaznacz punkty konturu wyznaczonego linią środkową.", "Wybierz grubość każdego odcinka."});
   Lamana.clear();
   GruboscOdcinka.clear();
   Grubosci.assign(1, 10.0);

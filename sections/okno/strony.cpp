@@ -333,8 +333,7 @@ void TSekvio::UstawEtykietyProstych() {
     case 7: c = {"Wysokość", "Gr. środnika", "Szerokość", nullptr, "Gr. pasa"}; break;
     case 8:
       if (w == 0) c = {"Wysokość", "Grubość", "Szerokość", nullptr, "Grubość"};
-      else
-        c = {"Wysokość", "Grubość", "Szerokość", "Szerokość", "Grubość", "Grubość", "Wysokość", "Grubość"};
+      else c = {"Wysokość", "Grubość", "Szerokość", "Szerokość", "Grubość", "Grubość", "Wysokość", "Grubość"};
       break;
     case 9: c = {"Wysokość", "Grubość pionu", "Szerokość", nullptr, "Grubość poziomu"}; break;
   }

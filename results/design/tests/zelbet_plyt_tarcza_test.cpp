@@ -24,8 +24,7 @@ class RegulaTarczy : public ::testing::TestWithParam<PrzypadekTarczy> {};
 TEST_P(RegulaTarczy, SilyWPretachIBetonie) {
   const PrzypadekTarczy& p = GetParam();
   const double ni = 0.6 * (1 - 20.0 / 250), fcd = 20 / 1.5;
-  const TSilyTarczy f =
-      p.en ? SilyZbrojeniaTarczyEN(p.a, p.b, p.c, ni, fcd) : SilyZbrojeniaTarczyPNB(p.a, p.b, p.c, ni, fcd);
+  const TSilyTarczy f = p.en ? SilyZbrojeniaTarczyEN(p.a, p.b, p.c, ni, fcd) : SilyZbrojeniaTarczyPNB(p.a, p.b, p.c, ni, fcd);
   EXPECT_NEAR(f.Fx, p.Fx, 1e-9);
   EXPECT_NEAR(f.Fy, p.Fy, 1e-9);
   EXPECT_NEAR(f.Fc, p.Fc, 1e-9);

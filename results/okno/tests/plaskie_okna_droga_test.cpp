@@ -306,8 +306,8 @@ TEST_F(PlytaZelbetowaWOknie, LiczbaRozstawIProcentWkladekWSrodku) {
     bool najmniejsza;
   } przypadki[] = {
       {"LiczbyWkladek", "Liczba wkładek [szt/m] na dole płyty - kierunek X", "szt/m", std::ceil(A / a1), 1, false},
-      {"RozstawWkladek", "Rozstaw wkładek [mm] na dole płyty - kierunek X", "mm", 1000 * a1 / A,
-       0.03 * 1000 * a1 / A + 1, true},
+      {"RozstawWkladek", "Rozstaw wkładek [mm] na dole płyty - kierunek X", "mm", 1000 * a1 / A, 0.03 * 1000 * a1 / A + 1,
+       true},
       {"ProcentZbr", "Procent zbrojenia [%] na dole płyty - kierunek X", "%", A / 1710, 0.03 * A / 1710 + 0.006, false},
   };
   for (const auto& p : przypadki) {

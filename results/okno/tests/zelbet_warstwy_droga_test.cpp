@@ -182,8 +182,7 @@ TEST_F(WarstwaZbrojeniaPlyty, DodaneDoSiatki) {
   EXPECT_FALSE(Z.Pozycja("DodaneZbr")->Checked());
   EXPECT_DOUBLE_EQ(w.ZelbetPlyt.MinimaSiatki[0], 400);
   EXPECT_DOUBLE_EQ(w.ZelbetPlyt.MinimaSiatki[1], 0) << "no provided steel in the layer";
-  EXPECT_NE(Rysunek().FindText("Dodane do siatki (8#8) (c=25) (B500SP)"), nullptr)
-      << Rysunek().Listing().substr(0, 3000);
+  EXPECT_NE(Rysunek().FindText("Dodane do siatki (8#8) (c=25) (B500SP)"), nullptr) << Rysunek().Listing().substr(0, 3000);
   std::vector<double> g = Granice();
   ASSERT_FALSE(g.empty());
   EXPECT_NEAR(*std::max_element(g.begin(), g.end()), 600, 6);
@@ -368,8 +367,7 @@ TEST_F(WarstwaZbrojeniaPlyty, PanelZestawowDanych) {
   EXPECT_EQ(podpisy, (std::vector<std::string>{"1.A", "2.B", "3.C", "Kilka miejsc", "Całość"}));
   auto widoczne = [&w, this] {
     std::vector<bool> v;
-    for (double x : {1.25, 2.75, 4.75})
-      v.push_back(w.WidocznePlaskie.at(static_cast<std::size_t>(ElementW(w, x, 2.75) - 1)) != 0);
+    for (double x : {1.25, 2.75, 4.75}) v.push_back(w.WidocznePlaskie.at(static_cast<std::size_t>(ElementW(w, x, 2.75) - 1)) != 0);
     return v;
   };
   const int kolejne[4] = {2, 3, 1, 3};

@@ -90,8 +90,7 @@ TEST_F(WlasnaMapaZbrojenia, GraniceDzielaMapeIZostajaWPliku) {
     d.ButtonOK.Click();
   });
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
-  const double dolna = wyniki::TekstNaLiczbe(wyniki::FormatujLiczbe(0, L)) - 1,
-               gorna = wyniki::TekstNaLiczbe(wyniki::FormatujLiczbe(0, U)) + 1;
+  const double dolna = wyniki::TekstNaLiczbe(wyniki::FormatujLiczbe(0, L)) - 1, gorna = wyniki::TekstNaLiczbe(wyniki::FormatujLiczbe(0, U)) + 1;
   const std::vector<TWlasnaMapa> r = Rekordy();
   ASSERT_EQ(r.size(), 3u);
   for (const TWlasnaMapa& x : r) EXPECT_EQ(x.Warstwa, 1);
