@@ -763,7 +763,7 @@ void TFormDaneZelbT::SpeedButtonObliczClick() {
   ZapiszDaneTarczy();
   s.TrybZelbetu = true;
   ZaznaczObwiedniePoZestawie(w_);
-  ZmienWariant();
+  ZmienWariant(w_);
   s.Menu.NiezbedneZbr = true;
   ZbrojTarcze(w_);
   UstawFlagiWarstwZbrojenia(w_);

@@ -87,7 +87,7 @@ void WymiarujZelbet(Wyniki& w) {
   // dialog of its kind.
   if (!NaprawPlikZestawow(w)) {
     w.NaglowekZadania.KodBetonu = s.RodzajMaterialu == 16 ? 1 : 0;
-    ZapiszNaglowekZadania();
+    ZapiszNaglowekZadania(w);
     CzytajOstatnieDaneZelb(w);
     s.NrMiejsca = 1;
     s.BiezaceMiejsca = {1};
@@ -104,7 +104,7 @@ void WymiarujZelbet(Wyniki& w) {
     // here.
     if (!ok || s.ZadaniaWyboru != ZwBrak || s.ZbrojenieWPunktach.empty() || !NaprawPlikZestawow(w)) return;
   }
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(w);
   // 3.
   CzytajZestaw(w, std::max(1, s.NrMiejsca), s.AktualneDaneZelb);
   m.UkladyDlaPlyt = m.UkladyPlaskich = s.AktualneDaneZelb.PokazUklady != 0;
@@ -167,7 +167,7 @@ void WymiarujZelbet(Wyniki& w) {
   }
   // 12, 13.
   if (pierwsze && (typ == TypModeluZadania::Powloka || zestawy > 1)) ZaznaczElementyMiejsc(w);
-  ZmienWariant();
+  ZmienWariant(w);
   // 16.
   if (pierwsze) {
     m.ZadaneZbr = s.WarstwaZadana[0];
@@ -191,7 +191,7 @@ bool DaneZbrojeniaPlyty(Wyniki& w) {
   } else {
     wynik = PokazDaneZelbPlyty(w);
   }
-  ZmienWariant();
+  ZmienWariant(w);
   if (wynik != ui::mrOk) {
     DostepPrzyciskow(w, true);
     return false;
@@ -202,7 +202,7 @@ bool DaneZbrojeniaPlyty(Wyniki& w) {
       rodzaj == RodzajObliczenZadania::ObciazeniaWyjatkowe) {
     s.DefiniowanieMiejsca = false;
     s.FragmentWybrany = false;
-    ZmienWariant();
+    ZmienWariant(w);
     ZbrojPlyte(w);
     UstawFlagiWarstwZbrojenia(w);
     Odswiez(w);
@@ -218,13 +218,13 @@ bool DaneZbrojeniaTarczy(Wyniki& w) {
   if (s.MaterialBiezacy == 0) return true;
   DostepPrzyciskow(w, false);
   const int wynik = NormaENZelbetu(w) ? DialogZewnetrzny(s.Okno.DialogDanychTarczyEN) : PokazDaneZelbTarczy(w);
-  ZmienWariant();
+  ZmienWariant(w);
   if (wynik == ui::mrOk && !ZadanieWyboruPoDialogu(w)) {
     s.DefiniowanieMiejsca = false;
     s.TrybZelbetu = true;
     s.FragmentWybrany = false;
     w.Menu.RazemObw = w.Menu.ObliczenObw = w.Menu.ObliczenWar = true;
-    ZmienWariant();
+    ZmienWariant(w);
     ZbrojTarcze(w);
     UstawFlagiWarstwZbrojenia(w);
     Odswiez(w);
@@ -242,7 +242,7 @@ bool DaneZbrojeniaPowloki(Wyniki& w) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   s.TrybZelbetu = true;
   const int wynik = DialogZewnetrzny(s.Okno.DialogDanychPowloki);
-  ZmienWariant();
+  ZmienWariant(w);
   if (wynik != ui::mrOk) {
     DostepPrzyciskow(w, true);
     return false;
@@ -251,7 +251,7 @@ bool DaneZbrojeniaPowloki(Wyniki& w) {
     s.FragmentWybrany = false;
     w.Menu.RazemObw = w.Menu.ObliczenObw = w.Menu.ObliczenWar = true;
     s.Menu.IkonyWezlow = false;
-    ZmienWariant();
+    ZmienWariant(w);
     ZbrojPowloke(w);
     UstawFlagiWarstwZbrojenia(w);
     PrzyciskPrzebicia(w);
