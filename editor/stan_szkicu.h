@@ -129,7 +129,9 @@ struct StanRysunku {
   // and of the largest symbol of a distributed load on bars (CLOSE IkonaSL).
   std::int32_t WymiarSilySkupionej = 30;
   std::int32_t WymiarObcLiniowego = 30;
-  std::int32_t PowiekszenieSymboli = 1;
+  std::int32_t PowiekszenieSymboli = 1;  // support and hinge symbols
+  std::int32_t PowiekszenieOsi = 1;       // arrows of the local axes of bars and plane elements
+  std::int32_t PowiekszenieObciazen = 1;  // load symbols
   std::int32_t IndeksCzcionkiOpisow = 4;  // VURODA FontOpis
   std::int32_t IndeksCzcionkiOdczytow = 4;  // VURODA Czcionka: the label boxes beside points
   std::int32_t IndeksCzcionkiLiczb = 0;   // VURODA Liczba; 0 when the value is absent

@@ -5,6 +5,7 @@
 // that hand the task to the solver and the results program, save a copy and
 // close the editor.
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <cstdint>
 #include <string>
@@ -175,7 +176,6 @@ class TFormDane : public ui::Form {
   bool NaDole = true;
   bool KropkaDziesietna = false;
   std::int32_t KierunekRolki = 1;
-  std::int32_t PowiekszenieOsi = 1;
   std::int32_t CzcionkaOdczytow = 4;
   bool BezOpisu = false;
   std::int32_t PolozenieOpisowObciazen = 0;
@@ -309,6 +309,9 @@ class TFormDane : public ui::Form {
   SkutekKlawisza KlawiszPokazu(ui::KeyChar k);
   SkutekKlawisza KlawiszWidoku(ui::KeyChar k);
   SkutekKlawisza KlawiszZadania(ui::KeyChar k);
+  // The item after the ticked one of a group of display choices clicked
+  // (after the last the first).
+  void KrokGrupy(std::initializer_list<ui::MenuItem*> grupa);
   // Tab (Ctrl+I): every icon kind being shown grows by one size, from 8
   // back to 3 (node icons, element icons while elements are picked, the
   // support icons of a plate in a plane projection, hinge icons).

@@ -1,5 +1,6 @@
 #include "editor/okno/osie_plaskich.h"
 
+#include <algorithm>
 #include <string>
 
 #include "editor/edytor.h"
@@ -12,8 +13,8 @@ namespace qd6::edytor {
 
 
 void RysujOsiePlaskich(Edytor& e, ui::Canvas& c) {
-  const StanRysunku& r = Rysunek();
-  const auto& srodki = Widok().PunktySrodkowPlaskich;
+  const StanRysunku& r = e.Rysunek;
+  const auto& srodki = e.Widok.PunktySrodkowPlaskich;
   const bool powloka = e.TypModelu() == TypModeluZadania::Powloka;
   c.Pen.Mode = ui::pmCopy;
   c.Pen.Style = ui::psSolid;
@@ -45,7 +46,9 @@ void RysujOsiePlaskich(Edytor& e, ui::Canvas& c) {
       // A metre along the axis, projected: the direction on the sketch.
       constexpr double L = 1000;
       const ui::TPoint b = RzutujPunkt(e, {s.x + L * osie[0][i], s.y + L * osie[1][i], s.z + L * osie[2][i]});
-      RysujStrzalkeOsi(c, srodki[k], b.X - a.X, b.Y - a.Y, 20, nazwy[i]);
+      // A shell's z` grows with the axis size of the "+"/"-" keys.
+      const int dl = lokalne && i == 2 ? 20 * std::max(r.PowiekszenieOsi, 1) : 20;
+      RysujStrzalkeOsi(c, srodki[k], b.X - a.X, b.Y - a.Y, dl, nazwy[i]);
     }
   }
 }

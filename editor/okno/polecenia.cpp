@@ -514,21 +514,21 @@ void TFormDane::ButtonZamknijClick() {
 TFormDane::SkutekKlawisza TFormDane::KlawiszOpisowIRozmiarow(ui::KeyChar k) {
   switch (k) {
     case '+':
+    case '-': {
       if (!e_.Opisy.OdczytyRysunku.empty()) {
-        CzcionkaPlusClick();
+        if (k == '+') CzcionkaPlusClick();
+        else CzcionkaMinusClick();
         return SkutekKlawisza::BezRysowania;
       }
-      ++e_.Rysunek.PowiekszenieSymboli;
+      // The axis arrows grow while the bars' axes are drawn with their
+      // sections; the support symbols otherwise.
+      StanRysunku& r = e_.Rysunek;
+      std::int32_t& rozmiar = e_.Przekroje.UkladyWspPretow && r.PokazPrz ? r.PowiekszenieOsi : r.PowiekszenieSymboli;
+      rozmiar += k == '+' ? 1 : -1;
+      r.PowiekszenieSymboli = std::max(r.PowiekszenieSymboli, 1);
+      r.PowiekszenieOsi = std::max(r.PowiekszenieOsi, 1);
       return SkutekKlawisza::Rysuj;
-    case '-':
-      if (!e_.Opisy.OdczytyRysunku.empty()) {
-        CzcionkaMinusClick();
-        return SkutekKlawisza::BezRysowania;
-      }
-      --e_.Rysunek.PowiekszenieSymboli;
-      e_.Rysunek.PowiekszenieSymboli = std::max(e_.Rysunek.PowiekszenieSymboli, 1);
-      PowiekszenieOsi = std::max(PowiekszenieOsi, 1);
-      return SkutekKlawisza::Rysuj;
+    }
     case 'D':
       UstawOdchylkeWyboru(e_);
       return SkutekKlawisza::Rysuj;
@@ -600,6 +600,24 @@ TFormDane::SkutekKlawisza TFormDane::KlawiszPokazu(ui::KeyChar k) {
       return SkutekKlawisza::BezRysowania;
     case 'J':
       return SkutekKlawisza::BezRysowania;
+    case 7:  // Ctrl+G: the thickness display "Kolory", "Słupki", "Brzegi" in turn
+      if (PrzekrojeIGrubosci) {
+        PrzekrojeOkna& g = *PrzekrojeIGrubosci;
+        KrokGrupy({&g.KoloryG, &g.SlupkiG, &g.LinieG});
+      }
+      return SkutekKlawisza::Rysuj;
+    case 20:  // Ctrl+T: the subgrade display "Kolory", "Kreski", "Słupki", "Brzegi" in turn
+      if (Podpory) {
+        OknoPodloza& p = Podpory->Podloze;
+        KrokGrupy({&p.KoloryPod, &p.KreskiPod, &p.SlupkiPod, &p.LiniePod});
+      }
+      return SkutekKlawisza::Rysuj;
+    case 16:  // Ctrl+P: the fragments of columns, then of walls, then the whole model
+      if (Fragmenty) {
+        if (Fragmenty->TylkoSciany.Checked()) Fragmenty->CalyModelFragClick();
+        else if (Fragmenty->TylkoSlupy.Checked()) Fragmenty->TylkoSciany.Click();
+      }
+      return SkutekKlawisza::Rysuj;
     case 4:  // Ctrl+D: the display of pressures, temperatures and shrinkage
       if (ObciazeniaStatyczne) ObciazeniaStatyczne->ZmienSposobPokazuObciazen();
       return SkutekKlawisza::Rysuj;
@@ -727,6 +745,16 @@ TFormDane::SkutekKlawisza TFormDane::KlawiszZadania(ui::KeyChar k) {
   }
 }
 
+void TFormDane::KrokGrupy(std::initializer_list<ui::MenuItem*> grupa) {
+  // A group with no ticked item stays as it is.
+  const auto* const b = grupa.begin();
+  for (std::size_t i = 0; i < grupa.size(); ++i)
+    if (b[i]->Checked()) {
+      b[(i + 1) % grupa.size()]->Click();
+      return;
+    }
+}
+
 void TFormDane::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
   // Letters act alike in either case; Ctrl+letter arrives as its control
   // character (Ctrl+A = 1 ... Ctrl+Z = 26).
@@ -837,21 +865,18 @@ void TFormDane::StatusBar1Click(int x) {
       PokazMenuIkon(e_);
       break;
     case 12:
+    case 13: {
       if (!e_.Opisy.OdczytyRysunku.empty()) {
-        CzcionkaPlusClick();
+        if (panel == 12) CzcionkaPlusClick();
+        else CzcionkaMinusClick();
         break;
       }
-      ++r.PowiekszenieSymboli;
+      // The load symbols while a load case is open, the supports otherwise.
+      std::int32_t& rozmiar = PanelObc.Visible() ? r.PowiekszenieObciazen : r.PowiekszenieSymboli;
+      rozmiar = std::max(rozmiar + (panel == 12 ? 1 : -1), 1);
       Przerysuj();
       break;
-    case 13:
-      if (!e_.Opisy.OdczytyRysunku.empty()) {
-        CzcionkaMinusClick();
-        break;
-      }
-      r.PowiekszenieSymboli = std::max(r.PowiekszenieSymboli - 1, 1);
-      Przerysuj();
-      break;
+    }
     default:
       break;
   }
