@@ -1,5 +1,6 @@
 #include "editor/okno/start_ramy.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -103,6 +104,7 @@ TFormStartRamy::TFormStartRamy(Edytor& e, bool siatka) : Form("TFormStartRamy"),
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Rozpoczęcie zadawania modelu");
   CheckBoxSiatka.SetChecked(siatka);
+  OpenDialog.Filter = "Opis węzłów|*.TXT|Opis elementów|*.TXT";
 
   EditX.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszObszaru(EditX, k); };
   EditY.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszObszaru(EditY, k); };
@@ -185,6 +187,15 @@ void TFormStartRamy::FormActivate() {
     for (ui::Control* c : {static_cast<ui::Control*>(&LabelZ), static_cast<ui::Control*>(&EditZ),
                            static_cast<ui::Control*>(&UpDownZ)})
       c->SetEnabled(false);
+    // The buttons right of the plane group take its place; the dialog is
+    // as wide as what it still shows.
+    const int prawa = GroupBoxPole.Left() + GroupBoxPole.Width();
+    for (ui::Control* c : {static_cast<ui::Control*>(&SpeedButtonPliki), static_cast<ui::Control*>(&SpeedButtonCAD)})
+      if (c->Left() >= prawa) c->SetLeft(GroupBoxPole.Left());
+    int szerokosc = 0;
+    for (ui::Control* c : Controls())
+      if (c->Visible()) szerokosc = std::max(szerokosc, c->Left() + c->Width());
+    SetClientWidth(szerokosc + 6);
   }
   PokazOczka();
   const int rzut = h.RzutPlaski;

@@ -8,6 +8,7 @@
 
 #include "common/rejestr.h"
 #include "platform/kodowanie.h"
+#include "editor/okno/start_ramy.h"
 #include "editor/okno/tests/nowy_model_testowy.h"
 #include "platform/tests/uruchom_program.h"
 #include "solver/droga/wyniki.h"
@@ -432,6 +433,37 @@ TEST_F(NowaRama, WorkAreaAndGridOfANewFrame) {
       << wynik_.Bledy;
   EXPECT_FALSE(Istnieje("WEZ"));
   EXPECT_EQ(Naglowek().LiczbaWezlow, 0);
+}
+
+// The start of a plane frame has no working plane to choose: " Pole " is
+// hidden and the buttons beside it close up to " Obszar " instead of
+// standing after an empty gap; a space frame keeps the group with the
+// buttons after it. Every shown control lies inside the dialog.
+TEST_F(NowaRama, PlaneFrameStartClosesUpTheGapOfThePlaneGroup) {
+  for (int typ : {4, 6}) {
+    SCOPED_TRACE(typ);
+    E().Naglowek().TypModelu = static_cast<std::uint8_t>(typ);
+    TFormStartRamy d(E(), false);
+    bool pole = false;
+    int pliki = 0, cad = 0, obszar = 0, za = 0, szerokosc = 0;
+    ui::App().ModalHandler = [&](ui::Form&) {
+      pole = d.GroupBoxPole.Visible();
+      pliki = d.SpeedButtonPliki.Left();
+      cad = d.SpeedButtonCAD.Left();
+      obszar = d.GroupBoxObszar.Left() + d.GroupBoxObszar.Width();
+      za = d.GroupBoxPole.Left() + d.GroupBoxPole.Width();
+      szerokosc = d.ClientWidth();
+      for (ui::Control* c : d.Controls())
+        if (c->Visible()) EXPECT_LE(c->Left() + c->Width(), szerokosc) << c->Name();
+      d.SetModalResult(ui::mrCancel);
+    };
+    d.ShowModal();
+    ui::App().ModalHandler = nullptr;
+    EXPECT_EQ(pole, typ == 6);
+    EXPECT_EQ(pliki, cad);
+    if (typ == 4) EXPECT_LE(pliki - obszar, 12) << "a gap where the plane group was";
+    else EXPECT_GE(pliki, za);
+  }
 }
 
 // The full option range ("M") opens "Obliczenia" from the calculate
