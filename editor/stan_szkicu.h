@@ -122,6 +122,10 @@ struct StanRysunku {
   // "Pokaż odczyty" of the nodes and elements found by the searches.
   bool PokazOdczytyWez = false, PokazOdczytyBel = false, PokazOdczytyPl = false;
   std::array<bool, 3> OsObrotuRolka{};        // "XX", "YY", "ZZ" down
+  // The local axes on the sketch: "[V] Układy wsp.prętów" or "Tylko osie
+  // y`z` prętów", "[V] Układy wsp.płaskich"; which of x`, y`, z` each draws.
+  bool UkladyBelek = false, UkladyPlyt = false;
+  std::array<bool, 3> OsiePretow{true, true, true}, OsiePlaskich{true, true, true};
   std::vector<std::uint8_t> ZnacznikiWezlow;  // per node: the mesh-node icon is drawn
 
   std::int32_t IkonaPdp = 15;  // CLOSE IkonaPdp

@@ -22,6 +22,7 @@
 #include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/odczyty.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/okno_obciazen.h"
 #include "editor/okno/okno_brzegu.h"
 #include "editor/okno/panel_obciazen.h"
 #include "editor/okno/siatka_okna.h"
@@ -520,10 +521,12 @@ TFormDane::SkutekKlawisza TFormDane::KlawiszOpisowIRozmiarow(ui::KeyChar k) {
         else CzcionkaMinusClick();
         return SkutekKlawisza::BezRysowania;
       }
-      // The axis arrows grow while the bars' axes are drawn with their
-      // sections; the support symbols otherwise.
+      // The axis arrows grow while the local axes of bars (alone or with
+      // their sections) or the z` of plane elements are drawn; the support
+      // symbols otherwise.
       StanRysunku& r = e_.Rysunek;
-      std::int32_t& rozmiar = e_.Przekroje.UkladyWspPretow && r.PokazPrz ? r.PowiekszenieOsi : r.PowiekszenieSymboli;
+      const bool osie = UkladyBelek.Checked() || TylkoOsZ.Checked() || (e_.Przekroje.UkladyWspPretow && r.PokazPrz);
+      std::int32_t& rozmiar = osie ? r.PowiekszenieOsi : r.PowiekszenieSymboli;
       rozmiar += k == '+' ? 1 : -1;
       r.PowiekszenieSymboli = std::max(r.PowiekszenieSymboli, 1);
       r.PowiekszenieOsi = std::max(r.PowiekszenieOsi, 1);
@@ -632,9 +635,14 @@ TFormDane::SkutekKlawisza TFormDane::KlawiszPokazu(ui::KeyChar k) {
       PokazSufleraClick();
       return SkutekKlawisza::Rysuj;
     case 'K':
-      Druciany.SetChecked(!Druciany.Checked());
-      Przerysuj();
+      Druciany.Click();
       return SkutekKlawisza::BezRysowania;
+    case 'V':
+      KlawiszUkladow(false);
+      return SkutekKlawisza::Rysuj;
+    case 22:  // Ctrl+V: only the axes across bars and plane elements
+      KlawiszUkladow(true);
+      return SkutekKlawisza::Rysuj;
     case 'O':
       // The axes are drawn in a flat view only.
       if (!e_.Pliki().OSP.Istnieje()) return SkutekKlawisza::BezRysowania;
@@ -646,6 +654,9 @@ TFormDane::SkutekKlawisza TFormDane::KlawiszPokazu(ui::KeyChar k) {
     case 'P':
       PokazIkonyPodporClick();
       return SkutekKlawisza::BezRysowania;
+    case 23:  // Ctrl+W: "Kolejne obciążenie  ("
+      KolejnySchemat(*this, e_);
+      return SkutekKlawisza::Rysuj;
     case 'W':
       // The next case, when its arrows are shown.
       if (PrzyciskiObciazen && PanelObc.Visible() && PrzyciskiObciazen->UpDownNrObc.Visible())

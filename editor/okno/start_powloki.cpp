@@ -103,6 +103,7 @@ void TFormStartPowloki::Porady() {
   ZmienPorade(GroupBoxMaterial, [this] { return std::string(Stal() ? "Stal w modelu" : "Beton w modelu"); });
   ZmienPorade(EditGr, stale("Grubość powłoki"));
   DodajPorade(GroupBoxXYZ, "SpeedButtonXYZ", stale("Płaszczyzna modelu"));
+  PrzyciskPorady(GroupBoxXYZ)->SetHint("Początkowa płaszczyzna");
   DodajPorade(RadioButtonDr, "SpeedButtonDr", stale(""));
   DodajPorade(CheckBoxZebra, "SpeedButtonZebra", stale("Model mieszany"));
   DodajPorade(SpeedButtonRama, "SpeedButtonRama3D", stale("Rama3D jako Obiekt"));

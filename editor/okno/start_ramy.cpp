@@ -345,7 +345,7 @@ bool TFormDane::NowyModelRamy(Edytor& e) {
   // 5. The first bar is drawn on the sketch.
   TrybWyboru = true;
   TekstPolecenia = "Wybierz węzeł początkowy";
-  if (EdycjaGeometrii) EdycjaGeometrii->RozpocznijDodawaniePretow(false);
+  RysujPierwszePrety();
   // The work area X × Y fills the sketch (the underlay's lines follow).
   const double ax = TekstNaLiczbe(d.EditX.Text()), ay = TekstNaLiczbe(d.EditY.Text());
   if (ax > 0 || ay > 0) {
@@ -355,6 +355,17 @@ bool TFormDane::NowyModelRamy(Edytor& e) {
   Przerysuj();
   NapisNaSzkicu("Kliknij w dowolnym miejscu", Rysunek().KolorFioletowy, PaintBoxSzkic.Height() / 2);
   return false;
+}
+
+void TFormDane::RysujPierwszePrety() {
+  if (!EdycjaGeometrii) return;
+  EdycjaGeometrii->RozpocznijDodawaniePretow(false);
+  // "Nowy pręt" of the pick menu: the chain breaks, the next bar starts
+  // from a node picked anew.
+  EdycjaGeometrii->UstawNowaWartosc("Nowy pręt", [this] {
+    e_.Edycja.PunktyWyboru.clear();
+    RysujPierwszePrety();
+  });
 }
 
 }  // namespace qd6::edytor

@@ -2,6 +2,7 @@
 // (through the form's key routing: preview, key down, key press, key up):
 // what each key does, and whether the sketch is drawn again after it. The
 // settings the keys D and F open, and the status panels that open them.
+#include <array>
 #include <cmath>
 #include <functional>
 #include <tuple>
@@ -180,6 +181,44 @@ TEST_F(Klawisze, PlusAndMinusSizeTheBarAxesWhileTheSectionDisplayDrawsThem) {
   Klawisz(*f, '+');
   EXPECT_EQ(Rysunek().PowiekszenieSymboli, 2);
   EXPECT_EQ(Rysunek().PowiekszenieOsi, 1);
+}
+
+// V shows the local axes of the bars (the plane frame's bars all have them;
+// seen in their plane, x` and y`, the z` towards the viewer has no length
+// on the sketch), Ctrl+V keeps only y`, V again takes them away; "+"
+// lengthens the arrows from 20 to 40 pixels while they are shown.
+TEST_F(Klawisze, VAndCtrlVShowTheBarAxes) {
+  auto f = OtworzRame();
+  // The labels of one drawing after the key: the unbound "#" draws again.
+  auto napisy = [&](ui::KeyChar k, ui::ShiftState s = 0) {
+    Klawisz(*f, k, s);
+    Wyczysc(*f);
+    Klawisz(*f, '#');
+    auto& c = dynamic_cast<ui::RecordingCanvas&>(f->PaintBoxSzkic.Canvas());
+    std::array<int, 3> n{};
+    for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::TextOut)) {
+      if (o->Text == "x`") ++n[0];
+      if (o->Text == "y`") ++n[1];
+      if (o->Text == "z`") ++n[2];
+    }
+    return n;
+  };
+  const int prety = E().LiczbaPretow();
+  ASSERT_GT(prety, 0);
+  EXPECT_EQ(napisy('#'), (std::array<int, 3>{0, 0, 0}));
+  EXPECT_EQ(napisy('v'), (std::array<int, 3>{prety, prety, 0}));
+  EXPECT_TRUE(f->UkladyBelek.Checked());
+  const ui::TPoint p1 = dynamic_cast<ui::RecordingCanvas&>(f->PaintBoxSzkic.Canvas()).FindText("x`")->Points.at(0);
+  napisy('+');
+  EXPECT_EQ(Rysunek().PowiekszenieOsi, 2);
+  EXPECT_EQ(Rysunek().PowiekszenieSymboli, 1);
+  const ui::TPoint p2 = dynamic_cast<ui::RecordingCanvas&>(f->PaintBoxSzkic.Canvas()).FindText("x`")->Points.at(0);
+  EXPECT_NEAR(std::hypot(p2.X - p1.X, p2.Y - p1.Y), 20, 1.5);
+  EXPECT_EQ(napisy(22, ui::ssCtrl), (std::array<int, 3>{0, prety, 0}));
+  EXPECT_TRUE(f->TylkoZBelek.Checked());
+  EXPECT_EQ(napisy('v'), (std::array<int, 3>{0, 0, 0}));
+  EXPECT_FALSE(f->UkladyBelek.Checked());
+  EXPECT_FALSE(f->TylkoZBelek.Checked());
 }
 
 // Ctrl+G steps the thickness display "Kolory", "Słupki", "Brzegi" and back;

@@ -435,6 +435,27 @@ TEST_F(NowaRama, WorkAreaAndGridOfANewFrame) {
   EXPECT_EQ(Naglowek().LiczbaWezlow, 0);
 }
 
+// The first bars of a new plane frame drawn as a chain: "Nowy pręt" of the
+// pick menu breaks it, so that from nodes typed at (0, 0), (0, 4), then
+// after "Nowy pręt" (6, 4), (6, 0) two columns stand, bars 1-2 and 3-4,
+// and no beam 2-3 joins them.
+TEST_F(NowaRama, NewBarOfThePickMenuStartsTheNextBarAfresh) {
+  ASSERT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test", {}, {}, {}));
+  std::string skrypt = "click TFormStartRamy.ButtonOK\nanswer \"Zawsze kończ pracę przyciskiem Zamknij\" OK\n";
+  auto wezel = [](const char* x, const char* z) {
+    return std::string("mouse TFormDane.PaintBoxSzkic click 300 550\nset TFormWspWezla.EditX ") + x +
+           "\nset TFormWspWezla.EditZ " + z + "\nclick TFormWspWezla.ButtonOK\n";
+  };
+  skrypt += wezel("0", "0") + wezel("0", "4") + "click TFormDane.NowaWartoscWybor\n" + wezel("6", "4") +
+            wezel("6", "0") + "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  std::vector<TPret> prety;
+  ASSERT_EQ(E().Pliki().BEL.CzytajWszystkie(prety), StanPliku::Ok);
+  ASSERT_EQ(prety.size(), 2u);
+  EXPECT_EQ(std::make_pair(prety[0].Wezel1, prety[0].Wezel2), std::make_pair(1, 2));
+  EXPECT_EQ(std::make_pair(prety[1].Wezel1, prety[1].Wezel2), std::make_pair(3, 4));
+}
+
 // The start of a plane frame has no working plane to choose: " Pole " is
 // hidden and the buttons beside it close up to " Obszar " instead of
 // standing after an empty gap; a space frame keeps the group with the

@@ -468,6 +468,25 @@ TEST_F(Okno, StatusPanelsSizeTheLoadSymbolsWhileALoadCaseIsOpen) {
   EXPECT_EQ(Rysunek().PowiekszenieObciazen, 2);
 }
 
+// Ctrl+W opens the case after the last one as a new case: the load panel
+// shows it with "Takie samo" and without the case arrows, and the load
+// menu's "Kolejne obciążenie  (" is ticked and names the next number.
+TEST_F(Okno, CtrlWOpensTheNextCaseAsNew) {
+  auto f = OtworzRame();
+  const std::int32_t n = E().Naglowek().LiczbaSchematow;
+  ASSERT_GT(n, 0);
+  Klawisz(*f, 23, ui::ssCtrl);
+  ASSERT_TRUE(f->PanelObc.Visible());
+  EXPECT_EQ(E().AktualnySchemat, n + 1);
+  EXPECT_EQ(E().Tryb, TrybSchematu::Nowy);
+  EXPECT_TRUE(f->NowySchematObc.Checked());
+  EXPECT_EQ(f->PrzyciskiObciazen->SpeedButtonTakieS.Caption(), "Takie samo");
+  EXPECT_FALSE(f->PrzyciskiObciazen->UpDownNrObc.Visible());
+  f->PopupMenuObc.OnPopup(&f->PopupMenuObc);
+  EXPECT_EQ(f->NowySchematObc.Caption(), "Kolejne obciążenie  (" + std::to_string(E().Naglowek().LiczbaSchematow + 1) + ")");
+  f->PrzyciskiObciazen->ButtonKoniecObc.Click();
+}
+
 TEST_F(Okno, PlusAndMinusChangeTheReadOutFontWhileReadOutsExist) {
   auto f = OtworzRame();
   ui::KeyChar plus = '+', minus = '-';
