@@ -42,7 +42,7 @@ class Klawisze : public TestOkna {
   static bool Narysowano(TFormDane& f) {
     auto& c = dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
     for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::LineTo))
-      if (o->Pen.Color == Rysunek().KolorGranatowy) return true;
+      if (o->Pen.Color == StanEdytora().Rysunek.KolorGranatowy) return true;
     return false;
   }
   static void Wyczysc(TFormDane& f) { dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas()).Clear(); }
@@ -86,13 +86,13 @@ TEST_F(Klawisze, EachKeyOfTheTableDoesItsCommand) {
        [](TFormDane& f, bool b) { return f.PokazWezly.Checked() != b; }, true},
       {"+ enlarges the symbols", '+', 0,
        [&symbole](TFormDane&) {
-         symbole = Rysunek().PowiekszenieSymboli;
+         symbole = StanEdytora().Rysunek.PowiekszenieSymboli;
          return false;
        },
-       [&symbole](TFormDane&, bool) { return Rysunek().PowiekszenieSymboli == symbole + 1; }, true},
-      {"Ctrl+X doubles the zoom", 24, ui::ssCtrl, nic, [](TFormDane&, bool) { return Widok().Powiekszenie == 2; },
+       [&symbole](TFormDane&, bool) { return StanEdytora().Rysunek.PowiekszenieSymboli == symbole + 1; }, true},
+      {"Ctrl+X doubles the zoom", 24, ui::ssCtrl, nic, [](TFormDane&, bool) { return StanEdytora().Widok.Powiekszenie == 2; },
        true},
-      {"X is 1 : 1 again", 'x', 0, nic, [](TFormDane&, bool) { return Widok().Powiekszenie == 1; }, true},
+      {"X is 1 : 1 again", 'x', 0, nic, [](TFormDane&, bool) { return StanEdytora().Widok.Powiekszenie == 1; }, true},
       {"Z starts the zoom by window", 'z', 0, nic, [](TFormDane& f, bool) { return f.TrybPowiekszaniaOknem; },
        true},
       {"Ctrl+Z starts the zoom by clicks", 26, ui::ssCtrl, nic,
@@ -100,9 +100,9 @@ TEST_F(Klawisze, EachKeyOfTheTableDoesItsCommand) {
       {"S toggles the shrunk elements", 's', 0, [](TFormDane& f) { return f.Skurczone.Checked(); },
        [](TFormDane& f, bool b) { return f.Skurczone.Checked() != b; }, true},
       {"A without an underlay does nothing", 'a', 0, nic, zawsze, false},
-      {"G toggles the thicknesses on the sketch", 'g', 0, [](TFormDane&) { return Rysunek().PokazGrubosci; },
+      {"G toggles the thicknesses on the sketch", 'g', 0, [](TFormDane&) { return StanEdytora().Rysunek.PokazGrubosci; },
        [](TFormDane& f, bool b) {
-         return Rysunek().PokazGrubosci != b && f.PrzekrojeIGrubosci->PokazGrub.Checked() != b;
+         return StanEdytora().Rysunek.PokazGrubosci != b && f.PrzekrojeIGrubosci->PokazGrub.Checked() != b;
        },
        true},
       // Pressures "Wektory" become "Słupki"; temperatures and shrinkage
@@ -169,18 +169,18 @@ TEST_F(Klawisze, PlusAndMinusSizeTheBarAxesWhileTheSectionDisplayDrawsThem) {
   const ui::TPoint p1 = etykieta('#');  // an unbound key only repaints
   ASSERT_NE(p1.X, -10000) << "no bar axes drawn";
   const ui::TPoint p2 = etykieta('+'), p3 = etykieta('+');
-  EXPECT_EQ(Rysunek().PowiekszenieOsi, 3);
-  EXPECT_EQ(Rysunek().PowiekszenieSymboli, 1);
+  EXPECT_EQ(E().Rysunek.PowiekszenieOsi, 3);
+  EXPECT_EQ(E().Rysunek.PowiekszenieSymboli, 1);
   EXPECT_NEAR(std::hypot(p2.X - p1.X, p2.Y - p1.Y), 20, 1.5);
   EXPECT_NEAR(std::hypot(p3.X - p1.X, p3.Y - p1.Y), 40, 1.5);
   for (int i = 0; i < 4; ++i) Klawisz(*f, '-');
-  EXPECT_EQ(Rysunek().PowiekszenieOsi, 1);
+  EXPECT_EQ(E().Rysunek.PowiekszenieOsi, 1);
   EXPECT_EQ(etykieta('#'), p1);
   // Without the axes the supports grow.
   E().Przekroje.UkladyWspPretow = false;
   Klawisz(*f, '+');
-  EXPECT_EQ(Rysunek().PowiekszenieSymboli, 2);
-  EXPECT_EQ(Rysunek().PowiekszenieOsi, 1);
+  EXPECT_EQ(E().Rysunek.PowiekszenieSymboli, 2);
+  EXPECT_EQ(E().Rysunek.PowiekszenieOsi, 1);
 }
 
 // V shows the local axes of the bars (the plane frame's bars all have them;
@@ -210,8 +210,8 @@ TEST_F(Klawisze, VAndCtrlVShowTheBarAxes) {
   EXPECT_TRUE(f->UkladyBelek.Checked());
   const ui::TPoint p1 = dynamic_cast<ui::RecordingCanvas&>(f->PaintBoxSzkic.Canvas()).FindText("x`")->Points.at(0);
   napisy('+');
-  EXPECT_EQ(Rysunek().PowiekszenieOsi, 2);
-  EXPECT_EQ(Rysunek().PowiekszenieSymboli, 1);
+  EXPECT_EQ(E().Rysunek.PowiekszenieOsi, 2);
+  EXPECT_EQ(E().Rysunek.PowiekszenieSymboli, 1);
   const ui::TPoint p2 = dynamic_cast<ui::RecordingCanvas&>(f->PaintBoxSzkic.Canvas()).FindText("x`")->Points.at(0);
   EXPECT_NEAR(std::hypot(p2.X - p1.X, p2.Y - p1.Y), 20, 1.5);
   EXPECT_EQ(napisy(22, ui::ssCtrl), (std::array<int, 3>{0, prety, 0}));
@@ -378,7 +378,7 @@ TEST_F(Klawisze, StoredNumberFormatIsShown) {
   EXPECT_EQ(widziany, " Wybór|Odchyłka od linii|0,013 m") << "the format chosen takes effect at once";
   f.reset();
   NowyStart();
-  UstawZadanie((folder_ / "Test").string());
+  UstawZadanie(StanEdytora(), (folder_ / "Test").string());
   auto g = std::make_unique<TFormDane>(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   g->SetVisible(true);
   Odpowiedz("0,0125", &widziany);
