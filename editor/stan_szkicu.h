@@ -122,6 +122,10 @@ struct StanRysunku {
   // "Pokaż odczyty" of the nodes and elements found by the searches.
   bool PokazOdczytyWez = false, PokazOdczytyBel = false, PokazOdczytyPl = false;
   std::array<bool, 3> OsObrotuRolka{};        // "XX", "YY", "ZZ" down
+  // The local axes on the sketch: "[V] Układy wsp.prętów" or "Tylko osie
+  // y`z` prętów", "[V] Układy wsp.płaskich"; which of x`, y`, z` each draws.
+  bool UkladyBelek = false, UkladyPlyt = false;
+  std::array<bool, 3> OsiePretow{true, true, true}, OsiePlaskich{true, true, true};
   std::vector<std::uint8_t> ZnacznikiWezlow;  // per node: the mesh-node icon is drawn
 
   std::int32_t IkonaPdp = 15;  // CLOSE IkonaPdp
@@ -129,7 +133,9 @@ struct StanRysunku {
   // and of the largest symbol of a distributed load on bars (CLOSE IkonaSL).
   std::int32_t WymiarSilySkupionej = 30;
   std::int32_t WymiarObcLiniowego = 30;
-  std::int32_t PowiekszenieSymboli = 1;
+  std::int32_t PowiekszenieSymboli = 1;  // support and hinge symbols
+  std::int32_t PowiekszenieOsi = 1;       // arrows of the local axes of bars and plane elements
+  std::int32_t PowiekszenieObciazen = 1;  // load symbols
   std::int32_t IndeksCzcionkiOpisow = 4;  // VURODA FontOpis
   std::int32_t IndeksCzcionkiOdczytow = 4;  // VURODA Czcionka: the label boxes beside points
   std::int32_t IndeksCzcionkiLiczb = 0;   // VURODA Liczba; 0 when the value is absent

@@ -151,6 +151,15 @@ void PodzielPrety(Edytor& e) {
     const std::uint8_t h1 = odwrocony ? pret.Koniec2 : pret.Koniec1, h2 = odwrocony ? pret.Koniec1 : pret.Koniec2;
     const TPunkt3 p1 = Punkt(e, n1), p2 = Punkt(e, n2);
     const double L = Odleglosc(p1, p2);
+    // Lengths measured along an axis the bar does not run along cannot
+    // divide it.
+    if (s.KierunekPomiaru >= 1 && s.KierunekPomiaru <= 3 && L > 0) {
+      const double d[3] = {p2.x - p1.x, p2.y - p1.y, p2.z - p1.z};
+      if (std::fabs(d[s.KierunekPomiaru - 1]) / L < e.Naglowek().LiczbaMinimalna) {
+        KomunikatEdytora("UWAGA", "Podział niemożliwy", "");
+        break;  // this bar and the rest stay; those divided keep their pieces
+      }
+    }
     int k = s.LiczbaCzesci;
     if (s.PelnyZakres && s.WgDlugosci && s.DlugoscMaksymalna > 0) {
       // As many pieces as the longest allowed gives (a half to the even

@@ -146,6 +146,7 @@ TFormDane::TFormDane(Edytor& e, std::vector<std::string> argumenty) : Form("TFor
   PodlaczPorady();
   PodlaczOgolne();
   PodlaczPokaz();
+  PodlaczUklady();
   PodlaczSufleraPolecen();
   FormCreate(argumenty);
 }
@@ -253,6 +254,13 @@ void TFormDane::PodlaczMenu() {
     PopupMenuObc.Popup(p.X, p.Y);
   };
   NowySchematInny.OnClick = [this](ui::Component*) { NowySchematPodNumerem(*this, e_); };
+  NowySchematObc.OnClick = [this](ui::Component*) { KolejnySchemat(*this, e_); };
+  // The next case's number in its item.
+  auto obc = PopupMenuObc.OnPopup;
+  PopupMenuObc.OnPopup = [this, obc](ui::Component* c) {
+    if (obc) obc(c);
+    NowySchematObc.SetCaption("Kolejne obciążenie  (" + std::to_string(e_.Naglowek().LiczbaSchematow + 1) + ")");
+  };
   StarySchematObc.OnClick = [this](ui::Component*) { EdycjaSchematu(*this, e_); };
   ZadajSilyS.OnClick = [this](ui::Component*) { ZadajSilySkupione(*this, e_); };
   SkalujSilyS.OnClick = [this](ui::Component*) {
@@ -292,6 +300,8 @@ void TFormDane::PodlaczMenu() {
   };
   Druciany.OnClick = [this](ui::Component*) {
     Druciany.SetChecked(!Druciany.Checked());
+    // Only the z` of plane elements is drawn over a wire outline.
+    if (!Druciany.Checked() && TylkoOsZ.Checked()) TylkoOsZClick();
     Przerysuj();
   };
   TylkoBelki.OnClick = [this](ui::Component*) { TylkoBelkiClick(); };

@@ -5,6 +5,7 @@
 // that hand the task to the solver and the results program, save a copy and
 // close the editor.
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <cstdint>
 #include <string>
@@ -130,6 +131,7 @@ class TFormDane : public ui::Form {
   ui::MenuItem TylkoPlyty{&PopupMenuPokaz, "TylkoPlyty", "tylko Powłoki"};
   // The load menu of "Obciążenia" (editor/okno/okno_obciazen.*).
   ui::PopupMenu PopupMenuObc{this, "PopupMenuObc"};
+  ui::MenuItem NowySchematObc{&PopupMenuObc, "NowySchematObc", "Kolejne obciążenie  ("};
   ui::MenuItem NowySchematInny{&PopupMenuObc, "NowySchematInny", "Nowe obciążenie.."};
   ui::MenuItem StarySchematObc{&PopupMenuObc, "StarySchematObc", "Edycja obciążeń"};
   ui::PopupMenu PopupMenuSilyS{this, "PopupMenuSilyS"};
@@ -175,7 +177,6 @@ class TFormDane : public ui::Form {
   bool NaDole = true;
   bool KropkaDziesietna = false;
   std::int32_t KierunekRolki = 1;
-  std::int32_t PowiekszenieOsi = 1;
   std::int32_t CzcionkaOdczytow = 4;
   bool BezOpisu = false;
   std::int32_t PolozenieOpisowObciazen = 0;
@@ -265,6 +266,8 @@ class TFormDane : public ui::Form {
   bool NowyModelPowloki(Edytor& e);
   bool NowyModelPlyty(Edytor& e);
   bool StartWykonany = false;
+  // The pick of the first bars of a new frame, with "Nowy pręt".
+  void RysujPierwszePrety();
 
   // State of the window.
   void PokazPasekStanu();
@@ -309,6 +312,9 @@ class TFormDane : public ui::Form {
   SkutekKlawisza KlawiszPokazu(ui::KeyChar k);
   SkutekKlawisza KlawiszWidoku(ui::KeyChar k);
   SkutekKlawisza KlawiszZadania(ui::KeyChar k);
+  // The item after the ticked one of a group of display choices clicked
+  // (after the last the first).
+  void KrokGrupy(std::initializer_list<ui::MenuItem*> grupa);
   // Tab (Ctrl+I): every icon kind being shown grows by one size, from 8
   // back to 3 (node icons, element icons while elements are picked, the
   // support icons of a plate in a plane projection, hinge icons).
@@ -377,6 +383,27 @@ class TFormDane : public ui::Form {
   std::vector<WierszOdczytow> TablicaOdczytow();
   void OdswiezListeOpisow();
   void PrzelaczOdczyty();
+
+  // "Układy wsp." of the "Pokaż" menu (keys V and Ctrl+V): the local axes
+  // of bars, only their y` and z`, the axes of plane elements, only their
+  // z` (editor/okno/uklady_osi.cpp).
+  ui::MenuItem UkladyWsp{&PopupMenuPokaz, "UkladyWsp", "Układy wsp."};
+  ui::MenuItem UkladyBelek{&UkladyWsp, "UkladyBelek", "[V] Układy wsp.prętów"};
+  ui::MenuItem TylkoZBelek{&UkladyWsp, "TylkoZBelek", "Tylko osie y`z` prętów"};
+  ui::MenuItem UkladyPlyt{&UkladyWsp, "UkladyPlyt", "[V] Układy wsp.płaskich"};
+  ui::MenuItem TylkoOsZ{&UkladyWsp, "TylkoOsZ", "Tylko oś z` płaskich"};
+  void UkladyBelekClick();
+  void TylkoZBelekClick();
+  void UkladyPlytClick();
+  void TylkoOsZClick();
+  // The items the model has: bar axes with bars, plane-element axes with
+  // plane elements, in the model types above the beam.
+  void UstawMenuUkladow();
+  void PodlaczUklady();
+  // V and Ctrl+V: the bar and the plane-element item of the pair; with
+  // both kinds in the model, the plane axes off and the bar axes on turn
+  // both off.
+  void KlawiszUkladow(bool tylkoCzesc);
 
   // "[O] Pokaż osie" of the "Pokaż" menu and key O: the construction axes
   // and levels of .OSP on the sketch (editor/okno/pokaz_okna.cpp).

@@ -348,11 +348,21 @@ bool NowySchematPodNumerem(TFormDane& okno, Edytor& e) {
     if (d.ShowModal() == ui::mrOk) n = NumerPola(d.EditNr);
   }
   okno.KoniecTrybuEdycji(true, true);
-  if (n == 0) return false;
+  return n != 0 && OtworzNowySchemat(okno, e, n);
+}
+
+bool OtworzNowySchemat(TFormDane& okno, Edytor& e, std::int32_t n) {
   if (!obciazenia::NowySchemat(e, n)) return false;
   if (okno.PrzyciskiObciazen) okno.PrzyciskiObciazen->Pokaz();
   okno.PaintBoxSzkic.Invalidate();
   return true;
+}
+
+bool KolejnySchemat(TFormDane& okno, Edytor& e) {
+  okno.NowySchematObc.SetChecked(true);
+  // A case still open is stored and closed first, as "Nowy" does.
+  if (e.AktualnySchemat > 0) ZakonczObciazenia(e);
+  return OtworzNowySchemat(okno, e, e.Naglowek().LiczbaSchematow + 1);
 }
 
 }  // namespace qd6::edytor

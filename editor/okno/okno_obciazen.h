@@ -83,5 +83,9 @@ bool EdycjaSchematu(TFormDane& okno, Edytor& e);
 // or in place of the number chosen (the later cases move up). False when
 // the dialog was closed without a number or the case could not be made.
 bool NowySchematPodNumerem(TFormDane& okno, Edytor& e);
+// Case n opened as a new case with the load panel.
+bool OtworzNowySchemat(TFormDane& okno, Edytor& e, std::int32_t n);
+// "Kolejne obciążenie  (" and Ctrl+W: the case after the last one opened new.
+bool KolejnySchemat(TFormDane& okno, Edytor& e);
 
 }  // namespace qd6::edytor

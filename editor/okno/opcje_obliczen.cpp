@@ -137,6 +137,9 @@ TFormOblicz::TFormOblicz(Edytor& e, std::function<void(ui::KeyChar&)> skroty)
   strzalki(UpDownLIter, EditLIter, 2, "");
   strzalki(UpDownDIter, EditDIter, 1, "%");
   EnterKonczyPola(*this, ButtonOK);
+  // A tick of a check box gives the focus back to "Licz".
+  for (ui::CheckBox* b : {&CheckBoxPodp, &CheckBoxZmienny, &CheckBoxImper})
+    b->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
 
   RadioButtonLin.OnClick = [this](ui::Component*) { LinClick(); };
   for (ui::RadioButton* r : {&RadioButtonNielin, &RadioButtonIIrzad, &RadioButtonPlast})

@@ -1,6 +1,9 @@
 #include "editor/okno/osie_plaskich.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "editor/edytor.h"
 #include "editor/okno/geometria_elementow.h"
@@ -42,10 +45,49 @@ void RysujOsiePlaskich(Edytor& e, ui::Canvas& c) {
     const char* nazwy[3] = {lokalne ? "x`" : "x", lokalne ? "y`" : "y", lokalne ? "z`" : "z"};
     const ui::TPoint a = RzutujPunkt(e, s);
     for (int i = 0; i < 3; ++i) {
+      if (!r.OsiePlaskich[i]) continue;
       // A metre along the axis, projected: the direction on the sketch.
       constexpr double L = 1000;
       const ui::TPoint b = RzutujPunkt(e, {s.x + L * osie[0][i], s.y + L * osie[1][i], s.z + L * osie[2][i]});
-      RysujStrzalkeOsi(c, srodki[k], b.X - a.X, b.Y - a.Y, 20, nazwy[i]);
+      // A shell's z` grows with the axis size of the "+"/"-" keys.
+      const int dl = lokalne && i == 2 ? 20 * std::max(r.PowiekszenieOsi, 1) : 20;
+      RysujStrzalkeOsi(c, srodki[k], b.X - a.X, b.Y - a.Y, dl, nazwy[i]);
+    }
+  }
+}
+
+void RysujOsiePretow(Edytor& e, ui::Canvas& c) {
+  if (e.ElementyPretowe.empty()) return;
+  const StanRysunku& r = e.Rysunek;
+  const int dl = (r.CelRysunku == 2 ? Zaokraglij(5 * r.PunktyNaMilimetr) : 20) * std::max(r.PowiekszenieOsi, 1);
+  c.Pen.Mode = ui::pmCopy;
+  c.Pen.Style = ui::psSolid;
+  c.Pen.Width = 1;
+  c.Pen.Color = r.KolorNiebieski;
+  c.Font.Color = r.KolorNiebieski;
+  c.Font.Size = 8;
+  c.Brush.Style = ui::bsClear;
+  std::vector<std::int32_t> lista;
+  if (e.Opisy.RodzajListy == 2) lista = e.Opisy.ListaBiezaca;
+  if (lista.empty())
+    for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPretowe.size()); ++n) lista.push_back(n);
+  for (std::int32_t n : lista) {
+    if (n < 1 || n > static_cast<std::int32_t>(e.ElementyPretowe.size()) || !PretWidoczny(e, n)) continue;
+    const TPret& b = e.ElementyPretowe[n - 1];
+    TMacierz3 osie{};
+    ui::TPoint p1, p2;
+    if (b.Wezel1 <= 0 || !OsieLokalnePreta(e, b, osie) || !PunktyPreta(e, n, p1, p2)) continue;
+    if (b.Wezel2 <= 0 || std::max(b.Wezel1, b.Wezel2) > e.LiczbaWezlow()) continue;
+    const TWezel& a = e.WspolrzedneWezlow[b.Wezel1 - 1];
+    const TWezel& z = e.WspolrzedneWezlow[b.Wezel2 - 1];
+    const TPunkt3 s{(a.x + z.x) / 2, (a.y + z.y) / 2, (a.z + z.z) / 2};
+    const ui::TPoint m{(p1.X + p2.X) / 2, (p1.Y + p2.Y) / 2};
+    const ui::TPoint ms = RzutujPunkt(e, s);
+    for (int i = 0; i < 3; ++i) {
+      if (!r.OsiePretow[i]) continue;
+      constexpr double L = 1000;
+      const ui::TPoint k = RzutujPunkt(e, {s.x + L * osie[0][i], s.y + L * osie[1][i], s.z + L * osie[2][i]});
+      RysujStrzalkeOsi(c, m, k.X - ms.X, k.Y - ms.Y, dl, i == 0 ? "x`" : NazwaOsiPrzekroju(e, i + 1));
     }
   }
 }

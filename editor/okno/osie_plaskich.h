@@ -1,7 +1,11 @@
 #pragma once
-// The axes of plane elements on the sketch while their local systems are
-// turned ("Obróć układ"): at every shown element's centre, in shells its
-// local x`, y` and z`, in the other models the global x, y and z.
+// The local axes on the sketch. Plane elements: at every shown element's
+// centre, in shells its local x`, y` and z` (z` as long as the axis size
+// of the "+"/"-" keys makes it), in the other models the global x, y and
+// z. Bars: at the middle of every shown bar of the current bar list (all
+// bars without one) that has a local system, x`, y` and z` (y` and z`
+// exchanged under the European naming), 20 pixels times the axis size.
+// Each axis is drawn by its switch.
 #include "ui/canvas.h"
 
 namespace qd6::edytor {
@@ -9,5 +13,6 @@ namespace qd6::edytor {
 struct Edytor;
 
 void RysujOsiePlaskich(Edytor& e, ui::Canvas& c);
+void RysujOsiePretow(Edytor& e, ui::Canvas& c);
 
 }  // namespace qd6::edytor

@@ -22,6 +22,7 @@
 #include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/odczyty.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/okno_obciazen.h"
 #include "editor/okno/okno_brzegu.h"
 #include "editor/okno/panel_obciazen.h"
 #include "editor/okno/siatka_okna.h"
@@ -514,21 +515,23 @@ void TFormDane::ButtonZamknijClick() {
 TFormDane::SkutekKlawisza TFormDane::KlawiszOpisowIRozmiarow(ui::KeyChar k) {
   switch (k) {
     case '+':
+    case '-': {
       if (!e_.Opisy.OdczytyRysunku.empty()) {
-        CzcionkaPlusClick();
+        if (k == '+') CzcionkaPlusClick();
+        else CzcionkaMinusClick();
         return SkutekKlawisza::BezRysowania;
       }
-      ++e_.Rysunek.PowiekszenieSymboli;
+      // The axis arrows grow while the local axes of bars (alone or with
+      // their sections) or the z` of plane elements are drawn; the support
+      // symbols otherwise.
+      StanRysunku& r = e_.Rysunek;
+      const bool osie = UkladyBelek.Checked() || TylkoOsZ.Checked() || (e_.Przekroje.UkladyWspPretow && r.PokazPrz);
+      std::int32_t& rozmiar = osie ? r.PowiekszenieOsi : r.PowiekszenieSymboli;
+      rozmiar += k == '+' ? 1 : -1;
+      r.PowiekszenieSymboli = std::max(r.PowiekszenieSymboli, 1);
+      r.PowiekszenieOsi = std::max(r.PowiekszenieOsi, 1);
       return SkutekKlawisza::Rysuj;
-    case '-':
-      if (!e_.Opisy.OdczytyRysunku.empty()) {
-        CzcionkaMinusClick();
-        return SkutekKlawisza::BezRysowania;
-      }
-      --e_.Rysunek.PowiekszenieSymboli;
-      e_.Rysunek.PowiekszenieSymboli = std::max(e_.Rysunek.PowiekszenieSymboli, 1);
-      PowiekszenieOsi = std::max(PowiekszenieOsi, 1);
-      return SkutekKlawisza::Rysuj;
+    }
     case 'D':
       UstawOdchylkeWyboru(e_);
       return SkutekKlawisza::Rysuj;
@@ -600,6 +603,24 @@ TFormDane::SkutekKlawisza TFormDane::KlawiszPokazu(ui::KeyChar k) {
       return SkutekKlawisza::BezRysowania;
     case 'J':
       return SkutekKlawisza::BezRysowania;
+    case 7:  // Ctrl+G: the thickness display "Kolory", "Słupki", "Brzegi" in turn
+      if (PrzekrojeIGrubosci) {
+        PrzekrojeOkna& g = *PrzekrojeIGrubosci;
+        KrokGrupy({&g.KoloryG, &g.SlupkiG, &g.LinieG});
+      }
+      return SkutekKlawisza::Rysuj;
+    case 20:  // Ctrl+T: the subgrade display "Kolory", "Kreski", "Słupki", "Brzegi" in turn
+      if (Podpory) {
+        OknoPodloza& p = Podpory->Podloze;
+        KrokGrupy({&p.KoloryPod, &p.KreskiPod, &p.SlupkiPod, &p.LiniePod});
+      }
+      return SkutekKlawisza::Rysuj;
+    case 16:  // Ctrl+P: the fragments of columns, then of walls, then the whole model
+      if (Fragmenty) {
+        if (Fragmenty->TylkoSciany.Checked()) Fragmenty->CalyModelFragClick();
+        else if (Fragmenty->TylkoSlupy.Checked()) Fragmenty->TylkoSciany.Click();
+      }
+      return SkutekKlawisza::Rysuj;
     case 4:  // Ctrl+D: the display of pressures, temperatures and shrinkage
       if (ObciazeniaStatyczne) ObciazeniaStatyczne->ZmienSposobPokazuObciazen();
       return SkutekKlawisza::Rysuj;
@@ -614,9 +635,14 @@ TFormDane::SkutekKlawisza TFormDane::KlawiszPokazu(ui::KeyChar k) {
       PokazSufleraClick();
       return SkutekKlawisza::Rysuj;
     case 'K':
-      Druciany.SetChecked(!Druciany.Checked());
-      Przerysuj();
+      Druciany.Click();
       return SkutekKlawisza::BezRysowania;
+    case 'V':
+      KlawiszUkladow(false);
+      return SkutekKlawisza::Rysuj;
+    case 22:  // Ctrl+V: only the axes across bars and plane elements
+      KlawiszUkladow(true);
+      return SkutekKlawisza::Rysuj;
     case 'O':
       // The axes are drawn in a flat view only.
       if (!e_.Pliki().OSP.Istnieje()) return SkutekKlawisza::BezRysowania;
@@ -628,6 +654,9 @@ TFormDane::SkutekKlawisza TFormDane::KlawiszPokazu(ui::KeyChar k) {
     case 'P':
       PokazIkonyPodporClick();
       return SkutekKlawisza::BezRysowania;
+    case 23:  // Ctrl+W: "Kolejne obciążenie  ("
+      KolejnySchemat(*this, e_);
+      return SkutekKlawisza::Rysuj;
     case 'W':
       // The next case, when its arrows are shown.
       if (PrzyciskiObciazen && PanelObc.Visible() && PrzyciskiObciazen->UpDownNrObc.Visible())
@@ -725,6 +754,16 @@ TFormDane::SkutekKlawisza TFormDane::KlawiszZadania(ui::KeyChar k) {
     default:
       return SkutekKlawisza::Obcy;
   }
+}
+
+void TFormDane::KrokGrupy(std::initializer_list<ui::MenuItem*> grupa) {
+  // A group with no ticked item stays as it is.
+  const auto* const b = grupa.begin();
+  for (std::size_t i = 0; i < grupa.size(); ++i)
+    if (b[i]->Checked()) {
+      b[(i + 1) % grupa.size()]->Click();
+      return;
+    }
 }
 
 void TFormDane::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
@@ -837,21 +876,18 @@ void TFormDane::StatusBar1Click(int x) {
       PokazMenuIkon(e_);
       break;
     case 12:
+    case 13: {
       if (!e_.Opisy.OdczytyRysunku.empty()) {
-        CzcionkaPlusClick();
+        if (panel == 12) CzcionkaPlusClick();
+        else CzcionkaMinusClick();
         break;
       }
-      ++r.PowiekszenieSymboli;
+      // The load symbols while a load case is open, the supports otherwise.
+      std::int32_t& rozmiar = PanelObc.Visible() ? r.PowiekszenieObciazen : r.PowiekszenieSymboli;
+      rozmiar = std::max(rozmiar + (panel == 12 ? 1 : -1), 1);
       Przerysuj();
       break;
-    case 13:
-      if (!e_.Opisy.OdczytyRysunku.empty()) {
-        CzcionkaMinusClick();
-        break;
-      }
-      r.PowiekszenieSymboli = std::max(r.PowiekszenieSymboli - 1, 1);
-      Przerysuj();
-      break;
+    }
     default:
       break;
   }

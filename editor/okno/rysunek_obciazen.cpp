@@ -26,10 +26,11 @@ namespace {
 
 int Zaokr(double v) { return static_cast<int>(std::lround(v)); }
 
-// Full length of a symbol on the printer (dots) or the screen (pixels).
+// Full length of a load symbol on the printer (dots) or the screen
+// (pixels), times the load magnification of the status bar.
 double PelnaDlugosc(const Edytor& e, int wymiar) {
   const StanRysunku& s = e.Rysunek;
-  return s.CelRysunku == 2 ? Zaokr(wymiar * s.PunktyNaMilimetr / 3) : wymiar;
+  return (s.CelRysunku == 2 ? Zaokr(wymiar * s.PunktyNaMilimetr / 3) : wymiar) * std::max(s.PowiekszenieObciazen, 1);
 }
 
 // The screen direction (x right, y up) of the global vector v at point p;
@@ -511,7 +512,7 @@ void RysujTemperaturyPretow(ui::Canvas& c, Edytor& e) {
   const bool osY = e.TypModelu() != TypModeluZadania::Rama3D ||
                    std::any_of(e.Obciazenia.Temperatury.begin(), e.Obciazenia.Temperatury.end(),
                                [](const TTemperatura& x) { return x.Wezel < 0; });
-  const double L = PelnaDlugosc(e, 20) * std::max(r.PowiekszenieSymboli, 1);
+  const double L = PelnaDlugosc(e, 20);
   const double krok = r.CelRysunku == 2 ? Zaokr(1.5 * r.PunktyNaMilimetr) : 4;
   double najw = -1e10, najm = 1e10;
   ui::TPoint pNajw{}, pNajm{};

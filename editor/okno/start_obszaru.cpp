@@ -31,6 +31,7 @@ TFormStartObszaru::TFormStartObszaru(Edytor& e, const char* klasa, const NazwyOb
       RadioKolo(&GroupBoxObszar, nazwy[4]),
       RadioElipsa(&GroupBoxObszar, nazwy[5]),
       RadioPliki(&GroupBoxObszar, nazwy[6]),
+      SpeedButtonHelp(this, std::string(klasa) == "TFormStartPlyty" ? "SpeedButtonSufler" : "SpeedButtonHelp"),
       e_(e),
       klucz_(std::move(klucz)) {
   SetBorderStyle(ui::bsDialog);
@@ -40,6 +41,7 @@ TFormStartObszaru::TFormStartObszaru(Edytor& e, const char* klasa, const NazwyOb
   ZbudujMaterial();
   ZbudujPrzyciski();
   PodlaczPolaLiczb();
+  ZbudujPorady();
   SetColor(KolorTlaOkien());
 }
 
@@ -60,22 +62,24 @@ void TFormStartObszaru::ZbudujRodzajeObszaru() {
                             {&RadioElipsa, "Eliptyczny", "Obszar eliptyczny"},
                             {&RadioPliki, "Z plików", "Model czytany z plików"}};
   for (int i = 0; i < 7; ++i) {
-    rodzaje[i].r->SetBounds(10, 18 + 26 * i, 110, 20);
+    rodzaje[i].r->SetBounds(10, 18 + 26 * i, 92, 20);
     rodzaje[i].r->SetCaption(rodzaje[i].napis);
     rodzaje[i].r->SetHint(rodzaje[i].podpowiedz);
     const KodObszaru k = i == 6 ? KodObszaru::ZPlikow : static_cast<KodObszaru>(i == 5 ? 6 : i);
     if (i != 6) rodzaje[i].r->OnClick = [this, k](ui::Component*) {
       WybierzObszar(k);
+      PokazPorady();
       ButtonOK.SetFocus();
     };
   }
-  ComboBoxTyp.SetBounds(10, 204, 110, 21);
+  ComboBoxTyp.SetBounds(10, 204, 92, 21);
   ComboBoxTyp.Style = ui::csDropDownList;
   for (const char* t : {"Typ A", "Typ B", "Typ C", "Typ D"}) ComboBoxTyp.Items().Add(t);
   ComboBoxTyp.SetItemIndex(0);
   ComboBoxTyp.SetVisible(false);
   ComboBoxTyp.OnChange = [this](ui::Component*) {
     WybierzTypKola(TypKola());
+    PokazPorady();
     ButtonOK.SetFocus();
   };
 }
@@ -106,11 +110,11 @@ void TFormStartObszaru::ZbudujOczkoIKsztalt() {
 void TFormStartObszaru::ZbudujMaterial() {
   GroupBoxMaterial.SetBounds(304, 8, 158, 150);
   GroupBoxMaterial.SetCaption(" Materiał ");
-  ComboBoxBeton.SetBounds(8, 20, 90, 21);
+  ComboBoxBeton.SetBounds(8, 20, 82, 21);
   ComboBoxBeton.Style = ui::csDropDownList;
   ComboBoxBeton.SetHint("Materiał modelu");
   for (const char* k : KlasyBetonuEN) ComboBoxBeton.Items().Add(k);
-  SpeedButtonStal.SetBounds(102, 20, 48, 21);
+  SpeedButtonStal.SetBounds(92, 20, 44, 21);
   SpeedButtonStal.SetCaption("Beton");
   SpeedButtonStal.SetGroupIndex(1);
   SpeedButtonStal.SetAllowAllUp(true);
@@ -124,9 +128,9 @@ void TFormStartObszaru::ZbudujMaterial() {
   LabelPNa.SetCaption("Krusz.kwarcowe");
   LabelGr.SetBounds(8, 88, 60, 16);
   LabelGr.SetCaption("Grubość");
-  EditGr.SetBounds(70, 86, 62, 21);
+  EditGr.SetBounds(70, 86, 52, 21);
   EditGr.SetText("0,25 m");
-  UpDownGr.SetBounds(132, 86, 16, 21);
+  UpDownGr.SetBounds(122, 86, 16, 21);
 }
 
 // "M", the note box, "Anuluj", OK and "Podkład CAD".
@@ -138,6 +142,7 @@ void TFormStartObszaru::ZbudujPrzyciski() {
   SpeedButtonMax.SetAllowAllUp(true);
   SpeedButtonMax.OnClick = [this](ui::Component*) {
     ZakresOpcji();
+    PokazPorady();
     ButtonOK.SetFocus();
   };
   CheckBoxNotka.SetBounds(146, 232, 200, 20);
@@ -350,7 +355,7 @@ void TFormStartObszaru::ZakresOpcji() {
 void TFormStartObszaru::Material() {
   const bool stal = Stal();
   SpeedButtonStal.SetCaption(stal ? "Stal" : "Beton");
-  LabelPN.SetCaption(stal ? "PN-EN 1993-1-1" : "PN-EN 1992;2008");
+  LabelPN.SetCaption(stal ? "PN-EN 1993-1-1" : "PN-EN 1999:2008");
   LabelPNa.SetCaption(stal ? "E=210000 MPa" : "Krusz.kwarcowe");
   ComboBoxBeton.SetVisible(!stal);
   if (!EditGr.ReadOnly()) EditGr.SetText(stal ? "0,01 m" : "0,25 m");
@@ -624,6 +629,7 @@ void TFormStartObszaru::PodkladCADClick() {
       SpeedButtonMax.SetDown(true);
       ZakresOpcji();
     }
+    PokazPorady();
   };
   // The task's underlay already in memory (a fragment cut from a drawing):
   // its placement again.

@@ -7,8 +7,10 @@
 // through the region meshes of editor/siatka.
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "common/rekordy_modelu.h"
 #include "editor/edytor.h"
@@ -112,6 +114,11 @@ class TFormStartObszaru : public ui::Form {
   bool PodkladWczytany = false;
   bool FragmentPodkladu = false;
 
+  // The dialog's own "?": its start hint.
+  ui::SpeedButton SpeedButtonHelp;
+  // The "?" beside control c (null when it has none).
+  ui::SpeedButton* PrzyciskPorady(const ui::Control& c) const;
+
   // e: the editor whose task the dialog starts; klasa: the form's class
   // name; nazwy: the region buttons' names; klucz: the family's settings
   // key.
@@ -202,9 +209,34 @@ class TFormStartObszaru : public ui::Form {
   // the user chose.
   bool PierwszaAktywacja() { return !std::exchange(aktywowany_, true); }
 
+  // The "?" buttons. Each stands right of its control (in the same group),
+  // shows the hint of its keyword on request and gives the focus back to
+  // OK; it is shown while its control is and the keyword is not empty.
+  // `miejsce` (default: the control itself) is what the "?" stands right of.
+  void DodajPorade(ui::Control& obok, const std::string& nazwa, std::function<std::string()> haslo,
+                   const ui::Control* miejsce = nullptr);
+  void ZmienPorade(const ui::Control& obok, std::function<std::string()> haslo);
+  // The "?" placed and shown as their controls are now (after every change
+  // of what the dialog shows).
+  void PokazPorady();
+  // The keyword of the dialog's own "?" (the family's start hint).
+  std::string HasloStartowe;
+
   Edytor& e_;
   std::string klucz_;
   bool aktywowany_ = false;
+
+ private:
+  struct Porada {
+    std::unique_ptr<ui::SpeedButton> przycisk;
+    ui::Control* obok;
+    const ui::Control* miejsce;
+    std::function<std::string()> haslo;
+  };
+  std::vector<Porada> porady_;
+  void ZbudujPorady();
+
+ protected:
   // The cell and shape fields hold whole division counts (arc, circle).
   bool Podzialy() const;
   // Number keys of the fields: filter, Enter reformats.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
@@ -41,20 +42,20 @@ TFormStartPlyty::TFormStartPlyty(Edytor& e)
   LabelGr.SetCaption("Płyty");
   EditGr.SetText("0,2 m");
   LabelGc.SetBounds(8, 116, 60, 16);
-  EditGc.SetBounds(70, 114, 62, 21);
+  EditGc.SetBounds(70, 114, 52, 21);
   EditGc.SetText("0,2 m");
-  UpDownGc.SetBounds(132, 114, 16, 21);
+  UpDownGc.SetBounds(122, 114, 16, 21);
   LabelRed.SetBounds(8, 140, 140, 16);
   LabelRed.SetCaption("grubości");
   GroupBoxTyp.SetBounds(8, 264, 288, 50);
   GroupBoxTyp.SetCaption(" Typ płyty ");
-  RadioButtonZwykla.SetBounds(8, 20, 130, 20);
+  RadioButtonZwykla.SetBounds(8, 20, 112, 20);
   RadioButtonZwykla.SetCaption("Krzyżowo zbrojona");
-  RadioButtonFili.SetBounds(140, 20, 70, 20);
+  RadioButtonFili.SetBounds(140, 20, 54, 20);
   RadioButtonFili.SetCaption("Filigran");
-  RadioButtonFund.SetBounds(210, 20, 76, 20);
+  RadioButtonFund.SetBounds(214, 20, 52, 20);
   RadioButtonFund.SetCaption("Fundament");
-  RadioButtonZebra.SetBounds(8, 42, 130, 20);
+  RadioButtonZebra.SetBounds(8, 42, 112, 20);
   RadioButtonZebra.SetCaption("Ortotropowa");
   GroupBoxTyp.SetHeight(68);
   LabelGx.SetBounds(8, 44, 60, 16);
@@ -73,11 +74,13 @@ TFormStartPlyty::TFormStartPlyty(Edytor& e)
   RadioButtonZebra.SetVisible(false);
   RadioButtonZebra.OnClick = [this](ui::Component*) {
     Ortotropowa();
+    PokazPorady();
     ButtonOK.SetFocus();
   };
   for (ui::RadioButton* r : {&RadioButtonZwykla, &RadioButtonFili, &RadioButtonFund})
     r->OnClick = [this](ui::Component*) {
       Rodzaj();
+      PokazPorady();
       ButtonOK.SetFocus();
     };
   Rodzaj();
@@ -126,10 +129,34 @@ TFormStartPlyty::TFormStartPlyty(Edytor& e)
     DoPrzebicia = true;
     SetModalResult(ui::mrOk);
   };
+  Porady();
   OnActivate = [this](ui::Component*) { FormActivate(); };
 }
 
+// The hints of the plate kinds and their thicknesses.
+void TFormStartPlyty::Porady() {
+  HasloStartowe = "Płyta";
+  auto stale = [](const char* haslo) { return [h = std::string(haslo)] { return h; }; };
+  DodajPorade(RadioButtonZwykla, "SpeedButtonPlZwykla", stale("Płyta izotropowa"));
+  DodajPorade(RadioButtonZebra, "SpeedButtonPlZebrowa", stale("Płyta ortotropowa"));
+  DodajPorade(RadioButtonFili, "SpeedButtonPlFili", stale("Płyta filigran"));
+  DodajPorade(RadioButtonFund, "SpeedButtonPlFund", stale("Płyta fundamentowa"));
+  ZmienPorade(EditGr, [this] {
+    static const char* hasla[] = {"Grubość płyty", "Grubości/Ortotropowa", "Grubość płyty filigran",
+                                  "Płyta fundamentowa"};
+    return std::string(hasla[RodzajPlyty()]);
+  });
+  DodajPorade(
+      EditGc, "SpeedButtonGrC",
+      [this] {
+        const int r = RodzajPlyty();
+        return std::string(r == 2 ? "Grubość prefabrykatu" : r == 3 ? "Redukcja sztywności" : "Grubość ciężarowa");
+      },
+      &UpDownGc);
+}
+
 void TFormStartPlyty::FormActivate() {
+  PokazPorady();
   if (!PierwszaAktywacja()) return;
   std::string notka;
   CzytajTekstRejestru(kKluczPlyty, "Notka", notka);

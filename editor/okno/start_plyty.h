@@ -56,6 +56,7 @@ class TFormStartPlyty : public TFormStartObszaru {
 
  private:
   void FormActivate();
+  void Porady();
   void Rodzaj();
   // "Ortotropowa": the thickness and rib records preset from the fields,
   // then the orthotropic plate's dialog; its cancel goes back to

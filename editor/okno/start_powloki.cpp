@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
+#include <string>
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
@@ -70,7 +72,7 @@ TFormStartPowloki::TFormStartPowloki(Edytor& e, TFormDane* okno)
   };
   CheckBoxZebra.SetBounds(146, 326, 150, 20);
   CheckBoxZebra.SetCaption("Powłoki i pręty");
-  RadioButtonDr.SetBounds(10, 228, 110, 20);
+  RadioButtonDr.SetBounds(10, 228, 92, 20);
   RadioButtonDr.SetCaption("Drogowy");
   RadioButtonDr.SetVisible(false);
   RadioButtonDr.OnClick = [this](ui::Component*) {
@@ -83,10 +85,32 @@ TFormStartPowloki::TFormStartPowloki(Edytor& e, TFormDane* okno)
   ButtonOK.SetBounds(384, 346, 75, 28);
   SpeedButtonCAD.SetBounds(146, 346, 110, 28);
   SpeedButtonCAD.SetCaption("CAD");
+  Porady();
   OnActivate = [this](ui::Component*) { FormActivate(); };
 }
 
+// The shell's hints: its own keywords for the plane, the files, the
+// underlay, the material, the thickness, the mixed model and "Rama3D"; the
+// "?" of the other region kinds and of "Drogowy" stay hidden.
+void TFormStartPowloki::Porady() {
+  HasloStartowe = "Obiekt3D";
+  auto stale = [](const char* haslo) { return [h = std::string(haslo)] { return h; }; };
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&RadioCzworokat, &RadioTrojkat, &RadioLuk, &RadioKolo,
+                                                            &RadioElipsa})
+    ZmienPorade(*c, stale(""));
+  ZmienPorade(RadioPliki, stale("Obiekt z plików"));
+  ZmienPorade(SpeedButtonCAD, stale("Podkład DXF 3D"));
+  ZmienPorade(GroupBoxMaterial, [this] { return std::string(Stal() ? "Stal w modelu" : "Beton w modelu"); });
+  ZmienPorade(EditGr, stale("Grubość powłoki"));
+  DodajPorade(GroupBoxXYZ, "SpeedButtonXYZ", stale("Płaszczyzna modelu"));
+  PrzyciskPorady(GroupBoxXYZ)->SetHint("Początkowa płaszczyzna");
+  DodajPorade(RadioButtonDr, "SpeedButtonDr", stale(""));
+  DodajPorade(CheckBoxZebra, "SpeedButtonZebra", stale("Model mieszany"));
+  DodajPorade(SpeedButtonRama, "SpeedButtonRama3D", stale("Rama3D jako Obiekt"));
+}
+
 void TFormStartPowloki::FormActivate() {
+  PokazPorady();
   if (!PierwszaAktywacja()) return;
   std::string notka;
   CzytajTekstRejestru(kKluczPowloki, "Notka", notka);
@@ -116,6 +140,7 @@ void TFormStartPowloki::Tarcza(bool wlacz) {
   if (wlacz) CheckBoxZebra.SetChecked(false);
   RadioButtonDr.SetVisible(!wlacz && SpeedButtonMax.Down());
   if (okno_) okno_->SpeedButtonElem.SetCaption(wlacz ? "Tarcze" : "Powłoki");
+  PokazPorady();
   ButtonOK.SetFocus();
 }
 

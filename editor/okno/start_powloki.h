@@ -47,6 +47,7 @@ class TFormStartPowloki : public TFormStartObszaru {
 
  private:
   void FormActivate();
+  void Porady();
   void EtykietyPlaszczyzny();
   void Tarcza(bool wlacz);
   TFormDane* okno_;

@@ -1,5 +1,6 @@
 #include "editor/okno/start_ramy.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -103,6 +104,7 @@ TFormStartRamy::TFormStartRamy(Edytor& e, bool siatka) : Form("TFormStartRamy"),
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Rozpoczęcie zadawania modelu");
   CheckBoxSiatka.SetChecked(siatka);
+  OpenDialog.Filter = "Opis węzłów|*.TXT|Opis elementów|*.TXT";
 
   EditX.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszObszaru(EditX, k); };
   EditY.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszObszaru(EditY, k); };
@@ -185,6 +187,15 @@ void TFormStartRamy::FormActivate() {
     for (ui::Control* c : {static_cast<ui::Control*>(&LabelZ), static_cast<ui::Control*>(&EditZ),
                            static_cast<ui::Control*>(&UpDownZ)})
       c->SetEnabled(false);
+    // The buttons right of the plane group take its place; the dialog is
+    // as wide as what it still shows.
+    const int prawa = GroupBoxPole.Left() + GroupBoxPole.Width();
+    for (ui::Control* c : {static_cast<ui::Control*>(&SpeedButtonPliki), static_cast<ui::Control*>(&SpeedButtonCAD)})
+      if (c->Left() >= prawa) c->SetLeft(GroupBoxPole.Left());
+    int szerokosc = 0;
+    for (ui::Control* c : Controls())
+      if (c->Visible()) szerokosc = std::max(szerokosc, c->Left() + c->Width());
+    SetClientWidth(szerokosc + 6);
   }
   PokazOczka();
   const int rzut = h.RzutPlaski;
@@ -334,7 +345,7 @@ bool TFormDane::NowyModelRamy(Edytor& e) {
   // 5. The first bar is drawn on the sketch.
   TrybWyboru = true;
   TekstPolecenia = "Wybierz węzeł początkowy";
-  if (EdycjaGeometrii) EdycjaGeometrii->RozpocznijDodawaniePretow(false);
+  RysujPierwszePrety();
   // The work area X × Y fills the sketch (the underlay's lines follow).
   const double ax = TekstNaLiczbe(d.EditX.Text()), ay = TekstNaLiczbe(d.EditY.Text());
   if (ax > 0 || ay > 0) {
@@ -344,6 +355,17 @@ bool TFormDane::NowyModelRamy(Edytor& e) {
   Przerysuj();
   NapisNaSzkicu("Kliknij w dowolnym miejscu", e.Rysunek.KolorFioletowy, PaintBoxSzkic.Height() / 2);
   return false;
+}
+
+void TFormDane::RysujPierwszePrety() {
+  if (!EdycjaGeometrii) return;
+  EdycjaGeometrii->RozpocznijDodawaniePretow(false);
+  // "Nowy pręt" of the pick menu: the chain breaks, the next bar starts
+  // from a node picked anew.
+  EdycjaGeometrii->UstawNowaWartosc("Nowy pręt", [this] {
+    e_.Edycja.PunktyWyboru.clear();
+    RysujPierwszePrety();
+  });
 }
 
 }  // namespace qd6::edytor

@@ -1,6 +1,7 @@
 #include "editor/okno/start_sciany.h"
 
 #include <cmath>
+#include <string>
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
@@ -35,7 +36,7 @@ TFormStartTarczy::TFormStartTarczy(Edytor& e)
     c->SetVisible(false);
   CheckBoxPSO.SetBounds(146, 280, 200, 20);
   CheckBoxPSO.SetCaption("Płaski Stan Odkształcenia");
-  CheckBoxOS.SetBounds(8, 280, 130, 20);
+  CheckBoxOS.SetBounds(8, 280, 112, 20);
   CheckBoxOS.SetCaption("Osiowa Symetria");
   CheckBoxOS.SetHint("Model Osiowo-Symetryczny");
   for (ui::RadioButton* r : {&RadioCzworokat, &RadioTrojkat, &RadioLuk, &RadioKolo, &RadioElipsa}) r->SetVisible(false);
@@ -52,10 +53,16 @@ TFormStartTarczy::TFormStartTarczy(Edytor& e)
   CheckBoxOS.OnClick = [this](ui::Component*) { Symetria(); };
   EditR.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszPola(EditR, k, false, false, " m"); };
   UpDownR.OnClick = [this](ui::Component*, ui::UDBtnType b) { Strzalka(EditR, b, 0.1, 0, " m", 4); };
+  HasloStartowe = "Tarcza";
+  DodajPorade(CheckBoxOS, "SpeedButtonOS", [] { return std::string("Osiowa symetria"); });
+  DodajPorade(CheckBoxPSO, "SpeedButtonPSO", [] { return std::string("Płaski Stan Odkształcenia"); });
+  // The thickness field holds the least radius of an axisymmetric model.
+  ZmienPorade(EditGr, [this] { return std::string(CheckBoxOS.Checked() ? "Promień minimalny" : "Grubość tarczy"); });
   OnActivate = [this](ui::Component*) { FormActivate(); };
 }
 
 void TFormStartTarczy::FormActivate() {
+  PokazPorady();
   if (!PierwszaAktywacja()) return;
   std::string notka;
   CzytajTekstRejestru(kKluczTarczy, "Notka", notka);

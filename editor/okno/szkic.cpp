@@ -9,6 +9,7 @@
 #include "editor/okno/rysunek_przegubow.h"
 #include "editor/okno/rysunek_wiezow.h"
 #include "editor/okno/opisy_elementow.h"
+#include "editor/okno/osie_plaskich.h"
 #include "editor/okno/odczyt_kata.h"
 #include "editor/okno/odczyty_wspolrzednych.h"
 #include "editor/okno/rodzaje_elementow.h"
@@ -666,7 +667,9 @@ void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, i
     RysujObciazenia(e, c, szerokosc, wysokosc);
     // What the checks before a calculation found: bars without axes, bars
     // below the least length.
+    if (s.UkladyBelek) RysujOsiePretow(e, c);
     if (e.PretyBezUkladu) RysujPretyBezUkladu(e, c, szerokosc, wysokosc);
+    if (s.UkladyPlyt) RysujOsiePlaskich(e, c);
     if (s.KrotkiePrety) RysujKrotkiePrety(e, c);
   }
   // 5. The closing layers.

@@ -12,6 +12,7 @@
 #include "editor/edytor.h"
 #include "editor/nowy/okno/podklad_cad.h"
 #include "editor/obliczenia/obliczenia.h"
+#include "editor/srodki.h"
 
 namespace qd6::edytor {
 
@@ -160,6 +161,17 @@ void DopasujRysunek(Edytor& e, std::int32_t xc, std::int32_t yc, double du, doub
 ui::TPoint RzutujPunkt(const Edytor& e, const TPunkt3& p) {
   const double* m = e.zadanie.Naglowek.MacierzWidoku;
   return PunktEkranu(e.Widok, m[0] * p.x + m[1] * p.y + m[2] * p.z, m[3] * p.x + m[4] * p.y + m[5] * p.z);
+}
+
+bool PlaszczyznaZTrzechPunktow(const Edytor& e, const TPunkt3& p1, const TPunkt3& p2, const TPunkt3& p3,
+                               ui::TRect& kwadrat) {
+  kwadrat = {};
+  TPunkt3 c;
+  if (!SrodekOkreguZTrzechPunktow(p1, p2, p3, c)) return false;
+  const ui::TPoint s = RzutujPunkt(e, c);
+  const int k = Zaokraglij(std::hypot(c.x - p1.x, c.y - p1.y, c.z - p1.z) * e.Widok.SkalaRysunku * e.Widok.Powiekszenie);
+  kwadrat = {s.X - k, s.Y - k, s.X + k, s.Y + k};
+  return true;
 }
 
 bool PunktZEkranu(const Edytor& e, std::int32_t x, std::int32_t y, TPunkt3& p) {

@@ -35,6 +35,12 @@ bool UstawWidocznoscWezlow(Edytor& e);
 // (X0 + xc, Y0 + yc) and recomputes every screen array.
 void DopasujRysunek(Edytor& e, std::int32_t xc, std::int32_t yc, double du, double dv);
 ui::TPoint RzutujPunkt(const Edytor& e, const TPunkt3& p);
+// The square on the sketch that bounds the circle through three picked
+// points: centred on the projected circle centre C, half side
+// round(|C − P1| · S · Z). False with an empty square when the points are
+// collinear or coincident.
+bool PlaszczyznaZTrzechPunktow(const Edytor& e, const TPunkt3& p1, const TPunkt3& p2, const TPunkt3& p3,
+                               ui::TRect& kwadrat);
 // The model point under a sketch point in an orthographic view; false (and
 // p unchanged) when S is 0 or no orthographic view is set.
 bool PunktZEkranu(const Edytor& e, std::int32_t x, std::int32_t y, TPunkt3& p);

@@ -134,6 +134,10 @@ bool ZapiszSzkicJakoObraz(Edytor& e, TFormDane& okno) {
     zapisany = obraz.SaveToFile(sciezka);
   zapis.Przywroc();
   if (!zapisany) KomunikatEdytora(KomunikatBlad, "Nie można zapisać pliku", sciezka);
+  // Labels without their text in the chosen language were written in
+  // Polish: one warning after the picture.
+  if (r.BrakTlumaczenia) KomunikatEdytora(KomunikatUwaga, "Brak opisu niektórych haseł", "w obcym języku", "OK", "");
+  r.BrakTlumaczenia = false;
   return zapisany;
 }
 

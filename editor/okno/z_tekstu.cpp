@@ -213,12 +213,16 @@ void TFormZtxt::FormActivate() {
     CheckBoxPrz.SetBounds(260, 10, 160, 20);
     LabelPrz.SetBounds(420, 12, 100, 16);
   } else if (czytaPrety_) {
+    // The one list of elements stands level with the node list.
     ListBoxPlaskie.SetVisible(false);
+    ListBoxPrety.SetBounds(ListBoxPrety.Left(), ListBoxWezly.Top(), ListBoxPrety.Width(), ListBoxWezly.Height());
   } else {
     CheckBoxPrz.SetCaption("Elementy pięciowęzłowe");
     CheckBoxPrz.SetChecked(true);
     LabelPrz.SetVisible(false);
     ListBoxPrety.SetVisible(false);
+    ListBoxPlaskie.SetBounds(ListBoxPlaskie.Left(), ListBoxPlaskie.Top(), ListBoxPlaskie.Width(),
+                             ListBoxWezly.Height());
   }
   // A move along Y only where the model's nodes may differ in Y.
   const bool zY = typ == TypModeluZadania::Krata3D || typ >= TypModeluZadania::Ruszt;

@@ -9,6 +9,7 @@
 #include "editor/enter_dialogu.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
+#include "editor/porady.h"
 
 namespace qd6::edytor {
 
@@ -139,6 +140,11 @@ TFormPodzBelek::TFormPodzBelek(Edytor& e) : Form("TFormPodzBelek"), e_(e) {
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 178);
+  // The prompter at the first activation, the hint on "?" or Backspace.
+  SpeedButtonHelp.SetBounds(90, 178, 18, 25);
+  SpeedButtonHelp.SetCaption("?");
+  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Elementy/Podział pręta");
+  KlawiszeOK(*this, ButtonOK, SpeedButtonHelp, nullptr, "Elementy/Podział belek");
   const StanEdycji& s = e.Edycja;
   auto metry = [](double v) { return FormatujWartosc(0, 4, 2, v) + " m"; };
   EditDlMin.SetText(metry(e.Naglowek().DlugoscMinimalna));

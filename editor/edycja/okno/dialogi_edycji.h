@@ -81,6 +81,7 @@ class TFormPodzBelek : public ui::Form {
   ui::Label LabelEnter{this, "LabelEnter"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
   explicit TFormPodzBelek(Edytor& e);
   // Set on "OK" when division B lowered the task's minimum bar length;
   // the caller tells the user on the sketch.

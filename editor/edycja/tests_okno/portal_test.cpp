@@ -438,6 +438,33 @@ TEST_F(Portal, ReopenedDivisionWithTheFullRangePicksTheChainBySegment) {
   EXPECT_EQ(Rekordy<TPret>(E().Pliki().BEL).size(), 13u);
 }
 
+// Division A with the lengths measured along Z (chosen while "Podział B"
+// showed the axes), opened again with "M" so that the beams are picked
+// along from node 2 (0, 4) to node 5 (12, 4): the beams have no length along Z, so the
+// first one gives "Podział niemożliwy" and the command ends with the nodes
+// and bars as they were.
+TEST_F(Portal, DivisionAlongAnAxisTheBarsDoNotRunAlongIsRefused) {
+  std::string skrypt = SkryptPortalu();
+  ASSERT_FALSE(skrypt.empty());
+  const std::string d = "TFormPodzBelek.";
+  skrypt += "click TFormDane.PodzielElem\n"
+            "set " + d + "EditPodz 2\n"
+            "click " + d + "ButtonOK\n"
+            "click TFormDane.NowaWartoscWybor\n"
+            "set " + d + "RadioButtonB 1\n"
+            "set " + d + "RadioButtonZ 1\n"
+            "set " + d + "RadioButtonA 1\n"
+            "click " + d + "SpeedButton\n"
+            "click " + d + "ButtonOK\n"
+            "mouse TFormDane.PaintBoxSzkic click 173 558\n"
+            "mouse TFormDane.PaintBoxSzkic click 1147 558\n"
+            "answer \"Podział niemożliwy\" OK\n"
+            "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  EXPECT_EQ(Rekordy<TWezel>(E().Pliki().WEZ).size(), 9u);
+  EXPECT_EQ(Rekordy<TPret>(E().Pliki().BEL).size(), 8u);
+}
+
 // "Dodaj prostopadły": "Do góry" at node 3 of the first beam picked from
 // node 2 (0, 4) to node 3 (6, 4) adds a 2 m bar up to (6, 6), vertical with
 // its axis along X; a column picked for "Do góry" is refused. "W lewo" at

@@ -2,7 +2,10 @@
 // (through the form's key routing: preview, key down, key press, key up):
 // what each key does, and whether the sketch is drawn again after it. The
 // settings the keys D and F open, and the status panels that open them.
+#include <array>
+#include <cmath>
 #include <functional>
+#include <tuple>
 
 #include "common/okno_wartosci.h"
 #include "common/plik_tekstowy.h"
@@ -15,6 +18,7 @@
 #include "editor/podpory/okno/okno_podpor.h"
 #include "editor/okno/okno_formatu.h"
 #include "editor/okno/tests/okno_testowe.h"
+#include "editor/przekroje/okno/dialogi_przekrojow.h"
 #include "editor/przekroje/okno/przekroje_okna.h"
 #include "ui/aplikacja.h"
 #include "ui/canvas_recording.h"
@@ -138,6 +142,120 @@ TEST_F(Klawisze, EachKeyOfTheTableDoesItsCommand) {
     // through the table's repaint.
     if (w.znak != 's' && w.znak != 'g') { EXPECT_EQ(Narysowano(*f), w.rysuje); }
   }
+}
+
+// "+" and "-" size the bars' axis arrows while the section display draws
+// them ("Pokaż przekrój.." with "Układ" ticked), the support symbols
+// otherwise; neither goes below 1. The painter draws the arrows 20 pixels
+// times the size: the label at the arrow's tip moves 20 pixels along the
+// axis with each "+".
+TEST_F(Klawisze, PlusAndMinusSizeTheBarAxesWhileTheSectionDisplayDrawsThem) {
+  auto f = OtworzRame();
+  ui::App().ModalHandler = [](ui::Form& d) {
+    if (auto* p = dynamic_cast<TFormPrzekroj*>(&d)) {
+      if (!p->CheckBoxUklad.Checked()) p->CheckBoxUklad.Click();
+      p->ButtonOK.Click();
+    }
+  };
+  f->PrzekrojeIGrubosci->PokazPrz.Click();
+  ui::App().ModalHandler = nullptr;
+  ASSERT_TRUE(E().Przekroje.UkladyWspPretow);
+  auto etykieta = [&](ui::KeyChar k) {
+    Wyczysc(*f);
+    Klawisz(*f, k);
+    const ui::DrawOp* o = dynamic_cast<ui::RecordingCanvas&>(f->PaintBoxSzkic.Canvas()).FindText("x`");
+    return o ? o->Points.at(0) : ui::TPoint{-10000, -10000};
+  };
+  const ui::TPoint p1 = etykieta('#');  // an unbound key only repaints
+  ASSERT_NE(p1.X, -10000) << "no bar axes drawn";
+  const ui::TPoint p2 = etykieta('+'), p3 = etykieta('+');
+  EXPECT_EQ(E().Rysunek.PowiekszenieOsi, 3);
+  EXPECT_EQ(E().Rysunek.PowiekszenieSymboli, 1);
+  EXPECT_NEAR(std::hypot(p2.X - p1.X, p2.Y - p1.Y), 20, 1.5);
+  EXPECT_NEAR(std::hypot(p3.X - p1.X, p3.Y - p1.Y), 40, 1.5);
+  for (int i = 0; i < 4; ++i) Klawisz(*f, '-');
+  EXPECT_EQ(E().Rysunek.PowiekszenieOsi, 1);
+  EXPECT_EQ(etykieta('#'), p1);
+  // Without the axes the supports grow.
+  E().Przekroje.UkladyWspPretow = false;
+  Klawisz(*f, '+');
+  EXPECT_EQ(E().Rysunek.PowiekszenieSymboli, 2);
+  EXPECT_EQ(E().Rysunek.PowiekszenieOsi, 1);
+}
+
+// V shows the local axes of the bars (the plane frame's bars all have them;
+// seen in their plane, x` and y`, the z` towards the viewer has no length
+// on the sketch), Ctrl+V keeps only y`, V again takes them away; "+"
+// lengthens the arrows from 20 to 40 pixels while they are shown.
+TEST_F(Klawisze, VAndCtrlVShowTheBarAxes) {
+  auto f = OtworzRame();
+  // The labels of one drawing after the key: the unbound "#" draws again.
+  auto napisy = [&](ui::KeyChar k, ui::ShiftState s = 0) {
+    Klawisz(*f, k, s);
+    Wyczysc(*f);
+    Klawisz(*f, '#');
+    auto& c = dynamic_cast<ui::RecordingCanvas&>(f->PaintBoxSzkic.Canvas());
+    std::array<int, 3> n{};
+    for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::TextOut)) {
+      if (o->Text == "x`") ++n[0];
+      if (o->Text == "y`") ++n[1];
+      if (o->Text == "z`") ++n[2];
+    }
+    return n;
+  };
+  const int prety = E().LiczbaPretow();
+  ASSERT_GT(prety, 0);
+  EXPECT_EQ(napisy('#'), (std::array<int, 3>{0, 0, 0}));
+  EXPECT_EQ(napisy('v'), (std::array<int, 3>{prety, prety, 0}));
+  EXPECT_TRUE(f->UkladyBelek.Checked());
+  const ui::TPoint p1 = dynamic_cast<ui::RecordingCanvas&>(f->PaintBoxSzkic.Canvas()).FindText("x`")->Points.at(0);
+  napisy('+');
+  EXPECT_EQ(E().Rysunek.PowiekszenieOsi, 2);
+  EXPECT_EQ(E().Rysunek.PowiekszenieSymboli, 1);
+  const ui::TPoint p2 = dynamic_cast<ui::RecordingCanvas&>(f->PaintBoxSzkic.Canvas()).FindText("x`")->Points.at(0);
+  EXPECT_NEAR(std::hypot(p2.X - p1.X, p2.Y - p1.Y), 20, 1.5);
+  EXPECT_EQ(napisy(22, ui::ssCtrl), (std::array<int, 3>{0, prety, 0}));
+  EXPECT_TRUE(f->TylkoZBelek.Checked());
+  EXPECT_EQ(napisy('v'), (std::array<int, 3>{0, 0, 0}));
+  EXPECT_FALSE(f->UkladyBelek.Checked());
+  EXPECT_FALSE(f->TylkoZBelek.Checked());
+}
+
+// Ctrl+G steps the thickness display "Kolory", "Słupki", "Brzegi" and back;
+// Ctrl+T the subgrade display "Kolory", "Kreski", "Słupki", "Brzegi" and
+// back, kept in the settings as MAIN "Grunt"; Ctrl+P steps "tylko Ściany"
+// to the whole model.
+TEST_F(Klawisze, CtrlGAndCtrlTStepTheDisplaysInTurn) {
+  auto f = OtworzRame();
+  PrzekrojeOkna& g = *f->PrzekrojeIGrubosci;
+  ASSERT_TRUE(g.KoloryG.Checked());
+  const std::pair<ui::MenuItem*, const char*> grubosci[] = {{&g.SlupkiG, "Słupki"}, {&g.LinieG, "Brzegi"},
+                                                             {&g.KoloryG, "Kolory"}};
+  for (const auto& [pozycja, nazwa] : grubosci) {
+    SCOPED_TRACE(nazwa);
+    Klawisz(*f, 7, ui::ssCtrl);
+    EXPECT_TRUE(pozycja->Checked());
+    EXPECT_EQ(pozycja->Caption(), nazwa);
+  }
+  OknoPodloza& p = f->Podpory->Podloze;
+  p.KoloryPod.Click();
+  const std::tuple<ui::MenuItem*, const char*, const char*> podloze[] = {
+      {&p.KreskiPod, "Kreski", "4"}, {&p.SlupkiPod, "Słupki", "2"}, {&p.LiniePod, "Brzegi", "3"},
+      {&p.KoloryPod, "Kolory", "1"}};
+  for (const auto& [pozycja, nazwa, kod] : podloze) {
+    SCOPED_TRACE(nazwa);
+    Klawisz(*f, 20, ui::ssCtrl);
+    EXPECT_TRUE(pozycja->Checked());
+    EXPECT_EQ(pozycja->Caption(), nazwa);
+    std::string t;
+    EXPECT_TRUE(CzytajTekstRejestru("SOFTWARE\\QD6\\Setup\\MAIN", "Grunt", t));
+    EXPECT_EQ(t, kod);
+  }
+  // Ctrl+P on a walls-only fragment gives the whole model back.
+  f->Fragmenty->TylkoSciany.SetChecked(true);
+  Klawisz(*f, 16, ui::ssCtrl);
+  EXPECT_TRUE(f->Fragmenty->CalyModelFrag.Checked());
+  EXPECT_FALSE(f->Fragmenty->TylkoSciany.Checked());
 }
 
 // C gives the whole model back while a saved fragment (the beam alone) is

@@ -8,6 +8,7 @@
 
 #include "common/rejestr.h"
 #include "platform/kodowanie.h"
+#include "editor/okno/start_ramy.h"
 #include "editor/okno/tests/nowy_model_testowy.h"
 #include "platform/tests/uruchom_program.h"
 #include "solver/droga/wyniki.h"
@@ -432,6 +433,58 @@ TEST_F(NowaRama, WorkAreaAndGridOfANewFrame) {
       << wynik_.Bledy;
   EXPECT_FALSE(Istnieje("WEZ"));
   EXPECT_EQ(Naglowek().LiczbaWezlow, 0);
+}
+
+// The first bars of a new plane frame drawn as a chain: "Nowy pręt" of the
+// pick menu breaks it, so that from nodes typed at (0, 0), (0, 4), then
+// after "Nowy pręt" (6, 4), (6, 0) two columns stand, bars 1-2 and 3-4,
+// and no beam 2-3 joins them.
+TEST_F(NowaRama, NewBarOfThePickMenuStartsTheNextBarAfresh) {
+  ASSERT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test", {}, {}, {}));
+  std::string skrypt = "click TFormStartRamy.ButtonOK\nanswer \"Zawsze kończ pracę przyciskiem Zamknij\" OK\n";
+  auto wezel = [](const char* x, const char* z) {
+    return std::string("mouse TFormDane.PaintBoxSzkic click 300 550\nset TFormWspWezla.EditX ") + x +
+           "\nset TFormWspWezla.EditZ " + z + "\nclick TFormWspWezla.ButtonOK\n";
+  };
+  skrypt += wezel("0", "0") + wezel("0", "4") + "click TFormDane.NowaWartoscWybor\n" + wezel("6", "4") +
+            wezel("6", "0") + "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  std::vector<TPret> prety;
+  ASSERT_EQ(E().Pliki().BEL.CzytajWszystkie(prety), StanPliku::Ok);
+  ASSERT_EQ(prety.size(), 2u);
+  EXPECT_EQ(std::make_pair(prety[0].Wezel1, prety[0].Wezel2), std::make_pair(1, 2));
+  EXPECT_EQ(std::make_pair(prety[1].Wezel1, prety[1].Wezel2), std::make_pair(3, 4));
+}
+
+// The start of a plane frame has no working plane to choose: " Pole " is
+// hidden and the buttons beside it close up to " Obszar " instead of
+// standing after an empty gap; a space frame keeps the group with the
+// buttons after it. Every shown control lies inside the dialog.
+TEST_F(NowaRama, PlaneFrameStartClosesUpTheGapOfThePlaneGroup) {
+  for (int typ : {4, 6}) {
+    SCOPED_TRACE(typ);
+    E().Naglowek().TypModelu = static_cast<std::uint8_t>(typ);
+    TFormStartRamy d(E(), false);
+    bool pole = false;
+    int pliki = 0, cad = 0, obszar = 0, za = 0, szerokosc = 0;
+    ui::App().ModalHandler = [&](ui::Form&) {
+      pole = d.GroupBoxPole.Visible();
+      pliki = d.SpeedButtonPliki.Left();
+      cad = d.SpeedButtonCAD.Left();
+      obszar = d.GroupBoxObszar.Left() + d.GroupBoxObszar.Width();
+      za = d.GroupBoxPole.Left() + d.GroupBoxPole.Width();
+      szerokosc = d.ClientWidth();
+      for (ui::Control* c : d.Controls())
+        if (c->Visible()) EXPECT_LE(c->Left() + c->Width(), szerokosc) << c->Name();
+      d.SetModalResult(ui::mrCancel);
+    };
+    d.ShowModal();
+    ui::App().ModalHandler = nullptr;
+    EXPECT_EQ(pole, typ == 6);
+    EXPECT_EQ(pliki, cad);
+    if (typ == 4) EXPECT_LE(pliki - obszar, 12) << "a gap where the plane group was";
+    else EXPECT_GE(pliki, za);
+  }
 }
 
 // The full option range ("M") opens "Obliczenia" from the calculate

@@ -8,6 +8,8 @@
 #include "common/liczby.h"
 #include "editor/okno/odczyty.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/okno_obciazen.h"
+#include "editor/okno/panel_obciazen.h"
 #include "editor/okno/okno_oczka.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "editor/okno/zamykanie.h"
@@ -436,6 +438,53 @@ TEST_F(Okno, StatusBarPanelsAsButtons) {
   for (int i = 0; i < 12; ++i) granica += p[i].Width;
   f->StatusBar1Click(granica);  // exactly on a boundary: nothing
   EXPECT_EQ(StanEdytora().Rysunek.PowiekszenieSymboli, 1);
+}
+
+// The "+"/"-" status panels clicked with a load case open size the load
+// symbols and leave the supports; after "Koniec obc." they size the
+// supports again. Neither size goes below 1.
+TEST_F(Okno, StatusPanelsSizeTheLoadSymbolsWhileALoadCaseIsOpen) {
+  auto f = OtworzRame();
+  ui::App().ModalHandler = [](ui::Form& d) {
+    if (auto* n = dynamic_cast<TFormNowySch*>(&d)) {
+      n->EditNr.SetText("2");
+      n->ButtonOK.Click();
+    }
+  };
+  f->NowySchematInny.Click();
+  ui::App().ModalHandler = nullptr;
+  ASSERT_TRUE(f->PanelObc.Visible());
+  KliknijPanel(*f, 12);
+  KliknijPanel(*f, 12);
+  EXPECT_EQ(E().Rysunek.PowiekszenieObciazen, 3);
+  EXPECT_EQ(E().Rysunek.PowiekszenieSymboli, 1);
+  for (int i = 0; i < 3; ++i) KliknijPanel(*f, 13);
+  EXPECT_EQ(E().Rysunek.PowiekszenieObciazen, 1);
+  KliknijPanel(*f, 12);
+  f->PrzyciskiObciazen->ButtonKoniecObc.Click();
+  ASSERT_FALSE(f->PanelObc.Visible());
+  KliknijPanel(*f, 12);
+  EXPECT_EQ(E().Rysunek.PowiekszenieSymboli, 2);
+  EXPECT_EQ(E().Rysunek.PowiekszenieObciazen, 2);
+}
+
+// Ctrl+W opens the case after the last one as a new case: the load panel
+// shows it with "Takie samo" and without the case arrows, and the load
+// menu's "Kolejne obciążenie  (" is ticked and names the next number.
+TEST_F(Okno, CtrlWOpensTheNextCaseAsNew) {
+  auto f = OtworzRame();
+  const std::int32_t n = E().Naglowek().LiczbaSchematow;
+  ASSERT_GT(n, 0);
+  Klawisz(*f, 23, ui::ssCtrl);
+  ASSERT_TRUE(f->PanelObc.Visible());
+  EXPECT_EQ(E().AktualnySchemat, n + 1);
+  EXPECT_EQ(E().Tryb, TrybSchematu::Nowy);
+  EXPECT_TRUE(f->NowySchematObc.Checked());
+  EXPECT_EQ(f->PrzyciskiObciazen->SpeedButtonTakieS.Caption(), "Takie samo");
+  EXPECT_FALSE(f->PrzyciskiObciazen->UpDownNrObc.Visible());
+  f->PopupMenuObc.OnPopup(&f->PopupMenuObc);
+  EXPECT_EQ(f->NowySchematObc.Caption(), "Kolejne obciążenie  (" + std::to_string(E().Naglowek().LiczbaSchematow + 1) + ")");
+  f->PrzyciskiObciazen->ButtonKoniecObc.Click();
 }
 
 TEST_F(Okno, PlusAndMinusChangeTheReadOutFontWhileReadOutsExist) {

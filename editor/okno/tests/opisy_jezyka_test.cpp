@@ -3,6 +3,7 @@
 // the chosen language replaces a phrase only on pictures and prints, a
 // missing translation keeps the Polish phrase, and the menu items and the
 // first activation refuse a language whose file is missing.
+#include "common/okno_podpisu.h"
 #include "common/plik_tekstowy.h"
 #include "editor/okno/opisy_jezyka.h"
 #include "editor/okno/tests/okno_testowe.h"
@@ -107,6 +108,39 @@ TEST_F(OpisyJezyka, MissingOrEmptyLanguageFileIsTold) {
   EXPECT_TRUE(BylKomunikat("Plik " + Program("OPISY.INN")));
   EXPECT_EQ(NaglowekZPliku().JezykOpisow, 3);
   EXPECT_TRUE(f->InnyOpis.Checked());
+}
+
+// "[R]ysuj" to a BMP file in English: with "Zadanie" untranslated the picture
+// is saved with the Polish word and one warning follows it; with every
+// phrase translated no warning comes.
+TEST_F(OpisyJezyka, PictureWithAnUntranslatedLabelIsFollowedByOneWarning) {
+  ASSERT_TRUE(ZapiszPlikTekstowy(Program("OPISY.POL"), {"Materiał", "Zadanie"}));
+  ASSERT_TRUE(ZapiszPlikTekstowy(Program("OPISY.ANG"), {"Material"}));
+  auto f = OtworzRame(1);
+  ui::App().ModalHandler = [](ui::Form& okno) {
+    auto* d = dynamic_cast<TFormPodpis*>(&okno);
+    if (!d) return;
+    d->RadioButtonPlik.Click();
+    d->RadioButtonBMP.Click();
+    d->EditPlik.SetText("Szkic");
+    d->ButtonOk.Click();
+  };
+  auto ostrzezenia = [this] {
+    int n = 0;
+    for (const Komunikat& k : komunikaty_)
+      if (k.Linia1 == "Brak opisu niektórych haseł" && k.Linia2 == "w obcym języku") ++n;
+    return n;
+  };
+  f->SpeedButtonRys.Click();
+  EXPECT_TRUE(fs::exists(folder_ / "Szkic.BMP"));
+  EXPECT_EQ(ostrzezenia(), 1);
+  EXPECT_FALSE(E().Rysunek.BrakTlumaczenia);
+  ASSERT_TRUE(ZapiszPlikTekstowy(Program("OPISY.ANG"), {"Material", "Task"}));
+  fs::remove(folder_ / "Szkic.BMP");
+  f->SpeedButtonRys.Click();
+  ui::App().ModalHandler = nullptr;
+  EXPECT_TRUE(fs::exists(folder_ / "Szkic.BMP"));
+  EXPECT_EQ(ostrzezenia(), 1) << "a second warning with every phrase translated";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The sketch view: projection, fit, zoom, pan and rotation against values
 // worked out by hand.
+#include <algorithm>
 #include <cmath>
 
 #include "editor/okno/tests/okno_testowe.h"
@@ -202,6 +203,44 @@ TEST_F(Widok_, FitOfANewModel) {
   EXPECT_EQ(StanEdytora().Widok.PrzesuniecieY, 225);  // (150 + 300) div 2
   DopasujSkaleNowegoModelu(StanEdytora(), 0, 0);
   EXPECT_EQ(StanEdytora().Widok.SkalaRysunku, 1e20);
+}
+
+// The square round the circle through three picked points, in the plan
+// view u = x, v = y at S = 10, Z = 2 with the origin of the sketch at
+// (0, 300): a model point (x, y) lies at (20x, 300 − 20y). Centres and radii
+// by hand: the circumcentre of a right triangle is its hypotenuse's middle.
+TEST_F(Widok_, SquareOfTheCircleThroughThreePoints) {
+  TNaglowekZadania& h = E().Naglowek();
+  const double plan[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  std::copy(plan, plan + 9, h.MacierzWidoku);
+  E().Widok.SkalaRysunku = 10;
+  E().Widok.Powiekszenie = 2;
+  E().Widok.ZakresRzutu = {0, 0, 0, 0};
+  E().Widok.PoczatekX = 0;
+  E().Widok.PoczatekY = 300;
+  E().Widok.PrzesuniecieX = E().Widok.PrzesuniecieY = 0;
+  struct Przypadek {
+    const char* nazwa;
+    TPunkt3 p1, p2, p3;
+    bool jest;
+    ui::TRect kwadrat;
+  };
+  const Przypadek tabela[] = {
+      // Centre (1, 0), r = 1: K = 20 about (20, 300).
+      {"half circle in the plan", {0, 0, 0}, {2, 0, 0}, {1, 1, 0}, true, {0, 280, 40, 320}},
+      // Centre (2, 1), r = √5: K = round(44.72) = 45 about (40, 280).
+      {"right triangle", {0, 0, 0}, {4, 0, 0}, {0, 2, 0}, true, {-5, 235, 85, 325}},
+      // A vertical circle seen from above: centre (1, 0, 0), r = 1.
+      {"circle in a vertical plane", {0, 0, 0}, {2, 0, 0}, {1, 0, 1}, true, {0, 280, 40, 320}},
+      {"collinear points", {0, 0, 0}, {1, 1, 1}, {2, 2, 2}, false, {}},
+      {"two points the same", {1, 1, 0}, {1, 1, 0}, {3, 0, 0}, false, {}},
+  };
+  for (const Przypadek& p : tabela) {
+    SCOPED_TRACE(p.nazwa);
+    ui::TRect k{1, 1, 1, 1};
+    EXPECT_EQ(PlaszczyznaZTrzechPunktow(StanEdytora(), p.p1, p.p2, p.p3, k), p.jest);
+    EXPECT_EQ(k, p.kwadrat);
+  }
 }
 
 }  // namespace

@@ -134,7 +134,7 @@ void RysujOsie(Edytor& e, ui::Canvas& c, std::int32_t n, bool zOsiaX) {
   ui::TPoint p1, p2;
   if (!PunktyPreta(e, n, p1, p2) || !OsieLokalnePreta(e, b, osie)) return;
   const TPunkt3 a = PunktWezla(e, b.Wezel1);
-  const int dl = 20;
+  const int dl = 20 * std::max(e.Rysunek.PowiekszenieOsi, 1);  // the "+"/"-" keys' axis size
   const ui::TPoint s{(p1.X + p2.X) / 2, (p1.Y + p2.Y) / 2};
   c.Pen.Width = 1;
   c.Pen.Color = e.Rysunek.KolorNiebieski;

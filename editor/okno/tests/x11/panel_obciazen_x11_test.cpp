@@ -41,16 +41,16 @@ TEST_F(OknoX11, PrzyciskiPaneluObciazenPrawdziwymiKliknieciami) {
   auto chwila = [] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); };
   ASSERT_FALSE(f.PanelObc.Visible());
 
-  // "Obciążenia", then the second item of its menu, "Edycja obciążeń": the
-  // task's one case opens at once.
+  // "Obciążenia", then the third item of its menu (after "Kolejne
+  // obciążenie" and "Nowe obciążenie.."), "Edycja obciążeń": the task's one
+  // case opens at once.
   const ui::TPoint obciazenia = Srodek(f.SpeedButtonSchemat);
   {
     Sesja s([&](Uzytkownik& u) {
       u.Aktywuj(okno);
       u.Kliknij(okno, obciazenia.X, obciazenia.Y);
       chwila();
-      u.Klawisz("Down");
-      u.Klawisz("Down");
+      for (int i = 0; i < 3; ++i) u.Klawisz("Down");
       u.Klawisz("Return");
     });
     ASSERT_TRUE(s.Zakoncz());
@@ -140,8 +140,7 @@ TEST_F(OknoX11, PrzyciskiPaneluWylaczoneWCzasieWyboru) {
       u.Aktywuj(okno);
       u.Kliknij(okno, obciazenia.X, obciazenia.Y);
       chwila();
-      u.Klawisz("Down");
-      u.Klawisz("Down");
+      for (int i = 0; i < 3; ++i) u.Klawisz("Down");
       u.Klawisz("Return");
     });
     ASSERT_TRUE(s.Zakoncz());

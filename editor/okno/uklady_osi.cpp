@@ -1,0 +1,86 @@
+// "Układy wsp." of the "Pokaż" menu: the local axes of bars and plane
+// elements on the sketch, all three or only those across the element, and
+// the keys V and Ctrl+V that switch them.
+#include "common/komunikat.h"
+#include "common/typ_modelu.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/okno/okno_dane.h"
+#include "editor/porady.h"
+
+namespace qd6::edytor {
+
+void TFormDane::PodlaczUklady() {
+  UkladyBelek.OnClick = [this](ui::Component*) { UkladyBelekClick(); };
+  TylkoZBelek.OnClick = [this](ui::Component*) { TylkoZBelekClick(); };
+  UkladyPlyt.OnClick = [this](ui::Component*) { UkladyPlytClick(); };
+  TylkoOsZ.OnClick = [this](ui::Component*) { TylkoOsZClick(); };
+  auto popup = PopupMenuPokaz.OnPopup;
+  PopupMenuPokaz.OnPopup = [this, popup](ui::Component* c) {
+    if (popup) popup(c);
+    UstawMenuUkladow();
+  };
+}
+
+void TFormDane::UstawMenuUkladow() {
+  const bool zOsiami = e_.TypModelu() > TypModeluZadania::Krata3D;
+  const bool prety = zOsiami && e_.LiczbaPretow() > 0, plaskie = zOsiami && e_.LiczbaPlaskich() > 0;
+  UkladyBelek.SetVisible(prety);
+  TylkoZBelek.SetVisible(prety);
+  UkladyPlyt.SetVisible(plaskie);
+  TylkoOsZ.SetVisible(plaskie);
+  UkladyWsp.SetVisible(prety || plaskie);
+}
+
+void TFormDane::UkladyBelekClick() {
+  StanRysunku& r = e_.Rysunek;
+  r.OsiePretow = {true, true, true};
+  UkladyBelek.SetChecked(!UkladyBelek.Checked());
+  if (!UkladyBelek.Checked()) TylkoZBelek.SetChecked(false);
+  r.UkladyBelek = UkladyBelek.Checked() || TylkoZBelek.Checked();
+  Przerysuj();
+  if (UkladyBelek.Checked() && e_.PretyBezUkladu)
+    KomunikatEdytora(KomunikatUwaga, "Są pręty bez układu wsp.", "Zadaj w nich przekroje", "OK", "");
+}
+
+void TFormDane::TylkoZBelekClick() {
+  StanRysunku& r = e_.Rysunek;
+  TylkoZBelek.SetChecked(!TylkoZBelek.Checked());
+  if (!TylkoZBelek.Checked()) UkladyBelek.SetChecked(false);
+  r.OsiePretow = {false, true, true};
+  r.UkladyBelek = UkladyBelek.Checked() || TylkoZBelek.Checked();
+  Przerysuj();
+}
+
+void TFormDane::UkladyPlytClick() {
+  Sufler("Pokaż/Układy elementowe");
+  StanRysunku& r = e_.Rysunek;
+  r.OsiePlaskich = {true, true, true};
+  UkladyPlyt.SetChecked(!UkladyPlyt.Checked());
+  r.UkladyPlyt = UkladyPlyt.Checked();
+  Przerysuj();
+}
+
+void TFormDane::TylkoOsZClick() {
+  StanRysunku& r = e_.Rysunek;
+  TylkoOsZ.SetChecked(!TylkoOsZ.Checked());
+  UkladyPlyt.SetChecked(TylkoOsZ.Checked());
+  r.OsiePlaskich = {false, false, true};
+  r.UkladyPlyt = UkladyPlyt.Checked();
+  // The z` axes stand out of a wire outline only.
+  if (TylkoOsZ.Checked() && !Druciany.Checked()) Druciany.SetChecked(true);
+  Przerysuj();
+}
+
+void TFormDane::KlawiszUkladow(bool tylkoCzesc) {
+  if (e_.TypModelu() <= TypModeluZadania::Krata3D) return;
+  const bool prety = e_.LiczbaPretow() > 0, plaskie = e_.LiczbaPlaskich() > 0;
+  if (prety) tylkoCzesc ? TylkoZBelekClick() : UkladyBelekClick();
+  if (plaskie) tylkoCzesc ? TylkoOsZClick() : UkladyPlytClick();
+  if (prety && plaskie && !UkladyPlyt.Checked() && UkladyBelek.Checked()) {
+    for (ui::MenuItem* m : {&UkladyBelek, &TylkoZBelek, &UkladyPlyt, &TylkoOsZ}) m->SetChecked(false);
+    e_.Rysunek.UkladyBelek = e_.Rysunek.UkladyPlyt = false;
+  }
+}
+
+}  // namespace qd6::edytor
