@@ -21,6 +21,7 @@ class SzukanieOkna;
 class UkladyOkna;
 class KsztaltyWezlowOkna;
 class ZamianaPretowOkna;
+class LinieWezlowOkna;
 struct Edytor;
 
 // Whether the sketch point (x, y) lies inside the outline of plane element
@@ -161,6 +162,9 @@ class EdycjaOkna {
   // The cables-or-halves popup of the calculate command
   // (editor/edycja/okno/zamiana_pretow_okna.*).
   std::unique_ptr<ZamianaPretowOkna> ZamianaPretow;
+  // Nodes brought onto a line or an arc and slid along a line
+  // (editor/edycja/okno/linie_wezlow_okna.*).
+  std::unique_ptr<LinieWezlowOkna> LinieWezlow;
   // The sketch points of the nodes and bars refreshed after a change of the
   // model, the sketch repainted.
   void PoZmianie(Edytor& e);
@@ -189,6 +193,14 @@ class EdycjaOkna {
   // PunktyWyboru to `wykonaj`, and the pick goes on for the next three
   // until "Zakończ".
   void RozpocznijWyborPlaszczyzna(const std::string& prompt, std::function<void()> wykonaj);
+  // A pick of the defining points of a line (two, by the segment tool) or
+  // an arc (three, by the arc tool): nodes, or free points of a plane
+  // model's plane; `wykonaj` gets them in PunktyWyboru.
+  void RozpocznijWyborPunktow(const std::string& prompt, bool luk, std::function<void()> wykonaj);
+  // The prompt line of the running pick.
+  void UstawPrompt(const std::string& tekst) { Prompt(tekst); }
+  // The tool of the running pick (a value of NarzedzieWyboru).
+  void Narzedzie(int narzedzie) { UstawNarzedzie(e_, narzedzie); }
   // A command's dialog at the stored dialog position, the main window's
   // buttons off while it is open and back on when it is cancelled; true
   // on "OK".

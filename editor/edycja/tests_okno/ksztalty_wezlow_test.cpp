@@ -11,42 +11,7 @@
 namespace qd6::edytor::test {
 namespace {
 
-class KsztaltyWezlow : public OknoPortalu {
- protected:
-  // A space frame of the nodes given, each joined to the next by a bar,
-  // viewed from above (x to the right, y upward).
-  std::unique_ptr<TFormDane> OtworzRame(const std::vector<TWezel>& wezly,
-                                        TypModeluZadania typ = TypModeluZadania::Rama3D) {
-    std::vector<std::pair<int, int>> prety;
-    for (int i = 1; i < static_cast<int>(wezly.size()); ++i) prety.push_back({i, i + 1});
-    EXPECT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test", wezly, prety, {}));
-    Zadanie z;
-    PrzypiszPlikiZadania(z, folder_.string(), "Test");
-    TNaglowekZadania h{};
-    EXPECT_EQ(qd6::CzytajNaglowekZadania(z.Pliki.OGL, h), StanPliku::Ok);
-    h.TypModelu = typ;
-    h.RzutPlaski = 3;
-    const double xy[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-    for (int i = 0; i < 9; ++i) h.MacierzWidoku[i] = xy[i];
-    EXPECT_EQ(qd6::ZapiszNaglowekZadania(z.Pliki.OGL, h), StanPliku::Ok);
-    return Otworz(false);
-  }
-  std::vector<TWezel> Wez() {
-    std::vector<TWezel> w;
-    EXPECT_EQ(E().Pliki().WEZ.CzytajWszystkie(w), StanPliku::Ok);
-    return w;
-  }
-  static void Punkt(const TWezel& w, double x, double y, double z) {
-    EXPECT_NEAR(w.x, x, 1e-9);
-    EXPECT_NEAR(w.y, y, 1e-9);
-    EXPECT_NEAR(w.z, z, 1e-9);
-  }
-  int IleKomunikatow(const std::string& linia1) const {
-    int n = 0;
-    for (const auto& k : komunikaty_) n += k.Linia1 == linia1;
-    return n;
-  }
-};
+class KsztaltyWezlow : public OknoPortalu {};
 
 // Centre (0, 0), R = 1 onto A = 2, B = 1, then R = 1.005 onto a circle of
 // 3: a node at 45° goes along its ray to x = y = 1/√(1/4 + 1); (0, 1) stays
