@@ -31,6 +31,7 @@
 #include "editor/edycja/okno/ksztalty_wezlow_okna.h"
 #include "editor/edycja/okno/zamiana_pretow_okna.h"
 #include "editor/edycja/okno/linie_wezlow_okna.h"
+#include "editor/edycja/okno/ciegna_okna.h"
 #include "editor/typy.h"
 #include "editor/usuwanie.h"
 #include "ui/aplikacja.h"
@@ -147,6 +148,7 @@ EdycjaOkna::EdycjaOkna(TFormDane& okno, Edytor& e)
   KsztaltyWezlow = std::make_unique<KsztaltyWezlowOkna>(okno, *this, e_);
   ZamianaPretow = std::make_unique<ZamianaPretowOkna>(okno, *this, e_);
   LinieWezlow = std::make_unique<LinieWezlowOkna>(okno, *this, e_);
+  Ciegna = std::make_unique<CiegnaOkna>(okno, *this, e_);
 }
 
 EdycjaOkna::~EdycjaOkna() = default;

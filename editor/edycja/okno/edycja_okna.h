@@ -22,6 +22,7 @@ class UkladyOkna;
 class KsztaltyWezlowOkna;
 class ZamianaPretowOkna;
 class LinieWezlowOkna;
+class CiegnaOkna;
 struct Edytor;
 
 // Whether the sketch point (x, y) lies inside the outline of plane element
@@ -165,6 +166,9 @@ class EdycjaOkna {
   // Nodes brought onto a line or an arc and slid along a line
   // (editor/edycja/okno/linie_wezlow_okna.*).
   std::unique_ptr<LinieWezlowOkna> LinieWezlow;
+  // "Cięgna" and "Wsporniki" of the bars menu
+  // (editor/edycja/okno/ciegna_okna.*).
+  std::unique_ptr<CiegnaOkna> Ciegna;
   // The sketch points of the nodes and bars refreshed after a change of the
   // model, the sketch repainted.
   void PoZmianie(Edytor& e);

@@ -8,6 +8,7 @@
 #include "common/liczby.h"
 #include "editor/cofanie.h"
 #include "editor/edycja/edycja.h"
+#include "editor/edycja/okno/ciegna_okna.h"
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edycja/okno/podwojne_okna.h"
 #include "editor/edytor.h"
@@ -64,6 +65,7 @@ void EdycjaOkna::UstawMenuPretow() {
       m->SetVisible(podwojne);
     d.PokazOdczytyPodwojnePre.SetVisible(odczyt(kOdczytPodwojnychPretow));
   }
+  if (Ciegna) Ciegna->UstawWidocznosc(e, pelny);
   DlMinimalna.SetVisible(pelny);
   DlMinimalna.SetCaption("Dł.minimum (" + FormatujWartosc(0, 4, 4, e.zadanie.Naglowek.DlugoscMinimalna) + "m)");
 }

@@ -21,7 +21,7 @@ class KsztaltyWezlow : public OknoPortalu {};
 // off; a zero in list B is refused with the dialog kept open.
 TEST_F(KsztaltyWezlow, CirclesBecomeEllipsesAlongTheRaysFromTheCentre) {
   const double s = std::sqrt(0.5);
-  auto f = OtworzRame({{s, s, 4}, {0, 1, 0}, {-1, 0, 0}, {1, 0, 0}, {3, 0, 0}});
+  auto f = OtworzRameZGory({{s, s, 4}, {0, 1, 0}, {-1, 0, 0}, {1, 0, 0}, {3, 0, 0}});
   KsztaltyWezlowOkna& k = *f->EdycjaGeometrii->KsztaltyWezlow;
   f->EdycjaGeometrii->PopupMenuWezly.Popup(0, 0);
   EXPECT_TRUE(k.NaElipsie.Visible());
@@ -65,7 +65,7 @@ TEST_F(KsztaltyWezlow, CirclesBecomeEllipsesAlongTheRaysFromTheCentre) {
 // nothing. "Cofnij o krok" gives the nodes back.
 TEST_F(KsztaltyWezlow, NodesNearACylinderOfAGlobalAxisGoOntoIt) {
   const std::vector<TWezel> wezly = {{2, 0, 0}, {0, 2, 0}, {-2, 0, 0}, {1.416, 1.416, 3}, {2.00005, 0, 5}, {2.5, 0, 0}};
-  auto f = OtworzRame(wezly);
+  auto f = OtworzRameZGory(wezly);
   KsztaltyWezlowOkna& k = *f->EdycjaGeometrii->KsztaltyWezlow;
   f->EdycjaGeometrii->PopupMenuWezly.Popup(0, 0);
   ASSERT_TRUE(k.WezlyNaWalcu.Visible());
@@ -99,7 +99,7 @@ TEST_F(KsztaltyWezlow, NodesNearACylinderOfAGlobalAxisGoOntoIt) {
 // 0.5 m off it: no node moves, so no undo step is stored, the model is not
 // marked changed and no count is shown; the command still ends.
 TEST_F(KsztaltyWezlow, ACylinderThatMovesNoNodeStoresNoUndoStep) {
-  auto f = OtworzRame({{2, 0, 0}, {0, 2, 0}, {-2, 0, 0}, {2.5, 0, 0}});
+  auto f = OtworzRameZGory({{2, 0, 0}, {0, 2, 0}, {-2, 0, 0}, {2.5, 0, 0}});
   KsztaltyWezlowOkna& k = *f->EdycjaGeometrii->KsztaltyWezlow;
   const auto krok = E().NumerKroku;
   const auto zmieniony = E().Naglowek().ModelZmieniony;
@@ -121,7 +121,7 @@ TEST_F(KsztaltyWezlow, ACylinderThatMovesNoNodeStoresNoUndoStep) {
 // moved nor counted; node 6 at 3 m stays. Three nodes on a line give the
 // message and ask nothing.
 TEST_F(KsztaltyWezlow, NodesNearAPlaneGoToTheirFootOnIt) {
-  auto f = OtworzRame({{0, 0, 0}, {4, 0, 0}, {0, 4, 0}, {1, 1, 0.2}, {2, 3, 0}, {3, 3, 3}, {2, 0, 0}});
+  auto f = OtworzRameZGory({{0, 0, 0}, {4, 0, 0}, {0, 4, 0}, {1, 1, 0.2}, {2, 3, 0}, {3, 3, 3}, {2, 0, 0}});
   KsztaltyWezlowOkna& k = *f->EdycjaGeometrii->KsztaltyWezlow;
   int pytania = 0;
   ui::App().ModalHandler = [&](ui::Form& okno) {
@@ -154,7 +154,7 @@ TEST_F(KsztaltyWezlow, NodesNearAPlaneGoToTheirFootOnIt) {
 // "Anuluj" puts its nodes back and ends the command.
 TEST_F(KsztaltyWezlow, ArcNodesTakeTheNewRadiusAboutTheCentre) {
   const double s = std::sqrt(2.0);
-  auto f = OtworzRame({{2, 0, 0}, {s, s, 0}, {0, 2, 0}, {-s, s, 0}, {5, 5, 0}}, TypModeluZadania::Tarcza);
+  auto f = OtworzRameZGory({{2, 0, 0}, {s, s, 0}, {0, 2, 0}, {-s, s, 0}, {5, 5, 0}}, TypModeluZadania::Tarcza);
   KsztaltyWezlowOkna& k = *f->EdycjaGeometrii->KsztaltyWezlow;
   f->EdycjaGeometrii->PopupMenuWezly.Popup(0, 0);
   ASSERT_TRUE(k.ZmienPromien.Visible());

@@ -66,7 +66,7 @@ class LinieWezlow : public OknoPortalu {
 // (1, 0.5) stays) and stores no undo step. Node 8 is in no bar and stays
 // when picked; node 7 picked with it is the one node placed.
 TEST_F(LinieWezlow, NodesGoOntoTheLineByTheModeChosen) {
-  auto f = OtworzRame({{0, 0, 0}, {4, 0, 0}, {1, 1, 0}, {3.5, 2.5, 0}, {2, 3, 0}, {0.5, 2, 0}, {1, 0.5, 0},
+  auto f = OtworzRameZGory({{0, 0, 0}, {4, 0, 0}, {1, 1, 0}, {3.5, 2.5, 0}, {2, 3, 0}, {0.5, 2, 0}, {1, 0.5, 0},
                        {3, 0.5, 0}},
                       TypModeluZadania::Rama3D, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}});
   LinieWezlowOkna& l = Linie(*f);
@@ -126,7 +126,7 @@ TEST_F(LinieWezlow, NodesGoOntoTheLineByTheModeChosen) {
 // line 1–2 again node 6 at (2, 0) goes to its foot (1.6, 0.8), not to
 // (2, 1) as "Te same X" would put it.
 TEST_F(LinieWezlow, SameXOnALineAlongYBecomesThePerpendicularFoot) {
-  auto f = OtworzRame({{0, 0, 0}, {4, 2, 0}, {-1, 1, 0}, {0, 4, 0}, {2, 1, 0}, {2, 0, 0}});
+  auto f = OtworzRameZGory({{0, 0, 0}, {4, 2, 0}, {-1, 1, 0}, {0, 4, 0}, {2, 1, 0}, {2, 0, 0}});
   LinieWezlowOkna& l = Linie(*f);
   OdpowiadajNaDialog({&TFormNaProstej::RadioButtonX, false});
   Menu(*f, l.ProstaWez);
@@ -156,7 +156,7 @@ TEST_F(LinieWezlow, SameXOnALineAlongYBecomesThePerpendicularFoot) {
 // A line whose points share x disables "Te same X"; giving the dialog up
 // drops the line and asks for its points again, moving nothing.
 TEST_F(LinieWezlow, GivingTheDialogUpAsksForTheLineAgain) {
-  auto f = OtworzRame({{0, 0, 0}, {0, 4, 0}, {2, 1, 0}});
+  auto f = OtworzRameZGory({{0, 0, 0}, {0, 4, 0}, {2, 1, 0}});
   OdpowiadajNaDialog({&TFormNaProstej::RadioButtonP, true, true});
   Menu(*f, Linie(*f).ProstaWez);
   KliknijWezel(*f, 1);
@@ -178,7 +178,7 @@ TEST_F(LinieWezlow, GivingTheDialogUpAsksForTheLineAgain) {
 // circle, (−√1.75, 1.5).
 TEST_F(LinieWezlow, NodesGoOntoTheArcThroughThreePoints) {
   const double c30 = std::sqrt(3.0), r2 = std::sqrt(2.0);
-  auto f = OtworzRame({{2, 0, 0}, {0, 2, 0}, {-2, 0, 0}, {3, -3, 1}, {-1, 1.5, 0}, {5, 5, 0}, {5, 6, 0},
+  auto f = OtworzRameZGory({{2, 0, 0}, {0, 2, 0}, {-2, 0, 0}, {3, -3, 1}, {-1, 1.5, 0}, {5, 5, 0}, {5, 6, 0},
                        {c30, 1, 0}, {-c30, 1, 0}});
   LinieWezlowOkna& l = Linie(*f);
   OdpowiadajNaDialog({&TFormNaProstej::RadioButtonR});
@@ -221,7 +221,7 @@ TEST_F(LinieWezlow, NodesGoOntoTheArcThroughThreePoints) {
 // left arrow moves back by 0.1. "Zmiana" shows 0,1 m. The next pick's
 // dialog opens with the step kept; "Cofnij o krok" puts the nodes back.
 TEST_F(LinieWezlow, NodesSlideAlongTheLineAllOrOneAtATime) {
-  auto f = OtworzRame({{0, 0, 0}, {3, 4, 0}, {1, 0, 0}, {0, 2, 0}, {5, 0, 0}, {1.5, 2, 0}});
+  auto f = OtworzRameZGory({{0, 0, 0}, {3, 4, 0}, {1, 0, 0}, {0, 2, 0}, {5, 0, 0}, {1.5, 2, 0}});
   LinieWezlowOkna& l = Linie(*f);
   std::vector<std::string> kroki, zmiany, opisy;
   int otwarcia = 0;

@@ -40,7 +40,7 @@ class OknoPortalu : public TestOkna {
   }
   // A space frame of the nodes given, each joined to the next by a bar
   // (or by the bars given), viewed from above (x to the right, y upward).
-  std::unique_ptr<TFormDane> OtworzRame(const std::vector<TWezel>& wezly,
+  std::unique_ptr<TFormDane> OtworzRameZGory(const std::vector<TWezel>& wezly,
                                         TypModeluZadania typ = TypModeluZadania::Rama3D,
                                         std::vector<std::pair<int, int>> prety = {}) {
     if (prety.empty())
