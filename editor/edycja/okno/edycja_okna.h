@@ -127,6 +127,9 @@ class EdycjaOkna {
   ui::MenuItem SkasujPlaskie{&PopupMenuPlyty, "SkasujPlaskie", "Skasuj ukryte"};
   ui::MenuItem PrzywrocPlaskie{&PopupMenuPlyty, "PrzywrocPlaskie", "Przywróć ukryte"};
   ui::MenuItem DlMinimalna{&PopupMenuPrety, "DlMinimalna", "Dł.minimum"};
+  // "Zapisz do plików..": the text files of nodes and bars, by the handler
+  // of the plane-element menu's "Zapisz do plików".
+  ui::MenuItem ZapiszPlikiBel{&PopupMenuPrety, "ZapiszPlikiBel", "Zapisz do plików.."};
   ui::MenuItem UsunZbedneWez{&PopupMenuWezly, "UsunZbedneWez", "Usuń zbędne"};
   ui::MenuItem UsunOstPret{&PopupMenuWybor, "UsunOstPret", "Usuń ostatni pręt"};
   ui::MenuItem UsunOstOdcinek{&PopupMenuWybor, "UsunOstOdcinek", "Usuń ost. odcinek"};

@@ -19,6 +19,7 @@
 #include "editor/okno/odczyt_kata.h"
 #include "editor/okno/odczyty_wspolrzednych.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/pliki_tekstowe.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
 #include "editor/okno/zle_elementy.h"
@@ -35,6 +36,10 @@ void EdycjaOkna::PodlaczElementy() {
   PodlaczUsuwanieElementow();
   PodlaczPozycjeWyboru();
   PodlaczMenuWezlow();
+  // The bars' "Zapisz do plików.." is the plane-element menu's command.
+  ZapiszPlikiBel.OnClick = [this](ui::Component* c) {
+    if (okno_.PlikiTekstowe && okno_.PlikiTekstowe->PlikiPlaskich.OnClick) okno_.PlikiTekstowe->PlikiPlaskich.OnClick(c);
+  };
 }
 
 // Faulty elements drawn for the calculation's check, element descriptions,

@@ -1,6 +1,7 @@
 // The bars menu of the real Tobrin6 as a script opens it ("Elementy"): the
 // commands it offers follow the option range and what the model holds; a
 // hidden item cannot be clicked.
+#include "common/plik_tekstowy.h"
 #include "editor/okno/tests/okno_testowe.h"
 
 namespace qd6::edytor::test {
@@ -88,6 +89,29 @@ TEST_F(MenuPretow, DoubleBarPlacesHiddenFromThePickPopup) {
   EXPECT_TRUE(Oferowana("PokazPodwojnePre", true));
   UruchomEdytor(wybor + "click TFormDane.NiePokazujBelek\n");
   EXPECT_NE(wynikEdytora_.Bledy.find("NiePokazujBelek jest niedostępna"), std::string::npos) << wynikEdytora_.Bledy;
+}
+
+// "Zapisz do plików.." of the bars menu (with "M") writes the node and bar
+// text files of the portal: one line a bar with its number, its nodes, no
+// reference vector, no axis code, material 1 and section 1, as the task's
+// bar file holds them. Without "M" it is not offered.
+TEST_F(MenuPretow, BarsWrittenToTextFiles) {
+  EXPECT_FALSE(Oferowana("ZapiszPlikiBel", false));
+  ASSERT_EQ(UruchomEdytor("set TFormDane.SpeedButtonMenu 1\n"
+                          "click TFormDane.SpeedButtonElem\n"
+                          "click TFormDane.ZapiszPlikiBel\n"
+                          "set TFormPliki.EditBelki Pręty portalu\n"
+                          "click TFormPliki.ButtonOK\n"
+                          "answer \"Zapisano dwa pliki TXT do folderu:\" OK\n"),
+            0)
+      << wynikEdytora_.Bledy;
+  std::vector<std::string> linie;
+  ASSERT_TRUE(CzytajPlikTekstowy((folder_ / "Prety-Test.txt").string(), linie)) << wynikEdytora_.Bledy;
+  const std::vector<std::string> prety{"Pręty portalu", "     1     1     2     0     0     1     1",
+                                       "     2     2     3     0     0     1     1",
+                                       "     3     3     4     0     0     1     1"};
+  EXPECT_EQ(linie, prety);
+  EXPECT_TRUE(fs::exists(folder_ / "Wezly-Test.txt"));
 }
 
 }  // namespace
