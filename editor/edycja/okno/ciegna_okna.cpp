@@ -8,6 +8,7 @@
 #include "editor/edycja/edycja.h"
 #include "editor/edycja/okno/dialogi_edycji.h"
 #include "editor/edycja/okno/edycja_okna.h"
+#include "editor/edycja/okno/rysunek_pretow.h"
 #include "editor/edytor.h"
 #include "editor/okno/odczyty_wspolrzednych.h"
 #include "editor/okno/okno_dane.h"

@@ -81,11 +81,4 @@ class CiegnaOkna {
   TDaneCiegna dane_;
 };
 
-// The shear bars and the cables, each shown bar 3 pixels wide in green
-// between its ends, and the labels of the cable read-outs (OpisCiegna) at
-// the middles of their bars.
-void RysujWsporniki(Edytor& e, ui::Canvas& c);
-void RysujCiegna(Edytor& e, ui::Canvas& c);
-void RysujOdczytyCiegien(Edytor& e, ui::Canvas& c);
-
 }  // namespace qd6::edytor
