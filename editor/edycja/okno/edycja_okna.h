@@ -25,6 +25,13 @@ class LinieWezlowOkna;
 class CiegnaOkna;
 struct Edytor;
 
+// "Dodaj z plików" of the element menus: the nodes, bars and plane
+// elements of text files appended by the text dialog; the read nodes that
+// fall on the model's own (within the pick tolerance) become them, and
+// the bars, plane elements, nodes and general record are written with an
+// undo step. Nothing changes when the dialog read no node.
+void DodajZPlikow(Edytor& e, TFormDane& okno);
+
 // Whether the sketch point (x, y) lies inside the outline of plane element
 // n (the crossing count of a ray to the right).
 bool WewnatrzZarysu(std::int32_t n, int x, int y);
@@ -130,6 +137,9 @@ class EdycjaOkna {
   // "Zapisz do plików..": the text files of nodes and bars, by the handler
   // of the plane-element menu's "Zapisz do plików".
   ui::MenuItem ZapiszPlikiBel{&PopupMenuPrety, "ZapiszPlikiBel", "Zapisz do plików.."};
+  // "Dodaj z plików..": nodes and bars appended from text files
+  // (DodajZPlikow).
+  ui::MenuItem DodajPretyZPlikow{&PopupMenuPrety, "DodajPretyZPlikow", "Dodaj z plików.."};
   ui::MenuItem UsunZbedneWez{&PopupMenuWezly, "UsunZbedneWez", "Usuń zbędne"};
   ui::MenuItem UsunOstPret{&PopupMenuWybor, "UsunOstPret", "Usuń ostatni pręt"};
   ui::MenuItem UsunOstOdcinek{&PopupMenuWybor, "UsunOstOdcinek", "Usuń ost. odcinek"};

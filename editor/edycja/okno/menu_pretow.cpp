@@ -47,6 +47,7 @@ void EdycjaOkna::UstawMenuPretow() {
                     pelny;
   for (ui::MenuItem* m : {&ObrocUkladWsp, &WokolOsiX, &WokolOsiY, &WokolOsiZ}) m->SetVisible(osie);
   PowielBelki.SetVisible(zywe && (!plaskie || okno_.TylkoBelki.Checked()));
+  DodajPretyZPlikow.SetVisible((e.LiczbaPretow() > 0 && !plaskie) || okno_.TylkoBelki.Checked());
   ZapiszPlikiBel.SetVisible(zywe && (!plaskie || okno_.TylkoBelki.Checked()) && pelny);
   UsunBelki.SetVisible(zywe);
   SkasujBelki.SetVisible(usuniete && pelny);
