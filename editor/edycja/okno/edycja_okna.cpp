@@ -178,6 +178,8 @@ void EdycjaOkna::PodlaczMenuPrzyciskow() {
       PokazMenuPlaskich();
     } else if (obaRodzaje && !okno_.TylkoBelki.Checked()) {
       CofnijElementy.SetVisible(CofnijDostepne(e_));
+      DodajZPlikowElem.SetVisible(okno_.SpeedButtonMenu.Down());
+      ZapiszDoPlikowOb.SetVisible(okno_.SpeedButtonMenu.Down());
       PokazMenu(PopupMenuElem);
     } else {
       PokazMenu(PopupMenuPrety);

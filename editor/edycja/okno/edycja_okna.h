@@ -68,10 +68,13 @@ class EdycjaOkna {
   ui::MenuItem WokolOsiZ{&ObrocUkladWsp, "WokolOsiZ", "Wokół osi z'"};
   // The element-kind menu of a shell with bars and plane elements (the
   // duplication of both kinds together is not built, so "Powielanie.." is
-  // not offered).
+  // not offered); "Dodaj z plików" and "Zapisz do plików" of both kinds
+  // with the full option range.
   ui::PopupMenu PopupMenuElem;
   ui::MenuItem TylkoPretyElem{&PopupMenuElem, "TylkoPretyElem", "Pręty"};
   ui::MenuItem TylkoPlaskieElem{&PopupMenuElem, "TylkoPlaskieElem", "Powłoki"};
+  ui::MenuItem DodajZPlikowElem{&PopupMenuElem, "DodajZPlikowElem", "Dodaj z plików"};
+  ui::MenuItem ZapiszDoPlikowOb{&PopupMenuElem, "ZapiszDoPlikowOb", "Zapisz do plików"};
   ui::MenuItem CofnijElementy{&PopupMenuElem, "CofnijElementy", "Cofnij o krok"};
   // "Węzły".
   ui::PopupMenu PopupMenuWezly;

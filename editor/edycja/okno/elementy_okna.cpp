@@ -58,10 +58,14 @@ void EdycjaOkna::PodlaczElementy() {
   PodlaczPozycjeWyboru();
   PodlaczMenuWezlow();
   DodajPretyZPlikow.OnClick = [this](ui::Component*) { DodajZPlikow(e_, okno_); };
-  // The bars' "Zapisz do plików.." is the plane-element menu's command.
-  ZapiszPlikiBel.OnClick = [this](ui::Component* c) {
+  DodajZPlikowElem.OnClick = [this](ui::Component*) { DodajZPlikow(e_, okno_); };
+  // The bars' "Zapisz do plików.." and the element menu's "Zapisz do
+  // plików" are the plane-element menu's command.
+  auto zapisz = [this](ui::Component* c) {
     if (okno_.PlikiTekstowe && okno_.PlikiTekstowe->PlikiPlaskich.OnClick) okno_.PlikiTekstowe->PlikiPlaskich.OnClick(c);
   };
+  ZapiszPlikiBel.OnClick = zapisz;
+  ZapiszDoPlikowOb.OnClick = zapisz;
 }
 
 // Faulty elements drawn for the calculation's check, element descriptions,
