@@ -47,8 +47,8 @@ class CiegnaWOknie : public OknoPortalu {
     pozycja.Click();
   }
   // A click at the middle of bar n (1-based) of the portal.
-  static void KliknijPret(TFormDane& f, int n) {
-    const ui::TPoint a = Widok().PunktyWezlow[n - 1], b = Widok().PunktyWezlow[n];
+  void KliknijPret(TFormDane& f, int n) {
+    const ui::TPoint a = E().Widok.PunktyWezlow[n - 1], b = E().Widok.PunktyWezlow[n];
     Kliknij(f, (a.X + b.X) / 2, (a.Y + b.Y) / 2);
   }
   // A window over the whole portal.
@@ -209,7 +209,7 @@ TEST_F(CiegnaWOknie, ShearBarsAreMarkedAndUnmarked) {
   EXPECT_TRUE(c.PokazBT.Checked());
   Plotno(*f).Clear();
   f->Przerysuj();
-  const ui::TPoint w1 = Widok().PunktyWezlow[0], w2 = Widok().PunktyWezlow[1];
+  const ui::TPoint w1 = E().Widok.PunktyWezlow[0], w2 = E().Widok.PunktyWezlow[1];
   int grube = 0;
   for (const ui::DrawOp* o : Plotno(*f).OfKind(ui::DrawKind::LineTo))
     if (o->Pen.Width == 3 && o->Points.size() == 2 && o->Points[0].X == w1.X && o->Points[0].Y == w1.Y &&
