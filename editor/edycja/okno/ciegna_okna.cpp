@@ -125,21 +125,7 @@ TFormCiegna::TFormCiegna(const TDaneCiegna& dane, std::function<void(ui::KeyChar
   };
   ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  ButtonOK.OnKeyPress = [this, klawisz](ui::Component*, ui::KeyChar& k) {
-    if (k == '\b') {
-      k = 0;
-      SpeedButtonHelp.Click();
-    } else if (klawisz) {
-      klawisz(k);
-    }
-  };
-  OnActivate = [this, raz = false](ui::Component*) mutable {
-    if (!raz) {
-      raz = true;
-      Sufler("Elementy/Cięgna");
-    }
-    ButtonOK.SetFocus();
-  };
+  KlawiszeOK(*this, ButtonOK, SpeedButtonHelp, klawisz, "Elementy/Cięgna");
 }
 
 void TFormCiegna::PokazPola() {

@@ -110,22 +110,7 @@ TFormPoProstej::TFormPoProstej(Edytor& e, TPunkt3 kierunek, std::vector<std::int
     e_.Edycja.KrokPoProstej = CzytajKrok();
     SetModalResult(ui::mrOk);
   };
-  ButtonOK.OnKeyPress = [this, klawisz](ui::Component*, ui::KeyChar& k) {
-    if (k == '\b') {
-      k = 0;
-      SpeedButtonHelp.Click();
-    } else if (klawisz) {
-      klawisz(k);
-    }
-  };
-  OnActivate = [this, raz = false](ui::Component*) mutable {
-    // Closing the hint activates the dialog again: once is enough.
-    if (!raz) {
-      raz = true;
-      Sufler("Przesuwaj po prostej");
-    }
-    ButtonOK.SetFocus();
-  };
+  KlawiszeOK(*this, ButtonOK, SpeedButtonHelp, klawisz, "Przesuwaj po prostej");
 }
 
 double TFormPoProstej::CzytajKrok() { return TekstNaLiczbe(ComboBoxKrok.Text()); }
