@@ -119,6 +119,11 @@ struct StanRysunku {
   bool PokazPodwojnePre = false, PokazPodwojnePow = false, PokazPSO = false, PokazPek = false;
   bool PokazOdczytyFili = false, PokazOdczytyPek = false;
   bool PokazOdczytyPodwojnych = false;  // "Pokaż odczyty" of "Podwójne" (bars and plane elements)
+  // "Pokaż" of "Wsporniki", "Pokaż cięgna" (or the cable read-out pick) and
+  // "Pokaż odczyty" of "Cięgna".
+  bool PokazWsporniki = false, PokazCiegna = false, PokazOdczytyCiegien = false;
+  // "Układy wsp.prętów": the local axes of the bars at their midpoints.
+  bool OsiePretow = false;
   // "Pokaż odczyty" of the nodes and elements found by the searches.
   bool PokazOdczytyWez = false, PokazOdczytyBel = false, PokazOdczytyPl = false;
   std::array<bool, 3> OsObrotuRolka{};        // "XX", "YY", "ZZ" down

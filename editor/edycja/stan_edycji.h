@@ -45,6 +45,7 @@ enum class PolecenieEdycji : std::uint8_t {
   Luk,            // bars along an arc: its three points are being picked
   UsuwaniePrzegubow, // hinges (or end zones, UsuwanieKoncow) deleted at the picked bars
   Skrzyzowane,    // two crossing bars joined at their crossing
+  PunktyKierunkowe, // the defining points of a line or an arc are being picked (WykonajNaWezlach takes them)
 };
 
 // Bars along a circular arc: what the arc dialog chose.
@@ -170,6 +171,17 @@ struct StanEdycji {
 
   // The deletion at picked bars takes their end zones instead of hinges.
   bool UsuwanieKoncow = false;
+
+  // Nodes on a line or an arc and nodes slid along a line: the placing mode
+  // (TrybUstawienia) and "Pokaz okno po każdym wyborze", kept for the run;
+  // the line's two or the arc's three defining points; the nodes of the
+  // last placement (for "Cofnij "); the step of the slide (m, 0 before the
+  // first).
+  std::uint8_t TrybNaProstej = 0;
+  bool PokazOknoNaProstej = true;
+  std::vector<TPunktWyboru> PunktyDefinicji;
+  std::vector<std::int32_t> WezlyRobocze;
+  double KrokPoProstej = 0;
 
   // Hinge assignment: the bars picked in the first stage.
   std::vector<std::int32_t> ElementyPrzegubu;

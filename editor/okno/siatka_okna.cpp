@@ -148,19 +148,7 @@ void SiatkaOkna::PodlaczBelkiIPliki() {
     e.Obszary.BiezacaBelkaWPlycie = 0;
     okno_.Przerysuj();
   };
-  DodajPlytyZPlikow.OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
-    const std::int32_t wezlow = e.LiczbaWezlow();
-    ZapamietajKrok(e);
-    CzytajModelZTekstu(e, okno_);
-    if (e.LiczbaWezlow() == wezlow) return;
-    // The read nodes that fall on the mesh's own become them.
-    PolaczBliskieWezly(e, e.Naglowek().Odchylka);
-    ZapiszPlaskie(e);
-    ZapiszWezly(e);
-    ZapiszNaglowekZadania(e);
-    okno_.Przerysuj();
-  };
+  DodajPlytyZPlikow.OnClick = [this](ui::Component*) { DodajZPlikow(e_, okno_); };
 }
 
 // One step back, the side of shell elements and one element on picked nodes.

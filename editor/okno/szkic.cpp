@@ -39,6 +39,7 @@
 #include "editor/okno/widok.h"
 #include "editor/nowy/okno/podklad_cad.h"
 #include "editor/edycja/okno/podwojne_okna.h"
+#include "editor/edycja/okno/rysunek_pretow.h"
 #include "editor/edycja/okno/rysunek_imperfekcji.h"
 #include "platform/pliki.h"
 
@@ -654,6 +655,10 @@ void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, i
     if (s.PokazPodwojnePre) RysujPodwojnePrety(e, c);
     if (s.PokazPodwojnePow) RysujPodwojnePlaskie(e, c);
     if (s.PokazOdczytyPodwojnych) RysujOdczytyPodwojnych(e, c);
+    if (s.PokazWsporniki) RysujWsporniki(e, c);
+    if (s.PokazCiegna) RysujCiegna(e, c);
+    if (s.PokazOdczytyCiegien) RysujOdczytyCiegien(e, c);
+    if (s.OsiePretow) RysujOsiePretow(e, c);
     if (s.PokazWsp) RysujOdczytWspolrzednych(e, c, szerokosc, wysokosc);
     if (s.PokazKaty) RysujKatyMiedzyPretami(e, c);
     // The current list's labels.

@@ -1,4 +1,5 @@
 #include "editor/edycja/okno/dialogi_edycji.h"
+#include "editor/porady.h"
 
 #include <algorithm>
 #include <cmath>
@@ -469,6 +470,26 @@ TFormWspWezla::TFormWspWezla(double x, double y, double z) : Form("TFormWspWezla
     Y = TekstNaLiczbe(EditY.Text());
     Z = TekstNaLiczbe(EditZ.Text());
     SetModalResult(ui::mrOk);
+  };
+}
+
+void KlawiszeOK(ui::Form& f, ui::Button& ok, ui::SpeedButton& pomoc, std::function<void(ui::KeyChar&)> klawisz,
+                const std::string& haslo) {
+  ok.OnKeyPress = [&pomoc, klawisz](ui::Component*, ui::KeyChar& k) {
+    if (k == '\b') {
+      k = 0;
+      pomoc.Click();
+    } else if (klawisz) {
+      klawisz(k);
+    }
+  };
+  f.OnActivate = [&ok, haslo, raz = false](ui::Component*) mutable {
+    // Closing the hint activates the dialog again: once is enough.
+    if (!raz) {
+      raz = true;
+      Sufler(haslo);
+    }
+    ok.SetFocus();
   };
 }
 

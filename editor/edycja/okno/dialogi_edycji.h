@@ -170,6 +170,12 @@ class TFormRazemAuto : public ui::Form {
 // a click moved the count (one at the limit did not) and keeps it in
 // `poprzednia`.
 void UstawLicznikStrzalek(ui::UpDown& u);
+// The keys on "OK" of a node or bar dialog: Backspace opens the hint of
+// "?", any other key goes to the main window (`klawisz`); the first
+// activation shows the dialog's prompter `haslo`, each one puts the focus
+// on "OK".
+void KlawiszeOK(ui::Form& f, ui::Button& ok, ui::SpeedButton& pomoc, std::function<void(ui::KeyChar&)> klawisz,
+                const std::string& haslo);
 bool StrzalkaPoliczona(const ui::UpDown& u, int& poprzednia);
 
 class TFormWspWezla : public ui::Form {

@@ -30,6 +30,8 @@
 #include "editor/edycja/okno/uklady_okna.h"
 #include "editor/edycja/okno/ksztalty_wezlow_okna.h"
 #include "editor/edycja/okno/zamiana_pretow_okna.h"
+#include "editor/edycja/okno/linie_wezlow_okna.h"
+#include "editor/edycja/okno/ciegna_okna.h"
 #include "editor/typy.h"
 #include "editor/usuwanie.h"
 #include "ui/aplikacja.h"
@@ -145,6 +147,8 @@ EdycjaOkna::EdycjaOkna(TFormDane& okno, Edytor& e)
   Uklady = std::make_unique<UkladyOkna>(okno, *this, e_);
   KsztaltyWezlow = std::make_unique<KsztaltyWezlowOkna>(okno, *this, e_);
   ZamianaPretow = std::make_unique<ZamianaPretowOkna>(okno, *this, e_);
+  LinieWezlow = std::make_unique<LinieWezlowOkna>(okno, *this, e_);
+  Ciegna = std::make_unique<CiegnaOkna>(okno, *this, e_);
 }
 
 EdycjaOkna::~EdycjaOkna() = default;
@@ -174,6 +178,8 @@ void EdycjaOkna::PodlaczMenuPrzyciskow() {
       PokazMenuPlaskich();
     } else if (obaRodzaje && !okno_.TylkoBelki.Checked()) {
       CofnijElementy.SetVisible(CofnijDostepne(e_));
+      DodajZPlikowElem.SetVisible(okno_.SpeedButtonMenu.Down());
+      ZapiszDoPlikowOb.SetVisible(okno_.SpeedButtonMenu.Down());
       PokazMenu(PopupMenuElem);
     } else {
       PokazMenu(PopupMenuPrety);
@@ -621,6 +627,13 @@ void EdycjaOkna::RozpocznijWyborPlaszczyzna(const std::string& prompt, std::func
   UstawNarzedzie(e_, static_cast<int>(NarzedzieWyboru::Plaszczyzna));
 }
 
+void EdycjaOkna::RozpocznijWyborPunktow(const std::string& prompt, bool luk, std::function<void()> wykonaj) {
+  Edytor& e = e_;
+  Rozpocznij(e, static_cast<int>(PolecenieEdycji::PunktyKierunkowe), prompt.c_str());
+  UstawNarzedzie(e, static_cast<int>(luk ? NarzedzieWyboru::Luk : NarzedzieWyboru::Odcinek));
+  e.Edycja.WykonajNaWezlach = std::move(wykonaj);
+}
+
 void EdycjaOkna::Rozpocznij(Edytor& e, int polecenie, const char* prompt) {
   okno_.KoniecTrybuEdycji(false, false);
   StanEdycji& s = e.Edycja;
@@ -636,7 +649,7 @@ void EdycjaOkna::Rozpocznij(Edytor& e, int polecenie, const char* prompt) {
                      s.Polecenie == PolecenieEdycji::LustroWezly || s.Polecenie == PolecenieEdycji::WyborDlaPolecenia ||
                      s.Polecenie == PolecenieEdycji::ObrotOs || s.Polecenie == PolecenieEdycji::ObrotWezly ||
                      s.Polecenie == PolecenieEdycji::WstawWezel || s.Polecenie == PolecenieEdycji::PodzialLinia ||
-                     s.Polecenie == PolecenieEdycji::Luk;
+                     s.Polecenie == PolecenieEdycji::Luk || s.Polecenie == PolecenieEdycji::PunktyKierunkowe;
   s.WyborWezlow = wezly;
   s.WyborPretow = !wezly;
   // Bars that the command may pick: the shown ones; hinges only where an
@@ -693,8 +706,9 @@ void EdycjaOkna::PunktKlikniecia(Edytor& e, int x, int y) {
   s.WyborWezlow = true;
   std::int32_t n = WyborOknem(e, true);
   s.WyborWezlow = wezlyPrzed;
-  if (n == 0 && s.Polecenie == PolecenieEdycji::PodzialLinia) {
-    // The cutting line may pass through free points of the model's plane.
+  if (n == 0 && (s.Polecenie == PolecenieEdycji::PodzialLinia || s.Polecenie == PolecenieEdycji::PunktyKierunkowe)) {
+    // The cutting line, and the line or arc of a node command, may pass
+    // through free points of the model's plane.
     if (naPlaszczyznie) s.PunktyWyboru.push_back({0, x, y, p.x, p.y, p.z});
     return;
   }
@@ -804,6 +818,10 @@ EdycjaOkna::PoKliknieciu EdycjaOkna::KrokPolecenia(Edytor& e) {
       break;
     case PolecenieEdycji::UsuwaniePrzegubow:
       return UsunPrzegubyWybranych(e);
+    case PolecenieEdycji::PunktyKierunkowe:
+      // The command takes the points and sets the next pick itself.
+      if (auto wykonaj = s.WykonajNaWezlach) wykonaj();
+      return PoKliknieciu::Gotowe;
     case PolecenieEdycji::Brak:
       return PoKliknieciu::Gotowe;
   }
@@ -1244,6 +1262,8 @@ void EdycjaOkna::Zakoncz() {
   s.PretyZebrane.clear();
   s.PlaskieZebrane.clear();
   s.PunktyUkladu.clear();
+  s.PunktyDefinicji.clear();
+  s.WezlyRobocze.clear();
   // A list of elements is shown until its command ends.
   e.Opisy.ListaBiezaca.clear();
   e.Opisy.RodzajListy = 0;
@@ -1283,13 +1303,22 @@ void EdycjaOkna::RysujWybrane() {
   c.Pen.Width = 1;
   c.Brush.Style = ui::bsClear;
   for (const TPunktWyboru& p : e.Edycja.PunktyWyboru) c.Rectangle(p.X - 4, p.Y - 4, p.X + 5, p.Y + 5);
-  // The points of the rotation's axis as crosses.
-  for (const TPunktWyboru& p : e.Edycja.PunktyOsi) {
+  // The points of the rotation's axis and the defining points of a line or
+  // an arc as crosses, a line's two joined.
+  auto krzyz = [&](const TPunktWyboru& p) {
     const ui::TPoint q = RzutujPunkt(e, {p.x, p.y, p.z});
     c.MoveTo(q.X - 6, q.Y - 6);
     c.LineTo(q.X + 7, q.Y + 7);
     c.MoveTo(q.X - 6, q.Y + 6);
     c.LineTo(q.X + 7, q.Y - 7);
+    return q;
+  };
+  for (const TPunktWyboru& p : e.Edycja.PunktyOsi) krzyz(p);
+  std::vector<ui::TPoint> definicja;
+  for (const TPunktWyboru& p : e.Edycja.PunktyDefinicji) definicja.push_back(krzyz(p));
+  if (definicja.size() == 2) {
+    c.MoveTo(definicja[0].X, definicja[0].Y);
+    c.LineTo(definicja[1].X, definicja[1].Y);
   }
   // In space models the local axes of the axis plane at its first point,
   // which the dialog's "Współrzędną y`" and "z`" name.

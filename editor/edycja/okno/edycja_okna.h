@@ -21,7 +21,16 @@ class SzukanieOkna;
 class UkladyOkna;
 class KsztaltyWezlowOkna;
 class ZamianaPretowOkna;
+class LinieWezlowOkna;
+class CiegnaOkna;
 struct Edytor;
+
+// "Dodaj z plików" of the element menus: the nodes, bars and plane
+// elements of text files appended by the text dialog; the read nodes that
+// fall on the model's own (within the pick tolerance) become them, and
+// the bars, plane elements, nodes and general record are written with an
+// undo step. Nothing changes when the dialog read no node.
+void DodajZPlikow(Edytor& e, TFormDane& okno);
 
 // Whether the sketch point (x, y) lies inside the outline of plane element
 // n (the crossing count of a ray to the right).
@@ -59,10 +68,13 @@ class EdycjaOkna {
   ui::MenuItem WokolOsiZ{&ObrocUkladWsp, "WokolOsiZ", "Wokół osi z'"};
   // The element-kind menu of a shell with bars and plane elements (the
   // duplication of both kinds together is not built, so "Powielanie.." is
-  // not offered).
+  // not offered); "Dodaj z plików" and "Zapisz do plików" of both kinds
+  // with the full option range.
   ui::PopupMenu PopupMenuElem;
   ui::MenuItem TylkoPretyElem{&PopupMenuElem, "TylkoPretyElem", "Pręty"};
   ui::MenuItem TylkoPlaskieElem{&PopupMenuElem, "TylkoPlaskieElem", "Powłoki"};
+  ui::MenuItem DodajZPlikowElem{&PopupMenuElem, "DodajZPlikowElem", "Dodaj z plików"};
+  ui::MenuItem ZapiszDoPlikowOb{&PopupMenuElem, "ZapiszDoPlikowOb", "Zapisz do plików"};
   ui::MenuItem CofnijElementy{&PopupMenuElem, "CofnijElementy", "Cofnij o krok"};
   // "Węzły".
   ui::PopupMenu PopupMenuWezly;
@@ -125,6 +137,12 @@ class EdycjaOkna {
   ui::MenuItem SkasujPlaskie{&PopupMenuPlyty, "SkasujPlaskie", "Skasuj ukryte"};
   ui::MenuItem PrzywrocPlaskie{&PopupMenuPlyty, "PrzywrocPlaskie", "Przywróć ukryte"};
   ui::MenuItem DlMinimalna{&PopupMenuPrety, "DlMinimalna", "Dł.minimum"};
+  // "Zapisz do plików..": the text files of nodes and bars, by the handler
+  // of the plane-element menu's "Zapisz do plików".
+  ui::MenuItem ZapiszPlikiBel{&PopupMenuPrety, "ZapiszPlikiBel", "Zapisz do plików.."};
+  // "Dodaj z plików..": nodes and bars appended from text files
+  // (DodajZPlikow).
+  ui::MenuItem DodajPretyZPlikow{&PopupMenuPrety, "DodajPretyZPlikow", "Dodaj z plików.."};
   ui::MenuItem UsunZbedneWez{&PopupMenuWezly, "UsunZbedneWez", "Usuń zbędne"};
   ui::MenuItem UsunOstPret{&PopupMenuWybor, "UsunOstPret", "Usuń ostatni pręt"};
   ui::MenuItem UsunOstOdcinek{&PopupMenuWybor, "UsunOstOdcinek", "Usuń ost. odcinek"};
@@ -147,6 +165,9 @@ class EdycjaOkna {
   // "Współrzędne" of the Show menu's "Różne": the corners of a region being
   // picked are labelled with their coordinates.
   std::unique_ptr<ui::MenuItem> PokazWspWezlow;
+  // "Układy wsp.prętów" of the Show menu: the local axes of the bars drawn
+  // at their midpoints; the turn of local systems ticks it.
+  std::unique_ptr<ui::MenuItem> UkladyBelek;
   // The "Podwójne" submenus of the bar and plane-element menus
   // (editor/edycja/okno/podwojne_okna.*).
   std::unique_ptr<PodwojneOkna> Podwojne;
@@ -161,6 +182,12 @@ class EdycjaOkna {
   // The cables-or-halves popup of the calculate command
   // (editor/edycja/okno/zamiana_pretow_okna.*).
   std::unique_ptr<ZamianaPretowOkna> ZamianaPretow;
+  // Nodes brought onto a line or an arc and slid along a line
+  // (editor/edycja/okno/linie_wezlow_okna.*).
+  std::unique_ptr<LinieWezlowOkna> LinieWezlow;
+  // "Cięgna" and "Wsporniki" of the bars menu
+  // (editor/edycja/okno/ciegna_okna.*).
+  std::unique_ptr<CiegnaOkna> Ciegna;
   // The sketch points of the nodes and bars refreshed after a change of the
   // model, the sketch repainted.
   void PoZmianie(Edytor& e);
@@ -189,6 +216,14 @@ class EdycjaOkna {
   // PunktyWyboru to `wykonaj`, and the pick goes on for the next three
   // until "Zakończ".
   void RozpocznijWyborPlaszczyzna(const std::string& prompt, std::function<void()> wykonaj);
+  // A pick of the defining points of a line (two, by the segment tool) or
+  // an arc (three, by the arc tool): nodes, or free points of a plane
+  // model's plane; `wykonaj` gets them in PunktyWyboru.
+  void RozpocznijWyborPunktow(const std::string& prompt, bool luk, std::function<void()> wykonaj);
+  // The prompt line of the running pick.
+  void UstawPrompt(const std::string& tekst) { Prompt(tekst); }
+  // The tool of the running pick (a value of NarzedzieWyboru).
+  void Narzedzie(int narzedzie) { UstawNarzedzie(e_, narzedzie); }
   // A command's dialog at the stored dialog position, the main window's
   // buttons off while it is open and back on when it is cancelled; true
   // on "OK".

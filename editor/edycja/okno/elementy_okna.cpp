@@ -19,6 +19,10 @@
 #include "editor/okno/odczyt_kata.h"
 #include "editor/okno/odczyty_wspolrzednych.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/pliki_tekstowe.h"
+#include "editor/model.h"
+#include "editor/okno/geometria_elementow.h"
+#include "editor/okno/z_tekstu.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
 #include "editor/okno/zle_elementy.h"
@@ -30,11 +34,38 @@
 
 namespace qd6::edytor {
 
+void DodajZPlikow(Edytor& e, TFormDane& okno) {
+  const std::int32_t wezlow = e.LiczbaWezlow();
+  CzytajModelZTekstu(e, okno);
+  if (e.LiczbaWezlow() == wezlow) return;
+  // Merging renumbers the nodes of every bar and plane element: all of
+  // them are written again, not only what the dialog wrote.
+  PolaczBliskieWezly(e, e.Naglowek().Odchylka);
+  std::vector<std::int32_t> prety, plaskie;
+  for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPretowe.size()); ++n) prety.push_back(n);
+  for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPlaskie.size()); ++n) plaskie.push_back(n);
+  ObliczSrodkiPretow(e, prety);
+  ObliczSrodkiPlaskich(e, plaskie);
+  if (!e.ElementyPlaskie.empty()) ZapiszPlaskie(e);
+  ZapiszGeometrieIKrok(e);
+  OdswiezSzkic(e);
+  okno.Przerysuj();
+}
+
 void EdycjaOkna::PodlaczElementy() {
   PodlaczOpisyElementow();
   PodlaczUsuwanieElementow();
   PodlaczPozycjeWyboru();
   PodlaczMenuWezlow();
+  DodajPretyZPlikow.OnClick = [this](ui::Component*) { DodajZPlikow(e_, okno_); };
+  DodajZPlikowElem.OnClick = [this](ui::Component*) { DodajZPlikow(e_, okno_); };
+  // The bars' "Zapisz do plików.." and the element menu's "Zapisz do
+  // plików" are the plane-element menu's command.
+  auto zapisz = [this](ui::Component* c) {
+    if (okno_.PlikiTekstowe && okno_.PlikiTekstowe->PlikiPlaskich.OnClick) okno_.PlikiTekstowe->PlikiPlaskich.OnClick(c);
+  };
+  ZapiszPlikiBel.OnClick = zapisz;
+  ZapiszDoPlikowOb.OnClick = zapisz;
 }
 
 // Faulty elements drawn for the calculation's check, element descriptions,

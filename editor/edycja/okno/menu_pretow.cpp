@@ -8,6 +8,7 @@
 #include "common/liczby.h"
 #include "editor/cofanie.h"
 #include "editor/edycja/edycja.h"
+#include "editor/edycja/okno/ciegna_okna.h"
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edycja/okno/podwojne_okna.h"
 #include "editor/edytor.h"
@@ -46,6 +47,8 @@ void EdycjaOkna::UstawMenuPretow() {
                     pelny;
   for (ui::MenuItem* m : {&ObrocUkladWsp, &WokolOsiX, &WokolOsiY, &WokolOsiZ}) m->SetVisible(osie);
   PowielBelki.SetVisible(zywe && (!plaskie || okno_.TylkoBelki.Checked()));
+  DodajPretyZPlikow.SetVisible((e.LiczbaPretow() > 0 && !plaskie) || okno_.TylkoBelki.Checked());
+  ZapiszPlikiBel.SetVisible(zywe && (!plaskie || okno_.TylkoBelki.Checked()) && pelny);
   UsunBelki.SetVisible(zywe);
   SkasujBelki.SetVisible(usuniete && pelny);
   PrzywrocBelki.SetVisible(usuniete && pelny);
@@ -64,6 +67,7 @@ void EdycjaOkna::UstawMenuPretow() {
       m->SetVisible(podwojne);
     d.PokazOdczytyPodwojnePre.SetVisible(odczyt(kOdczytPodwojnychPretow));
   }
+  if (Ciegna) Ciegna->UstawWidocznosc(e, pelny);
   DlMinimalna.SetVisible(pelny);
   DlMinimalna.SetCaption("Dł.minimum (" + FormatujWartosc(0, 4, 4, e.zadanie.Naglowek.DlugoscMinimalna) + "m)");
 }

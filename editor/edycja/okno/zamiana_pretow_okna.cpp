@@ -1,6 +1,8 @@
 // The cables-or-halves popup of the calculate command.
 #include "editor/edycja/okno/zamiana_pretow_okna.h"
 
+#include "editor/edycja/ciegna.h"
+
 #include <algorithm>
 #include <string>
 
@@ -32,10 +34,8 @@ int ZamienNaCiegna(Edytor& e, const std::vector<std::int32_t>& prety) {
   int n = 0;
   for (std::int32_t b : prety) {
     if (!Widoczny(e, b)) continue;
-    TPret& p = e.ElementyPretowe[b - 1];
-    p.RodzajPreta = 3;
-    p.DlugoscKonstrukcyjna = 0;  // the cable force: no limit
-    p.Koniec1 = p.Koniec2 = 0;
+    // A cable with no compression capacity and no breaking limit.
+    UstawCiegno(e.ElementyPretowe[b - 1], TDaneCiegna{false, 0});
     ++n;
   }
   return n;

@@ -11,42 +11,7 @@
 namespace qd6::edytor::test {
 namespace {
 
-class KsztaltyWezlow : public OknoPortalu {
- protected:
-  // A space frame of the nodes given, each joined to the next by a bar,
-  // viewed from above (x to the right, y upward).
-  std::unique_ptr<TFormDane> OtworzRame(const std::vector<TWezel>& wezly,
-                                        TypModeluZadania typ = TypModeluZadania::Rama3D) {
-    std::vector<std::pair<int, int>> prety;
-    for (int i = 1; i < static_cast<int>(wezly.size()); ++i) prety.push_back({i, i + 1});
-    EXPECT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test", wezly, prety, {}));
-    Zadanie z;
-    PrzypiszPlikiZadania(z, folder_.string(), "Test");
-    TNaglowekZadania h{};
-    EXPECT_EQ(qd6::CzytajNaglowekZadania(z.Pliki.OGL, h), StanPliku::Ok);
-    h.TypModelu = typ;
-    h.RzutPlaski = 3;
-    const double xy[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-    for (int i = 0; i < 9; ++i) h.MacierzWidoku[i] = xy[i];
-    EXPECT_EQ(qd6::ZapiszNaglowekZadania(z.Pliki.OGL, h), StanPliku::Ok);
-    return Otworz(false);
-  }
-  std::vector<TWezel> Wez() {
-    std::vector<TWezel> w;
-    EXPECT_EQ(E().Pliki().WEZ.CzytajWszystkie(w), StanPliku::Ok);
-    return w;
-  }
-  static void Punkt(const TWezel& w, double x, double y, double z) {
-    EXPECT_NEAR(w.x, x, 1e-9);
-    EXPECT_NEAR(w.y, y, 1e-9);
-    EXPECT_NEAR(w.z, z, 1e-9);
-  }
-  int IleKomunikatow(const std::string& linia1) const {
-    int n = 0;
-    for (const auto& k : komunikaty_) n += k.Linia1 == linia1;
-    return n;
-  }
-};
+class KsztaltyWezlow : public OknoPortalu {};
 
 // Centre (0, 0), R = 1 onto A = 2, B = 1, then R = 1.005 onto a circle of
 // 3: a node at 45° goes along its ray to x = y = 1/√(1/4 + 1); (0, 1) stays
@@ -56,7 +21,7 @@ class KsztaltyWezlow : public OknoPortalu {
 // off; a zero in list B is refused with the dialog kept open.
 TEST_F(KsztaltyWezlow, CirclesBecomeEllipsesAlongTheRaysFromTheCentre) {
   const double s = std::sqrt(0.5);
-  auto f = OtworzRame({{s, s, 4}, {0, 1, 0}, {-1, 0, 0}, {1, 0, 0}, {3, 0, 0}});
+  auto f = OtworzRameZGory({{s, s, 4}, {0, 1, 0}, {-1, 0, 0}, {1, 0, 0}, {3, 0, 0}});
   KsztaltyWezlowOkna& k = *f->EdycjaGeometrii->KsztaltyWezlow;
   f->EdycjaGeometrii->PopupMenuWezly.Popup(0, 0);
   EXPECT_TRUE(k.NaElipsie.Visible());
@@ -100,7 +65,7 @@ TEST_F(KsztaltyWezlow, CirclesBecomeEllipsesAlongTheRaysFromTheCentre) {
 // nothing. "Cofnij o krok" gives the nodes back.
 TEST_F(KsztaltyWezlow, NodesNearACylinderOfAGlobalAxisGoOntoIt) {
   const std::vector<TWezel> wezly = {{2, 0, 0}, {0, 2, 0}, {-2, 0, 0}, {1.416, 1.416, 3}, {2.00005, 0, 5}, {2.5, 0, 0}};
-  auto f = OtworzRame(wezly);
+  auto f = OtworzRameZGory(wezly);
   KsztaltyWezlowOkna& k = *f->EdycjaGeometrii->KsztaltyWezlow;
   f->EdycjaGeometrii->PopupMenuWezly.Popup(0, 0);
   ASSERT_TRUE(k.WezlyNaWalcu.Visible());
@@ -134,7 +99,7 @@ TEST_F(KsztaltyWezlow, NodesNearACylinderOfAGlobalAxisGoOntoIt) {
 // 0.5 m off it: no node moves, so no undo step is stored, the model is not
 // marked changed and no count is shown; the command still ends.
 TEST_F(KsztaltyWezlow, ACylinderThatMovesNoNodeStoresNoUndoStep) {
-  auto f = OtworzRame({{2, 0, 0}, {0, 2, 0}, {-2, 0, 0}, {2.5, 0, 0}});
+  auto f = OtworzRameZGory({{2, 0, 0}, {0, 2, 0}, {-2, 0, 0}, {2.5, 0, 0}});
   KsztaltyWezlowOkna& k = *f->EdycjaGeometrii->KsztaltyWezlow;
   const auto krok = E().NumerKroku;
   const auto zmieniony = E().Naglowek().ModelZmieniony;
@@ -156,7 +121,7 @@ TEST_F(KsztaltyWezlow, ACylinderThatMovesNoNodeStoresNoUndoStep) {
 // moved nor counted; node 6 at 3 m stays. Three nodes on a line give the
 // message and ask nothing.
 TEST_F(KsztaltyWezlow, NodesNearAPlaneGoToTheirFootOnIt) {
-  auto f = OtworzRame({{0, 0, 0}, {4, 0, 0}, {0, 4, 0}, {1, 1, 0.2}, {2, 3, 0}, {3, 3, 3}, {2, 0, 0}});
+  auto f = OtworzRameZGory({{0, 0, 0}, {4, 0, 0}, {0, 4, 0}, {1, 1, 0.2}, {2, 3, 0}, {3, 3, 3}, {2, 0, 0}});
   KsztaltyWezlowOkna& k = *f->EdycjaGeometrii->KsztaltyWezlow;
   int pytania = 0;
   ui::App().ModalHandler = [&](ui::Form& okno) {
@@ -189,7 +154,7 @@ TEST_F(KsztaltyWezlow, NodesNearAPlaneGoToTheirFootOnIt) {
 // "Anuluj" puts its nodes back and ends the command.
 TEST_F(KsztaltyWezlow, ArcNodesTakeTheNewRadiusAboutTheCentre) {
   const double s = std::sqrt(2.0);
-  auto f = OtworzRame({{2, 0, 0}, {s, s, 0}, {0, 2, 0}, {-s, s, 0}, {5, 5, 0}}, TypModeluZadania::Tarcza);
+  auto f = OtworzRameZGory({{2, 0, 0}, {s, s, 0}, {0, 2, 0}, {-s, s, 0}, {5, 5, 0}}, TypModeluZadania::Tarcza);
   KsztaltyWezlowOkna& k = *f->EdycjaGeometrii->KsztaltyWezlow;
   f->EdycjaGeometrii->PopupMenuWezly.Popup(0, 0);
   ASSERT_TRUE(k.ZmienPromien.Visible());

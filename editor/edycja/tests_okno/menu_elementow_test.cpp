@@ -77,5 +77,23 @@ TEST_F(MenuElementow, PlaneElementsNeedAMaterialFirst) {
       << wynikEdytora_.Bledy;
 }
 
+// "Zapisz do plików" of the element-kind menu (with "M") writes the nodes,
+// the bars and the plane element of the shell: three files; without "M" it
+// is not offered.
+TEST_F(MenuElementow, BothKindsWrittenToTextFiles) {
+  ASSERT_NO_FATAL_FAILURE(Powloka(true));
+  UruchomEdytor("click TFormDane.SpeedButtonElem\nclick TFormDane.ZapiszDoPlikowOb\n");
+  EXPECT_NE(wynikEdytora_.Bledy.find("ZapiszDoPlikowOb jest niedostępna"), std::string::npos) << wynikEdytora_.Bledy;
+  ASSERT_EQ(UruchomEdytor("set TFormDane.SpeedButtonMenu 1\n"
+                          "click TFormDane.SpeedButtonElem\n"
+                          "click TFormDane.ZapiszDoPlikowOb\n"
+                          "click TFormPliki.ButtonOK\n"
+                          "answer \"Zapisano trzy pliki TXT do folderu:\" OK\n"),
+            0)
+      << wynikEdytora_.Bledy;
+  for (const char* plik : {"Wezly-Test.txt", "Prety-Test.txt", "Plaskie-Test.txt"})
+    EXPECT_TRUE(fs::exists(folder_ / plik)) << plik << "\n" << wynikEdytora_.Bledy;
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test

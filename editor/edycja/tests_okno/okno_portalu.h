@@ -38,6 +38,41 @@ class OknoPortalu : public TestOkna {
     const ui::TPoint p = StanEdytora().Widok.PunktyWezlow[wezel - 1];
     Kliknij(f, p.X, p.Y);
   }
+  // A space frame of the nodes given, each joined to the next by a bar
+  // (or by the bars given), viewed from above (x to the right, y upward).
+  std::unique_ptr<TFormDane> OtworzRameZGory(const std::vector<TWezel>& wezly,
+                                        TypModeluZadania typ = TypModeluZadania::Rama3D,
+                                        std::vector<std::pair<int, int>> prety = {}) {
+    if (prety.empty())
+      for (int i = 1; i < static_cast<int>(wezly.size()); ++i) prety.push_back({i, i + 1});
+    EXPECT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test", wezly, prety, {}));
+    Zadanie z;
+    PrzypiszPlikiZadania(z, folder_.string(), "Test");
+    TNaglowekZadania h{};
+    EXPECT_EQ(qd6::CzytajNaglowekZadania(z.Pliki.OGL, h), StanPliku::Ok);
+    h.TypModelu = typ;
+    h.RzutPlaski = 3;
+    const double xy[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    for (int i = 0; i < 9; ++i) h.MacierzWidoku[i] = xy[i];
+    EXPECT_EQ(qd6::ZapiszNaglowekZadania(z.Pliki.OGL, h), StanPliku::Ok);
+    return Otworz(false);
+  }
+  // The task's nodes as the node file holds them.
+  std::vector<TWezel> Wez() {
+    std::vector<TWezel> w;
+    EXPECT_EQ(E().Pliki().WEZ.CzytajWszystkie(w), StanPliku::Ok);
+    return w;
+  }
+  static void Punkt(const TWezel& w, double x, double y, double z, double tol = 1e-9) {
+    EXPECT_NEAR(w.x, x, tol);
+    EXPECT_NEAR(w.y, y, tol);
+    EXPECT_NEAR(w.z, z, tol);
+  }
+  int IleKomunikatow(const std::string& linia1) const {
+    int n = 0;
+    for (const auto& k : komunikaty_) n += k.Linia1 == linia1;
+    return n;
+  }
   // The middle of the beam between nodes 2 and 3.
   static void KliknijBelke(TFormDane& f) {
     const ui::TPoint a = StanEdytora().Widok.PunktyWezlow[1], b = StanEdytora().Widok.PunktyWezlow[2];

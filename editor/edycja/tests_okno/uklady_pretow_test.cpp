@@ -2,6 +2,8 @@
 // script: the bars menu opened, "Wokół osi x'", "y'" or "z'", a window over
 // the whole sketch, "Zakończ"; .BEL and .KIE read back. The expected codes
 // and points are worked by hand from the bars' geometry.
+#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/edycja/tests_okno/okno_portalu.h"
 #include "editor/okno/tests/okno_testowe.h"
 
 namespace qd6::edytor::test {
@@ -122,6 +124,45 @@ TEST_F(ObrotUkladowPretow, OfferedOnlyInFullRangeOfFramesWithAxes) {
             0);
   EXPECT_NE(wynikEdytora_.Bledy.find("niedostępna"), std::string::npos) << wynikEdytora_.Bledy;
   EXPECT_EQ(Bel()[0].KodOsi, 1);
+}
+
+class OsiePretowWOknie : public OknoPortalu {
+ protected:
+  static int Napisy(TFormDane& f, const std::string& t) {
+    int n = 0;
+    for (const std::string& s : Plotno(f).Texts()) n += s == t;
+    return n;
+  }
+};
+
+// Turning local systems ticks "Układy wsp.prętów" of the Show menu: every
+// bar of the portal shows its axes x`, y`, z` at its middle while the pick
+// runs and after it; unticking the item takes them off the sketch.
+TEST_F(OsiePretowWOknie, BarAxesAreDrawnWhileTheyAreTurned) {
+  auto f = Otworz();
+  EdycjaOkna& g = *f->EdycjaGeometrii;
+  ASSERT_TRUE(g.UkladyBelek);
+  EXPECT_FALSE(g.UkladyBelek->Checked());
+  Plotno(*f).Clear();
+  f->Przerysuj();
+  EXPECT_EQ(Napisy(*f, "x`"), 0);
+
+  f->SpeedButtonMenu.SetDown(true);
+  f->SpeedButtonElem.Click();
+  ASSERT_TRUE(g.WokolOsiX.Visible());
+  g.WokolOsiX.Click();
+  EXPECT_TRUE(g.UkladyBelek->Checked());
+  Plotno(*f).Clear();
+  f->Przerysuj();
+  EXPECT_EQ(Napisy(*f, "x`"), 3);
+  f->SpeedButtonZakoncz.Click();
+
+  f->PopupMenuPokaz.Popup(0, 0);
+  g.UkladyBelek->Click();
+  EXPECT_FALSE(g.UkladyBelek->Checked());
+  Plotno(*f).Clear();
+  f->Przerysuj();
+  EXPECT_EQ(Napisy(*f, "x`"), 0);
 }
 
 }  // namespace
