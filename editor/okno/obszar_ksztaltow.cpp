@@ -116,8 +116,7 @@ void TFormObszaru::UlozWspolne(int yPrzyciskow, std::function<bool()> sprawdz) {
   };
 }
 
-void TFormObszaru::NowyMaterial(int rodzaj) {
-  TMaterial wynik{};
+bool NowyMaterialRodzaju(Edytor& e, int rodzaj, TMaterial& wynik) {
   auto pokaz = [&](auto& d) {
     d.Opcje.RadioButtonStary.SetVisible(false);
     if (d.ShowModal() != ui::mrOk) return false;
@@ -126,13 +125,18 @@ void TFormObszaru::NowyMaterial(int rodzaj) {
   };
   bool ok = false;
   switch (rodzaj) {
-    case 0: { TFormStal d(e_); ok = pokaz(d); break; }
-    case 1: { TFormBeton d(e_); ok = pokaz(d); break; }
-    case 2: { TFormDrewno d(e_); ok = pokaz(d); break; }
-    default: { TFormMatInny d(e_); ok = pokaz(d); break; }
+    case 0: { TFormStal d(e); ok = pokaz(d); break; }
+    case 1: { TFormBeton d(e); ok = pokaz(d); break; }
+    case 2: { TFormDrewno d(e); ok = pokaz(d); break; }
+    default: { TFormMatInny d(e); ok = pokaz(d); break; }
   }
   std::string napis;
-  if (!ok || !ZapiszMaterial(e_, wynik, true, napis)) {
+  return ok && ZapiszMaterial(e, wynik, true, napis);
+}
+
+void TFormObszaru::NowyMaterial(int rodzaj) {
+  TMaterial wynik{};
+  if (!NowyMaterialRodzaju(e_, rodzaj, wynik)) {
     ComboBoxMat.SetItemIndex(0);
     return;
   }

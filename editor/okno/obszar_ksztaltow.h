@@ -21,6 +21,11 @@ namespace qd6::edytor {
 
 // What every region dialog on picks holds: the material and thickness group
 // with "OK" and "Anuluj", and the numbers OK has read.
+// A material made in the dialog of its kind (0 steel, 1 concrete, 2 timber,
+// 3 other) and appended to the task's file; false when the dialog is
+// abandoned or the file is not written.
+bool NowyMaterialRodzaju(Edytor& e, int rodzaj, TMaterial& wynik);
+
 class TFormObszaru : public ui::Form {
  public:
   ui::GroupBox GroupBoxMatGr{this, "GroupBoxMatGr"};
