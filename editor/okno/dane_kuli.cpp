@@ -311,7 +311,8 @@ void TFormDaneKuli::ButtonOKClick() {
   }
   TParametryBryly& p = e_.Obszary.Bryla;
   p.Promien = R, p.Wysokosc = H, p.ParametrKuli = St;
-  p.Kat = ComboBoxKat.ItemIndex() == 1 ? 180 : ComboBoxKat.ItemIndex() == 2 ? 90 : 360;
+  const std::string kat = ComboBoxKat.Text();
+  p.Kat = kat.rfind("180", 0) == 0 ? 180 : kat.rfind("90", 0) == 0 ? 90 : 360;
   p.PodzialWysokosci = pp;
   p.PodzialObwodu = po;
   p.Kula = RadioButtonKula.Checked(), p.Polkula = RadioButtonPKula.Checked(), p.Kopula = RadioButtonOdc.Checked();

@@ -146,6 +146,91 @@ TEST_F(Bryly, PickToleranceFallsToATenthOfTheSmallerStep) {
   EXPECT_EQ(Elementy().size(), 1u + 10 * 64 + 10 * 640);
 }
 
+// The nodes of the surface made after the fixture's four lie on the sphere
+// of the centre and radius given.
+void OczekujNaKuli(const std::vector<TWezel>& w, double x, double y, double z, double r) {
+  for (std::size_t i = 4; i < w.size(); ++i)
+    EXPECT_NEAR(std::hypot(w[i].x - x, w[i].y - y, w[i].z - z), r, 1e-9) << "node " << i + 1;
+}
+
+// "Kulę..", a full sphere of R = 2 m about (10, 0, 0), constant division,
+// 8 divisions round 360°: a quarter has L = 8/4 = 2 intervals, so rings at
+// 0° and 45° of 3 points and one fan element at the pole: 3 elements a
+// quarter, 12 over the upper half and 24 with the lower. Joined at the
+// seams and poles the surface keeps 8 + 8 + 8 nodes on the rings at 0°,
+// ±45° and the two poles: 26, on V - E + F = 2 with no outline of its own
+// (every edge shared by two elements, E = 4·24/2 = 48).
+TEST_F(Bryly, SphereOfConstantDivisionClosesAtSeamsAndPoles) {
+  ASSERT_EQ(UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
+                          "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n"
+                          "click TFormDane.DodajKule\nset TFormDaneKuli.EditR 2 m\nset TFormDaneKuli.ComboBoxPodz 8\n"
+                          "set TFormDaneKuli.EditX0 10 m\nclick TFormDaneKuli.ButtonOK\n"),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  const std::vector<TWezel> w = Wezly();
+  const std::vector<TElementPlaski> el = Elementy();
+  ASSERT_EQ(w.size(), 4u + 26);
+  ASSERT_EQ(el.size(), 1u + 24);
+  OczekujNaKuli(w, 10, 0, 0, 2);
+  const KrawedzieSiatki k = Krawedzie(w, el);
+  EXPECT_EQ(k.ponadDwie, 0);
+  EXPECT_NEAR(k.dlugoscBrzegu, 4, 1e-9);  // the square's alone
+  std::vector<TNazwaGrupy> grupy;
+  ASSERT_EQ(E().Pliki().GRP.CzytajWszystkie(grupy), StanPliku::Ok);
+  ASSERT_FALSE(grupy.empty());
+  EXPECT_EQ(grupy.back().Nazwa.Tekst(), "Kula");
+}
+
+// A dome of base radius 3 m and height 1 m over 90°, variable division of
+// 4 rings, 64 round: its sphere has ρ = (3² + 1²)/2 = 5 m, the centre 4 m
+// below the base, half-angle arccos(4/5). From the pole (0, 0, 1) outwards
+// the rings have 3 points (K = 1, one fan element), 5 (K doubled at ring 2,
+// joined by 2 five-node elements), 5 and 5 (ring 4 is not below the ring
+// count: 4 quadrilaterals each): 1 + 3 + 5 + 5 + 5 = 19 nodes and 11
+// elements; the last ring is the base circle (radius 3 at z = 0).
+TEST_F(Bryly, DomeOfVariableDivisionDoublesItsRingsAwayFromThePole) {
+  ASSERT_EQ(UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
+                          "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n"
+                          "click TFormDane.DodajKule\nclick TFormDaneKuli.RadioButtonOdc\n"
+                          "set TFormDaneKuli.EditR 3 m\nset TFormDaneKuli.EditH 1 m\n"
+                          "set TFormDaneKuli.CheckBoxStaly 0\nset TFormDaneKuli.EditPp 4\n"
+                          "set TFormDaneKuli.ComboBoxKat 90°\nset TFormDaneKuli.EditX0 10 m\n"
+                          "click TFormDaneKuli.ButtonOK\n"),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  const std::vector<TWezel> w = Wezly();
+  const std::vector<TElementPlaski> el = Elementy();
+  ASSERT_EQ(w.size(), 4u + 19);
+  ASSERT_EQ(el.size(), 1u + 11);
+  OczekujNaKuli(w, 10, 0, -4, 5);
+  int piecio = 0, podstawa = 0, biegun = 0;
+  for (std::size_t i = 1; i < el.size(); ++i) piecio += el[i].Wezly[4] > 0;
+  for (std::size_t i = 4; i < w.size(); ++i) {
+    if (std::fabs(w[i].z) < 1e-9 && std::fabs(std::hypot(w[i].x - 10, w[i].y) - 3) < 1e-9) ++podstawa;
+    if (std::fabs(w[i].z - 1) < 1e-9 && std::fabs(w[i].x - 10) < 1e-9 && std::fabs(w[i].y) < 1e-9) ++biegun;
+  }
+  EXPECT_EQ(piecio, 2);
+  EXPECT_EQ(podstawa, 5);
+  EXPECT_EQ(biegun, 1);
+  EXPECT_EQ(Krawedzie(w, el).ponadDwie, 0);
+}
+
+// "Złe wymiary odcinka": a dome as high as its base radius is refused and
+// the model is left as it was.
+TEST_F(Bryly, DomeAsHighAsItsRadiusIsRefused) {
+  const std::vector<std::uint8_t> wez = Bajty("WEZ"), ply = Bajty("PLY");
+  ASSERT_EQ(UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
+                          "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n"
+                          "click TFormDane.DodajKule\nclick TFormDaneKuli.RadioButtonOdc\n"
+                          "set TFormDaneKuli.EditR 3 m\nset TFormDaneKuli.EditH 3 m\n"
+                          "click TFormDaneKuli.ButtonOK\nanswer \"Złe wymiary odcinka\" OK\n"
+                          "click TFormDaneKuli.SpeedButtonAnuluj\n"),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  EXPECT_EQ(Bajty("WEZ"), wez);
+  EXPECT_EQ(Bajty("PLY"), ply);
+}
+
 // A column 3 m down from node 3 (3, 0, 0) in 3 bars, hinged at both ends,
 // the section's axis along Y. By hand: its top (3, 0, -3) is new (told);
 // the first inner point (3, 0, -1) is the square's node 2, the second
