@@ -24,6 +24,7 @@
 #include "editor/okno/belki_plyty.h"
 #include "editor/okno/dane_kuli.h"
 #include "editor/okno/dane_walca.h"
+#include "editor/okno/okno_rury.h"
 #include "editor/okno/okno_slupa.h"
 #include "editor/okno/z_tekstu.h"
 #include "editor/okno/widok.h"
@@ -59,6 +60,7 @@ SiatkaOkna::SiatkaOkna(Edytor& e, TFormDane& okno)
       Stozkowy(&okno.EdycjaGeometrii->PopupMenuPlyty, "Stozkowy", "Stożkowy.."),
       DodajWalec(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajWalec", "Walec.."),
       DodajKule(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajKule", "Kulę.."),
+      DodajRure(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajRure", "Rura.."),
       DodajSlup(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajSlup", "Dodaj słup.."),
       e_(e), okno_(okno) {
   PodlaczMenuISzkic();
@@ -92,6 +94,7 @@ void SiatkaOkna::PodlaczMenuISzkic() {
   DodajWalec.OnClick = [this](ui::Component*) { NowyWalec(); };
   DodajSlup.OnClick = [this](ui::Component*) { NowySlup(); };
   DodajKule.OnClick = [this](ui::Component*) { NowaKula(); };
+  DodajRure.OnClick = [this](ui::Component*) { NowaRura(); };
 }
 
 // Dividing one element, a picked set or a strip, and turning local axes.
@@ -235,6 +238,7 @@ void SiatkaOkna::Widocznosc() {
   Stozkowy.SetVisible(przestrzenny && M);
   DodajWalec.SetVisible(przestrzenny && M);
   DodajKule.SetVisible(przestrzenny && M);
+  DodajRure.SetVisible(przestrzenny && M);
   DodajSlup.SetVisible(przestrzenny && N > 0 && h.LiczbaPretow <= 0 && M);
   PodzielNaTrojkaty.SetVisible(N > 0 && M);
   ObrotUkladuPlyty.SetVisible(N > 0 && e.TypModelu() == TypModeluZadania::Powloka && M);
@@ -381,6 +385,35 @@ void SiatkaOkna::NowaKula() {
     }
   }
   okno_.KoniecTrybuEdycji(true, true);
+}
+
+// The dialog, then the arc pick of the contour; one pipe ends the command.
+void SiatkaOkna::NowaRura() {
+  Edytor& e = e_;
+  okno_.KoniecTrybuEdycji(false, false);
+  {
+    TFormRura d(e, rura_);
+    if (PokazDialog(d) != ui::mrOk) {
+      okno_.KoniecTrybuEdycji(true, true);
+      return;
+    }
+  }
+  e.ZbiorWyboru.clear();
+  okno_.EdycjaGeometrii->RozpocznijWyborTrzechWezlow("Wybierz węzły konturu ruru", [this, &e] {
+    std::vector<TPunkt3> punkty;
+    for (const TPunktWyboru& pw : e.Edycja.PunktyWyboru) punkty.push_back({pw.x, pw.y, pw.z});
+    // The arc tool hands over its three points: the nodes on the arc are
+    // the contour.
+    WykonajWybor(e);
+    const std::vector<std::int32_t> kontur = e.ZbiorWyboru;
+    e.ZbiorWyboru.clear();
+    e.Edycja.PunktyWyboru.clear();
+    if (GenerujRure(e, kontur, punkty, rura_)) {
+      e.RzutNieaktualny = true;
+      okno_.SpeedButtonZakoncz.Click();
+    }
+    okno_.Przerysuj();
+  });
 }
 
 // The dialog, then one column on the first node of every pick until

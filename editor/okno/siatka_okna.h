@@ -10,6 +10,7 @@
 // a picked circular contour), with the items' visibility set as the menu
 // opens.
 #include "editor/siatka/siatka.h"
+#include "editor/siatka/rura.h"
 #include "editor/siatka/slupy.h"
 #include "ui/formularz.h"
 #include "ui/menu.h"
@@ -54,6 +55,8 @@ class SiatkaOkna {
   ui::MenuItem DodajWalec;
   // "Kulę..": a sphere, hemisphere, dome, zone or dished head.
   ui::MenuItem DodajKule;
+  // "Rura..": a straight pipe continuing a circular contour of nodes.
+  ui::MenuItem DodajRure;
   // "Dodaj słup..": columns of bars raised on picked nodes of a 3-D object
   // of plane elements.
   ui::MenuItem DodajSlup;
@@ -86,6 +89,8 @@ class SiatkaOkna {
   void NowyObszarStozkowy();
   void NowyWalec();
   void NowaKula();
+  TParametryRury rura_;
+  void NowaRura();
   // The column dialog's last values and the bars of the columns made in
   // this run.
   TParametrySlupa slup_;

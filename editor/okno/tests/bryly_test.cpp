@@ -231,6 +231,49 @@ TEST_F(Bryly, DomeAsHighAsItsRadiusIsRefused) {
   EXPECT_EQ(Bajty("PLY"), ply);
 }
 
+// "Rura..": a disc of 8 triangles (centre node 9) whose rim nodes 1..8 lie
+// on the unit circle at 0°, 45° .. 315°, the arc picked through nodes 1,
+// 4 and 8 (the rim from 0° round by 135° to 315°): a contour of 8 nodes
+// whose ends 1 and 8 are corners of one triangle, so each ring closes.
+// The axis is the circle's normal turned from node 1 to node 2: +Z. 2 m in
+// 2 steps: rings of 8 new nodes at z = 1 and z = 2, 16 quadrilaterals of
+// 2 sin(π/8) × 1 m; the outline is the top ring's 8 chords alone.
+TEST_F(Bryly, PipeContinuesAClosedContourAlongItsNormal) {
+  std::vector<TWezel> w(9);
+  for (int i = 0; i < 8; ++i) w[i].x = std::cos(i * std::numbers::pi / 4), w[i].y = std::sin(i * std::numbers::pi / 4);
+  std::vector<TElementPlaski> el(8);
+  for (int i = 0; i < 8; ++i) {
+    el[i].Wezly[0] = 9, el[i].Wezly[1] = i + 1, el[i].Wezly[2] = (i + 1) % 8 + 1;
+    el[i].Material = el[i].Grubosc = 1;
+  }
+  ASSERT_NO_FATAL_FAILURE(Zadanie(w, el));
+  TNaglowekZadania h = NaglowekZPliku();
+  h.TypModelu = 10;
+  h.Odchylka = 0.01f;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  const std::vector<ui::TPoint> px = PikseleWezlow();
+  ASSERT_EQ(px.size(), 9u);
+  ASSERT_EQ(UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
+                          "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n"
+                          "click TFormDane.DodajRure\nset TFormRura.EditL 2 m\nset TFormRura.EditP 2\n"
+                          "click TFormRura.ButtonOK\n" +
+                          KlikSzkicu(px[0]) + KlikSzkicu(px[3]) + KlikSzkicu(px[7])),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  const std::vector<TWezel> wez = Wezly();
+  const std::vector<TElementPlaski> ply = Elementy();
+  ASSERT_EQ(wez.size(), 9u + 16) << wynikEdytora_.Bledy;
+  ASSERT_EQ(ply.size(), 8u + 16);
+  for (int k = 1; k <= 2; ++k)
+    for (int i = 0; i < 8; ++i) {
+      const int n = 10 + 8 * (k - 1) + i;
+      OczekujWezla(wez[n - 1], w[i].x, w[i].y, k, n);
+    }
+  const KrawedzieSiatki kr = Krawedzie(wez, ply);
+  EXPECT_EQ(kr.ponadDwie, 0);
+  EXPECT_NEAR(kr.dlugoscBrzegu, 16 * std::sin(std::numbers::pi / 8), 1e-9);
+}
+
 // A column 3 m down from node 3 (3, 0, 0) in 3 bars, hinged at both ends,
 // the section's axis along Y. By hand: its top (3, 0, -3) is new (told);
 // the first inner point (3, 0, -1) is the square's node 2, the second
