@@ -61,6 +61,7 @@ SiatkaOkna::SiatkaOkna(Edytor& e, TFormDane& okno)
       DodajWalec(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajWalec", "Walec.."),
       DodajKule(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajKule", "Kulę.."),
       DodajRure(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajRure", "Rura.."),
+      Pekajace(e, okno),
       DodajSlup(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajSlup", "Dodaj słup.."),
       e_(e), okno_(okno) {
   PodlaczMenuISzkic();
@@ -239,6 +240,7 @@ void SiatkaOkna::Widocznosc() {
   DodajWalec.SetVisible(przestrzenny && M);
   DodajKule.SetVisible(przestrzenny && M);
   DodajRure.SetVisible(przestrzenny && M);
+  Pekajace.Widocznosc(M);
   DodajSlup.SetVisible(przestrzenny && N > 0 && h.LiczbaPretow <= 0 && M);
   PodzielNaTrojkaty.SetVisible(N > 0 && M);
   ObrotUkladuPlyty.SetVisible(N > 0 && e.TypModelu() == TypModeluZadania::Powloka && M);

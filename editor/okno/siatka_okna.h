@@ -10,6 +10,7 @@
 // a picked circular contour), with the items' visibility set as the menu
 // opens.
 #include "editor/siatka/siatka.h"
+#include "editor/okno/pekajace_okna.h"
 #include "editor/siatka/rura.h"
 #include "editor/siatka/slupy.h"
 #include "ui/formularz.h"
@@ -57,6 +58,8 @@ class SiatkaOkna {
   ui::MenuItem DodajKule;
   // "Rura..": a straight pipe continuing a circular contour of nodes.
   ui::MenuItem DodajRure;
+  // "Pękające" and its commands.
+  PekajaceOkna Pekajace;
   // "Dodaj słup..": columns of bars raised on picked nodes of a 3-D object
   // of plane elements.
   ui::MenuItem DodajSlup;
