@@ -28,6 +28,7 @@
 #include "editor/okno/okno_slupa.h"
 #include "editor/okno/z_tekstu.h"
 #include "editor/okno/widok.h"
+#include "editor/porady.h"
 #include "editor/siatka/siatka.h"
 #include "platform/pliki.h"
 
@@ -93,6 +94,20 @@ void SiatkaOkna::PodlaczMenuISzkic() {
   Plaszczyzna.OnClick = [this](ui::Component*) { NowaPlaszczyzna(); };
   Stozkowy.OnClick = [this](ui::Component*) { NowyObszarStozkowy(); };
   DodajWalec.OnClick = [this](ui::Component*) { NowyWalec(); };
+  // The region commands show their prompter hint as they start.
+  EdycjaOkna& g = *okno_.EdycjaGeometrii;
+  const std::pair<ui::MenuItem*, const char*> obszary[] = {{&g.Czworokat, "Dodaj czworokąt"},
+                                                           {&g.Trojkatny, "Dodaj trójkąt"},
+                                                           {&g.Lukowy, "Dodaj łukowy"},
+                                                           {&g.Wycinek, "Dodaj wycinek"},
+                                                           {&g.Rownoleglobok, "Dodaj równoległobok"}};
+  for (auto [pozycja, haslo] : obszary) {
+    auto dotad = std::move(pozycja->OnClick);
+    pozycja->OnClick = [dotad = std::move(dotad), haslo = std::string(haslo)](ui::Component* c) {
+      Sufler(haslo);
+      if (dotad) dotad(c);
+    };
+  }
   DodajSlup.OnClick = [this](ui::Component*) { NowySlup(); };
   DodajKule.OnClick = [this](ui::Component*) { NowaKula(); };
   DodajRure.OnClick = [this](ui::Component*) { NowaRura(); };
@@ -210,6 +225,7 @@ void SiatkaOkna::PodlaczStronyIElementy() {
     });
   };
   DodajPlaski.OnClick = [this](ui::Component*) {
+    Sufler("Dodaj element");
     Edytor& e = e_;
     EdycjaOkna& g = *okno_.EdycjaGeometrii;
     g.RozpocznijWyborDlaPolecenia("Wybierz węzły", [&e] {
