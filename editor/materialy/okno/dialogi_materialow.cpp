@@ -7,6 +7,7 @@
 #include "editor/enter_dialogu.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
+#include "editor/porady.h"
 
 namespace qd6::edytor {
 
@@ -597,7 +598,8 @@ TFormZamien::TFormZamien(const std::string& etykieta, const std::vector<std::str
       CheckBoxUsun(this, "CheckBoxUsun"),
       CheckBoxWszystkie(this, "CheckBoxWszystkie"),
       ButtonOK(this, "ButtonOK"),
-      SpeedButtonAnuluj(this, "SpeedButtonAnuluj") {
+      SpeedButtonAnuluj(this, "SpeedButtonAnuluj"),
+      SpeedButtonHelp(this, "SpeedButtonHelp") {
   SetCaption("Zamiana materiałów");
   SetBorderStyle(ui::bsDialog);
   const std::vector<std::string>& prawe = wierszeZamiany.empty() ? wiersze : wierszeZamiany;
@@ -627,17 +629,54 @@ TFormZamien::TFormZamien(const std::string& etykieta, const std::vector<std::str
   SpeedButtonAnuluj.SetBounds(x, 60, 80, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  SetClientSize(x + 92, 74 + wys);
+  SpeedButtonHelp.SetBounds(x, 94, 25, 25);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetHint("Porada");
+  SpeedButtonHelp.OnClick = [this](ui::Component*) {
+    if (!Haslo().empty()) PokazPorade(2, Haslo());
+    ButtonOK.SetFocus();
+  };
+  OnActivate = [this, raz = false](ui::Component*) mutable {
+    if (raz) return;
+    raz = true;
+    if (!Haslo().empty()) Sufler(Haslo());
+    ButtonOK.SetFocus();
+  };
+  SetClientSize(x + 92, std::max(74 + wys, 128));
   SetColor(KolorTlaOkien());
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   ListBoxMat.OnDblClick = [this](ui::Component*) { ButtonOKClick(); };
+  CheckBoxUsun.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  CheckBoxWszystkie.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   ListBoxZam.OnDblClick = [this](ui::Component*) { ButtonOKClick(); };
 }
 
+std::string TFormZamien::Haslo() const {
+  const std::string l = Label2.Caption();
+  if (l == "Materiał") return "Materiał/Zamień";
+  if (l == "Grubość") return "Grubości/Zamień";
+  if (l == "Przekrój") return "Przekrój/Zamień";
+  if (l == "Podporę") return "Podpory/Zamień";
+  if (l == "Obc.liniowe") return "Liniowe/Zamiana";
+  if (l == "Ciśnienia" || l == "Ciągłe") return "Ciśnienia/Zamiana";
+  return "";
+}
+
 void TFormZamien::ButtonOKClick() {
-  if (ListBoxMat.ItemIndex() == ListBoxZam.ItemIndex()) {
+  const int z = ListBoxMat.ItemIndex(), na = ListBoxZam.ItemIndex();
+  if (z == na) {
     KomunikatEdytora("UWAGA", "Nie ma zamiany", "Popraw");
     return;
+  }
+  if (Label2.Caption() == "Podporę" && !RodzajeWierszyZamiany.empty() && z >= 0 && na >= 0) {
+    auto sciana = [this](int w) {
+      const std::uint8_t k = static_cast<std::size_t>(w) < RodzajeWierszyZamiany.size() ? RodzajeWierszyZamiany[w] : 0;
+      return k == 4 || k == 41;
+    };
+    if (sciana(z) != sciana(na)) {
+      KomunikatEdytora("UWAGA", "Ścianę można zamienić tylko na ścianę", "Popraw", "OK");
+      return;
+    }
   }
   SetModalResult(ui::mrOk);
 }

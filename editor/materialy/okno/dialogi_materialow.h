@@ -183,9 +183,15 @@ class TFormZamien : public ui::Form {
   ui::CheckBox CheckBoxWszystkie;
   ui::Button ButtonOK;
   ui::SpeedButton SpeedButtonAnuluj;
+  ui::SpeedButton SpeedButtonHelp;
+  // The kinds of the support types of the rows ("Podporę" only): a wall
+  // (kind 4 or 41) is replaced only by a wall, any other type by no wall.
+  std::vector<std::uint8_t> RodzajeWierszyZamiany;
 
  private:
   void ButtonOKClick();
+  // The prompter and help keyword of the list replaced; empty for none.
+  std::string Haslo() const;
 };
 
 }  // namespace qd6::edytor
