@@ -514,6 +514,9 @@ TFormMatInny::TFormMatInny(Edytor& e, bool grunt)
       EditPlast(this, "EditPlast"),
       EditFi(this, "EditFi"),
       EditC(this, "EditC"),
+      CheckBoxUsun(this, "CheckBoxUsun"),
+      SpeedButtonUsun(this, "SpeedButtonUsun"),
+      SpeedButtonHelp(this, "SpeedButtonHelp"),
       grunt_(grunt) {
   SetCaption("Materiał");
   SetBorderStyle(ui::bsDialog);
@@ -559,6 +562,32 @@ TFormMatInny::TFormMatInny(Edytor& e, bool grunt)
   Opcje.Ustaw(e, 180);
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 290);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  SpeedButtonHelp.SetBounds(8, 290, 25, 28);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetHint("Porada");
+  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Materiał/Inny");
+  // The near-void material of removed elements: walls, plates, shells.
+  CheckBoxUsun.SetBounds(8, 262, 200, 20);
+  CheckBoxUsun.SetCaption("Dla usuwanych elementów");
+  SpeedButtonUsun.SetBounds(212, 260, 25, 24);
+  SpeedButtonUsun.SetCaption("?");
+  PodlaczPorade(SpeedButtonUsun, ButtonOK, "Materiał/Dla usuwanych miejsc");
+  const bool usuwane = !grunt && !e.Materialy.Podglad && e.Pliki().MAT.Istnieje() && e.TypModelu() > 6;
+  CheckBoxUsun.SetVisible(usuwane);
+  SpeedButtonUsun.SetVisible(usuwane);
+  CheckBoxUsun.OnClick = [this](ui::Component*) {
+    EditE.SetText("2 MPa");
+    EditGa.SetText(CzytajKropkeDziesietna() ? "0.0 kN/m^3" : "0,0 kN/m^3");
+    LabelPlast.SetVisible(false);
+    EditPlast.SetVisible(false);
+    Opcje.RadioButtonNowy.SetChecked(true);
+    Opcje.RadioButtonStary.SetVisible(!CheckBoxUsun.Checked());
+  };
+  OnActivate = [this, grunt, raz = false](ui::Component*) mutable {
+    if (raz) return;
+    raz = true;
+    if (!grunt) Sufler("Materiał/Inny");
+  };
   // The description stays editable in view mode: the list renames the
   // material.
   if (e.Materialy.Podglad)

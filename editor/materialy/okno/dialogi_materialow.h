@@ -154,6 +154,11 @@ class TFormMatInny : public DialogMaterialu {
   ui::Edit EditPlast;
   ui::Edit EditFi;
   ui::Edit EditC;
+  // "Dla usuwanych elementów": the values of a near-void material for
+  // elements removed in some load cases; its "?".
+  ui::CheckBox CheckBoxUsun;
+  ui::SpeedButton SpeedButtonUsun;
+  ui::SpeedButton SpeedButtonHelp;
 
  private:
   bool grunt_;
