@@ -9,6 +9,7 @@
 #include "editor/enter_dialogu.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
+#include "editor/porady.h"
 #include "editor/okno/pola_liczbowe.h"
 #include "editor/przekroje/okno/zarysy_na_pretach.h"
 
@@ -215,6 +216,14 @@ TFormPrzekroj::TFormPrzekroj(Edytor& e, bool nowy, bool obroconyPret)
   Pole(LabelEym, EditEym, "y-", 330, 64, 30);
   Pole(LabelEzp, EditEzp, "z+", 330, 88, 30);
   Pole(LabelEzm, EditEzm, "z-", 330, 112, 30);
+  GroupBoxPola.SetBounds(4, 30, 162, 84);
+  GroupBoxPola.SetCaption(" Pole przekroju ");
+  GroupBoxMB.SetBounds(166, 30, 162, 84);
+  GroupBoxMB.SetCaption(" Momenty bezwładności ");
+  GroupBoxMim.SetBounds(326, 30, 150, 110);
+  GroupBoxMim.SetCaption(" Odległości skrajnych włókien ");
+  Panel1.SetBounds(330, 8, 140, 140);
+  Panel1.SetCaption(nowy ? "Bez zarysu" : "");
   const bool kratownica =
       e.TypModelu() == TypModeluZadania::KrataPlaska || e.TypModelu() == TypModeluZadania::Krata3D;
   if (nowy || p.A <= 0) {
@@ -253,7 +262,9 @@ TFormPrzekroj::TFormPrzekroj(Edytor& e, bool nowy, bool obroconyPret)
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelEyp, &EditEyp, &LabelEym, &EditEym, &LabelEzp,
                                                             &EditEzp, &LabelEzm, &EditEzm})
     c->SetVisible(!kratownica && (nowy || p.MaZarys == 0));
+  GroupBoxMim.SetVisible(!kratownica && (nowy || p.MaZarys == 0));
   if (kratownica) {
+    GroupBoxMB.SetVisible(false);
     // Trusses: the name, the area and the perimeter in the place of Az′.
     for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelAy, &EditAy, &LabelJs, &EditJs, &LabelJy,
                                                               &EditJy, &LabelJz, &EditJz, &LabelObw, &EditObw})
@@ -320,6 +331,16 @@ TFormPrzekroj::TFormPrzekroj(Edytor& e, bool nowy, bool obroconyPret)
     SetModalResult(ui::mrOk);
   };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  // On OK the key V switches the bars' axes ("Układ").
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k != 'v' && k != 'V') return;
+    k = 0;
+    if (CheckBoxUklad.Visible()) CheckBoxUklad.SetChecked(!CheckBoxUklad.Checked());
+  };
+  SpeedButtonHelp.SetBounds(170, 210, 25, 25);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetHint("Porada");
+  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Parametry przekroju");
   UpDownNr.SetBounds(300, 210, 16, 25);
   LabelNast.SetBounds(320, 210, 70, 12);
   LabelNast.SetCaption("Następny");
@@ -341,12 +362,18 @@ TFormPrzekroj::TFormPrzekroj(Edytor& e, bool nowy, bool obroconyPret)
   const bool zarys = !nowy && p.MaZarys == 1 && CzytajZarysPrzekroju(e);
   PaintBoxPrz.SetBounds(330, 8, 140, 140);
   PaintBoxPrz.SetVisible(zarys);
+  Panel1.SetVisible(zarys);
   PaintBoxPrz.OnPaint = [this](ui::Component*) {
     if (!e_.ZarysPrzekroju.empty())
       RysujPrzekrojWOknie(e_, PaintBoxPrz.Canvas(), PaintBoxPrz.Width(), 0, 0, PaintBoxPrz.Height(), false);
   };
   UlozZarys(zarys);
   SetActiveControl(&EditOpis);
+  OnActivate = [this, nowy, raz = false](ui::Component*) mutable {
+    if (raz) return;
+    raz = true;
+    if (nowy) Sufler("Przekrój/Parametry");
+  };
 }
 
 namespace {
@@ -395,13 +422,15 @@ void TFormPrzekroj::UlozZarys(bool zarys) {
   auto stan = [this](bool pelny) {
     for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelOpis, &EditOpis, &LabelA, &EditA, &LabelAy, &EditAy,
                                                               &LabelAz, &EditAz, &LabelJs, &EditJs, &LabelJy, &EditJy,
-                                                              &LabelJz, &EditJz, &LabelObw, &EditObw})
+                                                              &LabelJz, &EditJz, &LabelObw, &EditObw, &GroupBoxPola,
+                                                              &GroupBoxMB})
       c->SetVisible(pelny && (widoczne_.count(c) == 0 || widoczne_[c]));
   };
   // Which fields the model type shows at all, kept for "M".
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelOpis, &EditOpis, &LabelA, &EditA, &LabelAy, &EditAy,
                                                             &LabelAz, &EditAz, &LabelJs, &EditJs, &LabelJy, &EditJy,
-                                                            &LabelJz, &EditJz, &LabelObw, &EditObw})
+                                                            &LabelJz, &EditJz, &LabelObw, &EditObw, &GroupBoxPola,
+                                                            &GroupBoxMB})
     widoczne_[c] = c->Visible();
   SpeedButtonPrz.SetDown(zarys ? pelnyZakresPrzekroju : true);
   stan(SpeedButtonPrz.Down());

@@ -87,6 +87,12 @@ class TFormGrZebro : public ui::Form {
 // The values of a section typed or shown; `nowy` opens an empty new section.
 class TFormPrzekroj : public ui::Form {
  public:
+  // The value groups, made first so that they lie under their fields.
+  ui::GroupBox GroupBoxPola{this, "GroupBoxPola"};
+  ui::GroupBox GroupBoxMB{this, "GroupBoxMB"};
+  ui::GroupBox GroupBoxMim{this, "GroupBoxMim"};
+  // "Bez zarysu": the place of the outline of a new section.
+  ui::Panel Panel1{this, "Panel1"};
   ui::Label LabelOpis{this, "LabelOpis"};
   ui::Edit EditOpis{this, "EditOpis"};
   ui::Label LabelA{this, "LabelA"};
@@ -131,6 +137,7 @@ class TFormPrzekroj : public ui::Form {
   ui::CheckBox CheckBoxUklad{this, "CheckBoxUklad"};
   ui::SpeedButton SpeedButtonPrz{this, "SpeedButtonPrz"};
   ui::SpeedButton SpeedButtonRys{this, "SpeedButtonRys"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
   // The main window's redraw, which the callers set.
   std::function<void()> Przerysuj;
   // `obroconyPret`: the section as seen at a picked bar that turns it by one
