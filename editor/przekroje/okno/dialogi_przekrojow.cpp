@@ -1,6 +1,7 @@
 #include "editor/przekroje/okno/dialogi_przekrojow.h"
 
 #include <algorithm>
+#include <tuple>
 #include <cmath>
 #include <cstdlib>
 
@@ -87,26 +88,36 @@ void TFormGrubPow::ButtonOKClick() {
 
 TFormGrZebro::TFormGrZebro(Edytor& e, bool testIzotropii) : Form("TFormGrZebro"), e_(e) {
   SetCaption("Płyta ortotropowa");
-  SetClientSize(470, 230);
+  SetClientSize(470, 280);
   const TGrubosc& g = e.Przekroje.AktualnaGrubosc;
   const TGruboscZebrowana& z = e.Przekroje.AktualnaGruboscZebrowana;
   Pole(LabelOpis, EditOpis, "Opis", 8, 8, 60);
   EditOpis.SetBounds(72, 8, 380, 21);
-  Pole(LabelGx, EditGx, "Grubość X", 8, 40, 90);
-  Pole(LabelPx, EditPx, "Góra", 8, 64, 90);
-  Pole(LabelMx, EditMx, "Dół", 8, 88, 90);
-  Pole(LabelGy, EditGy, "Grubość Y", 240, 40, 90);
-  Pole(LabelPy, EditPy, "Góra", 240, 64, 90);
-  Pole(LabelMy, EditMy, "Dół", 240, 88, 90);
-  Pole(LabelGc, EditGc, "Grubość ciężarowa", 8, 120, 120);
-  Pole(LabelKat, EditKat, "Kąt żeber do osi X", 240, 120, 120);
-  Pole(LabelMs, EditMs, "Redukcja sztywności skrętnej", 8, 144, 190);
-  CheckBoxZwykla.SetBounds(240, 148, 220, 17);
+  GroupBoxX.SetBounds(4, 30, 230, 124);
+  GroupBoxX.SetCaption(" Zginanie wokół osi X ");
+  GroupBoxY.SetBounds(236, 30, 230, 124);
+  GroupBoxY.SetCaption(" Zginanie wokół osi Y ");
+  Pole(LabelGx, EditGx, "Grubość", 8, 40, 90);
+  Pole(LabelPx, EditPx, "Góra", 8, 100, 90);
+  Pole(LabelMx, EditMx, "Dół", 8, 124, 90);
+  Pole(LabelGy, EditGy, "Grubość", 240, 40, 90);
+  Pole(LabelPy, EditPy, "Góra", 240, 100, 90);
+  Pole(LabelMy, EditMy, "Dół", 240, 124, 90);
+  for (auto [l1, l2, x] : {std::tuple{&LabelOdlX1, &LabelOdlX2, 8}, std::tuple{&LabelOdlY1, &LabelOdlY2, 240}}) {
+    l1->SetBounds(x, 66, 180, 14);
+    l1->SetCaption("Odległości");
+    l2->SetBounds(x, 80, 180, 14);
+    l2->SetCaption("od osi obojętnej");
+  }
+  Pole(LabelGc, EditGc, "Grubość ciężarowa", 8, 160, 120);
+  Pole(LabelKat, EditKat, "Kąt żeber do osi X", 240, 160, 120);
+  Pole(LabelMs, EditMs, "Redukcja sztywności skrętnej", 8, 184, 190);
+  CheckBoxZwykla.SetBounds(240, 188, 220, 17);
   CheckBoxZwykla.SetCaption("Zwykła płyta (izotropowa)");
   SpeedButtonJakY.SetCaption("Takie same jak dla Y");
-  SpeedButtonJakY.SetBounds(8, 172, 150, 21);
+  SpeedButtonJakY.SetBounds(8, 212, 150, 21);
   SpeedButtonJakX.SetCaption("Takie same jak dla X");
-  SpeedButtonJakX.SetBounds(240, 172, 150, 21);
+  SpeedButtonJakX.SetBounds(240, 212, 150, 21);
   EditGx.SetText(M(g.T));
   EditGy.SetText(M(g.Y));
   EditGc.SetText(M(g.C));
@@ -139,7 +150,7 @@ TFormGrZebro::TFormGrZebro(Edytor& e, bool testIzotropii) : Form("TFormGrZebro")
     Izotropowa();
   }
   if (g.T == g.Y) SetCaption("Płyta zwykła (izotropowa)");
-  OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj, 200);
+  OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj, 244);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SetActiveControl(&EditOpis);
 }

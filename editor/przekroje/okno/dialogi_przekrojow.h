@@ -47,6 +47,14 @@ class TFormGrubPow : public ui::Form {
 // the fibre distances and the rib angle of AktualnaGruboscZebrowana.
 class TFormGrZebro : public ui::Form {
  public:
+  // The two bending groups, made first so that they lie under their
+  // fields; each with its "Odległości" "od osi obojętnej" labels.
+  ui::GroupBox GroupBoxX{this, "GroupBoxX"};
+  ui::GroupBox GroupBoxY{this, "GroupBoxY"};
+  ui::Label LabelOdlX1{this, "LabelOdlX1"};
+  ui::Label LabelOdlX2{this, "LabelOdlX2"};
+  ui::Label LabelOdlY1{this, "LabelOdlY1"};
+  ui::Label LabelOdlY2{this, "LabelOdlY2"};
   ui::Label LabelOpis{this, "LabelOpis"};
   ui::Edit EditOpis{this, "EditOpis"};
   ui::Label LabelGx{this, "LabelGx"};
