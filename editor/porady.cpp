@@ -123,4 +123,20 @@ void PodlaczPorade(ui::SpeedButton& pomoc, ui::WinControl& ok, const std::string
   };
 }
 
+void PoradaDialogu(ui::Form& f, ui::SpeedButton& pomoc, ui::WinControl& ok, const std::string& porada,
+                   const std::string& sufler, int x, int y) {
+  pomoc.SetBounds(x, y, 25, 25);
+  pomoc.SetCaption("?");
+  pomoc.SetHint("Porada");
+  PodlaczPorade(pomoc, ok, porada);
+  auto dotad = std::move(f.OnActivate);
+  f.OnActivate = [sufler, dotad = std::move(dotad), raz = false](ui::Component* c) mutable {
+    if (!raz) {
+      raz = true;
+      if (!sufler.empty()) Sufler(sufler);
+    }
+    if (dotad) dotad(c);
+  };
+}
+
 }  // namespace qd6::edytor

@@ -75,7 +75,8 @@ void OpcjeZapisu::Ustaw(const Edytor& e, int y) {
 }
 
 DialogMaterialu::DialogMaterialu(Edytor& e, const std::string& klasa, const std::string& zamien)
-    : Form(klasa), Opcje(*this, zamien), ButtonOK(this, "ButtonOK"), SpeedButtonAnuluj(this, "SpeedButtonAnuluj"), e_(e) {}
+    : Form(klasa), Opcje(*this, zamien), ButtonOK(this, "ButtonOK"), SpeedButtonAnuluj(this, "SpeedButtonAnuluj"),
+      SpeedButtonHelp(this, "SpeedButtonHelp"), e_(e) {}
 
 bool DialogMaterialu::ZamknijPodglad() {
   if (!e_.Materialy.Podglad) return false;
@@ -155,6 +156,7 @@ TFormBeton::TFormBeton(Edytor& e)
   };
   Opcje.Ustaw(e, 180);
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 290);
+  PoradaDialogu(*this, SpeedButtonHelp, ButtonOK, "Beton", "Beton", 110, 290);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   // The dialog opens on EN; an edited PN-B-03264:2002 record on its code.
   const bool pnb = e.Materialy.Edycja && e.Materialy.Biezacy.Rodzaj == 13;
@@ -313,6 +315,7 @@ TFormStal::TFormStal(Edytor& e)
   RadioButtonIn.OnClick = [this](ui::Component*) { WybierzNorme(NormaStali::Inna); };
   Opcje.Ustaw(e, 180);
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 260);
+  PoradaDialogu(*this, SpeedButtonHelp, ButtonOK, "Stal", "Stal", 110, 260);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   RadioButtonEN.SetChecked(true);
   if (e.Materialy.Podglad || e.Materialy.Edycja) {
@@ -412,6 +415,7 @@ TFormDrewno::TFormDrewno(Edytor& e)
   RadioButtonSred.OnClick = [this](ui::Component*) { WartosciDrewna(); };
   Opcje.Ustaw(e, 220);
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 290);
+  PoradaDialogu(*this, SpeedButtonHelp, ButtonOK, "Drewno", "Drewno", 110, 290);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   RadioButtonEN.SetChecked(true);
   EditGat.SetBounds(8, 8, 120, 21);
@@ -516,7 +520,6 @@ TFormMatInny::TFormMatInny(Edytor& e, bool grunt)
       EditC(this, "EditC"),
       CheckBoxUsun(this, "CheckBoxUsun"),
       SpeedButtonUsun(this, "SpeedButtonUsun"),
-      SpeedButtonHelp(this, "SpeedButtonHelp"),
       grunt_(grunt) {
   SetCaption("Materiał");
   SetBorderStyle(ui::bsDialog);
@@ -562,10 +565,6 @@ TFormMatInny::TFormMatInny(Edytor& e, bool grunt)
   Opcje.Ustaw(e, 180);
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 290);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  SpeedButtonHelp.SetBounds(8, 290, 25, 28);
-  SpeedButtonHelp.SetCaption("?");
-  SpeedButtonHelp.SetHint("Porada");
-  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Materiał/Inny");
   // The near-void material of removed elements: walls, plates, shells.
   CheckBoxUsun.SetBounds(8, 262, 200, 20);
   CheckBoxUsun.SetCaption("Dla usuwanych elementów");
@@ -583,11 +582,9 @@ TFormMatInny::TFormMatInny(Edytor& e, bool grunt)
     Opcje.RadioButtonNowy.SetChecked(true);
     Opcje.RadioButtonStary.SetVisible(!CheckBoxUsun.Checked());
   };
-  OnActivate = [this, grunt, raz = false](ui::Component*) mutable {
-    if (raz) return;
-    raz = true;
-    if (!grunt) Sufler("Materiał/Inny");
-  };
+  // Both dialogs give the advice of one keyword; the other material's
+  // dialog shows its prompter.
+  PoradaDialogu(*this, SpeedButtonHelp, ButtonOK, "Materiał/Inny", grunt ? "" : "Materiał/Inny", 110, 290);
   // The description stays editable in view mode: the list renames the
   // material.
   if (e.Materialy.Podglad)

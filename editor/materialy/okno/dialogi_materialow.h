@@ -48,6 +48,7 @@ class DialogMaterialu : public ui::Form {
   OpcjeZapisu Opcje;
   ui::Button ButtonOK;
   ui::SpeedButton SpeedButtonAnuluj;
+  ui::SpeedButton SpeedButtonHelp;
   TMaterial Wynik{};
   bool Dodaj = true;
 
@@ -158,7 +159,6 @@ class TFormMatInny : public DialogMaterialu {
   // elements removed in some load cases; its "?".
   ui::CheckBox CheckBoxUsun;
   ui::SpeedButton SpeedButtonUsun;
-  ui::SpeedButton SpeedButtonHelp;
 
  private:
   bool grunt_;

@@ -9,7 +9,12 @@
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/okno/siatka_okna.h"
 #include "editor/okno/tests/obszar_testowy.h"
+#include "editor/materialy/okno/dialogi_materialow.h"
+#include "editor/materialy/okno/dialogi_pelne.h"
 #include "editor/porady.h"
+#include "editor/przekroje/okno/dialogi_przekrojow.h"
+#include "editor/przekroje/okno/kierunek_przekroju.h"
+#include "editor/przekroje/okno/pokaz_przekroje.h"
 
 namespace qd6::edytor::test {
 namespace {
@@ -64,6 +69,44 @@ TEST_F(SuflerObszarow, RegionCommandsShowTheirKeywordAsTheyStart) {
     ASSERT_FALSE(okna_.empty());
     EXPECT_EQ(okna_[0].rfind(std::string("Sufler: ") + haslo + ": ", 0), 0u) << okna_[0];
     if (f.SpeedButtonZakoncz.Visible()) f.SpeedButtonZakoncz.Click();
+  }
+}
+
+// Each property dialog's "?" gives the advice of the keyword the dialog is
+// documented with, listed here by hand, and hands the focus back to OK.
+TEST_F(SuflerObszarow, PropertyDialogsAdviseUnderTheirKeyword) {
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
+  f.SetVisible(true);
+  Edytor& e = E();
+  auto sprawdz = [this](ui::Form& d, ui::SpeedButton& pomoc, ui::WinControl& ok, const std::string& haslo) {
+    SCOPED_TRACE(haslo);
+    okna_.clear();
+    d.SetVisible(true);
+    pomoc.Click();
+    ASSERT_FALSE(okna_.empty());
+    EXPECT_EQ(okna_[0].rfind("Porada: " + haslo + ": ", 0), 0u) << okna_[0];
+    EXPECT_EQ(d.ActiveControl(), &ok);
+  };
+  { TFormBeton d(e); sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Beton"); }
+  { TFormStal d(e); sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Stal"); }
+  { TFormDrewno d(e); sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Drewno"); }
+  { TFormMatInny d(e); sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Materiał/Inny"); }
+  { TFormMatGrunt d(e); sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Materiał/Inny"); }
+  { TFormMatInny d(e); sprawdz(d, d.SpeedButtonUsun, d.ButtonOK, "Materiał/Dla usuwanych miejsc"); }
+  { TFormGrubPow d(e); sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Grubości w powłoce"); }
+  { TFormDlDrewna d(3); sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Długość konstrukcyjna"); }
+  { TFormSzukajPrz d(e); sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Szukanie przekroju"); }
+  { TFormObrocPrz d(true, 0, nullptr); sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Przekrój/Obrót przekroju"); }
+  { TFormUstawPrz d(true, true, true, 1); sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Przekrój/Ustaw"); }
+  { TFormPokazPrz d(e, 1, false); sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Pokaż przekrój"); }
+  {
+    TFormKierPrz::Ustawienia u;
+    u.TypModelu = 10;
+    TFormKierPrz d(u, nullptr);
+    sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Przekrój/Kierunek");
+    u.TypModelu = 4;
+    TFormKierPrz z(u, nullptr);
+    sprawdz(z, z.SpeedButtonHelp, z.ButtonOK, "Przekrój/Zmienny");
   }
 }
 

@@ -65,6 +65,7 @@ TFormGrubPow::TFormGrubPow(Edytor& e) : Form("TFormGrubPow"), e_(e) {
     LabelEnter.SetVisible(true);
   };
   OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj, 100);
+  PoradaDialogu(*this, SpeedButtonHelp, ButtonOK, "Grubości w powłoce", "Grubości w powłoce", 184, 100);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SetActiveControl(&EditGp);
 }
@@ -524,6 +525,7 @@ TFormDlDrewna::TFormDlDrewna(double dlugosc) : Form("TFormDlDrewna") {
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
   OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj, 96);
+  PoradaDialogu(*this, SpeedButtonHelp, ButtonOK, "Długość konstrukcyjna", "Długość konstrukcyjna", 184, 96);
   ButtonOK.SetHint("Przyjęcie danych i przejście do wybierania elementów");
   ButtonOK.SetModalResult(ui::mrOk);
   CheckBoxCiagla.OnClick = [this](ui::Component*) {
@@ -578,6 +580,7 @@ TFormSzukajPrz::TFormSzukajPrz(Edytor& e) : Form("TFormSzukajPrz"), e_(e) {
   Label3.SetCaption("i wciśnij OK");
   Label3.SetVisible(false);
   OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj, 264);
+  PoradaDialogu(*this, SpeedButtonHelp, ButtonOK, "Szukanie przekroju", "Szukanie przekroju", 184, 264);
   ButtonOK.SetHint("Przejście do wybierania elementów");
   ButtonOK.SetModalResult(ui::mrOk);
   SpeedButtonAnuluj.SetHint("Zamknięcie okna bez wybierania elementów");
@@ -655,6 +658,7 @@ TFormObrocPrz::TFormObrocPrz(bool modelPrzestrzenny, double katGlowny,
   SpeedButtonZ.SetBounds(124, 112, 110, 25);
   SpeedButtonZ.SetCaption("Wokół osi z`");
   OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj, 166);
+  PoradaDialogu(*this, SpeedButtonHelp, ButtonOK, "Przekrój/Obrót przekroju", "Przekroje/Obróć przekrój", 184, 166);
   ButtonOK.SetHint("Przyjęcie danych i wybór elementów");
   ButtonOK.SetModalResult(ui::mrOk);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&CheckBoxUklad, &SpeedButtonKat, &EditKat, &UpDownKat})
@@ -708,6 +712,7 @@ TFormUstawPrz::TFormUstawPrz(bool x, bool y, bool z, int kod) : Form("TFormUstaw
   const int k = kod >= 1 && kod <= 6 && widoczne[kod] ? kod : 0;
   przyciski[k]->SetChecked(true);
   OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj, 196);
+  PoradaDialogu(*this, SpeedButtonHelp, ButtonOK, "Przekrój/Ustaw", "Przekrój/Ustaw", 184, 196);
   ButtonOK.SetHint("Przyjęcie danych i wybór elementów");
   ButtonOK.SetModalResult(ui::mrOk);
 }

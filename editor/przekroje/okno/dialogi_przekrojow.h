@@ -36,6 +36,7 @@ class TFormGrubPow : public ui::Form {
   ui::Label LabelEnter{this, "LabelEnter"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
   explicit TFormGrubPow(Edytor& e);
 
  private:
@@ -195,6 +196,7 @@ class TFormDlDrewna : public ui::Form {
   ui::Label LabelEnter{this, "LabelEnter"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
   explicit TFormDlDrewna(double dlugosc);
   // The length typed times 0,8 for a continuous beam, 2,0 for a cantilever.
   double Dlugosc() const;
@@ -212,6 +214,7 @@ class TFormSzukajPrz : public ui::Form {
   ui::ListBox ListBoxPrz{this, "ListBoxPrz"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
   // The outline of the section clicked, when it has one.
   ui::PaintBox PaintBoxPrz{this, "PaintBoxPrz"};
   explicit TFormSzukajPrz(Edytor& e);
@@ -241,6 +244,7 @@ class TFormObrocPrz : public ui::Form {
   ui::SpeedButton SpeedButtonZ{this, "SpeedButtonZ"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
   TFormObrocPrz(bool modelPrzestrzenny, double katGlowny,
                 std::function<void(Obrot, double, bool)> dzialanie);
 
@@ -264,6 +268,7 @@ class TFormUstawPrz : public ui::Form {
   ui::RadioButton RadioButtonZm{this, "RadioButtonZm"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
   TFormUstawPrz(bool x, bool y, bool z, int kod);
   // 0 toward a node, 1..6 +X, +Y, +Z, -X, -Y, -Z.
   int Kierunek() const;

@@ -634,6 +634,7 @@ void PrzekrojeOkna::WezelKierunkowy(Edytor& e, ui::TPoint p) {
 // ------------------------------------------- timber construction lengths
 
 void PrzekrojeOkna::RozpocznijDlugosciDrewna(Edytor& e) {
+  Sufler("Długości elementów drewnianych");
   // A bar hinged at both ends is a member by itself.
   DlugosciPretowPrzegubowych(e);
   Rozpocznij(Tryb::DlugoscDrewna, "Długość konstrukcyjna - wybierz miejsce");
@@ -656,6 +657,7 @@ void PrzekrojeOkna::PokazTylko(Edytor& e, const std::function<bool(std::int32_t)
 }
 
 void PrzekrojeOkna::RozpocznijOdczytDlugosci(Edytor& e) {
+  Sufler("Długość konstrukcyjna/Odczyt");
   UstawOdczytyDlugosciDrewna(true);
   Rozpocznij(Tryb::OdczytDlugosci, "Odczyt długości konstrukcyjnej");
   PokazTylko(e, [&e](std::int32_t n) { return e.ElementyPretowe[n - 1].DlugoscKonstrukcyjna > 0; });
