@@ -191,7 +191,7 @@ void TFormSlupPow::NowyMaterial(int rodzaj) {
   ComboBoxMat.Items().Delete(n - 1);
   ComboBoxMat.Items().Add(wynik.Nazwa.Tekst());
   ComboBoxMat.SetItemIndex(n - 1);
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(e_);
 }
 
 void TFormSlupPow::NowyPrzekroj() {

@@ -277,7 +277,7 @@ void PekajaceOkna::TylkoPekajace() {
 void PekajaceOkna::ZapiszElementy() {
   Edytor& e = e_;
   ZapiszPlaskie(e);
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(e);
   ZapamietajKrok(e);
   e.ZbiorWyboru.clear();
   okno_.Przerysuj();

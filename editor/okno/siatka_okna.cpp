@@ -458,7 +458,7 @@ void SiatkaOkna::NowySlup() {
         if (blad.empty()) blad = ZapiszWezly(e);
         if (!blad.empty())
           KomunikatEdytora("BŁĄD", "Błąd zapisu pliku", std::filesystem::path(blad).filename().string(), "OK");
-        ZapiszNaglowekZadania();
+        ZapiszNaglowekZadania(e);
         e.ZbiorWyboru.clear();
         e.RzutNieaktualny = true;
         okno_.Przerysuj();

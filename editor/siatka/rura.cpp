@@ -54,7 +54,7 @@ bool GenerujRure(Edytor& e, const std::vector<std::int32_t>& kontur, const std::
   e.Naglowek().ModelZmieniony = 1;
   std::string blad = ZapiszPlaskie(e);
   if (blad.empty()) blad = ZapiszWezly(e);
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(e);
   if (!blad.empty())
     KomunikatEdytora("BŁĄD", "Błąd zapisu pliku", std::filesystem::path(blad).filename().string(), "OK");
   ZapamietajKrok(e);
