@@ -55,6 +55,11 @@ bool PodpowiedzOtwarta();
 // back to `ok`.
 void PodlaczPorade(ui::SpeedButton& pomoc, ui::WinControl& ok, const std::string& haslo);
 
+// The editor's dialog opening: the prompter `sufler` once, as the dialog
+// first activates, and the focus to OK when the settings ask for it
+// ("HotKey" of CLOSE) and OK is enabled, else to `pole`.
+void OtwarcieDialogu(ui::Form& f, const std::string& sufler, ui::WinControl& ok, ui::WinControl& pole);
+
 // A dialog's "?" at the place given (hint "Porada", the advice of
 // `porada`) and its prompter `sufler` shown once as the dialog first
 // activates, before what the dialog itself does then.

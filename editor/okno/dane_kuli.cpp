@@ -7,7 +7,6 @@
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
-#include "common/rejestr.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/dane_walca.h"
@@ -212,15 +211,7 @@ void TFormDaneKuli::PodlaczPrzyciski() {
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   PodlaczPorade(SpeedButtonHelp, ButtonOK, "Siatka kuli");
-  OnActivate = [this, raz = false](ui::Component*) mutable {
-    if (raz) return;
-    raz = true;
-    Sufler("Siatka kuli");
-    bool naOK = false;
-    CzytajFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "HotKey", naOK);
-    if (naOK) ButtonOK.SetFocus();
-    else EditOpis.SetFocus();
-  };
+  OtwarcieDialogu(*this, "Siatka kuli", ButtonOK, EditOpis);
 }
 
 void TFormDaneKuli::Otworz() {

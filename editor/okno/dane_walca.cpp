@@ -10,7 +10,6 @@
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
-#include "common/rejestr.h"
 #include "common/rekordy_plikow.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
@@ -330,15 +329,7 @@ void TFormDaneWalca::PodlaczPrzyciski() {
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   PodlaczPorade(SpeedButtonHelp, ButtonOK, "Siatka walca");
-  OnActivate = [this, raz = false](ui::Component*) mutable {
-    if (raz) return;
-    raz = true;
-    Sufler("Siatka walca");
-    bool naOK = false;
-    CzytajFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "HotKey", naOK);
-    if (naOK) ButtonOK.SetFocus();
-    else EditOpis.SetFocus();
-  };
+  OtwarcieDialogu(*this, "Siatka walca", ButtonOK, EditOpis);
 }
 
 // The lists of the task, then the last surface's kind and values.

@@ -373,15 +373,7 @@ TFormRomb::TFormRomb(Edytor& e, std::int32_t a, std::int32_t b, std::int32_t c, 
   PodlaczPola();
   SpeedButtonOstatni.OnClick = [this, ostatni](ui::Component*) { Ostatni(ostatni); };
   PodlaczPorade(SpeedButtonHelp, ButtonOK, "Równoległobok");
-  OnActivate = [this, raz = false](ui::Component*) mutable {
-    if (raz) return;
-    raz = true;
-    Sufler("Równoległobok");
-    bool naOK = false;
-    CzytajFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "HotKey", naOK);
-    if (naOK && ButtonOK.Enabled()) ButtonOK.SetFocus();
-    else EditH.SetFocus();
-  };
+  OtwarcieDialogu(*this, "Równoległobok", ButtonOK, EditH);
   UlozWspolne(262, [this] {
     const double kat = TekstNaLiczbe(EditAl.Text()), wys = TekstNaLiczbe(EditH.Text());
     if (!std::isfinite(kat) || kat == 0) {

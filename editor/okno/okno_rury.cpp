@@ -8,7 +8,6 @@
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
-#include "common/rejestr.h"
 #include "common/rekordy_plikow.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
@@ -128,15 +127,7 @@ TFormRura::TFormRura(Edytor& e, TParametryRury& p) : Form("TFormRura"), e_(e), p
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   SpeedButtonHelp.OnClick = [](ui::Component*) { PokazPorade(2, "Rura"); };
-  OnActivate = [this, raz = false](ui::Component*) mutable {
-    if (raz) return;
-    raz = true;
-    Sufler("Rura");
-    bool naOK = false;
-    CzytajFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "HotKey", naOK);
-    if (naOK) ButtonOK.SetFocus();
-    else EditL.SetFocus();
-  };
+  OtwarcieDialogu(*this, "Rura", ButtonOK, EditL);
 }
 
 void TFormRura::ButtonOKClick() {

@@ -8,7 +8,6 @@
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
-#include "common/rejestr.h"
 #include "common/rekordy_plikow.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
@@ -140,16 +139,8 @@ void TFormSlupPow::PodlaczPola() {
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   PodlaczPorade(SpeedButtonHelp, ButtonOK, "Dodaj słupy");
-  OnActivate = [this, raz = false](ui::Component*) mutable {
-    if (raz) return;
-    raz = true;
-    Sufler("Dodaj słupy");
-    if (e_.Materialy.UkladWspEN) LabelOs.SetCaption("Oś z` przekroju skierowana");
-    bool naOK = false;
-    CzytajFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "HotKey", naOK);
-    if (naOK) ButtonOK.SetFocus();
-    else EditH.SetFocus();
-  };
+  if (e_.Materialy.UkladWspEN) LabelOs.SetCaption("Oś z` przekroju skierowana");
+  OtwarcieDialogu(*this, "Dodaj słupy", ButtonOK, EditH);
 }
 
 // The lists of the task, then the last confirmed column.

@@ -14,6 +14,7 @@
 #include "editor/edytor.h"
 #include "editor/plaskie.h"
 #include "editor/przekroje/grubosci.h"
+#include "editor/siatka/powierzchnia_kuli.h"
 #include "editor/siatka/siatka.h"
 
 namespace qd6::edytor {
@@ -30,11 +31,6 @@ TPunkt3 PunktBryly(const TParametryBryly& p, double u, double v, double a) {
 }
 
 namespace {
-
-// A meridian point: the radius and the axial level.
-struct PunktPoludnika {
-  double r = 0, a = 0;
-};
 
 // The barrel's meridian: the circular arc through (R, 0), (R2, H/2) and
 // (R, H), of radius r0 and half angle b; a half circle when the radii
@@ -120,34 +116,6 @@ bool GenerujWalec(Edytor& e, const TParametryBryly& p, const std::vector<TPunktP
 
 namespace {
 
-// The sphere family's surface in the solid's own frame: points (u, v, a)
-// and elements on point indices (-1 an unused corner) with their fan mark.
-struct PowierzchniaKuli {
-  struct Element {
-    std::array<std::int32_t, 5> w{-1, -1, -1, -1, -1};
-    bool wachlarz = false;
-  };
-  std::vector<TPunkt3> punkty;
-  std::vector<Element> elementy;
-  std::int32_t Punkt(double u, double v, double a) {
-    punkty.push_back({u, v, a});
-    return static_cast<std::int32_t>(punkty.size()) - 1;
-  }
-  void Dodaj(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, std::int32_t f = -1, bool w = false) {
-    elementy.push_back({{a, b, c, d, f}, w});
-  }
-  // A ring of `n` + 1 points at the radius and level over the angle.
-  std::vector<std::int32_t> Pierscien(double r, double a, std::int32_t n, double kat) {
-    std::vector<std::int32_t> p;
-    for (std::int32_t j = 0; j <= n; ++j) p.push_back(Punkt(r * std::cos(j * kat / n), r * std::sin(j * kat / n), a));
-    return p;
-  }
-  // Quadrilaterals (previous j, previous j+1, ring j+1, ring j).
-  void Pas(const std::vector<std::int32_t>& poprzedni, const std::vector<std::int32_t>& p) {
-    for (std::size_t j = 0; j + 1 < p.size(); ++j) Dodaj(poprzedni[j], poprzedni[j + 1], p[j + 1], p[j]);
-  }
-};
-
 // The dished head's meridian: Nh + 1 points along the quarter ellipse of
 // half-axes R (across) and H (along the axis) from (R, 0) to (0, H), the
 // chords growing by the ratio q so that the last is St times the first;
@@ -171,74 +139,6 @@ std::vector<PunktPoludnika> PoludnikDennicy(double R, double H, double St, std::
   }
   m.push_back({0, H});
   return m;
-}
-
-// Rings of equal point counts from the base up: L intervals of the quarter
-// on each, and L/2 fan quadrilaterals round the pole.
-void StalyPodzialKuli(PowierzchniaKuli& k, const std::vector<PunktPoludnika>& pierscienie, double biegun, std::int32_t L) {
-  std::vector<std::int32_t> poprzedni;
-  for (const PunktPoludnika& r : pierscienie) {
-    const std::vector<std::int32_t> p = k.Pierscien(r.r, r.a, L, std::numbers::pi / 2);
-    if (!poprzedni.empty()) k.Pas(poprzedni, p);
-    poprzedni = p;
-  }
-  const std::int32_t b = k.Punkt(0, 0, biegun);
-  for (std::int32_t m = 1; m <= L / 2; ++m) k.Dodaj(poprzedni[2 * m - 2], poprzedni[2 * m - 1], poprzedni[2 * m], b, -1, true);
-}
-
-// Rings from the pole outwards whose point count doubles at rings 2, 4, 8
-// .. 128 while the ring is below both the circumferential division and the
-// ring count: a doubling ring is joined by five-node elements, the others
-// by quadrilaterals.
-void ZmiennyPodzialKuli(PowierzchniaKuli& k, const std::vector<PunktPoludnika>& pierscienie, const PunktPoludnika& biegun,
-                        std::int32_t Nc) {
-  const auto P = static_cast<std::int32_t>(pierscienie.size());
-  const std::int32_t b = k.Punkt(0, 0, biegun.a);
-  std::int32_t K = 1;
-  auto pierscien = [&](std::int32_t i) {
-    return k.Pierscien(pierscienie[i - 1].r, pierscienie[i - 1].a, 2 * K, std::numbers::pi / 2);
-  };
-  std::vector<std::int32_t> poprzedni = pierscien(1);
-  k.Dodaj(poprzedni[1], poprzedni[2], b, poprzedni[0], -1, true);
-  bool rosnie = true;
-  for (std::int32_t i = 2; i <= P; ++i) {
-    const bool podwojny = i <= 128 && (i & (i - 1)) == 0;
-    if (podwojny && rosnie && !(i < Nc && i < P)) rosnie = false;
-    if (podwojny && rosnie) {
-      K = i;
-      const auto p = pierscien(i);
-      for (std::int32_t m = 0; m < K; ++m) k.Dodaj(p[2 * m + 2], poprzedni[m + 1], poprzedni[m], p[2 * m], p[2 * m + 1]);
-      poprzedni = p;
-    } else {
-      const auto p = pierscien(i);
-      for (std::int32_t m = 1; m <= 2 * K; ++m) k.Dodaj(p[m], poprzedni[m], poprzedni[m - 1], p[m - 1]);
-      poprzedni = p;
-    }
-  }
-}
-
-// Every point copied by `przenies` and every element copied on the copied
-// points, reversed by the rule of its division when `odwroc`.
-template <class Przenies>
-void Kopiuj(PowierzchniaKuli& k, Przenies przenies, bool odwroc, bool staly) {
-  const auto n = static_cast<std::int32_t>(k.punkty.size());
-  const std::size_t m = k.elementy.size();
-  for (std::int32_t i = 0; i < n; ++i) k.punkty.push_back(przenies(k.punkty[i]));
-  for (std::size_t i = 0; i < m; ++i) {
-    PowierzchniaKuli::Element el = k.elementy[i];
-    for (std::int32_t& c : el.w)
-      if (c >= 0) c += n;
-    auto& w = el.w;
-    if (odwroc) {
-      if (staly)
-        w = el.wachlarz ? std::array<std::int32_t, 5>{w[2], w[1], w[0], w[3], w[4]}
-                        : std::array<std::int32_t, 5>{w[1], w[0], w[3], w[2], w[4]};
-      else
-        w = el.wachlarz ? std::array<std::int32_t, 5>{w[0], w[3], w[2], w[1], w[4]}
-                        : std::array<std::int32_t, 5>{w[3], w[2], w[1], w[0], w[4]};
-    }
-    k.elementy.push_back(el);
-  }
 }
 
 }  // namespace
@@ -305,9 +205,8 @@ bool GenerujKule(Edytor& e, const TParametryBryly& p) {
   // The quarter turned round to the half, mirrored to the full circle, and
   // the sphere mirrored below its equator; the zone is swept whole.
   if (!warstwa) {
-    if (p.Kat == 180 || p.Kat == 360) Kopiuj(k, [](const TPunkt3& q) { return TPunkt3{-q.y, q.x, q.z}; }, false, staly);
-    if (p.Kat == 360) Kopiuj(k, [](const TPunkt3& q) { return TPunkt3{q.x, -q.y, q.z}; }, true, staly);
-    if (kula) Kopiuj(k, [](const TPunkt3& q) { return TPunkt3{q.x, q.y, -q.z}; }, true, false);
+    KopiujCwiartke(k, p.Kat, staly);
+    if (kula) KopiujPowierzchnie(k, [](const TPunkt3& q) { return TPunkt3{q.x, q.y, -q.z}; }, true, false);
   }
 
   TElementPlaski wzor{};
