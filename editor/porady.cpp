@@ -123,4 +123,32 @@ void PodlaczPorade(ui::SpeedButton& pomoc, ui::WinControl& ok, const std::string
   };
 }
 
+void OtwarcieDialogu(ui::Form& f, const std::string& sufler, ui::WinControl& ok, ui::WinControl& pole) {
+  f.OnActivate = [sufler, &ok, &pole, raz = false](ui::Component*) mutable {
+    if (raz) return;
+    raz = true;
+    if (!sufler.empty()) Sufler(sufler);
+    bool naOK = false;
+    CzytajFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "HotKey", naOK);
+    if (naOK && ok.Enabled()) ok.SetFocus();
+    else pole.SetFocus();
+  };
+}
+
+void PoradaDialogu(ui::Form& f, ui::SpeedButton& pomoc, ui::WinControl& ok, const std::string& porada,
+                   const std::string& sufler, int x, int y) {
+  pomoc.SetBounds(x, y, 25, 25);
+  pomoc.SetCaption("?");
+  pomoc.SetHint("Porada");
+  PodlaczPorade(pomoc, ok, porada);
+  auto dotad = std::move(f.OnActivate);
+  f.OnActivate = [sufler, dotad = std::move(dotad), raz = false](ui::Component* c) mutable {
+    if (!raz) {
+      raz = true;
+      if (!sufler.empty()) Sufler(sufler);
+    }
+    if (dotad) dotad(c);
+  };
+}
+
 }  // namespace qd6::edytor

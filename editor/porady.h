@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "ui/formularz.h"
 #include "ui/kontrolki.h"
 
 namespace qd6::edytor {
@@ -53,5 +54,16 @@ bool PodpowiedzOtwarta();
 // A dialog's "?": shows the keyword's hint on request, then gives the focus
 // back to `ok`.
 void PodlaczPorade(ui::SpeedButton& pomoc, ui::WinControl& ok, const std::string& haslo);
+
+// The editor's dialog opening: the prompter `sufler` once, as the dialog
+// first activates, and the focus to OK when the settings ask for it
+// ("HotKey" of CLOSE) and OK is enabled, else to `pole`.
+void OtwarcieDialogu(ui::Form& f, const std::string& sufler, ui::WinControl& ok, ui::WinControl& pole);
+
+// A dialog's "?" at the place given (hint "Porada", the advice of
+// `porada`) and its prompter `sufler` shown once as the dialog first
+// activates, before what the dialog itself does then.
+void PoradaDialogu(ui::Form& f, ui::SpeedButton& pomoc, ui::WinControl& ok, const std::string& porada,
+                   const std::string& sufler, int x, int y);
 
 }  // namespace qd6::edytor

@@ -4,6 +4,7 @@
 // with their node or bar numbers taken through the maps of the copy, and the
 // file written back.
 #include <algorithm>
+#include <cstdlib>
 
 #include "common/rekordy_obciazen.h"
 #include "common/rekordy_podpor.h"
@@ -44,6 +45,20 @@ void PowielRekordy(const PlikZadania& f, std::size_t ile, const std::vector<std:
     const std::int32_t m = Mapuj(mapa, pole(kopia));
     if (m <= 0) return false;
     pole(kopia) = m;
+    return true;
+  });
+}
+
+// One subgrade copy per motif element that has a copy: of its first record
+// among the `ile` there before the duplication. A bar switched off (its
+// number negative) passes its sign on.
+void PowielPodloze(const PlikZadania& f, std::size_t ile, const std::vector<std::int32_t>& mapa) {
+  std::vector<std::uint8_t> wziety(mapa.size() + 1, 0);
+  PowielRekordyPrzez<TPodlozeElementu>(f, ile, [&](TPodlozeElementu& p) {
+    const std::int32_t el = std::abs(p.Element), m = Mapuj(mapa, el);
+    if (m <= 0 || wziety[el]) return false;
+    wziety[el] = 1;
+    p.Element = p.Element < 0 ? -m : m;
     return true;
   });
 }
@@ -90,6 +105,8 @@ void PowielDaneElementow(Edytor& e, const std::vector<std::int32_t>& mapaWezlow,
     e.Naglowek().LiczbaPodpor = static_cast<std::int32_t>(e.PodporyWezlow.size());
     PrzepiszPodpory(e);
   }
+  // The subgrade of bars: .EGR names bars in a model without plane elements.
+  if (s.TezPodloze && e.LiczbaPlaskich() == 0) PowielPodloze(pl.EGR, liczby.EGR, mapaPretow);
   if (!s.TezObciazenie || e.Naglowek().LiczbaSchematow <= 0) return;
   // Of the loads only those there before the duplication are copied, so a
   // copy's loads are not copied again.
@@ -112,18 +129,7 @@ void PowielDanePlaskich(Edytor& e, const std::vector<std::int32_t>& mapaWezlow,
     p.Wezel = w, p.Element = el;
     return true;
   });
-  if (s.TezPodloze) {
-    // One copy per motif element: of its first record among those there
-    // before the duplication.
-    std::vector<std::uint8_t> wziety(mapaPlaskich.size() + 1, 0);
-    PowielRekordyPrzez<TPodlozeElementu>(pl.EGR, liczby.EGR, [&](TPodlozeElementu& p) {
-      const std::int32_t el = p.Element, m = Mapuj(mapaPlaskich, el);
-      if (m <= 0 || wziety[el]) return false;
-      wziety[el] = 1;
-      p.Element = m;
-      return true;
-    });
-  }
+  if (s.TezPodloze) PowielPodloze(pl.EGR, liczby.EGR, mapaPlaskich);
   if (!s.TezObciazenie || e.Naglowek().LiczbaSchematow <= 0) return;
   // Edge loads: both edge nodes need copies.
   PowielRekordyPrzez<TObcLiniowe>(pl.LIP, liczby.LIP, [&](TObcLiniowe& q) {

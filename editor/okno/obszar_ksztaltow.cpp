@@ -19,6 +19,9 @@
 #include "editor/edycja/przeksztalcenia.h"
 #include "editor/okno/obszar_prostokata.h"
 #include "editor/plaskie.h"
+#include "editor/porady.h"
+#include "common/rejestr.h"
+#include "editor/edycja/edycja.h"
 #include "editor/siatka/siatka.h"
 #include "ui/kolory.h"
 
@@ -116,8 +119,7 @@ void TFormObszaru::UlozWspolne(int yPrzyciskow, std::function<bool()> sprawdz) {
   };
 }
 
-void TFormObszaru::NowyMaterial(int rodzaj) {
-  TMaterial wynik{};
+bool NowyMaterialRodzaju(Edytor& e, int rodzaj, TMaterial& wynik) {
   auto pokaz = [&](auto& d) {
     d.Opcje.RadioButtonStary.SetVisible(false);
     if (d.ShowModal() != ui::mrOk) return false;
@@ -126,13 +128,18 @@ void TFormObszaru::NowyMaterial(int rodzaj) {
   };
   bool ok = false;
   switch (rodzaj) {
-    case 0: { TFormStal d(e_); ok = pokaz(d); break; }
-    case 1: { TFormBeton d(e_); ok = pokaz(d); break; }
-    case 2: { TFormDrewno d(e_); ok = pokaz(d); break; }
-    default: { TFormMatInny d(e_); ok = pokaz(d); break; }
+    case 0: { TFormStal d(e); ok = pokaz(d); break; }
+    case 1: { TFormBeton d(e); ok = pokaz(d); break; }
+    case 2: { TFormDrewno d(e); ok = pokaz(d); break; }
+    default: { TFormMatInny d(e); ok = pokaz(d); break; }
   }
   std::string napis;
-  if (!ok || !ZapiszMaterial(e_, wynik, true, napis)) {
+  return ok && ZapiszMaterial(e, wynik, true, napis);
+}
+
+void TFormObszaru::NowyMaterial(int rodzaj) {
+  TMaterial wynik{};
+  if (!NowyMaterialRodzaju(e_, rodzaj, wynik)) {
     ComboBoxMat.SetItemIndex(0);
     return;
   }
@@ -287,34 +294,91 @@ void TFormTrojkat::PrzesunRog(int rog) {
 // ---- "Równoległobok" ----
 
 TFormRomb::TFormRomb(Edytor& e, std::int32_t a, std::int32_t b, std::int32_t c, std::size_t wezlyPodstawy,
-                     std::size_t wezlyBoku)
-    : TFormObszaru(e, "TFormRomb", "Równoległobok", 200) {
-  Pole(LabelBaza, "Baza", EditBaza, "Długość podstawy A-B", 8);
-  Pole(LabelH, "Wysokość", EditH, "Wysokość równoległoboku", 38);
-  Pole(LabelKat, "Kąt boku", EditKat, "Kąt boku do podstawy", 68);
-  Pole(LabelT, "Podział wysokości", EditT, "Liczba podziału wysokości", 98);
-  Pole(LabelB, "Podział podstawy", EditB, "Liczba podziału podstawy", 128);
+                     std::size_t wezlyBoku, const TParametryObszaru& ostatni)
+    : TFormObszaru(e, "TFormRomb", "Prosty", 300), a_(a), b_(b), wolnaPodstawa_(wezlyPodstawy <= 2),
+      wezlyBoku_(static_cast<std::int32_t>(wezlyBoku)) {
+  GroupBoxKierunek.SetBounds(216, 8, 196, 140);
+  GroupBoxKierunek.SetCaption(" W kierunku ");
+  const struct {
+    ui::RadioButton* r;
+    const char* opis;
+  } kierunki[] = {{&RadioButtonpT, "plus T"}, {&RadioButtonpN, "plus N"}, {&RadioButtonmT, "minus T"},
+                  {&RadioButtonmN, "minus N"}, {&RadioButtonFi, "Kąt do T"}};
+  for (int i = 0; i < 5; ++i) {
+    kierunki[i].r->SetBounds(8, 18 + 22 * i, 90, 20);
+    kierunki[i].r->SetCaption(kierunki[i].opis);
+  }
+  EditFi.SetBounds(100, 106, 70, 21);
+  UpDownFi.SetBounds(170, 106, 16, 21);
+  LabelEnter.SetBounds(216, 154, 190, 14);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  Pole(LabelBaza, "Baza", EditdB, "", 8);
+  Pole(LabelH, "Wysokość", EditH, "Wyskość obszaru", 36);
+  UpDownH.SetBounds(208, 36, 16, 21);
+  LabelKat1.SetBounds(8, 62, 110, 14);
+  LabelKat1.SetCaption("Kąt przy");
+  LabelKat2.SetBounds(8, 76, 110, 14);
+  LabelKat2.SetCaption("podstawie");
+  EditAl.SetBounds(122, 64, 86, 21);
+  UpDownAl.SetBounds(208, 64, 16, 21);
+  SpeedButtonOstatni.SetBounds(122, 92, 86, 24);
+  SpeedButtonOstatni.SetCaption("Ostatni");
+  SpeedButtonOstatni.SetHint("Parametry ostatniego obszaru");
+  GroupBoxPodzial.SetBounds(8, 120, 200, 76);
+  GroupBoxPodzial.SetCaption(" Podział ");
+  LabelT.SetBounds(8, 22, 70, 16);
+  LabelT.SetCaption("Wysokości");
+  Label7.SetBounds(80, 22, 30, 16);
+  Label7.SetCaption("(T)");
+  EditT.SetBounds(112, 18, 60, 21);
+  EditT.SetHint("Podział wysokości");
+  UpDownT.SetBounds(172, 18, 16, 21);
+  LabelB.SetBounds(8, 50, 70, 16);
+  LabelB.SetCaption("Podstawy");
+  LabelAB.SetBounds(80, 50, 30, 16);
+  LabelAB.SetCaption("(A-B)");
+  EditB.SetBounds(112, 46, 60, 21);
+  EditB.SetHint("Podział podstawy");
+  UpDownB.SetBounds(172, 46, 16, 21);
+  SpeedButtonHelp.SetBounds(216, 262, 25, 28);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetHint("Porada");
+
   const TPunkt3 A = WspolrzedneWezla(e, a), B = WspolrzedneWezla(e, b), C = WspolrzedneWezla(e, c);
   TMacierz3 osie{};
   NormalnaTrojkata(A, B, C, osie);
   const TPunkt3 e2 = Kolumna(osie, 1);
-  const double ab = Odleglosc(A, B), h = (C.x - B.x) * e2.x + (C.y - B.y) * e2.y + (C.z - B.z) * e2.z;
-  const double k = SumaOczek(e);
-  EditBaza.SetText(Metry(ab));
-  TylkoDoOdczytu(EditBaza);
-  EditH.SetText(Metry(h));
-  EditKat.SetText(Stopnie(90));
-  EditT.SetText(Calkowita(wezlyBoku > 2 ? static_cast<std::int32_t>(wezlyBoku) - 1
-                                        : static_cast<std::int32_t>(std::nearbyint(2 * h / k)) + 1));
+  const double ab = Odleglosc(A, B);
+  h_ = (C.x - B.x) * e2.x + (C.y - B.y) * e2.y + (C.z - B.z) * e2.z;
+  EditdB.SetText(Metry(ab));
+  TylkoDoOdczytu(EditdB);
+  EditH.SetText(Metry(h_));
+  EditAl.SetText(Stopnie(90));
+  EditFi.SetText(Stopnie(0));
+  EditT.SetText(Calkowita(PodzialDlaWysokosci(h_)));
   EditB.SetText(Calkowita(wezlyPodstawy > 2 ? static_cast<std::int32_t>(wezlyPodstawy) - 1
-                                            : static_cast<std::int32_t>(std::nearbyint(2 * ab / k)) + 1));
-  if (wezlyPodstawy > 2) TylkoDoOdczytu(EditB);
-  if (wezlyBoku > 2) TylkoDoOdczytu(EditT);
-  UlozWspolne(162, [this] {
-    const double kat = TekstNaLiczbe(EditKat.Text()), wys = TekstNaLiczbe(EditH.Text());
+                                            : static_cast<std::int32_t>(std::nearbyint(2 * ab / SumaOczek(e))) + 1));
+  if (wezlyPodstawy > 2) {
+    TylkoDoOdczytu(EditB);
+    UpDownB.SetVisible(false);
+  }
+  SpeedButtonOstatni.SetVisible(ostatni.Wysokosc > 0);
+  // The normal directions rise out of the region's plane: shells only.
+  const bool powloka = e.TypModelu() == TypModeluZadania::Powloka;
+  for (ui::Control* k : std::initializer_list<ui::Control*>{&RadioButtonpN, &RadioButtonmN, &RadioButtonFi, &EditFi, &UpDownFi})
+    k->SetVisible(powloka);
+  RadioButtonpT.SetChecked(true);
+  PodlaczKierunek();
+  PodlaczPola();
+  SpeedButtonOstatni.OnClick = [this, ostatni](ui::Component*) { Ostatni(ostatni); };
+  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Równoległobok");
+  OtwarcieDialogu(*this, "Równoległobok", ButtonOK, EditH);
+  UlozWspolne(262, [this] {
+    const double kat = TekstNaLiczbe(EditAl.Text()), wys = TekstNaLiczbe(EditH.Text());
     if (!std::isfinite(kat) || kat == 0) {
       KomunikatEdytora("UWAGA", "Ten kąt nie może być zerem", "Popraw");
-      EditKat.SetFocus();
+      EditAl.SetFocus();
       return false;
     }
     if (!std::isfinite(wys) || wys == 0) {
@@ -324,10 +388,151 @@ TFormRomb::TFormRomb(Edytor& e, std::int32_t a, std::int32_t b, std::int32_t c, 
     }
     if (!PodzialyNiezerowe(EditB, EditT)) return false;
     Kat = kat, Wysokosc = wys;
+    const double fi = TekstNaLiczbe(EditFi.Text());
+    KatKierunku = std::isfinite(fi) ? fi : 0;
     PodzialWysokosci = PodzialZPola(EditT.Text());
     PodzialPodstawy = PodzialZPola(EditB.Text());
+    if (wolnaPodstawa_) PodzielPretPodstawy(PodzialPodstawy);
     return true;
   });
+}
+
+std::int32_t TFormRomb::PodzialDlaWysokosci(double h) const {
+  if (wezlyBoku_ > 2) return wezlyBoku_ - 1;
+  return static_cast<std::int32_t>(std::nearbyint(2 * std::fabs(h) / SumaOczek(e_))) + 1;
+}
+
+// Each direction button puts its angle into the angle field and names the
+// height division's direction; "Kąt do T" leaves the angle to be typed.
+void TFormRomb::PodlaczKierunek() {
+  const struct {
+    ui::RadioButton* r;
+    double kat;
+    const char* os;
+  } kierunki[] = {{&RadioButtonpT, 0, "(T)"}, {&RadioButtonpN, 90, "(N)"}, {&RadioButtonmT, 180, "(T)"},
+                  {&RadioButtonmN, -90, "(N)"}};
+  for (const auto& k : kierunki) {
+    const double kat = k.kat;
+    const char* os = k.os;
+    k.r->OnClick = [this, kat, os](ui::Component*) {
+      EditFi.SetText(Stopnie(kat));
+      Label7.SetCaption(os);
+      ButtonOK.SetFocus();
+    };
+  }
+  RadioButtonFi.OnClick = [this](ui::Component*) {
+    Label7.SetCaption("");
+    EditFi.SetFocus();
+  };
+  EditFi.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (!RadioButtonFi.Checked()) RadioButtonFi.SetChecked(true);
+    if (k == '\r') {
+      k = 0;
+      LabelEnter.SetVisible(false);
+      EditFi.SetText(Stopnie(TekstNaLiczbe(EditFi.Text())));
+      ButtonOK.SetFocus();
+      return;
+    }
+    LabelEnter.SetVisible(true);
+    FiltrujZnakLiczby(false, true, k);
+  };
+  UpDownFi.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    if (!RadioButtonFi.Checked()) RadioButtonFi.SetChecked(true);
+    double v = TekstNaLiczbe(EditFi.Text()) + (b == ui::btNext ? 1 : -1);
+    if (std::fabs(v) < 1e-6) v = 0;
+    EditFi.SetText(Stopnie(v));
+  };
+}
+
+void TFormRomb::PodlaczPola() {
+  auto koniec = [this] {
+    LabelEnter.SetVisible(false);
+    ButtonOK.SetFocus();
+  };
+  EditH.OnKeyPress = [this, koniec](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      const double h = TekstNaLiczbe(EditH.Text());
+      EditH.SetText(Metry(h));
+      EditT.SetText(Calkowita(PodzialDlaWysokosci(h)));
+      koniec();
+      return;
+    }
+    LabelEnter.SetVisible(true);
+    FiltrujZnakLiczby(false, false, k);
+  };
+  UpDownH.OnClick = [this, koniec](ui::Component*, ui::UDBtnType b) {
+    const double h = std::max(TekstNaLiczbe(EditH.Text()) + (b == ui::btNext ? 1 : -1), 1.0);
+    EditH.SetText(Metry(h));
+    EditT.SetText(Calkowita(PodzialDlaWysokosci(h)));
+    koniec();
+  };
+  EditAl.OnKeyPress = [this, koniec](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      EditAl.SetText(Stopnie(TekstNaLiczbe(EditAl.Text())));
+      koniec();
+      return;
+    }
+    LabelEnter.SetVisible(true);
+    FiltrujZnakLiczby(false, true, k);
+  };
+  UpDownAl.OnClick = [this, koniec](ui::Component*, ui::UDBtnType b) {
+    double v = TekstNaLiczbe(EditAl.Text()) + (b == ui::btNext ? 1 : -1);
+    if (std::fabs(v) < 1e-6) v = 0;
+    EditAl.SetText(Stopnie(v));
+    koniec();
+  };
+  for (auto [p, u] : {std::pair{&EditT, &UpDownT}, std::pair{&EditB, &UpDownB}}) {
+    ui::Edit* pole = p;
+    p->OnKeyPress = [this, koniec](ui::Component*, ui::KeyChar& k) {
+      if (k == '\r') {
+        k = 0;
+        koniec();
+        return;
+      }
+      LabelEnter.SetVisible(true);
+      FiltrujZnakLiczby(true, false, k);
+    };
+    u->OnClick = [pole, koniec](ui::Component*, ui::UDBtnType b) {
+      if (pole->ReadOnly()) return;
+      pole->SetText(Calkowita(std::max(PodzialZPola(pole->Text()) + (b == ui::btNext ? 1 : -1), 1)));
+      koniec();
+    };
+  }
+}
+
+void TFormRomb::Ostatni(const TParametryObszaru& p) {
+  EditH.SetText(Metry(p.Wysokosc));
+  EditAl.SetText(Stopnie(p.Kat));
+  EditFi.SetText(Stopnie(p.KatKierunku));
+  EditT.SetText(Calkowita(p.PodzialWysokosci));
+  if (!EditB.ReadOnly()) EditB.SetText(Calkowita(p.PodzialPodstawy));
+  if (e_.TypModelu() == TypModeluZadania::Powloka) {
+    RadioButtonFi.SetChecked(true);
+    ui::RadioButton* r = p.KatKierunku == 0 ? &RadioButtonpT : p.KatKierunku == 90 ? &RadioButtonpN
+                       : p.KatKierunku == 180 ? &RadioButtonmT : p.KatKierunku == -90 ? &RadioButtonmN : nullptr;
+    if (r) r->SetChecked(true);
+    EditFi.SetText(Stopnie(p.KatKierunku));
+  }
+  ButtonOK.SetFocus();
+}
+
+void TFormRomb::PodzielPretPodstawy(std::int32_t n) {
+  Edytor& e = e_;
+  for (std::int32_t k = 1; k <= e.LiczbaPretow(); ++k) {
+    const TPret& r = e.ElementyPretowe[k - 1];
+    if (!((r.Wezel1 == a_ && r.Wezel2 == b_) || (r.Wezel1 == b_ && r.Wezel2 == a_))) continue;
+    StanEdycji& s = e.Edycja;
+    const StanEdycji zapis = s;
+    s.PelnyZakres = false;
+    s.LiczbaCzesci = n;
+    e.ZbiorWyboru = {k};
+    PodzielPrety(e);
+    s = zapis;
+    e.ZbiorWyboru.clear();
+    return;
+  }
 }
 
 // ---- "Wycinek" ----
@@ -642,11 +847,11 @@ bool ZapytajOKsztalt(Edytor& e, WybranyKsztalt& k, double& elementow) {
       break;
     }
     case KsztaltObszaru::Rownoleglobok: {
-      TFormRomb d(e, k.A, k.B, k.C, k.podstawa.size(), k.bok.size());
+      TFormRomb d(e, k.A, k.B, k.C, k.podstawa.size(), k.bok.size(), p);
       if ((przyjety = d.ShowModal() == ui::mrOk)) {
         p.PodzialPodstawy = k.wolnaPodstawa ? d.PodzialPodstawy : k.segmentyPodstawy;
         p.PodzialWysokosci = d.PodzialWysokosci;
-        p.Wysokosc = d.Wysokosc, p.Kat = d.Kat, p.KatKierunku = 0;
+        p.Wysokosc = d.Wysokosc, p.Kat = d.Kat, p.KatKierunku = d.KatKierunku;
         p.Material = d.Material, p.Grubosc = d.Grubosc;
         elementow = static_cast<double>(p.PodzialPodstawy) * p.PodzialWysokosci;
       }

@@ -16,11 +16,18 @@
 #include "ui/menu.h"
 #include "ui/pojemniki.h"
 #include "ui/pola.h"
+#include "ui/pojemniki.h"
+#include "ui/pola.h"
 
 namespace qd6::edytor {
 
 // What every region dialog on picks holds: the material and thickness group
 // with "OK" and "Anuluj", and the numbers OK has read.
+// A material made in the dialog of its kind (0 steel, 1 concrete, 2 timber,
+// 3 other) and appended to the task's file; false when the dialog is
+// abandoned or the file is not written.
+bool NowyMaterialRodzaju(Edytor& e, int rodzaj, TMaterial& wynik);
+
 class TFormObszaru : public ui::Form {
  public:
   ui::GroupBox GroupBoxMatGr{this, "GroupBoxMatGr"};
@@ -104,22 +111,57 @@ class TFormTrojkat : public TFormObszaru {
 // The parallelogram over the base A-B towards the direction node C.
 class TFormRomb : public TFormObszaru {
  public:
+  ui::GroupBox GroupBoxKierunek{this, "GroupBoxKierunek"};
+  ui::RadioButton RadioButtonpT{&GroupBoxKierunek, "RadioButtonpT"};
+  ui::RadioButton RadioButtonpN{&GroupBoxKierunek, "RadioButtonpN"};
+  ui::RadioButton RadioButtonmT{&GroupBoxKierunek, "RadioButtonmT"};
+  ui::RadioButton RadioButtonmN{&GroupBoxKierunek, "RadioButtonmN"};
+  ui::RadioButton RadioButtonFi{&GroupBoxKierunek, "RadioButtonFi"};
+  ui::Edit EditFi{&GroupBoxKierunek, "EditFi"};
+  ui::UpDown UpDownFi{&GroupBoxKierunek, "UpDownFi"};
+  ui::Label LabelEnter{this, "LabelEnter"};
   ui::Label LabelBaza{this, "LabelBaza"};
-  ui::Edit EditBaza{this, "EditBaza"};
+  ui::Edit EditdB{this, "EditdB"};
   ui::Label LabelH{this, "LabelH"};
   ui::Edit EditH{this, "EditH"};
-  ui::Label LabelKat{this, "LabelKat"};
-  ui::Edit EditKat{this, "EditKat"};
-  ui::Label LabelT{this, "LabelT"};
-  ui::Edit EditT{this, "EditT"};
-  ui::Label LabelB{this, "LabelB"};
-  ui::Edit EditB{this, "EditB"};
+  ui::UpDown UpDownH{this, "UpDownH"};
+  ui::Label LabelKat1{this, "LabelKat1"};
+  ui::Label LabelKat2{this, "LabelKat2"};
+  ui::Edit EditAl{this, "EditAl"};
+  ui::UpDown UpDownAl{this, "UpDownAl"};
+  ui::SpeedButton SpeedButtonOstatni{this, "SpeedButtonOstatni"};
+  ui::GroupBox GroupBoxPodzial{this, "GroupBoxPodzial"};
+  ui::Label LabelT{&GroupBoxPodzial, "LabelT"};
+  ui::Label Label7{&GroupBoxPodzial, "Label7"};
+  ui::Edit EditT{&GroupBoxPodzial, "EditT"};
+  ui::UpDown UpDownT{&GroupBoxPodzial, "UpDownT"};
+  ui::Label LabelB{&GroupBoxPodzial, "LabelB"};
+  ui::Label LabelAB{&GroupBoxPodzial, "LabelAB"};
+  ui::Edit EditB{&GroupBoxPodzial, "EditB"};
+  ui::UpDown UpDownB{&GroupBoxPodzial, "UpDownB"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
 
-  double Wysokosc = 0, Kat = 90;
+  double Wysokosc = 0, Kat = 90, KatKierunku = 0;
   std::int32_t PodzialWysokosci = 0, PodzialPodstawy = 0;
 
+  // `ostatni`: the region parameters of the run, the last parallelogram's
+  // values for "Ostatni".
   TFormRomb(Edytor& e, std::int32_t a, std::int32_t b, std::int32_t c, std::size_t wezlyPodstawy,
-            std::size_t wezlyBoku);
+            std::size_t wezlyBoku, const TParametryObszaru& ostatni);
+
+ private:
+  std::int32_t a_ = 0, b_ = 0;
+  bool wolnaPodstawa_ = true;
+  double h_ = 0;  // the height of C above the base line
+  // The height division proposed for a height: the side's own nodes, or
+  // the height over the mean mesh cell.
+  std::int32_t PodzialDlaWysokosci(double h) const;
+  std::int32_t wezlyBoku_ = 0;
+  void PodlaczKierunek();
+  void PodlaczPola();
+  void Ostatni(const TParametryObszaru& p);
+  // A base that is a bar between A and B is divided as the base is.
+  void PodzielPretPodstawy(std::int32_t n);
 };
 
 // The circular sector about the centre B from the rim point A towards C.

@@ -14,6 +14,7 @@
 #include "editor/komunikaty.h"
 #include "editor/materialy/materialy.h"
 #include "editor/materialy/okno/dialogi_materialow.h"
+#include "editor/okno/obszar_ksztaltow.h"
 #include "editor/okno/obszar_prostokata.h"
 #include "ui/aplikacja.h"
 #include "editor/porady.h"
@@ -264,23 +265,7 @@ void TFormScianaPow::Sposob() {
 // the list then ends with it, selected.
 void TFormScianaPow::NowyMaterial(int rodzaj) {
   TMaterial wynik{};
-  auto pokaz = [&](auto& d) {
-    d.Opcje.RadioButtonStary.SetVisible(false);
-    if (d.ShowModal() != ui::mrOk) return false;
-    wynik = d.Wynik;
-    return true;
-  };
-  bool ok = false;
-  switch (rodzaj) {
-    case 0: { TFormStal d(e_); ok = pokaz(d); break; }
-    case 1: { TFormBeton d(e_); ok = pokaz(d); break; }
-    case 2: { TFormDrewno d(e_); ok = pokaz(d); break; }
-    default: { TFormMatInny d(e_); ok = pokaz(d); break; }
-  }
-  if (!ok) return;
-  std::string napis;
-  if (!ZapiszMaterial(e_, wynik, true, napis)) return;
-  WypelnijMaterialy(true);
+  if (NowyMaterialRodzaju(e_, rodzaj, wynik)) WypelnijMaterialy(true);
 }
 
 void TFormScianaPow::ButtonOKClick() {

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "editor/cofanie.h"
@@ -20,8 +22,13 @@
 #include "editor/okno/okno_sciany.h"
 #include "editor/okno/podzial_pasma.h"
 #include "editor/okno/belki_plyty.h"
+#include "editor/okno/dane_kuli.h"
+#include "editor/okno/dane_walca.h"
+#include "editor/okno/okno_rury.h"
+#include "editor/okno/okno_slupa.h"
 #include "editor/okno/z_tekstu.h"
 #include "editor/okno/widok.h"
+#include "editor/porady.h"
 #include "editor/siatka/siatka.h"
 #include "platform/pliki.h"
 
@@ -30,6 +37,7 @@ namespace qd6::edytor {
 namespace {
 
 const char* const kPromptObrotu = "Wybierz elementy do obrotu układu wsp.";
+const char* const kPromptSlupow = "Wybierz miejsca słupów";
 
 }  // namespace
 
@@ -51,6 +59,11 @@ SiatkaOkna::SiatkaOkna(Edytor& e, TFormDane& okno)
       DodajPlytyZPlikow(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajPlytyZPlikow", "Dodaj z plików.."),
       Plaszczyzna(&okno.EdycjaGeometrii->PopupMenuPlyty, "Plaszczyzna", "Płaszczyzna.."),
       Stozkowy(&okno.EdycjaGeometrii->PopupMenuPlyty, "Stozkowy", "Stożkowy.."),
+      DodajWalec(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajWalec", "Walec.."),
+      DodajKule(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajKule", "Kulę.."),
+      DodajRure(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajRure", "Rura.."),
+      Pekajace(e, okno),
+      DodajSlup(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajSlup", "Dodaj słup.."),
       e_(e), okno_(okno) {
   PodlaczMenuISzkic();
   PodlaczPodzialy();
@@ -74,11 +87,30 @@ void SiatkaOkna::PodlaczMenuISzkic() {
     // The axes of the elements while their local systems are turned.
     if (e_.Edycja.Polecenie != PolecenieEdycji::Brak && okno_.TekstPolecenia == kPromptObrotu)
       RysujOsiePlaskich(e_, okno_.PaintBoxSzkic.Canvas());
+    if (e_.Edycja.Polecenie != PolecenieEdycji::Brak && okno_.TekstPolecenia == kPromptSlupow) RysujNoweSlupy();
   };
   DodajSciane.OnClick = [this](ui::Component*) { RozpocznijDodawanieSciany(); };
   DodajNaLuku.OnClick = [this](ui::Component*) { NowyLuk(); };
   Plaszczyzna.OnClick = [this](ui::Component*) { NowaPlaszczyzna(); };
   Stozkowy.OnClick = [this](ui::Component*) { NowyObszarStozkowy(); };
+  DodajWalec.OnClick = [this](ui::Component*) { NowyWalec(); };
+  // The region commands show their prompter hint as they start.
+  EdycjaOkna& g = *okno_.EdycjaGeometrii;
+  const std::pair<ui::MenuItem*, const char*> obszary[] = {{&g.Czworokat, "Dodaj czworokąt"},
+                                                           {&g.Trojkatny, "Dodaj trójkąt"},
+                                                           {&g.Lukowy, "Dodaj łukowy"},
+                                                           {&g.Wycinek, "Dodaj wycinek"},
+                                                           {&g.Rownoleglobok, "Dodaj równoległobok"}};
+  for (auto [pozycja, haslo] : obszary) {
+    auto dotad = std::move(pozycja->OnClick);
+    pozycja->OnClick = [dotad = std::move(dotad), haslo = std::string(haslo)](ui::Component* c) {
+      Sufler(haslo);
+      if (dotad) dotad(c);
+    };
+  }
+  DodajSlup.OnClick = [this](ui::Component*) { NowySlup(); };
+  DodajKule.OnClick = [this](ui::Component*) { NowaKula(); };
+  DodajRure.OnClick = [this](ui::Component*) { NowaRura(); };
 }
 
 // Dividing one element, a picked set or a strip, and turning local axes.
@@ -181,6 +213,7 @@ void SiatkaOkna::PodlaczStronyIElementy() {
     });
   };
   DodajPlaski.OnClick = [this](ui::Component*) {
+    Sufler("Dodaj element");
     Edytor& e = e_;
     EdycjaOkna& g = *okno_.EdycjaGeometrii;
     g.RozpocznijWyborDlaPolecenia("Wybierz węzły", [&e] {
@@ -208,6 +241,11 @@ void SiatkaOkna::Widocznosc() {
   // With "Dodaj linię..", in a 3-D object.
   Plaszczyzna.SetVisible(przestrzenny && N > 0 && M);
   Stozkowy.SetVisible(przestrzenny && M);
+  DodajWalec.SetVisible(przestrzenny && M);
+  DodajKule.SetVisible(przestrzenny && M);
+  DodajRure.SetVisible(przestrzenny && M);
+  Pekajace.Widocznosc(M);
+  DodajSlup.SetVisible(przestrzenny && N > 0 && h.LiczbaPretow <= 0 && M);
   PodzielNaTrojkaty.SetVisible(N > 0 && M);
   ObrotUkladuPlyty.SetVisible(N > 0 && e.TypModelu() == TypModeluZadania::Powloka && M);
   DodajPlaski.SetVisible(M);
@@ -324,6 +362,118 @@ void SiatkaOkna::NowyObszarStozkowy() {
     e.RzutNieaktualny = true;
     okno_.Przerysuj();
   });
+}
+
+// The dialog at the generators' place; on OK the surface is made.
+void SiatkaOkna::NowyWalec() {
+  Edytor& e = e_;
+  okno_.KoniecTrybuEdycji(false, false);
+  {
+    TFormDaneWalca d(e);
+    if (PokazDialog(d) == ui::mrOk) {
+      GenerujWalec(e, e.Obszary.Bryla, e.Obszary.ProfilPobocznicy);
+      e.RzutNieaktualny = true;
+      okno_.Przerysuj();
+    }
+  }
+  okno_.KoniecTrybuEdycji(true, true);
+}
+
+void SiatkaOkna::NowaKula() {
+  Edytor& e = e_;
+  okno_.KoniecTrybuEdycji(false, false);
+  {
+    TFormDaneKuli d(e);
+    if (PokazDialog(d) == ui::mrOk) {
+      GenerujKule(e, e.Obszary.Bryla);
+      e.RzutNieaktualny = true;
+      okno_.Przerysuj();
+    }
+  }
+  okno_.KoniecTrybuEdycji(true, true);
+}
+
+// The dialog, then the arc pick of the contour; one pipe ends the command.
+void SiatkaOkna::NowaRura() {
+  Edytor& e = e_;
+  okno_.KoniecTrybuEdycji(false, false);
+  {
+    TFormRura d(e, rura_);
+    if (PokazDialog(d) != ui::mrOk) {
+      okno_.KoniecTrybuEdycji(true, true);
+      return;
+    }
+  }
+  e.ZbiorWyboru.clear();
+  okno_.EdycjaGeometrii->RozpocznijWyborTrzechWezlow("Wybierz węzły konturu ruru", [this, &e] {
+    std::vector<TPunkt3> punkty;
+    for (const TPunktWyboru& pw : e.Edycja.PunktyWyboru) punkty.push_back({pw.x, pw.y, pw.z});
+    // The arc tool hands over its three points: the nodes on the arc are
+    // the contour.
+    WykonajWybor(e);
+    const std::vector<std::int32_t> kontur = e.ZbiorWyboru;
+    e.ZbiorWyboru.clear();
+    e.Edycja.PunktyWyboru.clear();
+    if (GenerujRure(e, kontur, punkty, rura_)) {
+      e.RzutNieaktualny = true;
+      okno_.SpeedButtonZakoncz.Click();
+    }
+    okno_.Przerysuj();
+  });
+}
+
+// The dialog, then one column on the first node of every pick until
+// "Zakończ".
+void SiatkaOkna::NowySlup() {
+  Edytor& e = e_;
+  okno_.KoniecTrybuEdycji(false, false);
+  {
+    TFormSlupPow d(e, slup_);
+    if (PokazDialog(d) != ui::mrOk) {
+      okno_.KoniecTrybuEdycji(true, true);
+      return;
+    }
+  }
+  if (e.LiczbaPlaskich() > 0) okno_.TylkoPlyty.SetChecked(false);
+  okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
+      kPromptSlupow,
+      [this, &e] {
+        if (e.ZbiorWyboru.empty()) return;
+        const std::vector<std::int32_t> prety = WstawSlup(e, e.ZbiorWyboru[0], slup_);
+        noweSlupy_.insert(noweSlupy_.end(), prety.begin(), prety.end());
+        // The columns are kept in the task at once, as the meshes are.
+        std::string blad = ZapiszPrety(e);
+        if (blad.empty()) blad = ZapiszWezly(e);
+        if (!blad.empty())
+          KomunikatEdytora("BŁĄD", "Błąd zapisu pliku", std::filesystem::path(blad).filename().string(), "OK");
+        ZapiszNaglowekZadania(e);
+        e.ZbiorWyboru.clear();
+        e.RzutNieaktualny = true;
+        okno_.Przerysuj();
+      },
+      false, false);
+}
+
+// The columns made before in this run, over the sketch while the next are
+// picked; bars an undo step took away are left out.
+void SiatkaOkna::RysujNoweSlupy() {
+  const Edytor& e = e_;
+  ui::Canvas& c = okno_.PaintBoxSzkic.Canvas();
+  c.Pen.Mode = ui::pmCopy;
+  c.Pen.Style = ui::psSolid;
+  c.Pen.Color = ui::clBlue;
+  c.Pen.Width = 2;
+  for (std::int32_t n : noweSlupy_) {
+    if (n < 1 || n > e.LiczbaPretow()) continue;
+    const TPret& b = e.ElementyPretowe[n - 1];
+    if (b.Wezel1 < 1 || b.Wezel2 < 1 || b.Wezel1 > e.LiczbaWezlow() || b.Wezel2 > e.LiczbaWezlow()) continue;
+    const TWezel& p = e.WspolrzedneWezlow[b.Wezel1 - 1];
+    const TWezel& q = e.WspolrzedneWezlow[b.Wezel2 - 1];
+    const ui::TPoint a = RzutujPunkt(e, {p.x, p.y, p.z}), z = RzutujPunkt(e, {q.x, q.y, q.z});
+    c.MoveTo(a.X, a.Y);
+    c.LineTo(z.X, z.Y);
+  }
+  c.Pen.Width = 1;
 }
 
 void SiatkaOkna::RozpocznijDodawanieSciany() {

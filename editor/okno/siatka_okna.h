@@ -10,6 +10,9 @@
 // a picked circular contour), with the items' visibility set as the menu
 // opens.
 #include "editor/siatka/siatka.h"
+#include "editor/okno/pekajace_okna.h"
+#include "editor/siatka/rura.h"
+#include "editor/siatka/slupy.h"
 #include "ui/formularz.h"
 #include "ui/menu.h"
 
@@ -48,6 +51,18 @@ class SiatkaOkna {
   ui::MenuItem Plaszczyzna;
   // "Stożkowy..": a cone raised over a picked circular contour.
   ui::MenuItem Stozkowy;
+  // "Walec..": a cylinder, barrel or profile surface of revolution from its
+  // dialog, in a 3-D object.
+  ui::MenuItem DodajWalec;
+  // "Kulę..": a sphere, hemisphere, dome, zone or dished head.
+  ui::MenuItem DodajKule;
+  // "Rura..": a straight pipe continuing a circular contour of nodes.
+  ui::MenuItem DodajRure;
+  // "Pękające" and its commands.
+  PekajaceOkna Pekajace;
+  // "Dodaj słup..": columns of bars raised on picked nodes of a 3-D object
+  // of plane elements.
+  ui::MenuItem DodajSlup;
 
  private:
   Edytor& e_;
@@ -75,6 +90,16 @@ class SiatkaOkna {
   // The cone dialog's last values.
   TParametryStozka stozek_;
   void NowyObszarStozkowy();
+  void NowyWalec();
+  void NowaKula();
+  TParametryRury rura_;
+  void NowaRura();
+  // The column dialog's last values and the bars of the columns made in
+  // this run.
+  TParametrySlupa slup_;
+  std::vector<std::int32_t> noweSlupy_;
+  void NowySlup();
+  void RysujNoweSlupy();
   // A dialog at the shared dialog place, shown modally, its place kept; the
   // modal result.
   int PokazDialog(ui::Form& d);

@@ -105,6 +105,19 @@ bool ZnajdzLubDopiszGrubosc(Edytor& e) {
   return true;
 }
 
+std::int32_t ZmienGrubosci(Edytor& e, double t) {
+  std::vector<TGrubosc> g;
+  if (!CzytajGrubosci(e, g)) return 0;
+  for (std::size_t i = 0; i < g.size(); ++i)
+    if (std::fabs(g[i].h - t) <= 0.001) return static_cast<std::int32_t>(i + 1);
+  if (Pelne(g.size())) return 0;
+  TGrubosc nowa{};
+  nowa.h = t;
+  g.push_back(nowa);
+  if (!Zapisz(e, g)) return 0;
+  return e.LiczbaGrubosci;
+}
+
 std::vector<TGrubosc> PrzygotujGrubosci(Edytor& e) {
   StanPrzekrojow& s = e.Przekroje;
   TNaglowekZadania& h = e.Naglowek();

@@ -28,6 +28,11 @@ bool CzytajGrubosci(Edytor& e, std::vector<TGrubosc>& g);
 // changed) when the file cannot be written or 255 groups are full.
 bool ZnajdzLubDopiszGrubosc(Edytor& e);
 
+// The number of the first record whose thickness lies within 0,001 m of t,
+// or of a record of t alone appended (the file made when it is missing);
+// 0 after the message when the file cannot be read or written or is full.
+std::int32_t ZmienGrubosci(Edytor& e, double t);
+
 // What the thickness menu does when it opens: a model without thicknesses
 // gets group 1 of AktualnaGrubosc (0.16 m when that is zero) on every
 // element; elements without a group get group 1 (not in orthotropic

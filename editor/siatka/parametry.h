@@ -143,6 +143,33 @@ struct TParametryJezdni {
 
 // What the region commands and wizards hand to the meshes besides the two
 // records.
+// The solid record of the generators. Its values outlive a dialog: they
+// preset the next one.
+struct TParametryBryly {
+  bool Kula = false, Polkula = false, Kopula = false, Warstwa = false, Dennica = false;
+  bool ObszarKolowy = false, Stozek = false, StozekSciety = false;
+  bool Walec = false, Beczka = false, Pobocznica = false, Lupina = false, Konoida = false;
+  bool StalyPodzial = false, GruboscZmienna = false;
+  double Promien = 0;      // m: base radius
+  double DrugiPromien = 0; // m: the barrel's radius at half height
+  double Wysokosc = 0;     // m
+  double ParametrKuli = 0;
+  double Kat = 0;          // degrees, swept from the first radial axis
+  double GruboscPodstawy = 0, GruboscGorna = 0;  // m: at the base and at the height
+  double X0 = 0, Y0 = 0, Z0 = 0;                 // m: the base centre
+  std::uint8_t Os = 3;     // 1 +X, 2 +Y, 3 +Z, 4 -X, 5 -Y, 6 -Z
+  std::int32_t PodzialWysokosci = 0, PodzialObwodu = 0, PodzialSzerokosci = 0;
+  std::int32_t Grubosc = 0;   // the thickness group of the dialog's thickness
+  std::int32_t Material = 1;
+};
+
+// One point of a side-surface profile, in the order of its file.
+struct TPunktProfilu {
+  std::int32_t Numer = 0;
+  double Promien = 0;   // m
+  double Wysokosc = 0;  // m
+};
+
 struct StanObszarow {
   // The plate-beam type the beam commands work on (1-based record of .BLP).
   std::int32_t BiezacaBelkaWPlycie = 0;
@@ -164,6 +191,10 @@ struct StanObszarow {
   TParametryBelki Belka;
   TParametryOtworu Otwor;
   TParametryJezdni Jezdnia;
+  // The solid record of the surface generators and the last side-surface
+  // profile read.
+  TParametryBryly Bryla;
+  std::vector<TPunktProfilu> ProfilPobocznicy;
 };
 
 }  // namespace qd6::edytor

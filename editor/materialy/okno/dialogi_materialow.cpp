@@ -7,6 +7,7 @@
 #include "editor/enter_dialogu.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
+#include "editor/porady.h"
 
 namespace qd6::edytor {
 
@@ -74,7 +75,8 @@ void OpcjeZapisu::Ustaw(const Edytor& e, int y) {
 }
 
 DialogMaterialu::DialogMaterialu(Edytor& e, const std::string& klasa, const std::string& zamien)
-    : Form(klasa), Opcje(*this, zamien), ButtonOK(this, "ButtonOK"), SpeedButtonAnuluj(this, "SpeedButtonAnuluj"), e_(e) {}
+    : Form(klasa), Opcje(*this, zamien), ButtonOK(this, "ButtonOK"), SpeedButtonAnuluj(this, "SpeedButtonAnuluj"),
+      SpeedButtonHelp(this, "SpeedButtonHelp"), e_(e) {}
 
 bool DialogMaterialu::ZamknijPodglad() {
   if (!e_.Materialy.Podglad) return false;
@@ -154,6 +156,7 @@ TFormBeton::TFormBeton(Edytor& e)
   };
   Opcje.Ustaw(e, 180);
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 290);
+  PoradaDialogu(*this, SpeedButtonHelp, ButtonOK, "Beton", "Beton", 110, 290);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   // The dialog opens on EN; an edited PN-B-03264:2002 record on its code.
   const bool pnb = e.Materialy.Edycja && e.Materialy.Biezacy.Rodzaj == 13;
@@ -312,6 +315,7 @@ TFormStal::TFormStal(Edytor& e)
   RadioButtonIn.OnClick = [this](ui::Component*) { WybierzNorme(NormaStali::Inna); };
   Opcje.Ustaw(e, 180);
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 260);
+  PoradaDialogu(*this, SpeedButtonHelp, ButtonOK, "Stal", "Stal", 110, 260);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   RadioButtonEN.SetChecked(true);
   if (e.Materialy.Podglad || e.Materialy.Edycja) {
@@ -411,6 +415,7 @@ TFormDrewno::TFormDrewno(Edytor& e)
   RadioButtonSred.OnClick = [this](ui::Component*) { WartosciDrewna(); };
   Opcje.Ustaw(e, 220);
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 290);
+  PoradaDialogu(*this, SpeedButtonHelp, ButtonOK, "Drewno", "Drewno", 110, 290);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   RadioButtonEN.SetChecked(true);
   EditGat.SetBounds(8, 8, 120, 21);
@@ -513,6 +518,8 @@ TFormMatInny::TFormMatInny(Edytor& e, bool grunt)
       EditPlast(this, "EditPlast"),
       EditFi(this, "EditFi"),
       EditC(this, "EditC"),
+      CheckBoxUsun(this, "CheckBoxUsun"),
+      SpeedButtonUsun(this, "SpeedButtonUsun"),
       grunt_(grunt) {
   SetCaption("Materiał");
   SetBorderStyle(ui::bsDialog);
@@ -558,6 +565,26 @@ TFormMatInny::TFormMatInny(Edytor& e, bool grunt)
   Opcje.Ustaw(e, 180);
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 290);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  // The near-void material of removed elements: walls, plates, shells.
+  CheckBoxUsun.SetBounds(8, 262, 200, 20);
+  CheckBoxUsun.SetCaption("Dla usuwanych elementów");
+  SpeedButtonUsun.SetBounds(212, 260, 25, 24);
+  SpeedButtonUsun.SetCaption("?");
+  PodlaczPorade(SpeedButtonUsun, ButtonOK, "Materiał/Dla usuwanych miejsc");
+  const bool usuwane = !grunt && !e.Materialy.Podglad && e.Pliki().MAT.Istnieje() && e.TypModelu() > 6;
+  CheckBoxUsun.SetVisible(usuwane);
+  SpeedButtonUsun.SetVisible(usuwane);
+  CheckBoxUsun.OnClick = [this](ui::Component*) {
+    EditE.SetText("2 MPa");
+    EditGa.SetText(CzytajKropkeDziesietna() ? "0.0 kN/m^3" : "0,0 kN/m^3");
+    LabelPlast.SetVisible(false);
+    EditPlast.SetVisible(false);
+    Opcje.RadioButtonNowy.SetChecked(true);
+    Opcje.RadioButtonStary.SetVisible(!CheckBoxUsun.Checked());
+  };
+  // Both dialogs give the advice of one keyword; the other material's
+  // dialog shows its prompter.
+  PoradaDialogu(*this, SpeedButtonHelp, ButtonOK, "Materiał/Inny", grunt ? "" : "Materiał/Inny", 110, 290);
   // The description stays editable in view mode: the list renames the
   // material.
   if (e.Materialy.Podglad)
@@ -597,7 +624,8 @@ TFormZamien::TFormZamien(const std::string& etykieta, const std::vector<std::str
       CheckBoxUsun(this, "CheckBoxUsun"),
       CheckBoxWszystkie(this, "CheckBoxWszystkie"),
       ButtonOK(this, "ButtonOK"),
-      SpeedButtonAnuluj(this, "SpeedButtonAnuluj") {
+      SpeedButtonAnuluj(this, "SpeedButtonAnuluj"),
+      SpeedButtonHelp(this, "SpeedButtonHelp") {
   SetCaption("Zamiana materiałów");
   SetBorderStyle(ui::bsDialog);
   const std::vector<std::string>& prawe = wierszeZamiany.empty() ? wiersze : wierszeZamiany;
@@ -627,17 +655,54 @@ TFormZamien::TFormZamien(const std::string& etykieta, const std::vector<std::str
   SpeedButtonAnuluj.SetBounds(x, 60, 80, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  SetClientSize(x + 92, 74 + wys);
+  SpeedButtonHelp.SetBounds(x, 94, 25, 25);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetHint("Porada");
+  SpeedButtonHelp.OnClick = [this](ui::Component*) {
+    if (!Haslo().empty()) PokazPorade(2, Haslo());
+    ButtonOK.SetFocus();
+  };
+  OnActivate = [this, raz = false](ui::Component*) mutable {
+    if (raz) return;
+    raz = true;
+    if (!Haslo().empty()) Sufler(Haslo());
+    ButtonOK.SetFocus();
+  };
+  SetClientSize(x + 92, std::max(74 + wys, 128));
   SetColor(KolorTlaOkien());
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   ListBoxMat.OnDblClick = [this](ui::Component*) { ButtonOKClick(); };
+  CheckBoxUsun.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  CheckBoxWszystkie.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   ListBoxZam.OnDblClick = [this](ui::Component*) { ButtonOKClick(); };
 }
 
+std::string TFormZamien::Haslo() const {
+  const std::string l = Label2.Caption();
+  if (l == "Materiał") return "Materiał/Zamień";
+  if (l == "Grubość") return "Grubości/Zamień";
+  if (l == "Przekrój") return "Przekrój/Zamień";
+  if (l == "Podporę") return "Podpory/Zamień";
+  if (l == "Obc.liniowe") return "Liniowe/Zamiana";
+  if (l == "Ciśnienia" || l == "Ciągłe") return "Ciśnienia/Zamiana";
+  return "";
+}
+
 void TFormZamien::ButtonOKClick() {
-  if (ListBoxMat.ItemIndex() == ListBoxZam.ItemIndex()) {
+  const int z = ListBoxMat.ItemIndex(), na = ListBoxZam.ItemIndex();
+  if (z == na) {
     KomunikatEdytora("UWAGA", "Nie ma zamiany", "Popraw");
     return;
+  }
+  if (Label2.Caption() == "Podporę" && !RodzajeWierszyZamiany.empty() && z >= 0 && na >= 0) {
+    auto sciana = [this](int w) {
+      const std::uint8_t k = static_cast<std::size_t>(w) < RodzajeWierszyZamiany.size() ? RodzajeWierszyZamiany[w] : 0;
+      return k == 4 || k == 41;
+    };
+    if (sciana(z) != sciana(na)) {
+      KomunikatEdytora("UWAGA", "Ścianę można zamienić tylko na ścianę", "Popraw", "OK");
+      return;
+    }
   }
   SetModalResult(ui::mrOk);
 }

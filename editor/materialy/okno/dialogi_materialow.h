@@ -48,6 +48,7 @@ class DialogMaterialu : public ui::Form {
   OpcjeZapisu Opcje;
   ui::Button ButtonOK;
   ui::SpeedButton SpeedButtonAnuluj;
+  ui::SpeedButton SpeedButtonHelp;
   TMaterial Wynik{};
   bool Dodaj = true;
 
@@ -154,6 +155,10 @@ class TFormMatInny : public DialogMaterialu {
   ui::Edit EditPlast;
   ui::Edit EditFi;
   ui::Edit EditC;
+  // "Dla usuwanych elementów": the values of a near-void material for
+  // elements removed in some load cases; its "?".
+  ui::CheckBox CheckBoxUsun;
+  ui::SpeedButton SpeedButtonUsun;
 
  private:
   bool grunt_;
@@ -183,9 +188,15 @@ class TFormZamien : public ui::Form {
   ui::CheckBox CheckBoxWszystkie;
   ui::Button ButtonOK;
   ui::SpeedButton SpeedButtonAnuluj;
+  ui::SpeedButton SpeedButtonHelp;
+  // The kinds of the support types of the rows ("Podporę" only): a wall
+  // (kind 4 or 41) is replaced only by a wall, any other type by no wall.
+  std::vector<std::uint8_t> RodzajeWierszyZamiany;
 
  private:
   void ButtonOKClick();
+  // The prompter and help keyword of the list replaced; empty for none.
+  std::string Haslo() const;
 };
 
 }  // namespace qd6::edytor

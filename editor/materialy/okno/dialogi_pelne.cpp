@@ -5,6 +5,7 @@
 #include "editor/edytor.h"
 #include "editor/enter_dialogu.h"
 #include "editor/komunikaty.h"
+#include "editor/porady.h"
 
 namespace qd6::edytor {
 
@@ -230,6 +231,7 @@ void TFormMatPelny::PodlaczPrzyciski() {
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonRysuj.SetBounds(110, 430, 80, 25);
+  PoradaDialogu(*this, SpeedButtonHelp, ButtonOK, "Materiał/Pełny", "Materiał/Pełny", 267, 400);
   SpeedButtonRysuj.SetCaption("[R]ysuj");
   SpeedButtonRysuj.SetVisible(false);
   SpeedButtonRysuj.OnClick = [this](ui::Component*) {
@@ -301,6 +303,7 @@ TFormMatPow::TFormMatPow(Edytor& e, const std::string& folder)
       LabelEnter(this, "LabelEnter"),
       ButtonOK(this, "ButtonOK"),
       SpeedButtonAnuluj(this, "SpeedButtonAnuluj"),
+      SpeedButtonHelp(this, "SpeedButtonHelp"),
       SpeedButtonRysuj(this, "SpeedButtonRysuj"),
       e_(e),
       folder_(folder) {
@@ -386,6 +389,7 @@ TFormMatPow::TFormMatPow(Edytor& e, const std::string& folder)
   ButtonOK.SetCaption("OK");
   EnterKonczyPola(*this, ButtonOK);
   SpeedButtonAnuluj.SetBounds(212, 396, 80, 25);
+  PoradaDialogu(*this, SpeedButtonHelp, ButtonOK, "Materiał/Pełny opis", "Materiał/Pełny opis", 267, 366);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };

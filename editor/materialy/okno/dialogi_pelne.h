@@ -84,6 +84,7 @@ class TFormMatPow : public ui::Form {
   ui::Label LabelEnter;
   ui::Button ButtonOK;
   ui::SpeedButton SpeedButtonAnuluj;
+  ui::SpeedButton SpeedButtonHelp;
   // "Rysuj", shown in view mode: the picture of the sketch, which then
   // marks the three axis points of the shown shell material, printed or
   // saved through `Rysuj`, which the window sets.

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "editor/materialy/okno/dialogi_materialow.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "platform/tests/uruchom_program.h"
 
@@ -375,6 +376,36 @@ TEST_F(MaterialyPlyty, DefaultConcreteBeforeTheMenuThenAPickedElementGetsTheNewM
   ASSERT_EQ(p.size(), 2u);
   EXPECT_EQ(p[0].Material, 2);
   EXPECT_EQ(p[1].Material, 1);
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
+
+namespace qd6::edytor::test {
+namespace {
+
+class ZamianaTypuPodpory : public TestOkna {};
+
+// "Zamiana typu podpory": rows of a wall (kind 4), a rigid support (kind
+// 1) and a two-layer wall (kind 41). A wall goes only to a wall and any
+// other type to no wall; the refusal keeps the dialog open.
+TEST_F(ZamianaTypuPodpory, WallIsReplacedOnlyByAWall) {
+  const struct {
+    int z, na;
+    bool przyjete;
+  } przypadki[] = {{0, 1, false}, {1, 2, false}, {1, 0, false}, {0, 2, true}, {2, 0, true}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(std::to_string(p.z) + " -> " + std::to_string(p.na));
+    TFormZamien d("Podporę", {"1.Ściana", "2.Sztywna", "3.Ściana 2w"});
+    d.SetCaption("Zamiana typu podpory");
+    d.RodzajeWierszyZamiany = {4, 1, 41};
+    d.ListBoxMat.SetItemIndex(p.z);
+    d.ListBoxZam.SetItemIndex(p.na);
+    komunikaty_.clear();
+    d.ButtonOK.Click();
+    EXPECT_EQ(d.GetModalResult() == ui::mrOk, p.przyjete);
+    EXPECT_EQ(BylKomunikat("Ścianę można zamienić tylko na ścianę"), !p.przyjete);
+  }
 }
 
 }  // namespace

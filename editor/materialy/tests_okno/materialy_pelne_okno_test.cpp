@@ -286,5 +286,25 @@ TEST_F(MaterialyPelne, EntryFromTheBaseIsAddedAsItIs) {
   EXPECT_EQ(std::vector<std::uint8_t>(mat.begin() + 180, mat.end()), std::vector<std::uint8_t>(wpisy.begin() + 180, wpisy.end()));
 }
 
+// "Dla usuwanych elementów" of "Inny materiał.." in a wall: the near-void
+// material of elements removed in some load cases, E = 2 MPa and no
+// weight, added as material 2 (the plastic limit is not offered for it).
+TEST_F(MaterialyPelne, MaterialForRemovedElementsIsNearlyVoid) {
+  NoweZadanie(8);
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormStartTarczy.ButtonOK\n" + std::string(kZamknij)), 0) << wynik_.Bledy;
+  ASSERT_EQ(Uruchom("Tobrin6", "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonMater\n"
+                               "click TFormDane.InnyMat\nset TFormMatInny.EditOpis Usuwany\n"
+                               "set TFormMatInny.CheckBoxUsun 1\nexpect TFormMatInny.EditE 2 MPa\n"
+                               "click TFormMatInny.ButtonOK\n"),
+            0)
+      << wynik_.Bledy;
+  const auto m = Rekordy<TMaterial>(E().Pliki().MAT);
+  ASSERT_EQ(m.size(), 2u);
+  EXPECT_EQ(m[1].Nazwa.Tekst(), "Usuwany");
+  EXPECT_DOUBLE_EQ(m[1].E, 2);
+  EXPECT_DOUBLE_EQ(m[1].CiezarObjetosciowy, 0);
+  EXPECT_EQ(m[1].TrzeciaWartosc, 0);
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test

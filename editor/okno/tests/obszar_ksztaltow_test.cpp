@@ -91,6 +91,66 @@ TEST_F(ObszarKsztaltu, EquilateralKindMovesTheApex) {
   SprawdzElementy(0.05);
 }
 
+// The direction of the height: "minus T" turns it to the other side of the
+// base in the plane; in a shell "plus N", "minus N" and "Kąt do T" raise it
+// along the normal of the picked plane (A(0,0), B(4,0), C(4,1): the normal
+// is +Z) or at the typed angle from T toward N. A rectangle of H = 2 m in
+// 2 rows: its top row lies at 2·(cos φ, sin φ) across the base, φ = 180°,
+// 90°, -90°, 45°; every element 1 m² whatever its plane.
+TEST_F(ObszarKsztaltu, ParallelogramRisesInTheChosenDirection) {
+  const struct {
+    std::uint8_t typ;
+    const char* wybor;
+    double fi;
+  } przypadki[] = {{9, "click TFormRomb.RadioButtonmT\n", 180},
+                   {10, "click TFormRomb.RadioButtonpN\n", 90},
+                   {10, "click TFormRomb.RadioButtonmN\n", -90},
+                   {10, "click TFormRomb.RadioButtonFi\nset TFormRomb.EditFi 45\n", 45}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.wybor);
+    ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(4, 0), W(4, 1)}));
+    TNaglowekZadania h = NaglowekZPliku();
+    h.TypModelu = p.typ;
+    ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+    ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
+    const std::string d = "TFormRomb.";
+    ASSERT_TRUE(Wykonaj({1, 2, 3},
+                        std::string(p.wybor) + Ustaw(d + "EditH", "2") + Ustaw(d + "EditT", "2") +
+                            Ustaw(d + "EditB", "4") + "click " + d + "ButtonOK\n",
+                        KsztaltObszaru::Rownoleglobok));
+    EXPECT_DOUBLE_EQ(E().Obszary.Obszar.KatKierunku, p.fi);
+    ASSERT_NO_FATAL_FAILURE(Czytaj());
+    ASSERT_EQ(el_.size(), 8u);
+    const double c = std::cos(p.fi * std::numbers::pi / 180), sn = std::sin(p.fi * std::numbers::pi / 180);
+    int gora = 0;
+    for (const TWezel& w : w_)
+      if (std::fabs(w.y - 2 * c) < 1e-9 && std::fabs(w.z - 2 * sn) < 1e-9) ++gora;
+    EXPECT_EQ(gora, 5);
+    for (const TElementPlaski& e : el_) {
+      const TWezel &a = w_[e.Wezly[0] - 1], &b = w_[e.Wezly[1] - 1], &cc = w_[e.Wezly[2] - 1], &dd = w_[e.Wezly[3] - 1];
+      const double u[3] = {cc.x - a.x, cc.y - a.y, cc.z - a.z}, v[3] = {dd.x - b.x, dd.y - b.y, dd.z - b.z};
+      EXPECT_NEAR(std::hypot(u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]) / 2, 1,
+                  1e-12);
+    }
+  }
+}
+
+// "Ostatni" takes the last parallelogram's height, angle and divisions: a
+// second rectangle on the same base with only "Ostatni" clicked is made
+// 3 m high in 3 rows, sheared by 60° as the first.
+TEST_F(ObszarKsztaltu, LastParallelogramsValuesTakenByOstatni) {
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(4, 0), W(4, 1)}));
+  const std::string d = "TFormRomb.";
+  E().Obszary.Obszar.Wysokosc = 3, E().Obszary.Obszar.Kat = 60;
+  E().Obszary.Obszar.PodzialWysokosci = 3, E().Obszary.Obszar.PodzialPodstawy = 2;
+  ASSERT_TRUE(Wykonaj({1, 2, 3}, "click " + d + "SpeedButtonOstatni\nclick " + d + "ButtonOK\n",
+                      KsztaltObszaru::Rownoleglobok));
+  ASSERT_NO_FATAL_FAILURE(Czytaj());
+  ASSERT_EQ(el_.size(), 6u);
+  EXPECT_TRUE(JestWezel(-3 / std::sqrt(3.0), 3));
+  EXPECT_TRUE(JestWezel(4 - 3 / std::sqrt(3.0), 3));
+}
+
 // The parallelogram over A(0,0)-B(4,0) towards C(4,1), height 2 m, side
 // angle 60°, 4 x 2 divisions: 8 cells of 1 m x 1 m sheared, each 1 m²; the
 // top row starts at x = -2·cot 60° = -2/√3; 3 inner base nodes and two rows
@@ -99,7 +159,7 @@ TEST_F(ObszarKsztaltu, ParallelogramOnABaseAndADirection) {
   ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(4, 0), W(4, 1)}));
   const std::string d = "TFormRomb.";
   ASSERT_TRUE(Wykonaj({1, 2, 3},
-                      Ustaw(d + "EditH", "2") + Ustaw(d + "EditKat", "60") + Ustaw(d + "EditT", "2") +
+                      Ustaw(d + "EditH", "2") + Ustaw(d + "EditAl", "60") + Ustaw(d + "EditT", "2") +
                           Ustaw(d + "EditB", "4") + "click " + d + "ButtonOK\n",
                       KsztaltObszaru::Rownoleglobok));
   ASSERT_NO_FATAL_FAILURE(Czytaj());
@@ -504,7 +564,7 @@ TEST_F(ObszarKsztaltu, BadInputIsRefusedWithTheFilesUnchanged) {
        Ustaw("TFormCzworoBok.EditT", "0") + "click TFormCzworoBok.ButtonOK\nclick TFormCzworoBok.SpeedButtonAnuluj\n",
        "Nie może być zerowy podział wysokości", {1, 2, 3, 4}},
       {KsztaltObszaru::Rownoleglobok, {W(0, 0), W(4, 0), W(4, 1)},
-       Ustaw(r + "EditKat", "0") + "click " + r + "ButtonOK\nclick " + r + "SpeedButtonAnuluj\n",
+       Ustaw(r + "EditAl", "0") + "click " + r + "ButtonOK\nclick " + r + "SpeedButtonAnuluj\n",
        "Ten kąt nie może być zerem"},
       {KsztaltObszaru::Rownoleglobok, {W(0, 0), W(4, 0), W(4, 1)},
        Ustaw(r + "EditH", "0") + "click " + r + "ButtonOK\nclick " + r + "SpeedButtonAnuluj\n",

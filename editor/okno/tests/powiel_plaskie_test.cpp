@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/przyklad/rama_przykladowa.h"
 #include "editor/okno/tests/obszar_testowy.h"
 #include "platform/tests/uruchom_program.h"
 
@@ -145,6 +146,42 @@ TEST_F(PowielaniePlaskich, SupportsSubgradeAndLoadsGoWithTheCopy) {
   ASSERT_EQ(sku2.size(), 2u);
   EXPECT_EQ(sku2[1].Wezel, wezel(1, 2));
   EXPECT_FLOAT_EQ(sku2[1].P[2], -10);
+}
+
+// "Powiel pręty.." with "Podłoże" ticked: the subgrade of the motif's bars
+// goes with the copy. The portal frame (bars 1-2, 2-3, 3-4) picked whole by
+// a window and copied 20 m along X makes bars 4, 5, 6 (the copies of 1, 2,
+// 3 in that order). Bar 2 lies on subgrade 1 and bar 3 (switched off, its
+// number negative) on subgrade 2: by hand the file gains (5, 1) and (-6, 2)
+// after its own two records; bar 1, without subgrade, gets none.
+TEST_F(PowielaniePlaskich, BarDuplicationCopiesTheSubgradeOfItsBars) {
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  PlikiZadania& pl = E().Pliki();
+  std::vector<TPodlozeElementu> egr(2);
+  egr[0].Element = 2, egr[0].Opis = 1;
+  egr[1].Element = -3, egr[1].Opis = 2;
+  ASSERT_EQ(pl.EGR.ZapiszWszystkie(egr), StanPliku::Ok);
+  const std::string s =
+      "program Tobrin6\n"
+      "click TFormDane.PowielBelki\n"
+      "mouse TFormDane.PaintBoxSzkic down 1 1\n"
+      "mouse TFormDane.PaintBoxSzkic up 1270 1000\n"
+      "set TFormMotyw.EditdX 20 m\n"
+      "set TFormMotyw.CheckBoxPodloze 1\n"
+      "click TFormMotyw.ButtonOK\n"
+      "click TFormDane.SpeedButtonZakoncz\n";
+  const auto wynik = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {"Test"}, folder_.string(), s);
+  ASSERT_EQ(wynik.Kod, 0) << wynik.Bledy;
+  std::vector<TPret> prety;
+  ASSERT_TRUE(CzytajPlik<&PlikiZadania::BEL>(pl, prety));
+  ASSERT_EQ(prety.size(), 6u);
+  std::vector<TPodlozeElementu> egr2;
+  ASSERT_TRUE(CzytajPlik<&PlikiZadania::EGR>(pl, egr2));
+  ASSERT_EQ(egr2.size(), 4u);
+  EXPECT_EQ(egr2[2].Element, 5);
+  EXPECT_EQ(egr2[2].Opis, 1);
+  EXPECT_EQ(egr2[3].Element, -6);
+  EXPECT_EQ(egr2[3].Opis, 2);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "editor/przekroje/okno/dialogi_przekrojow.h"
 
 #include <algorithm>
+#include <tuple>
 #include <cmath>
 #include <cstdlib>
 
@@ -9,6 +10,7 @@
 #include "editor/enter_dialogu.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
+#include "editor/porady.h"
 #include "editor/okno/pola_liczbowe.h"
 #include "editor/przekroje/okno/zarysy_na_pretach.h"
 
@@ -63,6 +65,7 @@ TFormGrubPow::TFormGrubPow(Edytor& e) : Form("TFormGrubPow"), e_(e) {
     LabelEnter.SetVisible(true);
   };
   OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj, 100);
+  PoradaDialogu(*this, SpeedButtonHelp, ButtonOK, "Grubości w powłoce", "Grubości w powłoce", 184, 100);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SetActiveControl(&EditGp);
 }
@@ -86,26 +89,36 @@ void TFormGrubPow::ButtonOKClick() {
 
 TFormGrZebro::TFormGrZebro(Edytor& e, bool testIzotropii) : Form("TFormGrZebro"), e_(e) {
   SetCaption("Płyta ortotropowa");
-  SetClientSize(470, 230);
+  SetClientSize(470, 280);
   const TGrubosc& g = e.Przekroje.AktualnaGrubosc;
   const TGruboscZebrowana& z = e.Przekroje.AktualnaGruboscZebrowana;
   Pole(LabelOpis, EditOpis, "Opis", 8, 8, 60);
   EditOpis.SetBounds(72, 8, 380, 21);
-  Pole(LabelGx, EditGx, "Grubość X", 8, 40, 90);
-  Pole(LabelPx, EditPx, "Góra", 8, 64, 90);
-  Pole(LabelMx, EditMx, "Dół", 8, 88, 90);
-  Pole(LabelGy, EditGy, "Grubość Y", 240, 40, 90);
-  Pole(LabelPy, EditPy, "Góra", 240, 64, 90);
-  Pole(LabelMy, EditMy, "Dół", 240, 88, 90);
-  Pole(LabelGc, EditGc, "Grubość ciężarowa", 8, 120, 120);
-  Pole(LabelKat, EditKat, "Kąt żeber do osi X", 240, 120, 120);
-  Pole(LabelMs, EditMs, "Redukcja sztywności skrętnej", 8, 144, 190);
-  CheckBoxZwykla.SetBounds(240, 148, 220, 17);
+  GroupBoxX.SetBounds(4, 30, 230, 124);
+  GroupBoxX.SetCaption(" Zginanie wokół osi X ");
+  GroupBoxY.SetBounds(236, 30, 230, 124);
+  GroupBoxY.SetCaption(" Zginanie wokół osi Y ");
+  Pole(LabelGx, EditGx, "Grubość", 8, 40, 90);
+  Pole(LabelPx, EditPx, "Góra", 8, 100, 90);
+  Pole(LabelMx, EditMx, "Dół", 8, 124, 90);
+  Pole(LabelGy, EditGy, "Grubość", 240, 40, 90);
+  Pole(LabelPy, EditPy, "Góra", 240, 100, 90);
+  Pole(LabelMy, EditMy, "Dół", 240, 124, 90);
+  for (auto [l1, l2, x] : {std::tuple{&LabelOdlX1, &LabelOdlX2, 8}, std::tuple{&LabelOdlY1, &LabelOdlY2, 240}}) {
+    l1->SetBounds(x, 66, 180, 14);
+    l1->SetCaption("Odległości");
+    l2->SetBounds(x, 80, 180, 14);
+    l2->SetCaption("od osi obojętnej");
+  }
+  Pole(LabelGc, EditGc, "Grubość ciężarowa", 8, 160, 120);
+  Pole(LabelKat, EditKat, "Kąt żeber do osi X", 240, 160, 120);
+  Pole(LabelMs, EditMs, "Redukcja sztywności skrętnej", 8, 184, 190);
+  CheckBoxZwykla.SetBounds(240, 188, 220, 17);
   CheckBoxZwykla.SetCaption("Zwykła płyta (izotropowa)");
   SpeedButtonJakY.SetCaption("Takie same jak dla Y");
-  SpeedButtonJakY.SetBounds(8, 172, 150, 21);
+  SpeedButtonJakY.SetBounds(8, 212, 150, 21);
   SpeedButtonJakX.SetCaption("Takie same jak dla X");
-  SpeedButtonJakX.SetBounds(240, 172, 150, 21);
+  SpeedButtonJakX.SetBounds(240, 212, 150, 21);
   EditGx.SetText(M(g.T));
   EditGy.SetText(M(g.Y));
   EditGc.SetText(M(g.C));
@@ -138,7 +151,7 @@ TFormGrZebro::TFormGrZebro(Edytor& e, bool testIzotropii) : Form("TFormGrZebro")
     Izotropowa();
   }
   if (g.T == g.Y) SetCaption("Płyta zwykła (izotropowa)");
-  OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj, 200);
+  OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj, 244);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SetActiveControl(&EditOpis);
 }
@@ -215,6 +228,14 @@ TFormPrzekroj::TFormPrzekroj(Edytor& e, bool nowy, bool obroconyPret)
   Pole(LabelEym, EditEym, "y-", 330, 64, 30);
   Pole(LabelEzp, EditEzp, "z+", 330, 88, 30);
   Pole(LabelEzm, EditEzm, "z-", 330, 112, 30);
+  GroupBoxPola.SetBounds(4, 30, 162, 84);
+  GroupBoxPola.SetCaption(" Pole przekroju ");
+  GroupBoxMB.SetBounds(166, 30, 162, 84);
+  GroupBoxMB.SetCaption(" Momenty bezwładności ");
+  GroupBoxMim.SetBounds(326, 30, 150, 110);
+  GroupBoxMim.SetCaption(" Odległości skrajnych włókien ");
+  Panel1.SetBounds(330, 8, 140, 140);
+  Panel1.SetCaption(nowy ? "Bez zarysu" : "");
   const bool kratownica =
       e.TypModelu() == TypModeluZadania::KrataPlaska || e.TypModelu() == TypModeluZadania::Krata3D;
   if (nowy || p.A <= 0) {
@@ -253,7 +274,9 @@ TFormPrzekroj::TFormPrzekroj(Edytor& e, bool nowy, bool obroconyPret)
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelEyp, &EditEyp, &LabelEym, &EditEym, &LabelEzp,
                                                             &EditEzp, &LabelEzm, &EditEzm})
     c->SetVisible(!kratownica && (nowy || p.MaZarys == 0));
+  GroupBoxMim.SetVisible(!kratownica && (nowy || p.MaZarys == 0));
   if (kratownica) {
+    GroupBoxMB.SetVisible(false);
     // Trusses: the name, the area and the perimeter in the place of Az′.
     for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelAy, &EditAy, &LabelJs, &EditJs, &LabelJy,
                                                               &EditJy, &LabelJz, &EditJz, &LabelObw, &EditObw})
@@ -320,6 +343,16 @@ TFormPrzekroj::TFormPrzekroj(Edytor& e, bool nowy, bool obroconyPret)
     SetModalResult(ui::mrOk);
   };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  // On OK the key V switches the bars' axes ("Układ").
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k != 'v' && k != 'V') return;
+    k = 0;
+    if (CheckBoxUklad.Visible()) CheckBoxUklad.SetChecked(!CheckBoxUklad.Checked());
+  };
+  SpeedButtonHelp.SetBounds(170, 210, 25, 25);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetHint("Porada");
+  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Parametry przekroju");
   UpDownNr.SetBounds(300, 210, 16, 25);
   LabelNast.SetBounds(320, 210, 70, 12);
   LabelNast.SetCaption("Następny");
@@ -341,12 +374,18 @@ TFormPrzekroj::TFormPrzekroj(Edytor& e, bool nowy, bool obroconyPret)
   const bool zarys = !nowy && p.MaZarys == 1 && CzytajZarysPrzekroju(e);
   PaintBoxPrz.SetBounds(330, 8, 140, 140);
   PaintBoxPrz.SetVisible(zarys);
+  Panel1.SetVisible(zarys);
   PaintBoxPrz.OnPaint = [this](ui::Component*) {
     if (!e_.ZarysPrzekroju.empty())
       RysujPrzekrojWOknie(e_, PaintBoxPrz.Canvas(), PaintBoxPrz.Width(), 0, 0, PaintBoxPrz.Height(), false);
   };
   UlozZarys(zarys);
   SetActiveControl(&EditOpis);
+  OnActivate = [this, nowy, raz = false](ui::Component*) mutable {
+    if (raz) return;
+    raz = true;
+    if (nowy) Sufler("Przekrój/Parametry");
+  };
 }
 
 namespace {
@@ -395,13 +434,15 @@ void TFormPrzekroj::UlozZarys(bool zarys) {
   auto stan = [this](bool pelny) {
     for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelOpis, &EditOpis, &LabelA, &EditA, &LabelAy, &EditAy,
                                                               &LabelAz, &EditAz, &LabelJs, &EditJs, &LabelJy, &EditJy,
-                                                              &LabelJz, &EditJz, &LabelObw, &EditObw})
+                                                              &LabelJz, &EditJz, &LabelObw, &EditObw, &GroupBoxPola,
+                                                              &GroupBoxMB})
       c->SetVisible(pelny && (widoczne_.count(c) == 0 || widoczne_[c]));
   };
   // Which fields the model type shows at all, kept for "M".
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelOpis, &EditOpis, &LabelA, &EditA, &LabelAy, &EditAy,
                                                             &LabelAz, &EditAz, &LabelJs, &EditJs, &LabelJy, &EditJy,
-                                                            &LabelJz, &EditJz, &LabelObw, &EditObw})
+                                                            &LabelJz, &EditJz, &LabelObw, &EditObw, &GroupBoxPola,
+                                                            &GroupBoxMB})
     widoczne_[c] = c->Visible();
   SpeedButtonPrz.SetDown(zarys ? pelnyZakresPrzekroju : true);
   stan(SpeedButtonPrz.Down());
@@ -484,6 +525,7 @@ TFormDlDrewna::TFormDlDrewna(double dlugosc) : Form("TFormDlDrewna") {
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
   OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj, 96);
+  PoradaDialogu(*this, SpeedButtonHelp, ButtonOK, "Długość konstrukcyjna", "Długość konstrukcyjna", 184, 96);
   ButtonOK.SetHint("Przyjęcie danych i przejście do wybierania elementów");
   ButtonOK.SetModalResult(ui::mrOk);
   CheckBoxCiagla.OnClick = [this](ui::Component*) {
@@ -538,6 +580,7 @@ TFormSzukajPrz::TFormSzukajPrz(Edytor& e) : Form("TFormSzukajPrz"), e_(e) {
   Label3.SetCaption("i wciśnij OK");
   Label3.SetVisible(false);
   OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj, 264);
+  PoradaDialogu(*this, SpeedButtonHelp, ButtonOK, "Szukanie przekroju", "Szukanie przekroju", 184, 264);
   ButtonOK.SetHint("Przejście do wybierania elementów");
   ButtonOK.SetModalResult(ui::mrOk);
   SpeedButtonAnuluj.SetHint("Zamknięcie okna bez wybierania elementów");
@@ -615,6 +658,7 @@ TFormObrocPrz::TFormObrocPrz(bool modelPrzestrzenny, double katGlowny,
   SpeedButtonZ.SetBounds(124, 112, 110, 25);
   SpeedButtonZ.SetCaption("Wokół osi z`");
   OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj, 166);
+  PoradaDialogu(*this, SpeedButtonHelp, ButtonOK, "Przekrój/Obrót przekroju", "Przekroje/Obróć przekrój", 184, 166);
   ButtonOK.SetHint("Przyjęcie danych i wybór elementów");
   ButtonOK.SetModalResult(ui::mrOk);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&CheckBoxUklad, &SpeedButtonKat, &EditKat, &UpDownKat})
@@ -668,6 +712,7 @@ TFormUstawPrz::TFormUstawPrz(bool x, bool y, bool z, int kod) : Form("TFormUstaw
   const int k = kod >= 1 && kod <= 6 && widoczne[kod] ? kod : 0;
   przyciski[k]->SetChecked(true);
   OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj, 196);
+  PoradaDialogu(*this, SpeedButtonHelp, ButtonOK, "Przekrój/Ustaw", "Przekrój/Ustaw", 184, 196);
   ButtonOK.SetHint("Przyjęcie danych i wybór elementów");
   ButtonOK.SetModalResult(ui::mrOk);
 }

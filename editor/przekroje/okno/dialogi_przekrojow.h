@@ -36,6 +36,7 @@ class TFormGrubPow : public ui::Form {
   ui::Label LabelEnter{this, "LabelEnter"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
   explicit TFormGrubPow(Edytor& e);
 
  private:
@@ -47,6 +48,14 @@ class TFormGrubPow : public ui::Form {
 // the fibre distances and the rib angle of AktualnaGruboscZebrowana.
 class TFormGrZebro : public ui::Form {
  public:
+  // The two bending groups, made first so that they lie under their
+  // fields; each with its "Odległości" "od osi obojętnej" labels.
+  ui::GroupBox GroupBoxX{this, "GroupBoxX"};
+  ui::GroupBox GroupBoxY{this, "GroupBoxY"};
+  ui::Label LabelOdlX1{this, "LabelOdlX1"};
+  ui::Label LabelOdlX2{this, "LabelOdlX2"};
+  ui::Label LabelOdlY1{this, "LabelOdlY1"};
+  ui::Label LabelOdlY2{this, "LabelOdlY2"};
   ui::Label LabelOpis{this, "LabelOpis"};
   ui::Edit EditOpis{this, "EditOpis"};
   ui::Label LabelGx{this, "LabelGx"};
@@ -87,6 +96,12 @@ class TFormGrZebro : public ui::Form {
 // The values of a section typed or shown; `nowy` opens an empty new section.
 class TFormPrzekroj : public ui::Form {
  public:
+  // The value groups, made first so that they lie under their fields.
+  ui::GroupBox GroupBoxPola{this, "GroupBoxPola"};
+  ui::GroupBox GroupBoxMB{this, "GroupBoxMB"};
+  ui::GroupBox GroupBoxMim{this, "GroupBoxMim"};
+  // "Bez zarysu": the place of the outline of a new section.
+  ui::Panel Panel1{this, "Panel1"};
   ui::Label LabelOpis{this, "LabelOpis"};
   ui::Edit EditOpis{this, "EditOpis"};
   ui::Label LabelA{this, "LabelA"};
@@ -131,6 +146,7 @@ class TFormPrzekroj : public ui::Form {
   ui::CheckBox CheckBoxUklad{this, "CheckBoxUklad"};
   ui::SpeedButton SpeedButtonPrz{this, "SpeedButtonPrz"};
   ui::SpeedButton SpeedButtonRys{this, "SpeedButtonRys"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
   // The main window's redraw, which the callers set.
   std::function<void()> Przerysuj;
   // `obroconyPret`: the section as seen at a picked bar that turns it by one
@@ -180,6 +196,7 @@ class TFormDlDrewna : public ui::Form {
   ui::Label LabelEnter{this, "LabelEnter"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
   explicit TFormDlDrewna(double dlugosc);
   // The length typed times 0,8 for a continuous beam, 2,0 for a cantilever.
   double Dlugosc() const;
@@ -197,6 +214,7 @@ class TFormSzukajPrz : public ui::Form {
   ui::ListBox ListBoxPrz{this, "ListBoxPrz"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
   // The outline of the section clicked, when it has one.
   ui::PaintBox PaintBoxPrz{this, "PaintBoxPrz"};
   explicit TFormSzukajPrz(Edytor& e);
@@ -226,6 +244,7 @@ class TFormObrocPrz : public ui::Form {
   ui::SpeedButton SpeedButtonZ{this, "SpeedButtonZ"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
   TFormObrocPrz(bool modelPrzestrzenny, double katGlowny,
                 std::function<void(Obrot, double, bool)> dzialanie);
 
@@ -249,6 +268,7 @@ class TFormUstawPrz : public ui::Form {
   ui::RadioButton RadioButtonZm{this, "RadioButtonZm"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
   TFormUstawPrz(bool x, bool y, bool z, int kod);
   // 0 toward a node, 1..6 +X, +Y, +Z, -X, -Y, -Z.
   int Kierunek() const;

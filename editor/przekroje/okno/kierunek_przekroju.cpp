@@ -8,6 +8,7 @@
 #include "common/liczby.h"
 #include "editor/enter_dialogu.h"
 #include "editor/przekroje/okno/dialogi_przekrojow.h"
+#include "editor/porady.h"
 
 namespace qd6::edytor {
 
@@ -102,6 +103,10 @@ TFormKierPrz::TFormKierPrz(const Ustawienia& u, std::function<void(bool)> uklad)
     if (uklad_) uklad_(CheckBoxUklad.Checked());
   };
   PrzyciskiDialogu(*this, ButtonOK, SpeedButtonAnuluj, 290);
+  {
+    const std::string haslo = u.TypModelu < 6 ? "Przekrój/Zmienny" : "Przekrój/Kierunek";
+    PoradaDialogu(*this, SpeedButtonHelp, ButtonOK, haslo, haslo, 184, 290);
+  }
   ButtonOK.SetHint("Przyjęcie danych i przejście do wyboru elementów");
   ButtonOK.SetModalResult(ui::mrOk);
 }

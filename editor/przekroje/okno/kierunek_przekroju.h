@@ -47,6 +47,7 @@ class TFormKierPrz : public ui::Form {
   ui::Label LabelEnter{this, "LabelEnter"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
   // `uklad` draws (true) the section directions of the picked bars or
   // redraws the model (false) when "Układ wsp." is clicked.
   TFormKierPrz(const Ustawienia& u, std::function<void(bool)> uklad);

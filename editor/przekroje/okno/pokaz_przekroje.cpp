@@ -7,6 +7,7 @@
 #include "editor/edytor.h"
 #include "editor/przekroje/okno/dialogi_przekrojow.h"
 #include "editor/przekroje/przekroje.h"
+#include "editor/porady.h"
 
 namespace qd6::edytor {
 
@@ -76,6 +77,7 @@ TFormPokazPrz::TFormPokazPrz(Edytor& e, int skala, bool ukladyPretow) : Form("TF
   (wybor == 1 ? RadioButtonPierwsze : wybor == 2 ? RadioButtonDrugie : RadioButtonRazem).SetChecked(true);
 
   OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj, 266);
+  PoradaDialogu(*this, SpeedButtonHelp, ButtonOK, "Pokaż przekrój", "Pokaż przekrój", 184, 266);
   ComboBoxPrz.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
   CheckBoxRazem.OnClick = [this](ui::Component*) {
     LabelSkala.SetVisible(CheckBoxRazem.Checked());

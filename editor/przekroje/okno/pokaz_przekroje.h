@@ -33,6 +33,7 @@ class TFormPokazPrz : public ui::Form {
   ui::RadioButton RadioButtonRazem{&GroupBoxPodwojne, "RadioButtonRazem"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
   // `skala`: the current section scale the scale box preselects; `ukladyPretow`
   // the state of the bar-axes drawing.
   TFormPokazPrz(Edytor& e, int skala, bool ukladyPretow);

@@ -14,8 +14,10 @@
 #include "common/okno_wartosci.h"
 #include "editor/cofanie.h"
 #include "editor/edycja/edycja.h"
+#include "editor/edycja/okno/fragmenty_okna.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
+#include "editor/porady.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
@@ -343,6 +345,7 @@ void PrzekrojeOkna::ZadajPrzekrojZMenu(Edytor& e, std::int32_t n) {
       KomunikatEdytora("INFORMACJA", "Pierwszy przekroj przyjęto jako stały", "Wywołaj opcję Zadaj przekrój", "OK");
     return;
   }
+  Sufler("Przekrój/Zadaj");
   // Sections are oriented in frames of type 3 and above.
   if (e.TypModelu() >= TypModeluZadania::BelkaProsta) e.Przekroje.PytajOKierunek = true;
   const std::string prompt = "Zadawanie przekroju (" + e.Przekroje.BiezacyPrzekroj.Nazwa.Tekst() + ")";
@@ -393,6 +396,21 @@ void PrzekrojeOkna::CzytanyZBazy(Edytor& e) {
 }
 
 void PrzekrojeOkna::Oblicz(Edytor& e, std::int32_t n) {
+  // A section is computed for one material: with bars of several shown,
+  // the user is first asked to leave one.
+  std::uint8_t material = 0;
+  bool wiele = false;
+  for (std::size_t b = 0; b < e.ElementyPretowe.size(); ++b) {
+    const TPret& p = e.ElementyPretowe[b];
+    if (p.Wezel1 <= 0 || (b < e.WidocznePrety.size() && !e.WidocznePrety[b])) continue;
+    if (material != 0 && p.Material != material) wiele = true;
+    material = p.Material;
+  }
+  if (wiele) {
+    Prompt(" Zostaw jeden materiał ");
+    if (okno_.Fragmenty) okno_.Fragmenty->FragMat.Click();
+    return;
+  }
   const std::int32_t S = e.LiczbaPrzekrojow;
   bool anulowano = false;
   if (n > S) {
@@ -616,6 +634,7 @@ void PrzekrojeOkna::WezelKierunkowy(Edytor& e, ui::TPoint p) {
 // ------------------------------------------- timber construction lengths
 
 void PrzekrojeOkna::RozpocznijDlugosciDrewna(Edytor& e) {
+  Sufler("Długości elementów drewnianych");
   // A bar hinged at both ends is a member by itself.
   DlugosciPretowPrzegubowych(e);
   Rozpocznij(Tryb::DlugoscDrewna, "Długość konstrukcyjna - wybierz miejsce");
@@ -638,6 +657,7 @@ void PrzekrojeOkna::PokazTylko(Edytor& e, const std::function<bool(std::int32_t)
 }
 
 void PrzekrojeOkna::RozpocznijOdczytDlugosci(Edytor& e) {
+  Sufler("Długość konstrukcyjna/Odczyt");
   UstawOdczytyDlugosciDrewna(true);
   Rozpocznij(Tryb::OdczytDlugosci, "Odczyt długości konstrukcyjnej");
   PokazTylko(e, [&e](std::int32_t n) { return e.ElementyPretowe[n - 1].DlugoscKonstrukcyjna > 0; });
@@ -840,6 +860,7 @@ void PrzekrojeOkna::ParametryPrzekroju(Edytor& e, std::int32_t n, bool krokowani
 // "Odczyt przekroju" (brief) and "Pełny odczyt": the brief read-out in the
 // full option range first asks which items to show; then bars are picked.
 void PrzekrojeOkna::OdczytajPrzekroj(Edytor& e, bool pelny) {
+  Sufler("Przekrój/Odczyt");
   okno_.KoniecTrybuEdycji(false, false);
   // In the short range the brief read-out shows the section name alone.
   znacznikOdczytu_ = 2;

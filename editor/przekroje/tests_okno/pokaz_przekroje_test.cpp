@@ -567,5 +567,29 @@ TEST_F(RysunekPrzekrojow, TimberMembersAndTheirLengthLabels) {
   EXPECT_EQ(d.FindText("dd=3m"), nullptr);
 }
 
+// On OK of the section dialog the key V switches the bars' axes ("Układ")
+// on and off again; the dialog of a section with an outline shows it.
+TEST_F(PokazPrzekroje, KeyVOnOkSwitchesTheBarAxes) {
+  std::vector<TPrzekroj> p = TrzyPrzekroje();
+  p[1].MaZarys = 1;
+  p[1].LiczbaPunktow = 4;
+  const double punkty[4][2] = {{-150, -250}, {150, -250}, {150, 250}, {-150, 250}};
+  for (int i = 0; i < 4; ++i) p[1].Punkty[i][0] = punkty[i][0], p[1].Punkty[i][1] = punkty[i][1];
+  ASSERT_EQ(E().Pliki().PRZ.ZapiszWszystkie(p), StanPliku::Ok);
+  ASSERT_EQ(Uruchom("program Tobrin6\n"
+                    "set TFormDane.SpeedButtonMenu 1\n"
+                    "click TFormDane.SpeedButtonPrzek\n"
+                    "click TFormDane.PokazPrz\n"
+                    "choose TFormPokazPrz.ComboBoxPrz 2.Słup 30x50\n"
+                    "expect TFormPrzekroj.CheckBoxUklad 0\n"
+                    "key TFormPrzekroj.ButtonOK V\n"
+                    "expect TFormPrzekroj.CheckBoxUklad 1\n"
+                    "key TFormPrzekroj.ButtonOK V\n"
+                    "expect TFormPrzekroj.CheckBoxUklad 0\n"
+                    "click TFormPrzekroj.ButtonOK\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test

@@ -297,6 +297,27 @@ TEST_F(PrzekrojePortalu, ValuesTypedKeyByKeyWithEnterEndingEach) {
   EXPECT_EQ(PrzekrojePretow(), (std::vector<int>{2, 1, 1}));
 }
 
+// A section is computed for one material: with the portal's middle bar of
+// a second material, "Obliczany" → ".Nowy" writes " Zostaw jeden materiał "
+// and opens the choice of the material fragment instead of the section
+// program (which the script has no lines for); no section is added.
+TEST_F(PrzekrojePortalu, ComputedSectionAsksToLeaveOneMaterialFirst) {
+  std::vector<TPret> prety = Rekordy<TPret>(E().Pliki().BEL);
+  prety[1].Material = 2;
+  ASSERT_EQ(E().Pliki().BEL.ZapiszWszystkie(prety), StanPliku::Ok);
+  std::vector<TMaterial> m = Rekordy<TMaterial>(E().Pliki().MAT);
+  m.push_back(m[0]);
+  m[1].Nazwa.Ustaw("Stal");
+  ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(m), StanPliku::Ok);
+  ASSERT_EQ(Uruchom("program Tobrin6\n"
+                    "click TFormDane.SpeedButtonPrzek\n"
+                    "click TFormDane.ObliczanyPrz2\n"
+                    "click TFormFragMat.SpeedButtonAnuluj\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(Rekordy<TPrzekroj>(E().Pliki().PRZ).size(), 1u);
+}
+
 // "Obliczany" → ".Nowy" starts the real Sekvio6 on the description file of
 // section 2, which picks the IPE 300 of its base and is left by "Koniec";
 // the editor stores the record of the description it hands back and gives

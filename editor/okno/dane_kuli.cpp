@@ -1,0 +1,324 @@
+// The dialog "Kula i formy kuliste" of the sphere family.
+#include "editor/okno/dane_kuli.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "common/komunikat.h"
+#include "common/liczby.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/okno/dane_walca.h"
+#include "editor/okno/obszar_prostokata.h"
+#include "editor/porady.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+std::string Metry(double v) { return FormatujWartosc(0, 4, 4, v) + " m"; }
+double Liczba(const std::string& t) {
+  const double v = TekstNaLiczbe(t);
+  return std::isfinite(v) ? v : 0;
+}
+void Pokaz(std::initializer_list<ui::Control*> c, bool v) {
+  for (ui::Control* k : c) k->SetVisible(v);
+}
+
+}  // namespace
+
+TFormDaneKuli::TFormDaneKuli(Edytor& e) : Form("TFormDaneKuli"), e_(e) {
+  SetCaption("Kula i formy kuliste");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(430, 400);
+  SetColor(KolorTlaOkien());
+  UlozPola();
+  PodlaczPola();
+  PodlaczPrzyciski();
+  Otworz();
+}
+
+void TFormDaneKuli::UlozPola() {
+  LabelOpis.SetBounds(8, 10, 80, 16);
+  LabelOpis.SetCaption("Opis grupy");
+  EditOpis.SetBounds(92, 8, 200, 21);
+  const struct {
+    ui::RadioButton* r;
+    const char* opis;
+  } rodzaje[] = {{&RadioButtonKula, "Kula"}, {&RadioButtonPKula, "Półkula"}, {&RadioButtonOdc, "Kopuła"},
+                 {&RadioButtonWar, "Warstwa"}, {&RadioButtonDen, "Dennica"}};
+  for (int i = 0; i < 5; ++i) {
+    rodzaje[i].r->SetBounds(8 + 82 * i, 34, 80, 20);
+    rodzaje[i].r->SetCaption(rodzaje[i].opis);
+  }
+  LabelEliptyczna.SetBounds(336, 52, 80, 14);
+  LabelEliptyczna.SetCaption("eliptyczna");
+  auto pole = [](ui::Label& l, const char* opis, ui::Control& p, ui::UpDown* u, int y) {
+    l.SetBounds(8, y + 2, 70, 16);
+    l.SetCaption(opis);
+    p.SetBounds(92, y, 90, 21);
+    if (u) u->SetBounds(182, y, 16, 21);
+  };
+  pole(LabelR, "Promień", EditR, &UpDownR, 70);
+  EditR.SetHint("Promień kuli");
+  LabelPodstawy.SetBounds(8, 86, 70, 14);
+  LabelPodstawy.SetCaption("podstawy");
+  pole(LabelH, "Wysokość", EditH, &UpDownH, 100);
+  EditH.SetHint("Wysokość modelu");
+  pole(LabelPp1, "Podział", EditPp, &UpDownPp, 130);
+  LabelPp2.SetBounds(8, 146, 70, 14);
+  LabelPp2.SetCaption("południka");
+  pole(LabelKat1, "Kąt", ComboBoxKat, nullptr, 160);
+  LabelKat2.SetBounds(8, 176, 70, 14);
+  LabelKat2.SetCaption("obwodowy");
+  ComboBoxKat.SetHint("Kąt obwodowy modelu");
+  ComboBoxKat.Style = ui::csDropDownList;
+  pole(LabelPo, "Podział", ComboBoxPodz, nullptr, 190);
+  ComboBoxPodz.Style = ui::csDropDownList;
+  EditPo.SetBounds(92, 190, 90, 21);
+  UpDownPo.SetBounds(182, 190, 16, 21);
+  pole(LabelSt1, "Współrzędna", EditSt, &UpDownSt, 220);
+  EditSt.SetHint("Stopień zmiany podziału po południku");
+  LabelSt2.SetBounds(8, 236, 70, 14);
+  LabelSt2.SetCaption("podstawy");
+  CheckBoxStaly.SetBounds(8, 250, 180, 20);
+  CheckBoxStaly.SetCaption("Stały podział");
+  GroupBoxSrodek.SetBounds(220, 70, 200, 100);
+  GroupBoxSrodek.SetCaption(" Wsp.środka ");
+  GroupBoxSrodek.SetHint("Współrzędne środka kuli");
+  ui::Edit* srodek[] = {&EditX0, &EditY0, &EditZ0};
+  ui::UpDown* strzalki[] = {&UpDownX0, &UpDownY0, &UpDownZ0};
+  for (int i = 0; i < 3; ++i) {
+    srodek[i]->SetBounds(32, 18 + 26 * i, 120, 21);
+    strzalki[i]->SetBounds(152, 18 + 26 * i, 16, 21);
+  }
+  GroupBoxOs.SetBounds(220, 174, 200, 70);
+  GroupBoxOs.SetCaption(" Oś równoległa do ");
+  const struct {
+    ui::RadioButton* r;
+    const char* opis;
+  } osie[] = {{&RadioButtonPX, "+X"}, {&RadioButtonPY, "+Y"}, {&RadioButtonPZ, "+Z"},
+              {&RadioButtonMX, "-X"}, {&RadioButtonMY, "-Y"}, {&RadioButtonMZ, "-Z"}};
+  for (int i = 0; i < 6; ++i) {
+    osie[i].r->SetBounds(8 + 60 * (i % 3), 18 + 24 * (i / 3), 56, 20);
+    osie[i].r->SetCaption(osie[i].opis);
+  }
+  LabelMat.SetBounds(8, 278, 80, 16);
+  LabelMat.SetCaption("Materiał");
+  ComboBoxMat.SetBounds(92, 276, 200, 21);
+  ComboBoxMat.Style = ui::csDropDownList;
+  ComboBoxMat.SetHint("Materiał nowych elementów");
+  LabelMat.SetVisible(false);
+  ComboBoxMat.SetVisible(false);
+  LabelGr.SetBounds(8, 306, 80, 16);
+  LabelGr.SetCaption("Grubość");
+  ComboBoxGr.SetBounds(92, 304, 110, 21);
+  ComboBoxGr.SetHint("Grubość nowych elementów");
+  CheckBoxZm.SetBounds(210, 304, 212, 20);
+  CheckBoxZm.SetCaption("Grubość zmienna z wysokością");
+  CheckBoxZm.SetVisible(false);
+  GroupBoxGr.SetBounds(8, 328, 414, 30);
+  GroupBoxGr.SetVisible(false);
+  EditGrP.SetBounds(8, 6, 90, 21);
+  UpDownGrP.SetBounds(98, 6, 16, 21);
+  LabelGrH.SetBounds(140, 8, 100, 14);
+  EditGrH.SetBounds(250, 6, 90, 21);
+  UpDownGrH.SetBounds(340, 6, 16, 21);
+  LabelEnter.SetBounds(8, 374, 150, 14);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  SpeedButtonHelp.SetBounds(220, 366, 25, 28);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetHint("Porada");
+  ButtonOK.SetBounds(270, 366, 70, 28);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetHint("Przyjęcie danych i utworzenie siatki");
+  SpeedButtonAnuluj.SetBounds(344, 366, 78, 28);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
+}
+
+// Field input: Enter rewrites the field and moves to OK; an arrow steps it
+// within its limits.
+void TFormDaneKuli::PodlaczPola() {
+  auto koniec = [this] {
+    LabelEnter.SetVisible(false);
+    ButtonOK.SetFocus();
+  };
+  auto wysokoscGrubosci = [this] {
+    LabelGrH.SetCaption("H=" + (RadioButtonPKula.Checked() ? EditR.Text() : EditH.Text()));
+  };
+  struct Pole {
+    ui::Edit* p;
+    ui::UpDown* u;
+    bool zeZnakiem, calkowite, zJednostka;
+    double krok, najmniej;
+  };
+  const double brak = -HUGE_VAL;
+  const Pole pola[] = {{&EditX0, &UpDownX0, true, false, true, 1, brak},   {&EditY0, &UpDownY0, true, false, true, 1, brak},
+                       {&EditZ0, &UpDownZ0, true, false, true, 1, brak},   {&EditR, &UpDownR, false, false, true, 1, 1},
+                       {&EditH, &UpDownH, false, false, true, 1, 1},       {&EditPp, &UpDownPp, false, true, false, 1, 3},
+                       {&EditPo, &UpDownPo, false, true, false, 1, 4},     {&EditSt, &UpDownSt, false, false, false, 0.1, 1},
+                       {&EditGrP, &UpDownGrP, false, false, true, 0.1, 0.1}, {&EditGrH, &UpDownGrH, false, false, true, 0.1, 0.1}};
+  for (const Pole& d : pola) {
+    ui::Edit* p = d.p;
+    const Pole f = d;
+    p->OnKeyPress = [this, p, f, koniec](ui::Component*, ui::KeyChar& k) {
+      if (k == '\r') {
+        k = 0;
+        if (p == &EditPp) p->SetText(std::to_string(std::max(PodzialZPola(p->Text()), 3)));
+        else if (p == &EditSt) p->SetText(RadioButtonWar.Checked() ? Metry(Liczba(p->Text())) : FormatujWartosc(0, 4, 4, Liczba(p->Text())));
+        else if (f.zJednostka) p->SetText(Metry(Liczba(p->Text())));
+        koniec();
+        return;
+      }
+      LabelEnter.SetVisible(true);
+      if (p != &EditGrP && p != &EditGrH) FiltrujZnakLiczby(f.calkowite, f.zeZnakiem, k);
+    };
+    d.u->OnClick = [this, p, f, koniec, wysokoscGrubosci](ui::Component*, ui::UDBtnType b) {
+      double v = std::max(Liczba(p->Text()) + (b == ui::btNext ? f.krok : -f.krok), f.najmniej);
+      if (p == &EditH) v = std::min(v, 0.9 * Liczba(EditR.Text()));
+      if (f.calkowite) p->SetText(std::to_string(static_cast<std::int32_t>(std::lround(v))));
+      else if (f.zJednostka || (p == &EditSt && RadioButtonWar.Checked())) p->SetText(Metry(v));
+      else p->SetText(FormatujWartosc(0, 4, 4, v));
+      wysokoscGrubosci();
+      koniec();
+    };
+  }
+  EditR.OnChange = [this, wysokoscGrubosci](ui::Component*) {
+    if (RadioButtonPKula.Checked()) wysokoscGrubosci();
+  };
+  EditH.OnChange = [this, wysokoscGrubosci](ui::Component*) {
+    if (RadioButtonOdc.Checked() || RadioButtonWar.Checked()) wysokoscGrubosci();
+  };
+  EditGrP.OnChange = [this](ui::Component*) { EditGrH.SetText(EditGrP.Text()); };
+  CheckBoxZm.OnClick = [this, wysokoscGrubosci](ui::Component*) {
+    const bool z = CheckBoxZm.Checked();
+    EditGrP.SetText(ComboBoxGr.Text());
+    EditGrH.SetText(ComboBoxGr.Text());
+    GroupBoxGr.SetVisible(z);
+    LabelGr.SetVisible(!z);
+    ComboBoxGr.SetVisible(!z);
+    wysokoscGrubosci();
+  };
+  CheckBoxStaly.OnClick = [this](ui::Component*) { Widocznosc(); };
+}
+
+void TFormDaneKuli::PodlaczPrzyciski() {
+  for (ui::RadioButton* r : {&RadioButtonKula, &RadioButtonPKula, &RadioButtonOdc, &RadioButtonWar, &RadioButtonDen})
+    r->OnClick = [this](ui::Component*) { Rodzaj(); };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Siatka kuli");
+  OtwarcieDialogu(*this, "Siatka kuli", ButtonOK, EditOpis);
+}
+
+void TFormDaneKuli::Otworz() {
+  WypelnijListyBryly(e_, LabelMat, ComboBoxMat, ComboBoxGr);
+  for (const char* k : {"360°", "180°", "90°"}) ComboBoxKat.Items().Add(k);
+  ComboBoxKat.SetItemIndex(0);
+  for (const char* n : {"4", "8", "16", "32", "64", "128"}) ComboBoxPodz.Items().Add(n);
+  ComboBoxPodz.SetItemIndex(4);
+  EditR.SetText("3 m");
+  EditH.SetText("1 m");
+  EditPp.SetText("16");
+  EditPo.SetText("64");
+  EditX0.SetText("0 m");
+  EditY0.SetText("0 m");
+  EditZ0.SetText("0 m");
+  CheckBoxStaly.SetChecked(true);
+  RadioButtonPZ.SetChecked(true);
+  const TParametryBryly& p = e_.Obszary.Bryla;
+  const bool rodzaj = p.Kula || p.Polkula || p.Kopula || p.Warstwa || p.Dennica;
+  if (rodzaj && p.Promien > 0) {
+    EditR.SetText(Metry(p.Promien));
+    EditH.SetText(Metry(p.Wysokosc));
+    EditPp.SetText(std::to_string(p.PodzialWysokosci));
+    EditPo.SetText(std::to_string(p.PodzialObwodu));
+    ComboBoxKat.SetItemIndex(p.Kat == 180 ? 1 : p.Kat == 90 ? 2 : 0);
+    EditX0.SetText(Metry(p.X0));
+    EditY0.SetText(Metry(p.Y0));
+    EditZ0.SetText(Metry(p.Z0));
+    ui::RadioButton* osie[] = {&RadioButtonPX, &RadioButtonPY, &RadioButtonPZ, &RadioButtonMX, &RadioButtonMY, &RadioButtonMZ};
+    if (p.Os >= 1 && p.Os <= 6) osie[p.Os - 1]->SetChecked(true);
+    (p.Kula ? RadioButtonKula : p.Polkula ? RadioButtonPKula : p.Kopula ? RadioButtonOdc : p.Warstwa ? RadioButtonWar
+                                                                                             : RadioButtonDen)
+        .SetChecked(true);
+  } else {
+    RadioButtonKula.SetChecked(true);
+  }
+  Widocznosc();
+}
+
+void TFormDaneKuli::Widocznosc() {
+  const bool kula = RadioButtonKula.Checked(), polkula = RadioButtonPKula.Checked(), kopula = RadioButtonOdc.Checked();
+  const bool warstwa = RadioButtonWar.Checked(), dennica = RadioButtonDen.Checked();
+  LabelPodstawy.SetVisible(kopula);
+  Pokaz({&LabelPp1, &LabelPp2, &EditPp, &UpDownPp}, !((kula || polkula) && CheckBoxStaly.Checked()));
+  Pokaz({&LabelH, &EditH, &UpDownH}, kopula || warstwa || dennica);
+  Pokaz({&LabelSt1, &LabelSt2, &EditSt, &UpDownSt}, warstwa || dennica);
+  LabelSt1.SetCaption(warstwa ? "Współrzędna" : "Stosunek");
+  LabelSt2.SetCaption(warstwa ? "podstawy" : "podziału");
+  EditSt.SetText(warstwa ? "0 m" : "1");
+  Pokaz({&EditPo, &UpDownPo}, warstwa);
+  ComboBoxPodz.SetVisible(!warstwa);
+  Pokaz({&RadioButtonMX, &RadioButtonMY, &RadioButtonMZ}, !kula);
+}
+
+void TFormDaneKuli::Rodzaj() {
+  const bool kula = RadioButtonKula.Checked(), dennica = RadioButtonDen.Checked();
+  if (kula || dennica) {
+    CheckBoxZm.SetChecked(false);
+    CheckBoxZm.SetVisible(false);
+  } else {
+    CheckBoxZm.SetVisible(true);
+    LabelGrH.SetCaption("H=" + (RadioButtonPKula.Checked() ? EditR.Text() : EditH.Text()));
+  }
+  if (RadioButtonWar.Checked()) EditPp.SetText("5");
+  Widocznosc();
+}
+
+void TFormDaneKuli::ButtonOKClick() {
+  const double R = Liczba(EditR.Text()), H = Liczba(EditH.Text()), St = Liczba(EditSt.Text());
+  if (RadioButtonOdc.Checked() && H >= R) {
+    KomunikatEdytora("UWAGA", "Złe wymiary odcinka", "Popraw", "OK");
+    return;
+  }
+  if (RadioButtonWar.Checked() && St + H >= R) {
+    KomunikatEdytora("UWAGA", "Złe wymiary warstwy", "Popraw", "OK");
+    return;
+  }
+  const double t = TekstNaLiczbe(ComboBoxGr.Text());
+  const std::int32_t pp = PodzialZPola(EditPp.Text());
+  const std::int32_t po = RadioButtonWar.Checked() ? PodzialZPola(EditPo.Text()) : PodzialZPola(ComboBoxPodz.Text());
+  if (pp == 0 || po == 0) {
+    KomunikatEdytora("UWAGA", "Podział nie może być zerowy", "", "OK");
+    return;
+  }
+  if (!CheckBoxZm.Checked() && (!std::isfinite(t) || t <= 0)) {
+    KomunikatEdytora("UWAGA", "Grubość musi być dodatnia", "", "OK");
+    return;
+  }
+  TParametryBryly& p = e_.Obszary.Bryla;
+  p.Promien = R, p.Wysokosc = H, p.ParametrKuli = St;
+  const std::string kat = ComboBoxKat.Text();
+  p.Kat = kat.rfind("180", 0) == 0 ? 180 : kat.rfind("90", 0) == 0 ? 90 : 360;
+  p.PodzialWysokosci = pp;
+  p.PodzialObwodu = po;
+  p.Kula = RadioButtonKula.Checked(), p.Polkula = RadioButtonPKula.Checked(), p.Kopula = RadioButtonOdc.Checked();
+  p.Warstwa = RadioButtonWar.Checked(), p.Dennica = RadioButtonDen.Checked();
+  p.ObszarKolowy = false;
+  p.X0 = Liczba(EditX0.Text()), p.Y0 = Liczba(EditY0.Text()), p.Z0 = Liczba(EditZ0.Text());
+  ui::RadioButton* osie[] = {&RadioButtonPX, &RadioButtonPY, &RadioButtonPZ, &RadioButtonMX, &RadioButtonMY, &RadioButtonMZ};
+  for (int i = 0; i < 6; ++i)
+    if (osie[i]->Checked()) p.Os = static_cast<std::uint8_t>(i + 1);
+  p.GruboscZmienna = CheckBoxZm.Checked();
+  if (p.GruboscZmienna) p.GruboscPodstawy = Liczba(EditGrP.Text()), p.GruboscGorna = Liczba(EditGrH.Text());
+  else p.GruboscPodstawy = p.GruboscGorna = t;
+  p.StalyPodzial = CheckBoxStaly.Checked();
+  p.Material = e_.LiczbaWezlow() > 0 && e_.Pliki().MAT.Istnieje() ? std::max(ComboBoxMat.ItemIndex(), 0) + 1 : 1;
+  SetModalResult(ui::mrOk);
+}
+
+}  // namespace qd6::edytor

@@ -1,0 +1,443 @@
+// The dialog "Bryły obrotowe i pochodne" of the cylinder family.
+#include "editor/okno/dane_walca.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <tuple>
+
+#include "common/komunikat.h"
+#include "common/liczby.h"
+#include "common/rekordy_plikow.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/okno/lista_kolumn.h"
+#include "editor/okno/obszar_prostokata.h"
+#include "editor/porady.h"
+#include "platform/kodowanie.h"
+#include "platform/pliki.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+std::string Metry(double v) { return FormatujWartosc(0, 4, 4, v) + " m"; }
+std::string Stopnie(double v) { return FormatujWartosc(0, 4, 4, v) + "°"; }
+double Liczba(const ui::Edit& p) {
+  const double v = TekstNaLiczbe(p.Text());
+  return std::isfinite(v) ? v : 0;
+}
+
+}  // namespace
+
+bool CzytajProfilPobocznicy(const std::string& plik, std::string& opis, std::vector<TPunktProfilu>& punkty) {
+  std::ifstream f(plik, std::ios::binary);
+  if (!f) {
+    KomunikatEdytora("BŁĄD", "Brak pliku", std::filesystem::path(plik).filename().string(), "OK");
+    return false;
+  }
+  std::string linia;
+  std::getline(f, linia);
+  if (!linia.empty() && linia.back() == '\r') linia.pop_back();
+  opis = platform::Cp1250NaUtf8(linia);
+  std::vector<TPunktProfilu> wynik;
+  int numerLinii = 1;
+  while (std::getline(f, linia)) {
+    ++numerLinii;
+    if (!linia.empty() && linia.back() == '\r') linia.pop_back();
+    std::istringstream s(linia);
+    std::string n, r, h, reszta;
+    if (!(s >> n)) continue;  // an empty line
+    s >> r >> h;
+    TPunktProfilu p;
+    const double numer = TekstNaLiczbe(n);
+    p.Promien = TekstNaLiczbe(r);
+    p.Wysokosc = TekstNaLiczbe(h);
+    if (h.empty() || !std::isfinite(numer) || numer != std::trunc(numer) || !std::isfinite(p.Promien) ||
+        !std::isfinite(p.Wysokosc)) {
+      KomunikatEdytora("BŁĄD", "Błąd w linii " + std::to_string(numerLinii), std::filesystem::path(plik).filename().string(), "OK");
+      return false;
+    }
+    p.Numer = static_cast<std::int32_t>(numer);
+    wynik.push_back(p);
+  }
+  if (wynik.size() < 2) {
+    KomunikatEdytora("BŁĄD", "Za mało punktów pobocznicy", std::filesystem::path(plik).filename().string(), "OK");
+    return false;
+  }
+  punkty = std::move(wynik);
+  return true;
+}
+
+void WypelnijListyBryly(Edytor& e, ui::Label& labelMat, ui::ComboBox& mat, ui::ComboBox& gr) {
+  std::vector<TMaterial> m;
+  if (e.Pliki().MAT.Istnieje() && CzytajPlik<&PlikiZadania::MAT>(e.zadanie.Pliki, m) && !m.empty()) {
+    for (const TMaterial& r : m) mat.Items().Add(r.Nazwa.Tekst());
+    labelMat.SetVisible(true);
+    mat.SetVisible(true);
+    mat.SetItemIndex(0);
+  }
+  gr.Items().Add("0,25 m");
+  std::vector<TGrubosc> g;
+  if (e.Pliki().GRU.Istnieje() && CzytajPlik<&PlikiZadania::GRU>(e.zadanie.Pliki, g))
+    for (const TGrubosc& r : g) gr.Items().Add(Metry(r.h));
+  gr.SetItemIndex(0);
+}
+
+std::int32_t NumerGrubosciBryly(Edytor& e, double t) {
+  std::vector<TGrubosc> g;
+  const PlikZadania& gru = e.Pliki().GRU;
+  if (gru.Istnieje() && !OdczytUdany(gru, gru.CzytajWszystkie(g))) return 0;
+  for (std::size_t i = g.size(); i-- > 0;)
+    if (g[i].h == t) return static_cast<std::int32_t>(i + 1);
+  TGrubosc nowa{};
+  nowa.h = t;
+  g.push_back(nowa);
+  if (!ZapisUdany(gru, gru.ZapiszWszystkie(g))) return 0;
+  e.LiczbaGrubosci = static_cast<std::int32_t>(g.size());
+  return e.LiczbaGrubosci;
+}
+
+TFormDaneWalca::TFormDaneWalca(Edytor& e) : Form("TFormDaneWalca"), e_(e) {
+  SetCaption("Bryły obrotowe i pochodne");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(430, 400);
+  SetColor(KolorTlaOkien());
+  profil_ = e.Obszary.ProfilPobocznicy;
+  UlozPola();
+  PodlaczPola();
+  PodlaczPrzyciski();
+  Otworz();
+}
+
+void TFormDaneWalca::UlozPola() {
+  LabelOpis.SetBounds(8, 10, 80, 16);
+  LabelOpis.SetCaption("Opis grupy");
+  EditOpis.SetBounds(92, 8, 200, 21);
+  const struct {
+    ui::RadioButton* r;
+    const char* opis;
+  } rodzaje[] = {{&RadioButtonWalc, "Walec"}, {&RadioButtonBecz, "Beczka"}, {&RadioButtonLup, "Łupina"},
+                 {&RadioButtonBok, "Pobocznica"}};
+  for (int i = 0; i < 4; ++i) {
+    rodzaje[i].r->SetBounds(8 + 100 * i, 36, 96, 20);
+    rodzaje[i].r->SetCaption(rodzaje[i].opis);
+  }
+  // The shell of the cylinder family has a generator of its own, not this
+  // one: the dialog offers the surfaces of revolution only.
+  RadioButtonLup.SetVisible(false);
+  const struct {
+    ui::Label* l;
+    ui::Edit* p;
+    ui::UpDown* u;
+    const char* opis;
+    const char* podpowiedz;
+  } pola[] = {{&LabelH, &EditH, &UpDownH, "Wysokość H", "Wysokość formy"},
+              {&LabelR, &EditR, &UpDownR, "Promień podst.", "Promień podstawy walca"},
+              {&LabelK, &EditK, &UpDownK, "Kąt", "Kąt środkowy walca"},
+              {&LabelPh, &EditPh, &UpDownPh, "Podział H", "Podział wysokości"},
+              {&LabelRp, &EditRp, &UpDownRp, "Promień H/2", "Promień w połowie wysokości"},
+              {&LabelPk, &EditPk, &UpDownPk, "Podział kąta", "Podział obwodowy"}};
+  for (int i = 0; i < 6; ++i) {
+    const int y = 64 + 26 * i;
+    pola[i].l->SetBounds(8, y + 2, 100, 16);
+    pola[i].l->SetCaption(pola[i].opis);
+    pola[i].p->SetBounds(112, y, 90, 21);
+    pola[i].p->SetHint(pola[i].podpowiedz);
+    pola[i].u->SetBounds(202, y, 16, 21);
+  }
+  CheckBoxKono.SetBounds(8, 222, 100, 20);
+  CheckBoxKono.SetCaption("Konoida");
+  CheckBoxKono.SetVisible(false);
+  GroupBoxSrodek.SetBounds(232, 60, 190, 100);
+  GroupBoxSrodek.SetCaption(" Wsp.środka podstawy ");
+  const struct {
+    ui::Label* l;
+    ui::Edit* p;
+    ui::UpDown* u;
+    const char* opis;
+  } srodek[] = {{&LabelX0, &EditX0, &UpDownX0, "X"}, {&LabelY0, &EditY0, &UpDownY0, "Y"}, {&LabelZ0, &EditZ0, &UpDownZ0, "Z"}};
+  for (int i = 0; i < 3; ++i) {
+    srodek[i].l->SetBounds(8, 20 + 26 * i, 20, 16);
+    srodek[i].l->SetCaption(srodek[i].opis);
+    srodek[i].p->SetBounds(32, 18 + 26 * i, 120, 21);
+    srodek[i].u->SetBounds(152, 18 + 26 * i, 16, 21);
+  }
+  GroupBoxOs.SetBounds(232, 164, 190, 84);
+  GroupBoxOs.SetCaption(" Oś równoległa ");
+  const struct {
+    ui::RadioButton* r;
+    const char* opis;
+  } osie[] = {{&RadioButtonX, "do osi X"}, {&RadioButtonY, "do osi Y"}, {&RadioButtonZ, "do osi Z"}};
+  for (int i = 0; i < 3; ++i) {
+    osie[i].r->SetBounds(8, 18 + 20 * i, 170, 20);
+    osie[i].r->SetCaption(osie[i].opis);
+  }
+  LabelMat.SetBounds(8, 256, 80, 16);
+  LabelMat.SetCaption("Materiał");
+  ComboBoxMat.SetBounds(92, 254, 200, 21);
+  ComboBoxMat.Style = ui::csDropDownList;
+  ComboBoxMat.SetHint("Materiał nowych elementów");
+  LabelMat.SetVisible(false);
+  ComboBoxMat.SetVisible(false);
+  LabelGr.SetBounds(8, 284, 80, 16);
+  LabelGr.SetCaption("Grubość");
+  ComboBoxGr.SetBounds(92, 282, 110, 21);
+  ComboBoxGr.SetHint("Grubość nowych elementów");
+  CheckBoxZm.SetBounds(210, 282, 212, 20);
+  CheckBoxZm.SetCaption("Grubość zmienna z wysokością");
+  GroupBoxGr.SetBounds(8, 308, 414, 48);
+  GroupBoxGr.SetVisible(false);
+  LabelGrP1.SetBounds(8, 12, 60, 14);
+  LabelGrP1.SetCaption("przy");
+  LabelGrP2.SetBounds(8, 26, 60, 14);
+  LabelGrP2.SetCaption("podstawie");
+  EditGrP.SetBounds(72, 16, 90, 21);
+  UpDownGrP.SetBounds(162, 16, 16, 21);
+  LabelGrH1.SetBounds(200, 12, 80, 14);
+  LabelGrH1.SetCaption("na wyskości");
+  LabelGrH2.SetBounds(200, 26, 80, 14);
+  EditGrH.SetBounds(290, 16, 90, 21);
+  UpDownGrH.SetBounds(380, 16, 16, 21);
+  LabelEnter.SetBounds(8, 372, 150, 14);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
+  SpeedButtonHelp.SetBounds(220, 364, 25, 28);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetHint("Porada");
+  ButtonOK.SetBounds(270, 364, 70, 28);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetHint("Przyjęcie danych i utworzenie siatki");
+  SpeedButtonAnuluj.SetBounds(344, 364, 78, 28);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
+  OpenDialog1.Title = "Opis pobocznicy";
+  OpenDialog1.Filter = "TXT|*.TXT";
+}
+
+// Field input: Enter rewrites the field and moves to OK; an arrow steps the
+// value within its limits and moves to OK.
+void TFormDaneWalca::PodlaczPola() {
+  auto koniec = [this] {
+    LabelEnter.SetVisible(false);
+    ButtonOK.SetFocus();
+  };
+  // The mid-height radius stays within R - H/2 .. R + H/2 of the typed R, H.
+  auto wZakresie = [this](double r2) {
+    const double R = Liczba(EditR), H = std::fabs(Liczba(EditH));
+    return std::clamp(r2, R - H / 2, R + H / 2);
+  };
+  struct Dlugosc {
+    ui::Edit* p;
+    ui::UpDown* u;
+    bool zeZnakiem;
+    double krok, najmniej;  // the arrows' step and lower limit (-inf: none)
+    bool zakres;
+  };
+  const double brak = -HUGE_VAL;
+  const Dlugosc dlugosci[] = {{&EditX0, &UpDownX0, true, 1, brak, false},   {&EditY0, &UpDownY0, true, 1, brak, false},
+                              {&EditZ0, &UpDownZ0, true, 1, brak, false},   {&EditH, &UpDownH, true, 1, brak, false},
+                              {&EditR, &UpDownR, true, 1, 1, false},        {&EditRp, &UpDownRp, false, 1, 1, true},
+                              {&EditGrP, &UpDownGrP, false, 0.1, 0.1, false}, {&EditGrH, &UpDownGrH, false, 0.1, 0.1, false}};
+  for (const Dlugosc& d : dlugosci) {
+    ui::Edit* p = d.p;
+    const bool zakres = d.zakres, zeZnakiem = d.zeZnakiem;
+    p->OnKeyPress = [this, p, zakres, zeZnakiem, koniec, wZakresie](ui::Component*, ui::KeyChar& k) {
+      if (k == '\r') {
+        k = 0;
+        const double v = Liczba(*p);
+        p->SetText(Metry(zakres ? wZakresie(v) : v));
+        koniec();
+        return;
+      }
+      LabelEnter.SetVisible(true);
+      FiltrujZnakLiczby(false, zeZnakiem, k);
+    };
+    const double krok = d.krok, najmniej = d.najmniej;
+    const bool wysokosc = p == &EditH;
+    d.u->OnClick = [this, p, krok, najmniej, zakres, wysokosc, koniec, wZakresie](ui::Component*, ui::UDBtnType b) {
+      double v = std::max(Liczba(*p) + (b == ui::btNext ? krok : -krok), najmniej);
+      if (wysokosc && std::fabs(v) < 0.001) v = 0;
+      if (zakres) v = wZakresie(v);
+      p->SetText(Metry(v));
+      if (wysokosc) LabelGrH2.SetCaption("H=" + EditH.Text());
+      koniec();
+    };
+  }
+  EditH.OnChange = [this](ui::Component*) { LabelGrH2.SetCaption("H=" + EditH.Text()); };
+  EditGrP.OnChange = [this](ui::Component*) { EditGrH.SetText(EditGrP.Text()); };
+  EditK.OnKeyPress = [this, koniec](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      EditK.SetText(Stopnie(Liczba(EditK)));
+      koniec();
+      return;
+    }
+    LabelEnter.SetVisible(true);
+    FiltrujZnakLiczby(false, false, k);
+  };
+  UpDownK.OnClick = [this, koniec](ui::Component*, ui::UDBtnType b) {
+    EditK.SetText(Stopnie(std::max(Liczba(EditK) + (b == ui::btNext ? 10 : -10), 10.0)));
+    koniec();
+  };
+  for (auto [p, u, najmniej] : {std::tuple{&EditPh, &UpDownPh, 1}, std::tuple{&EditPk, &UpDownPk, 2}}) {
+    ui::Edit* pole = p;
+    const int min = najmniej;
+    p->OnKeyPress = [this, pole, koniec](ui::Component*, ui::KeyChar& k) {
+      if (k == '\r') {
+        k = 0;
+        pole->SetText(std::to_string(PodzialZPola(pole->Text())));
+        koniec();
+        return;
+      }
+      LabelEnter.SetVisible(true);
+      FiltrujZnakLiczby(true, false, k);
+    };
+    u->OnClick = [pole, min, koniec](ui::Component*, ui::UDBtnType b) {
+      pole->SetText(std::to_string(std::max(PodzialZPola(pole->Text()) + (b == ui::btNext ? 1 : -1), min)));
+      koniec();
+    };
+  }
+  ComboBoxGr.OnKeyPress = [this, koniec](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      koniec();
+      return;
+    }
+    LabelEnter.SetVisible(true);
+    FiltrujZnakLiczby(false, false, k);
+  };
+  CheckBoxZm.OnClick = [this](ui::Component*) {
+    const bool z = CheckBoxZm.Checked();
+    EditGrP.SetText(ComboBoxGr.Text());
+    EditGrH.SetText(ComboBoxGr.Text());
+    GroupBoxGr.SetVisible(z);
+    LabelGr.SetVisible(!z);
+    ComboBoxGr.SetVisible(!z);
+    LabelGrH2.SetCaption("H=" + EditH.Text());
+  };
+}
+
+void TFormDaneWalca::PodlaczPrzyciski() {
+  for (ui::RadioButton* r : {&RadioButtonWalc, &RadioButtonBecz}) r->OnClick = [this](ui::Component*) { Rodzaj(); };
+  RadioButtonBok.OnClick = [this](ui::Component*) {
+    Rodzaj();
+    if (!CzytajProfil()) SetModalResult(ui::mrAbort);
+  };
+  ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Siatka walca");
+  OtwarcieDialogu(*this, "Siatka walca", ButtonOK, EditOpis);
+}
+
+// The lists of the task, then the last surface's kind and values.
+void TFormDaneWalca::Otworz() {
+  WypelnijListyBryly(e_, LabelMat, ComboBoxMat, ComboBoxGr);
+  EditK.SetText("360");
+  const TParametryBryly& p = e_.Obszary.Bryla;
+  if (p.Wysokosc > 0 && p.Beczka) RadioButtonBecz.SetChecked(true);
+  else RadioButtonWalc.SetChecked(true);  // its click sets the boxes
+  if (EditK.Text().find("°") == std::string::npos) EditK.SetText(EditK.Text() + "°");
+}
+
+void TFormDaneWalca::Rodzaj() {
+  const bool beczka = RadioButtonBecz.Checked(), bok = RadioButtonBok.Checked();
+  EditH.SetText("3 m");
+  EditR.SetText("3 m");
+  EditPh.SetText("10");
+  EditPk.SetText("64");
+  if (beczka) EditRp.SetText("3,2 m");
+  if (bok) EditK.SetText("360°");
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelRp, &EditRp, &UpDownRp}) c->SetVisible(beczka);
+  CheckBoxKono.SetVisible(false);
+  CheckBoxZm.SetVisible(true);
+  RadioButtonZ.SetChecked(true);
+  // The profile gives the height, radius and divisions: read-only there.
+  for (ui::Edit* p : {&EditH, &EditR, &EditPh}) {
+    p->SetReadOnly(bok);
+    p->SetColor(bok ? ui::clInfoBk : ui::clWindow);
+  }
+  for (ui::UpDown* u : {&UpDownH, &UpDownR, &UpDownPh}) u->SetVisible(!bok);
+  const TParametryBryly& r = e_.Obszary.Bryla;
+  if (bok || !(r.Wysokosc > 0)) return;
+  EditH.SetText(Metry(r.Wysokosc));
+  EditR.SetText(Metry(r.Promien));
+  EditK.SetText(Stopnie(r.Kat));
+  EditPh.SetText(std::to_string(r.PodzialWysokosci));
+  EditPk.SetText(std::to_string(r.PodzialObwodu));
+  EditX0.SetText(Metry(r.X0));
+  EditY0.SetText(Metry(r.Y0));
+  EditZ0.SetText(Metry(r.Z0));
+  if (beczka) EditRp.SetText(Metry(r.DrugiPromien));
+  (r.Os == 1 || r.Os == 4 ? RadioButtonX : r.Os == 2 || r.Os == 5 ? RadioButtonY : RadioButtonZ).SetChecked(true);
+}
+
+bool TFormDaneWalca::CzytajProfil() {
+  const std::string folder = platform::GetCurrentFolder();
+  OpenDialog1.InitialDir = folder;
+  const bool wybrany = OpenDialog1.Execute();
+  std::string opis;
+  std::vector<TPunktProfilu> punkty;
+  const bool ok = wybrany && CzytajProfilPobocznicy(OpenDialog1.FileName, opis, punkty);
+  platform::SetCurrentFolder(folder);
+  if (!ok) return false;
+  profil_ = punkty;
+  EditOpis.SetText(opis);
+  double dol = punkty[0].Wysokosc, gora = punkty[0].Wysokosc;
+  const TPunktProfilu* najnizszy = &punkty[0];
+  for (const TPunktProfilu& q : punkty) {
+    gora = std::max(gora, q.Wysokosc);
+    if (q.Wysokosc < dol) dol = q.Wysokosc, najnizszy = &q;
+  }
+  EditH.SetText(Metry(gora - dol));
+  EditR.SetText(Metry(najnizszy->Promien));
+  EditPh.SetText(std::to_string(punkty.size() - 1));
+  std::vector<std::vector<std::string>> wiersze;
+  for (const TPunktProfilu& q : punkty)
+    wiersze.push_back({std::to_string(q.Numer), FormatujWartosc(0, 4, 4, q.Promien), FormatujWartosc(0, 4, 4, q.Wysokosc)});
+  ui::TPoint miejsce{Left(), Top()};
+  PokazListeKolumn(miejsce, "TFormListaPobocznicy", "Pobocznica", {"Nr", "r [m]", "h [m]"}, wiersze);
+  return true;
+}
+
+void TFormDaneWalca::ButtonOKClick() {
+  TParametryBryly& p = e_.Obszary.Bryla;
+  const double t = TekstNaLiczbe(ComboBoxGr.Text());
+  if (!std::isfinite(t) || t <= 0) {
+    KomunikatEdytora("UWAGA", "Grubość musi być dodatnia", "", "OK");
+    return;
+  }
+  // The thickness is found or appended before any check.
+  const std::int32_t grubosc = NumerGrubosciBryly(e_, t);
+  if (grubosc == 0) return;
+  p.Grubosc = grubosc;
+  const std::int32_t ph = PodzialZPola(EditPh.Text()), pk = PodzialZPola(EditPk.Text());
+  p.Wysokosc = Liczba(EditH);
+  p.Promien = Liczba(EditR);
+  p.Walec = RadioButtonWalc.Checked();
+  p.Lupina = false, p.Konoida = false;
+  p.Beczka = RadioButtonBecz.Checked();
+  p.Pobocznica = RadioButtonBok.Checked();
+  if (p.Beczka) p.DrugiPromien = Liczba(EditRp);
+  p.Kat = Liczba(EditK);
+  p.PodzialWysokosci = ph;
+  p.PodzialObwodu = pk;
+  p.X0 = Liczba(EditX0), p.Y0 = Liczba(EditY0), p.Z0 = Liczba(EditZ0);
+  p.Material = e_.LiczbaWezlow() > 0 && e_.Pliki().MAT.Istnieje() ? std::max(ComboBoxMat.ItemIndex(), 0) + 1 : 1;
+  p.Os = RadioButtonX.Checked() ? 1 : RadioButtonY.Checked() ? 2 : 3;
+  if (CheckBoxZm.Checked()) {
+    p.GruboscPodstawy = Liczba(EditGrP), p.GruboscGorna = Liczba(EditGrH);
+  } else {
+    p.GruboscPodstawy = p.GruboscGorna = t;
+  }
+  if (ph == 0 || pk == 0) {
+    KomunikatEdytora("UWAGA", "Podział nie może być zerowy", "", "OK");
+    return;
+  }
+  if (p.Pobocznica) e_.Obszary.ProfilPobocznicy = profil_;
+  SetModalResult(ui::mrOk);
+}
+
+}  // namespace qd6::edytor

@@ -1,0 +1,331 @@
+// "Walec.." and "Dodaj słup.." in the real Tobrin6: the cylinder family made
+// from its dialog, and columns of bars on a picked node, in a 3-D object
+// that already holds one square element; the task files read back against
+// hand-worked coordinates.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "editor/okno/tests/obszar_testowy.h"
+
+namespace qd6::edytor::test {
+namespace {
+
+class Bryly : public TestObszaru {
+ protected:
+  // A 3-D shell task (not worked as a wall) of one unit square in the XZ
+  // plane at x = 2..3, z = -1..0; thickness groups 0,2 and 0,3 m.
+  void SetUp() override {
+    TestObszaru::SetUp();
+    std::vector<TWezel> w(4);
+    const double xz[4][2] = {{2, -1}, {3, -1}, {3, 0}, {2, 0}};
+    for (int i = 0; i < 4; ++i) w[i].x = xz[i][0], w[i].z = xz[i][1];
+    std::vector<TElementPlaski> kwadrat(1);
+    const std::int32_t n[4] = {1, 2, 3, 4};
+    std::copy(n, n + 4, kwadrat[0].Wezly);
+    kwadrat[0].Material = kwadrat[0].Grubosc = kwadrat[0].Grupa = 1;
+    ASSERT_NO_FATAL_FAILURE(Zadanie(w, kwadrat));
+    TNaglowekZadania h = NaglowekZPliku();
+    h.TypModelu = 10;
+    h.Odchylka = 0.01f;
+    ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  }
+  int Walec(const std::string& pola) {
+    return UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
+                         "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n"
+                         "click TFormDane.DodajWalec\n" + pola + "click TFormDaneWalca.ButtonOK\n");
+  }
+  std::vector<TWezel> Wezly() {
+    std::vector<TWezel> w;
+    EXPECT_EQ(E().Pliki().WEZ.CzytajWszystkie(w), StanPliku::Ok);
+    return w;
+  }
+  std::vector<TElementPlaski> Elementy() {
+    std::vector<TElementPlaski> el;
+    EXPECT_EQ(E().Pliki().PLY.CzytajWszystkie(el), StanPliku::Ok);
+    return el;
+  }
+  static void OczekujWezla(const TWezel& w, double x, double y, double z, int numer) {
+    EXPECT_NEAR(w.x, x, 1e-9) << "node " << numer;
+    EXPECT_NEAR(w.y, y, 1e-9) << "node " << numer;
+    EXPECT_NEAR(w.z, z, 1e-9) << "node " << numer;
+  }
+};
+
+// R = 2 m, H = 3 m, 3 divisions up, 4 round a full turn, thickness 0,3 m.
+// By hand: rows at z = 0, 1, 2, 3 of the four points (2,0), (0,2), (-2,0),
+// (0,-2); the first row starts on the square's corner 4 (2,0,0), so the
+// nodes are 4, 5, 6, 7 / 8..11 / 12..15 / 16..19, and the closing column is
+// the first one again. 12 quadrilaterals, each 2√2 m wide (the chord of a
+// quarter of R = 2) and 1 m high; the outline is the tube's two rims of 4
+// chords (16√2 m) and the square's own 4 m: no seam is left open.
+// Thickness 0,3 m is group 2; the model had no named groups, so "Walec" is
+// its first.
+TEST_F(Bryly, CylinderClosesRoundAndSharesTheModelsNodes) {
+  ASSERT_EQ(Walec("set TFormDaneWalca.EditR 2 m\nset TFormDaneWalca.EditH 3 m\nset TFormDaneWalca.EditPh 3\n"
+                  "set TFormDaneWalca.EditPk 4\nset TFormDaneWalca.ComboBoxGr 0,3 m\n"),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  const std::vector<TWezel> w = Wezly();
+  ASSERT_EQ(w.size(), 19u);
+  const double kolo[4][2] = {{2, 0}, {0, 2}, {-2, 0}, {0, -2}};
+  const int numery[4][4] = {{4, 5, 6, 7}, {8, 9, 10, 11}, {12, 13, 14, 15}, {16, 17, 18, 19}};
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j) OczekujWezla(w[numery[i][j] - 1], kolo[j][0], kolo[j][1], i, numery[i][j]);
+  const std::vector<TElementPlaski> el = Elementy();
+  ASSERT_EQ(el.size(), 13u);
+  double pole = 0;
+  for (std::size_t i = 1; i < el.size(); ++i) {
+    // A plane quadrilateral: half the cross product of its diagonals.
+    const TWezel &a = w[el[i].Wezly[0] - 1], &b = w[el[i].Wezly[1] - 1], &c = w[el[i].Wezly[2] - 1],
+                 &d = w[el[i].Wezly[3] - 1];
+    const double p[3] = {c.x - a.x, c.y - a.y, c.z - a.z}, q[3] = {d.x - b.x, d.y - b.y, d.z - b.z};
+    pole += std::hypot(p[1] * q[2] - p[2] * q[1], p[2] * q[0] - p[0] * q[2], p[0] * q[1] - p[1] * q[0]) / 2;
+    EXPECT_EQ(el[i].Grubosc, 2);
+    EXPECT_EQ(el[i].Grupa, 1);
+    EXPECT_EQ(el[i].Material, 1);
+    EXPECT_EQ(el[i].Wezly[4], 0);
+  }
+  EXPECT_NEAR(pole, 12 * 2 * std::numbers::sqrt2, 1e-9);
+  std::vector<TNazwaGrupy> grupy;
+  ASSERT_EQ(E().Pliki().GRP.CzytajWszystkie(grupy), StanPliku::Ok);
+  ASSERT_EQ(grupy.size(), 1u);
+  EXPECT_EQ(grupy[0].Nazwa.Tekst(), "Walec");
+  const KrawedzieSiatki k = Krawedzie(w, el);
+  EXPECT_EQ(k.ponadDwie, 0);
+  EXPECT_NEAR(k.dlugoscBrzegu, 16 * std::numbers::sqrt2 + 4, 1e-9);
+}
+
+// A quarter barrel along X from (10, 0, 0): R = 3 m, 4 m at half height,
+// H = 2 m, 2 divisions up and 4 round 90°. R2 - R = H/2, so the meridian is
+// the half circle of radius 1 about (3, 1): radii 3, 4, 3 at a = 0, 1, 2.
+// Axis "do osi X": a point is (10 + a, ρ cos θ, ρ sin θ), θ = 0, 22.5° .. 90°.
+// The thickness varies from 0,2 m at the base to 0,4 m at H: the lower row
+// at its mean level 0,5 m takes 0,25 m, the upper row at 1,5 m 0,35 m. OK
+// first looks up the list's 0,25 m and appends it (group 3); the upper row's
+// 0,35 m is appended by the mesh (group 4).
+TEST_F(Bryly, QuarterBarrelAlongXWithThicknessGrowingUp) {
+  ASSERT_EQ(Walec("click TFormDaneWalca.RadioButtonBecz\nset TFormDaneWalca.EditR 3 m\n"
+                  "set TFormDaneWalca.EditH 2 m\nset TFormDaneWalca.EditRp 4 m\nset TFormDaneWalca.EditPh 2\n"
+                  "set TFormDaneWalca.EditPk 4\nset TFormDaneWalca.EditK 90°\nset TFormDaneWalca.EditX0 10 m\n"
+                  "click TFormDaneWalca.RadioButtonX\nset TFormDaneWalca.CheckBoxZm 1\n"
+                  "set TFormDaneWalca.EditGrP 0,2 m\nset TFormDaneWalca.EditGrH 0,4 m\n"),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  const std::vector<TWezel> w = Wezly();
+  ASSERT_EQ(w.size(), 4u + 15u);
+  const double r[3] = {3, 4, 3};
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 5; ++j) {
+      const double t = j * std::numbers::pi / 8;
+      const int n = 5 + 5 * i + j;
+      OczekujWezla(w[n - 1], 10 + i, r[i] * std::cos(t), r[i] * std::sin(t), n);
+    }
+  const std::vector<TElementPlaski> el = Elementy();
+  ASSERT_EQ(el.size(), 9u);
+  for (std::size_t i = 1; i < el.size(); ++i) EXPECT_EQ(el[i].Grubosc, i <= 4 ? 3 : 4) << "element " << i + 1;
+  std::vector<TGrubosc> g;
+  ASSERT_EQ(E().Pliki().GRU.CzytajWszystkie(g), StanPliku::Ok);
+  ASSERT_EQ(g.size(), 4u);
+  EXPECT_DOUBLE_EQ(g[2].h, 0.25);
+  EXPECT_NEAR(g[3].h, 0.35, 1e-12);
+  EXPECT_EQ(Krawedzie(w, el).ponadDwie, 0);
+}
+
+// The tolerance falls to a tenth of the smaller step and stays in the task:
+// R = 3 m, H = 3 m, 10 divisions up; round a full turn in 64 the steps are
+// 2π·3/64 = 0,2945 m and 0,3 m, so the task's 0,01 m stays; in 640 the
+// tenth of 2π·3/640 is 0,002945 m. Then 11 rings of 640 distinct nodes.
+TEST_F(Bryly, PickToleranceFallsToATenthOfTheSmallerStep) {
+  ASSERT_EQ(Walec("set TFormDaneWalca.EditX0 10 m\nset TFormDaneWalca.EditPk 64\n"), 0) << wynikEdytora_.Bledy;
+  EXPECT_FLOAT_EQ(NaglowekZPliku().Odchylka, 0.01f);
+  EXPECT_EQ(Wezly().size(), 4u + 11 * 64);
+  ASSERT_EQ(Walec("set TFormDaneWalca.EditX0 -10 m\nset TFormDaneWalca.EditPk 640\n"), 0) << wynikEdytora_.Bledy;
+  EXPECT_NEAR(NaglowekZPliku().Odchylka, 2 * std::numbers::pi * 3 / 640 / 10, 1e-8);
+  EXPECT_EQ(Wezly().size(), 4u + 11 * 64 + 11 * 640);
+  EXPECT_EQ(Elementy().size(), 1u + 10 * 64 + 10 * 640);
+}
+
+// The nodes of the surface made after the fixture's four lie on the sphere
+// of the centre and radius given.
+void OczekujNaKuli(const std::vector<TWezel>& w, double x, double y, double z, double r) {
+  for (std::size_t i = 4; i < w.size(); ++i)
+    EXPECT_NEAR(std::hypot(w[i].x - x, w[i].y - y, w[i].z - z), r, 1e-9) << "node " << i + 1;
+}
+
+// "Kulę..", a full sphere of R = 2 m about (10, 0, 0), constant division,
+// 8 divisions round 360°: a quarter has L = 8/4 = 2 intervals, so rings at
+// 0° and 45° of 3 points and one fan element at the pole: 3 elements a
+// quarter, 12 over the upper half and 24 with the lower. Joined at the
+// seams and poles the surface keeps 8 + 8 + 8 nodes on the rings at 0°,
+// ±45° and the two poles: 26, on V - E + F = 2 with no outline of its own
+// (every edge shared by two elements, E = 4·24/2 = 48).
+TEST_F(Bryly, SphereOfConstantDivisionClosesAtSeamsAndPoles) {
+  ASSERT_EQ(UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
+                          "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n"
+                          "click TFormDane.DodajKule\nset TFormDaneKuli.EditR 2 m\nset TFormDaneKuli.ComboBoxPodz 8\n"
+                          "set TFormDaneKuli.EditX0 10 m\nclick TFormDaneKuli.ButtonOK\n"),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  const std::vector<TWezel> w = Wezly();
+  const std::vector<TElementPlaski> el = Elementy();
+  ASSERT_EQ(w.size(), 4u + 26);
+  ASSERT_EQ(el.size(), 1u + 24);
+  OczekujNaKuli(w, 10, 0, 0, 2);
+  const KrawedzieSiatki k = Krawedzie(w, el);
+  EXPECT_EQ(k.ponadDwie, 0);
+  EXPECT_NEAR(k.dlugoscBrzegu, 4, 1e-9);  // the square's alone
+  std::vector<TNazwaGrupy> grupy;
+  ASSERT_EQ(E().Pliki().GRP.CzytajWszystkie(grupy), StanPliku::Ok);
+  ASSERT_FALSE(grupy.empty());
+  EXPECT_EQ(grupy.back().Nazwa.Tekst(), "Kula");
+}
+
+// A dome of base radius 3 m and height 1 m over 90°, variable division of
+// 4 rings, 64 round: its sphere has ρ = (3² + 1²)/2 = 5 m, the centre 4 m
+// below the base, half-angle arccos(4/5). From the pole (0, 0, 1) outwards
+// the rings have 3 points (K = 1, one fan element), 5 (K doubled at ring 2,
+// joined by 2 five-node elements), 5 and 5 (ring 4 is not below the ring
+// count: 4 quadrilaterals each): 1 + 3 + 5 + 5 + 5 = 19 nodes and 11
+// elements; the last ring is the base circle (radius 3 at z = 0).
+TEST_F(Bryly, DomeOfVariableDivisionDoublesItsRingsAwayFromThePole) {
+  ASSERT_EQ(UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
+                          "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n"
+                          "click TFormDane.DodajKule\nclick TFormDaneKuli.RadioButtonOdc\n"
+                          "set TFormDaneKuli.EditR 3 m\nset TFormDaneKuli.EditH 1 m\n"
+                          "set TFormDaneKuli.CheckBoxStaly 0\nset TFormDaneKuli.EditPp 4\n"
+                          "set TFormDaneKuli.ComboBoxKat 90°\nset TFormDaneKuli.EditX0 10 m\n"
+                          "click TFormDaneKuli.ButtonOK\n"),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  const std::vector<TWezel> w = Wezly();
+  const std::vector<TElementPlaski> el = Elementy();
+  ASSERT_EQ(w.size(), 4u + 19);
+  ASSERT_EQ(el.size(), 1u + 11);
+  OczekujNaKuli(w, 10, 0, -4, 5);
+  int piecio = 0, podstawa = 0, biegun = 0;
+  for (std::size_t i = 1; i < el.size(); ++i) piecio += el[i].Wezly[4] > 0;
+  for (std::size_t i = 4; i < w.size(); ++i) {
+    if (std::fabs(w[i].z) < 1e-9 && std::fabs(std::hypot(w[i].x - 10, w[i].y) - 3) < 1e-9) ++podstawa;
+    if (std::fabs(w[i].z - 1) < 1e-9 && std::fabs(w[i].x - 10) < 1e-9 && std::fabs(w[i].y) < 1e-9) ++biegun;
+  }
+  EXPECT_EQ(piecio, 2);
+  EXPECT_EQ(podstawa, 5);
+  EXPECT_EQ(biegun, 1);
+  EXPECT_EQ(Krawedzie(w, el).ponadDwie, 0);
+}
+
+// "Złe wymiary odcinka": a dome as high as its base radius is refused and
+// the model is left as it was.
+TEST_F(Bryly, DomeAsHighAsItsRadiusIsRefused) {
+  const std::vector<std::uint8_t> wez = Bajty("WEZ"), ply = Bajty("PLY");
+  ASSERT_EQ(UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
+                          "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n"
+                          "click TFormDane.DodajKule\nclick TFormDaneKuli.RadioButtonOdc\n"
+                          "set TFormDaneKuli.EditR 3 m\nset TFormDaneKuli.EditH 3 m\n"
+                          "click TFormDaneKuli.ButtonOK\nanswer \"Złe wymiary odcinka\" OK\n"
+                          "click TFormDaneKuli.SpeedButtonAnuluj\n"),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  EXPECT_EQ(Bajty("WEZ"), wez);
+  EXPECT_EQ(Bajty("PLY"), ply);
+}
+
+// "Rura..": a disc of 8 triangles (centre node 9) whose rim nodes 1..8 lie
+// on the unit circle at 0°, 45° .. 315°, the arc picked through nodes 1,
+// 4 and 8 (the rim from 0° round by 135° to 315°): a contour of 8 nodes
+// whose ends 1 and 8 are corners of one triangle, so each ring closes.
+// The axis is the circle's normal turned from node 1 to node 2: +Z. 2 m in
+// 2 steps: rings of 8 new nodes at z = 1 and z = 2, 16 quadrilaterals of
+// 2 sin(π/8) × 1 m; the outline is the top ring's 8 chords alone.
+TEST_F(Bryly, PipeContinuesAClosedContourAlongItsNormal) {
+  std::vector<TWezel> w(9);
+  for (int i = 0; i < 8; ++i) w[i].x = std::cos(i * std::numbers::pi / 4), w[i].y = std::sin(i * std::numbers::pi / 4);
+  std::vector<TElementPlaski> el(8);
+  for (int i = 0; i < 8; ++i) {
+    el[i].Wezly[0] = 9, el[i].Wezly[1] = i + 1, el[i].Wezly[2] = (i + 1) % 8 + 1;
+    el[i].Material = el[i].Grubosc = 1;
+  }
+  ASSERT_NO_FATAL_FAILURE(Zadanie(w, el));
+  TNaglowekZadania h = NaglowekZPliku();
+  h.TypModelu = 10;
+  h.Odchylka = 0.01f;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  const std::vector<ui::TPoint> px = PikseleWezlow();
+  ASSERT_EQ(px.size(), 9u);
+  ASSERT_EQ(UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
+                          "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n"
+                          "click TFormDane.DodajRure\nset TFormRura.EditL 2 m\nset TFormRura.EditP 2\n"
+                          "click TFormRura.ButtonOK\n" +
+                          KlikSzkicu(px[0]) + KlikSzkicu(px[3]) + KlikSzkicu(px[7])),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  const std::vector<TWezel> wez = Wezly();
+  const std::vector<TElementPlaski> ply = Elementy();
+  ASSERT_EQ(wez.size(), 9u + 16) << wynikEdytora_.Bledy;
+  ASSERT_EQ(ply.size(), 8u + 16);
+  for (int k = 1; k <= 2; ++k)
+    for (int i = 0; i < 8; ++i) {
+      const int n = 10 + 8 * (k - 1) + i;
+      OczekujWezla(wez[n - 1], w[i].x, w[i].y, k, n);
+    }
+  const KrawedzieSiatki kr = Krawedzie(wez, ply);
+  EXPECT_EQ(kr.ponadDwie, 0);
+  EXPECT_NEAR(kr.dlugoscBrzegu, 16 * std::sin(std::numbers::pi / 8), 1e-9);
+}
+
+// A column 3 m down from node 3 (3, 0, 0) in 3 bars, hinged at both ends,
+// the section's axis along Y. By hand: its top (3, 0, -3) is new (told);
+// the first inner point (3, 0, -1) is the square's node 2, the second
+// (3, 0, -2) new: nodes 5 (top) and 6, bars 3-2, 2-6, 6-5, the first
+// hinged at its start and the last at its end with the column hinge type 1
+// (kind 8, released about y' and z'). The same node picked again makes no
+// bar: each joins nodes a bar already joins.
+TEST_F(Bryly, ColumnDownFromAPickedNodeInThreeHingedBars) {
+  TPrzekroj prz{};
+  prz.Nazwa.Ustaw("30x30");
+  prz.A = 900;
+  ASSERT_EQ(E().Pliki().PRZ.ZapiszWszystkie(std::vector<TPrzekroj>{prz}), StanPliku::Ok);
+  const std::vector<ui::TPoint> px = PikseleWezlow();
+  ASSERT_GE(px.size(), 4u);
+  const ui::TPoint w3 = px[2];
+  const std::string okno = "mouse TFormDane.PaintBoxSzkic down " + std::to_string(w3.X - 4) + " " +
+                           std::to_string(w3.Y - 4) + "\nmouse TFormDane.PaintBoxSzkic up " + std::to_string(w3.X + 4) +
+                           " " + std::to_string(w3.Y + 4) + "\n";
+  ASSERT_EQ(UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
+                          "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n"
+                          "click TFormDane.DodajSlup\nset TFormSlupPow.EditH -3 m\nset TFormSlupPow.EditP 3\n"
+                          "set TFormSlupPow.CheckBoxDol 1\nset TFormSlupPow.CheckBoxGora 1\n"
+                          "click TFormSlupPow.RadioButtonY\nclick TFormSlupPow.ButtonOK\n" +
+                          okno + "answer \"Przyjęto nowy węzeł\" OK\n" + okno +
+                          "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  const std::vector<TWezel> w = Wezly();
+  ASSERT_EQ(w.size(), 6u);
+  OczekujWezla(w[4], 3, 0, -3, 5);
+  OczekujWezla(w[5], 3, 0, -2, 6);
+  std::vector<TPret> prety;
+  ASSERT_EQ(E().Pliki().BEL.CzytajWszystkie(prety), StanPliku::Ok);
+  ASSERT_EQ(prety.size(), 3u);
+  const std::int32_t konce[3][2] = {{3, 2}, {2, 6}, {6, 5}};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(prety[i].Wezel1, konce[i][0]) << "bar " << i + 1;
+    EXPECT_EQ(prety[i].Wezel2, konce[i][1]) << "bar " << i + 1;
+    EXPECT_EQ(prety[i].Przekroj, 1);
+    EXPECT_EQ(prety[i].Material, 1);
+    EXPECT_EQ(prety[i].KodOsi, 2);
+    EXPECT_EQ(prety[i].Koniec1, i == 0 ? 1 : 0) << "bar " << i + 1;
+    EXPECT_EQ(prety[i].Koniec2, i == 2 ? 1 : 0) << "bar " << i + 1;
+  }
+  std::vector<TTypPrzegubu> typy;
+  ASSERT_EQ(E().Pliki().TYG.CzytajWszystkie(typy), StanPliku::Ok);
+  ASSERT_EQ(typy.size(), 1u);
+  EXPECT_EQ(typy[0].Rodzaj, 8);
+  EXPECT_NE(typy[0].Zwolnione[3], 0);
+  EXPECT_NE(typy[0].Zwolnione[4], 0);
+  EXPECT_EQ(NaglowekZPliku().PretyIPowloki, 1);
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test

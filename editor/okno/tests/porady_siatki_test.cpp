@@ -1,0 +1,114 @@
+// The prompter of the region commands of the plane-element menu: each shows
+// its own keyword's text as it starts while "Pokazuj suflera" is ticked.
+// The keywords are those the commands are documented with, listed by hand.
+#include <string>
+#include <vector>
+
+#include "common/komunikat_sufler.h"
+#include "common/rejestr.h"
+#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/okno/siatka_okna.h"
+#include "editor/okno/tests/obszar_testowy.h"
+#include "editor/materialy/okno/dialogi_materialow.h"
+#include "editor/materialy/okno/dialogi_pelne.h"
+#include "editor/porady.h"
+#include "editor/przekroje/okno/dialogi_przekrojow.h"
+#include "editor/przekroje/okno/kierunek_przekroju.h"
+#include "editor/przekroje/okno/pokaz_przekroje.h"
+
+namespace qd6::edytor::test {
+namespace {
+
+class SuflerObszarow : public TestObszaru {
+ protected:
+  void SetUp() override {
+    TestObszaru::SetUp();
+    fs::create_directories(folder_ / "bin");
+    fs::copy_file(fs::path(QD6_SOURCE_DIR) / "data" / PlikPorad, folder_ / "bin" / PlikPorad);
+    ASSERT_TRUE(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\PLATE", "Miejsce", (folder_ / "bin").string()));
+    TElementPlaski el{};
+    el.Wezly[0] = 1, el.Wezly[1] = 2, el.Wezly[2] = 3, el.Wezly[3] = 4;
+    el.Material = el.Grubosc = 1;
+    ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(1, 0), W(1, 1), W(0, 1)}, {el}));
+    // Hint windows are recorded by their caption and closed; any other
+    // dialog is cancelled.
+    ui::App().ModalHandler = [this](ui::Form& f) {
+      if (auto* h = dynamic_cast<TFormHelp*>(&f)) {
+        const auto linie = h->ListBoxHelp.Items().Items();
+        okna_.push_back(h->Caption() + (linie.empty() ? std::string() : ": " + linie.front()));
+        h->ButtonOk.Click();
+        return;
+      }
+      f.SetModalResult(ui::mrCancel);
+    };
+  }
+  void TearDown() override {
+    ui::App().ModalHandler = nullptr;
+    TestObszaru::TearDown();
+  }
+  std::vector<std::string> okna_;
+};
+
+TEST_F(SuflerObszarow, RegionCommandsShowTheirKeywordAsTheyStart) {
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
+  f.SetVisible(true);
+  if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+  f.SpeedButtonPomoc.Click();
+  Sufler("Wybór");
+  EdycjaOkna& g = *f.EdycjaGeometrii;
+  const std::pair<ui::MenuItem*, const char*> polecenia[] = {
+      {&g.Czworokat, "Dodaj czworokąt"}, {&g.Trojkatny, "Dodaj trójkąt"}, {&g.Lukowy, "Dodaj łukowy"},
+      {&g.Wycinek, "Dodaj wycinek"},     {&g.Rownoleglobok, "Dodaj równoległobok"},
+      {&f.Siatka->DodajPlaski, "Dodaj element"}};
+  for (auto [pozycja, haslo] : polecenia) {
+    SCOPED_TRACE(haslo);
+    okna_.clear();
+    g.PopupMenuPlyty.Popup(0, 0);
+    ASSERT_TRUE(pozycja->Visible());
+    pozycja->Click();
+    ASSERT_FALSE(okna_.empty());
+    EXPECT_EQ(okna_[0].rfind(std::string("Sufler: ") + haslo + ": ", 0), 0u) << okna_[0];
+    if (f.SpeedButtonZakoncz.Visible()) f.SpeedButtonZakoncz.Click();
+  }
+}
+
+// Each property dialog's "?" gives the advice of the keyword the dialog is
+// documented with, listed here by hand, and hands the focus back to OK.
+TEST_F(SuflerObszarow, PropertyDialogsAdviseUnderTheirKeyword) {
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
+  f.SetVisible(true);
+  Edytor& e = E();
+  auto sprawdz = [this](ui::Form& d, ui::SpeedButton& pomoc, ui::WinControl& ok, const std::string& haslo) {
+    SCOPED_TRACE(haslo);
+    okna_.clear();
+    d.SetVisible(true);
+    pomoc.Click();
+    ASSERT_FALSE(okna_.empty());
+    EXPECT_EQ(okna_[0].rfind("Porada: " + haslo + ": ", 0), 0u) << okna_[0];
+    EXPECT_EQ(d.ActiveControl(), &ok);
+  };
+  { TFormBeton d(e); sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Beton"); }
+  { TFormStal d(e); sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Stal"); }
+  { TFormDrewno d(e); sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Drewno"); }
+  { TFormMatInny d(e); sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Materiał/Inny"); }
+  { TFormMatGrunt d(e); sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Materiał/Inny"); }
+  { TFormMatInny d(e); sprawdz(d, d.SpeedButtonUsun, d.ButtonOK, "Materiał/Dla usuwanych miejsc"); }
+  { TFormGrubPow d(e); sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Grubości w powłoce"); }
+  { TFormDlDrewna d(3); sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Długość konstrukcyjna"); }
+  { TFormSzukajPrz d(e); sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Szukanie przekroju"); }
+  { TFormObrocPrz d(true, 0, nullptr); sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Przekrój/Obrót przekroju"); }
+  { TFormUstawPrz d(true, true, true, 1); sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Przekrój/Ustaw"); }
+  { TFormPokazPrz d(e, 1, false); sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Pokaż przekrój"); }
+  {
+    TFormKierPrz::Ustawienia u;
+    u.TypModelu = 10;
+    TFormKierPrz d(u, nullptr);
+    sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Przekrój/Kierunek");
+    u.TypModelu = 4;
+    TFormKierPrz z(u, nullptr);
+    sprawdz(z, z.SpeedButtonHelp, z.ButtonOK, "Przekrój/Zmienny");
+  }
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test

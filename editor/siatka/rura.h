@@ -1,0 +1,32 @@
+#pragma once
+// A straight pipe continuing a circular contour of nodes: the contour moved
+// along the axis of its circle in equal steps, each step a ring of
+// quadrilaterals.
+#include <cstdint>
+#include <vector>
+
+#include "editor/geometria.h"
+
+namespace qd6::edytor {
+
+struct Edytor;
+
+// The pipe dialog's record, kept for the editor run.
+struct TParametryRury {
+  double Dlugosc = 0;  // m along the contour's normal
+  std::int32_t Podzial = 0, Material = 1, Grubosc = 1;
+};
+
+// The pipe on the contour nodes (in pick order) whose circle passes through
+// the three picked points: its axis the normal of the circle's plane, turned
+// by the right hand from the centre towards the first contour node and on
+// to the second. A contour whose first and last nodes are corners of one
+// element is closed round. The nodes go through the node insertion, the
+// elements (of the record's material and thickness, no group) through the
+// store; the model is written and an undo step stored. False: fewer than
+// three contour nodes (silently), or "Nie można wyznaczyć środka rury" for
+// points on one line; nothing made.
+bool GenerujRure(Edytor& e, const std::vector<std::int32_t>& kontur, const std::vector<TPunkt3>& punkty,
+                 const TParametryRury& p);
+
+}  // namespace qd6::edytor
