@@ -130,9 +130,12 @@ BazyTypowOkna::BazyTypowOkna(TFormDane& okno)
   poprzedniL_ = l.OnPopup;
   l.OnPopup = [this](ui::Component* s) {
     if (poprzedniL_) poprzedniL_(s);
+    const Edytor& e = okno_.e_;
     const bool M = okno_.SpeedButtonMenu.Down();
-    CzytajLin.SetVisible(M);
-    ZapiszLin.SetVisible(M && StanEdytora().Pliki().TYL.Istnieje());
+    // Reading types into the task is editing: not while loads are only shown.
+    const bool pokaz = e.AktualnySchemat > 0 && e.Tryb == TrybSchematu::Pokaz;
+    CzytajLin.SetVisible(M && !pokaz);
+    ZapiszLin.SetVisible(M && okno_.e_.Pliki().TYL.Istnieje());
   };
   ui::PopupMenu& c = okno.ObciazeniaStatyczne->PopupMenuCis;
   poprzedniC_ = c.OnPopup;

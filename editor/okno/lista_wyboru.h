@@ -1,0 +1,46 @@
+#pragma once
+// The choice list over the sketch's top left corner: a caption, the list of
+// entries a menu filled (forces, load types, support types …) and its close
+// button "x". A double click on an entry runs the command of the caption
+// the list carries; the commands register themselves under their caption.
+#include <functional>
+#include <map>
+#include <string>
+
+#include "ui/kontrolki.h"
+#include "ui/listy.h"
+#include "ui/pojemniki.h"
+
+namespace qd6::edytor {
+
+class TFormDane;
+struct Edytor;
+
+class ListaWyboruOkna {
+ public:
+  ListaWyboruOkna(TFormDane& okno, Edytor& e);
+
+  ui::Panel PanelWybor;
+  ui::Label Label1;
+  ui::ListBox ListBoxWybor;
+  ui::SpeedButton SpeedButton1;
+
+  // Captions the list with `tytul`, sizes it to its entries (at most ten
+  // rows, a scroll bar's width more past ten) and shows it when it holds
+  // more than one entry and none of them is a placeholder of zeros; nothing
+  // while a load case is only shown.
+  void UstawListeWyboru(const std::string& tytul);
+  // The panel hidden (a command started, or "x").
+  void Ukryj();
+  // The command a double click runs while the list carries `tytul`; it gets
+  // the chosen entry's text.
+  void Zarejestruj(const std::string& tytul, std::function<void(const std::string&)> polecenie);
+
+ private:
+  TFormDane& okno_;
+  Edytor& e_;
+  std::map<std::string, std::function<void(const std::string&)>> polecenia_;
+  void ListBoxWyborDblClick();
+};
+
+}  // namespace qd6::edytor
