@@ -65,7 +65,7 @@ void ListaWyboruOkna::UstawListeWyboru(const std::string& tytul) {
 
 void ListaWyboruOkna::Ukryj() { PanelWybor.SetVisible(false); }
 
-void ListaWyboruOkna::Zarejestruj(const std::string& tytul, std::function<void(const std::string&)> polecenie) {
+void ListaWyboruOkna::Zarejestruj(const std::string& tytul, Polecenie polecenie) {
   polecenia_[tytul] = std::move(polecenie);
 }
 
@@ -76,7 +76,7 @@ void ListaWyboruOkna::ListBoxWyborDblClick() {
   if (p == polecenia_.end() || !p->second) return;
   // The command may refill the list: it gets its own copy of the entry.
   const std::string wpis = ListBoxWybor.Items()[i];
-  p->second(wpis);
+  p->second(i, wpis);
 }
 
 }  // namespace qd6::edytor

@@ -33,13 +33,14 @@ class ListaWyboruOkna {
   // The panel hidden (a command started, or "x").
   void Ukryj();
   // The command a double click runs while the list carries `tytul`; it gets
-  // the chosen entry's text.
-  void Zarejestruj(const std::string& tytul, std::function<void(const std::string&)> polecenie);
+  // the chosen entry's index (from 0) and text.
+  using Polecenie = std::function<void(int indeks, const std::string& wpis)>;
+  void Zarejestruj(const std::string& tytul, Polecenie polecenie);
 
  private:
   TFormDane& okno_;
   Edytor& e_;
-  std::map<std::string, std::function<void(const std::string&)>> polecenia_;
+  std::map<std::string, Polecenie> polecenia_;
   void ListBoxWyborDblClick();
 };
 

@@ -22,6 +22,7 @@
 #include "editor/obciazenia/skurcze.h"
 #include "editor/obciazenia/typy_linii.h"
 #include "editor/obciazenia/zmiany_typow.h"
+#include "editor/okno/lista_wyboru.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/rysunek_obciazen.h"
 #include "editor/okno/okno_obciazen.h"
@@ -60,6 +61,7 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno, Edytor& e)
       TypuLod(&PopupMenuSilyL, "TypuLod", "Typu Lód.."),
       TypuWiatr(&PopupMenuSilyL, "TypuWiatr", "Typu Wiatr.."),
       NoweLin(&PopupMenuSilyL, "NoweLin", "Nowa siła.."),
+      ZadajL(&PopupMenuSilyL, "ZadajL", "Zadaj siły "),
       UsunAllLin(&PopupMenuSilyL, "UsunAllLin", "Usuń wszystkie"),
       UsunWybraneLin(&PopupMenuSilyL, "UsunWybraneLin", "Usuń wybrane"),
       UsunZbedneTypyLin(&PopupMenuSilyL, "UsunZbedneTypyLin", "Usuń zbędne typy"),
@@ -153,7 +155,8 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno, Edytor& e)
   UsunWybraneLin.OnClick = [this](ui::Component*) { UsunWybraneSilyLinioweOkna(e_); };
   UsunZbedneTypyLin.OnClick = [this](ui::Component*) { UsunZbedneTypy(e_); };
   ZamienL.OnClick = [this](ui::Component*) { ZamienSilyLiniowe(e_); };
-  PopupMenuSilyL.OnPopup = [this](ui::Component*) { UstawMenuTypowLinii(e_); };
+  PopupMenuSilyL.OnPopup = [this](ui::Component*) { UstawMenuSilLiniowych(e_); };
+  okno_.ListaWyboru->Zarejestruj("Liniowe", [this](int i, const std::string&) { ZadajTypLinii(e_, i + 1, false); });
   ZamienSilyS.OnClick = [this](ui::Component*) { ZamienSkladowe(e_, ob::TrybZamiany::SilySkupione); };
   ZamienPrzem.OnClick = [this](ui::Component*) { ZamienSkladowe(e_, ob::TrybZamiany::Przemieszczenia); };
   CofnijObc.OnClick = [this](ui::Component*) { CofnijPolecenieObciazen(e_); };
@@ -311,18 +314,22 @@ bool ObciazeniaOkna::ZadajSilyLiniowe(Edytor& e, std::uint8_t rodzaj) {
     okno_.KoniecTrybuEdycji(true, true);
     return false;
   }
-  auto pierwszy = std::make_shared<bool>(true);
   UstawMenuTypowLinii(e);
   // An ice layer weighs the same along the bar: no ordered line needed.
   bool rowny = lod || ob::SilyTypuRowne(typ);
   for (int k = 0; k < 3; ++k) rowny = rowny && typ.PoczatekMomentu[k] == typ.KoniecMomentu[k];
+  RozpocznijSilyLiniowe(e, typ, NumerTypuLinii, !rowny || e.Naglowek().TypModelu >= 7);
+  return true;
+}
+
+void ObciazeniaOkna::RozpocznijSilyLiniowe(Edytor& e, const TTypLinii& typ, std::int32_t numer, bool odcinek) {
+  auto pierwszy = std::make_shared<bool>(true);
   const int typModelu = e.Naglowek().TypModelu;
   // Models of plane elements (without bars) take the load on the edges
   // along picked nodes; ice always on bars.
-  const bool krawedzie = !lod && typModelu >= 7 && e.LiczbaPretow() == 0;
+  const bool krawedzie = typ.Rodzaj != ob::rlLod && typModelu >= 7 && e.LiczbaPretow() == 0;
   const std::string prompt =
-      typ.Opis.Tekst() + (rodzaj == ob::rlLiniowe || typModelu > 6 ? " - Wybierz węzły" : " - Wybierz pręty");
-  const std::int32_t numer = NumerTypuLinii;
+      typ.Opis.Tekst() + (typ.Rodzaj == ob::rlLiniowe || typModelu > 6 ? " - Wybierz węzły" : " - Wybierz pręty");
   okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
       prompt,
       [this, &e, numer, pierwszy, krawedzie] {
@@ -342,8 +349,7 @@ bool ObciazeniaOkna::ZadajSilyLiniowe(Edytor& e, std::uint8_t rodzaj) {
         ob::ZapiszSchemat(e);
         okno_.PaintBoxSzkic.Invalidate();
       },
-      !krawedzie, !rowny || typModelu >= 7);
-  return true;
+      !krawedzie, odcinek);
 }
 
 bool ObciazeniaOkna::ZadajPoleTemperatur(Edytor& e) {
@@ -840,9 +846,18 @@ void ObciazeniaOkna::OgraniczDoPretowZNaciagiem(Edytor& e) {
 }
 
 void ObciazeniaOkna::UstawMenuTypowLinii(Edytor& e) {
-  PokazTypL.Clear();
   std::vector<TTypLinii> typy;
   CzytajRekordy(e.Pliki().TYL, typy);
+  // The items are made again only when the types changed: a script's click
+  // of an item opens this menu first, and the item must outlive it.
+  bool takieSame = PokazTypL.Count() == static_cast<int>(typy.size());
+  for (std::size_t n = 1; takieSame && n <= typy.size(); ++n)
+    takieSame = PokazTypL.Items(static_cast<int>(n - 1))->Caption() == std::to_string(n) + "." + typy[n - 1].Opis.Tekst();
+  if (takieSame) {
+    PokazTypL.SetVisible(!typy.empty());
+    return;
+  }
+  PokazTypL.Clear();
   for (std::size_t n = 1; n <= typy.size(); ++n) {
     const std::int32_t numer = static_cast<std::int32_t>(n);
     ui::MenuItem* m = PokazTypL.Add("PokazTypL" + std::to_string(n), std::to_string(n) + "." + typy[n - 1].Opis.Tekst());

@@ -78,7 +78,7 @@ void ObciazeniaOkna::PodlaczSilySkupione() {
     OpisySilWidoczne() = true;
     okno_.Przerysuj();
   };
-  okno_.ListaWyboru->Zarejestruj("Siły[kN]", [this](const std::string& wpis) { ZadajSileZListy(okno_, e_, wpis); });
+  okno_.ListaWyboru->Zarejestruj("Siły[kN]", [this](int, const std::string& wpis) { ZadajSileZListy(okno_, e_, wpis); });
   auto poprzedni = okno_.PopupMenuSilyS.OnPopup;
   okno_.PopupMenuSilyS.OnPopup = [this, poprzedni](ui::Component* c) {
     if (poprzedni) poprzedni(c);
