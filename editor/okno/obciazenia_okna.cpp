@@ -97,6 +97,8 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno, Edytor& e)
       GranicaSkup(&OpisSilSkup_1, "GranicaSkup", "Graniczna wartość"),
       ListaSilS(&okno.PopupMenuSilyS, "ListaSilS", "Lista sił.."),
       CofnijObc(&okno.PopupMenuObc, "CofnijObc", "Cofnij obciążenie"),
+      PokazObc(&okno.PopupMenuObc, "PokazObc", "Pokaż obciążenia"),
+      PokazWybrany(&okno.PopupMenuObc, "PokazWybrany", "Pokaż wybrane.."),
       PopupMenuSkurcz(&okno, "PopupMenuSkurcz"),
       ZadajSkurcz(&PopupMenuSkurcz, "ZadajSkurcz", "Zadaj skurcz"),
       UsunAllSkurcz(&PopupMenuSkurcz, "UsunAllSkurcz", "Usuń wszystko"),
@@ -179,6 +181,7 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno, Edytor& e)
   WektoryTer.OnClick = [this](ui::Component*) { UstawPokazTemperatur(4); };
   PodlaczStronyTemperatur();
   PodlaczSilySkupione();
+  PodlaczPokazObciazen();
   KolorySkurcz.OnClick = [this](ui::Component*) { UstawPokazSkurczu(1); };
   SlupkiSkurcz.OnClick = [this](ui::Component*) { UstawPokazSkurczu(2); };
   BrzegiSkurcz.OnClick = [this](ui::Component*) { UstawPokazSkurczu(3); };

@@ -109,6 +109,9 @@ class ObciazeniaOkna {
   bool OdczytajSilySkupione(Edytor& e);
   // "Cofnij obciążenie" of the load menu: the last load command undone.
   ui::MenuItem CofnijObc;
+  // "Pokaż obciążenia" and "Pokaż wybrany (n)" of the load menu: a case
+  // opened to be shown only; "Zmień obc." of the panel then edits it.
+  ui::MenuItem PokazObc, PokazWybrany;
   // "Skurcz": technological shrinkage of bars and plane elements, its
   // values (start %, increment %/m, distance, way) kept while the editor runs.
   ui::PopupMenu PopupMenuSkurcz;
@@ -306,6 +309,7 @@ class ObciazeniaOkna {
   bool ZadajCisnienieRamy(Edytor& e);
 
  private:
+  void PodlaczPokazObciazen();
   // The picks of line-load type `numer` (`typ`): each lays it on the picked
   // bars, or on the plate edges along the picked nodes, and saves the case;
   // `odcinek` starts with the segment tool.
