@@ -218,7 +218,8 @@ TEST_F(Cisnienia, ParcieHydrostatyczneZOknaSumaRownaCalce) {
 }
 
 // A line load on plate edges through the real Tobrin6: the weight type of
-// 10 kN/m down (row Z of a plate) picked with the window tool over the
+// 10 kN/m down (row Z of a plate; "Siły liniowe" of a plate without types
+// starts it at once) picked with the window tool over the
 // whole plate takes the edges between consecutive picked nodes that are
 // sides of elements: the three rows of nodes, 2 x 2 m each. Read back: six
 // edge records of case 1, each a side of an element, both positions 1 (a
@@ -233,7 +234,7 @@ TEST_F(Cisnienia, ObciazenieKrawedziPlytyZOknaRownowazaReakcje) {
   ::setenv("QD6_UI", "headless", 1);
   const auto w = testy::UruchomProgram(
       std::string(QD6_BIN_DIR) + "/Tobrin6", {(folder_ / "Test").string()}, folder_.string(),
-      "program Tobrin6\nclick TFormDane.StarySchematObc\nclick TFormDane.TypuCiezar\nexpect " + t +
+      "program Tobrin6\nclick TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonSilyL\nexpect " + t +
           "LabelZ oś Z\nset " + t + "EditPZ -10\nclick " + t +
           "ButtonOK\nclick TFormDane.OknoWybor\nmouse TFormDane.PaintBoxSzkic down 5 5\n"
           "mouse TFormDane.PaintBoxSzkic up 1900 1400\nclick TFormDane.SpeedButtonZakoncz\n");
