@@ -32,45 +32,20 @@ TSilaSkupiona Sila(int wezel, float px, float pz) {
 }
 
 TEST_F(OknoX11, ListaSilDwuklikiemZadajeSileWWybranymWezle) {
-  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  ASSERT_NO_FATAL_FAILURE(RamaZJednymSchematem(true));
   ASSERT_NO_FATAL_FAILURE(ProgramyZastepcze());
-  {
-    PlikiZadania& p = E().Pliki();
-    TSchematObciazen w{};
-    w.Atrybut = 1;
-    w.SilySkupione = 1;
-    w.Mnoznik[0] = w.Mnoznik[1] = w.Mnoznik[2] = 1.0f;
-    ASSERT_EQ(p.WAR.ZapiszWszystkie(std::vector<TSchematObciazen>{w}), StanPliku::Ok);
-    // Two forces of one value (at nodes 1 and 3) and one of another: the
-    // list offers two entries, in the order the values first appear.
-    ASSERT_EQ(p.SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(1, 10, -5), Sila(4, 0, -20), Sila(3, 10, -5)}),
-              StanPliku::Ok);
-    TNaglowekZadania n{};
-    ASSERT_EQ(CzytajNaglowekZadania(p.OGL, n), StanPliku::Ok);
-    n.LiczbaSchematow = 1;
-    ASSERT_EQ(qd6::ZapiszNaglowekZadania(p.OGL, n), StanPliku::Ok);
-  }
+  // Two forces of one value (at nodes 1 and 3) and one of another: the list
+  // offers two entries, in the order the values first appear.
+  ASSERT_EQ(E().Pliki().SKU.ZapiszWszystkie(
+                std::vector<TSilaSkupiona>{Sila(1, 10, -5), Sila(4, 0, -20), Sila(3, 10, -5)}),
+            StanPliku::Ok);
   {
     TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
     f.SetVisible(true);
     ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0; }));
     const unsigned long okno = OknoX(f);
     auto chwila = [] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); };
-    const ui::TPoint obciazenia = Srodek(f.SpeedButtonSchemat);
-    {
-      // "Obciążenia" → "Edycja obciążeń": the one case opens at once.
-      Sesja s([&](Uzytkownik& u) {
-        u.Aktywuj(okno);
-        u.Kliknij(okno, obciazenia.X, obciazenia.Y);
-        chwila();
-        u.Klawisz("Down");
-        u.Klawisz("Down");
-        u.Klawisz("Return");
-      });
-      ASSERT_TRUE(s.Zakoncz());
-      ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
-    }
-    ASSERT_TRUE(Czekaj([&] { return f.PanelObc.Visible() && StanEdytora().AktualnySchemat == 1; }, 5000));
+    ASSERT_NO_FATAL_FAILURE(OtworzJedynySchemat(f));
     ListaWyboruOkna& lista = *f.ListaWyboru;
     EXPECT_FALSE(lista.PanelWybor.Visible());
     const ui::TPoint silyS = Srodek(f.PrzyciskiObciazen->SpeedButtonSilyS);
