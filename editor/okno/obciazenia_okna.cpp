@@ -207,6 +207,8 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno, Edytor& e)
     };
   }
   PopupMenuCis.OnPopup = [this](ui::Component*) { UstawMenuTypowCiaglych(e_); };
+  for (const char* tytul : {"Ciśnienia", "Ciągłe"})
+    okno_.ListaWyboru->Zarejestruj(tytul, [this](int i, const std::string&) { WybierzTypCiaglegoZListy(e_, i + 1); });
   SkalujSkurcz.OnClick = [this](ui::Component*) {
     SkalujZDialogiem(okno_, e_, ob::RodzajSkalowania::Skurcz);
   };
@@ -570,19 +572,6 @@ bool ObciazeniaOkna::ZamienObciazeniaCiagle(Edytor& e) {
   okno_.KoniecTrybuEdycji(true, true);
   okno_.PaintBoxSzkic.Invalidate();
   return zrobione;
-}
-
-void ObciazeniaOkna::UstawMenuTypowCiaglych(Edytor& e) {
-  PokazTypCis.Clear();
-  std::vector<TTypObcCiaglego> typy;
-  CzytajRekordy(e.Pliki().TYC, typy);
-  for (std::size_t n = 1; n <= typy.size(); ++n) {
-    const std::int32_t numer = static_cast<std::int32_t>(n);
-    ui::MenuItem* m =
-        PokazTypCis.Add("PokazTypCis" + std::to_string(n), std::to_string(n) + "." + typy[n - 1].Opis.Tekst());
-    m->OnClick = [this, numer](ui::Component*) { PokazTypCiaglego(e_, numer); };
-  }
-  PokazTypCis.SetVisible(!typy.empty() && e.Naglowek().TypModelu == 10);
 }
 
 bool ObciazeniaOkna::PokazTypCiaglego(Edytor& e, std::int32_t numer) {

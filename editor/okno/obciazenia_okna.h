@@ -188,7 +188,12 @@ class ObciazeniaOkna {
   // "Pokaż typ" of 3-D objects: one item a type of .TYC ("PokazTypCis" and
   // the number), each showing the type in the continuous-load dialog's view.
   ui::MenuItem PokazTypCis;
+  // The types of .TYC in "Pokaż typ" and in the "Ciśnienia" ("Ciągłe" in
+  // plates) choice list.
   void UstawMenuTypowCiaglych(Edytor& e);
+  // A double click on that list: type `numer` made current and laid by the
+  // picks that follow, by the value rule of the last definition.
+  bool WybierzTypCiaglegoZListy(Edytor& e, std::int32_t numer);
   bool PokazTypCiaglego(Edytor& e, std::int32_t numer);
 
   // The current line-load type (its kind kept between definitions) and its
