@@ -141,7 +141,7 @@ BazyTypowOkna::BazyTypowOkna(TFormDane& okno)
   poprzedniC_ = c.OnPopup;
   c.OnPopup = [this](ui::Component* s) {
     if (poprzedniC_) poprzedniC_(s);
-    Edytor& e = StanEdytora();
+    Edytor& e = okno_.e_;
     const bool M = okno_.SpeedButtonMenu.Down();
     CzytajCis.SetVisible(M);
     ZapiszCis.SetVisible(M && e.TypModelu() == TypModeluZadania::Plyta && e.Pliki().TYC.Istnieje());
@@ -149,17 +149,17 @@ BazyTypowOkna::BazyTypowOkna(TFormDane& okno)
 }
 
 void BazyTypowOkna::ZapiszLinClick() {
-  ZapiszDoBazy<TTypLinii>(SaveDialog, StanEdytora().Pliki().TYL, kLiniowe, &NazwaTypuLiniiWBazie);
+  ZapiszDoBazy<TTypLinii>(SaveDialog, okno_.e_.Pliki().TYL, kLiniowe, &NazwaTypuLiniiWBazie);
 }
 
-void BazyTypowOkna::CzytajLinClick() { CzytajZBazy<TTypLinii>(OpenDialog, StanEdytora().Pliki().TYL, kLiniowe); }
+void BazyTypowOkna::CzytajLinClick() { CzytajZBazy<TTypLinii>(OpenDialog, okno_.e_.Pliki().TYL, kLiniowe); }
 
 void BazyTypowOkna::ZapiszCisClick() {
-  ZapiszDoBazy<TTypObcCiaglego>(SaveDialog, StanEdytora().Pliki().TYC, kCisnienia, nullptr);
+  ZapiszDoBazy<TTypObcCiaglego>(SaveDialog, okno_.e_.Pliki().TYC, kCisnienia, nullptr);
 }
 
 void BazyTypowOkna::CzytajCisClick() {
-  CzytajZBazy<TTypObcCiaglego>(OpenDialog, StanEdytora().Pliki().TYC, kCisnienia);
+  CzytajZBazy<TTypObcCiaglego>(OpenDialog, okno_.e_.Pliki().TYC, kCisnienia);
 }
 
 }  // namespace qd6::edytor

@@ -426,7 +426,7 @@ TEST_F(Cisnienia, TypZListyCiaglychNaWszystkichElementach) {
                                  {Podpora(1, 1, {2}), Podpora(3, 1, {2}), Podpora(7, 1, {2}), Podpora(9, 1, {2})}));
   Schematy({edytor::NowyRekordSchematu()});
   H().MiejscaSzkicu = -1;
-  edytor::ZapiszNaglowekZadania();
+  edytor::ZapiszNaglowekZadania(edytor::StanEdytora());
   std::vector<TTypObcCiaglego> typy(2);
   for (int k = 0; k < 2; ++k) {
     typy[k].Rodzaj = 1;
@@ -450,7 +450,7 @@ TEST_F(Cisnienia, TypZListyCiaglychNaWszystkichElementach) {
   ASSERT_EQ(P().CIS.CzytajWszystkie(cis), StanPliku::Ok);
   ASSERT_EQ(cis.size(), 4u);
   for (const TCisnienie& r : cis) EXPECT_EQ(r.Typ, 2) << "element " << r.Element;
-  ASSERT_TRUE(edytor::CzytajNaglowekZadania());
+  ASSERT_TRUE(edytor::CzytajNaglowekZadania(edytor::StanEdytora()));
   ASSERT_NO_FATAL_FAILURE(Licz());
   Wczytaj(1).Rownowaga(1, {0, 0, -24}, 1e-4);
 }
