@@ -15,6 +15,20 @@ constexpr int kWiersze = 10;
 
 }  // namespace
 
+void UstawPodmenuNumerowane(ui::MenuItem& menu, const std::vector<std::string>& napisy,
+                            const std::function<void(std::int32_t)>& polecenie) {
+  bool takieSame = static_cast<int>(napisy.size()) == menu.Count();
+  for (std::size_t n = 1; takieSame && n <= napisy.size(); ++n)
+    takieSame = menu.Items(static_cast<int>(n - 1))->Caption() == std::to_string(n) + "." + napisy[n - 1];
+  if (takieSame) return;
+  menu.Clear();
+  for (std::size_t n = 1; n <= napisy.size(); ++n) {
+    const std::int32_t numer = static_cast<std::int32_t>(n);
+    menu.Add(menu.Name() + std::to_string(n), std::to_string(n) + "." + napisy[n - 1])->OnClick =
+        [polecenie, numer](ui::Component*) { polecenie(numer); };
+  }
+}
+
 ListaWyboruOkna::ListaWyboruOkna(TFormDane& okno, Edytor& e)
     : PanelWybor(&okno.PanelSzkic, "PanelWybor"),
       Label1(&PanelWybor, "Label1"),

@@ -3,18 +3,29 @@
 // entries a menu filled (forces, load types, support types …) and its close
 // button "x". A double click on an entry runs the command of the caption
 // the list carries; the commands register themselves under their caption.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "ui/kontrolki.h"
 #include "ui/listy.h"
+#include "ui/menu.h"
 #include "ui/pojemniki.h"
 
 namespace qd6::edytor {
 
 class TFormDane;
 struct Edytor;
+
+// A submenu of numbered entries (types of a task file): item n captioned
+// "n." + napisy[n − 1] and named `menu`'s name + n, its click running
+// polecenie(n). The items are made again only when the captions changed: a
+// script's click of an item opens its menu first, and the item must outlive
+// that.
+void UstawPodmenuNumerowane(ui::MenuItem& menu, const std::vector<std::string>& napisy,
+                            const std::function<void(std::int32_t)>& polecenie);
 
 class ListaWyboruOkna {
  public:

@@ -69,19 +69,9 @@ void ObciazeniaOkna::UstawMenuSilLiniowych(Edytor& e) {
   ZamienL.SetVisible(saTypy && M && !PO);
   // The type submenus and the choice list, one entry a type in file order.
   UstawMenuTypowLinii(e);
-  // The items are made again only when the types changed: a script's
-  // click of an item opens this menu first, and the item must outlive it.
-  bool takieSame = ZadajL.Count() == static_cast<int>(typy.size());
-  for (std::size_t n = 1; takieSame && n <= typy.size(); ++n)
-    takieSame = ZadajL.Items(static_cast<int>(n - 1))->Caption() == std::to_string(n) + "." + typy[n - 1].Opis.Tekst();
-  if (!takieSame) {
-    ZadajL.Clear();
-    for (std::size_t n = 1; n <= typy.size(); ++n) {
-      const std::int32_t numer = static_cast<std::int32_t>(n);
-      ZadajL.Add("ZadajL" + std::to_string(n), std::to_string(n) + "." + typy[n - 1].Opis.Tekst())->OnClick =
-          [this, numer](ui::Component*) { ZadajTypLinii(e_, numer, true); };
-    }
-  }
+  std::vector<std::string> opisy;
+  for (const TTypLinii& t : typy) opisy.push_back(t.Opis.Tekst());
+  UstawPodmenuNumerowane(ZadajL, opisy, [this](std::int32_t numer) { ZadajTypLinii(e_, numer, true); });
   ui::Strings& lista = okno_.ListaWyboru->ListBoxWybor.Items();
   if (saTypy) lista.Clear();
   for (std::size_t n = 1; n <= typy.size(); ++n) lista.Add(WpisListyLinii(n, typy[n - 1].Opis.Tekst()));

@@ -840,21 +840,9 @@ void ObciazeniaOkna::OgraniczDoPretowZNaciagiem(Edytor& e) {
 void ObciazeniaOkna::UstawMenuTypowLinii(Edytor& e) {
   std::vector<TTypLinii> typy;
   CzytajRekordy(e.Pliki().TYL, typy);
-  // The items are made again only when the types changed: a script's click
-  // of an item opens this menu first, and the item must outlive it.
-  bool takieSame = PokazTypL.Count() == static_cast<int>(typy.size());
-  for (std::size_t n = 1; takieSame && n <= typy.size(); ++n)
-    takieSame = PokazTypL.Items(static_cast<int>(n - 1))->Caption() == std::to_string(n) + "." + typy[n - 1].Opis.Tekst();
-  if (takieSame) {
-    PokazTypL.SetVisible(!typy.empty());
-    return;
-  }
-  PokazTypL.Clear();
-  for (std::size_t n = 1; n <= typy.size(); ++n) {
-    const std::int32_t numer = static_cast<std::int32_t>(n);
-    ui::MenuItem* m = PokazTypL.Add("PokazTypL" + std::to_string(n), std::to_string(n) + "." + typy[n - 1].Opis.Tekst());
-    m->OnClick = [this, numer](ui::Component*) { PokazTypLinii(e_, numer); };
-  }
+  std::vector<std::string> opisy;
+  for (const TTypLinii& t : typy) opisy.push_back(t.Opis.Tekst());
+  UstawPodmenuNumerowane(PokazTypL, opisy, [this](std::int32_t numer) { PokazTypLinii(e_, numer); });
   PokazTypL.SetVisible(!typy.empty());
 }
 

@@ -16,19 +16,9 @@ void ObciazeniaOkna::UstawMenuTypowCiaglych(Edytor& e) {
   std::vector<TTypObcCiaglego> typy;
   // A damaged type file offers its whole records only.
   (void)CzytajRekordy(e.Pliki().TYC, typy);
-  // The items are made again only when the types changed: a script's click
-  // of an item opens this menu first, and the item must outlive it.
-  bool takieSame = PokazTypCis.Count() == static_cast<int>(typy.size());
-  for (std::size_t n = 1; takieSame && n <= typy.size(); ++n)
-    takieSame = PokazTypCis.Items(static_cast<int>(n - 1))->Caption() == std::to_string(n) + "." + typy[n - 1].Opis.Tekst();
-  if (!takieSame) {
-    PokazTypCis.Clear();
-    for (std::size_t n = 1; n <= typy.size(); ++n) {
-      const std::int32_t numer = static_cast<std::int32_t>(n);
-      PokazTypCis.Add("PokazTypCis" + std::to_string(n), std::to_string(n) + "." + typy[n - 1].Opis.Tekst())->OnClick =
-          [this, numer](ui::Component*) { PokazTypCiaglego(e_, numer); };
-    }
-  }
+  std::vector<std::string> opisy;
+  for (const TTypObcCiaglego& t : typy) opisy.push_back(t.Opis.Tekst());
+  UstawPodmenuNumerowane(PokazTypCis, opisy, [this](std::int32_t numer) { PokazTypCiaglego(e_, numer); });
   PokazTypCis.SetVisible(!typy.empty() && e.Naglowek().TypModelu == 10);
   ui::Strings& lista = okno_.ListaWyboru->ListBoxWybor.Items();
   lista.Clear();

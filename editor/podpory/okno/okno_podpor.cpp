@@ -240,30 +240,15 @@ std::string WpisListyPodpor(std::size_t n, const std::string& nazwa) {
   return t;
 }
 
-// The items of a type submenu made again only when the types changed: a
-// script's click of an item opens this menu first, and the item must
-// outlive it.
-void UstawPodmenuTypow(ui::MenuItem& menu, const std::vector<TTypPodpory>& typy,
-                       const std::function<void(std::int32_t)>& polecenie) {
-  bool takieSame = static_cast<int>(typy.size()) == menu.Count();
-  for (std::size_t n = 1; takieSame && n <= typy.size(); ++n)
-    takieSame = menu.Items(static_cast<int>(n - 1))->Caption() == std::to_string(n) + "." + typy[n - 1].Nazwa.Tekst();
-  if (takieSame) return;
-  menu.Clear();
-  for (std::size_t n = 1; n <= typy.size(); ++n) {
-    const std::int32_t numer = static_cast<std::int32_t>(n);
-    menu.Add(menu.Name() + std::to_string(n), std::to_string(n) + "." + typy[n - 1].Nazwa.Tekst())->OnClick =
-        [polecenie, numer](ui::Component*) { polecenie(numer); };
-  }
-}
-
 }  // namespace
 
 int OknoPodpor::UstawPozycjeTypow(Edytor& e) {
   std::vector<TTypPodpory> typy;
   if (e.Pliki().TYP.Istnieje()) CzytajRekordy(e.Pliki().TYP, typy);
-  UstawPodmenuTypow(PokazOpisPodp, typy, [this](std::int32_t numer) { PokazTypZMenu(numer); });
-  UstawPodmenuTypow(MiejscePodp, typy, [this](std::int32_t numer) { WybierzTyp(e_, numer, true); });
+  std::vector<std::string> nazwy;
+  for (const TTypPodpory& t : typy) nazwy.push_back(t.Nazwa.Tekst());
+  UstawPodmenuNumerowane(PokazOpisPodp, nazwy, [this](std::int32_t numer) { PokazTypZMenu(numer); });
+  UstawPodmenuNumerowane(MiejscePodp, nazwy, [this](std::int32_t numer) { WybierzTyp(e_, numer, true); });
   ui::Strings& lista = okno_.ListaWyboru->ListBoxWybor.Items();
   lista.Clear();
   for (std::size_t n = 1; n <= typy.size(); ++n) lista.Add(WpisListyPodpor(n, typy[n - 1].Nazwa.Tekst()));
