@@ -193,7 +193,7 @@ bool NowySchemat(Edytor& e, std::int32_t numer) {
   return true;
 }
 
-bool OtworzSchemat(Edytor& e, std::int32_t n) {
+bool OtworzSchemat(Edytor& e, std::int32_t n, TrybSchematu tryb) {
   if (n < 1 || n > e.Naglowek().LiczbaSchematow) {
     KomunikatEdytora("UWAGA", "Numer nie może być większy", "od " + std::to_string(e.Naglowek().LiczbaSchematow),
                      "OK");
@@ -201,7 +201,7 @@ bool OtworzSchemat(Edytor& e, std::int32_t n) {
   }
   if (e.AktualnySchemat > 0) ZakonczObciazenia(e);
   e.AktualnySchemat = n;
-  e.Tryb = TrybSchematu::Edycja;
+  e.Tryb = tryb;
   return OtworzSchematObciazen(e, false);
 }
 

@@ -56,8 +56,9 @@ bool NumerNowegoSchematuPoprawny(Edytor& e, std::int32_t numer);
 // moves that case and every later one up by one in .WAR, .AEN and every
 // per-case file. False (nothing changed) for a refused number.
 bool NowySchemat(Edytor& e, std::int32_t numer);
-// Opens case n of the task as the current case.
-bool OtworzSchemat(Edytor& e, std::int32_t n);
+// Opens case n of the task as the current case, to be edited or (`tryb`
+// Pokaz) only shown.
+bool OtworzSchemat(Edytor& e, std::int32_t n, TrybSchematu tryb = TrybSchematu::Edycja);
 // Saves the current case when it changed (loads, case record, header).
 void ZapiszSchemat(Edytor& e);
 // Names the current case (at most 40 characters kept).

@@ -130,15 +130,18 @@ BazyTypowOkna::BazyTypowOkna(TFormDane& okno)
   poprzedniL_ = l.OnPopup;
   l.OnPopup = [this](ui::Component* s) {
     if (poprzedniL_) poprzedniL_(s);
+    const Edytor& e = okno_.e_;
     const bool M = okno_.SpeedButtonMenu.Down();
-    CzytajLin.SetVisible(M);
-    ZapiszLin.SetVisible(M && StanEdytora().Pliki().TYL.Istnieje());
+    // Reading types into the task is editing: not while loads are only shown.
+    const bool pokaz = e.AktualnySchemat > 0 && e.Tryb == TrybSchematu::Pokaz;
+    CzytajLin.SetVisible(M && !pokaz);
+    ZapiszLin.SetVisible(M && okno_.e_.Pliki().TYL.Istnieje());
   };
   ui::PopupMenu& c = okno.ObciazeniaStatyczne->PopupMenuCis;
   poprzedniC_ = c.OnPopup;
   c.OnPopup = [this](ui::Component* s) {
     if (poprzedniC_) poprzedniC_(s);
-    Edytor& e = StanEdytora();
+    Edytor& e = okno_.e_;
     const bool M = okno_.SpeedButtonMenu.Down();
     CzytajCis.SetVisible(M);
     ZapiszCis.SetVisible(M && e.TypModelu() == TypModeluZadania::Plyta && e.Pliki().TYC.Istnieje());
@@ -146,17 +149,17 @@ BazyTypowOkna::BazyTypowOkna(TFormDane& okno)
 }
 
 void BazyTypowOkna::ZapiszLinClick() {
-  ZapiszDoBazy<TTypLinii>(SaveDialog, StanEdytora().Pliki().TYL, kLiniowe, &NazwaTypuLiniiWBazie);
+  ZapiszDoBazy<TTypLinii>(SaveDialog, okno_.e_.Pliki().TYL, kLiniowe, &NazwaTypuLiniiWBazie);
 }
 
-void BazyTypowOkna::CzytajLinClick() { CzytajZBazy<TTypLinii>(OpenDialog, StanEdytora().Pliki().TYL, kLiniowe); }
+void BazyTypowOkna::CzytajLinClick() { CzytajZBazy<TTypLinii>(OpenDialog, okno_.e_.Pliki().TYL, kLiniowe); }
 
 void BazyTypowOkna::ZapiszCisClick() {
-  ZapiszDoBazy<TTypObcCiaglego>(SaveDialog, StanEdytora().Pliki().TYC, kCisnienia, nullptr);
+  ZapiszDoBazy<TTypObcCiaglego>(SaveDialog, okno_.e_.Pliki().TYC, kCisnienia, nullptr);
 }
 
 void BazyTypowOkna::CzytajCisClick() {
-  CzytajZBazy<TTypObcCiaglego>(OpenDialog, StanEdytora().Pliki().TYC, kCisnienia);
+  CzytajZBazy<TTypObcCiaglego>(OpenDialog, okno_.e_.Pliki().TYC, kCisnienia);
 }
 
 }  // namespace qd6::edytor

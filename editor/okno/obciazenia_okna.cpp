@@ -22,6 +22,7 @@
 #include "editor/obciazenia/skurcze.h"
 #include "editor/obciazenia/typy_linii.h"
 #include "editor/obciazenia/zmiany_typow.h"
+#include "editor/okno/lista_wyboru.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/rysunek_obciazen.h"
 #include "editor/okno/okno_obciazen.h"
@@ -60,6 +61,7 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno, Edytor& e)
       TypuLod(&PopupMenuSilyL, "TypuLod", "Typu Lód.."),
       TypuWiatr(&PopupMenuSilyL, "TypuWiatr", "Typu Wiatr.."),
       NoweLin(&PopupMenuSilyL, "NoweLin", "Nowa siła.."),
+      ZadajL(&PopupMenuSilyL, "ZadajL", "Zadaj siły "),
       UsunAllLin(&PopupMenuSilyL, "UsunAllLin", "Usuń wszystkie"),
       UsunWybraneLin(&PopupMenuSilyL, "UsunWybraneLin", "Usuń wybrane"),
       UsunZbedneTypyLin(&PopupMenuSilyL, "UsunZbedneTypyLin", "Usuń zbędne typy"),
@@ -95,6 +97,8 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno, Edytor& e)
       GranicaSkup(&OpisSilSkup_1, "GranicaSkup", "Graniczna wartość"),
       ListaSilS(&okno.PopupMenuSilyS, "ListaSilS", "Lista sił.."),
       CofnijObc(&okno.PopupMenuObc, "CofnijObc", "Cofnij obciążenie"),
+      PokazObc(&okno.PopupMenuObc, "PokazObc", "Pokaż obciążenia"),
+      PokazWybrany(&okno.PopupMenuObc, "PokazWybrany", "Pokaż wybrane.."),
       PopupMenuSkurcz(&okno, "PopupMenuSkurcz"),
       ZadajSkurcz(&PopupMenuSkurcz, "ZadajSkurcz", "Zadaj skurcz"),
       UsunAllSkurcz(&PopupMenuSkurcz, "UsunAllSkurcz", "Usuń wszystko"),
@@ -153,7 +157,8 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno, Edytor& e)
   UsunWybraneLin.OnClick = [this](ui::Component*) { UsunWybraneSilyLinioweOkna(e_); };
   UsunZbedneTypyLin.OnClick = [this](ui::Component*) { UsunZbedneTypy(e_); };
   ZamienL.OnClick = [this](ui::Component*) { ZamienSilyLiniowe(e_); };
-  PopupMenuSilyL.OnPopup = [this](ui::Component*) { UstawMenuTypowLinii(e_); };
+  PopupMenuSilyL.OnPopup = [this](ui::Component*) { UstawMenuSilLiniowych(e_); };
+  okno_.ListaWyboru->Zarejestruj("Liniowe", [this](int i, const std::string&) { ZadajTypLinii(e_, i + 1, false); });
   ZamienSilyS.OnClick = [this](ui::Component*) { ZamienSkladowe(e_, ob::TrybZamiany::SilySkupione); };
   ZamienPrzem.OnClick = [this](ui::Component*) { ZamienSkladowe(e_, ob::TrybZamiany::Przemieszczenia); };
   CofnijObc.OnClick = [this](ui::Component*) { CofnijPolecenieObciazen(e_); };
@@ -176,6 +181,7 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno, Edytor& e)
   WektoryTer.OnClick = [this](ui::Component*) { UstawPokazTemperatur(4); };
   PodlaczStronyTemperatur();
   PodlaczSilySkupione();
+  PodlaczPokazObciazen();
   KolorySkurcz.OnClick = [this](ui::Component*) { UstawPokazSkurczu(1); };
   SlupkiSkurcz.OnClick = [this](ui::Component*) { UstawPokazSkurczu(2); };
   BrzegiSkurcz.OnClick = [this](ui::Component*) { UstawPokazSkurczu(3); };
@@ -201,6 +207,8 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno, Edytor& e)
     };
   }
   PopupMenuCis.OnPopup = [this](ui::Component*) { UstawMenuTypowCiaglych(e_); };
+  for (const char* tytul : {"Ciśnienia", "Ciągłe"})
+    okno_.ListaWyboru->Zarejestruj(tytul, [this](int i, const std::string&) { WybierzTypCiaglegoZListy(e_, i + 1); });
   SkalujSkurcz.OnClick = [this](ui::Component*) {
     SkalujZDialogiem(okno_, e_, ob::RodzajSkalowania::Skurcz);
   };
@@ -311,18 +319,22 @@ bool ObciazeniaOkna::ZadajSilyLiniowe(Edytor& e, std::uint8_t rodzaj) {
     okno_.KoniecTrybuEdycji(true, true);
     return false;
   }
-  auto pierwszy = std::make_shared<bool>(true);
   UstawMenuTypowLinii(e);
   // An ice layer weighs the same along the bar: no ordered line needed.
   bool rowny = lod || ob::SilyTypuRowne(typ);
   for (int k = 0; k < 3; ++k) rowny = rowny && typ.PoczatekMomentu[k] == typ.KoniecMomentu[k];
+  RozpocznijSilyLiniowe(e, typ, NumerTypuLinii, !rowny || e.Naglowek().TypModelu >= 7);
+  return true;
+}
+
+void ObciazeniaOkna::RozpocznijSilyLiniowe(Edytor& e, const TTypLinii& typ, std::int32_t numer, bool odcinek) {
+  auto pierwszy = std::make_shared<bool>(true);
   const int typModelu = e.Naglowek().TypModelu;
   // Models of plane elements (without bars) take the load on the edges
   // along picked nodes; ice always on bars.
-  const bool krawedzie = !lod && typModelu >= 7 && e.LiczbaPretow() == 0;
+  const bool krawedzie = typ.Rodzaj != ob::rlLod && typModelu >= 7 && e.LiczbaPretow() == 0;
   const std::string prompt =
-      typ.Opis.Tekst() + (rodzaj == ob::rlLiniowe || typModelu > 6 ? " - Wybierz węzły" : " - Wybierz pręty");
-  const std::int32_t numer = NumerTypuLinii;
+      typ.Opis.Tekst() + (typ.Rodzaj == ob::rlLiniowe || typModelu > 6 ? " - Wybierz węzły" : " - Wybierz pręty");
   okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
       prompt,
       [this, &e, numer, pierwszy, krawedzie] {
@@ -342,8 +354,7 @@ bool ObciazeniaOkna::ZadajSilyLiniowe(Edytor& e, std::uint8_t rodzaj) {
         ob::ZapiszSchemat(e);
         okno_.PaintBoxSzkic.Invalidate();
       },
-      !krawedzie, !rowny || typModelu >= 7);
-  return true;
+      !krawedzie, odcinek);
 }
 
 bool ObciazeniaOkna::ZadajPoleTemperatur(Edytor& e) {
@@ -561,19 +572,6 @@ bool ObciazeniaOkna::ZamienObciazeniaCiagle(Edytor& e) {
   okno_.KoniecTrybuEdycji(true, true);
   okno_.PaintBoxSzkic.Invalidate();
   return zrobione;
-}
-
-void ObciazeniaOkna::UstawMenuTypowCiaglych(Edytor& e) {
-  PokazTypCis.Clear();
-  std::vector<TTypObcCiaglego> typy;
-  CzytajRekordy(e.Pliki().TYC, typy);
-  for (std::size_t n = 1; n <= typy.size(); ++n) {
-    const std::int32_t numer = static_cast<std::int32_t>(n);
-    ui::MenuItem* m =
-        PokazTypCis.Add("PokazTypCis" + std::to_string(n), std::to_string(n) + "." + typy[n - 1].Opis.Tekst());
-    m->OnClick = [this, numer](ui::Component*) { PokazTypCiaglego(e_, numer); };
-  }
-  PokazTypCis.SetVisible(!typy.empty() && e.Naglowek().TypModelu == 10);
 }
 
 bool ObciazeniaOkna::PokazTypCiaglego(Edytor& e, std::int32_t numer) {
@@ -840,14 +838,11 @@ void ObciazeniaOkna::OgraniczDoPretowZNaciagiem(Edytor& e) {
 }
 
 void ObciazeniaOkna::UstawMenuTypowLinii(Edytor& e) {
-  PokazTypL.Clear();
   std::vector<TTypLinii> typy;
   CzytajRekordy(e.Pliki().TYL, typy);
-  for (std::size_t n = 1; n <= typy.size(); ++n) {
-    const std::int32_t numer = static_cast<std::int32_t>(n);
-    ui::MenuItem* m = PokazTypL.Add("PokazTypL" + std::to_string(n), std::to_string(n) + "." + typy[n - 1].Opis.Tekst());
-    m->OnClick = [this, numer](ui::Component*) { PokazTypLinii(e_, numer); };
-  }
+  std::vector<std::string> opisy;
+  for (const TTypLinii& t : typy) opisy.push_back(t.Opis.Tekst());
+  UstawPodmenuNumerowane(PokazTypL, opisy, [this](std::int32_t numer) { PokazTypLinii(e_, numer); });
   PokazTypL.SetVisible(!typy.empty());
 }
 

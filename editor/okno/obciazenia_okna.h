@@ -34,6 +34,9 @@ class ObciazeniaOkna {
   ui::MenuItem TypuLod;
   ui::MenuItem TypuWiatr;
   ui::MenuItem NoweLin;
+  // "Zadaj siły ": one item a type of .TYL ("ZadajL" and the number); the
+  // type laid on the bars (or edges) picked next.
+  ui::MenuItem ZadajL;
   ui::MenuItem UsunAllLin;
   // "Usuń wybrane": picks of bars (or of plate-edge nodes in models of
   // plane elements) whose line loads of the case are deleted; the pick ends
@@ -106,6 +109,9 @@ class ObciazeniaOkna {
   bool OdczytajSilySkupione(Edytor& e);
   // "Cofnij obciążenie" of the load menu: the last load command undone.
   ui::MenuItem CofnijObc;
+  // "Pokaż obciążenia" and "Pokaż wybrany (n)" of the load menu: a case
+  // opened to be shown only; "Zmień obc." of the panel then edits it.
+  ui::MenuItem PokazObc, PokazWybrany;
   // "Skurcz": technological shrinkage of bars and plane elements, its
   // values (start %, increment %/m, distance, way) kept while the editor runs.
   ui::PopupMenu PopupMenuSkurcz;
@@ -182,7 +188,12 @@ class ObciazeniaOkna {
   // "Pokaż typ" of 3-D objects: one item a type of .TYC ("PokazTypCis" and
   // the number), each showing the type in the continuous-load dialog's view.
   ui::MenuItem PokazTypCis;
+  // The types of .TYC in "Pokaż typ" and in the "Ciśnienia" ("Ciągłe" in
+  // plates) choice list.
   void UstawMenuTypowCiaglych(Edytor& e);
+  // A double click on that list: type `numer` made current and laid by the
+  // picks that follow, by the value rule of the last definition.
+  bool WybierzTypCiaglegoZListy(Edytor& e, std::int32_t numer);
   bool PokazTypCiaglego(Edytor& e, std::int32_t numer);
 
   // The current line-load type (its kind kept between definitions) and its
@@ -206,6 +217,15 @@ class ObciazeniaOkna {
   // node. False when no case is open, the dialog was cancelled or the type
   // has no value.
   bool ZadajSilyLiniowe(Edytor& e, std::uint8_t rodzaj);
+  // Type `numer` of .TYL laid as it is by the picks that follow (from the
+  // "Zadaj siły " submenu when `zMenu`, else from the "Liniowe" list). A
+  // weight-free type of ice or wind is refused while only plane elements
+  // are shown. False when nothing was started.
+  bool ZadajTypLinii(Edytor& e, std::int32_t numer, bool zMenu);
+  // The line-load menu: which items the model, the case, the types, "M"
+  // and the shown-loads mode offer; the type submenus and the "Liniowe"
+  // choice list filled from .TYL.
+  void UstawMenuSilLiniowych(Edytor& e);
   // "Termika", then node picks (a window for a constant field, a segment
   // for one that varies from the segment's first point).
   bool ZadajPoleTemperatur(Edytor& e);
@@ -294,6 +314,11 @@ class ObciazeniaOkna {
   bool ZadajCisnienieRamy(Edytor& e);
 
  private:
+  void PodlaczPokazObciazen();
+  // The picks of line-load type `numer` (`typ`): each lays it on the picked
+  // bars, or on the plate edges along the picked nodes, and saves the case;
+  // `odcinek` starts with the segment tool.
+  void RozpocznijSilyLiniowe(Edytor& e, const TTypLinii& typ, std::int32_t numer, bool odcinek);
   void PrzylozPrzemieszczenia(Edytor& e);
   // The point-force items wired and their menu's rules on opening.
   void PodlaczSilySkupione();

@@ -27,6 +27,7 @@
 #include "editor/geometria.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/legenda.h"
+#include "editor/okno/lista_wyboru.h"
 #include "editor/okno/okno_obciazen.h"
 #include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/okno_sily.h"
@@ -124,6 +125,7 @@ TFormDane::TFormDane(Edytor& e, std::vector<std::string> argumenty) : Form("TFor
   PodlaczMyszSzkicu();
   PodlaczUslugiEdytora();
   PodlaczPoleceniaWidoku();
+  ListaWyboru = std::make_unique<ListaWyboruOkna>(*this, e_);
   EdycjaGeometrii = std::make_unique<EdycjaOkna>(*this, e_);
   ObciazeniaStatyczne = std::make_unique<ObciazeniaOkna>(*this, e_);
   PrzekrojeIGrubosci = std::make_unique<PrzekrojeOkna>(e_, *this);
@@ -985,6 +987,7 @@ void TFormDane::PokazPasekStanu() {
 void TFormDane::KoniecTrybuEdycji(bool zakoncz, bool rysowanie) {
   // The load panel's buttons follow the main ones while a command runs.
   if (PrzyciskiObciazen) PrzyciskiObciazen->WlaczPrzyciski(zakoncz);
+  if (ListaWyboru) ListaWyboru->Ukryj();
   const Edytor& e = e_;
   const TNaglowekZadania& h = e.zadanie.Naglowek;
   if (zakoncz && SpeedButtonZakoncz.Visible()) {

@@ -35,6 +35,7 @@ class PowielPlaskieOkna;
 class ZmiennyUkladOkna;
 class PanelObciazen;
 class RozkladOkna;
+class ListaWyboruOkna;
 
 struct Edytor;
 enum class Wyroznienie;
@@ -237,6 +238,8 @@ class TFormDane : public ui::Form {
   // Distributing a case into areas and summing it back: their load-menu
   // items and the area pick (editor/okno/rozklad_okna.*).
   std::unique_ptr<RozkladOkna> Rozklad;
+  // The choice list over the sketch (editor/okno/lista_wyboru.*).
+  std::unique_ptr<ListaWyboruOkna> ListaWyboru;
 
   // Start-up, activation and shutdown.
   void FormCreate(const std::vector<std::string>& argumenty);

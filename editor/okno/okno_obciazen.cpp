@@ -240,7 +240,10 @@ bool SkalujZDialogiem(TFormDane& okno, Edytor& e, obciazenia::RodzajSkalowania r
   return true;
 }
 
-bool EdycjaSchematu(TFormDane& okno, Edytor& e) {
+namespace {
+
+// The case of one, or the one chosen from "Lista obciążeń"; 0 for none.
+std::int32_t WybranySchemat(Edytor& e) {
   const TNaglowekZadania& h = e.Naglowek();
   std::int32_t n = 0;
   if (h.LiczbaSchematow < 2) {
@@ -249,13 +252,27 @@ bool EdycjaSchematu(TFormDane& okno, Edytor& e) {
     TFormListy d(e);
     if (d.ShowModal() == ui::mrOk && d.ListBox1.ItemIndex() >= 0) n = d.ListBox1.ItemIndex() + 1;
   }
-  if (n < 1 || n > h.LiczbaSchematow) return false;
-  if (!obciazenia::OtworzSchemat(e, n)) return false;
+  return n >= 1 && n <= h.LiczbaSchematow ? n : 0;
+}
+
+}  // namespace
+
+bool OtworzSchematWOknie(TFormDane& okno, Edytor& e, std::int32_t n, TrybSchematu tryb) {
+  if (n < 1 || n > e.Naglowek().LiczbaSchematow) return false;
+  if (!obciazenia::OtworzSchemat(e, n, tryb)) return false;
   // The types of the task in "Pokaż typ".
   if (okno.ObciazeniaStatyczne) okno.ObciazeniaStatyczne->UstawMenuTypowLinii(e);
   if (okno.PrzyciskiObciazen) okno.PrzyciskiObciazen->Pokaz();
   okno.PaintBoxSzkic.Invalidate();
   return true;
+}
+
+bool EdycjaSchematu(TFormDane& okno, Edytor& e) {
+  return OtworzSchematWOknie(okno, e, WybranySchemat(e), TrybSchematu::Edycja);
+}
+
+bool PokazObciazenia(TFormDane& okno, Edytor& e) {
+  return OtworzSchematWOknie(okno, e, WybranySchemat(e), TrybSchematu::Pokaz);
 }
 
 TFormNowySch::TFormNowySch(Edytor& e) : Form("TFormNowySch"), e_(e) {

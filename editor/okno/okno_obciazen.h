@@ -78,6 +78,12 @@ bool SkalujZDialogiem(TFormDane& okno, Edytor& e, obciazenia::RodzajSkalowania r
 // "Edycja obciążeń": the case chosen from the list (case 1 of a task with
 // fewer than two) opened for editing. False when nothing was chosen.
 bool EdycjaSchematu(TFormDane& okno, Edytor& e);
+// "Pokaż obciążenia": the case chosen as "Edycja obciążeń" chooses it,
+// opened to be shown only (its loads drawn and summed, nothing defined).
+bool PokazObciazenia(TFormDane& okno, Edytor& e);
+// Case n opened in the window, to be edited or only shown: the panel shown
+// and the sketch drawn. False for a number beyond the cases.
+bool OtworzSchematWOknie(TFormDane& okno, Edytor& e, std::int32_t n, TrybSchematu tryb);
 
 // "Nowe obciążenie..": the number dialog, then a new case after the last one
 // or in place of the number chosen (the later cases move up). False when

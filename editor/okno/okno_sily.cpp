@@ -6,10 +6,12 @@
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
+#include "common/rejestr.h"
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edycja/przeksztalcenia.h"
 #include "editor/cofanie.h"
 #include "editor/edytor.h"
+#include "editor/enter_dialogu.h"
 #include "editor/komunikaty.h"
 #include "editor/obciazenia/obciazenia.h"
 #include "editor/okno/okno_dane.h"
@@ -56,7 +58,8 @@ std::string PromptSily(const std::array<float, 6>& w) {
 
 }  // namespace
 
-TFormSilyS::TFormSilyS(Edytor& e, const std::array<float, 6>& wzor, bool prostopadle, bool edycja)
+TFormSilyS::TFormSilyS(Edytor& e, const std::array<float, 6>& wzor, bool prostopadle, bool edycja,
+                       std::function<void(ui::KeyChar&)> skroty)
     : Form("TFormSilyS"), typ_(e.Naglowek().TypModelu) {
   SetCaption("Obciążenia węzłowe");
   SetBorderStyle(ui::bsDialog);
@@ -84,8 +87,18 @@ TFormSilyS::TFormSilyS(Edytor& e, const std::array<float, 6>& wzor, bool prostop
   ButtonOK.SetBounds(212, y + 22, 80, 25);
   SetClientSize(300, y + 56);
   PodlaczPrzyciski();
+  // Backspace on "Zadaj" is the "?", any other key the main window's; the
+  // prompter of "Siły skupione" at the first activation.
+  KlawiszeOK(*this, ButtonOK, SpeedButtonHelp, std::move(skroty), "Siły skupione", [this] { UstawFokus(); });
   SetColor(KolorTlaOkien());
-  PierwszePole().SetFocus();
+  UstawFokus();
+}
+
+void TFormSilyS::UstawFokus() {
+  bool hotKey = false;
+  CzytajFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "HotKey", hotKey);
+  if (hotKey && ButtonOK.Enabled()) ButtonOK.SetFocus();
+  else PierwszePole().SetFocus();
 }
 
 // The six fields with their arrows, "Siła" over the forces and "Moment" over
@@ -242,7 +255,8 @@ bool ZadajSilySkupione(TFormDane& okno, Edytor& e) {
   okno.KoniecTrybuEdycji(false, false);
   std::array<float, 6> wzor{};
   {
-    TFormSilyS d(e, okno.WzorSilySkupionej, okno.SilaProstopadla);
+    TFormSilyS d(e, okno.WzorSilySkupionej, okno.SilaProstopadla, false,
+                 [&okno](ui::KeyChar& k) { okno.ButtonZamknijKeyPress(k); });
     d.UstawOdleglosc(okno.OdlegloscSily, okno.KierunekOdlegosciSily);
     d.SetBounds(okno.PozycjaOkna.X, okno.PozycjaOkna.Y, d.Width(), d.Height());
     if (d.ShowModal() != ui::mrOk) {
@@ -261,6 +275,53 @@ bool ZadajSilySkupione(TFormDane& okno, Edytor& e) {
     okno.KoniecTrybuEdycji(true, true);
     return false;
   }
+  return RozpocznijSilySkupione(okno, e, wzor);
+}
+
+std::vector<std::string> WpisyListySil(const std::vector<TSilaSkupiona>& sily) {
+  std::vector<std::array<float, 3>> rozne;
+  for (const TSilaSkupiona& r : sily) {
+    const std::array<float, 3> p{r.P[0], r.P[1], r.P[2]};
+    if (std::find(rozne.begin(), rozne.end(), p) == rozne.end()) rozne.push_back(p);
+  }
+  std::vector<std::string> wpisy;
+  for (std::size_t k = 0; k < rozne.size(); ++k) {
+    std::string t = std::to_string(k + 1) + ".";
+    for (int i = 0; i < 3; ++i)
+      if (rozne[k][i] != 0) t += std::string(kOsie[i]) + FormatujWartosc(0, 4, 4, rozne[k][i]) + ",";
+    wpisy.push_back(t);
+  }
+  return wpisy;
+}
+
+std::array<float, 6> SilaZWpisuListy(const std::string& wpis) {
+  std::array<float, 6> w{};
+  const std::size_t kropka = wpis.find('.');
+  if (kropka == std::string::npos) return w;
+  std::string t = wpis.substr(kropka + 1);
+  if (!t.empty()) t.pop_back();
+  for (int i = 0; i < 3; ++i) {
+    const std::size_t p = t.find(kOsie[i][0]);
+    if (p != std::string::npos) w[i] = static_cast<float>(TekstNaLiczbe(std::string_view(t).substr(p + 1)));
+  }
+  return w;
+}
+
+bool ZadajSileZListy(TFormDane& okno, Edytor& e, const std::string& wpis) {
+  if (e.AktualnySchemat < 1) return false;
+  okno.KoniecTrybuEdycji(false, false);
+  // The supports shown: the forces go on the nodes they hold up.
+  if (!okno.PokazIkonyPodpor.Checked()) okno.PokazIkonyPodpor.Click();
+  const std::array<float, 6> wzor = SilaZWpisuListy(wpis);
+  okno.WzorSilySkupionej = wzor;
+  if (std::all_of(wzor.begin(), wzor.end(), [](float v) { return v == 0; })) {
+    okno.KoniecTrybuEdycji(true, true);
+    return false;
+  }
+  return RozpocznijSilySkupione(okno, e, wzor);
+}
+
+bool RozpocznijSilySkupione(TFormDane& okno, Edytor& e, const std::array<float, 6>& wzor) {
   auto poloz = [&e, &okno](const std::vector<std::int32_t>& wezly, const std::array<float, 6>& w) {
     if (!KrokObciazenia(e, [&] {
           return obciazenia::PrzylozSilySkupione(e, wezly, {w[0], w[1], w[2]}, {w[3], w[4], w[5]});

@@ -3,8 +3,11 @@
 // MX, MY, MZ in kNm) of the point-force command, started from the point-force
 // menu; the forces are then laid on the nodes the user picks on the sketch.
 #include <array>
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "common/rekordy_obciazen.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 #include "ui/pojemniki.h"
@@ -52,7 +55,10 @@ class TFormSilyS : public ui::Form {
   // The fields start from the template; the components the model type has
   // not are hidden. `edycja`: the forces of one node, without the
   // perpendicular choice.
-  TFormSilyS(Edytor& e, const std::array<float, 6>& wzor, bool prostopadle = false, bool edycja = false);
+  // `skroty`: the main window's key table, which gets every key typed on
+  // "Zadaj" but Backspace (the "?" of the dialog).
+  TFormSilyS(Edytor& e, const std::array<float, 6>& wzor, bool prostopadle = false, bool edycja = false,
+             std::function<void(ui::KeyChar&)> skroty = nullptr);
   // The six values read at "Zadaj", the perpendicular choice and the
   // distance in the span (0: at the picked nodes) with its axis (0 along the
   // bar, 1 X, 2 Y, 3 Z).
@@ -74,6 +80,9 @@ class TFormSilyS : public ui::Form {
   void PodlaczPrzyciski();
   void ButtonOKClick();
   void UstawProstopadle();
+  // "Zadaj" when the settings ask for the focus on OK (CLOSE, HotKey), else
+  // the first force field of the model type.
+  void UstawFokus();
   // The field of the first force the model type takes: PY in beams,
   // axisymmetric models and walls, PZ in the others.
   ui::Edit& PierwszePole();
@@ -89,5 +98,19 @@ std::array<float, 6> SilaProstopadla(const std::array<float, 6>& wzor, int typMo
 // a second force at a node replaces the first) and saves the case. False
 // when no case is open, the dialog was cancelled or all six values are 0.
 bool ZadajSilySkupione(TFormDane& okno, Edytor& e);
+// The picks of a force template `wzor` (not all 0) on the open case: at the
+// distance or across the bar when the last dialog asked for it, else on the
+// nodes picked by a window.
+bool RozpocznijSilySkupione(TFormDane& okno, Edytor& e, const std::array<float, 6>& wzor);
+
+// The "Siły[kN]" choice list: one entry per distinct (PX, PY, PZ) of the
+// records, in order of first appearance: "k." and, for each non-zero
+// component, its axis letter, the value and ",".
+std::vector<std::string> WpisyListySil(const std::vector<TSilaSkupiona>& sily);
+// The force of an entry of that list (the moments 0).
+std::array<float, 6> SilaZWpisuListy(const std::string& wpis);
+// A double click on an entry: its force laid on the nodes picked next, as
+// "Siła węzłowa.." lays the dialog's.
+bool ZadajSileZListy(TFormDane& okno, Edytor& e, const std::string& wpis);
 
 }  // namespace qd6::edytor

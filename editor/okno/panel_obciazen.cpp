@@ -217,14 +217,17 @@ void PanelObciazen::PokazPrzyciski() {
   const TNaglowekZadania& h = e.Naglowek();
   const int typ = h.TypModelu;
   const PlikiZadania& p = e.Pliki();
-  // Every open case is being defined or edited here; E: an existing one.
+  // D: the case is being defined or edited (not only shown); E: an
+  // existing one is edited.
+  const bool pokaz = e.Tryb == TrybSchematu::Pokaz;
+  const bool D = !pokaz;
   const bool edycja = e.Tryb == TrybSchematu::Edycja;
   ui::SpeedButton* pelny = okno_.ObciazeniaStatyczne ? &okno_.ObciazeniaStatyczne->SpeedButtonObc : nullptr;
   const bool materialy = e.LiczbaMaterialow > 0 || p.MAT.Istnieje();
   const bool przekroje = e.LiczbaPrzekrojow > 0 || e.LiczbaGrubosci > 0 || p.PRZ.Istnieje() || p.GRU.Istnieje();
   if (pelny) {
     pelny->SetBounds(72, 2, 16, 22);
-    pelny->SetVisible((materialy && przekroje) || typ == 7);
+    pelny->SetVisible(D && ((materialy && przekroje) || typ == 7));
   }
   const bool M = pelny && pelny->Visible() && pelny->Down();
   // A new case that took over another's loads ("Takie samo") stays a new
@@ -236,30 +239,33 @@ void PanelObciazen::PokazPrzyciski() {
   };
   const TSchematObciazen& sch = e.BiezacySchemat;
   const bool ciezar = sch.Grawitacja[0] != 0 || sch.Grawitacja[1] != 0 || sch.Grawitacja[2] != 0;
-  ustaw(SpeedButtonCW, typ == 7 || (materialy && przekroje) || ciezar, ciezar);
-  ustaw(SpeedButtonSilyS, true, TrzymaSily(e));
-  ustaw(SpeedButtonSilyL, typ != 7, TrzymaLiniowe(e));
-  ustaw(SpeedButtonCis, (typ >= 6 && typ <= 10) || TrzymaCiagle(e), TrzymaCiagle(e));
+  ustaw(SpeedButtonCW, (typ == 7 ? D : D && materialy && przekroje) || ciezar, ciezar);
+  ustaw(SpeedButtonSilyS, D || TrzymaSily(e), TrzymaSily(e));
+  ustaw(SpeedButtonSilyL, typ != 7 && (D || TrzymaLiniowe(e)), TrzymaLiniowe(e));
+  ustaw(SpeedButtonCis, (D && typ >= 6 && typ <= 10) || TrzymaCiagle(e), TrzymaCiagle(e));
   SpeedButtonCis.SetCaption(typ == 8 || h.TylkoTarcza ? "Warstwa" : typ == 9 ? "Ciągłe" : "Ciśnienia");
-  ustaw(SpeedButtonTermika, M || TrzymaTemperatury(e), TrzymaTemperatury(e));
-  ustaw(SpeedButtonSkurcz, (typ != 9 && M) || TrzymaSkurcz(e), TrzymaSkurcz(e));
-  ustaw(SpeedButtonMont, ((typ <= 6 || (typ == 10 && okno_.TylkoBelki.Checked())) && M) || TrzymaNaciagi(e),
+  ustaw(SpeedButtonTermika, (D && M) || TrzymaTemperatury(e), TrzymaTemperatury(e));
+  ustaw(SpeedButtonSkurcz, (D && typ != 9 && M) || TrzymaSkurcz(e), TrzymaSkurcz(e));
+  ustaw(SpeedButtonMont, (D && (typ <= 6 || (typ == 10 && okno_.TylkoBelki.Checked())) && M) || TrzymaNaciagi(e),
         TrzymaNaciagi(e));
   const bool podpory = p.POD.Istnieje() || p.PTX.Istnieje();
-  ustaw(SpeedButtonSzkody, (podpory && M) || TrzymaPrzemieszczenia(e), TrzymaPrzemieszczenia(e));
-  ustaw(SpeedButtonObroty, M || TrzymaObroty(e), TrzymaObroty(e));
+  ustaw(SpeedButtonSzkody, (D && podpory && M) || TrzymaPrzemieszczenia(e), TrzymaPrzemieszczenia(e));
+  ustaw(SpeedButtonObroty, (D && M) || TrzymaObroty(e), TrzymaObroty(e));
+  // "Zmień obc." while the case is only shown (it is then edited),
   // "Struktura" while an existing case is edited (the per-case supports,
   // subgrade and structure), "Takie samo" while a new one is entered (the
   // loads of a chosen case taken over).
-  SpeedButtonTakieS.SetCaption(edycja ? "Struktura" : "Takie samo");
-  SpeedButtonTakieS.SetHint(edycja ? "Zmiana struktury modelu" : "Wstępne przyjęcie obciążenia");
+  SpeedButtonTakieS.SetCaption(pokaz ? "Zmień obc." : edycja ? "Struktura" : "Takie samo");
+  SpeedButtonTakieS.SetHint(pokaz    ? "Zmiana aktualnego schematu"
+                            : edycja ? "Zmiana struktury modelu"
+                                     : "Wstępne przyjęcie obciążenia");
   SpeedButtonTakieS.GetFont().Color = edycja ? ui::clRed : ui::clGreen;
   SpeedButtonTakieS.SetVisible(h.LiczbaSchematow > 0 && h.ZarysowanaPlyta == 0);
-  UpDownNrObc.SetVisible(edycja && h.LiczbaSchematow > 1);
+  UpDownNrObc.SetVisible(e.Tryb != TrybSchematu::Nowy && h.LiczbaSchematow > 1);
   // "Nowy" while a new case is entered, once it holds something;
   // "Wybrany(n)" (n the case shown last) while an existing one is open.
   SpeedButtonNowy.SetVisible(true);
-  if (edycja) {
+  if (e.Tryb != TrybSchematu::Nowy) {
     SpeedButtonNowy.SetCaption("Wybrany(" + std::to_string(h.AktualnySchemat) + ")");
     SpeedButtonNowy.SetHint("Wybrany schemat obciążenia");
     SpeedButtonNowy.SetEnabled(SpeedButtonSilyS.Enabled());
@@ -277,7 +283,7 @@ void PanelObciazen::WlaczPrzyciski(bool wlacz) {
                              &SpeedButtonObroty, &SpeedButtonOpisObc})
     b->SetEnabled(wlacz);
   const Edytor& e = e_;
-  SpeedButtonNowy.SetEnabled(wlacz && (e.Tryb == TrybSchematu::Edycja || CosWSchemacie(e)));
+  SpeedButtonNowy.SetEnabled(wlacz && (e.Tryb != TrybSchematu::Nowy || CosWSchemacie(e)));
 }
 
 void PanelObciazen::LabelOpisObc() {
@@ -338,7 +344,9 @@ void PanelObciazen::KrokNumeru(bool nastepny) {
     okno_.Przerysuj();
     return;
   }
-  if (!obciazenia::OtworzSchemat(e, n)) return;
+  // A case only shown steps to the next case shown.
+  const TrybSchematu tryb = e.Tryb == TrybSchematu::Pokaz ? TrybSchematu::Pokaz : TrybSchematu::Edycja;
+  if (!obciazenia::OtworzSchemat(e, n, tryb)) return;
   if (okno_.ObciazeniaStatyczne) okno_.ObciazeniaStatyczne->UstawMenuTypowLinii(e);
   Pokaz();
   okno_.Przerysuj();
@@ -485,11 +493,11 @@ void PanelObciazen::LabelSilyObr() {
 }
 
 // "Nowy": the new case stored and the next new case opened. "Wybrany(n)":
-// the case chosen by its number opened in place of the open one.
+// the case chosen by its number shown in place of the open one.
 void PanelObciazen::SpeedButtonNowyClick() {
   Edytor& e = e_;
   if (e.AktualnySchemat < 1) return;
-  if (e.Tryb == TrybSchematu::Edycja) {
+  if (e.Tryb != TrybSchematu::Nowy) {
     if (okno_.SpeedButtonZakoncz.Visible()) okno_.SpeedButtonZakoncz.Click();
     std::int32_t n = 0;
     {
@@ -498,7 +506,7 @@ void PanelObciazen::SpeedButtonNowyClick() {
       if (d.ShowModal() == ui::mrOk) n = d.Numer;
       okno_.PozycjaOkna = {d.Left(), d.Top()};
     }
-    if (n > 0 && obciazenia::OtworzSchemat(e, n)) {
+    if (n > 0 && obciazenia::OtworzSchemat(e, n, TrybSchematu::Pokaz)) {
       if (okno_.ObciazeniaStatyczne) okno_.ObciazeniaStatyczne->UstawMenuTypowLinii(e);
       Pokaz();
       okno_.UstawTytul();
@@ -525,6 +533,14 @@ void PanelObciazen::LabelCW() {
 
 void PanelObciazen::LabelTakieS() {
   Edytor& e = e_;
+  if (e.Tryb == TrybSchematu::Pokaz) {
+    // "Zmień obc.": the case shown is edited from now on.
+    e.Tryb = TrybSchematu::Edycja;
+    e.SchematZmieniony = true;
+    PokazPrzyciski();
+    okno_.Przerysuj();
+    return;
+  }
   if (e.Tryb == TrybSchematu::Edycja) {
     if (okno_.ZmiennyUklad) MenuPrzyKursorze(okno_.ZmiennyUklad->PopupMenuPodpObc);
     return;

@@ -8,6 +8,7 @@
 
 #include "common/liczby.h"
 #include "common/okno_wartosci.h"
+#include "common/rekordy_plikow.h"
 #include "common/zadanie_pliki.h"
 #include "editor/cofanie.h"
 #include "editor/edycja/okno/edycja_okna.h"
@@ -16,6 +17,7 @@
 #include "editor/obciazenia/obciazenia.h"
 #include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/lista_kolumn.h"
+#include "editor/okno/lista_wyboru.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/okno_sily.h"
 #include "editor/porady.h"
@@ -76,6 +78,7 @@ void ObciazeniaOkna::PodlaczSilySkupione() {
     OpisySilWidoczne() = true;
     okno_.Przerysuj();
   };
+  okno_.ListaWyboru->Zarejestruj("Siły[kN]", [this](int, const std::string& wpis) { ZadajSileZListy(okno_, e_, wpis); });
   auto poprzedni = okno_.PopupMenuSilyS.OnPopup;
   okno_.PopupMenuSilyS.OnPopup = [this, poprzedni](ui::Component* c) {
     if (poprzedni) poprzedni(c);
@@ -113,6 +116,14 @@ void ObciazeniaOkna::UstawMenuSilSkupionych(Edytor& e) {
                           &OdczytSilSku, &ListaSilS, &OpisSilSkup})
     m->SetVisible(sa);
   OpisSilSkup_1.SetVisible(false);
+  // The forces of every case offered in the choice list. Of a damaged file
+  // its whole records are offered: the list only proposes values.
+  std::vector<TSilaSkupiona> sku;
+  (void)CzytajPlik<&PlikiZadania::SKU>(e.Pliki(), sku);
+  ui::Strings& lista = okno_.ListaWyboru->ListBoxWybor.Items();
+  lista.Clear();
+  for (const std::string& w : WpisyListySil(sku)) lista.Add(w);
+  okno_.ListaWyboru->UstawListeWyboru("Siły[kN]");
 }
 
 bool ObciazeniaOkna::UsunSilySkupione(Edytor& e) {
@@ -171,7 +182,7 @@ void ObciazeniaOkna::EdytujSileWezla(Edytor& e) {
       std::any_of(uklady.begin(), uklady.end(), [n](const TUkladWezla& u) { return u.Wezel == n; });
   std::array<float, 6> nowe{};
   {
-    TFormSilyS d(e, stare, false, true);
+    TFormSilyS d(e, stare, false, true, [this](ui::KeyChar& k) { okno_.ButtonZamknijKeyPress(k); });
     // The components of a node with its own system act along its axes.
     if (uklad) {
       d.LabelPx.SetCaption("x`");

@@ -218,7 +218,8 @@ TEST_F(Cisnienia, ParcieHydrostatyczneZOknaSumaRownaCalce) {
 }
 
 // A line load on plate edges through the real Tobrin6: the weight type of
-// 10 kN/m down (row Z of a plate) picked with the window tool over the
+// 10 kN/m down (row Z of a plate; "Siły liniowe" of a plate without types
+// starts it at once) picked with the window tool over the
 // whole plate takes the edges between consecutive picked nodes that are
 // sides of elements: the three rows of nodes, 2 x 2 m each. Read back: six
 // edge records of case 1, each a side of an element, both positions 1 (a
@@ -233,7 +234,7 @@ TEST_F(Cisnienia, ObciazenieKrawedziPlytyZOknaRownowazaReakcje) {
   ::setenv("QD6_UI", "headless", 1);
   const auto w = testy::UruchomProgram(
       std::string(QD6_BIN_DIR) + "/Tobrin6", {(folder_ / "Test").string()}, folder_.string(),
-      "program Tobrin6\nclick TFormDane.StarySchematObc\nclick TFormDane.TypuCiezar\nexpect " + t +
+      "program Tobrin6\nclick TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonSilyL\nexpect " + t +
           "LabelZ oś Z\nset " + t + "EditPZ -10\nclick " + t +
           "ButtonOK\nclick TFormDane.OknoWybor\nmouse TFormDane.PaintBoxSzkic down 5 5\n"
           "mouse TFormDane.PaintBoxSzkic up 1900 1400\nclick TFormDane.SpeedButtonZakoncz\n");
@@ -407,6 +408,51 @@ TEST_F(Cisnienia, DividingLinesMakeCellsThatCarryTheirShare) {
   const Wyniki w = Wczytaj(7);
   for (int v = 1; v <= 6; ++v) w.Rownowaga(v, {0, 0, -10}, 1e-4);
   w.Rownowaga(7, {0, 0, -1}, 1e-4);
+}
+
+}  // namespace
+}  // namespace qd6::droga
+
+namespace qd6::droga {
+namespace {
+
+// A continuous-load type that exists laid from the "Ciągłe" choice list the
+// plate's load button fills (the plate has types, so the button opens the
+// menu): a double click on type 2 (−2 kPa) and a window over the whole
+// 4 x 3 m plate put it on all four elements, no type is added, and the real
+// Kalder6's corners carry 2 · 12 = 24 kN.
+TEST_F(Cisnienia, TypZListyCiaglychNaWszystkichElementach) {
+  ASSERT_NO_FATAL_FAILURE(Siatka(9, 2, 2, [](int i, int j) { return TWezel{2.0 * i, 1.5 * j, 0}; },
+                                 {Podpora(1, 1, {2}), Podpora(3, 1, {2}), Podpora(7, 1, {2}), Podpora(9, 1, {2})}));
+  Schematy({edytor::NowyRekordSchematu()});
+  H().MiejscaSzkicu = -1;
+  edytor::ZapiszNaglowekZadania(edytor::StanEdytora());
+  std::vector<TTypObcCiaglego> typy(2);
+  for (int k = 0; k < 2; ++k) {
+    typy[k].Rodzaj = 1;
+    typy[k].P[0] = k == 0 ? -5.0f : -2.0f;
+    typy[k].Opis.Ustaw(k == 0 ? "Ciągłe (-5 kPa)" : "Ciągłe (-2 kPa)");
+  }
+  ASSERT_EQ(P().TYC.ZapiszWszystkie(typy), StanPliku::Ok);
+  ::setenv("QD6_UI", "headless", 1);
+  const auto w = testy::UruchomProgram(
+      std::string(QD6_BIN_DIR) + "/Tobrin6", {(folder_ / "Test").string()}, folder_.string(),
+      "program Tobrin6\nclick TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonCis\n"
+      "expect TFormDane.Label1 Ciągłe\nchoose TFormDane.ListBoxWybor 2.Ciągłe (-2 kPa)\n"
+      "dblclick TFormDane.ListBoxWybor\nclick TFormDane.OknoWybor\nmouse TFormDane.PaintBoxSzkic down 5 5\n"
+      "mouse TFormDane.PaintBoxSzkic up 1900 1400\nclick TFormDane.SpeedButtonZakoncz\n");
+  ASSERT_EQ(w.Kod, 0) << w.Bledy;
+  EXPECT_TRUE(w.Niewykonane.empty()) << w.Niewykonane;
+  std::vector<TTypObcCiaglego> poTym;
+  ASSERT_EQ(P().TYC.CzytajWszystkie(poTym), StanPliku::Ok);
+  EXPECT_EQ(poTym.size(), 2u);
+  std::vector<TCisnienie> cis;
+  ASSERT_EQ(P().CIS.CzytajWszystkie(cis), StanPliku::Ok);
+  ASSERT_EQ(cis.size(), 4u);
+  for (const TCisnienie& r : cis) EXPECT_EQ(r.Typ, 2) << "element " << r.Element;
+  ASSERT_TRUE(edytor::CzytajNaglowekZadania(edytor::StanEdytora()));
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  Wczytaj(1).Rownowaga(1, {0, 0, -24}, 1e-4);
 }
 
 }  // namespace

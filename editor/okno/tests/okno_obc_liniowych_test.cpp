@@ -13,6 +13,7 @@
 #include <iterator>
 #include <map>
 
+#include "editor/okno/lista_wyboru.h"
 #include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/okno_obciazen.h"
@@ -336,9 +337,9 @@ TEST_F(OknoObcLiniowych, ReplacingATypeInOneCaseLeavesTheCaseThatSharesIt) {
   ASSERT_EQ(Rekordy<TTypLinii>(E().Pliki().TYL).size(), 1u);
 
   const std::string z = "TFormZamien.";
-  ASSERT_EQ(Uruchom("Tobrin6", Otworz(2) + "click TFormDane.ZamienL\nexpect " + z +
+  ASSERT_EQ(Uruchom("Tobrin6", "set TFormDane.SpeedButtonMenu 1\n" + Otworz(2) + "click TFormDane.ZamienL\nexpect " + z +
                                    "CheckBoxWszystkie 0\nchoose " + z + "ListBoxMat 0\nchoose " + z +
-                                   "ListBoxZam 1\nclick " + z + "ButtonOK\nexpect " + t + "EditPZ -10 kN/m\nset " + t + "EditPZ -4\nclick " + t + "ButtonOK\n"),
+                                   "ListBoxZam 1\nclick " + z + "ButtonOK\nexpect " + t + "EditPZ -10 kN/m\nset " + t + "EditPZ -4\nclick " + t + "ButtonOK\nset TFormDane.SpeedButtonMenu 0\n"),
             0)
       << wynik_.Bledy;
   std::vector<TTypLinii> typy = Rekordy<TTypLinii>(E().Pliki().TYL);
@@ -362,9 +363,9 @@ TEST_F(OknoObcLiniowych, ReplacingATypeInOneCaseLeavesTheCaseThatSharesIt) {
     EXPECT_TRUE(droga::Blisko(w.R(3, 2, v), R, 1e-4));
   }
 
-  ASSERT_EQ(Uruchom("Tobrin6", Otworz(1) + "click TFormDane.ZamienL\nchoose " + z + "ListBoxMat 0\nchoose " + z +
+  ASSERT_EQ(Uruchom("Tobrin6", "set TFormDane.SpeedButtonMenu 1\n" + Otworz(1) + "click TFormDane.ZamienL\nchoose " + z + "ListBoxMat 0\nchoose " + z +
                                    "ListBoxZam 1\nset " + z + "CheckBoxWszystkie 1\nset " + z +
-                                   "CheckBoxUsun 1\nclick " + z + "ButtonOK\n"),
+                                   "CheckBoxUsun 1\nclick " + z + "ButtonOK\nset TFormDane.SpeedButtonMenu 0\n"),
             0)
       << wynik_.Bledy;
   typy = Rekordy<TTypLinii>(E().Pliki().TYL);
@@ -382,10 +383,10 @@ TEST_F(OknoObcLiniowych, DeletingAllLineLoadsOfACaseKeepsTheOtherCases) {
   const std::string ciezar = "click TFormDane.TypuCiezar\nset " + t + "EditPZ -10\nclick " + t + "ButtonOK\n";
   std::string s;
   for (int n = 1; n <= 3; ++n) s += Otworz(n) + ciezar + calosc + zakoncz;
-  s += Otworz(2) + "click TFormDane.UsunAllLin\nanswer \"Usunąć wszystkie siły liniowe?\" Nie\n";
+  s += Otworz(2) + "click TFormDane.SpeedButtonSilyL\nclick TFormDane.UsunAllLin\nanswer \"Usunąć wszystkie siły liniowe?\" Nie\n";
   ASSERT_EQ(Uruchom("Tobrin6", s), 0) << wynik_.Bledy;
   ASSERT_EQ(Rekordy<TObcLiniowe>(E().Pliki().LIB).size(), 6u);
-  ASSERT_EQ(Uruchom("Tobrin6", Otworz(2) + "click TFormDane.UsunAllLin\nanswer \"Usunąć wszystkie siły liniowe?\" Tak\n"), 0)
+  ASSERT_EQ(Uruchom("Tobrin6", Otworz(2) + "click TFormDane.SpeedButtonSilyL\nclick TFormDane.UsunAllLin\nanswer \"Usunąć wszystkie siły liniowe?\" Tak\n"), 0)
       << wynik_.Bledy;
   const std::vector<TObcLiniowe> lib = Rekordy<TObcLiniowe>(E().Pliki().LIB);
   const int schematy[4] = {1, 1, 3, 3};
@@ -988,7 +989,7 @@ TEST_F(OknoObcLiniowych, PickedLineLoadsAreDeletedAndTheLastEndsThePick) {
   const std::string lewy = "mouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 700 800\n";
   const std::string prawy = "mouse TFormDane.PaintBoxSzkic down 500 5\nmouse TFormDane.PaintBoxSzkic up 1200 800\n";
   const std::string s = "click TFormDane.StarySchematObc\nclick TFormDane.TypuCiezar\nset " + t + "EditPZ -10\nclick " + t +
-                        "ButtonOK\n" + calosc + zakoncz + "click TFormDane.UsunWybraneLin\n" + lewy + zakoncz;
+                        "ButtonOK\n" + calosc + zakoncz + "click TFormDane.SpeedButtonSilyL\nclick TFormDane.UsunWybraneLin\n" + lewy + zakoncz;
   ASSERT_EQ(Uruchom("Tobrin6", s), 0) << wynik_.Bledy;
   const std::vector<TObcLiniowe> lib = Rekordy<TObcLiniowe>(E().Pliki().LIB);
   ASSERT_EQ(lib.size(), 1u);
@@ -1110,6 +1111,88 @@ TEST_F(OknoObcLiniowych, DamagedTypeFileIsLeftAsItWasByTheBaseCommands) {
     EXPECT_EQ(Bajty(fs::path(Plik("TYL"))), tyl) << polecenie;
   }
   EXPECT_FALSE(fs::exists(folder_ / "Baza_Liniowe"));
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
+
+namespace qd6::edytor::test {
+namespace {
+
+TTypLinii RownyTyp(std::uint8_t rodzaj, const std::string& opis, float pz) {
+  TTypLinii t{};
+  t.Opis.Ustaw(opis);
+  t.Rodzaj = rodzaj;
+  t.PoczatekSily[2] = t.KoniecSily[2] = pz;
+  return t;
+}
+
+// Types that exist, laid without their dialog: in case 1 the weight type
+// (2) from the "Liniowe" choice list the line-load button fills (entries
+// abbreviated by their kind word: "Ś.", "C."), in case 2 the snow type (1)
+// from the "Zadaj siły " submenu; each by a window round the beam. The
+// loads are read back; the solver gives the simple beam's qL/2 and qL²/8:
+// 30 kN and 45 kNm for 10 kN/m, 12 kN and 18 kNm for 4 kN/m.
+TEST_F(OknoObcLiniowych, ExistingTypesAreLaidFromTheListAndTheSubmenu) {
+  ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2}), Podpora(3, {2})}, 2));
+  ASSERT_EQ(E().Pliki().TYL.ZapiszWszystkie(std::vector<TTypLinii>{RownyTyp(2, "Śnieg pZ=-4 kN/m", -4),
+                                                                    RownyTyp(1, "Ciężar pZ=-10 kN/m", -10)}),
+            StanPliku::Ok);
+  const std::string s = Otworz(1) + "click TFormDane.SpeedButtonSilyL\nexpect TFormDane.Label1 Liniowe\n"
+                        "choose TFormDane.ListBoxWybor C.pZ=-10 kN/m\ndblclick TFormDane.ListBoxWybor\n" +
+                        calosc + zakoncz + Otworz(2) + "click TFormDane.ZadajL1\n" + calosc + zakoncz;
+  ASSERT_EQ(Uruchom("Tobrin6", s), 0) << wynik_.Bledy;
+  EXPECT_TRUE(wynik_.Niewykonane.empty()) << wynik_.Niewykonane;
+  EXPECT_EQ(Rekordy<TTypLinii>(E().Pliki().TYL).size(), 2u) << "no type added";
+  const std::vector<TObcLiniowe> lib = Rekordy<TObcLiniowe>(E().Pliki().LIB);
+  ASSERT_EQ(lib.size(), 4u);
+  for (const TObcLiniowe& r : lib) EXPECT_EQ(r.Typ, r.Schemat == 1 ? 2 : 1) << "case " << r.Schemat;
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  const droga::Wyniki w(folder_, 2);
+  const double R[2] = {30, 12}, M[2] = {45, 18};
+  for (int v = 1; v <= 2; ++v) {
+    SCOPED_TRACE("case " + std::to_string(v));
+    EXPECT_TRUE(droga::Blisko(w.R(1, 2, v), R[v - 1], 1e-4));
+    EXPECT_TRUE(droga::Blisko(w.R(3, 2, v), R[v - 1], 1e-4));
+    EXPECT_TRUE(droga::Blisko(std::fabs(w.Pret(1, v).SilyKoniec[kMoment]), M[v - 1], 1e-4));
+  }
+}
+
+// The items of the line-load menu of a plane frame as it opens: the kinds
+// always (ice with a section), "Zadaj siły " with types, the deletions with
+// loads in the case, "Zamień siły.." with types and "M" only; the
+// "Liniowe" list of one type stays hidden.
+TEST_F(OknoObcLiniowych, LineLoadMenuOffersWhatTheCaseAndTheTypesAllow) {
+  ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2}), Podpora(3, {2})}, 1));
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
+  f.SetVisible(true);
+  ASSERT_TRUE(EdycjaSchematu(f, E()));
+  ObciazeniaOkna& o = *f.ObciazeniaStatyczne;
+  auto widoczne = [&] {
+    std::string t;
+    for (ui::MenuItem* m : {&o.TypuCiezar, &o.TypuSnieg, &o.TypuLod, &o.TypuWiatr, &o.NoweLin, &o.ZadajL,
+                            &o.UsunAllLin, &o.UsunWybraneLin, &o.ZamienL, &o.PokazTypL})
+      if (m->Visible()) t += m->Name() + " ";
+    return t;
+  };
+  o.PopupMenuSilyL.Popup(0, 0);
+  EXPECT_EQ(widoczne(), "TypuCiezar TypuSnieg TypuLod TypuWiatr NoweLin ");
+  ASSERT_EQ(E().Pliki().TYL.ZapiszWszystkie(std::vector<TTypLinii>{RownyTyp(1, "Ciężar pZ=-10 kN/m", -10)}),
+            StanPliku::Ok);
+  o.PopupMenuSilyL.Popup(0, 0);
+  EXPECT_EQ(widoczne(), "TypuCiezar TypuSnieg TypuLod TypuWiatr NoweLin ZadajL PokazTypL ");
+  EXPECT_FALSE(f.ListaWyboru->PanelWybor.Visible()) << "a list of one entry";
+  EXPECT_EQ(f.ListaWyboru->ListBoxWybor.Items().Items(), (std::vector<std::string>{"C.pZ=-10 kN/m"}));
+  f.SpeedButtonMenu.Click();
+  ASSERT_TRUE(f.SpeedButtonMenu.Down());
+  ASSERT_TRUE(o.ZadajTypLinii(E(), 1, true));
+  f.PaintBoxSzkic.MouseDown(ui::mbLeft, {}, 2, 2);
+  f.PaintBoxSzkic.MouseUp(ui::mbLeft, {}, f.PaintBoxSzkic.Width() - 2, f.PaintBoxSzkic.Height() - 2);
+  f.SpeedButtonZakoncz.Click();
+  o.PopupMenuSilyL.Popup(0, 0);
+  EXPECT_EQ(widoczne(), "TypuCiezar TypuSnieg TypuLod TypuWiatr NoweLin ZadajL UsunAllLin UsunWybraneLin ZamienL PokazTypL ");
+  f.PrzyciskiObciazen->KoniecObc();
+  f.SetVisible(false);
 }
 
 }  // namespace

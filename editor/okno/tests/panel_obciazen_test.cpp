@@ -23,6 +23,7 @@
 #include "editor/okno/okno_obciazen.h"
 #include "editor/okno/panel_obciazen.h"
 #include "editor/okno/rysunek_obciazen.h"
+#include "editor/okno/bazy_typow.h"
 #include "editor/okno/widok.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/rysunek_rozkladu.h"
@@ -1120,6 +1121,87 @@ TEST_F(PanelObc, PointForceReadOutsAndDescriptionsWithTheirThreshold) {
   EXPECT_DOUBLE_EQ(TekstNaLiczbe(podane[1]), 35);
   f.PrzyciskiObciazen->KoniecObc();
   f.SetVisible(false);
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
+
+namespace qd6::edytor::test {
+namespace {
+
+std::string ZawartoscPliku(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), {}};
+}
+
+// "Pokaż obciążenia" of case 2 (chosen from the list): the panel offers the
+// kinds the case holds only ("Siły skupione"; no "Ciężar", no line loads,
+// no "M"), "Zmień obc." in place of "Struktura", and the menus only what
+// views: no "Siła węzłowa..", no kinds of line loads, no "Czytaj z bazy"
+// even with "M" down. "Zmień obc." makes it an edited case: "Struktura",
+// the line-load button and "Siła węzłowa.." come back.
+TEST_F(PanelObc, ShownCaseOffersWhatItHoldsUntilItIsChanged) {
+  ASSERT_NO_FATAL_FAILURE(Belka(2, true));
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
+  f.SetVisible(true);
+  f.SpeedButtonMenu.Click();
+  ASSERT_TRUE(f.SpeedButtonMenu.Down());
+  ui::App().ModalHandler = [](ui::Form& d) {
+    if (auto* l = dynamic_cast<TFormListy*>(&d)) {
+      l->ListBox1.UserSelect(1);
+      l->ButtonOK.Click();
+    }
+  };
+  ObciazeniaOkna& o = *f.ObciazeniaStatyczne;
+  f.PopupMenuObc.Popup(0, 0);
+  ASSERT_TRUE(o.PokazObc.Visible());
+  EXPECT_EQ(o.PokazObc.Caption(), "Pokaż obciążenia..");
+  o.PokazObc.Click();
+  ui::App().ModalHandler = nullptr;
+  ASSERT_EQ(E().AktualnySchemat, 2);
+  PanelObciazen& p = *f.PrzyciskiObciazen;
+  ASSERT_TRUE(f.PanelObc.Visible());
+  EXPECT_EQ(p.SpeedButtonTakieS.Caption(), "Zmień obc.");
+  EXPECT_EQ(p.SpeedButtonTakieS.Hint(), "Zmiana aktualnego schematu");
+  EXPECT_TRUE(p.SpeedButtonSilyS.Visible());
+  EXPECT_FALSE(p.SpeedButtonSilyL.Visible());
+  EXPECT_FALSE(p.SpeedButtonCW.Visible());
+  EXPECT_FALSE(o.SpeedButtonObc.Visible());
+  EXPECT_TRUE(p.UpDownNrObc.Visible());
+  f.PopupMenuSilyS.Popup(0, 0);
+  EXPECT_FALSE(f.ZadajSilyS.Visible());
+  o.PopupMenuSilyL.Popup(0, 0);
+  for (ui::MenuItem* m : {&o.TypuCiezar, &o.TypuSnieg, &o.NoweLin, &f.BazyTypow->CzytajLin})
+    EXPECT_FALSE(m->Visible()) << m->Name();
+  f.PopupMenuObc.Popup(0, 0);
+  EXPECT_TRUE(o.PokazObc.Checked());
+
+  p.SpeedButtonTakieS.Click();
+  EXPECT_EQ(p.SpeedButtonTakieS.Caption(), "Struktura");
+  EXPECT_TRUE(p.SpeedButtonSilyL.Visible());
+  f.PopupMenuSilyS.Popup(0, 0);
+  EXPECT_TRUE(f.ZadajSilyS.Visible());
+  o.PopupMenuSilyL.Popup(0, 0);
+  EXPECT_TRUE(o.TypuCiezar.Visible());
+  EXPECT_TRUE(f.BazyTypow->CzytajLin.Visible());
+  p.ButtonKoniecObc.Click();
+  f.SpeedButtonMenu.Click();
+  f.SetVisible(false);
+}
+
+// The real editor: "Pokaż obciążenia" of a task with one case opens it
+// without a list; closing a case that was only shown writes none of its
+// files.
+TEST_F(PanelObc, ShowingTheOnlyCaseOpensItAndWritesNothing) {
+  ASSERT_NO_FATAL_FAILURE(Belka(1, true));
+  const std::string war = ZawartoscPliku(folder_ / "Test.WAR"), sku = ZawartoscPliku(folder_ / "Test.SKU");
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.PokazObc\nexpect TFormDane.LabelNrObc [W]Nr: 1\n"
+                               "click TFormDane.ButtonKoniecObc\nclick TFormDane.ButtonZamknij\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_TRUE(wynik_.Niewykonane.empty()) << wynik_.Niewykonane;
+  EXPECT_EQ(ZawartoscPliku(folder_ / "Test.WAR"), war);
+  EXPECT_EQ(ZawartoscPliku(folder_ / "Test.SKU"), sku);
 }
 
 }  // namespace

@@ -83,6 +83,7 @@ OknoPodloza::OknoPodloza(TFormDane& okno, Edytor& e)
       ListaPodloza(&PopupMenuGrunt, "ListaPodloza", "Lista param."),
       ListaMiejscPodloza(&PopupMenuGrunt, "ListaMiejscPodloza", "Lista miejsca"),
       PokazIkonyPodloza(&okno.PopupMenuPokaz, "PokazIkonyPodloza", "[T] Podłoże"),
+      GruntInny(&PopupMenuGrunt, "GruntInny", "Z innego zadania"),
       KoloryPod(&PopupMenuGrunt, "KoloryPod", "Kolory"), SlupkiPod(&PopupMenuGrunt, "SlupkiPod", "Słupki"),
       LiniePod(&PopupMenuGrunt, "LiniePod", "Brzegi"), KreskiPod(&PopupMenuGrunt, "KreskiPod", "Kreski"),
       okno_(okno),
@@ -193,6 +194,7 @@ OknoPodloza::OknoPodloza(TFormDane& okno, Edytor& e)
   EdycjaJedno.OnClick = [this](ui::Component*) { EdytujPodlozeJednorodne(); };
   SkalujWin.OnClick = [this](ui::Component*) { SkalujPodlozeWinklera(); };
   Winklera.OnClick = [this](ui::Component*) { ZadajPodlozeWinklera(); };
+  GruntInny.OnClick = [this](ui::Component*) { PodlozeZInnegoZadania(); };
   // A new window starts without the subsoil on its sketch.
   PodlozeNaSzkicu() = false;
   PokazIkonyPodloza.OnClick = [this](ui::Component*) {

@@ -45,6 +45,9 @@ class OknoPodloza {
   ui::MenuItem ListaMiejscPodloza;
   // "[T] Podłoże" of the view menu: the subsoil on the sketch.
   ui::MenuItem PokazIkonyPodloza;
+  // "Z innego zadania": the subgrade of another task of the same mesh.
+  ui::MenuItem GruntInny;
+  void PodlozeZInnegoZadania();
   // How plates and shells show their subgrade: "Kolory", "Słupki",
   // "Brzegi", "Kreski".
   ui::MenuItem KoloryPod, SlupkiPod, LiniePod, KreskiPod;

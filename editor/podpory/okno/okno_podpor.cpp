@@ -1,6 +1,7 @@
 #include "editor/podpory/okno/okno_podpor.h"
 
 #include <algorithm>
+#include <functional>
 #include <fstream>
 
 #include "common/liczby.h"
@@ -10,6 +11,8 @@
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
+#include "editor/okno/lista_wyboru.h"
+#include "editor/porady.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/panel_obciazen.h"
 #include "editor/podpory/okno/zmienny_uklad_okna.h"
@@ -49,6 +52,7 @@ OknoPodpor::OknoPodpor(TFormDane& okno, Edytor& e)
       PokazNielinP(&PopupMenuPodpory, "PokazNielinP", "Pokaż podpory"),
       PokazPodpory(&PopupMenuPodpory, "PokazPodpory", "[P] Pokaż podpory"),
       PokazOpisPodp(&PopupMenuPodpory, "PokazOpisPodp", "Pokaż typ"),
+      MiejscePodp(&PopupMenuPodpory, "MiejscePodp", "Zadaj podporę"),
       UsunZmianyPodp(&PopupMenuPodpory, "UsunZmianyPodp", "Usuń zmiany podpór"),
       PrzywrocPodp(&PopupMenuPodpory, "PrzywrocPodp", "Przywróć dla obc."),
       OpenDialogPodpory(&okno, "OpenDialogPodpory"),
@@ -57,6 +61,7 @@ OknoPodpor::OknoPodpor(TFormDane& okno, Edytor& e)
       okno_(okno),
       e_(e) {
   okno_.SpeedButtonPodp.OnClick = [this](ui::Component*) { PokazMenu(); };
+  okno_.ListaWyboru->Zarejestruj("Podpory", [this](int i, const std::string&) { WybierzTyp(e_, i + 1, false); });
   // Each item's visibility is set again whenever the menu opens.
   PopupMenuPodpory.OnPopup = [this](ui::Component*) { UstawPozycjeMenu(e_); };
   PodlaczPoleceniaPodpor();
@@ -194,7 +199,9 @@ void OknoPodpor::UstawPozycjeMenu(Edytor& e) {
   PodporyDomyslne.SetVisible(typ == Plyta && e.Pliki().TYP.Istnieje() && pelne);
   UsunDomyslne.SetVisible(typ == Plyta && platform::FileExists(PlikDomyslnychTypow()) && pelne);
   PokazNielinP.SetVisible(SaPodporyNieliniowe(e) && pelne);
-  PokazOpisPodp.SetVisible(UstawPozycjeTypow(e) > 0);
+  const bool saTypy = UstawPozycjeTypow(e) > 0;
+  PokazOpisPodp.SetVisible(saTypy);
+  MiejscePodp.SetVisible(saTypy);
   SrednicaIkony.SetVisible(h.LiczbaPodpor > 0 &&
                            ((typ == Plyta && h.RzutPlaski == 3) || (typ == Powloka && h.RzutPlaski != 0)));
   UstawMenuZablokowanejStruktury(e);
@@ -216,22 +223,52 @@ bool OknoPodpor::SaPodporyNieliniowe(Edytor& e) {
 // "Pokaż typ": one item a type, which marks its supports and shows it. The
 // items are made again only when the types changed: a script's click of an
 // item opens this menu first. Returns the number of types.
+namespace {
+
+// The "Podpory" list's entry of a type: "n." and its name, shortened by the
+// kind words it holds, each test on the text the one before left: the text
+// up to its first blank cut, and the kind's abbreviation put in front.
+std::string WpisListyPodpor(std::size_t n, const std::string& nazwa) {
+  std::string t = std::to_string(n) + "." + nazwa;
+  static const std::pair<const char*, const char*> skroty[] = {
+      {"Sztywna", ""}, {"Podatna", "P."}, {"Słup", "Sł."}, {"Ściana", "Śc."}, {"Fundament", "Fu."}};
+  for (const auto& [slowo, skrot] : skroty) {
+    if (t.find(slowo) == std::string::npos) continue;
+    const std::size_t blank = t.find(' ');
+    t = std::string(skrot) + (blank == std::string::npos ? std::string() : t.substr(blank + 1));
+  }
+  return t;
+}
+
+}  // namespace
+
 int OknoPodpor::UstawPozycjeTypow(Edytor& e) {
   std::vector<TTypPodpory> typy;
   if (e.Pliki().TYP.Istnieje()) CzytajRekordy(e.Pliki().TYP, typy);
-  bool takieSame = static_cast<int>(typy.size()) == PokazOpisPodp.Count();
-  for (std::size_t n = 1; takieSame && n <= typy.size(); ++n)
-    takieSame = PokazOpisPodp.Items(static_cast<int>(n - 1))->Caption() ==
-                std::to_string(n) + "." + typy[n - 1].Nazwa.Tekst();
-  if (!takieSame) {
-    PokazOpisPodp.Clear();
-    for (std::size_t n = 1; n <= typy.size(); ++n) {
-      const std::int32_t numer = static_cast<std::int32_t>(n);
-      PokazOpisPodp.Add("PokazOpisPodp" + std::to_string(n), std::to_string(n) + "." + typy[n - 1].Nazwa.Tekst())
-          ->OnClick = [this, numer](ui::Component*) { PokazTypZMenu(numer); };
-    }
-  }
+  std::vector<std::string> nazwy;
+  for (const TTypPodpory& t : typy) nazwy.push_back(t.Nazwa.Tekst());
+  UstawPodmenuNumerowane(PokazOpisPodp, nazwy, [this](std::int32_t numer) { PokazTypZMenu(numer); });
+  UstawPodmenuNumerowane(MiejscePodp, nazwy, [this](std::int32_t numer) { WybierzTyp(e_, numer, true); });
+  ui::Strings& lista = okno_.ListaWyboru->ListBoxWybor.Items();
+  lista.Clear();
+  for (std::size_t n = 1; n <= typy.size(); ++n) lista.Add(WpisListyPodpor(n, typy[n - 1].Nazwa.Tekst()));
+  okno_.ListaWyboru->UstawListeWyboru("Podpory");
   return static_cast<int>(typy.size());
+}
+
+void OknoPodpor::WybierzTyp(Edytor& e, std::int32_t numer, bool zMenu) {
+  okno_.ListaWyboru->Ukryj();
+  if (zMenu) PokazPorade(1, "Podpory/Zadaj");
+  TTypPodpory typ{};
+  if (numer < 1 || !OdczytUdany(e.Pliki().TYP, e.Pliki().TYP.Czytaj(numer - 1, typ))) return;
+  okno_.KoniecTrybuEdycji(false, false);
+  std::string prompt;
+  if (!PrzyjmijTypPodpory(e, typ, prompt)) {
+    okno_.KoniecTrybuEdycji(true, true);
+    return;
+  }
+  if (prompt.size() > 255) prompt.resize(255);
+  RozpocznijWyborPodpor(e, prompt);
 }
 
 void OknoPodpor::CzytajPodporyZPliku() {
@@ -627,7 +664,7 @@ void OknoPodpor::UstawMenuZablokowanejStruktury(Edytor& e) {
   PrzywrocPodp.SetVisible(false);
   if (!h.ZarysowanaPlyta) return;
   for (ui::MenuItem* m : {&Sztywne, &Podatne, &Slupy, &Sciany, &Fundamenty, &ZadajNielinP, &PokazNielinP, &UsunAllPodp,
-                          &UsunPodp, &PodporyPlik})
+                          &UsunPodp, &PodporyPlik, &MiejscePodp})
     m->SetVisible(false);
   const bool zmp = e.Pliki().ZMP.Istnieje();
   if (e.AktualnySchemat < 1) e.AktualnySchemat = 1;

@@ -46,6 +46,9 @@ class OknoPodpor {
   ui::MenuItem PokazPodpory;
   // "Pokaż typ": one item a support type.
   ui::MenuItem PokazOpisPodp;
+  // "Zadaj podporę": one item a support type, which places supports of
+  // that type at the nodes picked next (also from the "Podpory" list).
+  ui::MenuItem MiejscePodp;
   // A task of locked structure: "Usuń zmiany podpór" deletes the changes of
   // the supports per load case, "Przywróć dla obc." brings every support
   // back in the current case.
@@ -79,6 +82,8 @@ class OknoPodpor {
   // The pick of "Edytuj": the first picked node's .PTX records, each in its
   // dialog and written back in place.
   void EdytujSztywnoscPodpory(Edytor& e);
+  // Supports of type `numer` of .TYP placed by the picks that follow.
+  void WybierzTyp(Edytor& e, std::int32_t numer, bool zMenu);
   // Type numer of .TYP in the dialog of its kind; OK writes it over the
   // type and gives every support of that type its components.
   void EdytujTypPodpory(Edytor& e, std::int32_t numer);

@@ -202,3 +202,48 @@ TEST_F(PlytaNaSlupach, WallDialogStoresItsType) {
 
 }  // namespace
 }  // namespace qd6::edytor::test
+
+namespace qd6::edytor::test {
+namespace {
+
+// A type that exists placed again without its dialog: the supports menu
+// fills the "Podpory" list ("Sztywna" and its blank cut from the entry),
+// a double click on the rigid type and a window round the feet fix them;
+// "Zadaj podporę" → its item of the same type and a window round the whole
+// frame give every node that type. No type is added to .TYP.
+TEST_F(RamaBezPodpor, ExistingTypeIsPlacedFromTheListAndTheSubmenu) {
+  std::vector<TTypPodpory> typy = Rekordy<TTypPodpory>(E().Pliki().TYP);
+  ASSERT_EQ(typy.size(), 1u);
+  TTypPodpory t{};
+  t.Nazwa.Ustaw("Sztywna X/Z/Yy");
+  t.Rodzaj = 1;
+  t.Stopnie[0] = t.Stopnie[2] = t.Stopnie[4] = 1;
+  typy.push_back(t);
+  ASSERT_EQ(E().Pliki().TYP.ZapiszWszystkie(typy), StanPliku::Ok);
+  const std::string typ = Bajty("TYP");
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.SpeedButtonPodp\nexpect TFormDane.Label1 Podpory\n"
+                               "choose TFormDane.ListBoxWybor X/Z/Yy\ndblclick TFormDane.ListBoxWybor\n" +
+                                   stopy + "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_TRUE(wynik_.Niewykonane.empty()) << wynik_.Niewykonane;
+  std::vector<TPodpora> p = Rekordy<TPodpora>(E().Pliki().POD);
+  ASSERT_EQ(p.size(), 2u);
+  for (const TPodpora& s : p) {
+    SCOPED_TRACE("node " + std::to_string(s.Wezel));
+    EXPECT_TRUE(s.Wezel == 1 || s.Wezel == 4);
+    EXPECT_EQ(s.Typ, 2);
+    EXPECT_EQ(Flagi(s), "101010");
+  }
+  ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.SpeedButtonPodp\nclick TFormDane.MiejscePodp2\n" + calosc +
+                                   "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy;
+  p = Rekordy<TPodpora>(E().Pliki().POD);
+  ASSERT_EQ(p.size(), 4u);
+  for (const TPodpora& s : p) EXPECT_EQ(s.Typ, 2) << "node " << s.Wezel;
+  EXPECT_EQ(Bajty("TYP"), typ);
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test

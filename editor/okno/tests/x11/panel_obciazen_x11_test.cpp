@@ -22,18 +22,7 @@ namespace {
 using namespace ui::testy;
 
 TEST_F(OknoX11, PrzyciskiPaneluObciazenPrawdziwymiKliknieciami) {
-  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
-  {
-    PlikiZadania& p = E().Pliki();
-    TSchematObciazen w{};
-    w.Atrybut = 1;
-    w.Mnoznik[0] = w.Mnoznik[1] = w.Mnoznik[2] = 1.0f;
-    ASSERT_EQ(p.WAR.ZapiszWszystkie(std::vector<TSchematObciazen>{w}), StanPliku::Ok);
-    TNaglowekZadania n{};
-    ASSERT_EQ(CzytajNaglowekZadania(p.OGL, n), StanPliku::Ok);
-    n.LiczbaSchematow = 1;
-    ASSERT_EQ(qd6::ZapiszNaglowekZadania(p.OGL, n), StanPliku::Ok);
-  }
+  ASSERT_NO_FATAL_FAILURE(RamaZJednymSchematem());
   TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
   ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0; }));
@@ -41,22 +30,9 @@ TEST_F(OknoX11, PrzyciskiPaneluObciazenPrawdziwymiKliknieciami) {
   auto chwila = [] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); };
   ASSERT_FALSE(f.PanelObc.Visible());
 
-  // "Obciążenia", then the third item of its menu (after "Kolejne
-  // obciążenie" and "Nowe obciążenie.."), "Edycja obciążeń": the task's one
-  // case opens at once.
-  const ui::TPoint obciazenia = Srodek(f.SpeedButtonSchemat);
-  {
-    Sesja s([&](Uzytkownik& u) {
-      u.Aktywuj(okno);
-      u.Kliknij(okno, obciazenia.X, obciazenia.Y);
-      chwila();
-      for (int i = 0; i < 3; ++i) u.Klawisz("Down");
-      u.Klawisz("Return");
-    });
-    ASSERT_TRUE(s.Zakoncz());
-    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
-  }
-  ASSERT_TRUE(Czekaj([&] { return f.PanelObc.Visible() && StanEdytora().AktualnySchemat == 1; }, 5000));
+  // "Obciążenia", then the second item of its menu, "Edycja obciążeń": the
+  // task's one case opens at once.
+  ASSERT_NO_FATAL_FAILURE(OtworzJedynySchemat(f));
   PanelObciazen& panel = *f.PrzyciskiObciazen;
   EXPECT_EQ(panel.LabelNrObc.Caption(), "[W]Nr: 1");
 
@@ -117,36 +93,13 @@ TEST_F(OknoX11, PrzyciskiPaneluObciazenPrawdziwymiKliknieciami) {
 // are on again: the click opens "Słowny opis schematu", the name typed
 // there reaches the case's record in .WAR at once.
 TEST_F(OknoX11, PrzyciskiPaneluWylaczoneWCzasieWyboru) {
-  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
-  {
-    PlikiZadania& p = E().Pliki();
-    TSchematObciazen w{};
-    w.Atrybut = 1;
-    w.Mnoznik[0] = w.Mnoznik[1] = w.Mnoznik[2] = 1.0f;
-    ASSERT_EQ(p.WAR.ZapiszWszystkie(std::vector<TSchematObciazen>{w}), StanPliku::Ok);
-    TNaglowekZadania n{};
-    ASSERT_EQ(CzytajNaglowekZadania(p.OGL, n), StanPliku::Ok);
-    n.LiczbaSchematow = 1;
-    ASSERT_EQ(qd6::ZapiszNaglowekZadania(p.OGL, n), StanPliku::Ok);
-  }
+  ASSERT_NO_FATAL_FAILURE(RamaZJednymSchematem());
   TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
   ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0; }));
   const unsigned long okno = OknoX(f);
   auto chwila = [] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); };
-  const ui::TPoint obciazenia = Srodek(f.SpeedButtonSchemat);
-  {
-    Sesja s([&](Uzytkownik& u) {
-      u.Aktywuj(okno);
-      u.Kliknij(okno, obciazenia.X, obciazenia.Y);
-      chwila();
-      for (int i = 0; i < 3; ++i) u.Klawisz("Down");
-      u.Klawisz("Return");
-    });
-    ASSERT_TRUE(s.Zakoncz());
-    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
-  }
-  ASSERT_TRUE(Czekaj([&] { return f.PanelObc.Visible() && StanEdytora().AktualnySchemat == 1; }, 5000));
+  ASSERT_NO_FATAL_FAILURE(OtworzJedynySchemat(f));
   PanelObciazen& panel = *f.PrzyciskiObciazen;
   EXPECT_TRUE(panel.SpeedButtonOpisObc.Enabled());
   const ui::TPoint silyS = Srodek(panel.SpeedButtonSilyS);

@@ -291,6 +291,11 @@ void Uzytkownik::Kliknij(unsigned long okno, int x, int y, int przycisk) {
            std::to_string(przycisk)});
 }
 
+void Uzytkownik::KliknijDwaRazy(unsigned long okno, int x, int y) {
+  Xdotool({"mousemove", "--window", std::to_string(okno), "--sync", std::to_string(x), std::to_string(y), "click",
+           "--repeat", "2", "--delay", "80", "1"});
+}
+
 void Uzytkownik::Przesun(unsigned long okno, int x, int y) {
   Xdotool({"mousemove", "--window", std::to_string(okno), "--sync", std::to_string(x), std::to_string(y)});
 }

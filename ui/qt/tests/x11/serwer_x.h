@@ -72,6 +72,8 @@ class Uzytkownik {
   // coordinates on its form, as ui::Control::ClientToScreen gives them
   // relative to the form).
   void Kliknij(unsigned long okno, int x, int y, int przycisk = 1);
+  // A double click of the left button at x, y of the window's client area.
+  void KliknijDwaRazy(unsigned long okno, int x, int y);
   // The mouse moved to x, y of the window's client area.
   void Przesun(unsigned long okno, int x, int y);
   // The wheel turned at x, y: zabki notches, away from the user (up) when

@@ -1,0 +1,109 @@
+// The line-load menu as it opens: the items the model type, the open case,
+// the task's types and "M" offer (only the viewing ones while loads are
+// only shown), the submenus of types and the "Liniowe" choice list; and
+// laying a type that exists from the submenu or the list.
+#include <string>
+#include <vector>
+
+#include "common/zadanie_pliki.h"
+#include "editor/cofanie.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/obciazenia/typy_linii.h"
+#include "editor/obciazenia/zmiany_typow.h"
+#include "editor/okno/lista_wyboru.h"
+#include "editor/okno/obciazenia_okna.h"
+#include "editor/okno/okno_dane.h"
+#include "editor/porady.h"
+
+namespace qd6::edytor {
+
+namespace ob = obciazenia;
+
+namespace {
+
+// The "Liniowe" list's entry of a type: "n." and its description, the text
+// up to its first blank replaced by the abbreviation of the kind word the
+// description holds.
+std::string WpisListyLinii(std::size_t n, const std::string& opis) {
+  const std::string t = std::to_string(n) + "." + opis;
+  static const std::pair<const char*, const char*> skroty[] = {
+      {"Ciężar", "C."}, {"Śnieg", "Ś."}, {"Lód", "L."}, {"Wiatr", "W."}, {"Liniowe", ""}};
+  for (const auto& [slowo, skrot] : skroty) {
+    if (opis.find(slowo) == std::string::npos) continue;
+    const std::size_t blank = t.find(' ');
+    if (blank == std::string::npos) return t;
+    std::string w = skrot;
+    w.append(t, blank + 1, std::string::npos);
+    return w;
+  }
+  return t;
+}
+
+}  // namespace
+
+void ObciazeniaOkna::UstawMenuSilLiniowych(Edytor& e) {
+  const TNaglowekZadania& h = e.Naglowek();
+  const int typ = h.TypModelu;
+  const bool PO = e.AktualnySchemat > 0 && e.Tryb == TrybSchematu::Pokaz;
+  const bool M = okno_.SpeedButtonMenu.Down();
+  std::vector<TTypLinii> typy;
+  // A damaged type file offers its whole records only.
+  (void)CzytajRekordy(e.Pliki().TYL, typy);
+  const bool saTypy = !typy.empty();
+  // The case's loads: in memory, or saved under the case's flags.
+  const bool saLiniowe = e.BiezacySchemat.LinioweNaPretach || e.BiezacySchemat.LinioweNaKrawedziach ||
+                         !e.Obciazenia.LinioweNaPretach.empty() || !e.Obciazenia.LinioweNaKrawedziach.empty();
+  const bool tylkoPrety = okno_.TylkoBelki.Checked();
+  const bool przekroje = e.LiczbaPrzekrojow > 0 || e.Pliki().PRZ.Istnieje();
+  TypuCiezar.SetVisible(!PO && ((typ >= 1 && typ <= 4) || typ == 6 || typ == 7 || typ == 8 || typ == 10));
+  TypuSnieg.SetVisible(!PO && (typ == 1 || typ == 2 || typ == 4 || typ == 6 || typ == 7 || typ == 8 || typ == 10));
+  TypuLod.SetVisible(!PO && przekroje && (typ < 7 || tylkoPrety));
+  TypuWiatr.SetVisible(!PO && ((typ >= 4 && typ <= 8) || (typ >= 9 && (h.TylkoTarcza || tylkoPrety))));
+  TypuWiatr.SetCaption(typ == 5 ? "Typu Ciężar.." : "Typu Wiatr..");
+  NoweLin.SetVisible(typ != 9 && !PO);
+  ZadajL.SetVisible(saTypy && !PO);
+  UsunAllLin.SetVisible(saLiniowe && !PO);
+  UsunWybraneLin.SetVisible(saLiniowe && !PO);
+  UsunZbedneTypyLin.SetVisible(M && !PO && ob::SaZbedneTypyLinii(e));
+  ZamienL.SetVisible(saTypy && M && !PO);
+  // The type submenus and the choice list, one entry a type in file order.
+  UstawMenuTypowLinii(e);
+  std::vector<std::string> opisy;
+  for (const TTypLinii& t : typy) opisy.push_back(t.Opis.Tekst());
+  UstawPodmenuNumerowane(ZadajL, opisy, [this](std::int32_t numer) { ZadajTypLinii(e_, numer, true); });
+  ui::Strings& lista = okno_.ListaWyboru->ListBoxWybor.Items();
+  if (saTypy) lista.Clear();
+  for (std::size_t n = 1; n <= typy.size(); ++n) lista.Add(WpisListyLinii(n, typy[n - 1].Opis.Tekst()));
+  if (saTypy) okno_.ListaWyboru->UstawListeWyboru("Liniowe");
+}
+
+bool ObciazeniaOkna::ZadajTypLinii(Edytor& e, std::int32_t numer, bool zMenu) {
+  if (e.AktualnySchemat < 1) return false;
+  TTypLinii typ{};
+  if (!ob::CzytajTypLinii(e, numer, typ)) return false;
+  const int typModelu = e.Naglowek().TypModelu;
+  const bool tylkoPowloki = okno_.TylkoPlyty.Checked();
+  // Ice and wind load bars: not while only plane elements are shown (the
+  // menu asks this in shells only).
+  if ((typ.Rodzaj == ob::rlLod || typ.Rodzaj == ob::rlWiatr) && tylkoPowloki && (!zMenu || typModelu == 10)) {
+    KomunikatEdytora("INFORMACJA", "Ten typ sił liniowych", "może obciążać tylko belki", "OK");
+    return false;
+  }
+  okno_.KoniecTrybuEdycji(false, false);
+  if (zMenu) {
+    if (e.BiezacySchemat.Nazwa.Tekst().empty()) e.BiezacySchemat.Nazwa.Ustaw("Siły liniowe");
+    PokazPorade(1, "Liniowe/Zadaj");
+  }
+  BiezacyTypLinii = typ;
+  NumerTypuLinii = numer;
+  // The segment tool where the load runs along an ordered line: in models
+  // of plane elements, or for a force that varies (ice weighs the same).
+  const bool plaskie = zMenu ? (typModelu >= 7 && typModelu <= 9) || tylkoPowloki : typModelu > 6;
+  const bool zmienna = typ.Rodzaj != ob::rlLod && !ob::SilyTypuRowne(typ);
+  ZapamietajObciazenia(e);
+  RozpocznijSilyLiniowe(e, typ, numer, plaskie || zmienna);
+  return true;
+}
+
+}  // namespace qd6::edytor
