@@ -122,8 +122,6 @@ struct StanRysunku {
   // "Pokaż" of "Wsporniki", "Pokaż cięgna" (or the cable read-out pick) and
   // "Pokaż odczyty" of "Cięgna".
   bool PokazWsporniki = false, PokazCiegna = false, PokazOdczytyCiegien = false;
-  // "Układy wsp.prętów": the local axes of the bars at their midpoints.
-  bool OsiePretow = false;
   // "Pokaż odczyty" of the nodes and elements found by the searches.
   bool PokazOdczytyWez = false, PokazOdczytyBel = false, PokazOdczytyPl = false;
   std::array<bool, 3> OsObrotuRolka{};        // "XX", "YY", "ZZ" down

@@ -658,7 +658,6 @@ void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, i
     if (s.PokazWsporniki) RysujWsporniki(e, c);
     if (s.PokazCiegna) RysujCiegna(e, c);
     if (s.PokazOdczytyCiegien) RysujOdczytyCiegien(e, c);
-    if (s.OsiePretow) RysujOsiePretow(e, c);
     if (s.PokazWsp) RysujOdczytWspolrzednych(e, c, szerokosc, wysokosc);
     if (s.PokazKaty) RysujKatyMiedzyPretami(e, c);
     // The current list's labels.

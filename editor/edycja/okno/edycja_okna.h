@@ -165,9 +165,6 @@ class EdycjaOkna {
   // "Współrzędne" of the Show menu's "Różne": the corners of a region being
   // picked are labelled with their coordinates.
   std::unique_ptr<ui::MenuItem> PokazWspWezlow;
-  // "Układy wsp.prętów" of the Show menu: the local axes of the bars drawn
-  // at their midpoints; the turn of local systems ticks it.
-  std::unique_ptr<ui::MenuItem> UkladyBelek;
   // The "Podwójne" submenus of the bar and plane-element menus
   // (editor/edycja/okno/podwojne_okna.*).
   std::unique_ptr<PodwojneOkna> Podwojne;

@@ -4,49 +4,19 @@
 // points) with an undo step.
 #include "editor/edycja/edycja.h"
 #include "editor/edycja/okno/edycja_okna.h"
-#include "editor/edycja/okno/rysunek_pretow.h"
 #include "editor/edycja/uklady_pretow.h"
 #include "editor/edytor.h"
 #include "editor/okno/okno_dane.h"
-#include "editor/okno/szkic.h"
-#include "editor/przekroje/okno/zarysy_na_pretach.h"
 #include "editor/komunikaty.h"
 #include "editor/porady.h"
 
 namespace qd6::edytor {
 
-void RysujOsiePretow(Edytor& e, ui::Canvas& c) {
-  std::vector<std::int32_t> prety = e.Opisy.ListaBiezaca;
-  if (prety.empty())
-    for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPretowe.size()); ++n) prety.push_back(n);
-  for (std::int32_t n : prety)
-    if (n >= 1 && n <= static_cast<std::int32_t>(e.ElementyPretowe.size()) && PretWidoczny(e, n))
-      RysujOsiePreta(e, c, n);
-}
-
 void EdycjaOkna::PodlaczObrotUkladow() {
-  UkladyBelek = std::make_unique<ui::MenuItem>(&okno_.PopupMenuPokaz, "UkladyBelek", "Układy wsp.prętów");
-  UkladyBelek->OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
-    StanRysunku& r = e.Rysunek;
-    r.OsiePretow = !r.OsiePretow;
-    UkladyBelek->SetChecked(r.OsiePretow);
-    okno_.Przerysuj();
-    if (!r.OsiePretow) return;
-    // Bars whose axes cannot be formed are drawn without them.
-    for (const TPret& p : e.ElementyPretowe) {
-      TMacierz3 osie{};
-      if (p.Wezel1 > 0 && !OsieLokalnePreta(e, p, osie)) {
-        KomunikatEdytora("UWAGA", "Są pręty bez układu wsp.", "Zadaj w nich przekroje", "OK");
-        break;
-      }
-    }
-  };
   auto obroc = [this](OsObrotuUkladu os) {
     Sufler("Obrót układu belki");
-    // The axes being turned are shown.
-    e_.Rysunek.OsiePretow = true;
-    UkladyBelek->SetChecked(true);
+    // The axes being turned are shown: "[V] Układy wsp.prętów" ticked.
+    if (!okno_.UkladyBelek.Checked()) okno_.UkladyBelekClick();
     RozpocznijWyborPretow("Obrót układu wsp.belki", [this, os] {
       Edytor& e = e_;
       const std::vector<std::int32_t> wybrane = e.ZbiorWyboru;

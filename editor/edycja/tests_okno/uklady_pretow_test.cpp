@@ -135,14 +135,13 @@ class OsiePretowWOknie : public OknoPortalu {
   }
 };
 
-// Turning local systems ticks "Układy wsp.prętów" of the Show menu: every
+// Turning local systems ticks "[V] Układy wsp.prętów" of the Show menu: every
 // bar of the portal shows its axes x`, y`, z` at its middle while the pick
 // runs and after it; unticking the item takes them off the sketch.
 TEST_F(OsiePretowWOknie, BarAxesAreDrawnWhileTheyAreTurned) {
   auto f = Otworz();
   EdycjaOkna& g = *f->EdycjaGeometrii;
-  ASSERT_TRUE(g.UkladyBelek);
-  EXPECT_FALSE(g.UkladyBelek->Checked());
+  EXPECT_FALSE(f->UkladyBelek.Checked());
   Plotno(*f).Clear();
   f->Przerysuj();
   EXPECT_EQ(Napisy(*f, "x`"), 0);
@@ -151,15 +150,15 @@ TEST_F(OsiePretowWOknie, BarAxesAreDrawnWhileTheyAreTurned) {
   f->SpeedButtonElem.Click();
   ASSERT_TRUE(g.WokolOsiX.Visible());
   g.WokolOsiX.Click();
-  EXPECT_TRUE(g.UkladyBelek->Checked());
+  EXPECT_TRUE(f->UkladyBelek.Checked());
   Plotno(*f).Clear();
   f->Przerysuj();
   EXPECT_EQ(Napisy(*f, "x`"), 3);
   f->SpeedButtonZakoncz.Click();
 
   f->PopupMenuPokaz.Popup(0, 0);
-  g.UkladyBelek->Click();
-  EXPECT_FALSE(g.UkladyBelek->Checked());
+  f->UkladyBelek.Click();
+  EXPECT_FALSE(f->UkladyBelek.Checked());
   Plotno(*f).Clear();
   f->Przerysuj();
   EXPECT_EQ(Napisy(*f, "x`"), 0);

@@ -379,6 +379,4 @@ void RysujOsiePrzekrojow(Edytor& e, ui::Canvas& c) {
   e.NumerPrzekroju = biezacy;
 }
 
-void RysujOsiePreta(Edytor& e, ui::Canvas& c, std::int32_t n) { RysujOsie(e, c, n, true); }
-
 }  // namespace qd6::edytor

@@ -35,9 +35,6 @@ bool ZarysPreta(Edytor& e, std::int32_t n, int skala, ZarysNaPrecie& z);
 // to the caller's own marking.
 void RysujPrzekroje(Edytor& e, ui::Canvas& c, const std::vector<std::int32_t>& prety, bool linie);
 
-// The local axes x′, y′, z′ of bar n at its midpoint.
-void RysujOsiePreta(Edytor& e, ui::Canvas& c, std::int32_t n);
-
 // Every shown bar with its own first section (all sections together).
 void RysujOsiePrzekrojow(Edytor& e, ui::Canvas& c);
 
