@@ -112,14 +112,15 @@ void NazwaTypuLiniiWBazie(TTypLinii& t) {
       dopisz(std::string("p") + osie[k] + "=" + FormatujWartosc(0, 4, 2, t.PoczatekSily[k]) + "_");
 }
 
-BazyTypowOkna::BazyTypowOkna(TFormDane& okno)
+BazyTypowOkna::BazyTypowOkna(TFormDane& okno, Edytor& e)
     : CzytajLin(&okno.ObciazeniaStatyczne->PopupMenuSilyL, "CzytajLin", "Czytaj z bazy"),
       ZapiszLin(&okno.ObciazeniaStatyczne->PopupMenuSilyL, "ZapiszLin", "Zapisz do bazy"),
       CzytajCis(&okno.ObciazeniaStatyczne->PopupMenuCis, "CzytajCis", "Czytaj z bazy"),
       ZapiszCis(&okno.ObciazeniaStatyczne->PopupMenuCis, "ZapiszCis", "Zapisz do bazy"),
       SaveDialog(&okno, "SaveDialog"),
       OpenDialog(&okno, "OpenDialog"),
-      okno_(okno) {
+      okno_(okno),
+      e_(e) {
   SaveDialog.Filter = kFiltrPlikowFormy;
   OpenDialog.Filter = kFiltrPlikowFormy;
   CzytajLin.OnClick = [this](ui::Component*) { CzytajLinClick(); };
@@ -132,13 +133,13 @@ BazyTypowOkna::BazyTypowOkna(TFormDane& okno)
     if (poprzedniL_) poprzedniL_(s);
     const bool M = okno_.SpeedButtonMenu.Down();
     CzytajLin.SetVisible(M);
-    ZapiszLin.SetVisible(M && StanEdytora().Pliki().TYL.Istnieje());
+    ZapiszLin.SetVisible(M && e_.Pliki().TYL.Istnieje());
   };
   ui::PopupMenu& c = okno.ObciazeniaStatyczne->PopupMenuCis;
   poprzedniC_ = c.OnPopup;
   c.OnPopup = [this](ui::Component* s) {
     if (poprzedniC_) poprzedniC_(s);
-    Edytor& e = StanEdytora();
+    Edytor& e = e;
     const bool M = okno_.SpeedButtonMenu.Down();
     CzytajCis.SetVisible(M);
     ZapiszCis.SetVisible(M && e.TypModelu() == TypModeluZadania::Plyta && e.Pliki().TYC.Istnieje());
@@ -146,17 +147,17 @@ BazyTypowOkna::BazyTypowOkna(TFormDane& okno)
 }
 
 void BazyTypowOkna::ZapiszLinClick() {
-  ZapiszDoBazy<TTypLinii>(SaveDialog, StanEdytora().Pliki().TYL, kLiniowe, &NazwaTypuLiniiWBazie);
+  ZapiszDoBazy<TTypLinii>(SaveDialog, e_.Pliki().TYL, kLiniowe, &NazwaTypuLiniiWBazie);
 }
 
-void BazyTypowOkna::CzytajLinClick() { CzytajZBazy<TTypLinii>(OpenDialog, StanEdytora().Pliki().TYL, kLiniowe); }
+void BazyTypowOkna::CzytajLinClick() { CzytajZBazy<TTypLinii>(OpenDialog, e_.Pliki().TYL, kLiniowe); }
 
 void BazyTypowOkna::ZapiszCisClick() {
-  ZapiszDoBazy<TTypObcCiaglego>(SaveDialog, StanEdytora().Pliki().TYC, kCisnienia, nullptr);
+  ZapiszDoBazy<TTypObcCiaglego>(SaveDialog, e_.Pliki().TYC, kCisnienia, nullptr);
 }
 
 void BazyTypowOkna::CzytajCisClick() {
-  CzytajZBazy<TTypObcCiaglego>(OpenDialog, StanEdytora().Pliki().TYC, kCisnienia);
+  CzytajZBazy<TTypObcCiaglego>(OpenDialog, e_.Pliki().TYC, kCisnienia);
 }
 
 }  // namespace qd6::edytor

@@ -192,10 +192,9 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno, Edytor& e)
     auto poprzedni = PopupMenuSkurcz.OnPopup;
     PopupMenuSkurcz.OnPopup = [this, poprzedni](ui::Component* c) {
       if (poprzedni) poprzedni(c);
-      const Edytor& e = e_;
       bool sa = false;
-      for (const TOdczytRysunku& o : e.Opisy.OdczytyRysunku)
-        sa = sa || (o.Rodzaj == ob::kOdczytSkurczu && o.Klucz == e.AktualnySchemat);
+      for (const TOdczytRysunku& o : e_.Opisy.OdczytyRysunku)
+        sa = sa || (o.Rodzaj == ob::kOdczytSkurczu && o.Klucz == e_.AktualnySchemat);
       PokazOdczytySkurczu.SetVisible(sa);
       PokazOdczytySkurczu.SetChecked(OdczytySkurczuWidoczne());
     };
@@ -215,8 +214,7 @@ void ObciazeniaOkna::UstawPokazCisnien(int kod) {
   for (int k = 0; k < 4; ++k) pozycje[k]->SetChecked(k + 1 == kod);
   ZapiszTekstRejestru(kKluczMain, "Press", std::to_string(kod));
   PokazCisnien() = kod;
-  const Edytor& e = e_;
-  if (e.AktualnySchemat > 0 && (e.BiezacySchemat.Ciagle || !e.Obciazenia.Cisnienia.empty()))
+  if (e_.AktualnySchemat > 0 && (e_.BiezacySchemat.Ciagle || !e_.Obciazenia.Cisnienia.empty()))
     okno_.PaintBoxSzkic.Invalidate();
 }
 

@@ -151,13 +151,12 @@ PanelObciazen::PanelObciazen(TFormDane& okno, Edytor& e)
   ZadajObr.OnClick = [this](ui::Component*) { ZadajSilyObrotowe(okno_, e_, true); };
   PokazObr.OnClick = [this](ui::Component*) { ZadajSilyObrotowe(okno_, e_, false); };
   UsunObr.OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
-    if (e.AktualnySchemat < 1) return;
-    ZapamietajObciazenia(e);
-    e.BiezacySchemat.Obroty = e.BiezacySchemat.Przyspieszenie = 0;
-    e.BiezacySchemat.Nazwa.Ustaw("");
-    e.SchematZmieniony = true;
-    e.Naglowek().ModelZmieniony = 1;
+    if (e_.AktualnySchemat < 1) return;
+    ZapamietajObciazenia(e_);
+    e_.BiezacySchemat.Obroty = e_.BiezacySchemat.Przyspieszenie = 0;
+    e_.BiezacySchemat.Nazwa.Ustaw("");
+    e_.SchematZmieniony = true;
+    e_.Naglowek().ModelZmieniony = 1;
     PokazPrzyciski();
     okno_.UstawTytul();
     okno_.Przerysuj();
@@ -177,29 +176,27 @@ PanelObciazen::PanelObciazen(TFormDane& okno, Edytor& e)
 }
 
 void PanelObciazen::Pokaz() {
-  Edytor& e = e_;
   Przejety = false;
-  if (e.AktualnySchemat < 1) return;
+  if (e_.AktualnySchemat < 1) return;
   PrzywrocPanel();
-  std::string nr = "[W]Nr: " + std::to_string(e.AktualnySchemat);
-  if (e.BiezacySchemat.SchematZrodlowy > 0) nr += "." + std::to_string(e.BiezacySchemat.SchematZrodlowy);
+  std::string nr = "[W]Nr: " + std::to_string(e_.AktualnySchemat);
+  if (e_.BiezacySchemat.SchematZrodlowy > 0) nr += "." + std::to_string(e_.BiezacySchemat.SchematZrodlowy);
   LabelNrObc.SetCaption(nr);
   LabelNrObc.SetVisible(true);
-  e.PanelObcWidoczny = true;
+  e_.PanelObcWidoczny = true;
   okno_.PanelObc.SetVisible(true);
   okno_.ButtonZamknij.SetEnabled(false);
   okno_.SpeedButtonOblicz.SetEnabled(false);
   if (okno_.ObciazeniaStatyczne) {
     okno_.ObciazeniaStatyczne->CzytajPokazCisnien();
-    okno_.ObciazeniaStatyczne->UstawMenuTypowCiaglych(e);
+    okno_.ObciazeniaStatyczne->UstawMenuTypowCiaglych(e_);
   }
   PokazPrzyciski();
   ButtonKoniecObc.SetFocus();
 }
 
 void PanelObciazen::Ukryj() {
-  Edytor& e = e_;
-  e.PanelObcWidoczny = false;
+  e_.PanelObcWidoczny = false;
   okno_.PanelObc.SetVisible(false);
   okno_.ButtonZamknij.SetEnabled(true);
   if (okno_.ObciazeniaStatyczne) okno_.ObciazeniaStatyczne->SpeedButtonObc.SetDown(false);
@@ -209,19 +206,18 @@ void PanelObciazen::Ukryj() {
 
 void PanelObciazen::PokazPrzyciski() {
   if (TylkoNumer) return;
-  Edytor& e = e_;
-  if (e.AktualnySchemat < 1) {
+  if (e_.AktualnySchemat < 1) {
     if (okno_.PanelObc.Visible()) Ukryj();
     return;
   }
-  const TNaglowekZadania& h = e.Naglowek();
+  const TNaglowekZadania& h = e_.Naglowek();
   const int typ = h.TypModelu;
-  const PlikiZadania& p = e.Pliki();
+  const PlikiZadania& p = e_.Pliki();
   // Every open case is being defined or edited here; E: an existing one.
-  const bool edycja = e.Tryb == TrybSchematu::Edycja;
+  const bool edycja = e_.Tryb == TrybSchematu::Edycja;
   ui::SpeedButton* pelny = okno_.ObciazeniaStatyczne ? &okno_.ObciazeniaStatyczne->SpeedButtonObc : nullptr;
-  const bool materialy = e.LiczbaMaterialow > 0 || p.MAT.Istnieje();
-  const bool przekroje = e.LiczbaPrzekrojow > 0 || e.LiczbaGrubosci > 0 || p.PRZ.Istnieje() || p.GRU.Istnieje();
+  const bool materialy = e_.LiczbaMaterialow > 0 || p.MAT.Istnieje();
+  const bool przekroje = e_.LiczbaPrzekrojow > 0 || e_.LiczbaGrubosci > 0 || p.PRZ.Istnieje() || p.GRU.Istnieje();
   if (pelny) {
     pelny->SetBounds(72, 2, 16, 22);
     pelny->SetVisible((materialy && przekroje) || typ == 7);
@@ -234,20 +230,20 @@ void PanelObciazen::PokazPrzyciski() {
     b.SetVisible(widoczny);
     b.GetFont().Color = E && trzyma ? ui::clPurple : ui::clBlue;
   };
-  const TSchematObciazen& sch = e.BiezacySchemat;
+  const TSchematObciazen& sch = e_.BiezacySchemat;
   const bool ciezar = sch.Grawitacja[0] != 0 || sch.Grawitacja[1] != 0 || sch.Grawitacja[2] != 0;
   ustaw(SpeedButtonCW, typ == 7 || (materialy && przekroje) || ciezar, ciezar);
-  ustaw(SpeedButtonSilyS, true, TrzymaSily(e));
-  ustaw(SpeedButtonSilyL, typ != 7, TrzymaLiniowe(e));
-  ustaw(SpeedButtonCis, (typ >= 6 && typ <= 10) || TrzymaCiagle(e), TrzymaCiagle(e));
+  ustaw(SpeedButtonSilyS, true, TrzymaSily(e_));
+  ustaw(SpeedButtonSilyL, typ != 7, TrzymaLiniowe(e_));
+  ustaw(SpeedButtonCis, (typ >= 6 && typ <= 10) || TrzymaCiagle(e_), TrzymaCiagle(e_));
   SpeedButtonCis.SetCaption(typ == 8 || h.TylkoTarcza ? "Warstwa" : typ == 9 ? "Ciągłe" : "Ciśnienia");
-  ustaw(SpeedButtonTermika, M || TrzymaTemperatury(e), TrzymaTemperatury(e));
-  ustaw(SpeedButtonSkurcz, (typ != 9 && M) || TrzymaSkurcz(e), TrzymaSkurcz(e));
-  ustaw(SpeedButtonMont, ((typ <= 6 || (typ == 10 && okno_.TylkoBelki.Checked())) && M) || TrzymaNaciagi(e),
-        TrzymaNaciagi(e));
+  ustaw(SpeedButtonTermika, M || TrzymaTemperatury(e_), TrzymaTemperatury(e_));
+  ustaw(SpeedButtonSkurcz, (typ != 9 && M) || TrzymaSkurcz(e_), TrzymaSkurcz(e_));
+  ustaw(SpeedButtonMont, ((typ <= 6 || (typ == 10 && okno_.TylkoBelki.Checked())) && M) || TrzymaNaciagi(e_),
+        TrzymaNaciagi(e_));
   const bool podpory = p.POD.Istnieje() || p.PTX.Istnieje();
-  ustaw(SpeedButtonSzkody, (podpory && M) || TrzymaPrzemieszczenia(e), TrzymaPrzemieszczenia(e));
-  ustaw(SpeedButtonObroty, M || TrzymaObroty(e), TrzymaObroty(e));
+  ustaw(SpeedButtonSzkody, (podpory && M) || TrzymaPrzemieszczenia(e_), TrzymaPrzemieszczenia(e_));
+  ustaw(SpeedButtonObroty, M || TrzymaObroty(e_), TrzymaObroty(e_));
   // "Struktura" while an existing case is edited (the per-case supports,
   // subgrade and structure), "Takie samo" while a new one is entered (the
   // loads of a chosen case taken over).
@@ -266,7 +262,7 @@ void PanelObciazen::PokazPrzyciski() {
   } else {
     SpeedButtonNowy.SetCaption("Nowy");
     SpeedButtonNowy.SetHint("Kolejny schemat obciążenia");
-    SpeedButtonNowy.SetEnabled(CosWSchemacie(e) && SpeedButtonSilyS.Enabled());
+    SpeedButtonNowy.SetEnabled(CosWSchemacie(e_) && SpeedButtonSilyS.Enabled());
   }
   SpeedButtonOpisObc.SetVisible(true);
 }
@@ -276,13 +272,11 @@ void PanelObciazen::WlaczPrzyciski(bool wlacz) {
                              &SpeedButtonTermika, &SpeedButtonSkurcz, &SpeedButtonMont, &SpeedButtonSzkody,
                              &SpeedButtonObroty, &SpeedButtonOpisObc})
     b->SetEnabled(wlacz);
-  const Edytor& e = e_;
-  SpeedButtonNowy.SetEnabled(wlacz && (e.Tryb == TrybSchematu::Edycja || CosWSchemacie(e)));
+  SpeedButtonNowy.SetEnabled(wlacz && (e_.Tryb == TrybSchematu::Edycja || CosWSchemacie(e_)));
 }
 
 void PanelObciazen::LabelOpisObc() {
-  Edytor& e = e_;
-  if (e.AktualnySchemat < 1) return;
+  if (e_.AktualnySchemat < 1) return;
   okno_.KoniecTrybuEdycji(false, false);
   bool ok = false;
   std::string nazwa;
@@ -291,7 +285,7 @@ void PanelObciazen::LabelOpisObc() {
     d.SetCaption("Słowny opis schematu");
     d.Label1.SetVisible(false);
     d.EditOpis.SetTop(28);
-    d.EditOpis.SetText(e.BiezacySchemat.Nazwa.Tekst());
+    d.EditOpis.SetText(e_.BiezacySchemat.Nazwa.Tekst());
     d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
     ok = d.ShowModal() == ui::mrOk;
     okno_.PozycjaOkna = {d.Left(), d.Top()};
@@ -303,10 +297,10 @@ void PanelObciazen::LabelOpisObc() {
     for (; i < nazwa.size(); ++i)
       if ((static_cast<unsigned char>(nazwa[i]) & 0xC0) != 0x80 && znaki++ == 40) break;
     nazwa.resize(i);
-    obciazenia::NazwijSchemat(e, nazwa);
-    const PlikZadania& war = e.Pliki().WAR;
-    if (war.LiczbaRekordow() >= e.AktualnySchemat)
-      ZapisUdany(war, war.Zapisz(e.AktualnySchemat - 1, e.BiezacySchemat));
+    obciazenia::NazwijSchemat(e_, nazwa);
+    const PlikZadania& war = e_.Pliki().WAR;
+    if (war.LiczbaRekordow() >= e_.AktualnySchemat)
+      ZapisUdany(war, war.Zapisz(e_.AktualnySchemat - 1, e_.BiezacySchemat));
   }
   okno_.KoniecTrybuEdycji(true, true);
   okno_.UstawTytul();
@@ -323,11 +317,10 @@ void PanelObciazen::KoniecObc() {
 }
 
 void PanelObciazen::KrokNumeru(bool nastepny) {
-  Edytor& e = e_;
-  TNaglowekZadania& h = e.Naglowek();
+  TNaglowekZadania& h = e_.Naglowek();
   const std::int32_t c = h.LiczbaSchematow;
-  if (e.AktualnySchemat < 1 || c < 1) return;
-  std::int32_t n = e.AktualnySchemat + (nastepny ? 1 : -1);
+  if (e_.AktualnySchemat < 1 || c < 1) return;
+  std::int32_t n = e_.AktualnySchemat + (nastepny ? 1 : -1);
   if (n < 1) n = c;
   if (n > c) n = 1;
   if (okno_.SpeedButtonZakoncz.Visible()) okno_.SpeedButtonZakoncz.Click();
@@ -338,21 +331,20 @@ void PanelObciazen::KrokNumeru(bool nastepny) {
     okno_.Przerysuj();
     return;
   }
-  if (!obciazenia::OtworzSchemat(e, n)) return;
-  if (okno_.ObciazeniaStatyczne) okno_.ObciazeniaStatyczne->UstawMenuTypowLinii(e);
+  if (!obciazenia::OtworzSchemat(e_, n)) return;
+  if (okno_.ObciazeniaStatyczne) okno_.ObciazeniaStatyczne->UstawMenuTypowLinii(e_);
   Pokaz();
   okno_.Przerysuj();
 }
 
 void PanelObciazen::ZmianyPodporWyjatkowych(std::int32_t n) {
-  Edytor& e = e_;
-  const TNaglowekZadania& h = e.Naglowek();
-  e.AktualnySchemat = n;
-  std::vector<std::int8_t>& z = e.Obciazenia.ZmianyPodporSchematu;
+  const TNaglowekZadania& h = e_.Naglowek();
+  e_.AktualnySchemat = n;
+  std::vector<std::int8_t>& z = e_.Obciazenia.ZmianyPodporSchematu;
   z.assign(static_cast<std::size_t>(std::max(h.LiczbaWezlow, 0)) * 6, 0);
   bool jest = false;
   std::vector<TZmianaPodporWSchemacie> zmp;
-  CzytajRekordy(e.Pliki().ZMP, zmp);
+  CzytajRekordy(e_.Pliki().ZMP, zmp);
   for (const TZmianaPodporWSchemacie& r : zmp) {
     if (r.Schemat != n || r.Wezel < 1 || r.Wezel > h.LiczbaWezlow) continue;
     for (int k = 0; k < 6; ++k) {
@@ -365,12 +357,11 @@ void PanelObciazen::ZmianyPodporWyjatkowych(std::int32_t n) {
 }
 
 void PanelObciazen::PokazNumerWyjatkowych() {
-  Edytor& e = e_;
-  ZmianyPodporWyjatkowych(std::max(e.AktualnySchemat, 1));
+  ZmianyPodporWyjatkowych(std::max(e_.AktualnySchemat, 1));
   TylkoNumer = true;
   for (ui::Control* c : okno_.PanelObc.Controls()) c->SetVisible(false);
   LabelNrObc.SetVisible(true);
-  UpDownNrObc.SetVisible(e.Naglowek().LiczbaSchematow > 1);
+  UpDownNrObc.SetVisible(e_.Naglowek().LiczbaSchematow > 1);
   okno_.PanelObc.SetBounds(2, okno_.SpeedButtonElem.Top(), kSzerokosc, 26);
   okno_.PanelObc.SetVisible(true);
 }
@@ -390,116 +381,109 @@ void PanelObciazen::MenuPrzyKursorze(ui::PopupMenu& m) {
 void PanelObciazen::LabelSilyS() { MenuPrzyKursorze(okno_.PopupMenuSilyS); }
 
 void PanelObciazen::LabelSilyL() {
-  Edytor& e = e_;
   ObciazeniaOkna& o = *okno_.ObciazeniaStatyczne;
   // A plate without line-load types starts the weight type at once.
-  if (e.Naglowek().TypModelu == 9 && !e.Pliki().TYL.Istnieje()) {
-    o.ZadajSilyLiniowe(e, obciazenia::rlCiezar);
+  if (e_.Naglowek().TypModelu == 9 && !e_.Pliki().TYL.Istnieje()) {
+    o.ZadajSilyLiniowe(e_, obciazenia::rlCiezar);
     return;
   }
   MenuPrzyKursorze(o.PopupMenuSilyL);
 }
 
 void PanelObciazen::LabelCis() {
-  Edytor& e = e_;
   ObciazeniaOkna& o = *okno_.ObciazeniaStatyczne;
-  const TNaglowekZadania& h = e.Naglowek();
-  const PlikiZadania& p = e.Pliki();
+  const TNaglowekZadania& h = e_.Naglowek();
+  const PlikiZadania& p = e_.Pliki();
   const int typ = h.TypModelu;
   const bool M = o.SpeedButtonObc.Visible() && o.SpeedButtonObc.Down();
   if (typ == 6 || okno_.TylkoBelki.Checked()) {
-    o.ZadajCisnienieRamy(e);
+    o.ZadajCisnienieRamy(e_);
     return;
   }
   switch (typ) {
     case 7:
       if (M || p.TYC.Istnieje()) MenuPrzyKursorze(o.PopupMenuCis);
-      else o.ZadajCisnienia(e);
+      else o.ZadajCisnienia(e_);
       return;
     case 8:
       if (p.TYC.Istnieje()) MenuPrzyKursorze(o.PopupMenuCis);
-      else o.ZadajWarstwe(e, obciazenia::rcCiezar);
+      else o.ZadajWarstwe(e_, obciazenia::rcCiezar);
       return;
     case 9:
       if (p.TYC.Istnieje() || p.PWP.Istnieje() || p.PWM.Istnieje()) MenuPrzyKursorze(o.PopupMenuCis);
-      else o.ZadajCisnienia(e);
+      else o.ZadajCisnienia(e_);
       return;
     case 10: {
       if (h.TylkoTarcza) {
         if (p.TYC.Istnieje()) MenuPrzyKursorze(o.PopupMenuCis);
-        else o.ZadajWarstwe(e, obciazenia::rcCiezar);
+        else o.ZadajWarstwe(e_, obciazenia::rcCiezar);
         return;
       }
       bool prety = false, plaskie = false;
-      for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPretowe.size()) && !prety; ++n)
-        prety = PretWidoczny(e, n);
-      for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPlaskie.size()) && !plaskie; ++n)
-        plaskie = ElementPlaskiWidoczny(e, n);
+      for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e_.ElementyPretowe.size()) && !prety; ++n)
+        prety = PretWidoczny(e_, n);
+      for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e_.ElementyPlaskie.size()) && !plaskie; ++n)
+        plaskie = ElementPlaskiWidoczny(e_, n);
       if (prety && plaskie)
         okno_.PokazUkryjElementy(KomunikatEdytora("UWAGA", "Wybierz powłoki lub pręty", "", "Pręty", "Powłoki"));
       if (okno_.TylkoBelki.Checked()) {
-        o.ZadajCisnienieRamy(e);
-      } else if (M || p.CIS.Istnieje() || TrzymaCiagle(e)) {
+        o.ZadajCisnienieRamy(e_);
+      } else if (M || p.CIS.Istnieje() || TrzymaCiagle(e_)) {
         MenuPrzyKursorze(o.PopupMenuCis);
       } else {
-        o.ZadajCisnienia(e);
+        o.ZadajCisnienia(e_);
       }
       return;
     }
     default:
       if (h.TylkoTarcza) {
         if (p.TYC.Istnieje()) MenuPrzyKursorze(o.PopupMenuCis);
-        else o.ZadajWarstwe(e, obciazenia::rcCiezar);
+        else o.ZadajWarstwe(e_, obciazenia::rcCiezar);
       }
       return;  // trusses, beams, frames and grillages carry no pressures
   }
 }
 
 void PanelObciazen::LabelTermika() {
-  Edytor& e = e_;
-  if (TrzymaTemperatury(e)) MenuPrzyKursorze(okno_.PopupMenuTermika);
-  else okno_.ObciazeniaStatyczne->ZadajPoleTemperatur(e);
+  if (TrzymaTemperatury(e_)) MenuPrzyKursorze(okno_.PopupMenuTermika);
+  else okno_.ObciazeniaStatyczne->ZadajPoleTemperatur(e_);
 }
 
 void PanelObciazen::LabelSkurcz() {
-  Edytor& e = e_;
   ObciazeniaOkna& o = *okno_.ObciazeniaStatyczne;
-  if (TrzymaSkurcz(e)) MenuPrzyKursorze(o.PopupMenuSkurcz);
-  else o.ZadajObcSkurczem(e);
+  if (TrzymaSkurcz(e_)) MenuPrzyKursorze(o.PopupMenuSkurcz);
+  else o.ZadajObcSkurczem(e_);
 }
 
 void PanelObciazen::LabelMont() {
-  Edytor& e = e_;
   ObciazeniaOkna& o = *okno_.ObciazeniaStatyczne;
-  if (TrzymaNaciagi(e)) MenuPrzyKursorze(o.PopupMenuMont);
-  else o.ZadajNaciagi(e);
+  if (TrzymaNaciagi(e_)) MenuPrzyKursorze(o.PopupMenuMont);
+  else o.ZadajNaciagi(e_);
 }
 
 void PanelObciazen::LabelSzkody() { MenuPrzyKursorze(okno_.PopupMenuSzkody); }
 
 // "Obroty": a case that turns already offers its menu, another defines.
 void PanelObciazen::LabelSilyObr() {
-  Edytor& e = e_;
-  if (TrzymaObroty(e)) MenuPrzyKursorze(PopupMenuObrot);
-  else ZadajSilyObrotowe(okno_, e, true);
+  if (TrzymaObroty(e_)) MenuPrzyKursorze(PopupMenuObrot);
+  else ZadajSilyObrotowe(okno_, e_, true);
 }
 
 // "Nowy": the new case stored and the next new case opened. "Wybrany(n)":
 // the case chosen by its number opened in place of the open one.
 void PanelObciazen::SpeedButtonNowyClick() {
-  Edytor& e = e_;
-  if (e.AktualnySchemat < 1) return;
-  if (e.Tryb == TrybSchematu::Edycja) {
+  if (e_.AktualnySchemat < 1) return;
+  if (e_.Tryb == TrybSchematu::Edycja) {
     if (okno_.SpeedButtonZakoncz.Visible()) okno_.SpeedButtonZakoncz.Click();
     std::int32_t n = 0;
     {
-      TFormPokazNr d(e);
+      TFormPokazNr d(e_);
       d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
       if (d.ShowModal() == ui::mrOk) n = d.Numer;
       okno_.PozycjaOkna = {d.Left(), d.Top()};
     }
-    if (n > 0 && obciazenia::OtworzSchemat(e, n)) {
-      if (okno_.ObciazeniaStatyczne) okno_.ObciazeniaStatyczne->UstawMenuTypowLinii(e);
+    if (n > 0 && obciazenia::OtworzSchemat(e_, n)) {
+      if (okno_.ObciazeniaStatyczne) okno_.ObciazeniaStatyczne->UstawMenuTypowLinii(e_);
       Pokaz();
       okno_.UstawTytul();
     }
@@ -507,8 +491,8 @@ void PanelObciazen::SpeedButtonNowyClick() {
     return;
   }
   if (okno_.SpeedButtonZakoncz.Visible()) okno_.SpeedButtonZakoncz.Click();
-  ZakonczObciazenia(e);
-  if (!obciazenia::NowySchemat(e, e.Naglowek().LiczbaSchematow + 1)) {
+  ZakonczObciazenia(e_);
+  if (!obciazenia::NowySchemat(e_, e_.Naglowek().LiczbaSchematow + 1)) {
     Ukryj();
     okno_.Przerysuj();
     return;
@@ -524,21 +508,20 @@ void PanelObciazen::LabelCW() {
 }
 
 void PanelObciazen::LabelTakieS() {
-  Edytor& e = e_;
-  if (e.Tryb == TrybSchematu::Edycja) {
+  if (e_.Tryb == TrybSchematu::Edycja) {
     if (okno_.ZmiennyUklad) MenuPrzyKursorze(okno_.ZmiennyUklad->PopupMenuPodpObc);
     return;
   }
   // "Takie samo": the case chosen from the list lends its record and loads.
   std::int32_t n = 0;
   {
-    TFormListy d(e);
+    TFormListy d(e_);
     if (d.ShowModal() == ui::mrOk && d.ListBox1.ItemIndex() >= 0) n = d.ListBox1.ItemIndex() + 1;
   }
   if (n < 1) return;
-  ZapamietajObciazenia(e);
-  if (!obciazenia::PrzejmijSchemat(e, n)) {
-    PorzucKrokObciazen(e);
+  ZapamietajObciazenia(e_);
+  if (!obciazenia::PrzejmijSchemat(e_, n)) {
+    PorzucKrokObciazen(e_);
     return;
   }
   Przejety = true;

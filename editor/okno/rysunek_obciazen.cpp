@@ -35,13 +35,13 @@ double PelnaDlugosc(const Edytor& e, int wymiar) {
 // The screen direction (x right, y up) of the global vector v at point p;
 // (0, 0) when v points at the viewer.
 void KierunekNaEkranie(const Edytor& e, const TPunkt3& p, const std::array<double, 3>& v, double& dx, double& dy) {
-  const ui::TPoint a = RzutujPunkt(StanEdytora(), p);
+  const ui::TPoint a = RzutujPunkt(e, p);
   const double n = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
   dx = dy = 0;
   if (n == 0) return;
   // A long lever keeps the rounding of the projection out of the angle.
   const double k = 1000 / std::max(e.Widok.SkalaRysunku * e.Widok.Powiekszenie, 1e-9) / n;
-  const ui::TPoint b = RzutujPunkt(StanEdytora(), {p.x + v[0] * k, p.y + v[1] * k, p.z + v[2] * k});
+  const ui::TPoint b = RzutujPunkt(e, {p.x + v[0] * k, p.y + v[1] * k, p.z + v[2] * k});
   const double ex = b.X - a.X, ey = -(b.Y - a.Y), d = std::hypot(ex, ey);
   if (d < 1e-3 * 1000) return;
   dx = ex / d;
@@ -64,7 +64,7 @@ void Strzalka(const Edytor& e, ui::Canvas& c, ui::TPoint p, const TPunkt3& punkt
               int groty, bool duzy, bool moment) {
   double dx, dy;
   KierunekNaEkranie(e, punkt, os, dx, dy);
-  RysujSymbolSily(StanEdytora(), c, p.X, p.Y, dlugosc, dx, dy, groty, "", duzy, true, moment);
+  RysujSymbolSily(e, c, p.X, p.Y, dlugosc, dx, dy, groty, "", duzy, true, moment);
 }
 
 const std::array<double, 3> kOsie[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};

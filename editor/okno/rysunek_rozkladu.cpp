@@ -32,15 +32,15 @@ ui::Color KolorPola(const Edytor& e, std::size_t i) {
 }
 
 // The element of a field label shown, or 0.
-bool ElementWidoczny(const StanRozkladuNaSzkicu& r, std::int32_t n) {
-  return r.NaPretach ? PretWidoczny(StanEdytora(), n) : ElementPlaskiWidoczny(StanEdytora(), n);
+bool ElementWidoczny(const Edytor& e, const StanRozkladuNaSzkicu& r, std::int32_t n) {
+  return r.NaPretach ? PretWidoczny(e, n) : ElementPlaskiWidoczny(e, n);
 }
 
 // The screen point of a field label: the bar's middle or the element's
 // centre.
 bool PunktEtykiety(const Edytor& e, const StanRozkladuNaSzkicu& r, std::int32_t n, ui::TPoint& p) {
   const auto& punkty = r.NaPretach ? e.Widok.PunktySrodkowPretow : e.Widok.PunktySrodkowPlaskich;
-  if (n < 1 || static_cast<std::size_t>(n) > punkty.size() || !ElementWidoczny(r, n)) return false;
+  if (n < 1 || static_cast<std::size_t>(n) > punkty.size() || !ElementWidoczny(e, r, n)) return false;
   p = punkty[static_cast<std::size_t>(n - 1)];
   return true;
 }

@@ -560,7 +560,7 @@ void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, i
   if (s.CelRysunku == 0) ++s.NumerOdrysowania;
   const TNaglowekZadania& h = e.Naglowek();
   // 1. The periodic autosave.
-  if (s.Autozapis) Autozapis();
+  if (s.Autozapis) Autozapis(e);
   // The read-out boxes of the screen are placed anew by this drawing.
   if (s.CelRysunku == 0) e.Opisy.RamkiOdczytow.assign(e.Opisy.OdczytyRysunku.size(), {});
   // 2. The legend of a value map is hidden until a map painter shows it

@@ -66,47 +66,45 @@ void ObciazeniaOkna::PodlaczStronyTemperatur() {
   StronaPlus.OnClick = [wybierz](ui::Component*) { wybierz(true); };
   StronaMinus.OnClick = [wybierz](ui::Component*) { wybierz(false); };
   OdczytTemperatur.OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
-    if (e.AktualnySchemat < 1) return;
+    if (e_.AktualnySchemat < 1) return;
     OdczytyTemperaturWidoczne() = true;
-    okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Odczyt temperatur węzłowych - wybierz węzły", [this, &e] {
+    okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Odczyt temperatur węzłowych - wybierz węzły", [this] {
       bool dodane = false;
-      for (std::int32_t n : e.ZbiorWyboru) {
-        const bool ma = std::any_of(e.Obciazenia.Temperatury.begin(), e.Obciazenia.Temperatury.end(),
+      for (std::int32_t n : e_.ZbiorWyboru) {
+        const bool ma = std::any_of(e_.Obciazenia.Temperatury.begin(), e_.Obciazenia.Temperatury.end(),
                                     [n](const TTemperatura& t) { return std::abs(t.Wezel) == n; });
-        const bool jest = std::any_of(e.Opisy.OdczytyRysunku.begin(), e.Opisy.OdczytyRysunku.end(),
+        const bool jest = std::any_of(e_.Opisy.OdczytyRysunku.begin(), e_.Opisy.OdczytyRysunku.end(),
                                       [&](const TOdczytRysunku& o) {
                                         return o.Rodzaj == kOdczytTemperatur && o.Numer == n &&
-                                               o.Klucz == e.AktualnySchemat;
+                                               o.Klucz == e_.AktualnySchemat;
                                       });
         if (!ma || jest) continue;
         TOdczytRysunku o{};
         o.Rodzaj = kOdczytTemperatur;
         o.Numer = n;
-        o.Klucz = e.AktualnySchemat;
-        e.Opisy.OdczytyRysunku.push_back(o);
+        o.Klucz = e_.AktualnySchemat;
+        e_.Opisy.OdczytyRysunku.push_back(o);
         dodane = true;
       }
       if (dodane) okno_.Przerysuj();
     });
-    WezlyZTemperaturami(e);
+    WezlyZTemperaturami(e_);
   };
   ListaTemperatur.OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
-    if (e.AktualnySchemat < 1) return;
+    if (e_.AktualnySchemat < 1) return;
     // One pick lists what it found and ends the command.
-    okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Lista temperatur węzłowych - wybierz węzły", [this, &e] {
-      const TypModeluZadania typ = e.TypModelu();
+    okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Lista temperatur węzłowych - wybierz węzły", [this] {
+      const TypModeluZadania typ = e_.TypModelu();
       const bool jedna = typ == TypModeluZadania::KrataPlaska || typ == TypModeluZadania::Krata3D ||
                          typ == TypModeluZadania::OsiowaSymetria || typ == TypModeluZadania::Tarcza;
-      const auto wiersze = WierszeTemperatur(e, jedna);
+      const auto wiersze = WierszeTemperatur(e_, jedna);
       if (wiersze.empty()) return;
       std::vector<std::string> naglowki{"Nr"};
       if (jedna) naglowki.push_back(" °C ");
       else naglowki.insert(naglowki.end(), {" (+)°C ", " (-)°C "});
       PokazListeIZakoncz("TFormListaTemperatur", "Temperatury węzłowe", naglowki, wiersze);
     });
-    WezlyZTemperaturami(e);
+    WezlyZTemperaturami(e_);
   };
   PokazOdczytyTemperatur.OnClick = [this](ui::Component*) {
     OdczytyTemperaturWidoczne() = !OdczytyTemperaturWidoczne();
@@ -116,11 +114,10 @@ void ObciazeniaOkna::PodlaczStronyTemperatur() {
   auto poprzedni = okno_.PopupMenuTermika.OnPopup;
   okno_.PopupMenuTermika.OnPopup = [this, poprzedni](ui::Component* c) {
     if (poprzedni) poprzedni(c);
-    Edytor& e = e_;
-    const bool widoczne = StronyTemperaturDostepne(e);
+    const bool widoczne = StronyTemperaturDostepne(e_);
     StronaPlus.SetVisible(widoczne);
     StronaMinus.SetVisible(widoczne);
-    const bool prety = e.LiczbaPretow() > 0, plaskie = e.LiczbaPlaskich() > 0;
+    const bool prety = e_.LiczbaPretow() > 0, plaskie = e_.LiczbaPlaskich() > 0;
     if (prety && !plaskie) {
       StronaPlus.SetCaption("Na górze +y`");
       StronaMinus.SetCaption("Na dole -y`");
@@ -133,12 +130,12 @@ void ObciazeniaOkna::PodlaczStronyTemperatur() {
     }
     StronaPlus.SetChecked(StronaTemperaturPlus());
     StronaMinus.SetChecked(!StronaTemperaturPlus());
-    const bool trzyma = !e.Obciazenia.Temperatury.empty();
+    const bool trzyma = !e_.Obciazenia.Temperatury.empty();
     OdczytTemperatur.SetVisible(trzyma);
     ListaTemperatur.SetVisible(trzyma);
     PokazOdczytyTemperatur.SetVisible(
-        std::any_of(e.Opisy.OdczytyRysunku.begin(), e.Opisy.OdczytyRysunku.end(), [&e](const TOdczytRysunku& o) {
-          return o.Rodzaj == kOdczytTemperatur && o.Klucz == e.AktualnySchemat;
+        std::any_of(e_.Opisy.OdczytyRysunku.begin(), e_.Opisy.OdczytyRysunku.end(), [this](const TOdczytRysunku& o) {
+          return o.Rodzaj == kOdczytTemperatur && o.Klucz == e_.AktualnySchemat;
         }));
     PokazOdczytyTemperatur.SetChecked(OdczytyTemperaturWidoczne());
   };
