@@ -325,7 +325,7 @@ void TFormStaleDr::ComboBoxWarChange() {
   w.BiezacyWariant = v;
   UstawWariantDrewnaNaglowka(w.NaglowekZadania, v);
   BajtN(OgObwiedniaDrewna) = 0;
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(w);
   const bool dodany = v > w.LiczbaBazowych();
   SpeedButtonLista.SetVisible(dodany);
   SpeedButtonLista.SetHint("Lista składników dodatkowego wariantu");
@@ -355,7 +355,7 @@ void TFormStaleDr::ComboBoxWarChange() {
 
 void TFormStaleDr::ComboBoxObwChange() {
   BajtN(OgObwiedniaDrewna) = static_cast<std::uint8_t>(3 + std::max(0, ComboBoxObw.ItemIndex()));
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(Stan());
 }
 
 void TFormStaleDr::MnoznikEnter() {
@@ -519,7 +519,7 @@ void TFormStaleDr::ButtonOKClick() {
     const double f = BajtN(OgMnoznikWariantu) / 100.0;
     if (static_cast<std::size_t>(v) <= w.MnoznikiDodatnie.size()) w.MnoznikiDodatnie[v - 1] = f;
     if (static_cast<std::size_t>(v) <= w.MnoznikiUjemne.size()) w.MnoznikiUjemne[v - 1] = f;
-    ZapiszNaglowekZadania();
+    ZapiszNaglowekZadania(w);
   }
   BajtN(OgZwiekszenieWytrzymalosci) = CheckBoxZginanie.Checked() ? 1 : 0;
   if (!d.DaneDrewna.empty()) ZapiszDaneDrewna();
@@ -536,7 +536,7 @@ void TFormStaleDr::ButtonOKClick() {
     ZapiszWytrzymalosciDrewna(TekstNaLiczbe(EditFtk.Text()), TekstNaLiczbe(EditFck.Text()),
                               TekstNaLiczbe(EditFmk.Text()), TekstNaLiczbe(EditFvk.Text()));
   UstawKmodNaglowka(TekstNaLiczbe(EditKmod.Text()));
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(w);
   if (d.Okno.UkryjPanelSklad) d.Okno.UkryjPanelSklad();
   SetModalResult(ui::mrOk);
 }
@@ -732,7 +732,7 @@ bool ZalozeniaDrewnaDialog() {
   PrzygotujDialog(f);
   f.SetCaption("Założenia do wymiarowania drewna " + d.NazwaMaterialuDrewna);
   const bool ok = f.ShowModal() == ui::mrOk;
-  if (ok) ZapiszNaglowekZadania();
+  if (ok) ZapiszNaglowekZadania(w);
   MiejsceDialogow() = {f.Left(), f.Top()};
   if (o.UstawDostepPrzyciskow) o.UstawDostepPrzyciskow(true);
   if (o.UkryjPanelSklad) o.UkryjPanelSklad();
