@@ -115,10 +115,6 @@ void RysujEtykieteOdczytu(Edytor& e, ui::Canvas& c, const ui::TPoint& p, const s
   }
 }
 
-bool& PokazKonce() {
-  static bool pokaz = false;
-  return pokaz;
-}
 
 void RysujKoncePretow(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
   StanRysunku& s = e.Rysunek;
@@ -177,17 +173,13 @@ void RysujKoncePretow(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
   RysujSzkicModelu(e, nullptr, c, szerokosc, wysokosc);
 }
 
-std::uint8_t& TypWyrozniony() {
-  static std::uint8_t typ = 0;
-  return typ;
-}
 
 void RysujPrzegubyPretow(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
   StanRysunku& s = e.Rysunek;
   const bool skurczone = s.Skurczone;
   s.Skurczone = true;  // markers stand at the shrunk ends
   const int d = OdlegloscSkurczenia(e);
-  const std::uint8_t wyrozniony = TypWyrozniony();
+  const std::uint8_t wyrozniony = e.Rysunek.TypWyrozniony;
   const StanEdycji& ed = e.Edycja;
   const bool wyborPretow = ed.Polecenie != PolecenieEdycji::Brak && ed.WyborPretow;
   c.Pen.Mode = ui::pmCopy;

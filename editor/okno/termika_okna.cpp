@@ -54,11 +54,11 @@ void ObciazeniaOkna::PodlaczStronyTemperatur() {
     m->SetVisible(false);
   }
   // A new window draws the face (+).
-  StronaTemperaturPlus() = true;
+  e_.Rysunek.StronaTemperaturPlus = true;
   StronaPlus.SetChecked(true);
   StronaMinus.SetChecked(false);
   auto wybierz = [this](bool plus) {
-    StronaTemperaturPlus() = plus;
+    e_.Rysunek.StronaTemperaturPlus = plus;
     StronaPlus.SetChecked(plus);
     StronaMinus.SetChecked(!plus);
     okno_.PaintBoxSzkic.Invalidate();
@@ -67,7 +67,7 @@ void ObciazeniaOkna::PodlaczStronyTemperatur() {
   StronaMinus.OnClick = [wybierz](ui::Component*) { wybierz(false); };
   OdczytTemperatur.OnClick = [this](ui::Component*) {
     if (e_.AktualnySchemat < 1) return;
-    OdczytyTemperaturWidoczne() = true;
+    e_.Rysunek.OdczytyTemperaturWidoczne = true;
     okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Odczyt temperatur węzłowych - wybierz węzły", [this] {
       bool dodane = false;
       for (std::int32_t n : e_.ZbiorWyboru) {
@@ -107,8 +107,8 @@ void ObciazeniaOkna::PodlaczStronyTemperatur() {
     WezlyZTemperaturami(e_);
   };
   PokazOdczytyTemperatur.OnClick = [this](ui::Component*) {
-    OdczytyTemperaturWidoczne() = !OdczytyTemperaturWidoczne();
-    PokazOdczytyTemperatur.SetChecked(OdczytyTemperaturWidoczne());
+    e_.Rysunek.OdczytyTemperaturWidoczne = !e_.Rysunek.OdczytyTemperaturWidoczne;
+    PokazOdczytyTemperatur.SetChecked(e_.Rysunek.OdczytyTemperaturWidoczne);
     okno_.Przerysuj();
   };
   auto poprzedni = okno_.PopupMenuTermika.OnPopup;
@@ -128,8 +128,8 @@ void ObciazeniaOkna::PodlaczStronyTemperatur() {
       StronaPlus.SetCaption("Strona (+)");
       StronaMinus.SetCaption("Strona (-)");
     }
-    StronaPlus.SetChecked(StronaTemperaturPlus());
-    StronaMinus.SetChecked(!StronaTemperaturPlus());
+    StronaPlus.SetChecked(e_.Rysunek.StronaTemperaturPlus);
+    StronaMinus.SetChecked(!e_.Rysunek.StronaTemperaturPlus);
     const bool trzyma = !e_.Obciazenia.Temperatury.empty();
     OdczytTemperatur.SetVisible(trzyma);
     ListaTemperatur.SetVisible(trzyma);
@@ -137,7 +137,7 @@ void ObciazeniaOkna::PodlaczStronyTemperatur() {
         std::any_of(e_.Opisy.OdczytyRysunku.begin(), e_.Opisy.OdczytyRysunku.end(), [this](const TOdczytRysunku& o) {
           return o.Rodzaj == kOdczytTemperatur && o.Klucz == e_.AktualnySchemat;
         }));
-    PokazOdczytyTemperatur.SetChecked(OdczytyTemperaturWidoczne());
+    PokazOdczytyTemperatur.SetChecked(e_.Rysunek.OdczytyTemperaturWidoczne);
   };
 }
 

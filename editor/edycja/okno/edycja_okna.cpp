@@ -320,7 +320,7 @@ void EdycjaOkna::PodlaczZadawaniePrzegubow() {
     Rozpocznij(e_, static_cast<int>(PolecenieEdycji::PrzegubyPrety), "Przeguby - wybierz pręty");
   };
   ZadajKonce.OnClick = [this](ui::Component*) {
-    PokazKonce() = true;  // the zones already given are shown
+    e_.Rysunek.PokazKonce = true;  // the zones already given are shown
     TFormKonce d(e_);
     if (!PokazDialog(d)) return;
     // The zone is stored once; the bars and then the nodes where it starts
@@ -330,7 +330,7 @@ void EdycjaOkna::PodlaczZadawaniePrzegubow() {
     Rozpocznij(e_, static_cast<int>(PolecenieEdycji::PrzegubyPrety), "Końce prętów - wybierz pręty");
   };
   UsunKonce.OnClick = [this](ui::Component*) {
-    PokazKonce() = true;
+    e_.Rysunek.PokazKonce = true;
     RozpocznijUsuwaniePrzegubow(true);
   };
   UsunWybranePrg.OnClick = [this](ui::Component*) { RozpocznijUsuwaniePrzegubow(false); };

@@ -53,7 +53,7 @@ void EdycjaOkna::UstawMenuPretow() {
   KoncePretow.SetVisible(zywe && wlasnosci && static_cast<int>(typ) > 2 && pelny);
   KoncePretow.SetChecked(strefy);
   for (ui::MenuItem* m : {&PokazKonceItem, &UsunKonce, &OdczytKoncow}) m->SetVisible(strefy);
-  PokazKonceItem.SetChecked(PokazKonce());
+  PokazKonceItem.SetChecked(e_.Rysunek.PokazKonce);
   ZastapPrzeguby.SetVisible(przegub && e_.zadanie.Pliki.TYG.Istnieje());
   if (Podwojne) {
     PodwojneOkna& d = *Podwojne;

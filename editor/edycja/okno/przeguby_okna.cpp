@@ -73,8 +73,8 @@ void EdycjaOkna::PodlaczPrzeguby() {
   OdczytKoncow.OnClick = [this](ui::Component*) { RozpocznijOdczytPrzegubow(true); };
   PopupMenuPrety.OnPopup = [this](ui::Component*) { UstawMenuPretow(); };
   PokazKonceItem.OnClick = [this](ui::Component*) {
-    PokazKonce() = !PokazKonce();
-    PokazKonceItem.SetChecked(PokazKonce());
+    e_.Rysunek.PokazKonce = !e_.Rysunek.PokazKonce;
+    PokazKonceItem.SetChecked(e_.Rysunek.PokazKonce);
     okno_.Przerysuj();
   };
   ListaPrg.OnClick = [this](ui::Component*) { RozpocznijListePrzegubow(); };
@@ -152,7 +152,7 @@ void EdycjaOkna::UstawMenuOdczytuPrzegubow(int B, int H, bool P) {
 void EdycjaOkna::RozpocznijOdczytPrzegubow(bool konce) {
   WczytajPrzegubyWezlowe(e_);
   if (konce) {
-    PokazKonce() = true;
+    e_.Rysunek.PokazKonce = true;
     PokazKonceItem.SetChecked(true);
     RozpocznijWyborPretow("Odczyt końców - Wybierz elementy", [this] {
       if (DodajOdczytyPrzegubow(e_, kOdczytKonca) > 0) okno_.Przerysuj();
@@ -251,7 +251,7 @@ void EdycjaOkna::PokazTypPrzegubu(std::uint8_t n) {
   okno_.KoniecTrybuEdycji(false, false);
   const TTypPrzegubu przed = e_.OpisPrzegubu;
   e_.OpisPrzegubu = t;
-  TypWyrozniony() = n;
+  e_.Rysunek.TypWyrozniony = n;
   okno_.Przerysuj();
   static constexpr const char* nazwy[9] = {"",
                                            ".Przegub belkowy",
@@ -278,7 +278,7 @@ void EdycjaOkna::PokazTypPrzegubu(std::uint8_t n) {
     okno_.PozycjaOkna = {d.Left(), d.Top()};
   }
   e_.OpisPrzegubu = przed;
-  TypWyrozniony() = 0;
+  e_.Rysunek.TypWyrozniony = 0;
   okno_.KoniecTrybuEdycji(true, true);
   okno_.Przerysuj();
 }

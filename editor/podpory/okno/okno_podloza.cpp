@@ -192,10 +192,10 @@ OknoPodloza::OknoPodloza(TFormDane& okno, Edytor& e)
   SkalujWin.OnClick = [this](ui::Component*) { SkalujPodlozeWinklera(); };
   Winklera.OnClick = [this](ui::Component*) { ZadajPodlozeWinklera(); };
   // A new window starts without the subsoil on its sketch.
-  PodlozeNaSzkicu() = false;
+  e.Rysunek.PodlozeNaSzkicu = false;
   PokazIkonyPodloza.OnClick = [this](ui::Component*) {
     PokazIkonyPodloza.SetChecked(!PokazIkonyPodloza.Checked());
-    PodlozeNaSzkicu() = PokazIkonyPodloza.Checked();
+    e_.Rysunek.PodlozeNaSzkicu = PokazIkonyPodloza.Checked();
     okno_.Przerysuj();
   };
   Uwarstwione.OnClick = [this](ui::Component*) { ZadajPodlozeWarstwowe(); };
@@ -216,10 +216,10 @@ OknoPodloza::OknoPodloza(TFormDane& okno, Edytor& e)
 void OknoPodloza::UstawPokazPodloza(int kod, bool zapisz) {
   ui::MenuItem* sposoby[] = {&KoloryPod, &SlupkiPod, &LiniePod, &KreskiPod};
   for (int k = 0; k < 4; ++k) sposoby[k]->SetChecked(k + 1 == kod);
-  PokazPodloza() = kod;
+  e_.Rysunek.PokazPodloza = kod;
   if (!zapisz) return;
   ZapiszTekstRejestru(kKluczMain, "Grunt", std::to_string(kod));
-  if (PodlozeNaSzkicu()) okno_.Przerysuj();
+  if (e_.Rysunek.PodlozeNaSzkicu) okno_.Przerysuj();
 }
 
 bool OknoPodloza::Modalnie(ui::Form& f) {
@@ -599,7 +599,7 @@ void OknoPodloza::WybierzKrawedzieNaPodloze(Edytor& e, std::uint8_t numer, const
     // The sides given are shown at once.
     if (PrzypiszPodlozeKrawedziom(e, numer, wezly) > 0) {
       PokazIkonyPodloza.SetChecked(true);
-      PodlozeNaSzkicu() = true;
+      e.Rysunek.PodlozeNaSzkicu = true;
     }
     okno_.Przerysuj();
   });
@@ -700,7 +700,7 @@ void OknoPodloza::OdczytajPodloze(bool lista) {
   }
   // The labels are drawn with the subgrade.
   PokazIkonyPodloza.SetChecked(true);
-  PodlozeNaSzkicu() = true;
+  e_.Rysunek.PodlozeNaSzkicu = true;
   const bool wezly = typ == TypModeluZadania::OsiowaSymetria || typ == TypModeluZadania::Tarcza ||
                      (typ == TypModeluZadania::Powloka && e_.Naglowek().TylkoTarcza);
   const bool prety = !wezly && (ModelPretowy(typ) || (typ == TypModeluZadania::Powloka && okno_.TylkoBelki.Checked()));

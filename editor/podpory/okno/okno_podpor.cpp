@@ -123,10 +123,10 @@ void OknoPodpor::PodlaczZmianyUkladu() {
 // and the icon size.
 void OknoPodpor::PodlaczWidokPodpor() {
   PokazPodpory.OnClick = [this](ui::Component*) { okno_.PokazIkonyPodporClick(); };
-  PodporyNielinioweNaSzkicu() = false;
+  e_.Rysunek.PodporyNielinioweNaSzkicu = false;
   PokazNielinP.OnClick = [this](ui::Component*) {
     PokazNielinP.SetChecked(!PokazNielinP.Checked());
-    PodporyNielinioweNaSzkicu() = PokazNielinP.Checked();
+    e_.Rysunek.PodporyNielinioweNaSzkicu = PokazNielinP.Checked();
     okno_.Przerysuj();
   };
   SrednicaIkony.OnClick = [this](ui::Component*) {
@@ -364,7 +364,7 @@ std::string OknoPodpor::PlikDomyslnychTypow() const {
 
 void OknoPodpor::PokazMenu() {
   // The supports of a type shown last are marked no more.
-  PokazanyTypPodpory().Pokaz = false;
+  e_.Rysunek.PokazanyTypPodpory.Pokaz = false;
   // A plate without support types may take the default ones.
   const std::string domyslne = PlikDomyslnychTypow();
   if (e_.TypModelu() == Plyta && okno_.SpeedButtonMenu.Down() && platform::FileExists(domyslne) &&
@@ -590,7 +590,7 @@ void OknoPodpor::ZadajPodporyNieliniowe(Edytor& e) {
 
 void OknoPodpor::PokazTypZMenu(std::int32_t typ) {
   okno_.KoniecTrybuEdycji(false, false);
-  PokazanyTypPodpory() = {true, typ};
+  e_.Rysunek.PokazanyTypPodpory = {true, typ};
   okno_.Przerysuj();
   PokazTypWOknie(e_, typ);
   e_.NumerTypuPodpory = 0;

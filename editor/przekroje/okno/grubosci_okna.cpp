@@ -274,7 +274,7 @@ void PrzekrojeOkna::Skalowanie() {
   // stored value the dialog shows.
   std::vector<std::string> wartosci;
   if (e_.Rysunek.PokazGrubosci) wartosci.push_back("SkalaGr");
-  if (PodlozeNaSzkicu()) wartosci.push_back("SkalaPod");
+  if (e_.Rysunek.PodlozeNaSzkicu) wartosci.push_back("SkalaPod");
   if (okno_.PanelObc.Visible()) wartosci.push_back("SkalaObc");
   okno_.KoniecTrybuEdycji(false, false);
   TFormSkala d(std::move(wartosci), e_.Rysunek.SkalaWartosci, [this] { okno_.Przerysuj(); });
