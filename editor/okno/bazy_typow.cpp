@@ -139,10 +139,9 @@ BazyTypowOkna::BazyTypowOkna(TFormDane& okno, Edytor& e)
   poprzedniC_ = c.OnPopup;
   c.OnPopup = [this](ui::Component* s) {
     if (poprzedniC_) poprzedniC_(s);
-    Edytor& e = e;
     const bool M = okno_.SpeedButtonMenu.Down();
     CzytajCis.SetVisible(M);
-    ZapiszCis.SetVisible(M && e.TypModelu() == TypModeluZadania::Plyta && e.Pliki().TYC.Istnieje());
+    ZapiszCis.SetVisible(M && e_.TypModelu() == TypModeluZadania::Plyta && e_.Pliki().TYC.Istnieje());
   };
 }
 
