@@ -573,7 +573,7 @@ void TFormWyniki::WymiarujWybrane() {
     MenuZbrojeniaPretow();
     return;
   }
-  WymiarujZelbet();
+  WymiarujZelbet(w);
 }
 
 void TFormWyniki::WejdzWTrybStali() {
