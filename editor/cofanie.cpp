@@ -408,8 +408,7 @@ void CofnijKrok(Edytor& e) {
   ZapiszNaglowekZadania(e);
 }
 
-void Autozapis(double teraz) {
-  Edytor& e = StanEdytora();
+void Autozapis(Edytor& e, double teraz) {
   if (e.OdstepAutozapisu <= 0) return;
   if ((teraz - e.CzasAutozapisu) / 6.95e-4 <= e.OdstepAutozapisu) return;
   if (e.PanelObcWidoczny || !e.Naglowek().ModelZmieniony) return;
@@ -440,7 +439,7 @@ void Autozapis(double teraz) {
   }
 }
 
-void Autozapis() { Autozapis(TerazWDniach()); }
+void Autozapis(Edytor& e) { Autozapis(e, TerazWDniach()); }
 
 void UsunAutozapis(const Edytor& e) {
   std::error_code ec;

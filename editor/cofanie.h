@@ -78,8 +78,8 @@ std::string NazwaKroku(const std::string& przedrostek, int numer);
 
 // The autosave, run at the start of every paint of the sketch; teraz is the
 // time in days.
-void Autozapis(double teraz);
-void Autozapis();
+void Autozapis(Edytor& e, double teraz);
+void Autozapis(Edytor& e);
 // Puts the autosave copies back and reads the model.
 void OdzyskajAutozapis(Edytor& e);
 // Deletes every "AutoPack.*" file of the task folder.

@@ -29,7 +29,6 @@ TPunkt3 Srodek(const TPunkt3& a, const TPunkt3& b) { return {(a.x + b.x) / 2, (a
 
 }  // namespace
 
-UstawieniaBetonu& Beton() { return StanEdytora().Beton; }
 
 double PoleTrojkata(const TPunkt3& p0, const TPunkt3& p1, const TPunkt3& p2) {
   return ((p1.x - p0.x) * (p2.y - p0.y) - (p1.y - p0.y) * (p2.x - p0.x)) / 2;
@@ -144,11 +143,11 @@ bool OsieLokalnePreta(Edytor& e, const TPret& pret, TMacierz3& osie) {
   return NormalnaTrojkata(p1, p2, r, osie);
 }
 
-double ModulSprezystosciBetonu(int klasa) {
+double ModulSprezystosciBetonu(const Edytor& e, int klasa) {
   static const char* const klasyEN[14] = {"12/15", "16/20", "20/25", "25/30", "30/37", "35/45", "40/50",
                                           "45/55", "50/60", "55/67", "60/75", "70/85", "80/95", "90/105"};
   static const int klasyPN[9] = {15, 20, 25, 30, 37, 45, 50, 55, 60};
-  const UstawieniaBetonu& b = Beton();
+  const UstawieniaBetonu& b = e.Beton;
   if (b.BetonWgEN) {
     if (klasa < 1 || klasa > 14) return 0;
     const double fck = std::stoi(std::string(klasyEN[klasa - 1], 2));

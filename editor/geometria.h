@@ -42,12 +42,11 @@ bool OsieLokalnePreta(Edytor& e, const TPret& pret, TMacierz3& osie);
 
 // Modulus of elasticity in MPa of concrete class k (1-based position in the
 // class list of the code in use).
-double ModulSprezystosciBetonu(int klasa);
+double ModulSprezystosciBetonu(const Edytor& e, int klasa);
 // Concrete settings used by the modulus.
 struct UstawieniaBetonu {
   bool BetonWgEN = true;
   std::uint8_t RodzajKruszywa = 1;
 };
-UstawieniaBetonu& Beton();
 
 }  // namespace qd6::edytor

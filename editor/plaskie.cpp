@@ -48,10 +48,10 @@ TPunkt3 SrodekElementu(const Edytor& e, const TElementPlaski& el) {
   return s;
 }
 
-double Pole(std::int32_t a, std::int32_t b, std::int32_t c) {
+double Pole(const Edytor& e, std::int32_t a, std::int32_t b, std::int32_t c) {
   const std::int32_t w[5] = {a, b, c, 0, 0};
   bool zd = false;
-  return GeometriaElementuPlaskiego(StanEdytora(), w, zd);
+  return GeometriaElementuPlaskiego(e, w, zd);
 }
 
 }  // namespace
@@ -123,9 +123,9 @@ void WstawElementPlaski(Edytor& e, std::int32_t numer, const TElementPlaski& ele
   // 2. Signed area, with the two halves of a quadrilateral set right.
   double a = 0;
   if (w[3] == 0) {
-    a = Pole(w[0], w[1], w[2]);
+    a = Pole(e, w[0], w[1], w[2]);
   } else {
-    const double a1 = Pole(w[0], w[1], w[2]), a2 = Pole(w[0], w[2], w[3]);
+    const double a1 = Pole(e, w[0], w[1], w[2]), a2 = Pole(e, w[0], w[2], w[3]);
     if (a1 < 0 && a2 > 0) {
       std::swap(w[0], w[1]);
       a = a2 - a1;

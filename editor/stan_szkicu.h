@@ -11,6 +11,8 @@
 
 #include "common/podpis_rysunku.h"
 #include "common/rekord.h"
+#include "editor/okno/rysunek_rozkladu.h"
+#include "editor/podpory/okno/rysunek_typu_podpory.h"
 #include "ui/canvas.h"
 #include "ui/geometria.h"
 
@@ -175,6 +177,40 @@ struct StanRysunku {
   TPodpisRysunku Podpis;
   StanStronyRysunkow Strona;
   double SkalaStrony = 0;
+  // The displays of the sketch's layers as their menus leave them.
+  // Pressures of the open case: 1 colours ("Kolory"), 2 prisms ("Słupki"),
+  // 3 edges ("Brzegi"), 4 vectors ("Wektory"); the shrinkage and the
+  // temperatures of plane elements by the same codes (the vector and prism
+  // codes of temperatures draw the node values).
+  int PokazCisnien = 4;
+  int PokazSkurczu = 1;
+  int PokazTemperatur = 1;
+  // The face of the temperatures drawn: "Strona (+)" (T1) or "Strona (-)" (T2).
+  bool StronaTemperaturPlus = true;
+  // "Pokaż odczyty" of the shrinkage and the temperature menus.
+  bool OdczytySkurczuWidoczne = true;
+  bool OdczytyTemperaturWidoczne = true;
+  // "Pokaż odczyty" of the point-force menu (the "Odczyt sił" labels with
+  // their sum), "Opis sił" (every force's values at its node) and the
+  // threshold above which a PZ is described (0: every one).
+  bool OdczytySilWidoczne = false;
+  bool OpisySilWidoczne = false;
+  double ProgOpisuSil = 0;
+  // "Pokaż końce" of bar end zones, and the hinge type shown alone by
+  // "Pokaż typy" (0: every hinge drawn).
+  bool PokazKonce = false;
+  std::uint8_t TypWyrozniony = 0;
+  // The subgrade of plates and shells, the setting MAIN "Grunt": 1
+  // "Kolory", 2 "Słupki", 3 "Brzegi", 4 "Kreski"; whether the sketch shows
+  // the subsoil ("[T] Podłoże") and marks the non-linear supports ("Pokaż
+  // podpory" of the supports menu).
+  int PokazPodloza = 1;
+  bool PodlozeNaSzkicu = false;
+  bool PodporyNielinioweNaSzkicu = false;
+  // The distribution of a case's loads into areas, and the support type
+  // shown alone.
+  StanRozkladuNaSzkicu Rozklad;
+  TypPodporyNaSzkicu PokazanyTypPodpory;
 };
 
 #pragma pack(push, 1)

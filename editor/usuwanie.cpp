@@ -708,7 +708,7 @@ void Kasowanie::ZapiszLiczbyIWidocznosc() {
       if (w >= 1 && w <= h.LiczbaWezlow) e.UzyteWezly[w - 1] = 1;
   {
     const std::vector<std::uint8_t> uzyte = e.UzyteWezly;
-    UstawFlagiWezlow(StanEdytora());
+    UstawFlagiWezlow(e);
     e.UzyteWezly = uzyte;
   }
   e.DoWyboruPrety.assign(e.ElementyPretowe.size(), 1);

@@ -72,10 +72,10 @@ WlasnosciMaterialu WlasnosciBetonu(Edytor& e, NormaBetonu n, int klasa, int krus
     case NormaBetonu::EN:
       e.Beton.BetonWgEN = true;
       e.Beton.RodzajKruszywa = static_cast<std::uint8_t>(std::clamp(kruszywo, 0, 3));
-      w.E = ModulSprezystosciBetonu(klasa);
+      w.E = ModulSprezystosciBetonu(e, klasa);
       break;
     case NormaBetonu::PNB2002:
-      w.E = ModulSprezystosciBetonu(klasa);
+      w.E = ModulSprezystosciBetonu(e, klasa);
       break;
     case NormaBetonu::PNB1999:
       w.E = ModulZWytrzymalosci(B, 1.0);

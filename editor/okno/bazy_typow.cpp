@@ -112,14 +112,15 @@ void NazwaTypuLiniiWBazie(TTypLinii& t) {
       dopisz(std::string("p") + osie[k] + "=" + FormatujWartosc(0, 4, 2, t.PoczatekSily[k]) + "_");
 }
 
-BazyTypowOkna::BazyTypowOkna(TFormDane& okno)
+BazyTypowOkna::BazyTypowOkna(TFormDane& okno, Edytor& e)
     : CzytajLin(&okno.ObciazeniaStatyczne->PopupMenuSilyL, "CzytajLin", "Czytaj z bazy"),
       ZapiszLin(&okno.ObciazeniaStatyczne->PopupMenuSilyL, "ZapiszLin", "Zapisz do bazy"),
       CzytajCis(&okno.ObciazeniaStatyczne->PopupMenuCis, "CzytajCis", "Czytaj z bazy"),
       ZapiszCis(&okno.ObciazeniaStatyczne->PopupMenuCis, "ZapiszCis", "Zapisz do bazy"),
       SaveDialog(&okno, "SaveDialog"),
       OpenDialog(&okno, "OpenDialog"),
-      okno_(okno) {
+      okno_(okno),
+      e_(e) {
   SaveDialog.Filter = kFiltrPlikowFormy;
   OpenDialog.Filter = kFiltrPlikowFormy;
   CzytajLin.OnClick = [this](ui::Component*) { CzytajLinClick(); };
@@ -144,7 +145,7 @@ BazyTypowOkna::BazyTypowOkna(TFormDane& okno)
     Edytor& e = okno_.e_;
     const bool M = okno_.SpeedButtonMenu.Down();
     CzytajCis.SetVisible(M);
-    ZapiszCis.SetVisible(M && e.TypModelu() == TypModeluZadania::Plyta && e.Pliki().TYC.Istnieje());
+    ZapiszCis.SetVisible(M && e_.TypModelu() == TypModeluZadania::Plyta && e_.Pliki().TYC.Istnieje());
   };
 }
 

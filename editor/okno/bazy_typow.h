@@ -14,6 +14,7 @@
 namespace qd6::edytor {
 
 class TFormDane;
+struct Edytor;
 
 // The filter of the main form's file dialogs.
 extern const char* const kFiltrPlikowFormy;
@@ -27,7 +28,7 @@ void NazwaTypuLiniiWBazie(TTypLinii& t);
 
 class BazyTypowOkna {
  public:
-  explicit BazyTypowOkna(TFormDane& okno);
+  BazyTypowOkna(TFormDane& okno, Edytor& e);
 
   ui::MenuItem CzytajLin;
   ui::MenuItem ZapiszLin;
@@ -44,6 +45,7 @@ class BazyTypowOkna {
 
  private:
   TFormDane& okno_;
+  Edytor& e_;
   std::function<void(ui::Component*)> poprzedniL_, poprzedniC_;
 };
 

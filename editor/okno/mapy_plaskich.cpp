@@ -20,9 +20,9 @@ namespace qd6::edytor {
 
 namespace {
 
-bool Pokazany(const WartosciPlaskich& w, std::size_t i) {
+bool Pokazany(const Edytor& e, const WartosciPlaskich& w, std::size_t i) {
   return i < w.Wartosc.size() && i < w.Zaznaczony.size() && w.Zaznaczony[i] &&
-         ElementPlaskiWidoczny(StanEdytora(), static_cast<std::int32_t>(i + 1));
+         ElementPlaskiWidoczny(e, static_cast<std::int32_t>(i + 1));
 }
 
 // The corner nodes of an element, in order.
@@ -70,11 +70,11 @@ int KlasyMapy::Klasa(double v) const {
   return 0;
 }
 
-KlasyMapy KlasyWartosci(const WartosciPlaskich& w) {
+KlasyMapy KlasyWartosci(const Edytor& e, const WartosciPlaskich& w) {
   KlasyMapy k;
   double m = -1e20, t = 1e20;
   for (std::size_t i = 0; i < w.Wartosc.size(); ++i)
-    if (Pokazany(w, i)) m = std::max(m, w.Wartosc[i]), t = std::min(t, w.Wartosc[i]);
+    if (Pokazany(e, w, i)) m = std::max(m, w.Wartosc[i]), t = std::min(t, w.Wartosc[i]);
   if (m < t) return k;
   k.Min = t, k.Max = m;
   std::vector<double> rozne;
@@ -84,7 +84,7 @@ KlasyMapy KlasyWartosci(const WartosciPlaskich& w) {
     rozne.push_back(m);
   } else {
     for (std::size_t i = 0; i < w.Wartosc.size(); ++i) {
-      if (!Pokazany(w, i)) continue;
+      if (!Pokazany(e, w, i)) continue;
       const double v = w.Wartosc[i];
       if (std::none_of(rozne.begin(), rozne.end(), [&](double r) { return std::fabs(r - v) <= k.Tolerancja; }))
         rozne.push_back(v);
@@ -110,7 +110,7 @@ KlasyMapy KlasyWartosci(const WartosciPlaskich& w) {
 
 void RysujMapeKolorowPlaskich(Edytor& e, ui::Canvas& c, const WartosciPlaskich& w, const std::string& jednostka) {
   StanRysunku& r = e.Rysunek;
-  const KlasyMapy k = KlasyWartosci(w);
+  const KlasyMapy k = KlasyWartosci(e, w);
   const int n = k.LiczbaKlas();
   if (n < 1) return;
   CzytajMapyKolorow(e, k.Ciagla);
@@ -124,7 +124,7 @@ void RysujMapeKolorowPlaskich(Edytor& e, ui::Canvas& c, const WartosciPlaskich& 
     const double* m = e.Naglowek().MacierzWidoku;
     std::vector<std::pair<double, std::size_t>> kolejnosc;
     for (std::size_t i = 0; i < w.Wartosc.size(); ++i) {
-      if (!Pokazany(w, i)) continue;
+      if (!Pokazany(e, w, i)) continue;
       double x = 0, y = 0, z = 0;
       const std::vector<std::int32_t> nn = Narozniki(e.ElementyPlaskie[i]);
       for (std::int32_t wz : nn) {
@@ -154,7 +154,7 @@ void RysujMapeKolorowPlaskich(Edytor& e, ui::Canvas& c, const WartosciPlaskich& 
       c.Brush.Style = ui::bsSolid;
       c.Brush.Color = r.SkalaKolorow[kl];
       for (std::size_t i = 0; i < w.Wartosc.size(); ++i) {
-        if (!Pokazany(w, i) || w.Wartosc[i] == 0 || k.Klasa(w.Wartosc[i]) != kl) continue;
+        if (!Pokazany(e, w, i) || w.Wartosc[i] == 0 || k.Klasa(w.Wartosc[i]) != kl) continue;
         const std::vector<ui::TPoint> zarys = ZarysPlaskiego(e, static_cast<std::int32_t>(i + 1));
         if (zarys.size() < 3) continue;
         c.Polygon(zarys);
@@ -181,13 +181,13 @@ void RysujSlupkiWartosci(const Edytor& e, ui::Canvas& c, const WartosciPlaskich&
   const StanRysunku& r = e.Rysunek;
   double najwieksza = 0;
   for (std::size_t i = 0; i < w.Wartosc.size(); ++i)
-    if (Pokazany(w, i)) najwieksza = std::max(najwieksza, std::fabs(w.Wartosc[i]));
+    if (Pokazany(e, w, i)) najwieksza = std::max(najwieksza, std::fabs(w.Wartosc[i]));
   if (najwieksza == 0) return;
   if (H <= 0) H = 30;
   const std::vector<ui::TPoint>& srodki = e.Widok.PunktySrodkowPlaskich;
   std::vector<std::size_t> kolejnosc;
   for (std::size_t i = 0; i < w.Wartosc.size(); ++i)
-    if (Pokazany(w, i) && w.Wartosc[i] != 0) kolejnosc.push_back(i);
+    if (Pokazany(e, w, i) && w.Wartosc[i] != 0) kolejnosc.push_back(i);
   std::stable_sort(kolejnosc.begin(), kolejnosc.end(), [&](std::size_t a, std::size_t b) {
     const int ya = a < srodki.size() ? srodki[a].Y : 0, yb = b < srodki.size() ? srodki[b].Y : 0;
     return ya < yb;
@@ -199,7 +199,7 @@ void RysujSlupkiWartosci(const Edytor& e, ui::Canvas& c, const WartosciPlaskich&
   std::map<std::size_t, ui::TPoint> gory;  // the first top corner of each prism drawn
   for (std::size_t i : kolejnosc) {
     const double v = w.Wartosc[i];
-    const std::vector<ui::TPoint> dol = ZarysPlaskiego(StanEdytora(), static_cast<std::int32_t>(i + 1));
+    const std::vector<ui::TPoint> dol = ZarysPlaskiego(e, static_cast<std::int32_t>(i + 1));
     if (dol.size() < 3) continue;
     const int h = static_cast<int>(std::lround(std::fabs(v) * H / najwieksza));
     std::vector<ui::TPoint> gora = dol;
@@ -234,7 +234,7 @@ void RysujBrzegiWartosci(const Edytor& e, ui::Canvas& c, const WartosciPlaskich&
   const StanRysunku& r = e.Rysunek;
   std::vector<double> wartosci;
   for (std::size_t i = 0; i < w.Wartosc.size(); ++i)
-    if (Pokazany(w, i) && w.Wartosc[i] != 0 &&
+    if (Pokazany(e, w, i) && w.Wartosc[i] != 0 &&
         std::find(wartosci.begin(), wartosci.end(), w.Wartosc[i]) == wartosci.end())
       wartosci.push_back(w.Wartosc[i]);
   std::sort(wartosci.begin(), wartosci.end());
@@ -250,7 +250,7 @@ void RysujBrzegiWartosci(const Edytor& e, ui::Canvas& c, const WartosciPlaskich&
   for (double v : wartosci) {
     std::vector<std::size_t> zbior;
     for (std::size_t i = 0; i < w.Wartosc.size(); ++i)
-      if (Pokazany(w, i) && std::fabs(w.Wartosc[i] - v) <= 1e-6) zbior.push_back(i);
+      if (Pokazany(e, w, i) && std::fabs(w.Wartosc[i] - v) <= 1e-6) zbior.push_back(i);
     RysujWolneKrawedzie(e, c, zbior);
   }
 }
@@ -391,7 +391,7 @@ bool GraniceMapyWezlow(double vmin, double vmax, std::array<double, 11>& granice
   return true;
 }
 
-void RysujMapeWartosciWezlow(ui::Canvas& c, const Edytor& e, const std::map<std::int32_t, double>& wartosci,
+void RysujMapeWartosciWezlow(ui::Canvas& c, Edytor& e, const std::map<std::int32_t, double>& wartosci,
                              int szerokosc, int wysokosc, const std::string& jednostka) {
   if (wartosci.empty()) return;
   const StanRysunku& r = e.Rysunek;
@@ -433,7 +433,7 @@ void RysujMapeWartosciWezlow(ui::Canvas& c, const Edytor& e, const std::map<std:
     c.TextOut(szerokosc / 2 - c.TextWidth(t) / 2, wysokosc / 2 - 10, t);
     return;
   }
-  CzytajMapyKolorow(StanEdytora(), true);
+  CzytajMapyKolorow(e, true);
   auto pasmo = [&](double v) {
     int k = 0;
     while (k < 9 && v >= granice[k + 1]) ++k;

@@ -79,7 +79,7 @@ bool GraniceMapyWezlow(double vmin, double vmax, std::array<double, 11>& granice
 // bounds; an element with a node of no value plain; the largest and the
 // smallest value labelled at their nodes. All values zero or equal: the
 // element edges and "Wartości zerowe" or "Stała wartość= " the value.
-void RysujMapeWartosciWezlow(ui::Canvas& c, const Edytor& e, const std::map<std::int32_t, double>& wartosci,
+void RysujMapeWartosciWezlow(ui::Canvas& c, Edytor& e, const std::map<std::int32_t, double>& wartosci,
                              int szerokosc, int wysokosc, const std::string& jednostka);
 
 }  // namespace qd6::edytor

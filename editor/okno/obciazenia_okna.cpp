@@ -190,20 +190,19 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno, Edytor& e)
   OdczytSkurczu.OnClick = [this](ui::Component*) { OdczytajSkurcze(e_); };
   ListaSkurczow.OnClick = [this](ui::Component*) { PokazListeSkurczow(e_); };
   PokazOdczytySkurczu.OnClick = [this](ui::Component*) {
-    OdczytySkurczuWidoczne() = !OdczytySkurczuWidoczne();
-    PokazOdczytySkurczu.SetChecked(OdczytySkurczuWidoczne());
+    e_.Rysunek.OdczytySkurczuWidoczne = !e_.Rysunek.OdczytySkurczuWidoczne;
+    PokazOdczytySkurczu.SetChecked(e_.Rysunek.OdczytySkurczuWidoczne);
     okno_.PaintBoxSzkic.Invalidate();
   };
   {
     auto poprzedni = PopupMenuSkurcz.OnPopup;
     PopupMenuSkurcz.OnPopup = [this, poprzedni](ui::Component* c) {
       if (poprzedni) poprzedni(c);
-      const Edytor& e = e_;
       bool sa = false;
-      for (const TOdczytRysunku& o : e.Opisy.OdczytyRysunku)
-        sa = sa || (o.Rodzaj == ob::kOdczytSkurczu && o.Klucz == e.AktualnySchemat);
+      for (const TOdczytRysunku& o : e_.Opisy.OdczytyRysunku)
+        sa = sa || (o.Rodzaj == ob::kOdczytSkurczu && o.Klucz == e_.AktualnySchemat);
       PokazOdczytySkurczu.SetVisible(sa);
-      PokazOdczytySkurczu.SetChecked(OdczytySkurczuWidoczne());
+      PokazOdczytySkurczu.SetChecked(e_.Rysunek.OdczytySkurczuWidoczne);
     };
   }
   PopupMenuCis.OnPopup = [this](ui::Component*) { UstawMenuTypowCiaglych(e_); };
@@ -222,9 +221,8 @@ void ObciazeniaOkna::UstawPokazCisnien(int kod) {
   ui::MenuItem* pozycje[] = {&KoloryCis, &SlupkiCis, &LinieCis, &WektoryCis};
   for (int k = 0; k < 4; ++k) pozycje[k]->SetChecked(k + 1 == kod);
   ZapiszTekstRejestru(kKluczMain, "Press", std::to_string(kod));
-  PokazCisnien() = kod;
-  const Edytor& e = e_;
-  if (e.AktualnySchemat > 0 && (e.BiezacySchemat.Ciagle || !e.Obciazenia.Cisnienia.empty()))
+  e_.Rysunek.PokazCisnien = kod;
+  if (e_.AktualnySchemat > 0 && (e_.BiezacySchemat.Ciagle || !e_.Obciazenia.Cisnienia.empty()))
     okno_.PaintBoxSzkic.Invalidate();
 }
 
@@ -237,22 +235,22 @@ void ObciazeniaOkna::CzytajPokazCisnien() {
   const int kod = czytaj("Press", 4);
   ui::MenuItem* pozycje[] = {&KoloryCis, &SlupkiCis, &LinieCis, &WektoryCis};
   for (int k = 0; k < 4; ++k) pozycje[k]->SetChecked(k + 1 == kod);
-  PokazCisnien() = kod;
+  e_.Rysunek.PokazCisnien = kod;
   const int skurcz = czytaj("Skurcz", 1);
   ui::MenuItem* skurcze[] = {&KolorySkurcz, &SlupkiSkurcz, &BrzegiSkurcz, &WektorySkurcz};
   for (int k = 0; k < 4; ++k) skurcze[k]->SetChecked(k + 1 == skurcz);
-  PokazSkurczu() = skurcz;
+  e_.Rysunek.PokazSkurczu = skurcz;
   const int termo = czytaj("Termo", 1);
   ui::MenuItem* temperatury[] = {&KoloryTer, &SlupkiTer, &LinieTer, &WektoryTer};
   for (int k = 0; k < 4; ++k) temperatury[k]->SetChecked(k + 1 == termo);
-  PokazTemperatur() = termo;
+  e_.Rysunek.PokazTemperatur = termo;
 }
 
 void ObciazeniaOkna::UstawPokazTemperatur(int kod) {
   ui::MenuItem* pozycje[] = {&KoloryTer, &SlupkiTer, &LinieTer, &WektoryTer};
   for (int k = 0; k < 4; ++k) pozycje[k]->SetChecked(k + 1 == kod);
   ZapiszTekstRejestru(kKluczMain, "Termo", std::to_string(kod));
-  PokazTemperatur() = kod;
+  e_.Rysunek.PokazTemperatur = kod;
   okno_.PaintBoxSzkic.Invalidate();
 }
 
@@ -260,7 +258,7 @@ void ObciazeniaOkna::UstawPokazSkurczu(int kod) {
   ui::MenuItem* pozycje[] = {&KolorySkurcz, &SlupkiSkurcz, &BrzegiSkurcz, &WektorySkurcz};
   for (int k = 0; k < 4; ++k) pozycje[k]->SetChecked(k + 1 == kod);
   ZapiszTekstRejestru(kKluczMain, "Skurcz", std::to_string(kod));
-  PokazSkurczu() = kod;
+  e_.Rysunek.PokazSkurczu = kod;
   okno_.PaintBoxSzkic.Invalidate();
 }
 
@@ -268,9 +266,9 @@ void ObciazeniaOkna::ZmienSposobPokazuObciazen() {
   // The codes of the items: 1 "Kolory", 2 "Słupki", 3 "Brzegi", 4 "Wektory".
   static constexpr int kNastepny[] = {1, 4, 3, 1, 2};
   const auto nastepny = [](int kod) { return kNastepny[kod >= 1 && kod <= 4 ? kod : 0]; };
-  UstawPokazCisnien(nastepny(PokazCisnien()));
-  UstawPokazTemperatur(nastepny(PokazTemperatur()));
-  UstawPokazSkurczu(nastepny(PokazSkurczu()));
+  UstawPokazCisnien(nastepny(e_.Rysunek.PokazCisnien));
+  UstawPokazTemperatur(nastepny(e_.Rysunek.PokazTemperatur));
+  UstawPokazSkurczu(nastepny(e_.Rysunek.PokazSkurczu));
 }
 
 bool ObciazeniaOkna::CofnijPolecenieObciazen(Edytor& e) {

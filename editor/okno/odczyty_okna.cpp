@@ -45,19 +45,18 @@ std::vector<TFormDane::WierszOdczytow> TFormDane::TablicaOdczytow() {
 }
 
 void TFormDane::OdswiezListeOpisow() {
-  Edytor& e = e_;
-  e.ZbiorWyboru.clear();
-  auto& l = e.Opisy.OdczytyRysunku;
+  e_.ZbiorWyboru.clear();
+  auto& l = e_.Opisy.OdczytyRysunku;
   l.erase(std::remove_if(l.begin(), l.end(),
                          [](const TOdczytRysunku& r) {
                            return std::find(std::begin(kZawszeUsuwane), std::end(kZawszeUsuwane), r.Rodzaj) !=
                                   std::end(kZawszeUsuwane);
                          }),
           l.end());
-  e.Opisy.BiezacyOdczyt = -1;
+  e_.Opisy.BiezacyOdczyt = -1;
   for (const WierszOdczytow& w : TablicaOdczytow()) {
     if (!w.pozycja->Checked()) continue;
-    for (std::uint8_t r : w.rodzaje) UsunOpisyRodzaju(e, r, w.kluczSchematu ? e.AktualnySchemat : 0);
+    for (std::uint8_t r : w.rodzaje) UsunOpisyRodzaju(e_, r, w.kluczSchematu ? e_.AktualnySchemat : 0);
   }
 }
 

@@ -286,7 +286,7 @@ void RysujPunktyUkladu(const Edytor& e, ui::Canvas& c) {
   UstawPioroSzkicu(e, c, 1, s.KolorNiebieski, ui::psSolid, 8, s.KolorNiebieski, 0, s.KolorTla, ui::bsClear);
   const char* nazwy[2] = {"x`", "y`"};
   for (std::size_t i = 0; i < pu.size(); ++i) {
-    const ui::TPoint q = RzutujPunkt(StanEdytora(), {pu[i][0], pu[i][1], pu[i][2]});
+    const ui::TPoint q = RzutujPunkt(e, {pu[i][0], pu[i][1], pu[i][2]});
     c.Rectangle(q.X - 2, q.Y - 2, q.X + 3, q.Y + 3);
     c.TextOut(q.X + 4, q.Y - 12, nazwy[i]);
   }

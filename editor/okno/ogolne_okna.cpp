@@ -35,11 +35,10 @@ void TFormDane::PodlaczOgolne() {
 }
 
 void TFormDane::UstawMenuOgolne() {
-  Edytor& e = e_;
-  const TNaglowekZadania& h = e.Naglowek();
+  const TNaglowekZadania& h = e_.Naglowek();
   const bool M = SpeedButtonMenu.Down();
   Notka.SetVisible(M);
-  UsunNotke.SetVisible(M && platform::FileExists(e.zadanie.Sciezka("NOT")));
+  UsunNotke.SetVisible(M && platform::FileExists(e_.zadanie.Sciezka("NOT")));
   PelnaCofnij.SetChecked(h.PelneCofnij == 0);
   if (PodkladCAD) PodkladCAD->UstawMenu(M, TylkoDoOdczytu.Checked());
   // Offered to a shell worked as a shell that does not hold both kinds yet.
@@ -52,10 +51,9 @@ void TFormDane::UstawMenuOgolne() {
 }
 
 void TFormDane::BelkiPlytyClick() {
-  Edytor& e = e_;
-  TNaglowekZadania& h = e.Naglowek();
-  if (h.LiczbaPretow > 0 && !platform::FileExists(e.zadanie.Sciezka("MAT")) &&
-      !platform::FileExists(e.zadanie.Sciezka("PRZ"))) {
+  TNaglowekZadania& h = e_.Naglowek();
+  if (h.LiczbaPretow > 0 && !platform::FileExists(e_.zadanie.Sciezka("MAT")) &&
+      !platform::FileExists(e_.zadanie.Sciezka("PRZ"))) {
     KomunikatEdytora(KomunikatUwaga, "Zadaj materiał i przekroje", "", "OK");
     h.PretyIPowloki = 0;
     return;
@@ -72,11 +70,10 @@ void TFormDane::BelkiPlytyClick() {
 }
 
 void TFormDane::NotkaClick() {
-  Edytor& e = e_;
   KoniecTrybuEdycji(true, true);
   std::string blad;
   PokazNotke(
-      e.zadanie.Sciezka("NOT"), e.zadanie.Nazwa,
+      e_.zadanie.Sciezka("NOT"), e_.zadanie.Nazwa,
       [](const std::string& pytanie) { return KomunikatEdytora(KomunikatPytanie, pytanie, "", "Tak", "Nie"); },
       PozycjaOkna, blad);
   if (!blad.empty()) KomunikatEdytora("BŁĄD", "Błąd zapisu pliku", std::filesystem::path(blad).filename().string(), "OK");
@@ -84,14 +81,13 @@ void TFormDane::NotkaClick() {
 }
 
 void TFormDane::UtworzNotkeZadania() {
-  Edytor& e = e_;
   // The axisymmetric model keeps no note.
-  if (TypModelu(e.Naglowek()) == TypModeluZadania::OsiowaSymetria) return;
+  if (TypModelu(e_.Naglowek()) == TypModeluZadania::OsiowaSymetria) return;
   std::string notka;
-  CzytajTekstRejestru(KluczModulu(e.Naglowek().TypModelu), "Notka", notka);
+  CzytajTekstRejestru(KluczModulu(e_.Naglowek().TypModelu), "Notka", notka);
   if (notka != "1") return;
-  const std::string plik = e.zadanie.Sciezka("NOT");
-  if (!UtworzNotke(plik, e.zadanie.Nazwa))
+  const std::string plik = e_.zadanie.Sciezka("NOT");
+  if (!UtworzNotke(plik, e_.zadanie.Nazwa))
     KomunikatEdytora("BŁĄD", "Błąd zapisu pliku", std::filesystem::path(plik).filename().string(), "OK");
 }
 

@@ -93,7 +93,7 @@ void TFormBrzeg::ButtonOKClick() {
   e_.Naglowek().KatKrawedzi = static_cast<float>(s.KatNarozy);
   // Shells find their boundary and corners again, unless the corners were
   // shown and still are.
-  if (TypModelu(e_.Naglowek()) == TypModeluZadania::Powloka && !(byly && s.PokazNaroza)) ObliczRzutModelu(StanEdytora());
+  if (TypModelu(e_.Naglowek()) == TypModeluZadania::Powloka && !(byly && s.PokazNaroza)) ObliczRzutModelu(e_);
   SetModalResult(ui::mrOk);
 }
 

@@ -138,7 +138,7 @@ TFormDane::TFormDane(Edytor& e, std::vector<std::string> argumenty) : Form("TFor
   Siatka = std::make_unique<SiatkaOkna>(e_, *this);
   Otwor = std::make_unique<OtworOkna>(e_, *this);
   PlikiTekstowe = std::make_unique<PlikiTekstoweOkna>(*this, e_);
-  BazyTypow = std::make_unique<BazyTypowOkna>(*this);
+  BazyTypow = std::make_unique<BazyTypowOkna>(*this, e_);
   PowielaniePlaskichOkna = std::make_unique<PowielPlaskieOkna>(*this, e_);
   ZmiennyUklad = std::make_unique<ZmiennyUkladOkna>(*this, e_);
   PrzyciskiObciazen = std::make_unique<PanelObciazen>(*this, e_);
@@ -276,7 +276,7 @@ void TFormDane::PodlaczMenu() {
   };
   Dynamika.OnClick = [this](ui::Component*) { DynamikaClick(); };
   ZapiszJako.OnClick = [this](ui::Component*) { ZapiszJakoClick(); };
-  ZmienModelItem.OnClick = [this](ui::Component*) { ZmienModel(StanEdytora(), *this); };
+  ZmienModelItem.OnClick = [this](ui::Component*) { ZmienModel(e_, *this); };
   ZapiszIotworz.OnClick = [this](ui::Component*) {
     ZapiszIOtworz = true;
     ZapiszJakoClick();
@@ -309,7 +309,7 @@ void TFormDane::PodlaczMenu() {
   TylkoBelki.OnClick = [this](ui::Component*) { TylkoBelkiClick(); };
   TylkoPlyty.OnClick = [this](ui::Component*) { TylkoPlytyClick(); };
   ZapiszSzkic.OnClick = [this](ui::Component*) { ZapiszSzkicClick(); };
-  SpeedButtonRys.OnClick = [this](ui::Component*) { DrukujSzkic(StanEdytora(), *this); };
+  SpeedButtonRys.OnClick = [this](ui::Component*) { DrukujSzkic(e_, *this); };
   Oprogramie.OnClick = [this](ui::Component*) { OprogramieClick(); };
   Zoom1_1.OnClick = [this](ui::Component*) { PrzywrocPelnyWidok(); };
   ZoomOknem.OnClick = [this](ui::Component*) { RozpocznijPowiekszanieOknem(); };
@@ -366,7 +366,7 @@ void TFormDane::PodlaczUslugiEdytora() {
   o.ObrazZadania = [this] { RysujObrazZadania(e_, true); };
   o.WylaczPrzyciskOblicz = [this] { SpeedButtonOblicz.SetEnabled(false); };
   o.PelneOpcje = [this] { return SpeedButtonMenu.Down(); };
-  o.DialogOpcji = [this](OpcjeObliczen& x) { return DialogOpcjiObliczen(StanEdytora(), *this, x); };
+  o.DialogOpcji = [this](OpcjeObliczen& x) { return DialogOpcjiObliczen(e_, *this, x); };
   o.TylkoBelki = [this] { return TylkoBelki.Checked(); };
   o.Klepsydra = [](bool t) { ui::Screen().SetCursor(t ? ui::crHourGlass : ui::crDefault); };
   // The checks before a calculation: a one-bar model divided in two, the
@@ -393,12 +393,11 @@ void TFormDane::PodlaczUslugiEdytora() {
 // The highlight a failed check asks for: switched on and drawn over the
 // present sketch (the drawings after it show it again).
 void TFormDane::WyroznijNaSzkicu(Wyroznienie w, std::int32_t numer) {
-  Edytor& e = e_;
   ui::Canvas& c = PaintBoxSzkic.Canvas();
   const int W = PaintBoxSzkic.Width(), H = PaintBoxSzkic.Height();
   switch (w) {
     case Wyroznienie::PretyBezUkladu:
-      e.PretyBezUkladu = true;
+      e_.PretyBezUkladu = true;
       RysujPretyBezUkladu(e_, c, W, H);
       break;
     case Wyroznienie::KrotkiePrety:
@@ -417,7 +416,7 @@ void TFormDane::WyroznijNaSzkicu(Wyroznienie w, std::int32_t numer) {
       TOdczytRysunku o{};
       o.Rodzaj = w == Wyroznienie::WskazanyPret ? 37 : 38;
       o.Numer = numer;
-      e.Opisy.OdczytyRysunku.push_back(o);
+      e_.Opisy.OdczytyRysunku.push_back(o);
       (w == Wyroznienie::WskazanyPret ? e_.Rysunek.PokazOdczytyBel : e_.Rysunek.PokazOdczytyPl) = true;
       Przerysuj();
       break;
@@ -445,7 +444,6 @@ TFormDane::~TFormDane() {
 }
 
 void TFormDane::FormCreate(const std::vector<std::string>& argumenty) {
-  Edytor& e = e_;
   // Colour of the window.
   SetColor(KolorTlaOkien());
   NaDole = Flaga(kClose, "NaDole", true);
@@ -467,9 +465,9 @@ void TFormDane::FormCreate(const std::vector<std::string>& argumenty) {
     SetBounds(0, 0, std::max(w, 640), std::max(ui::Screen().Height(), 480));
   }
   // Binding.
-  PrzypiszPlikiZadania(e.zadanie, FolderZadania, NazwaZadania);
+  PrzypiszPlikiZadania(e_.zadanie, FolderZadania, NazwaZadania);
   // The general record: from the keyword of a new task or from .OGL.
-  e.zadanie.Naglowek = TNaglowekZadania{};
+  e_.zadanie.Naglowek = TNaglowekZadania{};
   std::string slowo = argumenty.size() > 1 ? argumenty[1] : std::string();
   const bool jest = Istnieje(e_, "OGL");
   if (jest) slowo.clear();
@@ -479,7 +477,7 @@ void TFormDane::FormCreate(const std::vector<std::string>& argumenty) {
   int typ = 0;
   for (const auto& [s, t] : slowa)
     if (slowo == s) typ = t;
-  TNaglowekZadania& h = e.Naglowek();
+  TNaglowekZadania& h = e_.Naglowek();
   if (typ != 0) {
     h.TypModelu = static_cast<std::uint8_t>(typ);
   } else if (!jest) {
@@ -541,17 +539,17 @@ void TFormDane::FormCreate(const std::vector<std::string>& argumenty) {
   // Counts at start.
   LicznikiStartowe = {h.LiczbaWezlow, h.LiczbaPretow, h.LiczbaPlaskich, h.LiczbaPodpor + h.LiczbaOpisowPodpor};
   // Reset.
-  e.AktualnySchemat = 0;
+  e_.AktualnySchemat = 0;
   e_.Widok.Powiekszenie = 1;
   // The code of the materials: EN unless the first material says else.
-  Beton().BetonWgEN = true;
+  e_.Beton.BetonWgEN = true;
   {
     TMaterial m{};
-    if (e.zadanie.Pliki.MAT.Istnieje() && e.zadanie.Pliki.MAT.Czytaj(0, m) == StanPliku::Ok)
-      Beton().BetonWgEN = m.Rodzaj == 4 || m.Norma.Tekst().find("PN-EN") != std::string::npos;
+    if (e_.zadanie.Pliki.MAT.Istnieje() && e_.zadanie.Pliki.MAT.Czytaj(0, m) == StanPliku::Ok)
+      e_.Beton.BetonWgEN = m.Rodzaj == 4 || m.Norma.Tekst().find("PN-EN") != std::string::npos;
   }
   // The axis convention of bars follows the same rule.
-  e.Materialy.UkladWspEN = Beton().BetonWgEN;
+  e_.Materialy.UkladWspEN = e_.Beton.BetonWgEN;
   // Stale undo steps.
   if (platform::FileExists(FolderZadania + "/$W$.000")) UsunKrokiCofania(e_);
   // Sketch background.
@@ -1008,14 +1006,14 @@ void TFormDane::KoniecTrybuEdycji(bool zakoncz, bool rysowanie) {
   UstawDostep(SpeedButtonPrzek, E && h.LiczbaPretow > 0);
   UstawDostep(SpeedButtonPokaz, E);
   UstawDostep(SpeedButtonPomoc, E);
-  UstawDostep(SpeedButtonRatuj, E && platform::FileExists(FolderZadania + "/AutoPack.OGL") && !e.PanelObcWidoczny);
+  UstawDostep(SpeedButtonRatuj, E && platform::FileExists(FolderZadania + "/AutoPack.OGL") && !e_.PanelObcWidoczny);
   UstawDostep(SpeedButtonElem, E || (!zywy && (h.LiczbaPretow > 0 || h.LiczbaPlaskich > 0)));
   UstawDostep(SpeedButtonWyniki, E);
   UstawDostep(SpeedButtonFragment, E);
   UstawDostep(SpeedButtonRys, rysowanie);
-  const bool materialy = e.LiczbaMaterialow > 0 || Istnieje(e_, "MAT");
-  const bool przekroje = e.LiczbaPrzekrojow > 0 || Istnieje(e_, "PRZ") || e.LiczbaGrubosci > 0 || Istnieje(e_, "GRU");
-  UstawDostep(SpeedButtonOblicz, E && !e.PanelObcWidoczny &&
+  const bool materialy = e_.LiczbaMaterialow > 0 || Istnieje(e_, "MAT");
+  const bool przekroje = e_.LiczbaPrzekrojow > 0 || Istnieje(e_, "PRZ") || e_.LiczbaGrubosci > 0 || Istnieje(e_, "GRU");
+  UstawDostep(SpeedButtonOblicz, E && !e_.PanelObcWidoczny &&
                                      (h.LiczbaSchematow > 0 || (materialy && przekroje && h.RodzajPodloza == 0)));
   const bool podparcie = h.LiczbaPodpor + h.LiczbaOpisowPodpor > 0 || Istnieje(e_, "EGR") || Istnieje(e_, "WIE") ||
                          Istnieje(e_, "WGR");
@@ -1051,33 +1049,32 @@ void TFormDane::PokazPrzyciskiGlowne(bool pokaz) {
 }
 
 void TFormDane::UstawZakresOpcji() {
-  const Edytor& e = e_;
-  const TNaglowekZadania& h = e.zadanie.Naglowek;
+  const TNaglowekZadania& h = e_.zadanie.Naglowek;
   const bool M = SpeedButtonMenu.Down();
   const TypModeluZadania typ = TypModelu(h);
   const bool zarysowana = h.ZarysowanaPlyta != 0;
   std::int32_t pokazanePrety = 0, przegubowe = 0, pokazanePlaskie = 0, oznaczone = 0;
-  for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPretowe.size()); ++n) {
+  for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e_.ElementyPretowe.size()); ++n) {
     if (!PretWidoczny(e_, n)) continue;
     ++pokazanePrety;
-    const TPret& p = e.ElementyPretowe[n - 1];
+    const TPret& p = e_.ElementyPretowe[n - 1];
     if ((p.Koniec1 >= 1 && p.Koniec1 <= 99) || (p.Koniec2 >= 1 && p.Koniec2 <= 99)) ++przegubowe;
   }
-  for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPlaskie.size()); ++n) {
+  for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e_.ElementyPlaskie.size()); ++n) {
     if (ElementPlaskiWidoczny(e_, n)) ++pokazanePlaskie;
-    if (e.ElementyPlaskie[n - 1].Znacznik) ++oznaczone;
+    if (e_.ElementyPlaskie[n - 1].Znacznik) ++oznaczone;
   }
   const auto rekordy = [&](const char* r, std::int64_t rozmiar) {
-    const std::int64_t s = platform::FileSize(e.zadanie.Sciezka(r));
+    const std::int64_t s = platform::FileSize(e_.zadanie.Sciezka(r));
     return s > 0 ? s / rozmiar : 0;
   };
   if (ModelPlaski(typ))
     przegubowe += static_cast<std::int32_t>(rekordy("PGP", 24));
   else if (h.TylkoTarcza) przegubowe += static_cast<std::int32_t>(rekordy("PGP", 24));
   if (typ == TypModeluZadania::Powloka) przegubowe += static_cast<std::int32_t>(rekordy("PGO", 12));
-  const std::int32_t materialy = std::max<std::int32_t>(e.LiczbaMaterialow, static_cast<std::int32_t>(rekordy("MAT", 180)));
-  const std::int32_t przekroje = std::max<std::int32_t>(e.LiczbaPrzekrojow, static_cast<std::int32_t>(rekordy("PRZ", 320)));
-  const std::int32_t grubosci = std::max<std::int32_t>(e.LiczbaGrubosci, static_cast<std::int32_t>(rekordy("GRU", 48)));
+  const std::int32_t materialy = std::max<std::int32_t>(e_.LiczbaMaterialow, static_cast<std::int32_t>(rekordy("MAT", 180)));
+  const std::int32_t przekroje = std::max<std::int32_t>(e_.LiczbaPrzekrojow, static_cast<std::int32_t>(rekordy("PRZ", 320)));
+  const std::int32_t grubosci = std::max<std::int32_t>(e_.LiczbaGrubosci, static_cast<std::int32_t>(rekordy("GRU", 48)));
 
   auto fiolet = [](ui::SpeedButton& b, bool jest) {
     if (jest) b.GetFont().Color = ui::clPurple;

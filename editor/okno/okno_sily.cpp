@@ -60,7 +60,7 @@ std::string PromptSily(const std::array<float, 6>& w) {
 
 TFormSilyS::TFormSilyS(Edytor& e, const std::array<float, 6>& wzor, bool prostopadle, bool edycja,
                        std::function<void(ui::KeyChar&)> skroty)
-    : Form("TFormSilyS"), typ_(e.Naglowek().TypModelu) {
+    : Form("TFormSilyS"), e_(e), typ_(e.Naglowek().TypModelu) {
   SetCaption("Obciążenia węzłowe");
   SetBorderStyle(ui::bsDialog);
   ZbudujPolaSkladowych(wzor, e.Naglowek().TylkoTarcza != 0);
@@ -77,7 +77,7 @@ TFormSilyS::TFormSilyS(Edytor& e, const std::array<float, 6>& wzor, bool prostop
   const int y = kat ? 200 : 96;
   CheckBoxOpis.SetBounds(8, y, 90, 17);
   CheckBoxOpis.SetCaption("Z opisem");
-  CheckBoxOpis.SetChecked(OpisySilWidoczne());
+  CheckBoxOpis.SetChecked(e.Rysunek.OpisySilWidoczne);
   UstawProstopadle();
   LabelEnter.SetBounds(110, y + 1, 180, 16);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
@@ -190,7 +190,7 @@ void TFormSilyS::PodlaczPrzyciski() {
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrCancel); };
   CheckBoxOpis.OnClick = [this](ui::Component*) {
-    OpisySilWidoczne() = CheckBoxOpis.Checked();
+    e_.Rysunek.OpisySilWidoczne = CheckBoxOpis.Checked();
     ButtonOK.SetFocus();
   };
 }
@@ -228,7 +228,7 @@ void TFormSilyS::ButtonOKClick() {
     Kierunek = RadioButtonX.Checked() ? 1 : RadioButtonY.Checked() ? 2 : RadioButtonZ.Checked() ? 3 : 0;
   }
   Wartosci = w;
-  OpisySilWidoczne() = CheckBoxOpis.Checked();
+  e_.Rysunek.OpisySilWidoczne = CheckBoxOpis.Checked();
   SetModalResult(ui::mrOk);
 }
 
@@ -251,7 +251,7 @@ std::array<float, 6> SilaProstopadla(const std::array<float, 6>& wzor, int typMo
 bool ZadajSilySkupione(TFormDane& okno, Edytor& e) {
   if (e.AktualnySchemat < 1) return false;
   // The forces laid are described at their nodes ("Opis sił").
-  OpisySilWidoczne() = true;
+  e.Rysunek.OpisySilWidoczne = true;
   okno.KoniecTrybuEdycji(false, false);
   std::array<float, 6> wzor{};
   {

@@ -71,6 +71,7 @@ class TFormSilyS : public ui::Form {
   void UstawOdleglosc(double odleglosc, int kierunek);
 
  private:
+  Edytor& e_;
   int typ_ = 0;
   // The components the model type offers (PY and the moments not in a
   // model worked as a wall only); the others are hidden and read as 0.

@@ -185,9 +185,8 @@ void TFormOblicz::FormActivate() {
   if (aktywowany_) return;
   aktywowany_ = true;
   Sufler("Obliczenia");
-  Edytor& e = e_;
-  const TNaglowekZadania& h = e.Naglowek();
-  PlikiZadania& p = e.Pliki();
+  const TNaglowekZadania& h = e_.Naglowek();
+  PlikiZadania& p = e_.Pliki();
   const TypModeluZadania typ = TypModelu(h);
   const bool schematy = h.LiczbaSchematow > 0;
   const bool materialy = p.MAT.Istnieje() && p.MAT.LiczbaRekordow() > 0;
@@ -202,9 +201,9 @@ void TFormOblicz::FormActivate() {
   RadioButtonLin.SetEnabled(schematy);
   // 4. Non-linear features of the model.
   bool ciegna = false;
-  for (const TPret& b : e.ElementyPretowe) ciegna = ciegna || b.RodzajPreta == 2 || b.RodzajPreta == 3;
+  for (const TPret& b : e_.ElementyPretowe) ciegna = ciegna || b.RodzajPreta == 2 || b.RodzajPreta == 3;
   bool nieliniowe = ciegna || Istnieje(e_, "NPD");
-  for (const TElementPlaski& el : e.ElementyPlaskie) nieliniowe = nieliniowe || el.Znacznik % 100 != 0;
+  for (const TElementPlaski& el : e_.ElementyPlaskie) nieliniowe = nieliniowe || el.Znacznik % 100 != 0;
   for (const TTypPodpory& t : Rekordy<TTypPodpory>(p.TYP)) nieliniowe = nieliniowe || t.Rodzaj == 7;
   for (const TTypPrzegubu& t : Rekordy<TTypPrzegubu>(p.TYG))
     for (float n : t.Nosnosci) nieliniowe = nieliniowe || n > 0;
@@ -278,9 +277,8 @@ void TFormOblicz::LinClick() {
 }
 
 void TFormOblicz::IteracyjneClick() {
-  Edytor& e = e_;
-  TNaglowekZadania& h = e.Naglowek();
-  PlikiZadania& p = e.Pliki();
+  TNaglowekZadania& h = e_.Naglowek();
+  PlikiZadania& p = e_.Pliki();
   // 1.
   if (RadioButtonPlast.Checked() && h.LiczbaSchematow > 1) {
     KomunikatEdytora(KomunikatUwaga, "Musi być tylko jeden schemat obciążeń", "");
@@ -295,7 +293,7 @@ void TFormOblicz::IteracyjneClick() {
     }
   }
   h.LiczbaWariantowDodanych = 0;
-  for (const char* r : {"DOD", "DEN"}) platform::RemoveFile(e.zadanie.Sciezka(r));
+  for (const char* r : {"DOD", "DEN"}) platform::RemoveFile(e_.zadanie.Sciezka(r));
   // 4. Multipliers 1 and permanent cases.
   auto war = Rekordy<TSchematObciazen>(p.WAR);
   if (!war.empty()) {
@@ -318,8 +316,7 @@ void TFormOblicz::IteracyjneClick() {
 }
 
 void TFormOblicz::DynClick() {
-  Edytor& e = e_;
-  const TNaglowekZadania& h = e.Naglowek();
+  const TNaglowekZadania& h = e_.Naglowek();
   for (ui::Control* c : {static_cast<ui::Control*>(&LabelLCzes), static_cast<ui::Control*>(&EditLCzes),
                          static_cast<ui::Control*>(&UpDownLCzes), static_cast<ui::Control*>(&CheckBoxPodp),
                          static_cast<ui::Control*>(&GroupBoxIteracje)})
@@ -329,9 +326,9 @@ void TFormOblicz::DynClick() {
   EditDIter.SetText(zapisane ? FormatujLiczbe(4, h.DokladnoscCzestosci) : "0,01%");
   // The self-weight masses stay only while they match the elements.
   if (Istnieje(e_, "MAW")) {
-    const std::int64_t n = platform::FileSize(e.zadanie.Sciezka("MAW")) / 8;
+    const std::int64_t n = platform::FileSize(e_.zadanie.Sciezka("MAW")) / 8;
     if (n != static_cast<std::int64_t>(h.LiczbaPretowSolvera) + h.LiczbaPlaskich)
-      platform::RemoveFile(e.zadanie.Sciezka("MAW"));
+      platform::RemoveFile(e_.zadanie.Sciezka("MAW"));
   }
   LabelKorekta1.SetVisible(Istnieje(e_, "MAW"));
   LabelKorekta2.SetVisible(Istnieje(e_, "MAW"));

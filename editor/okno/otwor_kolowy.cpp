@@ -236,9 +236,8 @@ OtworOkna::OtworOkna(Edytor& e, TFormDane& okno)
   popupPoprzedni_ = menu.OnPopup;
   menu.OnPopup = [this](ui::Component* c) {
     if (popupPoprzedni_) popupPoprzedni_(c);
-    const Edytor& e = e_;
-    const std::int32_t N = LiczbaZywychPlaskich(e);
-    DodajOtwor.SetVisible(N > 0 && okno_.SpeedButtonMenu.Down() && e.TypModelu() == TypModeluZadania::Plyta);
+    const std::int32_t N = LiczbaZywychPlaskich(e_);
+    DodajOtwor.SetVisible(N > 0 && okno_.SpeedButtonMenu.Down() && e_.TypModelu() == TypModeluZadania::Plyta);
   };
   DodajOtwor.OnClick = [this](ui::Component*) { NowyOtwor(); };
   Jezdnia = std::make_unique<JezdniaOkna>(e_, okno);
@@ -247,25 +246,24 @@ OtworOkna::OtworOkna(Edytor& e, TFormDane& okno)
 OtworOkna::~OtworOkna() = default;
 
 void OtworOkna::NowyOtwor() {
-  Edytor& e = e_;
-  if (e.Pliki().EGR.Istnieje() &&
+  if (e_.Pliki().EGR.Istnieje() &&
       !KomunikatEdytora("PYTANIE", "Podłoże trzeba zadać na nowo", "Kontynuować?", "Tak", "Nie"))
     return;
   okno_.KoniecTrybuEdycji(false, false);
-  TFormOtworKolo d(e);
+  TFormOtworKolo d(e_);
   if (d.ShowModal() != ui::mrOk) {
     okno_.KoniecTrybuEdycji(true, true);
     return;
   }
   okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
       "Wybierz środek otworu",
-      [this, &e] {
-        if (e.ZbiorWyboru.empty()) return;
-        const std::int32_t n = e.ZbiorWyboru.front();
-        if (n < 1 || n > e.LiczbaWezlow()) return;
-        const TWezel w = e.WspolrzedneWezlow[n - 1];
-        e.ZbiorWyboru.clear();
-        WykonajOtwor(e, w.x, w.y, w.z);
+      [this] {
+        if (e_.ZbiorWyboru.empty()) return;
+        const std::int32_t n = e_.ZbiorWyboru.front();
+        if (n < 1 || n > e_.LiczbaWezlow()) return;
+        const TWezel w = e_.WspolrzedneWezlow[n - 1];
+        e_.ZbiorWyboru.clear();
+        WykonajOtwor(e_, w.x, w.y, w.z);
         // One opening ends the command.
         okno_.SpeedButtonZakoncz.Click();
         okno_.Przerysuj();

@@ -151,13 +151,12 @@ PanelObciazen::PanelObciazen(TFormDane& okno, Edytor& e)
   ZadajObr.OnClick = [this](ui::Component*) { ZadajSilyObrotowe(okno_, e_, true); };
   PokazObr.OnClick = [this](ui::Component*) { ZadajSilyObrotowe(okno_, e_, false); };
   UsunObr.OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
-    if (e.AktualnySchemat < 1) return;
-    ZapamietajObciazenia(e);
-    e.BiezacySchemat.Obroty = e.BiezacySchemat.Przyspieszenie = 0;
-    e.BiezacySchemat.Nazwa.Ustaw("");
-    e.SchematZmieniony = true;
-    e.Naglowek().ModelZmieniony = 1;
+    if (e_.AktualnySchemat < 1) return;
+    ZapamietajObciazenia(e_);
+    e_.BiezacySchemat.Obroty = e_.BiezacySchemat.Przyspieszenie = 0;
+    e_.BiezacySchemat.Nazwa.Ustaw("");
+    e_.SchematZmieniony = true;
+    e_.Naglowek().ModelZmieniony = 1;
     PokazPrzyciski();
     okno_.UstawTytul();
     okno_.Przerysuj();
@@ -177,29 +176,27 @@ PanelObciazen::PanelObciazen(TFormDane& okno, Edytor& e)
 }
 
 void PanelObciazen::Pokaz() {
-  Edytor& e = e_;
   Przejety = false;
-  if (e.AktualnySchemat < 1) return;
+  if (e_.AktualnySchemat < 1) return;
   PrzywrocPanel();
-  std::string nr = "[W]Nr: " + std::to_string(e.AktualnySchemat);
-  if (e.BiezacySchemat.SchematZrodlowy > 0) nr += "." + std::to_string(e.BiezacySchemat.SchematZrodlowy);
+  std::string nr = "[W]Nr: " + std::to_string(e_.AktualnySchemat);
+  if (e_.BiezacySchemat.SchematZrodlowy > 0) nr += "." + std::to_string(e_.BiezacySchemat.SchematZrodlowy);
   LabelNrObc.SetCaption(nr);
   LabelNrObc.SetVisible(true);
-  e.PanelObcWidoczny = true;
+  e_.PanelObcWidoczny = true;
   okno_.PanelObc.SetVisible(true);
   okno_.ButtonZamknij.SetEnabled(false);
   okno_.SpeedButtonOblicz.SetEnabled(false);
   if (okno_.ObciazeniaStatyczne) {
     okno_.ObciazeniaStatyczne->CzytajPokazCisnien();
-    okno_.ObciazeniaStatyczne->UstawMenuTypowCiaglych(e);
+    okno_.ObciazeniaStatyczne->UstawMenuTypowCiaglych(e_);
   }
   PokazPrzyciski();
   ButtonKoniecObc.SetFocus();
 }
 
 void PanelObciazen::Ukryj() {
-  Edytor& e = e_;
-  e.PanelObcWidoczny = false;
+  e_.PanelObcWidoczny = false;
   okno_.PanelObc.SetVisible(false);
   okno_.ButtonZamknij.SetEnabled(true);
   if (okno_.ObciazeniaStatyczne) okno_.ObciazeniaStatyczne->SpeedButtonObc.SetDown(false);
@@ -209,22 +206,21 @@ void PanelObciazen::Ukryj() {
 
 void PanelObciazen::PokazPrzyciski() {
   if (TylkoNumer) return;
-  Edytor& e = e_;
-  if (e.AktualnySchemat < 1) {
+  if (e_.AktualnySchemat < 1) {
     if (okno_.PanelObc.Visible()) Ukryj();
     return;
   }
-  const TNaglowekZadania& h = e.Naglowek();
+  const TNaglowekZadania& h = e_.Naglowek();
   const int typ = h.TypModelu;
-  const PlikiZadania& p = e.Pliki();
+  const PlikiZadania& p = e_.Pliki();
   // D: the case is being defined or edited (not only shown); E: an
   // existing one is edited.
-  const bool pokaz = e.Tryb == TrybSchematu::Pokaz;
+  const bool pokaz = e_.Tryb == TrybSchematu::Pokaz;
   const bool D = !pokaz;
-  const bool edycja = e.Tryb == TrybSchematu::Edycja;
+  const bool edycja = e_.Tryb == TrybSchematu::Edycja;
   ui::SpeedButton* pelny = okno_.ObciazeniaStatyczne ? &okno_.ObciazeniaStatyczne->SpeedButtonObc : nullptr;
-  const bool materialy = e.LiczbaMaterialow > 0 || p.MAT.Istnieje();
-  const bool przekroje = e.LiczbaPrzekrojow > 0 || e.LiczbaGrubosci > 0 || p.PRZ.Istnieje() || p.GRU.Istnieje();
+  const bool materialy = e_.LiczbaMaterialow > 0 || p.MAT.Istnieje();
+  const bool przekroje = e_.LiczbaPrzekrojow > 0 || e_.LiczbaGrubosci > 0 || p.PRZ.Istnieje() || p.GRU.Istnieje();
   if (pelny) {
     pelny->SetBounds(72, 2, 16, 22);
     pelny->SetVisible(D && ((materialy && przekroje) || typ == 7));
@@ -237,20 +233,20 @@ void PanelObciazen::PokazPrzyciski() {
     b.SetVisible(widoczny);
     b.GetFont().Color = E && trzyma ? ui::clPurple : ui::clBlue;
   };
-  const TSchematObciazen& sch = e.BiezacySchemat;
+  const TSchematObciazen& sch = e_.BiezacySchemat;
   const bool ciezar = sch.Grawitacja[0] != 0 || sch.Grawitacja[1] != 0 || sch.Grawitacja[2] != 0;
   ustaw(SpeedButtonCW, (typ == 7 ? D : D && materialy && przekroje) || ciezar, ciezar);
-  ustaw(SpeedButtonSilyS, D || TrzymaSily(e), TrzymaSily(e));
-  ustaw(SpeedButtonSilyL, typ != 7 && (D || TrzymaLiniowe(e)), TrzymaLiniowe(e));
-  ustaw(SpeedButtonCis, (D && typ >= 6 && typ <= 10) || TrzymaCiagle(e), TrzymaCiagle(e));
+  ustaw(SpeedButtonSilyS, D || TrzymaSily(e_), TrzymaSily(e_));
+  ustaw(SpeedButtonSilyL, typ != 7 && (D || TrzymaLiniowe(e_)), TrzymaLiniowe(e_));
+  ustaw(SpeedButtonCis, (D && typ >= 6 && typ <= 10) || TrzymaCiagle(e_), TrzymaCiagle(e_));
   SpeedButtonCis.SetCaption(typ == 8 || h.TylkoTarcza ? "Warstwa" : typ == 9 ? "Ciągłe" : "Ciśnienia");
-  ustaw(SpeedButtonTermika, (D && M) || TrzymaTemperatury(e), TrzymaTemperatury(e));
-  ustaw(SpeedButtonSkurcz, (D && typ != 9 && M) || TrzymaSkurcz(e), TrzymaSkurcz(e));
-  ustaw(SpeedButtonMont, (D && (typ <= 6 || (typ == 10 && okno_.TylkoBelki.Checked())) && M) || TrzymaNaciagi(e),
-        TrzymaNaciagi(e));
+  ustaw(SpeedButtonTermika, (D && M) || TrzymaTemperatury(e_), TrzymaTemperatury(e_));
+  ustaw(SpeedButtonSkurcz, (D && typ != 9 && M) || TrzymaSkurcz(e_), TrzymaSkurcz(e_));
+  ustaw(SpeedButtonMont, (D && (typ <= 6 || (typ == 10 && okno_.TylkoBelki.Checked())) && M) || TrzymaNaciagi(e_),
+        TrzymaNaciagi(e_));
   const bool podpory = p.POD.Istnieje() || p.PTX.Istnieje();
-  ustaw(SpeedButtonSzkody, (D && podpory && M) || TrzymaPrzemieszczenia(e), TrzymaPrzemieszczenia(e));
-  ustaw(SpeedButtonObroty, (D && M) || TrzymaObroty(e), TrzymaObroty(e));
+  ustaw(SpeedButtonSzkody, (D && podpory && M) || TrzymaPrzemieszczenia(e_), TrzymaPrzemieszczenia(e_));
+  ustaw(SpeedButtonObroty, (D && M) || TrzymaObroty(e_), TrzymaObroty(e_));
   // "Zmień obc." while the case is only shown (it is then edited),
   // "Struktura" while an existing case is edited (the per-case supports,
   // subgrade and structure), "Takie samo" while a new one is entered (the
@@ -261,18 +257,18 @@ void PanelObciazen::PokazPrzyciski() {
                                      : "Wstępne przyjęcie obciążenia");
   SpeedButtonTakieS.GetFont().Color = edycja ? ui::clRed : ui::clGreen;
   SpeedButtonTakieS.SetVisible(h.LiczbaSchematow > 0 && h.ZarysowanaPlyta == 0);
-  UpDownNrObc.SetVisible(e.Tryb != TrybSchematu::Nowy && h.LiczbaSchematow > 1);
+  UpDownNrObc.SetVisible(e_.Tryb != TrybSchematu::Nowy && h.LiczbaSchematow > 1);
   // "Nowy" while a new case is entered, once it holds something;
   // "Wybrany(n)" (n the case shown last) while an existing one is open.
   SpeedButtonNowy.SetVisible(true);
-  if (e.Tryb != TrybSchematu::Nowy) {
+  if (e_.Tryb != TrybSchematu::Nowy) {
     SpeedButtonNowy.SetCaption("Wybrany(" + std::to_string(h.AktualnySchemat) + ")");
     SpeedButtonNowy.SetHint("Wybrany schemat obciążenia");
     SpeedButtonNowy.SetEnabled(SpeedButtonSilyS.Enabled());
   } else {
     SpeedButtonNowy.SetCaption("Nowy");
     SpeedButtonNowy.SetHint("Kolejny schemat obciążenia");
-    SpeedButtonNowy.SetEnabled(CosWSchemacie(e) && SpeedButtonSilyS.Enabled());
+    SpeedButtonNowy.SetEnabled(CosWSchemacie(e_) && SpeedButtonSilyS.Enabled());
   }
   SpeedButtonOpisObc.SetVisible(true);
 }
@@ -287,8 +283,7 @@ void PanelObciazen::WlaczPrzyciski(bool wlacz) {
 }
 
 void PanelObciazen::LabelOpisObc() {
-  Edytor& e = e_;
-  if (e.AktualnySchemat < 1) return;
+  if (e_.AktualnySchemat < 1) return;
   okno_.KoniecTrybuEdycji(false, false);
   bool ok = false;
   std::string nazwa;
@@ -297,7 +292,7 @@ void PanelObciazen::LabelOpisObc() {
     d.SetCaption("Słowny opis schematu");
     d.Label1.SetVisible(false);
     d.EditOpis.SetTop(28);
-    d.EditOpis.SetText(e.BiezacySchemat.Nazwa.Tekst());
+    d.EditOpis.SetText(e_.BiezacySchemat.Nazwa.Tekst());
     d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
     ok = d.ShowModal() == ui::mrOk;
     okno_.PozycjaOkna = {d.Left(), d.Top()};
@@ -309,10 +304,10 @@ void PanelObciazen::LabelOpisObc() {
     for (; i < nazwa.size(); ++i)
       if ((static_cast<unsigned char>(nazwa[i]) & 0xC0) != 0x80 && znaki++ == 40) break;
     nazwa.resize(i);
-    obciazenia::NazwijSchemat(e, nazwa);
-    const PlikZadania& war = e.Pliki().WAR;
-    if (war.LiczbaRekordow() >= e.AktualnySchemat)
-      ZapisUdany(war, war.Zapisz(e.AktualnySchemat - 1, e.BiezacySchemat));
+    obciazenia::NazwijSchemat(e_, nazwa);
+    const PlikZadania& war = e_.Pliki().WAR;
+    if (war.LiczbaRekordow() >= e_.AktualnySchemat)
+      ZapisUdany(war, war.Zapisz(e_.AktualnySchemat - 1, e_.BiezacySchemat));
   }
   okno_.KoniecTrybuEdycji(true, true);
   okno_.UstawTytul();
@@ -329,11 +324,10 @@ void PanelObciazen::KoniecObc() {
 }
 
 void PanelObciazen::KrokNumeru(bool nastepny) {
-  Edytor& e = e_;
-  TNaglowekZadania& h = e.Naglowek();
+  TNaglowekZadania& h = e_.Naglowek();
   const std::int32_t c = h.LiczbaSchematow;
-  if (e.AktualnySchemat < 1 || c < 1) return;
-  std::int32_t n = e.AktualnySchemat + (nastepny ? 1 : -1);
+  if (e_.AktualnySchemat < 1 || c < 1) return;
+  std::int32_t n = e_.AktualnySchemat + (nastepny ? 1 : -1);
   if (n < 1) n = c;
   if (n > c) n = 1;
   if (okno_.SpeedButtonZakoncz.Visible()) okno_.SpeedButtonZakoncz.Click();
@@ -345,22 +339,21 @@ void PanelObciazen::KrokNumeru(bool nastepny) {
     return;
   }
   // A case only shown steps to the next case shown.
-  const TrybSchematu tryb = e.Tryb == TrybSchematu::Pokaz ? TrybSchematu::Pokaz : TrybSchematu::Edycja;
-  if (!obciazenia::OtworzSchemat(e, n, tryb)) return;
-  if (okno_.ObciazeniaStatyczne) okno_.ObciazeniaStatyczne->UstawMenuTypowLinii(e);
+  const TrybSchematu tryb = e_.Tryb == TrybSchematu::Pokaz ? TrybSchematu::Pokaz : TrybSchematu::Edycja;
+  if (!obciazenia::OtworzSchemat(e_, n, tryb)) return;
+  if (okno_.ObciazeniaStatyczne) okno_.ObciazeniaStatyczne->UstawMenuTypowLinii(e_);
   Pokaz();
   okno_.Przerysuj();
 }
 
 void PanelObciazen::ZmianyPodporWyjatkowych(std::int32_t n) {
-  Edytor& e = e_;
-  const TNaglowekZadania& h = e.Naglowek();
-  e.AktualnySchemat = n;
-  std::vector<std::int8_t>& z = e.Obciazenia.ZmianyPodporSchematu;
+  const TNaglowekZadania& h = e_.Naglowek();
+  e_.AktualnySchemat = n;
+  std::vector<std::int8_t>& z = e_.Obciazenia.ZmianyPodporSchematu;
   z.assign(static_cast<std::size_t>(std::max(h.LiczbaWezlow, 0)) * 6, 0);
   bool jest = false;
   std::vector<TZmianaPodporWSchemacie> zmp;
-  CzytajRekordy(e.Pliki().ZMP, zmp);
+  CzytajRekordy(e_.Pliki().ZMP, zmp);
   for (const TZmianaPodporWSchemacie& r : zmp) {
     if (r.Schemat != n || r.Wezel < 1 || r.Wezel > h.LiczbaWezlow) continue;
     for (int k = 0; k < 6; ++k) {
@@ -373,12 +366,11 @@ void PanelObciazen::ZmianyPodporWyjatkowych(std::int32_t n) {
 }
 
 void PanelObciazen::PokazNumerWyjatkowych() {
-  Edytor& e = e_;
-  ZmianyPodporWyjatkowych(std::max(e.AktualnySchemat, 1));
+  ZmianyPodporWyjatkowych(std::max(e_.AktualnySchemat, 1));
   TylkoNumer = true;
   for (ui::Control* c : okno_.PanelObc.Controls()) c->SetVisible(false);
   LabelNrObc.SetVisible(true);
-  UpDownNrObc.SetVisible(e.Naglowek().LiczbaSchematow > 1);
+  UpDownNrObc.SetVisible(e_.Naglowek().LiczbaSchematow > 1);
   okno_.PanelObc.SetBounds(2, okno_.SpeedButtonElem.Top(), kSzerokosc, 26);
   okno_.PanelObc.SetVisible(true);
 }
@@ -398,98 +390,92 @@ void PanelObciazen::MenuPrzyKursorze(ui::PopupMenu& m) {
 void PanelObciazen::LabelSilyS() { MenuPrzyKursorze(okno_.PopupMenuSilyS); }
 
 void PanelObciazen::LabelSilyL() {
-  Edytor& e = e_;
   ObciazeniaOkna& o = *okno_.ObciazeniaStatyczne;
   // A plate without line-load types starts the weight type at once.
-  if (e.Naglowek().TypModelu == 9 && !e.Pliki().TYL.Istnieje()) {
-    o.ZadajSilyLiniowe(e, obciazenia::rlCiezar);
+  if (e_.Naglowek().TypModelu == 9 && !e_.Pliki().TYL.Istnieje()) {
+    o.ZadajSilyLiniowe(e_, obciazenia::rlCiezar);
     return;
   }
   MenuPrzyKursorze(o.PopupMenuSilyL);
 }
 
 void PanelObciazen::LabelCis() {
-  Edytor& e = e_;
   ObciazeniaOkna& o = *okno_.ObciazeniaStatyczne;
-  const TNaglowekZadania& h = e.Naglowek();
-  const PlikiZadania& p = e.Pliki();
+  const TNaglowekZadania& h = e_.Naglowek();
+  const PlikiZadania& p = e_.Pliki();
   const int typ = h.TypModelu;
   const bool M = o.SpeedButtonObc.Visible() && o.SpeedButtonObc.Down();
   if (typ == 6 || okno_.TylkoBelki.Checked()) {
-    o.ZadajCisnienieRamy(e);
+    o.ZadajCisnienieRamy(e_);
     return;
   }
   switch (typ) {
     case 7:
       if (M || p.TYC.Istnieje()) MenuPrzyKursorze(o.PopupMenuCis);
-      else o.ZadajCisnienia(e);
+      else o.ZadajCisnienia(e_);
       return;
     case 8:
       if (p.TYC.Istnieje()) MenuPrzyKursorze(o.PopupMenuCis);
-      else o.ZadajWarstwe(e, obciazenia::rcCiezar);
+      else o.ZadajWarstwe(e_, obciazenia::rcCiezar);
       return;
     case 9:
       if (p.TYC.Istnieje() || p.PWP.Istnieje() || p.PWM.Istnieje()) MenuPrzyKursorze(o.PopupMenuCis);
-      else o.ZadajCisnienia(e);
+      else o.ZadajCisnienia(e_);
       return;
     case 10: {
       if (h.TylkoTarcza) {
         if (p.TYC.Istnieje()) MenuPrzyKursorze(o.PopupMenuCis);
-        else o.ZadajWarstwe(e, obciazenia::rcCiezar);
+        else o.ZadajWarstwe(e_, obciazenia::rcCiezar);
         return;
       }
       bool prety = false, plaskie = false;
-      for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPretowe.size()) && !prety; ++n)
-        prety = PretWidoczny(e, n);
-      for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPlaskie.size()) && !plaskie; ++n)
-        plaskie = ElementPlaskiWidoczny(e, n);
+      for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e_.ElementyPretowe.size()) && !prety; ++n)
+        prety = PretWidoczny(e_, n);
+      for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e_.ElementyPlaskie.size()) && !plaskie; ++n)
+        plaskie = ElementPlaskiWidoczny(e_, n);
       if (prety && plaskie)
         okno_.PokazUkryjElementy(KomunikatEdytora("UWAGA", "Wybierz powłoki lub pręty", "", "Pręty", "Powłoki"));
       if (okno_.TylkoBelki.Checked()) {
-        o.ZadajCisnienieRamy(e);
-      } else if (M || p.CIS.Istnieje() || TrzymaCiagle(e)) {
+        o.ZadajCisnienieRamy(e_);
+      } else if (M || p.CIS.Istnieje() || TrzymaCiagle(e_)) {
         MenuPrzyKursorze(o.PopupMenuCis);
       } else {
-        o.ZadajCisnienia(e);
+        o.ZadajCisnienia(e_);
       }
       return;
     }
     default:
       if (h.TylkoTarcza) {
         if (p.TYC.Istnieje()) MenuPrzyKursorze(o.PopupMenuCis);
-        else o.ZadajWarstwe(e, obciazenia::rcCiezar);
+        else o.ZadajWarstwe(e_, obciazenia::rcCiezar);
       }
       return;  // trusses, beams, frames and grillages carry no pressures
   }
 }
 
 void PanelObciazen::LabelTermika() {
-  Edytor& e = e_;
-  if (TrzymaTemperatury(e)) MenuPrzyKursorze(okno_.PopupMenuTermika);
-  else okno_.ObciazeniaStatyczne->ZadajPoleTemperatur(e);
+  if (TrzymaTemperatury(e_)) MenuPrzyKursorze(okno_.PopupMenuTermika);
+  else okno_.ObciazeniaStatyczne->ZadajPoleTemperatur(e_);
 }
 
 void PanelObciazen::LabelSkurcz() {
-  Edytor& e = e_;
   ObciazeniaOkna& o = *okno_.ObciazeniaStatyczne;
-  if (TrzymaSkurcz(e)) MenuPrzyKursorze(o.PopupMenuSkurcz);
-  else o.ZadajObcSkurczem(e);
+  if (TrzymaSkurcz(e_)) MenuPrzyKursorze(o.PopupMenuSkurcz);
+  else o.ZadajObcSkurczem(e_);
 }
 
 void PanelObciazen::LabelMont() {
-  Edytor& e = e_;
   ObciazeniaOkna& o = *okno_.ObciazeniaStatyczne;
-  if (TrzymaNaciagi(e)) MenuPrzyKursorze(o.PopupMenuMont);
-  else o.ZadajNaciagi(e);
+  if (TrzymaNaciagi(e_)) MenuPrzyKursorze(o.PopupMenuMont);
+  else o.ZadajNaciagi(e_);
 }
 
 void PanelObciazen::LabelSzkody() { MenuPrzyKursorze(okno_.PopupMenuSzkody); }
 
 // "Obroty": a case that turns already offers its menu, another defines.
 void PanelObciazen::LabelSilyObr() {
-  Edytor& e = e_;
-  if (TrzymaObroty(e)) MenuPrzyKursorze(PopupMenuObrot);
-  else ZadajSilyObrotowe(okno_, e, true);
+  if (TrzymaObroty(e_)) MenuPrzyKursorze(PopupMenuObrot);
+  else ZadajSilyObrotowe(okno_, e_, true);
 }
 
 // "Nowy": the new case stored and the next new case opened. "Wybrany(n)":
@@ -501,7 +487,7 @@ void PanelObciazen::SpeedButtonNowyClick() {
     if (okno_.SpeedButtonZakoncz.Visible()) okno_.SpeedButtonZakoncz.Click();
     std::int32_t n = 0;
     {
-      TFormPokazNr d(e);
+      TFormPokazNr d(e_);
       d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
       if (d.ShowModal() == ui::mrOk) n = d.Numer;
       okno_.PozycjaOkna = {d.Left(), d.Top()};
@@ -515,8 +501,8 @@ void PanelObciazen::SpeedButtonNowyClick() {
     return;
   }
   if (okno_.SpeedButtonZakoncz.Visible()) okno_.SpeedButtonZakoncz.Click();
-  ZakonczObciazenia(e);
-  if (!obciazenia::NowySchemat(e, e.Naglowek().LiczbaSchematow + 1)) {
+  ZakonczObciazenia(e_);
+  if (!obciazenia::NowySchemat(e_, e_.Naglowek().LiczbaSchematow + 1)) {
     Ukryj();
     okno_.Przerysuj();
     return;
@@ -548,13 +534,13 @@ void PanelObciazen::LabelTakieS() {
   // "Takie samo": the case chosen from the list lends its record and loads.
   std::int32_t n = 0;
   {
-    TFormListy d(e);
+    TFormListy d(e_);
     if (d.ShowModal() == ui::mrOk && d.ListBox1.ItemIndex() >= 0) n = d.ListBox1.ItemIndex() + 1;
   }
   if (n < 1) return;
-  ZapamietajObciazenia(e);
-  if (!obciazenia::PrzejmijSchemat(e, n)) {
-    PorzucKrokObciazen(e);
+  ZapamietajObciazenia(e_);
+  if (!obciazenia::PrzejmijSchemat(e_, n)) {
+    PorzucKrokObciazen(e_);
     return;
   }
   Przejety = true;

@@ -78,19 +78,18 @@ void UsunOznaczone(Edytor& e, const std::vector<std::uint8_t>& usun, bool pokazW
 }  // namespace
 
 void SiatkaOkna::NowaPlaszczyzna() {
-  Edytor& e = e_;
   okno_.KoniecTrybuEdycji(false, false);
-  TFormPlaszcz d(plaszczyzna_, e.Naglowek().Odchylka);
+  TFormPlaszcz d(plaszczyzna_, e_.Naglowek().Odchylka);
   if (PokazDialog(d) != ui::mrOk) {
     okno_.KoniecTrybuEdycji(true, true);
     return;
   }
   EdycjaOkna& g = *okno_.EdycjaGeometrii;
-  auto wykonaj = [this, &e] { WykonajPlaszczyzne(e); };
+  auto wykonaj = [this] { WykonajPlaszczyzne(e_); };
   if (plaszczyzna_.Rodzaj == 4) g.RozpocznijWyborPlaszczyzna("Wybierz trzy węzły", wykonaj);
   else if (plaszczyzna_.DwaPunkty) g.RozpocznijWyborDlaPolecenia("Wybierz dwa węzły", wykonaj, false, true);
   else g.RozpocznijWyborDlaPolecenia("Wybierz jeden węzeł", wykonaj, false, false);
-  e.Edycja.PunktyWyboru.clear();
+  e_.Edycja.PunktyWyboru.clear();
   okno_.Przerysuj();
 }
 

@@ -300,15 +300,13 @@ PlikiTekstoweOkna::PlikiTekstoweOkna(TFormDane& okno, Edytor& e)
   popupPoprzedni_ = menu.OnPopup;
   menu.OnPopup = [this](ui::Component* c) {
     if (popupPoprzedni_) popupPoprzedni_(c);
-    const Edytor& e = e_;
-    const std::int32_t N = LiczbaZywychPlaskich(e);
-    PlikiPlaskich.SetVisible(N > 0 && (e.zadanie.Naglowek.LiczbaPretow <= 0 || okno_.TylkoPlyty.Checked()));
+    const std::int32_t N = LiczbaZywychPlaskich(e_);
+    PlikiPlaskich.SetVisible(N > 0 && (e_.zadanie.Naglowek.LiczbaPretow <= 0 || okno_.TylkoPlyty.Checked()));
   };
   PlikiPlaskich.OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
-    e.Edycja.PunktyWyboru.clear();
+    e_.Edycja.PunktyWyboru.clear();
     okno_.KoniecTrybuEdycji(false, false);
-    TFormPliki d(e);
+    TFormPliki d(e_);
     d.ShowModal();
     okno_.KoniecTrybuEdycji(true, true);
   };

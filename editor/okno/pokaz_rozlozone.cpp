@@ -80,7 +80,7 @@ TFormObcRazem::TFormObcRazem(Edytor& e, std::int32_t s, bool plyta, bool kolory)
   for (std::size_t k = 0; k < rekordy_.size(); ++k)
     if (rekordy_[k].SchematZrodlowy == s_)
       ListBoxWar.Items().Add(std::to_string(k + 1) + "." + std::to_string(s_) + "." + rekordy_[k].Nazwa.Tekst());
-  const StanRozkladuNaSzkicu& r = RozkladNaSzkicu();
+  const StanRozkladuNaSzkicu& r = e.Rysunek.Rozklad;
   CheckBoxPole.SetChecked(r.OpisNumerPola);
   CheckBoxSchemat.SetChecked(r.OpisNumerSchematu);
   CheckBoxWart.SetChecked(r.OpisWartosci);
@@ -96,8 +96,8 @@ TFormObcRazem::TFormObcRazem(Edytor& e, std::int32_t s, bool plyta, bool kolory)
     }
   };
   SpeedButtonZmien.OnClick = [this](ui::Component*) { SpeedButtonZmienClick(); };
-  CheckBoxPole.OnClick = [this](ui::Component*) { RozkladNaSzkicu().OpisNumerPola = CheckBoxPole.Checked(); };
-  CheckBoxSchemat.OnClick = [this](ui::Component*) { RozkladNaSzkicu().OpisNumerSchematu = CheckBoxSchemat.Checked(); };
+  CheckBoxPole.OnClick = [this](ui::Component*) { e_.Rysunek.Rozklad.OpisNumerPola = CheckBoxPole.Checked(); };
+  CheckBoxSchemat.OnClick = [this](ui::Component*) { e_.Rysunek.Rozklad.OpisNumerSchematu = CheckBoxSchemat.Checked(); };
   RadioButtonAuto.OnClick = [this](ui::Component*) { RadioButtonAutoClick(); };
   RadioButtonWybor.OnClick = [this](ui::Component*) { RadioButtonAutoClick(); };
   SpeedButtonHelp.OnClick = [this](ui::Component*) {
@@ -140,7 +140,7 @@ void TFormObcRazem::RadioButtonAutoClick() {
 }
 
 void TFormObcRazem::ButtonOKClick() {
-  StanRozkladuNaSzkicu& r = RozkladNaSzkicu();
+  StanRozkladuNaSzkicu& r = e_.Rysunek.Rozklad;
   r.OpisNumerPola = CheckBoxPole.Checked();
   r.OpisNumerSchematu = CheckBoxSchemat.Checked();
   r.OpisWartosci = CheckBoxWart.Checked();
@@ -164,13 +164,13 @@ void PokazSchematRozlozony(TFormDane& okno, Edytor& e, std::int32_t s) {
   const TypModeluZadania t = TypModelu(e.Naglowek());
   const bool naPretach = ModelPretowy(t) || (t == TypModeluZadania::Powloka && e.ElementyPlaskie.empty());
   OdtworzPolaRozkladu(e, s, naPretach);
-  StanRozkladuNaSzkicu& r = RozkladNaSzkicu();
+  StanRozkladuNaSzkicu& r = e.Rysunek.Rozklad;
   r.OpisNumerPola = r.OpisNumerSchematu = true;
   r.PokazPolaRozkladu = true;
   okno.KoniecTrybuEdycji(false, false);
   bool ok = false, kolory = false;
   {
-    TFormObcRazem d(e, s, t == TypModeluZadania::Plyta, PokazCisnien() == 1);
+    TFormObcRazem d(e, s, t == TypModeluZadania::Plyta, e.Rysunek.PokazCisnien == 1);
     d.SetLeft(okno.PozycjaOkna.X);
     d.SetTop(okno.PozycjaOkna.Y);
     ok = d.ShowModal() == ui::mrOk;
@@ -191,7 +191,7 @@ void PokazSchematRozlozony(TFormDane& okno, Edytor& e, std::int32_t s) {
   // Each element picked gets a field label; only elements of a field are
   // offered.
   okno.EdycjaGeometrii->RozpocznijWyborPretow("Odczyt numerów schematów - wybierz miejsca", [&okno, &e] {
-    StanRozkladuNaSzkicu& st = RozkladNaSzkicu();
+    StanRozkladuNaSzkicu& st = e.Rysunek.Rozklad;
     const std::vector<std::int32_t> wybrane = st.NaPretach ? e.ZbiorWyboru : EdycjaOkna::WybranePlaskie(e);
     for (std::int32_t n : wybrane) {
       if (n < 1 || static_cast<std::size_t>(n) > st.PolaElementow.size() || st.PolaElementow[n - 1] == 0) continue;

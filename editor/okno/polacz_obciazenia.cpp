@@ -43,7 +43,7 @@ void TFormPolaczObc::PoZmianie() {
 }
 
 void PolaczPolaObciazen(TFormDane& okno, Edytor& e) {
-  StanRozkladuNaSzkicu& r = RozkladNaSzkicu();
+  StanRozkladuNaSzkicu& r = e.Rysunek.Rozklad;
   std::vector<std::string> linie;
   std::vector<std::int32_t> schematy;
   for (const TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {

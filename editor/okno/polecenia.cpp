@@ -128,10 +128,9 @@ void TFormDane::OprogramieClick() {
 }
 
 void TFormDane::ZapiszJakoClick() {
-  Edytor& e = e_;
-  TNaglowekZadania& h = e.Naglowek();
+  TNaglowekZadania& h = e_.Naglowek();
   // 1.
-  if (!platform::FileExists(e.zadanie.Sciezka("BMP"))) RysujObrazZadania(e_, false);
+  if (!platform::FileExists(e_.zadanie.Sciezka("BMP"))) RysujObrazZadania(e_, false);
   // 2.
   Sufler("Zapisz jako");
   // 3.
@@ -141,7 +140,7 @@ void TFormDane::ZapiszJakoClick() {
     return;
   // 4, 5.
   KoniecTrybuEdycji(false, false);
-  const std::string baza = e.zadanie.Nazwa;
+  const std::string baza = e_.zadanie.Nazwa;
   const std::string folder = FolderZadania.empty() ? platform::GetCurrentFolder() : FolderZadania;
   // 6. The picture-save dialog proposes the name.
   ui::SavePictureDialog dialog(this, "SavePictureDialog");
@@ -173,7 +172,7 @@ void TFormDane::ZapiszJakoClick() {
     if (baza == NazwaBezNazwy) {
       for (const std::string& p : PlikiZadaniaWFolderze(folder, baza)) platform::RemoveFile(folder + "/" + p);
       NazwaZadania = nowa;
-      e.zadanie.Nazwa = nowa;
+      e_.zadanie.Nazwa = nowa;
     }
     // 12, 13. A read-only copy, or a copy without loads.
     Zadanie kopia;
@@ -420,10 +419,9 @@ void TFormDane::OpisZadania1Click() {
 }
 
 bool TFormDane::PokazUkryjElementy(bool prety) {
-  const Edytor& e = e_;
   bool bv = false, pv = false;
-  for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPretowe.size()) && !bv; ++n) bv = PretWidoczny(e_, n);
-  for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPlaskie.size()) && !pv; ++n)
+  for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e_.ElementyPretowe.size()) && !bv; ++n) bv = PretWidoczny(e_, n);
+  for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e_.ElementyPlaskie.size()) && !pv; ++n)
     pv = ElementPlaskiWidoczny(e_, n);
   if (prety && bv) {
     if (pv) TylkoBelkiClick();
@@ -456,8 +454,7 @@ void TFormDane::TylkoPlytyClick() {
 
 void TFormDane::ButtonZamknijClick() {
   ZapisanyPrzyZamknieciu = false;
-  Edytor& e = e_;
-  TNaglowekZadania& h = e.Naglowek();
+  TNaglowekZadania& h = e_.Naglowek();
   const int y13 = PaintBoxSzkic.Height() / 3, y12 = PaintBoxSzkic.Height() / 2;
   // 1.
   if (Flaga("Zamknij") &&
@@ -478,7 +475,7 @@ void TFormDane::ButtonZamknijClick() {
   }
   // 3.
   ZapiszSzkicClick();
-  ZapiszGrupy(e);
+  ZapiszGrupy(e_);
   // 4.
   ui::Screen().SetCursor(ui::crHourGlass);
   // 5.
@@ -487,22 +484,22 @@ void TFormDane::ButtonZamknijClick() {
   if (teraz != LicznikiStartowe) RysujObrazZadania(e_, true);
   // 6, 7.
   UsunAutozapis(e_);
-  if (!platform::FileExists(e.zadanie.Sciezka("BMP"))) RysujObrazZadania(e_, true);
+  if (!platform::FileExists(e_.zadanie.Sciezka("BMP"))) RysujObrazZadania(e_, true);
   // 8. Model files still only in memory.
   if (h.LiczbaWezlow > 0 && h.ModelZmieniony) {
     std::string blad;
-    if (h.LiczbaPretow > 0) blad = ZapiszPrety(e);
-    if (h.LiczbaPlaskich > 0 && blad.empty()) blad = ZapiszPlaskie(e);
-    if (h.LiczbaPodpor > 0) PrzepiszPodpory(e);
-    if (blad.empty()) blad = ZapiszWezly(e);
+    if (h.LiczbaPretow > 0) blad = ZapiszPrety(e_);
+    if (h.LiczbaPlaskich > 0 && blad.empty()) blad = ZapiszPlaskie(e_);
+    if (h.LiczbaPodpor > 0) PrzepiszPodpory(e_);
+    if (blad.empty()) blad = ZapiszWezly(e_);
     if (!blad.empty())
       KomunikatEdytora("BŁĄD", "Błąd zapisu pliku", std::filesystem::path(blad).filename().string(), "OK");
     ZapiszNaglowekZadania(e_);
-    if (e.zadanie.Nazwa.find(NazwaBezNazwy) != std::string::npos) ZapiszJakoClick();
+    if (e_.zadanie.Nazwa.find(NazwaBezNazwy) != std::string::npos) ZapiszJakoClick();
   }
   // 9.
   UsunKrokiCofania(e_);
-  if (e.Pliki().OGL.Istnieje() || h.LiczbaWezlow > 0) ZapiszNaglowekZadania(e_);
+  if (e_.Pliki().OGL.Istnieje() || h.LiczbaWezlow > 0) ZapiszNaglowekZadania(e_);
   ui::Screen().SetCursor(ui::crDefault);
   ZapisanyPrzyZamknieciu = true;
   // 10.

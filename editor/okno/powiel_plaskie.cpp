@@ -92,18 +92,16 @@ PowielPlaskieOkna::PowielPlaskieOkna(TFormDane& okno, Edytor& e)
   popupPoprzedni_ = menu.OnPopup;
   menu.OnPopup = [this](ui::Component* c) {
     if (popupPoprzedni_) popupPoprzedni_(c);
-    const Edytor& e = e_;
-    const std::int32_t N = LiczbaZywychPlaskich(e);
-    PowielPlaskieMenu.SetVisible(N > 0 && (e.zadanie.Naglowek.LiczbaPretow <= 0 || okno_.TylkoPlyty.Checked()));
+    const std::int32_t N = LiczbaZywychPlaskich(e_);
+    PowielPlaskieMenu.SetVisible(N > 0 && (e_.zadanie.Naglowek.LiczbaPretow <= 0 || okno_.TylkoPlyty.Checked()));
   };
   PowielPlaskieMenu.OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
-    okno_.EdycjaGeometrii->RozpocznijWyborPretow("Wybierz elementy do powtórzenia", [this, &e] {
-      const std::vector<std::int32_t> elementy = EdycjaOkna::WybranePlaskie(e);
+    okno_.EdycjaGeometrii->RozpocznijWyborPretow("Wybierz elementy do powtórzenia", [this] {
+      const std::vector<std::int32_t> elementy = EdycjaOkna::WybranePlaskie(e_);
       if (elementy.empty()) return;
-      TFormMotyw d(e);
+      TFormMotyw d(e_);
       if (d.ShowModal() != ui::mrOk) return;
-      PowielPlaskie(e, elementy);
+      PowielPlaskie(e_, elementy);
       okno_.Przerysuj();
     });
   };

@@ -278,9 +278,9 @@ RozkladOkna::RozkladOkna(TFormDane& okno, Edytor& e)
     (prety ? okno_.TylkoBelki : okno_.TylkoPlyty).Click();
   };
   // A new window shows no distribution.
-  RozkladNaSzkicu() = StanRozkladuNaSzkicu{};
+  e.Rysunek.Rozklad = StanRozkladuNaSzkicu{};
   PokazOdczytyZmienne.OnClick = [this](ui::Component*) {
-    StanRozkladuNaSzkicu& r = RozkladNaSzkicu();
+    StanRozkladuNaSzkicu& r = e_.Rysunek.Rozklad;
     r.PokazOdczytyZmienne = !r.PokazOdczytyZmienne;
     PokazOdczytyZmienne.SetChecked(r.PokazOdczytyZmienne);
     okno_.Przerysuj();
@@ -289,7 +289,7 @@ RozkladOkna::RozkladOkna(TFormDane& okno, Edytor& e)
   // its field labels away.
   auto obciazenia = okno.SpeedButtonSchemat.OnClick;
   okno.SpeedButtonSchemat.OnClick = [this, obciazenia](ui::Component* c) {
-    StanRozkladuNaSzkicu& r = RozkladNaSzkicu();
+    StanRozkladuNaSzkicu& r = e_.Rysunek.Rozklad;
     if (r.PokazPolaRozkladu) {
       r.PokazPolaRozkladu = r.PokazOdczytyZmienne = false;
       UsunOpisyPol(e_);
@@ -364,7 +364,7 @@ void RozkladOkna::UstawMenu(Edytor& e) {
     m->OnClick = [this, z](ui::Component*) { PokazSchematRozlozony(okno_, e_, z); };
   }
   PokazRozlozone.SetVisible(!zrodla.empty());
-  const StanRozkladuNaSzkicu& r = RozkladNaSzkicu();
+  const StanRozkladuNaSzkicu& r = e.Rysunek.Rozklad;
   PokazOdczytyZmienne.SetVisible(r.PokazPolaRozkladu);
   PolaczPola.SetVisible(r.PokazPolaRozkladu &&
                         std::any_of(e.Opisy.OdczytyRysunku.begin(), e.Opisy.OdczytyRysunku.end(),
@@ -440,7 +440,7 @@ bool RozkladOkna::RozpocznijRozkladSchematu(Edytor& e, std::int32_t s) {
   RozkladWToku = true;
   e.Rysunek.SchematRozkladu = s;
   // The sketch outlines the fields as they are picked.
-  StanRozkladuNaSzkicu& r = RozkladNaSzkicu();
+  StanRozkladuNaSzkicu& r = e.Rysunek.Rozklad;
   r.WToku = true;
   r.PokazPolaRozkladu = r.PokazOdczytyZmienne = false;
   r.UzytePola.clear();
@@ -480,7 +480,7 @@ void RozkladOkna::PrzypiszPoleRozkladu(Edytor& e) {
   LiczbaPol = std::max(LiczbaPol, NumerPola);
   const std::int32_t schemat = SchematRozkladany + NumerPola - 1;
   SchematyPol.push_back(schemat);
-  StanRozkladuNaSzkicu& r = RozkladNaSzkicu();
+  StanRozkladuNaSzkicu& r = e.Rysunek.Rozklad;
   if (std::find(r.UzytePola.begin(), r.UzytePola.end(), schemat) == r.UzytePola.end()) r.UzytePola.push_back(schemat);
   for (std::int32_t el : wybrane)
     if (el >= 1 && static_cast<std::size_t>(el) <= PoleElementu.size()) {
@@ -505,7 +505,7 @@ void RozkladOkna::Przyjmij(Edytor& e) {
   RozkladWToku = false;
   e.Rysunek.SchematRozkladu = 0;
   {
-    StanRozkladuNaSzkicu& r = RozkladNaSzkicu();
+    StanRozkladuNaSzkicu& r = e.Rysunek.Rozklad;
     r.WToku = false;
     r.PolaElementow.clear();
     r.UzytePola.clear();

@@ -36,13 +36,13 @@ double PelnaDlugosc(const Edytor& e, int wymiar) {
 // The screen direction (x right, y up) of the global vector v at point p;
 // (0, 0) when v points at the viewer.
 void KierunekNaEkranie(const Edytor& e, const TPunkt3& p, const std::array<double, 3>& v, double& dx, double& dy) {
-  const ui::TPoint a = RzutujPunkt(StanEdytora(), p);
+  const ui::TPoint a = RzutujPunkt(e, p);
   const double n = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
   dx = dy = 0;
   if (n == 0) return;
   // A long lever keeps the rounding of the projection out of the angle.
   const double k = 1000 / std::max(e.Widok.SkalaRysunku * e.Widok.Powiekszenie, 1e-9) / n;
-  const ui::TPoint b = RzutujPunkt(StanEdytora(), {p.x + v[0] * k, p.y + v[1] * k, p.z + v[2] * k});
+  const ui::TPoint b = RzutujPunkt(e, {p.x + v[0] * k, p.y + v[1] * k, p.z + v[2] * k});
   const double ex = b.X - a.X, ey = -(b.Y - a.Y), d = std::hypot(ex, ey);
   if (d < 1e-3 * 1000) return;
   dx = ex / d;
@@ -65,7 +65,7 @@ void Strzalka(const Edytor& e, ui::Canvas& c, ui::TPoint p, const TPunkt3& punkt
               int groty, bool duzy, bool moment) {
   double dx, dy;
   KierunekNaEkranie(e, punkt, os, dx, dy);
-  RysujSymbolSily(StanEdytora(), c, p.X, p.Y, dlugosc, dx, dy, groty, "", duzy, true, moment);
+  RysujSymbolSily(e, c, p.X, p.Y, dlugosc, dx, dy, groty, "", duzy, true, moment);
 }
 
 const std::array<double, 3> kOsie[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
@@ -103,7 +103,7 @@ void RysujCisnienia(ui::Canvas& c, Edytor& e, const std::vector<TCisnienie>& lis
     pmax = std::max(pmax, std::fabs(ce.p));
   }
   if (pmax == 0) return;
-  if (PokazCisnien() >= 1 && PokazCisnien() <= 3) {
+  if (e.Rysunek.PokazCisnien >= 1 && e.Rysunek.PokazCisnien <= 3) {
     // Colours, prisms or edges of the value on each element, in kPa.
     WartosciPlaskich w;
     w.Wartosc.assign(e.ElementyPlaskie.size(), 0);
@@ -113,10 +113,10 @@ void RysujCisnienia(ui::Canvas& c, Edytor& e, const std::vector<TCisnienie>& lis
       w.Wartosc[n - 1] = ce.p;
       w.Zaznaczony[n - 1] = 1;
     }
-    if (PokazCisnien() == 1) {
+    if (e.Rysunek.PokazCisnien == 1) {
       r.SaCisnienia = true;
       RysujMapeKolorowPlaskich(e, c, w, "kPa");
-    } else if (PokazCisnien() == 2) {
+    } else if (e.Rysunek.PokazCisnien == 2) {
       RysujSlupkiWartosci(e, c, w);
     } else {
       RysujBrzegiWartosci(e, c, w, szerokosc, wysokosc, "kPa");
@@ -288,7 +288,7 @@ void RysujSkurczPlaskich(ui::Canvas& c, Edytor& e, int szerokosc, int wysokosc) 
     smax = std::max(smax, static_cast<double>(std::fabs(s.Skurcz)));
   }
   if (smax == 0) return;
-  switch (PokazSkurczu()) {
+  switch (e.Rysunek.PokazSkurczu) {
     case 1: RysujMapeKolorowPlaskich(e, c, w, "%"); return;
     case 2: RysujSlupkiWartosci(e, c, w); return;
     case 3: RysujBrzegiWartosci(e, c, w, szerokosc, wysokosc, "%"); return;
@@ -417,13 +417,13 @@ void RysujSilyPolowe(ui::Canvas& c, Edytor& e) {
 }
 
 // The face of the temperatures that is drawn: T1 (side +) or T2.
-float Strona(const TTemperatura& t) { return StronaTemperaturPlus() ? t.TPlus : t.TMinus; }
+float Strona(const Edytor& e, const TTemperatura& t) { return e.Rysunek.StronaTemperaturPlus ? t.TPlus : t.TMinus; }
 
 // The chosen face's temperature of every node that carries one.
 std::map<std::int32_t, float> TemperaturyWezlow(const Edytor& e) {
   std::map<std::int32_t, float> w;
   for (const TTemperatura& t : e.Obciazenia.Temperatury)
-    if (t.Wezel != 0) w[std::abs(t.Wezel)] = Strona(t);
+    if (t.Wezel != 0) w[std::abs(t.Wezel)] = Strona(e, t);
   return w;
 }
 
@@ -461,7 +461,7 @@ void RysujWektoryTemperatur(ui::Canvas& c, Edytor& e, const std::map<std::int32_
 // face's values over its nodes, in °C. "Wektory" and "Słupki" draw the
 // chosen face's value of every node.
 void RysujTemperaturyPlaskich(ui::Canvas& c, Edytor& e, int szerokosc, int wysokosc) {
-  const int tryb = PokazTemperatur();
+  const int tryb = e.Rysunek.PokazTemperatur;
   const std::map<std::int32_t, float> wezlowe = TemperaturyWezlow(e);
   if (tryb == 4) return RysujWektoryTemperatur(c, e, wezlowe);
   if (tryb == 2) {
@@ -555,13 +555,13 @@ void RysujStroneTemperatur(ui::Canvas& c, Edytor& e) {
   const TypModeluZadania typ = e.TypModelu();
   if (!StronyTemperaturDostepne(e) || typ == TypModeluZadania::OsiowaSymetria || typ == TypModeluZadania::Tarcza)
     return;
-  const bool plus = StronaTemperaturPlus();
+  const bool plus = e.Rysunek.StronaTemperaturPlus;
   const bool prety = e.LiczbaPretow() > 0, plaskie = e.LiczbaPlaskich() > 0;
   std::string t;
   if (typ == TypModeluZadania::Plyta) t = plus ? "Góra płyty" : "Dół płyty";
   else if (plaskie && !prety) t = plus ? "Strona (+)" : "Strona (-)";
   else if (!plaskie) t = plus ? "Góra +y`" : "Dół -y`";
-  else t = plus ? "Strona (+)/+y`" : "Strona(-)/-y`";
+  else t = plus ? "Strona (+)/+y`" : "Strona(e, -)/-y`";
   UstawPioroSzkicu(e, c, 1, r.KolorCzerwony, ui::psSolid, 10, r.KolorCzerwony, ui::fsBold, r.KolorTla, ui::bsClear);
   const int mm = r.CelRysunku == 2 ? Zaokr(r.PunktyNaMilimetr) : 0;
   c.TextOut(r.PoczatekRamkiX + mm + 3, r.PoczatekRamkiY + 3, t);
@@ -613,7 +613,7 @@ void RysujOpisySil(ui::Canvas& c, Edytor& e) {
   auto& lista = e.Opisy.OdczytyRysunku;
   c.Font.Size = 8;
   c.Font.Style = 0;
-  if (OdczytySilWidoczne()) {
+  if (e.Rysunek.OdczytySilWidoczne) {
     std::array<double, 6> suma{};
     for (TOdczytRysunku& o : lista) {
       if (o.Rodzaj != obciazenia::kOdczytSily || o.Klucz != e.AktualnySchemat || !WezelWidoczny(e, o.Numer)) continue;
@@ -632,7 +632,7 @@ void RysujOpisySil(ui::Canvas& c, Edytor& e) {
       c.Font.Style = 0;
     }
   }
-  if (!OpisySilWidoczne()) return;
+  if (!e.Rysunek.OpisySilWidoczne) return;
   for (const TSilaSkupiona& f : sily) {
     if (!WezelWidoczny(e, f.Wezel)) continue;
     const bool jest = std::any_of(lista.begin(), lista.end(), [&](const TOdczytRysunku& o) {
@@ -647,7 +647,7 @@ void RysujOpisySil(ui::Canvas& c, Edytor& e) {
     if (o.Rodzaj != kOpisSily || o.Klucz != e.AktualnySchemat || !WezelWidoczny(e, o.Numer)) continue;
     const auto f = sila(o.Numer);
     if (f == sily.end()) continue;
-    RysujEtykieteOdczytu(e, c, e.Widok.PunktyWezlow[o.Numer - 1], LinieSily(*f, ProgOpisuSil()), o, ui::clLime);
+    RysujEtykieteOdczytu(e, c, e.Widok.PunktyWezlow[o.Numer - 1], LinieSily(*f, e.Rysunek.ProgOpisuSil), o, ui::clLime);
   }
 }
 
@@ -656,45 +656,17 @@ void RysujTemperatury(ui::Canvas& c, Edytor& e, int szerokosc, int wysokosc) {
   if (!e.ElementyPlaskie.empty()) RysujTemperaturyPlaskich(c, e, szerokosc, wysokosc);
   if (!e.ElementyPretowe.empty()) RysujTemperaturyPretow(c, e);
   RysujStroneTemperatur(c, e);
-  if (OdczytyTemperaturWidoczne()) RysujOdczytyTemperatur(c, e);
+  if (e.Rysunek.OdczytyTemperaturWidoczne) RysujOdczytyTemperatur(c, e);
 }
 
 }  // namespace
 
-bool& OdczytySilWidoczne() {
-  static bool pokaz = false;
-  return pokaz;
-}
 
-bool& OpisySilWidoczne() {
-  static bool pokaz = false;
-  return pokaz;
-}
 
-double& ProgOpisuSil() {
-  static double prog = 0;
-  return prog;
-}
 
-int& PokazCisnien() {
-  static int tryb = 4;
-  return tryb;
-}
 
-int& PokazSkurczu() {
-  static int tryb = 1;
-  return tryb;
-}
 
-int& PokazTemperatur() {
-  static int tryb = 1;
-  return tryb;
-}
 
-bool& StronaTemperaturPlus() {
-  static bool plus = true;
-  return plus;
-}
 
 bool StronyTemperaturDostepne(Edytor& e) {
   const TypModeluZadania typ = static_cast<TypModeluZadania>(e.Naglowek().TypModelu);
@@ -704,15 +676,7 @@ bool StronyTemperaturDostepne(Edytor& e) {
                              [](const TTemperatura& t) { return t.TPlus != t.TMinus; });
 }
 
-bool& OdczytyTemperaturWidoczne() {
-  static bool widoczne = true;
-  return widoczne;
-}
 
-bool& OdczytySkurczuWidoczne() {
-  static bool widoczne = true;
-  return widoczne;
-}
 
 namespace {
 // The loads of the open case, each kind that it holds.
@@ -723,7 +687,7 @@ void RysujObciazenia(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
   RysujObciazeniaSchematu(c, e, szerokosc, wysokosc);
   // A distribution: the fields being picked, or a finished one shown with
   // or without the loads of its field cases.
-  const StanRozkladuNaSzkicu& r = RozkladNaSzkicu();
+  const StanRozkladuNaSzkicu& r = e.Rysunek.Rozklad;
   if (r.PokazPolaRozkladu && r.PokazOdczytyZmienne)
     RysujObciazeniaRozlozone(e, c, szerokosc, wysokosc);
   else if (r.WToku || r.PokazPolaRozkladu)
@@ -744,7 +708,7 @@ void RysujObciazeniaSchematu(ui::Canvas& c, Edytor& e, int szerokosc, int wysoko
   if (s.LinioweNaPretach) RysujObciazeniaPretow(c, e, e.Obciazenia.LinioweNaPretach);
   if (s.SkurczPretow) RysujSkurczPretow(c, e);
   if (s.SkurczPlaskich || !e.Obciazenia.SkurczPlaskich.empty()) RysujSkurczPlaskich(c, e, szerokosc, wysokosc);
-  if ((s.SkurczPretow || s.SkurczPlaskich) && OdczytySkurczuWidoczne()) RysujOdczytySkurczu(c, e);
+  if ((s.SkurczPretow || s.SkurczPlaskich) && e.Rysunek.OdczytySkurczuWidoczne) RysujOdczytySkurczu(c, e);
   if (s.SilyPolowe) RysujSilyPolowe(c, e);
   if (s.SilySkupione)
     RysujWektoryWezlow(c, e, e.Obciazenia.SilySkupione, [](const TSilaSkupiona& r) { return r.P; },

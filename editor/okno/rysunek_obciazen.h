@@ -26,33 +26,11 @@ void RysujObciazenia(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc);
 void RysujCisnienia(ui::Canvas& c, Edytor& e, const std::vector<TCisnienie>& lista, int szerokosc, int wysokosc);
 void RysujObciazeniaPretow(ui::Canvas& c, Edytor& e, const std::vector<TObcLiniowe>& lista);
 
-// How the pressures of the open case are drawn: 1 colours ("Kolory"),
-// 2 prisms ("Słupki"), 3 edges ("Brzegi"), 4 vectors ("Wektory").
-int& PokazCisnien();
-// How the shrinkage of plane elements is drawn, by the same codes
-// (1 colours at start).
-int& PokazSkurczu();
-// How the temperatures of plane elements are drawn, by the same codes (1
-// colours at start); the vector and prism codes draw the node values.
-int& PokazTemperatur();
-// The face of the temperatures drawn: "Strona (+)" (T1, at start) or
-// "Strona (-)" (T2).
-bool& StronaTemperaturPlus();
 // Whether the face can be chosen: some temperature of the open case
 // differs between its faces, in a beam, frame, grillage, plate or shell.
 bool StronyTemperaturDostepne(Edytor& e);
-// "Pokaż odczyty" of the shrinkage menu: the "Odczyt skurczu" labels drawn.
-bool& OdczytySkurczuWidoczne();
-// The read-out kind of temperatures (a node of the open case) and "Pokaż
-// odczyty" of the temperature menu.
+// The read-out kind of temperatures (a node of the open case).
 inline constexpr std::uint8_t kOdczytTemperatur = 12;
-bool& OdczytyTemperaturWidoczne();
-// "Pokaż odczyty" of the point-force menu (the "Odczyt sił" labels with
-// their sum), "Opis sił" (every force's values at its node) and the
-// threshold above which a PZ is described (0: every one).
-bool& OdczytySilWidoczne();
-bool& OpisySilWidoczne();
-double& ProgOpisuSil();
 // The description entry of the forces at a node (node, case).
 inline constexpr std::uint8_t kOpisSily = 8;
 

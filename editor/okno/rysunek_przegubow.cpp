@@ -61,9 +61,9 @@ const TTypPrzegubu* Typ(const std::vector<TTypPrzegubu>& typy, std::uint8_t kod)
 
 // An axis of length A pixels from the sketch point of p along the model
 // direction d, with one arrowhead and its name.
-void RysujOs(ui::Canvas& c, const TPunkt3& p, const double d[3], double A, const std::string& nazwa) {
-  const ui::TPoint a = RzutujPunkt(StanEdytora(), p);
-  const ui::TPoint b = RzutujPunkt(StanEdytora(), {p.x + d[0], p.y + d[1], p.z + d[2]});
+void RysujOs(const Edytor& e, ui::Canvas& c, const TPunkt3& p, const double d[3], double A, const std::string& nazwa) {
+  const ui::TPoint a = RzutujPunkt(e, p);
+  const ui::TPoint b = RzutujPunkt(e, {p.x + d[0], p.y + d[1], p.z + d[2]});
   const double dx = b.X - a.X, dy = b.Y - a.Y, l = std::hypot(dx, dy);
   if (l < 1e-9) return;  // an axis along the line of sight
   const double ux = dx / l, uy = dy / l;
@@ -93,8 +93,8 @@ void RysujOsiePlaszczyzny(const Edytor& e, ui::Canvas& c, const TPunkt3& a, cons
   c.Font.Size = 8;
   c.Font.Style = 0;
   const double e2[3] = {osie[0][1], osie[1][1], osie[2][1]}, e3[3] = {osie[0][2], osie[1][2], osie[2][2]};
-  RysujOs(c, a, e2, 30, "y`");
-  RysujOs(c, a, e3, 30, "z`");
+  RysujOs(e, c, a, e2, 30, "y`");
+  RysujOs(e, c, a, e3, 30, "z`");
 }
 
 // A yellow label box with the lines, above and to the right of the point,
@@ -115,10 +115,6 @@ void RysujEtykieteOdczytu(Edytor& e, ui::Canvas& c, const ui::TPoint& p, const s
   }
 }
 
-bool& PokazKonce() {
-  static bool pokaz = false;
-  return pokaz;
-}
 
 void RysujKoncePretow(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
   StanRysunku& s = e.Rysunek;
@@ -177,17 +173,13 @@ void RysujKoncePretow(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
   RysujSzkicModelu(e, nullptr, c, szerokosc, wysokosc);
 }
 
-std::uint8_t& TypWyrozniony() {
-  static std::uint8_t typ = 0;
-  return typ;
-}
 
 void RysujPrzegubyPretow(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
   StanRysunku& s = e.Rysunek;
   const bool skurczone = s.Skurczone;
   s.Skurczone = true;  // markers stand at the shrunk ends
   const int d = OdlegloscSkurczenia(e);
-  const std::uint8_t wyrozniony = TypWyrozniony();
+  const std::uint8_t wyrozniony = e.Rysunek.TypWyrozniony;
   const StanEdycji& ed = e.Edycja;
   const bool wyborPretow = ed.Polecenie != PolecenieEdycji::Brak && ed.WyborPretow;
   c.Pen.Mode = ui::pmCopy;
@@ -368,9 +360,9 @@ void RysujOdczytyPrzegubow(Edytor& e, ui::Canvas& c, int, int) {
         const TPunkt3 srodek = PunktNaPrecie(e, p, 1, DlugoscPreta(e, p) / 2);
         double d[3];
         os(osie, 1, d);
-        RysujOs(c, srodek, d, A, lokalne[1]);
+        RysujOs(e, c, srodek, d, A, lokalne[1]);
         os(osie, 2, d);
-        RysujOs(c, srodek, d, A, lokalne[2]);
+        RysujOs(e, c, srodek, d, A, lokalne[2]);
       }
       o.Wartosc1 = k.Dlugosc;
       RysujEtykieteOdczytu(e, c, RzutujPunkt(e, PunktNaPrecie(e, p, o.PiszNumer == 2 ? 2 : 1, k.Dlugosc)),
@@ -417,7 +409,7 @@ void RysujOdczytyPrzegubow(Edytor& e, ui::Canvas& c, int, int) {
           if (!t->Zwolnione[i] && !t->Zwolnione[3 + i]) continue;
           double d[3];
           os(osie, i, d);
-          RysujOs(c, q, d, A, glob ? globalne[i] : lokalne[i]);
+          RysujOs(e, c, q, d, A, glob ? globalne[i] : lokalne[i]);
         }
         RysujEtykieteOdczytu(e, c, RzutujPunkt(e, q), LinieOdczytuPrzegubu(*t, kod, typModelu, miejsca, en), o);
       }

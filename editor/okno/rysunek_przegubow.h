@@ -38,9 +38,5 @@ void RysujEtykieteOdczytu(Edytor& e, ui::Canvas& c, const ui::TPoint& p, const s
 // end zone a quarter of its bar or longer is taken off the bar in memory,
 // the user is told and the sketch is drawn again.
 void RysujKoncePretow(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc);
-bool& PokazKonce();
-
-// The hinge type shown alone by "Pokaż typy" (0: every hinge drawn).
-std::uint8_t& TypWyrozniony();
 
 }  // namespace qd6::edytor

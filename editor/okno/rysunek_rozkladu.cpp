@@ -32,15 +32,15 @@ ui::Color KolorPola(const Edytor& e, std::size_t i) {
 }
 
 // The element of a field label shown, or 0.
-bool ElementWidoczny(const StanRozkladuNaSzkicu& r, std::int32_t n) {
-  return r.NaPretach ? PretWidoczny(StanEdytora(), n) : ElementPlaskiWidoczny(StanEdytora(), n);
+bool ElementWidoczny(const Edytor& e, const StanRozkladuNaSzkicu& r, std::int32_t n) {
+  return r.NaPretach ? PretWidoczny(e, n) : ElementPlaskiWidoczny(e, n);
 }
 
 // The screen point of a field label: the bar's middle or the element's
 // centre.
 bool PunktEtykiety(const Edytor& e, const StanRozkladuNaSzkicu& r, std::int32_t n, ui::TPoint& p) {
   const auto& punkty = r.NaPretach ? e.Widok.PunktySrodkowPretow : e.Widok.PunktySrodkowPlaskich;
-  if (n < 1 || static_cast<std::size_t>(n) > punkty.size() || !ElementWidoczny(r, n)) return false;
+  if (n < 1 || static_cast<std::size_t>(n) > punkty.size() || !ElementWidoczny(e, r, n)) return false;
   p = punkty[static_cast<std::size_t>(n - 1)];
   return true;
 }
@@ -122,7 +122,7 @@ std::string LiniaWartosci(Edytor& e, const StanRozkladuNaSzkicu& r, std::int32_t
 // distributed case, and with "Wartość obciążenia" the load's line.
 void RysujEtykietyPol(ui::Canvas& c, Edytor& e, bool zOpisem, const std::vector<TObcLiniowe>& lib,
                       const std::vector<TCisnienie>& cis) {
-  const StanRozkladuNaSzkicu& r = RozkladNaSzkicu();
+  const StanRozkladuNaSzkicu& r = e.Rysunek.Rozklad;
   int numer = 0;
   for (TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
     if (o.Rodzaj != kOdczytPolaRozkladu) continue;
@@ -166,19 +166,15 @@ void RysujObrysy(ui::Canvas& c, Edytor& e, const StanRozkladuNaSzkicu& r) {
 
 }  // namespace
 
-StanRozkladuNaSzkicu& RozkladNaSzkicu() {
-  static StanRozkladuNaSzkicu s;
-  return s;
-}
 
 void RysujPolaRozkladu(Edytor& e, ui::Canvas& c, int, int) {
-  const StanRozkladuNaSzkicu& r = RozkladNaSzkicu();
+  const StanRozkladuNaSzkicu& r = e.Rysunek.Rozklad;
   RysujObrysy(c, e, r);
   if (!r.PokazOdczytyZmienne) RysujEtykietyPol(c, e, false, {}, {});
 }
 
 void RysujObciazeniaRozlozone(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
-  const StanRozkladuNaSzkicu& r = RozkladNaSzkicu();
+  const StanRozkladuNaSzkicu& r = e.Rysunek.Rozklad;
   PlikiZadania& pl = e.Pliki();
   const std::set<std::int32_t> pola(r.UzytePola.begin(), r.UzytePola.end());
   std::vector<TObcLiniowe> lib;
@@ -203,7 +199,7 @@ void RysujObciazeniaRozlozone(Edytor& e, ui::Canvas& c, int szerokosc, int wysok
 }
 
 void OdtworzPolaRozkladu(Edytor& e, std::int32_t s, bool naPretach) {
-  StanRozkladuNaSzkicu& r = RozkladNaSzkicu();
+  StanRozkladuNaSzkicu& r = e.Rysunek.Rozklad;
   r.Schemat = s;
   r.NaPretach = naPretach;
   r.UzytePola.clear();
@@ -233,7 +229,7 @@ void UsunOpisyPol(Edytor& e) {
 }
 
 void OznaczPolePrzyElementach(Edytor& e, const std::vector<std::int32_t>& elementy) {
-  const StanRozkladuNaSzkicu& r = RozkladNaSzkicu();
+  const StanRozkladuNaSzkicu& r = e.Rysunek.Rozklad;
   const auto& punkty = r.NaPretach ? e.Widok.PunktySrodkowPretow : e.Widok.PunktySrodkowPlaskich;
   double sx = 0, sy = 0;
   std::vector<std::int32_t> naSzkicu;
@@ -261,7 +257,7 @@ void OznaczPolePrzyElementach(Edytor& e, const std::vector<std::int32_t>& elemen
 }
 
 void OznaczPolaAutomatycznie(Edytor& e) {
-  const StanRozkladuNaSzkicu& r = RozkladNaSzkicu();
+  const StanRozkladuNaSzkicu& r = e.Rysunek.Rozklad;
   std::vector<std::int32_t> kolejne;
   for (std::int32_t p : r.PolaElementow)
     if (p != 0 && std::find(kolejne.begin(), kolejne.end(), p) == kolejne.end()) kolejne.push_back(p);

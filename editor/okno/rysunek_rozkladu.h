@@ -38,7 +38,6 @@ struct StanRozkladuNaSzkicu {
   // labels are drawn.
   bool PokazOdczytyZmienne = false;
 };
-StanRozkladuNaSzkicu& RozkladNaSzkicu();
 
 // The field outlines in their colours: the bars of each field, or the free
 // edges of its plane elements pulled a twentieth towards their element's

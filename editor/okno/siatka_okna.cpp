@@ -116,50 +116,46 @@ void SiatkaOkna::PodlaczMenuISzkic() {
 // Dividing one element, a picked set or a strip, and turning local axes.
 void SiatkaOkna::PodlaczPodzialy() {
   PodzielNaTrojkaty.OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
     okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
         "Wybierz miejsce podziału elementu",
-        [this, &e] {
+        [this] {
           // The chord's ends: the first two nodes along the picked segment.
-          if (e.ZbiorWyboru.size() >= 2 && PodzielJedenElement(e, e.ZbiorWyboru[0], e.ZbiorWyboru[1]) > 0)
-            ZapiszElementy(e, false);
+          if (e_.ZbiorWyboru.size() >= 2 && PodzielJedenElement(e_, e_.ZbiorWyboru[0], e_.ZbiorWyboru[1]) > 0)
+            ZapiszElementy(e_, false);
         },
         false, true);
   };
   ObrotUkladuPlyty.OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
-    okno_.EdycjaGeometrii->RozpocznijWyborPretow(kPromptObrotu, [this, &e] {
-      const std::vector<std::int32_t> elementy = EdycjaOkna::WybranePlaskie(e);
-      if (!elementy.empty() && ObrocUklad(e, elementy) > 0) ZapiszElementy(e, true);
+    okno_.EdycjaGeometrii->RozpocznijWyborPretow(kPromptObrotu, [this] {
+      const std::vector<std::int32_t> elementy = EdycjaOkna::WybranePlaskie(e_);
+      if (!elementy.empty() && ObrocUklad(e_, elementy) > 0) ZapiszElementy(e_, true);
     });
   };
   PodzielObszar.OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
-    const TypModeluZadania t = e.TypModelu();
-    if ((t == TypModeluZadania::OsiowaSymetria || t == TypModeluZadania::Tarcza) && e.Pliki().EGR.Istnieje() &&
+    const TypModeluZadania t = e_.TypModelu();
+    if ((t == TypModeluZadania::OsiowaSymetria || t == TypModeluZadania::Tarcza) && e_.Pliki().EGR.Istnieje() &&
         !KomunikatEdytora("PYTANIE", "Podparcie może ulec zmianie", "Kontynuować?", "Tak", "Nie"))
       return;
-    okno_.EdycjaGeometrii->RozpocznijWyborPretow("Wybierz elementy do podziału", [this, &e] {
-      std::vector<std::int32_t> elementy = EdycjaOkna::WybranePlaskie(e);
+    okno_.EdycjaGeometrii->RozpocznijWyborPretow("Wybierz elementy do podziału", [this] {
+      std::vector<std::int32_t> elementy = EdycjaOkna::WybranePlaskie(e_);
       if (elementy.empty()) return;
       // Five-node elements among the picked ones are divided alone.
       std::vector<std::int32_t> piecio;
       for (std::int32_t n : elementy)
-        if (e.ElementyPlaskie[n - 1].Wezly[4] > 0) piecio.push_back(n);
-      PodzielElementy(e, piecio.empty() ? elementy : piecio);
-      ZapiszElementy(e, true);
+        if (e_.ElementyPlaskie[n - 1].Wezly[4] > 0) piecio.push_back(n);
+      PodzielElementy(e_, piecio.empty() ? elementy : piecio);
+      ZapiszElementy(e_, true);
     });
   };
   PodzielPasmo.OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
-    const TypModeluZadania t = e.TypModelu();
-    if ((t == TypModeluZadania::OsiowaSymetria || t == TypModeluZadania::Tarcza) && e.Pliki().EGR.Istnieje() &&
+    const TypModeluZadania t = e_.TypModelu();
+    if ((t == TypModeluZadania::OsiowaSymetria || t == TypModeluZadania::Tarcza) && e_.Pliki().EGR.Istnieje() &&
         !KomunikatEdytora("PYTANIE", "Podparcie może ulec zmianie", "Kontynuować?", "Tak", "Nie"))
       return;
-    okno_.EdycjaGeometrii->RozpocznijWyborPretow("Wybierz elementy do podziału", [this, &e] {
+    okno_.EdycjaGeometrii->RozpocznijWyborPretow("Wybierz elementy do podziału", [this] {
       // The picked quadrilaterals in their order along the strip.
-      const std::vector<std::int32_t> pasmo = UporzadkujPasmo(e, EdycjaOkna::WybranePlaskie(e));
-      if (::qd6::edytor::PodzielPasmo(e, pasmo)) ZapiszElementy(e, true);
+      const std::vector<std::int32_t> pasmo = UporzadkujPasmo(e_, EdycjaOkna::WybranePlaskie(e_));
+      if (::qd6::edytor::PodzielPasmo(e_, pasmo)) ZapiszElementy(e_, true);
     });
   };
 }
@@ -167,17 +163,15 @@ void SiatkaOkna::PodlaczPodzialy() {
 // The plate's beam descriptions and the mesh read from text files.
 void SiatkaOkna::PodlaczBelkiIPliki() {
   UsunZbedneBp.OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
     if (!KomunikatEdytora("PYTANIE", "Usunąć zbędne opisy belek?", "", "Tak", "Nie")) return;
-    UsunZbedneBelkiWPlycie(e);
-    e.Obszary.BiezacaBelkaWPlycie = 0;
+    UsunZbedneBelkiWPlycie(e_);
+    e_.Obszary.BiezacaBelkaWPlycie = 0;
     okno_.Przerysuj();
   };
   UsunAllBelki.OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
     if (!KomunikatEdytora("PYTANIE", "Usunąć wszystkie belki w płycie i ich opis?", "", "Tak", "Nie")) return;
-    UsunWszystkieBelkiWPlycie(e);
-    e.Obszary.BiezacaBelkaWPlycie = 0;
+    UsunWszystkieBelkiWPlycie(e_);
+    e_.Obszary.BiezacaBelkaWPlycie = 0;
     okno_.Przerysuj();
   };
   DodajPlytyZPlikow.OnClick = [this](ui::Component*) { DodajZPlikow(e_, okno_); };
@@ -193,22 +187,20 @@ void SiatkaOkna::PodlaczStronyIElementy() {
     okno_.Przerysuj();
   };
   ZmianaStrony.OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
-    if (!PytaniaStrony(e, true)) return;
-    okno_.EdycjaGeometrii->RozpocznijWyborPretow("Zmiana strony powłoki", [this, &e] {
-      if (ZmienStroneElementow(e, EdycjaOkna::WybranePlaskie(e)) > 0) ZapiszElementy(e, true);
+    if (!PytaniaStrony(e_, true)) return;
+    okno_.EdycjaGeometrii->RozpocznijWyborPretow("Zmiana strony powłoki", [this] {
+      if (ZmienStroneElementow(e_, EdycjaOkna::WybranePlaskie(e_)) > 0) ZapiszElementy(e_, true);
     });
   };
   UstawStrone.OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
-    if (!PytaniaStrony(e, false)) return;
-    okno_.EdycjaGeometrii->RozpocznijWyborPlaszczyzna("Ustalenie strony powłoki", [this, &e] {
+    if (!PytaniaStrony(e_, false)) return;
+    okno_.EdycjaGeometrii->RozpocznijWyborPlaszczyzna("Ustalenie strony powłoki", [this] {
       // The three points give the plane; its nodes are the pick.
-      WykonajWybor(e);
-      const std::vector<std::int32_t> wezly = e.ZbiorWyboru;
+      WykonajWybor(e_);
+      const std::vector<std::int32_t> wezly = e_.ZbiorWyboru;
       if (!wezly.empty()) {
-        UjednolicStroneElementow(e, wezly);
-        ZapiszElementy(e, true);
+        UjednolicStroneElementow(e_, wezly);
+        ZapiszElementy(e_, true);
       }
     });
   };
@@ -216,14 +208,14 @@ void SiatkaOkna::PodlaczStronyIElementy() {
     Sufler("Dodaj element");
     Edytor& e = e_;
     EdycjaOkna& g = *okno_.EdycjaGeometrii;
-    g.RozpocznijWyborDlaPolecenia("Wybierz węzły", [&e] {
+    g.RozpocznijWyborDlaPolecenia("Wybierz węzły", [this] {
       std::vector<std::int32_t> wezly;
-      for (const TPunktWyboru& pw : e.Edycja.PunktyWyboru)
+      for (const TPunktWyboru& pw : e_.Edycja.PunktyWyboru)
         if (pw.Numer > 0) wezly.push_back(pw.Numer);
-      DodajElementPlaski(e, wezly);
+      DodajElementPlaski(e_, wezly);
     }, false, false);
     // Every node may be a corner; the polyline ends with the right button.
-    e.Edycja.WezelDoWyboru.assign(std::max(e.LiczbaWezlow(), 0), 1);
+    e_.Edycja.WezelDoWyboru.assign(std::max(e_.LiczbaWezlow(), 0), 1);
     if (g.LamanaWybor.OnClick) g.LamanaWybor.OnClick(&g.LamanaWybor);
   };
 }
@@ -231,10 +223,9 @@ void SiatkaOkna::PodlaczStronyIElementy() {
 // "Dodaj ścianę.." in a 3-D model (not worked as a wall only) with
 // elements; "Dodaj łuk.." with elements and the full option range.
 void SiatkaOkna::Widocznosc() {
-  const Edytor& e = e_;
-  const TNaglowekZadania& h = e.zadanie.Naglowek;
-  const std::int32_t N = LiczbaZywychPlaskich(e);
-  const bool przestrzenny = e.TypModelu() == TypModeluZadania::Powloka && h.TylkoTarcza == 0;
+  const TNaglowekZadania& h = e_.zadanie.Naglowek;
+  const std::int32_t N = LiczbaZywychPlaskich(e_);
+  const bool przestrzenny = e_.TypModelu() == TypModeluZadania::Powloka && h.TylkoTarcza == 0;
   DodajSciane.SetVisible(przestrzenny && N > 0);
   const bool M = okno_.SpeedButtonMenu.Down();
   DodajNaLuku.SetVisible(N > 0 && M);
@@ -247,12 +238,12 @@ void SiatkaOkna::Widocznosc() {
   Pekajace.Widocznosc(M);
   DodajSlup.SetVisible(przestrzenny && N > 0 && h.LiczbaPretow <= 0 && M);
   PodzielNaTrojkaty.SetVisible(N > 0 && M);
-  ObrotUkladuPlyty.SetVisible(N > 0 && e.TypModelu() == TypModeluZadania::Powloka && M);
+  ObrotUkladuPlyty.SetVisible(N > 0 && e_.TypModelu() == TypModeluZadania::Powloka && M);
   DodajPlaski.SetVisible(M);
-  const bool powloka = N > 0 && e.TypModelu() == TypModeluZadania::Powloka;
+  const bool powloka = N > 0 && e_.TypModelu() == TypModeluZadania::Powloka;
   ZmianaStrony.SetVisible(powloka);
   UstawStrone.SetVisible(powloka && M);
-  CofnijPlaskie.SetVisible(CofnijDostepne(e));
+  CofnijPlaskie.SetVisible(CofnijDostepne(e_));
   PodzielObszar.SetVisible(N > 0 && M);
   PodzielPasmo.SetVisible(N > 0 && M);
   ListaBelek();
@@ -264,25 +255,23 @@ void SiatkaOkna::Widocznosc() {
 // elements (a second material and a second thickness) only, then the item
 // checked; "Pokaż odczyty" while such read-outs are on the sketch.
 void SiatkaOkna::WidocznoscPodwojnych(PodwojneOkna& p, std::int32_t N, bool M) {
-  const Edytor& e = e_;
-  p.PodwojnePow.SetVisible(N > 0 && e.TypModelu() == TypModeluZadania::Powloka && M);
-  const bool sa = std::any_of(e.ElementyPlaskie.begin(), e.ElementyPlaskie.end(), [](const TElementPlaski& el) {
+  p.PodwojnePow.SetVisible(N > 0 && e_.TypModelu() == TypModeluZadania::Powloka && M);
+  const bool sa = std::any_of(e_.ElementyPlaskie.begin(), e_.ElementyPlaskie.end(), [](const TElementPlaski& el) {
     return el.Wezly[0] > 0 && el.Material2 != 0 && el.Grubosc2 != 0;
   });
   for (ui::MenuItem* i : {&p.PokazPodwojnePow, &p.OdczytPodwojnePow, &p.UsunPodwojnePow, &p.UsunPodwPlytyAll})
     i->SetVisible(sa);
   p.PodwojnePow.SetChecked(sa);
-  const auto& odczyty = e.Opisy.OdczytyRysunku;
+  const auto& odczyty = e_.Opisy.OdczytyRysunku;
   p.PokazOdczytyPodwojnePow.SetVisible(std::any_of(odczyty.begin(), odczyty.end(), [](const TOdczytRysunku& o) {
     return o.Rodzaj == kOdczytPodwojnychPlaskich;
   }));
 }
 
 void SiatkaOkna::ListaBelek() {
-  Edytor& e = e_;
   BelkiWybrana.Clear();
-  const bool plyta = e.TypModelu() == TypModeluZadania::Plyta && okno_.SpeedButtonMenu.Down();
-  const std::vector<TBelkaWPlycie> belki = plyta ? CzytajBelkiWPlycie(e) : std::vector<TBelkaWPlycie>{};
+  const bool plyta = e_.TypModelu() == TypModeluZadania::Plyta && okno_.SpeedButtonMenu.Down();
+  const std::vector<TBelkaWPlycie> belki = plyta ? CzytajBelkiWPlycie(e_) : std::vector<TBelkaWPlycie>{};
   DodajBelke.SetVisible(!belki.empty());
   BelkiWybrana.SetVisible(!belki.empty());
   UsunAllBelki.SetVisible(!belki.empty());
@@ -291,22 +280,21 @@ void SiatkaOkna::ListaBelek() {
     ui::MenuItem* p = BelkiWybrana.Add("Belka" + std::to_string(j), OpisBelkiWMenu(static_cast<int>(j), belki[j - 1]));
     p->SetRadioItem(true);
     p->SetGroupIndex(1);
-    p->SetChecked(static_cast<std::int32_t>(j) == e.Obszary.BiezacaBelkaWPlycie);
+    p->SetChecked(static_cast<std::int32_t>(j) == e_.Obszary.BiezacaBelkaWPlycie);
     p->OnClick = [this, p](ui::Component*) { WybierzBelkeZMenu(p); };
-    zbedne = zbedne || !BelkaUzyta(e, static_cast<int>(j));
+    zbedne = zbedne || !BelkaUzyta(e_, static_cast<int>(j));
   }
   UsunZbedneBp.SetVisible(zbedne);
 }
 
 void SiatkaOkna::WybierzBelkeZMenu(ui::MenuItem* pozycja) {
-  Edytor& e = e_;
   const int n = NumerBelkiZOpisu(pozycja->Caption());
   if (n < 1) return;
-  e.Obszary.BiezacaBelkaWPlycie = n;
+  e_.Obszary.BiezacaBelkaWPlycie = n;
   okno_.Przerysuj();
   okno_.KoniecTrybuEdycji(false, false);
   {
-    TFormDaneBel d(e, n);
+    TFormDaneBel d(e_, n);
     d.Rysuj = [this] { okno_.Przerysuj(); };
     d.ShowModal();
   }
@@ -348,18 +336,17 @@ int SiatkaOkna::PokazDialog(ui::Form& d) {
 }
 
 void SiatkaOkna::NowyObszarStozkowy() {
-  Edytor& e = e_;
-  if (e.LiczbaWezlow() < 3) return;
+  if (e_.LiczbaWezlow() < 3) return;
   okno_.KoniecTrybuEdycji(false, false);
-  TFormStozek d(e, stozek_);
+  TFormStozek d(e_, stozek_);
   if (PokazDialog(d) != ui::mrOk) {
     okno_.KoniecTrybuEdycji(true, true);
     return;
   }
   stozek_.Material = d.Material, stozek_.Grubosc = d.Grubosc;
-  okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Wybierz węzły konturu kołowego", [this, &e] {
-    if (WykonajObszarStozkowy(e, e.ZbiorWyboru, stozek_)) e.ZbiorWyboru.clear();
-    e.RzutNieaktualny = true;
+  okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Wybierz węzły konturu kołowego", [this] {
+    if (WykonajObszarStozkowy(e_, e_.ZbiorWyboru, stozek_)) e_.ZbiorWyboru.clear();
+    e_.RzutNieaktualny = true;
     okno_.Przerysuj();
   });
 }
@@ -477,15 +464,14 @@ void SiatkaOkna::RysujNoweSlupy() {
 }
 
 void SiatkaOkna::RozpocznijDodawanieSciany() {
-  Edytor& e = e_;
   okno_.KoniecTrybuEdycji(false, false);
-  if (!DaneSciany(e, okno_.PozycjaOkna)) {
+  if (!DaneSciany(e_, okno_.PozycjaOkna)) {
     okno_.KoniecTrybuEdycji(true, true);
     return;
   }
   EdycjaOkna& g = *okno_.EdycjaGeometrii;
-  const TParametrySciany& p = e.Obszary.Sciana;
-  auto wykonaj = [this, &e] { WykonajSciane(e); };
+  const TParametrySciany& p = e_.Obszary.Sciana;
+  auto wykonaj = [this] { WykonajSciane(e_); };
   if (p.Lukiem) {
     g.RozpocznijWyborTrzechWezlow("Wybierz kontur ściany", wykonaj);
   } else {
@@ -496,9 +482,8 @@ void SiatkaOkna::RozpocznijDodawanieSciany() {
 }
 
 void SiatkaOkna::RysujLinieScian() {
-  const Edytor& e = e_;
-  const std::vector<std::int32_t>& l = e.Obszary.PoprzednieLinieScian;
-  if (l.empty() || e.Edycja.Polecenie == PolecenieEdycji::Brak || okno_.TekstPolecenia != "Wybierz kontur ściany")
+  const std::vector<std::int32_t>& l = e_.Obszary.PoprzednieLinieScian;
+  if (l.empty() || e_.Edycja.Polecenie == PolecenieEdycji::Brak || okno_.TekstPolecenia != "Wybierz kontur ściany")
     return;
   ui::Canvas& c = okno_.PaintBoxSzkic.Canvas();
   c.Pen.Mode = ui::pmCopy;
@@ -509,9 +494,9 @@ void SiatkaOkna::RysujLinieScian() {
   bool poczatek = true;
   for (std::int32_t n : l) {
     const std::int32_t w = std::abs(n);
-    if (w < 1 || w > e.LiczbaWezlow()) continue;
-    const TWezel& q = e.WspolrzedneWezlow[w - 1];
-    const ui::TPoint p = RzutujPunkt(e, {q.x, q.y, q.z});
+    if (w < 1 || w > e_.LiczbaWezlow()) continue;
+    const TWezel& q = e_.WspolrzedneWezlow[w - 1];
+    const ui::TPoint p = RzutujPunkt(e_, {q.x, q.y, q.z});
     if (poczatek) c.MoveTo(p.X, p.Y);
     else c.LineTo(p.X, p.Y);
     poczatek = n < 0;
@@ -539,18 +524,17 @@ void SiatkaOkna::WykonajSciane(Edytor& e) {
 }
 
 void SiatkaOkna::NowyLuk() {
-  Edytor& e = e_;
   okno_.KoniecTrybuEdycji(false, false);
-  if (e.LiczbaPlaskich() == 0 || !DaneLukuSiatki(e)) {
+  if (e_.LiczbaPlaskich() == 0 || !DaneLukuSiatki(e_)) {
     okno_.KoniecTrybuEdycji(true, true);
     return;
   }
   okno_.EdycjaGeometrii->RozpocznijWyborPlaszczyzna(
-      e.Obszary.LukSiatki.SposobLuku == 5 ? "Wybierz środek łuku" : "Wybierz punkt początkowy łuku", [this, &e] {
+      e_.Obszary.LukSiatki.SposobLuku == 5 ? "Wybierz środek łuku" : "Wybierz punkt początkowy łuku", [this] {
         std::vector<TPunkt3> punkty;
-        for (const TPunktWyboru& pw : e.Edycja.PunktyWyboru) punkty.push_back({pw.x, pw.y, pw.z});
-        if (e.NumerKroku == 0) ZapamietajKrok(e);
-        UstawNaLuku(e, punkty);
+        for (const TPunktWyboru& pw : e_.Edycja.PunktyWyboru) punkty.push_back({pw.x, pw.y, pw.z});
+        if (e_.NumerKroku == 0) ZapamietajKrok(e_);
+        UstawNaLuku(e_, punkty);
         // One arc ends the command.
         okno_.SpeedButtonZakoncz.Click();
         okno_.Przerysuj();

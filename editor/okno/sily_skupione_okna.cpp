@@ -42,40 +42,40 @@ void ObciazeniaOkna::PodlaczSilySkupione() {
   EdycjaSily.OnClick = [this](ui::Component*) { EdytujSilySkupione(e_); };
   ListaSilS.OnClick = [this](ui::Component*) { PokazListeSilSkupionych(e_); };
   OdczytSilSku.OnClick = [this](ui::Component*) {
-    OdczytySilWidoczne() = true;
+    e_.Rysunek.OdczytySilWidoczne = true;
     PokazOdczytySilSku.SetChecked(true);
     okno_.Przerysuj();
     OdczytajSilySkupione(e_);
   };
   PokazOdczytySilSku.OnClick = [this](ui::Component*) {
-    OdczytySilWidoczne() = !OdczytySilWidoczne();
-    PokazOdczytySilSku.SetChecked(OdczytySilWidoczne());
+    e_.Rysunek.OdczytySilWidoczne = !e_.Rysunek.OdczytySilWidoczne;
+    PokazOdczytySilSku.SetChecked(e_.Rysunek.OdczytySilWidoczne);
     okno_.Przerysuj();
   };
   OpisSilSkup.OnClick = [this](ui::Component*) {
-    OpisySilWidoczne() = !OpisySilWidoczne();
-    OpisSilSkup.SetChecked(OpisySilWidoczne());
+    e_.Rysunek.OpisySilWidoczne = !e_.Rysunek.OpisySilWidoczne;
+    OpisSilSkup.SetChecked(e_.Rysunek.OpisySilWidoczne);
     okno_.Przerysuj();
   };
   AllSilySkup.OnClick = [this](ui::Component*) {
-    OpisySilWidoczne() = true;
-    ProgOpisuSil() = 0;
+    e_.Rysunek.OpisySilWidoczne = true;
+    e_.Rysunek.ProgOpisuSil = 0;
     okno_.Przerysuj();
   };
   // A threshold already set is kept: "Większe" again shows the forces above
   // the last one.
   WiekszychSkup.OnClick = [this](ui::Component*) {
-    if (ProgOpisuSil() == 0) ProgOpisuSil() = ob::ProgWiekszychSil(e_);
-    OpisySilWidoczne() = true;
+    if (e_.Rysunek.ProgOpisuSil == 0) e_.Rysunek.ProgOpisuSil = ob::ProgWiekszychSil(e_);
+    e_.Rysunek.OpisySilWidoczne = true;
     okno_.Przerysuj();
   };
   GranicaSkup.OnClick = [this](ui::Component*) {
-    const double prog = ProgOpisuSil() != 0 ? ProgOpisuSil() : ob::ProgWiekszychSil(e_);
+    const double prog = e_.Rysunek.ProgOpisuSil != 0 ? e_.Rysunek.ProgOpisuSil : ob::ProgWiekszychSil(e_);
     std::string t = FormatujWartosc(0, 4, 4, prog) + " kN";
     if (!PokazOknoWartosci(" Graniczna", "siła węzłowa", t, okno_.PozycjaOkna)) return;
     // A text without digits reads as 0: every force described.
-    ProgOpisuSil() = TekstNaLiczbe(t);
-    OpisySilWidoczne() = true;
+    e_.Rysunek.ProgOpisuSil = TekstNaLiczbe(t);
+    e_.Rysunek.OpisySilWidoczne = true;
     okno_.Przerysuj();
   };
   okno_.ListaWyboru->Zarejestruj("Siły[kN]", [this](int, const std::string& wpis) { ZadajSileZListy(okno_, e_, wpis); });
@@ -91,8 +91,8 @@ void ObciazeniaOkna::UstawMenuSilSkupionych(Edytor& e) {
   PokazOdczytySilSku.SetVisible(std::any_of(
       e.Opisy.OdczytyRysunku.begin(), e.Opisy.OdczytyRysunku.end(),
       [&e](const TOdczytRysunku& o) { return o.Rodzaj == ob::kOdczytSily && o.Klucz == e.AktualnySchemat; }));
-  PokazOdczytySilSku.SetChecked(OdczytySilWidoczne());
-  OpisSilSkup.SetChecked(OpisySilWidoczne());
+  PokazOdczytySilSku.SetChecked(e.Rysunek.OdczytySilWidoczne);
+  OpisSilSkup.SetChecked(e.Rysunek.OpisySilWidoczne);
   if (e.Tryb == TrybSchematu::Pokaz) {
     // Loads only shown: nothing that defines, and the description as the
     // plain item while it is on or the case has fewer than 11 forces, else
@@ -102,10 +102,10 @@ void ObciazeniaOkna::UstawMenuSilSkupionych(Edytor& e) {
       m->SetVisible(false);
     std::size_t ile = 0;
     for (const TSilaSkupiona& r : e.Obciazenia.SilySkupione) ile += r.Wezel > 0;
-    const bool podmenu = !OpisySilWidoczne() && ile >= 11;
+    const bool podmenu = !e.Rysunek.OpisySilWidoczne && ile >= 11;
     OpisSilSkup.SetVisible(!podmenu);
     OpisSilSkup_1.SetVisible(podmenu);
-    const double prog = ProgOpisuSil() != 0 ? ProgOpisuSil() : ob::ProgWiekszychSil(e);
+    const double prog = e.Rysunek.ProgOpisuSil != 0 ? e.Rysunek.ProgOpisuSil : ob::ProgWiekszychSil(e);
     WiekszychSkup.SetCaption("Większych od: " + FormatujWartosc(0, 4, 4, prog) + " kN");
     OdczytSilSku.SetVisible(sa);
     ListaSilS.SetVisible(sa);

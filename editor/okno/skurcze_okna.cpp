@@ -126,7 +126,7 @@ bool ObciazeniaOkna::UsunWybraneSkurczeOkna(Edytor& e) {
 bool ObciazeniaOkna::OdczytajSkurcze(Edytor& e) {
   if (e.AktualnySchemat < 1) return false;
   // A new read-out shows the read-outs again.
-  OdczytySkurczuWidoczne() = true;
+  e.Rysunek.OdczytySkurczuWidoczne = true;
   const bool plaskie = SkurczPlaskich(e);
   okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
       "Odczyt skurczy - wybierz elementy",

@@ -415,7 +415,7 @@ WyborObszaru TFormStartObszaru::Wybor(const TNaglowekZadania& h) const {
     w.Kolo.PodzialPromienia = w.PodzialPromienia;
   }
   if (w.kod == KodObszaru::Eliptyczny) w.Kolo.Kat = Luk();
-  w.Material = Stal() ? DomyslnaStal() : DomyslnyBeton(KlasaBetonu());
+  w.Material = Stal() ? DomyslnaStal() : DomyslnyBeton(e_, KlasaBetonu());
   w.Grubosc.h = TekstNaLiczbe(EditGr.Text());
   return w;
 }
@@ -438,7 +438,7 @@ void TFormStartObszaru::Zatwierdz() {
 
 // ------------------------------------------------------------------ making
 
-TMaterial DomyslnyBeton(int klasa) {
+TMaterial DomyslnyBeton(Edytor& e, int klasa) {
   TMaterial m{};
   klasa = std::clamp(klasa, 1, 14);
   m.Nazwa.Ustaw(std::string("Beton ") + KlasyBetonuEN[klasa - 1]);
@@ -446,11 +446,11 @@ TMaterial DomyslnyBeton(int klasa) {
   m.Rodzaj = 16;
   m.Klasa = static_cast<std::uint8_t>(klasa);
   m.Kruszywo = 1;
-  UstawieniaBetonu& b = Beton();
+  UstawieniaBetonu& b = e.Beton;
   const UstawieniaBetonu przed = b;
   b.BetonWgEN = true;
   b.RodzajKruszywa = 1;
-  m.E = static_cast<float>(ModulSprezystosciBetonu(klasa));
+  m.E = static_cast<float>(ModulSprezystosciBetonu(e, klasa));
   b = przed;
   m.Ni = 0.2f;
   m.CiezarObjetosciowy = 25;
@@ -645,7 +645,7 @@ void TFormStartObszaru::PodkladCADClick() {
   if (OpenDialogCAD.Execute() && ImportujPodklad) {
     // The view turned to the underlay's plane, the underlay in it.
     const int plaszczyzna = PlaszczyznaPodkladu();
-    UstawKierunekWidoku(StanEdytora(), false, plaszczyzna);
+    UstawKierunekWidoku(e_, false, plaszczyzna);
     h.PlaszczyznaCAD = static_cast<std::uint8_t>(plaszczyzna);
     SetVisible(false);
     ZakresPodkladu z;
@@ -687,7 +687,7 @@ bool StartObszaru(Edytor& e, TFormDane& okno, TFormStartObszaru& d, const std::f
       // plate's start opens again on the fragment.
       okno.PanelMenu.SetVisible(true);
       okno.PrzerwanyStart = false;
-      okno.PodkladCAD->RozpocznijFragment([&okno] { okno.NowyModelPlyty(StanEdytora()); });
+      okno.PodkladCAD->RozpocznijFragment([&okno, &e] { okno.NowyModelPlyty(e); });
       return false;
     }
     if (d.Obszar() == KodObszaru::ZPlikow) {
@@ -706,7 +706,7 @@ bool StartObszaru(Edytor& e, TFormDane& okno, TFormStartObszaru& d, const std::f
       }
       okno.PanelMenu.SetVisible(true);
       okno.PrzerwanyStart = false;
-      if (!CzytajModelZTekstu(StanEdytora(), okno) && bezMaterialu && e.LiczbaWezlow() <= 0) {
+      if (!CzytajModelZTekstu(e, okno) && bezMaterialu && e.LiczbaWezlow() <= 0) {
         // Nothing read: the empty task as it was.
         ZapisUdany(e.Pliki().MAT, e.Pliki().MAT.Usun());
         e.LiczbaMaterialow = 0;

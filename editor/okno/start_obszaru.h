@@ -248,7 +248,7 @@ class TFormStartObszaru : public ui::Form {
 // The single material of a new model: "Beton C" + class to EN 1992-1-1
 // (modulus of the class, nu 0.2, 25 kN/m³, alpha 1e-5), or the steel of
 // the start dialogs (E 210000 MPa, nu 0.3, 78.5 kN/m³, alpha 1.2e-5).
-TMaterial DomyslnyBeton(int klasa);
+TMaterial DomyslnyBeton(Edytor& e, int klasa);
 TMaterial DomyslnaStal();
 
 // The mesh cell sizes and the pick tolerance from the cells (the smaller

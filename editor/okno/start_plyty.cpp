@@ -167,7 +167,7 @@ void TFormStartPlyty::FormActivate() {
   int n = beton.empty() ? 3 : static_cast<int>(TekstNaLiczbe(beton));
   if (n < 1) n = 3;
   ComboBoxBeton.SetItemIndex(std::min(n, 9) - 1);
-  Beton().BetonWgEN = true;
+  e_.Beton.BetonWgEN = true;
   EditKat.SetText("90°");
   ButtonOK.SetFocus();
 }
@@ -291,7 +291,7 @@ bool TFormDane::NowyModelPlyty(Edytor& e) {
   TNaglowekZadania& h = e.Naglowek();
   Druciany.SetChecked(true);
   TFormStartPlyty d(e);
-  const bool zrobiony = StartObszaru(StanEdytora(), *this, d, [&](WyborObszaru& w) {
+  const bool zrobiony = StartObszaru(e, *this, d, [&](WyborObszaru& w) {
     h.RzutPlaski = 3;
     if (d.DoPrzebicia) {
       // The punching fragment: the default concrete, then the model with
@@ -301,7 +301,7 @@ bool TFormDane::NowyModelPlyty(Edytor& e) {
       d.RadioProsty.SetChecked(true);
       h.Temat.Ustaw("Płyta");
       ZapiszTekstRejestru(kKluczPlyty, "Beton", std::to_string(d.KlasaBetonu()));
-      w.Model = [this, wymiary = d.Przebicie, beton = DomyslnyBeton(d.KlasaBetonu())](Edytor& e) {
+      w.Model = [this, wymiary = d.Przebicie, beton = DomyslnyBeton(e, d.KlasaBetonu())](Edytor& e) {
         if (!WymiaryDoPrzebiciaPoprawne(wymiary)) return false;
         if (!ZapisUdany(e.Pliki().MAT, e.Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{beton}))) return false;
         e.LiczbaMaterialow = 1;

@@ -214,7 +214,7 @@ bool TFormDane::NowyModelPowloki(Edytor& e) {
   Druciany.SetChecked(false);
   TylkoBelki.SetChecked(false);
   TFormStartPowloki d(e, this);
-  const bool zrobiony = StartObszaru(StanEdytora(), *this, d, [&](WyborObszaru& w) {
+  const bool zrobiony = StartObszaru(e, *this, d, [&](WyborObszaru& w) {
     w = d.Wybor(h);
     w.Plaszczyzna = static_cast<PlaszczyznaObszaru>(d.Plaszczyzna());
     if (d.Drogowy) {
@@ -230,7 +230,7 @@ bool TFormDane::NowyModelPowloki(Edytor& e) {
           return false;
         e.LiczbaMaterialow = 1;
         e.LiczbaGrubosci = 1;
-        if (ZapiszNaglowekZadania(e) && NowaJezdnia(StanEdytora(), *this)) return true;
+        if (ZapiszNaglowekZadania(e) && NowaJezdnia(e, *this)) return true;
         // "Jezdnia" cancelled: the empty task as it was, the start dialog
         // again.
         ZapisUdany(e.Pliki().MAT, e.Pliki().MAT.Usun());

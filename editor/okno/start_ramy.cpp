@@ -247,7 +247,7 @@ void TFormStartRamy::Plaszczyzna(int kod) {
                                       {"Wymiar X", "Wymiar Y", "Wsp. Z", "Oczko X", "Oczko Y"}};
   ui::Label* l[5] = {&LabelX, &LabelY, &LabelZ, &LabeldX, &LabeldY};
   for (int i = 0; i < 5; ++i) l[i]->SetCaption(etykiety[kod][i]);
-  UstawKierunekWidoku(StanEdytora(), false, kod);
+  UstawKierunekWidoku(e_, false, kod);
 }
 
 void TFormStartRamy::KlawiszObszaru(ui::Edit& pole, ui::KeyChar& k) {

@@ -73,7 +73,7 @@ void TFormStartTarczy::FormActivate() {
   int n = beton.empty() ? 3 : static_cast<int>(TekstNaLiczbe(beton));
   if (n < 1 || n > 14) n = 3;
   ComboBoxBeton.SetItemIndex(n - 1);
-  Beton().BetonWgEN = true;
+  e_.Beton.BetonWgEN = true;
   ButtonOK.SetFocus();
 }
 
@@ -153,7 +153,7 @@ bool TFormDane::NowyModelTarczy(Edytor& e) {
   TNaglowekZadania& h = e.Naglowek();
   Druciany.SetChecked(true);
   TFormStartTarczy d(e);
-  const bool zrobiony = StartObszaru(StanEdytora(), *this, d, [&](WyborObszaru& w) {
+  const bool zrobiony = StartObszaru(e, *this, d, [&](WyborObszaru& w) {
     h.RzutPlaski = 3;
     w = d.Wybor(h);
     return true;

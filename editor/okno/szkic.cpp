@@ -562,7 +562,7 @@ void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, i
   if (s.CelRysunku == 0) ++s.NumerOdrysowania;
   const TNaglowekZadania& h = e.Naglowek();
   // 1. The periodic autosave.
-  if (s.Autozapis) Autozapis();
+  if (s.Autozapis) Autozapis(e);
   // The read-out boxes of the screen are placed anew by this drawing.
   if (s.CelRysunku == 0) e.Opisy.RamkiOdczytow.assign(e.Opisy.OdczytyRysunku.size(), {});
   // 2. The legend of a value map is hidden until a map painter shows it
@@ -634,12 +634,12 @@ void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, i
     if (s.PokazOdczytyPl) OpiszWskazanePlaskie(e, c, szerokosc, wysokosc);
     if (s.CelRysunku == 0 && s.IkonyWezlow) RysujIkonyWezlowSiatki(e, c, szerokosc, wysokosc);
     if (s.PokazIkonyPodpor) RysujIkonyPodpor(e, c, szerokosc, wysokosc);
-    if (PodlozeNaSzkicu()) RysujPodloze(e, c, szerokosc, wysokosc);
-    if (PodporyNielinioweNaSzkicu()) RysujPodporyNieliniowe(e, c);
+    if (e.Rysunek.PodlozeNaSzkicu) RysujPodloze(e, c, szerokosc, wysokosc);
+    if (e.Rysunek.PodporyNielinioweNaSzkicu) RysujPodporyNieliniowe(e, c);
     RysujOpisyPodpor(e, c, szerokosc, wysokosc);
     // Hinges and their read-outs.
     if (h.PokazPrzeguby) RysujPrzegubyPretow(e, c, szerokosc, wysokosc);
-    if (PokazKonce()) RysujKoncePretow(e, c, szerokosc, wysokosc);
+    if (e.Rysunek.PokazKonce) RysujKoncePretow(e, c, szerokosc, wysokosc);
     RysujOdczytyPrzegubow(e, c, szerokosc, wysokosc);
     // Symmetries and dependent nodes, each with its read-outs.
     if (e.Podpory.Wiezy.PokazSymetrie) RysujSymetrie(e, c, szerokosc, wysokosc);

@@ -54,11 +54,11 @@ void ObciazeniaOkna::PodlaczStronyTemperatur() {
     m->SetVisible(false);
   }
   // A new window draws the face (+).
-  StronaTemperaturPlus() = true;
+  e_.Rysunek.StronaTemperaturPlus = true;
   StronaPlus.SetChecked(true);
   StronaMinus.SetChecked(false);
   auto wybierz = [this](bool plus) {
-    StronaTemperaturPlus() = plus;
+    e_.Rysunek.StronaTemperaturPlus = plus;
     StronaPlus.SetChecked(plus);
     StronaMinus.SetChecked(!plus);
     okno_.PaintBoxSzkic.Invalidate();
@@ -66,61 +66,58 @@ void ObciazeniaOkna::PodlaczStronyTemperatur() {
   StronaPlus.OnClick = [wybierz](ui::Component*) { wybierz(true); };
   StronaMinus.OnClick = [wybierz](ui::Component*) { wybierz(false); };
   OdczytTemperatur.OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
-    if (e.AktualnySchemat < 1) return;
-    OdczytyTemperaturWidoczne() = true;
-    okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Odczyt temperatur węzłowych - wybierz węzły", [this, &e] {
+    if (e_.AktualnySchemat < 1) return;
+    e_.Rysunek.OdczytyTemperaturWidoczne = true;
+    okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Odczyt temperatur węzłowych - wybierz węzły", [this] {
       bool dodane = false;
-      for (std::int32_t n : e.ZbiorWyboru) {
-        const bool ma = std::any_of(e.Obciazenia.Temperatury.begin(), e.Obciazenia.Temperatury.end(),
+      for (std::int32_t n : e_.ZbiorWyboru) {
+        const bool ma = std::any_of(e_.Obciazenia.Temperatury.begin(), e_.Obciazenia.Temperatury.end(),
                                     [n](const TTemperatura& t) { return std::abs(t.Wezel) == n; });
-        const bool jest = std::any_of(e.Opisy.OdczytyRysunku.begin(), e.Opisy.OdczytyRysunku.end(),
+        const bool jest = std::any_of(e_.Opisy.OdczytyRysunku.begin(), e_.Opisy.OdczytyRysunku.end(),
                                       [&](const TOdczytRysunku& o) {
                                         return o.Rodzaj == kOdczytTemperatur && o.Numer == n &&
-                                               o.Klucz == e.AktualnySchemat;
+                                               o.Klucz == e_.AktualnySchemat;
                                       });
         if (!ma || jest) continue;
         TOdczytRysunku o{};
         o.Rodzaj = kOdczytTemperatur;
         o.Numer = n;
-        o.Klucz = e.AktualnySchemat;
-        e.Opisy.OdczytyRysunku.push_back(o);
+        o.Klucz = e_.AktualnySchemat;
+        e_.Opisy.OdczytyRysunku.push_back(o);
         dodane = true;
       }
       if (dodane) okno_.Przerysuj();
     });
-    WezlyZTemperaturami(e);
+    WezlyZTemperaturami(e_);
   };
   ListaTemperatur.OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
-    if (e.AktualnySchemat < 1) return;
+    if (e_.AktualnySchemat < 1) return;
     // One pick lists what it found and ends the command.
-    okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Lista temperatur węzłowych - wybierz węzły", [this, &e] {
-      const TypModeluZadania typ = e.TypModelu();
+    okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Lista temperatur węzłowych - wybierz węzły", [this] {
+      const TypModeluZadania typ = e_.TypModelu();
       const bool jedna = typ == TypModeluZadania::KrataPlaska || typ == TypModeluZadania::Krata3D ||
                          typ == TypModeluZadania::OsiowaSymetria || typ == TypModeluZadania::Tarcza;
-      const auto wiersze = WierszeTemperatur(e, jedna);
+      const auto wiersze = WierszeTemperatur(e_, jedna);
       if (wiersze.empty()) return;
       std::vector<std::string> naglowki{"Nr"};
       if (jedna) naglowki.push_back(" °C ");
       else naglowki.insert(naglowki.end(), {" (+)°C ", " (-)°C "});
       PokazListeIZakoncz("TFormListaTemperatur", "Temperatury węzłowe", naglowki, wiersze);
     });
-    WezlyZTemperaturami(e);
+    WezlyZTemperaturami(e_);
   };
   PokazOdczytyTemperatur.OnClick = [this](ui::Component*) {
-    OdczytyTemperaturWidoczne() = !OdczytyTemperaturWidoczne();
-    PokazOdczytyTemperatur.SetChecked(OdczytyTemperaturWidoczne());
+    e_.Rysunek.OdczytyTemperaturWidoczne = !e_.Rysunek.OdczytyTemperaturWidoczne;
+    PokazOdczytyTemperatur.SetChecked(e_.Rysunek.OdczytyTemperaturWidoczne);
     okno_.Przerysuj();
   };
   auto poprzedni = okno_.PopupMenuTermika.OnPopup;
   okno_.PopupMenuTermika.OnPopup = [this, poprzedni](ui::Component* c) {
     if (poprzedni) poprzedni(c);
-    Edytor& e = e_;
-    const bool widoczne = StronyTemperaturDostepne(e);
+    const bool widoczne = StronyTemperaturDostepne(e_);
     StronaPlus.SetVisible(widoczne);
     StronaMinus.SetVisible(widoczne);
-    const bool prety = e.LiczbaPretow() > 0, plaskie = e.LiczbaPlaskich() > 0;
+    const bool prety = e_.LiczbaPretow() > 0, plaskie = e_.LiczbaPlaskich() > 0;
     if (prety && !plaskie) {
       StronaPlus.SetCaption("Na górze +y`");
       StronaMinus.SetCaption("Na dole -y`");
@@ -131,16 +128,16 @@ void ObciazeniaOkna::PodlaczStronyTemperatur() {
       StronaPlus.SetCaption("Strona (+)");
       StronaMinus.SetCaption("Strona (-)");
     }
-    StronaPlus.SetChecked(StronaTemperaturPlus());
-    StronaMinus.SetChecked(!StronaTemperaturPlus());
-    const bool trzyma = !e.Obciazenia.Temperatury.empty();
+    StronaPlus.SetChecked(e_.Rysunek.StronaTemperaturPlus);
+    StronaMinus.SetChecked(!e_.Rysunek.StronaTemperaturPlus);
+    const bool trzyma = !e_.Obciazenia.Temperatury.empty();
     OdczytTemperatur.SetVisible(trzyma);
     ListaTemperatur.SetVisible(trzyma);
     PokazOdczytyTemperatur.SetVisible(
-        std::any_of(e.Opisy.OdczytyRysunku.begin(), e.Opisy.OdczytyRysunku.end(), [&e](const TOdczytRysunku& o) {
-          return o.Rodzaj == kOdczytTemperatur && o.Klucz == e.AktualnySchemat;
+        std::any_of(e_.Opisy.OdczytyRysunku.begin(), e_.Opisy.OdczytyRysunku.end(), [this](const TOdczytRysunku& o) {
+          return o.Rodzaj == kOdczytTemperatur && o.Klucz == e_.AktualnySchemat;
         }));
-    PokazOdczytyTemperatur.SetChecked(OdczytyTemperaturWidoczne());
+    PokazOdczytyTemperatur.SetChecked(e_.Rysunek.OdczytyTemperaturWidoczne);
   };
 }
 

@@ -50,9 +50,7 @@ bool SprawdzOdchylkeWyboru(Edytor& e) {
   return true;
 }
 
-std::vector<std::int32_t>& SzerokosciBelek() { return StanEdytora().SzerokosciBelek; }
-std::vector<std::int32_t>& SzerokosciPolek() { return StanEdytora().SzerokosciPolek; }
-std::int32_t PozycjaNaLiscieA(std::int32_t wartosc) { return Pozycja(SzerokosciBelek(), wartosc); }
-std::int32_t PozycjaNaLiscieB(std::int32_t wartosc) { return Pozycja(SzerokosciPolek(), wartosc); }
+std::int32_t PozycjaNaLiscieA(Edytor& e, std::int32_t wartosc) { return Pozycja(e.SzerokosciBelek, wartosc); }
+std::int32_t PozycjaNaLiscieB(Edytor& e, std::int32_t wartosc) { return Pozycja(e.SzerokosciPolek, wartosc); }
 
 }  // namespace qd6::edytor

@@ -15,9 +15,7 @@ struct Edytor;
 bool SprawdzOdchylkeWyboru(Edytor& e);
 
 // The 1-based position of a width in its list; a new width is appended.
-std::int32_t PozycjaNaLiscieA(std::int32_t wartosc);
-std::int32_t PozycjaNaLiscieB(std::int32_t wartosc);
-std::vector<std::int32_t>& SzerokosciBelek();
-std::vector<std::int32_t>& SzerokosciPolek();
+std::int32_t PozycjaNaLiscieA(Edytor& e, std::int32_t wartosc);
+std::int32_t PozycjaNaLiscieB(Edytor& e, std::int32_t wartosc);
 
 }  // namespace qd6::edytor

@@ -323,8 +323,7 @@ void TFormZtxt::Przeksztalc(double dx, double dy, double dz, double k) {
 }
 
 void TFormZtxt::BelkiClick() {
-  Edytor& e = e_;
-  const bool saPrzekroje = e.Pliki().PRZ.Istnieje() && e.Pliki().PRZ.LiczbaRekordow() > 0;
+  const bool saPrzekroje = e_.Pliki().PRZ.Istnieje() && e_.Pliki().PRZ.LiczbaRekordow() > 0;
   CheckBoxPrz.SetVisible(saPrzekroje);
   LabelPrz.SetVisible(saPrzekroje);
   if (!Wybierz("Pliki z opisem prętów")) return;
@@ -419,22 +418,21 @@ void TFormZtxt::ButtonOKClick() {
 }
 
 void TFormZtxt::Dolacz() {
-  Edytor& e = e_;
-  TNaglowekZadania& h = e.Naglowek();
+  TNaglowekZadania& h = e_.Naglowek();
   const TypModeluZadania typ = TypModelu(h);
   // 3, 4. Nodes and reference points after the existing ones.
   const std::int32_t wezlyPrzed = std::max(h.LiczbaWezlow, 0);
-  e.WspolrzedneWezlow.resize(wezlyPrzed);
-  e.WspolrzedneWezlow.insert(e.WspolrzedneWezlow.end(), wezly_.Wezly.begin(), wezly_.Wezly.end());
-  h.LiczbaWezlow = static_cast<std::int32_t>(e.WspolrzedneWezlow.size());
-  const auto punktyPrzed = static_cast<std::int32_t>(e.WektoryKIE.size());
-  e.WektoryKIE.insert(e.WektoryKIE.end(), wezly_.Punkty.begin(), wezly_.Punkty.end());
+  e_.WspolrzedneWezlow.resize(wezlyPrzed);
+  e_.WspolrzedneWezlow.insert(e_.WspolrzedneWezlow.end(), wezly_.Wezly.begin(), wezly_.Wezly.end());
+  h.LiczbaWezlow = static_cast<std::int32_t>(e_.WspolrzedneWezlow.size());
+  const auto punktyPrzed = static_cast<std::int32_t>(e_.WektoryKIE.size());
+  e_.WektoryKIE.insert(e_.WektoryKIE.end(), wezly_.Punkty.begin(), wezly_.Punkty.end());
   // 5. Bars.
   if (!prety_.Prety.empty()) {
     const std::int32_t przekrojePrzed =
-        e.Pliki().PRZ.Istnieje() ? static_cast<std::int32_t>(e.Pliki().PRZ.LiczbaRekordow()) : 0;
+        e_.Pliki().PRZ.Istnieje() ? static_cast<std::int32_t>(e_.Pliki().PRZ.LiczbaRekordow()) : 0;
     std::int32_t przekroje = przekrojePrzed;
-    e.ElementyPretowe.resize(std::max(h.LiczbaPretow, 0));
+    e_.ElementyPretowe.resize(std::max(h.LiczbaPretow, 0));
     for (TPret p : prety_.Prety) {
       p.Wezel1 += wezlyPrzed;
       p.Wezel2 += wezlyPrzed;
@@ -443,28 +441,28 @@ void TFormZtxt::Dolacz() {
         p.Przekroj = static_cast<std::uint8_t>(std::min(p.Przekroj + przekrojePrzed, 255));
       przekroje = std::max<std::int32_t>(przekroje, p.Przekroj);
       if (typ > TypModeluZadania::Krata3D && p.WektorKIE == 0 && p.KodOsi == 0) {
-        const TWezel& a = e.WspolrzedneWezlow[p.Wezel1 - 1];
-        const TWezel& b = e.WspolrzedneWezlow[p.Wezel2 - 1];
+        const TWezel& a = e_.WspolrzedneWezlow[p.Wezel1 - 1];
+        const TWezel& b = e_.WspolrzedneWezlow[p.Wezel2 - 1];
         p.KodOsi = std::fabs(a.x - b.x) < 0.01 && std::fabs(a.y - b.y) < 0.01 ? 1 : 3;
       }
-      e.ElementyPretowe.push_back(p);
+      e_.ElementyPretowe.push_back(p);
     }
-    h.LiczbaPretow = static_cast<std::int32_t>(e.ElementyPretowe.size());
-    e.LiczbaPrzekrojow = przekroje;
-    e.WidocznePrety.assign(e.ElementyPretowe.size(), 1);
+    h.LiczbaPretow = static_cast<std::int32_t>(e_.ElementyPretowe.size());
+    e_.LiczbaPrzekrojow = przekroje;
+    e_.WidocznePrety.assign(e_.ElementyPretowe.size(), 1);
     for (std::int32_t k = przekrojePrzed + 1; k <= przekroje; ++k) {
       TPrzekroj s{};
       s.Nazwa.Ustaw("Nr: " + std::to_string(k));
       s.A = s.Jx = s.Jy = s.Jz = k;
-      ZapisUdany(e.Pliki().PRZ, e.Pliki().PRZ.Dopisz(s));
+      ZapisUdany(e_.Pliki().PRZ, e_.Pliki().PRZ.Dopisz(s));
     }
-    ZapiszPrety(e);
+    ZapiszPrety(e_);
   }
   // 6, 7. Plane elements and their thickness groups.
   if (!plaskie_.Elementy.empty()) {
     const std::int32_t grubosciPrzed =
-        e.Pliki().GRU.Istnieje() ? static_cast<std::int32_t>(e.Pliki().GRU.LiczbaRekordow()) : 0;
-    e.ElementyPlaskie.resize(std::max(h.LiczbaPlaskich, 0));
+        e_.Pliki().GRU.Istnieje() ? static_cast<std::int32_t>(e_.Pliki().GRU.LiczbaRekordow()) : 0;
+    e_.ElementyPlaskie.resize(std::max(h.LiczbaPlaskich, 0));
     int nieobrocone = 0;
     double dx = h.OczkoX, dy = h.OczkoY;
     for (TElementPlaski p : plaskie_.Elementy) {
@@ -473,7 +471,7 @@ void TFormZtxt::Dolacz() {
       if (p.Wezly[4] > 0) {
         // The fifth node onto the side from the fourth to the first.
         auto punkt = [&](int k) {
-          const TWezel& w = e.WspolrzedneWezlow[p.Wezly[k] - 1];
+          const TWezel& w = e_.WspolrzedneWezlow[p.Wezly[k] - 1];
           return TPunkt3{w.x, w.y, w.z};
         };
         int obroty = 0;
@@ -487,7 +485,7 @@ void TFormZtxt::Dolacz() {
       }
       p.Grubosc = static_cast<std::uint8_t>(std::min(p.Grubosc + grubosciPrzed, 255));
       bool zdegenerowany = false;
-      if (typ < TypModeluZadania::Powloka && GeometriaElementuPlaskiego(e, p.Wezly, zdegenerowany) < 0) {
+      if (typ < TypModeluZadania::Powloka && GeometriaElementuPlaskiego(e_, p.Wezly, zdegenerowany) < 0) {
         const int n = p.Wezly[4] > 0 ? 5 : p.Wezly[3] > 0 ? 4 : 3;
         std::reverse(p.Wezly, p.Wezly + n);
       }
@@ -495,32 +493,32 @@ void TFormZtxt::Dolacz() {
         double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
         for (std::int32_t w : p.Wezly)
           if (w > 0) {
-            const TWezel& q = e.WspolrzedneWezlow[w - 1];
+            const TWezel& q = e_.WspolrzedneWezlow[w - 1];
             x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
           }
         dx = std::max(dx, x1 - x0), dy = std::max(dy, y1 - y0);
       }
-      e.ElementyPlaskie.push_back(p);
+      e_.ElementyPlaskie.push_back(p);
     }
     h.OczkoX = static_cast<float>(dx);
     h.OczkoY = static_cast<float>(dy);
     if (nieobrocone > 0) KomunikatEdytora(KomunikatUwaga, "Zamknij zadanie", "i otwórz na nowo");
-    h.LiczbaPlaskich = static_cast<std::int32_t>(e.ElementyPlaskie.size());
-    e.WidocznePlaskie.assign(e.ElementyPlaskie.size(), 1);
+    h.LiczbaPlaskich = static_cast<std::int32_t>(e_.ElementyPlaskie.size());
+    e_.WidocznePlaskie.assign(e_.ElementyPlaskie.size(), 1);
     for (double g : plaskie_.Grubosci) {
       TGrubosc t{};
       t.h = g;
-      ZapisUdany(e.Pliki().GRU, e.Pliki().GRU.Dopisz(t));
+      ZapisUdany(e_.Pliki().GRU, e_.Pliki().GRU.Dopisz(t));
     }
-    e.LiczbaGrubosci = grubosciPrzed + static_cast<std::int32_t>(plaskie_.Grubosci.size());
-    ZapiszPlaskie(e);
+    e_.LiczbaGrubosci = grubosciPrzed + static_cast<std::int32_t>(plaskie_.Grubosci.size());
+    ZapiszPlaskie(e_);
   }
   // 8.
-  UstawFlagiWezlow(e);
-  e.WidoczneWezly.assign(e.WspolrzedneWezlow.size() + 1, 1);
+  UstawFlagiWezlow(e_);
+  e_.WidoczneWezly.assign(e_.WspolrzedneWezlow.size() + 1, 1);
   h.ModelZmieniony = 1;
-  ZapiszWezly(e);
-  ZapiszNaglowekZadania(e);
+  ZapiszWezly(e_);
+  ZapiszNaglowekZadania(e_);
   wezly_ = {};
   prety_ = {};
   plaskie_ = {};

@@ -66,11 +66,10 @@ bool TFormDane::WybierzZadanieLiniowe() {
     KomunikatEdytora(KomunikatBlad, "To nie jest zadanie liniowe", "", "OK", "");
     return false;
   }
-  Edytor& e = e_;
   NazwaZadania = nazwa;
   if (!folder.empty()) FolderZadania = folder;
-  PrzypiszPlikiZadania(e.zadanie, FolderZadania, NazwaZadania);
-  e.zadanie.Naglowek = h;
+  PrzypiszPlikiZadania(e_.zadanie, FolderZadania, NazwaZadania);
+  e_.zadanie.Naglowek = h;
   ui::App().SetTitle("DANE:" + NazwaZadania);
   return true;
 }

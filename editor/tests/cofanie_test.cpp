@@ -159,12 +159,12 @@ TEST_F(Cofanie, AutosaveIsTakenAndRecoveredExactly) {
   e.Naglowek().ModelZmieniony = 1;
   e.CzasAutozapisu = 100.0;
   e.OdstepAutozapisu = 0;
-  Autozapis(101.0);
+  Autozapis(StanEdytora(), 101.0);
   EXPECT_FALSE(std::filesystem::exists(Sciezka("AutoPack.OGL")));  // switched off
   e.OdstepAutozapisu = 2;
-  Autozapis(100.0 + 1.5 * 6.95e-4);  // a minute and a half: too early
+  Autozapis(StanEdytora(), 100.0 + 1.5 * 6.95e-4);  // a minute and a half: too early
   EXPECT_FALSE(std::filesystem::exists(Sciezka("AutoPack.OGL")));
-  Autozapis(101.0);
+  Autozapis(StanEdytora(), 101.0);
   EXPECT_TRUE(e.RatujDostepne);
   EXPECT_EQ(e.CzasAutozapisu, 101.0);
   const auto stan = Migawka();

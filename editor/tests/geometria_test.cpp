@@ -99,11 +99,11 @@ TEST_F(Geometria, BarsOfAPlaneFrameWithoutACodeTakeThePlanesAxesAsInTheSolver) {
 
 TEST_F(Geometria, ConcreteModulus) {
   E().Beton = {true, 1};
-  EXPECT_EQ(ModulSprezystosciBetonu(1), 27084.0);  // 11026 · 20^0.3 = 27084.88, cut
+  EXPECT_EQ(ModulSprezystosciBetonu(StanEdytora(), 1), 27084.0);  // 11026 · 20^0.3 = 27084.88, cut
   E().Beton.RodzajKruszywa = 0;
-  EXPECT_EQ(ModulSprezystosciBetonu(1), 32501.0);
+  EXPECT_EQ(ModulSprezystosciBetonu(StanEdytora(), 1), 32501.0);
   E().Beton = {false, 1};
-  EXPECT_EQ(ModulSprezystosciBetonu(2), 28500.0);  // 110 · 24^0.3 = 285.40
+  EXPECT_EQ(ModulSprezystosciBetonu(StanEdytora(), 2), 28500.0);  // 110 · 24^0.3 = 285.40
 }
 
 // Circles worked by hand: through (0,0), (2,0), (0,2) the centre is (1, 1);

@@ -66,8 +66,8 @@ void OdswiezPunktyEkranu(Edytor& e) {
 
 // Whether the sketch point (x, y) lies inside the outline of plane element
 // n (the crossing count of a ray to the right).
-bool WewnatrzZarysu(std::int32_t n, int x, int y) {
-  const std::vector<ui::TPoint> z = ZarysPlaskiego(StanEdytora(), n);
+bool WewnatrzZarysu(const Edytor& e, std::int32_t n, int x, int y) {
+  const std::vector<ui::TPoint> z = ZarysPlaskiego(e, n);
   bool wewnatrz = false;
   for (std::size_t i = 0, j = z.size() - 1; !z.empty() && i < z.size(); j = i++)
     if ((z[i].Y > y) != (z[j].Y > y) && x < (z[j].X - z[i].X) * (y - z[i].Y) / double(z[j].Y - z[i].Y) + z[i].X)
@@ -220,14 +220,13 @@ void EdycjaOkna::PokazMenu(ui::PopupMenu& m) {
 // elements to divide, removal with live elements, deleting and restoring
 // with removed ones.
 void EdycjaOkna::PokazMenuPlaskich() {
-  const Edytor& e = e_;
   const bool M = okno_.SpeedButtonMenu.Down();
   Lukowy.SetVisible(M);
   Wycinek.SetVisible(M);
-  DodajLinie.SetVisible(M && e.LiczbaPlaskich() > 0);
-  const bool usuniete = std::any_of(e.ElementyPlaskie.begin(), e.ElementyPlaskie.end(),
+  DodajLinie.SetVisible(M && e_.LiczbaPlaskich() > 0);
+  const bool usuniete = std::any_of(e_.ElementyPlaskie.begin(), e_.ElementyPlaskie.end(),
                                     [](const TElementPlaski& p) { return p.Wezly[0] < 0; });
-  UsunPlaskie.SetVisible(LiczbaZywychPlaskich(e) > 0);
+  UsunPlaskie.SetVisible(LiczbaZywychPlaskich(e_) > 0);
   SkasujPlaskie.SetVisible(usuniete && M);
   PrzywrocPlaskie.SetVisible(usuniete && M);
   PokazMenu(PopupMenuPlyty);
@@ -244,29 +243,26 @@ void EdycjaOkna::PodlaczPoleceniaPretow() {
   DodajDoGory.OnClick = [this](ui::Component*) { RozpocznijPrzedluzanie(3); };
   DodajWDol.OnClick = [this](ui::Component*) { RozpocznijPrzedluzanie(4); };
   PodzialLinia.OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
-    Rozpocznij(e, static_cast<int>(PolecenieEdycji::PodzialLinia), "Wybierz dwa węzły/punkty kierunkowe prostej");
-    UstawNarzedzie(e, static_cast<int>(NarzedzieWyboru::Odcinek));
+    Rozpocznij(e_, static_cast<int>(PolecenieEdycji::PodzialLinia), "Wybierz dwa węzły/punkty kierunkowe prostej");
+    UstawNarzedzie(e_, static_cast<int>(NarzedzieWyboru::Odcinek));
   };
   NowaWartoscWybor.OnClick = [this](ui::Component*) { NowaWartosc(e_); };
   PowielBelki.OnClick = [this](ui::Component*) {
     Rozpocznij(e_, static_cast<int>(PolecenieEdycji::Powiel), "Wybierz elementy do powtórzenia");
   };
   CofnijBelki.OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
-    if (!CofnijDostepne(e)) return;
-    CofnijKrok(e);
-    PoZmianie(e);
+    if (!CofnijDostepne(e_)) return;
+    CofnijKrok(e_);
+    PoZmianie(e_);
   };
   DodajLuk.OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
-    TFormLuki d(e);
+    TFormLuki d(e_);
     if (!PokazDialog(d)) return;
-    Rozpocznij(e, static_cast<int>(PolecenieEdycji::Luk),
-               e.Edycja.ParametryLuku.SposobLuku >= 4 ? "Wybierz środek łuku" : "Wybierz początek łuku");
-    UstawNarzedzie(e, static_cast<int>(NarzedzieWyboru::Luk));
+    Rozpocznij(e_, static_cast<int>(PolecenieEdycji::Luk),
+               e_.Edycja.ParametryLuku.SposobLuku >= 4 ? "Wybierz środek łuku" : "Wybierz początek łuku");
+    UstawNarzedzie(e_, static_cast<int>(NarzedzieWyboru::Luk));
     // Every node may be a point of the arc.
-    e.Edycja.WezelDoWyboru.assign(std::max(e.LiczbaWezlow(), 0), 1);
+    e_.Edycja.WezelDoWyboru.assign(std::max(e_.LiczbaWezlow(), 0), 1);
   };
   Skrzyzowane.OnClick = [this](ui::Component*) {
     Rozpocznij(e_, static_cast<int>(PolecenieEdycji::Skrzyzowane), "Wybierz pręty przecinające się");
@@ -280,11 +276,10 @@ void EdycjaOkna::PodlaczPoleceniaWezlow() {
     // Space models take two points of the axis and a node of the plane of
     // the local axes; plane models one point, the axis being the normal of
     // their plane.
-    Edytor& e = e_;
-    const bool przestrzenny = ModelPrzestrzenny(e.TypModelu());
-    Rozpocznij(e, static_cast<int>(PolecenieEdycji::ObrotOs),
+    const bool przestrzenny = ModelPrzestrzenny(e_.TypModelu());
+    Rozpocznij(e_, static_cast<int>(PolecenieEdycji::ObrotOs),
                przestrzenny ? "Wybierz dwa punkty osi obrotu i węzeł płaszczyzny" : "Wybierz punkt osi obrotu");
-    if (przestrzenny) UstawNarzedzie(e, static_cast<int>(NarzedzieWyboru::Plaszczyzna));
+    if (przestrzenny) UstawNarzedzie(e_, static_cast<int>(NarzedzieWyboru::Plaszczyzna));
   };
   PolaczWez.OnClick = [this](ui::Component*) {
     Rozpocznij(e_, static_cast<int>(PolecenieEdycji::PolaczWezly), "Wybierz węzły");
@@ -295,15 +290,14 @@ void EdycjaOkna::PodlaczPoleceniaWezlow() {
   LustroWez.OnClick = [this](ui::Component*) { RozpocznijLustro(false); };
   LustroProstopadle.OnClick = [this](ui::Component*) { RozpocznijLustro(true); };
   RazemWez.OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
-    if (promienSasiedztwa_ == 0) promienSasiedztwa_ = e.Naglowek().Odchylka;
+    if (promienSasiedztwa_ == 0) promienSasiedztwa_ = e_.Naglowek().Odchylka;
     okno_.KoniecTrybuEdycji(false, false);
     TFormRazemAuto d(promienSasiedztwa_);
     d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
     if (d.ShowModal() == ui::mrOk) {
       promienSasiedztwa_ = d.Promien;
-      PolaczBliskieWezly(e, promienSasiedztwa_);
-      PoZmianie(e);
+      PolaczBliskieWezly(e_, promienSasiedztwa_);
+      PoZmianie(e_);
     }
     okno_.PozycjaOkna = {d.Left(), d.Top()};
     okno_.KoniecTrybuEdycji(true, true);
@@ -317,9 +311,8 @@ void EdycjaOkna::PodlaczZadawaniePrzegubow() {
   TeleskopowyPrg.OnClick = [this](ui::Component*) { ZadajPrzeguby(3, "Przegub teleskopowy"); };
   DefiniowanyPrg.OnClick = [this](ui::Component*) { ZadajPrzeguby(7, "Przegub definiowany"); };
   WielkoscIkonyPrg.OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
     okno_.KoniecTrybuEdycji(false, false);
-    TNaglowekZadania& h = e.Naglowek();
+    TNaglowekZadania& h = e_.Naglowek();
     std::string tekst = std::to_string(h.IkonyPrzegubow);
     if (PokazOknoWartosci("Średnica", "Średnica [pixel]", tekst, okno_.PozycjaOkna)) {
       h.IkonyPrzegubow = static_cast<std::uint8_t>(std::clamp<long>(std::lround(TekstNaLiczbe(tekst)), 0, 255));
@@ -329,55 +322,50 @@ void EdycjaOkna::PodlaczZadawaniePrzegubow() {
     okno_.KoniecTrybuEdycji(true, true);
   };
   BelkowyPrg.OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
-    if (!UstawPrzegubBelkowy(e)) return;
-    Rozpocznij(e, static_cast<int>(PolecenieEdycji::PrzegubyPrety), "Przeguby - wybierz pręty");
+    if (!UstawPrzegubBelkowy(e_)) return;
+    Rozpocznij(e_, static_cast<int>(PolecenieEdycji::PrzegubyPrety), "Przeguby - wybierz pręty");
   };
   ZadajKonce.OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
-    PokazKonce() = true;  // the zones already given are shown
-    TFormKonce d(e);
+    e_.Rysunek.PokazKonce = true;  // the zones already given are shown
+    TFormKonce d(e_);
     if (!PokazDialog(d)) return;
     // The zone is stored once; the bars and then the nodes where it starts
     // are picked as for hinges.
-    DopiszKoniecPreta(e);
-    if (e.NumerTypu <= 100) return;
-    Rozpocznij(e, static_cast<int>(PolecenieEdycji::PrzegubyPrety), "Końce prętów - wybierz pręty");
+    DopiszKoniecPreta(e_);
+    if (e_.NumerTypu <= 100) return;
+    Rozpocznij(e_, static_cast<int>(PolecenieEdycji::PrzegubyPrety), "Końce prętów - wybierz pręty");
   };
   UsunKonce.OnClick = [this](ui::Component*) {
-    PokazKonce() = true;
+    e_.Rysunek.PokazKonce = true;
     RozpocznijUsuwaniePrzegubow(true);
   };
   UsunWybranePrg.OnClick = [this](ui::Component*) { RozpocznijUsuwaniePrzegubow(false); };
   UsunWszystkiePrg.OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
     okno_.KoniecTrybuEdycji(false, false);
-    if (UsunWszystkiePrzeguby(e)) {
+    if (UsunWszystkiePrzeguby(e_)) {
       // The read-outs of the hinges go with them.
-      auto& l = e.Opisy.OdczytyRysunku;
+      auto& l = e_.Opisy.OdczytyRysunku;
       l.erase(std::remove_if(l.begin(), l.end(),
                              [](const TOdczytRysunku& o) { return o.Rodzaj >= 23 && o.Rodzaj <= 25; }),
               l.end());
-      e.Opisy.BiezacyOdczyt = -1;
-      PoZmianie(e);
+      e_.Opisy.BiezacyOdczyt = -1;
+      PoZmianie(e_);
     }
     okno_.KoniecTrybuEdycji(true, true);
   };
   ZastapPrzeguby.OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
     okno_.KoniecTrybuEdycji(false, false);
-    if (ZastapPrzegubySprezystymi(e)) PoZmianie(e);
+    if (ZastapPrzegubySprezystymi(e_)) PoZmianie(e_);
     okno_.KoniecTrybuEdycji(true, true);
   };
   OdlMinPrg.OnClick = [this](ui::Component*) {
     // The least distance of a hinge from the bar end.
-    Edytor& e = e_;
     okno_.KoniecTrybuEdycji(false, false);
-    TNaglowekZadania& h = e.Naglowek();
+    TNaglowekZadania& h = e_.Naglowek();
     std::string tekst = (h.DlugoscPrzegubu == 0 ? "0,01" : FormatujWartosc(0, 4, 4, h.DlugoscPrzegubu)) + " m";
     if (PokazOknoWartosci("Przeguby", "Min.odległość", tekst, okno_.PozycjaOkna)) {
       h.DlugoscPrzegubu = static_cast<float>(TekstNaLiczbe(tekst));
-      ZapiszNaglowekZadania(e);
+      ZapiszNaglowekZadania(e_);
     }
     okno_.KoniecTrybuEdycji(true, true);
   };
@@ -392,21 +380,19 @@ void EdycjaOkna::PodlaczObszaryPlaskie() {
   Wycinek.OnClick = [this](ui::Component*) { RozpocznijObszar(static_cast<int>(KsztaltObszaru::Wycinek)); };
   Rownoleglobok.OnClick = [this](ui::Component*) { RozpocznijObszar(static_cast<int>(KsztaltObszaru::Rownoleglobok)); };
   KoloKonturu.OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
-    if (e.LiczbaWezlow() < 3 || !DaneKolaKonturu(e)) return;
-    RozpocznijWyborWezlow("Wybierz węzły konturu kołowego", [this, &e] {
-      if (WykonajKoloKonturu(e, e.ZbiorWyboru)) e.ZbiorWyboru.clear();
-      PoZmianie(e);
+    if (e_.LiczbaWezlow() < 3 || !DaneKolaKonturu(e_)) return;
+    RozpocznijWyborWezlow("Wybierz węzły konturu kołowego", [this] {
+      if (WykonajKoloKonturu(e_, e_.ZbiorWyboru)) e_.ZbiorWyboru.clear();
+      PoZmianie(e_);
     });
   };
   DodajLinie.OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
-    if (e.LiczbaPlaskich() == 0 || !DaneLiniiPodzialu(e)) return;
-    const bool trzy = LiniaPodzialuPrzezTrzyPunkty(e);
+    if (e_.LiczbaPlaskich() == 0 || !DaneLiniiPodzialu(e_)) return;
+    const bool trzy = LiniaPodzialuPrzezTrzyPunkty(e_);
     RozpocznijWyborDlaPolecenia(trzy ? "Wybierz dwa węzły kierunkowe i wezeł usuwanego obszaru"
                                      : "Wybierz dwa węzły kierunkowe",
-                                [&e] { WykonajLiniePodzialu(e); }, false, !trzy);
-    if (trzy) UstawNarzedzie(e, static_cast<int>(NarzedzieWyboru::Luk));
+                                [this] { WykonajLiniePodzialu(e_); }, false, !trzy);
+    if (trzy) UstawNarzedzie(e_, static_cast<int>(NarzedzieWyboru::Luk));
   };
 }
 
@@ -452,24 +438,22 @@ void EdycjaOkna::PodlaczMysz() {
   ui::MouseMoveEvent ruch = okno_.PaintBoxSzkic.OnMouseMove;
   okno_.PaintBoxSzkic.OnMouseMove = [this, ruch](ui::Component* c, ui::ShiftState s, int x, int y) {
     if (ruch) ruch(c, s, x, y);
-    Edytor& e = e_;
-    const auto& pw = e.Edycja.PunktyWyboru;
-    if (e.Edycja.Polecenie == PolecenieEdycji::Brak || gumka_ || pw.empty()) {
+    const auto& pw = e_.Edycja.PunktyWyboru;
+    if (e_.Edycja.Polecenie == PolecenieEdycji::Brak || gumka_ || pw.empty()) {
       mysz_ = {};
       return;
     }
     ui::Canvas& plotno = okno_.PaintBoxSzkic.Canvas();
     // Any repaint of the sketch (a window paint or a command's own) has
     // taken the last rubber line away already.
-    if (punktyGumki_ == pw.size() && odrysowanieGumki_ == e.Rysunek.NumerOdrysowania) RysujGumke(e_, plotno, mysz_);
+    if (punktyGumki_ == pw.size() && odrysowanieGumki_ == e_.Rysunek.NumerOdrysowania) RysujGumke(e_, plotno, mysz_);
     mysz_ = {x, y};
     punktyGumki_ = pw.size();
     PokazWspolrzedneMyszy(e_, plotno, mysz_);
-    odrysowanieGumki_ = e.Rysunek.NumerOdrysowania;
+    odrysowanieGumki_ = e_.Rysunek.NumerOdrysowania;
   };
   okno_.PaintBoxSzkic.OnMouseDown = [this](ui::Component* c, ui::MouseButton b, ui::ShiftState s, int x, int y) {
-    Edytor& e = e_;
-    if (okno_.TrybPowiekszaniaOknem || okno_.TrybPowiekszaniaKlikiem || e.Edycja.Polecenie == PolecenieEdycji::Brak) {
+    if (okno_.TrybPowiekszaniaOknem || okno_.TrybPowiekszaniaKlikiem || e_.Edycja.Polecenie == PolecenieEdycji::Brak) {
       if (mouseDownWidoku_) mouseDownWidoku_(c, b, s, x, y);
       return;
     }
@@ -481,101 +465,97 @@ void EdycjaOkna::PodlaczMysz() {
     if (b != ui::mbRight) return;
     // The right button closes a polyline or polygon; otherwise it opens the
     // selection popup.
-    const NarzedzieWyboru n = e.Edycja.Narzedzie;
-    if ((n == NarzedzieWyboru::Lamana || n == NarzedzieWyboru::Wielokat) && !e.Edycja.PunktyWyboru.empty()) {
-      Klikniecie(e);
+    const NarzedzieWyboru n = e_.Edycja.Narzedzie;
+    if ((n == NarzedzieWyboru::Lamana || n == NarzedzieWyboru::Wielokat) && !e_.Edycja.PunktyWyboru.empty()) {
+      Klikniecie(e_);
       return;
     }
     const ui::TPoint p = ui::Mouse().CursorPos();
     PopupMenuWybor.Popup(p.X, p.Y);
   };
   okno_.PaintBoxSzkic.OnMouseUp = [this](ui::Component* c, ui::MouseButton b, ui::ShiftState s, int x, int y) {
-    Edytor& e = e_;
-    if (okno_.TrybPowiekszaniaOknem || okno_.TrybPowiekszaniaKlikiem || e.Edycja.Polecenie == PolecenieEdycji::Brak) {
+    if (okno_.TrybPowiekszaniaOknem || okno_.TrybPowiekszaniaKlikiem || e_.Edycja.Polecenie == PolecenieEdycji::Brak) {
       if (mouseUpWidoku_) mouseUpWidoku_(c, b, s, x, y);
       return;
     }
     if (b != ui::mbLeft || !gumka_) return;
     gumka_ = false;
-    UstawProstokatWyboru(e, nacisniecie_.X, nacisniecie_.Y, x, y);
-    switch (e.Edycja.Narzedzie) {
+    UstawProstokatWyboru(e_, nacisniecie_.X, nacisniecie_.Y, x, y);
+    switch (e_.Edycja.Narzedzie) {
       case NarzedzieWyboru::Okno:
-        Klikniecie(e);
+        Klikniecie(e_);
         break;
       case NarzedzieWyboru::Odcinek:
-        PunktKlikniecia(e, x, y);
-        if (e.Edycja.PunktyWyboru.size() >= 2) Klikniecie(e);
-        else if (e.Edycja.Polecenie == PolecenieEdycji::DodajPrety && !e.Edycja.PunktyWyboru.empty())
+        PunktKlikniecia(e_, x, y);
+        if (e_.Edycja.PunktyWyboru.size() >= 2) Klikniecie(e_);
+        else if (e_.Edycja.Polecenie == PolecenieEdycji::DodajPrety && !e_.Edycja.PunktyWyboru.empty())
           Prompt("Wybierz węzeł końcowy");
         break;
       case NarzedzieWyboru::Luk:
         // Three points make an arc; the quadrilateral region takes each
         // corner as it comes.
-        PunktKlikniecia(e, x, y);
-        if (e.Edycja.Polecenie == PolecenieEdycji::ObszarCzworokat || e.Edycja.PunktyWyboru.size() >= 3) Klikniecie(e);
+        PunktKlikniecia(e_, x, y);
+        if (e_.Edycja.Polecenie == PolecenieEdycji::ObszarCzworokat || e_.Edycja.PunktyWyboru.size() >= 3) Klikniecie(e_);
         break;
       default:
-        PunktKlikniecia(e, x, y);
-        if (e.Edycja.Polecenie == PolecenieEdycji::ObszarCzworokat || e.Edycja.Polecenie == PolecenieEdycji::ObrotOs ||
-            (e.Edycja.Narzedzie == NarzedzieWyboru::Plaszczyzna && e.Edycja.PunktyWyboru.size() >= 3))
-          Klikniecie(e);
+        PunktKlikniecia(e_, x, y);
+        if (e_.Edycja.Polecenie == PolecenieEdycji::ObszarCzworokat || e_.Edycja.Polecenie == PolecenieEdycji::ObrotOs ||
+            (e_.Edycja.Narzedzie == NarzedzieWyboru::Plaszczyzna && e_.Edycja.PunktyWyboru.size() >= 3))
+          Klikniecie(e_);
         break;
     }
   };
 }
 
 void EdycjaOkna::RozpocznijObszar(int ksztalt) {
-  Edytor& e = e_;
-  if (e.LiczbaWezlow() == 0) return;
-  e.Obszary.Ksztalt = static_cast<KsztaltObszaru>(ksztalt);
-  Rozpocznij(e, static_cast<int>(PolecenieEdycji::ObszarCzworokat), "Wybierz odcinek bazowy i wezeł kierunkowy");
-  UstawNarzedzie(e, static_cast<int>(NarzedzieWyboru::Luk));
+  if (e_.LiczbaWezlow() == 0) return;
+  e_.Obszary.Ksztalt = static_cast<KsztaltObszaru>(ksztalt);
+  Rozpocznij(e_, static_cast<int>(PolecenieEdycji::ObszarCzworokat), "Wybierz odcinek bazowy i wezeł kierunkowy");
+  UstawNarzedzie(e_, static_cast<int>(NarzedzieWyboru::Luk));
 }
 
 bool EdycjaOkna::ZakonczLukNaTrzechPunktach() {
-  Edytor& e = e_;
-  StanEdycji& s = e.Edycja;
-  if (s.Polecenie != PolecenieEdycji::ObszarCzworokat || e.Obszary.Ksztalt != KsztaltObszaru::Lukowy ||
+  StanEdycji& s = e_.Edycja;
+  if (s.Polecenie != PolecenieEdycji::ObszarCzworokat || e_.Obszary.Ksztalt != KsztaltObszaru::Lukowy ||
       s.PunktyWyboru.size() != 3)
     return false;
-  if (WykonajSiatkeObszaru(e)) {
-    Rozpocznij(e, static_cast<int>(PolecenieEdycji::ObszarCzworokat), "Wybierz odcinek bazowy i wezeł kierunkowy");
-    UstawNarzedzie(e, static_cast<int>(NarzedzieWyboru::Luk));
+  if (WykonajSiatkeObszaru(e_)) {
+    Rozpocznij(e_, static_cast<int>(PolecenieEdycji::ObszarCzworokat), "Wybierz odcinek bazowy i wezeł kierunkowy");
+    UstawNarzedzie(e_, static_cast<int>(NarzedzieWyboru::Luk));
     return true;
   }
   s.PunktyWyboru.clear();
-  PoZmianie(e);
+  PoZmianie(e_);
   Prompt("Wybierz odcinek bazowy i wezeł kierunkowy");
   return true;
 }
 
 void EdycjaOkna::RozpocznijDodawaniePretow(bool zDialogiem) {
-  Edytor& e = e_;
   if (zDialogiem) {
-    TFormPrzRamy d(e);
+    TFormPrzRamy d(e_);
     if (d.ShowModal() != ui::mrOk) return;
-    BelkiCiagle.SetChecked(!e.Edycja.BezCiaglosci);
-    if (e.Edycja.PrzegubyNowychPretow) {
+    BelkiCiagle.SetChecked(!e_.Edycja.BezCiaglosci);
+    if (e_.Edycja.PrzegubyNowychPretow) {
       // The hinge of new bars: a beam hinge of the model type.
-      if (!UstawPrzegubBelkowy(e)) e.Edycja.PrzegubyNowychPretow = false;
+      if (!UstawPrzegubBelkowy(e_)) e_.Edycja.PrzegubyNowychPretow = false;
     }
   }
   // A new model is drawn in a view of ten meshes of the snap grid each way,
   // so that its first nodes have places on the sketch.
-  if (e.LiczbaWezlow() == 0) {
-    StanWidoku& w = e.Widok;
+  if (e_.LiczbaWezlow() == 0) {
+    StanWidoku& w = e_.Widok;
     if (w.SzerokoscSzkicu <= 0) w.SzerokoscSzkicu = okno_.PaintBoxSzkic.Width();
     if (w.WysokoscSzkicu <= 0) w.WysokoscSzkicu = okno_.PaintBoxSzkic.Height();
-    const TNaglowekZadania& h = e.Naglowek();
-    DopasujSkaleNowegoModelu(e, 10 * (h.OczkoX > 0 ? h.OczkoX : 1.0), 10 * (h.OczkoY > 0 ? h.OczkoY : 1.0));
+    const TNaglowekZadania& h = e_.Naglowek();
+    DopasujSkaleNowegoModelu(e_, 10 * (h.OczkoX > 0 ? h.OczkoX : 1.0), 10 * (h.OczkoY > 0 ? h.OczkoY : 1.0));
   }
   // The material and section counts of the task's files: an empty task was
   // never read by the model reader, which counts them otherwise.
-  if (e.LiczbaMaterialow == 0) e.LiczbaMaterialow = static_cast<std::int32_t>(e.Pliki().MAT.LiczbaRekordow());
-  if (e.LiczbaPrzekrojow == 0) e.LiczbaPrzekrojow = static_cast<std::int32_t>(e.Pliki().PRZ.LiczbaRekordow());
-  if (e.Edycja.MaterialNowychPretow == 0 && e.LiczbaMaterialow > 0) e.Edycja.MaterialNowychPretow = 1;
-  if (e.Edycja.PrzekrojNowychPretow == 0 && e.LiczbaPrzekrojow > 0) e.Edycja.PrzekrojNowychPretow = 1;
-  Rozpocznij(e, static_cast<int>(PolecenieEdycji::DodajPrety), "Wybierz węzeł początkowy");
+  if (e_.LiczbaMaterialow == 0) e_.LiczbaMaterialow = static_cast<std::int32_t>(e_.Pliki().MAT.LiczbaRekordow());
+  if (e_.LiczbaPrzekrojow == 0) e_.LiczbaPrzekrojow = static_cast<std::int32_t>(e_.Pliki().PRZ.LiczbaRekordow());
+  if (e_.Edycja.MaterialNowychPretow == 0 && e_.LiczbaMaterialow > 0) e_.Edycja.MaterialNowychPretow = 1;
+  if (e_.Edycja.PrzekrojNowychPretow == 0 && e_.LiczbaPrzekrojow > 0) e_.Edycja.PrzekrojNowychPretow = 1;
+  Rozpocznij(e_, static_cast<int>(PolecenieEdycji::DodajPrety), "Wybierz węzeł początkowy");
 }
 
 void EdycjaOkna::RozpocznijWyborWezlow(const std::string& prompt, std::function<void()> wykonaj) {
@@ -584,12 +564,11 @@ void EdycjaOkna::RozpocznijWyborWezlow(const std::string& prompt, std::function<
 
 void EdycjaOkna::RozpocznijWyborDlaPolecenia(const std::string& prompt, std::function<void()> wykonaj, bool prety,
                                              bool odcinek) {
-  Edytor& e = e_;
-  Rozpocznij(e, static_cast<int>(PolecenieEdycji::WyborDlaPolecenia), prompt.c_str());
-  e.Edycja.WyborWezlow = !prety;
-  e.Edycja.WyborPretow = prety;
-  UstawNarzedzie(e, static_cast<int>(odcinek ? NarzedzieWyboru::Odcinek : NarzedzieWyboru::Okno));
-  e.Edycja.WykonajNaWezlach = std::move(wykonaj);
+  Rozpocznij(e_, static_cast<int>(PolecenieEdycji::WyborDlaPolecenia), prompt.c_str());
+  e_.Edycja.WyborWezlow = !prety;
+  e_.Edycja.WyborPretow = prety;
+  UstawNarzedzie(e_, static_cast<int>(odcinek ? NarzedzieWyboru::Odcinek : NarzedzieWyboru::Okno));
+  e_.Edycja.WykonajNaWezlach = std::move(wykonaj);
 }
 
 void EdycjaOkna::RozpocznijWyborPretow(const std::string& prompt, std::function<void()> wykonaj) {
@@ -609,7 +588,7 @@ std::vector<std::int32_t> EdycjaOkna::WybranePlaskie(const Edytor& e) {
     const std::int32_t n = static_cast<std::int32_t>(k + 1);
     // While removed elements are restored they are the ones a pick finds.
     if (przywracanie ? e.ElementyPlaskie[k].Wezly[0] >= 0 : !ElementPlaskiWidoczny(e, n)) continue;
-    const bool wybrany = klik ? WewnatrzZarysu(n, s.Lewy, s.Gorny)
+    const bool wybrany = klik ? WewnatrzZarysu(e, n, s.Lewy, s.Gorny)
                               : s.Lewy < srodki[k].X && srodki[k].X < s.Prawy && s.Gorny < srodki[k].Y &&
                                     srodki[k].Y < s.Dolny;
     if (wybrany) plaskie.push_back(n);
@@ -987,12 +966,11 @@ EdycjaOkna::PoKliknieciu EdycjaOkna::UsunPrzegubyWybranych(Edytor& e) {
 }
 
 void EdycjaOkna::RozpocznijLustro(bool prostopadle) {
-  Edytor& e = e_;
-  if (e.Pliki().WAR.Istnieje() &&
+  if (e_.Pliki().WAR.Istnieje() &&
       !KomunikatEdytora("PYTANIE", "Są obciążenia, które mogą ulec zmianie", "Kontynuować?", "Tak", "Nie"))
     return;
   LustroProstopadle.SetChecked(prostopadle);
-  Rozpocznij(e, static_cast<int>(PolecenieEdycji::LustroWezly), "Lustrzane odbicie - wybierz węzły");
+  Rozpocznij(e_, static_cast<int>(PolecenieEdycji::LustroWezly), "Lustrzane odbicie - wybierz węzły");
 }
 
 // The picked nodes reflected in the plane of the picked points; the
@@ -1093,19 +1071,18 @@ bool EdycjaOkna::DlugoscPrzedluzenia(Edytor& e, const char* naglowek, const char
 }
 
 void EdycjaOkna::PokazMenuPrzegubow() {
-  Edytor& e = e_;
-  TNaglowekZadania& h = e.Naglowek();
+  TNaglowekZadania& h = e_.Naglowek();
   const std::uint8_t typ = h.TypModelu;
   const bool F = okno_.SpeedButtonMenu.Down();
-  const PlikiZadania& pl = e.Pliki();
+  const PlikiZadania& pl = e_.Pliki();
   int B = 0, H = 0;
-  for (std::size_t b = 0; b < e.ElementyPretowe.size(); ++b) {
-    const TPret& p = e.ElementyPretowe[b];
+  for (std::size_t b = 0; b < e_.ElementyPretowe.size(); ++b) {
+    const TPret& p = e_.ElementyPretowe[b];
     if (p.Wezel1 <= 0) continue;
-    if (b < e.WidocznePrety.size() && e.WidocznePrety[b]) ++B;
+    if (b < e_.WidocznePrety.size() && e_.WidocznePrety[b]) ++B;
     if ((p.Koniec1 >= 1 && p.Koniec1 <= 99) || (p.Koniec2 >= 1 && p.Koniec2 <= 99)) ++H;
   }
-  const bool P = std::any_of(e.WidocznePlaskie.begin(), e.WidocznePlaskie.end(), [](std::uint8_t f) { return f; });
+  const bool P = std::any_of(e_.WidocznePlaskie.begin(), e_.WidocznePlaskie.end(), [](std::uint8_t f) { return f; });
   const bool pretowy = typ >= 1 && typ <= 6;
   if (typ == 10) {
     BelkowyPrg.SetVisible(B >= 1);
@@ -1132,20 +1109,19 @@ void EdycjaOkna::PokazMenuPrzegubow() {
 }
 
 void EdycjaOkna::ZadajPrzeguby(std::uint8_t rodzaj, const char* naglowek) {
-  Edytor& e = e_;
-  TTypPrzegubu& opis = e.OpisPrzegubu;
+  TTypPrzegubu& opis = e_.OpisPrzegubu;
   // A named kind starts afresh with its own freedoms; a defined hinge
   // keeps the last description.
   if (rodzaj < 7) opis = TTypPrzegubu{};
   opis.Rodzaj = rodzaj;
   if (rodzaj == 2) opis.Zwolnione[3] = opis.Zwolnione[4] = opis.Zwolnione[5] = 1;
   if (rodzaj == 3) opis.Zwolnione[0] = 1;
-  TFormOpisPrg d(e, naglowek);
+  TFormOpisPrg d(e_, naglowek);
   if (!PokazDialog(d)) return;
-  DopiszTypPrzegubu(e);
-  if (e.NumerTypu <= 0) return;
-  e.Naglowek().PokazPrzeguby = 1;
-  Rozpocznij(e, static_cast<int>(PolecenieEdycji::PrzegubyPrety), "Przeguby - wybierz pręty");
+  DopiszTypPrzegubu(e_);
+  if (e_.NumerTypu <= 0) return;
+  e_.Naglowek().PokazPrzeguby = 1;
+  Rozpocznij(e_, static_cast<int>(PolecenieEdycji::PrzegubyPrety), "Przeguby - wybierz pręty");
 }
 
 bool EdycjaOkna::PokazDialog(ui::Form& d) {
@@ -1158,36 +1134,34 @@ bool EdycjaOkna::PokazDialog(ui::Form& d) {
 }
 
 void EdycjaOkna::RozpocznijUsuwaniePrzegubow(bool konce) {
-  Edytor& e = e_;
-  if (!konce && !UsuwanieNaPretach(e)) {
+  if (!konce && !UsuwanieNaPretach(e_)) {
     // Without bars carrying hinges the hinges at nodes are picked.
     RozpocznijUsuwanieWezlow();
     return;
   }
-  e.Edycja.UsuwanieKoncow = konce;
-  Rozpocznij(e, static_cast<int>(PolecenieEdycji::UsuwaniePrzegubow),
+  e_.Edycja.UsuwanieKoncow = konce;
+  Rozpocznij(e_, static_cast<int>(PolecenieEdycji::UsuwaniePrzegubow),
              konce ? "Usuwanie końców - wybierz pręty" : "Usuwanie przegubów - wybierz pręty");
 }
 
 void EdycjaOkna::RozpocznijPrzedluzanie(int kierunek) {
-  Edytor& e = e_;
-  if (!DlugoscPrzedluzenia(e, kierunek == 0 ? "Przedłużanie" : "Prostopadły", "Długość pręta")) {
+  if (!DlugoscPrzedluzenia(e_, kierunek == 0 ? "Przedłużanie" : "Prostopadły", "Długość pręta")) {
     okno_.KoniecTrybuEdycji(true, true);
     return;
   }
   // Compared as the task keeps lengths (single precision), so that the
   // minimum typed as it is shown counts as equal.
-  if (static_cast<float>(e.Edycja.DlugoscPrzedluzenia) <= static_cast<float>(DlugoscMinimalnaZadania(e.Naglowek()))) {
+  if (static_cast<float>(e_.Edycja.DlugoscPrzedluzenia) <= static_cast<float>(DlugoscMinimalnaZadania(e_.Naglowek()))) {
     KomunikatEdytora("UWAGA", "Za mała długość pręta", "");
     okno_.KoniecTrybuEdycji(true, true);
     return;
   }
-  e.Edycja.KierunekProstopadlego = static_cast<std::uint8_t>(kierunek);
-  Rozpocznij(e, static_cast<int>(kierunek == 0 ? PolecenieEdycji::Przedluz : PolecenieEdycji::Prostopadly),
+  e_.Edycja.KierunekProstopadlego = static_cast<std::uint8_t>(kierunek);
+  Rozpocznij(e_, static_cast<int>(kierunek == 0 ? PolecenieEdycji::Przedluz : PolecenieEdycji::Prostopadly),
              "Wybierz pręty");
   // A square bar in the spatial view takes a third point for its side.
-  const bool luk = kierunek != 0 && RzutSzkicu(e) == 0;
-  UstawNarzedzie(e, static_cast<int>(luk ? NarzedzieWyboru::Luk : NarzedzieWyboru::Odcinek));
+  const bool luk = kierunek != 0 && RzutSzkicu(e_) == 0;
+  UstawNarzedzie(e_, static_cast<int>(luk ? NarzedzieWyboru::Luk : NarzedzieWyboru::Odcinek));
 }
 
 // "Nowy podział" or "Nowa długość" of the pick popup: the command's value
@@ -1250,8 +1224,7 @@ void EdycjaOkna::NowaWartosc(Edytor& e) {
 }
 
 void EdycjaOkna::Zakoncz() {
-  Edytor& e = e_;
-  StanEdycji& s = e.Edycja;
+  StanEdycji& s = e_.Edycja;
   s.Polecenie = PolecenieEdycji::Brak;
   s.PunktyWyboru.clear();
   s.ElementyPrzegubu.clear();
@@ -1265,11 +1238,11 @@ void EdycjaOkna::Zakoncz() {
   s.PunktyDefinicji.clear();
   s.WezlyRobocze.clear();
   // A list of elements is shown until its command ends.
-  e.Opisy.ListaBiezaca.clear();
-  e.Opisy.RodzajListy = 0;
-  e.ZbiorWyboru.clear();
+  e_.Opisy.ListaBiezaca.clear();
+  e_.Opisy.RodzajListy = 0;
+  e_.ZbiorWyboru.clear();
   // A removal or restoration pick ends with the command.
-  e.TrybUsuwaniaElementow = 0;
+  e_.TrybUsuwaniaElementow = 0;
   Prompt("");
   if (!PodpowiedzOtwarta()) Sufler("Wybór");
 }
@@ -1294,37 +1267,36 @@ void EdycjaOkna::Prompt(const std::string& tekst) {
 
 // The picked points as small squares (the picked bars are the painter's).
 void EdycjaOkna::RysujWybrane() {
-  Edytor& e = e_;
-  if (e.Edycja.Polecenie == PolecenieEdycji::Brak) return;
+  if (e_.Edycja.Polecenie == PolecenieEdycji::Brak) return;
   ui::Canvas& c = okno_.PaintBoxSzkic.Canvas();
   c.Pen.Mode = ui::pmCopy;
-  c.Pen.Color = e.Rysunek.KolorCzerwony;
+  c.Pen.Color = e_.Rysunek.KolorCzerwony;
   c.Pen.Style = ui::psSolid;
   c.Pen.Width = 1;
   c.Brush.Style = ui::bsClear;
-  for (const TPunktWyboru& p : e.Edycja.PunktyWyboru) c.Rectangle(p.X - 4, p.Y - 4, p.X + 5, p.Y + 5);
+  for (const TPunktWyboru& p : e_.Edycja.PunktyWyboru) c.Rectangle(p.X - 4, p.Y - 4, p.X + 5, p.Y + 5);
   // The points of the rotation's axis and the defining points of a line or
   // an arc as crosses, a line's two joined.
   auto krzyz = [&](const TPunktWyboru& p) {
-    const ui::TPoint q = RzutujPunkt(e, {p.x, p.y, p.z});
+    const ui::TPoint q = RzutujPunkt(e_, {p.x, p.y, p.z});
     c.MoveTo(q.X - 6, q.Y - 6);
     c.LineTo(q.X + 7, q.Y + 7);
     c.MoveTo(q.X - 6, q.Y + 6);
     c.LineTo(q.X + 7, q.Y - 7);
     return q;
   };
-  for (const TPunktWyboru& p : e.Edycja.PunktyOsi) krzyz(p);
+  for (const TPunktWyboru& p : e_.Edycja.PunktyOsi) krzyz(p);
   std::vector<ui::TPoint> definicja;
-  for (const TPunktWyboru& p : e.Edycja.PunktyDefinicji) definicja.push_back(krzyz(p));
+  for (const TPunktWyboru& p : e_.Edycja.PunktyDefinicji) definicja.push_back(krzyz(p));
   if (definicja.size() == 2) {
     c.MoveTo(definicja[0].X, definicja[0].Y);
     c.LineTo(definicja[1].X, definicja[1].Y);
   }
   // In space models the local axes of the axis plane at its first point,
   // which the dialog's "Współrzędną y`" and "z`" name.
-  const auto& os = e.Edycja.PunktyOsi;
-  if (e.Edycja.Polecenie == PolecenieEdycji::ObrotWezly && os.size() >= 3 && ModelPrzestrzenny(e.TypModelu()))
-    RysujOsiePlaszczyzny(e, c, {os[0].x, os[0].y, os[0].z}, {os[1].x, os[1].y, os[1].z}, {os[2].x, os[2].y, os[2].z});
+  const auto& os = e_.Edycja.PunktyOsi;
+  if (e_.Edycja.Polecenie == PolecenieEdycji::ObrotWezly && os.size() >= 3 && ModelPrzestrzenny(e_.TypModelu()))
+    RysujOsiePlaszczyzny(e_, c, {os[0].x, os[0].y, os[0].z}, {os[1].x, os[1].y, os[1].z}, {os[2].x, os[2].y, os[2].z});
   Prompt(okno_.TekstPolecenia);
 }
 

@@ -34,7 +34,7 @@ void DodajZPlikow(Edytor& e, TFormDane& okno);
 
 // Whether the sketch point (x, y) lies inside the outline of plane element
 // n (the crossing count of a ray to the right).
-bool WewnatrzZarysu(std::int32_t n, int x, int y);
+bool WewnatrzZarysu(const Edytor& e, std::int32_t n, int x, int y);
 
 class EdycjaOkna {
  public:

@@ -81,18 +81,17 @@ void EdycjaOkna::PodlaczOpisyElementow() {
   opisBelki_ = std::make_unique<ui::MenuItem>(&okno_.PopupMenuPokaz, "OpisBelki", "Opis pręta");
   opisPlaskiego_ = std::make_unique<ui::MenuItem>(&okno_.PopupMenuPokaz, "OpisPlaskiego", "Opis płaskiego");
   auto opis = [this](bool prety) {
-    Edytor& e = e_;
-    RozpocznijWyborPretow("Opis elementu - wybierz element", [this, &e, prety] {
-      std::vector<std::int32_t> wybrane = prety ? e.ZbiorWyboru : WybranePlaskie(e);
+    RozpocznijWyborPretow("Opis elementu - wybierz element", [this, prety] {
+      std::vector<std::int32_t> wybrane = prety ? e_.ZbiorWyboru : WybranePlaskie(e_);
       for (std::int32_t n : wybrane) {
         TOdczytRysunku o{};
         o.Rodzaj = prety ? 39 : 40;
         o.Numer = n;
-        e.Opisy.OdczytyRysunku.push_back(o);
+        e_.Opisy.OdczytyRysunku.push_back(o);
       }
       if (!wybrane.empty()) okno_.Przerysuj();
     });
-    if (!prety) e.DoWyboruPrety.assign(e.ElementyPretowe.size(), 0);
+    if (!prety) e_.DoWyboruPrety.assign(e_.ElementyPretowe.size(), 0);
   };
   opisBelki_->OnClick = [opis](ui::Component*) { opis(true); };
   opisPlaskiego_->OnClick = [opis](ui::Component*) { opis(false); };
@@ -100,17 +99,16 @@ void EdycjaOkna::PodlaczOpisyElementow() {
   PokazKaty = std::make_unique<ui::MenuItem>(&okno_.PopupMenuPokaz, "PokazKaty", "Pokaż kąty");
   OdczytKata->OnClick = [this](ui::Component*) {
     RozpocznijWyborPlaszczyzna("Wybierz trzy węzły", [this] {
-      Edytor& e = e_;
-      auto& w = e.Edycja.PunktyWyboru;
+      auto& w = e_.Edycja.PunktyWyboru;
       if (w.size() < 3) return;
       PokazKaty->SetChecked(true);
-      e.Rysunek.PokazKaty = true;
+      e_.Rysunek.PokazKaty = true;
       TOdczytRysunku o{};
       o.Rodzaj = kOdczytKata;
       o.Numer = w[0].Numer;
       o.DrugiNumer = w[1].Numer;
       o.TrzeciNumer = w[2].Numer;
-      e.Opisy.OdczytyRysunku.push_back(o);
+      e_.Opisy.OdczytyRysunku.push_back(o);
       w.clear();
       okno_.Przerysuj();
     });
@@ -125,10 +123,9 @@ void EdycjaOkna::PodlaczOpisyElementow() {
   // nodes, the display once an angle has been read.
   okno_.PopupMenuPokaz.OnPopup = [this, dalej = okno_.PopupMenuPokaz.OnPopup](ui::Component* c) {
     if (dalej) dalej(c);
-    Edytor& e = e_;
     const bool pelny = okno_.SpeedButtonMenu.Down();
-    OdczytKata->SetVisible(pelny && e.LiczbaWezlow() > 2);
-    PokazKaty->SetVisible(pelny && std::any_of(e.Opisy.OdczytyRysunku.begin(), e.Opisy.OdczytyRysunku.end(),
+    OdczytKata->SetVisible(pelny && e_.LiczbaWezlow() > 2);
+    PokazKaty->SetVisible(pelny && std::any_of(e_.Opisy.OdczytyRysunku.begin(), e_.Opisy.OdczytyRysunku.end(),
                                                [](const TOdczytRysunku& o) { return o.Rodzaj == kOdczytKata; }));
   };
   // The lists: each pick appends the elements not yet listed, and the
@@ -136,19 +133,18 @@ void EdycjaOkna::PodlaczOpisyElementow() {
   ListaPretowItem = std::make_unique<ui::MenuItem>(&okno_.PopupMenuPokaz, "PokazListaBelek", "Lista prętów");
   ListaPlaskichItem = std::make_unique<ui::MenuItem>(&okno_.PopupMenuPokaz, "PokazListaPlaskich", "Lista płaskich");
   auto lista = [this](bool prety) {
-    Edytor& e = e_;
-    RozpocznijWyborPretow("Lista belek - wybierz elementy", [this, &e, prety] {
-      ListyOpisow& l = e.Opisy;
-      const std::vector<std::int32_t> wybrane = prety ? e.ZbiorWyboru : WybranePlaskie(e);
+    RozpocznijWyborPretow("Lista belek - wybierz elementy", [this, prety] {
+      ListyOpisow& l = e_.Opisy;
+      const std::vector<std::int32_t> wybrane = prety ? e_.ZbiorWyboru : WybranePlaskie(e_);
       for (std::int32_t n : wybrane)
         if (std::find(l.ListaBiezaca.begin(), l.ListaBiezaca.end(), n) == l.ListaBiezaca.end())
           l.ListaBiezaca.push_back(n);
       l.RodzajListy = prety ? 2 : 3;
       if (!wybrane.empty()) okno_.Przerysuj();
     });
-    if (!prety) e.DoWyboruPrety.assign(e.ElementyPretowe.size(), 0);
-    e.Opisy.ListaBiezaca.clear();
-    e.Opisy.RodzajListy = 0;
+    if (!prety) e_.DoWyboruPrety.assign(e_.ElementyPretowe.size(), 0);
+    e_.Opisy.ListaBiezaca.clear();
+    e_.Opisy.RodzajListy = 0;
   };
   ListaPretowItem->OnClick = [lista](ui::Component*) { lista(true); };
   ListaPlaskichItem->OnClick = [lista](ui::Component*) { lista(false); };
@@ -158,68 +154,61 @@ void EdycjaOkna::PodlaczOpisyElementow() {
 // nodes deleted, and the minimum bar length.
 void EdycjaOkna::PodlaczUsuwanieElementow() {
   UsunBelki.OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
-    RozpocznijWyborPretow("Wybierz zbędne elementy", [this, &e] {
-      if (e.ZbiorWyboru.empty()) return;
-      UsunElementyWybrane(e);
-      PoZmianie(e);
+    RozpocznijWyborPretow("Wybierz zbędne elementy", [this] {
+      if (e_.ZbiorWyboru.empty()) return;
+      UsunElementyWybrane(e_);
+      PoZmianie(e_);
     });
     UsunElementyWybor(e_, true);
   };
   PrzywrocBelki.OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
-    RozpocznijWyborPretow("Wybierz elementy do odzyskania", [this, &e] {
-      if (e.ZbiorWyboru.empty()) return;
-      PrzywrocElementyWybrane(e);
-      PoZmianie(e);
+    RozpocznijWyborPretow("Wybierz elementy do odzyskania", [this] {
+      if (e_.ZbiorWyboru.empty()) return;
+      PrzywrocElementyWybrane(e_);
+      PoZmianie(e_);
     });
     PrzywrocElementyWybor(e_, true);
     okno_.Przerysuj();
   };
   SkasujBelki.OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
     okno_.KoniecTrybuEdycji(false, false);
-    SkasujElementy(e, true);
-    PoZmianie(e);
+    SkasujElementy(e_, true);
+    PoZmianie(e_);
     okno_.KoniecTrybuEdycji(true, true);
   };
   // Plane elements: the pick gives the elements whose outline holds the
   // click or whose centre lies in the window.
   UsunPlaskie.OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
-    RozpocznijWyborPretow("Wybierz zbędne elementy", [this, &e] {
-      e.ZbiorWyboru = WybranePlaskie(e);
-      if (e.ZbiorWyboru.empty()) return;
-      UsunElementyWybrane(e);
-      PoZmianie(e);
+    RozpocznijWyborPretow("Wybierz zbędne elementy", [this] {
+      e_.ZbiorWyboru = WybranePlaskie(e_);
+      if (e_.ZbiorWyboru.empty()) return;
+      UsunElementyWybrane(e_);
+      PoZmianie(e_);
     });
     UsunElementyWybor(e_, false);
   };
   PrzywrocPlaskie.OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
-    RozpocznijWyborPretow("Wybierz elementy do odzyskania", [this, &e] {
-      e.ZbiorWyboru = WybranePlaskie(e);
-      if (e.ZbiorWyboru.empty()) return;
-      PrzywrocElementyWybrane(e);
-      PoZmianie(e);
+    RozpocznijWyborPretow("Wybierz elementy do odzyskania", [this] {
+      e_.ZbiorWyboru = WybranePlaskie(e_);
+      if (e_.ZbiorWyboru.empty()) return;
+      PrzywrocElementyWybrane(e_);
+      PoZmianie(e_);
     });
     PrzywrocElementyWybor(e_, false);
     okno_.Przerysuj();
   };
   SkasujPlaskie.OnClick = SkasujBelki.OnClick;
   UsunZbedneWez.OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
     okno_.KoniecTrybuEdycji(false, false);
-    SkasujElementy(e, false);
-    PoZmianie(e);
+    SkasujElementy(e_, false);
+    PoZmianie(e_);
     okno_.KoniecTrybuEdycji(true, true);
   };
   DlMinimalna.OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
     okno_.KoniecTrybuEdycji(false, false);
-    std::string tekst = FormatujWartosc(0, 4, 4, e.Naglowek().DlugoscMinimalna) + " m";
+    std::string tekst = FormatujWartosc(0, 4, 4, e_.Naglowek().DlugoscMinimalna) + " m";
     if (PokazOknoWartosci("Pręty", "Długość minimalna", tekst, okno_.PozycjaOkna))
-      UstawDlugoscMinimalna(e, TekstNaLiczbe(tekst));
+      UstawDlugoscMinimalna(e_, TekstNaLiczbe(tekst));
     okno_.KoniecTrybuEdycji(true, true);
   };
 }
@@ -229,10 +218,9 @@ void EdycjaOkna::PodlaczUsuwanieElementow() {
 // and the section of new bars.
 void EdycjaOkna::PodlaczPozycjeWyboru() {
   auto cofnijOstatnie = [this](int tryb) {
-    Edytor& e = e_;
-    if (e.Edycja.Polecenie != PolecenieEdycji::DodajPrety) return;
-    UsunOstatniePrety(e, tryb);
-    PoZmianie(e);
+    if (e_.Edycja.Polecenie != PolecenieEdycji::DodajPrety) return;
+    UsunOstatniePrety(e_, tryb);
+    PoZmianie(e_);
     Prompt("Wybierz węzeł początkowy");
   };
   UsunOstPret.OnClick = [cofnijOstatnie](ui::Component*) { cofnijOstatnie(1); };
@@ -243,29 +231,26 @@ void EdycjaOkna::PodlaczPozycjeWyboru() {
   };
   UsunOdczytyWybor.OnClick = [this](ui::Component*) {
     // The read-outs placed on the sketch go; the pick goes on.
-    Edytor& e = e_;
-    e.Opisy.OdczytyRysunku.clear();
-    e.Opisy.BiezacyOdczyt = -1;
+    e_.Opisy.OdczytyRysunku.clear();
+    e_.Opisy.BiezacyOdczyt = -1;
     okno_.Przerysuj();
     RysujWybrane();
   };
   CofnijWybor.OnClick = [this](ui::Component*) {
     // Only the node moves, turns and joins are taken back while their pick
     // goes on.
-    Edytor& e = e_;
-    const PolecenieEdycji p = e.Edycja.Polecenie;
+    const PolecenieEdycji p = e_.Edycja.Polecenie;
     if (p != PolecenieEdycji::PrzesunWezly && p != PolecenieEdycji::ObrotOs && p != PolecenieEdycji::ObrotWezly &&
         p != PolecenieEdycji::PolaczWezly)
       return;
-    if (!CofnijDostepne(e)) return;
-    CofnijKrok(e);
-    PoZmianie(e);
+    if (!CofnijDostepne(e_)) return;
+    CofnijKrok(e_);
+    PoZmianie(e_);
   };
   UstalPrzekroj.OnClick = [this](ui::Component*) {
     // The add-bars dialog again: the next bars take what it says now.
-    Edytor& e = e_;
-    TFormPrzRamy d(e);
-    if (d.ShowModal() == ui::mrOk) BelkiCiagle.SetChecked(!e.Edycja.BezCiaglosci);
+    TFormPrzRamy d(e_);
+    if (d.ShowModal() == ui::mrOk) BelkiCiagle.SetChecked(!e_.Edycja.BezCiaglosci);
   };
 }
 
@@ -274,31 +259,28 @@ void EdycjaOkna::PodlaczPozycjeWyboru() {
 void EdycjaOkna::PodlaczMenuWezlow() {
   PopupMenuWezly.OnPopup = [this](ui::Component*) {
     // Offered while the model's least coordinates are not at the origin.
-    Edytor& e = e_;
-    const TPunkt3 m = NajmniejszeWspolrzedne(e);
-    const double prog = e.Naglowek().LiczbaMinimalna > 0 ? e.Naglowek().LiczbaMinimalna : 1e-6;
-    PrzesunDo0.SetVisible(e.LiczbaWezlow() > 0 &&
+    const TPunkt3 m = NajmniejszeWspolrzedne(e_);
+    const double prog = e_.Naglowek().LiczbaMinimalna > 0 ? e_.Naglowek().LiczbaMinimalna : 1e-6;
+    PrzesunDo0.SetVisible(e_.LiczbaWezlow() > 0 &&
                           (std::fabs(m.x) > prog || std::fabs(m.y) > prog || std::fabs(m.z) > prog));
-    PrzesunDo0.SetCaption(ModelPrzestrzenny(e.TypModelu()) ? "Przesuń do pkt.[0,0,0]" : "Przesuń do pkt.[0,0]");
-    CofnijWezly.SetVisible(CofnijDostepne(e));
-    if (KsztaltyWezlow) KsztaltyWezlow->UstawWidocznosc(e);
+    PrzesunDo0.SetCaption(ModelPrzestrzenny(e_.TypModelu()) ? "Przesuń do pkt.[0,0,0]" : "Przesuń do pkt.[0,0]");
+    CofnijWezly.SetVisible(CofnijDostepne(e_));
+    if (KsztaltyWezlow) KsztaltyWezlow->UstawWidocznosc(e_);
   };
   PrzesunDo0.OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
     okno_.KoniecTrybuEdycji(false, false);
     // Unused nodes go first, so that they do not count for the least
     // coordinates; then the whole model is moved and shown whole.
-    SkasujElementy(e, false);
-    PrzesunModelDoPoczatku(e);
-    OdswiezSzkic(e);
-    PoZmianie(e);
+    SkasujElementy(e_, false);
+    PrzesunModelDoPoczatku(e_);
+    OdswiezSzkic(e_);
+    PoZmianie(e_);
     okno_.KoniecTrybuEdycji(true, true);
   };
   CofnijWezly.OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
-    if (!CofnijDostepne(e)) return;
-    CofnijKrok(e);
-    PoZmianie(e);
+    if (!CofnijDostepne(e_)) return;
+    CofnijKrok(e_);
+    PoZmianie(e_);
   };
 }
 
@@ -309,18 +291,17 @@ void EdycjaOkna::PodlaczWspolrzedne(ui::MenuItem& wspolrzedne) {
   // The coordinates of the nodes of every pick until "Zakończ", each node a
   // read-out kept on the sketch.
   CzytajWsp->OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
     PokazWsp->SetChecked(true);
-    e.Rysunek.PokazWsp = true;
+    e_.Rysunek.PokazWsp = true;
     okno_.Przerysuj();
-    RozpocznijWyborWezlow("Odczyt współrzędnych - wybierz węzły", [this, &e] {
-      for (std::int32_t n : e.ZbiorWyboru) {
+    RozpocznijWyborWezlow("Odczyt współrzędnych - wybierz węzły", [this] {
+      for (std::int32_t n : e_.ZbiorWyboru) {
         TOdczytRysunku o{};
         o.Rodzaj = kOdczytWspolrzednych;
         o.Numer = n;
-        e.Opisy.OdczytyRysunku.push_back(o);
+        e_.Opisy.OdczytyRysunku.push_back(o);
       }
-      if (!e.ZbiorWyboru.empty()) okno_.Przerysuj();
+      if (!e_.ZbiorWyboru.empty()) okno_.Przerysuj();
     });
     okno_.Przerysuj();
   };
@@ -339,17 +320,16 @@ void EdycjaOkna::PodlaczWspolrzedne(ui::MenuItem& wspolrzedne) {
   PokazSrodekLuku->OnClick = [this](ui::Component*) {
     Sufler("Pokaż/Środek łuku");
     RozpocznijWyborTrzechWezlow("Środek łuku - wybierz trzy węzły", [this] {
-      Edytor& e = e_;
-      auto& w = e.Edycja.PunktyWyboru;
+      auto& w = e_.Edycja.PunktyWyboru;
       if (w.size() < 3) return;
       const TPunkt3 a{w[0].x, w[0].y, w[0].z}, b{w[1].x, w[1].y, w[1].z}, c{w[2].x, w[2].y, w[2].z};
       w.clear();
-      if (!DodajOdczytSrodkaLuku(e, a, b, c)) {
+      if (!DodajOdczytSrodkaLuku(e_, a, b, c)) {
         KomunikatEdytora("UWAGA", "Trzy węzły na prostej", "", "OK");
         return;
       }
       PokazWsp->SetChecked(true);
-      e.Rysunek.PokazWsp = true;
+      e_.Rysunek.PokazWsp = true;
       okno_.Przerysuj();
     });
   };

@@ -123,22 +123,21 @@ FragmentyOkna::FragmentyOkna(TFormDane& okno, Edytor& e)
 }
 
 void FragmentyOkna::MenuFragmentu() {
-  Edytor& e = e_;
   ZapisaneFrag.Clear();
-  const std::vector<ZapisanyFragment> zapisane = CzytajZapisaneFragmenty(e);
+  const std::vector<ZapisanyFragment> zapisane = CzytajZapisaneFragmenty(e_);
   for (std::size_t i = 0; i < zapisane.size(); ++i) {
     const auto n = static_cast<std::int32_t>(i + 1);
     ui::MenuItem* m = ZapisaneFrag.Add("ZapisanyFragment" + std::to_string(n), zapisane[i].Opis);
-    m->SetChecked(n == e.Edycja.NumerZapisanegoFragmentu);
+    m->SetChecked(n == e_.Edycja.NumerZapisanegoFragmentu);
     m->OnClick = [this, n](ui::Component*) { PokazZapisany(n); };
   }
   ZapisaneFrag.SetVisible(!zapisane.empty());
-  CofnijF.SetVisible(!e.Edycja.PoprzednieFragmenty.empty());
-  TylkoSlupy.SetVisible(JestTypPodpory(e, 3));
-  TylkoSciany.SetVisible(JestTypPodpory(e, 4));
-  const TypModeluZadania t = e.TypModelu();
-  TylkoGrunt.SetVisible((t == TypModeluZadania::Plyta || (t == TypModeluZadania::Powloka && e.LiczbaPlaskich() > 0)) &&
-                        SaPlaskieNaPodlozu(e));
+  CofnijF.SetVisible(!e_.Edycja.PoprzednieFragmenty.empty());
+  TylkoSlupy.SetVisible(JestTypPodpory(e_, 3));
+  TylkoSciany.SetVisible(JestTypPodpory(e_, 4));
+  const TypModeluZadania t = e_.TypModelu();
+  TylkoGrunt.SetVisible((t == TypModeluZadania::Plyta || (t == TypModeluZadania::Powloka && e_.LiczbaPlaskich() > 0)) &&
+                        SaPlaskieNaPodlozu(e_));
   Frag3D.SetVisible(t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka);
   const bool przestrzenny = t == TypModeluZadania::Krata3D || t == TypModeluZadania::Rama3D ||
                            t == TypModeluZadania::Powloka;
@@ -146,17 +145,16 @@ void FragmentyOkna::MenuFragmentu() {
   // By materials with more than one material, by sections or thicknesses
   // with more than one and an element of theirs shown.
   const auto jest = [](const std::vector<std::uint8_t>& v) { return std::any_of(v.begin(), v.end(), [](auto f) { return f != 0; }); };
-  FragMat.SetVisible(e.Pliki().MAT.LiczbaRekordow() > 1);
-  FragPrz.SetVisible(e.Pliki().PRZ.LiczbaRekordow() > 1 && jest(e.WidocznePrety));
-  FragGrub.SetVisible(e.Pliki().GRU.LiczbaRekordow() > 1 && jest(e.WidocznePlaskie));
-  CalyModelFrag.SetChecked(!FragmentPokazany(e));
+  FragMat.SetVisible(e_.Pliki().MAT.LiczbaRekordow() > 1);
+  FragPrz.SetVisible(e_.Pliki().PRZ.LiczbaRekordow() > 1 && jest(e_.WidocznePrety));
+  FragGrub.SetVisible(e_.Pliki().GRU.LiczbaRekordow() > 1 && jest(e_.WidocznePlaskie));
+  CalyModelFrag.SetChecked(!FragmentPokazany(e_));
   const ui::TPoint p = ui::Mouse().CursorPos();
   PopupMenuFragment.Popup(p.X, p.Y);
 }
 
 void FragmentyOkna::PoZmianieFragmentu(const std::string& panel) {
-  const Edytor& e = e_;
-  const bool pokazany = FragmentPokazany(e);
+  const bool pokazany = FragmentPokazany(e_);
   okno_.SpeedButtonFragment.GetFont().Color = pokazany ? ui::clPurple : ui::clBlue;
   CalyModelFrag.SetChecked(!pokazany);
   if (!pokazany) Odznacz(nullptr);
@@ -179,10 +177,9 @@ void FragmentyOkna::CofnijFClick() {
 }
 
 void FragmentyOkna::PokazZapisany(std::int32_t n) {
-  Edytor& e = e_;
-  const std::vector<ZapisanyFragment> zapisane = CzytajZapisaneFragmenty(e);
+  const std::vector<ZapisanyFragment> zapisane = CzytajZapisaneFragmenty(e_);
   if (n < 1 || n > static_cast<std::int32_t>(zapisane.size())) return;
-  if (!PokazZapisanyFragment(e, zapisane[n - 1], n)) {
+  if (!PokazZapisanyFragment(e_, zapisane[n - 1], n)) {
     KomunikatEdytora("UWAGA", "Brak elementów do pokazania", zapisane[n - 1].Opis);
     return;
   }
@@ -190,14 +187,13 @@ void FragmentyOkna::PokazZapisany(std::int32_t n) {
 }
 
 void FragmentyOkna::ZapiszFragmentClick() {
-  Edytor& e = e_;
   // The element numbers written must be final: removed elements go for
   // good first.
-  if (SaUsunieteElementy(e)) SkasujElementy(e, false);
-  TFormOpisFrag d(e.zadanie.Sciezka("FRA"));
+  if (SaUsunieteElementy(e_)) SkasujElementy(e_, false);
+  TFormOpisFrag d(e_.zadanie.Sciezka("FRA"));
   d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
   if (d.ShowModal() != ui::mrOk) return;
-  DopiszFragment(e, d.EditOpis.Text());
+  DopiszFragment(e_, d.EditOpis.Text());
 }
 
 void FragmentyOkna::Odznacz(const ui::MenuItem* oprocz) {
@@ -208,8 +204,7 @@ void FragmentyOkna::Odznacz(const ui::MenuItem* oprocz) {
 }
 
 void FragmentyOkna::TylkoPodporyClick(std::uint8_t rodzaj) {
-  Edytor& e = e_;
-  if (!FragmentTylkoPodpory(e, rodzaj)) {
+  if (!FragmentTylkoPodpory(e_, rodzaj)) {
     KomunikatEdytora("UWAGA", "Brak elementów do pokazania", "");
     return;
   }
@@ -220,8 +215,7 @@ void FragmentyOkna::TylkoPodporyClick(std::uint8_t rodzaj) {
 }
 
 void FragmentyOkna::TylkoGruntClick() {
-  Edytor& e = e_;
-  if (!FragmentNaPodlozu(e, false)) {
+  if (!FragmentNaPodlozu(e_, false)) {
     KomunikatEdytora("UWAGA", "Brak elementów do pokazania", "");
     return;
   }
@@ -235,11 +229,10 @@ void FragmentyOkna::TylkoGruntClick() {
 // "Usunąć" shows the others instead; bars stay hidden either way.
 void FragmentyOkna::Frag3DClick() {
   okno_.EdycjaGeometrii->RozpocznijWyborPlaszczyzna("Wybierz trzy węzły", [this] {
-    Edytor& e = e_;
-    const auto& pw = e.Edycja.PunktyWyboru;
+    const auto& pw = e_.Edycja.PunktyWyboru;
     if (pw.size() < 3) return;
     auto p = [&pw](int i) { return TPunkt3{pw[i].x, pw[i].y, pw[i].z}; };
-    if (!ZaznaczPolprzestrzen(e, p(0), p(1), p(2), e.Naglowek().Odchylka, zaznaczonePrety_, zaznaczonePlaskie_)) {
+    if (!ZaznaczPolprzestrzen(e_, p(0), p(1), p(2), e_.Naglowek().Odchylka, zaznaczonePrety_, zaznaczonePlaskie_)) {
       KomunikatEdytora("BŁĄD", "Trzy węzły na prostej", "", "OK");
       return;
     }
@@ -255,11 +248,10 @@ void FragmentyOkna::Frag3DClick() {
 void FragmentyOkna::FragStozekClick() {
   EdycjaOkna& ed = *okno_.EdycjaGeometrii;
   ed.RozpocznijWyborDlaPolecenia("Wybierz trzy punkty łuku i wezeł tworzącej", [this] {
-    Edytor& e = e_;
-    const auto& pw = e.Edycja.PunktyWyboru;
+    const auto& pw = e_.Edycja.PunktyWyboru;
     if (pw.size() < 4) return;
     auto p = [&pw](int i) { return TPunkt3{pw[i].x, pw[i].y, pw[i].z}; };
-    if (!ZaznaczStozek(e, p(0), p(1), p(2), p(3), e.Naglowek().Odchylka, wezlyWybrane_)) {
+    if (!ZaznaczStozek(e_, p(0), p(1), p(2), p(3), e_.Naglowek().Odchylka, wezlyWybrane_)) {
       KomunikatEdytora("UWAGA", "Trzy węzły na prostej", "", "OK");
       return;
     }
@@ -309,22 +301,21 @@ std::vector<std::uint8_t> TFormFragMat::Wybrane() const {
 }
 
 void FragmentyOkna::FragmentWgListyClick(std::uint8_t rodzaj) {
-  Edytor& e = e_;
   std::vector<std::string> pozycje;
   auto numer = [&pozycje](const std::string& t) { pozycje.push_back(std::to_string(pozycje.size() + 1) + "." + t); };
   std::vector<std::uint8_t>& wybrane = rodzaj == 7 ? wybraneMaterialy_ : rodzaj == 8 ? wybranePrzekroje_ : wybraneGrubosci_;
   if (rodzaj == 7) {
     std::vector<TMaterial> m;
-    if (!OdczytUdany(e.Pliki().MAT, e.Pliki().MAT.CzytajWszystkie(m))) return;
+    if (!OdczytUdany(e_.Pliki().MAT, e_.Pliki().MAT.CzytajWszystkie(m))) return;
     for (const TMaterial& r : m) numer(r.Nazwa.Tekst());
   } else if (rodzaj == 8) {
     std::vector<TPrzekroj> p;
-    if (!OdczytUdany(e.Pliki().PRZ, e.Pliki().PRZ.CzytajWszystkie(p))) return;
+    if (!OdczytUdany(e_.Pliki().PRZ, e_.Pliki().PRZ.CzytajWszystkie(p))) return;
     for (const TPrzekroj& r : p) numer(r.Nazwa.Tekst());
   } else {
     std::vector<TGrubosc> g;
-    if (!OdczytUdany(e.Pliki().GRU, e.Pliki().GRU.CzytajWszystkie(g))) return;
-    for (const TGrubosc& r : g) numer(OpisGrubosci(e, r) + " m");
+    if (!OdczytUdany(e_.Pliki().GRU, e_.Pliki().GRU.CzytajWszystkie(g))) return;
+    for (const TGrubosc& r : g) numer(OpisGrubosci(e_, r) + " m");
   }
   // The last checks; without them all materials, or the first section or
   // thickness.
@@ -344,7 +335,7 @@ void FragmentyOkna::FragmentWgListyClick(std::uint8_t rodzaj) {
   const bool usun = d.RadioButtonUsun.Checked();
   UsunFrag.SetChecked(usun);
   ZostawFrag.SetChecked(!usun);
-  if (!FragmentWgListy(e, rodzaj, wybrane, usun))
+  if (!FragmentWgListy(e_, rodzaj, wybrane, usun))
     KomunikatEdytora("INFORMACJA",
                      rodzaj == 7 ? "Materiały nie używane" : rodzaj == 8 ? "Przekroje nie używane" : "Grubość nie używana",
                      "", "OK");
@@ -367,9 +358,8 @@ void FragmentyOkna::CzekajNaWybor(std::uint8_t stan) {
 
 void FragmentyOkna::WyborObszaruClick() {
   okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Wybierz fragment", [this] {
-    Edytor& e = e_;
-    wezlyWybrane_.assign(e.WspolrzedneWezlow.size(), 0);
-    for (std::int32_t n : e.ZbiorWyboru)
+    wezlyWybrane_.assign(e_.WspolrzedneWezlow.size(), 0);
+    for (std::int32_t n : e_.ZbiorWyboru)
       if (n >= 1 && static_cast<std::size_t>(n) <= wezlyWybrane_.size()) wezlyWybrane_[n - 1] = 1;
     CzekajNaWybor(1);
   });
@@ -378,13 +368,12 @@ void FragmentyOkna::WyborObszaruClick() {
 void FragmentyOkna::FragPlaszczyznaClick(bool walec) {
   okno_.EdycjaGeometrii->RozpocznijWyborTrzechWezlow(
       walec ? "Wybierz trzy punkty łuku" : "Wybierz trzy punkty płaszczyzny", [this, walec] {
-        Edytor& e = e_;
-        const auto& pw = e.Edycja.PunktyWyboru;
+        const auto& pw = e_.Edycja.PunktyWyboru;
         if (pw.size() < 3) return;
         auto p = [&pw](int i) { return TPunkt3{pw[i].x, pw[i].y, pw[i].z}; };
-        const double t = e.Naglowek().Odchylka;
-        const bool ok = walec ? ZaznaczWalec(e, p(0), p(1), p(2), t, wezlyWybrane_)
-                              : ZaznaczPlaszczyzne(e, p(0), p(1), p(2), t, wezlyWybrane_);
+        const double t = e_.Naglowek().Odchylka;
+        const bool ok = walec ? ZaznaczWalec(e_, p(0), p(1), p(2), t, wezlyWybrane_)
+                              : ZaznaczPlaszczyzne(e_, p(0), p(1), p(2), t, wezlyWybrane_);
         if (!ok) {
           KomunikatEdytora(walec ? "UWAGA" : "BŁĄD", walec ? "Trzy węzły na prostej" : "Trzy węzły w jednej linii", "",
                            "OK");
@@ -395,12 +384,11 @@ void FragmentyOkna::FragPlaszczyznaClick(bool walec) {
 }
 
 void FragmentyOkna::ZostawLubUsun(bool usun) {
-  Edytor& e = e_;
   UsunFrag.SetChecked(usun);
   ZostawFrag.SetChecked(!usun);
   if (stanWyboru_ != 0) {
     // The nodes chosen by the pick applied; the pick ends with them.
-    ZastosujWyborWezlow(e, wezlyWybrane_, usun, stanWyboru_);
+    ZastosujWyborWezlow(e_, wezlyWybrane_, usun, stanWyboru_);
     stanWyboru_ = 0;
     wezlyWybrane_.clear();
     okno_.SpeedButtonZakoncz.Click();
@@ -411,7 +399,7 @@ void FragmentyOkna::ZostawLubUsun(bool usun) {
   if (tryb3D_) {
     // The marks of "Wybór 3D" applied; the pick ends with them.
     tryb3D_ = false;
-    ZastosujPolprzestrzen(e, zaznaczonePrety_, zaznaczonePlaskie_, usun);
+    ZastosujPolprzestrzen(e_, zaznaczonePrety_, zaznaczonePlaskie_, usun);
     zaznaczonePrety_.clear();
     zaznaczonePlaskie_.clear();
     okno_.PokazWezly.SetChecked(false);
@@ -420,12 +408,12 @@ void FragmentyOkna::ZostawLubUsun(bool usun) {
     PoZmianieFragmentu();
     return;
   }
-  if (e.Edycja.StanFragmentu != 15) return;
+  if (e_.Edycja.StanFragmentu != 15) return;
   if (usun) {
     // The item showed the elements on subgrade: back to what was shown
     // before it, so that "Cofnij" later returns there too.
-    CofnijFragment(e);
-    if (!FragmentNaPodlozu(e, true)) {
+    CofnijFragment(e_);
+    if (!FragmentNaPodlozu(e_, true)) {
       KomunikatEdytora("UWAGA", "Brak elementów do pokazania", "");
       PoZmianieFragmentu();
       return;
@@ -436,12 +424,11 @@ void FragmentyOkna::ZostawLubUsun(bool usun) {
 }
 
 void FragmentyOkna::UpDownPrzClick(ui::UDBtnType przycisk) {
-  Edytor& e = e_;
-  e.ZbiorWyboru.clear();
+  e_.ZbiorWyboru.clear();
   const std::int32_t krok = przycisk == ui::btNext ? 1 : -1;
-  if (e.Edycja.NumerZapisanegoFragmentu > 0) {
-    const auto n = static_cast<std::int32_t>(CzytajZapisaneFragmenty(e).size());
-    const std::int32_t numer = NastepnyCyklicznie(e.Edycja.NumerZapisanegoFragmentu, krok, n);
+  if (e_.Edycja.NumerZapisanegoFragmentu > 0) {
+    const auto n = static_cast<std::int32_t>(CzytajZapisaneFragmenty(e_).size());
+    const std::int32_t numer = NastepnyCyklicznie(e_.Edycja.NumerZapisanegoFragmentu, krok, n);
     if (numer > 0) PokazZapisany(numer);
   }
   if (okno_.ButtonZamknij.Enabled()) okno_.ButtonZamknij.SetFocus();

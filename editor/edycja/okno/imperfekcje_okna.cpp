@@ -251,71 +251,66 @@ void ImperfekcjeOkna::UstawPokaz(bool pokaz) {
 }
 
 void ImperfekcjeOkna::PokazImpClick() {
-  Edytor& e = e_;
-  if (e.Rysunek.PokazImp) {
+  if (e_.Rysunek.PokazImp) {
     // Hidden: the read-outs go with them and the records leave memory.
     UstawPokaz(false);
-    e.Rysunek.PokazOdczytyImp = false;
+    e_.Rysunek.PokazOdczytyImp = false;
     PokazOdczytyImp.SetChecked(false);
-    e.Edycja.ImperfekcjeWezlow.clear();
+    e_.Edycja.ImperfekcjeWezlow.clear();
     okno_.Przerysuj();
     return;
   }
   UstawPokaz(true);
-  if (!CzytajImperfekcje(e)) return;
+  if (!CzytajImperfekcje(e_)) return;
   okno_.Przerysuj();
   ZmienSkaleImperfekcji();
 }
 
 void ImperfekcjeOkna::ZmienSkaleImperfekcji() {
-  Edytor& e = e_;
   okno_.KoniecTrybuEdycji(false, false);
-  TFormSkalaImp d(e, [this] { okno_.Przerysuj(); });
+  TFormSkalaImp d(e_, [this] { okno_.Przerysuj(); });
   d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
   d.ShowModal();
   okno_.KoniecTrybuEdycji(true, true);
 }
 
 void ImperfekcjeOkna::OdczytajImperfekcje(bool wartosci) {
-  Edytor& e = e_;
-  e.Rysunek.PokazOdczytyImp = true;
+  e_.Rysunek.PokazOdczytyImp = true;
   PokazOdczytyImp.SetChecked(true);
-  if (!CzytajImperfekcje(e)) return;
+  if (!CzytajImperfekcje(e_)) return;
   UstawPokaz(true);
   const std::uint8_t rodzaj = wartosci ? kOdczytPrzemieszczeniaImperfekcji : kOdczytOpisuImperfekcji;
   okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
       "Wybierz węzły z imperfekcjami",
       [this, rodzaj] {
-        Edytor& e = e_;
         // Only the nodes with an imperfection are read.
-        for (std::int32_t n : e.ZbiorWyboru) {
-          const auto& r = e.Edycja.ImperfekcjeWezlow;
+        for (std::int32_t n : e_.ZbiorWyboru) {
+          const auto& r = e_.Edycja.ImperfekcjeWezlow;
           if (std::none_of(r.begin(), r.end(), [n](const TImperfekcjaWezla& w) { return w.Wezel == n; })) continue;
           TOdczytRysunku o{};
           o.Rodzaj = rodzaj;
           o.Numer = n;
-          e.Opisy.OdczytyRysunku.push_back(o);
+          e_.Opisy.OdczytyRysunku.push_back(o);
         }
-        e.ZbiorWyboru.clear();
+        e_.ZbiorWyboru.clear();
         okno_.Przerysuj();
       },
       false, false);
 }
 
 void ImperfekcjeOkna::ZadajImperfekcje() {
-  Edytor& e = e_;
   // The imperfections are shown while they are given.
   UstawPokaz(true);
-  if (!CzytajImperfekcje(e)) return;
+  if (!CzytajImperfekcje(e_)) return;
   okno_.Przerysuj();
   okno_.KoniecTrybuEdycji(false, false);
-  TFormImper d(e);
+  TFormImper d(e_);
   d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
   if (d.ShowModal() != ui::mrOk) {
     okno_.KoniecTrybuEdycji(true, true);
     return;
   }
-  const TImperfekcjaWezla& p = e.Edycja.ParametryImperfekcji;
+  const TImperfekcjaWezla& p = e_.Edycja.ParametryImperfekcji;
   EdycjaOkna& ed = *okno_.EdycjaGeometrii;
   if ((p.OdPionu || p.Wygiecie) && p.Uklad == 2) {
     // In the local system the nodes are those of the plane of three
@@ -327,53 +322,49 @@ void ImperfekcjeOkna::ZadajImperfekcje() {
 }
 
 void ImperfekcjeOkna::PrzypiszWybranym() {
-  Edytor& e = e_;
-  StanEdycji& s = e.Edycja;
+  StanEdycji& s = e_.Edycja;
   const bool plaszczyzna = s.Narzedzie == NarzedzieWyboru::Plaszczyzna;
-  if (plaszczyzna) WykonajWybor(e);
-  if (e.ZbiorWyboru.empty()) return;
+  if (plaszczyzna) WykonajWybor(e_);
+  if (e_.ZbiorWyboru.empty()) return;
   // The segment tool gives the nodes in their order along the segment.
   std::vector<std::int32_t> wezly;
   if (s.Narzedzie == NarzedzieWyboru::Odcinek) {
     for (const TWezelNaOdcinku& w : s.ListaWezlowOdcinka)
-      if (std::find(e.ZbiorWyboru.begin(), e.ZbiorWyboru.end(), w.Numer) != e.ZbiorWyboru.end() &&
+      if (std::find(e_.ZbiorWyboru.begin(), e_.ZbiorWyboru.end(), w.Numer) != e_.ZbiorWyboru.end() &&
           std::find(wezly.begin(), wezly.end(), w.Numer) == wezly.end())
         wezly.push_back(w.Numer);
   }
-  for (std::int32_t n : e.ZbiorWyboru)
+  for (std::int32_t n : e_.ZbiorWyboru)
     if (std::find(wezly.begin(), wezly.end(), n) == wezly.end()) wezly.push_back(n);
   std::vector<TPunkt3> punkty;
   for (const TPunktWyboru& p : s.PunktyWyboru) punkty.push_back({p.x, p.y, p.z});
-  if (!CzytajImperfekcje(e)) return;
-  if (PrzypiszImperfekcje(e, wezly, punkty, plaszczyzna) == WynikImperfekcji::ZlyLuk) {
+  if (!CzytajImperfekcje(e_)) return;
+  if (PrzypiszImperfekcje(e_, wezly, punkty, plaszczyzna) == WynikImperfekcji::ZlyLuk) {
     KomunikatEdytora("BŁĄD", "Nie można wyznaczyć łuku", "", "OK");
     s.PunktyWyboru.clear();
     return;
   }
-  ZapiszImperfekcje(e);
-  e.ZbiorWyboru.clear();
+  ZapiszImperfekcje(e_);
+  e_.ZbiorWyboru.clear();
   okno_.Przerysuj();
 }
 
 void ImperfekcjeOkna::UsunWszystkie() {
-  Edytor& e = e_;
   if (!KomunikatEdytora("PYTANIE", "Usunąć wszystkie imperfekcje?", "", "Tak", "Nie")) return;
-  e.Edycja.ImperfekcjeWezlow.clear();
-  if (e.Pliki().IMP.Istnieje()) ZapisUdany(e.Pliki().IMP, e.Pliki().IMP.Usun());
+  e_.Edycja.ImperfekcjeWezlow.clear();
+  if (e_.Pliki().IMP.Istnieje()) ZapisUdany(e_.Pliki().IMP, e_.Pliki().IMP.Usun());
   UstawPokaz(false);
   okno_.Przerysuj();
 }
 
 void ImperfekcjeOkna::WybierzDoUsuniecia() {
-  Edytor& e = e_;
-  if (!CzytajImperfekcje(e)) return;
+  if (!CzytajImperfekcje(e_)) return;
   okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
       "Wybierz węzły z imperfekcjami",
       [this] {
-        Edytor& e = e_;
-        UsunImperfekcjeWezlow(e, e.ZbiorWyboru);
-        ZapiszImperfekcje(e);
-        e.ZbiorWyboru.clear();
+        UsunImperfekcjeWezlow(e_, e_.ZbiorWyboru);
+        ZapiszImperfekcje(e_);
+        e_.ZbiorWyboru.clear();
         okno_.Przerysuj();
       },
       false, false);

@@ -257,14 +257,12 @@ void KsztaltyWezlowOkna::UstawWidocznosc(const Edytor& e) {
 }
 
 void KsztaltyWezlowOkna::ZapiszPoZmianie() {
-  Edytor& e = e_;
-  ZapiszGeometrieIKrok(e);
-  edycja_.PoZmianie(e);
+  ZapiszGeometrieIKrok(e_);
+  edycja_.PoZmianie(e_);
 }
 
 void KsztaltyWezlowOkna::ZamienLukNaElipse() {
-  Edytor& e = e_;
-  TFormElipsy d(e, [this](ui::KeyChar& k) { okno_.ButtonZamknijKeyPress(k); });
+  TFormElipsy d(e_, [this](ui::KeyChar& k) { okno_.ButtonZamknijKeyPress(k); });
   if (!edycja_.PokazDialog(d)) return;
   // The moved nodes are written at once with an undo step, so that the
   // task's files hold what the sketch shows.
@@ -273,12 +271,11 @@ void KsztaltyWezlowOkna::ZamienLukNaElipse() {
 }
 
 void KsztaltyWezlowOkna::UstawWezlyNaWalcu() {
-  Edytor& e = e_;
-  auto& pw = e.Edycja.PunktyWyboru;
+  auto& pw = e_.Edycja.PunktyWyboru;
   if (pw.size() < 3) return;
   int zmienione = 0;
-  const std::vector<TWezel> przed = e.WspolrzedneWezlow;
-  const WynikWalca w = edytor::WezlyNaWalcu(e, Punkt(pw[0]), Punkt(pw[1]), Punkt(pw[2]), zmienione);
+  const std::vector<TWezel> przed = e_.WspolrzedneWezlow;
+  const WynikWalca w = edytor::WezlyNaWalcu(e_, Punkt(pw[0]), Punkt(pw[1]), Punkt(pw[2]), zmienione);
   if (w == WynikWalca::BrakOkregu) {
     // Three points on a line give no circle: the next three are picked.
     pw.clear();
@@ -293,7 +290,7 @@ void KsztaltyWezlowOkna::UstawWezlyNaWalcu() {
   // would give back the same model, and the results stay current. The
   // picked nodes lie on the surface already and come back from the circle's
   // construction with rounding noise only, which is no move.
-  const bool przesuniety = !std::equal(przed.begin(), przed.end(), e.WspolrzedneWezlow.begin(),
+  const bool przesuniety = !std::equal(przed.begin(), przed.end(), e_.WspolrzedneWezlow.begin(),
                                        [](const TWezel& a, const TWezel& b) {
                                          return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z) < 1e-9;
                                        });
@@ -303,8 +300,7 @@ void KsztaltyWezlowOkna::UstawWezlyNaWalcu() {
 }
 
 void KsztaltyWezlowOkna::UstawWezlyNaPlaszczyznie() {
-  Edytor& e = e_;
-  auto& pw = e.Edycja.PunktyWyboru;
+  auto& pw = e_.Edycja.PunktyWyboru;
   if (pw.size() < 3) return;
   const TPunkt3 p1 = Punkt(pw[0]), p2 = Punkt(pw[1]), p3 = Punkt(pw[2]);
   TMacierz3 osie{};
@@ -315,12 +311,12 @@ void KsztaltyWezlowOkna::UstawWezlyNaPlaszczyznie() {
   }
   okno_.SpeedButtonZakoncz.Click();
   okno_.KoniecTrybuEdycji(false, false);
-  std::string tekst = Metry(e.Naglowek().Odchylka);
+  std::string tekst = Metry(e_.Naglowek().Odchylka);
   const bool ok = PokazOknoWartosci(" Węzły na płasko", "Odchyłka", tekst, okno_.PozycjaOkna);
   okno_.KoniecTrybuEdycji(true, true);
   if (!ok) return;
   std::vector<std::int32_t> przesuniete;
-  if (!WezlyNaPlaszczyznie(e, p1, p2, p3, TekstNaLiczbe(tekst), przesuniete) || przesuniete.empty()) return;
+  if (!WezlyNaPlaszczyznie(e_, p1, p2, p3, TekstNaLiczbe(tekst), przesuniete) || przesuniete.empty()) return;
   ZapiszPoZmianie();
   KomunikatEdytora(KomunikatInformacja, "Liczba przesuniętych węzłów: " + std::to_string(przesuniete.size()), "");
 }
@@ -331,8 +327,7 @@ void KsztaltyWezlowOkna::RozpocznijZmianePromienia() {
 }
 
 void KsztaltyWezlowOkna::ZmienPromienLuku() {
-  Edytor& e = e_;
-  auto& pw = e.Edycja.PunktyWyboru;
+  auto& pw = e_.Edycja.PunktyWyboru;
   if (pw.size() < 3) return;
   const TPunkt3 p1 = Punkt(pw[0]), p2 = Punkt(pw[1]), p3 = Punkt(pw[2]);
   pw.clear();
@@ -344,29 +339,29 @@ void KsztaltyWezlowOkna::ZmienPromienLuku() {
     return;
   }
   // The shown nodes on the arc, from the first picked towards the third.
-  WyborLukiem(e, p1, p2, p3);
-  std::vector<std::int32_t> wezly = e.ZbiorWyboru;
-  e.ZbiorWyboru.clear();
+  WyborLukiem(e_, p1, p2, p3);
+  std::vector<std::int32_t> wezly = e_.ZbiorWyboru;
+  e_.ZbiorWyboru.clear();
   if (wezly.empty()) return;
-  const TWezel& w0 = e.WspolrzedneWezlow[wezly.front() - 1];
+  const TWezel& w0 = e_.WspolrzedneWezlow[wezly.front() - 1];
   const double r0 = std::sqrt((w0.x - srodek.x) * (w0.x - srodek.x) + (w0.y - srodek.y) * (w0.y - srodek.y) +
                               (w0.z - srodek.z) * (w0.z - srodek.z));
-  const std::vector<TWezel> przed = e.WspolrzedneWezlow;
-  TFormZmianaPr d(e, wezly, srodek, r0, [this] { edycja_.PoZmianie(e_); });
+  const std::vector<TWezel> przed = e_.WspolrzedneWezlow;
+  TFormZmianaPr d(e_, wezly, srodek, r0, [this] { edycja_.PoZmianie(e_); });
   d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
   const bool ok = d.ShowModal() == ui::mrOk;
   okno_.PozycjaOkna = {d.Left(), d.Top()};
   if (ok) {
     // The arc keeps its new radius; the pick goes on for the next arc.
-    const bool zmienione = !std::equal(przed.begin(), przed.end(), e.WspolrzedneWezlow.begin(),
+    const bool zmienione = !std::equal(przed.begin(), przed.end(), e_.WspolrzedneWezlow.begin(),
                                        [](const TWezel& a, const TWezel& b) { return a.x == b.x && a.y == b.y; });
     if (zmienione) ZapiszPoZmianie();
     return;
   }
   // Anything but OK puts every node back and ends the command.
-  e.WspolrzedneWezlow = przed;
+  e_.WspolrzedneWezlow = przed;
   okno_.SpeedButtonZakoncz.Click();
-  edycja_.PoZmianie(e);
+  edycja_.PoZmianie(e_);
 }
 
 }  // namespace qd6::edytor

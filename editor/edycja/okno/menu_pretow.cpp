@@ -18,10 +18,9 @@
 namespace qd6::edytor {
 
 void EdycjaOkna::UstawMenuPretow() {
-  const Edytor& e = e_;
   const bool pelny = okno_.SpeedButtonMenu.Down();
-  const TypModeluZadania typ = e.TypModelu();
-  const auto& prety = e.ElementyPretowe;
+  const TypModeluZadania typ = e_.TypModelu();
+  const auto& prety = e_.ElementyPretowe;
   auto jest = [&](auto warunek) { return std::any_of(prety.begin(), prety.end(), warunek); };
   const bool zywe = jest([](const TPret& p) { return p.Wezel1 > 0; });
   const bool usuniete = jest([](const TPret& p) { return p.Wezel1 < 0; });
@@ -30,10 +29,10 @@ void EdycjaOkna::UstawMenuPretow() {
   });
   const bool strefy = jest([](const TPret& p) { return p.Wezel1 > 0 && (p.Koniec1 > 100 || p.Koniec2 > 100); });
   const bool podwojne = jest([](const TPret& p) { return p.Material2 != 0 || p.Przekroj2 != 0; });
-  const bool wlasnosci = e.LiczbaMaterialow > 0 && e.LiczbaPrzekrojow > 0;
-  const bool plaskie = e.LiczbaPlaskich() > 0;
+  const bool wlasnosci = e_.LiczbaMaterialow > 0 && e_.LiczbaPrzekrojow > 0;
+  const bool plaskie = e_.LiczbaPlaskich() > 0;
   auto odczyt = [&](std::uint8_t rodzaj) {
-    return std::any_of(e.Opisy.OdczytyRysunku.begin(), e.Opisy.OdczytyRysunku.end(),
+    return std::any_of(e_.Opisy.OdczytyRysunku.begin(), e_.Opisy.OdczytyRysunku.end(),
                        [rodzaj](const TOdczytRysunku& o) { return o.Rodzaj == rodzaj; });
   };
 
@@ -41,24 +40,24 @@ void EdycjaOkna::UstawMenuPretow() {
   PodzielElem.SetVisible(zywe);
   for (ui::MenuItem* m : {&PrzedluzB, &DodajProstopadly, &Skrzyzowane, &PodzialLinia}) m->SetVisible(zywe && pelny);
   // Local systems of bars whose sections have axes to turn.
-  const bool osie = zywe && e.LiczbaPrzekrojow > 0 &&
+  const bool osie = zywe && e_.LiczbaPrzekrojow > 0 &&
                     (typ == TypModeluZadania::RamaPlaska || typ == TypModeluZadania::Ruszt ||
                      typ == TypModeluZadania::Rama3D || typ == TypModeluZadania::Powloka) &&
                     pelny;
   for (ui::MenuItem* m : {&ObrocUkladWsp, &WokolOsiX, &WokolOsiY, &WokolOsiZ}) m->SetVisible(osie);
   PowielBelki.SetVisible(zywe && (!plaskie || okno_.TylkoBelki.Checked()));
-  DodajPretyZPlikow.SetVisible((e.LiczbaPretow() > 0 && !plaskie) || okno_.TylkoBelki.Checked());
+  DodajPretyZPlikow.SetVisible((e_.LiczbaPretow() > 0 && !plaskie) || okno_.TylkoBelki.Checked());
   ZapiszPlikiBel.SetVisible(zywe && (!plaskie || okno_.TylkoBelki.Checked()) && pelny);
   UsunBelki.SetVisible(zywe);
   SkasujBelki.SetVisible(usuniete && pelny);
   PrzywrocBelki.SetVisible(usuniete && pelny);
-  CofnijBelki.SetVisible(CofnijDostepne(e));
+  CofnijBelki.SetVisible(CofnijDostepne(e_));
   // End zones: their own items only where a live bar has one.
   KoncePretow.SetVisible(zywe && wlasnosci && static_cast<int>(typ) > 2 && pelny);
   KoncePretow.SetChecked(strefy);
   for (ui::MenuItem* m : {&PokazKonceItem, &UsunKonce, &OdczytKoncow}) m->SetVisible(strefy);
-  PokazKonceItem.SetChecked(PokazKonce());
-  ZastapPrzeguby.SetVisible(przegub && e.zadanie.Pliki.TYG.Istnieje());
+  PokazKonceItem.SetChecked(e_.Rysunek.PokazKonce);
+  ZastapPrzeguby.SetVisible(przegub && e_.zadanie.Pliki.TYG.Istnieje());
   if (Podwojne) {
     PodwojneOkna& d = *Podwojne;
     d.PodwojnePre.SetVisible(wlasnosci && pelny);
@@ -67,9 +66,9 @@ void EdycjaOkna::UstawMenuPretow() {
       m->SetVisible(podwojne);
     d.PokazOdczytyPodwojnePre.SetVisible(odczyt(kOdczytPodwojnychPretow));
   }
-  if (Ciegna) Ciegna->UstawWidocznosc(e, pelny);
+  if (Ciegna) Ciegna->UstawWidocznosc(e_, pelny);
   DlMinimalna.SetVisible(pelny);
-  DlMinimalna.SetCaption("Dł.minimum (" + FormatujWartosc(0, 4, 4, e.zadanie.Naglowek.DlugoscMinimalna) + "m)");
+  DlMinimalna.SetCaption("Dł.minimum (" + FormatujWartosc(0, 4, 4, e_.zadanie.Naglowek.DlugoscMinimalna) + "m)");
 }
 
 }  // namespace qd6::edytor

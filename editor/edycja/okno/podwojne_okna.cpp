@@ -159,15 +159,13 @@ void PodwojneOkna::PokazMiejsca(bool plaskie, bool pokaz) {
 }
 
 void PodwojneOkna::TylkoPrety(bool (*test)(const Edytor&, std::size_t)) {
-  Edytor& e = e_;
-  e.DoWyboruPrety.assign(e.ElementyPretowe.size(), 0);
-  for (std::size_t b = 0; b < e.ElementyPretowe.size(); ++b) e.DoWyboruPrety[b] = test(e, b) ? 1 : 0;
+  e_.DoWyboruPrety.assign(e_.ElementyPretowe.size(), 0);
+  for (std::size_t b = 0; b < e_.ElementyPretowe.size(); ++b) e_.DoWyboruPrety[b] = test(e_, b) ? 1 : 0;
 }
 
 void PodwojneOkna::UsunOdczyty() {
-  Edytor& e = e_;
-  e.Opisy.OdczytyRysunku.clear();
-  e.Opisy.BiezacyOdczyt = -1;
+  e_.Opisy.OdczytyRysunku.clear();
+  e_.Opisy.BiezacyOdczyt = -1;
 }
 
 void PodwojneOkna::ZadajPodwojnePrety() {
@@ -175,11 +173,10 @@ void PodwojneOkna::ZadajPodwojnePrety() {
   if (!edycja_.PokazDialog(d)) return;
   PokazMiejsca(false, true);
   edycja_.RozpocznijWyborPretow("Zadawanie podwójnego pręta", [this] {
-    Edytor& e = e_;
-    if (e.ZbiorWyboru.empty()) return;
+    if (e_.ZbiorWyboru.empty()) return;
     // A bar picked again takes the same member.
-    UstawPodwojnePrety(e, e.ZbiorWyboru, e.Edycja.DrugiMaterial, e.Edycja.DrugiPrzekroj);
-    e.ZbiorWyboru.clear();
+    UstawPodwojnePrety(e_, e_.ZbiorWyboru, e_.Edycja.DrugiMaterial, e_.Edycja.DrugiPrzekroj);
+    e_.ZbiorWyboru.clear();
     okno_.Przerysuj();
   });
 }
@@ -187,10 +184,9 @@ void PodwojneOkna::ZadajPodwojnePrety() {
 void PodwojneOkna::UsunPodwojnePrety() {
   PokazMiejsca(false, true);
   edycja_.RozpocznijWyborPretow("Usuwanie podwójnych prętów", [this] {
-    Edytor& e = e_;
-    if (e.ZbiorWyboru.empty()) return;
-    UsunDanePodwojnychPretow(e, e.ZbiorWyboru, false);
-    e.ZbiorWyboru.clear();
+    if (e_.ZbiorWyboru.empty()) return;
+    UsunDanePodwojnychPretow(e_, e_.ZbiorWyboru, false);
+    e_.ZbiorWyboru.clear();
     okno_.Przerysuj();
   });
   // Only double bars may be picked.
@@ -207,14 +203,13 @@ void PodwojneOkna::OdczytPodwojnychPretow() {
   PokazOdczytyPodwojnePow.SetChecked(true);
   PokazMiejsca(false, true);
   edycja_.RozpocznijWyborPretow("Odczyt podwójnych prętów", [this] {
-    Edytor& e = e_;
-    for (std::int32_t n : e.ZbiorWyboru) {
+    for (std::int32_t n : e_.ZbiorWyboru) {
       TOdczytRysunku o{};
       o.Rodzaj = kOdczytPodwojnychPretow;
       o.Numer = n;
-      e.Opisy.OdczytyRysunku.push_back(o);
+      e_.Opisy.OdczytyRysunku.push_back(o);
     }
-    e.ZbiorWyboru.clear();
+    e_.ZbiorWyboru.clear();
     okno_.Przerysuj();
   });
   // The read-out offers the bars with a second material.
@@ -225,9 +220,8 @@ void PodwojneOkna::OdczytPodwojnychPretow() {
 }
 
 void PodwojneOkna::UsunWszystkiePodwojnePrety() {
-  Edytor& e = e_;
   if (!KomunikatEdytora(KomunikatPytanie, "Usunąć opis prętów podwójnych?", "", "Tak", "Nie")) return;
-  UsunDanePodwojnychPretow(e, {}, true);
+  UsunDanePodwojnychPretow(e_, {}, true);
   UsunOdczyty();
   okno_.Przerysuj();
 }
@@ -239,15 +233,14 @@ void PodwojneOkna::OdczytPodwojnychPlaskich() {
   PokazOdczytyPodwojnePow.SetChecked(true);
   PokazMiejsca(true, true);
   edycja_.RozpocznijWyborPretow("Odczyt podwójnych elementów", [this] {
-    Edytor& e = e_;
-    for (std::int32_t n : EdycjaOkna::WybranePlaskie(e)) {
-      if (e.ElementyPlaskie[n - 1].Material2 == 0) continue;
+    for (std::int32_t n : EdycjaOkna::WybranePlaskie(e_)) {
+      if (e_.ElementyPlaskie[n - 1].Material2 == 0) continue;
       TOdczytRysunku o{};
       o.Rodzaj = kOdczytPodwojnychPlaskich;
       o.Numer = n;
-      e.Opisy.OdczytyRysunku.push_back(o);
+      e_.Opisy.OdczytyRysunku.push_back(o);
     }
-    e.ZbiorWyboru.clear();
+    e_.ZbiorWyboru.clear();
     okno_.Przerysuj();
   });
 }
@@ -255,21 +248,19 @@ void PodwojneOkna::OdczytPodwojnychPlaskich() {
 void PodwojneOkna::UsunPodwojnePlaskie() {
   PokazMiejsca(true, true);
   edycja_.RozpocznijWyborPretow("Usuwanie podwójnych elementów", [this] {
-    Edytor& e = e_;
     std::vector<std::int32_t> plaskie;
-    for (std::int32_t n : EdycjaOkna::WybranePlaskie(e))
-      if (e.ElementyPlaskie[n - 1].Material2 != 0) plaskie.push_back(n);
+    for (std::int32_t n : EdycjaOkna::WybranePlaskie(e_))
+      if (e_.ElementyPlaskie[n - 1].Material2 != 0) plaskie.push_back(n);
     if (plaskie.empty()) return;
-    UsunDanePodwojnychPlaskich(e, plaskie, false);
-    e.ZbiorWyboru.clear();
+    UsunDanePodwojnychPlaskich(e_, plaskie, false);
+    e_.ZbiorWyboru.clear();
     okno_.Przerysuj();
   });
 }
 
 void PodwojneOkna::UsunWszystkiePodwojnePlaskie() {
-  Edytor& e = e_;
   if (!KomunikatEdytora(KomunikatPytanie, "Usunąć opis podwójnych powłok?", "", "Tak", "Nie")) return;
-  UsunDanePodwojnychPlaskich(e, {}, true);
+  UsunDanePodwojnychPlaskich(e_, {}, true);
   UsunOdczyty();
   okno_.Przerysuj();
 }

@@ -73,8 +73,8 @@ void EdycjaOkna::PodlaczPrzeguby() {
   OdczytKoncow.OnClick = [this](ui::Component*) { RozpocznijOdczytPrzegubow(true); };
   PopupMenuPrety.OnPopup = [this](ui::Component*) { UstawMenuPretow(); };
   PokazKonceItem.OnClick = [this](ui::Component*) {
-    PokazKonce() = !PokazKonce();
-    PokazKonceItem.SetChecked(PokazKonce());
+    e_.Rysunek.PokazKonce = !e_.Rysunek.PokazKonce;
+    PokazKonceItem.SetChecked(e_.Rysunek.PokazKonce);
     okno_.Przerysuj();
   };
   ListaPrg.OnClick = [this](ui::Component*) { RozpocznijListePrzegubow(); };
@@ -99,11 +99,10 @@ void EdycjaOkna::PodlaczPrzeguby() {
 }
 
 void EdycjaOkna::UstawMenuOdczytuPrzegubow(int B, int H, bool P) {
-  Edytor& e = e_;
-  const std::uint8_t typ = e.Naglowek().TypModelu;
+  const std::uint8_t typ = e_.Naglowek().TypModelu;
   const bool F = okno_.SpeedButtonMenu.Down();
-  const PlikiZadania& pl = e.Pliki();
-  WczytajPrzegubyWezlowe(e);
+  const PlikiZadania& pl = e_.Pliki();
+  WczytajPrzegubyWezlowe(e_);
   // "Pokaż typy": one item a hinge type, captioned as the type reads.
   pozycjeTypow_.clear();
   std::vector<TTypPrzegubu> typy;
@@ -123,7 +122,7 @@ void EdycjaOkna::UstawMenuOdczytuPrzegubow(int B, int H, bool P) {
       case 3: opis += ".Teleskopowy"; break;
       case 4: opis += ".Płatwiowy"; break;
       default: {
-        const auto l = LinieOdczytuPrzegubu(t, static_cast<std::int32_t>(n), typ, 2, e.Materialy.UkladWspEN);
+        const auto l = LinieOdczytuPrzegubu(t, static_cast<std::int32_t>(n), typ, 2, e_.Materialy.UkladWspEN);
         if (!l.empty()) opis = l.front();
       }
     }
@@ -135,7 +134,7 @@ void EdycjaOkna::UstawMenuOdczytuPrzegubow(int B, int H, bool P) {
   PokazTypyPrg.SetVisible(!typy.empty());
   const bool PGP = pl.PGP.Istnieje(), PGO = pl.PGO.Istnieje();
   PokazPrzeguby.SetVisible(H > 0 || PGP || PGO);
-  PokazPrzeguby.SetChecked(PokazPrzeguby.Visible() && e.Naglowek().PokazPrzeguby == 1);
+  PokazPrzeguby.SetChecked(PokazPrzeguby.Visible() && e_.Naglowek().PokazPrzeguby == 1);
   if (typ == 10) {
     KrzyzowyPrg.SetVisible(false);
     UsunWybranePrg.SetVisible((B >= 1 && H >= 1) || (P && (PGO || PGP)));
@@ -151,50 +150,48 @@ void EdycjaOkna::UstawMenuOdczytuPrzegubow(int B, int H, bool P) {
 }
 
 void EdycjaOkna::RozpocznijOdczytPrzegubow(bool konce) {
-  Edytor& e = e_;
-  WczytajPrzegubyWezlowe(e);
+  WczytajPrzegubyWezlowe(e_);
   if (konce) {
-    PokazKonce() = true;
+    e_.Rysunek.PokazKonce = true;
     PokazKonceItem.SetChecked(true);
-    RozpocznijWyborPretow("Odczyt końców - Wybierz elementy", [this, &e] {
-      if (DodajOdczytyPrzegubow(e, kOdczytKonca) > 0) okno_.Przerysuj();
+    RozpocznijWyborPretow("Odczyt końców - Wybierz elementy", [this] {
+      if (DodajOdczytyPrzegubow(e_, kOdczytKonca) > 0) okno_.Przerysuj();
     });
-    PretyZPrzegubami(e, true);
+    PretyZPrzegubami(e_, true);
     okno_.Przerysuj();
     return;
   }
-  const std::uint8_t typ = e.Naglowek().TypModelu;
-  if (typ == 10 && WidocznePlaskie(e) > 0 && !e.PrzegubyObiektowe.empty()) {
+  const std::uint8_t typ = e_.Naglowek().TypModelu;
+  if (typ == 10 && WidocznePlaskie(e_) > 0 && !e_.PrzegubyObiektowe.empty()) {
     bool pretyZPrzegubami = false;
-    for (std::size_t b = 0; b < e.ElementyPretowe.size(); ++b)
-      pretyZPrzegubami = pretyZPrzegubami || (b < e.WidocznePrety.size() && e.WidocznePrety[b] &&
-                                              (e.ElementyPretowe[b].Koniec1 || e.ElementyPretowe[b].Koniec2));
-    if (pretyZPrzegubami) e.Rysunek.TylkoBelki =
+    for (std::size_t b = 0; b < e_.ElementyPretowe.size(); ++b)
+      pretyZPrzegubami = pretyZPrzegubami || (b < e_.WidocznePrety.size() && e_.WidocznePrety[b] &&
+                                              (e_.ElementyPretowe[b].Koniec1 || e_.ElementyPretowe[b].Koniec2));
+    if (pretyZPrzegubami) e_.Rysunek.TylkoBelki =
         KomunikatEdytora("UWAGA", "Wybierz powłoki lub pręty", "", "Pręty", "Powłoki");
   }
-  e.Naglowek().PokazPrzeguby = 1;
-  if (PrzegubyPretow(e)) {
-    RozpocznijWyborPretow("Odczyt przegubów - Wybierz elementy", [this, &e] {
-      if (DodajOdczytyPrzegubow(e, kOdczytPrzegubowPreta) > 0) okno_.Przerysuj();
+  e_.Naglowek().PokazPrzeguby = 1;
+  if (PrzegubyPretow(e_)) {
+    RozpocznijWyborPretow("Odczyt przegubów - Wybierz elementy", [this] {
+      if (DodajOdczytyPrzegubow(e_, kOdczytPrzegubowPreta) > 0) okno_.Przerysuj();
     });
-    PretyZPrzegubami(e, false);
+    PretyZPrzegubami(e_, false);
   } else {
-    RozpocznijWyborWezlow("Odczyt przegubów - Wybierz węzły", [this, &e] {
-      if (DodajOdczytyPrzegubow(e, kOdczytPrzegubuWezla) + DodajOdczytyPrzegubow(e, kOdczytPrzegubuObiektu) > 0)
+    RozpocznijWyborWezlow("Odczyt przegubów - Wybierz węzły", [this] {
+      if (DodajOdczytyPrzegubow(e_, kOdczytPrzegubuWezla) + DodajOdczytyPrzegubow(e_, kOdczytPrzegubuObiektu) > 0)
         okno_.Przerysuj();
     });
-    WezlyPrzegubow(e, true, true);
+    WezlyPrzegubow(e_, true, true);
   }
   okno_.Przerysuj();
 }
 
 void EdycjaOkna::RozpocznijListePrzegubow() {
-  Edytor& e = e_;
-  WczytajPrzegubyWezlowe(e);
+  WczytajPrzegubyWezlowe(e_);
   // One pick lists what it found and ends the command.
-  auto pokaz = [this, &e] {
-    if (e.ZbiorWyboru.empty()) return;
-    const TListaPrzegubow l = ListaPrzegubow(e, e.Rysunek.TylkoBelki);
+  auto pokaz = [this] {
+    if (e_.ZbiorWyboru.empty()) return;
+    const TListaPrzegubow l = ListaPrzegubow(e_, e_.Rysunek.TylkoBelki);
     okno_.Przerysuj();
     TFormListaKolumn d("TFormListaPrzegubow", "Lista przegubów", l.Naglowki, l.Wiersze);
     d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
@@ -202,25 +199,24 @@ void EdycjaOkna::RozpocznijListePrzegubow() {
     okno_.PozycjaOkna = {d.Left(), d.Top()};
     okno_.SpeedButtonZakoncz.Click();
   };
-  if (PrzegubyPretow(e)) {
+  if (PrzegubyPretow(e_)) {
     RozpocznijWyborPretow("Lista przegubów - wybierz elementy", pokaz);
-    PretyZPrzegubami(e, false);
+    PretyZPrzegubami(e_, false);
   } else {
     RozpocznijWyborWezlow("Lista przegubów - wybierz węzły", pokaz);
-    WezlyPrzegubow(e, true, true);
+    WezlyPrzegubow(e_, true, true);
   }
   okno_.Przerysuj();
 }
 
 void EdycjaOkna::RozpocznijPrzegubKrzyzowy() {
-  Edytor& e = e_;
-  WczytajPrzegubyWezlowe(e);
-  e.Naglowek().PokazPrzeguby = 1;
+  WczytajPrzegubyWezlowe(e_);
+  e_.Naglowek().PokazPrzeguby = 1;
   KomunikatEdytora("INFORMACJA", "Przeguby krzyżowe są tylko", "w prostokątnym narożniku lub skrzyżowaniu");
-  RozpocznijWyborWezlow("Wybierz przegub", [this, &e] {
-    if (OznaczPrzegubKrzyzowy(e)) PoZmianie(e);
+  RozpocznijWyborWezlow("Wybierz przegub", [this] {
+    if (OznaczPrzegubKrzyzowy(e_)) PoZmianie(e_);
   });
-  WezlyPrzegubow(e, true, false);
+  WezlyPrzegubow(e_, true, false);
   okno_.Przerysuj();
 }
 
@@ -234,30 +230,28 @@ bool EdycjaOkna::UsuwanieNaPretach(Edytor& e) {
 }
 
 void EdycjaOkna::RozpocznijUsuwanieWezlow() {
-  Edytor& e = e_;
-  WczytajPrzegubyWezlowe(e);
+  WczytajPrzegubyWezlowe(e_);
   // Shells delete object hinges, the other models line hinges.
-  const bool obiektowe = e.Naglowek().TypModelu == 10;
-  e.Naglowek().PokazPrzeguby = 1;
-  RozpocznijWyborWezlow("Usuwanie przegubów - wybierz węzły", [this, &e, obiektowe] {
+  const bool obiektowe = e_.Naglowek().TypModelu == 10;
+  e_.Naglowek().PokazPrzeguby = 1;
+  RozpocznijWyborWezlow("Usuwanie przegubów - wybierz węzły", [this, obiektowe] {
     // The command ends by itself when no hinge is left to delete.
-    if (!UsunPrzegubyWybranychWezlow(e, obiektowe)) {
+    if (!UsunPrzegubyWybranychWezlow(e_, obiektowe)) {
       okno_.SpeedButtonZakoncz.Click();
-      PoZmianie(e);
+      PoZmianie(e_);
     }
   });
-  WezlyPrzegubow(e, !obiektowe, obiektowe);
+  WezlyPrzegubow(e_, !obiektowe, obiektowe);
   okno_.Przerysuj();
 }
 
 void EdycjaOkna::PokazTypPrzegubu(std::uint8_t n) {
-  Edytor& e = e_;
   TTypPrzegubu t{};
-  if (!e.Pliki().TYG.Istnieje() || e.Pliki().TYG.Czytaj(n - 1, t) != StanPliku::Ok) return;
+  if (!e_.Pliki().TYG.Istnieje() || e_.Pliki().TYG.Czytaj(n - 1, t) != StanPliku::Ok) return;
   okno_.KoniecTrybuEdycji(false, false);
-  const TTypPrzegubu przed = e.OpisPrzegubu;
-  e.OpisPrzegubu = t;
-  TypWyrozniony() = n;
+  const TTypPrzegubu przed = e_.OpisPrzegubu;
+  e_.OpisPrzegubu = t;
+  e_.Rysunek.TypWyrozniony = n;
   okno_.Przerysuj();
   static constexpr const char* nazwy[9] = {"",
                                            ".Przegub belkowy",
@@ -271,7 +265,7 @@ void EdycjaOkna::PokazTypPrzegubu(std::uint8_t n) {
   const std::string naglowek = std::to_string(n) + (t.Rodzaj <= 8 ? nazwy[t.Rodzaj] : "");
   {
     // The description read only: nothing of it is stored.
-    TFormOpisPrg d(e, naglowek.c_str());
+    TFormOpisPrg d(e_, naglowek.c_str());
     d.SpeedButtonAnuluj.SetVisible(false);
     d.SpeedButtonMax.SetVisible(false);
     d.GroupBoxPrg.SetEnabled(false);
@@ -283,8 +277,8 @@ void EdycjaOkna::PokazTypPrzegubu(std::uint8_t n) {
     d.ShowModal();
     okno_.PozycjaOkna = {d.Left(), d.Top()};
   }
-  e.OpisPrzegubu = przed;
-  TypWyrozniony() = 0;
+  e_.OpisPrzegubu = przed;
+  e_.Rysunek.TypWyrozniony = 0;
   okno_.KoniecTrybuEdycji(true, true);
   okno_.Przerysuj();
 }

@@ -198,28 +198,27 @@ SzukanieOkna::SzukanieOkna(TFormDane& okno, EdycjaOkna& edycja, Edytor& e)
 }
 
 void SzukanieOkna::SzukajWezlaModelu() {
-  Edytor& e = e_;
-  StanRysunku& r = e.Rysunek;
+  StanRysunku& r = e_.Rysunek;
   okno_.KoniecTrybuEdycji(false, false);
-  TFormSzukajWezla d(e);
+  TFormSzukajWezla d(e_);
   d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
   const bool ok = d.ShowModal() == ui::mrOk;
   okno_.PozycjaOkna = {d.Left(), d.Top()};
   if (ok) {
-    const StanEdycji& s = e.Edycja;
+    const StanEdycji& s = e_.Edycja;
     if (s.OstatniSzukanyWezel == 0) {
       // By the point: the nearest node with its distance.
       double odleglosc = 0;
-      const std::int32_t n = NajblizszyWezel(e, s.OstatniPunktSzukania, odleglosc);
+      const std::int32_t n = NajblizszyWezel(e_, s.OstatniPunktSzukania, odleglosc);
       if (n > 0) {
-        DodajOdczyt(e, kWezelZnaleziony, n, odleglosc);
+        DodajOdczyt(e_, kWezelZnaleziony, n, odleglosc);
         r.PokazOdczytyWez = true;
       }
     } else if (d.RadioButtonWsp.Checked()) {
-      DodajOdczyt(e, kOdczytWspolrzednych, s.OstatniSzukanyWezel);
+      DodajOdczyt(e_, kOdczytWspolrzednych, s.OstatniSzukanyWezel);
       r.PokazWsp = true;
     } else if (s.OstatniSzukanyWezel >= 1) {
-      DodajOdczyt(e, kWezelZnaleziony, s.OstatniSzukanyWezel);
+      DodajOdczyt(e_, kWezelZnaleziony, s.OstatniSzukanyWezel);
       r.PokazOdczytyWez = true;
     }
   }
@@ -228,23 +227,22 @@ void SzukanieOkna::SzukajWezlaModelu() {
 }
 
 void SzukanieOkna::SzukajElementu(bool prety) {
-  Edytor& e = e_;
   okno_.KoniecTrybuEdycji(false, false);
-  const int t = e.Naglowek().TypModelu;
+  const int t = e_.Naglowek().TypModelu;
   const std::string naglowek = prety ? " Elementy" : t == 7 ? " OS" : t == 8 ? " Tarcza" : " Płyta";
   std::string tekst = "1";
   const bool ok = PokazOknoWartosci(naglowek, prety ? "Numer pręta" : "Numer elementu", tekst, okno_.PozycjaOkna);
   if (ok) {
     const auto n = static_cast<std::int32_t>(std::lround(TekstNaLiczbe(tekst)));
-    const std::int32_t liczba = prety ? e.LiczbaPretow() : e.LiczbaPlaskich();
+    const std::int32_t liczba = prety ? e_.LiczbaPretow() : e_.LiczbaPlaskich();
     if (n >= 1 && n <= liczba) {
-      const bool usuniety = prety ? e.ElementyPretowe[n - 1].Wezel1 < 1 : e.ElementyPlaskie[n - 1].Wezly[0] < 1;
+      const bool usuniety = prety ? e_.ElementyPretowe[n - 1].Wezel1 < 1 : e_.ElementyPlaskie[n - 1].Wezly[0] < 1;
       if (usuniety) {
         KomunikatEdytora(KomunikatUwaga, (prety ? "Belka nr: " : "Element nr: ") + std::to_string(n),
                          "jest w usuniętych", "OK");
       } else {
-        DodajOdczyt(e, prety ? kPretZnaleziony : kPlaskiZnaleziony, n);
-        (prety ? e.Rysunek.PokazOdczytyBel : e.Rysunek.PokazOdczytyPl) = true;
+        DodajOdczyt(e_, prety ? kPretZnaleziony : kPlaskiZnaleziony, n);
+        (prety ? e_.Rysunek.PokazOdczytyBel : e_.Rysunek.PokazOdczytyPl) = true;
       }
     }
   }
@@ -255,17 +253,16 @@ void SzukanieOkna::SzukajElementu(bool prety) {
 // "Lista węzłów": each pick appends the nodes not yet listed, numbered on
 // the sketch in picking order until "Zakończ".
 void SzukanieOkna::RozpocznijListeWezlow() {
-  Edytor& e = e_;
-  edycja_.RozpocznijWyborWezlow("Lista węzłów - wybierz węzły", [this, &e] {
-    ListyOpisow& l = e.Opisy;
-    for (std::int32_t n : e.ZbiorWyboru)
+  edycja_.RozpocznijWyborWezlow("Lista węzłów - wybierz węzły", [this] {
+    ListyOpisow& l = e_.Opisy;
+    for (std::int32_t n : e_.ZbiorWyboru)
       if (std::find(l.ListaBiezaca.begin(), l.ListaBiezaca.end(), n) == l.ListaBiezaca.end()) l.ListaBiezaca.push_back(n);
     l.RodzajListy = 1;
-    e.ZbiorWyboru.clear();
+    e_.ZbiorWyboru.clear();
     okno_.Przerysuj();
   });
-  e.Opisy.ListaBiezaca.clear();
-  e.Opisy.RodzajListy = 0;
+  e_.Opisy.ListaBiezaca.clear();
+  e_.Opisy.RodzajListy = 0;
 }
 
 }  // namespace qd6::edytor

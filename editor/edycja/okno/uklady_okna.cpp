@@ -108,14 +108,13 @@ UkladyOkna::UkladyOkna(TFormDane& okno, EdycjaOkna& edycja, Edytor& e)
 }
 
 void UkladyOkna::ZadajUkladyWezlowe() {
-  Edytor& e = e_;
-  TFormUkladWez d(e);
+  TFormUkladWez d(e_);
   if (!edycja_.PokazDialog(d)) return;
-  TUkladWezla& w = e.Edycja.WzorUkladuWezla;
+  TUkladWezla& w = e_.Edycja.WzorUkladuWezla;
   // A task without systems starts from an empty template.
-  if (!e.Pliki().KIW.Istnieje()) w = TUkladWezla{};
+  if (!e_.Pliki().KIW.Istnieje()) w = TUkladWezla{};
   if (d.CheckBoxWezel.Checked()) {
-    w.Rodzaj = Przestrzenny(e.Naglowek().TypModelu) ? 2 : 1;
+    w.Rodzaj = Przestrzenny(e_.Naglowek().TypModelu) ? 2 : 1;
     WybierzWezlyKierunkowe();
     return;
   }
@@ -132,21 +131,19 @@ void UkladyOkna::ZadajUkladyWezlowe() {
 }
 
 void UkladyOkna::WybierzWezlyKierunkowe() {
-  Edytor& e = e_;
-  const bool dwa = Przestrzenny(e.Naglowek().TypModelu);
+  const bool dwa = Przestrzenny(e_.Naglowek().TypModelu);
   // The points picked become the template's; the pick of the nodes that
   // take the system follows, with the points marked on the sketch.
   auto zapamietaj = [this, dwa] {
-    Edytor& e = e_;
-    StanEdycji& s = e.Edycja;
+    StanEdycji& s = e_.Edycja;
     TUkladWezla& w = s.WzorUkladuWezla;
     std::vector<std::array<double, 3>> punkty;
     if (dwa) {
       if (s.PunktyWyboru.size() < 2) return;
       for (int i = 0; i < 2; ++i) punkty.push_back({s.PunktyWyboru[i].x, s.PunktyWyboru[i].y, s.PunktyWyboru[i].z});
     } else {
-      if (e.ZbiorWyboru.empty()) return;
-      const TWezel& p = e.WspolrzedneWezlow[e.ZbiorWyboru.front() - 1];
+      if (e_.ZbiorWyboru.empty()) return;
+      const TWezel& p = e_.WspolrzedneWezlow[e_.ZbiorWyboru.front() - 1];
       punkty.push_back({p.x, p.y, p.z});
     }
     std::copy(punkty[0].begin(), punkty[0].end(), w.Punkt1);
@@ -162,38 +159,34 @@ void UkladyOkna::WybierzWezlyKierunkowe() {
 
 void UkladyOkna::WybierzWezlyUkladu(const char* prompt) {
   edycja_.RozpocznijWyborWezlow(prompt, [this] {
-    Edytor& e = e_;
-    PrzypiszUkladyWezlowe(e, e.ZbiorWyboru, e.Edycja.WzorUkladuWezla);
-    ZapiszUkladyWezlowe(e);
-    e.ZbiorWyboru.clear();
+    PrzypiszUkladyWezlowe(e_, e_.ZbiorWyboru, e_.Edycja.WzorUkladuWezla);
+    ZapiszUkladyWezlowe(e_);
+    e_.ZbiorWyboru.clear();
     okno_.Przerysuj();
   });
 }
 
 void UkladyOkna::UsunWszystkie() {
-  Edytor& e = e_;
   if (!KomunikatEdytora(KomunikatPytanie, "Usunąć wszystkie układy węzłowe?", "", "Tak", "Nie")) return;
-  if (e.Pliki().KIW.Istnieje()) ZapisUdany(e.Pliki().KIW, e.Pliki().KIW.Usun());
-  e.UkladyWezlowZadania.clear();
+  if (e_.Pliki().KIW.Istnieje()) ZapisUdany(e_.Pliki().KIW, e_.Pliki().KIW.Usun());
+  e_.UkladyWezlowZadania.clear();
   okno_.Przerysuj();
 }
 
 void UkladyOkna::UsunWybrane() {
   edycja_.RozpocznijWyborWezlow("Wybierz węzłowe układy współrzędnych", [this] {
-    Edytor& e = e_;
-    UsunWybraneUkladyWezlowe(e, e.ZbiorWyboru);
-    ZapiszUkladyWezlowe(e);
-    auto& w = e.Edycja.WezelDoWyboru;
-    for (std::int32_t n : e.ZbiorWyboru)
+    UsunWybraneUkladyWezlowe(e_, e_.ZbiorWyboru);
+    ZapiszUkladyWezlowe(e_);
+    auto& w = e_.Edycja.WezelDoWyboru;
+    for (std::int32_t n : e_.ZbiorWyboru)
       if (n >= 1 && static_cast<std::size_t>(n) <= w.size()) w[n - 1] = 0;
-    e.ZbiorWyboru.clear();
+    e_.ZbiorWyboru.clear();
     okno_.Przerysuj();
   });
   // Only the nodes with a system may be picked.
-  Edytor& e = e_;
-  auto& w = e.Edycja.WezelDoWyboru;
-  w.assign(std::max(e.LiczbaWezlow(), 0), 0);
-  for (const TUkladWezla& u : e.UkladyWezlowZadania)
+  auto& w = e_.Edycja.WezelDoWyboru;
+  w.assign(std::max(e_.LiczbaWezlow(), 0), 0);
+  for (const TUkladWezla& u : e_.UkladyWezlowZadania)
     if (u.Rodzaj != 0 && u.Wezel >= 1 && static_cast<std::size_t>(u.Wezel) <= w.size()) w[u.Wezel - 1] = 1;
 }
 

@@ -18,12 +18,11 @@ void EdycjaOkna::PodlaczObrotUkladow() {
     // The axes being turned are shown: "[V] Układy wsp.prętów" ticked.
     if (!okno_.UkladyBelek.Checked()) okno_.UkladyBelekClick();
     RozpocznijWyborPretow("Obrót układu wsp.belki", [this, os] {
-      Edytor& e = e_;
-      const std::vector<std::int32_t> wybrane = e.ZbiorWyboru;
-      e.ZbiorWyboru.clear();
+      const std::vector<std::int32_t> wybrane = e_.ZbiorWyboru;
+      e_.ZbiorWyboru.clear();
       if (wybrane.empty()) return;
-      if (ObrocUkladyPretow(e, wybrane, os).Prety > 0) ZapiszGeometrieIKrok(e);
-      PoZmianie(e);
+      if (ObrocUkladyPretow(e_, wybrane, os).Prety > 0) ZapiszGeometrieIKrok(e_);
+      PoZmianie(e_);
     });
   };
   WokolOsiX.OnClick = [obroc](ui::Component*) { obroc(OsObrotuUkladu::X); };

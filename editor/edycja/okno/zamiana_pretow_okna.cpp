@@ -74,31 +74,29 @@ void ZamianaPretowOkna::PokazMenu() {
 }
 
 void ZamianaPretowOkna::ZamienWszystkie() {
-  Edytor& e = e_;
-  auto& lista = e.Obliczenia.PojedynczePretyPrzegubowe;
+  auto& lista = e_.Obliczenia.PojedynczePretyPrzegubowe;
   okno_.Przerysuj();
   if (!KomunikatEdytora(KomunikatPytanie, "Liczba prętów do zamiany: " + std::to_string(lista.size()), "Zamienić?",
                         "Tak", "Nie"))
     return;
-  const bool zmiana = ZamienNaCiegna(e, lista) > 0;
+  const bool zmiana = ZamienNaCiegna(e_, lista) > 0;
   lista.clear();
-  if (zmiana) ZapiszGeometrieIKrok(e);
+  if (zmiana) ZapiszGeometrieIKrok(e_);
   okno_.Przerysuj();
 }
 
 void ZamianaPretowOkna::PodzielWszystkie() {
-  Edytor& e = e_;
-  auto& lista = e.Obliczenia.PojedynczePretyPrzegubowe;
+  auto& lista = e_.Obliczenia.PojedynczePretyPrzegubowe;
   okno_.Przerysuj();
   if (!KomunikatEdytora(KomunikatPytanie, "Liczba prętów do podziału: " + std::to_string(lista.size()), "Podzielić?",
                         "Tak", "Nie"))
     return;
-  UstawPodzialNaPol(e);
-  e.ZbiorWyboru = lista;
+  UstawPodzialNaPol(e_);
+  e_.ZbiorWyboru = lista;
   lista.clear();
-  PodzielPrety(e);
+  PodzielPrety(e_);
   if (!okno_.Skurczone.Checked()) okno_.Skurczone.Click();
-  edycja_.PoZmianie(e);
+  edycja_.PoZmianie(e_);
 }
 
 void ZamianaPretowOkna::TylkoListowane(Edytor& e) {
@@ -108,33 +106,31 @@ void ZamianaPretowOkna::TylkoListowane(Edytor& e) {
 }
 
 void ZamianaPretowOkna::WybierzPretyDoZmiany(bool naCiegna) {
-  Edytor& e = e_;
-  if (!naCiegna) UstawPodzialNaPol(e);
+  if (!naCiegna) UstawPodzialNaPol(e_);
   edycja_.RozpocznijWyborPretow(
       naCiegna ? "Wybierz pręty do zamiany na cięgna" : "Wybierz pręty do podziału", [this, naCiegna] {
-        Edytor& e = e_;
-        auto& lista = e.Obliczenia.PojedynczePretyPrzegubowe;
+        auto& lista = e_.Obliczenia.PojedynczePretyPrzegubowe;
         std::vector<std::int32_t> wybrane;
-        for (std::int32_t b : e.ZbiorWyboru)
+        for (std::int32_t b : e_.ZbiorWyboru)
           if (std::find(lista.begin(), lista.end(), b) != lista.end()) wybrane.push_back(b);
-        e.ZbiorWyboru.clear();
+        e_.ZbiorWyboru.clear();
         if (wybrane.empty()) return;
         if (naCiegna) {
-          if (ZamienNaCiegna(e, wybrane) > 0) ZapiszGeometrieIKrok(e);
+          if (ZamienNaCiegna(e_, wybrane) > 0) ZapiszGeometrieIKrok(e_);
         } else {
-          e.ZbiorWyboru = wybrane;
-          PodzielPrety(e);
+          e_.ZbiorWyboru = wybrane;
+          PodzielPrety(e_);
         }
         UsunZListy(lista, wybrane);
         if (lista.empty()) {
           okno_.SpeedButtonZakoncz.Click();
-          edycja_.PoZmianie(e);
+          edycja_.PoZmianie(e_);
           return;
         }
-        TylkoListowane(e);
-        edycja_.PoZmianie(e);
+        TylkoListowane(e_);
+        edycja_.PoZmianie(e_);
       });
-  TylkoListowane(e);
+  TylkoListowane(e_);
   okno_.Przerysuj();
 }
 

@@ -20,8 +20,8 @@ class PrzegubyOkna : public TestOkna {
  protected:
   void TearDown() override {
     ui::App().ModalHandler = nullptr;
-    PokazKonce() = false;
-    TypWyrozniony() = 0;
+    StanEdytora().Rysunek.PokazKonce = false;
+    StanEdytora().Rysunek.TypWyrozniony = 0;
     TestOkna::TearDown();
   }
   // The example portal (columns 1-2 and 4-3 of 3 m, beam 2-3 of 6 m) with

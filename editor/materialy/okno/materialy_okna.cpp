@@ -91,10 +91,9 @@ MaterialyOkna::MaterialyOkna(Edytor& e, TFormDane& okno)
   InnyMat.OnClick = [this](ui::Component*) { ZadajMaterial(e_, Rodzaj::Inny); };
   MatGrunt.OnClick = [this](ui::Component*) { ZadajMaterial(e_, Rodzaj::Grunt); };
   PelnyMat.OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
-    if (e.LiczbaPretow() > 0 && e.LiczbaPlaskich() > 0)
+    if (e_.LiczbaPretow() > 0 && e_.LiczbaPlaskich() > 0)
       KomunikatEdytora("INFORMACJA", "Ten opis materiału może być", "zadany tylko w powłokach");
-    ZadajMaterial(e, Rodzaj::Pelny);
+    ZadajMaterial(e_, Rodzaj::Pelny);
   };
   EdycjaBazyInny.OnClick = [this](ui::Component*) { EdytujBazeMaterialow(e_, false); };
   EdycjabazyPelny.OnClick = [this](ui::Component*) { EdytujBazeMaterialow(e_, true); };
@@ -118,23 +117,20 @@ MaterialyOkna::MaterialyOkna(Edytor& e, TFormDane& okno)
   MapaMat.OnClick = [jak](ui::Component*) { jak(true); };
   BrzegiMat.OnClick = [jak](ui::Component*) { jak(false); };
   UsunWszystkieMat.OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
-    if (KomunikatEdytora("PYTANIE", "Usunąć opis wszystkich materiałów?", "", "Tak", "Nie")) UsunMaterialy(e);
-    ZapiszElementyIKrok(e);
+    if (KomunikatEdytora("PYTANIE", "Usunąć opis wszystkich materiałów?", "", "Tak", "Nie")) UsunMaterialy(e_);
+    ZapiszElementyIKrok(e_);
   };
   UsunZbedneMat.OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
-    if (UsunZbedneZPytaniem(e)) ZapiszElementyIKrok(e);
+    if (UsunZbedneZPytaniem(e_)) ZapiszElementyIKrok(e_);
   };
   // Plastic analysis: material 1 in every plane element, then the materials
   // left unused may go; the plane elements are written either way.
   ZadajPlast.OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
     if (!KomunikatEdytora("PYTANIE", "Wyniki będą niezgodne z danymi", "Kontynuować?", "Tak", "Nie")) return;
-    e.Naglowek().ModelZmieniony = 1;
-    for (TElementPlaski& el : e.ElementyPlaskie) el.Material = 1;
-    UsunZbedneZPytaniem(e);
-    ZapiszElementyIKrok(e);
+    e_.Naglowek().ModelZmieniony = 1;
+    for (TElementPlaski& el : e_.ElementyPlaskie) el.Material = 1;
+    UsunZbedneZPytaniem(e_);
+    ZapiszElementyIKrok(e_);
   };
   ZamienMat.OnClick = [this](ui::Component*) { Zamien(e_); };
   ListaZmiennosci.OnClick = [this](ui::Component*) {
@@ -145,10 +141,9 @@ MaterialyOkna::MaterialyOkna(Edytor& e, TFormDane& okno)
     okno_.PozycjaOkna = {d.Left(), d.Top()};
   };
   UsunZmiennosci.OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
     if (!KomunikatEdytora("PYTANIE", "Usunąć zmiany materiału w schematach?", "", "Tak", "Nie")) return;
-    if (!UsunZmianyMaterialu(e)) KomunikatEdytora(KomunikatBlad, "Nie można usunąć pliku", e.Pliki().ZMM.Nazwa());
-    ZapamietajKrok(e);
+    if (!UsunZmianyMaterialu(e_)) KomunikatEdytora(KomunikatBlad, "Nie można usunąć pliku", e_.Pliki().ZMM.Nazwa());
+    ZapamietajKrok(e_);
     Odswiez();
   };
   ListaMat.OnClick = [this](ui::Component*) {
@@ -164,8 +159,7 @@ MaterialyOkna::MaterialyOkna(Edytor& e, TFormDane& okno)
       wyborPodwojnych_ = 0;
     };
   OdczytMat.OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
-    e.Materialy.Podglad = e.Materialy.Odczyt = true;
+    e_.Materialy.Podglad = e_.Materialy.Odczyt = true;
     okno_.EdycjaGeometrii->RozpocznijWyborPretow("Wybierz miejsce", [this] { OdczytajWybrany(e_); });
   };
   // "Zakończ" ends the assignment pick too.
@@ -267,22 +261,20 @@ void MaterialyOkna::PrzygotujMenuMaterialow(Edytor& e) {
       const std::string numer = std::to_string(i + 1);
       ui::MenuItem* z = ZadajMat.Add("ZadajMat" + numer, wiersze[i]);
       z->OnClick = [this, z](ui::Component*) {
-        Edytor& e = e_;
-        e.Materialy.Numer = NumerPozycji(z->Caption());
-        if (e.Pliki().MAT.Czytaj(e.Materialy.Numer - 1, e.Materialy.Biezacy) != StanPliku::Ok) return;
-        RozpocznijZadawanie(e);
+        e_.Materialy.Numer = NumerPozycji(z->Caption());
+        if (e_.Pliki().MAT.Czytaj(e_.Materialy.Numer - 1, e_.Materialy.Biezacy) != StanPliku::Ok) return;
+        RozpocznijZadawanie(e_);
       };
       ui::MenuItem* d = EdytujMat.Add("EdytujMat" + numer, wiersze[i]);
       d->OnClick = [this, d](ui::Component*) {
-        Edytor& e = e_;
-        e.Materialy.Numer = NumerPozycji(d->Caption());
-        if (e.Pliki().MAT.Czytaj(e.Materialy.Numer - 1, e.Materialy.Biezacy) != StanPliku::Ok) return;
-        const std::uint8_t k = e.Materialy.Biezacy.Rodzaj;
-        e.Materialy.Edycja = true;
-        ZadajMaterial(e, e.Materialy.Biezacy.PelnyOpis == 1 || k == 0 || k == 6 ? Rodzaj::Pelny
+        e_.Materialy.Numer = NumerPozycji(d->Caption());
+        if (e_.Pliki().MAT.Czytaj(e_.Materialy.Numer - 1, e_.Materialy.Biezacy) != StanPliku::Ok) return;
+        const std::uint8_t k = e_.Materialy.Biezacy.Rodzaj;
+        e_.Materialy.Edycja = true;
+        ZadajMaterial(e_, e_.Materialy.Biezacy.PelnyOpis == 1 || k == 0 || k == 6 ? Rodzaj::Pelny
                          : k == 1 ? Rodzaj::Stal : k == 3 ? Rodzaj::Drewno : k == 4 ? Rodzaj::Inny
                          : k == 5 ? Rodzaj::Grunt : Rodzaj::Beton);
-        e.Materialy.Edycja = false;
+        e_.Materialy.Edycja = false;
       };
     }
   }
@@ -419,7 +411,7 @@ void MaterialyOkna::EdytujBazeMaterialow(Edytor& e, bool powloki) {
   TFormBazaMat d(e, FolderBaz(e), powloki, [this, &e, powloki] {
     if (powloki) {
       TFormMatPow f(e, FolderBaz(e));
-      f.Rysuj = [this] { DrukujSzkic(StanEdytora(), okno_); };
+      f.Rysuj = [this] { DrukujSzkic(e_, okno_); };
       f.ShowModal();
       return;
     }
@@ -478,14 +470,14 @@ bool MaterialyOkna::PokazMaterial(Edytor& e) {
   if (m.PelnyOpis == 1) {
     TFormMatPelny f(e, FolderBaz(e));
     f.LabelNieUzyty.SetVisible(uzycia == 0);
-    f.Rysuj = [this] { DrukujSzkic(StanEdytora(), okno_); };
+    f.Rysuj = [this] { DrukujSzkic(e_, okno_); };
     return f.ShowModal() == ui::mrOk;
   }
   if (m.Rodzaj == 6) {
     // The shell material named by the record's class byte.
     if (e.Pliki().MAP.Czytaj(m.Klasa - 1, e.Materialy.BiezacyPowloki) != StanPliku::Ok) return true;
     TFormMatPow f(e, FolderBaz(e));
-    f.Rysuj = [this] { DrukujSzkic(StanEdytora(), okno_); };
+    f.Rysuj = [this] { DrukujSzkic(e_, okno_); };
     return f.ShowModal() == ui::mrOk || !(e.LiczbaMaterialow > 1);
   }
   if (uzycia == 0) {
@@ -557,7 +549,7 @@ void MaterialyOkna::OdczytajWybrany(Edytor& e) {
   else {
     const StanEdycji& s = e.Edycja;
     for (std::size_t k = 0; k < e.ElementyPlaskie.size() && n == 0; ++k)
-      if (ElementPlaskiWidoczny(e, static_cast<std::int32_t>(k + 1)) && WewnatrzZarysu(static_cast<std::int32_t>(k + 1), s.Lewy, s.Gorny))
+      if (ElementPlaskiWidoczny(e, static_cast<std::int32_t>(k + 1)) && WewnatrzZarysu(e, static_cast<std::int32_t>(k + 1), s.Lewy, s.Gorny))
         n = e.ElementyPlaskie[k].Material;
   }
   if (n < 1 || e.Pliki().MAT.Czytaj(n - 1, e.Materialy.Biezacy) != StanPliku::Ok) return;

@@ -35,7 +35,7 @@ void RysujPunktyMaterialuPowloki(Edytor& e, ui::Canvas& c) {
   c.Brush.Style = ui::bsClear;
   c.Font.Color = ui::clRed;
   for (int i = 0; i < 3; ++i) {
-    const ui::TPoint p = RzutujPunkt(StanEdytora(), {punkty[i][0], punkty[i][1], punkty[i][2]});
+    const ui::TPoint p = RzutujPunkt(e, {punkty[i][0], punkty[i][1], punkty[i][2]});
     c.Ellipse(p.X - 5, p.Y - 5, p.X + 6, p.Y + 6);
     c.TextOut(p.X + 7, p.Y - 7, std::to_string(i + 1));
   }

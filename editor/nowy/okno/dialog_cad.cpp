@@ -274,7 +274,7 @@ void TFormCAD::Dopasuj() {
   StanWidoku& w = e_.Widok;
   w.ZakresCAD = {zakres_.xmin, zakres_.xmax, zakres_.ymin, zakres_.ymax};
   if (!CzytajPodkladCAD(e_)) return;
-  DopasujRysunek(StanEdytora(), w.SzerokoscSzkicu / 2, w.WysokoscSzkicu / 2, (w.ZakresCAD[1] - w.ZakresCAD[0]) / 2,
+  DopasujRysunek(e_, w.SzerokoscSzkicu / 2, w.WysokoscSzkicu / 2, (w.ZakresCAD[1] - w.ZakresCAD[0]) / 2,
                  (w.ZakresCAD[3] - w.ZakresCAD[2]) / 2);
   if (przerysuj_) przerysuj_();
 }
@@ -318,7 +318,7 @@ void TFormCAD::Przesun() {
   const auto zakres = w.ZakresCAD;
   if (!CzytajPodkladCAD(e_)) return;
   w.ZakresCAD = zakres;
-  DopasujRysunek(StanEdytora(), w.SrodekXc, w.SrodekYc, w.SrodekDu, w.SrodekDv);
+  DopasujRysunek(e_, w.SrodekXc, w.SrodekYc, w.SrodekDu, w.SrodekDv);
   if (przerysuj_) przerysuj_();
 }
 

@@ -57,51 +57,48 @@ void PodkladCADOkna::Zaznacz(bool pokaz, bool caly) {
 }
 
 void PodkladCADOkna::PrzyOtwarciu() {
-  Edytor& e = e_;
-  if (!e.Pliki().CAD.Istnieje()) return;
-  const auto skala = e.Widok.SkalaRysunku;
-  if (!CzytajPodkladCAD(e)) return;
+  if (!e_.Pliki().CAD.Istnieje()) return;
+  const auto skala = e_.Widok.SkalaRysunku;
+  if (!CzytajPodkladCAD(e_)) return;
   // Reading the lines alone: the view keeps its own scale.
-  e.Widok.SkalaRysunku = skala;
-  Zaznacz(!ModelPrzestrzenny3D(e.TypModelu()), false);
+  e_.Widok.SkalaRysunku = skala;
+  Zaznacz(!ModelPrzestrzenny3D(e_.TypModelu()), false);
 }
 
 void PodkladCADOkna::UstawMenu(bool M, bool tylkoDoOdczytu) {
-  const Edytor& e = e_;
-  WymienCAD.SetVisible(M && !tylkoDoOdczytu && e.TypModelu() != TypModeluZadania::BelkaProsta);
-  UsunCAD.SetVisible(WymienCAD.Visible() && e.zadanie.Pliki.CAD.Istnieje());
-  const bool jest = !e.Widok.LinieCAD.empty();
+  WymienCAD.SetVisible(M && !tylkoDoOdczytu && e_.TypModelu() != TypModeluZadania::BelkaProsta);
+  UsunCAD.SetVisible(WymienCAD.Visible() && e_.zadanie.Pliki.CAD.Istnieje());
+  const bool jest = !e_.Widok.LinieCAD.empty();
   PokazCAD.SetVisible(jest);
   CalyCAD.SetVisible(jest);
 }
 
 void PodkladCADOkna::PokazCADClick() {
-  Edytor& e = e_;
-  StanWidoku& w = e.Widok;
-  const TNaglowekZadania& h = e.Naglowek();
-  if (w.LinieCAD.empty() && !CzytajPodkladCAD(e)) return;
+  StanWidoku& w = e_.Widok;
+  const TNaglowekZadania& h = e_.Naglowek();
+  if (w.LinieCAD.empty() && !CzytajPodkladCAD(e_)) return;
   Zaznacz(!w.PokazCAD, w.CalyZarysCAD);
-  if (w.PokazCAD && e.TypModelu() == TypModeluZadania::Powloka && h.PlaszczyznaCAD >= 1 && h.PlaszczyznaCAD <= 3) {
+  if (w.PokazCAD && e_.TypModelu() == TypModeluZadania::Powloka && h.PlaszczyznaCAD >= 1 && h.PlaszczyznaCAD <= 3) {
     // A shell shows the nodes of the underlay's plane alone, within the
     // pick tolerance of its level.
     const double poziom = h.GlebokoscPlaszczyzny, tol = h.Odchylka;
-    e.WidoczneWezly.resize(e.WspolrzedneWezlow.size(), 1);
-    for (std::size_t i = 0; i < e.WspolrzedneWezlow.size(); ++i) {
-      const TWezel& p = e.WspolrzedneWezlow[i];
+    e_.WidoczneWezly.resize(e_.WspolrzedneWezlow.size(), 1);
+    for (std::size_t i = 0; i < e_.WspolrzedneWezlow.size(); ++i) {
+      const TWezel& p = e_.WspolrzedneWezlow[i];
       const double c = h.PlaszczyznaCAD == 1 ? p.x : h.PlaszczyznaCAD == 2 ? p.y : p.z;
-      if (c < poziom - tol || c > poziom + tol) e.WidoczneWezly[i] = 0;
+      if (c < poziom - tol || c > poziom + tol) e_.WidoczneWezly[i] = 0;
     }
-    e.Edycja.StanFragmentu = 3;
+    e_.Edycja.StanFragmentu = 3;
     okno_.SpeedButtonFragment.GetFont().Color = ui::clPurple;
   }
   // The drawing laid at the model's place for the view as it stands.
-  DopasujRysunek(e, w.SrodekXc, w.SrodekYc, w.SrodekDu, w.SrodekDv);
+  DopasujRysunek(e_, w.SrodekXc, w.SrodekYc, w.SrodekDu, w.SrodekDv);
   if (h.RzutPlaski != 0 || !w.PokazCAD) {
     okno_.Przerysuj();
     return;
   }
-  const TypModeluZadania t = e.TypModelu();
-  PiszNaSzkicu(e, okno_.PaintBoxSzkic.Canvas(), okno_.PaintBoxSzkic.Width(), e.Rysunek.KolorFioletowy,
+  const TypModeluZadania t = e_.TypModelu();
+  PiszNaSzkicu(e_, okno_.PaintBoxSzkic.Canvas(), okno_.PaintBoxSzkic.Width(), e_.Rysunek.KolorFioletowy,
                ModelPrzestrzenny3D(t) ? " Pokaż model w rzucie na jedną z płaszczyzn głównych "
                                       : " Pokaż model w rzucie na XY ",
                okno_.PaintBoxSzkic.Height() / 2);
@@ -111,7 +108,7 @@ void PodkladCADOkna::CalyCADClick() {
   StanWidoku& w = e_.Widok;
   Zaznacz(w.PokazCAD, !w.CalyZarysCAD);
   w.Powiekszenie = 1.0;
-  OdswiezSzkic(StanEdytora());
+  OdswiezSzkic(e_);
   okno_.Przerysuj();
 }
 
@@ -127,21 +124,20 @@ bool PodkladCADOkna::ImportujIUmiesc(const std::string& plik, ZakresPodkladu& za
 }
 
 UmieszczeniePodkladu PodkladCADOkna::Importuj(const std::string& plik, ZakresPodkladu& zakres, bool zFragmentem) {
-  Edytor& e = e_;
-  StanWidoku& w = e.Widok;
+  StanWidoku& w = e_.Widok;
   ZakresPodkladu z;
   // A drawing that cannot be read leaves the task's underlay as it was.
-  if (!CzytajPlikDXF(e, plik, false, z)) return UmieszczeniePodkladu::Odrzucone;
+  if (!CzytajPlikDXF(e_, plik, false, z)) return UmieszczeniePodkladu::Odrzucone;
   w.PlikPodkladu = plik;
   // The new drawing alone fitted on the sketch.
   w.ZakresCAD = {z.xmin, z.xmax, z.ymin, z.ymax};
   w.LinieCAD.clear();
   w.ZakresWezlow = {};
   w.ZakresRzutu = {};
-  ObliczRzutyWszystkichWezlow(e);
-  if (!CzytajPodkladCAD(e)) return UmieszczeniePodkladu::Odrzucone;
+  ObliczRzutyWszystkichWezlow(e_);
+  if (!CzytajPodkladCAD(e_)) return UmieszczeniePodkladu::Odrzucone;
   Zaznacz(true, true);
-  DopasujRysunek(e, w.SzerokoscSzkicu / 2, w.WysokoscSzkicu / 2, (z.xmax - z.xmin) / 2, (z.ymax - z.ymin) / 2);
+  DopasujRysunek(e_, w.SzerokoscSzkicu / 2, w.WysokoscSzkicu / 2, (z.xmax - z.xmin) / 2, (z.ymax - z.ymin) / 2);
   okno_.Przerysuj();
   return Umiesc(plik, zakres, zFragmentem, true);
 }
@@ -153,9 +149,8 @@ bool PodkladCADOkna::UmiescWczytany(ZakresPodkladu& zakres) {
 
 UmieszczeniePodkladu PodkladCADOkna::Umiesc(const std::string& plik, ZakresPodkladu& zakres, bool zFragmentem,
                                             bool zAnuluj) {
-  Edytor& e = e_;
-  StanWidoku& w = e.Widok;
-  TFormCAD d(e, plik, [this] { okno_.Przerysuj(); });
+  StanWidoku& w = e_.Widok;
+  TFormCAD d(e_, plik, [this] { okno_.Przerysuj(); });
   d.SpeedButtonFrag.SetVisible(zFragmentem);
   d.SpeedButtonAnuluj.SetVisible(zAnuluj);
   d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
@@ -173,41 +168,38 @@ UmieszczeniePodkladu PodkladCADOkna::Umiesc(const std::string& plik, ZakresPodkl
   const auto& c = w.ZakresCAD;
   zakres = {c[0], c[1], c[2], c[3]};
   // The placed lines in memory.
-  if (!CzytajPodkladCAD(e)) return UmieszczeniePodkladu::Odrzucone;
+  if (!CzytajPodkladCAD(e_)) return UmieszczeniePodkladu::Odrzucone;
   return UmieszczeniePodkladu::Przyjete;
 }
 
 void PodkladCADOkna::RozpocznijFragment(std::function<void()> dalej) {
   okno_.EdycjaGeometrii->RozpocznijWyborPretow("Wybierz fragment podkładu", [this, dalej] {
-    Edytor& e = e_;
-    const StanEdycji& s = e.Edycja;
-    const bool wyciety = PrzytnijPodkladCAD(e, {s.Lewy, s.Gorny, s.Prawy, s.Dolny}, mnoznikFragmentu_);
+    const StanEdycji& s = e_.Edycja;
+    const bool wyciety = PrzytnijPodkladCAD(e_, {s.Lewy, s.Gorny, s.Prawy, s.Dolny}, mnoznikFragmentu_);
     okno_.SpeedButtonZakoncz.Click();
     if (!wyciety) return;
     Zaznacz(true, true);
-    OdswiezSzkic(e);
+    OdswiezSzkic(e_);
     okno_.Przerysuj();
     if (dalej) dalej();
   });
 }
 
 void PodkladCADOkna::Porzuc() {
-  Edytor& e = e_;
-  if (e.Pliki().CAD.Istnieje() && e.Pliki().CAD.Usun() != StanPliku::Ok)
-    KomunikatEdytora(KomunikatBlad, "Błąd zapisu pliku", e.Pliki().CAD.Nazwa());
-  UsunPodkladZPamieci(e);
+  if (e_.Pliki().CAD.Istnieje() && e_.Pliki().CAD.Usun() != StanPliku::Ok)
+    KomunikatEdytora(KomunikatBlad, "Błąd zapisu pliku", e_.Pliki().CAD.Nazwa());
+  UsunPodkladZPamieci(e_);
   Zaznacz(false, false);
-  StanWidoku& w = e.Widok;
-  if (e.LiczbaWezlow() > 0) {
-    UstawWidocznoscWezlow(e);
-    DopasujRysunek(e, w.SzerokoscSzkicu / 2, w.WysokoscSzkicu / 2, w.SrodekRzutu[0], w.SrodekRzutu[1]);
+  StanWidoku& w = e_.Widok;
+  if (e_.LiczbaWezlow() > 0) {
+    UstawWidocznoscWezlow(e_);
+    DopasujRysunek(e_, w.SzerokoscSzkicu / 2, w.WysokoscSzkicu / 2, w.SrodekRzutu[0], w.SrodekRzutu[1]);
   }
 }
 
 void PodkladCADOkna::WymienCADClick() {
-  Edytor& e = e_;
-  TNaglowekZadania& h = e.Naglowek();
-  const TypModeluZadania t = e.TypModelu();
+  TNaglowekZadania& h = e_.Naglowek();
+  const TypModeluZadania t = e_.TypModelu();
   if (h.RzutPlaski == 0) {
     const char* plaszczyzna = t == TypModeluZadania::KrataPlaska || t == TypModeluZadania::RamaPlaska
                                   ? "na płaszczyznę XZ"
@@ -217,24 +209,24 @@ void PodkladCADOkna::WymienCADClick() {
     return;
   }
   if (SuflerWlaczony()) Sufler("Nowy podkład CAD");
-  if (e.Pliki().CAD.Istnieje() &&
+  if (e_.Pliki().CAD.Istnieje() &&
       !KomunikatEdytora(KomunikatPytanie, "Wprowadzić nowy podkład CAD?", "", "Tak", "Nie"))
     return;
-  OpenDialogCAD.InitialDir = std::filesystem::path(e.zadanie.Sciezka("CAD")).parent_path().string();
+  OpenDialogCAD.InitialDir = std::filesystem::path(e_.zadanie.Sciezka("CAD")).parent_path().string();
   if (!OpenDialogCAD.Execute()) return;
   const std::uint8_t plaszczyzna = h.PlaszczyznaCAD;
   h.PlaszczyznaCAD = h.RzutPlaski;
   ZakresPodkladu z;
   if (ImportujIUmiesc(OpenDialogCAD.FileName, z)) {
     Zaznacz(true, false);
-    if (FragmentPokazany(e)) okno_.SpeedButtonFragment.GetFont().Color = ui::clPurple;
-    ZapiszNaglowekZadania(e);
+    if (FragmentPokazany(e_)) okno_.SpeedButtonFragment.GetFont().Color = ui::clPurple;
+    ZapiszNaglowekZadania(e_);
     okno_.Zoom1_1.Click();  // 1:1
-  } else if (e.Pliki().CAD.Istnieje()) {
+  } else if (e_.Pliki().CAD.Istnieje()) {
     // The drawing was not read: the old underlay stays in its plane.
     h.PlaszczyznaCAD = plaszczyzna;
   } else {
-    ZapiszNaglowekZadania(e);
+    ZapiszNaglowekZadania(e_);
   }
   okno_.Przerysuj();
 }

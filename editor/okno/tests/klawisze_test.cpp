@@ -109,11 +109,11 @@ TEST_F(Klawisze, EachKeyOfTheTableDoesItsCommand) {
       // "Kolory" become "Wektory".
       {"Ctrl+D steps the display of pressures, temperatures and shrinkage", 4, ui::ssCtrl,
        [](TFormDane& f) {
-         return PokazCisnien() == 4 && PokazTemperatur() == 1 && PokazSkurczu() == 1 &&
+         return StanEdytora().Rysunek.PokazCisnien == 4 && StanEdytora().Rysunek.PokazTemperatur == 1 && StanEdytora().Rysunek.PokazSkurczu == 1 &&
                 f.ObciazeniaStatyczne->WektoryCis.Checked();
        },
        [](TFormDane& f, bool b) {
-         return b && PokazCisnien() == 2 && PokazTemperatur() == 4 && PokazSkurczu() == 4 &&
+         return b && StanEdytora().Rysunek.PokazCisnien == 2 && StanEdytora().Rysunek.PokazTemperatur == 4 && StanEdytora().Rysunek.PokazSkurczu == 4 &&
                 f.ObciazeniaStatyczne->SlupkiCis.Checked() && f.ObciazeniaStatyczne->WektoryTer.Checked() &&
                 f.ObciazeniaStatyczne->WektorySkurcz.Checked() && !f.ObciazeniaStatyczne->WektoryCis.Checked();
        },

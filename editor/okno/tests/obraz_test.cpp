@@ -133,11 +133,11 @@ TEST_F(Obraz, PickToleranceAgainstTheMesh) {
 }
 
 TEST_F(Obraz, WidthListsKeepEachValueOnce) {
-  SzerokosciBelek().clear();
-  EXPECT_EQ(PozycjaNaLiscieA(30), 1);
-  EXPECT_EQ(PozycjaNaLiscieA(40), 2);
-  EXPECT_EQ(PozycjaNaLiscieA(30), 1);
-  EXPECT_EQ(SzerokosciBelek().size(), 2u);
+  StanEdytora().SzerokosciBelek.clear();
+  EXPECT_EQ(PozycjaNaLiscieA(StanEdytora(), 30), 1);
+  EXPECT_EQ(PozycjaNaLiscieA(StanEdytora(), 40), 2);
+  EXPECT_EQ(PozycjaNaLiscieA(StanEdytora(), 30), 1);
+  EXPECT_EQ(StanEdytora().SzerokosciBelek.size(), 2u);
 }
 
 }  // namespace

@@ -411,7 +411,7 @@ TEST_F(PanelObc, PressureDisplayIsKeptInTheSettings) {
     EXPECT_TRUE(o.SlupkiCis.Checked());
     EXPECT_FALSE(o.WektoryCis.Checked());
     EXPECT_FALSE(o.KoloryCis.Checked());
-    EXPECT_EQ(PokazCisnien(), 2);
+    EXPECT_EQ(StanEdytora().Rysunek.PokazCisnien, 2);
     std::string t;
     ASSERT_TRUE(CzytajTekstRejestru("SOFTWARE\\QD6\\Setup\\MAIN", "Press", t));
     EXPECT_EQ(t, "2");
@@ -425,20 +425,20 @@ TEST_F(PanelObc, PressureDisplayIsKeptInTheSettings) {
     f.PrzyciskiObciazen->KoniecObc();
     f.SetVisible(false);
   }
-  PokazCisnien() = 4;
-  PokazTemperatur() = 1;
+  StanEdytora().Rysunek.PokazCisnien = 4;
+  StanEdytora().Rysunek.PokazTemperatur = 1;
   NowyStart();
   TFormDane g(StanEdytora(), {(folder_ / "Test").string()});
   g.SetVisible(true);
   ASSERT_TRUE(EdycjaSchematu(g, E()));
   EXPECT_TRUE(g.ObciazeniaStatyczne->SlupkiCis.Checked());
   EXPECT_FALSE(g.ObciazeniaStatyczne->WektoryCis.Checked());
-  EXPECT_EQ(PokazCisnien(), 2);
+  EXPECT_EQ(StanEdytora().Rysunek.PokazCisnien, 2);
   EXPECT_TRUE(g.ObciazeniaStatyczne->LinieTer.Checked());
-  EXPECT_EQ(PokazTemperatur(), 3);
+  EXPECT_EQ(StanEdytora().Rysunek.PokazTemperatur, 3);
   g.PrzyciskiObciazen->KoniecObc();
-  PokazCisnien() = 4;
-  PokazTemperatur() = 1;
+  StanEdytora().Rysunek.PokazCisnien = 4;
+  StanEdytora().Rysunek.PokazTemperatur = 1;
   g.SetVisible(false);
 }
 
@@ -472,7 +472,7 @@ TEST_F(PanelObc, TemperatureFaceIsChosenInTheMenu) {
   f.Przerysuj();
   EXPECT_TRUE(o.StronaMinus.Checked());
   EXPECT_FALSE(o.StronaPlus.Checked());
-  EXPECT_FALSE(StronaTemperaturPlus());
+  EXPECT_FALSE(StanEdytora().Rysunek.StronaTemperaturPlus);
   EXPECT_NE(c.FindText("Dół -y`"), nullptr);
   EXPECT_NE(c.FindText("-5°"), nullptr);
   f.PrzyciskiObciazen->KoniecObc();
@@ -915,7 +915,7 @@ TEST_F(PanelObc, DistributedFieldsAreOutlinedAndLabelled) {
   EXPECT_GT(glowy1, 0);
   EXPECT_GT(glowy4, 0);
   f.SpeedButtonSchemat.Click();
-  EXPECT_FALSE(RozkladNaSzkicu().PokazPolaRozkladu);
+  EXPECT_FALSE(StanEdytora().Rysunek.Rozklad.PokazPolaRozkladu);
   EXPECT_TRUE(std::none_of(E().Opisy.OdczytyRysunku.begin(), E().Opisy.OdczytyRysunku.end(),
                            [](const TOdczytRysunku& o) { return o.Rodzaj == kOdczytPolaRozkladu; }));
 }
@@ -1056,8 +1056,8 @@ TEST_F(PanelObc, PointForceReadOutsAndDescriptionsWithTheirThreshold) {
   TFormDane& f = *okno;
   ObciazeniaOkna& o = *f.ObciazeniaStatyczne;
   // No description yet (a definition earlier in this process turns it on).
-  OpisySilWidoczne() = false;
-  ProgOpisuSil() = 0;
+  StanEdytora().Rysunek.OpisySilWidoczne = false;
+  StanEdytora().Rysunek.ProgOpisuSil = 0;
   auto& menu = f.PopupMenuSilyS;
   menu.OnPopup(&menu);
   ASSERT_TRUE(o.OdczytSilSku.Visible());

@@ -268,11 +268,11 @@ TEST_F(RysunekObciazen, PlytaCisnieniaKoloramiSlupkamiBrzegamiIWektorami) {
       n += op.Kind == DrawKind::LineTo && op.Pen.Color == kolor && (szerokosc == 0 || op.Pen.Width == szerokosc);
     return n;
   };
-  PokazCisnien() = 4;
+  StanEdytora().Rysunek.PokazCisnien = 4;
   ui::RecordingCanvas tlo(400, 300);
   Rysuj(tlo);
 
-  PokazCisnien() = 1;
+  StanEdytora().Rysunek.PokazCisnien = 1;
   {
     ui::RecordingCanvas c(400, 300);
     Rysuj(c);
@@ -289,7 +289,7 @@ TEST_F(RysunekObciazen, PlytaCisnieniaKoloramiSlupkamiBrzegamiIWektorami) {
     EXPECT_EQ(linie(c, ui::clBlack, 0) - linie(tlo, ui::clBlack, 0), 10);
   }
 
-  PokazCisnien() = 2;
+  StanEdytora().Rysunek.PokazCisnien = 2;
   {
     ui::RecordingCanvas c(400, 300);
     Rysuj(c);
@@ -308,14 +308,14 @@ TEST_F(RysunekObciazen, PlytaCisnieniaKoloramiSlupkamiBrzegamiIWektorami) {
     EXPECT_EQ(wysokosc[2], 15);
   }
 
-  PokazCisnien() = 3;
+  StanEdytora().Rysunek.PokazCisnien = 3;
   {
     ui::RecordingCanvas c(400, 300);
     Rysuj(c);
     EXPECT_EQ(linie(c, r.KolorFioletowy, 3) - linie(tlo, r.KolorFioletowy, 3), 10);
   }
 
-  PokazCisnien() = 4;
+  StanEdytora().Rysunek.PokazCisnien = 4;
   {
     ui::RecordingCanvas c(400, 300);
     Rysuj(c);
@@ -329,14 +329,14 @@ TEST_F(RysunekObciazen, PlytaCisnieniaKoloramiSlupkamiBrzegamiIWektorami) {
 
   // One value left: the edges display writes it and draws no outline.
   ASSERT_TRUE(ob::PrzylozCisnienia(E(), {3}, 1));
-  PokazCisnien() = 3;
+  StanEdytora().Rysunek.PokazCisnien = 3;
   {
     ui::RecordingCanvas c(400, 300);
     Rysuj(c);
     EXPECT_NE(c.FindText("Stałe: -5 kPa"), nullptr);
     EXPECT_EQ(linie(c, r.KolorFioletowy, 3), linie(tlo, r.KolorFioletowy, 3));
   }
-  PokazCisnien() = 4;
+  StanEdytora().Rysunek.PokazCisnien = 4;
 }
 
 
@@ -364,7 +364,7 @@ TEST_F(RysunekObciazen, PlytaSkurczKoloramiISlupkami) {
           if (op.Points == ZarysPlaskiego(StanEdytora(), n)) kolory[n] = op.Brush.Color;
     return kolory;
   };
-  PokazSkurczu() = 1;
+  StanEdytora().Rysunek.PokazSkurczu = 1;
   EXPECT_TRUE(wypelnienia().empty());
   ASSERT_TRUE(ob::PrzylozSkurcze(E(), {1, 2}, true, -0.03, 0));
   ASSERT_TRUE(ob::PrzylozSkurcze(E(), {3}, true, -0.06, 0));
@@ -374,7 +374,7 @@ TEST_F(RysunekObciazen, PlytaSkurczKoloramiISlupkami) {
   EXPECT_EQ(kolory.at(1), r.SkalaKolorow[2]);
   EXPECT_EQ(kolory.at(2), r.SkalaKolorow[2]);
 
-  PokazSkurczu() = 2;
+  StanEdytora().Rysunek.PokazSkurczu = 2;
   ui::RecordingCanvas c(400, 300);
   Rysuj(c);
   std::map<int, int> wysokosc;
@@ -388,7 +388,7 @@ TEST_F(RysunekObciazen, PlytaSkurczKoloramiISlupkami) {
   EXPECT_EQ(wysokosc[3], 30);
   EXPECT_EQ(wysokosc[1], 15);
   EXPECT_EQ(wysokosc[2], 15);
-  PokazSkurczu() = 1;
+  StanEdytora().Rysunek.PokazSkurczu = 1;
 
   // Read-outs: element 3 is labelled once (a second pick adds nothing), an
   // element that is not there gets none.
@@ -401,11 +401,11 @@ TEST_F(RysunekObciazen, PlytaSkurczKoloramiISlupkami) {
   EXPECT_EQ(etykiety, 1);
   EXPECT_NE(z.FindText("Skurcz=-0,06%"), nullptr);
   // "Pokaż odczyty" unticked hides the labels; the shrinkage stays drawn.
-  OdczytySkurczuWidoczne() = false;
+  StanEdytora().Rysunek.OdczytySkurczuWidoczne = false;
   ui::RecordingCanvas bez(400, 300);
   Rysuj(bez);
   EXPECT_EQ(bez.FindText("Skurcz=-0,06%"), nullptr);
-  OdczytySkurczuWidoczne() = true;
+  StanEdytora().Rysunek.OdczytySkurczuWidoczne = true;
   // "Lista skurczów" rows: the picked elements in pick order with their
   // values; element 9 has none and gives no row.
   const auto wiersze = ob::SkurczeElementow(E(), {3, 9, 1}, true);
@@ -445,17 +445,17 @@ TEST_F(RysunekObciazen, PlytaTemperaturyKoloramiLubWezlami) {
     for (const std::string& t : c.Texts()) wezlowe += t.size() > 3 && t.substr(t.size() - 3) == "°C";
     return wezlowe;
   };
-  PokazTemperatur() = 1;
+  StanEdytora().Rysunek.PokazTemperatur = 1;
   std::map<int, ui::Color> kolory;
   EXPECT_EQ(rysuj(kolory), 0);
   ASSERT_EQ(kolory.size(), 2u);
   EXPECT_EQ(kolory.at(1), r.SkalaKolorow[1]);
   EXPECT_EQ(kolory.at(2), r.SkalaKolorow[2]);
-  PokazTemperatur() = 4;
+  StanEdytora().Rysunek.PokazTemperatur = 4;
   kolory.clear();
   EXPECT_EQ(rysuj(kolory), 4);
   EXPECT_TRUE(kolory.empty());
-  PokazTemperatur() = 1;
+  StanEdytora().Rysunek.PokazTemperatur = 1;
 }
 
 // Temperatures of a plane frame beam (type 4, in XZ, seen along Y) of one
@@ -483,7 +483,7 @@ TEST_F(RysunekObciazen, TemperaturyPretaNaWybranejStronie) {
   };
   for (const Strona& s : {Strona{true, 20, 10, "30°", "15°", "Góra +y`"}, Strona{false, 20, -20, "10°", "-10°", "Dół -y`"}}) {
     SCOPED_TRACE(s.plus ? "(+)" : "(-)");
-    StronaTemperaturPlus() = s.plus;
+    StanEdytora().Rysunek.StronaTemperaturPlus = s.plus;
     ui::RecordingCanvas c(400, 300);
     Rysuj(c);
     auto linia = [&](ui::TPoint p, int d) {
@@ -504,7 +504,7 @@ TEST_F(RysunekObciazen, TemperaturyPretaNaWybranejStronie) {
     EXPECT_NE(c.FindText(s.min), nullptr);
     EXPECT_NE(c.FindText(s.podpis), nullptr);
   }
-  StronaTemperaturPlus() = true;
+  StanEdytora().Rysunek.StronaTemperaturPlus = true;
 }
 
 // Node temperatures of one plate element as prisms ("Słupki"): corners of
@@ -518,10 +518,10 @@ TEST_F(RysunekObciazen, PlytaTemperaturySlupkamiWezlow) {
   ASSERT_TRUE(ob::NowySchemat(E(), 1));
   const float t[4] = {20, 40, 20, 40};
   for (int n = 1; n <= 4; ++n) ASSERT_TRUE(ob::PrzylozTemperatury(E(), {n}, t[n - 1], 0));
-  PokazTemperatur() = 2;
+  StanEdytora().Rysunek.PokazTemperatur = 2;
   ui::RecordingCanvas c(400, 300);
   Rysuj(c);
-  PokazTemperatur() = 1;
+  StanEdytora().Rysunek.PokazTemperatur = 1;
   std::vector<ui::TPoint> gora;
   for (int n = 0; n < 4; ++n) {
     const ui::TPoint p = StanEdytora().Widok.PunktyWezlow[n];

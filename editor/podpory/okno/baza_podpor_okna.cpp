@@ -224,7 +224,7 @@ void TFormSciana::ZmienBeton() {
   const double modul = Liczba(EditEg);
   int klasa = n;  // "Inny"
   for (int k = 0; k < n; ++k)
-    if (std::fabs(ModulSprezystosciBetonu(k + 1) - modul) <= 1) {
+    if (std::fabs(ModulSprezystosciBetonu(e_, k + 1) - modul) <= 1) {
       klasa = k;
       break;
     }

@@ -93,10 +93,10 @@ void ListaKlas(ui::ComboBox& lista, ui::Edit& modul, const Edytor& e, const char
     for (const char* k : kKlasyPN) lista.Items().Add(k);
   lista.Items().Add("Inny");
   lista.Items().Add(mur);
-  lista.OnChange = [&lista, &modul](ui::Component*) {
+  lista.OnChange = [&lista, &modul, &e](ui::Component*) {
     const int i = lista.ItemIndex();
     const int klas = lista.Items().Count() - 2;
-    if (i >= 0 && i < klas) modul.SetText(Wartosc(ModulSprezystosciBetonu(i + 1), " MPa"));
+    if (i >= 0 && i < klas) modul.SetText(Wartosc(ModulSprezystosciBetonu(e, i + 1), " MPa"));
     else if (i == klas + 1) modul.SetText(Wartosc(6000, " MPa"));
   };
 }
@@ -108,7 +108,7 @@ void KlasaPresetu(ui::ComboBox& lista, ui::Edit& modul, const Edytor& e, bool zP
     modul.SetText(Wartosc(modulPresetu, " MPa"));
   } else {
     lista.SetItemIndex(e.Beton.BetonWgEN ? 3 : 2);  // C25/30, B25
-    modul.SetText(Wartosc(ModulSprezystosciBetonu(lista.ItemIndex() + 1), " MPa"));
+    modul.SetText(Wartosc(ModulSprezystosciBetonu(e, lista.ItemIndex() + 1), " MPa"));
   }
 }
 
@@ -468,7 +468,7 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
   CheckBoxPgG.SetHint("Przegub u góry słupa");
   const bool gorny = preset && p.GornaWysokosc > 0;
   CheckBoxSlupG.SetChecked(gorny);
-  EditEg.SetText(Wartosc(gorny ? p.GornyModul : ModulSprezystosciBetonu(4), " MPa"));
+  EditEg.SetText(Wartosc(gorny ? p.GornyModul : ModulSprezystosciBetonu(e, 4), " MPa"));
   EditHg.SetText(Wartosc(gorny ? p.GornaWysokosc : 3.5, " m"));
   EditXg.SetText(Wartosc(gorny ? p.GornyWymiarX : 0.4, " m"));
   EditYg.SetText(Wartosc(gorny ? p.GornyWymiarY : 0.4, " m"));
@@ -646,7 +646,7 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz) : Form("TFormSciana"), e_(e) {
   CheckBoxPgG.SetCaption("Przegub u góry");
   const bool gorna = preset && p.GornaWysokosc > 0;
   CheckBoxNad.SetChecked(gorna);
-  EditEg.SetText(Wartosc(gorna ? p.GornyModul : ModulSprezystosciBetonu(4), " MPa"));
+  EditEg.SetText(Wartosc(gorna ? p.GornyModul : ModulSprezystosciBetonu(e, 4), " MPa"));
   EditHg.SetText(Wartosc(gorna ? p.GornaWysokosc : 3.5, " m"));
   EditGg.SetText(Wartosc(gorna ? p.GornyWymiarX : 0.25, " m"));
   CheckBoxPgG.SetChecked(gorna && p.GornyPrzegubGora);
@@ -803,7 +803,7 @@ void TFormSciana::ZmianaGornej() {
   const int klasy = static_cast<int>(e_.Beton.BetonWgEN ? std::size(kKlasyEN) : std::size(kKlasyPN));
   if (i < 0) return;
   if (i < klasy) {
-    EditEg.SetText(Wartosc(ModulSprezystosciBetonu(i + 1), " MPa"));
+    EditEg.SetText(Wartosc(ModulSprezystosciBetonu(e_, i + 1), " MPa"));
     e_.Podpory.KodyMuruSciany[0] = e_.Podpory.KodyMuruSciany[1] = ' ';
     return;
   }

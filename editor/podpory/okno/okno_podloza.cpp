@@ -93,18 +93,17 @@ OknoPodloza::OknoPodloza(TFormDane& okno, Edytor& e)
     PopupMenuGrunt.Popup(p.X, p.Y);
   };
   PopupMenuGrunt.OnPopup = [this](ui::Component*) {
-    Edytor& e = e_;
-    const std::uint8_t rodzaj = e.Naglowek().RodzajPodloza;
-    Winklera.SetVisible((PretyNaPodlozu(e) || PlaskieNaPodlozu(e) || KrawedzieNaPodlozu(e)) &&
+    const std::uint8_t rodzaj = e_.Naglowek().RodzajPodloza;
+    Winklera.SetVisible((PretyNaPodlozu(e_) || PlaskieNaPodlozu(e_) || KrawedzieNaPodlozu(e_)) &&
                         (rodzaj == 0 || rodzaj == 3));
     // The layered subsoil lies under plates and shells, with the full
     // range of options.
-    Uwarstwione.SetVisible(PlaskieNaPodlozu(e) && !okno_.TylkoBelki.Checked() && (rodzaj == 0 || rodzaj == 1) &&
+    Uwarstwione.SetVisible(PlaskieNaPodlozu(e_) && !okno_.TylkoBelki.Checked() && (rodzaj == 0 || rodzaj == 1) &&
                            okno_.SpeedButtonMenu.Down());
-    Jednorodne.SetVisible(PlaskieNaPodlozu(e) && !okno_.TylkoBelki.Checked() && (rodzaj == 0 || rodzaj == 2) &&
+    Jednorodne.SetVisible(PlaskieNaPodlozu(e_) && !okno_.TylkoBelki.Checked() && (rodzaj == 0 || rodzaj == 2) &&
                           okno_.SpeedButtonMenu.Down());
     std::vector<TPodloze> tgr;
-    if ((rodzaj == 1 || rodzaj == 3) && e.Pliki().TGR.Istnieje()) CzytajRekordy(e.Pliki().TGR, tgr);
+    if ((rodzaj == 1 || rodzaj == 3) && e_.Pliki().TGR.Istnieje()) CzytajRekordy(e_.Pliki().TGR, tgr);
     // One item a description: a Winkler record is one, the layers of a
     // subsoil share their number.
     std::vector<std::pair<std::uint8_t, std::string>> opisy;
@@ -143,15 +142,15 @@ OknoPodloza::OknoPodloza(TFormDane& okno, Edytor& e)
     }
     ZadajPodloze.SetVisible(!opisy.empty());
     SkalujWin.SetVisible(Winklera.Visible() && rodzaj == 3 && tgr.size() > 1);
-    EdycjaJedno.SetVisible(rodzaj == 2 && e.Pliki().TGR.Istnieje());
-    const bool egr = e.Pliki().EGR.Istnieje();
-    bool usun = egr && e.Naglowek().OdczytPodloza == 0;
-    if (usun && e.TypModelu() == TypModeluZadania::Powloka) {
+    EdycjaJedno.SetVisible(rodzaj == 2 && e_.Pliki().TGR.Istnieje());
+    const bool egr = e_.Pliki().EGR.Istnieje();
+    bool usun = egr && e_.Naglowek().OdczytPodloza == 0;
+    if (usun && e_.TypModelu() == TypModeluZadania::Powloka) {
       // In a shell the bars' subsoil and the shells' go separately.
       const bool prety = okno_.TylkoBelki.Checked();
       UsunAllPodloze.SetCaption(prety ? "Usuń wszędzie (pręty)" : "Usuń wszędzie (powłoki)");
       std::vector<TPodlozeElementu> rekordy;
-      CzytajRekordy(e.Pliki().EGR, rekordy);
+      CzytajRekordy(e_.Pliki().EGR, rekordy);
       usun = std::any_of(rekordy.begin(), rekordy.end(),
                          [prety](const TPodlozeElementu& g) { return g.Element != 0 && (g.Wezel1 > 0) == prety; });
     } else {
@@ -160,22 +159,21 @@ OknoPodloza::OknoPodloza(TFormDane& okno, Edytor& e)
     UsunAllPodloze.SetVisible(usun);
     UsunWybPodloze.SetVisible(usun && rodzaj != 2);
     // A settlement task offers the read-out and the list, not the removal.
-    const bool osiadanie = egr && e.Naglowek().OdczytPodloza != 0;
+    const bool osiadanie = egr && e_.Naglowek().OdczytPodloza != 0;
     OdczytPodloza.SetVisible(UsunWybPodloze.Visible() || (rodzaj == 2 && egr) || osiadanie);
     ListaPodloza.SetVisible(UsunWybPodloze.Visible() || osiadanie);
     ListaMiejscPodloza.SetVisible((UsunWybPodloze.Visible() && rodzaj != 2) || osiadanie);
-    UsunZbednePodloze.SetVisible((rodzaj == 1 || rodzaj == 3) && egr && SaZbedneOpisyPodloza(e));
+    UsunZbednePodloze.SetVisible((rodzaj == 1 || rodzaj == 3) && egr && SaZbedneOpisyPodloza(e_));
   };
   UsunAllPodloze.OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
     okno_.KoniecTrybuEdycji(false, false);
-    const bool powloka = e.TypModelu() == TypModeluZadania::Powloka;
+    const bool powloka = e_.TypModelu() == TypModeluZadania::Powloka;
     const bool prety = okno_.TylkoBelki.Checked();
     const std::string pytanie =
         std::string("Usunąć opis podłoża") + (powloka ? (prety ? " w prętach" : " w powłokach") : "");
     if (KomunikatEdytora("PYTANIE", pytanie, "wraz z jego parametrami", "Tak", "Nie")) {
-      UsunPodlozeWszedzie(e, powloka, prety);
-      if (!e.Pliki().EGR.Istnieje()) okno_.SpeedButtonPodloze.GetFont().Color = ui::clBlue;
+      UsunPodlozeWszedzie(e_, powloka, prety);
+      if (!e_.Pliki().EGR.Istnieje()) okno_.SpeedButtonPodloze.GetFont().Color = ui::clBlue;
     }
     okno_.KoniecTrybuEdycji(true, true);
     okno_.Przerysuj();
@@ -196,10 +194,10 @@ OknoPodloza::OknoPodloza(TFormDane& okno, Edytor& e)
   Winklera.OnClick = [this](ui::Component*) { ZadajPodlozeWinklera(); };
   GruntInny.OnClick = [this](ui::Component*) { PodlozeZInnegoZadania(); };
   // A new window starts without the subsoil on its sketch.
-  PodlozeNaSzkicu() = false;
+  e.Rysunek.PodlozeNaSzkicu = false;
   PokazIkonyPodloza.OnClick = [this](ui::Component*) {
     PokazIkonyPodloza.SetChecked(!PokazIkonyPodloza.Checked());
-    PodlozeNaSzkicu() = PokazIkonyPodloza.Checked();
+    e_.Rysunek.PodlozeNaSzkicu = PokazIkonyPodloza.Checked();
     okno_.Przerysuj();
   };
   Uwarstwione.OnClick = [this](ui::Component*) { ZadajPodlozeWarstwowe(); };
@@ -220,10 +218,10 @@ OknoPodloza::OknoPodloza(TFormDane& okno, Edytor& e)
 void OknoPodloza::UstawPokazPodloza(int kod, bool zapisz) {
   ui::MenuItem* sposoby[] = {&KoloryPod, &SlupkiPod, &LiniePod, &KreskiPod};
   for (int k = 0; k < 4; ++k) sposoby[k]->SetChecked(k + 1 == kod);
-  PokazPodloza() = kod;
+  e_.Rysunek.PokazPodloza = kod;
   if (!zapisz) return;
   ZapiszTekstRejestru(kKluczMain, "Grunt", std::to_string(kod));
-  if (PodlozeNaSzkicu()) okno_.Przerysuj();
+  if (e_.Rysunek.PodlozeNaSzkicu) okno_.Przerysuj();
 }
 
 bool OknoPodloza::Modalnie(ui::Form& f) {
@@ -235,22 +233,21 @@ bool OknoPodloza::Modalnie(ui::Form& f) {
 }
 
 void OknoPodloza::ZadajPodlozeWinklera() {
-  Edytor& e = e_;
   okno_.KoniecTrybuEdycji(false, false);
-  if (KrawedzieNaPodlozu(e)) {
-    ZadajPodlozeWinkleraKrawedzi(e);
+  if (KrawedzieNaPodlozu(e_)) {
+    ZadajPodlozeWinkleraKrawedzi(e_);
     return;
   }
-  const bool prety = PretyNaPodlozu(e) || (e.TypModelu() == TypModeluZadania::Powloka && e.LiczbaPretow() > 0 &&
-                                           !e.Naglowek().TylkoTarcza);
-  const bool plaskie = PlaskieNaPodlozu(e);
+  const bool prety = PretyNaPodlozu(e_) || (e_.TypModelu() == TypModeluZadania::Powloka && e_.LiczbaPretow() > 0 &&
+                                           !e_.Naglowek().TylkoTarcza);
+  const bool plaskie = PlaskieNaPodlozu(e_);
   if (prety && plaskie && !okno_.TylkoBelki.Checked() && !okno_.TylkoPlyty.Checked()) {
     // Bars and shells both: the user says which, and the view shows them.
     const bool powloki = KomunikatEdytora(KomunikatUwaga, "Wybierz powłoki lub pręty", "", "Powłoki", "Pręty");
     (powloki ? okno_.TylkoPlyty : okno_.TylkoBelki).Click();
   }
   if (plaskie && (!prety || okno_.TylkoPlyty.Checked())) {
-    ZadajPodlozeWinkleraPlaskich(e);
+    ZadajPodlozeWinkleraPlaskich(e_);
     return;
   }
   if (!prety) {
@@ -260,52 +257,51 @@ void OknoPodloza::ZadajPodlozeWinklera() {
   DanePodlozaPretow d;
   bool ok = false;
   {
-    TFormWinkler3R f(TPodloze{}, e.Materialy.UkladWspEN);
+    TFormWinkler3R f(TPodloze{}, e_.Materialy.UkladWspEN);
     ok = Modalnie(f);
     if (ok) d = f.Dane();
   }
-  const std::uint8_t numer = ok ? ZadajPodlozePretow(e, d) : 0;
+  const std::uint8_t numer = ok ? ZadajPodlozePretow(e_, d) : 0;
   if (numer == 0) {
     okno_.KoniecTrybuEdycji(true, true);
     return;
   }
   std::vector<TPodloze> tgr;
-  CzytajRekordy(e.Pliki().TGR, tgr);
+  CzytajRekordy(e_.Pliki().TGR, tgr);
   const std::string opis = numer <= tgr.size() ? tgr[numer - 1].Opis.Tekst() : std::string();
   const double maks = d.MaksymalnaDlugosc;
-  okno_.EdycjaGeometrii->RozpocznijWyborPretow("Podłoże Winklera C=" + opis, [this, &e, numer, maks] {
-    const std::vector<std::int32_t> prety = e.ZbiorWyboru;
+  okno_.EdycjaGeometrii->RozpocznijWyborPretow("Podłoże Winklera C=" + opis, [this, numer, maks] {
+    const std::vector<std::int32_t> prety = e_.ZbiorWyboru;
     if (prety.empty()) return;
-    PrzypiszPodlozePretom(e, numer, prety);
-    PodzielDlugiePrety(e, prety, maks);
+    PrzypiszPodlozePretom(e_, numer, prety);
+    PodzielDlugiePrety(e_, prety, maks);
     okno_.Przerysuj();
   });
 }
 
 void OknoPodloza::EdytujOpisPodloza(std::uint8_t numer) {
-  Edytor& e = e_;
   okno_.KoniecTrybuEdycji(false, false);
-  if (e.Naglowek().RodzajPodloza == 1) {
-    EdytujPodlozeWarstwowe(e, numer);
+  if (e_.Naglowek().RodzajPodloza == 1) {
+    EdytujPodlozeWarstwowe(e_, numer);
     return;
   }
   std::vector<TPodloze> tgr;
-  if (e.Pliki().TGR.Istnieje()) CzytajRekordy(e.Pliki().TGR, tgr);
-  if (e.Naglowek().RodzajPodloza != 3 || numer < 1 || numer > tgr.size()) {
+  if (e_.Pliki().TGR.Istnieje()) CzytajRekordy(e_.Pliki().TGR, tgr);
+  if (e_.Naglowek().RodzajPodloza != 3 || numer < 1 || numer > tgr.size()) {
     okno_.KoniecTrybuEdycji(true, true);
     return;
   }
   TPodloze t = tgr[numer - 1];
-  if (e.LiczbaPretow() == 0) t.Wartosc68 = 0;
-  const TypModeluZadania typ = e.TypModelu();
+  if (e_.LiczbaPretow() == 0) t.Wartosc68 = 0;
+  const TypModeluZadania typ = e_.TypModelu();
   TPodloze nowy{};
   bool ok = false, wszystkie = false;
   if (t.Wartosc68 > 0 && (typ == TypModeluZadania::Rama3D || typ == TypModeluZadania::Powloka)) {
-    TFormWinkler3R f(t, e.Materialy.UkladWspEN);
+    TFormWinkler3R f(t, e_.Materialy.UkladWspEN);
     if (Modalnie(f)) {
       const DanePodlozaPretow d = f.Dane();
       ok = SprawdzPodlozePretow(d);
-      if (ok) nowy = OpisPodlozaPretow(d, e.Materialy.UkladWspEN);
+      if (ok) nowy = OpisPodlozaPretow(d, e_.Materialy.UkladWspEN);
     }
   } else {
     UkladDialoguWinklera u;
@@ -313,10 +309,10 @@ void OknoPodloza::EdytujOpisPodloza(std::uint8_t numer) {
     u.Styczna = u.StycznaZaznaczona = u.Strony = powloka;
     // Sides of walls and axisymmetric solids take a tangential stiffness
     // too; an axisymmetric solid has no non-linear subsoil.
-    if (KrawedzieNaPodlozu(e)) u.Styczna = true;
+    if (KrawedzieNaPodlozu(e_)) u.Styczna = true;
     u.Prety = t.Wartosc68 > 0;
     u.Nieliniowe = okno_.SpeedButtonMenu.Down() && typ != TypModeluZadania::OsiowaSymetria;
-    if (e.Naglowek().LiczbaMinimalna > 0) u.ProgZera = e.Naglowek().LiczbaMinimalna;
+    if (e_.Naglowek().LiczbaMinimalna > 0) u.ProgZera = e_.Naglowek().LiczbaMinimalna;
     u.Zmiana = true;
     u.WieleOpisow = tgr.size() > 1;
     TFormWinkler f(t, u);
@@ -326,7 +322,7 @@ void OknoPodloza::EdytujOpisPodloza(std::uint8_t numer) {
       if (ok) nowy = OpisPodlozaWinklera(d), wszystkie = d.DlaWszystkich;
     }
   }
-  if (ok) ZmienOpisWinklera(e, numer, nowy, wszystkie);
+  if (ok) ZmienOpisWinklera(e_, numer, nowy, wszystkie);
   okno_.KoniecTrybuEdycji(true, true);
   okno_.Przerysuj();
 }
@@ -352,23 +348,22 @@ void OknoPodloza::EdytujPodlozeWarstwowe(Edytor& e, std::uint8_t numer) {
 }
 
 void OknoPodloza::EdytujPodlozeJednorodne() {
-  Edytor& e = e_;
   okno_.KoniecTrybuEdycji(false, false);
   std::vector<TPodloze> tgr;
-  if (e.Pliki().TGR.Istnieje()) CzytajRekordy(e.Pliki().TGR, tgr);
-  if (e.Naglowek().RodzajPodloza != 2 || tgr.empty()) {
+  if (e_.Pliki().TGR.Istnieje()) CzytajRekordy(e_.Pliki().TGR, tgr);
+  if (e_.Naglowek().RodzajPodloza != 2 || tgr.empty()) {
     okno_.KoniecTrybuEdycji(true, true);
     return;
   }
   TPodloze t{};
   bool ok = false;
   {
-    TFormBusines f(tgr.front(), e.TypModelu() == TypModeluZadania::Powloka);
+    TFormBusines f(tgr.front(), e_.TypModelu() == TypModeluZadania::Powloka);
     ok = Modalnie(f) && OpisPolprzestrzeni(f.Dane(), t);
   }
   if (ok) {
     t.Numer = 1;
-    ZapiszPolprzestrzen(e, t);
+    ZapiszPolprzestrzen(e_, t);
     ZapamietajKrok(e_);
   }
   okno_.KoniecTrybuEdycji(true, true);
@@ -376,11 +371,10 @@ void OknoPodloza::EdytujPodlozeJednorodne() {
 }
 
 void OknoPodloza::WybierzOpisPodloza(std::uint8_t numer) {
-  Edytor& e = e_;
   okno_.KoniecTrybuEdycji(false, false);
-  const std::uint8_t rodzaj = e.Naglowek().RodzajPodloza;
+  const std::uint8_t rodzaj = e_.Naglowek().RodzajPodloza;
   std::vector<TPodloze> tgr;
-  if (e.Pliki().TGR.Istnieje()) CzytajRekordy(e.Pliki().TGR, tgr);
+  if (e_.Pliki().TGR.Istnieje()) CzytajRekordy(e_.Pliki().TGR, tgr);
   // A Winkler description is its record; the layers of a subsoil share
   // their number and the first stands for them.
   const TPodloze* opis = nullptr;
@@ -392,16 +386,16 @@ void OknoPodloza::WybierzOpisPodloza(std::uint8_t numer) {
     return;
   }
   TPodloze t = *opis;
-  if (e.LiczbaPretow() == 0) t.Wartosc68 = 0;
-  const bool powloka = e.TypModelu() == TypModeluZadania::Powloka;
+  if (e_.LiczbaPretow() == 0) t.Wartosc68 = 0;
+  const bool powloka = e_.TypModelu() == TypModeluZadania::Powloka;
   if (powloka && rodzaj == 1 && !okno_.TylkoPlyty.Checked()) okno_.TylkoPlyty.Click();
-  bool prety = PretyNaPodlozu(e);
+  bool prety = PretyNaPodlozu(e_);
   if (powloka) {
-    if (e.LiczbaPretow() > 0 && e.LiczbaPlaskich() > 0 && !okno_.TylkoBelki.Checked() && !okno_.TylkoPlyty.Checked()) {
+    if (e_.LiczbaPretow() > 0 && e_.LiczbaPlaskich() > 0 && !okno_.TylkoBelki.Checked() && !okno_.TylkoPlyty.Checked()) {
       const bool powloki = KomunikatEdytora(KomunikatUwaga, "Wybierz powłoki lub pręty", "", "Powłoki", "Pręty");
       (powloki ? okno_.TylkoPlyty : okno_.TylkoBelki).Click();
     }
-    prety = e.LiczbaPlaskich() == 0 || okno_.TylkoBelki.Checked();
+    prety = e_.LiczbaPlaskich() == 0 || okno_.TylkoBelki.Checked();
     // A Winkler description belongs to bars or to shells.
     if (rodzaj == 3 && prety != (t.Wartosc68 > 0)) {
       KomunikatEdytora(KomunikatUwaga,
@@ -411,18 +405,18 @@ void OknoPodloza::WybierzOpisPodloza(std::uint8_t numer) {
       return;
     }
   }
-  e.Podpory.BiezacePodloze = t;
-  if (KrawedzieNaPodlozu(e)) {
-    WybierzKrawedzieNaPodloze(e, numer, "Podłoże Winklera C=" + t.Opis.Tekst());
+  e_.Podpory.BiezacePodloze = t;
+  if (KrawedzieNaPodlozu(e_)) {
+    WybierzKrawedzieNaPodloze(e_, numer, "Podłoże Winklera C=" + t.Opis.Tekst());
     return;
   }
   if (prety) {
     const double maks = t.Wartosc68;
-    okno_.EdycjaGeometrii->RozpocznijWyborPretow("Podłoże Winklera C=" + t.Opis.Tekst(), [this, &e, numer, maks] {
-      const std::vector<std::int32_t> wybrane = e.ZbiorWyboru;
+    okno_.EdycjaGeometrii->RozpocznijWyborPretow("Podłoże Winklera C=" + t.Opis.Tekst(), [this, numer, maks] {
+      const std::vector<std::int32_t> wybrane = e_.ZbiorWyboru;
       if (wybrane.empty()) return;
-      PrzypiszPodlozePretom(e, numer, wybrane);
-      PodzielDlugiePrety(e, wybrane, maks);
+      PrzypiszPodlozePretom(e_, numer, wybrane);
+      PodzielDlugiePrety(e_, wybrane, maks);
       okno_.Przerysuj();
     });
     return;
@@ -430,17 +424,16 @@ void OknoPodloza::WybierzOpisPodloza(std::uint8_t numer) {
   const std::string prompt =
       rodzaj == 3 ? "Podłoże Winklera C=" + t.Opis.Tekst()
                   : "Podłoże uwarstwione nr: " + std::to_string(numer) + " (" + t.Opis.Tekst() + ")";
-  WybierzPlaskieNaPodloze(e, numer, prompt);
+  WybierzPlaskieNaPodloze(e_, numer, prompt);
 }
 
 void OknoPodloza::SkalujPodlozeWinklera() {
-  Edytor& e = e_;
   okno_.KoniecTrybuEdycji(false, false);
   if (MnoznikPodloza_ == 0) MnoznikPodloza_ = 1.0;
   std::string tekst;
   {
     // The load-scaling dialog, with the subsoil's captions and no note.
-    TFormSkalaObc d(e, obciazenia::RodzajSkalowania::SilySkupione);
+    TFormSkalaObc d(e_, obciazenia::RodzajSkalowania::SilySkupione);
     d.SetCaption("Podłoże Winklera");
     d.Label1.SetCaption("Zmiana sztywności");
     d.CheckBoxZapisz.SetVisible(false);
@@ -452,8 +445,8 @@ void OknoPodloza::SkalujPodlozeWinklera() {
     MnoznikPodloza_ = 1.0;
   } else {
     MnoznikPodloza_ = TekstNaLiczbe(tekst);
-    const double prog = e.Naglowek().LiczbaMinimalna > 0 ? e.Naglowek().LiczbaMinimalna : 1e-6;
-    if (std::fabs(MnoznikPodloza_ - 1) >= prog) SkalujOpisyWinklera(e, MnoznikPodloza_);
+    const double prog = e_.Naglowek().LiczbaMinimalna > 0 ? e_.Naglowek().LiczbaMinimalna : 1e-6;
+    if (std::fabs(MnoznikPodloza_ - 1) >= prog) SkalujOpisyWinklera(e_, MnoznikPodloza_);
   }
   okno_.KoniecTrybuEdycji(true, true);
   okno_.Przerysuj();
@@ -511,48 +504,46 @@ bool OknoPodloza::PoczatekPodlozaPlaskich(Edytor& e) {
 }
 
 void OknoPodloza::ZadajPodlozeWarstwowe() {
-  Edytor& e = e_;
-  if (!PoczatekPodlozaPlaskich(e)) return;
-  const bool powloka = e.TypModelu() == TypModeluZadania::Powloka;
+  if (!PoczatekPodlozaPlaskich(e_)) return;
+  const bool powloka = e_.TypModelu() == TypModeluZadania::Powloka;
   std::vector<TPodloze> warstwy;
   {
-    TFormWarstwy f({}, NajwyzszyNumerPodloza(e), powloka, e.Podpory.BiezacePodloze.Wartosc68);
+    TFormWarstwy f({}, NajwyzszyNumerPodloza(e_), powloka, e_.Podpory.BiezacePodloze.Wartosc68);
     if (Modalnie(f)) warstwy = f.Warstwy();
   }
-  const std::uint8_t numer = DopiszPodlozeWarstwowe(e, warstwy);
+  const std::uint8_t numer = DopiszPodlozeWarstwowe(e_, warstwy);
   if (numer == 0) {
     okno_.KoniecTrybuEdycji(true, true);
     return;
   }
-  WybierzPlaskieNaPodloze(e, numer, "Podłoże uwarstwione nr: " + std::to_string(numer) + " (" +
-                                        e.Podpory.BiezacePodloze.Opis.Tekst() + ")");
+  WybierzPlaskieNaPodloze(e_, numer, "Podłoże uwarstwione nr: " + std::to_string(numer) + " (" +
+                                        e_.Podpory.BiezacePodloze.Opis.Tekst() + ")");
 }
 
 void OknoPodloza::ZadajPodlozeJednorodne() {
-  Edytor& e = e_;
-  if (!PoczatekPodlozaPlaskich(e)) return;
-  const bool powloka = e.TypModelu() == TypModeluZadania::Powloka;
+  if (!PoczatekPodlozaPlaskich(e_)) return;
+  const bool powloka = e_.TypModelu() == TypModeluZadania::Powloka;
   TPodloze t{};
   bool ok = false;
   {
-    TFormBusines f(e.Podpory.BiezacePodloze, powloka);
+    TFormBusines f(e_.Podpory.BiezacePodloze, powloka);
     ok = Modalnie(f) && OpisPolprzestrzeni(f.Dane(), t);
   }
   if (!ok) {
     okno_.KoniecTrybuEdycji(true, true);
     return;
   }
-  ZapiszPolprzestrzen(e, t);
+  ZapiszPolprzestrzen(e_, t);
   if (!powloka) {
     // A plate rests on the half-space as a whole.
     std::vector<std::int32_t> wszystkie;
-    for (std::size_t k = 0; k < e.ElementyPlaskie.size(); ++k) wszystkie.push_back(static_cast<std::int32_t>(k + 1));
-    PrzypiszPodlozePlaskim(e, 1, wszystkie);
+    for (std::size_t k = 0; k < e_.ElementyPlaskie.size(); ++k) wszystkie.push_back(static_cast<std::int32_t>(k + 1));
+    PrzypiszPodlozePlaskim(e_, 1, wszystkie);
     okno_.KoniecTrybuEdycji(true, true);
     okno_.Przerysuj();
     return;
   }
-  WybierzPlaskieNaPodloze(e, 1, "Podłoże jednorodne E=" + FormatujWartosc(0, 4, 2, t.C) + "MPa/m");
+  WybierzPlaskieNaPodloze(e_, 1, "Podłoże jednorodne E=" + FormatujWartosc(0, 4, 2, t.C) + "MPa/m");
 }
 
 void OknoPodloza::WybierzPlaskieNaPodloze(Edytor& e, std::uint8_t numer, const std::string& prompt) {
@@ -610,7 +601,7 @@ void OknoPodloza::WybierzKrawedzieNaPodloze(Edytor& e, std::uint8_t numer, const
     // The sides given are shown at once.
     if (PrzypiszPodlozeKrawedziom(e, numer, wezly) > 0) {
       PokazIkonyPodloza.SetChecked(true);
-      PodlozeNaSzkicu() = true;
+      e.Rysunek.PodlozeNaSzkicu = true;
     }
     okno_.Przerysuj();
   });
@@ -619,13 +610,12 @@ void OknoPodloza::WybierzKrawedzieNaPodloze(Edytor& e, std::uint8_t numer, const
 }
 
 void OknoPodloza::UsunWybranePodloze() {
-  Edytor& e = e_;
   okno_.KoniecTrybuEdycji(false, false);
   std::vector<TPodlozeElementu> egr;
-  if (e.Pliki().EGR.Istnieje()) CzytajRekordy(e.Pliki().EGR, egr);
-  const TypModeluZadania typ = e.TypModelu();
+  if (e_.Pliki().EGR.Istnieje()) CzytajRekordy(e_.Pliki().EGR, egr);
+  const TypModeluZadania typ = e_.TypModelu();
   bool prety = ModelPretowy(typ);
-  if (typ == TypModeluZadania::Powloka && !e.Naglowek().TylkoTarcza) {
+  if (typ == TypModeluZadania::Powloka && !e_.Naglowek().TylkoTarcza) {
     const bool saPrety = std::any_of(egr.begin(), egr.end(), [](const TPodlozeElementu& g) { return g.Wezel1 > 0; });
     const bool saPowloki = std::any_of(egr.begin(), egr.end(), [](const TPodlozeElementu& g) { return g.Wezel1 == 0; });
     if (saPrety && saPowloki && !okno_.TylkoBelki.Checked() && !okno_.TylkoPlyty.Checked()) {
@@ -636,30 +626,30 @@ void OknoPodloza::UsunWybranePodloze() {
   }
   // Only the elements of the family that rest on a subsoil can be picked;
   // an element that loses its subsoil can be picked no more.
-  const bool powloka = typ == TypModeluZadania::Powloka && !e.Naglowek().TylkoTarcza;
-  const std::size_t liczba = prety ? e.ElementyPretowe.size() : e.ElementyPlaskie.size();
+  const bool powloka = typ == TypModeluZadania::Powloka && !e_.Naglowek().TylkoTarcza;
+  const std::size_t liczba = prety ? e_.ElementyPretowe.size() : e_.ElementyPlaskie.size();
   auto naPodlozu = std::make_shared<std::vector<std::uint8_t>>(liczba, 0);
   for (const TPodlozeElementu& g : egr)
     if (g.Element >= 1 && static_cast<std::size_t>(g.Element) <= liczba && (!powloka || (g.Wezel1 > 0) == prety))
       (*naPodlozu)[static_cast<std::size_t>(g.Element - 1)] = 1;
-  okno_.EdycjaGeometrii->RozpocznijWyborPretow("Usuwanie podłoża - wybierz elementy", [this, &e, prety, naPodlozu] {
+  okno_.EdycjaGeometrii->RozpocznijWyborPretow("Usuwanie podłoża - wybierz elementy", [this, prety, naPodlozu] {
     std::vector<std::int32_t> wybrane;
-    for (std::int32_t n : prety ? e.ZbiorWyboru : EdycjaOkna::WybranePlaskie(e))
+    for (std::int32_t n : prety ? e_.ZbiorWyboru : EdycjaOkna::WybranePlaskie(e_))
       if (n >= 1 && static_cast<std::size_t>(n) <= naPodlozu->size() && (*naPodlozu)[static_cast<std::size_t>(n - 1)])
         wybrane.push_back(n);
     if (wybrane.empty()) return;
-    if (UsunPodlozeElementow(e, wybrane, prety) > 0 && !e.Pliki().EGR.Istnieje())
+    if (UsunPodlozeElementow(e_, wybrane, prety) > 0 && !e_.Pliki().EGR.Istnieje())
       okno_.SpeedButtonPodloze.GetFont().Color = ui::clBlue;
     for (std::int32_t n : wybrane) {
       (*naPodlozu)[static_cast<std::size_t>(n - 1)] = 0;
-      if (prety && static_cast<std::size_t>(n) <= e.DoWyboruPrety.size()) e.DoWyboruPrety[static_cast<std::size_t>(n - 1)] = 0;
+      if (prety && static_cast<std::size_t>(n) <= e_.DoWyboruPrety.size()) e_.DoWyboruPrety[static_cast<std::size_t>(n - 1)] = 0;
     }
     okno_.Przerysuj();
   });
   if (prety)
-    for (std::size_t b = 0; b < e.DoWyboruPrety.size() && b < liczba; ++b) e.DoWyboruPrety[b] &= (*naPodlozu)[b];
+    for (std::size_t b = 0; b < e_.DoWyboruPrety.size() && b < liczba; ++b) e_.DoWyboruPrety[b] &= (*naPodlozu)[b];
   if (std::none_of(naPodlozu->begin(), naPodlozu->end(), [](std::uint8_t m) { return m != 0; }))
-    PiszNaSzkicu(e, okno_.PaintBoxSzkic.Canvas(), okno_.PaintBoxSzkic.Width(), ui::clRed, " Nie ma elementów na podłożu ",
+    PiszNaSzkicu(e_, okno_.PaintBoxSzkic.Canvas(), okno_.PaintBoxSzkic.Width(), ui::clRed, " Nie ma elementów na podłożu ",
                  okno_.PaintBoxSzkic.Height() / 2);
 }
 
@@ -695,14 +685,13 @@ void OknoPodloza::PodzielDlugiePrety(Edytor& e, const std::vector<std::int32_t>&
 }
 
 void OknoPodloza::OdczytajPodloze(bool lista) {
-  Edytor& e = e_;
   okno_.KoniecTrybuEdycji(false, false);
   std::vector<TPodlozeElementu> egr;
-  if (e.Pliki().EGR.Istnieje()) CzytajRekordy(e.Pliki().EGR, egr);
-  const TypModeluZadania typ = e.TypModelu();
+  if (e_.Pliki().EGR.Istnieje()) CzytajRekordy(e_.Pliki().EGR, egr);
+  const TypModeluZadania typ = e_.TypModelu();
   // A shell whose bars and shells both rest on a subgrade says which is
   // read.
-  if (typ == TypModeluZadania::Powloka && !e.Naglowek().TylkoTarcza && !okno_.TylkoBelki.Checked() &&
+  if (typ == TypModeluZadania::Powloka && !e_.Naglowek().TylkoTarcza && !okno_.TylkoBelki.Checked() &&
       !okno_.TylkoPlyty.Checked()) {
     const bool saPrety = std::any_of(egr.begin(), egr.end(), [](const TPodlozeElementu& g) { return g.Wezel1 > 0; });
     const bool saPowloki = std::any_of(egr.begin(), egr.end(), [](const TPodlozeElementu& g) { return g.Wezel1 == 0; });
@@ -713,30 +702,30 @@ void OknoPodloza::OdczytajPodloze(bool lista) {
   }
   // The labels are drawn with the subgrade.
   PokazIkonyPodloza.SetChecked(true);
-  PodlozeNaSzkicu() = true;
+  e_.Rysunek.PodlozeNaSzkicu = true;
   const bool wezly = typ == TypModeluZadania::OsiowaSymetria || typ == TypModeluZadania::Tarcza ||
-                     (typ == TypModeluZadania::Powloka && e.Naglowek().TylkoTarcza);
+                     (typ == TypModeluZadania::Powloka && e_.Naglowek().TylkoTarcza);
   const bool prety = !wezly && (ModelPretowy(typ) || (typ == TypModeluZadania::Powloka && okno_.TylkoBelki.Checked()));
   if (lista) {
     ListujMiejscaPodloza(egr, prety, wezly);
     okno_.Przerysuj();
     return;
   }
-  auto dodaj = [&e](std::int32_t n, bool pret) {
+  auto dodaj = [this](std::int32_t n, bool pret) {
     TOdczytRysunku o{};
     o.Rodzaj = kOdczytPodloza;
     o.Numer = n;
     o.PiszNumer = pret ? 1 : 0;
-    e.Opisy.OdczytyRysunku.push_back(o);
+    e_.Opisy.OdczytyRysunku.push_back(o);
   };
   if (wezly) {
-    okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Wybierz węzły do odczytu", [this, &e, dodaj] {
-      for (std::int32_t n : e.ZbiorWyboru) dodaj(n, false);
+    okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Wybierz węzły do odczytu", [this, dodaj] {
+      for (std::int32_t n : e_.ZbiorWyboru) dodaj(n, false);
       okno_.Przerysuj();
     });
   } else {
-    okno_.EdycjaGeometrii->RozpocznijWyborPretow("Wybierz elementy do odczytu", [this, &e, prety, dodaj] {
-      for (std::int32_t n : prety ? e.ZbiorWyboru : EdycjaOkna::WybranePlaskie(e)) dodaj(n, prety);
+    okno_.EdycjaGeometrii->RozpocznijWyborPretow("Wybierz elementy do odczytu", [this, prety, dodaj] {
+      for (std::int32_t n : prety ? e_.ZbiorWyboru : EdycjaOkna::WybranePlaskie(e_)) dodaj(n, prety);
       okno_.Przerysuj();
     });
   }
@@ -744,22 +733,20 @@ void OknoPodloza::OdczytajPodloze(bool lista) {
 }
 
 void OknoPodloza::PokazParametryPodloza() {
-  Edytor& e = e_;
   std::vector<TPodloze> tgr;
-  if (e.Pliki().TGR.Istnieje()) CzytajRekordy(e.Pliki().TGR, tgr);
-  const ListaParametrowPodloza l = ParametryPodloza(e, tgr, okno_.TylkoBelki.Checked());
+  if (e_.Pliki().TGR.Istnieje()) CzytajRekordy(e_.Pliki().TGR, tgr);
+  const ListaParametrowPodloza l = ParametryPodloza(e_, tgr, okno_.TylkoBelki.Checked());
   if (l.Tytul.empty()) return;
   PokazListeKolumn(okno_.PozycjaOkna, "TFormListaPodloza", l.Tytul, l.Naglowki, l.Wiersze, l.Linie);
 }
 
 // One pick lists what it found and ends the command.
 void OknoPodloza::ListujMiejscaPodloza(const std::vector<TPodlozeElementu>& egr, bool prety, bool wezly) {
-  Edytor& e = e_;
-  auto pokaz = [this, &e, egr, prety, wezly] {
+  auto pokaz = [this, egr, prety, wezly] {
     std::vector<TPodloze> tgr;
-    if (e.Pliki().TGR.Istnieje()) CzytajRekordy(e.Pliki().TGR, tgr);
-    const std::vector<std::int32_t> wybrane = prety || wezly ? e.ZbiorWyboru : EdycjaOkna::WybranePlaskie(e);
-    const ListaParametrowPodloza l = ElementyNaPodlozu(e, tgr, egr, wybrane, prety, wezly);
+    if (e_.Pliki().TGR.Istnieje()) CzytajRekordy(e_.Pliki().TGR, tgr);
+    const std::vector<std::int32_t> wybrane = prety || wezly ? e_.ZbiorWyboru : EdycjaOkna::WybranePlaskie(e_);
+    const ListaParametrowPodloza l = ElementyNaPodlozu(e_, tgr, egr, wybrane, prety, wezly);
     if (l.Wiersze.empty()) return;
     PokazListeKolumn(okno_.PozycjaOkna, "TFormListaElementowNaPodlozu", l.Tytul, l.Naglowki, l.Wiersze, l.Linie);
     // "Zakończ" frees this handler: nothing of it is touched after.

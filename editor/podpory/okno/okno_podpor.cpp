@@ -75,10 +75,9 @@ void OknoPodpor::PodlaczPoleceniaPodpor() {
   ZadajNielinP.OnClick = [this](ui::Component*) { RozpocznijNieliniowePodpory(); };
   PodporyPlik.OnClick = [this](ui::Component*) { CzytajPodporyZPliku(); };
   EdytujPodp.OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
     okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Edycja sztywności podpory - wybierz węzeł",
-                                                 [this, &e] { EdytujSztywnoscPodpory(e); });
-    WezlyPodpor(e, true);
+                                                 [this] { EdytujSztywnoscPodpory(e_); });
+    WezlyPodpor(e_, true);
   };
   OdczytPodp.OnClick = [this](ui::Component*) { RozpocznijOdczyt(); };
   Sztywne.OnClick = [this](ui::Component*) { ZadajPodpore<TFormSztywna>(); };
@@ -87,20 +86,18 @@ void OknoPodpor::PodlaczPoleceniaPodpor() {
   Sciany.OnClick = [this](ui::Component*) { ZadajPodpore<TFormSciana>(); };
   Fundamenty.OnClick = [this](ui::Component*) { ZadajPodpore<TFormFund>(); };
   UsunPodp.OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
-    if (UsuwanieDlaSchematu(e)) {
+    if (UsuwanieDlaSchematu(e_)) {
       // The pick changes the current case's layout as it stands in .ZMP.
-      CzytajZmianySchematu(e);
+      CzytajZmianySchematu(e_);
       if (okno_.ZmiennyUklad) okno_.ZmiennyUklad->UsunZbednePodpory();
       return;
     }
     RozpocznijUsuwanie();
   };
   UsunAllPodp.OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
     okno_.KoniecTrybuEdycji(false, false);
     if (KomunikatEdytora("PYTANIE", "Usunąć wszystkie podpory", "wraz z opisem typów?", "Tak", "Nie"))
-      UsunWszystkiePodpory(e);
+      UsunWszystkiePodpory(e_);
     okno_.KoniecTrybuEdycji(true, true);
     okno_.Przerysuj();
   };
@@ -110,21 +107,19 @@ void OknoPodpor::PodlaczPoleceniaPodpor() {
 // load cases.
 void OknoPodpor::PodlaczZmianyUkladu() {
   UsunZmianyPodp.OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
     if (!KomunikatEdytora("PYTANIE", "Usunąć wprowadzone zmiany podparcia?", "", "Tak", "Nie")) return;
-    if (!ZapisUdany(e.Pliki().ZMP, e.Pliki().ZMP.Usun())) return;
-    e.Obciazenia.ZmianyPodporSchematu.clear();
+    if (!ZapisUdany(e_.Pliki().ZMP, e_.Pliki().ZMP.Usun())) return;
+    e_.Obciazenia.ZmianyPodporSchematu.clear();
     okno_.Przerysuj();
   };
   PrzywrocPodp.OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
     // Components switched off are switched on again; the case's records
     // of .ZMP go, the other cases' stay.
-    CzytajZmianySchematu(e);
-    for (std::int8_t& b : e.Obciazenia.ZmianyPodporSchematu) b = static_cast<std::int8_t>(b < 0 ? -b : b);
+    CzytajZmianySchematu(e_);
+    for (std::int8_t& b : e_.Obciazenia.ZmianyPodporSchematu) b = static_cast<std::int8_t>(b < 0 ? -b : b);
     PrzywrocPodp.SetVisible(false);
     // A failed write has said so itself.
-    (void)ZapiszZmianyPodpor(e);
+    (void)ZapiszZmianyPodpor(e_);
     okno_.Przerysuj();
   };
 }
@@ -133,10 +128,10 @@ void OknoPodpor::PodlaczZmianyUkladu() {
 // and the icon size.
 void OknoPodpor::PodlaczWidokPodpor() {
   PokazPodpory.OnClick = [this](ui::Component*) { okno_.PokazIkonyPodporClick(); };
-  PodporyNielinioweNaSzkicu() = false;
+  e_.Rysunek.PodporyNielinioweNaSzkicu = false;
   PokazNielinP.OnClick = [this](ui::Component*) {
     PokazNielinP.SetChecked(!PokazNielinP.Checked());
-    PodporyNielinioweNaSzkicu() = PokazNielinP.Checked();
+    e_.Rysunek.PodporyNielinioweNaSzkicu = PokazNielinP.Checked();
     okno_.Przerysuj();
   };
   SrednicaIkony.OnClick = [this](ui::Component*) {
@@ -155,21 +150,19 @@ void OknoPodpor::PodlaczWidokPodpor() {
 // in the program folder for new plate tasks.
 void OknoPodpor::PodlaczTypyDomyslne() {
   PodporyDomyslne.OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
     const std::string plik = PlikDomyslnychTypow();
     if (platform::FileExists(plik) &&
         !KomunikatEdytora("PYTANIE", "Zamienić plik z domyślnymi typami podpór?", "", "Tak", "Nie"))
       return;
     std::vector<TTypPodpory> typy;
-    if (!CzytajRekordy(e.Pliki().TYP, typy)) return;
+    if (!CzytajRekordy(e_.Pliki().TYP, typy)) return;
     ZapisUdany(PlikZadania(plik, sizeof(TTypPodpory)), PlikZadania(plik, sizeof(TTypPodpory)).ZapiszWszystkie(typy));
   };
   UsunDomyslne.OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
     if (!KomunikatEdytora("PYTANIE", "Usunąć domyślne typy podpór?", "", "Tak", "Nie")) return;
     const PlikZadania plik(PlikDomyslnychTypow(), sizeof(TTypPodpory));
     ZapisUdany(plik, plik.Usun());
-    if (e.Naglowek().LiczbaPodpor == 0 && e.Pliki().TYP.Istnieje()) ZapisUdany(e.Pliki().TYP, e.Pliki().TYP.Usun());
+    if (e_.Naglowek().LiczbaPodpor == 0 && e_.Pliki().TYP.Istnieje()) ZapisUdany(e_.Pliki().TYP, e_.Pliki().TYP.Usun());
     okno_.Przerysuj();
   };
 }
@@ -272,7 +265,6 @@ void OknoPodpor::WybierzTyp(Edytor& e, std::int32_t numer, bool zMenu) {
 }
 
 void OknoPodpor::CzytajPodporyZPliku() {
-  Edytor& e = e_;
   okno_.KoniecTrybuEdycji(false, false);
   const std::string folder = platform::GetCurrentFolder();
   OpenDialogPodpory.Title = "Pliki z podatnymi podporami";
@@ -290,12 +282,12 @@ void OknoPodpor::CzytajPodporyZPliku() {
   }
   platform::SetCurrentFolder(folder);
   if (wiersze.size() > 1) {
-    TFormPdpTxt d(e, wiersze);
+    TFormPdpTxt d(e_, wiersze);
     d.SetLeft(okno_.PozycjaOkna.X);
     d.SetTop(okno_.PozycjaOkna.Y);
     d.ShowModal();
     okno_.PozycjaOkna = {d.Left(), d.Top()};
-    if (e.Naglowek().LiczbaOpisowPodpor > 0) okno_.SpeedButtonPodp.GetFont().Color = ui::clPurple;
+    if (e_.Naglowek().LiczbaOpisowPodpor > 0) okno_.SpeedButtonPodp.GetFont().Color = ui::clPurple;
   }
   okno_.KoniecTrybuEdycji(true, true);
   okno_.Przerysuj();
@@ -409,15 +401,14 @@ std::string OknoPodpor::PlikDomyslnychTypow() const {
 
 void OknoPodpor::PokazMenu() {
   // The supports of a type shown last are marked no more.
-  PokazanyTypPodpory().Pokaz = false;
+  e_.Rysunek.PokazanyTypPodpory.Pokaz = false;
   // A plate without support types may take the default ones.
-  Edytor& e = e_;
   const std::string domyslne = PlikDomyslnychTypow();
-  if (e.TypModelu() == Plyta && okno_.SpeedButtonMenu.Down() && platform::FileExists(domyslne) &&
-      !e.Pliki().TYP.Istnieje() && KomunikatEdytora("PYTANIE", "Przyjąć domyśne typy podpór?", "", "Tak", "Nie")) {
+  if (e_.TypModelu() == Plyta && okno_.SpeedButtonMenu.Down() && platform::FileExists(domyslne) &&
+      !e_.Pliki().TYP.Istnieje() && KomunikatEdytora("PYTANIE", "Przyjąć domyśne typy podpór?", "", "Tak", "Nie")) {
     std::vector<TTypPodpory> typy;
     if (CzytajRekordy(PlikZadania(domyslne, sizeof(TTypPodpory)), typy) && !typy.empty())
-      ZapisUdany(e.Pliki().TYP, e.Pliki().TYP.ZapiszWszystkie(typy));
+      ZapisUdany(e_.Pliki().TYP, e_.Pliki().TYP.ZapiszWszystkie(typy));
   }
   const ui::TPoint p = ui::Mouse().CursorPos();
   PopupMenuPodpory.Popup(p.X, p.Y);
@@ -425,19 +416,18 @@ void OknoPodpor::PokazMenu() {
 
 template <class Dialog>
 void OknoPodpor::ZadajPodpore() {
-  Edytor& e = e_;
   okno_.KoniecTrybuEdycji(false, false);
   std::string prompt;
   bool start = false;
   {
-    Dialog d(e);
+    Dialog d(e_);
     d.SetLeft(okno_.PozycjaOkna.X);
     d.SetTop(okno_.PozycjaOkna.Y);
-    if (d.ShowModal() == ui::mrOk) start = PrzyjmijTypPodpory(e, d.Typ(), prompt);
+    if (d.ShowModal() == ui::mrOk) start = PrzyjmijTypPodpory(e_, d.Typ(), prompt);
     okno_.PozycjaOkna = {d.Left(), d.Top()};
   }
   if (start)
-    RozpocznijWyborPodpor(e, prompt);
+    RozpocznijWyborPodpor(e_, prompt);
   else
     okno_.KoniecTrybuEdycji(true, true);
 }
@@ -467,16 +457,15 @@ void OknoPodpor::RozpocznijWyborPodpor(Edytor& e, const std::string& prompt) {
 }
 
 void OknoPodpor::RozpocznijUsuwanie() {
-  Edytor& e = e_;
-  okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Usuwanie podpór - wybierz węzły", [this, &e] {
-    const std::vector<std::int32_t> wezly = e.ZbiorWyboru;
-    const Skladowe obecne = SkladowePodporWezlow(e, wezly);
+  okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Usuwanie podpór - wybierz węzły", [this] {
+    const std::vector<std::int32_t> wezly = e_.ZbiorWyboru;
+    const Skladowe obecne = SkladowePodporWezlow(e_, wezly);
     int ile = 0;
     for (bool b : obecne) ile += b;
     Skladowe usun = obecne;
     bool zbedne = false;
     if (ile > 1) {
-      TFormUsunPod d(e, obecne);
+      TFormUsunPod d(e_, obecne);
       d.SetLeft(okno_.PozycjaOkna.X);
       d.SetTop(okno_.PozycjaOkna.Y);
       const int wynik = d.ShowModal();
@@ -488,11 +477,11 @@ void OknoPodpor::RozpocznijUsuwanie() {
       usun = d.DoUsuniecia();
       zbedne = d.CheckBoxZbedne.Checked();
     }
-    UsunSkladowePodpor(e, wezly, usun, zbedne);
-    if (e.Naglowek().LiczbaPodpor + e.Naglowek().LiczbaOpisowPodpor == 0) okno_.KoniecTrybuEdycji(true, true);
+    UsunSkladowePodpor(e_, wezly, usun, zbedne);
+    if (e_.Naglowek().LiczbaPodpor + e_.Naglowek().LiczbaOpisowPodpor == 0) okno_.KoniecTrybuEdycji(true, true);
     okno_.Przerysuj();
   });
-  WezlyPodpor(e, true);
+  WezlyPodpor(e_, true);
 }
 
 void OknoPodpor::WezlyPodpor(Edytor& e, bool zOpisami) {
@@ -510,9 +499,8 @@ void OknoPodpor::WezlyPodpor(Edytor& e, bool zOpisami) {
 }
 
 void OknoPodpor::RozpocznijOdczyt() {
-  Edytor& e = e_;
-  okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Odczyt typu podpory - wybierz węzły", [this, &e] { PokazTyp(e); });
-  WezlyPodpor(e, true);
+  okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Odczyt typu podpory - wybierz węzły", [this] { PokazTyp(e_); });
+  WezlyPodpor(e_, true);
 }
 
 void OknoPodpor::PokazTyp(Edytor& e) {
@@ -593,10 +581,9 @@ void OknoPodpor::PokazTypWOknie(Edytor& e, std::int32_t typ) {
 }
 
 void OknoPodpor::RozpocznijNieliniowePodpory() {
-  Edytor& e = e_;
-  okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Wybierz podporę", [this, &e] { ZadajPodporyNieliniowe(e); });
+  okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Wybierz podporę", [this] { ZadajPodporyNieliniowe(e_); });
   // Supports given by their stiffnesses take their limits here too.
-  WezlyPodpor(e, true);
+  WezlyPodpor(e_, true);
 }
 
 void OknoPodpor::ZadajPodporyNieliniowe(Edytor& e) {
@@ -639,12 +626,11 @@ void OknoPodpor::ZadajPodporyNieliniowe(Edytor& e) {
 }
 
 void OknoPodpor::PokazTypZMenu(std::int32_t typ) {
-  Edytor& e = e_;
   okno_.KoniecTrybuEdycji(false, false);
-  PokazanyTypPodpory() = {true, typ};
+  e_.Rysunek.PokazanyTypPodpory = {true, typ};
   okno_.Przerysuj();
-  PokazTypWOknie(e, typ);
-  e.NumerTypuPodpory = 0;
+  PokazTypWOknie(e_, typ);
+  e_.NumerTypuPodpory = 0;
   okno_.KoniecTrybuEdycji(true, false);
   okno_.Przerysuj();
 }

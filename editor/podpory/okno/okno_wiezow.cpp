@@ -90,8 +90,7 @@ void OknoWiezow::PokazWezlyZalezne(bool pokaz) {
 }
 
 void OknoWiezow::OdczytajWiezy(bool zaleznosci, bool lista) {
-  Edytor& e = e_;
-  StanWiezow& s = e.Podpory.Wiezy;
+  StanWiezow& s = e_.Podpory.Wiezy;
   if (zaleznosci) PokazWezlyZalezne(true);
   else PokazSymetrie(true);
   if (!lista) {
@@ -102,14 +101,14 @@ void OknoWiezow::OdczytajWiezy(bool zaleznosci, bool lista) {
       zaleznosci ? (lista ? "Lista węzłów zależnych" : "Odczyt węzłów zależnych")
                  : (lista ? "Lista odebranych stopni swobody - wybierz węzły"
                           : "Odczyt odebranych stopni swobody - wybierz węzły");
-  okno_.EdycjaGeometrii->RozpocznijWyborWezlow(zacheta, [this, &e, zaleznosci, lista] {
-    if (e.ZbiorWyboru.empty()) return;
+  okno_.EdycjaGeometrii->RozpocznijWyborWezlow(zacheta, [this, zaleznosci, lista] {
+    if (e_.ZbiorWyboru.empty()) return;
     if (!lista) {
-      if (DodajOdczytyWiezow(e, zaleznosci) > 0) okno_.Przerysuj();
+      if (DodajOdczytyWiezow(e_, zaleznosci) > 0) okno_.Przerysuj();
       return;
     }
     // One pick lists what it found and ends the command.
-    const TListaWiezow l = ListaWiezow(e, zaleznosci);
+    const TListaWiezow l = ListaWiezow(e_, zaleznosci);
     okno_.Przerysuj();
     if (!l.Wiersze.empty()) {
       TFormListaKolumn d("TFormListaWiezow", zaleznosci ? "Lista węzłów zależnych" : "Lista odebranych stopni swobody",
@@ -120,21 +119,20 @@ void OknoWiezow::OdczytajWiezy(bool zaleznosci, bool lista) {
     }
     okno_.SpeedButtonZakoncz.Click();
   });
-  WezlyRekordow(e, zaleznosci);
+  WezlyRekordow(e_, zaleznosci);
   okno_.Przerysuj();
 }
 
 void OknoWiezow::MenuWiezow() {
-  Edytor& e = e_;
-  const StanWiezow& s = e.Podpory.Wiezy;
-  if ((s.ZwolnieniaWczytane && !e.Pliki().WIE.Istnieje()) || (s.ZaleznosciWczytane && !e.Pliki().ZAL.Istnieje()))
-    ZapiszWiezy(e);
-  const bool wie = e.Pliki().WIE.Istnieje(), zal = e.Pliki().ZAL.Istnieje();
+  const StanWiezow& s = e_.Podpory.Wiezy;
+  if ((s.ZwolnieniaWczytane && !e_.Pliki().WIE.Istnieje()) || (s.ZaleznosciWczytane && !e_.Pliki().ZAL.Istnieje()))
+    ZapiszWiezy(e_);
+  const bool wie = e_.Pliki().WIE.Istnieje(), zal = e_.Pliki().ZAL.Istnieje();
   for (ui::MenuItem* m : {&PokazWiezy, &UsunWszystkieSt, &UsunWybraneSt}) m->SetVisible(wie);
   for (ui::MenuItem* m : {&PokazZalezne, &UsunWezlyZalAll, &UsunWezlyZalWyb}) m->SetVisible(zal);
   for (ui::MenuItem* m : {&OdczytStopni, &ListaStopni}) m->SetVisible(wie);
   for (ui::MenuItem* m : {&OdczytZaleznych, &ListaWezlowZal}) m->SetVisible(zal);
-  const auto& odczyty = e.Opisy.OdczytyRysunku;
+  const auto& odczyty = e_.Opisy.OdczytyRysunku;
   auto jest = [&](std::uint8_t rodzaj) {
     return std::any_of(odczyty.begin(), odczyty.end(), [rodzaj](const TOdczytRysunku& o) { return o.Rodzaj == rodzaj; });
   };
@@ -170,15 +168,14 @@ void OknoWiezow::WezlyRekordow(Edytor& e, bool zaleznosci) {
 }
 
 void OknoWiezow::RozpocznijSymetrie() {
-  Edytor& e = e_;
-  if (e.Pliki().WIE.Istnieje()) PokazSymetrie(true);
-  const int typ = static_cast<int>(e.TypModelu());
-  auto zadaj = [this, &e] {
+  if (e_.Pliki().WIE.Istnieje()) PokazSymetrie(true);
+  const int typ = static_cast<int>(e_.TypModelu());
+  auto zadaj = [this] {
     std::vector<std::array<double, 3>> punkty;
-    for (const TPunktWyboru& p : e.Edycja.PunktyWyboru) punkty.push_back({p.x, p.y, p.z});
-    if (!ZadajSymetrie(e, e.ZbiorWyboru, punkty)) return;
+    for (const TPunktWyboru& p : e_.Edycja.PunktyWyboru) punkty.push_back({p.x, p.y, p.z});
+    if (!ZadajSymetrie(e_, e_.ZbiorWyboru, punkty)) return;
     PokazSymetrie(true);
-    Zapisane(e);
+    Zapisane(e_);
   };
   if (typ == 2 || typ == 6 || typ == 10)
     okno_.EdycjaGeometrii->RozpocznijWyborPlaszczyzna("Wybierz płaszczyznę symetrii - trzy węzły", zadaj);
@@ -189,12 +186,11 @@ void OknoWiezow::RozpocznijSymetrie() {
 }
 
 void OknoWiezow::DefiniujStopnie() {
-  Edytor& e = e_;
   okno_.KoniecTrybuEdycji(false, false);
   StopnieWezla stopnie{};
   bool ok = false;
   {
-    TFormOpisSym f(static_cast<int>(e.TypModelu()), e.Podpory.Wiezy.WybraneStopnie);
+    TFormOpisSym f(static_cast<int>(e_.TypModelu()), e_.Podpory.Wiezy.WybraneStopnie);
     f.SetLeft(okno_.PozycjaOkna.X);
     f.SetTop(okno_.PozycjaOkna.Y);
     ok = f.ShowModal() == ui::mrOk;
@@ -205,29 +201,28 @@ void OknoWiezow::DefiniujStopnie() {
     okno_.KoniecTrybuEdycji(true, true);
     return;
   }
-  e.Podpory.Wiezy.WybraneStopnie = stopnie;
-  const std::string nazwy = NazwyStopni(stopnie, e.TypModelu() == TypModeluZadania::OsiowaSymetria);
+  e_.Podpory.Wiezy.WybraneStopnie = stopnie;
+  const std::string nazwy = NazwyStopni(stopnie, e_.TypModelu() == TypModeluZadania::OsiowaSymetria);
   if (nazwy.empty()) {
     KomunikatEdytora("BŁĄD", "Brak odebranych stopni swobody", "", "OK", "");
     okno_.KoniecTrybuEdycji(true, true);
     return;
   }
-  okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Wybierz węzły (odebrane: " + nazwy + ")", [this, &e, stopnie] {
-    if (e.ZbiorWyboru.empty()) return;
-    DodajZwolnienia(e, e.ZbiorWyboru, stopnie);
+  okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Wybierz węzły (odebrane: " + nazwy + ")", [this, stopnie] {
+    if (e_.ZbiorWyboru.empty()) return;
+    DodajZwolnienia(e_, e_.ZbiorWyboru, stopnie);
     PokazSymetrie(true);
-    Zapisane(e);
+    Zapisane(e_);
   });
 }
 
 void OknoWiezow::DefiniujWezlyZalezne() {
-  Edytor& e = e_;
   okno_.KoniecTrybuEdycji(false, false);
-  const bool osiowa = e.TypModelu() == TypModeluZadania::OsiowaSymetria;
+  const bool osiowa = e_.TypModelu() == TypModeluZadania::OsiowaSymetria;
   StopnieWezla stopnie{};
   bool ok = false;
   {
-    TFormWezlyZalezne f(osiowa, e.Podpory.Wiezy.WybraneStopnie);
+    TFormWezlyZalezne f(osiowa, e_.Podpory.Wiezy.WybraneStopnie);
     f.SetLeft(okno_.PozycjaOkna.X);
     f.SetTop(okno_.PozycjaOkna.Y);
     ok = f.ShowModal() == ui::mrOk;
@@ -238,7 +233,7 @@ void OknoWiezow::DefiniujWezlyZalezne() {
     okno_.KoniecTrybuEdycji(true, true);
     return;
   }
-  e.Podpory.Wiezy.WybraneStopnie = stopnie;
+  e_.Podpory.Wiezy.WybraneStopnie = stopnie;
   const std::string nazwy = NazwyStopni(stopnie, osiowa);
   if (nazwy.empty()) {
     KomunikatEdytora("BŁĄD", "Brak wspólnych stopni swobody", "", "OK", "");
@@ -247,10 +242,10 @@ void OknoWiezow::DefiniujWezlyZalezne() {
   }
   okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
       "Wybierz węzły o wspólnych przemieszczeniach (" + nazwy + ")",
-      [this, &e, stopnie] {
-        if (e.ZbiorWyboru.empty()) return;
+      [this, stopnie] {
+        if (e_.ZbiorWyboru.empty()) return;
         // The pair is the first and the last node of the pick.
-        switch (DodajZaleznosc(e, e.ZbiorWyboru.front(), e.ZbiorWyboru.back(), stopnie)) {
+        switch (DodajZaleznosc(e_, e_.ZbiorWyboru.front(), e_.ZbiorWyboru.back(), stopnie)) {
           case BladZaleznosci::TenSamWezel:
             KomunikatEdytora("BŁĄD", "Węzeł nie może zależeć od siebie", "Wybierz dwa różne węzły", "OK", "");
             return;
@@ -263,7 +258,7 @@ void OknoWiezow::DefiniujWezlyZalezne() {
             break;
         }
         PokazWezlyZalezne(true);
-        Zapisane(e);
+        Zapisane(e_);
       },
       false, true);
 }
@@ -279,14 +274,13 @@ void OknoWiezow::UsunWezlyZalezne(bool wszystkie) {
 // Deletes every released-freedom or dependent-node record after a question,
 // or those of the nodes picked next, with their records shown meanwhile.
 void OknoWiezow::UsunRekordy(bool wszystkie, bool zaleznosci) {
-  Edytor& e = e_;
   if (wszystkie) {
     okno_.KoniecTrybuEdycji(false, false);
     if (KomunikatEdytora("PYTANIE", zaleznosci ? "Usunąć wszystkie węzły zależne?" : "Usunąć wszystkie opisy stopni swobody?",
                          "", "Tak", "Nie")) {
-      if (zaleznosci) UsunWszystkieZaleznosci(e);
-      else UsunWszystkieZwolnienia(e);
-      Zapisane(e);
+      if (zaleznosci) UsunWszystkieZaleznosci(e_);
+      else UsunWszystkieZwolnienia(e_);
+      Zapisane(e_);
     }
     okno_.KoniecTrybuEdycji(true, true);
     return;
@@ -294,13 +288,13 @@ void OknoWiezow::UsunRekordy(bool wszystkie, bool zaleznosci) {
   if (zaleznosci) PokazWezlyZalezne(true);
   else PokazSymetrie(true);
   okno_.EdycjaGeometrii->RozpocznijWyborWezlow(
-      zaleznosci ? "Usuwanie węzłów zależnych" : "Usuwanie więzów - wybierz węzły", [this, &e, zaleznosci] {
-        if (e.ZbiorWyboru.empty()) return;
-        if (zaleznosci) UsunZaleznosciWezlom(e, e.ZbiorWyboru);
-        else UsunZwolnieniaWezlom(e, e.ZbiorWyboru);
-        Zapisane(e);
+      zaleznosci ? "Usuwanie węzłów zależnych" : "Usuwanie więzów - wybierz węzły", [this, zaleznosci] {
+        if (e_.ZbiorWyboru.empty()) return;
+        if (zaleznosci) UsunZaleznosciWezlom(e_, e_.ZbiorWyboru);
+        else UsunZwolnieniaWezlom(e_, e_.ZbiorWyboru);
+        Zapisane(e_);
       });
-  WezlyRekordow(e, zaleznosci);
+  WezlyRekordow(e_, zaleznosci);
 }
 
 }  // namespace qd6::edytor

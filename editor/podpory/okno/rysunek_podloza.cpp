@@ -140,7 +140,7 @@ void RysujPodlozePlaskich(ui::Canvas& c, Edytor& e, const std::vector<TPodlozeEl
     double v = it->second;
     // The arrows of a one-sided homogeneous subsoil in shells point the
     // other way.
-    if (PokazPodloza() == 4 && typ == TypModeluZadania::Powloka && rodzaj >= 2) {
+    if (e.Rysunek.PokazPodloza == 4 && typ == TypModeluZadania::Powloka && rodzaj >= 2) {
       const auto t = typy.find(g.Opis);
       if (t != typy.end() && t->second.Wartosc64 == 0) v = -v;
     }
@@ -150,7 +150,7 @@ void RysujPodlozePlaskich(ui::Canvas& c, Edytor& e, const std::vector<TPodlozeEl
   }
   if (!jest) return;
   const std::string jednostka = rodzaj == 1 ? "" : rodzaj == 2 ? "MPa" : "MPa/m";
-  switch (PokazPodloza()) {
+  switch (e.Rysunek.PokazPodloza) {
     case 1: RysujMapeKolorowPlaskich(e, c, w, jednostka); break;
     case 2: RysujSlupkiWartosci(e, c, w); break;
     case 3: RysujBrzegiWartosci(e, c, w, szerokosc, wysokosc, jednostka); break;
@@ -160,15 +160,7 @@ void RysujPodlozePlaskich(ui::Canvas& c, Edytor& e, const std::vector<TPodlozeEl
 
 }  // namespace
 
-int& PokazPodloza() {
-  static int tryb = 1;
-  return tryb;
-}
 
-bool& PodlozeNaSzkicu() {
-  static bool pokaz = false;
-  return pokaz;
-}
 
 void RysujPodloze(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
   const StanRysunku& s = e.Rysunek;
@@ -240,13 +232,13 @@ void RysujPodloze(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
   // The springs of a layered subsoil, one a node (its stiffness over its
   // area, MPa/m): a colour map with "Kolory", prisms with "Słupki".
   const PlikZadania plikWgr(e.zadanie.Sciezka("WGR"), sizeof(TWarstwaPodloza));
-  if (plikWgr.Istnieje() && (PokazPodloza() == 1 || PokazPodloza() == 2)) {
+  if (plikWgr.Istnieje() && (e.Rysunek.PokazPodloza == 1 || e.Rysunek.PokazPodloza == 2)) {
     std::vector<TWarstwaPodloza> wgr;
     CzytajRekordy(plikWgr, wgr);
     std::map<std::int32_t, double> k;
     for (const TWarstwaPodloza& w : wgr)
       if (w.Pole > 0) k[w.Wezel] = w.Sztywnosc / w.Pole / 1000;
-    if (PokazPodloza() == 1) RysujMapeWartosciWezlow(c, e, k, szerokosc, wysokosc, "MPa/m");
+    if (e.Rysunek.PokazPodloza == 1) RysujMapeWartosciWezlow(c, e, k, szerokosc, wysokosc, "MPa/m");
     else RysujSlupkiWezlowe(c, e, k, "MPa/m");
   }
   const char* tytul = rodzaj == 1 ? "Podłoże uwarstwione" : rodzaj == 2 ? "Podłoże jednorodne"
@@ -260,10 +252,6 @@ void RysujPodloze(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
   RysujOdczytyPodloza(e, c);
 }
 
-bool& PodporyNielinioweNaSzkicu() {
-  static bool pokaz = false;
-  return pokaz;
-}
 
 void RysujPodporyNieliniowe(Edytor& e, ui::Canvas& c) {
   const StanRysunku& s = e.Rysunek;

@@ -26,18 +26,9 @@ inline constexpr std::uint8_t kOdczytPodloza = 7;
 // the node.
 void RysujOdczytyPodloza(Edytor& e, ui::Canvas& c);
 
-// The display of the subgrade of plates and shells, the setting MAIN
-// "Grunt": 1 "Kolory", 2 "Słupki", 3 "Brzegi", 4 "Kreski".
-int& PokazPodloza();
-
-// Whether the sketch shows the subsoil: the state of "[T] Podłoże".
-bool& PodlozeNaSzkicu();
-
 // The nodes of non-linear supports marked by squares: those of .PTX
 // records with a limit of X, Y or Z, and those of .NPD records that carry
 // a support.
 void RysujPodporyNieliniowe(Edytor& e, ui::Canvas& c);
-// Whether the sketch marks them: "Pokaż podpory" of the supports menu.
-bool& PodporyNielinioweNaSzkicu();
 
 }  // namespace qd6::edytor

@@ -39,10 +39,6 @@ std::string Sztywnosci(const char* const nazwy[3], const float* c) {
 
 }  // namespace
 
-TypPodporyNaSzkicu& PokazanyTypPodpory() {
-  static TypPodporyNaSzkicu s;
-  return s;
-}
 
 std::vector<std::string> LinieOpisuTypuPodpory(const TTypPodpory& t) {
   std::vector<std::string> l;
@@ -99,7 +95,7 @@ std::vector<std::string> LinieOpisuTypuPodpory(const TTypPodpory& t) {
 }
 
 void RysujOpisyPodpor(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
-  const TypPodporyNaSzkicu& p = PokazanyTypPodpory();
+  const TypPodporyNaSzkicu& p = e.Rysunek.PokazanyTypPodpory;
   if (!p.Pokaz || p.Typ < 1) return;
   const StanRysunku& s = e.Rysunek;
   const auto& pw = e.Widok.PunktyWezlow;

@@ -14,11 +14,11 @@ namespace qd6::edytor {
 
 struct Edytor;
 
+// The support type shown alone on the sketch.
 struct TypPodporyNaSzkicu {
   bool Pokaz = false;
   std::int32_t Typ = 0;  // 1-based record of .TYP
 };
-TypPodporyNaSzkicu& PokazanyTypPodpory();
 
 void RysujOpisyPodpor(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc);
 

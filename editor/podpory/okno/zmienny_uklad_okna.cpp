@@ -160,18 +160,17 @@ ZmiennyUkladOkna::ZmiennyUkladOkna(TFormDane& okno, Edytor& e)
 }
 
 void ZmiennyUkladOkna::MenuZmiennegoUkladu() {
-  Edytor& e = e_;
-  const PlikiZadania& p = e.Pliki();
-  const bool wiele = e.Naglowek().LiczbaSchematow > 1;
-  PodpZbedne.SetVisible(!e.PodporyWezlow.empty() && wiele);
-  PodpWroc.SetVisible(!e.Obciazenia.ZmianyPodporSchematu.empty() && wiele);
+  const PlikiZadania& p = e_.Pliki();
+  const bool wiele = e_.Naglowek().LiczbaSchematow > 1;
+  PodpZbedne.SetVisible(!e_.PodporyWezlow.empty() && wiele);
+  PodpWroc.SetVisible(!e_.Obciazenia.ZmianyPodporSchematu.empty() && wiele);
   PodpAllObc.SetVisible(PodpWroc.Visible());
   PodpAll.SetVisible(p.ZMP.Istnieje());
   PodlozeZbedne.SetVisible(p.EGR.Istnieje() && wiele);
-  PodlozeWroc.SetVisible(!e.Obciazenia.ZmienionePodloze.empty() && wiele);
+  PodlozeWroc.SetVisible(!e_.Obciazenia.ZmienionePodloze.empty() && wiele);
   PodlozeAllObc.SetVisible(PodlozeWroc.Visible());
   PodlozeAll.SetVisible(p.ZMG.Istnieje());
-  ZmianaMater.SetVisible(e.LiczbaMaterialow > 0 || p.MAT.Istnieje());
+  ZmianaMater.SetVisible(e_.LiczbaMaterialow > 0 || p.MAT.Istnieje());
 }
 
 void ZmiennyUkladOkna::Pokaz(ui::Form& d) {
@@ -180,16 +179,15 @@ void ZmiennyUkladOkna::Pokaz(ui::Form& d) {
 }
 
 void ZmiennyUkladOkna::UsunZbednePodpory() {
-  Edytor& e = e_;
-  if (e.AktualnySchemat < 1 || e.PodporyWezlow.empty()) return;
-  UtworzZmianyPodpor(e);
+  if (e_.AktualnySchemat < 1 || e_.PodporyWezlow.empty()) return;
+  UtworzZmianyPodpor(e_);
   tryb_ = Tryb::Podpory;
-  okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Wybierz zbędne podpory", [this, &e] {
-    const std::vector<std::int32_t> wezly = e.ZbiorWyboru;
-    const Skladowe unia = SkladowePodporWezlow(e, wezly);
+  okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Wybierz zbędne podpory", [this] {
+    const std::vector<std::int32_t> wezly = e_.ZbiorWyboru;
+    const Skladowe unia = SkladowePodporWezlow(e_, wezly);
     if (Ile(unia) == 0) return;
     Skladowe usun = unia;
-    if (PytacOSkladoweZbedne(e, unia)) {
+    if (PytacOSkladoweZbedne(e_, unia)) {
       TFormSkladUs d(unia, false);
       Pokaz(d);
       if (d.ShowModal() != ui::mrOk) {
@@ -198,33 +196,32 @@ void ZmiennyUkladOkna::UsunZbednePodpory() {
       }
       usun = d.Wybrane();
     }
-    TFormCoDalej c(e, false, okno_.PaintBoxSzkic.Height());
+    TFormCoDalej c(e_, false, okno_.PaintBoxSzkic.Height());
     Pokaz(c);
     c.ShowModal();
     if (!c.WybraneSchematy.empty()) {
       // The file is written for the chosen cases; nothing is left for
       // "Zakończ" to write.
       tryb_ = Tryb::Brak;
-      UsunZbedneWezlom(e, wezly, usun, c.WybraneSchematy);
+      UsunZbedneWezlom(e_, wezly, usun, c.WybraneSchematy);
       KoniecWyboru(*this);
       return;
     }
-    UsunZbedneWezlom(e, wezly, usun, {});
+    UsunZbedneWezlom(e_, wezly, usun, {});
     okno_.Przerysuj();
   });
-  std::vector<std::uint8_t>& w = e.Edycja.WezelDoWyboru;
-  w.assign(e.WidoczneWezly.size(), 0);
-  for (const TPodpora& p : e.PodporyWezlow)
+  std::vector<std::uint8_t>& w = e_.Edycja.WezelDoWyboru;
+  w.assign(e_.WidoczneWezly.size(), 0);
+  for (const TPodpora& p : e_.PodporyWezlow)
     if (p.Wezel >= 1 && static_cast<std::size_t>(p.Wezel) <= w.size()) w[p.Wezel - 1] = 1;
 }
 
 void ZmiennyUkladOkna::PrzywrocPodpory() {
-  Edytor& e = e_;
-  if (e.AktualnySchemat < 1 || e.Obciazenia.ZmianyPodporSchematu.empty()) return;
+  if (e_.AktualnySchemat < 1 || e_.Obciazenia.ZmianyPodporSchematu.empty()) return;
   tryb_ = Tryb::Podpory;
-  okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Wybierz potrzebne podpory", [this, &e] {
-    const std::vector<std::int32_t> wezly = e.ZbiorWyboru;
-    const Skladowe usuniete = SkladoweUsuniete(e, wezly);
+  okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Wybierz potrzebne podpory", [this] {
+    const std::vector<std::int32_t> wezly = e_.ZbiorWyboru;
+    const Skladowe usuniete = SkladoweUsuniete(e_, wezly);
     if (Ile(usuniete) == 0) return;
     Skladowe przywroc = usuniete;
     if (Ile(usuniete) > 1) {
@@ -236,46 +233,44 @@ void ZmiennyUkladOkna::PrzywrocPodpory() {
       }
       przywroc = d.Wybrane();
     }
-    PrzywrocPodporyWezlom(e, wezly, przywroc);
+    PrzywrocPodporyWezlom(e_, wezly, przywroc);
     for (std::int32_t n : wezly)
-      if (n >= 1 && static_cast<std::size_t>(n) <= e.Edycja.WezelDoWyboru.size() && Ile(SkladoweUsuniete(e, {n})) == 0)
-        e.Edycja.WezelDoWyboru[n - 1] = 0;
+      if (n >= 1 && static_cast<std::size_t>(n) <= e_.Edycja.WezelDoWyboru.size() && Ile(SkladoweUsuniete(e_, {n})) == 0)
+        e_.Edycja.WezelDoWyboru[n - 1] = 0;
     okno_.Przerysuj();
   });
-  std::vector<std::uint8_t>& w = e.Edycja.WezelDoWyboru;
-  w.assign(e.WidoczneWezly.size(), 0);
-  for (std::size_t n = 1; n <= w.size(); ++n) w[n - 1] = Ile(SkladoweUsuniete(e, {static_cast<std::int32_t>(n)})) > 0;
+  std::vector<std::uint8_t>& w = e_.Edycja.WezelDoWyboru;
+  w.assign(e_.WidoczneWezly.size(), 0);
+  for (std::size_t n = 1; n <= w.size(); ++n) w[n - 1] = Ile(SkladoweUsuniete(e_, {static_cast<std::int32_t>(n)})) > 0;
 }
 
 void ZmiennyUkladOkna::UsunZbednePodloze() {
-  Edytor& e = e_;
   // Bars of a model without plane elements; the plane-element pick of the
   // subgrade is not offered here.
-  if (e.AktualnySchemat < 1 || e.Naglowek().LiczbaPlaskich > 0 || !e.Pliki().EGR.Istnieje()) return;
+  if (e_.AktualnySchemat < 1 || e_.Naglowek().LiczbaPlaskich > 0 || !e_.Pliki().EGR.Istnieje()) return;
   tryb_ = Tryb::Podloze;
-  okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia("Wybierz zbędne elementy podłoża", [this, &e] {
-    const std::vector<std::int32_t> prety = e.ZbiorWyboru;
+  okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia("Wybierz zbędne elementy podłoża", [this] {
+    const std::vector<std::int32_t> prety = e_.ZbiorWyboru;
     if (prety.empty()) return;
-    TFormCoDalej c(e, true, okno_.PaintBoxSzkic.Height());
+    TFormCoDalej c(e_, true, okno_.PaintBoxSzkic.Height());
     Pokaz(c);
     c.ShowModal();
     if (!c.WybraneSchematy.empty()) {
       tryb_ = Tryb::Brak;
-      UsunPodlozeWSchemacie(e, prety, false, c.WybraneSchematy);
+      UsunPodlozeWSchemacie(e_, prety, false, c.WybraneSchematy);
       KoniecWyboru(*this);
       return;
     }
-    UsunPodlozeWSchemacie(e, prety, false, {});
+    UsunPodlozeWSchemacie(e_, prety, false, {});
     okno_.Przerysuj();
   }, true, false);
 }
 
 void ZmiennyUkladOkna::PrzywrocPodloze() {
-  Edytor& e = e_;
-  if (e.AktualnySchemat < 1 || e.Obciazenia.ZmienionePodloze.empty() || e.Naglowek().LiczbaPlaskich > 0) return;
+  if (e_.AktualnySchemat < 1 || e_.Obciazenia.ZmienionePodloze.empty() || e_.Naglowek().LiczbaPlaskich > 0) return;
   tryb_ = Tryb::Podloze;
-  okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia("Wybierz potrzebne elementy", [this, &e] {
-    PrzywrocPodlozeWybranych(e, e.ZbiorWyboru);
+  okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia("Wybierz potrzebne elementy", [this] {
+    PrzywrocPodlozeWybranych(e_, e_.ZbiorWyboru);
     okno_.Przerysuj();
   }, true, false);
 }

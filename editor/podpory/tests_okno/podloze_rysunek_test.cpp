@@ -146,7 +146,7 @@ TEST_F(PodlozePlyty, DisplayChosenInTheMenuDrawsTheElementsValues) {
   // The next window takes the display kept in the settings.
   TFormDane g(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   EXPECT_TRUE(g.Podpory->Podloze.KreskiPod.Checked());
-  EXPECT_EQ(PokazPodloza(), 4);
+  EXPECT_EQ(StanEdytora().Rysunek.PokazPodloza, 4);
 }
 
 // "Odczyt param." on the plate: description 2 (20 MPa/m) has a tangential

@@ -67,12 +67,11 @@ void PrzekrojeOkna::MenuGrubosci(Edytor& e) {
     const std::string t = std::to_string(n) + "." + OpisGrubosci(e, g[n - 1]) + " m";
     const std::int32_t nr = static_cast<std::int32_t>(n);
     ZadajGr.Add("ZadajGr" + std::to_string(n), t)->OnClick = [this, nr](ui::Component*) {
-      Edytor& e = e_;
       std::vector<TGrubosc> g;
-      if (!CzytajGrubosci(e, g) || nr > static_cast<std::int32_t>(g.size())) return;
-      e.Przekroje.AktualnaGrubosc = g[nr - 1];
-      e.Przekroje.NumerGrubosci = nr;
-      Rozpocznij(Tryb::Grubosc, "Zadawanie grubości (" + OpisGrubosci(e, g[nr - 1]) + "m)");
+      if (!CzytajGrubosci(e_, g) || nr > static_cast<std::int32_t>(g.size())) return;
+      e_.Przekroje.AktualnaGrubosc = g[nr - 1];
+      e_.Przekroje.NumerGrubosci = nr;
+      Rozpocznij(Tryb::Grubosc, "Zadawanie grubości (" + OpisGrubosci(e_, g[nr - 1]) + "m)");
     };
     EdytujGrub.Add("EdytujGrub" + std::to_string(n), t)->OnClick = [this, nr](ui::Component*) {
       EdytujGrubosc(e_, nr);
@@ -275,7 +274,7 @@ void PrzekrojeOkna::Skalowanie() {
   // stored value the dialog shows.
   std::vector<std::string> wartosci;
   if (e_.Rysunek.PokazGrubosci) wartosci.push_back("SkalaGr");
-  if (PodlozeNaSzkicu()) wartosci.push_back("SkalaPod");
+  if (e_.Rysunek.PodlozeNaSzkicu) wartosci.push_back("SkalaPod");
   if (okno_.PanelObc.Visible()) wartosci.push_back("SkalaObc");
   okno_.KoniecTrybuEdycji(false, false);
   TFormSkala d(std::move(wartosci), e_.Rysunek.SkalaWartosci, [this] { okno_.Przerysuj(); });
@@ -344,7 +343,7 @@ void PrzekrojeOkna::PokazGrubosciPoKolei(Edytor& e, std::int32_t n) {
       return el.Wezly[0] > 0 && (el.Grubosc == n || el.Grubosc2 == n);
     });
     TFormPrzegladGrubosci d(NaglowekGrubosci(e), n, liczba, OpisGrubosci(e, g[n - 1]) + " m", zbedna, poKolei);
-    d.Rysuj = [this] { DrukujSzkic(StanEdytora(), okno_); };
+    d.Rysuj = [this] { DrukujSzkic(e_, okno_); };
     const int wynik = MiejsceDialogu(d);
     if (wynik == ui::mrOk && d.Krok != 0) {
       // The arrows go round: after the last comes the first.

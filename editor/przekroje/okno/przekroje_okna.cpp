@@ -162,27 +162,24 @@ void PrzekrojeOkna::PodlaczPrzyciski() {
   };
   JednaGrub.OnClick = [this](ui::Component*) { JednaGruboscClick(e_); };
   UsunZbedneGr.OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
-    UsunZbedneGrubosci(e, KomunikatEdytora("PYTANIE", "Usunąć zbędne grubości?", "", "Tak", "Nie"));
+    UsunZbedneGrubosci(e_, KomunikatEdytora("PYTANIE", "Usunąć zbędne grubości?", "", "Tak", "Nie"));
     okno_.Przerysuj();
   };
   ParametryPrz.OnClick = [this](ui::Component*) { ParametryClick(e_); };
   CzytanyPrz.OnClick = [this](ui::Component*) { CzytanyZBazy(e_); };
   ObliczanyNowy.OnClick = [this](ui::Component*) { Oblicz(e_, 1); };
   UsunAllPrz.OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
-    if (KomunikatEdytora("PYTANIE", "Usunąć opis wszystkich przekrojów?", "", "Tak", "Nie")) UsunWszystkiePrzekroje(e);
-    UsunOpisyRodzaju(e, OdczytPrzekroju, 0);
-    e.NumerPrzekroju = 0;
-    e.Przekroje.PretyPrzekroju.clear();
-    ZapiszGeometrieIKrok(e);
+    if (KomunikatEdytora("PYTANIE", "Usunąć opis wszystkich przekrojów?", "", "Tak", "Nie")) UsunWszystkiePrzekroje(e_);
+    UsunOpisyRodzaju(e_, OdczytPrzekroju, 0);
+    e_.NumerPrzekroju = 0;
+    e_.Przekroje.PretyPrzekroju.clear();
+    ZapiszGeometrieIKrok(e_);
     okno_.KoniecTrybuEdycji(true, true);
     okno_.Przerysuj();
   };
   UsunZbednePrz.OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
-    if (KomunikatEdytora("PYTANIE", "Usunąć opis zbędnych przekrojów?", "", "Tak", "Nie")) UsunZbednePrzekroje(e);
-    ZapiszGeometrieIKrok(e);
+    if (KomunikatEdytora("PYTANIE", "Usunąć opis zbędnych przekrojów?", "", "Tak", "Nie")) UsunZbednePrzekroje(e_);
+    ZapiszGeometrieIKrok(e_);
     okno_.Przerysuj();
   };
   SzukajPrz.OnClick = [this](ui::Component*) { SzukajPrzekroju(e_); };
@@ -192,9 +189,8 @@ void PrzekrojeOkna::PodlaczPrzyciski() {
   UstawOsiePrz.OnClick = [this](ui::Component*) { RozpocznijUstawianieOsiPreta(e_); };
   ZadajDlugosci.OnClick = [this](ui::Component*) { RozpocznijDlugosciDrewna(e_); };
   UsunDlugosci.OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
     if (KomunikatEdytora("PYTANIE", "Usunąć długości konstrukcyjne", "elementów drewnianych?", "Tak", "Nie"))
-      UsunDlugosciDrewna(e);
+      UsunDlugosciDrewna(e_);
     okno_.Przerysuj();
   };
   OdczytDlugosci.OnClick = [this](ui::Component*) { RozpocznijOdczytDlugosci(e_); };
@@ -209,12 +205,11 @@ void PrzekrojeOkna::PodlaczPrzyciski() {
   // Every bar with its own section drawn along it, as "Pokaż przekroje
   // razem" shows them.
   PokazAllPrz.OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
-    e.Rysunek.PokazPrz = true;
-    e.Przekroje.PrzekrojeRazem = true;
-    e.Przekroje.PrzekrojeKolorami = false;
-    e.NumerPrzekroju = 1;
-    e.Przekroje.PretyPrzekroju = {1};
+    e_.Rysunek.PokazPrz = true;
+    e_.Przekroje.PrzekrojeRazem = true;
+    e_.Przekroje.PrzekrojeKolorami = false;
+    e_.NumerPrzekroju = 1;
+    e_.Przekroje.PretyPrzekroju = {1};
     PokazPrz.SetChecked(true);
     okno_.Przerysuj();
   };
@@ -724,16 +719,15 @@ void PrzekrojeOkna::Zakoncz() {
   if (tryb_ == Tryb::Brak) return;
   tryb_ = Tryb::Brak;
   zapamietanePrety_.clear();
-  Edytor& e = e_;
   UstawCzlonyDrewna(false);
   if (przywrocWidoczne_) {
-    e.WidocznePrety = widocznePrzed_;
+    e_.WidocznePrety = widocznePrzed_;
     przywrocWidoczne_ = false;
     okno_.Przerysuj();
   }
-  e.NumerPrzekroju = 0;
-  e.Przekroje.NumerGrubosci = 0;
-  e.Przekroje.PretyPrzekroju.clear();
+  e_.NumerPrzekroju = 0;
+  e_.Przekroje.NumerGrubosci = 0;
+  e_.Przekroje.PretyPrzekroju.clear();
   punktyOdniesienia_.clear();
   Prompt("");
 }

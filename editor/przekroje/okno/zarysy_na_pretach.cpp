@@ -50,10 +50,10 @@ TPunkt3 PunktWezla(const Edytor& e, std::int32_t n) {
 struct Rzut {
   double x = 0, y = 0;
 };
-Rzut RzutKierunku(const TPunkt3& p, const std::array<double, 3>& v) {
+Rzut RzutKierunku(const Edytor& e, const TPunkt3& p, const std::array<double, 3>& v) {
   constexpr double L = 1000;
-  const ui::TPoint a = RzutujPunkt(StanEdytora(), p);
-  const ui::TPoint b = RzutujPunkt(StanEdytora(), {p.x + L * v[0], p.y + L * v[1], p.z + L * v[2]});
+  const ui::TPoint a = RzutujPunkt(e, p);
+  const ui::TPoint b = RzutujPunkt(e, {p.x + L * v[0], p.y + L * v[1], p.z + L * v[2]});
   return {(b.X - a.X) / L, (b.Y - a.Y) / L};
 }
 
@@ -75,7 +75,7 @@ void Strzalka(ui::Canvas& c, ui::TPoint p, Rzut d, int dlugosc, const std::strin
 // Bar n as a plain line in the red of the sketch.
 void Linia(const Edytor& e, ui::Canvas& c, std::int32_t n, int szerokosc) {
   ui::TPoint p1, p2;
-  if (!PunktyPreta(StanEdytora(), n, p1, p2)) return;
+  if (!PunktyPreta(e, n, p1, p2)) return;
   c.Pen.Color = e.Rysunek.KolorCzerwony;
   c.Pen.Width = szerokosc;
   c.MoveTo(p1.X, p1.Y);
@@ -140,9 +140,9 @@ void RysujOsie(Edytor& e, ui::Canvas& c, std::int32_t n, bool zOsiaX) {
   c.Pen.Color = e.Rysunek.KolorNiebieski;
   c.Font.Color = e.Rysunek.KolorNiebieski;
   c.Brush.Style = ui::bsClear;
-  if (zOsiaX) Strzalka(c, s, RzutKierunku(a, Os(osie, 0)), dl, "x`");
-  Strzalka(c, s, RzutKierunku(a, Os(osie, 1)), dl, NazwaOsiPrzekroju(e, 2));
-  Strzalka(c, s, RzutKierunku(a, Os(osie, 2)), dl, NazwaOsiPrzekroju(e, 3));
+  if (zOsiaX) Strzalka(c, s, RzutKierunku(e, a, Os(osie, 0)), dl, "x`");
+  Strzalka(c, s, RzutKierunku(e, a, Os(osie, 1)), dl, NazwaOsiPrzekroju(e, 2));
+  Strzalka(c, s, RzutKierunku(e, a, Os(osie, 2)), dl, NazwaOsiPrzekroju(e, 3));
 }
 
 // The description of section NumerPrzekroju read into ZarysPrzekroju when
@@ -322,7 +322,7 @@ bool ZarysPreta(Edytor& e, std::int32_t n, int skala, ZarysNaPrecie& z) {
   }
   const TPunkt3 a = PunktWezla(e, b.Wezel1);
   // Millimetres of the section to pixels: the magnification over 1000.
-  const Rzut ry = RzutKierunku(a, y1), rz = RzutKierunku(a, z1);
+  const Rzut ry = RzutKierunku(e, a, y1), rz = RzutKierunku(e, a, z1);
   const double k = skala / 1000.0;
   std::int32_t czesci = 0;
   for (const TPunktZarysu& p : e.ZarysPrzekroju) czesci = std::max(czesci, p.Kontur);
