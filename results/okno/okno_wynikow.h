@@ -682,6 +682,8 @@ class TFormWyniki : public ui::Form {
   void ListaWariantowObwiedni();
 
  private:
+  // The state of the results program that the window shows and changes.
+  Wyniki& w_;
   void UlozPanele();
   void Przelacz(ui::MenuItem& pozycja, bool& przelacznik);
   void NapisNaRysunku(const std::string& tekst, ui::Color kolor, int y);
