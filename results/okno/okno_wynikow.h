@@ -6,7 +6,7 @@
 // model and the files present, the variant and envelope buttons, the keys,
 // the picture output and closing.
 //
-// The window reaches the program's state through Stan(); what it holds of
+// The window keeps the program's state it is built with (w_); what it holds of
 // its own are its controls and menus, whose check marks it keeps equal to
 // the switches of the state the painters read. A later layer of results
 // adds its button's handler (the buttons whose layer is not built stay
