@@ -16,7 +16,7 @@ class ZadanieDialogow : public ZadanieWynikow {
  protected:
   void SetUp() override {
     ZadanieWynikow::SetUp();
-    NoweOtoczenieDialogow();
+    NoweOtoczenieDialogow(Stan());
     Sufler().PokazSuflera = false;
     Stan().NaglowekZadania.LiczbaMinimalna = 1e-6f;
   }

@@ -499,7 +499,7 @@ void TFormWymiarDr::FormActivate() {
   CheckBoxOsie.SetChecked(d.Okno.UkladyBelek && d.Okno.UkladyBelek());
   ustawianeOsie_ = false;
   LabelEnter.SetVisible(false);
-  if (Otoczenie().FokusNaOK)
+  if (w.Dialogi.FokusNaOK)
     ButtonOK.SetFocus();
   else
     EditOpis.SetFocus();

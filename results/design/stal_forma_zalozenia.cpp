@@ -233,7 +233,7 @@ TFormStaleSt::TFormStaleSt() : Form("TFormStaleSt") {
 
 void TFormStaleSt::WypelnijListyWariantow() {
   Wyniki& w = Stan();
-  CzytajSchematyWariantow();
+  CzytajSchematyWariantow(w);
   ComboBoxWar.Items().Clear();
   CheckListBox.Items().Clear();
   const std::int32_t B = w.LiczbaBazowych();
@@ -784,7 +784,7 @@ void TFormStaleSt::ButtonOKClick() {
     w.SchematyWariantow[i].WymiarowanieStali = z ? 1 : 0;
     if (z) s.WariantySGU.push_back(static_cast<std::int32_t>(i + 1));
   }
-  if (!w.SchematyWariantow.empty()) ZapiszPlikiWariantow(false);
+  if (!w.SchematyWariantow.empty()) ZapiszPlikiWariantow(w, false);
   // The design records.
   UstawDomyslneDaneStali();
   if (s.NormaStaliEN)

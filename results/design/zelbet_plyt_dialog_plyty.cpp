@@ -660,7 +660,7 @@ void TFormDaneZelb::FormActivate() {
   PokazOtuleniaIUklad();
   ZablokujWPodgladzie();
   PokazPPozIZadane();
-  if (Otoczenie().FokusNaOK)
+  if (Stan().Dialogi.FokusNaOK)
     ButtonOK.SetFocus();
   else
     EditOpis.SetFocus();

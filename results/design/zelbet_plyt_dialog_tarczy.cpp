@@ -468,7 +468,7 @@ void TFormDaneZelbT::FormActivate() {
   PokazKruszywoIOtulenia();
   PokazWarunkiPozaNorma();
   ZablokujWPodgladzie();
-  if (Otoczenie().FokusNaOK)
+  if (Stan().Dialogi.FokusNaOK)
     ButtonOK.SetFocus();
   else
     EditOpis.SetFocus();

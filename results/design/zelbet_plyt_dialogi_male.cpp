@@ -58,7 +58,7 @@ TFormFcdFck::TFormFcdFck(Wyniki& w) : Form("TFormFcdFck"), w_(w) {
   SpeedButtonAnuluj.SetBounds(156, 40, 66, 25);
 
   OnShow = [this](ui::Component*) {
-    if (Otoczenie().FokusNaOK)
+    if (Stan().Dialogi.FokusNaOK)
       ButtonOK.SetFocus();
     else
       EditFcd.SetFocus();

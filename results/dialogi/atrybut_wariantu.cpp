@@ -11,13 +11,12 @@
 
 namespace qd6::wyniki {
 
-const TSchematObciazen* SchematWariantu(std::int32_t v) {
-  const auto& s = Stan().SchematyWariantow;
+const TSchematObciazen* SchematWariantu(const Wyniki& w, std::int32_t v) {
+  const auto& s = w.SchematyWariantow;
   return v >= 1 && static_cast<std::size_t>(v) <= s.size() ? &s[static_cast<std::size_t>(v - 1)] : nullptr;
 }
 
-std::int32_t EdytowanyWariant() {
-  const Wyniki& w = Stan();
+std::int32_t EdytowanyWariant(const Wyniki& w) {
   return w.WariantyEdytowane.size() == 1 ? w.WariantyEdytowane[0] : w.BiezacyWariant;
 }
 
@@ -35,8 +34,7 @@ int WybranyAtrybut(const std::array<const ui::RadioButton*, 5>& wybory) {
   return -1;
 }
 
-bool PrzygotujWarianty(KontrolkiAtrybutu& k) {
-  Wyniki& w = Stan();
+bool PrzygotujWarianty(Wyniki& w, KontrolkiAtrybutu& k) {
   ui::RadioButton& warunkowy = *k.Wybory[AtrWarunkowy];
   ui::RadioButton& zalezny = *k.Wybory[AtrZalezny];
   if (w.WariantyEdytowane.empty()) {
@@ -50,7 +48,7 @@ bool PrzygotujWarianty(KontrolkiAtrybutu& k) {
   warunkowy.SetEnabled(ile > 1);
   zalezny.SetEnabled(false);
 
-  CzytajSchematyWariantow();
+  CzytajSchematyWariantow(w);
   const bool zawszeDynamiczny = BajtNaglowka(w.NaglowekZadania, OgDynamicznyZawsze) != 0;
   bool dynamiczny = false;
   for (const TSchematObciazen& r : w.SchematyWariantow) {
@@ -60,11 +58,10 @@ bool PrzygotujWarianty(KontrolkiAtrybutu& k) {
   return dynamiczny;
 }
 
-bool PokazOpisWariantow(KontrolkiAtrybutu& k) {
-  const Wyniki& w = Stan();
+bool PokazOpisWariantow(const Wyniki& w, KontrolkiAtrybutu& k) {
   const std::size_t ile = w.WariantyEdytowane.size();
   if (ile == 1) {
-    if (const TSchematObciazen* r = SchematWariantu(w.WariantyEdytowane[0])) k.EditOpis.SetText(r->Nazwa.Tekst());
+    if (const TSchematObciazen* r = SchematWariantu(w, w.WariantyEdytowane[0])) k.EditOpis.SetText(r->Nazwa.Tekst());
     return false;
   }
   k.EditOpis.SetVisible(false);
@@ -73,41 +70,39 @@ bool PokazOpisWariantow(KontrolkiAtrybutu& k) {
   return true;
 }
 
-void ZaznaczAtrybut(KontrolkiAtrybutu& k) {
-  const Wyniki& w = Stan();
-  const TSchematObciazen* r = SchematWariantu(w.WariantyEdytowane[0]);
+void ZaznaczAtrybut(const Wyniki& w, KontrolkiAtrybutu& k) {
+  const TSchematObciazen* r = SchematWariantu(w, w.WariantyEdytowane[0]);
   if (!r || r->Atrybut < AtrWylaczony || r->Atrybut > AtrZalezny) return;
   if (r->Atrybut == AtrZalezny && w.WariantyEdytowane.size() != 1) return;
   k.Wybory[r->Atrybut]->SetChecked(true);
 }
 
-void UstawFokusOtwarcia(KontrolkiAtrybutu& k) {
-  if (Otoczenie().FokusNaOK)
+void UstawFokusOtwarcia(Wyniki& w, KontrolkiAtrybutu& k) {
+  if (w.Dialogi.FokusNaOK)
     k.ButtonOK.SetFocus();
   else if (k.EditOpis.Visible())
     k.EditOpis.SetFocus();
 }
 
-void UkryjZaleznyIGrupe(KontrolkiAtrybutu& k) {
+void UkryjZaleznyIGrupe(Wyniki& w, KontrolkiAtrybutu& k) {
   k.LabelZalezny.SetVisible(false);
-  Stan().ListaZaleznosci.clear();
+  w.ListaZaleznosci.clear();
   k.LabelGrupa.SetVisible(false);
   k.ButtonTabela.SetVisible(false);
   k.ComboBoxGrupa.SetVisible(false);
 }
 
-void PokazGrupeWykluczen(KontrolkiAtrybutu& k, const char* podpisListy) {
-  Wyniki& w = Stan();
+void PokazGrupeWykluczen(Wyniki& w, KontrolkiAtrybutu& k, const char* podpisListy) {
   k.LabelZalezny.SetVisible(false);
   w.ListaZaleznosci.clear();
   if (w.WariantyEdytowane.size() == 1) {
     k.Wybory[AtrWarunkowy]->SetEnabled(false);
     k.ButtonTabela.SetVisible(false);
     k.ComboBoxGrupa.SetVisible(false);
-    if (const TSchematObciazen* r = SchematWariantu(w.WariantyEdytowane[0]))
+    if (const TSchematObciazen* r = SchematWariantu(w, w.WariantyEdytowane[0]))
       k.LabelGrupa.SetCaption(OpisGrupWariantu(*r));
   } else {
-    const int G = NajwyzszaGrupa();
+    const int G = NajwyzszaGrupa(w);
     if (G == 0) {
       k.LabelGrupa.SetCaption("Grupa wykluczeń: 1");
       k.ComboBoxGrupa.SetVisible(false);
@@ -117,7 +112,7 @@ void PokazGrupeWykluczen(KontrolkiAtrybutu& k, const char* podpisListy) {
       for (int g = 1; g <= G + 1; ++g) k.ComboBoxGrupa.Items().Add(std::to_string(g));
       int wybrana = G + 1;
       for (std::int32_t v : w.WariantyEdytowane)
-        if (const TSchematObciazen* r = SchematWariantu(v); r && r->Atrybut == AtrWarunkowy) {
+        if (const TSchematObciazen* r = SchematWariantu(w, v); r && r->Atrybut == AtrWarunkowy) {
           if (r->GrupyWykluczen[0] != 0) wybrana = r->GrupyWykluczen[0];
           break;
         }
@@ -129,14 +124,13 @@ void PokazGrupeWykluczen(KontrolkiAtrybutu& k, const char* podpisListy) {
   k.LabelGrupa.SetVisible(true);
 }
 
-void WybierzZaleznosci(KontrolkiAtrybutu& k) {
-  Wyniki& w = Stan();
+void WybierzZaleznosci(Wyniki& w, KontrolkiAtrybutu& k) {
   // The list of the variant being edited (the current one when the dialog
   // was opened for it).
   w.ListaZaleznosci.clear();
-  if (const TSchematObciazen* r = SchematWariantu(EdytowanyWariant())) w.ListaZaleznosci = ZapisanaListaZaleznosci(*r);
+  if (const TSchematObciazen* r = SchematWariantu(w, EdytowanyWariant(w))) w.ListaZaleznosci = ZapisanaListaZaleznosci(*r);
   {
-    TFormWarunkowy d;
+    TFormWarunkowy d(w);
     d.SetLeft(MiejsceDialogow().X + 200);
     d.SetTop(k.Okno.Top() + k.Wybory[AtrZalezny]->Top());
     d.ShowModal();
@@ -150,10 +144,10 @@ void WybierzZaleznosci(KontrolkiAtrybutu& k) {
   k.ButtonOK.SetFocus();
 }
 
-void OtworzTabeleWykluczen() {
-  TFormWarunek t;
+void OtworzTabeleWykluczen(Wyniki& w) {
+  TFormWarunek t(w);
   PrzygotujDialog(t, 50, 50);
-  if (t.ShowModal() == ui::mrOk && Otoczenie().OdswiezListeAtrybutow) Otoczenie().OdswiezListeAtrybutow();
+  if (t.ShowModal() == ui::mrOk && w.Dialogi.OdswiezListeAtrybutow) w.Dialogi.OdswiezListeAtrybutow();
 }
 
 void KlawiszOpisu(ui::KeyChar& klawisz, ui::Button& ok) {
@@ -188,9 +182,9 @@ void KlawiszPrzyciskuOK(ui::KeyChar& klawisz, const char* haslo) {
   KlawiszPrzyciskuOK(klawisz, [haslo] { PokazOpisHasla(2, haslo); });
 }
 
-void UzupelnijGrupy(EdycjaAtrybutu& e, const ui::ComboBox& grupa) {
+void UzupelnijGrupy(const Wyniki& w, EdycjaAtrybutu& e, const ui::ComboBox& grupa) {
   if (grupa.Visible() && grupa.ItemIndex() >= 0) e.GrupaZListy = std::atoi(grupa.Items()[grupa.ItemIndex()].c_str());
-  e.GrupyWUzyciu = NajwyzszaGrupa() > 0;
+  e.GrupyWUzyciu = NajwyzszaGrupa(w) > 0;
 }
 
 }  // namespace qd6::wyniki

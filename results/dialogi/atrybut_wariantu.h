@@ -15,6 +15,8 @@
 
 namespace qd6::wyniki {
 
+struct Wyniki;
+
 // The controls of an attribute dialog that the shared steps use.
 struct KontrolkiAtrybutu {
   ui::Form& Okno;
@@ -47,10 +49,10 @@ KontrolkiAtrybutu KontrolkiOkna(Okno& f) {
 }
 
 // The record of variant v (1-based) in SchematyWariantow, nullptr outside.
-const TSchematObciazen* SchematWariantu(std::int32_t v);
+const TSchematObciazen* SchematWariantu(const Wyniki& w, std::int32_t v);
 // The variant whose dependency list is edited: the only edited one, else the
 // current one.
-std::int32_t EdytowanyWariant();
+std::int32_t EdytowanyWariant(const Wyniki& w);
 
 // Captions and places of the five attribute choices.
 void UstawWyboryAtrybutu(KontrolkiAtrybutu& k, int szerokosc);
@@ -66,28 +68,28 @@ int WybranyAtrybutOkna(const Okno& f) {
 // one when none; "Warunkowy" hidden unless it is conditional), the choices
 // enabled, the records read afresh. True when the dynamic multiplier is to
 // be shown.
-bool PrzygotujWarianty(KontrolkiAtrybutu& k);
+bool PrzygotujWarianty(Wyniki& w, KontrolkiAtrybutu& k);
 // The description of the only edited variant, or the count of several.
 // True for several.
-bool PokazOpisWariantow(KontrolkiAtrybutu& k);
+bool PokazOpisWariantow(const Wyniki& w, KontrolkiAtrybutu& k);
 // The choice of the first edited variant's attribute ("Zależny od" only for
 // one variant).
-void ZaznaczAtrybut(KontrolkiAtrybutu& k);
+void ZaznaczAtrybut(const Wyniki& w, KontrolkiAtrybutu& k);
 // The focus when the dialog opens.
-void UstawFokusOtwarcia(KontrolkiAtrybutu& k);
+void UstawFokusOtwarcia(Wyniki& w, KontrolkiAtrybutu& k);
 
 // Hides the dependency and the exclusion group fields and empties the list.
-void UkryjZaleznyIGrupe(KontrolkiAtrybutu& k);
+void UkryjZaleznyIGrupe(Wyniki& w, KontrolkiAtrybutu& k);
 // "Warunkowy": the dependency list emptied and its label hidden; the label
 // of the only variant's groups, or the choice of a
 // group for several (the label `podpisListy` when groups exist). The label
 // is left shown.
-void PokazGrupeWykluczen(KontrolkiAtrybutu& k, const char* podpisListy);
+void PokazGrupeWykluczen(Wyniki& w, KontrolkiAtrybutu& k, const char* podpisListy);
 // "Zależny od": the dependency dialog for the edited variant's list; an
 // empty list falls back to "Zmienny".
-void WybierzZaleznosci(KontrolkiAtrybutu& k);
+void WybierzZaleznosci(Wyniki& w, KontrolkiAtrybutu& k);
 // The exclusion table, with the list of attributes refreshed after "OK".
-void OtworzTabeleWykluczen();
+void OtworzTabeleWykluczen(Wyniki& w);
 
 // Enter in the description moves to "OK".
 void KlawiszOpisu(ui::KeyChar& klawisz, ui::Button& ok);
@@ -101,6 +103,6 @@ void KlawiszPrzyciskuOK(ui::KeyChar& klawisz, const std::function<void()>& pomoc
 void KlawiszPrzyciskuOK(ui::KeyChar& klawisz, const char* haslo);
 
 // The group chosen in the list and whether groups are in use.
-void UzupelnijGrupy(EdycjaAtrybutu& e, const ui::ComboBox& grupa);
+void UzupelnijGrupy(const Wyniki& w, EdycjaAtrybutu& e, const ui::ComboBox& grupa);
 
 }  // namespace qd6::wyniki

@@ -138,7 +138,7 @@ void TFormUsunKombi::SpeedButtonUsunClick() {
     std::set<std::int32_t> S;
     for (int i = 0; i < CheckListBoxKomb.Items().Count(); ++i)
       if (CheckListBoxKomb.Checked(i)) S.insert(NumerPrzed(CheckListBoxKomb.Items()[i], '/'));
-    if (!S.empty()) (void)UsunKombinacje(Stan(), S);
+    if (!S.empty()) (void)UsunKombinacje(w_, S);
     const bool zostaly = w_.Plik("DEN", sizeof(TKombinacjaEN)).Istnieje();
     SpeedButtonUsun.SetVisible(false);
     if (!zostaly) {
@@ -175,19 +175,19 @@ TFormGrupowo::TFormGrupowo(Wyniki& w) : Form("TFormGrupowo"), w_(w) {
   ButtonOK.SetCaption("OK");
   ButtonOK.SetBounds(236, 156, 86, 25);
   OnActivate = [this](ui::Component*) { FormActivate(); };
-  CheckListBox.OnClickCheck = [this](ui::Component*) {
-    ZaznaczZakres(CheckListBox, KliknietaPozycja(CheckListBox, zaznaczenia_));
+  CheckListBox.OnClickCheck = [this, &w](ui::Component*) {
+    ZaznaczZakres(w, CheckListBox, KliknietaPozycja(CheckListBox, zaznaczenia_));
     zaznaczenia_ = StanZaznaczen(CheckListBox);
   };
-  CheckListBox.OnKeyDown = [this](ui::Component*, ui::Word& k, ui::ShiftState s) {
+  CheckListBox.OnKeyDown = [this, &w](ui::Component*, ui::Word& k, ui::ShiftState s) {
     if (k == ui::VK_SHIFT && (s & (ui::ssShift | ui::ssAlt | ui::ssCtrl)) == ui::ssShift)
-      Otoczenie().ZaznaczanieZakresu = true;
+      w.Dialogi.ZaznaczanieZakresu = true;
     if (k == ui::VK_CONTROL) {
       WszystkieJakPierwsza(CheckListBox);
       zaznaczenia_ = StanZaznaczen(CheckListBox);
     }
   };
-  CheckListBox.OnKeyUp = [](ui::Component*, ui::Word&, ui::ShiftState) { Otoczenie().ZaznaczanieZakresu = false; };
+  CheckListBox.OnKeyUp = [&w](ui::Component*, ui::Word&, ui::ShiftState) { w.Dialogi.ZaznaczanieZakresu = false; };
   CheckListBox.OnKeyPress = [](ui::Component*, ui::KeyChar& k) {
     if (k == '?') PokazOpisHasla(2, "Wybór z listy");
   };

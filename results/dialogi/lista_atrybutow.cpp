@@ -250,7 +250,7 @@ bool PojedynczeWarunkoweNaZmienne(Wyniki& w) {
 
 // ---------------------------------------------------------------- the window
 
-TFormListaAtryb::TFormListaAtryb() : Form("TFormListaAtryb") {
+TFormListaAtryb::TFormListaAtryb(Wyniki& w) : Form("TFormListaAtryb"), w_(w) {
   SetCaption("Lista mnożników i atrybutów wg PN-EN");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -302,7 +302,7 @@ TFormListaAtryb::TFormListaAtryb() : Form("TFormListaAtryb") {
   CheckListBox.OnKeyDown = [this](ui::Component*, ui::Word& k, ui::ShiftState s) {
     // Shift alone starts the range ticking; Ctrl gives every row the new
     // state of the first.
-    if (k == ui::VK_SHIFT) Otoczenie().ZaznaczanieZakresu = true;
+    if (k == ui::VK_SHIFT) w_.Dialogi.ZaznaczanieZakresu = true;
     if (k == ui::VK_CONTROL && CheckListBox.Items().Count() > 0) {
       const bool v = !CheckListBox.Checked(0);
       for (int i = 0; i < CheckListBox.Items().Count(); ++i) CheckListBox.SetChecked(i, v);
@@ -311,8 +311,8 @@ TFormListaAtryb::TFormListaAtryb() : Form("TFormListaAtryb") {
     }
     (void)s;
   };
-  CheckListBox.OnKeyUp = [](ui::Component*, ui::Word& k, ui::ShiftState) {
-    if (k == ui::VK_SHIFT) Otoczenie().ZaznaczanieZakresu = false;
+  CheckListBox.OnKeyUp = [this](ui::Component*, ui::Word& k, ui::ShiftState) {
+    if (k == ui::VK_SHIFT) w_.Dialogi.ZaznaczanieZakresu = false;
   };
   SpeedButtonEdytuj.OnClick = [this](ui::Component*) { SpeedButtonEdytujClick(); };
   SpeedButtonEN.OnClick = [this](ui::Component*) { SpeedButtonENClick(); };
@@ -323,19 +323,19 @@ TFormListaAtryb::TFormListaAtryb() : Form("TFormListaAtryb") {
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SpeedButtonAnulujClick(); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   // While the list is open the attribute dialogs refresh it.
-  Otoczenie().OdswiezListeAtrybutow = [this] { WypelnijListe(); };
-  Otoczenie().UkryjEdytujListyAtrybutow = [this] { SpeedButtonEdytuj.SetVisible(false); };
+  w_.Dialogi.OdswiezListeAtrybutow = [this] { WypelnijListe(); };
+  w_.Dialogi.UkryjEdytujListyAtrybutow = [this] { SpeedButtonEdytuj.SetVisible(false); };
 }
 
 TFormListaAtryb::~TFormListaAtryb() {
-  Otoczenie().OdswiezListeAtrybutow = nullptr;
-  Otoczenie().UkryjEdytujListyAtrybutow = nullptr;
+  w_.Dialogi.OdswiezListeAtrybutow = nullptr;
+  w_.Dialogi.UkryjEdytujListyAtrybutow = nullptr;
 }
 
 void TFormListaAtryb::FormActivate() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   Zmieniona = false;
-  if (w.SchematyWariantow.empty()) CzytajSchematyWariantow();
+  if (w.SchematyWariantow.empty()) CzytajSchematyWariantow(w);
   // The EN factors of the task: a file shorter than the variants gives
   // every variant the standard factors.
   const std::size_t V = static_cast<std::size_t>(std::max(0, w.LiczbaWariantow()));
@@ -368,7 +368,7 @@ void TFormListaAtryb::FormActivate() {
 }
 
 void TFormListaAtryb::WypelnijListe() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   Lista = ZbudujListeAtrybutow(w, FormaEN, Wybor);
   if (FormaEN) {
     std::string t = RodzajObliczen(w.NaglowekZadania) > RodzajObliczenZadania::StatykaWielokrotna
@@ -406,40 +406,40 @@ std::vector<std::int32_t> TFormListaAtryb::Zaznaczone() const {
 
 void TFormListaAtryb::CheckListBoxClick(int wiersz) {
   Zmieniona = true;
-  ZaznaczZakres(CheckListBox, wiersz);
+  ZaznaczZakres(w_, CheckListBox, wiersz);
   zaznaczenia_ = StanZaznaczen(CheckListBox);
-  const bool statyka = RodzajObliczen(Stan().NaglowekZadania) <= RodzajObliczenZadania::StatykaWielokrotna;
+  const bool statyka = RodzajObliczen(w_.NaglowekZadania) <= RodzajObliczenZadania::StatykaWielokrotna;
   if (!statyka) return;
   SpeedButtonEdytuj.SetVisible(!Podglad && !Zaznaczone().empty());
   // The components of an added variant.
   const int i = CheckListBox.ItemIndex();
   SpeedButtonLista.SetVisible(i >= 0 && static_cast<std::size_t>(i) < Lista.Warianty.size() &&
-                              Lista.Warianty[static_cast<std::size_t>(i)] > Stan().LiczbaBazowych());
+                              Lista.Warianty[static_cast<std::size_t>(i)] > w_.LiczbaBazowych());
 }
 
 void TFormListaAtryb::SpeedButtonEdytujClick() {
   if (Podglad) return;
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   Zmieniona = true;
   w.WariantyEdytowane = Zaznaczone();
   const int i = CheckListBox.ItemIndex();
   const std::int32_t biezacy = w.BiezacyWariant;
   if (i >= 0 && static_cast<std::size_t>(i) < Lista.Warianty.size()) w.BiezacyWariant = Lista.Warianty[i];
   if (w.WariantyEdytowane.empty()) w.WariantyEdytowane = {w.BiezacyWariant};
-  EdytujAtrybutWariantu(FormaEN);
+  EdytujAtrybutWariantu(w, FormaEN);
   // What was edited may be saved as a set once the base set is kept.
   SpeedButtonZap.SetVisible(w.Plik("WA0", sizeof(TSchematObciazen)).Istnieje());
   w.BiezacyWariant = biezacy;
   if (PojedynczeWarunkoweNaZmienne(w)) {
     Komunikat("INFORMACJA", "Pojedyncze obciążenia warunkowe", "zostały zamienione na Zmienne");
-    if (!ZapiszPlikiWariantow(false)) Komunikat("BŁĄD", "Nie można zapisać pliku", w.Sciezka("WAR"));
+    if (!ZapiszPlikiWariantow(w, false)) Komunikat("BŁĄD", "Nie można zapisać pliku", w.Sciezka("WAR"));
   }
   WypelnijListe();
   ButtonOK.SetFocus();
 }
 
 void TFormListaAtryb::SpeedButtonENClick() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   w.MnoznikiWariantowEN.assign(static_cast<std::size_t>(std::max(0, w.LiczbaWariantow())), Normowe);
   Zmieniona = true;
   WypelnijListe();
@@ -448,7 +448,7 @@ void TFormListaAtryb::SpeedButtonENClick() {
 }
 
 void TFormListaAtryb::SpeedButtonWyjClick() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   w.MnoznikiWariantowEN.assign(static_cast<std::size_t>(std::max(0, w.LiczbaWariantow())),
                                TWspolczynnikiEN{1.0, 1.0, 1.0, 1.0});
   Zmieniona = true;
@@ -461,7 +461,7 @@ void TFormListaAtryb::SpeedButtonSchowekClick() {
 }
 
 void TFormListaAtryb::ButtonOKClick() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   if (Wybor) {
     w.WariantyEdytowane = Zaznaczone();
     SetModalResult(ui::mrOk);
@@ -490,14 +490,13 @@ void TFormListaAtryb::ButtonOKClick() {
 }
 
 void TFormListaAtryb::SpeedButtonAnulujClick() {
-  Stan().WariantyEdytowane.clear();
+  w_.WariantyEdytowane.clear();
   SetModalResult(ui::mrAbort);
 }
 
 // ---------------------------------------------------------------- openers
 
-void EdytujAtrybutWariantu(bool en) {
-  Wyniki& w = Stan();
+void EdytujAtrybutWariantu(Wyniki& w, bool en) {
   const std::vector<std::int32_t>& v = w.WariantyEdytowane;
   const std::int32_t B = w.LiczbaBazowych();
   std::string tytul = en ? "Atrybut i mnożniki wg PN-EN" : "Atrybut i mnożniki wg PN-B";
@@ -507,13 +506,13 @@ void EdytujAtrybutWariantu(bool en) {
   }
   int wynik;
   if (en) {
-    TFormOpisObcEN f;
+    TFormOpisObcEN f(w);
     PrzygotujDialog(f);
     f.SetCaption(tytul);
     wynik = f.ShowModal();
     MiejsceDialogow() = ui::TPoint{f.Left(), f.Top()};
   } else {
-    TFormOpisObc f;
+    TFormOpisObc f(w);
     PrzygotujDialog(f);
     f.SetCaption(tytul);
     wynik = f.ShowModal();
@@ -528,10 +527,9 @@ void EdytujAtrybutWariantu(bool en) {
 
 namespace {
 
-int PokazListe(bool en, bool podglad, const std::string& tytul) {
-  Wyniki& w = Stan();
+int PokazListe(Wyniki& w, bool en, bool podglad, const std::string& tytul) {
   w.WariantyEdytowane.clear();
-  TFormListaAtryb f;
+  TFormListaAtryb f(w);
   f.FormaEN = en;
   f.Podglad = podglad;
   f.Wybor = w.Dialogi.WyborSkladnikowWariantu;
@@ -544,14 +542,13 @@ int PokazListe(bool en, bool podglad, const std::string& tytul) {
 
 }  // namespace
 
-int ListaAtrybutowPNB(bool podglad) {
-  const Wyniki& w = Stan();
+int ListaAtrybutowPNB(Wyniki& w, bool podglad) {
   std::string t = "Mnożniki i atrybuty";
   if (RodzajObliczen(w.NaglowekZadania) == RodzajObliczenZadania::StatykaLiniowa) t += " dla PN-B";
-  return PokazListe(false, podglad, t);
+  return PokazListe(w, false, podglad, t);
 }
 
-int ListaAtrybutowPNEN(bool podglad) { return PokazListe(true, podglad, ""); }
+int ListaAtrybutowPNEN(Wyniki& w, bool podglad) { return PokazListe(w, true, podglad, ""); }
 
 }  // namespace qd6::wyniki
 
@@ -563,8 +560,7 @@ namespace {
 
 // Set n's files: the header record with the description (at most 40
 // characters), then every variant's record; and the EN factors.
-bool ZapiszZestaw(int n, const std::string& opis) {
-  Wyniki& w = Stan();
+bool ZapiszZestaw(Wyniki& w, int n, const std::string& opis) {
   const std::string nr = std::to_string(n);
   std::vector<TSchematObciazen> z(1, TSchematObciazen{});
   z[0].Nazwa.Ustaw(opis.substr(0, std::min<std::size_t>(opis.size(), 40)));
@@ -597,7 +593,7 @@ TFormOpisZes::TFormOpisZes() : Form("TFormOpisZes") {
 }
 
 void TFormListaAtryb::SpeedButtonZapClick() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   // The saved sets that exist, each under its description; a new one while
   // fewer than five are kept.
   ui::MenuItem* pozycje[5] = {&Zestaw_1, &Zestaw_2, &Zestaw_3, &Zestaw_4, &Zestaw_5};
@@ -616,11 +612,11 @@ void TFormListaAtryb::SpeedButtonZapClick() {
 
 void TFormListaAtryb::ZestawBazowyClick() {
   if (!Komunikat("PYTANIE", "Chcesz zmienić zestaw bazowy mnożników i atrybutów?", "", "Tak", "Nie")) return;
-  (void)ZapiszZestaw(0, "Zestaw Bazowy");
+  (void)ZapiszZestaw(w_, 0, "Zestaw Bazowy");
 }
 
 void TFormListaAtryb::NowyZestawClick() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   // The number counts the sets kept, not the first gap.
   int n = 1;
   for (int k = 1; k <= 4; ++k)
@@ -633,7 +629,7 @@ void TFormListaAtryb::NowyZestawClick() {
   if (d.ShowModal() != ui::mrOk) return;
   const std::string opis = d.EditOpis.Text();
   if (n == 1) SetCaption("Lista mnożników i atrybutów wg PN-EN (" + opis.substr(0, std::min<std::size_t>(opis.size(), 40)) + ")");
-  if (ZapiszZestaw(n, opis)) BajtNaglowka(w.NaglowekZadania, OgZestawAtrybutow) = static_cast<std::uint8_t>(n);
+  if (ZapiszZestaw(w, n, opis)) BajtNaglowka(w.NaglowekZadania, OgZestawAtrybutow) = static_cast<std::uint8_t>(n);
 }
 
 }  // namespace qd6::wyniki
@@ -675,7 +671,7 @@ TLista ListaDoDrukuAtrybutow(const Wyniki& w, const std::string& tytul, const TL
 }
 
 void TFormListaAtryb::SpeedButtonDrukujClick() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   const TLista l = ListaDoDrukuAtrybutow(w, Caption(), Lista);
   if (!OpisWydrukuListy(w, l)) return;
   ui::Printer& p = ui::GetPrinter();
@@ -692,7 +688,7 @@ void TFormListaAtryb::SpeedButtonDrukujClick() {
 namespace qd6::wyniki {
 
 void TFormListaAtryb::SpeedButtonListaClick() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   const int i = CheckListBox.ItemIndex();
   if (i < 0 || static_cast<std::size_t>(i) >= Lista.Warianty.size()) return;
   const std::int32_t poprzedni = w.BiezacyWariant;

@@ -78,7 +78,7 @@ class TFormListaAtryb : public ui::Form {
   ui::MenuItem Zestaw_5{&PopupMenuZest, "Zestaw_5", "5."};
   ui::MenuItem NowyZestaw{&PopupMenuZest, "NowyZestaw", "Nowy zestaw"};
 
-  TFormListaAtryb();
+  explicit TFormListaAtryb(Wyniki& w);
   ~TFormListaAtryb() override;
 
   // Set by the opener before the window is shown.
@@ -110,6 +110,9 @@ class TFormListaAtryb : public ui::Form {
  private:
   std::vector<std::int32_t> Zaznaczone() const;
   std::vector<char> zaznaczenia_;  // the ticks before the user's click
+ private:
+  // The state of the results program the dialog reads and changes.
+  Wyniki& w_;
 };
 
 // The description of a newly saved set of attributes and factors.
@@ -123,12 +126,12 @@ class TFormOpisZes : public ui::Form {
 
 // The attribute dialog of the Polish code or of EN 1990 for the edited
 // variants (WariantyEdytowane, else the current one), with its caption.
-void EdytujAtrybutWariantu(bool en);
+void EdytujAtrybutWariantu(Wyniki& w, bool en);
 
 // The list of the PN-B multipliers and attributes ("Mnożniki i atrybuty",
 // " dla PN-B" for linear statics) and of the EN factors; `podglad` for a
 // design dialog's viewing. The list's modal result.
-int ListaAtrybutowPNB(bool podglad);
-int ListaAtrybutowPNEN(bool podglad);
+int ListaAtrybutowPNB(Wyniki& w, bool podglad);
+int ListaAtrybutowPNEN(Wyniki& w, bool podglad);
 
 }  // namespace qd6::wyniki

@@ -24,7 +24,7 @@ double Wartosc(const std::vector<double>& t, std::int32_t v) {
 
 }  // namespace
 
-TFormOpisObc::TFormOpisObc() : Form("TFormOpisObc") {
+TFormOpisObc::TFormOpisObc(Wyniki& w) : Form("TFormOpisObc"), w_(w) {
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
   SetClientSize(330, 250);
@@ -113,17 +113,17 @@ KontrolkiAtrybutu TFormOpisObc::Kontrolki() { return KontrolkiOkna(*this); }
 int TFormOpisObc::Wybor() const { return WybranyAtrybutOkna(*this); }
 
 void TFormOpisObc::FormShow() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Mnożnik obciążenia");
   if (w.Plik("DEN", 1).Istnieje())
     Komunikat("INFORMACJA", "Są zdefiniowane kombinacje EN", "Można zmienić tylko mnożnik");
   KontrolkiAtrybutu k = Kontrolki();
-  const bool dynamiczny = PrzygotujWarianty(k);
+  const bool dynamiczny = PrzygotujWarianty(w, k);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelMnoznik, &LabelDynamiczny, &EditDyn, &UpDownDyn})
     c->SetVisible(dynamiczny);
 
   const std::int32_t pierwszy = w.WariantyEdytowane[0];
-  if (PokazOpisWariantow(k)) {
+  if (PokazOpisWariantow(w, k)) {
     bool rozne = false;
     for (std::int32_t v : w.WariantyEdytowane)
       if (Wartosc(w.MnoznikiDodatnie, v) != Wartosc(w.MnoznikiDodatnie, pierwszy) ||
@@ -136,32 +136,32 @@ void TFormOpisObc::FormShow() {
     }
   }
 
-  ZaznaczAtrybut(k);
+  ZaznaczAtrybut(w, k);
 
   EditPlus.SetText(PokazMnoznik(Wartosc(w.MnoznikiDodatnie, pierwszy)));
   EditMinus.SetText(PokazMnoznik(Wartosc(w.MnoznikiUjemne, pierwszy)));
   EditDyn.SetText(PokazMnoznik(Wartosc(w.MnoznikiDynamiczne, pierwszy)));
 
-  UstawFokusOtwarcia(k);
+  UstawFokusOtwarcia(w, k);
 }
 
 void TFormOpisObc::RadioButtonWylaczonyClick() {
   KontrolkiAtrybutu k = Kontrolki();
-  UkryjZaleznyIGrupe(k);
+  UkryjZaleznyIGrupe(w_, k);
   GroupBoxMnozniki.SetVisible(false);
   ButtonOK.SetFocus();
 }
 
 void TFormOpisObc::RadioButtonStalyClick() {
   KontrolkiAtrybutu k = Kontrolki();
-  UkryjZaleznyIGrupe(k);
+  UkryjZaleznyIGrupe(w_, k);
   GroupBoxMnozniki.SetVisible(!CheckBoxNoweMnozniki.Visible() || CheckBoxNoweMnozniki.Checked());
   ButtonOK.SetFocus();
 }
 
 void TFormOpisObc::RadioButtonWarunkowyClick() {
   KontrolkiAtrybutu k = Kontrolki();
-  PokazGrupeWykluczen(k, "Grupa wykluczeń:  1");
+  PokazGrupeWykluczen(w_, k, "Grupa wykluczeń:  1");
   GroupBoxMnozniki.SetVisible(true);
   ButtonOK.SetFocus();
 }
@@ -172,7 +172,7 @@ void TFormOpisObc::RadioButtonZaleznyClick() {
   ButtonTabela.SetVisible(false);
   ComboBoxGrupa.SetVisible(false);
   KontrolkiAtrybutu k = Kontrolki();
-  WybierzZaleznosci(k);
+  WybierzZaleznosci(w_, k);
 }
 
 void TFormOpisObc::CheckBoxNoweMnozniki_Click() { GroupBoxMnozniki.SetVisible(CheckBoxNoweMnozniki.Checked()); }
@@ -183,7 +183,7 @@ void TFormOpisObc::EditMnoznikKeyPress(ui::KeyChar& k) {
 
 void TFormOpisObc::Strzalka(ui::Edit& pole, bool wGore) {
   double v = TekstNaLiczbe(pole.Text()) + (wGore ? 0.1 : -0.1);
-  if (std::fabs(v) < Stan().ProgZera()) v = 0;
+  if (std::fabs(v) < w_.ProgZera()) v = 0;
   pole.SetText(PokazMnoznik(v));
   LabelEnter.SetVisible(false);
   ButtonOK.SetFocus();
@@ -191,11 +191,11 @@ void TFormOpisObc::Strzalka(ui::Edit& pole, bool wGore) {
 
 void TFormOpisObc::ButtonTabelaClick() {
   LabelGrupa.SetVisible(false);
-  OtworzTabeleWykluczen();
+  OtworzTabeleWykluczen(w_);
 }
 
 bool TFormOpisObc::ZapiszAtrybutWariantu() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   EdycjaAtrybutu e;
   e.Wybor = Wybor();
   e.Opis = EditOpis.Text();
@@ -203,7 +203,7 @@ bool TFormOpisObc::ZapiszAtrybutWariantu() {
   e.Minus = TekstNaLiczbe(EditMinus.Text());
   e.Dynamiczny = TekstNaLiczbe(EditDyn.Text());
   e.DynamicznyWidoczny = EditDyn.Visible();
-  UzupelnijGrupy(e, ComboBoxGrupa);
+  UzupelnijGrupy(w, e, ComboBoxGrupa);
   const bool zero = e.Plus == 0 || e.Minus == 0;
   // A task without variant records has nothing to store: no file is made.
   if (!zero && w.SchematyWariantow.empty()) return true;
@@ -213,7 +213,7 @@ bool TFormOpisObc::ZapiszAtrybutWariantu() {
     const bool wlasne = CheckBoxNoweMnozniki.Visible() && !CheckBoxNoweMnozniki.Checked();
     std::vector<std::array<float, 3>> dawne;
     for (std::int32_t v : w.WariantyEdytowane) {
-      const TSchematObciazen* r = SchematWariantu(v);
+      const TSchematObciazen* r = SchematWariantu(w, v);
       dawne.push_back(r ? std::array<float, 3>{r->Mnoznik[0], r->Mnoznik[1], r->Mnoznik[2]}
                         : std::array<float, 3>{1, 1, 1});
     }
@@ -225,7 +225,7 @@ bool TFormOpisObc::ZapiszAtrybutWariantu() {
       }
       return true;
     }
-    if (const TSchematObciazen* r = SchematWariantu(w.WariantyEdytowane[0]);
+    if (const TSchematObciazen* r = SchematWariantu(w, w.WariantyEdytowane[0]);
         r && e.Plus != e.Minus && r->Mnoznik[1] == static_cast<float>(e.Plus))
       EditMinus.SetText(EditPlus.Text());
     if (wlasne) {
@@ -238,19 +238,19 @@ bool TFormOpisObc::ZapiszAtrybutWariantu() {
         if (static_cast<std::size_t>(v) <= w.MnoznikiUjemne.size()) w.MnoznikiUjemne[v - 1] = r.Mnoznik[1];
         if (static_cast<std::size_t>(v) <= w.MnoznikiDynamiczne.size()) w.MnoznikiDynamiczne[v - 1] = r.Mnoznik[2];
       }
-      ZapiszPlikiWariantow(false);
+      ZapiszPlikiWariantow(w, false);
     }
     return true;
   }
   // "Nowa grupa" of the exclusion table left no variant to edit: the file is
   // only written again.
-  ZapiszPlikiWariantow(false);
+  ZapiszPlikiWariantow(w, false);
   return true;
 }
 
 void TFormOpisObc::ButtonOKClick() {
   if (!ZapiszAtrybutWariantu()) return;
-  if (Otoczenie().UkryjEdytujListyAtrybutow) Otoczenie().UkryjEdytujListyAtrybutow();
+  if (w_.Dialogi.UkryjEdytujListyAtrybutow) w_.Dialogi.UkryjEdytujListyAtrybutow();
   SetModalResult(ui::mrOk);
 }
 

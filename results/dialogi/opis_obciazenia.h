@@ -10,6 +10,8 @@
 
 namespace qd6::wyniki {
 
+struct Wyniki;
+
 class TFormOpisObc : public ui::Form {
  public:
   ui::Label LabelOpis{this, "LabelOpis"};
@@ -40,7 +42,7 @@ class TFormOpisObc : public ui::Form {
   ui::Button ButtonAnuluj{this, "ButtonAnuluj"};
   ui::Button ButtonOK{this, "ButtonOK"};
 
-  TFormOpisObc();
+  explicit TFormOpisObc(Wyniki& w);
   void FormShow();
   void RadioButtonWylaczonyClick();
   void RadioButtonStalyClick();
@@ -62,6 +64,9 @@ class TFormOpisObc : public ui::Form {
   void PokazMnozniki();
   KontrolkiAtrybutu Kontrolki();
   bool Wypelniony_ = false;
+ private:
+  // The state of the results program the dialog reads and changes.
+  Wyniki& w_;
 };
 
 }  // namespace qd6::wyniki

@@ -21,8 +21,7 @@ std::string PokazCzynnik(double v) { return TekstMnoznika(FormatujLiczbe(Liczby(
 std::string Stala(const char* tekst) { return UstawSeparatorDziesietny(tekst, Liczby().KropkaDziesietna); }
 
 // The EN factors of variant v in the store, made present when missing.
-TWspolczynnikiEN* Czynniki(std::int32_t v) {
-  Wyniki& w = Stan();
+TWspolczynnikiEN* Czynniki(Wyniki& w, std::int32_t v) {
   if (v < 1) return nullptr;
   const std::size_t n = std::max(w.SchematyWariantow.size(), static_cast<std::size_t>(std::max(0, w.LiczbaWariantow())));
   if (static_cast<std::size_t>(v) > n) return nullptr;
@@ -30,16 +29,16 @@ TWspolczynnikiEN* Czynniki(std::int32_t v) {
   return &w.MnoznikiWariantowEN[static_cast<std::size_t>(v - 1)];
 }
 
-double Dynamiczny(std::int32_t v) {
-  const auto& d = Stan().MnoznikiDynamiczne;
+double Dynamiczny(const Wyniki& w, std::int32_t v) {
+  const auto& d = w.MnoznikiDynamiczne;
   if (v >= 1 && static_cast<std::size_t>(v) <= d.size()) return d[static_cast<std::size_t>(v - 1)];
-  const TSchematObciazen* r = SchematWariantu(v);
+  const TSchematObciazen* r = SchematWariantu(w, v);
   return r ? r->Mnoznik[2] : 1.0;
 }
 
 }  // namespace
 
-TFormOpisObcEN::TFormOpisObcEN() : Form("TFormOpisObcEN") {
+TFormOpisObcEN::TFormOpisObcEN(Wyniki& w) : Form("TFormOpisObcEN"), w_(w) {
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
   SetClientSize(350, 270);
@@ -120,7 +119,7 @@ TFormOpisObcEN::TFormOpisObcEN() : Form("TFormOpisObcEN") {
 }
 
 std::int32_t TFormOpisObcEN::Wzorcowy() const {
-  const Wyniki& w = Stan();
+  const Wyniki& w = w_;
   if (w.WariantyEdytowane.empty() ||
       std::find(w.WariantyEdytowane.begin(), w.WariantyEdytowane.end(), w.BiezacyWariant) != w.WariantyEdytowane.end())
     return w.BiezacyWariant;
@@ -134,19 +133,19 @@ int TFormOpisObcEN::Wybor() const { return WybranyAtrybutOkna(*this); }
 void TFormOpisObcEN::FormShow() {
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Mnożnik obciążenia wg EN");
   KontrolkiAtrybutu k = Kontrolki();
-  const bool dynamiczny = PrzygotujWarianty(k);
+  const bool dynamiczny = PrzygotujWarianty(w_, k);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelDyn, &EditDyn, &UpDownDyn}) c->SetVisible(dynamiczny);
-  PokazOpisWariantow(k);
-  ZaznaczAtrybut(k);
+  PokazOpisWariantow(w_, k);
+  ZaznaczAtrybut(w_, k);
 
-  if (const TSchematObciazen* r = SchematWariantu(Wzorcowy())) {
+  if (const TSchematObciazen* r = SchematWariantu(w_, Wzorcowy())) {
     CheckBoxWiodacy.SetChecked(r->Wiodacy != 0);
     ciszaScianek_ = true;
     CheckBoxScianki.SetChecked(r->Scianki != 0);
     ciszaScianek_ = false;
   }
 
-  UstawFokusOtwarcia(k);
+  UstawFokusOtwarcia(w_, k);
 }
 
 void TFormOpisObcEN::WyczyscKorzystne() {
@@ -157,7 +156,7 @@ void TFormOpisObcEN::WyczyscKorzystne() {
 
 void TFormOpisObcEN::PokazCzynniki(bool staly) {
   const std::int32_t v = Wzorcowy();
-  TWspolczynnikiEN* f = Czynniki(v);
+  TWspolczynnikiEN* f = Czynniki(w_, v);
   if (!f) return;
   // A default is written only where the factor is exactly 0.
   if (staly) {
@@ -171,19 +170,19 @@ void TFormOpisObcEN::PokazCzynniki(bool staly) {
     EditMn.SetText(PokazCzynnik(std::fabs(f->GammaZmienne)));
     EditRed.SetText(PokazCzynnik(f->Psi0));
   }
-  EditDyn.SetText(PokazCzynnik(Dynamiczny(v)));
+  EditDyn.SetText(PokazCzynnik(Dynamiczny(w_, v)));
 }
 
 void TFormOpisObcEN::RadioButtonWylaczonyClick() {
   KontrolkiAtrybutu k = Kontrolki();
-  UkryjZaleznyIGrupe(k);
+  UkryjZaleznyIGrupe(w_, k);
   GroupBoxMnozniki.SetVisible(false);
   ButtonOK.SetFocus();
 }
 
 void TFormOpisObcEN::RadioButtonStalyClick() {
   KontrolkiAtrybutu k = Kontrolki();
-  UkryjZaleznyIGrupe(k);
+  UkryjZaleznyIGrupe(w_, k);
   GroupBoxMnozniki.SetVisible(true);
   LabelTez.SetVisible(true);
   WyczyscKorzystne();
@@ -201,7 +200,7 @@ void TFormOpisObcEN::RadioButtonStalyClick() {
 
 void TFormOpisObcEN::RadioButtonZmiennyClick() {
   KontrolkiAtrybutu k = Kontrolki();
-  UkryjZaleznyIGrupe(k);
+  UkryjZaleznyIGrupe(w_, k);
   GroupBoxMnozniki.SetVisible(true);
   LabelTez.SetVisible(false);
   CheckBoxKorzystne.SetVisible(false);
@@ -214,7 +213,7 @@ void TFormOpisObcEN::RadioButtonZmiennyClick() {
 void TFormOpisObcEN::RadioButtonWarunkowyClick() {
   LabelTez.SetVisible(false);
   KontrolkiAtrybutu k = Kontrolki();
-  PokazGrupeWykluczen(k, "Grupa wykluczeń");
+  PokazGrupeWykluczen(w_, k, "Grupa wykluczeń");
   GroupBoxMnozniki.SetVisible(true);
   CheckBoxKorzystne.SetVisible(false);
   CheckBoxWiodacy.SetVisible(true);
@@ -231,7 +230,7 @@ void TFormOpisObcEN::RadioButtonZaleznyClick() {
                                                             &ComboBoxGrupa})
     c->SetVisible(false);
   KontrolkiAtrybutu k = Kontrolki();
-  WybierzZaleznosci(k);
+  WybierzZaleznosci(w_, k);
 }
 
 void TFormOpisObcEN::CheckBoxKorzystneClick() {
@@ -271,23 +270,23 @@ void TFormOpisObcEN::Strzalka(ui::Edit& pole, int rodzaj, bool wGore) {
 }
 
 void TFormOpisObcEN::ButtonTabelaClick() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   bool warunkowy = false;
   for (std::int32_t v : w.WariantyEdytowane)
-    if (const TSchematObciazen* r = SchematWariantu(v); r && r->Atrybut == AtrWarunkowy) warunkowy = true;
+    if (const TSchematObciazen* r = SchematWariantu(w, v); r && r->Atrybut == AtrWarunkowy) warunkowy = true;
   if (warunkowy) w.WariantyEdytowane.clear();
   ComboBoxGrupa.SetVisible(false);
-  OtworzTabeleWykluczen();
+  OtworzTabeleWykluczen(w);
 }
 
 void TFormOpisObcEN::ZapiszAtrybutWariantuEN() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   // A task without variant records has nothing to store: no file is made.
   if (w.SchematyWariantow.empty()) return;
   if (w.WariantyEdytowane.empty()) {
     // The exclusion table took the edited variants over: the files are only
     // written again.
-    ZapiszPlikiWariantow(true);
+    ZapiszPlikiWariantow(w, true);
     return;
   }
   EdycjaAtrybutu e;
@@ -301,18 +300,18 @@ void TFormOpisObcEN::ZapiszAtrybutWariantuEN() {
   e.WiodacyWidoczny = CheckBoxWiodacy.Visible();
   e.Scianki = CheckBoxScianki.Checked();
   e.ScianyWidoczne = CheckBoxScianki.Visible();
-  UzupelnijGrupy(e, ComboBoxGrupa);
+  UzupelnijGrupy(w, e, ComboBoxGrupa);
   ::qd6::wyniki::ZapiszAtrybutWariantuEN(w, e);
 }
 
 void TFormOpisObcEN::ButtonOKClick() {
   ZapiszAtrybutWariantuEN();
-  if (Otoczenie().UkryjEdytujListyAtrybutow) Otoczenie().UkryjEdytujListyAtrybutow();
+  if (w_.Dialogi.UkryjEdytujListyAtrybutow) w_.Dialogi.UkryjEdytujListyAtrybutow();
   SetModalResult(ui::mrOk);
 }
 
 void TFormOpisObcEN::ButtonAnulujClick() {
-  if (Otoczenie().UkryjEdytujListyAtrybutow) Otoczenie().UkryjEdytujListyAtrybutow();
+  if (w_.Dialogi.UkryjEdytujListyAtrybutow) w_.Dialogi.UkryjEdytujListyAtrybutow();
   SetModalResult(ui::mrAbort);
 }
 

@@ -9,6 +9,8 @@
 
 namespace qd6::wyniki {
 
+struct Wyniki;
+
 class TFormOpisObcEN : public ui::Form {
  public:
   ui::Label LabelOpis{this, "LabelOpis"};
@@ -42,7 +44,7 @@ class TFormOpisObcEN : public ui::Form {
   ui::Button ButtonAnuluj{this, "ButtonAnuluj"};
   ui::Button ButtonOK{this, "ButtonOK"};
 
-  TFormOpisObcEN();
+  explicit TFormOpisObcEN(Wyniki& w);
   void FormShow();
   void RadioButtonWylaczonyClick();
   void RadioButtonStalyClick();
@@ -72,6 +74,9 @@ class TFormOpisObcEN : public ui::Form {
   void PokazCzynniki(bool staly);
   bool ciszaScianek_ = false;
   bool ciszaKorzystne_ = false;
+ private:
+  // The state of the results program the dialog reads and changes.
+  Wyniki& w_;
 };
 
 }  // namespace qd6::wyniki

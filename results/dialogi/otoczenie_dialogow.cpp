@@ -12,13 +12,12 @@
 
 namespace qd6::wyniki {
 
-OtoczenieDialogow& Otoczenie() { return Stan().Dialogi; }
-void NoweOtoczenieDialogow() { Stan().Dialogi = OtoczenieDialogow{}; }
+void NoweOtoczenieDialogow(Wyniki& w) { w.Dialogi = OtoczenieDialogow{}; }
 
-void CzytajFokusNaOK() {
+void CzytajFokusNaOK(Wyniki& w) {
   bool f = false;
   if (!CzytajFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "HotKey", f)) f = false;
-  Otoczenie().FokusNaOK = f;
+  w.Dialogi.FokusNaOK = f;
 }
 
 ui::TPoint& MiejsceDialogow() { return Sufler().PolozenieDialogu; }
@@ -36,8 +35,7 @@ int PokazDialogWMiejscu(ui::Form& f) {
   return wynik;
 }
 
-void CzytajSchematyWariantow() {
-  Wyniki& w = Stan();
+void CzytajSchematyWariantow(Wyniki& w) {
   std::vector<TSchematObciazen> r;
   CzytajPlik(w.Plik("WAR", sizeof(TSchematObciazen)), r);
   const std::size_t n = static_cast<std::size_t>(std::max(0, w.LiczbaWariantow()));
@@ -45,8 +43,7 @@ void CzytajSchematyWariantow() {
   w.SchematyWariantow = std::move(r);
 }
 
-bool ZapiszPlikiWariantow(bool zAEN) {
-  Wyniki& w = Stan();
+bool ZapiszPlikiWariantow(Wyniki& w, bool zAEN) {
   bool ok = w.Plik("WAR", sizeof(TSchematObciazen)).ZapiszWszystkie(w.SchematyWariantow) == StanPliku::Ok;
   if (zAEN) {
     std::vector<TWspolczynnikiEN> en = w.MnoznikiWariantowEN;
@@ -56,9 +53,9 @@ bool ZapiszPlikiWariantow(bool zAEN) {
   return ok;
 }
 
-int NajwyzszaGrupa() {
+int NajwyzszaGrupa(const Wyniki& w) {
   int g = 0;
-  for (const TSchematObciazen& r : Stan().SchematyWariantow)
+  for (const TSchematObciazen& r : w.SchematyWariantow)
     if (r.Atrybut == AtrWarunkowy)
       for (std::uint8_t s : r.GrupyWykluczen) g = std::max<int>(g, s);
   return g;
@@ -103,8 +100,8 @@ int KliknietaPozycja(const ui::CheckListBox& l, const std::vector<char>& zapamie
   return l.ItemIndex();
 }
 
-void ZaznaczZakres(ui::CheckListBox& l, int klikniety) {
-  OtoczenieDialogow& o = Otoczenie();
+void ZaznaczZakres(Wyniki& w, ui::CheckListBox& l, int klikniety) {
+  OtoczenieDialogow& o = w.Dialogi;
   if (!o.ZaznaczanieZakresu || klikniety < 0) return;
   const int n = l.Items().Count();
   int najblizszy = -1;

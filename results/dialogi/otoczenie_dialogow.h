@@ -16,12 +16,12 @@
 
 namespace qd6::wyniki {
 
-// The dialogs' values in the program's state (Stan().Dialogi).
-OtoczenieDialogow& Otoczenie();
-// A fresh set of values (program start, tests).
-void NoweOtoczenieDialogow();
+struct Wyniki;
+
+// A fresh set of the dialogs' values, w.Dialogi (program start, tests).
+void NoweOtoczenieDialogow(Wyniki& w);
 // Reads the CLOSE flag "HotKey" into FokusNaOK (false when missing).
-void CzytajFokusNaOK();
+void CzytajFokusNaOK(Wyniki& w);
 
 // The place where the results program opens its dialogs.
 ui::TPoint& MiejsceDialogow();
@@ -32,13 +32,13 @@ void PrzygotujDialog(ui::Form& f, int dx = 0, int dy = 0);
 int PokazDialogWMiejscu(ui::Form& f);
 
 // SchematyWariantow read afresh from .WAR: the records of the N variants.
-void CzytajSchematyWariantow();
+void CzytajSchematyWariantow(Wyniki& w);
 // Rewrites .WAR from SchematyWariantow, with `zAEN` also .AEN from
 // MnoznikiWariantowEN, changing nothing.
-bool ZapiszPlikiWariantow(bool zAEN);
+bool ZapiszPlikiWariantow(Wyniki& w, bool zAEN);
 
 // The highest group number in the slots of the conditional records.
-int NajwyzszaGrupa();
+int NajwyzszaGrupa(const Wyniki& w);
 // "Grupa wykluczeń: " and the record's non-empty slots joined by "/".
 std::string OpisGrupWariantu(const TSchematObciazen& r);
 // The stored dependency list of a record, signed by its omit byte.
@@ -57,7 +57,7 @@ std::vector<char> StanZaznaczen(const ui::CheckListBox& l);
 // (the upper one on a tie) and the items between are ticked; above it the
 // clicked item keeps its tick, below it is ticked too. With none found the
 // flag is cleared.
-void ZaznaczZakres(ui::CheckListBox& l, int klikniety);
+void ZaznaczZakres(Wyniki& w, ui::CheckListBox& l, int klikniety);
 int LiczbaZaznaczonych(const ui::CheckListBox& l);
 
 // The key filter of the real number fields: the multipliers (no minus

@@ -43,7 +43,7 @@ bool KlawiszZaznaczen(ui::CheckListBox& lista, ui::Word klawisz) {
   return false;
 }
 
-TFormStanU::TFormStanU() : Form("TFormStanU") {
+TFormStanU::TFormStanU(Wyniki& w) : Form("TFormStanU"), w_(w) {
   SetCaption("Obciążenie dla stanu użytkowalności");
   SetColor(KolorTlaOkien());
   SetClientSize(470, 330);
@@ -111,7 +111,7 @@ std::string TFormStanU::LiniaZmiennej(std::size_t nr, const std::string& mnoznik
 void TFormStanU::FormActivate() {
   if (aktywowany_) return;
   aktywowany_ = true;
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   kropka_ = CzytajKropkeDziesietna();
   ComboBoxMnoz.SetItemIndex(6);  // "0,7"
   std::vector<TSchematObciazen> war;
@@ -221,7 +221,7 @@ void TFormStanU::SpeedButtonDodajClick() {
 }
 
 void TFormStanU::ButtonOKClick() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   const std::int32_t N = w.LiczbaBazowych(), K = w.LiczbaDodanych(), M = N + K + 1;
   std::vector<TWariantDodany> skladniki;
   for (int i = 0; i < ListBox.Items().Count(); ++i) skladniki.push_back({M, NumerLinii(ListBox.Items()[i]), 1.0f});

@@ -18,6 +18,8 @@
 
 namespace qd6::wyniki {
 
+struct Wyniki;
+
 // The keys of a list of ticked lines: Ctrl gives every line the first
 // line's state turned over, "Z" turns every line over. True when the key
 // changed the ticks.
@@ -42,7 +44,7 @@ class TFormStanU : public ui::Form {
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::Button ButtonOK{this, "ButtonOK"};
 
-  TFormStanU();
+  explicit TFormStanU(Wyniki& w);
   void FormActivate();
   void CheckListBoxClick();
   void KlawiszListy(ui::Word& klawisz);
@@ -57,6 +59,9 @@ class TFormStanU : public ui::Form {
   std::vector<TSchematObciazen> bazowe_;
   bool kropka_ = false;
   bool aktywowany_ = false;
+ private:
+  // The state of the results program the dialog reads and changes.
+  Wyniki& w_;
 };
 
 }  // namespace qd6::wyniki

@@ -180,13 +180,13 @@ void TFormNowy::PodlaczListeSkladnikow() {
   };
   // Shift with a click ticks the components between the clicked one and
   // the nearest ticked one.
-  CheckListBox.OnKeyDown = [](ui::Component*, ui::Word& k, ui::ShiftState s) {
+  CheckListBox.OnKeyDown = [this](ui::Component*, ui::Word& k, ui::ShiftState s) {
     if (k == ui::VK_SHIFT && (s & (ui::ssShift | ui::ssAlt | ui::ssCtrl)) == ui::ssShift)
-      Otoczenie().ZaznaczanieZakresu = true;
+      w_.Dialogi.ZaznaczanieZakresu = true;
   };
-  CheckListBox.OnKeyUp = [](ui::Component*, ui::Word&, ui::ShiftState) { Otoczenie().ZaznaczanieZakresu = false; };
+  CheckListBox.OnKeyUp = [this](ui::Component*, ui::Word&, ui::ShiftState) { w_.Dialogi.ZaznaczanieZakresu = false; };
   CheckListBox.OnClickCheck = [this](ui::Component*) {
-    ZaznaczZakres(CheckListBox, KliknietaPozycja(CheckListBox, zaznaczenia_));
+    ZaznaczZakres(w_, CheckListBox, KliknietaPozycja(CheckListBox, zaznaczenia_));
     zaznaczenia_ = StanZaznaczen(CheckListBox);
     const int n = LiczbaZaznaczonych(CheckListBox);
     SpeedButtonUsun.SetVisible(n > 0);
@@ -406,7 +406,7 @@ void TFormNowy::FormActivate() {
     RadioButtonChar.SetChecked(true);
   }
   DopasujWysokosc();
-  if (Otoczenie().FokusNaOK)
+  if (w_.Dialogi.FokusNaOK)
     ButtonOK.SetFocus();
   else
     EditWybrane.SetFocus();
@@ -503,7 +503,7 @@ void TFormNowy::SpeedButtonListaClick() {
   const bool poprzedni = wybor;
   wybor = true;
   const bool en = w_.Menu.UkladOsiEN || RadioButtonENa.Checked() || RadioButtonENb.Checked();
-  (void)(en ? ListaAtrybutowPNEN(false) : ListaAtrybutowPNB(false));
+  (void)(en ? ListaAtrybutowPNEN(w_, false) : ListaAtrybutowPNB(w_, false));
   wybor = poprzedni;
   if (w_.WariantyEdytowane.empty()) return;
   const std::vector<std::int32_t> z = w_.WariantyEdytowane;

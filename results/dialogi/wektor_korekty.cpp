@@ -8,7 +8,7 @@
 
 namespace qd6::wyniki {
 
-TFormDodajW::TFormDodajW() : Form("TFormDodajW") {
+TFormDodajW::TFormDodajW(Wyniki& w) : Form("TFormDodajW"), w_(w) {
   SetCaption("Wektor korekty");
   SetBorderStyle(ui::bsDialog);
   SetClientSize(236, 128);
@@ -37,7 +37,7 @@ TFormDodajW::TFormDodajW() : Form("TFormDodajW") {
   // The components the model type has: no X for grillages, walls of
   // revolution and plates, no Y for grillages and plates, Z only in space
   // models, grillages and plates.
-  const TypModeluZadania t = Stan().TypModelu();
+  const TypModeluZadania t = w_.TypModelu();
   const bool x = !(t == TypModeluZadania::Ruszt || t == TypModeluZadania::OsiowaSymetria || t == TypModeluZadania::Plyta), y = !(t == TypModeluZadania::Ruszt || t == TypModeluZadania::Plyta);
   const bool z = t == TypModeluZadania::Krata3D || t == TypModeluZadania::Ruszt || t == TypModeluZadania::Rama3D || t == TypModeluZadania::Plyta || t == TypModeluZadania::Powloka;
   EditX.SetVisible(x);
@@ -57,12 +57,12 @@ TFormDodajW::TFormDodajW() : Form("TFormDodajW") {
 
 void TFormDodajW::FormActivate() {
   PokazOpisHasla(1, "Ugięcia/Dodaj wektor");
-  const TypModeluZadania t = Stan().TypModelu();
+  const TypModeluZadania t = w_.TypModelu();
   if (t == TypModeluZadania::Krata3D || t == TypModeluZadania::Rama3D) {
     EditX.SetEnabled(true);
     LabelX.SetEnabled(true);
   }
-  const auto& k = Stan().WektorKorekty;
+  const auto& k = w_.WektorKorekty;
   ui::Edit* pola[3] = {&EditX, &EditY, &EditZ};
   for (int i = 0; i < 3; ++i) pola[i]->SetText(FormatujWartosc(0, 4, 2, k[i]) + " mm");
   ButtonOK.SetFocus();
@@ -87,13 +87,13 @@ void TFormDodajW::SpeedButtonClick() {
 
 void TFormDodajW::ButtonOKClick() {
   // The numbers as typed; the unit texts are not read.
-  auto& k = Stan().WektorKorekty;
+  auto& k = w_.WektorKorekty;
   k = {TekstNaLiczbe(EditX.Text()), TekstNaLiczbe(EditY.Text()), TekstNaLiczbe(EditZ.Text())};
   SetModalResult(ui::mrOk);
 }
 
-bool PokazWektorKorekty() {
-  TFormDodajW d;
+bool PokazWektorKorekty(Wyniki& w) {
+  TFormDodajW d(w);
   const int wynik = d.ShowModal();
   MiejsceDialogow() = {d.Left(), d.Top()};
   return wynik == ui::mrOk;

@@ -7,6 +7,8 @@
 
 namespace qd6::wyniki {
 
+struct Wyniki;
+
 class TFormDodajW : public ui::Form {
  public:
   ui::Label LabelX{this, "LabelX"};
@@ -21,16 +23,19 @@ class TFormDodajW : public ui::Form {
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::Button ButtonOK{this, "ButtonOK"};
 
-  TFormDodajW();
+  explicit TFormDodajW(Wyniki& w);
   void FormActivate();
   void EditXKeyPress(ui::Edit& pole, ui::KeyChar& klawisz);
   void SpeedButtonClick();
   void ButtonOKClick();
+ private:
+  // The state of the results program the dialog reads and changes.
+  Wyniki& w_;
 };
 
 // Shows the dialog modally at the dialog place and keeps its place; true
 // when it closed with "OK" (WektorKorekty then holds the typed vector; the
 // window recomputes the picture's scale and centre and repaints).
-bool PokazWektorKorekty();
+bool PokazWektorKorekty(Wyniki& w);
 
 }  // namespace qd6::wyniki

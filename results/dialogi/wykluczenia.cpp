@@ -14,7 +14,7 @@ namespace {
 constexpr int SzerokoscKolumny = 44;
 }
 
-TFormWarunek::TFormWarunek() : Form("TFormWarunek") {
+TFormWarunek::TFormWarunek(Wyniki& w) : Form("TFormWarunek"), w_(w) {
   SetCaption("Tabela wykluczeń");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -57,7 +57,7 @@ TFormWarunek::TFormWarunek() : Form("TFormWarunek") {
     b->SetEnabled(false);
     c->OnClickCheck = [this, k](ui::Component*) { KlikniecieKolumny(k); };
     c->OnKeyDown = [this, k](ui::Component*, ui::Word& klawisz, ui::ShiftState s) { KlawiszKolumny(k, klawisz, s); };
-    c->OnKeyUp = [](ui::Component*, ui::Word&, ui::ShiftState) { Otoczenie().ZaznaczanieZakresu = false; };
+    c->OnKeyUp = [this](ui::Component*, ui::Word&, ui::ShiftState) { w_.Dialogi.ZaznaczanieZakresu = false; };
     c->OnKeyPress = [](ui::Component*, ui::KeyChar& klawisz) {
       if (klawisz == '?') PokazOpisHasla(2, "Wybór z listy");
     };
@@ -75,11 +75,11 @@ TFormWarunek::TFormWarunek() : Form("TFormWarunek") {
 void TFormWarunek::FormShow() { Wyswietl(); }
 
 void TFormWarunek::Wyswietl() {
-  Wyniki& w = Stan();
-  OtoczenieDialogow& o = Otoczenie();
+  Wyniki& w = w_;
+  OtoczenieDialogow& o = w.Dialogi;
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Tabele wykluczeń");
-  if (w.SchematyWariantow.empty()) CzytajSchematyWariantow();
-  const int G = NajwyzszaGrupa();
+  if (w.SchematyWariantow.empty()) CzytajSchematyWariantow(w);
+  const int G = NajwyzszaGrupa(w);
   const int C = !w.WariantyEdytowane.empty() || o.NowaGrupaOferowana ? G + 1 : G;
   for (int k = 1; k <= std::min(C, LiczbaKolumnWykluczen); ++k) {
     LabelGrupa[k - 1]->SetVisible(true);
@@ -149,7 +149,7 @@ void TFormWarunek::KlikniecieKolumny(int k) {
   ui::CheckListBox& c = *CheckListBoxGrupa[k - 1];
   ButtonLista[k - 1]->SetEnabled(false);
   // Shift ranges in the first two columns only.
-  if (k <= 2) ZaznaczZakres(c, KliknietaPozycja(c, zaznaczenia_[k - 1]));
+  if (k <= 2) ZaznaczZakres(w_, c, KliknietaPozycja(c, zaznaczenia_[k - 1]));
   if (LiczbaZaznaczonych(c) >= 2) ButtonLista[k - 1]->SetEnabled(true);
   zaznaczenia_[k - 1] = StanZaznaczen(c);
 }
@@ -164,7 +164,7 @@ void TFormWarunek::KlawiszKolumny(int k, ui::Word& klawisz, ui::ShiftState s) {
     zaznaczenia_[k - 1] = StanZaznaczen(c);
     KlikniecieKolumny(k);
   } else if (klawisz == ui::VK_SHIFT && (s & (ui::ssShift | ui::ssAlt | ui::ssCtrl)) == ui::ssShift) {
-    Otoczenie().ZaznaczanieZakresu = true;
+    w_.Dialogi.ZaznaczanieZakresu = true;
   }
 }
 
@@ -179,7 +179,7 @@ std::vector<std::int32_t> TFormWarunek::Zaznaczone(int k) const {
 void TFormWarunek::ZapiszTabele() {
   std::array<std::vector<std::int32_t>, 10> kolumny;
   for (int k = 1; k <= LiczbaKolumnWykluczen; ++k) kolumny[k - 1] = Zaznaczone(k);
-  ZapiszTabeleWykluczen(Stan(), kolumny);
+  ZapiszTabeleWykluczen(w_, kolumny);
 }
 
 void TFormWarunek::ButtonOKClick() {
@@ -189,14 +189,14 @@ void TFormWarunek::ButtonOKClick() {
 
 void TFormWarunek::ButtonNowaGrupaClick() {
   ZapiszTabele();
-  Otoczenie().NowaGrupaOferowana = true;
-  Stan().WariantyEdytowane.clear();
+  w_.Dialogi.NowaGrupaOferowana = true;
+  w_.WariantyEdytowane.clear();
   Wyswietl();
   ButtonOK.SetFocus();
 }
 
 void TFormWarunek::ButtonListaClick(int k) {
-  OtoczenieDialogow& o = Otoczenie();
+  OtoczenieDialogow& o = w_.Dialogi;
   o.WybraneNumery = Zaznaczone(k);
   int wynik = ui::mrCancel;
   if (o.PokazListeWariantowGrupy) wynik = o.PokazListeWariantowGrupy("Warianty grupy wykluczeń nr: " + std::to_string(k));

@@ -11,6 +11,8 @@
 
 namespace qd6::wyniki {
 
+struct Wyniki;
+
 inline constexpr int LiczbaKolumnWykluczen = 10;
 
 class TFormWarunek : public ui::Form {
@@ -30,7 +32,7 @@ class TFormWarunek : public ui::Form {
   std::array<std::unique_ptr<ui::CheckListBox>, LiczbaKolumnWykluczen> CheckListBoxGrupa;
   std::array<std::unique_ptr<ui::Button>, LiczbaKolumnWykluczen> ButtonLista;
 
-  TFormWarunek();
+  explicit TFormWarunek(Wyniki& w);
   void FormShow();
   // The display of the table (on opening and after "Nowa grupa").
   void Wyswietl();
@@ -46,6 +48,9 @@ class TFormWarunek : public ui::Form {
 
  private:
   std::array<std::vector<char>, LiczbaKolumnWykluczen> zaznaczenia_;
+ private:
+  // The state of the results program the dialog reads and changes.
+  Wyniki& w_;
 };
 
 }  // namespace qd6::wyniki

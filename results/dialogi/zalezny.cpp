@@ -10,7 +10,7 @@
 
 namespace qd6::wyniki {
 
-TFormWarunkowy::TFormWarunkowy() : Form("TFormWarunkowy") {
+TFormWarunkowy::TFormWarunkowy(Wyniki& w) : Form("TFormWarunkowy"), w_(w) {
   SetCaption("Do zależnego");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -30,12 +30,12 @@ TFormWarunkowy::TFormWarunkowy() : Form("TFormWarunkowy") {
   ButtonOK.SetBounds(4, 64, 60, 25);
   OnShow = [this](ui::Component*) { FormShow(); };
   CheckListBoxWarianty.OnClickCheck = [this](ui::Component*) { CheckListBoxWariantyClickCheck(); };
-  CheckListBoxWarianty.OnKeyDown = [](ui::Component*, ui::Word& k, ui::ShiftState s) {
+  CheckListBoxWarianty.OnKeyDown = [this](ui::Component*, ui::Word& k, ui::ShiftState s) {
     if (k == ui::VK_SHIFT && (s & (ui::ssShift | ui::ssAlt | ui::ssCtrl)) == ui::ssShift)
-      Otoczenie().ZaznaczanieZakresu = true;
+      w_.Dialogi.ZaznaczanieZakresu = true;
   };
-  CheckListBoxWarianty.OnKeyUp = [](ui::Component*, ui::Word&, ui::ShiftState) {
-    Otoczenie().ZaznaczanieZakresu = false;
+  CheckListBoxWarianty.OnKeyUp = [this](ui::Component*, ui::Word&, ui::ShiftState) {
+    w_.Dialogi.ZaznaczanieZakresu = false;
   };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   ButtonAnuluj.OnClick = [this](ui::Component*) { ButtonAnulujClick(); };
@@ -43,7 +43,7 @@ TFormWarunkowy::TFormWarunkowy() : Form("TFormWarunkowy") {
 }
 
 void TFormWarunkowy::FormShow() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   std::vector<TSchematObciazen> rek;
   CzytajPlik(w.Plik("WAR", sizeof(TSchematObciazen)), rek);
   const std::size_t n = std::min<std::size_t>(rek.size(), static_cast<std::size_t>(std::max(0, w.LiczbaWariantow())));
@@ -81,7 +81,7 @@ void TFormWarunkowy::FormShow() {
   const int h = Canvas().TextHeight("A");
   int wys = lista.Height();
   if (lista.Items().Count() > 5)
-    wys = std::min(lista.Items().Count() * h + 6, std::max(h + 6, Otoczenie().WysokoscSzkicu - 100));
+    wys = std::min(lista.Items().Count() * h + 6, std::max(h + 6, w.Dialogi.WysokoscSzkicu - 100));
   lista.SetBounds(8, 8, std::max(lista.Width(), szerokosc) + 8, wys);
   RadioButtonDodaj.SetBounds(8, lista.Top() + lista.Height() + 8, lista.Width(), 17);
   RadioButtonOpusc.SetBounds(8, RadioButtonDodaj.Top() + 17 + 6, lista.Width(), 17);
@@ -94,7 +94,7 @@ void TFormWarunkowy::FormShow() {
 
 void TFormWarunkowy::CheckListBoxWariantyClickCheck() {
   auto& lista = CheckListBoxWarianty;
-  ZaznaczZakres(lista, KliknietaPozycja(lista, zaznaczenia_));
+  ZaznaczZakres(w_, lista, KliknietaPozycja(lista, zaznaczenia_));
   const bool jest = LiczbaZaznaczonych(lista) > 0;
   RadioButtonDodaj.SetEnabled(jest);
   RadioButtonOpusc.SetEnabled(jest);
@@ -114,7 +114,7 @@ void TFormWarunkowy::ButtonOKClick() {
     Komunikat("UWAGA", "Liczba wariantów większa od 16", "Zmniejsz liczbę wariantów");
     return;
   }
-  Stan().ListaZaleznosci = nowa;
+  w_.ListaZaleznosci = nowa;
   SetModalResult(nowa.empty() ? ui::mrAbort : ui::mrOk);
 }
 

@@ -9,6 +9,8 @@
 
 namespace qd6::wyniki {
 
+struct Wyniki;
+
 // At most this many variants in a dependency list.
 inline constexpr int NajwiecejZaleznosci = 16;
 
@@ -23,7 +25,7 @@ class TFormWarunkowy : public ui::Form {
   ui::Button ButtonAnuluj{&PanelPrzyciski, "ButtonAnuluj"};
   ui::Button ButtonOK{&PanelPrzyciski, "ButtonOK"};
 
-  TFormWarunkowy();
+  explicit TFormWarunkowy(Wyniki& w);
   void FormShow();
   void CheckListBoxWariantyClickCheck();
   void ButtonOKClick();
@@ -36,6 +38,9 @@ class TFormWarunkowy : public ui::Form {
  private:
   std::vector<std::int32_t> numery_;
   std::vector<char> zaznaczenia_;
+ private:
+  // The state of the results program the dialog reads and changes.
+  Wyniki& w_;
 };
 
 }  // namespace qd6::wyniki

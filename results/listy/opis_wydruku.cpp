@@ -141,7 +141,7 @@ void TFormNumerStr::SpeedButtonUstawClick() {
   const int wynik = f.ShowModal();
   Sufler().PolozenieDialogu = {f.Left(), f.Top()};
   if (wynik == ui::mrOk) {
-    ZapiszNaglowekZadania(Stan());
+    ZapiszNaglowekZadania(w_);
     PokazStrone(true);
   }
   ButtonOK.SetFocus();

@@ -44,7 +44,7 @@ bool Widoczny(const Wyniki& w, std::size_t e) { return e < w.WidocznePlaskie.siz
 }  // namespace
 
 bool TFormWyniki::WybierzBelkiPlyty() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   std::vector<TBelkaWPlycie> blp;
   if (!CzytajPlik(w.Plik("BLP", sizeof(TBelkaWPlycie)), blp)) {
     // A damaged file: its message given, the command ends.
@@ -59,13 +59,13 @@ bool TFormWyniki::WybierzBelkiPlyty() {
     f->Przerysuj = [this] { PaintBoxSzkicPaint(); };
     f->CalaPlyta = [this] { CalaPlytaBelek(); };
     f->CalyModel = [this] {
-      Wyniki& s = Stan();
+      Wyniki& s = w_;
       s.Rysunek.Pokaz.CalyModelFrag = !s.Rysunek.Pokaz.CalyModelFrag;
       OdswiezWidok(s);
       PaintBoxSzkicPaint();
     };
-    f->PokazOpis = [](const std::vector<std::string>& linie) {
-      Wyniki& s = Stan();
+    f->PokazOpis = [this](const std::vector<std::string>& linie) {
+      Wyniki& s = w_;
       s.BuforListy = {};
       for (const std::string& l : linie) DodajWierszListy(s.BuforListy, l);
       PokazListeTekstowa(s, "Parametry belki w płycie");
@@ -90,7 +90,7 @@ bool TFormWyniki::WybierzBelkiPlyty() {
 }
 
 void TFormWyniki::CalaPlytaBelek() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   if (!FragmentBelek) return;
   // Every plane element and its nodes shown again, at scale 1:1.
   std::fill(w.WidocznePlaskie.begin(), w.WidocznePlaskie.end(), 1);
@@ -106,7 +106,7 @@ void TFormWyniki::CalaPlytaBelek() {
 }
 
 void TFormWyniki::PokazBelkiWPlycie() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   // The elements of the chosen beams, beam by beam in element order.
   std::vector<std::size_t> elementy;
   for (std::int32_t b : WybraneBelkiPlyty)
@@ -142,7 +142,7 @@ void TFormWyniki::PokazBelkiWPlycie() {
 }
 
 void TFormWyniki::RysujBelkiPlyty() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   ui::Canvas& c = PaintBoxSzkic.Canvas();
   if (!BelkiPokazane.empty()) {
     // The ticked beams of the dialog filled grey.
@@ -163,7 +163,7 @@ void TFormWyniki::RysujBelkiPlyty() {
 }
 
 void TFormWyniki::RysujStrefyGrubosci() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   const DaneGrubosci g = CzytajDaneGrubosci(w);
   const std::size_t E = w.ElementyPlaskie.size();
   std::vector<double> h(E);

@@ -30,9 +30,9 @@ int WiodacaKodu(TypModeluZadania t, int kod) {
 
 }  // namespace
 
-TFormSilyBelki::TFormSilyBelki(TOpcjeSilWBelce& opcje, bool ostatnie, int regulaObwiedni, bool charakterystyczne,
+TFormSilyBelki::TFormSilyBelki(Wyniki& w, TOpcjeSilWBelce& opcje, bool ostatnie, int regulaObwiedni, bool charakterystyczne,
                                bool obliczeniowe)
-    : Form("TFormSilyBelki"), opcje_(opcje), ostatnie_(ostatnie) {
+    : Form("TFormSilyBelki"), opcje_(opcje), ostatnie_(ostatnie), w_(w) {
   SetCaption("Siły w belce");
   SetColor(KolorTlaOkien());
   RegulaObwiedni = regulaObwiedni;
@@ -142,7 +142,7 @@ void TFormSilyBelki::FormActivate() {
   // closes, and the user's choices must stay.
   if (aktywowany_) return;
   aktywowany_ = true;
-  const Wyniki& w = Stan();
+  const Wyniki& w = w_;
   const TypModeluZadania t = w.TypModelu();
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Siły w belce/Liczba pasm");
   // The variants: an added one shows its number among the added ones too.
@@ -218,7 +218,7 @@ void TFormSilyBelki::RadioButtonWarClick() {
   SpeedButtonObw.SetVisible(false);
   GroupBoxObw.SetVisible(false);
   // Only an added variant has components to list.
-  SpeedButtonWar.SetVisible(Stan().BiezacyWariant > Stan().LiczbaBazowych());
+  SpeedButtonWar.SetVisible(w_.BiezacyWariant > w_.LiczbaBazowych());
 }
 
 void TFormSilyBelki::RadioButtonObwClick() {
@@ -230,14 +230,14 @@ void TFormSilyBelki::RadioButtonObwClick() {
 }
 
 void TFormSilyBelki::ComboBoxWarChange() {
-  SpeedButtonWar.SetVisible(ComboBoxWar.ItemIndex() + 1 > Stan().LiczbaBazowych());
+  SpeedButtonWar.SetVisible(ComboBoxWar.ItemIndex() + 1 > w_.LiczbaBazowych());
   ButtonOK.SetFocus();
 }
 
 void TFormSilyBelki::SpeedButtonWarClick() {
   // The components of the variant chosen in the box, that variant shown for
   // the time of the list.
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   const std::int32_t v = ComboBoxWar.ItemIndex() + 1;
   if (v <= w.LiczbaBazowych() || v > w.LiczbaWariantow()) return;
   const std::int32_t byl = w.BiezacyWariant;
@@ -248,14 +248,14 @@ void TFormSilyBelki::SpeedButtonWarClick() {
 }
 
 void TFormSilyBelki::SpeedButtonObwClick() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   // Analysis kinds 2 and up list the PN-B attributes whatever the rule.
   const int regula = ComboBoxObw.ItemIndex() < 0 ? 0 : ComboBoxObw.ItemIndex();
   if (w.NaglowekZadania.RodzajObliczen >= 2 || regula >= 2) {
-    (void)ListaAtrybutowPNB(false);
+    (void)ListaAtrybutowPNB(w, false);
   } else if (regula == 0) {
     CzytajMnoznikiEN(w);
-    (void)ListaAtrybutowPNEN(false);
+    (void)ListaAtrybutowPNEN(w, false);
   } else if (!w.Plik("DEN", 1).Istnieje()) {
     Komunikat(KomunikatUwaga, "Nie ma definicji kombinacji wg PN-EN");
   } else if (ListaKombinacjiEN) {
@@ -271,7 +271,7 @@ void TFormSilyBelki::CheckBoxGrubosciClick() {
 }
 
 void TFormSilyBelki::ZapiszOpcjeSilWBelce() {
-  const TypModeluZadania t = Stan().TypModelu();
+  const TypModeluZadania t = w_.TypModelu();
   opcje_.Skladowe.assign(7, 0);
   for (int i = 0; i < 6; ++i) {
     // A component the model type does not draw stays off.

@@ -17,6 +17,8 @@
 
 namespace qd6::wyniki {
 
+struct Wyniki;
+
 // The options kept for the program's run: byte 0 straight axis, 1 arched
 // axis, 2 thickness description, 3 the last beams reused, 4 the number of
 // strips (0 never chosen), 5 the component leading the envelope (0 each
@@ -77,7 +79,7 @@ class TFormSilyBelki : public ui::Form {
   // ticked in the main window (0 "Automat wg EN" .. 3 "Wybór ze stałych");
   // `charakterystyczne`/`obliczeniowe` the value kind ticked for the shown
   // result.
-  TFormSilyBelki(TOpcjeSilWBelce& opcje, bool ostatnie, int regulaObwiedni, bool charakterystyczne,
+  TFormSilyBelki(Wyniki& w, TOpcjeSilWBelce& opcje, bool ostatnie, int regulaObwiedni, bool charakterystyczne,
                  bool obliczeniowe);
 
   void FormActivate();
@@ -116,6 +118,9 @@ class TFormSilyBelki : public ui::Form {
   TOpcjeSilWBelce& opcje_;
   bool ostatnie_;
   bool aktywowany_ = false;
+ private:
+  // The state of the results program the dialog reads and changes.
+  Wyniki& w_;
 };
 
 }  // namespace qd6::wyniki

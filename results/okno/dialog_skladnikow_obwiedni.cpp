@@ -75,7 +75,7 @@ std::string Atrybut(const Wyniki& w, std::int32_t e, bool wzor610a, bool listaWa
     default: break;
   }
   t = (listaWartosci ? " " : "  ") + t;
-  if (!wzor610a && kod != 1 && kod != 10 && e < 0 && Stan().Menu.ObliczenObw) t += "  Wiodący";
+  if (!wzor610a && kod != 1 && kod != 10 && e < 0 && w.Menu.ObliczenObw) t += "  Wiodący";
   return t;
 }
 
@@ -285,11 +285,11 @@ namespace {
 
 // The sum of the design values under their column, with a unit when it
 // has one.
-void DodajSume(TLista& l, double suma, const std::string& jednostka) {
+void DodajSume(const Wyniki& w, TLista& l, double suma, const std::string& jednostka) {
   const int od = l.Szerokosci[0] + l.Szerokosci[1] + l.Szerokosci[2];
   std::string linia(static_cast<std::size_t>(od), ' ');
   linia += "Suma: ";
-  linia += FormatujLiczbe(Stan().NaglowekZadania.MiejscaListy, suma);
+  linia += FormatujLiczbe(w.NaglowekZadania.MiejscaListy, suma);
   linia += jednostka;
   l.Max.push_back(linia);
 }
@@ -329,7 +329,7 @@ void ListaJednejSkladowej(const Wyniki& w, const std::vector<std::int32_t>& wari
     linie.push_back({" *", Po("  ", FormatujLiczbe(d, ciezar)), mn, Po("  ", FormatujLiczbe(d, f * ciezar)), ""});
   }
   Uloz(l, 5, linie, {2, 4});
-  if (warianty.size() + (slup ? 1 : 0) > 1) DodajSume(l, suma, jednostka);
+  if (warianty.size() + (slup ? 1 : 0) > 1) DodajSume(w, l, suma, jednostka);
   NotaWzoru(w, wzor610a, l);
   l.DwieListy = false;
 }
@@ -723,7 +723,7 @@ void TFormNumeryZ::NowyWariant(bool maks) {
   (void)PokazWariantDodany(w_, &p);
   // Back to the envelope; the window keeps showing the same place.
   w_.BiezacyWariant = 0;
-  SprawdzPlikiWynikow(Stan());
+  SprawdzPlikiWynikow(w_);
   (maks ? SpeedButtonNowyMax : SpeedButtonNowyMin).GetFont().Color = ui::clBlue;
   ButtonOK.SetFocus();
 }

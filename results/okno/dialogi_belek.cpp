@@ -18,7 +18,7 @@ namespace qd6::wyniki {
 
 namespace {
 
-PlikZadania PlikZestawow() { return Stan().Plik("ZBR", sizeof(TZestawWymiarowaniaBelki)); }
+PlikZadania PlikZestawow(const Wyniki& w) { return w.Plik("ZBR", sizeof(TZestawWymiarowaniaBelki)); }
 
 std::string OpisZestawu(const TZestawWymiarowaniaBelki& z) {
   const std::string t = z.Opis.Tekst();
@@ -39,7 +39,7 @@ std::vector<std::string> PozycjeWariantow(const Wyniki& w) {
 
 // ---- "Wymiarowanie belek żelbetowych" ----
 
-TFormZelbBelek::TFormZelbBelek() : Form("TFormZelbBelek") {
+TFormZelbBelek::TFormZelbBelek(Wyniki& w) : Form("TFormZelbBelek"), w_(w) {
   SetCaption("Wymiarowanie belek żelbetowych");
   SetColor(KolorTlaOkien());
   SetClientSize(430, 330);
@@ -168,7 +168,7 @@ TZestawWymiarowaniaBelki TFormZelbBelek::CzytajLinie(const std::string& linia) {
 void TFormZelbBelek::FormActivate() {
   if (aktywowany_) return;
   aktywowany_ = true;
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Wymiarowanie belek żelbetowych");
   CheckBoxBezT.SetChecked(BezSilTWSlupach && *BezSilTWSlupach);
   UstawNaglowek();
@@ -185,7 +185,7 @@ void TFormZelbBelek::FormActivate() {
   Biezacy = TZestawWymiarowaniaBelki{};
   std::vector<TZestawWymiarowaniaBelki> zapisane;
   // A damaged set file is reported and its whole sets offered.
-  static_cast<void>(CzytajPlik(PlikZestawow(), zapisane));
+  static_cast<void>(CzytajPlik(PlikZestawow(w), zapisane));
   for (TZestawWymiarowaniaBelki z : zapisane) {
     Biezacy = z;
     if (z.WariantDlugotrwaly > V || z.WariantCalkowity > V || z.WariantNosnosci > V) {
@@ -228,7 +228,7 @@ void TFormZelbBelek::RadioButtonNosClick() {
   // The results window shows the set's variant; the envelope is built by
   // the method pressed.
   if (!wariant)
-    UstawMetodeObwiedni(BajtNaglowka(Stan().NaglowekZadania, OgMetodaObwiedniBelek));
+    UstawMetodeObwiedni(BajtNaglowka(w_.NaglowekZadania, OgMetodaObwiedniBelek));
   else if (ZmienWariant)
     ZmienWariant(Biezacy.WariantNosnosci);
 }
@@ -266,8 +266,8 @@ void TFormZelbBelek::ButtonOKClick() {
     zapis.push_back(Biezacy);
   else if (ButtonDodaj.Enabled() && !Komunikat("PYTANIE", "Zapisać ostatni zestaw?", "", "Nie", "Tak"))
     zapis.push_back(Biezacy);
-  if (PlikZestawow().ZapiszWszystkie(zapis) != StanPliku::Ok) {
-    Komunikat("BŁĄD", "Błąd zapisu pliku", Stan().NazwaZadania + ".ZBR");
+  if (PlikZestawow(w_).ZapiszWszystkie(zapis) != StanPliku::Ok) {
+    Komunikat("BŁĄD", "Błąd zapisu pliku", w_.NazwaZadania + ".ZBR");
     return;
   }
   if (BezSilTWSlupach) *BezSilTWSlupach = CheckBoxBezT.Checked();
@@ -275,7 +275,7 @@ void TFormZelbBelek::ButtonOKClick() {
 }
 
 void TFormZelbBelek::WypelnijListyWariantow() {
-  const std::vector<std::string> warianty = PozycjeWariantow(Stan());
+  const std::vector<std::string> warianty = PozycjeWariantow(w_);
   for (ui::ComboBox* c : {&ComboBoxNos, &ComboBoxDlug, &ComboBoxCal}) c->Items().Clear();
   for (const std::string& t : warianty) ComboBoxNos.Items().Add(t);
   for (ui::ComboBox* c : {&ComboBoxDlug, &ComboBoxCal}) {
@@ -289,13 +289,13 @@ void TFormZelbBelek::ButtonUsunWszystkieClick() {
   if (Komunikat("PYTANIE", "Usunąć wszystkie zestawy?", "", "Nie", "Tak")) return;
   zestawy_.clear();
   ListBoxZestawy.Items().Clear();
-  if (PlikZestawow().Istnieje() && !UsunPlik(PlikZestawow())) return;
+  if (PlikZestawow(w_).Istnieje() && !UsunPlik(PlikZestawow(w_))) return;
   UstawPrzyciskiListy();
 }
 
 // ---- "Szerokości podpór" ----
 
-TFormSzerPod::TFormSzerPod() : Form("TFormSzerPod") {
+TFormSzerPod::TFormSzerPod(Wyniki& w) : Form("TFormSzerPod"), w_(w) {
   SetCaption("Szerokości podpór");
   SetColor(KolorTlaOkien());
   SetClientSize(360, 300);

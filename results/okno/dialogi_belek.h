@@ -21,6 +21,8 @@
 
 namespace qd6::wyniki {
 
+struct Wyniki;
+
 // The task header byte of the envelope method of the RC beam design: 3 the
 // summation, 4 the choice among the permanent variants, 0 read as 3.
 inline constexpr int OgMetodaObwiedniBelek = 382;
@@ -80,7 +82,7 @@ class TFormZelbBelek : public ui::Form {
   ui::HeaderControl HeaderControlZestawy{this, "HeaderControlZestawy"};
   ui::CheckBox CheckBoxBezT{this, "CheckBoxBezT"};
 
-  TFormZelbBelek();
+  explicit TFormZelbBelek(Wyniki& w);
   void FormActivate();
   void RadioButtonNosClick();
   void CheckBoxUgieciaClick();
@@ -135,6 +137,9 @@ class TFormZelbBelek : public ui::Form {
   void WypelnijListyWariantow();
   std::vector<TZestawWymiarowaniaBelki> zestawy_;
   bool aktywowany_ = false;
+ private:
+  // The state of the results program the dialog reads and changes.
+  Wyniki& w_;
 };
 
 // One support of the picked beam as the support-width dialog shows it.
@@ -168,7 +173,7 @@ class TFormSzerPod : public ui::Form {
   ui::CheckBox CheckBoxZarys{this, "CheckBoxZarys"};
   ui::ComboBox ComboBoxSkala{this, "ComboBoxSkala"};
 
-  TFormSzerPod();
+  explicit TFormSzerPod(Wyniki& w);
   void CheckListBoxClick();
   void ButtonZadajClick();
   void ButtonZerowanieClick();
@@ -206,6 +211,9 @@ class TFormSzerPod : public ui::Form {
   // A click with Shift also ticks the lines up to the nearest ticked one.
   void ZaznaczZakres();
   bool shift_ = false;
+ private:
+  // The state of the results program the dialog reads and changes.
+  Wyniki& w_;
 };
 
 }  // namespace qd6::wyniki

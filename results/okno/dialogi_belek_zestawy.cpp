@@ -100,7 +100,7 @@ void TFormZelbBelek::UlozKontrolkiZestawow() {
 }
 
 void TFormZelbBelek::AktywujZestawy() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   ComboBoxWg.Items().Clear();
   const bool przestrzenny = Przestrzenny(w);
   for (const char* t : {"Osobno", "wg N"}) ComboBoxWg.Items().Add(t);
@@ -128,7 +128,7 @@ void TFormZelbBelek::PokazMetodeObwiedni() {
     c->SetVisible(obwiednia);
   SpeedButtonLista.SetVisible(obwiednia && static_cast<bool>(ListaAtrybutow));
   // The method of the task's header pressed: its caption red.
-  const bool suma = BajtNaglowka(Stan().NaglowekZadania, OgMetodaObwiedniBelek) != ObwWyborStalych;
+  const bool suma = BajtNaglowka(w_.NaglowekZadania, OgMetodaObwiedniBelek) != ObwWyborStalych;
   SpeedButtonSum.GetFont().Color = suma ? ui::clRed : ui::clBlack;
   SpeedButtonWyb.GetFont().Color = suma ? ui::clBlack : ui::clRed;
 }
@@ -139,7 +139,7 @@ void TFormZelbBelek::UstawPrzyciskiListy() {
 }
 
 void TFormZelbBelek::UstawPrzyciskiWariantow() {
-  const Wyniki& w = Stan();
+  const Wyniki& w = w_;
   auto dodany = [&w](std::int32_t v) { return v > w.LiczbaBazowych(); };
   const bool wariant = RadioButtonWar.Checked(), ugiecia = CheckBoxUgiecia.Checked();
   SpeedButtonDefNos.SetEnabled(wariant);
@@ -157,19 +157,19 @@ void TFormZelbBelek::SpeedButtonWybClick() { UstawMetodeObwiedni(ObwWyborStalych
 void TFormZelbBelek::UstawMetodeObwiedni(std::uint8_t metoda) {
   // The beam design's own method byte: the results window's envelope mode
   // (byte 413) is the window's and changes only through its menu.
-  BajtNaglowka(Stan().NaglowekZadania, OgMetodaObwiedniBelek) = metoda;
+  BajtNaglowka(w_.NaglowekZadania, OgMetodaObwiedniBelek) = metoda;
   PokazMetodeObwiedni();
   if (ZmienWariant) ZmienWariant(0);
-  ZapiszNaglowekZadania(Stan());
+  ZapiszNaglowekZadania(w_);
 }
 
 void TFormZelbBelek::ComboBoxWgChange() {
-  BajtNaglowka(Stan().NaglowekZadania, OgWiodacaSilPretow) =
-      SkladowaGrupowania(ComboBoxWg.ItemIndex(), Przestrzenny(Stan()));
+  BajtNaglowka(w_.NaglowekZadania, OgWiodacaSilPretow) =
+      SkladowaGrupowania(ComboBoxWg.ItemIndex(), Przestrzenny(w_));
 }
 
 void TFormZelbBelek::DefiniujWariantClick(int lista) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   const std::int32_t nowy = w.LiczbaWariantow() + 1;
   if (!NowyWariant || !NowyWariant(lista) || w.LiczbaWariantow() < nowy) return;
   WypelnijListyWariantow();

@@ -24,11 +24,11 @@ void TFormWyniki::FormKeyDown(ui::Word, ui::ShiftState shift) {
   if ((shift & (ui::ssShift | ui::ssAlt | ui::ssCtrl | ui::ssLeft | ui::ssRight | ui::ssMiddle)) != ui::ssShift)
     return;
   // The stored step, also when the wheel would use its default for 0.
-  StatusBar1.Panels[5].Text = FormatujWartosc(2, 4, 1, Stan().NaglowekZadania.SkokRolki / 100.0);
+  StatusBar1.Panels[5].Text = FormatujWartosc(2, 4, 1, w_.NaglowekZadania.SkokRolki / 100.0);
 }
 
 void TFormWyniki::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TStanRysunku& r = w.Rysunek;
   TNaglowekZadania& h = w.NaglowekZadania;
   const ui::KeyChar k = klawisz < 128 ? static_cast<ui::KeyChar>(std::toupper(static_cast<int>(klawisz))) : klawisz;
@@ -148,12 +148,12 @@ void TFormWyniki::PrzelaczKropke() {
   const bool kropka = Liczby().KropkaDziesietna;
   ZapiszFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "Kropka", kropka);
   NapisNaRysunku(kropka ? "  Kropka jako znak dziesiętny   " : " Przecinek jako znak dziesiętny ", ui::clPurple,
-                 Stan().Rysunek.WysokoscRysunku / 2);
+                 w_.Rysunek.WysokoscRysunku / 2);
 }
 
 void TFormWyniki::ZmienKolorPodkladu() {
-  TNaglowekZadania& h = Stan().NaglowekZadania;
-  const TStanRysunku& r = Stan().Rysunek;
+  TNaglowekZadania& h = w_.NaglowekZadania;
+  const TStanRysunku& r = w_.Rysunek;
   auto dalej = [](std::uint8_t& b) { b = b >= 9 ? 3 : b + 1; };
   if (r.WyborWezla) dalej(h.IkonyWezlow);
   if (!r.IkonyPretow.empty() || !r.IkonyPlaskich.empty()) dalej(h.IkonyElementow);

@@ -70,7 +70,7 @@ std::vector<std::int32_t> LancuchZOkna(const Wyniki& w, const std::vector<std::i
 }  // namespace
 
 void TFormWyniki::WyborListyNosnosci() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   MenuWymiarowania& m = MenuWym;
   m.WezlyListyNosnosci.clear();
   m.PoczatekListyNosnosci = 0;
@@ -93,7 +93,7 @@ void TFormWyniki::WyborListyNosnosci() {
     MenuWym.WezlyListyNosnosci.clear();
     MenuWym.CiagnieOknoListy = false;
     for (ui::MenuItem* i : {&OdcinekWybor, &LukWybor, &OknoWybor}) i->SetChecked(i == &wybrane);
-    Stan().Rysunek.Metoda = &wybrane == &OknoWybor ? MetodaWyboru::Okno : MetodaWyboru::Odcinek;
+    w_.Rysunek.Metoda = &wybrane == &OknoWybor ? MetodaWyboru::Okno : MetodaWyboru::Odcinek;
   };
   for (ui::MenuItem* i : {&OdcinekWybor, &LukWybor, &OknoWybor})
     i->OnClick = [narzedzie, i](ui::Component*) { narzedzie(*i); };
@@ -116,7 +116,7 @@ bool TFormWyniki::MyszListyNosnosci(bool wDol, ui::MouseButton b, int x, int y) 
   MenuWymiarowania& m = MenuWym;
   if (m.Wybor != WyborWymiarowania::ListaNosnosci) return false;
   if (b != ui::mbLeft) return true;
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   if (OknoWybor.Checked()) {
     if (wDol) {
       m.PoczatekOknaListy = {x, y};

@@ -62,10 +62,10 @@ void TFormWyniki::InstalujListy() {
   StaraListaSW.OnClick = [this](ui::Component*) { StaraListaPretowClick(false); };
   StaraListaSB.OnClick = [this](ui::Component*) { StaraListaPretowClick(true); };
   ListaReakcji.OnClick = [this](ui::Component*) { RozpocznijListe(RodzajListy::Reakcje); };
-  ListaSkladowychWariantu = [] { PokazListeSkladnikow(Stan()); };
-  PokazOknoWariantuDodanego = [] { return PokazWariantDodany(Stan()); };
+  ListaSkladowychWariantu = [this] { PokazListeSkladnikow(w_); };
+  PokazOknoWariantuDodanego = [this] { return PokazWariantDodany(w_); };
   PokazOknoKombinacjiEN = [this] {
-    const int wynik = PokazKombinacjeEN(Stan());
+    const int wynik = PokazKombinacjeEN(w_);
     // OK may have made the envelope choose among the combinations.
     ZnakiRadiowe();
     return wynik;
@@ -73,32 +73,32 @@ void TFormWyniki::InstalujListy() {
   OdczytyUgiec.OnClick = [this](ui::Component*) { RozpocznijOdczyt(RodzajOdczytuWezlow::Ugiecia); };
   OdczytReakcji.OnClick = [this](ui::Component*) { RozpocznijOdczyt(RodzajOdczytuWezlow::Reakcje); };
   StrzalkaUgiec.OnClick = [this](ui::Component*) { RozpocznijStrzalke(); };
-  ListaSumSil.OnClick = [](ui::Component*) { PokazListeSumSil(Stan()); };
+  ListaSumSil.OnClick = [this](ui::Component*) { PokazListeSumSil(w_); };
   auto zakoncz = SpeedButtonZakoncz.OnClick;
   SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
     PrzywrocNarzedziaListy(*this);
-    TStanList& l = Stan().Listy;
+    TStanList& l = w_.Listy;
     l.TrwaLista = RodzajListy::Brak;
     l.TrwaOdczyt = RodzajOdczytuWezlow::Brak;
     l.TrwaOdczytMomentow = false;
     l.TrwaOdczytZbrojenia = false;
     l.TrwaWyborMiejscaZbrojenia = false;
     l.TrwaWyborWlasnegoZbrojenia = l.TrwaUsuwanieWlasnegoZbrojenia = false;
-    Stan().ZelbetPlyt.TrybUsuwaniaZadanego = false;
-    Stan().ZelbetPlyt.ZadajWWieluPolach = false;
-    Stan().ZelbetPlyt.Menu.Dozbrajanie = false;
+    w_.ZelbetPlyt.TrybUsuwaniaZadanego = false;
+    w_.ZelbetPlyt.ZadajWWieluPolach = false;
+    w_.ZelbetPlyt.Menu.Dozbrajanie = false;
     l.TrwaOdczytPowierzchni = 0;
     l.CiagnieOkno = false;
     PunktyOdcinka.clear();
-    Stan().WarstwyPretow.Wybor.Tryby.StrzalkaUgiecia = false;
-    Stan().Rysunek.ZbiorWyboru.clear();
+    w_.WarstwyPretow.Wybor.Tryby.StrzalkaUgiecia = false;
+    w_.Rysunek.ZbiorWyboru.clear();
     if (zakoncz) zakoncz(c);
   };
   ZakonczWybor.OnClick = [this](ui::Component*) { SpeedButtonZakoncz.Click(); };
 }
 
 void TFormWyniki::RozpocznijListe(RodzajListy rodzaj) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TStanRysunku& r = w.Rysunek;
   const bool profil = SpeedButtonMenu.Down();
   PanelSklad.SetVisible(false);
@@ -159,7 +159,7 @@ void TFormWyniki::RozpocznijListe(RodzajListy rodzaj) {
 // The link of a read-out dialog: its characteristic/design choice goes to
 // the menus, and it repaints the picture.
 OknoOdczytu TFormWyniki::OknoOdczytuWyniku() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   OknoOdczytu okno;
   okno.UstawRodzajWartosci = [this, &w](bool charakter) {
     ui::MenuItem& m = w.BiezacyWariant <= 0 ? (charakter ? CharakterObw : ObliczenObw)
@@ -174,7 +174,7 @@ OknoOdczytu TFormWyniki::OknoOdczytuWyniku() {
 // stresses or strains of plane elements at the dialogs' place, the result
 // buttons off meanwhile; the place is kept. Returns the dialog's result.
 int TFormWyniki::DialogPlaskich(std::int32_t rodzaj, bool lista) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   const OknoOdczytu okno = OknoOdczytuWyniku();
   std::unique_ptr<ui::Form> f;
   if (rodzaj == kOdczytMomentow || rodzaj == kOdczytSilTarczowych)
@@ -191,7 +191,7 @@ int TFormWyniki::DialogPlaskich(std::int32_t rodzaj, bool lista) {
 }
 
 bool TFormWyniki::ProfilListyPlaskiej(RodzajListy rodzaj) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TStanList& l = w.Listy;
   // The dialog passes its characteristic/design choice to the menus.
   if (rodzaj == RodzajListy::SilyPoprzeczne) SkladoweZMenuPoprzecznych(w, l.OpcjeListyPoprzecznych);
@@ -207,7 +207,7 @@ bool TFormWyniki::ProfilListyPlaskiej(RodzajListy rodzaj) {
 }
 
 void TFormWyniki::RozpocznijOdczyt(RodzajOdczytuWezlow rodzaj) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   const bool ugiecia = rodzaj == RodzajOdczytuWezlow::Ugiecia;
   PanelSklad.SetVisible(false);
   if (Sufler().PokazSuflera) PokazOpisHasla(1, ugiecia ? "Ugięcia/Odczyt" : "Reakcje/Odczyt");
@@ -275,7 +275,7 @@ void TFormWyniki::RozpocznijOdczyt(RodzajOdczytuWezlow rodzaj) {
 }
 
 void TFormWyniki::ZacznijWyborOdczytu(const std::string& komunikat) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TStanRysunku& r = w.Rysunek;
   w.WarstwyPretow.Wybor.Tryby.StrzalkaUgiecia = false;
   r.WyborWToku = true;
@@ -287,7 +287,7 @@ void TFormWyniki::ZacznijWyborOdczytu(const std::string& komunikat) {
 }
 
 void TFormWyniki::RozpocznijStrzalke() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TStanRysunku& r = w.Rysunek;
   PanelSklad.SetVisible(false);
   w.Listy.TrwaLista = RodzajListy::Brak;
@@ -560,7 +560,7 @@ bool TFormWyniki::MyszWyboruListy(Wyniki& w, bool wDol, int x, int y) {
 }
 
 void TFormWyniki::StaraListaPretowClick(bool naprezenia) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   if (Sufler().PokazSuflera) PokazOpisHasla(1, naprezenia ? "Naprężenia/Stara lista" : "Siły wewnętrzne/Stara lista");
   TStanList& l = w.Listy;
   if (l.OstatniePrety.empty()) return;

@@ -29,9 +29,9 @@ ui::MenuItem* Z(const MenuWarstwyPlaskiej& menu, const char* nazwa) { return men
 
 }  // namespace
 
-MaskaSkladowych MaskaSkladowychMenu(TFormWyniki& f) {
+MaskaSkladowych MaskaSkladowychMenu(const Wyniki& w, TFormWyniki& f) {
   MaskaSkladowych m{};
-  const TWarstwaWynikow& t = Stan().Warstwa;
+  const TWarstwaWynikow& t = w.Warstwa;
   if (t.Ugiecia)
     Dodaj(m, {{&f.XYZUg, {0, 1, 2}}, {&f.XYUg, {0, 1}}, {&f.YZUg, {1, 2}}, {&f.ZXUg, {0, 2}}, {&f.XUg, {0}},
               {&f.YUg, {1}}, {&f.ZUg, {2}}, {&f.XxUg, {3}}, {&f.YyUg, {4}}, {&f.ZzUg, {5}}});

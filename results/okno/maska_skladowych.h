@@ -8,11 +8,13 @@
 
 namespace qd6::wyniki {
 
+struct Wyniki;
+
 class TFormWyniki;
 
 using MaskaSkladowych = std::array<std::uint8_t, 48>;
 
 // Cleared first; each layer that is on adds the bytes of its checked items.
-MaskaSkladowych MaskaSkladowychMenu(TFormWyniki& okno);
+MaskaSkladowych MaskaSkladowychMenu(const Wyniki& w, TFormWyniki& okno);
 
 }  // namespace qd6::wyniki

@@ -31,12 +31,12 @@ void TFormWyniki::PodlaczMenuPretow() {
   const std::pair<ui::MenuItem*, std::function<int()>> sily[] = {
       {&SilaOsiowa, [] { return 1; }},
       {&SilaTnaca, [] { return 2; }},
-      {&SilaTy, [] { return Stan().Menu.UkladOsiEN ? 3 : 2; }},
-      {&SilaTz, [] { return Stan().Menu.UkladOsiEN ? 2 : 3; }},
+      {&SilaTy, [this] { return w_.Menu.UkladOsiEN ? 3 : 2; }},
+      {&SilaTz, [this] { return w_.Menu.UkladOsiEN ? 2 : 3; }},
       {&MomSkr, [] { return 4; }},
       {&MomZg, [] { return 6; }},
-      {&MomZgy, [] { return Stan().Menu.UkladOsiEN ? 6 : 5; }},
-      {&MomZgz, [] { return Stan().Menu.UkladOsiEN ? 5 : 6; }}};
+      {&MomZgy, [this] { return w_.Menu.UkladOsiEN ? 6 : 5; }},
+      {&MomZgz, [this] { return w_.Menu.UkladOsiEN ? 5 : 6; }}};
   for (const auto& [pozycja, skladowa] : sily)
     pozycja->OnClick = [this, pozycja, skladowa](ui::Component*) { WybierzSkladowaSil(*pozycja, skladowa()); };
   const std::pair<ui::MenuItem*, int> naprezenia[] = {{&NormalneBp, 1}, {&NormalneBm, 2}, {&TnaceB, 3},
@@ -61,15 +61,15 @@ void TFormWyniki::PodlaczMenuPretow() {
     pozycja->OnClick = [this, pozycja, skladowa](ui::Component*) { SkladowaReakcjiClick(*pozycja, skladowa); };
   LiczbyRea.OnClick = [this](ui::Component*) {
     if (Sufler().PokazSuflera) PokazOpisHasla(1, "Reakcje/Wartości liczbowe");
-    Przelacz(LiczbyRea, Stan().WarstwyPretow.Pokaz.LiczbyRea);
+    Przelacz(LiczbyRea, w_.WarstwyPretow.Pokaz.LiczbyRea);
     PaintBoxSzkicPaint();
   };
   JednostkoweRea.OnClick = [this](ui::Component*) {
-    Przelacz(JednostkoweRea, Stan().WarstwyPretow.Pokaz.JednostkoweRea);
+    Przelacz(JednostkoweRea, w_.WarstwyPretow.Pokaz.JednostkoweRea);
     PaintBoxSzkicPaint();
   };
   UgietyRea.OnClick = [this](ui::Component*) {
-    Wyniki& w = Stan();
+    Wyniki& w = w_;
     if (Sufler().PokazSuflera) PokazOpisHasla(1, "Reakcje/Model ugięty");
     Przelacz(UgietyRea, w.Warstwa.ModelUgiety);
     OdswiezWariant();
@@ -83,16 +83,16 @@ void TFormWyniki::PodlaczMenuPretow() {
       {&PokazOdczytyRea, &PrzelacznikiWarstwPretow::PokazOdczytyRea}};
   for (const auto& [pozycja, przelacznik] : odczyty)
     pozycja->OnClick = [this, pozycja, przelacznik](ui::Component*) {
-      Przelacz(*pozycja, Stan().WarstwyPretow.Pokaz.*przelacznik);
+      Przelacz(*pozycja, w_.WarstwyPretow.Pokaz.*przelacznik);
       PaintBoxSzkicPaint();
     };
   // The local axes of the bars over the picture.
   UkladyBelek.OnClick = [this](ui::Component*) {
-    Przelacz(UkladyBelek, Stan().WarstwyPretow.Pokaz.UkladyBelek);
+    Przelacz(UkladyBelek, w_.WarstwyPretow.Pokaz.UkladyBelek);
     PaintBoxSzkicPaint();
   };
   TylkoZBelek.OnClick = [this](ui::Component*) {
-    Przelacz(TylkoZBelek, Stan().WarstwyPretow.Pokaz.TylkoZBelek);
+    Przelacz(TylkoZBelek, w_.WarstwyPretow.Pokaz.TylkoZBelek);
     PaintBoxSzkicPaint();
   };
 }
@@ -100,7 +100,7 @@ void TFormWyniki::PodlaczMenuPretow() {
 // The bar stress layer: the stresses of every bar's section along the bars
 // of the shown variant or the envelope; its menu at the mouse.
 void TFormWyniki::LabelNaprezeniaClick() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   const TypModeluZadania t = w.TypModelu();
   PunktMenu = Mysz();
   // Plane elements have their own stress layer.
@@ -156,7 +156,7 @@ void TFormWyniki::LabelNaprezeniaClick() {
 }
 
 void TFormWyniki::WybierzSkladowaSil(ui::MenuItem& pozycja, int skladowa) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Siły wewnętrzne/Składowa");
   ZaznaczJeden(pozycja, {&SilaOsiowa, &SilaTnaca, &SilaTy, &SilaTz, &MomSkr, &MomZg, &MomZgy, &MomZgz});
   w.SkladowaSilPretow = static_cast<std::uint8_t>(skladowa);
@@ -165,7 +165,7 @@ void TFormWyniki::WybierzSkladowaSil(ui::MenuItem& pozycja, int skladowa) {
 }
 
 void TFormWyniki::WybierzSkladowaNaprezen(ui::MenuItem& pozycja, int skladowa) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   if (Sufler().PokazSuflera) PokazOpisHasla(1, skladowa <= 2 ? "Naprężenia/Normalne" : "Naprężenia/Tnące");
   ZaznaczJeden(pozycja, {&NormalneBp, &NormalneBm, &TnaceB, &TnaceBy, &TnaceBz, &SkrecanieB});
   w.SkladowaNaprezenPretow = static_cast<std::uint8_t>(skladowa);
@@ -176,7 +176,7 @@ void TFormWyniki::WybierzSkladowaNaprezen(ui::MenuItem& pozycja, int skladowa) {
 // Colour bands or ordinates: exactly one of the pair is checked. Colour
 // bands show one extreme of the envelope only.
 void TFormWyniki::KoloryPretowClick(bool naprezenia) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TStanRysunku& r = w.Rysunek;
   ui::MenuItem& kolory = naprezenia ? KolorySB : KolorySW;
   ui::MenuItem& wykresy = naprezenia ? WykresySB : WykresySW;
@@ -204,7 +204,7 @@ void TFormWyniki::KoloryPretowClick(bool naprezenia) {
 
 // The deformed model under the bar force or stress layer.
 void TFormWyniki::UgietyPretowClick(bool naprezenia) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   if (Sufler().PokazSuflera && !naprezenia) PokazOpisHasla(1, "Siły wewnętrzne/Model ugięty");
   w.Warstwa.ModelUgiety = !w.Warstwa.ModelUgiety;
   (naprezenia ? UgietySB : UgietySW).SetChecked(w.Warstwa.ModelUgiety);
@@ -216,7 +216,7 @@ void TFormWyniki::UgietyPretowClick(bool naprezenia) {
 // The deformed view of the deflection layer; rotations cannot be drawn as a
 // shape, so a rotation component gives way to the translations.
 void TFormWyniki::WidokUgiecClick() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Ugięcia/Widok modelu");
   OtworzUgieciaPonownie();
   WidokUgiec.SetChecked(true);
@@ -236,7 +236,7 @@ void TFormWyniki::WidokUgiecClick() {
 // A displacement component of the deformed view: the switches of X, Y and
 // Z follow the letters of the item's name, the scale fits them anew.
 void TFormWyniki::SkladoweUgiecClick(ui::MenuItem& pozycja) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   const std::array<ui::MenuItem*, 10> pozycje = PozycjeSkladowychUgiec();
   for (std::size_t i = 0; i < pozycje.size(); ++i) {
     pozycje[i]->SetChecked(pozycje[i] == &pozycja);
@@ -258,7 +258,7 @@ void TFormWyniki::SkladoweUgiecClick(ui::MenuItem& pozycja) {
 // The reaction menu at the mouse: the component items of the components the
 // supports hold, of forces or of fixing moments as shown.
 void TFormWyniki::PokazMenuReakcji() {
-  const Wyniki& w = Stan();
+  const Wyniki& w = w_;
   const bool sily = w.Menu.PokazReakcje;
   PokazReakcje.SetChecked(sily);
   PokazUtwierdz.SetChecked(!sily);
@@ -281,7 +281,7 @@ void TFormWyniki::PokazMenuReakcji() {
 // Reactions (forces) or fixing moments: the layer anew with every component
 // the supports hold.
 void TFormWyniki::PokazReakcjeClick(bool sily) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   if (Sufler().PokazSuflera) PokazOpisHasla(1, sily ? "Reakcje/Reakcje" : "Reakcje/Momenty utwierdzenia");
   ZamknijWynikiWidoku();
   w.Warstwa.Reakcje = true;
@@ -304,7 +304,7 @@ void TFormWyniki::PokazReakcjeClick(bool sily) {
 
 // One component of the shown kind (0..5), or all the supports hold (-1).
 void TFormWyniki::SkladowaReakcjiClick(ui::MenuItem& pozycja, int skladowa) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   if (Sufler().PokazSuflera) PokazOpisHasla(1, skladowa < 0 ? "Reakcje/Razem" : "Reakcje/Składowa");
   ZaznaczJeden(pozycja, {&RazemRea, &ReaX, &ReaY, &ReaZ, &MuX, &MuY, &MuZ});
   const int od = w.Menu.PokazReakcje ? 0 : 3;
@@ -319,7 +319,7 @@ void TFormWyniki::SkladowaReakcjiClick(ui::MenuItem& pozycja, int skladowa) {
 }
 
 void TFormWyniki::SkalaRzednychClick(bool naprezenia) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   if (Sufler().PokazSuflera) PokazOpisHasla(1, naprezenia ? "Naprężenia/Skala rzędnych" : "Siły wewnętrzne/Skala rzędnych");
   UstawSkaleRzednych(naprezenia ? w.WarstwyPretow.SkalaRzednychSB : w.WarstwyPretow.SkalaRzednychSW);
 }
@@ -346,7 +346,7 @@ void TFormWyniki::UstawSkaleRzednych(double& K) {
 // "Przedział wart.." of the bar force and bar stress menus: the range of
 // the shown values; the painters draw the bars with a value in it.
 void TFormWyniki::PrzedzialPretowClick() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TStanRysunku& r = w.Rysunek;
   double maks = -1e20, min = 1e20;
   for (double v : w.WarstwyPretow.WartosciPretow) maks = std::max(maks, v), min = std::min(min, v);

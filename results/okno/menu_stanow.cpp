@@ -23,7 +23,7 @@ void TFormWyniki::PodlaczStanyNieliniowe() {
   };
   for (const Pozycja& p : pozycje)
     p.pozycja->OnClick = [this, p](ui::Component*) {
-      Wyniki& w = Stan();
+      Wyniki& w = w_;
       if (Sufler().PokazSuflera) PokazOpisHasla(1, p.haslo);
       bool& przelacznik = w.WarstwyPretow.Pokaz.*p.przelacznik;
       przelacznik = !przelacznik;

@@ -16,7 +16,7 @@ void TFormWyniki::PodlaczMenuUgiec() {
 }
 
 void TFormWyniki::MapaUgiecClick(bool izolinie) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   if (Sufler().PokazSuflera) PokazOpisHasla(1, izolinie ? "Ugięcia/Izolinie" : "Ugięcia/Mapa");
   OtworzUgieciaPonownie();
   // The map shows the whole range of the component.
@@ -47,7 +47,7 @@ std::array<ui::MenuItem*, 10> TFormWyniki::PozycjeSkladowychUgiec() {
 
 void TFormWyniki::ZaznaczSkladowaUgiec() {
   const std::array<ui::MenuItem*, 10> pozycje = PozycjeSkladowychUgiec();
-  const std::uint8_t k = Stan().WarstwyPretow.Pokaz.SkladowaUgiec;
+  const std::uint8_t k = w_.WarstwyPretow.Pokaz.SkladowaUgiec;
   for (std::size_t i = 0; i < pozycje.size(); ++i) pozycje[i]->SetChecked(i == k);
 }
 

@@ -25,7 +25,7 @@
 namespace qd6::wyniki {
 
 void TFormWyniki::NoweMiejscePreta() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   // The bars already in a place are not offered.
   std::vector<TPretMiejsca> zbe;
   const PlikZadania plik = w.Plik("ZBE", sizeof(TPretMiejsca));
@@ -50,7 +50,7 @@ void TFormWyniki::NoweMiejscePreta() {
 }
 
 bool TFormWyniki::OpisMiejscaPreta() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TMiejscePreta& m = MenuWym.Miejsce;
   // Without supports or crossing members there is nothing to describe.
   if (m.Podpory.empty()) return true;
@@ -59,7 +59,7 @@ bool TFormWyniki::OpisMiejscaPreta() {
   (void)PlikZadania((w.Folder.empty() ? std::string() : w.Folder + "/") + NazwaPlikuNumerowana(w.NazwaZadania, nr),
                     sizeof(TRekordPrzekrojuPlik))
       .CzytajWszystkie(przekroj);
-  TFormOpisBelki d(m, przekroj, MenuWym.ZarysMiejsca, MenuWym.SkalaZarysuMiejsca);
+  TFormOpisBelki d(w, m, przekroj, MenuWym.ZarysMiejsca, MenuWym.SkalaZarysuMiejsca);
   d.SetLeft(Sufler().PolozenieDialogu.X);
   d.SetTop(Sufler().PolozenieDialogu.Y);
   const int wynik = d.ShowModal();
@@ -72,7 +72,7 @@ bool TFormWyniki::OpisMiejscaPreta() {
 
 bool TFormWyniki::MyszMiejscaPreta(ui::MouseButton b, int x, int y) {
   if (b != ui::mbLeft) return true;
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   MenuWymiarowania& m = MenuWym;
   const std::int32_t n = WezelPrzyPunkcie(w, x, y, TolerancjaKlikniecia());
   if (n == 0) return true;
@@ -120,7 +120,7 @@ bool TFormWyniki::MyszMiejscaPreta(ui::MouseButton b, int x, int y) {
 }
 
 bool TFormWyniki::DaneMiejscaPreta(bool nowe) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TMiejscePreta& m = MenuWym.Miejsce;
   // The first place of the task asks for its covers first.
   if (nowe && !w.Plik("ZBE", sizeof(TPretMiejsca)).Istnieje()) {
@@ -154,7 +154,7 @@ bool TFormWyniki::DaneMiejscaPreta(bool nowe) {
 }
 
 void TFormWyniki::PodlaczDaneMiejscaPreta(TFormDaneZelbR_EN& d) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   // A serviceability variant: the long-term list takes one of the
   // serviceability dialog, the total list an added variant.
   d.NowyWariant = [this, &w, &d](int lista) {
@@ -167,7 +167,7 @@ void TFormWyniki::PodlaczDaneMiejscaPreta(TFormDaneZelbR_EN& d) {
       w.Menu.WgPNB = false;
       DefiniujWariantDodany();
     } else {
-      TFormStanU s;
+      TFormStanU s(w);
       s.SetLeft(d.Left() + 50);
       s.SetTop(d.Top() + 50);
       if (s.ShowModal() != ui::mrOk) return false;
@@ -199,14 +199,14 @@ void TFormWyniki::PodlaczDaneMiejscaPreta(TFormDaneZelbR_EN& d) {
       SumujObw.SetChecked(m.SumujObw);
       if (metoda == 0) {
         if (w.MnoznikiWariantowEN.empty()) CzytajMnoznikiEN(w);
-        (void)ListaAtrybutowPNEN(true);
+        (void)ListaAtrybutowPNEN(w, true);
       } else if (metoda == 1) {
         ListaKombinacjiEN(w, 0);
       } else {
-        (void)ListaAtrybutowPNB(true);
+        (void)ListaAtrybutowPNB(w, true);
       }
     } else {
-      (void)ListaAtrybutowPNB(true);
+      (void)ListaAtrybutowPNB(w, true);
     }
     PanelSklad.SetVisible(false);
   };

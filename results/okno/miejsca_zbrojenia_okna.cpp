@@ -23,7 +23,7 @@ bool Plyta(const Wyniki& w) { return w.TypModelu() == TypModeluZadania::Plyta; }
 }  // namespace
 
 void TFormWyniki::MenuZbrojeniaPretow() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   const PlikiMiejsc p = MiejscaZadania(w);
   // Places of an older layout are not read: they go first.
   if (!MiejscaWObecnymFormacie(p)) UsunMiejscaZbrojenia(3, false);
@@ -51,7 +51,7 @@ void TFormWyniki::MenuZbrojeniaPretow() {
 }
 
 void TFormWyniki::SpeedButtonKasujClick() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   const PlikiMiejsc p = MiejscaZadania(w);
   MenuWymiarowania& m = MenuWym;
   m.TylkoBelkowe.SetVisible(false);
@@ -68,7 +68,7 @@ void TFormWyniki::SpeedButtonKasujClick() {
 }
 
 void TFormWyniki::UsunDaneZelbetu() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   const bool zbo = w.Plik("ZBO", 632).Istnieje(), zbb = w.Plik("ZBB", sizeof(TZbrojenieBelki)).Istnieje();
   std::string drugi;
   if (zbo && zbb && Plyta(w)) drugi = "(dla płyty i dla belek)";
@@ -86,7 +86,7 @@ void TFormWyniki::UsunDaneZelbetu() {
 }
 
 void TFormWyniki::UsunMiejscaZbrojenia(int rodzaj, bool pytaj) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   if (!pytaj) {
     Komunikat("INFORMACJA", "Stare dane do wymiarowania prętów", "Zostaną usunięte");
   } else {
@@ -112,7 +112,7 @@ void TFormWyniki::UsunMiejscaZbrojenia(int rodzaj, bool pytaj) {
 }
 
 void TFormWyniki::UsunZbedneDaneWymiarowania(bool pytaj) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   if (pytaj && !Komunikat("PYTANIE", "Usunąć zbędne dane wymiarowania?", "Nastąpi zmiana numeracji miejsc", "Tak",
                           "Nie"))
     return;

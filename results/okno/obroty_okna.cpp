@@ -12,7 +12,7 @@
 namespace qd6::wyniki {
 
 void TFormWyniki::ObrotOsiClick() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TStanRysunku& r = w.Rysunek;
   TNaglowekZadania& h = w.NaglowekZadania;
   UstawDostepPrzyciskow(false);
@@ -59,7 +59,7 @@ void TFormWyniki::ObrotOsiClick() {
 }
 
 void TFormWyniki::PokazOknoOpisuRysunku() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   ObslugaOpisuRysunku o;
   o.ZapiszNaglowek = [&w] { return ZapiszNaglowekZadania(w); };
   o.Klawisze = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };

@@ -93,7 +93,7 @@ bool DodajOdczytyZbrojenia(Wyniki& w, const std::vector<std::int32_t>& elementy)
 }
 
 void TFormWyniki::RozpocznijOdczytMomentow() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   PanelSklad.SetVisible(false);
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Momenty/Odczyt");
   TOpcjeOdczytu& o = w.Listy.OpcjeOdczytuMomentow;
@@ -108,7 +108,7 @@ void TFormWyniki::RozpocznijOdczytMomentow() {
   } else {
     // The components checked in the menu, nothing else chosen.
     o = {};
-    const MaskaSkladowych m = MaskaSkladowychMenu(*this);
+    const MaskaSkladowych m = MaskaSkladowychMenu(w, *this);
     for (int k = 0; k < 5; ++k) o.Pola[static_cast<std::size_t>(k)] = m[static_cast<std::size_t>(k)];
   }
   w.Listy.PelneMenu = SpeedButtonMenu.Down();

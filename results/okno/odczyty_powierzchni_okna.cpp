@@ -58,7 +58,7 @@ void DodajOdczytyPowierzchni(Wyniki& w, std::int32_t rodzaj, const std::vector<s
 }
 
 void TFormWyniki::RozpocznijOdczytOdporu() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   PanelSklad.SetVisible(false);
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Odpory/Odczyt");
   // The components are those ticked in the subgrade menu.
@@ -71,7 +71,7 @@ void TFormWyniki::RozpocznijOdczytOdporu() {
 }
 
 void TFormWyniki::RozpocznijOdczytPowierzchni(std::int32_t rodzaj) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TOpcjeOdczytu* o = Opcje(w, rodzaj);
   if (!o) return;
   if (rodzaj != kOdczytNaprezenPlaskich) PanelSklad.SetVisible(false);
@@ -106,7 +106,7 @@ void TFormWyniki::RozpocznijOdczytPowierzchni(std::int32_t rodzaj) {
     } else if (rodzaj == kOdczytOdksztalcen) {
       SkladoweZMenuOdksztalcen(w, *o);
     } else {
-      const MaskaSkladowych m = MaskaSkladowychMenu(*this);
+      const MaskaSkladowych m = MaskaSkladowychMenu(w, *this);
       for (std::size_t k = 0; k < 11; ++k) o->Pola[k] = m[k];
     }
   }

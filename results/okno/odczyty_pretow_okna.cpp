@@ -18,8 +18,7 @@ namespace {
 
 // The lists of a bar read-out pick with "M" down (`nowe` places made by
 // the pick); true when a list was shown, and the pick stays on.
-bool ListyOdczytuPretow(TFormWyniki& f, bool sily, std::size_t nowe) {
-  Wyniki& w = Stan();
+bool ListyOdczytuPretow(Wyniki& w, TFormWyniki& f, bool sily, std::size_t nowe) {
   const TOpcjeOdczytu& o = sily ? w.Listy.OpcjeOdczytuSil : w.Listy.OpcjeOdczytuNaprezenPretow;
   // The full read-out of the envelope and the full lists: the places are
   // marked, the list opens, and the pick stays on for further places.
@@ -67,7 +66,7 @@ void TFormWyniki::InstalujOdczytyPretow() {
 }
 
 void TFormWyniki::OdczytPretowClick(bool sily) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   if (Sufler().PokazSuflera) PokazOpisHasla(1, sily ? "Siły wewnętrzne/Odczyt" : "Naprężenia/Odczyt");
   PanelSklad.SetVisible(false);
   // The labels of the kind are shown from now on.
@@ -81,7 +80,7 @@ void TFormWyniki::OdczytPretowClick(bool sily) {
 }
 
 void TFormWyniki::OdczytSilWewnetrznych(bool sily) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   const bool pelne = SpeedButtonMenu.Down();
   const TypModeluZadania t = w.TypModelu();
   if (pelne && t > TypModeluZadania::Krata3D) {
@@ -113,7 +112,7 @@ void TFormWyniki::OdczytSilWewnetrznych(bool sily) {
 }
 
 bool TFormWyniki::MyszOdczytuPretow(const ui::TRect& okno) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   const bool sily = w.Listy.TrwaOdczyt == RodzajOdczytuWezlow::SilyPretow;
   const std::vector<std::int32_t> wybor =
       WyborOknem(w, okno, OdczytCalychPretow(w, sily) ? RodzajWyboru::Prety : RodzajWyboru::Wezly);
@@ -122,7 +121,7 @@ bool TFormWyniki::MyszOdczytuPretow(const ui::TRect& okno) {
   const std::size_t przed = w.Rysunek.MiejscaOdczytu.size();
   if (!DodajOdczytyPretow(w, sily, wybor, {okno.Right, okno.Bottom})) return true;
   const std::size_t nowe = w.Rysunek.MiejscaOdczytu.size() - przed;
-  if (w.Listy.PelneMenu && ListyOdczytuPretow(*this, sily, nowe)) return true;
+  if (w.Listy.PelneMenu && ListyOdczytuPretow(w, *this, sily, nowe)) return true;
   SpeedButtonZakoncz.Click();
   PaintBoxSzkicPaint();
   return true;

@@ -28,8 +28,7 @@ int Miejsca() { return Liczby().MiejscaDziesietneRysunku; }
 // Rows by model type: plane beams and frames N, V, M; grillages V, T, M;
 // space frames every force, the y and z components exchanged in a task of
 // EN axes.
-std::vector<std::pair<std::string, int>> WierszeSil() {
-  const Wyniki& w = Stan();
+std::vector<std::pair<std::string, int>> WierszeSil(const Wyniki& w) {
   const TypModeluZadania t = w.TypModelu();
   if (t == TypModeluZadania::BelkaProsta || t == TypModeluZadania::RamaPlaska) return {{"N", 0}, {"V", 1}, {"M", 5}};
   if (t == TypModeluZadania::Ruszt) return {{"V", 1}, {"T", 3}, {"M", 5}};
@@ -40,8 +39,8 @@ std::vector<std::pair<std::string, int>> WierszeSil() {
 // Rows of stresses: the minus side above the plus side, then the shears
 // the model type has. A grillage's shear comes from its one transverse
 // force, the shear that plane frames show.
-std::vector<std::pair<std::string, int>> WierszeNaprezen() {
-  const TypModeluZadania t = Stan().TypModelu();
+std::vector<std::pair<std::string, int>> WierszeNaprezen(const Wyniki& w) {
+  const TypModeluZadania t = w.TypModelu();
   if (t == TypModeluZadania::BelkaProsta || t == TypModeluZadania::RamaPlaska) return {{"n-", 1}, {"n+", 0}, {"t", 2}};
   if (t == TypModeluZadania::Ruszt) return {{"n-", 1}, {"n+", 0}, {"tz", 2}, {"ts", 4}};
   return {{"n-", 1}, {"n+", 0}, {"ty", 2}, {"tz", 3}, {"ts", 4}};
@@ -49,8 +48,7 @@ std::vector<std::pair<std::string, int>> WierszeNaprezen() {
 
 // Rows of a beam across plane elements, by model type, of the components
 // chosen: walls their in-plane N, V, M; plates V, T, M; shells all six.
-std::vector<std::pair<std::string, int>> WierszeBelki(const std::array<std::uint8_t, 6>& skladowe) {
-  const TypModeluZadania t = Stan().TypModelu();
+std::vector<std::pair<std::string, int>> WierszeBelki(TypModeluZadania t, const std::array<std::uint8_t, 6>& skladowe) {
   std::vector<std::pair<std::string, int>> w;
   if (t == TypModeluZadania::Tarcza || t == TypModeluZadania::OsiowaSymetria)
     w = {{"N", 0}, {"V", 1}, {"M", 5}};
@@ -69,8 +67,7 @@ std::vector<std::pair<std::string, int>> WierszeBelki(const std::array<std::uint
 // pixels, each stretch between two points getting at least one: false when
 // the lines run past the window's right margin. The even samples the window
 // adds for drawing do not count: the points of the analysis decide.
-bool KrokAnalizyWystarcza(const TPrzebiegi& p, int W) {
-  const Wyniki& w = Stan();
+bool KrokAnalizyWystarcza(const Wyniki& w, const TPrzebiegi& p, int W) {
   std::vector<double> s;
   for (std::size_t j = 0; j < p.Prety.size() && j + 1 < p.Poczatki.size(); ++j) {
     const std::int32_t b = p.Prety[j];
@@ -102,8 +99,7 @@ std::string MiejsceTekst(double x) {
 
 // The caption's tail: the kind of values and, for the envelope, which
 // extremes.
-std::string OpisWartosci() {
-  const Wyniki& w = Stan();
+std::string OpisWartosci(const Wyniki& w) {
   const UstawieniaWynikow& m = w.Menu;
   if (w.BiezacyWariant >= 1) {
     if (w.BiezacyWariant > w.LiczbaBazowych()) return " (def.)";
@@ -117,22 +113,22 @@ std::string OpisWartosci() {
 
 }  // namespace
 
-TFormPrzebiegSW::TFormPrzebiegSW(const TPrzebiegi& przebiegi, int wierszUgiec)
-    : Form("TFormPrzebiegSW"), p_(przebiegi) {
+TFormPrzebiegSW::TFormPrzebiegSW(Wyniki& w, const TPrzebiegi& przebiegi, int wierszUgiec)
+    : Form("TFormPrzebiegSW"), p_(przebiegi), w_(w) {
   SetColor(KolorTlaOkien());
   if (wierszUgiec >= UgiecieX && wierszUgiec <= UgiecieZ) {
     const char* nazwy[3] = {"uX", "uY", "uZ"};
     wiersze_ = {{nazwy[wierszUgiec - UgiecieX], wierszUgiec}};
-    SetCaption("Przebieg ugięć" + OpisWartosci());
+    SetCaption("Przebieg ugięć" + OpisWartosci(w_));
   } else if (p_.Rodzaj == RodzajPrzebiegu::Naprezenia) {
-    wiersze_ = WierszeNaprezen();
-    SetCaption("Przebiegi naprężeń [MPa]" + OpisWartosci());
+    wiersze_ = WierszeNaprezen(w_);
+    SetCaption("Przebiegi naprężeń [MPa]" + OpisWartosci(w_));
   } else if (p_.Rodzaj == RodzajPrzebiegu::Belka) {
-    wiersze_ = WierszeBelki(p_.SkladoweBelki);
-    SetCaption((Stan().TypModelu() == TypModeluZadania::Tarcza ? "Siły w paśmie" : "Siły w belce") + OpisWartosci());
+    wiersze_ = WierszeBelki(w.TypModelu(), p_.SkladoweBelki);
+    SetCaption((w_.TypModelu() == TypModeluZadania::Tarcza ? "Siły w paśmie" : "Siły w belce") + OpisWartosci(w_));
   } else {
-    wiersze_ = WierszeSil();
-    SetCaption("Przebiegi sił wewnętrznych" + OpisWartosci());
+    wiersze_ = WierszeSil(w_);
+    SetCaption("Przebiegi sił wewnętrznych" + OpisWartosci(w_));
   }
   // The panels are as tall as the rows need, at least as the buttons, "OK"
   // below "Rysuj" or at the bottom.
@@ -227,9 +223,9 @@ void TFormPrzebiegSW::SpeedButtonMaxClick() {
   ButtonOK.SetFocus();
 }
 
-bool TFormPrzebiegSW::Razem() const { return p_.Obwiednia && Stan().Menu.RazemObw; }
+bool TFormPrzebiegSW::Razem() const { return p_.Obwiednia && w_.Menu.RazemObw; }
 bool TFormPrzebiegSW::TylkoMinimum() const {
-  return p_.Obwiednia && !Stan().Menu.RazemObw && !Stan().Menu.MaxObw;
+  return p_.Obwiednia && !w_.Menu.RazemObw && !w_.Menu.MaxObw;
 }
 
 int TFormPrzebiegSW::Kolumna(double x) const {
@@ -248,7 +244,7 @@ void TFormPrzebiegSW::FormActivate() {
   // The window opens long.
   SpeedButtonMax.SetDown(true);
   SpeedButtonMaxClick();
-  SpeedButton1_1.SetVisible(Stan().Rysunek.Powiekszenie != 1);
+  SpeedButton1_1.SetVisible(w_.Rysunek.Powiekszenie != 1);
   // In the envelope shown with both extremes there is no read-out.
   const bool odczyt = !Razem();
   EditX.SetVisible(odczyt);
@@ -303,7 +299,7 @@ void TFormPrzebiegSW::PaintBoxSWPaint() {
     }
   }
   c.Pen.Style = ui::psSolid;
-  if (!KrokAnalizyWystarcza(p_, W)) {
+  if (!KrokAnalizyWystarcza(w_, p_, W)) {
     // Every place along the chain needs a line of its own, 4 pixels apart:
     // too many places for the window's width.
     c.Font.Style = ui::fsBold;
@@ -330,12 +326,12 @@ void TFormPrzebiegSW::RysujPrzebieg(ui::Canvas& c, int r, int k, const std::stri
   u.Krok = KrokKreskowania;
   u.Srodek = W / 2;
   c.Brush.Color = ui::clAqua;
-  RysujWierszPrzebiegu(c, p_, k, nazwa, {Razem(), TylkoMinimum(), CheckBoxSkala.Checked()}, u);
+  RysujWierszPrzebiegu(w_, c, p_, k, nazwa, {Razem(), TylkoMinimum(), CheckBoxSkala.Checked()}, u);
 }
 
 void TFormPrzebiegSW::PokazOdczytPrzebiegu(int p, double x) {
   WartosciPrzebiegu A{}, B{};
-  if (!WartosciWMiejscu(Stan(), p_, x, A, B)) return;
+  if (!WartosciWMiejscu(w_, p_, x, A, B)) return;
   ui::Canvas& c = PaintBoxSW.Canvas();
   const int W = PaintBoxSW.Width();
   c.Pen.Mode = ui::pmCopy;
@@ -402,7 +398,7 @@ void TFormPrzebiegSW::UpDownXClick(ui::UDBtnType przycisk) {
 }
 
 void TFormPrzebiegSW::LabelListaClick() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   auto wiersze = [](const std::vector<WartosciPrzebiegu>& v) {
     std::vector<Wiersz11> r(v.size(), Wiersz11{});
     for (std::size_t i = 0; i < v.size(); ++i) std::copy_n(v[i].begin(), 6, r[i].begin());
@@ -421,7 +417,7 @@ void TFormPrzebiegSW::LabelListaClick() {
 }
 
 void TFormPrzebiegSW::SpeedButtonRysClick() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   // The printed or saved picture carries the courses at this window's place.
   TDrukPrzebiegu& d = w.Rysunek.DrukPrzebiegu;
   d.Przebiegi = &p_;

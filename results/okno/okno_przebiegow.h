@@ -19,6 +19,8 @@
 
 namespace qd6::wyniki {
 
+struct Wyniki;
+
 class TFormPrzebiegSW : public ui::Form {
  public:
   ui::Panel Panel1{this, "Panel1"};
@@ -39,7 +41,7 @@ class TFormPrzebiegSW : public ui::Form {
   // The courses to show (computed by the caller). With `wierszUgiec` (one
   // of UgiecieX, UgiecieY, UgiecieZ) the window shows that displacement
   // alone, else the bar forces or the bar stresses of the model type.
-  TFormPrzebiegSW(const TPrzebiegi& przebiegi, int wierszUgiec = -1);
+  TFormPrzebiegSW(Wyniki& w, const TPrzebiegi& przebiegi, int wierszUgiec = -1);
 
   // The rows drawn, top-down: label and component (0-based).
   const std::vector<std::pair<std::string, int>>& Wiersze() const { return wiersze_; }
@@ -76,6 +78,9 @@ class TFormPrzebiegSW : public ui::Form {
   bool TylkoMinimum() const;  // the envelope shown by its minima
   const TPrzebiegi& p_;
   std::vector<std::pair<std::string, int>> wiersze_;
+ private:
+  // The state of the results program the dialog reads and changes.
+  Wyniki& w_;
 };
 
 }  // namespace qd6::wyniki

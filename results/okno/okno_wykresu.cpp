@@ -32,11 +32,10 @@ int Zaokraglij(double x) { return static_cast<int>(std::lround(x)); }
 
 TFormWykres* okno_ = nullptr;
 
-bool Obwiednia() { return Stan().BiezacyWariant < 1; }
+bool Obwiednia(const Wyniki& w) { return w.BiezacyWariant < 1; }
 
 // The displacement components offered by model type: caption and number.
-std::vector<std::pair<std::string, int>> SkladoweUgiec() {
-  const Wyniki& w = Stan();
+std::vector<std::pair<std::string, int>> SkladoweUgiec(const Wyniki& w) {
   const bool statyka = w.Menu.Statyka;
   std::vector<std::pair<std::string, int>> s;
   switch (w.TypModelu()) {
@@ -71,8 +70,7 @@ std::vector<std::pair<std::string, int>> SkladoweUgiec() {
 }
 
 // The reaction components held by a support at a node of the line.
-std::vector<std::pair<std::string, int>> SkladoweReakcji() {
-  const Wyniki& w = Stan();
+std::vector<std::pair<std::string, int>> SkladoweReakcji(const Wyniki& w) {
   std::vector<TPodpora> pod;
   CzytajPlik(w.Plik("POD", sizeof(TPodpora)), pod);
   const auto& Z = w.Rysunek.ZbiorWyboru;
@@ -96,16 +94,16 @@ std::vector<std::pair<std::string, int>> SkladoweReakcji() {
   return s;
 }
 
-std::string NazwaSkladowej(int k) {
+std::string NazwaSkladowej(const Wyniki& w, int k) {
   const char* n[8] = {"", "liniowe (X)", "liniowe (Y)", "liniowe (Z)", "kątowe (Xx)", "kątowe (Yy)", "kątowe (Zz)",
                       "liniowe (Moduł)"};
-  if (k == 1 && Stan().TypModelu() == TypModeluZadania::OsiowaSymetria) return "liniowe (R)";
+  if (k == 1 && w.TypModelu() == TypModeluZadania::OsiowaSymetria) return "liniowe (R)";
   return k >= 1 && k <= 7 ? n[k] : "";
 }
 
 }  // namespace
 
-TFormWykres::TFormWykres(TFormWyniki& glowne) : Form("TFormWykres"), glowne_(glowne) {
+TFormWykres::TFormWykres(Wyniki& w, TFormWyniki& glowne) : Form("TFormWykres"), glowne_(glowne), w_(w) {
   SetColor(KolorTlaOkien());
   constexpr int Wp = 120, H = 330;
   PanelRys.SetBounds(4, 8, 460, H);
@@ -183,7 +181,7 @@ TFormWykres::TFormWykres(TFormWyniki& glowne) : Form("TFormWykres"), glowne_(glo
 
 void TFormWykres::RadioButtonRodzajClick(bool charakterystyczne) {
   if (wycisz_) return;
-  const bool obw = Obwiednia();
+  const bool obw = Obwiednia(w_);
   ui::MenuItem& m = obw ? (charakterystyczne ? glowne_.CharakterObw : glowne_.ObliczenObw)
                         : (charakterystyczne ? glowne_.CharakterWar : glowne_.ObliczenWar);
   if (!m.Checked()) m.Click();
@@ -212,11 +210,11 @@ std::string SkrocNazweSkladowej(const std::string& s) {
 }  // namespace
 
 void TFormWykres::CheckBoxSkladClick() {
-  TLinieWykresu& l = Stan().LinieWykresu;
+  TLinieWykresu& l = w_.LinieWykresu;
   const bool t = CheckBoxSklad.Checked();
   CheckBoxSred.SetChecked(false);
   CheckBoxSred.SetVisible(!t && !l.Reakcje);
-  CheckBoxWar.SetVisible(!t && ComboBoxWar.Items().Count() >= 2 && !Obwiednia() && Stan().Menu.Statyka &&
+  CheckBoxWar.SetVisible(!t && ComboBoxWar.Items().Count() >= 2 && !Obwiednia(w_) && w_.Menu.Statyka &&
                          !CheckBoxJedn.Checked());
   ComboBoxWar.SetEnabled(!t);
   l.OpisyLiniiWykresu.clear();
@@ -230,7 +228,7 @@ void TFormWykres::CheckBoxSkladClick() {
 }
 
 void TFormWykres::CheckBoxWarClick() {
-  TLinieWykresu& l = Stan().LinieWykresu;
+  TLinieWykresu& l = w_.LinieWykresu;
   const bool t = CheckBoxWar.Checked();
   CheckBoxSred.SetChecked(false);
   CheckBoxSred.SetVisible(!t && !l.Reakcje);
@@ -252,14 +250,14 @@ void TFormWykres::CheckBoxJednClick() {
   const bool j = CheckBoxJedn.Checked();
   ComboBoxWar.SetVisible(!j);
   LabelWar.SetVisible(!j);
-  CheckBoxWar.SetVisible(!j && !Obwiednia() && Stan().Menu.Statyka && ComboBoxWar.Items().Count() >= 2);
+  CheckBoxWar.SetVisible(!j && !Obwiednia(w_) && w_.Menu.Statyka && ComboBoxWar.Items().Count() >= 2);
   PrzeliczWykres();
   RysujWykres();
   ButtonOK.SetFocus();
 }
 
 void TFormWykres::PrzeliczNaMetr() {
-  TLinieWykresu& l = Stan().LinieWykresu;
+  TLinieWykresu& l = w_.LinieWykresu;
   std::vector<TPunktWykresu>& P = l.PunktyWykresu;
   std::size_t p0 = 0;
   for (const std::int32_t liczba : l.LiczbyPunktowWykresu) {
@@ -278,7 +276,7 @@ void TFormWykres::PrzeliczNaMetr() {
   // The mean reaction per metre: a line of two points over the whole line
   // (two for the envelope's pair).
   const double koniec = P.empty() ? 0 : P.back().Stacja;
-  const bool para = l.LiczbyPunktowWykresu.size() == 2 && Obwiednia();
+  const bool para = l.LiczbyPunktowWykresu.size() == 2 && Obwiednia(w_);
   for (double srednia : para ? std::vector<double>{l.SredniaReakcjiLinii, l.SredniaReakcjiMinimum}
                              : std::vector<double>{l.SredniaReakcjiLinii}) {
     P.push_back({0, srednia, 0});
@@ -288,7 +286,7 @@ void TFormWykres::PrzeliczNaMetr() {
 }
 
 void TFormWykres::DodajSrednie() {
-  TLinieWykresu& l = Stan().LinieWykresu;
+  TLinieWykresu& l = w_.LinieWykresu;
   std::vector<TPunktWykresu>& P = l.PunktyWykresu;
   const std::vector<double>& sz = l.SzerokosciElementowWykresu;
   // Without widths every item weighs the same.
@@ -321,8 +319,8 @@ void TFormWykres::DodajSrednie() {
 }
 
 void TFormWykres::UsunSrednie() {
-  TLinieWykresu& l = Stan().LinieWykresu;
-  const bool razem = Obwiednia() && ComboBoxWar.ItemIndex() == 2;
+  TLinieWykresu& l = w_.LinieWykresu;
+  const bool razem = Obwiednia(w_) && ComboBoxWar.ItemIndex() == 2;
   for (int i = 0; i < (razem ? 2 : 1); ++i) {
     if (l.LiczbyPunktowWykresu.empty() || l.LiczbyPunktowWykresu.back() != 2 || l.PunktyWykresu.size() < 2) break;
     l.LiczbyPunktowWykresu.pop_back();
@@ -331,7 +329,7 @@ void TFormWykres::UsunSrednie() {
 }
 
 void TFormWykres::CheckBoxSredClick() {
-  const Wyniki& w = Stan();
+  const Wyniki& w = w_;
   const bool t = CheckBoxSred.Checked();
   if (t)
     DodajSrednie();
@@ -345,14 +343,14 @@ void TFormWykres::CheckBoxSredClick() {
 }
 
 void TFormWykres::SpeedButtonListaClick() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   const TLinieWykresu& l = w.LinieWykresu;
   const std::vector<TPunktWykresu>& P = l.PunktyWykresu;
   const int miejsca = w.NaglowekZadania.MiejscaListy;
   // The envelope, or a line with its mean: the first line, and the second
   // in a box of its own when there are two; otherwise every line one after
   // another in one box.
-  const bool pierwsza = (Obwiednia() || CheckBoxSred.Checked()) && !l.LiczbyPunktowWykresu.empty();
+  const bool pierwsza = (Obwiednia(w) || CheckBoxSred.Checked()) && !l.LiczbyPunktowWykresu.empty();
   const bool dwie = pierwsza && l.LiczbyPunktowWykresu.size() == 2;
   const std::size_t n1 = pierwsza ? static_cast<std::size_t>(std::max(0, l.LiczbyPunktowWykresu[0])) : P.size();
   const std::size_t n2 = dwie ? n1 + static_cast<std::size_t>(std::max(0, l.LiczbyPunktowWykresu[1])) : n1;
@@ -398,12 +396,12 @@ void TFormWykres::SpeedButtonListaClick() {
 }
 
 void TFormWykres::FormActivate() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TLinieWykresu& l = w.LinieWykresu;
   // The lists are filled anew on every activation, once each.
   ComboBoxSklad.Items().Clear();
   skladowe_.clear();
-  for (const auto& [napis, k] : w.LinieWykresu.Reakcje ? SkladoweReakcji() : SkladoweUgiec()) {
+  for (const auto& [napis, k] : w.LinieWykresu.Reakcje ? SkladoweReakcji(w) : SkladoweUgiec(w)) {
     ComboBoxSklad.Items().Add(napis);
     skladowe_.push_back(k);
   }
@@ -416,7 +414,7 @@ void TFormWykres::FormActivate() {
     // One item per natural frequency of the task.
     for (int i = 1; i <= w.NaglowekZadania.LiczbaCzestosci; ++i) ComboBoxWar.Items().Add("Częstość " + std::to_string(i));
     ComboBoxWar.SetItemIndex(w.BiezacyWariant - 1);
-  } else if (Obwiednia()) {
+  } else if (Obwiednia(w)) {
     LabelWar.SetCaption("Obwiednia");
     for (const char* s : {"Max", "Min", "Razem"}) ComboBoxWar.Items().Add(s);
     ComboBoxWar.SetItemIndex(w.Menu.MaxObw ? 0 : w.Menu.MinObw ? 1 : 2);
@@ -433,12 +431,12 @@ void TFormWykres::FormActivate() {
   }
   wycisz_ = true;
   if (!RadioButtonWaga.Checked()) RadioButtonAryt.SetChecked(true);
-  const bool charakter = Obwiednia() ? w.Menu.CharakterObw : w.Menu.CharakterWar;
+  const bool charakter = Obwiednia(w) ? w.Menu.CharakterObw : w.Menu.CharakterWar;
   RadioButtonChar.SetChecked(charakter);
   RadioButtonOblicz.SetChecked(!charakter);
   wycisz_ = false;
   // Overlays of variants and of components: for a variant in statics.
-  const bool wariant = !Obwiednia() && w.Menu.Statyka;
+  const bool wariant = !Obwiednia(w) && w.Menu.Statyka;
   // The mean of a line: not of reactions (they have "Jednostkowo").
   CheckBoxSred.SetVisible(!l.Reakcje);
   if (l.Reakcje && CheckBoxSred.Checked()) CheckBoxSred.SetChecked(false);
@@ -452,44 +450,44 @@ void TFormWykres::FormActivate() {
 void TFormWykres::ComboBoxSkladChange() {
   const int i = ComboBoxSklad.ItemIndex();
   if (i >= 0 && i < static_cast<int>(skladowe_.size()))
-    Stan().LinieWykresu.SkladowaWykresu = static_cast<std::uint8_t>(skladowe_[static_cast<std::size_t>(i)]);
-  if (CheckBoxSklad.Checked()) Stan().LinieWykresu.OpisyLiniiWykresu.push_back(SkrocNazweSkladowej(ComboBoxSklad.Text()));
+    w_.LinieWykresu.SkladowaWykresu = static_cast<std::uint8_t>(skladowe_[static_cast<std::size_t>(i)]);
+  if (CheckBoxSklad.Checked()) w_.LinieWykresu.OpisyLiniiWykresu.push_back(SkrocNazweSkladowej(ComboBoxSklad.Text()));
   PrzeliczWykres();
   RysujWykres();
   ButtonOK.SetFocus();
 }
 
 void TFormWykres::ComboBoxWarChange() {
-  if (CheckBoxWar.Checked()) Stan().LinieWykresu.OpisyLiniiWykresu.push_back(std::to_string(ComboBoxWar.ItemIndex() + 1));
+  if (CheckBoxWar.Checked()) w_.LinieWykresu.OpisyLiniiWykresu.push_back(std::to_string(ComboBoxWar.ItemIndex() + 1));
   PrzeliczWykres();
   RysujWykres();
   ButtonOK.SetFocus();
 }
 
 void TFormWykres::PrzeliczWykres() {
-  TLinieWykresu& l = Stan().LinieWykresu;
-  const std::int32_t m = static_cast<std::int32_t>(Stan().Rysunek.ZbiorWyboru.size());
+  TLinieWykresu& l = w_.LinieWykresu;
+  const std::int32_t m = static_cast<std::int32_t>(w_.Rysunek.ZbiorWyboru.size());
   // An overlay adds its line to those shown.
   if (!CheckBoxSklad.Checked() && !CheckBoxWar.Checked()) {
     l.PunktyWykresu.clear();
     l.LiczbyPunktowWykresu.clear();
   }
   const int i = ComboBoxWar.ItemIndex();
-  auto czytaj = [&l](std::int32_t a) { return l.Reakcje ? CzytajLinieReakcji(Stan(), a) : CzytajLinieUgiec(Stan(), a); };
-  if (Obwiednia() && Stan().Menu.Statyka) {
+  auto czytaj = [&l, this](std::int32_t a) { return l.Reakcje ? CzytajLinieReakcji(w_, a) : CzytajLinieUgiec(w_, a); };
+  if (Obwiednia(w_) && w_.Menu.Statyka) {
     const std::int32_t a = i == 0 ? LiniaMaksimum : i == 1 ? LiniaMinimum : LiniaPara;
     l.DodajLinie(m, a == LiniaPara);
     czytaj(a);
   } else {
     l.DodajLinie(m, false);
-    czytaj(i >= 0 ? i + 1 : Stan().BiezacyWariant);
+    czytaj(i >= 0 ? i + 1 : w_.BiezacyWariant);
   }
   if (l.Reakcje && CheckBoxJedn.Checked()) PrzeliczNaMetr();
   if (!l.Reakcje && CheckBoxSred.Checked()) DodajSrednie();
 }
 
 void TFormWykres::OpiszWykres() {
-  const Wyniki& w = Stan();
+  const Wyniki& w = w_;
   const int k = w.LinieWykresu.SkladowaWykresu;
   JednostkaOdleglosci = "[m]";
   if (w.LinieWykresu.Reakcje) {
@@ -501,13 +499,13 @@ void TFormWykres::OpiszWykres() {
   } else {
     std::string tytul = w.Menu.Statyka ? "Przem." : "Wektor-";
     // Overlaid components keep the plain title.
-    if (w.LinieWykresu.OpisyLiniiWykresu.empty() || CheckBoxWar.Checked()) tytul += NazwaSkladowej(k);
+    if (w.LinieWykresu.OpisyLiniiWykresu.empty() || CheckBoxWar.Checked()) tytul += NazwaSkladowej(w, k);
     SetCaption(tytul);
     JednostkaWartosci = !w.Menu.Statyka ? "" : (k >= 4 && k <= 6) ? "[°]" : "[mm]";
   }
   std::string s;
   const int i = ComboBoxWar.ItemIndex();
-  if (Obwiednia()) {
+  if (Obwiednia(w)) {
     const UstawieniaWynikow& m = w.Menu;
     s = m.AutomatEN    ? " Obwiednia wg Automatu EN"
         : m.WyborKombEN ? " Obwiednia z kombinacji EN"
@@ -532,7 +530,7 @@ void TFormWykres::OpiszWykres() {
 
 void TFormWykres::PokazWykres(ui::Canvas& c, int W, int H, bool opisz) {
   if (opisz) OpiszWykres();
-  const TLinieWykresu& l = Stan().LinieWykresu;
+  const TLinieWykresu& l = w_.LinieWykresu;
   const std::vector<TPunktWykresu>& P = l.PunktyWykresu;
   // The geometry of the target: on paper margins of 10 mm, arrows and line
   // widths by the print scale; the picture from its offsets on the page.
@@ -556,7 +554,7 @@ void TFormWykres::PokazWykres(ui::Canvas& c, int W, int H, bool opisz) {
   c.Brush.Style = ui::bsSolid;
   c.Brush.Color = ekran ? ui::clAqua : ui::clWhite;
   c.Rectangle(L0, T0, L0 + W, T0 + H);
-  c.Font.Size = ekran ? 8 : RozmiarCzcionkiWydruku(Stan().Rysunek.CzcionkaRysunku);
+  c.Font.Size = ekran ? 8 : RozmiarCzcionkiWydruku(w_.Rysunek.CzcionkaRysunku);
   c.Font.Style = 0;
   c.Font.Color = ui::clBlack;
   if (P.empty()) return;
@@ -681,9 +679,9 @@ void TFormWykres::PokazWykres(ui::Canvas& c, int W, int H, bool opisz) {
 }
 
 void TFormWykres::ButtonOKClick() {
-  TLinieWykresu& l = Stan().LinieWykresu;
+  TLinieWykresu& l = w_.LinieWykresu;
   l.Wyczysc();
-  Stan().Rysunek.ZbiorWyboru.clear();
+  w_.Rysunek.ZbiorWyboru.clear();
   Sufler().PolozenieDialogu = {Left(), Top()};
   glowne_.PaintBoxSzkicPaint();
   glowne_.SpeedButtonZakoncz.SetEnabled(true);
@@ -694,10 +692,10 @@ void TFormWykres::ButtonOKClick() {
 
 TFormWykres* OknoWykresu() { return okno_; }
 
-void PokazOknoWykresu(TFormWyniki& glowne) {
-  if (Stan().LinieWykresu.PunktyWykresu.empty()) return;
+void PokazOknoWykresu(Wyniki& w, TFormWyniki& glowne) {
+  if (w.LinieWykresu.PunktyWykresu.empty()) return;
   if (!okno_) {
-    okno_ = ui::App().Adopt(new TFormWykres(glowne));
+    okno_ = ui::App().Adopt(new TFormWykres(w, glowne));
     okno_->SetLeft(Sufler().PolozenieDialogu.X);
     okno_->SetTop(Sufler().PolozenieDialogu.Y);
   }

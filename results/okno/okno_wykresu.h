@@ -17,6 +17,8 @@
 
 namespace qd6::wyniki {
 
+struct Wyniki;
+
 class TFormWyniki;
 
 class TFormWykres : public ui::Form {
@@ -44,7 +46,7 @@ class TFormWykres : public ui::Form {
   ui::PaintBox PaintBox{&PanelRys, "PaintBox"};
   ui::StatusBar StatusBar{this, "StatusBar"};
 
-  explicit TFormWykres(TFormWyniki& glowne);
+  TFormWykres(Wyniki& w, TFormWyniki& glowne);
 
   void FormActivate();
   void ComboBoxSkladChange();
@@ -118,12 +120,15 @@ class TFormWykres : public ui::Form {
   std::vector<int> skladowe_;
   bool wycisz_ = false;  // the radio buttons are set by the window itself
   TFormWyniki& glowne_;
+ private:
+  // The state of the results program the dialog reads and changes.
+  Wyniki& w_;
 };
 
 // The diagram window of the pick of diagram lines: opened when none is
 // open, then shown with the lines the store holds; closed (its lines
 // dropped) on a press on the main picture or at the end of the pick.
-void PokazOknoWykresu(TFormWyniki& glowne);
+void PokazOknoWykresu(Wyniki& w, TFormWyniki& glowne);
 void ZamknijOknoWykresu();
 TFormWykres* OknoWykresu();
 // The window of an earlier main window is forgotten (not closed).
@@ -132,10 +137,10 @@ void ZapomnijOknoWykresu();
 // "Wykres" of the deflection menu: the pick of a diagram line, two nodes
 // clicked on the picture giving the nodes along the segment between them;
 // each finished line opens the window. "Zakończ" ends the pick.
-void PodlaczWykresLinii(TFormWyniki& f);
-void WykresUgiecClick(TFormWyniki& f);
+void PodlaczWykresLinii(Wyniki& w, TFormWyniki& f);
+void WykresUgiecClick(Wyniki& w, TFormWyniki& f);
 // "Wykres" of the reaction menu: the same pick over supported nodes only.
-void WykresReakcjiClick(TFormWyniki& f);
-bool MyszWykresuLinii(TFormWyniki& f, bool wDol, ui::MouseButton b, int x, int y);
+void WykresReakcjiClick(Wyniki& w, TFormWyniki& f);
+bool MyszWykresuLinii(Wyniki& w, TFormWyniki& f, bool wDol, ui::MouseButton b, int x, int y);
 
 }  // namespace qd6::wyniki

@@ -294,7 +294,7 @@ void TFormWyniki::PodlaczMenuWariantow(Wyniki& w) {
   // list of every variant's, by the code in use.
   MnoznikObc.OnClick = [this, &w](ui::Component*) {
     w.WariantyEdytowane.clear();
-    EdytujAtrybutWariantu(w.Menu.WgPNEN);
+    EdytujAtrybutWariantu(w, w.Menu.WgPNEN);
     if (w.Menu.ObliczenWar) {
       OdswiezWariant();
       PaintBoxSzkicPaint();
@@ -302,7 +302,7 @@ void TFormWyniki::PodlaczMenuWariantow(Wyniki& w) {
   };
   ListaMnoznikow.OnClick = [&w](ui::Component*) {
     const bool statyka = RodzajObliczen(w.NaglowekZadania) <= RodzajObliczenZadania::StatykaWielokrotna;
-    (void)(statyka && w.Menu.WgPNEN ? ListaAtrybutowPNEN(false) : ListaAtrybutowPNB(false));
+    (void)(statyka && w.Menu.WgPNEN ? ListaAtrybutowPNEN(w, false) : ListaAtrybutowPNB(w, false));
   };
   ListaSkladnikow.OnClick = [](ui::Component*) {};
   DefinicjaDodanego.OnClick = [](ui::Component*) {};
@@ -345,7 +345,7 @@ void TFormWyniki::PolaczZeStanem(Wyniki& w) {
   Sufler().ButtonZamknijKeyPress = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
 }
 
-TFormWyniki::TFormWyniki(Wyniki& w, std::vector<std::string> argumenty) : Form("TFormWyniki") {
+TFormWyniki::TFormWyniki(Wyniki& w, std::vector<std::string> argumenty) : Form("TFormWyniki"), w_(w) {
   SetCaption("Wyniki");
   SetClientSize(1000, 700);
   PanelMenu.SetBounds(0, 0, 100, 680);
@@ -369,9 +369,9 @@ TFormWyniki::TFormWyniki(Wyniki& w, std::vector<std::string> argumenty) : Form("
   PodlaczPrzebiegi();
   PodlaczSilyWBelce();
   Powierzchnie = std::make_unique<PowierzchnieOkna>(w, *this);
-  Podloze = std::make_unique<PodlozeOkna>(*this);
+  Podloze = std::make_unique<PodlozeOkna>(w, *this);
   PodlaczPrzebiegiPlaskie();
-  PodlaczWykresLinii(*this);
+  PodlaczWykresLinii(w, *this);
 
   PolaczWymiarowanie();
   InstalujOdczytyPretow();
@@ -381,7 +381,7 @@ TFormWyniki::TFormWyniki(Wyniki& w, std::vector<std::string> argumenty) : Form("
 TFormWyniki::~TFormWyniki() {
   FormDestroy();
   RozlaczWymiarowanie();
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   w.Okno = OknoWynikow{};
   w.ZamknijProgram = nullptr;
   KomunikatyWynikow().ButtonZamknijKeyPress = nullptr;
@@ -397,7 +397,7 @@ void TFormWyniki::Przelacz(ui::MenuItem& pozycja, bool& przelacznik) {
 ui::TPoint TFormWyniki::Mysz() const { return ui::Mouse().CursorPos(); }
 
 void TFormWyniki::ZapamietajPrzelaczniki() {
-  PrzelacznikiRysunku& p = Stan().Rysunek.Pokaz;
+  PrzelacznikiRysunku& p = w_.Rysunek.Pokaz;
   p.NumeryWezlow = NumeryWezlow.Checked();
   p.NumeryBelek = NumeryBelek.Checked();
   p.NumeryPlaskich = NumeryPlaskich.Checked();
@@ -429,7 +429,7 @@ void TFormWyniki::UlozPanele() {
 }
 
 void TFormWyniki::PaintBoxSzkicPaint() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TStanRysunku& r = w.Rysunek;
   RysujWyniki(w, PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku);
   RysujWymiarowanie();
@@ -441,7 +441,7 @@ void TFormWyniki::PaintBoxSzkicPaint() {
 }
 
 void TFormWyniki::NapisNaRysunku(const std::string& tekst, ui::Color kolor, int y) {
-  PokazKomunikatNaRysunku(Stan(), PaintBoxSzkic.Canvas(), Stan().Rysunek.SzerokoscRysunku, y, kolor, tekst);
+  PokazKomunikatNaRysunku(w_, PaintBoxSzkic.Canvas(), w_.Rysunek.SzerokoscRysunku, y, kolor, tekst);
 }
 
 }  // namespace qd6::wyniki

@@ -6,7 +6,7 @@
 // model and the files present, the variant and envelope buttons, the keys,
 // the picture output and closing.
 //
-// The window reaches the program's state through Stan(); what it holds of
+// The window keeps the program's state it is built with (w_); what it holds of
 // its own are its controls and menus, whose check marks it keeps equal to
 // the switches of the state the painters read. A later layer of results
 // adds its button's handler (the buttons whose layer is not built stay
@@ -682,6 +682,8 @@ class TFormWyniki : public ui::Form {
   void ListaWariantowObwiedni();
 
  private:
+  // The state of the results program that the window shows and changes.
+  Wyniki& w_;
   void UlozPanele();
   void Przelacz(ui::MenuItem& pozycja, bool& przelacznik);
   void NapisNaRysunku(const std::string& tekst, ui::Color kolor, int y);

@@ -25,9 +25,9 @@ std::string Odleglosc(double d) { return Staly(2, d) + " m"; }
 
 }  // namespace
 
-TFormOpisBelki::TFormOpisBelki(TMiejscePreta& miejsce, std::vector<TRekordPrzekrojuPlik> przekroj, bool& zarys,
+TFormOpisBelki::TFormOpisBelki(Wyniki& w, TMiejscePreta& miejsce, std::vector<TRekordPrzekrojuPlik> przekroj, bool& zarys,
                                int& skala)
-    : Form("TFormOpisBelki"), m_(miejsce), przekroj_(std::move(przekroj)), zarys_(zarys), skala_(skala) {
+    : Form("TFormOpisBelki"), m_(miejsce), przekroj_(std::move(przekroj)), zarys_(zarys), skala_(skala), w_(w) {
   SetCaption("Opis miejsca");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -136,7 +136,7 @@ void TFormOpisBelki::FormActivate() {
     }
   GroupBox1.SetEnabled(false);
   PaintBoxPrz.Invalidate();
-  if (Stan().TypModelu() == TypModeluZadania::Powloka && m_.Rekord.Rodzaj == 5)
+  if (w_.TypModelu() == TypModeluZadania::Powloka && m_.Rekord.Rodzaj == 5)
     Komunikat("UWAGA", "To jest belka krzyżowa");
 }
 
@@ -201,7 +201,7 @@ void TFormOpisBelki::ButtonOKClick() {
   if (CheckBoxOs.Checked())
     for (TWezelMiejscaPreta& z : m_.Wezly) z.PolSzerokosci = z.BezPrzekrojow = 0;
   // The length of the place: the distances of its bars' end nodes.
-  const Wyniki& w = Stan();
+  const Wyniki& w = w_;
   double L = 0;
   for (std::int32_t n : m_.Prety) {
     const TPret& p = w.ElementyPretowe[static_cast<std::size_t>(n - 1)];

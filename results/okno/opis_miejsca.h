@@ -17,6 +17,8 @@
 
 namespace qd6::wyniki {
 
+struct Wyniki;
+
 class TFormOpisBelki : public ui::Form {
  public:
   ui::Label LabelOpis{this, "LabelOpis"};
@@ -44,7 +46,7 @@ class TFormOpisBelki : public ui::Form {
 
   // The place being built, its section's description records; the
   // program's outline switch and scale (kept between calls).
-  TFormOpisBelki(TMiejscePreta& miejsce, std::vector<TRekordPrzekrojuPlik> przekroj, bool& zarys, int& skala);
+  TFormOpisBelki(Wyniki& w, TMiejscePreta& miejsce, std::vector<TRekordPrzekrojuPlik> przekroj, bool& zarys, int& skala);
 
   void FormActivate();
   void ListBoxClick();
@@ -68,6 +70,9 @@ class TFormOpisBelki : public ui::Form {
   std::vector<TRekordPrzekrojuPlik> przekroj_;
   bool& zarys_;
   int& skala_;
+ private:
+  // The state of the results program the dialog reads and changes.
+  Wyniki& w_;
 };
 
 }  // namespace qd6::wyniki

@@ -414,7 +414,7 @@ WarstwaRysunku PowierzchnieOkna::WarstwaMenu(const MenuWarstwyPlaskiej& m) const
 }
 
 Prezentacja& PowierzchnieOkna::PrezentacjaWarstwy(WarstwaRysunku k) {
-  MenuPowierzchni& m = Stan().Plaskie.Menu;
+  MenuPowierzchni& m = w_.Plaskie.Menu;
   switch (k) {
     case WarstwaRysunku::MomentyPlyt: return m.Momenty;
     case WarstwaRysunku::SilyTarczowe: return m.Tarczowe;
@@ -425,7 +425,7 @@ Prezentacja& PowierzchnieOkna::PrezentacjaWarstwy(WarstwaRysunku k) {
 }
 
 std::uint8_t* PowierzchnieOkna::SkladowaWarstwy(WarstwaRysunku k) {
-  MenuPowierzchni& m = Stan().Plaskie.Menu;
+  MenuPowierzchni& m = w_.Plaskie.Menu;
   switch (k) {
     case WarstwaRysunku::MomentyPlyt: return &m.SkladowaMomentu;
     case WarstwaRysunku::SilyTarczowe: return &m.SkladowaTarczowa;
@@ -437,7 +437,7 @@ std::uint8_t* PowierzchnieOkna::SkladowaWarstwy(WarstwaRysunku k) {
 }
 
 void PowierzchnieOkna::ZaznaczMenu(MenuWarstwyPlaskiej& m) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   const WarstwaRysunku k = WarstwaMenu(m);
   const Prezentacja pr = PrezentacjaWarstwy(k);
   for (auto& [p, rodzaj] : m.Prezentacje) p->SetChecked(rodzaj == pr);
@@ -492,7 +492,7 @@ void PowierzchnieOkna::ZaznaczMenu(MenuWarstwyPlaskiej& m) {
 // ---- the layer buttons ----
 
 void PowierzchnieOkna::WlaczWarstwe(WarstwaRysunku k) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TFormWyniki& F = Okno;
   F.PanelWymiar.SetVisible(false);
   if (Sufler().PokazSuflera) PokazOpisHasla(1, HasloWarstwy(k));
@@ -555,7 +555,7 @@ void PowierzchnieOkna::SpeedButtonMomentyClick() {
 }
 
 void PowierzchnieOkna::SpeedButtonTnaceClick() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   Okno.PunktMenu = ui::Mouse().CursorPos();
   const TypModeluZadania t = w.TypModelu();
   if (t == TypModeluZadania::Tarcza || w.NaglowekZadania.TylkoTarcza != 0)
@@ -567,7 +567,7 @@ void PowierzchnieOkna::SpeedButtonTnaceClick() {
 }
 
 void PowierzchnieOkna::LabelNaprezeniaClick() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   Okno.PunktMenu = ui::Mouse().CursorPos();
   const TypModeluZadania t = w.TypModelu();
   // One stress button: the bars of models 1 to 6 (and a model without plane
@@ -587,7 +587,7 @@ void PowierzchnieOkna::SpeedButtonEpsClick() {
 // ---- the menu items ----
 
 void PowierzchnieOkna::Przelicz(bool odczyt) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   if (odczyt)
     OdswiezWarstwePlaska(w);
   else
@@ -597,7 +597,7 @@ void PowierzchnieOkna::Przelicz(bool odczyt) {
 }
 
 void PowierzchnieOkna::PrezentacjaClick(MenuWarstwyPlaskiej& m, ui::MenuItem* pozycja, Prezentacja pr) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   const WarstwaRysunku k = WarstwaMenu(m);
   if (pr != Prezentacja::Glowne && Sufler().PokazSuflera)
     PokazOpisHasla(1, std::string(HasloWarstwy(k)) + "/" + pozycja->Caption());
@@ -620,7 +620,7 @@ void PowierzchnieOkna::PrezentacjaClick(MenuWarstwyPlaskiej& m, ui::MenuItem* po
 }
 
 void PowierzchnieOkna::SkladowaClick(MenuWarstwyPlaskiej& m, ui::MenuItem* pozycja, int kod) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   const WarstwaRysunku k = WarstwaMenu(m);
   pozycja->SetChecked(true);
   if (std::uint8_t* s = SkladowaWarstwy(k)) *s = static_cast<std::uint8_t>(kod);
@@ -638,7 +638,7 @@ void PowierzchnieOkna::SkladowaClick(MenuWarstwyPlaskiej& m, ui::MenuItem* pozyc
 }
 
 void PowierzchnieOkna::OpisIzoliniiClick(const std::string& napis, int odstep) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   // The mark moves in the menu of the layer that is on; the spacing holds
   // for every surface layer.
   for (MenuWarstwyPlaskiej* m : {&Mom, &Tar, &Tnace, &Sig}) {
@@ -651,7 +651,7 @@ void PowierzchnieOkna::OpisIzoliniiClick(const std::string& napis, int odstep) {
 }
 
 void PowierzchnieOkna::UgietyClick(MenuWarstwyPlaskiej& m) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   if (Sufler().PokazSuflera) PokazOpisHasla(1, std::string(HasloWarstwy(WarstwaMenu(m))) + "/Model ugięty");
   m.Ugiety->SetChecked(!m.Ugiety->Checked());
   w.Warstwa.ModelUgiety = m.Ugiety->Checked();
@@ -661,7 +661,7 @@ void PowierzchnieOkna::UgietyClick(MenuWarstwyPlaskiej& m) {
 // ---- the component buttons ----
 
 void PowierzchnieOkna::PrzyciskSkladowejClick(int n) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   w.Plaskie.PrzedzialWartosci[0] = -1e20;
   for (MenuWarstwyPlaskiej* m : {&Mom, &Tar, &Tnace, &Sig}) {
     if (!*Przelacznik(w.Warstwa, WarstwaMenu(*m))) continue;
@@ -711,7 +711,7 @@ void PowierzchnieOkna::PokazLegendeBarw(const TLegendaBarw& l) {
 }
 
 void PowierzchnieOkna::UlozLegendeWynikow(int szerokosc, int wysokosc) {
-  const TStanPlaskich& p = Stan().Plaskie;
+  const TStanPlaskich& p = w_.Plaskie;
   ui::Panel& W = Okno.PanelWLegenda;
   LabelWjedn->SetCaption(p.JednostkaIzolinii);
   for (int k = 0; k < 10; ++k) {
@@ -727,7 +727,7 @@ void PowierzchnieOkna::UlozLegendeWynikow(int szerokosc, int wysokosc) {
 
 void PowierzchnieOkna::UstawRogLegendy(int rog) {
   ui::Panel& L = Okno.PanelLegenda;
-  const int W = Stan().Rysunek.SzerokoscRysunku, Hp = Okno.PaintBoxSzkic.Height();
+  const int W = w_.Rysunek.SzerokoscRysunku, Hp = Okno.PaintBoxSzkic.Height();
   const bool prawy = rog == 1 || rog == 3, dolny = rog >= 2;
   MiejsceLegendy = {prawy ? W - L.Width() : 0, dolny ? Hp - L.Height() : 1};
   L.SetLeft(MiejsceLegendy[0]);

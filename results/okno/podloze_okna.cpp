@@ -41,7 +41,7 @@ bool PodlozeStyczne(const Wyniki& w) {
 
 }  // namespace
 
-PodlozeOkna::PodlozeOkna(TFormWyniki& okno) : Okno(okno), Odp(okno, "PopupMenuOdpory") {
+PodlozeOkna::PodlozeOkna(Wyniki& w, TFormWyniki& okno) : Okno(okno), Odp(okno, "PopupMenuOdpory"), w_(w) {
   using P = Prezentacja;
   const struct {
     const char* nazwa;
@@ -56,7 +56,7 @@ PodlozeOkna::PodlozeOkna(TFormWyniki& okno) : Okno(okno), Odp(okno, "PopupMenuOd
     const P pr = o.pr;
     Odp.Prezentacje.push_back({p, pr});
     p->OnClick = [this, pr, p](ui::Component*) {
-      Wyniki& w = Stan();
+      Wyniki& w = w_;
       if (Sufler().PokazSuflera) PokazOpisHasla(1, "Odpory/" + p->Caption());
       wyniki::WlaczWarstwe(w.Warstwa, WarstwaRysunku::Podloze);
       w.Plaskie.Menu.Odpory = pr;
@@ -78,7 +78,7 @@ PodlozeOkna::PodlozeOkna(TFormWyniki& okno) : Okno(okno), Odp(okno, "PopupMenuOd
     const int kod = o.kod;
     Odp.Skladowe.push_back({p, kod});
     p->OnClick = [this, kod](ui::Component*) {
-      Wyniki& w = Stan();
+      Wyniki& w = w_;
       UstawSkladowa(w.Plaskie.Menu, kod);
       const TStanPlaskich& s = w.Plaskie;
       if (s.OdporyPlaskich.empty() && s.OdporyKrawedzi.empty() && s.OdporyPretow.empty()) PrzygotujPokazWynikow(w);
@@ -89,7 +89,7 @@ PodlozeOkna::PodlozeOkna(TFormWyniki& okno) : Okno(okno), Odp(okno, "PopupMenuOd
   auto przelacznik = [this](const char* nazwa, const char* napis, bool MenuPowierzchni::*pole) {
     ui::MenuItem* p = Odp.Dodaj(nullptr, nazwa, napis);
     p->OnClick = [this, p, pole](ui::Component*) {
-      MenuPowierzchni& m = Stan().Plaskie.Menu;
+      MenuPowierzchni& m = w_.Plaskie.Menu;
       m.*pole = !(m.*pole);
       p->SetChecked(m.*pole);
       Okno.PaintBoxSzkicPaint();
@@ -109,7 +109,7 @@ PodlozeOkna::PodlozeOkna(TFormWyniki& okno) : Okno(okno), Odp(okno, "PopupMenuOd
     const int odstep = kOdstepy[i];
     p->OnClick = [this, p, odstep](ui::Component*) {
       p->SetChecked(true);
-      Stan().Plaskie.Menu.OdstepOpisowIzolinii = odstep;
+      w_.Plaskie.Menu.OdstepOpisowIzolinii = odstep;
       Okno.PaintBoxSzkicPaint();
     };
   }
@@ -120,7 +120,7 @@ PodlozeOkna::PodlozeOkna(TFormWyniki& okno) : Okno(okno), Odp(okno, "PopupMenuOd
   przelacznik("PokazOdczytyOdp", "Pokaż odczyty", &MenuPowierzchni::PokazOdczytyOdp);
   // The list of the pressures under picked plane elements.
   Odp.Dodaj(nullptr, "ListaOdp", "Lista wartości")->OnClick = [this](ui::Component*) {
-    Wyniki& w = Stan();
+    Wyniki& w = w_;
     // A plate's subgrade pushes along Z; walls and shells list the two
     // components of their plane, shells all three.
     TOpcjeOdczytu& o = w.Listy.OpcjeListyOdporow;
@@ -135,7 +135,7 @@ PodlozeOkna::PodlozeOkna(TFormWyniki& okno) : Okno(okno), Odp(okno, "PopupMenuOd
 }
 
 void PodlozeOkna::LabelOdporyClick() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   Okno.PunktMenu = ui::Mouse().CursorPos();
   if (!w.Plik("EGR", sizeof(TPodlozeElementu)).Istnieje()) return;
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Odpory");
@@ -147,7 +147,7 @@ void PodlozeOkna::LabelOdporyClick() {
 }
 
 void PodlozeOkna::PokazOdporPodloza() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TFormWyniki& F = Okno;
   MenuPowierzchni& m = w.Plaskie.Menu;
   const TypModeluZadania t = w.TypModelu();
@@ -186,7 +186,7 @@ void PodlozeOkna::PokazOdporPodloza() {
 }
 
 void PodlozeOkna::ZaznaczMenu() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   const MenuPowierzchni& m = w.Plaskie.Menu;
   const TypModeluZadania t = w.TypModelu();
   const bool tarczowa = w.NaglowekZadania.TylkoTarcza != 0;
@@ -242,7 +242,7 @@ void PodlozeOkna::ZaznaczMenu() {
 }
 
 void PodlozeOkna::GlebokoscCalkiClick() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   MenuPowierzchni& m = w.Plaskie.Menu;
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Głębokość całkowania");
   m.GlebokoscCalki = w.Menu.GlebokoscCalki = !m.GlebokoscCalki;
@@ -256,7 +256,7 @@ void PodlozeOkna::GlebokoscCalkiClick() {
 }
 
 void PodlozeOkna::EkwiwalentneClick() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TStanPlaskich& p = w.Plaskie;
   MenuPowierzchni& m = p.Menu;
   if (m.Ekwiwalentne) {
@@ -277,7 +277,7 @@ void PodlozeOkna::EkwiwalentneClick() {
 }
 
 void PodlozeOkna::OpiszPanelSkladowych() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TFormWyniki& F = Okno;
   if (!F.Powierzchnie) return;
   const MenuPowierzchni& m = w.Plaskie.Menu;

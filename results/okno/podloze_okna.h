@@ -10,10 +10,12 @@
 
 namespace qd6::wyniki {
 
+struct Wyniki;
+
 class TFormWyniki;
 
 struct PodlozeOkna {
-  explicit PodlozeOkna(TFormWyniki& okno);
+  PodlozeOkna(Wyniki& w, TFormWyniki& okno);
   TFormWyniki& Okno;
   MenuWarstwyPlaskiej Odp;
 
@@ -30,6 +32,9 @@ struct PodlozeOkna {
   void EkwiwalentneClick();
   // The check marks and captions of the menu from the state.
   void ZaznaczMenu();
+ private:
+  // The state of the results program the dialog reads and changes.
+  Wyniki& w_;
 };
 
 }  // namespace qd6::wyniki

@@ -43,7 +43,7 @@ void TFormWyniki::PodlaczPrzebiegi() {
   // "Zakończ" also ends the pick of a chain.
   auto zakoncz = SpeedButtonZakoncz.OnClick;
   SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
-    Wyniki& w = Stan();
+    Wyniki& w = w_;
     TrybyWyboru& t = w.WarstwyPretow.Wybor.Tryby;
     if (t.LancuchPrzebiegow) {
       t.LancuchPrzebiegow = false;
@@ -55,7 +55,7 @@ void TFormWyniki::PodlaczPrzebiegi() {
 }
 
 void TFormWyniki::WlaczPrzebiegiSil() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   PanelSklad.SetVisible(false);
   WierszPrzebiegu = -1;
   StanWyboru& s = w.WarstwyPretow.Wybor;
@@ -79,7 +79,7 @@ void TFormWyniki::WlaczPrzebiegiSil() {
 }
 
 void TFormWyniki::PrzebiegUgClick() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   if (!PrzebiegUg.Checked()) {
     SiatkaModelu.SetChecked(true);
     w.Rysunek.Pokaz.SiatkaModelu = true;
@@ -97,7 +97,7 @@ void TFormWyniki::PrzebiegUgClick() {
 }
 
 bool TFormWyniki::MyszPrzebiegow(bool wDol, ui::MouseButton b, int x, int y) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   StanWyboru& s = w.WarstwyPretow.Wybor;
   if (!s.Tryby.LancuchPrzebiegow || !w.Rysunek.WyborWToku) return false;
   if (wDol) return true;
@@ -121,7 +121,7 @@ bool TFormWyniki::MyszPrzebiegow(bool wDol, ui::MouseButton b, int x, int y) {
 }
 
 void TFormWyniki::PrzebiegiWzdluzPretow() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   StanWyboru& s = w.WarstwyPretow.Wybor;
   // The pick with the tool in hand: the nodes along each picked segment,
   // then the bars that join them.
@@ -148,10 +148,10 @@ void TFormWyniki::PrzebiegiWzdluzPretow() {
   PaintBoxSzkicPaint();
   int wynik = ui::mrCancel;
   {
-    auto f = std::make_unique<TFormPrzebiegSW>(przebiegi, WierszPrzebiegu);
+    auto f = std::make_unique<TFormPrzebiegSW>(w, przebiegi, WierszPrzebiegu);
     // The picture alone goes back to its whole view; the chain's pick stays.
     f->JedenDoJeden = [this] {
-      wyniki::PowiekszenieJedenDoJeden(Stan());
+      wyniki::PowiekszenieJedenDoJeden(w_);
       PaintBoxSzkicPaint();
     };
     f->SetLeft(Sufler().PolozenieDialogu.X);

@@ -97,13 +97,13 @@ void UstawPozycjeWygladu(MenuWarstwyPlaskiej& m, bool przebiegi) {
 
 void TFormWyniki::WygladPrzebiegowClick() {
   PokazWygladPrzebiegow(
-      Stan(), [this] { PaintBoxSzkicPaint(); }, [this](bool wlacz) { UstawDostepPrzyciskow(wlacz); });
+      w_, [this] { PaintBoxSzkicPaint(); }, [this](bool wlacz) { UstawDostepPrzyciskow(wlacz); });
 }
 
 void PowierzchnieOkna::PrzebiegClick(MenuWarstwyPlaskiej& m, ui::MenuItem* pozycja) {
   // Courses are read on the model as it stands: the deformed view goes,
   // but in the membrane-force menu, which leaves it as it is.
-  if (Stan().Warstwa.ModelUgiety && &m != &Tar) UgietyClick(m);
+  if (w_.Warstwa.ModelUgiety && &m != &Tar) UgietyClick(m);
   PrezentacjaClick(m, pozycja, Prezentacja::Przebiegi);
   Okno.WybierzLinieWykresu();
 }
@@ -118,7 +118,7 @@ void TFormWyniki::PodlaczPrzebiegiPlaskie() {
     g->SetVisible(false);
     g->OnClick = [this](ui::Component*) { WygladPrzebiegowClick(); };
     p->OnClick = [this](ui::Component*) {
-      Wyniki& w = Stan();
+      Wyniki& w = w_;
       ZamknijWynikiWidoku();
       wyniki::WlaczWarstwe(w.Warstwa, WarstwaRysunku::Podloze);
       w.Plaskie.Menu.Odpory = Prezentacja::Przebiegi;
@@ -134,7 +134,7 @@ void TFormWyniki::PodlaczPrzebiegiPlaskie() {
   // "Zakończ" also ends the pick of course lines; the lines stay drawn.
   auto zakoncz = SpeedButtonZakoncz.OnClick;
   SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
-    Wyniki& w = Stan();
+    Wyniki& w = w_;
     if (w.Plaskie.WyborLiniiPrzebiegu) {
       ZapomnijLinie(w);
       ZakonczWybor.SetVisible(false);
@@ -144,7 +144,7 @@ void TFormWyniki::PodlaczPrzebiegiPlaskie() {
 }
 
 void TFormWyniki::WybierzLinieWykresu() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TStanRysunku& r = w.Rysunek;
   TStanPlaskich& p = w.Plaskie;
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Momenty/Wykres");
@@ -178,7 +178,7 @@ void TFormWyniki::WybierzLinieWykresu() {
 }
 
 bool TFormWyniki::MyszLiniiPrzebiegu(bool wDol, ui::MouseButton b, int x, int y) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   if (!w.Plaskie.WyborLiniiPrzebiegu || !w.Rysunek.WyborWToku) return false;
   if (wDol || b != ui::mbLeft) return true;
   // Each click is one end of the segment, wherever it falls.
@@ -189,7 +189,7 @@ bool TFormWyniki::MyszLiniiPrzebiegu(bool wDol, ui::MouseButton b, int x, int y)
 }
 
 void TFormWyniki::ZakonczWyborPrzebiegu() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   std::vector<TPunktWyboru>& P = w.WarstwyPretow.Wybor.PunktyWyboru;
   if (P.size() < 2) return;
   const ui::TPoint a{P[0].X, P[0].Y}, b{P[1].X, P[1].Y};

@@ -14,7 +14,7 @@
 namespace qd6::wyniki {
 
 void TFormWyniki::PrzedzialReakcjiClick() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TStanRysunku& r = w.Rysunek;
   // The first component shown (RX when none) over every reaction record.
   int k = 0;
@@ -40,7 +40,7 @@ void TFormWyniki::PrzedzialReakcjiClick() {
 }
 
 void TFormWyniki::PrzedzialUgiecClick() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TStanPlaskich& p = w.Plaskie;
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Przedział");
   const std::size_t E = w.ElementyPlaskie.size();

@@ -16,7 +16,7 @@ void Dostep(ui::SpeedButton& b, bool wlacz) { b.SetEnabled(wlacz && static_cast<
 }  // namespace
 
 void TFormWyniki::UstawDostepPrzyciskow(bool wlacz) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   if (wlacz) {
     // No pick runs any more: neither does the span pick of the sag.
     w.Rysunek.WyborWToku = false;
@@ -41,17 +41,17 @@ void TFormWyniki::UstawDostepPrzyciskow(bool wlacz) {
 
 void TFormWyniki::PokazMenuWyboru(bool pokaz) {
   const bool pelny = SpeedButtonMenu.Down();
-  const TypModeluZadania typ = Stan().TypModelu();
+  const TypModeluZadania typ = w_.TypModelu();
   for (ui::MenuItem* m : {&UsunStareOdc, &OknoWybor, &OdcinekWybor, &OdchylkaWybor, &ZakonczWybor})
     m->SetVisible(pokaz);
   LukWybor.SetVisible(pokaz && typ != TypModeluZadania::BelkaProsta);
   LamanaWybor.SetVisible(pokaz && pelny && typ != TypModeluZadania::BelkaProsta);
-  WielokatWybor.SetVisible(pokaz && pelny && typ != TypModeluZadania::BelkaProsta && Stan().NaglowekZadania.RzutPlaski != 0);
+  WielokatWybor.SetVisible(pokaz && pelny && typ != TypModeluZadania::BelkaProsta && w_.NaglowekZadania.RzutPlaski != 0);
   PlaszczWybor.SetVisible(pokaz && pelny && (typ == TypModeluZadania::Krata3D || typ == TypModeluZadania::Rama3D || typ == TypModeluZadania::Powloka));
 }
 
 void TFormWyniki::PokazPanelMenu(bool pokaz) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   const TNaglowekZadania& h = w.NaglowekZadania;
   const bool pelny = SpeedButtonMenu.Down();
   for (ui::Control* c : std::initializer_list<ui::Control*>{&GroupBoxMenu, &GroupBoxOFP, &SpeedButtonPokaz,
@@ -86,7 +86,7 @@ void TFormWyniki::PokazPanelMenu(bool pokaz) {
 }
 
 void TFormWyniki::UstawZakresMenu() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   const TNaglowekZadania& h = w.NaglowekZadania;
   const bool M = SpeedButtonMenu.Down();
   const int typ = h.TypModelu;
@@ -193,12 +193,12 @@ void TFormWyniki::UstawZakresMenu() {
   std::vector<TPodloze> tgr;
   CzytajPlik(w.Plik("TGR", sizeof(TPodloze)), tgr);
   for (const auto& t : tgr) nieliniowe = nieliniowe || t.Jednostronne || t.Ograniczone || t.Wartosc80 > 0;
-  Stan().Rysunek.TrybOsiadania = false;
+  w_.Rysunek.TrybOsiadania = false;
   if (h.RodzajPodloza == 3 && ((typ == 9 && h.LiczbaPodpor == 0) || (typ == 10 && plaskie > 0))) {
     if (!nieliniowe && prety == 0) {
       SpeedButtonNielin.SetCaption("Osiadanie");
       SpeedButtonNielin.SetHint("na podłożu uwarstwionym");
-      Stan().Rysunek.TrybOsiadania = true;
+      w_.Rysunek.TrybOsiadania = true;
     } else {
       SpeedButtonNielin.SetCaption("Nielin/Iter");
       SpeedButtonNielin.SetHint("Wymiana podłoża lub obl.nieliniowe");

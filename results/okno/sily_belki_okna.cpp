@@ -25,16 +25,16 @@ namespace qd6::wyniki {
 
 namespace {
 
-bool PlytaModel() { return Stan().TypModelu() == TypModeluZadania::Plyta; }
+bool PlytaModel(const Wyniki& w) { return w.TypModelu() == TypModeluZadania::Plyta; }
 
 // The nodes the axis needs: two for a straight beam in a plate, three
 // otherwise.
-std::size_t WezlyPotrzebne(const TOpcjeSilWBelce& o) { return o.Bajty[0] != 0 && PlytaModel() ? 2 : 3; }
+std::size_t WezlyPotrzebne(const Wyniki& w, const TOpcjeSilWBelce& o) { return o.Bajty[0] != 0 && PlytaModel(w) ? 2 : 3; }
 
 // The governing component of the envelope (1..6 N .. Mz) of the dialog's
 // code, which counts the components the model type has.
-std::uint8_t WiodacaSkladowa(std::uint8_t kod) {
-  const TypModeluZadania t = Stan().TypModelu();
+std::uint8_t WiodacaSkladowa(const Wyniki& w, std::uint8_t kod) {
+  const TypModeluZadania t = w.TypModelu();
   if (kod == 0) return 0;
   if (t == TypModeluZadania::Plyta) return kod == 1 ? 3 : kod == 2 ? 4 : 5;
   if (t == TypModeluZadania::Tarcza || t == TypModeluZadania::OsiowaSymetria) return kod == 1 ? 1 : kod == 2 ? 2 : 6;
@@ -68,7 +68,7 @@ void TFormWyniki::PodlaczSilyWBelce() {
 }
 
 void TFormWyniki::ZakonczSilyWBelce() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   WyborOsiBelki = false;
   WezlyOsi.clear();
   OsieBelki.clear();
@@ -81,7 +81,7 @@ void TFormWyniki::ZakonczSilyWBelce() {
 }
 
 void TFormWyniki::PokazSilyWBelce() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Siły w belce");
   ZamknijWynikiWidoku();
   OsieBelki.clear();
@@ -91,7 +91,7 @@ void TFormWyniki::PokazSilyWBelce() {
   SpeedButtonEuler.GetFont().Color = ui::clPurple;
   PaintBoxSzkicPaint();
   // A plate describing its beams asks which of them first.
-  if (PlytaModel() && w.Plik("BLP", sizeof(TBelkaWPlycie)).Istnieje()) {
+  if (PlytaModel(w) && w.Plik("BLP", sizeof(TBelkaWPlycie)).Istnieje()) {
     if (!WybierzBelkiPlyty()) return;
     if (!WybraneBelkiPlyty.empty()) {
       PokazBelkiWPlycie();
@@ -102,7 +102,7 @@ void TFormWyniki::PokazSilyWBelce() {
 }
 
 void TFormWyniki::PokazUstawieniaPasma() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   UstawDostepPrzyciskow(false);
   int wynik = ui::mrCancel;
   std::int32_t wariant = w.BiezacyWariant;
@@ -111,7 +111,7 @@ void TFormWyniki::PokazUstawieniaPasma() {
   {
     const int ticked = WyborKombEN.Checked() ? 1 : SumujObw.Checked() ? 2 : WyborObw.Checked() ? 3 : 0;
     const bool obw = w.BiezacyWariant == 0;
-    auto f = std::make_unique<TFormSilyBelki>(OpcjeSilWBelce, !OstatnieOsieBelki.empty(), ticked,
+    auto f = std::make_unique<TFormSilyBelki>(w, OpcjeSilWBelce, !OstatnieOsieBelki.empty(), ticked,
                                               obw ? CharakterObw.Checked() : CharakterWar.Checked(),
                                               obw ? ObliczenObw.Checked() : ObliczenWar.Checked());
     if (w.TypModelu() == TypModeluZadania::Tarcza) f->SetCaption("Siły w paśmie");
@@ -124,7 +124,7 @@ void TFormWyniki::PokazUstawieniaPasma() {
     };
     // Under "Wybór z komb.EN" with a .DEN the envelope's "Lista" shows every
     // EN combination, as the other envelope lists do (count 0).
-    f->ListaKombinacjiEN = [] { ListaKombinacjiEN(Stan(), 0); };
+    f->ListaKombinacjiEN = [this] { ListaKombinacjiEN(w_, 0); };
     if (BelkiPlytyWToku && w.TypModelu() != TypModeluZadania::Tarcza) {
       // The chosen beams' numbers between the parentheses.
       std::string numery;
@@ -168,7 +168,7 @@ void TFormWyniki::PokazUstawieniaPasma() {
 }
 
 void TFormWyniki::WybierzOsPasma() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   w.Warstwa.ModelUgiety = false;
   WyborOsiBelki = true;
   WezlyOsi.clear();
@@ -180,18 +180,18 @@ void TFormWyniki::WybierzOsPasma() {
   UstawDostepPrzyciskow(false);
   PokazMenuWyboru(true);
   const bool prosta = OpcjeSilWBelce.Bajty[0] != 0;
-  OdcinekWybor.SetChecked(prosta && PlytaModel());
-  PlaszczWybor.SetChecked(prosta && !PlytaModel());
+  OdcinekWybor.SetChecked(prosta && PlytaModel(w));
+  PlaszczWybor.SetChecked(prosta && !PlytaModel(w));
   LukWybor.SetChecked(!prosta);
   SpeedButtonZakoncz.SetVisible(true);
   r.KomunikatRysunku = !prosta        ? "Wybierz trzy punkty na osi belki"
-                       : PlytaModel() ? "Wybierz oś belki"
+                       : PlytaModel(w) ? "Wybierz oś belki"
                                       : "Wybierz oś belki i punkt kierunkowy";
   PaintBoxSzkicPaint();
 }
 
 bool TFormWyniki::MyszOsiBelki(bool wDol, ui::MouseButton b, int x, int y) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   if (!WyborOsiBelki || !w.Rysunek.WyborWToku) return false;
   if (wDol || b != ui::mbLeft) return true;
   // A click in empty space picks nothing.
@@ -199,7 +199,7 @@ bool TFormWyniki::MyszOsiBelki(bool wDol, ui::MouseButton b, int x, int y) {
   if (n == 0) return true;
   PunktOsiBelki = {x, y};
   WezlyOsi.push_back(n);
-  if (WezlyOsi.size() >= WezlyPotrzebne(OpcjeSilWBelce)) {
+  if (WezlyOsi.size() >= WezlyPotrzebne(w, OpcjeSilWBelce)) {
     ZakonczWyborOsiBelki();
     return true;
   }
@@ -208,7 +208,7 @@ bool TFormWyniki::MyszOsiBelki(bool wDol, ui::MouseButton b, int x, int y) {
 }
 
 void TFormWyniki::ZakonczWyborOsiBelki() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TOsBelki os;
   os.Prosta = OpcjeSilWBelce.Bajty[0] != 0 ? 1 : 0;
   for (std::size_t i = 0; i < WezlyOsi.size() && i < 3; ++i) os.Wezly[i] = WezlyOsi[i];
@@ -238,7 +238,7 @@ void TFormWyniki::ZakonczWyborOsiBelki() {
   // A plate beam over two strips may go on in further pieces: the choice
   // pops up where the axis ended.
   const std::uint8_t pasma = OpcjeSilWBelce.Bajty[4] != 0 ? OpcjeSilWBelce.Bajty[4] : 2;
-  if (PlytaModel() && pasma == 2) {
+  if (PlytaModel(w) && pasma == 2) {
     PopupMenuOsBelki.Popup(PunktOsiBelki.X, PunktOsiBelki.Y);
     return;
   }
@@ -246,11 +246,11 @@ void TFormWyniki::ZakonczWyborOsiBelki() {
 }
 
 void TFormWyniki::PokazPrzebiegSil() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TUstawieniaBelki u;
   u.Prosta = OpcjeSilWBelce.Bajty[0] != 0 ? 1 : 0;
   u.LiczbaPasm = OpcjeSilWBelce.Bajty[4] != 0 ? OpcjeSilWBelce.Bajty[4] : 2;
-  u.ObwiedniaWg = WiodacaSkladowa(OpcjeSilWBelce.Bajty[5]);
+  u.ObwiedniaWg = WiodacaSkladowa(w, OpcjeSilWBelce.Bajty[5]);
   const bool ostatnie = OpcjeSilWBelce.Bajty[3] != 0;
   TPrzebiegBelki belka;
   TPrzebiegi p;
@@ -277,9 +277,9 @@ void TFormWyniki::PokazPrzebiegSil() {
   int wynik = ui::mrCancel;
   if (policzone) {
     PaintBoxSzkicPaint();
-    auto f = std::make_unique<TFormPrzebiegSW>(p);
+    auto f = std::make_unique<TFormPrzebiegSW>(w, p);
     f->JedenDoJeden = [this] {
-      wyniki::PowiekszenieJedenDoJeden(Stan());
+      wyniki::PowiekszenieJedenDoJeden(w_);
       PaintBoxSzkicPaint();
     };
     f->SetLeft(Sufler().PolozenieDialogu.X);

@@ -12,7 +12,7 @@
 namespace qd6::wyniki {
 
 void TFormWyniki::ListaWariantowObwiedni() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   const auto& miejsca = w.Rysunek.MiejscaOdczytu;
   if (!miejsca.empty()) {
     const TMiejsceOdczytu m = miejsca.back();

@@ -28,7 +28,7 @@ void TFormWyniki::ZalozeniaStalPow() {
 }
 
 bool TFormWyniki::PokazWynikiStalPow() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   if (PoliczWykorzystanieStalPow(w, w.Stal.WykorzystanieStalPow)) return true;
   // A place file of a wrong size is gone: the places are described anew.
   if (!w.Plik("STP", sizeof(TDaneStaliPowloki)).Istnieje()) ZalozeniaStalPow();
@@ -36,7 +36,7 @@ bool TFormWyniki::PokazWynikiStalPow() {
 }
 
 void TFormWyniki::WymiarujStalPow() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TStanStali& s = w.Stal;
   const PlikZadania stp = w.Plik("STP", sizeof(TDaneStaliPowloki));
   if (!stp.Istnieje()) ZalozeniaStalPow();
@@ -102,7 +102,7 @@ void TFormWyniki::MenuStalPow() {
   };
   auto prezentacja = [this, pokaz](ui::MenuItem& i, std::uint8_t p) {
     i.OnClick = [this, pokaz, &i, p](ui::Component*) {
-      Stan().Stal.PrezentacjaStalPow = p;
+      w_.Stal.PrezentacjaStalPow = p;
       i.SetChecked(true);
       MenuWym.DodacSiatke.SetVisible(p == 0);
       if (p != 0) PanelLegenda.SetVisible(false);
@@ -113,7 +113,7 @@ void TFormWyniki::MenuStalPow() {
   prezentacja(m.LiczbyStp, 1);
   prezentacja(m.WarstwiceStp, 2);
   m.DodacSiatke.OnClick = [this](ui::Component*) {
-    TStanStali& s = Stan().Stal;
+    TStanStali& s = w_.Stal;
     s.SiatkaStalPow = !s.SiatkaStalPow;
     MenuWym.DodacSiatke.SetChecked(s.SiatkaStalPow);
     PaintBoxSzkicPaint();
@@ -121,7 +121,7 @@ void TFormWyniki::MenuStalPow() {
   // The face by its menu item or by its button of the face panel.
   auto strona = [this, pokaz](ui::MenuItem& i, ui::SpeedButton& b, std::uint8_t st) {
     auto wybierz = [this, pokaz, &i, &b, st] {
-      Stan().Stal.StronaStalPow = st;
+      w_.Stal.StronaStalPow = st;
       i.SetChecked(true);
       b.SetDown(true);
       pokaz();
@@ -150,7 +150,7 @@ void TFormWyniki::MenuStalPow() {
 // "Usuń założenia": after its question .STP goes and no element keeps a
 // place (in memory and in .PLS); the design mode ends on either answer.
 void TFormWyniki::UsunDaneStalPow() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TStanStali& s = w.Stal;
   if (Komunikat("PYTANIE", "Usunąć dane do wymiarowania stalowej powłoki", "", "Tak", "Nie")) {
     const PlikZadania stp = w.Plik("STP", sizeof(TDaneStaliPowloki));

@@ -78,7 +78,7 @@ std::int64_t Rekordow(const Wyniki& w, const char* rozszerzenie, std::size_t roz
 }  // namespace
 
 void TFormWyniki::FormCreate(const std::vector<std::string>& argumenty) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TStanRysunku& r = w.Rysunek;
   SetColor(KolorTlaOkien());
   NaDole = Flaga(kClose, "NaDole", true);
@@ -129,7 +129,7 @@ void TFormWyniki::FormCreate(const std::vector<std::string>& argumenty) {
   if (h.LiczbaPodlozySolvera > 0 && !w.Plik("EGR", 16).Istnieje()) h.LiczbaPodlozySolvera = 0;
   PokazIkonyPodpor.SetChecked(h.Bajt411 != 0);
   PrzegubyPokaz.SetChecked(h.PokazPrzeguby != 0);
-  Stan().Rysunek.Pokaz.PrzegubyPokaz = h.PokazPrzeguby != 0;
+  w_.Rysunek.Pokaz.PrzegubyPokaz = h.PokazPrzeguby != 0;
   // The deflection components the model has.
   auto ukryj = [](std::initializer_list<ui::MenuItem*> l) {
     for (ui::MenuItem* m : l) m->SetVisible(false);
@@ -533,16 +533,16 @@ void TFormWyniki::FormActivate(Wyniki& w) {
 }
 
 void TFormWyniki::OpiszWariant() {
-  if (!Stan().Menu.Statyka) {
-    LabelNrWar.SetCaption("Postać: " + std::to_string(Stan().BiezacyWariant));
+  if (!w_.Menu.Statyka) {
+    LabelNrWar.SetCaption("Postać: " + std::to_string(w_.BiezacyWariant));
     return;
   }
-  const TOpisWariantu o = ZmienWariant(Stan());
+  const TOpisWariantu o = ZmienWariant(w_);
   LabelNrWar.SetCaption(o.Etykieta);
   UpDownNrWar.SetHint(o.Podpowiedz);
   for (int i = 0; i < 4; ++i) StatusBar1.Panels[i].Text = o.Panele[i];
   SpeedButtonObwiednia.GetFont().Color = o.Obwiednia ? ui::clPurple : ui::clBlue;
-  const UstawieniaWynikow& m = Stan().Menu;
+  const UstawieniaWynikow& m = w_.Menu;
   CharakterWar.SetChecked(m.CharakterWar);
   ObliczenWar.SetChecked(m.ObliczenWar);
   CharakterObw.SetChecked(m.CharakterObw);

@@ -27,7 +27,7 @@ std::vector<std::uint8_t> BajtyStron(const std::vector<std::int8_t>& strony) {
 
 void TFormWyniki::InstalujStronyRzednych() {
   auto strona = [this](ui::MenuItem& pozycja, bool jedna, bool zmiana) {
-    PrzelacznikiWarstwPretow& p = Stan().WarstwyPretow.Pokaz;
+    PrzelacznikiWarstwPretow& p = w_.WarstwyPretow.Pokaz;
     for (ui::MenuItem* m : {&JednaStrona, &DwieStrony, &ZmianaStrony}) m->SetChecked(m == &pozycja);
     p.JednaStrona = jedna;
     p.ZmianaStrony = zmiana;
@@ -42,20 +42,20 @@ void TFormWyniki::InstalujStronyRzednych() {
     PaintBoxSzkicPaint();
   };
   ZmianaStrony.OnClick = [this, strona](ui::Component*) {
-    if (Sufler().PokazSuflera && Stan().Warstwa.SilyPretow) PokazOpisHasla(1, "Siły wewnętrzne/Zmiana strony");
+    if (Sufler().PokazSuflera && w_.Warstwa.SilyPretow) PokazOpisHasla(1, "Siły wewnętrzne/Zmiana strony");
     strona(ZmianaStrony, false, true);
     ZmianaStronyClick();
   };
   StronaSB.OnClick = [this](ui::Component*) {
     if (Sufler().PokazSuflera) PokazOpisHasla(1, "Naprężenia/Zmiana strony");
-    bool& s = Stan().WarstwyPretow.Pokaz.StronaSB;
+    bool& s = w_.WarstwyPretow.Pokaz.StronaSB;
     s = !s;
     StronaSB.SetChecked(s);
     if (s) ZmianaStronyClick();
     PaintBoxSzkicPaint();
   };
   UsunZmianyStrony.OnClick = [this, strona](ui::Component*) {
-    Wyniki& w = Stan();
+    Wyniki& w = w_;
     PlikZadania zkb = w.Plik("ZKB", 1);
     if (zkb.Istnieje()) UsunPlik(zkb);
     std::fill(w.WarstwyPretow.StronyPretow.begin(), w.WarstwyPretow.StronyPretow.end(), 1);
@@ -66,7 +66,7 @@ void TFormWyniki::InstalujStronyRzednych() {
   // "Zakończ" of the side pick keeps the sides changed in it.
   auto zakoncz = SpeedButtonZakoncz.OnClick;
   SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
-    Wyniki& w = Stan();
+    Wyniki& w = w_;
     StanWyboru& s = w.WarstwyPretow.Wybor;
     if (s.Cel == CelWyboru::ZmianaStrony) {
       if (s.ZmianyStrony) {
@@ -81,7 +81,7 @@ void TFormWyniki::InstalujStronyRzednych() {
 }
 
 void TFormWyniki::ZmianaStronyClick() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   auto& strony = w.WarstwyPretow.StronyPretow;
   if (strony.size() < w.ElementyPretowe.size()) strony.resize(w.ElementyPretowe.size(), 1);
   w.Listy.TrwaLista = RodzajListy::Brak;
@@ -91,7 +91,7 @@ void TFormWyniki::ZmianaStronyClick() {
 }
 
 bool TFormWyniki::MyszZmianyStrony(bool wDol, ui::MouseButton, int x, int y) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TStanList& l = w.Listy;
   if (wDol) {
     l.ProstokatWyboru = {x, y, x, y};

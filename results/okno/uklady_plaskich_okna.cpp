@@ -12,16 +12,16 @@ void TFormWyniki::PodlaczUkladyPlaskich() {
   auto pokaz = [this](ui::MenuItem& pozycja, bool& przelacznik) {
     Przelacz(pozycja, przelacznik);
     if (przelacznik)
-      RysujUkladyPlaskich(Stan(), PaintBoxSzkic.Canvas());
+      RysujUkladyPlaskich(w_, PaintBoxSzkic.Canvas());
     else
       PaintBoxSzkicPaint();
   };
-  UkladyPlaskich.OnClick = [this, pokaz](ui::Component*) { pokaz(UkladyPlaskich, Stan().Rysunek.Pokaz.UkladyPlaskich); };
-  TylkoOsZ.OnClick = [this, pokaz](ui::Component*) { pokaz(TylkoOsZ, Stan().Rysunek.Pokaz.TylkoOsZ); };
+  UkladyPlaskich.OnClick = [this, pokaz](ui::Component*) { pokaz(UkladyPlaskich, w_.Rysunek.Pokaz.UkladyPlaskich); };
+  TylkoOsZ.OnClick = [this, pokaz](ui::Component*) { pokaz(TylkoOsZ, w_.Rysunek.Pokaz.TylkoOsZ); };
 }
 
 void TFormWyniki::KlawiszOsi(bool tylkoZ) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   const std::uint8_t typ = w.NaglowekZadania.TypModelu;
   if (typ < 3 || typ > 11) return;
   const bool prety = w.LiczbaPretow() > 0, plaskie = w.LiczbaPlaskich() > 0;

@@ -49,7 +49,7 @@ bool MaterialRys(const Wyniki& w) {
 }  // namespace
 
 void TFormWyniki::OdswiezWariant() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   PorzucWyniki(w);
   OpiszWariant();
   SprawdzPlikiWynikow(w);
@@ -58,7 +58,7 @@ void TFormWyniki::OdswiezWariant() {
 }
 
 void TFormWyniki::PokazMenuWariantu() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   const TNaglowekZadania& h = w.NaglowekZadania;
   const int B = w.LiczbaBazowych(), A = w.LiczbaDodanych();
   const bool M = SpeedButtonMenu.Down();
@@ -133,7 +133,7 @@ void TFormWyniki::PokazMenuWariantu() {
 }
 
 void TFormWyniki::WybierzWariantDodany(ui::MenuItem* pozycja) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   const int B = w.LiczbaBazowych(), A = w.LiczbaDodanych();
   const int k = NumerZPodpisu(pozycja->Caption());
   w.DefiniowanyWariant = B + k;
@@ -145,7 +145,7 @@ void TFormWyniki::WybierzWariantDodany(ui::MenuItem* pozycja) {
 }
 
 void TFormWyniki::PokazSkladowe(ui::MenuItem* pozycja) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   if (!ListaSkladowychWariantu) return;
   const int poprzedni = w.BiezacyWariant;
   w.BiezacyWariant = w.LiczbaBazowych() + NumerZPodpisu(pozycja->Caption());
@@ -154,7 +154,7 @@ void TFormWyniki::PokazSkladowe(ui::MenuItem* pozycja) {
 }
 
 void TFormWyniki::DefiniujWariantDodany() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   if (!PokazOknoWariantuDodanego) return;  // the dialog is not installed
   if (w.Plik("WA1", sizeof(TSchematObciazen)).Istnieje()) {
     if (!Komunikat("PYTANIE", "Zestawy atrybutów i mnożników będą usunięte", "Kontynuować?", "Tak", "Nie")) return;
@@ -185,7 +185,7 @@ void TFormWyniki::DefiniujWariantDodany() {
 }
 
 void TFormWyniki::OtworzKombinacjeEN() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   std::vector<TSchematObciazen> war;
   CzytajPlik(w.Plik("WAR", sizeof(TSchematObciazen)), war);
   int zmienne = 0, stale = 0;
@@ -220,7 +220,7 @@ void TFormWyniki::OtworzKombinacjeEN() {
 }
 
 void TFormWyniki::UsunDodane(bool wszystkie) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   const int B = w.LiczbaBazowych(), A = w.LiczbaDodanych();
   std::vector<std::int32_t> lista;
   if (wszystkie)
@@ -236,7 +236,7 @@ void TFormWyniki::UsunDodane(bool wszystkie) {
 // ----------------------------------------------------------- envelopes
 
 void TFormWyniki::ZnakiRadiowe() {
-  const UstawieniaWynikow& m = Stan().Menu;
+  const UstawieniaWynikow& m = w_.Menu;
   RazemObw.SetChecked(m.RazemObw);
   MinObw.SetChecked(m.MinObw);
   MaxObw.SetChecked(m.MaxObw);
@@ -249,7 +249,7 @@ void TFormWyniki::ZnakiRadiowe() {
 }
 
 void TFormWyniki::PokazMenuObwiedni() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   UstawieniaWynikow& m = w.Menu;
   TNaglowekZadania& h = w.NaglowekZadania;
   PunktMenu = Mysz();
@@ -367,7 +367,7 @@ void TFormWyniki::PokazMenuObwiedni() {
 }
 
 void TFormWyniki::WybierzZestawAtrybutow(ui::MenuItem* pozycja) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   std::string podpis;
   for (char c : pozycja->Caption())
     if (c != '&') podpis += c;
@@ -384,7 +384,7 @@ void TFormWyniki::WybierzZestawAtrybutow(ui::MenuItem* pozycja) {
 }
 
 bool TFormWyniki::UsunZestawyAtrybutow(bool pytaj) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   if (pytaj && !Komunikat("PYTANIE", "Usunąć wszystkie zestawy i przyjąć Bazowy?", "", "Tak", "Nie")) return false;
   wyniki::UsunZestawy(w);
   CzytajAtrybutyWariantow(w);
@@ -395,7 +395,7 @@ bool TFormWyniki::UsunZestawyAtrybutow(bool pytaj) {
 }
 
 void TFormWyniki::UpDownNrWarClick(ui::UDBtnType przycisk) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   UstawieniaWynikow& m = w.Menu;
   const bool dalej = przycisk == ui::btNext;
   if (w.BiezacyWariant <= 0) {
@@ -418,7 +418,7 @@ void TFormWyniki::UpDownNrWarClick(ui::UDBtnType przycisk) {
 }
 
 void TFormWyniki::ZmienRodzajWartosci(ui::MenuItem& pozycja) {
-  UstawieniaWynikow& m = Stan().Menu;
+  UstawieniaWynikow& m = w_.Menu;
   pozycja.SetChecked(true);
   m.CharakterWar = CharakterWar.Checked();
   m.ObliczenWar = ObliczenWar.Checked();
@@ -430,7 +430,7 @@ void TFormWyniki::ZmienRodzajWartosci(ui::MenuItem& pozycja) {
     // The envelope's value kind reaches the automatic EN rule through the
     // factors in memory (all 1.0 while "Charakterystyczne" is ticked): they
     // are filled again and the results read anew as the envelope.
-    Wyniki& w = Stan();
+    Wyniki& w = w_;
     w.Rysunek.LegendaObciazen = true;
     w.BiezacyWariant = 1;
     UzupelnijMnoznikiEN(w);
@@ -439,7 +439,7 @@ void TFormWyniki::ZmienRodzajWartosci(ui::MenuItem& pozycja) {
 }
 
 void TFormWyniki::ZmienTrybObwiedni(ui::MenuItem& pozycja) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   pozycja.SetChecked(true);
   UstawieniaWynikow& m = w.Menu;
   m.AutomatEN = AutomatEN.Checked();
@@ -456,7 +456,7 @@ void TFormWyniki::ZmienTrybObwiedni(ui::MenuItem& pozycja) {
 
 void TFormWyniki::ZmienKsztaltObwiedni(ui::MenuItem& pozycja) {
   pozycja.SetChecked(true);
-  UstawieniaWynikow& m = Stan().Menu;
+  UstawieniaWynikow& m = w_.Menu;
   m.RazemObw = RazemObw.Checked();
   m.MinObw = MinObw.Checked();
   m.MaxObw = MaxObw.Checked();

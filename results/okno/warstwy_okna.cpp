@@ -19,7 +19,7 @@
 namespace qd6::wyniki {
 
 void TFormWyniki::ZamknijWynikiWidoku() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   wyniki::ZamknijWynikiWidoku(w);
   // The Polish steel design records go to .DST and leave memory (the steel
   // mode reads them again when its view returns); construction lengths
@@ -35,7 +35,7 @@ void TFormWyniki::ZamknijWynikiWidoku() {
 }
 
 void TFormWyniki::OtworzUgieciaPonownie() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   UstawieniaWynikow& m = w.Menu;
   const bool byly = w.Warstwa.Ugiecia;
   const UstawieniaWynikow przed = m;
@@ -56,7 +56,7 @@ void TFormWyniki::OtworzUgieciaPonownie() {
 }
 
 void TFormWyniki::LabelUgieciaClick() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   PunktMenu = Mysz();
   PanelWymiar.SetVisible(false);
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Ugięcia");
@@ -92,7 +92,7 @@ void TFormWyniki::LabelUgieciaClick() {
 // The reaction layer: the support reactions of the shown variant or the
 // envelope as arrows with their sums in the title.
 void TFormWyniki::LabelReakcjeClick() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   PunktMenu = Mysz();
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Reakcje podpór");
   const bool W = !w.Warstwa.Reakcje;
@@ -112,7 +112,7 @@ void TFormWyniki::LabelReakcjeClick() {
 }
 
 void TFormWyniki::PokazSilyWewnetrzne() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   const TNaglowekZadania& h = w.NaglowekZadania;
   const int t = h.TypModelu;
   const bool D = SpeedButtonMenu.Down();

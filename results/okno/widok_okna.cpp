@@ -29,7 +29,7 @@ double KrokObrotu(TNaglowekZadania& h) {
 
 void TFormWyniki::FormResize() {
   UlozPanele();
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TStanRysunku& r = w.Rysunek;
   // Before the model's points exist, and while the picture has no size,
   // the view is left as it is.
@@ -42,7 +42,7 @@ void TFormWyniki::FormResize() {
 }
 
 void TFormWyniki::UstawKierunek(bool aksonometria, int kod) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   UstawKierunekWidoku(w, aksonometria, kod);
   OdswiezWidok(w);
   PaintBoxSzkicPaint();
@@ -53,20 +53,20 @@ void TFormWyniki::PionowaClick(int os) {
     b->SetDown(false);
     b->GetFont().Color = ui::clBlue;
   }
-  Stan().Rysunek.OsObrotuRolki = {false, false, false};
+  w_.Rysunek.OsObrotuRolki = {false, false, false};
   UstawKierunek(true, os);
 }
 
 void TFormWyniki::RzutClick(int kod) { UstawKierunek(false, kod); }
 
 void TFormWyniki::WokolClick(int os) {
-  ObrocOCwiercKata(Stan(), os);
+  ObrocOCwiercKata(w_, os);
   PaintBoxSzkicPaint();
   PopupMenuOsie.Popup(PunktMenu.X, PunktMenu.Y);
 }
 
 void TFormWyniki::UpDownObrotClick(int os, ui::UDBtnType przycisk) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   const double krok = KrokObrotu(w.NaglowekZadania);
   ObrocWidok(w, os, przycisk == ui::btNext ? krok : -krok);
   PaintBoxSzkicPaint();
@@ -74,17 +74,17 @@ void TFormWyniki::UpDownObrotClick(int os, ui::UDBtnType przycisk) {
 
 void TFormWyniki::SpeedButtonOsRolkiClick(int os) {
   ui::SpeedButton* przyciski[3] = {&SpeedButtonXX, &SpeedButtonYY, &SpeedButtonZZ};
-  TStanRysunku& r = Stan().Rysunek;
+  TStanRysunku& r = w_.Rysunek;
   for (int k = 0; k < 3; ++k) {
     przyciski[k]->GetFont().Color = ui::clBlue;
     r.OsObrotuRolki[k] = przyciski[k]->Down();
   }
   if (przyciski[os - 1]->Down()) przyciski[os - 1]->GetFont().Color = ui::clRed;
-  RysujUkladOsi(Stan(), PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku);
+  RysujUkladOsi(w_, PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku);
 }
 
 void TFormWyniki::UstawMenuRzutow() {
-  const TNaglowekZadania& h = Stan().NaglowekZadania;
+  const TNaglowekZadania& h = w_.NaglowekZadania;
   PunktMenu = Mysz();
   PanelSklad.SetVisible(false);
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Osie");
@@ -109,13 +109,13 @@ void TFormWyniki::UstawMenuRzutow() {
 // ------------------------------------------------------------------ zoom
 
 void TFormWyniki::OpiszPowiekszenie() {
-  const double z = Stan().Rysunek.Powiekszenie;
+  const double z = w_.Rysunek.Powiekszenie;
   StatusBar1.Panels[5].Text = z == 1 ? "1 : 1" : FormatujWartosc(2, 4, 1, z) + " x";
 }
 
 void TFormWyniki::LabelZoomClick() {
   if (Sufler().PokazSuflera && SpeedButtonZoom.GetFont().Color == ui::clBlue) PokazOpisHasla(1, "Powiększ");
-  if (Stan().Rysunek.TrybPowiekszeniaKlikiem) {
+  if (w_.Rysunek.TrybPowiekszeniaKlikiem) {
     ZakonczPowiekszanieKlikiem();
     return;
   }
@@ -124,23 +124,23 @@ void TFormWyniki::LabelZoomClick() {
 }
 
 void TFormWyniki::ZoomOknemClick() {
-  TStanRysunku& r = Stan().Rysunek;
+  TStanRysunku& r = w_.Rysunek;
   r.WyborWToku = true;
   r.Metoda = MetodaWyboru::Okno;
   OknoWybor.SetChecked(true);
   r.TrybPowiekszeniaOknem = true;
   r.KomunikatRysunku = "Powiększanie oknem";
   UstawDostepPrzyciskow(false);
-  OpisTrybuWyboru(Stan(), PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku, r.KomunikatRysunku);
+  OpisTrybuWyboru(w_, PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku, r.KomunikatRysunku);
 }
 
 void TFormWyniki::ZoomKlikiemClick() {
-  TStanRysunku& r = Stan().Rysunek;
+  TStanRysunku& r = w_.Rysunek;
   NapisNaRysunku(" Zakończ klikając w Koniec ", ui::clPurple, r.WysokoscRysunku / 2);
   r.TrybPowiekszeniaKlikiem = true;
   UstawDostepPrzyciskow(false);
   r.KomunikatRysunku = "Powiększanie klikiem";
-  OpisTrybuWyboru(Stan(), PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku, r.KomunikatRysunku);
+  OpisTrybuWyboru(w_, PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku, r.KomunikatRysunku);
   SpeedButtonZoom.SetEnabled(true);
   SpeedButtonZoom.SetCaption("Koniec");
   SpeedButtonZoom.GetFont().Style = ui::fsBold;
@@ -150,7 +150,7 @@ void TFormWyniki::ZoomKlikiemClick() {
 }
 
 void TFormWyniki::ZakonczPowiekszanieKlikiem() {
-  TStanRysunku& r = Stan().Rysunek;
+  TStanRysunku& r = w_.Rysunek;
   r.TrybPowiekszeniaKlikiem = false;
   if (!r.WyborWToku) UstawDostepPrzyciskow(true);
   r.KomunikatRysunku.clear();
@@ -164,7 +164,7 @@ void TFormWyniki::ZakonczPowiekszanieKlikiem() {
 }
 
 void TFormWyniki::PowiekszenieJedenDoJeden() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TStanRysunku& r = w.Rysunek;
   SpeedButtonZakoncz.SetVisible(false);
   r.TrybPowiekszeniaOknem = false;
@@ -184,7 +184,7 @@ void TFormWyniki::PowiekszenieJedenDoJeden() {
 }
 
 void TFormWyniki::PowiekszWSrodku() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TStanRysunku& r = w.Rysunek;
   const double sz = r.SkalaRysunku * r.Powiekszenie;
   if (sz == 0) return;
@@ -197,7 +197,7 @@ void TFormWyniki::PowiekszWSrodku() {
 }
 
 bool TFormWyniki::FormMouseWheel(ui::ShiftState shift, int delta, ui::TPoint mysz) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TStanRysunku& r = w.Rysunek;
   TNaglowekZadania& h = w.NaglowekZadania;
   const int d = r.KierunekRolki;
@@ -241,12 +241,12 @@ bool TFormWyniki::FormMouseWheel(ui::ShiftState shift, int delta, ui::TPoint mys
 }
 
 void TFormWyniki::PaintBoxMouseDown(ui::MouseButton b, ui::ShiftState, int x, int y) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TStanRysunku& r = w.Rysunek;
-  if (MyszListy(Stan(), true, b, x, y)) return;
+  if (MyszListy(w_, true, b, x, y)) return;
   if (MyszPrzebiegow(true, b, x, y)) return;
   if (MyszLiniiPrzebiegu(true, b, x, y)) return;
-  if (MyszWykresuLinii(*this, true, b, x, y)) return;
+  if (MyszWykresuLinii(w, *this, true, b, x, y)) return;
   if (MyszOsiBelki(true, b, x, y)) return;
   if (r.TrybPowiekszeniaOknem) {
     if (b == ui::mbLeft) {
@@ -271,7 +271,7 @@ void TFormWyniki::PaintBoxMouseDown(ui::MouseButton b, ui::ShiftState, int x, in
 }
 
 void TFormWyniki::PaintBoxMouseMove(ui::ShiftState, int x, int y) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TStanRysunku& r = w.Rysunek;
   if (r.Przesuwanie && (x != kotwica_.X || y != kotwica_.Y)) {
     const int dx = x - kotwica_.X, dy = y - kotwica_.Y;
@@ -290,12 +290,12 @@ void TFormWyniki::PaintBoxMouseMove(ui::ShiftState, int x, int y) {
 }
 
 void TFormWyniki::PaintBoxMouseUp(ui::MouseButton b, ui::ShiftState, int x, int y) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TStanRysunku& r = w.Rysunek;
-  if (MyszListy(Stan(), false, b, x, y)) return;
+  if (MyszListy(w_, false, b, x, y)) return;
   if (MyszPrzebiegow(false, b, x, y)) return;
   if (MyszLiniiPrzebiegu(false, b, x, y)) return;
-  if (MyszWykresuLinii(*this, false, b, x, y)) return;
+  if (MyszWykresuLinii(w, *this, false, b, x, y)) return;
   if (MyszListyNosnosci(false, b, x, y)) return;
   if (MyszOsiBelki(false, b, x, y)) return;
   if (r.TrybPowiekszeniaOknem && ciagnieOkno_ && b == ui::mbLeft) {
@@ -335,7 +335,7 @@ void TFormWyniki::StatusBar1Click(int x) {
   ui::KeyChar klawisz = 0;
   switch (panel) {
     case 5:
-      if (Stan().Rysunek.Powiekszenie != 1)
+      if (w_.Rysunek.Powiekszenie != 1)
         PowiekszenieJedenDoJeden();
       else
         UstawSkokRolki();
@@ -353,7 +353,7 @@ void TFormWyniki::StatusBar1Click(int x) {
 // ------------------------------------------------------- small settings
 
 void TFormWyniki::UstawPoleRobocze() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TStanRysunku& r = w.Rysunek;
   TNaglowekZadania& h = w.NaglowekZadania;
   const double f = h.StopienWypelnienia > 0 ? h.StopienWypelnienia : 0.85;
@@ -377,7 +377,7 @@ void TFormWyniki::UstawPoleRobocze() {
 }
 
 void TFormWyniki::UstawOdlegloscRobocza() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   UstawDostepPrzyciskow(false);
   TFormSkalaU d;
   d.EditSkala.SetText(FormatujLiczbe(2, w.OdlegloscRobocza));
@@ -396,7 +396,7 @@ void TFormWyniki::UstawOdlegloscRobocza() {
 }
 
 void TFormWyniki::UstawSkokRolki() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TNaglowekZadania& h = w.NaglowekZadania;
   const std::int32_t s = h.SkokRolki != 0 ? h.SkokRolki : 110;
   UstawDostepPrzyciskow(false);
@@ -412,7 +412,7 @@ void TFormWyniki::UstawSkokRolki() {
 }
 
 void TFormWyniki::UstawKrokObrotu() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TNaglowekZadania& h = w.NaglowekZadania;
   UstawDostepPrzyciskow(false);
   TFormOdchylka d(" Obrót XYZ", FormatujWartosc(0, 4, 3, KrokObrotu(h)) + "°");
@@ -428,7 +428,7 @@ void TFormWyniki::UstawKrokObrotu() {
 }
 
 void TFormWyniki::UstawMnoznikSkali(bool widoki) {
-  TStanRysunku& r = Stan().Rysunek;
+  TStanRysunku& r = w_.Rysunek;
   TFormMnoznik d;
   d.Widoki = widoki;
   if (widoki) d.SetCaption("Skala");

@@ -20,15 +20,13 @@ namespace {
 
 // A node the line may take: any for displacements, a supported one for
 // reactions.
-bool Wybieralny(std::int32_t n) {
-  if (!Stan().LinieWykresu.Reakcje) return true;
-  Wyniki& w = Stan();
+bool Wybieralny(Wyniki& w, std::int32_t n) {
+  if (!w.LinieWykresu.Reakcje) return true;
   if (w.ReakcjeWariantu.empty()) ReakcjePodporWariantu(w);
   return RekordReakcjiWezla(w, n) > 0;
 }
 
-void ZakonczWyborLinii(TFormWyniki& f) {
-  Wyniki& w = Stan();
+void ZakonczWyborLinii(Wyniki& w, TFormWyniki& f) {
   StanWyboru& s = w.WarstwyPretow.Wybor;
   std::vector<std::int32_t> wezly;
   // The segments join the picked nodes where they stand undeformed: the
@@ -42,7 +40,7 @@ void ZakonczWyborLinii(TFormWyniki& f) {
     const ui::TPoint a = miejsce(s.PunktyWyboru[i]);
     const ui::TPoint b = miejsce(s.PunktyWyboru[i + 1]);
     for (std::int32_t n : WezlyNaOdcinku(w, a, b, TolerancjaKlikniecia()))
-      if ((wezly.empty() || wezly.back() != n) && Wybieralny(n)) wezly.push_back(n);
+      if ((wezly.empty() || wezly.back() != n) && Wybieralny(w, n)) wezly.push_back(n);
   }
   s.PunktyWyboru.clear();
   // A diagram needs two items at least.
@@ -81,11 +79,10 @@ void ZakonczWyborLinii(TFormWyniki& f) {
     return;
   }
   f.PaintBoxSzkicPaint();
-  PokazOknoWykresu(f);
+  PokazOknoWykresu(w, f);
 }
 
-void ZakonczPick(TFormWyniki& f) {
-  Wyniki& w = Stan();
+void ZakonczPick(Wyniki& w, TFormWyniki& f) {
   TLinieWykresu& l = w.LinieWykresu;
   l.WyborLiniiWykresu = false;
   w.WarstwyPretow.Wybor.PunktyWyboru.clear();
@@ -100,8 +97,7 @@ namespace {
 
 // The stored lines go and a new pick of the line starts (a segment over
 // nodes), with `komunikat` on the picture.
-void NowyWyborLiniiWykresu(TFormWyniki& f, bool reakcje, const std::string& komunikat) {
-  Wyniki& w = Stan();
+void NowyWyborLiniiWykresu(Wyniki& w, TFormWyniki& f, bool reakcje, const std::string& komunikat) {
   ZamknijOknoWykresu();
   TLinieWykresu& l = w.LinieWykresu;
   l.Wyczysc();
@@ -126,8 +122,7 @@ void NowyWyborLiniiWykresu(TFormWyniki& f, bool reakcje, const std::string& komu
 
 }  // namespace
 
-void WykresUgiecClick(TFormWyniki& f) {
-  Wyniki& w = Stan();
+void WykresUgiecClick(Wyniki& w, TFormWyniki& f) {
   if (!f.SiatkaModelu.Checked()) {
     f.SiatkaModelu.SetChecked(true);
     w.Rysunek.Pokaz.SiatkaModelu = true;
@@ -139,13 +134,12 @@ void WykresUgiecClick(TFormWyniki& f) {
     f.WidokUgiecClick();
   }
   // The stored lines go; a new pick starts.
-  NowyWyborLiniiWykresu(f, false, "Wykres ugięć - wybierz odcinek");
+  NowyWyborLiniiWykresu(w, f, false, "Wykres ugięć - wybierz odcinek");
 }
 
-void WykresReakcjiClick(TFormWyniki& f) { NowyWyborLiniiWykresu(f, true, "Wykres reakcji - wybierz odcinek"); }
+void WykresReakcjiClick(Wyniki& w, TFormWyniki& f) { NowyWyborLiniiWykresu(w, f, true, "Wykres reakcji - wybierz odcinek"); }
 
-bool MyszWykresuLinii(TFormWyniki& f, bool wDol, ui::MouseButton b, int x, int y) {
-  Wyniki& w = Stan();
+bool MyszWykresuLinii(Wyniki& w, TFormWyniki& f, bool wDol, ui::MouseButton b, int x, int y) {
   if (!w.LinieWykresu.WyborLiniiWykresu || !w.Rysunek.WyborWToku) return false;
   StanWyboru& s = w.WarstwyPretow.Wybor;
   if (wDol) {
@@ -155,39 +149,39 @@ bool MyszWykresuLinii(TFormWyniki& f, bool wDol, ui::MouseButton b, int x, int y
   }
   const bool lamana = f.LamanaWybor.Checked();
   if (b == ui::mbRight) {
-    if (lamana && s.PunktyWyboru.size() >= 2) ZakonczWyborLinii(f);
+    if (lamana && s.PunktyWyboru.size() >= 2) ZakonczWyborLinii(w, f);
     return true;
   }
   if (b != ui::mbLeft) return true;
   const std::int32_t n = WezelPrzyPunkcie(w, x, y, TolerancjaKlikniecia());
-  if (n == 0 || !Wybieralny(n)) return true;
+  if (n == 0 || !Wybieralny(w, n)) return true;
   DodajPunktWskazany(w, n, x, y);
   if (!lamana && s.PunktyWyboru.size() >= 2) {
-    ZakonczWyborLinii(f);
+    ZakonczWyborLinii(w, f);
     return true;
   }
   f.PaintBoxSzkicPaint();
   return true;
 }
 
-void PodlaczWykresLinii(TFormWyniki& f) {
+void PodlaczWykresLinii(Wyniki& w, TFormWyniki& f) {
   // A new main window: a diagram of an earlier one is not its own.
   ZapomnijOknoWykresu();
-  Stan().LinieWykresu = TLinieWykresu{};
+  w.LinieWykresu = TLinieWykresu{};
   ui::MenuItem* p = f.PopupMenuUgiecia.Add("WykresUgiec", "Wykres");
-  p->OnClick = [&f](ui::Component*) {
+  p->OnClick = [&f, &w](ui::Component*) {
     if (Sufler().PokazSuflera) PokazOpisHasla(1, "Ugięcia/Wykres");
-    WykresUgiecClick(f);
+    WykresUgiecClick(w, f);
   };
   ui::MenuItem* r = f.PopupMenuReakcje.Add("WykresRea", "Wykres");
-  r->OnClick = [&f](ui::Component*) {
+  r->OnClick = [&f, &w](ui::Component*) {
     if (Sufler().PokazSuflera) PokazOpisHasla(1, "Momenty/Wykres");
-    WykresReakcjiClick(f);
+    WykresReakcjiClick(w, f);
   };
   // "Zakończ" also ends the pick of diagram lines.
   auto zakoncz = f.SpeedButtonZakoncz.OnClick;
-  f.SpeedButtonZakoncz.OnClick = [&f, zakoncz](ui::Component* c) {
-    if (Stan().LinieWykresu.WyborLiniiWykresu) ZakonczPick(f);
+  f.SpeedButtonZakoncz.OnClick = [&f, zakoncz, &w](ui::Component* c) {
+    if (w.LinieWykresu.WyborLiniiWykresu) ZakonczPick(w, f);
     if (zakoncz) zakoncz(c);
   };
 }

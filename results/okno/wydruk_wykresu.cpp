@@ -92,7 +92,7 @@ void TFormWykres::PaintBoxMouseUp(int x, int y) {
 }
 
 void TFormWykres::DrukujWykres() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TStanRysunku& r = w.Rysunek;
   auto dostep = [&w](bool wlacz) {
     if (w.Okno.DostepPrzyciskow) w.Okno.DostepPrzyciskow(wlacz);
@@ -119,7 +119,7 @@ void TFormWykres::DrukujWykres() {
 }
 
 void TFormWykres::DrukujWykresNaStronie() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TStanRysunku& r = w.Rysunek;
   const TNaglowekZadania& h = w.NaglowekZadania;
   const UstawieniaDrukarki& d = r.Drukarka;
@@ -140,7 +140,7 @@ void TFormWykres::DrukujWykresNaStronie() {
 }
 
 bool TFormWykres::EksportujWykres() {
-  const Wyniki& w = Stan();
+  const Wyniki& w = w_;
   const TPodpisRysunku& p = w.Rysunek.Podpis;
   int W = 0, H = 0;
   RozmiarEksportu(p, W, H);
@@ -156,7 +156,7 @@ bool TFormWykres::EksportujWykres() {
 }
 
 void TFormWykres::RysujRamkeWydruku(ui::Canvas& c, int W, int H) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   const TStanRysunku& r = w.Rysunek;
   const TNaglowekZadania& hz = w.NaglowekZadania;
   const int L0 = lewy_, T0 = gora_;

@@ -135,7 +135,7 @@ void TFormWyglad::FormActivate() {
     CheckBoxMax.OnClick = mc;
   }
   SpeedButtonUsun.SetVisible(!p.PunktyLiniiPrzebiegu.empty());
-  if (Otoczenie().FokusNaOK) ButtonOK.SetFocus();
+  if (w_.Dialogi.FokusNaOK) ButtonOK.SetFocus();
   else EditSkala.SetFocus();
 }
 

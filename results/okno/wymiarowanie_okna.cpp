@@ -416,7 +416,7 @@ void PolaczOknoStali(TFormWyniki& f, TOknoStali& os) {
     f.SpeedButtonZapisz.SetVisible(false);
     f.ShowModal();
   };
-  os.ListaAtrybutow = [] { (void)(Stan().Stal.NormaStaliEN ? ListaAtrybutowPNEN(false) : ListaAtrybutowPNB(false)); };
+  os.ListaAtrybutow = [] { (void)(Stan().Stal.NormaStaliEN ? ListaAtrybutowPNEN(Stan(), false) : ListaAtrybutowPNB(Stan(), false)); };
   os.ZakonczWybor = [&f] {
     f.MenuWym.Prety.clear();
     Stan().Stal.ZbiorWyboru.clear();
@@ -446,7 +446,7 @@ void PolaczOknoDrewna(TFormWyniki& f, TOknoDrewna& od, const TOknoStali& os) {
   od.SprawdzPretyWzdluz = [] { (void)SprawdzPretyWzdluz(Stan()); };
   od.UkladyBelek = os.UkladyBelek;
   od.PrzelaczUkladyBelek = os.PrzelaczUkladyBelek;
-  od.ListaAtrybutow = [](bool en) { (void)(en ? ListaAtrybutowPNEN(false) : ListaAtrybutowPNB(false)); };
+  od.ListaAtrybutow = [](bool en) { (void)(en ? ListaAtrybutowPNEN(Stan(), false) : ListaAtrybutowPNB(Stan(), false)); };
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ void Uruchom(const std::string& folderProgramu, const char* program, const std::
 // records of .DST, and the section of every bar in .BEL when the model was
 // changed (for the editor only in bar models).
 void TFormWyniki::ZapiszZmianyModelu(bool doEdytora) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   ZachowajDlugosciKonstr();
   ZapiszDaneWymiarowania(w);
   const bool belki = !w.ElementyPretowe.empty() && w.NaglowekZadania.ModelZmieniony != 0 &&
@@ -51,7 +51,7 @@ void TFormWyniki::ZapiszZmianyModelu(bool doEdytora) {
 }
 
 void TFormWyniki::ButtonZamknijClick() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TNaglowekZadania& h = w.NaglowekZadania;
   TStanRysunku& r = w.Rysunek;
   // The first button of the question, "Nie", keeps the window.
@@ -84,7 +84,7 @@ void TFormWyniki::FormDestroy() {
   ustawieniaZapisane_ = true;
   ZapiszFlageRejestru(KluczRodziny, "Menu", SpeedButtonMenu.Down());
   ZapiszFlageRejestru(KluczRodziny, "Sufler", PokazSuflera.Checked());
-  ZapiszFlageRejestru(KluczRodziny, "Numeracja", Stan().Rysunek.Pokaz.NumeryWlasne);
+  ZapiszFlageRejestru(KluczRodziny, "Numeracja", w_.Rysunek.Pokaz.NumeryWlasne);
   ZapiszTekstRejestru(KluczRodziny, "Ostatnie", NazwaZadania);
   ZapiszTekstRejestru(KluczRodziny, "Roboczy", KatalogZadania);
   ZapiszTekstRejestru(KluczRodziny, "Top", std::to_string(Top()));
@@ -92,7 +92,7 @@ void TFormWyniki::FormDestroy() {
 }
 
 void TFormWyniki::UruchomEdytorModelu(bool zapiszZmiany) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   if (zapiszZmiany) ZapiszZmianyModelu(true);
   if (w.Menu.Statyka) w.NaglowekZadania.AktualnySchemat = w.BiezacyWariant;
   ZapiszNaglowekZadania(w);

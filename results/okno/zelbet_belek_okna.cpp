@@ -16,8 +16,8 @@ void TFormWyniki::PokazWymiarowanieBelek() {
   UstawDostepPrzyciskow(false);
   int wynik = ui::mrCancel;
   {
-    TFormZelbBelek f;
-    Wyniki& w = Stan();
+    TFormZelbBelek f(w_);
+    Wyniki& w = w_;
     f.NowyWariant = [this, &w, &f](int lista) {
       const std::int32_t przed = w.LiczbaWariantow();
       w.DefiniowanyWariant = przed + 1;
@@ -25,7 +25,7 @@ void TFormWyniki::PokazWymiarowanieBelek() {
         DefiniujWariantDodany();
       } else {
         // The ULS and the long-term lists take a serviceability variant.
-        TFormStanU s;
+        TFormStanU s(w);
         s.SetCaption("Obciążenia długotrwałe");
         s.SetLeft(f.Left() + 50);
         s.SetTop(f.Top() + 50);
@@ -37,7 +37,7 @@ void TFormWyniki::PokazWymiarowanieBelek() {
     f.ListaAtrybutow = [this, &w] {
       const std::int32_t poprzedni = w.BiezacyWariant;
       w.BiezacyWariant = 0;
-      (void)ListaAtrybutowPNB(true);
+      (void)ListaAtrybutowPNB(w, true);
       w.BiezacyWariant = poprzedni;
       PanelSklad.SetVisible(false);
     };
@@ -83,7 +83,7 @@ void TFormWyniki::PokazWymiarowanieBelek() {
 }
 
 void TFormWyniki::PrzekazBelke() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   const std::vector<std::int32_t> prety = MenuWym.Prety;
   if (prety.empty()) return;
   zelbet::TBelkaDoKalkulatora b;
@@ -92,7 +92,7 @@ void TFormWyniki::PrzekazBelke() {
   b.WariantDlugotrwaly = ZestawBelki.WariantDlugotrwaly;
   b.WariantCalkowity = ZestawBelki.WariantCalkowity;
   b.PotwierdzPodpory = [this, &w, &prety](std::vector<zelbet::TPodporaBelki>& podpory, std::string& opis) {
-    TFormSzerPod f;
+    TFormSzerPod f(w);
     f.SetLeft(MiejsceDialogow().X);
     f.SetTop(MiejsceDialogow().Y);
     std::vector<TSzerokoscPodpory> lista;

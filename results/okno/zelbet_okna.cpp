@@ -331,10 +331,10 @@ void ZelbetOkna::PodlaczOknoZelbetu() {
   o.DialogZadajZelb = [this] { return PokazZadajZelb(w_); };
   o.DialogDodajZelb = [this] { return PokazDodajZelb(w_); };
   // The design data dialogs show the attribute list for viewing.
-  o.ListaAtrybutowPNB = [] { (void)ListaAtrybutowPNB(true); };
+  o.ListaAtrybutowPNB = [] { (void)ListaAtrybutowPNB(Stan(), true); };
   o.ListaAtrybutowPNEN = [this] {
     if (w_.MnoznikiWariantowEN.empty()) CzytajMnoznikiEN(w_);
-    (void)ListaAtrybutowPNEN(true);
+    (void)ListaAtrybutowPNEN(w_, true);
     Okno.PanelSklad.SetVisible(false);
   };
   o.ListaKombinacjiEN = [this](std::int32_t n) {

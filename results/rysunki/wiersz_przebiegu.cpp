@@ -16,18 +16,18 @@ int Miejsca() { return Liczby().MiejscaDziesietneRysunku; }
 
 // The unit written after a value of component k: stresses are all in MPa,
 // which the caption says.
-std::string Jednostka(RodzajPrzebiegu r, int k) {
+std::string Jednostka(const Wyniki& w, RodzajPrzebiegu r, int k) {
   if (r == RodzajPrzebiegu::Naprezenia) return "";
   if (k >= UgiecieX) return "mm";
   std::string j = "kN";
   if (k >= 3) j += 'm';
-  if (Stan().TypModelu() == TypModeluZadania::OsiowaSymetria) j += "/m";
+  if (w.TypModelu() == TypModeluZadania::OsiowaSymetria) j += "/m";
   return j;
 }
 
 }  // namespace
 
-void RysujWierszPrzebiegu(ui::Canvas& c, const TPrzebiegi& p, int k, const std::string& nazwa, const TOpcjeWiersza& o,
+void RysujWierszPrzebiegu(const Wyniki& w, ui::Canvas& c, const TPrzebiegi& p, int k, const std::string& nazwa, const TOpcjeWiersza& o,
                           const TUkladWiersza& u) {
   const std::size_t m = p.Wartosci.size();
   const int szer = std::max(1, u.Prawo - u.Lewo);
@@ -104,7 +104,7 @@ void RysujWierszPrzebiegu(ui::Canvas& c, const TPrzebiegi& p, int k, const std::
   c.Brush.Style = ui::bsClear;
   auto opis = [&](double v, double x, ui::Color kolor, int zajete) {
     std::string t = FormatujLiczbe(Miejsca(), v);
-    t += Jednostka(p.Rodzaj, k);
+    t += Jednostka(w, p.Rodzaj, k);
     const int tw = c.TextWidth(t);
     const int kolumna = L > 0 ? u.Lewo + Zaokraglij(x * szer / L) : u.Lewo;
     int tx = std::clamp(kolumna - tw / 2, u.Lewo, std::max(u.Lewo, u.Prawo + 2 - tw));
@@ -177,7 +177,7 @@ void RysujPrzebiegiWydruku(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc
     u.Nad = th + 1;
     u.Pod = 1;
     u.Srodek = (lewo + prawo) / 2;
-    RysujWierszPrzebiegu(c, p, d.Wiersze[static_cast<std::size_t>(j)].second, d.Wiersze[static_cast<std::size_t>(j)].first,
+    RysujWierszPrzebiegu(w, c, p, d.Wiersze[static_cast<std::size_t>(j)].second, d.Wiersze[static_cast<std::size_t>(j)].first,
                          {d.Razem, d.Minimum, d.StalaSkala}, u);
   }
 }

@@ -30,7 +30,7 @@ struct TOpcjeWiersza {
 };
 
 // Draws row k labelled `nazwa`; the label stands right of the zero line.
-void RysujWierszPrzebiegu(ui::Canvas& c, const TPrzebiegi& p, int k, const std::string& nazwa, const TOpcjeWiersza& o,
+void RysujWierszPrzebiegu(const Wyniki& w, ui::Canvas& c, const TPrzebiegi& p, int k, const std::string& nazwa, const TOpcjeWiersza& o,
                           const TUkladWiersza& u);
 
 // The courses' box of the picture being printed or saved, at the courses

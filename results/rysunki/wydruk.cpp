@@ -45,7 +45,7 @@ struct ZapisWidoku {
     TStanRysunku& r = w.Rysunek;
     r.Cel = CelRysunku::Ekran;
     w.KoloryRysunku[KolorTla] = Tlo;
-    UstawKoloryRysunku(Stan(), true);
+    UstawKoloryRysunku(w, true);
     r.GruboscMapy = 3;
     r.SkalaRysunku = Skala;
     r.Powiekszenie = Powiekszenie;

@@ -13,8 +13,6 @@
 
 namespace qd6::wyniki {
 
-std::vector<TWezelOdcinka>& OdcinkiWypadkowych() { return Stan().Listy.OdcinkiWypadkowych; }
-
 bool DodajOdcinekWypadkowej(Wyniki& w, const std::vector<std::int32_t>& wezly) {
   if (!ReakcjePodporWariantu(w)) return false;
   std::vector<std::int32_t> podparte;
@@ -23,13 +21,13 @@ bool DodajOdcinekWypadkowej(Wyniki& w, const std::vector<std::int32_t>& wezly) {
       podparte.push_back(n);
   if (podparte.size() < 2) return false;
   // A line picked again replaces its nodes.
-  auto& o = OdcinkiWypadkowych();
+  auto& o = w.Listy.OdcinkiWypadkowych;
   o.erase(std::remove_if(o.begin(), o.end(),
                          [&](const TWezelOdcinka& x) {
                            return x.Pierwszy == podparte.front() && x.Ostatni == podparte.back();
                          }),
           o.end());
-  for (std::int32_t n : podparte) OdcinkiWypadkowych().push_back({podparte.front(), podparte.back(), n});
+  for (std::int32_t n : podparte) w.Listy.OdcinkiWypadkowych.push_back({podparte.front(), podparte.back(), n});
   TMiejsceOdczytu m;
   m.Rodzaj = kOdczytWypadkowej;
   m.Wezel = podparte.front();
@@ -39,7 +37,7 @@ bool DodajOdcinekWypadkowej(Wyniki& w, const std::vector<std::int32_t>& wezly) {
 }
 
 void UsunOdcinkiWypadkowych(Wyniki& w) {
-  OdcinkiWypadkowych().clear();
+  w.Listy.OdcinkiWypadkowych.clear();
   auto& M = w.Rysunek.MiejscaOdczytu;
   M.erase(std::remove_if(M.begin(), M.end(), [](const TMiejsceOdczytu& m) { return m.Rodzaj == kOdczytWypadkowej; }),
           M.end());
@@ -48,7 +46,7 @@ void UsunOdcinkiWypadkowych(Wyniki& w) {
 bool WypadkowaOdcinka(Wyniki& w, std::int32_t pierwszy, std::int32_t ostatni, TWypadkowa& x) {
   x = {};
   std::vector<std::int32_t> wezly;
-  for (const TWezelOdcinka& o : OdcinkiWypadkowych())
+  for (const TWezelOdcinka& o : w.Listy.OdcinkiWypadkowych)
     if (o.Pierwszy == pierwszy && o.Ostatni == ostatni) wezly.push_back(o.Wezel);
   if (wezly.size() < 2 || !ReakcjePodporWariantu(w)) return false;
   const auto& P = w.WspolrzedneWezlow;
@@ -84,7 +82,7 @@ bool WypadkowaOdcinka(Wyniki& w, std::int32_t pierwszy, std::int32_t ostatni, TW
 
 void RysujOdczytyPaleWypadkowej(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   TStanRysunku& r = w.Rysunek;
-  if (OdcinkiWypadkowych().empty() || w.Warstwa.ModelUgiety) return;
+  if (w.Listy.OdcinkiWypadkowych.empty() || w.Warstwa.ModelUgiety) return;
   const bool obwiednia = w.BiezacyWariant <= 0;
   const bool razem = obwiednia && w.Menu.RazemObw;
   const bool minimum = obwiednia && !razem && w.Menu.MinObw;

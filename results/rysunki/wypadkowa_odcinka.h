@@ -15,8 +15,7 @@ namespace qd6::wyniki {
 // The read-out places of the segment resultants.
 constexpr std::int32_t kOdczytWypadkowej = 24;
 
-// The nodes of every picked line, kept in the program's state.
-std::vector<TWezelOdcinka>& OdcinkiWypadkowych();
+// The nodes of every picked line are kept in w.Listy.OdcinkiWypadkowych.
 
 // Adds a line of the supported nodes among `wezly` (node positions, in
 // their order along the picked segment) with its read-out place; false

@@ -142,7 +142,7 @@ class Dialogi {
 // A fresh results program that finds the built programs in its folder.
 inline void NowyProgramWynikow() {
   NowyStan();
-  NoweOtoczenieDialogow();
+  NoweOtoczenieDialogow(Stan());
   Sufler().PokazSuflera = false;
   Liczby() = UstawieniaLiczb{};
   platform::SetProgramFolder(QD6_BIN_DIR);

@@ -23,13 +23,13 @@ class ListaAtrybutow : public ZadanieDialogow {
  protected:
   int Pokaz(bool en, bool podglad, const std::function<void(TFormListaAtryb&)>& akcja) {
     akcje["TFormListaAtryb"] = [&](ui::Form& f) { akcja(static_cast<TFormListaAtryb&>(f)); };
-    return en ? ListaAtrybutowPNEN(podglad) : ListaAtrybutowPNB(podglad);
+    return en ? ListaAtrybutowPNEN(Stan(), podglad) : ListaAtrybutowPNB(Stan(), podglad);
   }
   // The variants and the records of .WAR in the store, as the list reads
   // them when it opens.
   void Zadanie(const std::vector<TSchematObciazen>& war, const std::vector<TWspolczynnikiEN>& aen = {}) {
     Warianty(war, aen);
-    CzytajSchematyWariantow();
+    CzytajSchematyWariantow(Stan());
   }
   // The words of a row, blanks dropped.
   static std::vector<std::string> Slowa(const std::string& s) {
@@ -99,7 +99,7 @@ TEST_F(ListaAtrybutow, ShiftZaznaczaZakresDoNajblizszego) {
     f.CheckListBox.UserToggle(2);
     f.CheckListBox.UserToggle(8);
     EXPECT_TRUE(f.SpeedButtonEdytuj.Visible());
-    Otoczenie().ZaznaczanieZakresu = true;
+    Stan().Dialogi.ZaznaczanieZakresu = true;
     f.CheckListBox.UserToggle(5);
     for (int i = 0; i < 10; ++i) zaznaczone.push_back(f.CheckListBox.Checked(i));
     f.SpeedButtonAnuluj.Click();

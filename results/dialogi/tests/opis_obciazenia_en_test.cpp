@@ -17,7 +17,7 @@ class OpisEN : public ZadanieDialogow {
  protected:
   int Pokaz(const std::function<void(TFormOpisObcEN&)>& akcja) {
     akcje["TFormOpisObcEN"] = [&](ui::Form& f) { akcja(static_cast<TFormOpisObcEN&>(f)); };
-    TFormOpisObcEN d;
+    TFormOpisObcEN d(Stan());
     return d.ShowModal();
   }
 };
@@ -26,7 +26,7 @@ TEST_F(OpisEN, NowyStalyZZerowymiCzynnikamiIObciazenieKorzystne) {
   Warianty({Schemat("G", 1)}, {TWspolczynnikiEN{0, 0, 0, 0}});
   Stan().BiezacyWariant = 1;
   bool edytujUkryty = false;
-  Otoczenie().UkryjEdytujListyAtrybutow = [&] { edytujUkryty = true; };
+  Stan().Dialogi.UkryjEdytujListyAtrybutow = [&] { edytujUkryty = true; };
   EXPECT_EQ(Pokaz([](TFormOpisObcEN& d) {
               ASSERT_TRUE(d.RadioButtonStaly.Checked());
               EXPECT_EQ(d.EditMn.Text(), "1,35");
@@ -194,7 +194,7 @@ TEST_F(OpisEN, PoTabeliWykluczenOKNieZmieniaWariantow) {
     t.ButtonOK.Click();
   };
   bool odswiezona = false;
-  Otoczenie().OdswiezListeAtrybutow = [&] { odswiezona = true; };
+  Stan().Dialogi.OdswiezListeAtrybutow = [&] { odswiezona = true; };
   Pokaz([](TFormOpisObcEN& d) {
     ASSERT_TRUE(d.RadioButtonWarunkowy.Checked());
     ASSERT_TRUE(d.ButtonTabela.Visible());

@@ -17,7 +17,7 @@ class OpisPNB : public ZadanieDialogow {
  protected:
   int Pokaz(const std::function<void(TFormOpisObc&)>& akcja) {
     akcje["TFormOpisObc"] = [&](ui::Form& f) { akcja(static_cast<TFormOpisObc&>(f)); };
-    TFormOpisObc d;
+    TFormOpisObc d(Stan());
     return d.ShowModal();
   }
 };
@@ -321,8 +321,8 @@ TEST_F(OpisPNB, FokusNaOKWedlugUstawienia) {
   });
   // The CLOSE flag "HotKey" set in the settings.
   ASSERT_TRUE(ZapiszFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "HotKey", true));
-  CzytajFokusNaOK();
-  ASSERT_TRUE(Otoczenie().FokusNaOK);
+  CzytajFokusNaOK(Stan());
+  ASSERT_TRUE(Stan().Dialogi.FokusNaOK);
   Pokaz([](TFormOpisObc& d) {
     EXPECT_EQ(d.ActiveControl(), &d.ButtonOK);
     d.ButtonAnuluj.Click();

@@ -14,7 +14,7 @@ class WektorKorekty : public ZadanieDialogow {
  protected:
   bool Pokaz(const std::function<void(TFormDodajW&)>& akcja) {
     akcje["TFormDodajW"] = [&](ui::Form& f) { akcja(static_cast<TFormDodajW&>(f)); };
-    return PokazWektorKorekty();
+    return PokazWektorKorekty(Stan());
   }
 };
 

@@ -13,7 +13,7 @@ class TabelaWykluczen : public ZadanieDialogow {
  protected:
   int Pokaz(const std::function<void(TFormWarunek&)>& akcja) {
     akcje["TFormWarunek"] = [&](ui::Form& f) { akcja(static_cast<TFormWarunek&>(f)); };
-    TFormWarunek d;
+    TFormWarunek d(Stan());
     return d.ShowModal();
   }
   static int Widoczne(const TFormWarunek& d) {
@@ -101,7 +101,7 @@ TEST_F(TabelaWykluczen, JednoczlonowaKolumnaOdrzucona_PrzepelnienieNieZapisuje) 
   Warianty({Warunkowy("A", {1, 2, 3, 4}), Warunkowy("B", {1}), Warunkowy("C", {2}), Warunkowy("D", {3}),
             Warunkowy("E", {4}), Schemat("F", 2)});
   const auto przed = Czytaj<TSchematObciazen>("WAR");
-  Otoczenie().NowaGrupaOferowana = true;
+  Stan().Dialogi.NowaGrupaOferowana = true;
   EXPECT_EQ(Pokaz([](TFormWarunek& d) {
               ASSERT_EQ(Widoczne(d), 5);
               d.CheckListBoxGrupa[4]->UserToggle(0);
@@ -142,7 +142,7 @@ TEST_F(TabelaWykluczen, NowaGrupaZapisujeIOferujePustaKolumne) {
   Pokaz([](TFormWarunek& d) {
     EXPECT_EQ(d.Zaznaczone(2), (std::vector<std::int32_t>{3, 4}));
     d.ButtonNowaGrupa.Click();
-    EXPECT_TRUE(Otoczenie().NowaGrupaOferowana);
+    EXPECT_TRUE(Stan().Dialogi.NowaGrupaOferowana);
     EXPECT_TRUE(Stan().WariantyEdytowane.empty());
     ASSERT_TRUE(d.CheckListBoxGrupa[2]->Visible());
     EXPECT_TRUE(d.Zaznaczone(3).empty());
@@ -158,9 +158,9 @@ TEST_F(TabelaWykluczen, KlawiszCtrlZaznaczaICzysciKolumne_ListaGrupy) {
   Warianty({Warunkowy("A", {1}), Warunkowy("B", {1}), Schemat("C", 2)});
   std::string naglowek;
   std::vector<std::int32_t> numery;
-  Otoczenie().PokazListeWariantowGrupy = [&](const std::string& n) {
+  Stan().Dialogi.PokazListeWariantowGrupy = [&](const std::string& n) {
     naglowek = n;
-    numery = Otoczenie().WybraneNumery;
+    numery = Stan().Dialogi.WybraneNumery;
     return ui::mrOk;
   };
   Pokaz([](TFormWarunek& d) {
@@ -180,7 +180,7 @@ TEST_F(TabelaWykluczen, KlawiszCtrlZaznaczaICzysciKolumne_ListaGrupy) {
   });
   EXPECT_EQ(naglowek, "Warianty grupy wykluczeń nr: 1");
   EXPECT_EQ(numery, (std::vector<std::int32_t>{1, 3}));
-  EXPECT_TRUE(Otoczenie().WybraneNumery.empty());
+  EXPECT_TRUE(Stan().Dialogi.WybraneNumery.empty());
 }
 
 TEST_F(TabelaWykluczen, ObwiedniaBierzeJedenWariantGrupy) {

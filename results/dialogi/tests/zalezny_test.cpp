@@ -11,7 +11,7 @@ class DoZaleznego : public ZadanieDialogow {
  protected:
   int Pokaz(const std::function<void(TFormWarunkowy&)>& akcja) {
     akcje["TFormWarunkowy"] = [&](ui::Form& f) { akcja(static_cast<TFormWarunkowy&>(f)); };
-    TFormWarunkowy d;
+    TFormWarunkowy d(Stan());
     return d.ShowModal();
   }
 };

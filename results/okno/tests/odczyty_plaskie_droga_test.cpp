@@ -62,7 +62,7 @@ TEST_F(OdczytyPlyty, MaskaSkladowychWedlugZaznaczonychPozycji) {
     p.menu->Pozycja(p.pozycja)->Click();
     wyniki::MaskaSkladowych oczekiwana{};
     oczekiwana[static_cast<std::size_t>(p.bajt)] = 1;
-    EXPECT_EQ(wyniki::MaskaSkladowychMenu(f), oczekiwana);
+    EXPECT_EQ(wyniki::MaskaSkladowychMenu(wyniki::Stan(), f), oczekiwana);
   }
   f.SpeedButtonNaprezenia.Click();
   ASSERT_TRUE(wyniki::Stan().Warstwa.NaprezeniaPowierzchni);
@@ -73,17 +73,17 @@ TEST_F(OdczytyPlyty, MaskaSkladowychWedlugZaznaczonychPozycji) {
     P().Sig.Pozycja(p.pozycja)->Click();
     wyniki::MaskaSkladowych oczekiwana{};
     oczekiwana[static_cast<std::size_t>(p.bajt)] = 1;
-    EXPECT_EQ(wyniki::MaskaSkladowychMenu(f), oczekiwana);
+    EXPECT_EQ(wyniki::MaskaSkladowychMenu(wyniki::Stan(), f), oczekiwana);
   }
   f.SpeedButtonTnace.Click();
   ASSERT_TRUE(wyniki::Stan().Warstwa.SilyPoprzeczne);
   P().Tnace.Pozycja("qYT")->Click();
   wyniki::MaskaSkladowych qy{};
   qy[1] = 1;
-  EXPECT_EQ(wyniki::MaskaSkladowychMenu(f), qy);
+  EXPECT_EQ(wyniki::MaskaSkladowychMenu(wyniki::Stan(), f), qy);
   // "tau" is no read-out component of the transverse forces.
   P().Tnace.Pozycja("TauT")->Click();
-  EXPECT_EQ(wyniki::MaskaSkladowychMenu(f), wyniki::MaskaSkladowych{});
+  EXPECT_EQ(wyniki::MaskaSkladowychMenu(wyniki::Stan(), f), wyniki::MaskaSkladowych{});
 }
 
 // "Odczyt wartości" with "mX" checked labels the picked element with mX

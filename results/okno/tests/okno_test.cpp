@@ -199,7 +199,7 @@ TEST_F(OknoWynikow, ClosingKeepsTheTurnedViewWithTheTaskAndTouchesNoOtherFile) {
   // The next run shows the turned view: the 6 m beam foreshortened to
   // 6·cos 10° beside the 3 m columns.
   NowyStan();
-  NoweOtoczenieDialogow();
+  NoweOtoczenieDialogow(Stan());
   auto g = Otworz();
   Klawisz(*g, 'U', ui::ssCtrl, 21);
   const auto& p = Wezly();

@@ -150,7 +150,7 @@ class TestOkna : public ::testing::Test {
     ui::Script::Reset();
     ui::App().ResetTerminated();
     NowyStan();
-    NoweOtoczenieDialogow();
+    NoweOtoczenieDialogow(Stan());
     ui::App().ModalHandler = [this](ui::Form& f) {
       auto* m = dynamic_cast<TFormMojBlad*>(&f);
       if (!m) {

@@ -77,7 +77,7 @@ class PlytaWOknie : public TestPlytyNaviera {
       Licz();
     }
     wyniki::NowyStan();
-    wyniki::NoweOtoczenieDialogow();
+    wyniki::NoweOtoczenieDialogow(wyniki::Stan());
     okno = std::make_unique<TFormWyniki>(wyniki::Stan(), std::vector<std::string>{(folder_ / "Test").string()});
     okno->SetVisible(true);
     // The plate seen from above, as a user turns the view ("Rzut na XY").
