@@ -345,7 +345,7 @@ void TFormWyniki::PolaczZeStanem(Wyniki& w) {
   Sufler().ButtonZamknijKeyPress = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
 }
 
-TFormWyniki::TFormWyniki(Wyniki& w, std::vector<std::string> argumenty) : Form("TFormWyniki") {
+TFormWyniki::TFormWyniki(Wyniki& w, std::vector<std::string> argumenty) : Form("TFormWyniki"), w_(w) {
   SetCaption("Wyniki");
   SetClientSize(1000, 700);
   PanelMenu.SetBounds(0, 0, 100, 680);

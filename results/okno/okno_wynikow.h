@@ -315,6 +315,9 @@ class TFormWyniki : public ui::Form {
   TFormWyniki(Wyniki& w, std::vector<std::string> argumenty);
   ~TFormWyniki() override;
 
+  // The results program's state the window shows and changes.
+  Wyniki& w_;
+
   // Program-wide values of the window.
   std::string NazwaZadania;
   std::string KatalogZadania;
@@ -702,6 +705,6 @@ class TFormWyniki : public ui::Form {
 
 // The result window of a timber member, filled from its check; its modal
 // result.
-int PokazWynikElementuDrewna();
+int PokazWynikElementuDrewna(Wyniki& w);
 
 }  // namespace qd6::wyniki
