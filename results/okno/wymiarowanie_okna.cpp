@@ -427,9 +427,15 @@ void PolaczOknoStali(TFormWyniki& f, TOknoStali& os) {
 void PolaczOknoDrewna(TFormWyniki& f, TOknoDrewna& od, const TOknoStali& os) {
   od.UstawDostepPrzyciskow = [&f](bool wlacz) { f.UstawDostepPrzyciskow(wlacz); };
   od.UkryjPanelSklad = [&f] { f.PanelSklad.SetVisible(false); };
-  // "Obliczeniowe" of the envelope menu ticked: the design has set the
-  // envelope of design values.
-  od.ObwiedniaObliczeniowa = [&f] { f.ObliczenObw.SetChecked(true); };
+  // The envelope of design values: the window's "Obliczeniowe" of the
+  // envelope menu (which ticks it and fills the EN factors but returns to
+  // the first variant), then the envelope chosen is made current again and
+  // read anew, so the design and the picture work with it.
+  od.ObwiedniaObliczeniowa = [&f] {
+    f.ZmienRodzajWartosci(f.ObliczenObw);
+    f.w_.BiezacyWariant = 0;
+    f.OdswiezWariant();
+  };
   // The variant label "Nr:" and its up-down.
   od.PokazNumerWariantu = [&f](bool pokaz) {
     f.LabelNrWar.SetVisible(pokaz);

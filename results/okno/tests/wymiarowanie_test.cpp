@@ -974,9 +974,13 @@ TEST_F(WymiarowanieDrewna, NumerWariantuPrzyZalozeniach) {
   EXPECT_FALSE(f->LabelNrWar.Visible());
   EXPECT_FALSE(f->UpDownNrWar.Visible());
   EXPECT_EQ(WariantDrewnaNaglowka(Stan().NaglowekZadania), 0);
-  // The envelope menu shows the design values the design works with.
+  // The envelope menu's "Obliczeniowe" has run (it returns to the first
+  // variant): the design values are ticked and the envelope chosen stays
+  // the one shown.
   EXPECT_TRUE(f->ObliczenObw.Checked());
   EXPECT_FALSE(f->CharakterObw.Checked());
+  EXPECT_EQ(Stan().BiezacyWariant, 0);
+  EXPECT_EQ(f->SpeedButtonObwiednia.GetFont().Color, ui::clPurple);
 }
 
 // "Pokaż osie" of the timber member dialog works the window's bar axes;
