@@ -258,6 +258,19 @@ void TFormWymiarDr::PodlaczPrzyciski() {
     if (ustawianeOsie_ || !o.UkladyBelek || !o.PrzelaczUkladyBelek) return;
     if (o.UkladyBelek() != CheckBoxOsie.Checked()) o.PrzelaczUkladyBelek();
   };
+  // "Zarys przekroju w prętach" and its scale: the outline switch and scale
+  // of the results program, shared with the steel design; the main sketch
+  // follows them.
+  CheckBoxPrz.OnClick = [this](ui::Component*) {
+    TStanStali& s = w_.Stal;
+    s.ZarysPrzekroju = CheckBoxPrz.Checked();
+    s.SkalaZarysu = ComboBoxSkala.ItemIndex() + 1;
+    if (w_.Drewno.Okno.Odrysuj) w_.Drewno.Okno.Odrysuj();
+  };
+  ComboBoxSkala.OnChange = [this](ui::Component*) {
+    w_.Stal.SkalaZarysu = ComboBoxSkala.ItemIndex() + 1;
+    if (w_.Drewno.Okno.Odrysuj) w_.Drewno.Okno.Odrysuj();
+  };
   SpeedButtonOpisU.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   SpeedButtonLista.OnClick = [this](ui::Component*) { SpeedButtonListaClick(); };
   SpeedButtonUsun.OnClick = [this](ui::Component*) { SpeedButtonUsunClick(); };
@@ -498,6 +511,8 @@ void TFormWymiarDr::FormActivate() {
   ustawianeOsie_ = true;
   CheckBoxOsie.SetChecked(d.Okno.UkladyBelek && d.Okno.UkladyBelek());
   ustawianeOsie_ = false;
+  ComboBoxSkala.SetItemIndex(w.Stal.SkalaZarysu >= 1 ? w.Stal.SkalaZarysu - 1 : 0);
+  CheckBoxPrz.SetChecked(w.Stal.ZarysPrzekroju);
   LabelEnter.SetVisible(false);
   if (Otoczenie().FokusNaOK)
     ButtonOK.SetFocus();

@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "common/liczby.h"
+#include "common/obroty.h"
 #include "common/rejestr.h"
 #include "common/okno_podpisu.h"
 #include "platform/pliki.h"
@@ -29,6 +30,7 @@
 
 #include "results/design/tests/stal_zadanie.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
+#include "results/rysunki/rysunek.h"
 
 namespace qd6::wyniki::testy {
 namespace {
@@ -569,6 +571,63 @@ TEST_F(WymiarowanieStali, OsiePretowZDialoguElementu) {
   EXPECT_TRUE(wDialogu);
   EXPECT_FALSE(f->UkladyBelek.Checked());
   EXPECT_FALSE(Stan().WarstwyPretow.Pokaz.UkladyBelek);
+}
+
+// "Zarys przek." of the member dialog at "2x": while the member is in hand
+// the IPE 300 (150 x 300 mm outline) of the picked bar stands upright
+// across both of its ends in the plane frame seen from the front, 2 x 300 mm
+// of the picture's scale high and without width, and its four corners are
+// joined along the bar; unticking takes it away.
+TEST_F(WymiarowanieStali, ZarysPrzekrojuWPretach) {
+  ASSERT_NO_FATAL_FAILURE(BelkaIPE300());
+  Dialogi();
+  std::unique_ptr<TFormWyniki> f;
+  std::vector<std::vector<ui::TPoint>> konce;
+  int wzdluz = 0, poOdznaczeniu = -1, pol = 0;
+  ui::TPoint P1{}, P2{};
+  auto zielone = [&](std::vector<std::vector<ui::TPoint>>& k) {
+    k.clear();
+    for (const ui::DrawOp* op : Rysunek(*f).OfKind(ui::DrawKind::Polyline))
+      if (op->Points.size() == 5 && op->Pen.Color == Kolor(Stan(), KolorZielony)) k.push_back(op->Points);
+  };
+  Akcja<TFormWymiarSt>("TFormWymiarSt", [&](TFormWymiarSt& d) {
+    const TStanRysunku& r = Stan().Rysunek;
+    P1 = r.PunktyEkranu[2], P2 = r.PunktyEkranu[3];  // nodes 3 and 4 of bar 3
+    pol = Zaokraglij(r.Powiekszenie * r.SkalaRysunku * 2 / 1000.0 * 150);
+    d.CheckBoxPrz.Click();
+    EXPECT_TRUE(d.ComboBoxSkala.Visible());
+    Rysunek(*f).Clear();
+    d.ComboBoxSkala.UserSelect(1);
+    zielone(konce);
+    for (const ui::DrawOp* op : Rysunek(*f).OfKind(ui::DrawKind::LineTo))
+      if (op->Pen.Color == Kolor(Stan(), KolorZielony) && op->Points.size() == 2 && op->Points[0].X == P1.X &&
+          op->Points[1].X == P2.X && op->Points[0].Y == op->Points[1].Y)
+        ++wzdluz;
+    Rysunek(*f).Clear();
+    d.CheckBoxPrz.Click();
+    std::vector<std::vector<ui::TPoint>> bez;
+    zielone(bez);
+    poOdznaczeniu = static_cast<int>(bez.size());
+    d.ButtonOK.Click();
+  });
+  f = OtworzOkno(folder_);
+  ASSERT_NO_FATAL_FAILURE(WymiarujPret(*f, 3));
+  EXPECT_EQ(Stan().Stal.SkalaZarysu, 2);
+  ASSERT_GT(pol, 2);
+  ASSERT_EQ(konce.size(), 2u);
+  for (int i = 0; i < 2; ++i) {
+    const ui::TPoint P = i == 0 ? P1 : P2;
+    int ymin = 1 << 30, ymax = -(1 << 30);
+    for (const ui::TPoint& q : konce[static_cast<std::size_t>(i)]) {
+      EXPECT_EQ(q.X, P.X);
+      ymin = std::min(ymin, q.Y), ymax = std::max(ymax, q.Y);
+    }
+    EXPECT_EQ(ymin, P.Y - pol);
+    EXPECT_EQ(ymax, P.Y + pol);
+  }
+  EXPECT_EQ(wzdluz, 4);
+  EXPECT_EQ(poOdznaczeniu, 0);
+  EXPECT_FALSE(Stan().Stal.ZarysPrzekroju);
 }
 
 // "Usuń dane" of the steel assumptions runs the window's "Usuń dane
