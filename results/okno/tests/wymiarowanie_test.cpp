@@ -1070,6 +1070,60 @@ TEST_F(WymiarowanieDrewna, OsiePretowZDialoguElementu) {
   EXPECT_TRUE(Stan().WarstwyPretow.Pokaz.UkladyBelek);
 }
 
+// "Zarys przekroju w prętach" of the timber member dialog switches the
+// outline that the steel design shares: a 100 x 200 mm rectangle across
+// both ends of the vertical post, seen from the front as level lines of
+// the picture's scale (1x), one of its sides long.
+TEST_F(WymiarowanieDrewna, ZarysPrzekrojuWPretach) {
+  ASSERT_NO_FATAL_FAILURE(Drewno(10, 20));
+  std::vector<TRekordPrzekrojuPlik> opis(2);
+  ASSERT_EQ(PlikZadania(Plik("001"), sizeof(TRekordPrzekrojuPlik)).CzytajWszystkie(opis), StanPliku::Ok);
+  opis.resize(2);
+  std::memset(static_cast<void*>(&opis[1]), 0, sizeof opis[1]);
+  const double x[5] = {-50, 50, 50, -50, -50}, y[5] = {-100, -100, 100, 100, -100};
+  for (int i = 0; i < 5; ++i) opis[1].Zarys[i] = {x[i], y[i]};
+  opis[1].LiczbaPunktow = 5;
+  ASSERT_EQ(PlikZadania(Plik("001"), sizeof(TRekordPrzekrojuPlik)).ZapiszWszystkie(opis), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(Slup());
+  Zalozenia();
+  std::unique_ptr<TFormWyniki> f;
+  std::vector<std::vector<ui::TPoint>> konce;
+  ui::TPoint P1{}, P2{};
+  double k = 0;
+  Akcja<TFormWymiarDr>("TFormWymiarDr", [&](TFormWymiarDr& d) {
+    EXPECT_FALSE(d.CheckBoxPrz.Checked());
+    const TStanRysunku& r = Stan().Rysunek;
+    P1 = r.PunktyEkranu[0], P2 = r.PunktyEkranu[1];
+    k = r.Powiekszenie * r.SkalaRysunku / 1000.0;
+    Rysunek(*f).Clear();
+    d.CheckBoxPrz.Click();
+    for (const ui::DrawOp* op : Rysunek(*f).OfKind(ui::DrawKind::Polyline))
+      if (op->Points.size() == 5 && op->Pen.Color == ::qd6::wyniki::Kolor(Stan(), KolorZielony)) konce.push_back(op->Points);
+    d.ButtonOK.Click();
+  });
+  Akcja<TFormWynikSt>("TFormWynikSt", [](TFormWynikSt& r) { r.ButtonOK.Click(); });
+  f = OtworzOkno(folder_);
+  f->SpeedButtonWymiar.Click();
+  ASSERT_TRUE(Stan().Drewno.TrybDrewna);
+  f->MenuWym.WymiarElemDr.Click();
+  KliknijPret(*f, 1);
+  f->SpeedButtonZakoncz.Click();
+  EXPECT_TRUE(Stan().Stal.ZarysPrzekroju);
+  EXPECT_EQ(Stan().Stal.SkalaZarysu, 1);
+  ASSERT_EQ(konce.size(), 2u);
+  for (int i = 0; i < 2; ++i) {
+    const ui::TPoint P = i == 0 ? P1 : P2;
+    int xmin = 1 << 30, xmax = -(1 << 30);
+    for (const ui::TPoint& q : konce[static_cast<std::size_t>(i)]) {
+      EXPECT_EQ(q.Y, P.Y);
+      xmin = std::min(xmin, q.X), xmax = std::max(xmax, q.X);
+    }
+    EXPECT_EQ(xmin + xmax, 2 * P.X);
+    const int pol = (xmax - xmin) / 2;
+    EXPECT_TRUE(pol == Zaokraglij(50 * k) || pol == Zaokraglij(100 * k)) << pol;
+  }
+}
+
 // The member report of the timber design printed from its list window:
 // the print description offers no picture.
 TEST_F(WymiarowanieDrewna, WydrukRaportuBezRysunku) {
