@@ -630,6 +630,15 @@ TEST_F(WymiarowanieStali, ZarysPrzekrojuWPretach) {
   EXPECT_FALSE(Stan().Stal.ZarysPrzekroju);
 }
 
+// A solved steel frame offers no "Wyboczenie": the buckling of bar chains
+// is not computed by this program, so the button would start nothing.
+TEST_F(WymiarowanieStali, BezPoleceniaWyboczenia) {
+  ASSERT_NO_FATAL_FAILURE(BelkaIPE300());
+  auto f = OtworzOkno(folder_);
+  EXPECT_TRUE(f->SpeedButtonWymiar.Visible());
+  EXPECT_FALSE(f->SpeedButtonEuler.Visible());
+}
+
 // "Usuń dane" of the steel assumptions runs the window's "Usuń dane
 // wymiarowania": its own question, then the steel design files go; the
 // button is disabled afterwards.
