@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/komunikat_sufler.h"
 #include "common/rekordy_modelu.h"
 #include "results/design/drewno_dane.h"
 #include "results/design/drewno_element.h"
@@ -161,6 +162,7 @@ bool SprawdzPrzekrojDrewniany(Wyniki& w) {
 bool WejdzWTrybDrewna(Wyniki& w, const std::function<bool()>& zalozenia) {
   TStanDrewna& d = w.Drewno;
   if (d.DrewnoInne && w.Plik("DIN", sizeof(TWytrzymalosciDrewna)).Istnieje()) CzytajWytrzymalosciDrewna(w);
+  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Wymiarowanie drewna");
   if (w.LiczbaWariantow() > 1) {
     w.Menu.AutomatEN = d.DrewnoEN;
     w.Menu.SumujObw = !d.DrewnoEN;

@@ -603,7 +603,11 @@ void TFormWyniki::WejdzWTrybStali() {
 void TFormWyniki::WejdzWTrybDrewna() {
   Wyniki& w = w_;
   if (!w.Drewno.TrybDrewna) w.Stal.PrzedzialWytezenia = {0, 0};
-  if (!wyniki::WejdzWTrybDrewna(w, [&w] { return ZalozeniaDrewnaDialog(w); })) return;
+  const bool wszedl = wyniki::WejdzWTrybDrewna(w, [&w] { return ZalozeniaDrewnaDialog(w); });
+  // The envelope rule of the timber code chosen on entry is ticked in the
+  // envelope menu.
+  if (w.LiczbaWariantow() > 1) (w.Menu.AutomatEN ? AutomatEN : SumujObw).SetChecked(true);
+  if (!wszedl) return;
   w.Stal.TrybStali = false;
   w.Warstwa.Drewno = true;
   OdswiezWariant();

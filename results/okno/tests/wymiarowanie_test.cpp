@@ -15,7 +15,9 @@
 #include <sstream>
 
 #include "common/liczby.h"
+#include "common/komunikat_sufler.h"
 #include "common/obroty.h"
+#include "platform/kodowanie.h"
 #include "common/rejestr.h"
 #include "common/okno_podpisu.h"
 #include "platform/pliki.h"
@@ -1049,6 +1051,51 @@ TEST_F(WymiarowanieDrewna, NumerWariantuPrzyZalozeniach) {
   EXPECT_FALSE(f->CharakterObw.Checked());
   EXPECT_EQ(Stan().BiezacyWariant, 0);
   EXPECT_EQ(f->SpeedButtonObwiednia.GetFont().Color, ui::clPurple);
+}
+
+// Entering timber design of a task of two cases with the prompter on: the
+// prompter entry "Wymiarowanie drewna" comes first (before the
+// assumptions' own), and the EN timber's envelope rule "Automat wg EN" is ticked
+// in the envelope menu in place of the one ticked before.
+TEST_F(WymiarowanieDrewna, WejscieSuflerIObwiednia) {
+  ASSERT_NO_FATAL_FAILURE(Drewno(10, 20));
+  Zapisz(4, {{0, 0, 0}, {0, 0, 3}}, {Pret(1, 2)}, {}, {Podpora(1, 1, {0, 2}), Podpora(2, 1, {0})});
+  TSchematObciazen s1 = Schemat(), s2 = Schemat();
+  s1.Grawitacja[2] = -1;
+  s2.Grawitacja[2] = -0.5;
+  Schematy({s1, s2});
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  akcje["TFormListaKlas"] = [](ui::Form& f) { static_cast<TFormListaKlas&>(f).ButtonOK.Click(); };
+  std::vector<std::string> porady;
+  std::size_t poradPrzedZalozeniami = 0;
+  akcje["TFormHelp"] = [&](ui::Form& f) {
+    porady.push_back(f.Caption());
+    static_cast<TFormHelp&>(f).ButtonOk.Click();
+  };
+  Akcja<TFormStaleDr>("TFormStaleDr", [&](TFormStaleDr& d) {
+    poradPrzedZalozeniami = porady.size();
+    Wpisz(d.EditKmod, "0,8\r");
+    d.RadioButtonObw.Click();
+    d.ButtonOK.Click();
+  });
+  auto f = OtworzOkno(folder_);
+  f->SumujObw.SetChecked(true);
+  Sufler().FolderProgramu = folder_.string();
+  std::ofstream(folder_ / Sufler().NazwaPliku, std::ios::binary)
+      << platform::Utf8NaCp1250("#Wymiarowanie drewna\r\nWybierz pręty\r\n#Drewno/Założenia\r\nDane\r\n#Koniec");
+  WypelnijFlagiPorad(true);
+  Sufler().PokazSuflera = true;
+  f->SpeedButtonWymiar.Click();
+  Sufler().PokazSuflera = false;
+  ASSERT_TRUE(Stan().Drewno.TrybDrewna);
+  ASSERT_FALSE(porady.empty());
+  // The entry's prompter, then the assumptions dialog's own on its opening.
+  ASSERT_EQ(poradPrzedZalozeniami, 2u);
+  EXPECT_EQ(porady[0], "Sufler: Wymiarowanie drewna");
+  EXPECT_EQ(porady[1], "Sufler: Drewno/Założenia");
+  EXPECT_TRUE(f->AutomatEN.Checked());
+  EXPECT_FALSE(f->SumujObw.Checked());
+  EXPECT_TRUE(Stan().Menu.AutomatEN);
 }
 
 // "Pokaż osie" of the timber member dialog works the window's bar axes;
