@@ -274,6 +274,8 @@ void PolaczMenuDrewna(TFormWyniki& f) {
   };
   m.WymiarElemDr.OnClick = [&f](ui::Component*) {
     if (Sufler().PokazSuflera) PokazOpisHasla(1, "Drewno/Wybór miejsca");
+    // The member pick itself has its own prompter entry.
+    if (Sufler().PokazSuflera) PokazOpisHasla(1, "Wymiarowanie elementu drewnianego");
     f.ZacznijWyborWymiarowania(WyborWymiarowania::ElementDrewna, "Wymiarowanie elementu - wybierz miejsca");
   };
   m.DrugieDr.OnClick = [&f](ui::Component*) {

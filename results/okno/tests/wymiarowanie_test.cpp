@@ -1082,7 +1082,8 @@ TEST_F(WymiarowanieDrewna, WejscieSuflerIObwiednia) {
   f->SumujObw.SetChecked(true);
   Sufler().FolderProgramu = folder_.string();
   std::ofstream(folder_ / Sufler().NazwaPliku, std::ios::binary)
-      << platform::Utf8NaCp1250("#Wymiarowanie drewna\r\nWybierz pręty\r\n#Drewno/Założenia\r\nDane\r\n#Koniec");
+      << platform::Utf8NaCp1250("#Wymiarowanie drewna\r\nWybierz pręty\r\n#Drewno/Założenia\r\nDane\r\n#Drewno/Wybór miejsca\r\nKliknij\r\n"
+                                   "#Wymiarowanie elementu drewnianego\r\nPręty\r\n#Koniec");
   WypelnijFlagiPorad(true);
   Sufler().PokazSuflera = true;
   f->SpeedButtonWymiar.Click();
@@ -1093,6 +1094,13 @@ TEST_F(WymiarowanieDrewna, WejscieSuflerIObwiednia) {
   ASSERT_EQ(poradPrzedZalozeniami, 2u);
   EXPECT_EQ(porady[0], "Sufler: Wymiarowanie drewna");
   EXPECT_EQ(porady[1], "Sufler: Drewno/Założenia");
+  // "Wymiarowanie elem.": the menu item's entry, then the member pick's.
+  porady.clear();
+  Sufler().PokazSuflera = true;
+  f->MenuWym.WymiarElemDr.Click();
+  Sufler().PokazSuflera = false;
+  EXPECT_EQ(porady, (std::vector<std::string>{"Sufler: Drewno/Wybór miejsca", "Sufler: Wymiarowanie elementu drewnianego"}));
+  f->SpeedButtonZakoncz.Click();
   EXPECT_TRUE(f->AutomatEN.Checked());
   EXPECT_FALSE(f->SumujObw.Checked());
   EXPECT_TRUE(Stan().Menu.AutomatEN);
