@@ -17,15 +17,6 @@ namespace qd6::wyniki {
 
 namespace {
 
-// The distance of node `wezel` from the second reference point of the bar
-// (the point a tapered member measures its height from).
-double OdlegloscOdPunktuKIZ(const Wyniki& w, const TPret& p, std::int32_t wezel) {
-  if (p.WektorKIZ < 1 || static_cast<std::size_t>(p.WektorKIZ) > w.WektoryOdniesieniaDrugie.size()) return 0;
-  if (wezel < 1 || static_cast<std::size_t>(wezel) > w.WspolrzedneWezlow.size()) return 0;
-  const TWektorOdniesienia& r = w.WektoryOdniesieniaDrugie[static_cast<std::size_t>(p.WektorKIZ - 1)];
-  const Punkt3& q = w.WspolrzedneWezlow[static_cast<std::size_t>(wezel - 1)];
-  return std::sqrt((q[0] - r.x) * (q[0] - r.x) + (q[1] - r.y) * (q[1] - r.y) + (q[2] - r.z) * (q[2] - r.z));
-}
 
 // A tapered rectangle takes its height at the distance d from the point.
 void Zbieznosc(Wyniki& w, double d) {

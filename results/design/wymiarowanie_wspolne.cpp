@@ -348,6 +348,14 @@ void OrientujSilyPrzekroju(std::uint8_t kod, Sily6 s, TZestawSil& z) {
   if (std::fabs(B2) > std::fabs(z.M1)) z.M1 = B2;
 }
 
+double OdlegloscOdPunktuKIZ(const Wyniki& w, const TPret& p, std::int32_t wezel) {
+  if (p.WektorKIZ < 1 || static_cast<std::size_t>(p.WektorKIZ) > w.WektoryOdniesieniaDrugie.size()) return 0;
+  if (wezel < 1 || static_cast<std::size_t>(wezel) > w.WspolrzedneWezlow.size()) return 0;
+  const TWektorOdniesienia& r = w.WektoryOdniesieniaDrugie[static_cast<std::size_t>(p.WektorKIZ - 1)];
+  const Punkt3& q = w.WspolrzedneWezlow[static_cast<std::size_t>(wezel - 1)];
+  return std::sqrt((q[0] - r.x) * (q[0] - r.x) + (q[1] - r.y) * (q[1] - r.y) + (q[2] - r.z) * (q[2] - r.z));
+}
+
 bool PrzepiszDoBelek(Wyniki& w, void (*przepisz)(TPret& zapis, const TPret& pret)) {
   const std::int32_t liczba = w.NaglowekZadania.LiczbaPretow;
   if (liczba <= 0) return true;

@@ -99,6 +99,11 @@ Sily6 UdzialyMaterialuProjektowego(const Wyniki& w, std::int32_t pret, std::uint
 // raises the extremes of the set.
 void OrientujSilyPrzekroju(std::uint8_t kod, Sily6 sily, TZestawSil& zestaw);
 
+// The distance of node `wezel` (store position) from the bar's second
+// reference point (.KIZ), the point a tapered member measures its height
+// from; 0 when the bar has none.
+double OdlegloscOdPunktuKIZ(const Wyniki& w, const TPret& p, std::int32_t wezel);
+
 // ---- the write-back of bar data to the task ----
 // Every .BEL record of a bar in the store (by its model number) gets what
 // `przepisz` copies from the store's bar; every other byte and the records

@@ -14,6 +14,7 @@
 #include "common/rekordy_przekroju.h"
 #include "common/zadanie.h"
 #include "common/zarys_przekroju.h"
+#include "results/design/wymiarowanie_wspolne.h"
 #include "results/przemieszczenia.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/rysunek.h"
@@ -21,15 +22,6 @@
 namespace qd6::wyniki {
 
 namespace {
-
-// The distance from a node (store position) to the bar's point of .KIZ.
-double OdlegloscDoPunktuKIZ(const Wyniki& w, const TPret& p, std::int32_t wezel) {
-  if (p.WektorKIZ < 1 || static_cast<std::size_t>(p.WektorKIZ) > w.WektoryOdniesieniaDrugie.size()) return 0;
-  if (wezel < 1 || static_cast<std::size_t>(wezel) > w.WspolrzedneWezlow.size()) return 0;
-  const TWektorOdniesienia& r = w.WektoryOdniesieniaDrugie[static_cast<std::size_t>(p.WektorKIZ - 1)];
-  const Punkt3& q = w.WspolrzedneWezlow[static_cast<std::size_t>(wezel - 1)];
-  return std::sqrt((q[0] - r.x) * (q[0] - r.x) + (q[1] - r.y) * (q[1] - r.y) + (q[2] - r.z) * (q[2] - r.z));
-}
 
 // A tapered section grows away from the .KIZ point: the offset of a
 // coordinate by e, outwards on both sides, none near the axis.
@@ -119,8 +111,8 @@ void RysujPrzekrojePretow(Wyniki& w, ui::Canvas& c, const std::vector<std::int32
     }
     double e[2] = {0, 0};
     if (p.WektorKIZ > 0 && zbieznosc != 0) {
-      e[0] = OdlegloscDoPunktuKIZ(w, p, p.Wezel1) * zbieznosc / 2;
-      e[1] = OdlegloscDoPunktuKIZ(w, p, p.Wezel2) * zbieznosc / 2;
+      e[0] = OdlegloscOdPunktuKIZ(w, p, p.Wezel1) * zbieznosc / 2;
+      e[1] = OdlegloscOdPunktuKIZ(w, p, p.Wezel2) * zbieznosc / 2;
     }
     std::map<std::int32_t, std::vector<const TPunktZarysuPrzekroju*>> czesci;
     for (const TPunktZarysuPrzekroju& q : zarys.Punkty) czesci[q.Kontur].push_back(&q);

@@ -81,6 +81,23 @@ std::vector<std::string> LiniePliku(const std::filesystem::path& plik) {
   return l;
 }
 
+// An outline drawn across a bar end at P, seen edge-on: whether every point
+// keeps P's x (`pionowy`) or P's y, and the least and greatest of the other
+// coordinate.
+struct ZakresZarysu {
+  bool NaKoncu = true;
+  int Od = 1 << 30, Do = -(1 << 30);
+};
+ZakresZarysu Zakres(const std::vector<ui::TPoint>& punkty, ui::TPoint P, bool pionowy) {
+  ZakresZarysu z;
+  for (const ui::TPoint& q : punkty) {
+    z.NaKoncu = z.NaKoncu && (pionowy ? q.X == P.X : q.Y == P.Y);
+    z.Od = std::min(z.Od, pionowy ? q.Y : q.X);
+    z.Do = std::max(z.Do, pionowy ? q.Y : q.X);
+  }
+  return z;
+}
+
 // The bytes of a file, empty when it cannot be read.
 std::string ZawartoscPliku(const std::filesystem::path& plik) {
   std::ifstream p(plik, std::ios::binary);
@@ -619,13 +636,10 @@ TEST_F(WymiarowanieStali, ZarysPrzekrojuWPretach) {
   ASSERT_EQ(konce.size(), 2u);
   for (int i = 0; i < 2; ++i) {
     const ui::TPoint P = i == 0 ? P1 : P2;
-    int ymin = 1 << 30, ymax = -(1 << 30);
-    for (const ui::TPoint& q : konce[static_cast<std::size_t>(i)]) {
-      EXPECT_EQ(q.X, P.X);
-      ymin = std::min(ymin, q.Y), ymax = std::max(ymax, q.Y);
-    }
-    EXPECT_EQ(ymin, P.Y - pol);
-    EXPECT_EQ(ymax, P.Y + pol);
+    const ZakresZarysu z = Zakres(konce[static_cast<std::size_t>(i)], P, true);
+    EXPECT_TRUE(z.NaKoncu);
+    EXPECT_EQ(z.Od, P.Y - pol);
+    EXPECT_EQ(z.Do, P.Y + pol);
   }
   EXPECT_EQ(wzdluz, 4);
   EXPECT_EQ(poOdznaczeniu, 0);
@@ -826,6 +840,17 @@ class WymiarowanieDrewna : public DrogaStali {
     ASSERT_EQ(P().TYP.ZapiszWszystkie(typy), StanPliku::Ok);
   }
 
+  // The post of 3 m under its weight in two cases (gravity 1 and 0.5, partial
+  // factors 1), calculated.
+  void SlupDwaPrzypadki() {
+    Zapisz(4, {{0, 0, 0}, {0, 0, 3}}, {Pret(1, 2)}, {}, {Podpora(1, 1, {0, 2}), Podpora(2, 1, {0})});
+    TSchematObciazen s1 = Schemat(), s2 = Schemat();
+    s1.Grawitacja[2] = -1;
+    s2.Grawitacja[2] = -0.5;
+    for (TSchematObciazen* s : {&s1, &s2}) s->Mnoznik[0] = s->Mnoznik[1] = s->Mnoznik[2] = 1;
+    Schematy({s1, s2});
+    ASSERT_NO_FATAL_FAILURE(Licz());
+  }
   // A pinned post of 3 m under 20 kN of a permanent case, calculated.
   void Slup() {
     Zapisz(4, {{0, 0, 0}, {0, 0, 3}}, {Pret(1, 2)}, {}, {Podpora(1, 1, {0, 2}), Podpora(2, 1, {0})});
@@ -1017,13 +1042,7 @@ TEST_F(WymiarowanieDrewna, KlawiszeOKIPomocWspolczynnikaPsi) {
 // hides them and ticks "Obliczeniowe" of the envelope menu.
 TEST_F(WymiarowanieDrewna, NumerWariantuPrzyZalozeniach) {
   ASSERT_NO_FATAL_FAILURE(Drewno(10, 20));
-  Zapisz(4, {{0, 0, 0}, {0, 0, 3}}, {Pret(1, 2)}, {}, {Podpora(1, 1, {0, 2}), Podpora(2, 1, {0})});
-  TSchematObciazen s1 = Schemat(), s2 = Schemat();
-  s1.Grawitacja[2] = -1;
-  s2.Grawitacja[2] = -0.5;
-  for (TSchematObciazen* s : {&s1, &s2}) s->Mnoznik[0] = s->Mnoznik[1] = s->Mnoznik[2] = 1;
-  Schematy({s1, s2});
-  ASSERT_NO_FATAL_FAILURE(Licz());
+  ASSERT_NO_FATAL_FAILURE(SlupDwaPrzypadki());
   akcje["TFormListaKlas"] = [](ui::Form& f) { static_cast<TFormListaKlas&>(f).ButtonOK.Click(); };
   auto f = OtworzOkno(folder_);
   bool etykieta = false, strzalki = false;
@@ -1059,12 +1078,7 @@ TEST_F(WymiarowanieDrewna, NumerWariantuPrzyZalozeniach) {
 // in the envelope menu in place of the one ticked before.
 TEST_F(WymiarowanieDrewna, WejscieSuflerIObwiednia) {
   ASSERT_NO_FATAL_FAILURE(Drewno(10, 20));
-  Zapisz(4, {{0, 0, 0}, {0, 0, 3}}, {Pret(1, 2)}, {}, {Podpora(1, 1, {0, 2}), Podpora(2, 1, {0})});
-  TSchematObciazen s1 = Schemat(), s2 = Schemat();
-  s1.Grawitacja[2] = -1;
-  s2.Grawitacja[2] = -0.5;
-  Schematy({s1, s2});
-  ASSERT_NO_FATAL_FAILURE(Licz());
+  ASSERT_NO_FATAL_FAILURE(SlupDwaPrzypadki());
   akcje["TFormListaKlas"] = [](ui::Form& f) { static_cast<TFormListaKlas&>(f).ButtonOK.Click(); };
   std::vector<std::string> porady;
   std::size_t poradPrzedZalozeniami = 0;
@@ -1177,13 +1191,10 @@ TEST_F(WymiarowanieDrewna, ZarysPrzekrojuWPretach) {
   ASSERT_EQ(konce.size(), 2u);
   for (int i = 0; i < 2; ++i) {
     const ui::TPoint P = i == 0 ? P1 : P2;
-    int xmin = 1 << 30, xmax = -(1 << 30);
-    for (const ui::TPoint& q : konce[static_cast<std::size_t>(i)]) {
-      EXPECT_EQ(q.Y, P.Y);
-      xmin = std::min(xmin, q.X), xmax = std::max(xmax, q.X);
-    }
-    EXPECT_EQ(xmin + xmax, 2 * P.X);
-    const int pol = (xmax - xmin) / 2;
+    const ZakresZarysu z = Zakres(konce[static_cast<std::size_t>(i)], P, false);
+    EXPECT_TRUE(z.NaKoncu);
+    EXPECT_EQ(z.Od + z.Do, 2 * P.X);
+    const int pol = (z.Do - z.Od) / 2;
     EXPECT_TRUE(pol == Zaokraglij(50 * k) || pol == Zaokraglij(100 * k)) << pol;
   }
 }
