@@ -277,6 +277,9 @@ void PolaczMenuDrewna(TFormWyniki& f) {
     // The member pick itself has its own prompter entry.
     if (Sufler().PokazSuflera) PokazOpisHasla(1, "Wymiarowanie elementu drewnianego");
     f.ZacznijWyborWymiarowania(WyborWymiarowania::ElementDrewna, "Wymiarowanie elementu - wybierz miejsca");
+    // Along a segment of nodes in frames and shells, by a window in the
+    // other models; a click on a bar adds it too.
+    f.WyborListyNosnosci();
   };
   m.DrugieDr.OnClick = [&f](ui::Component*) {
     const bool drugie = !f.DrugieSW.Checked();
@@ -699,7 +702,8 @@ void TFormWyniki::ZacznijWyborWymiarowania(WyborWymiarowania rodzaj, const std::
 
 bool TFormWyniki::WskazaniePretaWymiarowania(ui::MouseButton b, int x, int y) {
   if (MenuWym.Wybor == WyborWymiarowania::Brak) return false;
-  if (MenuWym.Wybor == WyborWymiarowania::ListaNosnosci) return MyszListyNosnosci(true, b, x, y);
+  if (MenuWym.Wybor == WyborWymiarowania::ListaNosnosci || MenuWym.Wybor == WyborWymiarowania::ElementDrewna)
+    return MyszListyNosnosci(true, b, x, y);
   if (MenuWym.Wybor == WyborWymiarowania::MiejscePreta) return MyszMiejscaPreta(b, x, y);
   if (MenuWym.Wybor == WyborWymiarowania::PrzekrojMiejsca) return MyszPrzekrojuMiejsca(b, x, y);
   if (MenuWym.Wybor == WyborWymiarowania::NumerMiejsca) return MyszNumeruMiejsca(b, x, y);
@@ -739,9 +743,17 @@ bool TFormWyniki::ZakonczWyborWymiarowania() {
       if (!prety.empty()) WymiarujWybranyElement(w);
       w.Stal.TrybWymiarowaniaElementu = false;
       break;
-    case WyborWymiarowania::ElementDrewna:
-      if (!prety.empty()) WymiarujWybranyElementDr(w, prety, PoczatekLancuchaPretow(w, prety), {});
+    case WyborWymiarowania::ElementDrewna: {
+      // A segment gives the node the chain starts at.
+      const std::int32_t poczatek = MenuWym.PoczatekListyNosnosci;
+      const std::vector<std::int32_t> punkty = MenuWym.WezlyListyNosnosci;
+      MenuWym.PoczatekListyNosnosci = 0;
+      MenuWym.WezlyListyNosnosci.clear();
+      PokazMenuWyboru(false);
+      if (!prety.empty())
+        WymiarujWybranyElementDr(w, prety, poczatek != 0 ? poczatek : PoczatekLancuchaPretow(w, prety), punkty);
       break;
+    }
     case WyborWymiarowania::KlasyStali:
     case WyborWymiarowania::DaneDrewna: {
       const std::int32_t kod = rodzaj == WyborWymiarowania::KlasyStali ? OdczytKlasStali : OdczytDrewna;

@@ -1120,6 +1120,40 @@ TEST_F(WymiarowanieDrewna, WejscieSuflerIObwiednia) {
   EXPECT_TRUE(Stan().Menu.AutomatEN);
 }
 
+// "Wymiarowanie elem." of a frame picks the timber member along a segment:
+// "Odcinek" checked (no window, no arc), and pressing the top node and then
+// the base of the two-bar post gives the member of both bars, its chain
+// starting at the top, its picked nodes the two pressed.
+TEST_F(WymiarowanieDrewna, ElementWybranyOdcinkiem) {
+  ASSERT_NO_FATAL_FAILURE(Drewno(10, 20));
+  ASSERT_NO_FATAL_FAILURE(SlupDwaPrety(30));
+  Zalozenia();
+  std::vector<std::int32_t> prety;
+  std::array<std::int32_t, 3> wezly{};
+  Akcja<TFormWymiarDr>("TFormWymiarDr", [&](TFormWymiarDr& d) {
+    const TElementDrewniany& e = Stan().Drewno.Element;
+    prety = e.Prety;
+    wezly = {e.WezelPoczatkowy, e.WezelA, e.WezelB};
+    d.ButtonOK.Click();
+  });
+  Akcja<TFormWynikSt>("TFormWynikSt", [](TFormWynikSt& r) { r.ButtonOK.Click(); });
+  auto f = OtworzOkno(folder_);
+  f->SpeedButtonWymiar.Click();
+  ASSERT_TRUE(Stan().Drewno.TrybDrewna);
+  f->MenuWym.WymiarElemDr.Click();
+  EXPECT_TRUE(f->OdcinekWybor.Checked());
+  EXPECT_FALSE(f->OknoWybor.Checked());
+  EXPECT_FALSE(f->LukWybor.Visible());
+  for (std::int32_t n : {3, 1}) {
+    const ui::TPoint P = Wezel(n);
+    f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, P.X, P.Y);
+    f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, P.X, P.Y);
+  }
+  EXPECT_EQ(prety, (std::vector<std::int32_t>{2, 1}));
+  EXPECT_EQ(wezly, (std::array<std::int32_t, 3>{3, 3, 1}));
+  EXPECT_EQ(f->MenuWym.Wybor, WyborWymiarowania::Brak);
+}
+
 // "Pokaż osie" of the timber member dialog works the window's bar axes;
 // the next member dialog opens with the box ticked while they are shown.
 TEST_F(WymiarowanieDrewna, OsiePretowZDialoguElementu) {
