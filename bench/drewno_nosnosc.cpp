@@ -48,7 +48,7 @@ void Zadanie() {
   }
   w.WidoczneWezly.assign(Prety + 1, 1);
   w.OdlegloscRobocza = 0.5;  // 3 m bars: five points each
-  UtworzPunktyPosrednie();
+  UtworzPunktyPosrednie(Stan());
   // 10 permanent, 90 variable variants.
   w.AtrybutyWariantow.assign(Warianty, 2);
   w.MnoznikiDodatnie.assign(Warianty, 1.5);

@@ -21,7 +21,7 @@ Edytor& NowaRama(const char* nazwa) {
   const fs::path dir = fs::path(QD6_BENCH_WORK_DIR) / "edycja" / nazwa;
   fs::remove_all(dir);
   fs::create_directories(dir);
-  UstawZadanie((dir / "Rama").string());
+  UstawZadanie(StanEdytora(), (dir / "Rama").string());
   UstawObslugeKomunikatow([](const Komunikat&) { return true; });
   e.Naglowek().TypModelu = 6;
   e.Naglowek().Odchylka = 0.01f;

@@ -24,7 +24,7 @@ void ZbudujPlyte() {
   Edytor& e = NowyStanEdytora();
   fs::path dir = fs::path(QD6_BENCH_WORK_DIR) / "model_store";
   fs::create_directories(dir);
-  UstawZadanie((dir / "Plyta").string());
+  UstawZadanie(StanEdytora(), (dir / "Plyta").string());
   UstawObslugeKomunikatow([](const Komunikat&) { return true; });
   ZbudujSiatkePlyty(e, Bok, Elementow);
   e.LiczbaMaterialow = 1;

@@ -23,7 +23,7 @@ Edytor& ZbudujPlyte() {
   Edytor& e = NowyStanEdytora();
   fs::path dir = fs::path(QD6_BENCH_WORK_DIR) / "obliczenia";
   fs::create_directories(dir);
-  UstawZadanie((dir / "Plyta").string());
+  UstawZadanie(StanEdytora(), (dir / "Plyta").string());
   UstawObslugeKomunikatow([](const Komunikat&) { return true; });
   ZbudujSiatkePlyty(e, Bok, Pol * Pol);
   return e;

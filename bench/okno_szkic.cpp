@@ -43,8 +43,8 @@ void Siatka(int n) {
   h.LiczbaPretow = static_cast<std::int32_t>(e.ElementyPretowe.size());
   e.WidoczneWezly.assign(e.WspolrzedneWezlow.size(), 1);
   e.WidocznePrety.assign(e.ElementyPretowe.size(), 1);
-  Widok().SzerokoscSzkicu = 1000;
-  Widok().WysokoscSzkicu = 700;
+  StanEdytora().Widok.SzerokoscSzkicu = 1000;
+  StanEdytora().Widok.WysokoscSzkicu = 700;
   const double xz[9] = {1, 0, 0, 0, 0, 1, 0, -1, 0};
   std::copy(xz, xz + 9, h.MacierzWidoku);
   h.RzutPlaski = 2;
@@ -61,7 +61,7 @@ BENCHMARK(BM_Dopasowanie)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 void BM_RysunekSzkicu(benchmark::State& state) {
   Siatka(static_cast<int>(state.range(0)));
   OdswiezSzkic(StanEdytora());
-  Rysunek().NumeryWezlow = true;
+  StanEdytora().Rysunek.NumeryWezlow = true;
   ui::Bitmap obraz(1000, 700);
   for (auto _ : state) RysujSzkicModelu(StanEdytora(), nullptr, obraz.Canvas(), 1000, 700);
   state.counters["prety"] = static_cast<double>(StanEdytora().ElementyPretowe.size());

@@ -118,7 +118,7 @@ void BM_WejscieMomentow(benchmark::State& state) {
   for (auto _ : state) {
     WlaczMomenty(*f, Prezentacja::Mapy);
     state.PauseTiming();
-    ZapomnijWynikiPlaskie();
+    ZapomnijWynikiPlaskie(Stan());
     state.ResumeTiming();
   }
   Licz(state);
@@ -157,7 +157,7 @@ void BM_ObwiedniaMomentow(benchmark::State& state) {
   for (auto _ : state) {
     WlaczMomenty(*f, Prezentacja::Mapy);
     state.PauseTiming();
-    ZapomnijWynikiPlaskie();
+    ZapomnijWynikiPlaskie(Stan());
     state.ResumeTiming();
   }
   Licz(state);

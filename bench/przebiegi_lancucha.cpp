@@ -55,7 +55,7 @@ void BM_PrzebiegiLancucha(benchmark::State& st) {
   std::size_t miejsca = 0;
   for (auto _ : st) {
     TPrzebiegi p;
-    if (!PoliczPrzebiegi(prety, 1, RodzajPrzebiegu::Sily, p)) st.SkipWithError("PoliczPrzebiegi failed");
+    if (!PoliczPrzebiegi(Stan(), prety, 1, RodzajPrzebiegu::Sily, p)) st.SkipWithError("PoliczPrzebiegi failed");
     miejsca = p.Polozenia.size();
   }
   st.counters["miejsca"] = static_cast<double>(miejsca);

@@ -24,7 +24,7 @@ void MeshPlyty(benchmark::State& stan) {
   for (auto _ : stan) {
     stan.PauseTiming();
     Edytor& e = NowyStanEdytora();
-    UstawZadanie((dir / "Plyta").string());
+    UstawZadanie(StanEdytora(), (dir / "Plyta").string());
     UstawObslugeKomunikatow([](const Komunikat&) { return true; });
     TNaglowekZadania& h = e.Naglowek();
     h.TypModelu = 9;

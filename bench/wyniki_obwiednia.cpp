@@ -81,7 +81,7 @@ void ZadaniePretow() {
   }
   w.WidoczneWezly.assign(Prety + 1, 1);
   w.OdlegloscRobocza = 0.5;  // 3 m bars: five points each
-  UtworzPunktyPosrednie();
+  UtworzPunktyPosrednie(Stan());
   UstawWarianty();
   if (gotowe) return;
   std::filesystem::create_directories(Folder());
@@ -105,7 +105,7 @@ void BM_ObwiedniaPretow(benchmark::State& st) {
   Stan().Menu.SumujObw = st.range(0) == 0;
   Stan().Menu.AutomatEN = st.range(0) == 1;
   for (auto _ : st) {
-    bool ok = SilyWewnetrznePretow();
+    bool ok = SilyWewnetrznePretow(Stan());
     benchmark::DoNotOptimize(ok);
     if (!ok) st.SkipWithError("SilyWewnetrznePretow failed");
   }
@@ -131,7 +131,7 @@ void BM_SilnikObwiedniPretow(benchmark::State& st) {
       auto od = wartosci.begin() + static_cast<std::ptrdiff_t>(m % 64) * Warianty;
       w.WartosciWariantow.assign(od, od + Warianty);
       Wektor8 mx{}, mn{};
-      PoliczObwiednie(6, 0, mx, mn);
+      PoliczObwiednie(Stan(), 6, 0, mx, mn);
       suma += mx[0] - mn[0];
     }
     benchmark::DoNotOptimize(suma);
@@ -184,7 +184,7 @@ void BM_ObwiedniaPlaskich(benchmark::State& st) {
           for (int k = 0; k < 3; ++k) c[3 + k] = x.SilyPoprzeczne[k];
         }
         Wektor8 mx{}, mn{};
-        PoliczObwiednie(6, 0, mx, mn);
+        PoliczObwiednie(Stan(), 6, 0, mx, mn);
         suma += mx[0] - mn[0];
       }
     }

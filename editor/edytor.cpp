@@ -37,8 +37,6 @@ bool ZapiszNaglowekZadania(Edytor& e) {
   return qd6::ZapiszNaglowekZadania(e.zadanie.Pliki.OGL, e.zadanie.Naglowek) == StanPliku::Ok;
 }
 
-void UstawZadanie(const std::string& argument) { UstawZadanie(StanEdytora(), argument); }
-bool ZapiszNaglowekZadania() { return ZapiszNaglowekZadania(StanEdytora()); }
 
 }  // namespace qd6::edytor
 
@@ -52,7 +50,5 @@ bool CzytajNaglowekZadania(Edytor& e) {
   if (s != StanPliku::Brak) KomunikatEdytora("BŁĄD", "Zadanie zniszczone", "Trzeba go usunąć", "OK");
   return false;
 }
-
-bool CzytajNaglowekZadania() { return CzytajNaglowekZadania(StanEdytora()); }
 
 }  // namespace qd6::edytor

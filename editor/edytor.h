@@ -190,10 +190,6 @@ void UstawZadanie(Edytor& e, const std::string& argument);
 // Writes the editor's general record to .OGL.
 bool ZapiszNaglowekZadania(Edytor& e);
 
-// The forms without the state are for callers that do not hold it yet.
-void UstawZadanie(const std::string& argument);
-bool ZapiszNaglowekZadania();
-
 // Reads the section description file of NumerPrzekroju into ZarysPrzekroju and
 // naglowek (record 0). False with nothing read when the number is 0, and with
 // "Brak pliku: " when the file is missing or damaged.
@@ -207,6 +203,5 @@ namespace qd6::edytor {
 // new task); a file of any other size than one record shows "Zadanie
 // zniszczone" and gives false; memory and the file are left as they were.
 bool CzytajNaglowekZadania(Edytor& e);
-bool CzytajNaglowekZadania();  // for callers that do not hold the state yet
 }  // namespace qd6::edytor
 

@@ -35,10 +35,6 @@ std::int32_t ZnajdzLubDodajGruboscZebrowana(Edytor& e, double t);
 // Kept for the thickness commands; it has no effect.
 void UsunZbedneBelki();
 
-// The conversions of older tasks that the model reader runs (bound in the
-// editor's state, see NaprawyPrzyCzytaniu).
-NaprawyPrzyCzytaniu& Naprawy();
-
 // Fills the model store from the task files with the checks and repairs of
 // damaged or inconsistent data. False when .WEZ is missing or .PLY cannot be
 // read.

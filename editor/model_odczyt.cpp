@@ -83,8 +83,6 @@ void OdzyskajPlaskie(Edytor& e) {
 
 }  // namespace
 
-NaprawyPrzyCzytaniu& Naprawy() { return StanEdytora().Naprawy; }
-
 void UstawFlagiWezlow(Edytor& e) {
   const std::int32_t lw = e.LiczbaWezlow();
   e.WidoczneWezly.assign(std::max(lw, 0), 0);
@@ -389,7 +387,7 @@ bool CzytajModel(Edytor& e) {
   ProponujOdzyskaniePlaskich(e);
   if (!CzytajPlaskie(e)) return false;
   // Five-node elements in the expected order.
-  if (!e.ElementyPlaskie.empty() && Naprawy().NaprawElementyPieciowezlowe) Naprawy().NaprawElementyPieciowezlowe(e, true);
+  if (!e.ElementyPlaskie.empty() && e.Naprawy.NaprawElementyPieciowezlowe) e.Naprawy.NaprawElementyPieciowezlowe(e, true);
   UstawFlagiWezlow(e);
   if (pl.KIW.Istnieje()) CzytajRekordy(pl.KIW, e.UkladyWezlowZadania);
   SprawdzMaterialy(e);
@@ -397,8 +395,8 @@ bool CzytajModel(Edytor& e) {
   SprawdzGrubosci(e);
   CzytajPodpory(e);
   // Temperature loads of older tasks.
-  if ((pl.TEW.Istnieje() || pl.TEO.Istnieje() || pl.TEP.Istnieje() || pl.TEB.Istnieje()) && Naprawy().PrzeliczTermike)
-    Naprawy().PrzeliczTermike(e);
+  if ((pl.TEW.Istnieje() || pl.TEO.Istnieje() || pl.TEP.Istnieje() || pl.TEB.Istnieje()) && e.Naprawy.PrzeliczTermike)
+    e.Naprawy.PrzeliczTermike(e);
   PoprawTypyObciazenCiaglych(e);
 
   // The record, the first undo step and no autosave until the next step.

@@ -541,7 +541,7 @@ void ZapiszSchematObciazen(Edytor& e) {
       ZapisUdany(pl.AEN, pl.AEN.ZapiszWszystkie(aen));
       h.LiczbaSchematow = n;
     }
-    ZapiszNaglowekZadania();
+    ZapiszNaglowekZadania(e);
     o.ZmianyPodporSchematu.clear();
   }
   e.SchematZmieniony = false;

@@ -147,7 +147,8 @@ struct StanRysunku {
   // translated; a phrase without its translation sets BrakTlumaczenia.
   std::int32_t SchematRozkladu = 0;  // the case being distributed into areas (0 none)
   bool TlumaczWydruk = false;
-  bool BrakTlumaczenia = false;
+  // Set by the description painters, which take the state read-only.
+  mutable bool BrakTlumaczenia = false;
   bool Autozapis = false;        // the painter runs the periodic autosave
   // Edges of the plane-element mesh to draw as the model's boundary, and the
   // folded edges (ObliczRzutModelu).

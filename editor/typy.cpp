@@ -131,7 +131,7 @@ void UsunNieuzywaneTypy(Edytor& e) {
     if (p.Typ2) p.Typ2 = static_cast<std::uint8_t>(p.Typ2 - przesuniecie[p.Typ2]);
   }
   PrzepiszPodpory(e);
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(e);
 }
 
 bool TypPrzegubuRowny(const TTypPrzegubu& a, const TTypPrzegubu& b) {

@@ -693,7 +693,7 @@ void Kasowanie::ZapiszLiczbyIWidocznosc() {
   h.LiczbaWezlow = static_cast<std::int32_t>(e.WspolrzedneWezlow.size());
   h.LiczbaPretow = static_cast<std::int32_t>(e.ElementyPretowe.size());
   h.LiczbaPlaskich = static_cast<std::int32_t>(e.ElementyPlaskie.size());
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(e);
   if (pytaj) UsunKrokiCofania(e);
   e.WidocznePrety = widocznePrety;
   e.WidocznePrety.resize(e.ElementyPretowe.size(), 1);

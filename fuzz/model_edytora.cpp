@@ -25,10 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
   const auto folder = qd6::fuzz::PustyFolderZadania();
   qd6::fuzz::RozpakujZadanie(dane, rozmiar, folder, "T", kRozszerzenia);
   NowyStanEdytora();
-  Naprawy() = {&PrzeliczTermike, &NaprawElementyPieciowezlowe};
+  StanEdytora().Naprawy = {&PrzeliczTermike, &NaprawElementyPieciowezlowe};
   UstawObslugeKomunikatow([](const Komunikat& k) { return k.Przycisk2.empty(); });
-  UstawZadanie((folder / "T").string());
-  if (!CzytajNaglowekZadania()) return 0;
+  UstawZadanie(StanEdytora(), (folder / "T").string());
+  if (!CzytajNaglowekZadania(StanEdytora())) return 0;
   CzytajModel(StanEdytora());
   return 0;
 }

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
   fuzz::ZapiszPlik(folder / "T.001", {dane, rozmiar});
 
   edytor::NowyStanEdytora();
-  edytor::UstawZadanie((folder / "T").string());
+  edytor::UstawZadanie(edytor::StanEdytora(), (folder / "T").string());
   edytor::StanEdytora().NumerPrzekroju = 1;
   TRekordPrzekrojuPlik naglowek{};
   edytor::CzytajOpisPrzekroju(edytor::StanEdytora(), naglowek);

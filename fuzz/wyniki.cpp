@@ -25,6 +25,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
   const auto folder = qd6::fuzz::PustyFolderZadania();
   qd6::fuzz::RozpakujZadanie(dane, rozmiar, folder, "T", kRozszerzenia);
   NowyStan();
-  if (OtworzZadanie(folder.string(), "T")) CzytajZadanieIWyniki();
+  if (OtworzZadanie(Stan(), folder.string(), "T")) CzytajZadanieIWyniki(Stan());
   return 0;
 }

@@ -11,8 +11,7 @@ namespace qd6::wyniki {
 namespace {
 
 // SchematyWariantow, read from .WAR when it is empty.
-bool Schematy() {
-  Wyniki& w = Stan();
+bool Schematy(Wyniki& w) {
   if (!w.SchematyWariantow.empty()) return true;
   std::vector<TSchematObciazen> r;
   CzytajPlik(w.Plik("WAR", sizeof(TSchematObciazen)), r);
@@ -22,19 +21,16 @@ bool Schematy() {
   return !r.empty();
 }
 
-bool ZapiszWAR() {
-  Wyniki& w = Stan();
+bool ZapiszWAR(Wyniki& w) {
   return w.Plik("WAR", sizeof(TSchematObciazen)).ZapiszWszystkie(w.SchematyWariantow) == StanPliku::Ok;
 }
 
-std::vector<std::int32_t> Edytowane() {
-  Wyniki& w = Stan();
+std::vector<std::int32_t> Edytowane(Wyniki& w) {
   if (!w.WariantyEdytowane.empty()) return w.WariantyEdytowane;
   return {w.BiezacyWariant};
 }
 
-void PoprawRozmiary() {
-  Wyniki& w = Stan();
+void PoprawRozmiary(Wyniki& w) {
   const std::size_t V = w.SchematyWariantow.size();
   if (w.AtrybutyWariantow.size() < V) w.AtrybutyWariantow.resize(V, 0);
   if (w.NazwyWariantow.size() < V) w.NazwyWariantow.resize(V);
@@ -59,9 +55,8 @@ void UstawGrupy(TSchematObciazen& r, const EdycjaAtrybutu& e, std::size_t ileEdy
 
 }  // namespace
 
-bool ZapiszTabeleWykluczen(const std::array<std::vector<std::int32_t>, 10>& kolumny) {
-  Wyniki& w = Stan();
-  Schematy();
+bool ZapiszTabeleWykluczen(Wyniki& w, const std::array<std::vector<std::int32_t>, 10>& kolumny) {
+  Schematy(w);
   std::vector<TSchematObciazen> kopia = w.SchematyWariantow;
   const std::int32_t N = static_cast<std::int32_t>(kopia.size());
   // A conditional variant that leaves every group becomes variable: alone
@@ -104,15 +99,15 @@ bool ZapiszTabeleWykluczen(const std::array<std::vector<std::int32_t>, 10>& kolu
     return false;
   }
   w.SchematyWariantow = kopia;
-  ZapiszWAR();
+  ZapiszWAR(w);
   for (auto& gr : w.GrupyWykluczen) gr.clear();
-  PoprawRozmiary();
+  PoprawRozmiary(w);
   for (std::int32_t n = 1; n <= N; ++n) {
     const TSchematObciazen& r = w.SchematyWariantow[n - 1];
     w.AtrybutyWariantow[n - 1] = r.Atrybut;
     if (r.Atrybut == AtrWarunkowy)
       for (std::uint8_t s : r.GrupyWykluczen)
-        if (s != 0) GrupaWykluczen(s, n);
+        if (s != 0) GrupaWykluczen(w, s, n);
   }
   return true;
 }
@@ -161,8 +156,7 @@ std::string OpisListyZaleznosci(const std::vector<std::int32_t>& lista) {
   return t;
 }
 
-bool ZapiszAtrybutWariantu(EdycjaAtrybutu e) {
-  Wyniki& w = Stan();
+bool ZapiszAtrybutWariantu(Wyniki& w, EdycjaAtrybutu e) {
   if (e.Plus == 0 || e.Minus == 0) {
     Komunikat("UWAGA", "Mnożnik nie może być zerem", "Popraw");
     return false;
@@ -174,9 +168,9 @@ bool ZapiszAtrybutWariantu(EdycjaAtrybutu e) {
     if (Komunikat("PYTANIE", "Wprowadzić takie same mnożniki obciążenia?", linia2, "OK", ""))
       e.Minus = e.Plus;
   }
-  Schematy();
-  PoprawRozmiary();
-  const auto ed = Edytowane();
+  Schematy(w);
+  PoprawRozmiary(w);
+  const auto ed = Edytowane(w);
   const std::int32_t N = static_cast<std::int32_t>(w.SchematyWariantow.size());
   if (ed.size() == 1 && ed[0] >= 1 && ed[0] <= N) w.SchematyWariantow[ed[0] - 1].Nazwa.Ustaw(e.Opis);
   for (std::int32_t v : ed) {
@@ -194,14 +188,13 @@ bool ZapiszAtrybutWariantu(EdycjaAtrybutu e) {
     w.NazwyWariantow[v - 1] = r.Nazwa.Tekst();
     w.AtrybutyWariantow[v - 1] = r.Atrybut;
   }
-  return ZapiszWAR();
+  return ZapiszWAR(w);
 }
 
-bool ZapiszAtrybutWariantuEN(const EdycjaAtrybutu& e) {
-  Wyniki& w = Stan();
-  Schematy();
-  PoprawRozmiary();
-  const auto ed = Edytowane();
+bool ZapiszAtrybutWariantuEN(Wyniki& w, const EdycjaAtrybutu& e) {
+  Schematy(w);
+  PoprawRozmiary(w);
+  const auto ed = Edytowane(w);
   const std::int32_t N = static_cast<std::int32_t>(w.SchematyWariantow.size());
   if (ed.size() == 1 && ed[0] >= 1 && ed[0] <= N) w.SchematyWariantow[ed[0] - 1].Nazwa.Ustaw(e.Opis);
   for (std::int32_t v : ed) {
@@ -228,7 +221,7 @@ bool ZapiszAtrybutWariantuEN(const EdycjaAtrybutu& e) {
     UstawGrupy(r, e, ed.size());
     if (e.Wybor == AtrZalezny) ZapiszListeZaleznosci(r, w.ListaZaleznosci);
   }
-  bool ok = ZapiszWAR();
+  bool ok = ZapiszWAR(w);
   std::vector<TWspolczynnikiEN> en(w.MnoznikiWariantowEN.begin(), w.MnoznikiWariantowEN.begin() + N);
   return w.Plik("AEN", sizeof(TWspolczynnikiEN)).ZapiszWszystkie(en) == StanPliku::Ok && ok;
 }

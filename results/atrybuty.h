@@ -16,7 +16,7 @@ namespace qd6::wyniki {
 // checked in it. A column of one variant is dropped with a warning; the
 // kept columns are renumbered without gaps; a variant in more than four
 // kept groups refuses the whole save. False when refused.
-bool ZapiszTabeleWykluczen(const std::array<std::vector<std::int32_t>, 10>& kolumny);
+bool ZapiszTabeleWykluczen(Wyniki& w, const std::array<std::vector<std::int32_t>, 10>& kolumny);
 
 // The dependency list in its stored form: the absolute numbers joined by
 // "," with runs of three or more as ranges "a-b" (at most 50 characters)
@@ -41,9 +41,9 @@ struct EdycjaAtrybutu {
 
 // The save of the PN-B attribute dialog for WariantyEdytowane (or the shown
 // variant). False, with the dialog kept open, for a zero multiplier.
-bool ZapiszAtrybutWariantu(EdycjaAtrybutu e);
+bool ZapiszAtrybutWariantu(Wyniki& w, EdycjaAtrybutu e);
 
 // The save of the EN attribute dialog.
-bool ZapiszAtrybutWariantuEN(const EdycjaAtrybutu& e);
+bool ZapiszAtrybutWariantuEN(Wyniki& w, const EdycjaAtrybutu& e);
 
 }  // namespace qd6::wyniki

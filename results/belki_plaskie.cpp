@@ -113,7 +113,7 @@ struct Sumator {
     for (int v = 0; v < V; ++v)
       for (int j = 0; j < 6; ++j) w.WartosciWariantow[static_cast<std::size_t>(v)][j] = c[static_cast<std::size_t>(v)][j];
     Wektor8 mx{}, mn{};
-    PoliczObwiednie(6, u.ObwiedniaWg, mx, mn);
+    PoliczObwiednie(w, 6, u.ObwiedniaWg, mx, mn);
     w.WartosciWariantow.clear();
     SilyBelki6 maks{}, mini{};
     for (int j = 0; j < 6; ++j) maks[j] = mx[j], mini[j] = mn[j];
@@ -158,8 +158,8 @@ bool SilyBelki(Wyniki& w, std::int32_t e, int v, std::array<double, 11>& R, doub
   const int b = w.BiezacyWariant;
   if (b > 0 && w.Menu.ObliczenWar)
     for (double& y : x) y *= w.Menu.WgPNEN ? MnoznikObliczeniowy(w, b, false) : MnoznikPNB(w, b, y);
-  RzutujSilyNaPrzekroj(e, R[0], kat, x[0], x[1], x[3], R[1], R[2]);
-  RzutujSilyNaPrzekroj(e, R[3], kat, x[4], x[5], x[6], R[4], R[5]);
+  RzutujSilyNaPrzekroj(w, e, R[0], kat, x[0], x[1], x[3], R[1], R[2]);
+  RzutujSilyNaPrzekroj(w, e, R[3], kat, x[4], x[5], x[6], R[4], R[5]);
   for (int j = 0; j < 5; ++j) R[static_cast<std::size_t>(6 + j)] = x[7 + j];
   return true;
 }

@@ -15,8 +15,7 @@ namespace qd6::wyniki {
 
 namespace {
 
-bool Zniszczone(const std::string& rozszerzenie) {
-  Wyniki& w = Stan();
+bool Zniszczone(Wyniki& w, const std::string& rozszerzenie) {
   Komunikat("BŁĄD", "Zadanie zniszczone", w.NazwaZadania + "." + rozszerzenie);
   return false;
 }
@@ -24,30 +23,27 @@ bool Zniszczone(const std::string& rozszerzenie) {
 // Reads exactly `ile` records of a solver file; false (damaged) when the
 // file is short, missing or not made of whole records.
 template <class T>
-bool CzytajRekordy(const char* rozszerzenie, std::int32_t ile, std::vector<T>& rek) {
+bool CzytajRekordy(const Wyniki& w, const char* rozszerzenie, std::int32_t ile, std::vector<T>& rek) {
   if (ile < 0) return false;
-  StanPliku s = Stan().Plik(rozszerzenie, sizeof(T)).CzytajWszystkie(rek);
+  StanPliku s = w.Plik(rozszerzenie, sizeof(T)).CzytajWszystkie(rek);
   if (s != StanPliku::Ok || static_cast<std::int64_t>(rek.size()) < ile) return false;
   rek.resize(ile);
   return true;
 }
 
-Punkt3 Wezel(std::int32_t poz) {
-  const Wyniki& w = Stan();
+Punkt3 Wezel(const Wyniki& w, std::int32_t poz) {
   if (poz < 1 || poz > static_cast<std::int32_t>(w.WspolrzedneWezlow.size())) return {0, 0, 0};
   return w.WspolrzedneWezlow[poz - 1];
 }
 
-std::int32_t Pozycja(std::int32_t model) {
-  const Wyniki& w = Stan();
+std::int32_t Pozycja(const Wyniki& w, std::int32_t model) {
   if (model < 1 || model >= static_cast<std::int32_t>(w.IndeksyWezlow.size())) return 0;
   return w.IndeksyWezlow[model];
 }
 
 }  // namespace
 
-bool OtworzZadanie(const std::string& folder, const std::string& nazwa) {
-  Wyniki& w = Stan();
+bool OtworzZadanie(Wyniki& w, const std::string& folder, const std::string& nazwa) {
   w.Folder = folder;
   w.NazwaZadania = nazwa;
   PlikZadania ogl = w.Plik("OGL", sizeof(TNaglowekZadania));
@@ -78,15 +74,15 @@ bool WynikiKompletne(Wyniki& w, TNaglowekZadania& h) {
   }
   if (N < 0 || h.LiczbaPretowSolvera < 0 || h.LiczbaPlaskichSolvera < 0 || h.LiczbaSchematow < 0 ||
       h.LiczbaWariantowDodanych < 0)
-    return Zniszczone("OGL");
+    return Zniszczone(w, "OGL");
   // The counts of load cases and added variants size the variant arrays and
   // the result blocks: each has its record in .WAR, so neither can exceed
   // the records of that file.
   {
     const std::int64_t war = w.Plik("WAR", sizeof(TSchematObciazen)).LiczbaRekordow();
-    if (h.LiczbaSchematow > war || h.LiczbaWariantowDodanych > war) return Zniszczone("WAR");
+    if (h.LiczbaSchematow > war || h.LiczbaWariantowDodanych > war) return Zniszczone(w, "WAR");
   }
-  if (WynikiStarszeNizModel()) return false;
+  if (WynikiStarszeNizModel(w)) return false;
   return true;
 }
 
@@ -95,7 +91,7 @@ bool WynikiKompletne(Wyniki& w, TNaglowekZadania& h) {
 bool CzytajWezly(Wyniki& w, TNaglowekZadania& h) {
   const std::int32_t N = h.LiczbaWezlowSolvera;
   std::vector<TDaneSolveraWES> wes;
-  if (!CzytajRekordy("WES", N, wes)) return Zniszczone("WES");
+  if (!CzytajRekordy(w, "WES", N, wes)) return Zniszczone(w, "WES");
   // The node map reaches the largest model number the solver nodes carry,
   // within the model's nodes: a damaged count or number must not size an
   // array, and a number beyond them has no solver node either way.
@@ -114,7 +110,7 @@ bool CzytajWezly(Wyniki& w, TNaglowekZadania& h) {
     drugie[i] = wes[i].WezelPierwotny;
   }
   for (std::int32_t i = 0; i < N; ++i) {
-    std::int32_t p = Pozycja(drugie[i]);
+    std::int32_t p = Pozycja(w, drugie[i]);
     if (drugie[i] != 0 && p > 0) w.WspolrzedneWezlow[i] = w.WspolrzedneWezlow[p - 1];
   }
   w.NajmniejszyPromien = 0;
@@ -140,13 +136,13 @@ bool CzytajWezly(Wyniki& w, TNaglowekZadania& h) {
       CzytajPlik(kiw, u);
       w.LiczbaUkladowWezlow = static_cast<std::int32_t>(u.size());
       for (const auto& r : u)
-        if (Pozycja(r.Wezel) > 0) w.UkladyWezlow.push_back(r);
+        if (Pozycja(w, r.Wezel) > 0) w.UkladyWezlow.push_back(r);
     }
     if (h.LiczbaUkladowKIG > 0) {
       u.clear();
       CzytajPlik(w.Plik("KIG", sizeof(TUkladWezla)), u);
       for (std::size_t i = 0; i < u.size() && i < static_cast<std::size_t>(h.LiczbaUkladowKIG); ++i)
-        if (Pozycja(u[i].Wezel) > 0) w.UkladyWezlow.push_back(u[i]);
+        if (Pozycja(w, u[i].Wezel) > 0) w.UkladyWezlow.push_back(u[i]);
     }
   }
   return true;
@@ -162,7 +158,7 @@ bool CzytajPrety(Wyniki& w, TNaglowekZadania& h) {
   const std::int32_t Bp = h.LiczbaPretowSolvera;
   if (Bp > 0) {
     std::vector<TDaneSolveraBES> bes;
-    if (!CzytajRekordy("BES", Bp, bes)) return Zniszczone("BES");
+    if (!CzytajRekordy(w, "BES", Bp, bes)) return Zniszczone(w, "BES");
     // Sized by the bar numbers the records carry (see the node map).
     PlikZadania bel = w.Plik("BEL", sizeof(TPret));
     const std::int64_t numery =
@@ -174,7 +170,7 @@ bool CzytajPrety(Wyniki& w, TNaglowekZadania& h) {
     for (std::int32_t i = 0; i < Bp; ++i) {
       TPret p = bes[i].Dane;
       // A node beyond the solver's nodes would be read outside the arrays.
-      if (p.Wezel1 > N || p.Wezel2 > N) return Zniszczone("BES");
+      if (p.Wezel1 > N || p.Wezel2 > N) return Zniszczone(w, "BES");
       w.ElementyPretowe.push_back(p);
       if (bes[i].Pret >= 1 && bes[i].Pret < static_cast<std::int32_t>(w.IndeksyPretow.size()))
         w.IndeksyPretow[bes[i].Pret] = i + 1;
@@ -201,7 +197,7 @@ bool CzytajPlaskie(Wyniki& w, TNaglowekZadania& h) {
       return false;
     }
     std::vector<TDaneSolveraPLS> pls;
-    if (!CzytajRekordy("PLS", E, pls)) return Zniszczone("PLS");
+    if (!CzytajRekordy(w, "PLS", E, pls)) return Zniszczone(w, "PLS");
     PlikZadania ply = w.Plik("PLY", sizeof(TElementPlaski));
     const std::int64_t numery = std::max<std::int64_t>(
         E, NajwiekszyNumer(h.LiczbaPlaskich, 0, ply.Istnieje() ? ply.LiczbaRekordow() : -1, E));
@@ -213,13 +209,13 @@ bool CzytajPlaskie(Wyniki& w, TNaglowekZadania& h) {
     for (std::int32_t i = 0; i < E; ++i) {
       TElementPlaski e = pls[i].Dane;
       for (std::int32_t n : e.Wezly)
-        if (n > N) return Zniszczone("PLS");
+        if (n > N) return Zniszczone(w, "PLS");
       w.ElementyPlaskie.push_back(e);
       if (pls[i].Element >= 1 && pls[i].Element < static_cast<std::int32_t>(w.IndeksyPlaskich.size()))
         w.IndeksyPlaskich[pls[i].Element] = i + 1;
       if (e.BelkaWPlycie != 0) belki = true;
       if (e.Wezly[4] > 0) {
-        Punkt3 p5 = Wezel(e.Wezly[4]), p1 = Wezel(e.Wezly[0]), p4 = Wezel(e.Wezly[3]);
+        Punkt3 p5 = Wezel(w, e.Wezly[4]), p1 = Wezel(w, e.Wezly[0]), p4 = Wezel(w, e.Wezly[3]);
         double a[3], b[3], la = 0, lb = 0, s = 0;
         for (int k = 0; k < 3; ++k) {
           a[k] = p1[k] - p5[k];
@@ -238,7 +234,7 @@ bool CzytajPlaskie(Wyniki& w, TNaglowekZadania& h) {
     w.PlaskieFragmentu.assign(E, 0);
     if (przeliczyc) {
       h.ModelZmieniony = 1;
-      ZapiszNaglowekZadania();
+      ZapiszNaglowekZadania(w);
       Komunikat("UWAGA", "Zadanie wymaga ponownego przeliczenia", "Wywołaj moduł DANE");
     }
     if (!belki && w.Plik("BLP", 100).Istnieje()) {
@@ -261,7 +257,7 @@ void CzytajPodpory(Wyniki& w, const TNaglowekZadania& h) {
     std::vector<TPodpora> p;
     CzytajPlik(pod, p);
     for (const TPodpora& r : p) {
-      std::int32_t i = Pozycja(r.Wezel);
+      std::int32_t i = Pozycja(w, r.Wezel);
       if (i < 1) continue;
       for (int d = 0; d < 6; ++d) {
         w.KierunkiPodparcia[i - 1][d] = r.Stopnie[d];
@@ -271,7 +267,7 @@ void CzytajPodpory(Wyniki& w, const TNaglowekZadania& h) {
     std::vector<TOpisPodpory> t;
     CzytajPlik(ptx, t);
     for (const TOpisPodpory& r : t) {
-      std::int32_t i = Pozycja(r.Wezel);
+      std::int32_t i = Pozycja(w, r.Wezel);
       if (i < 1) continue;
       for (int d = 0; d < 6; ++d) {
         w.KierunkiPodparcia[i - 1][d] = r.Sztywnosci[d] != 0.0 ? 1 : 0;
@@ -293,11 +289,11 @@ void PoliczWariantyDodaneWynikow(Wyniki& w, TNaglowekZadania& h) {
     if (!w.Plik("DOD", 12).Istnieje()) h.LiczbaWariantowDodanych = 0;
     for (std::int32_t k = 1; k <= h.LiczbaWariantowDodanych; ++k) {
       w.DefiniowanyWariant = h.LiczbaSchematow + k;
-      PoliczWariantyDodane();
+      PoliczWariantyDodane(w);
     }
     BajtNaglowka(h, OgWariantyDodanePoliczone) = 1;
     BajtNaglowka(h, OgZbrojenieNieaktualne) = 1;
-    ZapiszNaglowekZadania();
+    ZapiszNaglowekZadania(w);
   }
 }
 
@@ -319,8 +315,7 @@ void ObetnijSchematyWariantow(Wyniki& w) {
 
 }  // namespace
 
-bool CzytajZadanieIWyniki() {
-  Wyniki& w = Stan();
+bool CzytajZadanieIWyniki(Wyniki& w) {
   TNaglowekZadania& h = w.NaglowekZadania;
   w.SaDrugiePrety = w.SaDrugiePlaskie = false;
   w.Rysunek.WezlyPrzegubow.clear();
@@ -328,21 +323,20 @@ bool CzytajZadanieIWyniki() {
   w.ZgloszonePliki.clear();
   if (!WynikiKompletne(w, h) || !CzytajWezly(w, h) || !CzytajPrety(w, h) || !CzytajPlaskie(w, h)) return false;
   CzytajPodpory(w, h);
-  SrodkiElementow();
-  ZakresWezlow();
+  SrodkiElementow(w);
+  ZakresWezlow(w);
   w.ZakresModeluPelny = w.ZakresModelu;
   PoliczWariantyDodaneWynikow(w, h);
   ObetnijSchematyWariantow(w);
   return true;
 }
 
-Punkt3 SrodekPlaskiego(std::int32_t element) {
-  const Wyniki& w = Stan();
+Punkt3 SrodekPlaskiego(const Wyniki& w, std::int32_t element) {
   if (element < 1 || element > static_cast<std::int32_t>(w.ElementyPlaskie.size())) return {0, 0, 0};
   const TElementPlaski& e = w.ElementyPlaskie[element - 1];
   std::vector<Punkt3> p;
   for (std::int32_t n : e.Wezly)
-    if (n != 0) p.push_back(Wezel(n));
+    if (n != 0) p.push_back(Wezel(w, n));
   if (p.empty()) return {0, 0, 0};
   if (w.TypModelu() == TypModeluZadania::Powloka) {
     Punkt3 s{0, 0, 0};
@@ -363,20 +357,18 @@ Punkt3 SrodekPlaskiego(std::int32_t element) {
   return {Mx / (3 * A), My / (3 * A), 0};
 }
 
-void SrodkiElementow() {
-  Wyniki& w = Stan();
+void SrodkiElementow(Wyniki& w) {
   w.SrodkiPretow.assign(w.ElementyPretowe.size(), Punkt3{});
   for (std::size_t b = 0; b < w.ElementyPretowe.size(); ++b) {
-    Punkt3 a = Wezel(w.ElementyPretowe[b].Wezel1), c = Wezel(w.ElementyPretowe[b].Wezel2);
+    Punkt3 a = Wezel(w, w.ElementyPretowe[b].Wezel1), c = Wezel(w, w.ElementyPretowe[b].Wezel2);
     for (int k = 0; k < 3; ++k) w.SrodkiPretow[b][k] = (a[k] + c[k]) / 2;
   }
   w.SrodkiPlaskich.assign(w.ElementyPlaskie.size(), Punkt3{});
   for (std::size_t e = 0; e < w.ElementyPlaskie.size(); ++e)
-    w.SrodkiPlaskich[e] = SrodekPlaskiego(static_cast<std::int32_t>(e + 1));
+    w.SrodkiPlaskich[e] = SrodekPlaskiego(w, static_cast<std::int32_t>(e + 1));
 }
 
-void ZakresWezlow() {
-  Wyniki& w = Stan();
+void ZakresWezlow(Wyniki& w) {
   w.ZakresModelu = {1e20, -1e20, 1e20, -1e20, 1e20, -1e20};
   const std::size_t N = std::min<std::size_t>(w.WspolrzedneWezlow.size(), std::max(0, w.LiczbaWezlow()));
   for (std::size_t i = 0; i < N; ++i)
@@ -386,8 +378,7 @@ void ZakresWezlow() {
     }
 }
 
-bool PretWidoczny(std::int32_t i) {
-  const Wyniki& w = Stan();
+bool PretWidoczny(const Wyniki& w, std::int32_t i) {
   if (i < 1 || i > static_cast<std::int32_t>(w.WidocznePrety.size())) return false;
   if (w.WidoczneWezly.empty() || i > static_cast<std::int32_t>(w.ElementyPretowe.size())) return false;
   if (!w.PretyWylaczone.empty() && i <= static_cast<std::int32_t>(w.PretyWylaczone.size()) &&
@@ -402,8 +393,7 @@ bool PretWidoczny(std::int32_t i) {
   return widoczny(p.Wezel1) && widoczny(p.Wezel2);
 }
 
-bool ElementPlaskiWidoczny(std::int32_t i) {
-  const Wyniki& w = Stan();
+bool ElementPlaskiWidoczny(const Wyniki& w, std::int32_t i) {
   if (w.WidocznePlaskie.empty() || w.WidoczneWezly.empty()) return false;
   if (i < 1 || i > static_cast<std::int32_t>(w.WidocznePlaskie.size()) ||
       i > static_cast<std::int32_t>(w.ElementyPlaskie.size()))
@@ -420,17 +410,15 @@ bool ElementPlaskiWidoczny(std::int32_t i) {
   return true;
 }
 
-void CzytajStopyFundamentow() {
-  Wyniki& w = Stan();
+void CzytajStopyFundamentow(Wyniki& w) {
   if (!w.WezlyStop.empty()) return;
   std::vector<TPodpora> pod;
   if (w.Plik("POD", sizeof(TPodpora)).CzytajWszystkie(pod) == StanPliku::Brak) return;
   for (const TPodpora& p : pod)
-    if (p.Wezly[3] < 0) w.WezlyStop.push_back(Pozycja(p.Wezel));
+    if (p.Wezly[3] < 0) w.WezlyStop.push_back(Pozycja(w, p.Wezel));
 }
 
-void CzytajLegendeWlasna(std::uint8_t k) {
-  Wyniki& w = Stan();
+void CzytajLegendeWlasna(Wyniki& w, std::uint8_t k) {
   w.WlasnaLegendaZbrojenia.clear();
   std::vector<TWlasnaMapa> r;
   CzytajPlik(w.Plik("WZB", sizeof(TWlasnaMapa)), r);
@@ -438,8 +426,7 @@ void CzytajLegendeWlasna(std::uint8_t k) {
     if (x.Warstwa == k) w.WlasnaLegendaZbrojenia.push_back(x.Granica);
 }
 
-void SprawdzOpisBelek() {
-  Wyniki& w = Stan();
+void SprawdzOpisBelek(Wyniki& w) {
   const std::int64_t g = w.Plik("GRU", 48).LiczbaRekordow();
   std::vector<TBelkaWPlycie> blp;
   CzytajPlik(w.Plik("BLP", sizeof(TBelkaWPlycie)), blp);
@@ -453,8 +440,7 @@ void SprawdzOpisBelek() {
   w.SprawdzOpisBelekPrzyRysowaniu = false;
 }
 
-void ZapiszTemperaturyElementow(const std::string& nazwa, std::int32_t a) {
-  Wyniki& w = Stan();
+void ZapiszTemperaturyElementow(Wyniki& w, const std::string& nazwa, std::int32_t a) {
   const std::int32_t N = w.LiczbaWezlow();
   std::vector<double> wartosci(static_cast<std::size_t>(std::max(0, N)) + 1, 0.0);
   std::vector<TTemperatura> tem;

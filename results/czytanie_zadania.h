@@ -12,25 +12,25 @@ namespace qd6::wyniki {
 
 // Binds the task (folder and base name) and reads its header. False, with
 // the system's message, when the task's .OGL is missing or damaged.
-bool OtworzZadanie(const std::string& folder, const std::string& nazwa);
+bool OtworzZadanie(Wyniki& w, const std::string& folder, const std::string& nazwa);
 
 // Fills the model part of the store from the task files; false when the
 // task cannot be shown (its message already given).
-bool CzytajZadanieIWyniki();
+bool CzytajZadanieIWyniki(Wyniki& w);
 
-void SrodkiElementow();
-Punkt3 SrodekPlaskiego(std::int32_t element);
-void ZakresWezlow();
-bool PretWidoczny(std::int32_t pret);
-bool ElementPlaskiWidoczny(std::int32_t element);
+void SrodkiElementow(Wyniki& w);
+Punkt3 SrodekPlaskiego(const Wyniki& w, std::int32_t element);
+void ZakresWezlow(Wyniki& w);
+bool PretWidoczny(const Wyniki& w, std::int32_t pret);
+bool ElementPlaskiWidoczny(const Wyniki& w, std::int32_t element);
 
 // Footing supports of .POD (int32 at 16 negative) into WezlyStop, once.
-void CzytajStopyFundamentow();
+void CzytajStopyFundamentow(Wyniki& w);
 // The user's own legend values of reinforcement layer k from .WZB.
-void CzytajLegendeWlasna(std::uint8_t k);
+void CzytajLegendeWlasna(Wyniki& w, std::uint8_t k);
 // Checks the beam-in-plate descriptions of .BLP against .GRU.
-void SprawdzOpisBelek();
+void SprawdzOpisBelek(Wyniki& w);
 // Element temperature differences of load case a into name + ".TEP".
-void ZapiszTemperaturyElementow(const std::string& nazwa, std::int32_t a);
+void ZapiszTemperaturyElementow(Wyniki& w, const std::string& nazwa, std::int32_t a);
 
 }  // namespace qd6::wyniki

@@ -29,8 +29,7 @@ TSchematObciazen RekordKombinacji(const std::string& opis) {
 
 }  // namespace
 
-bool ZapiszSkladniki(bool nowa, std::vector<TKombinacjaEN>& skladniki) {
-  Wyniki& w = Stan();
+bool ZapiszSkladniki(Wyniki& w, bool nowa, std::vector<TKombinacjaEN>& skladniki) {
   PlikZadania den = w.Plik("DEN", sizeof(TKombinacjaEN));
   PlikZadania dod = w.Plik("DOD", sizeof(TWariantDodany));
   const std::int32_t D = w.DefiniowanyWariant;
@@ -66,12 +65,11 @@ bool ZapiszSkladniki(bool nowa, std::vector<TKombinacjaEN>& skladniki) {
   return ZapiszLubUsunPlik(dod, on) == StanPliku::Ok && ok;
 }
 
-std::int32_t ZapiszNowaKombinacje(const std::string& opis, std::vector<TKombinacjaEN> skladniki) {
-  Wyniki& w = Stan();
+std::int32_t ZapiszNowaKombinacje(Wyniki& w, const std::string& opis, std::vector<TKombinacjaEN> skladniki) {
   const std::int32_t v = w.LiczbaWariantow() + 1;
   ++w.NaglowekZadania.LiczbaWariantowDodanych;
   w.DefiniowanyWariant = v;
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(w);
   for (auto& k : skladniki) k.NumerKombinacji = v;
   PlikZadania war = w.Plik("WAR", sizeof(TSchematObciazen));
   std::vector<TSchematObciazen> rek;
@@ -82,14 +80,13 @@ std::int32_t ZapiszNowaKombinacje(const std::string& opis, std::vector<TKombinac
   while (static_cast<std::int32_t>(rek.size()) < v - 1) rek.push_back(TSchematObciazen{});
   rek.push_back(RekordKombinacji(opis));
   ZapisUdany(war, war.ZapiszWszystkie(rek));
-  ZapiszSkladniki(true, skladniki);
-  PoliczWariantyDodane();
-  CzytajAtrybutyWariantow();
+  ZapiszSkladniki(w, true, skladniki);
+  PoliczWariantyDodane(w);
+  CzytajAtrybutyWariantow(w);
   return v;
 }
 
-int ZapiszKombinacjeGrupy(const std::string& opis, const std::vector<TKombinacjaEN>& skladniki) {
-  Wyniki& w = Stan();
+int ZapiszKombinacjeGrupy(Wyniki& w, const std::string& opis, const std::vector<TKombinacjaEN>& skladniki) {
   std::vector<TSchematObciazen> rek;
   CzytajPlik(w.Plik("WAR", sizeof(TSchematObciazen)), rek);
   auto grupa = [&](std::int32_t v) -> int {
@@ -110,7 +107,7 @@ int ZapiszKombinacjeGrupy(const std::string& opis, const std::vector<TKombinacja
   for (auto& [g, czl] : grupy)
     if (G.size() < 5) G.push_back(czl);
   if (G.empty()) {
-    ZapiszNowaKombinacje(opis, skladniki);
+    ZapiszNowaKombinacje(w, opis, skladniki);
     return 1;
   }
   std::vector<std::size_t> wybor(G.size(), 0);
@@ -126,7 +123,7 @@ int ZapiszKombinacjeGrupy(const std::string& opis, const std::vector<TKombinacja
       if (nazwa.size() > 40) nazwa.resize(40);
     }
     if (nazwa.size() < 40) nazwa += ")";
-    ZapiszNowaKombinacje(platform::Cp1250NaUtf8(nazwa), komb);
+    ZapiszNowaKombinacje(w, platform::Cp1250NaUtf8(nazwa), komb);
     ++ile;
     // G1 varies slowest, the last group fastest.
     std::size_t i = G.size();
@@ -139,8 +136,7 @@ int ZapiszKombinacjeGrupy(const std::string& opis, const std::vector<TKombinacja
   }
 }
 
-bool ZmienKombinacje(std::int32_t D, const std::string& opis, std::vector<TKombinacjaEN> skladniki) {
-  Wyniki& w = Stan();
+bool ZmienKombinacje(Wyniki& w, std::int32_t D, const std::string& opis, std::vector<TKombinacjaEN> skladniki) {
   PlikZadania war = w.Plik("WAR", sizeof(TSchematObciazen));
   TSchematObciazen s;
   if (war.Czytaj(D - 1, s) != StanPliku::Ok) return false;
@@ -148,17 +144,16 @@ bool ZmienKombinacje(std::int32_t D, const std::string& opis, std::vector<TKombi
   ZapisUdany(war, war.Zapisz(D - 1, s));
   for (auto& k : skladniki) k.NumerKombinacji = D;
   w.DefiniowanyWariant = D;
-  bool ok = ZapiszSkladniki(false, skladniki);
-  return PoliczWariantyDodane() && ok;
+  bool ok = ZapiszSkladniki(w, false, skladniki);
+  return PoliczWariantyDodane(w) && ok;
 }
 
-bool UsunKombinacje(const std::set<std::int32_t>& S) {
-  Wyniki& w = Stan();
+bool UsunKombinacje(Wyniki& w, const std::set<std::int32_t>& S) {
   const int B = std::max(0, w.LiczbaBazowych());
   // The saved sets and every file naming a variant follow the deletion.
-  UsunZapisaneZestawyAtrybutow();
+  UsunZapisaneZestawyAtrybutow(w);
   for (auto v = S.rbegin(); v != S.rend(); ++v)
-    if (*v > B) UsunWariantZPlikow(*v);
+    if (*v > B) UsunWariantZPlikow(w, *v);
   PlikZadania war = w.Plik("WAR", sizeof(TSchematObciazen));
   std::vector<TSchematObciazen> rek, zostaja;
   CzytajPlik(war, rek);
@@ -175,8 +170,8 @@ bool UsunKombinacje(const std::set<std::int32_t>& S) {
   w.NaglowekZadania.LiczbaWariantowDodanych = std::max<std::int32_t>(0, static_cast<std::int32_t>(zostaja.size()) - B);
   w.Menu.SumujObw = true;
   w.Menu.AutomatEN = w.Menu.WyborKombEN = w.Menu.WyborObw = false;
-  ZapiszNaglowekZadania();
-  CzytajAtrybutyWariantow();
+  ZapiszNaglowekZadania(w);
+  CzytajAtrybutyWariantow(w);
 
   // A kept record moves down by the number of deleted variants below it;
   // counting only the deleted combinations met in the file would leave the
@@ -202,11 +197,11 @@ bool UsunKombinacje(const std::set<std::int32_t>& S) {
   przenumeruj(o, [](TWariantDodany& r) -> std::int32_t& { return r.Wariant; });
   ZapisUdany(dod, ZapiszLubUsunPlik(dod, o));
 
-  ObetnijPlikiWynikow();
+  ObetnijPlikiWynikow(w);
   bool ok = true;
   for (int v = B + 1; v <= B + w.LiczbaDodanych(); ++v) {
     w.DefiniowanyWariant = v;
-    ok &= PoliczWariantyDodane();
+    ok &= PoliczWariantyDodane(w);
   }
   return ok;
 }

@@ -10,16 +10,14 @@
 
 namespace qd6::wyniki {
 
-TLinieWykresu& LinieWykresu() { return Stan().LinieWykresu; }
-
 namespace {
 
 constexpr double kStopnie = 57.29577951308232;
 
 // The value of component k (1..7) of six displacements (m, rad); a mode
 // shape's components stay as the solver wrote them.
-double Skladowa(const Przemieszczenia6& u, int k) {
-  if (!Stan().Menu.Statyka) {
+double Skladowa(const Wyniki& w, const Przemieszczenia6& u, int k) {
+  if (!w.Menu.Statyka) {
     if (k == 7) return std::sqrt(u[0] * u[0] + u[1] * u[1] + u[2] * u[2]);
     return k >= 1 && k <= 6 ? u[static_cast<std::size_t>(k - 1)] : 0;
   }
@@ -36,9 +34,8 @@ namespace {
 // The stations of the newest line (and of the pair's first line): the
 // straight distances between consecutive picked nodes. False when the store
 // has no room for the line. `linia` and `pierwsza` point at the records.
-bool Stacje(std::int32_t a, TPunktWykresu*& linia, TPunktWykresu*& pierwsza, double& dlugosc) {
-  const Wyniki& w = Stan();
-  TLinieWykresu& l = LinieWykresu();
+bool Stacje(Wyniki& w, std::int32_t a, TPunktWykresu*& linia, TPunktWykresu*& pierwsza, double& dlugosc) {
+  TLinieWykresu& l = w.LinieWykresu;
   const std::vector<std::int32_t>& Z = w.Rysunek.ZbiorWyboru;
   const std::size_t m = Z.size();
   const std::size_t n = l.PunktyWykresu.size();
@@ -66,14 +63,13 @@ bool Stacje(std::int32_t a, TPunktWykresu*& linia, TPunktWykresu*& pierwsza, dou
 
 }  // namespace
 
-bool CzytajLinieUgiec(std::int32_t a) {
-  Wyniki& w = Stan();
-  TLinieWykresu& l = LinieWykresu();
+bool CzytajLinieUgiec(Wyniki& w, std::int32_t a) {
+  TLinieWykresu& l = w.LinieWykresu;
   const std::vector<std::int32_t>& Z = w.Rysunek.ZbiorWyboru;
   const std::size_t m = Z.size();
   TPunktWykresu *linia = nullptr, *pierwsza = nullptr;
   double dlugosc = 0;
-  if (!Stacje(a, linia, pierwsza, dlugosc)) return false;
+  if (!Stacje(w, a, linia, pierwsza, dlugosc)) return false;
   // Variant a (in dynamics mode a) for the time of the reading; a mode
   // shape takes no design factor.
   const std::int32_t byl = w.BiezacyWariant;
@@ -84,17 +80,17 @@ bool CzytajLinieUgiec(std::int32_t a) {
   bool dobrze = true;
   for (std::size_t k = 0; k < m && dobrze; ++k) {
     Przemieszczenia6 A{}, B{};
-    dobrze = PrzemieszczenieWezlaWariantu(false, Z[k], A, B);
+    dobrze = PrzemieszczenieWezlaWariantu(w, false, Z[k], A, B);
     if (!dobrze) break;
     if (a >= 1) {
-      linia[k].Wartosc = Skladowa(A, c);
+      linia[k].Wartosc = Skladowa(w, A, c);
     } else if (a == LiniaMaksimum) {
-      linia[k].Wartosc = Skladowa(A, c);
+      linia[k].Wartosc = Skladowa(w, A, c);
     } else if (a == LiniaMinimum) {
-      linia[k].Wartosc = Skladowa(B, c);
+      linia[k].Wartosc = Skladowa(w, B, c);
     } else {
-      pierwsza[k].Wartosc = Skladowa(A, c);
-      linia[k].Wartosc = Skladowa(B, c);
+      pierwsza[k].Wartosc = Skladowa(w, A, c);
+      linia[k].Wartosc = Skladowa(w, B, c);
     }
   }
   w.BiezacyWariant = byl;
@@ -102,20 +98,19 @@ bool CzytajLinieUgiec(std::int32_t a) {
   return dobrze;
 }
 
-bool CzytajLinieReakcji(std::int32_t a) {
-  Wyniki& w = Stan();
-  TLinieWykresu& l = LinieWykresu();
+bool CzytajLinieReakcji(Wyniki& w, std::int32_t a) {
+  TLinieWykresu& l = w.LinieWykresu;
   const std::vector<std::int32_t>& Z = w.Rysunek.ZbiorWyboru;
   const std::size_t m = Z.size();
   TPunktWykresu *linia = nullptr, *pierwsza = nullptr;
   double dlugosc = 0;
-  if (!Stacje(a, linia, pierwsza, dlugosc)) return false;
+  if (!Stacje(w, a, linia, pierwsza, dlugosc)) return false;
   const std::int32_t byl = w.BiezacyWariant;
   // Design values by the menu of what is shown: the envelope's or the
   // variant's.
   const bool obliczeniowe = byl == 0 ? w.Menu.ObliczenObw : w.Menu.ObliczenWar;
   if (a >= 1) w.BiezacyWariant = a;
-  bool dobrze = !w.ReakcjeWariantu.empty() || ReakcjePodporWariantu();
+  bool dobrze = !w.ReakcjeWariantu.empty() || ReakcjePodporWariantu(w);
   l.SredniaReakcjiLinii = l.SredniaReakcjiMinimum = 0;
   const std::size_t c = static_cast<std::size_t>(std::clamp<int>(l.SkladowaWykresu, 1, 6) - 1);
   for (std::size_t k = 0; k < m && dobrze; ++k) {
@@ -124,7 +119,7 @@ bool CzytajLinieReakcji(std::int32_t a) {
     if (r > 0) {
       bool wlasne = false;
       const auto osie = OsieReakcjiWezla(w, Z[k], true, &wlasne);
-      dobrze = ReakcjaPodporyObwiednia(obliczeniowe, wlasne, A, B, r, osie);
+      dobrze = ReakcjaPodporyObwiednia(w, obliczeniowe, wlasne, A, B, r, osie);
       if (!dobrze) break;
     }
     if (a == LiniaMinimum) {

@@ -9,6 +9,8 @@
 
 namespace qd6::wyniki {
 
+struct Wyniki;
+
 // One point of a line: the distance along the path from its first item
 // (m), the value in the unit of the quantity, a third value (0 here).
 struct TPunktWykresu {
@@ -55,17 +57,15 @@ struct TLinieWykresu {
   }
 };
 
-// The lines of the open diagram (one diagram at a time).
-TLinieWykresu& LinieWykresu();
 
-// The displacements of the picked nodes (Stan().Rysunek.ZbiorWyboru, node
+// The displacements of the picked nodes (w.Rysunek.ZbiorWyboru, node
 // positions in picking order) into the newest line, or into the pair when
 // a is LiniaPara: components 1 to 3 in mm, 4 to 6 in degrees, 7 the length
 // of the translation in mm (of the envelope's maximum or minimum vector,
 // not an envelope of lengths). Stations are the straight distances between
 // consecutive nodes. A variant takes its characteristic or design values
 // as the variant menu says. False when the results cannot be read.
-bool CzytajLinieUgiec(std::int32_t a);
+bool CzytajLinieUgiec(Wyniki& w, std::int32_t a);
 
 // The support reactions of the picked nodes (kN, kNm; components 1 to 6,
 // in the support's own axes where it has them) into the newest line or the
@@ -73,7 +73,7 @@ bool CzytajLinieUgiec(std::int32_t a);
 // gives 0. The design values follow the shown variant's or envelope's
 // menu. The mean reactions are the sums over the path's length (kN/m), the
 // plain sums on a path of no length. False when the results cannot be read.
-bool CzytajLinieReakcji(std::int32_t a);
+bool CzytajLinieReakcji(Wyniki& w, std::int32_t a);
 
 // The division of the value axis of a diagram: the step (1, 2 or 5 times a
 // power of ten, giving between 2 and 6 steps over the range), the first

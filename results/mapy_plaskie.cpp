@@ -160,7 +160,7 @@ void PrzygotujWartosciMapy(Wyniki& w) {
   std::vector<int> ile(static_cast<std::size_t>(NP) + 1, 0);
   for (int e = 1; e <= E; ++e) {
     double x = 0;
-    if (!ElementPlaskiWidoczny(e) || !przechodzi(e) || !wartosc(e, x)) continue;
+    if (!ElementPlaskiWidoczny(w, e) || !przechodzi(e) || !wartosc(e, x)) continue;
     p.ElementyNaMapie[e] = 1;
     p.WartosciElementowMapy[e] = x;
     for (std::int32_t n : w.ElementyPlaskie[e - 1].Wezly) {

@@ -70,12 +70,12 @@ bool PretNaKrawedzi(const Wyniki& w, const TPret& p) {
 
 // The bars of the run share one straight line and one local system (their
 // axes within 0.001, a bar laid the other way round counting as the same).
-bool PretProsty(const std::vector<std::int32_t>& prety) {
+bool PretProsty(const Wyniki& w, const std::vector<std::int32_t>& prety) {
   std::array<double, 9> R0{};
-  if (!WspolrzedneLokalnePreta(prety[0], R0)) return false;
+  if (!WspolrzedneLokalnePreta(w, prety[0], R0)) return false;
   for (std::size_t i = 1; i < prety.size(); ++i) {
     std::array<double, 9> R{};
-    if (!WspolrzedneLokalnePreta(prety[i], R)) return false;
+    if (!WspolrzedneLokalnePreta(w, prety[i], R)) return false;
     for (int os = 0; os < 2; ++os) {
       double iloczyn = 0;
       for (int k = 0; k < 3; ++k) iloczyn += R0[3 * os + k] * R[3 * os + k];
@@ -92,7 +92,7 @@ const char* const KlasyEN[] = {"12/15", "16/20", "20/25", "25/30", "30/37", "35/
 // false after the message.
 bool PodporyMiejscaPreta(Wyniki& w, const TMaterial& mat, TMiejscePreta& m) {
   std::vector<std::int32_t>& prety = m.Prety;
-  if (prety.size() >= 2 && !PretProsty(prety)) {
+  if (prety.size() >= 2 && !PretProsty(w, prety)) {
     Komunikat("UWAGA", "Pręt jest krzywy lub", "nie ma spójnego układu współrzędnych");
     return false;
   }
@@ -135,7 +135,7 @@ bool PodporyMiejscaPreta(Wyniki& w, const TMaterial& mat, TMiejscePreta& m) {
   std::int32_t biezacy = m.A.Wezel;
   for (std::size_t i = 0; i < prety.size(); ++i) {
     const TPret& p = Pret(w, prety[i]);
-    if (WezlyPokrywajaSie(biezacy, p.Wezel1)) {
+    if (WezlyPokrywajaSie(w, biezacy, p.Wezel1)) {
       m.Wezly[i].Wezel = p.Wezel1;
       biezacy = p.Wezel2;
     } else {
@@ -168,7 +168,7 @@ bool PodporyMiejscaPreta(Wyniki& w, const TMaterial& mat, TMiejscePreta& m) {
   const double d = Odchylka(w);
   const double prog = w.ProgZera();
   std::array<double, 9> osiMiejsca{};
-  (void)WspolrzedneLokalnePreta(prety[0], osiMiejsca);
+  (void)WspolrzedneLokalnePreta(w, prety[0], osiMiejsca);
 
   // Members crossing the chain's nodes.
   const std::set<std::int32_t> wBiegu(prety.begin(), prety.end());
@@ -178,8 +178,8 @@ bool PodporyMiejscaPreta(Wyniki& w, const TMaterial& mat, TMiejscePreta& m) {
     for (std::int32_t q = 1; q <= static_cast<std::int32_t>(w.ElementyPretowe.size()); ++q) {
       const TPret& b = Pret(w, q);
       if (b.Wezel1 <= 0 || wBiegu.count(q)) continue;
-      if (b.Wezel1 != z.Wezel && b.Wezel2 != z.Wezel && !WezlyPokrywajaSie(b.Wezel1, z.Wezel) &&
-          !WezlyPokrywajaSie(b.Wezel2, z.Wezel))
+      if (b.Wezel1 != z.Wezel && b.Wezel2 != z.Wezel && !WezlyPokrywajaSie(w, b.Wezel1, z.Wezel) &&
+          !WezlyPokrywajaSie(w, b.Wezel2, z.Wezel))
         continue;
       const Punkt3& k1 = w.WspolrzedneWezlow[U(b.Wezel1 - 1)];
       const Punkt3& k2 = w.WspolrzedneWezlow[U(b.Wezel2 - 1)];
@@ -210,7 +210,7 @@ bool PodporyMiejscaPreta(Wyniki& w, const TMaterial& mat, TMiejscePreta& m) {
         pol = wym[0] / 2000;
       } else {
         std::array<double, 9> osie{};
-        (void)WspolrzedneLokalnePreta(q, osie);
+        (void)WspolrzedneLokalnePreta(w, q, osie);
         pol = std::fabs(osie[4] - osiMiejsca[0]) <= prog ? wym[1] / 2000 : wym[0] / 2000;
       }
       z.PolSzerokosci = pol;
@@ -230,7 +230,7 @@ bool PodporyMiejscaPreta(Wyniki& w, const TMaterial& mat, TMiejscePreta& m) {
   // Without supports the place is as long as its bars.
   if (m.Podpory.empty()) {
     r.Dlugosc = 0;
-    for (std::int32_t n : prety) r.Dlugosc += DlugoscPreta(n);
+    for (std::int32_t n : prety) r.Dlugosc += DlugoscPreta(w, n);
   }
   return true;
 }
@@ -262,7 +262,7 @@ std::vector<std::int32_t> PrzetnijNaPrzegubie(const Wyniki& w, const std::vector
       const std::uint8_t koniec = k == 0 ? A.Koniec1 : A.Koniec2;
       const std::int32_t wezel = k == 0 ? A.Wezel1 : A.Wezel2;
       if (!Przegub(koniec) || wezel == pominiety) continue;
-      if (WezlyPokrywajaSie(wezel, B.Wezel1) || WezlyPokrywajaSie(wezel, B.Wezel2)) return true;
+      if (WezlyPokrywajaSie(w, wezel, B.Wezel1) || WezlyPokrywajaSie(w, wezel, B.Wezel2)) return true;
     }
     return false;
   };

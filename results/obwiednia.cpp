@@ -709,8 +709,7 @@ void PoliczObwiednie(const DaneObwiedni& dane, const UstawieniaObwiedni& ustawie
     TrybWyboru(D, wynik);
 }
 
-void PoliczObwiednie(int n, int L, Wektor8& maksimum, Wektor8& minimum) {
-  Wyniki& w = Stan();
+void PoliczObwiednie(Wyniki& w, int n, int L, Wektor8& maksimum, Wektor8& minimum) {
   const int V = LiczbaWariantowObwiedni(w);
   // The state's lists and marks move through the call, keeping their
   // storage and, where a mode does not write them, their contents.
@@ -758,8 +757,7 @@ SkrajneGrupy SkrajneWGrupie(const DaneObwiedni& dane, const UstawieniaObwiedni& 
   return s;
 }
 
-SkrajneGrupy SkrajneWGrupie(int grupa, int c) {
-  const Wyniki& w = Stan();
+SkrajneGrupy SkrajneWGrupie(const Wyniki& w, int grupa, int c) {
   return SkrajneWGrupie(
       DaneObwiedniWynikow(w), UstawieniaObwiedniWynikow(w),
       std::span<const Wektor8>(w.WartosciWariantow.data(), static_cast<std::size_t>(LiczbaWariantowObwiedni(w))), grupa,

@@ -75,10 +75,10 @@ DaneObwiedni DaneObwiedniWynikow(const Wyniki& w);
 UstawieniaObwiedni UstawieniaObwiedniWynikow(const Wyniki& w);
 
 // The short form used across the results program: the values from
-// Stan().WartosciWariantow, the data and settings from the state; the
-// variant lists and marks land in Stan().WariantyMaksimum, WariantyMinimum,
+// w.WartosciWariantow, the data and settings from the state; the
+// variant lists and marks land in w.WariantyMaksimum, WariantyMinimum,
 // WzorMaksimum and WzorMinimum.
-void PoliczObwiednie(int n, int L, Wektor8& maksimum, Wektor8& minimum);
+void PoliczObwiednie(Wyniki& w, int n, int L, Wektor8& maksimum, Wektor8& minimum);
 
 // The extreme member of exclusion group `grupa` (1..10) for component c
 // (0-based): the largest and the smallest factored value with the member
@@ -91,6 +91,6 @@ struct SkrajneGrupy {
 };
 SkrajneGrupy SkrajneWGrupie(const DaneObwiedni& dane, const UstawieniaObwiedni& ustawienia,
                             std::span<const Wektor8> wartosci, int grupa, int c);
-SkrajneGrupy SkrajneWGrupie(int grupa, int c);
+SkrajneGrupy SkrajneWGrupie(const Wyniki& w, int grupa, int c);
 
 }  // namespace qd6::wyniki

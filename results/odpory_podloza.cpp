@@ -110,7 +110,7 @@ std::int32_t OdporyGruntuWariantu(Wyniki& w, bool sumuj, std::int32_t r, std::ar
         st.MomentOdporow.NajnizszeZ = std::min(st.MomentOdporow.NajnizszeZ, q[2]);
       }
     for (double& x : A) x = WartoscObliczeniowa(w, v, x);
-    if (sumuj && ElementPlaskiWidoczny(e)) {
+    if (sumuj && ElementPlaskiWidoczny(w, e)) {
       const double f = w.Menu.CharakterWar ? 1.0 : MnoznikObliczeniowy(w, v, true);
       DodajSily(w, rek, e, f, v, false);
     }
@@ -132,7 +132,7 @@ std::int32_t OdporyGruntuWariantu(Wyniki& w, bool sumuj, std::int32_t r, std::ar
   }
   if (e < 1) return 0;
   Wektor8 mx{}, mn{};
-  PoliczObwiednie(3, 0, mx, mn);
+  PoliczObwiednie(w, 3, 0, mx, mn);
   for (int c = 0; c < 3; ++c) A[c] = mx[c], B[c] = mn[c];
   st.WariantyMaxObwiedni.clear();
   st.WariantyMinObwiedni.clear();
@@ -184,12 +184,12 @@ std::int32_t OdporyPretaWariantu(Wyniki& w, std::int32_t r, std::array<double, 6
     return p;
   };
   if (v >= 1) {
-    A = cisnienia(rek, PretWidoczny(b));
+    A = cisnienia(rek, PretWidoczny(w, b));
     for (double& x : A) x = WartoscObliczeniowa(w, v, x);
     B = A;
     // The bar's subgrade forces in global axes into the sums.
     std::array<double, 9> R{1, 0, 0, 0, 1, 0, 0, 0, 1};
-    WspolrzedneLokalnePreta(b, R);
+    WspolrzedneLokalnePreta(w, b, R);
     for (int k = 0; k < 3; ++k)
       for (int n = 0; n < 2; ++n) {
         const double g = rek.Sily[3 * n] * R[k] + rek.Sily[3 * n + 1] * R[3 + k] + rek.Sily[3 * n + 2] * R[6 + k];
@@ -202,7 +202,7 @@ std::int32_t OdporyPretaWariantu(Wyniki& w, std::int32_t r, std::array<double, 6
   // The subgrade forces of each variant in global axes, the first node's
   // three, then the second node's.
   std::array<double, 9> R{1, 0, 0, 0, 1, 0, 0, 0, 1};
-  WspolrzedneLokalnePreta(b, R);
+  WspolrzedneLokalnePreta(w, b, R);
   std::vector<std::array<double, 6>> G(static_cast<std::size_t>(V));
   for (int x = 1; x <= V; ++x) {
     if (!CzytajRekord(w, x, r, rek)) return 0;
@@ -214,7 +214,7 @@ std::int32_t OdporyPretaWariantu(Wyniki& w, std::int32_t r, std::array<double, 6
             rek.Sily[3 * n] * R[k] + rek.Sily[3 * n + 1] * R[3 + k] + rek.Sily[3 * n + 2] * R[6 + k];
   }
   Wektor8 mx{}, mn{};
-  PoliczObwiednie(6, 0, mx, mn);
+  PoliczObwiednie(w, 6, 0, mx, mn);
   for (int c = 0; c < 6; ++c) A[c] = mx[c], B[c] = mn[c];
   // The envelope's sums (maxima in the first three, minima in the last):
   // every permanent variant in both; then each variable variant the
@@ -290,7 +290,7 @@ bool Krawedzie(Wyniki& w) {
     return model >= 1 && model < static_cast<std::int32_t>(w.IndeksyWezlow.size()) ? w.IndeksyWezlow[model] : 0;
   };
   st.OdporyKrawedzi.assign(static_cast<std::size_t>(n), {});
-  if (!SprawdzPlikWynikow("SWG", kRekord, n, v >= 1 ? v : V)) return false;
+  if (!SprawdzPlikWynikow(w, "SWG", kRekord, n, v >= 1 ? v : V)) return false;
   for (std::int32_t r = 1; r <= n; ++r) {
     TOdporKrawedzi& k = st.OdporyKrawedzi[r - 1];
     TWynikPodloza rek;
@@ -340,7 +340,7 @@ bool Krawedzie(Wyniki& w) {
         w.WartosciWariantow[x - 1] = {cisnienie(0, 1), cisnienie(1, 1), cisnienie(0, 0), cisnienie(1, 0), 0, 0, 0, 0};
       }
       Wektor8 mx{}, mn{};
-      PoliczObwiednie(4, 0, mx, mn);
+      PoliczObwiednie(w, 4, 0, mx, mn);
       k.P1 = {mx[0], mn[0], mx[2], mn[2]};
       k.P2 = {mx[1], mn[1], mx[3], mn[3]};
       k.Element = rek.Element;
@@ -373,7 +373,7 @@ bool OdporyPodlozaWarstwy(Wyniki& w) {
     if (st.Okno.UkryjLegendeBarw) st.Okno.UkryjLegendeBarw();
     if (st.Okno.UkryjLegendeWartosci) st.Okno.UkryjLegendeWartosci();
     const int v = w.BiezacyWariant;
-    if (n > 0 && !SprawdzPlikWynikow("SWG", kRekord, n, v >= 1 ? v : std::max(0, w.LiczbaWariantow()))) return false;
+    if (n > 0 && !SprawdzPlikWynikow(w, "SWG", kRekord, n, v >= 1 ? v : std::max(0, w.LiczbaWariantow()))) return false;
     std::vector<std::int32_t> T(w.ElementyPlaskie.size(), 0);
     st.MomentOdporow = TMomentOdporow{};
     for (std::int32_t r = 1; r <= n; ++r) {
@@ -403,7 +403,7 @@ bool OdporyPodlozaPretow(Wyniki& w) {
   TStanPlaskich& st = w.Plaskie;
   const std::int32_t n = LiczbaRekordow(w);
   const int v = w.BiezacyWariant;
-  if (n > 0 && !SprawdzPlikWynikow("SWG", kRekord, n, v >= 1 ? v : std::max(0, w.LiczbaWariantow()))) return false;
+  if (n > 0 && !SprawdzPlikWynikow(w, "SWG", kRekord, n, v >= 1 ? v : std::max(0, w.LiczbaWariantow()))) return false;
   for (std::int32_t r = 1; r <= n; ++r) {
     std::array<double, 6> A, B;
     const std::int32_t b = OdporyPretaWariantu(w, r, A, B);

@@ -15,14 +15,12 @@ namespace qd6::wyniki {
 
 namespace {
 
-std::int32_t Pozycja(std::int32_t model) {
-  const Wyniki& w = Stan();
+std::int32_t Pozycja(const Wyniki& w, std::int32_t model) {
   if (model < 1 || model >= static_cast<std::int32_t>(w.IndeksyWezlow.size())) return 0;
   return w.IndeksyWezlow[model];
 }
 
-void ZmianyStrukturyWariantu() {
-  Wyniki& w = Stan();
+void ZmianyStrukturyWariantu(Wyniki& w) {
   const std::int32_t N = w.LiczbaWezlow();
   const int v = w.BiezacyWariant;
   PlikZadania zmp = w.Plik("ZMP", sizeof(TZmianaPodporyWariantu));
@@ -31,14 +29,14 @@ void ZmianyStrukturyWariantu() {
     std::vector<TPodpora> pod;
     CzytajPlik(w.Plik("POD", sizeof(TPodpora)), pod);
     for (const TPodpora& p : pod) {
-      std::int32_t i = Pozycja(p.Wezel);
+      std::int32_t i = Pozycja(w, p.Wezel);
       if (i >= 1 && i <= N)
         for (int d = 0; d < 6; ++d) w.KierunkiPodparcia[i - 1][d] = p.Stopnie[d];
     }
     std::vector<TOpisPodpory> ptx;
     CzytajPlik(w.Plik("PTX", sizeof(TOpisPodpory)), ptx);
     for (const TOpisPodpory& p : ptx) {
-      std::int32_t i = Pozycja(p.Wezel);
+      std::int32_t i = Pozycja(w, p.Wezel);
       if (i >= 1 && i <= N)
         for (int d = 0; d < 6; ++d) w.KierunkiPodparcia[i - 1][d] = p.Sztywnosci[d] != 0.0 ? 1 : 0;
     }
@@ -46,7 +44,7 @@ void ZmianyStrukturyWariantu() {
     CzytajPlik(zmp, z);
     for (const auto& r : z) {
       if (r.Wariant != v) continue;
-      std::int32_t i = Pozycja(r.Wezel);
+      std::int32_t i = Pozycja(w, r.Wezel);
       if (i < 1 || i > N) continue;
       for (int d = 0; d < 6; ++d)
         if (r.Kierunki[d] < 0) w.KierunkiPodparcia[i - 1][d] = 0;
@@ -81,18 +79,16 @@ void ZmianyStrukturyWariantu() {
   }
 }
 
-void BrakPliku(const char* rozszerzenie) {
-  Wyniki& w = Stan();
+void BrakPliku(Wyniki& w, const char* rozszerzenie) {
   Komunikat("BŁĄD", "Brak pliku: " + w.NazwaZadania + "." + rozszerzenie);
   if (w.ZamknijProgram) w.ZamknijProgram();
 }
 
 }  // namespace
 
-bool SprawdzPlikiWynikow() {
-  Wyniki& w = Stan();
+bool SprawdzPlikiWynikow(Wyniki& w) {
   w.BrakWynikowGlownych = 0;
-  if (RodzajObliczen(w.NaglowekZadania) != RodzajObliczenZadania::StatykaLiniowa) ZmianyStrukturyWariantu();
+  if (RodzajObliczen(w.NaglowekZadania) != RodzajObliczenZadania::StatykaLiniowa) ZmianyStrukturyWariantu(w);
   if (w.PrzemieszczeniaPunktow.empty()) {
     const char* ext = w.Menu.Statyka ? "PRS" : "PRD";
     if (!w.Plik(ext, sizeof(TWynikSchematu)).Istnieje()) {
@@ -102,37 +98,36 @@ bool SprawdzPlikiWynikow() {
       return false;
     }
     if (w.Menu.Statyka)
-      PrzemieszczeniaWezlow();
+      PrzemieszczeniaWezlow(w);
     else
-      PrzemieszczeniaPostaciDrgan();
+      PrzemieszczeniaPostaciDrgan(w);
   }
   if (w.Warstwa.SilyPretow) {
     if (!w.Plik("SWB", sizeof(TWynikPreta)).Istnieje()) {
-      BrakPliku("SWB");
+      BrakPliku(w, "SWB");
       return false;
     }
-    SilyWewnetrznePretow();
+    SilyWewnetrznePretow(w);
   }
   if (w.Warstwa.NaprezeniaPretow) {
     if (!w.Plik("SWB", sizeof(TWynikPreta)).Istnieje()) {
-      BrakPliku("SWB");
+      BrakPliku(w, "SWB");
       return false;
     }
     SprawdzPretyWzdluz(w);
   }
   if (w.Warstwa.Reakcje) {
     if (!w.Plik("SWR", sizeof(TWynikReakcji)).Istnieje())
-      BrakPliku("SWR");
+      BrakPliku(w, "SWR");
     else
-      ReakcjePodporWariantu();
+      ReakcjePodporWariantu(w);
   }
-  if (!w.Warstwa.Podloze) WyznaczMaksimaWynikow();
+  if (!w.Warstwa.Podloze) WyznaczMaksimaWynikow(w);
   w.TrwaCzytanie = false;
   return true;
 }
 
-bool PrzygotujPokazWynikow() {
-  Wyniki& w = Stan();
+bool PrzygotujPokazWynikow(Wyniki& w) {
   if (!w.Warstwa.Ugiecia && !w.Menu.BezStalych) {
     if (w.BiezacyWariant > 0 && !w.Menu.CharakterWar && !w.Menu.ObliczenWar) {
       if (w.BiezacyWariant > w.LiczbaBazowych())
@@ -144,11 +139,10 @@ bool PrzygotujPokazWynikow() {
       w.Menu.RazemObw = false;
     }
   }
-  return SprawdzPlikiWynikow();
+  return SprawdzPlikiWynikow(w);
 }
 
-void WyznaczMaksimaWynikow() {
-  Wyniki& w = Stan();
+void WyznaczMaksimaWynikow(Wyniki& w) {
   const std::int32_t N = std::max(0, w.LiczbaWezlow());
   const std::int32_t P = w.LiczbaPunktowPosrednich;
   const bool obwiednia = w.BiezacyWariant <= 0;
@@ -177,7 +171,7 @@ void WyznaczMaksimaWynikow() {
       std::size_t p = od + N;
       for (std::int32_t b = 0; b < bars; ++b) {
         std::int32_t m = punktyPreta(b);
-        if (PretWidoczny(b + 1))
+        if (PretWidoczny(w, b + 1))
           for (std::int32_t j = 0; j < m; ++j) punkt(p + j);
         p += m;
       }
@@ -199,7 +193,7 @@ void WyznaczMaksimaWynikow() {
       std::size_t p = odPunktu;
       for (std::int32_t b = 0; b < bars; ++b) {
         std::int32_t m = punktyPreta(b);
-        if (PretWidoczny(b + 1) && odPreta + b < w.SilyKoncowPretow.size() && c >= 0) {
+        if (PretWidoczny(w, b + 1) && odPreta + b < w.SilyKoncowPretow.size() && c >= 0) {
           const auto& s = w.SilyKoncowPretow[odPreta + b];
           if (krata) {
             wartosc(s[0]);
@@ -220,7 +214,7 @@ void WyznaczMaksimaWynikow() {
     const std::size_t R = obwiednia ? w.ReakcjeWariantu.size() / 2 : w.ReakcjeWariantu.size();
     const int s = w.Menu.PokazReakcje ? 0 : 3;
     for (std::size_t i = 0; i < R; ++i) {
-      std::int32_t poz = Pozycja(w.ReakcjeWariantu[i].Wezel);
+      std::int32_t poz = Pozycja(w, w.ReakcjeWariantu[i].Wezel);
       if (poz < 1 || poz > static_cast<std::int32_t>(w.WidoczneWezly.size()) || !w.WidoczneWezly[poz - 1]) continue;
       for (int k = 0; k < 3; ++k) {
         if (!w.SkladoweReakcji[s + k]) continue;
@@ -236,8 +230,7 @@ void WyznaczMaksimaWynikow() {
   w.MinimumSkali = w.MinimumWyniku;
 }
 
-void UstawKoloryRysunku(bool kolor) {
-  Wyniki& w = Stan();
+void UstawKoloryRysunku(Wyniki& w, bool kolor) {
   using namespace ui;
   const std::uint32_t tlo = w.KoloryRysunku[0];
   std::array<std::uint32_t, 11> s{};

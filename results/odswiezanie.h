@@ -11,12 +11,12 @@ namespace qd6::wyniki {
 
 // Checks and loads the result files the active layer needs. A missing
 // layer file gives "Brak pliku: " and the close command of the results
-// window (Stan().ZamknijProgram); false when the refresh stopped.
-bool SprawdzPlikiWynikow();
+// window (w.ZamknijProgram); false when the refresh stopped.
+bool SprawdzPlikiWynikow(Wyniki& w);
 
 // Resets the read-outs, picks the value kind when none is picked, and
 // refreshes.
-bool PrzygotujPokazWynikow();
+bool PrzygotujPokazWynikow(Wyniki& w);
 
 // The kind of values a result layer starts with: a base variant's design
 // values, an added variant's characteristic ones, the envelope's design
@@ -25,10 +25,10 @@ void WartosciNaWejsciuWarstwy(Wyniki& w);
 
 // The largest displacement components and the extremes of the bar or
 // reaction layer.
-void WyznaczMaksimaWynikow();
+void WyznaczMaksimaWynikow(Wyniki& w);
 
 // Fills KoloryRysunku (slots 1..11) from the background colour in slot 0
 // ($00BBGGRR); `kolor` chooses colour or black and white on white paper.
-void UstawKoloryRysunku(bool kolor);
+void UstawKoloryRysunku(Wyniki& w, bool kolor);
 
 }  // namespace qd6::wyniki

@@ -24,8 +24,7 @@ const std::string G = "`";
 
 }  // namespace
 
-std::string TekstWiodacej() {
-  Wyniki& w = Stan();
+std::string TekstWiodacej(Wyniki& w) {
   const TWarstwaWynikow& l = w.Warstwa;
   const TypModeluZadania t = w.TypModelu();
   const bool powloka = t == TypModeluZadania::Powloka, plaski = t >= TypModeluZadania::BelkaProsta && t <= TypModeluZadania::Ruszt, en = w.Menu.UkladOsiEN;
@@ -100,8 +99,7 @@ std::string TekstWiodacej() {
   return "";
 }
 
-TOpisWariantu ZmienWariant() {
-  Wyniki& w = Stan();
+TOpisWariantu ZmienWariant(Wyniki& w) {
   UstawieniaWynikow& m = w.Menu;
   TOpisWariantu o;
   const int B = w.LiczbaBazowych();
@@ -132,7 +130,7 @@ TOpisWariantu ZmienWariant() {
     o.Etykieta = m.RazemObw ? "Razem" : m.MinObw ? "Minimum" : m.MaxObw ? "Maximum" : "";
     o.Panele[0] = "Obwiednia";
     if (w.Warstwa.Reakcje && m.BezStalych) o.Panele[0] = "Obw.bez Stałych";
-    std::string wiodaca = TekstWiodacej();
+    std::string wiodaca = TekstWiodacej(w);
     if (!wiodaca.empty()) o.Panele[0] = wiodaca;
     o.Panele[1] = m.SumujObw      ? "Sumowanie"
                   : m.WyborObw    ? "Wybór ze stałych"

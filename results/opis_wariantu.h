@@ -23,10 +23,10 @@ struct TOpisWariantu {
 
 // The static-results description of the shown variant or envelope; also
 // settles the characteristic/design items of the variant menu.
-TOpisWariantu ZmienWariant();
+TOpisWariantu ZmienWariant(Wyniki& w);
 
 // The text of the envelope's leading component for the shown layer, or ""
 // when the component has none.
-std::string TekstWiodacej();
+std::string TekstWiodacej(Wyniki& w);
 
 }  // namespace qd6::wyniki

@@ -16,9 +16,8 @@ bool PlikPelnychRekordow(const std::string& nazwa, std::int64_t rozmiarRekordu) 
   return DlugoscPliku(nazwa) % rozmiarRekordu == 0;
 }
 
-bool SprawdzPlikWynikow(const std::string& rozszerzenie, std::size_t rozmiarRekordu, std::int64_t obiekty,
+bool SprawdzPlikWynikow(const Wyniki& w, const std::string& rozszerzenie, std::size_t rozmiarRekordu, std::int64_t obiekty,
                         std::int64_t bloki) {
-  Wyniki& w = Stan();
   PlikZadania plik = w.Plik(rozszerzenie, rozmiarRekordu);
   if (!plik.Istnieje()) return false;
   std::int64_t n = 0;
@@ -37,8 +36,7 @@ bool SprawdzPlikWynikow(const std::string& rozszerzenie, std::size_t rozmiarReko
   return dobry;
 }
 
-bool WynikiStarszeNizModel() {
-  Wyniki& w = Stan();
+bool WynikiStarszeNizModel(Wyniki& w) {
   const std::string prs = w.Sciezka("PRS"), wes = w.Sciezka("WES");
   if (!platform::FileExists(prs) || !platform::FileExists(wes)) return false;
   if (platform::FileDate(prs) >= platform::FileDate(wes)) return false;
@@ -46,6 +44,6 @@ bool WynikiStarszeNizModel() {
   return true;
 }
 
-void ZapomnijZgloszoneBledy() { Stan().ZgloszonePliki.clear(); }
+void ZapomnijZgloszoneBledy(Wyniki& w) { w.ZgloszonePliki.clear(); }
 
 }  // namespace qd6::wyniki

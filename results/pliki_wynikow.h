@@ -9,6 +9,8 @@
 
 namespace qd6::wyniki {
 
+struct Wyniki;
+
 // The size of a file in bytes, 0 when it does not exist.
 std::int64_t DlugoscPliku(const std::string& nazwa);
 
@@ -20,14 +22,14 @@ bool PlikPelnychRekordow(const std::string& nazwa, std::int64_t rozmiarRekordu);
 // `obiekty` whole records. A missing file gives false without a message; a
 // damaged or short one gives "Zadanie zniszczone" (once per file and
 // reading) and false. The files are never changed.
-bool SprawdzPlikWynikow(const std::string& rozszerzenie, std::size_t rozmiarRekordu, std::int64_t obiekty,
+bool SprawdzPlikWynikow(const Wyniki& w, const std::string& rozszerzenie, std::size_t rozmiarRekordu, std::int64_t obiekty,
                         std::int64_t bloki);
 
 // True (with the message "Powtórz obliczenia") when the static results are
 // older than the solver's node file of the model.
-bool WynikiStarszeNizModel();
+bool WynikiStarszeNizModel(Wyniki& w);
 
 // Forgets which damaged files were already reported (a new reading).
-void ZapomnijZgloszoneBledy();
+void ZapomnijZgloszoneBledy(Wyniki& w);
 
 }  // namespace qd6::wyniki

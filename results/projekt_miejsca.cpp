@@ -114,7 +114,6 @@ void PrzeliczWytrzymalosci(TZbrojenieBelki& r) {
   fyd(r.StalStrzemion, r.FykStrzemion, r.FydStrzemion);
 }
 
-StanProjektuMiejsca& ProjektMiejsca() { return Stan().ProjektMiejscaPreta; }
 
 std::int32_t LiczbaPretowWRzedzie(const TZbrojenieBelki& r, double c, double fiS, double fi, double szer) {
   const double w = szer >= 1 ? 10 * szer : 1000 * szer;
@@ -356,7 +355,7 @@ bool PrzekrojeMiejscaPretowego(Wyniki& w, const TZbrojenieBelki& r, const std::v
   bool ok = true;
   for (const TPretMiejsca& p : prety) {
     if (p.Pret < 1 || U(p.Pret) > w.ElementyPretowe.size()) continue;
-    const double L = DlugoscPreta(p.Pret);
+    const double L = DlugoscPreta(w, p.Pret);
     const auto punkty = static_cast<std::int32_t>(std::trunc(L / krok)) + 1;
     const double dx = punkty > 1 ? L / (punkty - 1) : L;
     const std::int32_t ile = punkty > 1 ? punkty : 2;
@@ -367,7 +366,7 @@ bool PrzekrojeMiejscaPretowego(Wyniki& w, const TZbrojenieBelki& r, const std::v
       double xb = p.Odwrocony ? L - xm : xm;
       xb = std::clamp(xb, std::min(wyl1, L), std::max(L - wyl2, 0.0));
       Sily6 A{}, Bm{};
-      if (!SilyPretaWzdluz(p.Pret, L > 0 ? xb / L : 0, A, Bm)) {
+      if (!SilyPretaWzdluz(w, p.Pret, L > 0 ? xb / L : 0, A, Bm)) {
         ok = false;
         break;
       }
@@ -417,7 +416,7 @@ bool PrzekrojeMiejscaPretowego(Wyniki& w, const TZbrojenieBelki& r, const std::v
 }
 
 std::uint8_t ObliczMiejscePreta(Wyniki& w, TZbrojenieBelki& r, const std::vector<TPretMiejsca>& prety) {
-  StanProjektuMiejsca& st = ProjektMiejsca();
+  StanProjektuMiejsca& st = w.ProjektMiejscaPreta;
   st.Przekroje.clear();
   // A run's labels are those of its largest moment and shear.
   st.Odczyty.clear();
@@ -500,7 +499,7 @@ bool PretMiejscaWPunkcie(const Wyniki& w, const std::vector<TPretMiejsca>& prety
   double x0 = 0;
   for (const TPretMiejsca& p : prety) {
     if (p.Pret < 1 || U(p.Pret) > w.ElementyPretowe.size()) continue;
-    const double L = DlugoscPreta(p.Pret);
+    const double L = DlugoscPreta(w, p.Pret);
     if (x <= x0 + L + 1e-9 && L > 0) {
       const double u = std::clamp((x - x0) / L, 0.0, 1.0);
       pret = p.Pret;

@@ -55,9 +55,6 @@ void PrzeliczWytrzymalosci(TZbrojenieBelki& r);
 
 // ---- Design -------------------------------------------------------------
 
-
-StanProjektuMiejsca& ProjektMiejsca();
-
 // The number of bars of diameter `fi` that fit in one row of `szerokosc`
 // (cm when 1 or more, m below) with the cover and stirrup diameter given.
 std::int32_t LiczbaPretowWRzedzie(const TZbrojenieBelki& r, double otulina, double fiS, double fi, double szerokosc);

@@ -41,13 +41,13 @@ int KoniecWierszy(RodzajPrzebiegu r) {
 // The values of one bar at relative places x (0..1 from its first node):
 // the variant's in A, or the envelope's maxima in A and minima in B; the
 // forces, the stresses or the displacements.
-bool WartosciPreta(std::int32_t pret, const std::vector<double>& x, bool obwiednia, RodzajPrzebiegu rodzaj,
+bool WartosciPreta(Wyniki& w, std::int32_t pret, const std::vector<double>& x, bool obwiednia, RodzajPrzebiegu rodzaj,
                    std::vector<WartosciPrzebiegu>& A, std::vector<WartosciPrzebiegu>& B) {
   A.assign(x.size(), WartosciPrzebiegu{});
   B.assign(x.size(), WartosciPrzebiegu{});
   if (rodzaj == RodzajPrzebiegu::Naprezenia) {
     std::vector<Naprezenia5> a, b;
-    if (!NaprezeniaPretaWzdluz(pret, x, a, b) || a.size() < x.size() || b.size() < x.size()) return false;
+    if (!NaprezeniaPretaWzdluz(w, pret, x, a, b) || a.size() < x.size() || b.size() < x.size()) return false;
     for (std::size_t i = 0; i < x.size(); ++i) {
       // The minima run from the least normal stress to the greatest.
       if (obwiednia) std::swap(b[i][0], b[i][1]);
@@ -65,7 +65,7 @@ bool WartosciPreta(std::int32_t pret, const std::vector<double>& x, bool obwiedn
   }
   if (rodzaj == RodzajPrzebiegu::Sily && obwiednia) {
     std::vector<Sily6> a, b;
-    if (!SilyPretowWzdluzObwiedni({pret}, {x}, a, b) || a.size() < x.size() || b.size() < x.size()) return false;
+    if (!SilyPretowWzdluzObwiedni(w, {pret}, {x}, a, b) || a.size() < x.size() || b.size() < x.size()) return false;
     for (std::size_t i = 0; i < x.size(); ++i)
       for (int k = 0; k < 6; ++k) {
         A[i][k] = a[i][k];
@@ -76,7 +76,7 @@ bool WartosciPreta(std::int32_t pret, const std::vector<double>& x, bool obwiedn
   if (rodzaj == RodzajPrzebiegu::Sily) {
     for (std::size_t i = 0; i < x.size(); ++i) {
       Sily6 s, nic;
-      if (!SilyPretaWzdluz(pret, x[i], s, nic)) return false;
+      if (!SilyPretaWzdluz(w, pret, x[i], s, nic)) return false;
       for (int k = 0; k < 6; ++k) A[i][k] = s[k];
     }
     return true;
@@ -84,7 +84,7 @@ bool WartosciPreta(std::int32_t pret, const std::vector<double>& x, bool obwiedn
   // Metres to millimetres.
   for (std::size_t i = 0; i < x.size(); ++i) {
     std::array<double, 3> u{}, v{};
-    if (!PrzemieszczeniePunktuPreta(pret, x[i], u, v)) return false;
+    if (!PrzemieszczeniePunktuPreta(w, pret, x[i], u, v)) return false;
     for (int j = 0; j < 3; ++j) {
       A[i][UgiecieX + j] = 1000.0 * u[j];
       B[i][UgiecieX + j] = 1000.0 * v[j];
@@ -97,13 +97,13 @@ bool WartosciPreta(std::int32_t pret, const std::vector<double>& x, bool obwiedn
 // least (znak -1): the bracket around a discrete extreme searched on a
 // finer grid, narrowed round the best point a few times. Each grid is read
 // in one call, so that the envelope reads every variant once a grid.
-double Ekstremum(std::int32_t pret, int k, bool obwiednia, RodzajPrzebiegu rodzaj, bool minimum, double znak, double a,
+double Ekstremum(Wyniki& w, std::int32_t pret, int k, bool obwiednia, RodzajPrzebiegu rodzaj, bool minimum, double znak, double a,
                  double b) {
   for (int poziom = 0; poziom < PoziomyPoszukiwania; ++poziom) {
     std::vector<double> x;
     for (int i = 0; i <= PunktySiatki; ++i) x.push_back(a + (b - a) * i / PunktySiatki);
     std::vector<WartosciPrzebiegu> A, B;
-    if (!WartosciPreta(pret, x, obwiednia, rodzaj, A, B)) return (a + b) / 2;
+    if (!WartosciPreta(w, pret, x, obwiednia, rodzaj, A, B)) return (a + b) / 2;
     const std::vector<WartosciPrzebiegu>& V = minimum ? B : A;
     std::size_t j = 0;
     for (std::size_t i = 1; i < x.size(); ++i)
@@ -117,7 +117,7 @@ double Ekstremum(std::int32_t pret, int k, bool obwiednia, RodzajPrzebiegu rodza
 
 // The inner places of a bar where a row of either set has a local extreme
 // between the even samples.
-std::vector<double> MiejscaEkstremow(std::int32_t pret, bool obwiednia, RodzajPrzebiegu rodzaj, const std::vector<double>& x,
+std::vector<double> MiejscaEkstremow(Wyniki& w, std::int32_t pret, bool obwiednia, RodzajPrzebiegu rodzaj, const std::vector<double>& x,
                                      const std::vector<WartosciPrzebiegu>& A, const std::vector<WartosciPrzebiegu>& B) {
   std::vector<double> m;
   for (int zestaw = 0; zestaw < (obwiednia ? 2 : 1); ++zestaw) {
@@ -129,7 +129,7 @@ std::vector<double> MiejscaEkstremow(std::int32_t pret, bool obwiednia, RodzajPr
       for (std::size_t i = 1; i + 1 < x.size(); ++i) {
         const double l = V[i][k] - V[i - 1][k], p = V[i + 1][k] - V[i][k];
         if (!(l > prog && p < -prog) && !(l < -prog && p > prog)) continue;
-        m.push_back(Ekstremum(pret, k, obwiednia, rodzaj, zestaw == 1, l > 0 ? 1 : -1, x[i - 1], x[i + 1]));
+        m.push_back(Ekstremum(w, pret, k, obwiednia, rodzaj, zestaw == 1, l > 0 ? 1 : -1, x[i - 1], x[i + 1]));
       }
     }
   }
@@ -177,7 +177,7 @@ std::vector<std::int32_t> LancuchPretow(const Wyniki& w, const std::vector<std::
     for (std::size_t j = 0; j < w.ElementyPretowe.size() && znaleziony == 0; ++j) {
       const TPret& p = w.ElementyPretowe[j];
       const std::int32_t n = static_cast<std::int32_t>(j + 1);
-      if (p.Wezel1 <= 0 || !PretWidoczny(n)) continue;  // a removed or hidden bar
+      if (p.Wezel1 <= 0 || !PretWidoczny(w, n)) continue;  // a removed or hidden bar
       if ((p.Wezel1 == a && p.Wezel2 == b) || (p.Wezel1 == b && p.Wezel2 == a)) znaleziony = n;
     }
     if (znaleziony == 0) break;
@@ -188,9 +188,8 @@ std::vector<std::int32_t> LancuchPretow(const Wyniki& w, const std::vector<std::
   return prety;
 }
 
-bool PoliczPrzebiegi(const std::vector<std::int32_t>& prety, std::int32_t poczatek, RodzajPrzebiegu rodzaj,
+bool PoliczPrzebiegi(Wyniki& w, const std::vector<std::int32_t>& prety, std::int32_t poczatek, RodzajPrzebiegu rodzaj,
                      TPrzebiegi& p) {
-  const Wyniki& w = Stan();
   p = TPrzebiegi{};
   p.Rodzaj = rodzaj;
   p.Obwiednia = w.BiezacyWariant <= 0;
@@ -203,7 +202,7 @@ bool PoliczPrzebiegi(const std::vector<std::int32_t>& prety, std::int32_t poczat
     const TPret& r = w.ElementyPretowe[b - 1];
     const bool wprzod = r.Wezel1 == wezel;
     if (!wprzod && r.Wezel2 != wezel) return false;
-    const double L = DlugoscPreta(b);
+    const double L = DlugoscPreta(w, b);
     // The bar's own inner result points, then the even samples.
     std::vector<double> x;
     const std::int32_t n = static_cast<std::size_t>(b - 1) < w.PunktyPosrednie.size() ? w.PunktyPosrednie[b - 1] : 0;
@@ -212,12 +211,12 @@ bool PoliczPrzebiegi(const std::vector<std::int32_t>& prety, std::int32_t poczat
     std::sort(x.begin(), x.end());
     x.erase(std::unique(x.begin(), x.end(), [](double a, double c) { return std::fabs(a - c) < 1e-12; }), x.end());
     std::vector<WartosciPrzebiegu> A, B;
-    if (!WartosciPreta(b, x, p.Obwiednia, rodzaj, A, B)) return false;
-    std::vector<double> dodane = MiejscaEkstremow(b, p.Obwiednia, rodzaj, x, A, B);
+    if (!WartosciPreta(w, b, x, p.Obwiednia, rodzaj, A, B)) return false;
+    std::vector<double> dodane = MiejscaEkstremow(w, b, p.Obwiednia, rodzaj, x, A, B);
     if (!dodane.empty()) {
       x.insert(x.end(), dodane.begin(), dodane.end());
       std::sort(x.begin(), x.end());
-      if (!WartosciPreta(b, x, p.Obwiednia, rodzaj, A, B)) return false;
+      if (!WartosciPreta(w, b, x, p.Obwiednia, rodzaj, A, B)) return false;
     }
     // Along the path: from the chain's node onward, the bar's own places
     // turned round when the chain meets its second node first.
@@ -250,7 +249,7 @@ double WartoscPrzebiegu(const TPrzebiegi& p, int k, double s, bool minimum) {
   return V[i][k] + (V[j][k] - V[i][k]) * (s - x[i]) / d;
 }
 
-bool WartosciWMiejscu(const TPrzebiegi& p, double s, WartosciPrzebiegu& A, WartosciPrzebiegu& B) {
+bool WartosciWMiejscu(Wyniki& w, const TPrzebiegi& p, double s, WartosciPrzebiegu& A, WartosciPrzebiegu& B) {
   A = {};
   B = {};
   if (p.Rodzaj == RodzajPrzebiegu::Belka) {
@@ -263,7 +262,6 @@ bool WartosciWMiejscu(const TPrzebiegi& p, double s, WartosciPrzebiegu& A, Warto
     return true;
   }
   if (p.Prety.empty() || p.Poczatki.size() != p.Prety.size() + 1 || p.Wezly.size() != p.Prety.size() + 1) return false;
-  const Wyniki& w = Stan();
   s = std::clamp(s, 0.0, p.Dlugosc);
   std::size_t i = 0;
   while (i + 1 < p.Prety.size() && s >= p.Poczatki[i + 1]) ++i;
@@ -273,7 +271,7 @@ bool WartosciWMiejscu(const TPrzebiegi& p, double s, WartosciPrzebiegu& A, Warto
   // The bar runs against the chain when its first node is the far one.
   if (w.ElementyPretowe[static_cast<std::size_t>(b - 1)].Wezel1 != p.Wezly[i]) x = 1 - x;
   std::vector<WartosciPrzebiegu> a, c;
-  if (!WartosciPreta(b, {std::clamp(x, 0.0, 1.0)}, p.Obwiednia, p.Rodzaj, a, c)) return false;
+  if (!WartosciPreta(w, b, {std::clamp(x, 0.0, 1.0)}, p.Obwiednia, p.Rodzaj, a, c)) return false;
   A = a[0];
   B = c[0];
   return true;

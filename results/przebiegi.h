@@ -66,7 +66,7 @@ struct TPrzebiegi {
 // least in row 1, the minima the other way round, so that both rows show
 // the band between them. False, with the program's message, when the
 // results cannot be read; a chain that is broken gives false silently.
-bool PoliczPrzebiegi(const std::vector<std::int32_t>& prety, std::int32_t poczatek, RodzajPrzebiegu rodzaj,
+bool PoliczPrzebiegi(Wyniki& w, const std::vector<std::int32_t>& prety, std::int32_t poczatek, RodzajPrzebiegu rodzaj,
                      TPrzebiegi& p);
 
 // The value of row k at path position s: linear between the places that
@@ -77,7 +77,7 @@ double WartoscPrzebiegu(const TPrzebiegi& p, int k, double s, bool minimum = fal
 // The values at path position s computed anew from the bar there (at a
 // node of the chain the bar ahead): the read-out of a place. False, with
 // the program's message, when the results cannot be read.
-bool WartosciWMiejscu(const TPrzebiegi& p, double s, WartosciPrzebiegu& A, WartosciPrzebiegu& B);
+bool WartosciWMiejscu(Wyniki& w, const TPrzebiegi& p, double s, WartosciPrzebiegu& A, WartosciPrzebiegu& B);
 
 // The spacing of the ticks of a length axis: the first of 1, 2, 5 times a
 // power of ten (from 0.0001 m up) that divides the length into fewer than

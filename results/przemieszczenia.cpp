@@ -20,8 +20,7 @@ double Z(const std::vector<double>& t, int v, double dom) {
 }
 
 // The design value of one displacement component of variant v.
-double Obliczeniowa(int v, double x) {
-  const Wyniki& w = Stan();
+double Obliczeniowa(const Wyniki& w, int v, double x) {
   if (w.Menu.WgPNEN) {
     std::int32_t kod = v >= 1 && v <= static_cast<int>(w.AtrybutyWariantow.size()) ? w.AtrybutyWariantow[v - 1] : 0;
     TWspolczynnikiEN e{1.35, 0.85, 1.5, 0.7};
@@ -31,25 +30,24 @@ double Obliczeniowa(int v, double x) {
   return x * (x > 0 ? Z(w.MnoznikiDodatnie, v, 1.0) : Z(w.MnoznikiUjemne, v, 1.0));
 }
 
-const char* PlikPrzemieszczen() { return Stan().Menu.Statyka ? "PRS" : "PRD"; }
+const char* PlikPrzemieszczen(const Wyniki& w) { return w.Menu.Statyka ? "PRS" : "PRD"; }
 
-bool CzytajPrzemieszczenia(std::int64_t bloki, std::vector<TWynikSchematu>& rek) {
-  const Wyniki& w = Stan();
-  if (!SprawdzPlikWynikow(PlikPrzemieszczen(), sizeof(TWynikSchematu), w.LiczbaWezlow(), bloki)) return false;
-  return w.Plik(PlikPrzemieszczen(), sizeof(TWynikSchematu)).CzytajWszystkie(rek) == StanPliku::Ok;
+bool CzytajPrzemieszczenia(const Wyniki& w, std::int64_t bloki, std::vector<TWynikSchematu>& rek) {
+  if (!SprawdzPlikWynikow(w, PlikPrzemieszczen(w), sizeof(TWynikSchematu), w.LiczbaWezlow(), bloki)) return false;
+  return w.Plik(PlikPrzemieszczen(w), sizeof(TWynikSchematu)).CzytajWszystkie(rek) == StanPliku::Ok;
 }
 
-const TWynikSchematu& Rekord(const std::vector<TWynikSchematu>& rek, int v, std::int32_t i) {
-  return rek[static_cast<std::size_t>(v - 1) * Stan().LiczbaWezlow() + (i - 1)];
+const TWynikSchematu& Rekord(const Wyniki& w, const std::vector<TWynikSchematu>& rek, int v, std::int32_t i) {
+  return rek[static_cast<std::size_t>(v - 1) * w.LiczbaWezlow() + (i - 1)];
 }
 
 // Bars switched off per variant (.ZMC): pairs of bar position and variant.
-std::vector<std::pair<std::int32_t, std::int32_t>> PretyWylaczoneWWariantach() {
+std::vector<std::pair<std::int32_t, std::int32_t>> PretyWylaczoneWWariantach(const Wyniki& w) {
   struct Z8 {
     std::int32_t pret, wariant;
   };
   std::vector<Z8> z;
-  CzytajPlik(Stan().Plik("ZMC", sizeof(Z8)), z);
+  CzytajPlik(w.Plik("ZMC", sizeof(Z8)), z);
   std::vector<std::pair<std::int32_t, std::int32_t>> r;
   for (const Z8& x : z) r.push_back({x.pret, x.wariant});
   return r;
@@ -70,16 +68,15 @@ struct KonceBelki {
   bool liniowo = false;
 };
 
-KonceBelki Belka(std::int32_t pret) {
-  const Wyniki& w = Stan();
+KonceBelki Belka(const Wyniki& w, std::int32_t pret) {
   KonceBelki k;
   k.pret = pret;
-  k.L = DlugoscPreta(pret);
+  k.L = DlugoscPreta(w, pret);
   TypModeluZadania t = w.TypModelu();
   k.krata = t == TypModeluZadania::KrataPlaska || t == TypModeluZadania::Krata3D;
   const TPret& p = w.ElementyPretowe[pret - 1];
   k.liniowo = k.krata || p.RodzajPreta == 2 || p.RodzajPreta == 3;
-  if (!k.krata) WspolrzedneLokalnePreta(pret, k.R);
+  if (!k.krata) WspolrzedneLokalnePreta(w, pret, k.R);
   return k;
 }
 
@@ -111,13 +108,12 @@ std::array<double, 3> WPunkcie(const KonceBelki& k, const double* u1, const doub
 // The direction matrix of node position i: the node's own system (of .KIW,
 // else of .KIG) as the solver takes it, else its support turned about Z by
 // the .POD angle; the identity for a node without either.
-std::array<double, 9> MacierzPodpory(std::int32_t i) {
-  const Wyniki& w = Stan();
+std::array<double, 9> MacierzPodpory(const Wyniki& w, std::int32_t i) {
   std::array<double, 9> R{1, 0, 0, 0, 1, 0, 0, 0, 1};
   for (const TUkladWezla& u : w.UkladyWezlow) {
     if (u.Wezel < 1 || u.Wezel >= static_cast<std::int32_t>(w.IndeksyWezlow.size())) continue;
     if (w.IndeksyWezlow[u.Wezel] != i) continue;
-    if (UkladLokalnyPodpory(u, R)) return R;
+    if (UkladLokalnyPodpory(w, u, R)) return R;
     R = {1, 0, 0, 0, 1, 0, 0, 0, 1};
     break;
   }
@@ -129,7 +125,7 @@ std::array<double, 9> MacierzPodpory(std::int32_t i) {
     TUkladWezla u{};
     u.Rodzaj = 3;
     u.KatZ = p.Kat;
-    UkladLokalnyPodpory(u, R);
+    UkladLokalnyPodpory(w, u, R);
     break;
   }
   return R;
@@ -144,8 +140,7 @@ void DoOsi(const std::array<double, 9>& R, Przemieszczenia6& x) {
 
 }  // namespace
 
-bool WspolrzedneLokalnePreta(std::int32_t pret, std::array<double, 9>& R) {
-  const Wyniki& w = Stan();
+bool WspolrzedneLokalnePreta(const Wyniki& w, std::int32_t pret, std::array<double, 9>& R) {
   R = {1, 0, 0, 0, 1, 0, 0, 0, 1};
   if (pret < 1 || pret > static_cast<std::int32_t>(w.ElementyPretowe.size())) return false;
   const TPret& p = w.ElementyPretowe[pret - 1];
@@ -171,29 +166,28 @@ bool WspolrzedneLokalnePreta(std::int32_t pret, std::array<double, 9>& R) {
   return true;
 }
 
-std::array<double, 3> PrzemieszczenieNaPrecie(std::int32_t pret, int v, const Przemieszczenia6& u1,
+std::array<double, 3> PrzemieszczenieNaPrecie(const Wyniki& w, std::int32_t pret, int v, const Przemieszczenia6& u1,
                                               const Przemieszczenia6& u2, double x, UgieciaPretow& ug) {
-  if (pret < 1 || pret > static_cast<std::int32_t>(Stan().ElementyPretowe.size())) return {0, 0, 0};
-  return WPunkcie(Belka(pret), u1.data(), u2.data(), x, false, &ug, v);
+  if (pret < 1 || pret > static_cast<std::int32_t>(w.ElementyPretowe.size())) return {0, 0, 0};
+  return WPunkcie(Belka(w, pret), u1.data(), u2.data(), x, false, &ug, v);
 }
 
-bool PrzemieszczenieWezlaWariantu(bool lokalnie, std::int32_t i, Przemieszczenia6& A, Przemieszczenia6& B) {
-  Wyniki& w = Stan();
+bool PrzemieszczenieWezlaWariantu(Wyniki& w, bool lokalnie, std::int32_t i, Przemieszczenia6& A, Przemieszczenia6& B) {
   if (i < 1 || i > w.LiczbaWezlow()) return false;
   std::array<double, 9> R{1, 0, 0, 0, 1, 0, 0, 0, 1};
-  if (lokalnie) R = MacierzPodpory(i);
+  if (lokalnie) R = MacierzPodpory(w, i);
   const int v = w.BiezacyWariant;
   const int V = std::max(0, w.LiczbaWariantow());
   std::vector<TWynikSchematu> rek;
-  if (!CzytajPrzemieszczenia(v >= 1 ? v : V, rek)) return false;
+  if (!CzytajPrzemieszczenia(w, v >= 1 ? v : V, rek)) return false;
   if (v >= 1) {
-    const TWynikSchematu& r = Rekord(rek, v, i);
+    const TWynikSchematu& r = Rekord(w, rek, v, i);
     Przemieszczenia6 x;
     for (int k = 0; k < 6; ++k) x[k] = r.Przemieszczenia[k];
     if (lokalnie) DoOsi(R, x);
     if (!w.Menu.CharakterWar) {
       double d = w.Menu.WspDynamiczny ? Z(w.MnoznikiDynamiczne, v, 1.0) : 1.0;
-      for (double& c : x) c = d * Obliczeniowa(v, c);
+      for (double& c : x) c = d * Obliczeniowa(w, v, c);
     }
     A = x;
     return true;
@@ -201,12 +195,12 @@ bool PrzemieszczenieWezlaWariantu(bool lokalnie, std::int32_t i, Przemieszczenia
   w.WartosciWariantow.assign(V, Wektor8{});
   for (int x = 1; x <= V; ++x) {
     Przemieszczenia6 u;
-    for (int k = 0; k < 6; ++k) u[k] = Rekord(rek, x, i).Przemieszczenia[k];
+    for (int k = 0; k < 6; ++k) u[k] = Rekord(w, rek, x, i).Przemieszczenia[k];
     if (lokalnie) DoOsi(R, u);
     for (int k = 0; k < 6; ++k) w.WartosciWariantow[x - 1][k] = u[k];
   }
   Wektor8 mx{}, mn{};
-  PoliczObwiednie(6, BajtNaglowka(w.NaglowekZadania, OgWiodacaPrzemieszczen), mx, mn);
+  PoliczObwiednie(w, 6, BajtNaglowka(w.NaglowekZadania, OgWiodacaPrzemieszczen), mx, mn);
   w.WartosciWariantow.clear();
   for (int k = 0; k < 6; ++k) {
     A[k] = mx[k];
@@ -215,30 +209,29 @@ bool PrzemieszczenieWezlaWariantu(bool lokalnie, std::int32_t i, Przemieszczenia
   return true;
 }
 
-bool PrzemieszczeniePunktuPreta(std::int32_t pret, double x, std::array<double, 3>& A, std::array<double, 3>& B) {
-  Wyniki& w = Stan();
+bool PrzemieszczeniePunktuPreta(Wyniki& w, std::int32_t pret, double x, std::array<double, 3>& A, std::array<double, 3>& B) {
   if (pret < 1 || pret > static_cast<std::int32_t>(w.ElementyPretowe.size())) return false;
   const TPret& p = w.ElementyPretowe[pret - 1];
   if (p.Wezel1 < 1 || p.Wezel2 < 1 || p.Wezel1 > w.LiczbaWezlow() || p.Wezel2 > w.LiczbaWezlow()) return false;
-  KonceBelki k = Belka(pret);
+  KonceBelki k = Belka(w, pret);
   const int v = w.BiezacyWariant;
   const int V = std::max(0, w.LiczbaWariantow());
   std::vector<TWynikSchematu> rek;
-  if (!CzytajPrzemieszczenia(v >= 1 ? v : V, rek)) return false;
-  UgieciaPretow ug;
+  if (!CzytajPrzemieszczenia(w, v >= 1 ? v : V, rek)) return false;
+  UgieciaPretow ug(w);
   auto wartosci = [&](int wariant) {
-    return WPunkcie(k, Rekord(rek, wariant, p.Wezel1).Przemieszczenia, Rekord(rek, wariant, p.Wezel2).Przemieszczenia,
+    return WPunkcie(k, Rekord(w, rek, wariant, p.Wezel1).Przemieszczenia, Rekord(w, rek, wariant, p.Wezel2).Przemieszczenia,
                     x, false, &ug, wariant);
   };
   if (v >= 1) {
     A = wartosci(v);
     if (w.Menu.ObliczenWar) {
       double d = (k.krata && w.Menu.WspDynamiczny) ? Z(w.MnoznikiDynamiczne, v, 1.0) : 1.0;
-      for (double& c : A) c = d * Obliczeniowa(v, c);
+      for (double& c : A) c = d * Obliczeniowa(w, v, c);
     }
     return true;
   }
-  auto zmc = PretyWylaczoneWWariantach();
+  auto zmc = PretyWylaczoneWWariantach(w);
   w.WartosciWariantow.assign(V, Wektor8{});
   for (int x2 = 1; x2 <= V; ++x2) {
     if (Wylaczony(zmc, pret, x2)) continue;
@@ -246,7 +239,7 @@ bool PrzemieszczeniePunktuPreta(std::int32_t pret, double x, std::array<double, 
     for (int j = 0; j < 3; ++j) w.WartosciWariantow[x2 - 1][j] = u[j];
   }
   Wektor8 mx{}, mn{};
-  PoliczObwiednie(3, BajtNaglowka(w.NaglowekZadania, OgWiodacaPrzemieszczen), mx, mn);
+  PoliczObwiednie(w, 3, BajtNaglowka(w.NaglowekZadania, OgWiodacaPrzemieszczen), mx, mn);
   w.WartosciWariantow.clear();
   for (int j = 0; j < 3; ++j) {
     A[j] = mx[j];
@@ -255,8 +248,7 @@ bool PrzemieszczeniePunktuPreta(std::int32_t pret, double x, std::array<double, 
   return true;
 }
 
-bool PrzemieszczeniaWezlow() {
-  Wyniki& w = Stan();
+bool PrzemieszczeniaWezlow(Wyniki& w) {
   w.PrzemieszczeniaPunktow.clear();
   const std::int32_t N = w.LiczbaWezlow();
   const std::int32_t P = w.LiczbaPunktowPosrednich;
@@ -265,7 +257,7 @@ bool PrzemieszczeniaWezlow() {
   if (N <= 0) return false;
   std::vector<TWynikSchematu> rek;
   const int v = w.BiezacyWariant;
-  if (!CzytajPrzemieszczenia(v >= 1 ? v : V, rek)) return false;
+  if (!CzytajPrzemieszczenia(w, v >= 1 ? v : V, rek)) return false;
 
   if (!w.PusteWariantySprawdzone && w.Menu.Statyka) {
     w.PusteWariantySprawdzone = true;
@@ -275,7 +267,7 @@ bool PrzemieszczeniaWezlow() {
       bool pusty = true;
       for (std::int32_t i = 1; i <= N && pusty; ++i)
         for (int k = 0; k < 3; ++k)
-          if (Rekord(rek, x, i).Przemieszczenia[k] != 0.0) pusty = false;
+          if (Rekord(w, rek, x, i).Przemieszczenia[k] != 0.0) pusty = false;
       if (pusty) puste.push_back(x);
     }
     if (!puste.empty()) {
@@ -302,8 +294,8 @@ bool PrzemieszczeniaWezlow() {
     }
   }
 
-  auto zmc = PretyWylaczoneWWariantach();
-  UgieciaPretow ug;
+  auto zmc = PretyWylaczoneWWariantach(w);
+  UgieciaPretow ug(w);
   auto jednostki = [](std::array<float, 6>& cel, const double* u) {
     for (int k = 0; k < 6; ++k) cel[k] = static_cast<float>(u[k] * (k < 3 ? NaMilimetry : NaStopnie));
   };
@@ -315,9 +307,9 @@ bool PrzemieszczeniaWezlow() {
     w.WartosciWariantow.assign(V, Wektor8{});
     for (std::int32_t i = 1; i <= N; ++i) {
       for (int x = 1; x <= V; ++x)
-        for (int k = 0; k < 6; ++k) w.WartosciWariantow[x - 1][k] = Rekord(rek, x, i).Przemieszczenia[k];
+        for (int k = 0; k < 6; ++k) w.WartosciWariantow[x - 1][k] = Rekord(w, rek, x, i).Przemieszczenia[k];
       Wektor8 mx{}, mn{};
-      PoliczObwiednie(6, wiodaca, mx, mn);
+      PoliczObwiednie(w, 6, wiodaca, mx, mn);
       jednostki(w.PrzemieszczeniaPunktow[i - 1], mx.data());
       jednostki(w.PrzemieszczeniaPunktow[NP + i - 1], mn.data());
     }
@@ -327,18 +319,18 @@ bool PrzemieszczeniaWezlow() {
       if (m <= 0) continue;
       const TPret& p = w.ElementyPretowe[b];
       bool dobry = p.Wezel1 >= 1 && p.Wezel2 >= 1 && p.Wezel1 <= N && p.Wezel2 <= N;
-      KonceBelki kb = dobry ? Belka(static_cast<std::int32_t>(b + 1)) : KonceBelki{};
+      KonceBelki kb = dobry ? Belka(w, static_cast<std::int32_t>(b + 1)) : KonceBelki{};
       for (std::int32_t j = 1; j <= m && punkt < NP; ++j, ++punkt) {
         for (auto& r : w.WartosciWariantow) r.fill(0);
         if (dobry)
           for (int x = 1; x <= V; ++x) {
             if (Wylaczony(zmc, static_cast<std::int32_t>(b + 1), x)) continue;
-            auto u = WPunkcie(kb, Rekord(rek, x, p.Wezel1).Przemieszczenia, Rekord(rek, x, p.Wezel2).Przemieszczenia,
+            auto u = WPunkcie(kb, Rekord(w, rek, x, p.Wezel1).Przemieszczenia, Rekord(w, rek, x, p.Wezel2).Przemieszczenia,
                               static_cast<double>(j) / (m + 1), false, &ug, x);
             for (int k = 0; k < 3; ++k) w.WartosciWariantow[x - 1][k] = u[k];
           }
         Wektor8 mx{}, mn{};
-        PoliczObwiednie(3, wiodaca, mx, mn);
+        PoliczObwiednie(w, 3, wiodaca, mx, mn);
         for (int k = 0; k < 3; ++k) {
           w.PrzemieszczeniaPunktow[punkt][k] = static_cast<float>(mx[k] * NaMilimetry);
           w.PrzemieszczeniaPunktow[NP + punkt][k] = static_cast<float>(mn[k] * NaMilimetry);
@@ -350,7 +342,7 @@ bool PrzemieszczeniaWezlow() {
   }
 
   w.PrzemieszczeniaPunktow.assign(NP, {});
-  for (std::int32_t i = 1; i <= N; ++i) jednostki(w.PrzemieszczeniaPunktow[i - 1], Rekord(rek, v, i).Przemieszczenia);
+  for (std::int32_t i = 1; i <= N; ++i) jednostki(w.PrzemieszczeniaPunktow[i - 1], Rekord(w, rek, v, i).Przemieszczenia);
   std::size_t punkt = N;
   for (std::size_t b = 0; b < w.ElementyPretowe.size(); ++b) {
     std::int32_t m = b < w.PunktyPosrednie.size() ? w.PunktyPosrednie[b] : 0;
@@ -358,23 +350,22 @@ bool PrzemieszczeniaWezlow() {
     const TPret& p = w.ElementyPretowe[b];
     bool dobry = p.Wezel1 >= 1 && p.Wezel2 >= 1 && p.Wezel1 <= N && p.Wezel2 <= N &&
                  !Wylaczony(zmc, static_cast<std::int32_t>(b + 1), v);
-    KonceBelki kb = dobry ? Belka(static_cast<std::int32_t>(b + 1)) : KonceBelki{};
+    KonceBelki kb = dobry ? Belka(w, static_cast<std::int32_t>(b + 1)) : KonceBelki{};
     bool bezObrotow = p.RodzajPreta == 2 || p.RodzajPreta == 3;
     for (std::int32_t j = 1; j <= m && punkt < NP; ++j, ++punkt) {
       if (!dobry) continue;
-      auto u = WPunkcie(kb, Rekord(rek, v, p.Wezel1).Przemieszczenia, Rekord(rek, v, p.Wezel2).Przemieszczenia,
+      auto u = WPunkcie(kb, Rekord(w, rek, v, p.Wezel1).Przemieszczenia, Rekord(w, rek, v, p.Wezel2).Przemieszczenia,
                         static_cast<double>(j) / (m + 1), bezObrotow, &ug, v);
       for (int k = 0; k < 3; ++k) w.PrzemieszczeniaPunktow[punkt][k] = static_cast<float>(u[k] * NaMilimetry);
     }
   }
   if (w.Menu.ObliczenWar)
     for (auto& r : w.PrzemieszczeniaPunktow)
-      for (float& c : r) c = static_cast<float>(Obliczeniowa(v, c));
+      for (float& c : r) c = static_cast<float>(Obliczeniowa(w, v, c));
   return true;
 }
 
-bool PrzemieszczeniaPostaciDrgan() {
-  Wyniki& w = Stan();
+bool PrzemieszczeniaPostaciDrgan(Wyniki& w) {
   w.PrzemieszczeniaPunktow.clear();
   w.NajwiekszeSkladowePrzemieszczen = {0, 0, 0};
   const std::int32_t N = w.LiczbaWezlow();
@@ -382,7 +373,7 @@ bool PrzemieszczeniaPostaciDrgan() {
   if (N <= 0) return false;
   if (w.NaglowekZadania.LiczbaCzestosci < w.BiezacyWariant || w.BiezacyWariant < 1) w.BiezacyWariant = 1;
   const int m = w.BiezacyWariant;
-  if (!SprawdzPlikWynikow("PRD", sizeof(TWynikSchematu), N, m)) return false;
+  if (!SprawdzPlikWynikow(w, "PRD", sizeof(TWynikSchematu), N, m)) return false;
   std::vector<TWynikSchematu> rek(static_cast<std::size_t>(N));
   if (w.Plik("PRD", sizeof(TWynikSchematu)).CzytajZakres(static_cast<std::int64_t>(m - 1) * N, N, rek.data()) !=
       StanPliku::Ok)
@@ -397,7 +388,7 @@ bool PrzemieszczeniaPostaciDrgan() {
     if (k <= 0) continue;
     const TPret& p = w.ElementyPretowe[b];
     const bool dobry = p.Wezel1 >= 1 && p.Wezel2 >= 1 && p.Wezel1 <= N && p.Wezel2 <= N;
-    const KonceBelki kb = dobry ? Belka(static_cast<std::int32_t>(b + 1)) : KonceBelki{};
+    const KonceBelki kb = dobry ? Belka(w, static_cast<std::int32_t>(b + 1)) : KonceBelki{};
     const bool lina = p.RodzajPreta == 2 || p.RodzajPreta == 3;
     for (std::int32_t j = 1; j <= k && punkt < NP; ++j, ++punkt) {
       if (!dobry) continue;

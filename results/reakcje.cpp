@@ -16,8 +16,7 @@ double Z(const std::vector<double>& t, int v, double dom) {
 }
 
 
-Punkt3 PolozenieWezlaModelu(std::int32_t model) {
-  const Wyniki& w = Stan();
+Punkt3 PolozenieWezlaModelu(const Wyniki& w, std::int32_t model) {
   if (model < 1 || model >= static_cast<std::int32_t>(w.IndeksyWezlow.size())) return {0, 0, 0};
   std::int32_t p = w.IndeksyWezlow[model];
   if (p < 1 || p > static_cast<std::int32_t>(w.WspolrzedneWezlow.size())) return {0, 0, 0};
@@ -26,24 +25,23 @@ Punkt3 PolozenieWezlaModelu(std::int32_t model) {
 
 // Half the plan distances from a wall or column support's node to its two
 // neighbours.
-double PolowyOdleglosci(const TPodpora& p) {
-  Punkt3 a = PolozenieWezlaModelu(p.Wezel);
+double PolowyOdleglosci(const Wyniki& w, const TPodpora& p) {
+  Punkt3 a = PolozenieWezlaModelu(w, p.Wezel);
   double s = 0;
   for (int i = 0; i < 2; ++i) {
     if (p.Wezly[i] == 0) continue;
-    Punkt3 b = PolozenieWezlaModelu(p.Wezly[i]);
+    Punkt3 b = PolozenieWezlaModelu(w, p.Wezly[i]);
     s += std::hypot(b[0] - a[0], b[1] - a[1]) / 2;
   }
   return s;
 }
 
-double CiezarTypu(int typ) {
-  const Wyniki& w = Stan();
+double CiezarTypu(const Wyniki& w, int typ) {
   return typ >= 1 && typ <= static_cast<int>(w.CiezarySlupow.size()) ? w.CiezarySlupow[typ - 1] : 0.0;
 }
 
-bool SlupPodPlyta(const TPodpora& p) {
-  TypModeluZadania t = Stan().TypModelu();
+bool SlupPodPlyta(const Wyniki& w, const TPodpora& p) {
+  TypModeluZadania t = w.TypModelu();
   return (t == TypModeluZadania::Tarcza || t == TypModeluZadania::Plyta || t == TypModeluZadania::Powloka) && p.Scienna != 0;
 }
 
@@ -59,9 +57,9 @@ const TPodpora* PodporaWezla(const std::vector<TPodpora>& pod, std::int32_t weze
 // The column or wall weight that stands on a support (before the factor):
 // per unit length times the half distances to the neighbours for a column
 // or wall under a plate, the type's weight for a column support.
-double CiezarNaPodporze(const TPodpora& p, const std::vector<TTypPodpory>& typy, bool kazdyTyp) {
-  double ciezar = CiezarTypu(p.Typ);
-  if (SlupPodPlyta(p)) return ciezar * PolowyOdleglosci(p);
+double CiezarNaPodporze(const Wyniki& w, const TPodpora& p, const std::vector<TTypPodpory>& typy, bool kazdyTyp) {
+  double ciezar = CiezarTypu(w, p.Typ);
+  if (SlupPodPlyta(w, p)) return ciezar * PolowyOdleglosci(w, p);
   if (kazdyTyp) return ciezar;
   return p.Typ >= 1 && p.Typ <= typy.size() && typy[p.Typ - 1].Rodzaj == 3 ? ciezar : 0.0;
 }
@@ -81,8 +79,7 @@ const TWynikReakcji* TaSamaPodpora(const std::vector<TWynikReakcji>& rek, std::i
 
 }  // namespace
 
-double CzynnikReakcji(int v, double R, bool pnb) {
-  const Wyniki& w = Stan();
+double CzynnikReakcji(const Wyniki& w, int v, double R, bool pnb) {
   double d = w.Menu.WspDynamiczny ? Z(w.MnoznikiDynamiczne, v, 1.0) : 1.0;
   if (pnb) return d * (R > 0 ? Z(w.MnoznikiDodatnie, v, 1.0) : Z(w.MnoznikiUjemne, v, 1.0));
   std::int32_t kod = v >= 1 && v <= static_cast<int>(w.AtrybutyWariantow.size()) ? w.AtrybutyWariantow[v - 1] : 0;
@@ -91,15 +88,13 @@ double CzynnikReakcji(int v, double R, bool pnb) {
   return d * (KodStaly(kod) ? std::fabs(e.GammaStale) : e.GammaZmienne);
 }
 
-double CzynnikObliczeniowyReakcji(int v, double R) {
-  const Wyniki& w = Stan();
+double CzynnikObliczeniowyReakcji(const Wyniki& w, int v, double R) {
   if (w.MnoznikObciazeniaMiejsca != 0)
     return (w.Menu.WspDynamiczny ? Z(w.MnoznikiDynamiczne, v, 1.0) : 1.0) * w.MnoznikObciazeniaMiejsca;
-  return CzynnikReakcji(v, R, w.Menu.WgPNB);
+  return CzynnikReakcji(w, v, R, w.Menu.WgPNB);
 }
 
-std::int32_t RekordowReakcjiNaWariant(int offsetDalszych) {
-  const Wyniki& w = Stan();
+std::int32_t RekordowReakcjiNaWariant(const Wyniki& w, int offsetDalszych) {
   std::int32_t dalsze = 0;
   std::memcpy(&dalsze, reinterpret_cast<const std::uint8_t*>(&w.NaglowekZadania) + offsetDalszych, 4);
   const std::int32_t V = std::max(1, w.LiczbaWariantow());
@@ -110,14 +105,13 @@ std::int32_t RekordowReakcjiNaWariant(int offsetDalszych) {
   return w.LiczbaReakcji() + std::max(0, dalsze);
 }
 
-bool ReakcjePodporWariantu() {
-  Wyniki& w = Stan();
+bool ReakcjePodporWariantu(Wyniki& w) {
   w.ReakcjeWariantu.clear();
-  const std::int32_t R = RekordowReakcjiNaWariant(216);
+  const std::int32_t R = RekordowReakcjiNaWariant(w, 216);
   const std::int32_t V = std::max(0, w.LiczbaWariantow());
   const int v = w.BiezacyWariant;
   if (R <= 0) return true;
-  if (!SprawdzPlikWynikow("SWR", sizeof(TWynikReakcji), R, v >= 1 ? v : V)) return false;
+  if (!SprawdzPlikWynikow(w, "SWR", sizeof(TWynikReakcji), R, v >= 1 ? v : V)) return false;
   std::vector<TWynikReakcji> rek;
   if (w.Plik("SWR", sizeof(TWynikReakcji)).CzytajWszystkie(rek) != StanPliku::Ok) return false;
 
@@ -138,7 +132,7 @@ bool ReakcjePodporWariantu() {
   CzytajPlik(w.Plik("POD", sizeof(TPodpora)), pod);
   std::vector<std::int32_t> slupy;  // model nodes of columns and walls under plates
   for (const TPodpora& p : pod)
-    if (SlupPodPlyta(p)) slupy.push_back(p.Wezel);
+    if (SlupPodPlyta(w, p)) slupy.push_back(p.Wezel);
   auto slup = [&](std::int32_t wezel) -> std::uint8_t {
     for (std::int32_t s : slupy)
       if (s == wezel) return 1;
@@ -159,7 +153,7 @@ bool ReakcjePodporWariantu() {
         c.Kierunki[k] = z.Stan[k];
         c.Skladowe[k] = z.Reakcje[k];
         if (d) c.Skladowe[k] += d->Reakcje[k];
-        if (w.Menu.ObliczenWar) c.Skladowe[k] *= CzynnikReakcji(v, c.Skladowe[k], !w.Menu.WgPNEN);
+        if (w.Menu.ObliczenWar) c.Skladowe[k] *= CzynnikReakcji(w, v, c.Skladowe[k], !w.Menu.WgPNEN);
         if (std::fabs(c.Skladowe[k]) < prog) c.Skladowe[k] = 0;
       }
     }
@@ -176,7 +170,7 @@ bool ReakcjePodporWariantu() {
         }
       }
       Wektor8 mx{}, mn{};
-      PoliczObwiednie(6, BajtNaglowka(w.NaglowekZadania, OgWiodacaReakcji), mx, mn);
+      PoliczObwiednie(w, 6, BajtNaglowka(w.NaglowekZadania, OgWiodacaReakcji), mx, mn);
       const TWynikReakcji& z0 = rek[r];
       for (int h = 0; h < 2; ++h) {
         TReakcjaWariantu& c = w.ReakcjeWariantu[h * R + r];
@@ -198,7 +192,7 @@ bool ReakcjePodporWariantu() {
     for (std::int32_t r = 0; r < R; ++r) {
       const TPodpora* p = PodporaWezla(pod, w.ReakcjeWariantu[r].Wezel);
       if (!p) continue;
-      const double dodatek = f * CiezarNaPodporze(*p, typy, false);
+      const double dodatek = f * CiezarNaPodporze(w, *p, typy, false);
       w.ReakcjeWariantu[r].Skladowe[2] += dodatek;
       if (v < 1) w.ReakcjeWariantu[R + r].Skladowe[2] += dodatek;
     }
@@ -206,17 +200,16 @@ bool ReakcjePodporWariantu() {
   return true;
 }
 
-bool ReakcjaPodporyObwiednia(bool obliczeniowe, bool lokalnie, std::array<double, 6>& A, std::array<double, 6>& B,
+bool ReakcjaPodporyObwiednia(Wyniki& w, bool obliczeniowe, bool lokalnie, std::array<double, 6>& A, std::array<double, 6>& B,
                              std::int32_t rekord, const std::array<std::array<double, 3>, 3>& osie) {
-  Wyniki& w = Stan();
   A.fill(0);
   B.fill(0);
   w.CiezarSlupaDodany = 0;
-  const std::int32_t R = RekordowReakcjiNaWariant(276);
+  const std::int32_t R = RekordowReakcjiNaWariant(w, 276);
   if (rekord < 1 || rekord > R) return false;
   const std::int32_t V = std::max(0, w.LiczbaWariantow());
   const int v = w.BiezacyWariant;
-  if (!SprawdzPlikWynikow("SWR", sizeof(TWynikReakcji), R, v >= 1 ? v : V)) return false;
+  if (!SprawdzPlikWynikow(w, "SWR", sizeof(TWynikReakcji), R, v >= 1 ? v : V)) return false;
   PlikZadania swr = w.Plik("SWR", sizeof(TWynikReakcji));
   if (v >= 1) {
     TWynikReakcji z;
@@ -226,7 +219,7 @@ bool ReakcjaPodporyObwiednia(bool obliczeniowe, bool lokalnie, std::array<double
       if (!obliczeniowe)
         A[k] = Rk;
       else
-        A[k] = CzynnikObliczeniowyReakcji(v, Rk) * Rk;
+        A[k] = CzynnikObliczeniowyReakcji(w, v, Rk) * Rk;
     }
   } else {
     const double prog = w.ProgZera();
@@ -238,7 +231,7 @@ bool ReakcjaPodporyObwiednia(bool obliczeniowe, bool lokalnie, std::array<double
         if (std::fabs(z.Reakcje[k]) > prog) w.WartosciWariantow[x - 1][k] = z.Reakcje[k];
     }
     Wektor8 mx{}, mn{};
-    PoliczObwiednie(6, BajtNaglowka(w.NaglowekZadania, OgWiodacaReakcji), mx, mn);
+    PoliczObwiednie(w, 6, BajtNaglowka(w.NaglowekZadania, OgWiodacaReakcji), mx, mn);
     for (int k = 0; k < 6; ++k) {
       A[k] = mx[k];
       B[k] = mn[k];
@@ -268,7 +261,7 @@ bool ReakcjaPodporyObwiednia(bool obliczeniowe, bool lokalnie, std::array<double
       bool projekt = v >= 1 ? w.Menu.ObliczenWar : w.Menu.ObliczenObw;
       float fn = SingleNaglowka(w.NaglowekZadania, OgMnoznikCiezaruSlupow);
       double f = projekt && fn > 0 ? fn : 1.0;
-      const double ciezar = CiezarNaPodporze(*p, {}, true);
+      const double ciezar = CiezarNaPodporze(w, *p, {}, true);
       A[2] += f * ciezar;
       if (v < 1) B[2] += f * ciezar;
       w.CiezarSlupaDodany = ciezar;
@@ -284,7 +277,7 @@ std::int32_t RekordReakcjiWezla(const Wyniki& w, std::int32_t wezel) {
   auto pozycja = [&indeksy](std::int32_t m) {
     return m >= 1 && m < static_cast<std::int32_t>(indeksy.size()) && indeksy[m] > 0 ? indeksy[m] : m;
   };
-  const std::int32_t R = RekordowReakcjiNaWariant(276);
+  const std::int32_t R = RekordowReakcjiNaWariant(w, 276);
   for (std::int32_t r = 1; r <= R && r <= static_cast<std::int32_t>(w.ReakcjeWariantu.size()); ++r)
     if (pozycja(w.ReakcjeWariantu[r - 1].Wezel) == wezel) return r;
   return 0;
@@ -298,7 +291,7 @@ std::array<std::array<double, 3>, 3> OsieReakcjiWezla(const Wyniki& w, std::int3
   for (const TUkladWezla& u : w.UkladyWezlow) {
     std::array<double, 9> M;
     if (u.Wezel < 1 || u.Wezel >= static_cast<std::int32_t>(w.IndeksyWezlow.size()) ||
-        w.IndeksyWezlow[u.Wezel] != wezel || !UkladLokalnyPodpory(u, M))
+        w.IndeksyWezlow[u.Wezel] != wezel || !UkladLokalnyPodpory(w, u, M))
       continue;
     for (int i = 0; i < 3; ++i)
       for (int j = 0; j < 3; ++j) osie[i][j] = M[i * 3 + j];

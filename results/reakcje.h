@@ -12,20 +12,20 @@ namespace qd6::wyniki {
 // Fills ReakcjeWariantu: one record per reaction record of a variant, or
 // the maxima followed by the minima for the envelope. False (with a
 // message) when .SWR cannot serve them.
-bool ReakcjePodporWariantu();
+bool ReakcjePodporWariantu(Wyniki& w);
 
 // The design factor of base variant v for a reaction component R: PN-B the
 // factor of its sign, EN the gamma of its kind; the dynamic factor with
 // "Wsp.dynamiczny". CzynnikObliczeniowyReakcji is the factor of the
 // reaction lists: the place's load multiplier when one is set, else that
 // of the code chosen ("Wg PN-B").
-double CzynnikReakcji(int v, double R, bool pnb);
-double CzynnikObliczeniowyReakcji(int v, double R);
+double CzynnikReakcji(const Wyniki& w, int v, double R, bool pnb);
+double CzynnikObliczeniowyReakcji(const Wyniki& w, int v, double R);
 
 // The six components of reaction record `rekord` (1-based) for the shown
 // variant (B zero) or the envelope (A maxima, B minima); with `lokalnie`
 // turned into the given axes.
-bool ReakcjaPodporyObwiednia(bool obliczeniowe, bool lokalnie, std::array<double, 6>& A, std::array<double, 6>& B,
+bool ReakcjaPodporyObwiednia(Wyniki& w, bool obliczeniowe, bool lokalnie, std::array<double, 6>& A, std::array<double, 6>& B,
                              std::int32_t rekord, const std::array<std::array<double, 3>, 3>& osie);
 
 // The reaction record (1-based) of node position `wezel` among the first
@@ -41,6 +41,6 @@ std::array<std::array<double, 3>, 3> OsieReakcjiWezla(const Wyniki& w, std::int3
 
 // Reaction records of one variant: the support records plus the further
 // records whose count the header gives at `offsetDalszych` (216 or 276).
-std::int32_t RekordowReakcjiNaWariant(int offsetDalszych);
+std::int32_t RekordowReakcjiNaWariant(const Wyniki& w, int offsetDalszych);
 
 }  // namespace qd6::wyniki

@@ -11,11 +11,6 @@
 
 namespace qd6::wyniki {
 
-std::vector<std::int32_t>& ScianyOdczytu() {
-  static std::vector<std::int32_t> sciany;
-  return sciany;
-}
-
 std::vector<TLiniaSciany> LinieScian(const std::vector<std::int32_t>& g) {
   std::vector<TLiniaSciany> v;
   std::size_t i = 0;
@@ -45,7 +40,7 @@ void DodajMiejsce(Wyniki& w, const TLiniaSciany& l) {
 }  // namespace
 
 bool CzytajScianyOdczytu(Wyniki& w) {
-  std::vector<std::int32_t>& s = ScianyOdczytu();
+  std::vector<std::int32_t>& s = w.ScianyOdczytu;
   const PlikZadania plik = w.Plik("SSC", sizeof(std::int32_t));
   if (!s.empty() || !plik.Istnieje()) return false;
   std::vector<std::int32_t> g;
@@ -61,13 +56,13 @@ bool CzytajScianyOdczytu(Wyniki& w) {
 }
 
 bool DodajScianeOdczytu(Wyniki& w, const std::vector<std::int32_t>& wezly, double dodac) {
-  if (!ReakcjePodporWariantu()) return false;
+  if (!ReakcjePodporWariantu(w)) return false;
   TLiniaSciany l;
   for (std::int32_t n : wezly)
     if (RekordReakcjiWezla(w, n) != 0 && std::find(l.Wezly.begin(), l.Wezly.end(), n) == l.Wezly.end())
       l.Wezly.push_back(n);
   if (l.Wezly.size() < 2) return false;
-  std::vector<std::int32_t>& s = ScianyOdczytu();
+  std::vector<std::int32_t>& s = w.ScianyOdczytu;
   s.push_back(static_cast<std::int32_t>(l.Wezly.size()));
   s.insert(s.end(), l.Wezly.begin(), l.Wezly.end());
   const std::int32_t cm = static_cast<std::int32_t>(std::lround(dodac * 100));
@@ -80,7 +75,7 @@ bool DodajScianeOdczytu(Wyniki& w, const std::vector<std::int32_t>& wezly, doubl
 }
 
 bool ZapiszScianyOdczytu(Wyniki& w) {
-  const std::vector<std::int32_t>& s = ScianyOdczytu();
+  const std::vector<std::int32_t>& s = w.ScianyOdczytu;
   if (s.empty()) return true;
   if (w.Plik("SSC", sizeof(std::int32_t)).ZapiszWszystkie(s) == StanPliku::Ok) return true;
   Komunikat("BŁĄD", "Błąd zapisu pliku", w.NazwaZadania + ".SSC");
@@ -88,7 +83,7 @@ bool ZapiszScianyOdczytu(Wyniki& w) {
 }
 
 void UsunScianyOdczytu(Wyniki& w) {
-  ScianyOdczytu().clear();
+  w.ScianyOdczytu.clear();
   auto& M = w.Rysunek.MiejscaOdczytu;
   M.erase(std::remove_if(M.begin(), M.end(),
                          [](const TMiejsceOdczytu& m) { return m.Rodzaj == kOdczytSredniejSciany; }),
@@ -120,7 +115,7 @@ std::vector<std::vector<double>> UdzialyWezlowScian(const Wyniki& w, const std::
       const std::int32_t i = pozycja(r.Wezel);
       if (i < 1 || static_cast<std::size_t>(i) > N || !podparty[static_cast<std::size_t>(i)]) continue;
       for (std::size_t j = 1; j <= N; ++j)
-        if (WezlyPokrywajaSie(i, static_cast<std::int32_t>(j))) podparty[j] = 1;
+        if (WezlyPokrywajaSie(w, i, static_cast<std::int32_t>(j))) podparty[j] = 1;
     }
   }
   auto plan = [&P](std::int32_t i, std::int32_t j) {
@@ -195,7 +190,7 @@ bool SredniaSciany(Wyniki& w, const TLiniaSciany& l, const std::vector<double>& 
   A = {};
   B = {};
   dlugosc = 0;
-  if (l.Wezly.size() < 2 || !ReakcjePodporWariantu()) return false;
+  if (l.Wezly.size() < 2 || !ReakcjePodporWariantu(w)) return false;
   const auto& P = w.WspolrzedneWezlow;
   for (std::int32_t n : l.Wezly)
     if (n < 1 || static_cast<std::size_t>(n) > P.size()) return false;
@@ -228,7 +223,7 @@ bool SredniaSciany(Wyniki& w, const TLiniaSciany& l, const std::vector<double>& 
     const std::int32_t rekord = RekordReakcjiWezla(w, l.Wezly[i]);
     if (rekord == 0) continue;
     std::array<double, 6> a6{}, b6{};
-    if (!ReakcjaPodporyObwiednia(obliczeniowe, true, a6, b6, rekord, osie)) return false;
+    if (!ReakcjaPodporyObwiednia(w, obliczeniowe, true, a6, b6, rekord, osie)) return false;
     const double s = i < udzialy.size() ? udzialy[i] : 1.0;
     for (int k = 0; k < 6; ++k) {
       A[k] += s * a6[k];

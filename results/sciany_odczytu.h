@@ -14,9 +14,6 @@ namespace qd6::wyniki {
 
 constexpr std::int32_t kOdczytSredniejSciany = 19;
 
-// The wall lines in memory, kept for the program's run.
-std::vector<std::int32_t>& ScianyOdczytu();
-
 // One line of the groups: its nodes and the added length (m).
 struct TLiniaSciany {
   std::vector<std::int32_t> Wezly;

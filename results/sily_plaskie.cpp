@@ -92,7 +92,7 @@ bool CzytajPlaster(Wyniki& w, std::int32_t e) {
     }
     return false;
   }
-  if (!SprawdzPlikWynikow("SWP", kRekord, E, V)) return false;
+  if (!SprawdzPlikWynikow(w, "SWP", kRekord, E, V)) return false;
   // Some 25 MB of records at most: large enough to read each variant's part
   // in one piece, small enough to stay in memory beside a large task.
   const std::int32_t porcja = std::clamp<std::int32_t>(262144 / V, 64, 4096);
@@ -121,8 +121,7 @@ bool WPamieci(const Wyniki& w, std::int32_t e) {
 
 }  // namespace
 
-bool CzytajWynikPlaskiego(std::int32_t v, std::int32_t e, TWynikPlaskiego& r) {
-  Wyniki& w = Stan();
+bool CzytajWynikPlaskiego(Wyniki& w, std::int32_t v, std::int32_t e, TWynikPlaskiego& r) {
   if (v < 1 || v > w.LiczbaWariantow()) return false;
   if (!WPamieci(w, e) && !CzytajPlaster(w, e)) return false;
   const TPamiecSilPlaskich& p = w.SilyPlaskie;
@@ -130,7 +129,7 @@ bool CzytajWynikPlaskiego(std::int32_t v, std::int32_t e, TWynikPlaskiego& r) {
   return true;
 }
 
-void ZapomnijWynikiPlaskie() { Stan().SilyPlaskie = TPamiecSilPlaskich{}; }
+void ZapomnijWynikiPlaskie(Wyniki& w) { w.SilyPlaskie = TPamiecSilPlaskich{}; }
 
 bool RekordPlaskiego(Wyniki& w, int v, int e, TWynikPlaskiego& r) {
   r = TWynikPlaskiego{};
@@ -146,7 +145,7 @@ bool BlokPlaskich(const Wyniki& w, int v, std::vector<TWynikPlaskiego>& blok) {
   const int E = LiczbaPlaskich(w);
   blok.assign(static_cast<std::size_t>(E), TWynikPlaskiego{});
   if (E == 0) return true;
-  if (v < 1 || !SprawdzPlikWynikow("SWP", kRekord, E, v)) return false;
+  if (v < 1 || !SprawdzPlikWynikow(w, "SWP", kRekord, E, v)) return false;
   if (w.Plik("SWP", kRekord).CzytajZakres(static_cast<std::int64_t>(v - 1) * E, E, blok.data()) != StanPliku::Ok)
     return false;
   for (int e = 1; e <= E; ++e)
@@ -344,9 +343,9 @@ void SilyPlaskieWPunkcie(Wyniki& w, int e, bool bezTransformacji, double kat, do
     Skaluj(r, udzial);
     if (doPrzekroju && powloka && !w.Plaskie.PlaszczyznaPrzekroju.empty()) {
       double x, y, s;
-      RzutujSilyNaPrzekroj(e, x, 0, r.Naprezenia[0], r.Naprezenia[1], r.Naprezenia[3], y, s);
+      RzutujSilyNaPrzekroj(w, e, x, 0, r.Naprezenia[0], r.Naprezenia[1], r.Naprezenia[3], y, s);
       r.Naprezenia[0] = x, r.Naprezenia[1] = y, r.Naprezenia[3] = s;
-      RzutujSilyNaPrzekroj(e, x, 0, r.Momenty[0], r.Momenty[1], -r.Momenty[2], y, s);
+      RzutujSilyNaPrzekroj(w, e, x, 0, r.Momenty[0], r.Momenty[1], -r.Momenty[2], y, s);
       r.Momenty[0] = x, r.Momenty[1] = y, r.Momenty[2] = -s;
     }
     if (tarczowe)
@@ -360,7 +359,7 @@ void SilyPlaskieWPunkcie(Wyniki& w, int e, bool bezTransformacji, double kat, do
     RekordPlaskiego(w, v, e, r);
     std::array<double, 3> c = skladowe(r, false);
     for (double& x : c) x = WartoscObliczeniowa(w, v, x);
-    if (kat != 0 || !bezTransformacji) RzutujSilyNaPrzekroj(e, A[0], kat, c[0], c[1], c[2], A[1], A[2]);
+    if (kat != 0 || !bezTransformacji) RzutujSilyNaPrzekroj(w, e, A[0], kat, c[0], c[1], c[2], A[1], A[2]);
     else A = c;
     return;
   }
@@ -399,7 +398,7 @@ void SilyPlaskieWPunkcie(Wyniki& w, int e, bool bezTransformacji, double kat, do
     }
   }
   Wektor8 mx{}, mn{};
-  PoliczObwiednie(k, L, mx, mn);
+  PoliczObwiednie(w, k, L, mx, mn);
   const int idx[3] = {0, 1, tarczowe ? 3 : 2};
   for (int i = 0; i < 3; ++i) {
     A[i] = mx[idx[i]];
@@ -512,8 +511,8 @@ void SilyObliczenioweElementu(Wyniki& w, int e, double grubosc, std::array<doubl
     double c[6] = {r.Momenty[0], r.Momenty[1], -r.Momenty[2], grubosc * r.Naprezenia[0],
                    grubosc * r.Naprezenia[1], grubosc * r.Naprezenia[3]};
     for (double& x : c) x *= MnoznikPNB(w, v, x);
-    RzutujSilyNaPrzekroj(e, A[0], 0, c[0], c[1], c[2], A[1], A[2]);
-    RzutujSilyNaPrzekroj(e, A[3], 0, c[3], c[4], c[5], A[4], A[5]);
+    RzutujSilyNaPrzekroj(w, e, A[0], 0, c[0], c[1], c[2], A[1], A[2]);
+    RzutujSilyNaPrzekroj(w, e, A[3], 0, c[3], c[4], c[5], A[4], A[5]);
     double xc, yc, x[5], y[5], wx, wy;
     const int n = SrodekElementu(w, e, xc, yc, x, y);
     SrednieSzerokosciElementu(n, y, wx, wy, xc, yc, x);
@@ -547,7 +546,7 @@ void SilyObliczenioweElementu(Wyniki& w, int e, double grubosc, std::array<doubl
     }
   }
   Wektor8 mx{}, mn{};
-  PoliczObwiednie(k, L, mx, mn);
+  PoliczObwiednie(w, k, L, mx, mn);
   for (int i = 0; i < k; ++i) {
     A[i] = mx[i];
     B[i] = mn[i];
@@ -609,7 +608,7 @@ bool PoliczSilyPlaskieWariantu(Wyniki& w) {
       if (q.wy > 0) row[2] = p.Lewo / q.wy + d[1], row[3] = -p.Prawo / q.wy + d[1];
     }
     Wektor8 mx{}, mn{};
-    PoliczObwiednie(4, 0, mx, mn);
+    PoliczObwiednie(w, 4, 0, mx, mn);
     T[e - 1][0] = (mx[0] + mx[1]) / 2;
     T[e - 1][1] = (mx[2] + mx[3]) / 2;
     T[e - 1][2] = (mn[0] + mn[1]) / 2;
@@ -621,7 +620,7 @@ bool SumaSilWezlowych(Wyniki& w, std::int32_t n, int v, double& suma) {
   suma = 0;
   const int E = LiczbaPlaskich(w);
   for (int e = 1; e <= E; ++e) {
-    if (!ElementPlaskiWidoczny(e)) continue;
+    if (!ElementPlaskiWidoczny(w, e)) continue;
     const TElementPlaski& el = w.ElementyPlaskie[static_cast<std::size_t>(e - 1)];
     for (int k = 0; k < 5; ++k)
       if (el.Wezly[k] == n) {
@@ -655,7 +654,7 @@ bool SumujSilyWezlowe(Wyniki& w, std::int32_t n, double& pierwsza, double& druga
   }
   w.WartosciWariantow = std::move(wartosci);
   Wektor8 mx{}, mn{};
-  PoliczObwiednie(1, 0, mx, mn);
+  PoliczObwiednie(w, 1, 0, mx, mn);
   pierwsza = mx[0];
   druga = mn[0];
   return true;

@@ -52,9 +52,9 @@ bool ZeroweMomenty(const Wyniki& w, int v, int e);
 // next element. False when .SWP cannot give it: a missing file says "Brak
 // pliku: " and the file name once per reading, a damaged or short one
 // "Zadanie zniszczone".
-bool CzytajWynikPlaskiego(std::int32_t v, std::int32_t e, TWynikPlaskiego& r);
+bool CzytajWynikPlaskiego(Wyniki& w, std::int32_t v, std::int32_t e, TWynikPlaskiego& r);
 // Forgets the records read (the results changed).
-void ZapomnijWynikiPlaskie();
+void ZapomnijWynikiPlaskie(Wyniki& w);
 
 // The record of element e (1-based) in variant v (1-based), read as
 // CzytajWynikPlaskiego does, with the zero-moment rule; false (a zero

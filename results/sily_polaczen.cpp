@@ -10,13 +10,13 @@ namespace qd6::wyniki {
 
 namespace {
 
-int LiczbaSil() {
-  const TypModeluZadania t = Stan().TypModelu();
+int LiczbaSil(const Wyniki& w) {
+  const TypModeluZadania t = w.TypModelu();
   return t == TypModeluZadania::KrataPlaska || t == TypModeluZadania::Krata3D ? 1 : 6;
 }
 
-double Odleglosc2(std::int32_t a, std::int32_t b) {
-  const auto& P = Stan().WspolrzedneWezlow;
+double Odleglosc2(const Wyniki& w, std::int32_t a, std::int32_t b) {
+  const auto& P = w.WspolrzedneWezlow;
   const Punkt3& p = P[a - 1];
   const Punkt3& q = P[b - 1];
   double d = 0;
@@ -24,8 +24,7 @@ double Odleglosc2(std::int32_t a, std::int32_t b) {
   return d;
 }
 
-bool WezlyPreta(std::int32_t pret, std::int32_t wezel, std::int32_t& a, std::int32_t& b) {
-  const Wyniki& w = Stan();
+bool WezlyPreta(const Wyniki& w, std::int32_t pret, std::int32_t wezel, std::int32_t& a, std::int32_t& b) {
   if (pret < 1 || pret > static_cast<std::int32_t>(w.ElementyPretowe.size())) return false;
   const std::int32_t N = static_cast<std::int32_t>(w.WspolrzedneWezlow.size());
   a = std::abs(w.ElementyPretowe[pret - 1].Wezel1);
@@ -34,9 +33,9 @@ bool WezlyPreta(std::int32_t pret, std::int32_t wezel, std::int32_t& a, std::int
 }
 
 // The forces of variant v at one end of the bar.
-bool SilyKonca(int v, std::int32_t pret, bool poczatek, Sily6& F) {
+bool SilyKonca(const Wyniki& w, int v, std::int32_t pret, bool poczatek, Sily6& F) {
   TWynikPreta r;
-  if (!RekordPreta(v, pret, r)) return false;
+  if (!RekordPreta(w, v, pret, r)) return false;
   Obciazenia12 q;
   Sily6 p, k;
   CzytajSilyPreta(r, q, p, k);
@@ -45,34 +44,32 @@ bool SilyKonca(int v, std::int32_t pret, bool poczatek, Sily6& F) {
 }
 
 // The PN-B multiplier of variant v for a value of that sign.
-double Mnoznik(int v, double F) {
-  const Wyniki& w = Stan();
+double Mnoznik(const Wyniki& w, int v, double F) {
   const auto& t = F > 0 ? w.MnoznikiDodatnie : w.MnoznikiUjemne;
   return v >= 1 && v <= static_cast<int>(t.size()) ? t[v - 1] : 1.0;
 }
 
 }  // namespace
 
-bool WezelBlizejPoczatku(std::int32_t pret, std::int32_t wezel) {
+bool WezelBlizejPoczatku(const Wyniki& w, std::int32_t pret, std::int32_t wezel) {
   std::int32_t a = 0, b = 0;
-  if (!WezlyPreta(pret, wezel, a, b)) return false;
-  return Odleglosc2(wezel, a) < Odleglosc2(wezel, b);
+  if (!WezlyPreta(w, pret, wezel, a, b)) return false;
+  return Odleglosc2(w, wezel, a) < Odleglosc2(w, wezel, b);
 }
 
-bool SilyNaKoncachPreta(std::int32_t pret, std::int32_t wezel, SilyKoncaPreta& s) {
+bool SilyNaKoncachPreta(Wyniki& w, std::int32_t pret, std::int32_t wezel, SilyKoncaPreta& s) {
   s = {};
-  Wyniki& w = Stan();
   std::int32_t a = 0, b = 0;
-  if (!WezlyPreta(pret, wezel, a, b)) return false;
-  const bool poczatek = WezelBlizejPoczatku(pret, wezel);
-  const int n = LiczbaSil();
+  if (!WezlyPreta(w, pret, wezel, a, b)) return false;
+  const bool poczatek = WezelBlizejPoczatku(w, pret, wezel);
+  const int n = LiczbaSil(w);
   const int v = w.BiezacyWariant;
   if (v >= 1) {
     Sily6 F;
-    if (!SilyKonca(v, pret, poczatek, F)) return false;
+    if (!SilyKonca(w, v, pret, poczatek, F)) return false;
     for (int k = 0; k < n; ++k) {
       s.CharakterystyczneMaks[k] = F[k];
-      s.ObliczenioweMaks[k] = F[k] * Mnoznik(v, F[k]);
+      s.ObliczenioweMaks[k] = F[k] * Mnoznik(w, v, F[k]);
     }
     return true;
   }
@@ -80,7 +77,7 @@ bool SilyNaKoncachPreta(std::int32_t pret, std::int32_t wezel, SilyKoncaPreta& s
   std::vector<Wektor8> wartosci(static_cast<std::size_t>(V));
   for (int x = 1; x <= V; ++x) {
     Sily6 F;
-    if (!SilyKonca(x, pret, poczatek, F)) return false;
+    if (!SilyKonca(w, x, pret, poczatek, F)) return false;
     for (int k = 0; k < n; ++k) wartosci[x - 1][k] = F[k];
   }
   // Characteristic values first, then the design ones, where the menu stays.
@@ -89,7 +86,7 @@ bool SilyNaKoncachPreta(std::int32_t pret, std::int32_t wezel, SilyKoncaPreta& s
     w.Menu.CharakterObw = !obliczeniowe;
     w.Menu.ObliczenObw = obliczeniowe;
     w.WartosciWariantow = wartosci;
-    PoliczObwiednie(n, WiodacaSilPretow(), mx, mn);
+    PoliczObwiednie(w, n, WiodacaSilPretow(w), mx, mn);
     for (int k = 0; k < n; ++k) maks[k] = mx[k], min[k] = mn[k];
   };
   obwiednia(false, s.CharakterystyczneMaks, s.CharakterystyczneMin);
@@ -98,22 +95,21 @@ bool SilyNaKoncachPreta(std::int32_t pret, std::int32_t wezel, SilyKoncaPreta& s
   return true;
 }
 
-bool SilyWezlaPolaczenia(std::int32_t pret, std::int32_t wezel, SilyKoncaPreta& s) {
+bool SilyWezlaPolaczenia(const Wyniki& w, std::int32_t pret, std::int32_t wezel, SilyKoncaPreta& s) {
   s = {};
-  const Wyniki& w = Stan();
   std::int32_t a = 0, b = 0;
-  if (!WezlyPreta(pret, wezel, a, b)) return false;
-  const bool poczatek = WezlyPokrywajaSie(a, wezel);
-  const int n = LiczbaSil();
-  const int L = std::clamp(WiodacaSilPretow(), 1, 8) - 1;
+  if (!WezlyPreta(w, pret, wezel, a, b)) return false;
+  const bool poczatek = WezlyPokrywajaSie(w, a, wezel);
+  const int n = LiczbaSil(w);
+  const int L = std::clamp(WiodacaSilPretow(w), 1, 8) - 1;
   // F of variant v added to the sums, each component by the multiplier of its sign.
   auto dodaj = [&](int v, Sily6& charakt, Sily6& oblicz) {
     if (v <= 0) return true;
     Sily6 F;
-    if (!SilyKonca(v, pret, poczatek, F)) return false;
+    if (!SilyKonca(w, v, pret, poczatek, F)) return false;
     for (int k = 0; k < n; ++k) {
       charakt[k] += F[k];
-      oblicz[k] += F[k] * Mnoznik(v, F[k]);
+      oblicz[k] += F[k] * Mnoznik(w, v, F[k]);
     }
     return true;
   };
@@ -122,7 +118,7 @@ bool SilyWezlaPolaczenia(std::int32_t pret, std::int32_t wezel, SilyKoncaPreta& 
     for (int v = 1; v <= V; ++v) {
       if (v > static_cast<int>(w.AtrybutyWariantow.size()) || !KodStaly(w.AtrybutyWariantow[v - 1])) continue;
       Sily6 F;
-      if (!SilyKonca(v, pret, poczatek, F)) return false;
+      if (!SilyKonca(w, v, pret, poczatek, F)) return false;
       // The permanent part takes "(+)" in the maximum and "(-)" in the
       // minimum whatever the sign.
       for (int k = 0; k < n; ++k) {

@@ -9,24 +9,26 @@
 
 namespace qd6::wyniki {
 
+struct Wyniki;
+
 struct SilyKoncaPreta {
   Sily6 ObliczenioweMaks{}, ObliczenioweMin{}, CharakterystyczneMaks{}, CharakterystyczneMin{};
 };
 
 // True when node position `wezel` lies nearer the first node of bar `pret`
 // than its second (equal distances: false).
-bool WezelBlizejPoczatku(std::int32_t pret, std::int32_t wezel);
+bool WezelBlizejPoczatku(const Wyniki& w, std::int32_t pret, std::int32_t wezel);
 
 // The forces of the shown variant (its "(+)" multiplier on positive values,
 // its "(-)" multiplier on the others; the minima stay zero) or of the
 // envelope, characteristic then design (the envelope menu is left on
 // "Obliczeniowe"). False, with a message, when .SWB cannot serve them.
-bool SilyNaKoncachPreta(std::int32_t pret, std::int32_t wezel, SilyKoncaPreta& s);
+bool SilyNaKoncachPreta(Wyniki& w, std::int32_t pret, std::int32_t wezel, SilyKoncaPreta& s);
 
 // The forces from the variant lists of the last envelope: under
 // "Sumowanie" the permanent variants plus the variants of the lists at the
 // leading component, under "Wybór ze stałych" the first variant of each
 // list.
-bool SilyWezlaPolaczenia(std::int32_t pret, std::int32_t wezel, SilyKoncaPreta& s);
+bool SilyWezlaPolaczenia(const Wyniki& w, std::int32_t pret, std::int32_t wezel, SilyKoncaPreta& s);
 
 }  // namespace qd6::wyniki

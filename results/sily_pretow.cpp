@@ -15,14 +15,13 @@ namespace qd6::wyniki {
 
 namespace {
 
-Punkt3 Polozenie(std::int32_t wezel) {
-  const Wyniki& w = Stan();
+Punkt3 Polozenie(const Wyniki& w, std::int32_t wezel) {
   if (wezel < 1 || wezel > static_cast<std::int32_t>(w.WspolrzedneWezlow.size())) return {0, 0, 0};
   return w.WspolrzedneWezlow[wezel - 1];
 }
 
-int LiczbaSkladowych() {
-  TypModeluZadania t = Stan().TypModelu();
+int LiczbaSkladowych(const Wyniki& w) {
+  TypModeluZadania t = w.TypModelu();
   return (t == TypModeluZadania::KrataPlaska || t == TypModeluZadania::Krata3D) ? 1 : 6;
 }
 
@@ -35,8 +34,7 @@ struct Czynniki {
   bool modulGammaG = false;
 };
 
-double Mnoznik(const Czynniki& cz, int v, double F, double d) {
-  const Wyniki& w = Stan();
+double Mnoznik(const Wyniki& w, const Czynniki& cz, int v, double F, double d) {
   auto z = [&](const std::vector<double>& t, double dom) {
     return v >= 1 && v <= static_cast<int>(t.size()) ? t[v - 1] : dom;
   };
@@ -57,8 +55,7 @@ double Mnoznik(const Czynniki& cz, int v, double F, double d) {
   return 1.0;
 }
 
-double Dynamiczny(int v) {
-  const Wyniki& w = Stan();
+double Dynamiczny(const Wyniki& w, int v) {
   if (!w.Menu.WspDynamiczny) return 1.0;
   return v >= 1 && v <= static_cast<int>(w.MnoznikiDynamiczne.size()) ? w.MnoznikiDynamiczne[v - 1] : 1.0;
 }
@@ -68,9 +65,8 @@ struct Materialy {
   std::vector<TMaterial> mat;
   std::vector<TPrzekroj> prz;
   bool wczytane = false;
-  void Wczytaj() {
+  void Wczytaj(const Wyniki& w) {
     if (wczytane) return;
-    const Wyniki& w = Stan();
     CzytajPlik(w.Plik("MAT", sizeof(TMaterial)), mat);
     CzytajPlik(w.Plik("PRZ", sizeof(TPrzekroj)), prz);
     wczytane = true;
@@ -88,14 +84,14 @@ Sily6 Sztywnosci(const Materialy& m, int material, int przekroj) {
   return SztywnosciPrzekroju(a.E, a.Ni, p.A, p.Ay, p.Az, p.Jx, p.Jy, p.Jz);
 }
 
-Sily6 Udzialy(Materialy& m, const TPret& pret) {
-  const bool drugie = Stan().Menu.DrugiePrety;
+Sily6 Udzialy(const Wyniki& w, Materialy& m, const TPret& pret) {
+  const bool drugie = w.Menu.DrugiePrety;
   Sily6 s;
   if (pret.Material2 == 0) {
     s.fill(drugie ? 0.0 : 1.0);
     return s;
   }
-  m.Wczytaj();
+  m.Wczytaj(w);
   Sily6 s1 = Sztywnosci(m, pret.Material, pret.Przekroj);
   Sily6 s2 = Sztywnosci(m, pret.Material2, pret.Przekroj2);
   for (int k = 0; k < 6; ++k) {
@@ -110,9 +106,8 @@ Sily6 Udzialy(Materialy& m, const TPret& pret) {
 }
 
 // The block of variant v of .SWB (every bar), when the file holds it.
-bool CzytajBlokSWB(int v, std::vector<TWynikPreta>& rek) {
-  const Wyniki& w = Stan();
-  if (!SprawdzPlikWynikow("SWB", sizeof(TWynikPreta), w.LiczbaPretow(), v)) return false;
+bool CzytajBlokSWB(const Wyniki& w, int v, std::vector<TWynikPreta>& rek) {
+  if (!SprawdzPlikWynikow(w, "SWB", sizeof(TWynikPreta), w.LiczbaPretow(), v)) return false;
   rek.resize(static_cast<std::size_t>(w.LiczbaPretow()));
   return w.Plik("SWB", sizeof(TWynikPreta))
              .CzytajZakres(static_cast<std::int64_t>(v - 1) * w.LiczbaPretow(), w.LiczbaPretow(), rek.data()) ==
@@ -123,8 +118,7 @@ bool CzytajBlokSWB(int v, std::vector<TWynikPreta>& rek) {
 // by sily(v): the maxima and minima times the shares. The values of the
 // variants are written straight into the engine's buffer.
 template <class Sily>
-void ObwiedniaMiejsca(std::size_t V, const Sily& sily, int c, const Sily6& s, Sily6& maks, Sily6& min) {
-  Wyniki& w = Stan();
+void ObwiedniaMiejsca(Wyniki& w, std::size_t V, const Sily& sily, int c, const Sily6& s, Sily6& maks, Sily6& min) {
   w.WartosciWariantow.resize(V);
   for (std::size_t v = 0; v < V; ++v) {
     const Sily6 f = sily(v);
@@ -133,15 +127,15 @@ void ObwiedniaMiejsca(std::size_t V, const Sily& sily, int c, const Sily6& s, Si
     for (int k = c; k < 8; ++k) r[k] = 0;
   }
   Wektor8 mx{}, mn{};
-  PoliczObwiednie(c, WiodacaSilPretow(), mx, mn);
+  PoliczObwiednie(w, c, WiodacaSilPretow(w), mx, mn);
   for (int k = 0; k < c; ++k) {
     maks[k] = mx[k] * s[k];
     min[k] = mn[k] * s[k];
   }
 }
 
-void ObwiedniaMiejsca(const std::vector<Sily6>& sily, int c, const Sily6& s, Sily6& maks, Sily6& min) {
-  ObwiedniaMiejsca(sily.size(), [&](std::size_t v) { return sily[v]; }, c, s, maks, min);
+void ObwiedniaMiejsca(Wyniki& w, const std::vector<Sily6>& sily, int c, const Sily6& s, Sily6& maks, Sily6& min) {
+  ObwiedniaMiejsca(w, sily.size(), [&](std::size_t v) { return sily[v]; }, c, s, maks, min);
 }
 
 // The bar records of every variant for a slice of bars at a time: of each
@@ -154,8 +148,8 @@ struct PorcjeSWB {
   std::int32_t bars, porcja;
   PlikZadania swb;
   std::vector<TWynikPreta> bufor;
-  PorcjeSWB(int v, std::int32_t b)
-      : V(v), bars(b), porcja(std::min(Porcja, b)), swb(Stan().Plik("SWB", sizeof(TWynikPreta))),
+  PorcjeSWB(const Wyniki& w, int v, std::int32_t b)
+      : V(v), bars(b), porcja(std::min(Porcja, b)), swb(w.Plik("SWB", sizeof(TWynikPreta))),
         bufor(static_cast<std::size_t>(v) * static_cast<std::size_t>(porcja)) {}
   bool Czytaj(std::int32_t b0, std::int32_t ile) {
     for (int x = 0; x < V; ++x)
@@ -168,17 +162,15 @@ struct PorcjeSWB {
 
 }  // namespace
 
-bool RekordPreta(int v, std::int32_t pret, TWynikPreta& r) {
-  const Wyniki& w = Stan();
-  if (!SprawdzPlikWynikow("SWB", sizeof(TWynikPreta), w.LiczbaPretow(), v)) return false;
+bool RekordPreta(const Wyniki& w, int v, std::int32_t pret, TWynikPreta& r) {
+  if (!SprawdzPlikWynikow(w, "SWB", sizeof(TWynikPreta), w.LiczbaPretow(), v)) return false;
   std::int64_t nr = static_cast<std::int64_t>(v - 1) * w.LiczbaPretow() + (pret - 1);
   return w.Plik("SWB", sizeof(TWynikPreta)).Czytaj(nr, r) == StanPliku::Ok;
 }
 
-int WiodacaSilPretow() { return BajtNaglowka(Stan().NaglowekZadania, OgWiodacaSilPretow); }
+int WiodacaSilPretow(const Wyniki& w) { return BajtNaglowka(w.NaglowekZadania, OgWiodacaSilPretow); }
 
-void UtworzPunktyPosrednie() {
-  Wyniki& w = Stan();
+void UtworzPunktyPosrednie(Wyniki& w) {
   if (w.OdlegloscRobocza == 0) w.OdlegloscRobocza = 0.5;
   const double h = w.OdlegloscRobocza;
   const std::int32_t N = w.LiczbaWezlow();
@@ -187,7 +179,7 @@ void UtworzPunktyPosrednie() {
   w.PunktyPosrednie.assign(w.ElementyPretowe.size(), 0);
   for (std::size_t b = 0; b < w.ElementyPretowe.size(); ++b) {
     const TPret& p = w.ElementyPretowe[b];
-    Punkt3 a = Polozenie(p.Wezel1), c = Polozenie(p.Wezel2);
+    Punkt3 a = Polozenie(w, p.Wezel1), c = Polozenie(w, p.Wezel2);
     double d[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
     double L = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
     if (!(L > h)) continue;
@@ -235,7 +227,7 @@ Sily6 SilyWPunkciePreta(const Sily6& S, const Obciazenia12& q, double x, double 
 }
 
 bool UgieciaPretow::Sztywnosci(std::int32_t pret, double& EIy, double& EIz) {
-  const Wyniki& w = Stan();
+  const Wyniki& w = w_;
   EIy = EIz = 0;
   const TypModeluZadania t = w.TypModelu();
   if (!w.Menu.Statyka || t == TypModeluZadania::KrataPlaska || t == TypModeluZadania::Krata3D) return false;
@@ -263,7 +255,7 @@ bool UgieciaPretow::Sztywnosci(std::int32_t pret, double& EIy, double& EIz) {
 }
 
 const TWynikPreta* UgieciaPretow::Rekord(int v, std::int32_t pret) {
-  const Wyniki& w = Stan();
+  const Wyniki& w = w_;
   const std::int32_t B = w.LiczbaPretow();
   if (v < 1 || pret < 1 || pret > B) return nullptr;
   if (static_cast<std::size_t>(v) > porcje_.size()) porcje_.resize(static_cast<std::size_t>(v));
@@ -271,7 +263,7 @@ const TWynikPreta* UgieciaPretow::Rekord(int v, std::int32_t pret) {
   if (p.bledny) return nullptr;
   const std::int32_t n = static_cast<std::int32_t>(p.rekordy.size());
   if (p.pierwszy < 1 || pret < p.pierwszy || pret >= p.pierwszy + n) {
-    if (p.pierwszy == 0 && !SprawdzPlikWynikow("SWB", sizeof(TWynikPreta), B, v)) {
+    if (p.pierwszy == 0 && !SprawdzPlikWynikow(w, "SWB", sizeof(TWynikPreta), B, v)) {
       p.bledny = true;
       return nullptr;
     }
@@ -289,7 +281,7 @@ const TWynikPreta* UgieciaPretow::Rekord(int v, std::int32_t pret) {
 }
 
 std::array<double, 3> UgieciaPretow::WPunkcie(std::int32_t pret, int v, const std::array<double, 12>& k, double x) {
-  const double L = DlugoscPreta(pret);
+  const double L = DlugoscPreta(w_, pret);
   double EIy = 0, EIz = 0;
   if (!Sztywnosci(pret, EIy, EIz) || !(L > 0) || v < 1) return PrzemieszczenieWPunkciePreta(false, k, x, L);
   const TWynikPreta* rekord = Rekord(v, pret);
@@ -376,8 +368,8 @@ bool OsieUkladu(const double os[3], const double b[3], std::array<double, 9>& R)
   return true;
 }
 
-bool WezlyPokrywajaSie(std::int32_t i, std::int32_t j) {
-  const auto& W = Stan().WspolrzedneWezlow;
+bool WezlyPokrywajaSie(const Wyniki& w, std::int32_t i, std::int32_t j) {
+  const auto& W = w.WspolrzedneWezlow;
   const auto n = static_cast<std::int32_t>(W.size());
   if (i < 1 || j < 1 || i > n || j > n) return false;
   for (int k = 0; k < 3; ++k)
@@ -385,7 +377,7 @@ bool WezlyPokrywajaSie(std::int32_t i, std::int32_t j) {
   return true;
 }
 
-bool UkladLokalnyPodpory(const TUkladWezla& u, std::array<double, 9>& M) {
+bool UkladLokalnyPodpory(const Wyniki& w, const TUkladWezla& u, std::array<double, 9>& M) {
   M = {1, 0, 0, 0, 1, 0, 0, 0, 1};
   if (u.Rodzaj == 3) {
     const float katy[3] = {u.KatX, u.KatY, u.KatZ};
@@ -409,12 +401,11 @@ bool UkladLokalnyPodpory(const TUkladWezla& u, std::array<double, 9>& M) {
     }
     return true;
   }
-  const Wyniki& w = Stan();
   std::int32_t poz = u.Wezel >= 0 && u.Wezel < static_cast<std::int32_t>(w.IndeksyWezlow.size())
                          ? w.IndeksyWezlow[u.Wezel]
                          : 0;
   if (poz < 1) return false;
-  Punkt3 p0 = Polozenie(poz);
+  Punkt3 p0 = Polozenie(w, poz);
   double os[3], b[3];
   for (int k = 0; k < 3; ++k) os[k] = u.Punkt1[k] - p0[k];
   for (int k = 0; k < 3; ++k) b[k] = u.Punkt2[k] - p0[k];
@@ -432,19 +423,17 @@ bool WektoryRozne(const std::array<std::uint8_t, 6>& maska, const Sily6& a, cons
   return false;
 }
 
-double DlugoscPreta(std::int32_t pret) {
-  const Wyniki& w = Stan();
+double DlugoscPreta(const Wyniki& w, std::int32_t pret) {
   if (pret < 1 || pret > static_cast<std::int32_t>(w.ElementyPretowe.size())) return 0;
   const TPret& p = w.ElementyPretowe[pret - 1];
-  Punkt3 a = Polozenie(p.Wezel1), b = Polozenie(p.Wezel2);
+  Punkt3 a = Polozenie(w, p.Wezel1), b = Polozenie(w, p.Wezel2);
   return std::sqrt((b[0] - a[0]) * (b[0] - a[0]) + (b[1] - a[1]) * (b[1] - a[1]) + (b[2] - a[2]) * (b[2] - a[2]));
 }
 
-bool SilyWewnetrznePretow() {
-  Wyniki& w = Stan();
+bool SilyWewnetrznePretow(Wyniki& w) {
   w.SilyKoncowPretow.clear();
   w.SilyPunktowPosrednich.clear();
-  const int n = LiczbaSkladowych();
+  const int n = LiczbaSkladowych(w);
   const std::int32_t bars = static_cast<std::int32_t>(w.ElementyPretowe.size());
   if (bars == 0) return true;
   if (w.LiczbaPretow() != bars) {
@@ -467,22 +456,22 @@ bool SilyWewnetrznePretow() {
   const int v = w.BiezacyWariant;
   if (v >= 1) {
     std::vector<TWynikPreta> rek;
-    if (!CzytajBlokSWB(v, rek)) return false;
-    const double d = Dynamiczny(v);
+    if (!CzytajBlokSWB(w, v, rek)) return false;
+    const double d = Dynamiczny(w, v);
     w.SilyKoncowPretow.assign(bars, {});
     if (P > 0) w.SilyPunktowPosrednich.assign(P, {});
     std::int32_t punkt = 0;
     for (std::int32_t b = 0; b < bars; ++b) {
-      Sily6 s = Udzialy(mat, w.ElementyPretowe[b]);
+      Sily6 s = Udzialy(w, mat, w.ElementyPretowe[b]);
       Obciazenia12 q;
       Sily6 pocz, kon;
       CzytajSilyPreta(rek[b], q, pocz, kon);
       auto wartosc = [&](double F, int k) {
-        return cz.regula == Regula::Charakterystyczne ? F * s[k] : Mnoznik(cz, v, F, d) * F * s[k];
+        return cz.regula == Regula::Charakterystyczne ? F * s[k] : Mnoznik(w, cz, v, F, d) * F * s[k];
       };
       std::int32_t m = punkty(b);
       if (m > 0) {
-        double L = DlugoscPreta(b + 1), h = L / (m + 1);
+        double L = DlugoscPreta(w, b + 1), h = L / (m + 1);
         for (std::int32_t j = 1; j <= m && punkt < P; ++j, ++punkt) {
           Sily6 f = SilyWPunkciePreta(pocz, q, j * h, L);
           int ile = cz.regula == Regula::Charakterystyczne ? 6 : n;
@@ -499,8 +488,8 @@ bool SilyWewnetrznePretow() {
 
   // The envelope over every base and added variant, the bars in slices.
   const int V = std::max(0, w.LiczbaWariantow());
-  if (!SprawdzPlikWynikow("SWB", sizeof(TWynikPreta), w.LiczbaPretow(), V)) return false;
-  PorcjeSWB porcje(V, bars);
+  if (!SprawdzPlikWynikow(w, "SWB", sizeof(TWynikPreta), w.LiczbaPretow(), V)) return false;
+  PorcjeSWB porcje(w, V, bars);
   w.SilyKoncowPretow.assign(2 * static_cast<std::size_t>(bars), {});
   if (P > 0) w.SilyPunktowPosrednich.assign(2 * static_cast<std::size_t>(P), {});
   std::vector<Sily6> pocz(V), kon(V);
@@ -517,25 +506,25 @@ bool SilyWewnetrznePretow() {
     const std::vector<TWynikPreta>& bufor = porcje.bufor;
     for (std::int32_t i = 0; i < ile; ++i) {
       const std::int32_t b = b0 + i;
-      Sily6 s = Udzialy(mat, w.ElementyPretowe[b]);
+      Sily6 s = Udzialy(w, mat, w.ElementyPretowe[b]);
       for (int x = 0; x < V; ++x)
         CzytajSilyPreta(bufor[static_cast<std::size_t>(x) * ile + i], q[x], pocz[x], kon[x]);
       Sily6 mx{}, mn{};
-      ObwiedniaMiejsca(kon, n, s, mx, mn);
+      ObwiedniaMiejsca(w, kon, n, s, mx, mn);
       for (int k = 0; k < n; ++k) {
         w.SilyKoncowPretow[b][6 + k] = static_cast<float>(mx[k]);
         w.SilyKoncowPretow[bars + b][6 + k] = static_cast<float>(mn[k]);
       }
-      ObwiedniaMiejsca(pocz, n, s, mx, mn);
+      ObwiedniaMiejsca(w, pocz, n, s, mx, mn);
       for (int k = 0; k < n; ++k) {
         w.SilyKoncowPretow[b][k] = static_cast<float>(mx[k]);
         w.SilyKoncowPretow[bars + b][k] = static_cast<float>(mn[k]);
       }
       std::int32_t m = punkty(b);
       if (m > 0) {
-        double L = DlugoscPreta(b + 1), h = L / (m + 1);
+        double L = DlugoscPreta(w, b + 1), h = L / (m + 1);
         for (std::int32_t j = 1; j <= m && punkt < P; ++j, ++punkt) {
-          ObwiedniaMiejsca(
+          ObwiedniaMiejsca(w,
               static_cast<std::size_t>(V), [&](std::size_t x) { return SilyWPunkciePreta(pocz[x], q[x], j * h, L); },
               6, s, mx, mn);
           for (int k = 0; k < 6; ++k) {
@@ -550,18 +539,17 @@ bool SilyWewnetrznePretow() {
   return true;
 }
 
-bool SilyPretaWariantu(std::int32_t pret, bool naPoczatku, Sily6& A, Sily6& B) {
-  Wyniki& w = Stan();
-  const int n = LiczbaSkladowych();
+bool SilyPretaWariantu(Wyniki& w, std::int32_t pret, bool naPoczatku, Sily6& A, Sily6& B) {
+  const int n = LiczbaSkladowych(w);
   for (int k = 0; k < n; ++k) B[k] = 0;
   for (int k = n; k < 6; ++k) B[k] = 0;
   if (pret < 1 || pret > static_cast<std::int32_t>(w.ElementyPretowe.size())) return false;
   Materialy mat;
-  Sily6 s = Udzialy(mat, w.ElementyPretowe[pret - 1]);
+  Sily6 s = Udzialy(w, mat, w.ElementyPretowe[pret - 1]);
   const int v = w.BiezacyWariant;
   if (v >= 1) {
     TWynikPreta r;
-    if (!RekordPreta(v, pret, r)) return false;
+    if (!RekordPreta(w, v, pret, r)) return false;
     Obciazenia12 q;
     Sily6 p, k;
     CzytajSilyPreta(r, q, p, k);
@@ -569,23 +557,23 @@ bool SilyPretaWariantu(std::int32_t pret, bool naPoczatku, Sily6& A, Sily6& B) {
     Czynniki cz;
     cz.stale10 = false;
     if (w.Menu.ObliczenWar) cz.regula = w.Menu.WgPNEN ? Regula::PNEN : Regula::PNB;
-    const double d = Dynamiczny(v);
-    for (int i = 0; i < n; ++i) A[i] = Mnoznik(cz, v, F[i], d) * F[i] * s[i];
+    const double d = Dynamiczny(w, v);
+    for (int i = 0; i < n; ++i) A[i] = Mnoznik(w, cz, v, F[i], d) * F[i] * s[i];
     return true;
   }
   const int V = std::max(0, w.LiczbaWariantow());
-  if (!SprawdzPlikWynikow("SWB", sizeof(TWynikPreta), w.LiczbaPretow(), V)) return false;
+  if (!SprawdzPlikWynikow(w, "SWB", sizeof(TWynikPreta), w.LiczbaPretow(), V)) return false;
   std::vector<Sily6> sily(V);
   for (int x = 1; x <= V; ++x) {
     TWynikPreta r;
-    if (!RekordPreta(x, pret, r)) return false;
+    if (!RekordPreta(w, x, pret, r)) return false;
     Obciazenia12 q;
     Sily6 p, k;
     CzytajSilyPreta(r, q, p, k);
     sily[x - 1] = naPoczatku ? p : k;
   }
   Sily6 mx{}, mn{};
-  ObwiedniaMiejsca(sily, n, s, mx, mn);
+  ObwiedniaMiejsca(w, sily, n, s, mx, mn);
   w.WartosciWariantow.clear();
   for (int i = 0; i < n; ++i) {
     A[i] = mx[i];
@@ -594,18 +582,17 @@ bool SilyPretaWariantu(std::int32_t pret, bool naPoczatku, Sily6& A, Sily6& B) {
   return true;
 }
 
-bool SilyPretaWzdluz(std::int32_t pret, double x, Sily6& A, Sily6& B) {
-  Wyniki& w = Stan();
+bool SilyPretaWzdluz(Wyniki& w, std::int32_t pret, double x, Sily6& A, Sily6& B) {
   A.fill(0);
   B.fill(0);
   if (pret < 1 || pret > static_cast<std::int32_t>(w.ElementyPretowe.size())) return false;
   Materialy mat;
-  Sily6 s = Udzialy(mat, w.ElementyPretowe[pret - 1]);
-  const double L = DlugoscPreta(pret);
+  Sily6 s = Udzialy(w, mat, w.ElementyPretowe[pret - 1]);
+  const double L = DlugoscPreta(w, pret);
   const int v = w.BiezacyWariant;
   auto sily = [&](int wariant, Sily6& f) {
     TWynikPreta r;
-    if (!RekordPreta(wariant, pret, r)) return false;
+    if (!RekordPreta(w, wariant, pret, r)) return false;
     Obciazenia12 q;
     Sily6 p, k;
     CzytajSilyPreta(r, q, p, k);
@@ -618,28 +605,27 @@ bool SilyPretaWzdluz(std::int32_t pret, double x, Sily6& A, Sily6& B) {
     Czynniki cz;
     cz.modulGammaG = true;
     if (w.Menu.ObliczenWar) cz.regula = w.Menu.WgPNEN ? Regula::PNEN : Regula::PNB;
-    const double d = Dynamiczny(v);
-    for (int i = 0; i < 6; ++i) A[i] = Mnoznik(cz, v, F[i], d) * F[i] * s[i];
+    const double d = Dynamiczny(w, v);
+    for (int i = 0; i < 6; ++i) A[i] = Mnoznik(w, cz, v, F[i], d) * F[i] * s[i];
     return true;
   }
   const int V = std::max(0, w.LiczbaWariantow());
-  if (!SprawdzPlikWynikow("SWB", sizeof(TWynikPreta), w.LiczbaPretow(), V)) return false;
+  if (!SprawdzPlikWynikow(w, "SWB", sizeof(TWynikPreta), w.LiczbaPretow(), V)) return false;
   std::vector<Sily6> wszystkie(V);
   for (int i = 1; i <= V; ++i)
     if (!sily(i, wszystkie[i - 1])) return false;
-  ObwiedniaMiejsca(wszystkie, 6, s, A, B);
+  ObwiedniaMiejsca(w, wszystkie, 6, s, A, B);
   w.WartosciWariantow.clear();
   return true;
 }
 
-bool SilyPretowWzdluzObwiedni(const std::vector<std::int32_t>& prety, const std::vector<std::vector<double>>& x,
+bool SilyPretowWzdluzObwiedni(Wyniki& w, const std::vector<std::int32_t>& prety, const std::vector<std::vector<double>>& x,
                               std::vector<Sily6>& A, std::vector<Sily6>& B) {
-  Wyniki& w = Stan();
   A.clear();
   B.clear();
   const int V = std::max(0, w.LiczbaWariantow());
   const std::int32_t N = w.LiczbaPretow();
-  if (!SprawdzPlikWynikow("SWB", sizeof(TWynikPreta), N, V)) return false;
+  if (!SprawdzPlikWynikow(w, "SWB", sizeof(TWynikPreta), N, V)) return false;
   PlikZadania swb = w.Plik("SWB", sizeof(TWynikPreta));
   Materialy mat;
   std::vector<TWynikPreta> bufor;
@@ -664,8 +650,8 @@ bool SilyPretowWzdluzObwiedni(const std::vector<std::int32_t>& prety, const std:
         return false;
     for (std::size_t i = p0; i < p1; ++i) {
       const std::int32_t pret = prety[i];
-      const Sily6 s = Udzialy(mat, w.ElementyPretowe[pret - 1]);
-      const double L = DlugoscPreta(pret);
+      const Sily6 s = Udzialy(w, mat, w.ElementyPretowe[pret - 1]);
+      const double L = DlugoscPreta(w, pret);
       for (double xi : i < x.size() ? x[i] : std::vector<double>{}) {
         for (int v = 0; v < V; ++v) {
           Obciazenia12 q;
@@ -674,7 +660,7 @@ bool SilyPretowWzdluzObwiedni(const std::vector<std::int32_t>& prety, const std:
           wszystkie[v] = SilyWPunkciePreta(p, q, xi * L, L);
         }
         Sily6 a{}, b{};
-        ObwiedniaMiejsca(wszystkie, 6, s, a, b);
+        ObwiedniaMiejsca(w, wszystkie, 6, s, a, b);
         A.push_back(a);
         B.push_back(b);
       }
@@ -689,10 +675,9 @@ bool SilyPretowWzdluzObwiedni(const std::vector<std::int32_t>& prety, const std:
 
 namespace qd6::wyniki {
 
-bool NaprezeniaWPrzekroju(const Sily6& F, const TPrzekroj& p, std::array<double, 8>& punkty,
+bool NaprezeniaWPrzekroju(const Wyniki& w, const Sily6& F, const TPrzekroj& p, std::array<double, 8>& punkty,
                           std::array<double, 3>& dalsze, double& najwieksze, double& najmniejsze,
                           std::int32_t& liczba) {
-  const Wyniki& w = Stan();
   punkty.fill(0);
   liczba = 1;
   const TypModeluZadania t = w.TypModelu();
@@ -723,7 +708,7 @@ bool NaprezeniaWPrzekroju(const Sily6& F, const TPrzekroj& p, std::array<double,
   return true;
 }
 
-void ObrocPrzekrojPreta(const TPrzekroj& p, std::uint8_t kod, TPrzekroj& o) {
+void ObrocPrzekrojPreta(Wyniki& w, const TPrzekroj& p, std::uint8_t kod, TPrzekroj& o) {
   o = p;
   if (kod == 0) return;
   o.KatOsiGlownych = kod * M_PI / 2 + p.KatOsiGlownych;
@@ -733,16 +718,15 @@ void ObrocPrzekrojPreta(const TPrzekroj& p, std::uint8_t kod, TPrzekroj& o) {
   }
   const double fi = kod == 2 ? M_PI : kod == 3 ? 3 * M_PI / 2 : M_PI / 2;
   const double c = std::cos(fi), s = std::sin(fi);
-  for (auto& q : Stan().PunktyNaprezen) {
+  for (auto& q : w.PunktyNaprezen) {
     double c1 = c * q[0] + s * q[1], c2 = -s * q[0] + c * q[1];
     q[0] = c1;
     q[1] = c2;
   }
 }
 
-void RzutujSilyNaPrzekroj(std::int32_t element, double& Xp, double kat, double X, double Y, double S, double& Yp,
+void RzutujSilyNaPrzekroj(const Wyniki& w, std::int32_t element, double& Xp, double kat, double X, double Y, double S, double& Yp,
                           double& Sp) {
-  const Wyniki& w = Stan();
   // A shell cut by a section plane, or else one whose results are shown in
   // the common coordinate system: the tensor goes from the element's axes
   // into that frame's, by the element's axes e1, e2 measured in the frame
@@ -780,13 +764,12 @@ void RzutujSilyNaPrzekroj(std::int32_t element, double& Xp, double kat, double X
   Sp = -B01;
 }
 
-void WyznaczKrawedzieBrzegowe(bool zalamania) {
-  Wyniki& w = Stan();
+void WyznaczKrawedzieBrzegowe(Wyniki& w, bool zalamania) {
   const std::size_t NP = w.WspolrzedneWezlow.size();
   std::vector<std::vector<std::int32_t>> sasiedzi(NP + 1);
   auto w_zakresie = [&](std::int32_t n) { return n >= 1 && static_cast<std::size_t>(n) <= NP; };
   for (std::size_t e = 0; e < w.ElementyPlaskie.size(); ++e) {
-    if (!ElementPlaskiWidoczny(static_cast<std::int32_t>(e + 1))) continue;
+    if (!ElementPlaskiWidoczny(w, static_cast<std::int32_t>(e + 1))) continue;
     const auto& W = w.ElementyPlaskie[e].Wezly;
     std::vector<std::int32_t> uzyte;
     for (int j = 0; j < 5; ++j) {
@@ -891,21 +874,20 @@ struct PrzekrojPreta {
   bool zmienny = false;
   // The section at x metres from the bar's start; false when a tapered
   // section has no area there (its place then keeps zero stresses).
-  bool W(PrzekrojeZmienne& z, double x) {
+  bool W(Wyniki& w, PrzekrojeZmienne& z, double x) {
     if (!zmienny) return true;
     TPrzekroj q{};
     if (!z.WMiejscu(*pret, numer, baza, x, q)) return false;
-    ObrocPrzekrojPreta(q, static_cast<std::uint8_t>(pret->ObrotPrzekroju & 3), t);
+    ObrocPrzekrojPreta(w, q, static_cast<std::uint8_t>(pret->ObrotPrzekroju & 3), t);
     return true;
   }
 };
 
-bool PrzekrojDoNaprezen(Materialy& m, PrzekrojeZmienne& zm, const TPret& p, PrzekrojPreta& s) {
-  Wyniki& w = Stan();
+bool PrzekrojDoNaprezen(Wyniki& w, Materialy& m, PrzekrojeZmienne& zm, const TPret& p, PrzekrojPreta& s) {
   const int n = w.Menu.DrugiePrety ? p.Przekroj2 : p.Przekroj;
   w.PunktyNaprezen.clear();
   if (n == 0) return false;
-  m.Wczytaj();
+  m.Wczytaj(w);
   if (n > static_cast<int>(m.prz.size())) return false;
   const TPrzekroj& z = m.prz[n - 1];
   s.baza = z;
@@ -918,21 +900,21 @@ bool PrzekrojDoNaprezen(Materialy& m, PrzekrojeZmienne& zm, const TPret& p, Prze
   // A composite section takes its stress points and their weights from its
   // description file.
   if (z.Nazwa.Tekst().find("Zespolony") != std::string::npos) CzytajOpisPrzekroju(w, n);
-  ObrocPrzekrojPreta(z, static_cast<std::uint8_t>(p.ObrotPrzekroju & 3), s.t);
+  ObrocPrzekrojPreta(w, z, static_cast<std::uint8_t>(p.ObrotPrzekroju & 3), s.t);
   return true;
 }
 
 // The five stress values of a place (greatest and least normal stress, the
 // shears from Ty and Tz, the torsion stress) into slots od .. od + 4.
 template <std::size_t K>
-bool NaprezeniaDoSlotow(const Sily6& F, const TPrzekroj& t, std::array<float, K>& r, std::size_t od, bool dalsze) {
+bool NaprezeniaDoSlotow(const Wyniki& w, const Sily6& F, const TPrzekroj& t, std::array<float, K>& r, std::size_t od, bool dalsze) {
   std::array<double, 8> punkty{};
   std::array<double, 3> d{};
   double mx = 0, mn = 0;
   std::int32_t c = 0;
   // The five slots must fit the row (end rows hold two places of five).
   if (od + 5 > K) return false;
-  if (!NaprezeniaWPrzekroju(F, t, punkty, d, mx, mn, c)) return false;
+  if (!NaprezeniaWPrzekroju(w, F, t, punkty, d, mx, mn, c)) return false;
   r[od] = static_cast<float>(mx);
   r[od + 1] = static_cast<float>(mn);
   if (dalsze)
@@ -943,8 +925,7 @@ bool NaprezeniaDoSlotow(const Sily6& F, const TPrzekroj& t, std::array<float, K>
 // Appends the variants that make the extremes of one envelope place (the
 // engine's lists at 1-based components kmax and kmin) to the contributor
 // lists the steel and timber design read.
-void ZapiszSkladnikiObwiedni(int kmax, int kmin, std::int32_t miejsce) {
-  Wyniki& w = Stan();
+void ZapiszSkladnikiObwiedni(Wyniki& w, int kmax, int kmin, std::int32_t miejsce) {
   TStanWarstwPretow& s = w.WarstwyPretow;
   auto dopisz = [&](const std::vector<Warianty8>& lista, int k, std::uint8_t maks) {
     if (k < 1 || k > 8) return;
@@ -973,21 +954,20 @@ void ZapiszSkladnikiObwiedni(int kmax, int kmin, std::int32_t miejsce) {
 // least into r[od] of the minima, the three further values into od + 2 ..
 // od + 4 of both; the contributors recorded for `miejsce`.
 template <class Sily, std::size_t K>
-void ObwiedniaNaprezen(std::size_t V, const Sily& sily, const TPrzekroj& t, std::array<float, K>& maks,
+void ObwiedniaNaprezen(Wyniki& w, std::size_t V, const Sily& sily, const TPrzekroj& t, std::array<float, K>& maks,
                        std::array<float, K>& min, std::size_t od, std::int32_t miejsce, bool dalsze) {
-  Wyniki& w = Stan();
   std::vector<std::array<double, 3>> d(V);
   std::int32_t c = 1;
   w.WartosciWariantow.assign(V, Wektor8{});
   for (std::size_t v = 0; v < V; ++v) {
     std::array<double, 8> punkty{};
     double mx = 0, mn = 0;
-    if (!NaprezeniaWPrzekroju(sily(v), t, punkty, d[v], mx, mn, c)) return;
+    if (!NaprezeniaWPrzekroju(w, sily(v), t, punkty, d[v], mx, mn, c)) return;
     for (int k = 0; k < 8; ++k) w.WartosciWariantow[v][k] = punkty[k];
   }
   c = std::clamp(c, 1, 8);
   Wektor8 Mx{}, Mn{};
-  PoliczObwiednie(c, 0, Mx, Mn);
+  PoliczObwiednie(w, c, 0, Mx, Mn);
   double najw = -1e20, najm = 1e20;
   int kmax = 1, kmin = 1;
   bool niezerowe = false;
@@ -998,18 +978,18 @@ void ObwiedniaNaprezen(std::size_t V, const Sily& sily, const TPrzekroj& t, std:
   }
   maks[od] = static_cast<float>(najw);
   min[od] = static_cast<float>(najm);
-  if (niezerowe) ZapiszSkladnikiObwiedni(kmax, kmin, miejsce);
+  if (niezerowe) ZapiszSkladnikiObwiedni(w, kmax, kmin, miejsce);
   if (!dalsze) return;
   for (std::size_t v = 0; v < V; ++v) {
     w.WartosciWariantow[v] = Wektor8{};
     for (int k = 0; k < 3; ++k) w.WartosciWariantow[v][k] = d[v][k];
   }
-  PoliczObwiednie(3, 0, Mx, Mn);
+  PoliczObwiednie(w, 3, 0, Mx, Mn);
   for (int k = 0; k < 3; ++k) {
     maks[od + 2 + k] = static_cast<float>(Mx[k]);
     min[od + 2 + k] = static_cast<float>(Mn[k]);
   }
-  if (!niezerowe) ZapiszSkladnikiObwiedni(Mx[0] > Mx[1] ? 1 : 2, Mn[0] > Mn[1] ? 1 : 2, miejsce);
+  if (!niezerowe) ZapiszSkladnikiObwiedni(w, Mx[0] > Mx[1] ? 1 : 2, Mn[0] > Mn[1] ? 1 : 2, miejsce);
 }
 
 }  // namespace
@@ -1035,7 +1015,7 @@ bool NaprezeniaPretowWariantu(Wyniki& w, NaprezeniaPretowZadania& z) {
   auto& [bars, P, krata, mat, zm] = z;
   const int v = w.BiezacyWariant;
   std::vector<TWynikPreta> rek;
-  if (!CzytajBlokSWB(v, rek)) return false;
+  if (!CzytajBlokSWB(w, v, rek)) return false;
   w.SilyKoncowPretow.assign(bars, {});
   if (P > 0) w.SilyPunktowPosrednich.assign(P, {});
   const bool bazowy = v <= w.LiczbaBazowych();
@@ -1048,20 +1028,20 @@ bool NaprezeniaPretowWariantu(Wyniki& w, NaprezeniaPretowZadania& z) {
     wewn.stale10 = false;
     wewn.modulGammaG = konce.modulGammaG = true;
   }
-  const double d = konce.regula == Regula::PNEN ? Dynamiczny(v) : 1.0;
+  const double d = konce.regula == Regula::PNEN ? Dynamiczny(w, v) : 1.0;
   std::int32_t punkt = 0;
   for (std::int32_t b = 0; b < bars; ++b) {
     const std::int32_t m = z.Punkty(w, b);
     PrzekrojPreta t;
-    if (!PrzekrojDoNaprezen(mat, zm, w.ElementyPretowe[b], t)) {
+    if (!PrzekrojDoNaprezen(w, mat, zm, w.ElementyPretowe[b], t)) {
       punkt += m;
       continue;
     }
-    const double L = DlugoscPreta(b + 1);
+    const double L = DlugoscPreta(w, b + 1);
     // An added variant shows its forces as read, without the share.
     Sily6 u;
     if (bazowy)
-      u = Udzialy(mat, w.ElementyPretowe[b]);
+      u = Udzialy(w, mat, w.ElementyPretowe[b]);
     else
       u.fill(1.0);
     Obciazenia12 q;
@@ -1069,24 +1049,24 @@ bool NaprezeniaPretowWariantu(Wyniki& w, NaprezeniaPretowZadania& z) {
     CzytajSilyPreta(rek[static_cast<std::size_t>(b)], q, pocz, kon);
     auto obliczeniowe = [&](const Sily6& F, const Czynniki& cz, double dyn) {
       Sily6 r{};
-      for (int k = 0; k < 6; ++k) r[k] = Mnoznik(cz, v, F[k], dyn) * F[k] * u[k];
+      for (int k = 0; k < 6; ++k) r[k] = Mnoznik(w, cz, v, F[k], dyn) * F[k] * u[k];
       return r;
     };
     if (m > 0) {
       const double h = L / (m + 1);
       for (std::int32_t j = 1; j <= m && punkt < P; ++j, ++punkt)
-        if (t.W(zm, j * h))
-          NaprezeniaDoSlotow(obliczeniowe(SilyWPunkciePreta(pocz, q, j * h, L), wewn, 1.0), t.t,
+        if (t.W(w, zm, j * h))
+          NaprezeniaDoSlotow(w, obliczeniowe(SilyWPunkciePreta(pocz, q, j * h, L), wewn, 1.0), t.t,
                              w.SilyPunktowPosrednich[punkt], 0, true);
     }
     auto& r = w.SilyKoncowPretow[b];
-    if (t.W(zm, 0) && NaprezeniaDoSlotow(obliczeniowe(pocz, konce, d), t.t, r, 0, !krata))
+    if (t.W(w, zm, 0) && NaprezeniaDoSlotow(w, obliczeniowe(pocz, konce, d), t.t, r, 0, !krata))
       s.NaprezeniaPoliczone[b] = 1;
     if (krata) {
       r[6] = r[0];
       r[7] = r[1];
-    } else if (t.W(zm, L)) {
-      NaprezeniaDoSlotow(obliczeniowe(kon, konce, d), t.t, r, 6, true);
+    } else if (t.W(w, zm, L)) {
+      NaprezeniaDoSlotow(w, obliczeniowe(kon, konce, d), t.t, r, 6, true);
     }
   }
   w.PunktyNaprezen.clear();
@@ -1099,12 +1079,12 @@ bool NaprezeniaPretowObwiedni(Wyniki& w, NaprezeniaPretowZadania& z) {
   TStanWarstwPretow& s = w.WarstwyPretow;
   auto& [bars, P, krata, mat, zm] = z;
   const int V = std::max(0, w.LiczbaWariantow());
-  if (!SprawdzPlikWynikow("SWB", sizeof(TWynikPreta), w.LiczbaPretow(), V)) return false;
+  if (!SprawdzPlikWynikow(w, "SWB", sizeof(TWynikPreta), w.LiczbaPretow(), V)) return false;
   s.SkladnikiObwiedni.clear();
   s.SkladnikiObwiedniEN.clear();
   w.SilyKoncowPretow.assign(2 * static_cast<std::size_t>(bars), {});
   if (P > 0) w.SilyPunktowPosrednich.assign(2 * static_cast<std::size_t>(P), {});
-  PorcjeSWB porcje(V, bars);
+  PorcjeSWB porcje(w, V, bars);
   std::vector<Sily6> pocz(V), kon(V);
   std::vector<Obciazenia12> q(V);
   std::int32_t punkt = 0;
@@ -1118,12 +1098,12 @@ bool NaprezeniaPretowObwiedni(Wyniki& w, NaprezeniaPretowZadania& z) {
     }
     const std::int32_t m = z.Punkty(w, b);
     PrzekrojPreta t;
-    if (!PrzekrojDoNaprezen(mat, zm, w.ElementyPretowe[b], t)) {
+    if (!PrzekrojDoNaprezen(w, mat, zm, w.ElementyPretowe[b], t)) {
       punkt += m;
       continue;
     }
-    const double L = DlugoscPreta(b + 1);
-    const Sily6 u = Udzialy(mat, w.ElementyPretowe[b]);
+    const double L = DlugoscPreta(w, b + 1);
+    const Sily6 u = Udzialy(w, mat, w.ElementyPretowe[b]);
     for (int x = 0; x < V; ++x)
       CzytajSilyPreta(porcje.bufor[static_cast<std::size_t>(x) * ile + i], q[x], pocz[x], kon[x]);
     auto udzial = [&](Sily6 f) {
@@ -1132,21 +1112,21 @@ bool NaprezeniaPretowObwiedni(Wyniki& w, NaprezeniaPretowZadania& z) {
     };
     auto& mx = w.SilyKoncowPretow[b];
     auto& mn = w.SilyKoncowPretow[bars + b];
-    if (t.W(zm, L))
-      ObwiedniaNaprezen(static_cast<std::size_t>(V), [&](std::size_t x) { return udzial(kon[x]); }, t.t, mx, mn, 6,
+    if (t.W(w, zm, L))
+      ObwiedniaNaprezen(w, static_cast<std::size_t>(V), [&](std::size_t x) { return udzial(kon[x]); }, t.t, mx, mn, 6,
                         2 * b + 1, !krata);
     if (m > 0) {
       const double h = L / (m + 1);
       for (std::int32_t j = 1; j <= m && punkt < P; ++j, ++punkt)
-        if (t.W(zm, j * h))
-          ObwiedniaNaprezen(
+        if (t.W(w, zm, j * h))
+          ObwiedniaNaprezen(w,
               static_cast<std::size_t>(V),
               [&](std::size_t x) { return udzial(SilyWPunkciePreta(pocz[x], q[x], j * h, L)); }, t.t,
               w.SilyPunktowPosrednich[punkt], w.SilyPunktowPosrednich[P + punkt], 0, 2 * bars + punkt, true);
     }
     // A truss takes N of its start only.
-    if (t.W(zm, 0))
-      ObwiedniaNaprezen(
+    if (t.W(w, zm, 0))
+      ObwiedniaNaprezen(w,
           static_cast<std::size_t>(V),
           [&](std::size_t x) { return krata ? udzial(Sily6{pocz[x][0]}) : udzial(pocz[x]); }, t.t, mx, mn, 0, 2 * b,
           !krata);
@@ -1195,9 +1175,8 @@ bool SprawdzPretyWzdluz(Wyniki& w) {
   return true;
 }
 
-bool NaprezeniaPretaWzdluz(std::int32_t pret, const std::vector<double>& x, std::vector<Naprezenia5>& A,
+bool NaprezeniaPretaWzdluz(Wyniki& w, std::int32_t pret, const std::vector<double>& x, std::vector<Naprezenia5>& A,
                            std::vector<Naprezenia5>& B) {
-  Wyniki& w = Stan();
   A.assign(x.size(), Naprezenia5{});
   B.assign(x.size(), Naprezenia5{});
   if (pret < 1 || pret > static_cast<std::int32_t>(w.ElementyPretowe.size())) return false;
@@ -1207,29 +1186,29 @@ bool NaprezeniaPretaWzdluz(std::int32_t pret, const std::vector<double>& x, std:
   PrzekrojeZmienne zm(w);
   PrzekrojPreta t;
   // A member without a section has no stresses: its places stay zero.
-  if (!PrzekrojDoNaprezen(mat, zm, w.ElementyPretowe[pret - 1], t)) return true;
-  const double L = DlugoscPreta(pret);
+  if (!PrzekrojDoNaprezen(w, mat, zm, w.ElementyPretowe[pret - 1], t)) return true;
+  const double L = DlugoscPreta(w, pret);
   bool ok = true;
   std::vector<std::array<float, 5>> a(x.size()), b(x.size());
   if (w.BiezacyWariant >= 1) {
     for (std::size_t i = 0; ok && i < x.size(); ++i) {
       Sily6 F{}, Z{};
-      ok = SilyPretaWzdluz(pret, x[i], F, Z);
-      if (ok && t.W(zm, x[i] * L)) NaprezeniaDoSlotow(F, t.t, a[i], 0, !krata);
+      ok = SilyPretaWzdluz(w, pret, x[i], F, Z);
+      if (ok && t.W(w, zm, x[i] * L)) NaprezeniaDoSlotow(w, F, t.t, a[i], 0, !krata);
     }
   } else {
     // Each variant's record is read once for every place of the bar.
     const int V = std::max(0, w.LiczbaWariantow());
-    ok = SprawdzPlikWynikow("SWB", sizeof(TWynikPreta), w.LiczbaPretow(), V);
+    ok = SprawdzPlikWynikow(w, "SWB", sizeof(TWynikPreta), w.LiczbaPretow(), V);
     std::vector<Obciazenia12> q(static_cast<std::size_t>(std::max(0, V)));
     std::vector<Sily6> p(q.size());
     for (int v = 1; ok && v <= V; ++v) {
       TWynikPreta r;
-      ok = RekordPreta(v, pret, r);
+      ok = RekordPreta(w, v, pret, r);
       Sily6 k;
       if (ok) CzytajSilyPreta(r, q[static_cast<std::size_t>(v - 1)], p[static_cast<std::size_t>(v - 1)], k);
     }
-    const Sily6 u = Udzialy(mat, w.ElementyPretowe[pret - 1]);
+    const Sily6 u = Udzialy(w, mat, w.ElementyPretowe[pret - 1]);
     // The list takes the extremes only: the contributors the design reads
     // from the layer are kept as they were.
     TStanWarstwPretow& s = w.WarstwyPretow;
@@ -1242,7 +1221,7 @@ bool NaprezeniaPretaWzdluz(std::int32_t pret, const std::vector<double>& x, std:
         for (int c = 0; c < 6; ++c) f[c] *= u[c];
         return f;
       };
-      if (t.W(zm, x[i] * L)) ObwiedniaNaprezen(q.size(), sily, t.t, a[i], b[i], 0, 0, !krata);
+      if (t.W(w, zm, x[i] * L)) ObwiedniaNaprezen(w, q.size(), sily, t.t, a[i], b[i], 0, 0, !krata);
     }
     s.SkladnikiObwiedni = skladniki;
     s.SkladnikiObwiedniEN = skladnikiEN;
@@ -1265,9 +1244,8 @@ bool NaprezeniaPretaWzdluz(std::int32_t pret, const std::vector<double>& x, std:
   return true;
 }
 
-bool SkladnikiNaprezenPreta(std::int32_t pret, std::int32_t wezel, double x, bool normalne, int& kmax, int& kmin,
+bool SkladnikiNaprezenPreta(Wyniki& w, std::int32_t pret, std::int32_t wezel, double x, bool normalne, int& kmax, int& kmin,
                             std::vector<std::array<double, 8>>& wartosci) {
-  Wyniki& w = Stan();
   wartosci.clear();
   kmax = kmin = 1;
   if (pret < 1 || pret > static_cast<std::int32_t>(w.ElementyPretowe.size())) return false;
@@ -1275,22 +1253,22 @@ bool SkladnikiNaprezenPreta(std::int32_t pret, std::int32_t wezel, double x, boo
   const TypModeluZadania typ = w.TypModelu();
   const bool krata = typ == TypModeluZadania::KrataPlaska || typ == TypModeluZadania::Krata3D;
   const int V = std::max(0, w.LiczbaWariantow());
-  if (!SprawdzPlikWynikow("SWB", sizeof(TWynikPreta), w.LiczbaPretow(), V)) return false;
+  if (!SprawdzPlikWynikow(w, "SWB", sizeof(TWynikPreta), w.LiczbaPretow(), V)) return false;
   Materialy mat;
   PrzekrojeZmienne zm(w);
   PrzekrojPreta t;
-  if (!PrzekrojDoNaprezen(mat, zm, b, t)) return false;
-  const double L = DlugoscPreta(pret);
+  if (!PrzekrojDoNaprezen(w, mat, zm, b, t)) return false;
+  const double L = DlugoscPreta(w, pret);
   const bool koniec = wezel > 0;
   const bool poczatek = koniec && wezel == b.Wezel1;
-  if (!t.W(zm, koniec ? (poczatek ? 0.0 : L) : x * L)) return false;
-  const Sily6 u = Udzialy(mat, b);
+  if (!t.W(w, zm, koniec ? (poczatek ? 0.0 : L) : x * L)) return false;
+  const Sily6 u = Udzialy(w, mat, b);
   std::vector<std::array<double, 3>> dalsze(static_cast<std::size_t>(V));
   wartosci.assign(static_cast<std::size_t>(V), {});
   std::int32_t c = 1;
   for (int v = 1; v <= V; ++v) {
     TWynikPreta r;
-    if (!RekordPreta(v, pret, r)) return false;
+    if (!RekordPreta(w, v, pret, r)) return false;
     Obciazenia12 q;
     Sily6 p, k;
     CzytajSilyPreta(r, q, p, k);
@@ -1298,7 +1276,7 @@ bool SkladnikiNaprezenPreta(std::int32_t pret, std::int32_t wezel, double x, boo
     for (int i = 0; i < 6; ++i) F[static_cast<std::size_t>(i)] *= u[static_cast<std::size_t>(i)];
     std::array<double, 8> punkty{};
     double mx = 0, mn = 0;
-    if (!NaprezeniaWPrzekroju(F, t.t, punkty, dalsze[static_cast<std::size_t>(v - 1)], mx, mn, c)) return false;
+    if (!NaprezeniaWPrzekroju(w, F, t.t, punkty, dalsze[static_cast<std::size_t>(v - 1)], mx, mn, c)) return false;
     std::array<double, 8>& z = wartosci[static_cast<std::size_t>(v - 1)];
     if (normalne) {
       z = punkty;
@@ -1312,7 +1290,7 @@ bool SkladnikiNaprezenPreta(std::int32_t pret, std::int32_t wezel, double x, boo
   for (int v = 0; v < V; ++v)
     for (int i = 0; i < 8; ++i) w.WartosciWariantow[static_cast<std::size_t>(v)][static_cast<std::size_t>(i)] = wartosci[static_cast<std::size_t>(v)][static_cast<std::size_t>(i)];
   Wektor8 Mx{}, Mn{};
-  PoliczObwiednie(n, 0, Mx, Mn);
+  PoliczObwiednie(w, n, 0, Mx, Mn);
   w.WartosciWariantow.clear();
   double najw = -1e20, najm = 1e20;
   for (int i = 0; i < n; ++i) {
@@ -1322,9 +1300,9 @@ bool SkladnikiNaprezenPreta(std::int32_t pret, std::int32_t wezel, double x, boo
   return true;
 }
 
-bool NaprezeniaPretaWzdluz(std::int32_t pret, double x, Naprezenia5& A, Naprezenia5& B) {
+bool NaprezeniaPretaWzdluz(Wyniki& w, std::int32_t pret, double x, Naprezenia5& A, Naprezenia5& B) {
   std::vector<Naprezenia5> a, b;
-  const bool ok = NaprezeniaPretaWzdluz(pret, std::vector<double>{x}, a, b);
+  const bool ok = NaprezeniaPretaWzdluz(w, pret, std::vector<double>{x}, a, b);
   A = a.empty() ? Naprezenia5{} : a[0];
   B = b.empty() ? Naprezenia5{} : b[0];
   return ok;

@@ -18,7 +18,7 @@ using Obciazenia12 = std::array<double, 12>;
 
 // Rebuilds the intermediate bar points (entries N + 1 .. N + P of
 // WspolrzedneWezlow) at a spacing of at most OdlegloscRobocza.
-void UtworzPunktyPosrednie();
+void UtworzPunktyPosrednie(Wyniki& w);
 
 // The three local translations at distance x from the first end, from the
 // translations and rotations of both ends in bar axes; cubic across the
@@ -39,6 +39,7 @@ std::array<double, 3> PrzemieszczenieWPunkciePreta(bool liniowo, const std::arra
 // so one object serves a whole picture or list.
 class UgieciaPretow {
  public:
+  explicit UgieciaPretow(const Wyniki& w) : w_(w) {}
   // Bar `pret` (1-based), variant v (1-based), its local end values
   // (translations and rotations of both ends in bar axes), distance x from
   // the first end; the ends give the node values.
@@ -48,6 +49,7 @@ class UgieciaPretow {
   bool Sztywnosci(std::int32_t pret, double& EIy, double& EIz);
 
  private:
+  const Wyniki& w_;
   std::vector<TMaterial> mat_;
   std::vector<TPrzekroj> prz_;
   bool wczytane_ = false;
@@ -78,18 +80,18 @@ Sily6 SztywnosciPrzekrojuG(double E, double G, double A, double A1, double A2, d
 bool OsieUkladu(const double os[3], const double b[3], std::array<double, 9>& R);
 
 // Two coinciding node positions (1-based), within 1e-4 in each coordinate.
-bool WezlyPokrywajaSie(std::int32_t i, std::int32_t j);
+bool WezlyPokrywajaSie(const Wyniki& w, std::int32_t i, std::int32_t j);
 
 // The direction matrix (row by row) of a node system; false when the frame
 // of its points cannot be built.
-bool UkladLokalnyPodpory(const TUkladWezla& uklad, std::array<double, 9>& M);
+bool UkladLokalnyPodpory(const Wyniki& w, const TUkladWezla& uklad, std::array<double, 9>& M);
 
 // True when some masked component differs by more than 1e-6.
 bool WektoryRozne(const std::array<std::uint8_t, 6>& maska, const Sily6& a, const Sily6& b);
 
 // Fills SilyKoncowPretow and SilyPunktowPosrednich for the shown variant or
 // the envelope. False, with a message, when .SWB cannot serve them.
-bool SilyWewnetrznePretow();
+bool SilyWewnetrznePretow(Wyniki& w);
 
 // Fills the same arrays with the stresses of every bar's shown member for
 // the shown variant or the envelope: per place the greatest and the least
@@ -103,17 +105,17 @@ bool SprawdzPretyWzdluz(Wyniki& w);
 
 // The forces at the start (or end) of one bar (1-based): for a variant A
 // holds them and B is zero; for the envelope A the maxima, B the minima.
-bool SilyPretaWariantu(std::int32_t pret, bool naPoczatku, Sily6& A, Sily6& B);
+bool SilyPretaWariantu(Wyniki& w, std::int32_t pret, bool naPoczatku, Sily6& A, Sily6& B);
 
 // The same at the relative place x (0..1) along the bar, all six forces.
-bool SilyPretaWzdluz(std::int32_t pret, double x, Sily6& A, Sily6& B);
+bool SilyPretaWzdluz(Wyniki& w, std::int32_t pret, double x, Sily6& A, Sily6& B);
 
 // The envelope of the forces at several relative places (0..1) of each of
 // several bars: for bar prety[k] the places x[k], their maxima in A and
 // minima in B, place after place. The records of a run of bars are read
 // from each variant's block at once, so that long lists read .SWB in a
 // few large pieces. False, with a message, when .SWB cannot serve them.
-bool SilyPretowWzdluzObwiedni(const std::vector<std::int32_t>& prety, const std::vector<std::vector<double>>& x,
+bool SilyPretowWzdluzObwiedni(Wyniki& w, const std::vector<std::int32_t>& prety, const std::vector<std::vector<double>>& x,
                               std::vector<Sily6>& A, std::vector<Sily6>& B);
 
 // Stresses of a bar section at its stress points (MPa from kN, kNm, cm2,
@@ -121,7 +123,7 @@ bool SilyPretowWzdluzObwiedni(const std::vector<std::int32_t>& prety, const std:
 // stress (-1 where the section has no such constant), the greatest and the
 // least point stress and the number of points. False when the section
 // lacks its area or a second moment.
-bool NaprezeniaWPrzekroju(const Sily6& sily, const TPrzekroj& przekroj, std::array<double, 8>& punkty,
+bool NaprezeniaWPrzekroju(const Wyniki& w, const Sily6& sily, const TPrzekroj& przekroj, std::array<double, 8>& punkty,
                           std::array<double, 3>& dalsze, double& najwieksze, double& najmniejsze,
                           std::int32_t& liczba);
 
@@ -134,7 +136,7 @@ bool NaprezeniaWPrzekroju(const Sily6& sily, const TPrzekroj& przekroj, std::arr
 // shears. A truss bar has its normal stress only; a member without a
 // section gives zeros. False, with a message, when .SWB cannot serve them.
 using Naprezenia5 = std::array<double, 5>;
-bool NaprezeniaPretaWzdluz(std::int32_t pret, double x, Naprezenia5& A, Naprezenia5& B);
+bool NaprezeniaPretaWzdluz(Wyniki& w, std::int32_t pret, double x, Naprezenia5& A, Naprezenia5& B);
 // The envelope of the stresses at one place of bar `pret` (its end at node
 // position `wezel`, or the relative place x with `wezel` 0) over every
 // variant, the engine's tables of the variants of each extreme left in
@@ -142,34 +144,34 @@ bool NaprezeniaPretaWzdluz(std::int32_t pret, double x, Naprezenia5& A, Naprezen
 // section's points (`normalne`; the 1-based points of the greatest and of
 // the least into kmax and kmin) or of the three shear stresses. `wartosci`
 // gets each variant's own stresses there (at the points, or the shears).
-bool SkladnikiNaprezenPreta(std::int32_t pret, std::int32_t wezel, double x, bool normalne, int& kmax, int& kmin,
+bool SkladnikiNaprezenPreta(Wyniki& w, std::int32_t pret, std::int32_t wezel, double x, bool normalne, int& kmax, int& kmin,
                             std::vector<std::array<double, 8>>& wartosci);
 // The same at several relative places of the bar, place after place; the
 // section and, for the envelope, each variant's record are read once.
-bool NaprezeniaPretaWzdluz(std::int32_t pret, const std::vector<double>& x, std::vector<Naprezenia5>& A,
+bool NaprezeniaPretaWzdluz(Wyniki& w, std::int32_t pret, const std::vector<double>& x, std::vector<Naprezenia5>& A,
                            std::vector<Naprezenia5>& B);
 
 // The section turned by quarter turns (code 0..3), its stress points too.
-void ObrocPrzekrojPreta(const TPrzekroj& przekroj, std::uint8_t kod, TPrzekroj& obrocony);
+void ObrocPrzekrojPreta(Wyniki& w, const TPrzekroj& przekroj, std::uint8_t kod, TPrzekroj& obrocony);
 
 // A plane tensor (X, Y normal, S shear) of plane element `element` turned
 // by an angle in radians; in a shell cut by a section plane, or else shown
 // in the common coordinate system, the tensor in that frame's axes instead
 // (the angle not applied).
-void RzutujSilyNaPrzekroj(std::int32_t element, double& Xp, double kat, double X, double Y, double S, double& Yp,
+void RzutujSilyNaPrzekroj(const Wyniki& w, std::int32_t element, double& Xp, double kat, double X, double Y, double S, double& Yp,
                           double& Sp);
 
 // The free edges of the shown plane elements and, for shells with `zalamania`,
 // their fold edges, into KrawedzieSwobodne.
-void WyznaczKrawedzieBrzegowe(bool zalamania);
+void WyznaczKrawedzieBrzegowe(Wyniki& w, bool zalamania);
 
 // The bar length between its end nodes.
-double DlugoscPreta(std::int32_t pret);
+double DlugoscPreta(const Wyniki& w, std::int32_t pret);
 
 // The .SWB record of bar `pret` in variant v (1-based both); false, with a
 // message, when the file cannot serve it.
-bool RekordPreta(int v, std::int32_t pret, TWynikPreta& r);
+bool RekordPreta(const Wyniki& w, int v, std::int32_t pret, TWynikPreta& r);
 // The leading component of the bar-force envelope (task header).
-int WiodacaSilPretow();
+int WiodacaSilPretow(const Wyniki& w);
 
 }  // namespace qd6::wyniki

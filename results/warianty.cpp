@@ -65,12 +65,12 @@ std::vector<std::int32_t> RozbierzListeElementow(std::string_view tekst) {
   return wynik;
 }
 
-void GrupaWykluczen(int k, std::int32_t v) {
+void GrupaWykluczen(Wyniki& w, int k, std::int32_t v) {
   if (k < 1 || k > 10) return;
-  Stan().GrupyWykluczen[k - 1].push_back(v);
+  w.GrupyWykluczen[k - 1].push_back(v);
 }
 
-void DodajZaleznoscWariantu(std::int32_t v, const TSchematObciazen& rekord) {
+void DodajZaleznoscWariantu(Wyniki& w, std::int32_t v, const TSchematObciazen& rekord) {
   std::vector<std::int32_t> numery = RozbierzListeElementow(rekord.Zalezny.Tekst());
   if (numery.empty()) return;
   TZaleznoscWariantu z;
@@ -78,11 +78,10 @@ void DodajZaleznoscWariantu(std::int32_t v, const TSchematObciazen& rekord) {
   z.Liczba = static_cast<std::int32_t>(std::min<std::size_t>(numery.size(), z.Numery.size()));
   for (int i = 0; i < z.Liczba; ++i) z.Numery[i] = numery[i];
   z.Nieobecnosc = rekord.Sejsmiczny;  // byte 208: the absence rule
-  Stan().ZaleznosciWariantow.push_back(z);
+  w.ZaleznosciWariantow.push_back(z);
 }
 
-void CzytajAtrybutyWariantow() {
-  Wyniki& w = Stan();
+void CzytajAtrybutyWariantow(Wyniki& w) {
   const int V = std::max(0, w.LiczbaWariantow());
   const int B = std::max(0, w.LiczbaBazowych());
   w.MnoznikiDodatnie.assign(V, 0.0);
@@ -124,8 +123,8 @@ void CzytajAtrybutyWariantow() {
       w.AtrybutyWariantow[i - 1] = kod;
       if (r.Atrybut == AtrWarunkowy)
         for (std::uint8_t g : r.GrupyWykluczen)
-          if (g != 0) GrupaWykluczen(g, i);
-      if (r.Atrybut == AtrZalezny) DodajZaleznoscWariantu(i, r);
+          if (g != 0) GrupaWykluczen(w, g, i);
+      if (r.Atrybut == AtrZalezny) DodajZaleznoscWariantu(w, i, r);
       w.SciankiWariantow[i - 1] = r.Scianki;
     }
     if (blad) {
@@ -206,8 +205,7 @@ void CzytajAtrybutyWariantow() {
   if (zmienione) ZapisUdany(aen, aen.ZapiszWszystkie(w.MnoznikiWariantowEN));
 }
 
-void UzupelnijMnoznikiEN() {
-  Wyniki& w = Stan();
+void UzupelnijMnoznikiEN(Wyniki& w) {
   const int V = std::max(0, w.LiczbaWariantow());
   if (w.MnoznikiWariantowEN.size() < static_cast<std::size_t>(V)) w.MnoznikiWariantowEN.resize(V, TWspolczynnikiEN{});
   PlikZadania aen = w.Plik("AEN", sizeof(TWspolczynnikiEN));
@@ -255,12 +253,11 @@ void UzupelnijMnoznikiEN() {
     w.ReakcjeWariantu.clear();
     if (w.Warstwa.SilyPretow || w.Warstwa.NaprezeniaPretow || w.Warstwa.Reakcje) w.Warstwa.ModelUgiety = false;
   }
-  SprawdzPlikiWynikow();
-  ZapiszNaglowekZadania();
+  SprawdzPlikiWynikow(w);
+  ZapiszNaglowekZadania(w);
 }
 
-void CzytajMnoznikiEN() {
-  Wyniki& w = Stan();
+void CzytajMnoznikiEN(Wyniki& w) {
   if (!w.MnoznikiWariantowEN.empty()) return;
   const int V = std::max(0, w.LiczbaWariantow());
   if (V == 0) return;
@@ -279,8 +276,7 @@ void CzytajMnoznikiEN() {
   }
 }
 
-void OdtworzAtrybutyWariantow() {
-  Wyniki& w = Stan();
+void OdtworzAtrybutyWariantow(Wyniki& w) {
   std::vector<TSchematObciazen> rek;
   CzytajPlik(w.Plik("WAR", sizeof(TSchematObciazen)), rek);
   if (w.AtrybutyWariantow.size() < rek.size()) w.AtrybutyWariantow.resize(rek.size(), 0);
@@ -290,8 +286,7 @@ void OdtworzAtrybutyWariantow() {
   }
 }
 
-void SprawdzTrybObwiedni() {
-  Wyniki& w = Stan();
+void SprawdzTrybObwiedni(Wyniki& w) {
   const int V = std::min<int>(std::max(0, w.LiczbaWariantow()), static_cast<int>(w.AtrybutyWariantow.size()));
   int P = 0, Q = 0;
   for (int i = 0; i < V; ++i) {

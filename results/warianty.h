@@ -19,28 +19,28 @@ namespace qd6::wyniki {
 std::vector<std::int32_t> RozbierzListeElementow(std::string_view tekst);
 
 // Appends variant v to exclusion group k; a k outside 1..10 does nothing.
-void GrupaWykluczen(int k, std::int32_t v);
+void GrupaWykluczen(Wyniki& w, int k, std::int32_t v);
 
 // Appends the dependency record of variant v when its list is not empty.
-void DodajZaleznoscWariantu(std::int32_t v, const TSchematObciazen& rekord);
+void DodajZaleznoscWariantu(Wyniki& w, std::int32_t v, const TSchematObciazen& rekord);
 
 // Rebuilds the whole store from .WAR and .AEN.
-void CzytajAtrybutyWariantow();
+void CzytajAtrybutyWariantow(Wyniki& w);
 
 // Makes .AEN as long as the variant list, applies the characteristic setting
 // of the envelope menu and switches a shown variant to the envelope.
-void UzupelnijMnoznikiEN();
+void UzupelnijMnoznikiEN(Wyniki& w);
 
 // Fills MnoznikiWariantowEN once from .AEN; an .AEN of another length is
 // deleted and the defaults take its place.
-void CzytajMnoznikiEN();
+void CzytajMnoznikiEN(Wyniki& w);
 
 // Attribute codes again from .WAR (negated for the leading flag).
-void OdtworzAtrybutyWariantow();
+void OdtworzAtrybutyWariantow(Wyniki& w);
 
 // Guards the modes "Sumowanie" and "Wybór ze stałych" against attribute
 // sets that cannot serve them; may switch between the two.
-void SprawdzTrybObwiedni();
+void SprawdzTrybObwiedni(Wyniki& w);
 
 // The label of an attribute code in the variant caption (" Stały" ...), or
 // an empty text for a code without one.

@@ -15,9 +15,8 @@ namespace {
 // record into the sum; `poczatek` prepares the sum from the first record
 // of the object; it is also told the base variant and the object (0-based).
 template <class T, class Sumuj, class Poczatek>
-bool SumujPlik(const char* rozszerzenie, std::int64_t N, std::int32_t t, const std::vector<double>& c,
+bool SumujPlik(Wyniki& w, const char* rozszerzenie, std::int64_t N, std::int32_t t, const std::vector<double>& c,
                Sumuj sumuj, Poczatek poczatek) {
-  Wyniki& w = Stan();
   if (N <= 0) return true;
   PlikZadania plik = w.Plik(rozszerzenie, sizeof(T));
   if (!plik.Istnieje()) return true;
@@ -37,8 +36,7 @@ bool SumujPlik(const char* rozszerzenie, std::int64_t N, std::int32_t t, const s
 
 }  // namespace
 
-std::vector<double> SkladnikiWariantuDodanego(std::int32_t t) {
-  Wyniki& w = Stan();
+std::vector<double> SkladnikiWariantuDodanego(Wyniki& w, std::int32_t t) {
   const int B = std::max(0, w.LiczbaBazowych());
   std::vector<double> c(B, 0.0);
   std::vector<TWariantDodany> dod;
@@ -50,15 +48,14 @@ std::vector<double> SkladnikiWariantuDodanego(std::int32_t t) {
   return c;
 }
 
-bool PoliczWariantyDodane() {
-  Wyniki& w = Stan();
+bool PoliczWariantyDodane(Wyniki& w) {
   const std::int32_t t = w.DefiniowanyWariant;
   const int B = std::max(0, w.LiczbaBazowych());
   if (t <= B) return false;
-  std::vector<double> c = SkladnikiWariantuDodanego(t);
+  std::vector<double> c = SkladnikiWariantuDodanego(w, t);
   bool ok = true;
 
-  ok &= SumujPlik<TWynikSchematu>(
+  ok &= SumujPlik<TWynikSchematu>(w,
       "PRS", w.LiczbaWezlow(), t, c,
       [](TWynikSchematu& s, const TWynikSchematu& r, double f, std::int64_t, std::int64_t) {
         for (int k = 0; k < 6; ++k) s.Przemieszczenia[k] += f * r.Przemieszczenia[k];
@@ -66,7 +63,7 @@ bool PoliczWariantyDodane() {
       [](TWynikSchematu& s, const TWynikSchematu&) { s = TWynikSchematu{}; });
 
   // The span loads and the end forces are summed; only bytes 0..15 stay 0.
-  ok &= SumujPlik<TWynikPreta>(
+  ok &= SumujPlik<TWynikPreta>(w,
       "SWB", w.LiczbaPretow(), t, c, [](TWynikPreta& s, const TWynikPreta& r, double f, std::int64_t, std::int64_t) {
         for (int k = 0; k < 12; ++k) s.ObciazeniaPrzesla[k] += f * r.ObciazeniaPrzesla[k];
         for (int k = 0; k < 6; ++k) {
@@ -87,7 +84,7 @@ bool PoliczWariantyDodane() {
     for (std::int32_t e : elementy)
       if (e >= 1 && e <= static_cast<std::int32_t>(dno.size())) dno[e - 1] = 1;
   }
-  ok &= SumujPlik<TWynikPlaskiego>(
+  ok &= SumujPlik<TWynikPlaskiego>(w,
       "SWP", w.LiczbaPlaskich(), t, c,
       [&](TWynikPlaskiego& s, const TWynikPlaskiego& r, double f, std::int64_t b, std::int64_t i) {
         if (b == wariantDna && dno[i]) return;
@@ -103,7 +100,7 @@ bool PoliczWariantyDodane() {
     std::int64_t R = w.LiczbaReakcji() + std::max(0, w.NaglowekZadania.LiczbaOpisowPodpor);
     if (t > 1 && n > 0 && n % (t - 1) == 0 && n / (t - 1) >= w.LiczbaReakcji()) R = n / (t - 1);
     const std::int64_t B64 = B;
-    ok &= SumujPlik<TWynikReakcji>(
+    ok &= SumujPlik<TWynikReakcji>(w,
         "SWR", R, t, c,
         [B64](TWynikReakcji& s, const TWynikReakcji& r, double f, std::int64_t b, std::int64_t) {
           for (int k = 0; k < 6; ++k) s.Reakcje[k] += f * r.Reakcje[k];
@@ -118,7 +115,7 @@ bool PoliczWariantyDodane() {
   }
 
   // Subsoil: the first base variant's record whole, its forces scaled.
-  ok &= SumujPlik<TWynikPodloza>(
+  ok &= SumujPlik<TWynikPodloza>(w,
       "SWG", w.NaglowekZadania.LiczbaPodlozySolvera, t, c,
       [](TWynikPodloza& s, const TWynikPodloza& r, double f, std::int64_t b, std::int64_t) {
         for (int k = 0; k < 15; ++k)
@@ -130,8 +127,8 @@ bool PoliczWariantyDodane() {
 
 namespace {
 template <class T>
-void Obetnij(const char* rozszerzenie, std::int64_t naWariant, std::int64_t V) {
-  PlikZadania plik = Stan().Plik(rozszerzenie, sizeof(T));
+void Obetnij(const Wyniki& w, const char* rozszerzenie, std::int64_t naWariant, std::int64_t V) {
+  PlikZadania plik = w.Plik(rozszerzenie, sizeof(T));
   if (naWariant <= 0 || !plik.Istnieje()) return;
   std::vector<T> rek;
   if (plik.CzytajWszystkie(rek) != StanPliku::Ok) return;
@@ -141,15 +138,14 @@ void Obetnij(const char* rozszerzenie, std::int64_t naWariant, std::int64_t V) {
 }
 }  // namespace
 
-void ObetnijPlikiWynikow() {
-  Wyniki& w = Stan();
+void ObetnijPlikiWynikow(Wyniki& w) {
   const std::int64_t V = std::max(0, w.LiczbaWariantow());
   const std::int64_t R = w.LiczbaReakcji() + std::max(0, w.NaglowekZadania.LiczbaOpisowPodpor);
-  Obetnij<TWynikSchematu>("PRS", w.LiczbaWezlow(), V);
-  Obetnij<TWynikPreta>("SWB", w.LiczbaPretow(), V);
-  Obetnij<TWynikPlaskiego>("SWP", w.LiczbaPlaskich(), V);
-  Obetnij<TWynikReakcji>("SWR", R, V);
-  Obetnij<TWynikPodloza>("SWG", w.NaglowekZadania.LiczbaPodlozySolvera, V);
+  Obetnij<TWynikSchematu>(w, "PRS", w.LiczbaWezlow(), V);
+  Obetnij<TWynikPreta>(w, "SWB", w.LiczbaPretow(), V);
+  Obetnij<TWynikPlaskiego>(w, "SWP", w.LiczbaPlaskich(), V);
+  Obetnij<TWynikReakcji>(w, "SWR", R, V);
+  Obetnij<TWynikPodloza>(w, "SWG", w.NaglowekZadania.LiczbaPodlozySolvera, V);
 }
 
 namespace {
@@ -166,8 +162,8 @@ void ZapiszLubUsun(const PlikZadania& p, const std::vector<T>& r) {
 // The design or crack file of one variant: erased when it was computed for
 // variant v, renumbered when for a later added variant (which moves down).
 template <class T>
-void WariantPlikuPoUsunieciu(const char* rozszerzenie, std::int32_t v) {
-  PlikZadania plik = Stan().Plik(rozszerzenie, sizeof(T));
+void WariantPlikuPoUsunieciu(const Wyniki& w, const char* rozszerzenie, std::int32_t v) {
+  PlikZadania plik = w.Plik(rozszerzenie, sizeof(T));
   std::vector<T> rek;
   if (!plik.Istnieje() || plik.CzytajWszystkie(rek) != StanPliku::Ok || rek.empty()) return;
   if (static_cast<std::int32_t>(rek[0].Wariant) == v) {
@@ -185,8 +181,7 @@ void WariantPlikuPoUsunieciu(const char* rozszerzenie, std::int32_t v) {
 
 }  // namespace
 
-void UsunZapisaneZestawyAtrybutow() {
-  Wyniki& w = Stan();
+void UsunZapisaneZestawyAtrybutow(Wyniki& w) {
   if (!w.Plik("WA1", sizeof(TSchematObciazen)).Istnieje()) return;
   for (int n = 1; n <= 5; ++n) {
     UsunPlik(w.Plik("WA" + std::to_string(n), sizeof(TSchematObciazen)));
@@ -203,8 +198,7 @@ void UsunZapisaneZestawyAtrybutow() {
   BajtNaglowka(w.NaglowekZadania, OgZestawAtrybutow) = 0;
 }
 
-void UsunWariantZPlikow(std::int32_t v) {
-  Wyniki& w = Stan();
+void UsunWariantZPlikow(Wyniki& w, std::int32_t v) {
   // The base set kept beside the saved ones: its header, then one record
   // per variant; the EN factors of the base set, one record per variant.
   PlikZadania wa0 = w.Plik("WA0", sizeof(TSchematObciazen));
@@ -219,25 +213,24 @@ void UsunWariantZPlikow(std::int32_t v) {
     e.erase(e.begin() + (v - 1));
     ZapiszLubUsun(ae0, e);
   }
-  WariantPlikuPoUsunieciu<TZbrojenieObszaruWariantu>("ZBO", v);
+  WariantPlikuPoUsunieciu<TZbrojenieObszaruWariantu>(w, "ZBO", v);
   switch (w.TypModelu()) {
     case 8:
       if (w.NaglowekZadania.KodBetonu != 0)
-        WariantPlikuPoUsunieciu<TRysyWariantu<840>>("RYT", v);
+        WariantPlikuPoUsunieciu<TRysyWariantu<840>>(w, "RYT", v);
       else
-        WariantPlikuPoUsunieciu<TRysyWariantu<24>>("RYT", v);
+        WariantPlikuPoUsunieciu<TRysyWariantu<24>>(w, "RYT", v);
       break;
-    case 9: WariantPlikuPoUsunieciu<TRysyWariantu<840>>("RYP", v); break;
+    case 9: WariantPlikuPoUsunieciu<TRysyWariantu<840>>(w, "RYP", v); break;
     case 10:
-      WariantPlikuPoUsunieciu<TRysyWariantu<840>>("RYS", v);
-      WariantPlikuPoUsunieciu<TRysyWariantu<864>>("RY3", v);
+      WariantPlikuPoUsunieciu<TRysyWariantu<840>>(w, "RYS", v);
+      WariantPlikuPoUsunieciu<TRysyWariantu<864>>(w, "RY3", v);
       break;
     default: break;
   }
 }
 
-bool UsunWariantyDodane(const std::vector<std::int32_t>& doUsuniecia, bool pytaj, bool wariantyRys) {
-  Wyniki& w = Stan();
+bool UsunWariantyDodane(Wyniki& w, const std::vector<std::int32_t>& doUsuniecia, bool pytaj, bool wariantyRys) {
   const int B = std::max(0, w.LiczbaBazowych());
   const int A = std::max(0, w.LiczbaDodanych());
   if (doUsuniecia.empty() || A == 0) return false;
@@ -273,7 +266,7 @@ bool UsunWariantyDodane(const std::vector<std::int32_t>& doUsuniecia, bool pytaj
       rek.resize(B);
       ZapisUdany(war, war.ZapiszWszystkie(rek));
     }
-    UsunZapisaneZestawyAtrybutow();
+    UsunZapisaneZestawyAtrybutow(w);
     // A base set kept without saved sets keeps the base variants only.
     PlikZadania wa0 = w.Plik("WA0", sizeof(TSchematObciazen));
     std::vector<TSchematObciazen> zestaw;
@@ -299,13 +292,13 @@ bool UsunWariantyDodane(const std::vector<std::int32_t>& doUsuniecia, bool pytaj
     }
   } else {
     if (!Komunikat("PYTANIE", pytanie, "", "Tak", "Nie")) return false;
-    UsunZapisaneZestawyAtrybutow();
+    UsunZapisaneZestawyAtrybutow(w);
     std::vector<std::int32_t> lista = doUsuniecia;
     std::sort(lista.rbegin(), lista.rend());
     for (std::int32_t v : lista) {
       if (v <= B || v > B + w.LiczbaDodanych()) continue;
       w.BiezacyWariant = v;
-      UsunWariantZPlikow(v);
+      UsunWariantZPlikow(w, v);
       std::vector<TSchematObciazen> rek;
       CzytajPlik(war, rek);
       if (v - 1 < static_cast<int>(rek.size())) {
@@ -334,18 +327,18 @@ bool UsunWariantyDodane(const std::vector<std::int32_t>& doUsuniecia, bool pytaj
         ZapisUdany(dod, dod.ZapiszWszystkie(nowe));
       for (int k = B + 1; k <= B + w.LiczbaDodanych(); ++k) {
         w.DefiniowanyWariant = k;
-        PoliczWariantyDodane();
+        PoliczWariantyDodane(w);
       }
     }
   }
-  ObetnijPlikiWynikow();
+  ObetnijPlikiWynikow(w);
   w.BiezacyWariant = 1;
-  CzytajAtrybutyWariantow();
+  CzytajAtrybutyWariantow(w);
   w.PrzemieszczeniaPunktow.clear();
   w.SilyKoncowPretow.clear();
   w.SilyPunktowPosrednich.clear();
   w.ReakcjeWariantu.clear();
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(w);
   return true;
 }
 

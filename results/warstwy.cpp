@@ -135,8 +135,8 @@ bool CzytajModelPonownie(Wyniki& w) {
   w.SilyPunktowPosrednich.clear();
   w.ReakcjeWariantu.clear();
   w.Rysunek.LinieCADEkranu.clear();
-  if (!CzytajZadanieIWyniki()) return false;
-  UtworzPunktyPosrednie();
+  if (!CzytajZadanieIWyniki(w)) return false;
+  UtworzPunktyPosrednie(w);
   if (!PoliczSkaleRysunku(w)) return false;
   UstawSrodekRysunku(w, w.Rysunek.SzerokoscRysunku / 2, w.Rysunek.WysokoscRysunku / 2, X, Y);
   return true;

@@ -37,9 +37,9 @@ std::array<double, 3> TrojkaMomentow(const Wyniki& w, const TWynikPlaskiego& r) 
 void DoPlaszczyznyPrzekroju(const Wyniki& w, int e, TWynikPlaskiego& r) {
   if (w.TypModelu() != TypModeluZadania::Powloka || w.Plaskie.PlaszczyznaPrzekroju.empty()) return;
   double x, y, s;
-  RzutujSilyNaPrzekroj(e, x, 0, r.Naprezenia[0], r.Naprezenia[1], r.Naprezenia[3], y, s);
+  RzutujSilyNaPrzekroj(w, e, x, 0, r.Naprezenia[0], r.Naprezenia[1], r.Naprezenia[3], y, s);
   r.Naprezenia[0] = x, r.Naprezenia[1] = y, r.Naprezenia[3] = s;
-  RzutujSilyNaPrzekroj(e, x, 0, r.Momenty[0], r.Momenty[1], -r.Momenty[2], y, s);
+  RzutujSilyNaPrzekroj(w, e, x, 0, r.Momenty[0], r.Momenty[1], -r.Momenty[2], y, s);
   r.Momenty[0] = x, r.Momenty[1] = y, r.Momenty[2] = -s;
 }
 
@@ -125,7 +125,7 @@ bool PoliczMomentyElementow(Wyniki& w) {
       if (k == 6) row[3] = r.Naprezenia[0] * h, row[4] = r.Naprezenia[1] * h, row[5] = r.Naprezenia[3] * h;
     }
     Wektor8 mx{}, mn{};
-    PoliczObwiednie(k, L, mx, mn);
+    PoliczObwiednie(w, k, L, mx, mn);
     const Wektor8& z = w.Menu.MinObw ? mn : mx;
     auto& f = R[e - 1];
     for (int i = 0; i < 3; ++i) f[i] = z[i];
@@ -224,7 +224,7 @@ bool PoliczSilyTnaceElementow(Wyniki& w) {
       for (int i = 0; i < 3; ++i) w.WartosciWariantow[x - 1][i] = t[i];
     }
     Wektor8 mx{}, mn{};
-    PoliczObwiednie(3, 0, mx, mn);
+    PoliczObwiednie(w, 3, 0, mx, mn);
     for (int i = 0; i < 3; ++i) {
       S[e - 1][i] = w.Menu.MinObw && !razem ? mn[i] : mx[i];
       if (razem) S[E + e - 1][i] = mn[i];
@@ -249,7 +249,7 @@ bool PoliczOdksztalceniaElementow(Wyniki& w) {
   const int v = w.BiezacyWariant;
   if (v < 1) return true;
   const int E = LiczbaPlaskich(w);
-  if (!SprawdzPlikWynikow("EPS", sizeof(TWynikEPS), E, v)) return false;
+  if (!SprawdzPlikWynikow(w, "EPS", sizeof(TWynikEPS), E, v)) return false;
   std::vector<TWynikEPS> blok(static_cast<std::size_t>(E));
   if (E > 0 &&
       w.Plik("EPS", sizeof(TWynikEPS)).CzytajZakres(static_cast<std::int64_t>(v - 1) * E, E, blok.data()) !=
@@ -263,7 +263,7 @@ bool PoliczOdksztalceniaElementow(Wyniki& w) {
     for (int k = 0; k < 4; ++k) eps[k] = blok[e - 1].Odksztalcenia[k];
     if (typ == TypModeluZadania::Powloka && !w.Plaskie.PlaszczyznaPrzekroju.empty()) {
       double x, y, s;
-      RzutujSilyNaPrzekroj(e, x, 0, eps[0], eps[1], eps[3], y, s);
+      RzutujSilyNaPrzekroj(w, e, x, 0, eps[0], eps[1], eps[3], y, s);
       eps[0] = x, eps[1] = y, eps[3] = s;
     }
     auto& f = O[e - 1];
@@ -470,7 +470,7 @@ bool WczytajNaprezeniaPowierzchni(Wyniki& w) {
       }
     }
     Wektor8 mx{}, mn{};
-    PoliczObwiednie(k, L, mx, mn);
+    PoliczObwiednie(w, k, L, mx, mn);
     const Wektor8& z = w.Menu.MinObw ? mn : mx;
     auto& f = R[e - 1];
     for (int i = 0; i < 4; ++i) f[i] = z[i];
@@ -550,7 +550,7 @@ void NaprezeniaPlaskieWPunkcie(Wyniki& w, int e, bool bezTransformacji, double k
   auto obroc = [&](std::array<double, 4>& c) {
     double x, y, t;
     if (kat != 0 || !bezTransformacji) {
-      RzutujSilyNaPrzekroj(e, x, kat, c[0], c[1], c[3], y, t);
+      RzutujSilyNaPrzekroj(w, e, x, kat, c[0], c[1], c[3], y, t);
       c[0] = x, c[1] = y, c[3] = t;
     }
   };
@@ -574,7 +574,7 @@ void NaprezeniaPlaskieWPunkcie(Wyniki& w, int e, bool bezTransformacji, double k
       for (int i = 0; i < 4; ++i) w.WartosciWariantow[x - 1][i] = q[i];
     }
     Wektor8 mx{}, mn{};
-    PoliczObwiednie(4, KodWiodacej(w, OgWiodacaNaprezen), mx, mn);
+    PoliczObwiednie(w, 4, KodWiodacej(w, OgWiodacaNaprezen), mx, mn);
     const Wektor8& z = w.Menu.MaxObw ? mx : mn;
     for (int i = 0; i < 4; ++i) c[i] = z[i];
     wynik[8] = static_cast<double>(NaprezenieZastepczeObliczen(hipoteza, c[0], c[1], c[2], c[3], nu, K));

@@ -47,9 +47,9 @@ bool ElementIstnieje(const Wyniki& w, int e) { return e >= 1 && e <= static_cast
 void DoPlaszczyzny(const Wyniki& w, int e, TWynikPlaskiego& r) {
   if (w.Plaskie.PlaszczyznaPrzekroju.empty()) return;
   double x, y, s;
-  RzutujSilyNaPrzekroj(e, x, 0, r.Naprezenia[0], r.Naprezenia[1], r.Naprezenia[3], y, s);
+  RzutujSilyNaPrzekroj(w, e, x, 0, r.Naprezenia[0], r.Naprezenia[1], r.Naprezenia[3], y, s);
   r.Naprezenia[0] = x, r.Naprezenia[1] = y, r.Naprezenia[3] = s;
-  RzutujSilyNaPrzekroj(e, x, 0, r.Momenty[0], r.Momenty[1], -r.Momenty[2], y, s);
+  RzutujSilyNaPrzekroj(w, e, x, 0, r.Momenty[0], r.Momenty[1], -r.Momenty[2], y, s);
   r.Momenty[0] = x, r.Momenty[1] = y, r.Momenty[2] = -s;
 }
 
@@ -106,7 +106,7 @@ void WartosciUgiecDoMapy(Wyniki& w, std::vector<double>& t) {
     }
     if (!ok) continue;
     Wektor8 mx{}, mn{};
-    PoliczObwiednie(6, BajtNaglowka(w.NaglowekZadania, OgWiodacaPrzemieszczen), mx, mn);
+    PoliczObwiednie(w, 6, BajtNaglowka(w.NaglowekZadania, OgWiodacaPrzemieszczen), mx, mn);
     WpiszObwiednie(w, t, i, s * mx[c - 1], s * mn[c - 1]);
   }
 }
@@ -162,7 +162,7 @@ void WartosciMomentowDoMapy(Wyniki& w, std::vector<double>& t) {
     }
     if (!ok) continue;
     Wektor8 mx{}, mn{};
-    PoliczObwiednie(k, L, mx, mn);
+    PoliczObwiednie(w, k, L, mx, mn);
     if (c <= 3) {
       WpiszObwiednie(w, t, i, mx[c - 1], mn[c - 1]);
       continue;
@@ -287,7 +287,7 @@ void WartosciNaprezenDoMapy(Wyniki& w, std::vector<double>& t) {
     }
     if (!ok) continue;
     Wektor8 mx{}, mn{};
-    PoliczObwiednie(4, std::min(L, 4), mx, mn);
+    PoliczObwiednie(w, 4, std::min(L, 4), mx, mn);
     if (c <= 4) {
       WpiszObwiednie(w, t, i, mx[c - 1], mn[c - 1]);
     } else if (L != 0) {
@@ -324,7 +324,7 @@ void WartosciReakcjiDoMapy(Wyniki& w, std::vector<double>& t, int ostatni) {
   w.Plaskie.JednostkaWartosci = std::string(sily ? "kN" : "kNm") + (pk.JednostkoweRea ? "/m" : "");
   const bool obwiednia = Obwiednia(w);
   const bool obliczeniowe = obwiednia ? w.Menu.ObliczenObw : w.Menu.ObliczenWar;
-  if (w.ReakcjeWariantu.empty() && !ReakcjePodporWariantu()) return;
+  if (w.ReakcjeWariantu.empty() && !ReakcjePodporWariantu(w)) return;
   const int n = LiczbaPunktow(w);
   const auto& P = w.Plaskie.PunktyPrzebiegu;
 
@@ -356,7 +356,7 @@ void WartosciReakcjiDoMapy(Wyniki& w, std::vector<double>& t, int ostatni) {
     bool wlasne = false;
     const auto osie = OsieReakcjiWezla(w, P[i], true, &wlasne);
     std::array<double, 6> A, B;
-    if (!ReakcjaPodporyObwiednia(obliczeniowe, wlasne, A, B, r, osie)) continue;
+    if (!ReakcjaPodporyObwiednia(w, obliczeniowe, wlasne, A, B, r, osie)) continue;
     if (!obwiednia)
       Wpisz(t, i, A[c - 1] / dl[i]);
     else
@@ -439,7 +439,7 @@ void WartosciGruntuDoMapy(Wyniki& w, std::vector<double>& t) {
     }
     if (!ok) continue;
     Wektor8 mx{}, mn{};
-    PoliczObwiednie(1, 0, mx, mn);
+    PoliczObwiednie(w, 1, 0, mx, mn);
     WpiszObwiednie(w, t, i, mx[0], mn[0]);
   }
 }

@@ -77,7 +77,7 @@ void LinieCAD(Wyniki& w) {
 void UstawKierunekWidoku(Wyniki& w, bool aksonometria, int kod) {
   UstawWidokStandardowy(w.NaglowekZadania, aksonometria, kod);
   if (!aksonometria) w.Rysunek.KolejnoscOsi = KolejnoscOsiRzutu(kod);
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(w);
 }
 
 bool PoliczSkaleRysunku(Wyniki& w) {
@@ -109,8 +109,8 @@ bool PoliczSkaleRysunku(Wyniki& w) {
       if (w.Okno.ZakonczProgram) w.Okno.ZakonczProgram();
       return false;
     } else {
-      PrzemieszczeniaWezlow();
-      WyznaczMaksimaWynikow();
+      PrzemieszczeniaWezlow(w);
+      WyznaczMaksimaWynikow(w);
     }
   }
   if (ugiety) {
@@ -310,7 +310,7 @@ void ZnajdzNajwiekszePrzemieszczenie(Wyniki& w) {
       std::size_t p = n;
       for (std::size_t b = 0; b < w.ElementyPretowe.size(); ++b) {
         const std::int32_t m = b < w.PunktyPosrednie.size() ? w.PunktyPosrednie[b] : 0;
-        if (PretWidoczny(static_cast<std::int32_t>(b + 1)))
+        if (PretWidoczny(w, static_cast<std::int32_t>(b + 1)))
           for (std::int32_t j = 0; j < m; ++j) odwiedz(p + j, od + p + j);
         p += m;
       }

@@ -51,8 +51,7 @@ bool OdczytUdany(const PlikZadania& plik, StanPliku stan) {
   return false;
 }
 
-bool ZapiszNaglowekZadania() {
-  Wyniki& w = Stan();
+bool ZapiszNaglowekZadania(Wyniki& w) {
   // While the soil grid or the settlement view replaces the model, the
   // header in memory does not describe the task.
   if (w.SiatkaGruntu || w.Rysunek.TrybOsiadania) return true;

@@ -1,10 +1,11 @@
 #pragma once
 // The state of the results program: the open task, its model, the variant
 // store, the envelope sets and the result arrays of the shown variant. One
-// object holds it all, grouped by theme; every unit reaches it through
-// Stan(). Numbers of nodes, bars, plane elements and variants are 1-based;
-// the arrays below are 0-based, entry n - 1 standing for number n, unless a
-// member says otherwise.
+// object holds it all, grouped by theme; main() fetches it (Stan()) and
+// hands it on: every routine takes the Wyniki& it works on. Numbers of
+// nodes, bars, plane elements and variants are 1-based; the arrays below
+// are 0-based, entry n - 1 standing for number n, unless a member says
+// otherwise.
 #include <array>
 #include <cstring>
 #include <functional>
@@ -208,6 +209,9 @@ struct Wyniki {
   std::vector<std::array<float, 12>> SilyKoncowPretow;       // bars, twice for the envelope
   std::vector<std::array<float, 10>> SilyPunktowPosrednich;  // P, twice for the envelope
   std::vector<TReakcjaWariantu> ReakcjeWariantu;
+  // The wall lines of the reaction averages, laid out as the task's .SSC
+  // file (results/sciany_odczytu.h); kept while the task is open.
+  std::vector<std::int32_t> ScianyOdczytu;
   TPamiecSilPlaskich SilyPlaskie;             // .SWP records of a slice of plane elements, all variants
   // The points that fix the X axis of the other coordinate system of
   // surface results (five reals each: x, y, z in the last three).
@@ -219,7 +223,9 @@ struct Wyniki {
   std::int32_t BrakWynikowGlownych = 0;
   bool RysujSamModel = false;
   bool TrwaCzytanie = true;
-  std::vector<std::string> ZgloszonePliki;
+  // The damaged result files already reported: a memo of the messages
+  // shown, which the read-only result readers keep up to date.
+  mutable std::vector<std::string> ZgloszonePliki;
   // The close command of the results window (asks, then ends the program);
   // installed by the main window.
   std::function<void()> ZamknijProgram;     // damaged result files already reported
@@ -277,7 +283,8 @@ struct Wyniki {
   double ProgZera() const;
 };
 
-// The state of the results program.
+// The state of the results program: fetched by main(), the test fixtures
+// and the benchmarks only; everything else is handed it.
 Wyniki& Stan();
 // Replaces the state with a fresh one (program start, tests).
 void NowyStan();
@@ -304,7 +311,7 @@ bool CzytajPlik(const PlikZadania& plik, std::vector<T>& rekordy) {
 inline bool UsunPlik(const PlikZadania& plik) { return ZapisUdany(plik, plik.Usun()); }
 
 // Writes the in-memory task header to the task's .OGL file.
-bool ZapiszNaglowekZadania();
+bool ZapiszNaglowekZadania(Wyniki& w);
 
 }  // namespace qd6::wyniki
 

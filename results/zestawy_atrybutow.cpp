@@ -24,8 +24,7 @@ bool CzytajZestaw(const Wyniki& w, int n, std::vector<TSchematObciazen>& rek) {
 
 }  // namespace
 
-std::vector<std::string> PodpisyZestawow() {
-  const Wyniki& w = Stan();
+std::vector<std::string> PodpisyZestawow(const Wyniki& w) {
   std::vector<std::string> p{"Bazowy"};
   for (int n = 1; n <= 5; ++n) {
     TSchematObciazen h{};
@@ -35,8 +34,7 @@ std::vector<std::string> PodpisyZestawow() {
   return p;
 }
 
-bool WybierzZestaw(int n, bool en) {
-  Wyniki& w = Stan();
+bool WybierzZestaw(Wyniki& w, int n, bool en) {
   std::vector<TSchematObciazen> rek;
   if (n < 0 || n > 5 || !CzytajZestaw(w, n, rek)) return false;
   const std::size_t V = rek.size();
@@ -55,8 +53,7 @@ bool WybierzZestaw(int n, bool en) {
   return true;
 }
 
-void UsunZestawy() {
-  Wyniki& w = Stan();
+void UsunZestawy(Wyniki& w) {
   for (int n = 1; n <= 5; ++n) {
     UsunPlik(w.Plik(Nazwa("WA", n), sizeof(TSchematObciazen)));
     UsunPlik(w.Plik(Nazwa("AE", n), sizeof(TWspolczynnikiEN)));

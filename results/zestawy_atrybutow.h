@@ -12,15 +12,15 @@ namespace qd6::wyniki {
 
 // The captions of the set menu: "Bazowy", then "n." and the header name of
 // each saved set that exists (at most 42 characters).
-std::vector<std::string> PodpisyZestawow();
+std::vector<std::string> PodpisyZestawow(const Wyniki& w);
 
 // Makes set n (0 the base set) the attributes in force: .WAR (and with `en`
 // .AEN) rewritten from the set's files, the store read again, the header's
 // set number written. False (nothing changed) when the set cannot be read.
-bool WybierzZestaw(int n, bool en);
+bool WybierzZestaw(Wyniki& w, int n, bool en);
 
 // Deletes the saved sets and puts the base set back into .WAR (.AEN stays);
 // .WA0 goes too.
-void UsunZestawy();
+void UsunZestawy(Wyniki& w);
 
 }  // namespace qd6::wyniki

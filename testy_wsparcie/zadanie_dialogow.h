@@ -27,7 +27,7 @@ class ZadanieDialogow : public ZadanieWynikow {
     Stan().NaglowekZadania.LiczbaSchematow = static_cast<std::int32_t>(war.size());
     Zapisz("WAR", war);
     if (!aen.empty()) Zapisz("AEN", aen);
-    CzytajAtrybutyWariantow();
+    CzytajAtrybutyWariantow(Stan());
     wiadomosci.clear();
   }
 
@@ -35,7 +35,7 @@ class ZadanieDialogow : public ZadanieWynikow {
   void CzytajPonownie() {
     Stan().SchematyWariantow.clear();
     Stan().MnoznikiWariantowEN.clear();
-    CzytajAtrybutyWariantow();
+    CzytajAtrybutyWariantow(Stan());
   }
 
   // A "Sumowanie" envelope of one component over the given values.
@@ -49,7 +49,7 @@ class ZadanieDialogow : public ZadanieWynikow {
     s.WartosciWariantow.assign(wartosci.size(), Wektor8{});
     for (std::size_t v = 0; v < wartosci.size(); ++v) s.WartosciWariantow[v][0] = wartosci[v];
     Wektor8 mx{}, mn{};
-    PoliczObwiednie(1, 0, mx, mn);
+    PoliczObwiednie(Stan(), 1, 0, mx, mn);
     return {mx[0], mn[0]};
   }
 

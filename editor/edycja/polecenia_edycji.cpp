@@ -58,7 +58,7 @@ void ZapiszGeometrieIKrok(Edytor& e) {
   e.Naglowek().ModelZmieniony = 1;
   if (const std::string zly = ZapiszPrety(e); !zly.empty()) return;  // the writer has shown its message
   if (const std::string zly = ZapiszWezly(e); !zly.empty()) return;
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(e);
   ZapamietajKrok(e);
 }
 

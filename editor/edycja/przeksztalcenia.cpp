@@ -63,7 +63,7 @@ void ZapiszWezlyIKrok(Edytor& e, bool plaskie) {
   e.Naglowek().ModelZmieniony = 1;
   if (!ZapiszWezly(e).empty()) return;  // the writer has shown its message
   if (plaskie && !ZapiszPlaskie(e).empty()) return;
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(e);
   ZapamietajKrok(e);
 }
 

@@ -38,7 +38,7 @@ void UstawDlugoscMinimalna(Edytor& e, double dlugosc) {
   TNaglowekZadania& h = e.Naglowek();
   h.DlugoscMinimalna = static_cast<float>(dlugosc);
   if (h.Odchylka > h.DlugoscMinimalna) h.Odchylka = h.DlugoscMinimalna;
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(e);
 }
 
 }  // namespace qd6::edytor

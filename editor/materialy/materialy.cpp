@@ -317,7 +317,7 @@ void ZapiszElementy(Edytor& e) {
   e.Naglowek().ModelZmieniony = 1;
   if (e.LiczbaPretow() > 0) ZapiszPrety(e);
   if (e.LiczbaPlaskich() > 0) ZapiszPlaskie(e);
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(e);
 }
 
 bool ZapiszMaterial(Edytor& e, const TMaterial& m, bool dodaj, std::string& napis) {
@@ -348,7 +348,7 @@ bool ZapiszMaterial(Edytor& e, const TMaterial& m, bool dodaj, std::string& napi
     napis = std::string(" Materiał typu ") + NazwaRodzaju(m.Rodzaj) + " został zadany we wszystkich elementach ";
     return true;
   }
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(e);
   return true;
 }
 

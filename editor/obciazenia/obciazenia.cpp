@@ -181,7 +181,7 @@ bool NowySchemat(Edytor& e, std::int32_t numer) {
     ZapisUdany(pl.AEN, pl.AEN.ZapiszWszystkie(aen));
     h.LiczbaSchematow = static_cast<std::int32_t>(war.size());
     h.ModelZmieniony = 1;
-    ZapiszNaglowekZadania();
+    ZapiszNaglowekZadania(e);
     e.AktualnySchemat = numer;
     e.Tryb = TrybSchematu::Edycja;
     return OtworzSchematObciazen(e, false);
@@ -312,7 +312,7 @@ void UsunIPrzenumerujSchematy(Edytor& e, const std::vector<std::int32_t>& znaczn
   if (jestAen) ZapisUdany(pl.AEN, ZapiszLubUsun(pl.AEN, aenZostaja));
   h.LiczbaSchematow = static_cast<std::int32_t>(zostaja.size());
   h.ModelZmieniony = 1;
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(e);
 }
 
 void PrzenumerujSchematyPlikow(Edytor& e, const std::function<std::int32_t(std::int32_t)>& mapa) {

@@ -72,7 +72,7 @@ std::int32_t Rozloz(Edytor& e, std::int32_t s, bool prety, const std::function<s
   }
   h.LiczbaSchematow = static_cast<std::int32_t>(war.size());
   h.ModelZmieniony = 1;
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(e);
   KomunikatEdytora("INFORMACJA", "Liczba przyjętych schematów zmiennych: " + std::to_string(K + 1), "", "OK");
   return K + 1;
 }
@@ -261,7 +261,7 @@ std::int32_t PolaczSchematy(Edytor& e, std::int32_t C, const std::vector<std::in
   }
   h.LiczbaSchematow = static_cast<std::int32_t>(zostaja.size());
   h.ModelZmieniony = 1;
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(e);
   return nowy[C];
 }
 

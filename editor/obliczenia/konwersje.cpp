@@ -16,8 +16,6 @@
 
 namespace qd6::edytor {
 
-std::vector<std::int32_t>& BledneElementy() { return StanObliczen().BledneElementy; }
-
 namespace {
 
 void ZapiszSchematy(Edytor& e, std::vector<TSchematObciazen>& war) {
@@ -215,12 +213,12 @@ void NaprawElementyPieciowezlowe(Edytor& e, bool raport) {
     }
   }
   if (!bledne.empty()) {
-    BledneElementy() = bledne;
+    e.Obliczenia.BledneElementy = bledne;
     if (e.Obliczenia.Okno.ListaBlednychElementow) e.Obliczenia.Okno.ListaBlednychElementow();
     e.PoprawionyPrzyCzytaniu = true;
   }
   if (h.ModelZmieniony) ZapiszNaglowekZadania(e);
-  if (BledneElementy().empty() && naprawione > 0 && raport) {
+  if (e.Obliczenia.BledneElementy.empty() && naprawione > 0 && raport) {
     KomunikatEdytora("INFORMACJA", "Poprawiono " + std::to_string(naprawione) + " elementów", "pięciowęzłowych", "OK");
     e.PoprawionyPrzyCzytaniu = true;
   }

@@ -23,7 +23,6 @@
 namespace qd6::edytor {
 
 struct Edytor;
-StanObliczenEdytora& StanObliczen();
 
 // ---- Bar hinges, contacts and derived solver files ----
 void DodajUkladPomocniczy(Edytor& e, std::int32_t wezel, std::int32_t wezelDalszy, std::uint8_t kodOsi,
@@ -81,8 +80,6 @@ bool SaSilyRuchomeWObszarze(Edytor& e, std::int32_t schemat, double xmin, double
 // ---- Conversions and repairs of older tasks ----
 void PrzeliczTermike(Edytor& e);
 void NaprawElementyPieciowezlowe(Edytor& e, bool raport);
-// Elements listed by the last five-node repair as faulty.
-std::vector<std::int32_t>& BledneElementy();
 
 // ---- The commands ----
 void SprawdzIUruchomSolver(Edytor& e);

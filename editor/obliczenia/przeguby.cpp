@@ -17,8 +17,6 @@
 
 namespace qd6::edytor {
 
-StanObliczenEdytora& StanObliczen() { return StanEdytora().Obliczenia; }
-
 namespace {
 
 // A node has a system of its own when .KIW gives it one, when a system was

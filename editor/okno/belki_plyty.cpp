@@ -26,7 +26,7 @@ void BezZnakowBelki(TElementPlaski& el) {
 void ZapiszElementyBelek(Edytor& e) {
   e.Naglowek().ModelZmieniony = 1;
   ZapiszPlaskie(e);
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(e);
 }
 
 // The records written back, .BLP deleted when none is left.

@@ -324,7 +324,7 @@ void TFormDrogowy::OK() {
     p.OstatniaGrubosc = static_cast<std::int32_t>(g.size());
     e_.LiczbaGrubosci = p.OstatniaGrubosc;
   }
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(e_);
   SetModalResult(ui::mrOk);
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/obroty.h"
+#include "editor/edytor.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
 
@@ -14,8 +15,8 @@ namespace {
 
 // Pen, brush and font of a label: black on the box's colour (white on
 // pictures and prints), the description font of the settings.
-void PioroEtykiety(ui::Canvas& c, ui::Color kolor) {
-  const StanRysunku& s = Rysunek();
+void PioroEtykiety(const Edytor& e, ui::Canvas& c, ui::Color kolor) {
+  const StanRysunku& s = e.Rysunek;
   c.Pen.Mode = ui::pmCopy;
   c.Pen.Width = 1;
   c.Pen.Style = ui::psSolid;
@@ -28,8 +29,8 @@ void PioroEtykiety(ui::Canvas& c, ui::Color kolor) {
 }
 
 // The gap between a point and its box: 5 pixels, 2 mm on the printer.
-int Odstep() {
-  const StanRysunku& s = Rysunek();
+int Odstep(const Edytor& e) {
+  const StanRysunku& s = e.Rysunek;
   return s.CelRysunku == 2 ? Zaokraglij(2 * s.PunktyNaMilimetr) : 5;
 }
 
@@ -54,27 +55,27 @@ void Linie(ui::Canvas& c, int lewa, int gora, const Pudelko& b, const std::vecto
 
 }  // namespace
 
-ui::TSize RamkaRysunku() {
-  const StanRysunku& s = Rysunek();
-  int szer = s.SzerokoscRamki > 0 ? s.SzerokoscRamki : Widok().SzerokoscSzkicu;
-  int wys = s.WysokoscRamki > 0 ? s.WysokoscRamki : Widok().WysokoscSzkicu;
+ui::TSize RamkaRysunku(const Edytor& e) {
+  const StanRysunku& s = e.Rysunek;
+  int szer = s.SzerokoscRamki > 0 ? s.SzerokoscRamki : e.Widok.SzerokoscSzkicu;
+  int wys = s.WysokoscRamki > 0 ? s.WysokoscRamki : e.Widok.WysokoscSzkicu;
   if (szer <= 0) szer = 1 << 20;
   if (wys <= 0) wys = 1 << 20;
   return {szer, wys};
 }
 
-bool RysujEtykieteOpisu(ui::Canvas& c, int szerokosc, int wysokosc, ui::Color kolor, TOdczytRysunku& o,
+bool RysujEtykieteOpisu(const Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc, ui::Color kolor, TOdczytRysunku& o,
                         const ui::TPoint& p, const std::vector<std::string>& linie) {
-  const StanRysunku& s = Rysunek();
+  const StanRysunku& s = e.Rysunek;
   const int x0 = s.PoczatekRamkiX, y0 = s.PoczatekRamkiY;
   if (linie.empty() || !(x0 < p.X && p.X < x0 + szerokosc && y0 < p.Y && p.Y < y0 + wysokosc)) return false;
-  PioroEtykiety(c, kolor);
+  PioroEtykiety(e, c, kolor);
   const Pudelko b = Rozmiar(c, linie);
   o.SzerokoscRamki = b.szer;
   o.WysokoscRamki = b.wys;
   // A box placed once keeps its place; an aqua one is set beside the
   // point every time.
-  int lewa = p.X + Odstep(), gora = p.Y + Odstep();
+  int lewa = p.X + Odstep(e), gora = p.Y + Odstep(e);
   if (o.PrzesuniecieX != 0 && kolor != ui::clAqua) {
     lewa = p.X + o.PrzesuniecieX;
     gora = p.Y + o.PrzesuniecieY;
@@ -106,14 +107,14 @@ bool RysujEtykieteOpisu(ui::Canvas& c, int szerokosc, int wysokosc, ui::Color ko
   return true;
 }
 
-void RysujEtykieteObok(ui::Canvas& c, int szerokosc, int wysokosc, const ui::TPoint& p, bool lewo, bool gora,
+void RysujEtykieteObok(const Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc, const ui::TPoint& p, bool lewo, bool gora,
                        ui::Color kolor, const std::vector<std::string>& linie) {
-  const StanRysunku& s = Rysunek();
+  const StanRysunku& s = e.Rysunek;
   const int x0 = s.PoczatekRamkiX, y0 = s.PoczatekRamkiY;
   if (linie.empty() || !(x0 <= p.X && p.X <= x0 + szerokosc && y0 <= p.Y && p.Y <= y0 + wysokosc)) return;
-  PioroEtykiety(c, kolor);
+  PioroEtykiety(e, c, kolor);
   const Pudelko b = Rozmiar(c, linie);
-  const int d = Odstep();
+  const int d = Odstep(e);
   const int l = lewo ? p.X - d - b.szer : p.X + d, g = gora ? p.Y - d - b.wys : p.Y + d;
   c.Rectangle(l, g, l + b.szer, g + b.wys);
   Linie(c, l, g, b, linie);

@@ -13,9 +13,11 @@
 
 namespace qd6::edytor {
 
+struct Edytor;
+
 // The frame of the drawing under way (the sketch's before the first one;
 // unbounded when neither is known).
-ui::TSize RamkaRysunku();
+ui::TSize RamkaRysunku(const Edytor& e);
 
 // The box of one read-out entry at the anchor p: nothing without lines or
 // with p not strictly inside the frame; the box in `kolor` on the screen
@@ -24,11 +26,11 @@ ui::TSize RamkaRysunku();
 // printer), moved inside the frame, its offset and size stored in the
 // entry; the leader line to its nearest corner; the lines centred. True
 // when the box was drawn.
-bool RysujEtykieteOpisu(ui::Canvas& c, int szerokosc, int wysokosc, ui::Color kolor, TOdczytRysunku& o,
+bool RysujEtykieteOpisu(const Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc, ui::Color kolor, TOdczytRysunku& o,
                         const ui::TPoint& p, const std::vector<std::string>& linie);
 // A box of the lines beside p (to its left with `lewo`, above it with
 // `gora`), drawn when p lies in the frame, edges included; nothing stored.
-void RysujEtykieteObok(ui::Canvas& c, int szerokosc, int wysokosc, const ui::TPoint& p, bool lewo, bool gora,
+void RysujEtykieteObok(const Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc, const ui::TPoint& p, bool lewo, bool gora,
                        ui::Color kolor, const std::vector<std::string>& linie);
 // The text turned by 90° (reading upwards) with its reference corner at
 // (x, y).

@@ -18,9 +18,9 @@ int Zaokr(double v) { return static_cast<int>(std::lround(v)); }
 // A dimension arrowhead at (x, y) along a horizontal line, pointing left
 // (naLewo) or right: strokes either side of the line, longer away from the
 // tip; a longer, denser head on the printer.
-void GrotPoziomy(ui::Canvas& c, int x, bool naLewo, int y) {
+void GrotPoziomy(const Edytor& e, ui::Canvas& c, int x, bool naLewo, int y) {
   const int k = naLewo ? 1 : -1;
-  const bool drukarka = Rysunek().CelRysunku == 2;
+  const bool drukarka = e.Rysunek.CelRysunku == 2;
   const int n = drukarka ? 6 : 2, krok = drukarka ? 6 : 4, dlugosc = drukarka ? 38 : 12;
   for (int i = 1; i <= n; ++i)
     for (int s : {-1, 1}) {
@@ -30,9 +30,9 @@ void GrotPoziomy(ui::Canvas& c, int x, bool naLewo, int y) {
 }
 
 // The same along a vertical line, pointing up (wGore) or down.
-void GrotPionowy(ui::Canvas& c, int x, bool wGore, int y) {
+void GrotPionowy(const Edytor& e, ui::Canvas& c, int x, bool wGore, int y) {
   const int k = wGore ? 1 : -1;
-  const bool drukarka = Rysunek().CelRysunku == 2;
+  const bool drukarka = e.Rysunek.CelRysunku == 2;
   const int n = drukarka ? 6 : 2, krok = drukarka ? 6 : 4, dlugosc = drukarka ? 38 : 12;
   for (int i = 1; i <= n; ++i)
     for (int s : {-1, 1}) {
@@ -44,8 +44,8 @@ void GrotPionowy(ui::Canvas& c, int x, bool wGore, int y) {
 }  // namespace
 
 void RysujGabaryty(Edytor& e, ui::Canvas& c) {
-  const StanRysunku& s = Rysunek();
-  const StanWidoku& w = Widok();
+  const StanRysunku& s = e.Rysunek;
+  const StanWidoku& w = e.Widok;
   const TNaglowekZadania& h = e.Naglowek();
   const std::size_t n = std::min<std::size_t>(std::max(h.LiczbaWezlow, 0), w.PunktyWezlow.size());
   if (w.Powiekszenie != 1 || h.RzutPlaski == 0 || h.StopienWypelnienia > 0.9f || n == 0 ||
@@ -71,7 +71,7 @@ void RysujGabaryty(Edytor& e, ui::Canvas& c) {
   const int poziomaOs = h.RzutPlaski == 1 ? 1 : 0, pionowaOs = h.RzutPlaski == 3 ? 1 : 2;
   const std::string poziomy = " " + FormatujLiczbe(h.MiejscaSzkicu, mx[poziomaOs] - mn[poziomaOs]) + " ";
   const std::string pionowy = " " + FormatujLiczbe(h.MiejscaSzkicu, mx[pionowaOs] - mn[pionowaOs]) + " ";
-  UstawPioroSzkicu(c, 1, s.KolorGranatowy, ui::psSolid, 8, s.KolorGranatowy, 0, s.KolorTla, ui::bsClear);
+  UstawPioroSzkicu(e, c, 1, s.KolorGranatowy, ui::psSolid, 8, s.KolorGranatowy, 0, s.KolorTla, ui::bsClear);
   const double u = s.CelRysunku == 2 ? s.PunktyNaMilimetr / 5 : 1;
   const int A = Zaokr(30 * u);
   if (prawy - lewy > A + c.TextWidth(poziomy)) {
@@ -82,8 +82,8 @@ void RysujGabaryty(Edytor& e, ui::Canvas& c) {
     }
     c.MoveTo(lewy, y);
     c.LineTo(prawy, y);
-    GrotPoziomy(c, lewy, true, y);
-    GrotPoziomy(c, prawy, false, y);
+    GrotPoziomy(e, c, lewy, true, y);
+    GrotPoziomy(e, c, prawy, false, y);
     c.TextOut((lewy + prawy) / 2 - c.TextWidth(poziomy) / 2 - 2, y - c.TextHeight(poziomy), poziomy);
   }
   if (dol - gora > A + c.TextWidth(pionowy)) {
@@ -94,8 +94,8 @@ void RysujGabaryty(Edytor& e, ui::Canvas& c) {
     }
     c.MoveTo(x, gora);
     c.LineTo(x, dol);
-    GrotPionowy(c, x, true, gora);
-    GrotPionowy(c, x, false, dol);
+    GrotPionowy(e, c, x, true, gora);
+    GrotPionowy(e, c, x, false, dol);
     // The text reads upwards along the line, centred on it, left of it.
     const int orientacja = c.Font.Orientation;
     c.Font.Orientation = 900;

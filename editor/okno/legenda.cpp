@@ -94,7 +94,7 @@ void LegendaOkna::UstawLegendeMapy(const std::vector<std::string>& teksty, const
     l.SetCaption(t);
     najszerszy = std::max(najszerszy, c.TextWidth(t));
   }
-  PokolorujPola(Rysunek());
+  PokolorujPola(e_.Rysunek);
   for (std::size_t k = 0; k < kolory.size() && k < PanelK.size(); ++k) PanelK[k]->SetColor(kolory[k]);
   const int szer = std::max({najszerszy + 25, 36, c.TextWidth(jednostka) + 12});
   const int wys = kWierszLegendy * n + 12;
@@ -168,8 +168,8 @@ void UstawLegendeMapy(const std::vector<std::string>& teksty, const std::string&
   if (LegendaOkna* l = LegendaGlowna()) l->UstawLegendeMapy(teksty, jednostka, kolory);
 }
 
-void PokolorujPolaLegendy() {
-  if (LegendaOkna* l = LegendaGlowna()) l->PokolorujPola(Rysunek());
+void PokolorujPolaLegendy(const Edytor& e) {
+  if (LegendaOkna* l = LegendaGlowna()) l->PokolorujPola(e.Rysunek);
 }
 
 void UkryjLegendeMapy() {

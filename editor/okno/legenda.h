@@ -60,7 +60,7 @@ class LegendaOkna {
 // (before a drawing).
 void UstawLegendeMapy(const std::vector<std::string>& teksty, const std::string& jednostka,
                       const std::vector<ui::Color>& kolory = {});
-void PokolorujPolaLegendy();
+void PokolorujPolaLegendy(const Edytor& e);
 void UkryjLegendeMapy();
 
 }  // namespace qd6::edytor

@@ -16,7 +16,7 @@ int Calk(double v) { return static_cast<int>(std::lround(v)); }
 void RysujLegendeMapy(Edytor& e, ui::Canvas& c, const std::vector<KlasaLegendy>& klasy, bool ciagla,
                       const std::string& jednostka, int wysokoscRamki) {
   if (klasy.empty()) return;
-  const StanRysunku& r = Rysunek();
+  const StanRysunku& r = e.Rysunek;
   const double k = r.PunktyNaMilimetr > 0 ? r.PunktyNaMilimetr : 4.0;
   const int n = static_cast<int>(klasy.size());
   // The texts, the highest value first, in the task's number format.

@@ -38,7 +38,7 @@ std::vector<std::int32_t> Narozniki(const TElementPlaski& el) {
 // The edges that belong to one element of the set only, drawn with the
 // current pen.
 void RysujWolneKrawedzie(const Edytor& e, ui::Canvas& c, const std::vector<std::size_t>& elementy) {
-  const std::vector<ui::TPoint>& pkt = Widok().PunktyWezlow;
+  const std::vector<ui::TPoint>& pkt = e.Widok.PunktyWezlow;
   std::map<std::pair<std::int32_t, std::int32_t>, int> krawedzie;
   for (std::size_t i : elementy) {
     const std::vector<std::int32_t> n = Narozniki(e.ElementyPlaskie[i]);
@@ -109,7 +109,7 @@ KlasyMapy KlasyWartosci(const WartosciPlaskich& w) {
 }
 
 void RysujMapeKolorowPlaskich(Edytor& e, ui::Canvas& c, const WartosciPlaskich& w, const std::string& jednostka) {
-  StanRysunku& r = Rysunek();
+  StanRysunku& r = e.Rysunek;
   const KlasyMapy k = KlasyWartosci(w);
   const int n = k.LiczbaKlas();
   if (n < 1) return;
@@ -177,14 +177,14 @@ void RysujMapeKolorowPlaskich(Edytor& e, ui::Canvas& c, const WartosciPlaskich& 
   UstawLegendeMapy(teksty, jednostka);
 }
 
-void RysujSlupkiWartosci(ui::Canvas& c, const WartosciPlaskich& w, int H, const char* jednostka) {
-  const StanRysunku& r = Rysunek();
-  double e = 0;
+void RysujSlupkiWartosci(const Edytor& e, ui::Canvas& c, const WartosciPlaskich& w, int H, const char* jednostka) {
+  const StanRysunku& r = e.Rysunek;
+  double najwieksza = 0;
   for (std::size_t i = 0; i < w.Wartosc.size(); ++i)
-    if (Pokazany(w, i)) e = std::max(e, std::fabs(w.Wartosc[i]));
-  if (e == 0) return;
+    if (Pokazany(w, i)) najwieksza = std::max(najwieksza, std::fabs(w.Wartosc[i]));
+  if (najwieksza == 0) return;
   if (H <= 0) H = 30;
-  const std::vector<ui::TPoint>& srodki = Widok().PunktySrodkowPlaskich;
+  const std::vector<ui::TPoint>& srodki = e.Widok.PunktySrodkowPlaskich;
   std::vector<std::size_t> kolejnosc;
   for (std::size_t i = 0; i < w.Wartosc.size(); ++i)
     if (Pokazany(w, i) && w.Wartosc[i] != 0) kolejnosc.push_back(i);
@@ -201,7 +201,7 @@ void RysujSlupkiWartosci(ui::Canvas& c, const WartosciPlaskich& w, int H, const 
     const double v = w.Wartosc[i];
     const std::vector<ui::TPoint> dol = ZarysPlaskiego(StanEdytora(), static_cast<std::int32_t>(i + 1));
     if (dol.size() < 3) continue;
-    const int h = static_cast<int>(std::lround(std::fabs(v) * H / e));
+    const int h = static_cast<int>(std::lround(std::fabs(v) * H / najwieksza));
     std::vector<ui::TPoint> gora = dol;
     for (ui::TPoint& p : gora) p.Y -= h;
     c.Pen.Color = v >= 0 ? r.KolorCzerwony : r.KolorNiebieski;
@@ -231,7 +231,7 @@ void RysujSlupkiWartosci(ui::Canvas& c, const WartosciPlaskich& w, int H, const 
 
 void RysujBrzegiWartosci(const Edytor& e, ui::Canvas& c, const WartosciPlaskich& w, int szerokosc, int wysokosc,
                          const std::string& jednostka) {
-  const StanRysunku& r = Rysunek();
+  const StanRysunku& r = e.Rysunek;
   std::vector<double> wartosci;
   for (std::size_t i = 0; i < w.Wartosc.size(); ++i)
     if (Pokazany(w, i) && w.Wartosc[i] != 0 &&
@@ -239,7 +239,7 @@ void RysujBrzegiWartosci(const Edytor& e, ui::Canvas& c, const WartosciPlaskich&
       wartosci.push_back(w.Wartosc[i]);
   std::sort(wartosci.begin(), wartosci.end());
   if (wartosci.size() == 1) {
-    PiszNaSzkicu(c, szerokosc, r.KolorCzerwony, "Stałe: " + FormatujWartosc(0, 6, 0, wartosci[0]) + " " + jednostka,
+    PiszNaSzkicu(e, c, szerokosc, r.KolorCzerwony, "Stałe: " + FormatujWartosc(0, 6, 0, wartosci[0]) + " " + jednostka,
                  wysokosc / 2);
     return;
   }
@@ -286,13 +286,13 @@ std::vector<std::pair<double, ui::TPoint>> WartosciDoOpisu(const std::vector<std
 
 void RysujSlupkiWezlowe(ui::Canvas& c, const Edytor& e, const std::map<std::int32_t, double>& t,
                         const std::string& jednostka) {
-  const StanRysunku& r = Rysunek();
+  const StanRysunku& r = e.Rysunek;
   double m = 0;
   for (const auto& [w, v] : t)
     if (w >= 1 && static_cast<std::size_t>(w) <= e.WidoczneWezly.size() && e.WidoczneWezly[w - 1])
       m = std::max(m, std::fabs(v));
   if (m == 0) return;
-  const auto& srodki = Widok().PunktySrodkowPlaskich;
+  const auto& srodki = e.Widok.PunktySrodkowPlaskich;
   std::vector<std::int32_t> elementy;
   for (std::size_t i = 0; i < e.ElementyPlaskie.size() && i < srodki.size(); ++i)
     if (ElementPlaskiWidoczny(e, static_cast<std::int32_t>(i + 1))) elementy.push_back(static_cast<std::int32_t>(i + 1));
@@ -309,12 +309,12 @@ void RysujSlupkiWezlowe(ui::Canvas& c, const Edytor& e, const std::map<std::int3
     double suma = 0;
     for (int k = 0; k < 5 && el.Wezly[k] > 0; ++k) {
       const std::int32_t w = el.Wezly[k];
-      if (static_cast<std::size_t>(w) > Widok().PunktyWezlow.size()) break;
+      if (static_cast<std::size_t>(w) > e.Widok.PunktyWezlow.size()) break;
       const auto it = t.find(w);
       const double x = it == t.end() ? 0 : it->second;
       jest = jest || x != 0;
       suma += x;
-      const ui::TPoint p = Widok().PunktyWezlow[w - 1];
+      const ui::TPoint p = e.Widok.PunktyWezlow[w - 1];
       dol.push_back(p);
       gora.push_back({p.X, p.Y - static_cast<int>(std::lround(x * 30 / m))});
       v.push_back(x);
@@ -394,8 +394,8 @@ bool GraniceMapyWezlow(double vmin, double vmax, std::array<double, 11>& granice
 void RysujMapeWartosciWezlow(ui::Canvas& c, const Edytor& e, const std::map<std::int32_t, double>& wartosci,
                              int szerokosc, int wysokosc, const std::string& jednostka) {
   if (wartosci.empty()) return;
-  StanRysunku& r = Rysunek();
-  const auto& pw = Widok().PunktyWezlow;
+  const StanRysunku& r = e.Rysunek;
+  const auto& pw = e.Widok.PunktyWezlow;
   auto wartosc = [&](std::int32_t w) {
     const auto it = wartosci.find(w);
     return it == wartosci.end() ? 0.0 : it->second;
@@ -425,11 +425,11 @@ void RysujMapeWartosciWezlow(ui::Canvas& c, const Edytor& e, const std::map<std:
   std::array<int, 10> kolory{};
   if (!GraniceMapyWezlow(vmin, vmax, granice, kolory)) {
     // Zero or constant values: the element edges and a note.
-    UstawPioroSzkicu(c, 1, r.KolorGranatowy, ui::psSolid, 8, r.KolorGranatowy, 0, r.KolorTla, ui::bsClear);
+    UstawPioroSzkicu(e, c, 1, r.KolorGranatowy, ui::psSolid, 8, r.KolorGranatowy, 0, r.KolorTla, ui::bsClear);
     for (const auto& [d, n] : elementy) c.Polyline(ZarysPlaskiego(e, n));
     const bool zerowe = std::max(std::fabs(vmin), std::fabs(vmax)) < 1e-6;
     const std::string t = zerowe ? "Wartości zerowe" : "Stała wartość= " + FormatujLiczbe(2, vmax);
-    UstawPioroSzkicu(c, 1, r.KolorCzerwony, ui::psSolid, 10, r.KolorCzerwony, ui::fsBold, r.KolorTla, ui::bsClear);
+    UstawPioroSzkicu(e, c, 1, r.KolorCzerwony, ui::psSolid, 10, r.KolorCzerwony, ui::fsBold, r.KolorTla, ui::bsClear);
     c.TextOut(szerokosc / 2 - c.TextWidth(t) / 2, wysokosc / 2 - 10, t);
     return;
   }

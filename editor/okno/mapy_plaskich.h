@@ -45,7 +45,7 @@ void RysujMapeKolorowPlaskich(Edytor& e, ui::Canvas& c, const WartosciPlaskich& 
 // sketch down. With a unit text the values worth a label (WartosciDoOpisu)
 // are written with it at the first top corner of their first element,
 // unless "[M] Bez opisu" is ticked.
-void RysujSlupkiWartosci(ui::Canvas& c, const WartosciPlaskich& w, int H = 30, const char* jednostka = nullptr);
+void RysujSlupkiWartosci(const Edytor& e, ui::Canvas& c, const WartosciPlaskich& w, int H = 30, const char* jednostka = nullptr);
 // For each distinct non-zero value the free edges of the elements carrying
 // it, 3 pixels purple; a single value is written at the middle of the
 // sketch instead ("Stałe: " value and unit).

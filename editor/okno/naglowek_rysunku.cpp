@@ -24,7 +24,7 @@ int Zaokr(double v) { return static_cast<int>(std::lround(v)); }
 // On the screen a phrase is shown as it stands: descriptions are
 // translated on pictures and prints only.
 std::string Opis(const Edytor& e, const std::string& fraza, const std::string& przyrostek = "") {
-  return Rysunek().CelRysunku == 0 ? fraza + przyrostek : CzytajOpisOpcji(e, fraza, przyrostek);
+  return e.Rysunek.CelRysunku == 0 ? fraza + przyrostek : CzytajOpisOpcji(e, fraza, przyrostek);
 }
 
 std::string W(int precyzja, int cyfry, double v) { return FormatujWartosc(0, precyzja, cyfry, v); }
@@ -97,7 +97,7 @@ std::string NazwaSchematu(Edytor& e, std::int32_t n) {
 }  // namespace
 
 void RysujEtykietyStanu(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
-  const StanRysunku& s = Rysunek();
+  const StanRysunku& s = e.Rysunek;
   const TNaglowekZadania& h = e.Naglowek();
   std::string etykieta;
   if (TypModelu(h) == TypModeluZadania::Tarcza && h.TarczaPSO) {
@@ -113,16 +113,16 @@ void RysujEtykietyStanu(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
   }
   if (etykieta.empty()) return;
   const int rozmiar = s.CelRysunku == 0 ? 8 : RozmiarCzcionki(s.IndeksCzcionkiOpisow);
-  UstawPioroSzkicu(c, 1, s.KolorCzerwony, ui::psSolid, rozmiar, s.KolorCzerwony, ui::fsBold, s.KolorTla,
+  UstawPioroSzkicu(e, c, 1, s.KolorCzerwony, ui::psSolid, rozmiar, s.KolorCzerwony, ui::fsBold, s.KolorTla,
                    ui::bsClear);
   c.TextOut(s.PoczatekRamkiX + szerokosc - c.TextWidth(etykieta + "   "),
             s.PoczatekRamkiY + wysokosc - 2 * c.TextHeight(etykieta), etykieta);
 }
 
 void RysujNaglowekIStopke(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
-  StanRysunku& s = Rysunek();
+  StanRysunku& s = e.Rysunek;
   const TNaglowekZadania& h = e.Naglowek();
-  UstawPioroSzkicu(c, 1, s.KolorCzerwony, ui::psSolid, RozmiarCzcionki(s.IndeksCzcionkiOpisow), s.KolorGranatowy, 0,
+  UstawPioroSzkicu(e, c, 1, s.KolorCzerwony, ui::psSolid, RozmiarCzcionki(s.IndeksCzcionkiOpisow), s.KolorGranatowy, 0,
                    s.KolorTla, ui::bsSolid);
   const int x = s.PoczatekRamkiX + Zaokr(s.PunktyNaMilimetr);
   const int wl = c.TextHeight("1");

@@ -14,7 +14,7 @@
 namespace qd6::edytor {
 
 void RysujKatyMiedzyPretami(Edytor& e, ui::Canvas& c) {
-  const auto& pw = Widok().PunktyWezlow;
+  const auto& pw = e.Widok.PunktyWezlow;
   auto pokazany = [&](std::int32_t n) {
     return n >= 1 && static_cast<std::size_t>(n) <= pw.size() && static_cast<std::size_t>(n) <= e.WidoczneWezly.size() &&
            e.WidoczneWezly[n - 1] && static_cast<std::size_t>(n) <= e.WspolrzedneWezlow.size();
@@ -31,7 +31,7 @@ void RysujKatyMiedzyPretami(Edytor& e, ui::Canvas& c) {
     c.Pen.Mode = ui::pmCopy;
     c.Pen.Style = ui::psSolid;
     c.Pen.Width = 2;
-    c.Pen.Color = Rysunek().KolorFioletowy;
+    c.Pen.Color = e.Rysunek.KolorFioletowy;
     c.MoveTo(a.X, a.Y);
     c.LineTo(w.X, w.Y);
     c.LineTo(b.X, b.Y);

@@ -8,8 +8,6 @@
 
 namespace qd6::edytor {
 
-ListyOpisow& Opisy() { return StanEdytora().Opisy; }
-
 void DodajEtykieteLiczby(Edytor& e, const std::string& przedrostek, const std::string& przyrostek, double wartosc) {
   std::string t = przedrostek + FormatujLiczbe(e.Naglowek().MiejscaSzkicu, wartosc) + przyrostek;
   // At most 40 characters, not bytes.
@@ -21,20 +19,20 @@ void DodajEtykieteLiczby(Edytor& e, const std::string& przedrostek, const std::s
     }
   }
   t.resize(i);
-  Opisy().EtykietyLiczb.push_back(t);
+  e.Opisy.EtykietyLiczb.push_back(t);
 }
 
-void UsunOpisyRodzaju(std::uint8_t rodzaj, std::int32_t klucz) {
-  auto& l = Opisy().OdczytyRysunku;
+void UsunOpisyRodzaju(Edytor& e, std::uint8_t rodzaj, std::int32_t klucz) {
+  auto& l = e.Opisy.OdczytyRysunku;
   l.erase(std::remove_if(l.begin(), l.end(),
                          [&](const TOdczytRysunku& o) { return o.Rodzaj == rodzaj && o.Klucz == klucz; }),
           l.end());
   if (l.empty()) l.shrink_to_fit();
-  if (Opisy().BiezacyOdczyt >= static_cast<std::int32_t>(l.size())) Opisy().BiezacyOdczyt = -1;
+  if (e.Opisy.BiezacyOdczyt >= static_cast<std::int32_t>(l.size())) e.Opisy.BiezacyOdczyt = -1;
 }
 
-bool UsunOdczyt() {
-  auto& o = Opisy();
+bool UsunOdczyt(Edytor& e) {
+  auto& o = e.Opisy;
   if (o.BiezacyOdczyt < 0 || o.BiezacyOdczyt >= static_cast<std::int32_t>(o.OdczytyRysunku.size())) return false;
   o.OdczytyRysunku.erase(o.OdczytyRysunku.begin() + o.BiezacyOdczyt);
   o.BiezacyOdczyt = -1;

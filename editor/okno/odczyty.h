@@ -12,14 +12,13 @@
 namespace qd6::edytor {
 
 struct Edytor;
-ListyOpisow& Opisy();
 
 // Appends prefix + the value in the sketch's number format + suffix, cut to
 // 40 characters.
 void DodajEtykieteLiczby(Edytor& e, const std::string& przedrostek, const std::string& przyrostek, double wartosc);
 // Removes every read-out whose kind and key both match.
-void UsunOpisyRodzaju(std::uint8_t rodzaj, std::int32_t klucz);
+void UsunOpisyRodzaju(Edytor& e, std::uint8_t rodzaj, std::int32_t klucz);
 // Removes the current read-out; false when there is none.
-bool UsunOdczyt();
+bool UsunOdczyt(Edytor& e);
 
 }  // namespace qd6::edytor

@@ -57,7 +57,7 @@ void TFormDane::OdswiezListeOpisow() {
   e.Opisy.BiezacyOdczyt = -1;
   for (const WierszOdczytow& w : TablicaOdczytow()) {
     if (!w.pozycja->Checked()) continue;
-    for (std::uint8_t r : w.rodzaje) UsunOpisyRodzaju(r, w.kluczSchematu ? e.AktualnySchemat : 0);
+    for (std::uint8_t r : w.rodzaje) UsunOpisyRodzaju(e, r, w.kluczSchematu ? e.AktualnySchemat : 0);
   }
 }
 

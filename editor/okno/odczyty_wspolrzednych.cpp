@@ -29,8 +29,8 @@ std::vector<std::string> LinieWspolrzednych(const TWezel& w, std::uint8_t typMod
 }
 
 void RysujOdczytWspolrzednych(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
-  const StanRysunku& s = Rysunek();
-  const auto& pw = Widok().PunktyWezlow;
+  const StanRysunku& s = e.Rysunek;
+  const auto& pw = e.Widok.PunktyWezlow;
   auto pokazany = [&](std::int32_t n) {
     return n >= 1 && n <= e.LiczbaWezlow() && static_cast<std::size_t>(n) <= pw.size() &&
            static_cast<std::size_t>(n) <= e.WidoczneWezly.size() && e.WidoczneWezly[n - 1] &&
@@ -108,8 +108,8 @@ const char* NazwaNarzedzia(NarzedzieWyboru n) {
 
 }  // namespace
 
-void RysujOpisWyboru(const Edytor& e, ui::Canvas& c, int szerokosc, const std::string& prompt) {
-  StanRysunku& s = Rysunek();
+void RysujOpisWyboru(Edytor& e, ui::Canvas& c, int szerokosc, const std::string& prompt) {
+  StanRysunku& s = e.Rysunek;
   const bool wybor = e.Edycja.Polecenie != PolecenieEdycji::Brak;
   c.Pen.Mode = ui::pmCopy;
   c.Font.Size = 10;
@@ -137,7 +137,7 @@ void RysujOpisWyboru(const Edytor& e, ui::Canvas& c, int szerokosc, const std::s
     std::string n = NazwaNarzedzia(e.Edycja.Narzedzie);
     // Defining a meshing region, the polyline picks mesh nodes and the
     // polygon points of the screen.
-    if (e.Edycja.Polecenie == PolecenieEdycji::ObszarCzworokat || Widok().GenerowanieObszaru) {
+    if (e.Edycja.Polecenie == PolecenieEdycji::ObszarCzworokat || e.Widok.GenerowanieObszaru) {
       if (e.Edycja.Narzedzie == NarzedzieWyboru::Lamana) n = "Węzły siatki";
       if (e.Edycja.Narzedzie == NarzedzieWyboru::Wielokat) n = "Punkty ekranu";
     }
@@ -156,8 +156,8 @@ void RysujOpisWyboru(const Edytor& e, ui::Canvas& c, int szerokosc, const std::s
   s.OpisWyboru = prompt;
 }
 
-void OdswiezOpisWyboru(ui::Canvas& c, int szerokosc, const std::string& prompt) {
-  const StanRysunku& s = Rysunek();
+void OdswiezOpisWyboru(Edytor& e, ui::Canvas& c, int szerokosc, const std::string& prompt) {
+  const StanRysunku& s = e.Rysunek;
   if (s.CelRysunku != 0) return;
   c.Pen.Mode = ui::pmCopy;
   c.Brush.Style = ui::bsSolid;
@@ -171,9 +171,9 @@ void OdswiezOpisWyboru(ui::Canvas& c, int szerokosc, const std::string& prompt) 
 }
 
 void RysujPunktyObszaru(Edytor& e, ui::Canvas& c) {
-  const StanRysunku& s = Rysunek();
+  const StanRysunku& s = e.Rysunek;
   const auto& pw = e.Edycja.PunktyWyboru;
-  const auto& ekran = Widok().PunktyWezlow;
+  const auto& ekran = e.Widok.PunktyWezlow;
   if (pw.size() < 3) return;
   const std::size_t ile = std::min<std::size_t>(pw.size(), 4);
   std::array<ui::TPoint, 4> p{};
@@ -191,7 +191,7 @@ void RysujPunktyObszaru(Edytor& e, ui::Canvas& c) {
   if (!NormalnaTrojkata(w[0], w[1], w[2], osie)) return;
   const bool rownoleglobok = e.Obszary.Ksztalt == KsztaltObszaru::Rownoleglobok;
   const bool zamkniety = ile == 4;
-  UstawPioroSzkicu(c, 2, s.KolorCzerwony, ui::psSolid, 8, s.KolorCzerwony, 0, s.KolorTla, ui::bsClear);
+  UstawPioroSzkicu(e, c, 2, s.KolorCzerwony, ui::psSolid, 8, s.KolorCzerwony, 0, s.KolorTla, ui::bsClear);
   c.MoveTo(p[0].X, p[0].Y);
   c.LineTo(p[1].X, p[1].Y);
   if (!rownoleglobok) {
@@ -220,7 +220,7 @@ void RysujPunktyObszaru(Edytor& e, ui::Canvas& c) {
   if (s.PokazWspWezlow) {
     const int miejsca = e.Naglowek().MiejscaSzkicu;
     for (std::size_t i = 0; i < ile; ++i)
-      OpiszWspolrzednePunktu(c, p[i], LinieWspolrzednych(e.WspolrzedneWezlow[pw[i].Numer - 1],
+      OpiszWspolrzednePunktu(e, c, p[i], LinieWspolrzednych(e.WspolrzedneWezlow[pw[i].Numer - 1],
                                                           e.Naglowek().TypModelu, miejsca));
   }
 }
@@ -251,15 +251,15 @@ void PokazWspolrzedneMyszy(Edytor& e, ui::Canvas& c, const ui::TPoint& mysz) {
   c.Pen.Mode = ui::pmCopy;
   // The coordinates of the points of an arc, a plane or a node operation.
   const bool operacja = s.Polecenie == PolecenieEdycji::ObrotOs || s.Polecenie == PolecenieEdycji::LustroWezly;
-  if (Rysunek().PokazWspWezlow && n != NarzedzieWyboru::Wielokat &&
+  if (e.Rysunek.PokazWspWezlow && n != NarzedzieWyboru::Wielokat &&
       (n == NarzedzieWyboru::Luk || n == NarzedzieWyboru::Plaszczyzna || operacja)) {
     const int miejsca = e.Naglowek().MiejscaSzkicu;
     for (const TPunktWyboru& p : pw)
-      OpiszWspolrzednePunktu(c, {p.X, p.Y}, LinieWspolrzednych({p.x, p.y, p.z}, e.Naglowek().TypModelu, miejsca));
+      OpiszWspolrzednePunktu(e, c, {p.X, p.Y}, LinieWspolrzednych({p.x, p.y, p.z}, e.Naglowek().TypModelu, miejsca));
   }
   c.Pen.Width = 3;
   c.Pen.Style = ui::psSolid;
-  c.Pen.Color = Rysunek().KolorFioletowy;
+  c.Pen.Color = e.Rysunek.KolorFioletowy;
   c.Brush.Style = ui::bsClear;
   const bool odcinki = n == NarzedzieWyboru::Odcinek || n == NarzedzieWyboru::Lamana || n == NarzedzieWyboru::Luk ||
                        n == NarzedzieWyboru::Wielokat;
@@ -274,16 +274,16 @@ void PokazWspolrzedneMyszy(Edytor& e, ui::Canvas& c, const ui::TPoint& mysz) {
   RysujGumke(e, c, mysz);
 }
 
-void OpiszWspolrzednePunktu(ui::Canvas& c, const ui::TPoint& p, const std::vector<std::string>& linie) {
-  const ui::TSize r = RamkaRysunku();
-  RysujEtykieteObok(c, r.cx, r.cy, p, false, false, ui::clAqua, linie);
+void OpiszWspolrzednePunktu(const Edytor& e, ui::Canvas& c, const ui::TPoint& p, const std::vector<std::string>& linie) {
+  const ui::TSize r = RamkaRysunku(e);
+  RysujEtykieteObok(e, c, r.cx, r.cy, p, false, false, ui::clAqua, linie);
 }
 
 void RysujPunktyUkladu(const Edytor& e, ui::Canvas& c) {
-  const StanRysunku& s = Rysunek();
+  const StanRysunku& s = e.Rysunek;
   const auto& pu = e.Edycja.PunktyUkladu;
   if (pu.empty() || pu.size() > 2) return;
-  UstawPioroSzkicu(c, 1, s.KolorNiebieski, ui::psSolid, 8, s.KolorNiebieski, 0, s.KolorTla, ui::bsClear);
+  UstawPioroSzkicu(e, c, 1, s.KolorNiebieski, ui::psSolid, 8, s.KolorNiebieski, 0, s.KolorTla, ui::bsClear);
   const char* nazwy[2] = {"x`", "y`"};
   for (std::size_t i = 0; i < pu.size(); ++i) {
     const ui::TPoint q = RzutujPunkt(StanEdytora(), {pu[i][0], pu[i][1], pu[i][2]});

@@ -34,12 +34,12 @@ void RysujOdczytWspolrzednych(Edytor& e, ui::Canvas& c, int szerokosc, int wysok
 // at the left while a bar command divides; on pictures and prints the
 // prompt alone, and nothing while a pick runs. The prompt becomes the
 // current one, which every repaint of the screen writes again.
-void RysujOpisWyboru(const Edytor& e, ui::Canvas& c, int szerokosc, const std::string& prompt);
+void RysujOpisWyboru(Edytor& e, ui::Canvas& c, int szerokosc, const std::string& prompt);
 
 // The prompt band across the whole width (on the screen only): filled with
 // the background, and the current prompt `prompt`, when there is one, in
 // bold red centred at the frame top + 2; no tool name.
-void OdswiezOpisWyboru(ui::Canvas& c, int szerokosc, const std::string& prompt);
+void OdswiezOpisWyboru(Edytor& e, ui::Canvas& c, int szerokosc, const std::string& prompt);
 
 // The corners A, B, C, D of the quadrilateral region being picked (the
 // picked points of the running region command), from the third on: its
@@ -63,7 +63,7 @@ void RysujGumke(const Edytor& e, ui::Canvas& c, const ui::TPoint& mysz);
 
 // A point's coordinate lines in an aqua box beside it (right of and below
 // it).
-void OpiszWspolrzednePunktu(ui::Canvas& c, const ui::TPoint& p, const std::vector<std::string>& linie);
+void OpiszWspolrzednePunktu(const Edytor& e, ui::Canvas& c, const ui::TPoint& p, const std::vector<std::string>& linie);
 
 // The one or two points picked for a node coordinate system: blue squares
 // labelled "x`" and "y`".

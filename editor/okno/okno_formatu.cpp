@@ -170,7 +170,7 @@ void TFormFormat::ButtonOKClick() {
   (void)ZapiszFlageRejestru("SOFTWARE\\QD6\\Setup\\CLOSE", "Kropka", kropka);
   e_.Liczby.KropkaDziesietna = kropka;
   UstawZNaglowka(e_.Liczby, h);
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(e_);
   SetModalResult(ui::mrOk);
 }
 

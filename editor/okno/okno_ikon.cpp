@@ -121,7 +121,7 @@ void TFormIkony::Pokaz(Wiersz w, bool pokaz) {
   switch (w) {
     case W:
       okno_.PokazWezly.SetChecked(pokaz);
-      Rysunek().ZnacznikiWezlow.clear();
+      e_.Rysunek.ZnacznikiWezlow.clear();
       break;
     case C:
       break;
@@ -156,14 +156,14 @@ void TFormIkony::ButtonOKClick() {
   okno_.PokazWezly.SetChecked(false);
   okno_.PokazIkonyPodpor.SetChecked(false);
   e_.Naglowek().PokazPrzeguby = 0;
-  if (!ZapiszNaglowekZadania()) KomunikatEdytora(KomunikatBlad, "Nie można zapisać zadania", "");
+  if (!ZapiszNaglowekZadania(e_)) KomunikatEdytora(KomunikatBlad, "Nie można zapisać zadania", "");
   okno_.Przerysuj();
   SetModalResult(ui::mrOk);
 }
 
 void TFormIkony::Anuluj() {
   for (int i = 0; i < 5; ++i) *rzedy_[i].rozmiar = dawne_[i];
-  if (!ZapiszNaglowekZadania()) KomunikatEdytora(KomunikatBlad, "Nie można zapisać zadania", "");
+  if (!ZapiszNaglowekZadania(e_)) KomunikatEdytora(KomunikatBlad, "Nie można zapisać zadania", "");
   okno_.TrybWyboru = trybWyboru_;
   SetModalResult(ui::mrAbort);
 }
@@ -184,10 +184,10 @@ void TFormDane::PokazOknoIkon(Edytor& e) {
 void TFormDane::PokazOknoOpisuRysunku(Edytor& e) {
   TNaglowekZadania& h = e.Naglowek();
   ObslugaOpisuRysunku o;
-  o.ZapiszNaglowek = [] { return ZapiszNaglowekZadania(); };
+  o.ZapiszNaglowek = [&e] { return ZapiszNaglowekZadania(e); };
   o.Klawisze = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
   o.Komunikat = [](const TrescKomunikatu& k) { KomunikatEdytora(k.Naglowek, k.Linia1, k.Linia2); };
-  PokazOpisRysunku(h.BezDatyNaRysunku, Rysunek().TekstDatyWydruku, PozycjaOkna, o);
+  PokazOpisRysunku(h.BezDatyNaRysunku, e.Rysunek.TekstDatyWydruku, PozycjaOkna, o);
 }
 
 }  // namespace qd6::edytor

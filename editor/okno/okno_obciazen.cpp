@@ -333,7 +333,7 @@ void TFormNowySch::ButtonOKClick() {
     UsunWariantyDodane(e_);
     e_.BiezacySchemat = NowyRekordSchematu();
     if (!e_.SchematBezObciazen) e_.AktualnySchemat = h.LiczbaSchematow + 1;
-    ZapiszNaglowekZadania();
+    ZapiszNaglowekZadania(e_);
   }
   SetModalResult(ui::mrOk);
 }

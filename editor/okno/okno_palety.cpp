@@ -96,7 +96,7 @@ void TFormPaleta::ButtonOKClick() {
     }
   } else {
     SkalaKolorow s = SkalaWbudowana();
-    static_cast<void>(CzytajPlikSkali(FolderMapKolorow() + PlikKolo20, s));  // missing: the default stays
+    static_cast<void>(CzytajPlikSkali(FolderMapKolorow(e_) + PlikKolo20, s));  // missing: the default stays
     for (int i = 1; i <= LiczbaKolorowMapy; ++i) p[i] = Rgb(s[21 - i].R, s[21 - i].G, s[21 - i].B);
   }
   const auto mapy = Mapy(r);

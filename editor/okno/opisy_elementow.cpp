@@ -18,11 +18,11 @@ namespace qd6::edytor {
 namespace {
 
 bool Wezel(const Edytor& e, std::int32_t n) {
-  return n >= 1 && n <= e.LiczbaWezlow() && static_cast<std::size_t>(n) <= Widok().PunktyWezlow.size();
+  return n >= 1 && n <= e.LiczbaWezlow() && static_cast<std::size_t>(n) <= e.Widok.PunktyWezlow.size();
 }
 
-void NumerWezla(ui::Canvas& c, std::int32_t n) {
-  const ui::TPoint p = Widok().PunktyWezlow[n - 1];
+void NumerWezla(const Edytor& e, ui::Canvas& c, std::int32_t n) {
+  const ui::TPoint p = e.Widok.PunktyWezlow[n - 1];
   c.TextOut(p.X, p.Y - 14, std::to_string(n));
 }
 
@@ -93,7 +93,7 @@ void OpiszElementy(Edytor& e, ui::Canvas& c, int, int) {
   auto& lista = e.Opisy.OdczytyRysunku;
   if (std::none_of(lista.begin(), lista.end(), [](const TOdczytRysunku& o) { return o.Rodzaj == 39 || o.Rodzaj == 40; }))
     return;
-  StanRysunku& s = Rysunek();
+  StanRysunku& s = e.Rysunek;
   const bool skurczone = s.Skurczone;
   s.Skurczone = true;  // shrunk elements keep their node numbers readable
   c.Pen.Mode = ui::pmCopy;
@@ -113,9 +113,9 @@ void OpiszElementy(Edytor& e, ui::Canvas& c, int, int) {
       c.LineTo(b.X, b.Y);
       const TPret& p = e.ElementyPretowe[o.Numer - 1];
       for (std::int32_t w : {std::abs(p.Wezel1), std::abs(p.Wezel2)})
-        if (Wezel(e, w)) NumerWezla(c, w);
-      const ui::TPoint m = static_cast<std::size_t>(o.Numer) <= Widok().PunktySrodkowPretow.size()
-                               ? Widok().PunktySrodkowPretow[o.Numer - 1]
+        if (Wezel(e, w)) NumerWezla(e, c, w);
+      const ui::TPoint m = static_cast<std::size_t>(o.Numer) <= e.Widok.PunktySrodkowPretow.size()
+                               ? e.Widok.PunktySrodkowPretow[o.Numer - 1]
                                : ui::TPoint{(a.X + b.X) / 2, (a.Y + b.Y) / 2};
       RysujEtykieteOdczytu(e, c, m, LinieOpisuPreta(e, o.Numer), o);
     } else if (o.Rodzaj == 40) {
@@ -124,10 +124,10 @@ void OpiszElementy(Edytor& e, ui::Canvas& c, int, int) {
       const TElementPlaski& el = e.ElementyPlaskie[o.Numer - 1];
       for (int k = 0; k < 5; ++k) {
         const std::int32_t w = k == 0 ? std::abs(el.Wezly[0]) : el.Wezly[k];
-        if (w > 0 && Wezel(e, w)) NumerWezla(c, w);
+        if (w > 0 && Wezel(e, w)) NumerWezla(e, c, w);
       }
-      const ui::TPoint m = static_cast<std::size_t>(o.Numer) <= Widok().PunktySrodkowPlaskich.size()
-                               ? Widok().PunktySrodkowPlaskich[o.Numer - 1]
+      const ui::TPoint m = static_cast<std::size_t>(o.Numer) <= e.Widok.PunktySrodkowPlaskich.size()
+                               ? e.Widok.PunktySrodkowPlaskich[o.Numer - 1]
                                : ui::TPoint{0, 0};
       RysujEtykieteOdczytu(e, c, m, LinieOpisuPlaskiego(e, o.Numer), o);
     }
@@ -153,14 +153,14 @@ void CzcionkaListy(ui::Canvas& c, ui::Color kolor) {
 }  // namespace
 
 void NumerujWezlyListy(const Edytor& e, ui::Canvas& c) {
-  const StanRysunku& s = Rysunek();
+  const StanRysunku& s = e.Rysunek;
   const ListyOpisow& l = e.Opisy;
   CzcionkaListy(c, s.KolorNiebieski);
   c.Pen.Color = s.KolorNiebieski;
   for (std::size_t i = 0; i < l.ListaBiezaca.size(); ++i) {
     const std::int32_t n = l.ListaBiezaca[i];
     if (!Wezel(e, n)) continue;
-    const ui::TPoint p = Widok().PunktyWezlow[n - 1];
+    const ui::TPoint p = e.Widok.PunktyWezlow[n - 1];
     c.Brush.Style = ui::bsSolid;
     c.Brush.Color = s.KolorNiebieski;
     c.Rectangle(p.X - 1, p.Y - 1, p.X + 2, p.Y + 2);
@@ -177,7 +177,7 @@ namespace {
 // numbers of the nodes `wezly` gives for element n.
 template <class Wezly>
 void NumerujListe(const Edytor& e, ui::Canvas& c, const std::vector<ui::TPoint>& srodki, std::int32_t liczba, Wezly wezly) {
-  const StanRysunku& s = Rysunek();
+  const StanRysunku& s = e.Rysunek;
   const ListyOpisow& l = e.Opisy;
   for (std::size_t i = 0; i < l.ListaBiezaca.size(); ++i) {
     const std::int32_t n = l.ListaBiezaca[i];
@@ -189,7 +189,7 @@ void NumerujListe(const Edytor& e, ui::Canvas& c, const std::vector<ui::TPoint>&
     if (!l.WezlyElementow) continue;
     c.Font.Color = s.KolorNiebieski;
     for (std::int32_t w : wezly(n))
-      if (w > 0 && Wezel(e, w)) NumerWezla(c, w);
+      if (w > 0 && Wezel(e, w)) NumerWezla(e, c, w);
   }
 }
 
@@ -197,7 +197,7 @@ void NumerujListe(const Edytor& e, ui::Canvas& c, const std::vector<ui::TPoint>&
 
 void NumerujPretyListy(const Edytor& e, ui::Canvas& c) {
   const auto liczba = std::min<std::int32_t>(e.LiczbaPretow(), static_cast<std::int32_t>(e.ElementyPretowe.size()));
-  NumerujListe(e, c, Widok().PunktySrodkowPretow, liczba, [&e](std::int32_t n) {
+  NumerujListe(e, c, e.Widok.PunktySrodkowPretow, liczba, [&e](std::int32_t n) {
     const TPret& p = e.ElementyPretowe[n - 1];
     return std::vector<std::int32_t>{std::abs(p.Wezel1), std::abs(p.Wezel2)};
   });
@@ -205,7 +205,7 @@ void NumerujPretyListy(const Edytor& e, ui::Canvas& c) {
 
 void NumerujPlaskieListy(const Edytor& e, ui::Canvas& c) {
   const auto liczba = std::min<std::int32_t>(e.LiczbaPlaskich(), static_cast<std::int32_t>(e.ElementyPlaskie.size()));
-  NumerujListe(e, c, Widok().PunktySrodkowPlaskich, liczba, [&e](std::int32_t n) {
+  NumerujListe(e, c, e.Widok.PunktySrodkowPlaskich, liczba, [&e](std::int32_t n) {
     const TElementPlaski& el = e.ElementyPlaskie[n - 1];
     std::vector<std::int32_t> w(std::begin(el.Wezly), std::end(el.Wezly));
     w[0] = std::abs(w[0]);
@@ -214,19 +214,19 @@ void NumerujPlaskieListy(const Edytor& e, ui::Canvas& c) {
 }
 
 void OpiszWskazaneWezly(Edytor& e, ui::Canvas& c, int, int) {
-  CzcionkaListy(c, Rysunek().KolorGranatowy);
+  CzcionkaListy(c, e.Rysunek.KolorGranatowy);
   for (TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
     if (o.Rodzaj != 36 || !Wezel(e, o.Numer) || static_cast<std::size_t>(o.Numer) > e.WidoczneWezly.size() ||
         !e.WidoczneWezly[o.Numer - 1])
       continue;
     std::vector<std::string> linie{"Węzeł: " + std::to_string(o.Numer)};
     if (o.Wartosc1 > 0) linie.push_back("dR: " + FormatujWartosc(0, 4, 4, o.Wartosc1) + "m");
-    RysujEtykieteOdczytu(e, c, Widok().PunktyWezlow[o.Numer - 1], linie, o);
+    RysujEtykieteOdczytu(e, c, e.Widok.PunktyWezlow[o.Numer - 1], linie, o);
   }
 }
 
 void OpiszWskazanePrety(Edytor& e, ui::Canvas& c, int, int) {
-  const StanRysunku& s = Rysunek();
+  const StanRysunku& s = e.Rysunek;
   for (TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
     ui::TPoint a, b;
     if (o.Rodzaj != 37 || !PretWidoczny(e, o.Numer) || !PunktyPreta(e, o.Numer, a, b)) continue;
@@ -236,25 +236,25 @@ void OpiszWskazanePrety(Edytor& e, ui::Canvas& c, int, int) {
     c.MoveTo(a.X, a.Y);
     c.LineTo(b.X, b.Y);
     c.Pen.Width = 1;
-    const ui::TPoint m = static_cast<std::size_t>(o.Numer) <= Widok().PunktySrodkowPretow.size()
-                             ? Widok().PunktySrodkowPretow[o.Numer - 1]
+    const ui::TPoint m = static_cast<std::size_t>(o.Numer) <= e.Widok.PunktySrodkowPretow.size()
+                             ? e.Widok.PunktySrodkowPretow[o.Numer - 1]
                              : ui::TPoint{(a.X + b.X) / 2, (a.Y + b.Y) / 2};
     RysujEtykieteOdczytu(e, c, m, {"Pręt: " + std::to_string(o.Numer)}, o);
   }
 }
 
 void OpiszWskazanePlaskie(Edytor& e, ui::Canvas& c, int, int) {
-  const StanRysunku& s = Rysunek();
+  const StanRysunku& s = e.Rysunek;
   for (TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
     if (o.Rodzaj != 38 || !ElementPlaskiWidoczny(e, o.Numer) ||
-        static_cast<std::size_t>(o.Numer) > Widok().PunktySrodkowPlaskich.size())
+        static_cast<std::size_t>(o.Numer) > e.Widok.PunktySrodkowPlaskich.size())
       continue;
     CzcionkaListy(c, s.KolorGranatowy);
     c.Pen.Width = 2;
     c.Pen.Color = s.KolorCzerwony;
     c.Polyline(ZarysPlaskiego(e, o.Numer));
     c.Pen.Width = 1;
-    RysujEtykieteOdczytu(e, c, Widok().PunktySrodkowPlaskich[o.Numer - 1], {"Płaski: " + std::to_string(o.Numer)}, o);
+    RysujEtykieteOdczytu(e, c, e.Widok.PunktySrodkowPlaskich[o.Numer - 1], {"Płaski: " + std::to_string(o.Numer)}, o);
   }
 }
 

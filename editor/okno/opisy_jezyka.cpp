@@ -16,19 +16,19 @@ namespace {
 
 constexpr const char* kPlikiOpisow[4] = {"OPISY.POL", "OPISY.ANG", "OPISY.NIE", "OPISY.INN"};
 
-std::string FolderOpisow() {
-  const std::string& f = StanObliczen().FolderProgramu;
+std::string FolderOpisow(const Edytor& e) {
+  const std::string& f = e.Obliczenia.FolderProgramu;
   return f.empty() ? platform::ProgramFolder() : f;
 }
 
 }  // namespace
 
-std::string PlikOpisow(int jezyk) {
-  return FolderOpisow() + "/" + kPlikiOpisow[jezyk >= 0 && jezyk <= 3 ? jezyk : 0];
+std::string PlikOpisow(const Edytor& e, int jezyk) {
+  return FolderOpisow(e) + "/" + kPlikiOpisow[jezyk >= 0 && jezyk <= 3 ? jezyk : 0];
 }
 
 std::string CzytajOpisOpcji(const Edytor& e, const std::string& fraza, const std::string& przyrostek) {
-  const std::string polski = PlikOpisow(0);
+  const std::string polski = PlikOpisow(e, 0);
   std::vector<std::string> linie;
   std::size_t n = 0;
   if (CzytajPlikTekstowy(polski, linie)) {
@@ -38,11 +38,11 @@ std::string CzytajOpisOpcji(const Edytor& e, const std::string& fraza, const std
   // A phrase printed for the first time joins the file (created when
   // missing), so that a translator finds every phrase the editor prints.
   if (n == 0) (void)DopiszPlikTekstowy(polski, {fraza});  // a read-only program folder only keeps it Polish
-  StanRysunku& r = Rysunek();
+  const StanRysunku& r = e.Rysunek;
   const std::int32_t jezyk = e.Naglowek().JezykOpisow;
   if (jezyk < 1 || jezyk > 3 || !r.TlumaczWydruk) return fraza + przyrostek;
   std::vector<std::string> tlumaczenia;
-  if (n > 0 && CzytajPlikTekstowy(PlikOpisow(jezyk), tlumaczenia) && n <= tlumaczenia.size() &&
+  if (n > 0 && CzytajPlikTekstowy(PlikOpisow(e, jezyk), tlumaczenia) && n <= tlumaczenia.size() &&
       !tlumaczenia[n - 1].empty())
     return tlumaczenia[n - 1] + przyrostek;
   r.BrakTlumaczenia = true;
@@ -51,7 +51,7 @@ std::string CzytajOpisOpcji(const Edytor& e, const std::string& fraza, const std
 
 bool CzytajOpisyJezyka(Edytor& e, int jezyk) {
   if (jezyk < 0 || jezyk > 3) return false;
-  const std::string plik = PlikOpisow(jezyk);
+  const std::string plik = PlikOpisow(e, jezyk);
   if (!platform::FileExists(plik)) {
     KomunikatEdytora(KomunikatUwaga, "Nie ma pliku:", plik, "OK", "");
     return false;
@@ -69,10 +69,10 @@ bool CzytajOpisyJezyka(Edytor& e, int jezyk) {
   return true;
 }
 
-TlumaczenieWydruku::TlumaczenieWydruku() : poprzednie(Rysunek().TlumaczWydruk) {
-  Rysunek().TlumaczWydruk = true;
-  Rysunek().BrakTlumaczenia = false;
+TlumaczenieWydruku::TlumaczenieWydruku(Edytor& e) : e_(e), poprzednie(e.Rysunek.TlumaczWydruk) {
+  e.Rysunek.TlumaczWydruk = true;
+  e.Rysunek.BrakTlumaczenia = false;
 }
-TlumaczenieWydruku::~TlumaczenieWydruku() { Rysunek().TlumaczWydruk = poprzednie; }
+TlumaczenieWydruku::~TlumaczenieWydruku() { e_.Rysunek.TlumaczWydruk = poprzednie; }
 
 }  // namespace qd6::edytor

@@ -19,14 +19,15 @@ std::string CzytajOpisOpcji(const Edytor& e, const std::string& fraza, const std
 // taken all the same).
 bool CzytajOpisyJezyka(Edytor& e, int jezyk);
 // The file of a language, in the program folder.
-std::string PlikOpisow(int jezyk);
+std::string PlikOpisow(const Edytor& e, int jezyk);
 
 // While a picture or print is made: the phrases are translated.
 struct TlumaczenieWydruku {
-  TlumaczenieWydruku();
+  explicit TlumaczenieWydruku(Edytor& e);
   ~TlumaczenieWydruku();
   TlumaczenieWydruku(const TlumaczenieWydruku&) = delete;
   TlumaczenieWydruku& operator=(const TlumaczenieWydruku&) = delete;
+  Edytor& e_;
   bool poprzednie;
 };
 

@@ -37,33 +37,34 @@ ui::TPoint NaEkran(const Edytor& e, const double* m, double h, double v) {
 }
 
 // The view coordinates under a sketch point, the inverse of NaEkran.
-void ZEkranu(int x, int y, double& h, double& v) {
-  const StanWidoku& w = Widok();
+void ZEkranu(const Edytor& e, int x, int y, double& h, double& v) {
+  const StanWidoku& w = e.Widok;
   const double sz = w.SkalaRysunku * w.Powiekszenie;
   h = (x - w.PoczatekX + w.PrzesuniecieX) / sz + w.ZakresRzutu[0];
   v = (w.PoczatekY + w.PrzesuniecieY - y) / sz + w.ZakresRzutu[2];
 }
 
 struct Rama {
+  const Edytor& e;
   ui::Canvas& c;
   int szerokosc, wysokosc;
   int x0, y0;  // the frame's left and top on the canvas
 };
 
-void PioroOsi(ui::Canvas& c) {
-  UstawPioroSzkicu(c, 1, ui::clFuchsia, ui::psDash, 8, ui::clBlack, 0, Rysunek().KolorTla, ui::bsClear);
+void PioroOsi(const Edytor& e, ui::Canvas& c) {
+  UstawPioroSzkicu(e, c, 1, ui::clFuchsia, ui::psDash, 8, ui::clBlack, 0, e.Rysunek.KolorTla, ui::bsClear);
 }
 
 void Etykieta(const Rama& r, ui::TPoint p, bool lewo, bool gora, const std::string& nazwa) {
-  RysujEtykieteObok(r.c, r.szerokosc, r.wysokosc, p, lewo, gora, ui::clAqua, {nazwa});
+  RysujEtykieteObok(r.e, r.c, r.szerokosc, r.wysokosc, p, lewo, gora, ui::clAqua, {nazwa});
 }
 
 // A vertical axis line at the sketch x, from t below the top to t above the
 // bottom, labelled at both ends.
 void RysujLinieOsi(const Rama& r, const std::string& nazwa, int x) {
   if (x <= r.x0 || x >= r.x0 + r.szerokosc) return;
-  const int t = Rysunek().CelRysunku == 0 ? 5 : 2 * r.c.TextHeight("T");
-  PioroOsi(r.c);
+  const int t = r.e.Rysunek.CelRysunku == 0 ? 5 : 2 * r.c.TextHeight("T");
+  PioroOsi(r.e, r.c);
   r.c.MoveTo(x, r.y0 + t);
   r.c.LineTo(x, r.y0 + r.wysokosc - t);
   Etykieta(r, {x, r.y0 + t}, false, false, nazwa);
@@ -74,7 +75,7 @@ void RysujLinieOsi(const Rama& r, const std::string& nazwa, int x) {
 // both ends.
 void RysujLinieOsiPoziomej(const Rama& r, const std::string& nazwa, int y) {
   if (y <= r.y0 || y >= r.y0 + r.wysokosc) return;
-  PioroOsi(r.c);
+  PioroOsi(r.e, r.c);
   r.c.MoveTo(r.x0 + 5, y);
   r.c.LineTo(r.x0 + r.szerokosc - 5, y);
   Etykieta(r, {r.x0 + 15, y}, true, false, nazwa);
@@ -83,7 +84,7 @@ void RysujLinieOsiPoziomej(const Rama& r, const std::string& nazwa, int y) {
 
 // An oblique axis between two sketch points, labelled at both ends.
 void RysujOdcinekOsi(const Rama& r, const std::string& nazwa, ui::TPoint a, ui::TPoint b) {
-  PioroOsi(r.c);
+  PioroOsi(r.e, r.c);
   r.c.MoveTo(a.X, a.Y);
   r.c.LineTo(b.X, b.Y);
   Etykieta(r, a, false, false, nazwa);
@@ -96,19 +97,19 @@ bool Rowne(double a, double b) { return std::fabs(a - b) <= kTolerancja; }
 
 void RysujOsieKonstrukcyjne(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
   const TNaglowekZadania& nag = e.Naglowek();
-  const StanRysunku& s = Rysunek();
-  const StanWidoku& w = Widok();
+  const StanRysunku& s = e.Rysunek;
+  const StanWidoku& w = e.Widok;
   if (nag.RzutPlaski == 0 || w.SkalaRysunku * w.Powiekszenie == 0 || !e.Pliki().OSP.Istnieje()) return;
   std::vector<TOsKonstrukcyjna> osie;
   if (e.Pliki().OSP.CzytajWszystkie(osie) != StanPliku::Ok) return;  // a damaged file draws no axis
   const double* m = nag.MacierzWidoku;
-  const Rama r{c, szerokosc, wysokosc, s.PoczatekRamkiX, s.PoczatekRamkiY};
+  const Rama r{e, c, szerokosc, wysokosc, s.PoczatekRamkiX, s.PoczatekRamkiY};
   // The visible range of h and v: the frame less a margin at the top and
   // the bottom.
   const int brzeg = s.CelRysunku == 0 ? 5 : 2 * c.TextHeight("T");
   double hmin, hmax, vmin, vmax;
-  ZEkranu(r.x0, r.y0 + 2 * brzeg, hmin, vmax);
-  ZEkranu(r.x0 + szerokosc, r.y0 + wysokosc - 2 * brzeg, hmax, vmin);
+  ZEkranu(e, r.x0, r.y0 + 2 * brzeg, hmin, vmax);
+  ZEkranu(e, r.x0 + szerokosc, r.y0 + wysokosc - 2 * brzeg, hmax, vmin);
   for (const TOsKonstrukcyjna& os : osie) {
     const std::string nazwa = os.Nazwa.Tekst();
     const PunktWidoku p1 = WPunktWidoku(m, os.Punkty[0]), p2 = WPunktWidoku(m, os.Punkty[1]),

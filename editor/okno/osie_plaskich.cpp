@@ -12,8 +12,8 @@ namespace qd6::edytor {
 
 
 void RysujOsiePlaskich(Edytor& e, ui::Canvas& c) {
-  const StanRysunku& r = Rysunek();
-  const auto& srodki = Widok().PunktySrodkowPlaskich;
+  const StanRysunku& r = e.Rysunek;
+  const auto& srodki = e.Widok.PunktySrodkowPlaskich;
   const bool powloka = e.TypModelu() == TypModeluZadania::Powloka;
   c.Pen.Mode = ui::pmCopy;
   c.Pen.Style = ui::psSolid;

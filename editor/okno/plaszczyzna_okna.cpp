@@ -134,7 +134,7 @@ void SiatkaOkna::WykonajPlaszczyzne(Edytor& e) {
         o.Numer = n;
         e.Opisy.OdczytyRysunku.push_back(o);
       }
-      Rysunek().PokazOdczytyPl = true;
+      e.Rysunek.PokazOdczytyPl = true;
       okno_.SpeedButtonZakoncz.Click();
       okno_.Przerysuj();
       return;
@@ -165,7 +165,7 @@ void SiatkaOkna::WykonajPlaszczyzne(Edytor& e) {
   e.Naglowek().ModelZmieniony = 1;
   ZapiszPlaskie(e);
   ZapiszWezly(e);
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(e);
   ZapamietajKrok(e);
   okno_.SpeedButtonZakoncz.Click();
   okno_.Przerysuj();

@@ -41,7 +41,7 @@ void TFormDane::SprawdzJezykOpisow() {
   TNaglowekZadania& h = e_.Naglowek();
   if (h.JezykOpisow < 1 || h.JezykOpisow > 3) {
     h.JezykOpisow = 0;
-  } else if (const std::string plik = PlikOpisow(h.JezykOpisow); !platform::FileExists(plik)) {
+  } else if (const std::string plik = PlikOpisow(e_, h.JezykOpisow); !platform::FileExists(plik)) {
     KomunikatEdytora(KomunikatUwaga, "Nie ma pliku", plik, "OK", "");
     h.JezykOpisow = 0;
   }

@@ -93,7 +93,7 @@ void TFormDane::PaintBoxSzkicPaint() {
 }
 
 void TFormDane::NapisNaSzkicu(const std::string& tekst, ui::Color kolor, int y) {
-  PiszNaSzkicu(PaintBoxSzkic.Canvas(), PaintBoxSzkic.Width(), kolor, tekst, y);
+  PiszNaSzkicu(e_, PaintBoxSzkic.Canvas(), PaintBoxSzkic.Width(), kolor, tekst, y);
 }
 
 // -------------------------------------------------------- task commands
@@ -540,7 +540,7 @@ TFormDane::SkutekKlawisza TFormDane::KlawiszOpisowIRozmiarow(ui::KeyChar k) {
       return SkutekKlawisza::Rysuj;
     case 'U':
       // The read-out the mouse points at; none under it: nothing goes.
-      (void)UsunOdczyt();
+      (void)UsunOdczyt(e_);
       return SkutekKlawisza::Rysuj;
     case 5:  // Ctrl+E
       PrzelaczOdczyty();

@@ -34,7 +34,7 @@ void ObrysujPlaskie(const Edytor& e, ui::Canvas& c, F zaznaczony) {
 // A read-out label at the centre of a shown plane element; false when the
 // element is not there to label.
 bool EtykietaWSrodku(Edytor& e, ui::Canvas& c, TOdczytRysunku& o, const std::vector<std::string>& linie) {
-  const auto& srodki = Widok().PunktySrodkowPlaskich;
+  const auto& srodki = e.Widok.PunktySrodkowPlaskich;
   if (o.Numer < 1 || o.Numer > static_cast<std::int32_t>(e.ElementyPlaskie.size()) ||
       static_cast<std::size_t>(o.Numer) > srodki.size() || !ElementPlaskiWidoczny(e, o.Numer))
     return false;
@@ -45,7 +45,7 @@ bool EtykietaWSrodku(Edytor& e, ui::Canvas& c, TOdczytRysunku& o, const std::vec
 }  // namespace
 
 void RysujPodwojnePrety(const Edytor& e, ui::Canvas& c) {
-  Pioro(c, Rysunek().KolorFioletowy, 3);
+  Pioro(c, e.Rysunek.KolorFioletowy, 3);
   for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPretowe.size()); ++n) {
     const TPret& p = e.ElementyPretowe[n - 1];
     ui::TPoint a, b;
@@ -57,7 +57,7 @@ void RysujPodwojnePrety(const Edytor& e, ui::Canvas& c) {
 }
 
 void RysujPodwojnePlaskie(const Edytor& e, ui::Canvas& c) {
-  Pioro(c, Rysunek().KolorFioletowy, 2);
+  Pioro(c, e.Rysunek.KolorFioletowy, 2);
   ObrysujPlaskie(e, c, [](const TElementPlaski& p) { return p.Material2 != 0; });
   c.Pen.Width = 1;
 }
@@ -66,7 +66,7 @@ void RysujMiejscaPSO(const Edytor& e, ui::Canvas& c) {
   // The filigree marks of plates are shown by the map painters of the
   // filigree menu; here the plane-strain elements of a wall.
   if (e.zadanie.Naglowek.TypModelu != 8) return;
-  Pioro(c, Rysunek().KolorNiebieski, 3);
+  Pioro(c, e.Rysunek.KolorNiebieski, 3);
   ObrysujPlaskie(e, c, [](const TElementPlaski& p) { return p.Znacznik / 100 == 1; });
   c.Pen.Width = 1;
 }
@@ -83,7 +83,7 @@ void RysujOdczytyFiligranu(Edytor& e, ui::Canvas& c) {
 }
 
 void RysujPlaskiePekajace(const Edytor& e, ui::Canvas& c) {
-  Pioro(c, Rysunek().KolorCzerwony, 2);
+  Pioro(c, e.Rysunek.KolorCzerwony, 2);
   ObrysujPlaskie(e, c, [](const TElementPlaski& p) { return p.Znacznik % 100 != 0; });
   c.Pen.Width = 1;
 }
@@ -126,7 +126,7 @@ void RysujOdczytyPekajacych(Edytor& e, ui::Canvas& c) {
 }
 
 void RysujWybranePretyIPlaskie(const Edytor& e, ui::Canvas& c) {
-  Pioro(c, Rysunek().KolorNiebieski, 3);
+  Pioro(c, e.Rysunek.KolorNiebieski, 3);
   for (std::int32_t n : e.Edycja.PretyZebrane) {
     ui::TPoint a, b;
     if (n < 1 || n > static_cast<std::int32_t>(e.ElementyPretowe.size()) || !PunktyPreta(e, n, a, b)) continue;
@@ -144,7 +144,7 @@ void RysujElementyListy(const Edytor& e, ui::Canvas& c, const std::vector<std::i
   if (lista.empty()) return;
   const auto lp = static_cast<std::int32_t>(e.ElementyPretowe.size());
   const auto le = static_cast<std::int32_t>(e.ElementyPlaskie.size());
-  Pioro(c, Rysunek().KolorCzerwony, 3);
+  Pioro(c, e.Rysunek.KolorCzerwony, 3);
   for (std::int32_t n : lista) {
     ui::TPoint a, b;
     if (prety && n >= 1 && n <= lp) {

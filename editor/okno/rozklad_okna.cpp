@@ -182,7 +182,7 @@ void TFormWybierzZmienne::WybranoLinie() {
       o.Numer = w;
       odczyty.push_back(o);
     }
-    Rysunek().PokazWsp = true;
+    e.Rysunek.PokazWsp = true;
     OdczytSlupow = true;
     SetModalResult(ui::mrRetry);
     return;
@@ -438,7 +438,7 @@ bool RozkladOkna::RozpocznijRozkladSchematu(Edytor& e, std::int32_t s) {
   ObciazoneElementy = ob::ElementyObciazone(e, s, prety);
   PoleElementu.assign(ObciazoneElementy.size(), 0);
   RozkladWToku = true;
-  Rysunek().SchematRozkladu = s;
+  e.Rysunek.SchematRozkladu = s;
   // The sketch outlines the fields as they are picked.
   StanRozkladuNaSzkicu& r = RozkladNaSzkicu();
   r.WToku = true;
@@ -503,7 +503,7 @@ void RozkladOkna::PrzypiszPoleRozkladu(Edytor& e) {
 
 void RozkladOkna::Przyjmij(Edytor& e) {
   RozkladWToku = false;
-  Rysunek().SchematRozkladu = 0;
+  e.Rysunek.SchematRozkladu = 0;
   {
     StanRozkladuNaSzkicu& r = RozkladNaSzkicu();
     r.WToku = false;

@@ -27,20 +27,20 @@ namespace {
 int Zaokr(double v) { return static_cast<int>(std::lround(v)); }
 
 // Full length of a symbol on the printer (dots) or the screen (pixels).
-double PelnaDlugosc(int wymiar) {
-  const StanRysunku& s = Rysunek();
+double PelnaDlugosc(const Edytor& e, int wymiar) {
+  const StanRysunku& s = e.Rysunek;
   return s.CelRysunku == 2 ? Zaokr(wymiar * s.PunktyNaMilimetr / 3) : wymiar;
 }
 
 // The screen direction (x right, y up) of the global vector v at point p;
 // (0, 0) when v points at the viewer.
-void KierunekNaEkranie(const TPunkt3& p, const std::array<double, 3>& v, double& dx, double& dy) {
+void KierunekNaEkranie(const Edytor& e, const TPunkt3& p, const std::array<double, 3>& v, double& dx, double& dy) {
   const ui::TPoint a = RzutujPunkt(StanEdytora(), p);
   const double n = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
   dx = dy = 0;
   if (n == 0) return;
   // A long lever keeps the rounding of the projection out of the angle.
-  const double k = 1000 / std::max(Widok().SkalaRysunku * Widok().Powiekszenie, 1e-9) / n;
+  const double k = 1000 / std::max(e.Widok.SkalaRysunku * e.Widok.Powiekszenie, 1e-9) / n;
   const ui::TPoint b = RzutujPunkt(StanEdytora(), {p.x + v[0] * k, p.y + v[1] * k, p.z + v[2] * k});
   const double ex = b.X - a.X, ey = -(b.Y - a.Y), d = std::hypot(ex, ey);
   if (d < 1e-3 * 1000) return;
@@ -55,29 +55,29 @@ TPunkt3 PunktWezla(const Edytor& e, std::int32_t w) {
 
 bool WezelWidoczny(const Edytor& e, std::int32_t w) {
   return w >= 1 && w <= e.LiczbaWezlow() && static_cast<std::size_t>(w) <= e.WidoczneWezly.size() &&
-         e.WidoczneWezly[w - 1] && static_cast<std::size_t>(w) <= Widok().PunktyWezlow.size();
+         e.WidoczneWezly[w - 1] && static_cast<std::size_t>(w) <= e.Widok.PunktyWezlow.size();
 }
 
 // An arrow of value v (its sign turns it) of full length L at the point,
 // along the global axis vector.
-void Strzalka(ui::Canvas& c, ui::TPoint p, const TPunkt3& punkt, const std::array<double, 3>& os, double dlugosc,
+void Strzalka(const Edytor& e, ui::Canvas& c, ui::TPoint p, const TPunkt3& punkt, const std::array<double, 3>& os, double dlugosc,
               int groty, bool duzy, bool moment) {
   double dx, dy;
-  KierunekNaEkranie(punkt, os, dx, dy);
+  KierunekNaEkranie(e, punkt, os, dx, dy);
   RysujSymbolSily(StanEdytora(), c, p.X, p.Y, dlugosc, dx, dy, groty, "", duzy, true, moment);
 }
 
 const std::array<double, 3> kOsie[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
 
 // The block arrow of self weight with its factors.
-void RysujCiezarWlasny(ui::Canvas& c, const TSchematObciazen& s, int wysokosc) {
-  const StanRysunku& r = Rysunek();
+void RysujCiezarWlasny(const Edytor& e, ui::Canvas& c, const TSchematObciazen& s, int wysokosc) {
+  const StanRysunku& r = e.Rysunek;
   const bool drukarka = r.CelRysunku == 2;
   const int m = drukarka ? 3 : 1;
   const int x0 = drukarka ? r.PoczatekRamkiX + Zaokr(5 * r.PunktyNaMilimetr) : r.PoczatekRamkiX + 20;
   const int y0 = drukarka ? r.PoczatekRamkiY + wysokosc - Zaokr(10 * r.PunktyNaMilimetr)
                           : r.PoczatekRamkiY + wysokosc - wysokosc / 3;
-  UstawPioroSzkicu(c, 1, r.KolorNiebieski, ui::psSolid, 8, r.KolorNiebieski, 0, r.KolorTla, ui::bsClear);
+  UstawPioroSzkicu(e, c, 1, r.KolorNiebieski, ui::psSolid, 8, r.KolorNiebieski, 0, r.KolorTla, ui::bsClear);
   c.Polyline({{x0, y0}, {x0 - 10 * m, y0 - 10 * m}, {x0 - 6 * m, y0 - 10 * m}, {x0 - 6 * m, y0 - 25 * m},
               {x0 + 6 * m, y0 - 25 * m}, {x0 + 6 * m, y0 - 10 * m}, {x0 + 10 * m, y0 - 10 * m}, {x0, y0}});
   std::string t;
@@ -90,7 +90,7 @@ void RysujCiezarWlasny(ui::Canvas& c, const TSchematObciazen& s, int wysokosc) {
 }  // namespace
 
 void RysujCisnienia(ui::Canvas& c, Edytor& e, const std::vector<TCisnienie>& lista, int szerokosc, int wysokosc) {
-  StanRysunku& r = Rysunek();
+  StanRysunku& r = e.Rysunek;
   std::vector<TTypObcCiaglego> typy;
   CzytajRekordy(e.Pliki().TYC, typy);
   std::vector<std::pair<std::int32_t, obciazenia::CisnienieElementu>> cis;
@@ -116,16 +116,16 @@ void RysujCisnienia(ui::Canvas& c, Edytor& e, const std::vector<TCisnienie>& lis
       r.SaCisnienia = true;
       RysujMapeKolorowPlaskich(e, c, w, "kPa");
     } else if (PokazCisnien() == 2) {
-      RysujSlupkiWartosci(c, w);
+      RysujSlupkiWartosci(e, c, w);
     } else {
       RysujBrzegiWartosci(e, c, w, szerokosc, wysokosc, "kPa");
     }
     return;
   }
-  const double L = PelnaDlugosc(Rysunek().WymiarSilySkupionej);
-  UstawPioroSzkicu(c, 2, r.KolorZielony, ui::psSolid, 8, r.KolorNiebieski, 0, r.KolorTla, ui::bsClear);
+  const double L = PelnaDlugosc(e, e.Rysunek.WymiarSilySkupionej);
+  UstawPioroSzkicu(e, c, 2, r.KolorZielony, ui::psSolid, 8, r.KolorNiebieski, 0, r.KolorTla, ui::bsClear);
   for (const auto& [n, ce] : cis) {
-    if (static_cast<std::size_t>(n) > Widok().PunktySrodkowPlaskich.size()) continue;
+    if (static_cast<std::size_t>(n) > e.Widok.PunktySrodkowPlaskich.size()) continue;
     const TElementPlaski& el = e.ElementyPlaskie[n - 1];
     TPunkt3 srodek;
     int ile = 0;
@@ -134,7 +134,7 @@ void RysujCisnienia(ui::Canvas& c, Edytor& e, const std::vector<TCisnienie>& lis
       srodek.x += p.x, srodek.y += p.y, srodek.z += p.z;
     }
     srodek.x /= ile, srodek.y /= ile, srodek.z /= ile;
-    Strzalka(c, Widok().PunktySrodkowPlaskich[n - 1], srodek, ce.Kierunek, ce.p / pmax * L, 1, true, false);
+    Strzalka(e, c, e.Widok.PunktySrodkowPlaskich[n - 1], srodek, ce.Kierunek, ce.p / pmax * L, 1, true, false);
   }
 }
 
@@ -146,7 +146,7 @@ namespace {
 // axis; pressures and liquids along the edge's normal into its element,
 // a liquid only where it lies below its surface.
 void RysujObciazeniaKrawedziowe(ui::Canvas& c, Edytor& e) {
-  const StanRysunku& r = Rysunek();
+  const StanRysunku& r = e.Rysunek;
   std::vector<TTypObcCiaglego> typy;
   CzytajRekordy(e.Pliki().TYC, typy);
   struct Krawedz {
@@ -173,14 +173,14 @@ void RysujObciazeniaKrawedziowe(ui::Canvas& c, Edytor& e) {
     krawedzie.push_back({&rek, &t, q1, q2});
   }
   if (R <= 0) return;
-  const double dlugosc = PelnaDlugosc(30);
+  const double dlugosc = PelnaDlugosc(e, 30);
   for (const Krawedz& k : krawedzie) {
     const std::uint8_t rodzaj = k.typ->Rodzaj;
     const ui::Color kolor = rodzaj == 1   ? r.KolorNiebieski
                             : rodzaj == 2 ? r.KolorGranatowy
                             : rodzaj == 3 ? r.KolorZielony
                                           : r.KolorJasnozielony;
-    UstawPioroSzkicu(c, 1, kolor, ui::psSolid, 8, r.KolorNiebieski, 0, r.KolorTla, ui::bsSolid);
+    UstawPioroSzkicu(e, c, 1, kolor, ui::psSolid, 8, r.KolorNiebieski, 0, r.KolorTla, ui::bsSolid);
     const TPunkt3 a = PunktWezla(e, k.rek->Wezel1), b = PunktWezla(e, k.rek->Wezel2);
     std::array<double, 3> kierunek{0, 1, 0};
     if (rodzaj >= 3) {
@@ -196,7 +196,7 @@ void RysujObciazeniaKrawedziowe(ui::Canvas& c, Edytor& e) {
       }
       if (!jest) continue;
     }
-    const ui::TPoint pa = Widok().PunktyWezlow[k.rek->Wezel1 - 1], pb = Widok().PunktyWezlow[k.rek->Wezel2 - 1];
+    const ui::TPoint pa = e.Widok.PunktyWezlow[k.rek->Wezel1 - 1], pb = e.Widok.PunktyWezlow[k.rek->Wezel2 - 1];
     const int L = Zaokr(std::hypot(pb.X - pa.X, pb.Y - pa.Y));
     if (L <= 0) continue;
     for (int s = 0; s <= L; s += 6) {
@@ -205,7 +205,7 @@ void RysujObciazeniaKrawedziowe(ui::Canvas& c, Edytor& e) {
       if (rodzaj == 4 ? !(v > 0) : !(std::fabs(v) > 1e-6)) continue;
       const ui::TPoint p{pa.X + Zaokr((pb.X - pa.X) * u), pa.Y + Zaokr((pb.Y - pa.Y) * u)};
       const TPunkt3 q{a.x + (b.x - a.x) * u, a.y + (b.y - a.y) * u, a.z + (b.z - a.z) * u};
-      Strzalka(c, p, q, kierunek, v / R * dlugosc, 1, false, false);
+      Strzalka(e, c, p, q, kierunek, v / R * dlugosc, 1, false, false);
     }
   }
 }
@@ -213,14 +213,14 @@ void RysujObciazeniaKrawedziowe(ui::Canvas& c, Edytor& e) {
 // Shrinkage of bars: every 4 pixels along a shown bar a line across it,
 // along its local y axis, as long as its share of the largest shrinkage.
 void RysujSkurczPretow(ui::Canvas& c, Edytor& e) {
-  const StanRysunku& r = Rysunek();
+  const StanRysunku& r = e.Rysunek;
   double smax = 0;
   for (const TSkurcz& s : e.Obciazenia.SkurczPretow)
     if (s.Element > 0 && PretWidoczny(e, s.Element)) smax = std::max(smax, static_cast<double>(std::fabs(s.Skurcz)));
   if (smax == 0) return;
-  const double L = PelnaDlugosc(Rysunek().WymiarObcLiniowego);
+  const double L = PelnaDlugosc(e, e.Rysunek.WymiarObcLiniowego);
   const double krok = r.CelRysunku == 2 ? Zaokr(1.5 * r.PunktyNaMilimetr) : 4;
-  UstawPioroSzkicu(c, 1, r.KolorZielony, ui::psSolid, 8, r.KolorNiebieski, 0, r.KolorTla, ui::bsClear);
+  UstawPioroSzkicu(e, c, 1, r.KolorZielony, ui::psSolid, 8, r.KolorNiebieski, 0, r.KolorTla, ui::bsClear);
   for (const TSkurcz& s : e.Obciazenia.SkurczPretow) {
     if (s.Element <= 0 || !PretWidoczny(e, s.Element) || s.Skurcz == 0) continue;
     const TPret& pret = e.ElementyPretowe[s.Element - 1];
@@ -235,7 +235,7 @@ void RysujSkurczPretow(ui::Canvas& c, Edytor& e) {
       const double u = t / dl;
       const ui::TPoint p{Zaokr(a.X + (b.X - a.X) * u), Zaokr(a.Y + (b.Y - a.Y) * u)};
       double dx, dy;
-      KierunekNaEkranie({A.x + (B.x - A.x) * u, A.y + (B.y - A.y) * u, A.z + (B.z - A.z) * u},
+      KierunekNaEkranie(e, {A.x + (B.x - A.x) * u, A.y + (B.y - A.y) * u, A.z + (B.z - A.z) * u},
                         {R[0][1], R[1][1], R[2][1]}, dx, dy);
       c.Polyline({p, {p.X + Zaokr(dx * d), p.Y - Zaokr(dy * d)}});
     }
@@ -246,7 +246,7 @@ void RysujSkurczPretow(ui::Canvas& c, Edytor& e) {
 // label at the middle of each labelled bar or the centre of each labelled
 // plane element that carries it.
 void RysujOdczytySkurczu(ui::Canvas& c, Edytor& e) {
-  const std::vector<ui::TPoint>& srodki = Widok().PunktySrodkowPlaskich;
+  const std::vector<ui::TPoint>& srodki = e.Widok.PunktySrodkowPlaskich;
   c.Font.Size = 8;
   c.Font.Style = 0;
   for (TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
@@ -273,7 +273,7 @@ void RysujOdczytySkurczu(ui::Canvas& c, Edytor& e) {
 // or arrows at the element centres along the global z seen on the screen
 // (red for a positive value), scaled to the largest.
 void RysujSkurczPlaskich(ui::Canvas& c, Edytor& e, int szerokosc, int wysokosc) {
-  StanRysunku& r = Rysunek();
+  StanRysunku& r = e.Rysunek;
   WartosciPlaskich w;
   w.Wartosc.assign(e.ElementyPlaskie.size(), 0);
   w.Zaznaczony.assign(e.ElementyPlaskie.size(), 0);
@@ -289,13 +289,13 @@ void RysujSkurczPlaskich(ui::Canvas& c, Edytor& e, int szerokosc, int wysokosc) 
   if (smax == 0) return;
   switch (PokazSkurczu()) {
     case 1: RysujMapeKolorowPlaskich(e, c, w, "%"); return;
-    case 2: RysujSlupkiWartosci(c, w); return;
+    case 2: RysujSlupkiWartosci(e, c, w); return;
     case 3: RysujBrzegiWartosci(e, c, w, szerokosc, wysokosc, "%"); return;
     default: break;
   }
-  const double L = PelnaDlugosc(Rysunek().WymiarSilySkupionej);
+  const double L = PelnaDlugosc(e, e.Rysunek.WymiarSilySkupionej);
   for (std::size_t i = 0; i < w.Wartosc.size(); ++i) {
-    if (!w.Zaznaczony[i] || i >= Widok().PunktySrodkowPlaskich.size()) continue;
+    if (!w.Zaznaczony[i] || i >= e.Widok.PunktySrodkowPlaskich.size()) continue;
     const TElementPlaski& el = e.ElementyPlaskie[i];
     TPunkt3 srodek;
     int ile = 0;
@@ -306,15 +306,15 @@ void RysujSkurczPlaskich(ui::Canvas& c, Edytor& e, int szerokosc, int wysokosc) 
     if (ile == 0) continue;
     srodek.x /= ile, srodek.y /= ile, srodek.z /= ile;
     const ui::Color kolor = w.Wartosc[i] > 0 ? r.KolorCzerwony : r.KolorNiebieski;
-    UstawPioroSzkicu(c, 1, kolor, ui::psSolid, 8, kolor, 0, r.KolorTla, ui::bsClear);
-    Strzalka(c, Widok().PunktySrodkowPlaskich[i], srodek, {0, 0, 1}, w.Wartosc[i] / smax * L, 1, true, false);
+    UstawPioroSzkicu(e, c, 1, kolor, ui::psSolid, 8, kolor, 0, r.KolorTla, ui::bsClear);
+    Strzalka(e, c, e.Widok.PunktySrodkowPlaskich[i], srodek, {0, 0, 1}, w.Wartosc[i] / smax * L, 1, true, false);
   }
 }
 
 }  // namespace
 
 void RysujObciazeniaPretow(ui::Canvas& c, Edytor& e, const std::vector<TObcLiniowe>& lista) {
-  const StanRysunku& r = Rysunek();
+  const StanRysunku& r = e.Rysunek;
   std::vector<TTypLinii> typy;
   CzytajRekordy(e.Pliki().TYL, typy);
   if (typy.empty()) return;
@@ -332,7 +332,7 @@ void RysujObciazeniaPretow(ui::Canvas& c, Edytor& e, const std::vector<TObcLinio
     }
   }
   if (pmax == 0 && mmax == 0) return;
-  const double L = PelnaDlugosc(Rysunek().WymiarObcLiniowego);
+  const double L = PelnaDlugosc(e, e.Rysunek.WymiarObcLiniowego);
   const double krok = r.CelRysunku == 2 ? Zaokr(1.5 * r.PunktyNaMilimetr) : 6;
   for (const TObcLiniowe& l : lista) {
     const TTypLinii* t = typ(l);
@@ -357,14 +357,14 @@ void RysujObciazeniaPretow(ui::Canvas& c, Edytor& e, const std::vector<TObcLinio
       const TPunkt3 P{A.x + (B.x - A.x) * u, A.y + (B.y - A.y) * u, A.z + (B.z - A.z) * u};
       for (int k = 0; k < 3; ++k) {
         if (pmax > 0 && (t->PoczatekSily[k] != 0 || t->KoniecSily[k] != 0)) {
-          UstawPioroSzkicu(c, 1, r.KolorCzerwony, ui::psSolid, 8, r.KolorNiebieski, 0, r.KolorTla, ui::bsClear);
+          UstawPioroSzkicu(e, c, 1, r.KolorCzerwony, ui::psSolid, 8, r.KolorNiebieski, 0, r.KolorTla, ui::bsClear);
           const double v = t->PoczatekSily[k] + (t->KoniecSily[k] - t->PoczatekSily[k]) * poz;
-          Strzalka(c, p, P, osie[k], v / pmax * L, 1, false, false);
+          Strzalka(e, c, p, P, osie[k], v / pmax * L, 1, false, false);
         }
         if (mmax > 0 && (t->PoczatekMomentu[k] != 0 || t->KoniecMomentu[k] != 0)) {
-          UstawPioroSzkicu(c, 1, r.KolorRozowy, ui::psSolid, 8, r.KolorNiebieski, 0, r.KolorTla, ui::bsClear);
+          UstawPioroSzkicu(e, c, 1, r.KolorRozowy, ui::psSolid, 8, r.KolorNiebieski, 0, r.KolorTla, ui::bsClear);
           const double v = t->PoczatekMomentu[k] + (t->KoniecMomentu[k] - t->PoczatekMomentu[k]) * poz;
-          Strzalka(c, p, P, osie[k], v / mmax * L, 2, false, true);
+          Strzalka(e, c, p, P, osie[k], v / mmax * L, 2, false, true);
         }
       }
     }
@@ -378,40 +378,40 @@ namespace {
 template <class T, class FP, class FM>
 void RysujWektoryWezlow(ui::Canvas& c, Edytor& e, const std::vector<T>& lista, FP sily, FM momenty, ui::Color kolorSil,
                         ui::Color kolorMomentow) {
-  const StanRysunku& r = Rysunek();
+  const StanRysunku& r = e.Rysunek;
   double pmax = 0, mmax = 0;
   for (const T& rek : lista) {
     if (!WezelWidoczny(e, rek.Wezel)) continue;
     for (int k = 0; k < 3; ++k) pmax = std::max(pmax, std::fabs(double(sily(rek)[k])));
     for (int k = 0; k < 3; ++k) mmax = std::max(mmax, std::fabs(double(momenty(rek)[k])));
   }
-  const double L = PelnaDlugosc(Rysunek().WymiarSilySkupionej);
+  const double L = PelnaDlugosc(e, e.Rysunek.WymiarSilySkupionej);
   for (const T& rek : lista) {
     if (!WezelWidoczny(e, rek.Wezel)) continue;
-    const ui::TPoint p = Widok().PunktyWezlow[rek.Wezel - 1];
+    const ui::TPoint p = e.Widok.PunktyWezlow[rek.Wezel - 1];
     const TPunkt3 P = PunktWezla(e, rek.Wezel);
-    UstawPioroSzkicu(c, 3, kolorSil, ui::psSolid, 8, r.KolorGranatowy, 0, kolorSil, ui::bsClear);
+    UstawPioroSzkicu(e, c, 3, kolorSil, ui::psSolid, 8, r.KolorGranatowy, 0, kolorSil, ui::bsClear);
     for (int k = 0; k < 3; ++k)
-      if (sily(rek)[k] != 0) Strzalka(c, p, P, kOsie[k], sily(rek)[k] / pmax * L, 1, true, false);
-    UstawPioroSzkicu(c, 3, kolorMomentow, ui::psSolid, 8, r.KolorGranatowy, 0, r.KolorTla, ui::bsClear);
+      if (sily(rek)[k] != 0) Strzalka(e, c, p, P, kOsie[k], sily(rek)[k] / pmax * L, 1, true, false);
+    UstawPioroSzkicu(e, c, 3, kolorMomentow, ui::psSolid, 8, r.KolorGranatowy, 0, r.KolorTla, ui::bsClear);
     for (int k = 0; k < 3; ++k)
-      if (momenty(rek)[k] != 0) Strzalka(c, p, P, kOsie[k], momenty(rek)[k] / mmax * L, 2, true, true);
+      if (momenty(rek)[k] != 0) Strzalka(e, c, p, P, kOsie[k], momenty(rek)[k] / mmax * L, 2, true, true);
   }
 }
 
 void RysujSilyPolowe(ui::Canvas& c, Edytor& e) {
-  const StanRysunku& r = Rysunek();
+  const StanRysunku& r = e.Rysunek;
   double pmax = 0;
   for (const TSilaPola& s : e.Obciazenia.SilyPolowe)
     for (double v : s.P) pmax = std::max(pmax, std::fabs(v));
   if (pmax == 0) return;
-  const double L = PelnaDlugosc(Rysunek().WymiarSilySkupionej);
-  UstawPioroSzkicu(c, 3, r.KolorFioletowy, ui::psSolid, 8, r.KolorGranatowy, 0, r.KolorFioletowy, ui::bsClear);
+  const double L = PelnaDlugosc(e, e.Rysunek.WymiarSilySkupionej);
+  UstawPioroSzkicu(e, c, 3, r.KolorFioletowy, ui::psSolid, 8, r.KolorGranatowy, 0, r.KolorFioletowy, ui::bsClear);
   for (const TSilaPola& s : e.Obciazenia.SilyPolowe) {
     const TPunkt3 P{s.Punkt[0], s.Punkt[1], s.Punkt[2]};
     const ui::TPoint p = RzutujPunkt(e, P);
     for (int k = 0; k < 3; ++k)
-      if (s.P[k] != 0) Strzalka(c, p, P, kOsie[k], s.P[k] / pmax * L, 1, true, false);
+      if (s.P[k] != 0) Strzalka(e, c, p, P, kOsie[k], s.P[k] / pmax * L, 1, true, false);
   }
 }
 
@@ -440,16 +440,16 @@ double NajwiekszaWidoczna(const Edytor& e, const std::map<std::int32_t, float>& 
 // largest |T|, red for warm nodes and blue for the others, each distinct
 // value labelled once.
 void RysujWektoryTemperatur(ui::Canvas& c, Edytor& e, const std::map<std::int32_t, float>& t) {
-  const StanRysunku& r = Rysunek();
+  const StanRysunku& r = e.Rysunek;
   const double m = NajwiekszaWidoczna(e, t);
   if (m == 0) return;
   std::vector<std::pair<double, ui::TPoint>> opisy;
   for (const auto& [w, v] : t) {
     if (!WezelWidoczny(e, w) || v == 0) continue;
-    const ui::TPoint p = Widok().PunktyWezlow[w - 1];
+    const ui::TPoint p = e.Widok.PunktyWezlow[w - 1];
     const ui::Color kolor = v > 0 ? r.KolorCzerwony : r.KolorNiebieski;
-    UstawPioroSzkicu(c, 1, kolor, ui::psSolid, 8, kolor, 0, r.KolorTla, ui::bsClear);
-    Strzalka(c, p, PunktWezla(e, w), kOsie[2], v / m * 20, 1, false, false);
+    UstawPioroSzkicu(e, c, 1, kolor, ui::psSolid, 8, kolor, 0, r.KolorTla, ui::bsClear);
+    Strzalka(e, c, p, PunktWezla(e, w), kOsie[2], v / m * 20, 1, false, false);
     opisy.push_back({v, p});
   }
   for (const auto& [v, p] : WartosciDoOpisu(opisy)) EtykietaWartosci(c, p, Stopnie(v, "°C"));
@@ -504,14 +504,14 @@ void RysujTemperaturyPlaskich(ui::Canvas& c, Edytor& e, int szerokosc, int wysok
 // y axis, in space frames along local z unless a record names a
 // difference across y (a negative node).
 void RysujTemperaturyPretow(ui::Canvas& c, Edytor& e) {
-  const StanRysunku& r = Rysunek();
+  const StanRysunku& r = e.Rysunek;
   const std::map<std::int32_t, float> t = TemperaturyWezlow(e);
   const double tmax = NajwiekszaWidoczna(e, t);
   if (tmax == 0) return;
   const bool osY = e.TypModelu() != TypModeluZadania::Rama3D ||
                    std::any_of(e.Obciazenia.Temperatury.begin(), e.Obciazenia.Temperatury.end(),
                                [](const TTemperatura& x) { return x.Wezel < 0; });
-  const double L = PelnaDlugosc(20) * std::max(r.PowiekszenieSymboli, 1);
+  const double L = PelnaDlugosc(e, 20) * std::max(r.PowiekszenieSymboli, 1);
   const double krok = r.CelRysunku == 2 ? Zaokr(1.5 * r.PunktyNaMilimetr) : 4;
   double najw = -1e10, najm = 1e10;
   ui::TPoint pNajw{}, pNajm{};
@@ -531,10 +531,10 @@ void RysujTemperaturyPretow(ui::Canvas& c, Edytor& e) {
       const double u = s / dl, v = t1 + (t2 - t1) * u;
       const ui::TPoint p{Zaokr(a.X + (b.X - a.X) * u), Zaokr(a.Y + (b.Y - a.Y) * u)};
       double dx, dy;
-      KierunekNaEkranie({A.x + (B.x - A.x) * u, A.y + (B.y - A.y) * u, A.z + (B.z - A.z) * u},
+      KierunekNaEkranie(e, {A.x + (B.x - A.x) * u, A.y + (B.y - A.y) * u, A.z + (B.z - A.z) * u},
                         {R[0][os], R[1][os], R[2][os]}, dx, dy);
       const ui::Color kolor = v > 0 ? r.KolorCzerwony : r.KolorNiebieski;
-      UstawPioroSzkicu(c, 1, kolor, ui::psSolid, 8, kolor, 0, r.KolorTla, ui::bsClear);
+      UstawPioroSzkicu(e, c, 1, kolor, ui::psSolid, 8, kolor, 0, r.KolorTla, ui::bsClear);
       const double d = v / tmax * L;
       const ui::TPoint k{p.X + Zaokr(dx * d), p.Y - Zaokr(dy * d)};
       c.Polyline({p, k});
@@ -550,7 +550,7 @@ void RysujTemperaturyPretow(ui::Canvas& c, Edytor& e) {
 // The caption of the face drawn, red and bold at the frame's top left, and
 // in shells with plane elements the face's colour in navy.
 void RysujStroneTemperatur(ui::Canvas& c, Edytor& e) {
-  const StanRysunku& r = Rysunek();
+  const StanRysunku& r = e.Rysunek;
   const TypModeluZadania typ = e.TypModelu();
   if (!StronyTemperaturDostepne(e) || typ == TypModeluZadania::OsiowaSymetria || typ == TypModeluZadania::Tarcza)
     return;
@@ -561,11 +561,11 @@ void RysujStroneTemperatur(ui::Canvas& c, Edytor& e) {
   else if (plaskie && !prety) t = plus ? "Strona (+)" : "Strona (-)";
   else if (!plaskie) t = plus ? "Góra +y`" : "Dół -y`";
   else t = plus ? "Strona (+)/+y`" : "Strona(-)/-y`";
-  UstawPioroSzkicu(c, 1, r.KolorCzerwony, ui::psSolid, 10, r.KolorCzerwony, ui::fsBold, r.KolorTla, ui::bsClear);
+  UstawPioroSzkicu(e, c, 1, r.KolorCzerwony, ui::psSolid, 10, r.KolorCzerwony, ui::fsBold, r.KolorTla, ui::bsClear);
   const int mm = r.CelRysunku == 2 ? Zaokr(r.PunktyNaMilimetr) : 0;
   c.TextOut(r.PoczatekRamkiX + mm + 3, r.PoczatekRamkiY + 3, t);
   if (typ == TypModeluZadania::Powloka && plaskie) {
-    UstawPioroSzkicu(c, 1, r.KolorGranatowy, ui::psSolid, 8, r.KolorGranatowy, 0, r.KolorTla, ui::bsClear);
+    UstawPioroSzkicu(e, c, 1, r.KolorGranatowy, ui::psSolid, 8, r.KolorGranatowy, 0, r.KolorTla, ui::bsClear);
     c.TextOut(5, 5, plus ? "Na stronie żółtej (+)" : "Na stronie zielonej (-)");
   }
 }
@@ -582,7 +582,7 @@ void RysujOdczytyTemperatur(ui::Canvas& c, Edytor& e) {
     if (it == e.Obciazenia.Temperatury.end()) continue;
     std::string t = (it->Wezel < 0 ? "Ty=" : "T=") + FormatujWartosc(0, 4, 4, it->TPlus);
     if (it->TMinus != it->TPlus) t += "/" + FormatujWartosc(0, 4, 4, it->TMinus);
-    RysujEtykieteOdczytu(e, c, Widok().PunktyWezlow[o.Numer - 1], {t + "°C"}, o);
+    RysujEtykieteOdczytu(e, c, e.Widok.PunktyWezlow[o.Numer - 1], {t + "°C"}, o);
   }
 }
 
@@ -604,7 +604,7 @@ std::vector<std::string> LinieSily(const TSilaSkupiona& f, double progPZ) {
 // of what they read (on the screen only), and with "Opis sił" a lime box of
 // the values at every loaded node (one description entry a node and case).
 void RysujOpisySil(ui::Canvas& c, Edytor& e) {
-  const StanRysunku& r = Rysunek();
+  const StanRysunku& r = e.Rysunek;
   const auto& sily = e.Obciazenia.SilySkupione;
   auto sila = [&](std::int32_t n) {
     return std::find_if(sily.begin(), sily.end(), [n](const TSilaSkupiona& f) { return f.Wezel == n; });
@@ -619,14 +619,14 @@ void RysujOpisySil(ui::Canvas& c, Edytor& e) {
       const auto f = sila(o.Numer);
       if (f == sily.end()) continue;
       for (int k = 0; k < 3; ++k) suma[k] += f->P[k], suma[k + 3] += f->M[k];
-      RysujEtykieteOdczytu(e, c, Widok().PunktyWezlow[o.Numer - 1], LinieSily(*f, -1), o, ui::clLime);
+      RysujEtykieteOdczytu(e, c, e.Widok.PunktyWezlow[o.Numer - 1], LinieSily(*f, -1), o, ui::clLime);
     }
     std::string t;
     static const char* const nazwy[6] = {"PX=", "PY=", "PZ=", "MX=", "MY=", "MZ="};
     for (int k = 0; k < 6; ++k)
       if (suma[k] != 0) t += (t.empty() ? "" : "/") + std::string(nazwy[k]) + FormatujWartosc(0, 4, 4, suma[k]);
     if (r.CelRysunku == 0 && !t.empty()) {
-      UstawPioroSzkicu(c, 1, r.KolorCzerwony, ui::psSolid, 8, r.KolorCzerwony, ui::fsBold, r.KolorTla, ui::bsClear);
+      UstawPioroSzkicu(e, c, 1, r.KolorCzerwony, ui::psSolid, 8, r.KolorCzerwony, ui::fsBold, r.KolorTla, ui::bsClear);
       c.TextOut(r.PoczatekRamkiX + Zaokr(r.PunktyNaMilimetr) + 5, r.PoczatekRamkiY + 3, "Suma odczytanych sił: " + t);
       c.Font.Style = 0;
     }
@@ -646,7 +646,7 @@ void RysujOpisySil(ui::Canvas& c, Edytor& e) {
     if (o.Rodzaj != kOpisSily || o.Klucz != e.AktualnySchemat || !WezelWidoczny(e, o.Numer)) continue;
     const auto f = sila(o.Numer);
     if (f == sily.end()) continue;
-    RysujEtykieteOdczytu(e, c, Widok().PunktyWezlow[o.Numer - 1], LinieSily(*f, ProgOpisuSil()), o, ui::clLime);
+    RysujEtykieteOdczytu(e, c, e.Widok.PunktyWezlow[o.Numer - 1], LinieSily(*f, ProgOpisuSil()), o, ui::clLime);
   }
 }
 
@@ -733,7 +733,7 @@ namespace {
 void RysujObciazeniaSchematu(ui::Canvas& c, Edytor& e, int szerokosc, int wysokosc) {
   if (e.AktualnySchemat < 1) return;
   const TSchematObciazen& s = e.BiezacySchemat;
-  if (s.Grawitacja[0] != 0 || s.Grawitacja[1] != 0 || s.Grawitacja[2] != 0) RysujCiezarWlasny(c, s, wysokosc);
+  if (s.Grawitacja[0] != 0 || s.Grawitacja[1] != 0 || s.Grawitacja[2] != 0) RysujCiezarWlasny(e, c, s, wysokosc);
   if (s.Ciagle) {
     if (TypModelu(e.Naglowek()) == TypModeluZadania::OsiowaSymetria)
       RysujObciazeniaKrawedziowe(c, e);
@@ -747,13 +747,13 @@ void RysujObciazeniaSchematu(ui::Canvas& c, Edytor& e, int szerokosc, int wysoko
   if (s.SilyPolowe) RysujSilyPolowe(c, e);
   if (s.SilySkupione)
     RysujWektoryWezlow(c, e, e.Obciazenia.SilySkupione, [](const TSilaSkupiona& r) { return r.P; },
-                       [](const TSilaSkupiona& r) { return r.M; }, Rysunek().KolorCzerwony, Rysunek().KolorRozowy);
+                       [](const TSilaSkupiona& r) { return r.M; }, e.Rysunek.KolorCzerwony, e.Rysunek.KolorRozowy);
   if (s.SilySkupione) RysujOpisySil(c, e);
   if (s.Temperatury) RysujTemperatury(c, e, szerokosc, wysokosc);
   if (s.Przemieszczenia)
     RysujWektoryWezlow(c, e, e.Obciazenia.Przemieszczenia, [](const TPrzemieszczenieWymuszone& r) { return r.U; },
-                       [](const TPrzemieszczenieWymuszone& r) { return r.Obrot; }, Rysunek().KolorFioletowy,
-                       Rysunek().KolorFioletowy);
+                       [](const TPrzemieszczenieWymuszone& r) { return r.Obrot; }, e.Rysunek.KolorFioletowy,
+                       e.Rysunek.KolorFioletowy);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TPunkt3 Punkt(const Edytor& e, std::int32_t n) {
 
 bool WezelPokazany(const Edytor& e, std::int32_t n) {
   return n >= 1 && n <= e.LiczbaWezlow() && static_cast<std::size_t>(n) <= e.WidoczneWezly.size() &&
-         static_cast<std::size_t>(n) <= Widok().PunktyWezlow.size() && e.WidoczneWezly[n - 1];
+         static_cast<std::size_t>(n) <= e.Widok.PunktyWezlow.size() && e.WidoczneWezly[n - 1];
 }
 
 double DlugoscPreta(const Edytor& e, const TPret& p) {
@@ -81,10 +81,10 @@ void RysujOs(ui::Canvas& c, const TPunkt3& p, const double d[3], double A, const
 
 }  // namespace
 
-void RysujOsiePlaszczyzny(ui::Canvas& c, const TPunkt3& a, const TPunkt3& b, const TPunkt3& p3) {
+void RysujOsiePlaszczyzny(const Edytor& e, ui::Canvas& c, const TPunkt3& a, const TPunkt3& b, const TPunkt3& p3) {
   TMacierz3 osie{};
   if (!NormalnaTrojkata(a, b, p3, osie)) return;
-  const StanRysunku& s = Rysunek();
+  const StanRysunku& s = e.Rysunek;
   c.Pen.Mode = ui::pmCopy;
   c.Pen.Width = 1;
   c.Pen.Style = ui::psSolid;
@@ -101,12 +101,12 @@ void RysujOsiePlaszczyzny(ui::Canvas& c, const TPunkt3& a, const TPunkt3& b, con
 // joined to it by a leader line; the read-out's own offset moves the box.
 void RysujEtykieteOdczytu(Edytor& e, ui::Canvas& c, const ui::TPoint& p, const std::vector<std::string>& linie,
                           TOdczytRysunku& o, ui::Color tlo) {
-  const ui::TSize r = RamkaRysunku();
-  if (!RysujEtykieteOpisu(c, r.cx, r.cy, tlo, o, p, linie)) return;
+  const ui::TSize r = RamkaRysunku(e);
+  if (!RysujEtykieteOpisu(e, c, r.cx, r.cy, tlo, o, p, linie)) return;
   // The screen's boxes are kept for the mouse (key U deletes the one under
   // it).
   auto& lista = e.Opisy;
-  if (Rysunek().CelRysunku == 0 && &o >= lista.OdczytyRysunku.data() &&
+  if (e.Rysunek.CelRysunku == 0 && &o >= lista.OdczytyRysunku.data() &&
       &o < lista.OdczytyRysunku.data() + lista.OdczytyRysunku.size()) {
     const std::size_t i = static_cast<std::size_t>(&o - lista.OdczytyRysunku.data());
     if (lista.RamkiOdczytow.size() < lista.OdczytyRysunku.size()) lista.RamkiOdczytow.resize(lista.OdczytyRysunku.size());
@@ -121,7 +121,7 @@ bool& PokazKonce() {
 }
 
 void RysujKoncePretow(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
-  StanRysunku& s = Rysunek();
+  StanRysunku& s = e.Rysunek;
   if (!e.Pliki().KON.Istnieje()) return;
   std::vector<TKoniecPreta> konce;
   CzytajRekordy(e.Pliki().KON, konce);
@@ -129,7 +129,7 @@ void RysujKoncePretow(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
   const bool skurczone = s.Skurczone;
   s.Skurczone = true;
   const int d = OdlegloscSkurczenia(e);
-  const auto& pw = Widok().PunktyWezlow;
+  const auto& pw = e.Widok.PunktyWezlow;
   std::vector<std::int32_t> zaKrotkie;
   c.Pen.Mode = ui::pmCopy;
   for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPretowe.size()); ++n) {
@@ -183,7 +183,7 @@ std::uint8_t& TypWyrozniony() {
 }
 
 void RysujPrzegubyPretow(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
-  StanRysunku& s = Rysunek();
+  StanRysunku& s = e.Rysunek;
   const bool skurczone = s.Skurczone;
   s.Skurczone = true;  // markers stand at the shrunk ends
   const int d = OdlegloscSkurczenia(e);
@@ -195,7 +195,7 @@ void RysujPrzegubyPretow(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) 
   std::vector<std::int32_t> zaKrotkie;
   if (e.Pliki().TYG.Istnieje()) {
     const std::vector<TTypPrzegubu> typy = Typy(e);
-    const auto& pw = Widok().PunktyWezlow;
+    const auto& pw = e.Widok.PunktyWezlow;
     for (std::int32_t n = 1; n <= e.LiczbaPretow() && n <= static_cast<std::int32_t>(e.ElementyPretowe.size()); ++n) {
       if (!PretWidoczny(e, n)) continue;
       TPret& p = e.ElementyPretowe[n - 1];
@@ -256,14 +256,14 @@ void RysujPrzegubyPretow(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) 
     if (e.PrzegubyLiniowe.empty()) CzytajPrzegubyWezlowe(e, false);
     const std::uint8_t typ = e.Naglowek().TypModelu;
     const bool linia = typ == 7 || typ == 8 || e.Naglowek().TylkoTarcza;
-    const double skala = Widok().SkalaRysunku * std::max(Widok().Powiekszenie, 1e-9);
+    const double skala = e.Widok.SkalaRysunku * std::max(e.Widok.Powiekszenie, 1e-9);
     for (const TPrzegubLiniowy& p : e.PrzegubyLiniowe) {
       if (!WezelPokazany(e, p.Wezel)) continue;
       c.Pen.Width = 3;
       c.Pen.Color = s.KolorZielony;
       c.Brush.Style = ui::bsSolid;
       c.Brush.Color = s.KolorJasnozielony;
-      const ui::TPoint w = Widok().PunktyWezlow[p.Wezel - 1];
+      const ui::TPoint w = e.Widok.PunktyWezlow[p.Wezel - 1];
       if (linia && skala > 0) {
         const TPunkt3 q = Punkt(e, p.Wezel);
         const double r = 2.0 * d / skala, cx = std::cos(p.Kierunek) * r, cy = std::sin(p.Kierunek) * r;
@@ -287,7 +287,7 @@ void RysujPrzegubyPretow(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) 
     if (e.PrzegubyObiektowe.empty()) CzytajPrzegubyWezlowe(e, true);
     for (const TPrzegubObiektowy& o : e.PrzegubyObiektowe) {
       if (o.Wezel <= 0 || !WezelPokazany(e, o.Wezel)) continue;
-      const ui::TPoint w = Widok().PunktyWezlow[o.Wezel - 1];
+      const ui::TPoint w = e.Widok.PunktyWezlow[o.Wezel - 1];
       if (wyrozniony > 0) {
         if (o.Typ != wyrozniony) continue;
         c.Pen.Color = s.KolorGranatowy;
@@ -333,7 +333,7 @@ void RysujOdczytyPrzegubow(Edytor& e, ui::Canvas& c, int, int) {
            o.Rodzaj == kOdczytPrzegubuObiektu;
   });
   if (!jest) return;
-  StanRysunku& s = Rysunek();
+  StanRysunku& s = e.Rysunek;
   const bool skurczone = s.Skurczone;
   s.Skurczone = true;
   const double A = (s.CelRysunku == 2 ? 5 * s.PunktyNaMilimetr : 20) * std::max(s.PowiekszenieSymboli, 1);
@@ -386,16 +386,16 @@ void RysujOdczytyPrzegubow(Edytor& e, ui::Canvas& c, int, int) {
         c.Pen.Width = 1;
         if (const TTypPrzegubu* t = Typ(typy, h.Typ)) linie.push_back(LiniaPrzegubuObiektowego(*t, h.Typ));
       }
-      RysujEtykieteOdczytu(e, c, Widok().PunktyWezlow[o.Numer - 1], linie, o);
+      RysujEtykieteOdczytu(e, c, e.Widok.PunktyWezlow[o.Numer - 1], linie, o);
     } else if (o.Rodzaj == kOdczytPrzegubuWezla) {
       // 3. A plate or sliding hinge at a node.
       if (!WezelPokazany(e, o.Numer)) continue;
       const bool ma = std::any_of(e.PrzegubyLiniowe.begin(), e.PrzegubyLiniowe.end(),
                                   [&](const TPrzegubLiniowy& h) { return h.Wezel == o.Numer; });
       if (!ma) continue;
-      if (typModelu == 9) RysujEtykieteOdczytu(e, c, Widok().PunktyWezlow[o.Numer - 1], {"Płytowy"}, o);
+      if (typModelu == 9) RysujEtykieteOdczytu(e, c, e.Widok.PunktyWezlow[o.Numer - 1], {"Płytowy"}, o);
       else if (typModelu == 7 || typModelu == 8)
-        RysujEtykieteOdczytu(e, c, Widok().PunktyWezlow[o.Numer - 1], {"Ślizgowy"}, o);
+        RysujEtykieteOdczytu(e, c, e.Widok.PunktyWezlow[o.Numer - 1], {"Ślizgowy"}, o);
     } else if (o.Rodzaj == kOdczytPrzegubowPreta && !typy.empty()) {
       // 4. The hinges of a bar: the released axes at each hinge, the label
       // at dL from its end.

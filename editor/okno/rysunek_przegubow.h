@@ -26,7 +26,7 @@ void RysujOdczytyPrzegubow(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc
 // The local axes y` and z` of the plane of a, b, c (e1 along b − a, e3
 // normal to the plane) as arrows of 30 pixels at a, as the commands with
 // a plane of three points show them.
-void RysujOsiePlaszczyzny(ui::Canvas& c, const TPunkt3& a, const TPunkt3& b, const TPunkt3& p3);
+void RysujOsiePlaszczyzny(const Edytor& e, ui::Canvas& c, const TPunkt3& a, const TPunkt3& b, const TPunkt3& p3);
 
 // A read-out label: the lines in a yellow box (or one of `tlo`) beside the
 // point, placed and bounded as RysujEtykieteOpisu places it in the frame of

@@ -22,13 +22,13 @@ namespace qd6::edytor {
 namespace {
 
 // The sixteen colours of the fields, in their order.
-ui::Color KolorPola(std::size_t i) {
+ui::Color KolorPola(const Edytor& e, std::size_t i) {
   static const ui::Color kolory[16] = {ui::clBlack,  ui::clAqua, ui::clFuchsia, ui::clBlue,   ui::clYellow, ui::clLime,
                                        ui::clRed,    ui::clMaroon, ui::clGreen, ui::clOlive,  ui::clNavy,   ui::clPurple,
                                        ui::clTeal,   ui::clGray, ui::clWhite,   ui::clSilver};
   const ui::Color k = kolory[i % 16];
   // A colour that would vanish on the background gives way.
-  return k == Rysunek().KolorTla ? ui::clHighlight : k;
+  return k == e.Rysunek.KolorTla ? ui::clHighlight : k;
 }
 
 // The element of a field label shown, or 0.
@@ -38,8 +38,8 @@ bool ElementWidoczny(const StanRozkladuNaSzkicu& r, std::int32_t n) {
 
 // The screen point of a field label: the bar's middle or the element's
 // centre.
-bool PunktEtykiety(const StanRozkladuNaSzkicu& r, std::int32_t n, ui::TPoint& p) {
-  const auto& punkty = r.NaPretach ? Widok().PunktySrodkowPretow : Widok().PunktySrodkowPlaskich;
+bool PunktEtykiety(const Edytor& e, const StanRozkladuNaSzkicu& r, std::int32_t n, ui::TPoint& p) {
+  const auto& punkty = r.NaPretach ? e.Widok.PunktySrodkowPretow : e.Widok.PunktySrodkowPlaskich;
   if (n < 1 || static_cast<std::size_t>(n) > punkty.size() || !ElementWidoczny(r, n)) return false;
   p = punkty[static_cast<std::size_t>(n - 1)];
   return true;
@@ -53,8 +53,8 @@ std::int32_t PoleElementu(const StanRozkladuNaSzkicu& r, std::int32_t n) {
 // element of the field shares, each end pulled a twentieth of the way to
 // the centre of the element it belongs to.
 void RysujKrawedziePola(ui::Canvas& c, Edytor& e, const StanRozkladuNaSzkicu& r, std::int32_t pole) {
-  const auto& pw = Widok().PunktyWezlow;
-  const auto& srodki = Widok().PunktySrodkowPlaskich;
+  const auto& pw = e.Widok.PunktyWezlow;
+  const auto& srodki = e.Widok.PunktySrodkowPlaskich;
   std::map<std::pair<std::int32_t, std::int32_t>, int> ile;
   std::vector<std::pair<std::int32_t, std::pair<std::int32_t, std::int32_t>>> krawedzie;
   for (std::size_t i = 0; i < e.ElementyPlaskie.size() && i < r.PolaElementow.size(); ++i) {
@@ -129,7 +129,7 @@ void RysujEtykietyPol(ui::Canvas& c, Edytor& e, bool zOpisem, const std::vector<
     ++numer;
     ui::TPoint p;
     const std::int32_t pole = PoleElementu(r, o.Numer);
-    if (pole == 0 || !PunktEtykiety(r, o.Numer, p)) continue;
+    if (pole == 0 || !PunktEtykiety(e, r, o.Numer, p)) continue;
     const std::string schemat = std::to_string(pole) + "." + std::to_string(r.Schemat);
     std::vector<std::string> linie;
     if (!zOpisem) {
@@ -146,10 +146,10 @@ void RysujEtykietyPol(ui::Canvas& c, Edytor& e, bool zOpisem, const std::vector<
 }
 
 void RysujObrysy(ui::Canvas& c, Edytor& e, const StanRozkladuNaSzkicu& r) {
-  const StanRysunku& s = Rysunek();
+  const StanRysunku& s = e.Rysunek;
   for (std::size_t i = 0; i < r.UzytePola.size(); ++i) {
     const std::int32_t pole = r.UzytePola[i];
-    UstawPioroSzkicu(c, 3, KolorPola(i), ui::psDash, 8, s.KolorNiebieski, 0, s.KolorTla, ui::bsSolid);
+    UstawPioroSzkicu(e, c, 3, KolorPola(e, i), ui::psDash, 8, s.KolorNiebieski, 0, s.KolorTla, ui::bsSolid);
     if (!r.NaPretach) {
       RysujKrawedziePola(c, e, r, pole);
       continue;
@@ -234,7 +234,7 @@ void UsunOpisyPol(Edytor& e) {
 
 void OznaczPolePrzyElementach(Edytor& e, const std::vector<std::int32_t>& elementy) {
   const StanRozkladuNaSzkicu& r = RozkladNaSzkicu();
-  const auto& punkty = r.NaPretach ? Widok().PunktySrodkowPretow : Widok().PunktySrodkowPlaskich;
+  const auto& punkty = r.NaPretach ? e.Widok.PunktySrodkowPretow : e.Widok.PunktySrodkowPlaskich;
   double sx = 0, sy = 0;
   std::vector<std::int32_t> naSzkicu;
   for (std::int32_t n : elementy)

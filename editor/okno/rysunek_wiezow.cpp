@@ -19,7 +19,7 @@ namespace {
 
 bool Pokazany(const Edytor& e, std::int32_t n) {
   return n >= 1 && n <= e.LiczbaWezlow() && static_cast<std::size_t>(n) <= e.WidoczneWezly.size() &&
-         static_cast<std::size_t>(n) <= Widok().PunktyWezlow.size() && e.WidoczneWezly[n - 1];
+         static_cast<std::size_t>(n) <= e.Widok.PunktyWezlow.size() && e.WidoczneWezly[n - 1];
 }
 
 const TUkladWezla* Uklad(const std::vector<TUkladWezla>& uklady, std::int32_t w) {
@@ -39,7 +39,7 @@ bool Osiowa(const Edytor& e) { return e.TypModelu() == TypModeluZadania::OsiowaS
 }  // namespace
 
 void RysujSymetrie(Edytor& e, ui::Canvas& c, int, int) {
-  const StanRysunku& s = Rysunek();
+  const StanRysunku& s = e.Rysunek;
   const std::vector<TZwolnienieStopni> wie = ZwolnieniaDoRysunku(e);
   if (wie.empty()) return;
   const std::vector<TUkladWezla> uklady = UkladyWezlow(e);
@@ -54,7 +54,7 @@ void RysujSymetrie(Edytor& e, ui::Canvas& c, int, int) {
     // projected by the view.
     TMacierz3 osie{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
     if (const TUkladWezla* u = Uklad(uklady, r.Wezel)) OsieUkladuWezla(e, *u, osie);
-    const ui::TPoint q = Widok().PunktyWezlow[r.Wezel - 1];
+    const ui::TPoint q = e.Widok.PunktyWezlow[r.Wezel - 1];
     for (int k = 0; k < 6; ++k) {
       if (!r.Stopnie[k]) continue;
       const int i = k % 3;
@@ -62,7 +62,7 @@ void RysujSymetrie(Edytor& e, ui::Canvas& c, int, int) {
       const double dy = m[3] * osie[0][i] + m[4] * osie[1][i] + m[5] * osie[2][i];
       const bool obrotowy = k >= 3;
       const ui::Color kolor = obrotowy ? s.KolorNiebieski : s.KolorGranatowy;
-      UstawPioroSzkicu(c, 3, kolor, ui::psSolid, 8, kolor, 0, s.KolorTla, ui::bsClear);
+      UstawPioroSzkicu(e, c, 3, kolor, ui::psSolid, 8, kolor, 0, s.KolorTla, ui::bsClear);
       RysujSymbolSily(e, c, q.X, q.Y, obrotowy ? obrot : przesuw, dx, dy, 0, "", true, true, false);
     }
   }
@@ -84,15 +84,15 @@ void RysujOdczytySymetrii(Edytor& e, ui::Canvas& c) {
     const auto r = std::find_if(wie.begin(), wie.end(), [&](const TZwolnienieStopni& z) { return z.Wezel == o.Numer; });
     if (r == wie.end()) continue;
     const std::string t = OpisStopni(r->Stopnie, Uklad(uklady, o.Numer) != nullptr, false);
-    if (!t.empty()) RysujEtykieteOdczytu(e, c, Widok().PunktyWezlow[o.Numer - 1], {t}, o);
+    if (!t.empty()) RysujEtykieteOdczytu(e, c, e.Widok.PunktyWezlow[o.Numer - 1], {t}, o);
   }
 }
 
 void RysujWezlyZalezne(Edytor& e, ui::Canvas& c) {
   const std::vector<TZaleznoscWezlow> zal = ZaleznosciDoRysunku(e);
   if (zal.empty()) return;
-  const auto& pw = Widok().PunktyWezlow;
-  UstawPioroSzkicu(c, 3, ui::clMaroon, ui::psSolid, 8, ui::clMaroon, 0, Rysunek().KolorTla, ui::bsClear);
+  const auto& pw = e.Widok.PunktyWezlow;
+  UstawPioroSzkicu(e, c, 3, ui::clMaroon, ui::psSolid, 8, ui::clMaroon, 0, e.Rysunek.KolorTla, ui::bsClear);
   c.Pen.Mode = ui::pmCopy;
   for (const TZaleznoscWezlow& z : zal) {
     if (!Pokazany(e, z.WezelA) || !Pokazany(e, z.WezelB)) continue;
@@ -112,8 +112,8 @@ void RysujOdczytyZaleznych(Edytor& e, ui::Canvas& c) {
   const std::vector<TZaleznoscWezlow> zal = ZaleznosciDoRysunku(e);
   if (zal.empty()) return;
   const std::vector<TUkladWezla> uklady = UkladyWezlow(e);
-  const auto& pw = Widok().PunktyWezlow;
-  const StanRysunku& s = Rysunek();
+  const auto& pw = e.Widok.PunktyWezlow;
+  const StanRysunku& s = e.Rysunek;
   c.Font.Size = 8;
   c.Font.Style = 0;
   // An entry whose node lost its pair shows the pair found for the entry

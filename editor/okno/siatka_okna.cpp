@@ -158,7 +158,7 @@ void SiatkaOkna::PodlaczBelkiIPliki() {
     PolaczBliskieWezly(e, e.Naglowek().Odchylka);
     ZapiszPlaskie(e);
     ZapiszWezly(e);
-    ZapiszNaglowekZadania();
+    ZapiszNaglowekZadania(e);
     okno_.Przerysuj();
   };
 }
@@ -246,7 +246,7 @@ void SiatkaOkna::WidocznoscPodwojnych(PodwojneOkna& p, std::int32_t N, bool M) {
   for (ui::MenuItem* i : {&p.PokazPodwojnePow, &p.OdczytPodwojnePow, &p.UsunPodwojnePow, &p.UsunPodwPlytyAll})
     i->SetVisible(sa);
   p.PodwojnePow.SetChecked(sa);
-  const auto& odczyty = Opisy().OdczytyRysunku;
+  const auto& odczyty = e.Opisy.OdczytyRysunku;
   p.PokazOdczytyPodwojnePow.SetVisible(std::any_of(odczyty.begin(), odczyty.end(), [](const TOdczytRysunku& o) {
     return o.Rodzaj == kOdczytPodwojnychPlaskich;
   }));
@@ -309,7 +309,7 @@ void SiatkaOkna::ZapiszElementy(Edytor& e, bool krok) {
   e.Naglowek().ModelZmieniony = 1;
   ZapiszPlaskie(e);
   ZapiszWezly(e);
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(e);
   if (krok) ZapamietajKrok(e);
   okno_.Przerysuj();
 }

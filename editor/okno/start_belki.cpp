@@ -425,7 +425,7 @@ void UtworzBelkeZSzablonu(Edytor& e, TFormDane& okno) {
   // 12.
   h.ModelZmieniony = 1;
   ZapiszPrety(e);
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(e);
   ZapamietajKrok(e);
   // 13.
   okno.PokazPrzyciskiGlowne(true);

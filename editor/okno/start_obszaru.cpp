@@ -596,7 +596,7 @@ bool UtworzObszarStartowy(Edytor& e, const WyborObszaru& w) {
   if (!ZapisUdany(e.Pliki().MAT, e.Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{w.Material}))) return false;
   if (w.ZapiszGrubosc && !ZapisUdany(e.Pliki().GRU, e.Pliki().GRU.ZapiszWszystkie(std::vector<TGrubosc>{w.Grubosc})))
     return false;
-  return ZapiszNaglowekZadania();
+  return ZapiszNaglowekZadania(e);
 }
 
 }  // namespace qd6::edytor
@@ -627,7 +627,7 @@ void TFormStartObszaru::PodkladCADClick() {
   };
   // The task's underlay already in memory (a fragment cut from a drawing):
   // its placement again.
-  if (!PodkladWczytany && !Widok().LinieCAD.empty() && e_.Pliki().CAD.Istnieje() && UmiescPodklad) {
+  if (!PodkladWczytany && !e_.Widok.LinieCAD.empty() && e_.Pliki().CAD.Istnieje() && UmiescPodklad) {
     SetVisible(false);
     ZakresPodkladu z;
     if (UmiescPodklad(z)) przyjety(z);

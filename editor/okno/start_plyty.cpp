@@ -279,7 +279,7 @@ bool TFormDane::NowyModelPlyty(Edytor& e) {
         if (!ZapisUdany(e.Pliki().MAT, e.Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{beton}))) return false;
         e.LiczbaMaterialow = 1;
         if (!ModelDoPrzebicia(e, wymiary)) return false;
-        Rysunek().PokazGrubosci = true;
+        e.Rysunek.PokazGrubosci = true;
         PrzekrojeIGrubosci->PokazGrub.SetChecked(true);
         PokazIkonyPodpor.SetChecked(true);
         return true;

@@ -205,7 +205,7 @@ bool TFormDane::NowyModelPowloki(Edytor& e) {
           return false;
         e.LiczbaMaterialow = 1;
         e.LiczbaGrubosci = 1;
-        if (ZapiszNaglowekZadania() && NowaJezdnia(StanEdytora(), *this)) return true;
+        if (ZapiszNaglowekZadania(e) && NowaJezdnia(StanEdytora(), *this)) return true;
         // "Jezdnia" cancelled: the empty task as it was, the start dialog
         // again.
         ZapisUdany(e.Pliki().MAT, e.Pliki().MAT.Usun());
@@ -234,7 +234,7 @@ bool TFormDane::NowyModelPowloki(Edytor& e) {
   if (!zrobiony && PrzerwanyStart && TylkoBelki.Checked()) return NowyModelRamy(e);
   if (zrobiony) {
     UstawKierunekWidoku(e_, false, h.RzutPlaski);
-    ZapiszNaglowekZadania();
+    ZapiszNaglowekZadania(e);
   }
   return zrobiony;
 }

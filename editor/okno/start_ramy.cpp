@@ -314,8 +314,8 @@ bool TFormDane::NowyModelRamy(Edytor& e) {
   h.OczkoY = static_cast<float>(TekstNaLiczbe(d.EditdY.Text()));
   ZapiszFlageRejestru(kKluczBelki, "Siatka", d.CheckBoxSiatka.Checked());
   // The picks of the first bars snap to the grid as "Siatka punktów" says.
-  Rysunek().SiatkaWybor = d.CheckBoxSiatka.Checked();
-  ZapiszNaglowekZadania();
+  e.Rysunek.SiatkaWybor = d.CheckBoxSiatka.Checked();
+  ZapiszNaglowekZadania(e);
   // 3.
   KomunikatEdytora(KomunikatInformacja, "Zawsze kończ pracę przyciskiem Zamknij", "");
   // 4. The model from text files.
@@ -342,7 +342,7 @@ bool TFormDane::NowyModelRamy(Edytor& e) {
     RzutujPodkladCAD(e);
   }
   Przerysuj();
-  NapisNaSzkicu("Kliknij w dowolnym miejscu", Rysunek().KolorFioletowy, PaintBoxSzkic.Height() / 2);
+  NapisNaSzkicu("Kliknij w dowolnym miejscu", e.Rysunek.KolorFioletowy, PaintBoxSzkic.Height() / 2);
   return false;
 }
 

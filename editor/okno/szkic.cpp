@@ -72,10 +72,8 @@ void CzytajMapeProgramu(StanRysunku& r, const std::string& sciezka) {
 
 }  // namespace
 
-StanRysunku& Rysunek() { return StanEdytora().Rysunek; }
-
-std::string FolderMapKolorow() {
-  const std::string& f = StanObliczen().FolderProgramu;
+std::string FolderMapKolorow(const Edytor& e) {
+  const std::string& f = e.Obliczenia.FolderProgramu;
   return f.empty() ? platform::ProgramFolder() : f;
 }
 
@@ -124,7 +122,7 @@ void WypelnijSkale(Edytor& e, bool ogolna) {
   StanRysunku& s = e.Rysunek;
   const SkalaKolorow& wbudowana = SkalaWbudowana();
   for (int i = 1; i <= 20; ++i) s.SkalaKolorow[i] = KolorRGB(wbudowana[i].R, wbudowana[i].G, wbudowana[i].B);
-  const std::string folder = FolderMapKolorow();
+  const std::string folder = FolderMapKolorow(e);
   if (ogolna) {
     CzytajMapeProgramu(s, folder + PlikKolory);
     return;
@@ -142,13 +140,13 @@ void WypelnijSkale(Edytor& e, bool ogolna) {
 
 void CzytajMapyKolorow(Edytor& e, bool ogolna) {
   WypelnijSkale(e, ogolna);
-  PokolorujPolaLegendy();
+  PokolorujPolaLegendy(e);
 }
 
-void UstawPioroSzkicu(ui::Canvas& c, int szerokosc, ui::Color kolorPiora, ui::PenStyle stylPiora, int rozmiar,
+void UstawPioroSzkicu(const Edytor& e, ui::Canvas& c, int szerokosc, ui::Color kolorPiora, ui::PenStyle stylPiora, int rozmiar,
                       ui::Color kolorCzcionki, ui::FontStyles stylCzcionki, ui::Color kolorPedzla,
                       ui::BrushStyle stylPedzla) {
-  const StanRysunku& s = Rysunek();
+  const StanRysunku& s = e.Rysunek;
   c.Pen.Mode = ui::pmCopy;
   c.Pen.Width = szerokosc;
   c.Pen.Color = kolorPiora;
@@ -262,7 +260,7 @@ std::vector<ui::TPoint> ZarysPlaskiego(const Edytor& e, std::int32_t n) {
   return pkt;
 }
 
-void RysujGrot(ui::Canvas& c, int x, int y, double& odleglosc, double dx, double dy, double dlugosc,
+void RysujGrot(const Edytor& e, ui::Canvas& c, int x, int y, double& odleglosc, double dx, double dy, double dlugosc,
                double polszerokosc) {
   const int szer = c.Pen.Width;
   const ui::Color kolor = c.Pen.Color;
@@ -271,7 +269,7 @@ void RysujGrot(ui::Canvas& c, int x, int y, double& odleglosc, double dx, double
   const int ex = x + Zaokraglij(dx * odleglosc), ey = y - Zaokraglij(dy * odleglosc);
   odleglosc += h;
   const int tx = x + Zaokraglij(dx * odleglosc), ty = y - Zaokraglij(dy * odleglosc);
-  c.Pen.Color = Rysunek().KolorTla;
+  c.Pen.Color = e.Rysunek.KolorTla;
   c.MoveTo(ex, ey);
   c.LineTo(tx, ty);
   c.Pen.Color = kolor;
@@ -324,7 +322,7 @@ void RysujSymbolSily(const Edytor& e, ui::Canvas& c, int x, int y, double dlugos
     dl = 6;
     pol = 2;
   }
-  for (int i = 0; i < groty; ++i) RysujGrot(c, x, y, d, dx, dy, dl, pol);
+  for (int i = 0; i < groty; ++i) RysujGrot(e, c, x, y, d, dx, dy, dl, pol);
   if (!tekst.empty()) {
     const double przerwa = drukarka ? Zaokraglij(2 * S) : 7;
     d += d < 0 ? -przerwa : przerwa;
@@ -346,12 +344,12 @@ void RysujSymbolOsi(const Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc)
   const char* nazwy[3] = {e.TypModelu() == TypModeluZadania::OsiowaSymetria ? "R" : "X", "Y", "Z"};
   for (int k = 0; k < 3; ++k) {
     const bool wcisniety = s.OsObrotuRolka[k];
-    UstawPioroSzkicu(c, wcisniety ? 3 : 1, wcisniety ? s.KolorCzerwony : s.KolorNiebieski, ui::psSolid, 8,
+    UstawPioroSzkicu(e, c, wcisniety ? 3 : 1, wcisniety ? s.KolorCzerwony : s.KolorNiebieski, ui::psSolid, 8,
                      wcisniety ? s.KolorCzerwony : s.KolorNiebieski, 0, s.KolorTla, ui::bsClear);
     RysujSymbolSily(e, c, x0, y0, f, m[k], m[3 + k], 0, nazwy[k], true, false, false);
   }
   if (e.TypModelu() == TypModeluZadania::OsiowaSymetria) {
-    UstawPioroSzkicu(c, 1, s.KolorCzerwony, ui::psSolid, 8, s.KolorCzerwony, ui::fsBold, s.KolorTla, ui::bsClear);
+    UstawPioroSzkicu(e, c, 1, s.KolorCzerwony, ui::psSolid, 8, s.KolorCzerwony, ui::fsBold, s.KolorTla, ui::bsClear);
     const std::string t = "Osiowa Symetria (Rmin= " + FormatujLiczbe(4, e.PromienMinimalny) + " m)";
     const int h = c.TextHeight(t);
     c.TextOut(s.PoczatekRamkiX + szerokosc - c.TextWidth(t + "   "), s.PoczatekRamkiY + wysokosc - 2 * h, t);
@@ -363,7 +361,7 @@ void RysujSiatkePomocnicza(const Edytor& e, ui::Canvas& c, int szerokosc, int wy
   const StanWidoku& w = e.Widok;
   const TNaglowekZadania& h = e.zadanie.Naglowek;
   if (w.SkalaRysunku == 0) return;
-  UstawPioroSzkicu(c, 1, s.KolorSrebrny, ui::psSolid, 8, s.KolorGranatowy, 0, s.KolorTla, ui::bsClear);
+  UstawPioroSzkicu(e, c, 1, s.KolorSrebrny, ui::psSolid, 8, s.KolorGranatowy, 0, s.KolorTla, ui::bsClear);
   const int ox = -w.PrzesuniecieX, oy = w.PrzesuniecieY;
   c.MoveTo(ox, 0);
   c.LineTo(ox, wysokosc);
@@ -400,15 +398,15 @@ void RysujSiatkePomocnicza(const Edytor& e, ui::Canvas& c, int szerokosc, int wy
   }
 }
 
-void PiszNaSzkicu(ui::Canvas& c, int szerokosc, ui::Color kolor, const std::string& tekst, int y) {
+void PiszNaSzkicu(const Edytor& e, ui::Canvas& c, int szerokosc, ui::Color kolor, const std::string& tekst, int y) {
   // Centred across the sketch and on the line y, on the sketch's background.
-  UstawPioroSzkicu(c, 1, ui::clRed, ui::psSolid, 12, kolor, ui::fsBold, Rysunek().KolorTla, ui::bsSolid);
+  UstawPioroSzkicu(e, c, 1, ui::clRed, ui::psSolid, 12, kolor, ui::fsBold, e.Rysunek.KolorTla, ui::bsSolid);
   c.TextOut(szerokosc / 2 - c.TextWidth(tekst) / 2, y - c.TextHeight("H") / 2, tekst);
 }
 
 void RysujModelSzkicu(const Edytor& e, ui::Canvas& c, int, int) {
   const StanRysunku& s = e.Rysunek;
-  UstawPioroSzkicu(c, 1, s.KolorGranatowy, ui::psSolid, 8, s.KolorNiebieski, 0, s.KolorTla, ui::bsClear);
+  UstawPioroSzkicu(e, c, 1, s.KolorGranatowy, ui::psSolid, 8, s.KolorNiebieski, 0, s.KolorTla, ui::bsClear);
   for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPretowe.size()); ++n) {
     ui::TPoint a, b;
     if (!PretWidoczny(e, n) || !PunktyPreta(e, n, a, b)) continue;
@@ -426,7 +424,7 @@ void RysujBrzegi(const Edytor& e, ui::Canvas& c, int, int) {
   const StanRysunku& s = e.Rysunek;
   const auto& pw = e.Widok.PunktyWezlow;
   if (s.BrzegiPlaskich.empty() && s.NarozaPlaskich.empty()) return;
-  UstawPioroSzkicu(c, 2, s.KolorGranatowy, ui::psSolid, 8, s.KolorNiebieski, 0, s.KolorTla, ui::bsClear);
+  UstawPioroSzkicu(e, c, 2, s.KolorGranatowy, ui::psSolid, 8, s.KolorNiebieski, 0, s.KolorTla, ui::bsClear);
   for (const auto* lista : {&s.BrzegiPlaskich, &s.NarozaPlaskich})
     for (const auto& [a, b] : *lista) {
       if (a < 1 || b < 1 || a > static_cast<std::int32_t>(pw.size()) || b > static_cast<std::int32_t>(pw.size())) continue;
@@ -482,24 +480,24 @@ void RysujIkonyPodpor(const Edytor& e, ui::Canvas& c, int szerokosc, int wysokos
       for (int k = 0; k < 3; ++k) {
         if (!p.Stopnie[3 + k]) continue;
         const ui::Color k3 = kolor(p.Wezel, 3 + k, s.KolorNiebieski);
-        UstawPioroSzkicu(c, pioro, k3, ui::psSolid, 8, k3, 0, s.KolorTla, ui::bsClear);
+        UstawPioroSzkicu(e, c, pioro, k3, ui::psSolid, 8, k3, 0, s.KolorTla, ui::bsClear);
         RysujSymbolSily(e, c, q.X, q.Y, lr, osie[k][0], osie[k][1], 0, "", true, true, false);
       }
     for (int k = 0; k < 3; ++k) {
       if (!p.Stopnie[k]) continue;
       const ui::Color kk = kolor(p.Wezel, k, s.KolorRozowy);
-      UstawPioroSzkicu(c, pioro, kk, ui::psSolid, 8, kk, 0, s.KolorTla, ui::bsClear);
+      UstawPioroSzkicu(e, c, pioro, kk, ui::psSolid, 8, kk, 0, s.KolorTla, ui::bsClear);
       RysujSymbolSily(e, c, q.X, q.Y, -lt, osie[k][0], osie[k][1], 0, "", true, true, false);
     }
   }
   if (usuniete)
-    PiszNaSzkicu(c, szerokosc, s.KolorCzerwony, "Usunięte podpory", s.PoczatekRamkiY + wysokosc / 2);
+    PiszNaSzkicu(e, c, szerokosc, s.KolorCzerwony, "Usunięte podpory", s.PoczatekRamkiY + wysokosc / 2);
 }
 
 void RysujNumeryWezlow(const Edytor& e, ui::Canvas& c) {
   const StanRysunku& s = e.Rysunek;
   const auto& pw = e.Widok.PunktyWezlow;
-  UstawPioroSzkicu(c, 1, s.KolorNiebieski, ui::psSolid, 8, s.KolorNiebieski, 0, s.KolorTla, ui::bsClear);
+  UstawPioroSzkicu(e, c, 1, s.KolorNiebieski, ui::psSolid, 8, s.KolorNiebieski, 0, s.KolorTla, ui::bsClear);
   const int h = s.CelRysunku == 0 ? 13 : c.TextHeight("1");
   for (std::size_t i = 0; i < pw.size() && i < e.WidoczneWezly.size(); ++i)
     if (e.WidoczneWezly[i]) c.TextOut(pw[i].X, pw[i].Y - h, std::to_string(i + 1));
@@ -508,7 +506,7 @@ void RysujNumeryWezlow(const Edytor& e, ui::Canvas& c) {
 void RysujNumeryPretow(const Edytor& e, ui::Canvas& c) {
   const StanRysunku& s = e.Rysunek;
   const auto& sp = e.Widok.PunktySrodkowPretow;
-  UstawPioroSzkicu(c, 1, s.KolorCzerwony, ui::psSolid, 8, s.KolorCzerwony, 0, s.KolorTla, ui::bsClear);
+  UstawPioroSzkicu(e, c, 1, s.KolorCzerwony, ui::psSolid, 8, s.KolorCzerwony, 0, s.KolorTla, ui::bsClear);
   for (std::int32_t n = 1; n <= static_cast<std::int32_t>(sp.size()); ++n) {
     if (!PretWidoczny(e, n)) continue;
     const std::string t = std::to_string(n);
@@ -520,7 +518,7 @@ void RysujNumeryPretow(const Edytor& e, ui::Canvas& c) {
 void RysujNumeryPlaskich(const Edytor& e, ui::Canvas& c) {
   const StanRysunku& s = e.Rysunek;
   const auto& sp = e.Widok.PunktySrodkowPlaskich;
-  UstawPioroSzkicu(c, 1, s.KolorCzerwony, ui::psSolid, 8, s.KolorCzerwony, 0, s.KolorTla, ui::bsClear);
+  UstawPioroSzkicu(e, c, 1, s.KolorCzerwony, ui::psSolid, 8, s.KolorCzerwony, 0, s.KolorTla, ui::bsClear);
   for (std::int32_t n = 1; n <= static_cast<std::int32_t>(sp.size()); ++n) {
     if (!ElementPlaskiWidoczny(e, n)) continue;
     const std::string t = std::to_string(n);
@@ -547,7 +545,7 @@ void RysujIkonyWezlowSiatki(Edytor& e, ui::Canvas& c, int szerokosc, int wysokos
     s.ZnacznikiWezlow.resize(pw.size(), 0);
     for (std::size_t i = 0; i < pw.size(); ++i) s.ZnacznikiWezlow[i] = i < e.WidoczneWezly.size() && e.WidoczneWezly[i];
   }
-  UstawPioroSzkicu(c, 1, s.KolorNiebieski, ui::psSolid, 8, s.KolorNiebieski, 0, s.KolorTla, ui::bsSolid);
+  UstawPioroSzkicu(e, c, 1, s.KolorNiebieski, ui::psSolid, 8, s.KolorNiebieski, 0, s.KolorTla, ui::bsSolid);
   for (std::size_t i = 0; i < pw.size(); ++i) {
     if (!s.ZnacznikiWezlow[i]) continue;
     const ui::TPoint p = pw[i];
@@ -570,13 +568,13 @@ void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, i
   UkryjLegendeMapy();
   c.Pen.Mode = ui::pmCopy;
   if (s.CelRysunku == 0)
-    UstawPioroSzkicu(c, 1, s.KolorGranatowy, ui::psSolid, 8, s.KolorNiebieski, 0, s.KolorTla, ui::bsSolid);
+    UstawPioroSzkicu(e, c, 1, s.KolorGranatowy, ui::psSolid, 8, s.KolorNiebieski, 0, s.KolorTla, ui::bsSolid);
   else
-    UstawPioroSzkicu(c, 1, s.KolorGranatowy, ui::psSolid, 8, s.KolorNiebieski, 0, ui::clWhite, ui::bsClear);
+    UstawPioroSzkicu(e, c, 1, s.KolorGranatowy, ui::psSolid, 8, s.KolorNiebieski, 0, ui::clWhite, ui::bsClear);
   c.Rectangle(s.PoczatekRamkiX, s.PoczatekRamkiY, s.PoczatekRamkiX + szerokosc, s.PoczatekRamkiY + wysokosc);
   // 3. While the model is read only the message.
   if (s.CzytanieModelu) {
-    PiszNaSzkicu(c, szerokosc, s.KolorZielony, "Czytanie danych o modelu", wysokosc / 2);
+    PiszNaSzkicu(e, c, szerokosc, s.KolorZielony, "Czytanie danych o modelu", wysokosc / 2);
     return;
   }
   // 9. A model without nodes.
@@ -674,7 +672,7 @@ void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, i
   // 5. The closing layers.
   if (s.SiatkaWybor) RysujSiatkePomocnicza(e, c, szerokosc, wysokosc);
   if (s.PokazOsie) RysujOsieKonstrukcyjne(e, c, szerokosc, wysokosc);
-  if (!StanObliczen().ZaznaczoneWezly.empty()) RysujZaznaczoneWezly(e, c);
+  if (!e.Obliczenia.ZaznaczoneWezly.empty()) RysujZaznaczoneWezly(e, c);
   RysujSymbolOsi(e, c, szerokosc, wysokosc);
   if (s.Gabaryty) RysujGabaryty(e, c);
   // 6. State labels at the bottom right.

@@ -20,8 +20,6 @@ namespace qd6::edytor {
 
 struct Edytor;
 
-StanRysunku& Rysunek();
-
 // Label font sizes 1..14 (points).
 int RozmiarCzcionki(int indeks);
 
@@ -32,9 +30,9 @@ void UstawKoloryRysunku(Edytor& e, bool kolorowo);
 // task palette.
 void CzytajMapyKolorow(Edytor& e, bool ogolna);
 // The folder whose colour maps ("Kolory.map", "Kolo20.map") the scale reads.
-std::string FolderMapKolorow();
+std::string FolderMapKolorow(const Edytor& e);
 
-void UstawPioroSzkicu(ui::Canvas& c, int szerokosc, ui::Color kolorPiora, ui::PenStyle stylPiora, int rozmiar,
+void UstawPioroSzkicu(const Edytor& e, ui::Canvas& c, int szerokosc, ui::Color kolorPiora, ui::PenStyle stylPiora, int rozmiar,
                       ui::Color kolorCzcionki, ui::FontStyles stylCzcionki, ui::Color kolorPedzla,
                       ui::BrushStyle stylPedzla);
 // Screen points of bar n (1-based), pulled apart with "[S] Skurczone".
@@ -47,12 +45,12 @@ bool PunktyPreta(const Edytor& e, std::int32_t n, ui::TPoint& p1, ui::TPoint& p2
 std::vector<ui::TPoint> ZarysPlaskiego(const Edytor& e, std::int32_t n);
 void RysujSymbolSily(const Edytor& e, ui::Canvas& c, int x, int y, double dlugosc, double dx, double dy, int groty,
                      const std::string& tekst, bool duzy, bool kropkaWPlycie, bool moment);
-void RysujGrot(ui::Canvas& c, int x, int y, double& odleglosc, double dx, double dy, double dlugosc,
+void RysujGrot(const Edytor& e, ui::Canvas& c, int x, int y, double& odleglosc, double dx, double dy, double dlugosc,
                double polszerokosc);
 void RysujSymbolOsi(const Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc);
 void RysujSiatkePomocnicza(const Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc);
 // The text bold, size 12, in the colour, centred at x = width div 2 and at y.
-void PiszNaSzkicu(ui::Canvas& c, int szerokosc, ui::Color kolor, const std::string& tekst, int y);
+void PiszNaSzkicu(const Edytor& e, ui::Canvas& c, int szerokosc, ui::Color kolor, const std::string& tekst, int y);
 
 bool PretWidoczny(const Edytor& e, std::int32_t n);
 bool ElementPlaskiWidoczny(const Edytor& e, std::int32_t n);

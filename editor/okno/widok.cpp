@@ -33,8 +33,6 @@ ui::TPoint PunktEkranu(const StanWidoku& w, double u, double v) {
 
 }  // namespace
 
-StanWidoku& Widok() { return StanEdytora().Widok; }
-
 void ObliczRzutyWezlow(Edytor& e, const std::vector<std::int32_t>& wezly) {
   StanWidoku& w = e.Widok;
   const double* m = e.zadanie.Naglowek.MacierzWidoku;

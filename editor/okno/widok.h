@@ -22,10 +22,6 @@ namespace qd6::edytor {
 
 struct Edytor;
 
-// The view part of the editor's state, for code that does not hold the
-// state yet; code given an Edytor& uses e.Widok.
-StanWidoku& Widok();
-
 // Extents of the visible nodes, then the view coordinates of all nodes.
 void ObliczZakresWezlow(Edytor& e);
 // View coordinates of the listed nodes (1-based numbers); the array grows to

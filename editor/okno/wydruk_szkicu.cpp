@@ -25,50 +25,51 @@ namespace {
 
 // What a picture changes of the view and the painter, and puts back.
 struct ZapisWidoku {
+  Edytor& e;
   double Skala, Du, Dv;
   std::int32_t Xc, Yc, X0, Y0;
   ui::Color Tlo;
-  ZapisWidoku() {
-    const StanWidoku& w = Widok();
+  explicit ZapisWidoku(Edytor& e) : e(e) {
+    const StanWidoku& w = e.Widok;
     Skala = w.SkalaRysunku;
     X0 = w.PoczatekX, Y0 = w.PoczatekY;
     Du = w.SrodekDu, Dv = w.SrodekDv, Xc = w.SrodekXc, Yc = w.SrodekYc;
-    Tlo = Rysunek().KolorTla;
+    Tlo = e.Rysunek.KolorTla;
   }
   // The saved centre pixel moved to the same place of a picture of W x H.
   void NaObrazie(int W, int H) const {
-    const StanWidoku& w = Widok();
+    const StanWidoku& w = e.Widok;
     const double sw = std::max(1, w.SzerokoscSzkicu), sh = std::max(1, w.WysokoscSzkicu);
-    DopasujRysunek(StanEdytora(), Zaokraglij(W * Xc / sw), Zaokraglij(H * Yc / sh), Du, Dv);
+    DopasujRysunek(e, Zaokraglij(W * Xc / sw), Zaokraglij(H * Yc / sh), Du, Dv);
   }
   void Przywroc() const {
-    StanRysunku& r = Rysunek();
+    StanRysunku& r = e.Rysunek;
     r.CelRysunku = 0;
     r.PoczatekRamkiX = r.PoczatekRamkiY = 0;
     r.PunktyNaMilimetr = 4.0;
     r.KolorTla = Tlo;
     r.PodpisRysunku.clear();
-    UstawKoloryRysunku(StanEdytora(), true);
-    Widok().SkalaRysunku = Skala;
-    Widok().PoczatekX = X0;
-    Widok().PoczatekY = Y0;
-    DopasujRysunek(StanEdytora(), Xc, Yc, Du, Dv);
+    UstawKoloryRysunku(e, true);
+    e.Widok.SkalaRysunku = Skala;
+    e.Widok.PoczatekX = X0;
+    e.Widok.PoczatekY = Y0;
+    DopasujRysunek(e, Xc, Yc, Du, Dv);
   }
 };
 
 // White paper and the colour choice of the output.
-void NaPapier(bool kolorowo) {
-  StanRysunku& r = Rysunek();
+void NaPapier(Edytor& e, bool kolorowo) {
+  StanRysunku& r = e.Rysunek;
   r.KolorTla = ui::clWhite;
   r.Kolorowa = kolorowo;
-  UstawKoloryRysunku(StanEdytora(), kolorowo);
+  UstawKoloryRysunku(e, kolorowo);
   r.PodpisRysunku = r.Podpis.Opis;
 }
 
 OtoczenieWydruku Otoczenie(Edytor& e, TFormDane& okno) {
-  StanRysunku& r = Rysunek();
+  StanRysunku& r = e.Rysunek;
   TNaglowekZadania& h = e.Naglowek();
-  const StanWidoku& w = Widok();
+  const StanWidoku& w = e.Widok;
   OtoczenieWydruku o;
   o.Podpis = &r.Podpis;
   o.Strona = &r.Strona;
@@ -89,19 +90,19 @@ OtoczenieWydruku Otoczenie(Edytor& e, TFormDane& okno) {
   o.SkalaStrony = &r.SkalaStrony;
   o.Skroty = [&okno](ui::KeyChar& k) { okno.ButtonZamknijKeyPress(k); };
   o.Komunikat = [](const TrescKomunikatu& k) { return KomunikatEdytora(k); };
-  o.ZapiszNaglowek = [] { ZapiszNaglowekZadania(); };
+  o.ZapiszNaglowek = [&e] { ZapiszNaglowekZadania(e); };
   o.DrukujObraz = [&e, &okno] { DrukujSzkicNaDrukarce(e, okno); };
   return o;
 }
 
 }  // namespace
 
-bool ZapiszSzkicJakoObraz(const Edytor& e, TFormDane& okno) {
-  StanRysunku& r = Rysunek();
-  StanWidoku& w = Widok();
+bool ZapiszSzkicJakoObraz(Edytor& e, TFormDane& okno) {
+  StanRysunku& r = e.Rysunek;
+  StanWidoku& w = e.Widok;
   const TPodpisRysunku& p = r.Podpis;
   const TNaglowekZadania& h = e.zadanie.Naglowek;
-  const ZapisWidoku zapis;
+  const ZapisWidoku zapis(e);
   const int W = std::clamp(p.Szerokosc > 0 ? p.Szerokosc : 800, 1, 6000);
   const int H = std::clamp(p.Wysokosc > 0 ? p.Wysokosc : 600, 1, 4000);
   ui::Bitmap obraz(W, H);
@@ -114,14 +115,14 @@ bool ZapiszSzkicJakoObraz(const Edytor& e, TFormDane& okno) {
   r.PunktyNaMilimetr = 4.0;
   r.CelRysunku = 1;
   w.PoczatekX = w.PoczatekY = 0;
-  NaPapier(p.DoSchowka ? p.Kolor : !p.FormatPCX);
+  NaPapier(e, p.DoSchowka ? p.Kolor : !p.FormatPCX);
   zapis.NaObrazie(W, H);
   {
-    const TlumaczenieWydruku tlumaczenie;
-    RysujSzkicModelu(StanEdytora(), &okno.PaintBoxSzkic, obraz.Canvas(), W, H);
+    const TlumaczenieWydruku tlumaczenie(e);
+    RysujSzkicModelu(e, &okno.PaintBoxSzkic, obraz.Canvas(), W, H);
   }
   // The shown section in a 125-pixel box at the top right.
-  RysujPrzekrojNaObrazie(StanEdytora(), obraz.Canvas(), W - 125, 0, 125, false);
+  RysujPrzekrojNaObrazie(e, obraz.Canvas(), W - 125, 0, 125, false);
   if (p.Lustro) obraz.Image() = obraz.Image().mirrored(false, true);
   bool zapisany = true;
   const std::string sciezka = SciezkaRysunku(p);
@@ -136,13 +137,13 @@ bool ZapiszSzkicJakoObraz(const Edytor& e, TFormDane& okno) {
   return zapisany;
 }
 
-void DrukujSzkicNaDrukarce(const Edytor& e, TFormDane& okno) {
-  StanRysunku& r = Rysunek();
-  StanWidoku& w = Widok();
+void DrukujSzkicNaDrukarce(Edytor& e, TFormDane& okno) {
+  StanRysunku& r = e.Rysunek;
+  StanWidoku& w = e.Widok;
   const TNaglowekZadania& h = e.zadanie.Naglowek;
   const UstawieniaDrukarki d = CzytajUstawieniaDrukarki();
   ui::Printer& drukarka = ui::GetPrinter();
-  const ZapisWidoku zapis;
+  const ZapisWidoku zapis(e);
   // Printer pixels per millimetre and the picture's place on the page; the
   // pictures of a page are stacked 5 mm apart. Margins of 0 in the task are
   // the printer's smallest.
@@ -169,35 +170,35 @@ void DrukujSzkicNaDrukarce(const Edytor& e, TFormDane& okno) {
   r.SkalaWydruku = std::max(nx, ny);
   w.SkalaRysunku = 1000 * k / r.SkalaWydruku;
   r.PunktyNaMilimetr = k;
-  NaPapier(d.Kolorowa);
+  NaPapier(e, d.Kolorowa);
   r.CelRysunku = 2;
   const int Wp = Zaokraglij(szerMm * k), Hp = Zaokraglij(wysMm * k);
   ui::Canvas& strona = drukarka.Canvas();
   strona.Font.Name = "Default";
   const double grubosc = r.GruboscLiniiWydruku;
   r.GruboscLiniiWydruku = std::max(1, d.GrLini);
-  const TlumaczenieWydruku tlumaczenie;
+  const TlumaczenieWydruku tlumaczenie(e);
   if (d.XP) {
     r.PoczatekRamkiX = w.PoczatekX = ox;
     r.PoczatekRamkiY = w.PoczatekY = oy;
     zapis.NaObrazie(Wp, Hp);
-    RysujSzkicModelu(StanEdytora(), &okno.PaintBoxSzkic, strona, Wp, Hp);
+    RysujSzkicModelu(e, &okno.PaintBoxSzkic, strona, Wp, Hp);
   } else {
     ui::Bitmap obraz(std::max(1, Wp), std::max(1, Hp));
     r.PoczatekRamkiX = r.PoczatekRamkiY = w.PoczatekX = w.PoczatekY = 0;
     zapis.NaObrazie(Wp, Hp);
-    RysujSzkicModelu(StanEdytora(), &okno.PaintBoxSzkic, obraz.Canvas(), Wp, Hp);
+    RysujSzkicModelu(e, &okno.PaintBoxSzkic, obraz.Canvas(), Wp, Hp);
     strona.Draw(ox, oy, obraz);
   }
   // The shown section in a 27 mm box at the picture's top right.
   const int bok = Zaokraglij(27 * k);
-  RysujPrzekrojNaObrazie(StanEdytora(), strona, ox + Wp - bok - 1, oy, bok, true);
+  RysujPrzekrojNaObrazie(e, strona, ox + Wp - bok - 1, oy, bok, true);
   r.GruboscLiniiWydruku = grubosc;
   zapis.Przywroc();
 }
 
 void DrukujSzkic(Edytor& e, TFormDane& okno) {
-  StanRysunku& r = Rysunek();
+  StanRysunku& r = e.Rysunek;
   const bool osie = okno.SpeedButtonOsie.Enabled(), zoom = okno.SpeedButtonZoom.Enabled();
   auto przywroc = [&] {
     okno.KoniecTrybuEdycji(true, true);

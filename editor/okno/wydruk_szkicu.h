@@ -13,8 +13,8 @@ void DrukujSzkic(Edytor& e, TFormDane& okno);
 // The picture into a bitmap of the caption's size, delivered to the
 // clipboard or saved as BMP or PCX; false (with a message) when the file
 // cannot be written.
-bool ZapiszSzkicJakoObraz(const Edytor& e, TFormDane& okno);
+bool ZapiszSzkicJakoObraz(Edytor& e, TFormDane& okno);
 // The picture at its place on the open printer page.
-void DrukujSzkicNaDrukarce(const Edytor& e, TFormDane& okno);
+void DrukujSzkicNaDrukarce(Edytor& e, TFormDane& okno);
 
 }  // namespace qd6::edytor

@@ -17,7 +17,7 @@
 namespace qd6::edytor {
 
 void RysujPretyBezUkladu(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
-  const StanRysunku& s = Rysunek();
+  const StanRysunku& s = e.Rysunek;
   const TypModeluZadania typ = TypModelu(e.Naglowek());
   const bool przestrzenny = typ == TypModeluZadania::Rama3D || typ == TypModeluZadania::Powloka;
   for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPretowe.size()); ++n) {
@@ -27,10 +27,10 @@ void RysujPretyBezUkladu(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) 
     if (p.WektorKIE >= 0 && (!przestrzenny || OsieLokalnePreta(e, p, osie))) continue;
     ui::TPoint a, b;
     if (!PunktyPreta(e, n, a, b)) continue;
-    UstawPioroSzkicu(c, 3, s.KolorCzerwony, ui::psSolid, 8, ui::clBlack, 0, s.KolorTla, ui::bsSolid);
+    UstawPioroSzkicu(e, c, 3, s.KolorCzerwony, ui::psSolid, 8, ui::clBlack, 0, s.KolorTla, ui::bsSolid);
     c.MoveTo(a.X, a.Y);
     c.LineTo(b.X, b.Y);
-    RysujEtykieteObok(c, szerokosc, wysokosc, {(a.X + b.X) / 2, (a.Y + b.Y) / 2}, false, false, ui::clAqua,
+    RysujEtykieteObok(e, c, szerokosc, wysokosc, {(a.X + b.X) / 2, (a.Y + b.Y) / 2}, false, false, ui::clAqua,
                       {"Bez układu"});
   }
   // The switch is the model reader's too (bars that name missing reference
@@ -38,8 +38,8 @@ void RysujPretyBezUkladu(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) 
   // simply not drawn.
 }
 
-void RysujKrotkiePrety(const Edytor& e, ui::Canvas& c) {
-  StanRysunku& s = Rysunek();
+void RysujKrotkiePrety(Edytor& e, ui::Canvas& c) {
+  StanRysunku& s = e.Rysunek;
   const double dlMin = DlugoscMinimalnaZadania(e.Naglowek());
   bool narysowany = false;
   for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPretowe.size()); ++n) {
@@ -55,7 +55,7 @@ void RysujKrotkiePrety(const Edytor& e, ui::Canvas& c) {
     ui::TPoint pa, pb;
     if (!PunktyPreta(e, n, pa, pb)) continue;
     const int x = (pa.X + pb.X) / 2, y = (pa.Y + pb.Y) / 2;
-    UstawPioroSzkicu(c, 2, s.KolorCzerwony, ui::psSolid, 8, ui::clBlack, 0, s.KolorJasnozielony, ui::bsSolid);
+    UstawPioroSzkicu(e, c, 2, s.KolorCzerwony, ui::psSolid, 8, ui::clBlack, 0, s.KolorJasnozielony, ui::bsSolid);
     c.Rectangle(x - 3, y - 3, x + 3, y + 3);
     narysowany = true;
   }
@@ -63,13 +63,13 @@ void RysujKrotkiePrety(const Edytor& e, ui::Canvas& c) {
 }
 
 void RysujZaznaczoneWezly(const Edytor& e, ui::Canvas& c) {
-  const StanRysunku& s = Rysunek();
-  const auto& pw = Widok().PunktyWezlow;
+  const StanRysunku& s = e.Rysunek;
+  const auto& pw = e.Widok.PunktyWezlow;
   // The icon size of the task, scaled for the printer.
   const int rozmiar = e.Naglowek().IkonyPrzegubow > 0 ? e.Naglowek().IkonyPrzegubow : 4;
   const int r = s.CelRysunku == 2 ? static_cast<int>(std::lround(rozmiar * s.PunktyNaMilimetr / 4)) : rozmiar;
-  UstawPioroSzkicu(c, 3, s.KolorCzerwony, ui::psSolid, 8, ui::clBlack, 0, s.KolorCzerwony, ui::bsSolid);
-  for (std::int32_t n : StanObliczen().ZaznaczoneWezly) {
+  UstawPioroSzkicu(e, c, 3, s.KolorCzerwony, ui::psSolid, 8, ui::clBlack, 0, s.KolorCzerwony, ui::bsSolid);
+  for (std::int32_t n : e.Obliczenia.ZaznaczoneWezly) {
     if (n <= 0 || n > static_cast<std::int32_t>(pw.size())) continue;
     if (static_cast<std::size_t>(n) <= e.WidoczneWezly.size() && !e.WidoczneWezly[n - 1]) continue;
     const ui::TPoint p = pw[n - 1];
@@ -78,14 +78,14 @@ void RysujZaznaczoneWezly(const Edytor& e, ui::Canvas& c) {
 }
 
 void PokazGrubosciZerowe(Edytor& e, ui::Canvas& c) {
-  const StanRysunku& s = Rysunek();
+  const StanRysunku& s = e.Rysunek;
   std::vector<TGrubosc> grupy;
   if (e.Pliki().GRU.CzytajWszystkie(grupy) != StanPliku::Ok) return;  // no groups: nothing to show
   std::int32_t g = 0;
   for (std::size_t k = 0; k < grupy.size() && g == 0; ++k)
     if (grupy[k].h == 0 && grupy[k].T == 0 && grupy[k].Y == 0) g = static_cast<std::int32_t>(k + 1);
   if (g == 0) return;
-  UstawPioroSzkicu(c, 2, s.KolorRozowy, ui::psSolid, 8, ui::clBlack, 0, s.KolorTla, ui::bsClear);
+  UstawPioroSzkicu(e, c, 2, s.KolorRozowy, ui::psSolid, 8, ui::clBlack, 0, s.KolorTla, ui::bsClear);
   for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPlaskie.size()); ++n) {
     const TElementPlaski& el = e.ElementyPlaskie[n - 1];
     if ((el.Grubosc != g && el.Grubosc2 != g) || !ElementPlaskiWidoczny(e, n)) continue;

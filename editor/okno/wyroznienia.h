@@ -12,7 +12,7 @@ struct Edytor;
 // Each draws its highlight; the short bars' switch stays on only when
 // something was drawn.
 void RysujPretyBezUkladu(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc);
-void RysujKrotkiePrety(const Edytor& e, ui::Canvas& c);
+void RysujKrotkiePrety(Edytor& e, ui::Canvas& c);
 void RysujZaznaczoneWezly(const Edytor& e, ui::Canvas& c);
 // The first thickness group without any thickness: the outlines of the
 // shown plane elements that have it as either group (drawn once, when the

@@ -516,7 +516,7 @@ void TFormZtxt::Dolacz() {
   e.WidoczneWezly.assign(e.WspolrzedneWezlow.size() + 1, 1);
   h.ModelZmieniony = 1;
   ZapiszWezly(e);
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(e);
   wezly_ = {};
   prety_ = {};
   plaskie_ = {};

@@ -27,7 +27,7 @@ void PodzielNaDwie(Edytor& e) {
 }
 
 void UsunSchematyBezObciazen(Edytor& e) {
-  const std::vector<std::int32_t>& puste = StanObliczen().PrzypadkiBezObciazen;
+  const std::vector<std::int32_t>& puste = e.Obliczenia.PrzypadkiBezObciazen;
   const std::int32_t n = e.Naglowek().LiczbaSchematow;
   if (puste.empty() || n < 1) return;
   if (e.Pliki().DOD.Istnieje() &&

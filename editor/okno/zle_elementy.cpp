@@ -35,7 +35,7 @@ void DodajOdczyt(Edytor& e, std::uint8_t rodzaj, std::int32_t numer) {
 }  // namespace
 
 bool SprawdzZleElementy(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
-  const StanRysunku& s = Rysunek();
+  const StanRysunku& s = e.Rysunek;
   const double prog = e.Naglowek().LiczbaMinimalna > 0 ? e.Naglowek().LiczbaMinimalna : 1e-6;
   bool zle = false;
   auto pioro = [&] {

@@ -161,7 +161,7 @@ void ZmienTypPretow(Edytor& e, int wybor) {
   if (h.TypModelu != typ) h.ModelZmieniony = 1;
   ZapiszPrety(e);
   ZapiszWezly(e);
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(e);
 }
 
 // ----------------------------------------------------- plane-element models
@@ -628,7 +628,7 @@ bool ZmienTypPlaskiego(Edytor& e, const ZmianaTypuPlaskiego& z) {
   if (z.typ == 10) NaPowloke(e, stary);
   if (stary == 9 && z.typ == 9) ZmienRodzajPlyty(e, z);
   PorzadkiPoZmianieTypu(e, z, stary);
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(e);
   ZapamietajKrok(e);
   return true;
 }
@@ -656,7 +656,7 @@ void ZmienModel(Edytor& e, TFormDane& okno) {
       UsunPlik(e.Pliki().TYG);
       h.RodzajPodloza = 0;
     }
-    ZapiszNaglowekZadania();
+    ZapiszNaglowekZadania(e);
     KomunikatEdytora(KomunikatInformacja, "Zadaj podparcie w kierunku osi Y", "");
   } else {
     TFormZmienTypP d(e);

@@ -147,7 +147,7 @@ std::size_t PodlozeZeSztywnosciElementow(Edytor& e, const TPodloze& wzor, const 
     if (pl.EGR.Istnieje()) ZapisUdany(pl.EGR, pl.EGR.Usun());
     e.Naglowek().RodzajPodloza = 0;
     e.Naglowek().ModelZmieniony = 1;
-    ZapiszNaglowekZadania();
+    ZapiszNaglowekZadania(e);
     e.Podpory.BiezacePodloze = TPodloze{};
     ZapamietajKrok(e);
     return 0;
@@ -270,7 +270,7 @@ void ZapiszOpisyPodloza(Edytor& e, const std::vector<TPodloze>& tgr, std::uint8_
   TNaglowekZadania& h = e.Naglowek();
   h.RodzajPodloza = rodzaj;
   h.ModelZmieniony = 1;
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(e);
   e.Podpory.BiezacePodloze = biezace;
 }
 
@@ -341,7 +341,7 @@ void ZapiszPodlozeElementow(Edytor& e, const std::vector<TPodlozeElementu>& egr)
   PlikiZadania& pl = e.Pliki();
   ZapisUdany(pl.EGR, pl.EGR.ZapiszWszystkie(egr));
   e.Naglowek().ModelZmieniony = 1;
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(e);
   ZapamietajKrok(e);
 }
 
@@ -375,7 +375,7 @@ std::size_t UsunPodlozeElementow(Edytor& e, const std::vector<std::int32_t>& ele
   if (egr.empty()) ZapisUdany(pl.EGR, pl.EGR.Usun());
   else ZapisUdany(pl.EGR, pl.EGR.ZapiszWszystkie(egr));
   e.Naglowek().ModelZmieniony = 1;
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(e);
   ZapamietajKrok(e);
   return usuniete;
 }
@@ -423,7 +423,7 @@ bool UsunZbedneOpisyPodloza(Edytor& e) {
   ZapisUdany(pl.EGR, pl.EGR.ZapiszWszystkie(egr));
   e.Podpory.BiezacePodloze = TPodloze{};
   e.Naglowek().ModelZmieniony = 1;
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(e);
   ZapamietajKrok(e);
   return true;
 }
@@ -440,7 +440,7 @@ void UsunPodlozeWszedzie(Edytor& e, bool powloka, bool prety) {
     if (!egr.empty()) {
       ZapisUdany(pl.EGR, pl.EGR.ZapiszWszystkie(egr));
       UsunZbedneOpisyPodloza(e);
-      ZapiszNaglowekZadania();
+      ZapiszNaglowekZadania(e);
       ZapamietajKrok(e);
       return;
     }
@@ -451,7 +451,7 @@ void UsunPodlozeWszedzie(Edytor& e, bool powloka, bool prety) {
   for (PlikZadania* p : {&pl.SGR, &pl.ZMG, &pl.EGR, &pl.TGR})
     if (p->Istnieje()) ZapisUdany(*p, p->Usun());
   e.Podpory.BiezacePodloze = TPodloze{};
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(e);
   ZapamietajKrok(e);
 }
 

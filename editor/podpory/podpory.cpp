@@ -42,7 +42,7 @@ void KrokPrzed(Edytor& e) {
 void ZapiszPodporyIKrok(Edytor& e) {
   e.Naglowek().ModelZmieniony = 1;
   PrzepiszPodpory(e);
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(e);
   ZapamietajKrok(e);
 }
 
@@ -166,7 +166,7 @@ bool PrzyjmijTypPodpory(Edytor& e, const TTypPodpory& typ, std::string& prompt) 
   if (typ.Rodzaj != kPodporaSztywna) e.Podpory.DodajDoPodpory = false;
   KrokPrzed(e);
   prompt = DodajTypPodpory(e, typ);
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(e);
   e.Podpory.NoweWezlyPodatne.clear();
   return e.NumerTypuPodpory > 0;
 }
@@ -447,7 +447,7 @@ void ZmienNazweTypuPodpory(Edytor& e, std::int32_t numer, const std::string& naz
   KrokPrzed(e);
   ZapisUdany(e.Pliki().TYP, e.Pliki().TYP.Zapisz(numer - 1, n));
   e.Naglowek().ModelZmieniony = 1;
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(e);
   ZapamietajKrok(e);
 }
 

@@ -81,7 +81,7 @@ bool ZapiszPodporyNieliniowe(Edytor& e, const std::vector<std::int32_t>& wezly, 
     ZapisUdany(pl.ZPD, pl.ZPD.ZapiszWszystkie(zpd));
   }
   e.Naglowek().ModelZmieniony = 1;
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(e);
   ZapamietajKrok(e);
   return true;
 }

@@ -138,7 +138,7 @@ int DolaczPodporyZPliku(Edytor& e, const std::vector<TPodporaZPliku>& p, double 
   PrzepiszPodpory(e);
   if (wezlyDoPodpor) ZapiszWezly(e);
   h.ModelZmieniony = 1;
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(e);
   ZapamietajKrok(e);
   return opuszczone;
 }
@@ -171,7 +171,7 @@ int ZadajGranicePodporZPliku(Edytor& e, const std::vector<std::int32_t>& wezly, 
     if (e.NumerKroku == 0) ZapamietajKrok(e);
     ZapisUdany(pl.PTX, pl.PTX.ZapiszWszystkie(ptx));
     e.Naglowek().ModelZmieniony = 1;
-    ZapiszNaglowekZadania();
+    ZapiszNaglowekZadania(e);
     ZapamietajKrok(e);
   }
   return zmienione;

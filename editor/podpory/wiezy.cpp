@@ -16,7 +16,7 @@ bool WezelModelu(const Edytor& e, std::int32_t w) { return w >= 1 && w <= e.Licz
 
 void Zmieniony(Edytor& e) {
   e.Naglowek().ModelZmieniony = 1;
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(e);
 }
 
 // Writes the records whose node is above 0; no record left deletes the file.

@@ -30,7 +30,7 @@ bool Zapisz(const PlikZadania& p, const std::vector<T>& v) {
 
 void Zmieniony(Edytor& e) {
   e.Naglowek().ModelZmieniony = 1;
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(e);
 }
 
 bool WUkladzie(const Edytor& e, std::int32_t wezel) {

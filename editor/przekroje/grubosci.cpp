@@ -33,7 +33,7 @@ void WyczyscBelke(TElementPlaski& el) {
 void ZapiszPlaskieIKrok(Edytor& e) {
   e.Naglowek().ModelZmieniony = 1;
   if (!ZapiszPlaskie(e).empty()) return;  // the writer has shown its message
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(e);
   ZapamietajKrok(e);
 }
 
@@ -273,7 +273,7 @@ bool ZapiszGrubosc(Edytor& e, std::int32_t n) {
     ZapisUdany(e.Pliki().GRW, e.Pliki().GRW.ZapiszWszystkie(z));
   }
   e.Naglowek().ModelZmieniony = 1;
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(e);
   return true;
 }
 

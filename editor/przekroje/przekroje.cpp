@@ -64,7 +64,7 @@ bool ZapiszPrzekroj(Edytor& e, const TPrzekroj& p) {
   }
   e.LiczbaPrzekrojow = Liczba(e);
   e.Przekroje.BiezacyPrzekroj = p;
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(e);
   return true;
 }
 

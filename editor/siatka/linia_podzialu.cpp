@@ -195,7 +195,7 @@ void SiatkaSciany(Edytor& e, const std::vector<TPunkt3>& punkty, const TParametr
   }
   ZapiszWezly(e);
   ZapiszPlaskie(e);
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(e);
   ZapamietajKrok(e);
   e.RzutNieaktualny = true;
 }

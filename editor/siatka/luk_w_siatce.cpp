@@ -302,7 +302,7 @@ bool UstawNaLuku(Edytor& e, const std::vector<TPunkt3>& punkty) {
   if (p.UsunNaZewnatrz || p.UsunWewnatrz) UsunElementyPoStronieOkregu(e, o, p, siatka);
   ZapiszWezly(e);
   ZapiszPlaskie(e);
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(e);
   ZapamietajKrok(e);
   e.RzutNieaktualny = true;
   return true;

@@ -102,7 +102,7 @@ bool ZapiszSiatke(Edytor& e) {
   std::string blad = ZapiszPlaskie(e);
   if (blad.empty()) blad = ZapiszWezly(e);
   if (blad.empty()) ZapiszGrupy(e);
-  if (!ZapiszNaglowekZadania() && blad.empty()) blad = e.zadanie.Sciezka("OGL");
+  if (!ZapiszNaglowekZadania(e) && blad.empty()) blad = e.zadanie.Sciezka("OGL");
   if (!blad.empty()) {
     KomunikatEdytora("BŁĄD", "Błąd zapisu pliku", std::filesystem::path(blad).filename().string(), "OK");
     return false;

@@ -28,7 +28,7 @@ class TestEdytora : public ::testing::Test {
   // to the recorder: the start of each case, and a new start of the editor.
   void NowyStart() {
     NowyStanEdytora();
-    UstawZadanie((folder_ / "Test").string());
+    UstawZadanie(StanEdytora(), (folder_ / "Test").string());
     UstawObslugeKomunikatow([this](const Komunikat& k) {
       komunikaty_.push_back(k);
       if (!odpowiedzi_.empty()) {

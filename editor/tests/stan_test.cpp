@@ -60,7 +60,7 @@ TEST(StanEdytora, JedenResetCzysciWszystkieCzesci) {
   EXPECT_TRUE(KomunikatyEdytora().PokazujInformacje);
   // The accessors of the units reach the same object.
   EXPECT_EQ(&Liczby(), &f.Liczby);
-  EXPECT_EQ(&Naprawy(), &f.Naprawy);
+  EXPECT_EQ(&StanEdytora().Naprawy, &f.Naprawy);
   EXPECT_EQ(wyslane, 1);
 }
 

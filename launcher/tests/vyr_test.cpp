@@ -214,7 +214,7 @@ TEST_F(Launcher, TheEditorReadsBackThePackerAndTheClosingOptions) {
   // A component above 255 is cut to 255 where it is typed.
   EXPECT_EQ(KolorTlaOkien(), static_cast<ui::Color>(0x02000000u | ui::RGB(200, 210, 255)));
   edytor::Edytor& e = edytor::NowyStanEdytora();
-  edytor::UstawZadanie((folder_ / "Rama").string());
+  edytor::UstawZadanie(e, (folder_ / "Rama").string());
   edytor::CzytajUstawieniaCofania(e);
   EXPECT_EQ(e.LimitKrokow, 25);
   // Archiving runs the packer of the settings in the task folder.
@@ -263,7 +263,7 @@ TEST_F(Launcher, ColourFilesAreReadByTheColourScale) {
   EXPECT_EQ(domyslne.substr(57, 3), std::string("\x96\xFF\xFF", 3));
   edytor::NowyStanEdytora().Obliczenia.FolderProgramu = bin.string();
   edytor::CzytajMapyKolorow(edytor::StanEdytora(), false);
-  const auto& s = edytor::Rysunek().SkalaKolorow;
+  const auto& s = edytor::StanEdytora().Rysunek.SkalaKolorow;
   EXPECT_EQ(s[20], 0x02000000u | ui::RGB(1, 2, 3));
   EXPECT_EQ(s[19], 0x02000000u | ui::RGB(255, 210, 0));
   EXPECT_EQ(s[1], 0x02000000u | ui::RGB(150, 255, 255));

@@ -206,7 +206,7 @@ bool UsunDaneDrewna(Wyniki& w, bool zapytaj) {
   UstawWariantDrewnaNaglowka(n, 0);
   BajtNaglowka(n, OgObwiedniaDrewna) = 0;
   BajtNaglowka(n, OgMnoznikWariantu) = 0;
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(w);
   std::vector<TSchematObciazen> war;
   PlikZadania plikWar = w.Plik("WAR", sizeof(TSchematObciazen));
   if (plikWar.CzytajWszystkie(war) == StanPliku::Ok && !war.empty()) {

@@ -171,7 +171,7 @@ WynikElementu PrzygotujElementDr(Wyniki& w, const std::vector<std::int32_t>& wyb
   e.WezelA = wezlyPunktow.size() >= 2 ? wezlyPunktow[0] : start;
   e.WezelB = wezlyPunktow.size() >= 2 ? wezlyPunktow[1] : koniec;
   e.Ciegno = p0.RodzajPreta == 2;
-  for (std::int32_t n : prety) e.Dlugosc += DlugoscPreta(n);
+  for (std::int32_t n : prety) e.Dlugosc += DlugoscPreta(w, n);
   if (!(e.Dlugosc > 0)) {
     Komunikat("UWAGA", "Takiego elementu nie wymiaruje");
     return WynikElementu::Nieobslugiwany;
@@ -188,7 +188,7 @@ WynikElementu PrzygotujElementDr(Wyniki& w, const std::vector<std::int32_t>& wyb
   double xDec = 0;
   for (std::int32_t n : prety) {
     const std::int32_t k = n - 1 < static_cast<std::int32_t>(w.PunktyPosrednie.size()) ? w.PunktyPosrednie[n - 1] : 0;
-    const double L = DlugoscPreta(n);
+    const double L = DlugoscPreta(w, n);
     auto sprawdz = [&](std::int32_t indeks, int miejsce, double x) {
       if (wartosc(indeks) > e.Rs) {
         e.Rs = wartosc(indeks);
@@ -218,7 +218,7 @@ WynikElementu PrzygotujElementDr(Wyniki& w, const std::vector<std::int32_t>& wyb
   for (std::int32_t n : prety) {
     const TPret& p = *Pret(w, n);
     const std::int32_t k = n - 1 < static_cast<std::int32_t>(w.PunktyPosrednie.size()) ? w.PunktyPosrednie[n - 1] : 0;
-    const double L = DlugoscPreta(n);
+    const double L = DlugoscPreta(w, n);
     SilyObliczenioweDr(w, p.ObrotPrzekroju, n, 0, 0);
     rozne = rozne || m.RozneZestawy;
     ZbierzMaksimaSil(w);
@@ -261,7 +261,7 @@ WynikElementu WymiarujWybranyElementDr(Wyniki& w, const std::vector<std::int32_t
       W.Kc = W.KcY = W.KcZ = 1;
       for (std::int32_t n : w.Drewno.Element.Prety) {
         const bool prawdziwa = !w.PunktyPosrednie.empty() || w.TypModelu() <= TypModeluZadania::Krata3D;
-        NosnoscPretaDrewnianego(w, n, prawdziwa ? DlugoscPreta(n) : 0);
+        NosnoscPretaDrewnianego(w, n, prawdziwa ? DlugoscPreta(w, n) : 0);
       }
     }
   }
@@ -350,7 +350,7 @@ void ZachowajDlugosciKonstr(Wyniki& w) {
       for (std::size_t i = 0; i < n; ++i)
         w.ElementyPretowe[i].DlugoscKonstrukcyjna = static_cast<float>(d.DaneDrewna[i].DlugoscKonstrukcyjna);
       w.NaglowekZadania.ModelZmieniony = 1;
-      ZapiszNaglowekZadania();
+      ZapiszNaglowekZadania(w);
       // The kept lengths go into the bars of the task (by their model
       // numbers), where the editor and the next design read them.
       if (!PrzepiszDoBelek(w, [](TPret& zapis, const TPret& pret) {

@@ -137,7 +137,7 @@ bool SprawdzPrzekrojDrewniany(Wyniki& w) {
       }
       d.PrzekrojSprawdzony[i] = czytany;
       if (czytany) {
-        const double L = (k > 0 || kratownica) ? DlugoscPreta(n) : 0;
+        const double L = (k > 0 || kratownica) ? DlugoscPreta(w, n) : 0;
         double nt = 0, nc = 0;
         Nosnosc(w, n, L, posrednie, nt, nc);
         d.RodzajSilPreta[i] = {static_cast<std::uint8_t>(nt > prog), static_cast<std::uint8_t>(nc > prog)};

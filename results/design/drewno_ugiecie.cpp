@@ -29,7 +29,7 @@ class Przemieszczenia {
   explicit Przemieszczenia(const Wyniki& w) {
     N_ = w.LiczbaWezlow();
     V_ = w.LiczbaWariantow();
-    if (N_ >= 1 && V_ >= 1 && SprawdzPlikWynikow("PRS", sizeof(TWynikSchematu), N_, V_))
+    if (N_ >= 1 && V_ >= 1 && SprawdzPlikWynikow(w, "PRS", sizeof(TWynikSchematu), N_, V_))
       f_ = std::fopen(w.Sciezka("PRS").c_str(), "rb");
   }
   ~Przemieszczenia() {
@@ -67,7 +67,7 @@ Wektor3 PrzesuniecieWPrecie(const Wyniki& w, const Przemieszczenia& prs, Ugiecia
                            bool odPierwszego, double s, double Lb) {
   const TPret& p = w.ElementyPretowe[static_cast<std::size_t>(pret - 1)];
   std::array<double, 9> R{};
-  if (!WspolrzedneLokalnePreta(pret, R)) return {0, 0, 0};
+  if (!WspolrzedneLokalnePreta(w, pret, R)) return {0, 0, 0};
   std::array<double, 12> k{};
   const TWynikSchematu a = prs.Wezel(v, p.Wezel1), b = prs.Wezel(v, p.Wezel2);
   for (int j = 0; j < 3; ++j)
@@ -96,7 +96,7 @@ void Obwiednia3(Wyniki& w, std::int32_t V, const Fn& wartosc, Wektor3& mx, Wekto
     for (int c = 0; c < 3; ++c) w.WartosciWariantow[static_cast<std::size_t>(v - 1)][c] = u[c];
   }
   Wektor8 a{}, b{};
-  PoliczObwiednie(3, 0, a, b);
+  PoliczObwiednie(w, 3, 0, a, b);
   for (int c = 0; c < 3; ++c) {
     mx[c] = a[c];
     mn[c] = b[c];
@@ -120,7 +120,7 @@ Linia LiniaUgiecia(Wyniki& w, const Przemieszczenia& prs, std::int32_t wariant, 
   const std::int32_t V = w.LiczbaWariantow();
   auto k = [&](std::int32_t v) { return v >= 1 && static_cast<std::size_t>(v) <= kv.size() ? kv[v - 1] : 1.0; };
   Linia l;
-  UgieciaPretow ug;
+  UgieciaPretow ug(w);
   auto dodaj = [&](const std::function<Wektor3(std::int32_t)>& u, double s) {
     if (wariant > 0) {
       l.maks.push_back(Razy(u(wariant), k(wariant)));
@@ -137,7 +137,7 @@ Linia LiniaUgiecia(Wyniki& w, const Przemieszczenia& prs, std::int32_t wariant, 
   for (std::size_t i = 0; i < e.Prety.size(); ++i) {
     const std::int32_t pret = e.Prety[i];
     const TPret& p = w.ElementyPretowe[static_cast<std::size_t>(pret - 1)];
-    const double Lb = DlugoscPreta(pret);
+    const double Lb = DlugoscPreta(w, pret);
     const bool odPierwszego = p.Wezel1 == blizszy;
     const std::int32_t dalszy = odPierwszego ? p.Wezel2 : p.Wezel1;
     const std::int32_t n = static_cast<std::size_t>(pret - 1) < w.PunktyPosrednie.size() ? w.PunktyPosrednie[pret - 1] : 0;

@@ -323,7 +323,7 @@ void TFormStaleDr::ComboBoxWarChange() {
   w.BiezacyWariant = v;
   UstawWariantDrewnaNaglowka(w.NaglowekZadania, v);
   BajtN(w, OgObwiedniaDrewna) = 0;
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(w);
   const bool dodany = v > w.LiczbaBazowych();
   SpeedButtonLista.SetVisible(dodany);
   SpeedButtonLista.SetHint("Lista składników dodatkowego wariantu");
@@ -353,7 +353,7 @@ void TFormStaleDr::ComboBoxWarChange() {
 
 void TFormStaleDr::ComboBoxObwChange() {
   BajtN(w_, OgObwiedniaDrewna) = static_cast<std::uint8_t>(3 + std::max(0, ComboBoxObw.ItemIndex()));
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(w_);
 }
 
 void TFormStaleDr::MnoznikEnter() {
@@ -517,7 +517,7 @@ void TFormStaleDr::ButtonOKClick() {
     const double f = BajtN(w, OgMnoznikWariantu) / 100.0;
     if (static_cast<std::size_t>(v) <= w.MnoznikiDodatnie.size()) w.MnoznikiDodatnie[v - 1] = f;
     if (static_cast<std::size_t>(v) <= w.MnoznikiUjemne.size()) w.MnoznikiUjemne[v - 1] = f;
-    ZapiszNaglowekZadania();
+    ZapiszNaglowekZadania(w);
   }
   BajtN(w, OgZwiekszenieWytrzymalosci) = CheckBoxZginanie.Checked() ? 1 : 0;
   if (!d.DaneDrewna.empty()) ZapiszDaneDrewna(w);
@@ -534,7 +534,7 @@ void TFormStaleDr::ButtonOKClick() {
     ZapiszWytrzymalosciDrewna(w, TekstNaLiczbe(EditFtk.Text()), TekstNaLiczbe(EditFck.Text()),
                               TekstNaLiczbe(EditFmk.Text()), TekstNaLiczbe(EditFvk.Text()));
   UstawKmodNaglowka(w, TekstNaLiczbe(EditKmod.Text()));
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(w);
   if (d.Okno.UkryjPanelSklad) d.Okno.UkryjPanelSklad();
   SetModalResult(ui::mrOk);
 }
@@ -729,7 +729,7 @@ bool ZalozeniaDrewnaDialog(Wyniki& w) {
   PrzygotujDialog(f);
   f.SetCaption("Założenia do wymiarowania drewna " + d.NazwaMaterialuDrewna);
   const bool ok = f.ShowModal() == ui::mrOk;
-  if (ok) ZapiszNaglowekZadania();
+  if (ok) ZapiszNaglowekZadania(w);
   MiejsceDialogow() = {f.Left(), f.Top()};
   if (o.UstawDostepPrzyciskow) o.UstawDostepPrzyciskow(true);
   if (o.UkryjPanelSklad) o.UkryjPanelSklad();

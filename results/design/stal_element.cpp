@@ -260,7 +260,7 @@ TMiejsceDecydujace MiejsceDecydujace(Wyniki& w) {
   s.DlugoscElementu = 0;
   for (std::int32_t p : Z) {
     const std::int32_t j0 = PierwszyPunktPosredni(w, p), n = LiczbaPunktowPreta(w, p);
-    const double l = DlugoscPreta(p);
+    const double l = DlugoscPreta(w, p);
     rozwaz(KluczPoczatku(p), p, 0, 0, 0);
     rozwaz(KluczKonca(p), p, 1, l, 0);
     for (std::int32_t k = 1; k <= n; ++k) rozwaz(j0 + k - 1, p, 2, k * l / (n + 1), 0);
@@ -285,7 +285,7 @@ bool SilyElementu(Wyniki& w, const TMiejsceDecydujace& decydujace) {
   ZapomnijSilyPreta(w);
   for (std::int32_t p : Z) {
     const TPret& b = w.ElementyPretowe[p - 1];
-    const double l = DlugoscPreta(p);
+    const double l = DlugoscPreta(w, p);
     const std::int32_t j0 = PierwszyPunktPosredni(w, p), n = LiczbaPunktowPreta(w, p);
     auto miejsce = [&](std::int32_t klucz, int gdzie, double x) {
       ok = ok && SumujSilyMiejsca(w, b.ObrotPrzekroju, p, gdzie, x);

@@ -218,7 +218,7 @@ void TFormWynikSt::ZmienPrzekrojeBarow(std::int32_t poprzedni, bool zBelkami) {
     prety = s.ZbiorWyboru;
   } else if (RadioButtonFragment.Checked()) {
     for (std::int32_t p = 1; p <= static_cast<std::int32_t>(w.ElementyPretowe.size()); ++p)
-      if (PretWidoczny(p) && w.ElementyPretowe[p - 1].Przekroj == poprzedni) prety.push_back(p);
+      if (PretWidoczny(w, p) && w.ElementyPretowe[p - 1].Przekroj == poprzedni) prety.push_back(p);
   }
   for (std::int32_t p : prety)
     if (p >= 1 && p <= static_cast<std::int32_t>(w.ElementyPretowe.size())) w.ElementyPretowe[p - 1].Przekroj = nowy;
@@ -253,7 +253,7 @@ void TFormWynikSt::ZmienionoPrzekroj(std::int32_t poprzedni, bool zBelkami) {
   w.Stal.PrzekrojZmieniony = true;
   ZmienPrzekrojeBarow(poprzedni, zBelkami);
   w.NaglowekZadania.ModelZmieniony = 1;
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(w);
   (void)CzytajOpisPrzekrojuStali(w, 0);
   SetModalResult(ui::mrAbort);
 }

@@ -494,7 +494,7 @@ void TFormStaleSt::ComboBoxStalChange() {
   // The new grade for the bars shown in the fragment.
   const std::int32_t n = std::max(0, w.LiczbaPretow());
   for (std::int32_t p = 1; p <= n; ++p) {
-    if (!PretWidoczny(p)) continue;
+    if (!PretWidoczny(w, p)) continue;
     RekordStali r = Rekord(s, p);
     if (r) r.Gatunek() = static_cast<std::uint8_t>(gatunek);
   }
@@ -510,7 +510,7 @@ void TFormStaleSt::ComboBoxStalChange() {
     }
     LabelWytrzym.SetVisible(true);
   }
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(w);
   if (!s.NormaStaliEN && gatunek != inna) EtykietyGatunkuPN(gatunek);
   LabelRoznaStal.SetVisible(false);
   auto rozne = [&](const auto& dane) {
@@ -533,7 +533,7 @@ void TFormStaleSt::CheckBoxPlastClick() {
   bool wszystkie = true;
   const std::int32_t n = std::max(0, w.LiczbaPretow());
   for (std::int32_t p = 1; p <= n; ++p) {
-    if (!PretWidoczny(p)) {
+    if (!PretWidoczny(w, p)) {
       wszystkie = false;
       continue;
     }
@@ -594,7 +594,7 @@ void TFormStaleSt::ComboBoxWarChange() {
   UstawWariantWymiarowania(w, v);
   w.BiezacyWariant = v;
   Bajt(w, OgTrybObwiedniStali) = 0;
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(w);
   const bool dodany = v > w.LiczbaBazowych();
   SpeedButtonLista.SetVisible(dodany);
   RadioButtonWar.SetCaption("Wariant");
@@ -659,12 +659,12 @@ void TFormStaleSt::ComboBoxObwChange() {
   Bajt(w, OgTrybObwiedniStali) = tryb;
   if (SprawdzTrybObwiedniStali(w)) {
     Bajt(w, OgTrybObwiedniStali) = 0;
-    ZapiszNaglowekZadania();
+    ZapiszNaglowekZadania(w);
     SetModalResult(ui::mrAbort);
     return;
   }
   UstawMenuObwiedni(w);
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(w);
 }
 
 void TFormStaleSt::RadioButtonObwUClick() {
@@ -812,7 +812,7 @@ void TFormStaleSt::ButtonOKClick() {
       w.MnoznikiUjemne[v - 1] = m;
     }
   }
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(w);
   SetModalResult(ui::mrOk);
 }
 

@@ -215,7 +215,7 @@ void KlasyfikujPrzekroje(Wyniki& w) {
     ZerujEkstremaSil(w);
     if (s.PretWymiarowany[i - 1] && r.Klasa() != 0) {
       double L = 0;
-      if (punkty > 0 || w.TypModelu() < TypModeluZadania::BelkaProsta) L = DlugoscPreta(i);
+      if (punkty > 0 || w.TypModelu() < TypModeluZadania::BelkaProsta) L = DlugoscPreta(w, i);
       WartosciPreta(w, i, j, L);
     } else {
       j += punkty;

@@ -87,7 +87,7 @@ bool PoliczWykorzystanieStalPow(Wyniki& w, std::vector<double>& wynik) {
     if (b.empty() && !BlokPlaskich(w, v, b)) return nullptr;
     return &b;
   };
-  if (w.MnoznikiWariantowEN.empty()) CzytajMnoznikiEN();
+  if (w.MnoznikiWariantowEN.empty()) CzytajMnoznikiEN(w);
   const DaneObwiedni dane = DaneObwiedniWynikow(w);
   const std::uint8_t strona = w.Stal.StronaStalPow;
   TDaneStaliPowloki r{};

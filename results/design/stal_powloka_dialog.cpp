@@ -281,7 +281,7 @@ void TFormStalPow::ButtonOKClick() {
   // copy of each element.
   const std::uint8_t miejsce = static_cast<std::uint8_t>(std::clamp(s.NumerMiejscaStalPow, 0, 255));
   for (std::size_t e = 0; e < w.ElementyPlaskie.size(); ++e)
-    if (ElementPlaskiWidoczny(static_cast<std::int32_t>(e + 1))) MiejsceStaliPowloki(w.ElementyPlaskie[e]) = miejsce;
+    if (ElementPlaskiWidoczny(w, static_cast<std::int32_t>(e + 1))) MiejsceStaliPowloki(w.ElementyPlaskie[e]) = miejsce;
   const PlikZadania pls = w.Plik("PLS", sizeof(TDaneSolveraPLS));
   std::vector<TDaneSolveraPLS> rekordy;
   if (!OdczytUdany(pls, pls.CzytajWszystkie(rekordy))) return;

@@ -247,7 +247,7 @@ bool WykresyMomentow(Wyniki& w, TWykresyMomentow& wykresy) {
     const TPret& b = w.ElementyPretowe[p - 1];
     const bool zgodny = b.Wezel1 == wezel;
     const int m = p - 1 < static_cast<std::int32_t>(w.PunktyPosrednie.size()) ? w.PunktyPosrednie[p - 1] : 0;
-    const double L = DlugoscPreta(p);
+    const double L = DlugoscPreta(w, p);
     odcinki.push_back({p, zgodny, m, L});
     for (int k = 0; k <= m + 1; ++k) wykresy.OdcieteStacji.push_back(odcieta + L * k / (m + 1));
     odcieta += L;
@@ -260,7 +260,7 @@ bool WykresyMomentow(Wyniki& w, TWykresyMomentow& wykresy) {
     znak = -1;
   const int V = std::max(0, w.LiczbaWariantow());
   const std::int32_t NB = w.LiczbaPretow();
-  if (!SprawdzPlikWynikow("SWB", sizeof(TWynikPreta), NB, V)) return false;
+  if (!SprawdzPlikWynikow(w, "SWB", sizeof(TWynikPreta), NB, V)) return false;
   const PlikZadania swb = w.Plik("SWB", sizeof(TWynikPreta));
   auto wykres = [&](const std::vector<TSkladnikObwiedni>& lista, std::vector<std::array<double, 2>>& M) {
     M.assign(wykresy.OdcieteStacji.size(), {0, 0});

@@ -23,7 +23,7 @@ struct Przemieszczenia {
   int V = 0;
   bool ok = false;
   explicit Przemieszczenia(Wyniki& ww) : w(ww), V(std::max(0, ww.LiczbaWariantow())) {
-    ok = SprawdzPlikWynikow("PRS", sizeof(TWynikSchematu), w.LiczbaWezlow(), V);
+    ok = SprawdzPlikWynikow(w, "PRS", sizeof(TWynikSchematu), w.LiczbaWezlow(), V);
   }
   bool Wezla(int v, std::int32_t wezel, Przemieszczenia6& u) const {
     TWynikSchematu r{};
@@ -65,7 +65,7 @@ void ObwiedniaWektorow(Wyniki& w, const std::vector<Wektor3>& u, Wektor3& mx, We
     for (int k = 0; k < 3; ++k) w.WartosciWariantow[v][k] = u[v][k];
   const int L = BajtNaglowka(w.NaglowekZadania, OgWiodacaPrzemieszczen);
   Wektor8 a{}, b{};
-  PoliczObwiednie(3, L >= 1 && L <= 3 ? L : 0, a, b);
+  PoliczObwiednie(w, 3, L >= 1 && L <= 3 ? L : 0, a, b);
   for (int k = 0; k < 3; ++k) {
     mx[k] = a[k];
     mn[k] = b[k];
@@ -108,7 +108,7 @@ std::vector<Punkt> PunktyElementu(const Wyniki& w) {
     if (pret < 1 || pret > static_cast<std::int32_t>(w.ElementyPretowe.size())) continue;
     const TPret& b = w.ElementyPretowe[pret - 1];
     const bool zgodny = b.Wezel1 == wezel;
-    const double L = DlugoscPreta(pret);
+    const double L = DlugoscPreta(w, pret);
     const int n = pret - 1 < static_cast<std::int32_t>(w.PunktyPosrednie.size()) ? w.PunktyPosrednie[pret - 1] : 0;
     if (pierwszy) p.push_back({pret, zgodny ? 0.0 : 1.0, 0});
     pierwszy = false;
@@ -127,7 +127,7 @@ bool Translacja(const Przemieszczenia& P, const Wyniki& w, int v, const Punkt& p
   const TPret& b = w.ElementyPretowe[pk.pret - 1];
   Przemieszczenia6 u1{}, u2{};
   if (!P.Wezla(v, b.Wezel1, u1) || !P.Wezla(v, b.Wezel2, u2)) return false;
-  u = PrzemieszczenieNaPrecie(pk.pret, v, u1, u2, pk.x, ug);
+  u = PrzemieszczenieNaPrecie(w, pk.pret, v, u1, u2, pk.x, ug);
   return true;
 }
 
@@ -137,7 +137,7 @@ double StrzalkaUgiecia(Wyniki& w) {
   const TStanStali& st = w.Stal;
   Przemieszczenia P(w);
   if (!P.ok) return 0;
-  UgieciaPretow ug;
+  UgieciaPretow ug(w);
   const std::vector<Punkt> punkty = PunktyElementu(w);
   std::vector<double> s;
   for (const Punkt& p : punkty) s.push_back(p.s);

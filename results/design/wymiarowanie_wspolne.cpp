@@ -32,7 +32,7 @@ bool CzytajSilyWariantowPreta(Wyniki& w, std::int32_t pret) {
   m.PretSilWariantow = 0;
   const std::int32_t N = w.LiczbaPretow(), V = w.LiczbaWariantow();
   if (pret < 1 || pret > N || V < 1) return false;
-  if (!SprawdzPlikWynikow("SWB", sizeof(TWynikPreta), N, V)) return false;
+  if (!SprawdzPlikWynikow(w, "SWB", sizeof(TWynikPreta), N, V)) return false;
   // At most some 40 MB of records in memory.
   const std::int32_t porcja = std::clamp<std::int32_t>(200000 / V, 1, 512);
   const std::int32_t ile = std::min(porcja, N - pret + 1);
@@ -147,7 +147,7 @@ bool SilyMiejscaWariantu(Wyniki& w, std::int32_t v, std::int32_t pret, int miejs
   else if (miejsce == 1)
     sily = k;
   else
-    sily = SilyWPunkciePreta(p, q, x, DlugoscPreta(pret));
+    sily = SilyWPunkciePreta(p, q, x, DlugoscPreta(w, pret));
   return true;
 }
 
@@ -215,7 +215,7 @@ void ZbierzWariantyPreta(Wyniki& w, std::int32_t wariant, std::int32_t pret, int
   const int L = BajtNaglowka(w.NaglowekZadania, OgWiodacaSilPretow);
   const int prowadzaca = (L >= 1 && L <= n) ? L : 0;
   Wektor8 mx{}, mn{};
-  PoliczObwiednie(n, prowadzaca, mx, mn);
+  PoliczObwiednie(w, n, prowadzaca, mx, mn);
   auto kod = [&](std::int32_t v) {
     return v >= 1 && static_cast<std::size_t>(v) <= w.AtrybutyWariantow.size() ? w.AtrybutyWariantow[v - 1] : 0;
   };

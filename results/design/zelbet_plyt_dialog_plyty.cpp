@@ -709,7 +709,7 @@ void TFormDaneZelb::SprawdzJednaGrubosc() {
     int grupa = -1;
     s.JednaGrubosc = true;
     for (std::int32_t j = 1; j <= static_cast<std::int32_t>(w.ElementyPlaskie.size()); ++j) {
-      if (!ElementPlaskiWidoczny(j)) continue;
+      if (!ElementPlaskiWidoczny(w, j)) continue;
       const int g = w.ElementyPlaskie[j - 1].Grubosc;
       if (grupa >= 0 && g != grupa) s.JednaGrubosc = false;
       grupa = g;
@@ -1101,7 +1101,7 @@ void TFormDaneZelb::SpeedButtonObliczClick() {
   ZapiszDaneZelb();
   s.TrybZelbetu = true;
   ZaznaczObwiedniePoZestawie();
-  ZmienWariant();
+  ZmienWariant(Stan());
   s.Menu.NiezbedneZbr = true;
   ZbrojPlyte(w_);
   UstawFlagiWarstwZbrojenia();

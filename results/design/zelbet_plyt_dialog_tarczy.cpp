@@ -763,7 +763,7 @@ void TFormDaneZelbT::SpeedButtonObliczClick() {
   ZapiszDaneTarczy();
   s.TrybZelbetu = true;
   ZaznaczObwiedniePoZestawie();
-  ZmienWariant();
+  ZmienWariant(Stan());
   s.Menu.NiezbedneZbr = true;
   ZbrojTarcze();
   UstawFlagiWarstwZbrojenia();

@@ -199,7 +199,7 @@ void TFormZamianaZbr::FormActivate() {
   std::vector<Pozycja> wpisy;
   for (std::size_t e = 0; e < s.ZbrojenieWPunktach.size(); ++e) {
     const TZbrojeniePlyty& r = s.ZbrojenieWPunktach[e];
-    if (!ElementPlaskiWidoczny(static_cast<std::int32_t>(e) + 1) || !(r.Zadane[warstwa_] > 0)) continue;
+    if (!ElementPlaskiWidoczny(Stan(), static_cast<std::int32_t>(e) + 1) || !(r.Zadane[warstwa_] > 0)) continue;
     const double a = r.Zadane[warstwa_];
     if (std::none_of(wpisy.begin(), wpisy.end(), [a](const Pozycja& p) { return std::fabs(p.pole - a) < 1; }))
       wpisy.push_back({a, std::round(r.Srednice[warstwa_] * 100.0) / 100.0});
@@ -246,7 +246,7 @@ void TFormZamianaZbr::ButtonOKClick() {
   }
   const Wpis z = ListBox.Items()[prawa] == "Inne" ? Inne() : ZTekstu(ListBox.Items()[prawa]);
   for (std::size_t e = 0; e < s.ZbrojenieWPunktach.size(); ++e) {
-    if (!ElementPlaskiWidoczny(static_cast<std::int32_t>(e) + 1)) continue;
+    if (!ElementPlaskiWidoczny(w, static_cast<std::int32_t>(e) + 1)) continue;
     TZbrojeniePlyty& r = s.ZbrojenieWPunktach[e];
     for (const Wpis& p : zaznaczone_)
       if (r.Srednice[warstwa_] == static_cast<float>(p.fi) &&

@@ -113,7 +113,7 @@ void NaprezeniaGrawitacyjne(std::int32_t wariant, bool pierwszaGrubosc) {
   s.GrawitacyjneNaprezenia.resize(static_cast<std::size_t>(std::max(0, w.LiczbaPlaskich())), {0, 0, 0});
   for (std::int32_t j = 1; j <= w.LiczbaPlaskich(); ++j) {
     TWynikPlaskiego r{};
-    if (!CzytajWynikPlaskiego(wariant, j, r)) return;
+    if (!CzytajWynikPlaskiego(w, wariant, j, r)) return;
     double Mx = r.Momenty[0], My = r.Momenty[1], Mxy = r.Momenty[2];
     ObrocMomenty(u, Mx, My, Mxy);
     const TWpisGrubosci G = WpisGrubosciElementu(j);
@@ -132,7 +132,7 @@ void PrzypiszPierwszeMiejsce(Wyniki& w) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   for (std::int32_t j = 1; j <= w.LiczbaPlaskich(); ++j) {
     TZbrojeniePlyty& r = s.ZbrojenieWPunktach[j - 1];
-    if (!ElementPlaskiWidoczny(j) || r.Miejsce != 0) continue;
+    if (!ElementPlaskiWidoczny(w, j) || r.Miejsce != 0) continue;
     r.Miejsce = 1;
     UstawPretyZestawu(r, s.AktualneDaneZelb, 4);
   }
@@ -160,14 +160,14 @@ void PrzygotujRekordyPunktow(Wyniki& w, bool en, bool wyjatkowe) {
 
   int zMiejscem = 0;
   for (std::int32_t j = 1; j <= E; ++j)
-    if (ElementPlaskiWidoczny(j) && s.ZbrojenieWPunktach[j - 1].Miejsce != 0) ++zMiejscem;
+    if (ElementPlaskiWidoczny(w, j) && s.ZbrojenieWPunktach[j - 1].Miejsce != 0) ++zMiejscem;
   if (PrzeliczZbrojenie() && zMiejscem > 0)
     for (std::int32_t j = 1; j <= E; ++j)
       if (s.ZbrojenieWPunktach[j - 1].Miejsce == 0 && j <= static_cast<std::int32_t>(w.WidocznePlaskie.size()))
         w.WidocznePlaskie[j - 1] = 0;
   if (zMiejscem == 0)
     for (std::int32_t j = 1; j <= E; ++j)
-      if (ElementPlaskiWidoczny(j)) s.ZbrojenieWPunktach[j - 1].Miejsce = static_cast<std::uint8_t>(std::max(1, s.NrMiejsca));
+      if (ElementPlaskiWidoczny(w, j)) s.ZbrojenieWPunktach[j - 1].Miejsce = static_cast<std::uint8_t>(std::max(1, s.NrMiejsca));
 }
 
 // An empty set file goes; else Fcm and Ecm of the history table come from
@@ -286,7 +286,7 @@ bool ZbrojElementy(Wyniki& w, bool wyjatkowe, PrzebiegZbrojenia& p) {
   std::int32_t przeczytane = 0;
   TZbrojeniePlyty R{};
   for (std::int32_t j = 1; j <= w.LiczbaPlaskich(); ++j) {
-    if (!ElementPlaskiWidoczny(j)) continue;
+    if (!ElementPlaskiWidoczny(w, j)) continue;
     TZbrojeniePlyty& zap = s.ZbrojenieWPunktach[j - 1];
     std::int32_t miejsce = 0;
     if (PrzeliczZbrojenie() && !s.BiezaceMiejsca.empty()) {
@@ -347,7 +347,7 @@ void ZapiszZbrojeniePunktow(Wyniki& w, bool wyjatkowe) {
   DodajWkladkiMiejsc(miejsca, [&](std::size_t i) { return s.ZbrojenieWPunktach[i].Pola; });
   ZapisUdany(w.Plik("ZBP", sizeof(TZbrojeniePlyty)), w.Plik("ZBP", sizeof(TZbrojeniePlyty)).ZapiszWszystkie(s.ZbrojenieWPunktach));
   UstawPrzeliczZbrojenie(false);
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(w);
 }
 
 void KomunikatyZbrojenia(Wyniki& w, const PrzebiegZbrojenia& p, bool przyjetoStal) {
@@ -374,7 +374,7 @@ void KomunikatyZbrojenia(Wyniki& w, const PrzebiegZbrojenia& p, bool przyjetoSta
 void ZbrojPlyte(Wyniki& w) {
   const bool en = NormaENZelbetu();
   const bool wyjatkowe = RodzajObliczen(w.NaglowekZadania) == RodzajObliczenZadania::ObciazeniaWyjatkowe;
-  ZapomnijWynikiPlaskie();
+  ZapomnijWynikiPlaskie(w);
   PrzygotujRekordyPunktow(w, en, wyjatkowe);
   const bool saZestawy = PrzygotujPlikZestawow(w);
   if (!HistoriaRysZgodna(w)) return;

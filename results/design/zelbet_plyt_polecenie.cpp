@@ -89,7 +89,7 @@ void WymiarujZelbet() {
   // dialog of its kind.
   if (!NaprawPlikZestawow()) {
     w.NaglowekZadania.KodBetonu = s.RodzajMaterialu == 16 ? 1 : 0;
-    ZapiszNaglowekZadania();
+    ZapiszNaglowekZadania(w);
     CzytajOstatnieDaneZelb();
     s.NrMiejsca = 1;
     s.BiezaceMiejsca = {1};
@@ -106,7 +106,7 @@ void WymiarujZelbet() {
     // here.
     if (!ok || s.ZadaniaWyboru != ZwBrak || s.ZbrojenieWPunktach.empty() || !NaprawPlikZestawow()) return;
   }
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(w);
   // 3.
   CzytajZestaw(std::max(1, s.NrMiejsca), s.AktualneDaneZelb);
   m.UkladyDlaPlyt = m.UkladyPlaskich = s.AktualneDaneZelb.PokazUklady != 0;
@@ -169,7 +169,7 @@ void WymiarujZelbet() {
   }
   // 12, 13.
   if (pierwsze && (typ == TypModeluZadania::Powloka || zestawy > 1)) ZaznaczElementyMiejsc();
-  ZmienWariant();
+  ZmienWariant(w);
   // 16.
   if (pierwsze) {
     m.ZadaneZbr = s.WarstwaZadana[0];
@@ -194,7 +194,7 @@ bool DaneZbrojeniaPlyty() {
   } else {
     wynik = PokazDaneZelbPlyty(w);
   }
-  ZmienWariant();
+  ZmienWariant(w);
   if (wynik != ui::mrOk) {
     DostepPrzyciskow(true);
     return false;
@@ -205,7 +205,7 @@ bool DaneZbrojeniaPlyty() {
       rodzaj == RodzajObliczenZadania::ObciazeniaWyjatkowe) {
     s.DefiniowanieMiejsca = false;
     s.FragmentWybrany = false;
-    ZmienWariant();
+    ZmienWariant(w);
     ZbrojPlyte(w);
     UstawFlagiWarstwZbrojenia();
     Odswiez();
@@ -222,13 +222,13 @@ bool DaneZbrojeniaTarczy() {
   if (s.MaterialBiezacy == 0) return true;
   DostepPrzyciskow(false);
   const int wynik = NormaENZelbetu() ? DialogZewnetrzny(s.Okno.DialogDanychTarczyEN) : PokazDaneZelbTarczy(w);
-  ZmienWariant();
+  ZmienWariant(w);
   if (wynik == ui::mrOk && !ZadanieWyboruPoDialogu()) {
     s.DefiniowanieMiejsca = false;
     s.TrybZelbetu = true;
     s.FragmentWybrany = false;
     w.Menu.RazemObw = w.Menu.ObliczenObw = w.Menu.ObliczenWar = true;
-    ZmienWariant();
+    ZmienWariant(w);
     ZbrojTarcze();
     UstawFlagiWarstwZbrojenia();
     Odswiez();
@@ -247,7 +247,7 @@ bool DaneZbrojeniaPowloki() {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   s.TrybZelbetu = true;
   const int wynik = DialogZewnetrzny(s.Okno.DialogDanychPowloki);
-  ZmienWariant();
+  ZmienWariant(w);
   if (wynik != ui::mrOk) {
     DostepPrzyciskow(true);
     return false;
@@ -256,7 +256,7 @@ bool DaneZbrojeniaPowloki() {
     s.FragmentWybrany = false;
     w.Menu.RazemObw = w.Menu.ObliczenObw = w.Menu.ObliczenWar = true;
     s.Menu.IkonyWezlow = false;
-    ZmienWariant();
+    ZmienWariant(w);
     ZbrojPowloke(w);
     UstawFlagiWarstwZbrojenia();
     PrzyciskPrzebicia();

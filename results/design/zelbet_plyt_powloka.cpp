@@ -105,7 +105,7 @@ void WybierzElementyPowloki(Wyniki& w) {
     for (std::int32_t i : s.ElementyMarkerow)
       if (i >= 1 && i <= E) s.ElementyDoWymiarowania[i - 1] = 1;
   } else {
-    for (std::int32_t i = 1; i <= E; ++i) s.ElementyDoWymiarowania[i - 1] = ElementPlaskiWidoczny(i) ? 1 : 0;
+    for (std::int32_t i = 1; i <= E; ++i) s.ElementyDoWymiarowania[i - 1] = ElementPlaskiWidoczny(w, i) ? 1 : 0;
   }
 }
 
@@ -216,7 +216,7 @@ void ZapiszZbrojeniePowloki(Wyniki& w, std::vector<TZbrojeniePowloki>& rek) {
   if (!s.Menu.StanTarczowy) s.Menu.StanPlytowy = zginanie;
   if (!zginanie) s.Menu.StanTarczowy = true;
   UstawPrzeliczZbrojenie(false);
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(w);
 }
 
 }  // namespace
@@ -226,7 +226,7 @@ void ZbrojPowloke(Wyniki& w) {
   TZbrojenieObszaru& z = s.AktualneDaneZelb;
   const bool en = NormaENZelbetu();
   const std::int32_t E = w.LiczbaPlaskich();
-  ZapomnijWynikiPlaskie();
+  ZapomnijWynikiPlaskie(w);
   PrzebudujGrubosciElementow(true);
   for (int k = 0; k < 4; ++k) s.GraniceXi[k] = KsiGraniczne(false, z.Stal[k]);
   const double ni = WspolczynnikNi();

@@ -110,7 +110,7 @@ void ObrocMomenty(double u, double& Mx, double& My, double& Mxy) {
 bool MomentyElementu(std::int32_t v, std::int32_t j, double& Mx, double& My, double& Mxy) {
   Wyniki& w = Stan();
   TWynikPlaskiego r{};
-  if (!CzytajWynikPlaskiego(v, j, r)) return false;
+  if (!CzytajWynikPlaskiego(w, v, j, r)) return false;
   Mx = r.Momenty[0], My = r.Momenty[1], Mxy = r.Momenty[2];
   const std::int32_t dno = w.NaglowekZadania.WariantFundamentu;
   if (dno != 0 && v == dno) {
@@ -248,7 +248,7 @@ KodBleduPunktu ZbrojPunkt(std::int32_t j, const TWpisGrubosci& G, double sigmaSX
     }
     for (int k = 1; k <= 3; ++k) {
       Wektor8 maks{}, min{};
-      PoliczObwiednie(3, k, maks, min);
+      PoliczObwiednie(w, 3, k, maks, min);
       zestawy.push_back({maks[1], maks[0], maks[2]});
       zestawy.push_back({min[1], min[0], min[2]});
     }

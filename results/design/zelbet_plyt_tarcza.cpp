@@ -164,7 +164,7 @@ void ZbrojenieTarczyDlaSil(TZbrojeniePlyty& R, double sx, double sy, double txy,
 
 bool NaprezeniaTarczy(std::int32_t v, std::int32_t j, double& sx, double& sy, double& txy) {
   TWynikPlaskiego r{};
-  if (!CzytajWynikPlaskiego(v, j, r)) return false;
+  if (!CzytajWynikPlaskiego(Stan(), v, j, r)) return false;
   sx = r.Naprezenia[0], sy = r.Naprezenia[1], txy = r.Naprezenia[3];
   // Into the axes of the bars laid at KatZbrojenia to the global X axis.
   const double u = -Stan().ZelbetPlyt.AktualneDaneZelb.KatZbrojenia * M_PI / 180;
@@ -250,7 +250,7 @@ bool ZaprojektujTarczePunktu(std::int32_t j, TZbrojeniePlyty& R, double h, doubl
   }
   for (int k = 1; k <= 3; ++k) {
     Wektor8 maks{}, min{};
-    PoliczObwiednie(3, k, maks, min);
+    PoliczObwiednie(w, 3, k, maks, min);
     ZbrojenieTarczyDlaSil(R, maks[0], maks[1], maks[2], h, ni);
     ZbrojenieTarczyDlaSil(R, min[0], min[1], min[2], h, ni);
   }
@@ -291,7 +291,7 @@ bool DozbrojTarczeEN(std::int32_t j, TZbrojeniePlyty& R, std::int32_t wariant, d
   if (wariant < 1) return true;
   const double wLim = z.RysaTarczy / 10.0;
   TWynikPlaskiego r{};
-  if (!CzytajWynikPlaskiego(wariant, j, r)) return false;
+  if (!CzytajWynikPlaskiego(w, wariant, j, r)) return false;
   const double sx = r.Naprezenia[0] / 1000, sy = r.Naprezenia[1] / 1000, txy = r.Naprezenia[3] / 1000;
   double s1 = 0, s2 = 0, theta = 0;
   NaprezeniaGlowne(sx, sy, txy, s1, s2, theta);
@@ -326,7 +326,7 @@ void ZbrojTarcze() {
   TZbrojenieObszaru& z = s.AktualneDaneZelb;
   const bool en = NormaENZelbetu();
   const std::int32_t E = w.LiczbaPlaskich();
-  ZapomnijWynikiPlaskie();
+  ZapomnijWynikiPlaskie(w);
 
   // 1. The load-history table with the mean thicknesses of the groups.
   PrzebudujGrubosciElementow(true);
@@ -350,7 +350,7 @@ void ZbrojTarcze() {
     std::copy_n(r.begin(), std::min(r.size(), s.ZbrojenieWPunktach.size()), s.ZbrojenieWPunktach.begin());
     for (std::int32_t j = 1; j <= E; ++j) {
       TZbrojeniePlyty& e = s.ZbrojenieWPunktach[j - 1];
-      if (!ElementPlaskiWidoczny(j) || e.Miejsce != 0) continue;
+      if (!ElementPlaskiWidoczny(w, j) || e.Miejsce != 0) continue;
       e.Miejsce = 1;
       UstawPretyZestawu(e, z, 2);
     }
@@ -391,7 +391,7 @@ void ZbrojTarcze() {
   bool niepelne = false, bezNaprezenia = false;
   std::int32_t przeczytane = std::max(1, s.NrMiejsca);
   for (std::int32_t j = 1; j <= E; ++j) {
-    if (!ElementPlaskiWidoczny(j)) continue;
+    if (!ElementPlaskiWidoczny(w, j)) continue;
     TZbrojeniePlyty& zap = s.ZbrojenieWPunktach[j - 1];
     TZbrojeniePlyty R{};
     if (PrzeliczZbrojenie()) {
@@ -427,11 +427,11 @@ void ZbrojTarcze() {
   UsunNieuzywaneMiejsca();
   ZapisUdany(zbt, zbt.ZapiszWszystkie(s.ZbrojenieWPunktach));
   UstawPrzeliczZbrojenie(false);
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(w);
   // 11. Overloads.
   for (std::int32_t j = 1; j <= E; ++j) {
     const TZbrojeniePlyty& r = s.ZbrojenieWPunktach[j - 1];
-    if (ElementPlaskiWidoczny(j) && (r.Pola[0] < 0 || r.Pola[1] < 0 || r.Pola[2] < 0)) {
+    if (ElementPlaskiWidoczny(w, j) && (r.Pola[0] < 0 || r.Pola[1] < 0 || r.Pola[2] < 0)) {
       Komunikat("UWAGA", "Strefy przeciążone");
       s.Menu.DodajOpisStref = true;
       break;

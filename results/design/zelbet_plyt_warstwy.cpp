@@ -21,7 +21,7 @@ void UstawFlagiWarstwZbrojenia() {
   s.WarstwaPrzeciazona = {};
   for (std::size_t i = 0; i < s.ZbrojenieWPunktach.size(); ++i) {
     const TZbrojeniePlyty& r = s.ZbrojenieWPunktach[i];
-    if (!ElementPlaskiWidoczny(static_cast<std::int32_t>(i + 1))) continue;
+    if (!ElementPlaskiWidoczny(w, static_cast<std::int32_t>(i + 1))) continue;
     if (s.NrMiejsca != 0 && r.Miejsce != s.NrMiejsca) continue;
     for (int k = 0; k < warstwy; ++k) {
       if (r.Pola[k] != 0) s.WarstwaNiezbedna[k] = true;

@@ -153,7 +153,7 @@ void TFormWlasnaMapa::FormActivate() {
     ButtonOK.SetFocus();
     return;
   }
-  if (PlikWZB().Istnieje()) CzytajLegendeWlasna(WarstwaWlasnejMapy());
+  if (PlikWZB().Istnieje()) CzytajLegendeWlasna(w, WarstwaWlasnejMapy());
   const std::vector<double>& W = w.WlasnaLegendaZbrojenia;
   if (W.size() >= 2) {
     zWlasnych_ = true;
@@ -245,7 +245,7 @@ void TFormWlasnaMapa::PrzyjmijJakoZadane() {
     TZbrojeniePlyty& z = s.ZbrojenieWPunktach[e];
     // The elements of a design place only: the others have no set whose
     // bars they could take.
-    if (z.Miejsce == 0 || !ElementPlaskiWidoczny(static_cast<std::int32_t>(e) + 1)) continue;
+    if (z.Miejsce == 0 || !ElementPlaskiWidoczny(w, static_cast<std::int32_t>(e) + 1)) continue;
     const double A = z.Pola[j];
     if (A > 0) {
       // A value on an inner boundary lies in two intervals: the upper wins.

@@ -138,7 +138,7 @@ void TFormUsunKombi::SpeedButtonUsunClick() {
     std::set<std::int32_t> S;
     for (int i = 0; i < CheckListBoxKomb.Items().Count(); ++i)
       if (CheckListBoxKomb.Checked(i)) S.insert(NumerPrzed(CheckListBoxKomb.Items()[i], '/'));
-    if (!S.empty()) (void)UsunKombinacje(S);
+    if (!S.empty()) (void)UsunKombinacje(Stan(), S);
     const bool zostaly = w_.Plik("DEN", sizeof(TKombinacjaEN)).Istnieje();
     SpeedButtonUsun.SetVisible(false);
     if (!zostaly) {

@@ -522,7 +522,7 @@ void EdytujAtrybutWariantu(bool en) {
   // The RC design must follow the new factors.
   if (wynik == ui::mrOk && w.Plik("ZBO", 1).Istnieje()) {
     BajtNaglowka(w.NaglowekZadania, OgZbrojenieNieaktualne) = 1;
-    if (!ZapiszNaglowekZadania()) Komunikat("BŁĄD", "Nie można zapisać pliku", w.Sciezka("OGL"));
+    if (!ZapiszNaglowekZadania(w)) Komunikat("BŁĄD", "Nie można zapisać pliku", w.Sciezka("OGL"));
   }
 }
 

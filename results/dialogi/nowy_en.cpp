@@ -460,10 +460,10 @@ void TFormNowy_EN::ZapiszKombinacje() {
   if (i >= 0 && ComboBoxEN.Items()[i] != kNowa) {
     if (Komunikat("PYTANIE", "Zmienić kombinację?", ComboBoxEN.Items()[i], "Nie", "Tak")) return;
     w_.DefiniowanyWariant = NumerPrzed(ComboBoxEN.Items()[i], '/');
-    if (!ZmienKombinacje(w_.DefiniowanyWariant, opis, s)) return;
+    if (!ZmienKombinacje(Stan(), w_.DefiniowanyWariant, opis, s)) return;
   } else if (!GrupyWarunkowe.empty()) {
-    if (ZapiszKombinacjeGrupy(opis, s) <= 0) return;
-  } else if (ZapiszNowaKombinacje(opis, s) <= 0) {
+    if (ZapiszKombinacjeGrupy(Stan(), opis, s) <= 0) return;
+  } else if (ZapiszNowaKombinacje(Stan(), opis, s) <= 0) {
     return;
   }
   WypelnijKombinacje(true);

@@ -217,7 +217,7 @@ bool TFormOpisObc::ZapiszAtrybutWariantu() {
       dawne.push_back(r ? std::array<float, 3>{r->Mnoznik[0], r->Mnoznik[1], r->Mnoznik[2]}
                         : std::array<float, 3>{1, 1, 1});
     }
-    if (!::qd6::wyniki::ZapiszAtrybutWariantu(e)) {
+    if (!::qd6::wyniki::ZapiszAtrybutWariantu(w, e)) {
       if (zero) {
         if (e.Plus == 0) EditPlus.SetText(TekstJedynki());
         if (e.Minus == 0) EditMinus.SetText(TekstJedynki());

@@ -302,7 +302,7 @@ void TFormOpisObcEN::ZapiszAtrybutWariantuEN() {
   e.Scianki = CheckBoxScianki.Checked();
   e.ScianyWidoczne = CheckBoxScianki.Visible();
   UzupelnijGrupy(e, ComboBoxGrupa);
-  ::qd6::wyniki::ZapiszAtrybutWariantuEN(e);
+  ::qd6::wyniki::ZapiszAtrybutWariantuEN(w, e);
 }
 
 void TFormOpisObcEN::ButtonOKClick() {

@@ -265,9 +265,9 @@ void TFormStanU::ButtonOKClick() {
     }
   }
   w.NaglowekZadania.LiczbaWariantowDodanych = K + 1;
-  ZapiszNaglowekZadania();
-  static_cast<void>(PoliczWariantyDodane());
-  CzytajAtrybutyWariantow();
+  ZapiszNaglowekZadania(w);
+  static_cast<void>(PoliczWariantyDodane(w));
+  CzytajAtrybutyWariantow(w);
   w.BiezacyWariant = M;
   SetModalResult(ui::mrOk);
 }

@@ -744,12 +744,12 @@ void TFormNowy::ButtonOKClick() {
       ZapisUdany(f, f.ZapiszWszystkie(r));
     }
     w.NaglowekZadania.LiczbaWariantowDodanych += 1;
-    ZapiszNaglowekZadania();
+    ZapiszNaglowekZadania(w);
   }
-  if (!PoliczWariantyDodane()) return;
-  CzytajAtrybutyWariantow();
+  if (!PoliczWariantyDodane(w)) return;
+  CzytajAtrybutyWariantow(w);
   w.BiezacyWariant = n;
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(w);
   SetModalResult(ui::mrOk);
 }
 

@@ -179,7 +179,7 @@ std::vector<std::int32_t> TFormWarunek::Zaznaczone(int k) const {
 void TFormWarunek::ZapiszTabele() {
   std::array<std::vector<std::int32_t>, 10> kolumny;
   for (int k = 1; k <= LiczbaKolumnWykluczen; ++k) kolumny[k - 1] = Zaznaczone(k);
-  ZapiszTabeleWykluczen(kolumny);
+  ZapiszTabeleWykluczen(Stan(), kolumny);
 }
 
 void TFormWarunek::ButtonOKClick() {

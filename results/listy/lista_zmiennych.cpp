@@ -93,10 +93,10 @@ void ListaNumerowWariantowZmiennych(Wyniki& w, std::int32_t wezel, bool reakcje)
   if (reakcje) {
     std::array<double, 6> A{}, B{};
     const std::int32_t r = RekordReakcjiWezla(w, wezel);
-    if (r < 1 || !ReakcjaPodporyObwiednia(w.Menu.ObliczenObw, false, A, B, r, OsieReakcjiWezla(w, wezel, false))) return;
+    if (r < 1 || !ReakcjaPodporyObwiednia(w, w.Menu.ObliczenObw, false, A, B, r, OsieReakcjiWezla(w, wezel, false))) return;
   } else {
     Przemieszczenia6 A{}, B{};
-    if (!PrzemieszczenieWezlaWariantu(false, wezel, A, B)) return;
+    if (!PrzemieszczenieWezlaWariantu(w, false, wezel, A, B)) return;
   }
   PokazListeNumerowWariantowZmiennych(w, reakcje ? OdczytZmiennych::Reakcje : OdczytZmiennych::Ugiecia);
 }
@@ -106,8 +106,8 @@ void ListaNumerowWariantowZmiennychPreta(Wyniki& w, const TMiejsceOdczytu& m) {
   const TPret& p = w.ElementyPretowe[static_cast<std::size_t>(m.Element - 1)];
   const bool krata = w.TypModelu() == TypModeluZadania::KrataPlaska || w.TypModelu() == TypModeluZadania::Krata3D;
   Sily6 A{}, B{};
-  const bool ok = krata || m.Wezel > 0 ? SilyPretaWariantu(m.Element, krata || m.Wezel == p.Wezel1, A, B)
-                                       : SilyPretaWzdluz(m.Element, m.Polozenie, A, B);
+  const bool ok = krata || m.Wezel > 0 ? SilyPretaWariantu(w, m.Element, krata || m.Wezel == p.Wezel1, A, B)
+                                       : SilyPretaWzdluz(w, m.Element, m.Polozenie, A, B);
   if (ok) PokazListeNumerowWariantowZmiennych(w, OdczytZmiennych::SilyPretow);
 }
 

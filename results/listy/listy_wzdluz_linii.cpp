@@ -99,7 +99,7 @@ bool DaneListySilWezlowych(Wyniki& w, const TOpcjeOdczytu& o, const std::vector<
     int ile = 0;
     for (std::size_t e = 0; e < E; ++e) {
       const TElementPlaski& el = w.ElementyPlaskie[e];
-      if (el.Wezly[0] <= 0 || !ElementPlaskiWidoczny(static_cast<std::int32_t>(e + 1))) continue;
+      if (el.Wezly[0] <= 0 || !ElementPlaskiWidoczny(w, static_cast<std::int32_t>(e + 1))) continue;
       bool ma = false, wszystkie = true;
       for (std::int32_t k : el.Wezly) {
         if (k <= 0) continue;

@@ -24,7 +24,7 @@ bool PretNaRysunku(const Wyniki& w, std::int32_t n) {
   const std::int32_t ile = static_cast<std::int32_t>(P.size());
   if (n < 1 || n > static_cast<std::int32_t>(w.ElementyPretowe.size())) return false;
   const TPret& p = w.ElementyPretowe[n - 1];
-  return p.Wezel1 >= 1 && p.Wezel2 >= 1 && p.Wezel1 <= ile && p.Wezel2 <= ile && PretWidoczny(n);
+  return p.Wezel1 >= 1 && p.Wezel2 >= 1 && p.Wezel1 <= ile && p.Wezel2 <= ile && PretWidoczny(w, n);
 }
 
 std::string Odleglosc(double d) { return FormatujWartosc(0, 4, 2, d) + " m"; }

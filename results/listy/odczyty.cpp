@@ -89,7 +89,7 @@ bool DodajOdczytyWezlow(Wyniki& w, RodzajOdczytuWezlow rodzaj, const std::vector
   auto& miejsca = w.Rysunek.MiejscaOdczytu;
   const std::size_t przed = miejsca.size();
   if (rodzaj == RodzajOdczytuWezlow::Reakcje) {
-    if (!ReakcjePodporWariantu()) return false;
+    if (!ReakcjePodporWariantu(w)) return false;
     for (std::int32_t n : wezly)
       if (RekordReakcjiWezla(w, n) > 0) {
         TMiejsceOdczytu m;
@@ -113,7 +113,7 @@ bool DodajOdczytyWezlow(Wyniki& w, RodzajOdczytuWezlow rodzaj, const std::vector
     for (std::size_t i = 0; i < w.ElementyPretowe.size(); ++i) {
       const TPret& p = w.ElementyPretowe[i];
       const std::int32_t pret = static_cast<std::int32_t>(i + 1);
-      if ((p.Wezel1 != n && p.Wezel2 != n) || p.Wezel1 < 1 || p.Wezel2 < 1 || !PretWidoczny(pret)) continue;
+      if ((p.Wezel1 != n && p.Wezel2 != n) || p.Wezel1 < 1 || p.Wezel2 < 1 || !PretWidoczny(w, pret)) continue;
       const double L = Dlugosc(w, p);
       if (L <= 0) continue;
       const double t = std::clamp(o.Odleglosc / L, 0.0, 1.0);
@@ -600,7 +600,7 @@ void TFormOdczytR::FormActivate() {
       b[i]->SetChecked(w_.Menu.PokazReakcje ? i < 3 && s[i] != 0 : i >= 3 && s[i] != 0);
   }
   SpeedButtonUsun.SetVisible(SaOdczytyRodzaju(w_, 8) || SaOdczytyRodzaju(w_, 24) || SaOdczytyRodzaju(w_, 19) ||
-                             !ScianyOdczytu().empty());
+                             !w_.ScianyOdczytu.empty());
   CheckBoxCws.SetChecked(w_.Menu.CiezarSlupow);
   ButtonOK.SetFocus();
 }
@@ -637,7 +637,7 @@ void TFormOdczytR::SrednieClick() {
   CzytajScianyOdczytu(w_);
   o.Pole(4) = 1;
   o.Pole(5) = 0;
-  if (!ScianyOdczytu().empty()) {
+  if (!w_.ScianyOdczytu.empty()) {
     for (const TMiejsceOdczytu& m : w_.Rysunek.MiejscaOdczytu)
       if (m.Rodzaj == kOdczytSredniejSciany && m.Polozenie > 0) o.Odleglosc = m.Polozenie;
   }
@@ -645,7 +645,7 @@ void TFormOdczytR::SrednieClick() {
   CheckBoxXx.SetCaption("MomUtw.x`");
   CheckBoxXx.SetChecked(true);
   CheckBoxYy.SetVisible(false);
-  SpeedButtonUsun.SetVisible(!ScianyOdczytu().empty());
+  SpeedButtonUsun.SetVisible(!w_.ScianyOdczytu.empty());
   if (okno_.Przerysuj) okno_.Przerysuj();
 }
 
@@ -653,7 +653,7 @@ void TFormOdczytR::SrednieClick() {
 void TFormOdczytR::BezScian() {
   LabelDod.SetVisible(false);
   EditDod.SetVisible(false);
-  if (ScianyOdczytu().empty()) return;
+  if (w_.ScianyOdczytu.empty()) return;
   UsunScianyOdczytu(w_);
   if (okno_.Przerysuj) okno_.Przerysuj();
 }

@@ -141,7 +141,7 @@ void TFormNumerStr::SpeedButtonUstawClick() {
   const int wynik = f.ShowModal();
   Sufler().PolozenieDialogu = {f.Left(), f.Top()};
   if (wynik == ui::mrOk) {
-    ZapiszNaglowekZadania();
+    ZapiszNaglowekZadania(Stan());
     PokazStrone(true);
   }
   ButtonOK.SetFocus();
@@ -203,7 +203,7 @@ bool OpisWydrukuListy(Wyniki& w, const TLista& l) {
   if (!f.SpeedButtonBufor.Enabled()) {
     // The waiting page was printed from the dialog: its footer raised the
     // page number, which the number field (read before) would set back.
-    ZapiszNaglowekZadania();
+    ZapiszNaglowekZadania(w);
     return false;
   }
   if (f.EditNumer.Visible()) w.NaglowekZadania.PierwszaStrona = std::max(1, LiczbaZPola(f.EditNumer.Text()));

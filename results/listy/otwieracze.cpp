@@ -59,7 +59,7 @@ std::vector<std::int32_t> WyborOknem(const Wyniki& w, const ui::TRect& okno, Rod
   if (rodzaj == RodzajWyboru::Prety) {
     const auto& s = w.Rysunek.SrodkiPretowEkranu;
     for (std::size_t i = 0; i < s.size() && i < w.ElementyPretowe.size(); ++i)
-      if (PretWidoczny(static_cast<std::int32_t>(i + 1)) && wOknie(s[i])) v.push_back(static_cast<std::int32_t>(i + 1));
+      if (PretWidoczny(w, static_cast<std::int32_t>(i + 1)) && wOknie(s[i])) v.push_back(static_cast<std::int32_t>(i + 1));
     return v;
   }
   const auto& p = w.Rysunek.PunktyEkranu;
@@ -75,7 +75,7 @@ std::vector<std::int32_t> WyborOknem(const Wyniki& w, const ui::TRect& okno, Rod
     if (i >= N) {
       while (pret < w.PunktyPosrednie.size() && i >= poczatekPreta + static_cast<std::size_t>(std::max(0, w.PunktyPosrednie[pret])))
         poczatekPreta += static_cast<std::size_t>(std::max(0, w.PunktyPosrednie[pret++]));
-      widoczny = pret < w.PunktyPosrednie.size() && PretWidoczny(static_cast<std::int32_t>(pret + 1));
+      widoczny = pret < w.PunktyPosrednie.size() && PretWidoczny(w, static_cast<std::int32_t>(pret + 1));
     }
     if (widoczny && wOknie(p[i])) v.push_back(static_cast<std::int32_t>(i + 1));
   }
@@ -159,7 +159,7 @@ bool DanePrzemieszczenLancucha(Wyniki& w, const TProfilListy& p, const std::vect
   const bool minimum = TylkoMinimum(w);
   auto wezel = [&](std::int32_t n, double s) {
     Przemieszczenia6 A{}, B{};
-    if (!PrzemieszczenieWezlaWariantu(p.Pole11, n, A, B)) return false;
+    if (!PrzemieszczenieWezlaWariantu(w, p.Pole11, n, A, B)) return false;
     d.Numery.push_back(n);
     d.Odleglosci.push_back(s);
     d.Wartosci.push_back(Wiersz(minimum ? B : A));
@@ -174,14 +174,14 @@ bool DanePrzemieszczenLancucha(Wyniki& w, const TProfilListy& p, const std::vect
     const TPret& r = w.ElementyPretowe[static_cast<std::size_t>(b - 1)];
     const bool wprzod = r.Wezel1 == biezacy;
     const std::int32_t daleki = wprzod ? r.Wezel2 : r.Wezel1;
-    const double L = DlugoscPreta(b);
+    const double L = DlugoscPreta(w, b);
     // The middle, or n = trunc(L / step) places evenly between the ends, or
     // the ends alone.
     const int n = p.Pole10 ? 1 : p.Pole9 && krok > 0 ? static_cast<int>(std::trunc(L / krok)) : 0;
     for (int a = 1; a <= n; ++a) {
       const double x = static_cast<double>(a) / (n + 1);
       std::array<double, 3> A{}, B{};
-      if (!PrzemieszczeniePunktuPreta(b, wprzod ? x : 1 - x, A, B)) return false;
+      if (!PrzemieszczeniePunktuPreta(w, b, wprzod ? x : 1 - x, A, B)) return false;
       d.Numery.push_back(-1);
       d.Odleglosci.push_back(s + x * L);
       d.Wartosci.push_back(Wiersz(minimum ? B : A));
@@ -212,7 +212,7 @@ bool DaneListyPrzemieszczen(Wyniki& w, const TProfilListy& p, const std::vector<
   double s = 0;
   for (std::size_t i = 0; i < wezly.size(); ++i) {
     Przemieszczenia6 A{}, B{};
-    if (!PrzemieszczenieWezlaWariantu(p.Pole11, wezly[i], A, B)) return false;
+    if (!PrzemieszczenieWezlaWariantu(w, p.Pole11, wezly[i], A, B)) return false;
     if (i > 0) s += Odstep(w, wezly[i - 1], wezly[i]);
     d.Numery.push_back(wezly[i]);
     d.Odleglosci.push_back(s);
@@ -234,7 +234,7 @@ bool DaneListySilPretow(Wyniki& w, const TProfilListy& p, const std::vector<std:
   std::vector<std::int32_t> wybrane;
   std::vector<std::vector<double>> miejsca;
   for (std::int32_t pret : prety) {
-    const double L = DlugoscPreta(pret);
+    const double L = DlugoscPreta(w, pret);
     if (L <= 0) continue;
     std::vector<double> x;
     if (t == TypModeluZadania::KrataPlaska || t == TypModeluZadania::Krata3D) {
@@ -265,7 +265,7 @@ bool DaneListySilPretow(Wyniki& w, const TProfilListy& p, const std::vector<std:
     for (std::size_t i = 0; i < wybrane.size(); ++i)
       for (double xi : miejsca[i]) {
         Naprezenia5 a{}, b{};
-        if (!NaprezeniaPretaWzdluz(wybrane[i], xi, a, b)) return false;
+        if (!NaprezeniaPretaWzdluz(w, wybrane[i], xi, a, b)) return false;
         Sily6 sa{}, sb{};
         std::copy(a.begin(), a.end(), sa.begin());
         std::copy(b.begin(), b.end(), sb.begin());
@@ -273,12 +273,12 @@ bool DaneListySilPretow(Wyniki& w, const TProfilListy& p, const std::vector<std:
         B.push_back(sb);
       }
   } else if (w.BiezacyWariant == 0) {
-    if (!SilyPretowWzdluzObwiedni(wybrane, miejsca, A, B)) return false;
+    if (!SilyPretowWzdluzObwiedni(w, wybrane, miejsca, A, B)) return false;
   } else {
     for (std::size_t i = 0; i < wybrane.size(); ++i)
       for (double xi : miejsca[i]) {
         Sily6 a{}, b{};
-        if (!SilyPretaWzdluz(wybrane[i], xi, a, b)) return false;
+        if (!SilyPretaWzdluz(w, wybrane[i], xi, a, b)) return false;
         A.push_back(a);
         B.push_back(b);
       }
@@ -292,7 +292,7 @@ bool DaneListySilPretow(Wyniki& w, const TProfilListy& p, const std::vector<std:
 
 bool DaneListyReakcji(Wyniki& w, const TProfilListy& p, const std::vector<std::int32_t>& wezly, TDaneListy& d) {
   d = {};
-  if (!ReakcjePodporWariantu()) return false;
+  if (!ReakcjePodporWariantu(w)) return false;
   const bool obwiednia = w.BiezacyWariant == 0;
   const bool obliczeniowe = obwiednia ? !w.Menu.CharakterObw : !w.Menu.CharakterWar;
   double s = 0;
@@ -304,7 +304,7 @@ bool DaneListyReakcji(Wyniki& w, const TProfilListy& p, const std::vector<std::i
     // without one keeps the global axes.
     const auto uklad = OsieReakcjiWezla(w, wezel, p.Pole11);
     std::array<double, 6> A{}, B{};
-    if (!ReakcjaPodporyObwiednia(obliczeniowe, p.Pole11, A, B, rekord, uklad)) return false;
+    if (!ReakcjaPodporyObwiednia(w, obliczeniowe, p.Pole11, A, B, rekord, uklad)) return false;
     if (poprzedni) s += Odstep(w, poprzedni, wezel);
     poprzedni = wezel;
     const std::array<double, 6>& M = TylkoMinimum(w) ? B : A;
@@ -361,7 +361,7 @@ bool DaneListyPlaskich(Wyniki& w, RodzajListy rodzaj, const std::vector<std::int
   auto wiersz = [&](std::int32_t e, double x, double y, double s, const std::array<double, 8>& m) {
     Wiersz11 r{x, y, s, m[4], m[5], m[6]};
     if (kat != 0) {
-      RzutujSilyNaPrzekroj(e, r[0], kat, x, y, s, r[1], r[2]);
+      RzutujSilyNaPrzekroj(w, e, r[0], kat, x, y, s, r[1], r[2]);
       double a = 0;
       NaprezeniaGlowneElementu(r[3], r[4], r[1], r[0], r[2], a);
       r[5] = a;
@@ -577,7 +577,7 @@ void PokazListeSumSil(Wyniki& w) {
     for (int k = 0; k < 6; ++k) {
       const double s = sum[v - 1].Sumy[k];
       // The reaction that balances the load takes the opposite sign.
-      sumy[v - 1][k] = obliczeniowe ? CzynnikObliczeniowyReakcji(v, -s) * s : s;
+      sumy[v - 1][k] = obliczeniowe ? CzynnikObliczeniowyReakcji(w, v, -s) * s : s;
     }
   // An added variant sums its base variants' loads by their factors; the
   // records are sorted by added variant.

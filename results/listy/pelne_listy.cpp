@@ -180,7 +180,7 @@ bool PokazPelnaListeWezlow(Wyniki& w, bool reakcje, const std::vector<std::int32
   {
     WariantChwilowy chwilowy(w);
     if (reakcje) {
-      if (!ReakcjePodporWariantu()) return false;
+      if (!ReakcjePodporWariantu(w)) return false;
       // The records of the picked supported nodes and their direction flags.
       std::vector<std::int32_t> rekordy;
       bool wlasne = false;
@@ -203,7 +203,7 @@ bool PokazPelnaListeWezlow(Wyniki& w, bool reakcje, const std::vector<std::int32
         for (int v = 1; v <= N; ++v) {
           w.BiezacyWariant = v;
           std::array<double, 6> A{}, B{};
-          if (!ReakcjaPodporyObwiednia(false, lokalnie, A, B, rekordy[p], osie)) return false;
+          if (!ReakcjaPodporyObwiednia(w, false, lokalnie, A, B, rekordy[p], osie)) return false;
           Wiersz11 r{};
           std::copy(A.begin(), A.end(), r.begin());
           d.Wartosci.push_back(r);
@@ -226,7 +226,7 @@ bool PokazPelnaListeWezlow(Wyniki& w, bool reakcje, const std::vector<std::int32
         for (int v = 1; v <= N; ++v) {
           w.BiezacyWariant = v;
           Przemieszczenia6 A{}, B{};
-          if (!PrzemieszczenieWezlaWariantu(lokalnie, n, A, B)) return false;
+          if (!PrzemieszczenieWezlaWariantu(w, lokalnie, n, A, B)) return false;
           Wiersz11 r{};
           for (int c = 0; c < 6; ++c) r[c] = c < 3 ? A[c] * 1000 : A[c] * 180 / std::numbers::pi;
           d.Wartosci.push_back(r);
@@ -334,7 +334,7 @@ bool DopiszObwiednieMiejsca(Wyniki& w, const MiejsceReakcji& m, bool plaska, con
   for (int x = 1; x <= V; ++x) {
     w.BiezacyWariant = x;
     std::array<double, 6> A{}, B{};
-    if (!ReakcjaPodporyObwiednia(false, lokalnie, A, B, m.rekord, osie)) return false;
+    if (!ReakcjaPodporyObwiednia(w, false, lokalnie, A, B, m.rekord, osie)) return false;
     for (int c = 0; c < 6; ++c)
       if (std::fabs(A[c]) > prog) wartosci[static_cast<std::size_t>(x - 1)][c] = A[c];
   }
@@ -346,7 +346,7 @@ bool DopiszObwiednieMiejsca(Wyniki& w, const MiejsceReakcji& m, bool plaska, con
     if (!m.kierunki[d] || !o.Pole(d + 1)) continue;
     w.WartosciWariantow = wartosci;
     Wektor8 a{}, b{};
-    PoliczObwiednie(6, d + 1, a, b);
+    PoliczObwiednie(w, 6, d + 1, a, b);
     for (auto [skrzynka, z] : {std::pair{&mx, &a}, std::pair{&mn, &b}}) {
       WierszOdczytu r;
       r.komorki.push_back(pierwszy ? " " + std::to_string(NumerWezlaModelu(w, m.wezel)) : " -");
@@ -454,7 +454,7 @@ TLista ListaPelnegoOdczytu(const std::vector<WierszOdczytu>& mx, const std::vect
 bool PokazPelnyOdczytReakcji(Wyniki& w, const std::vector<std::int32_t>& wezly) {
   const int V = std::max(0, w.LiczbaWariantow());
   if (V == 0 || wezly.empty() || w.BiezacyWariant > 0) return false;
-  if (!ReakcjePodporWariantu()) return false;
+  if (!ReakcjePodporWariantu(w)) return false;
   const TOpcjeOdczytu& o = w.Listy.OpcjeOdczytuReakcji;
   const bool lokalnie = o.Pole(19) != 0;
   const TypModeluZadania t = w.TypModelu();

@@ -145,7 +145,7 @@ bool ListaNaprezenPlaskich(Wyniki& w) {
       std::array<double, 4> c = NaprezeniaRekorduPlaskiego(w, dane, e, r, wsp, fx, fy, fxy);
       if (kat != 0) {
         double x = 0, y = 0, t = 0;
-        RzutujSilyNaPrzekroj(e, x, kat, c[0], c[1], c[3], y, t);
+        RzutujSilyNaPrzekroj(w, e, x, kat, c[0], c[1], c[3], y, t);
         c[0] = x, c[1] = y, c[3] = t;
       }
       for (double& x : c) x *= CzynnikNaprezenPelnejListy(w, obwiednia, v, x);
@@ -180,7 +180,7 @@ bool ListaOdksztalcen(Wyniki& w) {
   const int N = std::max(0, w.LiczbaWariantow());
   const int E = static_cast<int>(w.ElementyPlaskie.size());
   if (N == 0 || z.miejsca.empty()) return false;
-  if (!SprawdzPlikWynikow("EPS", sizeof(TWynikEPS), E, N)) return false;
+  if (!SprawdzPlikWynikow(w, "EPS", sizeof(TWynikEPS), E, N)) return false;
   const PlikZadania eps = w.Plik("EPS", sizeof(TWynikEPS));
   const double kat = o.Kat / 180 * std::numbers::pi;
   const bool elementowy = o.Pole(19) != 0;
@@ -199,7 +199,7 @@ bool ListaOdksztalcen(Wyniki& w) {
       x[2] = TrzecieOdksztalcenie(w, e, x[0], x[1], x[2]);
       if (!elementowy) {
         double a = 0, b = 0, s = 0;
-        RzutujSilyNaPrzekroj(e, a, kat, x[0], x[1], x[3], b, s);
+        RzutujSilyNaPrzekroj(w, e, a, kat, x[0], x[1], x[3], b, s);
         x[0] = a, x[1] = b, x[3] = s;
       }
       Wiersz11 q{x[0], x[1], x[2], x[3]};
@@ -273,7 +273,7 @@ bool PokazPelnaListePlaskich(Wyniki& w, std::int32_t rodzaj) {
       double xy = momenty ? -r.Momenty[2] : r.Naprezenia[3] * h;
       if (kat != 0) {
         double xp = 0, yp = 0, sp = 0;
-        RzutujSilyNaPrzekroj(e, xp, kat, x, y, xy, yp, sp);
+        RzutujSilyNaPrzekroj(w, e, xp, kat, x, y, xy, yp, sp);
         x = xp, y = yp, xy = sp;
       }
       // Membrane forces take the factors before their principal values,
@@ -318,9 +318,9 @@ Wektor8 WektorPelnegoOdczytu(const Wyniki& w, std::int32_t e, const TWynikPlaski
   const bool wektor = w.Plaskie.Menu.WektorMom;
   std::array<double, 3> m{r.Momenty[0], r.Momenty[1], -r.Momenty[2]};
   std::array<double, 3> n{r.Naprezenia[0] * h, r.Naprezenia[1] * h, r.Naprezenia[3] * h};
-  auto rzutuj = [e](std::array<double, 3>& t, double a) {
+  auto rzutuj = [&w, e](std::array<double, 3>& t, double a) {
     double x = 0, y = 0, s = 0;
-    RzutujSilyNaPrzekroj(e, x, a, t[0], t[1], t[2], y, s);
+    RzutujSilyNaPrzekroj(w, e, x, a, t[0], t[1], t[2], y, s);
     t = {x, y, s};
   };
   if (momenty && kat != 0 && w.TypModelu() == TypModeluZadania::Plyta) rzutuj(m, kat);
@@ -377,7 +377,7 @@ bool PokazPelnyOdczytPlaskichMaxMin(Wyniki& w, std::int32_t rodzaj) {
     for (int i = 1; i <= n; ++i) {
       w.WartosciWariantow = wartosci;
       Wektor8 a{}, b{};
-      PoliczObwiednie(n, i, a, b);
+      PoliczObwiednie(w, n, i, a, b);
       mx.push_back({a[0], a[1], a[2]});
       mn.push_back({b[0], b[1], b[2]});
     }

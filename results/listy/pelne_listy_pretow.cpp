@@ -219,13 +219,13 @@ bool PokazPelnaListePretow(Wyniki& w, bool sily) {
           Sily6 A{}, B{};
           // At a node (and anywhere in a truss) the force of the bar's end
           // there, inside a bar the force at the place.
-          const bool ok = krata || m->Wezel > 0 ? SilyPretaWariantu(m->Element, krata || m->Wezel == p.Wezel1, A, B)
-                                                : SilyPretaWzdluz(m->Element, m->Polozenie, A, B);
+          const bool ok = krata || m->Wezel > 0 ? SilyPretaWariantu(w, m->Element, krata || m->Wezel == p.Wezel1, A, B)
+                                                : SilyPretaWzdluz(w, m->Element, m->Polozenie, A, B);
           if (!ok) return false;
           for (int c = 0; c < 6; ++c) r[static_cast<std::size_t>(c)] = A[c] * CzynnikPelnejListy(w, menu, obwiednia, v, A[c], true);
         } else {
           Naprezenia5 A{}, B{};
-          if (!NaprezeniaPretaWzdluz(m->Element, krata ? 0.0 : m->Polozenie, A, B)) return false;
+          if (!NaprezeniaPretaWzdluz(w, m->Element, krata ? 0.0 : m->Polozenie, A, B)) return false;
           // A shear the section has no constant for stays -1.
           for (int c = 0; c < 5; ++c)
             r[static_cast<std::size_t>(c)] =
@@ -268,8 +268,8 @@ bool PokazPelnyOdczytSilPretow(Wyniki& w) {
       z.Pret = m->Element;
       z.Wiodaca = i;
       Sily6 A{}, B{};
-      const bool ok = krata || m->Wezel > 0 ? SilyPretaWariantu(m->Element, krata || m->Wezel == p.Wezel1, A, B)
-                                            : SilyPretaWzdluz(m->Element, m->Polozenie, A, B);
+      const bool ok = krata || m->Wezel > 0 ? SilyPretaWariantu(w, m->Element, krata || m->Wezel == p.Wezel1, A, B)
+                                            : SilyPretaWzdluz(w, m->Element, m->Polozenie, A, B);
       if (!ok) {
         wiodaca = zapisana;
         return false;

@@ -80,7 +80,7 @@ std::string OpisPlikuSil(const Wyniki& w, bool sily) {
 std::vector<std::string> LiniePlikuSil(Wyniki& w, const std::vector<std::int32_t>& wezly, double minimum,
                                        int rodzaj) {
   std::vector<std::string> linie;
-  if (!ReakcjePodporWariantu()) return linie;
+  if (!ReakcjePodporWariantu(w)) return linie;
   const bool obwiednia = w.BiezacyWariant <= 0;
   const bool obliczeniowe = obwiednia ? w.Menu.ObliczenObw : w.Menu.ObliczenWar;
   // The components and axes of the reaction list.
@@ -100,7 +100,7 @@ std::vector<std::string> LiniePlikuSil(Wyniki& w, const std::vector<std::int32_t
     if (rekord == 0 || n < 1 || static_cast<std::size_t>(n) > w.WspolrzedneWezlow.size()) continue;
     const auto osie = OsieReakcjiWezla(w, n, p.Pole11);
     std::array<double, 6> A{}, B{};
-    if (!ReakcjaPodporyObwiednia(obliczeniowe, p.Pole11, A, B, rekord, osie)) return {};
+    if (!ReakcjaPodporyObwiednia(w, obliczeniowe, p.Pole11, A, B, rekord, osie)) return {};
     const std::array<double, 6>& R = obwiednia && rodzaj == PlikSilMin ? B : A;
     const Punkt3& P = w.WspolrzedneWezlow[static_cast<std::size_t>(n - 1)];
     std::string s = std::to_string(++k) + "\t" + std::to_string(std::max(0, w.BiezacyWariant)) + "\t";

@@ -70,7 +70,7 @@ bool ObliczStrzalke(Wyniki& w, const std::vector<std::int32_t>& punkty, TStrzalk
   const std::size_t NP = w.WspolrzedneWezlow.size();
   for (std::int32_t p : punkty)
     if (p < 1 || static_cast<std::size_t>(p) > NP) return false;
-  if (punkty.size() < 2 || !PrzemieszczeniaWezlow()) return false;
+  if (punkty.size() < 2 || !PrzemieszczeniaWezlow(w)) return false;
   const auto& U = w.PrzemieszczeniaPunktow;
   const bool obwiednia = w.BiezacyWariant == 0;
   s.Punkty = punkty;
@@ -125,7 +125,7 @@ void WartosciKierunku(const Wyniki& w, TStrzalka& s) {
   }
   std::array<double, 9> R{};
   const bool lokalnie = Lokalny(k, w.TypModelu());
-  const bool osie = lokalnie && s.PretOdcinka > 0 && WspolrzedneLokalnePreta(s.PretOdcinka, R);
+  const bool osie = lokalnie && s.PretOdcinka > 0 && WspolrzedneLokalnePreta(w, s.PretOdcinka, R);
   for (std::size_t i = 0; i < s.UgieciaOdcinka.size(); ++i) {
     const Punkt3& f = s.UgieciaOdcinka[i];
     double v = 0;

@@ -260,7 +260,7 @@ bool DrukujListe(Wyniki& w, const TLista& l) {
     else if (s.LiczbaLiniiWBuforze > 0) d.KoniecStrony();
     s.LiczbaLiniiWBuforze = 0;
   }
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(w);
   s.TrybWyjscia = 0;
   return ok;
 }

@@ -132,7 +132,7 @@ void TFormWyniki::PokazBelkiWPlycie() {
   SpeedButtonFragment.GetFont().Color = ui::clPurple;
   StatusBar1.Panels[7].Text = "Fragment";
   w.Rysunek.Pokaz.ZarysModelu = true;
-  WyznaczMaksimaWynikow();
+  WyznaczMaksimaWynikow(w);
   OdswiezWidok(w);
   PaintBoxSzkicPaint();
   // The strip settings with two strips, then the axis.

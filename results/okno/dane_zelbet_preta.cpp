@@ -566,7 +566,7 @@ void TFormDaneZelbR_EN::ButtonOKClick() {
   }
   KodProjektu = ObliczMiejscePreta(w_, r, m_.PretyMiejsca);
   if (KodProjektu != 0) return;
-  ProjektMiejsca().Miejsce = m_.Numer;
+  Stan().ProjektMiejscaPreta.Miejsce = m_.Numer;
   // Byte 89 may have grown by the bars carried to the supports.
   rekordy[static_cast<std::size_t>(m_.Numer - 1)] = r;
   if (!ZapisUdany(zbb, zbb.ZapiszWszystkie(rekordy))) return;

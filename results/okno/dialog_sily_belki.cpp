@@ -254,7 +254,7 @@ void TFormSilyBelki::SpeedButtonObwClick() {
   if (w.NaglowekZadania.RodzajObliczen >= 2 || regula >= 2) {
     (void)ListaAtrybutowPNB(false);
   } else if (regula == 0) {
-    CzytajMnoznikiEN();
+    CzytajMnoznikiEN(w);
     (void)ListaAtrybutowPNEN(false);
   } else if (!w.Plik("DEN", 1).Istnieje()) {
     Komunikat(KomunikatUwaga, "Nie ma definicji kombinacji wg PN-EN");

@@ -113,12 +113,12 @@ bool SkladnikiMiejsca(Wyniki& w, const TMiejsceOdczytu& m, TSkladnikiMiejsca& s)
   const RodzajSkladnikow rodzaj = RodzajSkladnikowMiejsca(m);
   if (rodzaj == RodzajSkladnikow::Ugiecia) {
     Przemieszczenia6 A{}, B{};
-    if (!PrzemieszczenieWezlaWariantu(false, m.Wezel, A, B)) return false;
+    if (!PrzemieszczenieWezlaWariantu(w, false, m.Wezel, A, B)) return false;
     s.Wiodaca = BajtNaglowka(w.NaglowekZadania, OgWiodacaPrzemieszczen);
   } else if (rodzaj == RodzajSkladnikow::Reakcje) {
     std::array<double, 6> A{}, B{};
     const std::int32_t r = RekordReakcjiWezla(w, m.Wezel);
-    if (r < 1 || !ReakcjaPodporyObwiednia(w.Menu.ObliczenObw, false, A, B, r, OsieReakcjiWezla(w, m.Wezel, false)))
+    if (r < 1 || !ReakcjaPodporyObwiednia(w, w.Menu.ObliczenObw, false, A, B, r, OsieReakcjiWezla(w, m.Wezel, false)))
       return false;
     s.Wiodaca = BajtNaglowka(w.NaglowekZadania, OgWiodacaReakcji);
     s.CiezarSlupa = w.Menu.CiezarSlupow ? w.CiezarSlupaDodany : 0;
@@ -128,7 +128,7 @@ bool SkladnikiMiejsca(Wyniki& w, const TMiejsceOdczytu& m, TSkladnikiMiejsca& s)
     // The normal stresses when the read-out shows them, else the shears.
     const TOpcjeOdczytu& o = w.Listy.OpcjeOdczytuNaprezenPretow;
     s.Normalne = o.Pole(1) != 0 || o.Pole(2) != 0;
-    if (!SkladnikiNaprezenPreta(m.Element, m.Wezel, m.Polozenie, s.Normalne, s.PunktMaks, s.PunktMin, s.Naprezenia))
+    if (!SkladnikiNaprezenPreta(w, m.Element, m.Wezel, m.Polozenie, s.Normalne, s.PunktMaks, s.PunktMin, s.Naprezenia))
       return false;
     s.Wiodaca = 0;
   } else {
@@ -136,10 +136,10 @@ bool SkladnikiMiejsca(Wyniki& w, const TMiejsceOdczytu& m, TSkladnikiMiejsca& s)
     const TPret& p = w.ElementyPretowe[static_cast<std::size_t>(m.Element - 1)];
     Sily6 A{}, B{};
     const bool krata = Krata(w);
-    const bool ok = krata || m.Wezel > 0 ? SilyPretaWariantu(m.Element, krata || m.Wezel == p.Wezel1, A, B)
-                                         : SilyPretaWzdluz(m.Element, m.Polozenie, A, B);
+    const bool ok = krata || m.Wezel > 0 ? SilyPretaWariantu(w, m.Element, krata || m.Wezel == p.Wezel1, A, B)
+                                         : SilyPretaWzdluz(w, m.Element, m.Polozenie, A, B);
     if (!ok) return false;
-    s.Wiodaca = WiodacaSilPretow();
+    s.Wiodaca = WiodacaSilPretow(w);
   }
   if (s.Wiodaca < 0 || s.Wiodaca > 6) s.Wiodaca = 0;
   s.Maks.assign(w.WariantyMaksimum.begin(), w.WariantyMaksimum.end());
@@ -647,10 +647,10 @@ std::vector<std::array<double, 6>> TFormNumeryZ::WartosciWariantow(const std::ve
       w.BiezacyWariant = std::abs(e);
       std::array<double, 6> A{}, B{};
       if (rodzaj_ == RodzajSkladnikow::Ugiecia) {
-        if (PrzemieszczenieWezlaWariantu(false, miejsce_.Wezel, A, B))
+        if (PrzemieszczenieWezlaWariantu(w, false, miejsce_.Wezel, A, B))
           for (int k = 0; k < 6; ++k) A[static_cast<std::size_t>(k)] *= k < 3 ? 1000.0 : 180.0 / std::numbers::pi;
       } else if (r >= 1) {
-        (void)ReakcjaPodporyObwiednia(false, false, A, B, r, OsieReakcjiWezla(w, miejsce_.Wezel, false));
+        (void)ReakcjaPodporyObwiednia(w, false, false, A, B, r, OsieReakcjiWezla(w, miejsce_.Wezel, false));
       }
       wynik.push_back(A);
     }
@@ -664,12 +664,12 @@ std::vector<std::array<double, 6>> TFormNumeryZ::WartosciWariantow(const std::ve
   for (std::int32_t e : warianty) {
     TWynikPreta r;
     Sily6 F{};
-    if (RekordPreta(std::abs(e), miejsce_.Element, r)) {
+    if (RekordPreta(w, std::abs(e), miejsce_.Element, r)) {
       Obciazenia12 q;
       Sily6 a, b;
       CzytajSilyPreta(r, q, a, b);
       F = koniec ? (Krata(w) || miejsce_.Wezel == p.Wezel1 ? a : b)
-                 : SilyWPunkciePreta(a, q, miejsce_.Polozenie * DlugoscPreta(miejsce_.Element), DlugoscPreta(miejsce_.Element));
+                 : SilyWPunkciePreta(a, q, miejsce_.Polozenie * DlugoscPreta(w, miejsce_.Element), DlugoscPreta(w, miejsce_.Element));
     }
     std::array<double, 6> x{};
     for (std::size_t k = 0; k < 6; ++k) x[k] = F[k];
@@ -723,7 +723,7 @@ void TFormNumeryZ::NowyWariant(bool maks) {
   (void)PokazWariantDodany(w_, &p);
   // Back to the envelope; the window keeps showing the same place.
   w_.BiezacyWariant = 0;
-  SprawdzPlikiWynikow();
+  SprawdzPlikiWynikow(Stan());
   (maks ? SpeedButtonNowyMax : SpeedButtonNowyMin).GetFont().Color = ui::clBlue;
   ButtonOK.SetFocus();
 }

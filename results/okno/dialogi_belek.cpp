@@ -176,7 +176,7 @@ void TFormZelbBelek::FormActivate() {
   if (w.OdlegloscRobocza != 0.5) {
     Komunikat("INFORMACJA", "Przyjęto krok analizy 0,5m");
     w.OdlegloscRobocza = 0.5;
-    UtworzPunktyPosrednie();
+    UtworzPunktyPosrednie(w);
   }
   WypelnijListyWariantow();
   const std::int32_t V = w.LiczbaWariantow();

@@ -160,7 +160,7 @@ void TFormZelbBelek::UstawMetodeObwiedni(std::uint8_t metoda) {
   BajtNaglowka(Stan().NaglowekZadania, OgMetodaObwiedniBelek) = metoda;
   PokazMetodeObwiedni();
   if (ZmienWariant) ZmienWariant(0);
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(Stan());
 }
 
 void TFormZelbBelek::ComboBoxWgChange() {

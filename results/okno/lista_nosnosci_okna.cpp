@@ -107,7 +107,7 @@ void TFormWyniki::WyborListyNosnosci() {
   r.IkonyWezlow.assign(w.WspolrzedneWezlow.size(), 0);
   for (std::size_t i = 0; i < w.ElementyPretowe.size(); ++i) {
     const TPret& p = w.ElementyPretowe[i];
-    if (!PretWidoczny(static_cast<std::int32_t>(i + 1)) || p.Wezel1 < 1 || p.Wezel2 < 1) continue;
+    if (!PretWidoczny(w, static_cast<std::int32_t>(i + 1)) || p.Wezel1 < 1 || p.Wezel2 < 1) continue;
     r.IkonyPretow[i] = 1;
     for (std::int32_t k : {p.Wezel1, p.Wezel2})
       if (static_cast<std::size_t>(k) <= r.IkonyWezlow.size()) r.IkonyWezlow[static_cast<std::size_t>(k - 1)] = 1;

@@ -115,8 +115,8 @@ void TFormWyniki::LabelNaprezeniaClick() {
     w.SkladowaNaprezenPretow = 1;
     KolorySB.SetChecked(w.WarstwyPretow.Pokaz.KolorySB);
     WykresySB.SetChecked(!w.WarstwyPretow.Pokaz.KolorySB);
-    PrzygotujPokazWynikow();
-    WyznaczMaksimaWynikow();
+    PrzygotujPokazWynikow(w);
+    WyznaczMaksimaWynikow(w);
     w.Rysunek.LegendaObciazen = true;
     PaintBoxSzkicPaint();
   }
@@ -160,7 +160,7 @@ void TFormWyniki::WybierzSkladowaSil(ui::MenuItem& pozycja, int skladowa) {
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Siły wewnętrzne/Składowa");
   ZaznaczJeden(pozycja, {&SilaOsiowa, &SilaTnaca, &SilaTy, &SilaTz, &MomSkr, &MomZg, &MomZgy, &MomZgz});
   w.SkladowaSilPretow = static_cast<std::uint8_t>(skladowa);
-  WyznaczMaksimaWynikow();
+  WyznaczMaksimaWynikow(w);
   PaintBoxSzkicPaint();
 }
 
@@ -169,7 +169,7 @@ void TFormWyniki::WybierzSkladowaNaprezen(ui::MenuItem& pozycja, int skladowa) {
   if (Sufler().PokazSuflera) PokazOpisHasla(1, skladowa <= 2 ? "Naprężenia/Normalne" : "Naprężenia/Tnące");
   ZaznaczJeden(pozycja, {&NormalneBp, &NormalneBm, &TnaceB, &TnaceBy, &TnaceBz, &SkrecanieB});
   w.SkladowaNaprezenPretow = static_cast<std::uint8_t>(skladowa);
-  WyznaczMaksimaWynikow();
+  WyznaczMaksimaWynikow(w);
   PaintBoxSzkicPaint();
 }
 
@@ -228,7 +228,7 @@ void TFormWyniki::WidokUgiecClick() {
   if (XxUg.Checked() || YyUg.Checked() || ZzUg.Checked()) SkladoweUgiecClick(w.TypModelu() == TypModeluZadania::Plyta ? ZUg : XYZUg);
   w.Warstwa.ModelUgiety = true;
   w.PrzemieszczeniaPunktow.clear();
-  SprawdzPlikiWynikow();
+  SprawdzPlikiWynikow(w);
   OdswiezWidok(w);
   PaintBoxSzkicPaint();
 }
@@ -250,7 +250,7 @@ void TFormWyniki::SkladoweUgiecClick(ui::MenuItem& pozycja) {
     w.PrzelacznikiPrzemieszczen[k] = litery.find("XYZ"[k]) != std::string::npos ? 1 : 0;
   if (!w.Warstwa.Ugiecia) return;
   w.PrzemieszczeniaPunktow.clear();
-  SprawdzPlikiWynikow();
+  SprawdzPlikiWynikow(w);
   OdswiezWidok(w);
   PaintBoxSzkicPaint();
 }
@@ -297,8 +297,8 @@ void TFormWyniki::PokazReakcjeClick(bool sily) {
     pozycje[k]->SetChecked(false);
   }
   RazemRea.SetChecked(true);
-  PrzygotujPokazWynikow();
-  WyznaczMaksimaWynikow();
+  PrzygotujPokazWynikow(w);
+  WyznaczMaksimaWynikow(w);
   PaintBoxSzkicPaint();
 }
 
@@ -314,7 +314,7 @@ void TFormWyniki::SkladowaReakcjiClick(ui::MenuItem& pozycja, int skladowa) {
   } else {
     w.SkladoweReakcji[skladowa] = 1;
   }
-  WyznaczMaksimaWynikow();
+  WyznaczMaksimaWynikow(w);
   PaintBoxSzkicPaint();
 }
 

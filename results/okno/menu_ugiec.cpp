@@ -31,7 +31,7 @@ void TFormWyniki::MapaUgiecClick(bool izolinie) {
   WidokUgiec.SetChecked(false);
   MapaUgiec.SetChecked(!izolinie);
   WarstwiceUgiec.SetChecked(izolinie);
-  SprawdzPlikiWynikow();
+  SprawdzPlikiWynikow(w);
   OdswiezWidok(w);
   PaintBoxSzkicPaint();
   // The painter may have chosen Z for a plate and the maxima of an

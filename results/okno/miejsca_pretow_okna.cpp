@@ -35,7 +35,7 @@ void TFormWyniki::NoweMiejscePreta() {
     if (r.Miejsce > 0) wMiejscach.insert(r.Pret);
   bool sa = false;
   for (std::int32_t n = 1; n <= static_cast<std::int32_t>(w.ElementyPretowe.size()) && !sa; ++n)
-    sa = PretWidoczny(n) && w.ElementyPretowe[static_cast<std::size_t>(n - 1)].Wezel1 > 0 && !wMiejscach.count(n);
+    sa = PretWidoczny(w, n) && w.ElementyPretowe[static_cast<std::size_t>(n - 1)].Wezel1 > 0 && !wMiejscach.count(n);
   if (!sa) {
     Komunikat("INFORMACJA", "Brak prętów do wymiarowania");
     return;
@@ -147,8 +147,8 @@ bool TFormWyniki::DaneMiejscaPreta(bool nowe) {
     if (nowe) m.PretyMiejsca.clear();
     return false;
   }
-  ProjektMiejsca().Pokazane = true;
-  ProjektMiejsca().Prety = m.PretyMiejsca;
+  w.ProjektMiejscaPreta.Pokazane = true;
+  w.ProjektMiejscaPreta.Prety = m.PretyMiejsca;
   PokazDrugiKierunek();
   return true;
 }
@@ -198,7 +198,7 @@ void TFormWyniki::PodlaczDaneMiejscaPreta(TFormDaneZelbR_EN& d) {
       WyborKombEN.SetChecked(m.WyborKombEN);
       SumujObw.SetChecked(m.SumujObw);
       if (metoda == 0) {
-        if (w.MnoznikiWariantowEN.empty()) CzytajMnoznikiEN();
+        if (w.MnoznikiWariantowEN.empty()) CzytajMnoznikiEN(w);
         (void)ListaAtrybutowPNEN(true);
       } else if (metoda == 1) {
         ListaKombinacjiEN(w, 0);

@@ -43,7 +43,7 @@ void TFormWyniki::MenuZbrojeniaPretow() {
   LabelNrWar.SetVisible(false);
   UpDownNrWar.SetVisible(false);
   // A designed place on the picture offers its own menu.
-  if (ProjektMiejsca().Miejsce > 0 && !ProjektMiejsca().Przekroje.empty()) {
+  if (w.ProjektMiejscaPreta.Miejsce > 0 && !w.ProjektMiejscaPreta.Przekroje.empty()) {
     m.PopupMenuZbrPr.Popup(PunktMenu.X, PunktMenu.Y);
     return;
   }
@@ -80,7 +80,7 @@ void TFormWyniki::UsunDaneZelbetu() {
     const PlikZadania f = w.Plik(r, 1);
     if (f.Istnieje() && !UsunPlik(f)) return;
   }
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(w);
   SpeedButtonKasuj.SetVisible(false);
   PaintBoxSzkicPaint();
 }
@@ -106,7 +106,7 @@ void TFormWyniki::UsunMiejscaZbrojenia(int rodzaj, bool pytaj) {
                                                   : RodzajMiejscDoUsuniecia::Wszystkie;
   const PlikiMiejsc p = MiejscaZadania(w);
   if (!ZapisUdany(p.ZBB, UsunMiejscaRodzaju(p, r))) return;
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(w);
   SpeedButtonKasuj.SetVisible(w.Plik("ZBO", 632).Istnieje() || p.ZBB.Istnieje());
   PaintBoxSzkicPaint();
 }

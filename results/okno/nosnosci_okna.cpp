@@ -168,7 +168,7 @@ void TFormWyniki::UstawMenuStali() {
   bool jedenPrzekroj = true, sciskane = false, rozciagane = false;
   for (std::int32_t i = 1; i <= B; ++i) {
     const std::size_t k = static_cast<std::size_t>(i - 1);
-    if (!PretWidoczny(i) || k >= st.PretWymiarowany.size() || !st.PretWymiarowany[k]) continue;
+    if (!PretWidoczny(w, i) || k >= st.PretWymiarowany.size() || !st.PretWymiarowany[k]) continue;
     const std::int32_t p = PrzekrojPreta(w, i);
     if (przekroj >= 0 && p != przekroj) jedenPrzekroj = false;
     przekroj = p;
@@ -240,7 +240,7 @@ void TFormWyniki::WskazanieOdczytuNosnosci(int x, int y) {
     const TPret& p = w.ElementyPretowe[i];
     const std::int32_t n = static_cast<std::int32_t>(i + 1);
     if (p.Wezel1 < 1 || p.Wezel2 < 1 || p.Wezel1 > static_cast<std::int32_t>(P.size()) ||
-        p.Wezel2 > static_cast<std::int32_t>(P.size()) || !PretWidoczny(n) ||
+        p.Wezel2 > static_cast<std::int32_t>(P.size()) || !PretWidoczny(w, n) ||
         !(drewno ? PretWFiltrzeDrewna(w, n) : PretWFiltrzeStali(w, n)))
       continue;
     const ui::TPoint a = P[static_cast<std::size_t>(p.Wezel1 - 1)], b = P[static_cast<std::size_t>(p.Wezel2 - 1)];

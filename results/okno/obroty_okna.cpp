@@ -46,7 +46,7 @@ void TFormWyniki::ObrotOsiClick() {
   if (PokazOknoObrotow(krok, std::move(o), Sufler().PolozenieDialogu)) {
     // OK keeps the step and the turned view with the task.
     h.KrokObrotu = krok;
-    ZapiszNaglowekZadania();
+    ZapiszNaglowekZadania(w);
     StatusBar1.Panels[7].Text = "dKąt: " + FormatujLiczbe(1, krok == 0 ? 10 : krok) + "°";
   }
   r.TylkoModel = tylkoModel;
@@ -61,7 +61,7 @@ void TFormWyniki::ObrotOsiClick() {
 void TFormWyniki::PokazOknoOpisuRysunku() {
   Wyniki& w = Stan();
   ObslugaOpisuRysunku o;
-  o.ZapiszNaglowek = [] { return ZapiszNaglowekZadania(); };
+  o.ZapiszNaglowek = [&w] { return ZapiszNaglowekZadania(w); };
   o.Klawisze = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
   o.Komunikat = [](const TrescKomunikatu& k) { PokazKomunikat(k); };
   PokazOpisRysunku(w.NaglowekZadania.BezDatyNaRysunku, w.Rysunek.DataWydruku, Sufler().PolozenieDialogu, o);

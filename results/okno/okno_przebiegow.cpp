@@ -335,7 +335,7 @@ void TFormPrzebiegSW::RysujPrzebieg(ui::Canvas& c, int r, int k, const std::stri
 
 void TFormPrzebiegSW::PokazOdczytPrzebiegu(int p, double x) {
   WartosciPrzebiegu A{}, B{};
-  if (!WartosciWMiejscu(p_, x, A, B)) return;
+  if (!WartosciWMiejscu(Stan(), p_, x, A, B)) return;
   ui::Canvas& c = PaintBoxSW.Canvas();
   const int W = PaintBoxSW.Width();
   c.Pen.Mode = ui::pmCopy;

@@ -212,7 +212,7 @@ std::string SkrocNazweSkladowej(const std::string& s) {
 }  // namespace
 
 void TFormWykres::CheckBoxSkladClick() {
-  TLinieWykresu& l = LinieWykresu();
+  TLinieWykresu& l = Stan().LinieWykresu;
   const bool t = CheckBoxSklad.Checked();
   CheckBoxSred.SetChecked(false);
   CheckBoxSred.SetVisible(!t && !l.Reakcje);
@@ -230,7 +230,7 @@ void TFormWykres::CheckBoxSkladClick() {
 }
 
 void TFormWykres::CheckBoxWarClick() {
-  TLinieWykresu& l = LinieWykresu();
+  TLinieWykresu& l = Stan().LinieWykresu;
   const bool t = CheckBoxWar.Checked();
   CheckBoxSred.SetChecked(false);
   CheckBoxSred.SetVisible(!t && !l.Reakcje);
@@ -259,7 +259,7 @@ void TFormWykres::CheckBoxJednClick() {
 }
 
 void TFormWykres::PrzeliczNaMetr() {
-  TLinieWykresu& l = LinieWykresu();
+  TLinieWykresu& l = Stan().LinieWykresu;
   std::vector<TPunktWykresu>& P = l.PunktyWykresu;
   std::size_t p0 = 0;
   for (const std::int32_t liczba : l.LiczbyPunktowWykresu) {
@@ -288,7 +288,7 @@ void TFormWykres::PrzeliczNaMetr() {
 }
 
 void TFormWykres::DodajSrednie() {
-  TLinieWykresu& l = LinieWykresu();
+  TLinieWykresu& l = Stan().LinieWykresu;
   std::vector<TPunktWykresu>& P = l.PunktyWykresu;
   const std::vector<double>& sz = l.SzerokosciElementowWykresu;
   // Without widths every item weighs the same.
@@ -321,7 +321,7 @@ void TFormWykres::DodajSrednie() {
 }
 
 void TFormWykres::UsunSrednie() {
-  TLinieWykresu& l = LinieWykresu();
+  TLinieWykresu& l = Stan().LinieWykresu;
   const bool razem = Obwiednia() && ComboBoxWar.ItemIndex() == 2;
   for (int i = 0; i < (razem ? 2 : 1); ++i) {
     if (l.LiczbyPunktowWykresu.empty() || l.LiczbyPunktowWykresu.back() != 2 || l.PunktyWykresu.size() < 2) break;
@@ -346,7 +346,7 @@ void TFormWykres::CheckBoxSredClick() {
 
 void TFormWykres::SpeedButtonListaClick() {
   Wyniki& w = Stan();
-  const TLinieWykresu& l = LinieWykresu();
+  const TLinieWykresu& l = w.LinieWykresu;
   const std::vector<TPunktWykresu>& P = l.PunktyWykresu;
   const int miejsca = w.NaglowekZadania.MiejscaListy;
   // The envelope, or a line with its mean: the first line, and the second
@@ -398,12 +398,12 @@ void TFormWykres::SpeedButtonListaClick() {
 }
 
 void TFormWykres::FormActivate() {
-  const Wyniki& w = Stan();
-  TLinieWykresu& l = LinieWykresu();
+  Wyniki& w = Stan();
+  TLinieWykresu& l = w.LinieWykresu;
   // The lists are filled anew on every activation, once each.
   ComboBoxSklad.Items().Clear();
   skladowe_.clear();
-  for (const auto& [napis, k] : LinieWykresu().Reakcje ? SkladoweReakcji() : SkladoweUgiec()) {
+  for (const auto& [napis, k] : w.LinieWykresu.Reakcje ? SkladoweReakcji() : SkladoweUgiec()) {
     ComboBoxSklad.Items().Add(napis);
     skladowe_.push_back(k);
   }
@@ -452,22 +452,22 @@ void TFormWykres::FormActivate() {
 void TFormWykres::ComboBoxSkladChange() {
   const int i = ComboBoxSklad.ItemIndex();
   if (i >= 0 && i < static_cast<int>(skladowe_.size()))
-    LinieWykresu().SkladowaWykresu = static_cast<std::uint8_t>(skladowe_[static_cast<std::size_t>(i)]);
-  if (CheckBoxSklad.Checked()) LinieWykresu().OpisyLiniiWykresu.push_back(SkrocNazweSkladowej(ComboBoxSklad.Text()));
+    Stan().LinieWykresu.SkladowaWykresu = static_cast<std::uint8_t>(skladowe_[static_cast<std::size_t>(i)]);
+  if (CheckBoxSklad.Checked()) Stan().LinieWykresu.OpisyLiniiWykresu.push_back(SkrocNazweSkladowej(ComboBoxSklad.Text()));
   PrzeliczWykres();
   RysujWykres();
   ButtonOK.SetFocus();
 }
 
 void TFormWykres::ComboBoxWarChange() {
-  if (CheckBoxWar.Checked()) LinieWykresu().OpisyLiniiWykresu.push_back(std::to_string(ComboBoxWar.ItemIndex() + 1));
+  if (CheckBoxWar.Checked()) Stan().LinieWykresu.OpisyLiniiWykresu.push_back(std::to_string(ComboBoxWar.ItemIndex() + 1));
   PrzeliczWykres();
   RysujWykres();
   ButtonOK.SetFocus();
 }
 
 void TFormWykres::PrzeliczWykres() {
-  TLinieWykresu& l = LinieWykresu();
+  TLinieWykresu& l = Stan().LinieWykresu;
   const std::int32_t m = static_cast<std::int32_t>(Stan().Rysunek.ZbiorWyboru.size());
   // An overlay adds its line to those shown.
   if (!CheckBoxSklad.Checked() && !CheckBoxWar.Checked()) {
@@ -475,7 +475,7 @@ void TFormWykres::PrzeliczWykres() {
     l.LiczbyPunktowWykresu.clear();
   }
   const int i = ComboBoxWar.ItemIndex();
-  auto czytaj = [&l](std::int32_t a) { return l.Reakcje ? CzytajLinieReakcji(a) : CzytajLinieUgiec(a); };
+  auto czytaj = [&l](std::int32_t a) { return l.Reakcje ? CzytajLinieReakcji(Stan(), a) : CzytajLinieUgiec(Stan(), a); };
   if (Obwiednia() && Stan().Menu.Statyka) {
     const std::int32_t a = i == 0 ? LiniaMaksimum : i == 1 ? LiniaMinimum : LiniaPara;
     l.DodajLinie(m, a == LiniaPara);
@@ -490,18 +490,18 @@ void TFormWykres::PrzeliczWykres() {
 
 void TFormWykres::OpiszWykres() {
   const Wyniki& w = Stan();
-  const int k = LinieWykresu().SkladowaWykresu;
+  const int k = w.LinieWykresu.SkladowaWykresu;
   JednostkaOdleglosci = "[m]";
-  if (LinieWykresu().Reakcje) {
+  if (w.LinieWykresu.Reakcje) {
     const char* n[7] = {"Reakcje",     "Reakcje RX",  "Reakcje RY", "Reakcje RZ",
                         "Mom.utw.MuX", "Mom.utw.MuY", "Mom.utw.MuZ"};
-    const bool nakladane = !LinieWykresu().OpisyLiniiWykresu.empty() && !CheckBoxWar.Checked();
+    const bool nakladane = !w.LinieWykresu.OpisyLiniiWykresu.empty() && !CheckBoxWar.Checked();
     SetCaption(n[!nakladane && k >= 1 && k <= 6 ? k : 0]);
     JednostkaWartosci = CheckBoxJedn.Checked() ? (k > 3 ? "[kNm/m]" : "[kN/m]") : (k > 3 ? "[kNm]" : "[kN]");
   } else {
     std::string tytul = w.Menu.Statyka ? "Przem." : "Wektor-";
     // Overlaid components keep the plain title.
-    if (LinieWykresu().OpisyLiniiWykresu.empty() || CheckBoxWar.Checked()) tytul += NazwaSkladowej(k);
+    if (w.LinieWykresu.OpisyLiniiWykresu.empty() || CheckBoxWar.Checked()) tytul += NazwaSkladowej(k);
     SetCaption(tytul);
     JednostkaWartosci = !w.Menu.Statyka ? "" : (k >= 4 && k <= 6) ? "[°]" : "[mm]";
   }
@@ -532,7 +532,7 @@ void TFormWykres::OpiszWykres() {
 
 void TFormWykres::PokazWykres(ui::Canvas& c, int W, int H, bool opisz) {
   if (opisz) OpiszWykres();
-  const TLinieWykresu& l = LinieWykresu();
+  const TLinieWykresu& l = Stan().LinieWykresu;
   const std::vector<TPunktWykresu>& P = l.PunktyWykresu;
   // The geometry of the target: on paper margins of 10 mm, arrows and line
   // widths by the print scale; the picture from its offsets on the page.
@@ -681,7 +681,7 @@ void TFormWykres::PokazWykres(ui::Canvas& c, int W, int H, bool opisz) {
 }
 
 void TFormWykres::ButtonOKClick() {
-  TLinieWykresu& l = LinieWykresu();
+  TLinieWykresu& l = Stan().LinieWykresu;
   l.Wyczysc();
   Stan().Rysunek.ZbiorWyboru.clear();
   Sufler().PolozenieDialogu = {Left(), Top()};
@@ -695,7 +695,7 @@ void TFormWykres::ButtonOKClick() {
 TFormWykres* OknoWykresu() { return okno_; }
 
 void PokazOknoWykresu(TFormWyniki& glowne) {
-  if (LinieWykresu().PunktyWykresu.empty()) return;
+  if (Stan().LinieWykresu.PunktyWykresu.empty()) return;
   if (!okno_) {
     okno_ = ui::App().Adopt(new TFormWykres(glowne));
     okno_->SetLeft(Sufler().PolozenieDialogu.X);

@@ -240,7 +240,7 @@ void TFormWyniki::PodlaczPrzelacznikiPokazu(Wyniki& w) {
       // The hinge mark is kept in the task header at once.
       if (pozycja == &PrzegubyPokaz) {
         w.NaglowekZadania.PokazPrzeguby = PrzegubyPokaz.Checked();
-        ZapiszNaglowekZadania();
+        ZapiszNaglowekZadania(w);
       }
       PaintBoxSzkicPaint();
     };
@@ -341,7 +341,7 @@ void TFormWyniki::PolaczZeStanem(Wyniki& w) {
   w.Okno.RysunekPodLinia = [&w](int linia, bool tylkoModel) { return DrukujRysunekPodLinia(w, linia, tylkoModel); };
   w.ZamknijProgram = [this] { ButtonZamknijClick(); };
   KomunikatyWynikow().ButtonZamknijKeyPress = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
-  KomunikatyWynikow().ZapiszNaglowekZadania = [] { ZapiszNaglowekZadania(); };
+  KomunikatyWynikow().ZapiszNaglowekZadania = [&w] { ZapiszNaglowekZadania(w); };
   Sufler().ButtonZamknijKeyPress = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
 }
 
@@ -436,7 +436,7 @@ void TFormWyniki::PaintBoxSzkicPaint() {
   RysujBelkiPlyty();
   if (r.SprawdzicBelkiPlyty && w.TypModelu() == TypModeluZadania::Plyta && w.Plik("BLP", 1).Istnieje()) {
     r.SprawdzicBelkiPlyty = false;
-    SprawdzOpisBelek();
+    SprawdzOpisBelek(w);
   }
 }
 

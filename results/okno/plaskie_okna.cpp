@@ -521,7 +521,7 @@ void PowierzchnieOkna::WlaczWarstwe(WarstwaRysunku k) {
     if (std::uint8_t* s = SkladowaWarstwy(k)) *s = 1;
     if (k == WarstwaRysunku::SilyPoprzeczne) w.Plaskie.NumerSkladowej = 2;
     w.Plaskie.PrzedzialAktywny = false;
-    PrzygotujPokazWynikow();
+    PrzygotujPokazWynikow(w);
     OdswiezWarstwePlaska(w);
     F.PaintBoxSzkicPaint();
   }

@@ -81,7 +81,7 @@ PodlozeOkna::PodlozeOkna(TFormWyniki& okno) : Okno(okno), Odp(okno, "PopupMenuOd
       Wyniki& w = Stan();
       UstawSkladowa(w.Plaskie.Menu, kod);
       const TStanPlaskich& s = w.Plaskie;
-      if (s.OdporyPlaskich.empty() && s.OdporyKrawedzi.empty() && s.OdporyPretow.empty()) PrzygotujPokazWynikow();
+      if (s.OdporyPlaskich.empty() && s.OdporyKrawedzi.empty() && s.OdporyPretow.empty()) PrzygotujPokazWynikow(w);
       ZaznaczMenu();
       Okno.Powierzchnie->Przelicz(false);
     };
@@ -172,7 +172,7 @@ void PodlozeOkna::PokazOdporPodloza() {
   }
   if (!m.Odpor && !m.StycznyX && !m.StycznyY && !m.StycznyXY) m.Odpor = true;
   if (swieza) {
-    PrzygotujPokazWynikow();
+    PrzygotujPokazWynikow(w);
     OdswiezWarstwePlaska(w);
     F.PaintBoxSzkicPaint();
   }

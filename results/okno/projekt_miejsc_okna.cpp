@@ -25,24 +25,24 @@ void TFormWyniki::MenuProjektuMiejsc() {
     ZacznijWyborWymiarowania(WyborWymiarowania::PrzekrojMiejsca, "Wybierz miejsca");
   };
   m.MaxMT.OnClick = [this](ui::Component*) {
-    ProjektMiejsca().EtykietyMaxMT = true;
-    ProjektMiejsca().Odczyty.clear();
+    Stan().ProjektMiejscaPreta.EtykietyMaxMT = true;
+    Stan().ProjektMiejscaPreta.Odczyty.clear();
     PaintBoxSzkicPaint();
   };
   // Labels at the picked sections (level 0: no report).
   m.OdczytWynikow.OnClick = [lista](ui::Component*) {
-    ProjektMiejsca().EtykietyMaxMT = false;
+    Stan().ProjektMiejscaPreta.EtykietyMaxMT = false;
     lista(0);
   };
   m.ListaWynZbb.OnClick = [lista](ui::Component*) { lista(1); };
   m.PelnaListaZbb.OnClick = [lista](ui::Component*) { lista(2); };
   m.ZmianaZalozen.OnClick = [this](ui::Component*) {
-    if (ProjektMiejsca().Miejsce <= 0) return;
+    if (Stan().ProjektMiejscaPreta.Miejsce <= 0) return;
     if (DaneMiejscaPreta(false)) PaintBoxSzkicPaint();
     PokazDrugiKierunek();
   };
   auto koniec = [this]() {
-    StanProjektuMiejsca& st = ProjektMiejsca();
+    StanProjektuMiejsca& st = Stan().ProjektMiejscaPreta;
     st.Przekroje.clear();
     st.Odczyty.clear();
     st.EtykietyMaxMT = true;
@@ -69,7 +69,7 @@ void TFormWyniki::MenuProjektuMiejsc() {
   // "Pokaż wybrane miejsce": the places shown, a click on a place's bar
   // designs that place again.
   m.PokazWybrane.OnClick = [this](ui::Component*) {
-    StanProjektuMiejsca& st = ProjektMiejsca();
+    StanProjektuMiejsca& st = Stan().ProjektMiejscaPreta;
     st.Pokazane = true;
     MenuWym.PokazMiejscaZbr.SetChecked(true);
     ZacznijWyborWymiarowania(WyborWymiarowania::NumerMiejsca, "Wybierz numer miejsca");
@@ -77,7 +77,7 @@ void TFormWyniki::MenuProjektuMiejsc() {
     OknoWybor.SetChecked(true);
   };
   m.PokazMiejscaZbr.OnClick = [this](ui::Component*) {
-    StanProjektuMiejsca& st = ProjektMiejsca();
+    StanProjektuMiejsca& st = Stan().ProjektMiejscaPreta;
     st.Pokazane = !st.Pokazane;
     MenuWym.PokazMiejscaZbr.SetChecked(st.Pokazane);
     PaintBoxSzkicPaint();
@@ -87,7 +87,7 @@ void TFormWyniki::MenuProjektuMiejsc() {
 bool TFormWyniki::MyszPrzekrojuMiejsca(ui::MouseButton b, int x, int y) {
   if (b != ui::mbLeft) return true;
   const Wyniki& w = Stan();
-  const StanProjektuMiejsca& st = ProjektMiejsca();
+  const StanProjektuMiejsca& st = w.ProjektMiejscaPreta;
   // The section nearest to the click, within the click tolerance.
   double najblizsza = std::numeric_limits<double>::max();
   double xp = -1;
@@ -103,7 +103,7 @@ bool TFormWyniki::MyszPrzekrojuMiejsca(ui::MouseButton b, int x, int y) {
   MenuWym.XRaportu = xp;
   // "Odczyt wyników": a label at each picked section, a second pick takes it off.
   if (MenuWym.PoziomRaportu == 0) {
-    auto& o = ProjektMiejsca().Odczyty;
+    auto& o = Stan().ProjektMiejscaPreta.Odczyty;
     const auto jest = std::find(o.begin(), o.end(), xp);
     if (jest != o.end())
       o.erase(jest);
@@ -123,7 +123,7 @@ KombinacjeRaportu TFormWyniki::KombinacjeMiejsca(const TZbrojenieBelki& r, doubl
   Wyniki& w = Stan();
   if (r.WariantNosnosci != 0) return k;
   TMiejsceOdczytu m{};
-  if (!PretMiejscaWPunkcie(w, ProjektMiejsca().Prety, x, m.Element, m.Polozenie)) return k;
+  if (!PretMiejscaWPunkcie(w, w.ProjektMiejscaPreta.Prety, x, m.Element, m.Polozenie)) return k;
   // The envelope the place was designed on.
   const UstawieniaWynikow menu = w.Menu;
   const std::int32_t wariant = w.BiezacyWariant;
@@ -151,7 +151,7 @@ KombinacjeRaportu TFormWyniki::KombinacjeMiejsca(const TZbrojenieBelki& r, doubl
 
 void TFormWyniki::RaportPrzekrojuMiejsca() {
   Wyniki& w = Stan();
-  const StanProjektuMiejsca& st = ProjektMiejsca();
+  const StanProjektuMiejsca& st = w.ProjektMiejscaPreta;
   const int poziom = MenuWym.PoziomRaportu;
   MenuWym.PoziomRaportu = 0;
   if (poziom == 0 || MenuWym.XRaportu < 0 || st.Miejsce <= 0) return;
@@ -184,7 +184,7 @@ bool TFormWyniki::PowtorzOstatnieMiejsce() {
       m.PretyMiejsca.push_back(p);
       m.Prety.push_back(p.Pret);
     }
-  StanProjektuMiejsca& st = ProjektMiejsca();
+  StanProjektuMiejsca& st = w.ProjektMiejscaPreta;
   st.Pokazane = true;
   st.Prety = m.PretyMiejsca;
   w.Rysunek.KomunikatRysunku = " ";
@@ -206,7 +206,7 @@ void TFormWyniki::PokazDrugiKierunek() {
   const TypModeluZadania t = Stan().TypModelu();
   const bool dwie = t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka ||
                     t == TypModeluZadania::PowlokaZebra;
-  const StanProjektuMiejsca& st = ProjektMiejsca();
+  const StanProjektuMiejsca& st = Stan().ProjektMiejscaPreta;
   SpeedButtonDrugi.SetVisible(dwie && st.Miejsce > 0 && !st.Przekroje.empty());
 }
 
@@ -215,7 +215,7 @@ void TFormWyniki::PokazDrugiKierunek() {
 // stays as it was, designed in its old plane.
 void TFormWyniki::SpeedButtonDrugiClick() {
   Wyniki& w = Stan();
-  StanProjektuMiejsca& st = ProjektMiejsca();
+  StanProjektuMiejsca& st = w.ProjektMiejscaPreta;
   if (st.Miejsce <= 0) return;
   std::vector<TZbrojenieBelki> zbb;
   const PlikZadania plik = w.Plik("ZBB", sizeof(TZbrojenieBelki));

@@ -138,7 +138,7 @@ void TFormWyniki::PrzebiegiWzdluzPretow() {
   const RodzajPrzebiegu rodzaj = WierszPrzebiegu >= 0           ? RodzajPrzebiegu::Ugiecia
                                  : w.Warstwa.NaprezeniaPretow ? RodzajPrzebiegu::Naprezenia
                                                               : RodzajPrzebiegu::Sily;
-  if (w.Rysunek.ZbiorWyboru.empty() || !PoliczPrzebiegi(w.Rysunek.ZbiorWyboru, s.KonceLancucha[0], rodzaj, przebiegi)) {
+  if (w.Rysunek.ZbiorWyboru.empty() || !PoliczPrzebiegi(w, w.Rysunek.ZbiorWyboru, s.KonceLancucha[0], rodzaj, przebiegi)) {
     // Nothing picked (or results that cannot be read): no window.
     ZapomnijLancuch(w);
     PaintBoxSzkicPaint();

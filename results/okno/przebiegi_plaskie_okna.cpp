@@ -55,7 +55,7 @@ std::vector<std::uint8_t> WybieralneLinii(const Wyniki& w) {
   }
   const std::size_t E = w.ElementyPlaskie.size();
   std::vector<std::uint8_t> m(E + 1, 0);
-  for (std::size_t e = 1; e <= E; ++e) m[e] = ElementPlaskiWidoczny(static_cast<std::int32_t>(e));
+  for (std::size_t e = 1; e <= E; ++e) m[e] = ElementPlaskiWidoczny(w, static_cast<std::int32_t>(e));
   if (w.Warstwa.Podloze) {
     std::vector<std::uint8_t> zPodlozem(E + 1, 0);
     for (const TOdporPlaskiego& o : w.Plaskie.OdporyPlaskich)

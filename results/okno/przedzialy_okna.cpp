@@ -68,7 +68,7 @@ void TFormWyniki::PrzedzialUgiecClick() {
         jest = d.Dodatnie  ? v > 0
                : d.Ujemne  ? v < 0
                            : v >= d.TypowanaDolna - t && v <= d.TypowanaGorna + t;
-      p.ElementyWPrzedziale[e] = jest && ElementPlaskiWidoczny(static_cast<std::int32_t>(e));
+      p.ElementyWPrzedziale[e] = jest && ElementPlaskiWidoczny(w, static_cast<std::int32_t>(e));
     }
     PaintBoxSzkicPaint();
   }

@@ -92,9 +92,9 @@ void TFormWyniki::UstawZakresMenu() {
   const int typ = h.TypModelu;
   // Shown bars and plane elements, and whether some material is steel.
   std::int32_t prety = 0, plaskie = 0;
-  for (std::int32_t i = 1; i <= static_cast<std::int32_t>(w.ElementyPretowe.size()); ++i) prety += PretWidoczny(i);
+  for (std::int32_t i = 1; i <= static_cast<std::int32_t>(w.ElementyPretowe.size()); ++i) prety += PretWidoczny(w, i);
   for (std::int32_t i = 1; i <= static_cast<std::int32_t>(w.ElementyPlaskie.size()); ++i)
-    plaskie += ElementPlaskiWidoczny(i);
+    plaskie += ElementPlaskiWidoczny(w, i);
   std::vector<TMaterial> mat;
   CzytajPlik(w.Plik("MAT", sizeof(TMaterial)), mat);
   LiczbaMaterialow = static_cast<std::int32_t>(mat.size());

@@ -108,7 +108,7 @@ void TFormWyniki::FormCreate(const std::vector<std::string>& argumenty) {
     KoniecProgramu = true;
     return;
   }
-  if (!OtworzZadanie(KatalogZadania, NazwaZadania)) {
+  if (!OtworzZadanie(w, KatalogZadania, NazwaZadania)) {
     KoniecProgramu = true;
     return;
   }
@@ -234,7 +234,7 @@ void TFormWyniki::UstawRysunekNaStart(Wyniki& w) {
   const int tlo = Liczba(KluczRodziny + "\\SCREEN", "KolorTla", -1);
   if (tlo >= 0 && tlo < 8) w.KoloryRysunku[KolorTla] = static_cast<std::uint32_t>(kPaletaTla[tlo]);
   PanelSzkic.SetColor(static_cast<ui::Color>(w.KoloryRysunku[KolorTla]));
-  UstawKoloryRysunku(true);
+  UstawKoloryRysunku(w, true);
   r.KolejnoscOsi = h.RzutPlaski == 2 ? std::array<std::uint8_t, 3>{1, 3, 2}
                    : h.RzutPlaski == 1 ? std::array<std::uint8_t, 3>{2, 3, 1}
                                        : std::array<std::uint8_t, 3>{1, 2, 3};
@@ -335,15 +335,15 @@ bool TFormWyniki::CzytajZadanieNaStart(Wyniki& w) {
   TStanRysunku& r = w.Rysunek;
   TNaglowekZadania& h = w.NaglowekZadania;
   r.TrwaCzytanieZPlikow = true;
-  if (!CzytajZadanieIWyniki()) {
+  if (!CzytajZadanieIWyniki(w)) {
     w.Okno.ZakonczProgram();
     return false;
   }
   if (!w.ElementyPlaskie.empty() && h.Odchylka > 0.05f) {
     // The tolerance check of picks comes with the picking; nothing to do.
   }
-  if (w.Menu.Statyka) CzytajAtrybutyWariantow();
-  UtworzPunktyPosrednie();
+  if (w.Menu.Statyka) CzytajAtrybutyWariantow(w);
+  UtworzPunktyPosrednie(w);
   if (h.AktualnySchemat > h.LiczbaSchematow) h.AktualnySchemat = 0;
   w.BiezacyWariant = h.AktualnySchemat > 0 ? h.AktualnySchemat : 1;
   RazemObw.SetChecked(true);
@@ -378,7 +378,7 @@ bool TFormWyniki::PokazWynikiNaStart(Wyniki& w) {
   TStanRysunku& r = w.Rysunek;
   TNaglowekZadania& h = w.NaglowekZadania;
   NapisNaRysunku("Czytanie wyników", Kolor(w, KolorZielony), r.WysokoscRysunku / 2);
-  const bool wyniki = SprawdzPlikiWynikow();
+  const bool wyniki = SprawdzPlikiWynikow(w);
   r.TrwaCzytanieZPlikow = false;
   if (!wyniki) {
     if (w.BrakWynikowGlownych != 0) {
@@ -465,7 +465,7 @@ void TFormWyniki::SprawdzPlyteNaPodlozu(Wyniki& w) {
         const bool nie = Komunikat("PYTANIE", "Czy jest to płyta fundamentowa?",
                                    "(Wariant nr: " + std::to_string(k + 1) + " Ciężar własny)", "Nie", "Tak");
         h.WariantFundamentu = nie ? 0 : static_cast<std::uint8_t>(k + 1);
-        ZapiszNaglowekZadania();
+        ZapiszNaglowekZadania(w);
         FundamentUstawiony = true;
         break;
       }
@@ -487,7 +487,7 @@ void TFormWyniki::KorygujNaciagiCiegien(Wyniki& w) {
           if (n.Pret == k.Ciegno && n.Sila != 0) n.Wartosc += static_cast<float>(k.Korekta);
       if (w.Plik("MON", sizeof(TNaciag)).ZapiszWszystkie(mon) == StanPliku::Ok) {
         UstawRodzajObliczen(h, RodzajObliczenZadania::StatykaLiniowa);
-        ZapiszNaglowekZadania();
+        ZapiszNaglowekZadania(w);
       }
     }
   }
@@ -505,7 +505,7 @@ void TFormWyniki::SprawdzBetonyWymiarowania(Wyniki& w) {
     });
     if (!beton) {
       h.InneBetonyWymiarowania = 0;
-      ZapiszNaglowekZadania();
+      ZapiszNaglowekZadania(w);
     } else {
       Komunikat("UWAGA", "Do wymiarowania żelbetu użyto betony", "inne niż do statyki");
     }
@@ -537,7 +537,7 @@ void TFormWyniki::OpiszWariant() {
     LabelNrWar.SetCaption("Postać: " + std::to_string(Stan().BiezacyWariant));
     return;
   }
-  const TOpisWariantu o = ZmienWariant();
+  const TOpisWariantu o = ZmienWariant(Stan());
   LabelNrWar.SetCaption(o.Etykieta);
   UpDownNrWar.SetHint(o.Podpowiedz);
   for (int i = 0; i < 4; ++i) StatusBar1.Panels[i].Text = o.Panele[i];

@@ -52,7 +52,7 @@ void TFormWyniki::OdswiezWariant() {
   Wyniki& w = Stan();
   PorzucWyniki(w);
   OpiszWariant();
-  SprawdzPlikiWynikow();
+  SprawdzPlikiWynikow(w);
   OdswiezRysunek(w);
   PaintBoxSzkicPaint();
 }
@@ -176,8 +176,8 @@ void TFormWyniki::DefiniujWariantDodany() {
   w.Menu.PokazReakcje = true;
   w.Warstwa.ModelUgiety = false;
   OdswiezWariant();
-  PrzygotujPokazWynikow();
-  WyznaczMaksimaWynikow();
+  PrzygotujPokazWynikow(w);
+  WyznaczMaksimaWynikow(w);
   KolorujPrzyciskiWynikow();
   SpeedButtonReakcje.GetFont().Color = ui::clPurple;
   PaintBoxSzkicPaint();
@@ -209,13 +209,13 @@ void TFormWyniki::OtworzKombinacjeEN() {
   UstawDostepPrzyciskow(true);
   if (wynik != ui::mrOk) return;
   PorzucWyniki(w);
-  SprawdzPlikiWynikow();
+  SprawdzPlikiWynikow(w);
   OdswiezWidok(w);
   OpiszWariant();
   PaintBoxSzkicPaint();
   if (w.Plik("ZBO", 632).Istnieje()) {
     BajtNaglowka(w.NaglowekZadania, OgZbrojenieNieaktualne) = 1;
-    ZapiszNaglowekZadania();
+    ZapiszNaglowekZadania(w);
   }
 }
 
@@ -229,7 +229,7 @@ void TFormWyniki::UsunDodane(bool wszystkie) {
     lista.push_back(w.BiezacyWariant);
   if (Sufler().PokazSuflera)
     PokazOpisHasla(1, static_cast<int>(lista.size()) == A ? "Wariant dodany/Usuń wszystkie" : "Wariant dodany/Usuń aktualny");
-  if (!UsunWariantyDodane(lista, true, false)) return;
+  if (!UsunWariantyDodane(w, lista, true, false)) return;
   OdswiezWariant();
 }
 
@@ -335,7 +335,7 @@ void TFormWyniki::PokazMenuObwiedni() {
                          w.Plik("WA1", sizeof(TSchematObciazen)).Istnieje() && M);
   if (ZestawAtryb.Visible()) {
     ZestawAtryb.Clear();
-    const auto podpisy = PodpisyZestawow();
+    const auto podpisy = PodpisyZestawow(w);
     const int biezacy = BajtNaglowka(h, OgZestawAtrybutow);
     for (std::size_t i = 0; i < podpisy.size(); ++i) {
       ui::MenuItem* z = ZestawAtryb.Add("Zestaw" + std::to_string(i), podpisy[i]);
@@ -356,11 +356,11 @@ void TFormWyniki::PokazMenuObwiedni() {
   bool zmienneBazowe = false;
   for (int i = 0; i < std::min(V, w.LiczbaBazowych()); ++i) zmienneBazowe = zmienneBazowe || std::abs(w.AtrybutyWariantow[i]) >= 2;
   ObcNaDol.SetVisible(zmienneBazowe && !m.BezStalych);
-  if (m.SumujObw) SprawdzTrybObwiedni();
+  if (m.SumujObw) SprawdzTrybObwiedni(w);
   KombinacjeEN.SetVisible(zmienne && AutomatEN.Visible());
   ZnakiRadiowe();
   PorzucWyniki(w);
-  SprawdzPlikiWynikow();
+  SprawdzPlikiWynikow(w);
   OdswiezRysunek(w);
   PaintBoxSzkicPaint();
   PopupMenuObwiednia.Popup(PunktMenu.X, PunktMenu.Y);
@@ -373,24 +373,24 @@ void TFormWyniki::WybierzZestawAtrybutow(ui::MenuItem* pozycja) {
     if (c != '&') podpis += c;
   NazwaZestawu = podpis;
   const int n = podpis == "Bazowy" ? 0 : NumerZPodpisu(podpis);
-  if (!WybierzZestaw(n, WgPNEN.Checked() || AutomatEN.Checked())) return;
+  if (!WybierzZestaw(w, n, WgPNEN.Checked() || AutomatEN.Checked())) return;
   PorzucWyniki(w);
-  CzytajAtrybutyWariantow();
-  ZapiszNaglowekZadania();
+  CzytajAtrybutyWariantow(w);
+  ZapiszNaglowekZadania(w);
   if (w.BiezacyWariant == 0) w.BiezacyWariant = w.PoprzedniWariant > 0 ? w.PoprzedniWariant : 1;
   BajtNaglowka(w.NaglowekZadania, OgZbrojenieNieaktualne) = 1;
-  UzupelnijMnoznikiEN();
+  UzupelnijMnoznikiEN(w);
   OdswiezWariant();
 }
 
 bool TFormWyniki::UsunZestawyAtrybutow(bool pytaj) {
   Wyniki& w = Stan();
   if (pytaj && !Komunikat("PYTANIE", "Usunąć wszystkie zestawy i przyjąć Bazowy?", "", "Tak", "Nie")) return false;
-  wyniki::UsunZestawy();
-  CzytajAtrybutyWariantow();
-  ZapiszNaglowekZadania();
+  wyniki::UsunZestawy(w);
+  CzytajAtrybutyWariantow(w);
+  ZapiszNaglowekZadania(w);
   PorzucWyniki(w);
-  UzupelnijMnoznikiEN();
+  UzupelnijMnoznikiEN(w);
   return true;
 }
 
@@ -433,7 +433,7 @@ void TFormWyniki::ZmienRodzajWartosci(ui::MenuItem& pozycja) {
     Wyniki& w = Stan();
     w.Rysunek.LegendaObciazen = true;
     w.BiezacyWariant = 1;
-    UzupelnijMnoznikiEN();
+    UzupelnijMnoznikiEN(w);
   }
   OdswiezWariant();
 }
@@ -449,8 +449,8 @@ void TFormWyniki::ZmienTrybObwiedni(ui::MenuItem& pozycja) {
   w.AtrybutWyboru = m.WyborKombEN ? AtrKombinacjaEN : AtrStaly;
   BajtNaglowka(w.NaglowekZadania, OgTrybObwiedni) =
       m.AutomatEN ? ObwAutomatEN : m.WyborKombEN ? ObwWyborKombEN : m.SumujObw ? ObwSumowanie : ObwWyborStalych;
-  ZapiszNaglowekZadania();
-  if (m.SumujObw) SprawdzTrybObwiedni();
+  ZapiszNaglowekZadania(w);
+  if (m.SumujObw) SprawdzTrybObwiedni(w);
   OdswiezWariant();
 }
 

@@ -50,7 +50,7 @@ void TFormWyniki::OtworzUgieciaPonownie() {
     m.ObliczenObw = przed.ObliczenObw;
     // The EN factors came back from .AEN; the characteristic envelope takes
     // each as 1.0 again.
-    if (w.BiezacyWariant <= 0 && m.CharakterObw) UzupelnijMnoznikiEN();
+    if (w.BiezacyWariant <= 0 && m.CharakterObw) UzupelnijMnoznikiEN(w);
   }
   OpiszWariant();
 }
@@ -70,7 +70,7 @@ void TFormWyniki::LabelUgieciaClick() {
     w.Rysunek.LegendaObciazen = true;
     w.Warstwa.ModelUgiety = true;
     w.PrzemieszczeniaPunktow.clear();
-    PrzygotujPokazWynikow();
+    PrzygotujPokazWynikow(w);
     OdswiezWidok(w);
     PaintBoxSzkicPaint();
   }
@@ -101,8 +101,8 @@ void TFormWyniki::LabelReakcjeClick() {
     w.Warstwa.Reakcje = true;
     w.Menu.PokazReakcje = true;
     w.Warstwa.ModelUgiety = false;
-    PrzygotujPokazWynikow();
-    WyznaczMaksimaWynikow();
+    PrzygotujPokazWynikow(w);
+    WyznaczMaksimaWynikow(w);
     PaintBoxSzkicPaint();
   }
   KolorujPrzyciskiWynikow();
@@ -125,7 +125,7 @@ void TFormWyniki::PokazSilyWewnetrzne() {
   if (W) {
     WykresySW.SetChecked(true);
     KolorySW.SetChecked(false);
-    PrzygotujPokazWynikow();
+    PrzygotujPokazWynikow(w);
     w.PrzelacznikiPrzemieszczen = {1, 1, 1};
     if (t == 1 || t == 2) w.SkladowaSilPretow = 1;
     if (w.SkladowaSilPretow == 0) {
@@ -137,7 +137,7 @@ void TFormWyniki::PokazSilyWewnetrzne() {
       }
       w.SkladowaSilPretow = a >= b ? 5 : 6;
     }
-    WyznaczMaksimaWynikow();
+    WyznaczMaksimaWynikow(w);
   }
   if (WykresySW.Checked()) w.Warstwa.ModelUgiety = false;
   if (W) {

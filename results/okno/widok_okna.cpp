@@ -367,7 +367,7 @@ void TFormWyniki::UstawPoleRobocze() {
     const double v = TekstNaLiczbe(d.EditObszar.Text());
     if (v > 30 && v < 96) {
       h.StopienWypelnienia = static_cast<float>(v / 100);
-      ZapiszNaglowekZadania();
+      ZapiszNaglowekZadania(w);
       PoliczSkaleRysunku(w);
       UstawSrodekRysunku(w, r.OstatniSrodekPx, r.OstatniSrodekPy, r.OstatniSrodekX, r.OstatniSrodekY);
     }
@@ -389,7 +389,7 @@ void TFormWyniki::UstawOdlegloscRobocza() {
       if (d.CheckBoxStala.Checked())
         ZapiszTekstRejestru(std::string(KluczBazowy) + "\\BEAM", "Odl_Robocza", FormatujWartosc(2, 4, 2, v));
       else
-        ZapiszNaglowekZadania();
+        ZapiszNaglowekZadania(w);
     }
   }
   UstawDostepPrzyciskow(true);
@@ -405,7 +405,7 @@ void TFormWyniki::UstawSkokRolki() {
     const double v = TekstNaLiczbe(d.EditOdchylka.Text());
     if (v > 0) {
       h.SkokRolki = Zaokraglij(v * 100);
-      ZapiszNaglowekZadania();
+      ZapiszNaglowekZadania(w);
     }
   }
   UstawDostepPrzyciskow(true);
@@ -420,7 +420,7 @@ void TFormWyniki::UstawKrokObrotu() {
     const double v = TekstNaLiczbe(d.EditOdchylka.Text());
     if (v != 0) {
       h.KrokObrotu = static_cast<float>(v);
-      ZapiszNaglowekZadania();
+      ZapiszNaglowekZadania(w);
     }
   }
   UstawDostepPrzyciskow(true);

@@ -21,9 +21,9 @@ namespace {
 // A node the line may take: any for displacements, a supported one for
 // reactions.
 bool Wybieralny(std::int32_t n) {
-  if (!LinieWykresu().Reakcje) return true;
+  if (!Stan().LinieWykresu.Reakcje) return true;
   Wyniki& w = Stan();
-  if (w.ReakcjeWariantu.empty()) ReakcjePodporWariantu();
+  if (w.ReakcjeWariantu.empty()) ReakcjePodporWariantu(w);
   return RekordReakcjiWezla(w, n) > 0;
 }
 
@@ -52,7 +52,7 @@ void ZakonczWyborLinii(TFormWyniki& f) {
   }
   ZamknijOknoWykresu();
   w.Rysunek.ZbiorWyboru = wezly;
-  TLinieWykresu& l = LinieWykresu();
+  TLinieWykresu& l = w.LinieWykresu;
   l.Wyczysc();
   const std::int32_t m = static_cast<std::int32_t>(wezly.size());
   const bool obw = w.BiezacyWariant < 1;
@@ -74,7 +74,7 @@ void ZakonczWyborLinii(TFormWyniki& f) {
                          : w.Menu.MaxObw       ? LiniaMaksimum
                          : w.Menu.MinObw       ? LiniaMinimum
                                                : LiniaPara;
-  if (!(l.Reakcje ? CzytajLinieReakcji(a) : CzytajLinieUgiec(a))) {
+  if (!(l.Reakcje ? CzytajLinieReakcji(w, a) : CzytajLinieUgiec(w, a))) {
     l.Wyczysc();
     w.Rysunek.ZbiorWyboru.clear();
     f.PaintBoxSzkicPaint();
@@ -86,7 +86,7 @@ void ZakonczWyborLinii(TFormWyniki& f) {
 
 void ZakonczPick(TFormWyniki& f) {
   Wyniki& w = Stan();
-  TLinieWykresu& l = LinieWykresu();
+  TLinieWykresu& l = w.LinieWykresu;
   l.WyborLiniiWykresu = false;
   w.WarstwyPretow.Wybor.PunktyWyboru.clear();
   w.Rysunek.WyborWToku = false;
@@ -103,7 +103,7 @@ namespace {
 void NowyWyborLiniiWykresu(TFormWyniki& f, bool reakcje, const std::string& komunikat) {
   Wyniki& w = Stan();
   ZamknijOknoWykresu();
-  TLinieWykresu& l = LinieWykresu();
+  TLinieWykresu& l = w.LinieWykresu;
   l.Wyczysc();
   l.SkladowaWykresu = 0;
   l.WyborLiniiWykresu = true;
@@ -146,7 +146,7 @@ void WykresReakcjiClick(TFormWyniki& f) { NowyWyborLiniiWykresu(f, true, "Wykres
 
 bool MyszWykresuLinii(TFormWyniki& f, bool wDol, ui::MouseButton b, int x, int y) {
   Wyniki& w = Stan();
-  if (!LinieWykresu().WyborLiniiWykresu || !w.Rysunek.WyborWToku) return false;
+  if (!w.LinieWykresu.WyborLiniiWykresu || !w.Rysunek.WyborWToku) return false;
   StanWyboru& s = w.WarstwyPretow.Wybor;
   if (wDol) {
     // A press on the main picture closes an open diagram.
@@ -173,7 +173,7 @@ bool MyszWykresuLinii(TFormWyniki& f, bool wDol, ui::MouseButton b, int x, int y
 void PodlaczWykresLinii(TFormWyniki& f) {
   // A new main window: a diagram of an earlier one is not its own.
   ZapomnijOknoWykresu();
-  LinieWykresu() = TLinieWykresu{};
+  Stan().LinieWykresu = TLinieWykresu{};
   ui::MenuItem* p = f.PopupMenuUgiecia.Add("WykresUgiec", "Wykres");
   p->OnClick = [&f](ui::Component*) {
     if (Sufler().PokazSuflera) PokazOpisHasla(1, "Ugięcia/Wykres");
@@ -187,7 +187,7 @@ void PodlaczWykresLinii(TFormWyniki& f) {
   // "Zakończ" also ends the pick of diagram lines.
   auto zakoncz = f.SpeedButtonZakoncz.OnClick;
   f.SpeedButtonZakoncz.OnClick = [&f, zakoncz](ui::Component* c) {
-    if (LinieWykresu().WyborLiniiWykresu) ZakonczPick(f);
+    if (Stan().LinieWykresu.WyborLiniiWykresu) ZakonczPick(f);
     if (zakoncz) zakoncz(c);
   };
 }

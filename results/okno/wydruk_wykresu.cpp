@@ -202,7 +202,7 @@ void TFormWykres::RysujRamkeWydruku(ui::Canvas& c, int W, int H) {
     for (const TPret& p : w.ElementyPretowe)
       if (p.Wezel1 > 0 && p.Wezel2 > 0) krawedzie.push_back({p.Wezel1, p.Wezel2});
   } else {
-    WyznaczKrawedzieBrzegowe(false);
+    WyznaczKrawedzieBrzegowe(w, false);
     krawedzie = w.KrawedzieSwobodne;
   }
   const std::vector<ui::TPoint>& E = r.PunktyEkranu;

@@ -73,7 +73,7 @@ std::int32_t PretPrzyPunkcie(const Wyniki& w, int x, int y) {
     const TPret& p = w.ElementyPretowe[i];
     const std::int32_t n = static_cast<std::int32_t>(i + 1);
     if (p.Wezel1 <= 0 || p.Wezel2 <= 0 || p.Wezel1 > static_cast<std::int32_t>(P.size()) ||
-        p.Wezel2 > static_cast<std::int32_t>(P.size()) || !PretWidoczny(n))
+        p.Wezel2 > static_cast<std::int32_t>(P.size()) || !PretWidoczny(w, n))
       continue;
     const double d = OdlegloscOdOdcinka({x, y}, P[p.Wezel1 - 1], P[p.Wezel2 - 1]);
     if (d <= najmniejsza) {
@@ -269,7 +269,7 @@ void PolaczMenuDrewna(TFormWyniki& f) {
   m.ZalozeniaDr.OnClick = [&f](ui::Component*) {
     if (!ZalozeniaDrewnaDialog(f.w_)) return;
     f.OdswiezWariant();
-    (void)PrzygotujPokazWynikow();
+    (void)PrzygotujPokazWynikow(f.w_);
     f.PaintBoxSzkicPaint();
   };
   m.WymiarElemDr.OnClick = [&f](ui::Component*) {
@@ -393,7 +393,7 @@ void PolaczOknoStali(TFormWyniki& f, TOknoStali& os) {
   os.UstawDostepPrzyciskow = [&f](bool wlacz) { f.UstawDostepPrzyciskow(wlacz); };
   os.PokazMenuStali = [&f](int x, int y) { f.MenuWym.PopupMenuStal.Popup(x, y); };
   os.ZmienWariant = [&f] { f.OdswiezWariant(); };
-  os.PrzygotujPokazWynikow = [] { (void)PrzygotujPokazWynikow(); };
+  os.PrzygotujPokazWynikow = [&f] { (void)PrzygotujPokazWynikow(f.w_); };
   os.RysujWybranePrety = [&f] { f.PaintBoxSzkicPaint(); };
   // "[R]ysuj" of the member result: the picture to its output, as the
   // window's "Rys." button sends it.
@@ -486,14 +486,14 @@ void TFormWyniki::WymiarujWybrane() {
   std::set<std::uint8_t> wWidoku;
   bool saPrety = false, saPlaskie = false;
   for (std::size_t i = 0; i < w.ElementyPretowe.size(); ++i) {
-    if (!PretWidoczny(static_cast<std::int32_t>(i + 1))) continue;
+    if (!PretWidoczny(w, static_cast<std::int32_t>(i + 1))) continue;
     const std::uint8_t m = MaterialElementu(w.ElementyPretowe[i], drugie && w.SaDrugiePrety);
     if (m == 0) continue;
     wWidoku.insert(m);
     saPrety = true;
   }
   for (std::size_t i = 0; i < w.ElementyPlaskie.size(); ++i) {
-    if (!ElementPlaskiWidoczny(static_cast<std::int32_t>(i + 1))) continue;
+    if (!ElementPlaskiWidoczny(w, static_cast<std::int32_t>(i + 1))) continue;
     const std::uint8_t m = MaterialElementu(w.ElementyPlaskie[i], drugie && w.SaDrugiePlaskie);
     if (m == 0) continue;
     wWidoku.insert(m);
@@ -633,7 +633,7 @@ void TFormWyniki::WejdzWTrybDrewna() {
     std::int32_t przekroj = -1;
     bool jeden = true;
     for (std::size_t i = 0; i < w.ElementyPretowe.size() && i < w.Drewno.PrzekrojSprawdzony.size(); ++i) {
-      if (!w.Drewno.PrzekrojSprawdzony[i] || !PretWidoczny(static_cast<std::int32_t>(i + 1))) continue;
+      if (!w.Drewno.PrzekrojSprawdzony[i] || !PretWidoczny(w, static_cast<std::int32_t>(i + 1))) continue;
       const TPret& p = w.ElementyPretowe[i];
       const std::int32_t k = w.Menu.DrugiePrety ? p.Przekroj2 : p.Przekroj;
       if (przekroj >= 0 && k != przekroj) jeden = false;
@@ -853,7 +853,7 @@ void TFormWyniki::UsunDaneStali() {
   UstawPoleNaglowka<std::int32_t>(h, OgWariantWymiarowania, 0);
   BajtNaglowka(h, OgTrybObwiedniStali) = 0;
   BajtNaglowka(h, OgMnoznikWariantuStali) = 0;
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(w);
   for (const char* ext : {"DST", "DSE", "WST", "STX"})
     if (!UsunPlik(w.Plik(ext, 1))) break;
   TStanStali& s = w.Stal;
@@ -900,7 +900,7 @@ void TFormWyniki::RysujWymiarowanie() {
   if (std::none_of(opcjeDrewna.begin(), opcjeDrewna.end(), [](bool b) { return b; })) opcjeDrewna.fill(true);
   for (TMiejsceOdczytu& o : w.Rysunek.MiejscaOdczytu) {
     const bool klasy = o.Rodzaj == OdczytKlasStali && stal, dane = o.Rodzaj == OdczytDrewna && drewno;
-    if ((!klasy && !dane) || o.Element <= 0 || !PretWidoczny(o.Element) ||
+    if ((!klasy && !dane) || o.Element <= 0 || !PretWidoczny(w, o.Element) ||
         o.Element > static_cast<std::int32_t>(r.SrodkiPretowEkranu.size()))
       continue;
     w.Rysunek.LinieEtykiety.clear();

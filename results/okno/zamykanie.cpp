@@ -73,7 +73,7 @@ void TFormWyniki::ButtonZamknijClick() {
     return;
   }
   // The view and the settings of the task stay with it.
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(w);
   zamykanie_ = true;
   Close();
   zamykanie_ = false;
@@ -95,7 +95,7 @@ void TFormWyniki::UruchomEdytorModelu(bool zapiszZmiany) {
   Wyniki& w = Stan();
   if (zapiszZmiany) ZapiszZmianyModelu(true);
   if (w.Menu.Statyka) w.NaglowekZadania.AktualnySchemat = w.BiezacyWariant;
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(w);
   Uruchom(KatalogProgramu, "Tobrin6.exe", NazwaZadania, platform::GetCurrentFolder());
   ui::App().Terminate();
 }

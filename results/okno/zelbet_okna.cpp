@@ -333,7 +333,7 @@ void ZelbetOkna::PodlaczOknoZelbetu() {
   // The design data dialogs show the attribute list for viewing.
   o.ListaAtrybutowPNB = [] { (void)ListaAtrybutowPNB(true); };
   o.ListaAtrybutowPNEN = [this] {
-    if (w_.MnoznikiWariantowEN.empty()) CzytajMnoznikiEN();
+    if (w_.MnoznikiWariantowEN.empty()) CzytajMnoznikiEN(Stan());
     (void)ListaAtrybutowPNEN(true);
     Okno.PanelSklad.SetVisible(false);
   };
@@ -547,7 +547,7 @@ void ZelbetOkna::PoliczMinimaSiatki() {
   s.MinimaSiatki.fill(1e20);
   const std::size_t warstwy = tarcza ? 2 : 4;
   for (std::size_t e = 0; e < s.ZbrojenieWPunktach.size(); ++e) {
-    if (!ElementPlaskiWidoczny(static_cast<std::int32_t>(e) + 1)) continue;
+    if (!ElementPlaskiWidoczny(w, static_cast<std::int32_t>(e) + 1)) continue;
     const TZbrojeniePlyty& z = s.ZbrojenieWPunktach[e];
     for (std::size_t k = 0; k < warstwy; ++k)
       if (z.Zadane[k] > 0 && z.Zadane[k] < s.MinimaSiatki[k]) s.MinimaSiatki[k] = z.Zadane[k];
@@ -592,7 +592,7 @@ void ZelbetOkna::WyborOknemClick() {
     if (w.ElementyPlaskie[e].Material == s.MaterialBiezacy) w.WidocznePlaskie[e] = 1;
   s.FragmentWybrany = false;
   ZaznaczElementyMiejsc();
-  WyznaczMaksimaWynikow();
+  WyznaczMaksimaWynikow(w);
   OdswiezWidok(w);
   PanelZestaw.SetVisible(false);
   Okno.PanelLegenda.SetVisible(false);
@@ -820,7 +820,7 @@ void ZelbetOkna::WarstwaClick(int kod) {
   // The own boundaries follow the layer: kept in force only where the
   // layer has its own.
   if (m.WlasnaLegenda) {
-    CzytajLegendeWlasna(WarstwaWlasnejMapy());
+    CzytajLegendeWlasna(w, WarstwaWlasnejMapy());
     m.WlasnaLegenda = !w.WlasnaLegendaZbrojenia.empty();
   }
   // What the layer showed last: automatic is the provided steel where some
@@ -965,7 +965,7 @@ void ZelbetOkna::PokazMiejsca() {
         std::count(s.BiezaceMiejsca.begin(), s.BiezaceMiejsca.end(), s.ZbrojenieWPunktach[i].Miejsce) > 0 ? 1 : 0;
   s.FragmentWybrany = false;
   ZaznaczElementyMiejsc();
-  ZmienWariant();
+  ZmienWariant(w);
   ZaznaczMenu();
   Okno.PaintBoxSzkicPaint();
 }

@@ -177,7 +177,7 @@ ui::TPoint PunktMiejscaNaElemencie(const Wyniki& w, const TMiejsceOdczytu& m) {
   // displacement at t·L by the bending shape (or linearly for bars without
   // end rotations), back to global axes and scaled.
   std::array<double, 9> R{};
-  WspolrzedneLokalnePreta(m.Element, R);  // rows: local axes in global components
+  WspolrzedneLokalnePreta(w, m.Element, R);  // rows: local axes in global components
   std::array<double, 12> konce{};
   for (int koniec = 0; koniec < 2; ++koniec) {
     const std::size_t e = k + static_cast<std::size_t>((koniec == 0 ? A : B) - 1);

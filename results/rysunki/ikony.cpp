@@ -103,11 +103,11 @@ void RysujZnaczniki(Wyniki& w, ui::Canvas& c, const std::vector<ui::TPoint>& sro
 }  // namespace
 
 void RysujZnacznikiPretow(Wyniki& w, ui::Canvas& c, int, int) {
-  RysujZnaczniki(w, c, w.Rysunek.SrodkiPretowEkranu, w.Rysunek.IkonyPretow, PretWidoczny);
+  RysujZnaczniki(w, c, w.Rysunek.SrodkiPretowEkranu, w.Rysunek.IkonyPretow, [&w](std::int32_t i) { return PretWidoczny(w, i); });
 }
 
 void RysujZnacznikiElementow(Wyniki& w, ui::Canvas& c, int, int) {
-  RysujZnaczniki(w, c, w.Rysunek.SrodkiPlaskichEkranu, w.Rysunek.IkonyPlaskich, ElementPlaskiWidoczny);
+  RysujZnaczniki(w, c, w.Rysunek.SrodkiPlaskichEkranu, w.Rysunek.IkonyPlaskich, [&w](std::int32_t i) { return ElementPlaskiWidoczny(w, i); });
 }
 
 void OpisTrybuWyboru(Wyniki& w, ui::Canvas& c, int szerokosc, int, const std::string& komunikat) {
@@ -174,7 +174,7 @@ void RysujNumeryPretow(Wyniki& w, ui::Canvas& c) {
              ui::bsSolid);
   const auto numery = NumeryModelu(w.IndeksyPretow, w.ElementyPretowe.size());
   for (std::size_t j = 0; j < numery.size() && j < r.SrodkiPretowEkranu.size(); ++j) {
-    if (!PretWidoczny(static_cast<std::int32_t>(j + 1))) continue;
+    if (!PretWidoczny(w, static_cast<std::int32_t>(j + 1))) continue;
     const std::int32_t n = r.Pokaz.NumeryWlasne && numery[j] > 0 ? numery[j] : static_cast<std::int32_t>(j + 1);
     NapisNaSrodku(c, r.SrodkiPretowEkranu[j], std::to_string(n));
   }
@@ -186,7 +186,7 @@ void RysujNumeryElementow(Wyniki& w, ui::Canvas& c) {
              ui::bsSolid);
   const auto numery = NumeryModelu(w.IndeksyPlaskich, w.ElementyPlaskie.size());
   for (std::size_t j = 0; j < numery.size() && j < r.SrodkiPlaskichEkranu.size(); ++j) {
-    if (!ElementPlaskiWidoczny(static_cast<std::int32_t>(j + 1))) continue;
+    if (!ElementPlaskiWidoczny(w, static_cast<std::int32_t>(j + 1))) continue;
     const std::int32_t n = r.Pokaz.NumeryWlasne && numery[j] > 0 ? numery[j] : static_cast<std::int32_t>(j + 1);
     NapisNaSrodku(c, r.SrodkiPlaskichEkranu[j], std::to_string(n), 2);
   }

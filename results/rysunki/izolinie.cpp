@@ -116,7 +116,7 @@ void RysujWarstwice(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     wysokoscLegendy += c.TextHeight("T");
     int licznik = 0;
     for (int e = 1; e <= static_cast<int>(w.ElementyPlaskie.size()); ++e) {
-      if (!ElementPlaskiWidoczny(e)) continue;
+      if (!ElementPlaskiWidoczny(w, e)) continue;
       std::array<std::int32_t, 5> n{};
       const int ile = WezlyElementu(w, e, n);
       if (!ElementNaMapie(w, e)) {

@@ -26,7 +26,7 @@ void RysujMapeElementow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   double t = 0.001;
   if (w.Warstwa.Zbrojenie) t = w.ZelbetPlyt.Menu.PolaZbrojenia ? 1.0 : 0.01;
   auto wartosc = [&](int e) { return e < static_cast<int>(V.size()) ? V[e] : 0.0; };
-  auto pokazany = [&](int e) { return ElementPlaskiWidoczny(e) && ElementNaMapie(w, e) && wartosc(e) != 0; };
+  auto pokazany = [&](int e) { return ElementPlaskiWidoczny(w, e) && ElementNaMapie(w, e) && wartosc(e) != 0; };
 
   std::vector<double> rozne;
   double maks = -1e20, min = 1e20;

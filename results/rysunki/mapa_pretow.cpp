@@ -162,7 +162,7 @@ void RysujMapePretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     const std::size_t punkty = pierwszyPunkt;
     pierwszyPunkt += m;
     const std::int32_t pret = static_cast<std::int32_t>(i + 1);
-    if (!PretWidoczny(pret) || (i < s.PretyPokazane.size() && !s.PretyPokazane[i])) continue;
+    if (!PretWidoczny(w, pret) || (i < s.PretyPokazane.size() && !s.PretyPokazane[i])) continue;
     const TPret& p = w.ElementyPretowe[i];
     // Points and values of the bar from end to end through its inner points.
     std::vector<ui::TPoint> pt{punkt(p.Wezel1)};

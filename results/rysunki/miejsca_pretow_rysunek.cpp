@@ -23,7 +23,7 @@ ui::TPoint PunktMiejsca(const Wyniki& w, const std::vector<TPretMiejsca>& prety,
   double x0 = 0;
   ui::TPoint ostatni{};
   for (const TPretMiejsca& p : prety) {
-    const double L = DlugoscPreta(p.Pret);
+    const double L = DlugoscPreta(w, p.Pret);
     const ui::TPoint a = Ekran(w, p.Odwrocony ? p.Wezel2 : p.Wezel1);
     const ui::TPoint b = Ekran(w, p.Odwrocony ? p.Wezel1 : p.Wezel2);
     ostatni = b;
@@ -37,7 +37,7 @@ ui::TPoint PunktMiejsca(const Wyniki& w, const std::vector<TPretMiejsca>& prety,
 }
 
 void RysujMiejscaPretow(Wyniki& w, ui::Canvas& c) {
-  const StanProjektuMiejsca& st = ProjektMiejsca();
+  const StanProjektuMiejsca& st = w.ProjektMiejscaPreta;
   std::vector<TPretMiejsca> zbe;
   const PlikZadania plik = w.Plik("ZBE", sizeof(TPretMiejsca));
   if (plik.Istnieje() && plik.CzytajWszystkie(zbe) != StanPliku::Ok) return;
@@ -56,7 +56,7 @@ void RysujMiejscaPretow(Wyniki& w, ui::Canvas& c) {
       const ui::TPoint a = Ekran(w, p.Wezel1), b = Ekran(w, p.Wezel2);
       c.MoveTo(a.X, a.Y);
       c.LineTo(b.X, b.Y);
-      L += DlugoscPreta(p.Pret);
+      L += DlugoscPreta(w, p.Pret);
     }
     c.Pen.Width = 1;
     c.Font.Color = ui::clTeal;

@@ -25,7 +25,7 @@ void RysujPrety(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   // Straight beams and shells draw their bars thick.
   c.Pen.Width = w.TypModelu() == TypModeluZadania::BelkaProsta || w.TypModelu() == TypModeluZadania::Powloka ? 3 : 1;
   for (std::int32_t i = 1; i <= static_cast<std::int32_t>(w.ElementyPretowe.size()); ++i) {
-    if (!PretWidoczny(i)) continue;
+    if (!PretWidoczny(w, i)) continue;
     const TPret& p = w.ElementyPretowe[i - 1];
     const ui::TPoint a = Punkt(r, p.Wezel1), b = Punkt(r, p.Wezel2);
     if (!OdcinekWRamce(w, szerokosc, wysokosc, a, b)) continue;
@@ -38,7 +38,7 @@ void RysujPrety(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
 void RysujSiatke(Wyniki& w, ui::Canvas& c) {
   const TStanRysunku& r = w.Rysunek;
   for (std::int32_t i = 1; i <= static_cast<std::int32_t>(w.ElementyPlaskie.size()); ++i) {
-    if (!ElementPlaskiWidoczny(i)) continue;
+    if (!ElementPlaskiWidoczny(w, i)) continue;
     if (w.Warstwa.Reakcje)
       UstawPioro(w, c, 1, Kolor(w, KolorGranatowy), ui::psSolid, 8, Kolor(w, KolorNiebieski), 0, Kolor(w, KolorTla),
                  ui::bsSolid);
@@ -55,7 +55,7 @@ void RysujSiatke(Wyniki& w, ui::Canvas& c) {
 }
 
 void RysujKrawedzie(Wyniki& w, ui::Canvas& c) {
-  if (w.KrawedzieSwobodne.empty()) WyznaczKrawedzieBrzegowe(w.TypModelu() == TypModeluZadania::Powloka);
+  if (w.KrawedzieSwobodne.empty()) WyznaczKrawedzieBrzegowe(w, w.TypModelu() == TypModeluZadania::Powloka);
   const TStanRysunku& r = w.Rysunek;
   for (const auto& [a, b] : w.KrawedzieSwobodne) {
     if (!Widoczny(w, a) || !Widoczny(w, b)) continue;

@@ -44,7 +44,7 @@ void RysujOdczytyMomentow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc)
   for (TMiejsceOdczytu& m : r.MiejscaOdczytu) {
     if (m.Rodzaj != kOdczytMomentow) continue;
     const std::int32_t e = m.Element;
-    if (e < 1 || e > static_cast<std::int32_t>(w.ElementyPlaskie.size()) || !ElementPlaskiWidoczny(e)) continue;
+    if (e < 1 || e > static_cast<std::int32_t>(w.ElementyPlaskie.size()) || !ElementPlaskiWidoczny(w, e)) continue;
     ++numer;
     if (e > static_cast<std::int32_t>(r.SrodkiPlaskichEkranu.size())) continue;
     const ui::TPoint p = r.SrodkiPlaskichEkranu[e - 1];

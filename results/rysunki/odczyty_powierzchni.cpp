@@ -47,7 +47,7 @@ void Etykiety(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, std::int32_
     if (m.Rodzaj != rodzaj) continue;
     const std::int32_t e = m.Element;
     const bool jest = e >= 1 && e <= static_cast<std::int32_t>(w.ElementyPlaskie.size());
-    if (!wszystkie && (!jest || !ElementPlaskiWidoczny(e))) continue;
+    if (!wszystkie && (!jest || !ElementPlaskiWidoczny(w, e))) continue;
     ++numer;
     if (!jest || e > static_cast<std::int32_t>(r.SrodkiPlaskichEkranu.size())) continue;
     r.LinieEtykiety.clear();
@@ -135,7 +135,7 @@ void RysujOdczytySilPoprzecznych(Wyniki& w, ui::Canvas& c, int szerokosc, int wy
       continue;
     }
     const std::int32_t e = m.Element;
-    if (e < 1 || e > E || !ElementPlaskiWidoczny(e) || e > static_cast<std::int32_t>(r.SrodkiPlaskichEkranu.size()))
+    if (e < 1 || e > E || !ElementPlaskiWidoczny(w, e) || e > static_cast<std::int32_t>(r.SrodkiPlaskichEkranu.size()))
       continue;
     if (numery) {
       DodajLinieEtykiety(w, std::to_string(r.Pokaz.NumeryWlasne ? NumerWlasny(w, w.IndeksyPlaskich, e) : numer));
@@ -220,7 +220,7 @@ void RysujOdczytyOdksztalcen(Wyniki& w, ui::Canvas& c, int szerokosc, int wysoko
     double x[4] = {r.Odksztalcenia[0], r.Odksztalcenia[1], r.Odksztalcenia[2], r.Odksztalcenia[3]};
     if (obrot) {
       double a, b, s;
-      RzutujSilyNaPrzekroj(e, a, kat / kStopnie, x[0], x[1], x[3], b, s);
+      RzutujSilyNaPrzekroj(w, e, a, kat / kStopnie, x[0], x[1], x[3], b, s);
       x[0] = a, x[1] = b, x[3] = s;
     }
     double e1 = 0, e2 = 0, alfa = 0;

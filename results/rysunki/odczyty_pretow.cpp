@@ -47,7 +47,7 @@ ui::TPoint PunktMiejsca(const Wyniki& w, const TMiejsceOdczytu& m) {
 bool MiejscePreta(const Wyniki& w, const TMiejsceOdczytu& m, int rodzaj) {
   if (m.Rodzaj != rodzaj || m.Element < 1 || m.Element > static_cast<std::int32_t>(w.ElementyPretowe.size()))
     return false;
-  if (!PretWidoczny(m.Element)) return false;
+  if (!PretWidoczny(w, m.Element)) return false;
   return m.Wezel <= 0 || WezelPokazany(w, m.Wezel);
 }
 
@@ -81,12 +81,12 @@ struct SilyMiejsca {
   Sily6 pokazane{}, minimum{};
 };
 
-SilyMiejsca Sily(const Wyniki& w, const TMiejsceOdczytu& m) {
+SilyMiejsca Sily(Wyniki& w, const TMiejsceOdczytu& m) {
   Sily6 A{}, B{};
   if (m.Wezel > 0)
-    SilyPretaWariantu(m.Element, m.Wezel == w.ElementyPretowe[m.Element - 1].Wezel1, A, B);
+    SilyPretaWariantu(w, m.Element, m.Wezel == w.ElementyPretowe[m.Element - 1].Wezel1, A, B);
   else
-    SilyPretaWzdluz(m.Element, m.Polozenie, A, B);
+    SilyPretaWzdluz(w, m.Element, m.Polozenie, A, B);
   const bool minimum = w.BiezacyWariant <= 0 && w.Menu.MinObw;
   return {minimum ? B : A, B};
 }
@@ -101,19 +101,19 @@ void MiejscaZerowe(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   for (TMiejsceOdczytu& m : r.MiejscaOdczytu) {
     if (!MiejscePreta(w, m, 2)) continue;
     Sily6 A, B;
-    SilyPretaWariantu(m.Element, false, A, B);
+    SilyPretaWariantu(w, m.Element, false, A, B);
     double koniec = wartosc(A, B);
-    SilyPretaWariantu(m.Element, true, A, B);
+    SilyPretaWariantu(w, m.Element, true, A, B);
     double poczatek = wartosc(A, B);
     if (std::fabs(koniec) < prog) koniec = 0;
     if (std::fabs(poczatek) < prog) poczatek = 0;
     if (koniec == 0 && poczatek == 0) continue;
-    const double L = DlugoscPreta(m.Element);
+    const double L = DlugoscPreta(w, m.Element);
     const TPret& p = w.ElementyPretowe[m.Element - 1];
     const ui::TPoint a = PunktWezla(w, p.Wezel1), b = PunktWezla(w, p.Wezel2);
     double poprzednia = poczatek;
     for (double x = 0.01;; x += 0.01) {
-      SilyPretaWzdluz(m.Element, L > 0 ? x / L : 0, A, B);
+      SilyPretaWzdluz(w, m.Element, L > 0 ? x / L : 0, A, B);
       const double v = wartosc(A, B);
       if (x < L && poprzednia * v <= 0) {
         DodajLinieEtykiety(w, "L=" + Liczba(L) + "m");
@@ -175,7 +175,7 @@ void RysujOdczytySilPretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc
       s.pokazane[0] = m.Element <= static_cast<std::int32_t>(k.size()) ? k[m.Element - 1][0] : 0.0f;
     } else if (krata) {
       Sily6 A, B;
-      SilyPretaWariantu(m.Element, true, A, B);
+      SilyPretaWariantu(w, m.Element, true, A, B);
       s.pokazane[0] = w.Menu.MinObw ? B[0] : A[0];
       s.minimum[0] = B[0];
     }
@@ -188,7 +188,7 @@ void RysujOdczytySilPretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc
     if (globalne) {
       // The forces in global axes from the maximum (variant) set.
       std::array<double, 9> a;
-      WspolrzedneLokalnePreta(m.Element, a);
+      WspolrzedneLokalnePreta(w, m.Element, a);
       const Sily6& F = s.pokazane;
       const double znak = m.Wezel > 0 && m.Wezel == w.ElementyPretowe[m.Element - 1].Wezel2 ? -1 : 1;
       for (int k = 0; k < 3; ++k) {
@@ -276,7 +276,7 @@ void RysujOdczytyNaprezenPretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wys
     if (!MiejscePreta(w, m, 6)) continue;
     const double x = m.Wezel > 0 ? (m.Wezel == w.ElementyPretowe[m.Element - 1].Wezel1 ? 0.0 : 1.0) : m.Polozenie;
     Naprezenia5 A{}, B{};
-    if (!NaprezeniaPretaWzdluz(m.Element, krata ? 0.0 : x, A, B)) return;
+    if (!NaprezeniaPretaWzdluz(w, m.Element, krata ? 0.0 : x, A, B)) return;
     // s1..s5 the shown set, s6..s10 the minimum set beside it.
     std::array<double, 11> s{};
     const bool en = w.Menu.UkladOsiEN;

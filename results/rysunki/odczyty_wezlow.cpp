@@ -134,11 +134,11 @@ void RysujOdczytyUgiec(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
       bool wlasny = false;
       if (lokalnie) OsieReakcjiWezla(w, m.Wezel, true, &wlasny);
       Przemieszczenia6 A{}, B{};
-      if (!PrzemieszczenieWezlaWariantu(lokalnie && wlasny, m.Wezel, A, B)) continue;
+      if (!PrzemieszczenieWezlaWariantu(w, lokalnie && wlasny, m.Wezel, A, B)) continue;
       OpisOdczytuUgiec(w, u, !(lokalnie && wlasny), m.Wezel, A, B, kat);
       RysujEtykiete(w, c, szerokosc, wysokosc, 1, p, m, lokalnie && wlasny ? ui::clLime : ui::clYellow);
     } else if (m.Element >= 1 && m.Element <= static_cast<std::int32_t>(w.ElementyPretowe.size()) &&
-               PretWidoczny(m.Element)) {
+               PretWidoczny(w, m.Element)) {
       const ui::TPoint p = PunktMiejscaNaElemencie(w, m);
       ++n;
       if (tylkoNumery) {
@@ -147,7 +147,7 @@ void RysujOdczytyUgiec(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
         continue;
       }
       std::array<double, 3> a{}, b{};
-      if (!PrzemieszczeniePunktuPreta(m.Element, m.Polozenie, a, b)) continue;
+      if (!PrzemieszczeniePunktuPreta(w, m.Element, m.Polozenie, a, b)) continue;
       OpisOdczytuUgiec(w, u, true, 0, {a[0], a[1], a[2]}, {b[0], b[1], b[2]}, kat);
       RysujEtykiete(w, c, szerokosc, wysokosc, 1, p, m, ui::clYellow);
     }
@@ -160,7 +160,7 @@ void RysujOdczytyReakcji(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) 
   if (w.Warstwa.ModelUgiety) return;
   bool sa = false;
   for (const auto& m : r.MiejscaOdczytu) sa = sa || m.Rodzaj == 8;
-  if (!sa || !ReakcjePodporWariantu()) return;
+  if (!sa || !ReakcjePodporWariantu(w)) return;
   const TypModeluZadania t = w.TypModelu();
   std::string globalne[6] = {"X", "Y", "Z", "X", "Y", "Z"};
   if (t == TypModeluZadania::OsiowaSymetria) globalne[0] = "R";
@@ -186,7 +186,7 @@ void RysujOdczytyReakcji(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) 
     bool wlasny = false;
     const auto osie = OsieReakcjiWezla(w, m.Wezel, lokalnie, &wlasny);
     std::array<double, 6> A{}, B{};
-    if (!ReakcjaPodporyObwiednia(obliczeniowe, wlasny, A, B, rekord, osie)) continue;
+    if (!ReakcjaPodporyObwiednia(w, obliczeniowe, wlasny, A, B, rekord, osie)) continue;
     const ui::TPoint punkt = PunktMiejscaOdczytu(w, m);
     if (tylkoNumery) {
       DodajLinieEtykiety(w, std::to_string(r.Pokaz.NumeryWlasne ? NumerWlasny(w, w.IndeksyWezlow, m.Wezel) : n));

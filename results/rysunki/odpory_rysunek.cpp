@@ -57,7 +57,7 @@ SredniOdporPlyty Srednia(const Wyniki& w) {
   int n = 0;
   for (const TOdporPlaskiego& o : w.Plaskie.OdporyPlaskich) {
     const std::int32_t e = o.Element;
-    if (e < 1 || e > static_cast<std::int32_t>(w.ElementyPlaskie.size()) || !ElementPlaskiWidoczny(e)) continue;
+    if (e < 1 || e > static_cast<std::int32_t>(w.ElementyPlaskie.size()) || !ElementPlaskiWidoczny(w, e)) continue;
     const double A = PoleElementu(w, e);
     pole += A;
     suma += A * o.A[2];
@@ -205,7 +205,7 @@ void DrogaPretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (t == TypModeluZadania::BelkaProsta || t == TypModeluZadania::RamaPlaska) E = m.StycznyX ? 1 : 3;
   else if (t != TypModeluZadania::Ruszt) E = m.Odpor ? 1 : m.StycznyX ? 2 : 3;
   for (const TOdporPreta& o : p.OdporyPretow) {
-    if (!o.Pokazany || !PretWidoczny(o.Pret)) continue;
+    if (!o.Pokazany || !PretWidoczny(w, o.Pret)) continue;
     const auto& A1 = tylkoMin ? o.B1 : o.A1;
     const auto& A2 = tylkoMin ? o.B2 : o.A2;
     pierwszy.push_back({o.Pret, 0, o.Wezel1, o.Wezel2, A1[E - 1], A2[E - 1]});
@@ -216,7 +216,7 @@ void DrogaPretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   for (const TOdporKrawedzi& k : p.OdporyKrawedzi) {
     const std::int32_t e =
         k.Element >= 1 && k.Element < static_cast<std::int32_t>(w.IndeksyPlaskich.size()) ? w.IndeksyPlaskich[k.Element] : 0;
-    if (e < 1 || !ElementPlaskiWidoczny(e)) continue;
+    if (e < 1 || !ElementPlaskiWidoczny(w, e)) continue;
     if (!obwiednia) {
       pierwszy.push_back({0, k.Element, k.Wezel1, k.Wezel2, k.P1[s], k.P2[s]});
       continue;
@@ -316,7 +316,7 @@ void RysujOdczytyOdporu(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   for (TMiejsceOdczytu& miejsce : r.MiejscaOdczytu) {
     const std::int32_t e = miejsce.Element;
     if (miejsce.Rodzaj != kOdczytOdporu || miejsce.Wezel != 0 || e < 1 ||
-        e > static_cast<std::int32_t>(r.SrodkiPlaskichEkranu.size()) || !ElementPlaskiWidoczny(e))
+        e > static_cast<std::int32_t>(r.SrodkiPlaskichEkranu.size()) || !ElementPlaskiWidoczny(w, e))
       continue;
     const auto o = std::find_if(p.OdporyPlaskich.begin(), p.OdporyPlaskich.end(),
                                 [e](const TOdporPlaskiego& x) { return x.Element == e && x.Pokazany; });

@@ -45,7 +45,7 @@ void RysujPodlozeElementow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc
       p.WartosciMapy.assign(N + 1, 0.0);
       std::vector<int> ile(N + 1, 0);
       for (std::size_t e = 1; e <= E; ++e) {
-        if (!jest[e] || !ElementPlaskiWidoczny(static_cast<std::int32_t>(e))) continue;
+        if (!jest[e] || !ElementPlaskiWidoczny(w, static_cast<std::int32_t>(e))) continue;
         for (const std::int32_t n : w.ElementyPlaskie[e - 1].Wezly)
           if (n >= 1 && static_cast<std::size_t>(n) <= N) p.WartosciMapy[n] += v[e], ++ile[n];
       }

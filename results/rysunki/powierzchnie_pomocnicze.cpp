@@ -32,7 +32,7 @@ bool ElementNaMapie(const Wyniki& w, int e) {
   const TStanPlaskich& p = w.Plaskie;
   if (e < 1 || e >= static_cast<int>(p.ElementyNaMapie.size()) || e >= static_cast<int>(p.ElementyWPrzedziale.size()))
     return false;
-  return p.ElementyNaMapie[e] && p.ElementyWPrzedziale[e] && ElementPlaskiWidoczny(e);
+  return p.ElementyNaMapie[e] && p.ElementyWPrzedziale[e] && ElementPlaskiWidoczny(w, e);
 }
 
 std::vector<int> ElementyWgGlebokosci(const Wyniki& w) {
@@ -108,7 +108,7 @@ EkstremaWartosci WyznaczEkstrema(const Wyniki& w) {
 }
 
 void RysujKrawedzieSwobodne(Wyniki& w, ui::Canvas& c, bool ugiete) {
-  if (w.KrawedzieSwobodne.empty()) WyznaczKrawedzieBrzegowe(w.TypModelu() == TypModeluZadania::Powloka);
+  if (w.KrawedzieSwobodne.empty()) WyznaczKrawedzieBrzegowe(w, w.TypModelu() == TypModeluZadania::Powloka);
   const auto& P = PunktyMapy(w, ugiete);
   for (const auto& [a, b] : w.KrawedzieSwobodne) {
     const bool widoczne = a >= 1 && b >= 1 && a <= static_cast<std::int32_t>(w.WidoczneWezly.size()) &&
@@ -123,7 +123,7 @@ void RysujKrawedzieSwobodne(Wyniki& w, ui::Canvas& c, bool ugiete) {
 
 void RysujKrawedzieElementow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, const std::vector<ui::TPoint>& P) {
   for (int e = 1; e <= static_cast<int>(w.ElementyPlaskie.size()); ++e) {
-    if (!ElementPlaskiWidoczny(e)) continue;
+    if (!ElementPlaskiWidoczny(w, e)) continue;
     std::array<std::int32_t, 5> n{};
     const int k = WezlyElementu(w, e, n);
     for (int i = 0; i < k; ++i) {

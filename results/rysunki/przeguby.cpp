@@ -79,7 +79,7 @@ void RysujPrzeguby(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     // The task's own bars by their numbers; added bars carry no hinges.
     for (std::int32_t k = 1; k <= wlasne && k < static_cast<std::int32_t>(w.IndeksyPretow.size()); ++k) {
       const std::int32_t poz = w.IndeksyPretow[k];
-      if (poz < 1 || poz > static_cast<std::int32_t>(w.ElementyPretowe.size()) || !PretWidoczny(poz)) continue;
+      if (poz < 1 || poz > static_cast<std::int32_t>(w.ElementyPretowe.size()) || !PretWidoczny(w, poz)) continue;
       const TPret& p = w.ElementyPretowe[poz - 1];
       ui::TPoint a, e;
       if (!PunktWezla(w, p.Wezel1, a) || !PunktWezla(w, p.Wezel2, e)) continue;

@@ -115,7 +115,7 @@ bool NaprezeniaWPunktachMiejsca(Wyniki& w, const TMiejsceOdczytu& miejsce, TNapr
   w.PunktyNaprezen.clear();
   PrzekrojeZmienne zmienne(w);
   if (zmienne.Zmienny(przekroj, t)) {
-    const double L = DlugoscPreta(miejsce.Element);
+    const double L = DlugoscPreta(w, miejsce.Element);
     const double x = miejsce.Wezel > 0 ? (miejsce.Wezel == p.Wezel1 ? 0.0 : L) : miejsce.Polozenie * L;
     n.Wzrost = PolowaPrzyrostu(w, p, t.Zbieznosc, x);
     const TPrzekroj baza = t;
@@ -132,13 +132,13 @@ bool NaprezeniaWPunktachMiejsca(Wyniki& w, const TMiejsceOdczytu& miejsce, TNapr
   // The forces at the place: of the variant, or of the envelope's maximum
   // and minimum states.
   Sily6 A{}, B{};
-  const bool ok = miejsce.Wezel > 0 ? SilyPretaWariantu(miejsce.Element, miejsce.Wezel == p.Wezel1, A, B)
-                                    : SilyPretaWzdluz(miejsce.Element, miejsce.Polozenie, A, B);
+  const bool ok = miejsce.Wezel > 0 ? SilyPretaWariantu(w, miejsce.Element, miejsce.Wezel == p.Wezel1, A, B)
+                                    : SilyPretaWzdluz(w, miejsce.Element, miejsce.Polozenie, A, B);
   std::array<double, 3> dalsze{};
   double H = 0, G = 0;
   std::int32_t liczba = 0;
-  bool jest = ok && NaprezeniaWPrzekroju(A, t, n.Max, dalsze, H, G, liczba);
-  if (jest && w.BiezacyWariant <= 0) jest = NaprezeniaWPrzekroju(B, t, n.Min, dalsze, H, G, liczba);
+  bool jest = ok && NaprezeniaWPrzekroju(w, A, t, n.Max, dalsze, H, G, liczba);
+  if (jest && w.BiezacyWariant <= 0) jest = NaprezeniaWPrzekroju(w, B, t, n.Min, dalsze, H, G, liczba);
   w.PunktyNaprezen.clear();
   return jest;
 }

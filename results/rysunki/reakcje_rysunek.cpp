@@ -34,12 +34,12 @@ Macierz3 OsiePodpory(const Wyniki& w, const TReakcjaWariantu& r) {
     TUkladWezla u{};
     u.Rodzaj = 3;
     u.KatZ = kat;
-    UkladLokalnyPodpory(u, M);
+    UkladLokalnyPodpory(w, u, M);
     return M;
   }
   for (const TUkladWezla& u : w.UkladyWezlow)
     if (u.Wezel == r.Wezel) {
-      if (!UkladLokalnyPodpory(u, M)) M = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+      if (!UkladLokalnyPodpory(w, u, M)) M = {1, 0, 0, 0, 1, 0, 0, 0, 1};
       break;
     }
   return M;

@@ -140,7 +140,7 @@ void RysujZnaczniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (w.Warstwa.Drewno && !w.Warstwa.KlasyStali && w.Drewno.Pokaz.PokazOdczytyNo)
     RysujOdczytyNosnosci(w, c, szerokosc, wysokosc);
   if (w.Warstwa.Drewno && w.Drewno.Pokaz.StareMiejsca) RysujStareMiejsca(w, c);
-  if (ProjektMiejsca().Pokazane) RysujMiejscaPretow(w, c);
+  if (w.ProjektMiejscaPreta.Pokazane) RysujMiejscaPretow(w, c);
   if (w.Stal.PodsumowanieElementu) RysujWynikStaliPreta(w, c, szerokosc, wysokosc);
   if (w.Warstwa.SilyPretow && w.WarstwyPretow.Pokaz.PokazOdczytySW) RysujOdczytySilPretow(w, c, szerokosc, wysokosc);
   if (w.Warstwa.NaprezeniaPretow && w.WarstwyPretow.Pokaz.PokazOdczytySB)

@@ -44,7 +44,7 @@ void NotujEkstrema(TEkstrema& e, std::int32_t pret, ui::TPoint punkt, double war
 
 std::array<double, 9> OsiePretaWWidoku(const Wyniki& w, std::int32_t pret) {
   std::array<double, 9> R;
-  WspolrzedneLokalnePreta(pret, R);
+  WspolrzedneLokalnePreta(w, pret, R);
   const double* V = w.NaglowekZadania.MacierzWidoku;
   std::array<double, 9> o{};
   for (int i = 0; i < 3; ++i)

@@ -19,7 +19,7 @@ void RysujStalPowlok(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   p.ElementyNaMapie.assign(static_cast<std::size_t>(E) + 1, 0);
   p.WartosciElementowMapy.assign(static_cast<std::size_t>(E) + 1, 0);
   for (int e = 1; e <= E && e <= static_cast<int>(u.size()); ++e) {
-    if (!ElementPlaskiWidoczny(e)) continue;
+    if (!ElementPlaskiWidoczny(w, e)) continue;
     p.ElementyNaMapie[static_cast<std::size_t>(e)] = 1;
     p.WartosciElementowMapy[static_cast<std::size_t>(e)] = u[static_cast<std::size_t>(e - 1)];
   }

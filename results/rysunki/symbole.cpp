@@ -41,7 +41,7 @@ bool UkladWezla(const Wyniki& w, std::int32_t pozycja, Macierz3& M) {
   for (const TUkladWezla& u : w.UkladyWezlow) {
     const std::int32_t m = u.Wezel;
     if (m < 1 || m >= static_cast<std::int32_t>(w.IndeksyWezlow.size()) || w.IndeksyWezlow[m] != pozycja) continue;
-    return UkladLokalnyPodpory(u, M);
+    return UkladLokalnyPodpory(w, u, M);
   }
   return false;
 }
@@ -343,7 +343,7 @@ void RysujUkladyWezlowe(Wyniki& w, ui::Canvas& c) {
     const std::int32_t poz = Pozycja(w, u.Wezel);
     if (!WezelPokazany(w, poz)) continue;
     Macierz3 U;
-    if (!UkladLokalnyPodpory(u, U)) continue;
+    if (!UkladLokalnyPodpory(w, u, U)) continue;
     const Macierz3 M = Iloczyn(w.NaglowekZadania.MacierzWidoku, U);
     UstawPioro(w, c, 1, k, ui::psSolid, 8, k, 0, Kolor(w, KolorTla), ui::bsSolid);
     const char* litery[3] = {"x`", "y`", "z`"};
@@ -454,7 +454,7 @@ void RysujStanPodpor(Wyniki& w, ui::Canvas& c, int, int) {
   const TNaglowekZadania& h = w.NaglowekZadania;
   if (!(m.NieczynnePodpory || m.PodporyNieliniowe || m.PodporyzTarciem) || r.PunktyEkranu.empty()) return;
   // The reaction records of the shown variant (the first one's for the envelope).
-  const std::int32_t S = h.Solver324, R = RekordowReakcjiNaWariant(216);
+  const std::int32_t S = h.Solver324, R = RekordowReakcjiNaWariant(w, 216);
   if (S <= 0 || R < S) return;
   const int v = std::max(1, w.BiezacyWariant);
   std::vector<TWynikReakcji> swr(static_cast<std::size_t>(S));
@@ -521,7 +521,7 @@ void RysujWylaczoneCiegna(Wyniki& w, ui::Canvas& c, int, int) {
   const std::vector<ui::TPoint>& P = ugiety ? r.PunktyEkranuUgiete : r.PunktyEkranu;
   for (std::int32_t b = 1; b <= B && b <= static_cast<std::int32_t>(w.ElementyPretowe.size()); ++b) {
     const TPret& p = w.ElementyPretowe[b - 1];
-    if ((p.RodzajPreta != 2 && p.RodzajPreta != 3) || !PretWidoczny(b)) continue;
+    if ((p.RodzajPreta != 2 && p.RodzajPreta != 3) || !PretWidoczny(w, b)) continue;
     Obciazenia12 q;
     Sily6 a, e;
     CzytajSilyPreta(swb[b - 1], q, a, e);

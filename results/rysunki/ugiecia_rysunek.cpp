@@ -42,7 +42,7 @@ void RysujKsztalt(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, std::si
   const ui::Color kolor = c.Pen.Color;
   for (std::size_t k : kolejnosc) {
     const std::int32_t e = static_cast<std::int32_t>(k + 1);
-    if (!ElementPlaskiWidoczny(e)) continue;
+    if (!ElementPlaskiWidoczny(w, e)) continue;
     const std::vector<std::int32_t> n = WezlyElementu(w.ElementyPlaskie[k]);
     if (n.size() < 2) continue;
     if (sciany) {
@@ -68,7 +68,7 @@ void RysujKsztalt(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, std::si
     const std::int32_t m = b < w.PunktyPosrednie.size() ? std::max(0, w.PunktyPosrednie[b]) : 0;
     const std::int64_t pierwszy = wewn;
     wewn += m;
-    if (!PretWidoczny(static_cast<std::int32_t>(b + 1))) continue;
+    if (!PretWidoczny(w, static_cast<std::int32_t>(b + 1))) continue;
     const TPret& p = w.ElementyPretowe[b];
     std::vector<ui::TPoint> linia{punkt(p.Wezel1)};
     for (std::int32_t j = 1; j <= m; ++j) linia.push_back(punkt(pierwszy + j));
@@ -99,7 +99,7 @@ void RysujLinieZerowa(Wyniki& w, ui::Canvas& c, std::size_t od) {
   UstawPioro(w, c, 2, Kolor(w, KolorZielony), ui::psSolid, 8, Kolor(w, KolorNiebieski), 0, Kolor(w, KolorTla),
              ui::bsSolid);
   for (std::size_t k = 0; k < w.ElementyPlaskie.size(); ++k) {
-    if (!ElementPlaskiWidoczny(static_cast<std::int32_t>(k + 1))) continue;
+    if (!ElementPlaskiWidoczny(w, static_cast<std::int32_t>(k + 1))) continue;
     const std::vector<std::int32_t> n = WezlyElementu(w.ElementyPlaskie[k]);
     std::vector<ui::TPoint> zera;
     std::vector<std::int32_t> konce;
@@ -155,7 +155,7 @@ void RysujWidokPowierzchni(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc
   const std::size_t NP = static_cast<std::size_t>(std::max(0, w.LiczbaWezlow())) +
                          static_cast<std::size_t>(std::max(0, w.LiczbaPunktowPosrednich));
   if (r.Pokaz.PokazBrzegi) {
-    if (w.KrawedzieSwobodne.empty()) WyznaczKrawedzieBrzegowe(w.TypModelu() == TypModeluZadania::Powloka);
+    if (w.KrawedzieSwobodne.empty()) WyznaczKrawedzieBrzegowe(w, w.TypModelu() == TypModeluZadania::Powloka);
     for (const auto& [a, b] : w.KrawedzieSwobodne) {
       if (a < 1 || b < 1 || a > static_cast<std::int32_t>(w.WidoczneWezly.size()) ||
           b > static_cast<std::int32_t>(w.WidoczneWezly.size()) || !w.WidoczneWezly[a - 1] || !w.WidoczneWezly[b - 1] ||

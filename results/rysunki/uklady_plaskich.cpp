@@ -48,7 +48,7 @@ void RysujUkladyPlaskich(Wyniki& w, ui::Canvas& c) {
   std::swap(plaszczyzna, w.Plaskie.PlaszczyznaPrzekroju);
   for (std::size_t i = 0; i < w.ElementyPlaskie.size() && i < r.SrodkiPlaskichEkranu.size(); ++i) {
     const int e = static_cast<int>(i) + 1;
-    if (!ElementPlaskiWidoczny(e) || !MaZbrojenie(w, e)) continue;
+    if (!ElementPlaskiWidoczny(w, e) || !MaZbrojenie(w, e)) continue;
     std::vector<Os> osie;
     if (typ == TypModeluZadania::Powloka) {
       std::array<double, 9> R;

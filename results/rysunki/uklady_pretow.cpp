@@ -22,7 +22,7 @@ void RysujUkladyPretow(Wyniki& w, ui::Canvas& c) {
   const std::array<std::string, 3> litery{"x" + akcent, (en ? "z" : "y") + akcent, (en ? "y" : "z") + akcent};
   for (std::size_t b = 0; b < w.ElementyPretowe.size() && b < r.SrodkiPretowEkranu.size(); ++b) {
     const std::int32_t pret = static_cast<std::int32_t>(b + 1);
-    if (!PretWidoczny(pret)) continue;
+    if (!PretWidoczny(w, pret)) continue;
     if (wybrane && std::find(r.ZbiorWyboru.begin(), r.ZbiorWyboru.end(), pret) == r.ZbiorWyboru.end()) continue;
     const std::array<double, 9> o = OsiePretaWWidoku(w, pret);
     for (int i = 0; i < 3; ++i) {

@@ -49,7 +49,7 @@ void ZnakiPlastycznosci(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   const auto& d = w.Stal.DaneStaliPN;
   for (std::size_t i = 0; i < w.ElementyPretowe.size() && i < d.size(); ++i) {
     const std::int32_t pret = static_cast<std::int32_t>(i + 1);
-    if (!d[i].RezerwaPlastyczna || !PretWidoczny(pret)) continue;
+    if (!d[i].RezerwaPlastyczna || !PretWidoczny(w, pret)) continue;
     const TPret& p = w.ElementyPretowe[i];
     const ui::TPoint a = PunktWezla(w, p.Wezel1), b = PunktWezla(w, p.Wezel2);
     c.MoveTo(a.X, a.Y);
@@ -134,7 +134,7 @@ void RysujElementWProjekcie(Wyniki& w, ui::Canvas& c, const std::vector<std::int
   UstawPioro(w, c, 3, Kolor(w, KolorFioletowy), ui::psSolid, 8, Kolor(w, KolorFioletowy), 0, Kolor(w, KolorTla),
              ui::bsClear);
   for (std::int32_t n : prety) {
-    if (n < 1 || n > static_cast<std::int32_t>(w.ElementyPretowe.size()) || !PretWidoczny(n)) continue;
+    if (n < 1 || n > static_cast<std::int32_t>(w.ElementyPretowe.size()) || !PretWidoczny(w, n)) continue;
     const TPret& p = w.ElementyPretowe[static_cast<std::size_t>(n - 1)];
     const ui::TPoint a = PunktWezla(w, p.Wezel1), b = PunktWezla(w, p.Wezel2);
     c.MoveTo(a.X, a.Y);
@@ -172,7 +172,7 @@ void RysujStareMiejsca(Wyniki& w, ui::Canvas& c) {
   c.Pen.Color = ui::clFuchsia;
   c.Pen.Width = GruboscMapy(w) + 2;
   for (std::size_t i = 0; i < w.ElementyPretowe.size() && i < dane.size(); ++i) {
-    if (!dane[i].ObiektStary || !PretWidoczny(static_cast<std::int32_t>(i + 1))) continue;
+    if (!dane[i].ObiektStary || !PretWidoczny(w, static_cast<std::int32_t>(i + 1))) continue;
     const TPret& p = w.ElementyPretowe[i];
     const ui::TPoint a = PunktWezla(w, p.Wezel1), b = PunktWezla(w, p.Wezel2);
     c.MoveTo(a.X, a.Y);
@@ -248,7 +248,7 @@ void RysujOdczytyNosnosci(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc)
   for (std::size_t i = 0; i < miejsca.size(); ++i) {
     TMiejsceOdczytu& m = miejsca[i];
     const bool nastepnyTenSam = i + 1 < miejsca.size() && miejsca[i + 1].Wezel == m.Wezel;
-    if (m.Rodzaj != RodzajOdczytuNosnosci || m.Element < 1 || m.Element > B || !PretWidoczny(m.Element)) {
+    if (m.Rodzaj != RodzajOdczytuNosnosci || m.Element < 1 || m.Element > B || !PretWidoczny(w, m.Element)) {
       stos = nastepnyTenSam ? stos + 1 : 1;
       continue;
     }

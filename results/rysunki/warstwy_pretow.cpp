@@ -87,7 +87,7 @@ void WartosciWarstwy(Wyniki& w, int k, bool widoczne) {
   std::size_t j = 0;
   for (std::size_t i = 0; i < W; ++i) {
     const std::int32_t m = PunktyPreta(w, i);
-    if (PretWidoczny(static_cast<std::int32_t>(i + 1))) {
+    if (PretWidoczny(w, static_cast<std::int32_t>(i + 1))) {
       for (std::size_t e : {2 * i, 2 * i + 1}) {
         s.WartosciWidoczne[e] = s.WartosciPretow[e];
         if (obwiednia) s.WartosciWidoczne[blok + e] = s.WartosciPretow[blok + e];

@@ -70,7 +70,7 @@ void RysujWidokElementow(Wyniki& w, ui::Canvas& c, int szerokosc, const std::str
     RysujKrawedzieSwobodne(w, c, false);
 
   auto wartosc = [&](int e) { return e < static_cast<int>(V.size()) ? V[static_cast<std::size_t>(e)] : 0.0; };
-  auto pokazany = [&](int e) { return ElementPlaskiWidoczny(e) && ElementNaMapie(w, e); };
+  auto pokazany = [&](int e) { return ElementPlaskiWidoczny(w, e) && ElementNaMapie(w, e); };
   // 2. The extremes and the distinct values with their bars.
   std::vector<TZbrojenieObszaru> zestawy;
   const bool zbrojenie = !s.ZbrojenieWPunktach.empty();

@@ -19,7 +19,7 @@ namespace {
 
 bool ElementPokazany(const Wyniki& w, int e) {
   const auto& f = w.Plaskie.ElementyNaMapie;
-  return ElementPlaskiWidoczny(e) && e < static_cast<int>(f.size()) && f[e] != 0;
+  return ElementPlaskiWidoczny(w, e) && e < static_cast<int>(f.size()) && f[e] != 0;
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ struct ZapisWidoku {
     TStanRysunku& r = w.Rysunek;
     r.Cel = CelRysunku::Ekran;
     w.KoloryRysunku[KolorTla] = Tlo;
-    UstawKoloryRysunku(true);
+    UstawKoloryRysunku(Stan(), true);
     r.GruboscMapy = 3;
     r.SkalaRysunku = Skala;
     r.Powiekszenie = Powiekszenie;
@@ -58,7 +58,7 @@ struct ZapisWidoku {
 void NaPapier(Wyniki& w, bool kolorowo) {
   TStanRysunku& r = w.Rysunek;
   w.KoloryRysunku[KolorTla] = static_cast<std::uint32_t>(ui::clWhite);
-  UstawKoloryRysunku(kolorowo);
+  UstawKoloryRysunku(w, kolorowo);
   r.KolorowyWydruk = kolorowo;
   r.GruboscLiniiWydruku = std::max(1, LiczbaRejestru("GrLini", 1));
 }
@@ -125,7 +125,7 @@ OtoczenieWydruku OtoczenieWydrukuWynikow(Wyniki& w) {
   o.Pomoc = [](const std::string& haslo) { PokazOpisHasla(2, haslo); };
   o.Skroty = Sufler().ButtonZamknijKeyPress;
   o.Komunikat = [](const TrescKomunikatu& k) { return PokazKomunikat(k); };
-  o.ZapiszNaglowek = [] { ZapiszNaglowekZadania(); };
+  o.ZapiszNaglowek = [&w] { ZapiszNaglowekZadania(w); };
   o.DrukujObraz = [&w] { DrukujObraz(w); };
   o.OpisRysunku = w.Okno.OpisRysunku;
   return o;

@@ -74,7 +74,7 @@ void RysujWykresyPretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     const std::size_t punkty = pierwszyPunkt;
     pierwszyPunkt += std::max(0, m);
     const std::int32_t pret = static_cast<std::int32_t>(i + 1);
-    if (!PretWidoczny(pret) || (i < s.PretyPokazane.size() && !s.PretyPokazane[i])) continue;
+    if (!PretWidoczny(w, pret) || (i < s.PretyPokazane.size() && !s.PretyPokazane[i])) continue;
     const TPret& p = w.ElementyPretowe[i];
     const ui::TPoint A = punktWezla(p.Wezel1), B = punktWezla(p.Wezel2);
     const double dx = B.X - A.X, dy = B.Y - A.Y;
@@ -82,7 +82,7 @@ void RysujWykresyPretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     if (L <= S / 2) continue;
     const int n = static_cast<int>(std::trunc(L / S));
     const int ile = S / 2 >= L - n * S ? n : n + 1;
-    const double Lr = DlugoscPreta(pret);
+    const double Lr = DlugoscPreta(w, pret);
     const std::array<double, 9> osie = OsiePretaWWidoku(w, pret);
     auto rysuj = [&](std::size_t od, int probki, double przesuniecie) {
       const double a = s.WartosciPretow[od + 2 * i], b = s.WartosciPretow[od + 2 * i + 1];
@@ -120,7 +120,7 @@ void RysujWykresyPretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
                                                                   : static_cast<std::int32_t>(W);
   for (std::size_t i = 0; i < W && static_cast<std::int32_t>(i) < wlasne; ++i) {
     const std::int32_t pret = static_cast<std::int32_t>(i + 1);
-    if (!PretWidoczny(pret) || (i < s.PretyPokazane.size() && !s.PretyPokazane[i])) continue;
+    if (!PretWidoczny(w, pret) || (i < s.PretyPokazane.size() && !s.PretyPokazane[i])) continue;
     const TPret& p = w.ElementyPretowe[i];
     auto oferuj = [&](std::size_t od) {
       NotujEkstrema(e, pret, punktWezla(p.Wezel2), s.WartosciPretow[od + 2 * i + 1]);

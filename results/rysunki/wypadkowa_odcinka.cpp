@@ -16,7 +16,7 @@ namespace qd6::wyniki {
 std::vector<TWezelOdcinka>& OdcinkiWypadkowych() { return Stan().Listy.OdcinkiWypadkowych; }
 
 bool DodajOdcinekWypadkowej(Wyniki& w, const std::vector<std::int32_t>& wezly) {
-  if (!ReakcjePodporWariantu()) return false;
+  if (!ReakcjePodporWariantu(w)) return false;
   std::vector<std::int32_t> podparte;
   for (std::int32_t n : wezly)
     if (RekordReakcjiWezla(w, n) != 0 && std::find(podparte.begin(), podparte.end(), n) == podparte.end())
@@ -50,7 +50,7 @@ bool WypadkowaOdcinka(Wyniki& w, std::int32_t pierwszy, std::int32_t ostatni, TW
   std::vector<std::int32_t> wezly;
   for (const TWezelOdcinka& o : OdcinkiWypadkowych())
     if (o.Pierwszy == pierwszy && o.Ostatni == ostatni) wezly.push_back(o.Wezel);
-  if (wezly.size() < 2 || !ReakcjePodporWariantu()) return false;
+  if (wezly.size() < 2 || !ReakcjePodporWariantu(w)) return false;
   const auto& P = w.WspolrzedneWezlow;
   auto punkt = [&](std::int32_t n) { return P.at(static_cast<std::size_t>(n - 1)); };
   // The line's first axis in plan, from the first picked node towards the
@@ -65,7 +65,7 @@ bool WypadkowaOdcinka(Wyniki& w, std::int32_t pierwszy, std::int32_t ostatni, TW
   for (std::int32_t n : wezly) {
     const std::int32_t rekord = RekordReakcjiWezla(w, n);
     std::array<double, 6> A{}, B{};
-    if (rekord == 0 || !ReakcjaPodporyObwiednia(obliczeniowe, false, A, B, rekord, OsieReakcjiWezla(w, n, false)))
+    if (rekord == 0 || !ReakcjaPodporyObwiednia(w, obliczeniowe, false, A, B, rekord, OsieReakcjiWezla(w, n, false)))
       return false;
     const Punkt3 q = punkt(n);
     p.push_back((q[0] - a[0]) * ex + (q[1] - a[1]) * ey);
@@ -118,7 +118,7 @@ void RysujOdczytyPaleWypadkowej(Wyniki& w, ui::Canvas& c, int szerokosc, int wys
 
 void RysujSrednieScian(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   TStanRysunku& r = w.Rysunek;
-  if (ScianyOdczytu().empty() || w.Warstwa.ModelUgiety) return;
+  if (w.ScianyOdczytu.empty() || w.Warstwa.ModelUgiety) return;
   const std::array<std::uint8_t, 48> u = UstawieniaOdczytu(w, 8);
   const bool obwiednia = w.BiezacyWariant <= 0;
   const bool razem = obwiednia && w.Menu.RazemObw;
@@ -126,7 +126,7 @@ void RysujSrednieScian(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   static const char* const nazwy[6] = {"Rx`=", "Ry`=", "RZ=", "Mx`=", "", ""};
   auto liczba = [](double v) { return FormatujWartosc(0, 4, 4, v); };
   const auto& E = r.PunktyEkranu;
-  const std::vector<TLiniaSciany> linie = LinieScian(ScianyOdczytu());
+  const std::vector<TLiniaSciany> linie = LinieScian(w.ScianyOdczytu);
   const std::vector<std::vector<double>> udzialy = UdzialyWezlowScian(w, linie);
   std::size_t od = 0;
   for (std::size_t nr = 0; nr < linie.size(); ++nr) {

@@ -83,7 +83,7 @@ void RysujPrzekrojePretow(Wyniki& w, ui::Canvas& c, const std::vector<std::int32
                              r.PunktyEkranu[static_cast<std::size_t>(p.Wezel2 - 1)]};
     std::array<double, 9> R{};
     const int typ = w.NaglowekZadania.TypModelu;
-    if (typ < 3 || !WspolrzedneLokalnePreta(b, R)) {
+    if (typ < 3 || !WspolrzedneLokalnePreta(w, b, R)) {
       // Trusses and bars without axes: the bar itself stands out.
       UstawPioro(w, c, typ == 3 ? 4 : 2, Kolor(w, KolorCzerwony), ui::psSolid, 8, Kolor(w, KolorNiebieski), 0,
                  Kolor(w, KolorTla), ui::bsSolid);

@@ -47,7 +47,7 @@ void RysujMiejscaZbrojeniaPoprzecznego(Wyniki& w, ui::Canvas& c, int szerokosc, 
   int ile = 0;
   for (int e = 1; e <= E; ++e) {
     const double v = p.WartosciMapy[static_cast<std::size_t>(e)];
-    if (!(v > 0) || !ElementPlaskiWidoczny(e)) continue;
+    if (!(v > 0) || !ElementPlaskiWidoczny(w, e)) continue;
     std::array<ui::TPoint, 5> P{};
     int n = 0;
     if (!PunktyElementuWRamce(w, szerokosc, wysokosc, e, P, n) || n < 3) continue;
@@ -98,7 +98,7 @@ void RysujScinanieZbrojenia(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokos
   const int n = std::min(E, static_cast<int>(s.ZbrojenieWPunktach.size()));
   for (int e = 1; e <= n; ++e) {
     const int z = s.ZbrojenieWPunktach[static_cast<std::size_t>(e - 1)].Miejsce;
-    if (z == 0 || !ElementPlaskiWidoczny(e)) continue;
+    if (z == 0 || !ElementPlaskiWidoczny(w, e)) continue;
     if (!s.BiezaceMiejsca.empty() && std::find(s.BiezaceMiejsca.begin(), s.BiezaceMiejsca.end(), z) == s.BiezaceMiejsca.end())
       continue;
     const std::size_t g = w.ElementyPlaskie[static_cast<std::size_t>(e - 1)].Grubosc;

@@ -99,7 +99,7 @@ void OpisZbrojenia(Wyniki& w, ui::Canvas& c, int szerokosc, int warstwa, const s
   const int j = warstwa - 1;
   for (std::size_t e = 0; e < s.ZbrojenieWPunktach.size(); ++e) {
     const int z = s.ZbrojenieWPunktach[e].Miejsce;
-    if (z < 1 || z > static_cast<int>(zestawy.size()) || !ElementPlaskiWidoczny(static_cast<int>(e) + 1)) continue;
+    if (z < 1 || z > static_cast<int>(zestawy.size()) || !ElementPlaskiWidoczny(w, static_cast<int>(e) + 1)) continue;
     const double de = zestawy[z - 1].Srednica[j], ce = zestawy[z - 1].Otulina[j];
     jednaD = jednaD && (d < 0 || de == d);
     jednaC = jednaC && (otulina < 0 || ce == otulina);
@@ -132,7 +132,7 @@ void RysujStrefyPrzeciazone(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokos
   const TMenuZelbetu& m = s.Menu;
   const int n = std::min(static_cast<int>(w.ElementyPlaskie.size()), static_cast<int>(s.ZbrojenieWPunktach.size()));
   for (int e = 1; e <= n; ++e) {
-    if (!liczy(e) || !ElementPlaskiWidoczny(e)) continue;
+    if (!liczy(e) || !ElementPlaskiWidoczny(w, e)) continue;
     if (!(s.ZbrojenieWPunktach[static_cast<std::size_t>(e - 1)].Pola[warstwa - 1] < 0)) continue;
     std::array<ui::TPoint, 5> P{};
     int ile = 0;
@@ -303,7 +303,7 @@ void RysujOdczytyZbrojenia(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc
   for (TMiejsceOdczytu& miejsce : r.MiejscaOdczytu) {
     const std::int32_t e = miejsce.Element;
     if (miejsce.Rodzaj != rodzaj || miejsce.Wezel != 0 || e < 1 || e > static_cast<std::int32_t>(s.ZbrojenieWPunktach.size()) ||
-        e > static_cast<std::int32_t>(r.SrodkiPlaskichEkranu.size()) || !ElementPlaskiWidoczny(e))
+        e > static_cast<std::int32_t>(r.SrodkiPlaskichEkranu.size()) || !ElementPlaskiWidoczny(w, e))
       continue;
     const TZbrojeniePlyty& z = s.ZbrojenieWPunktach[static_cast<std::size_t>(e - 1)];
     if (z.Miejsce == 0 || z.Miejsce > zestawy.size()) continue;
@@ -493,7 +493,7 @@ void RysujZbrojenie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
       // steel is shown, unless "Bez kratki".
       if ((m.ZadaneZbr || m.DodaneZbr || m.DoSiatki) && !m.BezKratki && j < 4)
         for (int e = 1; e <= n; ++e) {
-          if (!liczy(e) || !ElementPlaskiWidoczny(e)) continue;
+          if (!liczy(e) || !ElementPlaskiWidoczny(w, e)) continue;
           if (!(s.ZbrojenieWPunktach[static_cast<std::size_t>(e - 1)].Zadane[j] > 0)) continue;
           std::array<ui::TPoint, 5> P{};
           int ile = 0;
@@ -516,7 +516,7 @@ void RysujZbrojenie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
         c.Font.Color = w.KoloryRysunku[KolorTla] == static_cast<std::uint32_t>(ui::clWhite) ? ui::clNavy : ui::clWhite;
         for (int e = 1; e <= n; ++e) {
           const std::size_t i = static_cast<std::size_t>(e);
-          if (!p.ElementyNaMapie[i] || !ElementPlaskiWidoczny(e) || i - 1 >= w.Rysunek.SrodkiPlaskichEkranu.size())
+          if (!p.ElementyNaMapie[i] || !ElementPlaskiWidoczny(w, e) || i - 1 >= w.Rysunek.SrodkiPlaskichEkranu.size())
             continue;
           const std::string t = FormatujLiczbe(m.ProcentZbr ? 2 : 0, p.WartosciMapy[i]);
           const ui::TPoint sr = w.Rysunek.SrodkiPlaskichEkranu[i - 1];
@@ -532,7 +532,7 @@ void RysujZbrojenie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     p.WartosciMapy.assign(static_cast<std::size_t>(NP) + 1, 0);
     std::vector<int> ile(static_cast<std::size_t>(NP) + 1, 0);
     for (int e = 1; e <= n; ++e) {
-      if (!liczy(e) || !ElementPlaskiWidoczny(e)) continue;
+      if (!liczy(e) || !ElementPlaskiWidoczny(w, e)) continue;
       const double v = s.ZbrojenieWPunktach[static_cast<std::size_t>(e - 1)].Momenty[warstwa - 1];
       p.WartosciElementowMapy[static_cast<std::size_t>(e)] = v;
       p.ElementyNaMapie[static_cast<std::size_t>(e)] = v != 0;

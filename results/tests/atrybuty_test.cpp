@@ -19,7 +19,7 @@ class Atrybuty : public ZadanieTestowe {
   void Warianty(const std::vector<TSchematObciazen>& war) {
     Stan().NaglowekZadania.LiczbaSchematow = static_cast<std::int32_t>(war.size());
     Zapisz("WAR", war);
-    CzytajAtrybutyWariantow();
+    CzytajAtrybutyWariantow(Stan());
     wiadomosci.clear();
   }
 };
@@ -31,7 +31,7 @@ TEST_F(Atrybuty, TabelaWykluczenPrzenumerowujeKolumny) {
   k[1] = {3};  // one variant is no group
   k[2] = {4, 5};
   k[3] = {2, 6};
-  ASSERT_TRUE(ZapiszTabeleWykluczen(k));
+  ASSERT_TRUE(ZapiszTabeleWykluczen(Stan(), k));
   ASSERT_EQ(wiadomosci.size(), 1u);
   EXPECT_EQ(wiadomosci[0].tekst, "Grupa nr 2 nie może zawierać");
   EXPECT_EQ(wiadomosci[0].linia2, "jednego wariantu");
@@ -50,7 +50,7 @@ TEST_F(Atrybuty, PiataGrupaJednegoWariantuOdrzucaZapis) {
   const auto przed = Czytaj<TSchematObciazen>("WAR");
   std::array<std::vector<std::int32_t>, 10> k;
   for (int i = 0; i < 5; ++i) k[i] = {1, 2 + i};
-  EXPECT_FALSE(ZapiszTabeleWykluczen(k));
+  EXPECT_FALSE(ZapiszTabeleWykluczen(Stan(), k));
   ASSERT_EQ(wiadomosci.size(), 1u);
   EXPECT_EQ(wiadomosci[0].tekst, "Jeden wariant nie może należeć do");
   auto po = Czytaj<TSchematObciazen>("WAR");
@@ -63,7 +63,7 @@ TEST_F(Atrybuty, WarunkowyBezGrupyStajeSieZmiennym) {
   auto c = Schemat("C", 3);
   c.GrupyWykluczen[0] = 1;
   Warianty({c, c, Schemat("G", 1)});
-  ASSERT_TRUE(ZapiszTabeleWykluczen({}));
+  ASSERT_TRUE(ZapiszTabeleWykluczen(Stan(), {}));
   auto war = Czytaj<TSchematObciazen>("WAR");
   EXPECT_EQ(war[0].Atrybut, 2);
   EXPECT_EQ(war[0].GrupyWykluczen[0], 0);
@@ -77,12 +77,12 @@ TEST_F(Atrybuty, ZapisPNBZerowyMnoznikIRozneMnozniki) {
   e.Opis = "Nowa nazwa";
   e.Plus = 0;
   Stan().BiezacyWariant = 1;
-  EXPECT_FALSE(ZapiszAtrybutWariantu(e));
+  EXPECT_FALSE(ZapiszAtrybutWariantu(Stan(), e));
   EXPECT_EQ(wiadomosci.back().tekst, "Mnożnik nie może być zerem");
   wiadomosci.clear();
   e.Plus = 1.4;
   e.Minus = 1.2;
-  ASSERT_TRUE(ZapiszAtrybutWariantu(e));
+  ASSERT_TRUE(ZapiszAtrybutWariantu(Stan(), e));
   ASSERT_EQ(wiadomosci.size(), 2u);
   EXPECT_EQ(wiadomosci[0].tekst, "Różne mnożniki obciążenia powinny być");
   EXPECT_EQ(wiadomosci[1].tekst, "Wprowadzić takie same mnożniki obciążenia?");
@@ -99,7 +99,7 @@ TEST_F(Atrybuty, ZapisZaleznegoIWielokrotnyWarunkowy) {
   e.Wybor = AtrZalezny;
   Stan().BiezacyWariant = 4;
   Stan().ListaZaleznosci = {-3, -7};
-  ASSERT_TRUE(ZapiszAtrybutWariantu(e));
+  ASSERT_TRUE(ZapiszAtrybutWariantu(Stan(), e));
   auto war = Czytaj<TSchematObciazen>("WAR");
   EXPECT_EQ(war[3].Atrybut, 4);
   EXPECT_EQ(war[3].Zalezny.Tekst(), "3,7");
@@ -109,7 +109,7 @@ TEST_F(Atrybuty, ZapisZaleznegoIWielokrotnyWarunkowy) {
   e = EdycjaAtrybutu{};
   e.Wybor = AtrWarunkowy;
   Stan().WariantyEdytowane = {1, 2};
-  ASSERT_TRUE(ZapiszAtrybutWariantu(e));
+  ASSERT_TRUE(ZapiszAtrybutWariantu(Stan(), e));
   war = Czytaj<TSchematObciazen>("WAR");
   EXPECT_EQ(war[0].GrupyWykluczen[0], 1);
   EXPECT_EQ(war[1].GrupyWykluczen[0], 1);
@@ -125,9 +125,9 @@ TEST_F(Atrybuty, ZapisENWiodacyDajeKodUjemny) {
   e.Redukcja = 0.6;
   e.Wiodacy = e.WiodacyWidoczny = true;
   Stan().BiezacyWariant = 2;
-  ASSERT_TRUE(ZapiszAtrybutWariantuEN(e));
+  ASSERT_TRUE(ZapiszAtrybutWariantuEN(Stan(), e));
   EXPECT_EQ(Czytaj<TWspolczynnikiEN>("AEN")[1].Psi0, 0.6);
-  CzytajAtrybutyWariantow();
+  CzytajAtrybutyWariantow(Stan());
   EXPECT_EQ(Stan().AtrybutyWariantow[1], -2);
   EXPECT_EQ(EtykietaAtrybutu(-2), " Zmienny");
 }
@@ -140,7 +140,7 @@ TEST_F(Atrybuty, SprawdzenieTrybuObwiedni) {
   Warianty({Schemat("G1", 1), Schemat("G2", 1), w, Schemat("X", 0)});
   Stan().Menu.SumujObw = true;
   Stan().Menu.WyborObw = false;
-  SprawdzTrybObwiedni();
+  SprawdzTrybObwiedni(Stan());
   ASSERT_EQ(wiadomosci.size(), 1u);
   EXPECT_EQ(wiadomosci[0].tekst, "Są tylko warianty o atrybucie STAŁY");
   EXPECT_TRUE(Stan().Menu.WyborObw);
@@ -156,7 +156,7 @@ TEST_F(Atrybuty, CiezarWlasnyWielokrotnie) {
   };
   Warianty({z(0, -1), z(0, 0), z(0, -1), z(1, 0)});
   Stan().Menu.SumujObw = true;
-  SprawdzTrybObwiedni();
+  SprawdzTrybObwiedni(Stan());
   ASSERT_EQ(wiadomosci.size(), 2u);  // no permanent variant, then the self-weight
   EXPECT_EQ(wiadomosci[1].tekst, "Ciężar własny uwzględniony");
   EXPECT_EQ(wiadomosci[1].linia2, "wielokrotnie (2)");
@@ -169,7 +169,7 @@ TEST_F(Atrybuty, OpisWariantuIObwiedni) {
   Stan().AtrybutyWariantow.resize(6, 5);
   Stan().BiezacyWariant = 6;
   Stan().Menu.CharakterWar = true;
-  TOpisWariantu o = ZmienWariant();
+  TOpisWariantu o = ZmienWariant(Stan());
   EXPECT_EQ(o.Etykieta, "[W]Nr:6/2");
   EXPECT_EQ(o.Panele[0], " Dodany: 6/2");
   EXPECT_EQ(o.Panele[2], " Definiowany");
@@ -177,25 +177,25 @@ TEST_F(Atrybuty, OpisWariantuIObwiedni) {
   Stan().Menu.CharakterWar = false;
   Stan().Menu.ObliczenWar = true;
   Stan().BiezacyWariant = 1;
-  o = ZmienWariant();
+  o = ZmienWariant(Stan());
   EXPECT_EQ(o.Panele[0], " Bazowy: 1");
   EXPECT_EQ(o.Panele[1], " G");
   EXPECT_EQ(o.Panele[2], " Mnoż.obc.1,1/0,9");
   EXPECT_EQ(o.Panele[3], " Stały");
   Stan().BiezacyWariant = 2;
-  EXPECT_EQ(ZmienWariant().Panele[2], " Mnoż.obc.1,1");
+  EXPECT_EQ(ZmienWariant(Stan()).Panele[2], " Mnoż.obc.1,1");
   // The envelope of reactions.
   Stan().BiezacyWariant = 0;
   Stan().Warstwa.Reakcje = true;
   Stan().Menu.BezStalych = true;
   Stan().Menu.SumujObw = true;
   Stan().Menu.WspJednoczesnosci = true;
-  o = ZmienWariant();
+  o = ZmienWariant(Stan());
   EXPECT_EQ(o.Panele[0], "Obw.bez Stałych");
   EXPECT_EQ(o.Panele[1], "Sumowanie z WJ");
   EXPECT_EQ(o.Panele[3], "Bazowy");
   BajtNaglowka(Stan().NaglowekZadania, OgWiodacaReakcji) = 2;
-  EXPECT_EQ(ZmienWariant().Panele[0], "Obwiednia wg RY");
+  EXPECT_EQ(ZmienWariant(Stan()).Panele[0], "Obwiednia wg RY");
 }
 
 // Design values of a variant are offered only under the linear statics
@@ -207,13 +207,13 @@ TEST_F(Atrybuty, WartosciObliczenioweTylkoWStatyceLiniowej) {
   Stan().BiezacyWariant = 2;
   Stan().Menu.CharakterWar = false;
   Stan().Menu.ObliczenWar = true;
-  TOpisWariantu o = ZmienWariant();
+  TOpisWariantu o = ZmienWariant(Stan());
   EXPECT_TRUE(o.WartosciWariantuWidoczne);  // the EN factors are there
   EXPECT_TRUE(Stan().Menu.ObliczenWar);
   Stan().NaglowekZadania.RodzajObliczen = 2;
   Warianty({Schemat("G", 1, 1.1f, 0.9f), Schemat("Q", 2)});
   Stan().BiezacyWariant = 1;
-  o = ZmienWariant();
+  o = ZmienWariant(Stan());
   EXPECT_FALSE(o.WartosciWariantuWidoczne);
   EXPECT_TRUE(Stan().Menu.CharakterWar);
   EXPECT_FALSE(Stan().Menu.ObliczenWar);
@@ -231,7 +231,7 @@ TEST_F(Atrybuty, TablicaKolorowRysunku) {
               P{clBlack, true, 9, clRed}, P{clBlack, false, 9, clRed}, P{clNavy, true, 1, clNavy},
               P{clNavy, true, 6, clYellow}, P{clBlack, true, 1, clWhite}}) {
     Stan().KoloryRysunku[0] = static_cast<std::uint32_t>(p.tlo);
-    UstawKoloryRysunku(p.kolor);
+    UstawKoloryRysunku(Stan(), p.kolor);
     EXPECT_EQ(Stan().KoloryRysunku[p.slot], static_cast<std::uint32_t>(p.oczekiwany)) << p.slot;
   }
 }

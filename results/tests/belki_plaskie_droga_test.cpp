@@ -37,9 +37,9 @@ class BelkiPlaskie : public TestPlytyNaviera {
       }
     };
     wyniki::NowyStan();
-    ASSERT_TRUE(wyniki::OtworzZadanie(folder_.string(), "Test"));
-    ASSERT_TRUE(wyniki::CzytajZadanieIWyniki());
-    wyniki::CzytajAtrybutyWariantow();
+    ASSERT_TRUE(wyniki::OtworzZadanie(wyniki::Stan(), folder_.string(), "Test"));
+    ASSERT_TRUE(wyniki::CzytajZadanieIWyniki(wyniki::Stan()));
+    wyniki::CzytajAtrybutyWariantow(wyniki::Stan());
     wyniki::Stan().BiezacyWariant = 1;
   }
   void TearDown() override {

@@ -44,17 +44,17 @@ class Czytanie : public ZadanieTestowe {
     Zapisz("SWB", swb);
     ZapiszNaglowek();
   }
-  bool Otworz() { return OtworzZadanie(folder_.string(), "T") && CzytajZadanieIWyniki(); }
+  bool Otworz() { return OtworzZadanie(Stan(), folder_.string(), "T") && CzytajZadanieIWyniki(Stan()); }
 };
 
 TEST_F(Czytanie, BrakZadaniaINieobliczoneZadanie) {
-  EXPECT_FALSE(OtworzZadanie(folder_.string(), "T"));
+  EXPECT_FALSE(OtworzZadanie(Stan(), folder_.string(), "T"));
   ASSERT_EQ(wiadomosci.size(), 1u);
   EXPECT_EQ(wiadomosci[0].tekst, "Nie ma takiego zadania:");
   wiadomosci.clear();
   ZapiszNaglowek();  // node count 0: not calculated
-  ASSERT_TRUE(OtworzZadanie(folder_.string(), "T"));
-  EXPECT_FALSE(CzytajZadanieIWyniki());
+  ASSERT_TRUE(OtworzZadanie(Stan(), folder_.string(), "T"));
+  EXPECT_FALSE(CzytajZadanieIWyniki(Stan()));
   ASSERT_EQ(wiadomosci.size(), 1u);
   EXPECT_EQ(wiadomosci[0].naglowek, "UWAGA");
   EXPECT_EQ(wiadomosci[0].tekst, "Powtórz obliczenia");
@@ -233,7 +233,7 @@ TEST_F(Czytanie, WariantDnaBezUdzialuNaElementachDna) {
   Zapisz("DNO", std::vector<std::int32_t>{2});
   Zapisz("DOD", std::vector<TWariantDodany>{{3, 1, 1.0f}, {3, 2, 1.0f}});
   Stan().DefiniowanyWariant = 3;
-  ASSERT_TRUE(PoliczWariantyDodane());
+  ASSERT_TRUE(PoliczWariantyDodane(Stan()));
   auto swp = Czytaj<TWynikPlaskiego>("SWP");
   ASSERT_EQ(swp.size(), 6u);
   EXPECT_DOUBLE_EQ(swp[4].Momenty[0], 11);         // element 1: 10 + 1
@@ -276,7 +276,7 @@ TEST_F(Czytanie, UsuniecieWariantuDodanegoPorzadkujeZestawyIDaneZbrojenia) {
   ASSERT_TRUE(Otworz());
   BajtNaglowka(Stan().NaglowekZadania, OgZestawAtrybutow) = 1;
 
-  ASSERT_TRUE(UsunWariantyDodane({4}, true, false));
+  ASSERT_TRUE(UsunWariantyDodane(Stan(), {4}, true, false));
   for (const char* e : {"WA0", "WA1", "AE1"}) EXPECT_FALSE(platform::FileExists(Sciezka(e))) << e;
   EXPECT_EQ(BajtNaglowka(Stan().NaglowekZadania, OgZestawAtrybutow), 0);
   auto w = Czytaj<TSchematObciazen>("WAR");
@@ -293,7 +293,7 @@ TEST_F(Czytanie, UsuniecieWariantuDodanegoPorzadkujeZestawyIDaneZbrojenia) {
   EXPECT_EQ(z[1].Wariant, 4);
   EXPECT_EQ(Czytaj<TRysyWariantu<840>>("RYP")[0].Wariant, 4);
 
-  ASSERT_TRUE(UsunWariantyDodane({4}, true, false));
+  ASSERT_TRUE(UsunWariantyDodane(Stan(), {4}, true, false));
   EXPECT_FALSE(platform::FileExists(Sciezka("ZBO")));
   EXPECT_FALSE(platform::FileExists(Sciezka("RYP")));
   EXPECT_EQ(Czytaj<TWspolczynnikiEN>("AE0").size(), 3u);
@@ -307,7 +307,7 @@ TEST_F(Czytanie, SprawdzeniaPlikowIDrobneCzytniki) {
   // .AEN of another length than the variants is deleted; the defaults stay.
   Stan().NaglowekZadania.LiczbaSchematow = 3;
   Zapisz("AEN", std::vector<TWspolczynnikiEN>{{-1.2, 0.9, 1.4, 0.6}});
-  CzytajMnoznikiEN();
+  CzytajMnoznikiEN(Stan());
   EXPECT_FALSE(std::filesystem::exists(Sciezka("AEN")));
   ASSERT_EQ(Stan().MnoznikiWariantowEN.size(), 3u);
   EXPECT_EQ(Stan().MnoznikiWariantowEN[2].GammaStale, 1.35);
@@ -317,11 +317,11 @@ TEST_F(Czytanie, SprawdzeniaPlikowIDrobneCzytniki) {
   b.Szerokosc = 30;
   b.Grubosc = 2;
   Zapisz("BLP", std::vector<TBelkaWPlycie>{b});
-  SprawdzOpisBelek();
+  SprawdzOpisBelek(Stan());
   EXPECT_TRUE(wiadomosci.empty());
   b.Grubosc = 3;
   Zapisz("BLP", std::vector<TBelkaWPlycie>{b});
-  SprawdzOpisBelek();
+  SprawdzOpisBelek(Stan());
   ASSERT_EQ(wiadomosci.size(), 1u);
   EXPECT_EQ(wiadomosci[0].tekst, "Błędy w opisie belek");
   EXPECT_FALSE(Stan().SprawdzOpisBelekPrzyRysowaniu);
@@ -335,7 +335,7 @@ TEST_F(Czytanie, UzupelnienieAENWedlugAtrybutow) {
   Stan().MnoznikiWariantowEN.assign(5, TWspolczynnikiEN{});
   Zapisz("AEN", std::vector<TWspolczynnikiEN>(3, TWspolczynnikiEN{-1.2, 0.9, 1.4, 0.6}));
   Stan().BiezacyWariant = 2;
-  UzupelnijMnoznikiEN();
+  UzupelnijMnoznikiEN(Stan());
   auto aen = Czytaj<TWspolczynnikiEN>("AEN");
   ASSERT_EQ(aen.size(), 5u);
   EXPECT_EQ(aen[3].GammaZmienne, 1.5);  // variable: gamma Q and psi0
@@ -370,7 +370,7 @@ TEST_F(Czytanie, AtrybutyGrupyIZaleznosciZWAR) {
   zalezny.Zalezny.Ustaw("1,2");
   zalezny.Sejsmiczny = 1;  // byte 208: taken only when none is present
   Zapisz("WAR", std::vector<TSchematObciazen>{Schemat("G", 1), wiodacy, warunkowy, zalezny});
-  CzytajAtrybutyWariantow();
+  CzytajAtrybutyWariantow(Stan());
   Wyniki& w = Stan();
   EXPECT_EQ(w.AtrybutyWariantow, (std::vector<std::int32_t>{1, -2, 3, 4}));
   EXPECT_EQ(w.GrupyWykluczen[1], (std::vector<std::int32_t>{3}));
@@ -393,7 +393,7 @@ TEST_F(Czytanie, ZeroweMnoznikiIWylaczoneWarianty) {
   auto b = Schemat("B", 0, 1.0f, 1.0f, 1.0f);
   Zapisz("WAR", std::vector<TSchematObciazen>{a, b});
   Zapisz("AEN", std::vector<TWspolczynnikiEN>{{-1.4, 0.8, 1.6, 0.6}, {1.35, 0.85, 1.5, 0.7}});
-  CzytajAtrybutyWariantow();
+  CzytajAtrybutyWariantow(Stan());
   ASSERT_EQ(wiadomosci.size(), 1u);
   EXPECT_EQ(wiadomosci[0].tekst, "Są zerowe mnożniki i udziały obciążenia");
   EXPECT_EQ(wiadomosci[0].linia2, "dla PN-B");
@@ -408,7 +408,7 @@ TEST_F(Czytanie, KrotkiWARToNiemoznoscOdczytu) {
   Stan().NaglowekZadania.LiczbaSchematow = 3;
   Stan().NaglowekZadania.RodzajObliczen = 2;  // no EN factors
   Zapisz("WAR", std::vector<TSchematObciazen>{Schemat("A", 2)});
-  CzytajAtrybutyWariantow();
+  CzytajAtrybutyWariantow(Stan());
   ASSERT_EQ(wiadomosci.size(), 1u);
   EXPECT_EQ(wiadomosci[0].tekst, "Nie można odczytać zestawu");
   EXPECT_EQ(Stan().AtrybutyWariantow, (std::vector<std::int32_t>{1, 1, 1}));
@@ -419,7 +419,7 @@ TEST_F(Czytanie, PNENZastepujeJedynkowaMnozniki) {
   Stan().NaglowekZadania.LiczbaSchematow = 2;
   Stan().Menu.WgPNEN = true;
   Zapisz("WAR", std::vector<TSchematObciazen>{Schemat("G", 1), Schemat("G2", 1, 1.2f, 1.2f)});
-  CzytajAtrybutyWariantow();
+  CzytajAtrybutyWariantow(Stan());
   EXPECT_DOUBLE_EQ(Stan().MnoznikiDodatnie[0], 1.35);
   EXPECT_DOUBLE_EQ(Stan().MnoznikiUjemne[0], 1.35);
   EXPECT_NEAR(Stan().MnoznikiDodatnie[1], 1.2, 1e-6);
@@ -446,7 +446,7 @@ TEST_F(Czytanie, KombinacjeGrupowePoJednymZGrupy) {
     k.WspolczynnikRedukcyjny = 0.7;
     s.push_back(k);
   }
-  EXPECT_EQ(ZapiszKombinacjeGrupy("K", s), 6);
+  EXPECT_EQ(ZapiszKombinacjeGrupy(Stan(), "K", s), 6);
   auto w = Czytaj<TSchematObciazen>("WAR");
   ASSERT_EQ(w.size(), 15u);
   const char* nazwy[] = {"K (4/7)", "K (4/8)", "K (4/9)", "K (5/7)", "K (5/8)", "K (5/9)"};
@@ -482,7 +482,7 @@ TEST_F(Czytanie, NazwaKombinacjiGrupowejNieDluzszaNiz40) {
     TKombinacjaEN k{};
     k.NumerSkladnika = 4;
     std::string opis(p.dlugosc, 'a');
-    ZapiszKombinacjeGrupy(opis, {k});
+    ZapiszKombinacjeGrupy(Stan(), opis, {k});
     std::string nazwa = Czytaj<TSchematObciazen>("WAR")[4].Nazwa.Tekst();
     EXPECT_LE(nazwa.size(), 40u);
     EXPECT_EQ(nazwa.substr(p.dlugosc), p.koniec) << p.dlugosc;
@@ -500,10 +500,10 @@ TEST_F(Czytanie, UsuniecieKombinacjiPrzenumerowujeReszte) {
     k.WspolczynnikRedukcyjny = 1;
     std::string nazwa = "K";
     nazwa += std::to_string(i + 3);
-    numery.push_back(ZapiszNowaKombinacje(nazwa, {k}));
+    numery.push_back(ZapiszNowaKombinacje(Stan(), nazwa, {k}));
   }
   EXPECT_EQ(numery, (std::vector<std::int32_t>{3, 4, 5, 6}));
-  ASSERT_TRUE(UsunKombinacje({3, 5}));
+  ASSERT_TRUE(UsunKombinacje(Stan(), {3, 5}));
   auto war = Czytaj<TSchematObciazen>("WAR");
   ASSERT_EQ(war.size(), 4u);
   EXPECT_EQ(war[2].Nazwa.Tekst(), "K4");

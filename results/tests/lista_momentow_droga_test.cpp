@@ -31,8 +31,8 @@ TEST_F(ListaMomentow, MomentsAtTheCentreAndACornerFollowNavier) {
   ASSERT_NO_FATAL_FAILURE(Licz());
   using namespace wyniki;
   NowyStan();
-  ASSERT_TRUE(OtworzZadanie(folder_.string(), "Test"));
-  ASSERT_TRUE(CzytajZadanieIWyniki());
+  ASSERT_TRUE(OtworzZadanie(Stan(), folder_.string(), "Test"));
+  ASSERT_TRUE(CzytajZadanieIWyniki(Stan()));
   wyniki::Wyniki& w = wyniki::Stan();
   w.BiezacyWariant = 1;
   w.Menu.CharakterWar = true;

@@ -83,7 +83,7 @@ TEST_F(Obwiednia, WyborZeStalychZMnoznikami) {
   // Three permanent variants, moments 10, -4, 6, (+) 1.1 and (-) 0.9.
   Ustaw({{1, {10}, 1.1, 0.9}, {1, {-4}, 1.1, 0.9}, {1, {6}, 1.1, 0.9}});
   Tryb(ObwWyborStalych);
-  PoliczObwiednie(1, 0, mx, mn);
+  PoliczObwiednie(Stan(), 1, 0, mx, mn);
   EXPECT_DOUBLE_EQ(mx[0], 11.0);
   EXPECT_DOUBLE_EQ(mn[0], -3.6);
   EXPECT_EQ(Stan().WariantyMaksimum[0][0], 1);
@@ -93,7 +93,7 @@ TEST_F(Obwiednia, WyborZeStalychZMnoznikami) {
 TEST_F(Obwiednia, WyborWedlugWiodacejDajeCalyWektorWariantu) {
   Ustaw({{1, {1, 5, 2}}, {1, {9, 7, -3}}, {1, {-2, -1, 4}}});
   Tryb(ObwWyborStalych, false);
-  PoliczObwiednie(3, 2, mx, mn);
+  PoliczObwiednie(Stan(), 3, 2, mx, mn);
   EXPECT_EQ((std::array<double, 3>{mx[0], mx[1], mx[2]}), (std::array<double, 3>{9, 7, -3}));
   EXPECT_EQ((std::array<double, 3>{mn[0], mn[1], mn[2]}), (std::array<double, 3>{-2, -1, 4}));
   EXPECT_EQ(Stan().WariantyMaksimum[0][1], 2);
@@ -103,14 +103,14 @@ TEST_F(Obwiednia, WyborWedlugWiodacejDajeCalyWektorWariantu) {
 TEST_F(Obwiednia, WyborZerWariantowNazywaPierwszy_ABezWariantowZostajaGranice) {
   Ustaw({{2, {3}}, {1, {0}}, {1, {0}}});
   Tryb(ObwWyborStalych);
-  PoliczObwiednie(1, 0, mx, mn);
+  PoliczObwiednie(Stan(), 1, 0, mx, mn);
   EXPECT_EQ(mx[0], 0);
   EXPECT_EQ(mn[0], 0);
   EXPECT_EQ(Stan().WariantyMaksimum[0][0], 2);
   EXPECT_EQ(Stan().WariantyMinimum[0][0], 2);
   // Code 10 does not take part in the choice among permanents.
   Ustaw({{10, {5}}, {2, {3}}});
-  PoliczObwiednie(1, 0, mx, mn);
+  PoliczObwiednie(Stan(), 1, 0, mx, mn);
   EXPECT_EQ(mx[0], -1e20);
   EXPECT_EQ(mn[0], 1e20);
   EXPECT_EQ(Stan().WariantyMaksimum[0][0], 0);
@@ -119,18 +119,18 @@ TEST_F(Obwiednia, WyborZerWariantowNazywaPierwszy_ABezWariantowZostajaGranice) {
 TEST_F(Obwiednia, SumowanieStalych_IZamianaMnoznikowSilyOsiowej) {
   Ustaw({{1, {10, 10}, 1.1, 0.9}, {1, {-4, -4}, 1.1, 0.9}});
   Tryb(ObwSumowanie);
-  PoliczObwiednie(2, 0, mx, mn);
+  PoliczObwiednie(Stan(), 2, 0, mx, mn);
   EXPECT_NEAR(mx[0], 6.6, 1e-12);
   EXPECT_NEAR(mn[0], 5.4, 1e-12);
   Stan().Warstwa.SilyPretow = true;
-  PoliczObwiednie(2, 0, mx, mn);
+  PoliczObwiednie(Stan(), 2, 0, mx, mn);
   EXPECT_NEAR(mx[0], 5.4, 1e-12);  // N takes the (-) multiplier for its maximum
   EXPECT_NEAR(mn[0], 6.6, 1e-12);
   EXPECT_NEAR(mx[1], 6.6, 1e-12);
   // Code 10 joins the permanent sums.
   Stan().Warstwa.SilyPretow = false;
   Ustaw({{10, {3}}, {1, {10}, 1.1, 0.9}});
-  PoliczObwiednie(1, 0, mx, mn);
+  PoliczObwiednie(Stan(), 1, 0, mx, mn);
   EXPECT_NEAR(mx[0], 14.0, 1e-12);
 }
 
@@ -138,13 +138,13 @@ TEST_F(Obwiednia, SumowanieGrupyWykluczenINakladajaceSieGrupy) {
   Ustaw({{1, {0}}, {1, {0}}, {3, {5}}, {3, {8}}, {1, {0}}, {3, {2}}});
   Tryb(ObwSumowanie, false);
   Grupa(1, {3, 4});
-  PoliczObwiednie(1, 0, mx, mn);
+  PoliczObwiednie(Stan(), 1, 0, mx, mn);
   EXPECT_DOUBLE_EQ(mx[0], 8);
   EXPECT_EQ(Nazwane(Stan().WariantyMaksimum, 0), (std::set<std::int32_t>{4}));
   // Groups {3, 4} and {3, 6}: 4 and 6 share no group, so together they are
   // admissible and give 8 + 2; 3 would exclude both.
   Grupa(2, {3, 6});
-  PoliczObwiednie(1, 0, mx, mn);
+  PoliczObwiednie(Stan(), 1, 0, mx, mn);
   EXPECT_DOUBLE_EQ(mx[0], 10);
   EXPECT_EQ(Nazwane(Stan().WariantyMaksimum, 0), (std::set<std::int32_t>{4, 6}));
 }
@@ -155,7 +155,7 @@ TEST_F(Obwiednia, ZaleznyBezWariantuWypieraMalyZmienny) {
   Ustaw({{1, {10}}, {2, {0.1}}, {4, {10}}});
   Tryb(ObwSumowanie, false);
   Zalezny(3, {2}, 1);
-  PoliczObwiednie(1, 0, mx, mn);
+  PoliczObwiednie(Stan(), 1, 0, mx, mn);
   EXPECT_DOUBLE_EQ(mx[0], 20);
   EXPECT_EQ(Nazwane(Stan().WariantyMaksimum, 0), (std::set<std::int32_t>{3}));
 }
@@ -166,7 +166,7 @@ TEST_F(Obwiednia, ZaleznyZWariantemWciagaUjemnyZmienny) {
   Ustaw({{1, {10}}, {2, {-0.5}}, {4, {10}}});
   Tryb(ObwSumowanie, false);
   Zalezny(3, {2}, 0);
-  PoliczObwiednie(1, 0, mx, mn);
+  PoliczObwiednie(Stan(), 1, 0, mx, mn);
   EXPECT_DOUBLE_EQ(mx[0], 19.5);
   EXPECT_EQ(Nazwane(Stan().WariantyMaksimum, 0), (std::set<std::int32_t>{2, 3}));
   EXPECT_DOUBLE_EQ(mn[0], 9.5);  // the minimum takes variant 2 alone
@@ -210,7 +210,7 @@ TEST_F(Obwiednia, ZaleznyLiczySieGdyWariantZListyDziala) {
   Ustaw({{1, {1, 1}}, {2, {4, -4}}, {4, {3, 3}}});
   Tryb(ObwSumowanie, false);
   Zalezny(3, {2}, 0);
-  PoliczObwiednie(2, 0, mx, mn);
+  PoliczObwiednie(Stan(), 2, 0, mx, mn);
   EXPECT_DOUBLE_EQ(mx[0], 1 + 4 + 3);  // variant 2 acts positively in component 1
   EXPECT_DOUBLE_EQ(mx[1], 1);          // but not in component 2
   EXPECT_DOUBLE_EQ(mn[1], 1 - 4);
@@ -220,7 +220,7 @@ TEST_F(Obwiednia, WspolczynnikiJednoczesnosci) {
   Ustaw({{2, {10}}, {2, {6}}, {2, {3}}, {2, {2}}, {2, {-10}}, {2, {-6}}});
   Tryb(ObwSumowanie, false);
   Stan().Menu.WspJednoczesnosci = true;
-  PoliczObwiednie(1, 0, mx, mn);
+  PoliczObwiednie(Stan(), 1, 0, mx, mn);
   EXPECT_NEAR(mx[0], 19.2, 1e-12);
   EXPECT_NEAR(mn[0], -15.4, 1e-12);
 }
@@ -228,7 +228,7 @@ TEST_F(Obwiednia, WspolczynnikiJednoczesnosci) {
 TEST_F(Obwiednia, AutomatENJedenStalyIDwaZmienne) {
   Ustaw({{1, {10}}, {2, {8}}, {2, {4}}});
   Tryb(ObwAutomatEN);
-  PoliczObwiednie(1, 0, mx, mn);
+  PoliczObwiednie(Stan(), 1, 0, mx, mn);
   EXPECT_NEAR(mx[0], 27.675, 1e-12);
   EXPECT_EQ(Stan().WzorMaksimum[0], 0);
   ASSERT_EQ(Stan().WariantyMaksimum.size(), 3u);
@@ -243,7 +243,7 @@ TEST_F(Obwiednia, AutomatENJedenStalyIDwaZmienne) {
 TEST_F(Obwiednia, AutomatENUjemnyStalyBezCzynnika) {
   Ustaw({{1, {-10}}});
   Tryb(ObwAutomatEN);
-  PoliczObwiednie(1, 0, mx, mn);
+  PoliczObwiednie(Stan(), 1, 0, mx, mn);
   EXPECT_NEAR(mx[0], -10, 1e-12);
   EXPECT_EQ(Stan().WariantyMaksimum[0][0], -1);
   EXPECT_NEAR(mn[0], -13.5, 1e-12);
@@ -252,10 +252,10 @@ TEST_F(Obwiednia, AutomatENUjemnyStalyBezCzynnika) {
 TEST_F(Obwiednia, PrzyUgieciachMaleWartosciSaNiezerowe) {
   Ustaw({{1, {1e-7}}, {2, {5e-7}}});
   Tryb(ObwSumowanie, false);
-  PoliczObwiednie(1, 0, mx, mn);
+  PoliczObwiednie(Stan(), 1, 0, mx, mn);
   EXPECT_EQ(mx[0], 0);  // below the zero threshold the component counts as zero
   Stan().Warstwa.Ugiecia = true;
-  PoliczObwiednie(1, 0, mx, mn);
+  PoliczObwiednie(Stan(), 1, 0, mx, mn);
   EXPECT_DOUBLE_EQ(mx[0], 1e-7);  // the permanent sum, the variable one stays under epsilon
 }
 
@@ -325,7 +325,7 @@ TEST_F(Obwiednia, SumowanieJakPrzegladWszystkichKombinacji) {
   Zalezny(8, {4}, 1);
   for (bool obl : {true, false}) {
     Tryb(ObwSumowanie, obl);
-    PoliczObwiednie(3, 0, mx, mn);
+    PoliczObwiednie(Stan(), 3, 0, mx, mn);
     for (int c = 0; c < 3; ++c) {
       SCOPED_TRACE("component " + std::to_string(c) + (obl ? " design" : " characteristic"));
       for (int e = 0; e < 2; ++e) {
@@ -357,7 +357,7 @@ TEST_F(Obwiednia, AutomatENJakPrzegladWszystkichKombinacji) {
   Zalezny(7, {3}, 0);
   Zalezny(8, {4}, 1);
   Tryb(ObwAutomatEN);
-  PoliczObwiednie(3, 0, mx, mn);
+  PoliczObwiednie(Stan(), 3, 0, mx, mn);
   for (int c = 0; c < 3; ++c) {
     for (int e = 0; e < 2; ++e) {
       const bool maks = e == 0;
@@ -420,7 +420,7 @@ TEST_F(Obwiednia, WyboryJakPrzegladWariantow) {
   for (TrybObwiedniWynikow t : {ObwWyborStalych, ObwWyborKombEN}) {
     Tryb(t);
     const int kod = t == ObwWyborStalych ? 1 : 5;
-    PoliczObwiednie(3, 0, mx, mn);
+    PoliczObwiednie(Stan(), 3, 0, mx, mn);
     for (int c = 0; c < 3; ++c) {
       double a = -1e30, b = 1e30;
       int va = 0, vb = 0;

@@ -97,8 +97,8 @@ void OdporyPretow::CzytajWyniki() {
     }
   };
   wyniki::NowyStan();
-  ASSERT_TRUE(wyniki::OtworzZadanie(folder_.string(), "Test"));
-  ASSERT_TRUE(wyniki::CzytajZadanieIWyniki());
+  ASSERT_TRUE(wyniki::OtworzZadanie(wyniki::Stan(), folder_.string(), "Test"));
+  ASSERT_TRUE(wyniki::CzytajZadanieIWyniki(wyniki::Stan()));
 }
 
 // The envelope of a permanent case q and a variable case 2q on the same
@@ -119,7 +119,7 @@ TEST_F(OdporyPretow, EnvelopeSumsOfTheBedCarryThePermanentAndTheGoverningVariabl
   ASSERT_NO_FATAL_FAILURE(Licz());
   ASSERT_NO_FATAL_FAILURE(CzytajWyniki());
   // The variants' attributes, as the window reads them on opening.
-  wyniki::CzytajAtrybutyWariantow();
+  wyniki::CzytajAtrybutyWariantow(wyniki::Stan());
   wyniki::Wyniki& w = wyniki::Stan();
   w.BiezacyWariant = 0;
   w.Menu.CharakterObw = true, w.Menu.ObliczenObw = false;

@@ -30,8 +30,8 @@ class PlytaWWynikach : public TestPlytyNaviera {
     ASSERT_NO_FATAL_FAILURE(Plyta());
     ASSERT_NO_FATAL_FAILURE(Licz());
     wyniki::NowyStan();
-    ASSERT_TRUE(wyniki::OtworzZadanie(folder_.string(), "Test"));
-    ASSERT_TRUE(wyniki::CzytajZadanieIWyniki());
+    ASSERT_TRUE(wyniki::OtworzZadanie(wyniki::Stan(), folder_.string(), "Test"));
+    ASSERT_TRUE(wyniki::CzytajZadanieIWyniki(wyniki::Stan()));
     wyniki::Stan().BiezacyWariant = 1;
   }
 };
@@ -103,25 +103,25 @@ TEST_F(PlytaWWynikach, JednaPamiecSWPIUszkodzonyPlik) {
       m->SpeedButtonOK.Click();
     }
   };
-  ASSERT_TRUE(OtworzZadanie(folder_.string(), "Test"));
-  ASSERT_TRUE(CzytajZadanieIWyniki());
+  ASSERT_TRUE(OtworzZadanie(Stan(), folder_.string(), "Test"));
+  ASSERT_TRUE(CzytajZadanieIWyniki(Stan()));
   wyniki::Wyniki& w = Stan();
   w.BiezacyWariant = 1;
   w.Warstwa.MomentyPlyt = true;
   ASSERT_TRUE(OdswiezWarstwePlaska(w));
   const int c = ElementW(w, 2.75, 2.75);
   TWynikPlaskiego r{};
-  ASSERT_TRUE(CzytajWynikPlaskiego(1, c, r));
+  ASSERT_TRUE(CzytajWynikPlaskiego(Stan(), 1, c, r));
   EXPECT_EQ(r.Momenty[0], w.Plaskie.WynikiElementowPlaskich[c - 1][0]);
   EXPECT_GT(w.SilyPlaskie.Liczba, 0);
 
   // .SWP one record short: the layer refuses it with a message.
   const auto swp = folder_ / "Test.SWP";
   fs::resize_file(swp, fs::file_size(swp) - sizeof(TWynikPlaskiego));
-  ZapomnijWynikiPlaskie();
+  ZapomnijWynikiPlaskie(Stan());
   EXPECT_FALSE(OdswiezWarstwePlaska(w));
   EXPECT_TRUE(w.Plaskie.WynikiElementowPlaskich.empty());
-  EXPECT_FALSE(CzytajWynikPlaskiego(1, c, r));
+  EXPECT_FALSE(CzytajWynikPlaskiego(Stan(), 1, c, r));
   EXPECT_FALSE(komunikaty.empty());
   ::ui::App().ModalHandler = nullptr;
 }
@@ -178,7 +178,7 @@ TEST_F(PlytaWWynikach, SilyPoprzeczneWedlugNaviera) {
       m->SpeedButtonOK.Click();
     }
   };
-  const bool reakcje = ReakcjePodporWariantu();
+  const bool reakcje = ReakcjePodporWariantu(Stan());
   ::ui::App().ModalHandler = nullptr;
   ASSERT_TRUE(reakcje) << (komunikaty.empty() ? "" : komunikaty.front());
   double Rz = 0;

@@ -52,11 +52,11 @@ TEST_F(PostacieDrgan, WezlyIPunktyPretowWedlugPostaciBelki) {
     }
   };
   wyniki::NowyStan();
-  ASSERT_TRUE(wyniki::OtworzZadanie(folder_.string(), "Test"));
-  ASSERT_TRUE(wyniki::CzytajZadanieIWyniki());
+  ASSERT_TRUE(wyniki::OtworzZadanie(wyniki::Stan(), folder_.string(), "Test"));
+  ASSERT_TRUE(wyniki::CzytajZadanieIWyniki(wyniki::Stan()));
   wyniki::Wyniki& w = wyniki::Stan();
   w.OdlegloscRobocza = 0.1;  // 0.25 m bars: two points each
-  wyniki::UtworzPunktyPosrednie();
+  wyniki::UtworzPunktyPosrednie(wyniki::Stan());
   const std::int32_t N = w.LiczbaWezlow();
   ASSERT_EQ(N, n + 1);
   ASSERT_EQ(w.LiczbaPunktowPosrednich, 2 * n);
@@ -65,7 +65,7 @@ TEST_F(PostacieDrgan, WezlyIPunktyPretowWedlugPostaciBelki) {
     SCOPED_TRACE(k);
     w.BiezacyWariant = k;
     w.PrzemieszczeniaPunktow.clear();
-    ASSERT_TRUE(wyniki::SprawdzPlikiWynikow());
+    ASSERT_TRUE(wyniki::SprawdzPlikiWynikow(wyniki::Stan()));
     EXPECT_EQ(w.BiezacyWariant, k);
     const auto& u = w.PrzemieszczeniaPunktow;
     ASSERT_EQ(u.size(), static_cast<std::size_t>(N + w.LiczbaPunktowPosrednich));
@@ -85,7 +85,7 @@ TEST_F(PostacieDrgan, WezlyIPunktyPretowWedlugPostaciBelki) {
   // A mode the run did not compute shows the first.
   w.BiezacyWariant = 3;
   w.PrzemieszczeniaPunktow.clear();
-  ASSERT_TRUE(wyniki::SprawdzPlikiWynikow());
+  ASSERT_TRUE(wyniki::SprawdzPlikiWynikow(wyniki::Stan()));
   EXPECT_EQ(w.BiezacyWariant, 1);
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }

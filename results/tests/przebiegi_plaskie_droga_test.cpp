@@ -65,10 +65,10 @@ class PrzebiegiPlaskie : public TestPlytyNaviera {
       }
     };
     wyniki::NowyStan();
-    ASSERT_TRUE(wyniki::OtworzZadanie(folder_.string(), "Test"));
-    ASSERT_TRUE(wyniki::CzytajZadanieIWyniki());
+    ASSERT_TRUE(wyniki::OtworzZadanie(wyniki::Stan(), folder_.string(), "Test"));
+    ASSERT_TRUE(wyniki::CzytajZadanieIWyniki(wyniki::Stan()));
     // The variants' attributes, as the program's start reads them.
-    wyniki::CzytajAtrybutyWariantow();
+    wyniki::CzytajAtrybutyWariantow(wyniki::Stan());
     wyniki::Stan().BiezacyWariant = 1;
   }
   // The node position nearest (x, y).

@@ -63,13 +63,13 @@ TEST_F(PrzekrojZespolonyWDrodze, CompositeSectionTakesTheWeightsOfItsDescription
     }
   };
   wyniki::NowyStan();
-  ASSERT_TRUE(wyniki::OtworzZadanie(folder_.string(), "Test"));
-  ASSERT_TRUE(wyniki::CzytajZadanieIWyniki());
+  ASSERT_TRUE(wyniki::OtworzZadanie(wyniki::Stan(), folder_.string(), "Test"));
+  ASSERT_TRUE(wyniki::CzytajZadanieIWyniki(wyniki::Stan()));
   wyniki::Wyniki& w = wyniki::Stan();
   w.BiezacyWariant = 1;
   w.Menu.CharakterWar = true, w.Menu.ObliczenWar = false;
   wyniki::Naprezenia5 A{}, B{};
-  ASSERT_TRUE(wyniki::NaprezeniaPretaWzdluz(1, 1.0, A, B)) << (komunikaty.empty() ? "" : komunikaty.front());
+  ASSERT_TRUE(wyniki::NaprezeniaPretaWzdluz(wyniki::Stan(), 1, 1.0, A, B)) << (komunikaty.empty() ? "" : komunikaty.front());
   EXPECT_NEAR(A[0], 7.5, 0.01) << "the greatest normal stress at mid-span";
   EXPECT_NEAR(A[1], -7.5, 0.01) << "the least";
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();

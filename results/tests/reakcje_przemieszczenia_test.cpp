@@ -56,15 +56,15 @@ class Podpory : public ZadanieTestowe {
     prs[5] = {{0.001, 0, 0, 0, 0, 0}};
     Zapisz("PRS", prs);
     ZapiszNaglowek();
-    ASSERT_TRUE(CzytajZadanieIWyniki());
-    CzytajAtrybutyWariantow();
+    ASSERT_TRUE(CzytajZadanieIWyniki(Stan()));
+    CzytajAtrybutyWariantow(Stan());
   }
 };
 
 TEST_F(Podpory, ReakcjeWariantuRownajaSieRekordom) {
   Stan().BiezacyWariant = 2;
   Stan().Menu.CharakterWar = true;
-  ASSERT_TRUE(ReakcjePodporWariantu());
+  ASSERT_TRUE(ReakcjePodporWariantu(Stan()));
   ASSERT_EQ(Stan().ReakcjeWariantu.size(), 2u);
   EXPECT_EQ(Stan().ReakcjeWariantu[0].Wezel, 1);
   EXPECT_EQ(Stan().ReakcjeWariantu[0].Skladowe, (std::array<double, 6>{-2, 10, 0, 0, 0, 1}));
@@ -72,7 +72,7 @@ TEST_F(Podpory, ReakcjeWariantuRownajaSieRekordom) {
   // Design values by the sign of each component under PN-B.
   Stan().Menu.ObliczenWar = true;
   Stan().BiezacyWariant = 1;
-  ASSERT_TRUE(ReakcjePodporWariantu());
+  ASSERT_TRUE(ReakcjePodporWariantu(Stan()));
   EXPECT_NEAR(Stan().ReakcjeWariantu[0].Skladowe[1], 22, 1e-5);
   EXPECT_NEAR(Stan().ReakcjeWariantu[1].Skladowe[0], -0.9, 1e-6);
 }
@@ -81,7 +81,7 @@ TEST_F(Podpory, ObwiedniaReakcjiSumowanieCharakterystyczne) {
   Stan().BiezacyWariant = 0;
   Stan().Menu.CharakterObw = true;
   Stan().Menu.ObliczenObw = false;
-  ASSERT_TRUE(ReakcjePodporWariantu());
+  ASSERT_TRUE(ReakcjePodporWariantu(Stan()));
   ASSERT_EQ(Stan().ReakcjeWariantu.size(), 4u);
   // Support 1, RY: G 20 plus Q 10 at most, G alone at least.
   EXPECT_DOUBLE_EQ(Stan().ReakcjeWariantu[0].Skladowe[1], 30);
@@ -91,7 +91,7 @@ TEST_F(Podpory, ObwiedniaReakcjiSumowanieCharakterystyczne) {
   EXPECT_DOUBLE_EQ(Stan().ReakcjeWariantu[3].Skladowe[1], 15);
   std::array<double, 6> A{}, B{};
   std::array<std::array<double, 3>, 3> osie{};
-  ASSERT_TRUE(ReakcjaPodporyObwiednia(false, false, A, B, 2, osie));
+  ASSERT_TRUE(ReakcjaPodporyObwiednia(Stan(), false, false, A, B, 2, osie));
   EXPECT_DOUBLE_EQ(A[5], -3);
   EXPECT_DOUBLE_EQ(B[5], -3);
 }
@@ -103,7 +103,7 @@ TEST_F(Podpory, ObwiedniaLaczyRekordyPoNumerzeWezla) {
   Stan().BiezacyWariant = 0;
   Stan().Menu.CharakterObw = true;
   Stan().Menu.ObliczenObw = false;
-  ASSERT_TRUE(ReakcjePodporWariantu());
+  ASSERT_TRUE(ReakcjePodporWariantu(Stan()));
   EXPECT_DOUBLE_EQ(Stan().ReakcjeWariantu[0].Skladowe[1], 30);
   EXPECT_DOUBLE_EQ(Stan().ReakcjeWariantu[3].Skladowe[1], 15);
 }
@@ -127,7 +127,7 @@ TEST_F(Podpory, CiezarSlupaDoReakcjiTegoSamegoWezla) {
   Stan().Menu.CiezarSlupow = true;
   Stan().Menu.CharakterWar = true;
   Stan().BiezacyWariant = 1;
-  ASSERT_TRUE(ReakcjePodporWariantu());
+  ASSERT_TRUE(ReakcjePodporWariantu(Stan()));
   ASSERT_EQ(Stan().ReakcjeWariantu.size(), 2u);
   EXPECT_EQ(Stan().ReakcjeWariantu[1].Wezel, 3);
   EXPECT_DOUBLE_EQ(Stan().ReakcjeWariantu[0].Skladowe[2], 0 + 10);
@@ -135,7 +135,7 @@ TEST_F(Podpory, CiezarSlupaDoReakcjiTegoSamegoWezla) {
   // The single read-out of the second record adds the weight at node 3.
   std::array<double, 6> A{}, B{};
   std::array<std::array<double, 3>, 3> osie{};
-  ASSERT_TRUE(ReakcjaPodporyObwiednia(false, false, A, B, 2, osie));
+  ASSERT_TRUE(ReakcjaPodporyObwiednia(Stan(), false, false, A, B, 2, osie));
   EXPECT_DOUBLE_EQ(A[2], 30);
   EXPECT_DOUBLE_EQ(Stan().CiezarSlupaDodany, 30);
 }
@@ -143,18 +143,18 @@ TEST_F(Podpory, CiezarSlupaDoReakcjiTegoSamegoWezla) {
 TEST_F(Podpory, PrzemieszczeniaWariantuRownajaSiePRS) {
   Stan().BiezacyWariant = 1;
   Stan().Menu.CharakterWar = true;
-  ASSERT_TRUE(PrzemieszczeniaWezlow());
+  ASSERT_TRUE(PrzemieszczeniaWezlow(Stan()));
   ASSERT_EQ(Stan().PrzemieszczeniaPunktow.size(), 3u);
   EXPECT_FLOAT_EQ(Stan().PrzemieszczeniaPunktow[1][0], 2.0f);   // mm
   EXPECT_FLOAT_EQ(Stan().PrzemieszczeniaPunktow[1][1], -4.0f);
   EXPECT_FLOAT_EQ(Stan().PrzemieszczeniaPunktow[1][5], static_cast<float>(0.001 * 180 / M_PI));
   Przemieszczenia6 A{}, B{};
-  ASSERT_TRUE(PrzemieszczenieWezlaWariantu(false, 2, A, B));
+  ASSERT_TRUE(PrzemieszczenieWezlaWariantu(Stan(), false, 2, A, B));
   EXPECT_EQ(A, (Przemieszczenia6{0.002, -0.004, 0, 0, 0, 0.001}));
   // Design values under PN-B: uy = -4 mm takes (-) 0.9, ux = 2 mm takes (+) 1.1.
   Stan().Menu.CharakterWar = false;
   Stan().Menu.ObliczenWar = true;
-  ASSERT_TRUE(PrzemieszczenieWezlaWariantu(false, 2, A, B));
+  ASSERT_TRUE(PrzemieszczenieWezlaWariantu(Stan(), false, 2, A, B));
   EXPECT_NEAR(A[0], 0.0022, 1e-9);
   EXPECT_NEAR(A[1], -0.0036, 1e-9);
 }
@@ -164,10 +164,10 @@ TEST_F(Podpory, PrzemieszczeniaWOsiachPodpory) {
   Stan().Menu.CharakterWar = true;
   Przemieszczenia6 A{}, B{};
   // Node 3's support is turned by 90 degrees: its x axis is the global Y.
-  ASSERT_TRUE(PrzemieszczenieWezlaWariantu(true, 3, A, B));
+  ASSERT_TRUE(PrzemieszczenieWezlaWariantu(Stan(), true, 3, A, B));
   EXPECT_NEAR(A[0], 0, 1e-12);
   EXPECT_NEAR(A[1], -0.001, 1e-12);
-  ASSERT_TRUE(PrzemieszczenieWezlaWariantu(false, 3, A, B));
+  ASSERT_TRUE(PrzemieszczenieWezlaWariantu(Stan(), false, 3, A, B));
   EXPECT_NEAR(A[0], 0.001, 1e-12);
 }
 
@@ -188,17 +188,17 @@ TEST_F(Podpory, PrzemieszczeniaWUkladachWezlow) {
   Zapisz("KIG", std::vector<TUkladWezla>{kig});
   Stan().NaglowekZadania.LiczbaUkladowKIG = 1;
   ZapiszNaglowek();
-  ASSERT_TRUE(CzytajZadanieIWyniki());
+  ASSERT_TRUE(CzytajZadanieIWyniki(Stan()));
   Stan().BiezacyWariant = 1;
   Stan().Menu.CharakterWar = true;
   Przemieszczenia6 A{}, B{};
-  ASSERT_TRUE(PrzemieszczenieWezlaWariantu(true, 2, A, B));
+  ASSERT_TRUE(PrzemieszczenieWezlaWariantu(Stan(), true, 2, A, B));
   // x' = global Y, y' = -global X: ux' = -4 mm, uy' = -2 mm.
   EXPECT_NEAR(A[0], -0.004, 1e-12);
   EXPECT_NEAR(A[1], -0.002, 1e-12);
   // The node's own system is taken before its support's angle.
   Stan().BiezacyWariant = 2;
-  ASSERT_TRUE(PrzemieszczenieWezlaWariantu(true, 3, A, B));
+  ASSERT_TRUE(PrzemieszczenieWezlaWariantu(Stan(), true, 3, A, B));
   // About X by 90: y' = global Z, z' = -global Y; the support's turn about
   // Z (90 degrees) would give ux' = 0.
   EXPECT_NEAR(A[0], 0.001, 1e-12);
@@ -218,12 +218,12 @@ TEST_F(Podpory, PostacDrganZPlikuPRD) {
   prd[5] = {{0.4, 0, 0, 0, 0, 0}};       // mode 2, node 3
   Zapisz("PRD", prd);
   Stan().OdlegloscRobocza = 2.5;  // 4 m bars: one point at mid-length
-  UtworzPunktyPosrednie();
+  UtworzPunktyPosrednie(Stan());
   ASSERT_EQ(Stan().LiczbaPunktowPosrednich, 2);
   Stan().Menu.Statyka = false;
   Stan().BiezacyWariant = 2;
   Stan().PrzemieszczeniaPunktow.clear();
-  ASSERT_TRUE(SprawdzPlikiWynikow());
+  ASSERT_TRUE(SprawdzPlikiWynikow(Stan()));
   const auto& u = Stan().PrzemieszczeniaPunktow;
   ASSERT_EQ(u.size(), 5u);
   EXPECT_FLOAT_EQ(u[1][1], -0.8f);
@@ -233,7 +233,7 @@ TEST_F(Podpory, PostacDrganZPlikuPRD) {
   EXPECT_FLOAT_EQ(u[4][1], -0.4f);
   Stan().BiezacyWariant = 3;  // not computed
   Stan().PrzemieszczeniaPunktow.clear();
-  ASSERT_TRUE(SprawdzPlikiWynikow());
+  ASSERT_TRUE(SprawdzPlikiWynikow(Stan()));
   EXPECT_EQ(Stan().BiezacyWariant, 1);
   EXPECT_FLOAT_EQ(Stan().PrzemieszczeniaPunktow[1][0], 0.5f);
   EXPECT_FLOAT_EQ(Stan().PrzemieszczeniaPunktow[1][1], 1.0f);
@@ -245,7 +245,7 @@ TEST_F(Podpory, ObwiedniaPrzemieszczenWezla) {
   Stan().Menu.ObliczenObw = false;
   Stan().Warstwa.Ugiecia = true;
   Przemieszczenia6 A{}, B{};
-  ASSERT_TRUE(PrzemieszczenieWezlaWariantu(false, 2, A, B));
+  ASSERT_TRUE(PrzemieszczenieWezlaWariantu(Stan(), false, 2, A, B));
   // G permanent, Q variable: ux 2 + (-2 only in the minimum).
   EXPECT_NEAR(A[0], 0.002, 1e-12);
   EXPECT_NEAR(B[0], 0.0, 1e-12);
@@ -259,12 +259,12 @@ TEST_F(Podpory, PustyWariantWylaczonyZKomunikatem) {
   Stan().BiezacyWariant = 1;
   Stan().Menu.CharakterWar = true;
   wiadomosci.clear();
-  ASSERT_TRUE(PrzemieszczeniaWezlow());
+  ASSERT_TRUE(PrzemieszczeniaWezlow(Stan()));
   ASSERT_EQ(wiadomosci.size(), 1u);
   EXPECT_EQ(wiadomosci[0].tekst, "Brak obciążeń w wariancie: 2");
   EXPECT_EQ(Czytaj<TSchematObciazen>("WAR")[1].Atrybut, 0);
   EXPECT_EQ(Stan().AtrybutyWariantow[1], 0);
-  ASSERT_TRUE(PrzemieszczeniaWezlow());
+  ASSERT_TRUE(PrzemieszczeniaWezlow(Stan()));
   EXPECT_EQ(wiadomosci.size(), 1u);  // once per reading
 }
 
@@ -277,7 +277,7 @@ TEST_F(Podpory, PunktPretaKratyToSredniaKoncow) {
   Stan().MnoznikiDodatnie[0] = 1.0;
   Stan().MnoznikiUjemne[0] = 1.0;
   std::array<double, 3> A{}, B{};
-  ASSERT_TRUE(PrzemieszczeniePunktuPreta(1, 0.5, A, B));
+  ASSERT_TRUE(PrzemieszczeniePunktuPreta(Stan(), 1, 0.5, A, B));
   EXPECT_NEAR(A[0], 1.2 * 0.001, 1e-12);
   EXPECT_NEAR(A[1], 1.2 * -0.002, 1e-12);
 }
@@ -287,9 +287,9 @@ TEST_F(Podpory, PunktBelkiInterpolowanySzescienne) {
   Stan().BiezacyWariant = 1;
   Stan().Menu.CharakterWar = true;
   std::array<double, 3> A{}, B{};
-  ASSERT_TRUE(PrzemieszczeniePunktuPreta(1, 1.0, A, B));
+  ASSERT_TRUE(PrzemieszczeniePunktuPreta(Stan(), 1, 1.0, A, B));
   EXPECT_NEAR(A[1], -0.004, 1e-12);
-  ASSERT_TRUE(PrzemieszczeniePunktuPreta(1, 0.5, A, B));
+  ASSERT_TRUE(PrzemieszczeniePunktuPreta(Stan(), 1, 0.5, A, B));
   // Hermite shape at mid-span: uy2 / 2 - L rz2 / 8.
   EXPECT_NEAR(A[1], -0.002 - 4 * 0.001 / 8, 1e-12);
   EXPECT_NEAR(A[0], 0.001, 1e-12);
@@ -302,7 +302,7 @@ TEST_F(Podpory, BrakPlikuWarstwyZglaszaIZamyka) {
   Stan().Warstwa.Reakcje = true;
   Stan().Menu.CharakterWar = true;
   wiadomosci.clear();
-  SprawdzPlikiWynikow();
+  SprawdzPlikiWynikow(Stan());
   ASSERT_EQ(wiadomosci.size(), 1u);
   EXPECT_EQ(wiadomosci[0].naglowek, "BŁĄD");
   EXPECT_EQ(wiadomosci[0].tekst, "Brak pliku: T.SWR");
@@ -313,7 +313,7 @@ TEST_F(Podpory, ObcietyPlikReakcjiToZniszczoneZadanie) {
   std::filesystem::resize_file(Sciezka("SWR"), 3 * 64 + 10);
   Stan().BiezacyWariant = 2;
   wiadomosci.clear();
-  EXPECT_FALSE(ReakcjePodporWariantu());
+  EXPECT_FALSE(ReakcjePodporWariantu(Stan()));
   ASSERT_EQ(wiadomosci.size(), 1u);
   EXPECT_EQ(wiadomosci[0].tekst, "Zadanie zniszczone");
   EXPECT_EQ(std::filesystem::file_size(Sciezka("SWR")), 3u * 64 + 10);
@@ -323,7 +323,7 @@ TEST_F(Podpory, MaksimaWarstwyReakcji) {
   Stan().BiezacyWariant = 1;
   Stan().Menu.CharakterWar = true;
   Stan().Warstwa.Reakcje = true;
-  ASSERT_TRUE(SprawdzPlikiWynikow());
+  ASSERT_TRUE(SprawdzPlikiWynikow(Stan()));
   EXPECT_DOUBLE_EQ(Stan().MaksimumWyniku, 20);
   EXPECT_DOUBLE_EQ(Stan().MinimumWyniku, -1);
   EXPECT_DOUBLE_EQ(Stan().NajwiekszeSkladowePrzemieszczen[1], 4.0);

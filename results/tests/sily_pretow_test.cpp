@@ -41,8 +41,8 @@ class SilyPretow : public ZadanieTestowe {
     Zapisz("WAR", war);
     Zapisz("PRS", std::vector<TWynikSchematu>(2 * war.size(), TWynikSchematu{{1e-3, 0, 0, 0, 0, 0}}));
     ZapiszNaglowek();
-    ASSERT_TRUE(CzytajZadanieIWyniki());
-    CzytajAtrybutyWariantow();
+    ASSERT_TRUE(CzytajZadanieIWyniki(Stan()));
+    CzytajAtrybutyWariantow(Stan());
   }
 };
 
@@ -78,16 +78,16 @@ TEST_F(SilyPretow, MomentBelkiObciazonejRownomiernieWDziesieciuPunktach) {
   for (int k = 0; k <= 10; ++k) {
     double x = k * L / 10;
     Sily6 A{}, B{};
-    ASSERT_TRUE(SilyPretaWzdluz(1, k / 10.0, A, B));
+    ASSERT_TRUE(SilyPretaWzdluz(Stan(), 1, k / 10.0, A, B));
     EXPECT_NEAR(A[5], q * x * (L - x) / 2, 1e-9) << "x = " << x;
     EXPECT_NEAR(A[1], q * (L / 2 - x), 1e-9) << "x = " << x;
     EXPECT_EQ(B, Sily6{});
   }
   // The intermediate points at a spacing of 0.6 m: nine points inside.
   Stan().OdlegloscRobocza = 0.6;
-  UtworzPunktyPosrednie();
+  UtworzPunktyPosrednie(Stan());
   ASSERT_EQ(Stan().LiczbaPunktowPosrednich, 9);
-  ASSERT_TRUE(SilyWewnetrznePretow());
+  ASSERT_TRUE(SilyWewnetrznePretow(Stan()));
   ASSERT_EQ(Stan().SilyPunktowPosrednich.size(), 9u);
   for (int j = 1; j <= 9; ++j) {
     double x = 0.6 * j;
@@ -106,13 +106,13 @@ TEST_F(SilyPretow, SilaSkupionaDajeSkokSilyTnacej) {
   Zapisz("SWB", std::vector<TWynikPreta>{Rekord(0, 10, 0, -10, 30), Rekord(0, -10, -30, 10, 0)});
   Zapisz("WAR", std::vector<TSchematObciazen>{Schemat("P", 2)});
   ZapiszNaglowek();
-  ASSERT_TRUE(CzytajZadanieIWyniki());
-  CzytajAtrybutyWariantow();
+  ASSERT_TRUE(CzytajZadanieIWyniki(Stan()));
+  CzytajAtrybutyWariantow(Stan());
   Stan().Menu.CharakterWar = true;
   Stan().BiezacyWariant = 1;
   Sily6 lewy{}, prawy{}, B{};
-  ASSERT_TRUE(SilyPretaWariantu(1, false, lewy, B));
-  ASSERT_TRUE(SilyPretaWariantu(2, true, prawy, B));
+  ASSERT_TRUE(SilyPretaWariantu(Stan(), 1, false, lewy, B));
+  ASSERT_TRUE(SilyPretaWariantu(Stan(), 2, true, prawy, B));
   EXPECT_DOUBLE_EQ(lewy[1], 10);
   EXPECT_DOUBLE_EQ(prawy[1], -10);
   EXPECT_DOUBLE_EQ(lewy[1] - prawy[1], 20);  // the jump equals the force
@@ -160,18 +160,18 @@ TEST_F(SilyPretow, UdzialyBelkiDrewnianejZeStalowymDrugimPretem) {
   Zapisz("SWB", std::vector<TWynikPreta>{r});
   Zapisz("WAR", std::vector<TSchematObciazen>{Schemat("G", 1)});
   ZapiszNaglowek();
-  ASSERT_TRUE(CzytajZadanieIWyniki());
-  CzytajAtrybutyWariantow();
+  ASSERT_TRUE(CzytajZadanieIWyniki(Stan()));
+  CzytajAtrybutyWariantow(Stan());
   Stan().BiezacyWariant = 1;
   Sily6 A{}, B{};
-  ASSERT_TRUE(SilyPretaWariantu(1, true, A, B));
+  ASSERT_TRUE(SilyPretaWariantu(Stan(), 1, true, A, B));
   EXPECT_NEAR(A[0], 100 * 0.343750, 1e-4);
   EXPECT_NEAR(A[1], 10 * 0.145925, 1e-4);
   EXPECT_NEAR(A[3], 5 * 0.895209, 1e-4);
   EXPECT_NEAR(A[5], 8 * 0.179182, 1e-4);
   // The steel member takes the rest.
   Stan().Menu.DrugiePrety = true;
-  ASSERT_TRUE(SilyPretaWariantu(1, true, A, B));
+  ASSERT_TRUE(SilyPretaWariantu(Stan(), 1, true, A, B));
   EXPECT_NEAR(A[1], 10 * (1 - 0.145925), 1e-4);
 }
 
@@ -186,7 +186,7 @@ class DwaWarianty : public SilyPretow {
   }
   double MomentWPolowie(Sily6* min = nullptr) {
     Sily6 A{}, B{};
-    EXPECT_TRUE(SilyPretaWzdluz(1, 0.5, A, B));
+    EXPECT_TRUE(SilyPretaWzdluz(Stan(), 1, 0.5, A, B));
     if (min) *min = B;
     return A[5];
   }
@@ -231,7 +231,7 @@ TEST_F(DwaWarianty, KombinacjaENJakoWariantDodany) {
   s[1].Wiodacy = 1;
   s[1].MnoznikObciazenia = 1.5;
   s[1].WspolczynnikRedukcyjny = 1.0;
-  ASSERT_EQ(ZapiszNowaKombinacje("6.10b", s), 3);
+  ASSERT_EQ(ZapiszNowaKombinacje(Stan(), "6.10b", s), 3);
   auto dod = Czytaj<TWariantDodany>("DOD");
   ASSERT_EQ(dod.size(), 2u);
   EXPECT_EQ(dod[0].Mnoznik, static_cast<float>(1.35 * 0.85));
@@ -254,8 +254,8 @@ TEST_F(SilyPretow, ObwiedniaMaksimaIMinimaWOsobnychPolowach) {
   Stan().Menu.CharakterObw = true;
   Stan().BiezacyWariant = 0;
   Stan().OdlegloscRobocza = 3.0;  // one point at mid-span
-  UtworzPunktyPosrednie();
-  ASSERT_TRUE(SilyWewnetrznePretow());
+  UtworzPunktyPosrednie(Stan());
+  ASSERT_TRUE(SilyWewnetrznePretow(Stan()));
   ASSERT_EQ(Stan().SilyKoncowPretow.size(), 2u);
   ASSERT_EQ(Stan().SilyPunktowPosrednich.size(), 2u);
   EXPECT_NEAR(Stan().SilyPunktowPosrednich[0][5], 45, 1e-4);
@@ -291,14 +291,14 @@ TEST_F(SilyPretow, ObwiedniaWieluPretowCzytanychPorcjami) {
   Zapisz("WAR", std::vector<TSchematObciazen>{Schemat("A", 2), Schemat("B", 2), Schemat("C", 2)});
   Zapisz("PRS", std::vector<TWynikSchematu>((Prety_ + 1) * V, TWynikSchematu{{1e-3, 0, 0, 0, 0, 0}}));
   ZapiszNaglowek();
-  ASSERT_TRUE(CzytajZadanieIWyniki());
-  CzytajAtrybutyWariantow();
+  ASSERT_TRUE(CzytajZadanieIWyniki(Stan()));
+  CzytajAtrybutyWariantow(Stan());
   Stan().OdlegloscRobocza = 5.0;  // 1 m bars: no intermediate points
-  UtworzPunktyPosrednie();
+  UtworzPunktyPosrednie(Stan());
   Stan().Menu.ObliczenObw = false;
   Stan().Menu.CharakterObw = true;
   Stan().BiezacyWariant = 0;
-  ASSERT_TRUE(SilyWewnetrznePretow());
+  ASSERT_TRUE(SilyWewnetrznePretow(Stan()));
   ASSERT_EQ(Stan().SilyKoncowPretow.size(), 2u * Prety_);
   for (int b = 0; b < Prety_; ++b) {
     // Summation of variable variants: the positive values to the maximum,
@@ -313,7 +313,7 @@ TEST_F(SilyPretow, ObwiedniaWieluPretowCzytanychPorcjami) {
   }
   Stan().Menu.CharakterWar = true;
   Stan().BiezacyWariant = 3;
-  ASSERT_TRUE(SilyWewnetrznePretow());
+  ASSERT_TRUE(SilyWewnetrznePretow(Stan()));
   ASSERT_EQ(Stan().SilyKoncowPretow.size(), static_cast<std::size_t>(Prety_));
   for (int b : {0, 511, 512, 1023, 1024, Prety_ - 1}) EXPECT_FLOAT_EQ(Stan().SilyKoncowPretow[b][6], N(3, b)) << b;
 }
@@ -331,7 +331,7 @@ TEST_F(SilyPretow, PunktyPosrednieWedlugOdstepu) {
     b.Wezel1 = 1;
     b.Wezel2 = 2;
     Stan().ElementyPretowe = {b};
-    UtworzPunktyPosrednie();
+    UtworzPunktyPosrednie(Stan());
     EXPECT_EQ(Stan().LiczbaPunktowPosrednich, p.punkty) << p.dlugosc;
     if (p.punkty > 0) {
       EXPECT_NEAR(Stan().WspolrzedneWezlow[2][0], p.dlugosc / (p.punkty + 1), 1e-12);
@@ -344,14 +344,14 @@ TEST_F(SilyPretow, UszkodzonyPlikWynikowPretowZglaszaBlad) {
   const auto rozmiar = std::filesystem::file_size(Sciezka("SWB"));
   Stan().BiezacyWariant = 0;
   wiadomosci.clear();
-  EXPECT_FALSE(SilyWewnetrznePretow());
+  EXPECT_FALSE(SilyWewnetrznePretow(Stan()));
   ASSERT_EQ(wiadomosci.size(), 1u);
   EXPECT_EQ(wiadomosci[0].naglowek, "BŁĄD");
   EXPECT_EQ(wiadomosci[0].tekst, "Zadanie zniszczone");
   EXPECT_EQ(wiadomosci[0].linia2, "T.SWB");
   EXPECT_TRUE(Stan().SilyKoncowPretow.empty());
   Sily6 A{}, B{};
-  EXPECT_FALSE(SilyPretaWzdluz(1, 0.5, A, B));
+  EXPECT_FALSE(SilyPretaWzdluz(Stan(), 1, 0.5, A, B));
   EXPECT_EQ(wiadomosci.size(), 1u);  // reported once
   EXPECT_EQ(std::filesystem::file_size(Sciezka("SWB")), rozmiar);
 }
@@ -380,11 +380,11 @@ Wyniki& DwaTrojkaty() {
 
 TEST_F(SilyPretow, KrawedzieSwobodneDwochTrojkatow) {
   Wyniki& w = DwaTrojkaty();
-  WyznaczKrawedzieBrzegowe(false);
+  WyznaczKrawedzieBrzegowe(Stan(), false);
   using K = std::array<std::int32_t, 2>;
   EXPECT_EQ(w.KrawedzieSwobodne, (std::vector<K>{{1, 2}, {1, 4}, {2, 3}, {3, 4}}));
   w.FragmentZelbetowy = true;
-  WyznaczKrawedzieBrzegowe(false);
+  WyznaczKrawedzieBrzegowe(Stan(), false);
   EXPECT_EQ(w.KrawedzieSwobodne.size(), 8u);  // each free edge from both ends
 }
 
@@ -397,15 +397,15 @@ TEST_F(SilyPretow, FiltrZakresuUkrywaElementyWarstwyPodloza) {
   w.FiltrZakresuPlaskich = {1, 0};
   using K = std::array<std::int32_t, 2>;
   const std::vector<K> oba{{1, 2}, {1, 4}, {2, 3}, {3, 4}};
-  WyznaczKrawedzieBrzegowe(false);
+  WyznaczKrawedzieBrzegowe(Stan(), false);
   EXPECT_EQ(w.KrawedzieSwobodne, oba);
   w.Warstwa.Podloze = true;
-  WyznaczKrawedzieBrzegowe(false);
+  WyznaczKrawedzieBrzegowe(Stan(), false);
   EXPECT_EQ(w.KrawedzieSwobodne, (std::vector<K>{{1, 2}, {1, 3}, {2, 3}}));
-  EXPECT_TRUE(ElementPlaskiWidoczny(1));
-  EXPECT_FALSE(ElementPlaskiWidoczny(2));
+  EXPECT_TRUE(ElementPlaskiWidoczny(Stan(), 1));
+  EXPECT_FALSE(ElementPlaskiWidoczny(Stan(), 2));
   w.Menu.GlebokoscCalki = true;
-  WyznaczKrawedzieBrzegowe(false);
+  WyznaczKrawedzieBrzegowe(Stan(), false);
   EXPECT_EQ(w.KrawedzieSwobodne, oba);
 }
 
@@ -424,7 +424,7 @@ TEST_F(SilyPretow, NaprezeniaPrzekrojuIObrot) {
   double mx = 0, mn = 0;
   std::int32_t n = 0;
   // N = 100 kN, My = 20 kNm, Ty = 5 kN, Tz = 8 kN, Ms = 1 kNm.
-  ASSERT_TRUE(NaprezeniaWPrzekroju({100, 5, 8, 1, 20, 0}, p, s, d, mx, mn, n));
+  ASSERT_TRUE(NaprezeniaWPrzekroju(Stan(), {100, 5, 8, 1, 20, 0}, p, s, d, mx, mn, n));
   EXPECT_EQ(n, 3);
   EXPECT_NEAR(s[0], 10 - 2, 1e-12);  // 10 N/A - 100 z My / Iy, MPa
   EXPECT_NEAR(s[1], 10 + 2, 1e-12);
@@ -435,12 +435,12 @@ TEST_F(SilyPretow, NaprezeniaPrzekrojuIObrot) {
   EXPECT_NEAR(d[2], 1000 * 1.0 / 50, 1e-12);
   Stan().NaglowekZadania.TypModelu = 1;
   p.A = 0;
-  EXPECT_FALSE(NaprezeniaWPrzekroju({100, 0, 0, 0, 0, 0}, p, s, d, mx, mn, n));
+  EXPECT_FALSE(NaprezeniaWPrzekroju(Stan(), {100, 0, 0, 0, 0, 0}, p, s, d, mx, mn, n));
   EXPECT_EQ(s[0], 0);
   // A quarter turn exchanges the two axes of the section.
   p.A = 100;
   TPrzekroj o{};
-  ObrocPrzekrojPreta(p, 1, o);
+  ObrocPrzekrojPreta(Stan(), p, 1, o);
   EXPECT_EQ(o.Jy, 2e4);
   EXPECT_EQ(o.Ay, 40);
   EXPECT_NEAR(o.KatOsiGlownych, M_PI / 2, 1e-12);
@@ -452,12 +452,12 @@ TEST_F(SilyPretow, ObrotTensoraZachowujeNiezmienniki) {
   const double X = 10, Y = 2, S = 3;
   for (double kat : {0.3, 1.1, -0.7}) {
     double Xp, Yp, Sp;
-    RzutujSilyNaPrzekroj(1, Xp, kat, X, Y, S, Yp, Sp);
+    RzutujSilyNaPrzekroj(Stan(), 1, Xp, kat, X, Y, S, Yp, Sp);
     EXPECT_NEAR(Xp + Yp, X + Y, 1e-12);
     EXPECT_NEAR(Xp * Yp - Sp * Sp, X * Y - S * S, 1e-12);
   }
   double Xp, Yp, Sp;
-  RzutujSilyNaPrzekroj(1, Xp, M_PI / 2, X, Y, S, Yp, Sp);
+  RzutujSilyNaPrzekroj(Stan(), 1, Xp, M_PI / 2, X, Y, S, Yp, Sp);
   EXPECT_NEAR(Xp, Y, 1e-12);
   EXPECT_NEAR(Yp, X, 1e-12);
 }
@@ -508,7 +508,7 @@ TEST_F(SilyPretow, PowlokaWeWspolnymUkladzie) {
     w.Plaskie.WspolnyUklad = p.uklad;
     w.Plaskie.WspolnyUklad.push_back({0, 0, 0});  // the axes-drawing record
     double Xp = 0, Yp = 0, Sp = 0;
-    RzutujSilyNaPrzekroj(1, Xp, p.kat, 10, 4, 2, Yp, Sp);
+    RzutujSilyNaPrzekroj(Stan(), 1, Xp, p.kat, 10, 4, 2, Yp, Sp);
     EXPECT_NEAR(Xp, p.X, 1e-12);
     EXPECT_NEAR(Yp, p.Y, 1e-12);
     EXPECT_NEAR(Sp, p.S, 1e-12);
@@ -516,7 +516,7 @@ TEST_F(SilyPretow, PowlokaWeWspolnymUkladzie) {
   // Without the common system the shell's tensor turns by the angle only.
   Stan().Plaskie.WspolnyUklad.clear();
   double Xp = 0, Yp = 0, Sp = 0;
-  RzutujSilyNaPrzekroj(1, Xp, 0, 10, 4, 2, Yp, Sp);
+  RzutujSilyNaPrzekroj(Stan(), 1, Xp, 0, 10, 4, 2, Yp, Sp);
   EXPECT_EQ(Xp, 10);
   EXPECT_EQ(Yp, 4);
   EXPECT_EQ(Sp, 2);
@@ -527,10 +527,10 @@ TEST_F(SilyPretow, UkladPodporyZKatowIPunktow) {
   std::array<double, 9> M{};
   TUkladWezla u{};
   u.Rodzaj = 3;
-  EXPECT_TRUE(UkladLokalnyPodpory(u, M));
+  EXPECT_TRUE(UkladLokalnyPodpory(Stan(), u, M));
   EXPECT_EQ(M, (std::array<double, 9>{1, 0, 0, 0, 1, 0, 0, 0, 1}));
   u.KatZ = 90;
-  ASSERT_TRUE(UkladLokalnyPodpory(u, M));
+  ASSERT_TRUE(UkladLokalnyPodpory(Stan(), u, M));
   EXPECT_NEAR(M[1], -1, 1e-12);
   EXPECT_NEAR(M[3], 1, 1e-12);
   // By two points: collinear points give no frame.
@@ -541,10 +541,10 @@ TEST_F(SilyPretow, UkladPodporyZKatowIPunktow) {
   u.Rodzaj = 2;
   u.Punkt1[0] = 1;
   u.Punkt2[0] = 2;
-  EXPECT_FALSE(UkladLokalnyPodpory(u, M));
+  EXPECT_FALSE(UkladLokalnyPodpory(Stan(), u, M));
   u.Punkt2[0] = 0;
   u.Punkt2[1] = 1;
-  ASSERT_TRUE(UkladLokalnyPodpory(u, M));
+  ASSERT_TRUE(UkladLokalnyPodpory(Stan(), u, M));
   EXPECT_NEAR(M[0], 1, 1e-12);  // first column along node -> first point
   EXPECT_NEAR(M[8], 1, 1e-12);  // normal along Z
 }

@@ -23,7 +23,7 @@ class Widok : public ZadanieTestowe {
     w.WidoczneWezly.assign(wezly.size(), 1);
     w.Rysunek.SzerokoscRysunku = W;
     w.Rysunek.WysokoscRysunku = H;
-    ZakresWezlow();
+    ZakresWezlow(Stan());
   }
   ui::TPoint P(int n) const { return Stan().Rysunek.PunktyEkranu.at(n - 1); }
   // The portal frame 6 m by 3 m in the XZ plane.

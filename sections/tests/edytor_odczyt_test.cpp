@@ -19,7 +19,7 @@ TEST_F(OdczytEdytora, SkrzynkaZOtworem) {
   ASSERT_EQ(ZapiszPlikPrzekroju(f + "/" + NazwaPlikuNumerowana("Rama", 1)), StanPliku::Ok);
 
   edytor::NowyStanEdytora();
-  edytor::UstawZadanie(f + "/Rama");
+  edytor::UstawZadanie(edytor::StanEdytora(), f + "/Rama");
   edytor::StanEdytora().NumerPrzekroju = 1;
   TRekordPrzekrojuPlik naglowek{};
   ASSERT_TRUE(edytor::CzytajOpisPrzekroju(edytor::StanEdytora(), naglowek));
@@ -42,7 +42,7 @@ TEST_F(OdczytEdytora, KatownikObroconyDoOsiGlownych) {
   const Parametry P = Zbuduj(Wybor(4, 9, 0, {"100", "10", "60", "", "10"}));
   ASSERT_EQ(ZapiszPlikPrzekroju(f + "/Rama.012"), StanPliku::Ok);
   edytor::NowyStanEdytora();
-  edytor::UstawZadanie(f + "/Rama");
+  edytor::UstawZadanie(edytor::StanEdytora(), f + "/Rama");
   edytor::StanEdytora().NumerPrzekroju = 12;
   TRekordPrzekrojuPlik naglowek{};
   ASSERT_TRUE(edytor::CzytajOpisPrzekroju(edytor::StanEdytora(), naglowek));

@@ -108,7 +108,7 @@ class TestDrogi : public edytor::test::TestObliczen {
       if (s.Atrybut == 0) s.Atrybut = Staly;
     EXPECT_EQ(P().WAR.ZapiszWszystkie(w), StanPliku::Ok);
     H().LiczbaSchematow = static_cast<std::int32_t>(w.size());
-    edytor::ZapiszNaglowekZadania();
+    edytor::ZapiszNaglowekZadania(edytor::StanEdytora());
   }
   static TSchematObciazen Schemat() { return TSchematObciazen{}; }
   static TSilaSkupiona Sila(int wezel, std::array<float, 3> P, std::array<float, 3> M = {}, int schemat = 1) {
@@ -136,8 +136,8 @@ class TestDrogi : public edytor::test::TestObliczen {
   // The options dialog of the calculate command: analysis kind `rodzaj`
   // (0, 2, 3, 4, 8) or, with `czestosci` above 0, natural frequencies.
   void OpcjeObliczen(int rodzaj, int iteracje, const std::string& dokladnosc, int czestosci = 0) {
-    edytor::StanObliczen().Okno.PelneOpcje = [] { return true; };
-    edytor::StanObliczen().Okno.DialogOpcji = [=](edytor::OpcjeObliczen& o) {
+    edytor::StanEdytora().Obliczenia.Okno.PelneOpcje = [] { return true; };
+    edytor::StanEdytora().Obliczenia.Okno.DialogOpcji = [=](edytor::OpcjeObliczen& o) {
       o.Dynamika = czestosci > 0;
       o.LiczbaCzestosci = czestosci;
       o.Rodzaj = rodzaj;

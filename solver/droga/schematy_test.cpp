@@ -16,8 +16,8 @@ class SchematyObciazen : public TestDrogi {
   // "Statyka liniowa" with "Zmienna struktura" ticked in the options dialog
   // of the calculate command: the multiple linear run, one pass per case.
   void StatykaWielokrotna() {
-    edytor::StanObliczen().Okno.PelneOpcje = [] { return true; };
-    edytor::StanObliczen().Okno.DialogOpcji = [](edytor::OpcjeObliczen& o) {
+    edytor::StanEdytora().Obliczenia.Okno.PelneOpcje = [] { return true; };
+    edytor::StanEdytora().Obliczenia.Okno.DialogOpcji = [](edytor::OpcjeObliczen& o) {
       o.Rodzaj = 0;
       o.ZmiennaStruktura = true;
       return true;
@@ -43,7 +43,7 @@ class SchematyObciazen : public TestDrogi {
   }
   void ZapiszDef(int podstawowe, const std::vector<double>& def) {
     H().LiczbaSchematowPrzyObliczeniach = podstawowe;
-    edytor::ZapiszNaglowekZadania();
+    edytor::ZapiszNaglowekZadania(edytor::StanEdytora());
     ASSERT_EQ(this->P().DEF.ZapiszWszystkieSurowe(def.data(), def.size()), StanPliku::Ok);
   }
   // A run that does not start the results program by itself (analysis

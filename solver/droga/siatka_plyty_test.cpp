@@ -56,7 +56,7 @@ TEST_F(SiatkaPlyty, PlytaZProstokataPodCisnieniem) {
   ASSERT_EQ(e.PodporyWezlow.size(), 48u);
   ASSERT_GT(srodek, 0);
   edytor::PrzepiszPodpory(e);
-  edytor::ZapiszNaglowekZadania();
+  edytor::ZapiszNaglowekZadania(edytor::StanEdytora());
 
   // The pressure on every element.
   TTypObcCiaglego typ{};

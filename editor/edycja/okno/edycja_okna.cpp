@@ -131,7 +131,7 @@ EdycjaOkna::EdycjaOkna(TFormDane& okno, Edytor& e)
       e_(e) {
   PokazWspWezlow = std::make_unique<ui::MenuItem>(&okno.Rozne, "PokazWspWezlow", "Współrzędne");
   PokazWspWezlow->OnClick = [this](ui::Component*) {
-    StanRysunku& r = Rysunek();
+    StanRysunku& r = e_.Rysunek;
     r.PokazWspWezlow = !r.PokazWspWezlow;
     PokazWspWezlow->SetChecked(r.PokazWspWezlow);
   };
@@ -371,7 +371,7 @@ void EdycjaOkna::PodlaczZadawaniePrzegubow() {
     std::string tekst = (h.DlugoscPrzegubu == 0 ? "0,01" : FormatujWartosc(0, 4, 4, h.DlugoscPrzegubu)) + " m";
     if (PokazOknoWartosci("Przeguby", "Min.odległość", tekst, okno_.PozycjaOkna)) {
       h.DlugoscPrzegubu = static_cast<float>(TekstNaLiczbe(tekst));
-      ZapiszNaglowekZadania();
+      ZapiszNaglowekZadania(e);
     }
     okno_.KoniecTrybuEdycji(true, true);
   };
@@ -455,11 +455,11 @@ void EdycjaOkna::PodlaczMysz() {
     ui::Canvas& plotno = okno_.PaintBoxSzkic.Canvas();
     // Any repaint of the sketch (a window paint or a command's own) has
     // taken the last rubber line away already.
-    if (punktyGumki_ == pw.size() && odrysowanieGumki_ == Rysunek().NumerOdrysowania) RysujGumke(e_, plotno, mysz_);
+    if (punktyGumki_ == pw.size() && odrysowanieGumki_ == e.Rysunek.NumerOdrysowania) RysujGumke(e_, plotno, mysz_);
     mysz_ = {x, y};
     punktyGumki_ = pw.size();
     PokazWspolrzedneMyszy(e_, plotno, mysz_);
-    odrysowanieGumki_ = Rysunek().NumerOdrysowania;
+    odrysowanieGumki_ = e.Rysunek.NumerOdrysowania;
   };
   okno_.PaintBoxSzkic.OnMouseDown = [this](ui::Component* c, ui::MouseButton b, ui::ShiftState s, int x, int y) {
     Edytor& e = e_;
@@ -698,7 +698,7 @@ void EdycjaOkna::PunktKlikniecia(Edytor& e, int x, int y) {
     if (naPlaszczyznie) s.PunktyWyboru.push_back({0, x, y, p.x, p.y, p.z});
     return;
   }
-  if (n == 0 && s.Polecenie == PolecenieEdycji::DodajPrety && Widok().PokazCAD) {
+  if (n == 0 && s.Polecenie == PolecenieEdycji::DodajPrety && e.Widok.PokazCAD) {
     // "[A] Podkład CAD": the node at the nearest end of an underlay line.
     n = WezelNaPodkladzie(e, x, y);
     if (n > 0) {
@@ -706,7 +706,7 @@ void EdycjaOkna::PunktKlikniecia(Edytor& e, int x, int y) {
       okno_.Przerysuj();
     }
   }
-  if (n == 0 && s.Polecenie == PolecenieEdycji::DodajPrety && Rysunek().SiatkaWybor && naPlaszczyznie &&
+  if (n == 0 && s.Polecenie == PolecenieEdycji::DodajPrety && e.Rysunek.SiatkaWybor && naPlaszczyznie &&
       PunktSiatki(e.Naglowek(), p)) {
     // "Siatka": the node at the nearest grid crossing, made or reused.
     n = WezelWPunkcie(e, p);
@@ -1055,7 +1055,7 @@ void EdycjaOkna::RozpocznijPodzial(Edytor& e) {
   TFormPodzBelek d(e);
   if (d.ShowModal() != ui::mrOk) return;
   if (d.ZmienionoDlugoscMinimalna)
-    PiszNaSzkicu(okno_.PaintBoxSzkic.Canvas(), okno_.PaintBoxSzkic.Width(), Rysunek().KolorFioletowy,
+    PiszNaSzkicu(e, okno_.PaintBoxSzkic.Canvas(), okno_.PaintBoxSzkic.Width(), e.Rysunek.KolorFioletowy,
                  "Zmieniono długość minimalną pręta na: " + d.EditDlMin.Text(), okno_.PaintBoxSzkic.Height() / 2);
   if (e.Edycja.PodzialB) {
     Rozpocznij(e, static_cast<int>(PolecenieEdycji::WstawWezel), "Wybierz pręty do podziału");
@@ -1213,13 +1213,13 @@ void EdycjaOkna::NowaWartosc(Edytor& e) {
     return;
   }
   if (d.ZmienionoDlugoscMinimalna)
-    PiszNaSzkicu(okno_.PaintBoxSzkic.Canvas(), okno_.PaintBoxSzkic.Width(), Rysunek().KolorFioletowy,
+    PiszNaSzkicu(e, okno_.PaintBoxSzkic.Canvas(), okno_.PaintBoxSzkic.Width(), e.Rysunek.KolorFioletowy,
                  "Zmieniono długość minimalną pręta na: " + d.EditDlMin.Text(), okno_.PaintBoxSzkic.Height() / 2);
   const bool odcinek = s.PodzialB || s.PelnyZakres;
   if (s.PodzialB == bylB && odcinek == bylOdcinek) {
     // The same variant and pick: the band is written anew across its whole
     // width, so the new number of pieces replaces the old one.
-    OdswiezOpisWyboru(okno_.PaintBoxSzkic.Canvas(), okno_.PaintBoxSzkic.Width(), okno_.TekstPolecenia);
+    OdswiezOpisWyboru(e, okno_.PaintBoxSzkic.Canvas(), okno_.PaintBoxSzkic.Width(), okno_.TekstPolecenia);
     Prompt(okno_.TekstPolecenia);
     return;
   }
@@ -1278,7 +1278,7 @@ void EdycjaOkna::RysujWybrane() {
   if (e.Edycja.Polecenie == PolecenieEdycji::Brak) return;
   ui::Canvas& c = okno_.PaintBoxSzkic.Canvas();
   c.Pen.Mode = ui::pmCopy;
-  c.Pen.Color = Rysunek().KolorCzerwony;
+  c.Pen.Color = e.Rysunek.KolorCzerwony;
   c.Pen.Style = ui::psSolid;
   c.Pen.Width = 1;
   c.Brush.Style = ui::bsClear;
@@ -1295,7 +1295,7 @@ void EdycjaOkna::RysujWybrane() {
   // which the dialog's "Współrzędną y`" and "z`" name.
   const auto& os = e.Edycja.PunktyOsi;
   if (e.Edycja.Polecenie == PolecenieEdycji::ObrotWezly && os.size() >= 3 && ModelPrzestrzenny(e.TypModelu()))
-    RysujOsiePlaszczyzny(c, {os[0].x, os[0].y, os[0].z}, {os[1].x, os[1].y, os[1].z}, {os[2].x, os[2].y, os[2].z});
+    RysujOsiePlaszczyzny(e, c, {os[0].x, os[0].y, os[0].z}, {os[1].x, os[1].y, os[1].z}, {os[2].x, os[2].y, os[2].z});
   Prompt(okno_.TekstPolecenia);
 }
 

@@ -73,7 +73,7 @@ void EdycjaOkna::PodlaczOpisyElementow() {
       auto& w = e.Edycja.PunktyWyboru;
       if (w.size() < 3) return;
       PokazKaty->SetChecked(true);
-      Rysunek().PokazKaty = true;
+      e.Rysunek.PokazKaty = true;
       TOdczytRysunku o{};
       o.Rodzaj = kOdczytKata;
       o.Numer = w[0].Numer;
@@ -87,7 +87,7 @@ void EdycjaOkna::PodlaczOpisyElementow() {
   };
   PokazKaty->OnClick = [this](ui::Component*) {
     PokazKaty->SetChecked(!PokazKaty->Checked());
-    Rysunek().PokazKaty = PokazKaty->Checked();
+    e_.Rysunek.PokazKaty = PokazKaty->Checked();
     okno_.Przerysuj();
   };
   // Offered with the full range of options: the read-out with more than two
@@ -280,7 +280,7 @@ void EdycjaOkna::PodlaczWspolrzedne(ui::MenuItem& wspolrzedne) {
   CzytajWsp->OnClick = [this](ui::Component*) {
     Edytor& e = e_;
     PokazWsp->SetChecked(true);
-    Rysunek().PokazWsp = true;
+    e.Rysunek.PokazWsp = true;
     okno_.Przerysuj();
     RozpocznijWyborWezlow("Odczyt współrzędnych - wybierz węzły", [this, &e] {
       for (std::int32_t n : e.ZbiorWyboru) {
@@ -295,12 +295,12 @@ void EdycjaOkna::PodlaczWspolrzedne(ui::MenuItem& wspolrzedne) {
   };
   PokazWsp->OnClick = [this](ui::Component*) {
     PokazWsp->SetChecked(!PokazWsp->Checked());
-    Rysunek().PokazWsp = PokazWsp->Checked();
+    e_.Rysunek.PokazWsp = PokazWsp->Checked();
     okno_.Przerysuj();
   };
   TylkoIkony->OnClick = [this](ui::Component*) {
     TylkoIkony->SetChecked(!TylkoIkony->Checked());
-    Rysunek().TylkoIkony = TylkoIkony->Checked();
+    e_.Rysunek.TylkoIkony = TylkoIkony->Checked();
     okno_.Przerysuj();
   };
   PokazSrodekLuku = std::make_unique<ui::MenuItem>(&wspolrzedne, "PokazSrodekLuku", "Środek łuku");
@@ -318,7 +318,7 @@ void EdycjaOkna::PodlaczWspolrzedne(ui::MenuItem& wspolrzedne) {
         return;
       }
       PokazWsp->SetChecked(true);
-      Rysunek().PokazWsp = true;
+      e.Rysunek.PokazWsp = true;
       okno_.Przerysuj();
     });
   };
@@ -337,7 +337,7 @@ void EdycjaOkna::UstawMenuWyboru() {
   UsunOdczytyWybor.SetVisible(!e_.Opisy.OdczytyRysunku.empty() &&
                               e_.Edycja.Narzedzie != NarzedzieWyboru::Lamana);
   SiatkaWybor.SetVisible(lancuch);
-  const bool podwojne = Rysunek().PokazPodwojnePre;
+  const bool podwojne = e_.Rysunek.PokazPodwojnePre;
   NiePokazujBelek.SetVisible(podwojne);
   NiePokazujBelek.SetCaption(podwojne ? "Nie pokazuj podwójnych" : "Nie pokazuj belek");
 }

@@ -209,7 +209,7 @@ TFormSkalaImp::TFormSkalaImp(Edytor& e, std::function<void()> przerysuj)
   };
   ButtonOK.OnClick = [this](ui::Component*) {
     Zapamietaj();
-    ZapiszNaglowekZadania();
+    ZapiszNaglowekZadania(e_);
     SetModalResult(ui::mrOk);
   };
 }
@@ -238,7 +238,7 @@ ImperfekcjeOkna::ImperfekcjeOkna(TFormDane& okno, Edytor& e)
   OdczytWImp.OnClick = [this](ui::Component*) { OdczytajImperfekcje(true); };
   OdczytTImp.OnClick = [this](ui::Component*) { OdczytajImperfekcje(false); };
   PokazOdczytyImp.OnClick = [this](ui::Component*) {
-    StanRysunku& r = Rysunek();
+    StanRysunku& r = e_.Rysunek;
     r.PokazOdczytyImp = !r.PokazOdczytyImp;
     PokazOdczytyImp.SetChecked(r.PokazOdczytyImp);
     okno_.Przerysuj();
@@ -246,16 +246,16 @@ ImperfekcjeOkna::ImperfekcjeOkna(TFormDane& okno, Edytor& e)
 }
 
 void ImperfekcjeOkna::UstawPokaz(bool pokaz) {
-  Rysunek().PokazImp = pokaz;
+  e_.Rysunek.PokazImp = pokaz;
   PokazImp.SetChecked(pokaz);
 }
 
 void ImperfekcjeOkna::PokazImpClick() {
   Edytor& e = e_;
-  if (Rysunek().PokazImp) {
+  if (e.Rysunek.PokazImp) {
     // Hidden: the read-outs go with them and the records leave memory.
     UstawPokaz(false);
-    Rysunek().PokazOdczytyImp = false;
+    e.Rysunek.PokazOdczytyImp = false;
     PokazOdczytyImp.SetChecked(false);
     e.Edycja.ImperfekcjeWezlow.clear();
     okno_.Przerysuj();
@@ -278,7 +278,7 @@ void ImperfekcjeOkna::ZmienSkaleImperfekcji() {
 
 void ImperfekcjeOkna::OdczytajImperfekcje(bool wartosci) {
   Edytor& e = e_;
-  Rysunek().PokazOdczytyImp = true;
+  e.Rysunek.PokazOdczytyImp = true;
   PokazOdczytyImp.SetChecked(true);
   if (!CzytajImperfekcje(e)) return;
   UstawPokaz(true);

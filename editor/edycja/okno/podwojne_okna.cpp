@@ -88,7 +88,7 @@ std::vector<std::string> LiniePodwojnegoPlaskiego(const Edytor& e, std::int32_t 
 }
 
 void RysujOdczytyPodwojnych(Edytor& e, ui::Canvas& c) {
-  const StanWidoku& w = Widok();
+  const StanWidoku& w = e.Widok;
   for (TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
     std::vector<std::string> linie;
     ui::TPoint p{};
@@ -104,8 +104,8 @@ void RysujOdczytyPodwojnych(Edytor& e, ui::Canvas& c) {
     if (linie.empty()) continue;
     c.Font.Size = 8;
     c.Font.Style = 0;
-    c.Font.Color = Rysunek().KolorGranatowy;
-    c.Pen.Color = Rysunek().KolorGranatowy;
+    c.Font.Color = e.Rysunek.KolorGranatowy;
+    c.Pen.Color = e.Rysunek.KolorGranatowy;
     c.Pen.Width = 1;
     RysujEtykieteOdczytu(e, c, p, linie, o);
   }
@@ -130,8 +130,8 @@ PodwojneOkna::PodwojneOkna(TFormDane& okno, EdycjaOkna& edycja, Edytor& e)
       okno_(okno),
       edycja_(edycja),
       e_(e) {
-  PokazPodwojnePre.OnClick = [this](ui::Component*) { PokazMiejsca(false, !Rysunek().PokazPodwojnePre); };
-  PokazPodwojnePow.OnClick = [this](ui::Component*) { PokazMiejsca(true, !Rysunek().PokazPodwojnePow); };
+  PokazPodwojnePre.OnClick = [this](ui::Component*) { PokazMiejsca(false, !e_.Rysunek.PokazPodwojnePre); };
+  PokazPodwojnePow.OnClick = [this](ui::Component*) { PokazMiejsca(true, !e_.Rysunek.PokazPodwojnePow); };
   ZadajPodwojnePre.OnClick = [this](ui::Component*) { ZadajPodwojnePrety(); };
   UsunPodwojnePre.OnClick = [this](ui::Component*) { UsunPodwojnePrety(); };
   OdczytPodwojnePre.OnClick = [this](ui::Component*) { OdczytPodwojnychPretow(); };
@@ -141,7 +141,7 @@ PodwojneOkna::PodwojneOkna(TFormDane& okno, EdycjaOkna& edycja, Edytor& e)
   UsunPodwPlytyAll.OnClick = [this](ui::Component*) { UsunWszystkiePodwojnePlaskie(); };
   // "Pokaż odczyty" of either submenu: one switch of both kinds' labels.
   const auto odczyty = [this](ui::Component*) {
-    StanRysunku& r = Rysunek();
+    StanRysunku& r = e_.Rysunek;
     r.PokazOdczytyPodwojnych = !r.PokazOdczytyPodwojnych;
     PokazOdczytyPodwojnePre.SetChecked(r.PokazOdczytyPodwojnych);
     PokazOdczytyPodwojnePow.SetChecked(r.PokazOdczytyPodwojnych);
@@ -152,7 +152,7 @@ PodwojneOkna::PodwojneOkna(TFormDane& okno, EdycjaOkna& edycja, Edytor& e)
 }
 
 void PodwojneOkna::PokazMiejsca(bool plaskie, bool pokaz) {
-  StanRysunku& r = Rysunek();
+  StanRysunku& r = e_.Rysunek;
   (plaskie ? r.PokazPodwojnePow : r.PokazPodwojnePre) = pokaz;
   (plaskie ? PokazPodwojnePow : PokazPodwojnePre).SetChecked(pokaz);
   okno_.Przerysuj();
@@ -201,7 +201,7 @@ void PodwojneOkna::UsunPodwojnePrety() {
 }
 
 void PodwojneOkna::OdczytPodwojnychPretow() {
-  StanRysunku& r = Rysunek();
+  StanRysunku& r = e_.Rysunek;
   r.PokazOdczytyPodwojnych = true;
   PokazOdczytyPodwojnePre.SetChecked(true);
   PokazOdczytyPodwojnePow.SetChecked(true);
@@ -233,7 +233,7 @@ void PodwojneOkna::UsunWszystkiePodwojnePrety() {
 }
 
 void PodwojneOkna::OdczytPodwojnychPlaskich() {
-  StanRysunku& r = Rysunek();
+  StanRysunku& r = e_.Rysunek;
   r.PokazOdczytyPodwojnych = true;
   PokazOdczytyPodwojnePre.SetChecked(true);
   PokazOdczytyPodwojnePow.SetChecked(true);

@@ -63,7 +63,7 @@ int WidocznePlaskie(const Edytor& e) {
 // shown alone); otherwise the hinges at nodes are.
 bool PrzegubyPretow(Edytor& e) {
   const std::uint8_t typ = e.Naglowek().TypModelu;
-  return (typ >= 1 && typ <= 6) || (typ == 10 && Rysunek().TylkoBelki);
+  return (typ >= 1 && typ <= 6) || (typ == 10 && e.Rysunek.TylkoBelki);
 }
 
 }  // namespace
@@ -83,17 +83,17 @@ void EdycjaOkna::PodlaczPrzeguby() {
     // Shown when hidden, hidden otherwise (any other byte counts as shown).
     TNaglowekZadania& h = e_.Naglowek();
     h.PokazPrzeguby = h.PokazPrzeguby == 0 ? 1 : 0;
-    ZapiszNaglowekZadania();
+    ZapiszNaglowekZadania(e_);
     okno_.Przerysuj();
   };
   SiatkaWybor.OnClick = [this](ui::Component*) {
-    StanRysunku& r = Rysunek();
+    StanRysunku& r = e_.Rysunek;
     r.SiatkaWybor = !r.SiatkaWybor;
     SiatkaWybor.SetChecked(r.SiatkaWybor);
     okno_.Przerysuj();
   };
   PopupMenuWybor.OnPopup = [this](ui::Component*) {
-    SiatkaWybor.SetChecked(Rysunek().SiatkaWybor);
+    SiatkaWybor.SetChecked(e_.Rysunek.SiatkaWybor);
     UstawMenuWyboru();
   };
 }
@@ -169,7 +169,7 @@ void EdycjaOkna::RozpocznijOdczytPrzegubow(bool konce) {
     for (std::size_t b = 0; b < e.ElementyPretowe.size(); ++b)
       pretyZPrzegubami = pretyZPrzegubami || (b < e.WidocznePrety.size() && e.WidocznePrety[b] &&
                                               (e.ElementyPretowe[b].Koniec1 || e.ElementyPretowe[b].Koniec2));
-    if (pretyZPrzegubami) Rysunek().TylkoBelki =
+    if (pretyZPrzegubami) e.Rysunek.TylkoBelki =
         KomunikatEdytora("UWAGA", "Wybierz powłoki lub pręty", "", "Pręty", "Powłoki");
   }
   e.Naglowek().PokazPrzeguby = 1;
@@ -194,7 +194,7 @@ void EdycjaOkna::RozpocznijListePrzegubow() {
   // One pick lists what it found and ends the command.
   auto pokaz = [this, &e] {
     if (e.ZbiorWyboru.empty()) return;
-    const TListaPrzegubow l = ListaPrzegubow(e, Rysunek().TylkoBelki);
+    const TListaPrzegubow l = ListaPrzegubow(e, e.Rysunek.TylkoBelki);
     okno_.Przerysuj();
     TFormListaKolumn d("TFormListaPrzegubow", "Lista przegubów", l.Naglowki, l.Wiersze);
     d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());

@@ -27,7 +27,7 @@ const TImperfekcjaWezla* PierwszyRekord(const Edytor& e, std::int32_t n) {
 // The labels of one read-out kind at the picked nodes that have a record.
 void RysujOdczyty(Edytor& e, ui::Canvas& c, std::uint8_t rodzaj,
                   std::vector<std::string> (*linie)(const TImperfekcjaWezla&, int)) {
-  const auto& pw = Widok().PunktyWezlow;
+  const auto& pw = e.Widok.PunktyWezlow;
   const int miejsca = e.Naglowek().MiejscaSzkicu;
   for (TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
     if (o.Rodzaj != rodzaj || !WezelPokazany(e, o.Numer) || static_cast<std::size_t>(o.Numer) > pw.size()) continue;
@@ -35,8 +35,8 @@ void RysujOdczyty(Edytor& e, ui::Canvas& c, std::uint8_t rodzaj,
     if (r == nullptr) continue;
     c.Font.Size = 8;
     c.Font.Style = 0;
-    c.Font.Color = Rysunek().KolorGranatowy;
-    c.Pen.Color = Rysunek().KolorGranatowy;
+    c.Font.Color = e.Rysunek.KolorGranatowy;
+    c.Pen.Color = e.Rysunek.KolorGranatowy;
     c.Pen.Width = 1;
     RysujEtykieteOdczytu(e, c, pw[o.Numer - 1], linie(*r, miejsca), o);
   }
@@ -75,7 +75,7 @@ std::vector<std::string> LinieOpisuImperfekcji(const TImperfekcjaWezla& r, int m
 void RysujImperfekcje(const Edytor& e, ui::Canvas& c) {
   const auto& rekordy = e.Edycja.ImperfekcjeWezlow;
   if (rekordy.empty()) return;
-  const StanRysunku& s = Rysunek();
+  const StanRysunku& s = e.Rysunek;
   c.Pen.Mode = ui::pmCopy;
   c.Pen.Width = 1;
   c.Pen.Style = ui::psSolid;

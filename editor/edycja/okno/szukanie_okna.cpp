@@ -199,7 +199,7 @@ SzukanieOkna::SzukanieOkna(TFormDane& okno, EdycjaOkna& edycja, Edytor& e)
 
 void SzukanieOkna::SzukajWezlaModelu() {
   Edytor& e = e_;
-  StanRysunku& r = Rysunek();
+  StanRysunku& r = e.Rysunek;
   okno_.KoniecTrybuEdycji(false, false);
   TFormSzukajWezla d(e);
   d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
@@ -244,7 +244,7 @@ void SzukanieOkna::SzukajElementu(bool prety) {
                          "jest w usuniętych", "OK");
       } else {
         DodajOdczyt(e, prety ? kPretZnaleziony : kPlaskiZnaleziony, n);
-        (prety ? Rysunek().PokazOdczytyBel : Rysunek().PokazOdczytyPl) = true;
+        (prety ? e.Rysunek.PokazOdczytyBel : e.Rysunek.PokazOdczytyPl) = true;
       }
     }
   }

@@ -52,7 +52,7 @@ class Edycja : public TestEdytora {
     ASSERT_EQ(e.Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>(1)), StanPliku::Ok);
     ASSERT_TRUE(ZapiszPrety(e).empty());
     ASSERT_TRUE(ZapiszWezly(e).empty());
-    ASSERT_TRUE(ZapiszNaglowekZadania());
+    ASSERT_TRUE(ZapiszNaglowekZadania(StanEdytora()));
     ASSERT_TRUE(CzytajModel(StanEdytora()));
     // The files as the reader left the model, and every node in use and
     // shown, as nodes just typed are.

@@ -30,7 +30,7 @@ class EtykietySzkicu : public TestOkna {
 // the box's nearest corner.
 TEST_F(EtykietySzkicu, BoxGoesBesideItsPointAndKeepsItsPlace) {
   TOdczytRysunku o{};
-  RysujEtykieteOpisu(c_, 400, 300, ui::clYellow, o, {100, 100}, linie_);
+  RysujEtykieteOpisu(StanEdytora(), c_, 400, 300, ui::clYellow, o, {100, 100}, linie_);
   const ui::DrawOp* b = Pudlo();
   ASSERT_NE(b, nullptr);
   EXPECT_EQ(b->Rect.Left, 105);
@@ -43,7 +43,7 @@ TEST_F(EtykietySzkicu, BoxGoesBesideItsPointAndKeepsItsPlace) {
   o.PrzesuniecieX = -60;
   o.PrzesuniecieY = -40;
   c_.Clear();
-  RysujEtykieteOpisu(c_, 400, 300, ui::clYellow, o, {100, 100}, linie_);
+  RysujEtykieteOpisu(StanEdytora(), c_, 400, 300, ui::clYellow, o, {100, 100}, linie_);
   EXPECT_EQ(Pudlo()->Rect.Left, 40);
   EXPECT_EQ(Pudlo()->Rect.Top, 60);
   // The box's lower corners (40, 60 + height) and (40 + width, 60 +
@@ -54,7 +54,7 @@ TEST_F(EtykietySzkicu, BoxGoesBesideItsPointAndKeepsItsPlace) {
   const ui::TPoint rog = w < 120 ? ui::TPoint{40 + w, 60 + h} : ui::TPoint{40, 60 + h};
   EXPECT_EQ(Wodzik()->Points.at(1), rog);
   c_.Clear();
-  RysujEtykieteOpisu(c_, 400, 300, ui::clAqua, o, {100, 100}, linie_);
+  RysujEtykieteOpisu(StanEdytora(), c_, 400, 300, ui::clAqua, o, {100, 100}, linie_);
   EXPECT_EQ(Pudlo()->Rect.Left, 105);
 }
 
@@ -63,31 +63,31 @@ TEST_F(EtykietySzkicu, BoxGoesBesideItsPointAndKeepsItsPlace) {
 // no box, while the box beside a point takes the edge too.
 TEST_F(EtykietySzkicu, FrameBoundsTheBoxes) {
   TOdczytRysunku o{};
-  RysujEtykieteOpisu(c_, 400, 300, ui::clYellow, o, {395, 295}, linie_);
+  RysujEtykieteOpisu(StanEdytora(), c_, 400, 300, ui::clYellow, o, {395, 295}, linie_);
   const ui::DrawOp* b = Pudlo();
   ASSERT_NE(b, nullptr);
   EXPECT_EQ(b->Rect.Right, 400 - 5);
   EXPECT_EQ(b->Rect.Bottom, 300 - 2);
   c_.Clear();
   TOdczytRysunku k{};
-  RysujEtykieteOpisu(c_, 400, 300, ui::clYellow, k, {400, 150}, linie_);
+  RysujEtykieteOpisu(StanEdytora(), c_, 400, 300, ui::clYellow, k, {400, 150}, linie_);
   EXPECT_EQ(Pudlo(), nullptr);
-  RysujEtykieteObok(c_, 400, 300, {400, 150}, true, true, ui::clAqua, linie_);
+  RysujEtykieteObok(StanEdytora(), c_, 400, 300, {400, 150}, true, true, ui::clAqua, linie_);
   b = Pudlo();
   ASSERT_NE(b, nullptr);
   EXPECT_EQ(b->Rect.Right, 395);
   EXPECT_EQ(b->Rect.Bottom, 145);
   c_.Clear();
-  RysujEtykieteObok(c_, 400, 300, {200, 150}, false, false, ui::clAqua, {});
+  RysujEtykieteObok(StanEdytora(), c_, 400, 300, {200, 150}, false, false, ui::clAqua, {});
   EXPECT_TRUE(c_.Ops().empty());
 }
 
 // On a picture the box is white whatever its screen colour.
 TEST_F(EtykietySzkicu, PictureBoxesAreWhite) {
-  Rysunek().CelRysunku = 1;
+  StanEdytora().Rysunek.CelRysunku = 1;
   TOdczytRysunku o{};
-  RysujEtykieteOpisu(c_, 400, 300, ui::clYellow, o, {100, 100}, linie_);
-  Rysunek().CelRysunku = 0;
+  RysujEtykieteOpisu(StanEdytora(), c_, 400, 300, ui::clYellow, o, {100, 100}, linie_);
+  StanEdytora().Rysunek.CelRysunku = 0;
   ASSERT_NE(Pudlo(), nullptr);
   EXPECT_EQ(Pudlo()->Brush.Color, ui::clWhite);
 }
@@ -109,7 +109,7 @@ TEST(EtykietyEkstrema, EqualValuesKeepTheFirstPoint) {
 // The centred message: at width/2 − its width/2, its middle on the line;
 // one wider than the sketch starts left of it.
 TEST_F(EtykietySzkicu, CentredMessage) {
-  PiszNaSzkicu(c_, 400, ui::clPurple, "Kliknij", 150);
+  PiszNaSzkicu(StanEdytora(), c_, 400, ui::clPurple, "Kliknij", 150);
   const ui::DrawOp* t = c_.FindText("Kliknij");
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(t->Points.at(0).X, 200 - c_.TextWidth("Kliknij") / 2);
@@ -117,7 +117,7 @@ TEST_F(EtykietySzkicu, CentredMessage) {
   EXPECT_EQ(t->Font.Color, ui::clPurple);
   const std::string dlugi(80, 'W');
   c_.Clear();
-  PiszNaSzkicu(c_, 100, ui::clPurple, dlugi, 150);
+  PiszNaSzkicu(StanEdytora(), c_, 100, ui::clPurple, dlugi, 150);
   EXPECT_LT(c_.FindText(dlugi)->Points.at(0).X, 0);
 }
 

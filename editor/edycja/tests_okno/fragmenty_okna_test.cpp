@@ -295,7 +295,7 @@ TEST(FragmentWalca, NodesOnTheCylinderAndOnThePlane) {
 TEST_F(FragmentyOknaTest, WindowOfNodesKeptOrRemoved) {
   TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
-  const ui::TPoint a = Widok().PunktyWezlow[0], b = Widok().PunktyWezlow[1];
+  const ui::TPoint a = StanEdytora().Widok.PunktyWezlow[0], b = StanEdytora().Widok.PunktyWezlow[1];
   auto okno = [&] {
     f.Fragmenty->WyborObszaruClick();
     f.PaintBoxSzkic.MouseDown(ui::mbLeft, 0, std::min(a.X, b.X) - 6, std::min(a.Y, b.Y) - 6);

@@ -16,7 +16,7 @@ class ObrotOkna : public TestOkna {
     TestOkna::TearDown();
   }
   static void KliknijWezel(TFormDane& f, int n) {
-    const ui::TPoint p = Widok().PunktyWezlow[n - 1];
+    const ui::TPoint p = StanEdytora().Widok.PunktyWezlow[n - 1];
     f.PaintBoxSzkic.MouseDown(ui::mbLeft, 0, p.X, p.Y);
     f.PaintBoxSzkic.MouseUp(ui::mbLeft, 0, p.X, p.Y);
   }
@@ -40,7 +40,7 @@ TEST_F(ObrotOkna, LocalAxesOfTheAxisPlaneStandAtItsFirstPoint) {
   f->EdycjaGeometrii->ObrocWez.Click();
   for (int n : {1, 2, 3}) KliknijWezel(*f, n);
   EXPECT_EQ(E().Edycja.Polecenie, PolecenieEdycji::ObrotWezly);
-  const ui::TPoint a = Widok().PunktyWezlow[0];
+  const ui::TPoint a = StanEdytora().Widok.PunktyWezlow[0];
   bool otwarty = false, strzalka = false, y = false, z = false;
   ui::App().ModalHandler = [&](ui::Form& d) {
     if (d.Name() != "TFormObrocWez") return;

@@ -58,7 +58,7 @@ TEST_F(OdczytKataOkna, ThreePickedNodesGiveTheAngleAtTheSecond) {
   EXPECT_NE(Plotno(*f).FindText("45°"), nullptr);
   // The legs 2–1–3 of the second angle: a purple line of 2 pixels ends at
   // node 1 and one starts there towards node 3.
-  const ui::TPoint w = Widok().PunktyWezlow[0], c = Widok().PunktyWezlow[2];
+  const ui::TPoint w = StanEdytora().Widok.PunktyWezlow[0], c = StanEdytora().Widok.PunktyWezlow[2];
   bool noga = false;
   for (const ui::DrawOp* o : Plotno(*f).OfKind(ui::DrawKind::LineTo))
     noga = noga || (o->Points[0] == w && o->Points[1] == c && o->Pen.Width == 2);

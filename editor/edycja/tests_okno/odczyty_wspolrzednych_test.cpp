@@ -37,7 +37,7 @@ TEST(OdczytWspolrzednych, LabelLinesByModelType) {
 class WspolrzedneOkna : public TestOkna {
  protected:
   static void KliknijWezel(TFormDane& f, int n) {
-    const ui::TPoint p = Widok().PunktyWezlow[n - 1];
+    const ui::TPoint p = StanEdytora().Widok.PunktyWezlow[n - 1];
     f.PaintBoxSzkic.MouseDown(ui::mbLeft, 0, p.X, p.Y);
     f.PaintBoxSzkic.MouseUp(ui::mbLeft, 0, p.X, p.Y);
   }
@@ -70,7 +70,7 @@ TEST_F(WspolrzedneOkna, PickedNodeGetsItsCoordinatesOnTheSketch) {
   for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::Rectangle)) zolta = zolta || o->Brush.Color == ui::clYellow;
   EXPECT_TRUE(zolta);
 
-  const ui::TPoint p = Widok().PunktyWezlow[2];
+  const ui::TPoint p = StanEdytora().Widok.PunktyWezlow[2];
   ed.TylkoIkony->Click();
   c.Clear();
   f->Przerysuj();
@@ -150,7 +150,7 @@ TEST_F(WspolrzedneOkna, ArcCentreOfThreePickedNodesIsReadOut) {
     kolo = kolo || (o->Rect.Left == m.X - 4 && o->Rect.Top == m.Y - 4 && o->Rect.Right == m.X + 4 &&
                     o->Rect.Bottom == m.Y + 4 && o->Pen.Color == ui::clRed);
   EXPECT_TRUE(kolo);
-  const ui::TPoint w1 = Widok().PunktyWezlow[0];
+  const ui::TPoint w1 = StanEdytora().Widok.PunktyWezlow[0];
   ed.TylkoIkony->Click();
   c.Clear();
   f->Przerysuj();

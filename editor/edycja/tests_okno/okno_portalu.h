@@ -35,12 +35,12 @@ class OknoPortalu : public TestOkna {
     f.PaintBoxSzkic.MouseUp(ui::mbLeft, 0, x, y);
   }
   static void KliknijWezel(TFormDane& f, int wezel) {
-    const ui::TPoint p = Widok().PunktyWezlow[wezel - 1];
+    const ui::TPoint p = StanEdytora().Widok.PunktyWezlow[wezel - 1];
     Kliknij(f, p.X, p.Y);
   }
   // The middle of the beam between nodes 2 and 3.
   static void KliknijBelke(TFormDane& f) {
-    const ui::TPoint a = Widok().PunktyWezlow[1], b = Widok().PunktyWezlow[2];
+    const ui::TPoint a = StanEdytora().Widok.PunktyWezlow[1], b = StanEdytora().Widok.PunktyWezlow[2];
     Kliknij(f, (a.X + b.X) / 2, (a.Y + b.Y) / 2);
   }
 };

@@ -63,18 +63,18 @@ class PrzegubyOkna : public TestOkna {
   }
   static ui::TPoint SrodekPreta(int n) {
     const TPret& p = StanEdytora().ElementyPretowe[n - 1];
-    const ui::TPoint a = Widok().PunktyWezlow[p.Wezel1 - 1], b = Widok().PunktyWezlow[p.Wezel2 - 1];
+    const ui::TPoint a = StanEdytora().Widok.PunktyWezlow[p.Wezel1 - 1], b = StanEdytora().Widok.PunktyWezlow[p.Wezel2 - 1];
     return {(a.X + b.X) / 2, (a.Y + b.Y) / 2};
   }
   // The hinge circles of the last drawing: light green, a green pen.
   static std::vector<ui::TRect> Kolka(TFormDane& f) {
     std::vector<ui::TRect> k;
     for (const ui::DrawOp* o : Plotno(f).OfKind(ui::DrawKind::Ellipse))
-      if (o->Pen.Color == Rysunek().KolorZielony && o->Brush.Color == Rysunek().KolorJasnozielony) k.push_back(o->Rect);
+      if (o->Pen.Color == StanEdytora().Rysunek.KolorZielony && o->Brush.Color == StanEdytora().Rysunek.KolorJasnozielony) k.push_back(o->Rect);
     return k;
   }
   static bool Napis(TFormDane& f, const std::string& t) { return Plotno(f).FindText(t) != nullptr; }
-  static void KliknijWezel(TFormDane& f, int n) { Kliknij(f, Widok().PunktyWezlow[n - 1]); }
+  static void KliknijWezel(TFormDane& f, int n) { Kliknij(f, StanEdytora().Widok.PunktyWezlow[n - 1]); }
 };
 
 // A hinge 1 m from node 3 stands 1 m along the beam from node 3's sketch
@@ -83,19 +83,19 @@ class PrzegubyOkna : public TestOkna {
 TEST_F(PrzegubyOkna, HingeAwayFromTheNodeIsDrawnWhereItStands) {
   auto f = Otworz(1.0f);
   ASSERT_FALSE(f->KoniecProgramu);
-  EXPECT_FALSE(Rysunek().Skurczone);
+  EXPECT_FALSE(StanEdytora().Rysunek.Skurczone);
   Plotno(*f).Clear();
   f->Przerysuj();
   const std::vector<ui::TRect> k = Kolka(*f);
   ASSERT_EQ(k.size(), 1u);
-  const double S = Widok().SkalaRysunku * Widok().Powiekszenie;
-  const ui::TPoint w3 = Widok().PunktyWezlow[2];
+  const double S = StanEdytora().Widok.SkalaRysunku * StanEdytora().Widok.Powiekszenie;
+  const ui::TPoint w3 = StanEdytora().Widok.PunktyWezlow[2];
   const double cx = (k[0].Left + k[0].Right - 1) / 2.0, cy = (k[0].Top + k[0].Bottom - 1) / 2.0;
   EXPECT_NEAR(std::hypot(cx - w3.X, cy - w3.Y), S * 1.0, 1.0);
   EXPECT_NEAR(cy, w3.Y, 0.5);  // on the beam
   EXPECT_LT(cx, w3.X);         // towards node 2
   EXPECT_EQ(k[0].Right - 1 - k[0].Left, 2 * E().Naglowek().IkonyPrzegubow);
-  EXPECT_FALSE(Rysunek().Skurczone);
+  EXPECT_FALSE(StanEdytora().Rysunek.Skurczone);
 }
 
 // A hinge a quarter of the 3 m column from its node (0.75 m) does not fit:
@@ -150,7 +150,7 @@ TEST_F(PrzegubyOkna, PickedBarsGetTheirHingeAndEndZoneLabels) {
   EXPECT_TRUE(Napis(*f, "Wokół z`=0,5x"));
   EXPECT_TRUE(Napis(*f, "y`"));
   EXPECT_FALSE(Napis(*f, "z`"));
-  EXPECT_FALSE(Rysunek().Skurczone);
+  EXPECT_FALSE(StanEdytora().Rysunek.Skurczone);
 }
 
 // "Lista przegubów": one pick of the whole frame lists its three bars,
@@ -203,7 +203,7 @@ TEST_F(PrzegubyOkna, ShownTypeIsDrawnAloneWhileItsDescriptionIsOpen) {
     if (d.Name() != "TFormOpisPrg") return;
     naglowek = d.Caption();
     for (const ui::DrawOp* o : Plotno(*f).OfKind(ui::DrawKind::Rectangle))
-      if (o->Pen.Color == Rysunek().KolorCzerwony && o->Brush.Color == Rysunek().KolorJasnozielony)
+      if (o->Pen.Color == StanEdytora().Rysunek.KolorCzerwony && o->Brush.Color == StanEdytora().Rysunek.KolorJasnozielony)
         kwadraty.push_back(o->Rect);
     kolka = Kolka(*f).size();
     d.SetModalResult(ui::mrOk);
@@ -216,7 +216,7 @@ TEST_F(PrzegubyOkna, ShownTypeIsDrawnAloneWhileItsDescriptionIsOpen) {
   // the shrink distance.
   ASSERT_EQ(kwadraty.size(), 1u);
   EXPECT_EQ(kwadraty[0].Right - kwadraty[0].Left, 11);
-  const ui::TPoint w3 = Widok().PunktyWezlow[2];
+  const ui::TPoint w3 = StanEdytora().Widok.PunktyWezlow[2];
   EXPECT_EQ((kwadraty[0].Left + kwadraty[0].Right - 1) / 2, w3.X);
   EXPECT_GT((kwadraty[0].Top + kwadraty[0].Bottom - 1) / 2, w3.Y);
   EXPECT_EQ(kolka, 0u);
@@ -263,7 +263,7 @@ TEST_F(PrzegubyOkna, PickedBarIsDescribed) {
   Plotno(*f).Clear();
   Kliknij(*f, SrodekPreta(2));
   for (const char* t : {"Nr: 2", "2 - 3", "Mat:1;Prz:1", "L=6[m]", "2", "3"}) EXPECT_TRUE(Napis(*f, t)) << t;
-  EXPECT_FALSE(Rysunek().Skurczone);
+  EXPECT_FALSE(StanEdytora().Rysunek.Skurczone);
   TPret& p = E().ElementyPretowe[0];
   p.Material = p.Przekroj = 0;
   EXPECT_EQ(LinieOpisuPreta(E(), 1), (std::vector<std::string>{"Nr: 1", "1 - 2", "L=3[m]"}));
@@ -351,10 +351,10 @@ TEST_F(PrzegubyOkna, EndZonesAreMarkedAndTooLongOnesTakenOff) {
   EXPECT_TRUE(ed.PokazKonceItem.Checked());
   std::vector<ui::TRect> kwadraty;
   for (const ui::DrawOp* o : Plotno(*f).OfKind(ui::DrawKind::Rectangle))
-    if (o->Brush.Color == Rysunek().KolorFioletowy) kwadraty.push_back(o->Rect);
+    if (o->Brush.Color == StanEdytora().Rysunek.KolorFioletowy) kwadraty.push_back(o->Rect);
   ASSERT_EQ(kwadraty.size(), 1u);
-  const double S = Widok().SkalaRysunku * Widok().Powiekszenie;
-  const ui::TPoint w1 = Widok().PunktyWezlow[0];
+  const double S = StanEdytora().Widok.SkalaRysunku * StanEdytora().Widok.Powiekszenie;
+  const ui::TPoint w1 = StanEdytora().Widok.PunktyWezlow[0];
   const double cx = (kwadraty[0].Left + kwadraty[0].Right - 1) / 2.0, cy = (kwadraty[0].Top + kwadraty[0].Bottom - 1) / 2.0;
   EXPECT_NEAR(cx, w1.X, 0.5);
   EXPECT_NEAR(w1.Y - cy, 0.4 * S, 1.0);
@@ -429,7 +429,7 @@ TEST_F(PrzegubyOkna, PlateLineHingesAreMarkedAsCrossingsAndDeletedAtNodes) {
   EXPECT_EQ(z[1].Skrzyzowanie, 1);
   EXPECT_EQ(z[2].Skrzyzowanie, 0);
   const int d = E().Naglowek().IkonyPrzegubow;
-  const ui::TPoint w5 = Widok().PunktyWezlow[4];
+  const ui::TPoint w5 = StanEdytora().Widok.PunktyWezlow[4];
   bool duze = false;
   for (const ui::DrawOp* o : Plotno(*f).OfKind(ui::DrawKind::Ellipse))
     duze = duze || (o->Rect.Left == w5.X - 2 * d && o->Rect.Right == w5.X + 2 * d + 1);

@@ -53,9 +53,9 @@ class RodzajeNaSzkicu : public TestOkna {
     e.WidoczneWezly.assign(6, 1);
     e.WidocznePrety.assign(3, 1);
     e.WidocznePlaskie.assign(2, 1);
-    Widok().PunktyWezlow = {{100, 300}, {200, 300}, {300, 300}, {100, 200}, {200, 200}, {300, 200}};
-    Widok().PunktySrodkowPlaskich = {{150, 250}, {250, 250}};
-    Widok().PunktySrodkowPretow = {{150, 300}, {250, 300}, {150, 200}};
+    StanEdytora().Widok.PunktyWezlow = {{100, 300}, {200, 300}, {300, 300}, {100, 200}, {200, 200}, {300, 200}};
+    StanEdytora().Widok.PunktySrodkowPlaskich = {{150, 250}, {250, 250}};
+    StanEdytora().Widok.PunktySrodkowPretow = {{150, 300}, {250, 300}, {150, 200}};
   }
   // The texts drawn with their points.
   std::vector<std::tuple<std::string, int, int>> Teksty() const {
@@ -276,7 +276,7 @@ TEST_F(RodzajeNaSzkicu, MarkedElementsAreRedByTheObjectOfThePick) {
 // The prompt band across the width: filled from x = 0 to 640, the prompt
 // in bold red centred at y = 2; no prompt, no text; on a picture nothing.
 TEST_F(RodzajeNaSzkicu, PromptBandIsRefreshedAcrossTheWidth) {
-  OdswiezOpisWyboru(c_, 640, "Wybierz węzły");
+  OdswiezOpisWyboru(StanEdytora(), c_, 640, "Wybierz węzły");
   const auto pasy = c_.OfKind(ui::DrawKind::FillRect);
   ASSERT_EQ(pasy.size(), 1u);
   EXPECT_EQ(pasy[0]->Rect.Left, 0);
@@ -289,13 +289,13 @@ TEST_F(RodzajeNaSzkicu, PromptBandIsRefreshedAcrossTheWidth) {
   EXPECT_EQ(t->Font.Color, ui::clRed);
   EXPECT_TRUE(t->Font.Style & ui::fsBold);
   c_.Clear();
-  OdswiezOpisWyboru(c_, 640, "");
+  OdswiezOpisWyboru(StanEdytora(), c_, 640, "");
   EXPECT_EQ(c_.Count(ui::DrawKind::FillRect), 1u);
   EXPECT_TRUE(c_.Texts().empty());
   c_.Clear();
-  Rysunek().CelRysunku = 1;
-  OdswiezOpisWyboru(c_, 640, "Wybierz węzły");
-  Rysunek().CelRysunku = 0;
+  StanEdytora().Rysunek.CelRysunku = 1;
+  OdswiezOpisWyboru(StanEdytora(), c_, 640, "Wybierz węzły");
+  StanEdytora().Rysunek.CelRysunku = 0;
   EXPECT_TRUE(c_.Ops().empty());
 }
 
@@ -311,7 +311,7 @@ TEST_F(RodzajeNaSzkicu, RegionCornersAreDrawnWithTheirLetters) {
   auto& pw = E().Edycja.PunktyWyboru;
   auto rog = [this](std::int32_t n) {
     const TWezel& w = E().WspolrzedneWezlow[n - 1];
-    const ui::TPoint p = Widok().PunktyWezlow[n - 1];
+    const ui::TPoint p = StanEdytora().Widok.PunktyWezlow[n - 1];
     return TPunktWyboru{n, p.X, p.Y, w.x, w.y, w.z};
   };
   using L = std::pair<ui::TPoint, ui::TPoint>;
@@ -371,16 +371,16 @@ TEST_F(RodzajeNaSzkicu, RegionCornersShowTheirCoordinatesWhenAsked) {
   m[0] = 1, m[4] = 1, m[8] = 1;
   auto rog = [this](std::int32_t n) {
     const TWezel& w = E().WspolrzedneWezlow[n - 1];
-    const ui::TPoint p = Widok().PunktyWezlow[n - 1];
+    const ui::TPoint p = StanEdytora().Widok.PunktyWezlow[n - 1];
     return TPunktWyboru{n, p.X, p.Y, w.x, w.y, w.z};
   };
   E().Edycja.PunktyWyboru = {rog(1), rog(3), rog(6), rog(4)};
   RysujPunktyObszaru(E(), c_);
   EXPECT_EQ(c_.FindText("X=0m"), nullptr);
-  Rysunek().PokazWspWezlow = true;
+  StanEdytora().Rysunek.PokazWspWezlow = true;
   c_.Clear();
   RysujPunktyObszaru(E(), c_);
-  Rysunek().PokazWspWezlow = false;
+  StanEdytora().Rysunek.PokazWspWezlow = false;
   std::vector<ui::TRect> pudla;
   for (const ui::DrawOp* o : c_.OfKind(ui::DrawKind::Rectangle))
     if (o->Brush.Color == ui::clAqua) pudla.push_back(o->Rect);

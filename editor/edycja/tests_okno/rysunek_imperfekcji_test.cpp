@@ -53,7 +53,7 @@ class RysunekImperfekcji : public TestOkna {
     h.LiczbaPretow = 3;
     e.WidoczneWezly.assign(4, 1);
     e.WidocznePrety.assign(3, 1);
-    StanWidoku& w = Widok();
+    StanWidoku& w = StanEdytora().Widok;
     w.SkalaRysunku = 100;
     w.Powiekszenie = 1;
     w.ZakresRzutu = {0, 3, 0, 0};
@@ -134,7 +134,7 @@ TEST_F(RysunekImperfekcji, ShownWithTheScaleOfItsDialog) {
   ASSERT_EQ(E().Pliki().IMP.ZapiszWszystkie(std::vector<TImperfekcjaWezla>{Rekord(2, {0.01, 0, 0}, {0.01, 0, 0})}),
             StanPliku::Ok);
   NowyStart();
-  UstawZadanie((folder_ / "Test").string());
+  UstawZadanie(StanEdytora(), (folder_ / "Test").string());
   auto f = std::make_unique<TFormDane>(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   f->SetVisible(true);
   ui::App().ModalHandler = [](ui::Form& d) {
@@ -156,10 +156,10 @@ TEST_F(RysunekImperfekcji, ShownWithTheScaleOfItsDialog) {
   const ui::TPoint dol = RzutujPunkt(StanEdytora(), {0, 0, 0}), gora = RzutujPunkt(StanEdytora(), {0.5, 0, 3});
   bool slup = false;
   for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::LineTo))
-    slup = slup || (o->Pen.Color == Rysunek().KolorRozowy && o->Points.at(0) == dol && o->Points.at(1) == gora);
+    slup = slup || (o->Pen.Color == StanEdytora().Rysunek.KolorRozowy && o->Points.at(0) == dol && o->Points.at(1) == gora);
   EXPECT_TRUE(slup);
   f->Imperfekcje->PokazImp.Click();
-  EXPECT_FALSE(Rysunek().PokazImp);
+  EXPECT_FALSE(StanEdytora().Rysunek.PokazImp);
   EXPECT_TRUE(E().Edycja.ImperfekcjeWezlow.empty());
 }
 

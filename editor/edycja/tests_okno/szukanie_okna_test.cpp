@@ -103,7 +103,7 @@ TEST_F(SzukanieWezlow, ListedNodesAreNumberedInPickingOrder) {
   auto& c = Plotno(*f);
   c.Clear();
   f->Przerysuj();
-  const ui::TPoint p3 = Widok().PunktyWezlow[2], p1 = Widok().PunktyWezlow[0];
+  const ui::TPoint p3 = StanEdytora().Widok.PunktyWezlow[2], p1 = StanEdytora().Widok.PunktyWezlow[0];
   bool jeden = false, dwa = false;
   for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::TextOut)) {
     jeden = jeden || (o->Text == "1" && o->Points.at(0) == ui::TPoint{p3.X, p3.Y - 14});

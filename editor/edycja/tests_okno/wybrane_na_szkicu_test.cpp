@@ -21,7 +21,7 @@ class WybraneNaSzkicu : public OknoPortalu {
   // The lines of width 3 in `kolor` drawn from node a's to node b's sketch
   // point (either way round).
   static int Linie(const ui::RecordingCanvas& c, ui::Color kolor, int a, int b) {
-    const ui::TPoint p = Widok().PunktyWezlow[a - 1], q = Widok().PunktyWezlow[b - 1];
+    const ui::TPoint p = StanEdytora().Widok.PunktyWezlow[a - 1], q = StanEdytora().Widok.PunktyWezlow[b - 1];
     int n = 0;
     for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::LineTo)) {
       if (o->Pen.Color != kolor || o->Pen.Width != 3) continue;
@@ -95,7 +95,7 @@ TEST_F(WybraneNaSzkicu, RubberLineFollowsTheMouseFromTheLastPickedPoint) {
   f->EdycjaGeometrii->DodajPret.Click();
   KliknijWezel(*f, 2);
   ASSERT_EQ(E().Edycja.PunktyWyboru.size(), 1u);
-  const ui::TPoint p = Widok().PunktyWezlow[1];
+  const ui::TPoint p = StanEdytora().Widok.PunktyWezlow[1];
   ui::RecordingCanvas& c = Plotno(*f);
   // The rubber lines start at the picked point (the pick's cross-hair is
   // drawn not-XOR across the whole sketch as well).
@@ -188,7 +188,7 @@ TEST_F(WybraneNaSzkicu, PointsOfANodeSystemAreMarked) {
   c.Clear();
   f->Przerysuj();
   for (const auto& [n, tekst] : std::vector<std::pair<int, std::string>>{{2, "x`"}, {3, "y`"}}) {
-    const ui::TPoint p = Widok().PunktyWezlow[n - 1];
+    const ui::TPoint p = StanEdytora().Widok.PunktyWezlow[n - 1];
     const ui::DrawOp* t = c.FindText(tekst);
     ASSERT_NE(t, nullptr) << tekst;
     EXPECT_EQ(t->Points.at(0), (ui::TPoint{p.X + 4, p.Y - 12})) << tekst;
@@ -215,7 +215,7 @@ TEST_F(WybraneNaSzkicu, ListedBarsAreNumberedInTheOrderOfTheirPicking) {
   f->EdycjaGeometrii->ListaPretowItem->Click();
   EXPECT_EQ(f->StatusBar1.Panels.at(7).Text, "Lista belek - wybierz elementy");
   KliknijBelke(*f);
-  const ui::TPoint c3 = Widok().PunktyWezlow[2], c4 = Widok().PunktyWezlow[3];
+  const ui::TPoint c3 = StanEdytora().Widok.PunktyWezlow[2], c4 = StanEdytora().Widok.PunktyWezlow[3];
   const int x = (c3.X + c4.X) / 2, y = (c3.Y + c4.Y) / 2;
   f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, x, y);
   f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, x, y);
@@ -225,7 +225,7 @@ TEST_F(WybraneNaSzkicu, ListedBarsAreNumberedInTheOrderOfTheirPicking) {
   c.Clear();
   f->Przerysuj();
   for (const auto& [tekst, a, b] : std::vector<std::tuple<std::string, int, int>>{{"1", 2, 3}, {"2", 3, 4}}) {
-    const ui::TPoint p = Widok().PunktyWezlow[a - 1], q = Widok().PunktyWezlow[b - 1];
+    const ui::TPoint p = StanEdytora().Widok.PunktyWezlow[a - 1], q = StanEdytora().Widok.PunktyWezlow[b - 1];
     const ui::TSize r = c.TextExtent(tekst);
     bool jest = false;
     for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::TextOut))

@@ -87,7 +87,7 @@ TEST_F(ZamianaPretow, AllListedBarsAreHalved) {
   EXPECT_EQ(b[1].Koniec2, 0);
   EXPECT_EQ(b[3].Koniec1, 0);
   EXPECT_EQ(b[3].Koniec2, 1);
-  EXPECT_TRUE(Rysunek().Skurczone);
+  EXPECT_TRUE(StanEdytora().Rysunek.Skurczone);
 }
 
 // "Wybrać pręty do zamiany": a column cannot be picked (it is not listed);
@@ -96,7 +96,7 @@ TEST_F(ZamianaPretow, PickedListedBarsBecomeCablesUntilNoneIsLeft) {
   auto f = OtworzIOblicz();
   f->EdycjaGeometrii->ZamianaPretow->WybDoCiegna.Click();
   EXPECT_EQ(f->TekstPolecenia, "Wybierz pręty do zamiany na cięgna");
-  const ui::TPoint a = Widok().PunktyWezlow[0], c = Widok().PunktyWezlow[1];
+  const ui::TPoint a = StanEdytora().Widok.PunktyWezlow[0], c = StanEdytora().Widok.PunktyWezlow[1];
   Kliknij(*f, (a.X + c.X) / 2, (a.Y + c.Y) / 2);
   EXPECT_EQ(Bel()[0].RodzajPreta, 0);
   EXPECT_NE(E().Edycja.Polecenie, PolecenieEdycji::Brak);

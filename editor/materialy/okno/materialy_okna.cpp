@@ -28,8 +28,8 @@ namespace qd6::edytor {
 namespace {
 
 // The program folder, where the material bases lie.
-std::string FolderBaz() {
-  const std::string& f = StanObliczen().FolderProgramu;
+std::string FolderBaz(const Edytor& e) {
+  const std::string& f = e.Obliczenia.FolderProgramu;
   return f.empty() ? platform::ProgramFolder() : f;
 }
 
@@ -99,7 +99,7 @@ MaterialyOkna::MaterialyOkna(Edytor& e, TFormDane& okno)
   EdycjaBazyInny.OnClick = [this](ui::Component*) { EdytujBazeMaterialow(e_, false); };
   EdycjabazyPelny.OnClick = [this](ui::Component*) { EdytujBazeMaterialow(e_, true); };
   PokazMat.OnClick = [this](ui::Component*) {
-    StanRysunku& r = Rysunek();
+    StanRysunku& r = e_.Rysunek;
     r.PokazMat = !r.PokazMat;
     r.MapaMat = MapaMat.Checked();
     // The material display replaces the section display.
@@ -110,8 +110,8 @@ MaterialyOkna::MaterialyOkna(Edytor& e, TFormDane& okno)
   auto jak = [this](bool mapa) {
     MapaMat.SetChecked(mapa);
     BrzegiMat.SetChecked(!mapa);
-    Rysunek().PokazMat = true;
-    Rysunek().MapaMat = mapa;
+    e_.Rysunek.PokazMat = true;
+    e_.Rysunek.MapaMat = mapa;
     PokazMat.SetChecked(true);
     Odswiez();
   };
@@ -184,7 +184,7 @@ void MaterialyOkna::PrzygotujMenuMaterialow(Edytor& e) {
   // A model of plane elements always has a material: the default concrete.
   if (e.LiczbaMaterialow == 0 && e.LiczbaPlaskich() > 0) {
     ZapiszDomyslnyBeton(e, 3);
-    ZapiszNaglowekZadania();
+    ZapiszNaglowekZadania(e);
   }
   const std::vector<TMaterial> m = CzytajMaterialy(e);
   e.LiczbaMaterialow = static_cast<std::int32_t>(m.size());
@@ -194,11 +194,11 @@ void MaterialyOkna::PrzygotujMenuMaterialow(Edytor& e) {
   MatGrunt.SetVisible(typ == TypModeluZadania::Tarcza && M);
   PelnyMat.SetVisible(ModelPlaski(typ) || (typ == TypModeluZadania::Powloka && e.LiczbaPlaskich() > 0));
   std::vector<TMaterial> baza;
-  const PlikZadania plikBazy = PlikBazy(FolderBaz(), BazaMaterialow, sizeof(TMaterial));
+  const PlikZadania plikBazy = PlikBazy(FolderBaz(e), BazaMaterialow, sizeof(TMaterial));
   const bool jestBaza = plikBazy.Istnieje();
   ZBazyInny.SetVisible(jestBaza && M);
   EdycjaBazyInny.SetVisible(jestBaza && M);
-  EdycjabazyPelny.SetVisible(PlikBazy(FolderBaz(), BazaDlaPowlok, sizeof(TMaterialPowloki)).Istnieje() && M);
+  EdycjabazyPelny.SetVisible(PlikBazy(FolderBaz(e), BazaDlaPowlok, sizeof(TMaterialPowloki)).Istnieje() && M);
   ZBazyInny.Clear();
   if (jestBaza && M) {
     static_cast<void>(plikBazy.CzytajWszystkie(baza));  // a damaged base offers its whole entries
@@ -325,7 +325,7 @@ void MaterialyOkna::ZadajMaterial(Edytor& e, Rodzaj r) {
   const bool wybor = napis.empty() && dodaj && przed > 0 && e.LiczbaMaterialow >= 2;
   if (!napis.empty()) {
     ui::Canvas& c = okno_.PaintBoxSzkic.Canvas();
-    PiszNaSzkicu(c, okno_.PaintBoxSzkic.Width(), Rysunek().KolorCzerwony, napis, okno_.PaintBoxSzkic.Height() / 2);
+    PiszNaSzkicu(e, c, okno_.PaintBoxSzkic.Width(), e.Rysunek.KolorCzerwony, napis, okno_.PaintBoxSzkic.Height() / 2);
   }
   if (powlokowy) {
     RozpocznijMaterialPowloki(e, wybor);
@@ -350,7 +350,7 @@ void MaterialyOkna::RozpocznijMaterialPowloki(Edytor& e, bool potemElementy) {
     }
     const bool ok = UstawPunktyMaterialuPowloki(e, e.Materialy.BiezacyPowloki, punkty);
     e.Naglowek().ModelZmieniony = 1;
-    ZapiszNaglowekZadania();
+    ZapiszNaglowekZadania(e);
     if (ok && potemElementy) {
       RozpocznijZadawanie(e);
       return;
@@ -362,7 +362,7 @@ void MaterialyOkna::RozpocznijMaterialPowloki(Edytor& e, bool potemElementy) {
 
 bool MaterialyOkna::ZadajMaterialPelny(Edytor& e, TMaterial& wynik, bool& dodaj) {
   if (e.TypModelu() != TypModeluZadania::Powloka) {
-    TFormMatPelny d(e, FolderBaz());
+    TFormMatPelny d(e, FolderBaz(e));
     if (d.ShowModal() != ui::mrOk) return false;
     wynik = d.Wynik;
     dodaj = d.Dodaj;
@@ -370,7 +370,7 @@ bool MaterialyOkna::ZadajMaterialPelny(Edytor& e, TMaterial& wynik, bool& dodaj)
   }
   const bool podglad = e.Materialy.Podglad;
   e.Materialy.Podglad = false;
-  TFormMatPow d(e, FolderBaz());
+  TFormMatPow d(e, FolderBaz(e));
   const bool ok = d.ShowModal() == ui::mrOk;
   e.Materialy.Podglad = podglad;
   if (!ok) return false;
@@ -385,7 +385,7 @@ bool MaterialyOkna::ZadajMaterialPelny(Edytor& e, TMaterial& wynik, bool& dodaj)
 
 void MaterialyOkna::MaterialZBazy(Edytor& e, int n) {
   okno_.KoniecTrybuEdycji(false, false);
-  const PlikZadania p = PlikBazy(FolderBaz(), BazaMaterialow, sizeof(TMaterial));
+  const PlikZadania p = PlikBazy(FolderBaz(e), BazaMaterialow, sizeof(TMaterial));
   if (n < 1 || p.Czytaj(n - 1, e.Materialy.Biezacy) != StanPliku::Ok) {
     KomunikatEdytora("BŁĄD", "Błędy w opisie materiału", "");
     okno_.KoniecTrybuEdycji(true, true);
@@ -408,7 +408,7 @@ void MaterialyOkna::MaterialZBazy(Edytor& e, int n) {
   Odswiez();
   if (!napis.empty()) {
     ui::Canvas& c = okno_.PaintBoxSzkic.Canvas();
-    PiszNaSzkicu(c, okno_.PaintBoxSzkic.Width(), Rysunek().KolorCzerwony, napis, okno_.PaintBoxSzkic.Height() / 2);
+    PiszNaSzkicu(e, c, okno_.PaintBoxSzkic.Width(), e.Rysunek.KolorCzerwony, napis, okno_.PaintBoxSzkic.Height() / 2);
     return;
   }
   RozpocznijZadawanie(e);
@@ -416,9 +416,9 @@ void MaterialyOkna::MaterialZBazy(Edytor& e, int n) {
 
 void MaterialyOkna::EdytujBazeMaterialow(Edytor& e, bool powloki) {
   okno_.KoniecTrybuEdycji(false, false);
-  TFormBazaMat d(e, FolderBaz(), powloki, [this, &e, powloki] {
+  TFormBazaMat d(e, FolderBaz(e), powloki, [this, &e, powloki] {
     if (powloki) {
-      TFormMatPow f(e, FolderBaz());
+      TFormMatPow f(e, FolderBaz(e));
       f.Rysuj = [this] { DrukujSzkic(StanEdytora(), okno_); };
       f.ShowModal();
       return;
@@ -476,7 +476,7 @@ bool MaterialyOkna::PokazMaterial(Edytor& e) {
   std::unique_ptr<ui::Form> d;
   TFormMatInny* inny = nullptr;
   if (m.PelnyOpis == 1) {
-    TFormMatPelny f(e, FolderBaz());
+    TFormMatPelny f(e, FolderBaz(e));
     f.LabelNieUzyty.SetVisible(uzycia == 0);
     f.Rysuj = [this] { DrukujSzkic(StanEdytora(), okno_); };
     return f.ShowModal() == ui::mrOk;
@@ -484,13 +484,13 @@ bool MaterialyOkna::PokazMaterial(Edytor& e) {
   if (m.Rodzaj == 6) {
     // The shell material named by the record's class byte.
     if (e.Pliki().MAP.Czytaj(m.Klasa - 1, e.Materialy.BiezacyPowloki) != StanPliku::Ok) return true;
-    TFormMatPow f(e, FolderBaz());
+    TFormMatPow f(e, FolderBaz(e));
     f.Rysuj = [this] { DrukujSzkic(StanEdytora(), okno_); };
     return f.ShowModal() == ui::mrOk || !(e.LiczbaMaterialow > 1);
   }
   if (uzycia == 0) {
     ui::Canvas& c = okno_.PaintBoxSzkic.Canvas();
-    PiszNaSzkicu(c, okno_.PaintBoxSzkic.Width(), Rysunek().KolorCzerwony, "Materiał nie używany", 100);
+    PiszNaSzkicu(e, c, okno_.PaintBoxSzkic.Width(), e.Rysunek.KolorCzerwony, "Materiał nie używany", 100);
   }
   switch (m.Rodzaj) {
     case 1: d = std::make_unique<TFormStal>(e); break;

@@ -44,7 +44,7 @@ void RysujPunktyMaterialuPowloki(Edytor& e, ui::Canvas& c) {
 
 void RysujMaterialy(Edytor& e, ui::Canvas& c, int szerokosc, std::int32_t m) {
   if (m < 1) return;
-  const StanRysunku& r = Rysunek();
+  const StanRysunku& r = e.Rysunek;
   c.Pen.Mode = ui::pmCopy;
   c.Pen.Style = ui::psSolid;
   c.Pen.Color = ui::clPurple;
@@ -80,7 +80,7 @@ void RysujMaterialy(Edytor& e, ui::Canvas& c, int szerokosc, std::int32_t m) {
 
 void PokazKlasyElementow(Edytor& e, ui::Canvas& c, const KlasyElementow& k) {
   CzytajMapyKolorow(e, false);
-  const StanRysunku& r = Rysunek();
+  const StanRysunku& r = e.Rysunek;
   auto wartoscPreta = [&](std::size_t b) { return k.Pret ? k.Pret(static_cast<std::int32_t>(b + 1)) : 0.0; };
   auto wartoscPlaskiego = [&](std::size_t p) { return k.Plaski ? k.Plaski(static_cast<std::int32_t>(p + 1)) : 0.0; };
   // Classes: the values in use among the shown elements, in increasing
@@ -143,7 +143,7 @@ void PokazKlasyElementow(Edytor& e, ui::Canvas& c, const KlasyElementow& k) {
     std::vector<KlasaLegendy> legenda;
     for (const auto& [wartosc, klasa] : klasy)
       if (klasa > static_cast<int>(legenda.size())) legenda.push_back({wartosc, kolor(wartosc)});
-    RysujLegendeMapy(e, c, legenda, false, "", Widok().WysokoscSzkicu);
+    RysujLegendeMapy(e, c, legenda, false, "", e.Widok.WysokoscSzkicu);
   }
 }
 
@@ -151,7 +151,7 @@ void PokazMaterialy(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
   KlasyElementow k;
   k.Pret = [&e](std::int32_t n) { return static_cast<double>(e.ElementyPretowe[n - 1].Material); };
   k.Plaski = [&e](std::int32_t n) { return static_cast<double>(e.ElementyPlaskie[n - 1].Material); };
-  k.Mapa = Rysunek().MapaMat;
+  k.Mapa = e.Rysunek.MapaMat;
   k.Ostrzezenie = "Zmniejsz liczbę materiałów";
   k.Opis = [&e](double n) { return NazwaMaterialu(e, static_cast<int>(n)); };
   PokazKlasyElementow(e, c, k);

@@ -141,7 +141,7 @@ class Materialy : public TestEdytora {
     if (!m.empty()) { ASSERT_EQ(e.Pliki().MAT.ZapiszWszystkie(m), StanPliku::Ok); }
     ASSERT_TRUE(ZapiszPrety(e).empty());
     ASSERT_TRUE(ZapiszWezly(e).empty());
-    ASSERT_TRUE(ZapiszNaglowekZadania());
+    ASSERT_TRUE(ZapiszNaglowekZadania(StanEdytora()));
     ASSERT_TRUE(CzytajModel(StanEdytora()));
   }
   std::vector<TPret> Prety() {

@@ -39,8 +39,8 @@ class RysunekMaterialow : public TestOkna {
     E().WidoczneWezly.assign(5, 1);
     E().WidocznePrety.assign(2, 1);
     E().WidocznePlaskie.assign(1, 1);
-    Widok().SzerokoscSzkicu = 400;
-    Widok().WysokoscSzkicu = 300;
+    StanEdytora().Widok.SzerokoscSzkicu = 400;
+    StanEdytora().Widok.WysokoscSzkicu = 300;
     UstawKierunekWidoku(StanEdytora(), false, 3);
     OdswiezSzkic(StanEdytora());
     UstawKoloryRysunku(StanEdytora(), true);
@@ -59,7 +59,7 @@ class RysunekMaterialow : public TestOkna {
 // or outlined ("Brzegi") in the second; on a black background the first
 // class turns white.
 TEST_F(RysunekMaterialow, ElementsTakeTheColourOfTheirMaterialsClass) {
-  StanRysunku& r = Rysunek();
+  StanRysunku& r = StanEdytora().Rysunek;
   r.PokazMat = true;
   r.MapaMat = true;
   ui::RecordingCanvas c(400, 300);

@@ -240,7 +240,7 @@ void TFormCAD::Aktywuj() {
   const int rzut = h.RzutPlaski;
   LabelDx.SetCaption(rzut == 1 ? "dY" : "dX");
   LabelDy.SetCaption(rzut == 3 ? "dY" : "dZ");
-  const auto& z = Widok().ZakresCAD;
+  const auto& z = e_.Widok.ZakresCAD;
   zakres_ = {z[0], z[1], z[2], z[3]};
   PokazZakres();
   // Models in one plane: the level is that of the plane.
@@ -271,7 +271,7 @@ void TFormCAD::ZmianaJednostki() {
 }
 
 void TFormCAD::Dopasuj() {
-  StanWidoku& w = Widok();
+  StanWidoku& w = e_.Widok;
   w.ZakresCAD = {zakres_.xmin, zakres_.xmax, zakres_.ymin, zakres_.ymax};
   if (!CzytajPodkladCAD(e_)) return;
   DopasujRysunek(StanEdytora(), w.SzerokoscSzkicu / 2, w.WysokoscSzkicu / 2, (w.ZakresCAD[1] - w.ZakresCAD[0]) / 2,
@@ -314,7 +314,7 @@ void TFormCAD::Przesun() {
   const std::vector<TLiniaCAD> linie = PrzesunieteLinieCAD(LiniePliku(e_), a / f, b / f);
   if (linie.empty()) return;
   if (!ZapisUdany(e_.Pliki().CAD, e_.Pliki().CAD.ZapiszWszystkie(linie))) return;
-  StanWidoku& w = Widok();
+  StanWidoku& w = e_.Widok;
   const auto zakres = w.ZakresCAD;
   if (!CzytajPodkladCAD(e_)) return;
   w.ZakresCAD = zakres;
@@ -332,7 +332,7 @@ void TFormCAD::InnyPodklad() {
   if (!CzytajPlikDXF(e_, OpenDialog.FileName, false, z)) return;
   if (!e_.Pliki().CAD.Istnieje()) return;
   plik_ = OpenDialog.FileName;
-  Widok().PlikPodkladu = plik_;
+  e_.Widok.PlikPodkladu = plik_;
   SetCaption("Podkład CAD (" + std::filesystem::path(plik_).filename().string() + ")");
   zakres_ = z;
   Dopasuj();
@@ -357,7 +357,7 @@ void TFormCAD::Przyjmij() {
   const ZakresPodkladu z = ZakresLiniiCAD(linie);
   linie = PrzeskalowaneLinieCAD(linie, z, f);
   if (!linie.empty() && !ZapisUdany(e_.Pliki().CAD, e_.Pliki().CAD.ZapiszWszystkie(linie))) return;
-  StanWidoku& w = Widok();
+  StanWidoku& w = e_.Widok;
   zakres_ = ZakresLiniiCAD(linie);
   w.ZakresCAD = {zakres_.xmin, zakres_.xmax, zakres_.ymin, zakres_.ymax};
   if (h.PlaszczyznaCAD == 0) h.PlaszczyznaCAD = h.RzutPlaski;

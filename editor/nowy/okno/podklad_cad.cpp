@@ -100,7 +100,7 @@ bool CzytajPodkladCAD(Edytor& e) {
   if (!plik.Istnieje()) return false;
   std::vector<TLiniaCAD> linie;
   if (!OdczytUdany(plik, plik.CzytajWszystkie(linie))) return false;
-  StanWidoku& w = Widok();
+  StanWidoku& w = e.Widok;
   w.LinieCAD.clear();
   for (const TLiniaCAD& l : linie) w.LinieCAD.push_back(Tablica(l));
   auto& z = w.ZakresCAD;
@@ -118,7 +118,7 @@ bool CzytajPodkladCAD(Edytor& e) {
 }
 
 void RzutujPodkladCAD(Edytor& e) {
-  StanWidoku& w = Widok();
+  StanWidoku& w = e.Widok;
   w.LinieCADEkranu.clear();
   w.PunktyCAD.clear();
   if (!w.PokazCAD || w.LinieCAD.empty()) return;
@@ -149,7 +149,7 @@ bool PodkladNaSzkicu(const Edytor& e) {
 
 void RysujPodkladCAD(const Edytor& e, ui::Canvas& c) {
   const StanWidoku& w = e.Widok;
-  const StanRysunku& s = Rysunek();
+  const StanRysunku& s = e.Rysunek;
   static constexpr ui::Color kKolory[] = {ui::clBlack, ui::clMaroon, ui::clGreen, ui::clOlive,  ui::clNavy,  ui::clPurple,
                                           ui::clTeal,  ui::clGray,   ui::clSilver, ui::clRed,   ui::clLime,  ui::clYellow,
                                           ui::clBlue,  ui::clFuchsia, ui::clAqua,  ui::clWhite};
@@ -188,7 +188,7 @@ void RysujPodkladCAD(const Edytor& e, ui::Canvas& c) {
 
 bool PrzytnijPodkladCAD(Edytor& e, const ui::TRect& okno, double f) {
   StanWidoku& w = e.Widok;
-  const int x0 = Rysunek().PoczatekRamkiX, y0 = Rysunek().PoczatekRamkiY;
+  const int x0 = e.Rysunek.PoczatekRamkiX, y0 = e.Rysunek.PoczatekRamkiY;
   auto wewnatrz = [&](int x, int y) {
     return okno.Left < x0 + x && x0 + x < okno.Right && okno.Top < y0 + y && y0 + y < okno.Bottom;
   };
@@ -210,7 +210,7 @@ bool PrzytnijPodkladCAD(Edytor& e, const ui::TRect& okno, double f) {
 std::int32_t WezelNaPodkladzie(Edytor& e, int x, int y) {
   const StanWidoku& w = e.Widok;
   if (!PodkladNaSzkicu(e)) return 0;
-  const int x0 = Rysunek().PoczatekRamkiX, y0 = Rysunek().PoczatekRamkiY;
+  const int x0 = e.Rysunek.PoczatekRamkiX, y0 = e.Rysunek.PoczatekRamkiY;
   // The nearest line end by its squared pixel distance; a strictly nearer
   // one replaces the best, so the first line's end wins a tie.
   double najblizsza = 32000;

@@ -46,7 +46,7 @@ PodkladCADOkna::PodkladCADOkna(TFormDane& okno, Edytor& e)
 }
 
 void PodkladCADOkna::Zaznacz(bool pokaz, bool caly) {
-  StanWidoku& w = Widok();
+  StanWidoku& w = e_.Widok;
   w.PokazCAD = pokaz;
   w.CalyZarysCAD = pokaz && caly;
   PokazCAD.SetChecked(w.PokazCAD);
@@ -59,10 +59,10 @@ void PodkladCADOkna::Zaznacz(bool pokaz, bool caly) {
 void PodkladCADOkna::PrzyOtwarciu() {
   Edytor& e = e_;
   if (!e.Pliki().CAD.Istnieje()) return;
-  const auto skala = Widok().SkalaRysunku;
+  const auto skala = e.Widok.SkalaRysunku;
   if (!CzytajPodkladCAD(e)) return;
   // Reading the lines alone: the view keeps its own scale.
-  Widok().SkalaRysunku = skala;
+  e.Widok.SkalaRysunku = skala;
   Zaznacz(!ModelPrzestrzenny3D(e.TypModelu()), false);
 }
 
@@ -70,14 +70,14 @@ void PodkladCADOkna::UstawMenu(bool M, bool tylkoDoOdczytu) {
   const Edytor& e = e_;
   WymienCAD.SetVisible(M && !tylkoDoOdczytu && e.TypModelu() != TypModeluZadania::BelkaProsta);
   UsunCAD.SetVisible(WymienCAD.Visible() && e.zadanie.Pliki.CAD.Istnieje());
-  const bool jest = !Widok().LinieCAD.empty();
+  const bool jest = !e.Widok.LinieCAD.empty();
   PokazCAD.SetVisible(jest);
   CalyCAD.SetVisible(jest);
 }
 
 void PodkladCADOkna::PokazCADClick() {
   Edytor& e = e_;
-  StanWidoku& w = Widok();
+  StanWidoku& w = e.Widok;
   const TNaglowekZadania& h = e.Naglowek();
   if (w.LinieCAD.empty() && !CzytajPodkladCAD(e)) return;
   Zaznacz(!w.PokazCAD, w.CalyZarysCAD);
@@ -101,14 +101,14 @@ void PodkladCADOkna::PokazCADClick() {
     return;
   }
   const TypModeluZadania t = e.TypModelu();
-  PiszNaSzkicu(okno_.PaintBoxSzkic.Canvas(), okno_.PaintBoxSzkic.Width(), Rysunek().KolorFioletowy,
+  PiszNaSzkicu(e, okno_.PaintBoxSzkic.Canvas(), okno_.PaintBoxSzkic.Width(), e.Rysunek.KolorFioletowy,
                ModelPrzestrzenny3D(t) ? " Pokaż model w rzucie na jedną z płaszczyzn głównych "
                                       : " Pokaż model w rzucie na XY ",
                okno_.PaintBoxSzkic.Height() / 2);
 }
 
 void PodkladCADOkna::CalyCADClick() {
-  StanWidoku& w = Widok();
+  StanWidoku& w = e_.Widok;
   Zaznacz(w.PokazCAD, !w.CalyZarysCAD);
   w.Powiekszenie = 1.0;
   OdswiezSzkic(StanEdytora());
@@ -116,7 +116,7 @@ void PodkladCADOkna::CalyCADClick() {
 }
 
 void PodkladCADOkna::GrubaLiniaClick() {
-  StanWidoku& w = Widok();
+  StanWidoku& w = e_.Widok;
   if (w.LinieCAD.empty()) return;
   w.GrubaLiniaCAD = !w.GrubaLiniaCAD;
   if (w.PokazCAD) okno_.Przerysuj();
@@ -128,7 +128,7 @@ bool PodkladCADOkna::ImportujIUmiesc(const std::string& plik, ZakresPodkladu& za
 
 UmieszczeniePodkladu PodkladCADOkna::Importuj(const std::string& plik, ZakresPodkladu& zakres, bool zFragmentem) {
   Edytor& e = e_;
-  StanWidoku& w = Widok();
+  StanWidoku& w = e.Widok;
   ZakresPodkladu z;
   // A drawing that cannot be read leaves the task's underlay as it was.
   if (!CzytajPlikDXF(e, plik, false, z)) return UmieszczeniePodkladu::Odrzucone;
@@ -147,14 +147,14 @@ UmieszczeniePodkladu PodkladCADOkna::Importuj(const std::string& plik, ZakresPod
 }
 
 bool PodkladCADOkna::UmiescWczytany(ZakresPodkladu& zakres) {
-  if (Widok().LinieCAD.empty() && !CzytajPodkladCAD(e_)) return false;
-  return Umiesc(Widok().PlikPodkladu, zakres, false, false) == UmieszczeniePodkladu::Przyjete;
+  if (e_.Widok.LinieCAD.empty() && !CzytajPodkladCAD(e_)) return false;
+  return Umiesc(e_.Widok.PlikPodkladu, zakres, false, false) == UmieszczeniePodkladu::Przyjete;
 }
 
 UmieszczeniePodkladu PodkladCADOkna::Umiesc(const std::string& plik, ZakresPodkladu& zakres, bool zFragmentem,
                                             bool zAnuluj) {
   Edytor& e = e_;
-  StanWidoku& w = Widok();
+  StanWidoku& w = e.Widok;
   TFormCAD d(e, plik, [this] { okno_.Przerysuj(); });
   d.SpeedButtonFrag.SetVisible(zFragmentem);
   d.SpeedButtonAnuluj.SetVisible(zAnuluj);
@@ -197,7 +197,7 @@ void PodkladCADOkna::Porzuc() {
     KomunikatEdytora(KomunikatBlad, "Błąd zapisu pliku", e.Pliki().CAD.Nazwa());
   UsunPodkladZPamieci(e);
   Zaznacz(false, false);
-  StanWidoku& w = Widok();
+  StanWidoku& w = e.Widok;
   if (e.LiczbaWezlow() > 0) {
     UstawWidocznoscWezlow(e);
     DopasujRysunek(e, w.SzerokoscSzkicu / 2, w.WysokoscSzkicu / 2, w.SrodekRzutu[0], w.SrodekRzutu[1]);
@@ -228,13 +228,13 @@ void PodkladCADOkna::WymienCADClick() {
   if (ImportujIUmiesc(OpenDialogCAD.FileName, z)) {
     Zaznacz(true, false);
     if (FragmentPokazany(e)) okno_.SpeedButtonFragment.GetFont().Color = ui::clPurple;
-    ZapiszNaglowekZadania();
+    ZapiszNaglowekZadania(e);
     okno_.Zoom1_1.Click();  // 1:1
   } else if (e.Pliki().CAD.Istnieje()) {
     // The drawing was not read: the old underlay stays in its plane.
     h.PlaszczyznaCAD = plaszczyzna;
   } else {
-    ZapiszNaglowekZadania();
+    ZapiszNaglowekZadania(e);
   }
   okno_.Przerysuj();
 }
@@ -242,7 +242,7 @@ void PodkladCADOkna::WymienCADClick() {
 void PodkladCADOkna::UsunCADClick() {
   if (!KomunikatEdytora(KomunikatPytanie, "Usunąć podkład CAD?", "", "Tak", "Nie")) return;
   Porzuc();
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(e_);
   okno_.Przerysuj();
 }
 

@@ -80,7 +80,7 @@ class PodkladCADOkno : public NowyModel {
 // at both ends of every line, none with the size 0.
 TEST_F(PodkladCADOkno, LayerTakesItsColourAndStyleFromTheSettings) {
   NoweZadanie(4);
-  StanWidoku& w = Widok();
+  StanWidoku& w = StanEdytora().Widok;
   w.LinieCADEkranu = {{10, 20, 110, 20}};
   E().Naglowek().PunktyCAD = 3;
   ui::RecordingCanvas c(400, 300);

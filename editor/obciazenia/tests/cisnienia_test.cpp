@@ -126,7 +126,7 @@ TEST_F(Cisnienia, CisnienieZOknaNaWybranychElementachSumaRownaCalce) {
   Schematy({edytor::NowyRekordSchematu()});
   // Numbers in the variable format: the editor asks nothing at its start.
   H().MiejscaSzkicu = -1;
-  edytor::ZapiszNaglowekZadania();
+  edytor::ZapiszNaglowekZadania(edytor::StanEdytora());
   auto bajty = [&](const char* ext) {
     std::ifstream f(folder_ / (std::string("Test.") + ext), std::ios::binary);
     return std::string{std::istreambuf_iterator<char>(f), {}};
@@ -164,7 +164,7 @@ TEST_F(Cisnienia, CisnienieZOknaNaWybranychElementachSumaRownaCalce) {
     EXPECT_EQ(cis[k].Typ, 1);
   }
   // The case opened here from the files the program left.
-  ASSERT_TRUE(edytor::CzytajNaglowekZadania());
+  ASSERT_TRUE(edytor::CzytajNaglowekZadania(edytor::StanEdytora()));
   ASSERT_TRUE(ob::OtworzSchemat(E(), 1));
   EXPECT_NEAR(ob::LiczSumyObciazen(E()).P[2], -60, 1e-9);
   edytor::ZakonczObciazenia(edytor::StanEdytora());
@@ -184,7 +184,7 @@ TEST_F(Cisnienia, ParcieHydrostatyczneZOknaSumaRownaCalce) {
   ASSERT_NO_FATAL_FAILURE(Siatka(10, 2, 3, [](int i, int j) { return TWezel{1.0 * i, 0, 1.0 * j}; }, podstawa));
   Schematy({edytor::NowyRekordSchematu()});
   H().MiejscaSzkicu = -1;
-  edytor::ZapiszNaglowekZadania();
+  edytor::ZapiszNaglowekZadania(edytor::StanEdytora());
   const std::string d = "TFormHydro.";
   ::setenv("QD6_UI", "headless", 1);
   const auto w = testy::UruchomProgram(
@@ -206,7 +206,7 @@ TEST_F(Cisnienia, ParcieHydrostatyczneZOknaSumaRownaCalce) {
   std::vector<TCisnienie> cis;
   ASSERT_EQ(P().CIS.CzytajWszystkie(cis), StanPliku::Ok);
   EXPECT_EQ(cis.size(), 6u);
-  ASSERT_TRUE(edytor::CzytajNaglowekZadania());
+  ASSERT_TRUE(edytor::CzytajNaglowekZadania(edytor::StanEdytora()));
   ASSERT_TRUE(ob::OtworzSchemat(E(), 1));
   const ob::SumyObciazen s = ob::LiczSumyObciazen(E());
   EXPECT_NEAR(std::fabs(s.P[1]), 90, 1e-6);
@@ -228,7 +228,7 @@ TEST_F(Cisnienia, ObciazenieKrawedziPlytyZOknaRownowazaReakcje) {
                                  {Podpora(1, 1, {2}), Podpora(3, 1, {2}), Podpora(7, 1, {2}), Podpora(9, 1, {2})}));
   Schematy({edytor::NowyRekordSchematu()});
   H().MiejscaSzkicu = -1;
-  edytor::ZapiszNaglowekZadania();
+  edytor::ZapiszNaglowekZadania(edytor::StanEdytora());
   const std::string t = "TFormTypLin.";
   ::setenv("QD6_UI", "headless", 1);
   const auto w = testy::UruchomProgram(
@@ -252,7 +252,7 @@ TEST_F(Cisnienia, ObciazenieKrawedziPlytyZOknaRownowazaReakcje) {
     EXPECT_EQ(r.Pozycja1, 1.0f);
     EXPECT_EQ(r.Pozycja2, 1.0f);
   }
-  ASSERT_TRUE(edytor::CzytajNaglowekZadania());
+  ASSERT_TRUE(edytor::CzytajNaglowekZadania(edytor::StanEdytora()));
   ASSERT_NO_FATAL_FAILURE(Licz());
   Wczytaj(1).Rownowaga(1, {0, 0, -120}, 1e-4);
 }
@@ -300,7 +300,7 @@ TEST_F(Cisnienia, ZamianaTypuCiaglegoNaNowyTylkoWTymSchemacie) {
   ASSERT_NO_FATAL_FAILURE(Siatka(9, 2, 2, [](int i, int j) { return TWezel{2.0 * i, 1.5 * j, 0}; },
                                  {Podpora(1, 1, {2}), Podpora(3, 1, {2}), Podpora(7, 1, {2}), Podpora(9, 1, {2})}));
   H().MiejscaSzkicu = -1;
-  edytor::ZapiszNaglowekZadania();
+  edytor::ZapiszNaglowekZadania(edytor::StanEdytora());
   TTypObcCiaglego t{};
   t.Rodzaj = 1;
   t.P[0] = -5;
@@ -346,7 +346,7 @@ TEST_F(Cisnienia, ZamianaTypuCiaglegoNaNowyTylkoWTymSchemacie) {
   EXPECT_EQ(typy[1].Opis.Tekst(), "Ciągłe (-8 kPa)");
   for (const auto& [schemat, typ] : typyCisnien()) EXPECT_EQ(typ, schemat == 1 ? 2 : 1) << schemat;
 
-  ASSERT_TRUE(edytor::CzytajNaglowekZadania());
+  ASSERT_TRUE(edytor::CzytajNaglowekZadania(edytor::StanEdytora()));
   for (int n = 1; n <= 2; ++n) {
     ASSERT_TRUE(ob::OtworzSchemat(E(), n));
     EXPECT_NEAR(ob::LiczSumyObciazen(E()).P[2], n == 1 ? -96 : -60, 1e-9);

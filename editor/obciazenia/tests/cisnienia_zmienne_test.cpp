@@ -31,7 +31,7 @@ class CisnieniaZmienne : public TestDrogi {
     Zapisz(typ, wezly, {}, el, podpory);
     Schematy({edytor::NowyRekordSchematu()});
     H().MiejscaSzkicu = -1;
-    edytor::ZapiszNaglowekZadania();
+    edytor::ZapiszNaglowekZadania(edytor::StanEdytora());
   }
   // A plate strip 4 m x 1 m of four 1 m squares on its four corners:
   // bottom nodes 1..5 at x = 0..4, top nodes 6..10.
@@ -118,7 +118,7 @@ TEST_F(CisnieniaZmienne, SegmentPickLaysLinearPressureWhoseSumIsTheIntegral) {
     EXPECT_EQ(cis[k].Typ, 1);
     EXPECT_NEAR(cis[k].Polozenie, 0.25 * k, 1e-12);
   }
-  ASSERT_TRUE(edytor::CzytajNaglowekZadania());
+  ASSERT_TRUE(edytor::CzytajNaglowekZadania(edytor::StanEdytora()));
   ASSERT_TRUE(ob::OtworzSchemat(E(), 1));
   EXPECT_NEAR(ob::LiczSumyObciazen(E()).P[2], -20, 1e-9);
   edytor::ZakonczObciazenia(edytor::StanEdytora());
@@ -147,7 +147,7 @@ TEST_F(CisnieniaZmienne, ArcRuleMeasuresAlongCentresAndCancelLaysNothing) {
   ASSERT_EQ(P().CIS.CzytajWszystkie(cis), StanPliku::Ok);
   ASSERT_EQ(cis.size(), 4u);
   for (int k = 0; k < 4; ++k) EXPECT_NEAR(cis[k].Polozenie, 0.5 * k, 1e-12) << "record " << k + 1;
-  ASSERT_TRUE(edytor::CzytajNaglowekZadania());
+  ASSERT_TRUE(edytor::CzytajNaglowekZadania(edytor::StanEdytora()));
   ASSERT_TRUE(ob::OtworzSchemat(E(), 1));
   EXPECT_NEAR(ob::LiczSumyObciazen(E()).P[2], 2, 1e-9);
   edytor::ZakonczObciazenia(edytor::StanEdytora());
@@ -191,7 +191,7 @@ TEST_F(CisnieniaZmienne, ReferenceLineLaysAcrossItUpToK) {
     EXPECT_EQ(cis[k].Typ, 1);
     EXPECT_NEAR(cis[k].Polozenie, (0.5 + k) / 4, 1e-12);
   }
-  ASSERT_TRUE(edytor::CzytajNaglowekZadania());
+  ASSERT_TRUE(edytor::CzytajNaglowekZadania(edytor::StanEdytora()));
   ASSERT_TRUE(ob::OtworzSchemat(E(), 1));
   EXPECT_NEAR(ob::LiczSumyObciazen(E()).P[2], -15, 1e-9);
   edytor::ZakonczObciazenia(edytor::StanEdytora());
@@ -231,7 +231,7 @@ TEST_F(CisnieniaZmienne, EachReferenceLinePickIsAnUndoStep) {
     EXPECT_EQ(cis[k].Element, k + 1) << "record " << k + 1;
     EXPECT_NEAR(cis[k].Polozenie, r[k], 1e-12) << "record " << k + 1;
   }
-  ASSERT_TRUE(edytor::CzytajNaglowekZadania());
+  ASSERT_TRUE(edytor::CzytajNaglowekZadania(edytor::StanEdytora()));
   ASSERT_TRUE(ob::OtworzSchemat(E(), 1));
   EXPECT_NEAR(ob::LiczSumyObciazen(E()).P[2], -16, 1e-9);
   edytor::ZakonczObciazenia(edytor::StanEdytora());
@@ -270,7 +270,7 @@ TEST_F(CisnieniaZmienne, ReferencePlaneLoadsEveryShownElementByItsDistance) {
     EXPECT_EQ(cis[k].Element, k + 1);
     EXPECT_NEAR(cis[k].Polozenie, k < 6 ? (k / 2 + 0.5 - 3) / 3 : 0.0, 1e-12);
   }
-  ASSERT_TRUE(edytor::CzytajNaglowekZadania());
+  ASSERT_TRUE(edytor::CzytajNaglowekZadania(edytor::StanEdytora()));
   ASSERT_TRUE(ob::OtworzSchemat(E(), 1));
   const ob::SumyObciazen suma = ob::LiczSumyObciazen(E());
   EXPECT_NEAR(std::fabs(suma.P[1]), 90, 1e-6);
@@ -304,7 +304,7 @@ TEST_F(CisnieniaZmienne, ReferenceLineSkipsElementsOffItsPlane) {
     EXPECT_EQ(cis[k].Element, 7 + k) << "record " << k + 1;
     EXPECT_NEAR(cis[k].Polozenie, 0.5, 1e-12) << "record " << k + 1;
   }
-  ASSERT_TRUE(edytor::CzytajNaglowekZadania());
+  ASSERT_TRUE(edytor::CzytajNaglowekZadania(edytor::StanEdytora()));
   ASSERT_TRUE(ob::OtworzSchemat(E(), 1));
   const ob::SumyObciazen suma = ob::LiczSumyObciazen(E());
   EXPECT_NEAR(std::fabs(suma.P[2]), 12, 1e-6);
@@ -353,7 +353,7 @@ TEST_F(CisnieniaZmienne, ElementAxesPressureOnThePlaneOfThreeNodes) {
   ASSERT_EQ(P().WAR.CzytajWszystkie(war), StanPliku::Ok);
   ASSERT_EQ(war.size(), 1u);
   EXPECT_EQ(war[0].Nazwa.Tekst(), "Elementowe");
-  ASSERT_TRUE(edytor::CzytajNaglowekZadania());
+  ASSERT_TRUE(edytor::CzytajNaglowekZadania(edytor::StanEdytora()));
   ASSERT_TRUE(ob::OtworzSchemat(E(), 1));
   const ob::SumyObciazen suma = ob::LiczSumyObciazen(E());
   EXPECT_NEAR(suma.P[0], 0, 1e-9);
@@ -401,7 +401,7 @@ TEST_F(CisnieniaZmienne, ElementAxesIncrementsGrowPerMetreAlongASegment) {
   ASSERT_EQ(P().WAR.CzytajWszystkie(war), StanPliku::Ok);
   ASSERT_EQ(war.size(), 1u);
   EXPECT_EQ(war[0].Nazwa.Tekst(), "Parcie");
-  ASSERT_TRUE(edytor::CzytajNaglowekZadania());
+  ASSERT_TRUE(edytor::CzytajNaglowekZadania(edytor::StanEdytora()));
   ASSERT_TRUE(ob::OtworzSchemat(E(), 1));
   const ob::SumyObciazen suma = ob::LiczSumyObciazen(E());
   EXPECT_NEAR(suma.P[0], 3, 1e-6);
@@ -548,7 +548,7 @@ TEST_F(CisnieniaZmienne, DeletingPickedAllAndUnusedTypes) {
     EXPECT_EQ(cis[k].Element, k + 1) << "record " << k + 1;
     EXPECT_EQ(cis[k].Typ, 1) << "record " << k + 1;
   }
-  ASSERT_TRUE(edytor::CzytajNaglowekZadania());
+  ASSERT_TRUE(edytor::CzytajNaglowekZadania(edytor::StanEdytora()));
   ASSERT_TRUE(ob::OtworzSchemat(E(), 1));
   EXPECT_NEAR(ob::LiczSumyObciazen(E()).P[2], -6, 1e-9);
   edytor::ZakonczObciazenia(edytor::StanEdytora());

@@ -52,8 +52,8 @@ TEST_F(PodporaWSchemacie, SrodkowaUsunietaWDrugimSchemacie) {
 
   // "Statyka liniowa" with "Zmienna struktura", which the options dialog
   // ticks by itself when .ZMP exists.
-  edytor::StanObliczen().Okno.PelneOpcje = [] { return true; };
-  edytor::StanObliczen().Okno.DialogOpcji = [](edytor::OpcjeObliczen& o) {
+  edytor::StanEdytora().Obliczenia.Okno.PelneOpcje = [] { return true; };
+  edytor::StanEdytora().Obliczenia.Okno.DialogOpcji = [](edytor::OpcjeObliczen& o) {
     o.Rodzaj = 0;
     o.ZmiennaStruktura = true;
     return true;

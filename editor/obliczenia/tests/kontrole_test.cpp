@@ -110,7 +110,7 @@ TEST_F(Kontrole, ThicknessGroups) {
   g[0].h = 0.2;
   EXPECT_EQ(P().GRU.ZapiszWszystkie(g), StanPliku::Ok);
   int usuniete = 0;
-  StanObliczen().Okno.UsunZbedneGrubosci = [&] { ++usuniete; };
+  StanEdytora().Obliczenia.Okno.UsunZbedneGrubosci = [&] { ++usuniete; };
   EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   EXPECT_EQ(usuniete, 1);
   E().ElementyPlaskie[1].Grubosc = 2;
@@ -140,7 +140,7 @@ TEST_F(Kontrole, OneBarModelIsDivided) {
   Zapisz(4, {{0, 0, 0}, {4, 0, 0}}, {Pret(1, 2)}, {}, {Podpora(1, 1, {0, 2}), Podpora(2, 1, {2})});
   SchematCiezaru();
   std::vector<std::int32_t> wybor;
-  StanObliczen().Okno.PodzielPrety = [&] { wybor = E().ZbiorWyboru; };
+  StanEdytora().Obliczenia.Okno.PodzielPrety = [&] { wybor = E().ZbiorWyboru; };
   Kod();
   EXPECT_EQ(wybor, std::vector<std::int32_t>{1});
   EXPECT_TRUE(E().ZbiorWyboru.empty());
@@ -220,7 +220,7 @@ TEST_F(Kontrole, LineAndObjectHinges) {
   EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   EXPECT_EQ(P().PGP.ZapiszWszystkie(std::vector<TPrzegubLiniowy>{a, b}), StanPliku::Ok);
   EXPECT_EQ(Kod(), KodKontroli::ZlePrzeguby);
-  EXPECT_EQ(StanObliczen().ZaznaczoneWezly, (std::vector<std::int32_t>{2, 5}));
+  EXPECT_EQ(StanEdytora().Obliczenia.ZaznaczoneWezly, (std::vector<std::int32_t>{2, 5}));
   EXPECT_EQ(P().PGP.Usun(), StanPliku::Ok);
   // An object hinge whose type is one beyond the types: code 111.
   EXPECT_EQ(P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(8, 5)}), StanPliku::Ok);

@@ -235,7 +235,7 @@ TEST_F(Konwersje, PlateBeams) {
   EXPECT_EQ(komunikaty_[0].Linia2, "(nr: 1)");
   EXPECT_EQ(komunikaty_[1].Linia1, "Błędne grubości w opisie belek");
   EXPECT_EQ(komunikaty_[1].Linia2, "(nr: 1,2,3)");
-  EXPECT_EQ(StanObliczen().BiezacaBelka.Szerokosc, 20);
+  EXPECT_EQ(StanEdytora().Obliczenia.BiezacaBelka.Szerokosc, 20);
   EXPECT_EQ(Czytaj<TBelkaWPlycie>(P().BLP)[0].Szerokosc, 0);  // only read
   // One faulty beam is named in the first line.
   komunikaty_.clear();
@@ -273,14 +273,14 @@ TEST_F(Konwersje, FiveNodeElementWithoutStraightSideIsListed) {
   e.ElementyPlaskie = {el};
   H().LiczbaPlaskich = 1;
   int lista = 0;
-  StanObliczen().Okno.ListaBlednychElementow = [&] { ++lista; };
-  BledneElementy().clear();
+  StanEdytora().Obliczenia.Okno.ListaBlednychElementow = [&] { ++lista; };
+  StanEdytora().Obliczenia.BledneElementy.clear();
   NaprawElementyPieciowezlowe(E(), true);
   EXPECT_EQ(lista, 1);
-  EXPECT_EQ(BledneElementy(), V{1});
+  EXPECT_EQ(StanEdytora().Obliczenia.BledneElementy, V{1});
   EXPECT_EQ(V(e.ElementyPlaskie[0].Wezly, e.ElementyPlaskie[0].Wezly + 5), V({1, 2, 3, 4, 5}));
   EXPECT_FALSE(BylKomunikat("Poprawiono 1 elementów"));
-  BledneElementy().clear();
+  StanEdytora().Obliczenia.BledneElementy.clear();
 }
 
 }  // namespace

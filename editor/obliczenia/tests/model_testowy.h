@@ -30,8 +30,8 @@ class TestObliczen : public TestEdytora {
     ::setenv("QD6_REGISTRY", (folder_ / "registry.ini").c_str(), 1);
     starty_.clear();
     zamkniecia_ = 0;
-    StanObliczen().FolderProgramu = "/opt/qd6";
-    StanObliczen().Okno.ZakonczDane = [this] { ++zamkniecia_; };
+    StanEdytora().Obliczenia.FolderProgramu = "/opt/qd6";
+    StanEdytora().Obliczenia.Okno.ZakonczDane = [this] { ++zamkniecia_; };
     platform::Shell::setHook([this](const platform::ProcessStart& s, std::string&) {
       starty_.push_back(s);
       return true;

@@ -8,8 +8,8 @@ using Tablica = std::vector<TWierszWezlow>;
 
 class Numeracja : public TestObliczen {
  protected:
-  void Tabela(Tablica t) { StanObliczen().WezlyElementow = std::move(t); }
-  const Tablica& T() { return StanObliczen().WezlyElementow; }
+  void Tabela(Tablica t) { StanEdytora().Obliczenia.WezlyElementow = std::move(t); }
+  const Tablica& T() { return StanEdytora().Obliczenia.WezlyElementow; }
   // A strip of n unit squares along x: bottom nodes 1..n+1, top nodes
   // n+2..2n+2, in that (wide) order; the solver numbers equal the model
   // numbers.
@@ -23,8 +23,8 @@ class Numeracja : public TestObliczen {
       e.WspolrzedneWezlow[dol(i) - 1] = {double(i), 0, 0};
       e.WspolrzedneWezlow[gora(i) - 1] = {double(i), 1, 0};
     }
-    StanObliczen().NumeracjaWezlow.resize(2 * n + 2);
-    for (int j = 0; j < 2 * n + 2; ++j) StanObliczen().NumeracjaWezlow[j] = j + 1;
+    StanEdytora().Obliczenia.NumeracjaWezlow.resize(2 * n + 2);
+    for (int j = 0; j < 2 * n + 2; ++j) StanEdytora().Obliczenia.NumeracjaWezlow[j] = j + 1;
     H().LiczbaWezlowSolvera = 2 * n + 2;
     Tablica t;
     for (int i = 0; i < n; ++i) t.push_back({dol(i), dol(i + 1), gora(i + 1), gora(i), 0});
@@ -88,8 +88,8 @@ TEST_F(Numeracja, LongStripReachesBandThree) {
 // each x, so every square spans numbers 2i+1 .. 2i+4: band 3.
 TEST_F(Numeracja, RenumberingAlongAxisKeptOnlyWhenNarrower) {
   Tabela(Pas(10, false));
-  StanObliczen().OsNajwiekszegoWymiaru = OsNajwiekszegoZakresu(E());
-  EXPECT_EQ(StanObliczen().OsNajwiekszegoWymiaru, 1);
+  StanEdytora().Obliczenia.OsNajwiekszegoWymiaru = OsNajwiekszegoZakresu(E());
+  EXPECT_EQ(StanEdytora().Obliczenia.OsNajwiekszegoWymiaru, 1);
   std::int32_t pasmo = PasmoTablicy(E());
   PrzenumerujWgOsi(E(), pasmo);
   EXPECT_EQ(pasmo, 3);
@@ -156,11 +156,11 @@ TEST_F(Numeracja, TableRowsInElementOrder) {
   p.Wezel1 = 3;
   p.Wezel2 = 5;
   e.ElementyPretowe = {p};
-  StanObliczen().NumeracjaWezlow = {5, 4, 3, 0, 1};
+  StanEdytora().Obliczenia.NumeracjaWezlow = {5, 4, 3, 0, 1};
   TZaleznoscWezlow z{};
   z.WezelA = 1;
   z.WezelB = 4;
-  StanObliczen().ZaleznosciWezlow = {z};
+  StanEdytora().Obliczenia.ZaleznosciWezlow = {z};
   UtworzTabliceWezlowElementow(E());
   EXPECT_EQ(T(), (Tablica{{5, 4, 3, 0, 0}, {3, 1, 0, 0, 0}, {5, 0, 0, 0, 0}}));
 }

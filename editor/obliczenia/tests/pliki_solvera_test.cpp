@@ -122,7 +122,7 @@ TEST_F(PlikiSolvera, NaturalFrequenciesOnRigidSupports) {
   H().Dynamika = 1;
   ASSERT_TRUE(Licz());
   EXPECT_EQ(Rownania(), (std::vector<V>{{0, 0, 0, 0, 0, 0}, {1, 0, 2, 0, 3, 0}}));
-  StanObliczen().PodatnoscPodpor = true;
+  StanEdytora().Obliczenia.PodatnoscPodpor = true;
   ASSERT_TRUE(Licz());
   EXPECT_EQ(Rownania(), (std::vector<V>{{1, 0, 2, 0, 3, 0}, {4, 0, 5, 0, 6, 0}}));
 }
@@ -186,7 +186,7 @@ TEST_F(PlikiSolvera, UnwritableDerivedFileStops) {
 // Faulty hinges flagged by the checks: nothing is written.
 TEST_F(PlikiSolvera, FlaggedNodesStopTheRecords) {
   Zapisz(4, {{0, 0, 0}, {0, 0, 3}}, {Pret(1, 2)}, {}, {Podpora(1, 1, {0, 2, 4})});
-  StanObliczen().ZaznaczoneWezly = {2};
+  StanEdytora().Obliczenia.ZaznaczoneWezly = {2};
   bool stop = false, ok = false;
   PodzielPretyZPrzegubami(E(), stop);
   UtworzTabliceWezlowElementow(E());

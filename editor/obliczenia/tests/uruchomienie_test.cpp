@@ -82,7 +82,7 @@ TEST_F(Uruchomienie, StopsBeforeTheSolver) {
       {"data not looked at",
        [this] {
          Rama();
-         StanObliczen().ZnacznikDoSprawdzenia = 3;
+         StanEdytora().Obliczenia.ZnacznikDoSprawdzenia = 3;
        },
        "Czy sprawdzono obciążenia?"},
       {"support changes without their description",
@@ -125,7 +125,7 @@ TEST_F(Uruchomienie, StopsBeforeTheSolver) {
     TearDown();
     SetUp();
     bool wylaczony = false;
-    StanObliczen().Okno.WylaczPrzyciskOblicz = [&] { wylaczony = true; };
+    StanEdytora().Obliczenia.Okno.WylaczPrzyciskOblicz = [&] { wylaczony = true; };
     p.przygotuj();
     SprawdzIUruchomSolver(E());
     EXPECT_TRUE(BylKomunikat(p.komunikat));
@@ -163,9 +163,9 @@ TEST_F(Uruchomienie, ShortOptionRangeAndDuplicateBars) {
 
 TEST_F(Uruchomienie, OptionsDialogShowsBandAndSetsTheAnalysis) {
   Rama();
-  StanObliczen().Okno.PelneOpcje = [] { return true; };
+  StanEdytora().Obliczenia.Okno.PelneOpcje = [] { return true; };
   OpcjeObliczen pokazane;
-  StanObliczen().Okno.DialogOpcji = [&](OpcjeObliczen& o) {
+  StanEdytora().Obliczenia.Okno.DialogOpcji = [&](OpcjeObliczen& o) {
     pokazane = o;
     return false;
   };
@@ -176,7 +176,7 @@ TEST_F(Uruchomienie, OptionsDialogShowsBandAndSetsTheAnalysis) {
   EXPECT_FALSE(Wystartowal());
   EXPECT_EQ(E().ElementyPretowe.size(), 2u);  // model read again
 
-  StanObliczen().Okno.DialogOpcji = [&](OpcjeObliczen& o) {
+  StanEdytora().Obliczenia.Okno.DialogOpcji = [&](OpcjeObliczen& o) {
     o.Rodzaj = 2;
     o.LiczbaIteracji = 20;
     o.Dokladnosc = "0,5";
@@ -198,7 +198,7 @@ TEST_F(Uruchomienie, DisconnectedModel) {
          {Podpora(1, 1, {0, 2, 4}), Podpora(2, 1, {0, 2, 4})});
   SchematCiezaru();
   std::vector<std::pair<Wyroznienie, std::int32_t>> wyroznienia;
-  StanObliczen().Okno.Wyroznij = [&](Wyroznienie w, std::int32_t n) { wyroznienia.push_back({w, n}); };
+  StanEdytora().Obliczenia.Okno.Wyroznij = [&](Wyroznienie w, std::int32_t n) { wyroznienia.push_back({w, n}); };
   SprawdzIUruchomSolver(E());  // "Nie": the second bar is shown
   EXPECT_TRUE(BylKomunikat("Czy model jest wieloobszarowy?"));
   EXPECT_TRUE(BylKomunikat("Element nie związany z resztą"));
@@ -239,12 +239,12 @@ TEST_F(Uruchomienie, SingleHingedBarQuestion) {
          {Podpora(1, 1, {0, 2, 4}), Podpora(4, 1, {0, 2, 4})});
   SchematCiezaru();
   int menu = 0;
-  StanObliczen().Okno.MenuZamiany = [&](bool) { ++menu; };
+  StanEdytora().Obliczenia.Okno.MenuZamiany = [&](bool) { ++menu; };
   odpowiedzi_ = {true};
   SprawdzIUruchomSolver(E());
   EXPECT_TRUE(BylKomunikat("Są pojedyncze pręty z przegubami"));
   EXPECT_EQ(menu, 1);
-  EXPECT_EQ(StanObliczen().PojedynczePretyPrzegubowe, std::vector<std::int32_t>{2});
+  EXPECT_EQ(StanEdytora().Obliczenia.PojedynczePretyPrzegubowe, std::vector<std::int32_t>{2});
   EXPECT_FALSE(Wystartowal());
   EXPECT_FALSE(Istnieje("ROW"));
   // "Nie" goes on: two coincident pairs at nodes 2 and 3.
@@ -325,7 +325,7 @@ TEST_F(Wyniki, BothResultSetsOfferThePopup) {
   Utworz("PRS");
   Utworz("PRD");
   int menu = 0;
-  StanObliczen().Okno.MenuWynikow = [&] { ++menu; };
+  StanEdytora().Obliczenia.Okno.MenuWynikow = [&] { ++menu; };
   bool zamknij = true;
   UruchomWyniki(E(), zamknij);
   EXPECT_FALSE(zamknij);

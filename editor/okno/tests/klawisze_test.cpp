@@ -38,7 +38,7 @@ class Klawisze : public TestOkna {
   static bool Narysowano(TFormDane& f) {
     auto& c = dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
     for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::LineTo))
-      if (o->Pen.Color == Rysunek().KolorGranatowy) return true;
+      if (o->Pen.Color == StanEdytora().Rysunek.KolorGranatowy) return true;
     return false;
   }
   static void Wyczysc(TFormDane& f) { dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas()).Clear(); }
@@ -82,13 +82,13 @@ TEST_F(Klawisze, EachKeyOfTheTableDoesItsCommand) {
        [](TFormDane& f, bool b) { return f.PokazWezly.Checked() != b; }, true},
       {"+ enlarges the symbols", '+', 0,
        [&symbole](TFormDane&) {
-         symbole = Rysunek().PowiekszenieSymboli;
+         symbole = StanEdytora().Rysunek.PowiekszenieSymboli;
          return false;
        },
-       [&symbole](TFormDane&, bool) { return Rysunek().PowiekszenieSymboli == symbole + 1; }, true},
-      {"Ctrl+X doubles the zoom", 24, ui::ssCtrl, nic, [](TFormDane&, bool) { return Widok().Powiekszenie == 2; },
+       [&symbole](TFormDane&, bool) { return StanEdytora().Rysunek.PowiekszenieSymboli == symbole + 1; }, true},
+      {"Ctrl+X doubles the zoom", 24, ui::ssCtrl, nic, [](TFormDane&, bool) { return StanEdytora().Widok.Powiekszenie == 2; },
        true},
-      {"X is 1 : 1 again", 'x', 0, nic, [](TFormDane&, bool) { return Widok().Powiekszenie == 1; }, true},
+      {"X is 1 : 1 again", 'x', 0, nic, [](TFormDane&, bool) { return StanEdytora().Widok.Powiekszenie == 1; }, true},
       {"Z starts the zoom by window", 'z', 0, nic, [](TFormDane& f, bool) { return f.TrybPowiekszaniaOknem; },
        true},
       {"Ctrl+Z starts the zoom by clicks", 26, ui::ssCtrl, nic,
@@ -96,9 +96,9 @@ TEST_F(Klawisze, EachKeyOfTheTableDoesItsCommand) {
       {"S toggles the shrunk elements", 's', 0, [](TFormDane& f) { return f.Skurczone.Checked(); },
        [](TFormDane& f, bool b) { return f.Skurczone.Checked() != b; }, true},
       {"A without an underlay does nothing", 'a', 0, nic, zawsze, false},
-      {"G toggles the thicknesses on the sketch", 'g', 0, [](TFormDane&) { return Rysunek().PokazGrubosci; },
+      {"G toggles the thicknesses on the sketch", 'g', 0, [](TFormDane&) { return StanEdytora().Rysunek.PokazGrubosci; },
        [](TFormDane& f, bool b) {
-         return Rysunek().PokazGrubosci != b && f.PrzekrojeIGrubosci->PokazGrub.Checked() != b;
+         return StanEdytora().Rysunek.PokazGrubosci != b && f.PrzekrojeIGrubosci->PokazGrub.Checked() != b;
        },
        true},
       // Pressures "Wektory" become "Słupki"; temperatures and shrinkage
@@ -260,7 +260,7 @@ TEST_F(Klawisze, StoredNumberFormatIsShown) {
   EXPECT_EQ(widziany, " Wybór|Odchyłka od linii|0,013 m") << "the format chosen takes effect at once";
   f.reset();
   NowyStart();
-  UstawZadanie((folder_ / "Test").string());
+  UstawZadanie(StanEdytora(), (folder_ / "Test").string());
   auto g = std::make_unique<TFormDane>(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   g->SetVisible(true);
   Odpowiedz("0,0125", &widziany);

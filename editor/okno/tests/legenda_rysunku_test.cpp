@@ -16,7 +16,7 @@ namespace {
 class LegendaRysunku : public TestOkna {};
 
 TEST_F(LegendaRysunku, RamkaWartosciOdNajwiekszejIProbkiKolorow) {
-  StanRysunku& r = Rysunek();
+  StanRysunku& r = StanEdytora().Rysunek;
   r.CelRysunku = 2;
   r.PunktyNaMilimetr = 8;  // k
   r.PoczatekRamkiX = 40;
@@ -64,7 +64,7 @@ TEST_F(LegendaRysunku, MapaKlasNaObrazieRysujeLegende) {
   ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
   TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
-  StanRysunku& r = Rysunek();
+  StanRysunku& r = StanEdytora().Rysunek;
   KlasyElementow k;
   k.Pret = [this](std::int32_t n) {
     const TPret& p = E().ElementyPretowe[static_cast<std::size_t>(n - 1)];

@@ -13,9 +13,9 @@ class NaglowekRysunku : public TestOkna {
  protected:
   // The drawing on a picture (or the printer) of 400 × 300.
   static void NaObrazie(ui::RecordingCanvas& c, int cel) {
-    Rysunek().CelRysunku = cel;
+    StanEdytora().Rysunek.CelRysunku = cel;
     RysujSzkicModelu(StanEdytora(), nullptr, c, 400, 300);
-    Rysunek().CelRysunku = 0;
+    StanEdytora().Rysunek.CelRysunku = 0;
   }
   static bool ZaczynaSie(const ui::RecordingCanvas& c, const std::string& p) {
     for (const std::string& t : c.Texts())
@@ -51,9 +51,9 @@ TEST_F(NaglowekRysunku, HeaderNamesTheCaseItsSumsTheSectionAndThePrintScale) {
   EXPECT_FALSE(ZaczynaSie(c, "Skala"));
   f->PrzyciskiObciazen->KoniecObc();
 
-  Rysunek().PokazPrz = true;
+  StanEdytora().Rysunek.PokazPrz = true;
   E().NumerPrzekroju = 1;
-  Rysunek().SkalaWydruku = 50;
+  StanEdytora().Rysunek.SkalaWydruku = 50;
   c.Clear();
   NaObrazie(c, 2);
   EXPECT_NE(c.FindText("Przekrój: 1 (30x40)"), nullptr);
@@ -62,7 +62,7 @@ TEST_F(NaglowekRysunku, HeaderNamesTheCaseItsSumsTheSectionAndThePrintScale) {
   ASSERT_NE(skala, nullptr);
   EXPECT_GT(skala->Points.at(0).X, 200);  // at the right
   EXPECT_EQ(c.FindText("Schemat: 2 (Wiatr)"), nullptr);
-  Rysunek().PokazPrz = false;
+  StanEdytora().Rysunek.PokazPrz = false;
 }
 
 // "Gabaryty" is on when the task opens: a dimension line 17 pixels over the
@@ -75,7 +75,7 @@ TEST_F(NaglowekRysunku, OverallDimensionsStandOverAndBesideTheModel) {
   auto& c = dynamic_cast<ui::RecordingCanvas&>(f->PaintBoxSzkic.Canvas());
   c.Clear();
   f->Przerysuj();
-  const auto& w = Widok().PunktyWezlow;
+  const auto& w = StanEdytora().Widok.PunktyWezlow;
   const int gora = w[1].Y, dol = w[0].Y, lewy = w[0].X, prawy = w[3].X;
   bool pozioma = false, pionowa = false;
   for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::LineTo)) {

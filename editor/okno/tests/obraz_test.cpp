@@ -94,7 +94,7 @@ TEST_F(Obraz, NoNodesNoPicture) {
 TEST_F(Obraz, BoundaryEdgesOfAMesh) {
   Plaskie({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}}, {{1, 2, 5, 4}, {2, 3, 6, 5}});
   ObliczRzutModelu(StanEdytora());
-  auto& b = Rysunek().BrzegiPlaskich;
+  auto& b = StanEdytora().Rysunek.BrzegiPlaskich;
   EXPECT_EQ(b.size(), 12u);
   auto jest = [&](std::int32_t x, std::int32_t y) { return std::find(b.begin(), b.end(), std::pair{x, y}) != b.end(); };
   EXPECT_TRUE(jest(1, 2));
@@ -103,7 +103,7 @@ TEST_F(Obraz, BoundaryEdgesOfAMesh) {
   EXPECT_FALSE(jest(2, 5));
   EXPECT_FALSE(jest(5, 2));
   // Counting uses: the shared edge drops, the six free ones stay once.
-  Rysunek().KrawedziePrzeciecia = false;
+  StanEdytora().Rysunek.KrawedziePrzeciecia = false;
   ObliczRzutModelu(StanEdytora());
   EXPECT_EQ(b.size(), 6u);
 }

@@ -34,7 +34,7 @@ class OknoGlowne : public TestOkna {
   static void CzytajWspolrzedne(TFormDane& f, std::initializer_list<int> wezly) {
     f.EdycjaGeometrii->CzytajWsp->Click();
     for (int n : wezly) {
-      const ui::TPoint p = Widok().PunktyWezlow[n - 1];
+      const ui::TPoint p = StanEdytora().Widok.PunktyWezlow[n - 1];
       f.PaintBoxSzkic.MouseDown(ui::mbLeft, 0, p.X, p.Y);
       f.PaintBoxSzkic.MouseUp(ui::mbLeft, 0, p.X, p.Y);
     }
@@ -78,7 +78,7 @@ TEST_F(OknoGlowne, ClickSlackComesFromTheSettings) {
     ASSERT_TRUE(ZapiszTekstRejestru(kClose, "Klick", luz));
     auto f = OtworzRame();
     f->EdycjaGeometrii->CzytajWsp->Click();
-    const ui::TPoint p = Widok().PunktyWezlow[2];
+    const ui::TPoint p = StanEdytora().Widok.PunktyWezlow[2];
     f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, p.X + 8, p.Y);
     f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, p.X + 8, p.Y);
     const auto& lista = E().Opisy.OdczytyRysunku;
@@ -104,9 +104,9 @@ TEST_F(OknoGlowne, PointForceArrowLengthComesFromTheSettings) {
     f->Przerysuj();
     // The head of the horizontal force at node 2: the farthest tip of the red
     // three-point outlines drawn on the node's level.
-    const ui::TPoint w = Widok().PunktyWezlow[1];
+    const ui::TPoint w = StanEdytora().Widok.PunktyWezlow[1];
     for (const ui::DrawOp* o : Plotno(*f).OfKind(ui::DrawKind::Polyline))
-      if (o->Points.size() == 4 && o->Pen.Color == Rysunek().KolorCzerwony && std::abs(o->Points[1].Y - w.Y) <= 1)
+      if (o->Points.size() == 4 && o->Pen.Color == StanEdytora().Rysunek.KolorCzerwony && std::abs(o->Points[1].Y - w.Y) <= 1)
         odleglosc[i] = std::max(odleglosc[i], std::hypot(o->Points[1].X - w.X, o->Points[1].Y - w.Y));
     ++i;
   }
@@ -143,7 +143,7 @@ TEST_F(OknoGlowne, ConstructionAxesAreDrawnInAFlatViewAndKeyOSwitchesThem) {
   EXPECT_TRUE(f->PokazOsie.Checked());
   Plotno(*f).Clear();
   f->Przerysuj();
-  const auto& w = Widok().PunktyWezlow;
+  const auto& w = StanEdytora().Widok.PunktyWezlow;
   const double xA = w[0].X + (w[3].X - w[0].X) * 2.0 / 6.0;
   const double yB = w[0].Y + (w[1].Y - w[0].Y) * 0.5;
   int pionowe = 0, poziome = 0, ukosne = 0;
@@ -234,7 +234,7 @@ TEST_F(OknoGlowne, AccidentalLoadTaskShowsTheSupportChangesOfItsCases) {
   EXPECT_LE(f->PanelObc.Top() + f->PanelObc.Height(), f->SpeedButtonMater.Top());
   auto srebrne = [&] {
     int n = 0;
-    for (const ui::DrawOp* o : Plotno(*f).OfKind(ui::DrawKind::LineTo)) n += o->Pen.Color == Rysunek().KolorSrebrny;
+    for (const ui::DrawOp* o : Plotno(*f).OfKind(ui::DrawKind::LineTo)) n += o->Pen.Color == StanEdytora().Rysunek.KolorSrebrny;
     return n;
   };
   Plotno(*f).Clear();
@@ -309,7 +309,7 @@ TEST_F(OknoGlowne, ShellCornersAboveTheAngleAreDrawnWithTheBoundary) {
   for (auto [fi, naroze] : {std::pair{60.0, true}, std::pair{30.0, false}}) {
     SCOPED_TRACE(fi);
     NowyStart();
-    UstawZadanie((folder_ / "Test").string());
+    UstawZadanie(StanEdytora(), (folder_ / "Test").string());
     const double r = fi * std::numbers::pi / 180;
     ASSERT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test",
                                            {{0, 0, 0}, {1, 0, 0}, {0.5, 1, 0}, {0.5, -std::cos(r), std::sin(r)}}, {},
@@ -340,7 +340,7 @@ TEST_F(OknoGlowne, ShellCornersAboveTheAngleAreDrawnWithTheBoundary) {
     Plotno(*f).Clear();
     Klawisz(*f, 'b');
     ASSERT_TRUE(f->PokazBrzegi.Checked());
-    const ui::TPoint pa = Widok().PunktyWezlow[0], pb = Widok().PunktyWezlow[1];
+    const ui::TPoint pa = StanEdytora().Widok.PunktyWezlow[0], pb = StanEdytora().Widok.PunktyWezlow[1];
     bool ab = false;
     for (const ui::DrawOp* o : Plotno(*f).OfKind(ui::DrawKind::LineTo)) {
       const ui::TPoint p = o->Points[0], q = o->Points[1];
@@ -526,7 +526,7 @@ TEST_F(OknoGlowne, PickedHingedBarBecomesACable) {
   f->EdycjaGeometrii->ZamianaPretow->WybDoCiegna.Click();
   ASSERT_TRUE(f->TrybWyboru);
   for (int b : {1, 2}) {
-    const ui::TPoint p = Widok().PunktySrodkowPretow[b - 1];
+    const ui::TPoint p = StanEdytora().Widok.PunktySrodkowPretow[b - 1];
     f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, p.X, p.Y);
     f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, p.X, p.Y);
   }
@@ -556,10 +556,10 @@ TEST_F(OknoGlowne, FailedChecksLeaveTheirHighlightsOnTheSketch) {
   EXPECT_TRUE(starty_.empty());
   Plotno(*f).Clear();
   f->Przerysuj();
-  const auto& w = Widok().PunktyWezlow;
+  const auto& w = StanEdytora().Widok.PunktyWezlow;
   auto czerwona = [&](ui::TPoint a, ui::TPoint b) {
     for (const ui::DrawOp* o : Plotno(*f).OfKind(ui::DrawKind::LineTo))
-      if (o->Pen.Color == Rysunek().KolorCzerwony && o->Pen.Width == 3 &&
+      if (o->Pen.Color == StanEdytora().Rysunek.KolorCzerwony && o->Pen.Width == 3 &&
           ((o->Points[0] == a && o->Points[1] == b) || (o->Points[0] == b && o->Points[1] == a)))
         return true;
     return false;
@@ -572,7 +572,7 @@ TEST_F(OknoGlowne, FailedChecksLeaveTheirHighlightsOnTheSketch) {
   // node 2.
   f.reset();
   NowyStart();
-  UstawZadanie((folder_ / "Test").string());
+  UstawZadanie(StanEdytora(), (folder_ / "Test").string());
   komunikaty_.clear();
   ASSERT_NO_FATAL_FAILURE(RamaZPrzegubamiBelki(false));
   f = OtworzRame(false);
@@ -584,10 +584,10 @@ TEST_F(OknoGlowne, FailedChecksLeaveTheirHighlightsOnTheSketch) {
   EXPECT_TRUE(starty_.empty());
   Plotno(*f).Clear();
   f->Przerysuj();
-  const auto& v = Widok().PunktyWezlow;  // of the new editor state
+  const auto& v = StanEdytora().Widok.PunktyWezlow;  // of the new editor state
   std::vector<ui::TPoint> kwadraty;
   for (const ui::DrawOp* o : Plotno(*f).OfKind(ui::DrawKind::Rectangle))
-    if (o->Pen.Color == Rysunek().KolorCzerwony && o->Rect.Right - o->Rect.Left == 6)
+    if (o->Pen.Color == StanEdytora().Rysunek.KolorCzerwony && o->Rect.Right - o->Rect.Left == 6)
       kwadraty.push_back({o->Rect.Left + 3, o->Rect.Top + 3});
   const ui::TPoint s1{(v[0].X + v[1].X) / 2, (v[0].Y + v[1].Y) / 2}, s3{(v[2].X + v[3].X) / 2, (v[2].Y + v[3].Y) / 2};
   const ui::TPoint s2{(v[1].X + v[2].X) / 2, (v[1].Y + v[2].Y) / 2};
@@ -620,10 +620,10 @@ TEST_F(OknoGlowne, ZeroThicknessGroupIsOutlinedWhenTheCheckStops) {
   f->SpeedButtonOblicz.Click();
   EXPECT_TRUE(BylKomunikat("Zerowe grubości"));
   EXPECT_TRUE(starty_.empty());
-  const auto& w = Widok().PunktyWezlow;
+  const auto& w = StanEdytora().Widok.PunktyWezlow;
   bool zarys = false;
   for (const ui::DrawOp* o : Plotno(*f).OfKind(ui::DrawKind::Polyline))
-    zarys = zarys || (o->Pen.Color == Rysunek().KolorRozowy && o->Pen.Width == 2 && o->Points.size() == 5 &&
+    zarys = zarys || (o->Pen.Color == StanEdytora().Rysunek.KolorRozowy && o->Pen.Width == 2 && o->Points.size() == 5 &&
                       o->Points[0] == w[0] && o->Points[1] == w[1] && o->Points[2] == w[2] && o->Points[3] == w[3]);
   EXPECT_TRUE(zarys);
 }

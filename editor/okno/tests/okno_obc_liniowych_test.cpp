@@ -841,7 +841,7 @@ TEST_F(OknoObcLiniowych, ForcePerpendicularToAnInclinedBar) {
     f.ZadajSilyS.Click();
     ui::App().ModalHandler = nullptr;
     EXPECT_TRUE(widoczne);
-    const auto px = Widok().PunktyWezlow;
+    const auto px = StanEdytora().Widok.PunktyWezlow;
     for (int n : {2, 1}) {
       f.PaintBoxSzkic.MouseDown(ui::mbLeft, {}, px[n - 1].X, px[n - 1].Y);
       f.PaintBoxSzkic.MouseUp(ui::mbLeft, {}, px[n - 1].X, px[n - 1].Y);
@@ -887,7 +887,7 @@ TEST_F(OknoObcLiniowych, ForceInTheSpanAtADistanceGoesOnANewNode) {
       };
       f.ZadajSilyS.Click();
       EXPECT_TRUE(widoczne);
-      const auto px = Widok().PunktyWezlow;
+      const auto px = StanEdytora().Widok.PunktyWezlow;
       for (int n : {1, 3}) {
         f.PaintBoxSzkic.MouseDown(ui::mbLeft, {}, px[n - 1].X, px[n - 1].Y);
         f.PaintBoxSzkic.MouseUp(ui::mbLeft, {}, px[n - 1].X, px[n - 1].Y);
@@ -911,7 +911,7 @@ TEST_F(OknoObcLiniowych, ForceInTheSpanAtADistanceGoesOnANewNode) {
       s->SpeedButtonAnuluj.Click();
     };
     f.ObciazeniaStatyczne->EdycjaSily.Click();
-    const ui::TPoint p4 = Widok().PunktyWezlow[3];
+    const ui::TPoint p4 = StanEdytora().Widok.PunktyWezlow[3];
     f.PaintBoxSzkic.MouseDown(ui::mbLeft, {}, p4.X, p4.Y);
     f.PaintBoxSzkic.MouseUp(ui::mbLeft, {}, p4.X, p4.Y);
     ui::App().ModalHandler = nullptr;

@@ -128,7 +128,7 @@ TEST_F(Okno, ActivationReadsTheFrameAndSetsTheWindow) {
   EXPECT_EQ(f->SpeedButtonStan.Visible(), false);  // never for a plane frame
   EXPECT_TRUE(f->PokazIkonyPodpor.Checked());
   // Nodes lie in the sketch, x to the right and z upward.
-  const auto& pw = Widok().PunktyWezlow;
+  const auto& pw = StanEdytora().Widok.PunktyWezlow;
   ASSERT_EQ(pw.size(), 4u);
   EXPECT_LT(pw[1].Y, pw[0].Y);
   EXPECT_GT(pw[2].X, pw[1].X);
@@ -220,21 +220,21 @@ TEST_F(Okno, WheelStepOfCtrlQ) {
 
 TEST_F(Okno, WheelZoomsAboutTheMouseAndShiftChangesTheFactor) {
   auto f = OtworzRame();
-  const ui::TPoint w1 = Widok().PunktyWezlow[0];
+  const ui::TPoint w1 = StanEdytora().Widok.PunktyWezlow[0];
   const ui::TPoint ekran = f->PaintBoxSzkic.ClientToScreen(w1);
   EXPECT_TRUE(f->FormMouseWheel(0, 120, ekran));
-  EXPECT_DOUBLE_EQ(Widok().Powiekszenie, 1.1);
-  EXPECT_EQ(Widok().PunktyWezlow[0], w1);  // the node under the mouse stays
+  EXPECT_DOUBLE_EQ(StanEdytora().Widok.Powiekszenie, 1.1);
+  EXPECT_EQ(StanEdytora().Widok.PunktyWezlow[0], w1);  // the node under the mouse stays
   EXPECT_EQ(f->StatusBar1.Panels[6].Text.back(), 'x');
   f->FormMouseWheel(ui::ssShift, 120, ekran);
   EXPECT_EQ(E().Naglowek().SkokRolki, 120);
-  EXPECT_DOUBLE_EQ(Widok().Powiekszenie, 1.1 * 1.2);
+  EXPECT_DOUBLE_EQ(StanEdytora().Widok.Powiekszenie, 1.1 * 1.2);
   for (int i = 0; i < 12; ++i) f->FormMouseWheel(ui::ssShift, 120, ekran);
   EXPECT_EQ(E().Naglowek().SkokRolki, 200);  // at most 2.0
   // X goes back to 1 : 1.
   ui::KeyChar k = 'x';
   f->ButtonZamknijKeyPress(k);
-  EXPECT_EQ(Widok().Powiekszenie, 1);
+  EXPECT_EQ(StanEdytora().Widok.Powiekszenie, 1);
   EXPECT_EQ(f->StatusBar1.Panels[6].Text, "1 : 1");
 }
 
@@ -249,14 +249,14 @@ TEST_F(Okno, ZoomByWindowWithTheMouse) {
   // the sketch: the zoom grows by min(W / (W/2), H / (H/2)) = 2.
   f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, W * 3 / 4, H * 3 / 4);
   f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, W / 4, H / 4);
-  EXPECT_NEAR(Widok().Powiekszenie, std::min(double(W) / (W * 3 / 4 - W / 4), double(H) / (H * 3 / 4 - H / 4)), 1e-12);
+  EXPECT_NEAR(StanEdytora().Widok.Powiekszenie, std::min(double(W) / (W * 3 / 4 - W / 4), double(H) / (H * 3 / 4 - H / 4)), 1e-12);
   EXPECT_FALSE(f->TrybPowiekszaniaOknem);
   EXPECT_FALSE(f->SpeedButtonZakoncz.Visible());
   // Out of the mode the mouse does not zoom.
-  const double z = Widok().Powiekszenie;
+  const double z = StanEdytora().Widok.Powiekszenie;
   f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, 10, 10);
   f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, 50, 50);
-  EXPECT_EQ(Widok().Powiekszenie, z);
+  EXPECT_EQ(StanEdytora().Widok.Powiekszenie, z);
 }
 
 TEST_F(Okno, RotationButtonsTurnTheViewAndLeaveTheStandardView) {
@@ -267,7 +267,7 @@ TEST_F(Okno, RotationButtonsTurnTheViewAndLeaveTheStandardView) {
   EXPECT_EQ(f->SpeedButtonZZ.GetFont().Color, ui::clRed);
   f->FormMouseWheel(0, 120, {0, 0});
   EXPECT_EQ(E().Naglowek().RzutPlaski, 0);
-  EXPECT_EQ(Widok().Powiekszenie, 1);  // the wheel rotates instead of zooming
+  EXPECT_EQ(StanEdytora().Widok.Powiekszenie, 1);  // the wheel rotates instead of zooming
   // A standard view releases the wheel-axis buttons.
   f->SpeedButtonXZ.Click();
   EXPECT_EQ(E().Naglowek().RzutPlaski, 2);
@@ -391,28 +391,28 @@ TEST_F(Okno, ShowOnlyTheKindACommandNeeds) {
 }
 
 TEST_F(Okno, NumberLabelsAndReadOuts) {
-  Opisy() = ListyOpisow{};
+  StanEdytora().Opisy = ListyOpisow{};
   E().Naglowek().MiejscaSzkicu = 2;
   Liczby().MiejscaSzkicu = 2;
   DodajEtykieteLiczby(StanEdytora(), "L=", "m", 3.14159);
   DodajEtykieteLiczby(StanEdytora(), std::string(38, 'x'), "ąęść", 2.25);
-  ASSERT_EQ(Opisy().EtykietyLiczb.size(), 2u);
-  EXPECT_EQ(Opisy().EtykietyLiczb[0], "L=3,14m");
-  EXPECT_EQ(Opisy().EtykietyLiczb[1], std::string(38, 'x') + "2,");  // 40 characters
+  ASSERT_EQ(StanEdytora().Opisy.EtykietyLiczb.size(), 2u);
+  EXPECT_EQ(StanEdytora().Opisy.EtykietyLiczb[0], "L=3,14m");
+  EXPECT_EQ(StanEdytora().Opisy.EtykietyLiczb[1], std::string(38, 'x') + "2,");  // 40 characters
   TOdczytRysunku a{}, b{}, c{};
   a.Rodzaj = 8, a.Klucz = 1;
   b.Rodzaj = 8, b.Klucz = 2;
   c.Rodzaj = 36;
-  Opisy().OdczytyRysunku = {a, b, c};
-  UsunOpisyRodzaju(8, 1);
-  ASSERT_EQ(Opisy().OdczytyRysunku.size(), 2u);
-  EXPECT_EQ(Opisy().OdczytyRysunku[0].Klucz, 2);
-  UsunOpisyRodzaju(17, 0);  // absent: nothing changes
-  EXPECT_EQ(Opisy().OdczytyRysunku.size(), 2u);
-  Opisy().BiezacyOdczyt = 1;
-  EXPECT_TRUE(UsunOdczyt());
-  EXPECT_EQ(Opisy().OdczytyRysunku.size(), 1u);
-  EXPECT_FALSE(UsunOdczyt());
+  StanEdytora().Opisy.OdczytyRysunku = {a, b, c};
+  UsunOpisyRodzaju(StanEdytora(), 8, 1);
+  ASSERT_EQ(StanEdytora().Opisy.OdczytyRysunku.size(), 2u);
+  EXPECT_EQ(StanEdytora().Opisy.OdczytyRysunku[0].Klucz, 2);
+  UsunOpisyRodzaju(StanEdytora(), 17, 0);  // absent: nothing changes
+  EXPECT_EQ(StanEdytora().Opisy.OdczytyRysunku.size(), 2u);
+  StanEdytora().Opisy.BiezacyOdczyt = 1;
+  EXPECT_TRUE(UsunOdczyt(StanEdytora()));
+  EXPECT_EQ(StanEdytora().Opisy.OdczytyRysunku.size(), 1u);
+  EXPECT_FALSE(UsunOdczyt(StanEdytora()));
 }
 
 TEST_F(Okno, StatusBarPanelsAsButtons) {
@@ -424,26 +424,26 @@ TEST_F(Okno, StatusBarPanelsAsButtons) {
     return x + p[panel].Width / 2;
   };
   f->FormMouseWheel(0, 120, {0, 0});
-  ASSERT_NE(Widok().Powiekszenie, 1);
+  ASSERT_NE(StanEdytora().Widok.Powiekszenie, 1);
   f->StatusBar1Click(srodek(6));
-  EXPECT_EQ(Widok().Powiekszenie, 1);
+  EXPECT_EQ(StanEdytora().Widok.Powiekszenie, 1);
   f->StatusBar1Click(srodek(12));
   f->StatusBar1Click(srodek(12));
-  EXPECT_EQ(Rysunek().PowiekszenieSymboli, 3);
+  EXPECT_EQ(StanEdytora().Rysunek.PowiekszenieSymboli, 3);
   for (int i = 0; i < 4; ++i) f->StatusBar1Click(srodek(13));
-  EXPECT_EQ(Rysunek().PowiekszenieSymboli, 1);  // never below 1
+  EXPECT_EQ(StanEdytora().Rysunek.PowiekszenieSymboli, 1);  // never below 1
   int granica = 0;
   for (int i = 0; i < 12; ++i) granica += p[i].Width;
   f->StatusBar1Click(granica);  // exactly on a boundary: nothing
-  EXPECT_EQ(Rysunek().PowiekszenieSymboli, 1);
+  EXPECT_EQ(StanEdytora().Rysunek.PowiekszenieSymboli, 1);
 }
 
 TEST_F(Okno, PlusAndMinusChangeTheReadOutFontWhileReadOutsExist) {
   auto f = OtworzRame();
   ui::KeyChar plus = '+', minus = '-';
   f->ButtonZamknijKeyPress(plus);  // no read-outs: the symbols grow
-  EXPECT_EQ(Rysunek().PowiekszenieSymboli, 2);
-  Opisy().OdczytyRysunku.push_back(TOdczytRysunku{});
+  EXPECT_EQ(StanEdytora().Rysunek.PowiekszenieSymboli, 2);
+  StanEdytora().Opisy.OdczytyRysunku.push_back(TOdczytRysunku{});
   f->CzcionkaOdczytow = 13;
   for (int i = 0; i < 3; ++i) f->ButtonZamknijKeyPress(plus);
   EXPECT_EQ(f->CzcionkaOdczytow, 14);
@@ -453,7 +453,7 @@ TEST_F(Okno, PlusAndMinusChangeTheReadOutFontWhileReadOutsExist) {
   f->CzcionkaOdczytow = 2;
   for (int i = 0; i < 3; ++i) f->ButtonZamknijKeyPress(minus);
   EXPECT_EQ(f->CzcionkaOdczytow, 1);
-  EXPECT_EQ(Rysunek().PowiekszenieSymboli, 2);
+  EXPECT_EQ(StanEdytora().Rysunek.PowiekszenieSymboli, 2);
 }
 
 TEST_F(Okno, FileUtilities) {

@@ -55,7 +55,7 @@ class TestOkna : public ::testing::Test {
     for (const auto& [rodzina, nazwa] : kPoradyStartowe)
       ZapiszFlageRejestru(std::string(KluczBazowy) + "\\" + rodzina, nazwa, true);
     NowyStart();
-    UstawZadanie((folder_ / "Test").string());
+    UstawZadanie(StanEdytora(), (folder_ / "Test").string());
     platform::Shell::setHook([this](const platform::ProcessStart& s, std::string&) {
       starty_.push_back(s);
       return true;
@@ -65,7 +65,7 @@ class TestOkna : public ::testing::Test {
   // bound), its messages going to the recorder.
   void NowyStart() {
     NowyStanEdytora();
-    Naprawy() = {&PrzeliczTermike, &NaprawElementyPieciowezlowe};
+    StanEdytora().Naprawy = {&PrzeliczTermike, &NaprawElementyPieciowezlowe};
     UstawObslugeKomunikatow([this](const Komunikat& k) {
       komunikaty_.push_back(k);
       if (!odpowiedzi_.empty()) {

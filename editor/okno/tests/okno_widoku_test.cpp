@@ -79,7 +79,7 @@ TEST_F(OknoWidoku, ResultsButtonShownForEitherResultSet) {
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.pliki.empty() ? "none" : p.pliki.size() == 2 ? "both" : p.pliki[0]);
     NowyStart();
-    UstawZadanie(Zadanie());
+    UstawZadanie(StanEdytora(), Zadanie());
     fs::remove(Plik("PRS"));
     fs::remove(Plik("PRD"));
     for (const char* r : p.pliki) std::ofstream(Plik(r)) << "x";
@@ -96,7 +96,7 @@ TEST_F(OknoWidoku, BeamHidesTheElementsButtonInBothOptionRanges) {
                                std::pair{TypModeluZadania::RamaPlaska, true}}) {
     SCOPED_TRACE(static_cast<int>(typ));
     NowyStart();
-    UstawZadanie(Zadanie());
+    UstawZadanie(StanEdytora(), Zadanie());
     ASSERT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test", {{0, 0, 0}, {4, 0, 0}, {9, 0, 0}},
                                            {{1, 2}, {2, 3}}, {1, 3}));
     ZmienTyp(typ);
@@ -128,7 +128,7 @@ TEST_F(OknoWidoku, ModelWithoutSupportsCannotBeLoadedOrCalculated) {
   // The same frame with its two feet fixed: the calculation is open.
   f.reset();
   NowyStart();
-  UstawZadanie(Zadanie());
+  UstawZadanie(StanEdytora(), Zadanie());
   f = OtworzRame();
   EXPECT_TRUE(f->SpeedButtonOblicz.Enabled());
 }
@@ -198,10 +198,10 @@ TEST_F(OknoWidoku, WheelStepDialogFromQCtrlQAndTheZoomPanel) {
   // Zoomed in, the zoom panel goes back to 1 : 1 instead.
   f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, 10, 10);
   Klawisz(*f, 24, ui::ssCtrl);  // Ctrl+X
-  ASSERT_EQ(Widok().Powiekszenie, 2);
+  ASSERT_EQ(StanEdytora().Widok.Powiekszenie, 2);
   KliknijPanel(*f, 6);
   EXPECT_EQ(d.otwarcia, 5);
-  EXPECT_EQ(Widok().Powiekszenie, 1);
+  EXPECT_EQ(StanEdytora().Widok.Powiekszenie, 1);
 }
 
 // R is the command "[R]ysuj": it asks for the picture's caption first;
@@ -231,18 +231,18 @@ TEST_F(OknoWidoku, ZoomByClicksAboutThePointUnderTheMouse) {
   EXPECT_TRUE(f->SpeedButtonZoom.Enabled());
   EXPECT_FALSE(f->StatusBar1.Enabled());
   EXPECT_FALSE(f->SpeedButtonOblicz.Enabled());
-  const ui::TPoint w2 = Widok().PunktyWezlow[1];
-  const ui::TPoint w3 = Widok().PunktyWezlow[2];
+  const ui::TPoint w2 = StanEdytora().Widok.PunktyWezlow[1];
+  const ui::TPoint w3 = StanEdytora().Widok.PunktyWezlow[2];
   f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, w2.X, w2.Y);
   f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, w2.X, w2.Y);
-  EXPECT_EQ(Widok().Powiekszenie, 2);
-  EXPECT_NEAR(Widok().PunktyWezlow[1].X, w2.X, 1);
-  EXPECT_NEAR(Widok().PunktyWezlow[1].Y, w2.Y, 1);
+  EXPECT_EQ(StanEdytora().Widok.Powiekszenie, 2);
+  EXPECT_NEAR(StanEdytora().Widok.PunktyWezlow[1].X, w2.X, 1);
+  EXPECT_NEAR(StanEdytora().Widok.PunktyWezlow[1].Y, w2.Y, 1);
   // The beam of 6 m doubles on the screen.
-  EXPECT_NEAR(Widok().PunktyWezlow[2].X - Widok().PunktyWezlow[1].X, 2 * (w3.X - w2.X), 2);
+  EXPECT_NEAR(StanEdytora().Widok.PunktyWezlow[2].X - StanEdytora().Widok.PunktyWezlow[1].X, 2 * (w3.X - w2.X), 2);
   f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, w2.X, w2.Y);
   f->PaintBoxSzkic.MouseDown(ui::mbRight, 0, w2.X, w2.Y);
-  EXPECT_EQ(Widok().Powiekszenie, 2);
+  EXPECT_EQ(StanEdytora().Widok.Powiekszenie, 2);
   EXPECT_EQ(f->StatusBar1.Panels[6].Text.back(), 'x');
   f->SpeedButtonZoom.Click();
   EXPECT_FALSE(f->TrybPowiekszaniaKlikiem);
@@ -250,7 +250,7 @@ TEST_F(OknoWidoku, ZoomByClicksAboutThePointUnderTheMouse) {
   EXPECT_TRUE(f->StatusBar1.Enabled());
   EXPECT_TRUE(f->SpeedButtonOblicz.Enabled());
   f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, w2.X, w2.Y);
-  EXPECT_EQ(Widok().Powiekszenie, 2) << "a click out of the mode does not zoom";
+  EXPECT_EQ(StanEdytora().Widok.Powiekszenie, 2) << "a click out of the mode does not zoom";
 }
 
 // While a zoom window is dragged its frame follows the mouse on the sketch:
@@ -283,7 +283,7 @@ TEST_F(OknoWidoku, ZoomWindowFrameFollowsTheMouse) {
   ASSERT_FALSE(poZwolnieniu.empty());
   EXPECT_EQ(poZwolnieniu[0]->Rect, mala);
   EXPECT_FALSE(f->TrybPowiekszaniaOknem);
-  EXPECT_GT(Widok().Powiekszenie, 1);
+  EXPECT_GT(StanEdytora().Widok.Powiekszenie, 1);
 }
 
 // A bar that names a reference vector of a task without them has no local
@@ -303,7 +303,7 @@ TEST_F(OknoWidoku, BarsWithoutLocalAxesAreReportedOnResize) {
   // The frame as written has its axes: no warning.
   f.reset();
   NowyStart();
-  UstawZadanie(Zadanie());
+  UstawZadanie(StanEdytora(), Zadanie());
   f = OtworzRame();
   komunikaty_.clear();
   f->SetClientSize(900, 650);
@@ -317,7 +317,7 @@ TEST_F(OknoWidoku, ResultsCommandEndsTheEditorOnlyWhenTheResultsProgramStarted) 
   for (bool startuje : {false, true}) {
     SCOPED_TRACE(startuje);
     NowyStart();
-    UstawZadanie(Zadanie());
+    UstawZadanie(StanEdytora(), Zadanie());
     komunikaty_.clear();
     starty_.clear();
     platform::Shell::setHook([&](const platform::ProcessStart& s, std::string& powod) {

@@ -17,7 +17,7 @@ class OpisyJezyka : public TestOkna {
     TestOkna::SetUp();
     fs::create_directories(folder_ / "bin");
     ASSERT_TRUE(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\BEAM", "Miejsce", (folder_ / "bin").string()));
-    StanObliczen().FolderProgramu = (folder_ / "bin").string();
+    StanEdytora().Obliczenia.FolderProgramu = (folder_ / "bin").string();
   }
   std::string Program(const char* plik) const { return (folder_ / "bin" / plik).string(); }
   std::vector<std::string> Linie(const char* plik) const {
@@ -48,15 +48,15 @@ TEST_F(OpisyJezyka, PhrasesAreTranslatedOnPicturesOnly) {
   E().Naglowek().JezykOpisow = 1;
   EXPECT_EQ(CzytajOpisOpcji(StanEdytora(), "Zadanie", ": "), "Zadanie: ");  // not printing
   {
-    const TlumaczenieWydruku t;
+    const TlumaczenieWydruku t(StanEdytora());
     EXPECT_EQ(CzytajOpisOpcji(StanEdytora(), "Zadanie", ": "), "Task: ");
-    EXPECT_FALSE(Rysunek().BrakTlumaczenia);
+    EXPECT_FALSE(StanEdytora().Rysunek.BrakTlumaczenia);
     EXPECT_EQ(CzytajOpisOpcji(StanEdytora(), "Skala", " 1:"), "Skala 1:");
-    EXPECT_TRUE(Rysunek().BrakTlumaczenia);
+    EXPECT_TRUE(StanEdytora().Rysunek.BrakTlumaczenia);
     EXPECT_EQ(CzytajOpisOpcji(StanEdytora(), "Sumy", ": "), "Sumy: ");
     EXPECT_EQ(CzytajOpisOpcji(StanEdytora(), "Sumy", ": "), "Sumy: ");
   }
-  EXPECT_FALSE(Rysunek().TlumaczWydruk);
+  EXPECT_FALSE(StanEdytora().Rysunek.TlumaczWydruk);
   EXPECT_EQ(Linie("OPISY.POL"), (std::vector<std::string>{"Materiał", "Zadanie", "Skala", "Sumy"}));
 }
 
@@ -68,10 +68,10 @@ TEST_F(OpisyJezyka, FooterOfAPictureSpeaksTheChosenLanguage) {
   auto f = OtworzRame(1);
   EXPECT_TRUE(f->AngielskiOpis.Checked());
   ui::RecordingCanvas c(400, 300);
-  Rysunek().CelRysunku = 1;
-  Rysunek().TekstDatyWydruku = "1 V";
+  StanEdytora().Rysunek.CelRysunku = 1;
+  StanEdytora().Rysunek.TekstDatyWydruku = "1 V";
   {
-    const TlumaczenieWydruku t;
+    const TlumaczenieWydruku t(StanEdytora());
     RysujSzkicModelu(StanEdytora(), nullptr, c, 400, 300);
   }
   EXPECT_NE(c.FindText("(*1 V) Task: Test"), nullptr);
@@ -79,11 +79,11 @@ TEST_F(OpisyJezyka, FooterOfAPictureSpeaksTheChosenLanguage) {
   EXPECT_EQ(NaglowekZPliku().JezykOpisow, 0);
   c.Clear();
   {
-    const TlumaczenieWydruku t;
+    const TlumaczenieWydruku t(StanEdytora());
     RysujSzkicModelu(StanEdytora(), nullptr, c, 400, 300);
   }
   EXPECT_NE(c.FindText("(*1 V) Zadanie: Test"), nullptr);
-  Rysunek().CelRysunku = 0;
+  StanEdytora().Rysunek.CelRysunku = 0;
 }
 
 // A task in German without OPISY.NIE: the activation says so with the path

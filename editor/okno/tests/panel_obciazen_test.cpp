@@ -213,7 +213,7 @@ void PanelObc::ObracajBelke(const std::string& dane) {
   {
     TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
     f.SetVisible(true);
-    w1 = Widok().PunktyWezlow.at(0);
+    w1 = StanEdytora().Widok.PunktyWezlow.at(0);
   }
   // One case: "Edycja obciążeń" opens it without the list.
   const std::string s = std::string("click TFormDane.StarySchematObc\n") +
@@ -497,7 +497,7 @@ TEST_F(PanelObc, TemperatureReadOutLabelsThePickedNode) {
   EXPECT_FALSE(o.PokazOdczytyTemperatur.Visible());
   o.OdczytTemperatur.Click();
   auto& c = dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
-  const auto px = Widok().PunktyWezlow;
+  const auto px = StanEdytora().Widok.PunktyWezlow;
   for (int n : {2, 1}) {
     f.PaintBoxSzkic.MouseDown(ui::mbLeft, {}, px[n - 1].X, px[n - 1].Y);
     f.PaintBoxSzkic.MouseUp(ui::mbLeft, {}, px[n - 1].X, px[n - 1].Y);
@@ -537,7 +537,7 @@ TEST_F(PanelObc, TemperatureListShowsTheLastRecordOfThePickedNode) {
   std::vector<std::string> tytuly, linie;
   ZbierajListy(tytuly, linie);
   o.ListaTemperatur.Click();
-  const auto px = Widok().PunktyWezlow;
+  const auto px = StanEdytora().Widok.PunktyWezlow;
   for (int n : {2, 3}) {
     f.PaintBoxSzkic.MouseDown(ui::mbLeft, {}, px[n - 1].X, px[n - 1].Y);
     f.PaintBoxSzkic.MouseUp(ui::mbLeft, {}, px[n - 1].X, px[n - 1].Y);
@@ -852,7 +852,7 @@ TEST_F(PanelObc, DistributedFieldsAreOutlinedAndLabelled) {
   ASSERT_NE(rozloz, nullptr);
   rozloz->Click();
   ASSERT_TRUE(f.Rozklad->RozkladWToku);
-  const auto px = Widok().PunktyWezlow;
+  const auto px = StanEdytora().Widok.PunktyWezlow;
   ASSERT_EQ(px.size(), 5u);
   c.Clear();
   f.PaintBoxSzkic.MouseDown(ui::mbLeft, {}, px[0].X - 5, px[0].Y - 30);
@@ -907,7 +907,7 @@ TEST_F(PanelObc, DistributedFieldsAreOutlinedAndLabelled) {
   // The line loads of both field cases: arrow heads in red over bars 1 and 4.
   int glowy1 = 0, glowy4 = 0;
   for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::Polyline)) {
-    if (o->Points.size() != 4 || o->Pen.Color != Rysunek().KolorCzerwony) continue;
+    if (o->Points.size() != 4 || o->Pen.Color != StanEdytora().Rysunek.KolorCzerwony) continue;
     glowy1 += o->Points[1].X >= px[0].X && o->Points[1].X < px[1].X;
     glowy4 += o->Points[1].X > px[3].X && o->Points[1].X <= px[4].X;
   }
@@ -964,7 +964,7 @@ TEST_F(PanelObc, OldWayAsksWhetherEachPickOpensTheNextField) {
   ui::MenuItem* rozloz = f.PopupMenuObc.Find("RozlozSchemat1");
   ASSERT_NE(rozloz, nullptr);
   rozloz->Click();
-  const auto px = Widok().PunktyWezlow;
+  const auto px = StanEdytora().Widok.PunktyWezlow;
   ASSERT_EQ(px.size(), 5u);
   for (int b = 1; b <= 4; ++b) {
     f.PaintBoxSzkic.MouseDown(ui::mbLeft, {}, px[b - 1].X - 3, px[b - 1].Y - 30);
@@ -998,7 +998,7 @@ TEST_F(PanelObc, TickedFieldCasesAreJoined) {
   f.PopupMenuObc.OnPopup(&f.PopupMenuObc);
   ASSERT_NE(f.PopupMenuObc.Find("RozlozSchemat1"), nullptr);
   f.PopupMenuObc.Find("RozlozSchemat1")->Click();
-  const auto px = Widok().PunktyWezlow;
+  const auto px = StanEdytora().Widok.PunktyWezlow;
   ASSERT_EQ(px.size(), 5u);
   for (auto [a, b] : {std::pair{0, 1}, std::pair{1, 2}, std::pair{2, 4}}) {
     f.PaintBoxSzkic.MouseDown(ui::mbLeft, {}, px[a].X - 3, px[a].Y - 30);
@@ -1063,7 +1063,7 @@ TEST_F(PanelObc, PointForceReadOutsAndDescriptionsWithTheirThreshold) {
   EXPECT_FALSE(o.PokazOdczytySilSku.Visible());
   o.OdczytSilSku.Click();
   auto& c = dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
-  const auto px = Widok().PunktyWezlow;
+  const auto px = StanEdytora().Widok.PunktyWezlow;
   for (int n : {2, 3, 4}) {
     f.PaintBoxSzkic.MouseDown(ui::mbLeft, {}, px[n - 1].X, px[n - 1].Y);
     f.PaintBoxSzkic.MouseUp(ui::mbLeft, {}, px[n - 1].X, px[n - 1].Y);

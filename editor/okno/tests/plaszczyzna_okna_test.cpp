@@ -120,8 +120,8 @@ TEST_F(PlaszczyznaWOknie, TurnedAxesOfAShellElementOnTheSketch) {
   E().Naglowek().TypModelu = 10;
   E().WidoczneWezly.assign(6, 1);
   E().WidocznePlaskie.assign(2, 1);
-  Widok().SzerokoscSzkicu = 400;
-  Widok().WysokoscSzkicu = 300;
+  StanEdytora().Widok.SzerokoscSzkicu = 400;
+  StanEdytora().Widok.WysokoscSzkicu = 300;
   UstawKierunekWidoku(StanEdytora(), false, 2);  // front: X across, Z up
   OdswiezSzkic(StanEdytora());
   UstawKoloryRysunku(StanEdytora(), true);
@@ -134,7 +134,7 @@ TEST_F(PlaszczyznaWOknie, TurnedAxesOfAShellElementOnTheSketch) {
     if (obrocony) ObrocCzworobok(E().ElementyPlaskie[0]);
     ui::RecordingCanvas c(400, 300);
     RysujOsiePlaskich(E(), c);
-    const ui::TPoint s = Widok().PunktySrodkowPlaskich[0];
+    const ui::TPoint s = StanEdytora().Widok.PunktySrodkowPlaskich[0];
     // The labels stand 2 px beyond the 20 px tips.
     const ui::TPoint x = grot(c, "x`"), y = grot(c, "y`");
     if (!obrocony) {

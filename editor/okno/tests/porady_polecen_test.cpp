@@ -284,7 +284,7 @@ TEST_F(StopnieSwobody, SztywnaPodporaZaczynaOdKierunkowTypuModelu) {
   for (const Wiersz& w : wiersze) {
     SCOPED_TRACE(w.typ);
     NowyStart();
-    UstawZadanie((folder_ / "Test").string());
+    UstawZadanie(StanEdytora(), (folder_ / "Test").string());
     ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
     TNaglowekZadania h = NaglowekZPliku();
     h.TypModelu = static_cast<std::uint8_t>(w.typ);

@@ -93,7 +93,7 @@ TEST_F(PowielaniePlaskich, SupportsSubgradeAndLoadsGoWithTheCopy) {
   TNaglowekZadania h = E().Naglowek();
   h.LiczbaPodpor = 2, h.LiczbaSchematow = 1;
   ASSERT_EQ(qd6::ZapiszNaglowekZadania(pl.OGL, h), StanPliku::Ok);
-  ASSERT_TRUE(CzytajNaglowekZadania());
+  ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
   ASSERT_TRUE(CzytajModel(StanEdytora()));
   std::vector<ui::TPoint> srodki;
   {

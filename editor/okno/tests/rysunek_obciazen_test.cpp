@@ -35,8 +35,8 @@ class RysunekObciazen : public TestOkna {
     E().WidoczneWezly.assign(h.LiczbaWezlow, 1);
     E().WidocznePrety.assign(h.LiczbaPretow, 1);
     E().WidocznePlaskie.assign(h.LiczbaPlaskich, 1);
-    Widok().SzerokoscSzkicu = 400;
-    Widok().WysokoscSzkicu = 300;
+    StanEdytora().Widok.SzerokoscSzkicu = 400;
+    StanEdytora().Widok.WysokoscSzkicu = 300;
   }
   void Widok3(bool aksonometria, int kod) {
     UstawKierunekWidoku(StanEdytora(), aksonometria, kod);
@@ -88,8 +88,8 @@ TEST_F(RysunekObciazen, BelkaKazdyRodzajWStroneDzialania) {
 
   ui::RecordingCanvas c(400, 300);
   Rysuj(c);
-  const auto& w = Widok().PunktyWezlow;
-  const StanRysunku& r = Rysunek();
+  const auto& w = StanEdytora().Widok.PunktyWezlow;
+  const StanRysunku& r = StanEdytora().Rysunek;
   // The point force: one large head at node 2, below it.
   const auto sila = Groty(c, r.KolorCzerwony, w[1], 45);
   ASSERT_FALSE(sila.empty());
@@ -143,12 +143,12 @@ TEST_F(RysunekObciazen, ScianaParcieISilaPolowa) {
 
   ui::RecordingCanvas c(400, 300);
   Rysuj(c);
-  const ui::TPoint srodek = Widok().PunktySrodkowPlaskich.at(0);
-  const auto parcie = Groty(c, Rysunek().KolorZielony, srodek, 45);
+  const ui::TPoint srodek = StanEdytora().Widok.PunktySrodkowPlaskich.at(0);
+  const auto parcie = Groty(c, StanEdytora().Rysunek.KolorZielony, srodek, 45);
   ASSERT_EQ(parcie.size(), 1u);
   EXPECT_TRUE(WStrone(srodek, parcie[0], {1, 0, 1}, {0, py > 0 ? 1.0 : -1.0, 0}));
   const ui::TPoint punkt = RzutujPunkt(StanEdytora(), {1, 0, 1});
-  const auto sila = Groty(c, Rysunek().KolorFioletowy, punkt, 45);
+  const auto sila = Groty(c, StanEdytora().Rysunek.KolorFioletowy, punkt, 45);
   ASSERT_EQ(sila.size(), 1u);
   EXPECT_TRUE(WStrone(punkt, sila[0], {1, 0, 1}, {0, 0, -1}));
 }
@@ -174,7 +174,7 @@ TEST_F(RysunekObciazen, KrawedzOsiowaTylkoPodLustremCieczy) {
 
   ui::RecordingCanvas c(400, 300);
   Rysuj(c);
-  const ui::TPoint a = Widok().PunktyWezlow.at(1), b = Widok().PunktyWezlow.at(2);
+  const ui::TPoint a = StanEdytora().Widok.PunktyWezlow.at(1), b = StanEdytora().Widok.PunktyWezlow.at(2);
   const int L = static_cast<int>(std::lround(std::hypot(b.X - a.X, b.Y - a.Y)));
   ASSERT_GT(L, 12);
   int oczekiwane = 0;
@@ -182,8 +182,8 @@ TEST_F(RysunekObciazen, KrawedzOsiowaTylkoPodLustremCieczy) {
   int groty = 0;
   for (const auto& op : c.Ops()) {
     if (op.Kind != DrawKind::Polyline || op.Points.size() != 4) continue;
-    ASSERT_NE(op.Pen.Color, Rysunek().KolorNiebieski) << "the weight of 0 drew an arrow";
-    if (op.Pen.Color != Rysunek().KolorJasnozielony) continue;
+    ASSERT_NE(op.Pen.Color, StanEdytora().Rysunek.KolorNiebieski) << "the weight of 0 drew an arrow";
+    if (op.Pen.Color != StanEdytora().Rysunek.KolorJasnozielony) continue;
     ++groty;
     const ui::TPoint podstawa{(op.Points[0].X + op.Points[2].X) / 2, (op.Points[0].Y + op.Points[2].Y) / 2};
     EXPECT_TRUE(WStrone(podstawa, op.Points[1], {2, 0.25, 0}, {-1, 0, 0}));
@@ -211,7 +211,7 @@ TEST_F(RysunekObciazen, SkurczPretowKreskamiWPoprzek) {
   auto kreski = [&](ui::RecordingCanvas& c) {
     std::vector<std::pair<ui::TPoint, int>> v;  // the start and the length
     for (const auto& op : c.Ops())
-      if (op.Kind == DrawKind::Polyline && op.Points.size() == 2 && op.Pen.Color == Rysunek().KolorZielony) {
+      if (op.Kind == DrawKind::Polyline && op.Points.size() == 2 && op.Pen.Color == StanEdytora().Rysunek.KolorZielony) {
         EXPECT_EQ(op.Points[0].X, op.Points[1].X);
         v.push_back({op.Points[0], std::abs(op.Points[1].Y - op.Points[0].Y)});
       }
@@ -221,7 +221,7 @@ TEST_F(RysunekObciazen, SkurczPretowKreskamiWPoprzek) {
   Rysuj(c);
   const auto v = kreski(c);
   ASSERT_GT(v.size(), 4u);
-  const int x2 = Widok().PunktyWezlow.at(1).X;
+  const int x2 = StanEdytora().Widok.PunktyWezlow.at(1).X;
   int dlugi = 0, krotki = 0;
   for (const auto& [p, d] : v) {
     if (p.X < x2) krotki = std::max(krotki, d);
@@ -258,7 +258,7 @@ TEST_F(RysunekObciazen, PlytaCisnieniaKoloramiSlupkamiBrzegamiIWektorami) {
   a.P[0] = -5, b.P[0] = -10;
   ASSERT_TRUE(ob::PrzylozCisnienia(E(), {1, 2}, ob::DodajTypObcCiaglego(E(), a)));
   ASSERT_TRUE(ob::PrzylozCisnienia(E(), {3}, ob::DodajTypObcCiaglego(E(), b)));
-  StanRysunku& r = Rysunek();
+  StanRysunku& r = StanEdytora().Rysunek;
   auto zarys = [](int n) { return ZarysPlaskiego(StanEdytora(), n); };
   // Lines of a colour and width over what the other layers draw (the
   // vectors display draws no such line).
@@ -353,7 +353,7 @@ TEST_F(RysunekObciazen, PlytaSkurczKoloramiISlupkami) {
   Model(9, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}, {3, 1, 0}}, {}, el, {});
   Widok3(false, 3);
   ASSERT_TRUE(ob::NowySchemat(E(), 1));
-  const StanRysunku& r = Rysunek();
+  const StanRysunku& r = StanEdytora().Rysunek;
   auto wypelnienia = [&] {
     ui::RecordingCanvas c(400, 300);
     Rysuj(c);
@@ -433,7 +433,7 @@ TEST_F(RysunekObciazen, PlytaTemperaturyKoloramiLubWezlami) {
     const float t = 10.0f * static_cast<float>((n - 1) % 4 + 1);
     ASSERT_TRUE(ob::PrzylozTemperatury(E(), {n}, t, -t));
   }
-  const StanRysunku& r = Rysunek();
+  const StanRysunku& r = StanEdytora().Rysunek;
   auto rysuj = [&](std::map<int, ui::Color>& kolory) {
     ui::RecordingCanvas c(400, 300);
     Rysuj(c);
@@ -473,9 +473,9 @@ TEST_F(RysunekObciazen, TemperaturyPretaNaWybranejStronie) {
   ASSERT_TRUE(ob::PrzylozTemperatury(E(), {1}, 30, 10));
   ASSERT_TRUE(ob::PrzylozTemperatury(E(), {2}, 15, -10));
   ASSERT_TRUE(StronyTemperaturDostepne(E()));
-  const auto& w = Widok().PunktyWezlow;
+  const auto& w = StanEdytora().Widok.PunktyWezlow;
   ASSERT_EQ(w[0].Y, w[1].Y);
-  const StanRysunku& r = Rysunek();
+  const StanRysunku& r = StanEdytora().Rysunek;
   struct Strona {
     bool plus;
     int d1, d2;  // signed line lengths up at the nodes, pixels
@@ -524,7 +524,7 @@ TEST_F(RysunekObciazen, PlytaTemperaturySlupkamiWezlow) {
   PokazTemperatur() = 1;
   std::vector<ui::TPoint> gora;
   for (int n = 0; n < 4; ++n) {
-    const ui::TPoint p = Widok().PunktyWezlow[n];
+    const ui::TPoint p = StanEdytora().Widok.PunktyWezlow[n];
     gora.push_back({p.X, p.Y - (t[n] == 40 ? 30 : 15)});
   }
   bool jest = false;

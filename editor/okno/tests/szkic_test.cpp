@@ -43,8 +43,8 @@ class Szkic : public TestOkna {
     E().WidoczneWezly.assign(5, 1);
     E().WidocznePrety.assign(2, 1);
     E().WidocznePlaskie.assign(1, 1);
-    Widok().SzerokoscSzkicu = 400;
-    Widok().WysokoscSzkicu = 300;
+    StanEdytora().Widok.SzerokoscSzkicu = 400;
+    StanEdytora().Widok.WysokoscSzkicu = 300;
     UstawKierunekWidoku(StanEdytora(), false, 3);
     OdswiezSzkic(StanEdytora());
     UstawKoloryRysunku(StanEdytora(), true);
@@ -59,7 +59,7 @@ class Szkic : public TestOkna {
 
 TEST_F(Szkic, LayersComeInTheirFixedOrder) {
   MalyModel();
-  StanRysunku& r = Rysunek();
+  StanRysunku& r = StanEdytora().Rysunek;
   r.PokazIkonyPodpor = r.NumeryWezlow = r.NumeryPretow = r.NumeryPlaskich = r.IkonyWezlow = true;
   ui::RecordingCanvas c(400, 300);
   RysujSzkicModelu(StanEdytora(), nullptr, c, 400, 300);
@@ -86,13 +86,13 @@ TEST_F(Szkic, LayersComeInTheirFixedOrder) {
   for (std::size_t i = 0; i < kolejnosc.size(); ++i) ASSERT_NE(kolejnosc[i], std::string::npos) << i << "\n" << c.Listing();
   for (std::size_t i = 1; i < kolejnosc.size(); ++i) EXPECT_LT(kolejnosc[i - 1], kolejnosc[i]) << i << "\n" << c.Listing();
   // Node numbers stand 13 pixels above their nodes.
-  const ui::TPoint w5 = Widok().PunktyWezlow[4];
+  const ui::TPoint w5 = StanEdytora().Widok.PunktyWezlow[4];
   EXPECT_EQ(c.Ops()[numerWezla].Points.at(0), (ui::TPoint{w5.X, w5.Y - 13}));
 }
 
 TEST_F(Szkic, HiddenLayersAndEarlyEnds) {
   MalyModel();
-  StanRysunku& r = Rysunek();
+  StanRysunku& r = StanEdytora().Rysunek;
   {
     // Switched off: no support lines, no numbers.
     ui::RecordingCanvas c(400, 300);
@@ -140,7 +140,7 @@ TEST_F(Szkic, HiddenLayersAndEarlyEnds) {
 
 TEST_F(Szkic, OneTimeMessageIsWrittenOnce) {
   MalyModel();
-  Rysunek().NapisJednorazowy = "Sumy";
+  StanEdytora().Rysunek.NapisJednorazowy = "Sumy";
   ui::RecordingCanvas c(400, 300);
   RysujSzkicModelu(StanEdytora(), nullptr, c, 400, 300);
   EXPECT_NE(c.FindText("Sumy"), nullptr);
@@ -162,9 +162,9 @@ TEST_F(Szkic, DrawingColoursByBackground) {
       {ui::clGray, true, ui::clAqua, ui::clAqua, ui::clYellow, ui::clSilver, ui::clLime},
   };
   for (const auto& p : przypadki) {
-    Rysunek().KolorTla = p.tlo;
+    StanEdytora().Rysunek.KolorTla = p.tlo;
     UstawKoloryRysunku(StanEdytora(), p.kolorowo);
-    const StanRysunku& r = Rysunek();
+    const StanRysunku& r = StanEdytora().Rysunek;
     EXPECT_EQ(r.KolorGranatowy, p.granatowy) << p.tlo;
     EXPECT_EQ(r.KolorNiebieski, p.niebieski) << p.tlo;
     EXPECT_EQ(r.KolorCzerwony, p.czerwony) << p.tlo;
@@ -175,9 +175,9 @@ TEST_F(Szkic, DrawingColoursByBackground) {
 }
 
 TEST_F(Szkic, ColourScaleFromTheTableAndFromAColourMap) {
-  StanObliczen().FolderProgramu = folder_.string();
+  StanEdytora().Obliczenia.FolderProgramu = folder_.string();
   CzytajMapyKolorow(StanEdytora(), false);
-  const auto& s = Rysunek().SkalaKolorow;
+  const auto& s = StanEdytora().Rysunek.SkalaKolorow;
   EXPECT_EQ(s[1], 150u + 255u * 256 + 255u * 65536 + 0x02000000u);
   EXPECT_EQ(s[10], 109u * 65536 + 0x02000000u);
   EXPECT_EQ(s[11], 136u + 0x02000000u);
@@ -223,12 +223,12 @@ TEST_F(Szkic, ForceSymbolPrimitives) {
 TEST_F(Szkic, ShrunkBarsAndElements) {
   MalyModel();
   E().Naglowek().IkonyPrzegubow = 4;
-  Rysunek().Skurczone = true;
+  StanEdytora().Rysunek.Skurczone = true;
   // A horizontal bar from node 3 to node 4: each end 4 pixels inwards.
   E().ElementyPretowe[0].Wezel2 = 4;
   ui::TPoint a, b;
   ASSERT_TRUE(PunktyPreta(StanEdytora(), 1, a, b));
-  const ui::TPoint w3 = Widok().PunktyWezlow[2], w4 = Widok().PunktyWezlow[3];
+  const ui::TPoint w3 = StanEdytora().Widok.PunktyWezlow[2], w4 = StanEdytora().Widok.PunktyWezlow[3];
   EXPECT_EQ(a, (ui::TPoint{w3.X - 4, w3.Y}));
   EXPECT_EQ(b, (ui::TPoint{w4.X + 4, w4.Y}));
   E().ElementyPretowe[0].Wezel2 = 5;
@@ -254,25 +254,25 @@ TEST_F(Szkic, ShrinkDistanceFromTheTaskOrTheSetting) {
   for (const Przypadek& p : {Przypadek{0, nullptr, 4}, Przypadek{0, "6", 6}, Przypadek{3, "6", 3}}) {
     SCOPED_TRACE(p.odleglosc);
     NowyStart();
-    UstawZadanie((folder_ / "Test").string());
+    UstawZadanie(StanEdytora(), (folder_ / "Test").string());
     MalyModel();
     if (p.ustawienie) { ASSERT_TRUE(ZapiszTekstRejestru("SOFTWARE\\QD6\\Setup\\CLOSE", "IkonyP", p.ustawienie)); }
     E().Naglowek().IkonyPrzegubow = p.zadania;
-    Rysunek().Skurczone = true;
+    StanEdytora().Rysunek.Skurczone = true;
     E().ElementyPretowe[0].Wezel2 = 4;
     ui::RecordingCanvas szkic(400, 300);
     RysujSzkicModelu(StanEdytora(), nullptr, szkic, 400, 300);
     ui::TPoint a, b;
     ASSERT_TRUE(PunktyPreta(StanEdytora(), 1, a, b));
-    const ui::TPoint w3 = Widok().PunktyWezlow[2], w4 = Widok().PunktyWezlow[3];
+    const ui::TPoint w3 = StanEdytora().Widok.PunktyWezlow[2], w4 = StanEdytora().Widok.PunktyWezlow[3];
     EXPECT_EQ(a, (ui::TPoint{w3.X - p.odleglosc, w3.Y}));
     EXPECT_EQ(b, (ui::TPoint{w4.X + p.odleglosc, w4.Y}));
     EXPECT_EQ(E().Naglowek().IkonyPrzegubow, p.odleglosc);
-    Rysunek().CelRysunku = 2;
-    Rysunek().PunktyNaMilimetr = 12;
+    StanEdytora().Rysunek.CelRysunku = 2;
+    StanEdytora().Rysunek.PunktyNaMilimetr = 12;
     EXPECT_EQ(OdlegloscSkurczenia(StanEdytora()), 3 * p.odleglosc);
-    Rysunek().CelRysunku = 0;
-    Rysunek().PunktyNaMilimetr = 4;
+    StanEdytora().Rysunek.CelRysunku = 0;
+    StanEdytora().Rysunek.PunktyNaMilimetr = 4;
     ZapiszTekstRejestru("SOFTWARE\\QD6\\Setup\\CLOSE", "IkonyP", "");
   }
 }

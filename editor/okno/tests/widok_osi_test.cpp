@@ -73,13 +73,13 @@ class WidokOsi : public TestOkna {
   static std::vector<Odcinek> Prety(TFormDane& f, std::size_t n) {
     std::vector<Odcinek> v;
     for (const ui::DrawOp* o : Plotno(f).OfKind(ui::DrawKind::LineTo))
-      if (o->Pen.Color == Rysunek().KolorGranatowy && o->Pen.Width == 1 && o->Points.size() == 2 && v.size() < n)
+      if (o->Pen.Color == StanEdytora().Rysunek.KolorGranatowy && o->Pen.Width == 1 && o->Points.size() == 2 && v.size() < n)
         v.push_back({o->Points[0], o->Points[1]});
     return v;
   }
   // A click of the left button on the sketch at a node as the sketch shows it.
   static void KliknijWezel(TFormDane& f, int n) {
-    const ui::TPoint p = Widok().PunktyWezlow[n - 1];
+    const ui::TPoint p = StanEdytora().Widok.PunktyWezlow[n - 1];
     f.PaintBoxSzkic.MouseDown(ui::mbLeft, 0, p.X, p.Y);
     f.PaintBoxSzkic.MouseUp(ui::mbLeft, 0, p.X, p.Y);
   }
@@ -95,9 +95,9 @@ TEST_F(WidokOsi, RotationDialogTurnsTheSketchAsTheRotationMatrices) {
   const std::vector<std::pair<int, int>> prety{{1, 2}, {2, 3}, {3, 4}, {2, 5}};
   auto f = Otworz(TypModeluZadania::Rama3D, wezly, prety);
   ASSERT_FALSE(f->KoniecProgramu);
-  const double s = Widok().SkalaRysunku;
+  const double s = StanEdytora().Widok.SkalaRysunku;
   ASSERT_GT(s, 0);
-  ASSERT_EQ(Widok().Powiekszenie, 1);
+  ASSERT_EQ(StanEdytora().Widok.Powiekszenie, 1);
   f->PokazIkonyPodpor.SetChecked(true);
   int otwarcia = 0;
   bool ikonyWDialogu = true;
@@ -139,8 +139,8 @@ TEST_F(WidokOsi, RotationDialogTurnsTheSketchAsTheRotationMatrices) {
       ymax = std::max(ymax, p.Y);
     }
   }
-  EXPECT_NEAR((xmin + xmax) / 2.0, Widok().SzerokoscSzkicu / 2, 1.01) << "the turned model is centred";
-  EXPECT_NEAR((ymin + ymax) / 2.0, Widok().WysokoscSzkicu / 2, 1.01);
+  EXPECT_NEAR((xmin + xmax) / 2.0, StanEdytora().Widok.SzerokoscSzkicu / 2, 1.01) << "the turned model is centred";
+  EXPECT_NEAR((ymin + ymax) / 2.0, StanEdytora().Widok.WysokoscSzkicu / 2, 1.01);
 
   const TNaglowekZadania h = NaglowekZPliku();
   for (int i = 0; i < 9; ++i) EXPECT_NEAR(h.MacierzWidoku[i], m[i / 3][i % 3], 1e-9) << i;
@@ -226,13 +226,13 @@ TEST_F(WidokOsi, ProjectionOnThePlaneOfThreePickedNodes) {
 TEST_F(WidokOsi, CollinearNodesLeaveTheView) {
   auto f = Otworz(TypModeluZadania::Powloka, {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {0, 3, 0}}, {{1, 2}, {2, 3}, {1, 4}});
   f->SpeedButtonZ.Click();
-  const std::vector<ui::TPoint> przed = Widok().PunktyWezlow;
+  const std::vector<ui::TPoint> przed = StanEdytora().Widok.PunktyWezlow;
   f->RzutIJK.Click();
   for (int n : {1, 2, 3}) KliknijWezel(*f, n);
   ASSERT_FALSE(komunikaty_.empty());
   EXPECT_EQ(komunikaty_.back().Naglowek, "BŁĄD");
   EXPECT_EQ(komunikaty_.back().Linia1, "Trzy węzły na prostej");
-  EXPECT_EQ(Widok().PunktyWezlow, przed);
+  EXPECT_EQ(StanEdytora().Widok.PunktyWezlow, przed);
   EXPECT_FALSE(f->SpeedButtonZakoncz.Visible());
 }
 
@@ -249,7 +249,7 @@ TEST_F(WidokOsi, AxesMenuOffersTheViewsByModelType) {
                              Przypadek{TypModeluZadania::Powloka, true, true}}) {
     SCOPED_TRACE(static_cast<int>(p.typ));
     NowyStart();
-    UstawZadanie((folder_ / "Test").string());
+    UstawZadanie(StanEdytora(), (folder_ / "Test").string());
     auto f = Otworz(p.typ, {{0, 0, 0}, {6, 0, 0}}, {{1, 2}});
     f->SpeedButtonOsie.Click();
     EXPECT_EQ(f->ObrotOsi.Visible(), p.obrot);
@@ -299,7 +299,7 @@ TEST_F(WidokOsi, WorkAreaBoundsTheFittedModel) {
         ymin = std::min(ymin, q.Y);
         ymax = std::max(ymax, q.Y);
       }
-    const double W = Widok().SzerokoscSzkicu, H = Widok().WysokoscSzkicu, f0 = p.stopien;
+    const double W = StanEdytora().Widok.SzerokoscSzkicu, H = StanEdytora().Widok.WysokoscSzkicu, f0 = p.stopien;
     const double s = std::min(W * f0 / 6, H * f0 / 3);
     EXPECT_NEAR(xmax - xmin, s * 6, 1.01);
     EXPECT_NEAR(ymax - ymin, s * 3, 1.01);

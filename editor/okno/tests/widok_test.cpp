@@ -16,12 +16,12 @@ class Widok_ : public TestOkna {
     E().Naglowek().TypModelu = 4;
     E().Naglowek().StopienWypelnienia = 0.75f;
     E().WidoczneWezly.assign(wezly.size(), 1);
-    Widok().SzerokoscSzkicu = 400;
-    Widok().WysokoscSzkicu = 300;
+    StanEdytora().Widok.SzerokoscSzkicu = 400;
+    StanEdytora().Widok.WysokoscSzkicu = 300;
     UstawKierunekWidoku(StanEdytora(), false, rzut);
     OdswiezSzkic(StanEdytora());
   }
-  ui::TPoint P(int n) const { return Widok().PunktyWezlow.at(n - 1); }
+  ui::TPoint P(int n) const { return StanEdytora().Widok.PunktyWezlow.at(n - 1); }
 };
 
 TEST_F(Widok_, RotationAboutZTurnsXOntoTheVerticalAxis) {
@@ -60,7 +60,7 @@ TEST_F(Widok_, StandardViews) {
     EXPECT_EQ(h.RzutPlaski, p.aksonometria ? 0 : p.kod);
     EXPECT_EQ(h.RzutAksonometryczny, p.aksonometria ? p.kod : 0);
     if (!p.aksonometria) {
-      EXPECT_EQ(Widok().OsieWidoku, p.osie);
+      EXPECT_EQ(StanEdytora().Widok.OsieWidoku, p.osie);
     }
   }
   // The record is written at once.
@@ -75,9 +75,9 @@ TEST_F(Widok_, StandardViews) {
 // = 150 + 112 (halves to even) = 262.
 TEST_F(Widok_, FitPutsTheCentreOfTheModelAtTheCentreOfTheSketch) {
   Model({{0, 0, 0}, {4, 0, 0}, {4, 0, 3}}, 2);
-  EXPECT_DOUBLE_EQ(Widok().SkalaRysunku, 75);
-  EXPECT_EQ(Widok().PrzesuniecieX, -50);
-  EXPECT_EQ(Widok().PrzesuniecieY, 262);
+  EXPECT_DOUBLE_EQ(StanEdytora().Widok.SkalaRysunku, 75);
+  EXPECT_EQ(StanEdytora().Widok.PrzesuniecieX, -50);
+  EXPECT_EQ(StanEdytora().Widok.PrzesuniecieY, 262);
   EXPECT_EQ(P(1), (ui::TPoint{50, 262}));
   EXPECT_EQ(P(2), (ui::TPoint{350, 262}));
   EXPECT_EQ(P(3), (ui::TPoint{350, 37}));
@@ -88,7 +88,7 @@ TEST_F(Widok_, FitPutsTheCentreOfTheModelAtTheCentreOfTheSketch) {
   E().ElementyPretowe[0].Wezel1 = 1;
   E().ElementyPretowe[0].Wezel2 = 3;
   DopasujRysunek(StanEdytora(), 200, 150, 2, 1.5);
-  EXPECT_EQ(Widok().PunktySrodkowPretow.at(0), (ui::TPoint{200, 149}));  // (50+350) div 2, (262+37) div 2
+  EXPECT_EQ(StanEdytora().Widok.PunktySrodkowPretow.at(0), (ui::TPoint{200, 149}));  // (50+350) div 2, (262+37) div 2
 }
 
 TEST_F(Widok_, ScreenPointBackToTheModelInAnOrthographicView) {
@@ -113,16 +113,16 @@ TEST_F(Widok_, ScreenPointBackToTheModelInAnOrthographicView) {
 TEST_F(Widok_, ZoomByWindowBringsTheRectangleCentreToTheSketchCentre) {
   Model({{0, 0, 0}, {4, 0, 0}, {4, 0, 3}}, 2);
   EXPECT_FALSE(PowiekszOknem(StanEdytora(), 100, 50, 100, 250));  // no width: nothing changes
-  EXPECT_EQ(Widok().Powiekszenie, 1);
+  EXPECT_EQ(StanEdytora().Widok.Powiekszenie, 1);
   ASSERT_TRUE(PowiekszOknem(StanEdytora(), 100, 50, 300, 250));
-  EXPECT_DOUBLE_EQ(Widok().Powiekszenie, 1.5);
-  EXPECT_EQ(Widok().PrzesuniecieX, 25);
-  EXPECT_EQ(Widok().PrzesuniecieY, 318);
+  EXPECT_DOUBLE_EQ(StanEdytora().Widok.Powiekszenie, 1.5);
+  EXPECT_EQ(StanEdytora().Widok.PrzesuniecieX, 25);
+  EXPECT_EQ(StanEdytora().Widok.PrzesuniecieY, 318);
   EXPECT_EQ(P(1), (ui::TPoint{-25, 318}));
   EXPECT_EQ(P(2), (ui::TPoint{425, 318}));   // round(1.5·75·4 = 450) − 25
   EXPECT_EQ(P(3), (ui::TPoint{425, -20}));   // 318 − round(337.5) = 318 − 338
   ZerujPowiekszenie(StanEdytora());
-  EXPECT_EQ(Widok().Powiekszenie, 1);
+  EXPECT_EQ(StanEdytora().Widok.Powiekszenie, 1);
   EXPECT_EQ(P(1), (ui::TPoint{50, 262}));
 }
 
@@ -139,8 +139,8 @@ TEST_F(Widok_, PanMovesEveryPointAndARefreshCentresAgain) {
   Model({{0, 0, 0}, {4, 0, 0}, {4, 0, 3}}, 2);
   PrzesunWidok(StanEdytora(), 10, -5);
   EXPECT_EQ(P(1), (ui::TPoint{60, 257}));
-  EXPECT_EQ(Widok().PrzesuniecieX, -60);
-  EXPECT_EQ(Widok().PrzesuniecieY, 257);
+  EXPECT_EQ(StanEdytora().Widok.PrzesuniecieX, -60);
+  EXPECT_EQ(StanEdytora().Widok.PrzesuniecieY, 257);
   // A zoom about the sketch centre after the pan keeps the panned model:
   // node 1 lay 140 px left of and 107 px below the centre.
   PowiekszWokolPunktu(StanEdytora(), 200, 150, 2, true);
@@ -155,12 +155,12 @@ TEST_F(Widok_, PanMovesEveryPointAndARefreshCentresAgain) {
 // round(75·3) + 50 = 275.
 TEST_F(Widok_, RotationKeepsOriginScaleAndZoom) {
   Model({{0, 0, 0}, {4, 0, 0}, {4, 3, 0}}, 3);
-  ASSERT_EQ(Widok().PrzesuniecieX, -50);
+  ASSERT_EQ(StanEdytora().Widok.PrzesuniecieX, -50);
   ObrocWidok(StanEdytora(), 3, 90);
   EXPECT_EQ(E().Naglowek().RzutPlaski, 0);
-  EXPECT_DOUBLE_EQ(Widok().SkalaRysunku, 75);
-  EXPECT_EQ(Widok().PrzesuniecieX, -50);
-  EXPECT_EQ(Widok().PrzesuniecieY, 262);
+  EXPECT_DOUBLE_EQ(StanEdytora().Widok.SkalaRysunku, 75);
+  EXPECT_EQ(StanEdytora().Widok.PrzesuniecieX, -50);
+  EXPECT_EQ(StanEdytora().Widok.PrzesuniecieY, 262);
   EXPECT_EQ(P(1), (ui::TPoint{275, 262}));
   EXPECT_EQ(P(2), (ui::TPoint{275, -38}));
   EXPECT_EQ(P(3), (ui::TPoint{50, -38}));
@@ -168,12 +168,12 @@ TEST_F(Widok_, RotationKeepsOriginScaleAndZoom) {
 
 TEST_F(Widok_, SingleNodeKeepsTheScaleAndSitsAtTheCentre) {
   Model({{2, 0, 7}}, 2);
-  EXPECT_DOUBLE_EQ(Widok().SkalaRysunku, 1.0);
+  EXPECT_DOUBLE_EQ(StanEdytora().Widok.SkalaRysunku, 1.0);
   EXPECT_EQ(P(1), (ui::TPoint{200, 150}));
   // No visible node: every node is shown instead.
   E().WidoczneWezly.assign(1, 0);
   EXPECT_FALSE(UstawWidocznoscWezlow(StanEdytora()));
-  EXPECT_TRUE(Widok().PokazWszystkieWezly);
+  EXPECT_TRUE(StanEdytora().Widok.PokazWszystkieWezly);
   EXPECT_EQ(E().WidoczneWezly[0], 1);
 }
 
@@ -193,15 +193,15 @@ TEST_F(Widok_, PointsFittedIntoAPreview) {
 }
 
 TEST_F(Widok_, FitOfANewModel) {
-  Widok().SzerokoscSzkicu = 400;
-  Widok().WysokoscSzkicu = 300;
+  StanEdytora().Widok.SzerokoscSzkicu = 400;
+  StanEdytora().Widok.WysokoscSzkicu = 300;
   E().Naglowek().StopienWypelnienia = 0.75f;
   DopasujSkaleNowegoModelu(StanEdytora(), 10, 5);  // Sx = 30, Sy = 45
-  EXPECT_DOUBLE_EQ(Widok().SkalaRysunku, 30);
-  EXPECT_EQ(Widok().PrzesuniecieX, -50);  // (300 − 400) div 2
-  EXPECT_EQ(Widok().PrzesuniecieY, 225);  // (150 + 300) div 2
+  EXPECT_DOUBLE_EQ(StanEdytora().Widok.SkalaRysunku, 30);
+  EXPECT_EQ(StanEdytora().Widok.PrzesuniecieX, -50);  // (300 − 400) div 2
+  EXPECT_EQ(StanEdytora().Widok.PrzesuniecieY, 225);  // (150 + 300) div 2
   DopasujSkaleNowegoModelu(StanEdytora(), 0, 0);
-  EXPECT_EQ(Widok().SkalaRysunku, 1e20);
+  EXPECT_EQ(StanEdytora().Widok.SkalaRysunku, 1e20);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ class ZadanieLiniowe : public TestOkna {
     ASSERT_EQ(CzytajNaglowekZadania(u.Pliki.OGL, h), StanPliku::Ok);
     UstawRodzajObliczen(h, RodzajObliczenZadania::PlytaZarysowana);
     ASSERT_EQ(qd6::ZapiszNaglowekZadania(u.Pliki.OGL, h), StanPliku::Ok);
-    UstawZadanie((folder_ / "Rama_U").string());
+    UstawZadanie(StanEdytora(), (folder_ / "Rama_U").string());
   }
   void TearDown() override {
     ui::App().DialogHandler = nullptr;
@@ -88,7 +88,7 @@ TEST_F(ZadanieLiniowe, OdmowyZostawiajaZadaniePochodne) {
   for (const Wiersz& w : wiersze) {
     SCOPED_TRACE(w.plik);
     NowyStart();
-    UstawZadanie((folder_ / "Rama_U").string());
+    UstawZadanie(StanEdytora(), (folder_ / "Rama_U").string());
     komunikaty_.clear();
     odpowiedzi_ = {true};
     Wybierz(w.plik);

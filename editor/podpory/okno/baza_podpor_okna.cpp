@@ -26,9 +26,9 @@ double Liczba(const ui::Edit& p) { return TekstNaLiczbe(p.Text()); }
 // A field's number as typed, without its unit ("Słup 3,5/0,4/0,4").
 std::string Cyfry(const ui::Edit& p) { return FiltrujTekst(p.Text()); }
 
-std::string Folder() { return FolderBazyPodpor(StanObliczen().FolderProgramu); }
+std::string Folder(const Edytor& e) { return FolderBazyPodpor(e.Obliczenia.FolderProgramu); }
 
-void UstawPrzyciski(ui::Form& f, ui::SpeedButton& zapisz, ui::SpeedButton& czytaj, ui::OpenDialog& otworz,
+void UstawPrzyciski(const Edytor& e, ui::Form& f, ui::SpeedButton& zapisz, ui::SpeedButton& czytaj, ui::OpenDialog& otworz,
                     ui::SaveDialog& zachowaj, bool pokaz) {
   const int y = f.ClientHeight() - 30;
   zapisz.SetBounds(8, y, 70, 24);
@@ -42,15 +42,15 @@ void UstawPrzyciski(ui::Form& f, ui::SpeedButton& zapisz, ui::SpeedButton& czyta
   // Nothing to read without the base; a shown type is neither saved nor
   // replaced.
   zapisz.SetVisible(!pokaz);
-  czytaj.SetVisible(!pokaz && fs::is_directory(Folder()));
+  czytaj.SetVisible(!pokaz && fs::is_directory(Folder(e)));
 }
 
 // The save dialog in the base folder (made when missing) with `nazwa`;
 // false when cancelled or the user keeps an existing file.
-bool WybierzPlikZapisu(ui::SaveDialog& d, const std::string& nazwa, std::string& plik) {
+bool WybierzPlikZapisu(const Edytor& e, ui::SaveDialog& d, const std::string& nazwa, std::string& plik) {
   std::error_code blad;
-  fs::create_directories(Folder(), blad);
-  d.InitialDir = Folder();
+  fs::create_directories(Folder(e), blad);
+  d.InitialDir = Folder(e);
   d.FileName = nazwa + ".slp";
   if (!d.Execute()) return false;
   plik = d.FileName;
@@ -59,8 +59,8 @@ bool WybierzPlikZapisu(ui::SaveDialog& d, const std::string& nazwa, std::string&
 
 // The record of the chosen base file; false after the message for a file
 // of another form or of the other kind.
-bool WybierzOpis(ui::OpenDialog& d, bool slup, TOpisSlupaSciany& r) {
-  d.InitialDir = Folder();
+bool WybierzOpis(const Edytor& e, ui::OpenDialog& d, bool slup, TOpisSlupaSciany& r) {
+  d.InitialDir = Folder(e);
   if (!d.Execute()) return false;
   const StanPliku s = CzytajOpisPodpory(d.FileName, r);
   if (s == StanPliku::Zniszczony) {
@@ -105,7 +105,7 @@ void PrzerysujPo(Okno& f, std::initializer_list<ui::CheckBox*> pola) {
 // --- Column ------------------------------------------------------------------
 
 void TFormSlup::PodlaczBaze(bool pokaz) {
-  UstawPrzyciski(*this, SpeedButtonZapisz, SpeedButtonCzytaj, OpenDialog, SaveDialog, pokaz);
+  UstawPrzyciski(e_, *this, SpeedButtonZapisz, SpeedButtonCzytaj, OpenDialog, SaveDialog, pokaz);
   SpeedButtonZapisz.OnClick = [this](ui::Component*) { Zapisz(); };
   SpeedButtonCzytaj.OnClick = [this](ui::Component*) { Czytaj(); };
   PaintBox1.SetBounds(312, 228, 100, 140);
@@ -136,7 +136,7 @@ void TFormSlup::Zapisz() {
     EditOpis.SetText(o);
   }
   std::string plik;
-  if (!WybierzPlikZapisu(SaveDialog, KodOpisu(), plik)) return;
+  if (!WybierzPlikZapisu(e_, SaveDialog, KodOpisu(), plik)) return;
   TOpisSlupaSciany r{};
   r.Opis.Ustaw(EditOpis.Text());
   r.Slup = 1;
@@ -175,7 +175,7 @@ void TFormSlup::Zapisz() {
 
 void TFormSlup::Czytaj() {
   TOpisSlupaSciany r{};
-  if (!WybierzOpis(OpenDialog, true, r)) return;
+  if (!WybierzOpis(e_, OpenDialog, true, r)) return;
   EditOpis.SetText(r.Opis.Tekst());
   CheckBoxSlupG.SetChecked(r.Nad != 0);
   EditEg.SetText(Tekst(r.ModulGorny, " MPa"));
@@ -245,7 +245,7 @@ void TFormSciana::PodlaczBaze(bool pokaz) {
   SpeedButtonZmien.SetBounds(160, ClientHeight() - 30, 140, 24);
   SpeedButtonZmien.SetVisible(false);
   SpeedButtonZmien.OnClick = [this](ui::Component*) { ZmienBeton(); };
-  UstawPrzyciski(*this, SpeedButtonZapisz, SpeedButtonCzytaj, OpenDialog, SaveDialog, pokaz);
+  UstawPrzyciski(e_, *this, SpeedButtonZapisz, SpeedButtonCzytaj, OpenDialog, SaveDialog, pokaz);
   SpeedButtonZapisz.OnClick = [this](ui::Component*) { Zapisz(); };
   SpeedButtonCzytaj.OnClick = [this](ui::Component*) { Czytaj(); };
   PaintBox1.SetBounds(312, 228, 100, 140);
@@ -274,7 +274,7 @@ void TFormSciana::Zapisz() {
     EditOpis.SetText(o);
   }
   std::string plik;
-  if (!WybierzPlikZapisu(SaveDialog, KodOpisu(), plik)) return;
+  if (!WybierzPlikZapisu(e_, SaveDialog, KodOpisu(), plik)) return;
   TOpisSlupaSciany r{};
   r.Opis.Ustaw(EditOpis.Text());
   r.Slup = 0;
@@ -310,7 +310,7 @@ void TFormSciana::Zapisz() {
 
 void TFormSciana::Czytaj() {
   TOpisSlupaSciany r{};
-  if (!WybierzOpis(OpenDialog, false, r)) return;
+  if (!WybierzOpis(e_, OpenDialog, false, r)) return;
   EditOpis.SetText(r.Opis.Tekst());
   // Two layers over the height only where the model has them.
   if (CheckBoxDwie.Visible()) CheckBoxDwie.SetChecked(r.DwieWarstwy != 0);

@@ -657,7 +657,7 @@ void OknoPodloza::UsunWybranePodloze() {
   if (prety)
     for (std::size_t b = 0; b < e.DoWyboruPrety.size() && b < liczba; ++b) e.DoWyboruPrety[b] &= (*naPodlozu)[b];
   if (std::none_of(naPodlozu->begin(), naPodlozu->end(), [](std::uint8_t m) { return m != 0; }))
-    PiszNaSzkicu(okno_.PaintBoxSzkic.Canvas(), okno_.PaintBoxSzkic.Width(), ui::clRed, " Nie ma elementów na podłożu ",
+    PiszNaSzkicu(e, okno_.PaintBoxSzkic.Canvas(), okno_.PaintBoxSzkic.Width(), ui::clRed, " Nie ma elementów na podłożu ",
                  okno_.PaintBoxSzkic.Height() / 2);
 }
 
@@ -689,7 +689,7 @@ void OknoPodloza::PodzielDlugiePrety(Edytor& e, const std::vector<std::int32_t>&
   e.Edycja.LiczbaCzesci = czesci;
   e.ZbiorWyboru = wybor;
   h.DlugoscMinimalna = minimalna;
-  ZapiszNaglowekZadania();
+  ZapiszNaglowekZadania(e);
 }
 
 void OknoPodloza::OdczytajPodloze(bool lista) {

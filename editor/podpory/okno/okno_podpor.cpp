@@ -141,7 +141,7 @@ void OknoPodpor::PodlaczWidokPodpor() {
     // A byte of the header: what does not fit is held at its bounds.
     const double v = TekstNaLiczbe(t);
     h.IkonyPodpor = static_cast<std::uint8_t>(v >= 255 ? 255 : v > 0 ? static_cast<int>(v) : 0);
-    ZapiszNaglowekZadania();
+    ZapiszNaglowekZadania(e_);
     okno_.Przerysuj();
   };
 }
@@ -286,7 +286,7 @@ void OknoPodpor::EdytujSztywnoscPodpory(Edytor& e) {
     if (e.NumerKroku == 0) ZapamietajKrok(e);
     ZapisUdany(e.Pliki().PTX, e.Pliki().PTX.ZapiszWszystkie(opisy));
     e.Naglowek().ModelZmieniony = 1;
-    ZapiszNaglowekZadania();
+    ZapiszNaglowekZadania(e);
     ZapamietajKrok(e);
   }
   if (!opis) {

@@ -40,10 +40,10 @@ void NaEkran(Edytor& e, const double v[3], double& dx, double& dy) {
 // axis; models that bend in one plane have the main one only.
 void RysujPodlozePretow(ui::Canvas& c, Edytor& e, const std::vector<TPodlozeElementu>& egr,
                         const std::map<std::uint8_t, TPodloze>& typy, double K) {
-  const StanRysunku& s = Rysunek();
+  const StanRysunku& s = e.Rysunek;
   const TypModeluZadania typ = e.TypModelu();
   const bool przestrzenny = typ == TypModeluZadania::Rama3D || typ == TypModeluZadania::Powloka;
-  UstawPioroSzkicu(c, 1, s.KolorFioletowy, ui::psSolid, 8, s.KolorFioletowy, 0, s.KolorTla, ui::bsClear);
+  UstawPioroSzkicu(e, c, 1, s.KolorFioletowy, ui::psSolid, 8, s.KolorFioletowy, 0, s.KolorTla, ui::bsClear);
   for (const TPodlozeElementu& g : egr) {
     // In a shell only the bar records (nodes given) are bars.
     if (typ == TypModeluZadania::Powloka && g.Wezel1 <= 0) continue;
@@ -87,13 +87,13 @@ void RysujPodlozePretow(ui::Canvas& c, Edytor& e, const std::vector<TPodlozeElem
 // flag is clear) or the viewed Z axis elsewhere; thin lines join the centre
 // with the first four corners.
 void RysujKreskiPodloza(ui::Canvas& c, Edytor& e, const WartosciPlaskich& w) {
-  const StanRysunku& s = Rysunek();
+  const StanRysunku& s = e.Rysunek;
   double ref = 0;
   for (std::size_t i = 0; i < w.Wartosc.size(); ++i)
     if (w.Zaznaczony[i]) ref = std::max(ref, std::fabs(w.Wartosc[i]));
   if (ref == 0) return;
-  const auto& srodki = Widok().PunktySrodkowPlaskich;
-  const auto& pw = Widok().PunktyWezlow;
+  const auto& srodki = e.Widok.PunktySrodkowPlaskich;
+  const auto& pw = e.Widok.PunktyWezlow;
   const bool powloka = e.TypModelu() == TypModeluZadania::Powloka;
   for (std::size_t i = 0; i < w.Wartosc.size() && i < srodki.size(); ++i) {
     if (!w.Zaznaczony[i]) continue;
@@ -107,9 +107,9 @@ void RysujKreskiPodloza(ui::Canvas& c, Edytor& e, const WartosciPlaskich& w) {
     double dx = 0, dy = 0;
     NaEkran(e, v, dx, dy);
     const ui::TPoint p = srodki[i];
-    UstawPioroSzkicu(c, 3, s.KolorFioletowy, ui::psSolid, 8, s.KolorFioletowy, 0, s.KolorTla, ui::bsClear);
+    UstawPioroSzkicu(e, c, 3, s.KolorFioletowy, ui::psSolid, 8, s.KolorFioletowy, 0, s.KolorTla, ui::bsClear);
     RysujSymbolSily(e, c, p.X, p.Y, 30 * w.Wartosc[i] / ref, dx, dy, 1, "", false, false, false);
-    UstawPioroSzkicu(c, 1, s.KolorFioletowy, ui::psSolid, 8, s.KolorFioletowy, 0, s.KolorTla, ui::bsClear);
+    UstawPioroSzkicu(e, c, 1, s.KolorFioletowy, ui::psSolid, 8, s.KolorFioletowy, 0, s.KolorTla, ui::bsClear);
     const TElementPlaski& el = e.ElementyPlaskie[i];
     for (int k = 0; k < 4; ++k) {
       const std::int32_t wz = el.Wezly[k];
@@ -152,7 +152,7 @@ void RysujPodlozePlaskich(ui::Canvas& c, Edytor& e, const std::vector<TPodlozeEl
   const std::string jednostka = rodzaj == 1 ? "" : rodzaj == 2 ? "MPa" : "MPa/m";
   switch (PokazPodloza()) {
     case 1: RysujMapeKolorowPlaskich(e, c, w, jednostka); break;
-    case 2: RysujSlupkiWartosci(c, w); break;
+    case 2: RysujSlupkiWartosci(e, c, w); break;
     case 3: RysujBrzegiWartosci(e, c, w, szerokosc, wysokosc, jednostka); break;
     default: RysujKreskiPodloza(c, e, w); break;
   }
@@ -171,7 +171,7 @@ bool& PodlozeNaSzkicu() {
 }
 
 void RysujPodloze(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
-  const StanRysunku& s = Rysunek();
+  const StanRysunku& s = e.Rysunek;
   PlikiZadania& pl = e.Pliki();
   if (!pl.TGR.Istnieje()) return;
   std::vector<TPodloze> tgr;
@@ -189,7 +189,7 @@ void RysujPodloze(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
     Smax = std::max(Smax, v);
   }
   const TypModeluZadania typ = e.TypModelu();
-  const auto& pw = Widok().PunktyWezlow;
+  const auto& pw = e.Widok.PunktyWezlow;
   std::vector<TPodlozeElementu> egr;
   if (pl.EGR.Istnieje()) CzytajRekordy(pl.EGR, egr);
   std::map<std::uint8_t, TPodloze> typy;
@@ -203,7 +203,7 @@ void RysujPodloze(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
   }
   if (Smax != 0 && plaskiModel && !egr.empty()) {
     const double* m = e.Naglowek().MacierzWidoku;
-    UstawPioroSzkicu(c, 1, s.KolorFioletowy, ui::psSolid, 8, s.KolorFioletowy, 0, s.KolorTla, ui::bsClear);
+    UstawPioroSzkicu(e, c, 1, s.KolorFioletowy, ui::psSolid, 8, s.KolorFioletowy, 0, s.KolorTla, ui::bsClear);
     const std::int32_t lw = e.LiczbaWezlow();
     for (const TPodlozeElementu& g : egr) {
       const std::int32_t a = g.Wezel1, b = g.Wezel2;
@@ -252,7 +252,7 @@ void RysujPodloze(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
   const char* tytul = rodzaj == 1 ? "Podłoże uwarstwione" : rodzaj == 2 ? "Podłoże jednorodne"
                                     : rodzaj == 3 ? "Podłoże Winklera" : nullptr;
   if (tytul) {
-    UstawPioroSzkicu(c, 1, s.KolorNiebieski, ui::psSolid,
+    UstawPioroSzkicu(e, c, 1, s.KolorNiebieski, ui::psSolid,
                      s.CelRysunku > 0 ? RozmiarCzcionki(s.IndeksCzcionkiOpisow) : 8, s.KolorNiebieski, 0,
                      s.KolorTla, ui::bsClear);
     c.TextOut(s.PoczatekRamkiX + 2, s.PoczatekRamkiY + 2, tytul);
@@ -266,10 +266,10 @@ bool& PodporyNielinioweNaSzkicu() {
 }
 
 void RysujPodporyNieliniowe(Edytor& e, ui::Canvas& c) {
-  const StanRysunku& s = Rysunek();
-  const auto& pw = Widok().PunktyWezlow;
+  const StanRysunku& s = e.Rysunek;
+  const auto& pw = e.Widok.PunktyWezlow;
   const std::int32_t lw = std::min<std::int32_t>(e.LiczbaWezlow(), static_cast<std::int32_t>(pw.size()));
-  UstawPioroSzkicu(c, 3, s.KolorFioletowy, ui::psSolid, 8, s.KolorFioletowy, 0, s.KolorTla, ui::bsClear);
+  UstawPioroSzkicu(e, c, 3, s.KolorFioletowy, ui::psSolid, 8, s.KolorFioletowy, 0, s.KolorTla, ui::bsClear);
   const auto kwadrat = [&](std::int32_t w) {
     if (w < 1 || w > lw) return;
     const ui::TPoint q = pw[w - 1];
@@ -362,7 +362,7 @@ void RysujOdczytyPodloza(Edytor& e, ui::Canvas& c) {
   const TypModeluZadania typ = e.TypModelu();
   const bool wezly = typ == TypModeluZadania::OsiowaSymetria || typ == TypModeluZadania::Tarcza ||
                      (typ == TypModeluZadania::Powloka && e.Naglowek().TylkoTarcza);
-  const StanWidoku& w = Widok();
+  const StanWidoku& w = e.Widok;
   for (TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
     if (o.Rodzaj != kOdczytPodloza) continue;
     const auto& punkty = wezly ? w.PunktyWezlow : o.PiszNumer == 1 ? w.PunktySrodkowPretow : w.PunktySrodkowPlaskich;

@@ -101,9 +101,9 @@ std::vector<std::string> LinieOpisuTypuPodpory(const TTypPodpory& t) {
 void RysujOpisyPodpor(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
   const TypPodporyNaSzkicu& p = PokazanyTypPodpory();
   if (!p.Pokaz || p.Typ < 1) return;
-  const StanRysunku& s = Rysunek();
-  const auto& pw = Widok().PunktyWezlow;
-  UstawPioroSzkicu(c, 3, s.KolorCzerwony, ui::psSolid, 8, s.KolorCzerwony, 0, s.KolorTla, ui::bsClear);
+  const StanRysunku& s = e.Rysunek;
+  const auto& pw = e.Widok.PunktyWezlow;
+  UstawPioroSzkicu(e, c, 3, s.KolorCzerwony, ui::psSolid, 8, s.KolorCzerwony, 0, s.KolorTla, ui::bsClear);
   bool uzyty = false;
   for (const TPodpora& q : e.PodporyWezlow) {
     if (q.Typ != p.Typ && q.Typ2 != p.Typ) continue;
@@ -114,12 +114,12 @@ void RysujOpisyPodpor(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
     const ui::TPoint w = pw[q.Wezel - 1];
     c.Rectangle(w.X - 5, w.Y - 5, w.X + 5, w.Y + 5);
   }
-  if (!uzyty) PiszNaSzkicu(c, szerokosc, s.KolorCzerwony, "Nieużywany typ podpory", wysokosc / 2);
+  if (!uzyty) PiszNaSzkicu(e, c, szerokosc, s.KolorCzerwony, "Nieużywany typ podpory", wysokosc / 2);
   if (s.CelRysunku == 0) return;
   std::vector<TTypPodpory> typy;
   CzytajRekordy(e.Pliki().TYP, typy);
   if (static_cast<std::size_t>(p.Typ) > typy.size()) return;
-  UstawPioroSzkicu(c, 1, s.KolorCzerwony, ui::psSolid, RozmiarCzcionki(s.IndeksCzcionkiOpisow),
+  UstawPioroSzkicu(e, c, 1, s.KolorCzerwony, ui::psSolid, RozmiarCzcionki(s.IndeksCzcionkiOpisow),
                    s.Kolorowa ? s.KolorCzerwony : ui::clBlack, 0, s.KolorTla, ui::bsClear);
   int y = s.PoczatekRamkiY + 3;
   for (const std::string& l : LinieOpisuTypuPodpory(typy[static_cast<std::size_t>(p.Typ - 1)])) {

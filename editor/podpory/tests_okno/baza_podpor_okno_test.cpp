@@ -24,7 +24,7 @@ class BazaPodpor : public PlytaNaSlupach {
  protected:
   void SetUp() override {
     PlytaNaSlupach::SetUp();
-    StanObliczen().FolderProgramu = (folder_ / "bin").string();
+    StanEdytora().Obliczenia.FolderProgramu = (folder_ / "bin").string();
     baza_ = folder_ / "bin" / "Baza_Podpor";
   }
   void TearDown() override {

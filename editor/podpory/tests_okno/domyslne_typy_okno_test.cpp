@@ -70,7 +70,7 @@ TEST_F(PlytaNaSlupach, SupportIconDiameterIsStoredInTheHeader) {
   h.LiczbaPodpor = 1;
   h.RzutPlaski = 3;
   h.IkonyPodpor = 6;
-  ASSERT_TRUE(ZapiszNaglowekZadania());
+  ASSERT_TRUE(ZapiszNaglowekZadania(StanEdytora()));
   const std::string o = "TFormOdchylka.";
   auto srednica = [&](const char* wartosc) {
     EXPECT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.SrednicaIkony\nset " + o + "EditOdchylka " + wartosc +

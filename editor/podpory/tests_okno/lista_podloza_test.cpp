@@ -49,7 +49,7 @@ TEST_F(PlytaNaSlupach, WinklerListOfAPlateGivesEachBedItsOwnLimit) {
   ASSERT_EQ(pl.TGR.ZapiszWszystkie(tgr), StanPliku::Ok);
   ASSERT_EQ(pl.EGR.ZapiszWszystkie(std::vector<TPodlozeElementu>{{1, 0, 0, 1, {}}, {2, 0, 0, 2, {}}}), StanPliku::Ok);
   E().Naglowek().RodzajPodloza = 3;
-  ASSERT_TRUE(ZapiszNaglowekZadania());
+  ASSERT_TRUE(ZapiszNaglowekZadania(StanEdytora()));
   TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   f.SetVisible(true);
   OknoPodloza& p = f.Podpory->Podloze;
@@ -94,7 +94,7 @@ TEST_F(PlytaNaSlupach, PlaceListGivesThePickedElementsBed) {
   ASSERT_EQ(pl.TGR.ZapiszWszystkie(tgr), StanPliku::Ok);
   ASSERT_EQ(pl.EGR.ZapiszWszystkie(std::vector<TPodlozeElementu>{{1, 0, 0, 1, {}}, {2, 0, 0, 2, {}}}), StanPliku::Ok);
   E().Naglowek().RodzajPodloza = 3;
-  ASSERT_TRUE(ZapiszNaglowekZadania());
+  ASSERT_TRUE(ZapiszNaglowekZadania(StanEdytora()));
   TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   f.SetVisible(true);
   OknoPodloza& p = f.Podpory->Podloze;
@@ -109,7 +109,7 @@ TEST_F(PlytaNaSlupach, PlaceListGivesThePickedElementsBed) {
     d.SetModalResult(ui::mrOk);
   };
   p.ListaMiejscPodloza.Click();
-  const ui::TPoint s = Widok().PunktySrodkowPlaskich.at(1);
+  const ui::TPoint s = StanEdytora().Widok.PunktySrodkowPlaskich.at(1);
   f.PaintBoxSzkic.MouseDown(ui::mbLeft, {}, s.X, s.Y);
   f.PaintBoxSzkic.MouseUp(ui::mbLeft, {}, s.X, s.Y);
   ui::App().ModalHandler = nullptr;

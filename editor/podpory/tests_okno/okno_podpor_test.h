@@ -151,7 +151,7 @@ class PlytaNaSlupach : public OknoPodpor {
     ASSERT_EQ(pl.WAR.ZapiszWszystkie(std::vector<TSchematObciazen>{s}), StanPliku::Ok);
     h.LiczbaSchematow = 1;
     h.AktualnySchemat = 1;
-    ASSERT_TRUE(ZapiszNaglowekZadania());
+    ASSERT_TRUE(ZapiszNaglowekZadania(StanEdytora()));
   }
 };
 

@@ -30,7 +30,7 @@ class EdycjaPodloza : public PlytaNaSlupach {
     }
     ASSERT_EQ(pl.EGR.ZapiszWszystkie(egr), StanPliku::Ok);
     E().Naglowek().RodzajPodloza = rodzaj;
-    ASSERT_TRUE(ZapiszNaglowekZadania());
+    ASSERT_TRUE(ZapiszNaglowekZadania(StanEdytora()));
   }
   // The subsoil kind of the header as the editor left it in the file.
   int Rodzaj() {
@@ -146,7 +146,7 @@ TEST_F(EdycjaPodloza, UnusedDescriptionsAndTheWholeSubsoilAreDeleted) {
   }
   ASSERT_EQ(pl.EGR.ZapiszWszystkie(egr), StanPliku::Ok);
   E().Naglowek().RodzajPodloza = 3;
-  ASSERT_TRUE(ZapiszNaglowekZadania());
+  ASSERT_TRUE(ZapiszNaglowekZadania(StanEdytora()));
   const std::string tgr = Bajty("TGR"), egr0 = Bajty("EGR");
   ASSERT_EQ(Uruchom("Tobrin6", podloze + "click TFormDane.UsunZbednePodloze\nanswer \"Usunąć opis zbędnych\" Nie\n" +
                                    podloze + "click TFormDane.UsunAllPodloze\nanswer \"Usunąć opis podłoża\" Nie\n"),
@@ -207,7 +207,7 @@ TEST_F(EdycjaPodlozaPowloki, DeletingTheBarsSubsoilKeepsTheShellsRenumbered) {
   egr.push_back(b);
   ASSERT_EQ(pl.EGR.ZapiszWszystkie(egr), StanPliku::Ok);
   E().Naglowek().RodzajPodloza = 3;
-  ASSERT_TRUE(ZapiszNaglowekZadania());
+  ASSERT_TRUE(ZapiszNaglowekZadania(StanEdytora()));
   ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.TylkoBelki\n" + podloze +
                                    "click TFormDane.UsunAllPodloze\nanswer \"Usunąć opis podłoża w prętach\" Tak\n"),
             0)

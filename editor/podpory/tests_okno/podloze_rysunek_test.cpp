@@ -38,7 +38,7 @@ ui::RecordingCanvas& Plotno(TFormDane& f) { return dynamic_cast<ui::RecordingCan
 std::map<int, int> Pionowe(ui::RecordingCanvas& c, int y, int x1, int x2) {
   std::map<int, int> v;
   for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::LineTo)) {
-    if (o->Pen.Color != Rysunek().KolorFioletowy || o->Points.size() < 2) continue;
+    if (o->Pen.Color != StanEdytora().Rysunek.KolorFioletowy || o->Points.size() < 2) continue;
     const ui::TPoint s = o->Points[0], k = o->Points[1];
     if (s.Y != y || k.X != s.X || s.X < std::min(x1, x2) || s.X > std::max(x1, x2) || k.Y == s.Y) continue;
     ++v[std::abs(k.Y - s.Y)];
@@ -65,7 +65,7 @@ TEST_F(OknoPodpor, BarsOnTheSubgradeCarryArrowsByTheirStiffness) {
   TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   f.SetVisible(true);
   auto& c = Plotno(f);
-  const auto px = Widok().PunktyWezlow;
+  const auto px = StanEdytora().Widok.PunktyWezlow;
   ASSERT_EQ(px.size(), 4u);
   ASSERT_EQ(px[0].Y, px[3].Y);
   c.Clear();
@@ -99,7 +99,7 @@ TEST_F(PodlozePlyty, DisplayChosenInTheMenuDrawsTheElementsValues) {
   ASSERT_EQ(pl.EGR.ZapiszWszystkie(std::vector<TPodlozeElementu>{{1, 0, 0, 1, {}}, {2, 0, 0, 2, {}}}), StanPliku::Ok);
   TNaglowekZadania& h = E().Naglowek();
   h.RodzajPodloza = 3;
-  ASSERT_TRUE(ZapiszNaglowekZadania());
+  ASSERT_TRUE(ZapiszNaglowekZadania(StanEdytora()));
   TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   f.SetVisible(true);
   OknoPodloza& p = f.Podpory->Podloze;
@@ -130,12 +130,12 @@ TEST_F(PodlozePlyty, DisplayChosenInTheMenuDrawsTheElementsValues) {
   ASSERT_TRUE(CzytajTekstRejestru("SOFTWARE\\QD6\\Setup\\MAIN", "Grunt", t));
   EXPECT_EQ(t, "4");
   auto doNaroznikow = [&](std::int32_t n) {
-    const ui::TPoint s = Widok().PunktySrodkowPlaskich[n - 1];
+    const ui::TPoint s = StanEdytora().Widok.PunktySrodkowPlaskich[n - 1];
     int k = 0;
     for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::LineTo))
-      if (o->Pen.Color == Rysunek().KolorFioletowy && o->Pen.Width == 1 && o->Points.size() >= 2 && o->Points[0] == s)
+      if (o->Pen.Color == StanEdytora().Rysunek.KolorFioletowy && o->Pen.Width == 1 && o->Points.size() >= 2 && o->Points[0] == s)
         for (std::int32_t w : E().ElementyPlaskie[n - 1].Wezly)
-          if (w > 0 && o->Points[1] == Widok().PunktyWezlow[w - 1]) ++k;
+          if (w > 0 && o->Points[1] == StanEdytora().Widok.PunktyWezlow[w - 1]) ++k;
     return k;
   };
   EXPECT_EQ(doNaroznikow(1), 4);
@@ -165,14 +165,14 @@ TEST_F(PodlozePlyty, ReadOutLabelsThePickedElementsDescription) {
   ASSERT_EQ(pl.TGR.ZapiszWszystkie(tgr), StanPliku::Ok);
   ASSERT_EQ(pl.EGR.ZapiszWszystkie(std::vector<TPodlozeElementu>{{1, 0, 0, 1, {}}, {2, 0, 0, 2, {}}}), StanPliku::Ok);
   E().Naglowek().RodzajPodloza = 3;
-  ASSERT_TRUE(ZapiszNaglowekZadania());
+  ASSERT_TRUE(ZapiszNaglowekZadania(StanEdytora()));
   TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   f.SetVisible(true);
   OknoPodloza& p = f.Podpory->Podloze;
   p.PopupMenuGrunt.OnPopup(&p.PopupMenuGrunt);
   ASSERT_TRUE(p.OdczytPodloza.Visible());
   p.OdczytPodloza.Click();
-  const ui::TPoint s = Widok().PunktySrodkowPlaskich.at(1);
+  const ui::TPoint s = StanEdytora().Widok.PunktySrodkowPlaskich.at(1);
   auto& c = Plotno(f);
   c.Clear();
   f.PaintBoxSzkic.MouseDown(ui::mbLeft, {}, s.X, s.Y);
@@ -204,7 +204,7 @@ TEST_F(OknoPodpor, ReadOutOfABarNamesItsThreeStiffnessesByTheAxes) {
   OknoPodloza& p = f.Podpory->Podloze;
   p.PopupMenuGrunt.OnPopup(&p.PopupMenuGrunt);
   p.OdczytPodloza.Click();
-  const ui::TPoint s = Widok().PunktySrodkowPretow.at(0);
+  const ui::TPoint s = StanEdytora().Widok.PunktySrodkowPretow.at(0);
   f.PaintBoxSzkic.MouseDown(ui::mbLeft, {}, s.X, s.Y);
   f.PaintBoxSzkic.MouseUp(ui::mbLeft, {}, s.X, s.Y);
   auto& c = Plotno(f);
@@ -241,7 +241,7 @@ TEST_F(PodlozePlyty, LayeredSpringsAsPrismsAtTheNodes) {
   ASSERT_GT(srodek, 0);
   ASSERT_EQ(PlikZadania((folder_ / "Test.WGR").string(), sizeof(TWarstwaPodloza)).ZapiszWszystkie(wgr), StanPliku::Ok);
   E().Naglowek().RodzajPodloza = 1;
-  ASSERT_TRUE(ZapiszNaglowekZadania());
+  ASSERT_TRUE(ZapiszNaglowekZadania(StanEdytora()));
   TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   f.SetVisible(true);
   OknoPodloza& p = f.Podpory->Podloze;
@@ -254,7 +254,7 @@ TEST_F(PodlozePlyty, LayeredSpringsAsPrismsAtTheNodes) {
     std::vector<ui::TPoint> gora;
     for (std::int32_t w : E().ElementyPlaskie[n - 1].Wezly) {
       if (w <= 0) break;
-      const ui::TPoint q = Widok().PunktyWezlow[w - 1];
+      const ui::TPoint q = StanEdytora().Widok.PunktyWezlow[w - 1];
       gora.push_back({q.X, q.Y - (w == srodek ? 30 : 15)});
     }
     for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::Polygon))
@@ -319,7 +319,7 @@ TEST_F(PodlozePlyty, LayeredSpringsAsAColourMap) {
   };
   ASSERT_NO_FATAL_FAILURE(zapisz(20000));
   E().Naglowek().RodzajPodloza = 1;
-  ASSERT_TRUE(ZapiszNaglowekZadania());
+  ASSERT_TRUE(ZapiszNaglowekZadania(StanEdytora()));
   TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   f.SetVisible(true);
   OknoPodloza& p = f.Podpory->Podloze;
@@ -327,7 +327,7 @@ TEST_F(PodlozePlyty, LayeredSpringsAsAColourMap) {
   auto& c = Plotno(f);
   c.Clear();
   p.KoloryPod.Click();
-  const auto& skala = Rysunek().SkalaKolorow;
+  const auto& skala = StanEdytora().Rysunek.SkalaKolorow;
   std::set<ui::Color> wypelnienia;
   for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::Polygon))
     if (o->Brush.Style == ui::bsSolid) wypelnienia.insert(o->Brush.Color);

@@ -278,17 +278,17 @@ TEST_F(TarczaNaPodlozu, SidesOnTheSubsoilAreDrawnByTheirValues) {
   ASSERT_EQ(e.Pliki().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
   TNaglowekZadania& h = e.Naglowek();
   h.RodzajPodloza = 3;
-  ASSERT_TRUE(ZapiszNaglowekZadania());
+  ASSERT_TRUE(ZapiszNaglowekZadania(StanEdytora()));
   TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   f.SetVisible(true);
   auto& plotno = dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
-  const auto px = Widok().PunktyWezlow;
+  const auto px = StanEdytora().Widok.PunktyWezlow;
   // The lines drawn down from the side between nodes a and b, by length.
   const auto kreski = [&](std::int32_t a, std::int32_t b) {
     std::map<int, int> v;
     const ui::TPoint p = px[a - 1], q = px[b - 1];
     for (const ui::DrawOp* o : plotno.OfKind(ui::DrawKind::LineTo)) {
-      if (o->Pen.Color != Rysunek().KolorFioletowy) continue;
+      if (o->Pen.Color != StanEdytora().Rysunek.KolorFioletowy) continue;
       const ui::TPoint s = o->Points[0], k = o->Points[1];
       if (s.Y != p.Y || s.X < std::min(p.X, q.X) || s.X > std::max(p.X, q.X) || k.X != s.X) continue;
       ++v[k.Y - s.Y];

@@ -344,7 +344,7 @@ TEST_F(PodporyZPlikuOkno, NodesOfSpringsWithLimitsAreMarked) {
   EXPECT_TRUE(f.Podpory->PokazNielinP.Visible());
   auto& plotno = dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
   const auto kwadraty = [&](int n) {
-    const ui::TPoint q = Widok().PunktyWezlow[n - 1];
+    const ui::TPoint q = StanEdytora().Widok.PunktyWezlow[n - 1];
     int k = 0;
     for (const ui::DrawOp* o : plotno.OfKind(ui::DrawKind::Rectangle))
       if (o->Pen.Width == 3 && o->Rect.Left == q.X - 5 && o->Rect.Top == q.Y - 5 && o->Rect.Right == q.X + 5 &&

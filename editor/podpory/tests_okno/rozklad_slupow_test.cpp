@@ -41,7 +41,7 @@ class RozkladSlupow : public PlytaNaSlupach {
     ASSERT_EQ(pod.size(), 2u);
     ASSERT_EQ(e.Pliki().POD.ZapiszWszystkie(pod), StanPliku::Ok);
     e.Naglowek().LiczbaPodpor = 2;
-    ASSERT_TRUE(ZapiszNaglowekZadania());
+    ASSERT_TRUE(ZapiszNaglowekZadania(StanEdytora()));
   }
 };
 

@@ -33,7 +33,7 @@ class TypPodporyRysunek : public PlytaNaSlupach {
     pod[1].Wezel = 9, pod[1].Typ = 2, pod[1].Stopnie[2] = 1;
     ASSERT_EQ(e.Pliki().POD.ZapiszWszystkie(pod), StanPliku::Ok);
     e.Naglowek().LiczbaPodpor = 2;
-    ASSERT_TRUE(ZapiszNaglowekZadania());
+    ASSERT_TRUE(ZapiszNaglowekZadania(StanEdytora()));
   }
 };
 
@@ -43,7 +43,7 @@ TEST_F(TypPodporyRysunek, SupportsOfTheChosenTypeAreMarked) {
   f.SetVisible(true);
   auto& c = dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
   auto kwadrat = [&](int n) {
-    const ui::TPoint q = Widok().PunktyWezlow[n - 1];
+    const ui::TPoint q = StanEdytora().Widok.PunktyWezlow[n - 1];
     for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::Rectangle))
       if (o->Pen.Width == 3 && o->Rect.Left == q.X - 5 && o->Rect.Top == q.Y - 5 && o->Rect.Right == q.X + 5 &&
           o->Rect.Bottom == q.Y + 5)

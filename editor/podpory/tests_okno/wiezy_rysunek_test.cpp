@@ -45,7 +45,7 @@ class WiezyNaSzkicu : public TestOkna {
   static ui::RecordingCanvas& Plotno(TFormDane& f) {
     return dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
   }
-  static ui::TPoint P(int n) { return Widok().PunktyWezlow[n - 1]; }
+  static ui::TPoint P(int n) { return StanEdytora().Widok.PunktyWezlow[n - 1]; }
   static void KliknijWezel(TFormDane& f, int n) {
     f.PaintBoxSzkic.MouseDown(ui::mbLeft, 0, P(n).X, P(n).Y);
     f.PaintBoxSzkic.MouseUp(ui::mbLeft, 0, P(n).X, P(n).Y);
@@ -79,7 +79,7 @@ class WiezyNaSzkicu : public TestOkna {
 TEST_F(WiezyNaSzkicu, MarksFollowTheAxesOfTheNodeOrItsSystem) {
   auto f = Otworz();
   ASSERT_FALSE(f->KoniecProgramu);
-  const StanRysunku& s = Rysunek();
+  const StanRysunku& s = StanEdytora().Rysunek;
   Plotno(*f).Clear();
   f->Przerysuj();
   EXPECT_TRUE(Konce(*f, P(2), 3, s.KolorNiebieski).empty());
@@ -153,7 +153,7 @@ TEST_F(WiezyNaSzkicu, PairIsDrawnAndReadAtEitherNode) {
   Plotno(*f).Clear();
   f->Przerysuj();
   EXPECT_TRUE(Napis(*f, "Z"));
-  const auto niebieskie = Konce(*f, P(2), 2, Rysunek().KolorNiebieski);
+  const auto niebieskie = Konce(*f, P(2), 2, StanEdytora().Rysunek.KolorNiebieski);
   ASSERT_FALSE(niebieskie.empty());
   EXPECT_EQ(niebieskie[0].X, P(4).X);
   EXPECT_EQ(niebieskie[0].Y, P(4).Y);

@@ -95,7 +95,7 @@ void PrzekrojeOkna::MenuGrubosci(Edytor& e) {
   OdczytGr.SetVisible(pelny);
   PokazGr.SetVisible(g.size() > 1);
   PokazPoKolei.SetVisible(e.LiczbaGrubosci > 1 && pelny);
-  const auto& odczyty = Opisy().OdczytyRysunku;
+  const auto& odczyty = e.Opisy.OdczytyRysunku;
   PokazOdczytyGr.SetVisible(std::any_of(odczyty.begin(), odczyty.end(),
                                         [](const TOdczytRysunku& o) { return o.Rodzaj == OdczytGrubosci; }));
   PokazOdczytyGr.SetChecked(OdczytyGrubosciPokazane());
@@ -103,7 +103,7 @@ void PrzekrojeOkna::MenuGrubosci(Edytor& e) {
   // Double elements show the thicknesses of the first or the second ones.
   const bool podwojne = std::any_of(e.ElementyPlaskie.begin(), e.ElementyPlaskie.end(),
                                     [](const TElementPlaski& el) { return el.Wezly[0] > 0 && el.Grubosc2 != 0; });
-  StanRysunku& r = Rysunek();
+  StanRysunku& r = e.Rysunek;
   if (!podwojne) r.WidokPodwojnychG = 0;
   if (!r.PokazGrubosci) {
     r.PokazGrubosci = true;
@@ -254,13 +254,13 @@ void PrzekrojeOkna::UstawRodzajGrubosci(int rodzaj) {
   KoloryG.SetChecked(rodzaj == 1);
   SlupkiG.SetChecked(rodzaj == 2);
   LinieG.SetChecked(rodzaj == 3);
-  StanRysunku& r = Rysunek();
+  StanRysunku& r = e_.Rysunek;
   r.KoloryG = rodzaj == 1;
   r.SlupkiG = rodzaj == 2;
 }
 
 void PrzekrojeOkna::PrzelaczGrubosci() {
-  StanRysunku& r = Rysunek();
+  StanRysunku& r = e_.Rysunek;
   r.PokazGrubosci = !r.PokazGrubosci;
   r.KoloryG = KoloryG.Checked();
   r.SlupkiG = SlupkiG.Checked();
@@ -274,11 +274,11 @@ void PrzekrojeOkna::Skalowanie() {
   // The settings values of the displays shown, in the order whose last
   // stored value the dialog shows.
   std::vector<std::string> wartosci;
-  if (Rysunek().PokazGrubosci) wartosci.push_back("SkalaGr");
+  if (e_.Rysunek.PokazGrubosci) wartosci.push_back("SkalaGr");
   if (PodlozeNaSzkicu()) wartosci.push_back("SkalaPod");
   if (okno_.PanelObc.Visible()) wartosci.push_back("SkalaObc");
   okno_.KoniecTrybuEdycji(false, false);
-  TFormSkala d(std::move(wartosci), Rysunek().SkalaWartosci, [this] { okno_.Przerysuj(); });
+  TFormSkala d(std::move(wartosci), e_.Rysunek.SkalaWartosci, [this] { okno_.Przerysuj(); });
   MiejsceDialogu(d);
   okno_.KoniecTrybuEdycji(true, true);
 }
@@ -286,7 +286,7 @@ void PrzekrojeOkna::Skalowanie() {
 void PrzekrojeOkna::PokazGruboscJako(int rodzaj) {
   UstawRodzajGrubosci(rodzaj);
   ZapiszTekstRejestru(std::string(KluczBazowy) + "\\MAIN", "Grubosc", std::to_string(rodzaj));
-  Rysunek().PokazGrubosci = true;
+  e_.Rysunek.PokazGrubosci = true;
   PokazGrub.SetChecked(true);
   okno_.Przerysuj();
 }
@@ -327,7 +327,7 @@ void PrzekrojeOkna::PokazGrubosciPoKolei(Edytor& e, std::int32_t n) {
   if (!CzytajGrubosci(e, g) || g.empty()) return;
   okno_.KoniecTrybuEdycji(false, false);
   // The outlines over the thickness display, no fill.
-  StanRysunku& r = Rysunek();
+  StanRysunku& r = e.Rysunek;
   r.KoloryG = r.SlupkiG = false;
   KoloryG.SetChecked(false);
   SlupkiG.SetChecked(false);

@@ -97,8 +97,8 @@ void PokazListePrzekrojow(TFormDane& okno, Edytor& e) {
 
 void RysujNumeryPrzekrojow(Edytor& e, ui::Canvas& c) {
   if (!listaOtwarta) return;
-  const StanRysunku& r = Rysunek();
-  UstawPioroSzkicu(c, 1, r.KolorGranatowy, ui::psSolid, 8, r.KolorGranatowy, 0, r.KolorTla, ui::bsClear);
+  const StanRysunku& r = e.Rysunek;
+  UstawPioroSzkicu(e, c, 1, r.KolorGranatowy, ui::psSolid, 8, r.KolorGranatowy, 0, r.KolorTla, ui::bsClear);
   for (std::size_t i = 0; i < e.ElementyPretowe.size(); ++i) {
     const std::int32_t n = static_cast<std::int32_t>(i + 1);
     const TPret& b = e.ElementyPretowe[i];

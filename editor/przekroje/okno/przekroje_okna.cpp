@@ -104,7 +104,7 @@ void PrzekrojeOkna::PodlaczPrzyciski() {
   // The view of first or second elements: the other view shown goes over
   // to this one, the same one clicked again hides the thicknesses.
   auto widok = [this](std::uint8_t w) {
-    StanRysunku& r = Rysunek();
+    StanRysunku& r = e_.Rysunek;
     r.PokazPrz = false;
     PierwszeGr.SetChecked(w == 1);
     DrugieGr.SetChecked(w == 2);
@@ -116,7 +116,7 @@ void PrzekrojeOkna::PodlaczPrzyciski() {
   DrugieGr.OnClick = [widok](ui::Component*) { widok(2); };
   WartosciG.OnClick = [this](ui::Component*) {
     okno_.BezOpisu = !okno_.BezOpisu;
-    Rysunek().BezOpisu = okno_.BezOpisu;
+    e_.Rysunek.BezOpisu = okno_.BezOpisu;
     WartosciG.SetChecked(okno_.BezOpisu);
     okno_.Przerysuj();
   };
@@ -128,9 +128,9 @@ void PrzekrojeOkna::PodlaczPrzyciski() {
   ZamienPrz.OnClick = [this](ui::Component*) { ZamienPrzekrojClick(e_); };
   NowaGr.OnClick = [this](ui::Component*) {
     // A new thickness is given with the thicknesses shown.
-    Rysunek().PokazGrubosci = true;
-    Rysunek().KoloryG = KoloryG.Checked();
-    Rysunek().SlupkiG = SlupkiG.Checked();
+    e_.Rysunek.PokazGrubosci = true;
+    e_.Rysunek.KoloryG = KoloryG.Checked();
+    e_.Rysunek.SlupkiG = SlupkiG.Checked();
     PokazGrub.SetChecked(true);
     NowaGrubosc(e_);
   };
@@ -143,13 +143,13 @@ void PrzekrojeOkna::PodlaczPrzyciski() {
   // The read-out labels the picked elements with their thicknesses, shown
   // with the thickness display.
   OdczytGr.OnClick = [this](ui::Component*) {
-    Rysunek().PokazGrubosci = true;
+    e_.Rysunek.PokazGrubosci = true;
     PokazGrub.SetChecked(true);
     UstawOdczytyGrubosci(true);
     Rozpocznij(Tryb::OdczytGrubosci, "Odczyt grubości");
   };
   PelnyOdczytGr.OnClick = [this](ui::Component*) {
-    Rysunek().PokazGrubosci = true;
+    e_.Rysunek.PokazGrubosci = true;
     PokazGrub.SetChecked(true);
     Rozpocznij(Tryb::PelnyOdczytGrubosci, "Pełny odczyt grubości");
   };
@@ -170,7 +170,7 @@ void PrzekrojeOkna::PodlaczPrzyciski() {
   UsunAllPrz.OnClick = [this](ui::Component*) {
     Edytor& e = e_;
     if (KomunikatEdytora("PYTANIE", "Usunąć opis wszystkich przekrojów?", "", "Tak", "Nie")) UsunWszystkiePrzekroje(e);
-    UsunOpisyRodzaju(OdczytPrzekroju, 0);
+    UsunOpisyRodzaju(e, OdczytPrzekroju, 0);
     e.NumerPrzekroju = 0;
     e.Przekroje.PretyPrzekroju.clear();
     ZapiszGeometrieIKrok(e);
@@ -208,7 +208,7 @@ void PrzekrojeOkna::PodlaczPrzyciski() {
   // razem" shows them.
   PokazAllPrz.OnClick = [this](ui::Component*) {
     Edytor& e = e_;
-    Rysunek().PokazPrz = true;
+    e.Rysunek.PokazPrz = true;
     e.Przekroje.PrzekrojeRazem = true;
     e.Przekroje.PrzekrojeKolorami = false;
     e.NumerPrzekroju = 1;
@@ -312,13 +312,13 @@ void PrzekrojeOkna::MenuPrzekrojow(Edytor& e) {
   DlugosciBelek.SetVisible(pelny && SaPretyDrewniane(e));
   UsunDlugosci.SetVisible(SaDlugosciDrewna(e));
   OdczytDlugosci.SetVisible(SaDlugosciDrewna(e));
-  const auto& odczyty = Opisy().OdczytyRysunku;
+  const auto& odczyty = e.Opisy.OdczytyRysunku;
   PokazOdczytyDl.SetVisible(std::any_of(odczyty.begin(), odczyty.end(), [](const TOdczytRysunku& o) {
     return o.Rodzaj == OdczytDlugosciDrewna;
   }));
   PokazOdczytyDl.SetChecked(OdczytyDlugosciDrewnaPokazane());
   PokazPrz.SetVisible(S > 0);
-  PokazPrz.SetChecked(Rysunek().PokazPrz);
+  PokazPrz.SetChecked(e.Rysunek.PokazPrz);
   PokazAllPrz.SetVisible(S > 1 && e.NumerPrzekroju == 0);
   PokazOdczytyPrz.SetVisible(std::any_of(odczyty.begin(), odczyty.end(),
                                          [](const TOdczytRysunku& o) { return o.Rodzaj == OdczytPrzekroju; }));
@@ -723,7 +723,7 @@ void PrzekrojeOkna::Zakoncz() {
 // "Pokaż przekrój..": toggled; ticked, it shows the one section of the task,
 // or asks which section to show, all together or all in colours.
 void PrzekrojeOkna::PokazPrzekroje(Edytor& e) {
-  StanRysunku& r = Rysunek();
+  StanRysunku& r = e.Rysunek;
   StanPrzekrojow& s = e.Przekroje;
   r.PokazMat = r.MapaMat = false;
   r.PokazGrubosci = false;
@@ -746,7 +746,7 @@ void PrzekrojeOkna::PokazPrzekroje(Edytor& e) {
 }
 
 void PrzekrojeOkna::PokazWybrane(Edytor& e) {
-  StanRysunku& r = Rysunek();
+  StanRysunku& r = e.Rysunek;
   StanPrzekrojow& s = e.Przekroje;
   if (e.LiczbaPrzekrojow == 1) {
     ParametryPrzekroju(e, 1);
@@ -852,7 +852,7 @@ void PrzekrojeOkna::OdczytajPrzekroj(Edytor& e, bool pelny) {
     const auto& o = e.Przekroje.OpcjeOdczytuPrzekroju;
     znacznikOdczytu_ = (o[0] ? 1 : 0) | (o[1] ? 2 : 0) | (o[2] ? 4 : 0);
   }
-  Rysunek().PokazPrz = true;
+  e.Rysunek.PokazPrz = true;
   PokazPrz.SetChecked(true);
   if (!pelny) UstawOdczytyPrzekrojow(true);
   Rozpocznij(pelny ? Tryb::OdczytPelny : Tryb::OdczytKrotki, "Odczyt przekroju");
@@ -893,7 +893,7 @@ void PrzekrojeOkna::OdczytPrzekrojuWybranego(Edytor& e) {
 // chosen (one label a bar; a bar read again gets the new items).
 void PrzekrojeOkna::OdczytKrotkiWybranych(Edytor& e) {
   const std::int32_t znacznik = znacznikOdczytu_;
-  auto& lista = Opisy().OdczytyRysunku;
+  auto& lista = e.Opisy.OdczytyRysunku;
   for (std::int32_t n : e.ZbiorWyboru) {
     lista.erase(std::remove_if(lista.begin(), lista.end(),
                                [n](const TOdczytRysunku& r) { return r.Rodzaj == OdczytPrzekroju && r.Numer == n; }),

@@ -94,18 +94,18 @@ void PrzekrojeOkna::ZadajPrzekrojWybranym(Edytor& e, bool wzdluzLinii, std::int3
       }
       // "Układ wsp." shows the axes of the picked bars while it is ticked.
       const std::vector<std::int32_t> pretyPrzed = s.PretyPrzekroju;
-      const bool osiePrzed = s.UkladyWspPretow, pokazPrzed = Rysunek().PokazPrz;
+      const bool osiePrzed = s.UkladyWspPretow, pokazPrzed = e.Rysunek.PokazPrz;
       const std::vector<std::int32_t> wybrane = e.ZbiorWyboru;
       auto przywroc = [&] {
         s.PretyPrzekroju = pretyPrzed;
         s.UkladyWspPretow = osiePrzed;
-        Rysunek().PokazPrz = pokazPrzed;
+        e.Rysunek.PokazPrz = pokazPrzed;
       };
       TFormKierPrz d(u, [&, this](bool osie) {
         if (osie) {
           s.PretyPrzekroju = wybrane;
           s.UkladyWspPretow = true;
-          Rysunek().PokazPrz = true;
+          e.Rysunek.PokazPrz = true;
         } else {
           przywroc();
         }

@@ -27,7 +27,7 @@ bool pokazPoKolei = false;
 
 // The elements of the group being reviewed, with its number and thickness.
 void RysujGruboscPlaskich(Edytor& e, ui::Canvas& c, const std::vector<TGrubosc>& g) {
-  const StanRysunku& r = Rysunek();
+  const StanRysunku& r = e.Rysunek;
   const std::int32_t n = pokazanaGrupa;
   c.Pen.Mode = ui::pmCopy;
   c.Pen.Style = ui::psSolid;
@@ -46,15 +46,15 @@ void RysujGruboscPlaskich(Edytor& e, ui::Canvas& c, const std::vector<TGrubosc>&
   const std::string tekst = "Grubość nr: " + std::to_string(n) + ".(" + opis + " m)";
   c.Brush.Style = ui::bsClear;
   c.Font.Color = r.KolorNiebieski;
-  c.TextOut(r.PoczatekRamkiX + (Widok().SzerokoscSzkicu - c.TextWidth(tekst)) / 2, r.PoczatekRamkiY + 3, tekst);
-  if (pokazPoKolei && n == 1) PiszNaSzkicu(c, Widok().SzerokoscSzkicu, ui::clGreen, "  Grubość nr 1  ", 100);
+  c.TextOut(r.PoczatekRamkiX + (e.Widok.SzerokoscSzkicu - c.TextWidth(tekst)) / 2, r.PoczatekRamkiY + 3, tekst);
+  if (pokazPoKolei && n == 1) PiszNaSzkicu(e, c, e.Widok.SzerokoscSzkicu, ui::clGreen, "  Grubość nr 1  ", 100);
 }
 
 
 // The labels of the read-out entries at their elements' centres.
 void RysujOdczytyGrubosci(Edytor& e, ui::Canvas& c) {
-  const auto& srodki = Widok().PunktySrodkowPlaskich;
-  for (TOdczytRysunku& o : Opisy().OdczytyRysunku) {
+  const auto& srodki = e.Widok.PunktySrodkowPlaskich;
+  for (TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
     if (o.Rodzaj != OdczytGrubosci || o.Numer < 1 || static_cast<std::size_t>(o.Numer) > srodki.size() ||
         !ElementPlaskiWidoczny(e, o.Numer))
       continue;
@@ -109,7 +109,7 @@ void PokazGrubosci(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (!gru.Istnieje() || gru.CzytajWszystkie(g) != StanPliku::Ok) return;
   std::vector<double> klucz(g.size() + 1, 0.0);
   for (std::size_t n = 1; n <= g.size(); ++n) klucz[n] = KluczGrubosci(g[n - 1]);
-  const StanRysunku& r = Rysunek();
+  const StanRysunku& r = e.Rysunek;
   // The second elements' groups in their own view, the first ones' otherwise.
   auto kluczElementu = [&](std::int32_t n) {
     const TElementPlaski& el = e.ElementyPlaskie[n - 1];
@@ -133,7 +133,7 @@ void PokazGrubosci(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
     int N = r.SkalaWartosci;
     if (CzytajTekstRejestru(std::string(KluczBazowy) + "\\MAIN", "SkalaGr", skala) && !skala.empty())
       N = static_cast<int>(TekstNaLiczbe(skala));
-    RysujSlupkiWartosci(c, w, std::max(N, 1) * 30, " m");
+    RysujSlupkiWartosci(e, c, w, std::max(N, 1) * 30, " m");
   } else {
     KlasyElementow k;
     k.Plaski = kluczElementu;

@@ -50,10 +50,10 @@ bool rysujCzlony = false, rysujOdczytyDlugosci = false, rysujOdczytyPrzekrojow =
 // Each timber member as a lime line between its end nodes, shortened about
 // its middle so that the nodes stay visible.
 void RysujDlugosciDrewna(const Edytor& e, ui::Canvas& c) {
-  const StanRysunku& r = Rysunek();
+  const StanRysunku& r = e.Rysunek;
   std::vector<std::uint8_t> pokazany(e.ElementyPretowe.size(), 0);
   for (std::size_t k = 0; k < pokazany.size(); ++k) pokazany[k] = PretWidoczny(e, static_cast<std::int32_t>(k + 1)) ? 1 : 0;
-  const auto& px = Widok().PunktyWezlow;
+  const auto& px = e.Widok.PunktyWezlow;
   c.Pen.Mode = ui::pmCopy;
   c.Pen.Style = ui::psSolid;
   c.Pen.Color = ui::clLime;
@@ -78,7 +78,7 @@ void RysujDlugosciDrewna(const Edytor& e, ui::Canvas& c) {
 
 // The labels of the timber length read-out at their bars' midpoints.
 void RysujOdczytyDlugosciDrewna(Edytor& e, ui::Canvas& c) {
-  for (TOdczytRysunku& o : Opisy().OdczytyRysunku) {
+  for (TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
     if (o.Rodzaj != OdczytDlugosciDrewna || o.Numer < 1 || o.Numer > static_cast<std::int32_t>(e.ElementyPretowe.size()))
       continue;
     ui::TPoint p1, p2;
@@ -107,7 +107,7 @@ std::string EtykietaPrzekroju(Edytor& e, std::int32_t n, std::int32_t znacznik) 
 }
 
 void RysujPrzekrojeNaSzkicu(Edytor& e, ui::Canvas& c) {
-  const StanRysunku& r = Rysunek();
+  const StanRysunku& r = e.Rysunek;
   const StanPrzekrojow& s = e.Przekroje;
   if (r.PokazPrz && s.PrzekrojeKolorami) {
     KlasyElementow k;
@@ -134,7 +134,7 @@ void RysujPrzekrojeNaSzkicu(Edytor& e, ui::Canvas& c) {
     // The prisms of the section at its magnification, with the bar axes.
     if (s.SkalaPrzekroju > 0 || s.UkladyWspPretow) RysujPrzekroje(e, c, s.PretyPrzekroju, false);
     if (s.PretyPrzekroju.empty() && !e.Edycja.WyborPretow && !e.Edycja.WyborWezlow)
-      PiszNaSzkicu(c, Widok().SzerokoscSzkicu, ui::clRed, "Tego przekroju nie ma w modelu", Widok().WysokoscSzkicu / 2);
+      PiszNaSzkicu(e, c, e.Widok.SzerokoscSzkicu, ui::clRed, "Tego przekroju nie ma w modelu", e.Widok.WysokoscSzkicu / 2);
     // The section's own outline in the box at the top right.
     RysujPrzekrojWRogu(e, c);
     if (r.CelRysunku == 0) {
@@ -152,12 +152,12 @@ void RysujPrzekrojeNaSzkicu(Edytor& e, ui::Canvas& c) {
   if (rysujOdczytyDlugosci) RysujOdczytyDlugosciDrewna(e, c);
   // The brief read-out labels, at the midpoints of their bars.
   bool ustawione = false;
-  for (const TOdczytRysunku& o : Opisy().OdczytyRysunku) {
+  for (const TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
     if (o.Rodzaj != OdczytPrzekroju || !rysujOdczytyPrzekrojow) continue;
     ui::TPoint p1, p2;
     if (!PretWidoczny(e, o.Numer) || !PunktyPreta(e, o.Numer, p1, p2)) continue;
     if (!ustawione) {
-      UstawPioroSzkicu(c, 1, r.KolorGranatowy, ui::psSolid, 8, r.KolorGranatowy, 0, r.KolorTla, ui::bsClear);
+      UstawPioroSzkicu(e, c, 1, r.KolorGranatowy, ui::psSolid, 8, r.KolorGranatowy, 0, r.KolorTla, ui::bsClear);
       ustawione = true;
     }
     c.TextOut((p1.X + p2.X) / 2 + o.PrzesuniecieX + 3, (p1.Y + p2.Y) / 2 + o.PrzesuniecieY + 3,

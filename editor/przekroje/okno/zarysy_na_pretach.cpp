@@ -73,10 +73,10 @@ void Strzalka(ui::Canvas& c, ui::TPoint p, Rzut d, int dlugosc, const std::strin
 }
 
 // Bar n as a plain line in the red of the sketch.
-void Linia(ui::Canvas& c, std::int32_t n, int szerokosc) {
+void Linia(const Edytor& e, ui::Canvas& c, std::int32_t n, int szerokosc) {
   ui::TPoint p1, p2;
   if (!PunktyPreta(StanEdytora(), n, p1, p2)) return;
-  c.Pen.Color = Rysunek().KolorCzerwony;
+  c.Pen.Color = e.Rysunek.KolorCzerwony;
   c.Pen.Width = szerokosc;
   c.MoveTo(p1.X, p1.Y);
   c.LineTo(p2.X, p2.Y);
@@ -86,10 +86,10 @@ void Linia(ui::Canvas& c, std::int32_t n, int szerokosc) {
 // The prism of bar n, or its line; `zarys` says the current section has an
 // outline read into ZarysPrzekroju.
 void RysujPret(Edytor& e, ui::Canvas& c, std::int32_t n, bool zarys, bool linie) {
-  const StanRysunku& r = Rysunek();
+  const StanRysunku& r = e.Rysunek;
   const TypModeluZadania t = e.TypModelu();
   if (t <= TypModeluZadania::Krata3D) {
-    if (linie) Linia(c, n, 2);
+    if (linie) Linia(e, c, n, 2);
     return;
   }
   const TPret& b = e.ElementyPretowe[n - 1];
@@ -97,7 +97,7 @@ void RysujPret(Edytor& e, ui::Canvas& c, std::int32_t n, bool zarys, bool linie)
   ui::TPoint p1, p2;
   if (!PunktyPreta(e, n, p1, p2)) return;
   if (!OsieLokalnePreta(e, b, osie)) {
-    Linia(c, n, 3);
+    Linia(e, c, n, 3);
     const std::string tekst = "Bez układu";
     c.Brush.Style = ui::bsSolid;
     c.Brush.Color = ui::clAqua;
@@ -121,7 +121,7 @@ void RysujPret(Edytor& e, ui::Canvas& c, std::int32_t n, bool zarys, bool linie)
       }
     }
   } else if (linie) {
-    Linia(c, n, t == TypModeluZadania::BelkaProsta ? 4 : 2);
+    Linia(e, c, n, t == TypModeluZadania::BelkaProsta ? 4 : 2);
   }
 }
 
@@ -137,8 +137,8 @@ void RysujOsie(Edytor& e, ui::Canvas& c, std::int32_t n, bool zOsiaX) {
   const int dl = 20;
   const ui::TPoint s{(p1.X + p2.X) / 2, (p1.Y + p2.Y) / 2};
   c.Pen.Width = 1;
-  c.Pen.Color = Rysunek().KolorNiebieski;
-  c.Font.Color = Rysunek().KolorNiebieski;
+  c.Pen.Color = e.Rysunek.KolorNiebieski;
+  c.Font.Color = e.Rysunek.KolorNiebieski;
   c.Brush.Style = ui::bsClear;
   if (zOsiaX) Strzalka(c, s, RzutKierunku(a, Os(osie, 0)), dl, "x`");
   Strzalka(c, s, RzutKierunku(a, Os(osie, 1)), dl, NazwaOsiPrzekroju(e, 2));
@@ -174,7 +174,7 @@ bool CzytajZarys(Edytor& e, ui::Canvas& c) {
   std::string plik;
   const StanZarysu s = WczytajZarys(e, p, naglowek, plik);
   if (s == StanZarysu::BrakPliku)
-    PiszNaSzkicu(c, Widok().SzerokoscSzkicu, ui::clRed, "Brak pliku: " + plik, Widok().WysokoscSzkicu / 2);
+    PiszNaSzkicu(e, c, e.Widok.SzerokoscSzkicu, ui::clRed, "Brak pliku: " + plik, e.Widok.WysokoscSzkicu / 2);
   if (s != StanZarysu::Jest) return false;
   if (p.Zmienny != 0 && std::fabs(p.Zbieznosc) >= 0.1) {
     const auto& k = naglowek.KodyRodzaju;
@@ -209,7 +209,7 @@ std::string NazwaOsiPrzekroju(const Edytor& e, int os) {
 }
 
 void RysujPrzekrojWOknie(Edytor& e, ui::Canvas& c, int szerokosc, int gora, int lewy, int wysokosc, bool zGrotami) {
-  const StanRysunku& r = Rysunek();
+  const StanRysunku& r = e.Rysunek;
   const int u = r.CelRysunku == 2 ? std::max(1, static_cast<int>(std::lround(r.PunktyNaMilimetr / 5))) : 1;
   c.Pen.Mode = ui::pmCopy;
   c.Pen.Style = ui::psSolid;
@@ -289,14 +289,14 @@ bool CzytajZarysPrzekroju(Edytor& e) {
 bool RysujPrzekrojWRogu(Edytor& e, ui::Canvas& c) {
   // Pictures and prints get their box from the picture procedures, at the
   // corner of the picture.
-  if (Rysunek().CelRysunku != 0) return false;
+  if (e.Rysunek.CelRysunku != 0) return false;
   if (!CzytajZarys(e, c)) return false;
-  RysujPrzekrojWOknie(e, c, 125, 0, Widok().SzerokoscSzkicu - 125, 125, false);
+  RysujPrzekrojWOknie(e, c, 125, 0, e.Widok.SzerokoscSzkicu - 125, 125, false);
   return true;
 }
 
 bool RysujPrzekrojNaObrazie(Edytor& e, ui::Canvas& c, int lewy, int gora, int bok, bool takzeRazem) {
-  const StanRysunku& r = Rysunek();
+  const StanRysunku& r = e.Rysunek;
   if (!r.PokazPrz || e.NumerPrzekroju < 1 || (!takzeRazem && e.Przekroje.PrzekrojeRazem)) return false;
   if (!CzytajZarys(e, c)) return false;
   RysujPrzekrojWOknie(e, c, bok, gora, lewy, bok, true);

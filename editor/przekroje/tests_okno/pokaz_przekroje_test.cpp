@@ -440,12 +440,12 @@ class RysunekPrzekrojow : public TestOkna {
     E().LiczbaPrzekrojow = 3;
     E().WidoczneWezly.assign(4, 1);
     E().WidocznePrety.assign(3, 1);
-    Widok().SzerokoscSzkicu = 400;
-    Widok().WysokoscSzkicu = 300;
+    StanEdytora().Widok.SzerokoscSzkicu = 400;
+    StanEdytora().Widok.WysokoscSzkicu = 300;
     UstawKierunekWidoku(StanEdytora(), false, 3);
     OdswiezSzkic(StanEdytora());
     UstawKoloryRysunku(StanEdytora(), true);
-    Rysunek().PokazPrz = true;
+    StanEdytora().Rysunek.PokazPrz = true;
   }
   std::vector<const ui::DrawOp*> Linie(const ui::RecordingCanvas& c, int szerokosc) {
     std::vector<const ui::DrawOp*> v;
@@ -482,12 +482,12 @@ TEST_F(RysunekPrzekrojow, ShownSectionAndColoursBySection) {
   ASSERT_EQ(kolory[true].size(), 1u);
   ASSERT_EQ(kolory[false].size(), 1u);
   // Section 1 is the first class, section 2 the second.
-  EXPECT_EQ(*kolory[false].begin(), Rysunek().SkalaKolorow[1]);
-  EXPECT_EQ(*kolory[true].begin(), Rysunek().SkalaKolorow[2]);
+  EXPECT_EQ(*kolory[false].begin(), StanEdytora().Rysunek.SkalaKolorow[1]);
+  EXPECT_EQ(*kolory[true].begin(), StanEdytora().Rysunek.SkalaKolorow[2]);
   EXPECT_EQ(Linie(k, 4).size(), 0u);
 
   // Unticked, nothing of the sections is drawn.
-  Rysunek().PokazPrz = false;
+  StanEdytora().Rysunek.PokazPrz = false;
   ui::RecordingCanvas n(400, 300);
   RysujSzkicModelu(StanEdytora(), nullptr, n, 400, 300);
   EXPECT_TRUE(Linie(n, 5).empty());
@@ -509,7 +509,7 @@ TEST_F(RysunekPrzekrojow, ReadOutLabelsHoldTheChosenItems) {
   o.Rodzaj = OdczytPrzekroju;
   o.Numer = 2;
   o.Znacznik = 3;
-  Opisy().OdczytyRysunku.push_back(o);
+  StanEdytora().Opisy.OdczytyRysunku.push_back(o);
   ui::RecordingCanvas c(400, 300);
   RysujSzkicModelu(StanEdytora(), nullptr, c, 400, 300);
   const ui::DrawOp* t = c.FindText("1 Rygiel");
@@ -525,7 +525,7 @@ TEST_F(RysunekPrzekrojow, ReadOutLabelsHoldTheChosenItems) {
   RysujSzkicModelu(StanEdytora(), nullptr, bez, 400, 300);
   UstawOdczytyPrzekrojow(true);
   EXPECT_EQ(bez.FindText("1 Rygiel"), nullptr);
-  EXPECT_EQ(Opisy().OdczytyRysunku.size(), 1u);
+  EXPECT_EQ(StanEdytora().Opisy.OdczytyRysunku.size(), 1u);
 }
 
 // Timber members: the left column and the beam linked into one member of
@@ -541,7 +541,7 @@ TEST_F(RysunekPrzekrojow, TimberMembersAndTheirLengthLabels) {
   TOdczytRysunku o{};
   o.Rodzaj = OdczytDlugosciDrewna;
   o.Numer = 2;
-  Opisy().OdczytyRysunku.push_back(o);
+  StanEdytora().Opisy.OdczytyRysunku.push_back(o);
   UstawCzlonyDrewna(true);
   ui::RecordingCanvas c(400, 300);
   RysujSzkicModelu(StanEdytora(), nullptr, c, 400, 300);
@@ -550,7 +550,7 @@ TEST_F(RysunekPrzekrojow, TimberMembersAndTheirLengthLabels) {
   for (const ui::DrawOp* l : c.OfKind(DrawKind::LineTo))
     if (l->Pen.Width == 3 && l->Pen.Color == ui::clLime) czlony.push_back(l);
   ASSERT_EQ(czlony.size(), 2u);
-  const auto& px = Widok().PunktyWezlow;
+  const auto& px = StanEdytora().Widok.PunktyWezlow;
   // Node 1 to node 3: 20 px shorter than the chord, about its middle.
   const double t = std::hypot(px[2].X - px[0].X, px[2].Y - px[0].Y);
   const double dl = std::hypot(czlony[0]->Points[1].X - czlony[0]->Points[0].X,

@@ -47,8 +47,8 @@ class RysunekGrubosci : public TestOkna {
     E().WidoczneWezly.assign(11, 1);
     E().WidocznePrety.assign(1, 1);
     E().WidocznePlaskie.assign(4, 1);
-    Widok().SzerokoscSzkicu = 400;
-    Widok().WysokoscSzkicu = 300;
+    StanEdytora().Widok.SzerokoscSzkicu = 400;
+    StanEdytora().Widok.WysokoscSzkicu = 300;
     UstawKierunekWidoku(StanEdytora(), false, 3);
     OdswiezSzkic(StanEdytora());
     UstawKoloryRysunku(StanEdytora(), true);
@@ -75,7 +75,7 @@ class RysunekGrubosci : public TestOkna {
 // second, third and first colour; the fourth, without a group, and the bar
 // are not coloured. "Brzegi" outlines them in 3-pixel lines instead.
 TEST_F(RysunekGrubosci, ElementsTakeTheColourOfTheirGroupsKey) {
-  StanRysunku& r = Rysunek();
+  StanRysunku& r = StanEdytora().Rysunek;
   r.PokazGrubosci = true;
   r.KoloryG = true;
   ui::RecordingCanvas c(400, 300);
@@ -112,12 +112,12 @@ namespace {
 // ribbed plate whose directions differ gives the three lines with its
 // fibre distances and rib angle.
 TEST_F(RysunekGrubosci, ReadOutLabelsOfThicknesses) {
-  StanRysunku& r = Rysunek();
+  StanRysunku& r = StanEdytora().Rysunek;
   r.PokazGrubosci = true;
   TOdczytRysunku o{};
   o.Rodzaj = OdczytGrubosci;
   o.Numer = 1;
-  Opisy().OdczytyRysunku.push_back(o);
+  StanEdytora().Opisy.OdczytyRysunku.push_back(o);
   ui::RecordingCanvas bez(400, 300);
   RysujSzkicModelu(StanEdytora(), nullptr, bez, 400, 300);
   EXPECT_EQ(bez.FindText("g=0,2 m"), nullptr);
@@ -154,15 +154,15 @@ namespace {
 // The group being reviewed: its one element outlined in pink, 2 px, with
 // "Grubość nr: 1.(0,2 m)" at the top; nothing of it once the review ends.
 TEST_F(RysunekGrubosci, ReviewedGroupIsOutlined) {
-  Rysunek().PokazGrubosci = true;
-  Rysunek().KoloryG = false;
+  StanEdytora().Rysunek.PokazGrubosci = true;
+  StanEdytora().Rysunek.KoloryG = false;
   UstawPokazanaGrubosc(1, false);
   ui::RecordingCanvas c(400, 300);
   RysujSzkicModelu(StanEdytora(), nullptr, c, 400, 300);
   UstawPokazanaGrubosc(0, false);
   int rozowe = 0;
   for (const ui::DrawOp* o : c.OfKind(DrawKind::Polyline))
-    rozowe += o->Pen.Width == 2 && o->Pen.Color == Rysunek().KolorRozowy;
+    rozowe += o->Pen.Width == 2 && o->Pen.Color == StanEdytora().Rysunek.KolorRozowy;
   EXPECT_EQ(rozowe, 1);
   EXPECT_NE(c.FindText("Grubość nr: 1.(0,2 m)"), nullptr);
   ui::RecordingCanvas bez(400, 300);

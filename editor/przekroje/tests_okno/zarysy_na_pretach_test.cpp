@@ -52,12 +52,12 @@ class ZarysyNaPretach : public TestOkna {
     ASSERT_EQ(opis.ZapiszWszystkie(std::vector<TRekordPrzekrojuPlik>{n, k}), StanPliku::Ok);
     E().WidoczneWezly.assign(3, 1);
     E().WidocznePrety.assign(2, 1);
-    Widok().SzerokoscSzkicu = 400;
-    Widok().WysokoscSzkicu = 300;
+    StanEdytora().Widok.SzerokoscSzkicu = 400;
+    StanEdytora().Widok.WysokoscSzkicu = 300;
     UstawKierunekWidoku(StanEdytora(), false, 2);  // front: X across, Z up
     OdswiezSzkic(StanEdytora());
     UstawKoloryRysunku(StanEdytora(), true);
-    Rysunek().PokazPrz = true;
+    StanEdytora().Rysunek.PokazPrz = true;
     E().NumerPrzekroju = 2;
     E().Przekroje.PretyPrzekroju = {1};
     E().Przekroje.SkalaPrzekroju = 10;
@@ -101,14 +101,14 @@ TEST_F(ZarysyNaPretach, OutlinesAtBothEndsToScaleAndTurned) {
     ASSERT_EQ(z.size(), 2u);
     const TPunkt3 konce[2] = {{0, 0, 0}, {4, 0, 0}};
     for (int k = 0; k < 2; ++k) {
-      EXPECT_EQ(z[k]->Pen.Color, obrocony ? Rysunek().KolorNiebieski : Rysunek().KolorZielony);
+      EXPECT_EQ(z[k]->Pen.Color, obrocony ? StanEdytora().Rysunek.KolorNiebieski : StanEdytora().Rysunek.KolorZielony);
       const auto rogi = Rogi(konce[k], obrocony);
       for (int i = 0; i < 5; ++i) Blisko(z[k]->Points[i], RzutujPunkt(StanEdytora(), rogi[i]), "corner " + std::to_string(i));
     }
     // The vertical extent on the sketch: 3 m unturned, 1 m turned.
     const auto [lo, hi] = std::minmax_element(z[0]->Points.begin(), z[0]->Points.end(),
                                               [](ui::TPoint a, ui::TPoint b) { return a.Y < b.Y; });
-    const double piksele = Widok().SkalaRysunku * Widok().Powiekszenie;
+    const double piksele = StanEdytora().Widok.SkalaRysunku * StanEdytora().Widok.Powiekszenie;
     EXPECT_NEAR(hi->Y - lo->Y, (obrocony ? 1.0 : 3.0) * piksele, 1.0);
     // The four edges of the prism.
     int krawedzie = 0;
@@ -134,7 +134,7 @@ TEST_F(ZarysyNaPretach, VariableSectionGrowsFromItsStartPoint) {
   p[1].Zbieznosc = 100;
   ASSERT_EQ(E().Pliki().PRZ.ZapiszWszystkie(p), StanPliku::Ok);
   E().WektoryKIZ = {{0, 0, 0}, {4, 0, 0}};
-  const double piksele = Widok().SkalaRysunku * Widok().Powiekszenie;
+  const double piksele = StanEdytora().Widok.SkalaRysunku * StanEdytora().Widok.Powiekszenie;
   struct Przypadek {
     std::int32_t kiz;
     double poczatek, koniec;  // m on the sketch
@@ -184,7 +184,7 @@ TEST_F(ZarysyNaPretach, NoOutlineCasesAndAllSectionsTogether) {
   EXPECT_EQ(Zarysy(r).size(), 2u);
   bool czerwonaKolumna = false;
   for (const ui::DrawOp* o : r.OfKind(DrawKind::LineTo))
-    if (o->Pen.Color == Rysunek().KolorCzerwony && o->Pen.Width == 2 && o->Points[0].X == o->Points[1].X)
+    if (o->Pen.Color == StanEdytora().Rysunek.KolorCzerwony && o->Pen.Width == 2 && o->Points[0].X == o->Points[1].X)
       czerwonaKolumna = true;
   EXPECT_TRUE(czerwonaKolumna);
   EXPECT_EQ(E().NumerPrzekroju, 0);
@@ -259,7 +259,7 @@ TEST_F(ZarysyNaPretach, SectionBoxScalesTheOutlineAndNamesItsAxes) {
 // 300 mm depth fills 270 − 60 = 210 px; the box's corner is where the print
 // puts it, and the painter itself draws no screen box on a print.
 TEST_F(ZarysyNaPretach, PrintedSectionBoxIsTwentySevenMillimetres) {
-  StanRysunku& r = Rysunek();
+  StanRysunku& r = StanEdytora().Rysunek;
   r.CelRysunku = 2;
   r.PunktyNaMilimetr = 10;
   ui::RecordingCanvas c(2000, 2000);

@@ -73,7 +73,7 @@ class TBudowa {
 
   const TPret& Pret(std::int32_t p) const { return w.ElementyPretowe[U(p - 1)]; }
   bool Wspolny(std::int32_t a, std::int32_t b2, bool tylkoNumery) const {
-    return a == b2 || (!tylkoNumery && wyniki::WezlyPokrywajaSie(a, b2));
+    return a == b2 || (!tylkoNumery && wyniki::WezlyPokrywajaSie(w, a, b2));
   }
   bool Lancuch();
   bool Przekroj(TDaneBelki& belka);
@@ -127,7 +127,7 @@ bool TBudowa::Lancuch() {
   }
   if (lancuch.empty()) return false;
   for (std::int32_t p : lancuch)
-    if (!(wyniki::DlugoscPreta(p) > 0)) {
+    if (!(wyniki::DlugoscPreta(w, p) > 0)) {
       Komunikat("UWAGA", "Pręt " + std::to_string(p) + " ma zerową długość", "Nie wymiaruję takiego elementu");
       return false;
     }
@@ -261,14 +261,14 @@ bool TBudowa::Podpory() {
 }
 
 void TBudowa::Miejsca() {
-  if (w.PunktyPosrednie.size() != w.ElementyPretowe.size()) wyniki::UtworzPunktyPosrednie();
+  if (w.PunktyPosrednie.size() != w.ElementyPretowe.size()) wyniki::UtworzPunktyPosrednie(w);
   miejsca_.clear();
   double x0 = 0;
   for (std::size_t i = 0; i < lancuch.size(); ++i) {
     const std::int32_t p = lancuch[i];
     const TPret& r = Pret(p);
     const bool wzdluz = r.Wezel1 == wezly[i];
-    const double L = wyniki::DlugoscPreta(p);
+    const double L = wyniki::DlugoscPreta(w, p);
     const int n = w.PunktyPosrednie[U(p - 1)];
     miejsca_.push_back({x0, wezly[i], p, wzdluz ? 0 : 1, 0, {}, {}});
     for (int k = 1; k <= n; ++k) {
@@ -286,11 +286,11 @@ void TBudowa::Miejsca() {
 void TBudowa::Ugiecia(std::int32_t wariant, bool calkowite) {
   const std::int64_t N = w.LiczbaWezlow();
   const PlikZadania prs = w.Plik("PRS", sizeof(TWynikSchematu));
-  wyniki::UgieciaPretow ug;
+  wyniki::UgieciaPretow ug(w);
   for (TMiejsce& m : miejsca_) {
     const TPret& r = Pret(m.Pret);
     std::array<double, 9> R{1, 0, 0, 0, 1, 0, 0, 0, 1};
-    wyniki::WspolrzedneLokalnePreta(m.Pret, R);
+    wyniki::WspolrzedneLokalnePreta(w, m.Pret, R);
     std::array<double, 12> lok{};
     const std::int32_t konce[2] = {r.Wezel1, r.Wezel2};
     for (int e = 0; e < 2; ++e) {
@@ -303,7 +303,7 @@ void TBudowa::Ugiecia(std::int32_t wariant, bool calkowite) {
           lok[U(e * 6 + g * 3 + j)] = s;
         }
     }
-    const double L = wyniki::DlugoscPreta(m.Pret);
+    const double L = wyniki::DlugoscPreta(w, m.Pret);
     const double x = m.MiejscePreta == 0 ? 0 : (m.MiejscePreta == 1 ? L : m.Odleglosc);
     const std::array<double, 3> l = ug.WPunkcie(m.Pret, wariant, lok, x);
     (calkowite ? m.UgiecieCalk : m.UgiecieDlug) = {l[1], l[2]};
@@ -379,7 +379,7 @@ bool TBudowa::Zbuduj(TDaneBelki& belka, std::vector<TDaneMiejsca>& wynik) {
       for (std::int32_t v = 1; v <= V; ++v)
         for (int c = 0; c < 6; ++c) w.WartosciWariantow[U(v - 1)][U(c)] = s[U(v - 1)][U(c)];
       wyniki::Wektor8 mx{}, mn{};
-      wyniki::PoliczObwiednie(6, 0, mx, mn);
+      wyniki::PoliczObwiednie(w, 6, 0, mx, mn);
       const int skladowe[3] = {0, 4, 5};  // N, My, Mz
       for (int k = 0; k < 3; ++k) {
         auto zbierz = [&](const std::vector<wyniki::Warianty8>& rek, std::vector<std::int32_t>& lista) {
@@ -420,7 +420,7 @@ bool TBudowa::Zbuduj(TDaneBelki& belka, std::vector<TDaneMiejsca>& wynik) {
       for (std::int32_t v = 1; v <= V; ++v)
         for (int c = 0; c < 6; ++c) w.WartosciWariantow[U(v - 1)][U(c)] = s[U(v - 1)][U(c)];
       wyniki::Wektor8 mx{}, mn{};
-      wyniki::PoliczObwiednie(6, 0, mx, mn);
+      wyniki::PoliczObwiednie(w, 6, 0, mx, mn);
       for (int c = 0; c < 6; ++c) r.SilyMax[c] = mx[U(c)], r.SilyMin[c] = mn[U(c)];
       // The permanent loads with their upper and lower factors, then each
       // governing variable variant of the group.

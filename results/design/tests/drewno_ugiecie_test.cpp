@@ -169,7 +169,7 @@ TEST_F(UgiecieDrewna, JednoprzeslowaBelkaUginaSieWlasnymObciazeniem) {
   r.SilyPoczatek[1] = q * L / 2;
   Model(4, {{0, 0, 0}, {4, 0, 0}}, {{1, 2}}, {Klasa(Schemat("G", 1), 0)}, {{r}});
   Stan().OdlegloscRobocza = 0.5;
-  UtworzPunktyPosrednie();
+  UtworzPunktyPosrednie(Stan());
   Zalozenia(0.8, 1);
   TElementDrewniany& e = Stan().Drewno.Element;
   e.Prety = {1};

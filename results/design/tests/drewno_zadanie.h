@@ -195,8 +195,8 @@ class ZadanieDrewna : public ZadanieTestowe {
     }
     Zapisz("PRS", prs);
     ZapiszNaglowek();
-    ASSERT_TRUE(CzytajZadanieIWyniki());
-    CzytajAtrybutyWariantow();
+    ASSERT_TRUE(CzytajZadanieIWyniki(Stan()));
+    CzytajAtrybutyWariantow(Stan());
   }
 
   void UstawBajt(int offset, std::uint8_t v) { BajtNaglowka(Stan().NaglowekZadania, offset) = v; }

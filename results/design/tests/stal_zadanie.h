@@ -221,13 +221,13 @@ class DrogaStali : public droga::TestDrogi, public Dialogi {
   // The solved task opened by the results program, its numbers shown in
   // the variable format ("Zmienny") with the zero threshold of 1e-6.
   void OtworzWyniki() {
-    ASSERT_TRUE(OtworzZadanie(folder_.string(), "Test"));
+    ASSERT_TRUE(OtworzZadanie(Stan(), folder_.string(), "Test"));
     Stan().NaglowekZadania.MiejscaDziesietne = -1;
     Stan().NaglowekZadania.LiczbaMinimalna = 1e-6f;
     UstawZNaglowka(Liczby(), Stan().NaglowekZadania);
-    ASSERT_TRUE(CzytajZadanieIWyniki());
-    CzytajAtrybutyWariantow();
-    UtworzPunktyPosrednie();
+    ASSERT_TRUE(CzytajZadanieIWyniki(Stan()));
+    CzytajAtrybutyWariantow(Stan());
+    UtworzPunktyPosrednie(Stan());
     wiadomosci.clear();
   }
   // The assumptions confirmed with the load multiplier 1.0 of the design

@@ -42,9 +42,9 @@ TEST_F(PlytaZelbetowaDroga, ZbrojenieSrodkaIZestawienieStali) {
     o.formy.push_back(f.ClassName());
     if (auto* d = dynamic_cast<TFormDaneZelb*>(&f)) d->ButtonOK.Click();
   };
-  ASSERT_TRUE(OtworzZadanie(folder_.string(), "Test"));
-  ASSERT_TRUE(CzytajZadanieIWyniki());
-  CzytajAtrybutyWariantow();
+  ASSERT_TRUE(OtworzZadanie(Stan(), folder_.string(), "Test"));
+  ASSERT_TRUE(CzytajZadanieIWyniki(Stan()));
+  CzytajAtrybutyWariantow(Stan());
   UstawMaterialZelbetu(1);
 
   // The RC button: no sets yet, so the plate data dialog opens; its OK

@@ -68,8 +68,8 @@ TEST_F(UsuwanieMiejsca, DrugieZTrzechMiejsc) {
     EXPECT_EQ(s.NrMiejsca, 1);
     EXPECT_EQ(s.BiezaceMiejsca, std::vector<std::int32_t>{1});
     EXPECT_EQ(s.AktualneDaneZelb.Opis.Tekst(), "miejsce 1");
-    EXPECT_TRUE(ElementPlaskiWidoczny(1));
-    EXPECT_FALSE(ElementPlaskiWidoczny(5));
+    EXPECT_TRUE(ElementPlaskiWidoczny(Stan(), 1));
+    EXPECT_FALSE(ElementPlaskiWidoczny(Stan(), 5));
     wiadomosci.clear();
   }
 }

@@ -140,9 +140,9 @@ class ZadanieZelbetowe : public ZadanieTestowe {
       }
     Zapisz("SWP", swp);
     ZapiszNaglowek();
-    ASSERT_TRUE(OtworzZadanie(folder_.string(), "T"));
-    ASSERT_TRUE(CzytajZadanieIWyniki());
-    CzytajAtrybutyWariantow();
+    ASSERT_TRUE(OtworzZadanie(Stan(), folder_.string(), "T"));
+    ASSERT_TRUE(CzytajZadanieIWyniki(Stan()));
+    CzytajAtrybutyWariantow(Stan());
     UstawMaterialZelbetu(1);
   }
 

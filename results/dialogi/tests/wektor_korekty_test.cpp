@@ -76,7 +76,7 @@ TEST_F(WektorKorekty, ObwiedniaZerujeWektor) {
   Warianty({Schemat("G", 1)});
   Stan().WektorKorekty = {1, 2, 3};
   Stan().BiezacyWariant = 1;
-  UzupelnijMnoznikiEN();
+  UzupelnijMnoznikiEN(Stan());
   EXPECT_EQ(Stan().BiezacyWariant, 0);
   EXPECT_EQ(Stan().WektorKorekty, (std::array<double, 3>{0, 0, 0}));
 }

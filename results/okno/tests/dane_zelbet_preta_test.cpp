@@ -281,7 +281,7 @@ class DrugiKierunek : public DaneZelbetPreta {};
 
 double NajwiekszyMoment() {
   double m = 0;
-  for (const TPrzekrojMiejsca& s : ProjektMiejsca().Przekroje)
+  for (const TPrzekrojMiejsca& s : Stan().ProjektMiejscaPreta.Przekroje)
     m = std::max({m, std::fabs(s.MMax), std::fabs(s.MMin)});
   return m;
 }
@@ -295,7 +295,7 @@ TEST_F(DrugiKierunek, DrugaPlaszczyznaZginaniaMiejsca) {
   ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
   auto f = NoweMiejsce([](TFormDaneZelbR_EN& d) { d.ButtonOK.Click(); }, 2);
   ASSERT_TRUE(wiadomosci.empty()) << wiadomosci[0].tekst;
-  ASSERT_EQ(ProjektMiejsca().Miejsce, 1);
+  ASSERT_EQ(Stan().ProjektMiejscaPreta.Miejsce, 1);
   EXPECT_NEAR(NajwiekszyMoment(), 60.75, 1e-3);
   ASSERT_TRUE(f->SpeedButtonDrugi.Visible());
   f->SpeedButtonDrugi.Click();
@@ -309,7 +309,7 @@ TEST_F(DrugiKierunek, DrugaPlaszczyznaZginaniaMiejsca) {
 TEST_F(DrugiKierunek, RamaPlaskaNieMaDrugiegoKierunku) {
   ASSERT_NO_FATAL_FAILURE(Belka());
   auto f = NoweMiejsce([](TFormDaneZelbR_EN& d) { d.ButtonOK.Click(); });
-  ASSERT_EQ(ProjektMiejsca().Miejsce, 1);
+  ASSERT_EQ(Stan().ProjektMiejscaPreta.Miejsce, 1);
   EXPECT_FALSE(f->SpeedButtonDrugi.Visible());
 }
 
@@ -359,7 +359,7 @@ class RaportObwiedni : public DaneZelbetPreta {};
 TEST_F(RaportObwiedni, KombinacjeEkstremowWRaporcie) {
   ASSERT_NO_FATAL_FAILURE(Belka());
   auto f = NoweMiejsce([](TFormDaneZelbR_EN& d) { d.ButtonOK.Click(); });
-  ASSERT_EQ(ProjektMiejsca().Miejsce, 1) << (wiadomosci.empty() ? "" : wiadomosci[0].tekst);
+  ASSERT_EQ(Stan().ProjektMiejscaPreta.Miejsce, 1) << (wiadomosci.empty() ? "" : wiadomosci[0].tekst);
   std::vector<std::string> raport;
   akcje["TFormListy"] = [&](ui::Form& forma) {
     raport = Stan().BuforListy.Linie;
@@ -369,7 +369,7 @@ TEST_F(RaportObwiedni, KombinacjeEkstremowWRaporcie) {
     raport.clear();
     f->SpeedButtonWymiar.Click();
     f->MenuWym.ListaWynZbb.Click();
-    const ui::TPoint p = PunktMiejsca(Stan(), ProjektMiejsca().Prety, x);
+    const ui::TPoint p = PunktMiejsca(Stan(), Stan().ProjektMiejscaPreta.Prety, x);
     f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, p.X, p.Y);
     f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, p.X, p.Y);
     f->SpeedButtonZakoncz.Click();

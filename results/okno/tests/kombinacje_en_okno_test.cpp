@@ -65,7 +65,7 @@ class KombinacjeENOkno : public Listy {
     w.BiezacyWariant = v;
     w.Menu.CharakterWar = true;
     w.Menu.ObliczenWar = false;
-    EXPECT_TRUE(ReakcjePodporWariantu());
+    EXPECT_TRUE(ReakcjePodporWariantu(Stan()));
     double s = 0;
     for (const auto& r : w.ReakcjeWariantu) s += r.Skladowe[2];
     return s;

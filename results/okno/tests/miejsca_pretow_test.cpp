@@ -241,7 +241,7 @@ TEST_F(MiejscaPretow, MiejsceZaprojektowaneIRaport) {
   EXPECT_EQ(mn, "1,35");
   EXPECT_TRUE(wariant);
 
-  const StanProjektuMiejsca& st = ProjektMiejsca();
+  const StanProjektuMiejsca& st = Stan().ProjektMiejscaPreta;
   EXPECT_EQ(st.Miejsce, 1);
   // 13 sections a bar at the step of 0,5 m.
   ASSERT_EQ(st.Przekroje.size(), 26u);
@@ -341,9 +341,9 @@ TEST_F(MiejscaPretow, MiejsceZaprojektowaneIRaport) {
   f->SpeedButtonWymiar.Click();
   f->MenuWym.ZmianaZalozen.Click();
   EXPECT_EQ(otulina, "30 mm");
-  ASSERT_EQ(ProjektMiejsca().Przekroje.size(), 26u);
-  EXPECT_NEAR(ProjektMiejsca().Przekroje[4].AsDol, 6.3479, 1e-3);
-  EXPECT_EQ(ProjektMiejsca().Przekroje[4].nDol, 3);
+  ASSERT_EQ(Stan().ProjektMiejscaPreta.Przekroje.size(), 26u);
+  EXPECT_NEAR(Stan().ProjektMiejscaPreta.Przekroje[4].AsDol, 6.3479, 1e-3);
+  EXPECT_EQ(Stan().ProjektMiejscaPreta.Przekroje[4].nDol, 3);
   zbb.clear();
   ASSERT_EQ(PlikZadania((folder_ / "Test.ZBB").string(), sizeof(TZbrojenieBelki)).CzytajWszystkie(zbb), StanPliku::Ok);
   ASSERT_EQ(zbb.size(), 1u);
@@ -357,12 +357,12 @@ TEST_F(MiejscaPretow, MiejsceZaprojektowaneIRaport) {
   akcje["TFormDaneZelbR_EN"] = [&](ui::Form&) { ++dialogi; };
   f->SpeedButtonWymiar.Click();
   f->MenuWym.KoniecZbrojenia.Click();
-  EXPECT_EQ(ProjektMiejsca().Miejsce, 0);
+  EXPECT_EQ(Stan().ProjektMiejscaPreta.Miejsce, 0);
   f->SpeedButtonWymiar.Click();
   ASSERT_TRUE(f->MenuWym.OstatnieMiejsce.Visible());
   f->MenuWym.OstatnieMiejsce.Click();
-  EXPECT_EQ(ProjektMiejsca().Miejsce, 1);
-  EXPECT_EQ(ProjektMiejsca().Przekroje[4].nDol, 3);
+  EXPECT_EQ(Stan().ProjektMiejscaPreta.Miejsce, 1);
+  EXPECT_EQ(Stan().ProjektMiejscaPreta.Przekroje[4].nDol, 3);
   f->SpeedButtonWymiar.Click();
   f->MenuWym.KoniecZbrojenia.Click();
   f->SpeedButtonWymiar.Click();
@@ -372,8 +372,8 @@ TEST_F(MiejscaPretow, MiejsceZaprojektowaneIRaport) {
   f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, (a.X + b.X) / 2, (a.Y + b.Y) / 2);
   f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, (a.X + b.X) / 2, (a.Y + b.Y) / 2);
   EXPECT_EQ(f->MenuWym.Wybor, WyborWymiarowania::Brak);
-  EXPECT_EQ(ProjektMiejsca().Miejsce, 1);
-  EXPECT_EQ(ProjektMiejsca().Przekroje.size(), 26u);
+  EXPECT_EQ(Stan().ProjektMiejscaPreta.Miejsce, 1);
+  EXPECT_EQ(Stan().ProjektMiejscaPreta.Przekroje.size(), 26u);
   EXPECT_EQ(dialogi, 0);
   std::vector<TPretMiejsca> zbe;
   ASSERT_EQ(PlikZadania((folder_ / "Test.ZBE").string(), sizeof(TPretMiejsca)).CzytajWszystkie(zbe), StanPliku::Ok);
@@ -527,7 +527,7 @@ TEST_F(MiejscaPretow, MiejsceNaObwiedniEN) {
   KliknijWezel(*f, 3);
   ASSERT_TRUE(obwiednia);
   EXPECT_EQ(metoda, "Automat wg EN");
-  const StanProjektuMiejsca& st = ProjektMiejsca();
+  const StanProjektuMiejsca& st = Stan().ProjektMiejscaPreta;
   ASSERT_EQ(st.Miejsce, 1) << (wiadomosci.empty() ? "" : wiadomosci[0].tekst);
   ASSERT_EQ(st.Przekroje.size(), 26u);
   const TPrzekrojMiejsca& s = st.Przekroje[12];  // x = 6 m, end of bar 1

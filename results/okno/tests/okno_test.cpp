@@ -282,8 +282,8 @@ int PodwojonyWariant() {
   nowy.Nazwa.Ustaw("Podwojony");
   EXPECT_EQ(w.Plik("WAR", sizeof(TSchematObciazen)).Dopisz(nowy), StanPliku::Ok);
   w.NaglowekZadania.LiczbaWariantowDodanych += 1;
-  if (!PoliczWariantyDodane()) return ui::mrCancel;
-  CzytajAtrybutyWariantow();
+  if (!PoliczWariantyDodane(Stan())) return ui::mrCancel;
+  CzytajAtrybutyWariantow(Stan());
   w.BiezacyWariant = t;
   return ui::mrOk;
 }

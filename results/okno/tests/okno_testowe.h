@@ -118,8 +118,8 @@ inline int WariantDodanyZastepczy(float mnoznik, const std::string& nazwa) {
   nowy.Nazwa.Ustaw(nazwa);
   if (w.Plik("WAR", sizeof(TSchematObciazen)).Dopisz(nowy) != StanPliku::Ok) return ui::mrCancel;
   w.NaglowekZadania.LiczbaWariantowDodanych += 1;
-  if (!PoliczWariantyDodane()) return ui::mrCancel;
-  CzytajAtrybutyWariantow();
+  if (!PoliczWariantyDodane(Stan())) return ui::mrCancel;
+  CzytajAtrybutyWariantow(Stan());
   w.BiezacyWariant = t;
   return ui::mrOk;
 }

@@ -739,7 +739,7 @@ TEST_F(ProfilePlaskie, WallLineAveragesPerMetreWithTheAddedLength) {
   };
   okno->OdczytReakcji.Click();
   EXPECT_FALSE(std::filesystem::exists(ssc));
-  EXPECT_TRUE(wyniki::ScianyOdczytu().empty());
+  EXPECT_TRUE(wyniki::Stan().ScianyOdczytu.empty());
 
   std::vector<std::int32_t> g{5};
   for (int j = 0; j <= 4; ++j) g.push_back(static_cast<std::int32_t>(WezelW(6, j * 0.5) + 1));
@@ -755,7 +755,7 @@ TEST_F(ProfilePlaskie, WallLineAveragesPerMetreWithTheAddedLength) {
   };
   okno->OdczytReakcji.Click();
   EXPECT_EQ(dodac, "0,25 m");
-  EXPECT_EQ(wyniki::ScianyOdczytu(), g);
+  EXPECT_EQ(wyniki::Stan().ScianyOdczytu, g);
   EXPECT_EQ(w.Listy.OpcjeOdczytuReakcji.Pole(22), 1);
   EXPECT_TRUE(okno->OdcinekWybor.Checked());
   Rysunek().Clear();
@@ -768,8 +768,8 @@ TEST_F(ProfilePlaskie, WallLineAveragesPerMetreWithTheAddedLength) {
   EXPECT_EQ(std::count_if(w.Rysunek.MiejscaOdczytu.begin(), w.Rysunek.MiejscaOdczytu.end(),
                           [](const auto& m) { return m.Rodzaj == wyniki::kOdczytSredniejSciany; }),
             2);
-  ASSERT_EQ(wyniki::ScianyOdczytu().size(), 2 * g.size());
-  EXPECT_EQ(wyniki::ScianyOdczytu().back(), -25);
+  ASSERT_EQ(wyniki::Stan().ScianyOdczytu.size(), 2 * g.size());
+  EXPECT_EQ(wyniki::Stan().ScianyOdczytu.back(), -25);
   std::set<std::string> etykiety;
   for (const std::string& t : Rysunek().Texts())
     if (t.rfind("RZ=", 0) == 0) etykiety.insert(t);
@@ -812,12 +812,12 @@ TEST_F(ProfilePlaskie, WallLineAlongAnArcThroughThreeNodes) {
   Kliknij(w.Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(ElementW(w, 1.25, 1.25) - 1)));
   for (const ui::TPoint p : {a, b, c}) Kliknij(p);
   auto poz = [](double x, double y) { return static_cast<std::int32_t>(WezelW(x, y) + 1); };
-  ASSERT_EQ(wyniki::ScianyOdczytu(), (std::vector<std::int32_t>{3, poz(0, 2), poz(2, 4), poz(4, 2)}));
+  ASSERT_EQ(wyniki::Stan().ScianyOdczytu, (std::vector<std::int32_t>{3, poz(0, 2), poz(2, 4), poz(4, 2)}));
   EXPECT_NEAR(Wartosc("L=", " m"), 4 * std::sqrt(2.0), 0.001) << Rysunek().Listing().substr(0, 3000);
   // Back to the segment: the edge y = 0 from corner to corner.
   okno->OdcinekWybor.Click();
   for (const double x : {0.0, 4.0}) Kliknij(w.Rysunek.PunktyEkranu.at(WezelW(x, 0)));
-  const auto linie = wyniki::LinieScian(wyniki::ScianyOdczytu());
+  const auto linie = wyniki::LinieScian(wyniki::Stan().ScianyOdczytu);
   ASSERT_EQ(linie.size(), 2u);
   EXPECT_EQ(linie[1].Wezly.size(), 9u);
   okno->SpeedButtonZakoncz.Click();
@@ -871,7 +871,7 @@ TEST_F(ProfilePlaskie, WallLinesMeetingAtCornersShareTheCornerSupports) {
     d.ButtonOK.Click();
   };
   okno->OdczytReakcji.Click();
-  ASSERT_EQ(wyniki::ScianyOdczytu(), g);
+  ASSERT_EQ(wyniki::Stan().ScianyOdczytu, g);
   Rysunek().Clear();
   okno->PaintBoxSzkicPaint();
   std::vector<double> naMetr;
@@ -879,7 +879,7 @@ TEST_F(ProfilePlaskie, WallLinesMeetingAtCornersShareTheCornerSupports) {
     if (t.rfind("RZ=", 0) == 0) naMetr.push_back(std::fabs(Liczba(t.substr(3, t.find(" kN/m") - 3))));
   ASSERT_EQ(naMetr.size(), 4u) << Rysunek().Listing().substr(0, 3000);
   // The corner's reaction, in the sense of the walls' load.
-  ASSERT_TRUE(wyniki::ReakcjePodporWariantu());
+  ASSERT_TRUE(wyniki::ReakcjePodporWariantu(wyniki::Stan()));
   const std::int32_t r = wyniki::RekordReakcjiWezla(w, static_cast<std::int32_t>(WezelW(0, 0) + 1));
   ASSERT_GT(r, 0);
   double suma = 0;

@@ -37,8 +37,8 @@ class SilyPolaczen : public TestOkna {
 TEST_F(SilyPolaczen, EndForcesOfTheBeamAtEachCornerOfTheVariant) {
   Wyniki& w = Stan();
   ASSERT_GE(w.BiezacyWariant, 1);
-  EXPECT_TRUE(WezelBlizejPoczatku(2, 2));
-  EXPECT_FALSE(WezelBlizejPoczatku(2, 3));
+  EXPECT_TRUE(WezelBlizejPoczatku(Stan(), 2, 2));
+  EXPECT_FALSE(WezelBlizejPoczatku(Stan(), 2, 3));
   // A point halfway along the beam (one of its intermediate points) is as
   // far from both ends: it counts as lying at the end.
   int polowa = 0;
@@ -52,12 +52,12 @@ TEST_F(SilyPolaczen, EndForcesOfTheBeamAtEachCornerOfTheVariant) {
     if (d2 == d3) polowa = static_cast<int>(i) + 1;
   }
   ASSERT_GT(polowa, 0);
-  EXPECT_FALSE(WezelBlizejPoczatku(2, polowa));
+  EXPECT_FALSE(WezelBlizejPoczatku(Stan(), 2, polowa));
 
   for (int wezel : {2, 3}) {
     SCOPED_TRACE(wezel);
     SilyKoncaPreta s;
-    ASSERT_TRUE(SilyNaKoncachPreta(2, wezel, s));
+    ASSERT_TRUE(SilyNaKoncachPreta(Stan(), 2, wezel, s));
     const Sily6& c = s.CharakterystyczneMaks;
     // A plane frame: N, T and the bending moment; nothing else.
     const double N = c[0], T = std::fabs(c[1]) + std::fabs(c[2]), M = std::fabs(c[4]) + std::fabs(c[5]);
@@ -75,12 +75,12 @@ TEST_F(SilyPolaczen, EndForcesOfTheBeamAtEachCornerOfTheVariant) {
 TEST_F(SilyPolaczen, EnvelopeLeavesTheMenuOnDesignValues) {
   Wyniki& w = Stan();
   SilyKoncaPreta wariant;
-  ASSERT_TRUE(SilyNaKoncachPreta(2, 2, wariant));
+  ASSERT_TRUE(SilyNaKoncachPreta(Stan(), 2, 2, wariant));
   w.BiezacyWariant = 0;
   w.Menu.CharakterObw = true;
   w.Menu.ObliczenObw = false;
   SilyKoncaPreta s;
-  ASSERT_TRUE(SilyNaKoncachPreta(2, 2, s));
+  ASSERT_TRUE(SilyNaKoncachPreta(Stan(), 2, 2, s));
   EXPECT_FALSE(w.Menu.CharakterObw);
   EXPECT_TRUE(w.Menu.ObliczenObw);
   // One variant: its characteristic forces bound the envelope; each is
@@ -90,7 +90,7 @@ TEST_F(SilyPolaczen, EnvelopeLeavesTheMenuOnDesignValues) {
     if (std::fabs(F) < 1e-9) continue;
     EXPECT_NEAR(F > 0 ? s.CharakterystyczneMaks[k] : s.CharakterystyczneMin[k], F, 1e-6 * std::fabs(F)) << k;
   }
-  EXPECT_FALSE(SilyNaKoncachPreta(99, 2, s)) << "no such bar";
+  EXPECT_FALSE(SilyNaKoncachPreta(Stan(), 99, 2, s)) << "no such bar";
 }
 
 }  // namespace

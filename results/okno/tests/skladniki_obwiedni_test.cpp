@@ -498,7 +498,7 @@ TEST_F(SkladnikiObwiedni, NewVariantOfTheMaximumGivesTheEnvelopeValue) {
   ASSERT_EQ(w.LiczbaDodanych(), 1);
   w.BiezacyWariant = 3;
   Sily6 A{}, B{};
-  ASSERT_TRUE(SilyPretaWzdluz(1, 0.5, A, B));
+  ASSERT_TRUE(SilyPretaWzdluz(Stan(), 1, 0.5, A, B));
   EXPECT_NEAR(std::fabs(A[5]), 162.225, 0.01);
 }
 

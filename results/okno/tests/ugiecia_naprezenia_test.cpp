@@ -346,11 +346,11 @@ TEST_F(UgieciaNaprezenia, StressesOfATaperedBarFollowItsDepthAlongIt) {
   ASSERT_TRUE(wiadomosci.empty()) << wiadomosci[0].Tekst;
   // The calculate command divides a one-bar model in two: bar 1 is the
   // half at the origin, where the depth grows from.
-  const double L = DlugoscPreta(1);
+  const double L = DlugoscPreta(Stan(), 1);
   ASSERT_NEAR(L, 1.5, 1e-9);
   auto sigma = [&](double x) {
     Sily6 A{}, B{};
-    EXPECT_TRUE(SilyPretaWzdluz(1, x / L, A, B));
+    EXPECT_TRUE(SilyPretaWzdluz(Stan(), 1, x / L, A, B));
     const double h = 0.3 + 0.1 * x;  // m
     return 6 * std::fabs(A[5]) / (0.3 * h * h) / 1000;  // MPa
   };
@@ -369,7 +369,7 @@ TEST_F(UgieciaNaprezenia, StressesOfATaperedBarFollowItsDepthAlongIt) {
   }
   // The places of a list or a course.
   Naprezenia5 A{}, B{};
-  ASSERT_TRUE(NaprezeniaPretaWzdluz(1, 0.5, A, B));
+  ASSERT_TRUE(NaprezeniaPretaWzdluz(Stan(), 1, 0.5, A, B));
   EXPECT_NEAR(A[0], sigma(0.5 * L), 1e-3 * sigma(0));
 }
 

@@ -135,7 +135,7 @@ TEST_F(WykresLinii, DeflectionAlongTheBeamFollowsTheElasticLine) {
   TFormWykres* d = OknoWykresu();
   ASSERT_NE(d, nullptr);
   EXPECT_TRUE(d->IsShown());
-  const TLinieWykresu& l = LinieWykresu();
+  const TLinieWykresu& l = Stan().LinieWykresu;
   ASSERT_EQ(l.LiczbyPunktowWykresu, std::vector<std::int32_t>{5});
   ASSERT_EQ(l.PunktyWykresu.size(), 5u);
   for (int k = 0; k < 5; ++k) {
@@ -201,18 +201,18 @@ TEST_F(WykresLinii, DeflectionAlongTheBeamFollowsTheElasticLine) {
   // "Zamknij" drops the line; the pick goes on for the next one.
   d->ButtonOK.Click();
   EXPECT_EQ(OknoWykresu(), nullptr);
-  EXPECT_TRUE(LinieWykresu().PunktyWykresu.empty());
+  EXPECT_TRUE(Stan().LinieWykresu.PunktyWykresu.empty());
   EXPECT_TRUE(Stan().Rysunek.ZbiorWyboru.empty());
-  EXPECT_TRUE(LinieWykresu().WyborLiniiWykresu);
+  EXPECT_TRUE(Stan().LinieWykresu.WyborLiniiWykresu);
   // Half the beam, picked on the deformed picture now drawn: three points.
   KliknijWezel(1);
   KliknijWezel(3);
   ASSERT_NE(OknoWykresu(), nullptr);
-  ASSERT_EQ(LinieWykresu().PunktyWykresu.size(), 3u);
-  EXPECT_NEAR(LinieWykresu().PunktyWykresu[2].Wartosc, -1.875, 0.005);
+  ASSERT_EQ(Stan().LinieWykresu.PunktyWykresu.size(), 3u);
+  EXPECT_NEAR(Stan().LinieWykresu.PunktyWykresu[2].Wartosc, -1.875, 0.005);
   okno->SpeedButtonZakoncz.Click();
   EXPECT_EQ(OknoWykresu(), nullptr);
-  EXPECT_FALSE(LinieWykresu().WyborLiniiWykresu);
+  EXPECT_FALSE(Stan().LinieWykresu.WyborLiniiWykresu);
 }
 
 // "Wykres" of the reaction menu over the whole beam takes its two supports
@@ -234,7 +234,7 @@ TEST_F(WykresLinii, ReactionDiagramTakesTheSupportsAndHalfTheWeightEach) {
   TFormWykres* d = OknoWykresu();
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(Stan().Rysunek.ZbiorWyboru, (std::vector<std::int32_t>{1, 5}));
-  const TLinieWykresu& l = LinieWykresu();
+  const TLinieWykresu& l = Stan().LinieWykresu;
   ASSERT_EQ(l.PunktyWykresu.size(), 2u);
   EXPECT_NEAR(l.PunktyWykresu[0].Stacja, 0, 1e-9);
   EXPECT_NEAR(l.PunktyWykresu[1].Stacja, 6, 1e-9);
@@ -298,7 +298,7 @@ TEST_F(WykresLinii, EnvelopeOfWeightAndUpliftGivesBothLinesByHand) {
   KliknijWezel(5);
   TFormWykres* d = OknoWykresu();
   ASSERT_NE(d, nullptr);
-  const TLinieWykresu& l = LinieWykresu();
+  const TLinieWykresu& l = Stan().LinieWykresu;
   ASSERT_EQ(l.LiczbyPunktowWykresu, (std::vector<std::int32_t>{5, 5}));
   for (int k = 0; k < 5; ++k) {
     SCOPED_TRACE(k);
@@ -359,7 +359,7 @@ TEST_F(WykresLinii, CharacteristicEnvelopeTakesEveryFactorAsOne) {
   KliknijWezel(5);
   TFormWykres* d = OknoWykresu();
   ASSERT_NE(d, nullptr);
-  const TLinieWykresu& l = LinieWykresu();
+  const TLinieWykresu& l = Stan().LinieWykresu;
   const struct {
     bool charakterystyczne;
     double maks, min;  // of w(x)
@@ -393,7 +393,7 @@ TEST_F(WykresLinii, AddedVariantIsLaidOverTheFirst) {
   ASSERT_TRUE(d->CheckBoxWar.Visible());
   d->CheckBoxWar.Click();
   d->ComboBoxWar.UserSelect(1);
-  const TLinieWykresu& l = LinieWykresu();
+  const TLinieWykresu& l = Stan().LinieWykresu;
   ASSERT_EQ(l.LiczbyPunktowWykresu, (std::vector<std::int32_t>{5, 5}));
   EXPECT_EQ(l.OpisyLiniiWykresu, (std::vector<std::string>{"1", "2"}));
   EXPECT_NEAR(l.PunktyWykresu[2].Wartosc, -1.875, 0.005);
@@ -420,7 +420,7 @@ TEST_F(WykresLinii, AddedComponentIsLaidOverTheFirst) {
   ASSERT_TRUE(d->CheckBoxSklad.Visible());
   d->CheckBoxSklad.Click();
   d->ComboBoxSklad.UserSelect(0);
-  const TLinieWykresu& l = LinieWykresu();
+  const TLinieWykresu& l = Stan().LinieWykresu;
   ASSERT_EQ(l.LiczbyPunktowWykresu, (std::vector<std::int32_t>{5, 5}));
   EXPECT_EQ(l.OpisyLiniiWykresu, (std::vector<std::string>{"Z", "X"}));
   EXPECT_NEAR(l.PunktyWykresu[2].Wartosc, -1.875, 0.005);
@@ -445,7 +445,7 @@ TEST_F(WykresLinii, MeanOfTheLineIsLaidOverItAndTakenAwayAgain) {
   ASSERT_TRUE(d->CheckBoxSred.Visible());
   ASSERT_TRUE(d->CheckBoxSklad.Visible());
   d->CheckBoxSred.Click();
-  const TLinieWykresu& l = LinieWykresu();
+  const TLinieWykresu& l = Stan().LinieWykresu;
   ASSERT_EQ(l.LiczbyPunktowWykresu, (std::vector<std::int32_t>{5, 2}));
   const double m = -(2 * Ugiecie(1.5) + Ugiecie(3)) / 5;
   EXPECT_NEAR(l.PunktyWykresu[5].Wartosc, m, 0.002);
@@ -665,7 +665,7 @@ TEST_F(WykresLinii, ModeShapesAlongTheBeamAreTheirOwnComponents) {
   KliknijWezel(5);
   TFormWykres* d = OknoWykresu();
   ASSERT_NE(d, nullptr);
-  const TLinieWykresu& l = LinieWykresu();
+  const TLinieWykresu& l = Stan().LinieWykresu;
   ASSERT_EQ(l.PunktyWykresu.size(), 5u);
   for (int k = 0; k < 5; ++k)
     EXPECT_NEAR(l.PunktyWykresu[static_cast<std::size_t>(k)].Wartosc, std::sin(pi * 1.5 * k / L), 1e-9) << k;
@@ -691,7 +691,7 @@ TEST_F(WykresLinii, OneNodeMakesNoDiagram) {
   KliknijWezel(2);
   KliknijWezel(2);
   EXPECT_EQ(OknoWykresu(), nullptr);
-  EXPECT_TRUE(LinieWykresu().PunktyWykresu.empty());
+  EXPECT_TRUE(Stan().LinieWykresu.PunktyWykresu.empty());
 }
 
 // The divisions of the axes, by hand: a step of 1, 2 or 5 times a power of

@@ -26,7 +26,7 @@ class Malarze : public ZadanieTestowe {
     ZadanieTestowe::SetUp();
     Wyniki& w = Stan();
     w.KoloryRysunku[KolorTla] = static_cast<std::uint32_t>(ui::clWhite);
-    UstawKoloryRysunku(true);
+    UstawKoloryRysunku(Stan(), true);
     Liczby().KropkaDziesietna = false;
   }
   // Nodes at the given screen points (the view is not computed).

@@ -43,7 +43,7 @@ TEST_F(ProgramSekvio, AWeldedISectionDrawnByItsDimensionsIsHandedBack) {
   const double Jx = (B * H * H * H - (B - tw) * hw * hw * hw) / 12 / 1e4;
   const double Jy = (2 * tf * B * B * B + hw * tw * tw * tw) / 12 / 1e4;
   edytor::NowyStanEdytora();
-  edytor::UstawZadanie((folder_ / "Rama").string());
+  edytor::UstawZadanie(edytor::StanEdytora(), (folder_ / "Rama").string());
   edytor::StanEdytora().NumerPrzekroju = 1;
   TRekordPrzekrojuPlik naglowek{};
   ASSERT_TRUE(edytor::CzytajOpisPrzekroju(edytor::StanEdytora(), naglowek));

@@ -61,9 +61,9 @@ TEST_F(OknoX11, CtrlZLiteraITabDochodzaDoTablicyKlawiszy) {
     ASSERT_TRUE(s.Zakoncz());
     ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
   };
-  const double z0 = Widok().Powiekszenie;
+  const double z0 = StanEdytora().Widok.Powiekszenie;
   klawisz("ctrl+x");
-  EXPECT_TRUE(Czekaj([&] { return Widok().Powiekszenie == 2 * z0; }, 5000)) << Widok().Powiekszenie;
+  EXPECT_TRUE(Czekaj([&] { return StanEdytora().Widok.Powiekszenie == 2 * z0; }, 5000)) << StanEdytora().Widok.Powiekszenie;
   TNaglowekZadania& h = StanEdytora().Naglowek();
   h.SkokRolki = 150;
   // Ctrl+Q shows the new factor in the wheel-step dialog; Enter keeps it.
@@ -106,12 +106,12 @@ TEST_F(OknoX11, RolkaPowiekszaWokolPunktuPodMysza) {
   const ui::TPoint cel{f.PaintBoxSzkic.Width() / 3, f.PaintBoxSzkic.Height() / 4};
   const ui::TPoint wOknie = WOknie(f.PaintBoxSzkic, cel);
   const auto punktModelu = [&] {
-    const StanWidoku& w = Widok();
+    const StanWidoku& w = StanEdytora().Widok;
     const double sz = w.SkalaRysunku * w.Powiekszenie;
     return std::array<double, 2>{(w.PrzesuniecieX + cel.X) / sz, (w.PrzesuniecieY - cel.Y) / sz};
   };
-  const double z0 = Widok().Powiekszenie;
-  ASSERT_GT(Widok().SkalaRysunku, 0);
+  const double z0 = StanEdytora().Widok.Powiekszenie;
+  ASSERT_GT(StanEdytora().Widok.SkalaRysunku, 0);
   const auto przed = punktModelu();
   Sesja s([&](Uzytkownik& u) {
     u.Aktywuj(okno);
@@ -119,10 +119,10 @@ TEST_F(OknoX11, RolkaPowiekszaWokolPunktuPodMysza) {
   });
   ASSERT_TRUE(s.Zakoncz());
   ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
-  ASSERT_TRUE(Czekaj([&] { return Widok().Powiekszenie != z0; }, 5000));
-  EXPECT_NEAR(Widok().Powiekszenie, z0 * 1.1, 1e-9);
+  ASSERT_TRUE(Czekaj([&] { return StanEdytora().Widok.Powiekszenie != z0; }, 5000));
+  EXPECT_NEAR(StanEdytora().Widok.Powiekszenie, z0 * 1.1, 1e-9);
   const auto po = punktModelu();
-  const double piksel = 1 / (Widok().SkalaRysunku * Widok().Powiekszenie);
+  const double piksel = 1 / (StanEdytora().Widok.SkalaRysunku * StanEdytora().Widok.Powiekszenie);
   EXPECT_NEAR(po[0], przed[0], 1.5 * piksel);
   EXPECT_NEAR(po[1], przed[1], 1.5 * piksel);
   f.SetVisible(false);

@@ -62,7 +62,7 @@ TEST_F(OknoX11, SesjaUzytkownikaWOknieEdytora) {
   // drawn in its XZ plane, into the plan view, where both columns of the
   // portal stand on one line of the sketch.
   ASSERT_EQ(h.RzutPlaski, 2);
-  const auto& punkty = Widok().PunktyWezlow;
+  const auto& punkty = StanEdytora().Widok.PunktyWezlow;
   ASSERT_GE(punkty.size(), 4u);
   ASSERT_NE(punkty[0].Y, punkty[1].Y) << "a column's foot and top apart in the elevation";
   const ui::TPoint xy = Srodek(f.SpeedButtonXY);
@@ -71,7 +71,7 @@ TEST_F(OknoX11, SesjaUzytkownikaWOknieEdytora) {
     u.Kliknij(okno, xy.X, xy.Y);
   });
   EXPECT_TRUE(Czekaj([&] { return h.RzutPlaski == 3; }, 5000)) << int(h.RzutPlaski);
-  EXPECT_EQ(Widok().PunktyWezlow[0].Y, Widok().PunktyWezlow[1].Y) << "the plan view of the portal's columns";
+  EXPECT_EQ(StanEdytora().Widok.PunktyWezlow[0].Y, StanEdytora().Widok.PunktyWezlow[1].Y) << "the plan view of the portal's columns";
 
   // Enter goes to the key table, not to the focused "Zamknij".
   sesja([&](Uzytkownik& u) {

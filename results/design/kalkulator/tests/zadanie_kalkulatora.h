@@ -160,9 +160,9 @@ class ZadanieKalkulatora : public droga::TestDrogi {
   // of the results program and the calculator's forms answered here.
   void OtworzWyniki() {
     wyniki::NowyStan();
-    ASSERT_TRUE(wyniki::OtworzZadanie(folder_.string(), "Test"));
-    ASSERT_TRUE(wyniki::CzytajZadanieIWyniki());
-    wyniki::CzytajAtrybutyWariantow();
+    ASSERT_TRUE(wyniki::OtworzZadanie(wyniki::Stan(), folder_.string(), "Test"));
+    ASSERT_TRUE(wyniki::CzytajZadanieIWyniki(wyniki::Stan()));
+    wyniki::CzytajAtrybutyWariantow(wyniki::Stan());
     ObslugujOkna();
   }
   void ObslugujOkna() {
