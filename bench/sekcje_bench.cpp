@@ -27,7 +27,7 @@ void Przebuduj(benchmark::State& s, const TWyborPrzekroju& w) {
     TWyborPrzekroju x = w;
     x.Przelacznik = ++p;
     Sekvio().WyborPrzekroju = x;
-    ZbudujPrzekroj(400, 300);
+    ZbudujPrzekroj(Sekvio(), 400, 300);
     benchmark::DoNotOptimize(Sekvio().ParametryPrzekroju.Wplx);
   }
 }

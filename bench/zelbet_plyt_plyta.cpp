@@ -101,7 +101,7 @@ void Zadanie(int n, int V) {
       for (double& mm : x.Momenty) mm = u(los);
     bench::Wymagaj(swp.ZapiszWszystkie(r));
   }
-  UstawMaterialZelbetu(1);
+  UstawMaterialZelbetu(Stan(), 1);
   w.ZelbetPlyt.AktualneDaneZelb = z;
   w.ZelbetPlyt.NrMiejsca = 1;
   w.ZelbetPlyt.BiezaceMiejsca = {1};

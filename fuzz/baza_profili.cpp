@@ -15,10 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
   NowyStanSekvio();
   Sekvio().PlikBazy = plik.string();
   Sekvio().ZakonczenieProgramu = [] {};
-  const auto nazwy = NazwyProfili("I");
+  const auto nazwy = NazwyProfili(Sekvio(), "I");
   TProfilBazy profil{};
   bool brak = true;
   Parametry P{};
-  CzytajProfilBazy("I", nazwy.empty() ? std::string("IPE 100") : nazwy.front(), profil, brak, P);
+  CzytajProfilBazy(Sekvio(), "I", nazwy.empty() ? std::string("IPE 100") : nazwy.front(), profil, brak, P);
   return 0;
 }

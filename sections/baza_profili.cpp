@@ -9,16 +9,15 @@
 
 namespace qd6::sekvio {
 
-void CzytajProfilBazy(const std::string& rodzina, const std::string& nazwa, TProfilBazy& profil, bool& brak,
-                      Parametry& P) {
-  auto& st = Sekvio();
+void CzytajProfilBazy(TStanSekvio& st, const std::string& rodzina, const std::string& nazwa, TProfilBazy& profil,
+                      bool& brak, Parametry& P) {
   brak = true;
   std::memset(static_cast<void*>(&P), 0, sizeof P);
   std::vector<TProfilBazy> rekordy;
   StanPliku s = StanPliku::Brak;
   if (!st.PlikBazy.empty()) s = PlikZadania(st.PlikBazy, sizeof(TProfilBazy)).CzytajWszystkie(rekordy);
   if (s == StanPliku::Brak || s == StanPliku::BladOdczytu) {
-    Komunikat("INFORMACJA", "Niekompletna instalacja", "", "OK");
+    Komunikat(st, "INFORMACJA", "Niekompletna instalacja", "", "OK");
     if (st.ZakonczenieProgramu) st.ZakonczenieProgramu();
     return;
   }
@@ -31,7 +30,7 @@ void CzytajProfilBazy(const std::string& rodzina, const std::string& nazwa, TPro
     }
   }
   if (brak) {
-    Komunikat("INFORMACJA", "Nie ma opisu takiego przekroju", "", "OK", "Spróbuj jeszcze raz");
+    Komunikat(st, "INFORMACJA", "Nie ma opisu takiego przekroju", "", "OK", "Spróbuj jeszcze raz");
     return;
   }
   for (int i = 0; i < 7; ++i) P.WymiaryProfilu[i] = profil.Wymiary[i];
@@ -48,20 +47,19 @@ void CzytajProfilBazy(const std::string& rodzina, const std::string& nazwa, TPro
   P.xT = profil.xT;
 }
 
-std::vector<std::string> NazwyProfili(const std::string& rodzina) {
+std::vector<std::string> NazwyProfili(const TStanSekvio& st, const std::string& rodzina) {
   std::vector<std::string> nazwy;
   std::vector<TProfilBazy> rekordy;
-  if (Sekvio().PlikBazy.empty()) return nazwy;
+  if (st.PlikBazy.empty()) return nazwy;
   // The list offers what the base holds: a damaged base lists its whole
   // records, and the profile chosen is read again when it is taken.
-  static_cast<void>(PlikZadania(Sekvio().PlikBazy, sizeof(TProfilBazy)).CzytajWszystkie(rekordy));
+  static_cast<void>(PlikZadania(st.PlikBazy, sizeof(TProfilBazy)).CzytajWszystkie(rekordy));
   for (const auto& r : rekordy)
     if (r.Rodzina.Tekst() == rodzina) nazwy.push_back(r.Nazwa.Tekst());
   return nazwy;
 }
 
-void ProfilAzurowy(TProfilBazy& profil, const TWyborPrzekroju& wybor, Parametry& P) {
-  auto& st = Sekvio();
+void ProfilAzurowy(TStanSekvio& st, TProfilBazy& profil, const TWyborPrzekroju& wybor, Parametry& P) {
   if (wybor.OpcjaB == 0) {
     UstawOpis(P, "A " + Opis(P));
     profil.Wymiary[0] = profil.Dodatkowe[0];
@@ -124,8 +122,8 @@ double SkrecanieProstokata(double L, double t) {
   return SkrecanieProstokata(wt, L, t);
 }
 
-void PrzeksztalcCzesc(std::int32_t czesc, bool lustro1, bool lustro2, double dx, double dy, double kat) {
-  auto& st = Sekvio();
+void PrzeksztalcCzesc(TStanSekvio& st, std::int32_t czesc, bool lustro1, bool lustro2, double dx, double dy,
+                      double kat) {
   double fi = kat * M_PI / 180, c = std::cos(fi), s = std::sin(fi);
   if (st.JestPunktyFigur) {
     std::vector<TPunktFigury*> pkt;

@@ -29,33 +29,33 @@ std::string Cm(double x) { return FormatujWymiar(0, 0, 0, x); }
 // its height and width in mm.
 // The property record keeps what the last board put in it (dimensions,
 // refined torsion, perimeter); the jointed routine replaces the rest.
-void Deska(const TWyborPrzekroju& w, Parametry& P, const std::string& h, const std::string& b, double& H, double& B) {
+void Deska(TStanSekvio& st, const TWyborPrzekroju& w, Parametry& P, const std::string& h, const std::string& b,
+           double& H, double& B) {
   TWyborPrzekroju lok = w;
   UstawTekstWyboru(lok, 1, h);
   UstawTekstWyboru(lok, 2, b);
   std::memset(static_cast<void*>(&P), 0, sizeof P);
-  ZarysProstokata(lok, P, H, B);
+  ZarysProstokata(st, lok, P, H, B);
 }
 
-void Czesci(int n) {
-  auto& st = Sekvio();
+void Czesci(TStanSekvio& st, int n) {
   st.LiczbaCzesci = n;
-  Element(n);
+  Element(st, n);
   st.CzesciPrzekroju.resize(n + 1);
 }
 
-void Kopiuj(int czesc) { Sekvio().CzesciPrzekroju[czesc] = Sekvio().CzesciPrzekroju[0]; }
+void Kopiuj(TStanSekvio& st, int czesc) { st.CzesciPrzekroju[czesc] = st.CzesciPrzekroju[0]; }
 
-void Przesun(int czesc, double x, double y) { PrzeksztalcCzesc(czesc, false, false, x, y, 0); }
+void Przesun(TStanSekvio& st, int czesc, double x, double y) { PrzeksztalcCzesc(st, czesc, false, false, x, y, 0); }
 
 TModulyDrewna Moduly(const TKlasaDrewna& k) { return {k.E0mean, k.E005, k.rhok}; }
 
 // The γ factor of a joint whose fastener texts are typed on the main window
 // (the span too).
-double Gamma(double A1, const TKlasaDrewna& kPasa, const TKlasaDrewna& kSrodnika, const std::string& tD,
-             const std::string& tS, bool otwory, bool polowa) {
+double Gamma(const TStanSekvio& st, double A1, const TKlasaDrewna& kPasa, const TKlasaDrewna& kSrodnika,
+             const std::string& tD, const std::string& tS, bool otwory, bool polowa) {
   return GammaLaczenia(A1, Moduly(kPasa), Moduly(kSrodnika), TekstNaLiczbeObliczen(tD), TekstNaLiczbeObliczen(tS),
-                       otwory, TekstNaLiczbeObliczen(Sekvio().Okno.EditDl), polowa);
+                       otwory, TekstNaLiczbeObliczen(st.Okno.EditDl), polowa);
 }
 
 }  // namespace
@@ -64,8 +64,7 @@ int GestoscKlasyDrewna(const std::string& klasa) { return Klasa(klasa).rhok; }
 
 std::uint8_t IndeksKlasyDrewna(const std::string& klasa) { return KodKlasyDrewna(Klasa(klasa).Nazwa); }
 
-void CharakterystykiDrewnaZlozonego(Parametry& P) {
-  auto& st = Sekvio();
+void CharakterystykiDrewnaZlozonego(TStanSekvio& st, Parametry& P) {
   int rodz = st.WyborPrzekroju.Rodzina;
   int n = std::min<int>(st.LiczbaCzesci, static_cast<int>(st.CzesciPrzekroju.size()) - 1);
   std::array<TDeska, 6> cz{};
@@ -79,12 +78,12 @@ void CharakterystykiDrewnaZlozonego(Parametry& P) {
   bool polowa = rodz >= 4 && rodz <= 6;
   double Adol = rodz == 3 ? cz[3].A : cz[4].A;
   if (ok.RadioButtonGwozdzie) {
-    g1 = Gamma(cz[1].A, Klasa(nGora), Klasa(nSrodnik), ok.EditD1, ok.EditS1, ok.CheckBoxOtw1, polowa);
+    g1 = Gamma(st, cz[1].A, Klasa(nGora), Klasa(nSrodnik), ok.EditD1, ok.EditS1, ok.CheckBoxOtw1, polowa);
     if (rodz == 2) {
       g3 = 0;
     } else {
       nDol = ok.SpeedButtonKlasa3;
-      g3 = Gamma(Adol, Klasa(nDol), Klasa(nSrodnik), ok.EditD3, ok.EditS3, ok.CheckBoxOtw3, polowa);
+      g3 = Gamma(st, Adol, Klasa(nDol), Klasa(nSrodnik), ok.EditD3, ok.EditS3, ok.CheckBoxOtw3, polowa);
     }
   }
   double szczelina = st.CzesciPrzekroju.size() > 2 ? st.CzesciPrzekroju[2].Parametry.WymiaryProfilu[1] : 0;
@@ -233,8 +232,7 @@ TPrzekrojZlaczony PrzekrojZlaczony(int rodz, const std::array<TDeska, 6>& cz, co
 
 namespace {
 // Builds the boards of a jointed section into the store and names it.
-void Drewno(const TWyborPrzekroju& w, Parametry& P) {
-  auto& st = Sekvio();
+void Drewno(TStanSekvio& st, const TWyborPrzekroju& w, Parametry& P) {
   int rodz = w.Rodzina;
   std::string H1 = TekstWyboru(w, 1), B1 = TekstWyboru(w, 2), H2 = TekstWyboru(w, 3), B2 = TekstWyboru(w, 4);
   std::string B3 = TekstWyboru(w, 6), H3 = TekstWyboru(w, 8);
@@ -243,65 +241,65 @@ void Drewno(const TWyborPrzekroju& w, Parametry& P) {
   double hh1, bb1, hh2, bb2, hh3, bb3;  // mm
   switch (rodz) {
     case 2:
-      Czesci(2);
-      Deska(w, P, H1, B1, hh1, bb1);
-      Kopiuj(1);
-      Deska(w, P, H2, B2, hh2, bb2);
-      Kopiuj(2);
-      Przesun(1, 0, (hh1 + hh2) / 2);
+      Czesci(st, 2);
+      Deska(st, w, P, H1, B1, hh1, bb1);
+      Kopiuj(st, 1);
+      Deska(st, w, P, H2, B2, hh2, bb2);
+      Kopiuj(st, 2);
+      Przesun(st, 1, 0, (hh1 + hh2) / 2);
       UstawOpis(P, Sklej("T", TekstBezJednostki(w, 2), "x", TekstBezJednostki(w, 1), "/", TekstBezJednostki(w, 4), "x",
                          TekstBezJednostki(w, 3)));
       break;
     case 3:
-      Czesci(3);
-      Deska(w, P, H1, B1, hh1, bb1);
-      Kopiuj(1);
-      Deska(w, P, H2, B2, hh2, bb2);
-      Kopiuj(2);
-      Deska(w, P, H3, B3, hh3, bb3);
-      Kopiuj(3);
-      Przesun(1, 0, (hh1 + hh2) / 2);
-      Przesun(3, 0, -(hh2 + hh3) / 2);
+      Czesci(st, 3);
+      Deska(st, w, P, H1, B1, hh1, bb1);
+      Kopiuj(st, 1);
+      Deska(st, w, P, H2, B2, hh2, bb2);
+      Kopiuj(st, 2);
+      Deska(st, w, P, H3, B3, hh3, bb3);
+      Kopiuj(st, 3);
+      Przesun(st, 1, 0, (hh1 + hh2) / 2);
+      Przesun(st, 3, 0, -(hh2 + hh3) / 2);
       UstawOpis(P, "2T3-" + Cm(h1v + h2v + h3v) + "x" + Cm(b1v) + "/" + Cm(b3v));
       break;
     case 4:
-      Czesci(5);
-      Deska(w, P, H1, Cm(b1v / 2), hh1, bb1);
-      Kopiuj(1);
-      Kopiuj(2);
-      Deska(w, P, H2, B2, hh2, bb2);
-      Kopiuj(3);
-      Deska(w, P, H3, Cm(b3v / 2), hh3, bb3);
-      Kopiuj(4);
-      Kopiuj(5);
-      Przesun(1, -(bb1 + bb2) / 2, (hh2 - hh1) / 2);
-      Przesun(2, (bb1 + bb2) / 2, (hh2 - hh1) / 2);
-      Przesun(4, -(bb3 + bb2) / 2, -(hh2 - hh3) / 2);
-      Przesun(5, (bb3 + bb2) / 2, -(hh2 - hh3) / 2);
+      Czesci(st, 5);
+      Deska(st, w, P, H1, Cm(b1v / 2), hh1, bb1);
+      Kopiuj(st, 1);
+      Kopiuj(st, 2);
+      Deska(st, w, P, H2, B2, hh2, bb2);
+      Kopiuj(st, 3);
+      Deska(st, w, P, H3, Cm(b3v / 2), hh3, bb3);
+      Kopiuj(st, 4);
+      Kopiuj(st, 5);
+      Przesun(st, 1, -(bb1 + bb2) / 2, (hh2 - hh1) / 2);
+      Przesun(st, 2, (bb1 + bb2) / 2, (hh2 - hh1) / 2);
+      Przesun(st, 4, -(bb3 + bb2) / 2, -(hh2 - hh3) / 2);
+      Przesun(st, 5, (bb3 + bb2) / 2, -(hh2 - hh3) / 2);
       UstawOpis(P, "2T5-" + Cm(h2v) + "x" + Cm(b1v + b2v) + "/" + Cm(b3v + b2v));
       break;
     case 5:
     case 6: {
-      Czesci(4);
-      Deska(w, P, H1, B1, hh1, bb1);
-      Kopiuj(1);
-      Deska(w, P, H2, Cm(b2v / 2), hh2, bb2);
-      Kopiuj(2);
-      Kopiuj(3);
-      Deska(w, P, H3, B3, hh3, bb3);
-      Kopiuj(4);
+      Czesci(st, 4);
+      Deska(st, w, P, H1, B1, hh1, bb1);
+      Kopiuj(st, 1);
+      Deska(st, w, P, H2, Cm(b2v / 2), hh2, bb2);
+      Kopiuj(st, 2);
+      Kopiuj(st, 3);
+      Deska(st, w, P, H3, B3, hh3, bb3);
+      Kopiuj(st, 4);
       double a = av * 10;
       if (rodz == 5) {
-        Przesun(1, 0, (hh1 + hh2) / 2);
-        Przesun(2, -(a + bb2) / 2, 0);
-        Przesun(3, (a + bb2) / 2, 0);
-        Przesun(4, 0, -(hh2 + hh3) / 2);
+        Przesun(st, 1, 0, (hh1 + hh2) / 2);
+        Przesun(st, 2, -(a + bb2) / 2, 0);
+        Przesun(st, 3, (a + bb2) / 2, 0);
+        Przesun(st, 4, 0, -(hh2 + hh3) / 2);
         st.CzesciPrzekroju[2].Parametry.WymiaryProfilu[1] = a;
       } else {
-        Przesun(1, 0, (hh2 - hh1) / 2);
-        Przesun(2, -(bb1 + bb2) / 2, 0);
-        Przesun(3, (bb1 + bb2) / 2, 0);
-        Przesun(4, 0, -(hh2 - hh3) / 2);
+        Przesun(st, 1, 0, (hh2 - hh1) / 2);
+        Przesun(st, 2, -(bb1 + bb2) / 2, 0);
+        Przesun(st, 3, (bb1 + bb2) / 2, 0);
+        Przesun(st, 4, 0, -(hh2 - hh3) / 2);
       }
       UstawOpis(P, "SkD" + Cm(h1v + h2v + h3v) + "x" + Cm(b1v) + "/" + Cm(b3v));
       break;
@@ -310,9 +308,9 @@ void Drewno(const TWyborPrzekroju& w, Parametry& P) {
 }
 
 // A glued section of several members: its outline, then its properties.
-void DrewnoZlozone(const TWyborPrzekroju& w, Parametry& P) {
-  Drewno(w, P);
-  CharakterystykiDrewnaZlozonego(P);
+void DrewnoZlozone(TStanSekvio& st, const TWyborPrzekroju& w, Parametry& P) {
+  Drewno(st, w, P);
+  CharakterystykiDrewnaZlozonego(st, P);
 }
 
 // A dimension as a text of the description: up to seven significant digits
@@ -325,10 +323,9 @@ std::string TekstLiczby(double x) {
 }
 }  // namespace
 
-void OpisDrewnaDlaCzytelnikow(const TWyborPrzekroju& w, Parametry& P) {
-  auto& st = Sekvio();
+void OpisDrewnaDlaCzytelnikow(TStanSekvio& st, const TWyborPrzekroju& w, Parametry& P) {
   if (w.Rodzaj != 8) return;
-  Rekord& e0 = Element(0);
+  Rekord& e0 = Element(st, 0);
   const int r = w.Rodzina;
   const TOknoSekvio& ok = st.Okno;
   auto cm = [&](int k) { return TekstLiczby(LiczbaZTekstu(w, k)); };
@@ -379,36 +376,35 @@ void OpisDrewnaDlaCzytelnikow(const TWyborPrzekroju& w, Parametry& P) {
   }
 }
 
-void DrewnoTeowe(TWyborPrzekroju w, Parametry& P) { DrewnoZlozone(w, P); }
-void DrewnoDwuteowe3(TWyborPrzekroju w, Parametry& P) { DrewnoZlozone(w, P); }
-void DrewnoDwuteowe5(TWyborPrzekroju w, Parametry& P) { DrewnoZlozone(w, P); }
-void DrewnoSkrzynkowe(TWyborPrzekroju w, Parametry& P) { DrewnoZlozone(w, P); }
-void DrewnoSkrzynkowe2(TWyborPrzekroju w, Parametry& P) { DrewnoZlozone(w, P); }
+void DrewnoTeowe(TStanSekvio& st, TWyborPrzekroju w, Parametry& P) { DrewnoZlozone(st, w, P); }
+void DrewnoDwuteowe3(TStanSekvio& st, TWyborPrzekroju w, Parametry& P) { DrewnoZlozone(st, w, P); }
+void DrewnoDwuteowe5(TStanSekvio& st, TWyborPrzekroju w, Parametry& P) { DrewnoZlozone(st, w, P); }
+void DrewnoSkrzynkowe(TStanSekvio& st, TWyborPrzekroju w, Parametry& P) { DrewnoZlozone(st, w, P); }
+void DrewnoSkrzynkowe2(TStanSekvio& st, TWyborPrzekroju w, Parametry& P) { DrewnoZlozone(st, w, P); }
 
-void DrewnoWielokrotne(TWyborPrzekroju w, Parametry& P, int deski) {
-  auto& st = Sekvio();
+void DrewnoWielokrotne(TStanSekvio& st, TWyborPrzekroju w, Parametry& P, int deski) {
   double H = 0, B = 0;
-  Deska(w, P, TekstWyboru(w, 1), TekstWyboru(w, 2), H, B);
-  Parametry jedna = Element(0).Parametry;
-  Czesci(deski);
-  for (int i = 1; i <= deski; ++i) Kopiuj(i);
+  Deska(st, w, P, TekstWyboru(w, 1), TekstWyboru(w, 2), H, B);
+  Parametry jedna = Element(st, 0).Parametry;
+  Czesci(st, deski);
+  for (int i = 1; i <= deski; ++i) Kopiuj(st, i);
   double s = LiczbaZTekstu(w, 9) * 10 + B;  // axis distance of neighbouring boards
   if (deski == 2) {
-    Przesun(1, -s / 2, 0);
-    Przesun(2, s / 2, 0);
+    Przesun(st, 1, -s / 2, 0);
+    Przesun(st, 2, s / 2, 0);
   } else if (deski == 3) {
-    Przesun(1, -s, 0);
-    Przesun(2, s, 0);
+    Przesun(st, 1, -s, 0);
+    Przesun(st, 2, s, 0);
   } else {
-    Przesun(1, -1.5 * s, 0);
-    Przesun(2, -0.5 * s, 0);
-    Przesun(3, 0.5 * s, 0);
-    Przesun(4, 1.5 * s, 0);
+    Przesun(st, 1, -1.5 * s, 0);
+    Przesun(st, 2, -0.5 * s, 0);
+    Przesun(st, 3, 0.5 * s, 0);
+    Przesun(st, 4, 1.5 * s, 0);
   }
   P = jedna;
   UstawOpis(P, std::to_string(deski) + "-" + Cm(LiczbaZTekstu(w, 1)) + "x" + Cm(LiczbaZTekstu(w, 2)));
-  CharakterystykiZlozone(true, P);
-  WskaznikiPrzekroju(1, st.LiczbaCzesci, P);
+  CharakterystykiZlozone(st, true, P);
+  WskaznikiPrzekroju(st, 1, st.LiczbaCzesci, P);
   P.Avx = jedna.A;
   P.Avy = deski * jedna.A;
   P.Jt = deski * jedna.Jt;

@@ -27,77 +27,75 @@ namespace {
 void ZerujElement(Rekord& r) { std::memset(static_cast<void*>(&r), 0, sizeof r); }
 
 // The ribbed plate: the plate as part 1, then the rib routine.
-void ZbudujZebro(Parametry& P) {
-  auto& st = Sekvio();
+void ZbudujZebro(TStanSekvio& st, Parametry& P) {
   TWyborPrzekroju p{};
   double tp = TekstNaLiczbeObliczen(st.Okno.EditGrubosc), bp = TekstNaLiczbeObliczen(st.Okno.EditSzerokosc);
-  std::string tt = FormatujWartoscZJednostka(-1, "", tp), tb = FormatujWartoscZJednostka(-1, "", bp);
+  std::string tt = FormatujWartoscZJednostka(st, -1, "", tp), tb = FormatujWartoscZJednostka(st, -1, "", bp);
   p.Tekst1.Ustaw(tt);
   p.Tekst2.Ustaw(tb);
   double H = 0, B = 0;
-  ZarysProstokata(p, P, H, B);
-  Element(1) = Element(0);
-  Element(1).TekstyWymiarow[0].Ustaw(tt);
-  Element(1).TekstyWymiarow[1].Ustaw(tb);
-  PrzekrojZebra();
+  ZarysProstokata(st, p, P, H, B);
+  Element(st, 1) = Element(st, 0);
+  Element(st, 1).TekstyWymiarow[0].Ustaw(tt);
+  Element(st, 1).TekstyWymiarow[1].Ustaw(tb);
+  PrzekrojZebra(st);
 }
 
-void Uruchom(const TWyborPrzekroju& w, Parametry& P) {
-  auto& st = Sekvio();
+void Uruchom(TStanSekvio& st, const TWyborPrzekroju& w, Parametry& P) {
   double b = 0, t = 0, h = 0;
   switch (w.Rodzaj) {
     case 0:
       switch (w.Rodzina) {
         case 0:
-          if (w.Wariant == 0 || w.Wariant == 13) ZarysDwuteownikaNormalnego(w, P, b);
-          else if (w.Wariant >= 1 && w.Wariant <= 12) ZarysDwuteownikaRownoleglego(w, P, b);
+          if (w.Wariant == 0 || w.Wariant == 13) ZarysDwuteownikaNormalnego(st, w, P, b);
+          else if (w.Wariant >= 1 && w.Wariant <= 12) ZarysDwuteownikaRownoleglego(st, w, P, b);
           break;
         case 1:
-          if (w.Wariant == 0 || w.Wariant == 1 || w.Wariant == 4) ZarysCeownikaNormalnego(w, P, b);
-          else if (w.Wariant == 2 || w.Wariant == 3) ZarysCeownikaRownoleglego(w, P, b);
+          if (w.Wariant == 0 || w.Wariant == 1 || w.Wariant == 4) ZarysCeownikaNormalnego(st, w, P, b);
+          else if (w.Wariant == 2 || w.Wariant == 3) ZarysCeownikaRownoleglego(st, w, P, b);
           break;
-        case 2: ZarysKatownikaRownoramiennego(w, P, b, t); break;
-        case 3: ZarysKatownikaNierownoramiennego(w, P, b, t, h); break;
+        case 2: ZarysKatownikaRownoramiennego(st, w, P, b, t); break;
+        case 3: ZarysKatownikaNierownoramiennego(st, w, P, b, t, h); break;
         case 4:
-        case 5: ZarysTeownikaWalcowanego(w, P); break;
+        case 5: ZarysTeownikaWalcowanego(st, w, P); break;
         case 6:
-          if (w.Wariant == 0 || w.Wariant == 13) ZarysPolowyDwuteownika(w, P);
-          else if (w.Wariant >= 1 && w.Wariant <= 12) ZarysPolowyDwuteownikaRownoleglego(w, P);
+          if (w.Wariant == 0 || w.Wariant == 13) ZarysPolowyDwuteownika(st, w, P);
+          else if (w.Wariant >= 1 && w.Wariant <= 12) ZarysPolowyDwuteownikaRownoleglego(st, w, P);
           break;
-        case 7: ZarysZetownika(w, P); break;
-        case 8: ZarysRuryOkraglej(w, P, b); break;
+        case 7: ZarysZetownika(st, w, P); break;
+        case 8: ZarysRuryOkraglej(st, w, P, b); break;
       }
       break;
     case 1:
-      if (w.Rodzina >= 0 && w.Rodzina <= 4) ZarysBelkiSpawanej(w, P, b);
-      else if (w.Rodzina == 5 && w.Wariant == 0) ZarysDwuteownikaNormalnego(w, P, b);
-      else if (w.Rodzina == 5 && (w.Wariant == 1 || w.Wariant == 2)) ZarysDwuteownikaRownoleglego(w, P, b);
-      else if (w.Rodzina == 6) ZarysRuryOkraglej(w, P, b);
+      if (w.Rodzina >= 0 && w.Rodzina <= 4) ZarysBelkiSpawanej(st, w, P, b);
+      else if (w.Rodzina == 5 && w.Wariant == 0) ZarysDwuteownikaNormalnego(st, w, P, b);
+      else if (w.Rodzina == 5 && (w.Wariant == 1 || w.Wariant == 2)) ZarysDwuteownikaRownoleglego(st, w, P, b);
+      else if (w.Rodzina == 6) ZarysRuryOkraglej(st, w, P, b);
       break;
     case 2:
       switch (w.Wariant) {
         case 0:
-        case 1: ZarysCeownikaGietego(w, P, b); break;
-        case 2: ZarysCeownikaCzterogietego(w, P, b); break;
-        case 3: case 4: case 5: case 6: ZarysKatownikaGietego(w, P, b, t, h); break;
-        case 7: ZarysKatownikaTrojgietego(w, P); break;
-        case 8: ZarysZetownikaCzterogietego(w, P); break;
-        case 9: ZarysProfiluKapeluszowego(w, P); break;
-        case 10: ZarysProfiluSigma(w, P); break;
+        case 1: ZarysCeownikaGietego(st, w, P, b); break;
+        case 2: ZarysCeownikaCzterogietego(st, w, P, b); break;
+        case 3: case 4: case 5: case 6: ZarysKatownikaGietego(st, w, P, b, t, h); break;
+        case 7: ZarysKatownikaTrojgietego(st, w, P); break;
+        case 8: ZarysZetownikaCzterogietego(st, w, P); break;
+        case 9: ZarysProfiluKapeluszowego(st, w, P); break;
+        case 10: ZarysProfiluSigma(st, w, P); break;
         case 11:
-        case 12: ZarysRuryProstokatnej(w, P, b, h); break;
+        case 12: ZarysRuryProstokatnej(st, w, P, b, h); break;
       }
       break;
     case 3: {
       bool zbudowano = true;
       switch (w.Rodzina) {
-        case 0: ZestawDwuteownikow(w, P); break;
-        case 1: ZestawCeownikow(w, P); break;
-        case 2: ZestawKatownikowRownych(w, P); break;
-        case 3: ZestawKatownikowNierownych(w, P); break;
-        case 4: ZestawRurOkraglych(w, P); break;
-        case 5: ZestawRurKwadratowych(w, P); break;
-        case 6: ZestawRurProstokatnych(w, P); break;
+        case 0: ZestawDwuteownikow(st, w, P); break;
+        case 1: ZestawCeownikow(st, w, P); break;
+        case 2: ZestawKatownikowRownych(st, w, P); break;
+        case 3: ZestawKatownikowNierownych(st, w, P); break;
+        case 4: ZestawRurOkraglych(st, w, P); break;
+        case 5: ZestawRurKwadratowych(st, w, P); break;
+        case 6: ZestawRurProstokatnych(st, w, P); break;
         default: zbudowano = false;
       }
       if (zbudowano) {
@@ -108,61 +106,60 @@ void Uruchom(const TWyborPrzekroju& w, Parametry& P) {
     }
     case 4:
       switch (w.Rodzina) {
-        case 0: ZarysProstokata(w, P, h, b); break;
+        case 0: ZarysProstokata(st, w, P, h, b); break;
         case 1:
-          if (w.Wariant == 0) ZarysKola(w, P);
-          else if (w.Wariant == 1) ZarysElipsy(w, P);
+          if (w.Wariant == 0) ZarysKola(st, w, P);
+          else if (w.Wariant == 1) ZarysElipsy(st, w, P);
           break;
         case 2:
-          if (w.Wariant == 0) ZarysRuryOkraglej(w, P, b);
-          else if (w.Wariant == 1) ZarysRuryEliptycznej(w, P);
-          else if (w.Wariant == 2 || w.Wariant == 3) ZarysRuryProstokatnej(w, P, b, h);
+          if (w.Wariant == 0) ZarysRuryOkraglej(st, w, P, b);
+          else if (w.Wariant == 1) ZarysRuryEliptycznej(st, w, P);
+          else if (w.Wariant == 2 || w.Wariant == 3) ZarysRuryProstokatnej(st, w, P, b, h);
           break;
-        case 3: ZarysLuku(w, P); break;
-        case 4: ZarysDwuteownikaSpawanego(w, P); break;
-        case 5: ZarysSkrzynki(w, P); break;
-        case 6: ZarysCeownika(w, P); break;
-        case 7: ZarysTeownika(w, P); break;
-        case 8: ZarysKrzyza(w, P); break;
-        case 9: ZarysKatownika(w, P); break;
+        case 3: ZarysLuku(st, w, P); break;
+        case 4: ZarysDwuteownikaSpawanego(st, w, P); break;
+        case 5: ZarysSkrzynki(st, w, P); break;
+        case 6: ZarysCeownika(st, w, P); break;
+        case 7: ZarysTeownika(st, w, P); break;
+        case 8: ZarysKrzyza(st, w, P); break;
+        case 9: ZarysKatownika(st, w, P); break;
       }
       break;
     case 5:
-    case 6: PrzekrojDowolnyZlozony(st.AktywnaCzesc, w, P); break;
+    case 6: PrzekrojDowolnyZlozony(st, st.AktywnaCzesc, w, P); break;
     case 7:
-      if (st.LiczbaCzesci == 2) ZbudujZebro(P);
+      if (st.LiczbaCzesci == 2) ZbudujZebro(st, P);
       break;
     case 8:
       switch (w.Rodzina) {
         case 0:
         case 1:
-          if (w.Rodzina == 0) ZarysProstokata(w, P, h, b);
-          else ZarysKola(w, P);
-          Element(1) = Element(0);
+          if (w.Rodzina == 0) ZarysProstokata(st, w, P, h, b);
+          else ZarysKola(st, w, P);
+          Element(st, 1) = Element(st, 0);
           st.CzesciPrzekroju.resize(2);
           st.LiczbaCzesci = 1;
           break;
-        case 2: DrewnoTeowe(w, P); break;
-        case 3: DrewnoDwuteowe3(w, P); break;
-        case 4: DrewnoDwuteowe5(w, P); break;
-        case 5: DrewnoSkrzynkowe(w, P); break;
-        case 6: DrewnoSkrzynkowe2(w, P); break;
-        case 7: DrewnoWielokrotne(w, P, 2); break;
-        case 8: DrewnoWielokrotne(w, P, 3); break;
-        case 9: DrewnoWielokrotne(w, P, 4); break;
+        case 2: DrewnoTeowe(st, w, P); break;
+        case 3: DrewnoDwuteowe3(st, w, P); break;
+        case 4: DrewnoDwuteowe5(st, w, P); break;
+        case 5: DrewnoSkrzynkowe(st, w, P); break;
+        case 6: DrewnoSkrzynkowe2(st, w, P); break;
+        case 7: DrewnoWielokrotne(st, w, P, 2); break;
+        case 8: DrewnoWielokrotne(st, w, P, 3); break;
+        case 9: DrewnoWielokrotne(st, w, P, 4); break;
       }
       break;
     case 9:
-      if (w.Rodzina == 0 || w.Rodzina == 1) ZarysProstokata(w, P, h, b);
-      else if (w.Rodzina == 2) ZarysKola(w, P);
-      else if (w.Rodzina >= 3 && w.Rodzina <= 6) ZarysZelbetowyTeowy(w, P);
+      if (w.Rodzina == 0 || w.Rodzina == 1) ZarysProstokata(st, w, P, h, b);
+      else if (w.Rodzina == 2) ZarysKola(st, w, P);
+      else if (w.Rodzina >= 3 && w.Rodzina <= 6) ZarysZelbetowyTeowy(st, w, P);
       break;
   }
 }
 }  // namespace
 
-void ZbudujPrzekroj(std::int32_t szerokosc, std::int32_t wysokosc) {
-  auto& st = Sekvio();
+void ZbudujPrzekroj(TStanSekvio& st, std::int32_t szerokosc, std::int32_t wysokosc) {
   st.ParametryPrzekroju = st.PoprzednieParametry;
   st.Przebudowano = false;
   if (TakiSamWybor(st.WyborPrzekroju, st.PoprzedniWybor)) return;
@@ -171,14 +168,14 @@ void ZbudujPrzekroj(std::int32_t szerokosc, std::int32_t wysokosc) {
   st.PoprzedniWybor = st.WyborPrzekroju;
   const TWyborPrzekroju& w = st.WyborPrzekroju;
   st.RodzajPrzekroju = w.Rodzaj;
-  bool zachowaj = w.Rodzaj == 2 && Element(0).KodyRodzaju[5] > 0;
+  bool zachowaj = w.Rodzaj == 2 && Element(st, 0).KodyRodzaju[5] > 0;
   if (zachowaj) {
     // The kept element keeps its texts, but a hole of the shape built before
     // (a tube) must not become part of the next open profile's outline.
-    Element(0).LiczbaPunktowOtworu = 0;
+    Element(st, 0).LiczbaPunktowOtworu = 0;
   } else {
     if (st.AktywnaCzesc > 0 || w.Rodzaj == 7) {
-      ZerujElement(Element(0));
+      ZerujElement(Element(st, 0));
     } else {
       st.CzesciPrzekroju.resize(1);
       ZerujElement(st.CzesciPrzekroju[0]);
@@ -186,24 +183,23 @@ void ZbudujPrzekroj(std::int32_t szerokosc, std::int32_t wysokosc) {
     }
   }
   st.FlagiWynikow.fill(false);
-  Rekord& e0 = Element(0);
+  Rekord& e0 = Element(st, 0);
   const std::int32_t kody[8] = {w.Rodzaj, w.Rodzina, w.Wariant, w.OpcjaA, w.OpcjaB, w.OpcjaC, w.IndeksListy1,
                                 w.IndeksListy2};
   std::memcpy(e0.KodyRodzaju, kody, sizeof kody);
   for (int k = 1; k <= 8; ++k) e0.TekstyWymiarow[k - 1].Ustaw(TekstWyboru(w, k));
   std::memset(static_cast<void*>(&st.ParametryPrzekroju), 0, sizeof(Parametry));
   TWyborPrzekroju kopia = w;
-  Uruchom(kopia, st.ParametryPrzekroju);
-  OpisDrewnaDlaCzytelnikow(w, st.ParametryPrzekroju);
-  DopasujSzkic(szerokosc, wysokosc, 0, st.ParametryPrzekroju.yS, st.ParametryPrzekroju.xS);
+  Uruchom(st, kopia, st.ParametryPrzekroju);
+  OpisDrewnaDlaCzytelnikow(st, w, st.ParametryPrzekroju);
+  DopasujSzkic(st, szerokosc, wysokosc, 0, st.ParametryPrzekroju.yS, st.ParametryPrzekroju.xS);
   st.PoprzednieParametry = st.ParametryPrzekroju;
-  Element(0).Parametry.Opis = st.ParametryPrzekroju.Opis;
+  Element(st, 0).Parametry.Opis = st.ParametryPrzekroju.Opis;
 }
 
-std::vector<int> CzesciSzkicu() {
-  auto& st = Sekvio();
+std::vector<int> CzesciSzkicu(TStanSekvio& st) {
   std::vector<int> czesci;
-  const Rekord& e0 = Element(0);
+  const Rekord& e0 = Element(st, 0);
   const int liczba = static_cast<int>(st.CzesciPrzekroju.size());
   bool podwojny = e0.KodyRodzaju[0] == 2 && (e0.KodyRodzaju[2] == 2 || e0.KodyRodzaju[2] == 10) &&
                   e0.KodyRodzaju[3] == 1 && liczba == 2;
@@ -217,8 +213,7 @@ std::vector<int> CzesciSzkicu() {
   return czesci;
 }
 
-void DopasujSzkic(std::int32_t w, std::int32_t h, std::int32_t c, double yS, double xS) {
-  auto& st = Sekvio();
+void DopasujSzkic(TStanSekvio& st, std::int32_t w, std::int32_t h, std::int32_t c, double yS, double xS) {
   std::vector<TPunktP> pkt;
   if (st.JestPunktyFigur) {
     for (const auto& f : st.PunktyFigur) pkt.push_back({f.x, f.y});
@@ -227,7 +222,7 @@ void DopasujSzkic(std::int32_t w, std::int32_t h, std::int32_t c, double yS, dou
       for (int i = 1; i <= std::clamp(r.LiczbaPunktow, 0, 37); ++i) pkt.push_back(PunktZarysu(r, i));
       for (int i = 1; i <= std::clamp(r.LiczbaPunktowOtworu, 0, 37); ++i) pkt.push_back(PunktOtworu(r, i));
     };
-    for (int i : CzesciSzkicu()) dodaj(st.CzesciPrzekroju[i]);
+    for (int i : CzesciSzkicu(st)) dodaj(st.CzesciPrzekroju[i]);
   }
   if (pkt.empty()) {
     st.PunktyEkranu.assign(1, TPunktEkranu{w / 2, h / 2});

@@ -29,9 +29,8 @@ TStanSekvio& Sekvio() {
 
 void NowyStanSekvio() { g_stan = std::make_unique<TStanSekvio>(); }
 
-bool Komunikat(const std::string& naglowek, const std::string& linia1, const std::string& przycisk2,
+bool Komunikat(TStanSekvio& s, const std::string& naglowek, const std::string& linia1, const std::string& przycisk2,
                const std::string& przycisk1, const std::string& linia2) {
-  auto& s = Sekvio();
   if (s.ObslugaKomunikatu) return s.ObslugaKomunikatu({naglowek, linia1, linia2, przycisk1, przycisk2});
   std::cerr << naglowek << ": " << linia1;
   if (!linia2.empty()) std::cerr << " / " << linia2;
@@ -39,12 +38,11 @@ bool Komunikat(const std::string& naglowek, const std::string& linia1, const std
   return true;
 }
 
-void BladOK(const std::string& tekst) { Komunikat("BŁĄD", tekst, "", "OK"); }
+void BladOK(TStanSekvio& st, const std::string& tekst) { Komunikat(st, "BŁĄD", tekst, "", "OK"); }
 
 bool JestWieloczesciowy(std::int32_t rodzaj) { return rodzaj == 3 || (rodzaj >= 5 && rodzaj <= 8); }
 
-Rekord& Element(std::size_t i) {
-  auto& s = Sekvio();
+Rekord& Element(TStanSekvio& s, std::size_t i) {
   if (s.CzesciPrzekroju.size() <= i) {
     std::size_t stary = s.CzesciPrzekroju.size();
     s.CzesciPrzekroju.resize(i + 1);
@@ -114,9 +112,8 @@ TCalkiWielokata CalkiWielokata(const std::vector<TPunktP>& punkty) {
   return c;
 }
 
-void PoliczCharakterystyki(Parametry& P) {
-  auto& st = Sekvio();
-  Rekord& e0 = Element(0);
+void PoliczCharakterystyki(TStanSekvio& st, Parametry& P) {
+  Rekord& e0 = Element(st, 0);
   long double S[6] = {0, 0, 0, 0, 0, 0}, H[6] = {0, 0, 0, 0, 0, 0};
   int n = LiczbaZarysu(e0);
   if (n > 0) {
@@ -139,7 +136,7 @@ void PoliczCharakterystyki(Parametry& P) {
   long double A = (S[0] + H[0]) / 2, Sx = (S[1] + H[1]) / 6, Sy = (S[2] + H[2]) / 6;
   long double Ix0 = (S[3] + H[3]) / 12, Iy0 = (S[4] + H[4]) / 12, Ixy0 = (S[5] + H[5]) / 24;
   if (A == 0) {
-    BladOK("Zerowe pole przekroju");
+    BladOK(st, "Zerowe pole przekroju");
     std::memset(static_cast<void*>(&e0.Parametry), 0, sizeof(Parametry));
     return;
   }
@@ -260,8 +257,7 @@ void WskaznikiPlastyczne(std::vector<TWielokatRoboczy>& w, Parametry& P) {
 }
 }  // namespace
 
-void WskaznikiPrzekroju(std::int32_t pierwszy, std::int32_t ostatni, Parametry& P) {
-  auto& st = Sekvio();
+void WskaznikiPrzekroju(TStanSekvio& st, std::int32_t pierwszy, std::int32_t ostatni, Parametry& P) {
   if (P.Opis.dlugosc == 0) return;
   double ca = std::cos(P.Alfa), sa = std::sin(P.Alfa);
   auto obroc = [&](double x, double y) {
@@ -329,8 +325,7 @@ void WskaznikiPlastyczneWielokatow(const std::vector<std::vector<TPunktP>>& wiel
   if (!w.empty()) WskaznikiPlastyczne(w, P);
 }
 
-void CharakterystykiZlozone(bool zamianaOsi, Parametry& P) {
-  auto& st = Sekvio();
+void CharakterystykiZlozone(TStanSekvio& st, bool zamianaOsi, Parametry& P) {
   if (P.Opis.dlugosc == 0) return;
   st.PrzekrojZastepczy = false;
   int pierwszy = 0, ostatni = 0;
@@ -409,8 +404,8 @@ void CharakterystykiZlozone(bool zamianaOsi, Parametry& P) {
   st.Okno.WagaEWidoczna = st.LiczbaCzesci > 1 && std::fabs(P.Alfa) < 1e-4;
 }
 
-double ObwodZarysu(bool zarys) {
-  const Rekord& e0 = Element(0);
+double ObwodZarysu(TStanSekvio& st, bool zarys) {
+  const Rekord& e0 = Element(st, 0);
   double s = 0;
   if (zarys) {
     int n = LiczbaZarysu(e0);
@@ -469,8 +464,7 @@ std::string TekstBezJednostki(const TWyborPrzekroju& w, int k) {
 
 double LiczbaZTekstu(const TWyborPrzekroju& w, int k) { return TekstNaLiczbeObliczen(TekstBezJednostki(w, k)); }
 
-void UstawLinie(const std::vector<TOpisLinii>& linie) {
-  auto& st = Sekvio();
+void UstawLinie(TStanSekvio& st, const std::vector<TOpisLinii>& linie) {
   st.LinieWymiarowe.clear();
   for (const auto& l : linie) {
     TLiniaWymiarowa lw;

@@ -8,10 +8,9 @@
 
 namespace qd6::sekvio {
 
-StanPliku ZapiszPlikPrzekroju(const std::string& sciezka) {
-  auto& st = Sekvio();
+StanPliku ZapiszPlikPrzekroju(TStanSekvio& st, const std::string& sciezka) {
   std::vector<Rekord> rekordy;
-  rekordy.push_back(Element(0));
+  rekordy.push_back(Element(st, 0));
   int liczba = static_cast<int>(st.CzesciPrzekroju.size());
   if (JestWieloczesciowy(st.RodzajPrzekroju)) {
     for (int i = 1; i <= st.LiczbaCzesci && i < liczba; ++i) rekordy.push_back(st.CzesciPrzekroju[i]);
@@ -26,8 +25,7 @@ StanPliku ZapiszPlikPrzekroju(const std::string& sciezka) {
   return PlikZadania(sciezka, sizeof(Rekord)).ZapiszWszystkie(rekordy);
 }
 
-StanPliku CzytajPlikPrzekroju(const std::string& sciezka) {
-  auto& st = Sekvio();
+StanPliku CzytajPlikPrzekroju(TStanSekvio& st, const std::string& sciezka) {
   std::vector<Rekord> rekordy;
   StanPliku s = PlikZadania(sciezka, sizeof(Rekord)).CzytajWszystkie(rekordy);
   if (s != StanPliku::Ok) return s;

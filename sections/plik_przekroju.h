@@ -6,14 +6,15 @@
 #include <string>
 
 #include "common/plik_zadania.h"
+#include "sections/sekvio.h"
 
 namespace qd6::sekvio {
 
 // Writes the current section into the file (the whole file replaced).
-StanPliku ZapiszPlikPrzekroju(const std::string& sciezka);
+StanPliku ZapiszPlikPrzekroju(TStanSekvio& st, const std::string& sciezka);
 
 // Reads a section file back into the store. A missing or damaged file leaves
 // the store as it was and gives its state.
-StanPliku CzytajPlikPrzekroju(const std::string& sciezka);
+StanPliku CzytajPlikPrzekroju(TStanSekvio& st, const std::string& sciezka);
 
 }  // namespace qd6::sekvio

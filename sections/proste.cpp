@@ -18,14 +18,13 @@ double Wymiar(const TWyborPrzekroju& w, int k) {
 }
 }  // namespace
 
-void ZarysProstokata(TWyborPrzekroju w, Parametry& P, double& Hout, double& Bout) {
-  auto& st = Sekvio();
+void ZarysProstokata(TStanSekvio& st, TWyborPrzekroju w, Parametry& P, double& Hout, double& Bout) {
   double H = Wymiar(w, 1), B = Wymiar(w, 2);
   Hout = H;
   Bout = B;
   UstawOpis(P, std::string(st.RodzajPrzekroju == 9 ? "Żelb." : "") + TekstBezJednostki(w, 2) + "x" +
                    TekstBezJednostki(w, 1));
-  Rekord& e0 = Element(0);
+  Rekord& e0 = Element(st, 0);
   UstawZarys(e0, 1, B / 2, H / 2);
   UstawZarys(e0, 2, -B / 2, H / 2);
   UstawZarys(e0, 3, -B / 2, -H / 2);
@@ -51,20 +50,19 @@ void ZarysProstokata(TWyborPrzekroju w, Parametry& P, double& Hout, double& Bout
   e0.GruboscMaks = e0.GruboscMin = mn / 10;
   int k = st.RodzajPrzekroju;
   if (k == 4 || (k == 8 && w.Rodzina == 0) || (k == 9 && (w.Rodzina == 0 || w.Rodzina == 1)))
-    WskaznikiPrzekroju(0, 0, P);
+    WskaznikiPrzekroju(st, 0, 0, P);
   e0.Parametry = P;
-  UstawLinie({{0, 1, 0, 4, 0, 15, H}, {1, 3, 0, 4, 0, 15, B}});
+  UstawLinie(st, {{0, 1, 0, 4, 0, 15, H}, {1, 3, 0, 4, 0, 15, B}});
   st.FlagiWynikow[7] = true;
   st.ZmianaNiezapisana = true;
 }
 
-void ZarysKola(TWyborPrzekroju w, Parametry& P) {
-  auto& st = Sekvio();
+void ZarysKola(TStanSekvio& st, TWyborPrzekroju w, Parametry& P) {
   double D = Wymiar(w, 1);
   UstawOpis(P, std::string(st.RodzajPrzekroju == 9 ? "Żelb." : "") + "Fi " + TekstBezJednostki(w, 1));
   bool scisle = st.Okno.CheckBoxScisle;
   int sloty = scisle ? 36 : std::clamp(std::atoi(st.Okno.EditGg.c_str()), 3, 36) + 1;
-  Rekord& e0 = Element(0);
+  Rekord& e0 = Element(st, 0);
   for (int i = 0; i < sloty; ++i) {
     double f = 2 * M_PI * i / (sloty - 1);
     UstawZarys(e0, i + 1, std::cos(f) * D / 2, std::sin(f) * D / 2);
@@ -81,15 +79,15 @@ void ZarysKola(TWyborPrzekroju w, Parametry& P) {
     P.Wplx = P.Wply = D * D * D / 6000;
     P.Wt = D > 0 ? P.Jt / (D / 20) : 0;
     P.ObwodZewn = M_PI * D;
-    UstawLinie({{1, 1, 0, 19, 0, 200, D}});
+    UstawLinie(st, {{1, 1, 0, 19, 0, 200, D}});
     st.FlagiWynikow[7] = true;
   } else {
-    PoliczCharakterystyki(P);
+    PoliczCharakterystyki(st, P);
     P.Avx = P.Avy = P.A;
     P.Jt = P.Jx + P.Jy;
     P.Wt = P.Jt / D * 20;
-    P.ObwodZewn = ObwodZarysu(true);
-    WskaznikiPrzekroju(0, 0, P);
+    P.ObwodZewn = ObwodZarysu(st, true);
+    WskaznikiPrzekroju(st, 0, 0, P);
     st.LinieWymiarowe.clear();
   }
   e0.GruboscMaks = e0.GruboscMin = 0;
@@ -137,13 +135,12 @@ void Elipsa(Rekord& e, double a, double b, const double fi[10], bool otwor) {
 }
 }  // namespace
 
-void ZarysElipsy(TWyborPrzekroju w, Parametry& P) {
-  auto& st = Sekvio();
+void ZarysElipsy(TStanSekvio& st, TWyborPrzekroju w, Parametry& P) {
   double a = LiczbaZTekstu(w, 1) / 2, b = LiczbaZTekstu(w, 2) / 2;
   UstawOpis(P, "E " + TekstBezJednostki(w, 1) + "/" + TekstBezJednostki(w, 2));
   double fi[10];
   KatyElipsy(a, b, fi);
-  Rekord& e0 = Element(0);
+  Rekord& e0 = Element(st, 0);
   Elipsa(e0, a, b, fi, false);
   UstawZarys(e0, 37, 0, 0);
   e0.LiczbaPunktow = 37;
@@ -151,25 +148,24 @@ void ZarysElipsy(TWyborPrzekroju w, Parametry& P) {
   P.Jx = M_PI * a * b * b * b / 40000;
   P.Jy = M_PI * b * a * a * a / 40000;
   P.Jt = M_PI * a * a * a * b * b * b / (a * a + b * b) / 10000;
-  if (st.RodzajPrzekroju == 4) WskaznikiPrzekroju(0, 0, P);
+  if (st.RodzajPrzekroju == 4) WskaznikiPrzekroju(st, 0, 0, P);
   P.Wcx = P.Wtx = P.Jx / (b / 10);
   P.Wcy = P.Wty = P.Jy / (a / 10);
   P.Wt = a <= b ? M_PI * a * a * b / 2000 : M_PI * a * b * b / 2000;
-  P.ObwodZewn = ObwodZarysu(true);
+  P.ObwodZewn = ObwodZarysu(st, true);
   e0.GruboscMaks = e0.GruboscMin = 0;
   e0.Parametry = P;
-  UstawLinie({{1, 1, 0, 19, 0, 200, 2 * a}, {0, 10, 0, 28, 0, 200, 2 * b}});
+  UstawLinie(st, {{1, 1, 0, 19, 0, 200, 2 * a}, {0, 10, 0, 28, 0, 200, 2 * b}});
   st.FlagiWynikow[7] = true;
   st.ZmianaNiezapisana = true;
 }
 
-void ZarysRuryEliptycznej(TWyborPrzekroju w, Parametry& P) {
-  auto& st = Sekvio();
+void ZarysRuryEliptycznej(TStanSekvio& st, TWyborPrzekroju w, Parametry& P) {
   double a = LiczbaZTekstu(w, 1) / 2, b = LiczbaZTekstu(w, 2) / 2, t = LiczbaZTekstu(w, 5);
   UstawOpis(P, "E " + TekstBezJednostki(w, 1) + "/" + TekstBezJednostki(w, 2) + "/" + TekstBezJednostki(w, 5));
   double fi[10];
   KatyElipsy(a, b, fi);
-  Rekord& e0 = Element(0);
+  Rekord& e0 = Element(st, 0);
   Elipsa(e0, a, b, fi, false);
   UstawZarys(e0, 37, a - t / 2, 0);
   e0.LiczbaPunktow = 37;
@@ -179,27 +175,26 @@ void ZarysRuryEliptycznej(TWyborPrzekroju w, Parametry& P) {
   P.A = M_PI * (a * b - ai * bi) / 100;
   P.Jx = M_PI * (a * b * b * b - ai * bi * bi * bi) / 40000;
   P.Jy = M_PI * (b * a * a * a - bi * ai * ai * ai) / 40000;
-  if (st.RodzajPrzekroju == 4) WskaznikiPrzekroju(0, 0, P);
+  if (st.RodzajPrzekroju == 4) WskaznikiPrzekroju(st, 0, 0, P);
   P.Wcx = P.Wtx = P.Jx / (b / 10);
   P.Wcy = P.Wty = P.Jy / (a / 10);
   P.xS = P.yS = P.Alfa = 0;
-  P.ObwodZewn = ObwodZarysu(true);
-  P.ObwodWewn = ObwodZarysu(false);
+  P.ObwodZewn = ObwodZarysu(st, true);
+  P.ObwodWewn = ObwodZarysu(st, false);
   double Am = M_PI * (a - t / 2) * (b - t / 2);
   P.Jt = 8 * Am * Am * t / (P.ObwodZewn + P.ObwodWewn) / 10000;
   P.Wt = 2 * Am * t / 1000;
   e0.GruboscMaks = e0.GruboscMin = 0;
   e0.Parametry = P;
-  UstawLinie({{1, 1, 0, 19, 0, 200, 2 * a}, {0, 10, 0, 28, 0, 200, 2 * b}});
+  UstawLinie(st, {{1, 1, 0, 19, 0, 200, 2 * a}, {0, 10, 0, 28, 0, 200, 2 * b}});
   st.ZmianaNiezapisana = true;
 }
 
-void ZarysLuku(TWyborPrzekroju w, Parametry& P) {
-  auto& st = Sekvio();
+void ZarysLuku(TStanSekvio& st, TWyborPrzekroju w, Parametry& P) {
   double R = LiczbaZTekstu(w, 1), t = LiczbaZTekstu(w, 2), alfaSt = LiczbaZTekstu(w, 3);
   UstawOpis(P, "Łuk" + FormatG4(R) + "/" + FormatG4(t) + "/" + FormatG4(alfaSt) + "°");
   double al = alfaSt * M_PI / 180;
-  Rekord& e0 = Element(0);
+  Rekord& e0 = Element(st, 0);
   for (int j = 1; j <= 18; ++j) {
     double f = (j - 1) * al / 17;
     UstawZarys(e0, j, (R + t) * std::cos(f), (R + t) * std::sin(f));
@@ -210,8 +205,8 @@ void ZarysLuku(TWyborPrzekroju w, Parametry& P) {
   }
   UstawZarys(e0, 37, R + t / 2, t / 2);
   e0.LiczbaPunktow = 37;
-  PoliczCharakterystyki(P);
-  if (st.RodzajPrzekroju == 4) WskaznikiPrzekroju(0, 0, P);
+  PoliczCharakterystyki(st, P);
+  if (st.RodzajPrzekroju == 4) WskaznikiPrzekroju(st, 0, 0, P);
   P.Jt = t * t * t * (R + t / 2) * al / 30000;
   P.Wt = P.Jt / (t / 10);
   double be = al / 2, D = std::sin(be) - be * std::cos(be), m = be - std::sin(be) * std::cos(be);
@@ -219,22 +214,21 @@ void ZarysLuku(TWyborPrzekroju w, Parametry& P) {
   double e = 2 * R * D / m;
   P.xT = e * std::cos(be);
   P.yT = e * std::sin(be);
-  P.ObwodZewn = ObwodZarysu(true);
+  P.ObwodZewn = ObwodZarysu(st, true);
   e0.GruboscMaks = e0.GruboscMin = t / 10;
-  e0.TekstyWymiarow[1].Ustaw(FormatujWartoscZJednostka(-1, "", t));
-  e0.TekstyWymiarow[2].Ustaw(FormatujWartoscZJednostka(-1, "", alfaSt));
-  e0.TekstyWymiarow[3].Ustaw(FormatujWartoscZJednostka(-1, "", R));
+  e0.TekstyWymiarow[1].Ustaw(FormatujWartoscZJednostka(st, -1, "", t));
+  e0.TekstyWymiarow[2].Ustaw(FormatujWartoscZJednostka(st, -1, "", alfaSt));
+  e0.TekstyWymiarow[3].Ustaw(FormatujWartoscZJednostka(st, -1, "", R));
   e0.Parametry = P;
-  UstawLinie({{1, 1, 0, 36, 0, 15, t}});
+  UstawLinie(st, {{1, 1, 0, 36, 0, 15, t}});
   st.FlagiWynikow[7] = true;
   st.ZmianaNiezapisana = true;
 }
 
 namespace {
 // Last steps of a plate section: thicknesses and the copy into element 0.
-void ZakonczBlachy(Parametry& P, double tmax, double tmin) {
-  auto& st = Sekvio();
-  Rekord& e0 = Element(0);
+void ZakonczBlachy(TStanSekvio& st, Parametry& P, double tmax, double tmin) {
+  Rekord& e0 = Element(st, 0);
   e0.GruboscMaks = tmax / 10;
   e0.GruboscMin = tmin / 10;
   e0.Parametry = P;
@@ -242,8 +236,7 @@ void ZakonczBlachy(Parametry& P, double tmax, double tmin) {
 }
 }  // namespace
 
-void ZarysKatownika(TWyborPrzekroju w, Parametry& P) {
-  auto& st = Sekvio();
+void ZarysKatownika(TStanSekvio& st, TWyborPrzekroju w, Parametry& P) {
   double H = LiczbaZTekstu(w, 1), tv = LiczbaZTekstu(w, 2), B = LiczbaZTekstu(w, 3), th = LiczbaZTekstu(w, 5);
   std::string o = Sklej("L", TekstBezJednostki(w, 1), "x", TekstBezJednostki(w, 3), "x", TekstBezJednostki(w, 2));
   if (th != tv) o = Sklej(o, "x", TekstBezJednostki(w, 5));
@@ -252,7 +245,7 @@ void ZarysKatownika(TWyborPrzekroju w, Parametry& P) {
   P.WymiaryProfilu[1] = B;
   P.WymiaryProfilu[2] = tv;
   P.WymiaryProfilu[3] = th;
-  Rekord& e0 = Element(0);
+  Rekord& e0 = Element(st, 0);
   UstawZarys(e0, 1, 0, 0);
   UstawZarys(e0, 2, B, 0);
   UstawZarys(e0, 3, B, th);
@@ -261,18 +254,18 @@ void ZarysKatownika(TWyborPrzekroju w, Parametry& P) {
   UstawZarys(e0, 6, 0, H);
   UstawZarys(e0, 7, 0, 0);
   e0.LiczbaPunktow = 7;
-  PoliczCharakterystyki(P);
-  WskaznikiPrzekroju(0, 0, P);
+  PoliczCharakterystyki(st, P);
+  WskaznikiPrzekroju(st, 0, 0, P);
   P.Avx = H * tv / 100;
   P.Avy = B * th / 100;
   P.Jt = (tv * tv * tv * H + th * th * th * B) / 30000;
   P.Wt = P.Jt / (std::min(tv, th) / 10);
   P.xT = tv / 2;
   P.yT = th / 2;
-  P.ObwodZewn = ObwodZarysu(true);
+  P.ObwodZewn = ObwodZarysu(st, true);
   st.FlagiWynikow[7] = true;
-  ZakonczBlachy(P, std::max(tv, th), std::min(tv, th));
-  UstawLinie({{0, 1, 0, 6, 0, -15, H}, {1, 1, 0, 2, 0, 15, B}, {1, 5, 0, 6, 0, -15, tv}, {0, 2, 0, 3, 0, 15, th}});
+  ZakonczBlachy(st, P, std::max(tv, th), std::min(tv, th));
+  UstawLinie(st, {{0, 1, 0, 6, 0, -15, H}, {1, 1, 0, 2, 0, 15, B}, {1, 5, 0, 6, 0, -15, tv}, {0, 2, 0, 3, 0, 15, th}});
 }
 
 namespace {
@@ -305,11 +298,10 @@ TBlachy CzytajBlachy(const TWyborPrzekroju& w, bool skrzynka) {
 }
 }  // namespace
 
-void ZarysDwuteownikaSpawanego(TWyborPrzekroju w, Parametry& P) {
-  auto& st = Sekvio();
+void ZarysDwuteownikaSpawanego(TStanSekvio& st, TWyborPrzekroju w, Parametry& P) {
   TBlachy p = CzytajBlachy(w, false);
   double H = p.H, tw = p.tw, Bt = p.Bt, Bb = p.Bb, tft = p.tft, tfb = p.tfb;
-  Rekord& e0 = Element(0);
+  Rekord& e0 = Element(st, 0);
   UstawZarys(e0, 1, Bb / 2, -H / 2);
   UstawZarys(e0, 2, Bb / 2, -H / 2 + tfb);
   UstawZarys(e0, 3, tw / 2, -H / 2 + tfb + p.ub);
@@ -321,8 +313,8 @@ void ZarysDwuteownikaSpawanego(TWyborPrzekroju w, Parametry& P) {
   e0.LiczbaPunktow = 13;
   if (P.Opis.dlugosc == 0)
     UstawOpis(P, w.Wariant == 0 ? "Bisymetryczny" : w.Wariant == 1 ? "Monosymetryczny" : "Żelbetowy");
-  PoliczCharakterystyki(P);
-  if (st.RodzajPrzekroju == 4) WskaznikiPrzekroju(0, 0, P);
+  PoliczCharakterystyki(st, P);
+  if (st.RodzajPrzekroju == 4) WskaznikiPrzekroju(st, 0, 0, P);
   double hs = H - tft / 2 - tfb / 2, hw = H - tft - tfb;
   P.Avx = (Bt * tft + Bb * tfb) / 100;
   P.Avy = hw * tw / 100;
@@ -331,7 +323,7 @@ void ZarysDwuteownikaSpawanego(TWyborPrzekroju w, Parametry& P) {
   double e = P.yS - (tfb - tft) / 2;
   P.Ivx = (tw * hw * hw * hw / 12 + hw * tw * e * e) / 10000;
   P.Ivy = (tft * Bt * Bt * Bt + tfb * Bb * Bb * Bb) / 120000;
-  P.ObwodZewn = ObwodZarysu(true);
+  P.ObwodZewn = ObwodZarysu(st, true);
   st.FlagiWynikow[7] = true;
   double tmax = std::max({tw, tft, tfb}), tmin = std::min({tw, tft, tfb});
   P.Wt = P.Jt / (tmax / 10);
@@ -351,8 +343,8 @@ void ZarysDwuteownikaSpawanego(TWyborPrzekroju w, Parametry& P) {
     double I1 = tft * Bt * Bt * Bt / 120000, I2 = tfb * Bb * Bb * Bb / 120000;
     P.Jw = I1 + I2 > 0 ? I1 * I2 * hs * hs / (I1 + I2) / 100 : 0;
   }
-  ZakonczBlachy(P, tmax, tmin);
-  UstawLinie({{0, 1, 0, 6, 0, 15, H},
+  ZakonczBlachy(st, P, tmax, tmin);
+  UstawLinie(st, {{0, 1, 0, 6, 0, 15, H},
               {1, 1, 0, 12, 0, 15, Bb},
               {1, 6, 0, 7, 0, -15, Bt},
               {0, 12, 0, 11, 0, -15, tfb},
@@ -360,15 +352,14 @@ void ZarysDwuteownikaSpawanego(TWyborPrzekroju w, Parametry& P) {
               {1, 3, 0, 10, 0, -20, tw}});
 }
 
-void ZarysSkrzynki(TWyborPrzekroju w, Parametry& P) {
-  auto& st = Sekvio();
+void ZarysSkrzynki(TStanSekvio& st, TWyborPrzekroju w, Parametry& P) {
   TBlachy p = CzytajBlachy(w, true);
   double H = p.H, tw = p.tw, Bt = p.Bt, Bb = p.Bb, tft = p.tft, tfb = p.tfb, at = p.at, ab = p.ab;
   if (Bt - 2 * tw < at || (w.Wariant != 0 && Bb - 2 * tw < ab)) {
-    BladOK("Za duży rozstaw");
+    BladOK(st, "Za duży rozstaw");
     return;
   }
-  Rekord& e0 = Element(0);
+  Rekord& e0 = Element(st, 0);
   UstawZarys(e0, 1, Bb / 2, -H / 2);
   UstawZarys(e0, 2, Bb / 2, -H / 2 + tfb);
   UstawZarys(e0, 3, ab / 2 + tw, -H / 2 + tfb);
@@ -384,8 +375,8 @@ void ZarysSkrzynki(TWyborPrzekroju w, Parametry& P) {
   UstawOtwor(e0, 4, -at / 2, H / 2 - tft);
   e0.LiczbaPunktowOtworu = 4;
   if (P.Opis.dlugosc == 0) UstawOpis(P, w.Wariant == 0 ? "Bisymetryczna" : "Monosymetryczna");
-  PoliczCharakterystyki(P);
-  if (st.RodzajPrzekroju == 4) WskaznikiPrzekroju(0, 0, P);
+  PoliczCharakterystyki(st, P);
+  if (st.RodzajPrzekroju == 4) WskaznikiPrzekroju(st, 0, 0, P);
   double hs = H - tft / 2 - tfb / 2, hw = H - tft - tfb;
   P.Avx = (Bb * tfb + Bt * tft) / 100;
   P.Avy = 2 * hw * tw / 100;
@@ -396,10 +387,10 @@ void ZarysSkrzynki(TWyborPrzekroju w, Parametry& P) {
   P.Wt = 2 * Am * tmin / 1000;
   P.Ivx = (2 * tw * hw * hw * hw / 12 + 2 * tw * hw * P.yS * P.yS) / 10000;
   P.Ivy = (tft * Bt * Bt * Bt + tfb * Bb * Bb * Bb) / 120000;
-  P.ObwodZewn = ObwodZarysu(true);
-  P.ObwodWewn = ObwodZarysu(false);
-  ZakonczBlachy(P, tmax, tmin);
-  UstawLinie({{0, 1, 0, 6, 0, 15, H},
+  P.ObwodZewn = ObwodZarysu(st, true);
+  P.ObwodWewn = ObwodZarysu(st, false);
+  ZakonczBlachy(st, P, tmax, tmin);
+  UstawLinie(st, {{0, 1, 0, 6, 0, 15, H},
               {1, 1, 0, 12, 0, 15, Bb},
               {1, 6, 0, 7, 0, -15, Bt},
               {0, 12, 0, 11, 0, -15, tfb},
@@ -409,30 +400,29 @@ void ZarysSkrzynki(TWyborPrzekroju w, Parametry& P) {
               {1, 15, 0, 16, 0, -20, ab}});
 }
 
-void ZarysCeownika(TWyborPrzekroju w, Parametry& P) {
-  auto& st = Sekvio();
+void ZarysCeownika(TStanSekvio& st, TWyborPrzekroju w, Parametry& P) {
   double H = LiczbaZTekstu(w, 1), tw = LiczbaZTekstu(w, 2), B = LiczbaZTekstu(w, 3), c = LiczbaZTekstu(w, 4),
          tf = LiczbaZTekstu(w, 5);
   if (B - tw < c) {
-    BladOK("Za duże wcięcie");
+    BladOK(st, "Za duże wcięcie");
     return;
   }
-  Rekord& e0 = Element(0);
+  Rekord& e0 = Element(st, 0);
   double X[6] = {B - c - tw, 0, 0, B, B, B - c};
   double Y[6] = {-H / 2 + tf, -H / 2 + tf, -H / 2, -H / 2, -H / 2 + tf, -H / 2 + tf};
   for (int i = 1; i <= 6; ++i) UstawZarys(e0, i, X[i - 1], Y[i - 1]);
   OdbijPunkty(e0, 7, 12, 13, Odbicie::OsX);
   UstawZarys(e0, 13, B / 2, -H / 2 + tf / 2);
   e0.LiczbaPunktow = 13;
-  PoliczCharakterystyki(P);
-  if (st.RodzajPrzekroju == 4) WskaznikiPrzekroju(0, 0, P);
+  PoliczCharakterystyki(st, P);
+  if (st.RodzajPrzekroju == 4) WskaznikiPrzekroju(st, 0, 0, P);
   P.Avx = 2 * B * tf / 100;
   P.Avy = (H - 2 * tf) * tw / 100;
   P.Jt = (2 * B * tf * tf * tf + (H - 2 * tf) * tw * tw * tw) / 30000;
   P.JtPN = (2 * SkrecanieProstokata(B, tf) + SkrecanieProstokata(H - tw, tw)) / 10000;
   P.Ivx = std::pow(H - 2 * tf, 3) * tw / 120000;
   P.Ivy = 2 * tf * B * B * B / 120000;
-  P.ObwodZewn = ObwodZarysu(true);
+  P.ObwodZewn = ObwodZarysu(st, true);
   st.FlagiWynikow[7] = true;
   if (c < 0.1) {
     double If = ((B - tw) * tf * tf * tf / 12 + (H / 2 - tf / 2) * (H / 2 - tf / 2) * (B - tw) * tf) / 10000;
@@ -447,15 +437,14 @@ void ZarysCeownika(TWyborPrzekroju w, Parametry& P) {
   double tmax = std::max(tf, tw), tmin = std::min(tf, tw);
   P.Wt = P.Jt / (tmax / 10);
   P.WtPN = P.JtPN / (tmax / 10);
-  ZakonczBlachy(P, tmax, tmin);
-  UstawLinie({{0, 4, 0, 9, 0, 15, H}, {1, 3, 0, 4, 0, 15, B}, {0, 2, 0, 3, 0, -15, tf}, {1, 1, 0, 6, 0, -20, tw},
+  ZakonczBlachy(st, P, tmax, tmin);
+  UstawLinie(st, {{0, 4, 0, 9, 0, 15, H}, {1, 3, 0, 4, 0, 15, B}, {0, 2, 0, 3, 0, -15, tf}, {1, 1, 0, 6, 0, -20, tw},
               {1, 6, 0, 5, 0, -20, c}});
 }
 
-void ZarysTeownika(TWyborPrzekroju w, Parametry& P) {
-  auto& st = Sekvio();
+void ZarysTeownika(TStanSekvio& st, TWyborPrzekroju w, Parametry& P) {
   double H = LiczbaZTekstu(w, 1), tw = LiczbaZTekstu(w, 2), B = LiczbaZTekstu(w, 3), tf = LiczbaZTekstu(w, 5);
-  Rekord& e0 = Element(0);
+  Rekord& e0 = Element(st, 0);
   UstawZarys(e0, 1, B / 2, -H / 2);
   UstawZarys(e0, 2, B / 2, -H / 2 + tf);
   UstawZarys(e0, 3, tw / 2, -H / 2 + tf);
@@ -463,8 +452,8 @@ void ZarysTeownika(TWyborPrzekroju w, Parametry& P) {
   OdbijPunkty(e0, 5, 8, 9, Odbicie::OsY);
   UstawZarys(e0, 9, 0, tf / 2);
   e0.LiczbaPunktow = 9;
-  PoliczCharakterystyki(P);
-  if (st.RodzajPrzekroju == 4) WskaznikiPrzekroju(0, 0, P);
+  PoliczCharakterystyki(st, P);
+  if (st.RodzajPrzekroju == 4) WskaznikiPrzekroju(st, 0, 0, P);
   P.Avx = B * tf / 100;
   P.Avy = H * tw / 100;
   P.Jt = (B * tf * tf * tf + (H - tf) * tw * tw * tw) / 30000;
@@ -475,16 +464,15 @@ void ZarysTeownika(TWyborPrzekroju w, Parametry& P) {
   P.Ivx = (tw * H * (H / 2 + P.yS) * (H / 2 + P.yS) + tw * H * H * H / 12) / 10000;
   P.Ivy = tf * B * B * B / 120000;
   P.yT = -H / 2 + tf / 2;
-  P.ObwodZewn = ObwodZarysu(true);
+  P.ObwodZewn = ObwodZarysu(st, true);
   st.FlagiWynikow[7] = true;
-  ZakonczBlachy(P, tmax, tmin);
-  UstawLinie({{0, 1, 0, 4, 0, 15, H}, {1, 1, 0, 8, 0, 15, B}, {0, 7, 0, 8, 0, -15, tf}, {1, 4, 0, 5, 0, -15, tw}});
+  ZakonczBlachy(st, P, tmax, tmin);
+  UstawLinie(st, {{0, 1, 0, 4, 0, 15, H}, {1, 1, 0, 8, 0, 15, B}, {0, 7, 0, 8, 0, -15, tf}, {1, 4, 0, 5, 0, -15, tw}});
 }
 
-void ZarysKrzyza(TWyborPrzekroju w, Parametry& P) {
-  auto& st = Sekvio();
+void ZarysKrzyza(TStanSekvio& st, TWyborPrzekroju w, Parametry& P) {
   double H = LiczbaZTekstu(w, 1), tv = LiczbaZTekstu(w, 2), B = LiczbaZTekstu(w, 3), th = LiczbaZTekstu(w, 5);
-  Rekord& e0 = Element(0);
+  Rekord& e0 = Element(st, 0);
   double tmax, tmin;
   if (w.Wariant == 0) {
     UstawOpis(P, "Krzyż prosty");
@@ -498,7 +486,8 @@ void ZarysKrzyza(TWyborPrzekroju w, Parametry& P) {
     P.JtPN = (SkrecanieProstokata(B, th) + SkrecanieProstokata(H, tv)) / 10000;
     tmax = std::max(tv, th);
     tmin = std::min(tv, th);
-    UstawLinie({{0, 1, 0, 6, 0, -200, H}, {1, 3, 0, 10, 0, 200, B}, {0, 3, 0, 4, 0, -15, th}, {1, 1, 0, 12, 0, -15, tv}});
+    UstawLinie(
+        st, {{0, 1, 0, 6, 0, -200, H}, {1, 3, 0, 10, 0, 200, B}, {0, 3, 0, 4, 0, -15, th}, {1, 1, 0, 12, 0, -15, tv}});
   } else {
     UstawOpis(P, "Krzyż złożony");
     double bf = LiczbaZTekstu(w, 4), tf = LiczbaZTekstu(w, 6), hf = LiczbaZTekstu(w, 7), tf2 = LiczbaZTekstu(w, 8);
@@ -515,17 +504,17 @@ void ZarysKrzyza(TWyborPrzekroju w, Parametry& P) {
     tmin = std::min({tv, th, tf});
     st.LinieWymiarowe.clear();
   }
-  PoliczCharakterystyki(P);
-  if (st.RodzajPrzekroju == 4) WskaznikiPrzekroju(0, 0, P);
+  PoliczCharakterystyki(st, P);
+  if (st.RodzajPrzekroju == 4) WskaznikiPrzekroju(st, 0, 0, P);
   P.Avx = B * th / 100;
   P.Avy = H * tv / 100;
   P.Ivx = tv * H * H * H / 120000;
   P.Ivy = th * B * B * B / 120000;
-  P.ObwodZewn = ObwodZarysu(true);
+  P.ObwodZewn = ObwodZarysu(st, true);
   st.FlagiWynikow[7] = true;
   P.Wt = P.Jt / (tmax / 10);
   P.WtPN = P.JtPN / (tmax / 10);
-  ZakonczBlachy(P, tmax, tmin);
+  ZakonczBlachy(st, P, tmax, tmin);
 }
 
 }  // namespace qd6::sekvio

@@ -13,28 +13,27 @@ using namespace wspolne;
 namespace {
 // Corners of the polygon when the exact formulas are off; the store holds
 // 36 corners and the spare slot, so the count is kept within 3..36.
-int LiczbaNaroznikow() {
-  const std::string& t = Sekvio().Okno.EditGg;
+int LiczbaNaroznikow(const TStanSekvio& st) {
+  const std::string& t = st.Okno.EditGg;
   int n = std::atoi(t.c_str());
   return std::clamp(n, 3, 36);
 }
 }  // namespace
 
-void ZarysRuryOkraglej(TWyborPrzekroju w, Parametry& P, double& Dout) {
-  auto& st = Sekvio();
+void ZarysRuryOkraglej(TStanSekvio& st, TWyborPrzekroju w, Parametry& P, double& Dout) {
   std::string t1 = TekstBezJednostki(w, 1), t2 = TekstBezJednostki(w, 2);
   UstawOpis(P, "R " + t1 + "/" + t2);
   double D = TekstNaLiczbeObliczen(UstawSeparatorDziesietny(t1, true)),
          t = TekstNaLiczbeObliczen(UstawSeparatorDziesietny(t2, true));
   Dout = D;
   if (t > D / 2) {
-    BladOK("Za duża grubość");
+    BladOK(st, "Za duża grubość");
     return;
   }
   bool scisle = st.Okno.CheckBoxScisle;
-  int sloty = scisle ? 36 : LiczbaNaroznikow() + 1;
+  int sloty = scisle ? 36 : LiczbaNaroznikow(st) + 1;
   int n = sloty - 1;
-  Rekord& e0 = Element(0);
+  Rekord& e0 = Element(st, 0);
   for (int i = 1; i <= n; ++i) {
     double f = 2.0 * (i - 1) * M_PI / n;
     UstawZarys(e0, i, D / 2 * std::cos(f), D / 2 * std::sin(f));
@@ -60,15 +59,15 @@ void ZarysRuryOkraglej(TWyborPrzekroju w, Parametry& P, double& Dout) {
     P.Wt = D > 0 ? 2 * P.Jx / (D / 20) : 0;
     P.ObwodZewn = M_PI * D;
     P.ObwodWewn = M_PI * d;
-    UstawLinie({{1, 1, 0, 19, 0, 150, D}, {1, 1, 0, 38, 0, 120, t}});
+    UstawLinie(st, {{1, 1, 0, 19, 0, 150, D}, {1, 1, 0, 38, 0, 120, t}});
   } else {
-    PoliczCharakterystyki(P);
+    PoliczCharakterystyki(st, P);
     P.Avx = P.Avy = 2 * t * (D - t) / 100;
     P.Jt = P.Jx + P.Jy;
     P.Wt = P.Jt / D * 20;
-    P.ObwodZewn = ObwodZarysu(true);
-    P.ObwodWewn = ObwodZarysu(false);
-    WskaznikiPrzekroju(0, 0, P);
+    P.ObwodZewn = ObwodZarysu(st, true);
+    P.ObwodWewn = ObwodZarysu(st, false);
+    WskaznikiPrzekroju(st, 0, 0, P);
     st.LinieWymiarowe.clear();
   }
   e0.GruboscMaks = e0.GruboscMin = 0;
@@ -76,8 +75,7 @@ void ZarysRuryOkraglej(TWyborPrzekroju w, Parametry& P, double& Dout) {
   st.ZmianaNiezapisana = true;
 }
 
-void ZarysRuryProstokatnej(TWyborPrzekroju w, Parametry& P, double& bOut, double& hOut) {
-  auto& st = Sekvio();
+void ZarysRuryProstokatnej(TStanSekvio& st, TWyborPrzekroju w, Parametry& P, double& bOut, double& hOut) {
   double b = 0, h = 0, t = 0, r = 0;
   bool kwadrat = false;
   if (w.Rodzaj == 2 && w.OpcjaC != 0) {
@@ -95,12 +93,12 @@ void ZarysRuryProstokatnej(TWyborPrzekroju w, Parametry& P, double& bOut, double
   } else if (w.Rodzaj == 2 || w.Rodzaj == 3) {
     std::string nazwa = TekstBezJednostki(w, 1) + "x" + TekstBezJednostki(w, 2);
     bool kw = w.Wariant == 11 || (w.Rodzaj == 3 && w.Rodzina == 5);
-    if (!Szukaj(kw ? "RKg" : "RPg", nazwa, P)) return;
+    if (!Szukaj(st, kw ? "RKg" : "RPg", nazwa, P)) return;
     UstawOpis(P, "Rg" + nazwa);
-    h = Wym(0);
-    b = Wym(1);
-    t = Wym(2);
-    r = Wym(4);
+    h = Wym(st, 0);
+    b = Wym(st, 1);
+    t = Wym(st, 2);
+    r = Wym(st, 4);
   } else {
     t = LiczbaZTekstu(w, 2);
     r = LiczbaZTekstu(w, 5);
@@ -121,8 +119,8 @@ void ZarysRuryProstokatnej(TWyborPrzekroju w, Parametry& P, double& bOut, double
   P.WymiaryProfilu[1] = b;
   P.WymiaryProfilu[2] = t;
   P.WymiaryProfilu[4] = r;
-  TekstyGiete(t, b, h, r);
-  Rekord& e0 = Element(0);
+  TekstyGiete(st, t, b, h, r);
+  Rekord& e0 = Element(st, 0);
   bOut = b;
   hOut = h;
   double R = t + r;
@@ -147,20 +145,20 @@ void ZarysRuryProstokatnej(TWyborPrzekroju w, Parametry& P, double& bOut, double
   }
   e0.LiczbaPunktowOtworu = 16;
   e0.LiczbaCzesci = 1;
-  if (w.Rodzaj == 4 || (w.Rodzaj == 2 && w.OpcjaC == 1)) PoliczCharakterystyki(P);
+  if (w.Rodzaj == 4 || (w.Rodzaj == 2 && w.OpcjaC == 1)) PoliczCharakterystyki(st, P);
   P.Avx = 2 * (b - t) * t / 100;
   P.Avy = 2 * (h - t) * t / 100;
-  if (st.RodzajPrzekroju == 2 || st.RodzajPrzekroju == 4) WskaznikiPrzekroju(0, 0, P);
+  if (st.RodzajPrzekroju == 2 || st.RodzajPrzekroju == 4) WskaznikiPrzekroju(st, 0, 0, P);
   P.Ivx = 2 * t * std::pow(h - t, 3) / 120000;
   P.Ivy = 2 * t * std::pow(b - t, 3) / 120000;
   double hm = h - t, bm = b - t;
   P.Jt = 4 * (hm * bm) * (hm * bm) / (2 * hm / t + 2 * bm / t) / 10000;
   P.Wt = 2 * hm * bm * t / 1000;
-  P.ObwodZewn = ObwodZarysu(true);
-  P.ObwodWewn = ObwodZarysu(false);
+  P.ObwodZewn = ObwodZarysu(st, true);
+  P.ObwodWewn = ObwodZarysu(st, false);
   e0.GruboscMaks = e0.GruboscMin = 0;
   e0.Parametry = P;
-  UstawLinie({{0, 12, 0, 20, 0, -200, h}, {1, 5, 0, 17, 0, 200, b}, {1, 5, 0, 26, 0, -20, t}});
+  UstawLinie(st, {{0, 12, 0, 20, 0, -200, h}, {1, 5, 0, 17, 0, 200, b}, {1, 5, 0, 26, 0, -20, t}});
   st.ZmianaNiezapisana = true;
 }
 

@@ -107,28 +107,31 @@ struct TStanSekvio {
   TStanSekvio();
 };
 
-// The one state of the program; NowyStanSekvio replaces it by a fresh one.
+// The one state of the program, fetched only by main(), the test fixtures
+// and the benchmarks: everything else is given the state it works on.
+// NowyStanSekvio replaces it by a fresh one.
 TStanSekvio& Sekvio();
 void NowyStanSekvio();
 
-// The message window (goes to ObslugaKomunikatu; stderr when none is set).
-bool Komunikat(const std::string& naglowek, const std::string& linia1, const std::string& przycisk2,
+// The message window (goes to the state's ObslugaKomunikatu; stderr when none
+// is set).
+bool Komunikat(TStanSekvio& st, const std::string& naglowek, const std::string& linia1, const std::string& przycisk2,
                const std::string& przycisk1, const std::string& linia2 = "");
-void BladOK(const std::string& tekst);
+void BladOK(TStanSekvio& st, const std::string& tekst);
 
 // ---- Section store and property integrals ----
-void PoliczCharakterystyki(Parametry& P);
-void WskaznikiPrzekroju(std::int32_t pierwszy, std::int32_t ostatni, Parametry& P);
+void PoliczCharakterystyki(TStanSekvio& st, Parametry& P);
+void WskaznikiPrzekroju(TStanSekvio& st, std::int32_t pierwszy, std::int32_t ostatni, Parametry& P);
 struct TPunktP {
   double x = 0, y = 0;
 };
 void PrzytnijOdcinek(TPunktP P0, TPunktP P1, int os, TPunktP& Q0, TPunktP& Q1, bool dodatnia);
-void CharakterystykiZlozone(bool zamianaOsi, Parametry& P);
-double ObwodZarysu(bool zarys);
+void CharakterystykiZlozone(TStanSekvio& st, bool zamianaOsi, Parametry& P);
+double ObwodZarysu(TStanSekvio& st, bool zarys);
 bool JestWieloczesciowy(std::int32_t rodzaj);
 
 // Helpers of the store (1-based slots as the outline convention counts them).
-Rekord& Element(std::size_t i);
+Rekord& Element(TStanSekvio& st, std::size_t i);
 void UstawZarys(Rekord& r, int k, double x, double y);
 void UstawOtwor(Rekord& r, int k, double x, double y);
 TPunktP PunktZarysu(const Rekord& r, int k);
@@ -152,7 +155,7 @@ struct TOsieGlowne {
 TOsieGlowne OsieGlowne(long double Ix, long double Iy, long double Ixy);
 
 // ---- Number texts ----
-std::string FormatujWartoscZJednostka(int miejsca, const std::string& jednostka, double x);
+std::string FormatujWartoscZJednostka(const TStanSekvio& st, int miejsca, const std::string& jednostka, double x);
 void UsunJednostke(std::string& tekst);
 double TekstNaLiczbeObliczen(const std::string& tekst);
 std::string FormatujWymiar(std::uint8_t tryb, int szerokosc, int miejsca, double x);
@@ -160,75 +163,77 @@ bool FiltrujZnakWymiaru(bool minus, char& klawisz);  // false when refused (beep
 std::string FormatG4(double x);                          // general format, 4 significant digits
 
 // ---- Profile base, torsion helpers, part placement ----
-void CzytajProfilBazy(const std::string& rodzina, const std::string& nazwa, TProfilBazy& profil,
+void CzytajProfilBazy(TStanSekvio& st, const std::string& rodzina, const std::string& nazwa, TProfilBazy& profil,
                       bool& brak, Parametry& P);
 // The size names of a family in the order of the base: the size lists of the
 // main window are filled from it, so that every listed size is found.
-std::vector<std::string> NazwyProfili(const std::string& rodzina);
-void ProfilAzurowy(TProfilBazy& profil, const TWyborPrzekroju& wybor, Parametry& P);
+std::vector<std::string> NazwyProfili(const TStanSekvio& st, const std::string& rodzina);
+void ProfilAzurowy(TStanSekvio& st, TProfilBazy& profil, const TWyborPrzekroju& wybor, Parametry& P);
 double SrednicaWpisanaDwuteownika(const TProfilBazy& p);
 double SrednicaWpisanaKatownika(const TProfilBazy& p);
 double SkrecanieProstokata(double& wt, double L, double t);
 double SkrecanieProstokata(double L, double t);  // when the modulus is not wanted
-void PrzeksztalcCzesc(std::int32_t czesc, bool lustro1, bool lustro2, double dx, double dy, double kat);
+void PrzeksztalcCzesc(TStanSekvio& st, std::int32_t czesc, bool lustro1, bool lustro2, double dx, double dy,
+                      double kat);
 
 // ---- Dispatcher ----
-void ZbudujPrzekroj(std::int32_t szerokosc, std::int32_t wysokosc);
+void ZbudujPrzekroj(TStanSekvio& st, std::int32_t szerokosc, std::int32_t wysokosc);
 bool TakiSamWybor(const TWyborPrzekroju& a, const TWyborPrzekroju& b);
-void DopasujSzkic(std::int32_t w, std::int32_t h, std::int32_t c, double yS, double xS);
+void DopasujSzkic(TStanSekvio& st, std::int32_t w, std::int32_t h, std::int32_t c, double yS, double xS);
 // The elements of the store that the sketch shows, in the order of their
 // screen points: parts 1 to LiczbaCzesci of a multi-part kind, both elements
 // of a doubled cold-formed profile, element 0 otherwise.
-std::vector<int> CzesciSzkicu();
+std::vector<int> CzesciSzkicu(TStanSekvio& st);
 void CzytajRozstawy(const TWyborPrzekroju& w, double& a, double& b, double& c);
 
 // ---- Generators ----
-void ZarysDwuteownikaNormalnego(TWyborPrzekroju w, Parametry& P, double& b);
-void ZarysDwuteownikaRownoleglego(TWyborPrzekroju w, Parametry& P, double& b);
-void ZarysBelkiSpawanej(TWyborPrzekroju w, Parametry& P, double& b);
-void ZarysPolowyDwuteownika(TWyborPrzekroju w, Parametry& P);
-void ZarysPolowyDwuteownikaRownoleglego(TWyborPrzekroju w, Parametry& P);
-void ZarysCeownikaNormalnego(TWyborPrzekroju w, Parametry& P, double& b);
-void ZarysCeownikaRownoleglego(TWyborPrzekroju w, Parametry& P, double& b);
-void ZarysKatownikaRownoramiennego(TWyborPrzekroju w, Parametry& P, double& b, double& tw);
-void ZarysKatownikaNierownoramiennego(TWyborPrzekroju w, Parametry& P, double& b, double& tw, double& h);
-void ZarysTeownikaWalcowanego(TWyborPrzekroju w, Parametry& P);
-void ZarysZetownika(TWyborPrzekroju w, Parametry& P);
-void ZarysRuryOkraglej(TWyborPrzekroju w, Parametry& P, double& D);
-void ZarysRuryProstokatnej(TWyborPrzekroju w, Parametry& P, double& b, double& h);
-void ZarysCeownikaGietego(TWyborPrzekroju w, Parametry& P, double& b);
-void ZarysCeownikaCzterogietego(TWyborPrzekroju w, Parametry& P, double& b);
-void ZarysKatownikaGietego(TWyborPrzekroju w, Parametry& P, double& b, double& t, double& h);
-void ZarysKatownikaTrojgietego(TWyborPrzekroju w, Parametry& P);
-void ZarysZetownikaCzterogietego(TWyborPrzekroju w, Parametry& P);
-void ZarysProfiluKapeluszowego(TWyborPrzekroju w, Parametry& P);
-void ZarysProfiluSigma(TWyborPrzekroju w, Parametry& P);
-void ZarysProstokata(TWyborPrzekroju w, Parametry& P, double& H, double& B);
-void ZarysKola(TWyborPrzekroju w, Parametry& P);
-void ZarysElipsy(TWyborPrzekroju w, Parametry& P);
-void ZarysRuryEliptycznej(TWyborPrzekroju w, Parametry& P);
-void ZarysLuku(TWyborPrzekroju w, Parametry& P);
-void ZarysKatownika(TWyborPrzekroju w, Parametry& P);
-void ZarysDwuteownikaSpawanego(TWyborPrzekroju w, Parametry& P);
-void ZarysSkrzynki(TWyborPrzekroju w, Parametry& P);
-void ZarysCeownika(TWyborPrzekroju w, Parametry& P);
-void ZarysTeownika(TWyborPrzekroju w, Parametry& P);
-void ZarysKrzyza(TWyborPrzekroju w, Parametry& P);
-void ZestawDwuteownikow(TWyborPrzekroju w, Parametry& P);
-void ZestawCeownikow(TWyborPrzekroju w, Parametry& P);
-void ZestawKatownikowRownych(TWyborPrzekroju w, Parametry& P);
-void ZestawKatownikowNierownych(TWyborPrzekroju w, Parametry& P);
-void ZestawRurOkraglych(TWyborPrzekroju w, Parametry& P);
-void ZestawRurKwadratowych(TWyborPrzekroju w, Parametry& P);
-void ZestawRurProstokatnych(TWyborPrzekroju w, Parametry& P);
-void PoprawWymiaryZestawuKatownikow(double t);
-void DrewnoTeowe(TWyborPrzekroju w, Parametry& P);
-void DrewnoDwuteowe3(TWyborPrzekroju w, Parametry& P);
-void DrewnoDwuteowe5(TWyborPrzekroju w, Parametry& P);
-void DrewnoSkrzynkowe(TWyborPrzekroju w, Parametry& P);
-void DrewnoSkrzynkowe2(TWyborPrzekroju w, Parametry& P);
-void DrewnoWielokrotne(TWyborPrzekroju w, Parametry& P, int deski);
-void CharakterystykiDrewnaZlozonego(Parametry& P);
+void ZarysDwuteownikaNormalnego(TStanSekvio& st, TWyborPrzekroju w, Parametry& P, double& b);
+void ZarysDwuteownikaRownoleglego(TStanSekvio& st, TWyborPrzekroju w, Parametry& P, double& b);
+void ZarysBelkiSpawanej(TStanSekvio& st, TWyborPrzekroju w, Parametry& P, double& b);
+void ZarysPolowyDwuteownika(TStanSekvio& st, TWyborPrzekroju w, Parametry& P);
+void ZarysPolowyDwuteownikaRownoleglego(TStanSekvio& st, TWyborPrzekroju w, Parametry& P);
+void ZarysCeownikaNormalnego(TStanSekvio& st, TWyborPrzekroju w, Parametry& P, double& b);
+void ZarysCeownikaRownoleglego(TStanSekvio& st, TWyborPrzekroju w, Parametry& P, double& b);
+void ZarysKatownikaRownoramiennego(TStanSekvio& st, TWyborPrzekroju w, Parametry& P, double& b, double& tw);
+void ZarysKatownikaNierownoramiennego(TStanSekvio& st, TWyborPrzekroju w, Parametry& P, double& b, double& tw,
+                                      double& h);
+void ZarysTeownikaWalcowanego(TStanSekvio& st, TWyborPrzekroju w, Parametry& P);
+void ZarysZetownika(TStanSekvio& st, TWyborPrzekroju w, Parametry& P);
+void ZarysRuryOkraglej(TStanSekvio& st, TWyborPrzekroju w, Parametry& P, double& D);
+void ZarysRuryProstokatnej(TStanSekvio& st, TWyborPrzekroju w, Parametry& P, double& b, double& h);
+void ZarysCeownikaGietego(TStanSekvio& st, TWyborPrzekroju w, Parametry& P, double& b);
+void ZarysCeownikaCzterogietego(TStanSekvio& st, TWyborPrzekroju w, Parametry& P, double& b);
+void ZarysKatownikaGietego(TStanSekvio& st, TWyborPrzekroju w, Parametry& P, double& b, double& t, double& h);
+void ZarysKatownikaTrojgietego(TStanSekvio& st, TWyborPrzekroju w, Parametry& P);
+void ZarysZetownikaCzterogietego(TStanSekvio& st, TWyborPrzekroju w, Parametry& P);
+void ZarysProfiluKapeluszowego(TStanSekvio& st, TWyborPrzekroju w, Parametry& P);
+void ZarysProfiluSigma(TStanSekvio& st, TWyborPrzekroju w, Parametry& P);
+void ZarysProstokata(TStanSekvio& st, TWyborPrzekroju w, Parametry& P, double& H, double& B);
+void ZarysKola(TStanSekvio& st, TWyborPrzekroju w, Parametry& P);
+void ZarysElipsy(TStanSekvio& st, TWyborPrzekroju w, Parametry& P);
+void ZarysRuryEliptycznej(TStanSekvio& st, TWyborPrzekroju w, Parametry& P);
+void ZarysLuku(TStanSekvio& st, TWyborPrzekroju w, Parametry& P);
+void ZarysKatownika(TStanSekvio& st, TWyborPrzekroju w, Parametry& P);
+void ZarysDwuteownikaSpawanego(TStanSekvio& st, TWyborPrzekroju w, Parametry& P);
+void ZarysSkrzynki(TStanSekvio& st, TWyborPrzekroju w, Parametry& P);
+void ZarysCeownika(TStanSekvio& st, TWyborPrzekroju w, Parametry& P);
+void ZarysTeownika(TStanSekvio& st, TWyborPrzekroju w, Parametry& P);
+void ZarysKrzyza(TStanSekvio& st, TWyborPrzekroju w, Parametry& P);
+void ZestawDwuteownikow(TStanSekvio& st, TWyborPrzekroju w, Parametry& P);
+void ZestawCeownikow(TStanSekvio& st, TWyborPrzekroju w, Parametry& P);
+void ZestawKatownikowRownych(TStanSekvio& st, TWyborPrzekroju w, Parametry& P);
+void ZestawKatownikowNierownych(TStanSekvio& st, TWyborPrzekroju w, Parametry& P);
+void ZestawRurOkraglych(TStanSekvio& st, TWyborPrzekroju w, Parametry& P);
+void ZestawRurKwadratowych(TStanSekvio& st, TWyborPrzekroju w, Parametry& P);
+void ZestawRurProstokatnych(TStanSekvio& st, TWyborPrzekroju w, Parametry& P);
+void PoprawWymiaryZestawuKatownikow(TStanSekvio& st, double t);
+void DrewnoTeowe(TStanSekvio& st, TWyborPrzekroju w, Parametry& P);
+void DrewnoDwuteowe3(TStanSekvio& st, TWyborPrzekroju w, Parametry& P);
+void DrewnoDwuteowe5(TStanSekvio& st, TWyborPrzekroju w, Parametry& P);
+void DrewnoSkrzynkowe(TStanSekvio& st, TWyborPrzekroju w, Parametry& P);
+void DrewnoSkrzynkowe2(TStanSekvio& st, TWyborPrzekroju w, Parametry& P);
+void DrewnoWielokrotne(TStanSekvio& st, TWyborPrzekroju w, Parametry& P, int deski);
+void CharakterystykiDrewnaZlozonego(TStanSekvio& st, Parametry& P);
 // Element 0 of a section of the timber page (kind 8) in the layout that the
 // solver and the timber design read: the dimensions b1, h1, b2, h2, b3, h3
 // (cm) and the fastener diameters d1, d3 (mm) in its texts, the fastener
@@ -236,17 +241,17 @@ void CharakterystykiDrewnaZlozonego(Parametry& P);
 // the fastener spacings s1, s3 (mm) in place of the wall thicknesses, and the
 // clear gap of the webs or boards (cm) in `P` and element 0's properties.
 // Other kinds are left as they are.
-void OpisDrewnaDlaCzytelnikow(const TWyborPrzekroju& w, Parametry& P);
+void OpisDrewnaDlaCzytelnikow(TStanSekvio& st, const TWyborPrzekroju& w, Parametry& P);
 // The code of the common timber class table (common/klasy_drewna.h) that a
 // class button's caption stores with a section, and the density (kg/m³) of
 // the class; a caption without a row of the table reads as C24.
 std::uint8_t IndeksKlasyDrewna(const std::string& klasa);
 int GestoscKlasyDrewna(const std::string& klasa);
-void ZarysZelbetowyTeowy(TWyborPrzekroju w, Parametry& P);
-void PrzekrojDowolnyZlozony(std::int32_t czesc, TWyborPrzekroju w, Parametry& P);
-void PrzekrojZebra();
+void ZarysZelbetowyTeowy(TStanSekvio& st, TWyborPrzekroju w, Parametry& P);
+void PrzekrojDowolnyZlozony(TStanSekvio& st, std::int32_t czesc, TWyborPrzekroju w, Parametry& P);
+void PrzekrojZebra(TStanSekvio& st);
 // The free figures' own computation of the main window ("Linia łamana").
-void CharakterystykiFigur(Parametry& P);
+void CharakterystykiFigur(TStanSekvio& st, Parametry& P);
 
 // Joins texts by appending (keeps clear of a false overlap warning of the
 // compiler on a literal added to a temporary string).
@@ -266,6 +271,6 @@ struct TOpisLinii {
   int Kierunek, PunktA, PartnerA, PunktB, PartnerB, Odsuniecie;
   double Wartosc;
 };
-void UstawLinie(const std::vector<TOpisLinii>& linie);
+void UstawLinie(TStanSekvio& st, const std::vector<TOpisLinii>& linie);
 
 }  // namespace qd6::sekvio

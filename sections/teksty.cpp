@@ -21,10 +21,10 @@ void PrzecinekZamiastKropki(std::string& t) {
 }
 }  // namespace
 
-std::string FormatujWartoscZJednostka(int miejsca, const std::string& jednostka, double x) {
+std::string FormatujWartoscZJednostka(const TStanSekvio& st, int miejsca, const std::string& jednostka, double x) {
   std::string t;
   if (miejsca == -1) {
-    if (!Sekvio().Okno.CheckBoxZamien) {
+    if (!st.Okno.CheckBoxZamien) {
       double a = std::fabs(x);
       // Round: an exact half goes to the even neighbour.
       if (a > 1000000)

@@ -39,7 +39,7 @@ void ZarysDwuteownika(Rekord& e0, const double* X, const double* Y, int k, doubl
 
 // The outline of a channel from the k points (X, Y) of its lower half,
 // mirrored about X and closed by the point (xs, ys) (2k + 1 points).
-void ZarysCeownika(Rekord& e0, const double* X, const double* Y, int k, double xs, double ys) {
+void ZarysCeownikaWalcowanego(Rekord& e0, const double* X, const double* Y, int k, double xs, double ys) {
   for (int i = 1; i <= k; ++i) UstawZarys(e0, i, X[i - 1], Y[i - 1]);
   OdbijPunkty(e0, k + 1, 2 * k, 2 * k + 1, Odbicie::OsX);
   UstawZarys(e0, 2 * k + 1, xs, ys);
@@ -47,8 +47,7 @@ void ZarysCeownika(Rekord& e0, const double* X, const double* Y, int k, double x
 }
 }  // namespace
 
-void ZarysDwuteownikaNormalnego(TWyborPrzekroju w, Parametry& P, double& bOut) {
-  auto& st = Sekvio();
+void ZarysDwuteownikaNormalnego(TStanSekvio& st, TWyborPrzekroju w, Parametry& P, double& bOut) {
   std::string nazwa = TekstBezJednostki(w, 1);
   std::string rodzina = "2TPN";
   if (w.Wariant != 0) {
@@ -56,10 +55,10 @@ void ZarysDwuteownikaNormalnego(TWyborPrzekroju w, Parametry& P, double& bOut) {
   } else if (w.OpcjaA == 1) {
     nazwa += "p";
   }
-  if (!Szukaj(rodzina, nazwa, P)) return;
+  if (!Szukaj(st, rodzina, nazwa, P)) return;
   UstawOpis(P, "I" + nazwa);
-  if (w.Rodzaj == 1 && w.Rodzina == 5) ProfilAzurowy(st.OstatniProfil, w, P);
-  double h = Wym(0), b = Wym(1), tw = Wym(2), tf = Wym(3), r = Wym(4), r1 = Wym(5);
+  if (w.Rodzaj == 1 && w.Rodzina == 5) ProfilAzurowy(st, st.OstatniProfil, w, P);
+  double h = Wym(st, 0), b = Wym(st, 1), tw = Wym(st, 2), tf = Wym(st, 3), r = Wym(st, 4), r1 = Wym(st, 5);
   double D = SrednicaWpisanaDwuteownika(st.OstatniProfil);
   P.Avx = 2 * b * tf / 100;
   P.Avy = h * tw / 100;
@@ -82,16 +81,17 @@ void ZarysDwuteownikaNormalnego(TWyborPrzekroju w, Parametry& P, double& bOut) {
   P.w2 = -P.w1;
   st.FlagiWynikow[7] = true;
   bOut = b;
-  Rekord& e0 = Element(0);
+  Rekord& e0 = Element(st, 0);
   double s = b / 28.56, y0 = -h / 2;
   double X[8] = {b / 2, b / 2, b / 2 - 0.293 * r1, b / 2 - r1, tw / 2 + r, tw / 2 + 0.293 * r, tw / 2, tw / 2};
   double Y[8] = {y0, y0 + tf - s - r1, y0 + tf - s - 0.293 * r1, y0 + tf - s, y0 + tf + s,
                  y0 + tf + s + 0.293 * r, y0 + tf + s + r, 0};
   ZarysDwuteownika(e0, X, Y, 8, y0, tf);
-  WskaznikiPrzekroju(0, 0, P);
+  WskaznikiPrzekroju(st, 0, 0, P);
   if (rodzina == "2TPN") PlastyczneZLukami(P, "dwuteownik_pochylony", {h, b, tw, tf, r, r1}, 14);
-  ZakonczKatalog(P, tf, tw);
-  UstawLinie({{0, 1, 0, 15, 0, 15, h}, {1, 1, 0, 30, 0, 15, b}, {0, 30, 0, 27, 26, -15, tf}, {1, 7, 0, 24, 0, -20, tw}});
+  ZakonczKatalog(st, P, tf, tw);
+  UstawLinie(
+      st, {{0, 1, 0, 15, 0, 15, h}, {1, 1, 0, 30, 0, 15, b}, {0, 30, 0, 27, 26, -15, tf}, {1, 7, 0, 24, 0, -20, tw}});
 }
 
 namespace {
@@ -115,8 +115,7 @@ std::string NazwaRownoleglego(const TWyborPrzekroju& w) {
 
 // Torsion of the parallel-flange and welded families: the base value or the
 // thin-wall formula, which is then written back into the last profile.
-void SkrecanieRownoleglego(Parametry& P, double h, double b, double tw, double tf) {
-  auto& st = Sekvio();
+void SkrecanieRownoleglego(TStanSekvio& st, Parametry& P, double h, double b, double tw, double tf) {
   if (st.OstatniProfil.Jt != 0) {
     P.Wt = st.OstatniProfil.Jt / (tf / 10);
   } else {
@@ -127,20 +126,19 @@ void SkrecanieRownoleglego(Parametry& P, double h, double b, double tw, double t
 }
 }  // namespace
 
-void ZarysDwuteownikaRownoleglego(TWyborPrzekroju w, Parametry& P, double& bOut) {
-  auto& st = Sekvio();
+void ZarysDwuteownikaRownoleglego(TStanSekvio& st, TWyborPrzekroju w, Parametry& P, double& bOut) {
   std::string rodzina = RodzinaRownoleglego(w), nazwa = NazwaRownoleglego(w);
-  if (!Szukaj(rodzina, nazwa, P)) return;
+  if (!Szukaj(st, rodzina, nazwa, P)) return;
   UstawOpis(P, rodzina + nazwa);
   if (w.Rodzaj == 1 && w.Rodzina == 5) {
-    ProfilAzurowy(st.OstatniProfil, w, P);
+    ProfilAzurowy(st, st.OstatniProfil, w, P);
     P.Jw = 0;  // the base's value is the solid profile's; the castellated height enters below
   }
-  double h = Wym(0), b = Wym(1), tw = Wym(2), tf = Wym(3), r = Wym(4);
+  double h = Wym(st, 0), b = Wym(st, 1), tw = Wym(st, 2), tf = Wym(st, 3), r = Wym(st, 4);
   double D = SrednicaWpisanaDwuteownika(st.OstatniProfil);
   P.Avx = 2 * b * tf / 100;
   P.Avy = h * tw / 100;
-  SkrecanieRownoleglego(P, h, b, tw, tf);
+  SkrecanieRownoleglego(st, P, h, b, tw, tf);
   P.JtPN = (2 * SkrecanieProstokata(b, tf) + SkrecanieProstokata(h - tf, tw)) / 10000 + Wezel(D, tw, tf, r, 0.1, 0.145);
   P.WtPN = P.JtPN / (tf / 10);
   P.Ivx = std::pow(h - 2 * tf, 3) * tw / 120000;
@@ -152,32 +150,32 @@ void ZarysDwuteownikaRownoleglego(TWyborPrzekroju w, Parametry& P, double& bOut)
   P.w2 = -P.w1;
   st.FlagiWynikow[7] = true;
   bOut = b;
-  Rekord& e0 = Element(0);
+  Rekord& e0 = Element(st, 0);
   double y0 = -h / 2;
   double X[6] = {b / 2, b / 2, tw / 2 + r, tw / 2 + 0.293 * r, tw / 2, tw / 2};
   double Y[6] = {y0, y0 + tf, y0 + tf, y0 + tf + 0.293 * r, y0 + tf + r, 0};
   ZarysDwuteownika(e0, X, Y, 6, y0, tf);
-  WskaznikiPrzekroju(0, 0, P);
+  WskaznikiPrzekroju(st, 0, 0, P);
   PlastyczneZLukami(P, "dwuteownik", {h, b, tw, tf, r});
-  ZakonczKatalog(P, tf, tw);
-  UstawLinie({{0, 1, 0, 11, 0, 15, h}, {1, 1, 0, 22, 0, 15, b}, {0, 22, 0, 21, 0, -15, tf}, {1, 5, 0, 18, 0, -20, tw}});
+  ZakonczKatalog(st, P, tf, tw);
+  UstawLinie(st,
+             {{0, 1, 0, 11, 0, 15, h}, {1, 1, 0, 22, 0, 15, b}, {0, 22, 0, 21, 0, -15, tf}, {1, 5, 0, 18, 0, -20, tw}});
 }
 
-void ZarysBelkiSpawanej(TWyborPrzekroju w, Parametry& P, double& bOut) {
-  auto& st = Sekvio();
+void ZarysBelkiSpawanej(TStanSekvio& st, TWyborPrzekroju w, Parametry& P, double& bOut) {
   static const char* kody[5] = {"IPBS", "HKS", "IKS", "IKSH", "WT"};
   int v = std::clamp(w.Wariant, 0, 4);
   std::string rodzina = kody[v], nazwa = TekstBezJednostki(w, 1);
   if (v >= 1) nazwa = Sklej(nazwa, "-", TekstBezJednostki(w, 2));
-  if (!Szukaj(rodzina, nazwa, P)) return;
+  if (!Szukaj(st, rodzina, nazwa, P)) return;
   UstawOpis(P, rodzina + nazwa);
   std::string t1 = TekstWyboru(w, 1), t3 = TekstWyboru(w, 3);
   if (v == 4) {
-    Wym(2) = static_cast<float>(TekstNaLiczbeObliczen(t3));
+    Wym(st, 2) = static_cast<float>(TekstNaLiczbeObliczen(t3));
     const auto& d = st.OstatniProfil.Dodatkowe;
     P.Masa = t3 == " 2.0" ? d[0] : t3 == " 2.5" ? d[1] : d[2];
   }
-  double h = Wym(0), b = Wym(1), tw = Wym(2), tf = Wym(3);
+  double h = Wym(st, 0), b = Wym(st, 1), tw = Wym(st, 2), tf = Wym(st, 3);
   P.Avx = 2 * b * tf / 100;
   if (v == 4) {
     int kol = t3 == " 2.0" ? 0 : t3 == " 2.5" ? 1 : 2;
@@ -188,7 +186,7 @@ void ZarysBelkiSpawanej(TWyborPrzekroju w, Parametry& P, double& bOut) {
   } else {
     P.Avy = (h - 2 * tf) * tw / 100;
   }
-  SkrecanieRownoleglego(P, h, b, tw, tf);
+  SkrecanieRownoleglego(st, P, h, b, tw, tf);
   P.JtPN = (2 * SkrecanieProstokata(b, tf) + SkrecanieProstokata(h - tf, tw)) / 10000;
   P.WtPN = P.JtPN / (tf / 10);
   P.Ivx = std::pow(h - 2 * tf, 3) * tw / 120000;
@@ -198,7 +196,7 @@ void ZarysBelkiSpawanej(TWyborPrzekroju w, Parametry& P, double& bOut) {
   P.w2 = -P.w1;
   st.FlagiWynikow[7] = true;
   bOut = b;
-  Rekord& e0 = Element(0);
+  Rekord& e0 = Element(st, 0);
   double y0 = -h / 2;
   UstawZarys(e0, 1, b / 2, y0);
   UstawZarys(e0, 2, b / 2, y0 + tf);
@@ -207,19 +205,20 @@ void ZarysBelkiSpawanej(TWyborPrzekroju w, Parametry& P, double& bOut) {
   OdbijPunkty(e0, 7, 12, 13, Odbicie::OsY);
   UstawZarys(e0, 13, 0, y0 + tf / 2);
   e0.LiczbaPunktow = 13;
-  if (st.RodzajPrzekroju == 1) WskaznikiPrzekroju(0, 0, P);
-  ZakonczKatalog(P, tf, tw);
+  if (st.RodzajPrzekroju == 1) WskaznikiPrzekroju(st, 0, 0, P);
+  ZakonczKatalog(st, P, tf, tw);
   if (v == 4) {
     P.ObwodZewn = st.OstatniProfil.Dodatkowe[4] * 1000.0;
     e0.Parametry = P;
   }
-  UstawLinie({{0, 1, 0, 6, 0, 15, h}, {1, 1, 0, 12, 0, 15, b}, {0, 12, 0, 11, 0, -15, tf}, {1, 3, 0, 10, 0, -20, tw}});
+  UstawLinie(st,
+             {{0, 1, 0, 6, 0, 15, h}, {1, 1, 0, 12, 0, 15, b}, {0, 12, 0, 11, 0, -15, tf}, {1, 3, 0, 10, 0, -20, tw}});
 }
 
 namespace {
 // Properties of a half I-section that the two half generators share.
-void WlasnosciPolowy(Parametry& P, double h, double b, double tw, double tf, double r, double D, bool ograniczIvy) {
-  auto& st = Sekvio();
+void WlasnosciPolowy(TStanSekvio& st, Parametry& P, double h, double b, double tw, double tf, double r, double D,
+                     bool ograniczIvy) {
   double A = P.A, Jy = P.Jy;
   P.A = A / 2;
   P.Avx = b * tf / 100;
@@ -233,10 +232,10 @@ void WlasnosciPolowy(Parametry& P, double h, double b, double tw, double tf, dou
   P.xS = 0;
   P.yS = 0;
   P.Alfa = 0;
-  PoliczCharakterystyki(P);
+  PoliczCharakterystyki(st, P);
   P.Jy = Jy / 2;
-  Element(0).Parametry = P;
-  if (st.RodzajPrzekroju == 0) WskaznikiPrzekroju(0, 0, P);
+  Element(st, 0).Parametry = P;
+  if (st.RodzajPrzekroju == 0) WskaznikiPrzekroju(st, 0, 0, P);
   P.Jt = (b * tf * tf * tf + (h / 2 - tf) * tw * tw * tw) / 30000;
   P.Wt = P.Jt / (tf / 10);
   P.JtPN = (SkrecanieProstokata(b, tf) + SkrecanieProstokata(h / 2 - tf, tw)) / 10000 + Wezel(D, tw, tf, r, 0.1, 0.145);
@@ -247,22 +246,21 @@ void WlasnosciPolowy(Parametry& P, double h, double b, double tw, double tf, dou
   P.yT = tf / 2;
   P.w1 = P.w2 = P.Jw = 0;
   st.FlagiWynikow[7] = true;
-  ZakonczKatalog(P, tf, tw);
+  ZakonczKatalog(st, P, tf, tw);
 }
 }  // namespace
 
-void ZarysPolowyDwuteownika(TWyborPrzekroju w, Parametry& P) {
-  auto& st = Sekvio();
+void ZarysPolowyDwuteownika(TStanSekvio& st, TWyborPrzekroju w, Parametry& P) {
   std::string nazwa = TekstBezJednostki(w, 1), rodzina = "2TPN";
   if (w.Wariant != 0)
     rodzina = "2TGO";
   else if (w.OpcjaA == 1)
     nazwa += "p";
-  if (!Szukaj(rodzina, nazwa, P)) return;
+  if (!Szukaj(st, rodzina, nazwa, P)) return;
   UstawOpis(P, "1/2I" + nazwa);
-  double h = Wym(0), b = Wym(1), tw = Wym(2), tf = Wym(3), r = Wym(4), r1 = Wym(5);
+  double h = Wym(st, 0), b = Wym(st, 1), tw = Wym(st, 2), tf = Wym(st, 3), r = Wym(st, 4), r1 = Wym(st, 5);
   double D = SrednicaWpisanaDwuteownika(st.OstatniProfil);
-  Rekord& e0 = Element(0);
+  Rekord& e0 = Element(st, 0);
   double s = b / 28.56, y0 = -h / 2;
   double X[8] = {b / 2, b / 2, b / 2 - 0.293 * r1, b / 2 - r1, tw / 2 + r, tw / 2 + 0.293 * r, tw / 2, tw / 2};
   double Y[8] = {y0, y0 + tf - s - r1, y0 + tf - s - 0.293 * r1, y0 + tf - s, y0 + tf + s,
@@ -272,18 +270,19 @@ void ZarysPolowyDwuteownika(TWyborPrzekroju w, Parametry& P) {
   for (int i = 1; i <= 16; ++i) e0.Zarys[i - 1].y += h / 2;
   UstawZarys(e0, 17, 0, tf / 2);
   e0.LiczbaPunktow = 17;
-  WlasnosciPolowy(P, h, b, tw, tf, r, D, true);
-  UstawLinie({{0, 1, 0, 8, 0, 15, h / 2}, {1, 1, 0, 16, 0, 15, b}, {0, 16, 0, 13, 12, -15, tf}, {1, 7, 0, 10, 0, -20, tw}});
+  WlasnosciPolowy(st, P, h, b, tw, tf, r, D, true);
+  UstawLinie(
+      st,
+      {{0, 1, 0, 8, 0, 15, h / 2}, {1, 1, 0, 16, 0, 15, b}, {0, 16, 0, 13, 12, -15, tf}, {1, 7, 0, 10, 0, -20, tw}});
 }
 
-void ZarysPolowyDwuteownikaRownoleglego(TWyborPrzekroju w, Parametry& P) {
-  auto& st = Sekvio();
+void ZarysPolowyDwuteownikaRownoleglego(TStanSekvio& st, TWyborPrzekroju w, Parametry& P) {
   std::string rodzina = RodzinaRownoleglego(w), nazwa = NazwaRownoleglego(w);
-  if (!Szukaj(rodzina, nazwa, P)) return;
+  if (!Szukaj(st, rodzina, nazwa, P)) return;
   UstawOpis(P, "1/2" + rodzina + nazwa);
-  double h = Wym(0), b = Wym(1), tw = Wym(2), tf = Wym(3), r = Wym(4);
+  double h = Wym(st, 0), b = Wym(st, 1), tw = Wym(st, 2), tf = Wym(st, 3), r = Wym(st, 4);
   double D = SrednicaWpisanaDwuteownika(st.OstatniProfil);
-  Rekord& e0 = Element(0);
+  Rekord& e0 = Element(st, 0);
   double y0 = -h / 2;
   double X[6] = {b / 2, b / 2, tw / 2 + r, tw / 2 + 0.293 * r, tw / 2, tw / 2};
   double Y[6] = {y0, y0 + tf, y0 + tf, y0 + tf + 0.293 * r, y0 + tf + r, 0};
@@ -292,23 +291,23 @@ void ZarysPolowyDwuteownikaRownoleglego(TWyborPrzekroju w, Parametry& P) {
   for (int i = 1; i <= 12; ++i) e0.Zarys[i - 1].y += h / 2;
   UstawZarys(e0, 13, 0, tf / 2);
   e0.LiczbaPunktow = 13;
-  WlasnosciPolowy(P, h, b, tw, tf, r, D, false);
-  UstawLinie({{0, 1, 0, 6, 0, 15, h / 2}, {1, 1, 0, 12, 0, 15, b}, {0, 12, 0, 11, 0, -15, tf}, {1, 6, 0, 7, 0, 20, tw}});
+  WlasnosciPolowy(st, P, h, b, tw, tf, r, D, false);
+  UstawLinie(
+      st, {{0, 1, 0, 6, 0, 15, h / 2}, {1, 1, 0, 12, 0, 15, b}, {0, 12, 0, 11, 0, -15, tf}, {1, 6, 0, 7, 0, 20, tw}});
 }
 
 namespace {
-void TekstyCeownika(double tw, double b, double h, double tf) {
-  Rekord& e0 = Element(0);
-  e0.TekstyWymiarow[1].Ustaw(FormatujWartoscZJednostka(-1, "", tw));
-  e0.TekstyWymiarow[2].Ustaw(FormatujWartoscZJednostka(-1, "", b));
-  e0.TekstyWymiarow[3].Ustaw(FormatujWartoscZJednostka(-1, "", h));
-  e0.TekstyWymiarow[4].Ustaw(FormatujWartoscZJednostka(-1, "", tf));
+void TekstyCeownika(TStanSekvio& st, double tw, double b, double h, double tf) {
+  Rekord& e0 = Element(st, 0);
+  e0.TekstyWymiarow[1].Ustaw(FormatujWartoscZJednostka(st, -1, "", tw));
+  e0.TekstyWymiarow[2].Ustaw(FormatujWartoscZJednostka(st, -1, "", b));
+  e0.TekstyWymiarow[3].Ustaw(FormatujWartoscZJednostka(st, -1, "", h));
+  e0.TekstyWymiarow[4].Ustaw(FormatujWartoscZJednostka(st, -1, "", tf));
 }
 
 // Properties shared by both channel families.
-void WlasnosciCeownika(Parametry& P, double h, double b, double tw, double tf, double r, double k1, double k2,
-                       double przesuniecieT) {
-  auto& st = Sekvio();
+void WlasnosciCeownika(TStanSekvio& st, Parametry& P, double h, double b, double tw, double tf, double r, double k1,
+                       double k2, double przesuniecieT) {
   double D = SrednicaWpisanaKatownika(st.OstatniProfil);
   P.Avx = 2 * b * tf / 100;
   P.Avy = h * tw / 100;
@@ -337,62 +336,59 @@ void WlasnosciCeownika(Parametry& P, double h, double b, double tw, double tf, d
 }
 }  // namespace
 
-void ZarysCeownikaNormalnego(TWyborPrzekroju w, Parametry& P, double& bOut) {
-  auto& st = Sekvio();
+void ZarysCeownikaNormalnego(TStanSekvio& st, TWyborPrzekroju w, Parametry& P, double& bOut) {
   std::string rodzina = w.Wariant == 1 ? "CE" : w.Wariant == 4 ? "CGO" : "CPN";
   std::string nazwa = TekstBezJednostki(w, 1);
   if (w.Wariant == 0 && w.OpcjaA == 1) nazwa += "p";
-  if (!Szukaj(rodzina, nazwa, P)) return;
+  if (!Szukaj(st, rodzina, nazwa, P)) return;
   UstawOpis(P, (w.Wariant == 0 ? std::string("C") : w.Wariant == 4 ? std::string("GOST") : rodzina) + nazwa);
-  double h = Wym(0), b = Wym(1), tw = Wym(2), tf = Wym(3), r = Wym(4), r1 = Wym(5);
-  WlasnosciCeownika(P, h, b, tw, tf, r, 0.1, 0.145, 0);
+  double h = Wym(st, 0), b = Wym(st, 1), tw = Wym(st, 2), tf = Wym(st, 3), r = Wym(st, 4), r1 = Wym(st, 5);
+  WlasnosciCeownika(st, P, h, b, tw, tf, r, 0.1, 0.145, 0);
   bOut = b;
-  Rekord& e0 = Element(0);
+  Rekord& e0 = Element(st, 0);
   double s = b / 50, y0 = -h / 2;
   double X[8] = {0, b, b, b - 0.293 * r1, b - r1, tw + r, tw + 0.293 * r, tw};
   double Y[8] = {y0, y0, y0 + tf - s - r1, y0 + tf - s - 0.293 * r1, y0 + tf - s, y0 + tf + s, y0 + tf + s + 0.293 * r,
                  y0 + tf + s + r};
-  ZarysCeownika(e0, X, Y, 8, b / 2, y0 + tf / 2);
+  ZarysCeownikaWalcowanego(e0, X, Y, 8, b / 2, y0 + tf / 2);
   if (st.RodzajPrzekroju == 0) {
-    WskaznikiPrzekroju(0, 0, P);
+    WskaznikiPrzekroju(st, 0, 0, P);
     // The Polish channels' inner flange faces slope by 8 %, above 300 mm by 5 %.
     if (rodzina == "CPN") PlastyczneZLukami(P, "ceownik_pochylony", {h, b, tw, tf, r, r1, h > 300 ? 5.0 : 8.0});
   }
-  ZakonczKatalog(P, tf, tw);
-  TekstyCeownika(tw, b, h, tf);
-  UstawLinie({{0, 2, 0, 15, 0, 30, h}, {1, 1, 0, 2, 0, 15, b}, {0, 2, 0, 5, 6, 15, tf}, {1, 8, 0, 1, 0, -20, tw}});
+  ZakonczKatalog(st, P, tf, tw);
+  TekstyCeownika(st, tw, b, h, tf);
+  UstawLinie(st, {{0, 2, 0, 15, 0, 30, h}, {1, 1, 0, 2, 0, 15, b}, {0, 2, 0, 5, 6, 15, tf}, {1, 8, 0, 1, 0, -20, tw}});
 }
 
-void ZarysCeownikaRownoleglego(TWyborPrzekroju w, Parametry& P, double& bOut) {
-  auto& st = Sekvio();
+void ZarysCeownikaRownoleglego(TStanSekvio& st, TWyborPrzekroju w, Parametry& P, double& bOut) {
   std::string rodzina = w.Wariant == 3 ? "UAE" : "UAP";
   std::string nazwa = TekstBezJednostki(w, 1);
-  if (!Szukaj(rodzina, nazwa, P)) return;
+  if (!Szukaj(st, rodzina, nazwa, P)) return;
   UstawOpis(P, rodzina + nazwa);
-  double h = Wym(0), b = Wym(1), tw = Wym(2), tf = Wym(3), r = Wym(4);
-  WlasnosciCeownika(P, h, b, tw, tf, r, 0.076, 0.07, tw / 2);
+  double h = Wym(st, 0), b = Wym(st, 1), tw = Wym(st, 2), tf = Wym(st, 3), r = Wym(st, 4);
+  WlasnosciCeownika(st, P, h, b, tw, tf, r, 0.076, 0.07, tw / 2);
   bOut = b;
-  Rekord& e0 = Element(0);
+  Rekord& e0 = Element(st, 0);
   double y0 = -h / 2;
   double X[6] = {0, b, b, tw + r, tw + 0.293 * r, tw};
   double Y[6] = {y0, y0, y0 + tf, y0 + tf, y0 + tf + 0.293 * r, y0 + tf + r};
-  ZarysCeownika(e0, X, Y, 6, b / 2, y0 + tf / 2);
-  if (st.RodzajPrzekroju == 0) WskaznikiPrzekroju(0, 0, P);
-  ZakonczKatalog(P, tf, tw);
-  TekstyCeownika(tw, b, h, tf);
-  UstawLinie({{0, 2, 0, 11, 0, 30, h}, {1, 1, 0, 2, 0, 15, b}, {0, 2, 0, 3, 0, 15, tf}, {1, 6, 0, 1, 0, -20, tw}});
+  ZarysCeownikaWalcowanego(e0, X, Y, 6, b / 2, y0 + tf / 2);
+  if (st.RodzajPrzekroju == 0) WskaznikiPrzekroju(st, 0, 0, P);
+  ZakonczKatalog(st, P, tf, tw);
+  TekstyCeownika(st, tw, b, h, tf);
+  UstawLinie(st, {{0, 2, 0, 11, 0, 30, h}, {1, 1, 0, 2, 0, 15, b}, {0, 2, 0, 3, 0, 15, tf}, {1, 6, 0, 1, 0, -20, tw}});
 }
 
 namespace {
 // Properties and outline of a rolled angle; `nierowny` gives the vertical leg its own length.
-bool KatownikWalcowany(const TWyborPrzekroju& w, Parametry& P, bool nierowny) {
-  auto& st = Sekvio();
+bool KatownikWalcowany(TStanSekvio& st, const TWyborPrzekroju& w, Parametry& P, bool nierowny) {
   std::string nazwa = TekstBezJednostki(w, 1) + "x" + TekstBezJednostki(w, 2);
-  if (!Szukaj(nierowny ? "KWN" : "KWR", nazwa, P)) return false;
+  if (!Szukaj(st, nierowny ? "KWN" : "KWR", nazwa, P)) return false;
   UstawOpis(P, "L" + nazwa);
-  double h = Wym(0), b = Wym(1), tw = Wym(2), tf = Wym(3), r = Wym(4), r1 = Wym(5);
+  double h = Wym(st, 0), b = Wym(st, 1), tw = Wym(st, 2), tf = Wym(st, 3), r = Wym(st, 4), r1 = Wym(st, 5);
   double D = SrednicaWpisanaKatownika(st.OstatniProfil);
-  Rekord& e0 = Element(0);
+  Rekord& e0 = Element(st, 0);
   double t = tw;
   double X[7] = {0, b, b, b - 0.293 * r1, b - r1, t + r, t + 0.293 * r};
   double Y[7] = {0, 0, t - r1, t - 0.293 * r1, t, t, t + 0.293 * r};
@@ -423,39 +419,40 @@ bool KatownikWalcowany(const TWyborPrzekroju& w, Parametry& P, bool nierowny) {
   P.xT = P.yT = tw / 2;
   st.FlagiWynikow[7] = true;
   if (st.RodzajPrzekroju == 0) {
-    WskaznikiPrzekroju(0, 0, P);
+    WskaznikiPrzekroju(st, 0, 0, P);
     if (nierowny)
       PlastyczneZLukami(P, "katownik_nierowny", {h, b, tw, r, r1});
     else
       PlastyczneZLukami(P, "katownik", {b, tw, r, r1});
   }
-  ZakonczKatalog(P, tw, tw);
+  ZakonczKatalog(st, P, tw, tw);
   return true;
 }
 }  // namespace
 
-void ZarysKatownikaRownoramiennego(TWyborPrzekroju w, Parametry& P, double& b, double& tw) {
-  if (!KatownikWalcowany(w, P, false)) return;
-  b = Wym(1);
-  tw = Wym(2);
-  double h = Wym(0);
-  UstawLinie({{0, 1, 0, 12, 0, -15, h}, {1, 1, 0, 2, 0, 15, b}, {0, 2, 0, 5, 0, 15, tw}});
+void ZarysKatownikaRownoramiennego(TStanSekvio& st, TWyborPrzekroju w, Parametry& P, double& b, double& tw) {
+  if (!KatownikWalcowany(st, w, P, false)) return;
+  b = Wym(st, 1);
+  tw = Wym(st, 2);
+  double h = Wym(st, 0);
+  UstawLinie(st, {{0, 1, 0, 12, 0, -15, h}, {1, 1, 0, 2, 0, 15, b}, {0, 2, 0, 5, 0, 15, tw}});
 }
 
-void ZarysKatownikaNierownoramiennego(TWyborPrzekroju w, Parametry& P, double& b, double& tw, double& h) {
-  if (!KatownikWalcowany(w, P, true)) return;
-  b = Wym(1);
-  tw = Wym(2);
-  h = Wym(0);
-  UstawLinie({{0, 1, 0, 12, 0, -15, h}, {1, 1, 0, 2, 0, 15, b}, {0, 2, 0, 5, 0, 15, tw}});
+void ZarysKatownikaNierownoramiennego(TStanSekvio& st, TWyborPrzekroju w, Parametry& P, double& b, double& tw,
+                                      double& h) {
+  if (!KatownikWalcowany(st, w, P, true)) return;
+  b = Wym(st, 1);
+  tw = Wym(st, 2);
+  h = Wym(st, 0);
+  UstawLinie(st, {{0, 1, 0, 12, 0, -15, h}, {1, 1, 0, 2, 0, 15, b}, {0, 2, 0, 5, 0, 15, tw}});
 }
 
-void ZarysTeownikaWalcowanego(TWyborPrzekroju w, Parametry& P) {
-  auto& st = Sekvio();
+void ZarysTeownikaWalcowanego(TStanSekvio& st, TWyborPrzekroju w, Parametry& P) {
   std::string nazwa = TekstBezJednostki(w, 1);
-  if (!Szukaj(w.Rodzina == 4 ? "TW" : "TN", nazwa, P)) return;
+  if (!Szukaj(st, w.Rodzina == 4 ? "TW" : "TN", nazwa, P)) return;
   UstawOpis(P, "T" + nazwa);
-  double h = Wym(0), b = Wym(1), tw = Wym(2), tf = Wym(3), r = Wym(4), r1 = Wym(5), r2 = Wym(6);
+  double h = Wym(st, 0), b = Wym(st, 1), tw = Wym(st, 2), tf = Wym(st, 3), r = Wym(st, 4), r1 = Wym(st, 5),
+         r2 = Wym(st, 6);
   double D = SrednicaWpisanaDwuteownika(st.OstatniProfil);
   P.Avx = b * tf / 100;
   P.Avy = h * tw / 100;
@@ -467,7 +464,7 @@ void ZarysTeownikaWalcowanego(TWyborPrzekroju w, Parametry& P) {
   double e = st.OstatniProfil.yS;
   P.Ivx = (((h + tf) / 2 - e) * ((h + tf) / 2 - e) * (h - tf) * tw + std::pow(h - tf, 3) * tw / 12) / 10000;
   P.Ivy = b * b * b * tf / 120000;
-  Rekord& e0 = Element(0);
+  Rekord& e0 = Element(st, 0);
   double s = b / 100;
   double X[9] = {b / 2, b / 2, b / 2 - 0.293 * r1, b / 2 - r1, tw / 2 + r, tw / 2 + 0.293 * r, tw / 2,
                  tw / 2 - h / 50, tw / 2 - 0.9 * r2};
@@ -477,23 +474,23 @@ void ZarysTeownikaWalcowanego(TWyborPrzekroju w, Parametry& P) {
   UstawZarys(e0, 19, 0, tf / 2);
   e0.LiczbaPunktow = 19;
   if (st.RodzajPrzekroju == 0) {
-    WskaznikiPrzekroju(0, 0, P);
+    WskaznikiPrzekroju(st, 0, 0, P);
     // The rolled tees' flange and stem faces taper by 2 %.
     if (w.Rodzina == 4) PlastyczneZLukami(P, "teownik", {h, b, tw, r, r1, r2}, 2);
   }
   st.FlagiWynikow[7] = true;
-  ZakonczKatalog(P, tf, tw);
-  UstawLinie({{0, 18, 0, 10, 0, -15, h}, {1, 1, 0, 18, 0, 15, b}, {0, 1, 0, 4, 5, 15, tf}, {1, 7, 8, 12, 11, 0, tw}});
+  ZakonczKatalog(st, P, tf, tw);
+  UstawLinie(st,
+             {{0, 18, 0, 10, 0, -15, h}, {1, 1, 0, 18, 0, 15, b}, {0, 1, 0, 4, 5, 15, tf}, {1, 7, 8, 12, 11, 0, tw}});
 }
 
-void ZarysZetownika(TWyborPrzekroju w, Parametry& P) {
-  auto& st = Sekvio();
+void ZarysZetownika(TStanSekvio& st, TWyborPrzekroju w, Parametry& P) {
   std::string nazwa = TekstBezJednostki(w, 1);
-  if (!Szukaj(w.OpcjaA == 1 ? "ZDIN" : "ZPN", nazwa, P)) return;
+  if (!Szukaj(st, w.OpcjaA == 1 ? "ZDIN" : "ZPN", nazwa, P)) return;
   UstawOpis(P, "Z" + nazwa);
-  double h = Wym(0), b = Wym(1), tw = Wym(2), tf = Wym(3), r = Wym(4), r1 = Wym(5);
+  double h = Wym(st, 0), b = Wym(st, 1), tw = Wym(st, 2), tf = Wym(st, 3), r = Wym(st, 4), r1 = Wym(st, 5);
   double D = SrednicaWpisanaKatownika(st.OstatniProfil);
-  Rekord& e0 = Element(0);
+  Rekord& e0 = Element(st, 0);
   double y0 = -h / 2;
   double X[8] = {-tw / 2, b - tw / 2, b - tw / 2, b - tw / 2 - 0.293 * r1, b - tw / 2 - r1, tw / 2 + r,
                  tw / 2 + 0.293 * r, tw / 2};
@@ -507,7 +504,7 @@ void ZarysZetownika(TWyborPrzekroju w, Parametry& P) {
   e0.LiczbaPunktow = 17;
   P.Avx = 2 * b * tf / 100;
   P.Avy = h * tw / 100;
-  PoliczCharakterystyki(P);
+  PoliczCharakterystyki(st, P);
   if (P.Jt == 0) P.Jt = (2 * (b - tw / 2) * tf * tf * tf + (h - tf) * tw * tw * tw) / 30000;
   P.Wt = P.Jt / (tf / 10);
   P.JtPN = (2 * SkrecanieProstokata(b - tw / 2, tf) + SkrecanieProstokata(h - tf, tw)) / 10000 +
@@ -521,10 +518,10 @@ void ZarysZetownika(TWyborPrzekroju w, Parametry& P) {
   }
   if (P.Jw == 0)
     P.Jw = (h - tf) * (h - tf) * b * b * b * tw / 12 * (2 * (h - tf) + b) / (2 * b + (h - tf)) / 1e6;
-  if (st.RodzajPrzekroju == 0) WskaznikiPrzekroju(0, 0, P);
+  if (st.RodzajPrzekroju == 0) WskaznikiPrzekroju(st, 0, 0, P);
   st.FlagiWynikow[7] = true;
-  ZakonczKatalog(P, tf, tw);
-  UstawLinie({{0, 10, 0, 1, 0, -15, h},
+  ZakonczKatalog(st, P, tf, tw);
+  UstawLinie(st, {{0, 10, 0, 1, 0, -15, h},
               {1, 1, 0, 2, 0, 15, b},
               {0, 5, 0, 2, 0, -15, tf},
               {1, 8, 0, 1, 0, -20, tw},

@@ -8,20 +8,20 @@
 
 namespace qd6::sekvio::wspolne {
 
-inline float& Wym(int i) { return Sekvio().OstatniProfil.Wymiary[i]; }
+inline float& Wym(TStanSekvio& st, int i) { return st.OstatniProfil.Wymiary[i]; }
 
 // Looks the profile up; false (after the base's own message) when it is missing.
-inline bool Szukaj(const std::string& rodzina, const std::string& nazwa, Parametry& P) {
+inline bool Szukaj(TStanSekvio& st, const std::string& rodzina, const std::string& nazwa, Parametry& P) {
   bool brak = true;
-  CzytajProfilBazy(rodzina, nazwa, Sekvio().OstatniProfil, brak, P);
+  CzytajProfilBazy(st, rodzina, nazwa, st.OstatniProfil, brak, P);
   return !brak;
 }
 
 // The common store steps of a catalogue profile: outer perimeter, wall
 // thicknesses (cm) and the copy of the properties into element 0.
-inline void ZakonczKatalog(Parametry& P, double tmaks, double tmin) {
-  P.ObwodZewn = ObwodZarysu(true);
-  Rekord& e0 = Element(0);
+inline void ZakonczKatalog(TStanSekvio& st, Parametry& P, double tmaks, double tmin) {
+  P.ObwodZewn = ObwodZarysu(st, true);
+  Rekord& e0 = Element(st, 0);
   e0.GruboscMaks = tmaks / 10;
   e0.GruboscMin = tmin / 10;
   e0.Parametry = P;
@@ -30,19 +30,19 @@ inline void ZakonczKatalog(Parametry& P, double tmaks, double tmin) {
 inline double Pi() { return M_PI; }
 
 // The bend radius as a multiple of the wall: "r/t x g".
-inline std::string RdoT(double r, double t) {
-  return FormatujWartoscZJednostka(1, "", t != 0 ? r / t : 0) + " x g";
+inline std::string RdoT(const TStanSekvio& st, double r, double t) {
+  return FormatujWartoscZJednostka(st, 1, "", t != 0 ? r / t : 0) + " x g";
 }
 
 // Texts [1] t, [2] b, [3] h, [4] r and [5] r/t of element 0 of a bent
 // profile or a formed tube.
-inline void TekstyGiete(double t, double b, double h, double r) {
-  Rekord& e0 = Element(0);
-  e0.TekstyWymiarow[4].Ustaw(FormatujWartoscZJednostka(1, "", r));
-  e0.TekstyWymiarow[1].Ustaw(FormatujWartoscZJednostka(1, "", t));
-  e0.TekstyWymiarow[3].Ustaw(FormatujWartoscZJednostka(-1, "", h));
-  e0.TekstyWymiarow[2].Ustaw(FormatujWartoscZJednostka(-1, "", b));
-  e0.TekstyWymiarow[5].Ustaw(RdoT(r, t));
+inline void TekstyGiete(TStanSekvio& st, double t, double b, double h, double r) {
+  Rekord& e0 = Element(st, 0);
+  e0.TekstyWymiarow[4].Ustaw(FormatujWartoscZJednostka(st, 1, "", r));
+  e0.TekstyWymiarow[1].Ustaw(FormatujWartoscZJednostka(st, 1, "", t));
+  e0.TekstyWymiarow[3].Ustaw(FormatujWartoscZJednostka(st, -1, "", h));
+  e0.TekstyWymiarow[2].Ustaw(FormatujWartoscZJednostka(st, -1, "", b));
+  e0.TekstyWymiarow[5].Ustaw(RdoT(st, r, t));
 }
 
 // How a point is mirrored.

@@ -12,8 +12,7 @@ namespace qd6::sekvio {
 
 using namespace wspolne;
 
-void ZarysZelbetowyTeowy(TWyborPrzekroju w, Parametry& P) {
-  auto& st = Sekvio();
+void ZarysZelbetowyTeowy(TStanSekvio& st, TWyborPrzekroju w, Parametry& P) {
   double H = LiczbaZTekstu(w, 1) * 10, bw = LiczbaZTekstu(w, 2) * 10, stp = LiczbaZTekstu(w, 3) * 10,
          sb = LiczbaZTekstu(w, 4) * 10, bt = LiczbaZTekstu(w, 5) * 10, bb = LiczbaZTekstu(w, 6) * 10,
          ht = LiczbaZTekstu(w, 7) * 10, hb = LiczbaZTekstu(w, 8) * 10;
@@ -24,7 +23,7 @@ void ZarysZelbetowyTeowy(TWyborPrzekroju w, Parametry& P) {
   if (rodz != 6) stp = sb = 0;
   if (bt == 0) bt = bw;
   if (bb == 0) bb = bw;
-  Rekord& e0 = Element(0);
+  Rekord& e0 = Element(st, 0);
   double X[6] = {bb / 2, bb / 2, bw / 2, bw / 2, bt / 2, bt / 2};
   double Y[6] = {0, hb, hb + sb, H - ht - stp, H - ht, H};
   for (int i = 1; i <= 6; ++i) UstawZarys(e0, i, X[i - 1], Y[i - 1]);
@@ -33,13 +32,13 @@ void ZarysZelbetowyTeowy(TWyborPrzekroju w, Parametry& P) {
   e0.LiczbaPunktow = 13;
   static const char* opisy[4] = {"Żelb.T górny", "Żelb.T dolny", "Żelb.2T-A", "Żelb.2T-B"};
   UstawOpis(P, opisy[std::clamp(rodz, 3, 6) - 3]);
-  PoliczCharakterystyki(P);
-  WskaznikiPrzekroju(0, 0, P);
+  PoliczCharakterystyki(st, P);
+  WskaznikiPrzekroju(st, 0, 0, P);
   P.Avx = (bt * ht + bb * hb) / 100;
   P.Avy = H * bw / 100;
   P.Jt = (bt * ht * ht * ht + bb * hb * hb * hb + (H - ht - hb) * bw * bw * bw) / 30000;
   P.JtPN = (SkrecanieProstokata(bt, ht) + SkrecanieProstokata(bb, hb) + SkrecanieProstokata(H - ht - hb, bw)) / 10000;
-  P.ObwodZewn = ObwodZarysu(true);
+  P.ObwodZewn = ObwodZarysu(st, true);
   st.FlagiWynikow[7] = true;
   double tmax = std::max({bw, ht, hb}), tmin = std::min({bw, ht, hb});
   P.Wt = tmax > 0 ? P.Jt / (tmax / 10) : 0;
@@ -67,12 +66,11 @@ void ZarysZelbetowyTeowy(TWyborPrzekroju w, Parametry& P) {
         l.push_back({0, 11, 0, 10, 0, -15, sb});
       }
   }
-  UstawLinie(l);
+  UstawLinie(st, l);
   st.ZmianaNiezapisana = true;
 }
 
-void CharakterystykiFigur(Parametry& P) {
-  auto& st = Sekvio();
+void CharakterystykiFigur(TStanSekvio& st, Parametry& P) {
   std::memset(static_cast<void*>(&P), 0, sizeof P);
   UstawOpis(P, "Linia łamana");
   std::map<std::int32_t, std::vector<TPunktP>> figury;
@@ -93,9 +91,9 @@ void CharakterystykiFigur(Parametry& P) {
     Iy0 += z * c.Iy0;
     Ixy0 += z * c.Ixy0;
   }
-  Rekord& e0 = Element(0);
+  Rekord& e0 = Element(st, 0);
   if (A == 0) {
-    BladOK("Zerowe pole przekroju");
+    BladOK(st, "Zerowe pole przekroju");
     std::memset(static_cast<void*>(&e0.Parametry), 0, sizeof(Parametry));
     return;
   }
@@ -111,21 +109,20 @@ void CharakterystykiFigur(Parametry& P) {
   e0.Parametry = P;
 }
 
-void PrzekrojDowolnyZlozony(std::int32_t czesc, TWyborPrzekroju w, Parametry& P) {
-  auto& st = Sekvio();
+void PrzekrojDowolnyZlozony(TStanSekvio& st, std::int32_t czesc, TWyborPrzekroju w, Parametry& P) {
   double dx, dy, kat;
   CzytajRozstawy(w, dx, dy, kat);
-  PrzeksztalcCzesc(czesc, w.LustroX != 0, w.LustroY != 0, dx, dy, kat);
+  PrzeksztalcCzesc(st, czesc, w.LustroX != 0, w.LustroY != 0, dx, dy, kat);
   std::memset(static_cast<void*>(&P), 0, sizeof P);
   if (st.RodzajPrzekroju == 6)
     UstawOpis(P, "Dowolna");
   else
     UstawOpis(P, st.PrzekrojZastepczy ? "Zespolony" : "Złożona");
   if (st.JestPunktyFigur)
-    CharakterystykiFigur(P);
+    CharakterystykiFigur(st, P);
   else
-    CharakterystykiZlozone(true, P);
-  WskaznikiPrzekroju(1, st.LiczbaCzesci, P);
+    CharakterystykiZlozone(st, true, P);
+  WskaznikiPrzekroju(st, 1, st.LiczbaCzesci, P);
   if (st.JestPunktyFigur) return;
   double Jt = 0, tmax = 0;
   int n = std::min<int>(st.LiczbaCzesci, static_cast<int>(st.CzesciPrzekroju.size()) - 1);
@@ -142,8 +139,7 @@ void PrzekrojDowolnyZlozony(std::int32_t czesc, TWyborPrzekroju w, Parametry& P)
   }
 }
 
-void PrzekrojZebra() {
-  auto& st = Sekvio();
+void PrzekrojZebra(TStanSekvio& st) {
   Parametry& P = st.ParametryPrzekroju;
   const TWyborPrzekroju& w = st.WyborPrzekroju;
   if (st.CzesciPrzekroju.size() < 3) return;
@@ -151,18 +147,18 @@ void PrzekrojZebra() {
   CzytajRozstawy(w, dummy, dy, kat);
   double tp = TekstNaLiczbeObliczen(st.CzesciPrzekroju[1].TekstyWymiarow[0].Tekst());
   if (st.AktywnaCzesc == 2) dy -= tp / 2;
-  PrzeksztalcCzesc(2, false, false, 0, dy, kat);
+  PrzeksztalcCzesc(st, 2, false, false, 0, dy, kat);
   UstawOpis(P, "Żebro " + Opis(st.CzesciPrzekroju[2].Parametry));
   if (kat == 90) std::swap(st.CzesciPrzekroju[2].Parametry.Avx, st.CzesciPrzekroju[2].Parametry.Avy);
-  CharakterystykiZlozone(false, P);
+  CharakterystykiZlozone(st, false, P);
   double cel = std::fabs(P.Alfa) < M_PI / 4 ? 0 : M_PI / 2;
   double krok = -2, poprzedni = std::fabs(cel - std::fabs(P.Alfa));
   // The rib slides sideways until the principal axes of the whole are parallel
   // to x and y; the search is bounded so that a section that never gets there
   // cannot hang the program.
   for (int n = 0; n < 10000 && std::fabs(cel - std::fabs(P.Alfa)) > 0.001; ++n) {
-    PrzeksztalcCzesc(2, false, false, krok, 0, 0);
-    CharakterystykiZlozone(false, P);
+    PrzeksztalcCzesc(st, 2, false, false, krok, 0, 0);
+    CharakterystykiZlozone(st, false, P);
     if (poprzedni * P.Alfa < 0) krok = -krok / 2;
     poprzedni = P.Alfa;
   }
@@ -208,7 +204,7 @@ void PrzekrojZebra() {
     }
   }
   if (!zamknieta && zebro.GruboscMaks > 0) P.Wt = P.Jt / zebro.GruboscMaks;
-  WskaznikiPrzekroju(2, 2, P);
+  WskaznikiPrzekroju(st, 2, 2, P);
   P.ObwodZewn = Z.ObwodZewn;
   st.FlagiWynikow.fill(false);
   st.FlagiWynikow[3] = true;

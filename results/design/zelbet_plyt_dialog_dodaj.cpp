@@ -35,8 +35,8 @@ double RozstawZPola(double d, double A) { return d > 0 && A > 0 ? 1000 / (A / Po
 
 }  // namespace
 
-bool PotrzebujeDozbrojenia(const TZbrojeniePlyty& r, std::size_t q) {
-  const double baza = Stan().ZelbetPlyt.MinimaSiatki[q];
+bool PotrzebujeDozbrojenia(Wyniki& w, const TZbrojeniePlyty& r, std::size_t q) {
+  const double baza = w.ZelbetPlyt.MinimaSiatki[q];
   return r.Pola[q] > baza || r.Zadane[q] > baza;
 }
 
@@ -174,7 +174,7 @@ void TFormDodajZelb::PokazRozstaw(double s) {
 double TFormDodajZelb::Propozycja(double d) {
   EditLiczba.SetText(FormatujLiczbe(0, A_ > 0 ? mnoznik_ * LiczbaPretowZPola(d, 1.1 * A_) : 0) + " szt/m");
   EditRozstaw.SetText(Rozstaw(RozstawZPola(d, A_)));
-  return OtulinaWlasnychPretow(d);
+  return OtulinaWlasnychPretow(w_, d);
 }
 
 void TFormDodajZelb::FormActivate() {
@@ -182,15 +182,16 @@ void TFormDodajZelb::FormActivate() {
   aktywowany_ = true;
   TStanZelbetuPlyt& s = w_.ZelbetPlyt;
   const TZbrojenieObszaru& z = s.AktualneDaneZelb;
-  en_ = NormaENZelbetu();
+  en_ = NormaENZelbetu(w_);
   mnoznik_ = s.SzerokoscBelki > 0 ? s.SzerokoscBelki / 100.0 : 1;
   // 1. The fields of the set are marked unless only the needy ones are
   // picked; ticking the box marks them as its click does.
   CheckBoxAll.SetChecked(!s.TylkoPolaDoDozbrojenia);
-  const bool zginanie = !Tarczowy();
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelOtul, &EditOtul, &UpDownOtul}) c->SetVisible(zginanie);
+  const bool zginanie = !Tarczowy(w_);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelOtul, &EditOtul, &UpDownOtul})
+    c->SetVisible(zginanie);
   // 2.
-  warstwa_ = static_cast<std::size_t>(std::clamp(WarstwaWlasnegoZbrojenia(), 1, 4) - 1);
+  warstwa_ = static_cast<std::size_t>(std::clamp(WarstwaWlasnegoZbrojenia(w_), 1, 4) - 1);
   EditOtul.SetText(Mm(z.Otulina[warstwa_]));
   // 3.
   const auto [od, doWiersza] = WierszeSrednicDlaStali(kTablica, z.Stal[warstwa_]);
@@ -248,7 +249,7 @@ void TFormDodajZelb::ZaznaczPola() {
   const std::int32_t zestaw = std::max(1, s.NrMiejsca);
   for (std::size_t e = 0; e < s.ZbrojenieWPunktach.size(); ++e) {
     const TZbrojeniePlyty& r = s.ZbrojenieWPunktach[e];
-    if (r.Miejsce == zestaw && (wszystkie || PotrzebujeDozbrojenia(r, q))) s.PolaZaznaczone[e] = 1;
+    if (r.Miejsce == zestaw && (wszystkie || PotrzebujeDozbrojenia(w_, r, q))) s.PolaZaznaczone[e] = 1;
   }
   if (s.Okno.Odswiez) s.Okno.Odswiez();
   SetModalResult(ui::mrAbort);

@@ -16,7 +16,7 @@ struct Wyniki;
 
 // Whether a field needs more than the base mesh of layer q (0-based): its
 // required or its provided area is above the mesh.
-bool PotrzebujeDozbrojenia(const TZbrojeniePlyty& r, std::size_t q);
+bool PotrzebujeDozbrojenia(Wyniki& w, const TZbrojeniePlyty& r, std::size_t q);
 
 class TFormDodajZelb : public ui::Form {
  public:

@@ -378,7 +378,7 @@ void TFormDaneZelb::PodlaczPolaObciazenIObiektu() {
   ComboBoxNrWar.OnChange = [this](ui::Component*) {
     SpeedButtonLista.SetEnabled(ComboBoxNrWar.ItemIndex() + 1 > w_.LiczbaBazowych());
   };
-  SpeedButtonLista.OnClick = [this](ui::Component*) { ListaPodstawyObciazen(Obciazenia()); };
+  SpeedButtonLista.OnClick = [this](ui::Component*) { ListaPodstawyObciazen(w_, Obciazenia()); };
   ComboBoxKlasa.OnChange = [this](ui::Component*) { ComboBoxKlasaChange(); };
   ComboBoxObiekt.OnChange = [this](ui::Component*) { ComboBoxObiektChange(); };
   ComboBoxPod.OnChange = [this](ui::Component*) {
@@ -683,10 +683,10 @@ void TFormDaneZelb::OstrzezOPrefabrykacie() {
 // The preferences file is read for a new place or when the task has no sets; whether it has sets.
 bool TFormDaneZelb::CzytajPreferencjeMiejsca() {
   TStanZelbetuPlyt& s = S();
-  const bool zestawy = PlikZestawow().Istnieje();
-  SpeedButtonUsun.SetVisible(IstniejePlikPreferencji(kPlikPreferencji));
-  if ((s.DefiniowanieMiejsca || !zestawy) && IstniejePlikPreferencji(kPlikPreferencji)) {
-    CzytajPreferencjeZelb(SciezkaPreferencji(kPlikPreferencji));
+  const bool zestawy = PlikZestawow(w_).Istnieje();
+  SpeedButtonUsun.SetVisible(IstniejePlikPreferencji(w_, kPlikPreferencji));
+  if ((s.DefiniowanieMiejsca || !zestawy) && IstniejePlikPreferencji(w_, kPlikPreferencji)) {
+    CzytajPreferencjeZelb(w_, SciezkaPreferencji(w_, kPlikPreferencji));
     Fiolet(SpeedButtonZapisz);
   }
   return zestawy;
@@ -734,8 +734,8 @@ void TFormDaneZelb::UstawTrybIGatunki() {
 
 void TFormDaneZelb::PokazPodstaweObciazen(bool zestawy) {
   Wyniki& w = w_;
-  WypelnijListeWariantow(ComboBoxNrWar, ". ");
-  UstawPodstaweObciazen(Obciazenia());
+  WypelnijListeWariantow(w_, ComboBoxNrWar, ". ");
+  UstawPodstaweObciazen(w_, Obciazenia());
   if (!zestawy && RodzajObliczen(w.NaglowekZadania) == RodzajObliczenZadania::StatykaNieliniowa)
     ComboBoxObw.SetItemIndex(1);
 }
@@ -758,7 +758,7 @@ void TFormDaneZelb::PokazBetonMaterialu() {
   TZbrojenieObszaru& z = Z();
   // The concrete of the element material.
   TMaterial mat{};
-  CzytajMaterial(s.MaterialBiezacy, mat);
+  CzytajMaterial(w_, s.MaterialBiezacy, mat);
   z.Beton = mat.Klasa;
   z.Ecm = mat.E;
   z.Fck = 0;
@@ -856,13 +856,13 @@ void TFormDaneZelb::ZablokujWPodgladzie() {
   for (ui::UpDown* u : upDown_) u->SetVisible(!ro);
   UpDownDc.SetVisible(!ro);
   GroupBoxObc.SetEnabled(!ro && s.NrMiejsca == 1);
-  if (ro || s.NrMiejsca > 1) PokazTylkoPodstaweZestawu(Obciazenia());
-  for (ui::Control* g : std::initializer_list<ui::Control*>{&GroupBoxBeton, &GroupBoxMs, &GroupBoxSytuacja, &GroupBoxWym,
-                                                           &GroupBoxDx, &GroupBoxDy, &GroupBoxGx, &GroupBoxGy,
-                                                           &GroupBoxKlasa, &GroupBoxUklad, &GroupBoxKonst, &GroupBoxObiekt})
+  if (ro || s.NrMiejsca > 1) PokazTylkoPodstaweZestawu(w_, Obciazenia());
+  for (ui::Control* g : std::initializer_list<ui::Control*>{
+           &GroupBoxBeton, &GroupBoxMs, &GroupBoxSytuacja, &GroupBoxWym, &GroupBoxDx, &GroupBoxDy, &GroupBoxGx,
+           &GroupBoxGy, &GroupBoxKlasa, &GroupBoxUklad, &GroupBoxKonst, &GroupBoxObiekt})
     g->SetEnabled(!ro);
   GroupBoxUklad.SetVisible(w.TypModelu() == TypModeluZadania::Plyta);
-  SpeedButtonAnuluj.SetVisible(!ro && !PrzeliczZbrojenie());
+  SpeedButtonAnuluj.SetVisible(!ro && !PrzeliczZbrojenie(w_));
 }
 
 // Fire protection of a floor of kind A and the removal of the provided steel of the points.
@@ -922,7 +922,7 @@ void TFormDaneZelb::ComboBoxStalChange(int k) {
   TZbrojenieObszaru& z = Z();
   const int w = stal_[k]->ItemIndex() + 1;
   if (w == kLiczbaGatunkowPNB) {
-    TFormFcdFck d;
+    TFormFcdFck d(w_);
     PrzygotujDialog(d, 100, 100);
     d.SetCaption("Wytrzymałości");
     d.Label1.SetCaption("fyd");
@@ -954,9 +954,9 @@ void TFormDaneZelb::RadioButtonTrwalaClick() {
   for (int k = 0; k < 4; ++k) OpisStali(k);
 }
 
-void TFormDaneZelb::RadioButtonObwClick() { PodstawaObciazenKlik(Obciazenia()); }
+void TFormDaneZelb::RadioButtonObwClick() { PodstawaObciazenKlik(w_, Obciazenia()); }
 
-void TFormDaneZelb::ComboBoxObwChange() { OstrzezenieObwiedni(ComboBoxObw.ItemIndex()); }
+void TFormDaneZelb::ComboBoxObwChange() { OstrzezenieObwiedni(w_, ComboBoxObw.ItemIndex()); }
 
 void TFormDaneZelb::ComboBoxKlasaChange() {
   const int k = std::clamp(ComboBoxKlasa.ItemIndex(), 0, 10);
@@ -1022,7 +1022,7 @@ void TFormDaneZelb::ZapiszDaneZelb() {
   TStanZelbetuPlyt& s = S();
   TZbrojenieObszaru& z = Z();
   // The load basis.
-  ZapiszPodstaweObciazen(Obciazenia());
+  ZapiszPodstaweObciazen(w_, Obciazenia());
   if (!RadioButtonObw.Checked()) {
     const std::size_t v = z.Wariant;
     const double p = v >= 1 && v <= w.MnoznikiDodatnie.size() ? w.MnoznikiDodatnie[v - 1] : 1.0;
@@ -1073,7 +1073,7 @@ void TFormDaneZelb::ZapiszDaneZelb() {
   }
   // The description names the place; the set goes to its record.
   z.Opis.Ustaw(OpisZestawu(EditOpis.Text(), s.NrMiejsca));
-  ZapiszZestaw(std::max(1, s.NrMiejsca), z);
+  ZapiszZestaw(w_, std::max(1, s.NrMiejsca), z);
 }
 
 void TFormDaneZelb::ButtonOKClick() {
@@ -1083,7 +1083,7 @@ void TFormDaneZelb::ButtonOKClick() {
     SetModalResult(ui::mrAbort);
     return;
   }
-  if (!PotwierdzNoweObliczenie()) {
+  if (!PotwierdzNoweObliczenie(w_)) {
     SetModalResult(ui::mrAbort);
     return;
   }
@@ -1100,11 +1100,11 @@ void TFormDaneZelb::SpeedButtonObliczClick() {
   s.PoliczonoWOknie = true;
   ZapiszDaneZelb();
   s.TrybZelbetu = true;
-  ZaznaczObwiedniePoZestawie();
-  ZmienWariant(Stan());
+  ZaznaczObwiedniePoZestawie(w_);
+  ZmienWariant(w_);
   s.Menu.NiezbedneZbr = true;
   ZbrojPlyte(w_);
-  UstawFlagiWarstwZbrojenia();
+  UstawFlagiWarstwZbrojenia(w_);
   if (s.Okno.Odswiez) s.Okno.Odswiez();
   ButtonOK.SetFocus();
 }
@@ -1119,13 +1119,13 @@ void TFormDaneZelb::SpeedButtonZapiszClick() {
   l.push_back(std::to_string(ComboBoxDKrusz.ItemIndex()));
   l.push_back(std::to_string(ComboBoxKrusz.ItemIndex()));
   (void)z;
-  if (!ZapiszPlikPreferencji(kPlikPreferencji, l)) return;
+  if (!ZapiszPlikPreferencji(w_, kPlikPreferencji, l)) return;
   Fiolet(SpeedButtonZapisz);
   SpeedButtonUsun.SetVisible(true);
 }
 
 void TFormDaneZelb::SpeedButtonUsunClick() {
-  UsunPlikPreferencji(kPlikPreferencji);
+  UsunPlikPreferencji(w_, kPlikPreferencji);
   SpeedButtonUsun.SetVisible(false);
 }
 

@@ -368,7 +368,7 @@ void TFormDaneZelbT::PodlaczPodstaweObciazen() {
   ComboBoxNrWar.OnChange = [this](ui::Component*) {
     SpeedButtonLista.SetEnabled(ComboBoxNrWar.ItemIndex() + 1 > w_.LiczbaBazowych());
   };
-  SpeedButtonLista.OnClick = [this](ui::Component*) { ListaPodstawyObciazen(Obciazenia()); };
+  SpeedButtonLista.OnClick = [this](ui::Component*) { ListaPodstawyObciazen(w_, Obciazenia()); };
 }
 
 
@@ -477,10 +477,10 @@ void TFormDaneZelbT::FormActivate() {
 // The preferences file is read for a new place or when the task has no sets.
 void TFormDaneZelbT::CzytajPreferencjeMiejsca() {
   TStanZelbetuPlyt& s = S();
-  const bool zestawy = PlikZestawow().Istnieje();
-  SpeedButtonUsun.SetVisible(IstniejePlikPreferencji(kPlikPreferencji));
-  if ((s.DefiniowanieMiejsca || !zestawy) && IstniejePlikPreferencji(kPlikPreferencji)) {
-    CzytajPreferencjeZelb(SciezkaPreferencji(kPlikPreferencji));
+  const bool zestawy = PlikZestawow(w_).Istnieje();
+  SpeedButtonUsun.SetVisible(IstniejePlikPreferencji(w_, kPlikPreferencji));
+  if ((s.DefiniowanieMiejsca || !zestawy) && IstniejePlikPreferencji(w_, kPlikPreferencji)) {
+    CzytajPreferencjeZelb(w_, SciezkaPreferencji(w_, kPlikPreferencji));
     SpeedButtonZapisz.GetFont().Color = ui::clPurple;
   }
 }
@@ -509,8 +509,8 @@ void TFormDaneZelbT::PokazPodstaweIOpis() {
   TStanZelbetuPlyt& s = S();
   TZbrojenieObszaru& z = Z();
   // The load basis.
-  WypelnijListeWariantow(ComboBoxNrWar, ".");
-  UstawPodstaweObciazen(Obciazenia());
+  WypelnijListeWariantow(w_, ComboBoxNrWar, ".");
+  UstawPodstaweObciazen(w_, Obciazenia());
   EditNr.SetText(std::to_string(s.NrMiejsca));
   EditOpis.SetText(z.Opis.Tekst());
   z.Opis.Ustaw("");
@@ -522,7 +522,7 @@ void TFormDaneZelbT::PokazBetonMaterialu() {
   TZbrojenieObszaru& z = Z();
   // The concrete of the material.
   TMaterial mat{};
-  CzytajMaterial(s.MaterialBiezacy, mat);
+  CzytajMaterial(w_, s.MaterialBiezacy, mat);
   const std::string nazwa = mat.Nazwa.Tekst();
   const std::string nazwa15 = nazwa.size() > 1 ? nazwa.substr(1, 15) : "";
   const bool en = mat.Rodzaj == 16;
@@ -609,14 +609,14 @@ void TFormDaneZelbT::ZablokujWPodgladzie() {
   TStanZelbetuPlyt& s = S();
   const bool ro = s.TylkoPodglad;
   GroupBoxObc.SetEnabled(!ro && s.NrMiejsca == 1);
-  if (ro || s.NrMiejsca > 1) PokazTylkoPodstaweZestawu(Obciazenia());
+  if (ro || s.NrMiejsca > 1) PokazTylkoPodstaweZestawu(w_, Obciazenia());
   if (ro) {
     SpeedButtonPN.SetVisible(false);
     for (ui::Control* g : std::initializer_list<ui::Control*>{&GroupBoxX, &GroupBoxY, &GroupBoxSytuacja, &GroupBoxWym,
                                                              &GroupBoxBeton, &GroupBoxKlasa, &GroupBoxPoza})
       g->SetEnabled(false);
   }
-  SpeedButtonAnuluj.SetVisible(!ro && !PrzeliczZbrojenie());
+  SpeedButtonAnuluj.SetVisible(!ro && !PrzeliczZbrojenie(w_));
   CheckBoxUsun.SetVisible(false);
   if (!ro)
     for (const TZbrojeniePlyty& r : s.ZbrojenieWPunktach)
@@ -633,7 +633,7 @@ void TFormDaneZelbT::ComboBoxBetChange() {
     z.WytrzKlasy = WytrzymaloscKlasy(ComboBoxBet.Items()[i]);
     PoliczWytrzymalosciTarczy();
   } else {
-    TFormFcdFck d;
+    TFormFcdFck d(w_);
     PrzygotujDialog(d, 100, 100);
     d.SetCaption("Wytrzymałości");
     d.EditFcd.SetText(z.WytrzKlasy != 0 ? Mpa(z.Fcd) : "10 MPa");
@@ -694,14 +694,14 @@ void TFormDaneZelbT::ComboBoxKlasaChange() {
   ComboBoxRysa.SetItemIndex(k > 4 ? 1 : 0);
 }
 
-void TFormDaneZelbT::RadioButtonObwClick() { PodstawaObciazenKlik(Obciazenia()); }
+void TFormDaneZelbT::RadioButtonObwClick() { PodstawaObciazenKlik(w_, Obciazenia()); }
 
-void TFormDaneZelbT::ComboBoxObwChange() { OstrzezenieObwiedni(ComboBoxObw.ItemIndex()); }
+void TFormDaneZelbT::ComboBoxObwChange() { OstrzezenieObwiedni(w_, ComboBoxObw.ItemIndex()); }
 
 void TFormDaneZelbT::ZapiszDaneTarczy() {
   TStanZelbetuPlyt& s = S();
   TZbrojenieObszaru& z = Z();
-  ZapiszPodstaweObciazen(Obciazenia());
+  ZapiszPodstaweObciazen(w_, Obciazenia());
   z.DeltaC = TekstNaLiczbe(EditDc.Text());
   z.Beton = static_cast<std::uint8_t>(ComboBoxBet.ItemIndex() + 1);
   z.Sytuacja = RadioButtonTrwala.Checked() ? 1 : 0;
@@ -736,7 +736,7 @@ void TFormDaneZelbT::ZapiszDaneTarczy() {
   z.AlfaCC = static_cast<float>(TekstNaLiczbe(ComboBoxCc.Text()));
   z.AlfaCT = static_cast<float>(TekstNaLiczbe(ComboBoxCt.Text()));
   z.Opis.Ustaw(OpisZestawu(EditOpis.Text(), s.NrMiejsca));
-  ZapiszZestaw(std::max(1, s.NrMiejsca), z);
+  ZapiszZestaw(w_, std::max(1, s.NrMiejsca), z);
 }
 
 void TFormDaneZelbT::ButtonOKClick() {
@@ -747,7 +747,7 @@ void TFormDaneZelbT::ButtonOKClick() {
     SetModalResult(ui::mrAbort);
     return;
   }
-  if (!PotwierdzNoweObliczenie()) {
+  if (!PotwierdzNoweObliczenie(w_)) {
     SetModalResult(ui::mrAbort);
     return;
   }
@@ -762,11 +762,11 @@ void TFormDaneZelbT::SpeedButtonObliczClick() {
   s.PoliczonoWOknie = true;
   ZapiszDaneTarczy();
   s.TrybZelbetu = true;
-  ZaznaczObwiedniePoZestawie();
-  ZmienWariant(Stan());
+  ZaznaczObwiedniePoZestawie(w_);
+  ZmienWariant(w_);
   s.Menu.NiezbedneZbr = true;
-  ZbrojTarcze();
-  UstawFlagiWarstwZbrojenia();
+  ZbrojTarcze(w_);
+  UstawFlagiWarstwZbrojenia(w_);
   if (s.Okno.Odswiez) s.Okno.Odswiez();
 }
 
@@ -774,13 +774,13 @@ void TFormDaneZelbT::SpeedButtonZapiszClick() {
   const std::vector<std::string> l = {std::to_string(ComboBoxStX.ItemIndex() + 1),
                                       std::to_string(ComboBoxStY.ItemIndex() + 1), ComboBoxFiX.Text(),
                                       ComboBoxFiY.Text(), std::to_string(ComboBoxKlasa.ItemIndex())};
-  if (!ZapiszPlikPreferencji(kPlikPreferencji, l)) return;
+  if (!ZapiszPlikPreferencji(w_, kPlikPreferencji, l)) return;
   SpeedButtonZapisz.GetFont().Color = ui::clPurple;
   SpeedButtonUsun.SetVisible(true);
 }
 
 void TFormDaneZelbT::SpeedButtonUsunClick() {
-  UsunPlikPreferencji(kPlikPreferencji);
+  UsunPlikPreferencji(w_, kPlikPreferencji);
   SpeedButtonUsun.SetVisible(false);
 }
 

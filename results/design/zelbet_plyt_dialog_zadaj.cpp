@@ -45,7 +45,7 @@ std::string Calkowite(double v) { return FormatujLiczbe(0, v); }
 // PN-EN.
 void PrzygotujHistorieZadanego(Wyniki& w, bool en) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
-  PrzebudujGrubosciElementow();
+  PrzebudujGrubosciElementow(w);
   std::vector<TGrubosc> gru;
   CzytajPlik(w.Plik("GRU", sizeof(TGrubosc)), gru);
   std::vector<TGruboscZebrowana> grw;
@@ -62,13 +62,14 @@ void PrzygotujHistorieZadanego(Wyniki& w, bool en) {
     }
   std::vector<std::uint8_t> miejsca;
   for (const TZbrojeniePlyty& r : s.ZbrojenieWPunktach) miejsca.push_back(r.Miejsce);
-  WypelnijBetonyHistorii(miejsca);
+  WypelnijBetonyHistorii(w, miejsca);
   const TypModeluZadania typ = w.TypModelu();
   const char* ext = typ == TypModeluZadania::Tarcza ? "RYT" : typ == TypModeluZadania::Powloka ? "RYS" : "RYP";
-  if (!w.Plik(ext, sizeof(TRysaPlyty)).Istnieje() || !CzytajRysyMiejsca(ext, 1) || !en) return;
+  if (!w.Plik(ext, sizeof(TRysaPlyty)).Istnieje() || !CzytajRysyMiejsca(w, ext, 1) || !en) return;
   for (std::int32_t m = 1; m <= M; ++m)
     for (std::int32_t g = 1; g <= G; ++g)
-      if (s.DaneHistoriiObciazen[static_cast<std::size_t>((m - 1) * G + (g - 1))][2] > 0) (void)HistoriaObciazenRysy(m, g);
+      if (s.DaneHistoriiObciazen[static_cast<std::size_t>((m - 1) * G + (g - 1))][2] > 0)
+        (void)HistoriaObciazenRysy(w, m, g);
 }
 
 namespace {
@@ -306,12 +307,12 @@ void TFormZadajZelb::FormActivate() {
   aktywowany_ = true;
   TStanZelbetuPlyt& s = w_.ZelbetPlyt;
   const TZbrojenieObszaru& z = s.AktualneDaneZelb;
-  en_ = NormaENZelbetu();
+  en_ = NormaENZelbetu(w_);
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Żelbet/Profil zadawania");
   CheckBoxSGN.SetChecked(s.TylkoPolaZeZbrojeniemSGN);
   PokazNazwyZestawow();
-  warstwa_ = std::clamp(WarstwaWlasnegoZbrojenia(), 1, 4) - 1;
-  const bool zginanie = !Tarczowy();
+  warstwa_ = std::clamp(WarstwaWlasnegoZbrojenia(w_), 1, 4) - 1;
+  const bool zginanie = !Tarczowy(w_);
   LabelOtul.SetVisible(zginanie);
   EditOtul.SetVisible(zginanie);
   UpDownOtul.SetVisible(zginanie);
@@ -442,7 +443,7 @@ void TFormZadajZelb::ZmianaSrednicy() {
   if (TekstNaLiczbe(EditOtul.Text()) < c) EditOtul.SetText(Mm(c));
 }
 
-double TFormZadajZelb::OtulinaDlaSrednicy() const { return OtulinaWlasnychPretow(Srednica()); }
+double TFormZadajZelb::OtulinaDlaSrednicy() const { return OtulinaWlasnychPretow(w_, Srednica()); }
 
 void TFormZadajZelb::UstawOtuline(double c, double dolna) { EditOtul.SetText(Mm(std::max(c, dolna))); }
 
@@ -573,7 +574,7 @@ void TFormZadajZelb::ButtonOKClick() {
   std::vector<double>& mapa = w_.WlasnaLegendaZbrojenia;
   if (!mapa.empty() && mapa.back() < najwieksza) {
     mapa.back() = najwieksza + 1;
-    if (!ZapiszWlasnaMapa()) return;
+    if (!ZapiszWlasnaMapa(w_)) return;
   }
   s.TylkoPolaZeZbrojeniemSGN = CheckBoxSGN.Checked();
   s.ZachowajWiekszeZadane = !CheckBoxOdRysy.Checked();

@@ -187,10 +187,10 @@ void TFormZamianaZbr::FormActivate() {
   if (aktywowany_) return;
   aktywowany_ = true;
   const TStanZelbetuPlyt& s = w_.ZelbetPlyt;
-  en_ = NormaENZelbetu();
+  en_ = NormaENZelbetu(w_);
   if (Sufler().PokazSuflera) PokazOpisHasla(1, kPomoc);
   // 1.
-  warstwa_ = static_cast<std::size_t>(std::clamp(WarstwaWlasnegoZbrojenia(), 1, 4) - 1);
+  warstwa_ = static_cast<std::size_t>(std::clamp(WarstwaWlasnegoZbrojenia(w_), 1, 4) - 1);
   // 2. One entry per area (within 1 mm²/m), its bar that of the first
   // element met, in whole hundredths of a millimetre; 3. by area.
   struct Pozycja {
@@ -199,7 +199,7 @@ void TFormZamianaZbr::FormActivate() {
   std::vector<Pozycja> wpisy;
   for (std::size_t e = 0; e < s.ZbrojenieWPunktach.size(); ++e) {
     const TZbrojeniePlyty& r = s.ZbrojenieWPunktach[e];
-    if (!ElementPlaskiWidoczny(Stan(), static_cast<std::int32_t>(e) + 1) || !(r.Zadane[warstwa_] > 0)) continue;
+    if (!ElementPlaskiWidoczny(w_, static_cast<std::int32_t>(e) + 1) || !(r.Zadane[warstwa_] > 0)) continue;
     const double a = r.Zadane[warstwa_];
     if (std::none_of(wpisy.begin(), wpisy.end(), [a](const Pozycja& p) { return std::fabs(p.pole - a) < 1; }))
       wpisy.push_back({a, std::round(r.Srednice[warstwa_] * 100.0) / 100.0});

@@ -335,7 +335,7 @@ class TFormFcdFck : public ui::Form {
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
 
-  TFormFcdFck();
+  explicit TFormFcdFck(Wyniki& w);
   void ButtonOKClick();
 
  private:
@@ -343,6 +343,8 @@ class TFormFcdFck : public ui::Form {
   bool Naprezenia() const { return Caption() == "Naprężenia"; }
   void Enter(ui::Edit& e);
   void Krok(ui::Edit& e, bool wGore, bool pierwsze);
+ private:
+  Wyniki& w_;  // the results state the dialog works on
 };
 
 // "Właściwości stali": a user-defined structural steel.
@@ -401,18 +403,20 @@ class TFormOdczytZelb : public ui::Form {
   bool SaOdczyty = false;
   std::function<void()> UsunOdczyty;
 
-  TFormOdczytZelb();
+  explicit TFormOdczytZelb(Wyniki& w);
   void FormActivate();
   void ButtonOKClick();
 
  private:
   bool aktywowany_ = false;
+ private:
+  Wyniki& w_;  // the results state the dialog works on
 };
 
 // Create, place, show modally, free; the saved dialog place is kept. The
 // modal result (1 OK, 3 otherwise).
 int PokazDaneZelbPlyty(Wyniki& w);
 int PokazDaneZelbTarczy(Wyniki& w);
-int PokazOdczytZelb();
+int PokazOdczytZelb(Wyniki& w);
 
 }  // namespace qd6::wyniki

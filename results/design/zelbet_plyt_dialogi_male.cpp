@@ -28,7 +28,7 @@ void KlawiszOK(ui::KeyChar& k) {
 // ---------------------------------------------------------------------------
 // TFormFcdFck
 
-TFormFcdFck::TFormFcdFck() : Form("TFormFcdFck") {
+TFormFcdFck::TFormFcdFck(Wyniki& w) : Form("TFormFcdFck"), w_(w) {
   SetCaption("Wytrzymałości");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -107,7 +107,7 @@ void TFormFcdFck::ButtonOKClick() {
       EditFcd.SetFocus();
       return;
     }
-    auto& p = Stan().PunktyInnegoUkladu;
+    auto& p = w_.PunktyInnegoUkladu;
     p.resize(2, std::array<double, 5>{});
     p[1][2] = 1;
     p[1][3] = std::sin(a) / std::cos(a);
@@ -257,7 +257,7 @@ void TFormDaneStali::ButtonOKClick() {
 // ---------------------------------------------------------------------------
 // TFormOdczytZelb
 
-TFormOdczytZelb::TFormOdczytZelb() : Form("TFormOdczytZelb") {
+TFormOdczytZelb::TFormOdczytZelb(Wyniki& wyniki) : Form("TFormOdczytZelb"), w_(wyniki) {
   SetCaption("Odczyt zbrojenia żelbetu");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -360,12 +360,11 @@ TFormOdczytZelb::TFormOdczytZelb() : Form("TFormOdczytZelb") {
 void TFormOdczytZelb::FormActivate() {
   if (aktywowany_) return;
   aktywowany_ = true;
-  const Wyniki& w = Stan();
-  TStanZelbetuPlyt& s = Stan().ZelbetPlyt;
+  TStanZelbetuPlyt& s = w_.ZelbetPlyt;
   TOpcjeOdczytuZbrojenia& o = s.OpcjeOdczytuZbrojenia;
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Żelbet/Odczyt zbrojenia");
-  if (!NormaENZelbetu()) SetColor(ui::clBtnFace);
-  const TypModeluZadania typ = w.TypModelu();
+  if (!NormaENZelbetu(w_)) SetColor(ui::clBtnFace);
+  const TypModeluZadania typ = w_.TypModelu();
   if (typ == TypModeluZadania::Tarcza || (typ == TypModeluZadania::Powloka && s.Menu.StanTarczowy)) {
     CheckBoxGx.SetCaption("Kier.X");
     CheckBoxGy.SetCaption("Kier.Y");
@@ -410,12 +409,11 @@ void TFormOdczytZelb::FormActivate() {
 }
 
 void TFormOdczytZelb::ButtonOKClick() {
-  const Wyniki& w = Stan();
-  TStanZelbetuPlyt& s = Stan().ZelbetPlyt;
+  TStanZelbetuPlyt& s = w_.ZelbetPlyt;
   TOpcjeOdczytuZbrojenia& o = s.OpcjeOdczytuZbrojenia;
   o = TOpcjeOdczytuZbrojenia{};
   o.Zalozenia = CheckBoxPelnaLista.Checked();
-  const TypModeluZadania typ = w.TypModelu();
+  const TypModeluZadania typ = w_.TypModelu();
   if (typ == TypModeluZadania::Plyta || (typ == TypModeluZadania::Powloka && s.Menu.StanPlytowy)) {
     o.Warstwa = {CheckBoxDx.Checked(), CheckBoxDy.Checked(), CheckBoxGx.Checked(), CheckBoxGy.Checked()};
   } else {
@@ -436,8 +434,8 @@ void TFormOdczytZelb::ButtonOKClick() {
   SetModalResult(ui::mrOk);
 }
 
-int PokazOdczytZelb() {
-  TFormOdczytZelb f;
+int PokazOdczytZelb(Wyniki& w) {
+  TFormOdczytZelb f(w);
   return PokazDialogWMiejscu(f);
 }
 

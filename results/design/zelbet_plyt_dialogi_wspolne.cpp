@@ -26,8 +26,7 @@ double RozstawPoStrzalce(const std::string& tekst, bool wyzej) {
 }
 std::string Mpa(double v) { return G4(v) + " MPa"; }
 
-void WypelnijListeWariantow(ui::ComboBox& lista, const std::string& separator) {
-  const Wyniki& w = Stan();
+void WypelnijListeWariantow(Wyniki& w, ui::ComboBox& lista, const std::string& separator) {
   std::vector<TSchematObciazen> war;
   CzytajPlik(w.Plik("WAR", sizeof(TSchematObciazen)), war);
   lista.Items().Clear();
@@ -40,20 +39,19 @@ void WypelnijListeWariantow(ui::ComboBox& lista, const std::string& separator) {
   }
 }
 
-int LiczbaWariantowStalych() {
+int LiczbaWariantowStalych(Wyniki& w) {
   int n = 0;
-  for (std::int32_t a : Stan().AtrybutyWariantow) n += (a == 1 || a == 10) ? 1 : 0;
+  for (std::int32_t a : w.AtrybutyWariantow) n += (a == 1 || a == 10) ? 1 : 0;
   return n;
 }
 
-bool SaWariantyZmienne() {
-  for (std::int32_t a : Stan().AtrybutyWariantow)
+bool SaWariantyZmienne(Wyniki& w) {
+  for (std::int32_t a : w.AtrybutyWariantow)
     if (std::abs(a) >= 2 && std::abs(a) <= 4) return true;
   return false;
 }
 
-bool SaMnoznikiObciazenia() {
-  const Wyniki& w = Stan();
+bool SaMnoznikiObciazenia(Wyniki& w) {
   for (std::size_t i = 0; i < w.AtrybutyWariantow.size(); ++i) {
     const int a = std::abs(w.AtrybutyWariantow[i]);
     if (a < 1 || a > 4) continue;
@@ -64,41 +62,41 @@ bool SaMnoznikiObciazenia() {
   return false;
 }
 
-void OstrzezenieObwiedni(int indeks) {
-  if (indeks == 0 && !SaWariantyZmienne()) Komunikat("UWAGA", "Nie ma obciążeń zmiennych");
-  const int stale = LiczbaWariantowStalych();
+void OstrzezenieObwiedni(Wyniki& w, int indeks) {
+  if (indeks == 0 && !SaWariantyZmienne(w)) Komunikat("UWAGA", "Nie ma obciążeń zmiennych");
+  const int stale = LiczbaWariantowStalych(w);
   if (indeks == 1 && stale < 2) Komunikat("UWAGA", "Za mało obciążeń stałych", "(" + std::to_string(stale) + ")");
 }
 
-void ZapiszObwiednieZestawu(int indeks) {
-  UstawieniaWynikow& m = Stan().Menu;
+void ZapiszObwiednieZestawu(Wyniki& w, int indeks) {
+  UstawieniaWynikow& m = w.Menu;
   m.AutomatEN = m.WyborKombEN = m.SumujObw = m.WyborObw = false;
   if (indeks == 0) {
-    if (!SaMnoznikiObciazenia()) Komunikat("UWAGA", "Nie ma mnożników obciążenia");
-    if (!SaWariantyZmienne()) Komunikat("UWAGA", "Nie ma obciążeń zmiennych");
+    if (!SaMnoznikiObciazenia(w)) Komunikat("UWAGA", "Nie ma mnożników obciążenia");
+    if (!SaWariantyZmienne(w)) Komunikat("UWAGA", "Nie ma obciążeń zmiennych");
     m.SumujObw = true;
   } else {
-    if (LiczbaWariantowStalych() < 2) Komunikat("UWAGA", "Za mało obciążeń stałych");
+    if (LiczbaWariantowStalych(w) < 2) Komunikat("UWAGA", "Za mało obciążeń stałych");
     m.WyborObw = true;
   }
   m.ObliczenObw = true;
 }
 
-bool IstniejePlikPreferencji(const std::string& nazwa) {
+bool IstniejePlikPreferencji(Wyniki& w, const std::string& nazwa) {
   std::error_code e;
-  return std::filesystem::exists(SciezkaPreferencji(nazwa), e);
+  return std::filesystem::exists(SciezkaPreferencji(w, nazwa), e);
 }
 
-bool ZapiszPlikPreferencji(const std::string& nazwa, const std::vector<std::string>& linie) {
-  if (IstniejePlikPreferencji(nazwa) && !Komunikat("PYTANIE", "Opis preferencji już jest", "Zmienić?", "Tak", "Nie"))
+bool ZapiszPlikPreferencji(Wyniki& w, const std::string& nazwa, const std::vector<std::string>& linie) {
+  if (IstniejePlikPreferencji(w, nazwa) && !Komunikat("PYTANIE", "Opis preferencji już jest", "Zmienić?", "Tak", "Nie"))
     return false;
-  return ZapiszPreferencje(nazwa, linie);
+  return ZapiszPreferencje(w, nazwa, linie);
 }
 
-bool UsunPlikPreferencji(const std::string& nazwa) {
+bool UsunPlikPreferencji(Wyniki& w, const std::string& nazwa) {
   if (!Komunikat("PYTANIE", "Usunąć plik preferencji wymiarowania?", "", "Tak", "Nie")) return false;
   std::error_code e;
-  std::filesystem::remove(SciezkaPreferencji(nazwa), e);
+  std::filesystem::remove(SciezkaPreferencji(w, nazwa), e);
   return true;
 }
 
@@ -152,11 +150,10 @@ void UlozRodzajWymuszenia(ui::RadioButton& zew, ui::RadioButton& wew) {
   wew.SetBounds(8, 34, 90, 17);
 }
 
-void UstawPodstaweObciazen(const KontrolkiObciazen& k) {
-  const Wyniki& w = Stan();
+void UstawPodstaweObciazen(Wyniki& w, const KontrolkiObciazen& k) {
   const TStanZelbetuPlyt& s = w.ZelbetPlyt;
-  TZbrojenieObszaru& z = Stan().ZelbetPlyt.AktualneDaneZelb;
-  const bool zestawy = PlikZestawow().Istnieje();
+  TZbrojenieObszaru& z = w.ZelbetPlyt.AktualneDaneZelb;
+  const bool zestawy = PlikZestawow(w).Istnieje();
   if (zestawy) {
     (z.Wariant != 0 ? k.War : k.Obw).SetChecked(true);
   } else if (w.LiczbaBazowych() == 1) {
@@ -166,7 +163,7 @@ void UstawPodstaweObciazen(const KontrolkiObciazen& k) {
   } else {
     k.Obw.SetChecked(true);
   }
-  const std::int64_t liczba = LiczbaZestawow();
+  const std::int64_t liczba = LiczbaZestawow(w);
   if (liczba > 1 || (liczba == 1 && s.NrMiejsca > 1)) {
     if (z.Wariant != 0) {
       k.Obw.SetVisible(false);
@@ -178,8 +175,8 @@ void UstawPodstaweObciazen(const KontrolkiObciazen& k) {
   }
 }
 
-void PokazTylkoPodstaweZestawu(const KontrolkiObciazen& k) {
-  const TZbrojenieObszaru& z = Stan().ZelbetPlyt.AktualneDaneZelb;
+void PokazTylkoPodstaweZestawu(Wyniki& w, const KontrolkiObciazen& k) {
+  const TZbrojenieObszaru& z = w.ZelbetPlyt.AktualneDaneZelb;
   k.Obw.SetVisible(z.Wariant == 0);
   k.War.SetVisible(z.Wariant != 0);
   (z.Wariant == 0 ? k.Obw : k.War).SetChecked(true);
@@ -188,8 +185,8 @@ void PokazTylkoPodstaweZestawu(const KontrolkiObciazen& k) {
   if (z.Wariant != 0) k.ListaWar.SetItemIndex(z.Wariant - 1);
 }
 
-void PodstawaObciazenKlik(const KontrolkiObciazen& k) {
-  const TZbrojenieObszaru& z = Stan().ZelbetPlyt.AktualneDaneZelb;
+void PodstawaObciazenKlik(Wyniki& w, const KontrolkiObciazen& k) {
+  const TZbrojenieObszaru& z = w.ZelbetPlyt.AktualneDaneZelb;
   if (k.Obw.Checked()) {
     WyroznijWybor(k.Obw, k.War);
     k.Lista.SetVisible(true);
@@ -204,12 +201,11 @@ void PodstawaObciazenKlik(const KontrolkiObciazen& k) {
   k.ListaObw.SetVisible(false);
   k.ListaWar.SetVisible(true);
   k.ListaWar.SetItemIndex(std::max(0, z.Wariant - 1));
-  k.Lista.SetVisible(k.ListaWar.ItemIndex() + 1 > Stan().LiczbaBazowych());
+  k.Lista.SetVisible(k.ListaWar.ItemIndex() + 1 > w.LiczbaBazowych());
   k.Lista.SetHint("Lista składników dodatkowego wariantu");
 }
 
-void ListaPodstawyObciazen(const KontrolkiObciazen& k) {
-  Wyniki& w = Stan();
+void ListaPodstawyObciazen(Wyniki& w, const KontrolkiObciazen& k) {
   const TOknoZelbetu& o = w.ZelbetPlyt.Okno;
   if (k.Obw.Checked()) {
     // The EN envelope kinds of linear statics list what the design takes:
@@ -231,24 +227,23 @@ void ListaPodstawyObciazen(const KontrolkiObciazen& k) {
     if (o.ListaAtrybutowPNB) o.ListaAtrybutowPNB();
     return;
   }
-  Stan().BiezacyWariant = k.ListaWar.ItemIndex() + 1;
-  if (o.ListaSkladowychWariantu) o.ListaSkladowychWariantu(Stan().BiezacyWariant);
+  w.BiezacyWariant = k.ListaWar.ItemIndex() + 1;
+  if (o.ListaSkladowychWariantu) o.ListaSkladowychWariantu(w.BiezacyWariant);
 }
 
-void ZapiszPodstaweObciazen(const KontrolkiObciazen& k) {
-  TZbrojenieObszaru& z = Stan().ZelbetPlyt.AktualneDaneZelb;
+void ZapiszPodstaweObciazen(Wyniki& w, const KontrolkiObciazen& k) {
+  TZbrojenieObszaru& z = w.ZelbetPlyt.AktualneDaneZelb;
   if (k.Obw.Checked()) {
     z.Wariant = 0;
     z.RodzajObwiedni = static_cast<std::uint8_t>(std::max(0, k.ListaObw.ItemIndex()) + 3);
-    ZapiszObwiednieZestawu(k.ListaObw.ItemIndex());
+    ZapiszObwiednieZestawu(w, k.ListaObw.ItemIndex());
   } else {
     z.Wariant = static_cast<std::uint8_t>(k.ListaWar.ItemIndex() + 1);
   }
 }
 
-bool PotwierdzNoweObliczenie() {
-  Wyniki& w = Stan();
-  if (!PlikZestawow().Istnieje() || LiczbaZestawow() < w.ZelbetPlyt.NrMiejsca) return true;
+bool PotwierdzNoweObliczenie(Wyniki& w) {
+  if (!PlikZestawow(w).Istnieje() || LiczbaZestawow(w) < w.ZelbetPlyt.NrMiejsca) return true;
   if (!Komunikat("PYTANIE", "Obliczyć na nowo zbrojenie?", "", "Tak", "Nie")) return false;
   if (w.Plik("WZB", 16).Istnieje()) {
     UsunPlik(w.Plik("WZB", 16));
@@ -257,9 +252,9 @@ bool PotwierdzNoweObliczenie() {
   return true;
 }
 
-void ZaznaczObwiedniePoZestawie() {
-  UstawieniaWynikow& m = Stan().Menu;
-  const std::uint8_t r = Stan().ZelbetPlyt.AktualneDaneZelb.RodzajObwiedni;
+void ZaznaczObwiedniePoZestawie(Wyniki& w) {
+  UstawieniaWynikow& m = w.Menu;
+  const std::uint8_t r = w.ZelbetPlyt.AktualneDaneZelb.RodzajObwiedni;
   m.AutomatEN = r == 1;
   m.WyborKombEN = r == 2;
   m.SumujObw = r == 3;

@@ -9,6 +9,8 @@
 
 namespace qd6::wyniki {
 
+struct Wyniki;
+
 std::string Mm(double v);
 // The arrows of a bar-count box: the rounded count one up or down, not
 // below 2 bars; of a spacing box: one millimetre, within 30 … 500 mm.
@@ -18,28 +20,28 @@ std::string Mpa(double v);
 
 // The variant list: each load case "i" + separator + name, each added
 // variant "n/m" + separator + name (n its number, m = n less the load cases).
-void WypelnijListeWariantow(ui::ComboBox& lista, const std::string& separator);
+void WypelnijListeWariantow(Wyniki& w, ui::ComboBox& lista, const std::string& separator);
 
 // The load cases by attribute: permanent (codes 1 and 10) and variable
 // (2, 3, 4 of either sign); whether a variant of code 1..4 has a factor
 // other than 1.
-int LiczbaWariantowStalych();
-bool SaWariantyZmienne();
-bool SaMnoznikiObciazenia();
+int LiczbaWariantowStalych(Wyniki& w);
+bool SaWariantyZmienne(Wyniki& w);
+bool SaMnoznikiObciazenia(Wyniki& w);
 
 // The warnings of an envelope kind when it is chosen (0 "Przez sumowanie",
 // 1 "Wybór ze stałych"), with the count in brackets for the latter.
-void OstrzezenieObwiedni(int indeks);
+void OstrzezenieObwiedni(Wyniki& w, int indeks);
 // The warnings of an envelope kind when the set is stored; the envelope
 // items of the results window follow the kind.
-void ZapiszObwiednieZestawu(int indeks);
+void ZapiszObwiednieZestawu(Wyniki& w, int indeks);
 
 // "Zapisz" of a preference file: a question when it exists; true when it
 // was written.
-bool ZapiszPlikPreferencji(const std::string& nazwa, const std::vector<std::string>& linie);
+bool ZapiszPlikPreferencji(Wyniki& w, const std::string& nazwa, const std::vector<std::string>& linie);
 // "Usuń": true when the file was deleted.
-bool UsunPlikPreferencji(const std::string& nazwa);
-bool IstniejePlikPreferencji(const std::string& nazwa);
+bool UsunPlikPreferencji(Wyniki& w, const std::string& nazwa);
+bool IstniejePlikPreferencji(Wyniki& w, const std::string& nazwa);
 // Captions, hints and places of "Zapisz", "Usuń" and "?" in a row at `y`.
 void PrzygotujPrzyciskiPreferencji(ui::SpeedButton& zapisz, ui::SpeedButton& usun, ui::SpeedButton& pomoc, int y);
 
@@ -61,20 +63,20 @@ void UlozRodzajWymuszenia(ui::RadioButton& zew, ui::RadioButton& wew);
 // At activation: the basis of the stored set, or for a task without sets
 // the variant when there is one load case, else the envelope; a basis fixed
 // once the task has another place.
-void UstawPodstaweObciazen(const KontrolkiObciazen& k);
+void UstawPodstaweObciazen(Wyniki& w, const KontrolkiObciazen& k);
 // Read-only, or a place other than the first: only the set's basis shows.
-void PokazTylkoPodstaweZestawu(const KontrolkiObciazen& k);
+void PokazTylkoPodstaweZestawu(Wyniki& w, const KontrolkiObciazen& k);
 // The click of either radio button.
-void PodstawaObciazenKlik(const KontrolkiObciazen& k);
+void PodstawaObciazenKlik(Wyniki& w, const KontrolkiObciazen& k);
 // "Lista": the attributes of the envelope or the parts of an added variant.
-void ListaPodstawyObciazen(const KontrolkiObciazen& k);
+void ListaPodstawyObciazen(Wyniki& w, const KontrolkiObciazen& k);
 // Stores the basis into the set (the envelope checks of the store).
-void ZapiszPodstaweObciazen(const KontrolkiObciazen& k);
+void ZapiszPodstaweObciazen(Wyniki& w, const KontrolkiObciazen& k);
 
 // OK of a place that has a set already: "Obliczyć na nowo zbrojenie?"; the
 // own reinforcement map goes. False when the answer was "Nie".
-bool PotwierdzNoweObliczenie();
+bool PotwierdzNoweObliczenie(Wyniki& w);
 // "Oblicz": the envelope items of the set's kind and "Pokaż razem",
 // "Obliczeniowe" ticked in the results window.
-void ZaznaczObwiedniePoZestawie();
+void ZaznaczObwiedniePoZestawie(Wyniki& w);
 }  // namespace qd6::wyniki

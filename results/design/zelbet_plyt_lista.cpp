@@ -25,8 +25,7 @@ namespace {
 // The report-label translator: the label itself in Polish; with the list's
 // translation on and another description language, the line of the
 // language file that stands where the label stands in OPISY.POL.
-std::string OpisMaterialu(const std::string& etykieta, const std::string& przyrostek = "") {
-  Wyniki& w = Stan();
+std::string OpisMaterialu(Wyniki& w, const std::string& etykieta, const std::string& przyrostek = "") {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   std::string tekst = etykieta, ogon;
   if (tekst.find('(') != std::string::npos && tekst.find("Beton") == std::string::npos) {
@@ -55,7 +54,7 @@ std::string OpisMaterialu(const std::string& etykieta, const std::string& przyro
   const std::string t = n <= obcy.size() ? obcy[n - 1] : "Brak opisu";
   return t + ogon + przyrostek;
 }
-std::string L(const std::string& etykieta) { return OpisMaterialu(etykieta); }
+std::string L(Wyniki& w, const std::string& etykieta) { return OpisMaterialu(w, etykieta); }
 
 std::string Dopelnij40(std::string t) {
   std::size_t n = LiczbaZnakow(t);
@@ -74,9 +73,9 @@ const std::string kRowne(70, '=');
 const char* const kEkspozycja[11] = {"X0", "XC1", "XC2", "XC3", "XC4", "XD1", "XD2", "XD3", "XS1", "XS2", "XS3"};
 std::string Ekspozycja(int k) { return k >= 0 && k <= 10 ? kEkspozycja[k] : ""; }
 
-std::string NazwaWariantu(std::int32_t v) {
+std::string NazwaWariantu(Wyniki& w, std::int32_t v) {
   std::vector<TSchematObciazen> war;
-  CzytajPlik(Stan().Plik("WAR", sizeof(TSchematObciazen)), war);
+  CzytajPlik(w.Plik("WAR", sizeof(TSchematObciazen)), war);
   return v >= 1 && v <= static_cast<std::int32_t>(war.size()) ? war[v - 1].Nazwa.Tekst() : "";
 }
 
@@ -103,8 +102,8 @@ struct Lista {
   }
 };
 
-void SumujStalPunktu(Lista& l, const TZbrojeniePlyty& r, int warstwy, double A) {
-  const TZbrojenieObszaru& m = Stan().ZelbetPlyt.AktualneDaneZelb;
+void SumujStalPunktu(Wyniki& w, Lista& l, const TZbrojeniePlyty& r, int warstwy, double A) {
+  const TZbrojenieObszaru& m = w.ZelbetPlyt.AktualneDaneZelb;
   const double c = m.CiezarStaliInnej > 0 ? m.CiezarStaliInnej / 10000 : 0.00785;
   bool req = false, prov = false;
   auto& lista = warstwy == 2 ? l.Srednice2 : l.Srednice4;
@@ -131,8 +130,8 @@ void SumujStalPunktu(Lista& l, const TZbrojeniePlyty& r, int warstwy, double A) 
   if (req || prov) l.Areinf += A;
 }
 
-bool RozneSrednice(int j) {
-  const TStanZelbetuPlyt& s = Stan().ZelbetPlyt;
+bool RozneSrednice(Wyniki& w, int j) {
+  const TStanZelbetuPlyt& s = w.ZelbetPlyt;
   for (const TZbrojeniePlyty& r : s.ZbrojenieWPunktach)
     if (r.Srednice[j] > 0 && r.Srednice[j] != s.AktualneDaneZelb.Srednica[j]) return true;
   return false;
@@ -144,239 +143,267 @@ std::string GatunekStali(const Lista& l, int j) {
 }
 
 // The line of a block with its overload or no-reinforcement mark.
-std::string ZnakWarstwy(const Lista& l, int j) {
-  const TStanZelbetuPlyt& s = Stan().ZelbetPlyt;
-  if (s.WarstwaPrzeciazona[j]) return "         " + L("STREFY PRZECIĄŻONE");
-  if (l.Req[j] == 0 && l.Prov[j] == 0) return "         " + L("Nie ma zbrojenia");
+std::string ZnakWarstwy(Wyniki& w, const Lista& l, int j) {
+  const TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  if (s.WarstwaPrzeciazona[j]) return "         " + L(w, "STREFY PRZECIĄŻONE");
+  if (l.Req[j] == 0 && l.Prov[j] == 0) return "         " + L(w, "Nie ma zbrojenia");
   return "";
 }
 
-void ListaStaliTarczy(const Lista& l) {
+void ListaStaliTarczy(Wyniki& w, const Lista& l) {
   for (int i = 0; i < 2; ++i) {
-    DodajWierszListy(Stan().BuforListy, " " + kKreski);
-    DodajWierszListy(Stan().BuforListy, " " + L("Zbrojenie dla kierunku") + " " + (i == 0 ? l.Kier1 : l.Kier2) + ZnakWarstwy(l, i));
+    DodajWierszListy(w.BuforListy, " " + kKreski);
+    DodajWierszListy(w.BuforListy,
+                     " " + L(w, "Zbrojenie dla kierunku") + " " + (i == 0 ? l.Kier1 : l.Kier2) + ZnakWarstwy(w, l, i));
     if (!(l.Req[i] > 0 || l.Prov[i] > 0)) continue;
-    const std::string gat = l.en ? " " + L("Gatunek stali") + ": " + GatunekStali(l, i)
-                                 : " " + L("Klasa/Gatunek stali") + ": " + GatunekStali(l, i);
-    DodajWierszListy(Stan().BuforListy, Dopelnij40(gat) + L("Napr.obliczeniowe") + " fyd: " + F(0, l.R.Fyd[i]) + " MPa");
-    const std::string fi = RozneSrednice(i) ? " " + L("Różne średnice wkładek")
-                                            : " " + L("Średnica wkładki") + ": " + G4(l.R.Srednica[i]) + " mm";
-    DodajWierszListy(Stan().BuforListy, Dopelnij40(fi) + L("Masa stali"));
-    const std::string ot = l.en ? "  " : " " + L("Wielkość otuliny cmin") + ": " + G4(l.R.Otulina[i]) + " mm";
-    DodajWierszListy(Stan().BuforListy, Dopelnij40(ot) + L("niezbędnej") + ": " + F(0, l.Req[i]) + "kg/");
+    const std::string gat = l.en ? " " + L(w, "Gatunek stali") + ": " + GatunekStali(l, i)
+                                 : " " + L(w, "Klasa/Gatunek stali") + ": " + GatunekStali(l, i);
+    DodajWierszListy(w.BuforListy, Dopelnij40(gat) + L(w, "Napr.obliczeniowe") + " fyd: " + F(0, l.R.Fyd[i]) + " MPa");
+    const std::string fi = RozneSrednice(w, i) ? " " + L(w, "Różne średnice wkładek")
+                                            : " " + L(w, "Średnica wkładki") + ": " + G4(l.R.Srednica[i]) + " mm";
+    DodajWierszListy(w.BuforListy, Dopelnij40(fi) + L(w, "Masa stali"));
+    const std::string ot = l.en ? "  " : " " + L(w, "Wielkość otuliny cmin") + ": " + G4(l.R.Otulina[i]) + " mm";
+    DodajWierszListy(w.BuforListy, Dopelnij40(ot) + L(w, "niezbędnej") + ": " + F(0, l.Req[i]) + "kg/");
     const std::string p40(40, ' ');
-    if (l.Prov[i] > 0) DodajWierszListy(Stan().BuforListy, p40 + L("Zbr.zadane") + ": " + F(0, l.Prov[i]) + "kg");
-    if (l.Add[i] > 0) DodajWierszListy(Stan().BuforListy, p40 + L("Zbr.dodane") + ": " + F(0, l.Add[i]) + "kg");
-    if (l.Need[i] > 0) DodajWierszListy(Stan().BuforListy, p40 + L("Zbr.potrzebne") + ": " + F(0, l.Need[i]) + "kg");
+    if (l.Prov[i] > 0) DodajWierszListy(w.BuforListy, p40 + L(w, "Zbr.zadane") + ": " + F(0, l.Prov[i]) + "kg");
+    if (l.Add[i] > 0) DodajWierszListy(w.BuforListy, p40 + L(w, "Zbr.dodane") + ": " + F(0, l.Add[i]) + "kg");
+    if (l.Need[i] > 0) DodajWierszListy(w.BuforListy, p40 + L(w, "Zbr.potrzebne") + ": " + F(0, l.Need[i]) + "kg");
   }
-  DodajWierszListy(Stan().BuforListy, " " + kRowne);
+  DodajWierszListy(w.BuforListy, " " + kRowne);
 }
 
-void ListaStaliPlyty(const Lista& l, bool powloka) {
-  TStanZelbetuPlyt& s = Stan().ZelbetPlyt;
+void ListaStaliPlyty(Wyniki& w, const Lista& l, bool powloka) {
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
   s.TlumaczOpisy = true;
   for (int j = 0; j < 4; ++j) {
     const std::string strona =
         powloka ? (j < 2 ? "na STRONIE(-)" : "na STRONIE(+)") : (j < 2 ? "DOLNE" : "GÓRNE");
     const std::string nazwa = j % 2 == 0 ? l.Kier1 : l.Kier2;
-    DodajWierszListy(Stan().BuforListy, " " + kKreski);
-    DodajWierszListy(Stan().BuforListy, " " + L("Zbrojenie") + " " + L(strona) + " " + L("dla kierunku") + " " + nazwa + ZnakWarstwy(l, j));
+    DodajWierszListy(w.BuforListy, " " + kKreski);
+    DodajWierszListy(w.BuforListy, " " + L(w, "Zbrojenie") + " " + L(w, strona) + " " + L(w, "dla kierunku") + " " +
+                                       nazwa + ZnakWarstwy(w, l, j));
     if (!(l.Req[j] > 0 || l.Prov[j] > 0)) continue;
-    DodajWierszListy(Stan().BuforListy, Dopelnij40(" " + L("Klasa/Gatunek stali") + ": " + GatunekStali(l, j)) + L("Napr.obliczeniowe") +
-                     " fyd: " + F(0, l.R.Fyd[j]) + " MPa");
-    const std::string fi = RozneSrednice(j) ? " " + L("Różne średnice wkładek")
-                                            : " " + L("Średnica wkładki") + ": " + G4(l.R.Srednica[j]) + " mm";
-    DodajWierszListy(Stan().BuforListy, Dopelnij40(fi) + L("Masa stali"));
-    DodajWierszListy(Stan().BuforListy, Dopelnij40(" " + L("Wielkość otuliny") + ": " + G4(l.R.Otulina[j]) + " mm") + L("Niezbędnej") +
-                     ": " + F(0, l.Req[j]) + "kg");
+    DodajWierszListy(w.BuforListy, Dopelnij40(" " + L(w, "Klasa/Gatunek stali") + ": " + GatunekStali(l, j)) +
+                                       L(w, "Napr.obliczeniowe") + " fyd: " + F(0, l.R.Fyd[j]) + " MPa");
+    const std::string fi = RozneSrednice(w, j) ? " " + L(w, "Różne średnice wkładek")
+                                            : " " + L(w, "Średnica wkładki") + ": " + G4(l.R.Srednica[j]) + " mm";
+    DodajWierszListy(w.BuforListy, Dopelnij40(fi) + L(w, "Masa stali"));
+    DodajWierszListy(w.BuforListy, Dopelnij40(" " + L(w, "Wielkość otuliny") + ": " + G4(l.R.Otulina[j]) + " mm") +
+                                       L(w, "Niezbędnej") + ": " + F(0, l.Req[j]) + "kg");
     const std::string p40(40, ' ');
-    if (l.Prov[j] > 0) DodajWierszListy(Stan().BuforListy, p40 + L("dodane") + ": " + F(0, l.Add[j]) + "kg");
-    if (std::fabs(l.Need[j] - l.Req[j]) > 0.01) DodajWierszListy(Stan().BuforListy, p40 + L("Zbrojenie zadane") + ": " + F(0, l.Need[j]) + "kg");
+    if (l.Prov[j] > 0) DodajWierszListy(w.BuforListy, p40 + L(w, "dodane") + ": " + F(0, l.Add[j]) + "kg");
+    if (std::fabs(l.Need[j] - l.Req[j]) > 0.01)
+      DodajWierszListy(w.BuforListy, p40 + L(w, "Zbrojenie zadane") + ": " + F(0, l.Need[j]) + "kg");
   }
-  DodajWierszListy(Stan().BuforListy, " " + kRowne);
+  DodajWierszListy(w.BuforListy, " " + kRowne);
   s.TlumaczOpisy = false;
 }
 
-void Zestawienie(const Lista& l, bool czteryWarstwy) {
+void Zestawienie(Wyniki& w, const Lista& l, bool czteryWarstwy) {
   const auto& lista = czteryWarstwy ? l.Srednice4 : l.Srednice2;
   if (lista.empty()) return;
-  DodajWierszListy(Stan().BuforListy, " ");
-  DodajWierszListy(Stan().BuforListy, " " + L("Zestawienie stali") + ":  fi[mm]" + std::string(10, ' ') + L("masa") + "[kg]");
+  DodajWierszListy(w.BuforListy, " ");
+  DodajWierszListy(w.BuforListy,
+                   " " + L(w, "Zestawienie stali") + ":  fi[mm]" + std::string(10, ' ') + L(w, "masa") + "[kg]");
   std::vector<std::pair<double, double>> posortowane = lista;
   std::stable_sort(posortowane.begin(), posortowane.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [d, masa] : posortowane) {
     if (!czteryWarstwy) {
-      DodajWierszListy(Stan().BuforListy, Prawo(G4(d), 23) + Prawo(F(0, masa), 18));
+      DodajWierszListy(w.BuforListy, Prawo(G4(d), 23) + Prawo(F(0, masa), 18));
       continue;
     }
     const std::string e = EtykietaSrednicy(l.en, NumerSrednicyPreta(l.en, d));
     const std::size_t p = e.find('/');
     if (p == std::string::npos) {
-      DodajWierszListy(Stan().BuforListy, Prawo(e, 23) + Prawo(F(0, masa), 18));
+      DodajWierszListy(w.BuforListy, Prawo(e, 23) + Prawo(F(0, masa), 18));
     } else {
-      DodajWierszListy(Stan().BuforListy, Prawo(e.substr(0, p), 23) + Prawo(F(0, masa / 2), 18));
-      DodajWierszListy(Stan().BuforListy, Prawo(e.substr(p + 1), 23) + Prawo(F(0, masa / 2), 18));
+      DodajWierszListy(w.BuforListy, Prawo(e.substr(0, p), 23) + Prawo(F(0, masa / 2), 18));
+      DodajWierszListy(w.BuforListy, Prawo(e.substr(p + 1), 23) + Prawo(F(0, masa / 2), 18));
     }
   }
 }
 
 // The concrete class line of a header, then its second column.
-std::string LiniaBetonu(const TZbrojenieObszaru& R, bool plyta) {
-  const bool en = Stan().ZelbetPlyt.MaterialBetonEN;
-  const std::string g = " " + L("Gatunek betonu") + "      : ";
+std::string LiniaBetonu(Wyniki& w, const TZbrojenieObszaru& R, bool plyta) {
+  const bool en = w.ZelbetPlyt.MaterialBetonEN;
+  const std::string g = " " + L(w, "Gatunek betonu") + "      : ";
   if (en) return R.Beton < 15 ? g + "C" + EtykietaKlasyBetonu(true, R.Beton) : g + "Inny(" + G4(R.WytrzKlasy) + " MPa)";
   if (R.Beton < 10) return g + "B" + EtykietaKlasyBetonu(false, R.Beton);
   return g + "Inny(" + G4(plyta ? R.WytrzKlasy : R.Fcd) + " MPa)";
 }
 
-void LiniaAlfa(const TZbrojenieObszaru& R) {
-  TZbrojenieObszaru& M = Stan().ZelbetPlyt.AktualneDaneZelb;
+void LiniaAlfa(Wyniki& w, const TZbrojenieObszaru& R) {
+  TZbrojenieObszaru& M = w.ZelbetPlyt.AktualneDaneZelb;
   if (M.AlfaCC == 0) M.AlfaCC = 1;
   if (M.AlfaCT == 0) M.AlfaCT = 1;
-  DodajWierszListy(Stan().BuforListy, std::string(40, ' ') + "Alfa cc/ct: " + F(2, R.AlfaCC) + "/" + F(2, R.AlfaCT));
+  DodajWierszListy(w.BuforListy, std::string(40, ' ') + "Alfa cc/ct: " + F(2, R.AlfaCC) + "/" + F(2, R.AlfaCT));
 }
 
-std::string Sytuacja(const TZbrojenieObszaru& R) {
-  return " " + L("Sytuacja") + ": " +
-         L(R.Sytuacja == 1 ? "Trwała i przejściowa" : (R.Sytuacja == 0 ? "Wyjątkowa" : "Pożarowa"));
+std::string Sytuacja(Wyniki& w, const TZbrojenieObszaru& R) {
+  return " " + L(w, "Sytuacja") + ": " +
+         L(w, R.Sytuacja == 1 ? "Trwała i przejściowa" : (R.Sytuacja == 0 ? "Wyjątkowa" : "Pożarowa"));
 }
 
-void NaglowekZbrojeniaTarczy(const TZbrojenieObszaru& R, const std::string& d1, const std::string& d2) {
-  const TZbrojenieObszaru& M = Stan().ZelbetPlyt.AktualneDaneZelb;
-  const bool en = NormaENZelbetu();
-  DodajWierszListy(Stan().BuforListy, R.Ekspert ? Dopelnij40(R.Opis.Tekst()) + L("EKSPERTYZA") : R.Opis.Tekst());
+void NaglowekZbrojeniaTarczy(Wyniki& w, const TZbrojenieObszaru& R, const std::string& d1, const std::string& d2) {
+  const TZbrojenieObszaru& M = w.ZelbetPlyt.AktualneDaneZelb;
+  const bool en = NormaENZelbetu(w);
+  DodajWierszListy(w.BuforListy, R.Ekspert ? Dopelnij40(R.Opis.Tekst()) + L(w, "EKSPERTYZA") : R.Opis.Tekst());
   if (R.Wariant > 0) {
-    DodajWierszListy(Stan().BuforListy, " " + L("Wariant") + ": " + Int(R.Wariant) + " (" + NazwaWariantu(R.Wariant) + ")");
+    DodajWierszListy(w.BuforListy,
+                     " " + L(w, "Wariant") + ": " + Int(R.Wariant) + " (" + NazwaWariantu(w, R.Wariant) + ")");
   } else if (R.RodzajObwiedni >= 1 && R.RodzajObwiedni <= 4) {
     static const char* const k[4] = {"automat EN", "kombinacje EN", "przez sumowanie", "wybór ze stałych"};
-    DodajWierszListy(Stan().BuforListy, " " + L("Obwiednia") + ": " + L(k[R.RodzajObwiedni - 1]));
+    DodajWierszListy(w.BuforListy, " " + L(w, "Obwiednia") + ": " + L(w, k[R.RodzajObwiedni - 1]));
   }
-  DodajWierszListy(Stan().BuforListy, Sytuacja(R));
+  DodajWierszListy(w.BuforListy, Sytuacja(w, R));
   if (R.Wymuszenie) {
-    DodajWierszListy(Stan().BuforListy, Dopelnij40(" " + L("Wymuszenie") + ": " + L(R.WymuszenieZewnetrzne ? "Zewnętrzne" : "Wewnętrzne")) +
-                     L("Rozwartość rysy") + (M.RysaGraniczna == 0 ? " : 0,3 mm" : " : 0,2 mm"));
-    DodajWierszListy(Stan().BuforListy, " " + L("Śred.wytrzym.betonu na rozciąganie w chwili zarysowania") + ": " + G4(M.FctEff) + " MPa");
+    DodajWierszListy(w.BuforListy, Dopelnij40(" " + L(w, "Wymuszenie") + ": " +
+                                              L(w, R.WymuszenieZewnetrzne ? "Zewnętrzne" : "Wewnętrzne")) +
+                                       L(w, "Rozwartość rysy") + (M.RysaGraniczna == 0 ? " : 0,3 mm" : " : 0,2 mm"));
+    DodajWierszListy(w.BuforListy, " " + L(w, "Śred.wytrzym.betonu na rozciąganie w chwili zarysowania") + ": " +
+                                       G4(M.FctEff) + " MPa");
   }
-  DodajWierszListy(Stan().BuforListy, " " + L("Klasa ekspozycji") + ": " + Ekspozycja(en ? R.EkspozycjaTarczy : R.KlasaEkspozycji));
+  DodajWierszListy(w.BuforListy,
+                   " " + L(w, "Klasa ekspozycji") + ": " + Ekspozycja(en ? R.EkspozycjaTarczy : R.KlasaEkspozycji));
   if (en) {
-    DodajWierszListy(Stan().BuforListy, Dopelnij40(" " + L("Otulenie minimalne") + " Cmin: " + FormatujLiczbe(0, R.OtulinaMin[0]) + " mm") +
-                     L("Otulenie nominalne") + " Cnom: " + FormatujLiczbe(0, R.OtulinaMin[1]) + " mm");
-    DodajWierszListy(Stan().BuforListy, " ");
+    DodajWierszListy(
+        w.BuforListy,
+        Dopelnij40(" " + L(w, "Otulenie minimalne") + " Cmin: " + FormatujLiczbe(0, R.OtulinaMin[0]) + " mm") +
+            L(w, "Otulenie nominalne") + " Cnom: " + FormatujLiczbe(0, R.OtulinaMin[1]) + " mm");
+    DodajWierszListy(w.BuforListy, " ");
   }
-  LiniaAlfa(R);
-  DodajWierszListy(Stan().BuforListy, Dopelnij40(LiniaBetonu(R, false)) + L("Wytrzymałość") + " fcd: " + F(2, R.Fcd) + " MPa");
+  LiniaAlfa(w, R);
+  DodajWierszListy(w.BuforListy,
+                   Dopelnij40(LiniaBetonu(w, R, false)) + L(w, "Wytrzymałość") + " fcd: " + F(2, R.Fcd) + " MPa");
   if (R.Wymuszenie) {
     static const char* const k[4] = {"kwarcytowe", "bazaltowe", "wapienne", "piaskowcowe"};
-    const std::string kr = R.RodzajKruszywa <= 3 ? L(k[R.RodzajKruszywa]) : "";
-    DodajWierszListy(Stan().BuforListy, Dopelnij40(" " + L("Kruszywo") + " " + kr) + L("Wytrzymałość") + " fct,eff:  " + F(2, R.FctEff) + " MPa");
+    const std::string kr = R.RodzajKruszywa <= 3 ? L(w, k[R.RodzajKruszywa]) : "";
+    DodajWierszListy(w.BuforListy, Dopelnij40(" " + L(w, "Kruszywo") + " " + kr) + L(w, "Wytrzymałość") +
+                                       " fct,eff:  " + F(2, R.FctEff) + " MPa");
   }
-  DodajWierszListy(Stan().BuforListy, Dopelnij40(" " + L("Wsp.sprężystości") + " Ecm: " + F(0, R.Ecm) + " MPa") + L("Liczba Poisson`a") +
-                   ": " + F(2, R.Poisson));
-  DodajWierszListy(Stan().BuforListy, " ");
-  DodajWierszListy(Stan().BuforListy, Dopelnij40(" " + L("Minimalne zbrojenie dla") + " " + d1 + ": " + G4(R.MinProcX) + "%") +
-                   L("Minimalne zbrojenie dla") + " " + d2 + ": " + G4(R.MinProcY) + "%");
+  DodajWierszListy(w.BuforListy, Dopelnij40(" " + L(w, "Wsp.sprężystości") + " Ecm: " + F(0, R.Ecm) + " MPa") +
+                                     L(w, "Liczba Poisson`a") + ": " + F(2, R.Poisson));
+  DodajWierszListy(w.BuforListy, " ");
+  DodajWierszListy(w.BuforListy,
+                   Dopelnij40(" " + L(w, "Minimalne zbrojenie dla") + " " + d1 + ": " + G4(R.MinProcX) + "%") +
+                       L(w, "Minimalne zbrojenie dla") + " " + d2 + ": " + G4(R.MinProcY) + "%");
   if (M.MinProcBetX > 0 || M.MinProcBetY > 0) {
-    DodajWierszListy(Stan().BuforListy, " " + L("Przyjęto warunek dla tarczy betonowej"));
-    DodajWierszListy(Stan().BuforListy, Dopelnij40(" " + L("Minimalne zbrojenie dla") + " X: " + G2(R.MinProcBetX) + "%") +
-                     L("Minimalne zbrojenie dla") + " Y: " + G2(R.MinProcBetY) + "%");
+    DodajWierszListy(w.BuforListy, " " + L(w, "Przyjęto warunek dla tarczy betonowej"));
+    DodajWierszListy(w.BuforListy,
+                     Dopelnij40(" " + L(w, "Minimalne zbrojenie dla") + " X: " + G2(R.MinProcBetX) + "%") +
+                         L(w, "Minimalne zbrojenie dla") + " Y: " + G2(R.MinProcBetY) + "%");
   }
-  DodajWierszListy(Stan().BuforListy, " ");
-  if (en && R.RysaGora > 0) DodajWierszListy(Stan().BuforListy, " " + L("Dozbrojono do rozwarcia rysy") + ": " + G2(R.RysaGora / 10.0) + " mm");
+  DodajWierszListy(w.BuforListy, " ");
+  if (en && R.RysaGora > 0)
+    DodajWierszListy(w.BuforListy, " " + L(w, "Dozbrojono do rozwarcia rysy") + ": " + G2(R.RysaGora / 10.0) + " mm");
 }
 
-void NaglowekZbrojeniaPlyty(const TZbrojenieObszaru& R, const std::string&, const std::string&) {
-  Wyniki& w = Stan();
+void NaglowekZbrojeniaPlyty(Wyniki& w, const TZbrojenieObszaru& R, const std::string&, const std::string&) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   const TZbrojenieObszaru& M = s.AktualneDaneZelb;
-  const bool en = NormaENZelbetu();
-  DodajWierszListy(Stan().BuforListy, R.Ekspert ? Dopelnij40(R.Opis.Tekst()) + L("EKSPERTYZA") : R.Opis.Tekst());
+  const bool en = NormaENZelbetu(w);
+  DodajWierszListy(w.BuforListy, R.Ekspert ? Dopelnij40(R.Opis.Tekst()) + L(w, "EKSPERTYZA") : R.Opis.Tekst());
   if (R.Wariant > 0) {
-    const double mn = R.Wariant <= static_cast<int>(w.MnoznikiDodatnie.size()) ? w.MnoznikiDodatnie[R.Wariant - 1] : 1.0;
-    DodajWierszListy(Stan().BuforListy, " " + L("Wariant") + ": " + Int(R.Wariant) + " (" + NazwaWariantu(R.Wariant) + ")" +
-                     std::string(10, ' ') + L("Mnożnik obciążenia") + ": " + G4(mn));
+    const double mn =
+        R.Wariant <= static_cast<int>(w.MnoznikiDodatnie.size()) ? w.MnoznikiDodatnie[R.Wariant - 1] : 1.0;
+    DodajWierszListy(w.BuforListy, " " + L(w, "Wariant") + ": " + Int(R.Wariant) + " (" + NazwaWariantu(w, R.Wariant) +
+                                       ")" + std::string(10, ' ') + L(w, "Mnożnik obciążenia") + ": " + G4(mn));
   } else if (R.RodzajObwiedni >= 1 && R.RodzajObwiedni <= 4) {
     static const char* const k[4] = {"Automat wg EN", "kombinacje EN", "przez sumowanie", "wybór ze stałych"};
-    DodajWierszListy(Stan().BuforListy, " " + L("Obwiednia") + ": " + L(k[R.RodzajObwiedni - 1]));
+    DodajWierszListy(w.BuforListy, " " + L(w, "Obwiednia") + ": " + L(w, k[R.RodzajObwiedni - 1]));
   }
-  DodajWierszListy(Stan().BuforListy, Sytuacja(R));
+  DodajWierszListy(w.BuforListy, Sytuacja(w, R));
   if (R.Wymuszenie) {
-    DodajWierszListy(Stan().BuforListy, Dopelnij40(" " + L("Wymuszenie") + ": " + L(R.WymuszenieZewnetrzne ? "Zewnętrzne" : "Wewnętrzne")) +
-                     L("Rozwartość rysy") + (M.RysaGraniczna == 0 ? "  : 0,3 mm" : "  : 0,2 mm"));
+    DodajWierszListy(w.BuforListy, Dopelnij40(" " + L(w, "Wymuszenie") + ": " +
+                                              L(w, R.WymuszenieZewnetrzne ? "Zewnętrzne" : "Wewnętrzne")) +
+                                       L(w, "Rozwartość rysy") + (M.RysaGraniczna == 0 ? "  : 0,3 mm" : "  : 0,2 mm"));
     if (M.RysaGora > 0 && M.RysaDol > 0)
-      DodajWierszListy(Stan().BuforListy, " " + L("Dla dołu i góry płyty"));
+      DodajWierszListy(w.BuforListy, " " + L(w, "Dla dołu i góry płyty"));
     else if (M.RysaGora > 0)
-      DodajWierszListy(Stan().BuforListy, " " + L("Dla góry płyty"));
+      DodajWierszListy(w.BuforListy, " " + L(w, "Dla góry płyty"));
     else
-      DodajWierszListy(Stan().BuforListy, " " + L("Dla dołu płyty"));
-    DodajWierszListy(Stan().BuforListy, " " + L("Śred.wytrzym. betonu na rozciąganie w chwili zarysowania") + ": " + G4(M.FctEff) + " MPa");
+      DodajWierszListy(w.BuforListy, " " + L(w, "Dla dołu płyty"));
+    DodajWierszListy(w.BuforListy, " " + L(w, "Śred.wytrzym. betonu na rozciąganie w chwili zarysowania") + ": " +
+                                       G4(M.FctEff) + " MPa");
   }
   if (en) {
     auto strona = [&](const char* tytul, int ekspozycja, int gam, int st, int add) {
-      DodajWierszListy(Stan().BuforListy, L(tytul));
-      DodajWierszListy(Stan().BuforListy, " " + L("Klasa ekspozycji") + ": " + Ekspozycja(ekspozycja));
-      if (gam > 0) DodajWierszListy(Stan().BuforListy, " " + L("Dodatek dla bezpieczeństwa") + ": " + Int(gam) + " mm");
-      if (st > 0) DodajWierszListy(Stan().BuforListy, " " + L("Dodatek na ochronę stali") + ": " + Int(st) + " mm");
-      if (add > 0) DodajWierszListy(Stan().BuforListy, " " + L("Dodatek na ochronę betonu") + ": " + Int(add) + " mm");
+      DodajWierszListy(w.BuforListy, L(w, tytul));
+      DodajWierszListy(w.BuforListy, " " + L(w, "Klasa ekspozycji") + ": " + Ekspozycja(ekspozycja));
+      if (gam > 0) DodajWierszListy(w.BuforListy, " " + L(w, "Dodatek dla bezpieczeństwa") + ": " + Int(gam) + " mm");
+      if (st > 0) DodajWierszListy(w.BuforListy, " " + L(w, "Dodatek na ochronę stali") + ": " + Int(st) + " mm");
+      if (add > 0) DodajWierszListy(w.BuforListy, " " + L(w, "Dodatek na ochronę betonu") + ": " + Int(add) + " mm");
     };
     strona("Na górze płyty", R.EkspozycjaGora, R.DeltaCGamGora, R.DeltaCStGora, R.DeltaCAddGora);
-    if (R.NierownaPowierzchnia) DodajWierszListy(Stan().BuforListy, " " + L("Dodatek na nierówną powierzchnię"));
+    if (R.NierownaPowierzchnia) DodajWierszListy(w.BuforListy, " " + L(w, "Dodatek na nierówną powierzchnię"));
     if (R.Scieranie > 0)
-      DodajWierszListy(Stan().BuforListy, " " + L("Dodatek na ścieranie dla") + ": " +
+      DodajWierszListy(w.BuforListy, " " + L(w, "Dodatek na ścieranie dla") + ": " +
                        (R.Scieranie == 1 ? "XM1 (5 mm)" : (R.Scieranie == 2 ? "XM2 (10 mm)" : "XM3 (15 mm)")));
     strona("Na dole płyty", R.EkspozycjaDol, R.DeltaCGamDol, R.DeltaCStDol, R.DeltaCAddDol);
-    if (R.NaPrefabrykacie) DodajWierszListy(Stan().BuforListy, " " + L("Zbrojenie leży na prefabrykacie"));
-    if (R.KontrolaJakosci) DodajWierszListy(Stan().BuforListy, " " + L("Specjalna kontrola jakości betonu"));
-    if (R.Okres100Lat) DodajWierszListy(Stan().BuforListy, " " + L("Projektowanie na okres 100 lat"));
-    if (R.KorektaOdchylek > 0) DodajWierszListy(Stan().BuforListy, " " + L("Korekta odchyłek") + ": " + Int(M.KorektaOdchylek) + " mm");
+    if (R.NaPrefabrykacie) DodajWierszListy(w.BuforListy, " " + L(w, "Zbrojenie leży na prefabrykacie"));
+    if (R.KontrolaJakosci) DodajWierszListy(w.BuforListy, " " + L(w, "Specjalna kontrola jakości betonu"));
+    if (R.Okres100Lat) DodajWierszListy(w.BuforListy, " " + L(w, "Projektowanie na okres 100 lat"));
+    if (R.KorektaOdchylek > 0)
+      DodajWierszListy(w.BuforListy, " " + L(w, "Korekta odchyłek") + ": " + Int(M.KorektaOdchylek) + " mm");
   } else {
-    DodajWierszListy(Stan().BuforListy, Dopelnij40(" " + L("Klasa ekspozycji") + ": " + Ekspozycja(R.KlasaEkspozycji)) +
-                     L("Odchyłka otulenia") + ": " + G4(R.DeltaC) + " mm");
+    DodajWierszListy(w.BuforListy, Dopelnij40(" " + L(w, "Klasa ekspozycji") + ": " + Ekspozycja(R.KlasaEkspozycji)) +
+                     L(w, "Odchyłka otulenia") + ": " + G4(R.DeltaC) + " mm");
   }
   if (R.Pozar > 0 && R.Pozar <= 6) {
     static const int minuty[6] = {30, 60, 90, 120, 180, 240};
-    DodajWierszListy(Stan().BuforListy, " " + L("Uwzględniono odporność pożarową") + ": " + Int(minuty[R.Pozar - 1]) + " " + L("minut"));
+    DodajWierszListy(w.BuforListy, " " + L(w, "Uwzględniono odporność pożarową") + ": " + Int(minuty[R.Pozar - 1]) +
+                                       " " + L(w, "minut"));
   }
-  const std::string obiekt = R.Obiekt == 0 ? L("Strop") + " " : (R.Obiekt == 1 ? L("Fundament") : L("Strop") + " " + L("jednostronny"));
-  DodajWierszListy(Stan().BuforListy, Dopelnij40(" " + L("Konstrukcja") + ": " + L(R.Konstrukcja == 0 ? "Monolityczna" : "Prefabrykowana")) +
-                   L("Obiekt") + ": " + obiekt);
+  const std::string obiekt = R.Obiekt == 0
+                                 ? L(w, "Strop") + " "
+                                 : (R.Obiekt == 1 ? L(w, "Fundament") : L(w, "Strop") + " " + L(w, "jednostronny"));
+  DodajWierszListy(w.BuforListy, Dopelnij40(" " + L(w, "Konstrukcja") + ": " +
+                                            L(w, R.Konstrukcja == 0 ? "Monolityczna" : "Prefabrykowana")) +
+                                     L(w, "Obiekt") + ": " + obiekt);
   {
     static const char* const k[4] = {"kwarcytowe", "bazaltowe", "wapienne", "piaskowcowe"};
-    std::string kr = " " + L("Kruszywo") + ": ";
-    if (R.RodzajKruszywa >= 1 && R.RodzajKruszywa <= 4) kr += L(k[R.RodzajKruszywa - 1]) + " / ";
+    std::string kr = " " + L(w, "Kruszywo") + ": ";
+    if (R.RodzajKruszywa >= 1 && R.RodzajKruszywa <= 4) kr += L(w, k[R.RodzajKruszywa - 1]) + " / ";
     if (R.Kruszywo <= 4) kr += KruszywoPNB[R.Kruszywo];
-    if (R.Obiekt == 1) kr = Dopelnij40(kr) + L("Posadowienie") + ": " + L(R.Podloze == 0 ? "Gruntowe" : "Betonowe");
-    DodajWierszListy(Stan().BuforListy, kr);
+    if (R.Obiekt == 1)
+      kr = Dopelnij40(kr) + L(w, "Posadowienie") + ": " + L(w, R.Podloze == 0 ? "Gruntowe" : "Betonowe");
+    DodajWierszListy(w.BuforListy, kr);
   }
-  LiniaAlfa(R);
-  DodajWierszListy(Stan().BuforListy, Dopelnij40(LiniaBetonu(R, true)) + L("Wytrzymałość") +
+  LiniaAlfa(w, R);
+  DodajWierszListy(w.BuforListy, Dopelnij40(LiniaBetonu(w, R, true)) + L(w, "Wytrzymałość") +
                    (en ? "   fck : " + F(2, R.Fck) : "   fcd  : " + F(2, R.Fcd)) + " MPa");
-  DodajWierszListy(Stan().BuforListy, Dopelnij40(" " + L("Wsp.sprężystości") + " Ecm: " + F(0, R.Ecm) + " MPa") + L("Wytrzymałość") +
-                   (en ? "   fcd : " + F(2, R.Fcd) : "   fcd* : " + F(2, R.FcdG)) + " MPa");
-  DodajWierszListy(Stan().BuforListy, Dopelnij40(" " + L("Liczba Poisson`a") + "    : " + G4(R.Poisson)) + L("Wytrzymałość") +
-                   (en ? "   fctm:  " + F(2, R.Fctm) : "   fctd :  " + F(2, R.Fctd)) + " MPa");
-  DodajWierszListy(Stan().BuforListy, Dopelnij40(en ? "" : L(" Odchyłka otulenia") + " dc: " + G4(R.DeltaC) + " mm") + L("Wytrzymałość") +
-                   (en ? "   fctk:  " + F(2, 0.7 * R.Fctm) : "   fctd*:  " + F(2, R.FctdG)) + " MPa");
+  DodajWierszListy(w.BuforListy, Dopelnij40(" " + L(w, "Wsp.sprężystości") + " Ecm: " + F(0, R.Ecm) + " MPa") +
+                                     L(w, "Wytrzymałość") +
+                                     (en ? "   fcd : " + F(2, R.Fcd) : "   fcd* : " + F(2, R.FcdG)) + " MPa");
+  DodajWierszListy(w.BuforListy, Dopelnij40(" " + L(w, "Liczba Poisson`a") + "    : " + G4(R.Poisson)) +
+                                     L(w, "Wytrzymałość") +
+                                     (en ? "   fctm:  " + F(2, R.Fctm) : "   fctd :  " + F(2, R.Fctd)) + " MPa");
+  DodajWierszListy(w.BuforListy, Dopelnij40(en ? "" : L(w, " Odchyłka otulenia") + " dc: " + G4(R.DeltaC) + " mm") +
+                                     L(w, "Wytrzymałość") +
+                                     (en ? "   fctk:  " + F(2, 0.7 * R.Fctm) : "   fctd*:  " + F(2, R.FctdG)) + " MPa");
   if (en) {
-    if (R.SkurczX || R.SkurczY) DodajWierszListy(Stan().BuforListy, " ");
-    if (R.SkurczX) DodajWierszListy(Stan().BuforListy, " Wpływ naprężeń od skurczu i/lub temperatury dla kierunku X");
-    if (R.SkurczY) DodajWierszListy(Stan().BuforListy, " Wpływ naprężeń od skurczu i/lub temperatury dla kierunku Y");
-    DodajWierszListy(Stan().BuforListy, " " + L("Wariant obciążeń grawitacyjnych") + ": " + Int(R.SchematGrawitacyjny));
+    if (R.SkurczX || R.SkurczY) DodajWierszListy(w.BuforListy, " ");
+    if (R.SkurczX) DodajWierszListy(w.BuforListy, " Wpływ naprężeń od skurczu i/lub temperatury dla kierunku X");
+    if (R.SkurczY) DodajWierszListy(w.BuforListy, " Wpływ naprężeń od skurczu i/lub temperatury dla kierunku Y");
+    DodajWierszListy(w.BuforListy, " " + L(w, "Wariant obciążeń grawitacyjnych") + ": " + Int(R.SchematGrawitacyjny));
   }
-  if (R.Wymuszenie) DodajWierszListy(Stan().BuforListy, std::string(40, ' ') + L("Wytrzymałość") + " fct,eff:  " + F(2, R.FctEff) + " MPa");
-  DodajWierszListy(Stan().BuforListy, " ");
+  if (R.Wymuszenie)
+    DodajWierszListy(w.BuforListy,
+                     std::string(40, ' ') + L(w, "Wytrzymałość") + " fct,eff:  " + F(2, R.FctEff) + " MPa");
+  DodajWierszListy(w.BuforListy, " ");
   if (R.MetodaMomentow == 0) {
-    DodajWierszListy(Stan().BuforListy, " " + L("Metoda standardowa"));
-    DodajWierszListy(Stan().BuforListy, "   " + L("Moment skręcający uwzględniono wektorowo"));
+    DodajWierszListy(w.BuforListy, " " + L(w, "Metoda standardowa"));
+    DodajWierszListy(w.BuforListy, "   " + L(w, "Moment skręcający uwzględniono wektorowo"));
   } else if (R.MetodaMomentow == 1) {
-    DodajWierszListy(Stan().BuforListy, " Metoda sandwiczowa");
-    DodajWierszListy(Stan().BuforListy, "   " + L("Moment skręcający uwzględniono") + " wg ENV-1992-1-1:1991");
+    DodajWierszListy(w.BuforListy, " Metoda sandwiczowa");
+    DodajWierszListy(w.BuforListy, "   " + L(w, "Moment skręcający uwzględniono") + " wg ENV-1992-1-1:1991");
   } else {
-    DodajWierszListy(Stan().BuforListy, "   " + L("Moment skręcający uwzględniono") + " wg ENV-1992-1-1:1991 mod z wykładnikiem: " +
-                     Int(M.Wykladnik));
+    DodajWierszListy(w.BuforListy, "   " + L(w, "Moment skręcający uwzględniono") +
+                                       " wg ENV-1992-1-1:1991 mod z wykładnikiem: " + Int(M.Wykladnik));
   }
-  DodajWierszListy(Stan().BuforListy, " ");
-  DodajWierszListy(Stan().BuforListy, " " + L("Grubość") + "   " + L("Moment graniczny"));
-  if (s.GrubosciElementow.empty()) PrzebudujGrubosciElementow();
+  DodajWierszListy(w.BuforListy, " ");
+  DodajWierszListy(w.BuforListy, " " + L(w, "Grubość") + "   " + L(w, "Moment graniczny"));
+  if (s.GrubosciElementow.empty()) PrzebudujGrubosciElementow(w);
   bool pierwsza = true;
   for (const auto& g : s.GrubosciElementow) {
     const double h = g[0];
@@ -384,21 +411,20 @@ void NaglowekZbrojeniaPlyty(const TZbrojenieObszaru& R, const std::string&, cons
     std::string t = " " + G4(h) + " m     " + G4(m) + " kNm/m";
     if (pierwsza && h > 0) t += " (" + G4(6 * m / (h * h) / 1000) + " MPa)";
     pierwsza = false;
-    DodajWierszListy(Stan().BuforListy, t);
+    DodajWierszListy(w.BuforListy, t);
   }
-  DodajWierszListy(Stan().BuforListy, " ");
+  DodajWierszListy(w.BuforListy, " ");
   if (M.BezMinimum == 0) {
-    DodajWierszListy(Stan().BuforListy, " " + L("Przy liczeniu zbrojenia minimalnego uwzględniono"));
-    DodajWierszListy(Stan().BuforListy, std::string(24, ' ') + L("nośność przekroju betonowego"));
-    DodajWierszListy(Stan().BuforListy, " ");
+    DodajWierszListy(w.BuforListy, " " + L(w, "Przy liczeniu zbrojenia minimalnego uwzględniono"));
+    DodajWierszListy(w.BuforListy, std::string(24, ' ') + L(w, "nośność przekroju betonowego"));
+    DodajWierszListy(w.BuforListy, " ");
   }
   s.TlumaczOpisy = false;
 }
 
 // The plan area of every element: signed in the plan for walls and plates,
 // in the element's own plane for shells.
-std::vector<double> PolaElementow() {
-  const Wyniki& w = Stan();
+std::vector<double> PolaElementow(Wyniki& w) {
   std::vector<double> pola(w.ElementyPlaskie.size(), 0.0);
   auto wezel = [&](std::int32_t n) {
     return n >= 1 && n <= static_cast<std::int32_t>(w.WspolrzedneWezlow.size()) ? w.WspolrzedneWezlow[n - 1] : Punkt3{};
@@ -435,14 +461,13 @@ std::vector<double> PolaElementow() {
 
 }  // namespace
 
-void ListaZbrojenia(std::uint8_t miejsce) {
-  Wyniki& w = Stan();
+void ListaZbrojenia(Wyniki& w, std::uint8_t miejsce) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Żelbet/Lista");
   s.TrybListyZelbetu = true;
   w.BuforListy.Linie.clear();
   Lista l;
-  l.en = NormaENZelbetu();
+  l.en = NormaENZelbetu(w);
 
   // 2. Thicknesses of the groups.
   std::vector<TGrubosc> gru;
@@ -452,7 +477,7 @@ void ListaZbrojenia(std::uint8_t miejsce) {
     return gru[g - 1].h > 0 ? gru[g - 1].h : gru[g - 1].C;
   };
   // 3, 4. Element areas, the listed area and the concrete.
-  const std::vector<double> pola = PolaElementow();
+  const std::vector<double> pola = PolaElementow(w);
   for (std::size_t e = 0; e < pola.size(); ++e) {
     const std::uint8_t p = e < s.ZbrojenieWPunktach.size() ? s.ZbrojenieWPunktach[e].Miejsce : 0;
     if (miejsce != 0 && p != miejsce) continue;
@@ -460,7 +485,7 @@ void ListaZbrojenia(std::uint8_t miejsce) {
     l.V += pola[e] * grubosc(w.ElementyPlaskie[e].Grubosc);
   }
 
-  const std::vector<TZbrojenieObszaru> zestawy = CzytajZestawy();
+  const std::vector<TZbrojenieObszaru> zestawy = CzytajZestawy(w);
   const std::size_t od = miejsce == 0 ? 1 : miejsce, doo = miejsce == 0 ? zestawy.size() : miejsce;
   const TypModeluZadania typ = w.TypModelu();
   auto czytaj104 = [&](const char* ext) {
@@ -470,37 +495,37 @@ void ListaZbrojenia(std::uint8_t miejsce) {
   };
   if (typ == TypModeluZadania::Tarcza) {
     if (l.en) {
-      DodajWierszListy(Stan().BuforListy, " " + L("Zbrojenie tarczy obliczono") + " wg: PN-EN 1992-1-1:2008");
+      DodajWierszListy(w.BuforListy, " " + L(w, "Zbrojenie tarczy obliczono") + " wg: PN-EN 1992-1-1:2008");
     } else {
-      DodajWierszListy(Stan().BuforListy, " " + L("Zbrojenie tarczy obliczono") + " wg: EuroCode 2-02");
-      DodajWierszListy(Stan().BuforListy, " " + L("Dane materiałowe") + "    wg: PN-B-03264:2002");
+      DodajWierszListy(w.BuforListy, " " + L(w, "Zbrojenie tarczy obliczono") + " wg: EuroCode 2-02");
+      DodajWierszListy(w.BuforListy, " " + L(w, "Dane materiałowe") + "    wg: PN-B-03264:2002");
     }
     const std::vector<TZbrojeniePlyty> zbt = czytaj104("ZBT");
     for (std::size_t k = od; k <= doo && k <= zestawy.size(); ++k) {
       l.R = zestawy[k - 1];
       l.Kier1 = "X", l.Kier2 = "Y";
-      NaglowekZbrojeniaTarczy(l.R, l.Kier1, l.Kier2);
+      NaglowekZbrojeniaTarczy(w, l.R, l.Kier1, l.Kier2);
       l.Zeruj();
       for (std::size_t e = 0; e < zbt.size() && e < pola.size(); ++e)
-        if (zbt[e].Miejsce == k) SumujStalPunktu(l, zbt[e], 2, pola[e]);
-      ListaStaliTarczy(l);
+        if (zbt[e].Miejsce == k) SumujStalPunktu(w, l, zbt[e], 2, pola[e]);
+      ListaStaliTarczy(w, l);
       l.Dodaj(l.Suma, 2);
     }
   } else if (typ == TypModeluZadania::Plyta) {
     s.BrakujaceOpisy.clear();
     s.TlumaczOpisy = true;
-    DodajWierszListy(Stan().BuforListy, " " + L("Zbrojenie obliczono wg") +
+    DodajWierszListy(w.BuforListy, " " + L(w, "Zbrojenie obliczono wg") +
                      (l.en ? ": PN-EN 1992-1-1:2008" : ": PN-B-03264:2002 (algorytm: 6.3)"));
     const std::vector<TZbrojeniePlyty> zbp = czytaj104("ZBP");
     for (std::size_t k = od; k <= doo && k <= zestawy.size(); ++k) {
       l.R = zestawy[k - 1];
       l.Kier1 = l.R.Biegunowe == 0 ? "X" : "R";
       l.Kier2 = l.R.Biegunowe == 0 ? "Y" : "O";
-      NaglowekZbrojeniaPlyty(l.R, l.Kier1, l.Kier2);
+      NaglowekZbrojeniaPlyty(w, l.R, l.Kier1, l.Kier2);
       l.Zeruj();
       for (std::size_t e = 0; e < zbp.size() && e < pola.size(); ++e)
-        if (zbp[e].Miejsce == k) SumujStalPunktu(l, zbp[e], 4, pola[e]);
-      ListaStaliPlyty(l, false);
+        if (zbp[e].Miejsce == k) SumujStalPunktu(w, l, zbp[e], 4, pola[e]);
+      ListaStaliPlyty(w, l, false);
       l.Dodaj(l.Suma, 4);
     }
   } else if (typ == TypModeluZadania::Powloka) {
@@ -512,25 +537,25 @@ void ListaZbrojenia(std::uint8_t miejsce) {
       static const char* const k2[4] = {"Y", "O", "Z", "T"};
       const int b = l.R.Biegunowe <= 3 ? l.R.Biegunowe : 0;
       l.Kier1 = k1[b], l.Kier2 = k2[b];
-      DodajWierszListy(Stan().BuforListy, " " + L("Zbrojenie na zginanie obliczono") +
+      DodajWierszListy(w.BuforListy, " " + L(w, "Zbrojenie na zginanie obliczono") +
                        (l.en ? " wg: PN-EN 1992-1-1:2008" : " wg: PN-B-03264:2002 (algorytm: 6.3)"));
-      NaglowekZbrojeniaPlyty(l.R, l.Kier1, l.Kier2);
+      NaglowekZbrojeniaPlyty(w, l.R, l.Kier1, l.Kier2);
       l.Zeruj();
       for (std::size_t e = 0; e < zb3.size() && e < pola.size(); ++e)
-        if (zb3[e].Miejsce == k) SumujStalPunktu(l, RekordStanuPowloki(zb3[e], true), 4, pola[e]);
-      ListaStaliPlyty(l, true);
+        if (zb3[e].Miejsce == k) SumujStalPunktu(w, l, RekordStanuPowloki(zb3[e], true), 4, pola[e]);
+      ListaStaliPlyty(w, l, true);
       l.Dodaj(l.SumaZginanie, 4);
       if (l.en) {
-        DodajWierszListy(Stan().BuforListy, " " + L("Zbrojenie tarczowe obliczono") + " wg: PN-EN 1992-1-1:2008");
+        DodajWierszListy(w.BuforListy, " " + L(w, "Zbrojenie tarczowe obliczono") + " wg: PN-EN 1992-1-1:2008");
       } else {
-        DodajWierszListy(Stan().BuforListy, " " + L("Zbrojenie tarczowe obliczono") + " wg: EuroCode 2-02");
-        DodajWierszListy(Stan().BuforListy, " " + L("Dane materiałowe") + "    wg: PN-B-03264:2002");
+        DodajWierszListy(w.BuforListy, " " + L(w, "Zbrojenie tarczowe obliczono") + " wg: EuroCode 2-02");
+        DodajWierszListy(w.BuforListy, " " + L(w, "Dane materiałowe") + "    wg: PN-B-03264:2002");
       }
-      NaglowekZbrojeniaTarczy(l.R, l.Kier1, l.Kier2);
+      NaglowekZbrojeniaTarczy(w, l.R, l.Kier1, l.Kier2);
       l.Zeruj();
       for (std::size_t e = 0; e < zb3.size() && e < pola.size(); ++e)
-        if (zb3[e].Miejsce == k) SumujStalPunktu(l, RekordStanuPowloki(zb3[e], false), 2, pola[e]);
-      ListaStaliTarczy(l);
+        if (zb3[e].Miejsce == k) SumujStalPunktu(w, l, RekordStanuPowloki(zb3[e], false), 2, pola[e]);
+      ListaStaliTarczy(w, l);
       l.Dodaj(l.SumaTarcza, 2);
     }
   }
@@ -538,34 +563,40 @@ void ListaZbrojenia(std::uint8_t miejsce) {
   // 9. The areas and the concrete.
   if (typ == TypModeluZadania::Plyta) s.TlumaczOpisy = true;
   auto procent = [&](double a) { return l.Atot > 0 ? F(0, 100 * a / l.Atot) : std::string("0"); };
-  DodajWierszListy(Stan().BuforListy, " " + L("Całkowite pole powierzchni") + ": " + F(1, l.Atot) + " m2");
-  DodajWierszListy(Stan().BuforListy, " " + L("Pole zazbrojone") + ": " + F(1, l.Areinf) + " m2 (" + procent(l.Areinf) + "%)");
-  DodajWierszListy(Stan().BuforListy, " " + L("Pole zbrojenia niezbędnego") + ": " + F(1, l.Areq) + " m2 (" + procent(l.Areq) + "%)");
+  DodajWierszListy(w.BuforListy, " " + L(w, "Całkowite pole powierzchni") + ": " + F(1, l.Atot) + " m2");
+  DodajWierszListy(w.BuforListy,
+                   " " + L(w, "Pole zazbrojone") + ": " + F(1, l.Areinf) + " m2 (" + procent(l.Areinf) + "%)");
+  DodajWierszListy(w.BuforListy,
+                   " " + L(w, "Pole zbrojenia niezbędnego") + ": " + F(1, l.Areq) + " m2 (" + procent(l.Areq) + "%)");
   if (l.Aprov > 0)
-    DodajWierszListy(Stan().BuforListy, " " + L("Pole zbrojenia zadanego") + "   : " + F(1, l.Aprov) + " m2 (" + procent(l.Aprov) + "%)");
-  DodajWierszListy(Stan().BuforListy, " ");
-  DodajWierszListy(Stan().BuforListy, " " + L("Beton (Objętość/Masa)") + ": " + F(2, l.V) + " m3 / " + F(1, 2.5 * l.V) + " t");
+    DodajWierszListy(w.BuforListy, " " + L(w, "Pole zbrojenia zadanego") + "   : " + F(1, l.Aprov) + " m2 (" +
+                                       procent(l.Aprov) + "%)");
+  DodajWierszListy(w.BuforListy, " ");
+  DodajWierszListy(w.BuforListy,
+                   " " + L(w, "Beton (Objętość/Masa)") + ": " + F(2, l.V) + " m3 / " + F(1, 2.5 * l.V) + " t");
   auto masy = [&](const std::array<double, 4>& t) {
-    return F(0, t[0]) + "kg/" + F(0, t[1]) + "kg/" + F(0, t[2]) + "kg    " + L("Niezbędne/Zadane/Dodane");
+    return F(0, t[0]) + "kg/" + F(0, t[1]) + "kg/" + F(0, t[2]) + "kg    " + L(w, "Niezbędne/Zadane/Dodane");
   };
   if (typ == TypModeluZadania::Powloka) {
-    DodajWierszListy(Stan().BuforListy, " " + L("Stan zgięciowy - masa stali") + " : " + masy(l.SumaZginanie));
-    DodajWierszListy(Stan().BuforListy, " " + L("Masa potrzebnej stali") + " : " + F(0, l.SumaZginanie[3]) + "kg");
-    Zestawienie(l, true);
-    DodajWierszListy(Stan().BuforListy, " " + L("Stan tarczowy  - masa stali") + " : " + masy(l.SumaTarcza));
-    DodajWierszListy(Stan().BuforListy, " " + L("Masa potrzebnej stali") + " : " + F(0, l.SumaTarcza[3]) + "kg");
-    DodajWierszListy(Stan().BuforListy, " ");
+    DodajWierszListy(w.BuforListy, " " + L(w, "Stan zgięciowy - masa stali") + " : " + masy(l.SumaZginanie));
+    DodajWierszListy(w.BuforListy, " " + L(w, "Masa potrzebnej stali") + " : " + F(0, l.SumaZginanie[3]) + "kg");
+    Zestawienie(w, l, true);
+    DodajWierszListy(w.BuforListy, " " + L(w, "Stan tarczowy  - masa stali") + " : " + masy(l.SumaTarcza));
+    DodajWierszListy(w.BuforListy, " " + L(w, "Masa potrzebnej stali") + " : " + F(0, l.SumaTarcza[3]) + "kg");
+    DodajWierszListy(w.BuforListy, " ");
     const double razem = l.SumaZginanie[3] + l.SumaTarcza[3];
-    if (razem > 0 && l.V > 0) DodajWierszListy(Stan().BuforListy, " " + L("Masa stali w m^3 betonu") + " : " + F(0, razem / l.V) + " kg/m^3");
-    Zestawienie(l, false);
+    if (razem > 0 && l.V > 0)
+      DodajWierszListy(w.BuforListy, " " + L(w, "Masa stali w m^3 betonu") + " : " + F(0, razem / l.V) + " kg/m^3");
+    Zestawienie(w, l, false);
   } else {
-    DodajWierszListy(Stan().BuforListy, " " + L("Masa stali") + " : " + masy(l.Suma));
-    DodajWierszListy(Stan().BuforListy, " " + L("Masa potrzebnej stali") + " : " + F(0, l.Suma[3]) + "kg");
-    if (l.Suma[3] > 0 && l.V > 0) DodajWierszListy(Stan().BuforListy, " " + L("Masa stali w m^3 betonu") + " : " + F(0, l.Suma[3] / l.V) + " kg/m^3");
-    Zestawienie(l, typ != TypModeluZadania::Tarcza);
+    DodajWierszListy(w.BuforListy, " " + L(w, "Masa stali") + " : " + masy(l.Suma));
+    DodajWierszListy(w.BuforListy, " " + L(w, "Masa potrzebnej stali") + " : " + F(0, l.Suma[3]) + "kg");
+    if (l.Suma[3] > 0 && l.V > 0)
+      DodajWierszListy(w.BuforListy, " " + L(w, "Masa stali w m^3 betonu") + " : " + F(0, l.Suma[3] / l.V) + " kg/m^3");
+    Zestawienie(w, l, typ != TypModeluZadania::Tarcza);
   }
-  DodajWierszListy(Stan().BuforListy, " " + L("UWAGA - podane masy stali nie obejmują zakotwień prętów"));
-  DodajWierszListy(Stan().BuforListy, " " + kRowne);
+  DodajWierszListy(w.BuforListy, " " + L(w, "UWAGA - podane masy stali nie obejmują zakotwień prętów"));
+  DodajWierszListy(w.BuforListy, " " + kRowne);
   s.TlumaczOpisy = false;
   if (s.Okno.Odswiez) s.Okno.Odswiez();
   if (s.Okno.PokazZestawienie) s.Okno.PokazZestawienie();
@@ -573,7 +604,7 @@ void ListaZbrojenia(std::uint8_t miejsce) {
     if (Komunikat("PYTANIE", "Liczba brakujących opisów: " + Int(static_cast<long long>(s.BrakujaceOpisy.size())),
                   "Pokazać listę?", "Tak", "Nie")) {
       w.BuforListy.Linie.clear();
-      for (const std::string& t : s.BrakujaceOpisy) DodajWierszListy(Stan().BuforListy, " " + t);
+      for (const std::string& t : s.BrakujaceOpisy) DodajWierszListy(w.BuforListy, " " + t);
       if (s.Okno.PokazZestawienie) s.Okno.PokazZestawienie();
     }
     s.BrakujaceOpisy.clear();

@@ -8,8 +8,10 @@
 
 namespace qd6::wyniki {
 
+struct Wyniki;
+
 // The list of design place `miejsce` (1 .. number of sets), or of every
 // place for 0, into the report list; shown by the list window.
-void ListaZbrojenia(std::uint8_t miejsce);
+void ListaZbrojenia(Wyniki& w, std::uint8_t miejsce);
 
 }  // namespace qd6::wyniki

@@ -22,18 +22,18 @@ void ZbrojPlyte(Wyniki& w);
 // four reals of an entry kept) and the load-history table sized with the
 // mean thickness of each group: of its two design thicknesses, or with
 // `sredniaRekordu` (walls and shells) of the first two reals of its record.
-void PrzebudujGrubosciElementow(bool sredniaRekordu = false);
+void PrzebudujGrubosciElementow(Wyniki& w, bool sredniaRekordu = false);
 // The thickness entry of element j: its group's entry, with the centroid
 // eccentricity of a beam strip in reals 3 and 4.
-TWpisGrubosci WpisGrubosciElementu(std::int32_t j);
+TWpisGrubosci WpisGrubosciElementu(Wyniki& w, std::int32_t j);
 // The bending stresses of variant `wariant` at the bottom faces
 // (GrawitacyjneNaprezenia: -6 M / h² of Mx, My in the bar axes, MPa), each
 // by the thickness of its direction, or with `pierwszaGrubosc` all three
 // (Mxy too) by the first thickness of the element's entry.
-void NaprezeniaGrawitacyjne(std::int32_t wariant, bool pierwszaGrubosc = false);
+void NaprezeniaGrawitacyjne(Wyniki& w, std::int32_t wariant, bool pierwszaGrubosc = false);
 // The centroid eccentricity (m) of the T-section of an element of a beam
 // strip; 0 for any other element.
-double GruboscZmiennaElementu(std::int32_t j);
+double GruboscZmiennaElementu(Wyniki& w, std::int32_t j);
 
 // ---- walls ----
 
@@ -49,14 +49,14 @@ TSilyTarczy SilyZbrojeniaTarczyPNB(double sx, double sy, double txy, double ni, 
 TSilyTarczy SilyZbrojeniaTarczyEN(double sx, double sy, double txy, double ni, double fcd);
 // The area (mm²/m) of direction 1 (X) or 2 (Y) for the tension F (MPa) in
 // a wall of thickness h (m).
-double PoleZbrojeniaTarczy(int kierunek, const TZbrojeniePlyty& R, double maksRozstaw, double minPole,
+double PoleZbrojeniaTarczy(Wyniki& w, int kierunek, const TZbrojeniePlyty& R, double maksRozstaw, double minPole,
                            double procentBetonu, double procentMin, double h, double F);
 // Designs one stress triple into the wall record, keeping maxima.
-void ZbrojenieTarczyDlaSil(TZbrojeniePlyty& R, double sx, double sy, double txy, double h, double ni);
+void ZbrojenieTarczyDlaSil(Wyniki& w, TZbrojeniePlyty& R, double sx, double sy, double txy, double h, double ni);
 // ν = 0.6 (1 - fck/250) of the current set.
-double WspolczynnikNi();
+double WspolczynnikNi(Wyniki& w);
 // The wall run (model type 8).
-void ZbrojTarcze();
+void ZbrojTarcze(Wyniki& w);
 
 // ---- shells ----
 
@@ -72,16 +72,16 @@ TZbrojeniePlyty RekordStanuPowloki(const TZbrojeniePowloki& r, bool zginanie);
 // The layer flags of the elements shown (of the current place, of every
 // place when NrMiejsca is 0): required, provided and overloaded
 // reinforcement, and the painter flags.
-void UstawFlagiWarstwZbrojenia();
+void UstawFlagiWarstwZbrojenia(Wyniki& w);
 // The code of the shown layer: plate and bending state 1 dX .. 4 gY, wall
 // and membrane state 5 X, 6 Y, 1 when none is ticked.
-int WybranaWarstwaZbrojenia();
+int WybranaWarstwaZbrojenia(Wyniki& w);
 
 // ---- shear ----
 
 // Whether plate element i (thickness h, m) needs shear reinforcement in
 // the direction chosen (TarczaX ticked: X, else Y); VEd receives the
 // governing transverse force (kN/m).
-bool WymagaZbrojeniaNaScinanie(std::int32_t i, double h, double& VEd);
+bool WymagaZbrojeniaNaScinanie(Wyniki& w, std::int32_t i, double h, double& VEd);
 
 }  // namespace qd6::wyniki

@@ -20,8 +20,7 @@
 
 namespace qd6::wyniki {
 
-void PrzebudujGrubosciElementow(bool sredniaRekordu) {
-  Wyniki& w = Stan();
+void PrzebudujGrubosciElementow(Wyniki& w, bool sredniaRekordu) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   std::vector<TGrubosc> gru;
   CzytajPlik(w.Plik("GRU", sizeof(TGrubosc)), gru);
@@ -47,8 +46,7 @@ void PrzebudujGrubosciElementow(bool sredniaRekordu) {
           sredniaRekordu ? (gru[g].h + gru[g].T) / 2 : (s.GrubosciElementow[g][0] + s.GrubosciElementow[g][1]) / 2;
 }
 
-double GruboscZmiennaElementu(std::int32_t j) {
-  const Wyniki& w = Stan();
+double GruboscZmiennaElementu(Wyniki& w, std::int32_t j) {
   const TStanZelbetuPlyt& s = w.ZelbetPlyt;
   if (j < 1 || j > static_cast<std::int32_t>(w.ElementyPlaskie.size())) return 0;
   const TElementPlaski& e = w.ElementyPlaskie[j - 1];
@@ -78,15 +76,14 @@ double GruboscZmiennaElementu(std::int32_t j) {
   return e0;
 }
 
-TWpisGrubosci WpisGrubosciElementu(std::int32_t j) {
-  const Wyniki& w = Stan();
+TWpisGrubosci WpisGrubosciElementu(Wyniki& w, std::int32_t j) {
   const TStanZelbetuPlyt& s = w.ZelbetPlyt;
   TWpisGrubosci G{};
   if (j < 1 || j > static_cast<std::int32_t>(w.ElementyPlaskie.size())) return G;
   const TElementPlaski& e = w.ElementyPlaskie[j - 1];
   if (e.Grubosc >= 1 && e.Grubosc <= s.GrubosciElementow.size()) G = s.GrubosciElementow[e.Grubosc - 1];
   if (e.SzerokoscPolki != 0 && e.SzerokoscBelki != 0) {
-    G[2] = G[3] = GruboscZmiennaElementu(j);
+    G[2] = G[3] = GruboscZmiennaElementu(w, j);
     G[4] = G[5] = 0;
   }
   return G;
@@ -95,9 +92,9 @@ TWpisGrubosci WpisGrubosciElementu(std::int32_t j) {
 namespace {
 
 // Strengths of a set that lacks them, by the code of the task.
-void UzupelnijWytrzymalosci(TZbrojenieObszaru& z) {
-  const TStanZelbetuPlyt& s = Stan().ZelbetPlyt;
-  if (NormaENZelbetu())
+void UzupelnijWytrzymalosci(Wyniki& w, TZbrojenieObszaru& z) {
+  const TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  if (NormaENZelbetu(w))
     WytrzymalosciEN(z, TekstNaLiczbe(EtykietaKlasyBetonu(true, z.Beton)));
   else
     WytrzymalosciPNB(z, z.Beton >= 1 && z.Beton < KlasaInnegoBetonu(s.MaterialBetonEN) ? TekstNaLiczbe(EtykietaKlasyBetonu(false, z.Beton)) : z.WytrzKlasy,
@@ -106,8 +103,7 @@ void UzupelnijWytrzymalosci(TZbrojenieObszaru& z) {
 
 }  // namespace
 
-void NaprezeniaGrawitacyjne(std::int32_t wariant, bool pierwszaGrubosc) {
-  Wyniki& w = Stan();
+void NaprezeniaGrawitacyjne(Wyniki& w, std::int32_t wariant, bool pierwszaGrubosc) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   const double u = -s.AktualneDaneZelb.KatZbrojenia * M_PI / 180;
   s.GrawitacyjneNaprezenia.resize(static_cast<std::size_t>(std::max(0, w.LiczbaPlaskich())), {0, 0, 0});
@@ -116,7 +112,7 @@ void NaprezeniaGrawitacyjne(std::int32_t wariant, bool pierwszaGrubosc) {
     if (!CzytajWynikPlaskiego(w, wariant, j, r)) return;
     double Mx = r.Momenty[0], My = r.Momenty[1], Mxy = r.Momenty[2];
     ObrocMomenty(u, Mx, My, Mxy);
-    const TWpisGrubosci G = WpisGrubosciElementu(j);
+    const TWpisGrubosci G = WpisGrubosciElementu(w, j);
     const double hX = G[0], hY = pierwszaGrubosc ? G[0] : G[1];
     auto& n = s.GrawitacyjneNaprezenia[j - 1];
     n[0] = hX > 0 ? -6 * Mx / (hX * hX * 1000) : 0;
@@ -146,7 +142,7 @@ void PrzygotujRekordyPunktow(Wyniki& w, bool en, bool wyjatkowe) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   const TZbrojenieObszaru& z = s.AktualneDaneZelb;
   const std::int32_t E = w.LiczbaPlaskich();
-  PrzebudujGrubosciElementow();
+  PrzebudujGrubosciElementow(w);
   for (int k = 0; k < 4; ++k) s.GraniceXi[k] = KsiGraniczne(en, z.Stal[k]);
   if (s.ZbrojenieWPunktach.empty()) {
     s.ZbrojenieWPunktach.assign(static_cast<std::size_t>(E), TZbrojeniePlyty{});
@@ -161,7 +157,7 @@ void PrzygotujRekordyPunktow(Wyniki& w, bool en, bool wyjatkowe) {
   int zMiejscem = 0;
   for (std::int32_t j = 1; j <= E; ++j)
     if (ElementPlaskiWidoczny(w, j) && s.ZbrojenieWPunktach[j - 1].Miejsce != 0) ++zMiejscem;
-  if (PrzeliczZbrojenie() && zMiejscem > 0)
+  if (PrzeliczZbrojenie(w) && zMiejscem > 0)
     for (std::int32_t j = 1; j <= E; ++j)
       if (s.ZbrojenieWPunktach[j - 1].Miejsce == 0 && j <= static_cast<std::int32_t>(w.WidocznePlaskie.size()))
         w.WidocznePlaskie[j - 1] = 0;
@@ -174,14 +170,14 @@ void PrzygotujRekordyPunktow(Wyniki& w, bool en, bool wyjatkowe) {
 // the places' sets. Whether the set file is there.
 bool PrzygotujPlikZestawow(Wyniki& w) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
-  const bool saZestawy = PlikZestawow().Istnieje();
-  if (saZestawy && LiczbaZestawow() == 0) {
-    UsunPlik(PlikZestawow());
+  const bool saZestawy = PlikZestawow(w).Istnieje();
+  if (saZestawy && LiczbaZestawow(w) == 0) {
+    UsunPlik(PlikZestawow(w));
     PrzypiszPierwszeMiejsce(w);
   } else if (saZestawy) {
     std::vector<std::uint8_t> miejsca;
     for (const TZbrojeniePlyty& r : s.ZbrojenieWPunktach) miejsca.push_back(r.Miejsce);
-    WypelnijBetonyHistorii(miejsca);
+    WypelnijBetonyHistorii(w, miejsca);
   }
   return saZestawy;
 }
@@ -191,10 +187,11 @@ bool PrzygotujPlikZestawow(Wyniki& w) {
 bool HistoriaRysZgodna(Wyniki& w) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   if (!w.Plik("RYP", sizeof(TRysaPlyty)).Istnieje()) return true;
-  CzytajRysyMiejsca("RYP", 1);
+  CzytajRysyMiejsca(w, "RYP", 1);
   const std::int32_t G = s.LiczbaGrubosciHistorii, m = s.MaterialBiezacy;
   for (std::int32_t g = 1; g <= G && m >= 1 && m <= s.LiczbaMaterialowHistorii; ++g)
-    if (s.DaneHistoriiObciazen[static_cast<std::size_t>((m - 1) * G + (g - 1))][2] > 0 && !HistoriaObciazenRysy(m, g)) {
+    if (s.DaneHistoriiObciazen[static_cast<std::size_t>((m - 1) * G + (g - 1))][2] > 0 &&
+        !HistoriaObciazenRysy(w, m, g)) {
       UsunPlik(w.Plik("RYP", sizeof(TRysaPlyty)));
       return false;
     }
@@ -211,7 +208,7 @@ void PrzygotujNaprezenia(Wyniki& w, bool en) {
   s.GrawitacyjneNaprezenia.assign(static_cast<std::size_t>(E), {0, 0, 0});
   bool sip = false;
   if (en && w.Plik("SIP", sizeof(TNaprezeniaPlyty)).Istnieje() && (z.SkurczX || z.SkurczY || z.RysaGora || z.RysaDol)) {
-    CzytajNaprezeniaWOsi();
+    CzytajNaprezeniaWOsi(w);
     sip = true;
   }
   if (!en && z.RysaGora) {
@@ -226,9 +223,9 @@ void PrzygotujNaprezenia(Wyniki& w, bool en) {
     if (grawitacja == 0)
       Komunikat("UWAGA", "Brak obciążeń ciężarem własnym");
     else
-      NaprezeniaGrawitacyjne(grawitacja);
+      NaprezeniaGrawitacyjne(w, grawitacja);
   } else if (en && sip && z.SchematGrawitacyjny != 0 && z.SchematGrawitacyjny != w.NaglowekZadania.WariantFundamentu) {
-    NaprezeniaGrawitacyjne(z.SchematGrawitacyjny);
+    NaprezeniaGrawitacyjne(w, z.SchematGrawitacyjny);
   }
 }
 
@@ -239,19 +236,20 @@ enum class StanZestawow { Gotowe, PrzyjetoStal, Przerwij };
 StanZestawow UzupelnijZestawy(Wyniki& w, bool en) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   TZbrojenieObszaru& z = s.AktualneDaneZelb;
-  std::vector<TZbrojenieObszaru> zestawy = CzytajZestawy();
+  std::vector<TZbrojenieObszaru> zestawy = CzytajZestawy(w);
   for (std::size_t i = 0; i < zestawy.size(); ++i) {
     TZbrojenieObszaru& r = zestawy[i];
     if (r.Ecm != 0) continue;
     if (r.Beton == 0 && i > 0) r.Beton = zestawy[i - 1].Beton;
-    UzupelnijWytrzymalosci(r);
+    UzupelnijWytrzymalosci(w, r);
   }
   if (zestawy[0].Ecm == 0) {
     Komunikat("UWAGA", "Usuń zupełnie zbrojenie", "i zadaj na nowo");
     return StanZestawow::Przerwij;
   }
-  ZapisUdany(PlikZestawow(), PlikZestawow().ZapiszWszystkie(zestawy));
-  z = zestawy[static_cast<std::size_t>(std::clamp<std::int32_t>(s.NrMiejsca, 1, static_cast<std::int32_t>(zestawy.size())) - 1)];
+  ZapisUdany(PlikZestawow(w), PlikZestawow(w).ZapiszWszystkie(zestawy));
+  z = zestawy[static_cast<std::size_t>(
+      std::clamp<std::int32_t>(s.NrMiejsca, 1, static_cast<std::int32_t>(zestawy.size())) - 1)];
   StanZestawow stan = StanZestawow::Gotowe;
   if (std::find(z.Stal, z.Stal + 4, 0) != z.Stal + 4) {
     for (int k = 0; k < 4; ++k) {
@@ -259,11 +257,11 @@ StanZestawow UzupelnijZestawy(Wyniki& w, bool en) {
       z.NazwaStali[k].Ustaw("500");
       z.Fyd[k] = en ? 435 : 420;
     }
-    ZapiszZestaw(std::max(1, s.NrMiejsca), z);
+    ZapiszZestaw(w, std::max(1, s.NrMiejsca), z);
     stan = StanZestawow::PrzyjetoStal;
   }
   for (int k = 0; k < 4; ++k) s.GraniceXi[k] = KsiGraniczne(en, z.Stal[k]);
-  UstawObwiedniePoZestawie(z, true);
+  UstawObwiedniePoZestawie(w, z, true);
   return stan;
 }
 
@@ -289,19 +287,19 @@ bool ZbrojElementy(Wyniki& w, bool wyjatkowe, PrzebiegZbrojenia& p) {
     if (!ElementPlaskiWidoczny(w, j)) continue;
     TZbrojeniePlyty& zap = s.ZbrojenieWPunktach[j - 1];
     std::int32_t miejsce = 0;
-    if (PrzeliczZbrojenie() && !s.BiezaceMiejsca.empty()) {
+    if (PrzeliczZbrojenie(w) && !s.BiezaceMiejsca.empty()) {
       R = TZbrojeniePlyty{};
       miejsce = wyjatkowe ? zap.Miejsce : s.BiezaceMiejsca.front();
-      if (miejsce != przeczytane && CzytajZestaw(miejsce, z)) przeczytane = miejsce;
+      if (miejsce != przeczytane && CzytajZestaw(w, miejsce, z)) przeczytane = miejsce;
       if (s.ZachowajDanePunktow)
         for (int k = 0; k < 4; ++k) R.Srednice[k] = zap.Srednice[k], R.Otuliny[k] = zap.Otuliny[k];
       else
         UstawPretyZestawu(R, z, 4);
-      if (z.FctdG == 0) UzupelnijWytrzymalosci(z);
+      if (z.FctdG == 0) UzupelnijWytrzymalosci(w, z);
       if ((z.RysaGora || z.RysaDol) && !w.Plik("RYP", sizeof(TRysaPlyty)).Istnieje()) z.RysaGora = z.RysaDol = 0;
     } else {
       miejsce = !s.BiezaceMiejsca.empty() ? s.BiezaceMiejsca.front() : (zap.Miejsce != 0 ? zap.Miejsce : 1);
-      if (miejsce != przeczytane && CzytajZestaw(miejsce, z)) przeczytane = miejsce;
+      if (miejsce != przeczytane && CzytajZestaw(w, miejsce, z)) przeczytane = miejsce;
       if (warstwa >= 0) {
         R.Srednice[warstwa] = static_cast<float>(z.Srednica[warstwa]);
         R.Otuliny[warstwa] = static_cast<float>(z.Otulina[warstwa]);
@@ -317,7 +315,7 @@ bool ZbrojElementy(Wyniki& w, bool wyjatkowe, PrzebiegZbrojenia& p) {
       }
     const auto& ss = s.NaprezeniaWOsiPlyty[j - 1];
     const auto& sg = s.GrawitacyjneNaprezenia[j - 1];
-    const KodBleduPunktu blad = ZbrojPunkt(j, WpisGrubosciElementu(j), ss[0], ss[1], sg[0], sg[1], R);
+    const KodBleduPunktu blad = ZbrojPunkt(w, j, WpisGrubosciElementu(w, j), ss[0], ss[1], sg[0], sg[1], R);
     if (blad == PunktBrakWynikow) return false;
     if (blad == PunktZlaSrednica) p.BladSrednicy = true;
     for (int k = 0; k < 4; ++k)
@@ -341,12 +339,13 @@ bool ZbrojElementy(Wyniki& w, bool wyjatkowe, PrzebiegZbrojenia& p) {
 // reinforcement is needed, and the records are written to .ZBP.
 void ZapiszZbrojeniePunktow(Wyniki& w, bool wyjatkowe) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
-  if (!wyjatkowe) UsunNieuzywaneMiejsca();
+  if (!wyjatkowe) UsunNieuzywaneMiejsca(w);
   std::vector<std::uint8_t> miejsca;
   for (const TZbrojeniePlyty& r : s.ZbrojenieWPunktach) miejsca.push_back(r.Miejsce);
-  DodajWkladkiMiejsc(miejsca, [&](std::size_t i) { return s.ZbrojenieWPunktach[i].Pola; });
-  ZapisUdany(w.Plik("ZBP", sizeof(TZbrojeniePlyty)), w.Plik("ZBP", sizeof(TZbrojeniePlyty)).ZapiszWszystkie(s.ZbrojenieWPunktach));
-  UstawPrzeliczZbrojenie(false);
+  DodajWkladkiMiejsc(w, miejsca, [&](std::size_t i) { return s.ZbrojenieWPunktach[i].Pola; });
+  ZapisUdany(w.Plik("ZBP", sizeof(TZbrojeniePlyty)),
+             w.Plik("ZBP", sizeof(TZbrojeniePlyty)).ZapiszWszystkie(s.ZbrojenieWPunktach));
+  UstawPrzeliczZbrojenie(w, false);
   ZapiszNaglowekZadania(w);
 }
 
@@ -372,7 +371,7 @@ void KomunikatyZbrojenia(Wyniki& w, const PrzebiegZbrojenia& p, bool przyjetoSta
 }  // namespace
 
 void ZbrojPlyte(Wyniki& w) {
-  const bool en = NormaENZelbetu();
+  const bool en = NormaENZelbetu(w);
   const bool wyjatkowe = RodzajObliczen(w.NaglowekZadania) == RodzajObliczenZadania::ObciazeniaWyjatkowe;
   ZapomnijWynikiPlaskie(w);
   PrzygotujRekordyPunktow(w, en, wyjatkowe);
@@ -380,7 +379,7 @@ void ZbrojPlyte(Wyniki& w) {
   if (!HistoriaRysZgodna(w)) return;
   PrzygotujNaprezenia(w, en);
   StanZestawow zestawy = StanZestawow::Gotowe;
-  if (saZestawy && LiczbaZestawow() > 0) zestawy = UzupelnijZestawy(w, en);
+  if (saZestawy && LiczbaZestawow(w) > 0) zestawy = UzupelnijZestawy(w, en);
   if (zestawy == StanZestawow::Przerwij) return;
   PrzebiegZbrojenia p;
   if (!ZbrojElementy(w, wyjatkowe, p)) return;

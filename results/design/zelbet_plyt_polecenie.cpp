@@ -18,23 +18,22 @@ namespace qd6::wyniki {
 
 namespace {
 
-void DostepPrzyciskow(bool b) {
-  const TOknoZelbetu& o = Stan().ZelbetPlyt.Okno;
+void DostepPrzyciskow(Wyniki& w, bool b) {
+  const TOknoZelbetu& o = w.ZelbetPlyt.Okno;
   if (o.UstawDostepPrzyciskow) o.UstawDostepPrzyciskow(b);
 }
-void Odswiez() {
-  const TOknoZelbetu& o = Stan().ZelbetPlyt.Okno;
+void Odswiez(Wyniki& w) {
+  const TOknoZelbetu& o = w.ZelbetPlyt.Okno;
   if (o.Odswiez) o.Odswiez();
 }
-void PrzyciskPrzebicia() {
-  const TOknoZelbetu& o = Stan().ZelbetPlyt.Okno;
+void PrzyciskPrzebicia(Wyniki& w) {
+  const TOknoZelbetu& o = w.ZelbetPlyt.Okno;
   if (o.PokazPrzyciskPrzebicia) o.PokazPrzyciskPrzebicia();
 }
 
 // The element records of a wall or plate from their result file; the
 // elements of the current place are the ones shown.
-bool CzytajWynikiElementow(const char* ext) {
-  Wyniki& w = Stan();
+bool CzytajWynikiElementow(Wyniki& w, const char* ext) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   PlikZadania plik = w.Plik(ext, sizeof(TZbrojeniePlyty));
   if (!plik.Istnieje()) return false;
@@ -49,8 +48,8 @@ bool CzytajWynikiElementow(const char* ext) {
 
 // Whether the ticked state of a shell, or the records of .ZB3, hold
 // bending reinforcement.
-bool StanZgieciowyPowloki(const std::vector<TZbrojeniePowloki>& zb3) {
-  const TMenuZelbetu& m = Stan().ZelbetPlyt.Menu;
+bool StanZgieciowyPowloki(Wyniki& w, const std::vector<TZbrojeniePowloki>& zb3) {
+  const TMenuZelbetu& m = w.ZelbetPlyt.Menu;
   if (m.StanPlytowy) return true;
   if (m.StanTarczowy) return false;
   for (const TZbrojeniePowloki& r : zb3)
@@ -61,8 +60,8 @@ bool StanZgieciowyPowloki(const std::vector<TZbrojeniePowloki>& zb3) {
 
 // What a data dialog asked for when it closed with OK: a pick in the
 // drawing, or nothing (then the place is designed).
-bool ZadanieWyboruPoDialogu() {
-  TStanZelbetuPlyt& s = Stan().ZelbetPlyt;
+bool ZadanieWyboruPoDialogu(Wyniki& w) {
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
   if (s.ZadaniaWyboru == ZwBrak) return false;
   if (s.Okno.RozpocznijWybor) s.Okno.RozpocznijWybor(s.ZadaniaWyboru);
   return true;
@@ -76,8 +75,7 @@ int DialogZewnetrzny(const std::function<int()>& dialog) {
   return ui::mrAbort;
 }
 
-void WymiarujZelbet() {
-  Wyniki& w = Stan();
+void WymiarujZelbet(Wyniki& w) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   TMenuZelbetu& m = s.Menu;
   const TypModeluZadania typ = w.TypModelu();
@@ -87,15 +85,15 @@ void WymiarujZelbet() {
   w.Menu.MaxObw = w.Menu.MinObw = false;
   // 2. The set file; a task without one gets its first set from the data
   // dialog of its kind.
-  if (!NaprawPlikZestawow()) {
+  if (!NaprawPlikZestawow(w)) {
     w.NaglowekZadania.KodBetonu = s.RodzajMaterialu == 16 ? 1 : 0;
     ZapiszNaglowekZadania(w);
-    CzytajOstatnieDaneZelb();
+    CzytajOstatnieDaneZelb(w);
     s.NrMiejsca = 1;
     s.BiezaceMiejsca = {1};
     bool ok = false;
-    if (typ == TypModeluZadania::Tarcza) ok = DaneZbrojeniaTarczy();
-    if (typ == TypModeluZadania::Plyta) ok = DaneZbrojeniaPlyty();
+    if (typ == TypModeluZadania::Tarcza) ok = DaneZbrojeniaTarczy(w);
+    if (typ == TypModeluZadania::Plyta) ok = DaneZbrojeniaPlyty(w);
     if (typ == TypModeluZadania::Powloka) {
       if (s.Okno.PokazMenuPowloki) s.Okno.PokazMenuPowloki();
       return;
@@ -104,11 +102,11 @@ void WymiarujZelbet() {
     // and the menu, as the same press does when the task has its sets; a
     // cancelled dialog, a pick still to be made or nothing designed ends
     // here.
-    if (!ok || s.ZadaniaWyboru != ZwBrak || s.ZbrojenieWPunktach.empty() || !NaprawPlikZestawow()) return;
+    if (!ok || s.ZadaniaWyboru != ZwBrak || s.ZbrojenieWPunktach.empty() || !NaprawPlikZestawow(w)) return;
   }
   ZapiszNaglowekZadania(w);
   // 3.
-  CzytajZestaw(std::max(1, s.NrMiejsca), s.AktualneDaneZelb);
+  CzytajZestaw(w, std::max(1, s.NrMiejsca), s.AktualneDaneZelb);
   m.UkladyDlaPlyt = m.UkladyPlaskich = s.AktualneDaneZelb.PokazUklady != 0;
   s.DaneHistoriiObciazen.clear();
   const bool pierwsze = !s.TrybZelbetu;
@@ -124,19 +122,19 @@ void WymiarujZelbet() {
   // date are computed again.
   if (pierwsze) {
     if (typ == TypModeluZadania::Tarcza) {
-      const bool sa = w.Plik("ZBT", sizeof(TZbrojeniePlyty)).LiczbaRekordow() == E && CzytajWynikiElementow("ZBT");
-      if (!sa || PrzeliczZbrojenie()) ZbrojTarcze();
+      const bool sa = w.Plik("ZBT", sizeof(TZbrojeniePlyty)).LiczbaRekordow() == E && CzytajWynikiElementow(w, "ZBT");
+      if (!sa || PrzeliczZbrojenie(w)) ZbrojTarcze(w);
     } else if (typ == TypModeluZadania::Plyta) {
-      const bool sa = CzytajWynikiElementow("ZBP");
+      const bool sa = CzytajWynikiElementow(w, "ZBP");
       if (sa && std::any_of(s.ZbrojenieWPunktach.begin(), s.ZbrojenieWPunktach.end(),
                             [](const TZbrojeniePlyty& r) { return r.Miejsce == 0; }))
         Komunikat("UWAGA", "Są miejsca bez zbrojenia");
-      if (!sa || PrzeliczZbrojenie()) ZbrojPlyte(w);
+      if (!sa || PrzeliczZbrojenie(w)) ZbrojPlyte(w);
     } else {
-      if (KodNormyZelbetu() == 2) return;
+      if (KodNormyZelbetu(w) == 2) return;
       std::vector<TZbrojeniePowloki> zb3;
       if (w.Plik("ZB3", sizeof(TZbrojeniePowloki)).CzytajWszystkie(zb3) == StanPliku::Ok) {
-        const bool zginanie = StanZgieciowyPowloki(zb3);
+        const bool zginanie = StanZgieciowyPowloki(w, zb3);
         if (!m.StanPlytowy && !m.StanTarczowy) {
           m.StanPlytowy = zginanie;
           m.StanTarczowy = !zginanie;
@@ -150,16 +148,16 @@ void WymiarujZelbet() {
     }
   }
   // 7. The layer flags.
-  if (pierwsze && !m.ScinanieZelb && !m.MomentyZelb) UstawFlagiWarstwZbrojenia();
+  if (pierwsze && !m.ScinanieZelb && !m.MomentyZelb) UstawFlagiWarstwZbrojenia(w);
   // 9. The places.
-  const std::int64_t zestawy = LiczbaZestawow();
+  const std::int64_t zestawy = LiczbaZestawow(w);
   if (zestawy < 2) s.BiezaceMiejsca = {1};
   m.StrefaDanychWidoczna = zestawy > 1;
   // 10. One place shown: its set and its load basis.
   if (s.BiezaceMiejsca.size() == 1) {
     std::int32_t n = s.BiezaceMiejsca.front();
     if (n > zestawy) n = 1;
-    CzytajZestaw(n, s.AktualneDaneZelb);
+    CzytajZestaw(w, n, s.AktualneDaneZelb);
     s.NrMiejsca = n;
     const std::int32_t v = s.AktualneDaneZelb.Wariant;
     w.BiezacyWariant = RodzajObliczen(w.NaglowekZadania) == RodzajObliczenZadania::PlytaZarysowana ? 1 : v;
@@ -168,38 +166,37 @@ void WymiarujZelbet() {
     else w.Menu.ObliczenObw = true;
   }
   // 12, 13.
-  if (pierwsze && (typ == TypModeluZadania::Powloka || zestawy > 1)) ZaznaczElementyMiejsc();
+  if (pierwsze && (typ == TypModeluZadania::Powloka || zestawy > 1)) ZaznaczElementyMiejsc(w);
   ZmienWariant(w);
   // 16.
   if (pierwsze) {
     m.ZadaneZbr = s.WarstwaZadana[0];
     m.NiezbedneZbr = !s.WarstwaZadana[0];
   }
-  Odswiez();
+  Odswiez(w);
   if (s.Okno.PokazMenuZelbetu) s.Okno.PokazMenuZelbetu();
 }
 
-bool DaneZbrojeniaPlyty() {
-  Wyniki& w = Stan();
+bool DaneZbrojeniaPlyty(Wyniki& w) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   const RodzajObliczenZadania rodzaj = RodzajObliczen(w.NaglowekZadania);
   if (rodzaj == RodzajObliczenZadania::PlytaZarysowana) s.TylkoPodglad = true;
   if (s.MaterialBiezacy == 0) return false;
-  DostepPrzyciskow(false);
+  DostepPrzyciskow(w, false);
   s.TrybZelbetu = true;
   int wynik = ui::mrAbort;
-  if (NormaENZelbetu()) {
+  if (NormaENZelbetu(w)) {
     wynik = DialogZewnetrzny(s.Okno.DialogDanychPlytyEN);
-    if (wynik == ui::mrOk && (s.AktualneDaneZelb.RysaGora || s.AktualneDaneZelb.RysaDol)) PrzygotujHistorieRys();
+    if (wynik == ui::mrOk && (s.AktualneDaneZelb.RysaGora || s.AktualneDaneZelb.RysaDol)) PrzygotujHistorieRys(w);
   } else {
     wynik = PokazDaneZelbPlyty(w);
   }
   ZmienWariant(w);
   if (wynik != ui::mrOk) {
-    DostepPrzyciskow(true);
+    DostepPrzyciskow(w, true);
     return false;
   }
-  if (ZadanieWyboruPoDialogu()) return true;
+  if (ZadanieWyboruPoDialogu(w)) return true;
   if (rodzaj < RodzajObliczenZadania::PlytaZarysowana ||
       (rodzaj == RodzajObliczenZadania::PlytaZarysowana && s.AktualneDaneZelb.Ekspert) ||
       rodzaj == RodzajObliczenZadania::ObciazeniaWyjatkowe) {
@@ -207,81 +204,78 @@ bool DaneZbrojeniaPlyty() {
     s.FragmentWybrany = false;
     ZmienWariant(w);
     ZbrojPlyte(w);
-    UstawFlagiWarstwZbrojenia();
-    Odswiez();
-    PrzyciskPrzebicia();
+    UstawFlagiWarstwZbrojenia(w);
+    Odswiez(w);
+    PrzyciskPrzebicia(w);
     s.Menu.SpeedButtonUgWidoczny = true;
   }
-  DostepPrzyciskow(true);
+  DostepPrzyciskow(w, true);
   return true;
 }
 
-bool DaneZbrojeniaTarczy() {
-  Wyniki& w = Stan();
+bool DaneZbrojeniaTarczy(Wyniki& w) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   if (s.MaterialBiezacy == 0) return true;
-  DostepPrzyciskow(false);
-  const int wynik = NormaENZelbetu() ? DialogZewnetrzny(s.Okno.DialogDanychTarczyEN) : PokazDaneZelbTarczy(w);
+  DostepPrzyciskow(w, false);
+  const int wynik = NormaENZelbetu(w) ? DialogZewnetrzny(s.Okno.DialogDanychTarczyEN) : PokazDaneZelbTarczy(w);
   ZmienWariant(w);
-  if (wynik == ui::mrOk && !ZadanieWyboruPoDialogu()) {
+  if (wynik == ui::mrOk && !ZadanieWyboruPoDialogu(w)) {
     s.DefiniowanieMiejsca = false;
     s.TrybZelbetu = true;
     s.FragmentWybrany = false;
     w.Menu.RazemObw = w.Menu.ObliczenObw = w.Menu.ObliczenWar = true;
     ZmienWariant(w);
-    ZbrojTarcze();
-    UstawFlagiWarstwZbrojenia();
-    Odswiez();
+    ZbrojTarcze(w);
+    UstawFlagiWarstwZbrojenia(w);
+    Odswiez(w);
     if (s.WarstwaNiezbedna[0] || s.WarstwaNiezbedna[1])
-      PrzyciskPrzebicia();
+      PrzyciskPrzebicia(w);
     else
       Komunikat("INFORMACJA", "Nie ma zbrojenia tarczy");
     s.Menu.SpeedButtonUgWidoczny = false;
   }
-  DostepPrzyciskow(true);
+  DostepPrzyciskow(w, true);
   return wynik == ui::mrOk;
 }
 
-bool DaneZbrojeniaPowloki() {
-  Wyniki& w = Stan();
+bool DaneZbrojeniaPowloki(Wyniki& w) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   s.TrybZelbetu = true;
   const int wynik = DialogZewnetrzny(s.Okno.DialogDanychPowloki);
   ZmienWariant(w);
   if (wynik != ui::mrOk) {
-    DostepPrzyciskow(true);
+    DostepPrzyciskow(w, true);
     return false;
   }
-  if (!ZadanieWyboruPoDialogu()) {
+  if (!ZadanieWyboruPoDialogu(w)) {
     s.FragmentWybrany = false;
     w.Menu.RazemObw = w.Menu.ObliczenObw = w.Menu.ObliczenWar = true;
     s.Menu.IkonyWezlow = false;
     ZmienWariant(w);
     ZbrojPowloke(w);
-    UstawFlagiWarstwZbrojenia();
-    PrzyciskPrzebicia();
-    Odswiez();
-    DostepPrzyciskow(true);
+    UstawFlagiWarstwZbrojenia(w);
+    PrzyciskPrzebicia(w);
+    Odswiez(w);
+    DostepPrzyciskow(w, true);
   }
   return true;
 }
 
-void NoweMiejsceZbrojenia() {
-  Wyniki& w = Stan();
+void NoweMiejsceZbrojenia(Wyniki& w) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   const TypModeluZadania typ = w.TypModelu();
   if (typ == TypModeluZadania::Powloka) {
     if (s.Okno.RozpocznijWybor) s.Okno.RozpocznijWybor(ZwMiejsce);
     return;
   }
-  CzytajOstatnieDaneZelb();
-  s.NrMiejsca = static_cast<std::int32_t>(LiczbaZestawow()) + 1;
+  CzytajOstatnieDaneZelb(w);
+  s.NrMiejsca = static_cast<std::int32_t>(LiczbaZestawow(w)) + 1;
   s.BiezaceMiejsca = {s.NrMiejsca};
   if (typ == TypModeluZadania::Tarcza) {
-    DaneZbrojeniaTarczy();
+    DaneZbrojeniaTarczy(w);
     return;
   }
-  DaneZbrojeniaPlyty();
+  DaneZbrojeniaPlyty(w);
   // The beam strip that the new place forms.
   s.NumerBelki = 0;
   std::uint8_t belka = 0, szerokosc = 0, grubosc = 0;
@@ -306,8 +300,7 @@ void NoweMiejsceZbrojenia() {
   }
 }
 
-bool WybierzObszarZbrojenia(const std::vector<std::int32_t>& elementy) {
-  Wyniki& w = Stan();
+bool WybierzObszarZbrojenia(Wyniki& w, const std::vector<std::int32_t>& elementy) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   const TypModeluZadania typ = w.TypModelu();
   const std::int32_t E = static_cast<std::int32_t>(std::min(w.ElementyPlaskie.size(), w.WidocznePlaskie.size()));
@@ -322,50 +315,48 @@ bool WybierzObszarZbrojenia(const std::vector<std::int32_t>& elementy) {
   const TZbrojenieObszaru dane = s.AktualneDaneZelb;
   const std::uint8_t material = s.MaterialBiezacy;
 
-  CzytajOstatnieDaneZelb();
+  CzytajOstatnieDaneZelb(w);
   // The picked elements alone are shown: the design gives them the place.
   std::fill(w.WidocznePlaskie.begin(), w.WidocznePlaskie.end(), 0);
   for (std::int32_t e : wybrane) w.WidocznePlaskie[static_cast<std::size_t>(e - 1)] = 1;
   s.FragmentWybrany = false;
-  ZaznaczElementyMiejsc();
+  ZaznaczElementyMiejsc(w);
   // The concrete of the place is the material of its first element.
-  UstawMaterialZelbetu(w.ElementyPlaskie[static_cast<std::size_t>(wybrane.front() - 1)].Material);
-  s.NrMiejsca = static_cast<std::int32_t>(LiczbaZestawow()) + 1;
+  UstawMaterialZelbetu(w, w.ElementyPlaskie[static_cast<std::size_t>(wybrane.front() - 1)].Material);
+  s.NrMiejsca = static_cast<std::int32_t>(LiczbaZestawow(w)) + 1;
   s.BiezaceMiejsca = {s.NrMiejsca};
   s.AktualneDaneZelb.Opis.Ustaw("");
   s.DefiniowanieMiejsca = true;
-  const bool ok = typ == TypModeluZadania::Tarcza ? DaneZbrojeniaTarczy() : DaneZbrojeniaPlyty();
+  const bool ok = typ == TypModeluZadania::Tarcza ? DaneZbrojeniaTarczy(w) : DaneZbrojeniaPlyty(w);
   s.DefiniowanieMiejsca = false;
   // Both dialogs store the set at OK; without it there is no new place.
-  if (!ok || LiczbaZestawow() < s.NrMiejsca) {
+  if (!ok || LiczbaZestawow(w) < s.NrMiejsca) {
     w.WidocznePlaskie = widoczne;
     s.NrMiejsca = nr;
     s.BiezaceMiejsca = biezace;
     s.AktualneDaneZelb = dane;
-    UstawMaterialZelbetu(material);
-    ZaznaczElementyMiejsc();
-    Odswiez();
+    UstawMaterialZelbetu(w, material);
+    ZaznaczElementyMiejsc(w);
+    Odswiez(w);
     return false;
   }
   return true;
 }
 
-void ZmienWariantZbrojenia(std::int32_t wariant) {
-  Wyniki& w = Stan();
+void ZmienWariantZbrojenia(Wyniki& w, std::int32_t wariant) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
-  std::vector<TZbrojenieObszaru> zestawy = CzytajZestawy();
+  std::vector<TZbrojenieObszaru> zestawy = CzytajZestawy(w);
   for (TZbrojenieObszaru& z : zestawy) z.Wariant = static_cast<std::uint8_t>(wariant);
-  ZapisUdany(PlikZestawow(), PlikZestawow().ZapiszWszystkie(zestawy));
+  ZapisUdany(PlikZestawow(w), PlikZestawow(w).ZapiszWszystkie(zestawy));
   s.AktualneDaneZelb.Wariant = static_cast<std::uint8_t>(wariant);
   s.ZbrojenieWPunktach.clear();
-  UstawPrzeliczZbrojenie(true);
+  UstawPrzeliczZbrojenie(w, true);
   s.ZachowajDanePunktow = true;
   ZbrojPlyte(w);
-  Odswiez();
+  Odswiez(w);
 }
 
-void ZaznaczElementyMiejsc() {
-  Wyniki& w = Stan();
+void ZaznaczElementyMiejsc(Wyniki& w) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   if (s.FragmentWybrany) {
     std::fill(w.WidocznePlaskie.begin(), w.WidocznePlaskie.end(), 1);
@@ -383,7 +374,7 @@ void ZaznaczElementyMiejsc() {
   if (w.TypModelu() != TypModeluZadania::Powloka || s.NrMiejsca <= 0) return;
   double M[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
   if (z.WezelOsiA > 0 && z.WezelOsiB > 0 && z.WezelOsiC > 0) {
-    OsieZbrojeniaPowloki(0);
+    OsieZbrojeniaPowloki(w, 0);
     const auto& P = s.PunktyOsiPowloki;
     double e1[3] = {P[1].x - P[0].x, P[1].y - P[0].y, P[1].z - P[0].z};
     const double c[3] = {P[2].x - P[0].x, P[2].y - P[0].y, P[2].z - P[0].z};
@@ -399,15 +390,14 @@ void ZaznaczElementyMiejsc() {
   std::copy(M, M + 9, w.NaglowekZadania.MacierzWidoku);
 }
 
-void PrzygotujHistorieRys() {
-  Wyniki& w = Stan();
+void PrzygotujHistorieRys(Wyniki& w) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   const bool powloka = w.TypModelu() == TypModeluZadania::Powloka;
   if (powloka)
-    CzytajRysyMiejsca("RYS", s.BiezaceMiejsca.empty() ? 1 : s.BiezaceMiejsca.front());
+    CzytajRysyMiejsca(w, "RYS", s.BiezaceMiejsca.empty() ? 1 : s.BiezaceMiejsca.front());
   else
-    CzytajRysyMiejsca("RYP", 1);
-  PrzebudujGrubosciElementow();
+    CzytajRysyMiejsca(w, "RYP", 1);
+  PrzebudujGrubosciElementow(w);
   const std::int32_t G = s.LiczbaGrubosciHistorii, m = s.MaterialBiezacy;
   if (m < 1 || m > s.LiczbaMaterialowHistorii) return;
   auto wpis = [&](std::int32_t g) -> std::array<double, 5>& {
@@ -423,7 +413,7 @@ void PrzygotujHistorieRys() {
       const TElementPlaski& e = w.ElementyPlaskie[i];
       TZbrojenieObszaru z{};
       if (e.Material == m && e.Grubosc == g && s.ZbrojenieWPunktach[i].Miejsce != 0 &&
-          CzytajZestaw(s.ZbrojenieWPunktach[i].Miejsce, z)) {
+          CzytajZestaw(w, s.ZbrojenieWPunktach[i].Miejsce, z)) {
         wpis(g)[1] = z.Fcm, wpis(g)[2] = z.Ecm;
         break;
       }
@@ -438,7 +428,7 @@ void PrzygotujHistorieRys() {
   for (std::int32_t g = 1; g <= G; ++g)
     if (wpis(g)[1] == 0) wpis(g)[1] = najmniejszy, wpis(g)[2] = ecm;
   s.AktualneDaneZelb = biezacy;
-  for (std::int32_t g = 1; g <= G; ++g) HistoriaObciazenRysy(m, g);
+  for (std::int32_t g = 1; g <= G; ++g) HistoriaObciazenRysy(w, m, g);
 }
 
 }  // namespace qd6::wyniki

@@ -11,36 +11,38 @@
 
 namespace qd6::wyniki {
 
+struct Wyniki;
+
 // The RC button of the results window ("Żelbet SGN").
-void WymiarujZelbet();
+void WymiarujZelbet(Wyniki& w);
 
 // The data dialog of the current place of a plate, wall or shell in the
 // code of the task; true when it ended with OK (for walls and shells false
 // only when it did not). On OK the place is designed.
-bool DaneZbrojeniaPlyty();
-bool DaneZbrojeniaTarczy();
-bool DaneZbrojeniaPowloki();
+bool DaneZbrojeniaPlyty(Wyniki& w);
+bool DaneZbrojeniaTarczy(Wyniki& w);
+bool DaneZbrojeniaPowloki(Wyniki& w);
 
 // A dialog of another part of the program, its modal result; without it
 // "W opracowaniu" and the result Abort.
 int DialogZewnetrzny(const std::function<int()>& dialog);
 
 // A new place for the shown elements (a plate or a wall).
-void NoweMiejsceZbrojenia();
+void NoweMiejsceZbrojenia(Wyniki& w);
 // The completion of the window pick of a new place of a plate or a wall:
 // the picked elements alone are shown and form place n + 1 (n the places
 // of .ZBO) with the last place's data as the template, in its data dialog,
 // whose OK designs it; a cancelled dialog leaves the places and the shown
 // elements as they were. False when nothing was picked or the dialog was
 // cancelled.
-bool WybierzObszarZbrojenia(const std::vector<std::int32_t>& elementy);
+bool WybierzObszarZbrojenia(Wyniki& w, const std::vector<std::int32_t>& elementy);
 // The accidental-load design of another variant: every set gets it.
-void ZmienWariantZbrojenia(std::int32_t wariant);
+void ZmienWariantZbrojenia(Wyniki& w, std::int32_t wariant);
 // Shows the elements of the current places only (unless the user chose
 // the fragment) and, for a shell place, fixes its reinforcement axes.
-void ZaznaczElementyMiejsc();
+void ZaznaczElementyMiejsc(Wyniki& w);
 // Fcm and Ecm per thickness of the current material and the load history
 // before the crack-driven design of an EN plate or shell.
-void PrzygotujHistorieRys();
+void PrzygotujHistorieRys(Wyniki& w);
 
 }  // namespace qd6::wyniki

@@ -54,14 +54,14 @@ bool PrzygotujNaprezeniaPowloki(Wyniki& w, bool en) {
   s.GrawitacyjneNaprezenia.assign(static_cast<std::size_t>(E), {0, 0, 0});
   if (!(en && w.Plik("SIP", sizeof(TNaprezeniaPlyty)).Istnieje() && (z.SkurczX || z.SkurczY || z.RysaGora || z.RysaDol)))
     return true;
-  CzytajNaprezeniaWOsi();
+  CzytajNaprezeniaWOsi(w);
   const std::int32_t gv = z.SchematGrawitacyjny;
   if (gv != 0 && gv != w.NaglowekZadania.WariantFundamentu)
     for (std::int32_t i = 1; i <= E; ++i) {
       double Mx = 0, My = 0, Mxy = 0;
-      if (!MomentyElementu(gv, i, Mx, My, Mxy)) return false;
+      if (!MomentyElementu(w, gv, i, Mx, My, Mxy)) return false;
       ObrocMomenty(-z.KatZbrojenia * M_PI / 180, Mx, My, Mxy);
-      const double h = WpisGrubosciElementu(i)[0];
+      const double h = WpisGrubosciElementu(w, i)[0];
       if (h <= 0) continue;
       s.GrawitacyjneNaprezenia[i - 1] = {-Mx * 6 / (h * h) / 1000, -My * 6 / (h * h) / 1000, -Mxy * 6 / (h * h) / 1000};
     }
@@ -77,19 +77,20 @@ bool HistoriaRysPowloki(Wyniki& w, bool en, const std::vector<TZbrojeniePowloki>
   const std::int32_t G = s.LiczbaGrubosciHistorii;
   std::vector<std::uint8_t> miejsca;
   for (const TZbrojeniePowloki& r : rek) miejsca.push_back(r.Miejsce);
-  WypelnijBetonyHistorii(miejsca);
+  WypelnijBetonyHistorii(w, miejsca);
   if (s.MaterialBiezacy >= 1 && s.MaterialBiezacy <= s.LiczbaMaterialowHistorii)
     for (std::int32_t g = 0; g < G; ++g) {
       auto& wpis = s.DaneHistoriiObciazen[static_cast<std::size_t>((s.MaterialBiezacy - 1) * G + g)];
       if (wpis[1] == 0) wpis[1] = z.Fcm, wpis[2] = z.Ecm;
     }
-  CzytajZestaw(std::max(1, s.NrMiejsca), z);
-  if (w.Plik("RYS", sizeof(TRysaPlyty)).Istnieje() && CzytajRysyMiejsca("RYS", std::max(1, s.NrMiejsca))) {
-    UstalWariantyDoRys(s.RysaPlyty.Wariant);
+  CzytajZestaw(w, std::max(1, s.NrMiejsca), z);
+  if (w.Plik("RYS", sizeof(TRysaPlyty)).Istnieje() && CzytajRysyMiejsca(w, "RYS", std::max(1, s.NrMiejsca))) {
+    UstalWariantyDoRys(w, s.RysaPlyty.Wariant);
     if (s.RysaPlyty.Wariant != 0 || !s.WariantyDoRys.empty())
       for (std::int32_t m = 1; m <= s.LiczbaMaterialowHistorii; ++m)
         for (std::int32_t g = 1; g <= G; ++g)
-          if (s.DaneHistoriiObciazen[static_cast<std::size_t>((m - 1) * G + (g - 1))][2] > 0 && !HistoriaObciazenRysy(m, g))
+          if (s.DaneHistoriiObciazen[static_cast<std::size_t>((m - 1) * G + (g - 1))][2] > 0 &&
+              !HistoriaObciazenRysy(w, m, g))
             return false;
   }
   return true;
@@ -123,17 +124,17 @@ WynikElementu ZbrojZginaniePowloki(Wyniki& w, std::int32_t i, const TWpisGrubosc
                                    TZbrojeniePlyty& R, PrzebiegPowloki& p) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   TZbrojenieObszaru& z = s.AktualneDaneZelb;
-  if (PrzeliczZbrojenie()) {
+  if (PrzeliczZbrojenie(w)) {
     if (s.NrMiejsca > 0) zap.Miejsce = static_cast<std::uint8_t>(s.NrMiejsca);
     if (zap.Miejsce != 0) {
       R.Miejsce = zap.Miejsce;
       if (zap.Miejsce != p.Przeczytane) {
-        CzytajZestaw(zap.Miejsce, z);
+        CzytajZestaw(w, zap.Miejsce, z);
         p.Przeczytane = zap.Miejsce;
         if (!z.Biegunowe) {
           const std::int32_t N = w.LiczbaWezlow();
           if (z.WezelOsiA > N || z.WezelOsiB > N || z.WezelOsiC > N) return WynikElementu::BladOsi;
-          OsieZbrojeniaPowloki(i);
+          OsieZbrojeniaPowloki(w, i);
         }
         if ((z.RysaGora || z.RysaDol) && !w.Plik("RYS", sizeof(TRysaPlyty)).Istnieje()) z.RysaGora = z.RysaDol = 0;
       }
@@ -150,7 +151,7 @@ WynikElementu ZbrojZginaniePowloki(Wyniki& w, std::int32_t i, const TWpisGrubosc
   for (int k = 0; k < 4; ++k) R.Zadane[k] = s.ZachowajDanePunktow ? zap.Rysy[k] : 0;
   const auto& ss = s.NaprezeniaWOsiPlyty[i - 1];
   const auto& sg = s.GrawitacyjneNaprezenia[i - 1];
-  const KodBleduPunktu blad = ZbrojPunkt(i, G, ss[0], ss[1], sg[0], sg[1], R);
+  const KodBleduPunktu blad = ZbrojPunkt(w, i, G, ss[0], ss[1], sg[0], sg[1], R);
   if (blad == PunktBrakWynikow) return WynikElementu::BrakWynikow;
   if (blad == PunktZlaGeometria) p.Otulina = true;
   for (int k = 0; k < 4; ++k)
@@ -175,13 +176,13 @@ bool ZbrojTarczePowloki(Wyniki& w, std::int32_t i, double h, double ni, bool en,
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   const TZbrojenieObszaru& z = s.AktualneDaneZelb;
   if (s.ZachowajDanePunktow) R.Zadane[0] = zap.RysaTarczyX, R.Zadane[1] = zap.RysaTarczyY;
-  if (!ZaprojektujTarczePunktu(i, R, h, ni)) return false;
-  if (!en && z.Wymuszenie && !MinimumWymuszeniaTarczy(R, h, z.WymuszenieX != 0, z.WymuszenieY != 0))
+  if (!ZaprojektujTarczePunktu(w, i, R, h, ni)) return false;
+  if (!en && z.Wymuszenie && !MinimumWymuszeniaTarczy(w, R, h, z.WymuszenieX != 0, z.WymuszenieY != 0))
     p.BezNaprezenia = true;
   if (en && z.RysaTarczy > 0 && R.Pola[0] >= 0 && R.Pola[1] >= 0)
     for (std::int32_t v : s.WariantyDoRys) {
       TZbrojeniePlyty kopia = R;
-      if (!DozbrojTarczeEN(i, kopia, v, h, w.ElementyPlaskie[i - 1].Grubosc, p.Niepelne)) return false;
+      if (!DozbrojTarczeEN(w, i, kopia, v, h, w.ElementyPlaskie[i - 1].Grubosc, p.Niepelne)) return false;
       for (int k = 0; k < 2; ++k) R.Zadane[k] = std::max(R.Zadane[k], kopia.Zadane[k]);
     }
   zap.PoleTarczyX = R.Pola[0];
@@ -200,7 +201,7 @@ void ZapiszZbrojeniePowloki(Wyniki& w, std::vector<TZbrojeniePowloki>& rek) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   std::vector<std::uint8_t> miejsca;
   for (const TZbrojeniePowloki& r : rek) miejsca.push_back(r.Miejsce);
-  DodajWkladkiMiejsc(miejsca, [&](std::size_t i) { return rek[i].Pola; });
+  DodajWkladkiMiejsc(w, miejsca, [&](std::size_t i) { return rek[i].Pola; });
   ZapisUdany(w.Plik("ZB3", sizeof(TZbrojeniePowloki)), w.Plik("ZB3", sizeof(TZbrojeniePowloki)).ZapiszWszystkie(rek));
   bool zginanie = false;
   for (const TZbrojeniePowloki& r : rek)
@@ -215,7 +216,7 @@ void ZapiszZbrojeniePowloki(Wyniki& w, std::vector<TZbrojeniePowloki>& rek) {
   }
   if (!s.Menu.StanTarczowy) s.Menu.StanPlytowy = zginanie;
   if (!zginanie) s.Menu.StanTarczowy = true;
-  UstawPrzeliczZbrojenie(false);
+  UstawPrzeliczZbrojenie(w, false);
   ZapiszNaglowekZadania(w);
 }
 
@@ -224,12 +225,12 @@ void ZapiszZbrojeniePowloki(Wyniki& w, std::vector<TZbrojeniePowloki>& rek) {
 void ZbrojPowloke(Wyniki& w) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   TZbrojenieObszaru& z = s.AktualneDaneZelb;
-  const bool en = NormaENZelbetu();
+  const bool en = NormaENZelbetu(w);
   const std::int32_t E = w.LiczbaPlaskich();
   ZapomnijWynikiPlaskie(w);
-  PrzebudujGrubosciElementow(true);
+  PrzebudujGrubosciElementow(w, true);
   for (int k = 0; k < 4; ++k) s.GraniceXi[k] = KsiGraniczne(false, z.Stal[k]);
-  const double ni = WspolczynnikNi();
+  const double ni = WspolczynnikNi(w);
   if (!PrzygotujNaprezeniaPowloki(w, en)) return;
 
   std::vector<TZbrojeniePowloki> rek(static_cast<std::size_t>(E), TZbrojeniePowloki{});
@@ -238,8 +239,8 @@ void ZbrojPowloke(Wyniki& w) {
     CzytajPlik(w.Plik("ZB3", sizeof(TZbrojeniePowloki)), r);
     std::copy_n(r.begin(), std::min(r.size(), rek.size()), rek.begin());
   }
-  CzytajZestaw(std::max(1, s.NrMiejsca), z);
-  UstawObwiedniePoZestawie(z, true);
+  CzytajZestaw(w, std::max(1, s.NrMiejsca), z);
+  UstawObwiedniePoZestawie(w, z, true);
   if (!HistoriaRysPowloki(w, en, rek)) return;
   WybierzElementyPowloki(w);
 
@@ -248,7 +249,7 @@ void ZbrojPowloke(Wyniki& w) {
   for (std::int32_t i = 1; i <= E; ++i) {
     if (!s.ElementyDoWymiarowania[i - 1]) continue;
     TZbrojeniePowloki& zap = rek[i - 1];
-    const TWpisGrubosci G = WpisGrubosciElementu(i);
+    const TWpisGrubosci G = WpisGrubosciElementu(w, i);
     TZbrojeniePlyty R{};
     const WynikElementu wynik = ZbrojZginaniePowloki(w, i, G, zap, R, p);
     if (wynik == WynikElementu::BrakWynikow) return;
@@ -261,7 +262,7 @@ void ZbrojPowloke(Wyniki& w) {
   // An axis node that no longer exists voids the shell's design.
   if (p.BladOsi) {
     Komunikat("UWAGA", "Zadaj na nowo zbrojenie");
-    UsunPlik(PlikZestawow());
+    UsunPlik(PlikZestawow(w));
     UsunPlik(w.Plik("ZB3", sizeof(TZbrojeniePowloki)));
     s.ZbrojenieWPunktach.clear();
     return;

@@ -107,8 +107,7 @@ void ObrocMomenty(double u, double& Mx, double& My, double& Mxy) {
   Mx = mx, My = my, Mxy = mxy;
 }
 
-bool MomentyElementu(std::int32_t v, std::int32_t j, double& Mx, double& My, double& Mxy) {
-  Wyniki& w = Stan();
+bool MomentyElementu(Wyniki& w, std::int32_t v, std::int32_t j, double& Mx, double& My, double& Mxy) {
   TWynikPlaskiego r{};
   if (!CzytajWynikPlaskiego(w, v, j, r)) return false;
   Mx = r.Momenty[0], My = r.Momenty[1], Mxy = r.Momenty[2];
@@ -122,8 +121,7 @@ bool MomentyElementu(std::int32_t v, std::int32_t j, double& Mx, double& My, dou
   return true;
 }
 
-double MnoznikPNB(std::int32_t v, double wartosc) {
-  const Wyniki& w = Stan();
+double MnoznikPNB(Wyniki& w, std::int32_t v, double wartosc) {
   auto m = [](const std::vector<double>& t, std::int32_t v) {
     return v >= 1 && v <= static_cast<std::int32_t>(t.size()) ? t[v - 1] : 1.0;
   };
@@ -137,8 +135,7 @@ namespace {
 
 // The angle of the bars at element j (plates only): the turned X axis, or
 // the radius of polar bars through the element's centre.
-double KatPretow(std::int32_t j, double znak) {
-  const Wyniki& w = Stan();
+double KatPretow(Wyniki& w, std::int32_t j, double znak) {
   const TZbrojenieObszaru& z = w.ZelbetPlyt.AktualneDaneZelb;
   if (w.TypModelu() != TypModeluZadania::Plyta) return 0;
   if (z.Biegunowe == 0) return znak * z.KatZbrojenia * M_PI / 180;
@@ -149,8 +146,7 @@ double KatPretow(std::int32_t j, double znak) {
 
 // The crack-driven bars of a PN-EN point (a crack limit set on a face
 // whose layers need bars).
-void DozbrojDoRys(std::int32_t j, TZbrojeniePlyty& R) {
-  Wyniki& w = Stan();
+void DozbrojDoRys(Wyniki& w, std::int32_t j, TZbrojeniePlyty& R) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   const TZbrojenieObszaru& z = s.AktualneDaneZelb;
   const bool gora = z.RysaGora != 0 && (R.Pola[2] > 0 || R.Pola[3] > 0);
@@ -159,18 +155,18 @@ void DozbrojDoRys(std::int32_t j, TZbrojeniePlyty& R) {
   const bool powloka = w.TypModelu() == TypModeluZadania::Powloka;
   if (powloka) {
     const std::int32_t miejsce = s.BiezaceMiejsca.empty() ? 1 : s.BiezaceMiejsca.front();
-    if (!CzytajRysyMiejsca("RYS", miejsce)) return;
-  } else if (!CzytajRysyMiejsca("RYP", 1)) {
+    if (!CzytajRysyMiejsca(w, "RYS", miejsce)) return;
+  } else if (!CzytajRysyMiejsca(w, "RYP", 1)) {
     return;
   }
-  if (s.WariantyDoRys.empty()) UstalWariantyDoRys(s.RysaPlyty.Wariant);
+  if (s.WariantyDoRys.empty()) UstalWariantyDoRys(w, s.RysaPlyty.Wariant);
   s.GranicaDozbrojeniaGora = z.RysaGora ? z.RysaGora / 10.0 : -1;
   s.GranicaDozbrojeniaDol = z.RysaDol ? z.RysaDol / 10.0 : -1;
   const TElementPlaski& e = w.ElementyPlaskie[j - 1];
   for (std::int32_t v : s.WariantyDoRys) {
     double Mx = 0, My = 0, Mxy = 0;
-    if (!MomentyElementu(v, j, Mx, My, Mxy)) return;
-    const double u = powloka ? 0.0 : KatPretow(j, +1);
+    if (!MomentyElementu(w, v, j, Mx, My, Mxy)) return;
+    const double u = powloka ? 0.0 : KatPretow(w, j, +1);
     double m1 = 0, m2 = 0, theta = 0;
     NaprezeniaGlowne(My, Mx, -Mxy, m1, m2, theta);
     if (powloka) theta = -theta;
@@ -178,22 +174,21 @@ void DozbrojDoRys(std::int32_t j, TZbrojeniePlyty& R) {
         z.MetodaMomentow != 0
             ? MomentyWKierunkachZbrojenia(Mxy, Mx, My, u, z.MetodaMomentow == 2, z.Wykladnik > 0 ? z.Wykladnik : 1000)
             : TransformujDoKierunku(theta + u, m2, m1);
-    RysaWPunkcie(j, e.Material, theta + u, e.Grubosc, m, R);
+    RysaWPunkcie(w, j, e.Material, theta + u, e.Grubosc, m, R);
   }
 }
 
 }  // namespace
 
-KodBleduPunktu ZbrojPunkt(std::int32_t j, const TWpisGrubosci& G, double sigmaSX, double sigmaSY, double sigmaGX,
-                          double sigmaGY, TZbrojeniePlyty& R) {
-  Wyniki& w = Stan();
+KodBleduPunktu ZbrojPunkt(Wyniki& w, std::int32_t j, const TWpisGrubosci& G, double sigmaSX, double sigmaSY,
+                          double sigmaGX, double sigmaGY, TZbrojeniePlyty& R) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   const TZbrojenieObszaru& z = s.AktualneDaneZelb;
-  const bool en = NormaENZelbetu();
+  const bool en = NormaENZelbetu(w);
   const std::int32_t wariant = z.Wariant;
   const std::uint8_t procent = BajtNaglowka(w.NaglowekZadania, 194);
   const double f = procent != 0 ? procent / 100.0 : 1.0;
-  const double u = KatPretow(j, -1);
+  const double u = KatPretow(w, j, -1);
 
   if (j >= 1 && j <= static_cast<std::int32_t>(s.ZbrojenieWPunktach.size())) {
     TZbrojeniePlyty& zap = s.ZbrojenieWPunktach[j - 1];
@@ -211,12 +206,12 @@ KodBleduPunktu ZbrojPunkt(std::int32_t j, const TWpisGrubosci& G, double sigmaSX
   std::vector<Zestaw> zestawy;
   bool pojedynczo = false;
   auto mnozniki = [&](std::int32_t v, double& Mx, double& My, double& Mxy) {
-    for (double* m : {&Mx, &My, &Mxy}) *m *= MnoznikPNB(v, *m);
+    for (double* m : {&Mx, &My, &Mxy}) *m *= MnoznikPNB(w, v, *m);
   };
   const std::int32_t V = w.LiczbaWariantow();
   if (wariant > 0) {
     double Mx = 0, My = 0, Mxy = 0;
-    if (!MomentyElementu(wariant, j, Mx, My, Mxy)) return PunktBrakWynikow;
+    if (!MomentyElementu(w, wariant, j, Mx, My, Mxy)) return PunktBrakWynikow;
     if (en) {
       Mx *= f, My *= f, Mxy *= f;
     } else {
@@ -230,7 +225,7 @@ KodBleduPunktu ZbrojPunkt(std::int32_t j, const TWpisGrubosci& G, double sigmaSX
       const std::int32_t kod = v <= static_cast<std::int32_t>(w.AtrybutyWariantow.size()) ? w.AtrybutyWariantow[v - 1] : 0;
       if (kod != s.KodWyboruObwiedni) continue;
       double Mx = 0, My = 0, Mxy = 0;
-      if (!MomentyElementu(v, j, Mx, My, Mxy)) return PunktBrakWynikow;
+      if (!MomentyElementu(w, v, j, Mx, My, Mxy)) return PunktBrakWynikow;
       mnozniki(v, Mx, My, Mxy);
       ObrocMomenty(u, Mx, My, Mxy);
       zestawy.push_back({Mx, My, Mxy});
@@ -241,7 +236,7 @@ KodBleduPunktu ZbrojPunkt(std::int32_t j, const TWpisGrubosci& G, double sigmaSX
     w.WartosciWariantow.assign(static_cast<std::size_t>(V), Wektor8{});
     for (std::int32_t v = 1; v <= V; ++v) {
       double Mx = 0, My = 0, Mxy = 0;
-      if (!MomentyElementu(v, j, Mx, My, Mxy)) return PunktBrakWynikow;
+      if (!MomentyElementu(w, v, j, Mx, My, Mxy)) return PunktBrakWynikow;
       ObrocMomenty(u, Mx, My, Mxy);
       Wektor8& r = w.WartosciWariantow[v - 1];
       r[0] = My, r[1] = Mx, r[2] = Mxy;
@@ -282,7 +277,7 @@ KodBleduPunktu ZbrojPunkt(std::int32_t j, const TWpisGrubosci& G, double sigmaSX
       const double ro = std::max(fyk > 0 ? 0.26 * z.Fctm / fyk : 0.0, 0.0013);
       R.Pola[k] = static_cast<float>(std::max<double>(R.Pola[k], ro * d[k] * 1e6));
     }
-  if (en) DozbrojDoRys(j, R);
+  if (en) DozbrojDoRys(w, j, R);
   return PunktBezBledu;
 }
 

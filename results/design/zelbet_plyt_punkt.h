@@ -13,6 +13,8 @@
 
 namespace qd6::wyniki {
 
+struct Wyniki;
+
 // The design moments of the layers: bottom X, bottom Y, top X, top Y.
 using MomentyWarstw = std::array<double, 4>;
 
@@ -38,7 +40,7 @@ MomentyWarstw MomentyProjektowe(std::uint8_t metoda, int wykladnik, bool pojedyn
 // The PN-B load factor of variant v for a value of the sign given (positive
 // values the first factor, others the second); a variant whose two factors
 // are both 0 has no factors (1).
-double MnoznikPNB(std::int32_t v, double wartosc);
+double MnoznikPNB(Wyniki& w, std::int32_t v, double wartosc);
 
 // Turns a moment triple by the angle u (rad) into the axes of the bars.
 void ObrocMomenty(double u, double& Mx, double& My, double& Mxy);
@@ -47,12 +49,12 @@ void ObrocMomenty(double u, double& Mx, double& My, double& Mxy);
 // record's four design moments and required areas (and, under PN-EN with
 // crack limits, its provided areas). The element joins ElementyBledne when
 // its geometry fails.
-KodBleduPunktu ZbrojPunkt(std::int32_t j, const TWpisGrubosci& G, double sigmaSX, double sigmaSY, double sigmaGX,
-                          double sigmaGY, TZbrojeniePlyty& R);
+KodBleduPunktu ZbrojPunkt(Wyniki& w, std::int32_t j, const TWpisGrubosci& G, double sigmaSX, double sigmaSY,
+                          double sigmaGX, double sigmaGY, TZbrojeniePlyty& R);
 
 // The moments Mx, My, Mxy of plate element j in variant v (0 for the
 // bottom slab of a foundation under its self-weight variant); false when
 // the results cannot give them.
-bool MomentyElementu(std::int32_t v, std::int32_t j, double& Mx, double& My, double& Mxy);
+bool MomentyElementu(Wyniki& w, std::int32_t v, std::int32_t j, double& Mx, double& My, double& Mxy);
 
 }  // namespace qd6::wyniki

@@ -15,16 +15,15 @@ namespace qd6::wyniki {
 // ---------------------------------------------------------------------------
 // Crack data records
 
-std::size_t RozmiarRekorduRys(const std::string& e) {
+std::size_t RozmiarRekorduRys(Wyniki& w, const std::string& e) {
   if (e == "RY3") return sizeof(TRysaPowloki);
-  if (e == "RYT" && !NormaENZelbetu()) return sizeof(TRysaTarczy);
+  if (e == "RYT" && !NormaENZelbetu(w)) return sizeof(TRysaTarczy);
   return sizeof(TRysaPlyty);
 }
 
-void UporzadkujCzasyRysy(TRysaPlyty& r, const std::string& e, std::int32_t nr) {
+void UporzadkujCzasyRysy(Wyniki& w, TRysaPlyty& r, const std::string& e, std::int32_t nr) {
   std::swap(r.T0, r.T);
   if (nr < 1) return;
-  Wyniki& w = Stan();
   if (e == "RY3") {
     PlikZadania plik = w.Plik(e, sizeof(TRysaPowloki));
     TRysaPowloki p{};
@@ -33,15 +32,14 @@ void UporzadkujCzasyRysy(TRysaPlyty& r, const std::string& e, std::int32_t nr) {
     ZapisUdany(plik, plik.Zapisz(nr - 1, p));
     return;
   }
-  if (RozmiarRekorduRys(e) != sizeof(TRysaPlyty)) return;
+  if (RozmiarRekorduRys(w, e) != sizeof(TRysaPlyty)) return;
   ZapisUdany(w.Plik(e, sizeof(TRysaPlyty)), w.Plik(e, sizeof(TRysaPlyty)).Zapisz(nr - 1, r));
 }
 
-bool CzytajRysyMiejsca(const std::string& e, std::int32_t nr) {
-  Wyniki& w = Stan();
+bool CzytajRysyMiejsca(Wyniki& w, const std::string& e, std::int32_t nr) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   if (nr < 1) nr = 1;
-  const std::size_t rozmiar = RozmiarRekorduRys(e);
+  const std::size_t rozmiar = RozmiarRekorduRys(w, e);
   if (rozmiar == sizeof(TRysaTarczy)) {
     TRysaTarczy t{};
     if (w.Plik(e, rozmiar).Czytaj(0, t) != StanPliku::Ok) return false;
@@ -58,12 +56,11 @@ bool CzytajRysyMiejsca(const std::string& e, std::int32_t nr) {
     if (w.Plik(e, rozmiar).Czytaj(nr - 1, r) != StanPliku::Ok) return false;
     s.RysaPlyty = r;
   }
-  if (s.RysaPlyty.T < s.RysaPlyty.T0) UporzadkujCzasyRysy(s.RysaPlyty, e, nr);
+  if (s.RysaPlyty.T < s.RysaPlyty.T0) UporzadkujCzasyRysy(w, s.RysaPlyty, e, nr);
   return true;
 }
 
-void UstalWariantyDoRys(std::int32_t v) {
-  Wyniki& w = Stan();
+void UstalWariantyDoRys(Wyniki& w, std::int32_t v) {
   auto& lista = w.ZelbetPlyt.WariantyDoRys;
   lista.clear();
   if (v > 0) {
@@ -77,10 +74,9 @@ void UstalWariantyDoRys(std::int32_t v) {
     if (war[i].Rysy == 1) lista.push_back(static_cast<std::int32_t>(i + 1));
 }
 
-bool SprawdzPlikRys(const std::string& e) {
-  Wyniki& w = Stan();
+bool SprawdzPlikRys(Wyniki& w, const std::string& e) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
-  const std::size_t rozmiar = RozmiarRekorduRys(e);
+  const std::size_t rozmiar = RozmiarRekorduRys(w, e);
   PlikZadania plik = w.Plik(e, rozmiar);
   if (!plik.Istnieje()) return false;
   std::vector<std::uint8_t> bajty;
@@ -98,9 +94,9 @@ bool SprawdzPlikRys(const std::string& e) {
     wariant = s.RysaTarczy.Wariant;
   } else {
     // Padded with copies of the last record up to the number of places.
-    const std::int64_t miejsca = LiczbaZestawow();
+    const std::int64_t miejsca = LiczbaZestawow(w);
     for (; n < miejsca; ++n) ZapisUdany(plik, plik.DopiszSurowe(bajty.data() + (bajty.size() - rozmiar), 1));
-    if (!CzytajRysyMiejsca(e, std::max(1, s.NrMiejsca))) return false;
+    if (!CzytajRysyMiejsca(w, e, std::max(1, s.NrMiejsca))) return false;
     if (e == "RYP" && RodzajObliczen(w.NaglowekZadania) == RodzajObliczenZadania::PlytaZarysowana)
       s.RysaPlyty.Wariant = 1;
     wariant = s.RysaPlyty.Wariant;
@@ -109,7 +105,7 @@ bool SprawdzPlikRys(const std::string& e) {
       return false;
     }
   }
-  UstalWariantyDoRys(wariant);
+  UstalWariantyDoRys(w, wariant);
   const bool dobry = (wariant >= 1 && wariant <= w.LiczbaWariantow()) || (wariant == 0 && !s.WariantyDoRys.empty());
   if (!dobry) UsunPlik(plik);
   return dobry;
@@ -132,8 +128,7 @@ double WiekTemperaturowy(const std::vector<Okres>& l) {
 
 }  // namespace
 
-bool HistoriaObciazenRysy(std::int32_t m, std::int32_t g) {
-  Wyniki& w = Stan();
+bool HistoriaObciazenRysy(Wyniki& w, std::int32_t m, std::int32_t g) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   const std::int32_t G = s.LiczbaGrubosciHistorii;
   if (m < 1 || g < 1 || m > s.LiczbaMaterialowHistorii || g > G) return false;
@@ -185,7 +180,7 @@ bool HistoriaObciazenRysy(std::int32_t m, std::int32_t g) {
   const double RH = r.Wilgotnosc, fcm = wpis[1];
   const double czlonRH = 1.5 * (1 + std::pow(0.012 * RH, 18)) * h0;
   double betaH = 0;
-  if (NormaENZelbetu() && fcm > 35) {
+  if (NormaENZelbetu(w) && fcm > 35) {
     const double a3 = std::sqrt(35 / fcm);
     betaH = std::min(czlonRH + 250 * a3, 1500 * a3);
   } else {
@@ -230,12 +225,11 @@ TPrzekrojPaska PrzekrojPaska(double h, double At, double Ac, double at, double a
   return p;
 }
 
-std::array<double, 4> RysaWPunkcie(std::int32_t, std::int32_t m, double theta, std::int32_t g,
+std::array<double, 4> RysaWPunkcie(Wyniki& w, std::int32_t, std::int32_t m, double theta, std::int32_t g,
                                    const std::array<double, 4>& momenty, TZbrojeniePlyty& R) {
-  Wyniki& w = Stan();
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   const TZbrojenieObszaru& z = s.AktualneDaneZelb;
-  const bool en = NormaENZelbetu();
+  const bool en = NormaENZelbetu(w);
   std::array<double, 4> wk{};
   if (g < 1 || g > static_cast<std::int32_t>(s.GrubosciElementow.size()) || z.Ecm <= 0) return wk;
   const double hX = s.GrubosciElementow[g - 1][0], hY = s.GrubosciElementow[g - 1][1];
@@ -363,8 +357,9 @@ std::array<double, 4> RysaWPunkcie(std::int32_t, std::int32_t m, double theta, s
 // ---------------------------------------------------------------------------
 // Crack width of a membrane point, PN-B
 
-double RysaTarczyWKierunku(int kierunek, const TZbrojeniePlyty& R, double sigma, double h, double heff, double As) {
-  const TStanZelbetuPlyt& s = Stan().ZelbetPlyt;
+double RysaTarczyWKierunku(Wyniki& w, int kierunek, const TZbrojeniePlyty& R, double sigma, double h, double heff,
+                           double As) {
+  const TStanZelbetuPlyt& s = w.ZelbetPlyt;
   const TZbrojenieObszaru& z = s.AktualneDaneZelb;
   if (As == 0 || !(sigma > z.Fctm)) return 0;
   const int k = kierunek == 2 ? 1 : 0;
@@ -380,8 +375,8 @@ double RysaTarczyWKierunku(int kierunek, const TZbrojeniePlyty& R, double sigma,
   return beta * srm * eps;
 }
 
-std::array<double, 2> DozbrojTarczeDoRysy(TZbrojeniePlyty& R, double s1, double s2, double h) {
-  const TStanZelbetuPlyt& s = Stan().ZelbetPlyt;
+std::array<double, 2> DozbrojTarczeDoRysy(Wyniki& w, TZbrojeniePlyty& R, double s1, double s2, double h) {
+  const TStanZelbetuPlyt& s = w.ZelbetPlyt;
   const TZbrojenieObszaru& z = s.AktualneDaneZelb;
   const TRysaTarczy& t = s.RysaTarczy;
   std::array<double, 2> wk{};
@@ -406,8 +401,8 @@ std::array<double, 2> DozbrojTarczeDoRysy(TZbrojeniePlyty& R, double s1, double 
       dY = c + fiX + fiY / 2;
     }
     const double heffX = std::min(1000 * h, 5 * dX), heffY = std::min(1000 * h, 5 * dY);
-    wk[0] = RysaTarczyWKierunku(1, R, s1, h, heffX, AsX);
-    wk[1] = RysaTarczyWKierunku(2, R, s2, h, heffY, AsY);
+    wk[0] = RysaTarczyWKierunku(w, 1, R, s1, h, heffX, AsX);
+    wk[1] = RysaTarczyWKierunku(w, 2, R, s2, h, heffY, AsY);
     if (!(s.GranicaDozbrojeniaTarczy > -1)) break;
     for (int k = 0; k < 2; ++k) {
       if (!(wk[k] > s.GranicaDozbrojeniaTarczy)) continue;
@@ -428,9 +423,9 @@ std::array<double, 2> DozbrojTarczeDoRysy(TZbrojeniePlyty& R, double s1, double 
 // ---------------------------------------------------------------------------
 // Crack width of a membrane point, PN-EN
 
-std::array<double, 2> SzerokoscRysTarczyEN(double tX, double tY, double, TZbrojeniePlyty& R, double theta,
+std::array<double, 2> SzerokoscRysTarczyEN(Wyniki& w, double tX, double tY, double, TZbrojeniePlyty& R, double theta,
                                            double fi, double h) {
-  TStanZelbetuPlyt& s = Stan().ZelbetPlyt;
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
   const TZbrojenieObszaru& z = s.AktualneDaneZelb;
   if (theta > M_PI / 2) theta -= M_PI;
   if (theta < -M_PI / 2) theta = M_PI - theta;
@@ -505,8 +500,7 @@ std::array<double, 2> SzerokoscRysTarczyEN(double tX, double tY, double, TZbroje
 // ---------------------------------------------------------------------------
 // Axes of shell reinforcement
 
-void OsieZbrojeniaPowloki(std::int32_t j) {
-  Wyniki& w = Stan();
+void OsieZbrojeniaPowloki(Wyniki& w, std::int32_t j) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   const TZbrojenieObszaru& z = s.AktualneDaneZelb;
   auto wezel = [&](std::int32_t n) {

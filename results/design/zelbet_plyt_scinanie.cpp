@@ -8,7 +8,7 @@
 
 namespace qd6::wyniki {
 
-TFormScinanie::TFormScinanie() : Form("TFormScinanie") {
+TFormScinanie::TFormScinanie(Wyniki& w) : Form("TFormScinanie"), w_(w) {
   SetCaption("Dane do ścinania");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -36,28 +36,28 @@ TFormScinanie::TFormScinanie() : Form("TFormScinanie") {
 }
 
 void TFormScinanie::FormActivate() {
-  const TDaneScinania& d = Stan().ZelbetPlyt.DaneScinania;
+  const TDaneScinania& d = w_.ZelbetPlyt.DaneScinania;
   CheckBoxX.SetChecked(d.DlaX);
   CheckBoxY.SetChecked(d.DlaY);
   ButtonOK.SetFocus();
 }
 
 void TFormScinanie::ButtonOKClick() {
-  TDaneScinania& d = Stan().ZelbetPlyt.DaneScinania;
+  TDaneScinania& d = w_.ZelbetPlyt.DaneScinania;
   d.DlaX = CheckBoxX.Checked();
   d.DlaY = CheckBoxY.Checked();
   SetModalResult(ui::mrOk);
 }
 
-bool DaneDoScinania() {
-  TStanZelbetuPlyt& s = Stan().ZelbetPlyt;
+bool DaneDoScinania(Wyniki& w) {
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
   TDaneScinania& d = s.DaneScinania;
   const TZbrojenieObszaru& z = s.AktualneDaneZelb;
   d.Fcd = z.Fcd;
   d.Fck = z.Fck != 0 ? z.Fck : 0.8 * z.WytrzKlasy;
   d.Ni = 0.6 * (1 - d.Fck / 250);
   if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(false);
-  TFormScinanie f;
+  TFormScinanie f(w);
   const int wynik = PokazDialogWMiejscu(f);
   if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(true);
   return wynik == ui::mrOk;

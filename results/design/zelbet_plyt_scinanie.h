@@ -7,6 +7,8 @@
 
 namespace qd6::wyniki {
 
+struct Wyniki;
+
 class TFormScinanie : public ui::Form {
  public:
   ui::GroupBox GroupBoxDoprowadzone{this, "GroupBoxDoprowadzone"};
@@ -16,14 +18,16 @@ class TFormScinanie : public ui::Form {
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
 
-  TFormScinanie();
+  explicit TFormScinanie(Wyniki& w);
   void FormActivate();
   void ButtonOKClick();
+ private:
+  Wyniki& w_;  // the results state the dialog works on
 };
 
 // Fills the shear data from the current set (fcd, fck, or 0.8 of the
 // class number when the set has no fck, and ν = 0.6 (1 − fck/250)), then
 // shows the dialog with the result buttons locked; true after its OK.
-bool DaneDoScinania();
+bool DaneDoScinania(Wyniki& w);
 
 }  // namespace qd6::wyniki

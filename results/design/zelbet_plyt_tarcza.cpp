@@ -92,15 +92,15 @@ TSilyTarczy SilyZbrojeniaTarczyEN(double a, double b, double c, double ni, doubl
   return f;
 }
 
-double WspolczynnikNi() {
-  const TZbrojenieObszaru& z = Stan().ZelbetPlyt.AktualneDaneZelb;
+double WspolczynnikNi(Wyniki& w) {
+  const TZbrojenieObszaru& z = w.ZelbetPlyt.AktualneDaneZelb;
   const double fck = z.Fck != 0 ? z.Fck : 0.8 * z.WytrzKlasy;
   return 0.6 * (1 - fck / 250);
 }
 
-double PoleZbrojeniaTarczy(int kierunek, const TZbrojeniePlyty& R, double maksRozstaw, double minPole,
+double PoleZbrojeniaTarczy(Wyniki& w, int kierunek, const TZbrojeniePlyty& R, double maksRozstaw, double minPole,
                            double procentBetonu, double procentMin, double h, double F) {
-  TStanZelbetuPlyt& s = Stan().ZelbetPlyt;
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
   const TZbrojenieObszaru& z = s.AktualneDaneZelb;
   const int d = kierunek == 2 ? 1 : 0;
   double A = z.Fyd[d] > 0 ? F * h / z.Fyd[d] * 1e6 : 0;
@@ -108,7 +108,7 @@ double PoleZbrojeniaTarczy(int kierunek, const TZbrojeniePlyty& R, double maksRo
   if (A < procentBetonu * h * 1e6) return 0;
   const double m = procentMin != 0 ? procentMin : 0.002;
   A = std::max(A, m * h * 1e6);
-  if (NormaENZelbetu()) {
+  if (NormaENZelbetu(w)) {
     A = std::max(A, minPole);
     const double fi = R.Srednice[d];
     // A set without a spacing limit has no spacing rule.
@@ -120,14 +120,14 @@ double PoleZbrojeniaTarczy(int kierunek, const TZbrojeniePlyty& R, double maksRo
 
 namespace {
 
-TSilyTarczy RegulaTarczy(double sx, double sy, double txy, double ni) {
-  const double fcd = Stan().ZelbetPlyt.AktualneDaneZelb.Fcd;
-  return NormaENZelbetu() ? SilyZbrojeniaTarczyEN(sx, sy, txy, ni, fcd) : SilyZbrojeniaTarczyPNB(sx, sy, txy, ni, fcd);
+TSilyTarczy RegulaTarczy(Wyniki& w, double sx, double sy, double txy, double ni) {
+  const double fcd = w.ZelbetPlyt.AktualneDaneZelb.Fcd;
+  return NormaENZelbetu(w) ? SilyZbrojeniaTarczyEN(sx, sy, txy, ni, fcd) : SilyZbrojeniaTarczyPNB(sx, sy, txy, ni, fcd);
 }
 
-void ZaznaczBeton(TZbrojeniePlyty& R, double Fc) {
+void ZaznaczBeton(Wyniki& w, TZbrojeniePlyty& R, double Fc) {
   if (!(Fc < 0)) return;
-  if (!NormaENZelbetu()) {
+  if (!NormaENZelbetu(w)) {
     R.Pola[2] = -1;
   } else if (Fc == -1) {
     R.Pola[0] = -1;
@@ -138,13 +138,14 @@ void ZaznaczBeton(TZbrojeniePlyty& R, double Fc) {
   }
 }
 
-void PoleKierunku(TZbrojeniePlyty& R, int k, double F, double h) {
-  const TZbrojenieObszaru& z = Stan().ZelbetPlyt.AktualneDaneZelb;
+void PoleKierunku(Wyniki& w, TZbrojeniePlyty& R, int k, double F, double h) {
+  const TZbrojenieObszaru& z = w.ZelbetPlyt.AktualneDaneZelb;
   if (F < 0) {
     R.Pola[k] = -1;
   } else if (F > 0 && R.Pola[k] >= 0) {
-    const double A = k == 0 ? PoleZbrojeniaTarczy(1, R, z.MinRozstawX, z.MinPoleX, z.MinProcBetX / 100, z.MinProcX / 100, h, F)
-                            : PoleZbrojeniaTarczy(2, R, z.MinRozstawY, z.MinPoleY, z.MinProcBetY / 100, z.MinProcY / 100, h, F);
+    const double A =
+        k == 0 ? PoleZbrojeniaTarczy(w, 1, R, z.MinRozstawX, z.MinPoleX, z.MinProcBetX / 100, z.MinProcX / 100, h, F)
+               : PoleZbrojeniaTarczy(w, 2, R, z.MinRozstawY, z.MinPoleY, z.MinProcBetY / 100, z.MinProcY / 100, h, F);
     R.Pola[k] = static_cast<float>(std::max<double>(R.Pola[k], A));
   }
 }
@@ -155,19 +156,19 @@ double Mnoznik(const std::vector<double>& t, std::int32_t v) {
 
 }  // namespace
 
-void ZbrojenieTarczyDlaSil(TZbrojeniePlyty& R, double sx, double sy, double txy, double h, double ni) {
-  const TSilyTarczy f = RegulaTarczy(sx, sy, txy, ni);
-  PoleKierunku(R, 0, f.Fx, h);
-  PoleKierunku(R, 1, f.Fy, h);
-  ZaznaczBeton(R, f.Fc);
+void ZbrojenieTarczyDlaSil(Wyniki& w, TZbrojeniePlyty& R, double sx, double sy, double txy, double h, double ni) {
+  const TSilyTarczy f = RegulaTarczy(w, sx, sy, txy, ni);
+  PoleKierunku(w, R, 0, f.Fx, h);
+  PoleKierunku(w, R, 1, f.Fy, h);
+  ZaznaczBeton(w, R, f.Fc);
 }
 
-bool NaprezeniaTarczy(std::int32_t v, std::int32_t j, double& sx, double& sy, double& txy) {
+bool NaprezeniaTarczy(Wyniki& w, std::int32_t v, std::int32_t j, double& sx, double& sy, double& txy) {
   TWynikPlaskiego r{};
-  if (!CzytajWynikPlaskiego(Stan(), v, j, r)) return false;
+  if (!CzytajWynikPlaskiego(w, v, j, r)) return false;
   sx = r.Naprezenia[0], sy = r.Naprezenia[1], txy = r.Naprezenia[3];
   // Into the axes of the bars laid at KatZbrojenia to the global X axis.
-  const double u = -Stan().ZelbetPlyt.AktualneDaneZelb.KatZbrojenia * M_PI / 180;
+  const double u = -w.ZelbetPlyt.AktualneDaneZelb.KatZbrojenia * M_PI / 180;
   if (u != 0) {
     const double c = std::cos(u), s = std::sin(u);
     const double a = sx * c * c - 2 * txy * s * c + sy * s * s;
@@ -178,18 +179,17 @@ bool NaprezeniaTarczy(std::int32_t v, std::int32_t j, double& sx, double& sy, do
   return true;
 }
 
-bool ZaprojektujTarczePunktu(std::int32_t j, TZbrojeniePlyty& R, double h, double ni) {
-  Wyniki& w = Stan();
+bool ZaprojektujTarczePunktu(Wyniki& w, std::int32_t j, TZbrojeniePlyty& R, double h, double ni) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   const TZbrojenieObszaru& z = s.AktualneDaneZelb;
-  const bool en = NormaENZelbetu();
+  const bool en = NormaENZelbetu(w);
   const std::int32_t V = w.LiczbaWariantow();
   double sx = 0, sy = 0, txy = 0;
   if (z.Wariant != 0 || z.RodzajObwiedni == 2 || z.RodzajObwiedni == 4) {
     TSilyTarczy F;
     std::vector<double> werdykty;
     auto projektuj = [&](double a, double b, double c) {
-      const TSilyTarczy f = RegulaTarczy(a, b, c, ni);
+      const TSilyTarczy f = RegulaTarczy(w, a, b, c, ni);
       for (int k = 0; k < 2; ++k) {
         double& cel = k == 0 ? F.Fx : F.Fy;
         const double nowa = k == 0 ? f.Fx : f.Fy;
@@ -199,7 +199,7 @@ bool ZaprojektujTarczePunktu(std::int32_t j, TZbrojeniePlyty& R, double h, doubl
     };
     if (z.Wariant != 0) {
       const std::int32_t v = z.Wariant;
-      if (!NaprezeniaTarczy(v, j, sx, sy, txy)) return false;
+      if (!NaprezeniaTarczy(w, v, j, sx, sy, txy)) return false;
       double skal[3] = {sx, sy, txy};
       const std::uint8_t procent = BajtNaglowka(w.NaglowekZadania, 194);
       for (double& x : skal) {
@@ -215,7 +215,7 @@ bool ZaprojektujTarczePunktu(std::int32_t j, TZbrojeniePlyty& R, double h, doubl
           }
           x *= f;
         } else {
-          x *= MnoznikPNB(v, x);
+          x *= MnoznikPNB(w, v, x);
         }
         x /= 1000;
       }
@@ -224,41 +224,45 @@ bool ZaprojektujTarczePunktu(std::int32_t j, TZbrojeniePlyty& R, double h, doubl
       for (std::int32_t v = 1; v <= V; ++v) {
         const std::int32_t kod = v <= static_cast<std::int32_t>(w.AtrybutyWariantow.size()) ? w.AtrybutyWariantow[v - 1] : 0;
         if (kod != s.KodWyboruObwiedni) continue;
-        if (!NaprezeniaTarczy(v, j, sx, sy, txy)) return false;
+        if (!NaprezeniaTarczy(w, v, j, sx, sy, txy)) return false;
         double skal[3] = {sx, sy, txy};
         for (double& x : skal)
-          x = x * MnoznikPNB(v, x) * Mnoznik(w.MnoznikiDynamiczne, v) / 1000;
+          x = x * MnoznikPNB(w, v, x) * Mnoznik(w.MnoznikiDynamiczne, v) / 1000;
         projektuj(skal[0], skal[1], skal[2]);
       }
     }
-    if (F.Fx > 0) R.Pola[0] = static_cast<float>(PoleZbrojeniaTarczy(1, R, z.MinRozstawX, z.MinPoleX, z.MinProcBetX / 100, z.MinProcX / 100, h, F.Fx));
+    if (F.Fx > 0)
+      R.Pola[0] = static_cast<float>(
+          PoleZbrojeniaTarczy(w, 1, R, z.MinRozstawX, z.MinPoleX, z.MinProcBetX / 100, z.MinProcX / 100, h, F.Fx));
     if (F.Fx < 0) R.Pola[0] = -1;
-    if (F.Fy > 0) R.Pola[1] = static_cast<float>(PoleZbrojeniaTarczy(2, R, z.MinRozstawY, z.MinPoleY, z.MinProcBetY / 100, z.MinProcY / 100, h, F.Fy));
+    if (F.Fy > 0)
+      R.Pola[1] = static_cast<float>(
+          PoleZbrojeniaTarczy(w, 2, R, z.MinRozstawY, z.MinPoleY, z.MinProcBetY / 100, z.MinProcY / 100, h, F.Fy));
     if (F.Fy < 0) R.Pola[1] = -1;
     if (!z.Ekspert)
       for (int k = 0; k < 2; ++k)
         if (R.Zadane[k] < R.Pola[k]) R.Zadane[k] = 0;
-    for (double fc : werdykty) ZaznaczBeton(R, fc);
+    for (double fc : werdykty) ZaznaczBeton(w, R, fc);
     return true;
   }
   // The envelope of each stress component with the concurrent ones.
   w.WartosciWariantow.assign(static_cast<std::size_t>(V), Wektor8{});
   for (std::int32_t v = 1; v <= V; ++v) {
-    if (!NaprezeniaTarczy(v, j, sx, sy, txy)) return false;
+    if (!NaprezeniaTarczy(w, v, j, sx, sy, txy)) return false;
     Wektor8& r = w.WartosciWariantow[v - 1];
     r[0] = sx / 1000, r[1] = sy / 1000, r[2] = txy / 1000;
   }
   for (int k = 1; k <= 3; ++k) {
     Wektor8 maks{}, min{};
     PoliczObwiednie(w, 3, k, maks, min);
-    ZbrojenieTarczyDlaSil(R, maks[0], maks[1], maks[2], h, ni);
-    ZbrojenieTarczyDlaSil(R, min[0], min[1], min[2], h, ni);
+    ZbrojenieTarczyDlaSil(w, R, maks[0], maks[1], maks[2], h, ni);
+    ZbrojenieTarczyDlaSil(w, R, min[0], min[1], min[2], h, ni);
   }
   return true;
 }
 
-bool MinimumWymuszeniaTarczy(TZbrojeniePlyty& R, double h, bool wX, bool wY) {
-  const TZbrojenieObszaru& z = Stan().ZelbetPlyt.AktualneDaneZelb;
+bool MinimumWymuszeniaTarczy(Wyniki& w, TZbrojeniePlyty& R, double h, bool wX, bool wY) {
+  const TZbrojenieObszaru& z = w.ZelbetPlyt.AktualneDaneZelb;
   static const double fi[12] = {5.5, 6, 8, 10, 12, 14, 16, 20, 22, 25, 28, 32};
   static const double s03[12] = {450, 400, 360, 320, 280, 260, 240, 220, 210, 200, 180, 160};
   static const double s02[12] = {360, 320, 280, 260, 240, 220, 200, 180, 160, 160, 0, 0};
@@ -283,9 +287,8 @@ bool MinimumWymuszeniaTarczy(TZbrojeniePlyty& R, double h, bool wX, bool wY) {
   return dobre;
 }
 
-bool DozbrojTarczeEN(std::int32_t j, TZbrojeniePlyty& R, std::int32_t wariant, double h, std::int32_t grupa,
+bool DozbrojTarczeEN(Wyniki& w, std::int32_t j, TZbrojeniePlyty& R, std::int32_t wariant, double h, std::int32_t grupa,
                      bool& niepelne) {
-  Wyniki& w = Stan();
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   const TZbrojenieObszaru& z = s.AktualneDaneZelb;
   if (wariant < 1) return true;
@@ -303,7 +306,7 @@ bool DozbrojTarczeEN(std::int32_t j, TZbrojeniePlyty& R, std::int32_t wariant, d
   TZbrojeniePlyty C = R;
   std::array<double, 2> wk{};
   for (int i = 0; i < 100; ++i) {
-    wk = SzerokoscRysTarczyEN(s1, s2, txy, C, theta, fi, h);
+    wk = SzerokoscRysTarczyEN(w, s1, s2, txy, C, theta, fi, h);
     for (int k = 0; k < 2; ++k)
       if (wk[k] > wLim) {
         const double f = C.Srednice[k];
@@ -320,28 +323,27 @@ bool DozbrojTarczeEN(std::int32_t j, TZbrojeniePlyty& R, std::int32_t wariant, d
   return true;
 }
 
-void ZbrojTarcze() {
-  Wyniki& w = Stan();
+void ZbrojTarcze(Wyniki& w) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   TZbrojenieObszaru& z = s.AktualneDaneZelb;
-  const bool en = NormaENZelbetu();
+  const bool en = NormaENZelbetu(w);
   const std::int32_t E = w.LiczbaPlaskich();
   ZapomnijWynikiPlaskie(w);
 
   // 1. The load-history table with the mean thicknesses of the groups.
-  PrzebudujGrubosciElementow(true);
+  PrzebudujGrubosciElementow(w, true);
   // 2. The stored results of the same model.
   PlikZadania zbt = w.Plik("ZBT", sizeof(TZbrojeniePlyty));
   if (zbt.Istnieje() && zbt.LiczbaRekordow() == static_cast<std::int64_t>(s.ZbrojenieWPunktach.size()) &&
       !s.ZbrojenieWPunktach.empty())
     CzytajPlik(zbt, s.ZbrojenieWPunktach);
   // 3. The set of the place and the load basis it asks for.
-  if (PlikZestawow().Istnieje()) {
-    CzytajZestaw(std::max(1, s.NrMiejsca), z);
-    UstawObwiedniePoZestawie(z, true);
+  if (PlikZestawow(w).Istnieje()) {
+    CzytajZestaw(w, std::max(1, s.NrMiejsca), z);
+    UstawObwiedniePoZestawie(w, z, true);
   }
   // 4.
-  const double ni = WspolczynnikNi();
+  const double ni = WspolczynnikNi(w);
   // 5. New element records.
   if (s.ZbrojenieWPunktach.empty()) {
     s.ZbrojenieWPunktach.assign(static_cast<std::size_t>(E), TZbrojeniePlyty{});
@@ -369,19 +371,21 @@ void ZbrojTarcze() {
       miejsca.push_back(p);
       jakiekolwiek = jakiekolwiek || p != 0;
       // While every place is designed again, elements without one are not shown.
-      if (p == 0 && PrzeliczZbrojenie() && j <= static_cast<std::int32_t>(w.WidocznePlaskie.size())) w.WidocznePlaskie[j - 1] = 0;
+      if (p == 0 && PrzeliczZbrojenie(w) && j <= static_cast<std::int32_t>(w.WidocznePlaskie.size()))
+        w.WidocznePlaskie[j - 1] = 0;
     }
-    WypelnijBetonyHistorii(miejsca);
+    WypelnijBetonyHistorii(w, miejsca);
     if (!jakiekolwiek && s.MaterialBiezacy >= 1 && s.MaterialBiezacy <= s.LiczbaMaterialowHistorii)
       for (std::int32_t g = 0; g < G; ++g) {
         auto& wpis = s.DaneHistoriiObciazen[static_cast<std::size_t>((s.MaterialBiezacy - 1) * G + g)];
         wpis[1] = biezacy.Fcm, wpis[2] = biezacy.Ecm;
       }
     if (w.Plik("RYT", sizeof(TRysaPlyty)).Istnieje()) {
-      CzytajRysyMiejsca("RYT", std::max(1, s.NrMiejsca));
+      CzytajRysyMiejsca(w, "RYT", std::max(1, s.NrMiejsca));
       for (std::int32_t m = 1; m <= s.LiczbaMaterialowHistorii; ++m)
         for (std::int32_t g = 1; g <= G; ++g)
-          if (s.DaneHistoriiObciazen[static_cast<std::size_t>((m - 1) * G + (g - 1))][2] > 0 && !HistoriaObciazenRysy(m, g))
+          if (s.DaneHistoriiObciazen[static_cast<std::size_t>((m - 1) * G + (g - 1))][2] > 0 &&
+              !HistoriaObciazenRysy(w, m, g))
             return;
     }
   }
@@ -394,9 +398,9 @@ void ZbrojTarcze() {
     if (!ElementPlaskiWidoczny(w, j)) continue;
     TZbrojeniePlyty& zap = s.ZbrojenieWPunktach[j - 1];
     TZbrojeniePlyty R{};
-    if (PrzeliczZbrojenie()) {
+    if (PrzeliczZbrojenie(w)) {
       R.Miejsce = zap.Miejsce;
-      if (R.Miejsce != 0 && R.Miejsce != przeczytane && CzytajZestaw(R.Miejsce, z)) przeczytane = R.Miejsce;
+      if (R.Miejsce != 0 && R.Miejsce != przeczytane && CzytajZestaw(w, R.Miejsce, z)) przeczytane = R.Miejsce;
       if (s.ZachowajDanePunktow)
         for (int k = 0; k < 2; ++k) R.Srednice[k] = zap.Srednice[k], R.Otuliny[k] = zap.Otuliny[k];
       else
@@ -410,10 +414,10 @@ void ZbrojTarcze() {
     const double h = e.Grubosc >= 1 && e.Grubosc <= s.GrubosciElementow.size()
                          ? (s.GrubosciElementow[e.Grubosc - 1][0])
                          : 0.0;
-    if (!ZaprojektujTarczePunktu(j, R, h, ni)) return;
-    if (!en && z.Wymuszenie && !MinimumWymuszeniaTarczy(R, h, z.RysaGora != 0, z.RysaDol != 0)) bezNaprezenia = true;
+    if (!ZaprojektujTarczePunktu(w, j, R, h, ni)) return;
+    if (!en && z.Wymuszenie && !MinimumWymuszeniaTarczy(w, R, h, z.RysaGora != 0, z.RysaDol != 0)) bezNaprezenia = true;
     if (en && z.RysaTarczy > 0 && R.Pola[0] >= 0 && R.Pola[1] >= 0)
-      if (!DozbrojTarczeEN(j, R, s.RysaPlyty.Wariant, h, e.Grubosc, niepelne)) return;
+      if (!DozbrojTarczeEN(w, j, R, s.RysaPlyty.Wariant, h, e.Grubosc, niepelne)) return;
     R.Pola[3] = static_cast<float>(h);
     zap = R;
   }
@@ -424,9 +428,9 @@ void ZbrojTarcze() {
   }
   if (bezNaprezenia) Komunikat("BŁĄD", "Niewłaściwa średnica wkładki");
   // 9, 10. Unused places go; the results are written.
-  UsunNieuzywaneMiejsca();
+  UsunNieuzywaneMiejsca(w);
   ZapisUdany(zbt, zbt.ZapiszWszystkie(s.ZbrojenieWPunktach));
-  UstawPrzeliczZbrojenie(false);
+  UstawPrzeliczZbrojenie(w, false);
   ZapiszNaglowekZadania(w);
   // 11. Overloads.
   for (std::int32_t j = 1; j <= E; ++j) {

@@ -35,8 +35,7 @@ bool UsunZRekordowElementow(const PlikZadania& plik, std::int32_t n, std::vector
 
 }  // namespace
 
-bool UsunZbrojenieMiejsca() {
-  Wyniki& w = Stan();
+bool UsunZbrojenieMiejsca(Wyniki& w) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   std::string baza = w.Sciezka("ZBB");
   baza.resize(baza.size() - 4);
@@ -48,7 +47,7 @@ bool UsunZbrojenieMiejsca() {
   if (n < 1) return false;
   // The sets without the place's own.
   std::vector<TZbrojenieObszaru> zestawy;
-  const PlikZadania zbo = PlikZestawow();
+  const PlikZadania zbo = PlikZestawow(w);
   if (!CzytajPlik(zbo, zestawy)) return false;
   if (static_cast<std::size_t>(n) <= zestawy.size()) zestawy.erase(zestawy.begin() + (n - 1));
   if (!ZapisUdany(zbo, zbo.ZapiszWszystkie(zestawy))) return false;
@@ -91,7 +90,7 @@ bool UsunZbrojenieMiejsca() {
   s.NrMiejsca = 1;
   s.BiezaceMiejsca = {1};
   s.ZbrojenieWPunktach.clear();
-  CzytajZestaw(1, s.AktualneDaneZelb);
+  CzytajZestaw(w, 1, s.AktualneDaneZelb);
   const char* wyniki = typ == TypModeluZadania::Tarcza ? "ZBT" : typ == TypModeluZadania::Plyta ? "ZBP" : nullptr;
   if (wyniki) {
     std::vector<TZbrojeniePlyty> r;
@@ -99,7 +98,7 @@ bool UsunZbrojenieMiejsca() {
     for (std::size_t i = 0; i < s.ZbrojenieWPunktach.size() && i < w.WidocznePlaskie.size(); ++i)
       w.WidocznePlaskie[i] = s.ZbrojenieWPunktach[i].Miejsce == 1 ? 1 : 0;
   }
-  UstawFlagiWarstwZbrojenia();
+  UstawFlagiWarstwZbrojenia(w);
   return true;
 }
 

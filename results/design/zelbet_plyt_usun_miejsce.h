@@ -4,8 +4,10 @@
 // it step down by one and place 1 becomes current.
 namespace qd6::wyniki {
 
+struct Wyniki;
+
 // True when the place was removed (the user said "Tak" and every file was
 // written).
-bool UsunZbrojenieMiejsca();
+bool UsunZbrojenieMiejsca(Wyniki& w);
 
 }  // namespace qd6::wyniki

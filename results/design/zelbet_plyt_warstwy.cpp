@@ -9,8 +9,7 @@
 
 namespace qd6::wyniki {
 
-void UstawFlagiWarstwZbrojenia() {
-  Wyniki& w = Stan();
+void UstawFlagiWarstwZbrojenia(Wyniki& w) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   if (s.ZbrojenieWPunktach.empty()) return;
   const TypModeluZadania typ = w.TypModelu();
@@ -39,8 +38,7 @@ void UstawFlagiWarstwZbrojenia() {
     s.JestZbrojeniePlytowe = cos;
 }
 
-int WybranaWarstwaZbrojenia() {
-  const Wyniki& w = Stan();
+int WybranaWarstwaZbrojenia(Wyniki& w) {
   const TMenuZelbetu& m = w.ZelbetPlyt.Menu;
   const bool tarczowy = w.TypModelu() == TypModeluZadania::Tarcza || (w.TypModelu() == TypModeluZadania::Powloka && m.StanTarczowy);
   if (tarczowy) return m.TarczaX ? 5 : (m.TarczaY ? 6 : 1);
@@ -51,8 +49,7 @@ int WybranaWarstwaZbrojenia() {
   return 1;
 }
 
-bool WymagaZbrojeniaNaScinanie(std::int32_t i, double h, double& VEd) {
-  Wyniki& w = Stan();
+bool WymagaZbrojeniaNaScinanie(Wyniki& w, std::int32_t i, double h, double& VEd) {
   const TStanZelbetuPlyt& s = w.ZelbetPlyt;
   if (i < 1 || i > static_cast<std::int32_t>(s.ZbrojenieWPunktach.size())) return false;
   const TZbrojeniePlyty& r = s.ZbrojenieWPunktach[i - 1];
@@ -70,7 +67,7 @@ bool WymagaZbrojeniaNaScinanie(std::int32_t i, double h, double& VEd) {
   const double b = 1.0;
   double roL = As * 1e-6 / (b * d);
   const TDaneScinania& D = s.DaneScinania;
-  if (!NormaENZelbetu()) {
+  if (!NormaENZelbetu(w)) {
     const bool doprowadzone = X ? D.DlaX : D.DlaY;
     double k1 = 1.0;
     if (doprowadzone && 1.6 - d >= 1) k1 = 1.6 - d;

@@ -25,22 +25,20 @@ constexpr int kNajwiecej = 19;  // intervals
 
 std::string Pole(double v) { return FormatujLiczbe(0, v) + " mm2/m"; }
 
-PlikZadania PlikWZB() { return Stan().Plik("WZB", sizeof(TWlasnaMapa)); }
+PlikZadania PlikWZB(Wyniki& w) { return w.Plik("WZB", sizeof(TWlasnaMapa)); }
 
 }  // namespace
 
-std::uint8_t WarstwaWlasnejMapy() {
-  const Wyniki& w = Stan();
+std::uint8_t WarstwaWlasnejMapy(Wyniki& w) {
   const TMenuZelbetu& m = w.ZelbetPlyt.Menu;
   if (w.TypModelu() == TypModeluZadania::Tarcza) return m.TarczaY ? 2 : 1;
   return m.PlytaDY ? 2 : m.PlytaGX ? 3 : m.PlytaGY ? 4 : 1;
 }
 
-bool ZapiszWlasnaMapa() {
-  Wyniki& w = Stan();
-  const std::uint8_t k = WarstwaWlasnejMapy();
+bool ZapiszWlasnaMapa(Wyniki& w) {
+  const std::uint8_t k = WarstwaWlasnejMapy(w);
   std::vector<TWlasnaMapa> rekordy, nowe;
-  CzytajPlik(PlikWZB(), rekordy);
+  CzytajPlik(PlikWZB(w), rekordy);
   for (const TWlasnaMapa& r : rekordy)
     if (r.Warstwa != k) nowe.push_back(r);
   for (double g : w.WlasnaLegendaZbrojenia) {
@@ -49,10 +47,10 @@ bool ZapiszWlasnaMapa() {
     r.Granica = g;
     nowe.push_back(r);
   }
-  return ZapisUdany(PlikWZB(), PlikWZB().ZapiszWszystkie(nowe));
+  return ZapisUdany(PlikWZB(w), PlikWZB(w).ZapiszWszystkie(nowe));
 }
 
-TFormWlasnaMapa::TFormWlasnaMapa() : Form("TFormWlasnaMapa") {
+TFormWlasnaMapa::TFormWlasnaMapa(Wyniki& w) : Form("TFormWlasnaMapa"), w_(w) {
   SetCaption("Własne przedziały");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -112,7 +110,7 @@ TFormWlasnaMapa::TFormWlasnaMapa() : Form("TFormWlasnaMapa") {
   };
   UpDownLiczba.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     // A step drops the stored boundaries: the intervals become even.
-    Stan().WlasnaLegendaZbrojenia.clear();
+    w_.WlasnaLegendaZbrojenia.clear();
     zWlasnych_ = false;
     const long n = std::lround(TekstNaLiczbe(EditLiczba.Text())) + (b == ui::btNext ? 1 : -1);
     EditLiczba.SetText(std::to_string(std::clamp<long>(n, 1, kNajwiecej)));
@@ -131,19 +129,18 @@ TFormWlasnaMapa::TFormWlasnaMapa() : Form("TFormWlasnaMapa") {
     if (Sufler().ButtonZamknijKeyPress) Sufler().ButtonZamknijKeyPress(k);
   };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) {
-    Stan().WlasnaLegendaZbrojenia.clear();
+    w_.WlasnaLegendaZbrojenia.clear();
     SetModalResult(ui::mrAbort);
   };
   SpeedButtonHelp.OnClick = [](ui::Component*) { PokazOpisHasla(2, "Żelbet/Własne przedziały"); };
 }
 
-bool TFormWlasnaMapa::WieleWartosci() const { return Stan().Plaskie.WartosciDoSortowania.size() > 2; }
+bool TFormWlasnaMapa::WieleWartosci() const { return w_.Plaskie.WartosciDoSortowania.size() > 2; }
 
 void TFormWlasnaMapa::FormActivate() {
   if (aktywowany_) return;
   aktywowany_ = true;
-  Wyniki& w = Stan();
-  const std::vector<double>& S = w.Plaskie.WartosciDoSortowania;
+  const std::vector<double>& S = w_.Plaskie.WartosciDoSortowania;
   if (!WieleWartosci()) {
     // One value leaves nothing to divide.
     LabelJedna.SetVisible(true);
@@ -153,8 +150,8 @@ void TFormWlasnaMapa::FormActivate() {
     ButtonOK.SetFocus();
     return;
   }
-  if (PlikWZB().Istnieje()) CzytajLegendeWlasna(w, WarstwaWlasnejMapy());
-  const std::vector<double>& W = w.WlasnaLegendaZbrojenia;
+  if (PlikWZB(w_).Istnieje()) CzytajLegendeWlasna(w_, WarstwaWlasnejMapy(w_));
+  const std::vector<double>& W = w_.WlasnaLegendaZbrojenia;
   if (W.size() >= 2) {
     zWlasnych_ = true;
     EditLiczba.SetText(std::to_string(std::min<std::size_t>(W.size() - 1, kNajwiecej)));
@@ -166,7 +163,7 @@ void TFormWlasnaMapa::FormActivate() {
     EditLiczba.SetText("1");
     EditLiczbaChange();
   }
-  CheckBoxZadane.SetVisible(!w.ZelbetPlyt.Menu.ProcentZbr && w.ZelbetPlyt.NrMiejsca > 0);
+  CheckBoxZadane.SetVisible(!w_.ZelbetPlyt.Menu.ProcentZbr && w_.ZelbetPlyt.NrMiejsca > 0);
   CheckBoxMin.SetVisible(CheckBoxZadane.Visible() && CheckBoxZadane.Checked());
   ButtonOK.SetFocus();
 }
@@ -174,9 +171,8 @@ void TFormWlasnaMapa::FormActivate() {
 void TFormWlasnaMapa::EditLiczbaChange() {
   const long n = std::lround(TekstNaLiczbe(EditLiczba.Text()));
   if (n < 1 || n > kNajwiecej) return;
-  const Wyniki& w = Stan();
-  const std::vector<double>& W = w.WlasnaLegendaZbrojenia;
-  const std::vector<double>& S = w.Plaskie.WartosciDoSortowania;
+  const std::vector<double>& W = w_.WlasnaLegendaZbrojenia;
+  const std::vector<double>& S = w_.Plaskie.WartosciDoSortowania;
   if (W.size() < 2 && S.size() < 2) return;
   // The stored ends were widened by 1 on saving: the fields show them back.
   const double L = W.size() >= 2 ? W.front() + 1 : S[1];
@@ -212,9 +208,8 @@ void TFormWlasnaMapa::ButtonOKClick() {
     SetModalResult(ui::mrOk);
     return;
   }
-  Wyniki& w = Stan();
   const long n = std::clamp<long>(std::lround(TekstNaLiczbe(EditLiczba.Text())), 1, kNajwiecej);
-  std::vector<double>& W = w.WlasnaLegendaZbrojenia;
+  std::vector<double>& W = w_.WlasnaLegendaZbrojenia;
   W.clear();
   for (long i = 0; i <= n; ++i) W.push_back(TekstNaLiczbe(Pola[static_cast<std::size_t>(i)]->Text()));
   // The ends widened by 1, so that the map's extreme values fall inside.
@@ -226,26 +221,25 @@ void TFormWlasnaMapa::ButtonOKClick() {
       Komunikat("BŁĄD", "Wartości muszą narastać", "", "OK");
       return;
     }
-  if (!ZapiszWlasnaMapa()) return;
+  if (!ZapiszWlasnaMapa(w_)) return;
   if (CheckBoxZadane.Visible() && CheckBoxZadane.Checked()) PrzyjmijJakoZadane();
   SetModalResult(ui::mrOk);
 }
 
 void TFormWlasnaMapa::PrzyjmijJakoZadane() {
-  Wyniki& w = Stan();
-  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  TStanZelbetuPlyt& s = w_.ZelbetPlyt;
   // The window designs plates and walls; their records are .ZBP and .ZBT.
-  const TypModeluZadania typ = w.TypModelu();
+  const TypModeluZadania typ = w_.TypModelu();
   if (typ != TypModeluZadania::Tarcza && typ != TypModeluZadania::Plyta) return;
-  const std::vector<double>& W = w.WlasnaLegendaZbrojenia;
-  const std::size_t j = static_cast<std::size_t>(WarstwaWlasnejMapy() - 1);
+  const std::vector<double>& W = w_.WlasnaLegendaZbrojenia;
+  const std::size_t j = static_cast<std::size_t>(WarstwaWlasnejMapy(w_) - 1);
   const bool minimum = CheckBoxMin.Visible() && CheckBoxMin.Checked();
   const double srednica = s.AktualneDaneZelb.Srednica[j];
   for (std::size_t e = 0; e < s.ZbrojenieWPunktach.size(); ++e) {
     TZbrojeniePlyty& z = s.ZbrojenieWPunktach[e];
     // The elements of a design place only: the others have no set whose
     // bars they could take.
-    if (z.Miejsce == 0 || !ElementPlaskiWidoczny(w, static_cast<std::int32_t>(e) + 1)) continue;
+    if (z.Miejsce == 0 || !ElementPlaskiWidoczny(w_, static_cast<std::int32_t>(e) + 1)) continue;
     const double A = z.Pola[j];
     if (A > 0) {
       // A value on an inner boundary lies in two intervals: the upper wins.
@@ -261,13 +255,13 @@ void TFormWlasnaMapa::PrzyjmijJakoZadane() {
       z.Srednice[j] = static_cast<float>(srednica);
     }
   }
-  const PlikZadania plik = w.Plik(typ == TypModeluZadania::Tarcza ? "ZBT" : "ZBP", sizeof(TZbrojeniePlyty));
+  const PlikZadania plik = w_.Plik(typ == TypModeluZadania::Tarcza ? "ZBT" : "ZBP", sizeof(TZbrojeniePlyty));
   if (!ZapisUdany(plik, plik.ZapiszWszystkie(s.ZbrojenieWPunktach))) return;
-  UstawFlagiWarstwZbrojenia();
+  UstawFlagiWarstwZbrojenia(w_);
 }
 
-bool WlasnePrzedzialyMapy() {
-  TFormWlasnaMapa f;
+bool WlasnePrzedzialyMapy(Wyniki& w) {
+  TFormWlasnaMapa f(w);
   return PokazDialogWMiejscu(f) == ui::mrOk;
 }
 

@@ -11,6 +11,8 @@
 
 namespace qd6::wyniki {
 
+struct Wyniki;
+
 class TFormWlasnaMapa : public ui::Form {
  public:
   ui::Label LabelLiczba{this, "LabelLiczba"};
@@ -31,7 +33,7 @@ class TFormWlasnaMapa : public ui::Form {
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
 
-  TFormWlasnaMapa();
+  explicit TFormWlasnaMapa(Wyniki& w);
   void FormActivate();
   void EditLiczbaChange();
   void ButtonOKClick();
@@ -45,15 +47,17 @@ class TFormWlasnaMapa : public ui::Form {
   void PoleEnter(int i);
   // The provided steel of the shown elements by the intervals.
   void PrzyjmijJakoZadane();
+ private:
+  Wyniki& w_;  // the results state the dialog works on
 };
 
 // The layer the own map works on: a wall 2 with "Kierunek Y" ticked, else
 // 1; a plate 2, 3 or 4 with "Dolne Y", "Górne X" or "Górne Y", else 1.
-std::uint8_t WarstwaWlasnejMapy();
+std::uint8_t WarstwaWlasnejMapy(Wyniki& w);
 // Rewrites .WZB: the other layers' records in file order, then the own
 // boundaries (Wyniki::WlasnaLegendaZbrojenia) of the layer of the own map.
-[[nodiscard]] bool ZapiszWlasnaMapa();
+[[nodiscard]] bool ZapiszWlasnaMapa(Wyniki& w);
 // Shows the dialog; true when it closed with OK.
-bool WlasnePrzedzialyMapy();
+bool WlasnePrzedzialyMapy(Wyniki& w);
 
 }  // namespace qd6::wyniki

@@ -15,14 +15,13 @@
 
 namespace qd6::wyniki {
 
-bool Tarczowy() {
-  const Wyniki& w = Stan();
+bool Tarczowy(Wyniki& w) {
   return w.TypModelu() == TypModeluZadania::Tarcza ||
          (w.TypModelu() == TypModeluZadania::Powloka && w.ZelbetPlyt.Menu.StanTarczowy);
 }
 
-double OtulinaWlasnychPretow(double d) {
-  const TStanZelbetuPlyt& s = Stan().ZelbetPlyt;
+double OtulinaWlasnychPretow(Wyniki& w, double d) {
+  const TStanZelbetuPlyt& s = w.ZelbetPlyt;
   const TZbrojenieObszaru& z = s.AktualneDaneZelb;
   const bool dolem = s.Menu.PlytaDX || s.Menu.PlytaDY;
   return OtulinaNominalnaPNB(z.KlasaEkspozycji, z.Beton, d, z.Kruszywo, z.Obiekt == 1 && dolem, z.Podloze, z.DeltaC);
@@ -30,37 +29,35 @@ double OtulinaWlasnychPretow(double d) {
 
 namespace {
 
-void Odswiez() {
-  const TOknoZelbetu& o = Stan().ZelbetPlyt.Okno;
+void Odswiez(Wyniki& w) {
+  const TOknoZelbetu& o = w.ZelbetPlyt.Okno;
   if (o.Odswiez) o.Odswiez();
 }
 
 // The element records written back to the file of the model type.
-void ZapiszZbrojenie() {
-  Wyniki& w = Stan();
+void ZapiszZbrojenie(Wyniki& w) {
   const PlikZadania plik = w.Plik(w.TypModelu() == TypModeluZadania::Tarcza ? "ZBT" : "ZBP", sizeof(TZbrojeniePlyty));
   ZapisUdany(plik, plik.ZapiszWszystkie(w.ZelbetPlyt.ZbrojenieWPunktach));
 }
 
-bool ElementZbrojenia(std::int32_t j) {
-  return j >= 1 && j <= static_cast<std::int32_t>(Stan().ZelbetPlyt.ZbrojenieWPunktach.size());
+bool ElementZbrojenia(Wyniki& w, std::int32_t j) {
+  return j >= 1 && j <= static_cast<std::int32_t>(w.ZelbetPlyt.ZbrojenieWPunktach.size());
 }
 
 }  // namespace
 
-int WarstwaWlasnegoZbrojenia() {
-  const int kod = WybranaWarstwaZbrojenia();
+int WarstwaWlasnegoZbrojenia(Wyniki& w) {
+  const int kod = WybranaWarstwaZbrojenia(w);
   return kod >= 5 ? kod - 4 : kod;
 }
 
-bool ZadajZbrojenieWybranym(const std::vector<std::int32_t>& wybor) {
-  Wyniki& w = Stan();
+bool ZadajZbrojenieWybranym(Wyniki& w, const std::vector<std::int32_t>& wybor) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   if (wybor.empty()) return false;
   // 2. One place's set designs every picked element.
   std::int32_t miejsce = -1;
   for (std::int32_t j : wybor) {
-    if (!ElementZbrojenia(j)) continue;
+    if (!ElementZbrojenia(w, j)) continue;
     const std::int32_t p = s.ZbrojenieWPunktach[static_cast<std::size_t>(j - 1)].Miejsce;
     if (miejsce >= 0 && p != miejsce) {
       Komunikat("UWAGA", "Obszary o różnych założeniach", "nie mogą być wymiarowane");
@@ -78,27 +75,26 @@ bool ZadajZbrojenieWybranym(const std::vector<std::int32_t>& wybor) {
                                              : DialogZewnetrzny(s.Okno.DialogZadajZelb);
     if (wynik != ui::mrOk) {
       w.Rysunek.ZbiorWyboru.clear();
-      Odswiez();
+      Odswiez(w);
       return false;
     }
   }
   // 4. The set and load basis of the place, then the bars.
   TZbrojenieObszaru& z = s.AktualneDaneZelb;
-  CzytajZestaw(std::max(1, s.NrMiejsca), z);
-  UstawObwiedniePoZestawie(z, false);
-  PrzypiszZbrojenieZadane(wybor);
+  CzytajZestaw(w, std::max(1, s.NrMiejsca), z);
+  UstawObwiedniePoZestawie(w, z, false);
+  PrzypiszZbrojenieZadane(w, wybor);
   return true;
 }
 
-void PrzypiszZbrojenieZadane(const std::vector<std::int32_t>& wybor) {
-  Wyniki& w = Stan();
+void PrzypiszZbrojenieZadane(Wyniki& w, const std::vector<std::int32_t>& wybor) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   const TZbrojenieObszaru& z = s.AktualneDaneZelb;
-  const bool en = NormaENZelbetu();
+  const bool en = NormaENZelbetu(w);
   const std::size_t E = s.ZbrojenieWPunktach.size();
-  const std::size_t q = static_cast<std::size_t>(WarstwaWlasnegoZbrojenia() - 1);
+  const std::size_t q = static_cast<std::size_t>(WarstwaWlasnegoZbrojenia(w) - 1);
   if (s.OpcjeZbrojeniaZadanego.empty()) return;
-  if (s.GrubosciElementow.empty()) PrzebudujGrubosciElementow();
+  if (s.GrubosciElementow.empty()) PrzebudujGrubosciElementow(w);
   s.NaprezeniaWOsiPlyty.resize(E, {0, 0});
   s.GrawitacyjneNaprezenia.resize(E, {0, 0, 0});
   // 1. The shrinkage stresses in the plate's plane and the bending
@@ -109,8 +105,8 @@ void PrzypiszZbrojenieZadane(const std::vector<std::int32_t>& wybor) {
       Komunikat("INFORMACJA", "W opracowaniu");
       return;
     }
-    CzytajNaprezeniaWOsi();
-    if (z.SchematGrawitacyjny != 0) NaprezeniaGrawitacyjne(z.SchematGrawitacyjny, true);
+    CzytajNaprezeniaWOsi(w);
+    if (z.SchematGrawitacyjny != 0) NaprezeniaGrawitacyjne(w, z.SchematGrawitacyjny, true);
   }
   // 2.
   for (int k = 0; k < 4; ++k) s.GraniceXi[static_cast<std::size_t>(k)] = KsiGraniczne(en, z.Stal[k]);
@@ -121,10 +117,10 @@ void PrzypiszZbrojenieZadane(const std::vector<std::int32_t>& wybor) {
   auto porownywane = [&](const TZbrojeniePlyty& R) {
     return s.ZachowajWiekszeZadane && R.Zadane[q] > 0 ? static_cast<double>(R.Zadane[q]) : static_cast<double>(R.Pola[q]);
   };
-  if (Tarczowy()) {
+  if (Tarczowy(w)) {
     // 4. A wall: the bars are compared, not designed.
     for (std::int32_t j : wybor) {
-      if (!ElementZbrojenia(j)) continue;
+      if (!ElementZbrojenia(w, j)) continue;
       TZbrojeniePlyty& R = s.ZbrojenieWPunktach[static_cast<std::size_t>(j - 1)];
       if (R.Pola[q] < 0) continue;
       const TOpcjaZbrojenia* wybrana = nullptr;
@@ -149,17 +145,17 @@ void PrzypiszZbrojenieZadane(const std::vector<std::int32_t>& wybor) {
     // 5. A plate: each offer's bars designed before its area is compared.
     bool zlaGeometria = false;
     for (std::int32_t j : wybor) {
-      if (!ElementZbrojenia(j)) continue;
+      if (!ElementZbrojenia(w, j)) continue;
       TZbrojeniePlyty& R = s.ZbrojenieWPunktach[static_cast<std::size_t>(j - 1)];
       if (s.TylkoPolaZeZbrojeniemSGN && R.Pola[q] <= 0) continue;
-      const TWpisGrubosci G = WpisGrubosciElementu(j);
+      const TWpisGrubosci G = WpisGrubosciElementu(w, j);
       const auto& ss = s.NaprezeniaWOsiPlyty[static_cast<std::size_t>(j - 1)];
       const auto& sg = s.GrawitacyjneNaprezenia[static_cast<std::size_t>(j - 1)];
       for (const TOpcjaZbrojenia& o : opcje) {
         if (static_cast<float>(o.Otulina) != R.Otuliny[q] || static_cast<float>(o.Srednica) != R.Srednice[q]) {
           R.Otuliny[q] = static_cast<float>(o.Otulina);
           R.Srednice[q] = static_cast<float>(o.Srednica);
-          const KodBleduPunktu kod = ZbrojPunkt(j, G, ss[0], ss[1], sg[0], sg[1], R);
+          const KodBleduPunktu kod = ZbrojPunkt(w, j, G, ss[0], ss[1], sg[0], sg[1], R);
           // Without the element's results nothing is written, as in the run.
           if (kod == PunktBrakWynikow) return;
           if (kod == PunktZlaGeometria) {
@@ -180,13 +176,12 @@ void PrzypiszZbrojenieZadane(const std::vector<std::int32_t>& wybor) {
     }
     if (zlaGeometria) Komunikat("BŁĄD", "Za duża otulina");
   }
-  ZapiszZbrojenie();
-  UstawFlagiWarstwZbrojenia();
-  Odswiez();
+  ZapiszZbrojenie(w);
+  UstawFlagiWarstwZbrojenia(w);
+  Odswiez(w);
 }
 
-void UsunZbrojenieZadanePlyty(const std::vector<std::int32_t>& wybor) {
-  Wyniki& w = Stan();
+void UsunZbrojenieZadanePlyty(Wyniki& w, const std::vector<std::int32_t>& wybor) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   if (wybor.empty()) return;
   // The plate run designs the picked elements again; a wall's required
@@ -199,10 +194,10 @@ void UsunZbrojenieZadanePlyty(const std::vector<std::int32_t>& wybor) {
   const TMenuZelbetu& m = s.Menu;
   const std::size_t q = m.PlytaDX ? 0 : m.PlytaDY ? 1 : m.PlytaGX ? 2 : 3;
   // 2. The layer's bars of the picked elements become those of the set.
-  std::vector<TZbrojenieObszaru> zestawy = CzytajZestawy();
+  std::vector<TZbrojenieObszaru> zestawy = CzytajZestawy(w);
   std::vector<std::uint8_t> wybrane(s.ZbrojenieWPunktach.size(), 0);
   for (std::int32_t j : wybor) {
-    if (!ElementZbrojenia(j)) continue;
+    if (!ElementZbrojenia(w, j)) continue;
     TZbrojeniePlyty& R = s.ZbrojenieWPunktach[static_cast<std::size_t>(j - 1)];
     R.Zadane[q] = 0;
     const std::size_t p = R.Miejsce >= 1 ? R.Miejsce : 1;
@@ -222,8 +217,8 @@ void UsunZbrojenieZadanePlyty(const std::vector<std::int32_t>& wybor) {
   w.WidocznePlaskie = widoczne;
   // 5.
   w.Rysunek.ZbiorWyboru.clear();
-  UstawFlagiWarstwZbrojenia();
-  Odswiez();
+  UstawFlagiWarstwZbrojenia(w);
+  Odswiez(w);
 }
 
 }  // namespace qd6::wyniki

@@ -16,11 +16,10 @@ void UstawPretyZestawu(TZbrojeniePlyty& R, const TZbrojenieObszaru& z, int n) {
   }
 }
 
-void UstawObwiedniePoZestawie(TZbrojenieObszaru& z, bool zapisz) {
-  Wyniki& w = Stan();
+void UstawObwiedniePoZestawie(Wyniki& w, TZbrojenieObszaru& z, bool zapisz) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   UstawieniaWynikow& m = w.Menu;
-  const bool en = NormaENZelbetu();
+  const bool en = NormaENZelbetu(w);
   s.KodWyboruObwiedni = 1;
   w.BiezacyWariant = z.Wariant;
   if (z.Wariant > 0) {
@@ -33,7 +32,7 @@ void UstawObwiedniePoZestawie(TZbrojenieObszaru& z, bool zapisz) {
   if (z.RodzajObwiedni < 1 || z.RodzajObwiedni > 4) z.RodzajObwiedni = en ? 1 : 3;
   if (!en && z.RodzajObwiedni == 1) {
     z.RodzajObwiedni = 3;
-    if (zapisz) ZapiszZestaw(std::max(1, s.NrMiejsca), z);
+    if (zapisz) ZapiszZestaw(w, std::max(1, s.NrMiejsca), z);
   }
   if (!en && z.RodzajObwiedni == 2) z.RodzajObwiedni = 3;
   m.AutomatEN = m.WyborKombEN = m.SumujObw = m.WyborObw = false;
@@ -54,10 +53,9 @@ void UstawObwiedniePoZestawie(TZbrojenieObszaru& z, bool zapisz) {
   }
 }
 
-void UsunNieuzywaneMiejsca() {
-  Wyniki& w = Stan();
+void UsunNieuzywaneMiejsca(Wyniki& w) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
-  std::vector<TZbrojenieObszaru> zestawy = CzytajZestawy();
+  std::vector<TZbrojenieObszaru> zestawy = CzytajZestawy(w);
   if (zestawy.empty()) return;
   std::vector<char> uzyte(zestawy.size() + 1, 0);
   for (const TZbrojeniePlyty& r : s.ZbrojenieWPunktach)
@@ -85,11 +83,12 @@ void UsunNieuzywaneMiejsca() {
   for (std::int32_t n : s.BiezaceMiejsca)
     if (n >= 1 && n <= static_cast<std::int32_t>(zestawy.size()) && uzyte[n]) biezace.push_back(nowy[n]);
   s.BiezaceMiejsca = biezace;
-  ZapisUdany(PlikZestawow(), PlikZestawow().ZapiszWszystkie(zostaja));
+  ZapisUdany(PlikZestawow(w), PlikZestawow(w).ZapiszWszystkie(zostaja));
 }
 
-void DodajWkladkiMiejsc(const std::vector<std::uint8_t>& miejsca, const std::function<float*(std::size_t)>& pola) {
-  const std::vector<TZbrojenieObszaru> zestawy = CzytajZestawy();
+void DodajWkladkiMiejsc(Wyniki& w, const std::vector<std::uint8_t>& miejsca,
+                        const std::function<float*(std::size_t)>& pola) {
+  const std::vector<TZbrojenieObszaru> zestawy = CzytajZestawy(w);
   for (std::size_t p = 1; p <= zestawy.size(); ++p) {
     if (!zestawy[p - 1].DodajWkladki) continue;
     std::array<double, 4> najmniejsze = {1e10, 1e10, 1e10, 1e10};
@@ -114,8 +113,7 @@ void DodajWkladkiMiejsc(const std::vector<std::uint8_t>& miejsca, const std::fun
 
 // Fcm and Ecm of each material and thickness group from the set of the
 // first element (with a place) made of them.
-void WypelnijBetonyHistorii(const std::vector<std::uint8_t>& miejsca) {
-  Wyniki& w = Stan();
+void WypelnijBetonyHistorii(Wyniki& w, const std::vector<std::uint8_t>& miejsca) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   const std::int32_t G = s.LiczbaGrubosciHistorii;
   std::vector<char> zrobione(s.DaneHistoriiObciazen.size(), 0);
@@ -127,7 +125,7 @@ void WypelnijBetonyHistorii(const std::vector<std::uint8_t>& miejsca) {
     const std::size_t k = static_cast<std::size_t>((e.Material - 1) * G + (e.Grubosc - 1));
     if (zrobione[k]) continue;
     TZbrojenieObszaru z{};
-    if (!CzytajZestaw(p, z)) continue;
+    if (!CzytajZestaw(w, p, z)) continue;
     zrobione[k] = 1;
     s.DaneHistoriiObciazen[k][1] = z.Fcm;
     s.DaneHistoriiObciazen[k][2] = z.Ecm;
@@ -136,8 +134,7 @@ void WypelnijBetonyHistorii(const std::vector<std::uint8_t>& miejsca) {
 
 // The in-plane stresses of .SIP (PN-EN shrinkage and crack checks); a file
 // of another length is replaced by σx = σy = -fctm for every element.
-void CzytajNaprezeniaWOsi() {
-  Wyniki& w = Stan();
+void CzytajNaprezeniaWOsi(Wyniki& w) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   const std::int32_t E = w.LiczbaPlaskich();
   PlikZadania sip = w.Plik("SIP", sizeof(TNaprezeniaPlyty));

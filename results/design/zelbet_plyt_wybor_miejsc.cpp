@@ -13,7 +13,7 @@
 
 namespace qd6::wyniki {
 
-TFormWyborMiejsc::TFormWyborMiejsc() : Form("TFormWyborMiejsc") {
+TFormWyborMiejsc::TFormWyborMiejsc(Wyniki& w) : Form("TFormWyborMiejsc"), w_(w) {
   SetCaption("Wybór miejsc zbrojonych");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -59,8 +59,8 @@ TFormWyborMiejsc::TFormWyborMiejsc() : Form("TFormWyborMiejsc") {
 void TFormWyborMiejsc::FormActivate() {
   if (aktywowany_) return;
   aktywowany_ = true;
-  const std::vector<TZbrojenieObszaru> zestawy = CzytajZestawy();
-  const std::vector<std::int32_t>& biezace = Stan().ZelbetPlyt.BiezaceMiejsca;
+  const std::vector<TZbrojenieObszaru> zestawy = CzytajZestawy(w_);
+  const std::vector<std::int32_t>& biezace = w_.ZelbetPlyt.BiezaceMiejsca;
   int szerokosc = 0;
   for (std::size_t n = 1; n <= zestawy.size(); ++n) {
     const std::string t = (std::to_string(n) + "." + zestawy[n - 1].Opis.Tekst()).substr(0, 80);
@@ -90,7 +90,7 @@ void TFormWyborMiejsc::FormActivate() {
 }
 
 void TFormWyborMiejsc::ButtonOKClick() {
-  TStanZelbetuPlyt& s = Stan().ZelbetPlyt;
+  TStanZelbetuPlyt& s = w_.ZelbetPlyt;
   s.BiezaceMiejsca.clear();
   for (int i = 0; i < CheckListBox1.Items().Count(); ++i)
     if (CheckListBox1.Checked(i)) s.BiezaceMiejsca.push_back(i + 1);
@@ -101,14 +101,14 @@ void TFormWyborMiejsc::ButtonOKClick() {
 }
 
 void TFormWyborMiejsc::SpeedButtonAnulujClick() {
-  TStanZelbetuPlyt& s = Stan().ZelbetPlyt;
+  TStanZelbetuPlyt& s = w_.ZelbetPlyt;
   s.BiezaceMiejsca = {1};
   s.NrMiejsca = 1;
   SetModalResult(ui::mrAbort);
 }
 
-bool WybierzKilkaMiejsc() {
-  TFormWyborMiejsc f;
+bool WybierzKilkaMiejsc(Wyniki& w) {
+  TFormWyborMiejsc f(w);
   return PokazDialogWMiejscu(f) == ui::mrOk;
 }
 

@@ -9,6 +9,8 @@
 
 namespace qd6::wyniki {
 
+struct Wyniki;
+
 class TFormWyborMiejsc : public ui::Form {
  public:
   ui::CheckListBox CheckListBox1{this, "CheckListBox1"};
@@ -19,7 +21,7 @@ class TFormWyborMiejsc : public ui::Form {
   ui::Button ButtonOK{&Panel1, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{&Panel1, "SpeedButtonAnuluj"};
 
-  TFormWyborMiejsc();
+  explicit TFormWyborMiejsc(Wyniki& w);
   void FormActivate();
   void ButtonOKClick();
   void SpeedButtonAnulujClick();
@@ -27,11 +29,13 @@ class TFormWyborMiejsc : public ui::Form {
  private:
   bool aktywowany_ = false;
   std::vector<char> zaznaczenia_;  // the ticks before the user's click
+ private:
+  Wyniki& w_;  // the results state the dialog works on
 };
 
 // Shows the dialog; the places ticked become Wyniki::ZelbetPlyt's
 // BiezaceMiejsca (place 1 alone when none is ticked or the dialog is
 // cancelled) and NrMiejsca that place, or 0 with several. True after OK.
-bool WybierzKilkaMiejsc();
+bool WybierzKilkaMiejsc(Wyniki& w);
 
 }  // namespace qd6::wyniki

@@ -7,61 +7,60 @@
 
 namespace qd6::wyniki {
 
-std::uint8_t KodNormyZelbetu() { return Stan().NaglowekZadania.KodBetonu; }
+std::uint8_t KodNormyZelbetu(Wyniki& w) { return w.NaglowekZadania.KodBetonu; }
 
-PlikZadania PlikZestawow() { return Stan().Plik("ZBO", sizeof(TZbrojenieObszaru)); }
+PlikZadania PlikZestawow(Wyniki& w) { return w.Plik("ZBO", sizeof(TZbrojenieObszaru)); }
 
-std::int64_t LiczbaZestawow() { return PlikZestawow().LiczbaRekordow(); }
+std::int64_t LiczbaZestawow(Wyniki& w) { return PlikZestawow(w).LiczbaRekordow(); }
 
-bool CzytajZestaw(std::int32_t n, TZbrojenieObszaru& z) {
+bool CzytajZestaw(Wyniki& w, std::int32_t n, TZbrojenieObszaru& z) {
   if (n < 1) return false;
   TZbrojenieObszaru r{};
-  if (PlikZestawow().Czytaj(n - 1, r) != StanPliku::Ok) return false;
+  if (PlikZestawow(w).Czytaj(n - 1, r) != StanPliku::Ok) return false;
   z = r;
   return true;
 }
 
-std::vector<TZbrojenieObszaru> CzytajZestawy() {
+std::vector<TZbrojenieObszaru> CzytajZestawy(Wyniki& w) {
   std::vector<TZbrojenieObszaru> r;
-  CzytajPlik(PlikZestawow(), r);
+  CzytajPlik(PlikZestawow(w), r);
   return r;
 }
 
-bool ZapiszZestaw(std::int32_t n, const TZbrojenieObszaru& z) {
+bool ZapiszZestaw(Wyniki& w, std::int32_t n, const TZbrojenieObszaru& z) {
   if (n < 1) return false;
-  return PlikZestawow().Zapisz(n - 1, z) == StanPliku::Ok;
+  return PlikZestawow(w).Zapisz(n - 1, z) == StanPliku::Ok;
 }
 
-bool CzytajMaterial(std::int32_t m, TMaterial& mat) {
+bool CzytajMaterial(Wyniki& w, std::int32_t m, TMaterial& mat) {
   if (m < 1) return false;
   TMaterial r{};
-  if (Stan().Plik("MAT", sizeof(TMaterial)).Czytaj(m - 1, r) != StanPliku::Ok) return false;
+  if (w.Plik("MAT", sizeof(TMaterial)).Czytaj(m - 1, r) != StanPliku::Ok) return false;
   mat = r;
   return true;
 }
 
-void UstawMaterialZelbetu(std::uint8_t m) {
-  TStanZelbetuPlyt& z = Stan().ZelbetPlyt;
+void UstawMaterialZelbetu(Wyniki& w, std::uint8_t m) {
+  TStanZelbetuPlyt& z = w.ZelbetPlyt;
   z.MaterialBiezacy = m;
   TMaterial mat{};
-  if (!CzytajMaterial(m, mat)) mat = TMaterial{};
+  if (!CzytajMaterial(w, m, mat)) mat = TMaterial{};
   z.RodzajMaterialu = (mat.Rodzaj == 13 || mat.Rodzaj == 16) ? mat.Rodzaj : 0;
   z.KlasaBetonuMaterialu = mat.Klasa;
   z.ModulBetonuMaterialu = mat.E;
   z.MaterialBetonEN = mat.Rodzaj == 16;
 }
 
-void CzytajOstatnieDaneZelb() {
-  Wyniki& w = Stan();
+void CzytajOstatnieDaneZelb(Wyniki& w) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   TZbrojenieObszaru& z = s.AktualneDaneZelb;
   z = TZbrojenieObszaru{};
-  const std::int64_t n = LiczbaZestawow();
+  const std::int64_t n = LiczbaZestawow(w);
   if (n > 0) {
-    CzytajZestaw(static_cast<std::int32_t>(n), z);
+    CzytajZestaw(w, static_cast<std::int32_t>(n), z);
   } else {
     z.KlasaEkspozycji = 3;
-    const std::uint8_t stal = NormaENZelbetu() ? 9 : 18;
+    const std::uint8_t stal = NormaENZelbetu(w) ? 9 : 18;
     for (auto& st : z.Stal) st = stal;
     z.Poisson = 0.2;
     z.Sytuacja = 1;
@@ -70,7 +69,7 @@ void CzytajOstatnieDaneZelb() {
   }
   // The material record is trusted as the design dispatch set it.
   TMaterial mat{};
-  CzytajMaterial(s.MaterialBiezacy, mat);
+  CzytajMaterial(w, s.MaterialBiezacy, mat);
   z.Beton = mat.Klasa;
 }
 
@@ -92,8 +91,7 @@ class CzytnikPreferencji {
 
 }  // namespace
 
-void CzytajPreferencjeZelb(const std::string& sciezka) {
-  Wyniki& w = Stan();
+void CzytajPreferencjeZelb(Wyniki& w, const std::string& sciezka) {
   TZbrojenieObszaru& z = w.ZelbetPlyt.AktualneDaneZelb;
   std::vector<std::string> linie;
   if (!CzytajPlikTekstowy(sciezka, linie)) return;
@@ -103,7 +101,7 @@ void CzytajPreferencjeZelb(const std::string& sciezka) {
   const int k = tarcza ? 2 : 4;
   for (int i = 0; i < k && !p.Koniec(); ++i) z.Stal[i] = p.Bajt();
   for (int i = 0; i < k && !p.Koniec(); ++i) z.Srednica[i] = p.Liczba();
-  if (NormaENZelbetu()) {
+  if (NormaENZelbetu(w)) {
     if (plyta || powloka) {
       if (!p.Koniec()) z.EkspozycjaGora = p.Bajt();
       if (!p.Koniec()) z.EkspozycjaDol = p.Bajt();
@@ -130,22 +128,22 @@ void CzytajPreferencjeZelb(const std::string& sciezka) {
     z.Kruszywo = p.Bajt();
     if (!p.Koniec()) z.RodzajKruszywa = p.Bajt();
   }
-  if (NormaENZelbetu() && !p.Koniec())
+  if (NormaENZelbetu(w) && !p.Koniec())
     for (double& o : z.OtulinaMin) liczba(o);
 }
 
-std::string SciezkaPreferencji(const std::string& nazwa) {
-  const std::string& f = Stan().Folder;
+std::string SciezkaPreferencji(Wyniki& w, const std::string& nazwa) {
+  const std::string& f = w.Folder;
   if (f.empty()) return nazwa;
   return (std::filesystem::path(f) / nazwa).string();
 }
 
-bool ZapiszPreferencje(const std::string& nazwa, const std::vector<std::string>& linie) {
-  return ZapiszPlikTekstowy(SciezkaPreferencji(nazwa), linie);
+bool ZapiszPreferencje(Wyniki& w, const std::string& nazwa, const std::vector<std::string>& linie) {
+  return ZapiszPlikTekstowy(SciezkaPreferencji(w, nazwa), linie);
 }
 
-bool NaprawPlikZestawow() {
-  PlikZadania plik = PlikZestawow();
+bool NaprawPlikZestawow(Wyniki& w) {
+  PlikZadania plik = PlikZestawow(w);
   if (!plik.Istnieje()) return false;
   std::vector<TZbrojenieObszaru> r;
   CzytajPlik(plik, r);
@@ -157,8 +155,8 @@ bool NaprawPlikZestawow() {
   bool zmiana = false;
   for (TZbrojenieObszaru& z : r)
     if (z.Wariant == 0 && z.RodzajObwiedni == 0) {
-      z.RodzajObwiedni = NormaENZelbetu() ? 1 : 3;
-      if (NormaENZelbetu()) UstawPrzeliczZbrojenie(true);
+      z.RodzajObwiedni = NormaENZelbetu(w) ? 1 : 3;
+      if (NormaENZelbetu(w)) UstawPrzeliczZbrojenie(w, true);
       zmiana = true;
     }
   if (zmiana) ZapisUdany(plik, plik.ZapiszWszystkie(r));

@@ -347,7 +347,7 @@ void TFormDaneZelbR_EN::ZmianaStali(ui::ComboBox& c, std::uint8_t& bajt, std::in
     fyk = FykStaliEN(k + 1);
   } else if (!wypelnianie_) {
     // Another steel: both strengths typed.
-    TFormFcdFck d;
+    TFormFcdFck d(w_);
     d.SetLeft(Left() + 100);
     d.SetTop(Top() + 100);
     d.Label1.SetCaption("fyd");

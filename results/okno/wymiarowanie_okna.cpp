@@ -584,7 +584,7 @@ void TFormWyniki::WymiarujWybrane() {
     MenuZbrojeniaPretow();
     return;
   }
-  WymiarujZelbet();
+  WymiarujZelbet(w);
 }
 
 void TFormWyniki::WejdzWTrybStali() {

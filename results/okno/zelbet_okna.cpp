@@ -260,7 +260,7 @@ void ZelbetOkna::DodajOdczytyIWlasne() {
     Okno.UstawDostepPrzyciskow(true);
     if (wynik != ui::mrOk) return;
     UstawTrybWarstwy(2);
-    UstawFlagiWarstwZbrojenia();
+    UstawFlagiWarstwZbrojenia(w_);
     ZaznaczMenu();
     Okno.PaintBoxSzkicPaint();
   };
@@ -275,12 +275,12 @@ void ZelbetOkna::DodajOdczytyIWlasne() {
   for (int i = 0; i < 3; ++i)
     Dodaj(nullptr, listy[i].first, listy[i].second, 0)->OnClick = [this, i](ui::Component*) {
       const TStanZelbetuPlyt& s = w_.ZelbetPlyt;
-      ListaZbrojenia(static_cast<std::uint8_t>(i == 0 ? 1 : i == 1 ? std::max(0, s.NrMiejsca) : 0));
+      ListaZbrojenia(w_, static_cast<std::uint8_t>(i == 0 ? 1 : i == 1 ? std::max(0, s.NrMiejsca) : 0));
     };
 
   // The current place's reinforcement removed (offered with several places).
   Dodaj(nullptr, "UsunzMiejsca", "Usuń zbrojenie", 0)->OnClick = [this](ui::Component*) {
-    if (!UsunZbrojenieMiejsca()) return;
+    if (!UsunZbrojenieMiejsca(w_)) return;
     ZaznaczMenu();
     Okno.PaintBoxSzkicPaint();
   };
@@ -309,7 +309,7 @@ void ZelbetOkna::ZbudujPanelZestawu() {
   SpeedButtonZbrC.OnClick = [this](ui::Component*) {
     WybierzMiejsce(0);
     LabelZestaw.SetCaption("C");
-    PanelZestaw.SetVisible(LiczbaZestawow() > 1);
+    PanelZestaw.SetVisible(LiczbaZestawow(w_) > 1);
   };
 }
 
@@ -333,7 +333,7 @@ void ZelbetOkna::PodlaczOknoZelbetu() {
   // The design data dialogs show the attribute list for viewing.
   o.ListaAtrybutowPNB = [] { (void)ListaAtrybutowPNB(true); };
   o.ListaAtrybutowPNEN = [this] {
-    if (w_.MnoznikiWariantowEN.empty()) CzytajMnoznikiEN(Stan());
+    if (w_.MnoznikiWariantowEN.empty()) CzytajMnoznikiEN(w_);
     (void)ListaAtrybutowPNEN(true);
     Okno.PanelSklad.SetVisible(false);
   };
@@ -345,7 +345,7 @@ void ZelbetOkna::PodlaczOknoZelbetu() {
     Okno.PunktMenu = ui::Mouse().CursorPos();
     const TypModeluZadania t = w_.TypModelu();
     // The RC design of plane elements: plates and walls.
-    if (t == TypModeluZadania::Tarcza || t == TypModeluZadania::Plyta) WymiarujZelbet();
+    if (t == TypModeluZadania::Tarcza || t == TypModeluZadania::Plyta) WymiarujZelbet(w_);
   };
 }
 
@@ -364,13 +364,12 @@ ZelbetOkna::~ZelbetOkna() {
 }
 
 void ZelbetOkna::OdczytZbrojenia() {
-  Wyniki& w = Stan();
-  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  TStanZelbetuPlyt& s = w_.ZelbetPlyt;
   const TMenuZelbetu& m = s.Menu;
   TOpcjeOdczytuZbrojenia& o = s.OpcjeOdczytuZbrojenia;
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Żelbet/Odczyt");
-  const bool tarcza = w.TypModelu() == TypModeluZadania::Tarcza ||
-                      (w.TypModelu() == TypModeluZadania::Powloka && m.StanTarczowy);
+  const bool tarcza = w_.TypModelu() == TypModeluZadania::Tarcza ||
+                      (w_.TypModelu() == TypModeluZadania::Powloka && m.StanTarczowy);
   const bool pelne = Okno.SpeedButtonMenu.Down();
   if (pelne) {
     // The first read-out reads the layer shown.
@@ -379,7 +378,7 @@ void ZelbetOkna::OdczytZbrojenia() {
       o.Warstwa[static_cast<std::size_t>(k - 1)] = 1;
     }
     Okno.UstawDostepPrzyciskow(false);
-    const int wynik = PokazOdczytZelb();
+    const int wynik = PokazOdczytZelb(w_);
     Okno.UstawDostepPrzyciskow(true);
     const bool cos = o.Wielkosc != 0 || o.PokazSrednice || o.PokazOtulenia || o.PokazStal || o.PokazFyd;
     if (wynik != ui::mrOk || (!cos && !o.Zalozenia)) return;
@@ -391,12 +390,12 @@ void ZelbetOkna::OdczytZbrojenia() {
   // "Założenia do wymiarowania": the data of the current place.
   if (o.Zalozenia) {
     if (tarcza)
-      DaneZbrojeniaTarczy();
+      DaneZbrojeniaTarczy(w_);
     else
-      DaneZbrojeniaPlyty();
+      DaneZbrojeniaPlyty(w_);
     return;
   }
-  TStanList& l = w.Listy;
+  TStanList& l = w_.Listy;
   l.PelneMenu = pelne;
   l.TrwaLista = RodzajListy::Brak;
   l.TrwaOdczyt = RodzajOdczytuWezlow::Brak;
@@ -409,8 +408,8 @@ namespace {
 
 // The elements of the pick that the command may take: of the current place
 // (own bars), or with provided steel in the layer (removal).
-std::vector<std::int32_t> Wybieralne(const std::vector<std::int32_t>& elementy, bool usuwanie) {
-  const TStanZelbetuPlyt& s = Stan().ZelbetPlyt;
+std::vector<std::int32_t> Wybieralne(Wyniki& w, const std::vector<std::int32_t>& elementy, bool usuwanie) {
+  const TStanZelbetuPlyt& s = w.ZelbetPlyt;
   const TMenuZelbetu& m = s.Menu;
   const std::size_t q = m.PlytaDX || m.TarczaX ? 0 : m.PlytaDY || m.TarczaY ? 1 : m.PlytaGX ? 2 : 3;
   std::vector<std::int32_t> r;
@@ -419,7 +418,7 @@ std::vector<std::int32_t> Wybieralne(const std::vector<std::int32_t>& elementy, 
     const TZbrojeniePlyty& z = s.ZbrojenieWPunktach[static_cast<std::size_t>(j - 1)];
     // Added bars over the mesh: only the fields that need more than it,
     // unless every field may be picked.
-    const bool dozbrajane = !m.Dozbrajanie || !s.TylkoPolaDoDozbrojenia || PotrzebujeDozbrojenia(z, q);
+    const bool dozbrajane = !m.Dozbrajanie || !s.TylkoPolaDoDozbrojenia || PotrzebujeDozbrojenia(w, z, q);
     if (usuwanie ? z.Zadane[q] > 0 : z.Miejsce == std::max(1, s.NrMiejsca) && dozbrajane) r.push_back(j);
   }
   return r;
@@ -428,7 +427,7 @@ std::vector<std::int32_t> Wybieralne(const std::vector<std::int32_t>& elementy, 
 }  // namespace
 
 void ZelbetOkna::ZacznijWyborWlasnych(bool usuwanie) {
-  TStanList& l = Stan().Listy;
+  TStanList& l = w_.Listy;
   l.TrwaLista = RodzajListy::Brak;
   l.TrwaOdczyt = RodzajOdczytuWezlow::Brak;
   l.TrwaOdczytMomentow = l.TrwaOdczytZbrojenia = l.TrwaWyborMiejscaZbrojenia = false;
@@ -440,8 +439,7 @@ void ZelbetOkna::ZacznijWyborWlasnych(bool usuwanie) {
 }
 
 void ZelbetOkna::ZadajZbrClick() {
-  Wyniki& w = Stan();
-  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  TStanZelbetuPlyt& s = w_.ZelbetPlyt;
   TMenuZelbetu& m = s.Menu;
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Żelbet/Zadaj");
   PanelZestaw.SetVisible(false);
@@ -463,8 +461,7 @@ void ZelbetOkna::ZadajZbrClick() {
 }
 
 void ZelbetOkna::DozbrajanieClick() {
-  Wyniki& w = Stan();
-  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  TStanZelbetuPlyt& s = w_.ZelbetPlyt;
   TMenuZelbetu& m = s.Menu;
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Żelbet/Dozbrajanie");
   PanelZestaw.SetVisible(false);
@@ -488,21 +485,19 @@ void ZelbetOkna::DozbrajanieClick() {
 }
 
 void ZelbetOkna::WlasneWybrane(const std::vector<std::int32_t>& elementy) {
-  Wyniki& w = Stan();
-  const std::vector<std::int32_t> wybor = Wybieralne(elementy, false);
+  const std::vector<std::int32_t> wybor = Wybieralne(w_, elementy, false);
   if (wybor.empty()) return;
-  w.Rysunek.ZbiorWyboru = wybor;
-  const bool dane = ZadajZbrojenieWybranym(wybor);
-  w.Rysunek.ZbiorWyboru.clear();
+  w_.Rysunek.ZbiorWyboru = wybor;
+  const bool dane = ZadajZbrojenieWybranym(w_, wybor);
+  w_.Rysunek.ZbiorWyboru.clear();
   // The same offers serve further fields while the dialog asked for it.
-  if (!dane || !w.ZelbetPlyt.ZadajWWieluPolach) Okno.SpeedButtonZakoncz.Click();
+  if (!dane || !w_.ZelbetPlyt.ZadajWWieluPolach) Okno.SpeedButtonZakoncz.Click();
   ZaznaczMenu();
   Okno.PaintBoxSzkicPaint();
 }
 
 void ZelbetOkna::UsunWlasneClick() {
-  Wyniki& w = Stan();
-  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  TStanZelbetuPlyt& s = w_.ZelbetPlyt;
   TMenuZelbetu& m = s.Menu;
   PanelZestaw.SetVisible(false);
   Okno.PanelSklad.SetVisible(false);
@@ -518,36 +513,34 @@ void ZelbetOkna::UsunWlasneClick() {
 }
 
 void ZelbetOkna::UsuwaneWybrane(const std::vector<std::int32_t>& elementy) {
-  Wyniki& w = Stan();
-  const std::vector<std::int32_t> wybor = Wybieralne(elementy, true);
+  const std::vector<std::int32_t> wybor = Wybieralne(w_, elementy, true);
   if (wybor.empty()) return;
-  UsunZbrojenieZadanePlyty(wybor);
+  UsunZbrojenieZadanePlyty(w_, wybor);
   // The pick goes on while some element keeps provided steel in the layer.
-  std::vector<std::int32_t> wszystkie(w.ZelbetPlyt.ZbrojenieWPunktach.size());
+  std::vector<std::int32_t> wszystkie(w_.ZelbetPlyt.ZbrojenieWPunktach.size());
   for (std::size_t e = 0; e < wszystkie.size(); ++e) wszystkie[e] = static_cast<std::int32_t>(e + 1);
-  if (Wybieralne(wszystkie, true).empty()) Okno.SpeedButtonZakoncz.Click();
+  if (Wybieralne(w_, wszystkie, true).empty()) Okno.SpeedButtonZakoncz.Click();
   ZaznaczMenu();
   Okno.PaintBoxSzkicPaint();
 }
 
 void ZelbetOkna::UstawTrybWarstwy(int tryb) {
   // By the layer item ticked (plates 1..4, walls 5..7).
-  TStanZelbetuPlyt& s = Stan().ZelbetPlyt;
+  TStanZelbetuPlyt& s = w_.ZelbetPlyt;
   for (int kod = 1; kod <= 7; ++kod)
     if (*PrzelacznikWarstwy(s.Menu, kod)) s.TrybWarstwy[static_cast<std::size_t>(kod)] = static_cast<std::uint8_t>(tryb);
 }
 
 void ZelbetOkna::PoliczMinimaSiatki() {
-  Wyniki& w = Stan();
-  TStanZelbetuPlyt& s = w.ZelbetPlyt;
-  const bool tarcza = w.TypModelu() == TypModeluZadania::Tarcza ||
-                      (w.TypModelu() == TypModeluZadania::Powloka && s.Menu.StanTarczowy);
+  TStanZelbetuPlyt& s = w_.ZelbetPlyt;
+  const bool tarcza = w_.TypModelu() == TypModeluZadania::Tarcza ||
+                      (w_.TypModelu() == TypModeluZadania::Powloka && s.Menu.StanTarczowy);
   // The base mesh of a layer: the least provided steel above 0 of the
   // shown elements; 0 where none is provided.
   s.MinimaSiatki.fill(1e20);
   const std::size_t warstwy = tarcza ? 2 : 4;
   for (std::size_t e = 0; e < s.ZbrojenieWPunktach.size(); ++e) {
-    if (!ElementPlaskiWidoczny(w, static_cast<std::int32_t>(e) + 1)) continue;
+    if (!ElementPlaskiWidoczny(w_, static_cast<std::int32_t>(e) + 1)) continue;
     const TZbrojeniePlyty& z = s.ZbrojenieWPunktach[e];
     for (std::size_t k = 0; k < warstwy; ++k)
       if (z.Zadane[k] > 0 && z.Zadane[k] < s.MinimaSiatki[k]) s.MinimaSiatki[k] = z.Zadane[k];
@@ -557,7 +550,7 @@ void ZelbetOkna::PoliczMinimaSiatki() {
 }
 
 void ZelbetOkna::DoSiatkiClick() {
-  TMenuZelbetu& m = Stan().ZelbetPlyt.Menu;
+  TMenuZelbetu& m = w_.ZelbetPlyt.Menu;
   PorzucWlasnePrzedzialy();
   PoliczMinimaSiatki();
   m.DoSiatki = true;
@@ -568,37 +561,35 @@ void ZelbetOkna::DoSiatkiClick() {
 }
 
 void ZelbetOkna::WybierzWielkosc(bool TMenuZelbetu::*flaga) {
-  Wyniki& w = Stan();
-  TMenuZelbetu& m = w.ZelbetPlyt.Menu;
+  TMenuZelbetu& m = w_.ZelbetPlyt.Menu;
   const bool scinanie = m.ScinanieZelb;
   for (bool TMenuZelbetu::*f : {&TMenuZelbetu::MomentyZelb, &TMenuZelbetu::PolaZbrojenia, &TMenuZelbetu::LiczbyWkladek,
                                  &TMenuZelbetu::RozstawWkladek, &TMenuZelbetu::ProcentZbr, &TMenuZelbetu::PrzyrostZbr,
                                  &TMenuZelbetu::ScinanieZelb})
     m.*f = f == flaga;
   // Out of the shear view a plate shows its bottom X layer again.
-  if (scinanie && !m.ScinanieZelb && w.TypModelu() != TypModeluZadania::Tarcza)
+  if (scinanie && !m.ScinanieZelb && w_.TypModelu() != TypModeluZadania::Tarcza)
     for (int k = 1; k <= 7; ++k) *PrzelacznikWarstwy(m, k) = k == 1;
 }
 
 void ZelbetOkna::WyborOknemClick() {
-  Wyniki& w = Stan();
-  TStanZelbetuPlyt& s = w.ZelbetPlyt;
-  const TypModeluZadania t = w.TypModelu();
+  TStanZelbetuPlyt& s = w_.ZelbetPlyt;
+  const TypModeluZadania t = w_.TypModelu();
   if (t != TypModeluZadania::Plyta && t != TypModeluZadania::Tarcza) return;
   Pozycja("WyborOknemPow")->SetChecked(true);
-  w.Rysunek.ZbiorWyboru.clear();
+  w_.Rysunek.ZbiorWyboru.clear();
   // Every element of the design material can join the place.
-  for (std::size_t e = 0; e < w.ElementyPlaskie.size() && e < w.WidocznePlaskie.size(); ++e)
-    if (w.ElementyPlaskie[e].Material == s.MaterialBiezacy) w.WidocznePlaskie[e] = 1;
+  for (std::size_t e = 0; e < w_.ElementyPlaskie.size() && e < w_.WidocznePlaskie.size(); ++e)
+    if (w_.ElementyPlaskie[e].Material == s.MaterialBiezacy) w_.WidocznePlaskie[e] = 1;
   s.FragmentWybrany = false;
-  ZaznaczElementyMiejsc();
-  WyznaczMaksimaWynikow(w);
-  OdswiezWidok(w);
+  ZaznaczElementyMiejsc(w_);
+  WyznaczMaksimaWynikow(w_);
+  OdswiezWidok(w_);
   PanelZestaw.SetVisible(false);
   Okno.PanelLegenda.SetVisible(false);
   Okno.PanelSklad.SetVisible(false);
   s.DefiniowanieMiejsca = true;
-  TStanList& l = w.Listy;
+  TStanList& l = w_.Listy;
   l.TrwaLista = RodzajListy::Brak;
   l.TrwaOdczyt = RodzajOdczytuWezlow::Brak;
   l.TrwaOdczytMomentow = l.TrwaOdczytZbrojenia = false;
@@ -608,43 +599,40 @@ void ZelbetOkna::WyborOknemClick() {
 }
 
 void ZelbetOkna::ObszarWybrany(const std::vector<std::int32_t>& elementy) {
-  Wyniki& w = Stan();
   Pozycja("WyborOknemPow")->SetChecked(false);
-  if (!WybierzObszarZbrojenia(elementy)) {
-    w.ZelbetPlyt.DefiniowanieMiejsca = false;
+  if (!WybierzObszarZbrojenia(w_, elementy)) {
+    w_.ZelbetPlyt.DefiniowanieMiejsca = false;
     Okno.UstawDostepPrzyciskow(true);
     Okno.PaintBoxSzkicPaint();
     return;
   }
   // The new place is the shown one, its layer and menu as after a design.
-  LabelZestaw.SetCaption(std::to_string(w.ZelbetPlyt.NrMiejsca));
+  LabelZestaw.SetCaption(std::to_string(w_.ZelbetPlyt.NrMiejsca));
   PokazMenuZelbetu();
 }
 
 void ZelbetOkna::ZalozeniaZelbClick() {
-  Wyniki& w = Stan();
-  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  TStanZelbetuPlyt& s = w_.ZelbetPlyt;
   Okno.PanelSklad.SetVisible(false);
   // Under accidental loads the data are only shown.
   const bool podglad = s.TylkoPodglad;
-  if (RodzajObliczen(w.NaglowekZadania) == RodzajObliczenZadania::ObciazeniaWyjatkowe) s.TylkoPodglad = true;
-  if (w.TypModelu() == TypModeluZadania::Tarcza)
-    DaneZbrojeniaTarczy();
+  if (RodzajObliczen(w_.NaglowekZadania) == RodzajObliczenZadania::ObciazeniaWyjatkowe) s.TylkoPodglad = true;
+  if (w_.TypModelu() == TypModeluZadania::Tarcza)
+    DaneZbrojeniaTarczy(w_);
   else if (s.Menu.ScinanieZelb)
     ScinanieZelbClick();
   else
-    DaneZbrojeniaPlyty();
+    DaneZbrojeniaPlyty(w_);
   s.TylkoPodglad = podglad;
   ZaznaczMenu();
   Okno.PaintBoxSzkicPaint();
 }
 
 void ZelbetOkna::ScinanieZelbClick() {
-  Wyniki& w = Stan();
-  TMenuZelbetu& m = w.ZelbetPlyt.Menu;
-  if (w.TypModelu() == TypModeluZadania::Tarcza) return;
+  TMenuZelbetu& m = w_.ZelbetPlyt.Menu;
+  if (w_.TypModelu() == TypModeluZadania::Tarcza) return;
   ui::Screen().SetCursor(ui::crHourGlass);
-  const bool ok = DaneDoScinania();
+  const bool ok = DaneDoScinania(w_);
   ui::Screen().SetCursor(ui::crDefault);
   // A cancelled dialog changes nothing.
   if (!ok) return;
@@ -658,12 +646,11 @@ void ZelbetOkna::ScinanieZelbClick() {
 }
 
 void ZelbetOkna::ZaznaczMenu() {
-  Wyniki& w = Stan();
-  TMenuZelbetu& m = w.ZelbetPlyt.Menu;
-  const bool tarcza = w.TypModelu() == TypModeluZadania::Tarcza;
+  TMenuZelbetu& m = w_.ZelbetPlyt.Menu;
+  const bool tarcza = w_.TypModelu() == TypModeluZadania::Tarcza;
   // The captions by the set's direction letters, " (*)" where the layer
   // holds overloaded zones.
-  const int uklad = w.ZelbetPlyt.AktualneDaneZelb.Biegunowe;
+  const int uklad = w_.ZelbetPlyt.AktualneDaneZelb.Biegunowe;
   const std::string L1 = uklad == 0 ? "X" : uklad == 1 ? "R" : "x`", L2 = uklad == 0 ? "Y" : uklad == 1 ? "O" : "y`";
   const std::string podpisy[7] = {"Dolne " + L1, "Dolne " + L2, "Górne " + L1, "Górne " + L2,
                                   "Kierunek " + L1, "Kierunek " + L2, "Strefy " + L1 + L2};
@@ -674,11 +661,11 @@ void ZelbetOkna::ZaznaczMenu() {
     p->SetVisible(scinanie ? (k == 5 || k == 6) : tarcza == (k >= 5));
     p->SetChecked(*PrzelacznikWarstwy(m, k));
     const std::size_t slot = static_cast<std::size_t>(k >= 5 ? k - 5 : k - 1);
-    p->SetCaption(podpisy[k - 1] + (w.ZelbetPlyt.WarstwaPrzeciazona[slot] ? " (*)" : ""));
+    p->SetCaption(podpisy[k - 1] + (w_.ZelbetPlyt.WarstwaPrzeciazona[slot] ? " (*)" : ""));
   }
   // Provided steel anywhere in the place: the added steel and its
   // increase can be shown, and the percentage gives way to the increase.
-  const TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  const TStanZelbetuPlyt& s = w_.ZelbetPlyt;
   const bool zadane = std::find(s.WarstwaZadana.begin(), s.WarstwaZadana.end(), true) != s.WarstwaZadana.end();
   Pozycja("NiezbedneZbr")->SetChecked(m.NiezbedneZbr);
   Pozycja("ZadaneZbr")->SetChecked(m.ZadaneZbr);
@@ -705,12 +692,12 @@ void ZelbetOkna::ZaznaczMenu() {
   Pozycja("LiczbyScin")->SetVisible(scinanie);
   Pozycja("LiczbyScin")->SetChecked(m.LiczbyScin);
   // The list needs the sets; one list item for one set.
-  const std::int64_t zestawy = w.Plik("ZBO", sizeof(TZbrojenieObszaru)).LiczbaRekordow();
+  const std::int64_t zestawy = w_.Plik("ZBO", sizeof(TZbrojenieObszaru)).LiczbaRekordow();
   Pozycja("ListaZelb")->SetVisible(zestawy == 1);
   Pozycja("ListaDlaMiejsca")->SetVisible(zestawy > 1);
   Pozycja("ListaDlaModelu")->SetVisible(zestawy > 1);
   UstawMiejsca();
-  Pozycja("UsunzMiejsca")->SetVisible(zestawy > 1 && static_cast<int>(RodzajObliczen(w.NaglowekZadania)) < 5);
+  Pozycja("UsunzMiejsca")->SetVisible(zestawy > 1 && static_cast<int>(RodzajObliczen(w_.NaglowekZadania)) < 5);
   // The zones of the ticked layer: its overload flag.
   int warstwa = 0;
   for (int k = 1; k <= 7 && warstwa == 0; ++k)
@@ -742,58 +729,54 @@ void ZelbetOkna::ZaznaczMenu() {
   // offered with the full menu below the derived analyses.
   const bool wlasne = (m.NiezbedneZbr || m.ZadaneZbr) && m.PolaZbrojenia && Pozycja("MapyZelb")->Checked() &&
                       !m.MomentyZelb && Okno.SpeedButtonMenu.Down() &&
-                      static_cast<int>(RodzajObliczen(w.NaglowekZadania)) < 5;
+                      static_cast<int>(RodzajObliczen(w_.NaglowekZadania)) < 5;
   Pozycja("WlasnaLegenda")->SetVisible(wlasne);
   Pozycja("WlasnaLegenda")->SetChecked(m.WlasnaLegenda);
-  Pozycja("UsunWlasneMapy")->SetVisible(wlasne && w.Plik("WZB", sizeof(TWlasnaMapa)).Istnieje());
+  Pozycja("UsunWlasneMapy")->SetVisible(wlasne && w_.Plik("WZB", sizeof(TWlasnaMapa)).Istnieje());
 }
 
 void ZelbetOkna::PorzucWlasnePrzedzialy() {
-  Wyniki& w = Stan();
-  w.ZelbetPlyt.Menu.WlasnaLegenda = false;
-  w.WlasnaLegendaZbrojenia.clear();
+  w_.ZelbetPlyt.Menu.WlasnaLegenda = false;
+  w_.WlasnaLegendaZbrojenia.clear();
 }
 
 void ZelbetOkna::WlasnaLegendaClick() {
-  Wyniki& w = Stan();
-  TMenuZelbetu& m = w.ZelbetPlyt.Menu;
+  TMenuZelbetu& m = w_.ZelbetPlyt.Menu;
   if (m.WlasnaLegenda) {
     PorzucWlasnePrzedzialy();
   } else {
     // The dialog divides the values of the map now drawn.
     Okno.PaintBoxSzkicPaint();
     Okno.UstawDostepPrzyciskow(false);
-    const bool ok = WlasnePrzedzialyMapy();
+    const bool ok = WlasnePrzedzialyMapy(w_);
     Okno.UstawDostepPrzyciskow(true);
-    m.WlasnaLegenda = ok && !w.WlasnaLegendaZbrojenia.empty();
-    if (!m.WlasnaLegenda) w.WlasnaLegendaZbrojenia.clear();
+    m.WlasnaLegenda = ok && !w_.WlasnaLegendaZbrojenia.empty();
+    if (!m.WlasnaLegenda) w_.WlasnaLegendaZbrojenia.clear();
   }
   ZaznaczMenu();
   Okno.PaintBoxSzkicPaint();
 }
 
 void ZelbetOkna::UsunWlasneMapyClick() {
-  Wyniki& w = Stan();
   if (!Komunikat("PYTANIE", "Usunąć opis własnych przedziałów?", "", "Tak", "Nie")) return;
-  if (!UsunPlik(w.Plik("WZB", sizeof(TWlasnaMapa)))) return;
+  if (!UsunPlik(w_.Plik("WZB", sizeof(TWlasnaMapa)))) return;
   PorzucWlasnePrzedzialy();
   ZaznaczMenu();
   Okno.PaintBoxSzkicPaint();
 }
 
 void ZelbetOkna::PokazMenuZelbetu() {
-  Wyniki& w = Stan();
-  TMenuZelbetu& m = w.ZelbetPlyt.Menu;
-  if (!w.Warstwa.Zbrojenie) {
+  TMenuZelbetu& m = w_.ZelbetPlyt.Menu;
+  if (!w_.Warstwa.Zbrojenie) {
     Okno.ZamknijWynikiWidoku();
-    WlaczWarstwe(w.Warstwa, WarstwaRysunku::Zbrojenie);
-    w.Warstwa.ModelUgiety = false;
+    WlaczWarstwe(w_.Warstwa, WarstwaRysunku::Zbrojenie);
+    w_.Warstwa.ModelUgiety = false;
   }
   // The first entry: the bottom X layer (a wall's X direction), the steel
   // areas as a map.
   bool warstwa = false;
   for (int k = 1; k <= 7; ++k) warstwa = warstwa || *PrzelacznikWarstwy(m, k);
-  if (!warstwa) *PrzelacznikWarstwy(m, w.TypModelu() == TypModeluZadania::Tarcza ? 5 : 1) = true;
+  if (!warstwa) *PrzelacznikWarstwy(m, w_.TypModelu() == TypModeluZadania::Tarcza ? 5 : 1) = true;
   if (!m.MomentyZelb && !m.PolaZbrojenia && !m.LiczbyWkladek && !m.RozstawWkladek && !m.ProcentZbr && !m.PrzyrostZbr &&
       !m.ScinanieZelb)
     m.PolaZbrojenia = true;
@@ -804,24 +787,23 @@ void ZelbetOkna::PokazMenuZelbetu() {
   Okno.KolorujPrzyciskiWynikow();
   Okno.SpeedButtonZelbet.GetFont().Color = ui::clPurple;
   ZaznaczMenu();
-  if (LiczbaZestawow() > 1) {
+  if (LiczbaZestawow(w_) > 1) {
     PanelZestaw.SetLeft(std::max(0, Okno.PanelSzkic.Width() - PanelZestaw.Width() - 4));
-    LabelZestaw.SetCaption(w.ZelbetPlyt.NrMiejsca > 0 ? std::to_string(w.ZelbetPlyt.NrMiejsca) : "C");
+    LabelZestaw.SetCaption(w_.ZelbetPlyt.NrMiejsca > 0 ? std::to_string(w_.ZelbetPlyt.NrMiejsca) : "C");
     PanelZestaw.SetVisible(true);
   }
   Menu.Menu.Popup(Okno.PunktMenu.X, Okno.PunktMenu.Y);
 }
 
 void ZelbetOkna::WarstwaClick(int kod) {
-  Wyniki& w = Stan();
-  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  TStanZelbetuPlyt& s = w_.ZelbetPlyt;
   TMenuZelbetu& m = s.Menu;
   for (int k = 1; k <= 7; ++k) *PrzelacznikWarstwy(m, k) = k == kod;
   // The own boundaries follow the layer: kept in force only where the
   // layer has its own.
   if (m.WlasnaLegenda) {
-    CzytajLegendeWlasna(w, WarstwaWlasnejMapy());
-    m.WlasnaLegenda = !w.WlasnaLegendaZbrojenia.empty();
+    CzytajLegendeWlasna(w_, WarstwaWlasnejMapy(w_));
+    m.WlasnaLegenda = !w_.WlasnaLegendaZbrojenia.empty();
   }
   // What the layer showed last: automatic is the provided steel where some
   // element holds it in the layer, else the required.
@@ -842,10 +824,9 @@ void ZelbetOkna::WarstwaClick(int kod) {
 }
 
 void ZelbetOkna::WybierzNorme(std::uint8_t kod) {
-  Wyniki& w = Stan();
-  TStanZelbetuPlyt& s = w.ZelbetPlyt;
-  UstawieniaWynikow& m = w.Menu;
-  const TypModeluZadania typ = w.TypModelu();
+  TStanZelbetuPlyt& s = w_.ZelbetPlyt;
+  UstawieniaWynikow& m = w_.Menu;
+  const TypModeluZadania typ = w_.TypModelu();
   // The EN dialogs are not in this program yet: the choice says so and
   // changes nothing, so the places stay open to their own dialog.
   const bool bezDialogu = kod == 1 && ((typ == TypModeluZadania::Plyta && !s.Okno.DialogDanychPlytyEN) ||
@@ -855,23 +836,23 @@ void ZelbetOkna::WybierzNorme(std::uint8_t kod) {
     Komunikat("INFORMACJA", "W opracowaniu");
     return;
   }
-  w.NaglowekZadania.KodBetonu = kod;
+  w_.NaglowekZadania.KodBetonu = kod;
   if (kod == 0) {
     m.SumujObw = true;
     m.AutomatEN = m.WyborKombEN = m.WyborObw = false;
-  } else if (w.Plik("DEN", 1).Istnieje()) {
+  } else if (w_.Plik("DEN", 1).Istnieje()) {
     m.WyborKombEN = true;
     m.AutomatEN = m.SumujObw = m.WyborObw = false;
   }
-  CzytajOstatnieDaneZelb();
+  CzytajOstatnieDaneZelb(w_);
   bool ok = false;
-  if (typ == TypModeluZadania::Tarcza) ok = DaneZbrojeniaTarczy();
-  if (typ == TypModeluZadania::Plyta) ok = DaneZbrojeniaPlyty();
-  if (typ == TypModeluZadania::Powloka && (kod == 1 || !s.ElementyMarkerow.empty())) ok = DaneZbrojeniaPowloki();
+  if (typ == TypModeluZadania::Tarcza) ok = DaneZbrojeniaTarczy(w_);
+  if (typ == TypModeluZadania::Plyta) ok = DaneZbrojeniaPlyty(w_);
+  if (typ == TypModeluZadania::Powloka && (kod == 1 || !s.ElementyMarkerow.empty())) ok = DaneZbrojeniaPowloki(w_);
   if (kod == 1 && ok && s.ZadaniaWyboru == ZwBrak) {
     // The design is entered afresh under the new code.
     s.TrybZelbetu = false;
-    WymiarujZelbet();
+    WymiarujZelbet(w_);
     return;
   }
   ZaznaczMenu();
@@ -879,8 +860,9 @@ void ZelbetOkna::WybierzNorme(std::uint8_t kod) {
 }
 
 void ZelbetOkna::UstawMiejsca() {
-  const std::vector<TZbrojenieObszaru> zestawy = LiczbaZestawow() > 1 ? CzytajZestawy() : std::vector<TZbrojenieObszaru>{};
-  const TStanZelbetuPlyt& s = Stan().ZelbetPlyt;
+  const std::vector<TZbrojenieObszaru> zestawy =
+      LiczbaZestawow(w_) > 1 ? CzytajZestawy(w_) : std::vector<TZbrojenieObszaru>{};
+  const TStanZelbetuPlyt& s = w_.ZelbetPlyt;
   MenuMiejsc->SetVisible(zestawy.size() > 1);
   if (zestawy.size() < 2) {
     PanelZestaw.SetVisible(false);
@@ -924,10 +906,10 @@ void ZelbetOkna::UstawMiejsca() {
 
 void ZelbetOkna::KilkaMiejscClick() {
   Okno.UstawDostepPrzyciskow(false);
-  WybierzKilkaMiejsc();
+  WybierzKilkaMiejsc(w_);
   Okno.UstawDostepPrzyciskow(true);
   // OK or not, the dialog has left the places to show.
-  TStanZelbetuPlyt& s = Stan().ZelbetPlyt;
+  TStanZelbetuPlyt& s = w_.ZelbetPlyt;
   if (s.NrMiejsca > 0) {
     WybierzMiejsce(s.NrMiejsca);
     LabelZestaw.SetCaption(std::to_string(s.NrMiejsca));
@@ -938,13 +920,12 @@ void ZelbetOkna::KilkaMiejscClick() {
 }
 
 void ZelbetOkna::WybierzMiejsce(std::int32_t n) {
-  Wyniki& w = Stan();
-  TStanZelbetuPlyt& s = w.ZelbetPlyt;
-  const std::int32_t N = static_cast<std::int32_t>(LiczbaZestawow());
+  TStanZelbetuPlyt& s = w_.ZelbetPlyt;
+  const std::int32_t N = static_cast<std::int32_t>(LiczbaZestawow(w_));
   if (n > N) return;
   if (n > 0) {
     s.NrMiejsca = n;
-    CzytajZestaw(n, s.AktualneDaneZelb);
+    CzytajZestaw(w_, n, s.AktualneDaneZelb);
     s.BiezaceMiejsca = {n};
     s.Menu.UkladyDlaPlyt = s.Menu.UkladyPlaskich = s.AktualneDaneZelb.PokazUklady != 0;
   } else {
@@ -957,22 +938,21 @@ void ZelbetOkna::WybierzMiejsce(std::int32_t n) {
 }
 
 void ZelbetOkna::PokazMiejsca() {
-  Wyniki& w = Stan();
-  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  TStanZelbetuPlyt& s = w_.ZelbetPlyt;
   // The elements of the chosen places are the shown ones.
-  for (std::size_t i = 0; i < s.ZbrojenieWPunktach.size() && i < w.WidocznePlaskie.size(); ++i)
-    w.WidocznePlaskie[i] =
+  for (std::size_t i = 0; i < s.ZbrojenieWPunktach.size() && i < w_.WidocznePlaskie.size(); ++i)
+    w_.WidocznePlaskie[i] =
         std::count(s.BiezaceMiejsca.begin(), s.BiezaceMiejsca.end(), s.ZbrojenieWPunktach[i].Miejsce) > 0 ? 1 : 0;
   s.FragmentWybrany = false;
-  ZaznaczElementyMiejsc();
-  ZmienWariant(w);
+  ZaznaczElementyMiejsc(w_);
+  ZmienWariant(w_);
   ZaznaczMenu();
   Okno.PaintBoxSzkicPaint();
 }
 
 void ZelbetOkna::UpDownZbrClick(bool nastepny) {
-  TStanZelbetuPlyt& s = Stan().ZelbetPlyt;
-  const std::int32_t N = static_cast<std::int32_t>(LiczbaZestawow());
+  TStanZelbetuPlyt& s = w_.ZelbetPlyt;
+  const std::int32_t N = static_cast<std::int32_t>(LiczbaZestawow(w_));
   if (N < 1) return;
   std::int32_t n = 1;
   if (s.BiezaceMiejsca.size() == 1) {

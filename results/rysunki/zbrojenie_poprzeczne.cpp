@@ -104,7 +104,7 @@ void RysujScinanieZbrojenia(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokos
     const std::size_t g = w.ElementyPlaskie[static_cast<std::size_t>(e - 1)].Grubosc;
     const double h = g >= 1 && g <= grubosci.size() ? grubosci[g - 1].h : 0;
     double VEd = 0;
-    if (h > 0 && WymagaZbrojeniaNaScinanie(e, h, VEd)) p.WartosciMapy[static_cast<std::size_t>(e)] = VEd;
+    if (h > 0 && WymagaZbrojeniaNaScinanie(w, e, h, VEd)) p.WartosciMapy[static_cast<std::size_t>(e)] = VEd;
   }
   RysujMiejscaZbrojeniaPoprzecznego(w, c, szerokosc, wysokosc);
 }

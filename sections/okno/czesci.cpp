@@ -23,49 +23,46 @@ Rekord NowaCzesc(const Rekord& r) {
 }  // namespace
 
 void TSekvio::PokazCzesci() {
-  auto& st = Sekvio();
   const int strona = PageControl1.ActivePageIndex();
   ListBoxCzesci.Items().Clear();
   if (strona != 5) return;
-  for (int i = 1; i <= st.LiczbaCzesci && i < static_cast<int>(st.CzesciPrzekroju.size()); ++i)
+  for (int i = 1; i <= st_.LiczbaCzesci && i < static_cast<int>(st_.CzesciPrzekroju.size()); ++i)
     ListBoxCzesci.Items().Add(std::to_string(i) + ". " +
-                              qd6::sekvio::Opis(st.CzesciPrzekroju[static_cast<std::size_t>(i)].Parametry));
-  ListBoxCzesci.SetItemIndex(st.AktywnaCzesc - 1);
-  const bool waga = st.Okno.WagaEWidoczna && st.AktywnaCzesc > 0;
+                              qd6::sekvio::Opis(st_.CzesciPrzekroju[static_cast<std::size_t>(i)].Parametry));
+  ListBoxCzesci.SetItemIndex(st_.AktywnaCzesc - 1);
+  const bool waga = st_.Okno.WagaEWidoczna && st_.AktywnaCzesc > 0;
   LabelE_E.SetVisible(waga);
   EditE_E.SetVisible(waga);
 }
 
 void TSekvio::ButtonDodajCzescClick() {
-  auto& st = Sekvio();
   if (!jestOstatni_) {
     Komunikat(KomunikatInformacja, "Najpierw zbuduj przekrój na innej stronie", "", "OK");
     return;
   }
-  if (st.AktywnaCzesc == 0 || st.RodzajPrzekroju != 5) {
-    st.CzesciPrzekroju.resize(1);
-    st.LiczbaCzesci = 0;
+  if (st_.AktywnaCzesc == 0 || st_.RodzajPrzekroju != 5) {
+    st_.CzesciPrzekroju.resize(1);
+    st_.LiczbaCzesci = 0;
   }
-  ++st.LiczbaCzesci;
-  Element(static_cast<std::size_t>(st.LiczbaCzesci)) = NowaCzesc(ostatniPrzekroj_);
-  st.CzesciPrzekroju.resize(static_cast<std::size_t>(st.LiczbaCzesci) + 1);
-  st.AktywnaCzesc = st.LiczbaCzesci;
+  ++st_.LiczbaCzesci;
+  Element(st_, static_cast<std::size_t>(st_.LiczbaCzesci)) = NowaCzesc(ostatniPrzekroj_);
+  st_.CzesciPrzekroju.resize(static_cast<std::size_t>(st_.LiczbaCzesci) + 1);
+  st_.AktywnaCzesc = st_.LiczbaCzesci;
   WymusPrzebudowe();
   PokazCzesci();
 }
 
 void TSekvio::ButtonUsunCzescClick() {
-  auto& st = Sekvio();
-  const int a = st.AktywnaCzesc;
-  if (a < 1 || a > st.LiczbaCzesci || a >= static_cast<int>(st.CzesciPrzekroju.size())) return;
-  st.CzesciPrzekroju.erase(st.CzesciPrzekroju.begin() + a);
-  --st.LiczbaCzesci;
-  st.AktywnaCzesc = std::min(a, st.LiczbaCzesci);
-  if (st.LiczbaCzesci == 0) {
-    st.CzesciPrzekroju.resize(1);
-    std::memset(static_cast<void*>(&st.CzesciPrzekroju[0]), 0, sizeof(Rekord));
-    std::memset(static_cast<void*>(&st.ParametryPrzekroju), 0, sizeof(Parametry));
-    st.PoprzednieParametry = st.ParametryPrzekroju;
+  const int a = st_.AktywnaCzesc;
+  if (a < 1 || a > st_.LiczbaCzesci || a >= static_cast<int>(st_.CzesciPrzekroju.size())) return;
+  st_.CzesciPrzekroju.erase(st_.CzesciPrzekroju.begin() + a);
+  --st_.LiczbaCzesci;
+  st_.AktywnaCzesc = std::min(a, st_.LiczbaCzesci);
+  if (st_.LiczbaCzesci == 0) {
+    st_.CzesciPrzekroju.resize(1);
+    std::memset(static_cast<void*>(&st_.CzesciPrzekroju[0]), 0, sizeof(Rekord));
+    std::memset(static_cast<void*>(&st_.ParametryPrzekroju), 0, sizeof(Parametry));
+    st_.PoprzednieParametry = st_.ParametryPrzekroju;
     PaintBoxSzkic.Invalidate();
     PokazWyniki();
   } else {
@@ -75,10 +72,9 @@ void TSekvio::ButtonUsunCzescClick() {
 }
 
 void TSekvio::ListBoxCzesciClick() {
-  auto& st = Sekvio();
-  st.AktywnaCzesc = ListBoxCzesci.ItemIndex() + 1;
-  if (st.AktywnaCzesc > 0 && st.AktywnaCzesc < static_cast<int>(st.CzesciPrzekroju.size())) {
-    const double w = st.CzesciPrzekroju[static_cast<std::size_t>(st.AktywnaCzesc)].Parametry.WagaE;
+  st_.AktywnaCzesc = ListBoxCzesci.ItemIndex() + 1;
+  if (st_.AktywnaCzesc > 0 && st_.AktywnaCzesc < static_cast<int>(st_.CzesciPrzekroju.size())) {
+    const double w = st_.CzesciPrzekroju[static_cast<std::size_t>(st_.AktywnaCzesc)].Parametry.WagaE;
     przebudowa_ = true;
     EditE_E.SetText(FormatujWymiar(0, 0, 0, w == 0 ? 1.0 : w));
     przebudowa_ = false;
@@ -87,71 +83,67 @@ void TSekvio::ListBoxCzesciClick() {
 }
 
 void TSekvio::ButtonZebroClick() {
-  auto& st = Sekvio();
   if (!jestOstatni_) {
     Komunikat(KomunikatInformacja, "Najpierw zbuduj przekrój na innej stronie", "", "OK");
     return;
   }
-  st.CzesciPrzekroju.resize(3);
-  st.CzesciPrzekroju[2] = NowaCzesc(ostatniPrzekroj_);
-  st.LiczbaCzesci = 2;
-  st.AktywnaCzesc = 2;
+  st_.CzesciPrzekroju.resize(3);
+  st_.CzesciPrzekroju[2] = NowaCzesc(ostatniPrzekroj_);
+  st_.LiczbaCzesci = 2;
+  st_.AktywnaCzesc = 2;
   WymusPrzebudowe();
 }
 
 // ------------------------------------------------------------ free figures --
 
 void TSekvio::ButtonNowaFiguraClick() {
-  auto& st = Sekvio();
   // A figure that crosses itself is not kept.
   std::vector<TPunktP> f;
-  for (const auto& p : st.PunktyFigur)
+  for (const auto& p : st_.PunktyFigur)
     if (p.Figura == numerFigury_) f.push_back({p.x, p.y});
   if (numerFigury_ > 0 && WielokatSamoprzecinajacy(f)) {
     Komunikat(KomunikatBlad, "Zarys przekroju przecina się sam ze sobą", "", "OK", "Figura została usunięta");
-    st.PunktyFigur.erase(std::remove_if(st.PunktyFigur.begin(), st.PunktyFigur.end(),
+    st_.PunktyFigur.erase(std::remove_if(st_.PunktyFigur.begin(), st_.PunktyFigur.end(),
                                         [this](const TPunktFigury& p) { return p.Figura == numerFigury_; }),
-                         st.PunktyFigur.end());
-    st.JestPunktyFigur = !st.PunktyFigur.empty();
+                         st_.PunktyFigur.end());
+    st_.JestPunktyFigur = !st_.PunktyFigur.empty();
     WymusPrzebudowe();
   }
   ++numerFigury_;
-  st.AktywnaCzesc = numerFigury_;
+  st_.AktywnaCzesc = numerFigury_;
 }
 
 void TSekvio::ButtonUsunFiguryClick() {
-  auto& st = Sekvio();
-  st.PunktyFigur.clear();
-  st.PolozeniaFigur.clear();
-  st.JestPunktyFigur = false;
+  st_.PunktyFigur.clear();
+  st_.PolozeniaFigur.clear();
+  st_.JestPunktyFigur = false;
   numerFigury_ = 0;
-  st.AktywnaCzesc = 0;
+  st_.AktywnaCzesc = 0;
   WymusPrzebudowe();
 }
 
 void TSekvio::DodajPunktFigury(int x, int y) {
-  auto& st = Sekvio();
   // Screen to model: the inverse of the sketch transform in force; an empty
   // sketch counts a pixel as a millimetre about the box centre.
   double mx = 0, my = 0;
-  const double k = st.PowiekszenieSzkicu * st.SkalaSzkicu;
-  if (st.PunktyFigur.empty() || k <= 0 || k > 1e9) {
+  const double k = st_.PowiekszenieSzkicu * st_.SkalaSzkicu;
+  if (st_.PunktyFigur.empty() || k <= 0 || k > 1e9) {
     mx = x - PaintBoxSzkic.Width() / 2.0;
     my = PaintBoxSzkic.Height() / 2.0 - y;
   } else {
     const int h = PaintBoxSzkic.Height();
-    mx = (x - st.WysrodkowanieX - st.PrzesuniecieSzkicuX) / k + st.MinimumSzkicuX;
-    my = (h + st.PrzesuniecieSzkicuY - st.WysrodkowanieY - y) / k + st.MinimumSzkicuY;
+    mx = (x - st_.WysrodkowanieX - st_.PrzesuniecieSzkicuX) / k + st_.MinimumSzkicuX;
+    my = (h + st_.PrzesuniecieSzkicuY - st_.WysrodkowanieY - y) / k + st_.MinimumSzkicuY;
   }
   TPunktFigury p;
   p.x = std::round(mx);
   p.y = std::round(my);
   p.Figura = numerFigury_;
   p.Pelna = RadioGroupFigura.ItemIndex() == 1 ? 0 : 1;
-  st.PunktyFigur.push_back(p);
+  st_.PunktyFigur.push_back(p);
   int w = 0;
-  for (const auto& q : st.PunktyFigur) w += q.Figura == numerFigury_ ? 1 : 0;
-  st.JestPunktyFigur = true;
+  for (const auto& q : st_.PunktyFigur) w += q.Figura == numerFigury_ ? 1 : 0;
+  st_.JestPunktyFigur = true;
   if (w >= 3) WymusPrzebudowe();
   PaintBoxSzkic.Invalidate();
 }

@@ -29,8 +29,8 @@ double CzytajLiczbeEtykiety(const std::string& tekst) {
 
 namespace {
 
-std::string W(double x, const char* j) { return FormatujWartoscZJednostka(-1, j, x); }
-std::string W2(double x, const char* j) { return FormatujWartoscZJednostka(2, j, x); }
+std::string W(const TStanSekvio& st, double x, const char* j) { return FormatujWartoscZJednostka(st, -1, j, x); }
+std::string W2(const TStanSekvio& st, double x, const char* j) { return FormatujWartoscZJednostka(st, 2, j, x); }
 
 // The value labels of the three pages: name, caption (Polish axes), caption
 // under the EN flag, and the caption label's own name.
@@ -149,7 +149,7 @@ void TFormZmiana::FormActivate() {
 
 // ---------------------------------------------------------------- the list --
 
-TFormLista::TFormLista(TSekvio& okno) : Form("TFormLista"), okno_(okno) {
+TFormLista::TFormLista(TSekvio& okno) : Form("TFormLista"), okno_(okno), st_(okno.StanSekcji()) {
   SetCaption(" ");
   SetBorderStyle(ui::bsDialog);
   SetClientSize(820, 460);
@@ -158,7 +158,7 @@ TFormLista::TFormLista(TSekvio& okno) : Form("TFormLista"), okno_(okno) {
   SetColor(KolorOkienSekvio());
   SpeedButtonSchowek.SetEnabled(true);
   OpisZmieniony = false;
-  LabelInny.SetVisible(!Sekvio().PrzekrojZastepczy);
+  LabelInny.SetVisible(!st_.PrzekrojZastepczy);
   OnActivate = [this](ui::Component*) { FormActivate(); };
 }
 
@@ -300,17 +300,16 @@ void TFormLista::Uloz() {
 // -------------------------------------------------------------- activation --
 
 void TFormLista::FormActivate() {
-  auto& st = Sekvio();
-  const Parametry& P = st.ParametryPrzekroju;
+  const Parametry& P = st_.ParametryPrzekroju;
   // 1. Zoom 1 and no pan for the list's own drawing.
-  zapisanaSkala_ = st.SkalaSzkicu;
-  zapisanePowiekszenie_ = st.PowiekszenieSzkicu;
-  zapisanyX_ = st.PrzesuniecieSzkicuX;
-  zapisanyY_ = st.PrzesuniecieSzkicuY;
-  st.PowiekszenieSzkicu = 1.0;
-  st.PrzesuniecieSzkicuX = st.PrzesuniecieSzkicuY = 0;
-  DopasujSzkic(PaintBox1.Width(), PaintBox1.Height(), 0, P.yS, P.xS);
-  UlozLinieWymiarowe();
+  zapisanaSkala_ = st_.SkalaSzkicu;
+  zapisanePowiekszenie_ = st_.PowiekszenieSzkicu;
+  zapisanyX_ = st_.PrzesuniecieSzkicuX;
+  zapisanyY_ = st_.PrzesuniecieSzkicuY;
+  st_.PowiekszenieSzkicu = 1.0;
+  st_.PrzesuniecieSzkicuX = st_.PrzesuniecieSzkicuY = 0;
+  DopasujSzkic(st_, PaintBox1.Width(), PaintBox1.Height(), 0, P.yS, P.xS);
+  UlozLinieWymiarowe(st_);
   Inny = TInnyUklad{};
   const double a = P.Alfa, c = std::cos(a), s = std::sin(a);
   Jx0 = c * c * P.Jx + s * s * P.Jy;
@@ -318,8 +317,8 @@ void TFormLista::FormActivate() {
   Jxy0 = s * (P.Jy - P.Jx) * c;
   // 2.
   SetCaption(Sklej(" ", qd6::sekvio::Opis(P)));
-  LabelSkr.SetVisible(st.RodzajPrzekroju == 5 || st.RodzajPrzekroju == 6);
-  CheckBoxJs.SetEnabled(!(P.JtPN == 0 || st.RodzajPrzekroju == 7));
+  LabelSkr.SetVisible(st_.RodzajPrzekroju == 5 || st_.RodzajPrzekroju == 6);
+  CheckBoxJs.SetEnabled(!(P.JtPN == 0 || st_.RodzajPrzekroju == 7));
   CheckBoxJs.SetChecked(okno_.Stan.JtWgPN);
   EditOpis.SetText(qd6::sekvio::Opis(P));
   // 5. Axis names of the European code.
@@ -331,21 +330,20 @@ void TFormLista::FormActivate() {
     if (w.OpisEN) Opis(w.NazwaOpisu).SetCaption(en ? w.OpisEN : w.Opis);
   PokazWartosci();
   // 7.
-  if (okno_.Stan.StronaListy == 1 && st.PrzekrojZastepczy) okno_.Stan.StronaListy = 2;
+  if (okno_.Stan.StronaListy == 1 && st_.PrzekrojZastepczy) okno_.Stan.StronaListy = 2;
   PageControlLista.SetActivePageIndex(okno_.Stan.StronaListy);
 }
 
 void TFormLista::PokazStatyke() {
-  const auto& st = Sekvio();
-  const Parametry& P = st.ParametryPrzekroju;
+  const Parametry& P = st_.ParametryPrzekroju;
   const bool pn = CheckBoxJs.Checked();
-  Wartosc("LabelA").SetCaption(W(P.A, " cm^2"));
-  Wartosc("LabelAvx").SetCaption(W(P.Avx, " cm^2"));
-  Wartosc("LabelAvy").SetCaption(W(P.Avy, " cm^2"));
-  Wartosc("LabelJt").SetCaption(pn ? W(P.Jt, " cm^4(PN)") : W(P.JtPN, " cm^4"));
-  Wartosc("LabelWt").SetCaption(pn ? W(P.Wt, " cm^3") : W(P.WtPN, " cm^3"));
-  std::string jx = W(P.Jx, " cm^4"), jy = W(P.Jy, " cm^4");
-  std::string wx = W(std::min(P.Wcx, P.Wtx), " cm^3"), wy = W(std::min(P.Wcy, P.Wty), " cm^3");
+  Wartosc("LabelA").SetCaption(W(st_, P.A, " cm^2"));
+  Wartosc("LabelAvx").SetCaption(W(st_, P.Avx, " cm^2"));
+  Wartosc("LabelAvy").SetCaption(W(st_, P.Avy, " cm^2"));
+  Wartosc("LabelJt").SetCaption(pn ? W(st_, P.Jt, " cm^4(PN)") : W(st_, P.JtPN, " cm^4"));
+  Wartosc("LabelWt").SetCaption(pn ? W(st_, P.Wt, " cm^3") : W(st_, P.WtPN, " cm^3"));
+  std::string jx = W(st_, P.Jx, " cm^4"), jy = W(st_, P.Jy, " cm^4");
+  std::string wx = W(st_, std::min(P.Wcx, P.Wtx), " cm^3"), wy = W(st_, std::min(P.Wcy, P.Wty), " cm^3");
   if (okno_.Stan.TrybEN) {
     std::swap(jx, jy);
     std::swap(wx, wy);
@@ -354,68 +352,66 @@ void TFormLista::PokazStatyke() {
   Wartosc("LabelJy").SetCaption(jy);
   Wartosc("LabelWx").SetCaption(wx);
   Wartosc("LabelWy").SetCaption(wy);
-  Wartosc("LabelObz").SetCaption(W(P.ObwodZewn / 10, " cm"));
-  Wartosc("LabelObw").SetCaption(W(P.ObwodWewn / 10, " cm"));
+  Wartosc("LabelObz").SetCaption(W(st_, P.ObwodZewn / 10, " cm"));
+  Wartosc("LabelObw").SetCaption(W(st_, P.ObwodWewn / 10, " cm"));
   EditOpis.SetText(qd6::sekvio::Opis(P));
 }
 
 void TFormLista::PokazWartosci() {
-  const auto& st = Sekvio();
-  const Parametry& P = st.ParametryPrzekroju;
+  const Parametry& P = st_.ParametryPrzekroju;
   PokazStatyke();
   // Design page.
   const double a = P.Alfa, c = std::cos(a), s = std::sin(a);
   const double xpl = P.xS - (c * P.PrzesuniecieX - s * P.PrzesuniecieY);
   const double ypl = P.yS - (s * P.PrzesuniecieX + c * P.PrzesuniecieY);
-  Wartosc("LabelStA").SetCaption(W(P.A, " cm^2"));
-  Wartosc("LabelStxS").SetCaption(W2(P.xS / 10, "") + "/" + W2(xpl / 10, " cm"));
-  Wartosc("LabelStyS").SetCaption(W2(P.yS / 10, "") + "/" + W2(ypl / 10, " cm"));
-  Wartosc("LabelStAlfa").SetCaption(W(a * 180 / M_PI, "°"));
-  Wartosc("LabelStAvx").SetCaption(W(P.Avx, " cm^2"));
-  Wartosc("LabelStAvy").SetCaption(W(P.Avy, " cm^2"));
-  Wartosc("LabelStIvx").SetCaption(W(P.Ivx, " cm^4"));
-  Wartosc("LabelStIvy").SetCaption(W(P.Ivy, " cm^4"));
+  Wartosc("LabelStA").SetCaption(W(st_, P.A, " cm^2"));
+  Wartosc("LabelStxS").SetCaption(W2(st_, P.xS / 10, "") + "/" + W2(st_, xpl / 10, " cm"));
+  Wartosc("LabelStyS").SetCaption(W2(st_, P.yS / 10, "") + "/" + W2(st_, ypl / 10, " cm"));
+  Wartosc("LabelStAlfa").SetCaption(W(st_, a * 180 / M_PI, "°"));
+  Wartosc("LabelStAvx").SetCaption(W(st_, P.Avx, " cm^2"));
+  Wartosc("LabelStAvy").SetCaption(W(st_, P.Avy, " cm^2"));
+  Wartosc("LabelStIvx").SetCaption(W(st_, P.Ivx, " cm^4"));
+  Wartosc("LabelStIvy").SetCaption(W(st_, P.Ivy, " cm^4"));
   for (const auto& [n, v] : {std::pair<const char*, double>{"LabelStWcx", P.Wcx}, {"LabelStWcy", P.Wcy},
                               {"LabelStWtx", P.Wtx}, {"LabelStWty", P.Wty}, {"LabelStWplx", P.Wplx},
                               {"LabelStWply", P.Wply}})
-    Wartosc(n).SetCaption(W(v, " cm^3"));
-  Wartosc("LabelStJx").SetCaption(W(P.Jx, " cm^4"));
-  Wartosc("LabelStJy").SetCaption(W(P.Jy, " cm^4"));
-  Wartosc("LabelStix").SetCaption(W(P.A > 0 ? std::sqrt(P.Jx / P.A) : 0, " cm"));
-  Wartosc("LabelStiy").SetCaption(W(P.A > 0 ? std::sqrt(P.Jy / P.A) : 0, " cm"));
-  Wartosc("LabelStxT").SetCaption(W(P.xT / 10, " cm"));
-  Wartosc("LabelStyT").SetCaption(W(P.yT / 10, " cm"));
-  Wartosc("LabelStw1").SetCaption(W(P.w1, " cm^2"));
-  Wartosc("LabelStw2").SetCaption(W(P.w2, " cm^2"));
-  Wartosc("LabelStJw").SetCaption(W(P.Jw, " cm^6"));
+    Wartosc(n).SetCaption(W(st_, v, " cm^3"));
+  Wartosc("LabelStJx").SetCaption(W(st_, P.Jx, " cm^4"));
+  Wartosc("LabelStJy").SetCaption(W(st_, P.Jy, " cm^4"));
+  Wartosc("LabelStix").SetCaption(W(st_, P.A > 0 ? std::sqrt(P.Jx / P.A) : 0, " cm"));
+  Wartosc("LabelStiy").SetCaption(W(st_, P.A > 0 ? std::sqrt(P.Jy / P.A) : 0, " cm"));
+  Wartosc("LabelStxT").SetCaption(W(st_, P.xT / 10, " cm"));
+  Wartosc("LabelStyT").SetCaption(W(st_, P.yT / 10, " cm"));
+  Wartosc("LabelStw1").SetCaption(W(st_, P.w1, " cm^2"));
+  Wartosc("LabelStw2").SetCaption(W(st_, P.w2, " cm^2"));
+  Wartosc("LabelStJw").SetCaption(W(st_, P.Jw, " cm^6"));
   // Geometric page.
-  Wartosc("LabelGA").SetCaption(W(P.A, " cm^2"));
-  Wartosc("LabelGxS").SetCaption(W(P.xS / 10, " cm"));
-  Wartosc("LabelGyS").SetCaption(W(P.yS / 10, " cm"));
-  Wartosc("LabelGAlfa").SetCaption(W(a * 180 / M_PI, "°"));
-  Wartosc("LabelGSx").SetCaption(W(P.A * P.yS / 10, " cm^3"));
-  Wartosc("LabelGSy").SetCaption(W(P.A * P.xS / 10, " cm^3"));
-  Wartosc("LabelGJ1").SetCaption(W(P.Jx, " cm^4"));
-  Wartosc("LabelGJ2").SetCaption(W(P.Jy, " cm^4"));
-  Wartosc("LabelGJx").SetCaption(W(Jx0, " cm^4"));
-  Wartosc("LabelGJy").SetCaption(W(Jy0, " cm^4"));
-  Wartosc("LabelGJxy").SetCaption(W(Jxy0, " cm^4"));
-  const bool masa = !st.PrzekrojZastepczy;
+  Wartosc("LabelGA").SetCaption(W(st_, P.A, " cm^2"));
+  Wartosc("LabelGxS").SetCaption(W(st_, P.xS / 10, " cm"));
+  Wartosc("LabelGyS").SetCaption(W(st_, P.yS / 10, " cm"));
+  Wartosc("LabelGAlfa").SetCaption(W(st_, a * 180 / M_PI, "°"));
+  Wartosc("LabelGSx").SetCaption(W(st_, P.A * P.yS / 10, " cm^3"));
+  Wartosc("LabelGSy").SetCaption(W(st_, P.A * P.xS / 10, " cm^3"));
+  Wartosc("LabelGJ1").SetCaption(W(st_, P.Jx, " cm^4"));
+  Wartosc("LabelGJ2").SetCaption(W(st_, P.Jy, " cm^4"));
+  Wartosc("LabelGJx").SetCaption(W(st_, Jx0, " cm^4"));
+  Wartosc("LabelGJy").SetCaption(W(st_, Jy0, " cm^4"));
+  Wartosc("LabelGJxy").SetCaption(W(st_, Jxy0, " cm^4"));
+  const bool masa = !st_.PrzekrojZastepczy;
   for (const char* n : {"LabelMasa", "TekstMasa", "LabelGamma", "TekstGamma"}) Wartosc(n).SetVisible(masa);
   Wartosc("LabelMasa").SetCaption(okno_.TekstMasy());
   Wartosc("LabelGamma").SetCaption(okno_.SpeedButtonMat.Caption());
 }
 
 void TFormLista::ButtonListaZamkClick() {
-  auto& st = Sekvio();
   std::string o = EditOpis.Text();
-  UstawOpis(st.ParametryPrzekroju, o);
-  Element(0).Parametry.Opis = st.ParametryPrzekroju.Opis;
-  if (OpisZmieniony) st.Okno.NazwaUzytkownika = o;
-  st.SkalaSzkicu = zapisanaSkala_;
-  st.PowiekszenieSzkicu = zapisanePowiekszenie_;
-  st.PrzesuniecieSzkicuX = zapisanyX_;
-  st.PrzesuniecieSzkicuY = zapisanyY_;
+  UstawOpis(st_.ParametryPrzekroju, o);
+  Element(st_, 0).Parametry.Opis = st_.ParametryPrzekroju.Opis;
+  if (OpisZmieniony) st_.Okno.NazwaUzytkownika = o;
+  st_.SkalaSzkicu = zapisanaSkala_;
+  st_.PowiekszenieSzkicu = zapisanePowiekszenie_;
+  st_.PrzesuniecieSzkicuX = zapisanyX_;
+  st_.PrzesuniecieSzkicuY = zapisanyY_;
   okno_.Stan.StronaListy = PageControlLista.ActivePageIndex();
   okno_.Stan.JtWgPN = CheckBoxJs.Checked();
   SetModalResult(ui::mrOk);
@@ -429,8 +425,7 @@ void TFormLista::CheckBoxJsClick() {
 }
 
 void TFormLista::SpeedButtonPolClick() {
-  auto& st = Sekvio();
-  Parametry& P = st.ParametryPrzekroju;
+  Parametry& P = st_.ParametryPrzekroju;
   double* v[] = {&P.A, &P.Avx, &P.Avy, &P.Jx, &P.Jy, &P.Jt, &P.JtPN};
   if (SpeedButtonPol.Caption() == "Połowa") {
     UstawOpis(P, Sklej("1/2", qd6::sekvio::Opis(P)));
@@ -444,13 +439,13 @@ void TFormLista::SpeedButtonPolClick() {
     SpeedButtonPol.SetCaption("Połowa");
     SpeedButtonPol.SetHint("Dla belki w płaszczyźnie symetrii");
   }
-  Element(0).Parametry = P;
+  Element(st_, 0).Parametry = P;
   PokazStatyke();
 }
 
 void TFormLista::PageControlListaChange() {
   SpeedButtonSchowek.SetEnabled(true);
-  if (Sekvio().PrzekrojZastepczy && PageControlLista.ActivePageIndex() == 1) PageControlLista.SetActivePageIndex(2);
+  if (st_.PrzekrojZastepczy && PageControlLista.ActivePageIndex() == 1) PageControlLista.SetActivePageIndex(2);
   okno_.Stan.StronaListy = PageControlLista.ActivePageIndex();
 }
 
@@ -494,11 +489,11 @@ void TFormLista::GroupBoxPolaClick() {
   if (!Zmien("Pola przekroju", {"poprzeczne A", "na ścinanie Ay", "na ścinanie Az"},
              {Tekst(*this, "LabelA"), Tekst(*this, "LabelAvy"), Tekst(*this, "LabelAvx")}, v))
     return;
-  Parametry& P = Sekvio().ParametryPrzekroju;
+  Parametry& P = st_.ParametryPrzekroju;
   P.A = v[0];
   P.Avy = v[1];
   P.Avx = v[2];
-  Element(0).Parametry = P;
+  Element(st_, 0).Parametry = P;
   PokazWartosci();
   okno_.PokazWyniki();
 }
@@ -508,11 +503,11 @@ void TFormLista::MomentyClick() {
   if (!Zmien("Momenty bezwładności", {"na skręcanie Jt", "główny Jy", "główny Jz"},
              {Tekst(*this, "LabelJt"), Tekst(*this, "LabelJy"), Tekst(*this, "LabelJx")}, v))
     return;
-  Parametry& P = Sekvio().ParametryPrzekroju;
+  Parametry& P = st_.ParametryPrzekroju;
   P.Jt = v[0];
   P.Jy = v[1];
   P.Jx = v[2];
-  Element(0).Parametry = P;
+  Element(st_, 0).Parametry = P;
   PokazWartosci();
   okno_.PokazWyniki();
 }
@@ -522,11 +517,11 @@ void TFormLista::GroupBoxJwClick() {
   if (!Zmien("Parametry wycinkowe", {"Pole - w1", "Pole - w2", "Moment - Jw"},
              {Tekst(*this, "LabelStw1"), Tekst(*this, "LabelStw2"), Tekst(*this, "LabelStJw")}, v))
     return;
-  Parametry& P = Sekvio().ParametryPrzekroju;
+  Parametry& P = st_.ParametryPrzekroju;
   P.w1 = v[0];
   P.w2 = v[1];
   P.Jw = v[2];
-  Element(0).Parametry = P;
+  Element(st_, 0).Parametry = P;
   PokazWartosci();
 }
 
@@ -535,60 +530,60 @@ void TFormLista::GroupBoxWskazClick() {
   if (!Zmien("Wskaźniki przekroju", {"na skręcanie Wt", "na zginanie Wy", "na zginanie Wz"},
              {Tekst(*this, "LabelWt"), Tekst(*this, "LabelWy"), Tekst(*this, "LabelWx")}, v))
     return;
-  Parametry& P = Sekvio().ParametryPrzekroju;
+  Parametry& P = st_.ParametryPrzekroju;
   P.Wt = v[0];
   P.Wcy = P.Wty = v[1];
   P.Wcx = P.Wtx = v[2];
-  Element(0).Parametry = P;
+  Element(st_, 0).Parametry = P;
   PokazWartosci();
   okno_.PokazWyniki();
 }
 
 void TFormLista::GroupBoxObwodyClick() {
   std::vector<double> v;
-  const bool jeden = Sekvio().FlagiWynikow[7];
+  const bool jeden = st_.FlagiWynikow[7];
   if (!Zmien("Obwody", {"Zewnętrzny", jeden ? "" : "Wewnętrzny"}, {Tekst(*this, "LabelObz"), Tekst(*this, "LabelObw")},
              v))
     return;
-  Parametry& P = Sekvio().ParametryPrzekroju;
+  Parametry& P = st_.ParametryPrzekroju;
   P.ObwodZewn = v[0] * 10;
   if (!jeden) P.ObwodWewn = v[1] * 10;
-  Element(0).Parametry = P;
+  Element(st_, 0).Parametry = P;
   PokazWartosci();
 }
 
 namespace {
-void DwaPola(TFormLista& f, const char* tytul, const char* a, const char* b, const char* la, const char* lb,
-             double& x, double& y) {
+void DwaPola(TStanSekvio& st, TFormLista& f, const char* tytul, const char* a, const char* b, const char* la,
+             const char* lb, double& x, double& y) {
   std::vector<double> v;
   if (!f.Zmien(tytul, {a, b}, {Tekst(f, la), Tekst(f, lb)}, v)) return;
   x = v[0];
   y = v[1];
-  Element(0).Parametry = Sekvio().ParametryPrzekroju;
+  Element(st, 0).Parametry = st.ParametryPrzekroju;
   f.PokazWartosci();
 }
 }  // namespace
 
 void TFormLista::LabelStWcxClick() {
-  Parametry& P = Sekvio().ParametryPrzekroju;
-  DwaPola(*this, "Wskaźniki przekroju", "Wcx", "Wtx", "LabelStWcx", "LabelStWtx", P.Wcx, P.Wtx);
+  Parametry& P = st_.ParametryPrzekroju;
+  DwaPola(st_, *this, "Wskaźniki przekroju", "Wcx", "Wtx", "LabelStWcx", "LabelStWtx", P.Wcx, P.Wtx);
 }
 void TFormLista::LabelStWcyClick() {
-  Parametry& P = Sekvio().ParametryPrzekroju;
-  DwaPola(*this, "Wskaźniki przekroju", "Wcy", "Wty", "LabelStWcy", "LabelStWty", P.Wcy, P.Wty);
+  Parametry& P = st_.ParametryPrzekroju;
+  DwaPola(st_, *this, "Wskaźniki przekroju", "Wcy", "Wty", "LabelStWcy", "LabelStWty", P.Wcy, P.Wty);
 }
 void TFormLista::LabelStWplxClick() {
-  Parametry& P = Sekvio().ParametryPrzekroju;
-  DwaPola(*this, "Wskaźniki przekroju", "Wplx", "Wply", "LabelStWplx", "LabelStWply", P.Wplx, P.Wply);
+  Parametry& P = st_.ParametryPrzekroju;
+  DwaPola(st_, *this, "Wskaźniki przekroju", "Wplx", "Wply", "LabelStWplx", "LabelStWply", P.Wplx, P.Wply);
 }
 void TFormLista::LabelStJxClick() {
-  Parametry& P = Sekvio().ParametryPrzekroju;
-  DwaPola(*this, "Momenty bezwładności", "Jx", "Jy", "LabelStJx", "LabelStJy", P.Jx, P.Jy);
+  Parametry& P = st_.ParametryPrzekroju;
+  DwaPola(st_, *this, "Momenty bezwładności", "Jx", "Jy", "LabelStJx", "LabelStJy", P.Jx, P.Jy);
   okno_.PokazWyniki();
 }
 void TFormLista::LabelStIvyClick() {
-  Parametry& P = Sekvio().ParametryPrzekroju;
-  DwaPola(*this, "Momenty bezwładności", "Ivx", "Ivy", "LabelStIvx", "LabelStIvy", P.Ivx, P.Ivy);
+  Parametry& P = st_.ParametryPrzekroju;
+  DwaPola(st_, *this, "Momenty bezwładności", "Ivx", "Ivy", "LabelStIvx", "LabelStIvy", P.Ivx, P.Ivy);
 }
 
 void TFormLista::EditOpisClick() {
@@ -603,9 +598,9 @@ void TFormLista::EditOpisClick() {
   f.Edit2.SetWidth(250);
   f.Edit2.SetLeft(70);
   if (f.ShowModal() != ui::mrOk) return;
-  Parametry& P = Sekvio().ParametryPrzekroju;
+  Parametry& P = st_.ParametryPrzekroju;
   UstawOpis(P, f.Edit2.Text());
-  Element(0).Parametry.Opis = P.Opis;
+  Element(st_, 0).Parametry.Opis = P.Opis;
   OpisZmieniony = true;
   const std::string o = qd6::sekvio::Opis(P);
   SetCaption(Sklej(" ", o));
@@ -618,28 +613,28 @@ void TFormLista::EditOpisClick() {
 void TFormLista::LabelInnyClick() {
   const bool en = okno_.Stan.TrybEN;
   std::vector<double> v;
-  if (!Zmien("Nowy układ współrzędnych", {en ? "początek Y0" : "początek X0", en ? "początek Z0" : "początek Y0",
-                                          "kąt obrotu"},
-             {FormatujWartoscZJednostka(2, " mm", Inny.X0), FormatujWartoscZJednostka(2, " mm", Inny.Y0),
-              FormatujWartoscZJednostka(1, "°", Inny.Fi)},
+  if (!Zmien("Nowy układ współrzędnych",
+             {en ? "początek Y0" : "początek X0", en ? "początek Z0" : "początek Y0", "kąt obrotu"},
+             {FormatujWartoscZJednostka(st_, 2, " mm", Inny.X0), FormatujWartoscZJednostka(st_, 2, " mm", Inny.Y0),
+              FormatujWartoscZJednostka(st_, 1, "°", Inny.Fi)},
              v))
     return;
   Inny.X0 = v[0];
   Inny.Y0 = v[1];
   Inny.Fi = v[2];
   Inny.Pokaz = true;
-  const Parametry& P = Sekvio().ParametryPrzekroju;
+  const Parametry& P = st_.ParametryPrzekroju;
   const double A = P.A, dy = (P.yS - Inny.Y0) / 10, dx = (P.xS - Inny.X0) / 10;
   const double Ix = Jx0 + A * dy * dy, Iy = Jy0 + A * dx * dx, Ixy = Jxy0 + A * dx * dy;
   const double f = Inny.Fi * M_PI / 180, c = std::cos(f), s = std::sin(f);
   const double Ju = c * c * Ix + s * s * Iy - 2 * s * c * Ixy;
   const double Jv = s * s * Ix + c * c * Iy + 2 * s * c * Ixy;
   const double Juv = s * c * (Ix - Iy) + (c * c - s * s) * Ixy;
-  Wartosc("LabelGJx").SetCaption(W(Ju, " cm^4"));
-  Wartosc("LabelGJy").SetCaption(W(Jv, " cm^4"));
-  Wartosc("LabelGJxy").SetCaption(W(Juv, " cm^4"));
-  Wartosc("LabelGSx").SetCaption(W((P.yS - Inny.Y0) * A / 10, " cm^3"));
-  Wartosc("LabelGSy").SetCaption(W((P.xS - Inny.X0) * A / 10, " cm^3"));
+  Wartosc("LabelGJx").SetCaption(W(st_, Ju, " cm^4"));
+  Wartosc("LabelGJy").SetCaption(W(st_, Jv, " cm^4"));
+  Wartosc("LabelGJxy").SetCaption(W(st_, Juv, " cm^4"));
+  Wartosc("LabelGSx").SetCaption(W(st_, (P.yS - Inny.Y0) * A / 10, " cm^3"));
+  Wartosc("LabelGSy").SetCaption(W(st_, (P.xS - Inny.X0) * A / 10, " cm^3"));
   Opis("TekstGJx").SetCaption("Moment bezwładności Jx: ");
   Opis("TekstGJy").SetCaption("Moment bezwładności Jy: ");
   Opis("TekstGJxy").SetCaption("Moment dewiacji Jxy: ");
@@ -652,64 +647,63 @@ void TFormLista::LabelInnyClick() {
 
 std::vector<std::pair<std::string, std::string>> TFormLista::BlokTekstu(bool drukarka) const {
   auto& self = const_cast<TFormLista&>(*this);
-  const auto& st = Sekvio();
-  const Parametry& P = st.ParametryPrzekroju;
+  const Parametry& P = st_.ParametryPrzekroju;
   std::vector<std::pair<std::string, std::string>> b;
   auto naglowek = [&b](const std::string& t) { b.push_back({t, ""}); };
   auto linia = [&b](const std::string& l, const std::string& w) { b.push_back({l, w}); };
   const bool pn = CheckBoxJs.Checked();
   switch (PageControlLista.ActivePageIndex()) {
     case 0:
-      naglowek(st.RodzajPrzekroju == 7 ? "Pola przekroju żebra" : "Pola przekroju");
-      linia("  poprzecz.A: ", W(P.A, " cm^2"));
-      linia("  Ay/Az: ", W(P.Avy, "") + "/" + W(P.Avx, " cm^2"));
+      naglowek(st_.RodzajPrzekroju == 7 ? "Pola przekroju żebra" : "Pola przekroju");
+      linia("  poprzecz.A: ", W(st_, P.A, " cm^2"));
+      linia("  Ay/Az: ", W(st_, P.Avy, "") + "/" + W(st_, P.Avx, " cm^2"));
       naglowek("Momenty bezwładności");
-      linia("  skręcanie Js: ", st.FlagiWynikow[1] ? "-" : pn ? W(P.Jt, " cm^4") : W(P.JtPN, " cm^4"));
-      linia("  zginanie Jy: ", W(P.Jy, " cm^4"));
-      linia("  zginanie Jz: ", W(P.Jx, " cm^4"));
+      linia("  skręcanie Js: ", st_.FlagiWynikow[1] ? "-" : pn ? W(st_, P.Jt, " cm^4") : W(st_, P.JtPN, " cm^4"));
+      linia("  zginanie Jy: ", W(st_, P.Jy, " cm^4"));
+      linia("  zginanie Jz: ", W(st_, P.Jx, " cm^4"));
       naglowek("Wskaźniki przekroju");
-      linia("  na skręcanie Ws: ", st.FlagiWynikow[1] ? "-" : pn ? W(P.Wt, " cm^3") : W(P.WtPN, " cm^3"));
-      linia("  na zginanie Wy: ", W(std::min(P.Wcy, P.Wty), " cm^3"));
-      linia("  na zginanie Wz: ", W(std::min(P.Wcx, P.Wtx), " cm^3"));
-      linia("Obw.zewnętrzny: ", W(P.ObwodZewn / 10, " cm"));
+      linia("  na skręcanie Ws: ", st_.FlagiWynikow[1] ? "-" : pn ? W(st_, P.Wt, " cm^3") : W(st_, P.WtPN, " cm^3"));
+      linia("  na zginanie Wy: ", W(st_, std::min(P.Wcy, P.Wty), " cm^3"));
+      linia("  na zginanie Wz: ", W(st_, std::min(P.Wcx, P.Wtx), " cm^3"));
+      linia("Obw.zewnętrzny: ", W(st_, P.ObwodZewn / 10, " cm"));
       break;
     case 1: {
       const int naStronie = okno_.Stan.Druk.RysunkowNaStronie;
       naglowek("Pola przekroju");
-      linia("  A/Avx/Avy: ", W(P.A, "") + "/" + W(P.Avx, "") + "/" + W(P.Avy, " cm^2"));
+      linia("  A/Avx/Avy: ", W(st_, P.A, "") + "/" + W(st_, P.Avx, "") + "/" + W(st_, P.Avy, " cm^2"));
       naglowek("Momenty bezwładności (ścinanie)");
-      if (P.Ivx > 0 || P.Ivy > 0) linia("  Ivx/Ivy: ", W(P.Ivx, "") + "/" + W(P.Ivy, " cm^4"));
+      if (P.Ivx > 0 || P.Ivy > 0) linia("  Ivx/Ivy: ", W(st_, P.Ivx, "") + "/" + W(st_, P.Ivy, " cm^4"));
       naglowek("Wskaźniki przekroju");
-      linia("   Wcx/Wcy: ", W(P.Wcx, "") + "/" + W(P.Wcy, " cm^3"));
-      linia("   Wtx/Wty: ", W(P.Wtx, "") + "/" + W(P.Wty, " cm^3"));
-      linia("  Wplx/Wply: ", W(P.Wplx, "") + "/" + W(P.Wply, " cm^3"));
+      linia("   Wcx/Wcy: ", W(st_, P.Wcx, "") + "/" + W(st_, P.Wcy, " cm^3"));
+      linia("   Wtx/Wty: ", W(st_, P.Wtx, "") + "/" + W(st_, P.Wty, " cm^3"));
+      linia("  Wplx/Wply: ", W(st_, P.Wplx, "") + "/" + W(st_, P.Wply, " cm^3"));
       naglowek("Momenty bezwładności");
-      linia("   Jx/Jy: ", W(P.Jx, "") + "/" + W(P.Jy, " cm^4"));
+      linia("   Jx/Jy: ", W(st_, P.Jx, "") + "/" + W(st_, P.Jy, " cm^4"));
       naglowek("Środek ciężkości");
-      linia("  xS/yS/al: ", W(P.xS, "") + "/" + W(P.yS, " mm") + "/" + W(P.Alfa * 180 / M_PI, "°"));
+      linia("  xS/yS/al: ", W(st_, P.xS, "") + "/" + W(st_, P.yS, " mm") + "/" + W(st_, P.Alfa * 180 / M_PI, "°"));
       if ((P.PrzesuniecieX != 0 || P.PrzesuniecieY != 0) && (!drukarka || naStronie < 5)) {
         const double a = P.Alfa, c = std::cos(a), s = std::sin(a);
         naglowek("Osie zginania plastycznego");
-        linia("  xpl/ypl: ", W(P.xS - (c * P.PrzesuniecieX - s * P.PrzesuniecieY), "") + "/" +
-                                 W(P.yS - (s * P.PrzesuniecieX + c * P.PrzesuniecieY), " mm"));
+        linia("  xpl/ypl: ", W(st_, P.xS - (c * P.PrzesuniecieX - s * P.PrzesuniecieY), "") + "/" +
+                                 W(st_, P.yS - (s * P.PrzesuniecieX + c * P.PrzesuniecieY), " mm"));
       }
       if ((!drukarka || naStronie < 4) && (P.xT != 0 || P.yT != 0)) {
         naglowek("Środek ścinania");
-        linia("  xT/yT: ", W(P.xT, "") + "/" + W(P.yT, " mm"));
+        linia("  xT/yT: ", W(st_, P.xT, "") + "/" + W(st_, P.yT, " mm"));
       }
       naglowek("Promienie bezwładności");
-      linia("  ix/iy: ", W(P.A > 0 ? std::sqrt(P.Jx / P.A) : 0, "") + "/" +
-                             W(P.A > 0 ? std::sqrt(P.Jy / P.A) : 0, " cm"));
+      linia("  ix/iy: ", W(st_, P.A > 0 ? std::sqrt(P.Jx / P.A) : 0, "") + "/" +
+                             W(st_, P.A > 0 ? std::sqrt(P.Jy / P.A) : 0, " cm"));
       break;
     }
     default:
-      linia("Pole przekroju A: ", W(P.A, " cm^2"));
+      linia("Pole przekroju A: ", W(st_, P.A, " cm^2"));
       naglowek("Środek ciężkości");
-      linia("  xS/yS/al: ", W(P.xS, "") + "/" + W(P.yS, " mm") + "/" + W(P.Alfa * 180 / M_PI, "°"));
+      linia("  xS/yS/al: ", W(st_, P.xS, "") + "/" + W(st_, P.yS, " mm") + "/" + W(st_, P.Alfa * 180 / M_PI, "°"));
       naglowek("Momenty statyczne");
       linia("  Sx/Sy: ", self.Wartosc("LabelGSx").Caption() + "/" + self.Wartosc("LabelGSy").Caption());
       naglowek("Główne momenty bezwładności");
-      linia("   J1/J2: ", W(P.Jx, "") + "/" + W(P.Jy, " cm^4"));
+      linia("   J1/J2: ", W(st_, P.Jx, "") + "/" + W(st_, P.Jy, " cm^4"));
       naglowek("Momenty bezwładności");
       linia("   Jx: ", self.Wartosc("LabelGJx").Caption());
       linia("   Jy: ", self.Wartosc("LabelGJy").Caption());
@@ -719,7 +713,7 @@ std::vector<std::pair<std::string, std::string>> TFormLista::BlokTekstu(bool dru
       break;
   }
   // Mechanical connectors of a timber set.
-  if (st.RodzajPrzekroju == 8 && okno_.RadioButtonGwozdzie.Checked() && okno_.RadioButtonGwozdzie.Visible()) {
+  if (st_.RodzajPrzekroju == 8 && okno_.RadioButtonGwozdzie.Checked() && okno_.RadioButtonGwozdzie.Visible()) {
     naglowek("Łączniki mechaniczne");
     const std::string odstep = drukarka ? "      s/d: " : "s/d: ";
     auto laczniki = [&](const ui::CheckBox& otw, const ui::Edit& s, const ui::Edit& d) {

@@ -45,10 +45,11 @@ class TFormListaGr : public ui::Form {
   ui::ComboBox ComboBoxGr{this, "ComboBoxGr"};
   ui::Button ButtonOK{this, "ButtonOK"};
   // The torsion tool's list of distinct thicknesses (mm) and the selection.
-  TFormListaGr(std::vector<double>& grubosci, int& wybrana);
+  TFormListaGr(const TStanSekvio& st, std::vector<double>& grubosci, int& wybrana);
   void ButtonOKClick();
 
  private:
+  const TStanSekvio& st_;
   std::vector<double>& grubosci_;
   int& wybrana_;
 };
@@ -195,6 +196,7 @@ class TFormLista : public ui::Form {
   int NajblizszyPunkt(int x, int y, double& mx, double& my) const;
 
   TSekvio& okno_;
+  TStanSekvio& st_;  // the main window's section state
   std::vector<std::unique_ptr<ui::Label>> etykiety_;
   // Saved drawing state of the main window.
   double zapisanaSkala_ = 1, zapisanePowiekszenie_ = 1;

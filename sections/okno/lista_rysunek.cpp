@@ -19,14 +19,14 @@ namespace qd6::sekvio {
 void TFormLista::RysujNaKanwie(ui::Canvas& c, int szerokosc, int wysokosc, int d, bool papier) {
   c.Pen.Width = 2;
   c.Pen.Color = ui::clBlack;
-  RysujPrzekroj(c, d, papier);
-  RysujOsie(c, szerokosc, wysokosc, papier ? 30 : 10, okno_.Stan.TrybEN, d);
+  RysujPrzekroj(st_, c, d, papier);
+  RysujOsie(st_, c, szerokosc, wysokosc, papier ? 30 : 10, okno_.Stan.TrybEN, d);
   if (TrybSkrecania) return;
-  RysujZnaczniki(c, 50 * d, okno_.Stan.TrybEN, Inny, d);
+  RysujZnaczniki(st_, c, 50 * d, okno_.Stan.TrybEN, Inny, d);
   c.Pen.Color = ui::clBlue;
   c.Pen.Width = 1;
   c.Font.Color = ui::clBlue;
-  for (auto& l : Sekvio().LinieWymiarowe) RysujLinieWymiarowa(c, l, szerokosc, wysokosc, d);
+  for (auto& l : st_.LinieWymiarowe) RysujLinieWymiarowa(c, l, szerokosc, wysokosc, d);
 }
 
 void TFormLista::PaintBox1Paint() {
@@ -47,26 +47,26 @@ void TFormLista::PaintBox1Paint() {
     c.MoveTo(p.X - 5, p.Y + 5);
     c.LineTo(p.X + 6, p.Y - 6);
   }
-  if (Sekvio().JestPunktyFigur) return;
+  if (st_.JestPunktyFigur) return;
   // The wall thickness of each part beside its first point.
   c.Pen.Width = 1;
   c.Pen.Color = ui::clBlack;
   c.Font.Color = ui::clBlack;
   int indeks = 1;
-  for (int e : CzesciSzkicu()) {
-    const Rekord& r = Sekvio().CzesciPrzekroju[static_cast<std::size_t>(e)];
+  for (int e : CzesciSzkicu(st_)) {
+    const Rekord& r = st_.CzesciPrzekroju[static_cast<std::size_t>(e)];
     const double tmax = r.GruboscMaks * 10, tmin = r.GruboscMin * 10;
     std::vector<std::string> linie;
     if (tmax > 0 && tmax == tmin)
-      linie = {"g=" + FormatujWartoscZJednostka(-1, "", tmax)};
+      linie = {"g=" + FormatujWartoscZJednostka(st_, -1, "", tmax)};
     else if (tmax > 0 || tmin > 0)
-      linie = {"t=" + FormatujWartoscZJednostka(-1, "", std::max(tmax, tmin)),
-               "g=" + FormatujWartoscZJednostka(-1, "", std::min(tmax, tmin))};
+      linie = {"t=" + FormatujWartoscZJednostka(st_, -1, "", std::max(tmax, tmin)),
+               "g=" + FormatujWartoscZJednostka(st_, -1, "", std::min(tmax, tmin))};
     for (double t : {tmax, tmin})
       if (t > 0 && std::none_of(Grubosci.begin(), Grubosci.end(), [t](double g) { return std::fabs(g - t) < 1e-4; }))
         Grubosci.push_back(t);
-    if (!linie.empty() && indeks < static_cast<int>(Sekvio().PunktyEkranu.size())) {
-      const auto p = Sekvio().PunktyEkranu[static_cast<std::size_t>(indeks)];
+    if (!linie.empty() && indeks < static_cast<int>(st_.PunktyEkranu.size())) {
+      const auto p = st_.PunktyEkranu[static_cast<std::size_t>(indeks)];
       int w = 0, h = 0;
       for (const auto& l : linie) {
         w = std::max(w, c.TextWidth(l));
@@ -111,7 +111,6 @@ void TFormLista::LabelWymiaryClick() {
 }
 
 int TFormLista::NajblizszyPunkt(int x, int y, double& mx, double& my) const {
-  const auto& st = Sekvio();
   long long najlepszy = -1;
   int wynik = -1;
   auto sprawdz = [&](int ex, int ey, double px, double py, int indeks) {
@@ -123,18 +122,18 @@ int TFormLista::NajblizszyPunkt(int x, int y, double& mx, double& my) const {
       wynik = indeks;
     }
   };
-  if (st.JestPunktyFigur) {
-    for (std::size_t i = 0; i < st.PunktyFigur.size(); ++i)
-      sprawdz(st.PunktyFigur[i].EkranX, st.PunktyFigur[i].EkranY, st.PunktyFigur[i].x, st.PunktyFigur[i].y,
+  if (st_.JestPunktyFigur) {
+    for (std::size_t i = 0; i < st_.PunktyFigur.size(); ++i)
+      sprawdz(st_.PunktyFigur[i].EkranX, st_.PunktyFigur[i].EkranY, st_.PunktyFigur[i].x, st_.PunktyFigur[i].y,
               static_cast<int>(i));
     return wynik;
   }
   int indeks = 1;
-  for (int e : CzesciSzkicu()) {
-    const Rekord& r = st.CzesciPrzekroju[static_cast<std::size_t>(e)];
+  for (int e : CzesciSzkicu(st_)) {
+    const Rekord& r = st_.CzesciPrzekroju[static_cast<std::size_t>(e)];
     const int n = std::clamp(r.LiczbaPunktow, 0, 37), m = std::clamp(r.LiczbaPunktowOtworu, 0, 37);
     for (int i = 1; i < n; ++i) {
-      const auto& p = st.PunktyEkranu[static_cast<std::size_t>(indeks + i - 1)];
+      const auto& p = st_.PunktyEkranu[static_cast<std::size_t>(indeks + i - 1)];
       const TPunktP q = PunktZarysu(r, i);
       sprawdz(p.X, p.Y, q.x, q.y, indeks + i - 1);
     }
@@ -156,7 +155,7 @@ void TFormLista::PaintBox1MouseDown(ui::MouseButton b, int x, int y) {
       Lamana.push_back(Lamana.front());
     }
     if (Lamana.size() >= 2) {
-      TFormListaGr f(Grubosci, WybranaGrubosc);
+      TFormListaGr f(st_, Grubosci, WybranaGrubosc);
       f.ShowModal();
       GruboscOdcinka.push_back(WybranaGrubosc);
       const ui::TPoint a = Lamana.front(), z = Lamana.back();
@@ -197,7 +196,7 @@ void TFormLista::PaintBox1MouseMove(int x, int y) {
 void TFormLista::PaintBox1MouseUp(ui::MouseButton b, int x, int y) {
   if (!TrybWymiarowania || !gumka_ || b != ui::mbLeft) return;
   gumka_ = false;
-  auto& linie = Sekvio().LinieWymiarowe;
+  auto& linie = st_.LinieWymiarowe;
   const int x1 = std::min(poczatekGumki_.X, x), x2 = std::max(poczatekGumki_.X, x);
   const int y1 = std::min(poczatekGumki_.Y, y), y2 = std::max(poczatekGumki_.Y, y);
   if (x2 - x1 > 2 && y2 - y1 > 2) {
@@ -213,12 +212,11 @@ void TFormLista::PaintBox1MouseUp(ui::MouseButton b, int x, int y) {
   double mx = 0, my = 0;
   const int i = NajblizszyPunkt(x, y, mx, my);
   if (i < 0) return;
-  const auto& st = Sekvio();
   ui::TPoint p{};
-  if (st.JestPunktyFigur)
-    p = {st.PunktyFigur[static_cast<std::size_t>(i)].EkranX, st.PunktyFigur[static_cast<std::size_t>(i)].EkranY};
+  if (st_.JestPunktyFigur)
+    p = {st_.PunktyFigur[static_cast<std::size_t>(i)].EkranX, st_.PunktyFigur[static_cast<std::size_t>(i)].EkranY};
   else
-    p = {st.PunktyEkranu[static_cast<std::size_t>(i)].X, st.PunktyEkranu[static_cast<std::size_t>(i)].Y};
+    p = {st_.PunktyEkranu[static_cast<std::size_t>(i)].X, st_.PunktyEkranu[static_cast<std::size_t>(i)].Y};
   wybrane_.push_back(p);
   wybraneMm_.push_back({mx, my});
   if (wybrane_.size() < 2) return;
@@ -244,18 +242,17 @@ void TFormLista::PunktWymiaru(int x, int y) {
   l.Kierunek = static_cast<std::uint8_t>(Kierunek);
   const ui::TPoint a = wybrane_[0], b = wybrane_[1];
   l.Ekran[0] = a.X, l.Ekran[1] = a.Y, l.Ekran[4] = b.X, l.Ekran[5] = b.Y;
-  const auto& st = Sekvio();
   if (Kierunek == 1) {
     l.Ekran[2] = a.X, l.Ekran[3] = y, l.Ekran[6] = b.X, l.Ekran[7] = y;
     l.Wartosc = std::fabs(wybraneMm_[0].x - wybraneMm_[1].x);
-    if (st.RodzajPrzekroju == 3 && st.WyborPrzekroju.Rodzina == 1) l.Wartosc *= 2;
+    if (st_.RodzajPrzekroju == 3 && st_.WyborPrzekroju.Rodzina == 1) l.Wartosc *= 2;
   } else {
     l.Ekran[2] = x, l.Ekran[3] = a.Y, l.Ekran[6] = x, l.Ekran[7] = b.Y;
     l.Wartosc = std::fabs(wybraneMm_[0].y - wybraneMm_[1].y);
   }
   l.Ekran[8] = (l.Ekran[2] + l.Ekran[6]) / 2;
   l.Ekran[9] = (l.Ekran[3] + l.Ekran[7]) / 2;
-  Sekvio().LinieWymiarowe.push_back(l);
+  st_.LinieWymiarowe.push_back(l);
 }
 
 void TFormLista::LabelSkrClick() {
@@ -274,8 +271,7 @@ void TFormLista::LabelSkrClick() {
 }
 
 void TFormLista::ZakonczSkrecanie() {
-  const auto& st = Sekvio();
-  const double s = st.SkalaSzkicu * st.PowiekszenieSzkicu;  // pixels per mm
+  const double s = st_.SkalaSzkicu * st_.PowiekszenieSzkicu;  // pixels per mm
   double pole = 0, suma = 0, tmin = 1e30;
   for (std::size_t i = 0; i + 1 < Lamana.size(); ++i) {
     const ui::TPoint a = Lamana[i], b = Lamana[i + 1];
@@ -285,13 +281,13 @@ void TFormLista::ZakonczSkrecanie() {
     tmin = std::min(tmin, t);
   }
   const double Am = std::fabs(pole) / 2 / (s * s);
-  Parametry& P = Sekvio().ParametryPrzekroju;
+  Parametry& P = st_.ParametryPrzekroju;
   P.Jt = suma > 0 ? 4 * Am * Am / suma / 10000 : 0;
   P.Wt = 2 * Am * tmin / 1000;
-  Element(0).Parametry.Jt = P.Jt;
-  Element(0).Parametry.Wt = P.Wt;
-  Wartosc("LabelJt").SetCaption(FormatujWartoscZJednostka(-1, " cm^4", P.Jt));
-  Wartosc("LabelWt").SetCaption(FormatujWartoscZJednostka(-1, " cm^3", P.Wt));
+  Element(st_, 0).Parametry.Jt = P.Jt;
+  Element(st_, 0).Parametry.Wt = P.Wt;
+  Wartosc("LabelJt").SetCaption(FormatujWartoscZJednostka(st_, -1, " cm^4", P.Jt));
+  Wartosc("LabelWt").SetCaption(FormatujWartoscZJednostka(st_, -1, " cm^3", P.Wt));
   Lamana.clear();
   TrybSkrecania = false;
   LabelSkr.GetFont().Color = ui::clBlue;
@@ -300,11 +296,10 @@ void TFormLista::ZakonczSkrecanie() {
 // ------------------------------------------------------------------ output --
 
 bool TFormLista::Arkusz(bool drukarka) {
-  auto& st = Sekvio();
   TDrukSekvio& d = okno_.Stan.Druk;
-  const Parametry& P = st.ParametryPrzekroju;
-  const double powiekszenie = st.PowiekszenieSzkicu;
-  st.PowiekszenieSzkicu = 1.0;
+  const Parametry& P = st_.ParametryPrzekroju;
+  const double powiekszenie = st_.PowiekszenieSzkicu;
+  st_.PowiekszenieSzkicu = 1.0;
   const auto blok = BlokTekstu(drukarka);
   bool ok = true;
   if (!drukarka) {
@@ -313,8 +308,8 @@ bool TFormLista::Arkusz(bool drukarka) {
     ui::Canvas& c = obraz.Canvas();
     c.Brush.Color = ui::clWhite;
     c.FillRect({0, 0, 800, 380});
-    DopasujSzkic(380, 380, 0, P.yS, P.xS);
-    UlozLinieWymiarowe();
+    DopasujSzkic(st_, 380, 380, 0, P.yS, P.xS);
+    UlozLinieWymiarowe(st_);
     RysujNaKanwie(c, 390, 390, 1, false);
     c.Font.Name = "Arial";
     c.Font.Size = 10;
@@ -336,7 +331,7 @@ bool TFormLista::Arkusz(bool drukarka) {
     if (d.Miejsce == 0 || !pr.Printing()) {
       pr.Title = "Sekvio";
       if (!pr.BeginDoc()) {
-        st.PowiekszenieSzkicu = powiekszenie;
+        st_.PowiekszenieSzkicu = powiekszenie;
         KomunikatSekvio({KomunikatBlad, "Nie można drukować", pr.OutputFileName()});
         return false;
       }
@@ -356,8 +351,8 @@ bool TFormLista::Arkusz(bool drukarka) {
     c.Rectangle(x0 + B, y0, static_cast<int>(std::lround((200 - d.MarginesLewy) * k)) + x0, y0 + B);
     // The drawing in its own box: a bitmap of the box painted and copied.
     ui::Bitmap rys(B, B);
-    DopasujSzkic(B, B, 0, P.yS, P.xS);
-    UlozLinieWymiarowe();
+    DopasujSzkic(st_, B, B, 0, P.yS, P.xS);
+    UlozLinieWymiarowe(st_);
     rys.Canvas().Font.Name = "Arial";
     rys.Canvas().Font.Size = 8;
     RysujNaKanwie(rys.Canvas(), B, B, 3, true);
@@ -385,9 +380,9 @@ bool TFormLista::Arkusz(bool drukarka) {
       if (!ok) KomunikatSekvio({KomunikatBlad, "Nie można drukować", pr.OutputFileName()});
     }
   }
-  st.PowiekszenieSzkicu = powiekszenie;
-  DopasujSzkic(PaintBox1.Width(), PaintBox1.Height(), 0, P.yS, P.xS);
-  UlozLinieWymiarowe();
+  st_.PowiekszenieSzkicu = powiekszenie;
+  DopasujSzkic(st_, PaintBox1.Width(), PaintBox1.Height(), 0, P.yS, P.xS);
+  UlozLinieWymiarowe(st_);
   PaintBox1.Invalidate();
   return ok;
 }
@@ -407,15 +402,15 @@ void TFormLista::LabelDrukujClick() {
 
 void TFormLista::LabelZapiszClick() {
   okno_.ZapiszPrzekroj(true);
-  const Parametry& P = Sekvio().ParametryPrzekroju;
-  DopasujSzkic(PaintBox1.Width(), PaintBox1.Height(), 0, P.yS, P.xS);
+  const Parametry& P = st_.ParametryPrzekroju;
+  DopasujSzkic(st_, PaintBox1.Width(), PaintBox1.Height(), 0, P.yS, P.xS);
   PaintBox1.Invalidate();
 }
 
 // -------------------------------------------------------------- thickness --
 
-TFormListaGr::TFormListaGr(std::vector<double>& grubosci, int& wybrana)
-    : Form("TFormListaGr"), grubosci_(grubosci), wybrana_(wybrana) {
+TFormListaGr::TFormListaGr(const TStanSekvio& st, std::vector<double>& grubosci, int& wybrana)
+    : Form("TFormListaGr"), st_(st), grubosci_(grubosci), wybrana_(wybrana) {
   SetCaption("Grubości");
   SetBorderStyle(ui::bsDialog);
   SetClientSize(200, 120);
@@ -425,7 +420,7 @@ TFormListaGr::TFormListaGr(std::vector<double>& grubosci, int& wybrana)
   Label2.SetBounds(10, 28, 180, 17);
   Label2.SetCaption("lub wpisz wartość");
   ComboBoxGr.SetBounds(10, 50, 120, 21);
-  for (double g : grubosci_) ComboBoxGr.Items().Add(FormatujWartoscZJednostka(1, "", g));
+  for (double g : grubosci_) ComboBoxGr.Items().Add(FormatujWartoscZJednostka(st_, 1, "", g));
   ComboBoxGr.SetItemIndex(std::clamp(wybrana_, 0, static_cast<int>(grubosci_.size()) - 1));
   ButtonOK.SetBounds(60, 84, 80, 27);
   ButtonOK.SetCaption("OK");

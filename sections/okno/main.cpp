@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   qd6::platform::RegisterWindowClass("TSekvio");
   std::vector<std::string> argumenty(argv + 1, argv + argc);
   ui::App().SetProgramName("Sekvio6");
-  TSekvio form(argumenty);
+  TSekvio form(Sekvio(), argumenty);
   ui::App().SetMainForm(&form);
   ui::App().Run();
   form.ZapiszZwrot();

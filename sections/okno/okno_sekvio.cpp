@@ -95,7 +95,7 @@ bool TSekvio::Komunikat(const std::string& naglowek, const std::string& linia1, 
 
 // ------------------------------------------------------------------ layout --
 
-TSekvio::TSekvio(std::vector<std::string> argumenty) : Form("TSekvio") {
+TSekvio::TSekvio(TStanSekvio& st, std::vector<std::string> argumenty) : Form("TSekvio"), st_(st) {
   SetCaption("Sekvio - charakterystyki przekrojów");
   SetClientSize(1000, 620);
   Uloz();
@@ -104,7 +104,7 @@ TSekvio::TSekvio(std::vector<std::string> argumenty) : Form("TSekvio") {
 }
 
 TSekvio::~TSekvio() {
-  Sekvio().ObslugaKomunikatu = nullptr;
+  st_.ObslugaKomunikatu = nullptr;
 }
 
 namespace {
@@ -366,7 +366,7 @@ void TSekvio::Podlacz() {
     }
   };
   PageControl1.OnChange = [this](ui::Component*) {
-    Sekvio().PowiekszenieSzkicu = 1.0;
+    st_.PowiekszenieSzkicu = 1.0;
     ZmianaRodziny();
     PokazCzesci();
     Przebuduj();
@@ -419,9 +419,8 @@ void TSekvio::Podlacz() {
   }
   EditE_E.OnKeyPress = klawiszLiczby;
   EditE_E.OnChange = [this](ui::Component*) {
-    auto& st = Sekvio();
-    if (st.AktywnaCzesc > 0 && st.AktywnaCzesc < static_cast<int>(st.CzesciPrzekroju.size())) {
-      st.CzesciPrzekroju[static_cast<std::size_t>(st.AktywnaCzesc)].Parametry.WagaE =
+    if (st_.AktywnaCzesc > 0 && st_.AktywnaCzesc < static_cast<int>(st_.CzesciPrzekroju.size())) {
+      st_.CzesciPrzekroju[static_cast<std::size_t>(st_.AktywnaCzesc)].Parametry.WagaE =
           TekstNaLiczbeObliczen(EditE_E.Text());
       WymusPrzebudowe();
     }
@@ -448,21 +447,20 @@ void TSekvio::Podlacz() {
 // ---------------------------------------------------------------- start-up --
 
 void TSekvio::Start(const std::vector<std::string>& argumenty) {
-  auto& st = Sekvio();
-  st.ObslugaKomunikatu = KomunikatSekvio;
-  st.ZakonczenieProgramu = [this] {
+  st_.ObslugaKomunikatu = KomunikatSekvio;
+  st_.ZakonczenieProgramu = [this] {
     ZapiszZwrot();
     ui::App().Halt(1);
   };
   // The profile base beside the program.
   const std::string baza = platform::ProgramFolder() + "/PROFILE.DAT";
   if (platform::FileExists(baza)) {
-    st.PlikBazy = baza;
+    st_.PlikBazy = baza;
   } else {
     // The catalogue pages cannot work without the base: the base's own
     // message, and the program ends as the base reader ends it.
     Komunikat(KomunikatInformacja, "Niekompletna instalacja", "", "OK");
-    if (st.ZakonczenieProgramu) st.ZakonczenieProgramu();
+    if (st_.ZakonczenieProgramu) st_.ZakonczenieProgramu();
     return;
   }
   // Printer settings.
@@ -515,15 +513,15 @@ void TSekvio::Start(const std::vector<std::string>& argumenty) {
   // count as built, so that nothing replaces it until the user changes one.
   bool wczytany = false;
   if (!Stan.PlikPrzekroju.empty() && platform::FileExists(Stan.PlikPrzekroju)) {
-    const StanPliku s = CzytajPlikPrzekroju(Stan.PlikPrzekroju);
+    const StanPliku s = CzytajPlikPrzekroju(st_, Stan.PlikPrzekroju);
     if (s == StanPliku::Ok) {
       wczytany = true;
       KontrolkiDoOkna();
-      WyborZKontrolek(st.WyborPrzekroju);
-      st.PoprzedniWybor = st.WyborPrzekroju;
-      st.ZmianaNiezapisana = false;
-      DopasujSzkic(PaintBoxSzkic.Width(), PaintBoxSzkic.Height(), 0, st.ParametryPrzekroju.yS,
-                   st.ParametryPrzekroju.xS);
+      WyborZKontrolek(st_.WyborPrzekroju);
+      st_.PoprzedniWybor = st_.WyborPrzekroju;
+      st_.ZmianaNiezapisana = false;
+      DopasujSzkic(st_, PaintBoxSzkic.Width(), PaintBoxSzkic.Height(), 0, st_.ParametryPrzekroju.yS,
+                   st_.ParametryPrzekroju.xS);
     } else {
       Komunikat(KomunikatBlad, "Plik przekroju zniszczony", "", "OK", platform::ToNativePath(plik));
     }
@@ -537,32 +535,31 @@ void TSekvio::Start(const std::vector<std::string>& argumenty) {
 void TSekvio::Przebuduj() {
   if (przebudowa_) return;
   przebudowa_ = true;
-  auto& st = Sekvio();
   KontrolkiDoOkna();
-  WyborZKontrolek(st.WyborPrzekroju);
-  ZbudujPrzekroj(PaintBoxSzkic.Width(), PaintBoxSzkic.Height());
-  if (st.Przebudowano) {
+  WyborZKontrolek(st_.WyborPrzekroju);
+  ZbudujPrzekroj(st_, PaintBoxSzkic.Width(), PaintBoxSzkic.Height());
+  if (st_.Przebudowano) {
     const int strona = PageControl1.ActivePageIndex();
     // A typed outline that crosses itself or has a wall of no thickness has
     // no meaningful properties: it is reported and left empty.
-    const std::string blad = BladPrzekroju();
+    const std::string blad = BladPrzekroju(st_);
     if (!blad.empty()) {
       Komunikat(KomunikatBlad, blad, "", "OK", "Popraw wymiary");
-      std::memset(static_cast<void*>(&st.ParametryPrzekroju), 0, sizeof(Parametry));
-      st.PoprzednieParametry = st.ParametryPrzekroju;
-      for (int e : CzesciSzkicu()) {
-        Rekord& r = st.CzesciPrzekroju[static_cast<std::size_t>(e)];
+      std::memset(static_cast<void*>(&st_.ParametryPrzekroju), 0, sizeof(Parametry));
+      st_.PoprzednieParametry = st_.ParametryPrzekroju;
+      for (int e : CzesciSzkicu(st_)) {
+        Rekord& r = st_.CzesciPrzekroju[static_cast<std::size_t>(e)];
         std::memset(static_cast<void*>(&r.Parametry), 0, sizeof(Parametry));
       }
-      st.LinieWymiarowe.clear();
+      st_.LinieWymiarowe.clear();
     }
-    if (!st.TekstRozstawuPoziomego.empty() && strona == 3) EditUkladH.SetText(st.TekstRozstawuPoziomego + " mm");
-    if (!st.TekstRozstawuPionowego.empty() && strona == 3) EditUkladV.SetText(st.TekstRozstawuPionowego + " mm");
+    if (!st_.TekstRozstawuPoziomego.empty() && strona == 3) EditUkladH.SetText(st_.TekstRozstawuPoziomego + " mm");
+    if (!st_.TekstRozstawuPionowego.empty() && strona == 3) EditUkladV.SetText(st_.TekstRozstawuPionowego + " mm");
     // The section built on a page of its own is what the composite and the
     // ribbed pages take as a part.
     if (strona <= 4 || strona >= 8) {
-      ostatniPrzekroj_ = Element(0);
-      jestOstatni_ = st.ParametryPrzekroju.A > 0;
+      ostatniPrzekroj_ = Element(st_, 0);
+      jestOstatni_ = st_.ParametryPrzekroju.A > 0;
     }
     if (strona == 8) Stan.Gestosc = GestoscKlasyDrewna(SpeedButtonKlasaDr.Caption());
     PaintBoxSzkic.Invalidate();
@@ -572,28 +569,27 @@ void TSekvio::Przebuduj() {
 }
 
 void TSekvio::WymusPrzebudowe() {
-  auto& st = Sekvio();
-  st.WyborPrzekroju.Przelacznik = 0;
-  st.PoprzedniWybor.Przelacznik = 1;
+  st_.WyborPrzekroju.Przelacznik = 0;
+  st_.PoprzedniWybor.Przelacznik = 1;
   Przebuduj();
 }
 
 // ------------------------------------------------------------------ sketch --
 
 void TSekvio::PaintBoxSzkicPaint() {
-  auto& st = Sekvio();
   ui::Canvas& c = PaintBoxSzkic.Canvas();
   c.Brush.Style = ui::bsSolid;
   c.Brush.Color = ui::clWhite;
   c.FillRect(PaintBoxSzkic.ClientRect());
-  DopasujSzkic(PaintBoxSzkic.Width(), PaintBoxSzkic.Height(), 0, st.ParametryPrzekroju.yS, st.ParametryPrzekroju.xS);
-  RysujPrzekroj(c, 1, false);
-  RysujOsie(c, PaintBoxSzkic.Width(), PaintBoxSzkic.Height(), 10, Stan.TrybEN, 1);
-  RysujZnaczniki(c, 50, Stan.TrybEN, {}, 1);
+  DopasujSzkic(st_, PaintBoxSzkic.Width(), PaintBoxSzkic.Height(), 0, st_.ParametryPrzekroju.yS,
+               st_.ParametryPrzekroju.xS);
+  RysujPrzekroj(st_, c, 1, false);
+  RysujOsie(st_, c, PaintBoxSzkic.Width(), PaintBoxSzkic.Height(), 10, Stan.TrybEN, 1);
+  RysujZnaczniki(st_, c, 50, Stan.TrybEN, {}, 1);
   // The figure being drawn.
   if (PageControl1.ActivePageIndex() == 6) {
     c.Pen.Color = ui::clBlue;
-    for (const auto& p : st.PunktyFigur)
+    for (const auto& p : st_.PunktyFigur)
       if (p.Figura == numerFigury_) c.Rectangle(p.EkranX - 2, p.EkranY - 2, p.EkranX + 3, p.EkranY + 3);
   }
 }
@@ -606,22 +602,22 @@ void TSekvio::PaintBoxSzkicMouseDown(ui::MouseButton b, int x, int y) {
 // ----------------------------------------------------------------- summary --
 
 std::string TSekvio::TekstMasy() const {
-  const Parametry& P = Sekvio().ParametryPrzekroju;
+  const Parametry& P = st_.ParametryPrzekroju;
   const double masa = P.Masa != 0 ? P.Masa : Stan.Gestosc * P.A / 10000;
-  return FormatujWartoscZJednostka(-1, " kg/m", masa);
+  return FormatujWartoscZJednostka(st_, -1, " kg/m", masa);
 }
 
 void TSekvio::PokazWyniki() {
-  const Parametry& P = Sekvio().ParametryPrzekroju;
+  const Parametry& P = st_.ParametryPrzekroju;
   const bool en = Stan.TrybEN;
   std::string opis = Opis(P);
-  if (!Sekvio().Okno.NazwaUzytkownika.empty() && !opis.empty()) opis = Sekvio().Okno.NazwaUzytkownika;
+  if (!st_.Okno.NazwaUzytkownika.empty() && !opis.empty()) opis = st_.Okno.NazwaUzytkownika;
   if (!(CheckBoxZmienny.Checked() && PageControl1.ActivePageIndex() == 4)) LabelNazwa.SetCaption(opis);
-  auto w = [](double x, const char* j) { return FormatujWartoscZJednostka(-1, j, x); };
+  auto w = [this](double x, const char* j) { return FormatujWartoscZJednostka(st_, -1, j, x); };
   LabelWF.SetCaption("A = " + w(P.A, " cm^2"));
   LabelJx.SetCaption(std::string(en ? "Jy = " : "Jx = ") + w(P.Jx, " cm^4"));
   LabelJy.SetCaption(std::string(en ? "Jz = " : "Jy = ") + w(P.Jy, " cm^4"));
-  LabelAlfa.SetCaption("α = " + FormatujWartoscZJednostka(2, "°", P.Alfa * 180 / M_PI));
+  LabelAlfa.SetCaption("α = " + FormatujWartoscZJednostka(st_, 2, "°", P.Alfa * 180 / M_PI));
   LabelWx.SetCaption(std::string(en ? "Wy = " : "Wx = ") + w(std::min(P.Wcx, P.Wtx), " cm^3"));
   LabelWy.SetCaption(std::string(en ? "Wz = " : "Wy = ") + w(std::min(P.Wcy, P.Wty), " cm^3"));
   LabelWG.SetCaption("G = " + TekstMasy());
@@ -658,7 +654,7 @@ void TSekvio::KlasaDrewnaClick(ui::SpeedButton& b) {
 // ------------------------------------------------------- list, save, end --
 
 void TSekvio::ButtonListaClick() {
-  if (Opis(Sekvio().ParametryPrzekroju).empty()) return;
+  if (Opis(st_.ParametryPrzekroju).empty()) return;
   TFormLista f(*this);
   f.ShowModal();
   PaintBoxSzkic.Invalidate();
@@ -667,45 +663,43 @@ void TSekvio::ButtonListaClick() {
 
 bool TSekvio::ZapiszPrzekroj(bool zListy) {
   (void)zListy;
-  auto& st = Sekvio();
-  if (Opis(st.ParametryPrzekroju).empty()) return false;
+  if (Opis(st_.ParametryPrzekroju).empty()) return false;
   std::string plik = Stan.PlikPrzekroju;
   const bool wlasnyPlik = plik.empty();
   if (wlasnyPlik) {
     if (!SaveDialog1.Execute()) return false;
     plik = SaveDialog1.FileName;
   }
-  if (!st.Okno.NazwaUzytkownika.empty()) {
-    UstawOpis(Element(0).Parametry, st.Okno.NazwaUzytkownika);
-    UstawOpis(st.ParametryPrzekroju, st.Okno.NazwaUzytkownika);
+  if (!st_.Okno.NazwaUzytkownika.empty()) {
+    UstawOpis(Element(st_, 0).Parametry, st_.Okno.NazwaUzytkownika);
+    UstawOpis(st_.ParametryPrzekroju, st_.Okno.NazwaUzytkownika);
   } else {
-    Element(0).Parametry = st.ParametryPrzekroju;
+    Element(st_, 0).Parametry = st_.ParametryPrzekroju;
   }
-  if (ZapiszPlikPrzekroju(plik) != StanPliku::Ok) {
+  if (ZapiszPlikPrzekroju(st_, plik) != StanPliku::Ok) {
     Komunikat(KomunikatBlad, "Nie można zapisać pliku", "", "OK", plik);
     return false;
   }
   // A section of the base has its picture of the same name beside it.
   if (wlasnyPlik) {
     ui::Bitmap obraz(PaintBoxSzkic.Width(), PaintBoxSzkic.Height());
-    DopasujSzkic(obraz.Width(), obraz.Height(), 0, st.ParametryPrzekroju.yS, st.ParametryPrzekroju.xS);
-    RysujPrzekroj(obraz.Canvas(), 1, false);
+    DopasujSzkic(st_, obraz.Width(), obraz.Height(), 0, st_.ParametryPrzekroju.yS, st_.ParametryPrzekroju.xS);
+    RysujPrzekroj(st_, obraz.Canvas(), 1, false);
     std::string bmp = plik;
     const std::size_t kropka = bmp.rfind('.');
     if (kropka != std::string::npos && bmp.find('/', kropka) == std::string::npos) bmp.resize(kropka);
     obraz.SaveToFile(bmp + ".bmp");
   }
-  st.ZmianaNiezapisana = false;
+  st_.ZmianaNiezapisana = false;
   return true;
 }
 
 void TSekvio::ButtonKoniecClick() {
-  auto& st = Sekvio();
   Przebuduj();
-  const bool jest = !Opis(st.ParametryPrzekroju).empty() && st.ParametryPrzekroju.A != 0;
+  const bool jest = !Opis(st_.ParametryPrzekroju).empty() && st_.ParametryPrzekroju.A != 0;
   if (!Stan.PlikPrzekroju.empty()) {
     if (jest) Stan.Zaakceptowano = ZapiszPrzekroj(false);
-  } else if (jest && st.ZmianaNiezapisana) {
+  } else if (jest && st_.ZmianaNiezapisana) {
     if (Komunikat(KomunikatPytanie, "Zapisać przekroj?", "Nie", "Tak")) Stan.Zaakceptowano = ZapiszPrzekroj(false);
   }
   Close();
@@ -754,8 +748,7 @@ bool ZarysSamoprzecinajacy(const Rekord& e) {
   return WielokatSamoprzecinajacy(p);
 }
 
-std::string BladPrzekroju() {
-  const auto& st = Sekvio();
+std::string BladPrzekroju(TStanSekvio& st) {
   // A generator that stopped has reported why and left the area 0.
   if (st.ParametryPrzekroju.A == 0) return {};
   // An outline without material integrates to rounding noise.
@@ -767,7 +760,7 @@ std::string BladPrzekroju() {
       if (WielokatSamoprzecinajacy(f)) return "Zarys przekroju przecina się sam ze sobą";
     return {};
   }
-  for (int e : CzesciSzkicu()) {
+  for (int e : CzesciSzkicu(st)) {
     const Rekord& r = st.CzesciPrzekroju[static_cast<std::size_t>(e)];
     if (ZarysSamoprzecinajacy(r)) return "Zarys przekroju przecina się sam ze sobą";
     // A wall given as zero leaves an outline without material.

@@ -212,10 +212,13 @@ class TSekvio : public ui::Form {
   ui::Edit EditSgz{&TabSheetZelbet, "EditSgz"};
   ui::Edit EditSdz{&TabSheetZelbet, "EditSdz"};
 
-  explicit TSekvio(std::vector<std::string> argumenty);
+  // The window works on the state it is given, which outlives it.
+  TSekvio(TStanSekvio& st, std::vector<std::string> argumenty);
   ~TSekvio() override;
 
   TStanOkna Stan;
+  // The section state the window works on.
+  TStanSekvio& StanSekcji() { return st_; }
   bool TrybWymiarow = false;
 
   // Fills the selection from the active page and rebuilds the section.
@@ -270,6 +273,7 @@ class TSekvio : public ui::Form {
   // Rebuilds even when the selection did not change.
   void WymusPrzebudowe();
 
+  TStanSekvio& st_;
   Rekord ostatniPrzekroj_{};  // the section last built on a page of its own
   bool jestOstatni_ = false;
   int numerFigury_ = 0;
@@ -290,7 +294,7 @@ bool ZarysSamoprzecinajacy(const Rekord& e);
 // What makes the section just built meaningless, as the message line, or
 // an empty text: an outline or free figure that crosses itself, a wall of
 // no thickness.
-std::string BladPrzekroju();
+std::string BladPrzekroju(TStanSekvio& st);
 
 // Splits a base name of a two-list family at its last separator ("100x10"
 // into "100" and "10"); without the separator the second part is empty.

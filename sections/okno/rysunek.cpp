@@ -10,8 +10,8 @@ namespace qd6::sekvio {
 
 namespace {
 
-ui::TPoint Ekran(int i) {
-  const auto& p = Sekvio().PunktyEkranu;
+ui::TPoint Ekran(const TStanSekvio& st, int i) {
+  const auto& p = st.PunktyEkranu;
   if (i < 0 || i >= static_cast<int>(p.size())) return {0, 0};
   return {p[static_cast<std::size_t>(i)].X, p[static_cast<std::size_t>(i)].Y};
 }
@@ -54,16 +54,14 @@ void Krzyz(ui::Canvas& c, ui::TPoint p, int r) {
 
 }  // namespace
 
-TPunktEkranu PunktNaEkranie(double x, double y, int wysokosc) {
-  const auto& st = Sekvio();
+TPunktEkranu PunktNaEkranie(const TStanSekvio& st, double x, double y, int wysokosc) {
   const double k = st.PowiekszenieSzkicu * st.SkalaSzkicu;
   const int X = static_cast<int>(std::lround(k * (x - st.MinimumSzkicuX)));
   const int Y = static_cast<int>(std::lround(k * (y - st.MinimumSzkicuY)));
   return {X + st.WysrodkowanieX + st.PrzesuniecieSzkicuX, wysokosc + st.PrzesuniecieSzkicuY - Y - st.WysrodkowanieY};
 }
 
-void RysujPrzekroj(ui::Canvas& c, int d, bool papier) {
-  auto& st = Sekvio();
+void RysujPrzekroj(TStanSekvio& st, ui::Canvas& c, int d, bool papier) {
   c.Pen.Color = ui::clBlack;
   c.Pen.Width = papier ? 1 : 2;
   c.Pen.Style = ui::psSolid;
@@ -80,18 +78,18 @@ void RysujPrzekroj(ui::Canvas& c, int d, bool papier) {
     return;
   }
   int indeks = 1;
-  for (int e : CzesciSzkicu()) {
+  for (int e : CzesciSzkicu(st)) {
     const Rekord& r = st.CzesciPrzekroju[static_cast<std::size_t>(e)];
     const int n = std::clamp(r.LiczbaPunktow, 0, 37), m = std::clamp(r.LiczbaPunktowOtworu, 0, 37);
     // The last slot holds a point inside the material, except in the
     // 28-slot cold-formed outlines, whose slot 28 is a vertex.
     const int wierzcholki = (r.KodyRodzaju[0] == 2 && n == 28) ? n : n - 1;
     std::vector<ui::TPoint> w;
-    for (int i = 0; i < wierzcholki; ++i) w.push_back(Ekran(indeks + i));
+    for (int i = 0; i < wierzcholki; ++i) w.push_back(Ekran(st, indeks + i));
     Wielokat(c, w, false, papier);
     indeks += n;
     std::vector<ui::TPoint> o;
-    for (int i = 0; i < m; ++i) o.push_back(Ekran(indeks + i));
+    for (int i = 0; i < m; ++i) o.push_back(Ekran(st, indeks + i));
     Wielokat(c, o, true, papier);
     indeks += m;
   }
@@ -99,11 +97,10 @@ void RysujPrzekroj(ui::Canvas& c, int d, bool papier) {
   c.Brush.Color = ui::clWhite;
 }
 
-void RysujOsie(ui::Canvas& c, int szerokosc, int wysokosc, int margines, bool trybEN, int d) {
-  auto& st = Sekvio();
+void RysujOsie(TStanSekvio& st, ui::Canvas& c, int szerokosc, int wysokosc, int margines, bool trybEN, int d) {
   const Parametry& P = st.ParametryPrzekroju;
   if (P.Opis.dlugosc == 0) return;
-  const ui::TPoint s = Ekran(0);
+  const ui::TPoint s = Ekran(st, 0);
   auto wBoksie = [&](double x, double y) {
     return x >= margines && x <= szerokosc - margines && y >= margines && y <= wysokosc - margines;
   };
@@ -150,19 +147,18 @@ void RysujOsie(ui::Canvas& c, int szerokosc, int wysokosc, int margines, bool tr
   c.Font.Color = ui::clBlack;
 }
 
-void RysujZnaczniki(ui::Canvas& c, int dlugosc, bool trybEN, const TInnyUklad& inny, int d) {
-  auto& st = Sekvio();
+void RysujZnaczniki(TStanSekvio& st, ui::Canvas& c, int dlugosc, bool trybEN, const TInnyUklad& inny, int d) {
   const Parametry& P = st.ParametryPrzekroju;
   if (P.Opis.dlugosc == 0) return;
   // The height argument of the transform is taken from the centroid, which
   // DopasujSzkic placed with the box height in force.
-  const TPunktEkranu s0 = PunktNaEkranie(P.xS, P.yS, 0);
-  const int h = Ekran(0).Y - s0.Y;
+  const TPunktEkranu s0 = PunktNaEkranie(st, P.xS, P.yS, 0);
+  const int h = Ekran(st, 0).Y - s0.Y;
   c.Pen.Width = 1;
   c.Pen.Color = ui::clRed;
   c.Font.Color = ui::clRed;
   c.Brush.Style = ui::bsClear;
-  const TPunktEkranu o = PunktNaEkranie(0, 0, h);
+  const TPunktEkranu o = PunktNaEkranie(st, 0, 0, h);
   const int a = dlugosc;
   c.MoveTo(o.X, o.Y);
   c.LineTo(o.X + a, o.Y);
@@ -173,20 +169,20 @@ void RysujZnaczniki(ui::Canvas& c, int dlugosc, bool trybEN, const TInnyUklad& i
   c.TextOut(o.X + a + 3 * d, o.Y - 6 * d, trybEN ? "Y" : "X");
   c.TextOut(o.X + 3 * d, o.Y - a - 12 * d, trybEN ? "Z" : "Y");
   c.TextOut(o.X - 12 * d, o.Y + 2 * d, "P");
-  const ui::TPoint s = Ekran(0);
+  const ui::TPoint s = Ekran(st, 0);
   Krzyz(c, s, 10 * d);
   c.TextOut(s.X + 4 * d, s.Y + 2 * d, "S");
   const bool tarcza = !st.FlagiWynikow[3] && st.RodzajPrzekroju < 8 &&
                       (std::fabs(P.xT - P.xS) > 1 || std::fabs(P.yT - P.yS) > 1);
   if (tarcza) {
-    const TPunktEkranu t = PunktNaEkranie(P.xT, P.yT, h);
+    const TPunktEkranu t = PunktNaEkranie(st, P.xT, P.yT, h);
     Krzyz(c, {t.X, t.Y}, 10 * d);
     c.TextOut(t.X + 4 * d, t.Y + 2 * d, "T");
   }
   if (inny.Pokaz) {
     c.Pen.Color = ui::clBlue;
     c.Font.Color = ui::clBlue;
-    const TPunktEkranu p = PunktNaEkranie(inny.X0, inny.Y0, h);
+    const TPunktEkranu p = PunktNaEkranie(st, inny.X0, inny.Y0, h);
     const double f = inny.Fi * M_PI / 180;
     const double cx = std::cos(f), sx = std::sin(f);
     const int L = 50 * d, E = 55 * d;
@@ -211,8 +207,7 @@ std::string TekstWymiaru(double wartosc) {
   return " " + t + " ";
 }
 
-void UlozLinieWymiarowe() {
-  auto& st = Sekvio();
+void UlozLinieWymiarowe(TStanSekvio& st) {
   if (st.RodzajPrzekroju >= 5 && st.RodzajPrzekroju <= 8) {
     // Two overall lines from the extreme points of the shown outlines.
     std::vector<std::pair<TPunktP, int>> pkt;  // model point, screen index
@@ -220,7 +215,7 @@ void UlozLinieWymiarowe() {
       for (const auto& f : st.PunktyFigur) pkt.push_back({{f.x, f.y}, -1});
     } else {
       int indeks = 1;
-      for (int e : CzesciSzkicu()) {
+      for (int e : CzesciSzkicu(st)) {
         const Rekord& r = st.CzesciPrzekroju[static_cast<std::size_t>(e)];
         const int n = std::clamp(r.LiczbaPunktow, 0, 37), m = std::clamp(r.LiczbaPunktowOtworu, 0, 37);
         for (int i = 1; i < n; ++i) pkt.push_back({PunktZarysu(r, i), indeks + i - 1});
@@ -236,9 +231,9 @@ void UlozLinieWymiarowe() {
       ymin = std::min(ymin, p.y);
       ymax = std::max(ymax, p.y);
     }
-    const int h = Ekran(0).Y - PunktNaEkranie(st.ParametryPrzekroju.xS, st.ParametryPrzekroju.yS, 0).Y;
-    const TPunktEkranu lewyDol = PunktNaEkranie(xmin, ymin, h), prawyDol = PunktNaEkranie(xmax, ymin, h),
-                       prawyGora = PunktNaEkranie(xmax, ymax, h);
+    const int h = Ekran(st, 0).Y - PunktNaEkranie(st, st.ParametryPrzekroju.xS, st.ParametryPrzekroju.yS, 0).Y;
+    const TPunktEkranu lewyDol = PunktNaEkranie(st, xmin, ymin, h), prawyDol = PunktNaEkranie(st, xmax, ymin, h),
+                       prawyGora = PunktNaEkranie(st, xmax, ymax, h);
     TLiniaWymiarowa a;
     a.Kierunek = 1;
     a.Ekran[0] = lewyDol.X, a.Ekran[1] = lewyDol.Y, a.Ekran[2] = lewyDol.X, a.Ekran[3] = lewyDol.Y + 20;
@@ -259,9 +254,9 @@ void UlozLinieWymiarowe() {
   for (auto& l : st.LinieWymiarowe) {
     if (l.PunktA == 0 && l.PunktB == 0) continue;  // placed by the user: its screen geometry stays
     auto koniec = [&](int punkt, int partner, int& x, int& y, int& dx, int& dy, bool pierwszy) {
-      ui::TPoint p = Ekran(punkt);
+      ui::TPoint p = Ekran(st, punkt);
       if (partner > 0) {
-        const ui::TPoint q = Ekran(partner);
+        const ui::TPoint q = Ekran(st, partner);
         p = {(p.X + q.X) / 2, (p.Y + q.Y) / 2};
       }
       x = p.X;
@@ -271,7 +266,7 @@ void UlozLinieWymiarowe() {
         dy = l.Kierunek == 0 ? y : y + l.Odsuniecie;
       }
       if (partner < 0) {
-        const ui::TPoint q = Ekran(-partner);
+        const ui::TPoint q = Ekran(st, -partner);
         const int znak = l.Odsuniecie < 0 ? -1 : 1;
         x = l.Kierunek == 0 ? q.X - 10 * znak : q.X;
         y = l.Kierunek == 0 ? q.Y : q.Y - 10 * znak;

@@ -18,16 +18,16 @@ struct TInnyUklad {
 
 // Outlines hatched, holes white; free figures when the main window holds
 // them.
-void RysujPrzekroj(ui::Canvas& c, int d, bool papier);
+void RysujPrzekroj(TStanSekvio& st, ui::Canvas& c, int d, bool papier);
 // Principal axes from the centroid to the box less its margin, labelled, and
 // the plastic axes (purple) of every kind but 8.
-void RysujOsie(ui::Canvas& c, int szerokosc, int wysokosc, int margines, bool trybEN, int d);
+void RysujOsie(TStanSekvio& st, ui::Canvas& c, int szerokosc, int wysokosc, int margines, bool trybEN, int d);
 // Origin arrows ("X", "Y", "P"), the centroid "S", the shear centre "T" and
 // the other coordinate system, in red (its axes blue).
-void RysujZnaczniki(ui::Canvas& c, int dlugosc, bool trybEN, const TInnyUklad& inny, int d);
+void RysujZnaczniki(TStanSekvio& st, ui::Canvas& c, int dlugosc, bool trybEN, const TInnyUklad& inny, int d);
 // Recomputes the screen points of the dimension lines from their point
 // numbers (kinds 5 to 8: two overall lines).
-void UlozLinieWymiarowe();
+void UlozLinieWymiarowe(TStanSekvio& st);
 // One dimension line in a box of the given size; stores the text place in
 // the entry's anchor.
 void RysujLinieWymiarowa(ui::Canvas& c, TLiniaWymiarowa& l, int szerokosc, int wysokosc, int d);
@@ -35,6 +35,6 @@ void RysujLinieWymiarowa(ui::Canvas& c, TLiniaWymiarowa& l, int szerokosc, int w
 // a blank on each side.
 std::string TekstWymiaru(double wartosc);
 // The screen point of a model point by the sketch transform in force.
-TPunktEkranu PunktNaEkranie(double x, double y, int wysokosc);
+TPunktEkranu PunktNaEkranie(const TStanSekvio& st, double x, double y, int wysokosc);
 
 }  // namespace qd6::sekvio

@@ -78,14 +78,14 @@ void Wypelnij(ui::ComboBox& c, const std::vector<std::string>& pozycje) {
 }
 
 // Fills the two combo boxes from the list description.
-void WypelnijListe(const TLista& l, ui::ComboBox& pierwsza, ui::ComboBox* druga) {
+void WypelnijListe(TStanSekvio& st, const TLista& l, ui::ComboBox& pierwsza, ui::ComboBox* druga) {
   std::vector<std::string> nazwy;
   if (!l.Stale.empty()) {
     Wypelnij(pierwsza, Pozycje(l.Stale));
     if (druga) Wypelnij(*druga, Pozycje(l.StaleDrugie));
     return;
   }
-  for (std::string n : NazwyProfili(l.Rodzina)) {
+  for (std::string n : NazwyProfili(st, l.Rodzina)) {
     if (!l.Przedrostek.empty()) {
       if (n.rfind(l.Przedrostek, 0) != 0) continue;
       n.erase(0, l.Przedrostek.size());
@@ -165,7 +165,7 @@ void TSekvio::WypelnijListy() {
       case 7: l.Rodzina = CheckBoxPocieniony.Checked() ? "ZDIN" : "ZPN"; break;
       case 8: l = ListaRury(); break;
     }
-    WypelnijListe(l, ComboBoxRozmiar, &ComboBoxGrubosc);
+    WypelnijListe(st_, l, ComboBoxRozmiar, &ComboBoxGrubosc);
     ComboBoxGrubosc.SetVisible(l.Separator != 0);
     LabelGrubosc.SetVisible(l.Separator != 0);
   } else if (strona == 1) {
@@ -180,7 +180,7 @@ void TSekvio::WypelnijListy() {
     } else {
       l = ListaRury();
     }
-    WypelnijListe(l, ComboBoxRozmiarS, &ComboBoxDrugiS);
+    WypelnijListe(st_, l, ComboBoxRozmiarS, &ComboBoxDrugiS);
     ComboBoxDrugiS.SetVisible(l.Separator != 0);
   } else if (strona == 2) {
     const int w = Indeks(RadioGroupGiete);
@@ -195,7 +195,7 @@ void TSekvio::WypelnijListy() {
       l.Stale = {"140", "170", "200", "230", "260", "300"};
       l.StaleDrugie = {"1,5", "2", "2,5", "3"};
     }
-    WypelnijListe(l, ComboBoxRozmiarG, &ComboBoxGruboscG);
+    WypelnijListe(st_, l, ComboBoxRozmiarG, &ComboBoxGruboscG);
     ComboBoxGruboscG.SetVisible(l.Separator != 0 && !TrybWymiarow);
   } else if (strona == 3) {
     const int r = Indeks(RadioGroupZestawy), w = Indeks(RadioGroupSeriaZ), b = Indeks(RadioGroupWykonanie);
@@ -223,7 +223,7 @@ void TSekvio::WypelnijListy() {
       case 5: l = {"RKg", 'x', "", "", false, {}, {}}; break;
       case 6: l = {"RPg", 'x', "", "", false, {}, {}}; break;
     }
-    WypelnijListe(l, ComboBoxRozmiarZ, &ComboBoxGruboscZ);
+    WypelnijListe(st_, l, ComboBoxRozmiarZ, &ComboBoxGruboscZ);
     ComboBoxGruboscZ.SetVisible(l.Separator != 0);
   }
 }
@@ -423,8 +423,7 @@ void TSekvio::UstawEtykietyZelbetu() {
 // --------------------------------------------------------------- selection --
 
 void TSekvio::WyborZKontrolek(TWyborPrzekroju& w) {
-  auto& st = Sekvio();
-  const std::uint8_t przelacznik = st.WyborPrzekroju.Przelacznik;
+  const std::uint8_t przelacznik = st_.WyborPrzekroju.Przelacznik;
   std::memset(static_cast<void*>(&w), 0, sizeof w);
   w.Przelacznik = przelacznik;
   const int strona = PageControl1.ActivePageIndex();
@@ -469,7 +468,7 @@ void TSekvio::WyborZKontrolek(TWyborPrzekroju& w) {
         tekst(1, ComboBoxRozmiarG.Text());
         if (ComboBoxGruboscG.Visible()) tekst(2, ComboBoxGruboscG.Text());
         if (w.Wariant == 2 || w.Wariant == 8) w.OpcjaA = pojedynczy;
-        if (w.Wariant == 10) w.OpcjaA = Element(0).KodyRodzaju[3];
+        if (w.Wariant == 10) w.OpcjaA = Element(st_, 0).KodyRodzaju[3];
       }
       break;
     }
@@ -557,7 +556,7 @@ void TSekvio::WyborZKontrolek(TWyborPrzekroju& w) {
 
 // What the generators read of the window.
 void TSekvio::KontrolkiDoOkna() {
-  TOknoSekvio& o = Sekvio().Okno;
+  TOknoSekvio& o = st_.Okno;
   o.CheckBoxScisle = CheckBoxScisle.Checked();
   o.EditGg = EditGg.Text();
   o.CheckBoxZmienny = CheckBoxZmienny.Checked();

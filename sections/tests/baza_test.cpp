@@ -28,7 +28,7 @@ TEST_F(Baza, WartosciKatalogowe) {
     TProfilBazy p{};
     bool brak = true;
     Parametry P{};
-    CzytajProfilBazy(w.rodzina, w.nazwa, p, brak, P);
+    CzytajProfilBazy(Sekvio(), w.rodzina, w.nazwa, p, brak, P);
     ASSERT_FALSE(brak) << w.rodzina << " " << w.nazwa;
     EXPECT_NEAR(P.A, w.A, 0.01 * w.A) << w.rodzina << " " << w.nazwa;
     // An angle's base holds principal moments at 45°: the leg-axis moment is their mean.
@@ -41,7 +41,7 @@ TEST_F(Baza, KatownikMaKatIDaneZrodla) {
   TProfilBazy p{};
   bool brak = true;
   Parametry P{};
-  CzytajProfilBazy("KWR", "100x10", p, brak, P);
+  CzytajProfilBazy(Sekvio(), "KWR", "100x10", p, brak, P);
   ASSERT_FALSE(brak);
   EXPECT_NEAR(P.Alfa, M_PI / 4, 1e-6);       // degrees in the base, radians in the record
   EXPECT_NEAR(P.xS, 28.2, 0.3);              // published e = 2.82 cm
@@ -57,7 +57,7 @@ TEST_F(Baza, BrakProfiluIBrakPliku) {
   Parametry P{};
   P.A = 5;
   // Family right, size wrong: missing even when the family's last record matches.
-  CzytajProfilBazy("IPE", "201", p, brak, P);
+  CzytajProfilBazy(Sekvio(), "IPE", "201", p, brak, P);
   EXPECT_TRUE(brak);
   EXPECT_EQ(P.A, 0);
   ASSERT_EQ(wiadomosci.size(), 1u);
@@ -67,7 +67,7 @@ TEST_F(Baza, BrakProfiluIBrakPliku) {
   EXPECT_FALSE(zakonczono);
 
   Sekvio().PlikBazy = Folder() + "/PROFILE.DAT";
-  CzytajProfilBazy("IPE", "200", p, brak, P);
+  CzytajProfilBazy(Sekvio(), "IPE", "200", p, brak, P);
   EXPECT_TRUE(brak);
   EXPECT_EQ(wiadomosci.back().linia1, "Niekompletna instalacja");
   EXPECT_TRUE(zakonczono);
@@ -89,13 +89,13 @@ TEST_F(Baza, RekordNaKoncuPlikuIZniszczonaKoncowka) {
   TProfilBazy p{};
   bool brak = true;
   Parametry P{};
-  CzytajProfilBazy("HEB", "120", p, brak, P);
+  CzytajProfilBazy(Sekvio(), "HEB", "120", p, brak, P);
   EXPECT_FALSE(brak);
   EXPECT_EQ(P.A, 34);
   std::FILE* f = std::fopen(plik.c_str(), "ab");
   std::fputs("xyz", f);
   std::fclose(f);
-  CzytajProfilBazy("HEB", "120", p, brak, P);
+  CzytajProfilBazy(Sekvio(), "HEB", "120", p, brak, P);
   EXPECT_FALSE(brak);
   EXPECT_EQ(P.A, 34);
 }
@@ -131,10 +131,10 @@ TEST_F(Baza, Ipe200ZDyspozytora) {
   // Plastic modulus of the true outline (the fillets as arcs): the
   // catalogue's 220.6 cm³ within 0.5 %.
   EXPECT_NEAR(P.Wplx, 220.6, 1.1);
-  EXPECT_EQ(Element(0).LiczbaPunktow, 23);
+  EXPECT_EQ(Element(Sekvio(), 0).LiczbaPunktow, 23);
   EXPECT_EQ(Sekvio().LinieWymiarowe.size(), 4u);
   EXPECT_TRUE(Sekvio().FlagiWynikow[7]);
-  EXPECT_NEAR(Element(0).GruboscMaks, 0.85, 1e-6);
+  EXPECT_NEAR(Element(Sekvio(), 0).GruboscMaks, 0.85, 1e-6);
 }
 
 TEST_F(Baza, KatownikRownoramienny100x10) {
@@ -142,7 +142,7 @@ TEST_F(Baza, KatownikRownoramienny100x10) {
   TWyborPrzekroju w = Wybor(0, 2, 0, {"100", "10"});
   Sekvio().RodzajPrzekroju = 0;
   Parametry P{};
-  ZarysKatownikaRownoramiennego(w, P, b, t);
+  ZarysKatownikaRownoramiennego(Sekvio(), w, P, b, t);
   EXPECT_EQ(Opis(P), "L100x10");
   EXPECT_EQ(b, 100);
   EXPECT_EQ(t, 10);
@@ -153,7 +153,7 @@ TEST_F(Baza, KatownikRownoramienny100x10) {
   EXPECT_DOUBLE_EQ(P.xT, 5);
   EXPECT_DOUBLE_EQ(P.yT, 5);
   // Outline symmetric in y = x; slot 7 lies on that line.
-  const Rekord& e = Element(0);
+  const Rekord& e = Element(Sekvio(), 0);
   EXPECT_DOUBLE_EQ(e.Zarys[6].x, e.Zarys[6].y);
   EXPECT_DOUBLE_EQ(e.Zarys[7].x, e.Zarys[5].y);
 }
@@ -164,7 +164,7 @@ TEST_F(Baza, PolowaDwuteownikaSzerokiejStopki) {
   // about x and Jy half the profile's.
   Sekvio().RodzajPrzekroju = 0;
   Parametry P{};
-  ZarysPolowyDwuteownikaRownoleglego(Wybor(0, 6, 4, {"300"}), P);
+  ZarysPolowyDwuteownikaRownoleglego(Sekvio(), Wybor(0, 6, 4, {"300"}), P);
   EXPECT_EQ(Opis(P), "1/2HEB300");
   EXPECT_NEAR(P.A, 149.1 / 2, 0.75);
   EXPECT_NEAR(P.Jy, 8563.0 / 2, 43);
@@ -182,16 +182,16 @@ TEST_F(Baza, PolowaDwuteownikaSzerokiejStopki) {
 TEST_F(Baza, DwuteownikNormalnyPocienionySzukaZP) {
   Parametry P{};
   double b = 0;
-  ZarysDwuteownikaNormalnego(Wybor(0, 0, 0, {"200"}, 1), P, b);
+  ZarysDwuteownikaNormalnego(Sekvio(), Wybor(0, 0, 0, {"200"}, 1), P, b);
   // The base has no thinned series: the lookup asks for "200p" and fails.
   ASSERT_EQ(wiadomosci.size(), 1u);
   EXPECT_EQ(wiadomosci[0].linia1, "Nie ma opisu takiego przekroju");
   EXPECT_EQ(P.A, 0);
-  EXPECT_EQ(Element(0).LiczbaPunktow, 0);
-  ZarysDwuteownikaNormalnego(Wybor(0, 0, 0, {" 200"}), P, b);
+  EXPECT_EQ(Element(Sekvio(), 0).LiczbaPunktow, 0);
+  ZarysDwuteownikaNormalnego(Sekvio(), Wybor(0, 0, 0, {" 200"}), P, b);
   EXPECT_EQ(Opis(P), "I200");
   EXPECT_EQ(b, 90);
-  EXPECT_EQ(Element(0).LiczbaPunktow, 31);
+  EXPECT_EQ(Element(Sekvio(), 0).LiczbaPunktow, 31);
   EXPECT_NEAR(P.w1, 200 * 90 / 400.0, 1e-9);
   EXPECT_EQ(P.w2, -P.w1);
 }
@@ -200,10 +200,10 @@ TEST_F(Baza, CeownikBezStabelaryzowanegoSrodkaScinania) {
   Sekvio().RodzajPrzekroju = 0;
   Parametry P{};
   double b = 0;
-  ZarysCeownikaNormalnego(Wybor(0, 1, 0, {"200"}), P, b);
+  ZarysCeownikaNormalnego(Sekvio(), Wybor(0, 1, 0, {"200"}), P, b);
   EXPECT_EQ(Opis(P), "C200");
   EXPECT_LT(P.xT, 0);  // behind the web
-  EXPECT_EQ(Element(0).TekstyWymiarow[2].Tekst(), "75");
+  EXPECT_EQ(Element(Sekvio(), 0).TekstyWymiarow[2].Tekst(), "75");
   EXPECT_NEAR(P.xS, 20.1, 0.2);  // published e = 2.01 cm
 }
 
@@ -227,7 +227,7 @@ TEST_F(Baza, KazdyRozmiarBazyBudujeSie) {
                  {"RKg", 2, 0, 11, true}, {"RPg", 2, 0, 12, true}};
   int ile = 0;
   for (const auto& r : rodziny) {
-    std::vector<std::string> nazwy = NazwyProfili(r.kod);
+    std::vector<std::string> nazwy = NazwyProfili(Sekvio(), r.kod);
     EXPECT_FALSE(nazwy.empty()) << r.kod;
     for (const auto& n : nazwy) {
       // The lists give their items with a leading blank.
@@ -238,7 +238,7 @@ TEST_F(Baza, KazdyRozmiarBazyBudujeSie) {
       }
       const Parametry& P = Zbuduj(Wybor(r.rodzaj, r.rodzina, r.wariant, teksty));
       EXPECT_GT(P.A, 0) << r.kod << " " << n;
-      EXPECT_GT(Element(0).LiczbaPunktow, 0) << r.kod << " " << n;
+      EXPECT_GT(Element(Sekvio(), 0).LiczbaPunktow, 0) << r.kod << " " << n;
       ++ile;
     }
   }
@@ -249,12 +249,12 @@ TEST_F(Baza, KazdyRozmiarBazyBudujeSie) {
 // The round tube generator reads D and t from the names of the tube table
 // and integrates the same ring as the base.
 TEST_F(Baza, RuryOkragleZgodneZGeneratorem) {
-  for (const auto& n : NazwyProfili("RO")) {
+  for (const auto& n : NazwyProfili(Sekvio(), "RO")) {
     std::size_t x = n.rfind('x');
     TProfilBazy p{};
     bool brak = true;
     Parametry B{};
-    CzytajProfilBazy("RO", n, p, brak, B);
+    CzytajProfilBazy(Sekvio(), "RO", n, p, brak, B);
     const Parametry& P = Zbuduj(Wybor(0, 8, 0, {n.substr(0, x), n.substr(x + 1)}));
     EXPECT_NEAR(P.A, B.A, 1e-4 * B.A) << n;
     EXPECT_NEAR(P.Jx, B.Jx, 1e-4 * B.Jx) << n;

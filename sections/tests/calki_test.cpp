@@ -18,8 +18,8 @@ Parametry Licz(int rodzaj = 4) {
   Sekvio().RodzajPrzekroju = rodzaj;
   Parametry P{};
   UstawOpis(P, "test");
-  PoliczCharakterystyki(P);
-  WskaznikiPrzekroju(0, 0, P);
+  PoliczCharakterystyki(Sekvio(), P);
+  WskaznikiPrzekroju(Sekvio(), 0, 0, P);
   return P;
 }
 
@@ -40,7 +40,7 @@ TEST_F(Calki, ProstokatPoOsiach) {
   EXPECT_NEAR(P.Wplx, 100.0 * 200 * 200 / 4 / 1000, 1e-3);
   EXPECT_NEAR(P.Wply, 200.0 * 100 * 100 / 4 / 1000, 1e-3);
   // The element's property block is the result.
-  EXPECT_NEAR(Element(0).Parametry.A, 200.0, 1e-9);
+  EXPECT_NEAR(Element(Sekvio(), 0).Parametry.A, 200.0, 1e-9);
 }
 
 TEST_F(Calki, ProstokatSzerokiMaJxWokolOsiX) {
@@ -63,7 +63,7 @@ TEST_F(Calki, ProstokatPustyIOtworZeZlaOrientacja) {
   EXPECT_NEAR(P.A, 56.0, 1e-9);
   EXPECT_NEAR(P.Jx, (100.0 * 8e6 - 80.0 * std::pow(180.0, 3)) / 12 / 1e4, 1e-6);
   EXPECT_NEAR(P.Jy, (200.0 * 1e6 - 180.0 * std::pow(80.0, 3)) / 12 / 1e4, 1e-6);
-  EXPECT_NEAR(ObwodZarysu(true) + ObwodZarysu(false), 600 + 520, 1e-9);
+  EXPECT_NEAR(ObwodZarysu(Sekvio(), true) + ObwodZarysu(Sekvio(), false), 600 + 520, 1e-9);
 
   // A counter-clockwise hole: its sums are reversed on page 4 only.
   std::vector<TPunktP> odwrotny(otwor.rbegin(), otwor.rend());
@@ -147,24 +147,24 @@ TEST_F(Calki, PolaUstawionePrzedCalkamiZostaja) {
   Parametry P{};
   UstawOpis(P, "x");
   P.A = 123;
-  PoliczCharakterystyki(P);
+  PoliczCharakterystyki(Sekvio(), P);
   EXPECT_EQ(P.A, 123);
   EXPECT_NEAR(P.Jx, 6666.6667, 1e-3);
   P.Wcx = 1;  // moduli are always recomputed
-  WskaznikiPrzekroju(0, 0, P);
+  WskaznikiPrzekroju(Sekvio(), 0, 0, P);
   EXPECT_NEAR(P.Wcx, 666.66667, 1e-4);
 }
 
 TEST_F(Calki, ZerowePoleDajeKomunikatIZerujeElement) {
   Wielokat({{10, 10}, {10, 10}, {10, 10}});
-  Element(0).Parametry.A = 5;
+  Element(Sekvio(), 0).Parametry.A = 5;
   Parametry P{};
   P.Jx = 7;
-  PoliczCharakterystyki(P);
+  PoliczCharakterystyki(Sekvio(), P);
   ASSERT_EQ(wiadomosci.size(), 1u);
   EXPECT_EQ(wiadomosci[0].naglowek, "BŁĄD");
   EXPECT_EQ(wiadomosci[0].linia1, "Zerowe pole przekroju");
-  EXPECT_EQ(Element(0).Parametry.A, 0);
+  EXPECT_EQ(Element(Sekvio(), 0).Parametry.A, 0);
   EXPECT_EQ(P.Jx, 7);
 }
 
@@ -172,8 +172,8 @@ TEST_F(Calki, PustyOpisNieRuszaWynikow) {
   Wielokat(Prostokat(-50, -100, 100, 200));
   Parametry P{};
   P.Jx = 10;
-  WskaznikiPrzekroju(0, 0, P);
-  CharakterystykiZlozone(true, P);
+  WskaznikiPrzekroju(Sekvio(), 0, 0, P);
+  CharakterystykiZlozone(Sekvio(), true, P);
   EXPECT_EQ(P.Wcx, 0);
   EXPECT_EQ(P.Jx, 10);
 }
@@ -203,20 +203,20 @@ TEST_F(Calki, DwaMaterialyPrzekrojZastepczy) {
   auto& st = Sekvio();
   st.RodzajPrzekroju = 5;
   st.LiczbaCzesci = 2;
-  Element(2);  // the store grows first so that the references below stay valid
-  Parametry& p1 = Element(1).Parametry;
+  Element(Sekvio(), 2);  // the store grows first so that the references below stay valid
+  Parametry& p1 = Element(Sekvio(), 1).Parametry;
   p1.A = 20;
   p1.yS = 110;
   p1.Jx = 100.0 * 8000 / 12 / 1e4;
   p1.Jy = 20.0 * 1e6 / 12 / 1e4;
-  Parametry& p2 = Element(2).Parametry;
+  Parametry& p2 = Element(Sekvio(), 2).Parametry;
   p2.A = 100;
   p2.Jx = 50.0 * 8e6 / 12 / 1e4;
   p2.Jy = 200.0 * 125000 / 12 / 1e4;
   p2.WagaE = 2;
   Parametry P{};
   UstawOpis(P, "Złożona");
-  CharakterystykiZlozone(true, P);
+  CharakterystykiZlozone(Sekvio(), true, P);
   double ys = 20.0 * 110 / 220;
   EXPECT_TRUE(st.PrzekrojZastepczy);
   EXPECT_EQ(Opis(P), "Zespolony");
@@ -230,7 +230,7 @@ TEST_F(Calki, DwaMaterialyPrzekrojZastepczy) {
   p2.WagaE = 0;
   Parametry Q{};
   UstawOpis(Q, "Złożona");
-  CharakterystykiZlozone(true, Q);
+  CharakterystykiZlozone(Sekvio(), true, Q);
   double y2 = 20.0 * 110 / 120;
   EXPECT_FALSE(st.PrzekrojZastepczy);
   EXPECT_EQ(Opis(Q), "Złożona");
@@ -241,12 +241,12 @@ TEST_F(Calki, DwaMaterialyPrzekrojZastepczy) {
 TEST_F(Calki, ObwodyZarysuIOtworu) {
   std::vector<TPunktP> otwor = {{-10, -10}, {-10, 10}, {10, 10}, {10, -10}};
   Wielokat(Prostokat(-50, -100, 100, 200), otwor);
-  EXPECT_DOUBLE_EQ(ObwodZarysu(true), 600);
-  EXPECT_DOUBLE_EQ(ObwodZarysu(false), 80);
-  Element(0).LiczbaPunktow = 1;
-  Element(0).LiczbaPunktowOtworu = 0;
-  EXPECT_EQ(ObwodZarysu(true), 0);
-  EXPECT_EQ(ObwodZarysu(false), 0);
+  EXPECT_DOUBLE_EQ(ObwodZarysu(Sekvio(), true), 600);
+  EXPECT_DOUBLE_EQ(ObwodZarysu(Sekvio(), false), 80);
+  Element(Sekvio(), 0).LiczbaPunktow = 1;
+  Element(Sekvio(), 0).LiczbaPunktowOtworu = 0;
+  EXPECT_EQ(ObwodZarysu(Sekvio(), true), 0);
+  EXPECT_EQ(ObwodZarysu(Sekvio(), false), 0);
 }
 
 // Principal axes from Mohr's circle: centre (Ix + Iy)/2, radius

@@ -91,7 +91,7 @@ TEST_F(Drewno, OpisDlaCzytelnikowPieciodeskowego) {
   ok.EditS3 = "75 mm";
   ok.EditD3 = "3,1 mm";
   Zbuduj(Wybor(8, 4, 0, {"4", "10", "20", "4", "", "12,5", "", "3"}));
-  const Rekord& e0 = Element(0);
+  const Rekord& e0 = Element(Sekvio(), 0);
   const std::vector<std::string> teksty = {"10", "4", "4", "20", "12,5", "3", "6", "3,1"};
   for (std::size_t i = 0; i < teksty.size(); ++i) EXPECT_EQ(e0.TekstyWymiarow[i].Tekst(), teksty[i]) << i;
   EXPECT_EQ(e0.KodyRodzaju[0], 8);
@@ -110,10 +110,10 @@ TEST_F(Drewno, OpisDlaCzytelnikowPieciodeskowego) {
   TWyborPrzekroju w = Wybor(8, 4, 0, {"4", "10", "20", "4", "", "12,5", "", "3"});
   w.Przelacznik = 1;
   Zbuduj(w);
-  EXPECT_EQ(Element(0).KodyRodzaju[2], 0);
-  EXPECT_EQ(Element(0).KodyRodzaju[5], 6);
-  EXPECT_EQ(Element(0).TekstyWymiarow[6].Tekst(), "");
-  EXPECT_EQ(Element(0).GruboscMaks, 0);
+  EXPECT_EQ(Element(Sekvio(), 0).KodyRodzaju[2], 0);
+  EXPECT_EQ(Element(Sekvio(), 0).KodyRodzaju[5], 6);
+  EXPECT_EQ(Element(Sekvio(), 0).TekstyWymiarow[6].Tekst(), "");
+  EXPECT_EQ(Element(Sekvio(), 0).GruboscMaks, 0);
 }
 
 // The stored code is the row of the common class table that the design and

@@ -16,7 +16,7 @@ TEST_F(OdczytEdytora, SkrzynkaZOtworem) {
   std::string f = Folder();
   // Box 400 x 300 with webs 10 and flanges 15: 12 outline vertices and a 4-point cell.
   const Parametry P = Zbuduj(Wybor(4, 5, 0, {"400", "10", "300", "", "15", "", "200"}));
-  ASSERT_EQ(ZapiszPlikPrzekroju(f + "/" + NazwaPlikuNumerowana("Rama", 1)), StanPliku::Ok);
+  ASSERT_EQ(ZapiszPlikPrzekroju(Sekvio(), f + "/" + NazwaPlikuNumerowana("Rama", 1)), StanPliku::Ok);
 
   edytor::NowyStanEdytora();
   edytor::UstawZadanie(edytor::StanEdytora(), f + "/Rama");
@@ -40,7 +40,7 @@ TEST_F(OdczytEdytora, SkrzynkaZOtworem) {
 TEST_F(OdczytEdytora, KatownikObroconyDoOsiGlownych) {
   std::string f = Folder();
   const Parametry P = Zbuduj(Wybor(4, 9, 0, {"100", "10", "60", "", "10"}));
-  ASSERT_EQ(ZapiszPlikPrzekroju(f + "/Rama.012"), StanPliku::Ok);
+  ASSERT_EQ(ZapiszPlikPrzekroju(Sekvio(), f + "/Rama.012"), StanPliku::Ok);
   edytor::NowyStanEdytora();
   edytor::UstawZadanie(edytor::StanEdytora(), f + "/Rama");
   edytor::StanEdytora().NumerPrzekroju = 12;

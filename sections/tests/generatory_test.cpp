@@ -20,7 +20,7 @@ TEST_F(Generatory, RuraOkraglaWzoryScisle) {
   EXPECT_NEAR(P.ObwodZewn, 314.16, 0.005);
   EXPECT_NEAR(P.ObwodWewn, 282.74, 0.005);
   EXPECT_EQ(P.xS, 0);
-  const Rekord& e = Element(0);
+  const Rekord& e = Element(Sekvio(), 0);
   EXPECT_EQ(e.LiczbaPunktow, 36);
   EXPECT_EQ(e.LiczbaPunktowOtworu, 35);
   EXPECT_TRUE(Sekvio().ZmianaNiezapisana);
@@ -38,11 +38,11 @@ TEST_F(Generatory, RuraOkraglaGrubosci) {
   EXPECT_EQ(wiadomosci[0].linia1, "Za duża grubość");
   EXPECT_EQ(Opis(Q), "R 100/51");
   EXPECT_EQ(Q.A, 0);
-  EXPECT_EQ(Element(0).LiczbaPunktow, 0);
+  EXPECT_EQ(Element(Sekvio(), 0).LiczbaPunktow, 0);
   // A comma in the diameter stays in the name while the value reads 168.3.
   double D = 0;
   Parametry R{};
-  ZarysRuryOkraglej(Wybor(4, 2, 0, {"168,3", "8"}), R, D);
+  ZarysRuryOkraglej(Sekvio(), Wybor(4, 2, 0, {"168,3", "8"}), R, D);
   EXPECT_EQ(Opis(R), "R 168,3/8");
   EXPECT_DOUBLE_EQ(D, 168.3);
 }
@@ -58,7 +58,7 @@ TEST_F(Generatory, RuraOkraglaJakoWielokat) {
   EXPECT_NEAR(P.Jy, P.Jx, 1e-6);
   EXPECT_NEAR(P.Jt, 2 * P.Jx, 1e-9);
   EXPECT_NEAR(P.ObwodZewn, 4 * 50 * std::sqrt(2.0), 1e-9);
-  EXPECT_EQ(Element(0).LiczbaPunktow, 5);
+  EXPECT_EQ(Element(Sekvio(), 0).LiczbaPunktow, 5);
   EXPECT_TRUE(Sekvio().LinieWymiarowe.empty());
 }
 
@@ -74,14 +74,14 @@ TEST_F(Generatory, RuraKwadratowaZWymiarow) {
   // Integrated from the polygon. Three chords at 30° and 60° keep 3·ρ²·sin30°/2
   // = 0.75ρ² of each ρ x ρ corner cell: outer 100² − ρ² (ρ = R = 10), hole 90² − r² (r = 5).
   EXPECT_NEAR(P.A, ((10000 - 100) - (8100 - 25)) / 100.0, 0.002);
-  EXPECT_EQ(Element(0).LiczbaPunktowOtworu, 16);
-  EXPECT_EQ(Element(0).LiczbaCzesci, 1);
-  EXPECT_EQ(Element(0).TekstyWymiarow[5].Tekst(), "1 x g");
+  EXPECT_EQ(Element(Sekvio(), 0).LiczbaPunktowOtworu, 16);
+  EXPECT_EQ(Element(Sekvio(), 0).LiczbaCzesci, 1);
+  EXPECT_EQ(Element(Sekvio(), 0).TekstyWymiarow[5].Tekst(), "1 x g");
   // The cold-formed page reads the radius as a multiple of the wall.
   Parametry Q{};
   double b = 0, h = 0;
   Sekvio().RodzajPrzekroju = 2;
-  ZarysRuryProstokatnej(Wybor(2, 0, 11, {"100", "5", "", "", "1,5"}, 0, 0, 1), Q, b, h);
+  ZarysRuryProstokatnej(Sekvio(), Wybor(2, 0, 11, {"100", "5", "", "", "1,5"}, 0, 0, 1), Q, b, h);
   EXPECT_DOUBLE_EQ(Q.WymiaryProfilu[4], 7.5);
 }
 
@@ -106,7 +106,7 @@ TEST_F(Generatory, Prostokat) {
   EXPECT_NEAR(P.ObwodZewn, 160, 1e-12);
   EXPECT_NEAR(P.Wcx, 31.25 / 2.5, 1e-9);
   EXPECT_NEAR(P.Wplx, 30.0 * 50 * 50 / 4 / 1000, 1e-6);
-  EXPECT_NEAR(Element(0).GruboscMaks, 3, 1e-12);
+  EXPECT_NEAR(Element(Sekvio(), 0).GruboscMaks, 3, 1e-12);
   // On the concrete page the texts are centimetres and the name carries "Żelb.".
   const Parametry& Q = Zbuduj(Wybor(9, 0, 0, {"50 cm", "30 cm"}));
   EXPECT_EQ(Opis(Q), "Żelb.30x50");
@@ -120,7 +120,7 @@ TEST_F(Generatory, KoloScisleIWielokat) {
   EXPECT_NEAR(P.Jx, 490.87, 0.005);
   EXPECT_NEAR(P.Wcx, 98.17, 0.005);
   EXPECT_NEAR(P.Wplx, 166.67, 0.005);
-  EXPECT_EQ(Element(0).LiczbaPunktow, 36);  // 35 corners and the spare slot
+  EXPECT_EQ(Element(Sekvio(), 0).LiczbaPunktow, 36);  // 35 corners and the spare slot
   // Polygon of four corners: a square of circumradius 50 (area 2R², I = R⁴/3).
   Sekvio().Okno.CheckBoxScisle = false;
   Sekvio().Okno.EditGg = "4";
@@ -131,7 +131,7 @@ TEST_F(Generatory, KoloScisleIWielokat) {
 
 TEST_F(Generatory, ElipsaOJednakowychOsiachJestKolem) {
   Zbuduj(Wybor(4, 1, 1, {"80", "80"}));
-  const Rekord& e = Element(0);
+  const Rekord& e = Element(Sekvio(), 0);
   EXPECT_EQ(e.LiczbaPunktow, 37);
   for (int i = 1; i <= 36; ++i) {
     TPunktP p = PunktZarysu(e, i);
@@ -180,7 +180,7 @@ TEST_F(Generatory, SkrzynkaRozstaw) {
   const Parametry& P = Zbuduj(Wybor(4, 5, 0, {"400", "10", "300", "", "15", "", "280"}));
   EXPECT_TRUE(wiadomosci.empty());
   EXPECT_EQ(Opis(P), "Bisymetryczna");
-  EXPECT_EQ(Element(0).LiczbaPunktowOtworu, 4);
+  EXPECT_EQ(Element(Sekvio(), 0).LiczbaPunktowOtworu, 4);
   // Closed cell: webs at the flange tips, mid-line cell 290 x 385.
   double Am = 385.0 * 290, Jt = 4 * Am * Am / (290.0 / 15 * 2 + 2 * 385.0 / 10) / 1e4;
   EXPECT_NEAR(P.Jt, Jt, 1e-6 * Jt);
@@ -190,7 +190,7 @@ TEST_F(Generatory, SkrzynkaRozstaw) {
   ASSERT_EQ(wiadomosci.size(), 1u);
   EXPECT_EQ(wiadomosci[0].linia1, "Za duży rozstaw");
   EXPECT_EQ(Q.A, 0);
-  EXPECT_EQ(Element(0).LiczbaPunktow, 0);
+  EXPECT_EQ(Element(Sekvio(), 0).LiczbaPunktow, 0);
 }
 
 TEST_F(Generatory, CeownikZBlachWciecie) {

@@ -27,16 +27,16 @@ TEST_F(Giete, CeownikZWymiarow) {
   // bends of three chords each, 3·sin30°/2·(R² − r²) (R = 5, r = 3).
   EXPECT_NEAR(P.A, (2 * 90 + 2 * 2 * 45 + 2 * 0.75 * (25 - 9)) / 100.0, 1e-3);
   EXPECT_LT(P.xT, 0);
-  EXPECT_EQ(Element(0).TekstyWymiarow[5].Tekst(), "1,5 x g");
-  EXPECT_EQ(Element(0).LiczbaPunktow, 21);
+  EXPECT_EQ(Element(Sekvio(), 0).TekstyWymiarow[5].Tekst(), "1,5 x g");
+  EXPECT_EQ(Element(Sekvio(), 0).LiczbaPunktow, 21);
 }
 
 TEST_F(Giete, OtworRuryNiePrzechodziNaCeownik) {
   // A rectangular tube, then a plain channel, both typed: the channel has no hole.
   Zbuduj(Wybor(2, 0, 12, {"100", "5", "200", "", "1"}, 0, 0, 1));
-  EXPECT_EQ(Element(0).LiczbaPunktowOtworu, 16);
+  EXPECT_EQ(Element(Sekvio(), 0).LiczbaPunktowOtworu, 16);
   const Parametry& P = Zbuduj(Wybor(2, 0, 0, {"C100", "2", "50", "100", "", "", "3"}, 0, 0, 1));
-  EXPECT_EQ(Element(0).LiczbaPunktowOtworu, 0);
+  EXPECT_EQ(Element(Sekvio(), 0).LiczbaPunktowOtworu, 0);
   EXPECT_NEAR(P.A, (2 * 90 + 2 * 2 * 45 + 2 * 0.75 * (25 - 9)) / 100.0, 1e-3);
 }
 
@@ -53,7 +53,7 @@ TEST_F(Giete, CeownikCzterogietyPojedynczyIPara) {
   EXPECT_NEAR(Q.Wt, 1.288, 1e-6);
   EXPECT_EQ(Q.xS, 0);
   ASSERT_EQ(Sekvio().CzesciPrzekroju.size(), 2u);
-  EXPECT_DOUBLE_EQ(Sekvio().CzesciPrzekroju[1].Zarys[4].x, -Element(0).Zarys[4].x);
+  EXPECT_DOUBLE_EQ(Sekvio().CzesciPrzekroju[1].Zarys[4].x, -Element(Sekvio(), 0).Zarys[4].x);
   // Both channels are drawn.
   EXPECT_EQ(Sekvio().PunktyEkranu.size(), 1u + 2 * 37);
 }
@@ -111,7 +111,7 @@ TEST_F(Giete, ZetownikCzterogietyZWymiarow) {
   const Parametry& P = Zbuduj(Wybor(2, 0, 8, {"200", "2", "20", "", "70", "75", "20", "1"}, 0, 0, 1));
   EXPECT_EQ(Opis(P), "Zg200x75x70x20x2");
   EXPECT_NEAR(P.Jt, 8.0 * (20 + 20 + 200 + 75 + 70) / 30000, 1e-12);
-  EXPECT_EQ(Element(0).TekstyWymiarow[0].Tekst(), "200x75x70");
+  EXPECT_EQ(Element(Sekvio(), 0).TekstyWymiarow[0].Tekst(), "200x75x70");
   EXPECT_NE(P.Alfa, 0);
   EXPECT_EQ(Sekvio().LinieWymiarowe.size(), 6u);
 }

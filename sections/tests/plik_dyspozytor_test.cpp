@@ -31,20 +31,20 @@ TEST_F(Dyspozytor, PrzebudowaTylkoPoZmianie) {
   EXPECT_TRUE(st.Przebudowano);
   EXPECT_EQ(st.WyborPrzekroju.Przelacznik, 0);
   // The codes and texts of the selection land in element 0.
-  EXPECT_EQ(Element(0).KodyRodzaju[0], 4);
-  EXPECT_EQ(Element(0).TekstyWymiarow[0].Tekst(), "50");
-  EXPECT_EQ(Element(0).Parametry.Opis.Tekst(), "30x50");
+  EXPECT_EQ(Element(Sekvio(), 0).KodyRodzaju[0], 4);
+  EXPECT_EQ(Element(Sekvio(), 0).TekstyWymiarow[0].Tekst(), "50");
+  EXPECT_EQ(Element(Sekvio(), 0).Parametry.Opis.Tekst(), "30x50");
 }
 
 TEST_F(Dyspozytor, SzkicPustyIPionowy) {
   auto& st = Sekvio();
-  DopasujSzkic(400, 300, 0, 0, 0);
+  DopasujSzkic(Sekvio(), 400, 300, 0, 0, 0);
   ASSERT_EQ(st.PunktyEkranu.size(), 1u);
   EXPECT_EQ(st.PunktyEkranu[0].X, 200);
   EXPECT_EQ(st.PunktyEkranu[0].Y, 150);
   // A vertical line of points is scaled by its height alone: 0.8·300/100.
   Wielokat({{0, 0}, {0, 100}});
-  DopasujSzkic(400, 300, 0, 50, 0);
+  DopasujSzkic(Sekvio(), 400, 300, 0, 50, 0);
   EXPECT_NEAR(st.SkalaSzkicu, 2.4, 1e-12);
   ASSERT_EQ(st.PunktyEkranu.size(), 4u);  // centroid, two vertices, spare slot
   EXPECT_EQ(st.PunktyEkranu[2].Y, 300 - 240 - 30);  // top point: h − Y − centring
@@ -69,7 +69,7 @@ TEST_F(PlikPrzekroju, ZapisIOdczyt) {
   std::string f = Folder();
   const Parametry P = Zbuduj(Wybor(4, 4, 0, {"300", "8", "150", "", "12"}));
   std::string plik = f + "/Rama.001";
-  ASSERT_EQ(ZapiszPlikPrzekroju(plik), StanPliku::Ok);
+  ASSERT_EQ(ZapiszPlikPrzekroju(Sekvio(), plik), StanPliku::Ok);
   EXPECT_EQ(std::filesystem::file_size(plik), 2u * 1792);
 
   // The fields the callers read, straight from the records.
@@ -86,24 +86,24 @@ TEST_F(PlikPrzekroju, ZapisIOdczyt) {
 
   // Read back into a fresh store.
   NowyStanSekvio();
-  ASSERT_EQ(CzytajPlikPrzekroju(plik), StanPliku::Ok);
+  ASSERT_EQ(CzytajPlikPrzekroju(Sekvio(), plik), StanPliku::Ok);
   EXPECT_EQ(Sekvio().RodzajPrzekroju, 4);
   EXPECT_DOUBLE_EQ(Sekvio().ParametryPrzekroju.Jx, P.Jx);
-  EXPECT_EQ(Element(0).LiczbaPunktow, 13);
-  EXPECT_EQ(Element(0).TekstyWymiarow[2].Tekst(), "150");
+  EXPECT_EQ(Element(Sekvio(), 0).LiczbaPunktow, 13);
+  EXPECT_EQ(Element(Sekvio(), 0).TekstyWymiarow[2].Tekst(), "150");
 }
 
 TEST_F(PlikPrzekroju, ZniszczonyPlikNieZmieniaMagazynu) {
   std::string f = Folder();
   Zbuduj(Wybor(4, 0, 0, {"50", "30"}));
   std::string plik = f + "/Rama.002";
-  ASSERT_EQ(ZapiszPlikPrzekroju(plik), StanPliku::Ok);
+  ASSERT_EQ(ZapiszPlikPrzekroju(Sekvio(), plik), StanPliku::Ok);
   std::filesystem::resize_file(plik, 1792 + 100);
   Zbuduj(Wybor(4, 0, 0, {"60", "30"}));
-  EXPECT_EQ(CzytajPlikPrzekroju(plik), StanPliku::Zniszczony);
+  EXPECT_EQ(CzytajPlikPrzekroju(Sekvio(), plik), StanPliku::Zniszczony);
   EXPECT_NEAR(Sekvio().ParametryPrzekroju.A, 18, 1e-12);  // still the 30 x 60 built last
   EXPECT_EQ(std::filesystem::file_size(plik), 1792u + 100);
-  EXPECT_EQ(CzytajPlikPrzekroju(f + "/brak.003"), StanPliku::Brak);
+  EXPECT_EQ(CzytajPlikPrzekroju(Sekvio(), f + "/brak.003"), StanPliku::Brak);
 }
 
 TEST_F(PlikPrzekroju, PlikSKV) {
@@ -134,7 +134,7 @@ class Umieszczenie : public StanSekcji {};
 TEST_F(Umieszczenie, LustroObrotIPrzesuniecie) {
   // Part 1: a point (10, 20) and centroid (4, 5) with the principal axis at 0.3 rad,
   // reference point (1, 2).
-  Rekord& r = Element(1);
+  Rekord& r = Element(Sekvio(), 1);
   r.LiczbaPunktow = 1;
   UstawZarys(r, 1, 10, 20);
   r.Parametry.xS = 4;
@@ -143,8 +143,8 @@ TEST_F(Umieszczenie, LustroObrotIPrzesuniecie) {
   r.PunktWstawienia[0] = 1;
   r.PunktWstawienia[1] = 2;
   // First mirror (y negated) and a quarter turn, then the shift (100, 50).
-  PrzeksztalcCzesc(1, true, false, 100, 50, 90);
-  const Rekord& q = Element(1);
+  PrzeksztalcCzesc(Sekvio(), 1, true, false, 100, 50, 90);
+  const Rekord& q = Element(Sekvio(), 1);
   // Relative (9, 18) → mirrored (9, −18) → turned (18, 9) → + (1 + 100, 2 + 50).
   EXPECT_NEAR(q.Zarys[0].x, 119, 1e-12);
   EXPECT_NEAR(q.Zarys[0].y, 61, 1e-12);
@@ -156,11 +156,11 @@ TEST_F(Umieszczenie, LustroObrotIPrzesuniecie) {
   EXPECT_DOUBLE_EQ(q.PunktWstawienia[1], 52);
   EXPECT_DOUBLE_EQ(q.KatObrotu, 90);
   // Second mirror: x negated, the angle becomes π − α.
-  PrzeksztalcCzesc(1, false, true, 0, 0, 0);
-  EXPECT_NEAR(Element(1).Zarys[0].x, 101 - 18, 1e-12);
-  EXPECT_NEAR(Element(1).Parametry.Alfa, M_PI - (-0.3 + M_PI / 2), 1e-12);
+  PrzeksztalcCzesc(Sekvio(), 1, false, true, 0, 0, 0);
+  EXPECT_NEAR(Element(Sekvio(), 1).Zarys[0].x, 101 - 18, 1e-12);
+  EXPECT_NEAR(Element(Sekvio(), 1).Parametry.Alfa, M_PI - (-0.3 + M_PI / 2), 1e-12);
   // A part that is not in the store is ignored.
-  PrzeksztalcCzesc(7, true, true, 1, 1, 1);
+  PrzeksztalcCzesc(Sekvio(), 7, true, true, 1, 1, 1);
   EXPECT_EQ(Sekvio().CzesciPrzekroju.size(), 2u);
 }
 

@@ -49,13 +49,13 @@ inline TWyborPrzekroju Wybor(int rodzaj, int rodzina, int wariant, std::vector<s
 // Builds the selection through the dispatcher, as the main window does.
 inline const Parametry& Zbuduj(const TWyborPrzekroju& w) {
   Sekvio().WyborPrzekroju = w;
-  ZbudujPrzekroj(400, 300);
+  ZbudujPrzekroj(Sekvio(), 400, 300);
   return Sekvio().ParametryPrzekroju;
 }
 
 // Puts a closed polygon (counter-clockwise) into element 0 with a spare slot.
 inline void Wielokat(const std::vector<TPunktP>& p, const std::vector<TPunktP>& otwor = {}) {
-  Rekord& e = Element(0);
+  Rekord& e = Element(Sekvio(), 0);
   int k = 1;
   for (const auto& q : p) UstawZarys(e, k++, q.x, q.y);
   UstawZarys(e, k, p[0].x, p[0].y);

@@ -18,10 +18,10 @@ TEST_F(Teksty, WartoscZJednostka) {
       {-1, 1001.4, "1001"},  {-1, 0.000123, "0,0001"}, {-1, 12345.678, "12350"}, {2, 1.5, "1,5"},
       {-1, 2500000.4, "2500000"}, {0, 7.6, "8"},
   };
-  for (const auto& p : tab) EXPECT_EQ(FormatujWartoscZJednostka(p.miejsca, "", p.x), p.wynik) << p.x;
-  EXPECT_EQ(FormatujWartoscZJednostka(-1, " cm^2", 28.48), "28,48 cm^2");
+  for (const auto& p : tab) EXPECT_EQ(FormatujWartoscZJednostka(Sekvio(), p.miejsca, "", p.x), p.wynik) << p.x;
+  EXPECT_EQ(FormatujWartoscZJednostka(Sekvio(), -1, " cm^2", 28.48), "28,48 cm^2");
   Sekvio().Okno.CheckBoxZamien = true;  // "Pokaż wszystkie cyfry": no rounding of large values
-  EXPECT_EQ(FormatujWartoscZJednostka(-1, "", 12345.678), "12346");
+  EXPECT_EQ(FormatujWartoscZJednostka(Sekvio(), -1, "", 12345.678), "12346");
 }
 
 TEST_F(Teksty, UsuniecieJednostkiIOdczytLiczby) {
@@ -56,9 +56,9 @@ TEST_F(Teksty, FormatWymiaru) {
 // conversions (0.125 is exact in binary; printf would give 0,12), and the
 // rounding of large values takes an exact half to the even neighbour.
 TEST_F(Teksty, ZaokraglenieJakWKonwersjachSystemu) {
-  EXPECT_EQ(FormatujWartoscZJednostka(2, "", 0.125), "0,13");
-  EXPECT_EQ(FormatujWartoscZJednostka(-1, "", 12345.0), "12340");   // 1234.5 tens -> 1234
-  EXPECT_EQ(FormatujWartoscZJednostka(-1, "", 12355.0), "12360");   // 1235.5 tens -> 1236
+  EXPECT_EQ(FormatujWartoscZJednostka(Sekvio(), 2, "", 0.125), "0,13");
+  EXPECT_EQ(FormatujWartoscZJednostka(Sekvio(), -1, "", 12345.0), "12340");   // 1234.5 tens -> 1234
+  EXPECT_EQ(FormatujWartoscZJednostka(Sekvio(), -1, "", 12355.0), "12360");   // 1235.5 tens -> 1236
   EXPECT_EQ(FormatujWymiar(2, 8, 2, 0.125), "0,13");
   EXPECT_EQ(FormatujWymiar(0, 0, 0, 998.25), "998,3");  // one decimal, the exact half up
   EXPECT_EQ(FormatujWymiar(0, 0, 0, -2.5e11), "-2,5000E+11");  // beyond 1e10: the exponent form

@@ -12,7 +12,7 @@ TEST_F(Zelbet, TeowyGorny) {
   // H 50 cm, web 30 cm, top flange 100 x 15 cm.
   const Parametry& P = Zbuduj(Wybor(9, 3, 0, {"50", "30", "", "", "100", "", "15", ""}));
   EXPECT_EQ(Opis(P), "Żelb.T górny");
-  const Rekord& e = Element(0);
+  const Rekord& e = Element(Sekvio(), 0);
   EXPECT_DOUBLE_EQ(e.Zarys[0].x, e.Zarys[1].x);  // no bottom flange: slots 1 and 2 coincide
   EXPECT_DOUBLE_EQ(e.Zarys[0].y, e.Zarys[1].y);
   double A = 1000.0 * 150 + 300 * 350, yc = (150000.0 * 425 + 105000.0 * 175) / A;
@@ -32,7 +32,7 @@ TEST_F(Zelbet, DwuteowyKierunekLiniiWysokosci) {
   Zbuduj(Wybor(9, 5, 0, {"60", "20", "", "", "80", "40", "12", "15"}));
   EXPECT_EQ(Sekvio().LinieWymiarowe[0].PunktA, 6);
   EXPECT_EQ(Sekvio().LinieWymiarowe[0].PunktB, 1);
-  const Rekord& e = Element(0);
+  const Rekord& e = Element(Sekvio(), 0);
   EXPECT_DOUBLE_EQ(e.Zarys[2].x, 100);  // slot 3 on the web face at the bottom flange's height
   EXPECT_DOUBLE_EQ(e.Zarys[2].y, 150);
   EXPECT_DOUBLE_EQ(e.Zarys[3].y, 600 - 120);
@@ -49,9 +49,9 @@ void Czesc(int k, const char* H, const char* B) {
   Parametry P{};
   double h, b;
   Sekvio().RodzajPrzekroju = 4;
-  ZarysProstokata(Wybor(4, 0, 0, {H, B}), P, h, b);
-  Rekord r = Element(0);
-  Element(k) = r;
+  ZarysProstokata(Sekvio(), Wybor(4, 0, 0, {H, B}), P, h, b);
+  Rekord r = Element(Sekvio(), 0);
+  Element(Sekvio(), k) = r;
 }
 
 TEST_F(Zlozone, PrzesuniecieCzesciICalosc) {

@@ -13,7 +13,7 @@ TEST_F(Zestawy, DwaDwuteownikiRozstawPodniesiony) {
   TProfilBazy p{};
   bool brak;
   Parametry J{};
-  CzytajProfilBazy("IPE", "200", p, brak, J);
+  CzytajProfilBazy(Sekvio(), "IPE", "200", p, brak, J);
   const Parametry& P = Zbuduj(Wybor(3, 0, 1, {"200", "", "50 mm"}, 0, 0, 2));
   EXPECT_EQ(Sekvio().TekstRozstawuPoziomego, "100");
   EXPECT_EQ(Opis(P), "2xIPE200/100");
@@ -48,7 +48,7 @@ TEST_F(Zestawy, CzteryKatownikiSkrzynkaZamknieta) {
   TProfilBazy p{};
   bool brak;
   Parametry L{};
-  CzytajProfilBazy("KWR", "50x5", p, brak, L);
+  CzytajProfilBazy(Sekvio(), "KWR", "50x5", p, brak, L);
   double Jt1 = (125 * (50 - 2.5) * 2) / 30000;  // the single angle's thin-wall value
   const Parametry& Q = Zbuduj(Wybor(3, 2, 0, {"50", "5", "101", "100"}, 0, 0, 6));
   EXPECT_NEAR(Q.Jt, 4 * Jt1, 1e-9);
@@ -99,7 +99,7 @@ TEST_F(Zestawy, CzteryRuryKwadratowe) {
   TProfilBazy p{};
   bool brak;
   Parametry R{};
-  CzytajProfilBazy("RKg", "100x5", p, brak, R);
+  CzytajProfilBazy(Sekvio(), "RKg", "100x5", p, brak, R);
   ASSERT_FALSE(brak);
   const Parametry& P = Zbuduj(Wybor(3, 5, 0, {"100", "5", "300", "200"}, 0, 0, 2));
   EXPECT_EQ(Opis(P), "4xRg100x5/300/200");

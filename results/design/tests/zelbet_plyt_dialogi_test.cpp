@@ -25,7 +25,7 @@ class DialogiZelbetu : public ZadanieZelbetowe {
     std::vector<TSchematObciazen> war;
     for (int i = 0; i < schematy; ++i) war.push_back(Schemat("S" + std::to_string(i + 1), 1, 1.1f, 0.9f));
     Zadanie(9, 1, 1, 1.0, 0.2, war, std::vector<std::vector<Sily>>(schematy, std::vector<Sily>(1)));
-    CzytajOstatnieDaneZelb();
+    CzytajOstatnieDaneZelb(Stan());
     Stan().ZelbetPlyt.NrMiejsca = 1;
   }
 };
@@ -152,9 +152,9 @@ TEST_F(DialogiZelbetu, PreferencjePlytyZapisaneIWczytane) {
     EXPECT_TRUE(d.SpeedButtonUsun.Visible());
     d.SpeedButtonAnuluj.Click();
   });
-  ASSERT_TRUE(std::filesystem::exists(SciezkaPreferencji("PN2002P.dat")));
+  ASSERT_TRUE(std::filesystem::exists(SciezkaPreferencji(Stan(), "PN2002P.dat")));
   // A new dialog of a task without sets opens with the preferences.
-  CzytajOstatnieDaneZelb();
+  CzytajOstatnieDaneZelb(Stan());
   DialogPlyty([](TFormDaneZelb& d) {
     EXPECT_EQ(d.ComboBoxFiDx.Text(), "16 mm");
     d.SpeedButtonAnuluj.Click();
@@ -164,7 +164,7 @@ TEST_F(DialogiZelbetu, PreferencjePlytyZapisaneIWczytane) {
     d.SpeedButtonUsun.Click();
     d.SpeedButtonAnuluj.Click();
   });
-  EXPECT_FALSE(std::filesystem::exists(SciezkaPreferencji("PN2002P.dat")));
+  EXPECT_FALSE(std::filesystem::exists(SciezkaPreferencji(Stan(), "PN2002P.dat")));
 }
 
 TEST_F(DialogiZelbetu, ZestawBezMinimumIEkspertaPytaPrzyOtwarciu) {
@@ -255,7 +255,7 @@ TEST_F(DialogiZelbetu, PoleceniePlytyBezZestawuOtwieraDialogILiczy) {
   s.mx = 30;
   Zadanie(9, 1, 1, 1.0, 0.2, {Schemat("G", 1)}, {{s}});
   akcje["TFormDaneZelb"] = [](ui::Form& f) { static_cast<TFormDaneZelb&>(f).ButtonOK.Click(); };
-  WymiarujZelbet();
+  WymiarujZelbet(Stan());
   EXPECT_EQ(pokazane, (std::vector<std::string>{"TFormDaneZelb"}));
   EXPECT_EQ(Stan().NaglowekZadania.KodBetonu, 0);
   const auto zbp = Czytaj<TZbrojeniePlyty>("ZBP");
@@ -268,7 +268,7 @@ TEST_F(DialogiZelbetu, PoleceniePlytyBezZestawuOtwieraDialogILiczy) {
 
 TEST_F(DialogiZelbetu, DaneTarczyOtulinyIKat) {
   Zadanie(8, 1, 1, 1.0, 0.2, {Schemat("G", 1)}, {{Sily{}}});
-  CzytajOstatnieDaneZelb();
+  CzytajOstatnieDaneZelb(Stan());
   Stan().ZelbetPlyt.NrMiejsca = 1;
   const int wynik = DialogTarczy([this](TFormDaneZelbT& d) {
     EXPECT_EQ(d.Caption(), "Dane do zbrojenia tarczy żelbetowej  wg PN-B-03264:2002");
@@ -311,7 +311,7 @@ TEST_F(DialogiZelbetu, DaneTarczyOtulinyIKat) {
 
 TEST_F(DialogiZelbetu, WytrzymalosciKatINaprezenia) {
   Punkt(9, 0.2, Sily{});
-  TFormFcdFck d;
+  TFormFcdFck d(Stan());
   d.EditFcd.SetText("500 MPa");
   d.EditFck.SetText("435 MPa");
   d.ButtonOKClick();
@@ -326,7 +326,7 @@ TEST_F(DialogiZelbetu, WytrzymalosciKatINaprezenia) {
   d.ButtonOKClick();
   EXPECT_EQ(d.GetModalResult(), ui::mrOk);
   // The angle mode writes the second point of the other system.
-  TFormFcdFck k;
+  TFormFcdFck k(Stan());
   k.SetCaption("Inny układ współrzędnych");
   k.SpeedButtonWybor.SetVisible(true);
   k.EditFcd.SetText("0°");
@@ -376,7 +376,7 @@ TEST_F(DialogiZelbetu, OdczytZbrojeniaOpcje) {
     d.CheckBoxSrednie.Click();
     d.ButtonOK.Click();
   };
-  EXPECT_EQ(PokazOdczytZelb(), ui::mrOk);
+  EXPECT_EQ(PokazOdczytZelb(Stan()), ui::mrOk);
   const TOpcjeOdczytuZbrojenia& o = s.OpcjeOdczytuZbrojenia;
   EXPECT_EQ(o.Wielkosc, 3);
   EXPECT_EQ(o.Warstwa[0], 0);
@@ -384,7 +384,7 @@ TEST_F(DialogiZelbetu, OdczytZbrojeniaOpcje) {
   EXPECT_EQ(o.Srednia, 0) << "no average of numbers of bars";
   // "Założenia do wymiarowania" closes the dialog at once.
   akcje["TFormOdczytZelb"] = [](ui::Form& f) { static_cast<TFormOdczytZelb&>(f).CheckBoxPelnaLista.Click(); };
-  EXPECT_EQ(PokazOdczytZelb(), ui::mrOk);
+  EXPECT_EQ(PokazOdczytZelb(Stan()), ui::mrOk);
   EXPECT_EQ(s.OpcjeOdczytuZbrojenia.Zalozenia, 1);
   EXPECT_EQ(s.OpcjeOdczytuZbrojenia.Wielkosc, 0);
 }

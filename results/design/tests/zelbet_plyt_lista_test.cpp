@@ -49,7 +49,7 @@ TEST_F(ListaZbrojeniaPlyty, NaglowekBlokiIZestawienieStali) {
     pokazano = true;
     tryb = Stan().ZelbetPlyt.TrybListyZelbetu;
   };
-  ListaZbrojenia(0);
+  ListaZbrojenia(Stan(), 0);
   EXPECT_TRUE(pokazano);
   // The summary mode holds while the summary is shown, and ends with it.
   EXPECT_TRUE(tryb);
@@ -89,7 +89,7 @@ TEST_F(ListaZbrojeniaPlyty, ParaSrednicDzielonaNaDwieLinie) {
   r[0].Srednice[2] = 11.04f;
   Zapisz("ZBP", r);
   Stan().ZelbetPlyt.ZbrojenieWPunktach = r;
-  ListaZbrojenia(1);
+  ListaZbrojenia(Stan(), 1);
   EXPECT_TRUE(Jest(std::string(21, ' ') + "10" + std::string(17, ' ') + "8"));
   EXPECT_TRUE(Jest(std::string(21, ' ') + "12" + std::string(17, ' ') + "8"));
 }

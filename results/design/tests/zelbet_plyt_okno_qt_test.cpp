@@ -13,7 +13,7 @@ using OknoZelbetuQt = ZadanieQt<ZadanieZelbetowe>;
 TEST_F(OknoZelbetuQt, OtulinaZKlawiaturyIOKMysza) {
   if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
   Punkt(9, 0.2, Sily{});
-  CzytajOstatnieDaneZelb();
+  CzytajOstatnieDaneZelb(Stan());
   Stan().ZelbetPlyt.NrMiejsca = 1;
   TFormDaneZelb f(Stan());
   f.SetVisible(true);

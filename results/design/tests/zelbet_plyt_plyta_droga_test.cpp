@@ -45,11 +45,11 @@ TEST_F(PlytaZelbetowaDroga, ZbrojenieSrodkaIZestawienieStali) {
   ASSERT_TRUE(OtworzZadanie(Stan(), folder_.string(), "Test"));
   ASSERT_TRUE(CzytajZadanieIWyniki(Stan()));
   CzytajAtrybutyWariantow(Stan());
-  UstawMaterialZelbetu(1);
+  UstawMaterialZelbetu(Stan(), 1);
 
   // The RC button: no sets yet, so the plate data dialog opens; its OK
   // designs the plate.
-  WymiarujZelbet();
+  WymiarujZelbet(Stan());
   ::ui::App().ModalHandler = nullptr;
   EXPECT_EQ(o.formy, std::vector<std::string>{"TFormDaneZelb"});
   // The one load case has the factors 1: the dialog says so and goes on.
@@ -85,7 +85,7 @@ TEST_F(PlytaZelbetowaDroga, ZbrojenieSrodkaIZestawienieStali) {
   for (const TZbrojeniePlyty& r : zbp)
     for (float a : r.Pola)
       if (a > 0) masa += pole * a * 7850e-6;
-  ListaZbrojenia(0);
+  ListaZbrojenia(Stan(), 0);
   bool znaleziono = false;
   for (const std::string& l : Stan().BuforListy.Linie) {
     const std::size_t p = l.find(" Masa stali : ");

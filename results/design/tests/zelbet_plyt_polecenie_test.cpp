@@ -22,7 +22,7 @@ TEST_F(PolecenieZelbetu, PierwszyZestawBetonuENOtwieraDialogEN) {
     ++pokazan;
     return ui::mrAbort;
   };
-  WymiarujZelbet();
+  WymiarujZelbet(Stan());
   EXPECT_EQ(pokazan, 1);
   EXPECT_EQ(Stan().NaglowekZadania.KodBetonu, 1);
   const TZbrojenieObszaru& z = Stan().ZelbetPlyt.AktualneDaneZelb;
@@ -31,7 +31,7 @@ TEST_F(PolecenieZelbetu, PierwszyZestawBetonuENOtwieraDialogEN) {
   EXPECT_FALSE(std::filesystem::exists(Sciezka("ZBO"))) << "a cancelled dialog writes no set";
   // Without the EN dialog the command says it is not ready yet.
   Stan().ZelbetPlyt.Okno.DialogDanychPlytyEN = nullptr;
-  WymiarujZelbet();
+  WymiarujZelbet(Stan());
   ASSERT_FALSE(wiadomosci.empty());
   EXPECT_EQ(wiadomosci.back().tekst, "W opracowaniu");
 }
@@ -46,10 +46,10 @@ TEST_F(PolecenieZelbetu, DrugieWejscieNieCzytaWynikowPonownie) {
   r[0].Pola[0] = 111;
   r[1].Pola[2] = 222;
   Zapisz("ZBP", r);
-  UstawPrzeliczZbrojenie(false);
+  UstawPrzeliczZbrojenie(Stan(), false);
   int menu = 0;
   Stan().ZelbetPlyt.Okno.PokazMenuZelbetu = [&] { ++menu; };
-  WymiarujZelbet();
+  WymiarujZelbet(Stan());
   auto& st = Stan().ZelbetPlyt;
   EXPECT_EQ(menu, 1);
   EXPECT_TRUE(st.TrybZelbetu);
@@ -62,7 +62,7 @@ TEST_F(PolecenieZelbetu, DrugieWejscieNieCzytaWynikowPonownie) {
   // A second entry of the mode does not read the file again.
   r[0].Pola[0] = 999;
   Zapisz("ZBP", r);
-  WymiarujZelbet();
+  WymiarujZelbet(Stan());
   EXPECT_EQ(menu, 2);
   EXPECT_EQ(st.ZbrojenieWPunktach[0].Pola[0], 111);
 }
@@ -76,10 +76,10 @@ TEST_F(PolecenieZelbetu, WynikiNieaktualneLiczoneOdNowa) {
   r[0].Miejsce = 1;
   r[0].Pola[0] = 111;
   Zapisz("ZBP", r);
-  UstawPrzeliczZbrojenie(true);
-  WymiarujZelbet();
+  UstawPrzeliczZbrojenie(Stan(), true);
+  WymiarujZelbet(Stan());
   EXPECT_NEAR(Czytaj<TZbrojeniePlyty>("ZBP")[0].Pola[0], 440.76, 0.01);
-  EXPECT_FALSE(PrzeliczZbrojenie());
+  EXPECT_FALSE(PrzeliczZbrojenie(Stan()));
 }
 
 TEST_F(PolecenieZelbetu, ElementBezMiejscaZgloszony) {
@@ -88,8 +88,8 @@ TEST_F(PolecenieZelbetu, ElementBezMiejscaZgloszony) {
   std::vector<TZbrojeniePlyty> r(2);
   r[0].Miejsce = 1;
   Zapisz("ZBP", r);
-  UstawPrzeliczZbrojenie(false);
-  WymiarujZelbet();
+  UstawPrzeliczZbrojenie(Stan(), false);
+  WymiarujZelbet(Stan());
   EXPECT_TRUE(Bylo("Są miejsca bez zbrojenia"));
   EXPECT_EQ(Stan().WidocznePlaskie[1], 0) << "the element without a place is not shown";
 }
@@ -103,7 +103,7 @@ TEST_F(PolecenieZelbetu, PowlokaTylkoZeZbrojeniemTarczowym) {
   r[0].PoleTarczyY = 400;
   r[0].Grubosc = 0.2f;
   Zapisz("ZB3", r);
-  WymiarujZelbet();
+  WymiarujZelbet(Stan());
   const auto& st = Stan().ZelbetPlyt;
   EXPECT_TRUE(st.Menu.StanTarczowy);
   EXPECT_FALSE(st.Menu.StanPlytowy);
@@ -118,7 +118,7 @@ TEST_F(PolecenieZelbetu, ZmianaWariantuWszystkichMiejsc) {
   b.mx = 30;
   Zadanie(9, 1, 1, 1.0, 0.2, {Schemat("G", 1), Schemat("W", 1)}, {{a}, {b}});
   Zestawy({ZestawB25(1), ZestawB25(1)});
-  ZmienWariantZbrojenia(2);
+  ZmienWariantZbrojenia(Stan(), 2);
   for (const TZbrojenieObszaru& z : Czytaj<TZbrojenieObszaru>("ZBO")) EXPECT_EQ(z.Wariant, 2);
   EXPECT_NEAR(Czytaj<TZbrojeniePlyty>("ZBP")[0].Pola[0], 440.76, 0.01);
 }

@@ -43,7 +43,7 @@ TEST_F(RysyZelbetu, SzerokoscRysyWPunkciePlyty) {
   TZbrojeniePlyty R{};
   for (int k = 0; k < 4; ++k) R.Srednice[k] = 12, R.Otuliny[k] = 25;
   R.Pola[0] = 500;
-  const auto w = RysaWPunkcie(1, 1, 0, 1, {30, 0, 0, 0}, R);
+  const auto w = RysaWPunkcie(Stan(), 1, 1, 0, 1, {30, 0, 0, 0}, R);
   EXPECT_NEAR(w[0], 0.441654, 1e-5);
   EXPECT_EQ(w[1], 0);
   EXPECT_EQ(w[2], 0);
@@ -52,7 +52,7 @@ TEST_F(RysyZelbetu, SzerokoscRysyWPunkciePlyty) {
   EXPECT_NEAR(s.MinMomentRysujacyDol, 15.2537, 1e-3);
   EXPECT_NEAR(s.MaksRysaDol, 0.441654, 1e-5);
   // Below the cracking moment, or a top moment of the wrong sign: no width.
-  const auto w2 = RysaWPunkcie(1, 1, 0, 1, {15, 0, 30, 0}, R);
+  const auto w2 = RysaWPunkcie(Stan(), 1, 1, 0, 1, {15, 0, 30, 0}, R);
   EXPECT_EQ(w2[0], 0);
   EXPECT_EQ(w2[2], 0);
 }
@@ -65,7 +65,7 @@ TEST_F(RysyZelbetu, DozbrojenieDoSzerokosciGranicznej) {
   for (int k = 0; k < 4; ++k) R.Srednice[k] = 12, R.Otuliny[k] = 25;
   R.Pola[0] = 500;
   Stan().ZelbetPlyt.GranicaDozbrojeniaDol = 0.3;
-  const auto w = RysaWPunkcie(1, 1, 0, 1, {30, 0, 0, 0}, R);
+  const auto w = RysaWPunkcie(Stan(), 1, 1, 0, 1, {30, 0, 0, 0}, R);
   EXPECT_NEAR(R.Zadane[0], 6 * M_PI * 36, 1e-3);
   EXPECT_NEAR(w[0], 0.258500, 1e-5);
 }
@@ -87,15 +87,15 @@ TEST_F(RysyZelbetu, WspolczynnikPelzaniaIModulEfektywny) {
   r.Trwanie = 3;
   r.Okresy[0] = 25500;
   r.Temperatury[0] = 20;
-  ASSERT_TRUE(HistoriaObciazenRysy(1, 1));
+  ASSERT_TRUE(HistoriaObciazenRysy(Stan(), 1, 1));
   EXPECT_NEAR(s.DaneHistoriiObciazen[0][4], 2.065132, 1e-5);
   EXPECT_NEAR(s.DaneHistoriiObciazen[0][3], 20.434214, 1e-4);
   // Medium-term loads take 15; t = t0 with normal cement is wrong.
   r.Trwanie = 2;
-  ASSERT_TRUE(HistoriaObciazenRysy(1, 1));
+  ASSERT_TRUE(HistoriaObciazenRysy(Stan(), 1, 1));
   EXPECT_EQ(s.DaneHistoriiObciazen[0][3], 15.0);
   r.T = 28;
-  EXPECT_FALSE(HistoriaObciazenRysy(1, 1));
+  EXPECT_FALSE(HistoriaObciazenRysy(Stan(), 1, 1));
   ASSERT_EQ(wiadomosci.size(), 1u);
   EXPECT_EQ(wiadomosci[0].tekst, "Błędne czasy");
   EXPECT_EQ(wiadomosci[0].linia2, "Zadaj nowe dane do rys");
@@ -116,7 +116,7 @@ TEST_F(RysyZelbetu, SzerokoscRysyTarczyPNB) {
   TZbrojeniePlyty R{};
   R.Srednice[0] = R.Srednice[1] = 12;
   R.Pola[0] = R.Pola[1] = 1000;
-  const auto w = DozbrojTarczeDoRysy(R, 3, 2, 0.2);
+  const auto w = DozbrojTarczeDoRysy(Stan(), R, 3, 2, 0.2);
   EXPECT_NEAR(w[0], 1.345064, 1e-5);
   EXPECT_EQ(w[1], 0);
 }
@@ -140,13 +140,13 @@ TEST_F(RysyZelbetu, SzerokoscRysyTarczyEN) {
   R.Srednice[0] = R.Srednice[1] = 12;
   R.Pola[0] = 1000;
   R.Pola[1] = 1000;
-  const auto w = SzerokoscRysTarczyEN(2.6, 0.5, 0, R, 0, 0, 0.2);
+  const auto w = SzerokoscRysTarczyEN(Stan(), 2.6, 0.5, 0, R, 0, 0, 0.2);
   EXPECT_NEAR(w[0], 0.0575749, 1e-6);
   EXPECT_EQ(w[1], 0);
   EXPECT_EQ(R.Zadane[0], 0) << "no bar added";
   // Above fyk a bar is added to the crack area of the direction.
   s.AktualneDaneZelb.NazwaStali[0].Ustaw("500");
-  SzerokoscRysTarczyEN(2.6, 0.5, 0, R, 0, 0, 0.2);
+  SzerokoscRysTarczyEN(Stan(), 2.6, 0.5, 0, R, 0, 0, 0.2);
   EXPECT_NEAR(R.Zadane[0], 1000 + 36 * M_PI, 1e-3);
   EXPECT_TRUE(s.ZbrojenieDodaneRysy);
 }
@@ -170,7 +170,7 @@ TEST_F(RysyZelbetu, PlikRysUzupelnionyDoLiczbyMiejscIWariant) {
   r.T = 28;
   Zapisz("RYP", std::vector<TRysaPlyty>{r});
   Stan().ZelbetPlyt.NrMiejsca = 2;
-  EXPECT_TRUE(SprawdzPlikRys("RYP"));
+  EXPECT_TRUE(SprawdzPlikRys(Stan(), "RYP"));
   const auto zapis = Czytaj<TRysaPlyty>("RYP");
   ASSERT_EQ(zapis.size(), 3u);
   EXPECT_EQ(zapis[1].T0, 28) << "the ages of the read record put in order";
@@ -179,7 +179,7 @@ TEST_F(RysyZelbetu, PlikRysUzupelnionyDoLiczbyMiejscIWariant) {
   // A variant beyond the task's: the file goes.
   r.Wariant = 7;
   Zapisz("RYP", std::vector<TRysaPlyty>{r});
-  EXPECT_FALSE(SprawdzPlikRys("RYP"));
+  EXPECT_FALSE(SprawdzPlikRys(Stan(), "RYP"));
   EXPECT_FALSE(std::filesystem::exists(Sciezka("RYP")));
 }
 
@@ -201,20 +201,20 @@ TEST_F(RysyZelbetu, ScinaniePNBIEN) {
   s.DaneScinania = {20 / 1.5, 20, 0.6 * (1 - 20.0 / 250), false, false};
   double V = 0;
   Stan().Plaskie.SilyPoprzeczneElementow = {{0, 80, 0, -79, 0, 0}};
-  EXPECT_FALSE(WymagaZbrojeniaNaScinanie(1, 0.2, V));
+  EXPECT_FALSE(WymagaZbrojeniaNaScinanie(Stan(), 1, 0.2, V));
   EXPECT_EQ(V, 80);
   Stan().Plaskie.SilyPoprzeczneElementow = {{0, 0, 0, -80.5, 0, 0}};
-  EXPECT_TRUE(WymagaZbrojeniaNaScinanie(1, 0.2, V));
+  EXPECT_TRUE(WymagaZbrojeniaNaScinanie(Stan(), 1, 0.2, V));
   // EN: 84.5 passes, 84.8 needs stirrups.
   Stan().NaglowekZadania.KodBetonu = 1;
   s.DaneScinania = {25 / 1.4, 25, 0, false, false};
   Stan().Plaskie.SilyPoprzeczneElementow = {{0, 84.5, 0, 0, 0, 0}};
-  EXPECT_FALSE(WymagaZbrojeniaNaScinanie(1, 0.2, V));
+  EXPECT_FALSE(WymagaZbrojeniaNaScinanie(Stan(), 1, 0.2, V));
   Stan().Plaskie.SilyPoprzeczneElementow = {{0, 84.8, 0, 0, 0, 0}};
-  EXPECT_TRUE(WymagaZbrojeniaNaScinanie(1, 0.2, V));
+  EXPECT_TRUE(WymagaZbrojeniaNaScinanie(Stan(), 1, 0.2, V));
   // Without any longitudinal area the element is not marked.
   r.Pola[0] = 0;
-  EXPECT_FALSE(WymagaZbrojeniaNaScinanie(1, 0.2, V));
+  EXPECT_FALSE(WymagaZbrojeniaNaScinanie(Stan(), 1, 0.2, V));
 }
 
 }  // namespace

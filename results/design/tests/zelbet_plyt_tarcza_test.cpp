@@ -63,13 +63,13 @@ TEST_F(TarczaZelbetowa, PoleKierunkuMinimumProgBetonuIRozstaw) {
   R.Srednice[0] = 10;
   // A = 2.5 · 0.2 / 420 · 10⁶ = 1190.48; 0.1 MPa gives 47.6 < 0.2 % of the
   // section: 400.
-  EXPECT_NEAR(PoleZbrojeniaTarczy(1, R, 0, 0, 0, 0, 0.2, 2.5), 1190.48, 0.01);
-  EXPECT_NEAR(PoleZbrojeniaTarczy(1, R, 0, 0, 0, 0, 0.2, 0.1), 400, 1e-9);
+  EXPECT_NEAR(PoleZbrojeniaTarczy(Stan(), 1, R, 0, 0, 0, 0, 0.2, 2.5), 1190.48, 0.01);
+  EXPECT_NEAR(PoleZbrojeniaTarczy(Stan(), 1, R, 0, 0, 0, 0, 0.2, 0.1), 400, 1e-9);
   // Below the plain-concrete threshold (0.1 % = 200) the wall needs none.
-  EXPECT_EQ(PoleZbrojeniaTarczy(1, R, 0, 0, 0.001, 0, 0.2, 0.1), 0);
+  EXPECT_EQ(PoleZbrojeniaTarczy(Stan(), 1, R, 0, 0, 0.001, 0, 0.2, 0.1), 0);
   // EN: 10 mm bars at most 150 mm apart need at least π · 10² · 1000 / (4 · 150) = 523.6.
   Stan().NaglowekZadania.KodBetonu = 1;
-  EXPECT_NEAR(PoleZbrojeniaTarczy(1, R, 150, 0, 0, 0, 0.2, 0.1), 523.599, 0.001);
+  EXPECT_NEAR(PoleZbrojeniaTarczy(Stan(), 1, R, 150, 0, 0, 0, 0.2, 0.1), 523.599, 0.001);
 }
 
 TEST_F(TarczaZelbetowa, ZbrojenieTarczyDoPlikuZBT) {
@@ -81,7 +81,7 @@ TEST_F(TarczaZelbetowa, ZbrojenieTarczyDoPlikuZBT) {
   s.txy = 500;
   Punkt(8, 0.2, s);
   Zestawy({ZestawB25(1)});
-  ZbrojTarcze();
+  ZbrojTarcze(Stan());
   const auto r = Czytaj<TZbrojeniePlyty>("ZBT");
   ASSERT_EQ(r.size(), 1u);
   EXPECT_EQ(r[0].Miejsce, 1);
@@ -105,7 +105,7 @@ TEST_F(TarczaZelbetowa, MinimumWymuszeniaTarczy) {
   z.RysaGora = 1;
   z.FctEff = 2.2f;
   Zestawy({z});
-  ZbrojTarcze();
+  ZbrojTarcze(Stan());
   const auto r = Czytaj<TZbrojeniePlyty>("ZBT");
   EXPECT_NEAR(r[0].Pola[0], 0.8 * 2.2f * 0.2 / 280 * 1e6, 0.01);
   EXPECT_EQ(r[0].Pola[1], 0);
@@ -116,7 +116,7 @@ TEST_F(TarczaZelbetowa, PrzeciazonyKrzyzulecZgloszony) {
   s.txy = 8000;
   Punkt(8, 0.2, s);
   Zestawy({ZestawB25(1)});
-  ZbrojTarcze();
+  ZbrojTarcze(Stan());
   EXPECT_EQ(Czytaj<TZbrojeniePlyty>("ZBT")[0].Pola[2], -1);
   EXPECT_TRUE(Bylo("Strefy przeciążone"));
 }

@@ -48,7 +48,7 @@ TEST_F(UsuwanieMiejsca, DrugieZTrzechMiejsc) {
     SCOPED_TRACE(typ);
     TrzyMiejsca(typ);
     odpowiedzTak = false;
-    ASSERT_TRUE(UsunZbrojenieMiejsca());
+    ASSERT_TRUE(UsunZbrojenieMiejsca(Stan()));
     ASSERT_FALSE(wiadomosci.empty());
     EXPECT_EQ(wiadomosci.back().tekst, "Usunąć zbrojenie z aktualnego miejsca?");
     EXPECT_EQ(wiadomosci.back().linia2, "") << "no beams";
@@ -78,7 +78,7 @@ TEST_F(UsuwanieMiejsca, DrugieZTrzechMiejsc) {
 TEST_F(UsuwanieMiejsca, NieZmieniaNiczego) {
   TrzyMiejsca();
   odpowiedzTak = true;
-  EXPECT_FALSE(UsunZbrojenieMiejsca());
+  EXPECT_FALSE(UsunZbrojenieMiejsca(Stan()));
   EXPECT_EQ(Czytaj<TZbrojenieObszaru>("ZBO").size(), 3u);
   EXPECT_EQ(Czytaj<TZbrojeniePlyty>("ZBP")[2].Miejsce, 2);
   EXPECT_EQ(Stan().ZelbetPlyt.NrMiejsca, 2);
@@ -93,7 +93,7 @@ TEST_F(UsuwanieMiejsca, OdcinkiBelekNadUsunietymiElementami) {
   Zapisz("ZBD", std::vector<TOdcinekBelki>{Odcinek(1, 2, 3), Odcinek(2, 1, 5)});
   Zapisz("ZBB", std::vector<TZbrojenieBelki>(2));
   odpowiedzTak = false;
-  ASSERT_TRUE(UsunZbrojenieMiejsca());
+  ASSERT_TRUE(UsunZbrojenieMiejsca(Stan()));
   EXPECT_EQ(wiadomosci.back().linia2, "Też prętowe belek");
   const auto zbd = Czytaj<TOdcinekBelki>("ZBD");
   ASSERT_EQ(zbd.size(), 1u);
@@ -104,7 +104,7 @@ TEST_F(UsuwanieMiejsca, OdcinkiBelekNadUsunietymiElementami) {
 
   // Place 1 now: its elements 1 and 2 hold the last segment.
   Stan().ZelbetPlyt.NrMiejsca = 1;
-  ASSERT_TRUE(UsunZbrojenieMiejsca());
+  ASSERT_TRUE(UsunZbrojenieMiejsca(Stan()));
   EXPECT_FALSE(std::filesystem::exists(Sciezka("ZBD")));
   EXPECT_EQ(Czytaj<TZbrojenieObszaru>("ZBO").size(), 1u);
   EXPECT_EQ(Czytaj<TZbrojeniePlyty>("ZBP")[4].Miejsce, 1);

@@ -74,7 +74,7 @@ TEST_F(WlasneZbrojenie, PlytaProjektowanaNaNowoPretamiOferty) {
     ASSERT_NEAR(Plik("ZBP")[0].Pola[0], A12, 0.05);
     TStanZelbetuPlyt& s = Stan().ZelbetPlyt;
     s.OpcjeZbrojeniaZadanego = p.opcje;
-    PrzypiszZbrojenieZadane({1});
+    PrzypiszZbrojenieZadane(Stan(), {1});
     const std::vector<TZbrojeniePlyty> r = Plik("ZBP");
     ASSERT_EQ(r.size(), 2u);
     EXPECT_NEAR(r[0].Zadane[0], p.zadane, 1e-3);
@@ -96,7 +96,7 @@ TEST_F(WlasneZbrojenie, ZachowaneWiekszeZadane) {
   s.ZbrojenieWPunktach[0].Zadane[0] = 600;
   s.ZachowajWiekszeZadane = true;
   s.OpcjeZbrojeniaZadanego = {Opcja(500, 12), Opcja(650, 12)};
-  PrzypiszZbrojenieZadane({1});
+  PrzypiszZbrojenieZadane(Stan(), {1});
   EXPECT_FLOAT_EQ(Plik("ZBP")[0].Zadane[0], 650);
 }
 
@@ -110,13 +110,13 @@ TEST_F(WlasneZbrojenie, TylkoPolaZeZbrojeniemSGN) {
   ASSERT_EQ(s.ZbrojenieWPunktach[0].Pola[2], 0);
   s.TylkoPolaZeZbrojeniemSGN = true;
   s.OpcjeZbrojeniaZadanego = {Opcja(300, 10)};
-  PrzypiszZbrojenieZadane({1, 2});
+  PrzypiszZbrojenieZadane(Stan(), {1, 2});
   for (const TZbrojeniePlyty& r : Plik("ZBP")) {
     EXPECT_EQ(r.Zadane[2], 0);
     EXPECT_FLOAT_EQ(r.Srednice[2], 12);
   }
   s.TylkoPolaZeZbrojeniemSGN = false;
-  PrzypiszZbrojenieZadane({1, 2});
+  PrzypiszZbrojenieZadane(Stan(), {1, 2});
   for (const TZbrojeniePlyty& r : Plik("ZBP")) EXPECT_FLOAT_EQ(r.Zadane[2], 300);
 }
 
@@ -125,7 +125,7 @@ TEST_F(WlasneZbrojenie, TylkoPolaZeZbrojeniemSGN) {
 TEST_F(WlasneZbrojenie, ZaDuzaOtulina) {
   Plyta();
   Stan().ZelbetPlyt.OpcjeZbrojeniaZadanego = {Opcja(500, 12, 150)};
-  PrzypiszZbrojenieZadane({1, 2});
+  PrzypiszZbrojenieZadane(Stan(), {1, 2});
   ASSERT_EQ(wiadomosci.size(), 1u);
   EXPECT_EQ(wiadomosci[0].naglowek, "BŁĄD");
   EXPECT_EQ(wiadomosci[0].tekst, "Za duża otulina");
@@ -148,7 +148,7 @@ TEST_F(WlasneZbrojenie, TarczaPorownujeBezProjektowania) {
   }
   s.OpcjeZbrojeniaZadanego = {Opcja(500, 14), Opcja(436.5, 10)};
   s.Menu.TarczaX = true;
-  PrzypiszZbrojenieZadane({1, 2, 3});
+  PrzypiszZbrojenieZadane(Stan(), {1, 2, 3});
   std::vector<TZbrojeniePlyty> r = Plik("ZBT");
   ASSERT_EQ(r.size(), 3u);
   EXPECT_FLOAT_EQ(r[0].Zadane[0], 436.5f);
@@ -160,7 +160,7 @@ TEST_F(WlasneZbrojenie, TarczaPorownujeBezProjektowania) {
   s.Menu.TarczaX = false;
   s.Menu.TarczaY = true;
   s.OpcjeZbrojeniaZadanego = {Opcja(400, 14)};
-  PrzypiszZbrojenieZadane({1});
+  PrzypiszZbrojenieZadane(Stan(), {1});
   r = Plik("ZBT");
   EXPECT_EQ(r[0].Zadane[1], 0) << "437 is not covered by 400";
   EXPECT_FLOAT_EQ(r[0].Zadane[0], 436.5f);
@@ -172,8 +172,8 @@ TEST_F(WlasneZbrojenie, UsuniecieWracaDoPretowZestawu) {
   Plyta();
   TStanZelbetuPlyt& s = Stan().ZelbetPlyt;
   s.OpcjeZbrojeniaZadanego = {Opcja(500, 16)};
-  PrzypiszZbrojenieZadane({1, 2});
-  UsunZbrojenieZadanePlyty({1});
+  PrzypiszZbrojenieZadane(Stan(), {1, 2});
+  UsunZbrojenieZadanePlyty(Stan(), {1});
   const std::vector<TZbrojeniePlyty> r = Plik("ZBP");
   ASSERT_EQ(r.size(), 2u);
   EXPECT_EQ(r[0].Zadane[0], 0);

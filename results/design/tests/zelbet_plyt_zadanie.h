@@ -143,7 +143,7 @@ class ZadanieZelbetowe : public ZadanieTestowe {
     ASSERT_TRUE(OtworzZadanie(Stan(), folder_.string(), "T"));
     ASSERT_TRUE(CzytajZadanieIWyniki(Stan()));
     CzytajAtrybutyWariantow(Stan());
-    UstawMaterialZelbetu(1);
+    UstawMaterialZelbetu(Stan(), 1);
   }
 
   // One element and one case.

@@ -357,7 +357,7 @@ TEST_F(PlytaZelbetowaWOknie, DodaneDoNiezbednegoIPrzyrost) {
   ASSERT_GT(A, 0);
   srodek.Zadane[0] = static_cast<float>(1.5 * A);
   obok.Zadane[0] = obok.Pola[0];
-  wyniki::UstawFlagiWarstwZbrojenia();
+  wyniki::UstawFlagiWarstwZbrojenia(wyniki::Stan());
   // The menu again: the added steel can be shown now.
   f.SpeedButtonZelbet.Click();
   ASSERT_TRUE(Z.Pozycja("DodaneZbr")->Visible());

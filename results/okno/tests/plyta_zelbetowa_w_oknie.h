@@ -25,7 +25,7 @@ class PlytaZelbetowaWOknie : public PlytaWOknie {
     EXPECT_EQ(P_().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
     Licz();
     TFormWyniki& f = Otworz(false);
-    wyniki::UstawMaterialZelbetu(1);
+    wyniki::UstawMaterialZelbetu(wyniki::Stan(), 1);
     return f;
   }
   // The same designed by one press of "Żelbet SGN": the data dialog's OK

@@ -172,7 +172,7 @@ TEST_F(WarstwaZbrojeniaPlyty, DodaneDoSiatki) {
   ASSERT_GT(zbrojenie(3.25, 3.25).Pola[0], 400);
   zbrojenie(2.75, 2.75).Zadane[0] = 1000;
   zbrojenie(2.25, 2.75).Zadane[0] = 400;
-  wyniki::UstawFlagiWarstwZbrojenia();
+  wyniki::UstawFlagiWarstwZbrojenia(wyniki::Stan());
   f.SpeedButtonZelbet.Click();
   ASSERT_TRUE(Z.Pozycja("DoSiatki")->Visible());
   Rysunek().Clear();
@@ -279,7 +279,7 @@ TEST_F(WarstwaZbrojeniaPlyty, LiczbyNaMapieIBezKratki) {
   // 1000 mm²/m provided at the centre element, shown: hatched only without
   // "Bez kratki".
   w.ZelbetPlyt.ZbrojenieWPunktach[static_cast<std::size_t>(ElementW(w, 2.75, 2.75) - 1)].Zadane[0] = 1000;
-  wyniki::UstawFlagiWarstwZbrojenia();
+  wyniki::UstawFlagiWarstwZbrojenia(wyniki::Stan());
   Z.Pozycja("ZadaneZbr")->Click();
   auto kreskowane = [this] {
     int n = 0;

@@ -211,7 +211,7 @@ TEST_F(WlasnaMapaZbrojenia, PrzedzialyJakoZbrojenieZadane) {
   w.ZelbetPlyt.Menu.PlytaDX = false;
   w.ZelbetPlyt.Menu.PlytaGY = true;
   w.WlasnaLegendaZbrojenia = {10, 20};
-  ASSERT_TRUE(wyniki::ZapiszWlasnaMapa());
+  ASSERT_TRUE(wyniki::ZapiszWlasnaMapa(wyniki::Stan()));
   const std::vector<TWlasnaMapa> po = Rekordy();
   ASSERT_EQ(po.size(), przed.size() + 2);
   for (std::size_t i = 0; i < przed.size(); ++i) {

@@ -37,7 +37,7 @@ int Ciemne(const QImage& obraz, int x, int y) {
 
 TEST_F(OknoQt, TheSketchFollowsARealClickOnTheShapeList) {
   if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
-  TSekvio o({"Rama.001", "Inny"});
+  TSekvio o(Sekvio(), {"Rama.001", "Inny"});
   ASSERT_EQ(o.PageControl1.ActivePageIndex(), 4);
   o.EditP[0]->SetText("200 mm");
   o.EditP[1]->SetText("200 mm");

@@ -16,7 +16,7 @@ namespace {
 double Wzgl(double a, double b) { return std::fabs(a - b) / std::fabs(b); }
 
 TEST_F(OknoSekvio, IPE300ShowsItsPublishedValues) {
-  TSekvio o({});
+  TSekvio o(Sekvio(), {});
   Strona(o, 0);
   Wybierz(o.RadioGroupWalcowane, "Dwuteownik");
   Wybierz(o.RadioGroupSeria, "IPE");
@@ -34,7 +34,7 @@ TEST_F(OknoSekvio, IPE300ShowsItsPublishedValues) {
 }
 
 TEST_F(OknoSekvio, EqualAngleShowsMomentsAboutItsLegsAndItsPrincipalAxes) {
-  TSekvio o({});
+  TSekvio o(Sekvio(), {});
   Wybierz(o.RadioGroupWalcowane, "Kątownik Równy");
   Wybierz(o.ComboBoxRozmiar, " 100");
   Wybierz(o.ComboBoxGrubosc, " 10");
@@ -56,7 +56,7 @@ TEST_F(OknoSekvio, EqualAngleShowsMomentsAboutItsLegsAndItsPrincipalAxes) {
 }
 
 TEST_F(OknoSekvio, AxisNamesOfTheEuropeanCode) {
-  TSekvio o({"Rama.001", "StalEN"});
+  TSekvio o(Sekvio(), {"Rama.001", "StalEN"});
   ASSERT_TRUE(o.Stan.TrybEN);
   EXPECT_EQ(o.PageControl1.ActivePageIndex(), 0);
   Wybierz(o.RadioGroupSeria, "IPE");
@@ -78,7 +78,7 @@ void Prostokat(TSekvio& o, const std::string& h, const std::string& b) {
 }
 
 TEST_F(OknoSekvio, RectanglePlasticModuliAreBhSquaredOverFour) {
-  TSekvio o({});
+  TSekvio o(Sekvio(), {});
   Prostokat(o, "500 mm", "300 mm");
   EXPECT_EQ(o.LabelNazwa.Caption(), "300x500");
   const auto w = Lista(o, {"LabelStWplx", "LabelStWply", "LabelStWcx", "LabelGA"});
@@ -90,7 +90,7 @@ TEST_F(OknoSekvio, RectanglePlasticModuliAreBhSquaredOverFour) {
 }
 
 TEST_F(OknoSekvio, OverriddenValuesAndTheHalfSection) {
-  TSekvio o({});
+  TSekvio o(Sekvio(), {});
   Prostokat(o, "500 mm", "300 mm");
   dzialania_["TFormZmiana"] = [](ui::Form& f) {
     auto& z = static_cast<TFormZmiana&>(f);
@@ -138,7 +138,7 @@ TEST_F(OknoSekvio, OverriddenValuesAndTheHalfSection) {
 }
 
 TEST_F(OknoSekvio, PrintsThePropertySheetToAPdfAndCopiesItsPicture) {
-  TSekvio o({});
+  TSekvio o(Sekvio(), {});
   Prostokat(o, "500 mm", "300 mm");
   dzialania_["TFormDruk"] = [](ui::Form& f) { static_cast<TFormDruk&>(f).LabelDrStrone.Click(); };
   bool wylaczony = false;
@@ -176,7 +176,7 @@ TEST_F(OknoSekvio, ThinWalledTorsionOfAClosedMidLineContour) {
   // A 100 x 200 mm rectangle as the only part of a composite section; its
   // corners are clicked as the mid-line of a closed cell with walls of 10 mm:
   // Am = 20000 mm², Σ s/t = 60, Jt = 4·Am²/Σ = 2666.7 cm⁴, Wt = 2·Am·t = 400 cm³.
-  TSekvio o({});
+  TSekvio o(Sekvio(), {});
   Prostokat(o, "200 mm", "100 mm");
   Strona(o, 5);
   o.ButtonDodajCzesc.Click();
@@ -233,14 +233,14 @@ TEST_F(OknoSekvio, ThicknessDialogTakesAListedValueInsteadOfADuplicate) {
   std::vector<double> g{10.0, 12.5};
   int wybrana = 0;
   {
-    TFormListaGr f(g, wybrana);
+    TFormListaGr f(Sekvio(), g, wybrana);
     f.ComboBoxGr.UserSetText("12,50005");
     f.ButtonOK.Click();
   }
   EXPECT_EQ(g.size(), 2u);
   EXPECT_EQ(wybrana, 1);
   {
-    TFormListaGr f(g, wybrana);
+    TFormListaGr f(Sekvio(), g, wybrana);
     f.ComboBoxGr.UserSetText("8");
     f.ButtonOK.Click();
   }
@@ -250,7 +250,7 @@ TEST_F(OknoSekvio, ThicknessDialogTakesAListedValueInsteadOfADuplicate) {
 }
 
 TEST_F(OknoSekvio, AProfileMissingFromTheBaseIsReported) {
-  TSekvio o({});
+  TSekvio o(Sekvio(), {});
   Strona(o, 1);
   Wybierz(o.RadioGroupSpawane, "IPBS");
   EXPECT_TRUE(Byla("Nie ma opisu takiego przekroju"));
@@ -258,7 +258,7 @@ TEST_F(OknoSekvio, AProfileMissingFromTheBaseIsReported) {
 }
 
 TEST_F(OknoSekvio, TypedColdFormedDimensionsThatCrossOrHaveNoWallAreRefused) {
-  TSekvio o({"Rama.001", "Stal"});
+  TSekvio o(Sekvio(), {"Rama.001", "Stal"});
   Strona(o, 2);
   o.RadioButtonWymiary.Click();
   Wybierz(o.RadioGroupGiete, "Ceownik (Rm<500MPa) *");
@@ -282,7 +282,7 @@ TEST_F(OknoSekvio, ADamagedSectionFileIsReportedAndLeftAsItWas) {
   const std::string smieci(100, 'x');
   std::ofstream(folder_ / "Rama.002", std::ios::binary) << smieci;
   {
-    TSekvio o({"Rama.002", "Beton"});
+    TSekvio o(Sekvio(), {"Rama.002", "Beton"});
     EXPECT_TRUE(Byla("Plik przekroju zniszczony"));
     EXPECT_EQ(o.PageControl1.ActivePageIndex(), 9);
     o.Close();
@@ -300,7 +300,7 @@ TEST_F(OknoSekvio, AMissingProfileBaseEndsTheProgram) {
   platform::SetProgramFolder(folder_.string());
   EXPECT_EXIT(
       {
-        TSekvio o({"Rama.003", "Stal"});
+        TSekvio o(Sekvio(), {"Rama.003", "Stal"});
         std::exit(0);
       },
       ::testing::ExitedWithCode(1), "");
