@@ -79,7 +79,7 @@ void Zadanie() {
   opis.Parametry.Jy = 20 * 1000 / 12.0;
   opis.Parametry.Wcx = 10 * 400 / 6.0;
   opis.Parametry.Wcy = 20 * 100 / 6.0;
-  bench::Wymagaj(PlikOpisuPrzekroju(1).ZapiszWszystkie(std::vector<TRekordPrzekrojuPlik>{opis}));
+  bench::Wymagaj(PlikOpisuPrzekroju(w, 1).ZapiszWszystkie(std::vector<TRekordPrzekrojuPlik>{opis}));
   std::mt19937 los(1);
   std::uniform_real_distribution<double> u(-5, 5);
   std::vector<TWynikPreta> swb(static_cast<std::size_t>(Prety) * Warianty);
@@ -97,7 +97,7 @@ void Zadanie() {
 void BM_MapaWykorzystania(benchmark::State& st) {
   Zadanie();
   for (auto _ : st) {
-    const bool ok = SprawdzPrzekrojDrewniany();
+    const bool ok = SprawdzPrzekrojDrewniany(Stan());
     benchmark::DoNotOptimize(ok);
     if (!ok) st.SkipWithError("SprawdzPrzekrojDrewniany failed");
   }

@@ -59,19 +59,17 @@ double TablicaKdef(bool en, int klasaTrwania, int klasaUzytkowania) {
   return en ? ekd[klasaUzytkowania] : pnb[klasaTrwania][klasaUzytkowania];
 }
 
-std::uint8_t KlasaUzytkowania() { return BajtNaglowka(Stan().NaglowekZadania, OgKlasaUzytkowania); }
+std::uint8_t KlasaUzytkowania(const Wyniki& w) { return BajtNaglowka(w.NaglowekZadania, OgKlasaUzytkowania); }
 
-double KmodNaglowka() { return SingleNaglowka(Stan().NaglowekZadania, OgKmod); }
+double KmodNaglowka(const Wyniki& w) { return SingleNaglowka(w.NaglowekZadania, OgKmod); }
 
-void UstawKmodNaglowka(double kmod) {
-  Wyniki& w = Stan();
+void UstawKmodNaglowka(Wyniki& w, double kmod) {
   UstawSingleNaglowka(w.NaglowekZadania, OgKmod, static_cast<float>(kmod));
   // The design works with the double that the stored single gives.
   w.Drewno.Kmod = SingleNaglowka(w.NaglowekZadania, OgKmod);
 }
 
-bool UstawMaterialDrewna(std::int32_t numer) {
-  Wyniki& w = Stan();
+bool UstawMaterialDrewna(Wyniki& w, std::int32_t numer) {
   const TypModeluZadania typ = w.TypModelu();
   if (typ == TypModeluZadania::Tarcza || typ == TypModeluZadania::Plyta) {
     Komunikat("UWAGA", "Wymiaruje tylko beton");
@@ -96,8 +94,7 @@ bool UstawMaterialDrewna(std::int32_t numer) {
   return true;
 }
 
-bool ZbudujDaneDrewna() {
-  Wyniki& w = Stan();
+bool ZbudujDaneDrewna(Wyniki& w) {
   TStanDrewna& d = w.Drewno;
   if (!d.DaneDrewna.empty()) return true;
   const std::size_t liczba = w.ElementyPretowe.size();
@@ -135,7 +132,7 @@ bool ZbudujDaneDrewna() {
     if (p.Material != d.MaterialProjektowy) continue;
     if (p.Przekroj != poprzedni) {
       poprzedni = p.Przekroj;
-      jestOpis = PlikOpisuPrzekroju(p.Przekroj).Czytaj(0, opis) == StanPliku::Ok;
+      jestOpis = PlikOpisuPrzekroju(w, p.Przekroj).Czytaj(0, opis) == StanPliku::Ok;
     }
     TDaneDrewna& r = dane[i];
     r.KlasaCzesci1 = klasa;
@@ -158,21 +155,18 @@ bool ZbudujDaneDrewna() {
   return true;
 }
 
-bool ZapiszDaneDrewna() {
-  Wyniki& w = Stan();
+bool ZapiszDaneDrewna(Wyniki& w) {
   return w.Plik("DDR", sizeof(TDaneDrewna)).ZapiszWszystkie(w.Drewno.DaneDrewna) == StanPliku::Ok;
 }
 
-bool CzytajWytrzymalosciDrewna() {
-  Wyniki& w = Stan();
+bool CzytajWytrzymalosciDrewna(Wyniki& w) {
   TWytrzymalosciDrewna r{};
   if (w.Plik("DIN", sizeof(TWytrzymalosciDrewna)).Czytaj(0, r) != StanPliku::Ok) return false;
   w.Drewno.WytrzymalosciDrewna = r;
   return true;
 }
 
-bool ZapiszWytrzymalosciDrewna(double ftk, double fck, double fmk, double fvk) {
-  Wyniki& w = Stan();
+bool ZapiszWytrzymalosciDrewna(Wyniki& w, double ftk, double fck, double fmk, double fvk) {
   TWytrzymalosciDrewna r{};
   r.ftk = ftk;
   r.fck = fck;
@@ -183,16 +177,16 @@ bool ZapiszWytrzymalosciDrewna(double ftk, double fck, double fmk, double fvk) {
          StanPliku::Ok;
 }
 
-double PropozycjaKmod(const std::vector<TSchematObciazen>& rekordy) {
+double PropozycjaKmod(const Wyniki& w, const std::vector<TSchematObciazen>& rekordy) {
   int najdluzsza = 0;
   for (const TSchematObciazen& r : rekordy) najdluzsza = std::max<int>(najdluzsza, r.KlasaTrwania);
-  return TablicaKmod(KlasaUzytkowania(), std::min(najdluzsza, 4));
+  return TablicaKmod(KlasaUzytkowania(w), std::min(najdluzsza, 4));
 }
 
-bool PokazDokumentacjeDrewna(const std::string& podpis) { return CzytajAnalizeDokumentacji("WDR", podpis); }
+bool PokazDokumentacjeDrewna(Wyniki& w, const std::string& podpis) { return CzytajAnalizeDokumentacji(w, "WDR", podpis); }
 
-bool KlasyTrwaniaZRekordow(const std::vector<TSchematObciazen>& rekordy) {
-  TStanDrewna& d = Stan().Drewno;
+bool KlasyTrwaniaZRekordow(Wyniki& w, const std::vector<TSchematObciazen>& rekordy) {
+  TStanDrewna& d = w.Drewno;
   d.KlasyTrwaniaWariantow.assign(rekordy.size(), 0);
   bool blad = false;
   for (std::size_t i = 0; i < rekordy.size(); ++i) {
@@ -205,8 +199,7 @@ bool KlasyTrwaniaZRekordow(const std::vector<TSchematObciazen>& rekordy) {
   return blad;
 }
 
-bool UsunDaneDrewna(bool zapytaj) {
-  Wyniki& w = Stan();
+bool UsunDaneDrewna(Wyniki& w, bool zapytaj) {
   if (zapytaj && !Komunikat("PYTANIE", "Usunąć wszystkie dane", "z wymiarowania drewna", "Tak", "Nie")) return false;
   TNaglowekZadania& n = w.NaglowekZadania;
   BajtNaglowka(n, OgKlasaUzytkowania) = 0;

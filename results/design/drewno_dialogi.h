@@ -66,7 +66,7 @@ class TFormStaleDr : public ui::Form {
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
 
-  TFormStaleDr();
+  explicit TFormStaleDr(Wyniki& w);
   void FormActivate();
   void ButtonOKClick();
   void ComboBoxDrewnoChange();
@@ -93,6 +93,7 @@ class TFormStaleDr : public ui::Form {
   void OtworzListeKlas();
   void PokazWyborSGN(bool obwiednia);
   bool aktywowany_ = false;
+  Wyniki& w_;
 };
 
 // "Lista klas obciążenia": the load-duration class and psi of every load case.
@@ -114,7 +115,7 @@ class TFormListaKlas : public ui::Form {
   ui::SpeedButton SpeedButtonDrukuj{this, "SpeedButtonDrukuj"};
   ui::SpeedButton SpeedButtonSchowek{this, "SpeedButtonSchowek"};
 
-  TFormListaKlas();
+  explicit TFormListaKlas(Wyniki& w);
   void FormActivate();
   void PokazListeKlas();
   void CheckListBoxClick();
@@ -131,6 +132,7 @@ class TFormListaKlas : public ui::Form {
   std::vector<std::int32_t> wybrane_;
   std::vector<char> zaznaczenia_;
   bool zmieniono_ = false;
+  Wyniki& w_;
 };
 
 // "Wymiarowanie elementu drewnianego": the data of one member.
@@ -250,7 +252,7 @@ class TFormOdczytDr : public ui::Form {
   ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
   ui::Button ButtonOK{this, "ButtonOK"};
 
-  TFormOdczytDr();
+  explicit TFormOdczytDr(Wyniki& w);
   void FormActivate();
   void ButtonOKClick();
   void SpeedButtonZmienClick();
@@ -263,17 +265,18 @@ class TFormOdczytDr : public ui::Form {
 
  private:
   ui::CheckBox* Pola(int i);
+  Wyniki& w_;
 };
 
 // The assumptions dialog shown with its caption; false when it was not
 // accepted.
-bool ZalozeniaDrewnaDialog();
+bool ZalozeniaDrewnaDialog(Wyniki& w);
 
 // The member dialog for the member prepared; true when the capacities of
 // its bars are to be recomputed.
 bool PokazDialogElementuDr(Wyniki& w);
 
 // The data read-out choices; true when the read-out goes on to picking.
-bool OdczytDanychDrewna(bool saOdczytyDanych, const std::function<void()>& usunOdczyty);
+bool OdczytDanychDrewna(Wyniki& w, bool saOdczytyDanych, const std::function<void()>& usunOdczyty);
 
 }  // namespace qd6::wyniki

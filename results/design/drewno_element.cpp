@@ -19,29 +19,29 @@ namespace qd6::wyniki {
 
 namespace {
 
-const TPret* Pret(std::int32_t n) {
-  const auto& p = Stan().ElementyPretowe;
+const TPret* Pret(Wyniki& w, std::int32_t n) {
+  const auto& p = w.ElementyPretowe;
   return n >= 1 && static_cast<std::size_t>(n) <= p.size() ? &p[static_cast<std::size_t>(n - 1)] : nullptr;
 }
 
-std::uint8_t KlasaWariantu(std::int32_t v) {
-  const auto& k = Stan().Drewno.KlasyTrwaniaWariantow;
+std::uint8_t KlasaWariantu(Wyniki& w, std::int32_t v) {
+  const auto& k = w.Drewno.KlasyTrwaniaWariantow;
   return v >= 1 && static_cast<std::size_t>(v) <= k.size() ? k[static_cast<std::size_t>(v - 1)] : 10;
 }
 
 // The design forces of one list into one set.
-void SumaListy(bool maks, std::uint8_t kod, std::int32_t pret, int miejsce, double x, const Sily6& udzialy) {
-  Wyniki& w = Stan();
+void SumaListy(Wyniki& w, bool maks, std::uint8_t kod, std::int32_t pret, int miejsce, double x, const Sily6& udzialy) {
   const auto& lista = maks ? w.Wymiarowanie.ListaWariantowMax : w.Wymiarowanie.ListaWariantowMin;
   TZestawSil& z = maks ? w.Wymiarowanie.SilyElementu.Max : w.Wymiarowanie.SilyElementu.Min;
   Sily6 suma{};
-  SumaListyWariantow(lista, maks, pret, miejsce, x, suma, WariantyDecydujace);
+  SumaListyWariantow(w, lista, maks, pret, miejsce, x, suma,
+                     [&w](std::int32_t v, const Sily6& s) { WariantyDecydujace(w, v, s); });
   for (int k = 0; k < 6; ++k) suma[k] *= udzialy[k];
   OrientujSilyPrzekroju(kod, suma, z);
   const auto& dec = w.Drewno.Decydujace;
   for (int i = 0; i < 4; ++i)
-    if (dec[i].Wariant > 0 && KlasaWariantu(dec[i].Wariant) < z.KlasyTrwania[i])
-      z.KlasyTrwania[i] = KlasaWariantu(dec[i].Wariant);
+    if (dec[i].Wariant > 0 && KlasaWariantu(w, dec[i].Wariant) < z.KlasyTrwania[i])
+      z.KlasyTrwania[i] = KlasaWariantu(w, dec[i].Wariant);
 }
 
 void Zeruj(TZestawSil& z) { z.Nt = z.Nc = z.V2 = z.V1 = z.Ms = z.M1 = z.M2 = 0; }
@@ -50,8 +50,8 @@ bool MaWezel(const TPret& p, std::int32_t w) { return p.Wezel1 == w || p.Wezel2 
 
 }  // namespace
 
-void WariantyDecydujace(std::int32_t v, const std::array<double, 6>& s) {
-  TStanDrewna& d = Stan().Drewno;
+void WariantyDecydujace(Wyniki& w, std::int32_t v, const std::array<double, 6>& s) {
+  TStanDrewna& d = w.Drewno;
   const TPrzekrojDrewna& p = d.Przekroj;
   auto zapisz = [&](int i, double wartosc) {
     if (wartosc > d.Decydujace[i].Wartosc) d.Decydujace[i] = {v, wartosc};
@@ -66,14 +66,13 @@ void WariantyDecydujace(std::int32_t v, const std::array<double, 6>& s) {
   zapisz(3, t);
 }
 
-void SilyObliczenioweDr(std::uint8_t kod, std::int32_t pret, int miejsce, double x) {
-  Wyniki& w = Stan();
+void SilyObliczenioweDr(Wyniki& w, std::uint8_t kod, std::int32_t pret, int miejsce, double x) {
   TStanWymiarowania& m = w.Wymiarowanie;
   Zeruj(m.SilyElementu.Max);
   Zeruj(m.SilyElementu.Min);
   w.Drewno.Decydujace = {};
-  const Sily6 udzialy = UdzialyMaterialuProjektowego(pret, w.Drewno.MaterialProjektowy);
-  SumaListy(true, kod, pret, miejsce, x, udzialy);
+  const Sily6 udzialy = UdzialyMaterialuProjektowego(w, pret, w.Drewno.MaterialProjektowy);
+  SumaListy(w, true, kod, pret, miejsce, x, udzialy);
   m.RozneZestawy = false;
   if (w.BiezacyWariant > 0) return;
   bool rozne = w.Drewno.DrewnoEN || m.ListaWariantowMax.size() != m.ListaWariantowMin.size();
@@ -88,11 +87,10 @@ void SilyObliczenioweDr(std::uint8_t kod, std::int32_t pret, int miejsce, double
   }
   m.RozneZestawy = rozne;
   if (!rozne) return;
-  SumaListy(false, kod, pret, miejsce, x, udzialy);
+  SumaListy(w, false, kod, pret, miejsce, x, udzialy);
 }
 
-void ZbierzMaksimaSil() {
-  Wyniki& w = Stan();
+void ZbierzMaksimaSil(Wyniki& w) {
   TElementDrewniany& e = w.Drewno.Element;
   auto podnies = [](TZestawSil& z, TZestawSil& mx) {
     auto wiecej = [](double v, double& u) {
@@ -109,24 +107,23 @@ void ZbierzMaksimaSil() {
   podnies(w.Wymiarowanie.SilyElementu.Min, e.MaksimaMin);
 }
 
-WynikElementu PrzygotujElementDr(const std::vector<std::int32_t>& wybrane, std::int32_t wezelPoczatkowy,
+WynikElementu PrzygotujElementDr(Wyniki& w, const std::vector<std::int32_t>& wybrane, std::int32_t wezelPoczatkowy,
                                  const std::vector<std::int32_t>& wezlyPunktow) {
-  Wyniki& w = Stan();
   TStanDrewna& d = w.Drewno;
   TStanWymiarowania& m = w.Wymiarowanie;
   std::vector<std::int32_t> prety;
   for (std::int32_t n : wybrane)
-    if (Pret(n)) prety.push_back(n);
+    if (Pret(w, n)) prety.push_back(n);
   if (prety.empty()) return WynikElementu::Brak;
   const bool drugie = w.Menu.DrugiePrety;
-  auto przekroj = [&](std::int32_t n) { return drugie ? Pret(n)->Przekroj2 : Pret(n)->Przekroj; };
+  auto przekroj = [&](std::int32_t n) { return drugie ? Pret(w, n)->Przekroj2 : Pret(w, n)->Przekroj; };
   for (std::int32_t n : prety)
     if (przekroj(n) != przekroj(prety[0])) {
       Komunikat("UWAGA", "Wybrane miejsce musi mieć", "ten sam przekrój");
       return WynikElementu::Brak;
     }
   const TypModeluZadania typ = w.TypModelu();
-  const TPret& p0 = *Pret(prety[0]);
+  const TPret& p0 = *Pret(w, prety[0]);
   TElementDrewniany& e = d.Element;
   const bool kratownica = typ == TypModeluZadania::KrataPlaska || typ == TypModeluZadania::Krata3D;
   std::int32_t start = wezelPoczatkowy > 0 && MaWezel(p0, wezelPoczatkowy) ? wezelPoczatkowy : p0.Wezel1;
@@ -140,7 +137,7 @@ WynikElementu PrzygotujElementDr(const std::vector<std::int32_t>& wybrane, std::
     if (polaczenia) {
       std::size_t k = 1;
       while (k < prety.size()) {
-        const TPret &a = *Pret(prety[k - 1]), &b = *Pret(prety[k]);
+        const TPret &a = *Pret(w, prety[k - 1]), &b = *Pret(w, prety[k]);
         if (!MaWezel(a, b.Wezel1) && !MaWezel(a, b.Wezel2)) break;
         ++k;
       }
@@ -153,7 +150,7 @@ WynikElementu PrzygotujElementDr(const std::vector<std::int32_t>& wybrane, std::
   if (prety.size() == 1) {
     koniec = p0.Wezel1 == start ? p0.Wezel2 : p0.Wezel1;
   } else {
-    const TPret &ost = *Pret(prety.back()), &przed = *Pret(prety[prety.size() - 2]);
+    const TPret &ost = *Pret(w, prety.back()), &przed = *Pret(w, prety[prety.size() - 2]);
     koniec = MaWezel(przed, ost.Wezel1) ? ost.Wezel2 : ost.Wezel1;
   }
   const std::size_t i0 = static_cast<std::size_t>(prety[0] - 1);
@@ -203,33 +200,33 @@ WynikElementu PrzygotujElementDr(const std::vector<std::int32_t>& wybrane, std::
     };
     sprawdz(KluczPoczatku(n), 0, 0);
     sprawdz(KluczKonca(n), 1, L);
-    for (std::int32_t j = 1; j <= k; ++j) sprawdz(PierwszyPunktPosredni(n) + j - 1, 2, j * L / (k + 1));
+    for (std::int32_t j = 1; j <= k; ++j) sprawdz(PierwszyPunktPosredni(w, n) + j - 1, 2, j * L / (k + 1));
   }
-  ZapomnijSilyPreta();
-  ZbierzWariantyPreta(WariantDrewnaNaglowka(w.NaglowekZadania), e.PretDecydujacy, miejsceDec, xDec);
+  ZapomnijSilyPreta(w);
+  ZbierzWariantyPreta(w, WariantDrewnaNaglowka(w.NaglowekZadania), e.PretDecydujacy, miejsceDec, xDec);
   e.WariantyMax = m.ListaWariantowMax;
   e.WariantyMin = m.ListaWariantowMin;
   const std::uint8_t przekr = przekroj(prety[0]);
-  if (!CzytajPrzekrojDrewna(przekr, prety[0])) return WynikElementu::NieDrewniany;
+  if (!CzytajPrzekrojDrewna(w, przekr, prety[0])) return WynikElementu::NieDrewniany;
   d.NumerPrzekroju = przekr;
-  d.DlugoscPrzekroju = DanePreta(prety[0]).DlugoscKonstrukcyjna;
+  d.DlugoscPrzekroju = DanePreta(w, prety[0]).DlugoscKonstrukcyjna;
 
   // The design forces over all places of the member, with the variants of
   // the governing place.
   m.SilyElementu = TSilyElementu{};
   bool rozne = false;
   for (std::int32_t n : prety) {
-    const TPret& p = *Pret(n);
+    const TPret& p = *Pret(w, n);
     const std::int32_t k = n - 1 < static_cast<std::int32_t>(w.PunktyPosrednie.size()) ? w.PunktyPosrednie[n - 1] : 0;
     const double L = DlugoscPreta(w, n);
-    SilyObliczenioweDr(p.ObrotPrzekroju, n, 0, 0);
+    SilyObliczenioweDr(w, p.ObrotPrzekroju, n, 0, 0);
     rozne = rozne || m.RozneZestawy;
-    ZbierzMaksimaSil();
-    SilyObliczenioweDr(p.ObrotPrzekroju, n, 1, L);
-    ZbierzMaksimaSil();
+    ZbierzMaksimaSil(w);
+    SilyObliczenioweDr(w, p.ObrotPrzekroju, n, 1, L);
+    ZbierzMaksimaSil(w);
     for (std::int32_t j = 1; j <= k; ++j) {
-      SilyObliczenioweDr(p.ObrotPrzekroju, n, 2, j * L / (k + 1));
-      ZbierzMaksimaSil();
+      SilyObliczenioweDr(w, p.ObrotPrzekroju, n, 2, j * L / (k + 1));
+      ZbierzMaksimaSil(w);
     }
   }
   m.RozneZestawy = rozne;
@@ -254,10 +251,9 @@ WynikElementu PrzygotujElementDr(const std::vector<std::int32_t>& wybrane, std::
   return WynikElementu::Gotowy;
 }
 
-WynikElementu WymiarujWybranyElementDr(const std::vector<std::int32_t>& wybrane, std::int32_t wezelPoczatkowy,
+WynikElementu WymiarujWybranyElementDr(Wyniki& w, const std::vector<std::int32_t>& wybrane, std::int32_t wezelPoczatkowy,
                                        const std::vector<std::int32_t>& wezlyPunktow) {
-  Wyniki& w = Stan();
-  const WynikElementu r = PrzygotujElementDr(wybrane, wezelPoczatkowy, wezlyPunktow);
+  const WynikElementu r = PrzygotujElementDr(w, wybrane, wezelPoczatkowy, wezlyPunktow);
   if (r == WynikElementu::Gotowy) {
     const bool przelicz = PokazDialogElementuDr(w);
     if (przelicz) {
@@ -265,7 +261,7 @@ WynikElementu WymiarujWybranyElementDr(const std::vector<std::int32_t>& wybrane,
       W.Kc = W.KcY = W.KcZ = 1;
       for (std::int32_t n : w.Drewno.Element.Prety) {
         const bool prawdziwa = !w.PunktyPosrednie.empty() || w.TypModelu() <= TypModeluZadania::Krata3D;
-        NosnoscPretaDrewnianego(n, prawdziwa ? DlugoscPreta(w, n) : 0);
+        NosnoscPretaDrewnianego(w, n, prawdziwa ? DlugoscPreta(w, n) : 0);
       }
     }
   }
@@ -274,17 +270,16 @@ WynikElementu WymiarujWybranyElementDr(const std::vector<std::int32_t>& wybrane,
   return r;
 }
 
-void NaglowekRaportuDr(const std::string& opis) {
-  Wyniki& w = Stan();
+void NaglowekRaportuDr(Wyniki& w, const std::string& opis) {
   TStanDrewna& d = w.Drewno;
   const TElementDrewniany& e = d.Element;
   const std::int32_t pierwszy = e.Prety.empty() ? 0 : e.Prety[0];
-  const TDaneDrewna& dane = DanePreta(pierwszy);
+  const TDaneDrewna& dane = DanePreta(w, pierwszy);
   DodajWierszListy(w.BuforListy, "OBIEKT: " + opis);
-  DodajWierszListy(w.BuforListy, WierszWezlowElementu(e.WezelPoczatkowy, e.WezelKoncowy));
+  DodajWierszListy(w.BuforListy, WierszWezlowElementu(w, e.WezelPoczatkowy, e.WezelKoncowy));
   if (dane.DlugoscKonstrukcyjna > 0)
     DodajWierszListy(w.BuforListy, "  Zadana długość konstrukcyjna: " + FormatujWartosc(0, 4, 4, dane.DlugoscKonstrukcyjna) + " m");
-  if (PelnaListaDrewna()) {
+  if (PelnaListaDrewna(w)) {
     std::string lista;
     for (std::size_t i = 0; i < e.Prety.size(); ++i) lista.append(i ? "," : "").append(std::to_string(e.Prety[i]));
     DodajWierszListy(w.BuforListy, "  Elementów: " + std::to_string(e.Prety.size()) + " (" + lista + ")");
@@ -301,22 +296,21 @@ void NaglowekRaportuDr(const std::string& opis) {
                        (dane.KlasaCzesci1 != dane.KlasaCzesci2 ? std::string("/") + k2->Nazwa : ""));
   }
   if (d.DrewnoEN) DodajWierszListy(w.BuforListy, "  gamma_K: " + FormatujWartosc(0, 4, 4, d.GammaMDrewna));
-  DodajWierszListy(w.BuforListy, "  Klasa użytkowania konstrukcji: " + std::to_string(KlasaUzytkowania() + 1));
+  DodajWierszListy(w.BuforListy, "  Klasa użytkowania konstrukcji: " + std::to_string(KlasaUzytkowania(w) + 1));
   DodajWierszListy(w.BuforListy, "  Odległość między przekrojami< " + G4(w.OdlegloscRobocza) + " m");
-  if (w.TypModelu() >= TypModeluZadania::BelkaProsta) RaportUgieciaDr();
+  if (w.TypModelu() >= TypModeluZadania::BelkaProsta) RaportUgieciaDr(w);
 }
 
-void RaportWymiarowaniaDr(const std::string& opis, double& Rs, double& Re) {
-  Wyniki& w = Stan();
+void RaportWymiarowaniaDr(Wyniki& w, const std::string& opis, double& Rs, double& Re) {
   TStanDrewna& d = w.Drewno;
   TStanWymiarowania& m = w.Wymiarowanie;
   TElementDrewniany& e = d.Element;
   m.UgiecieElementu = 0;
   w.BuforListy.Linie.clear();
   e.Opis = opis;
-  NaglowekRaportuDr(opis);
+  NaglowekRaportuDr(w, opis);
   const std::int32_t pierwszy = e.Prety.empty() ? 0 : e.Prety[0];
-  CzytajPrzekrojDrewna(d.NumerPrzekroju, pierwszy);
+  CzytajPrzekrojDrewna(w, d.NumerPrzekroju, pierwszy);
   const std::int32_t dec = e.PretDecydujacy;
   if (dec >= 1 && static_cast<std::size_t>(dec) <= d.KlasyTrwaniaPreta.size()) {
     const auto& k = d.KlasyTrwaniaPreta[static_cast<std::size_t>(dec - 1)];
@@ -326,12 +320,12 @@ void RaportWymiarowaniaDr(const std::string& opis, double& Rs, double& Re) {
     }
   }
   if (!e.Ciegno)
-    WyboczenieDr(dec);
+    WyboczenieDr(w, dec);
   else
     m.SilyElementu.Max.Nc = m.SilyElementu.Min.Nc = 0;
-  e.Re = std::max(NosnoscMiejscaDrewna(dec), e.Rs);
-  if (e.Zwichrzenie && DanePreta(dec).DlugoscZwichrzenia > 0) {
-    const double r = ZwichrzenieDr();
+  e.Re = std::max(NosnoscMiejscaDrewna(w, dec), e.Rs);
+  if (e.Zwichrzenie && DanePreta(w, dec).DlugoscZwichrzenia > 0) {
+    const double r = ZwichrzenieDr(w);
     const TPrzekrojDrewna& p = d.Przekroj;
     if (p.Ksztalt >= 1 && p.Ksztalt <= 6)
       e.Re = std::max({e.Re, d.Zwichrzenie.Ry, d.Zwichrzenie.Rz});
@@ -343,8 +337,7 @@ void RaportWymiarowaniaDr(const std::string& opis, double& Rs, double& Re) {
   Re = e.Re;
 }
 
-void ZachowajDlugosciKonstr() {
-  Wyniki& w = Stan();
+void ZachowajDlugosciKonstr(Wyniki& w) {
   TStanDrewna& d = w.Drewno;
   if (d.DaneDrewna.empty()) return;
   const std::size_t n = std::min(d.DaneDrewna.size(), w.ElementyPretowe.size());
@@ -368,7 +361,7 @@ void ZachowajDlugosciKonstr() {
       for (std::size_t i = 0; i < n; ++i) d.DaneDrewna[i].DlugoscKonstrukcyjna = w.ElementyPretowe[i].DlugoscKonstrukcyjna;
     }
   }
-  ZapiszDaneDrewna();
+  ZapiszDaneDrewna(w);
   d.DaneDrewna.clear();
 }
 

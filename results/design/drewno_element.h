@@ -15,14 +15,14 @@ namespace qd6::wyniki {
 // distance x from its first node) from the variant lists of the place in
 // hand, turned by the section's position code `kod` into the max and the
 // min set; the governing variants and the sets' load-duration classes follow.
-void SilyObliczenioweDr(std::uint8_t kod, std::int32_t pret, int miejsce, double x);
+void SilyObliczenioweDr(Wyniki& w, std::uint8_t kod, std::int32_t pret, int miejsce, double x);
 
 // Keeps the governing variants of one place: tension, compression, bending
 // and shear or torsion of the running sum (bar axes) after variant v.
-void WariantyDecydujace(std::int32_t v, const std::array<double, 6>& suma);
+void WariantyDecydujace(Wyniki& w, std::int32_t v, const std::array<double, 6>& suma);
 
 // Raises the member maxima of both sets by the forces of the place in hand.
-void ZbierzMaksimaSil();
+void ZbierzMaksimaSil(Wyniki& w);
 
 // What became of a picked member.
 enum class WynikElementu {
@@ -38,24 +38,24 @@ enum class WynikElementu {
 // data. `wezelPoczatkowy` is the node at which the chain starts (0: the
 // first bar's first node); `wezlyPunktow` the nodes of the picked points
 // (the first two serve a cantilever).
-WynikElementu PrzygotujElementDr(const std::vector<std::int32_t>& wybrane, std::int32_t wezelPoczatkowy,
+WynikElementu PrzygotujElementDr(Wyniki& w, const std::vector<std::int32_t>& wybrane, std::int32_t wezelPoczatkowy,
                                  const std::vector<std::int32_t>& wezlyPunktow);
 
 // The whole design of a picked member: prepared, its dialog shown, the
 // capacities refreshed afterwards; the report list emptied at the end.
-WynikElementu WymiarujWybranyElementDr(const std::vector<std::int32_t>& wybrane, std::int32_t wezelPoczatkowy,
+WynikElementu WymiarujWybranyElementDr(Wyniki& w, const std::vector<std::int32_t>& wybrane, std::int32_t wezelPoczatkowy,
                                        const std::vector<std::int32_t>& wezlyPunktow);
 
 // The member report into the report list for the member prepared, with the
 // description `opis`; its section and member utilisation.
-void RaportWymiarowaniaDr(const std::string& opis, double& Rs, double& Re);
+void RaportWymiarowaniaDr(Wyniki& w, const std::string& opis, double& Rs, double& Re);
 
 // The header of the member report (with the deflection block of models of
 // type 3 and above).
-void NaglowekRaportuDr(const std::string& opis);
+void NaglowekRaportuDr(Wyniki& w, const std::string& opis);
 
 // Keeps or rejects changed construction lengths (asking when some differ
 // from the bars' own), writes .DDR and empties DaneDrewna.
-void ZachowajDlugosciKonstr();
+void ZachowajDlugosciKonstr(Wyniki& w);
 
 }  // namespace qd6::wyniki

@@ -258,6 +258,19 @@ void TFormWymiarDr::PodlaczPrzyciski() {
     if (ustawianeOsie_ || !o.UkladyBelek || !o.PrzelaczUkladyBelek) return;
     if (o.UkladyBelek() != CheckBoxOsie.Checked()) o.PrzelaczUkladyBelek();
   };
+  // "Zarys przekroju w prętach" and its scale: the outline switch and scale
+  // of the results program, shared with the steel design; the main sketch
+  // follows them.
+  CheckBoxPrz.OnClick = [this](ui::Component*) {
+    TStanStali& s = w_.Stal;
+    s.ZarysPrzekroju = CheckBoxPrz.Checked();
+    s.SkalaZarysu = ComboBoxSkala.ItemIndex() + 1;
+    if (w_.Drewno.Okno.Odrysuj) w_.Drewno.Okno.Odrysuj();
+  };
+  ComboBoxSkala.OnChange = [this](ui::Component*) {
+    w_.Stal.SkalaZarysu = ComboBoxSkala.ItemIndex() + 1;
+    if (w_.Drewno.Okno.Odrysuj) w_.Drewno.Okno.Odrysuj();
+  };
   SpeedButtonOpisU.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   SpeedButtonLista.OnClick = [this](ui::Component*) { SpeedButtonListaClick(); };
   SpeedButtonUsun.OnClick = [this](ui::Component*) { SpeedButtonUsunClick(); };
@@ -387,7 +400,7 @@ void TFormWymiarDr::FormActivate() {
   const TPrzekrojDrewna& p = d.Przekroj;
   const TypModeluZadania typ = w.TypModelu();
   const std::int32_t pierwszy = e.Prety.empty() ? 0 : e.Prety[0];
-  const TDaneDrewna& dane = DanePreta(pierwszy);
+  const TDaneDrewna& dane = DanePreta(w, pierwszy);
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Drewno/Wymiarowanie elementu");
   const bool przestrzenny = typ >= TypModeluZadania::BelkaProsta;
   for (ui::Control* c : std::initializer_list<ui::Control*>{&CheckBoxPrz, &ComboBoxSkala, &LabelSkala, &GroupBoxUg,
@@ -492,12 +505,14 @@ void TFormWymiarDr::FormActivate() {
     Label1.SetCaption("( *" + G4(BajtNaglowka(w.NaglowekZadania, OgMnoznikWariantu) / 100.0) + " )");
   }
   SpeedButtonLista.SetVisible(w.BiezacyWariant == 0);
-  CheckBoxPelny.SetChecked(PelnaListaDrewna());
+  CheckBoxPelny.SetChecked(PelnaListaDrewna(w));
   EditDlP.SetText(Metry(4, DlugoscElementu()));
   // Bar axes already shown: the box is ticked without toggling them.
   ustawianeOsie_ = true;
   CheckBoxOsie.SetChecked(d.Okno.UkladyBelek && d.Okno.UkladyBelek());
   ustawianeOsie_ = false;
+  ComboBoxSkala.SetItemIndex(w.Stal.SkalaZarysu >= 1 ? w.Stal.SkalaZarysu - 1 : 0);
+  CheckBoxPrz.SetChecked(w.Stal.ZarysPrzekroju);
   LabelEnter.SetVisible(false);
   if (w.Dialogi.FokusNaOK)
     ButtonOK.SetFocus();
@@ -511,10 +526,10 @@ void TFormWymiarDr::CheckBoxZwichClick() {
   for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelZwich, &EditZwich, &UpDownZwich, &ComboBoxH,
                                                            &ComboBoxL_L, &LabelFiL, &EditFiL, &UpDownFiL})
     c->SetEnabled(z);
-  const TDaneDrewna& dane = DanePreta(Element(w_).Prety.empty() ? 0 : Element(w_).Prety[0]);
+  const TDaneDrewna& dane = DanePreta(w_, Element(w_).Prety.empty() ? 0 : Element(w_).Prety[0]);
   const double L = dane.DlugoscZwichrzenia >= 0 ? dane.DlugoscZwichrzenia : DlugoscElementu();
   EditZwich.SetText(Metry(2, L));
-  if (z) ZwichrzenieDr();
+  if (z) ZwichrzenieDr(w_);
   SpeedButtonL.SetVisible(z && !Rowne(TekstNaLiczbe(EditZwich.Text()), DlugoscElementu()));
   SpeedButtonL1.SetVisible(z && d.Przekroj.Przewiazki);
 }
@@ -525,7 +540,7 @@ void TFormWymiarDr::UstawDlugoscZwichrzenia(double L) {
   if (!e.Prety.empty() && static_cast<std::size_t>(e.Prety[0]) <= d.DaneDrewna.size())
     d.DaneDrewna[static_cast<std::size_t>(e.Prety[0] - 1)].DlugoscZwichrzenia = L;
   e.KcritWpisany = false;
-  ZwichrzenieDr();
+  ZwichrzenieDr(w_);
   const TPrzekrojDrewna& p = d.Przekroj;
   const TStanWymiarowania& m = w_.Wymiarowanie;
   ustawianyKcrit_ = true;
@@ -607,7 +622,7 @@ void TFormWymiarDr::ButtonOKClick() {
   BajtNaglowka(w.NaglowekZadania, OgPelnaListaDrewna) = CheckBoxPelny.Checked() ? 1 : 0;
   if (e.KcritWpisany) e.KcritUzytkownika = std::min(1.0, TekstNaLiczbe(EditFiL.Text()));
 
-  RaportWymiarowaniaDr(EditOpis.Text(), Rs, Re);
+  RaportWymiarowaniaDr(w, EditOpis.Text(), Rs, Re);
   for (std::int32_t n : e.Prety) d.ListaSprawdzonychPretow.push_back(n);
 
   // What the member result window shows.
@@ -618,7 +633,7 @@ void TFormWymiarDr::ButtonOKClick() {
   o.Elementu = Re;
   o.UgiecieWidoczne = typ >= TypModeluZadania::BelkaProsta;
   if (o.UgiecieWidoczne) {
-    const TDaneDrewna& dane = DanePreta(e.Prety.empty() ? 0 : e.Prety[0]);
+    const TDaneDrewna& dane = DanePreta(w, e.Prety.empty() ? 0 : e.Prety[0]);
     o.Ugiecie = (m.Wspornik ? "Ugięcie: " : "Strzałka: ") + F(2, m.UgiecieElementu * 1000) + "mm";
     const double f = (m.Wspornik ? 2.0 : 1.0) * (e.ObiektStary ? 1.5 : 1.0);
     o.UgiecieZaDuze = dane.UgiecieGraniczne > 0 && m.UgiecieElementu > f * m.DlugoscPrzesla / dane.UgiecieGraniczne;
@@ -651,7 +666,7 @@ void TFormWymiarDr::PaintBoxPrzPaint() {
   c.FillRect(ui::Rect(0, 0, W, H));
   kontury_ = 0;
   std::vector<TRekordPrzekrojuPlik> rek;
-  if (d.NumerPrzekroju < 1 || PlikOpisuPrzekroju(d.NumerPrzekroju).CzytajWszystkie(rek) != StanPliku::Ok || rek.empty())
+  if (d.NumerPrzekroju < 1 || PlikOpisuPrzekroju(w, d.NumerPrzekroju).CzytajWszystkie(rek) != StanPliku::Ok || rek.empty())
     return;
   const TElementDrewniany& e = d.Element;
   const std::uint8_t obrot =
@@ -680,7 +695,7 @@ bool PokazDialogElementuDr(Wyniki& w) {
 // ---------------------------------------------------------------------------
 // TFormOdczytDr
 
-TFormOdczytDr::TFormOdczytDr() : Form("TFormOdczytDr") {
+TFormOdczytDr::TFormOdczytDr(Wyniki& w) : Form("TFormOdczytDr"), w_(w) {
   SetCaption("Odczyt");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -723,7 +738,7 @@ ui::CheckBox* TFormOdczytDr::Pola(int i) {
 
 void TFormOdczytDr::FormActivate() {
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Drewno/Odczyt danych");
-  const auto& o = Stan().Drewno.OpcjeOdczytuDanych;
+  const auto& o = w_.Drewno.OpcjeOdczytuDanych;
   for (int i = 0; i < 6; ++i) Pola(i)->SetChecked(o[static_cast<std::size_t>(i)]);
   if (std::none_of(o.begin(), o.end(), [](bool b) { return b; })) CheckBoxKlasa.SetChecked(true);
   SpeedButtonUsun.SetVisible(SaOdczytyDanych);
@@ -737,23 +752,23 @@ void TFormOdczytDr::SpeedButtonZmienClick() {
 void TFormOdczytDr::SpeedButtonUsunClick() {
   if (UsunOdczytyDanych) UsunOdczytyDanych();
   SpeedButtonUsun.SetVisible(false);
-  if (Stan().Drewno.Okno.Odrysuj) Stan().Drewno.Okno.Odrysuj();
+  if (w_.Drewno.Okno.Odrysuj) w_.Drewno.Okno.Odrysuj();
 }
 
 void TFormOdczytDr::ButtonOKClick() {
-  auto& o = Stan().Drewno.OpcjeOdczytuDanych;
+  auto& o = w_.Drewno.OpcjeOdczytuDanych;
   for (int i = 0; i < 6; ++i) o[static_cast<std::size_t>(i)] = Pola(i)->Checked();
   SetModalResult(ui::mrOk);
 }
 
-bool OdczytDanychDrewna(bool saOdczytyDanych, const std::function<void()>& usunOdczyty) {
-  TFormOdczytDr f;
+bool OdczytDanychDrewna(Wyniki& w, bool saOdczytyDanych, const std::function<void()>& usunOdczyty) {
+  TFormOdczytDr f(w);
   PrzygotujDialog(f);
   f.SaOdczytyDanych = saOdczytyDanych;
   f.UsunOdczytyDanych = usunOdczyty;
   const int wynik = f.ShowModal();
   MiejsceDialogow() = {f.Left(), f.Top()};
-  const auto& o = Stan().Drewno.OpcjeOdczytuDanych;
+  const auto& o = w.Drewno.OpcjeOdczytuDanych;
   return wynik == ui::mrOk && std::any_of(o.begin(), o.end(), [](bool b) { return b; });
 }
 

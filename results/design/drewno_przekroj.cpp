@@ -94,8 +94,7 @@ bool Zlaczony(TPrzekrojDrewna& p, double L) {
 
 }  // namespace
 
-PlikZadania PlikOpisuPrzekroju(std::int32_t numer) {
-  const Wyniki& w = Stan();
+PlikZadania PlikOpisuPrzekroju(const Wyniki& w, std::int32_t numer) {
   std::string nazwa = NazwaPlikuNumerowana(w.NazwaZadania, numer);
   if (!w.Folder.empty()) nazwa = (w.Folder.back() == '/' ? w.Folder : w.Folder + "/") + nazwa;
   return PlikZadania(nazwa, sizeof(TRekordPrzekrojuPlik));
@@ -128,10 +127,9 @@ void CharakterystykiProstokata(TPrzekrojDrewna& p) {
   p.WskaznikSkrecania = wt > 0 ? wt : 1.0;
 }
 
-bool CzytajPrzekrojDrewna(std::int32_t numer, std::int32_t pret) {
-  Wyniki& w = Stan();
+bool CzytajPrzekrojDrewna(Wyniki& w, std::int32_t numer, std::int32_t pret) {
   TPrzekrojDrewna& p = w.Drewno.Przekroj;
-  PlikZadania plik = PlikOpisuPrzekroju(numer);
+  PlikZadania plik = PlikOpisuPrzekroju(w, numer);
   if (!plik.Istnieje()) {
     Komunikat("BŁĄD", "Brak pliku z opisem przekroju: " + std::to_string(numer));
     return false;

@@ -11,13 +11,13 @@
 namespace qd6::wyniki {
 
 // The section description file of section n of the task.
-PlikZadania PlikOpisuPrzekroju(std::int32_t numer);
+PlikZadania PlikOpisuPrzekroju(const Wyniki& w, std::int32_t numer);
 
 // Reads section `numer` for bar `pret` (1-based; its construction length
 // scales the joints of built-up sections) into Drewno.Przekroj. False when
 // the section is not a timber section or is not fully described; a missing
 // file also gives "Brak pliku z opisem przekroju: " and the number.
-bool CzytajPrzekrojDrewna(std::int32_t numer, std::int32_t pret);
+bool CzytajPrzekrojDrewna(Wyniki& w, std::int32_t numer, std::int32_t pret);
 
 // The factor eta of the torsion modulus of a rectangle with the longer side
 // c and the shorter side d.

@@ -23,12 +23,12 @@ struct Wynik {
 // mode 1 with the full list.
 class Wiersze {
  public:
-  Wiersze(Wyniki& w, int tryb) : w_(w), tryb_(tryb), pelna_(tryb == 1 && PelnaListaDrewna()) {}
+  Wiersze(Wyniki& w, int tryb) : w_(w), tryb_(tryb), pelna_(tryb == 1 && PelnaListaDrewna(w)) {}
   bool M1() const { return tryb_ == 1; }
   bool M12() const { return tryb_ == 1 || tryb_ == 2; }
   bool Pelna() const { return pelna_; }
   void Wytezenie(bool gdy, const std::string& t, double r) const {
-    if (gdy) DodajWierszWytezenia(t, r);
+    if (gdy) DodajWierszWytezenia(w_, t, r);
   }
   // A check whose slenderness is 200 or more has no number.
   void Wyboczenie(bool gdy, const std::string& t, double r, double lambda) const {
@@ -36,7 +36,7 @@ class Wiersze {
     if (lambda >= 200)
       DodajWierszListy(w_.BuforListy, WierszZZnacznikiem(t + "brak wyniku", r > 1));
     else
-      DodajWierszWytezenia(t, r);
+      DodajWierszWytezenia(w_, t, r);
   }
   void Tekst(bool gdy, const std::string& t) const {
     if (gdy) DodajWierszListy(w_.BuforListy, t);
@@ -86,7 +86,7 @@ class Wiersze {
   // "     fmk= 24 MPa; Kmod= 0,8; fmd= 14,77 MPa"
   void Wytrzymalosc(bool gdy, const char* k, double fk, const char* dn, double fd) const {
     if (pelna_ && gdy)
-      DodajWierszListy(w_.BuforListy, std::string("     ") + k + "= " + G4(fk) + " MPa; Kmod= " + G4(Stan().Drewno.Kmod) + "; " +
+      DodajWierszListy(w_.BuforListy, std::string("     ") + k + "= " + G4(fk) + " MPa; Kmod= " + G4(w_.Drewno.Kmod) + "; " +
                        dn + "= " + G4(fd) + " MPa");
   }
 
@@ -98,19 +98,19 @@ class Wiersze {
 
 }  // namespace
 
-const TDaneDrewna& DanePreta(std::int32_t pret) {
+const TDaneDrewna& DanePreta(const Wyniki& w, std::int32_t pret) {
   static const TDaneDrewna zero{};
-  const auto& d = Stan().Drewno.DaneDrewna;
+  const auto& d = w.Drewno.DaneDrewna;
   if (pret < 1 || static_cast<std::size_t>(pret) > d.size()) return zero;
   return d[static_cast<std::size_t>(pret - 1)];
 }
 
-bool PelnaListaDrewna() { return BajtNaglowka(Stan().NaglowekZadania, OgPelnaListaDrewna) != 0; }
-bool ZwiekszenieWytrzymalosci() { return BajtNaglowka(Stan().NaglowekZadania, OgZwiekszenieWytrzymalosci) == 1; }
+bool PelnaListaDrewna(const Wyniki& w) { return BajtNaglowka(w.NaglowekZadania, OgPelnaListaDrewna) != 0; }
+bool ZwiekszenieWytrzymalosci(const Wyniki& w) { return BajtNaglowka(w.NaglowekZadania, OgZwiekszenieWytrzymalosci) == 1; }
 
-TWytrzymalosciObliczeniowe WytrzymalosciObliczeniowe(std::int32_t pret) {
-  TStanDrewna& d = Stan().Drewno;
-  const TDaneDrewna& dane = DanePreta(pret);
+TWytrzymalosciObliczeniowe WytrzymalosciObliczeniowe(Wyniki& w, std::int32_t pret) {
+  TStanDrewna& d = w.Drewno;
+  const TDaneDrewna& dane = DanePreta(w, pret);
   TWytrzymalosciObliczeniowe f;
   if (d.DrewnoInne) {
     f.ftk = d.WytrzymalosciDrewna.ftk;
@@ -151,14 +151,14 @@ TWytrzymalosciObliczeniowe WytrzymalosciObliczeniowe(std::int32_t pret) {
   return f;
 }
 
-double WspolczynnikKh(std::int32_t pret, double d) {
+double WspolczynnikKh(const Wyniki& w, std::int32_t pret, double d) {
   if (d == 0) return 1;
-  if (KlasaLita(DanePreta(pret).KlasaCzesci1)) return d < 0.15 ? std::min(std::pow(0.15 / d, 0.2), 1.3) : 1.0;
+  if (KlasaLita(DanePreta(w, pret).KlasaCzesci1)) return d < 0.15 ? std::min(std::pow(0.15 / d, 0.2), 1.3) : 1.0;
   return d < 0.6 ? std::min(std::pow(0.6 / d, 0.2), 1.15) : 1.0;
 }
 
-void NaprezeniaCzesci(int czesc, double& s, double& sm) {
-  const TStanDrewna& d = Stan().Drewno;
+void NaprezeniaCzesci(Wyniki& w, int czesc, double& s, double& sm) {
+  const TStanDrewna& d = w.Drewno;
   const TPrzekrojDrewna& p = d.Przekroj;
   const double Mz = d.Sily.Mz, My = d.Sily.My;
   const double Iz = p.MomentBezwladnosciEf, Iy = p.MomentBezwladnosciWzdluz;
@@ -191,12 +191,13 @@ double WytezenieCzesci(double fmd, double fcd, double ftd, double sm, double s, 
   return std::max(r, sm / fmd);
 }
 
-void DodajWierszWytezenia(const std::string& tekst, double r) { DodajWierszListy(Stan().BuforListy, WierszWytezenia(tekst, r)); }
+void DodajWierszWytezenia(Wyniki& w, const std::string& tekst, double r) { DodajWierszListy(w.BuforListy, WierszWytezenia(tekst, r)); }
 
 namespace {
 
 // The forces of one set, the stresses they give and the running results of the section checks.
 struct TSprawdzenieDr {
+  Wyniki& w_;
   const TSilyBiezaceDrewna& S;
   const TPrzekrojDrewna& p;
   const TWytrzymalosciObliczeniowe& f;
@@ -280,7 +281,7 @@ void TSprawdzenieDr::Zlozony() {
   const double fmdCz[4] = {0, f.fmd, f.fmd2, f.fmd3}, ftdCz[4] = {0, f.ftd, f.ftd2, f.ftd3};
   for (int k = 1; k <= (trzy ? 3 : 2); ++k) {
     double s = 0, sm = 0;
-    NaprezeniaCzesci(k, s, sm);
+    NaprezeniaCzesci(w_, k, s, sm);
     const double rk = WytezenieCzesci(fmdCz[k], f.fcd, ftdCz[k], sm, s, Sc, St);
     if (k == 1 || rk > J) {
       J = rk;
@@ -324,16 +325,16 @@ void TSprawdzenieDr::Zlozony() {
 void TSprawdzenieDr::Prostokatny(bool maks, std::int32_t pret) {
   const double b = p.B2, h = p.H2;
   const double Wz = p.WskaznikEf, Wy = p.WskaznikWzdluz;
-  const bool zw = ZwiekszenieWytrzymalosci();
-  const double kht = (zw && (h < 0.15 || b < 0.15)) ? WspolczynnikKh(pret, std::min(h, b)) : 1.0;
+  const bool zw = ZwiekszenieWytrzymalosci(w_);
+  const double kht = (zw && (h < 0.15 || b < 0.15)) ? WspolczynnikKh(w_, pret, std::min(h, b)) : 1.0;
   const double r1 = St / (kht * f.ftd), r2 = Sc / (W.Kc * f.fcd);
   R(r1);
   R(r2);
   o.Osiowe(r1, r2, St, Sc, f, W, maks ? "Dla obciążeń MAX" : "Dla obciążeń MIN", true, kht);
   const double Smz = S.Mz != 0 ? std::fabs(S.Mz) / Wz * 0.001 : 0.0;
   const double Smy = S.My != 0 ? std::fabs(S.My) / Wy * 0.001 : 0.0;
-  const double khz = (zw && S.Mz != 0) ? WspolczynnikKh(pret, h) : 1.0;
-  const double khy = (zw && S.My != 0) ? WspolczynnikKh(pret, b) : 1.0;
+  const double khz = (zw && S.Mz != 0) ? WspolczynnikKh(w_, pret, h) : 1.0;
+  const double khy = (zw && S.My != 0) ? WspolczynnikKh(w_, pret, b) : 1.0;
   const double mz = Smz / (khz * f.fmd), my = Smy / (khy * f.fmd);
   const double cz = W.KcZ != 1 ? Sc / (W.KcZ * f.fcd) : (Sc / f.fcd) * (Sc / f.fcd);
   const double cy = W.KcY != 1 ? Sc / (W.KcY * f.fcd) : (Sc / f.fcd) * (Sc / f.fcd);
@@ -435,11 +436,12 @@ double RaportPrzekrojuDr(Wyniki& w, bool maks, std::int32_t pret, int tryb) {
   TSilyBiezaceDrewna& S = d.Sily;
   const TPrzekrojDrewna& p = d.Przekroj;
   UstawSilyBiezaceDr(S, z, p);
-  const TWytrzymalosciObliczeniowe f = d.Wytrzymalosci = WytrzymalosciObliczeniowe(pret);
-  const double netto = (1 - DanePreta(pret).Oslabienie / 100.0) * p.Pole;
+  const TWytrzymalosciObliczeniowe f = d.Wytrzymalosci = WytrzymalosciObliczeniowe(w, pret);
+  const double netto = (1 - DanePreta(w, pret).Oslabienie / 100.0) * p.Pole;
   const Wiersze o(w, tryb);
   Wynik R;
-  TSprawdzenieDr k{S,
+  TSprawdzenieDr k{w,
+                   S,
                    p,
                    f,
                    d.Wyboczenie,

@@ -40,11 +40,10 @@ bool Prostokatny(int k) { return k == 0 || k >= 7; }
 
 }  // namespace
 
-void WyboczenieDr(std::int32_t pret) {
-  Wyniki& w = Stan();
+void WyboczenieDr(Wyniki& w, std::int32_t pret) {
   TStanDrewna& d = w.Drewno;
   const TPrzekrojDrewna& p = d.Przekroj;
-  const TDaneDrewna& dane = DanePreta(pret);
+  const TDaneDrewna& dane = DanePreta(w, pret);
   const TDaneWyboczenia& b = w.Wymiarowanie.DaneWyboczenia;
   TWyboczenieDrewna& W = d.Wyboczenie;
   const int c = (p.Ksztalt >= 2 && p.Ksztalt <= 6) ? dane.KlasaCzesci2 : dane.KlasaCzesci1;
@@ -85,8 +84,7 @@ double WspolczynnikKcrit(double l) {
   return 1 / (l * l);
 }
 
-double ZwichrzenieDr() {
-  Wyniki& w = Stan();
+double ZwichrzenieDr(Wyniki& w) {
   TStanDrewna& d = w.Drewno;
   TElementDrewniany& e = d.Element;
   const TPrzekrojDrewna& p = d.Przekroj;
@@ -96,7 +94,7 @@ double ZwichrzenieDr() {
     TDaneDrewna& r = d.DaneDrewna[pret - 1];
     if (r.DlugoscZwichrzenia < 0) r.DlugoscZwichrzenia = 0;
   }
-  const TDaneDrewna& dane = DanePreta(pret);
+  const TDaneDrewna& dane = DanePreta(w, pret);
   double L = dane.DlugoscZwichrzenia * dane.WspolczynnikLdL;
   if (L == 0) L = e.Dlugosc;
   Z = TZwichrzenieDrewna{};
@@ -311,7 +309,7 @@ void TRaportDr::Wyboczenie() const {
   const TDaneWyboczenia& b = m.DaneWyboczenia;
   const bool sciskany = mx.Nc > 0 || mn.Nc > 0;
   if (sciskany) {
-    WyboczenieDr(pret);
+    WyboczenieDr(w, pret);
     const TWyboczenieDrewna& W = d.Wyboczenie;
     DodajWierszListy(w.BuforListy, "STATECZNOŚĆ OGÓLNA ELEMENTU - WYBOCZENIE");
     const bool brak = b.L1 == 0 && b.Mi1 == 0 && b.L2 == 0 && b.Mi2 == 0;
@@ -357,7 +355,7 @@ void TRaportDr::Wyboczenie() const {
 
 // Lateral-torsional buckling of a bent member; false when the member cannot buckle laterally.
 bool TRaportDr::Zwichrzenie() const {
-  const TDaneDrewna& dane1 = DanePreta(pierwszy);
+  const TDaneDrewna& dane1 = DanePreta(w, pierwszy);
   const TZwichrzenieDrewna& Z = d.Zwichrzenie;
   bool zwichrzenie = true;
   if (zginaneZ || zginaneY) {
@@ -419,7 +417,7 @@ bool TRaportDr::Zwichrzenie() const {
 void TRaportDr::WykorzystanieElementu(bool zwichrzenie) const {
   const bool sciskany = mx.Nc > 0 || mn.Nc > 0;
   const bool zlozony = p.Ksztalt >= 2 && p.Ksztalt <= 6;
-  const TDaneDrewna& dane1 = DanePreta(pierwszy);
+  const TDaneDrewna& dane1 = DanePreta(w, pierwszy);
   const TZwichrzenieDrewna& Z = d.Zwichrzenie;
   DodajWierszListy(w.BuforListy, "STOPIEŃ WYKORZYSTANIA NOŚNOŚCI ELEMENTU");
   if (std::fabs(e.Rs - e.Re) < 0.0001) {
@@ -431,8 +429,8 @@ void TRaportDr::WykorzystanieElementu(bool zwichrzenie) const {
     d.Sily.My = std::max(std::fabs(mx.M2), std::fabs(mn.M2));
     if (zwichrzenie && dane1.DlugoscZwichrzenia > 0 && (d.Sily.Mz > 0 || d.Sily.My > 0)) {
       if (!Prostokatny(p.Ksztalt)) {
-        if (d.Sily.Mz > 0) DodajWierszWytezenia("  Zwichrzenie: Smz/(kcrit,z*fmd)= ", Z.Rz);
-        if (d.Sily.My > 0) DodajWierszWytezenia("  Zwichrzenie: Smy/(kcrit,y*fmd)= ", Z.Ry);
+        if (d.Sily.Mz > 0) DodajWierszWytezenia(w, "  Zwichrzenie: Smz/(kcrit,z*fmd)= ", Z.Rz);
+        if (d.Sily.My > 0) DodajWierszWytezenia(w, "  Zwichrzenie: Smy/(kcrit,y*fmd)= ", Z.Ry);
         if (zlozony && pelna) {
           if (d.Sily.Mz > 0) DodajWierszListy(w.BuforListy, "     Smz= " + G4(d.Sily.Mz / p.WskaznikEf * 0.001) + " MPa");
           if (d.Sily.My > 0) DodajWierszListy(w.BuforListy, "     Smy= " + G4(d.Sily.My / p.WskaznikWzdluz * 0.001) + " MPa");
@@ -440,8 +438,8 @@ void TRaportDr::WykorzystanieElementu(bool zwichrzenie) const {
       } else {
         const double rz = d.Sily.Mz / (p.WskaznikEf * Z.KcritZ * d.FmdZ2) / 1000;
         const double ry = d.Sily.My / (p.WskaznikWzdluz * Z.KcritY * d.FmdZ1) / 1000;
-        if (d.Sily.Mz > 0 && p.H2 > p.B2) DodajWierszWytezenia("  Zwichrzenie: Smz/(kcrit*fmd)= ", rz);
-        if (d.Sily.My > 0 && p.B2 > p.H2) DodajWierszWytezenia("  Zwichrzenie: Smy/(kcrit*fmd)= ", ry);
+        if (d.Sily.Mz > 0 && p.H2 > p.B2) DodajWierszWytezenia(w, "  Zwichrzenie: Smz/(kcrit*fmd)= ", rz);
+        if (d.Sily.My > 0 && p.B2 > p.H2) DodajWierszWytezenia(w, "  Zwichrzenie: Smy/(kcrit*fmd)= ", ry);
       }
     }
     DodajWierszListy(w.BuforListy, "  ---------------------------");
@@ -456,7 +454,7 @@ void RaportElementuDr(Wyniki& w) {
   TStanDrewna& d = w.Drewno;
   TElementDrewniany& e = d.Element;
   const std::int32_t pret = e.PretDecydujacy > 0 ? e.PretDecydujacy : (e.Prety.empty() ? 0 : e.Prety[0]);
-  const TDaneDrewna& dane = DanePreta(pret);
+  const TDaneDrewna& dane = DanePreta(w, pret);
   const TZestawSil &mx = w.Wymiarowanie.SilyElementu.Max, &mn = w.Wymiarowanie.SilyElementu.Min;
   const TRaportDr k{w,
                     d,
@@ -466,7 +464,7 @@ void RaportElementuDr(Wyniki& w) {
                     pret,
                     e.Prety.empty() ? 0 : e.Prety[0],
                     dane,
-                    PelnaListaDrewna(),
+                    PelnaListaDrewna(w),
                     mx,
                     mn,
                     d.DrewnoEN ? "y" : "z",

@@ -11,7 +11,7 @@ namespace qd6::wyniki {
 // The buckling results of the member (Drewno.Wyboczenie) from the buckling
 // data of the member (Wymiarowanie.DaneWyboczenia) and the section of bar
 // `pret`.
-void WyboczenieDr(std::int32_t pret);
+void WyboczenieDr(Wyniki& w, std::int32_t pret);
 
 // kcrit of the relative slenderness in bending.
 double WspolczynnikKcrit(double lambdaRelM);
@@ -19,7 +19,7 @@ double WspolczynnikKcrit(double lambdaRelM);
 // The lateral-torsional buckling of the member under design
 // (Drewno.Zwichrzenie); the governing ratio of rectangles and spaced
 // columns, 0 for other shapes (whose ratios stay in Zwichrzenie.Ry, Rz).
-double ZwichrzenieDr();
+double ZwichrzenieDr(Wyniki& w);
 
 // Appends the body of the member report to the report list.
 void RaportElementuDr(Wyniki& w);

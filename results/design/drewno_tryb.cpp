@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/komunikat_sufler.h"
 #include "common/rekordy_modelu.h"
 #include "results/design/drewno_dane.h"
 #include "results/design/drewno_element.h"
@@ -16,44 +17,32 @@ namespace qd6::wyniki {
 
 namespace {
 
-// The distance of node `wezel` from the second reference point of the bar
-// (the point a tapered member measures its height from).
-double OdlegloscOdPunktuKIZ(const TPret& p, std::int32_t wezel) {
-  const Wyniki& w = Stan();
-  if (p.WektorKIZ < 1 || static_cast<std::size_t>(p.WektorKIZ) > w.WektoryOdniesieniaDrugie.size()) return 0;
-  if (wezel < 1 || static_cast<std::size_t>(wezel) > w.WspolrzedneWezlow.size()) return 0;
-  const TWektorOdniesienia& r = w.WektoryOdniesieniaDrugie[static_cast<std::size_t>(p.WektorKIZ - 1)];
-  const Punkt3& q = w.WspolrzedneWezlow[static_cast<std::size_t>(wezel - 1)];
-  return std::sqrt((q[0] - r.x) * (q[0] - r.x) + (q[1] - r.y) * (q[1] - r.y) + (q[2] - r.z) * (q[2] - r.z));
-}
 
 // A tapered rectangle takes its height at the distance d from the point.
-void Zbieznosc(double d) {
-  TPrzekrojDrewna& p = Stan().Drewno.Przekroj;
+void Zbieznosc(Wyniki& w, double d) {
+  TPrzekrojDrewna& p = w.Drewno.Przekroj;
   if (!p.Zbiezny || p.Ksztalt != 0) return;
   p.H2 = p.H2Poczatkowe + p.ZmianaWysokosci * d / 1000;
   CharakterystykiProstokata(p);
 }
 
-void Wpisz(std::int32_t indeks, double r) {
-  auto& wyk = Stan().Wymiarowanie.WykorzystanieMiejsc;
+void Wpisz(Wyniki& w, std::int32_t indeks, double r) {
+  auto& wyk = w.Wymiarowanie.WykorzystanieMiejsc;
   if (indeks >= 0 && static_cast<std::size_t>(indeks) < wyk.size()) wyk[static_cast<std::size_t>(indeks)] = r;
 }
 
 // One place: its variants, its design forces, its utilisation; the bar's
 // largest tension and compression grow.
-void Miejsce(const TPret& p, std::int32_t pret, int miejsce, double x, std::int32_t indeks, double& nt, double& nc) {
-  Wyniki& w = Stan();
-  ZbierzWariantyPreta(WariantDrewnaNaglowka(w.NaglowekZadania), pret, miejsce, x);
-  SilyObliczenioweDr(p.ObrotPrzekroju, pret, miejsce, x);
+void Miejsce(Wyniki& w, const TPret& p, std::int32_t pret, int miejsce, double x, std::int32_t indeks, double& nt, double& nc) {
+  ZbierzWariantyPreta(w, WariantDrewnaNaglowka(w.NaglowekZadania), pret, miejsce, x);
+  SilyObliczenioweDr(w, p.ObrotPrzekroju, pret, miejsce, x);
   const TStanWymiarowania& m = w.Wymiarowanie;
   nt = std::max({nt, m.SilyElementu.Max.Nt, m.SilyElementu.Min.Nt});
   nc = std::max({nc, m.SilyElementu.Max.Nc, m.SilyElementu.Min.Nc});
-  Wpisz(indeks, NosnoscMiejscaDrewna(pret));
+  Wpisz(w, indeks, NosnoscMiejscaDrewna(w, pret));
 }
 
-bool Nosnosc(std::int32_t pret, double L, std::int32_t posrednie, double& nt, double& nc) {
-  Wyniki& w = Stan();
+bool Nosnosc(Wyniki& w, std::int32_t pret, double L, std::int32_t posrednie, double& nt, double& nc) {
   TStanDrewna& d = w.Drewno;
   TStanWymiarowania& m = w.Wymiarowanie;
   const TPret& p = w.ElementyPretowe[static_cast<std::size_t>(pret - 1)];
@@ -62,25 +51,25 @@ bool Nosnosc(std::int32_t pret, double L, std::int32_t posrednie, double& nt, do
   m.SilyElementu.Min.KlasyTrwania.fill(10);
   const std::int32_t b = KluczPoczatku(pret);
   if (w.TypModelu() == TypModeluZadania::KrataPlaska || w.TypModelu() == TypModeluZadania::Krata3D) {
-    Miejsce(p, pret, 0, 0, -1, nt, nc);
+    Miejsce(w, p, pret, 0, 0, -1, nt, nc);
     m.DaneWyboczenia = TDaneWyboczenia{L, 1.0, L, 1.0};
-    WyboczenieDr(pret);
-    const double r = NosnoscMiejscaDrewna(pret);
-    Wpisz(b, r);
-    Wpisz(b + 1, r);
+    WyboczenieDr(w, pret);
+    const double r = NosnoscMiejscaDrewna(w, pret);
+    Wpisz(w, b, r);
+    Wpisz(w, b + 1, r);
   } else {
-    const double ds = OdlegloscOdPunktuKIZ(p, p.Wezel1), de = OdlegloscOdPunktuKIZ(p, p.Wezel2);
-    Zbieznosc(ds);
-    Miejsce(p, pret, 0, 0, b, nt, nc);
-    Zbieznosc(de);
-    Miejsce(p, pret, 1, L, b + 1, nt, nc);
+    const double ds = OdlegloscOdPunktuKIZ(w, p, p.Wezel1), de = OdlegloscOdPunktuKIZ(w, p, p.Wezel2);
+    Zbieznosc(w, ds);
+    Miejsce(w, p, pret, 0, 0, b, nt, nc);
+    Zbieznosc(w, de);
+    Miejsce(w, p, pret, 1, L, b + 1, nt, nc);
     const std::int32_t k = static_cast<std::size_t>(pret - 1) < w.PunktyPosrednie.size()
                                ? w.PunktyPosrednie[static_cast<std::size_t>(pret - 1)]
                                : 0;
     for (std::int32_t i = 1; i <= k; ++i) {
       const double x = L * i / (k + 1);
-      Zbieznosc(ds >= de ? ds - x : ds + x);
-      Miejsce(p, pret, 2, x, posrednie + i - 1, nt, nc);
+      Zbieznosc(w, ds >= de ? ds - x : ds + x);
+      Miejsce(w, p, pret, 2, x, posrednie + i - 1, nt, nc);
     }
   }
   if (static_cast<std::size_t>(pret - 1) < d.KlasyTrwaniaPreta.size()) {
@@ -95,25 +84,24 @@ bool Nosnosc(std::int32_t pret, double L, std::int32_t posrednie, double& nt, do
 
 }  // namespace
 
-double NosnoscMiejscaDrewna(std::int32_t pret) {
-  const TZestawSil& mn = Stan().Wymiarowanie.SilyElementu.Min;
-  double r = RaportPrzekrojuDr(Stan(), true, pret, 0);
-  if (mn.Nc != 0 || mn.Nt != 0 || mn.M1 != 0 || mn.M2 != 0) r = std::max(r, RaportPrzekrojuDr(Stan(), false, pret, 0));
+double NosnoscMiejscaDrewna(Wyniki& w, std::int32_t pret) {
+  const TZestawSil& mn = w.Wymiarowanie.SilyElementu.Min;
+  double r = RaportPrzekrojuDr(w, true, pret, 0);
+  if (mn.Nc != 0 || mn.Nt != 0 || mn.M1 != 0 || mn.M2 != 0) r = std::max(r, RaportPrzekrojuDr(w, false, pret, 0));
   return r;
 }
 
-bool NosnoscPretaDrewnianego(std::int32_t pret, double L) {
+bool NosnoscPretaDrewnianego(Wyniki& w, std::int32_t pret, double L) {
   double nt = 0, nc = 0;
-  ZapomnijSilyPreta();
-  return Nosnosc(pret, L, PierwszyPunktPosredni(pret), nt, nc);
+  ZapomnijSilyPreta(w);
+  return Nosnosc(w, pret, L, PierwszyPunktPosredni(w, pret), nt, nc);
 }
 
-bool SprawdzPrzekrojDrewniany() {
-  Wyniki& w = Stan();
+bool SprawdzPrzekrojDrewniany(Wyniki& w) {
   TStanDrewna& d = w.Drewno;
   TStanWymiarowania& m = w.Wymiarowanie;
   if (WariantDrewnaNaglowka(w.NaglowekZadania) == 0 && d.Okno.PokazNumerWariantu) d.Okno.PokazNumerWariantu(false);
-  if (d.DaneDrewna.empty() && !ZbudujDaneDrewna()) return false;
+  if (d.DaneDrewna.empty() && !ZbudujDaneDrewna(w)) return false;
   const std::size_t N = w.ElementyPretowe.size();
   d.NumerPrzekroju = 0;
   d.DlugoscPrzekroju = -1;
@@ -126,7 +114,7 @@ bool SprawdzPrzekrojDrewniany() {
   std::array<std::uint8_t, 8> brak;
   brak.fill(10);
   d.KlasyTrwaniaPreta.assign(N, brak);
-  ZapomnijSilyPreta();
+  ZapomnijSilyPreta(w);
   const double prog = w.ProgZera();
   const bool kratownica = w.TypModelu() == TypModeluZadania::KrataPlaska || w.TypModelu() == TypModeluZadania::Krata3D;
   bool blad = false, czytany = false;
@@ -138,11 +126,11 @@ bool SprawdzPrzekrojDrewniany() {
     const std::uint8_t material = w.Menu.DrugiePrety ? p.Material2 : p.Material;
     const std::uint8_t przekroj = w.Menu.DrugiePrety ? p.Przekroj2 : p.Przekroj;
     if (material == d.MaterialProjektowy && material != 0) {
-      const double dl = DanePreta(n).DlugoscKonstrukcyjna;
+      const double dl = DanePreta(w, n).DlugoscKonstrukcyjna;
       if (przekroj != d.NumerPrzekroju || dl != d.DlugoscPrzekroju) {
-        czytany = CzytajPrzekrojDrewna(przekroj, n);
+        czytany = CzytajPrzekrojDrewna(w, przekroj, n);
         // A class that the table does not hold cannot be checked.
-        if (czytany && !d.DrewnoInne && !KlasaDrewna(DanePreta(n).KlasaCzesci1)) czytany = false;
+        if (czytany && !d.DrewnoInne && !KlasaDrewna(DanePreta(w, n).KlasaCzesci1)) czytany = false;
         d.NumerPrzekroju = przekroj;
         d.DlugoscPrzekroju = dl;
         if (!czytany) blad = true;
@@ -151,21 +139,21 @@ bool SprawdzPrzekrojDrewniany() {
       if (czytany) {
         const double L = (k > 0 || kratownica) ? DlugoscPreta(w, n) : 0;
         double nt = 0, nc = 0;
-        Nosnosc(n, L, posrednie, nt, nc);
+        Nosnosc(w, n, L, posrednie, nt, nc);
         d.RodzajSilPreta[i] = {static_cast<std::uint8_t>(nt > prog), static_cast<std::uint8_t>(nc > prog)};
       }
     }
     posrednie += k;
   }
-  ZapomnijSilyPreta();
+  ZapomnijSilyPreta(w);
   if (blad) Komunikat("UWAGA", "Przekrój drewniany nie jest zdefiniowany", "na zakładce \"Drewniane\"");
   return !blad;
 }
 
-bool WejdzWTrybDrewna(const std::function<bool()>& zalozenia) {
-  Wyniki& w = Stan();
+bool WejdzWTrybDrewna(Wyniki& w, const std::function<bool()>& zalozenia) {
   TStanDrewna& d = w.Drewno;
-  if (d.DrewnoInne && w.Plik("DIN", sizeof(TWytrzymalosciDrewna)).Istnieje()) CzytajWytrzymalosciDrewna();
+  if (d.DrewnoInne && w.Plik("DIN", sizeof(TWytrzymalosciDrewna)).Istnieje()) CzytajWytrzymalosciDrewna(w);
+  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Wymiarowanie drewna");
   if (w.LiczbaWariantow() > 1) {
     w.Menu.AutomatEN = d.DrewnoEN;
     w.Menu.SumujObw = !d.DrewnoEN;
@@ -177,7 +165,7 @@ bool WejdzWTrybDrewna(const std::function<bool()>& zalozenia) {
   // Leaving the timber view gave its member data back to the task: they
   // are read again with the check of the bars.
   if (!bylWlaczony || d.DaneDrewna.empty()) {
-    SprawdzPrzekrojDrewniany();
+    SprawdzPrzekrojDrewniany(w);
     const auto& wyk = w.Wymiarowanie.WykorzystanieMiejsc;
     if (std::none_of(wyk.begin(), wyk.end(), [](double v) { return v != 0; })) {
       Komunikat("UWAGA", "Brak przekrojów drewnianych");
@@ -187,8 +175,7 @@ bool WejdzWTrybDrewna(const std::function<bool()>& zalozenia) {
   return true;
 }
 
-std::vector<std::int32_t> PretyPrzeciazone() {
-  const Wyniki& w = Stan();
+std::vector<std::int32_t> PretyPrzeciazone(const Wyniki& w) {
   const auto& wyk = w.Wymiarowanie.WykorzystanieMiejsc;
   std::vector<std::int32_t> wynik;
   const std::int32_t N = static_cast<std::int32_t>(w.ElementyPretowe.size());
@@ -204,8 +191,8 @@ std::vector<std::int32_t> PretyPrzeciazone() {
   return wynik;
 }
 
-double NajwiekszeWykorzystanie(std::int32_t& miejsce) {
-  const auto& wyk = Stan().Wymiarowanie.WykorzystanieMiejsc;
+double NajwiekszeWykorzystanie(Wyniki& w, std::int32_t& miejsce) {
+  const auto& wyk = w.Wymiarowanie.WykorzystanieMiejsc;
   miejsce = -1;
   double r = 0;
   for (std::size_t i = 0; i < wyk.size(); ++i)
@@ -216,8 +203,7 @@ double NajwiekszeWykorzystanie(std::int32_t& miejsce) {
   return r;
 }
 
-TMenuDrewna MenuDrewna(const TWarunkiMenuDrewna& u) {
-  const Wyniki& w = Stan();
+TMenuDrewna MenuDrewna(const Wyniki& w, const TWarunkiMenuDrewna& u) {
   const TStanDrewna& d = w.Drewno;
   TMenuDrewna m;
   if (u.FragmentJedenPrzekroj) {
@@ -237,7 +223,7 @@ TMenuDrewna MenuDrewna(const TWarunkiMenuDrewna& u) {
   if (m.OdczytNo && u.OdczytyDanych) m.PokazOdczytyDr = m.UsunOdczyty = true;
   m.StaraLista = u.DaneStarejListy && u.PelneMenu;
   if (u.PelneMenu && w.Plik("WDR", 1).Istnieje()) {
-    m.Analizy = PozycjeDokumentacji("WDR");
+    m.Analizy = PozycjeDokumentacji(w, "WDR");
     m.ListaWymiarowania = true;
   }
   if (w.SaDrugiePrety) {

@@ -16,15 +16,15 @@ namespace qd6::wyniki {
 // PrzekrojSprawdzony, RodzajSilPreta and KlasyTrwaniaPreta. False, after
 // "Przekrój drewniany nie jest zdefiniowany", when a section could not be
 // read; the bars of such sections stay at 0.
-bool SprawdzPrzekrojDrewniany();
+bool SprawdzPrzekrojDrewniany(Wyniki& w);
 
 // The utilisation of all places of bar `pret` of length L (0 for bars
 // without intermediate places in models other than trusses).
-bool NosnoscPretaDrewnianego(std::int32_t pret, double L);
+bool NosnoscPretaDrewnianego(Wyniki& w, std::int32_t pret, double L);
 
 // The utilisation of the place in hand: the max set's check, and the min
 // set's when it holds forces.
-double NosnoscMiejscaDrewna(std::int32_t pret);
+double NosnoscMiejscaDrewna(Wyniki& w, std::int32_t pret);
 
 // The entry of the timber mode (the design button with a timber material):
 // the strengths of a timber "Inne", the envelope rule of the design, the
@@ -32,12 +32,12 @@ double NosnoscMiejscaDrewna(std::int32_t pret);
 // was accepted) unless the mode is on, and the first check of all bars.
 // False when the assumptions were cancelled or no timber section was
 // found ("Brak przekrojów drewnianych").
-bool WejdzWTrybDrewna(const std::function<bool()>& zalozenia);
+bool WejdzWTrybDrewna(Wyniki& w, const std::function<bool()>& zalozenia);
 
 // The bars with a place whose utilisation exceeds 1, in bar order.
-std::vector<std::int32_t> PretyPrzeciazone();
+std::vector<std::int32_t> PretyPrzeciazone(const Wyniki& w);
 // The largest utilisation and its place (-1 when nothing was designed).
-double NajwiekszeWykorzystanie(std::int32_t& miejsce);
+double NajwiekszeWykorzystanie(Wyniki& w, std::int32_t& miejsce);
 
 // What the results window tells the timber menu.
 struct TWarunkiMenuDrewna {
@@ -57,6 +57,6 @@ struct TMenuDrewna {
   bool StaraLista = false, ListaWymiarowania = false, DrugieDr = false, StareMiejsca = false;
   std::vector<std::string> Analizy;
 };
-TMenuDrewna MenuDrewna(const TWarunkiMenuDrewna& warunki);
+TMenuDrewna MenuDrewna(const Wyniki& w, const TWarunkiMenuDrewna& warunki);
 
 }  // namespace qd6::wyniki

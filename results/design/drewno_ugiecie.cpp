@@ -26,11 +26,10 @@ using Wektor3 = std::array<double, 3>;
 // The node displacements of .PRS, kept open for one check.
 class Przemieszczenia {
  public:
-  Przemieszczenia() {
-    const Wyniki& w = Stan();
+  explicit Przemieszczenia(const Wyniki& w) {
     N_ = w.LiczbaWezlow();
     V_ = w.LiczbaWariantow();
-    if (N_ >= 1 && V_ >= 1 && SprawdzPlikWynikow(Stan(), "PRS", sizeof(TWynikSchematu), N_, V_))
+    if (N_ >= 1 && V_ >= 1 && SprawdzPlikWynikow(w, "PRS", sizeof(TWynikSchematu), N_, V_))
       f_ = std::fopen(w.Sciezka("PRS").c_str(), "rb");
   }
   ~Przemieszczenia() {
@@ -64,11 +63,11 @@ double Dlugosc(const Wektor3& a) { return std::sqrt(a[0] * a[0] + a[1] * a[1] + 
 // The translation (global axes) of variant v at the distance s from the
 // near node of bar `pret`, through its local axes and the end values of both
 // nodes in the bar's order.
-Wektor3 PrzesuniecieWPrecie(const Przemieszczenia& prs, UgieciaPretow& ug, std::int32_t v, std::int32_t pret,
+Wektor3 PrzesuniecieWPrecie(const Wyniki& w, const Przemieszczenia& prs, UgieciaPretow& ug, std::int32_t v, std::int32_t pret,
                            bool odPierwszego, double s, double Lb) {
-  const TPret& p = Stan().ElementyPretowe[static_cast<std::size_t>(pret - 1)];
+  const TPret& p = w.ElementyPretowe[static_cast<std::size_t>(pret - 1)];
   std::array<double, 9> R{};
-  if (!WspolrzedneLokalnePreta(Stan(), pret, R)) return {0, 0, 0};
+  if (!WspolrzedneLokalnePreta(w, pret, R)) return {0, 0, 0};
   std::array<double, 12> k{};
   const TWynikSchematu a = prs.Wezel(v, p.Wezel1), b = prs.Wezel(v, p.Wezel2);
   for (int j = 0; j < 3; ++j)
@@ -90,15 +89,14 @@ Wektor3 PrzesuniecieWPrecie(const Przemieszczenia& prs, UgieciaPretow& ug, std::
 // The envelope of three components over the variants: `wartosc(v)` gives
 // the vector of variant v.
 template <class Fn>
-void Obwiednia3(std::int32_t V, const Fn& wartosc, Wektor3& mx, Wektor3& mn) {
-  Wyniki& w = Stan();
+void Obwiednia3(Wyniki& w, std::int32_t V, const Fn& wartosc, Wektor3& mx, Wektor3& mn) {
   w.WartosciWariantow.assign(static_cast<std::size_t>(V), Wektor8{});
   for (std::int32_t v = 1; v <= V; ++v) {
     const Wektor3 u = wartosc(v);
     for (int c = 0; c < 3; ++c) w.WartosciWariantow[static_cast<std::size_t>(v - 1)][c] = u[c];
   }
   Wektor8 a{}, b{};
-  PoliczObwiednie(Stan(), 3, 0, a, b);
+  PoliczObwiednie(w, 3, 0, a, b);
   for (int c = 0; c < 3; ++c) {
     mx[c] = a[c];
     mn[c] = b[c];
@@ -117,8 +115,7 @@ struct Linia {
   std::vector<double> s;
 };
 
-Linia LiniaUgiecia(const Przemieszczenia& prs, std::int32_t wariant, const std::vector<double>& kv) {
-  const Wyniki& w = Stan();
+Linia LiniaUgiecia(Wyniki& w, const Przemieszczenia& prs, std::int32_t wariant, const std::vector<double>& kv) {
   const TElementDrewniany& e = w.Drewno.Element;
   const std::int32_t V = w.LiczbaWariantow();
   auto k = [&](std::int32_t v) { return v >= 1 && static_cast<std::size_t>(v) <= kv.size() ? kv[v - 1] : 1.0; };
@@ -129,7 +126,7 @@ Linia LiniaUgiecia(const Przemieszczenia& prs, std::int32_t wariant, const std::
       l.maks.push_back(Razy(u(wariant), k(wariant)));
     } else {
       Wektor3 mx{}, mn{};
-      Obwiednia3(V, [&](std::int32_t v) { return Razy(u(v), k(v)); }, mx, mn);
+      Obwiednia3(w, V, [&](std::int32_t v) { return Razy(u(v), k(v)); }, mx, mn);
       l.maks.push_back(mx);
       l.min.push_back(mn);
     }
@@ -148,7 +145,7 @@ Linia LiniaUgiecia(const Przemieszczenia& prs, std::int32_t wariant, const std::
     if (i == 0) dodaj([&](std::int32_t v) { return prs.Przesuniecie(v, blizszy); }, 0);
     for (std::int32_t j = 1; j <= n; ++j) {
       pozycja += krok;
-      dodaj([&](std::int32_t v) { return PrzesuniecieWPrecie(prs, ug, v, pret, odPierwszego, j * krok, Lb); }, pozycja);
+      dodaj([&](std::int32_t v) { return PrzesuniecieWPrecie(w, prs, ug, v, pret, odPierwszego, j * krok, Lb); }, pozycja);
     }
     pozycja += krok;
     dodaj([&](std::int32_t v) { return prs.Przesuniecie(v, dalszy); }, pozycja);
@@ -161,15 +158,14 @@ Linia LiniaUgiecia(const Przemieszczenia& prs, std::int32_t wariant, const std::
 // design envelope and the factors of the set in use afterwards.
 class RamaCharakterystyczna {
  public:
-  RamaCharakterystyczna() {
-    Wyniki& w = Stan();
+  explicit RamaCharakterystyczna(Wyniki& w) : w_(w) {
     if (w.Drewno.DrewnoEN)
       for (TWspolczynnikiEN& e : w.MnoznikiWariantowEN) e = {1.0, 1.0, 1.0, 1.0};
     w.Menu.CharakterObw = true;
     w.Menu.ObliczenObw = false;
   }
   ~RamaCharakterystyczna() {
-    Wyniki& w = Stan();
+    Wyniki& w = w_;
     w.Menu.CharakterObw = false;
     w.Menu.ObliczenObw = true;
     const std::uint8_t zestaw = w.NaglowekZadania.Bajt388;
@@ -186,12 +182,14 @@ class RamaCharakterystyczna {
   }
   RamaCharakterystyczna(const RamaCharakterystyczna&) = delete;
   RamaCharakterystyczna& operator=(const RamaCharakterystyczna&) = delete;
+
+ private:
+  Wyniki& w_;
 };
 
 }  // namespace
 
-bool WspolczynnikiPelzania(std::vector<double>& k) {
-  Wyniki& w = Stan();
+bool WspolczynnikiPelzania(Wyniki& w, std::vector<double>& k) {
   const std::int32_t V = w.LiczbaWariantow();
   std::vector<TSchematObciazen> war;
   CzytajPlik(w.Plik("WAR", sizeof(TSchematObciazen)), war);
@@ -200,7 +198,7 @@ bool WspolczynnikiPelzania(std::vector<double>& k) {
     const TSchematObciazen r = static_cast<std::size_t>(v) <= war.size() ? war[v - 1] : TSchematObciazen{};
     const std::string psiTekst = r.Psi.Tekst();
     const double psi = psiTekst.empty() ? 1.0 : TekstNaLiczbe(psiTekst);
-    const double kdef = TablicaKdef(w.Drewno.DrewnoEN, r.KlasaTrwania, KlasaUzytkowania());
+    const double kdef = TablicaKdef(w.Drewno.DrewnoEN, r.KlasaTrwania, KlasaUzytkowania(w));
     if (kdef < 0) {
       Komunikat("UWAGA", "Błędy w opisie klas obciążenia", "Popraw");
       return false;
@@ -223,15 +221,14 @@ double StrzalkaLinii(const std::vector<std::array<double, 3>>& p, const std::vec
   return f;
 }
 
-bool UgiecieElementuDr() {
-  Wyniki& w = Stan();
+bool UgiecieElementuDr(Wyniki& w) {
   TStanWymiarowania& m = w.Wymiarowanie;
   const TElementDrewniany& e = w.Drewno.Element;
   m.UgiecieElementu = 0;
   std::vector<double> kv;
-  if (!WspolczynnikiPelzania(kv)) return false;
-  const RamaCharakterystyczna rama;
-  const Przemieszczenia prs;
+  if (!WspolczynnikiPelzania(w, kv)) return false;
+  const RamaCharakterystyczna rama(w);
+  const Przemieszczenia prs(w);
   if (!prs.Otwarte() || e.Prety.empty()) return false;
   const std::int32_t V = w.LiczbaWariantow();
   const auto& sgu = w.Drewno.WariantySGU;
@@ -247,8 +244,8 @@ bool UgiecieElementuDr() {
       m.UgiecieElementu = std::fabs(fA - fB);
     } else {
       Wektor3 maxA{}, minA{}, maxB{}, minB{};
-      Obwiednia3(V, [&](std::int32_t v) { return Razy(prs.Przesuniecie(v, e.WezelA), k(v)); }, maxA, minA);
-      Obwiednia3(V, [&](std::int32_t v) { return Razy(prs.Przesuniecie(v, e.WezelB), k(v)); }, maxB, minB);
+      Obwiednia3(w, V, [&](std::int32_t v) { return Razy(prs.Przesuniecie(v, e.WezelA), k(v)); }, maxA, minA);
+      Obwiednia3(w, V, [&](std::int32_t v) { return Razy(prs.Przesuniecie(v, e.WezelB), k(v)); }, maxB, minB);
       m.UgiecieElementu = std::max(std::fabs(Dlugosc(maxA) - Dlugosc(maxB)), std::fabs(Dlugosc(minA) - Dlugosc(minB)));
     }
     return true;
@@ -258,22 +255,21 @@ bool UgiecieElementuDr() {
     // largest deflection of them governs.
     for (std::int32_t v : sgu) {
       if (v < 1 || v > V) continue;
-      const Linia l = LiniaUgiecia(prs, v, kv);
+      const Linia l = LiniaUgiecia(w, prs, v, kv);
       m.UgiecieElementu = std::max(m.UgiecieElementu, StrzalkaLinii(l.maks, l.s));
     }
     return true;
   }
-  const Linia l = LiniaUgiecia(prs, 0, kv);
+  const Linia l = LiniaUgiecia(w, prs, 0, kv);
   m.UgiecieElementu = std::max(StrzalkaLinii(l.maks, l.s), StrzalkaLinii(l.min, l.s));
   return true;
 }
 
-void RaportUgieciaDr() {
-  Wyniki& w = Stan();
+void RaportUgieciaDr(Wyniki& w) {
   const TStanWymiarowania& m = w.Wymiarowanie;
   const TElementDrewniany& e = w.Drewno.Element;
   const auto& sgu = w.Drewno.WariantySGU;
-  if (!UgiecieElementuDr()) return;
+  if (!UgiecieElementuDr(w)) return;
   std::string naglowek = m.Wspornik ? "UGIĘCIE WSPORNIKA" : "STRZAŁKA UGIĘCIA";
   if (!sgu.empty()) {
     naglowek += sgu.size() > 1 ? " (z wariantów: " : " (z wariantu: ";
@@ -282,8 +278,8 @@ void RaportUgieciaDr() {
   } else {
     naglowek += " (z obwiedni char.)";
   }
-  DodajWierszListy(Stan().BuforListy, naglowek);
-  const TDaneDrewna& dane = DanePreta(e.Prety.empty() ? 0 : e.Prety[0]);
+  DodajWierszListy(w.BuforListy, naglowek);
+  const TDaneDrewna& dane = DanePreta(w, e.Prety.empty() ? 0 : e.Prety[0]);
   const double f = m.UgiecieElementu;
   std::string linia = "  f= " + G4(f * 1000) + " mm";
   if (dane.UgiecieGraniczne > 0) {
@@ -293,8 +289,8 @@ void RaportUgieciaDr() {
              std::to_string(dane.UgiecieGraniczne) + ")";
     linia = WierszZZnacznikiem(linia, f > flim);
   }
-  DodajWierszListy(Stan().BuforListy, linia);
-  if (dane.ObiektStary) DodajWierszListy(Stan().BuforListy, "  Obiekt stary remontowany");
+  DodajWierszListy(w.BuforListy, linia);
+  if (dane.ObiektStary) DodajWierszListy(w.BuforListy, "  Obiekt stary remontowany");
 }
 
 }  // namespace qd6::wyniki

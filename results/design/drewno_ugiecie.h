@@ -13,7 +13,7 @@ namespace qd6::wyniki {
 // The creep factor of every variant (base and added) from the .WAR records:
 // 1 + psi·kdef by the load-duration class and the service class. False,
 // with the system's message, when a variant has a class outside the table.
-bool WspolczynnikiPelzania(std::vector<double>& k);
+bool WspolczynnikiPelzania(Wyniki& w, std::vector<double>& k);
 
 // The largest deviation of a line of points from the chord through its end
 // points (positions along the line in s).
@@ -23,9 +23,9 @@ double StrzalkaLinii(const std::vector<std::array<double, 3>>& punkty, const std
 // (a cantilever: the relative displacement of its two picked nodes; else the
 // deviation from the chord of its displaced ends). False when it could not
 // be computed (its message already given).
-bool UgiecieElementuDr();
+bool UgiecieElementuDr(Wyniki& w);
 
 // The deflection block of the member report (computes the deflection).
-void RaportUgieciaDr();
+void RaportUgieciaDr(Wyniki& w);
 
 }  // namespace qd6::wyniki

@@ -19,28 +19,26 @@ namespace qd6::wyniki {
 
 namespace {
 
-std::uint8_t& BajtN(int offset) { return BajtNaglowka(Stan().NaglowekZadania, offset); }
+std::uint8_t& BajtN(Wyniki& w, int offset) { return BajtNaglowka(w.NaglowekZadania, offset); }
 
 std::string Mpa(double v) { return G4(v) + " MPa"; }
 
 // The text of a variant item: "3.Name", or "5/2.Name" for an added one.
-std::string OpisWariantu(std::int32_t v, const TSchematObciazen& r) {
-  const std::int32_t bazowe = Stan().LiczbaBazowych();
+std::string OpisWariantu(Wyniki& w, std::int32_t v, const TSchematObciazen& r) {
+  const std::int32_t bazowe = w.LiczbaBazowych();
   std::string t = std::to_string(v);
   if (v > bazowe) t.append("/").append(std::to_string(v - bazowe));
   return t + "." + r.Nazwa.Tekst();
 }
 
-void CzytajRekordyWariantow() {
-  Wyniki& w = Stan();
+void CzytajRekordyWariantow(Wyniki& w) {
   auto& r = w.Drewno.RekordyWariantow;
   CzytajPlik(w.Plik("WAR", sizeof(TSchematObciazen)), r);
   const std::size_t n = static_cast<std::size_t>(std::max(0, w.LiczbaWariantow()));
   if (r.size() > n) r.resize(n);
 }
 
-bool ZapiszRekordyWariantow() {
-  const Wyniki& w = Stan();
+bool ZapiszRekordyWariantow(const Wyniki& w) {
   if (w.Drewno.RekordyWariantow.empty()) return true;
   return w.Plik("WAR", sizeof(TSchematObciazen)).ZapiszWszystkie(w.Drewno.RekordyWariantow) == StanPliku::Ok;
 }
@@ -50,7 +48,7 @@ bool ZapiszRekordyWariantow() {
 // ---------------------------------------------------------------------------
 // TFormStaleDr
 
-TFormStaleDr::TFormStaleDr() : Form("TFormStaleDr") {
+TFormStaleDr::TFormStaleDr(Wyniki& w) : Form("TFormStaleDr"), w_(w) {
   SetCaption("Zalożenia do wymiarowania drewna");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -200,11 +198,11 @@ TFormStaleDr::TFormStaleDr() : Form("TFormStaleDr") {
 }
 
 void TFormStaleDr::WypelnijListyWariantow() {
-  const auto& r = Stan().Drewno.RekordyWariantow;
+  const auto& r = w_.Drewno.RekordyWariantow;
   ComboBoxWar.Items().Clear();
   CheckListBox.Items().Clear();
   for (std::size_t i = 0; i < r.size(); ++i) {
-    const std::string t = OpisWariantu(static_cast<std::int32_t>(i + 1), r[i]);
+    const std::string t = OpisWariantu(w_, static_cast<std::int32_t>(i + 1), r[i]);
     ComboBoxWar.Items().Add(t);
     CheckListBox.Items().Add(t);
     CheckListBox.SetChecked(static_cast<int>(i), r[i].WymiarowanieDrewna != 0);
@@ -214,7 +212,7 @@ void TFormStaleDr::WypelnijListyWariantow() {
 void TFormStaleDr::FormActivate() {
   if (aktywowany_) return;
   aktywowany_ = true;
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TStanDrewna& d = w.Drewno;
   d.ListaSprawdzonychPretow.clear();
   SpeedButtonUsun.SetEnabled(w.Plik("DDR", 1).Istnieje());
@@ -222,7 +220,7 @@ void TFormStaleDr::FormActivate() {
   SpeedButtonKrok.SetVisible(w.TypModelu() >= TypModeluZadania::BelkaProsta);
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Drewno/Założenia");
 
-  CzytajRekordyWariantow();
+  CzytajRekordyWariantow(w);
   WypelnijListyWariantow();
   if (LiczbaZaznaczonych(CheckListBox) > 0)
     RadioButtonWarU.SetChecked(true);
@@ -234,11 +232,11 @@ void TFormStaleDr::FormActivate() {
   if (d.DrewnoEN && ((typ >= TypModeluZadania::KrataPlaska && typ <= TypModeluZadania::Rama3D) || typ == TypModeluZadania::Powloka)) {
     ComboBoxObw.Items().Add("Automat wg EN");
     if (w.Plik("DEN", 1).Istnieje()) ComboBoxObw.Items().Add("Wybór z kombinacji EN");
-    BajtN(OgObwiedniaDrewna) = 1;
+    BajtN(w, OgObwiedniaDrewna) = 1;
   } else {
     ComboBoxObw.Items().Add("Sumowanie");
     ComboBoxObw.Items().Add("Wybór ze stałych");
-    BajtN(OgObwiedniaDrewna) = 3;
+    BajtN(w, OgObwiedniaDrewna) = 3;
   }
   ComboBoxObw.SetItemIndex(0);
   const bool obwiedniaSGN = w.LiczbaBazowych() >= 2;
@@ -249,7 +247,7 @@ void TFormStaleDr::FormActivate() {
   } else {
     RadioButtonObw.SetChecked(true);
   }
-  CheckBoxPelna.SetChecked(BajtN(OgPelnaListaDrewna) != 0);
+  CheckBoxPelna.SetChecked(BajtN(w, OgPelnaListaDrewna) != 0);
 
   RadioButtonOdNowa.SetEnabled(false);
   RadioButtonDopisac.SetEnabled(false);
@@ -270,26 +268,26 @@ void TFormStaleDr::FormActivate() {
     }
   }
 
-  ComboBoxDrewno.SetItemIndex(std::min<int>(KlasaUzytkowania(), 2));
-  if (KmodNaglowka() > 0)
-    EditKmod.SetText(G4(KmodNaglowka()));
+  ComboBoxDrewno.SetItemIndex(std::min<int>(KlasaUzytkowania(w), 2));
+  if (KmodNaglowka(w) > 0)
+    EditKmod.SetText(G4(KmodNaglowka(w)));
   else
     ComboBoxDrewnoChange();
-  if (d.DaneDrewna.empty()) ZbudujDaneDrewna();
+  if (d.DaneDrewna.empty()) ZbudujDaneDrewna(w);
 
   GroupBoxInne.SetVisible(d.DrewnoInne);
   if (!d.DrewnoInne) {
     LabelEnter.SetTop(CheckBoxZginanie.Top() + 20);
     SetClientHeight(LabelEnter.Top() + 20);
   }
-  if (CzytajWytrzymalosciDrewna()) {
+  if (CzytajWytrzymalosciDrewna(w)) {
     const TWytrzymalosciDrewna& f = d.WytrzymalosciDrewna;
     EditFtk.SetText(Mpa(f.ftk));
     EditFck.SetText(Mpa(f.fck));
     EditFmk.SetText(Mpa(f.fmk));
     EditFvk.SetText(Mpa(f.fvk));
   }
-  CheckBoxZginanie.SetChecked(BajtN(OgZwiekszenieWytrzymalosci) == 1);
+  CheckBoxZginanie.SetChecked(BajtN(w, OgZwiekszenieWytrzymalosci) == 1);
   LabelEnter.SetVisible(false);
   ButtonOK.SetFocus();
 }
@@ -303,13 +301,13 @@ void TFormStaleDr::PokazWyborSGN(bool obwiednia) {
 }
 
 void TFormStaleDr::RadioButtonObwClick() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   if (RadioButtonObw.Checked()) {
     WyroznijWybor(RadioButtonObw, RadioButtonWar);
     PokazWyborSGN(true);
     SpeedButtonLista.SetVisible(true);
     SpeedButtonLista.SetHint("Lista wariantów");
-    ComboBoxObw.SetItemIndex(std::max(0, BajtN(OgObwiedniaDrewna) - 3));
+    ComboBoxObw.SetItemIndex(std::max(0, BajtN(w, OgObwiedniaDrewna) - 3));
     return;
   }
   WyroznijWybor(RadioButtonWar, RadioButtonObw);
@@ -319,17 +317,17 @@ void TFormStaleDr::RadioButtonObwClick() {
 }
 
 void TFormStaleDr::ComboBoxWarChange() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   const std::int32_t v = ComboBoxWar.ItemIndex() + 1;
   if (v < 1) return;
   w.BiezacyWariant = v;
   UstawWariantDrewnaNaglowka(w.NaglowekZadania, v);
-  BajtN(OgObwiedniaDrewna) = 0;
+  BajtN(w, OgObwiedniaDrewna) = 0;
   ZapiszNaglowekZadania(w);
   const bool dodany = v > w.LiczbaBazowych();
   SpeedButtonLista.SetVisible(dodany);
   SpeedButtonLista.SetHint("Lista składników dodatkowego wariantu");
-  std::uint8_t& mn = BajtN(OgMnoznikWariantu);
+  std::uint8_t& mn = BajtN(w, OgMnoznikWariantu);
   if (dodany) {
     EditMn.SetText(TekstJedynki());
     EditMn.SetReadOnly(true);
@@ -354,8 +352,8 @@ void TFormStaleDr::ComboBoxWarChange() {
 }
 
 void TFormStaleDr::ComboBoxObwChange() {
-  BajtN(OgObwiedniaDrewna) = static_cast<std::uint8_t>(3 + std::max(0, ComboBoxObw.ItemIndex()));
-  ZapiszNaglowekZadania(Stan());
+  BajtN(w_, OgObwiedniaDrewna) = static_cast<std::uint8_t>(3 + std::max(0, ComboBoxObw.ItemIndex()));
+  ZapiszNaglowekZadania(w_);
 }
 
 void TFormStaleDr::MnoznikEnter() {
@@ -364,21 +362,21 @@ void TFormStaleDr::MnoznikEnter() {
     Komunikat("INFORMACJA", "Przyjęto mnożnik obciążenia: 2,55");
     v = 2.55;
   }
-  BajtN(OgMnoznikWariantu) = static_cast<std::uint8_t>(std::clamp(std::lround(v * 100), 0L, 255L));
-  EditMn.SetText(G4(BajtN(OgMnoznikWariantu) / 100.0));
+  BajtN(w_, OgMnoznikWariantu) = static_cast<std::uint8_t>(std::clamp(std::lround(v * 100), 0L, 255L));
+  EditMn.SetText(G4(BajtN(w_, OgMnoznikWariantu) / 100.0));
   ButtonOK.SetFocus();
 }
 
 void TFormStaleDr::UpDownMnClick(bool wGore) {
   double v = std::clamp(TekstNaLiczbe(EditMn.Text()) + (wGore ? 0.01 : -0.01), 0.10, 2.55);
-  BajtN(OgMnoznikWariantu) = static_cast<std::uint8_t>(std::lround(v * 100));
-  EditMn.SetText(G4(BajtN(OgMnoznikWariantu) / 100.0));
+  BajtN(w_, OgMnoznikWariantu) = static_cast<std::uint8_t>(std::lround(v * 100));
+  EditMn.SetText(G4(BajtN(w_, OgMnoznikWariantu) / 100.0));
   LabelEnter.SetVisible(false);
 }
 
 void TFormStaleDr::ComboBoxDrewnoChange() {
-  BajtN(OgKlasaUzytkowania) = static_cast<std::uint8_t>(std::max(0, ComboBoxDrewno.ItemIndex()));
-  EditKmod.SetText(G4(PropozycjaKmod(Stan().Drewno.RekordyWariantow)));
+  BajtN(w_, OgKlasaUzytkowania) = static_cast<std::uint8_t>(std::max(0, ComboBoxDrewno.ItemIndex()));
+  EditKmod.SetText(G4(PropozycjaKmod(w_, w_.Drewno.RekordyWariantow)));
 }
 
 void TFormStaleDr::UpDownKmodClick(bool wGore) {
@@ -398,15 +396,15 @@ void TFormStaleDr::UpDownWytrzymalosciClick(ui::Edit& pole, bool wGore) {
 }
 
 void TFormStaleDr::OtworzListeKlas() {
-  TFormListaKlas lista;
+  TFormListaKlas lista(w_);
   PrzygotujDialog(lista);
   const int wynik = lista.ShowModal();
   MiejsceDialogow() = {lista.Left(), lista.Top()};
   if (wynik != ui::mrOk) return;
   // The classes were saved: the records again, with the ticks of this
   // dialog laid over them.
-  CzytajRekordyWariantow();
-  auto& r = Stan().Drewno.RekordyWariantow;
+  CzytajRekordyWariantow(w_);
+  auto& r = w_.Drewno.RekordyWariantow;
   for (std::size_t i = 0; i < r.size() && static_cast<int>(i) < CheckListBox.Items().Count(); ++i)
     r[i].WymiarowanieDrewna = CheckListBox.Checked(static_cast<int>(i)) ? 1 : 0;
 }
@@ -418,14 +416,14 @@ void TFormStaleDr::SpeedButtonListaKlasClick() {
 }
 
 void TFormStaleDr::SpeedButtonUsunClick() {
-  if (!UsunDaneDrewna(true)) return;
+  if (!UsunDaneDrewna(w_, true)) return;
   SpeedButtonUsun.SetEnabled(false);
-  CzytajRekordyWariantow();
+  CzytajRekordyWariantow(w_);
   ComboBoxDrewnoChange();
 }
 
 void TFormStaleDr::SpeedButtonListaClick() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   const TOknoDrewna& o = w.Drewno.Okno;
   if (RadioButtonWar.Checked()) {
     w.BiezacyWariant = ComboBoxWar.ItemIndex() + 1;
@@ -436,11 +434,11 @@ void TFormStaleDr::SpeedButtonListaClick() {
 }
 
 void TFormStaleDr::SpeedButtonNowyClick() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   w.Drewno.TrybDrewna = true;
   const std::int32_t nowy = w.LiczbaWariantow() + 1;
   if (!w.Drewno.Okno.NowyWariant || !w.Drewno.Okno.NowyWariant()) return;
-  CzytajRekordyWariantow();
+  CzytajRekordyWariantow(w);
   WypelnijListyWariantow();
   ComboBoxWar.SetItemIndex(std::min(nowy, ComboBoxWar.Items().Count()) - 1);
   SpeedButtonLista.SetVisible(true);
@@ -458,7 +456,7 @@ void TFormStaleDr::RadioButtonWarUClick() {
 }
 
 void TFormStaleDr::CheckListBoxClick() {
-  auto& r = Stan().Drewno.RekordyWariantow;
+  auto& r = w_.Drewno.RekordyWariantow;
   for (std::size_t i = 0; i < r.size() && static_cast<int>(i) < CheckListBox.Items().Count(); ++i)
     r[i].WymiarowanieDrewna = CheckListBox.Checked(static_cast<int>(i)) ? 1 : 0;
   if (LiczbaZaznaczonych(CheckListBox) == 0)
@@ -468,7 +466,7 @@ void TFormStaleDr::CheckListBoxClick() {
 }
 
 void TFormStaleDr::LabelKrokClick() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   const TOknoDrewna& o = w.Drewno.Okno;
   if (o.UstawOdlegloscRobocza) o.UstawOdlegloscRobocza();
   if (o.UstawDostepPrzyciskow) o.UstawDostepPrzyciskow(false);
@@ -478,7 +476,7 @@ void TFormStaleDr::LabelKrokClick() {
 
 void TFormStaleDr::RadioButtonOdNowaClick() {
   if (Komunikat("PYTANIE", "Usunąć plik z dokumentacją", "", "Tak", "Nie")) {
-    UsunPlik(Stan().Plik("WDR", 1));
+    UsunPlik(w_.Plik("WDR", 1));
     LabelLiczba.SetVisible(false);
     RadioButtonOdNowa.SetEnabled(false);
     RadioButtonDopisac.SetEnabled(false);
@@ -487,7 +485,7 @@ void TFormStaleDr::RadioButtonOdNowaClick() {
 }
 
 void TFormStaleDr::ButtonOKClick() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TStanDrewna& d = w.Drewno;
   if (d.DrewnoEN) {
     const std::uint8_t zestaw = w.NaglowekZadania.Bajt388;
@@ -503,7 +501,7 @@ void TFormStaleDr::ButtonOKClick() {
     d.RekordyWariantow[i].WymiarowanieDrewna = t ? 1 : 0;
     if (t) d.WariantySGU.push_back(static_cast<std::int32_t>(i + 1));
   }
-  ZapiszRekordyWariantow();
+  ZapiszRekordyWariantow(w);
   if (RadioButtonObw.Checked() && RadioButtonObw.Visible()) {
     UstawWariantDrewnaNaglowka(w.NaglowekZadania, 0);
     w.BiezacyWariant = 0;
@@ -516,26 +514,26 @@ void TFormStaleDr::ButtonOKClick() {
     const std::int32_t v = std::max(1, ComboBoxWar.ItemIndex() + 1);
     w.BiezacyWariant = v;
     UstawWariantDrewnaNaglowka(w.NaglowekZadania, v);
-    const double f = BajtN(OgMnoznikWariantu) / 100.0;
+    const double f = BajtN(w, OgMnoznikWariantu) / 100.0;
     if (static_cast<std::size_t>(v) <= w.MnoznikiDodatnie.size()) w.MnoznikiDodatnie[v - 1] = f;
     if (static_cast<std::size_t>(v) <= w.MnoznikiUjemne.size()) w.MnoznikiUjemne[v - 1] = f;
     ZapiszNaglowekZadania(w);
   }
-  BajtN(OgZwiekszenieWytrzymalosci) = CheckBoxZginanie.Checked() ? 1 : 0;
-  if (!d.DaneDrewna.empty()) ZapiszDaneDrewna();
-  BajtN(OgPelnaListaDrewna) = CheckBoxPelna.Checked() ? 1 : 0;
-  BajtN(OgKlasaUzytkowania) = static_cast<std::uint8_t>(std::max(0, ComboBoxDrewno.ItemIndex()));
-  if (KlasyTrwaniaZRekordow(d.RekordyWariantow) &&
+  BajtN(w, OgZwiekszenieWytrzymalosci) = CheckBoxZginanie.Checked() ? 1 : 0;
+  if (!d.DaneDrewna.empty()) ZapiszDaneDrewna(w);
+  BajtN(w, OgPelnaListaDrewna) = CheckBoxPelna.Checked() ? 1 : 0;
+  BajtN(w, OgKlasaUzytkowania) = static_cast<std::uint8_t>(std::max(0, ComboBoxDrewno.ItemIndex()));
+  if (KlasyTrwaniaZRekordow(w, d.RekordyWariantow) &&
       Komunikat("UWAGA", "Błędy w opisie klas obciążenia", "Popraw")) {
     // The list corrects the classes; the kmod typed here stays.
     OtworzListeKlas();
-    KlasyTrwaniaZRekordow(d.RekordyWariantow);
+    KlasyTrwaniaZRekordow(w, d.RekordyWariantow);
   }
-  ZapiszRekordyWariantow();
+  ZapiszRekordyWariantow(w);
   if (GroupBoxInne.Visible())
-    ZapiszWytrzymalosciDrewna(TekstNaLiczbe(EditFtk.Text()), TekstNaLiczbe(EditFck.Text()),
+    ZapiszWytrzymalosciDrewna(w, TekstNaLiczbe(EditFtk.Text()), TekstNaLiczbe(EditFck.Text()),
                               TekstNaLiczbe(EditFmk.Text()), TekstNaLiczbe(EditFvk.Text()));
-  UstawKmodNaglowka(TekstNaLiczbe(EditKmod.Text()));
+  UstawKmodNaglowka(w, TekstNaLiczbe(EditKmod.Text()));
   ZapiszNaglowekZadania(w);
   if (d.Okno.UkryjPanelSklad) d.Okno.UkryjPanelSklad();
   SetModalResult(ui::mrOk);
@@ -544,7 +542,7 @@ void TFormStaleDr::ButtonOKClick() {
 // ---------------------------------------------------------------------------
 // TFormListaKlas
 
-TFormListaKlas::TFormListaKlas() : Form("TFormListaKlas") {
+TFormListaKlas::TFormListaKlas(Wyniki& w) : Form("TFormListaKlas"), w_(w) {
   SetCaption("Lista klas obciążenia");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -592,14 +590,14 @@ TFormListaKlas::TFormListaKlas() : Form("TFormListaKlas") {
 
 void TFormListaKlas::FormActivate() {
   zmieniono_ = false;
-  CzytajRekordyWariantow();
+  CzytajRekordyWariantow(w_);
   PokazListeKlas();
 }
 
 void TFormListaKlas::PokazListeKlas() {
   static const char* const atrybuty[5] = {"Wyłączony", "Stały", "Zmienny", "Warunkowy", "Zależny"};
   static const char* const klasy[5] = {"Stale", "Długotrwałe", "Średniotrwałe", "Krótkotrwałe", "Chwilowe"};
-  const auto& r = Stan().Drewno.RekordyWariantow;
+  const auto& r = w_.Drewno.RekordyWariantow;
   std::vector<std::array<std::string, 5>> wiersze;
   std::array<std::size_t, 5> szer{};
   for (std::size_t i = 0; i < r.size(); ++i) {
@@ -649,7 +647,7 @@ void TFormListaKlas::PokazListeKlas() {
 }
 
 void TFormListaKlas::CheckListBoxClick() {
-  auto& r = Stan().Drewno.RekordyWariantow;
+  auto& r = w_.Drewno.RekordyWariantow;
   const int k = KliknietaPozycja(CheckListBox, zaznaczenia_);
   if (k >= 0 && static_cast<std::size_t>(k) < r.size() && CheckListBox.Checked(k) && r[k].Atrybut == 1 &&
       r[k].KlasaTrwania == 0)
@@ -673,7 +671,7 @@ void TFormListaKlas::CheckListBoxClick() {
 }
 
 void TFormListaKlas::ComboBoxKlasaChange() {
-  const auto& r = Stan().Drewno.RekordyWariantow;
+  const auto& r = w_.Drewno.RekordyWariantow;
   PanelPsi.SetVisible(ComboBoxKlasa.ItemIndex() > 0);
   if (wybrane_.size() == 1 && !r[static_cast<std::size_t>(wybrane_[0] - 1)].Psi.Tekst().empty())
     EditPsi.SetText(r[static_cast<std::size_t>(wybrane_[0] - 1)].Psi.Tekst());
@@ -682,7 +680,7 @@ void TFormListaKlas::ComboBoxKlasaChange() {
 }
 
 void TFormListaKlas::SpeedButtonZadajClick() {
-  auto& r = Stan().Drewno.RekordyWariantow;
+  auto& r = w_.Drewno.RekordyWariantow;
   std::string psi = EditPsi.Text();
   if (!psi.empty() && psi[0] == ' ') psi.erase(0, 1);
   if (psi == "0") psi = Liczby().KropkaDziesietna ? "0.0" : "0,0";
@@ -703,13 +701,13 @@ void TFormListaKlas::SpeedButtonZadajClick() {
 }
 
 void TFormListaKlas::ButtonOKClick() {
-  const auto& r = Stan().Drewno.RekordyWariantow;
+  const auto& r = w_.Drewno.RekordyWariantow;
   for (const TSchematObciazen& s : r)
     if (s.KlasaTrwania > 0 && s.Psi.Tekst().empty()) {
       Komunikat("UWAGA", "Brak współczynników psi", "Użyj przycisku Zadaj");
       return;
     }
-  ZapiszRekordyWariantow();
+  ZapiszRekordyWariantow(w_);
   SetModalResult(ui::mrOk);
 }
 
@@ -721,14 +719,13 @@ void TFormListaKlas::SpeedButtonAnulujClick() {
   SetModalResult(ui::mrAbort);
 }
 
-bool ZalozeniaDrewnaDialog() {
-  Wyniki& w = Stan();
+bool ZalozeniaDrewnaDialog(Wyniki& w) {
   TStanDrewna& d = w.Drewno;
   const TOknoDrewna& o = d.Okno;
   if (o.PokazNumerWariantu)
     o.PokazNumerWariantu(WariantDrewnaNaglowka(w.NaglowekZadania) != 0 && w.LiczbaWariantow() > 1);
   if (o.UstawDostepPrzyciskow) o.UstawDostepPrzyciskow(false);
-  TFormStaleDr f;
+  TFormStaleDr f(w);
   PrzygotujDialog(f);
   f.SetCaption("Założenia do wymiarowania drewna " + d.NazwaMaterialuDrewna);
   const bool ok = f.ShowModal() == ui::mrOk;

@@ -71,7 +71,7 @@ void ZalozeniaStali(Wyniki& w, bool& anulowano) {
   if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(false);
   int wynik = ui::mrCancel;
   {
-    TFormStaleSt f;
+    TFormStaleSt f(w);
     PrzygotujDialog(f);
     wynik = f.ShowModal();
     MiejsceDialogow() = ui::TPoint{f.Left(), f.Top()};
@@ -133,7 +133,7 @@ bool WymiarujStal(Wyniki& w) {
     for (const TDaneStaliPN& d : s.DaneStaliPN)
       if (!d.RezerwaPlastyczna) rozna = true;
   s.Menu.PlastycznoscWidoczna = rozna;
-  s.ListaWymiarowania = PozycjeDokumentacji("WST");
+  s.ListaWymiarowania = PozycjeDokumentacji(w, "WST");
   if (s.Okno.Odswiez) s.Okno.Odswiez();
   return true;
 }
@@ -259,7 +259,7 @@ TMiejsceDecydujace MiejsceDecydujace(Wyniki& w) {
   };
   s.DlugoscElementu = 0;
   for (std::int32_t p : Z) {
-    const std::int32_t j0 = PierwszyPunktPosredni(p), n = LiczbaPunktowPreta(p);
+    const std::int32_t j0 = PierwszyPunktPosredni(w, p), n = LiczbaPunktowPreta(w, p);
     const double l = DlugoscPreta(w, p);
     rozwaz(KluczPoczatku(p), p, 0, 0, 0);
     rozwaz(KluczKonca(p), p, 1, l, 0);
@@ -282,11 +282,11 @@ bool SilyElementu(Wyniki& w, const TMiejsceDecydujace& decydujace) {
   TSilyElementu kopia;
   bool skopiowano = false;
   bool ok = true;
-  ZapomnijSilyPreta();
+  ZapomnijSilyPreta(w);
   for (std::int32_t p : Z) {
     const TPret& b = w.ElementyPretowe[p - 1];
     const double l = DlugoscPreta(w, p);
-    const std::int32_t j0 = PierwszyPunktPosredni(p), n = LiczbaPunktowPreta(p);
+    const std::int32_t j0 = PierwszyPunktPosredni(w, p), n = LiczbaPunktowPreta(w, p);
     auto miejsce = [&](std::int32_t klucz, int gdzie, double x) {
       ok = ok && SumujSilyMiejsca(w, b.ObrotPrzekroju, p, gdzie, x);
       if (klucz == s.KluczDecydujacy && !skopiowano) {
@@ -299,7 +299,7 @@ bool SilyElementu(Wyniki& w, const TMiejsceDecydujace& decydujace) {
     for (std::int32_t k = 1; k <= n; ++k) miejsce(j0 + k - 1, 2, k * l / (n + 1));
   }
   s.TrybWymiarowaniaElementu = tryb;
-  ZapomnijSilyPreta();
+  ZapomnijSilyPreta(w);
   if (!ok) return false;
   // The sets of the governing place, with the largest shear forces of the
   // whole member beside them.

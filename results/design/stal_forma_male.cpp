@@ -36,7 +36,7 @@ double Wartosc(const ui::Edit& e) { return TekstNaLiczbe(e.Text()); }
 
 // ---- "Klasy przekroju" ----
 
-TFormKlasaSt::TFormKlasaSt() : Form("TFormKlasaSt") {
+TFormKlasaSt::TFormKlasaSt(Wyniki& wyniki) : Form("TFormKlasaSt"), w_(wyniki) {
   SetCaption("Klasy przekroju");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -71,7 +71,7 @@ int TFormKlasaSt::Zaznaczona() const {
 }
 
 void TFormKlasaSt::ButtonOKClick() {
-  TStanStali& s = Stan().Stal;
+  TStanStali& s = w_.Stal;
   const int k = Zaznaczona();
   if (k > 0) s.Klasy.KlasaZginania = static_cast<std::uint8_t>(k);
   s.Klasy.KlasaPrzekroju = s.Klasy.KlasaZginania;
@@ -79,9 +79,9 @@ void TFormKlasaSt::ButtonOKClick() {
   SetModalResult(ui::mrOk);
 }
 
-void PokazKlasyPrzekroju(TFormWymiarSt& d, std::uint8_t klasa) {
-  TStanStali& s = Stan().Stal;
-  TFormKlasaSt f;
+void PokazKlasyPrzekroju(Wyniki& w, TFormWymiarSt& d, std::uint8_t klasa) {
+  TStanStali& s = w.Stal;
+  TFormKlasaSt f(w);
   const ui::Button& b = d.SpeedButtonKlasaSt;
   f.SetLeft(d.Left() + d.GroupBox6.Left() + b.Left() + b.Width() + 8);
   f.SetTop(d.Top() + d.GroupBox6.Top() + b.Top() + b.Height() + 40);
@@ -107,7 +107,7 @@ void PokazKlasyPrzekroju(TFormWymiarSt& d, std::uint8_t klasa) {
 
 // ---- "Przedział nośności" ----
 
-TFormPrzedNos::TFormPrzedNos() : Form("TFormPrzedNos") {
+TFormPrzedNos::TFormPrzedNos(Wyniki& wyniki) : Form("TFormPrzedNos"), w_(wyniki) {
   SetCaption("Przedział nośności");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -176,7 +176,7 @@ std::array<double, 2> Przedzial(int k, double maks) {
 
 void TFormPrzedNos::FormActivate() {
   aktywowany_ = true;
-  TStanStali& s = Stan().Stal;
+  TStanStali& s = w_.Stal;
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Przedział nośności");
   const double maks = s.MaksymalneWytezenie;
   bool pierwszy = true;
@@ -192,7 +192,7 @@ void TFormPrzedNos::FormActivate() {
 }
 
 void TFormPrzedNos::RadioButtonClick(int k) {
-  TStanStali& s = Stan().Stal;
+  TStanStali& s = w_.Stal;
   s.PrzedzialWytezenia = Przedzial(k, s.MaksymalneWytezenie);
   SetModalResult(ui::mrOk);
 }
@@ -213,7 +213,7 @@ void TFormPrzedNos::UpDownOdClick(ui::UDBtnType b) {
 
 void TFormPrzedNos::UpDownDoClick(ui::UDBtnType b) {
   double doW = Wartosc(EditDo) + (b == ui::btNext ? 0.1 : -0.1);
-  if (doW < Stan().ProgZera()) doW = 0;
+  if (doW < w_.ProgZera()) doW = 0;
   double od = Wartosc(EditOd);
   if (od < doW) od = doW + 0.1;
   EditOd.SetText(G4(od));
@@ -226,15 +226,15 @@ void TFormPrzedNos::ButtonOKClick() {
       RadioButtonClick(k);
       return;
     }
-  Stan().Stal.PrzedzialWytezenia = {Wartosc(EditOd), Wartosc(EditDo)};
+  w_.Stal.PrzedzialWytezenia = {Wartosc(EditOd), Wartosc(EditDo)};
   SetModalResult(ui::mrOk);
 }
 
-void PokazPrzedzialNosnosci() {
-  TStanStali& s = Stan().Stal;
+void PokazPrzedzialNosnosci(Wyniki& w) {
+  TStanStali& s = w.Stal;
   if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(false);
   {
-    TFormPrzedNos f;
+    TFormPrzedNos f(w);
     PrzygotujDialog(f);
     if (f.ShowModal() == ui::mrOk && s.Okno.Odswiez) s.Okno.Odswiez();
     MiejsceDialogow() = ui::TPoint{f.Left(), f.Top()};
@@ -244,7 +244,7 @@ void PokazPrzedzialNosnosci() {
 
 // ---- "Odczyt": the lines of the steel design labels ----
 
-TFormOdczytSt::TFormOdczytSt(std::array<bool, 8>& opcje) : Form("TFormOdczytSt"), opcje_(opcje) {
+TFormOdczytSt::TFormOdczytSt(Wyniki& wyniki, std::array<bool, 8>& opcje) : Form("TFormOdczytSt"), opcje_(opcje), w_(wyniki) {
   SetCaption("Odczyt");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -304,7 +304,7 @@ void TFormOdczytSt::SpeedButtonZmianaClick() {
 void TFormOdczytSt::LabelUsunClick() {
   if (UsunOdczytyNosnosci) UsunOdczytyNosnosci();
   SpeedButtonUsun.SetVisible(false);
-  if (Stan().Stal.Okno.Odswiez) Stan().Stal.Okno.Odswiez();
+  if (w_.Stal.Okno.Odswiez) w_.Stal.Okno.Odswiez();
 }
 
 void TFormOdczytSt::ButtonOKClick() {
@@ -313,8 +313,8 @@ void TFormOdczytSt::ButtonOKClick() {
   SetModalResult(ui::mrOk);
 }
 
-bool OdczytDanychStali(std::array<bool, 8>& opcje, bool saOdczytyNosnosci, const std::function<void()>& usunOdczyty) {
-  TFormOdczytSt f(opcje);
+bool OdczytDanychStali(Wyniki& w, std::array<bool, 8>& opcje, bool saOdczytyNosnosci, const std::function<void()>& usunOdczyty) {
+  TFormOdczytSt f(w, opcje);
   PrzygotujDialog(f);
   f.SaOdczytyNosnosci = saOdczytyNosnosci;
   f.UsunOdczytyNosnosci = usunOdczyty;
@@ -329,7 +329,7 @@ bool OdczytDanychStali(std::array<bool, 8>& opcje, bool saOdczytyNosnosci, const
 
 // ---- "Klasa 4": the reduction factors ψ ----
 
-TFormPsi::TFormPsi() : Form("TFormPsi") {
+TFormPsi::TFormPsi(Wyniki& wyniki) : Form("TFormPsi"), w_(wyniki) {
   SetCaption("Klasa 4");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -381,8 +381,8 @@ TFormPsi::TFormPsi() : Form("TFormPsi") {
 
 void TFormPsi::FormActivate() {
   aktywowany_ = true;
-  TStanStali& s = Stan().Stal;
-  const TSilyElementu& f = Stan().Wymiarowanie.SilyElementu;
+  TStanStali& s = w_.Stal;
+  const TSilyElementu& f = w_.Wymiarowanie.SilyElementu;
   const TKlasyPrzekroju& K = s.Klasy;
   if (f.JestSciskanie() && K.KlasaN == 4) {
     for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelC, &EditC, &UpDownC}) c->SetVisible(true);
@@ -390,7 +390,7 @@ void TFormPsi::FormActivate() {
     EditC.SetText(N2(s.Nosnosci.PsiObliczone[0]));
   }
   if (K.KlasaMMocna == 4 || K.KlasaMSlaba == 4) {
-    (void)NosnosciZginania(Stan(), false);
+    (void)NosnosciZginania(w_, false);
     if (f.JestM1() && K.KlasaMMocna == 4) {
       for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelMx, &EditMx, &UpDownMx}) c->SetVisible(true);
       EditMx.SetText(N2(s.Nosnosci.PsiObliczone[1]));
@@ -404,7 +404,7 @@ void TFormPsi::FormActivate() {
 }
 
 void TFormPsi::ButtonOKClick() {
-  TStanStali& s = Stan().Stal;
+  TStanStali& s = w_.Stal;
   if (EditC.Visible()) s.WspolczynnikiPsi[0] = Wartosc(EditC);
   if (EditMx.Visible()) s.WspolczynnikiPsi[1] = Wartosc(EditMx);
   if (EditMy.Visible()) s.WspolczynnikiPsi[2] = Wartosc(EditMy);
@@ -413,8 +413,8 @@ void TFormPsi::ButtonOKClick() {
 
 // ---- "Współczynniki ß" ----
 
-TFormBeta::TFormBeta() : Form("TFormBeta") {
-  Wyniki& w = Stan();
+TFormBeta::TFormBeta(Wyniki& wyniki) : Form("TFormBeta"), w_(wyniki) {
+  Wyniki& w = w_;
   TStanStali& s = w.Stal;
   const bool en = s.NormaStaliEN;
   SetCaption("Współczynniki ß");
@@ -505,7 +505,7 @@ TFormBeta::TFormBeta() : Form("TFormBeta") {
 }
 
 void TFormBeta::RysujWykres(ui::PaintBox& p, bool maksimum) {
-  const TSilyElementu& f = Stan().Wymiarowanie.SilyElementu;
+  const TSilyElementu& f = w_.Wymiarowanie.SilyElementu;
   const TZestawSil& z = maksimum ? f.Max : f.Min;
   const auto& M = maksimum ? Wykresy.Max : Wykresy.Min;
   const auto& s = Wykresy.OdcieteStacji;
@@ -561,7 +561,7 @@ void TFormBeta::RysujWykres(ui::PaintBox& p, bool maksimum) {
 }
 
 void TFormBeta::ButtonOkClick() {
-  PoliczDelta(Stan());
+  PoliczDelta(w_);
   SetModalResult(ui::mrOk);
 }
 

@@ -14,6 +14,8 @@
 
 namespace qd6::wyniki {
 
+struct Wyniki;
+
 class TFormWymiarSt;
 
 class TFormKlasaSt : public ui::Form {
@@ -31,16 +33,19 @@ class TFormKlasaSt : public ui::Form {
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::Button SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
 
-  TFormKlasaSt();
+  explicit TFormKlasaSt(Wyniki& w);
   void ButtonOKClick();
   // The number of the ticked radio button, 0 for none.
   int Zaznaczona() const;
+
+ private:
+  Wyniki& w_;
 };
 
 // Shows the classes of the member's section beside the "Klasy" button of
 // the member dialog; after OK the dialog's class label and stiffener
 // controls follow the class imposed.
-void PokazKlasyPrzekroju(TFormWymiarSt& dialog, std::uint8_t klasa);
+void PokazKlasyPrzekroju(Wyniki& w, TFormWymiarSt& dialog, std::uint8_t klasa);
 
 class TFormPrzedNos : public ui::Form {
  public:
@@ -60,7 +65,7 @@ class TFormPrzedNos : public ui::Form {
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::Button SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
 
-  TFormPrzedNos();
+  explicit TFormPrzedNos(Wyniki& w);
   void FormActivate();
   void RadioButtonClick(int k);
   void RadioButton7Click();
@@ -71,11 +76,12 @@ class TFormPrzedNos : public ui::Form {
  private:
   ui::RadioButton* Radio(int k);
   bool aktywowany_ = false;
+  Wyniki& w_;
 };
 
 // The results window's command of the capacity interval: the dialog at the
 // stored place; OK repaints.
-void PokazPrzedzialNosnosci();
+void PokazPrzedzialNosnosci(Wyniki& w);
 
 // "Odczyt": which steel design data the labels on the bars carry. The boxes
 // follow the label options in their order, the unused option 3 left out.
@@ -94,7 +100,7 @@ class TFormOdczytSt : public ui::Form {
   ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
   ui::Button ButtonOK{this, "ButtonOK"};
 
-  explicit TFormOdczytSt(std::array<bool, 8>& opcje);
+  TFormOdczytSt(Wyniki& w, std::array<bool, 8>& opcje);
   void FormActivate();
   void SpeedButtonZmianaClick();
   void LabelUsunClick();
@@ -109,11 +115,12 @@ class TFormOdczytSt : public ui::Form {
   std::array<bool, 8>& opcje_;
   // The box of each option; none for the unused option 3.
   ui::CheckBox* Pole(int i);
+  Wyniki& w_;
 };
 
 // The steel data read-out choices written into `opcje`; true when the
 // read-out goes on to picking (OK with at least one line chosen).
-bool OdczytDanychStali(std::array<bool, 8>& opcje, bool saOdczytyNosnosci, const std::function<void()>& usunOdczyty);
+bool OdczytDanychStali(Wyniki& w, std::array<bool, 8>& opcje, bool saOdczytyNosnosci, const std::function<void()>& usunOdczyty);
 
 class TFormPsi : public ui::Form {
  public:
@@ -131,12 +138,13 @@ class TFormPsi : public ui::Form {
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::Button SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
 
-  TFormPsi();
+  explicit TFormPsi(Wyniki& w);
   void FormActivate();
   void ButtonOKClick();
 
  private:
   bool aktywowany_ = false;
+  Wyniki& w_;
 };
 
 class TFormBeta : public ui::Form {
@@ -176,12 +184,15 @@ class TFormBeta : public ui::Form {
   ui::Button ButtonOk{this, "ButtonOk"};
   ui::Button SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
 
-  TFormBeta();
+  explicit TFormBeta(Wyniki& w);
   void ButtonOkClick();
   // Draws the diagram of one combination on the paint box.
   void RysujWykres(ui::PaintBox& p, bool maksimum);
 
   TWykresyMomentow Wykresy;
+
+ private:
+  Wyniki& w_;
 };
 
 }  // namespace qd6::wyniki

@@ -17,7 +17,7 @@ const char* const kHaslo = "Odczyt nośności";
 std::string Metry(double v) { return FormatujWartosc(0, 4, 4, v) + " m"; }
 }  // namespace
 
-TFormOdczytNo::TFormOdczytNo(TUstawieniaOdczytuNosnosci& u) : Form("TFormOdczytNo"), u_(u) {
+TFormOdczytNo::TFormOdczytNo(Wyniki& wyniki, TUstawieniaOdczytuNosnosci& u) : Form("TFormOdczytNo"), u_(u), w_(wyniki) {
   SetCaption("Odczyt nośności przekroju");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -89,13 +89,13 @@ void TFormOdczytNo::UpDownOdlClick(ui::UDBtnType b) {
 void TFormOdczytNo::SpeedButtonUsunClick() {
   if (UsunOdczyty) UsunOdczyty();
   SpeedButtonUsun.SetVisible(false);
-  if (Stan().Stal.Okno.Odswiez) Stan().Stal.Okno.Odswiez();
+  if (w_.Stal.Okno.Odswiez) w_.Stal.Okno.Odswiez();
 }
 
 void TFormOdczytNo::ButtonOKClick() { SetModalResult(ui::mrOk); }
 
-bool OdczytNosnosciDialog(TUstawieniaOdczytuNosnosci& u, bool saOdczyty, const std::function<void()>& usunOdczyty) {
-  TFormOdczytNo f(u);
+bool OdczytNosnosciDialog(Wyniki& w, TUstawieniaOdczytuNosnosci& u, bool saOdczyty, const std::function<void()>& usunOdczyty) {
+  TFormOdczytNo f(w, u);
   PrzygotujDialog(f);
   f.SaOdczyty = saOdczyty;
   f.UsunOdczyty = usunOdczyty;

@@ -9,6 +9,8 @@
 
 namespace qd6::wyniki {
 
+struct Wyniki;
+
 // The read-out options kept for the program run.
 struct TUstawieniaOdczytuNosnosci {
   double Odleglosc = 0;      // m from the node
@@ -27,7 +29,7 @@ class TFormOdczytNo : public ui::Form {
   ui::Label LabelEnter{this, "LabelEnter"};
   ui::Button ButtonOK{this, "ButtonOK"};
 
-  explicit TFormOdczytNo(TUstawieniaOdczytuNosnosci& u);
+  TFormOdczytNo(Wyniki& w, TUstawieniaOdczytuNosnosci& u);
   void FormActivate();
   void RadioButtonClick();
   void UpDownOdlClick(ui::UDBtnType b);
@@ -40,9 +42,10 @@ class TFormOdczytNo : public ui::Form {
 
  private:
   TUstawieniaOdczytuNosnosci& u_;
+  Wyniki& w_;
 };
 
 // The dialog at the stored place; true after OK (the options stored).
-bool OdczytNosnosciDialog(TUstawieniaOdczytuNosnosci& u, bool saOdczyty, const std::function<void()>& usunOdczyty);
+bool OdczytNosnosciDialog(Wyniki& w, TUstawieniaOdczytuNosnosci& u, bool saOdczyty, const std::function<void()>& usunOdczyty);
 
 }  // namespace qd6::wyniki

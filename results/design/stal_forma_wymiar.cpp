@@ -1129,7 +1129,7 @@ void TFormWymiarSt::ButtonOKClick() {
   s.ZwichrzenieUwzglednione = CheckBoxZwich.Checked() && Wartosc(EditZwich) > 0;
   int wynik = ui::mrNone;
   {
-    TFormWynikSt r;
+    TFormWynikSt r(w_);
     r.SetCaption("Nośność elementu stalowego (" + s.OpisPrzekrojuStali.Nazwa + ")");
     WypelnijWynikStali(w, r);
     r.SetLeft(MiejsceDialogow().X);
@@ -1189,7 +1189,7 @@ void TFormWymiarSt::SpeedButtonObliczBetaClick() {
   b[1] = Wartosc(EditBetaYmax);
   b[4] = Wartosc(EditBetaXmin);
   b[5] = Wartosc(EditBetaYmin);
-  TFormBeta f;
+  TFormBeta f(w_);
   PrzygotujDialog(f);
   const int wynik = f.ShowModal();
   MiejsceDialogow() = ui::TPoint{f.Left(), f.Top()};
@@ -1206,14 +1206,14 @@ void TFormWymiarSt::SpeedButtonObliczBetaClick() {
 void TFormWymiarSt::SpeedButtonPsiClick() {
   TStanStali& s = w_.Stal;
   s.RozstawZeberPsi = Wartosc(EditZebra) * 1000;
-  TFormPsi f;
+  TFormPsi f(w_);
   PrzygotujDialog(f);
   f.ShowModal();
   MiejsceDialogow() = ui::TPoint{f.Left(), f.Top()};
 }
 
 void TFormWymiarSt::SpeedButtonKlasaStClick() {
-  PokazKlasyPrzekroju(*this, KlasaPokazana);
+  PokazKlasyPrzekroju(w_, *this, KlasaPokazana);
 }
 
 }  // namespace qd6::wyniki

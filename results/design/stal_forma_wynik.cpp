@@ -109,7 +109,7 @@ TPrzekroj RekordPrzekrojuZOpisu(const std::vector<TRekordPrzekrojuPlik>& rek, st
   return p;
 }
 
-TFormWynikSt::TFormWynikSt() : Form("TFormWynikSt") {
+TFormWynikSt::TFormWynikSt(Wyniki& wyniki) : Form("TFormWynikSt"), w_(wyniki) {
   SetCaption("Nośność elementu stalowego");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -178,7 +178,7 @@ TFormWynikSt::TFormWynikSt() : Form("TFormWynikSt") {
 }
 
 void TFormWynikSt::FormActivate() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TStanStali& s = w.Stal;
   aktywowany_ = true;
   if (Sufler().PokazSuflera) PokazOpisHasla(1, Drewno ? "Drewno/Nośność elementu" : "Stal/Nośność elementu");
@@ -210,7 +210,7 @@ bool TFormWynikSt::Pytanie() {
 }
 
 void TFormWynikSt::ZmienPrzekrojeBarow(std::int32_t poprzedni, bool zBelkami) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TStanStali& s = w.Stal;
   const std::uint8_t nowy = static_cast<std::uint8_t>(s.BiezacyPrzekroj);
   std::vector<std::int32_t> prety;
@@ -234,7 +234,7 @@ void TFormWynikSt::ZmienPrzekrojeBarow(std::int32_t poprzedni, bool zBelkami) {
 }
 
 bool TFormWynikSt::WczytajPrzekrojZPliku(const std::string& plik) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TStanStali& s = w.Stal;
   std::vector<TRekordPrzekrojuPlik> rek;
   if (PlikZadania(plik, sizeof(TRekordPrzekrojuPlik)).CzytajWszystkie(rek) != StanPliku::Ok || rek.size() < 2)
@@ -249,7 +249,7 @@ bool TFormWynikSt::WczytajPrzekrojZPliku(const std::string& plik) {
 }
 
 void TFormWynikSt::ZmienionoPrzekroj(std::int32_t poprzedni, bool zBelkami) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   w.Stal.PrzekrojZmieniony = true;
   ZmienPrzekrojeBarow(poprzedni, zBelkami);
   w.NaglowekZadania.ModelZmieniony = 1;
@@ -259,7 +259,7 @@ void TFormWynikSt::ZmienionoPrzekroj(std::int32_t poprzedni, bool zBelkami) {
 }
 
 void TFormWynikSt::LabelSekvioClick() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TStanStali& s = w.Stal;
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Przekrój/Obliczany");
   if (!Pytanie()) return;
@@ -302,7 +302,7 @@ void TFormWynikSt::LabelSekvioClick() {
 }
 
 void TFormWynikSt::LabelBazaClick() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TStanStali& s = w.Stal;
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Przekrój/Czytany");
   if (!Pytanie()) return;
@@ -325,7 +325,7 @@ void TFormWynikSt::LabelBazaClick() {
 }
 
 void TFormWynikSt::ComboBoxPrzChange() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TStanStali& s = w.Stal;
   if (ComboBoxPrz.ItemIndex() < 0) return;
   const std::int32_t poprzedni = s.BiezacyPrzekroj;
@@ -334,7 +334,7 @@ void TFormWynikSt::ComboBoxPrzChange() {
 }
 
 void TFormWynikSt::SpeedButtonZapisClick() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TStanStali& s = w.Stal;
   const std::string ext = s.TrybWymiarowaniaElementu ? "STX" : "DTX";
   bool odNowa = false;
@@ -350,7 +350,7 @@ void TFormWynikSt::SpeedButtonZapisClick() {
 }
 
 void TFormWynikSt::SpeedButtonRysujClick() {
-  TStanStali& s = Stan().Stal;
+  TStanStali& s = w_.Stal;
   if (!s.Okno.DrukujRysunek) return;
   s.PodsumowanieElementu = true;
   s.Okno.DrukujRysunek();
@@ -358,14 +358,14 @@ void TFormWynikSt::SpeedButtonRysujClick() {
 }
 
 void TFormWynikSt::LabelListaClick() {
-  TStanStali& s = Stan().Stal;
+  TStanStali& s = w_.Stal;
   if (s.Okno.PokazListeRaportu)
-    s.Okno.PokazListeRaportu(Stan().Drewno.TrybDrewna ? "Wymiarowanie drewnianego elementu" : "Wymiarowanie stalowego elementu",
+    s.Okno.PokazListeRaportu(w_.Drewno.TrybDrewna ? "Wymiarowanie drewnianego elementu" : "Wymiarowanie stalowego elementu",
                              0);
 }
 
 void TFormWynikSt::ButtonOKClick() {
-  TStanStali& s = Stan().Stal;
+  TStanStali& s = w_.Stal;
   s.ZbiorWyboru.clear();
   if (s.Okno.ZakonczWybor) s.Okno.ZakonczWybor();
   s.KlasaZadana = false;

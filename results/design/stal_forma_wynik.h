@@ -55,7 +55,7 @@ class TFormWynikSt : public ui::Form {
   ui::Button SpeedButtonWroc{this, "SpeedButtonWroc"};
   ui::Button ButtonOK{this, "ButtonOK"};
 
-  TFormWynikSt();
+  explicit TFormWynikSt(Wyniki& w);
   void FormActivate();
   void ButtonOKClick();
   void LabelWrocClick();
@@ -81,6 +81,7 @@ class TFormWynikSt : public ui::Form {
   // section is read and the dialog returns to the member dialog.
   void ZmienionoPrzekroj(std::int32_t poprzedni, bool zBelkami);
   bool aktywowany_ = false;
+  Wyniki& w_;
 };
 
 // Fills the result dialog from the member check (captions, utilisations,

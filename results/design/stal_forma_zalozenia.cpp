@@ -95,7 +95,7 @@ bool SprawdzTrybObwiedniStali(Wyniki& w) {
   return false;
 }
 
-TFormStaleSt::TFormStaleSt() : Form("TFormStaleSt") {
+TFormStaleSt::TFormStaleSt(Wyniki& wyniki) : Form("TFormStaleSt"), w_(wyniki) {
   SetCaption("Zalożenia do wymiarowania stali");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -232,7 +232,7 @@ TFormStaleSt::TFormStaleSt() : Form("TFormStaleSt") {
 }
 
 void TFormStaleSt::WypelnijListyWariantow() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   CzytajSchematyWariantow(w);
   ComboBoxWar.Items().Clear();
   CheckListBox.Items().Clear();
@@ -266,7 +266,7 @@ void TFormStaleSt::EtykietyGatunkuPN(int g) {
 }
 
 void TFormStaleSt::FormActivate() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TStanStali& s = w.Stal;
   aktywowany_ = true;
   wypelnianie_ = true;
@@ -415,12 +415,12 @@ void TFormStaleSt::FormActivate() {
 }
 
 void TFormStaleSt::UstawDomyslneDaneStali() {
-  ::qd6::wyniki::UstawDomyslneDaneStali(Stan(), EditM0.Text(), EditM1.Text(), EditM2.Text());
+  ::qd6::wyniki::UstawDomyslneDaneStali(w_, EditM0.Text(), EditM1.Text(), EditM2.Text());
 }
 
 void TFormStaleSt::ComboBoxStalChange() {
   if (wypelnianie_) return;
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TStanStali& s = w.Stal;
   const int poprzedni = poprzedniGatunek_;
   LabelWytrzym.SetVisible(false);
@@ -527,7 +527,7 @@ void TFormStaleSt::ComboBoxStalChange() {
 
 void TFormStaleSt::CheckBoxPlastClick() {
   if (wypelnianie_) return;
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TStanStali& s = w.Stal;
   UstawDomyslneDaneStali();
   bool wszystkie = true;
@@ -544,7 +544,7 @@ void TFormStaleSt::CheckBoxPlastClick() {
 }
 
 void TFormStaleSt::RadioButtonObwClick() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   const bool obwiednia = RadioButtonObw.Checked();
   for (ui::RadioButton* r : {&RadioButtonObw, &RadioButtonWar}) {
     ui::Font f = r->GetFont();
@@ -583,12 +583,12 @@ void TFormStaleSt::RadioButtonObwClick() {
 }
 
 void TFormStaleSt::PokazMnoznik() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   EditMn.SetText(G4(BajtNaglowka(w.NaglowekZadania, OgMnoznikWariantuStali) / 100.0));
 }
 
 void TFormStaleSt::ComboBoxWarChange() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   const int v = ComboBoxWar.ItemIndex() + 1;
   if (v < 1) return;
   UstawWariantWymiarowania(w, v);
@@ -628,7 +628,7 @@ void TFormStaleSt::EditMnKeyPress(ui::KeyChar& k) {
   if (k != KlawiszEnter) return;
   k = 0;
   LabelEnter.SetVisible(false);
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   double v = TekstNaLiczbe(EditMn.Text());
   if (v > 2.55) {
     Komunikat("INFORMACJA", "Przyjęto mnożnik obciążenia: 2,55");
@@ -640,7 +640,7 @@ void TFormStaleSt::EditMnKeyPress(ui::KeyChar& k) {
 }
 
 void TFormStaleSt::UpDownMnClick(ui::UDBtnType b) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   double v = TekstNaLiczbe(EditMn.Text()) + (b == ui::btNext ? 0.01 : -0.01);
   v = std::clamp(v, 0.10, 2.55);
   BajtNaglowka(w.NaglowekZadania, OgMnoznikWariantuStali) = static_cast<std::uint8_t>(std::lround(v * 100));
@@ -649,7 +649,7 @@ void TFormStaleSt::UpDownMnClick(ui::UDBtnType b) {
 }
 
 void TFormStaleSt::ComboBoxObwChange() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   const std::string t = ComboBoxObw.ItemIndex() >= 0 ? ComboBoxObw.Items()[ComboBoxObw.ItemIndex()] : "";
   std::uint8_t tryb = 0;
   if (t == "Automat wg EN") tryb = StalObwAutomatEN;
@@ -679,7 +679,7 @@ void TFormStaleSt::RadioButtonWarUClick() {
 }
 
 void TFormStaleSt::CheckListBoxClick() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   wypelnianie_ = true;
   RadioButtonWarU.SetChecked(true);
   wypelnianie_ = false;
@@ -693,7 +693,7 @@ void TFormStaleSt::CheckListBoxClick() {
 }
 
 void TFormStaleSt::SpeedButtonNowyClick() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TStanStali& s = w.Stal;
   s.TrybStali = true;
   if (!s.Okno.NowyWariant || !s.Okno.NowyWariant()) return;
@@ -705,16 +705,16 @@ void TFormStaleSt::SpeedButtonNowyClick() {
 // The step between analysed sections changed in the window's dialog; the bars are read again along their length
 // at the new step.
 void TFormStaleSt::LabelKrokClick() {
-  TStanStali& s = Stan().Stal;
+  TStanStali& s = w_.Stal;
   if (s.Okno.UstawOdlegloscRobocza) s.Okno.UstawOdlegloscRobocza();
   if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(false);
-  SpeedButtonKrok.SetCaption("Krok: " + G4(Stan().OdlegloscRobocza) + " m");
+  SpeedButtonKrok.SetCaption("Krok: " + G4(w_.OdlegloscRobocza) + " m");
   // A damaged force file is reported by the reading itself.
-  (void)SprawdzPretyWzdluz(Stan());
+  (void)SprawdzPretyWzdluz(w_);
 }
 
 void TFormStaleSt::LabelListaClick() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TStanStali& s = w.Stal;
   if (RadioButtonWar.Checked()) {
     w.BiezacyWariant = ComboBoxWar.ItemIndex() + 1;
@@ -725,7 +725,7 @@ void TFormStaleSt::LabelListaClick() {
 }
 
 void TFormStaleSt::RadioButtonOdNowaClick() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   if (PokazKomunikat({"PYTANIE", "Usunąć plik z dokumentacją", "", "Nie", "Tak"})) return;
   platform::RemoveFile(w.Sciezka("WST"));
   LabelLiczba.SetVisible(false);
@@ -736,7 +736,7 @@ void TFormStaleSt::RadioButtonOdNowaClick() {
 void TFormStaleSt::CheckBoxPelnaClick() { ButtonOK.SetFocus(); }
 
 void TFormStaleSt::SpeedButtonUsunClick() {
-  TStanStali& s = Stan().Stal;
+  TStanStali& s = w_.Stal;
   if (s.Okno.UsunDaneWymiarowania) s.Okno.UsunDaneWymiarowania();
   SpeedButtonUsun.SetEnabled(false);
   FormActivate();
@@ -764,7 +764,7 @@ void TFormStaleSt::ButtonOKKeyPress(ui::KeyChar& k) {
 void TFormStaleSt::LabelAnulujClick() { SetModalResult(ui::mrAbort); }
 
 void TFormStaleSt::ButtonOKClick() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TStanStali& s = w.Stal;
   // The EN factor set in force.
   if (s.NormaStaliEN) {

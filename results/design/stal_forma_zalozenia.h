@@ -72,7 +72,7 @@ class TFormStaleSt : public ui::Form {
   ui::Button SpeedButtonHelp{this, "SpeedButtonHelp"};
   ui::Label LabelEnter{this, "LabelEnter"};
 
-  TFormStaleSt();
+  explicit TFormStaleSt(Wyniki& w);
   void FormActivate();
   void ButtonOKClick();
   void LabelAnulujClick();
@@ -106,6 +106,7 @@ class TFormStaleSt : public ui::Form {
   bool wszystkieStale_ = true;
   int poprzedniGatunek_ = 0;
   bool wypelnianie_ = false;
+  Wyniki& w_;
 };
 
 }  // namespace qd6::wyniki

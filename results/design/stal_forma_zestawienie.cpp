@@ -8,7 +8,7 @@
 
 namespace qd6::wyniki {
 
-TFormProfilStali::TFormProfilStali() : Form("TFormProfilStali") {
+TFormProfilStali::TFormProfilStali(Wyniki& wyniki) : Form("TFormProfilStali"), w_(wyniki) {
   SetCaption("Zestawienie wymiarowania");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -55,7 +55,7 @@ ui::CheckBox& TFormProfilStali::Kolumna(int k) {
 void TFormProfilStali::SpeedButtonListaClick() {
   const int i = CheckListBox.ItemIndex();
   if (i < 0) return;
-  PokazDokumentacjeAnalizy(Stan(), std::to_string(i + 1) + ".");
+  PokazDokumentacjeAnalizy(w_, std::to_string(i + 1) + ".");
 }
 
 }  // namespace qd6::wyniki

@@ -6,6 +6,8 @@
 
 namespace qd6::wyniki {
 
+struct Wyniki;
+
 class TFormProfilStali : public ui::Form {
  public:
   ui::CheckListBox CheckListBox{this, "CheckListBox"};
@@ -23,10 +25,13 @@ class TFormProfilStali : public ui::Form {
   ui::Button SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::Button SpeedButtonHelp{this, "SpeedButtonHelp"};
 
-  TFormProfilStali();
+  explicit TFormProfilStali(Wyniki& w);
   // The column check box k (0..8) in the order of the summary's columns.
   ui::CheckBox& Kolumna(int k);
   void SpeedButtonListaClick();
+
+ private:
+  Wyniki& w_;
 };
 
 }  // namespace qd6::wyniki

@@ -155,7 +155,7 @@ void KlasyfikujPrzekroje(Wyniki& w) {
   s.WartosciWyswietlane.assign(static_cast<std::size_t>(2 * B + std::max(0, w.LiczbaPunktowPosrednich)), 0.0);
   s.ZnakiSilPretow.assign(static_cast<std::size_t>(B), {0, 0});
   s.RozstawZeberProponowany = 0;
-  ZapomnijSilyPreta();
+  ZapomnijSilyPreta(w);
   // Every place of the pass starts from cleared extremes, also while a
   // member is being designed.
   const bool trybElementu = s.TrybWymiarowaniaElementu;
@@ -221,7 +221,7 @@ void KlasyfikujPrzekroje(Wyniki& w) {
       j += punkty;
     }
   }
-  ZapomnijSilyPreta();
+  ZapomnijSilyPreta(w);
   s.TrybWymiarowaniaElementu = trybElementu;
   w.Wymiarowanie.ListaWariantowMax.clear();
   w.Wymiarowanie.ListaWariantowMin.clear();

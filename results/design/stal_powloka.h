@@ -57,7 +57,7 @@ class TFormStalPow : public ui::Form {
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
 
-  TFormStalPow();
+  explicit TFormStalPow(Wyniki& w);
   void FormActivate();
   void ComboBoxStalChange();
   void RadioButtonWarClick();
@@ -71,6 +71,7 @@ class TFormStalPow : public ui::Form {
  private:
   void UstawEtykieteFy();
   double gruboscMin_ = 1e10, gruboscMax_ = 0;  // m, over the plane elements
+  Wyniki& w_;
 };
 
 }  // namespace qd6::wyniki

@@ -20,7 +20,7 @@ constexpr int GatunekInnyPowloki = 8;
 
 }  // namespace
 
-TFormStalPow::TFormStalPow() : Form("TFormStalPow") {
+TFormStalPow::TFormStalPow(Wyniki& wyniki) : Form("TFormStalPow"), w_(wyniki) {
   SetCaption("Wymiarowanie stalowej powloki (PN-EN 1993-1-6)");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -108,7 +108,7 @@ TFormStalPow::TFormStalPow() : Form("TFormStalPow") {
   RadioButtonWar.OnClick = [this](ui::Component*) { RadioButtonWarClick(); };
   RadioButtonObw.OnClick = [this](ui::Component*) { RadioButtonObwClick(); };
   ComboBoxWar.OnChange = [this](ui::Component*) {
-    SpeedButtonLista.SetVisible(ComboBoxWar.ItemIndex() + 1 > Stan().LiczbaBazowych());
+    SpeedButtonLista.SetVisible(ComboBoxWar.ItemIndex() + 1 > w_.LiczbaBazowych());
   };
   SpeedButtonLista.OnClick = [this](ui::Component*) { SpeedButtonListaClick(); };
   SpeedButtonHelp.OnClick = [this](ui::Component*) {
@@ -125,7 +125,7 @@ TFormStalPow::TFormStalPow() : Form("TFormStalPow") {
 // grade of the list takes its table (S460Q too: the record of a new place
 // holds no strength that could stand for it).
 void TFormStalPow::UstawEtykieteFy() {
-  TStanStali& s = Stan().Stal;
+  TStanStali& s = w_.Stal;
   const int g = ComboBoxStal.ItemIndex() + 1;
   if (g >= GatunekInnyPowloki) {
     Label_fy.SetCaption("fy= " + FormatujLiczbe(0, DaneStaliPowloki.Fy) + " MPa");
@@ -144,7 +144,7 @@ void TFormStalPow::UstawEtykieteFy() {
 }
 
 void TFormStalPow::FormActivate() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TStanStali& s = w.Stal;
   // The thinnest and the thickest wall of the shell.
   std::vector<TGrubosc> grupy;
@@ -218,7 +218,7 @@ void TFormStalPow::RadioButtonWarClick() {
   for (ui::Control* c : std::initializer_list<ui::Control*>{&ComboBoxWar, &LabelMn_1, &EditMnoz, &UpDownMnoz})
     c->SetVisible(true);
   ComboBoxObw.SetVisible(false);
-  SpeedButtonLista.SetVisible(ComboBoxWar.ItemIndex() + 1 > Stan().LiczbaBazowych());
+  SpeedButtonLista.SetVisible(ComboBoxWar.ItemIndex() + 1 > w_.LiczbaBazowych());
 }
 
 void TFormStalPow::RadioButtonObwClick() {
@@ -231,7 +231,7 @@ void TFormStalPow::RadioButtonObwClick() {
 }
 
 void TFormStalPow::SpeedButtonListaClick() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TOknoStali& o = w.Stal.Okno;
   if (RadioButtonWar.Checked()) {
     w.BiezacyWariant = ComboBoxWar.ItemIndex() + 1;
@@ -242,7 +242,7 @@ void TFormStalPow::SpeedButtonListaClick() {
 }
 
 void TFormStalPow::ButtonOKClick() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TStanStali& s = w.Stal;
   TDaneStaliPowloki& r = DaneStaliPowloki;
   std::string opis = EditOpis.Text().substr(0, 40);

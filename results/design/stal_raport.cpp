@@ -134,7 +134,7 @@ void WierszyInterakcji(Wyniki& w, double slaba, double mocna) {
 void NaglowekRaportu(Wyniki& w, const std::string& opis) {
   TStanStali& s = w.Stal;
   Linia(w, "OBIEKT: " + opis);
-  Linia(w, WierszWezlowElementu(s.WezelPoczatkowy, s.WezelKoncowy));
+  Linia(w, WierszWezlowElementu(w, s.WezelPoczatkowy, s.WezelKoncowy));
   if (s.RaportPelny) {
     std::string n;
     for (std::size_t i = 0; i < s.ZbiorWyboru.size(); ++i)

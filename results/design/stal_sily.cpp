@@ -13,19 +13,19 @@ std::int32_t WariantWymiarowaniaMiejsca(const Wyniki& w) {
 }
 
 void ZbierzWariantyMiejsca(Wyniki& w, std::int32_t pret, int miejsce, double x) {
-  ZbierzWariantyPreta(WariantWymiarowaniaMiejsca(w), pret, miejsce, x);
+  ZbierzWariantyPreta(w, WariantWymiarowaniaMiejsca(w), pret, miejsce, x);
 }
 
 bool SumujSilyMiejsca(Wyniki& w, std::uint8_t kod, std::int32_t pret, int miejsce, double x) {
   TStanStali& s = w.Stal;
   TStanWymiarowania& m = w.Wymiarowanie;
   if (pret < 1 || pret > static_cast<std::int32_t>(w.ElementyPretowe.size())) return false;
-  const Sily6 u = UdzialyMaterialuProjektowego(pret, s.WybranyMaterial);
+  const Sily6 u = UdzialyMaterialuProjektowego(w, pret, s.WybranyMaterial);
   if (!s.TrybWymiarowaniaElementu) ZerujEkstremaSil(w);
   bool ok = true;
   auto lista = [&](const std::vector<TSkladnikObwiedni>& l, bool maks) {
     Sily6 suma{};
-    ok = SumaListyWariantow(l, maks, pret, miejsce, x, suma) && ok;
+    ok = SumaListyWariantow(w, l, maks, pret, miejsce, x, suma) && ok;
     for (int k = 0; k < 6; ++k) suma[k] *= u[k];
     OrientujSilyPrzekroju(kod, suma, maks ? m.SilyElementu.Max : m.SilyElementu.Min);
   };

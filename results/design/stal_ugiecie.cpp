@@ -23,7 +23,7 @@ struct Przemieszczenia {
   int V = 0;
   bool ok = false;
   explicit Przemieszczenia(Wyniki& ww) : w(ww), V(std::max(0, ww.LiczbaWariantow())) {
-    ok = SprawdzPlikWynikow(Stan(), "PRS", sizeof(TWynikSchematu), w.LiczbaWezlow(), V);
+    ok = SprawdzPlikWynikow(w, "PRS", sizeof(TWynikSchematu), w.LiczbaWezlow(), V);
   }
   bool Wezla(int v, std::int32_t wezel, Przemieszczenia6& u) const {
     TWynikSchematu r{};

@@ -126,11 +126,11 @@ std::vector<TWierszZestawieniaStali> WierszeZestawieniaStali(const Wyniki& w, co
 }
 
 bool PokazDokumentacjeAnalizy(Wyniki& w, const std::string& pozycjaMenu) {
-  if (!CzytajAnalizeDokumentacji("WST", pozycjaMenu)) return false;
+  if (!CzytajAnalizeDokumentacji(w, "WST", pozycjaMenu)) return false;
   if (w.Stal.Okno.PokazListeRaportu)
     w.Stal.Okno.PokazListeRaportu("Wymiarowanie stalowego elementu", NumerAnalizy(pozycjaMenu));
   // The window may have deleted the design.
-  w.Stal.ListaWymiarowania = PozycjeDokumentacji("WST");
+  w.Stal.ListaWymiarowania = PozycjeDokumentacji(w, "WST");
   return true;
 }
 
@@ -140,9 +140,9 @@ void ZestawienieStali(Wyniki& w) {
   std::vector<bool> wybrane;
   bool ok = false;
   {
-    TFormProfilStali f;
+    TFormProfilStali f(w);
     PrzygotujDialog(f);
-    for (std::string p : PozycjeDokumentacji("WST")) {
+    for (std::string p : PozycjeDokumentacji(w, "WST")) {
       p.erase(std::remove(p.begin(), p.end(), '&'), p.end());
       const int i = f.CheckListBox.Items().Add(p);
       f.CheckListBox.SetChecked(i, true);

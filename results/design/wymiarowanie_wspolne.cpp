@@ -26,8 +26,7 @@ double Z(const std::vector<double>& t, std::int32_t v, double dom) {
 // Reads the records of a slice of bars from `pret` on in every variant into
 // the cache of the design state: one read per variant for the whole slice
 // (the places of neighbouring bars follow one another in every pass).
-bool CzytajSilyWariantowPreta(std::int32_t pret) {
-  Wyniki& w = Stan();
+bool CzytajSilyWariantowPreta(Wyniki& w, std::int32_t pret) {
   TStanWymiarowania& m = w.Wymiarowanie;
   auto& rek = m.SilyWariantowPreta;
   m.PretSilWariantow = 0;
@@ -66,9 +65,9 @@ std::string WierszWytezenia(const std::string& tekst, double r) {
   return WierszZZnacznikiem(tekst + F(2, r), r > 1);
 }
 
-std::vector<std::string> PozycjeDokumentacji(const std::string& rozszerzenie) {
+std::vector<std::string> PozycjeDokumentacji(const Wyniki& w, const std::string& rozszerzenie) {
   std::vector<std::string> p;
-  const std::vector<std::string> tytuly = TytulyAnaliz(Stan().Sciezka(rozszerzenie));
+  const std::vector<std::string> tytuly = TytulyAnaliz(w.Sciezka(rozszerzenie));
   for (std::size_t i = 0; i < tytuly.size(); ++i) p.push_back(std::to_string(i + 1) + "." + tytuly[i]);
   return p;
 }
@@ -79,16 +78,15 @@ int NumerAnalizy(const std::string& pozycjaMenu) {
   return std::atoi(t.substr(0, t.find('.')).c_str());
 }
 
-bool CzytajAnalizeDokumentacji(const std::string& rozszerzenie, const std::string& pozycjaMenu) {
+bool CzytajAnalizeDokumentacji(Wyniki& w, const std::string& rozszerzenie, const std::string& pozycjaMenu) {
   const int n = NumerAnalizy(pozycjaMenu);
   std::vector<std::string> linie;
-  if (!CzytajAnalize(Stan().Sciezka(rozszerzenie), n, linie)) return false;
-  Stan().BuforListy.Linie = std::move(linie);
+  if (!CzytajAnalize(w.Sciezka(rozszerzenie), n, linie)) return false;
+  w.BuforListy.Linie = std::move(linie);
   return true;
 }
 
-std::string WierszWezlowElementu(std::int32_t poczatek, std::int32_t koniec) {
-  const Wyniki& w = Stan();
+std::string WierszWezlowElementu(const Wyniki& w, std::int32_t poczatek, std::int32_t koniec) {
   auto numer = [&](std::int32_t pozycja) {
     for (std::size_t i = 1; i < w.IndeksyWezlow.size(); ++i)
       if (w.IndeksyWezlow[i] == pozycja) return static_cast<std::int32_t>(i);
@@ -124,21 +122,21 @@ std::vector<std::string> LinieNumerowWariantow(const Wyniki& w, const std::vecto
   return linie;
 }
 
-std::int32_t LiczbaPunktowPreta(std::int32_t pret) {
-  const auto& p = Stan().PunktyPosrednie;
+std::int32_t LiczbaPunktowPreta(const Wyniki& w, std::int32_t pret) {
+  const auto& p = w.PunktyPosrednie;
   return pret >= 1 && static_cast<std::size_t>(pret) <= p.size() ? p[static_cast<std::size_t>(pret - 1)] : 0;
 }
 
-std::int32_t PierwszyPunktPosredni(std::int32_t pret) {
-  std::int32_t i = 2 * static_cast<std::int32_t>(Stan().ElementyPretowe.size());
-  for (std::int32_t n = 1; n < pret; ++n) i += LiczbaPunktowPreta(n);
+std::int32_t PierwszyPunktPosredni(const Wyniki& w, std::int32_t pret) {
+  std::int32_t i = 2 * static_cast<std::int32_t>(w.ElementyPretowe.size());
+  for (std::int32_t n = 1; n < pret; ++n) i += LiczbaPunktowPreta(w, n);
   return i;
 }
 
-bool SilyMiejscaWariantu(std::int32_t v, std::int32_t pret, int miejsce, double x, Sily6& sily) {
-  const TStanWymiarowania& m = Stan().Wymiarowanie;
+bool SilyMiejscaWariantu(Wyniki& w, std::int32_t v, std::int32_t pret, int miejsce, double x, Sily6& sily) {
+  const TStanWymiarowania& m = w.Wymiarowanie;
   const bool wPorcji = m.PretSilWariantow > 0 && pret >= m.PretSilWariantow && pret < m.PretSilWariantow + m.LiczbaPretowSil;
-  if (!wPorcji && !CzytajSilyWariantowPreta(pret)) return false;
+  if (!wPorcji && !CzytajSilyWariantowPreta(w, pret)) return false;
   const std::size_t i = static_cast<std::size_t>(v - 1) * m.LiczbaPretowSil + (pret - m.PretSilWariantow);
   if (v < 1 || i >= m.SilyWariantowPreta.size()) return false;
   Obciazenia12 q;
@@ -149,28 +147,27 @@ bool SilyMiejscaWariantu(std::int32_t v, std::int32_t pret, int miejsce, double 
   else if (miejsce == 1)
     sily = k;
   else
-    sily = SilyWPunkciePreta(p, q, x, DlugoscPreta(Stan(), pret));
+    sily = SilyWPunkciePreta(p, q, x, DlugoscPreta(w, pret));
   return true;
 }
 
-bool SumaListyWariantow(const std::vector<TSkladnikObwiedni>& lista, bool maks, std::int32_t pret, int miejsce,
+bool SumaListyWariantow(Wyniki& w, const std::vector<TSkladnikObwiedni>& lista, bool maks, std::int32_t pret, int miejsce,
                         double x, Sily6& suma,
                         const std::function<void(std::int32_t wariant, const Sily6& suma)>& poWariancie) {
   bool wszystkie = true;
   for (const TSkladnikObwiedni& s : lista) {
     Sily6 f{};
-    if (!SilyMiejscaWariantu(s.Wariant, pret, miejsce, x, f)) {
+    if (!SilyMiejscaWariantu(w, s.Wariant, pret, miejsce, x, f)) {
       wszystkie = false;
       continue;
     }
-    DodajSilyWariantu(maks, f, suma, s);
+    DodajSilyWariantu(w, maks, f, suma, s);
     if (poWariancie) poWariancie(s.Wariant, suma);
   }
   return wszystkie;
 }
 
-void ZbierzWariantyPreta(std::int32_t wariant, std::int32_t pret, int miejsce, double x) {
-  Wyniki& w = Stan();
+void ZbierzWariantyPreta(Wyniki& w, std::int32_t wariant, std::int32_t pret, int miejsce, double x) {
   auto& lmax = w.Wymiarowanie.ListaWariantowMax;
   auto& lmin = w.Wymiarowanie.ListaWariantowMin;
   lmax.clear();
@@ -212,7 +209,7 @@ void ZbierzWariantyPreta(std::int32_t wariant, std::int32_t pret, int miejsce, d
   w.WartosciWariantow.assign(static_cast<std::size_t>(V), Wektor8{});
   for (std::int32_t v = 1; v <= V; ++v) {
     Sily6 s{};
-    if (!SilyMiejscaWariantu(v, pret, miejsce, x, s)) return;
+    if (!SilyMiejscaWariantu(w, v, pret, miejsce, x, s)) return;
     for (int c = 0; c < n; ++c) w.WartosciWariantow[v - 1][c] = s[c];
   }
   const int L = BajtNaglowka(w.NaglowekZadania, OgWiodacaSilPretow);
@@ -285,8 +282,7 @@ void ZbierzWariantyPreta(std::int32_t wariant, std::int32_t pret, int miejsce, d
   zbierz(w.WariantyMinimum, w.WzorMinimum, lmin);
 }
 
-void DodajSilyWariantu(bool maks, const Sily6& sily, Sily6& suma, const TSkladnikObwiedni& s) {
-  const Wyniki& w = Stan();
+void DodajSilyWariantu(const Wyniki& w, bool maks, const Sily6& sily, Sily6& suma, const TSkladnikObwiedni& s) {
   const bool obwiednia = w.BiezacyWariant == 0;
   const bool charakterystyczne = obwiednia ? w.Menu.CharakterObw : w.Menu.CharakterWar;
   const bool obliczeniowe = obwiednia ? w.Menu.ObliczenObw : w.Menu.ObliczenWar;
@@ -305,10 +301,9 @@ void DodajSilyWariantu(bool maks, const Sily6& sily, Sily6& suma, const TSkladni
     if (!(std::fabs(v) > prog)) v = 0;
 }
 
-Sily6 UdzialyMaterialuProjektowego(std::int32_t pret, std::uint8_t material) {
+Sily6 UdzialyMaterialuProjektowego(const Wyniki& w, std::int32_t pret, std::uint8_t material) {
   Sily6 u;
   u.fill(1.0);
-  const Wyniki& w = Stan();
   if (pret < 1 || static_cast<std::size_t>(pret) > w.ElementyPretowe.size()) return u;
   const TPret& p = w.ElementyPretowe[pret - 1];
   if (p.Material2 == 0) return u;
@@ -351,6 +346,14 @@ void OrientujSilyPrzekroju(std::uint8_t kod, Sily6 s, TZestawSil& z) {
   if (std::fabs(Ms) > z.Ms) z.Ms = std::fabs(Ms);
   if (std::fabs(B1) > std::fabs(z.M2)) z.M2 = B1;
   if (std::fabs(B2) > std::fabs(z.M1)) z.M1 = B2;
+}
+
+double OdlegloscOdPunktuKIZ(const Wyniki& w, const TPret& p, std::int32_t wezel) {
+  if (p.WektorKIZ < 1 || static_cast<std::size_t>(p.WektorKIZ) > w.WektoryOdniesieniaDrugie.size()) return 0;
+  if (wezel < 1 || static_cast<std::size_t>(wezel) > w.WspolrzedneWezlow.size()) return 0;
+  const TWektorOdniesienia& r = w.WektoryOdniesieniaDrugie[static_cast<std::size_t>(p.WektorKIZ - 1)];
+  const Punkt3& q = w.WspolrzedneWezlow[static_cast<std::size_t>(wezel - 1)];
+  return std::sqrt((q[0] - r.x) * (q[0] - r.x) + (q[1] - r.y) * (q[1] - r.y) + (q[2] - r.z) * (q[2] - r.z));
 }
 
 bool PrzepiszDoBelek(Wyniki& w, void (*przepisz)(TPret& zapis, const TPret& pret)) {

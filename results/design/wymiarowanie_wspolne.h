@@ -35,7 +35,7 @@ std::string WierszZZnacznikiem(const std::string& tekst, bool zaDuzo);
 // their numbers in the model (1 for a node the model does not number) and
 // gives the straight distance between them: "  Od węzła: a do węzła: b
 // (L= d m)"; the nodes by their store positions.
-std::string WierszWezlowElementu(std::int32_t poczatek, std::int32_t koniec);
+std::string WierszWezlowElementu(const Wyniki& w, std::int32_t poczatek, std::int32_t koniec);
 
 // The lines of "Numery" of a member dialog: each variant of the largest-stress set as its number and the name of
 // its load case ("3. Wiatr"), then, when the smallest-stress set is given, an empty line and its variants.
@@ -45,12 +45,12 @@ std::vector<std::string> LinieNumerowWariantow(const Wyniki& w, const std::vecto
 // ---- the documentation files (.WST of steel, .WDR of timber design) ----
 // The menu items of the analyses saved in the task's documentation file with
 // extension `rozszerzenie`: "n." and the title of each.
-std::vector<std::string> PozycjeDokumentacji(const std::string& rozszerzenie);
+std::vector<std::string> PozycjeDokumentacji(const Wyniki& w, const std::string& rozszerzenie);
 // The number of the analysis that a menu item ("&3.Belka ...") names.
 int NumerAnalizy(const std::string& pozycjaMenu);
 // The analysis that a menu item names, into the report list; false when
 // the file holds no such analysis.
-bool CzytajAnalizeDokumentacji(const std::string& rozszerzenie, const std::string& pozycjaMenu);
+bool CzytajAnalizeDokumentacji(Wyniki& w, const std::string& rozszerzenie, const std::string& pozycjaMenu);
 
 // ---- places of the bars ----
 // The place keys of bar `pret` (1-based): its start, its end, and its first
@@ -58,9 +58,9 @@ bool CzytajAnalizeDokumentacji(const std::string& rozszerzenie, const std::strin
 // bar ends, bar after bar).
 inline std::int32_t KluczPoczatku(std::int32_t pret) { return 2 * (pret - 1); }
 inline std::int32_t KluczKonca(std::int32_t pret) { return 2 * (pret - 1) + 1; }
-std::int32_t PierwszyPunktPosredni(std::int32_t pret);
+std::int32_t PierwszyPunktPosredni(const Wyniki& w, std::int32_t pret);
 // The number of intermediate places of bar `pret`.
-std::int32_t LiczbaPunktowPreta(std::int32_t pret);
+std::int32_t LiczbaPunktowPreta(const Wyniki& w, std::int32_t pret);
 
 // ---- design forces of a bar place ----
 // The variant lists of a bar place (Wymiarowanie.ListaWariantowMax/Min):
@@ -70,34 +70,39 @@ std::int32_t LiczbaPunktowPreta(std::int32_t pret);
 // the bar forces (their number of components, the leading component of the
 // bar-force envelope, none meaning every component by itself). `pret` and
 // the place: 0 start, 1 end, 2 at the distance x along the bar.
-void ZbierzWariantyPreta(std::int32_t wariant, std::int32_t pret, int miejsce, double x);
+void ZbierzWariantyPreta(Wyniki& w, std::int32_t wariant, std::int32_t pret, int miejsce, double x);
 
 // Adds the forces of one variant into a sum with its factors (the maximum
 // or the minimum side), as the envelope and variant menus ask
 // ("Charakterystyczne" or "Obliczeniowe"); sum components not above the
 // zero threshold become 0.
-void DodajSilyWariantu(bool maks, const Sily6& sily, Sily6& suma, const TSkladnikObwiedni& s);
+void DodajSilyWariantu(const Wyniki& w, bool maks, const Sily6& sily, Sily6& suma, const TSkladnikObwiedni& s);
 
 // The six forces of variant v at a place of bar `pret` (0 start, 1 end, 2 at
 // distance x); false when .SWB cannot give them.
-bool SilyMiejscaWariantu(std::int32_t v, std::int32_t pret, int miejsce, double x, Sily6& sily);
+bool SilyMiejscaWariantu(Wyniki& w, std::int32_t v, std::int32_t pret, int miejsce, double x, Sily6& sily);
 // The forces of one variant list summed at a place with DodajSilyWariantu
 // (the maximum or the minimum side); `poWariancie` sees the running sum
 // after every variant. False when .SWB cannot give them.
-bool SumaListyWariantow(const std::vector<TSkladnikObwiedni>& lista, bool maks, std::int32_t pret, int miejsce,
+bool SumaListyWariantow(Wyniki& w, const std::vector<TSkladnikObwiedni>& lista, bool maks, std::int32_t pret, int miejsce,
                         double x, Sily6& suma,
                         const std::function<void(std::int32_t wariant, const Sily6& suma)>& poWariancie = {});
 // Forgets the bar forces read for the bar in hand (the results changed).
-inline void ZapomnijSilyPreta() { Stan().Wymiarowanie.PretSilWariantow = 0; }
+inline void ZapomnijSilyPreta(Wyniki& w) { w.Wymiarowanie.PretSilWariantow = 0; }
 
 // The share of each force component that the part of the design material
 // carries in a bar of two materials (all 1 for a bar of one).
-Sily6 UdzialyMaterialuProjektowego(std::int32_t pret, std::uint8_t material);
+Sily6 UdzialyMaterialuProjektowego(const Wyniki& w, std::int32_t pret, std::uint8_t material);
 
 // Turns the summed forces of a place to the section's axes by its position
 // code (quarter turns), sets components below 0.001 in magnitude to 0 and
 // raises the extremes of the set.
 void OrientujSilyPrzekroju(std::uint8_t kod, Sily6 sily, TZestawSil& zestaw);
+
+// The distance of node `wezel` (store position) from the bar's second
+// reference point (.KIZ), the point a tapered member measures its height
+// from; 0 when the bar has none.
+double OdlegloscOdPunktuKIZ(const Wyniki& w, const TPret& p, std::int32_t wezel);
 
 // ---- the write-back of bar data to the task ----
 // Every .BEL record of a bar in the store (by its model number) gets what

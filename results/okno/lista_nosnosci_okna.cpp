@@ -75,9 +75,12 @@ void TFormWyniki::WyborListyNosnosci() {
   m.WezlyListyNosnosci.clear();
   m.PoczatekListyNosnosci = 0;
   m.CiagnieOknoListy = false;
-  // Frames are picked along a segment, other models by a window.
+  // Frames are picked along a segment, other models by a window; a timber
+  // member along a segment in shells too.
   const TypModeluZadania t = w.TypModelu();
-  const bool rama = t >= TypModeluZadania::BelkaProsta && t <= TypModeluZadania::Rama3D;
+  const bool drewno = m.Wybor == WyborWymiarowania::ElementDrewna;
+  const bool rama = (t >= TypModeluZadania::BelkaProsta && t <= TypModeluZadania::Rama3D) ||
+                    (drewno && t == TypModeluZadania::Powloka);
   w.Rysunek.Metoda = rama ? MetodaWyboru::Odcinek : MetodaWyboru::Okno;
   PokazMenuWyboru(true);
   OdcinekWybor.SetChecked(rama);
@@ -86,10 +89,10 @@ void TFormWyniki::WyborListyNosnosci() {
   // Frames also pick along an arc through three nodes; the method items
   // switch the tool while this pick runs.
   LukWybor.SetCaption("Łukiem");
-  LukWybor.SetVisible(rama && t != TypModeluZadania::BelkaProsta);
+  LukWybor.SetVisible(!drewno && rama && t != TypModeluZadania::BelkaProsta);
   LukWybor.SetChecked(false);
   auto narzedzie = [this](ui::MenuItem& wybrane) {
-    if (MenuWym.Wybor != WyborWymiarowania::ListaNosnosci) return;
+    if (MenuWym.Wybor != WyborWymiarowania::ListaNosnosci && MenuWym.Wybor != WyborWymiarowania::ElementDrewna) return;
     MenuWym.WezlyListyNosnosci.clear();
     MenuWym.CiagnieOknoListy = false;
     for (ui::MenuItem* i : {&OdcinekWybor, &LukWybor, &OknoWybor}) i->SetChecked(i == &wybrane);
@@ -114,7 +117,7 @@ void TFormWyniki::WyborListyNosnosci() {
 
 bool TFormWyniki::MyszListyNosnosci(bool wDol, ui::MouseButton b, int x, int y) {
   MenuWymiarowania& m = MenuWym;
-  if (m.Wybor != WyborWymiarowania::ListaNosnosci) return false;
+  if (m.Wybor != WyborWymiarowania::ListaNosnosci && m.Wybor != WyborWymiarowania::ElementDrewna) return false;
   if (b != ui::mbLeft) return true;
   Wyniki& w = w_;
   if (OknoWybor.Checked()) {
@@ -200,6 +203,8 @@ bool TFormWyniki::MyszListyNosnosci(bool wDol, ui::MouseButton b, int x, int y) 
   }
   m.Prety = prety;
   m.PoczatekListyNosnosci = konce[0];
+  // The two picked nodes (a timber cantilever is judged between them).
+  m.WezlyListyNosnosci = {a, c};
   ZakonczWyborWymiarowania();
   return true;
 }

@@ -22,12 +22,12 @@ void TFormWyniki::PolaczWarstweStali() {
   MenuWymiarowania& m = MenuWym;
   for (ui::MenuItem* p : {&m.NosnosciSt, &m.KlasySt}) p->SetRadioItem(true), p->SetGroupIndex(5);
   for (ui::MenuItem* p : {&m.PrzedzialySt, &m.WykresySt}) p->SetRadioItem(true), p->SetGroupIndex(6);
-  m.PrzedzialySt.SetChecked(Stan().Stal.Menu.PrzedzialySt);
-  m.WykresySt.SetChecked(!Stan().Stal.Menu.PrzedzialySt);
+  m.PrzedzialySt.SetChecked(w_.Stal.Menu.PrzedzialySt);
+  m.WykresySt.SetChecked(!w_.Stal.Menu.PrzedzialySt);
 
   // Capacities or section classes: the values of the layer computed again.
   auto wartosci = [this](bool klasy) {
-    Wyniki& w = Stan();
+  Wyniki& w = w_;
     TMenuStali& s = w.Stal.Menu;
     s.KlasySt = klasy;
     s.NosnosciSt = !klasy;
@@ -42,32 +42,32 @@ void TFormWyniki::PolaczWarstweStali() {
   m.NosnosciSt.OnClick = [wartosci](ui::Component*) { wartosci(false); };
   m.KlasySt.OnClick = [wartosci](ui::Component*) { wartosci(true); };
   auto prezentacja = [this](bool mapa) {
-    Stan().Stal.Menu.PrzedzialySt = mapa;
-    Stan().Stal.Menu.WykresySt = !mapa;
+    w_.Stal.Menu.PrzedzialySt = mapa;
+    w_.Stal.Menu.WykresySt = !mapa;
     (mapa ? MenuWym.PrzedzialySt : MenuWym.WykresySt).SetChecked(true);
     MenuWym.SkalaSt.SetVisible(!mapa && MenuWym.WykresySt.Visible());
     PaintBoxSzkicPaint();
   };
   m.PrzedzialySt.OnClick = [prezentacja](ui::Component*) { prezentacja(true); };
   m.WykresySt.OnClick = [prezentacja](ui::Component*) { prezentacja(false); };
-  m.SkalaSt.OnClick = [this](ui::Component*) { UstawSkaleRzednych(Stan().WarstwyPretow.SkalaRzednychSt); };
+  m.SkalaSt.OnClick = [this](ui::Component*) { UstawSkaleRzednych(w_.WarstwyPretow.SkalaRzednychSt); };
   m.Plastycznosc.OnClick = [this](ui::Component*) {
-    TMenuStali& s = Stan().Stal.Menu;
+    TMenuStali& s = w_.Stal.Menu;
     s.Plastycznosc = !s.Plastycznosc;
     MenuWym.Plastycznosc.SetChecked(s.Plastycznosc);
     PaintBoxSzkicPaint();
   };
   m.PokazOdczytSt.OnClick = [this](ui::Component*) {
-    TMenuStali& s = Stan().Stal.Menu;
+    TMenuStali& s = w_.Stal.Menu;
     s.PokazOdczytSt = !s.PokazOdczytSt;
     MenuWym.PokazOdczytSt.SetChecked(s.PokazOdczytSt);
     PaintBoxSzkicPaint();
   };
   m.OdczytSt.OnClick = [this](ui::Component*) {
-    Wyniki& w = Stan();
+  Wyniki& w = w_;
     // Bars of frames are read at a place along them; truss bars as a whole.
     if (w.TypModelu() >= TypModeluZadania::BelkaProsta &&
-        !OdczytNosnosciDialog(MenuWym.OdczytNosnosci, SaOdczytyRodzaju(w, RodzajOdczytuNosnosci),
+        !OdczytNosnosciDialog(w, MenuWym.OdczytNosnosci, SaOdczytyRodzaju(w, RodzajOdczytuNosnosci),
                               [&w] { UsunOdczytyRodzaju(w, RodzajOdczytuNosnosci); }))
       return;
     w.Stal.Menu.PokazOdczytSt = true;
@@ -77,36 +77,36 @@ void TFormWyniki::PolaczWarstweStali() {
   m.PrzedzialSt.OnClick = [this](ui::Component*) { PrzedzialyNosnosci(); };
   m.ListaSt.OnClick = [this](ui::Component*) { ListaNosnosci(); };
   m.ListaOldSt.OnClick = [this](ui::Component*) { StaraListaNosnosci(); };
-  m.ZestawienieStali.OnClick = [](ui::Component*) { wyniki::ZestawienieStali(Stan()); };
+  m.ZestawienieStali.OnClick = [this](ui::Component*) { wyniki::ZestawienieStali(w_); };
   PolaczWarstweDrewna();
 }
 
 void TFormWyniki::PolaczWarstweDrewna() {
   MenuWymiarowania& m = MenuWym;
   for (ui::MenuItem* p : {&m.PrzedzialyDr, &m.WykresyDr}) p->SetRadioItem(true), p->SetGroupIndex(7);
-  m.PrzedzialyDr.SetChecked(Stan().Drewno.Pokaz.PrzedzialyDr);
-  m.WykresyDr.SetChecked(!Stan().Drewno.Pokaz.PrzedzialyDr);
+  m.PrzedzialyDr.SetChecked(w_.Drewno.Pokaz.PrzedzialyDr);
+  m.WykresyDr.SetChecked(!w_.Drewno.Pokaz.PrzedzialyDr);
   auto prezentacja = [this](bool mapa) {
-    Stan().Drewno.Pokaz.PrzedzialyDr = mapa;
+    w_.Drewno.Pokaz.PrzedzialyDr = mapa;
     (mapa ? MenuWym.PrzedzialyDr : MenuWym.WykresyDr).SetChecked(true);
     MenuWym.SkalaDr.SetVisible(!mapa);
     PaintBoxSzkicPaint();
   };
   m.PrzedzialyDr.OnClick = [prezentacja](ui::Component*) { prezentacja(true); };
   m.WykresyDr.OnClick = [prezentacja](ui::Component*) { prezentacja(false); };
-  m.SkalaDr.OnClick = [this](ui::Component*) { UstawSkaleRzednych(Stan().WarstwyPretow.SkalaRzednychDr); };
+  m.SkalaDr.OnClick = [this](ui::Component*) { UstawSkaleRzednych(w_.WarstwyPretow.SkalaRzednychDr); };
   m.PrzedzialDr.OnClick = [this](ui::Component*) { PrzedzialyNosnosci(); };
   m.OdczytNo.OnClick = [this](ui::Component*) {
-    Wyniki& w = Stan();
+  Wyniki& w = w_;
     if (w.TypModelu() >= TypModeluZadania::BelkaProsta &&
-        !OdczytNosnosciDialog(MenuWym.OdczytNosnosci, SaOdczytyRodzaju(w, RodzajOdczytuNosnosci),
+        !OdczytNosnosciDialog(w, MenuWym.OdczytNosnosci, SaOdczytyRodzaju(w, RodzajOdczytuNosnosci),
                               [&w] { UsunOdczytyRodzaju(w, RodzajOdczytuNosnosci); }))
       return;
     if (Sufler().PokazSuflera) PokazOpisHasla(1, "Drewno/Stare odczyty");
     ZacznijWyborWymiarowania(WyborWymiarowania::OdczytNosnosci, "Odczyt nośności - wybierz miejsca");
   };
   m.PokazOdczytyNo.OnClick = [this](ui::Component*) {
-    TPokazDrewna& p = Stan().Drewno.Pokaz;
+    TPokazDrewna& p = w_.Drewno.Pokaz;
     p.PokazOdczytyNo = !p.PokazOdczytyNo;
     MenuWym.PokazOdczytyNo.SetChecked(p.PokazOdczytyNo);
     PaintBoxSzkicPaint();
@@ -114,7 +114,7 @@ void TFormWyniki::PolaczWarstweDrewna() {
   m.ListaDr.OnClick = [this](ui::Component*) { ListaNosnosci(); };
   m.ListaOldDr.OnClick = [this](ui::Component*) { StaraListaNosnosci(); };
   m.StareMiejsca.OnClick = [this](ui::Component*) {
-    TPokazDrewna& p = Stan().Drewno.Pokaz;
+    TPokazDrewna& p = w_.Drewno.Pokaz;
     p.StareMiejsca = !p.StareMiejsca;
     MenuWym.StareMiejsca.SetChecked(p.StareMiejsca);
     PaintBoxSzkicPaint();
@@ -122,17 +122,17 @@ void TFormWyniki::PolaczWarstweDrewna() {
 }
 
 void TFormWyniki::PrzedzialyNosnosci() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   // The dialog offers the intervals up to the largest utilisation shown.
   const std::vector<double>& v = WartosciNosnosci(w);
   double maks = 0;
   for (double x : v) maks = std::max(maks, x);
   w.Stal.MaksymalneWytezenie = maks;
-  PokazPrzedzialNosnosci();
+  PokazPrzedzialNosnosci(w);
 }
 
 void TFormWyniki::ListaNosnosci() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   // Frames take the list's places along the bars from its profile.
   const TypModeluZadania t = w.TypModelu();
   if (t >= TypModeluZadania::BelkaProsta && t <= TypModeluZadania::Rama3D && !PokazProfilListy(w, RodzajListy::Nosnosci))
@@ -142,7 +142,7 @@ void TFormWyniki::ListaNosnosci() {
 }
 
 void TFormWyniki::StaraListaNosnosci() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   const std::vector<std::int32_t> prety = MenuWym.OstatniaListaNosnosci;
   const std::int32_t poczatek = MenuWym.PoczatekStarejListy;
   const bool wLancuchu = std::any_of(prety.begin(), prety.end(), [&](std::int32_t n) {
@@ -155,7 +155,7 @@ void TFormWyniki::StaraListaNosnosci() {
 }
 
 void TFormWyniki::UstawMenuStali() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   TStanStali& st = w.Stal;
   TMenuStali& s = st.Menu;
   MenuWymiarowania& m = MenuWym;
@@ -213,7 +213,7 @@ void TFormWyniki::UstawMenuStali() {
   if (analizy)
     for (std::size_t i = 0; i < st.ListaWymiarowania.size(); ++i) {
       ui::MenuItem* p = m.ListaWymiaruSt.Add("Analiza" + std::to_string(i + 1), st.ListaWymiarowania[i]);
-      p->OnClick = [p](ui::Component*) { (void)PokazDokumentacjeAnalizy(Stan(), p->Caption()); };
+      p->OnClick = [this, p](ui::Component*) { (void)PokazDokumentacjeAnalizy(w_, p->Caption()); };
     }
   m.ListaWymiaruSt.SetVisible(analizy);
   m.ZestawienieStali.SetCaption("Zestawienie (" + std::to_string(st.ListaWymiarowania.size()) + ")");
@@ -229,7 +229,7 @@ void TFormWyniki::UstawMenuStali() {
 }
 
 void TFormWyniki::WskazanieOdczytuNosnosci(int x, int y) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   const auto& P = w.Rysunek.PunktyEkranu;
   // The shown designed bar nearest to the click, within a few pixels, and
   // the fraction of its length at the foot of the click.

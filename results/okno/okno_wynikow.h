@@ -315,6 +315,9 @@ class TFormWyniki : public ui::Form {
   TFormWyniki(Wyniki& w, std::vector<std::string> argumenty);
   ~TFormWyniki() override;
 
+  // The results program's state the window shows and changes.
+  Wyniki& w_;
+
   // Program-wide values of the window.
   std::string NazwaZadania;
   std::string KatalogZadania;
@@ -682,8 +685,6 @@ class TFormWyniki : public ui::Form {
   void ListaWariantowObwiedni();
 
  private:
-  // The state of the results program that the window shows and changes.
-  Wyniki& w_;
   void UlozPanele();
   void Przelacz(ui::MenuItem& pozycja, bool& przelacznik);
   void NapisNaRysunku(const std::string& tekst, ui::Color kolor, int y);
@@ -704,6 +705,6 @@ class TFormWyniki : public ui::Form {
 
 // The result window of a timber member, filled from its check; its modal
 // result.
-int PokazWynikElementuDrewna();
+int PokazWynikElementuDrewna(Wyniki& w);
 
 }  // namespace qd6::wyniki

@@ -132,7 +132,9 @@ void TFormWyniki::UstawZakresMenu() {
     pokaz(SpeedButtonNaprezenia, przekroje && M);
     pokaz(SpeedButtonEps, false);
     pokaz(SpeedButtonWymiar, materialy && przekroje);
-    pokaz(SpeedButtonEuler, M && materialy && przekroje);
+    // "Wyboczenie" stays hidden: the buckling analysis of bar chains is not
+    // part of this program, so the button would start nothing.
+    pokaz(SpeedButtonEuler, false);
     pokaz(SpeedButtonPolaczenia, M && materialy && przekroje && stal);
   } else if (typ == 7 || typ == 8) {
     pokaz(SpeedButtonMomenty, false);
@@ -170,7 +172,8 @@ void TFormWyniki::UstawZakresMenu() {
     pokaz(SpeedButtonNaprezenia, true);
     pokaz(SpeedButtonEps, w.Plik("EPS", 1).Istnieje() && w.BiezacyWariant > 0 && M);
     pokaz(SpeedButtonWymiar, true);
-    pokaz(SpeedButtonEuler, M && (prety == 0 || plaskie == 0));
+    // Only the beam forces of shells: buckling of bars is not available.
+    pokaz(SpeedButtonEuler, M && plaskie > 0 && prety == 0);
     if (plaskie == 0) {
       SpeedButtonEuler.SetCaption("Wyboczenie");
       SpeedButtonEuler.SetHint("Siły krytyczne i postacie wyboczenia");

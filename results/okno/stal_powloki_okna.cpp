@@ -18,7 +18,7 @@ void TFormWyniki::ZalozeniaStalPow() {
   UstawDostepPrzyciskow(false);
   SpeedButtonZakoncz.SetVisible(false);
   {
-    TFormStalPow d;
+    TFormStalPow d(Stan());
     d.SetLeft(MiejsceDialogow().X);
     d.SetTop(MiejsceDialogow().Y);
     (void)d.ShowModal();

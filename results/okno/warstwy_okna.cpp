@@ -26,7 +26,7 @@ void TFormWyniki::ZamknijWynikiWidoku() {
   // changed by the timber design are offered for keeping (the next timber
   // design builds its data again).
   ZapiszDaneWymiarowania(w);
-  ZachowajDlugosciKonstr();
+  ZachowajDlugosciKonstr(w);
   const bool wiele = w.Menu.Statyka ? w.LiczbaWariantow() > 1 : true;
   LabelNrWar.SetVisible(wiele);
   UpDownNrWar.SetVisible(wiele);

@@ -202,7 +202,7 @@ void TFormWyniki::PolaczWymiarowanie() {
   PolaczMenuStali(*this);
   PolaczMenuDrewna(*this);
   PolaczMenuZelbetu(*this);
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   PolaczOknoStali(*this, w.Stal.Okno);
   PolaczOknoDrewna(*this, w.Drewno.Okno, w.Stal.Okno);
   PolaczWarstweStali();
@@ -217,16 +217,16 @@ void PolaczMenuStali(TFormWyniki& f) {
   MenuWymiarowania& m = f.MenuWym;
   m.Zaoenia1.OnClick = [&f](ui::Component*) {
     bool anulowano = false;
-    ZalozeniaStali(Stan(), anulowano);
+    ZalozeniaStali(f.w_, anulowano);
     if (!anulowano) f.PaintBoxSzkicPaint();
   };
   m.WymiarSt.OnClick = [&f](ui::Component*) {
-    WymiarujElementStalowy(Stan());
-    f.ZacznijWyborWymiarowania(WyborWymiarowania::ElementStali, Stan().Stal.StatusWyboru);
+    WymiarujElementStalowy(f.w_);
+    f.ZacznijWyborWymiarowania(WyborWymiarowania::ElementStali, f.w_.Stal.StatusWyboru);
   };
   auto filtrStali = [&f](ui::MenuItem& p, bool TMenuStali::*pole) {
     p.OnClick = [&f, &p, pole](ui::Component*) {
-      TMenuStali& s = Stan().Stal.Menu;
+      TMenuStali& s = f.w_.Stal.Menu;
       s.TylkoScisSt = s.TylkoRozSt = s.AllPretySt = false;
       s.*pole = true;
       p.SetChecked(true);
@@ -238,7 +238,7 @@ void PolaczMenuStali(TFormWyniki& f) {
   filtrStali(m.TylkoRozSt, &TMenuStali::TylkoRozSt);
   filtrStali(m.AllPretySt, &TMenuStali::AllPretySt);
   m.OdczytKlasySt.OnClick = [&f](ui::Component*) {
-    Wyniki& w = Stan();
+    Wyniki& w = f.w_;
     auto& miejsca = w.Rysunek.MiejscaOdczytu;
     const bool sa = std::any_of(miejsca.begin(), miejsca.end(),
                                 [](const TMiejsceOdczytu& o) { return o.Rodzaj == OdczytNosnosci; });
@@ -247,7 +247,7 @@ void PolaczMenuStali(TFormWyniki& f) {
                                    [](const TMiejsceOdczytu& o) { return o.Rodzaj == OdczytNosnosci; }),
                     miejsca.end());
     };
-    if (!OdczytDanychStali(f.MenuWym.OpcjeOpisowStali, sa, usun)) return;
+    if (!OdczytDanychStali(w, f.MenuWym.OpcjeOpisowStali, sa, usun)) return;
     f.ZacznijWyborWymiarowania(WyborWymiarowania::KlasyStali, "Odczyt klasy przekroju - wybierz pręty");
   };
   m.PokazOdczytKlasy.OnClick = [&f](ui::Component*) {
@@ -255,8 +255,8 @@ void PolaczMenuStali(TFormWyniki& f) {
     f.PaintBoxSzkicPaint();
   };
   m.UsunDaneWymSt.OnClick = [&f](ui::Component*) { f.UsunDaneStali(); };
-  m.UsunSTX.OnClick = [](ui::Component*) {
-    Wyniki& w = Stan();
+  m.UsunSTX.OnClick = [&f](ui::Component*) {
+    Wyniki& w = f.w_;
     const std::string plik = w.NazwaZadania + ".STX";
     if (Komunikat("PYTANIE", "Usunąć plik z przekrojami do zmiany?", plik, "Tak", "Nie")) UsunPlik(w.Plik("STX", 1));
   };
@@ -267,25 +267,30 @@ void PolaczMenuStali(TFormWyniki& f) {
 void PolaczMenuDrewna(TFormWyniki& f) {
   MenuWymiarowania& m = f.MenuWym;
   m.ZalozeniaDr.OnClick = [&f](ui::Component*) {
-    if (!ZalozeniaDrewnaDialog()) return;
+    if (!ZalozeniaDrewnaDialog(f.w_)) return;
     f.OdswiezWariant();
-    (void)PrzygotujPokazWynikow(Stan());
+    (void)PrzygotujPokazWynikow(f.w_);
     f.PaintBoxSzkicPaint();
   };
   m.WymiarElemDr.OnClick = [&f](ui::Component*) {
     if (Sufler().PokazSuflera) PokazOpisHasla(1, "Drewno/Wybór miejsca");
+    // The member pick itself has its own prompter entry.
+    if (Sufler().PokazSuflera) PokazOpisHasla(1, "Wymiarowanie elementu drewnianego");
     f.ZacznijWyborWymiarowania(WyborWymiarowania::ElementDrewna, "Wymiarowanie elementu - wybierz miejsca");
+    // Along a segment of nodes in frames and shells, by a window in the
+    // other models; a click on a bar adds it too.
+    f.WyborListyNosnosci();
   };
   m.DrugieDr.OnClick = [&f](ui::Component*) {
     const bool drugie = !f.DrugieSW.Checked();
     f.DrugieSW.SetChecked(drugie);
     f.MenuWym.DrugieDr.SetChecked(drugie);
-    Stan().Menu.DrugiePrety = drugie;
+    f.w_.Menu.DrugiePrety = drugie;
     f.MenuWym.ZalozeniaDr.Click();
   };
   auto filtrDrewna = [&f](ui::MenuItem& p, bool TPokazDrewna::*pole) {
     p.OnClick = [&f, &p, pole](ui::Component*) {
-      TPokazDrewna& s = Stan().Drewno.Pokaz;
+      TPokazDrewna& s = f.w_.Drewno.Pokaz;
       s.TylkoScisDr = s.TylkoRozDr = s.AllPretyDr = false;
       s.*pole = true;
       p.SetChecked(true);
@@ -297,7 +302,7 @@ void PolaczMenuDrewna(TFormWyniki& f) {
   filtrDrewna(m.TylkoRozDr, &TPokazDrewna::TylkoRozDr);
   filtrDrewna(m.AllPretyDr, &TPokazDrewna::AllPretyDr);
   m.OdczytDanychDr.OnClick = [&f](ui::Component*) {
-    Wyniki& w = Stan();
+    Wyniki& w = f.w_;
     const bool sa = std::any_of(w.Rysunek.MiejscaOdczytu.begin(), w.Rysunek.MiejscaOdczytu.end(),
                                 [](const TMiejsceOdczytu& o) { return o.Rodzaj == OdczytDrewna; });
     auto usun = [&w] {
@@ -305,14 +310,14 @@ void PolaczMenuDrewna(TFormWyniki& f) {
       o.erase(std::remove_if(o.begin(), o.end(), [](const TMiejsceOdczytu& m) { return m.Rodzaj == OdczytDrewna; }),
               o.end());
     };
-    if (wyniki::OdczytDanychDrewna(sa, usun)) f.ZacznijWyborWymiarowania(WyborWymiarowania::DaneDrewna, "Odczyt danych - wybierz miejsca");
+    if (wyniki::OdczytDanychDrewna(w, sa, usun)) f.ZacznijWyborWymiarowania(WyborWymiarowania::DaneDrewna, "Odczyt danych - wybierz miejsca");
   };
   m.PokazOdczytyDr.OnClick = [&f](ui::Component*) {
     f.MenuWym.PokazOdczytyDr.SetChecked(!f.MenuWym.PokazOdczytyDr.Checked());
     f.PaintBoxSzkicPaint();
   };
   m.UsunDaneDrewna.OnClick = [&f](ui::Component*) {
-    if (!wyniki::UsunDaneDrewna(true)) return;
+    if (!wyniki::UsunDaneDrewna(f.w_, true)) return;
     f.SpeedButtonWymiar.GetFont().Color = ui::clBlue;
     f.PanelWymLegenda.SetVisible(false);
     f.PaintBoxSzkicPaint();
@@ -370,7 +375,7 @@ void PolaczOknoStali(TFormWyniki& f, TOknoStali& os) {
   os.Odswiez = [&f] { f.PaintBoxSzkicPaint(); };
   os.WybierzPlikPrzekroju = [&f](std::string& plik) { return WybierzSzkicZBazyProfili(f, plik); };
   // "Pokaż osie w prętach" of the member dialog works the window's "[V] Układy wsp.prętów".
-  os.UkladyBelek = [] { return Stan().WarstwyPretow.Pokaz.UkladyBelek; };
+  os.UkladyBelek = [&f] { return f.w_.WarstwyPretow.Pokaz.UkladyBelek; };
   // "Usuń dane" of the assumptions is the window's "Usuń dane wymiarowania" with its question; "Lista" of one
   // variant the window's list of the variant's components.
   os.UsunDaneWymiarowania = [&f] { f.UsunDaneStali(); };
@@ -380,34 +385,34 @@ void PolaczOknoStali(TFormWyniki& f, TOknoStali& os) {
   };
   os.PrzelaczUkladyBelek = [&f] { f.UkladyBelek.Click(); };
   // "Numery" of the member dialog: the variants of both sets with the names of their load cases.
-  os.PokazNumeryWariantow = [](const std::string& naglowek, const std::vector<std::int32_t>& maks,
+  os.PokazNumeryWariantow = [&f](const std::string& naglowek, const std::vector<std::int32_t>& maks,
                                const std::vector<std::int32_t>& min) {
-    Wyniki& w = Stan();
+    Wyniki& w = f.w_;
     return PokazListeNumerowWariantow(w, naglowek, LinieNumerowWariantow(w, maks, min));
   };
   os.UstawDostepPrzyciskow = [&f](bool wlacz) { f.UstawDostepPrzyciskow(wlacz); };
   os.PokazMenuStali = [&f](int x, int y) { f.MenuWym.PopupMenuStal.Popup(x, y); };
   os.ZmienWariant = [&f] { f.OdswiezWariant(); };
-  os.PrzygotujPokazWynikow = [] { (void)PrzygotujPokazWynikow(Stan()); };
+  os.PrzygotujPokazWynikow = [&f] { (void)PrzygotujPokazWynikow(f.w_); };
   os.RysujWybranePrety = [&f] { f.PaintBoxSzkicPaint(); };
   // "[R]ysuj" of the member result: the picture to its output, as the
   // window's "Rys." button sends it.
-  os.DrukujRysunek = [] { DrukujRysunek(Stan()); };
+  os.DrukujRysunek = [&f] { DrukujRysunek(f.w_); };
   // The report and the short lists of the design in the list window.
-  os.PokazListeRaportu = [](const std::string& naglowek, int analiza) {
-    Wyniki& w = Stan();
+  os.PokazListeRaportu = [&f](const std::string& naglowek, int analiza) {
+    Wyniki& w = f.w_;
     return PokazRaportWymiarowania(w, naglowek, w.Drewno.TrybDrewna ? "WDR" : "WST", analiza);
   };
-  os.PokazListe = [](const std::string& naglowek, const std::vector<std::string>& linie) {
-    Wyniki& w = Stan();
+  os.PokazListe = [&f](const std::string& naglowek, const std::vector<std::string>& linie) {
+    Wyniki& w = f.w_;
     const TBuforListy bufor = w.BuforListy;
     w.BuforListy.Linie = linie;
     PokazListeTekstowa(w, naglowek);
     w.BuforListy = bufor;
   };
   // The summary of the designed members, one line per analysis.
-  os.PokazZestawienieStali = [](const std::string& naglowek) {
-    Wyniki& w = Stan();
+  os.PokazZestawienieStali = [&f](const std::string& naglowek) {
+    Wyniki& w = f.w_;
     TFormListy f(w, [&w, &naglowek](TLista& l) {
       l.Tytul = naglowek;
       BudujListeZestawieniaStali(w, w.Stal.ZestawienieStaliWiersze, w.Stal.KolumnyZestawienia, l);
@@ -416,10 +421,10 @@ void PolaczOknoStali(TFormWyniki& f, TOknoStali& os) {
     f.SpeedButtonZapisz.SetVisible(false);
     f.ShowModal();
   };
-  os.ListaAtrybutow = [] { (void)(Stan().Stal.NormaStaliEN ? ListaAtrybutowPNEN(Stan(), false) : ListaAtrybutowPNB(Stan(), false)); };
+  os.ListaAtrybutow = [&f] { (void)(f.w_.Stal.NormaStaliEN ? ListaAtrybutowPNEN(f.w_, false) : ListaAtrybutowPNB(f.w_, false)); };
   os.ZakonczWybor = [&f] {
     f.MenuWym.Prety.clear();
-    Stan().Stal.ZbiorWyboru.clear();
+    f.w_.Stal.ZbiorWyboru.clear();
   };
 }
 
@@ -427,23 +432,29 @@ void PolaczOknoStali(TFormWyniki& f, TOknoStali& os) {
 void PolaczOknoDrewna(TFormWyniki& f, TOknoDrewna& od, const TOknoStali& os) {
   od.UstawDostepPrzyciskow = [&f](bool wlacz) { f.UstawDostepPrzyciskow(wlacz); };
   od.UkryjPanelSklad = [&f] { f.PanelSklad.SetVisible(false); };
-  // "Obliczeniowe" of the envelope menu ticked: the design has set the
-  // envelope of design values.
-  od.ObwiedniaObliczeniowa = [&f] { f.ObliczenObw.SetChecked(true); };
+  // The envelope of design values: the window's "Obliczeniowe" of the
+  // envelope menu (which ticks it and fills the EN factors but returns to
+  // the first variant), then the envelope chosen is made current again and
+  // read anew, so the design and the picture work with it.
+  od.ObwiedniaObliczeniowa = [&f] {
+    f.ZmienRodzajWartosci(f.ObliczenObw);
+    f.w_.BiezacyWariant = 0;
+    f.OdswiezWariant();
+  };
   // The variant label "Nr:" and its up-down.
   od.PokazNumerWariantu = [&f](bool pokaz) {
     f.LabelNrWar.SetVisible(pokaz);
     f.UpDownNrWar.SetVisible(pokaz);
   };
   od.Odrysuj = [&f] { f.PaintBoxSzkicPaint(); };
-  od.PokazWynikElementu = [] { return PokazWynikElementuDrewna(); };
+  od.PokazWynikElementu = [&f] { return PokazWynikElementuDrewna(f.w_); };
   // The variant numbers of the member dialog, without "Numer" and "Zapisz".
-  od.PokazListe = [](const std::string& naglowek, const std::vector<std::string>& linie) {
-    (void)PokazListeNumerowWariantow(Stan(), naglowek, linie);
+  od.PokazListe = [&f](const std::string& naglowek, const std::vector<std::string>& linie) {
+    (void)PokazListeNumerowWariantow(f.w_, naglowek, linie);
   };
   od.UstawOdlegloscRobocza = os.UstawOdlegloscRobocza;
   // A damaged force file is reported by the reading itself.
-  od.SprawdzPretyWzdluz = [] { (void)SprawdzPretyWzdluz(Stan()); };
+  od.SprawdzPretyWzdluz = [&f] { (void)SprawdzPretyWzdluz(f.w_); };
   od.UkladyBelek = os.UkladyBelek;
   od.PrzelaczUkladyBelek = os.PrzelaczUkladyBelek;
   od.ListaAtrybutow = [](bool en) { (void)(en ? ListaAtrybutowPNEN(Stan(), false) : ListaAtrybutowPNB(Stan(), false)); };
@@ -452,7 +463,7 @@ void PolaczOknoDrewna(TFormWyniki& f, TOknoDrewna& od, const TOknoStali& os) {
 }  // namespace
 
 void TFormWyniki::RozlaczWymiarowanie() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   w.Stal.Okno = TOknoStali{};
   w.Drewno.Okno = TOknoDrewna{};
 }
@@ -460,7 +471,7 @@ void TFormWyniki::RozlaczWymiarowanie() {
 // ---- the design dispatch ----
 
 void TFormWyniki::WymiarujWybrane() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   // The design works on the undeformed model and its own layers.
   w.Warstwa.Ugiecia = false;
   if (w.SiatkaGruntu) (void)CzytajModelPonownie(w);
@@ -559,7 +570,7 @@ void TFormWyniki::WymiarujWybrane() {
     return;
   }
   if (rodzaj == RodzajDrewno) {
-    if (!UstawMaterialDrewna(wybrany)) return;
+    if (!UstawMaterialDrewna(w, wybrany)) return;
     WejdzWTrybDrewna();
     return;
   }
@@ -577,7 +588,7 @@ void TFormWyniki::WymiarujWybrane() {
 }
 
 void TFormWyniki::WejdzWTrybStali() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   // A new opening of the layer shows every utilisation again.
   if (!w.Stal.TrybStali) w.Stal.PrzedzialWytezenia = {0, 0};
   if (!WymiarujStal(w)) {
@@ -595,9 +606,13 @@ void TFormWyniki::WejdzWTrybStali() {
 }
 
 void TFormWyniki::WejdzWTrybDrewna() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   if (!w.Drewno.TrybDrewna) w.Stal.PrzedzialWytezenia = {0, 0};
-  if (!wyniki::WejdzWTrybDrewna([] { return ZalozeniaDrewnaDialog(); })) return;
+  const bool wszedl = wyniki::WejdzWTrybDrewna(w, [&w] { return ZalozeniaDrewnaDialog(w); });
+  // The envelope rule of the timber code chosen on entry is ticked in the
+  // envelope menu.
+  if (w.LiczbaWariantow() > 1) (w.Menu.AutomatEN ? AutomatEN : SumujObw).SetChecked(true);
+  if (!wszedl) return;
   w.Stal.TrybStali = false;
   w.Warstwa.Drewno = true;
   OdswiezWariant();
@@ -629,7 +644,7 @@ void TFormWyniki::WejdzWTrybDrewna() {
   TPokazDrewna& pokaz = w.Drewno.Pokaz;
   warunki.TylkoScisZaznaczone = pokaz.TylkoScisDr;
   warunki.TylkoRozZaznaczone = pokaz.TylkoRozDr;
-  const TMenuDrewna menu = MenuDrewna(warunki);
+  const TMenuDrewna menu = MenuDrewna(w, warunki);
   m.TylkoScisDr.SetVisible(menu.TylkoScis);
   m.TylkoRozDr.SetVisible(menu.TylkoRoz);
   m.AllPretyDr.SetVisible(menu.AllPrety);
@@ -653,9 +668,9 @@ void TFormWyniki::WejdzWTrybDrewna() {
   for (std::size_t i = 0; i < menu.Analizy.size(); ++i) {
     ui::MenuItem* p = m.ListaWymiaruDr.Add("Analiza" + std::to_string(i + 1), menu.Analizy[i]);
     // The menu is built again at the next entry, after a deletion too.
-    p->OnClick = [p](ui::Component*) {
-      if (PokazDokumentacjeDrewna(p->Caption()))
-        PokazRaportWymiarowania(Stan(), "Wymiarowanie drewnianego elementu", "WDR", NumerAnalizy(p->Caption()));
+    p->OnClick = [this, p](ui::Component*) {
+      if (PokazDokumentacjeDrewna(w_, p->Caption()))
+        PokazRaportWymiarowania(w_, "Wymiarowanie drewnianego elementu", "WDR", NumerAnalizy(p->Caption()));
     };
   }
   m.ListaWymiaruDr.SetVisible(menu.ListaWymiarowania);
@@ -675,7 +690,7 @@ void TFormWyniki::WejdzWTrybDrewna() {
 // ---- the pick of bars for a design ----
 
 void TFormWyniki::ZacznijWyborWymiarowania(WyborWymiarowania rodzaj, const std::string& opis) {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   MenuWym.Wybor = rodzaj;
   MenuWym.Prety.clear();
   UstawDostepPrzyciskow(false);
@@ -687,7 +702,8 @@ void TFormWyniki::ZacznijWyborWymiarowania(WyborWymiarowania rodzaj, const std::
 
 bool TFormWyniki::WskazaniePretaWymiarowania(ui::MouseButton b, int x, int y) {
   if (MenuWym.Wybor == WyborWymiarowania::Brak) return false;
-  if (MenuWym.Wybor == WyborWymiarowania::ListaNosnosci) return MyszListyNosnosci(true, b, x, y);
+  if (MenuWym.Wybor == WyborWymiarowania::ListaNosnosci || MenuWym.Wybor == WyborWymiarowania::ElementDrewna)
+    return MyszListyNosnosci(true, b, x, y);
   if (MenuWym.Wybor == WyborWymiarowania::MiejscePreta) return MyszMiejscaPreta(b, x, y);
   if (MenuWym.Wybor == WyborWymiarowania::PrzekrojMiejsca) return MyszPrzekrojuMiejsca(b, x, y);
   if (MenuWym.Wybor == WyborWymiarowania::NumerMiejsca) return MyszNumeruMiejsca(b, x, y);
@@ -696,7 +712,7 @@ bool TFormWyniki::WskazaniePretaWymiarowania(ui::MouseButton b, int x, int y) {
     WskazanieOdczytuNosnosci(x, y);
     return true;
   }
-  const std::int32_t n = PretPrzyPunkcie(Stan(), x, y);
+  const std::int32_t n = PretPrzyPunkcie(w_, x, y);
   if (n == 0) return true;
   auto& P = MenuWym.Prety;
   const auto jest = std::find(P.begin(), P.end(), n);
@@ -712,7 +728,7 @@ bool TFormWyniki::WskazaniePretaWymiarowania(ui::MouseButton b, int x, int y) {
 bool TFormWyniki::ZakonczWyborWymiarowania() {
   const WyborWymiarowania rodzaj = MenuWym.Wybor;
   if (rodzaj == WyborWymiarowania::Brak) return false;
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   MenuWym.Wybor = WyborWymiarowania::Brak;
   w.Rysunek.WyborWToku = false;
   w.Rysunek.Metoda = MetodaWyboru::Brak;
@@ -727,9 +743,17 @@ bool TFormWyniki::ZakonczWyborWymiarowania() {
       if (!prety.empty()) WymiarujWybranyElement(w);
       w.Stal.TrybWymiarowaniaElementu = false;
       break;
-    case WyborWymiarowania::ElementDrewna:
-      if (!prety.empty()) WymiarujWybranyElementDr(prety, PoczatekLancuchaPretow(w, prety), {});
+    case WyborWymiarowania::ElementDrewna: {
+      // A segment gives the node the chain starts at.
+      const std::int32_t poczatek = MenuWym.PoczatekListyNosnosci;
+      const std::vector<std::int32_t> punkty = MenuWym.WezlyListyNosnosci;
+      MenuWym.PoczatekListyNosnosci = 0;
+      MenuWym.WezlyListyNosnosci.clear();
+      PokazMenuWyboru(false);
+      if (!prety.empty())
+        WymiarujWybranyElementDr(w, prety, poczatek != 0 ? poczatek : PoczatekLancuchaPretow(w, prety), punkty);
       break;
+    }
     case WyborWymiarowania::KlasyStali:
     case WyborWymiarowania::DaneDrewna: {
       const std::int32_t kod = rodzaj == WyborWymiarowania::KlasyStali ? OdczytKlasStali : OdczytDrewna;
@@ -790,9 +814,9 @@ bool TFormWyniki::ZakonczWyborWymiarowania() {
 
 // ---- the timber member's result window ----
 
-int PokazWynikElementuDrewna() {
-  const TOpisWynikuDrewna& o = Stan().Drewno.Element.Wynik;
-  TFormWynikSt r;
+int PokazWynikElementuDrewna(Wyniki& w) {
+  const TOpisWynikuDrewna& o = w.Drewno.Element.Wynik;
+  TFormWynikSt r(w);
   r.Drewno = true;
   r.SetCaption(o.Naglowek);
   r.Panel1.SetColor(ui::clYellow);
@@ -822,7 +846,7 @@ int PokazWynikElementuDrewna() {
 // ---- deleting the steel design data ----
 
 void TFormWyniki::UsunDaneStali() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   if (!Komunikat("PYTANIE", "Usunąć wszystkie dane", "z wymiarowania stali", "Tak", "Nie")) return;
   TNaglowekZadania& h = w.NaglowekZadania;
   BajtNaglowka(h, OgGatunekStali) = 0;
@@ -851,7 +875,7 @@ void TFormWyniki::UsunDaneStali() {
 // ---- the drawing of the design marks ----
 
 void TFormWyniki::RysujWymiarowanie() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   ui::Canvas& c = PaintBoxSzkic.Canvas();
   const TStanRysunku& r = w.Rysunek;
   const auto& P = r.PunktyEkranu;

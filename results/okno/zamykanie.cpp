@@ -43,7 +43,7 @@ void Uruchom(const std::string& folderProgramu, const char* program, const std::
 // changed (for the editor only in bar models).
 void TFormWyniki::ZapiszZmianyModelu(bool doEdytora) {
   Wyniki& w = w_;
-  ZachowajDlugosciKonstr();
+  ZachowajDlugosciKonstr(w);
   ZapiszDaneWymiarowania(w);
   const bool belki = !w.ElementyPretowe.empty() && w.NaglowekZadania.ModelZmieniony != 0 &&
                      (!doEdytora || w.NaglowekZadania.TypModelu < 7);

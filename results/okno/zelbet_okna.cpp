@@ -331,7 +331,7 @@ void ZelbetOkna::PodlaczOknoZelbetu() {
   o.DialogZadajZelb = [this] { return PokazZadajZelb(w_); };
   o.DialogDodajZelb = [this] { return PokazDodajZelb(w_); };
   // The design data dialogs show the attribute list for viewing.
-  o.ListaAtrybutowPNB = [] { (void)ListaAtrybutowPNB(Stan(), true); };
+  o.ListaAtrybutowPNB = [this] { (void)ListaAtrybutowPNB(w_, true); };
   o.ListaAtrybutowPNEN = [this] {
     if (w_.MnoznikiWariantowEN.empty()) CzytajMnoznikiEN(w_);
     (void)ListaAtrybutowPNEN(w_, true);

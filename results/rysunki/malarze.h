@@ -65,6 +65,15 @@ void RysujEtykieteZTlem(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, u
 // The summary of the steel member just designed (the bars of
 // Stal.ZbiorWyboru): a box with its section and a label of its results.
 void RysujWynikStaliPreta(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+// "Zarys przekroju" of the steel and timber member dialogs: the outline of
+// each listed bar's section (its description file, mm) at both of its ends
+// in the bar's local axes turned by its quarter turns, `skala` times the
+// picture's scale, the ends joined point by point; a tapered section widens
+// by half its taper per metre of distance from the bar's .KIZ point. Truss
+// bars and bars without local axes are drawn thick in the highlight
+// colour; nothing without .PRZ, and the drawing stops at a section number
+// beyond .PRZ or a damaged description file.
+void RysujPrzekrojePretow(Wyniki& w, ui::Canvas& c, const std::vector<std::int32_t>& prety, int skala);
 // The steel-shell layer: the utilisation of Stal.WykorzystanieStalPow by
 // the presentation chosen.
 void RysujStalPowlok(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);

@@ -185,6 +185,8 @@ void RysujWyniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   RysujPrzeguby(w, c, szerokosc, wysokosc);
 
   RysujZnaczniki(w, c, szerokosc, wysokosc);
+  if (w.Stal.ZarysPrzekroju && (w.Warstwa.KlasyStali || w.Warstwa.Drewno))
+    RysujPrzekrojePretow(w, c, w.Warstwa.KlasyStali ? w.Stal.ZbiorWyboru : w.Drewno.Element.Prety, w.Stal.SkalaZarysu);
   RysujZakresWartosci(w, c);
   RysujUkladOsi(w, c, szerokosc, wysokosc);
   if (r.Pokaz.Gabaryty) RysujGabaryty(w, c);

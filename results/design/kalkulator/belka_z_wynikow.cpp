@@ -316,7 +316,7 @@ std::vector<wyniki::Sily6> TBudowa::SilyMiejsca(const TMiejsce& m) const {
   const double prog = w.ProgZera();
   for (std::int32_t v = 1; v <= V; ++v) {
     wyniki::Sily6& f = s[U(v - 1)];
-    if (!wyniki::SilyMiejscaWariantu(v, m.Pret, m.MiejscePreta, m.Odleglosc, f)) f = {};
+    if (!wyniki::SilyMiejscaWariantu(w, v, m.Pret, m.MiejscePreta, m.Odleglosc, f)) f = {};
     for (double& x : f)
       if (!(std::fabs(x) > prog)) x = 0;
   }

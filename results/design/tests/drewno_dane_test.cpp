@@ -59,8 +59,8 @@ TEST_F(DaneDrewna, PierwszeOtwarcieTworzyDaneZKlasaMaterialuIPrzekroju) {
   // Section 1 a 10 x 20 cm rectangle, section 2 a square 12 x 12 cm.
   ZapiszOpis(1, Prostokat(10, 20));
   ZapiszOpis(2, Prostokat(12, 12));
-  ASSERT_TRUE(UstawMaterialDrewna(1));
-  ASSERT_TRUE(ZbudujDaneDrewna());
+  ASSERT_TRUE(UstawMaterialDrewna(Stan(), 1));
+  ASSERT_TRUE(ZbudujDaneDrewna(Stan()));
   const auto& d = Stan().Drewno.DaneDrewna;
   ASSERT_EQ(d.size(), 3u);
   EXPECT_EQ(d[0].KlasaCzesci1, 6);
@@ -85,8 +85,8 @@ TEST_F(DaneDrewna, KlejoneENMaGammaM125AIstniejacyDDRZostaje) {
   stary.UgiecieGraniczne = 300;
   stary.DlugoscKonstrukcyjna = 2.5;
   Zapisz("DDR", std::vector<TDaneDrewna>{stary, stary, stary});
-  ASSERT_TRUE(UstawMaterialDrewna(1));
-  ASSERT_TRUE(ZbudujDaneDrewna());
+  ASSERT_TRUE(UstawMaterialDrewna(Stan(), 1));
+  ASSERT_TRUE(ZbudujDaneDrewna(Stan()));
   const auto& d = Stan().Drewno.DaneDrewna;
   EXPECT_DOUBLE_EQ(Stan().Drewno.GammaMDrewna, 1.25);
   EXPECT_EQ(d[0].KlasaCzesci1, 30);
@@ -103,8 +103,8 @@ TEST_F(DaneDrewna, PrzekrojZlozonyDajeKlasyCzesci) {
   o.klasy = {8, 6, 8};
   ZapiszOpis(1, o);
   ZapiszOpis(2, Prostokat(10, 20));
-  ASSERT_TRUE(UstawMaterialDrewna(1));
-  ASSERT_TRUE(ZbudujDaneDrewna());
+  ASSERT_TRUE(UstawMaterialDrewna(Stan(), 1));
+  ASSERT_TRUE(ZbudujDaneDrewna(Stan()));
   const auto& d = Stan().Drewno.DaneDrewna;
   EXPECT_EQ(d[0].KlasaCzesci1, 8);
   EXPECT_EQ(d[0].KlasaCzesci2, 6);
@@ -119,23 +119,23 @@ TEST_F(DaneDrewna, ZlyMaterialLubNormaOdmawiaBezZapisuPlikow) {
         Material("Drewno Inne", "PN-81")});
   ZapiszOpis(1, Prostokat(10, 20));
   // A material naming no strength class is refused.
-  ASSERT_TRUE(UstawMaterialDrewna(1));
-  EXPECT_FALSE(ZbudujDaneDrewna());
+  ASSERT_TRUE(UstawMaterialDrewna(Stan(), 1));
+  EXPECT_FALSE(ZbudujDaneDrewna(Stan()));
   ASSERT_EQ(wiadomosci.size(), 1u);
   EXPECT_EQ(wiadomosci[0].tekst, "Nieznana klasa drewna materiału");
   EXPECT_TRUE(Stan().Drewno.DaneDrewna.empty());
   // A timber of the old code is refused by the design dispatch.
-  EXPECT_FALSE(UstawMaterialDrewna(2));
+  EXPECT_FALSE(UstawMaterialDrewna(Stan(), 2));
   EXPECT_EQ(wiadomosci.back().tekst, "Nie wymiaruje dla tej normy");
   EXPECT_EQ(wiadomosci.back().linia2, "Zmień drewno na PN-EN");
   // A timber "Inne" is taken whatever its code, with its own strengths.
-  EXPECT_TRUE(UstawMaterialDrewna(3));
+  EXPECT_TRUE(UstawMaterialDrewna(Stan(), 3));
   EXPECT_TRUE(Stan().Drewno.DrewnoInne);
-  EXPECT_TRUE(ZbudujDaneDrewna());
+  EXPECT_TRUE(ZbudujDaneDrewna(Stan()));
   EXPECT_FALSE(PlikZadania(Sciezka("DDR"), 40).Istnieje());
   // Walls and plates design only concrete.
   Stan().NaglowekZadania.TypModelu = 8;
-  EXPECT_FALSE(UstawMaterialDrewna(1));
+  EXPECT_FALSE(UstawMaterialDrewna(Stan(), 1));
   EXPECT_EQ(wiadomosci.back().tekst, "Wymiaruje tylko beton");
 }
 
@@ -144,10 +144,10 @@ TEST_F(DaneDrewna, PropozycjaKmodZNajdluzszejKlasyTrwania) {
   war[1].KlasaTrwania = 2;
   war[2].KlasaTrwania = 4;
   UstawBajt(OgKlasaUzytkowania, 2);
-  EXPECT_DOUBLE_EQ(PropozycjaKmod(war), 0.9);
+  EXPECT_DOUBLE_EQ(PropozycjaKmod(Stan(), war), 0.9);
   war.resize(1);
-  EXPECT_DOUBLE_EQ(PropozycjaKmod(war), 0.5);
-  EXPECT_DOUBLE_EQ(PropozycjaKmod({}), 0.5);
+  EXPECT_DOUBLE_EQ(PropozycjaKmod(Stan(), war), 0.5);
+  EXPECT_DOUBLE_EQ(PropozycjaKmod(Stan(), {}), 0.5);
 }
 
 TEST_F(DaneDrewna, KlasyTrwaniaSprzeczneZAtrybutem) {
@@ -159,7 +159,7 @@ TEST_F(DaneDrewna, KlasyTrwaniaSprzeczneZAtrybutem) {
                      P{0, 0, false}, P{0, 3, false}, P{2, 7, true}}) {
     TSchematObciazen s = Schemat("X", p.atrybut);
     s.KlasaTrwania = p.klasa;
-    EXPECT_EQ(KlasyTrwaniaZRekordow({s}), p.blad) << int(p.atrybut) << "/" << int(p.klasa);
+    EXPECT_EQ(KlasyTrwaniaZRekordow(Stan(), {s}), p.blad) << int(p.atrybut) << "/" << int(p.klasa);
   }
 }
 
@@ -173,10 +173,10 @@ TEST_F(DaneDrewna, DokumentacjaTrzyAnalizyIPokazDrugiej) {
   bool uszkodzony = true;
   EXPECT_EQ(LiczbaAnaliz(Sciezka("WDR"), uszkodzony), 3);
   EXPECT_FALSE(uszkodzony);
-  EXPECT_EQ(PozycjeDokumentacji("WDR"), (std::vector<std::string>{"1.Belka A", "2.Słup B", "3.Rygiel C"}));
-  ASSERT_TRUE(PokazDokumentacjeDrewna("&2.Słup B"));
+  EXPECT_EQ(PozycjeDokumentacji(Stan(), "WDR"), (std::vector<std::string>{"1.Belka A", "2.Słup B", "3.Rygiel C"}));
+  ASSERT_TRUE(PokazDokumentacjeDrewna(Stan(), "&2.Słup B"));
   EXPECT_EQ(Stan().BuforListy.Linie, (std::vector<std::string>{"OBIEKT: Słup B", "  linia 1", "  linia 2"}));
-  EXPECT_FALSE(PokazDokumentacjeDrewna("4.Nic"));
+  EXPECT_FALSE(PokazDokumentacjeDrewna(Stan(), "4.Nic"));
   // The file is written in code page 1250 with CR LF.
   std::ifstream f(Sciezka("WDR"), std::ios::binary);
   std::string tresc((std::istreambuf_iterator<char>(f)), {});
@@ -197,17 +197,17 @@ TEST_F(DaneDrewna, UsuniecieDanychPoPytaniu) {
   war[1].WymiarowanieDrewna = 1;
   Zapisz("WAR", war);
   Zalozenia(0.8, 1);
-  ASSERT_TRUE(ZapiszDaneDrewna());
-  ASSERT_TRUE(ZapiszWytrzymalosciDrewna(8, 16, 14, 1.7));
+  ASSERT_TRUE(ZapiszDaneDrewna(Stan()));
+  ASSERT_TRUE(ZapiszWytrzymalosciDrewna(Stan(), 8, 16, 14, 1.7));
   ASSERT_TRUE(DopiszAnalize(Sciezka("WDR"), {"OBIEKT: x"}));
   UstawWariantDrewnaNaglowka(Stan().NaglowekZadania, 2);
   UstawBajt(OgMnoznikWariantu, 150);
   // "Nie" keeps everything.
   odpowiedzTak = false;
-  EXPECT_FALSE(UsunDaneDrewna());
+  EXPECT_FALSE(UsunDaneDrewna(Stan()));
   EXPECT_TRUE(PlikZadania(Sciezka("DDR"), 40).Istnieje());
   odpowiedzTak = true;
-  EXPECT_TRUE(UsunDaneDrewna());
+  EXPECT_TRUE(UsunDaneDrewna(Stan()));
   EXPECT_EQ(wiadomosci.back().tekst, "Usunąć wszystkie dane");
   for (const char* ext : {"DDR", "DIN", "WDR"}) EXPECT_FALSE(PlikZadania(Sciezka(ext), 1).Istnieje()) << ext;
   const auto w = Czytaj<TSchematObciazen>("WAR");

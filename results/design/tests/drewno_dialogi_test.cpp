@@ -23,11 +23,11 @@ class DialogiDrewna : public ZadanieDrewna {
     Model(4, {{0, 0, 0}, {0, 3, 0}}, {{1, 2}}, war, swb);
     Stan().NaglowekZadania.LiczbaWariantowDodanych = dodane;
     Stan().NaglowekZadania.LiczbaSchematow = static_cast<std::int32_t>(war.size()) - dodane;
-    ASSERT_TRUE(UstawMaterialDrewna(1));
+    ASSERT_TRUE(UstawMaterialDrewna(Stan(), 1));
   }
   int Zalozenia(const std::function<void(TFormStaleDr&)>& akcja) {
     akcje["TFormStaleDr"] = [&](ui::Form& f) { akcja(static_cast<TFormStaleDr&>(f)); };
-    return ZalozeniaDrewnaDialog();
+    return ZalozeniaDrewnaDialog(Stan());
   }
   // Types the text key by key into the field and ends it with Enter.
   static void Wpisz(ui::Edit& e, const std::string& t) {
@@ -189,7 +189,7 @@ TEST_F(DialogiDrewna, ListaKlasPrzypisanieIPsi) {
     d.SpeedButtonZadaj.Click();
     d.ButtonOK.Click();
   };
-  TFormListaKlas d;
+  TFormListaKlas d(Stan());
   EXPECT_EQ(d.ShowModal(), ui::mrOk);
   const auto war = Czytaj<TSchematObciazen>("WAR");
   EXPECT_EQ(war[1].KlasaTrwania, 2);
@@ -215,7 +215,7 @@ TEST_F(DialogiDrewna, ListaKlasBezPsiIAnulowanie) {
     d.SpeedButtonAnuluj.Click();
     EXPECT_EQ(wiadomosci.back().tekst, "Zapisać zmiany?");
   };
-  TFormListaKlas d;
+  TFormListaKlas d(Stan());
   EXPECT_EQ(d.ShowModal(), ui::mrAbort);
   EXPECT_EQ(Czytaj<TSchematObciazen>("WAR")[1].KlasaTrwania, 2);
 }
@@ -224,7 +224,7 @@ class DialogElementu : public ZadanieDrewna {};
 
 TEST_F(DialogElementu, ZerowaStrzalkaIBrakZwichrzenia) {
   SlupIBelka();
-  SprawdzPrzekrojDrewniany();
+  SprawdzPrzekrojDrewniany(Stan());
   Stan().Drewno.DaneDrewna[1].DlugoscZwichrzenia = 4;
   akcje["TFormWymiarDr"] = [this](ui::Form& f) {
     auto& d = static_cast<TFormWymiarDr&>(f);
@@ -237,7 +237,7 @@ TEST_F(DialogElementu, ZerowaStrzalkaIBrakZwichrzenia) {
     EXPECT_EQ(wiadomosci.back().tekst, "Przyjęto strzałkę ugięcia = L/350");
   };
   Stan().Drewno.Okno.PokazWynikElementu = [] { return ui::mrOk; };
-  EXPECT_EQ(WymiarujWybranyElementDr({2}, 2, {}), WynikElementu::Gotowy);
+  EXPECT_EQ(WymiarujWybranyElementDr(Stan(), {2}, 2, {}), WynikElementu::Gotowy);
   EXPECT_EQ(Stan().Drewno.DaneDrewna[1].UgiecieGraniczne, 350);
   EXPECT_DOUBLE_EQ(Stan().Drewno.DaneDrewna[1].DlugoscZwichrzenia, 0);
   EXPECT_EQ(Stan().Drewno.Element.Wynik.Zwichrzenie, "Bez zwichrzenia");
@@ -245,21 +245,21 @@ TEST_F(DialogElementu, ZerowaStrzalkaIBrakZwichrzenia) {
 
 TEST_F(DialogElementu, KratownicaBezUgiecIZwichrzenia) {
   SlupIBelka(1);
-  SprawdzPrzekrojDrewniany();
+  SprawdzPrzekrojDrewniany(Stan());
   akcje["TFormWymiarDr"] = [](ui::Form& f) {
     auto& d = static_cast<TFormWymiarDr&>(f);
     EXPECT_FALSE(d.GroupBoxUg.Visible());
     EXPECT_FALSE(d.GroupBoxZw.Visible());
     d.ButtonOK.Click();
   };
-  EXPECT_EQ(WymiarujWybranyElementDr({1, 2}, 1, {}), WynikElementu::Gotowy);
+  EXPECT_EQ(WymiarujWybranyElementDr(Stan(), {1, 2}, 1, {}), WynikElementu::Gotowy);
   EXPECT_EQ(Stan().Drewno.Element.Prety, (std::vector<std::int32_t>{1}));
   EXPECT_FALSE(Stan().Drewno.Element.Wynik.UgiecieWidoczne);
 }
 
 TEST_F(DialogElementu, WspolczynnikWyboczeniaENPonadTrzy) {
   SlupIBelka();
-  SprawdzPrzekrojDrewniany();
+  SprawdzPrzekrojDrewniany(Stan());
   Stan().Drewno.DrewnoEN = true;
   Stan().Drewno.Okno.WyznaczWyboczenie = [](TDaneWyboczenia& b) {
     b.Mi1 = 3.5;
@@ -272,7 +272,7 @@ TEST_F(DialogElementu, WspolczynnikWyboczeniaENPonadTrzy) {
     EXPECT_EQ(d.LabelErrorMy.Caption(), "Przyjęto 3.0");
     d.SpeedButtonAnuluj.Click();
   };
-  EXPECT_EQ(WymiarujWybranyElementDr({1}, 1, {}), WynikElementu::Gotowy);
+  EXPECT_EQ(WymiarujWybranyElementDr(Stan(), {1}, 1, {}), WynikElementu::Gotowy);
   EXPECT_TRUE(Stan().Drewno.Element.Prety.empty());
 }
 
@@ -287,7 +287,7 @@ TEST_F(OdczytDanych, PierwszeUzycieIPusteWybory) {
     EXPECT_FALSE(d.SpeedButtonUsun.Visible());
     d.ButtonOK.Click();
   };
-  EXPECT_TRUE(OdczytDanychDrewna(false, nullptr));
+  EXPECT_TRUE(OdczytDanychDrewna(Stan(), false, nullptr));
   EXPECT_TRUE(Stan().Drewno.OpcjeOdczytuDanych[1]);
   akcje["TFormOdczytDr"] = [](ui::Form& f) {
     auto& d = static_cast<TFormOdczytDr&>(f);
@@ -301,7 +301,7 @@ TEST_F(OdczytDanych, PierwszeUzycieIPusteWybory) {
       c->Click();
     d.ButtonOK.Click();
   };
-  EXPECT_FALSE(OdczytDanychDrewna(true, [&] { usunieto = true; }));
+  EXPECT_FALSE(OdczytDanychDrewna(Stan(), true, [&] { usunieto = true; }));
   EXPECT_TRUE(usunieto);
 }
 

@@ -24,7 +24,7 @@ class ElementDrewniany : public ZadanieDrewna {
 
 TEST_F(ElementDrewniany, PrzejscieWszystkichPretowIPretyPrzeciazone) {
   Rama();
-  EXPECT_FALSE(SprawdzPrzekrojDrewniany());
+  EXPECT_FALSE(SprawdzPrzekrojDrewniany(Stan()));
   // Bar 3's section is no timber section.
   ASSERT_EQ(wiadomosci.size(), 1u);
   EXPECT_EQ(wiadomosci[0].tekst, "Przekrój drewniany nie jest zdefiniowany");
@@ -44,15 +44,15 @@ TEST_F(ElementDrewniany, PrzejscieWszystkichPretowIPretyPrzeciazone) {
   EXPECT_EQ(wyk[4], 0);
   EXPECT_EQ(d.RodzajSilPreta[0][1], 1);
   EXPECT_EQ(d.RodzajSilPreta[0][0], 0);
-  EXPECT_EQ(PretyPrzeciazone(), (std::vector<std::int32_t>{2}));
+  EXPECT_EQ(PretyPrzeciazone(Stan()), (std::vector<std::int32_t>{2}));
   std::int32_t miejsce = -1;
-  EXPECT_NEAR(NajwiekszeWykorzystanie(miejsce), wyk[3], 1e-15);
+  EXPECT_NEAR(NajwiekszeWykorzystanie(Stan(), miejsce), wyk[3], 1e-15);
   EXPECT_EQ(miejsce, 3);
 }
 
 TEST_F(ElementDrewniany, WymiarowanieSlupaPrzezDialog) {
   Rama();
-  SprawdzPrzekrojDrewniany();
+  SprawdzPrzekrojDrewniany(Stan());
   std::vector<std::string> raport;
   Stan().Drewno.Okno.PokazWynikElementu = [&] {
     raport = Raport();
@@ -65,7 +65,7 @@ TEST_F(ElementDrewniany, WymiarowanieSlupaPrzezDialog) {
     EXPECT_EQ(d.EditLz.Text(), "3 m");
     d.ButtonOK.Click();
   };
-  EXPECT_EQ(WymiarujWybranyElementDr({1}, 1, {}), WynikElementu::Gotowy);
+  EXPECT_EQ(WymiarujWybranyElementDr(Stan(), {1}, 1, {}), WynikElementu::Gotowy);
   ASSERT_FALSE(raport.empty());
   auto jest = [&](const std::string& t) { return std::find(raport.begin(), raport.end(), t) != raport.end(); };
   auto zaczyna = [&](const std::string& t) {
@@ -103,17 +103,17 @@ TEST_F(ElementDrewniany, WymiarowanieSlupaPrzezDialog) {
 
 TEST_F(ElementDrewniany, ZlyWyborBezDialogu) {
   Rama();
-  SprawdzPrzekrojDrewniany();
+  SprawdzPrzekrojDrewniany(Stan());
   wiadomosci.clear();
-  EXPECT_EQ(WymiarujWybranyElementDr({}, 0, {}), WynikElementu::Brak);
-  EXPECT_EQ(WymiarujWybranyElementDr({1, 3}, 1, {}), WynikElementu::Brak);
+  EXPECT_EQ(WymiarujWybranyElementDr(Stan(), {}, 0, {}), WynikElementu::Brak);
+  EXPECT_EQ(WymiarujWybranyElementDr(Stan(), {1, 3}, 1, {}), WynikElementu::Brak);
   ASSERT_EQ(wiadomosci.size(), 1u);
   EXPECT_EQ(wiadomosci[0].tekst, "Wybrane miejsce musi mieć");
-  EXPECT_EQ(WymiarujWybranyElementDr({3}, 3, {}), WynikElementu::NieDrewniany);
+  EXPECT_EQ(WymiarujWybranyElementDr(Stan(), {3}, 3, {}), WynikElementu::NieDrewniany);
   EXPECT_EQ(wiadomosci.back().tekst, "Tego przekroju nie wymiaruje");
   // A bar whose two nodes coincide has no length to design.
   Stan().WspolrzedneWezlow[2] = Stan().WspolrzedneWezlow[1];
-  EXPECT_EQ(WymiarujWybranyElementDr({2}, 2, {}), WynikElementu::Nieobslugiwany);
+  EXPECT_EQ(WymiarujWybranyElementDr(Stan(), {2}, 2, {}), WynikElementu::Nieobslugiwany);
   EXPECT_EQ(wiadomosci.back().tekst, "Takiego elementu nie wymiaruje");
   EXPECT_TRUE(pokazane.empty());
 }
@@ -122,7 +122,7 @@ TEST_F(ElementDrewniany, ZachowanieDlugosciKonstrukcyjnych) {
   Rama();
   Stan().Drewno.DaneDrewna[0].DlugoscKonstrukcyjna = 2.5;
   odpowiedzTak = false;
-  ZachowajDlugosciKonstr();
+  ZachowajDlugosciKonstr(Stan());
   EXPECT_EQ(wiadomosci.back().tekst, "Wprowadzono zmiany dł.konstrukcyjnej");
   EXPECT_TRUE(Stan().Drewno.DaneDrewna.empty());
   auto ddr = Czytaj<TDaneDrewna>("DDR");
@@ -136,7 +136,7 @@ TEST_F(ElementDrewniany, ZachowanieDlugosciKonstrukcyjnych) {
   Stan().Drewno.DaneDrewna = ddr;
   Stan().Drewno.DaneDrewna[0].DlugoscKonstrukcyjna = 2.5;
   odpowiedzTak = true;
-  ZachowajDlugosciKonstr();
+  ZachowajDlugosciKonstr(Stan());
   EXPECT_FLOAT_EQ(Stan().ElementyPretowe[0].DlugoscKonstrukcyjna, 2.5f);
   EXPECT_EQ(Czytaj<TNaglowekZadania>("OGL")[0].ModelZmieniony, 1);
   EXPECT_DOUBLE_EQ(Czytaj<TDaneDrewna>("DDR")[0].DlugoscKonstrukcyjna, 2.5);

@@ -21,7 +21,7 @@ TEST_F(OknoDrewnaQt, SzkicPrzekrojuIDlugoscZwichrzeniaZKlawiatury) {
   SlupIBelka();
   // The outline of the 10 x 20 cm rectangle as the section program stores
   // it: a contour record in mm about the centroid.
-  auto plik = PlikOpisuPrzekroju(1);
+  auto plik = PlikOpisuPrzekroju(Stan(), 1);
   std::vector<TRekordPrzekrojuPlik> rek;
   ASSERT_EQ(plik.CzytajWszystkie(rek), StanPliku::Ok);
   TRekordPrzekrojuPlik kontur{};
@@ -30,9 +30,9 @@ TEST_F(OknoDrewnaQt, SzkicPrzekrojuIDlugoscZwichrzeniaZKlawiatury) {
   kontur.LiczbaPunktow = 5;
   rek.push_back(kontur);
   ASSERT_EQ(plik.ZapiszWszystkie(rek), StanPliku::Ok);
-  SprawdzPrzekrojDrewniany();
+  SprawdzPrzekrojDrewniany(Stan());
   Stan().Drewno.DaneDrewna[1].DlugoscZwichrzenia = 4;
-  ASSERT_EQ(PrzygotujElementDr({2}, 2, {}), WynikElementu::Gotowy);
+  ASSERT_EQ(PrzygotujElementDr(Stan(), {2}, 2, {}), WynikElementu::Gotowy);
 
   TFormWymiarDr f(Stan());
   f.SetVisible(true);

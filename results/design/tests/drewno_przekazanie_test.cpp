@@ -76,7 +76,7 @@ TEST_F(PrzekazanieDrewna, DwuteownikGwozdziowanyCzytanyPrzezSolverIWymiarowanie)
 
   // The section program's own properties (cm², cm⁴) over its span.
   TRekordPrzekrojuPlik opis{};
-  ASSERT_EQ(PlikOpisuPrzekroju(1).Czytaj(0, opis), StanPliku::Ok);
+  ASSERT_EQ(PlikOpisuPrzekroju(Stan(), 1).Czytaj(0, opis), StanPliku::Ok);
   EXPECT_NEAR(opis.Parametry.A, A * 1e4, 1e-5);
   EXPECT_NEAR(opis.Parametry.Jx, Ief * 1e8, 1e-3);
 
@@ -109,7 +109,7 @@ TEST_F(PrzekazanieDrewna, DwuteownikGwozdziowanyCzytanyPrzezSolverIWymiarowanie)
 
   // The timber design over the bar's construction length of 5 m.
   Dlugosc(5.0);
-  ASSERT_TRUE(CzytajPrzekrojDrewna(1, 1));
+  ASSERT_TRUE(CzytajPrzekrojDrewna(Stan(), 1, 1));
   const TPrzekrojDrewna& d = Stan().Drewno.Przekroj;
   EXPECT_EQ(d.Ksztalt, 3);
   EXPECT_TRUE(d.LacznikiMechaniczne);
@@ -157,7 +157,7 @@ TEST_F(PrzekazanieDrewna, SkrzynkaKlejonaZeSzczelina) {
          "set TSekvio.EditAdr 8 cm\n");
   const double A = 248, I = 2 * (16 * 64 / 12.0 + 64 * 144) + 6 * 8000 / 12.0;
   TRekordPrzekrojuPlik opis{};
-  ASSERT_EQ(PlikOpisuPrzekroju(1).Czytaj(0, opis), StanPliku::Ok);
+  ASSERT_EQ(PlikOpisuPrzekroju(Stan(), 1).Czytaj(0, opis), StanPliku::Ok);
   EXPECT_NEAR(opis.Parametry.A, A, 1e-9);
   EXPECT_NEAR(opis.Parametry.Jx, I, 1e-6);
   EXPECT_EQ(PrzekrojZOpisu(opis).Drewniany, 0);
@@ -174,7 +174,7 @@ TEST_F(PrzekazanieDrewna, SkrzynkaKlejonaZeSzczelina) {
   EXPECT_NEAR(k.Ih, I * 1e-8, 1e-12);
 
   Dlugosc(3.0);
-  ASSERT_TRUE(CzytajPrzekrojDrewna(1, 1));
+  ASSERT_TRUE(CzytajPrzekrojDrewna(Stan(), 1, 1));
   const TPrzekrojDrewna& d = Stan().Drewno.Przekroj;
   EXPECT_FALSE(d.LacznikiMechaniczne);
   EXPECT_DOUBLE_EQ(d.RozstawWewnetrzny, 0.08);
@@ -191,7 +191,7 @@ TEST_F(PrzekazanieDrewna, SkrzynkaKlejonaZeSzczelina) {
 TEST_F(PrzekazanieDrewna, ProstokatCzytanyPrzezWymiarowanie) {
   Sekvio("choose TSekvio.RadioGroupDrewno 0\nset TSekvio.EditH2 16 cm\nset TSekvio.EditB2 8 cm\n");
   Dlugosc(3.0);
-  ASSERT_TRUE(CzytajPrzekrojDrewna(1, 1));
+  ASSERT_TRUE(CzytajPrzekrojDrewna(Stan(), 1, 1));
   const TPrzekrojDrewna& d = Stan().Drewno.Przekroj;
   EXPECT_EQ(d.Ksztalt, 0);
   EXPECT_DOUBLE_EQ(d.B2, 0.08);

@@ -47,7 +47,7 @@ TEST_F(PrzekrojDrewna, ProstokatStaleZPlikuWskaznikSkrecaniaLiczony) {
   o.Wt = 999;
   ZapiszOpis(4, o);
   Dlugosc(0);
-  ASSERT_TRUE(CzytajPrzekrojDrewna(4, 1));
+  ASSERT_TRUE(CzytajPrzekrojDrewna(Stan(), 4, 1));
   EXPECT_EQ(P().Nazwa, "10x20");
   EXPECT_EQ(P().Ksztalt, 0);
   EXPECT_DOUBLE_EQ(P().B2, 0.10);
@@ -61,30 +61,30 @@ TEST_F(PrzekrojDrewna, ProstokatStaleZPlikuWskaznikSkrecaniaLiczony) {
 
 TEST_F(PrzekrojDrewna, BrakPlikuInnyMaterialINiepelnyOpis) {
   Dlugosc(0);
-  EXPECT_FALSE(CzytajPrzekrojDrewna(7, 1));
+  EXPECT_FALSE(CzytajPrzekrojDrewna(Stan(), 7, 1));
   ASSERT_EQ(wiadomosci.size(), 1u);
   EXPECT_EQ(wiadomosci[0].naglowek, "BŁĄD");
   EXPECT_EQ(wiadomosci[0].tekst, "Brak pliku z opisem przekroju: 7");
   // A steel section file: false without a message.
   Opis o = Prostokat(10, 20);
   ZapiszOpis(8, o);
-  auto r = PlikOpisuPrzekroju(8);
+  auto r = PlikOpisuPrzekroju(Stan(), 8);
   TRekordPrzekrojuPlik rek{};
   ASSERT_EQ(r.Czytaj(0, rek), StanPliku::Ok);
   rek.KodyRodzaju[0] = 2;
   ASSERT_EQ(r.Zapisz(0, rek), StanPliku::Ok);
-  EXPECT_FALSE(CzytajPrzekrojDrewna(8, 1));
+  EXPECT_FALSE(CzytajPrzekrojDrewna(Stan(), 8, 1));
   // A rectangle without its sides, a built-up section with a class beyond
   // the table: not fully described.
   o.teksty[2] = "";
   ZapiszOpis(9, o);
-  EXPECT_FALSE(CzytajPrzekrojDrewna(9, 1));
+  EXPECT_FALSE(CzytajPrzekrojDrewna(Stan(), 9, 1));
   Opis z = Prostokat(10, 20);
   z.ksztalt = 2;
   z.teksty = {"20 cm", "4 cm", "6 cm", "20 cm", "", "", "", ""};
   z.klasy = {40, 6, 0};
   ZapiszOpis(10, z);
-  EXPECT_FALSE(CzytajPrzekrojDrewna(10, 1));
+  EXPECT_FALSE(CzytajPrzekrojDrewna(Stan(), 10, 1));
   EXPECT_EQ(wiadomosci.size(), 1u);
 }
 
@@ -108,7 +108,7 @@ TEST_F(PrzekrojDrewna, ZlozonyNaZerowejDlugosciJestSztywny) {
   const Opis z = DwuteownikC24();
   ZapiszOpis(3, z);
   Dlugosc(0);
-  ASSERT_TRUE(CzytajPrzekrojDrewna(3, 1));
+  ASSERT_TRUE(CzytajPrzekrojDrewna(Stan(), 3, 1));
   EXPECT_DOUBLE_EQ(P().Gamma1, 1);
   EXPECT_DOUBLE_EQ(P().Gamma3, 1);
   // Equal flanges: the web does not shift, both flanges lie 12 cm off.
@@ -123,7 +123,7 @@ TEST_F(PrzekrojDrewna, ZlozonyNaZerowejDlugosciJestSztywny) {
   EXPECT_NEAR(P().PoleSrodnika, 0.012, 1e-12);
   // With a length the nails give.
   Dlugosc(4);
-  ASSERT_TRUE(CzytajPrzekrojDrewna(3, 1));
+  ASSERT_TRUE(CzytajPrzekrojDrewna(Stan(), 3, 1));
   EXPECT_LT(P().Gamma1, 1);
   EXPECT_LT(P().MomentBezwladnosciEf, Iz);
   // Glued parts (no fasteners described) act together over any length.
@@ -132,7 +132,7 @@ TEST_F(PrzekrojDrewna, ZlozonyNaZerowejDlugosciJestSztywny) {
   klejony.teksty[6] = klejony.teksty[7] = "";
   klejony.s1 = klejony.s3 = 0;
   ZapiszOpis(3, klejony);
-  ASSERT_TRUE(CzytajPrzekrojDrewna(3, 1));
+  ASSERT_TRUE(CzytajPrzekrojDrewna(Stan(), 3, 1));
   EXPECT_DOUBLE_EQ(P().Gamma1, 1);
   EXPECT_NEAR(P().MomentBezwladnosciEf, Iz, 1e-12);
 }
@@ -169,7 +169,7 @@ TEST_F(PrzekrojDrewna, TeSameWlasnosciCoProgramPrzekrojow) {
     z.s1 = z.s3 = 50;
     ZapiszOpis(p.rodzina, z);
     Dlugosc(4);
-    ASSERT_TRUE(CzytajPrzekrojDrewna(p.rodzina, 1)) << p.rodzina;
+    ASSERT_TRUE(CzytajPrzekrojDrewna(Stan(), p.rodzina, 1)) << p.rodzina;
     SCOPED_TRACE(p.rodzina);
     EXPECT_NEAR(this->P().Pole * 1e4, S.A, 1e-9 * S.A);
     EXPECT_NEAR(this->P().MomentBezwladnosciEf * 1e8, S.Jx, 1e-9 * S.Jx);

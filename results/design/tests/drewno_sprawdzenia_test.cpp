@@ -31,7 +31,7 @@ class SprawdzeniaDrewna : public ZadanieDrewna {
     Stan().Drewno.DaneDrewna = {r};
     Stan().Drewno.Kmod = kmod;
     Stan().Drewno.GammaMDrewna = gammaM;
-    ASSERT_TRUE(CzytajPrzekrojDrewna(numer, 1));
+    ASSERT_TRUE(CzytajPrzekrojDrewna(Stan(), numer, 1));
   }
   double Sprawdz(const Sila& s, int tryb = 0) {
     TZestawSil& z = Stan().Wymiarowanie.SilyElementu.Max;
@@ -148,7 +148,7 @@ TEST_F(SprawdzeniaDrewna, WspolczynnikWysokosciKh) {
   for (const P& p : {P{6, 0.20, 1.0}, P{6, 0.12, std::pow(0.15 / 0.12, 0.2)}, P{6, 0.03, 1.3}, P{27, 0.30, std::pow(2.0, 0.2)},
                      P{27, 0.10, 1.15}, P{27, 0.60, 1.0}, P{6, 0, 1.0}}) {
     Stan().Drewno.DaneDrewna[0].KlasaCzesci1 = p.klasa;
-    EXPECT_NEAR(WspolczynnikKh(1, p.d), p.kh, 1e-12) << int(p.klasa) << " " << p.d;
+    EXPECT_NEAR(WspolczynnikKh(Stan(), 1, p.d), p.kh, 1e-12) << int(p.klasa) << " " << p.d;
   }
   EXPECT_NEAR(std::pow(0.15 / 0.12, 0.2), 1.0456, 1e-4);
   // With the strength increase the bending of the 12 cm deep rectangle and
@@ -210,10 +210,10 @@ TEST_F(SprawdzeniaDrewna, ZlozonyNaprezeniaCzesciISilaNaLacznik) {
   const double s3 = 0.12 * 10 / Iz * 0.001;
   EXPECT_NEAR(Sprawdz({.Mz = 10}), s3 / ftd, 1e-12);
   double s = 0, sm = 0;
-  NaprezeniaCzesci(1, s, sm);
+  NaprezeniaCzesci(Stan(), 1, s, sm);
   EXPECT_NEAR(s, -s3, 1e-12);
   EXPECT_NEAR(sm, 0.5 * 0.04 * 10 / Iz * 0.001, 1e-12);
-  NaprezeniaCzesci(2, s, sm);
+  NaprezeniaCzesci(Stan(), 2, s, sm);
   EXPECT_NEAR(s, 0, 1e-12);
   EXPECT_NEAR(sm, 0.5 * 0.2 * 10 / Iz * 0.001, 1e-12);
   // Shear along y through the web; the force on one fastener of each flange.

@@ -36,7 +36,7 @@ class StatecznoscDrewna : public ZadanieDrewna {
     Stan().Drewno.DaneDrewna = {r};
     Stan().Drewno.Kmod = 0.8;
     Stan().Drewno.GammaMDrewna = 1.3;
-    ASSERT_TRUE(CzytajPrzekrojDrewna(1, 1));
+    ASSERT_TRUE(CzytajPrzekrojDrewna(Stan(), 1, 1));
     Stan().Drewno.Element = TElementDrewniany{};
     Stan().Drewno.Element.Prety = {1};
   }
@@ -48,7 +48,7 @@ TEST_F(StatecznoscDrewna, SlupPrzegubowyWspolczynnikiKc) {
   // pinned at both ends over 3 m.
   Przekroj(Prostokat(10, 20), 6);
   Stan().Wymiarowanie.DaneWyboczenia = {3, 1, 3, 1};
-  WyboczenieDr(1);
+  WyboczenieDr(Stan(), 1);
   const TWyboczenieDrewna& W = Stan().Drewno.Wyboczenie;
   const double iy = std::sqrt(0.2 * 0.001 / 12 / 0.02), iz = std::sqrt(0.1 * 0.008 / 12 / 0.02);
   EXPECT_NEAR(W.LambdaY, 3 / iy, 1e-9);
@@ -63,26 +63,26 @@ TEST_F(StatecznoscDrewna, SlupPrzegubowyWspolczynnikiKc) {
   EXPECT_NEAR(W.KcY, 0.2890, 1e-4);
   // A short post does not buckle; a glued laminated class takes β 0,1.
   Stan().Wymiarowanie.DaneWyboczenia = {0.4, 1, 0.4, 1};
-  WyboczenieDr(1);
+  WyboczenieDr(Stan(), 1);
   EXPECT_DOUBLE_EQ(Stan().Drewno.Wyboczenie.Kc, 1);
   // A stocky post over 1,5 m: about z (the strong axis here) λ = 25,98 > 15,
   // λrel = 0,4405, k = 0,5·(1 + 0,2·(0,4405 − 0,5) + 0,4405²) = 0,5911 and
   // the formula gives 1/(0,5911 + √(0,5911² − 0,4405²)) = 1,015; the factor
   // stays 1. About y λ = 51,96, λrel = 0,8810, k = 0,9262, kc = 0,8251.
   Stan().Wymiarowanie.DaneWyboczenia = {1.5, 1, 1.5, 1};
-  WyboczenieDr(1);
+  WyboczenieDr(Stan(), 1);
   EXPECT_NEAR(Stan().Drewno.Wyboczenie.LambdaRelZ, 0.4405, 1e-4);
   EXPECT_GT(KcRecznie(1.5 / iz, 21, 7.4, 0.2), 1.01);
   EXPECT_DOUBLE_EQ(Stan().Drewno.Wyboczenie.KcZ, 1);
   EXPECT_NEAR(Stan().Drewno.Wyboczenie.KcY, 0.8251, 1e-4);
   Dane().KlasaCzesci1 = 27;
   Stan().Wymiarowanie.DaneWyboczenia = {3, 1, 3, 1};
-  WyboczenieDr(1);
+  WyboczenieDr(Stan(), 1);
   EXPECT_NEAR(Stan().Drewno.Wyboczenie.KcY, KcRecznie(3 / iy, 24, 9.6, 0.1), 1e-12);
   // The weakening shrinks the radius of gyration of rectangles.
   Dane().KlasaCzesci1 = 6;
   Dane().Oslabienie = 19;
-  WyboczenieDr(1);
+  WyboczenieDr(Stan(), 1);
   EXPECT_NEAR(Stan().Drewno.Wyboczenie.LambdaY, 3 / std::sqrt(0.2 * 0.001 / 12 / (0.02 * 0.81)), 1e-9);
 }
 
@@ -99,7 +99,7 @@ TEST_F(StatecznoscDrewna, SlupRozstawionyTrzechGaleziNaGwozdzie) {
   Przekroj(o, 6);
   Stan().Drewno.Sily.Klasy = {0, 0, 0, 0};
   Stan().Wymiarowanie.DaneWyboczenia = {3, 1, 3, 1};
-  WyboczenieDr(1);
+  WyboczenieDr(Stan(), 1);
   const TWyboczenieDrewna& W = Stan().Drewno.Wyboczenie;
   EXPECT_NEAR(W.Lambda1, 20, 1e-4);
   EXPECT_DOUBLE_EQ(W.Eta, 4);
@@ -107,7 +107,7 @@ TEST_F(StatecznoscDrewna, SlupRozstawionyTrzechGaleziNaGwozdzie) {
   EXPECT_NEAR(W.LambdaY, std::sqrt(ly0 * ly0 + 4 * 3 / 2.0 * 900), 1e-9);
   // A medium-term compression takes the second row: eta 3.
   Stan().Drewno.Sily.Klasy = {0, 2, 0, 0};
-  WyboczenieDr(1);
+  WyboczenieDr(Stan(), 1);
   EXPECT_DOUBLE_EQ(Stan().Drewno.Wyboczenie.Eta, 3);
 }
 
@@ -128,7 +128,7 @@ TEST_F(StatecznoscDrewna, ZwichrzenieWysokiegoProstokata) {
   Stan().Wymiarowanie.SilyElementu.Max = TZestawSil{};
   Stan().Wymiarowanie.SilyElementu.Max.M1 = -6;
   Stan().Wymiarowanie.SilyElementu.Min = TZestawSil{};
-  WytrzymalosciObliczeniowe(1);
+  WytrzymalosciObliczeniowe(Stan(), 1);
   const double fmd = 24 * 0.8 / 1.3, b = 0.08, h = 0.24, Wz = b * h * h / 6;
   struct P {
     std::uint8_t miejsce;
@@ -136,7 +136,7 @@ TEST_F(StatecznoscDrewna, ZwichrzenieWysokiegoProstokata) {
   };
   for (const P& p : {P{0, 4.48}, P{1, 4.0}, P{2, 3.88}}) {
     Dane().MiejsceObciazenia = p.miejsce;
-    const double r = ZwichrzenieDr();
+    const double r = ZwichrzenieDr(Stan());
     const TZwichrzenieDrewna& Z = Stan().Drewno.Zwichrzenie;
     EXPECT_NEAR(Z.LdZ, p.Ld, 1e-12);
     const double lrel = std::sqrt(std::sqrt(11 / 0.69) * p.Ld * h * fmd / (b * b * M_PI * 7.4 * 1000));
@@ -148,22 +148,22 @@ TEST_F(StatecznoscDrewna, ZwichrzenieWysokiegoProstokata) {
   // A typed kcrit stands for both axes.
   Stan().Drewno.Element.KcritWpisany = true;
   Stan().Drewno.Element.KcritUzytkownika = 0.5;
-  EXPECT_NEAR(ZwichrzenieDr(), 6 / (Wz * 0.5 * fmd) / 1000, 1e-12);
+  EXPECT_NEAR(ZwichrzenieDr(Stan()), 6 / (Wz * 0.5 * fmd) / 1000, 1e-12);
   // A round section does not buckle laterally: nothing of the joist's
   // check stays in its results.
   Opis kolo = Prostokat(20, 20);
   kolo.ksztalt = 1;
   ZapiszOpis(2, kolo);
-  ASSERT_TRUE(CzytajPrzekrojDrewna(2, 1));
-  EXPECT_EQ(ZwichrzenieDr(), 0);
+  ASSERT_TRUE(CzytajPrzekrojDrewna(Stan(), 2, 1));
+  EXPECT_EQ(ZwichrzenieDr(Stan()), 0);
   EXPECT_EQ(Stan().Drewno.Zwichrzenie.Rz, 0);
   EXPECT_EQ(Stan().Drewno.Zwichrzenie.KcritZ, 1);
-  ASSERT_TRUE(CzytajPrzekrojDrewna(1, 1));
+  ASSERT_TRUE(CzytajPrzekrojDrewna(Stan(), 1, 1));
   // A length still not given (-1) is taken as none: the whole member.
   Stan().Drewno.Element.KcritWpisany = false;
   Dane().DlugoscZwichrzenia = -1;
   Dane().MiejsceObciazenia = 1;
-  ZwichrzenieDr();
+  ZwichrzenieDr(Stan());
   EXPECT_DOUBLE_EQ(Dane().DlugoscZwichrzenia, 0);
   EXPECT_NEAR(Stan().Drewno.Zwichrzenie.LdZ, 4, 1e-12);
 }
@@ -178,8 +178,8 @@ TEST_F(StatecznoscDrewna, ZwichrzenieDwuteownikaZlozonego) {
   Stan().Wymiarowanie.SilyElementu.Max = TZestawSil{};
   Stan().Wymiarowanie.SilyElementu.Max.M1 = 10;
   Stan().Wymiarowanie.SilyElementu.Min = TZestawSil{};
-  WytrzymalosciObliczeniowe(1);
-  EXPECT_EQ(ZwichrzenieDr(), 0);
+  WytrzymalosciObliczeniowe(Stan(), 1);
+  EXPECT_EQ(ZwichrzenieDr(Stan()), 0);
   const TPrzekrojDrewna& p = Stan().Drewno.Przekroj;
   const double It = (2 * 0.2 * std::pow(0.04, 3) + 0.2 * std::pow(0.06, 3)) / 3;
   EXPECT_NEAR(p.MomentSkrecania, It, 1e-15);

@@ -54,25 +54,25 @@ TEST_F(UgiecieDrewna, WspolczynnikiPelzania) {
   // Service class 2 (byte 1): a permanent case with an empty psi enters with
   // 1 + 0,8; an instantaneous one with 1; medium-term with 1 + 0,5·0,25.
   UstawBajt(OgKlasaUzytkowania, 1);
-  ASSERT_TRUE(WspolczynnikiPelzania(k));
+  ASSERT_TRUE(WspolczynnikiPelzania(Stan(), k));
   EXPECT_DOUBLE_EQ(k[0], 1.8);
   EXPECT_DOUBLE_EQ(k[1], 1.0);
   EXPECT_DOUBLE_EQ(k[2], 1.125);
   EXPECT_DOUBLE_EQ(k[3], 1.0);
   // Service class 3: medium-term 1 + 0,5·0,75, short-term 1 + 0,3·0,3.
   UstawBajt(OgKlasaUzytkowania, 2);
-  ASSERT_TRUE(WspolczynnikiPelzania(k));
+  ASSERT_TRUE(WspolczynnikiPelzania(Stan(), k));
   EXPECT_DOUBLE_EQ(k[2], 1.375);
   EXPECT_DOUBLE_EQ(k[3], 1.09);
   // The EN mode by service class alone: 1 + 0,3·0,6 in service class 1.
   Stan().Drewno.DrewnoEN = true;
   UstawBajt(OgKlasaUzytkowania, 0);
-  ASSERT_TRUE(WspolczynnikiPelzania(k));
+  ASSERT_TRUE(WspolczynnikiPelzania(Stan(), k));
   EXPECT_DOUBLE_EQ(k[3], 1.18);
   // A class beyond the table is refused.
   war[2].KlasaTrwania = 7;
   Zapisz("WAR", war);
-  EXPECT_FALSE(WspolczynnikiPelzania(k));
+  EXPECT_FALSE(WspolczynnikiPelzania(Stan(), k));
   ASSERT_FALSE(wiadomosci.empty());
   EXPECT_EQ(wiadomosci.back().tekst, "Błędy w opisie klas obciążenia");
 }
@@ -90,7 +90,7 @@ TEST_F(UgiecieDrewna, BelkaZObwiedniZPelzaniem) {
   // G dips 10 mm at the middle, Q (medium-term, psi 0,5) 6 mm. Service class
   // 2: G × 1,8, Q × (1 + 0,5·0,25); the envelope sums both downwards.
   Belka({Klasa(Schemat("G", 1), 0), Klasa(Schemat("Q", 2), 2, "0,5")}, {{0, -0.010, 0}, {0, -0.006, 0}});
-  ASSERT_TRUE(UgiecieElementuDr());
+  ASSERT_TRUE(UgiecieElementuDr(Stan()));
   const double f = 0.010 * 1.8 + 0.006 * 1.125;
   EXPECT_NEAR(Stan().Wymiarowanie.UgiecieElementu, f, 1e-12);
   // The design envelope is in force again afterwards.
@@ -98,7 +98,7 @@ TEST_F(UgiecieDrewna, BelkaZObwiedniZPelzaniem) {
   EXPECT_FALSE(Stan().Menu.CharakterObw);
   // The report: L/200 of 4 m is 20 mm; 24,75 mm exceeds it.
   Stan().BuforListy.Linie.clear();
-  RaportUgieciaDr();
+  RaportUgieciaDr(Stan());
   EXPECT_EQ(Wiersz("STRZAŁKA"), "STRZAŁKA UGIĘCIA (z obwiedni char.)");
   EXPECT_EQ(Wiersz("  f= "), WierszZZnacznikiem("  f= " + G4(f * 1000) + " mm > " + G4(20) + " mm (L/200)", true));
 }
@@ -107,17 +107,17 @@ TEST_F(UgiecieDrewna, WybraneWariantyZPelzaniemINaglowek) {
   Belka({Klasa(Schemat("G", 1), 0), Klasa(Schemat("Q", 2), 2, "0,5"), Klasa(Schemat("W", 2), 4, "1,0")},
         {{0, -0.010, 0}, {0, -0.006, 0}, {0, -0.030, 0}});
   Stan().Drewno.WariantySGU = {3};
-  ASSERT_TRUE(UgiecieElementuDr());
+  ASSERT_TRUE(UgiecieElementuDr(Stan()));
   EXPECT_NEAR(Stan().Wymiarowanie.UgiecieElementu, 0.030, 1e-12);
   Stan().Drewno.WariantySGU = {1, 2};
-  ASSERT_TRUE(UgiecieElementuDr());
+  ASSERT_TRUE(UgiecieElementuDr(Stan()));
   EXPECT_NEAR(Stan().Wymiarowanie.UgiecieElementu, 0.010 * 1.8, 1e-12);
   Stan().BuforListy.Linie.clear();
-  RaportUgieciaDr();
+  RaportUgieciaDr(Stan());
   EXPECT_TRUE(JestWiersz("STRZAŁKA UGIĘCIA (z wariantów: 1,2)"));
   Stan().Drewno.WariantySGU = {3};
   Stan().BuforListy.Linie.clear();
-  RaportUgieciaDr();
+  RaportUgieciaDr(Stan());
   EXPECT_TRUE(JestWiersz("STRZAŁKA UGIĘCIA (z wariantu: 3)"));
 }
 
@@ -125,12 +125,12 @@ TEST_F(UgiecieDrewna, WspornikIStaryObiekt) {
   // The end B drops 30 mm against A in the one (instantaneous) variant.
   Belka({Klasa(Schemat("W", 2), 4, "1,0")}, {{0, 0, -0.030}});
   Stan().Wymiarowanie.Wspornik = true;
-  ASSERT_TRUE(UgiecieElementuDr());
+  ASSERT_TRUE(UgiecieElementuDr(Stan()));
   EXPECT_NEAR(Stan().Wymiarowanie.UgiecieElementu, 0.030, 1e-12);
   // An old object with L/200 over 4 m accepts 2 · 1,5 · 4 m / 200 = 60 mm.
   Stan().Drewno.DaneDrewna[0].ObiektStary = 1;
   Stan().BuforListy.Linie.clear();
-  RaportUgieciaDr();
+  RaportUgieciaDr(Stan());
   EXPECT_EQ(Wiersz("UGIĘCIE"), "UGIĘCIE WSPORNIKA (z obwiedni char.)");
   EXPECT_EQ(Wiersz("  f= "), "  f= " + G4(30) + " mm < " + G4(60) + " mm (2L/200)");
   EXPECT_TRUE(JestWiersz("  Obiekt stary remontowany"));
@@ -138,10 +138,10 @@ TEST_F(UgiecieDrewna, WspornikIStaryObiekt) {
 
 TEST_F(UgiecieDrewna, PrzesuniecieSztywneNieUgina) {
   Belka({Klasa(Schemat("G", 1), 0)}, {{-0.01, -0.01, -0.01}});
-  ASSERT_TRUE(UgiecieElementuDr());
+  ASSERT_TRUE(UgiecieElementuDr(Stan()));
   EXPECT_NEAR(Stan().Wymiarowanie.UgiecieElementu, 0, 1e-15);
   Stan().Wymiarowanie.Wspornik = true;
-  ASSERT_TRUE(UgiecieElementuDr());
+  ASSERT_TRUE(UgiecieElementuDr(Stan()));
   EXPECT_NEAR(Stan().Wymiarowanie.UgiecieElementu, 0, 1e-15);
 }
 
@@ -180,10 +180,10 @@ TEST_F(UgiecieDrewna, JednoprzeslowaBelkaUginaSieWlasnymObciazeniem) {
   Stan().Menu.SumujObw = true;
   Stan().Menu.AutomatEN = false;
   ASSERT_EQ(Stan().PunktyPosrednie.at(0), 7);
-  ASSERT_TRUE(UgiecieElementuDr());
+  ASSERT_TRUE(UgiecieElementuDr(Stan()));
   EXPECT_NEAR(Stan().Wymiarowanie.UgiecieElementu, 1.8 * 5 * q * L * L * L * L / (384 * EI), 1e-9);
   Stan().Drewno.WariantySGU = {1};
-  ASSERT_TRUE(UgiecieElementuDr());
+  ASSERT_TRUE(UgiecieElementuDr(Stan()));
   EXPECT_NEAR(Stan().Wymiarowanie.UgiecieElementu, 1.8 * 5 * q * L * L * L * L / (384 * EI), 1e-9);
 }
 

@@ -107,7 +107,7 @@ class ZadanieDrewna : public ZadanieTestowe {
     r->Parametry.WymiaryProfilu[6] = o.wewnetrzne ? 1.0 : 0.0;
     r->GruboscMaks = o.s1;
     r->GruboscMin = o.s3;
-    ASSERT_EQ(PlikOpisuPrzekroju(numer).ZapiszWszystkie(std::vector<TRekordPrzekrojuPlik>{*r}), StanPliku::Ok);
+    ASSERT_EQ(PlikOpisuPrzekroju(Stan(), numer).ZapiszWszystkie(std::vector<TRekordPrzekrojuPlik>{*r}), StanPliku::Ok);
   }
 
   // A solid rectangle b x h (cm), its properties as the section program
@@ -204,13 +204,13 @@ class ZadanieDrewna : public ZadanieTestowe {
   // The design assumptions without their dialog: material, kmod, service
   // class and the member data of the bars.
   void Zalozenia(double kmod, std::uint8_t klasaUzytkowania = 0, std::int32_t material = 1) {
-    ASSERT_TRUE(UstawMaterialDrewna(material));
+    ASSERT_TRUE(UstawMaterialDrewna(Stan(), material));
     UstawBajt(OgKlasaUzytkowania, klasaUzytkowania);
-    UstawKmodNaglowka(kmod);
+    UstawKmodNaglowka(Stan(), kmod);
     Stan().Drewno.DaneDrewna.clear();
-    ASSERT_TRUE(ZbudujDaneDrewna());
+    ASSERT_TRUE(ZbudujDaneDrewna(Stan()));
     std::vector<TSchematObciazen> war = Czytaj<TSchematObciazen>("WAR");
-    KlasyTrwaniaZRekordow(war);
+    KlasyTrwaniaZRekordow(Stan(), war);
   }
 
   // The report lines with their frame of blanks taken off.
@@ -241,7 +241,7 @@ class ZadanieDrewna : public ZadanieTestowe {
     ZapiszOpis(1, Prostokat(10, 20, "10x20"));
     Opis stal = Prostokat(10, 20);
     ZapiszOpis(2, stal);
-    auto plik = PlikOpisuPrzekroju(2);
+    auto plik = PlikOpisuPrzekroju(Stan(), 2);
     TRekordPrzekrojuPlik r{};
     ASSERT_EQ(plik.Czytaj(0, r), StanPliku::Ok);
     r.KodyRodzaju[0] = 4;

@@ -142,7 +142,7 @@ TEST_F(Droga, ZestawienieZbieraZwymiarowanePrety) {
   ASSERT_TRUE(DopiszAnalize(Plik("WST"), raport));
   const std::string rygiel = element, rygielPrzekroj = przekroj;
 
-  EXPECT_EQ(PozycjeDokumentacji("WST"), (std::vector<std::string>{"1.Słup (HEB 200)  ", "2.Rygiel (IPE 300)  "}));
+  EXPECT_EQ(PozycjeDokumentacji(Stan(), "WST"), (std::vector<std::string>{"1.Słup (HEB 200)  ", "2.Rygiel (IPE 300)  "}));
   Akcja<TFormProfilStali>("TFormProfilStali", [](TFormProfilStali& d) {
     EXPECT_EQ(d.CheckListBox.Items().Count(), 2);
     d.ButtonOK.Click();

@@ -27,7 +27,7 @@ TEST_P(SilaWariantu, CzynnikWedlugZnakuIListy) {
   w.Menu.CharakterWar = w.Menu.CharakterObw = p.charakterystyczne;
   w.Menu.ObliczenWar = w.Menu.ObliczenObw = p.obliczeniowe;
   Sily6 suma{};
-  DodajSilyWariantu(p.maksimum, {100, 0, 0, 0, -100, 0}, suma, TSkladnikObwiedni{1, 1.2, 0.9});
+  DodajSilyWariantu(w, p.maksimum, {100, 0, 0, 0, -100, 0}, suma, TSkladnikObwiedni{1, 1.2, 0.9});
   EXPECT_DOUBLE_EQ(suma[0], p.zDodatniej);
   EXPECT_DOUBLE_EQ(suma[4], p.zUjemnej);
   EXPECT_EQ(suma[1], 0);
@@ -49,7 +49,7 @@ TEST_F(ZadanieStali, SumaPonizejProgu) {
   w.BiezacyWariant = 1;
   w.Menu.CharakterWar = true;
   Sily6 suma{1e-6, 0, 0, 0, 0, 0};
-  DodajSilyWariantu(true, {-5e-7, 2e-6, 0, 0, 0, 0}, suma, TSkladnikObwiedni{1, 1, 1});
+  DodajSilyWariantu(w, true, {-5e-7, 2e-6, 0, 0, 0, 0}, suma, TSkladnikObwiedni{1, 1, 1});
   EXPECT_EQ(suma[0], 0);
   EXPECT_DOUBLE_EQ(suma[1], 2e-6);
 }

@@ -15,6 +15,9 @@
 #include <sstream>
 
 #include "common/liczby.h"
+#include "common/komunikat_sufler.h"
+#include "common/obroty.h"
+#include "platform/kodowanie.h"
 #include "common/rejestr.h"
 #include "common/okno_podpisu.h"
 #include "platform/pliki.h"
@@ -29,6 +32,7 @@
 
 #include "results/design/tests/stal_zadanie.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
+#include "results/rysunki/rysunek.h"
 
 namespace qd6::wyniki::testy {
 namespace {
@@ -75,6 +79,23 @@ std::vector<std::string> LiniePliku(const std::filesystem::path& plik) {
     l.push_back(t);
   }
   return l;
+}
+
+// An outline drawn across a bar end at P, seen edge-on: whether every point
+// keeps P's x (`pionowy`) or P's y, and the least and greatest of the other
+// coordinate.
+struct ZakresZarysu {
+  bool NaKoncu = true;
+  int Od = 1 << 30, Do = -(1 << 30);
+};
+ZakresZarysu Zakres(const std::vector<ui::TPoint>& punkty, ui::TPoint P, bool pionowy) {
+  ZakresZarysu z;
+  for (const ui::TPoint& q : punkty) {
+    z.NaKoncu = z.NaKoncu && (pionowy ? q.X == P.X : q.Y == P.Y);
+    z.Od = std::min(z.Od, pionowy ? q.Y : q.X);
+    z.Do = std::max(z.Do, pionowy ? q.Y : q.X);
+  }
+  return z;
 }
 
 // The bytes of a file, empty when it cannot be read.
@@ -571,6 +592,69 @@ TEST_F(WymiarowanieStali, OsiePretowZDialoguElementu) {
   EXPECT_FALSE(Stan().WarstwyPretow.Pokaz.UkladyBelek);
 }
 
+// "Zarys przek." of the member dialog at "2x": while the member is in hand
+// the IPE 300 (150 x 300 mm outline) of the picked bar stands upright
+// across both of its ends in the plane frame seen from the front, 2 x 300 mm
+// of the picture's scale high and without width, and its four corners are
+// joined along the bar; unticking takes it away.
+TEST_F(WymiarowanieStali, ZarysPrzekrojuWPretach) {
+  ASSERT_NO_FATAL_FAILURE(BelkaIPE300());
+  Dialogi();
+  std::unique_ptr<TFormWyniki> f;
+  std::vector<std::vector<ui::TPoint>> konce;
+  int wzdluz = 0, poOdznaczeniu = -1, pol = 0;
+  ui::TPoint P1{}, P2{};
+  auto zielone = [&](std::vector<std::vector<ui::TPoint>>& k) {
+    k.clear();
+    for (const ui::DrawOp* op : Rysunek(*f).OfKind(ui::DrawKind::Polyline))
+      if (op->Points.size() == 5 && op->Pen.Color == Kolor(Stan(), KolorZielony)) k.push_back(op->Points);
+  };
+  Akcja<TFormWymiarSt>("TFormWymiarSt", [&](TFormWymiarSt& d) {
+    const TStanRysunku& r = Stan().Rysunek;
+    P1 = r.PunktyEkranu[2], P2 = r.PunktyEkranu[3];  // nodes 3 and 4 of bar 3
+    pol = Zaokraglij(r.Powiekszenie * r.SkalaRysunku * 2 / 1000.0 * 150);
+    d.CheckBoxPrz.Click();
+    EXPECT_TRUE(d.ComboBoxSkala.Visible());
+    Rysunek(*f).Clear();
+    d.ComboBoxSkala.UserSelect(1);
+    zielone(konce);
+    for (const ui::DrawOp* op : Rysunek(*f).OfKind(ui::DrawKind::LineTo))
+      if (op->Pen.Color == Kolor(Stan(), KolorZielony) && op->Points.size() == 2 && op->Points[0].X == P1.X &&
+          op->Points[1].X == P2.X && op->Points[0].Y == op->Points[1].Y)
+        ++wzdluz;
+    Rysunek(*f).Clear();
+    d.CheckBoxPrz.Click();
+    std::vector<std::vector<ui::TPoint>> bez;
+    zielone(bez);
+    poOdznaczeniu = static_cast<int>(bez.size());
+    d.ButtonOK.Click();
+  });
+  f = OtworzOkno(folder_);
+  ASSERT_NO_FATAL_FAILURE(WymiarujPret(*f, 3));
+  EXPECT_EQ(Stan().Stal.SkalaZarysu, 2);
+  ASSERT_GT(pol, 2);
+  ASSERT_EQ(konce.size(), 2u);
+  for (int i = 0; i < 2; ++i) {
+    const ui::TPoint P = i == 0 ? P1 : P2;
+    const ZakresZarysu z = Zakres(konce[static_cast<std::size_t>(i)], P, true);
+    EXPECT_TRUE(z.NaKoncu);
+    EXPECT_EQ(z.Od, P.Y - pol);
+    EXPECT_EQ(z.Do, P.Y + pol);
+  }
+  EXPECT_EQ(wzdluz, 4);
+  EXPECT_EQ(poOdznaczeniu, 0);
+  EXPECT_FALSE(Stan().Stal.ZarysPrzekroju);
+}
+
+// A solved steel frame offers no "Wyboczenie": the buckling of bar chains
+// is not computed by this program, so the button would start nothing.
+TEST_F(WymiarowanieStali, BezPoleceniaWyboczenia) {
+  ASSERT_NO_FATAL_FAILURE(BelkaIPE300());
+  auto f = OtworzOkno(folder_);
+  EXPECT_TRUE(f->SpeedButtonWymiar.Visible());
+  EXPECT_FALSE(f->SpeedButtonEuler.Visible());
+}
+
 // "Usuń dane" of the steel assumptions runs the window's "Usuń dane
 // wymiarowania": its own question, then the steel design files go; the
 // button is disabled afterwards.
@@ -756,6 +840,17 @@ class WymiarowanieDrewna : public DrogaStali {
     ASSERT_EQ(P().TYP.ZapiszWszystkie(typy), StanPliku::Ok);
   }
 
+  // The post of 3 m under its weight in two cases (gravity 1 and 0.5, partial
+  // factors 1), calculated.
+  void SlupDwaPrzypadki() {
+    Zapisz(4, {{0, 0, 0}, {0, 0, 3}}, {Pret(1, 2)}, {}, {Podpora(1, 1, {0, 2}), Podpora(2, 1, {0})});
+    TSchematObciazen s1 = Schemat(), s2 = Schemat();
+    s1.Grawitacja[2] = -1;
+    s2.Grawitacja[2] = -0.5;
+    for (TSchematObciazen* s : {&s1, &s2}) s->Mnoznik[0] = s->Mnoznik[1] = s->Mnoznik[2] = 1;
+    Schematy({s1, s2});
+    ASSERT_NO_FATAL_FAILURE(Licz());
+  }
   // A pinned post of 3 m under 20 kN of a permanent case, calculated.
   void Slup() {
     Zapisz(4, {{0, 0, 0}, {0, 0, 3}}, {Pret(1, 2)}, {}, {Podpora(1, 1, {0, 2}), Podpora(2, 1, {0})});
@@ -947,13 +1042,7 @@ TEST_F(WymiarowanieDrewna, KlawiszeOKIPomocWspolczynnikaPsi) {
 // hides them and ticks "Obliczeniowe" of the envelope menu.
 TEST_F(WymiarowanieDrewna, NumerWariantuPrzyZalozeniach) {
   ASSERT_NO_FATAL_FAILURE(Drewno(10, 20));
-  Zapisz(4, {{0, 0, 0}, {0, 0, 3}}, {Pret(1, 2)}, {}, {Podpora(1, 1, {0, 2}), Podpora(2, 1, {0})});
-  TSchematObciazen s1 = Schemat(), s2 = Schemat();
-  s1.Grawitacja[2] = -1;
-  s2.Grawitacja[2] = -0.5;
-  for (TSchematObciazen* s : {&s1, &s2}) s->Mnoznik[0] = s->Mnoznik[1] = s->Mnoznik[2] = 1;
-  Schematy({s1, s2});
-  ASSERT_NO_FATAL_FAILURE(Licz());
+  ASSERT_NO_FATAL_FAILURE(SlupDwaPrzypadki());
   akcje["TFormListaKlas"] = [](ui::Form& f) { static_cast<TFormListaKlas&>(f).ButtonOK.Click(); };
   auto f = OtworzOkno(folder_);
   bool etykieta = false, strzalki = false;
@@ -974,9 +1063,95 @@ TEST_F(WymiarowanieDrewna, NumerWariantuPrzyZalozeniach) {
   EXPECT_FALSE(f->LabelNrWar.Visible());
   EXPECT_FALSE(f->UpDownNrWar.Visible());
   EXPECT_EQ(WariantDrewnaNaglowka(Stan().NaglowekZadania), 0);
-  // The envelope menu shows the design values the design works with.
+  // The envelope menu's "Obliczeniowe" has run (it returns to the first
+  // variant): the design values are ticked and the envelope chosen stays
+  // the one shown.
   EXPECT_TRUE(f->ObliczenObw.Checked());
   EXPECT_FALSE(f->CharakterObw.Checked());
+  EXPECT_EQ(Stan().BiezacyWariant, 0);
+  EXPECT_EQ(f->SpeedButtonObwiednia.GetFont().Color, ui::clPurple);
+}
+
+// Entering timber design of a task of two cases with the prompter on: the
+// prompter entry "Wymiarowanie drewna" comes first (before the
+// assumptions' own), and the EN timber's envelope rule "Automat wg EN" is ticked
+// in the envelope menu in place of the one ticked before.
+TEST_F(WymiarowanieDrewna, WejscieSuflerIObwiednia) {
+  ASSERT_NO_FATAL_FAILURE(Drewno(10, 20));
+  ASSERT_NO_FATAL_FAILURE(SlupDwaPrzypadki());
+  akcje["TFormListaKlas"] = [](ui::Form& f) { static_cast<TFormListaKlas&>(f).ButtonOK.Click(); };
+  std::vector<std::string> porady;
+  std::size_t poradPrzedZalozeniami = 0;
+  akcje["TFormHelp"] = [&](ui::Form& f) {
+    porady.push_back(f.Caption());
+    static_cast<TFormHelp&>(f).ButtonOk.Click();
+  };
+  Akcja<TFormStaleDr>("TFormStaleDr", [&](TFormStaleDr& d) {
+    poradPrzedZalozeniami = porady.size();
+    Wpisz(d.EditKmod, "0,8\r");
+    d.RadioButtonObw.Click();
+    d.ButtonOK.Click();
+  });
+  auto f = OtworzOkno(folder_);
+  f->SumujObw.SetChecked(true);
+  Sufler().FolderProgramu = folder_.string();
+  std::ofstream(folder_ / Sufler().NazwaPliku, std::ios::binary)
+      << platform::Utf8NaCp1250("#Wymiarowanie drewna\r\nWybierz pręty\r\n#Drewno/Założenia\r\nDane\r\n#Drewno/Wybór miejsca\r\nKliknij\r\n"
+                                   "#Wymiarowanie elementu drewnianego\r\nPręty\r\n#Koniec");
+  WypelnijFlagiPorad(true);
+  Sufler().PokazSuflera = true;
+  f->SpeedButtonWymiar.Click();
+  Sufler().PokazSuflera = false;
+  ASSERT_TRUE(Stan().Drewno.TrybDrewna);
+  ASSERT_FALSE(porady.empty());
+  // The entry's prompter, then the assumptions dialog's own on its opening.
+  ASSERT_EQ(poradPrzedZalozeniami, 2u);
+  EXPECT_EQ(porady[0], "Sufler: Wymiarowanie drewna");
+  EXPECT_EQ(porady[1], "Sufler: Drewno/Założenia");
+  // "Wymiarowanie elem.": the menu item's entry, then the member pick's.
+  porady.clear();
+  Sufler().PokazSuflera = true;
+  f->MenuWym.WymiarElemDr.Click();
+  Sufler().PokazSuflera = false;
+  EXPECT_EQ(porady, (std::vector<std::string>{"Sufler: Drewno/Wybór miejsca", "Sufler: Wymiarowanie elementu drewnianego"}));
+  f->SpeedButtonZakoncz.Click();
+  EXPECT_TRUE(f->AutomatEN.Checked());
+  EXPECT_FALSE(f->SumujObw.Checked());
+  EXPECT_TRUE(Stan().Menu.AutomatEN);
+}
+
+// "Wymiarowanie elem." of a frame picks the timber member along a segment:
+// "Odcinek" checked (no window, no arc), and pressing the top node and then
+// the base of the two-bar post gives the member of both bars, its chain
+// starting at the top, its picked nodes the two pressed.
+TEST_F(WymiarowanieDrewna, ElementWybranyOdcinkiem) {
+  ASSERT_NO_FATAL_FAILURE(Drewno(10, 20));
+  ASSERT_NO_FATAL_FAILURE(SlupDwaPrety(30));
+  Zalozenia();
+  std::vector<std::int32_t> prety;
+  std::array<std::int32_t, 3> wezly{};
+  Akcja<TFormWymiarDr>("TFormWymiarDr", [&](TFormWymiarDr& d) {
+    const TElementDrewniany& e = Stan().Drewno.Element;
+    prety = e.Prety;
+    wezly = {e.WezelPoczatkowy, e.WezelA, e.WezelB};
+    d.ButtonOK.Click();
+  });
+  Akcja<TFormWynikSt>("TFormWynikSt", [](TFormWynikSt& r) { r.ButtonOK.Click(); });
+  auto f = OtworzOkno(folder_);
+  f->SpeedButtonWymiar.Click();
+  ASSERT_TRUE(Stan().Drewno.TrybDrewna);
+  f->MenuWym.WymiarElemDr.Click();
+  EXPECT_TRUE(f->OdcinekWybor.Checked());
+  EXPECT_FALSE(f->OknoWybor.Checked());
+  EXPECT_FALSE(f->LukWybor.Visible());
+  for (std::int32_t n : {3, 1}) {
+    const ui::TPoint P = Wezel(n);
+    f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, P.X, P.Y);
+    f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, P.X, P.Y);
+  }
+  EXPECT_EQ(prety, (std::vector<std::int32_t>{2, 1}));
+  EXPECT_EQ(wezly, (std::array<std::int32_t, 3>{3, 3, 1}));
+  EXPECT_EQ(f->MenuWym.Wybor, WyborWymiarowania::Brak);
 }
 
 // "Pokaż osie" of the timber member dialog works the window's bar axes;
@@ -1005,6 +1180,57 @@ TEST_F(WymiarowanieDrewna, OsiePretowZDialoguElementu) {
   EXPECT_EQ(zaznaczone, (std::vector<bool>{false, true}));
   EXPECT_EQ(osie, (std::vector<bool>{true, true}));
   EXPECT_TRUE(Stan().WarstwyPretow.Pokaz.UkladyBelek);
+}
+
+// "Zarys przekroju w prętach" of the timber member dialog switches the
+// outline that the steel design shares: a 100 x 200 mm rectangle across
+// both ends of the vertical post, seen from the front as level lines of
+// the picture's scale (1x), one of its sides long.
+TEST_F(WymiarowanieDrewna, ZarysPrzekrojuWPretach) {
+  ASSERT_NO_FATAL_FAILURE(Drewno(10, 20));
+  std::vector<TRekordPrzekrojuPlik> opis(2);
+  ASSERT_EQ(PlikZadania(Plik("001"), sizeof(TRekordPrzekrojuPlik)).CzytajWszystkie(opis), StanPliku::Ok);
+  opis.resize(2);
+  std::memset(static_cast<void*>(&opis[1]), 0, sizeof opis[1]);
+  const double x[5] = {-50, 50, 50, -50, -50}, y[5] = {-100, -100, 100, 100, -100};
+  for (int i = 0; i < 5; ++i) opis[1].Zarys[i] = {x[i], y[i]};
+  opis[1].LiczbaPunktow = 5;
+  ASSERT_EQ(PlikZadania(Plik("001"), sizeof(TRekordPrzekrojuPlik)).ZapiszWszystkie(opis), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(Slup());
+  Zalozenia();
+  std::unique_ptr<TFormWyniki> f;
+  std::vector<std::vector<ui::TPoint>> konce;
+  ui::TPoint P1{}, P2{};
+  double k = 0;
+  Akcja<TFormWymiarDr>("TFormWymiarDr", [&](TFormWymiarDr& d) {
+    EXPECT_FALSE(d.CheckBoxPrz.Checked());
+    const TStanRysunku& r = Stan().Rysunek;
+    P1 = r.PunktyEkranu[0], P2 = r.PunktyEkranu[1];
+    k = r.Powiekszenie * r.SkalaRysunku / 1000.0;
+    Rysunek(*f).Clear();
+    d.CheckBoxPrz.Click();
+    for (const ui::DrawOp* op : Rysunek(*f).OfKind(ui::DrawKind::Polyline))
+      if (op->Points.size() == 5 && op->Pen.Color == ::qd6::wyniki::Kolor(Stan(), KolorZielony)) konce.push_back(op->Points);
+    d.ButtonOK.Click();
+  });
+  Akcja<TFormWynikSt>("TFormWynikSt", [](TFormWynikSt& r) { r.ButtonOK.Click(); });
+  f = OtworzOkno(folder_);
+  f->SpeedButtonWymiar.Click();
+  ASSERT_TRUE(Stan().Drewno.TrybDrewna);
+  f->MenuWym.WymiarElemDr.Click();
+  KliknijPret(*f, 1);
+  f->SpeedButtonZakoncz.Click();
+  EXPECT_TRUE(Stan().Stal.ZarysPrzekroju);
+  EXPECT_EQ(Stan().Stal.SkalaZarysu, 1);
+  ASSERT_EQ(konce.size(), 2u);
+  for (int i = 0; i < 2; ++i) {
+    const ui::TPoint P = i == 0 ? P1 : P2;
+    const ZakresZarysu z = Zakres(konce[static_cast<std::size_t>(i)], P, false);
+    EXPECT_TRUE(z.NaKoncu);
+    EXPECT_EQ(z.Od + z.Do, 2 * P.X);
+    const int pol = (z.Do - z.Od) / 2;
+    EXPECT_TRUE(pol == Zaokraglij(50 * k) || pol == Zaokraglij(100 * k)) << pol;
+  }
 }
 
 // The member report of the timber design printed from its list window:
