@@ -2,9 +2,11 @@
 // The state of the model editor, the one object of the program: the task with
 // its bound files and general record, the model store, the undo counters, the
 // calculate hand-off, the sketch's view, drawing state and read-outs, the
-// number settings and the route of the messages. Every unit reaches it through
-// StanEdytora(); NowyStanEdytora() is the one reset (tests start each case
-// with it, and a new start of the program on a task is one).
+// number settings and the route of the messages. Code is given it (an
+// `Edytor&` parameter, or the reference a window keeps); only main(), the
+// message route, test fixtures and benchmarks fetch it with StanEdytora().
+// NowyStanEdytora() is the one reset (tests start each case with it, and a
+// new start of the program on a task is one).
 #include <cstdint>
 #include <memory>
 #include <string>

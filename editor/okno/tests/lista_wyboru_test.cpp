@@ -132,7 +132,7 @@ TEST_F(ListaWyboru, PointForceMenuListsTheDistinctForcesOfEveryCase) {
 }
 
 // An entry read back as the force it names: a decimal comma inside a value,
-// the spec's "3.X10,Z-5," and a Y component; the moments stay 0.
+// the list's own form "3.X10,Z-5," and a Y component; the moments stay 0.
 TEST_F(ListaWyboru, EntriesReadBackAsTheirForces) {
   struct Przypadek {
     const char* wpis;
