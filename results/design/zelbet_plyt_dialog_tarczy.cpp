@@ -468,7 +468,7 @@ void TFormDaneZelbT::FormActivate() {
   PokazKruszywoIOtulenia();
   PokazWarunkiPozaNorma();
   ZablokujWPodgladzie();
-  if (Stan().Dialogi.FokusNaOK)
+  if (w_.Dialogi.FokusNaOK)
     ButtonOK.SetFocus();
   else
     EditOpis.SetFocus();

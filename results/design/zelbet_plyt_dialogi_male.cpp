@@ -58,7 +58,7 @@ TFormFcdFck::TFormFcdFck(Wyniki& w) : Form("TFormFcdFck"), w_(w) {
   SpeedButtonAnuluj.SetBounds(156, 40, 66, 25);
 
   OnShow = [this](ui::Component*) {
-    if (Stan().Dialogi.FokusNaOK)
+    if (w_.Dialogi.FokusNaOK)
       ButtonOK.SetFocus();
     else
       EditFcd.SetFocus();

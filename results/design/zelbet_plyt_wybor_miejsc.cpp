@@ -28,18 +28,18 @@ TFormWyborMiejsc::TFormWyborMiejsc(Wyniki& w) : Form("TFormWyborMiejsc"), w_(w) 
 
   OnShow = [this](ui::Component*) { FormActivate(); };
   CheckListBox1.OnClickCheck = [this](ui::Component*) {
-    ZaznaczZakres(Stan(), CheckListBox1, KliknietaPozycja(CheckListBox1, zaznaczenia_));
+    ZaznaczZakres(w_, CheckListBox1, KliknietaPozycja(CheckListBox1, zaznaczenia_));
     zaznaczenia_ = StanZaznaczen(CheckListBox1);
   };
   CheckListBox1.OnKeyDown = [this](ui::Component*, ui::Word& k, ui::ShiftState s) {
     if (k == ui::VK_SHIFT && (s & (ui::ssShift | ui::ssAlt | ui::ssCtrl)) == ui::ssShift) {
-      Stan().Dialogi.ZaznaczanieZakresu = true;
+      w_.Dialogi.ZaznaczanieZakresu = true;
       return;
     }
     // Ctrl: the first place turned over, the others after it.
     if (k == ui::VK_CONTROL && KlawiszZaznaczen(CheckListBox1, k)) zaznaczenia_ = StanZaznaczen(CheckListBox1);
   };
-  CheckListBox1.OnKeyUp = [](ui::Component*, ui::Word&, ui::ShiftState) { Stan().Dialogi.ZaznaczanieZakresu = false; };
+  CheckListBox1.OnKeyUp = [this](ui::Component*, ui::Word&, ui::ShiftState) { w_.Dialogi.ZaznaczanieZakresu = false; };
   CheckListBox1.OnKeyPress = [](ui::Component*, ui::KeyChar& k) {
     if (k == '?') PokazOpisHasla(2, "Wybór z listy");
   };
@@ -72,7 +72,7 @@ void TFormWyborMiejsc::FormActivate() {
   const int n = CheckListBox1.Items().Count();
   const int linia = Canvas().TextHeight("Ag");
   int wysokosc = CheckListBox1.Height();
-  if (n > 5) wysokosc = std::min(n * linia + 8, Stan().Dialogi.WysokoscSzkicu - 100);
+  if (n > 5) wysokosc = std::min(n * linia + 8, w_.Dialogi.WysokoscSzkicu - 100);
   CheckListBox1.SetBounds(8, 8, szerokosc + 52, wysokosc);
   SpeedButtonZamiana.SetBounds(8, 12 + wysokosc, 24, 22);
   SpeedButtonHelpWybor.SetBounds(36, 12 + wysokosc, 24, 22);
@@ -82,7 +82,7 @@ void TFormWyborMiejsc::FormActivate() {
   ButtonOK.SetBounds(4, std::max(0, wysokosc - 27), 64, 25);
   SpeedButtonAnuluj.SetBounds(4, std::max(0, wysokosc / 2 - 25), 64, 25);
   SetClientSize(Panel1.Left() + Panel1.Width() + 12, wysokosc + 50);
-  if (Top() + Height() > Stan().Dialogi.WysokoscSzkicu) SetTop(40);
+  if (Top() + Height() > w_.Dialogi.WysokoscSzkicu) SetTop(40);
   for (std::int32_t m : biezace)
     if (m >= 1 && m <= n) CheckListBox1.SetChecked(m - 1, true);
   zaznaczenia_ = StanZaznaczen(CheckListBox1);

@@ -25,31 +25,31 @@ void TFormWyniki::MenuProjektuMiejsc() {
     ZacznijWyborWymiarowania(WyborWymiarowania::PrzekrojMiejsca, "Wybierz miejsca");
   };
   m.MaxMT.OnClick = [this](ui::Component*) {
-    Stan().ProjektMiejscaPreta.EtykietyMaxMT = true;
-    Stan().ProjektMiejscaPreta.Odczyty.clear();
+    w_.ProjektMiejscaPreta.EtykietyMaxMT = true;
+    w_.ProjektMiejscaPreta.Odczyty.clear();
     PaintBoxSzkicPaint();
   };
   // Labels at the picked sections (level 0: no report).
-  m.OdczytWynikow.OnClick = [lista](ui::Component*) {
-    Stan().ProjektMiejscaPreta.EtykietyMaxMT = false;
+  m.OdczytWynikow.OnClick = [this, lista](ui::Component*) {
+    w_.ProjektMiejscaPreta.EtykietyMaxMT = false;
     lista(0);
   };
   m.ListaWynZbb.OnClick = [lista](ui::Component*) { lista(1); };
   m.PelnaListaZbb.OnClick = [lista](ui::Component*) { lista(2); };
   m.ZmianaZalozen.OnClick = [this](ui::Component*) {
-    if (Stan().ProjektMiejscaPreta.Miejsce <= 0) return;
+    if (w_.ProjektMiejscaPreta.Miejsce <= 0) return;
     if (DaneMiejscaPreta(false)) PaintBoxSzkicPaint();
     PokazDrugiKierunek();
   };
   auto koniec = [this]() {
-    StanProjektuMiejsca& st = Stan().ProjektMiejscaPreta;
+    StanProjektuMiejsca& st = w_.ProjektMiejscaPreta;
     st.Przekroje.clear();
     st.Odczyty.clear();
     st.EtykietyMaxMT = true;
     st.Miejsce = 0;
     MenuWym.PoziomRaportu = 0;
     UstawDostepPrzyciskow(true);
-    Stan().Rysunek.KomunikatRysunku = " ";
+    w_.Rysunek.KomunikatRysunku = " ";
   };
   m.KoniecZbrojenia.OnClick = [this, koniec](ui::Component*) {
     koniec();
@@ -69,7 +69,7 @@ void TFormWyniki::MenuProjektuMiejsc() {
   // "Pokaż wybrane miejsce": the places shown, a click on a place's bar
   // designs that place again.
   m.PokazWybrane.OnClick = [this](ui::Component*) {
-    StanProjektuMiejsca& st = Stan().ProjektMiejscaPreta;
+    StanProjektuMiejsca& st = w_.ProjektMiejscaPreta;
     st.Pokazane = true;
     MenuWym.PokazMiejscaZbr.SetChecked(true);
     ZacznijWyborWymiarowania(WyborWymiarowania::NumerMiejsca, "Wybierz numer miejsca");
@@ -77,7 +77,7 @@ void TFormWyniki::MenuProjektuMiejsc() {
     OknoWybor.SetChecked(true);
   };
   m.PokazMiejscaZbr.OnClick = [this](ui::Component*) {
-    StanProjektuMiejsca& st = Stan().ProjektMiejscaPreta;
+    StanProjektuMiejsca& st = w_.ProjektMiejscaPreta;
     st.Pokazane = !st.Pokazane;
     MenuWym.PokazMiejscaZbr.SetChecked(st.Pokazane);
     PaintBoxSzkicPaint();
@@ -86,7 +86,7 @@ void TFormWyniki::MenuProjektuMiejsc() {
 
 bool TFormWyniki::MyszPrzekrojuMiejsca(ui::MouseButton b, int x, int y) {
   if (b != ui::mbLeft) return true;
-  const Wyniki& w = Stan();
+  const Wyniki& w = w_;
   const StanProjektuMiejsca& st = w.ProjektMiejscaPreta;
   // The section nearest to the click, within the click tolerance.
   double najblizsza = std::numeric_limits<double>::max();
@@ -103,7 +103,7 @@ bool TFormWyniki::MyszPrzekrojuMiejsca(ui::MouseButton b, int x, int y) {
   MenuWym.XRaportu = xp;
   // "Odczyt wyników": a label at each picked section, a second pick takes it off.
   if (MenuWym.PoziomRaportu == 0) {
-    auto& o = Stan().ProjektMiejscaPreta.Odczyty;
+    auto& o = w_.ProjektMiejscaPreta.Odczyty;
     const auto jest = std::find(o.begin(), o.end(), xp);
     if (jest != o.end())
       o.erase(jest);
@@ -120,7 +120,7 @@ bool TFormWyniki::MyszPrzekrojuMiejsca(ui::MouseButton b, int x, int y) {
 // each entered with. The place's moment sign turns the two sides over.
 KombinacjeRaportu TFormWyniki::KombinacjeMiejsca(const TZbrojenieBelki& r, double x) {
   KombinacjeRaportu k;
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   if (r.WariantNosnosci != 0) return k;
   TMiejsceOdczytu m{};
   if (!PretMiejscaWPunkcie(w, w.ProjektMiejscaPreta.Prety, x, m.Element, m.Polozenie)) return k;
@@ -150,7 +150,7 @@ KombinacjeRaportu TFormWyniki::KombinacjeMiejsca(const TZbrojenieBelki& r, doubl
 }
 
 void TFormWyniki::RaportPrzekrojuMiejsca() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   const StanProjektuMiejsca& st = w.ProjektMiejscaPreta;
   const int poziom = MenuWym.PoziomRaportu;
   MenuWym.PoziomRaportu = 0;
@@ -164,7 +164,7 @@ void TFormWyniki::RaportPrzekrojuMiejsca() {
 }
 
 bool TFormWyniki::PowtorzOstatnieMiejsce() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   std::vector<TZbrojenieBelki> zbb;
   std::vector<TPretMiejsca> zbe;
   const PlikZadania pzbb = w.Plik("ZBB", sizeof(TZbrojenieBelki));
@@ -203,10 +203,10 @@ bool TFormWyniki::PowtorzOstatnieMiejsce() {
 }
 
 void TFormWyniki::PokazDrugiKierunek() {
-  const TypModeluZadania t = Stan().TypModelu();
+  const TypModeluZadania t = w_.TypModelu();
   const bool dwie = t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka ||
                     t == TypModeluZadania::PowlokaZebra;
-  const StanProjektuMiejsca& st = Stan().ProjektMiejscaPreta;
+  const StanProjektuMiejsca& st = w_.ProjektMiejscaPreta;
   SpeedButtonDrugi.SetVisible(dwie && st.Miejsce > 0 && !st.Przekroje.empty());
 }
 
@@ -214,7 +214,7 @@ void TFormWyniki::PokazDrugiKierunek() {
 // in it; a plane that cannot be designed gives its message, and the place
 // stays as it was, designed in its old plane.
 void TFormWyniki::SpeedButtonDrugiClick() {
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   StanProjektuMiejsca& st = w.ProjektMiejscaPreta;
   if (st.Miejsce <= 0) return;
   std::vector<TZbrojenieBelki> zbb;
@@ -236,7 +236,7 @@ void TFormWyniki::SpeedButtonDrugiClick() {
 
 bool TFormWyniki::MyszNumeruMiejsca(ui::MouseButton b, int x, int y) {
   if (b != ui::mbLeft) return true;
-  Wyniki& w = Stan();
+  Wyniki& w = w_;
   const std::int32_t pret = PretWskazany(w, x, y);
   if (pret == 0) return true;
   std::vector<TPretMiejsca> zbe;

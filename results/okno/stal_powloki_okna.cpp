@@ -18,7 +18,7 @@ void TFormWyniki::ZalozeniaStalPow() {
   UstawDostepPrzyciskow(false);
   SpeedButtonZakoncz.SetVisible(false);
   {
-    TFormStalPow d(Stan());
+    TFormStalPow d(w_);
     d.SetLeft(MiejsceDialogow().X);
     d.SetTop(MiejsceDialogow().Y);
     (void)d.ShowModal();

@@ -457,7 +457,7 @@ void PolaczOknoDrewna(TFormWyniki& f, TOknoDrewna& od, const TOknoStali& os) {
   od.SprawdzPretyWzdluz = [&f] { (void)SprawdzPretyWzdluz(f.w_); };
   od.UkladyBelek = os.UkladyBelek;
   od.PrzelaczUkladyBelek = os.PrzelaczUkladyBelek;
-  od.ListaAtrybutow = [](bool en) { (void)(en ? ListaAtrybutowPNEN(Stan(), false) : ListaAtrybutowPNB(Stan(), false)); };
+  od.ListaAtrybutow = [&f](bool en) { (void)(en ? ListaAtrybutowPNEN(f.w_, false) : ListaAtrybutowPNB(f.w_, false)); };
 }
 
 }  // namespace
