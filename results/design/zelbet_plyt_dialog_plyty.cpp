@@ -660,7 +660,7 @@ void TFormDaneZelb::FormActivate() {
   PokazOtuleniaIUklad();
   ZablokujWPodgladzie();
   PokazPPozIZadane();
-  if (Stan().Dialogi.FokusNaOK)
+  if (w_.Dialogi.FokusNaOK)
     ButtonOK.SetFocus();
   else
     EditOpis.SetFocus();

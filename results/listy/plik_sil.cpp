@@ -23,9 +23,6 @@ namespace qd6::wyniki {
 
 namespace {
 
-// The folder the last force file went to, kept in the program's state.
-std::string& FolderPlikowSil() { return Stan().Listy.FolderPlikowSil; }
-
 std::string Przecinek(const std::string& s) {
   std::string t = s;
   if (!Liczby().KropkaDziesietna) std::replace(t.begin(), t.end(), '.', ',');
@@ -249,7 +246,7 @@ void TFormOpisPliku::ButtonOkClick() {
   }
   const std::vector<std::string> dane =
       przemieszczenia_ ? LiniePlikuPrzemieszczen(w_, wezly_, rodzaj_) : LiniePlikuSil(w_, wezly_, minimum, rodzaj_);
-  SaveDialog.InitialDir = FolderPlikowSil().empty() ? w_.Folder : FolderPlikowSil();
+  SaveDialog.InitialDir = w_.Listy.FolderPlikowSil.empty() ? w_.Folder : w_.Listy.FolderPlikowSil;
   SaveDialog.FileName = nazwa;
   if (!SaveDialog.Execute()) {
     SetModalResult(ui::mrCancel);
@@ -270,7 +267,7 @@ void TFormOpisPliku::ButtonOkClick() {
     Komunikat("BŁĄD", "Nie można zapisać pliku", cel);
     return;
   }
-  if (!przemieszczenia_) FolderPlikowSil() = folder;
+  if (!przemieszczenia_) w_.Listy.FolderPlikowSil = folder;
   Komunikat("INFORMACJA", przemieszczenia_ ? "Plik z przemieszczeniami jest tu:" : "Plik z reakcjami jest tu:", cel);
   SetModalResult(ui::mrOk);
 }
