@@ -741,6 +741,10 @@ bool TFormWyniki::ZakonczWyborWymiarowania() {
     case WyborWymiarowania::ElementStali:
       w.Stal.ZbiorWyboru = prety;
       if (!prety.empty()) WymiarujWybranyElement(w);
+      // Sections saved for change during the member pick are announced
+      // once, as the pick ends.
+      if (w.Stal.TrybWymiarowaniaElementu && w.Plik("STX", 1).Istnieje())
+        Komunikat("INFORMACJA", "Przekroje do zmiany zapisane do pliku", w.NazwaZadania + ".STX");
       w.Stal.TrybWymiarowaniaElementu = false;
       break;
     case WyborWymiarowania::ElementDrewna: {

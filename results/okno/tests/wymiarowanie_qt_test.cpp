@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
+#include <fstream>
 
 #include "results/design/stal_forma_wymiar.h"
 #include "results/design/stal_forma_wynik.h"
@@ -61,6 +63,7 @@ TEST_F(WymiarowanieQt, ElementStalowyPrzezPrawdziweOkno) {
   Akcja<TFormWynikSt>("TFormWynikSt", [&](TFormWynikSt& r) {
     przekroj = r.LabelPrz.Caption();
     element = r.LabelEle.Caption();
+    r.SpeedButtonZapis.Click();
     r.ButtonOK.Click();
   });
   auto f = OtworzOkno(folder_);
@@ -86,6 +89,19 @@ TEST_F(WymiarowanieQt, ElementStalowyPrzezPrawdziweOkno) {
   EXPECT_EQ(przekroj, "0,65");
   EXPECT_EQ(element, "1,54");
   EXPECT_FALSE(f->SpeedButtonZakoncz.Visible());
+  // The member's section was saved for change: .STX holds the task line and
+  // the bar's line, and the end of the pick announces the file once.
+  EXPECT_EQ(std::count_if(wiadomosci.begin(), wiadomosci.end(),
+                          [](const auto& m) { return m.tekst == "Przekroje do zmiany zapisane do pliku"; }),
+            1);
+  {
+    std::ifstream stx(Stan().Sciezka("STX"));
+    std::vector<std::string> linie;
+    for (std::string l; std::getline(stx, l);) linie.push_back(l);
+    ASSERT_EQ(linie.size(), 2u);
+    EXPECT_EQ(linie[0].rfind(" Zadanie: ", 0), 0u);
+    EXPECT_EQ(linie[1].find("t: 1, Przekr"), 3u);  // "Pręt: 1, Przekrój: …" in code page 1250
+  }
 
   // "Wymiar" again: the menu opens once more; "Wszystkie pręty" ticks
   // itself and opens the menu again, which Escape closes.
