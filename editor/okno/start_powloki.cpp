@@ -208,9 +208,10 @@ void TFormStartPowloki::PokazPolaObszaru(bool pokaz, bool zGruboscia) {
     for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelGr, &EditGr, &UpDownGr}) c->SetVisible(pokaz);
 }
 
-// The underlay: the solids cannot stand on it, the objects and the space
-// frame are disabled.
+// The underlay: the solids cannot stand on it, the objects, the road slab
+// and the space frame are disabled.
 void TFormStartPowloki::PodkladPrzyjety() {
+  RadioButtonDr.SetEnabled(false);
   for (ui::RadioButton* r : {&RadioButtonWal, &RadioButtonSto, &RadioButtonKul}) r->SetVisible(false);
   GroupBox3D.SetEnabled(false);
   SpeedButtonRama.SetEnabled(false);

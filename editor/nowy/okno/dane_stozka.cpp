@@ -76,21 +76,9 @@ void TFormDaneStozka::UlozPola() {
   }
   CheckBoxSc.SetBounds(8, 126, 160, 20);
   CheckBoxSc.SetCaption("Stożek ścięty");
-  GroupBoxSrodek.SetBounds(232, 36, 190, 100);
-  GroupBoxSrodek.SetCaption(" Wsp.środka podstawy ");
-  const struct {
-    ui::Label* l;
-    ui::Edit* p;
-    ui::UpDown* u;
-    const char* opis;
-  } srodek[] = {{&LabelX0, &EditX0, &UpDownX0, "X"}, {&LabelY0, &EditY0, &UpDownY0, "Y"}, {&LabelZ0, &EditZ0, &UpDownZ0, "Z"}};
-  for (int i = 0; i < 3; ++i) {
-    srodek[i].l->SetBounds(8, 20 + 26 * i, 20, 16);
-    srodek[i].l->SetCaption(srodek[i].opis);
-    srodek[i].p->SetBounds(32, 18 + 26 * i, 120, 21);
-    srodek[i].p->SetText("0 m");
-    srodek[i].u->SetBounds(152, 18 + 26 * i, 16, 21);
-  }
+  UlozSrodekBryly(GroupBoxSrodek, 36, {&LabelX0, &LabelY0, &LabelZ0}, {&EditX0, &EditY0, &EditZ0},
+                  {&UpDownX0, &UpDownY0, &UpDownZ0});
+  for (ui::Edit* p : {&EditX0, &EditY0, &EditZ0}) p->SetText("0 m");
   GroupBoxOs.SetBounds(232, 142, 190, 70);
   GroupBoxOs.SetCaption(" Oś stożka zgodna z ");
   ui::RadioButton* osie[6] = {&RadioButtonPX, &RadioButtonPY, &RadioButtonPZ,
@@ -101,32 +89,7 @@ void TFormDaneStozka::UlozPola() {
     osie[i]->SetCaption(napisy[i]);
   }
   RadioButtonPZ.SetChecked(true);
-  LabelMat.SetBounds(8, 262, 80, 16);
-  LabelMat.SetCaption("Materiał");
-  ComboBoxMat.SetBounds(92, 260, 200, 21);
-  ComboBoxMat.Style = ui::csDropDownList;
-  ComboBoxMat.SetHint("Materiał nowych elementów");
-  LabelMat.SetVisible(false);
-  ComboBoxMat.SetVisible(false);
-  LabelGr.SetBounds(8, 290, 80, 16);
-  LabelGr.SetCaption("Grubość");
-  ComboBoxGr.SetBounds(92, 288, 110, 21);
-  ComboBoxGr.SetHint("Grubość nowych elementów");
-  CheckBoxZm.SetBounds(210, 288, 212, 20);
-  CheckBoxZm.SetCaption("Grubość zmienna z wysokością ");
-  GroupBoxGr.SetBounds(8, 310, 414, 44);
-  GroupBoxGr.SetVisible(false);
-  LabelGrP1.SetBounds(8, 10, 60, 14);
-  LabelGrP1.SetCaption("przy");
-  LabelGrP2.SetBounds(8, 24, 60, 14);
-  LabelGrP2.SetCaption("podstawie");
-  EditGrP.SetBounds(72, 14, 90, 21);
-  UpDownGrP.SetBounds(162, 14, 16, 21);
-  LabelGrH1.SetBounds(200, 10, 80, 14);
-  LabelGrH1.SetCaption("na wysokości");
-  LabelGrH2.SetBounds(200, 24, 80, 14);
-  EditGrH.SetBounds(290, 14, 90, 21);
-  UpDownGrH.SetBounds(380, 14, 16, 21);
+  UlozGruboscBryly(Grubosci(), 254, "na wysokości");
   LabelEnter.SetBounds(8, 366, 150, 14);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
@@ -210,15 +173,7 @@ void TFormDaneStozka::PodlaczPola() {
     FiltrujZnakLiczby(false, false, k);
   };
   CheckBoxSc.OnClick = [this](ui::Component*) { Sciety(); };
-  CheckBoxZm.OnClick = [this](ui::Component*) {
-    const bool z = CheckBoxZm.Checked();
-    EditGrP.SetText(ComboBoxGr.Text());
-    EditGrH.SetText(ComboBoxGr.Text());
-    GroupBoxGr.SetVisible(z);
-    LabelGr.SetVisible(!z);
-    ComboBoxGr.SetVisible(!z);
-    LabelGrH2.SetCaption("H=" + EditH.Text());
-  };
+  CheckBoxZm.OnClick = [this](ui::Component*) { GruboscZmiennaBryly(Grubosci()); };
 }
 
 void TFormDaneStozka::Sciety() {

@@ -3,6 +3,7 @@
 // cone: its base centre, axis, radii, height, angle and divisions, the
 // material and a constant or height-varying thickness. OK writes the
 // editor's solid record (cleared first) for the cone generator.
+#include "editor/okno/dane_walca.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 #include "ui/listy.h"
@@ -79,6 +80,10 @@ class TFormDaneStozka : public ui::Form {
   void Otworz();
   void Sciety();
   void ButtonOKClick();
+  PolaGrubosciBryly Grubosci() {
+    return {LabelMat,  ComboBoxMat, LabelGr, ComboBoxGr, CheckBoxZm, GroupBoxGr, LabelGrP1, LabelGrP2,
+            EditGrP,   UpDownGrP,   LabelGrH1, LabelGrH2, EditGrH,  UpDownGrH,  EditH};
+  }
 };
 
 }  // namespace qd6::edytor
