@@ -350,6 +350,10 @@ bool TFormDane::NowyModelPowloki(Edytor& e) {
       // An object from its dialog's record: the model's material and the
       // start's thickness first, then the object's generator.
       w.kod = std::exchange(d.Obiekt, KodObszaru::Prosty);
+      // Should the surface be refused, the dialog comes back with the
+      // object to be chosen again.
+      for (ui::RadioButton* r : {&d.RadioButtonWal, &d.RadioButtonSto, &d.RadioButtonKul, &d.RadioButtonSkr})
+        r->SetChecked(false);
       h.RzutPlaski = static_cast<std::uint8_t>(d.Plaszczyzna());
       d.ZapiszWybor(h);
       w.Model = [w](Edytor& e) { return ModelObiektu3D(e, w); };

@@ -1381,6 +1381,22 @@ TEST_F(StartObszaru, ShellBoxRefusesZeroFieldsThenMeshesItsDefaults) {
   EXPECT_DOUBLE_EQ(g[1].h, 0.2);
 }
 
+// A cell larger than every edge: one element a face, the box of 6
+// quadrilaterals on its 8 corners with the cover.
+TEST_F(StartObszaru, ShellBoxOfCellsLargerThanItsEdgesHasOneElementAFace) {
+  NoweZadanie(10);
+  const std::string d = "TFormStartPowloki.", b = "TFormDaneBoxa.";
+  ASSERT_EQ(Uruchom("Tobrin6", "click " + d + "SpeedButtonMax\nset " + d + "RadioButtonSkr 1\nset " + b +
+                                   "EditOczko 10 m\nset " + b + "CheckBoxPokrywa 1\nclick " + b + "ButtonOK\n" +
+                                   kZamknij),
+            0)
+      << wynik_.Bledy;
+  const auto w = Rekordy<TWezel>(E().Pliki().WEZ);
+  ASSERT_EQ(w.size(), 8u);
+  for (const TWezel& q : w) EXPECT_TRUE((q.x == 0 || q.x == 4) && (q.y == 0 || q.y == 3) && (q.z == 0 || q.z == 2));
+  EXPECT_EQ(Rekordy<TElementPlaski>(E().Pliki().PLY).size(), 6u);
+}
+
 // What the user can reach of " Obiekty 3D ": nothing with "M" up or with
 // "Tarcza" on; after "Walec" cancelled in its dialog the region fields
 // stay hidden until "M" is raised, which brings them back with "Prosty".
