@@ -86,6 +86,58 @@ void WypelnijListyBryly(Edytor& e, ui::Label& labelMat, ui::ComboBox& mat, ui::C
   gr.SetItemIndex(0);
 }
 
+void UlozGruboscBryly(const PolaGrubosciBryly& p, int y, const char* naWysokosci) {
+  p.LabelMat.SetBounds(8, y + 2, 80, 16);
+  p.LabelMat.SetCaption("Materiał");
+  p.ComboBoxMat.SetBounds(92, y, 200, 21);
+  p.ComboBoxMat.Style = ui::csDropDownList;
+  p.ComboBoxMat.SetHint("Materiał nowych elementów");
+  p.LabelMat.SetVisible(false);
+  p.ComboBoxMat.SetVisible(false);
+  p.LabelGr.SetBounds(8, y + 30, 80, 16);
+  p.LabelGr.SetCaption("Grubość");
+  p.ComboBoxGr.SetBounds(92, y + 28, 110, 21);
+  p.ComboBoxGr.SetHint("Grubość nowych elementów");
+  p.CheckBoxZm.SetBounds(210, y + 28, 212, 20);
+  p.CheckBoxZm.SetCaption("Grubość zmienna z wysokością");
+  p.GroupBoxGr.SetBounds(8, y + 54, 414, 48);
+  p.GroupBoxGr.SetVisible(false);
+  p.LabelGrP1.SetBounds(8, 12, 60, 14);
+  p.LabelGrP1.SetCaption("przy");
+  p.LabelGrP2.SetBounds(8, 26, 60, 14);
+  p.LabelGrP2.SetCaption("podstawie");
+  p.EditGrP.SetBounds(72, 16, 90, 21);
+  p.UpDownGrP.SetBounds(162, 16, 16, 21);
+  p.LabelGrH1.SetBounds(200, 12, 80, 14);
+  p.LabelGrH1.SetCaption(naWysokosci);
+  p.LabelGrH2.SetBounds(200, 26, 80, 14);
+  p.EditGrH.SetBounds(290, 16, 90, 21);
+  p.UpDownGrH.SetBounds(380, 16, 16, 21);
+}
+
+void UlozSrodekBryly(ui::GroupBox& g, int y, const std::array<ui::Label*, 3>& l, const std::array<ui::Edit*, 3>& p,
+                     const std::array<ui::UpDown*, 3>& u) {
+  g.SetBounds(232, y, 190, 100);
+  g.SetCaption(" Wsp.środka podstawy ");
+  const char* osie[3] = {"X", "Y", "Z"};
+  for (int i = 0; i < 3; ++i) {
+    l[i]->SetBounds(8, 20 + 26 * i, 20, 16);
+    l[i]->SetCaption(osie[i]);
+    p[i]->SetBounds(32, 18 + 26 * i, 120, 21);
+    u[i]->SetBounds(152, 18 + 26 * i, 16, 21);
+  }
+}
+
+void GruboscZmiennaBryly(const PolaGrubosciBryly& p) {
+  const bool z = p.CheckBoxZm.Checked();
+  p.EditGrP.SetText(p.ComboBoxGr.Text());
+  p.EditGrH.SetText(p.ComboBoxGr.Text());
+  p.GroupBoxGr.SetVisible(z);
+  p.LabelGr.SetVisible(!z);
+  p.ComboBoxGr.SetVisible(!z);
+  p.LabelGrH2.SetCaption("H=" + p.EditH.Text());
+}
+
 std::int32_t NumerGrubosciBryly(Edytor& e, double t) {
   std::vector<TGrubosc> g;
   const PlikZadania& gru = e.Pliki().GRU;
@@ -151,20 +203,8 @@ void TFormDaneWalca::UlozPola() {
   CheckBoxKono.SetBounds(8, 222, 100, 20);
   CheckBoxKono.SetCaption("Konoida");
   CheckBoxKono.SetVisible(false);
-  GroupBoxSrodek.SetBounds(232, 60, 190, 100);
-  GroupBoxSrodek.SetCaption(" Wsp.środka podstawy ");
-  const struct {
-    ui::Label* l;
-    ui::Edit* p;
-    ui::UpDown* u;
-    const char* opis;
-  } srodek[] = {{&LabelX0, &EditX0, &UpDownX0, "X"}, {&LabelY0, &EditY0, &UpDownY0, "Y"}, {&LabelZ0, &EditZ0, &UpDownZ0, "Z"}};
-  for (int i = 0; i < 3; ++i) {
-    srodek[i].l->SetBounds(8, 20 + 26 * i, 20, 16);
-    srodek[i].l->SetCaption(srodek[i].opis);
-    srodek[i].p->SetBounds(32, 18 + 26 * i, 120, 21);
-    srodek[i].u->SetBounds(152, 18 + 26 * i, 16, 21);
-  }
+  UlozSrodekBryly(GroupBoxSrodek, 60, {&LabelX0, &LabelY0, &LabelZ0}, {&EditX0, &EditY0, &EditZ0},
+                  {&UpDownX0, &UpDownY0, &UpDownZ0});
   GroupBoxOs.SetBounds(232, 164, 190, 84);
   GroupBoxOs.SetCaption(" Oś równoległa ");
   const struct {
@@ -175,32 +215,7 @@ void TFormDaneWalca::UlozPola() {
     osie[i].r->SetBounds(8, 18 + 20 * i, 170, 20);
     osie[i].r->SetCaption(osie[i].opis);
   }
-  LabelMat.SetBounds(8, 256, 80, 16);
-  LabelMat.SetCaption("Materiał");
-  ComboBoxMat.SetBounds(92, 254, 200, 21);
-  ComboBoxMat.Style = ui::csDropDownList;
-  ComboBoxMat.SetHint("Materiał nowych elementów");
-  LabelMat.SetVisible(false);
-  ComboBoxMat.SetVisible(false);
-  LabelGr.SetBounds(8, 284, 80, 16);
-  LabelGr.SetCaption("Grubość");
-  ComboBoxGr.SetBounds(92, 282, 110, 21);
-  ComboBoxGr.SetHint("Grubość nowych elementów");
-  CheckBoxZm.SetBounds(210, 282, 212, 20);
-  CheckBoxZm.SetCaption("Grubość zmienna z wysokością");
-  GroupBoxGr.SetBounds(8, 308, 414, 48);
-  GroupBoxGr.SetVisible(false);
-  LabelGrP1.SetBounds(8, 12, 60, 14);
-  LabelGrP1.SetCaption("przy");
-  LabelGrP2.SetBounds(8, 26, 60, 14);
-  LabelGrP2.SetCaption("podstawie");
-  EditGrP.SetBounds(72, 16, 90, 21);
-  UpDownGrP.SetBounds(162, 16, 16, 21);
-  LabelGrH1.SetBounds(200, 12, 80, 14);
-  LabelGrH1.SetCaption("na wyskości");
-  LabelGrH2.SetBounds(200, 26, 80, 14);
-  EditGrH.SetBounds(290, 16, 90, 21);
-  UpDownGrH.SetBounds(380, 16, 16, 21);
+  UlozGruboscBryly(Grubosci(), 254, "na wyskości");
   LabelEnter.SetBounds(8, 372, 150, 14);
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
@@ -309,15 +324,7 @@ void TFormDaneWalca::PodlaczPola() {
     LabelEnter.SetVisible(true);
     FiltrujZnakLiczby(false, false, k);
   };
-  CheckBoxZm.OnClick = [this](ui::Component*) {
-    const bool z = CheckBoxZm.Checked();
-    EditGrP.SetText(ComboBoxGr.Text());
-    EditGrH.SetText(ComboBoxGr.Text());
-    GroupBoxGr.SetVisible(z);
-    LabelGr.SetVisible(!z);
-    ComboBoxGr.SetVisible(!z);
-    LabelGrH2.SetCaption("H=" + EditH.Text());
-  };
+  CheckBoxZm.OnClick = [this](ui::Component*) { GruboscZmiennaBryly(Grubosci()); };
 }
 
 void TFormDaneWalca::PodlaczPrzyciski() {

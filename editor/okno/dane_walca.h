@@ -4,6 +4,7 @@
 // file, with the height, radius, angle, divisions, base centre, axis,
 // material and a constant or height-varying thickness. OK writes the
 // editor's solid record (and the profile) for the cylinder generator.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,33 @@
 namespace qd6::edytor {
 
 struct Edytor;
+
+// The material, thickness and height-varying thickness controls the
+// cylinder and cone dialogs share.
+struct PolaGrubosciBryly {
+  ui::Label& LabelMat;
+  ui::ComboBox& ComboBoxMat;
+  ui::Label& LabelGr;
+  ui::ComboBox& ComboBoxGr;
+  ui::CheckBox& CheckBoxZm;
+  ui::GroupBox& GroupBoxGr;
+  ui::Label &LabelGrP1, &LabelGrP2;
+  ui::Edit& EditGrP;
+  ui::UpDown& UpDownGrP;
+  ui::Label &LabelGrH1, &LabelGrH2;
+  ui::Edit& EditGrH;
+  ui::UpDown& UpDownGrH;
+  ui::Edit& EditH;  // the height the top thickness is at
+};
+// Lays them out from the material row at y; `naWysokosci` the caption of
+// the top thickness.
+void UlozGruboscBryly(const PolaGrubosciBryly& p, int y, const char* naWysokosci);
+// The group " Wsp.środka podstawy " at (232, y) with its rows X, Y, Z.
+void UlozSrodekBryly(ui::GroupBox& g, int y, const std::array<ui::Label*, 3>& l, const std::array<ui::Edit*, 3>& p,
+                     const std::array<ui::UpDown*, 3>& u);
+// The variable-thickness box ticked or not: the two thicknesses start
+// from the list's, the box replaces the list.
+void GruboscZmiennaBryly(const PolaGrubosciBryly& p);
 
 class TFormDaneWalca : public ui::Form {
  public:
@@ -96,6 +124,10 @@ class TFormDaneWalca : public ui::Form {
   bool CzytajProfil();
   void ButtonOKClick();
   std::vector<TPunktProfilu> profil_;
+  PolaGrubosciBryly Grubosci() {
+    return {LabelMat,  ComboBoxMat, LabelGr, ComboBoxGr, CheckBoxZm, GroupBoxGr, LabelGrP1, LabelGrP2,
+            EditGrP,   UpDownGrP,   LabelGrH1, LabelGrH2, EditGrH,  UpDownGrH,  EditH};
+  }
 };
 
 // The material list (shown with its label when the task has materials, the

@@ -426,7 +426,7 @@ void TFormStartObszaru::Zatwierdz() {
     KomunikatEdytora(KomunikatUwaga, "Podział kołowy tego typu jest niedostępny", "Wybierz inny typ podziału");
     return;
   }
-  if (Obszar() == KodObszaru::Prosty) {
+  if (Obszar() == KodObszaru::Prosty && BudujeObszar()) {
     const double dx = TekstNaLiczbe(EditdX.Text()), dy = TekstNaLiczbe(EditdY.Text());
     if (dx > 0 && dy > 0 &&
         !RozmiarSiatkiPrzyjety(std::nearbyint(TekstNaLiczbe(EditX.Text()) / dx * TekstNaLiczbe(EditY.Text()) / dy)))
@@ -629,6 +629,7 @@ void TFormStartObszaru::PodkladCADClick() {
       SpeedButtonMax.SetDown(true);
       ZakresOpcji();
     }
+    PodkladPrzyjety();
     PokazPorady();
   };
   // The task's underlay already in memory (a fragment cut from a drawing):

@@ -35,6 +35,11 @@ enum class KodObszaru : int {
   KolowyKula = 5,  // the circle of the sphere generator (its own circle types)
   Eliptyczny = 6,
   ZPlikow = 8,
+  // The 3-D objects of the shell start.
+  Walec = 11,
+  Stozek = 12,
+  Kula = 13,
+  Skrzynia = 14,
 };
 
 // The control names of the seven region buttons, from "Prosty" to
@@ -170,6 +175,11 @@ class TFormStartObszaru : public ui::Form {
   // "Podkład CAD": the drawing placed, the shape fields its extents, the
   // kinds that cannot lie on it disabled.
   void PodkladCADClick();
+  // What the dialog changes once an underlay is placed.
+  virtual void PodkladPrzyjety() {}
+  // Whether "OK" builds the region of the region fields (not an object of
+  // the dialog's own).
+  virtual bool BudujeObszar() const { return true; }
   // The material button: steel down, concrete up.
   virtual void Material();
   // What circle type `typ` of the dialog is in the meshes' terms.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <memory>
+#include <utility>
 #include <numbers>
 #include <string>
 
@@ -10,10 +12,18 @@
 #include "common/liczby.h"
 #include "common/rejestr.h"
 #include "editor/komunikaty.h"
+#include "editor/cofanie.h"
+#include "editor/nowy/okno/dane_skrzyni.h"
+#include "editor/nowy/okno/dane_stozka.h"
+#include "editor/okno/dane_kuli.h"
+#include "editor/okno/dane_walca.h"
 #include "editor/okno/drogowy.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/widok.h"
 #include "editor/porady.h"
+#include "editor/siatka/bryly.h"
+#include "editor/siatka/obiekty.h"
+#include "editor/siatka/siatka.h"
 
 namespace qd6::edytor {
 
@@ -81,6 +91,26 @@ TFormStartPowloki::TFormStartPowloki(Edytor& e, TFormDane* okno)
     Zatwierdz();
     if (GetModalResult() != ui::mrOk) Drogowy = false;
   };
+  GroupBox3D.SetBounds(304, 196, 158, 70);
+  GroupBox3D.SetCaption(" Obiekty 3D ");
+  GroupBox3D.SetVisible(false);
+  const struct {
+    ui::RadioButton* r;
+    const char* opis;
+    KodObszaru k;
+  } obiekty[] = {{&RadioButtonWal, "Walec", KodObszaru::Walec},
+                 {&RadioButtonSto, "Stożek", KodObszaru::Stozek},
+                 {&RadioButtonKul, "Kula", KodObszaru::Kula},
+                 {&RadioButtonSkr, "Skrzynia", KodObszaru::Skrzynia}};
+  for (int i = 0; i < 4; ++i) {
+    ui::RadioButton* r = obiekty[i].r;
+    r->SetBounds(8 + 74 * (i % 2), 20 + 22 * (i / 2), 72, 20);
+    r->SetCaption(obiekty[i].opis);
+    const KodObszaru k = obiekty[i].k;
+    r->OnClick = [this, r, k](ui::Component*) {
+      if (r->Checked()) Obiekt3D(k);
+    };
+  }
   SpeedButtonAnuluj.SetBounds(300, 346, 75, 28);
   ButtonOK.SetBounds(384, 346, 75, 28);
   SpeedButtonCAD.SetBounds(146, 346, 110, 28);
@@ -139,6 +169,7 @@ void TFormStartPowloki::Tarcza(bool wlacz) {
   CheckBoxZebra.SetVisible(!wlacz);
   if (wlacz) CheckBoxZebra.SetChecked(false);
   RadioButtonDr.SetVisible(!wlacz && SpeedButtonMax.Down());
+  GroupBox3D.SetVisible(!wlacz && SpeedButtonMax.Down() && SpeedButtonCAD.Enabled());
   if (okno_) okno_->SpeedButtonElem.SetCaption(wlacz ? "Tarcze" : "Powłoki");
   PokazPorady();
   ButtonOK.SetFocus();
@@ -148,6 +179,73 @@ void TFormStartPowloki::ZakresOpcji() {
   TFormStartObszaru::ZakresOpcji();
   RadioButtonDr.SetVisible(SpeedButtonMax.Down() && !e_.StartTylkoTarcze);
   if (!RadioButtonDr.Visible() && RadioButtonDr.Checked()) RadioProsty.SetChecked(true);
+  const bool m = SpeedButtonMax.Down();
+  GroupBox3D.SetVisible(m && SpeedButtonCAD.Enabled() && !e_.StartTylkoTarcze);
+  if (!m) {
+    // The groups an object hid come back with "Prosty".
+    PokazPolaObszaru(true, true);
+    RadioProsty.SetChecked(true);
+    for (ui::RadioButton* r : {&RadioButtonWal, &RadioButtonSto, &RadioButtonKul, &RadioButtonSkr})
+      r->SetChecked(false);
+  }
+  // The material again from the family's setting: steel applied, or the
+  // concrete list at its fourth class.
+  bool stal = false;
+  CzytajFlageRejestru(kKluczPowloki, "Mater", stal);
+  if (stal) {
+    SpeedButtonStal.SetDown(true);
+    Material();
+  } else {
+    ComboBoxBeton.SetItemIndex(3);
+  }
+}
+
+void TFormStartPowloki::PokazPolaObszaru(bool pokaz, bool zGruboscia) {
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&GroupBoxXYZ, &GroupBoxObszar, &GroupBoxOczko,
+                                                            &GroupBoxKsztalt})
+    c->SetVisible(pokaz);
+  if (zGruboscia)
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelGr, &EditGr, &UpDownGr}) c->SetVisible(pokaz);
+}
+
+// The underlay: the solids cannot stand on it, the objects, the road slab
+// and the space frame are disabled.
+void TFormStartPowloki::PodkladPrzyjety() {
+  RadioButtonDr.SetEnabled(false);
+  for (ui::RadioButton* r : {&RadioButtonWal, &RadioButtonSto, &RadioButtonKul}) r->SetVisible(false);
+  GroupBox3D.SetEnabled(false);
+  SpeedButtonRama.SetEnabled(false);
+}
+
+// An object: the region groups and the thickness hidden, its dialog at the
+// generators' place; its OK runs the start's OK at once. After "Skrzynia"
+// the thickness field comes back.
+void TFormStartPowloki::Obiekt3D(KodObszaru k) {
+  PokazPolaObszaru(false, true);
+  std::unique_ptr<ui::Form> d;
+  switch (k) {
+    case KodObszaru::Walec: d = std::make_unique<TFormDaneWalca>(e_); break;
+    case KodObszaru::Stozek: d = std::make_unique<TFormDaneStozka>(e_); break;
+    case KodObszaru::Kula: d = std::make_unique<TFormDaneKuli>(e_); break;
+    default: d = std::make_unique<TFormDaneBoxa>(e_); break;
+  }
+  if (okno_) d->SetBounds(okno_->PozycjaOkna.X, okno_->PozycjaOkna.Y, d->Width(), d->Height());
+  const int wynik = d->ShowModal();
+  if (okno_) okno_->PozycjaOkna = {d->Left(), d->Top()};
+  d.reset();
+  if (wynik == ui::mrOk) {
+    Obiekt = k;
+    Zatwierdz();
+    if (GetModalResult() != ui::mrOk) Obiekt = KodObszaru::Prosty;
+  }
+  // Not taken: the object can be chosen again.
+  if (Obiekt == KodObszaru::Prosty)
+    for (ui::RadioButton* r : {&RadioButtonWal, &RadioButtonSto, &RadioButtonKul, &RadioButtonSkr})
+      r->SetChecked(false);
+  if (k == KodObszaru::Skrzynia)
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelGr, &EditGr, &UpDownGr}) c->SetVisible(true);
+  PokazPorady();
+  ButtonOK.SetFocus();
 }
 
 void TFormStartPowloki::EtykietyPlaszczyzny() {
@@ -209,6 +307,37 @@ void TFormStartPowloki::ZapiszWybor(TNaglowekZadania& h) const {
 
 // ------------------------------------------------------------- the command
 
+namespace {
+
+// The object of the start: the single material and thickness group of the
+// start with the general record, then the object's surface from the
+// record its dialog wrote. A surface refused leaves the task empty again.
+bool ModelObiektu3D(Edytor& e, const WyborObszaru& w) {
+  if (!ZapisUdany(e.Pliki().MAT, e.Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{w.Material})) ||
+      !ZapisUdany(e.Pliki().GRU, e.Pliki().GRU.ZapiszWszystkie(std::vector<TGrubosc>{w.Grubosc})))
+    return false;
+  e.LiczbaMaterialow = 1;
+  e.LiczbaGrubosci = 1;
+  if (!ZapiszNaglowekZadania(e)) return false;
+  if (e.NumerKroku == 0) ZapamietajKrok(e);
+  bool zrobiony = false;
+  switch (w.kod) {
+    case KodObszaru::Walec: zrobiony = GenerujWalec(e, e.Obszary.Bryla, e.Obszary.ProfilPobocznicy); break;
+    case KodObszaru::Stozek: zrobiony = GenerujStozek(e, e.Obszary.Bryla); break;
+    case KodObszaru::Kula: zrobiony = GenerujKule(e, e.Obszary.Bryla); break;
+    case KodObszaru::Skrzynia: zrobiony = GenerujSkrzynie(e, e.Obszary.Skrzynia); break;
+    default: break;
+  }
+  if (zrobiony && e.LiczbaPlaskich() > 0) return true;
+  if (e.LiczbaPlaskich() == 0) WyczyscSiatke(e);
+  ZapisUdany(e.Pliki().MAT, e.Pliki().MAT.Usun());
+  ZapisUdany(e.Pliki().GRU, e.Pliki().GRU.Usun());
+  e.LiczbaMaterialow = e.LiczbaGrubosci = 0;
+  return false;
+}
+
+}  // namespace
+
 bool TFormDane::NowyModelPowloki(Edytor& e) {
   TNaglowekZadania& h = e.Naglowek();
   Druciany.SetChecked(false);
@@ -217,6 +346,19 @@ bool TFormDane::NowyModelPowloki(Edytor& e) {
   const bool zrobiony = StartObszaru(e, *this, d, [&](WyborObszaru& w) {
     w = d.Wybor(h);
     w.Plaszczyzna = static_cast<PlaszczyznaObszaru>(d.Plaszczyzna());
+    if (d.Obiekt != KodObszaru::Prosty) {
+      // An object from its dialog's record: the model's material and the
+      // start's thickness first, then the object's generator.
+      w.kod = std::exchange(d.Obiekt, KodObszaru::Prosty);
+      // Should the surface be refused, the dialog comes back with the
+      // object to be chosen again.
+      for (ui::RadioButton* r : {&d.RadioButtonWal, &d.RadioButtonSto, &d.RadioButtonKul, &d.RadioButtonSkr})
+        r->SetChecked(false);
+      h.RzutPlaski = static_cast<std::uint8_t>(d.Plaszczyzna());
+      d.ZapiszWybor(h);
+      w.Model = [w](Edytor& e) { return ModelObiektu3D(e, w); };
+      return true;
+    }
     if (d.Drogowy) {
       // The carriageway slab in plan: the model's material and thickness
       // first, for the dialog "Jezdnia" to offer them.

@@ -19,6 +19,16 @@ class TFormStartPowloki : public TFormStartObszaru {
   // "Drogowy": the dialog closes at once and the carriageway slab follows.
   ui::RadioButton RadioButtonDr{&GroupBoxObszar, "RadioButtonDr"};
   bool Drogowy = false;
+  // " Obiekty 3D ": each opens its object's dialog, whose OK completes the
+  // start at once.
+  ui::GroupBox GroupBox3D{this, "GroupBox3D"};
+  ui::RadioButton RadioButtonWal{&GroupBox3D, "RadioButtonWal"};
+  ui::RadioButton RadioButtonSto{&GroupBox3D, "RadioButtonSto"};
+  ui::RadioButton RadioButtonKul{&GroupBox3D, "RadioButtonKul"};
+  ui::RadioButton RadioButtonSkr{&GroupBox3D, "RadioButtonSkr"};
+  // The object whose dialog ended with OK (Prosty: none); the opener
+  // takes it.
+  KodObszaru Obiekt = KodObszaru::Prosty;
 
   // okno: the main window whose element button and "tylko Pręty" the
   // switches set (none in tests of the dialog alone).
@@ -44,12 +54,18 @@ class TFormStartPowloki : public TFormStartObszaru {
   // The shell's underlay lies in its working plane; "M" stays as it is.
   int PlaszczyznaPodkladu() const override { return Plaszczyzna(); }
   bool PodkladZPelnymZakresem() const override { return false; }
+  void PodkladPrzyjety() override;
+  bool BudujeObszar() const override { return Obiekt == KodObszaru::Prosty; }
 
  private:
   void FormActivate();
   void Porady();
   void EtykietyPlaszczyzny();
   void Tarcza(bool wlacz);
+  void Obiekt3D(KodObszaru k);
+  // The region, cell, shape and plane groups and the thickness field,
+  // which an object hides.
+  void PokazPolaObszaru(bool pokaz, bool zGruboscia);
   TFormDane* okno_;
 };
 

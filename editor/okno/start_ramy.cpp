@@ -360,12 +360,6 @@ bool TFormDane::NowyModelRamy(Edytor& e) {
 void TFormDane::RysujPierwszePrety() {
   if (!EdycjaGeometrii) return;
   EdycjaGeometrii->RozpocznijDodawaniePretow(false);
-  // "Nowy pręt" of the pick menu: the chain breaks, the next bar starts
-  // from a node picked anew.
-  EdycjaGeometrii->UstawNowaWartosc("Nowy pręt", [this] {
-    e_.Edycja.PunktyWyboru.clear();
-    RysujPierwszePrety();
-  });
 }
 
 }  // namespace qd6::edytor

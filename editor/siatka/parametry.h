@@ -163,6 +163,15 @@ struct TParametryBryly {
   std::int32_t Material = 1;
 };
 
+// The box of a new 3-D object ("Obiekt prostopadłościenny"), in metres; a
+// positive cell marks a record confirmed at least once, a cover thickness
+// of 0 a box open at the top.
+struct TParametrySkrzyni {
+  double Oczko = 0;  // greatest element size along every edge
+  double Dlugosc = 0, Szerokosc = 0, Wysokosc = 0;  // along X, Y and Z
+  double GruboscDna = 0, GruboscScianDlugich = 0, GruboscScianKrotkich = 0, GruboscPokrywy = 0;
+};
+
 // One point of a side-surface profile, in the order of its file.
 struct TPunktProfilu {
   std::int32_t Numer = 0;
@@ -195,6 +204,7 @@ struct StanObszarow {
   // profile read.
   TParametryBryly Bryla;
   std::vector<TPunktProfilu> ProfilPobocznicy;
+  TParametrySkrzyni Skrzynia;
 };
 
 }  // namespace qd6::edytor

@@ -556,6 +556,12 @@ void EdycjaOkna::RozpocznijDodawaniePretow(bool zDialogiem) {
   if (e_.Edycja.MaterialNowychPretow == 0 && e_.LiczbaMaterialow > 0) e_.Edycja.MaterialNowychPretow = 1;
   if (e_.Edycja.PrzekrojNowychPretow == 0 && e_.LiczbaPrzekrojow > 0) e_.Edycja.PrzekrojNowychPretow = 1;
   Rozpocznij(e_, static_cast<int>(PolecenieEdycji::DodajPrety), "Wybierz węzeł początkowy");
+  // "Nowy pręt" of the pick menu: the chain breaks, the next bar starts
+  // from a node picked anew (the bars' dialog is not asked again).
+  UstawNowaWartosc("Nowy pręt", [this] {
+    e_.Edycja.PunktyWyboru.clear();
+    RozpocznijDodawaniePretow(false);
+  });
 }
 
 void EdycjaOkna::RozpocznijWyborWezlow(const std::string& prompt, std::function<void()> wykonaj) {

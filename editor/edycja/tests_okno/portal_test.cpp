@@ -886,6 +886,28 @@ TEST_F(Portal, CrossingBarsPickedTogetherAreCutAtTheirCrossing) {
   EXPECT_EQ(std::make_pair(prety[10].Wezel1, prety[10].Wezel2), std::make_pair(12, 11));
 }
 
+// "Nowy pręt" of the pick menu in the chain of "Dodaj pręty..": after a
+// bar typed from (3, 2) to (9, 2) (nodes 10, 11) the chain breaks, so the
+// next bar, (3, 1) to (9, 1), joins nodes 12 and 13 and no bar 11-12 is
+// drawn: the portal's 8 bars and these 2.
+TEST_F(Portal, NewBarOfThePickMenuBreaksTheChainOfAddedBars) {
+  std::string skrypt = SkryptPortalu();
+  ASSERT_FALSE(skrypt.empty());
+  auto wezel = [](const char* x, const char* z) {
+    return std::string("mouse TFormDane.PaintBoxSzkic click 300 650\nanswer \"Nie wybrano węzła\" Tak\n"
+                       "set TFormWspWezla.EditX ") + x + "\nset TFormWspWezla.EditZ " + z +
+           "\nclick TFormWspWezla.ButtonOK\n";
+  };
+  skrypt += "click TFormDane.DodajPret\nset TFormPrzRamy.EditPodz 1\nclick TFormPrzRamy.ButtonOK\n" + wezel("3", "2") +
+            wezel("9", "2") + "click TFormDane.NowaWartoscWybor\n" + wezel("3", "1") + wezel("9", "1") +
+            "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  const std::vector<TPret> prety = Rekordy<TPret>(E().Pliki().BEL);
+  ASSERT_EQ(prety.size(), 10u);
+  EXPECT_EQ(std::make_pair(prety[8].Wezel1, prety[8].Wezel2), std::make_pair(10, 11));
+  EXPECT_EQ(std::make_pair(prety[9].Wezel1, prety[9].Wezel2), std::make_pair(12, 13));
+}
+
 // "Siatka punktów" ticked in the start dialog (the grid of 1 m, a tenth of
 // the 10 m field): clicks at empty spots near (2.3, 0.8) and (4.6, 3.4) —
 // pixels (173 + 81.175 x, 883 − 81.175 z) rounded — make nodes at the

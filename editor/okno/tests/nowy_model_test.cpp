@@ -8,7 +8,9 @@
 
 #include "common/rejestr.h"
 #include "platform/kodowanie.h"
+#include "editor/okno/okno_dane.h"
 #include "editor/okno/start_ramy.h"
+#include "editor/okno/z_tekstu.h"
 #include "editor/okno/tests/nowy_model_testowy.h"
 #include "platform/tests/uruchom_program.h"
 #include "solver/droga/wyniki.h"
@@ -484,6 +486,56 @@ TEST_F(NowaRama, PlaneFrameStartClosesUpTheGapOfThePlaneGroup) {
     EXPECT_EQ(pliki, cad);
     if (typ == 4) EXPECT_LE(pliki - obszar, 12) << "a gap where the plane group was";
     else EXPECT_GE(pliki, za);
+  }
+}
+
+// The element lists of "Czytaj z plików" beside the node list: in a bar
+// model the bar list alone, level with the node list (same top, same
+// height); in a plate the plane-element list alone, likewise; in a shell
+// of bars and shells both, one above the other from the node list's top.
+// Each list stands right of the node list.
+TEST_F(NowaRama, ElementListsOfTheTextReaderStandBesideTheNodeList) {
+  const struct {
+    int typ;
+    bool pretyIPowloki, prety, plaskie;
+  } przypadki[] = {{4, false, true, false}, {9, false, false, true}, {10, true, true, true}};
+  for (const auto& c : przypadki) {
+    SCOPED_TRACE(c.typ);
+    NoweZadanie(c.typ);
+    TNaglowekZadania h = Naglowek();
+    h.PretyIPowloki = c.pretyIPowloki ? 1 : 0;
+    ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+    ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, E().Naglowek()), StanPliku::Ok);
+    TFormDane f(E(), std::vector<std::string>{(folder_ / "Test").string()});
+    TFormZtxt d(E(), f);
+    struct Miejsce {
+      bool widoczna;
+      int lewa, gora, dol;
+    };
+    Miejsce wezly{}, prety{}, plaskie{};
+    auto miejsce = [](const ui::Control& l) { return Miejsce{l.Visible(), l.Left(), l.Top(), l.Top() + l.Height()}; };
+    ui::App().ModalHandler = [&](ui::Form& m) {
+      if (&m != &d) return;
+      wezly = miejsce(d.ListBoxWezly), prety = miejsce(d.ListBoxPrety), plaskie = miejsce(d.ListBoxPlaskie);
+      d.SetModalResult(ui::mrCancel);
+    };
+    d.ShowModal();
+    ui::App().ModalHandler = nullptr;
+    ASSERT_TRUE(wezly.widoczna);
+    EXPECT_EQ(prety.widoczna, c.prety);
+    EXPECT_EQ(plaskie.widoczna, c.plaskie);
+    for (const Miejsce* l : {&prety, &plaskie}) {
+      if (!l->widoczna) continue;
+      EXPECT_GT(l->lewa, d.ListBoxWezly.Left() + d.ListBoxWezly.Width() - 1);
+      EXPECT_GE(l->gora, wezly.gora);
+    }
+    if (c.prety != c.plaskie) {
+      const Miejsce& jedna = c.prety ? prety : plaskie;
+      EXPECT_EQ(jedna.gora, wezly.gora);
+      EXPECT_EQ(jedna.dol, wezly.dol);
+    } else {
+      EXPECT_LE(prety.dol, plaskie.gora) << "the two lists overlap";
+    }
   }
 }
 

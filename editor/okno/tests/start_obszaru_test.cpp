@@ -6,9 +6,11 @@
 // reactions checked against the weight worked by hand.
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <numbers>
 #include <set>
+#include <tuple>
 
 #include "common/rejestr.h"
 #include "editor/okno/okno_dane.h"
@@ -1166,6 +1168,267 @@ TEST_F(StartObszaru, OpeningInAPlateIsCutAndStitchedAndCarriesItsWeight) {
   ASSERT_EQ(Uruchom("Kalder6", "click TFormSolver.ButtonLicz\n"), 0) << wynik_.Bledy;
   const droga::Wyniki r(folder_, 1);
   r.Rownowaga(1, {0, 0, -25 * g[0].h * A}, 1e-3);
+}
+
+// " Obiekty 3D " of the shell start ("M" down). "Walec" opens the cylinder
+// dialog; its OK completes the start at once. R = 3 m, H = 3 m in 2 rows,
+// 8 divisions round 360°: 3 rings of 8 nodes (the closing column is the
+// first), 16 flat rectangles of 2·3·sin(π/8) × 1,5 m, the start's C25/30
+// and 0,25 m. Fixed at its foot under its own weight: 25 · 0,25 · 8 ·
+// 6 sin(π/8) · 3 = 344,415 kN.
+TEST_F(StartObszaru, ShellCylinderFromTheObjectsGroupCalculatesToItsWeight) {
+  NoweZadanie(10);
+  const std::string d = "TFormStartPowloki.", w = "TFormDaneWalca.";
+  ASSERT_EQ(Uruchom("Tobrin6", "click " + d + "SpeedButtonMax\nset " + d + "RadioButtonWal 1\nexpect " + w +
+                                   "EditR 3 m\nset " + w + "EditPh 2\nset " + w + "EditPk 8\nclick " + w +
+                                   "ButtonOK\n" + kZamknij),
+            0)
+      << wynik_.Bledy;
+  ASSERT_NO_FATAL_FAILURE(Siatka(24, 16));
+  for (const TWezel& q : Rekordy<TWezel>(E().Pliki().WEZ)) {
+    EXPECT_NEAR(std::hypot(q.x, q.y), 3, 1e-9);
+    const double k = q.z / 1.5;
+    EXPECT_NEAR(k, std::round(k), 1e-9);
+  }
+  ASSERT_NO_FATAL_FAILURE(JedenMaterialIGrubosc("Beton C25/30", 31476, 0.25));
+  const auto grupy = Rekordy<TNazwaGrupy>(E().Pliki().GRP);
+  ASSERT_EQ(grupy.size(), 1u);
+  EXPECT_EQ(grupy[0].Nazwa.Tekst(), "Walec");
+  EXPECT_EQ(Naglowek().TypModelu, 10);
+  ASSERT_NO_FATAL_FAILURE(
+      PodporyICiezar([](const TWezel& q) { return std::fabs(q.z) < 1e-9; }, {0, 1, 2, 3, 4, 5}, {0, 0, -1}));
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  const droga::Wyniki r(folder_, 1);
+  r.Rownowaga(1, {0, 0, -25 * 0.25 * 8 * 6 * std::sin(std::numbers::pi / 8) * 3}, 1e-2);
+}
+
+// "Stożek": a full cone R = 3 m, H = 3 m, 3 divisions of the height and 3
+// round 360° (a division typed as 1 becomes 3 on Enter). Rings of radius
+// 3, 2, 1 m at z = 0, 1, 2 and the apex: 10 nodes, 6 trapezia and 3
+// triangles at the apex (an odd count round) — the faces of a regular
+// three-sided pyramid of base circumradius 3 m and height 3 m, of lateral
+// area 3 · ½ · 3√3 · √(1,5² + 3²) = 26,1426 m². Its weight at 0,25 m:
+// 163,391 kN.
+TEST_F(StartObszaru, ShellConeFromTheObjectsGroupCalculatesToItsWeight) {
+  NoweZadanie(10);
+  const std::string d = "TFormStartPowloki.", s = "TFormDaneStozka.";
+  ASSERT_EQ(Uruchom("Tobrin6", "click " + d + "SpeedButtonMax\nset " + d + "RadioButtonSto 1\nexpect " + s +
+                                   "EditR 3 m\nexpect " + s + "EditKat 360°\nexpect " + s + "EditPo 36\nset " + s +
+                                   "EditPh 1\nkey " + s + "EditPh Enter\nexpect " + s + "EditPh 3\nset " + s +
+                                   "EditPo 3\nclick " + s + "ButtonOK\n" + kZamknij),
+            0)
+      << wynik_.Bledy;
+  const auto w = Rekordy<TWezel>(E().Pliki().WEZ);
+  const auto el = Rekordy<TElementPlaski>(E().Pliki().PLY);
+  ASSERT_EQ(w.size(), 10u);
+  ASSERT_EQ(el.size(), 9u);
+  int trojkaty = 0;
+  for (const TElementPlaski& e : el) trojkaty += e.Wezly[3] == 0;
+  EXPECT_EQ(trojkaty, 3);
+  for (const TWezel& q : w) EXPECT_NEAR(std::hypot(q.x, q.y), 3 - q.z, 1e-9);
+  const auto grupy = Rekordy<TNazwaGrupy>(E().Pliki().GRP);
+  ASSERT_EQ(grupy.size(), 1u);
+  EXPECT_EQ(grupy[0].Nazwa.Tekst(), "Stożek");
+  ASSERT_NO_FATAL_FAILURE(
+      PodporyICiezar([](const TWezel& q) { return std::fabs(q.z) < 1e-9; }, {0, 1, 2, 3, 4, 5}, {0, 0, -1}));
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  const droga::Wyniki r(folder_, 1);
+  r.Rownowaga(1, {0, 0, -25 * 0.25 * 3 * 0.5 * 3 * std::sqrt(3.0) * std::sqrt(1.5 * 1.5 + 9)}, 1e-2);
+}
+
+// The cone's axis "-Z" from the base centre (0, 0, 5) builds downwards;
+// 4 divisions round, 2 of the height. Full: rings r = 3 at z = 5 and 1,5
+// at z = 3,5 (4 nodes each), the apex at z = 2, 4 quadrilaterals and 2
+// fan-marked ones closing at the apex (an even count round). Truncated to
+// a second radius of 1 m: rings 3, 2, 1 m at z = 5, 3,5, 2, no apex, 8
+// quadrilaterals.
+TEST_F(StartObszaru, ShellConeDownwardFullAndTruncated) {
+  const struct {
+    bool sciety;
+    std::size_t wezly, elementy, wachlarze;
+    double rGora;  // the radius at z = 2
+  } przypadki[] = {{false, 9, 6, 2, 0}, {true, 12, 8, 0, 1}};
+  for (const auto& c : przypadki) {
+    SCOPED_TRACE(c.sciety ? "truncated" : "full");
+    NoweZadanie(10);
+    for (const char* r : {"WEZ", "PLY", "GRP"}) std::filesystem::remove(Plik(r));
+    const std::string d = "TFormStartPowloki.", s = "TFormDaneStozka.";
+    const std::string sciety = c.sciety ? "set " + s + "CheckBoxSc 1\nset " + s + "EditRr 1 m\n" : "";
+    ASSERT_EQ(Uruchom("Tobrin6", "click " + d + "SpeedButtonMax\nset " + d + "RadioButtonSto 1\nset " + s +
+                                     "EditZ0 5 m\nset " + s + "RadioButtonMZ 1\nset " + s + "EditPh 2\nset " + s +
+                                     "EditPo 4\n" + sciety + "click " + s + "ButtonOK\n" + kZamknij),
+              0)
+        << wynik_.Bledy;
+    const auto w = Rekordy<TWezel>(E().Pliki().WEZ);
+    const auto el = Rekordy<TElementPlaski>(E().Pliki().PLY);
+    ASSERT_EQ(w.size(), c.wezly);
+    ASSERT_EQ(el.size(), c.elementy);
+    std::size_t wachlarze = 0;
+    for (const TElementPlaski& e : el) wachlarze += e.OpcjaOsi == 1;
+    EXPECT_EQ(wachlarze, c.wachlarze);
+    for (const TWezel& q : w) {
+      EXPECT_TRUE(q.z > 2 - 1e-9 && q.z < 5 + 1e-9) << q.z;
+      // The radius falls linearly from 3 m at z = 5 to rGora at z = 2.
+      EXPECT_NEAR(std::hypot(q.x, q.y), c.rGora + (3 - c.rGora) * (q.z - 2) / 3, 1e-9);
+    }
+  }
+}
+
+// "Kula": the full sphere of R = 3 m with the constant division and 8
+// divisions round 360°: a quarter circle of L = 8/4 = 2 intervals, rings at
+// the equator and at 45°, 3 elements a quarter (2 between the rings, 1
+// fan-marked at the pole), copied round and mirrored: 24 elements on 8 + 2
+// · 8 + 2 = 26 nodes, all on the sphere, group "Kula" in a 3-D object.
+TEST_F(StartObszaru, ShellSphereFromTheObjectsGroup) {
+  NoweZadanie(10);
+  const std::string d = "TFormStartPowloki.", k = "TFormDaneKuli.";
+  ASSERT_EQ(Uruchom("Tobrin6", "click " + d + "SpeedButtonMax\nset " + d + "RadioButtonKul 1\nexpect " + k +
+                                   "RadioButtonKula 1\nset " + k + "ComboBoxPodz 8\nclick " + k + "ButtonOK\n" +
+                                   kZamknij),
+            0)
+      << wynik_.Bledy;
+  ASSERT_NO_FATAL_FAILURE(Siatka(26, 24));
+  for (const TWezel& q : Rekordy<TWezel>(E().Pliki().WEZ)) EXPECT_NEAR(std::hypot(q.x, q.y, q.z), 3, 1e-6);
+  const auto grupy = Rekordy<TNazwaGrupy>(E().Pliki().GRP);
+  ASSERT_EQ(grupy.size(), 1u);
+  EXPECT_EQ(grupy[0].Nazwa.Tekst(), "Kula");
+}
+
+// "Skrzynia": a box 4 × 3 × 2 m in cells of at most 1 m (4, 3 and 2
+// divisions) with a cover. Nodes: the bottom's 5 · 4 = 20, the two wall
+// levels' perimeters of 2 · (4 + 3) = 14 each, the cover's 3 · 2 inner
+// ones: 54; elements 12 + 2 · 8 + 2 · 6 + 12 = 52, in the groups "Dno",
+// "Ściana 1" .. "Ściana 4", "Pokrywa". The start's 0,25 m stays thickness
+// 1; bottom 0,4 m, walls 0,2 m (one record for both pairs) and cover 0,3 m
+// are appended: 2, 3, 4. Weight: 25 · (12 · 0,4 + 28 · 0,2 + 12 · 0,3) =
+// 350 kN, carried by the bottom.
+TEST_F(StartObszaru, ShellBoxWithCoverCalculatesToItsWeight) {
+  NoweZadanie(10);
+  const std::string d = "TFormStartPowloki.", b = "TFormDaneBoxa.";
+  ASSERT_EQ(Uruchom("Tobrin6", "click " + d + "SpeedButtonMax\nset " + d + "RadioButtonSkr 1\nexpect " + b +
+                                   "EditL 4 m\nexpect " + b + "EditB 3 m\nexpect " + b + "EditH 2 m\nset " + b +
+                                   "EditOczko 1 m\nset " + b + "EditDno 0,4 m\nset " + b + "CheckBoxPokrywa 1\nset " +
+                                   b + "EditPokrywa 0,3 m\nclick " + b + "ButtonOK\n" + kZamknij),
+            0)
+      << wynik_.Bledy;
+  const auto w = Rekordy<TWezel>(E().Pliki().WEZ);
+  const auto el = Rekordy<TElementPlaski>(E().Pliki().PLY);
+  ASSERT_EQ(w.size(), 54u);
+  ASSERT_EQ(el.size(), 52u);
+  std::set<std::tuple<long, long, long>> miejsca;
+  for (const TWezel& q : w) {
+    miejsca.insert({std::lround(q.x), std::lround(q.y), std::lround(q.z)});
+    EXPECT_TRUE(q.x == 0 || q.x == 4 || q.y == 0 || q.y == 3 || q.z == 0 || q.z == 2);
+  }
+  EXPECT_EQ(miejsca.size(), 54u);
+  const auto g = Rekordy<TGrubosc>(E().Pliki().GRU);
+  ASSERT_EQ(g.size(), 4u);
+  const double grubosci[] = {0.25, 0.4, 0.2, 0.3};
+  for (int i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(g[i].h, grubosci[i]);
+  const auto grupy = Rekordy<TNazwaGrupy>(E().Pliki().GRP);
+  const std::vector<std::string> nazwy = {"Dno", "Ściana 1", "Ściana 2", "Ściana 3", "Ściana 4", "Pokrywa"};
+  ASSERT_EQ(grupy.size(), nazwy.size());
+  for (std::size_t i = 0; i < nazwy.size(); ++i) EXPECT_EQ(grupy[i].Nazwa.Tekst(), nazwy[i]);
+  // Each element lies in its face, with its face's thickness.
+  for (const TElementPlaski& e : el) {
+    const TWezel& a = w[e.Wezly[0] - 1];
+    const TWezel& c = w[e.Wezly[2] - 1];
+    const int grupa = e.Grupa;
+    const bool naZ = a.z == c.z, naY = a.y == c.y, naX = a.x == c.x;
+    switch (grupa) {
+      case 1: EXPECT_TRUE(naZ && a.z == 0); EXPECT_EQ(e.Grubosc, 2); break;
+      case 2: EXPECT_TRUE(naY && a.y == 0); EXPECT_EQ(e.Grubosc, 3); break;
+      case 3: EXPECT_TRUE(naY && a.y == 3); EXPECT_EQ(e.Grubosc, 3); break;
+      case 4: EXPECT_TRUE(naX && a.x == 0); EXPECT_EQ(e.Grubosc, 3); break;
+      case 5: EXPECT_TRUE(naX && a.x == 4); EXPECT_EQ(e.Grubosc, 3); break;
+      case 6: EXPECT_TRUE(naZ && a.z == 2); EXPECT_EQ(e.Grubosc, 4); break;
+      default: ADD_FAILURE() << "group " << grupa;
+    }
+  }
+  ASSERT_NO_FATAL_FAILURE(
+      PodporyICiezar([](const TWezel& q) { return q.z == 0; }, {0, 1, 2, 3, 4, 5}, {0, 0, -1}));
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  const droga::Wyniki r(folder_, 1);
+  r.Rownowaga(1, {0, 0, -350}, 1e-2);
+}
+
+// The box dialog refuses zero fields in its order (the cell before the
+// length), putting each default back; then the defaults 4 × 3 × 2 m in
+// cells of 0,3 m: 4/0,3 gives 13 parts of 0,3077 m > 0,3, so 14; 3 m 10
+// parts, 2 m 7 (6 would be 0,333 m). Open at the top: the bottom's 14 ·
+// 10, the long walls' 2 · 14 · 7 and the short walls' 2 · 10 · 7 = 476
+// elements, 15 · 11 + 7 · 2 · (14 + 10) = 501 nodes, no group "Pokrywa".
+TEST_F(StartObszaru, ShellBoxRefusesZeroFieldsThenMeshesItsDefaults) {
+  NoweZadanie(10);
+  const std::string d = "TFormStartPowloki.", b = "TFormDaneBoxa.";
+  ASSERT_EQ(Uruchom("Tobrin6", "click " + d + "SpeedButtonMax\nset " + d + "RadioButtonSkr 1\nset " + b +
+                                   "EditL 0\nset " + b + "EditOczko 0\nclick " + b +
+                                   "ButtonOK\nanswer \"Oczko nie może być zerowe\" OK\nexpect " + b +
+                                   "EditOczko 0,3 m\nexpect " + b + "EditL 0\nclick " + b +
+                                   "ButtonOK\nanswer \"Długość nie może być zerowa\" OK\nexpect " + b +
+                                   "EditL 4 m\nclick " + b + "ButtonOK\n" + kZamknij),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(Rekordy<TWezel>(E().Pliki().WEZ).size(), 501u);
+  std::map<int, int> wGrupie;
+  for (const TElementPlaski& x : Rekordy<TElementPlaski>(E().Pliki().PLY)) ++wGrupie[x.Grupa];
+  EXPECT_EQ(wGrupie, (std::map<int, int>{{1, 140}, {2, 98}, {3, 98}, {4, 70}, {5, 70}}));
+  const auto grupy = Rekordy<TNazwaGrupy>(E().Pliki().GRP);
+  ASSERT_EQ(grupy.size(), 5u);
+  EXPECT_EQ(grupy[4].Nazwa.Tekst(), "Ściana 4");
+  const auto g = Rekordy<TGrubosc>(E().Pliki().GRU);
+  ASSERT_EQ(g.size(), 2u);
+  EXPECT_DOUBLE_EQ(g[1].h, 0.2);
+}
+
+// A cell larger than every edge: one element a face, the box of 6
+// quadrilaterals on its 8 corners with the cover.
+TEST_F(StartObszaru, ShellBoxOfCellsLargerThanItsEdgesHasOneElementAFace) {
+  NoweZadanie(10);
+  const std::string d = "TFormStartPowloki.", b = "TFormDaneBoxa.";
+  ASSERT_EQ(Uruchom("Tobrin6", "click " + d + "SpeedButtonMax\nset " + d + "RadioButtonSkr 1\nset " + b +
+                                   "EditOczko 10 m\nset " + b + "CheckBoxPokrywa 1\nclick " + b + "ButtonOK\n" +
+                                   kZamknij),
+            0)
+      << wynik_.Bledy;
+  const auto w = Rekordy<TWezel>(E().Pliki().WEZ);
+  ASSERT_EQ(w.size(), 8u);
+  for (const TWezel& q : w) EXPECT_TRUE((q.x == 0 || q.x == 4) && (q.y == 0 || q.y == 3) && (q.z == 0 || q.z == 2));
+  EXPECT_EQ(Rekordy<TElementPlaski>(E().Pliki().PLY).size(), 6u);
+}
+
+// What the user can reach of " Obiekty 3D ": nothing with "M" up or with
+// "Tarcza" on; after "Walec" cancelled in its dialog the region fields
+// stay hidden until "M" is raised, which brings them back with "Prosty".
+// A cancelled start leaves the task empty.
+TEST_F(StartObszaru, ShellObjectsGroupFollowsTheOptionRangeAndWallsOnly) {
+  const std::string d = "TFormStartPowloki.";
+  const struct {
+    std::string skrypt, blad;  // blad: the script's refusal, empty when it runs through
+  } przebiegi[] = {
+      {"set " + d + "RadioButtonWal 1\n", "RadioButtonWal nie jest widoczna"},
+      {"click " + d + "SpeedButtonMax\nclick " + d + "SpeedButtonTarcza\nset " + d + "RadioButtonSto 1\n",
+       "RadioButtonSto nie jest widoczna"},
+      {"click " + d + "SpeedButtonMax\nset " + d + "RadioButtonWal 1\nclick TFormDaneWalca.SpeedButtonAnuluj\nset " +
+           d + "EditX 4 m\n",
+       "EditX nie jest widoczna"},
+      {"click " + d + "SpeedButtonMax\nset " + d + "RadioButtonWal 1\nclick TFormDaneWalca.SpeedButtonAnuluj\nexpect " +
+           d + "RadioButtonWal 0\nclick " + d + "SpeedButtonMax\nset " + d + "EditX 4 m\nexpect " + d +
+           "RadioButtonRow 1\nexpect " + d + "EditGr 0,25 m\nclick " + d + "SpeedButtonAnuluj\n",
+       ""},
+  };
+  for (const auto& p : przebiegi) {
+    SCOPED_TRACE(p.skrypt);
+    NoweZadanie(10);
+    const int kod = Uruchom("Tobrin6", p.skrypt);
+    if (p.blad.empty()) {
+      EXPECT_EQ(kod, 0) << wynik_.Bledy;
+    } else {
+      EXPECT_NE(kod, 0);
+      EXPECT_NE(wynik_.Bledy.find(p.blad), std::string::npos) << wynik_.Bledy;
+    }
+    for (const char* r : {"WEZ", "PLY", "MAT", "GRU"}) EXPECT_FALSE(Istnieje(r)) << r;
+  }
 }
 
 }  // namespace
