@@ -68,6 +68,41 @@ TTypPodpory TypZPozycji(const TOpisSlupaSciany& r, TypModeluZadania model) {
   return t;
 }
 
+TOpisSlupaSciany TypNaPozycjeSzablonu(const TTypPodpory& t) {
+  TOpisSlupaSciany r{};
+  r.Opis.Ustaw(t.Nazwa.Tekst());
+  r.Slup = t.Rodzaj == kPodporaSlup ? 1 : 0;
+  r.Nad = t.GornyModul > 0 ? 1 : 0;
+  r.Fundament = t.ModulC > 0 ? 1 : 0;
+  if (r.Nad) {
+    r.GornyPrzegubGora = t.GornyPrzegubGora;
+    r.GornyOkragly = t.GornyOkragly;
+    r.ModulGorny = t.GornyModul;
+    r.WysokoscGorna = t.GornaWysokosc;
+    r.GornyX = t.GornyWymiarX;
+    if (!t.GornyOkragly) r.GornyY = t.GornyWymiarY;
+  }
+  r.DolnyPrzegubGora = t.DolnyPrzegubGora;
+  r.DolnyPrzegubDol = t.DolnyPrzegubDol;
+  r.PodatnyZ = t.DolnyPodatnyZ;
+  r.DolnyOkragly = t.DolnyOkragly;
+  r.ModulDolny = t.DolnyModul;
+  r.WysokoscDolna = t.DolnaWysokosc;
+  r.DolnyX = t.DolnyWymiarX;
+  if (!t.DolnyOkragly) r.DolnyY = t.DolnyWymiarY;
+  if (r.Fundament) {
+    r.ModulC = t.ModulC;
+    r.FundamentX = t.FundamentX;
+    r.FundamentY = t.FundamentY;
+    r.Redukcja = 1;
+  } else {
+    r.Redukcja = t.FundamentX > 0 ? t.FundamentX : 1;
+  }
+  r.CiezarDolnego = t.CiezarDolnego;
+  r.Pogrubic3x = t.PogrubieniePlyty == 1 ? 1 : 0;
+  return r;
+}
+
 std::string PlikOpisuSzablonu(const std::string& nazwa, const std::string& folderProgramu) {
   std::string n = nazwa;
   std::replace(n.begin(), n.end(), '\\', '/');

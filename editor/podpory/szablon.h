@@ -51,6 +51,9 @@ StanPliku ZapiszSzablon(const std::string& plik, const std::vector<TPozycjaSzabl
 // The support type a base record describes, with the components a column
 // or a wall holds in the model type.
 TTypPodpory TypZPozycji(const TOpisSlupaSciany& r, TypModeluZadania model);
+// The other way: a support type of the task as a base record (the flags of
+// the upper member and the footing from the values the type holds).
+TOpisSlupaSciany TypNaPozycjeSzablonu(const TTypPodpory& t);
 
 // A template from the lines of a text file (UTF-8): the first line is a
 // heading; each further line gives "X Y - - angle file" for a column or

@@ -66,6 +66,43 @@ void PrzywrocPodpory(Edytor& e, TFormDane& okno, std::vector<TPodpora> podpory) 
   if (e.Pliki().TYP.Istnieje()) UsunNieuzywaneTypy(e);
 }
 
+// A base record in the column or wall dialog: read-only (edycja false) or
+// to be changed; after OK of a change the record takes the dialog's values.
+bool OpisWOknie(Edytor& e, TFormDane& okno, TOpisSlupaSciany& r, double& kat, const std::string& tytul,
+                bool edycja) {
+  e.BiezacyTypPodpory = TypZPozycji(r, e.TypModelu());
+  e.Podpory.KatObrotuSlupa = kat;
+  bool zmieniony = false;
+  const auto pokaz = [&](auto& d) {
+    d.SetCaption(tytul);
+    d.SetLeft(okno.PozycjaOkna.X);
+    d.SetTop(okno.PozycjaOkna.Y);
+    d.EditOpis.SetText(edycja ? std::string() : r.Opis.Tekst());
+    d.SpeedButtonZapisz.SetVisible(false);
+    d.SpeedButtonCzytaj.SetVisible(false);
+    if (!edycja) {
+      d.EditOpis.SetReadOnly(true);
+      d.EditOpis.SetColor(ui::clYellow);
+    }
+    if (d.ShowModal() == ui::mrOk && edycja) {
+      TOpisSlupaSciany n = TypNaPozycjeSzablonu(d.Typ());
+      n.Opis.Ustaw(d.EditOpis.Text().empty() ? d.Typ().Nazwa.Tekst() : d.EditOpis.Text());
+      n.KatObrotu = kat = e.Podpory.KatObrotuSlupa;
+      r = n;
+      zmieniony = true;
+    }
+    okno.PozycjaOkna = {d.Left(), d.Top()};
+  };
+  if (r.Slup) {
+    TFormSlup d(e, !edycja);
+    pokaz(d);
+  } else {
+    TFormSciana d(e, !edycja);
+    pokaz(d);
+  }
+  return zmieniony;
+}
+
 }  // namespace
 
 bool UstawPodporySzablonu(Edytor& e, TFormDane& okno) {
@@ -108,6 +145,10 @@ TFormSzablon::TFormSzablon(Edytor& e, TFormDane& okno, bool nowy, bool edytowany
   CheckListBox.SetHint("Dwuklik wiersza - zmiana danych");
   CheckListBox.GetFont().Name = "Courier New";
   CheckListBox.GetFont().Size = 10;
+  SpeedButtonEdytuj.SetCaption("Edytuj");
+  SpeedButtonEdytuj.SetHint("wybrane pozycje");
+  SpeedButtonDodaj.SetCaption("Dodaj");
+  SpeedButtonDodaj.SetHint("nową podporę");
   SpeedButtonUsun.SetCaption("Usuń");
   SpeedButtonUsun.SetHint("wybrane pozycje");
   SpeedButtonZamien.SetCaption("Z");
@@ -143,6 +184,9 @@ TFormSzablon::TFormSzablon(Edytor& e, TFormDane& okno, bool nowy, bool edytowany
     e_.Podpory.Szablon.Opisy = CheckBoxOpis.Checked();
     okno_.Przerysuj();
   };
+  SpeedButtonEdytuj.OnClick = [this](ui::Component*) { Edytuj(); };
+  CheckListBox.OnDblClick = [this](ui::Component*) { Edytuj(); };
+  SpeedButtonDodaj.OnClick = [this](ui::Component*) { Dodaj(); };
   SpeedButtonUsun.OnClick = [this](ui::Component*) { Usun(); };
   SpeedButtonPokaz.OnClick = [this](ui::Component*) { Pokaz(); };
   SpeedButtonZadaj.OnClick = [this](ui::Component*) { Zadaj(); };
@@ -209,10 +253,12 @@ void TFormSzablon::WypelnijListe() {
   CheckListBox.SetBounds(8, 28, szer + 25 + (wys > 700 ? 15 : 0), lw);
   const int dol = 28 + lw + 8;
   SpeedButtonZamien.SetBounds(8, dol, 25, 22);
-  SpeedButtonUsun.SetBounds(40, dol, 60, 22);
-  SpeedButtonPokaz.SetBounds(108, dol, 60, 22);
-  CheckBoxOpis.SetBounds(176, dol + 2, 60, 17);
-  LabelShift.SetBounds(244, dol + 4, 80, 16);
+  SpeedButtonEdytuj.SetBounds(40, dol, 56, 22);
+  SpeedButtonDodaj.SetBounds(100, dol, 56, 22);
+  SpeedButtonUsun.SetBounds(160, dol, 56, 22);
+  SpeedButtonPokaz.SetBounds(220, dol, 56, 22);
+  CheckBoxOpis.SetBounds(284, dol + 2, 60, 17);
+  LabelShift.SetBounds(344, dol + 4, 80, 16);
   SpeedButtonZadaj.SetBounds(8, dol + 30, 60, 22);
   Label1.SetBounds(76, dol + 34, 120, 16);
   EditOdc.SetBounds(196, dol + 30, 70, 21);
@@ -226,7 +272,7 @@ void TFormSzablon::WypelnijListe() {
   SetClientSize(lewy + 98, dol + 80);
   SpeedButtonPrzesun.SetVisible(!nowy_);
   ZadajWidoczne(!nowy_ && !edytowany_);
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&CheckBoxOpis, &SpeedButtonUsun, &SpeedButtonPokaz})
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&CheckBoxOpis, &SpeedButtonEdytuj, &SpeedButtonUsun, &SpeedButtonPokaz})
     c->SetVisible(false);
 }
 
@@ -262,6 +308,8 @@ void TFormSzablon::Klik() {
   zakres_ = false;
   const bool nic = Wybrane().empty();
   CheckBoxOpis.SetVisible(true);
+  SpeedButtonEdytuj.SetVisible(true);
+  SpeedButtonDodaj.SetVisible(nic);
   SpeedButtonPokaz.SetVisible(nic);
   SpeedButtonUsun.SetVisible(true);
   if (CheckBoxOpis.Checked()) {
@@ -305,7 +353,8 @@ void TFormSzablon::Usun() {
     return;
   }
   ZadajWidoczne(!nowy_ && !edytowany_ ? true : SpeedButtonZadaj.Visible() || sz.Zmiana);
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&CheckBoxOpis, &SpeedButtonUsun, &SpeedButtonPokaz})
+  for (ui::Control* c :
+       std::initializer_list<ui::Control*>{&CheckBoxOpis, &SpeedButtonEdytuj, &SpeedButtonUsun, &SpeedButtonPokaz})
     c->SetVisible(false);
   okno_.Przerysuj();
   ButtonOK.SetFocus();
@@ -315,26 +364,59 @@ void TFormSzablon::Pokaz() {
   const auto& poz = e_.Podpory.Szablon.Pozycje;
   const int k = CheckListBox.ItemIndex();
   if (k < 0 || k >= static_cast<int>(poz.size())) return;
-  const TPozycjaSzablonu& p = poz[k];
-  e_.BiezacyTypPodpory = TypZPozycji(p.Opis, e_.TypModelu());
-  e_.Podpory.KatObrotuSlupa = p.Kat;
-  const auto pokaz = [&](auto& d, const std::string& tytul) {
-    d.SetCaption(tytul + std::to_string(k + 1));
-    d.SetLeft(okno_.PozycjaOkna.X);
-    d.SetTop(okno_.PozycjaOkna.Y);
-    d.EditOpis.SetText(p.Opis.Opis.Tekst());
-    d.EditOpis.SetReadOnly(true);
-    d.EditOpis.SetColor(ui::clYellow);
-    d.ShowModal();
-    okno_.PozycjaOkna = {d.Left(), d.Top()};
-  };
-  if (p.Rodzaj == kPozycjaSlup) {
-    TFormSlup d(e_, true);
-    pokaz(d, "Słup: ");
-  } else {
-    TFormSciana d(e_, true);
-    pokaz(d, "Ściana: ");
+  TPozycjaSzablonu p = poz[k];
+  OpisWOknie(e_, okno_, p.Opis, p.Kat, (p.Opis.Slup ? "Słup: " : "Ściana: ") + std::to_string(k + 1), false);
+  ButtonOK.SetFocus();
+}
+
+void TFormSzablon::Edytuj() {
+  auto& sz = e_.Podpory.Szablon;
+  const std::vector<int> wybrane = Wybrane();
+  const int k = CheckListBox.ItemIndex();
+  if (wybrane.empty() && (k < 0 || k >= static_cast<int>(sz.Pozycje.size()))) return;
+  for (int i : wybrane)
+    if (sz.Pozycje[i].Rodzaj != sz.Pozycje[wybrane[0]].Rodzaj) {
+      KomunikatEdytora("UWAGA", "Wybrane podpory muszą być", "tego samego rodzaju", "OK");
+      for (int j : wybrane) CheckListBox.SetChecked(j, false);
+      return;
+    }
+  TFormEdycjaSzablonu d(e_, okno_, k, static_cast<int>(wybrane.size()), false);
+  d.SetLeft(okno_.PozycjaOkna.X + 50);
+  d.SetTop(okno_.PozycjaOkna.Y + 50);
+  if (d.ShowModal() == ui::mrOk) {
+    sz.Zmiana = true;
+    const auto nadaj = [&](TPozycjaSzablonu& p) {
+      p.Opis = d.EdytowanaPozycja;
+      p.Rodzaj = d.EdytowanaPozycja.Slup ? kPozycjaSlup : kPozycjaSciana;
+      p.Kat = d.EdytowanaPozycja.Slup ? d.EdytowanaPozycja.KatObrotu : 0;
+    };
+    if (!wybrane.empty()) {
+      for (int i : wybrane) nadaj(sz.Pozycje[i]);
+    } else {
+      TPozycjaSzablonu& p = sz.Pozycje[k];
+      nadaj(p);
+      p.X = TekstNaLiczbe(d.EditX.Text());
+      p.Y = TekstNaLiczbe(d.EditY.Text());
+      if (d.EditXk.Visible()) p.Xk = TekstNaLiczbe(d.EditXk.Text()), p.Yk = TekstNaLiczbe(d.EditYk.Text());
+      if (d.EditKat.Visible()) p.Kat = TekstNaLiczbe(d.EditKat.Text());
+    }
+    WypelnijListe();
   }
+  ZadajWidoczne(true);
+  okno_.Przerysuj();
+  ButtonOK.SetFocus();
+}
+
+void TFormSzablon::Dodaj() {
+  TFormEdycjaSzablonu d(e_, okno_, -1, 0, true);
+  d.SetLeft(okno_.PozycjaOkna.X + 50);
+  d.SetTop(okno_.PozycjaOkna.Y + 50);
+  if (d.ShowModal() == ui::mrOk) {
+    WypelnijListe();
+    e_.Podpory.Szablon.Zmiana = true;
+    ZadajWidoczne(true);
+  }
+  okno_.Przerysuj();
   ButtonOK.SetFocus();
 }
 
@@ -422,6 +504,211 @@ void TFormSzablon::Anuluj() {
   SetVisible(false);
   okno_.KoniecTrybuEdycji(true, true);
   okno_.Przerysuj();
+}
+
+// --- The entry dialog ------------------------------------------------------
+
+TFormEdycjaSzablonu::TFormEdycjaSzablonu(Edytor& e, TFormDane& okno, int biezacy, int wybrane, bool dodanie)
+    : Form("TFormEdycjaSzablonu"), e_(e), okno_(okno), biezacy_(biezacy), wybrane_(wybrane), dodanie_(dodanie) {
+  SetCaption(dodanie ? "Dodanie pozycji" : "Edycja szablonu");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  SetClientSize(360, 250);
+  const auto metry = [](double v) { return FormatujWartosc(0, 4, 4, v) + " m"; };
+  const auto stopnie = [](double v) { return FormatujWartosc(0, 4, 4, v) + "°"; };
+  const auto enter = [](std::function<std::string(double)> f) {
+    return [f](ui::Edit& p) { p.SetText(f(TekstNaLiczbe(p.Text()))); };
+  };
+  struct Pole {
+    ui::Label* l;
+    ui::Edit* p;
+    ui::UpDown* u;
+    const char* napis;
+  };
+  const Pole pola[] = {{&LabelX, &EditX, &UpDownX, "Wsp.X"},
+                       {&LabelY, &EditY, &UpDownY, "Wsp.Y"},
+                       {&LabelXk, &EditXk, &UpDownXk, "Wsp.Xk"},
+                       {&LabelYk, &EditYk, &UpDownYk, "Wsp.Yk"},
+                       {&LabelKat, &EditKat, &UpDownKat, "Kąt obrotu"}};
+  int y = 8;
+  for (const Pole& q : pola) {
+    q.l->SetCaption(q.napis);
+    q.l->SetBounds(8, y + 4, 70, 16);
+    q.p->SetBounds(80, y, 80, 21);
+    q.u->SetBounds(160, y, 16, 21);
+    const bool kat = q.p == &EditKat;
+    q.p->SetText(kat ? "0,0" : "0 m");
+    PoleLiczbowe(*q.p, *q.u, LabelEnter, ButtonOK, true, kat ? 5 : 0.01, [](double v) { return v; },
+                 kat ? std::function<std::string(double)>(stopnie) : metry, enter(kat ? stopnie : metry));
+    y += 26;
+  }
+  CheckBoxWsp.SetCaption("Zmiana współrzędnych");
+  CheckBoxWsp.SetBounds(190, 8, 160, 17);
+  CheckBoxWsp.SetChecked(true);
+  CheckBoxWsp.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  CheckBoxPar.SetCaption("Zmiana parametrów");
+  CheckBoxPar.SetBounds(190, 30, 160, 17);
+  CheckBoxPar.OnClick = [this](ui::Component*) { PokazPola(); };
+  LabelZadanie.SetCaption("Zdefiniowane w zadaniu");
+  LabelZadanie.SetBounds(190, 56, 160, 16);
+  ComboBoxZadanie.Style = ui::csDropDownList;
+  ComboBoxZadanie.SetBounds(190, 74, 160, 21);
+  ComboBoxZadanie.OnChange = [this](ui::Component*) { WybierzTyp(); };
+  SpeedButtonBaza.SetCaption("Wybierz z bazy");
+  SpeedButtonBaza.SetBounds(190, 104, 160, 22);
+  SpeedButtonBaza.OnClick = [this](ui::Component*) { WybierzZBazy(); };
+  OpenDialog.Filter = "Słupy/Ściany|*.slp";
+  OpenDialog.DefaultExt = "slp";
+  SpeedButtonPokaz.SetCaption("Pokaż");
+  SpeedButtonPokaz.SetBounds(190, 132, 76, 22);
+  SpeedButtonPokaz.OnClick = [this](ui::Component*) { PokazOpis(false); };
+  SpeedButtonEdytuj.SetCaption("Edytuj");
+  SpeedButtonEdytuj.SetBounds(274, 132, 76, 22);
+  SpeedButtonEdytuj.OnClick = [this](ui::Component*) { PokazOpis(true); };
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetBounds(8, 196, 200, 16);
+  LabelEnter.SetVisible(false);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetBounds(276, 216, 74, 25);
+  ButtonOK.OnClick = [this](ui::Component*) { OK(); };
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetBounds(190, 216, 74, 25);
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelZadanie, &ComboBoxZadanie, &SpeedButtonBaza,
+                                                            &SpeedButtonPokaz, &SpeedButtonEdytuj})
+    c->SetVisible(false);
+
+  const auto& poz = e.Podpory.Szablon.Pozycje;
+  if (dodanie) {
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelX, &EditX, &UpDownX, &LabelY, &EditY, &UpDownY,
+                                                              &LabelXk, &EditXk, &UpDownXk, &LabelYk, &EditYk,
+                                                              &UpDownYk, &LabelKat, &EditKat, &UpDownKat, &CheckBoxWsp})
+      c->SetVisible(false);
+    CheckBoxPar.SetChecked(true);
+  } else if (wybrane >= 2) {
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelX, &EditX, &UpDownX, &LabelY, &EditY, &UpDownY,
+                                                              &LabelXk, &EditXk, &UpDownXk, &LabelYk, &EditYk,
+                                                              &UpDownYk, &LabelKat, &EditKat, &UpDownKat, &CheckBoxWsp})
+      c->SetVisible(false);
+    CheckBoxPar.SetChecked(true);
+    if (biezacy >= 0 && biezacy < static_cast<int>(poz.size())) EdytowanaPozycja = poz[biezacy].Opis;
+  } else if (biezacy >= 0 && biezacy < static_cast<int>(poz.size())) {
+    const TPozycjaSzablonu& p = poz[biezacy];
+    EdytowanaPozycja = p.Opis;
+    EdytowanaPozycja.KatObrotu = p.Kat;
+    EditX.SetText(metry(p.X));
+    EditY.SetText(metry(p.Y));
+    const bool slup = p.Rodzaj == kPozycjaSlup;
+    if (slup) EditKat.SetText(FormatujLiczbe(0, p.Kat) + "°");
+    else EditXk.SetText(metry(p.Xk)), EditYk.SetText(metry(p.Yk));
+    PokazPolaRodzaju(slup, !slup);
+  }
+  std::vector<TTypPodpory> typy;
+  if (e.Pliki().TYP.Istnieje()) CzytajRekordy(e.Pliki().TYP, typy);
+  for (std::size_t n = 0; n < typy.size(); ++n)
+    ComboBoxZadanie.Items().Add(std::to_string(n + 1) + "." + typy[n].Nazwa.Tekst());
+  if (typy.empty()) LabelZadanie.SetCaption("W zadaniu nie ma podpór");
+  PokazPola();
+  OnActivate = [this](ui::Component*) { ButtonOK.SetFocus(); };
+}
+
+// The coordinate fields of a column (the angle unless the column is round)
+// or of a wall (its end point).
+void TFormEdycjaSzablonu::PokazPolaRodzaju(bool slup, bool sciana) {
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelXk, &EditXk, &UpDownXk, &LabelYk, &EditYk, &UpDownYk})
+    c->SetVisible(sciana);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelKat, &EditKat, &UpDownKat})
+    c->SetVisible(slup && !EdytowanaPozycja.DolnyOkragly);
+}
+
+void TFormEdycjaSzablonu::PokazPola() {
+  const bool par = CheckBoxPar.Checked();
+  SpeedButtonBaza.SetVisible(par && platform::FolderExists(FolderBazyPodpor(e_.Obliczenia.FolderProgramu)));
+  const bool lista = par && ComboBoxZadanie.Items().Count() > 0;
+  ComboBoxZadanie.SetVisible(lista);
+  LabelZadanie.SetVisible(par);
+  SpeedButtonPokaz.SetVisible(par && zBazy_);
+  SpeedButtonEdytuj.SetVisible(par && zBazy_);
+}
+
+// A description chosen: its fields shown as its kind has them.
+void TFormEdycjaSzablonu::WybierzTyp() {
+  const int i = ComboBoxZadanie.ItemIndex();
+  TTypPodpory t{};
+  if (i < 0 || !OdczytUdany(e_.Pliki().TYP, e_.Pliki().TYP.Czytaj(i, t))) return;
+  const bool slup = t.Rodzaj == kPodporaSlup;
+  if (t.Rodzaj != kPodporaSlup && t.Rodzaj != kPodporaSciana && t.Rodzaj != kPodporaScianaDwuwarstwowa) {
+    KomunikatEdytora("UWAGA", "Można wybrać tylko Słup", "", "OK");
+    return;
+  }
+  if (wybrane_ > 0 && slup != (EdytowanaPozycja.Slup != 0)) {
+    KomunikatEdytora("UWAGA", EdytowanaPozycja.Slup ? "Można wybrać tylko Słup" : "Można wybrać tylko Ścianę", "",
+                     "OK");
+    return;
+  }
+  e_.BiezacyTypPodpory = t;
+  EdytowanaPozycja = TypNaPozycjeSzablonu(t);
+  zBazy_ = true;
+  PokazPola();
+  if (dodanie_)
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelX, &EditX, &UpDownX, &LabelY, &EditY, &UpDownY})
+      c->SetVisible(true);
+  if (wybrane_ < 2) PokazPolaRodzaju(slup, !slup);
+}
+
+void TFormEdycjaSzablonu::WybierzZBazy() {
+  const std::string folder = platform::GetCurrentFolder();
+  OpenDialog.InitialDir = FolderBazyPodpor(e_.Obliczenia.FolderProgramu);
+  OpenDialog.FileName.clear();
+  if (OpenDialog.Execute()) {
+    TOpisSlupaSciany r{};
+    const StanPliku st = CzytajOpisPodpory(OpenDialog.FileName, r);
+    if (st != StanPliku::Ok) {
+      OdczytUdany(PlikZadania(OpenDialog.FileName, sizeof r), st);
+    } else if (!dodanie_ && (r.Slup != 0) != (EdytowanaPozycja.Slup != 0)) {
+      KomunikatEdytora("UWAGA", EdytowanaPozycja.Slup ? "Można wybrać tylko Słup" : "Można wybrać tylko Ścianę", "",
+                       "OK");
+    } else {
+      EdytowanaPozycja = r;
+      zBazy_ = true;
+      SpeedButtonBaza.SetCaption(r.Opis.Tekst());
+      PokazPola();
+      for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelX, &EditX, &UpDownX, &LabelY, &EditY, &UpDownY})
+        c->SetVisible(wybrane_ < 2);
+      if (wybrane_ < 2) PokazPolaRodzaju(r.Slup != 0, r.Slup == 0);
+    }
+  }
+  platform::SetCurrentFolder(folder);
+  ButtonOK.SetFocus();
+}
+
+void TFormEdycjaSzablonu::PokazOpis(bool edycja) {
+  double kat = EditKat.Visible() ? TekstNaLiczbe(EditKat.Text()) : 0;
+  const std::string nazwa = EdytowanaPozycja.Opis.Tekst();
+  const std::string tytul = EdytowanaPozycja.Slup ? "Słup: " + Poczatek(nazwa, 46) : "Ściana: " + Poczatek(nazwa, 48);
+  if (OpisWOknie(e_, okno_, EdytowanaPozycja, kat, tytul, edycja) && EdytowanaPozycja.Slup)
+    EditKat.SetText(FormatujLiczbe(0, kat) + "°");
+  ButtonOK.SetFocus();
+}
+
+void TFormEdycjaSzablonu::OK() {
+  if (EditKat.Visible()) EdytowanaPozycja.KatObrotu = TekstNaLiczbe(EditKat.Text());
+  if (dodanie_) {
+    // A new entry needs a description to be placed with.
+    if (!zBazy_) {
+      SetModalResult(ui::mrAbort);
+      return;
+    }
+    TPozycjaSzablonu p{};
+    p.Opis = EdytowanaPozycja;
+    p.Rodzaj = EdytowanaPozycja.Slup ? kPozycjaSlup : kPozycjaSciana;
+    p.X = TekstNaLiczbe(EditX.Text());
+    p.Y = TekstNaLiczbe(EditY.Text());
+    if (p.Rodzaj == kPozycjaSciana) p.Xk = TekstNaLiczbe(EditXk.Text()), p.Yk = TekstNaLiczbe(EditYk.Text());
+    else if (EditKat.Visible()) p.Kat = TekstNaLiczbe(EditKat.Text());
+    e_.Podpory.Szablon.Pozycje.push_back(p);
+  }
+  SetModalResult(ui::mrOk);
 }
 
 // --- The shift dialog ------------------------------------------------------

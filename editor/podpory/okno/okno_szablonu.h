@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/podpory/baza_podpor.h"
 #include "ui/dialogi.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
@@ -22,10 +23,65 @@ struct Edytor;
 // the supports and the node coordinates back. True when accepted.
 bool UstawPodporySzablonu(Edytor& e, TFormDane& okno);
 
+// "Edycja szablonu" / "Dodanie pozycji": the place and the description of
+// the current entry, a new description for the checked entries, or a new
+// entry. The description comes from a type of the task, the support base
+// or the column or wall dialog.
+class TFormEdycjaSzablonu : public ui::Form {
+ public:
+  ui::Label LabelX{this, "LabelX"};
+  ui::Edit EditX{this, "EditX"};
+  ui::UpDown UpDownX{this, "UpDownX"};
+  ui::Label LabelY{this, "LabelY"};
+  ui::Edit EditY{this, "EditY"};
+  ui::UpDown UpDownY{this, "UpDownY"};
+  ui::Label LabelXk{this, "LabelXk"};
+  ui::Edit EditXk{this, "EditXk"};
+  ui::UpDown UpDownXk{this, "UpDownXk"};
+  ui::Label LabelYk{this, "LabelYk"};
+  ui::Edit EditYk{this, "EditYk"};
+  ui::UpDown UpDownYk{this, "UpDownYk"};
+  ui::Label LabelKat{this, "LabelKat"};
+  ui::Edit EditKat{this, "EditKat"};
+  ui::UpDown UpDownKat{this, "UpDownKat"};
+  ui::CheckBox CheckBoxWsp{this, "CheckBoxWsp"};
+  ui::CheckBox CheckBoxPar{this, "CheckBoxPar"};
+  ui::Label LabelZadanie{this, "LabelZadanie"};
+  ui::ComboBox ComboBoxZadanie{this, "ComboBoxZadanie"};
+  ui::SpeedButton SpeedButtonBaza{this, "SpeedButtonBaza"};
+  ui::OpenDialog OpenDialog{this, "OpenDialog"};
+  ui::SpeedButton SpeedButtonPokaz{this, "SpeedButtonPokaz"};
+  ui::SpeedButton SpeedButtonEdytuj{this, "SpeedButtonEdytuj"};
+  ui::Label LabelEnter{this, "LabelEnter"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+
+  // biezacy: the current entry (0-based, -1 none); wybrane: how many are
+  // checked; dodanie: a new entry is made (appended at OK).
+  TFormEdycjaSzablonu(Edytor& e, TFormDane& okno, int biezacy, int wybrane, bool dodanie);
+  // The description being edited, after OK.
+  TOpisSlupaSciany EdytowanaPozycja{};
+
+ private:
+  Edytor& e_;
+  TFormDane& okno_;
+  int biezacy_, wybrane_;
+  bool dodanie_;
+  bool zBazy_ = false;  // a base record or a task type was chosen
+  void PokazPola();
+  void PokazPolaRodzaju(bool slup, bool sciana);
+  void WybierzTyp();
+  void WybierzZBazy();
+  void PokazOpis(bool edycja);
+  void OK();
+};
+
 class TFormSzablon : public ui::Form {
  public:
   ui::HeaderControl HeaderControl{this, "HeaderControl"};
   ui::CheckListBox CheckListBox{this, "CheckListBox"};
+  ui::SpeedButton SpeedButtonEdytuj{this, "SpeedButtonEdytuj"};
+  ui::SpeedButton SpeedButtonDodaj{this, "SpeedButtonDodaj"};
   ui::SpeedButton SpeedButtonUsun{this, "SpeedButtonUsun"};
   ui::SpeedButton SpeedButtonZamien{this, "SpeedButtonZamien"};
   ui::SpeedButton SpeedButtonPokaz{this, "SpeedButtonPokaz"};
@@ -57,6 +113,8 @@ class TFormSzablon : public ui::Form {
   bool zakres_ = false;  // Shift alone is held in the list
   std::vector<int> Wybrane() const;
   void Klik();
+  void Edytuj();
+  void Dodaj();
   void Usun();
   void Pokaz();
   void Zadaj();

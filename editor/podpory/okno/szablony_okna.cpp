@@ -129,46 +129,6 @@ void OknoPodpor::SzablonZPliku() {
   PokazSzablon(false, false);
 }
 
-namespace {
-
-// A support type as the entry's base record: the pairs of TypZPozycji
-// reversed, the flags from the values the type holds.
-TOpisSlupaSciany OpisZTypu(const TTypPodpory& t) {
-  TOpisSlupaSciany r{};
-  r.Opis.Ustaw(t.Nazwa.Tekst());
-  r.Slup = t.Rodzaj == kPodporaSlup ? 1 : 0;
-  r.Nad = t.GornyModul > 0 ? 1 : 0;
-  r.Fundament = t.ModulC > 0 ? 1 : 0;
-  if (r.Nad) {
-    r.GornyPrzegubGora = t.GornyPrzegubGora;
-    r.GornyOkragly = t.GornyOkragly;
-    r.ModulGorny = t.GornyModul;
-    r.WysokoscGorna = t.GornaWysokosc;
-    r.GornyX = t.GornyWymiarX;
-    if (!t.GornyOkragly) r.GornyY = t.GornyWymiarY;
-  }
-  r.DolnyPrzegubGora = t.DolnyPrzegubGora;
-  r.DolnyPrzegubDol = t.DolnyPrzegubDol;
-  r.PodatnyZ = t.DolnyPodatnyZ;
-  r.DolnyOkragly = t.DolnyOkragly;
-  r.ModulDolny = t.DolnyModul;
-  r.WysokoscDolna = t.DolnaWysokosc;
-  r.DolnyX = t.DolnyWymiarX;
-  if (!t.DolnyOkragly) r.DolnyY = t.DolnyWymiarY;
-  if (r.Fundament) {
-    r.ModulC = t.ModulC;
-    r.FundamentX = t.FundamentX;
-    r.FundamentY = t.FundamentY;
-    r.Redukcja = 1;
-  } else {
-    r.Redukcja = t.FundamentX > 0 ? t.FundamentX : 1;
-  }
-  r.CiezarDolnego = t.CiezarDolnego;
-  r.Pogrubic3x = t.PogrubieniePlyty == 1 ? 1 : 0;
-  return r;
-}
-
-}  // namespace
 
 // "Nowy..": every column support of the model becomes an entry at its
 // node, turned as its node system is; the form opens with the template
@@ -193,7 +153,7 @@ void OknoPodpor::NowySzablonZPodpor() {
     TPozycjaSzablonu s{};
     s.Rodzaj = kPozycjaSlup;
     s.X = w.x, s.Y = w.y;
-    s.Opis = OpisZTypu(t);
+    s.Opis = TypNaPozycjeSzablonu(t);
     for (const TUkladWezla& u : uklady) {
       if (u.Wezel != p.Wezel) continue;
       if (u.Rodzaj == 3 && u.KatZ != 0) s.Kat = u.KatZ;

@@ -262,5 +262,60 @@ TEST_F(SzablonOkno, PlacementAnsweredNoLeavesTheTaskAsItWas) {
   EXPECT_TRUE(fs::is_empty(folder_ / "bin" / "Baza_Szablonow"));
 }
 
+// The entry dialog: the one column of a base template is edited — moved to
+// (1, 1) and given the task's own column type (0,5 m x 0,5 m) from
+// "Zdefiniowane w zadaniu" — and a wall (0, 2)–(2, 2) is added from the
+// support base. OK of the changed template places it ("Dobre?" Tak) and
+// saves it over its file. The column goes to the centre node with the
+// task's type, not a copy of it; the wall to the three top nodes.
+TEST_F(SzablonOkno, EntryDialogMovesRetypesAndAdds) {
+  TTypPodpory t{};
+  t.Nazwa.Ustaw("Słup 50x50");
+  t.Rodzaj = 3;
+  t.DolnyModul = 30000;
+  t.DolnaWysokosc = 3.5;
+  t.DolnyWymiarX = t.DolnyWymiarY = 0.5;
+  t.DolnyPodatnyZ = 1;
+  t.FundamentX = 1;
+  t.CiezarDolnego = 25;
+  t.PogrubieniePlyty = 2;
+  t.Stopnie[2] = t.Stopnie[3] = t.Stopnie[4] = 1;
+  ASSERT_EQ(E().Pliki().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t}), StanPliku::Ok);
+  ASSERT_EQ(ZapiszSzablon(Szablony("C.SZA"), {Slup(0, 0)}), StanPliku::Ok);
+  const std::string f = "TFormSzablon.", d = "TFormEdycjaSzablonu.";
+  ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.EdytujSzablon\nfile TFormDane.OpenDialogSzablon " +
+                                   Szablony("C.SZA") + "\nchoose " + f + "CheckListBox 0\nclick " + f +
+                                   "SpeedButtonEdytuj\nexpect " + d + "EditX 0,0 m\nset " + d + "EditX 1 m\nset " + d + "EditY 1 m\nset " + d +
+                                   "CheckBoxPar 1\nchoose " + d + "ComboBoxZadanie 0\nclick " + d +
+                                   "ButtonOK\nclick " + f + "SpeedButtonDodaj\nclick " + d +
+                                   "SpeedButtonBaza\nfile " + d + "OpenDialog " + Baza("sciana.slp") + "\nset " + d +
+                                   "EditX 0 m\nset " + d + "EditY 2 m\nset " + d + "EditXk 2 m\nset " + d +
+                                   "EditYk 2 m\nclick " + d + "ButtonOK\nclick " + f +
+                                   "ButtonOK\nanswer \"Dobre?\" Tak\nfile " + f + "SaveDialogSzablon " +
+                                   Szablony("C") + "\nanswer \"Taki opis już jest\" Tak\n"),
+            0)
+      << wynik_.Bledy;
+  const auto s = Wpisy(Szablony("C.SZA"));
+  ASSERT_EQ(s.size(), 2u);
+  EXPECT_EQ(s[0].rodzaj, 3);
+  EXPECT_EQ(s[0].x, 1);
+  EXPECT_EQ(s[0].y, 1);
+  EXPECT_EQ(s[1].rodzaj, 4);
+  EXPECT_EQ(s[1].y, 2);
+  EXPECT_EQ(s[1].xk, 2);
+  const auto typy = Rekordy<TTypPodpory>(E().Pliki().TYP);
+  ASSERT_EQ(typy.size(), 2u);
+  EXPECT_EQ(typy[0].DolnyWymiarX, 0.5);
+  EXPECT_EQ(typy[1].Rodzaj, 4);
+  const auto wez = Rekordy<TWezel>(E().Pliki().WEZ);
+  const auto pod = Rekordy<TPodpora>(E().Pliki().POD);
+  ASSERT_EQ(pod.size(), 4u);
+  for (const TPodpora& p : pod) {
+    const TWezel& w = wez[p.Wezel - 1];
+    if (w.y == 2) EXPECT_EQ(p.Typ, 2) << p.Wezel;
+    else EXPECT_TRUE(w.x == 1 && w.y == 1 && p.Typ == 1) << p.Wezel;
+  }
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
