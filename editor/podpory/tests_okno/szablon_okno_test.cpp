@@ -317,5 +317,54 @@ TEST_F(SzablonOkno, EntryDialogMovesRetypesAndAdds) {
   }
 }
 
+// "Nowy..": the plate's two column supports, at (0, 0) and at (2, 2)
+// whose node system turns it by 30°, become two column entries at their
+// nodes carrying their type's column (0,5 m, 3,5 m) and the turn. The new
+// template is neither shifted nor placed here: "Przesuń" and "Zadaj" are
+// hidden, OK only saves it; .POD stays as it was.
+TEST_F(SzablonOkno, NewTemplateTakesTheModelsColumns) {
+  TTypPodpory t{};
+  t.Nazwa.Ustaw("Słup 50x50");
+  t.Rodzaj = 3;
+  t.DolnyModul = 30000;
+  t.DolnaWysokosc = 3.5;
+  t.DolnyWymiarX = t.DolnyWymiarY = 0.5;
+  t.FundamentX = 1;
+  t.Stopnie[2] = t.Stopnie[3] = t.Stopnie[4] = 1;
+  ASSERT_EQ(E().Pliki().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t}), StanPliku::Ok);
+  const std::int32_t a = Wezel(E().WspolrzedneWezlow, 0, 0), b = Wezel(E().WspolrzedneWezlow, 2, 2);
+  ASSERT_TRUE(a && b);
+  std::vector<TPodpora> pod(2);
+  pod[0].Wezel = a, pod[1].Wezel = b;
+  for (TPodpora& p : pod) p.Typ = 1, p.Stopnie[2] = p.Stopnie[3] = p.Stopnie[4] = 1;
+  ASSERT_EQ(E().Pliki().POD.ZapiszWszystkie(pod), StanPliku::Ok);
+  TUkladWezla u{};
+  u.Wezel = b, u.Rodzaj = 3, u.KatZ = 30;
+  ASSERT_EQ(E().Pliki().KIW.ZapiszWszystkie(std::vector<TUkladWezla>{u}), StanPliku::Ok);
+  E().Naglowek().LiczbaPodpor = 2;
+  ASSERT_TRUE(ZapiszNaglowekZadania(StanEdytora()));
+  const std::string przed = Bajty("POD");
+  const std::string f = "TFormSzablon.";
+  ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.NowySzablon\nexpect " + f + "SpeedButtonZadaj 0\nexpect " + f +
+                                   "SpeedButtonPrzesun 0\nclick " + f + "ButtonOK\nfile " + f +
+                                   "SaveDialogSzablon " + Szablony("nowy") + "\n"),
+            0)
+      << wynik_.Bledy;
+  const auto s = Wpisy(Szablony("NOWY.SZA"));
+  ASSERT_EQ(s.size(), 2u);
+  EXPECT_EQ(s[0].rodzaj, 3);
+  EXPECT_EQ(s[0].x, 0);
+  EXPECT_EQ(s[0].kat, 0);
+  EXPECT_EQ(s[1].x, 2);
+  EXPECT_EQ(s[1].y, 2);
+  EXPECT_EQ(s[1].kat, 30);
+  EXPECT_EQ(s[1].slup, 1);
+  std::vector<TPozycjaSzablonu> v;
+  ASSERT_EQ(PlikZadania(Szablony("NOWY.SZA"), sizeof(TPozycjaSzablonu)).CzytajWszystkie(v), StanPliku::Ok);
+  EXPECT_EQ(v[1].Opis.DolnyX, 0.5);
+  EXPECT_EQ(v[1].Opis.WysokoscDolna, 3.5);
+  EXPECT_EQ(Bajty("POD"), przed);
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
