@@ -366,5 +366,29 @@ TEST_F(SzablonOkno, NewTemplateTakesTheModelsColumns) {
   EXPECT_EQ(Bajty("POD"), przed);
 }
 
+// "Przesuń" of the template form: a step to the lower right undone by
+// "Anuluj", then a turn of 90° about (0, 0), which takes the wall
+// (1, 0)–(2, 0) to (0, 1)–(0, 2) (x' = −y, y' = x). Back in the form, OK
+// saves the turned template.
+TEST_F(SzablonOkno, ShiftDialogTurnsTheTemplateAndCancelGivesItBack) {
+  ASSERT_EQ(ZapiszSzablon(Szablony("D.SZA"), {Sciana(1, 0, 2, 0)}), StanPliku::Ok);
+  const std::string f = "TFormSzablon.", d = "TFormPrzesunPdp.";
+  ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.EdytujSzablon\nfile TFormDane.OpenDialogSzablon " +
+                                   Szablony("D.SZA") + "\nclick " + f + "SpeedButtonPrzesun\nset " + d +
+                                   "ComboBoxKrok 1 m\nclick " + d + "SpeedButtonDP\nclick " + d +
+                                   "SpeedButtonAnuluj\nclick " + f + "SpeedButtonPrzesun\nset " + d +
+                                   "EditKat 90\nclick " + d + "SpeedButtonObrot\nclick " + d + "ButtonOK\nclick " +
+                                   f + "ButtonOK\nfile " + f + "SaveDialogSzablon " + Szablony("D") +
+                                   "\nanswer \"Taki opis już jest\" Tak\n"),
+            0)
+      << wynik_.Bledy;
+  const auto s = Wpisy(Szablony("D.SZA"));
+  ASSERT_EQ(s.size(), 1u);
+  EXPECT_NEAR(s[0].x, 0, 1e-12);
+  EXPECT_NEAR(s[0].y, 1, 1e-12);
+  EXPECT_NEAR(s[0].xk, 0, 1e-12);
+  EXPECT_NEAR(s[0].yk, 2, 1e-12);
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
