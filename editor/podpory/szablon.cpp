@@ -1,6 +1,7 @@
 #include "editor/podpory/szablon.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -31,37 +32,63 @@ StanPliku ZapiszSzablon(const std::string& plik, const std::vector<TPozycjaSzabl
   return PlikZadania(plik, sizeof(TPozycjaSzablonu)).ZapiszWszystkie(s);
 }
 
+namespace {
+
+// The fields a support type and a base record share: those of the upper
+// member (carried only when there is one), of the lower member, and of the
+// footing (only when there is one). A round column has no size Y.
+template <class T>
+struct Para {
+  T TTypPodpory::*typ;
+  T TOpisSlupaSciany::*opis;
+};
+constexpr Para<std::uint8_t> kBajtyGorne[] = {{&TTypPodpory::GornyPrzegubGora, &TOpisSlupaSciany::GornyPrzegubGora},
+                                              {&TTypPodpory::GornyOkragly, &TOpisSlupaSciany::GornyOkragly}};
+constexpr Para<double> kLiczbyGorne[] = {{&TTypPodpory::GornyModul, &TOpisSlupaSciany::ModulGorny},
+                                         {&TTypPodpory::GornaWysokosc, &TOpisSlupaSciany::WysokoscGorna},
+                                         {&TTypPodpory::GornyWymiarX, &TOpisSlupaSciany::GornyX}};
+constexpr Para<std::uint8_t> kBajtyDolne[] = {{&TTypPodpory::DolnyPrzegubGora, &TOpisSlupaSciany::DolnyPrzegubGora},
+                                              {&TTypPodpory::DolnyPrzegubDol, &TOpisSlupaSciany::DolnyPrzegubDol},
+                                              {&TTypPodpory::DolnyPodatnyZ, &TOpisSlupaSciany::PodatnyZ},
+                                              {&TTypPodpory::DolnyOkragly, &TOpisSlupaSciany::DolnyOkragly}};
+constexpr Para<double> kLiczbyDolne[] = {{&TTypPodpory::DolnyModul, &TOpisSlupaSciany::ModulDolny},
+                                         {&TTypPodpory::DolnaWysokosc, &TOpisSlupaSciany::WysokoscDolna},
+                                         {&TTypPodpory::DolnyWymiarX, &TOpisSlupaSciany::DolnyX},
+                                         {&TTypPodpory::CiezarDolnego, &TOpisSlupaSciany::CiezarDolnego}};
+constexpr Para<double> kLiczbyFundamentu[] = {{&TTypPodpory::ModulC, &TOpisSlupaSciany::ModulC},
+                                              {&TTypPodpory::FundamentX, &TOpisSlupaSciany::FundamentX},
+                                              {&TTypPodpory::FundamentY, &TOpisSlupaSciany::FundamentY}};
+
+// Copies the shared fields into the type (doTypu) or into the record.
+void Przenies(TTypPodpory& t, TOpisSlupaSciany& r, bool doTypu, bool nad, bool fundament) {
+  const auto kopiuj = [&](const auto& pary) {
+    for (const auto& p : pary) {
+      if (doTypu) t.*p.typ = r.*p.opis;
+      else r.*p.opis = t.*p.typ;
+    }
+  };
+  if (nad) {
+    kopiuj(kBajtyGorne);
+    kopiuj(kLiczbyGorne);
+    if (!t.GornyOkragly && !r.GornyOkragly) kopiuj(std::array{Para<double>{&TTypPodpory::GornyWymiarY, &TOpisSlupaSciany::GornyY}});
+  }
+  kopiuj(kBajtyDolne);
+  kopiuj(kLiczbyDolne);
+  if (!t.DolnyOkragly && !r.DolnyOkragly) kopiuj(std::array{Para<double>{&TTypPodpory::DolnyWymiarY, &TOpisSlupaSciany::DolnyY}});
+  if (fundament) kopiuj(kLiczbyFundamentu);
+}
+
+}  // namespace
+
 TTypPodpory TypZPozycji(const TOpisSlupaSciany& r, TypModeluZadania model) {
   TTypPodpory t{};
   t.Nazwa.Ustaw(r.Opis.Tekst());
   t.Rodzaj = r.Slup ? kPodporaSlup : kPodporaSciana;
-  if (r.Nad) {
-    t.GornyPrzegubGora = r.GornyPrzegubGora;
-    t.GornyOkragly = r.GornyOkragly;
-    t.GornyModul = r.ModulGorny;
-    t.GornaWysokosc = r.WysokoscGorna;
-    t.GornyWymiarX = r.GornyX;
-    if (!r.GornyOkragly) t.GornyWymiarY = r.GornyY;
-  }
-  t.DolnyPrzegubGora = r.DolnyPrzegubGora;
-  t.DolnyPrzegubDol = r.DolnyPrzegubDol;
-  t.DolnyPodatnyZ = r.PodatnyZ;
-  t.DolnyOkragly = r.DolnyOkragly;
-  t.DolnyModul = r.ModulDolny;
-  t.DolnaWysokosc = r.WysokoscDolna;
-  t.DolnyWymiarX = r.DolnyX;
-  if (!r.DolnyOkragly) t.DolnyWymiarY = r.DolnyY;
-  if (r.Fundament) {
-    t.ModulC = r.ModulC;
-    t.FundamentX = r.FundamentX;
-    t.FundamentY = r.FundamentY;
-  } else {
-    // Without a footing the column and wall dialogs keep the stiffness
-    // reduction where the footing's size would be; a type without it would
-    // carry no stiffness at all.
-    t.FundamentX = r.Redukcja > 0 ? r.Redukcja : 1;
-  }
-  t.CiezarDolnego = r.CiezarDolnego;
+  TOpisSlupaSciany z = r;
+  Przenies(t, z, true, r.Nad != 0, r.Fundament != 0);
+  // Without a footing the column and wall dialogs keep the stiffness
+  // reduction where the footing's size would be.
+  if (!r.Fundament) t.FundamentX = r.Redukcja > 0 ? r.Redukcja : 1;
   t.PogrubieniePlyty = r.Pogrubic3x ? 1 : 2;
   if (r.Slup) UstawStopnieSlupa(t, model);
   else UstawStopnieSciany(t, model);
@@ -74,31 +101,9 @@ TOpisSlupaSciany TypNaPozycjeSzablonu(const TTypPodpory& t) {
   r.Slup = t.Rodzaj == kPodporaSlup ? 1 : 0;
   r.Nad = t.GornyModul > 0 ? 1 : 0;
   r.Fundament = t.ModulC > 0 ? 1 : 0;
-  if (r.Nad) {
-    r.GornyPrzegubGora = t.GornyPrzegubGora;
-    r.GornyOkragly = t.GornyOkragly;
-    r.ModulGorny = t.GornyModul;
-    r.WysokoscGorna = t.GornaWysokosc;
-    r.GornyX = t.GornyWymiarX;
-    if (!t.GornyOkragly) r.GornyY = t.GornyWymiarY;
-  }
-  r.DolnyPrzegubGora = t.DolnyPrzegubGora;
-  r.DolnyPrzegubDol = t.DolnyPrzegubDol;
-  r.PodatnyZ = t.DolnyPodatnyZ;
-  r.DolnyOkragly = t.DolnyOkragly;
-  r.ModulDolny = t.DolnyModul;
-  r.WysokoscDolna = t.DolnaWysokosc;
-  r.DolnyX = t.DolnyWymiarX;
-  if (!t.DolnyOkragly) r.DolnyY = t.DolnyWymiarY;
-  if (r.Fundament) {
-    r.ModulC = t.ModulC;
-    r.FundamentX = t.FundamentX;
-    r.FundamentY = t.FundamentY;
-    r.Redukcja = 1;
-  } else {
-    r.Redukcja = t.FundamentX > 0 ? t.FundamentX : 1;
-  }
-  r.CiezarDolnego = t.CiezarDolnego;
+  TTypPodpory z = t;
+  Przenies(z, r, false, r.Nad != 0, r.Fundament != 0);
+  r.Redukcja = r.Fundament ? 1 : t.FundamentX > 0 ? t.FundamentX : 1;
   r.Pogrubic3x = t.PogrubieniePlyty == 1 ? 1 : 0;
   return r;
 }

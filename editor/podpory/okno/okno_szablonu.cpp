@@ -12,6 +12,7 @@
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/model.h"
+#include "editor/obciazenia/obciazenia.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/widok.h"
 #include "editor/podpory/okno/dialog_winklera.h"
@@ -875,17 +876,12 @@ void TFormPrzesunPdp::Sprowadz() {
   ButtonOK.SetFocus();
 }
 
-// The template's points with no node of the model within the tolerance.
+// The template's points that find neither a shown node within the
+// tolerance nor an element of the model under them.
 void TFormPrzesunPdp::Sprawdz() {
   const double t = TekstNaLiczbe(EditOdc.Text());
   int opuszczone = 0;
-  const auto naPlycie = [&](double x, double y) {
-    for (std::int32_t w = 1; w <= e_.LiczbaWezlow(); ++w) {
-      const TWezel& p = e_.WspolrzedneWezlow[w - 1];
-      if (std::hypot(p.x - x, p.y - y) <= t + 1e-9) return true;
-    }
-    return false;
-  };
+  const auto naPlycie = [&](double x, double y) { return obciazenia::ZnajdzMiejscePunktu(e_, x, y, 0, t).Numer != 0; };
   for (const TPozycjaSzablonu& p : e_.Podpory.Szablon.Pozycje) {
     const bool jest = naPlycie(p.X, p.Y) && (p.Rodzaj != kPozycjaSciana || naPlycie(p.Xk, p.Yk));
     if (!jest) ++opuszczone;

@@ -91,6 +91,23 @@ class SzablonOkno : public PlytaNaSlupach {
     EXPECT_EQ(CzytajOpisPodpory(Baza("sciana.slp"), p.Opis), StanPliku::Ok);
     return p;
   }
+  // The task's own column type as the column dialog stores it: 0,5 m x
+  // 0,5 m, 3,5 m, 30 000 MPa, fixed at its foot, reduction 1, the plate
+  // round it not thickened.
+  static TTypPodpory Slup50() {
+    TTypPodpory t{};
+    t.Nazwa.Ustaw("Słup 50x50");
+    t.Rodzaj = 3;
+    t.DolnyModul = 30000;
+    t.DolnaWysokosc = 3.5;
+    t.DolnyWymiarX = t.DolnyWymiarY = 0.5;
+    t.DolnyPodatnyZ = 1;
+    t.FundamentX = 1;
+    t.CiezarDolnego = 25;
+    t.PogrubieniePlyty = 2;
+    t.Stopnie[2] = t.Stopnie[3] = t.Stopnie[4] = 1;
+    return t;
+  }
   // The node at (x, y) of .WEZ, or 0.
   std::int32_t Wezel(const std::vector<TWezel>& w, double x, double y) {
     for (std::size_t i = 0; i < w.size(); ++i)
@@ -188,20 +205,24 @@ TEST_F(SzablonOkno, EditedTemplateLosesTheTickedEntries) {
   EXPECT_TRUE(Rekordy<TPodpora>(E().Pliki().POD).empty());
 }
 
-// "Zadaj..": a column at (1, 2) and a wall (−1, 3)–(1, 3), the wall off the
-// plate. One step "1 m" to the lower right brings them to (2, 1) and
-// (0, 2)–(2, 2); "Sprawdź" finds every point on the plate. OK places them:
-// the column at the node (2, 1) and the wall along the three top nodes in
-// order, each a wall support linked to its neighbours; nothing is saved to
-// the base, the file is unchanged.
+// "Zadaj..": a column at (1, 2), a wall (−1, 3)–(1, 3) and a column at
+// (0,5, 2,5), the last two off the plate: "Sprawdź" counts them, 2. One
+// step "1 m" to the lower right brings them to (2, 1), (0, 2)–(2, 2) and
+// (1,5, 1,5); "Sprawdź" now finds every point on the plate, the last inside
+// an element though no node lies within 0,1 m of it. OK places them: the
+// column at the node (2, 1), the wall along the three top nodes in order,
+// each a wall support linked to its neighbours; the column in the middle of
+// an element finds no node within the capture distance and is counted.
+// Nothing is saved to the base, the file is unchanged.
 TEST_F(SzablonOkno, BaseTemplateShiftedOntoThePlate) {
-  ASSERT_EQ(ZapiszSzablon(Szablony("B.SZA"), {Slup(1, 2), Sciana(-1, 3, 1, 3)}), StanPliku::Ok);
+  ASSERT_EQ(ZapiszSzablon(Szablony("B.SZA"), {Slup(1, 2), Sciana(-1, 3, 1, 3), Slup(0.5, 2.5)}), StanPliku::Ok);
   const std::string d = "TFormPrzesunPdp.";
   ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.ZadajSzablon\nfile TFormDane.OpenDialogSzablon " +
-                                   Szablony("B.SZA") + "\nset " + d + "ComboBoxKrok 1 m\nclick " + d +
+                                   Szablony("B.SZA") + "\nclick " + d + "SpeedButtonSpr\nanswer \"Liczba opuszczonych podpór: 2\" OK\nset " + d +
+                                   "ComboBoxKrok 1 m\nclick " + d +
                                    "SpeedButtonDP\nclick " + d +
                                    "SpeedButtonSpr\nanswer \"Wszystkie podpory są na płycie\" OK\nclick " + d +
-                                   "ButtonOK\nanswer \"Dobre?\" Tak\n"),
+                                   "ButtonOK\nanswer \"Liczba opuszczonych słupów: 1\" OK\nanswer \"Dobre?\" Tak\n"),
             0)
       << wynik_.Bledy;
   const auto wez = Rekordy<TWezel>(E().Pliki().WEZ);
@@ -269,18 +290,7 @@ TEST_F(SzablonOkno, PlacementAnsweredNoLeavesTheTaskAsItWas) {
 // saves it over its file. The column goes to the centre node with the
 // task's type, not a copy of it; the wall to the three top nodes.
 TEST_F(SzablonOkno, EntryDialogMovesRetypesAndAdds) {
-  TTypPodpory t{};
-  t.Nazwa.Ustaw("Słup 50x50");
-  t.Rodzaj = 3;
-  t.DolnyModul = 30000;
-  t.DolnaWysokosc = 3.5;
-  t.DolnyWymiarX = t.DolnyWymiarY = 0.5;
-  t.DolnyPodatnyZ = 1;
-  t.FundamentX = 1;
-  t.CiezarDolnego = 25;
-  t.PogrubieniePlyty = 2;
-  t.Stopnie[2] = t.Stopnie[3] = t.Stopnie[4] = 1;
-  ASSERT_EQ(E().Pliki().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t}), StanPliku::Ok);
+  ASSERT_EQ(E().Pliki().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{Slup50()}), StanPliku::Ok);
   ASSERT_EQ(ZapiszSzablon(Szablony("C.SZA"), {Slup(0, 0)}), StanPliku::Ok);
   const std::string f = "TFormSzablon.", d = "TFormEdycjaSzablonu.";
   ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.EdytujSzablon\nfile TFormDane.OpenDialogSzablon " +
@@ -323,15 +333,7 @@ TEST_F(SzablonOkno, EntryDialogMovesRetypesAndAdds) {
 // template is neither shifted nor placed here: "Przesuń" and "Zadaj" are
 // hidden, OK only saves it; .POD stays as it was.
 TEST_F(SzablonOkno, NewTemplateTakesTheModelsColumns) {
-  TTypPodpory t{};
-  t.Nazwa.Ustaw("Słup 50x50");
-  t.Rodzaj = 3;
-  t.DolnyModul = 30000;
-  t.DolnaWysokosc = 3.5;
-  t.DolnyWymiarX = t.DolnyWymiarY = 0.5;
-  t.FundamentX = 1;
-  t.Stopnie[2] = t.Stopnie[3] = t.Stopnie[4] = 1;
-  ASSERT_EQ(E().Pliki().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t}), StanPliku::Ok);
+  ASSERT_EQ(E().Pliki().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{Slup50()}), StanPliku::Ok);
   const std::int32_t a = Wezel(E().WspolrzedneWezlow, 0, 0), b = Wezel(E().WspolrzedneWezlow, 2, 2);
   ASSERT_TRUE(a && b);
   std::vector<TPodpora> pod(2);
