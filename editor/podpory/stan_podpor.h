@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "common/rekordy_podpor.h"
+#include "common/rekordy_modelu.h"
+#include "editor/podpory/szablon.h"
 #include "editor/podpory/wiezy.h"
 
 namespace qd6::edytor {
@@ -33,6 +35,29 @@ struct StanPodpor {
   TPodloze BiezacePodloze{};
   // Degrees of freedom taken away and dependent nodes being edited.
   StanWiezow Wiezy;
+  // The support template being made, edited or placed.
+  struct Szablon {
+    std::vector<TPozycjaSzablonu> Pozycje;
+    // The template changed since it was read: OK offers to save it.
+    bool Zmiana = false;
+    // Built from a text file.
+    bool ZTekstu = false;
+    // The sketch draws the template, and its labels.
+    bool Pokazuj = false;
+    bool Opisy = true;
+    // The size unit of the template's markers (pixels, at least 1).
+    std::int32_t WielkoscZnaku = 1;
+    // The capture distance of the placement (m).
+    double Odchylka = 0.05;
+    // The file the template was read from ("" for a new one).
+    std::string Plik;
+    // The node coordinates before a placement could move them.
+    std::vector<TWezel> KopiaWspolrzednych;
+    // The template as it was when the shift dialog opened from the form.
+    std::vector<TPozycjaSzablonu> Kopia;
+    // The placement's result was accepted.
+    bool Przyjeto = false;
+  } Szablon;
 };
 
 }  // namespace qd6::edytor

@@ -56,6 +56,12 @@ OknoPodpor::OknoPodpor(TFormDane& okno, Edytor& e)
       UsunZmianyPodp(&PopupMenuPodpory, "UsunZmianyPodp", "Usuń zmiany podpór"),
       PrzywrocPodp(&PopupMenuPodpory, "PrzywrocPodp", "Przywróć dla obc."),
       OpenDialogPodpory(&okno, "OpenDialogPodpory"),
+      Szablon(&PopupMenuPodpory, "Szablon", "Szablon"),
+      NowySzablon(&Szablon, "NowySzablon", "Nowy.."),
+      ZadajSzablon(&Szablon, "ZadajSzablon", "Zadaj.."),
+      EdytujSzablon(&Szablon, "EdytujSzablon", "Edytuj.."),
+      SzablonTXT(&PopupMenuPodpory, "SzablonTXT", "Szablon z pliku.."),
+      OpenDialogSzablon(&okno, "OpenDialogSzablon"),
       Podloze(okno, e),
       Wiezy(okno, e),
       okno_(okno),
@@ -68,6 +74,7 @@ OknoPodpor::OknoPodpor(TFormDane& okno, Edytor& e)
   PodlaczZmianyUkladu();
   PodlaczWidokPodpor();
   PodlaczTypyDomyslne();
+  PodlaczSzablony();
 }
 
 // The commands that give, change, read and delete supports.
@@ -195,6 +202,12 @@ void OknoPodpor::UstawPozycjeMenu(Edytor& e) {
   const bool saTypy = UstawPozycjeTypow(e) > 0;
   PokazOpisPodp.SetVisible(saTypy);
   MiejscePodp.SetVisible(saTypy);
+  const bool szablony = platform::FolderExists(FolderBazySzablonow(e.Obliczenia.FolderProgramu));
+  Szablon.SetVisible(typ == Plyta && pelne);
+  NowySzablon.SetVisible(h.LiczbaPodpor > 0);
+  ZadajSzablon.SetVisible(szablony);
+  EdytujSzablon.SetVisible(szablony);
+  SzablonTXT.SetVisible(typ == Plyta && pelne);
   SrednicaIkony.SetVisible(h.LiczbaPodpor > 0 &&
                            ((typ == Plyta && h.RzutPlaski == 3) || (typ == Powloka && h.RzutPlaski != 0)));
   UstawMenuZablokowanejStruktury(e);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "editor/podpory/okno/okno_podloza.h"
+#include "editor/podpory/okno/okno_szablonu.h"
 #include "editor/podpory/okno/okno_wiezow.h"
 #include "ui/dialogi.h"
 #include "ui/menu.h"
@@ -55,6 +56,18 @@ class OknoPodpor {
   ui::MenuItem UsunZmianyPodp;
   ui::MenuItem PrzywrocPodp;
   ui::OpenDialog OpenDialogPodpory;
+  // "Szablon": a support template made from the model's columns ("Nowy.."),
+  // read from the base and placed ("Zadaj..") or edited ("Edytuj.."), and
+  // "Szablon z pliku..": one made from a text file.
+  ui::MenuItem Szablon;
+  ui::MenuItem NowySzablon;
+  ui::MenuItem ZadajSzablon;
+  ui::MenuItem EdytujSzablon;
+  ui::MenuItem SzablonTXT;
+  ui::OpenDialog OpenDialogSzablon;
+  // The shift dialog of the template held in memory; formularz: the
+  // template form it returns to, or null when its OK places the template.
+  void OtworzPrzesuwanieSzablonu(TFormSzablon* formularz);
   // The "Podłoże" button's menu: the subgrade of bars.
   OknoPodloza Podloze;
   // The "Więzy" button's menu: degrees of freedom and dependent nodes.
@@ -63,7 +76,17 @@ class OknoPodpor {
  private:
   TFormDane& okno_;
   Edytor& e_;
+  std::unique_ptr<TFormSzablon> formSzablon_;
+  std::unique_ptr<TFormPrzesunPdp> formPrzesun_;
   void PodlaczPoleceniaPodpor();
+  void PodlaczSzablony();
+  // A ".SZA" file of the base chosen and read into the template; false
+  // when cancelled or unreadable.
+  bool CzytajPlikSzablonu();
+  void PokazSzablon(bool nowy, bool edytowany);
+  void SzablonZPliku();
+  void NowySzablonZPodpor();
+  void ZadajSzablonZBazy();
   void PodlaczZmianyUkladu();
   void PodlaczWidokPodpor();
   void PodlaczTypyDomyslne();

@@ -1,0 +1,290 @@
+#include "editor/podpory/szablon.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "common/liczby.h"
+#include "common/zadanie_pliki.h"
+#include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/model.h"
+#include "editor/podpory/podpory.h"
+#include "platform/pliki.h"
+
+namespace qd6::edytor {
+
+std::string FolderBazySzablonow(const std::string& folderProgramu) {
+  return (folderProgramu.empty() ? platform::ProgramFolder() : folderProgramu) + "/Baza_Szablonow";
+}
+
+StanPliku CzytajSzablon(const std::string& plik, std::vector<TPozycjaSzablonu>& s) {
+  s.clear();
+  const PlikZadania p(plik, sizeof(TPozycjaSzablonu));
+  std::vector<TPozycjaSzablonu> v;
+  const StanPliku st = p.CzytajWszystkie(v);
+  if (st == StanPliku::Ok) s = std::move(v);
+  return st;
+}
+
+StanPliku ZapiszSzablon(const std::string& plik, const std::vector<TPozycjaSzablonu>& s) {
+  return PlikZadania(plik, sizeof(TPozycjaSzablonu)).ZapiszWszystkie(s);
+}
+
+namespace {
+
+// The fields a support type and a base record share: those of the upper
+// member (carried only when there is one), of the lower member, and of the
+// footing (only when there is one). A round column has no size Y.
+template <class T>
+struct Para {
+  T TTypPodpory::*typ;
+  T TOpisSlupaSciany::*opis;
+};
+constexpr Para<std::uint8_t> kBajtyGorne[] = {{&TTypPodpory::GornyPrzegubGora, &TOpisSlupaSciany::GornyPrzegubGora},
+                                              {&TTypPodpory::GornyOkragly, &TOpisSlupaSciany::GornyOkragly}};
+constexpr Para<double> kLiczbyGorne[] = {{&TTypPodpory::GornyModul, &TOpisSlupaSciany::ModulGorny},
+                                         {&TTypPodpory::GornaWysokosc, &TOpisSlupaSciany::WysokoscGorna},
+                                         {&TTypPodpory::GornyWymiarX, &TOpisSlupaSciany::GornyX}};
+constexpr Para<std::uint8_t> kBajtyDolne[] = {{&TTypPodpory::DolnyPrzegubGora, &TOpisSlupaSciany::DolnyPrzegubGora},
+                                              {&TTypPodpory::DolnyPrzegubDol, &TOpisSlupaSciany::DolnyPrzegubDol},
+                                              {&TTypPodpory::DolnyPodatnyZ, &TOpisSlupaSciany::PodatnyZ},
+                                              {&TTypPodpory::DolnyOkragly, &TOpisSlupaSciany::DolnyOkragly}};
+constexpr Para<double> kLiczbyDolne[] = {{&TTypPodpory::DolnyModul, &TOpisSlupaSciany::ModulDolny},
+                                         {&TTypPodpory::DolnaWysokosc, &TOpisSlupaSciany::WysokoscDolna},
+                                         {&TTypPodpory::DolnyWymiarX, &TOpisSlupaSciany::DolnyX},
+                                         {&TTypPodpory::CiezarDolnego, &TOpisSlupaSciany::CiezarDolnego}};
+constexpr Para<double> kLiczbyFundamentu[] = {{&TTypPodpory::ModulC, &TOpisSlupaSciany::ModulC},
+                                              {&TTypPodpory::FundamentX, &TOpisSlupaSciany::FundamentX},
+                                              {&TTypPodpory::FundamentY, &TOpisSlupaSciany::FundamentY}};
+
+// Copies the shared fields into the type (doTypu) or into the record.
+void Przenies(TTypPodpory& t, TOpisSlupaSciany& r, bool doTypu, bool nad, bool fundament) {
+  const auto kopiuj = [&](const auto& pary) {
+    for (const auto& p : pary) {
+      if (doTypu) t.*p.typ = r.*p.opis;
+      else r.*p.opis = t.*p.typ;
+    }
+  };
+  if (nad) {
+    kopiuj(kBajtyGorne);
+    kopiuj(kLiczbyGorne);
+    if (!t.GornyOkragly && !r.GornyOkragly) kopiuj(std::array{Para<double>{&TTypPodpory::GornyWymiarY, &TOpisSlupaSciany::GornyY}});
+  }
+  kopiuj(kBajtyDolne);
+  kopiuj(kLiczbyDolne);
+  if (!t.DolnyOkragly && !r.DolnyOkragly) kopiuj(std::array{Para<double>{&TTypPodpory::DolnyWymiarY, &TOpisSlupaSciany::DolnyY}});
+  if (fundament) kopiuj(kLiczbyFundamentu);
+}
+
+}  // namespace
+
+TTypPodpory TypZPozycji(const TOpisSlupaSciany& r, TypModeluZadania model) {
+  TTypPodpory t{};
+  t.Nazwa.Ustaw(r.Opis.Tekst());
+  t.Rodzaj = r.Slup ? kPodporaSlup : kPodporaSciana;
+  TOpisSlupaSciany z = r;
+  Przenies(t, z, true, r.Nad != 0, r.Fundament != 0);
+  // Without a footing the column and wall dialogs keep the stiffness
+  // reduction where the footing's size would be.
+  if (!r.Fundament) t.FundamentX = r.Redukcja > 0 ? r.Redukcja : 1;
+  t.PogrubieniePlyty = r.Pogrubic3x ? 1 : 2;
+  if (r.Slup) UstawStopnieSlupa(t, model);
+  else UstawStopnieSciany(t, model);
+  return t;
+}
+
+TOpisSlupaSciany TypNaPozycjeSzablonu(const TTypPodpory& t) {
+  TOpisSlupaSciany r{};
+  r.Opis.Ustaw(t.Nazwa.Tekst());
+  r.Slup = t.Rodzaj == kPodporaSlup ? 1 : 0;
+  r.Nad = t.GornyModul > 0 ? 1 : 0;
+  r.Fundament = t.ModulC > 0 ? 1 : 0;
+  TTypPodpory z = t;
+  Przenies(z, r, false, r.Nad != 0, r.Fundament != 0);
+  r.Redukcja = r.Fundament ? 1 : t.FundamentX > 0 ? t.FundamentX : 1;
+  r.Pogrubic3x = t.PogrubieniePlyty == 1 ? 1 : 0;
+  return r;
+}
+
+std::string PlikOpisuSzablonu(const std::string& nazwa, const std::string& folderProgramu) {
+  std::string n = nazwa;
+  std::replace(n.begin(), n.end(), '\\', '/');
+  if (nazwa.find(":\\") != std::string::npos || nazwa.find(":/") != std::string::npos) return n;
+  return FolderBazyPodpor(folderProgramu) + (n.rfind('/', 0) == 0 ? "" : "/") + n;
+}
+
+namespace {
+
+// The next field of a line (blanks before it dropped), taken off the line.
+std::string Pole(std::string& w) {
+  const std::size_t a = w.find_first_not_of(' ');
+  if (a == std::string::npos) {
+    w.clear();
+    return {};
+  }
+  const std::size_t b = w.find(' ', a);
+  std::string p = w.substr(a, b == std::string::npos ? std::string::npos : b - a);
+  w = b == std::string::npos ? std::string() : w.substr(b);
+  return p;
+}
+
+std::string BezBlankowNaPoczatku(const std::string& w) {
+  const std::size_t a = w.find_first_not_of(' ');
+  return a == std::string::npos ? std::string() : w.substr(a);
+}
+
+}  // namespace
+
+std::vector<TPozycjaSzablonu> SzablonZTekstu(const std::vector<std::string>& wiersze,
+                                             const std::string& folderProgramu) {
+  std::vector<TPozycjaSzablonu> s;
+  for (std::size_t i = 1; i < wiersze.size(); ++i) {
+    std::string w = wiersze[i];
+    if (w.find_first_not_of(' ') == std::string::npos) continue;
+    TPozycjaSzablonu p{};
+    p.X = TekstNaLiczbe(Pole(w));
+    p.Y = TekstNaLiczbe(Pole(w));
+    w = BezBlankowNaPoczatku(w);
+    std::string nazwa;
+    if (w.rfind("- ", 0) == 0) {
+      // A column: the two dashes, the angle, then the file.
+      p.Rodzaj = kPozycjaSlup;
+      const std::size_t druga = w.find('-', 1);
+      w = druga == std::string::npos ? std::string() : w.substr(druga + 1);
+      p.Kat = TekstNaLiczbe(Pole(w));
+      nazwa = BezBlankowNaPoczatku(w);
+    } else {
+      p.Rodzaj = kPozycjaSciana;
+      p.Xk = TekstNaLiczbe(Pole(w));
+      p.Yk = TekstNaLiczbe(Pole(w));
+      const std::size_t kreska = w.find('-');
+      nazwa = BezBlankowNaPoczatku(kreska == std::string::npos ? std::string() : w.substr(kreska + 1));
+    }
+    while (!nazwa.empty() && (nazwa.back() == ' ' || nazwa.back() == '\r')) nazwa.pop_back();
+    const std::string plik = PlikOpisuSzablonu(nazwa, folderProgramu);
+    const StanPliku st = CzytajOpisPodpory(plik, p.Opis);
+    if (st == StanPliku::Brak) {
+      KomunikatEdytora("UWAGA", "Nie ma pliku", plik, "OK");
+      break;
+    }
+    if (st != StanPliku::Ok) {
+      KomunikatEdytora("UWAGA", "Stara postać pliku", plik, "OK");
+      break;
+    }
+    if (p.Rodzaj == kPozycjaSlup && p.Opis.Slup == 0) {
+      KomunikatEdytora("UWAGA", "To nie jest słup", plik, "OK");
+      break;
+    }
+    if (p.Rodzaj == kPozycjaSciana && p.Opis.Slup != 0) {
+      KomunikatEdytora("UWAGA", "To nie jest ściana", plik, "OK");
+      break;
+    }
+    s.push_back(p);
+  }
+  return s;
+}
+
+namespace {
+
+bool WezelWModelu(const Edytor& e, std::int32_t w) {
+  if (w < 1 || w > e.LiczbaWezlow()) return false;
+  return static_cast<std::size_t>(w) > e.UzyteWezly.size() || e.UzyteWezly[w - 1] != 0;
+}
+
+// The model's node nearest to (x, y) in plan within d, or 0.
+std::int32_t NajblizszyWezel(const Edytor& e, double x, double y, double d) {
+  std::int32_t best = 0;
+  double bd = 0;
+  for (std::int32_t w = 1; w <= e.LiczbaWezlow(); ++w) {
+    if (!WezelWModelu(e, w)) continue;
+    const TWezel& p = e.WspolrzedneWezlow[w - 1];
+    const double r = std::hypot(p.x - x, p.y - y);
+    if (best == 0 || r < bd) best = w, bd = r;
+  }
+  return best != 0 && bd <= d + 1e-9 ? best : 0;
+}
+
+// The nodes of a wall line from node a to node b: those within d of the
+// line in plan and between its ends (1 mm either way), moved onto it and
+// in order from a.
+std::vector<std::int32_t> WezlyNaLiniiSciany(Edytor& e, std::int32_t a, std::int32_t b, double d) {
+  const TWezel pa = e.WspolrzedneWezlow[a - 1], pb = e.WspolrzedneWezlow[b - 1];
+  const double dx = pb.x - pa.x, dy = pb.y - pa.y, l = std::hypot(dx, dy);
+  std::vector<std::pair<double, std::int32_t>> na;
+  if (l <= 0) return {a};
+  const double ux = dx / l, uy = dy / l;
+  for (std::int32_t w = 1; w <= e.LiczbaWezlow(); ++w) {
+    if (!WezelWModelu(e, w)) continue;
+    TWezel& p = e.WspolrzedneWezlow[w - 1];
+    const double s = (p.x - pa.x) * ux + (p.y - pa.y) * uy;
+    const double n = -(p.x - pa.x) * uy + (p.y - pa.y) * ux;
+    if (std::fabs(n) > d + 1e-9 || s < -0.001 || s > l + 0.001) continue;
+    p.x = pa.x + s * ux, p.y = pa.y + s * uy;
+    na.push_back({s, w});
+  }
+  std::sort(na.begin(), na.end());
+  std::vector<std::int32_t> wezly;
+  for (const auto& [s, w] : na) wezly.push_back(w);
+  return wezly;
+}
+
+}  // namespace
+
+WynikSzablonu ZadajPodporySzablonu(Edytor& e, const std::vector<TPozycjaSzablonu>& s, double odchylka) {
+  WynikSzablonu wynik;
+  const TypModeluZadania model = e.TypModelu();
+  std::vector<TUkladWezla> uklady;
+  if (e.Pliki().KIW.Istnieje()) CzytajRekordy(e.Pliki().KIW, uklady);
+  bool noweUklady = false;
+  for (const TPozycjaSzablonu& p : s) {
+    std::vector<std::int32_t> wezly;
+    if (p.Rodzaj == kPozycjaSlup) {
+      const std::int32_t w = NajblizszyWezel(e, p.X, p.Y, odchylka);
+      if (w == 0) {
+        ++wynik.OpuszczoneSlupy;
+        continue;
+      }
+      e.WspolrzedneWezlow[w - 1].x = p.X;
+      e.WspolrzedneWezlow[w - 1].y = p.Y;
+      wezly = {w};
+      if (p.Kat != 0) {
+        // A turned column: the node's system turned by the angle about Z.
+        std::erase_if(uklady, [w](const TUkladWezla& u) { return u.Wezel == w; });
+        TUkladWezla u{};
+        u.Wezel = w;
+        u.Rodzaj = 3;
+        u.KatZ = static_cast<float>(p.Kat);
+        uklady.push_back(u);
+        noweUklady = true;
+      }
+    } else {
+      const std::int32_t a = NajblizszyWezel(e, p.X, p.Y, odchylka);
+      const std::int32_t b = NajblizszyWezel(e, p.Xk, p.Yk, odchylka);
+      if (a == 0 || b == 0 || a == b) {
+        ++wynik.OpuszczoneSciany;
+        continue;
+      }
+      e.WspolrzedneWezlow[a - 1].x = p.X, e.WspolrzedneWezlow[a - 1].y = p.Y;
+      e.WspolrzedneWezlow[b - 1].x = p.Xk, e.WspolrzedneWezlow[b - 1].y = p.Yk;
+      wezly = WezlyNaLiniiSciany(e, a, b, odchylka);
+    }
+    std::string prompt;
+    if (!PrzyjmijTypPodpory(e, TypZPozycji(p.Opis, model), prompt)) continue;
+    ZapiszWezly(e);
+    ZadajPodporyWezlom(e, wezly);
+  }
+  ZapiszWezly(e);
+  if (noweUklady) ZapisUdany(e.Pliki().KIW, e.Pliki().KIW.ZapiszWszystkie(uklady));
+  if (wynik.OpuszczoneSlupy > 0 || wynik.OpuszczoneSciany > 0) {
+    const std::string slupy = "Liczba opuszczonych słupów: " + std::to_string(wynik.OpuszczoneSlupy);
+    const std::string sciany = "Liczba opuszczonych ścian: " + std::to_string(wynik.OpuszczoneSciany);
+    if (wynik.OpuszczoneSciany == 0) KomunikatEdytora("UWAGA", slupy, "", "OK");
+    else if (wynik.OpuszczoneSlupy == 0) KomunikatEdytora("UWAGA", sciany, "", "OK");
+    else KomunikatEdytora("UWAGA", slupy, sciany, "OK");
+  }
+  return wynik;
+}
+
+}  // namespace qd6::edytor

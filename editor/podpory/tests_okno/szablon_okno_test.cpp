@@ -1,0 +1,396 @@
+// Support templates in the real Tobrin6 on the 2 m x 2 m plate of the
+// fixture (nodes at every metre): a template read from a text file and
+// placed from the template form, saved to the base and solved by the real
+// Kalder6; one read from the base, edited and saved again; one placed
+// through "Zadaj.." and the shift dialog; and the answer "Nie" to the
+// placement, which leaves the task as it was.
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "editor/podpory/szablon.h"
+#include "editor/podpory/tests_okno/okno_podpor_test.h"
+#include "solver/droga/wyniki.h"
+
+namespace qd6::edytor::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string menu = "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonPodp\n";
+
+class SzablonOkno : public PlytaNaSlupach {
+ protected:
+  void SetUp() override {
+    PlytaNaSlupach::SetUp();
+    fs::create_directories(folder_ / "bin" / "Baza_Podpor");
+    fs::create_directories(folder_ / "bin" / "Baza_Szablonow");
+    // A 0.4 m x 0.4 m column of 3.5 m and 30 000 MPa, fixed at its foot,
+    // and a 0.25 m wall of the same concrete hinged at its top.
+    TOpisSlupaSciany s{};
+    s.Opis.Ustaw("Słup 40x40");
+    s.Slup = 1;
+    s.PodatnyZ = 1;
+    s.ModulDolny = 30000;
+    s.WysokoscDolna = 3.5;
+    s.DolnyX = s.DolnyY = 0.4;
+    s.CiezarDolnego = 25;
+    s.Redukcja = 1;
+    ASSERT_EQ(ZapiszOpisPodpory(Baza("slup.slp"), s), StanPliku::Ok);
+    TOpisSlupaSciany w{};
+    w.Opis.Ustaw("Ściana 25");
+    w.PodatnyZ = 1;
+    w.DolnyPrzegubGora = 1;
+    w.ModulDolny = 30000;
+    w.WysokoscDolna = 3.5;
+    w.DolnyX = 0.25;
+    w.CiezarDolnego = 25;
+    w.Redukcja = 1;
+    ASSERT_EQ(ZapiszOpisPodpory(Baza("sciana.slp"), w), StanPliku::Ok);
+  }
+  std::string Baza(const std::string& plik) const { return (folder_ / "bin" / "Baza_Podpor" / plik).string(); }
+  std::string Szablony(const std::string& plik) const {
+    return (folder_ / "bin" / "Baza_Szablonow" / plik).string();
+  }
+  void Tekst(const std::string& nazwa, const std::string& tekst) {
+    std::ofstream(folder_ / nazwa, std::ios::binary) << tekst;
+  }
+  // The entries of a ".SZA" file as its bytes lie: kind, X, Y, Xk, Yk,
+  // angle and the base record's column flag and first name byte count.
+  struct Wpis {
+    int rodzaj;
+    double x, y, xk, yk, kat;
+    int slup;
+  };
+  std::vector<Wpis> Wpisy(const std::string& plik) {
+    std::ifstream f(plik, std::ios::binary);
+    const std::string b{std::istreambuf_iterator<char>(f), {}};
+    EXPECT_EQ(b.size() % 264, 0u);
+    std::vector<Wpis> v;
+    for (std::size_t o = 0; o + 264 <= b.size(); o += 264) {
+      Wpis w{};
+      w.rodzaj = static_cast<unsigned char>(b[o]);
+      double d[5];
+      std::memcpy(d, b.data() + o + 8, sizeof d);
+      w.x = d[0], w.y = d[1], w.xk = d[2], w.yk = d[3], w.kat = d[4];
+      w.slup = static_cast<unsigned char>(b[o + 48 + 56]);
+      v.push_back(w);
+    }
+    return v;
+  }
+  TPozycjaSzablonu Slup(double x, double y) {
+    TPozycjaSzablonu p{};
+    p.Rodzaj = 3, p.X = x, p.Y = y;
+    EXPECT_EQ(CzytajOpisPodpory(Baza("slup.slp"), p.Opis), StanPliku::Ok);
+    return p;
+  }
+  TPozycjaSzablonu Sciana(double x, double y, double xk, double yk) {
+    TPozycjaSzablonu p{};
+    p.Rodzaj = 4, p.X = x, p.Y = y, p.Xk = xk, p.Yk = yk;
+    EXPECT_EQ(CzytajOpisPodpory(Baza("sciana.slp"), p.Opis), StanPliku::Ok);
+    return p;
+  }
+  // The task's own column type as the column dialog stores it: 0,5 m x
+  // 0,5 m, 3,5 m, 30 000 MPa, fixed at its foot, reduction 1, the plate
+  // round it not thickened.
+  static TTypPodpory Slup50() {
+    TTypPodpory t{};
+    t.Nazwa.Ustaw("Słup 50x50");
+    t.Rodzaj = 3;
+    t.DolnyModul = 30000;
+    t.DolnaWysokosc = 3.5;
+    t.DolnyWymiarX = t.DolnyWymiarY = 0.5;
+    t.DolnyPodatnyZ = 1;
+    t.FundamentX = 1;
+    t.CiezarDolnego = 25;
+    t.PogrubieniePlyty = 2;
+    t.Stopnie[2] = t.Stopnie[3] = t.Stopnie[4] = 1;
+    return t;
+  }
+  // The node at (x, y) of .WEZ, or 0.
+  std::int32_t Wezel(const std::vector<TWezel>& w, double x, double y) {
+    for (std::size_t i = 0; i < w.size(); ++i)
+      if (std::fabs(w[i].x - x) < 1e-9 && std::fabs(w[i].y - y) < 1e-9) return static_cast<std::int32_t>(i + 1);
+    return 0;
+  }
+};
+
+// Five columns from a text file: four near the corners (within 5 cm), one
+// 0,1 m above the centre node, one far off the plate. With the capture
+// distance 0,1 m the five are placed — each node moved exactly onto its
+// column — and the sixth is counted: "Liczba opuszczonych słupów: 1".
+// The five identical columns make one type, holding the base record's
+// values and Z, Xx, Yy. The changed template is saved to the base as
+// "PLYTA.SZA" (capitals and the extension added), six entries of 264
+// bytes. Solved, the columns carry the whole load: 10 kPa on the plate's
+// outline moved by the corners (shoelace by hand: 3,91 m², 39,1 kN), and at
+// each column the spring force over the settlement is E·A/h.
+TEST_F(SzablonOkno, TextTemplatePlacedSavedAndSolved) {
+  Tekst("szablon.txt",
+        "X Y Xk Yk Kat Plik\r\n"
+        "0,05 0 - - 0 slup.slp\r\n"
+        "2 0,04 - - 0 slup.slp\r\n"
+        "1,96 2 - - 0 \\slup.slp\r\n"
+        "0 1,95 - - 0 slup.slp\r\n"
+        "1 1,1 - - 0 slup.slp\r\n"
+        "7 7 - - 0 slup.slp\r\n");
+  const std::string f = "TFormSzablon.";
+  ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.SzablonTXT\nfile TFormDane.OpenDialogSzablon " +
+                                   (folder_ / "szablon.txt").string() + "\nexpect " + f + "EditOdc 0,05 m\nset " + f +
+                                   "EditOdc 0,1 m\nclick " + f +
+                                   "SpeedButtonZadaj\nanswer \"Liczba opuszczonych słupów: 1\" OK\n"
+                                   "answer \"Dobre?\" Tak\nfile " + f + "SaveDialogSzablon " +
+                                   Szablony("plyta") + "\n"),
+            0)
+      << wynik_.Bledy;
+  const auto wez = Rekordy<TWezel>(E().Pliki().WEZ);
+  ASSERT_EQ(wez.size(), 9u);
+  std::vector<std::int32_t> slupy;
+  for (auto [x, y] : {std::pair{0.05, 0.0}, {2.0, 0.04}, {1.96, 2.0}, {0.0, 1.95}, {1.0, 1.1}}) {
+    slupy.push_back(Wezel(wez, x, y));
+    EXPECT_NE(slupy.back(), 0) << x << " " << y;
+  }
+  const auto typy = Rekordy<TTypPodpory>(E().Pliki().TYP);
+  ASSERT_EQ(typy.size(), 1u);
+  EXPECT_EQ(typy[0].Rodzaj, 3);
+  EXPECT_EQ(typy[0].DolnyModul, 30000);
+  EXPECT_EQ(typy[0].DolnaWysokosc, 3.5);
+  EXPECT_EQ(typy[0].DolnyWymiarX, 0.4);
+  EXPECT_EQ(typy[0].DolnyWymiarY, 0.4);
+  EXPECT_EQ(typy[0].Nazwa.Tekst(), "Słup 40x40");
+  const auto pod = Rekordy<TPodpora>(E().Pliki().POD);
+  ASSERT_EQ(pod.size(), 5u);
+  for (const TPodpora& p : pod) {
+    EXPECT_NE(std::find(slupy.begin(), slupy.end(), p.Wezel), slupy.end()) << p.Wezel;
+    EXPECT_EQ(p.Typ, 1);
+    EXPECT_EQ(Flagi(p), "001110");
+  }
+  const auto s = Wpisy(Szablony("PLYTA.SZA"));
+  ASSERT_EQ(s.size(), 6u);
+  EXPECT_EQ(s[0].rodzaj, 3);
+  EXPECT_EQ(s[0].x, 0.05);
+  EXPECT_EQ(s[0].y, 0);
+  EXPECT_EQ(s[0].slup, 1);
+  EXPECT_EQ(s[5].x, 7);
+
+  ASSERT_NO_FATAL_FAILURE(ObliczBezCiezaru());
+  const droga::Wyniki r(folder_, 1);
+  r.Rownowaga(1, {0, 0, -39.1}, 1e-3);
+  const double kz = 30000e3 * 0.4 * 0.4 / 3.5;
+  for (std::int32_t w : slupy) EXPECT_NEAR(r.R(w, 2) / -r.U(w, 2), kz, 1e-3 * kz) << "node " << w;
+}
+
+// A template of the base edited: three entries, the first and the third
+// ticked and deleted ("Czy usunąć wybrane pozycje (2)?"), OK offers the
+// save, the same name is confirmed over "Taki opis już jest"; the file then
+// holds the second entry alone. OK of a changed template places it first:
+// answered "Nie", the plate is left without supports.
+TEST_F(SzablonOkno, EditedTemplateLosesTheTickedEntries) {
+  ASSERT_EQ(ZapiszSzablon(Szablony("A.SZA"), {Slup(0, 0), Sciana(0, 2, 2, 2), Slup(2, 0)}), StanPliku::Ok);
+  const std::string f = "TFormSzablon.";
+  ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.EdytujSzablon\nfile TFormDane.OpenDialogSzablon " +
+                                   Szablony("A.SZA") + "\nexpect " + f + "SpeedButtonZadaj 0\ntick " + f +
+                                   "CheckListBox 0\ntick " + f + "CheckListBox 2\nclick " + f +
+                                   "SpeedButtonUsun\nanswer \"Czy usunąć wybrane pozycje (2)?\" Tak\nclick " + f +
+                                   "ButtonOK\nanswer \"Dobre?\" Nie\nfile " + f + "SaveDialogSzablon " + Szablony("a") +
+                                   "\nanswer \"Taki opis już jest\" Tak\n"),
+            0)
+      << wynik_.Bledy;
+  const auto s = Wpisy(Szablony("A.SZA"));
+  ASSERT_EQ(s.size(), 1u);
+  EXPECT_EQ(s[0].rodzaj, 4);
+  EXPECT_EQ(s[0].slup, 0);
+  EXPECT_EQ(s[0].xk, 2);
+  EXPECT_TRUE(Rekordy<TPodpora>(E().Pliki().POD).empty());
+}
+
+// "Zadaj..": a column at (1, 2), a wall (−1, 3)–(1, 3) and a column at
+// (0,5, 2,5), the last two off the plate: "Sprawdź" counts them, 2. One
+// step "1 m" to the lower right brings them to (2, 1), (0, 2)–(2, 2) and
+// (1,5, 1,5); "Sprawdź" now finds every point on the plate, the last inside
+// an element though no node lies within 0,1 m of it. OK places them: the
+// column at the node (2, 1), the wall along the three top nodes in order,
+// each a wall support linked to its neighbours; the column in the middle of
+// an element finds no node within the capture distance and is counted.
+// Nothing is saved to the base, the file is unchanged.
+TEST_F(SzablonOkno, BaseTemplateShiftedOntoThePlate) {
+  ASSERT_EQ(ZapiszSzablon(Szablony("B.SZA"), {Slup(1, 2), Sciana(-1, 3, 1, 3), Slup(0.5, 2.5)}), StanPliku::Ok);
+  const std::string d = "TFormPrzesunPdp.";
+  ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.ZadajSzablon\nfile TFormDane.OpenDialogSzablon " +
+                                   Szablony("B.SZA") + "\nclick " + d + "SpeedButtonSpr\nanswer \"Liczba opuszczonych podpór: 2\" OK\nset " + d +
+                                   "ComboBoxKrok 1 m\nclick " + d +
+                                   "SpeedButtonDP\nclick " + d +
+                                   "SpeedButtonSpr\nanswer \"Wszystkie podpory są na płycie\" OK\nclick " + d +
+                                   "ButtonOK\nanswer \"Liczba opuszczonych słupów: 1\" OK\nanswer \"Dobre?\" Tak\n"),
+            0)
+      << wynik_.Bledy;
+  const auto wez = Rekordy<TWezel>(E().Pliki().WEZ);
+  const std::int32_t a = Wezel(wez, 0, 2), b = Wezel(wez, 1, 2), c = Wezel(wez, 2, 2), s = Wezel(wez, 2, 1);
+  ASSERT_TRUE(a && b && c && s);
+  const auto typy = Rekordy<TTypPodpory>(E().Pliki().TYP);
+  ASSERT_EQ(typy.size(), 2u);
+  const auto pod = Rekordy<TPodpora>(E().Pliki().POD);
+  ASSERT_EQ(pod.size(), 4u);
+  auto przy = [&](std::int32_t w) {
+    for (const TPodpora& p : pod)
+      if (p.Wezel == w) return p;
+    ADD_FAILURE() << "no support at node " << w;
+    return TPodpora{};
+  };
+  EXPECT_EQ(przy(a).Scienna, 1);
+  EXPECT_EQ(przy(c).Scienna, 1);
+  EXPECT_EQ(przy(b).Scienna, 1);
+  EXPECT_EQ(przy(s).Scienna, 0);
+  EXPECT_EQ(typy[przy(s).Typ - 1].Rodzaj, 3);
+  EXPECT_EQ(typy[przy(b).Typ - 1].Rodzaj, 4);
+  // The wall runs a → b → c: each end links to its neighbour only.
+  const TPodpora pa = przy(a), pc = przy(c);
+  EXPECT_TRUE(pa.Wezly[0] == b || pa.Wezly[1] == b);
+  EXPECT_TRUE(pc.Wezly[0] == b || pc.Wezly[1] == b);
+  EXPECT_EQ(Wpisy(Szablony("B.SZA"))[0].x, 1);
+}
+
+// "Szablon z pliku.." whose second line names a missing file: "Nie ma
+// pliku" stops the reading and the form holds the first column alone.
+// Placed and answered "Nie", the supports and nodes are as they were: the
+// plate's one support stays, the node moved for the column goes back.
+// "Anuluj" then saves nothing.
+TEST_F(SzablonOkno, PlacementAnsweredNoLeavesTheTaskAsItWas) {
+  {
+    TTypPodpory t{};
+    t.Rodzaj = 1;
+    t.Stopnie[2] = 1;
+    ASSERT_EQ(E().Pliki().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t}), StanPliku::Ok);
+    TPodpora p{};
+    p.Wezel = 1, p.Typ = 1, p.Stopnie[2] = 1;
+    ASSERT_EQ(E().Pliki().POD.ZapiszWszystkie(std::vector<TPodpora>{p}), StanPliku::Ok);
+    E().Naglowek().LiczbaPodpor = 1;
+    ASSERT_TRUE(ZapiszNaglowekZadania(StanEdytora()));
+  }
+  const std::string przed = Bajty("POD"), wezly = Bajty("WEZ"), typy = Bajty("TYP");
+  Tekst("szablon.txt", "Szablon\r\n1,02 1 - - 0 slup.slp\r\n2 2 - - 0 brak.slp\r\n");
+  const std::string f = "TFormSzablon.";
+  ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.SzablonTXT\nfile TFormDane.OpenDialogSzablon " +
+                                   (folder_ / "szablon.txt").string() + "\nanswer \"Nie ma pliku\" OK\nclick " + f +
+                                   "SpeedButtonZadaj\nanswer \"Dobre?\" Nie\nclick " + f +
+                                   "SpeedButtonAnuluj\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(Bajty("POD"), przed);
+  EXPECT_EQ(Bajty("WEZ"), wezly);
+  EXPECT_EQ(Bajty("TYP"), typy);
+  EXPECT_TRUE(fs::is_empty(folder_ / "bin" / "Baza_Szablonow"));
+}
+
+// The entry dialog: the one column of a base template is edited — moved to
+// (1, 1) and given the task's own column type (0,5 m x 0,5 m) from
+// "Zdefiniowane w zadaniu" — and a wall (0, 2)–(2, 2) is added from the
+// support base. OK of the changed template places it ("Dobre?" Tak) and
+// saves it over its file. The column goes to the centre node with the
+// task's type, not a copy of it; the wall to the three top nodes.
+TEST_F(SzablonOkno, EntryDialogMovesRetypesAndAdds) {
+  ASSERT_EQ(E().Pliki().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{Slup50()}), StanPliku::Ok);
+  ASSERT_EQ(ZapiszSzablon(Szablony("C.SZA"), {Slup(0, 0)}), StanPliku::Ok);
+  const std::string f = "TFormSzablon.", d = "TFormEdycjaSzablonu.";
+  ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.EdytujSzablon\nfile TFormDane.OpenDialogSzablon " +
+                                   Szablony("C.SZA") + "\nchoose " + f + "CheckListBox 0\nclick " + f +
+                                   "SpeedButtonEdytuj\nexpect " + d + "EditX 0,0 m\nset " + d + "EditX 1 m\nset " + d + "EditY 1 m\nset " + d +
+                                   "CheckBoxPar 1\nchoose " + d + "ComboBoxZadanie 0\nclick " + d +
+                                   "ButtonOK\nclick " + f + "SpeedButtonDodaj\nclick " + d +
+                                   "SpeedButtonBaza\nfile " + d + "OpenDialog " + Baza("sciana.slp") + "\nset " + d +
+                                   "EditX 0 m\nset " + d + "EditY 2 m\nset " + d + "EditXk 2 m\nset " + d +
+                                   "EditYk 2 m\nclick " + d + "ButtonOK\nclick " + f +
+                                   "ButtonOK\nanswer \"Dobre?\" Tak\nfile " + f + "SaveDialogSzablon " +
+                                   Szablony("C") + "\nanswer \"Taki opis już jest\" Tak\n"),
+            0)
+      << wynik_.Bledy;
+  const auto s = Wpisy(Szablony("C.SZA"));
+  ASSERT_EQ(s.size(), 2u);
+  EXPECT_EQ(s[0].rodzaj, 3);
+  EXPECT_EQ(s[0].x, 1);
+  EXPECT_EQ(s[0].y, 1);
+  EXPECT_EQ(s[1].rodzaj, 4);
+  EXPECT_EQ(s[1].y, 2);
+  EXPECT_EQ(s[1].xk, 2);
+  const auto typy = Rekordy<TTypPodpory>(E().Pliki().TYP);
+  ASSERT_EQ(typy.size(), 2u);
+  EXPECT_EQ(typy[0].DolnyWymiarX, 0.5);
+  EXPECT_EQ(typy[1].Rodzaj, 4);
+  const auto wez = Rekordy<TWezel>(E().Pliki().WEZ);
+  const auto pod = Rekordy<TPodpora>(E().Pliki().POD);
+  ASSERT_EQ(pod.size(), 4u);
+  for (const TPodpora& p : pod) {
+    const TWezel& w = wez[p.Wezel - 1];
+    if (w.y == 2) EXPECT_EQ(p.Typ, 2) << p.Wezel;
+    else EXPECT_TRUE(w.x == 1 && w.y == 1 && p.Typ == 1) << p.Wezel;
+  }
+}
+
+// "Nowy..": the plate's two column supports, at (0, 0) and at (2, 2)
+// whose node system turns it by 30°, become two column entries at their
+// nodes carrying their type's column (0,5 m, 3,5 m) and the turn. The new
+// template is neither shifted nor placed here: "Przesuń" and "Zadaj" are
+// hidden, OK only saves it; .POD stays as it was.
+TEST_F(SzablonOkno, NewTemplateTakesTheModelsColumns) {
+  ASSERT_EQ(E().Pliki().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{Slup50()}), StanPliku::Ok);
+  const std::int32_t a = Wezel(E().WspolrzedneWezlow, 0, 0), b = Wezel(E().WspolrzedneWezlow, 2, 2);
+  ASSERT_TRUE(a && b);
+  std::vector<TPodpora> pod(2);
+  pod[0].Wezel = a, pod[1].Wezel = b;
+  for (TPodpora& p : pod) p.Typ = 1, p.Stopnie[2] = p.Stopnie[3] = p.Stopnie[4] = 1;
+  ASSERT_EQ(E().Pliki().POD.ZapiszWszystkie(pod), StanPliku::Ok);
+  TUkladWezla u{};
+  u.Wezel = b, u.Rodzaj = 3, u.KatZ = 30;
+  ASSERT_EQ(E().Pliki().KIW.ZapiszWszystkie(std::vector<TUkladWezla>{u}), StanPliku::Ok);
+  E().Naglowek().LiczbaPodpor = 2;
+  ASSERT_TRUE(ZapiszNaglowekZadania(StanEdytora()));
+  const std::string przed = Bajty("POD");
+  const std::string f = "TFormSzablon.";
+  ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.NowySzablon\nexpect " + f + "SpeedButtonZadaj 0\nexpect " + f +
+                                   "SpeedButtonPrzesun 0\nclick " + f + "ButtonOK\nfile " + f +
+                                   "SaveDialogSzablon " + Szablony("nowy") + "\n"),
+            0)
+      << wynik_.Bledy;
+  const auto s = Wpisy(Szablony("NOWY.SZA"));
+  ASSERT_EQ(s.size(), 2u);
+  EXPECT_EQ(s[0].rodzaj, 3);
+  EXPECT_EQ(s[0].x, 0);
+  EXPECT_EQ(s[0].kat, 0);
+  EXPECT_EQ(s[1].x, 2);
+  EXPECT_EQ(s[1].y, 2);
+  EXPECT_EQ(s[1].kat, 30);
+  EXPECT_EQ(s[1].slup, 1);
+  std::vector<TPozycjaSzablonu> v;
+  ASSERT_EQ(PlikZadania(Szablony("NOWY.SZA"), sizeof(TPozycjaSzablonu)).CzytajWszystkie(v), StanPliku::Ok);
+  EXPECT_EQ(v[1].Opis.DolnyX, 0.5);
+  EXPECT_EQ(v[1].Opis.WysokoscDolna, 3.5);
+  EXPECT_EQ(Bajty("POD"), przed);
+}
+
+// "Przesuń" of the template form: a step to the lower right undone by
+// "Anuluj", then a turn of 90° about (0, 0), which takes the wall
+// (1, 0)–(2, 0) to (0, 1)–(0, 2) (x' = −y, y' = x). Back in the form, OK
+// saves the turned template.
+TEST_F(SzablonOkno, ShiftDialogTurnsTheTemplateAndCancelGivesItBack) {
+  ASSERT_EQ(ZapiszSzablon(Szablony("D.SZA"), {Sciana(1, 0, 2, 0)}), StanPliku::Ok);
+  const std::string f = "TFormSzablon.", d = "TFormPrzesunPdp.";
+  ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.EdytujSzablon\nfile TFormDane.OpenDialogSzablon " +
+                                   Szablony("D.SZA") + "\nclick " + f + "SpeedButtonPrzesun\nset " + d +
+                                   "ComboBoxKrok 1 m\nclick " + d + "SpeedButtonDP\nclick " + d +
+                                   "SpeedButtonAnuluj\nclick " + f + "SpeedButtonPrzesun\nset " + d +
+                                   "EditKat 90\nclick " + d + "SpeedButtonObrot\nclick " + d + "ButtonOK\nclick " +
+                                   f + "ButtonOK\nfile " + f + "SaveDialogSzablon " + Szablony("D") +
+                                   "\nanswer \"Taki opis już jest\" Tak\n"),
+            0)
+      << wynik_.Bledy;
+  const auto s = Wpisy(Szablony("D.SZA"));
+  ASSERT_EQ(s.size(), 1u);
+  EXPECT_NEAR(s[0].x, 0, 1e-12);
+  EXPECT_NEAR(s[0].y, 1, 1e-12);
+  EXPECT_NEAR(s[0].xk, 0, 1e-12);
+  EXPECT_NEAR(s[0].yk, 2, 1e-12);
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
