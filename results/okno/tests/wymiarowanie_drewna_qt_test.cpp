@@ -12,28 +12,14 @@
 #include "results/okno/dialogi_widoku.h"
 #include "results/okno/tests/menu_qt.h"
 #include "results/okno/tests/wymiarowanie_drewna_testowe.h"
+#include "results/okno/tests/wymiarowanie_qt.h"
 #include "results/tests/zadanie_qt.h"
 
 namespace qd6::wyniki::testy {
 namespace {
 
-class WymiarowanieDrewnaQt : public ZadanieQt<DrogaDrewna> {
+class WymiarowanieDrewnaQt : public WymiarowanieWOknieQt<DrogaDrewna> {
  protected:
-  void SetUp() override {
-    const char* platforma = std::getenv("QT_QPA_PLATFORM");
-    if (platforma && std::string(platforma) != "offscreen") ::setenv("QD6_UI", "qt", 1);
-    ZadanieQt<DrogaDrewna>::SetUp();
-  }
-  // A press and release of the button at the point of the picture.
-  static void KliknijRysunek(TFormWyniki& f, ui::TPoint p, Qt::MouseButton b) {
-    QWidget* w = ui::qt::WidgetOf(f.PaintBoxSzkic);
-    ASSERT_NE(w, nullptr);
-    const QPointF q(p.X, p.Y);
-    QMouseEvent dol(QEvent::MouseButtonPress, q, w->mapToGlobal(q), b, b, Qt::NoModifier);
-    QMouseEvent gora(QEvent::MouseButtonRelease, q, w->mapToGlobal(q), b, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &dol);
-    QCoreApplication::sendEvent(w, &gora);
-  }
   // The visible items of the pick menu, by their captions without "&".
   static std::vector<std::string> WidocznePozycje(TFormWyniki& f) {
     std::vector<std::string> v;
@@ -46,7 +32,6 @@ class WymiarowanieDrewnaQt : public ZadanieQt<DrogaDrewna> {
     }
     return v;
   }
-  OdpowiedziMenuQt menu_;
 };
 
 // A post of two bars whose middle node stands 20 mm off the line of its
