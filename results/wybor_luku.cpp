@@ -29,8 +29,8 @@ Punkt3 WUkladzie(const Osie9& o, const Punkt3& v) {
   return r;
 }
 
-// The segment tool in model space: within the box of the segment widened
-// by the tolerance, sqrt(|a x d|² / L) below it, ordered from A.
+}  // namespace
+
 std::vector<std::int32_t> WezlyNaOdcinkuModelu(const Wyniki& w, const Punkt3& A, const Punkt3& B, double tol) {
   const Punkt3 d = Roznica(B, A);
   const double L = std::hypot(d[0], d[1], d[2]);
@@ -53,8 +53,6 @@ std::vector<std::int32_t> WezlyNaOdcinkuModelu(const Wyniki& w, const Punkt3& A,
   for (const auto& [k, n] : z) v.push_back(n);
   return v;
 }
-
-}  // namespace
 
 double OdchylkaWyboru(const Wyniki& w) {
   return w.NaglowekZadania.Odchylka > 0 ? w.NaglowekZadania.Odchylka : 0.01;

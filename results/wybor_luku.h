@@ -13,6 +13,11 @@ namespace qd6::wyniki {
 std::vector<std::int32_t> WezlyNaLuku(const Wyniki& w, const Punkt3& p1, const Punkt3& p2, const Punkt3& p3,
                                       double tolerancja);
 
+// The segment tool: the visible nodes whose point P lies within the box of
+// the segment A-B widened by the tolerance and for which
+// sqrt(|(P - A) x (B - A)|² / |B - A|) is below it, ordered from A.
+std::vector<std::int32_t> WezlyNaOdcinkuModelu(const Wyniki& w, const Punkt3& A, const Punkt3& B, double tolerancja);
+
 // The model-space tolerance of the line and arc picks: the task's own, else
 // 0.01 m.
 double OdchylkaWyboru(const Wyniki& w);

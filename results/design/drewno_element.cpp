@@ -107,6 +107,96 @@ void ZbierzMaksimaSil(Wyniki& w) {
   podnies(w.Wymiarowanie.SilyElementu.Min, e.MaksimaMin);
 }
 
+namespace {
+
+// The capacities of the bars again, with the buckling factors of 1; a bar's
+// length counts where the results hold places along it or in a truss.
+void NosnosciPretowDr(Wyniki& w, const std::vector<std::int32_t>& prety) {
+  TWyboczenieDrewna& W = w.Drewno.Wyboczenie;
+  W.Kc = W.KcY = W.KcZ = 1;
+  const bool prawdziwa = !w.PunktyPosrednie.empty() || w.TypModelu() <= TypModeluZadania::Krata3D;
+  for (std::int32_t n : prety) NosnoscPretaDrewnianego(w, n, prawdziwa ? DlugoscPreta(w, n) : 0);
+}
+
+// The governing place of the member (the first of its largest
+// utilisation), the variant lists of that place, the member's section of
+// number `przekr` and the design forces over all places of the member with
+// those variants: their largest magnitudes, no torsion.
+bool SilyElementuDr(Wyniki& w, std::int32_t przekr) {
+  // The governing place: the first place of largest utilisation in the
+  // member's order (ends first, then the intermediate places of each bar).
+  TStanDrewna& d = w.Drewno;
+  TStanWymiarowania& m = w.Wymiarowanie;
+  TElementDrewniany& e = d.Element;
+  const std::vector<std::int32_t>& prety = e.Prety;
+  const auto& wyk = m.WykorzystanieMiejsc;
+  auto wartosc = [&](std::int32_t i) { return i >= 0 && static_cast<std::size_t>(i) < wyk.size() ? wyk[i] : 0.0; };
+  e.Rs = 0;
+  e.PretDecydujacy = prety[0];
+  e.MiejsceDecydujace = KluczPoczatku(prety[0]);
+  int miejsceDec = 0;
+  double xDec = 0;
+  for (std::int32_t n : prety) {
+    const std::int32_t k = n - 1 < static_cast<std::int32_t>(w.PunktyPosrednie.size()) ? w.PunktyPosrednie[n - 1] : 0;
+    const double L = DlugoscPreta(w, n);
+    auto sprawdz = [&](std::int32_t indeks, int miejsce, double x) {
+      if (wartosc(indeks) > e.Rs) {
+        e.Rs = wartosc(indeks);
+        e.PretDecydujacy = n;
+        e.MiejsceDecydujace = indeks;
+        miejsceDec = miejsce;
+        xDec = x;
+      }
+    };
+    sprawdz(KluczPoczatku(n), 0, 0);
+    sprawdz(KluczKonca(n), 1, L);
+    for (std::int32_t j = 1; j <= k; ++j) sprawdz(PierwszyPunktPosredni(w, n) + j - 1, 2, j * L / (k + 1));
+  }
+  ZapomnijSilyPreta(w);
+  ZbierzWariantyPreta(w, WariantDrewnaNaglowka(w.NaglowekZadania), e.PretDecydujacy, miejsceDec, xDec);
+  e.WariantyMax = m.ListaWariantowMax;
+  e.WariantyMin = m.ListaWariantowMin;
+  if (!CzytajPrzekrojDrewna(w, przekr, prety[0])) return false;
+  d.NumerPrzekroju = przekr;
+  d.DlugoscPrzekroju = DanePreta(w, prety[0]).DlugoscKonstrukcyjna;
+
+  // The design forces over all places of the member, with the variants of
+  // the governing place.
+  m.SilyElementu = TSilyElementu{};
+  e.MaksimaMax = e.MaksimaMin = TZestawSil{};
+  bool rozne = false;
+  for (std::int32_t n : prety) {
+    const TPret& p = *Pret(w, n);
+    const std::int32_t k = n - 1 < static_cast<std::int32_t>(w.PunktyPosrednie.size()) ? w.PunktyPosrednie[n - 1] : 0;
+    const double L = DlugoscPreta(w, n);
+    SilyObliczenioweDr(w, p.ObrotPrzekroju, n, 0, 0);
+    rozne = rozne || m.RozneZestawy;
+    ZbierzMaksimaSil(w);
+    SilyObliczenioweDr(w, p.ObrotPrzekroju, n, 1, L);
+    ZbierzMaksimaSil(w);
+    for (std::int32_t j = 1; j <= k; ++j) {
+      SilyObliczenioweDr(w, p.ObrotPrzekroju, n, 2, j * L / (k + 1));
+      ZbierzMaksimaSil(w);
+    }
+  }
+  m.RozneZestawy = rozne;
+  auto przejmij = [](TZestawSil& z, const TZestawSil& mx) {
+    z.Nt = mx.Nt;
+    z.Nc = mx.Nc;
+    z.M1 = mx.M1;
+    z.M2 = mx.M2;
+    z.V1 = z.V1Elementu;
+    z.V2 = z.V2Elementu;
+    z.Ms = 0;
+  };
+  przejmij(m.SilyElementu.Max, e.MaksimaMax);
+  przejmij(m.SilyElementu.Min, e.MaksimaMin);
+  if (e.Ciegno) m.SilyElementu.Max.Nc = m.SilyElementu.Min.Nc = 0;
+  return true;
+}
+
+}  // namespace
+
 WynikElementu PrzygotujElementDr(Wyniki& w, const std::vector<std::int32_t>& wybrane, std::int32_t wezelPoczatkowy,
                                  const std::vector<std::int32_t>& wezlyPunktow) {
   TStanDrewna& d = w.Drewno;
@@ -177,71 +267,7 @@ WynikElementu PrzygotujElementDr(Wyniki& w, const std::vector<std::int32_t>& wyb
     return WynikElementu::Nieobslugiwany;
   }
 
-  // The governing place: the first place of largest utilisation in the
-  // member's order (ends first, then the intermediate places of each bar).
-  const auto& wyk = m.WykorzystanieMiejsc;
-  auto wartosc = [&](std::int32_t i) { return i >= 0 && static_cast<std::size_t>(i) < wyk.size() ? wyk[i] : 0.0; };
-  e.Rs = 0;
-  e.PretDecydujacy = prety[0];
-  e.MiejsceDecydujace = KluczPoczatku(prety[0]);
-  int miejsceDec = 0;
-  double xDec = 0;
-  for (std::int32_t n : prety) {
-    const std::int32_t k = n - 1 < static_cast<std::int32_t>(w.PunktyPosrednie.size()) ? w.PunktyPosrednie[n - 1] : 0;
-    const double L = DlugoscPreta(w, n);
-    auto sprawdz = [&](std::int32_t indeks, int miejsce, double x) {
-      if (wartosc(indeks) > e.Rs) {
-        e.Rs = wartosc(indeks);
-        e.PretDecydujacy = n;
-        e.MiejsceDecydujace = indeks;
-        miejsceDec = miejsce;
-        xDec = x;
-      }
-    };
-    sprawdz(KluczPoczatku(n), 0, 0);
-    sprawdz(KluczKonca(n), 1, L);
-    for (std::int32_t j = 1; j <= k; ++j) sprawdz(PierwszyPunktPosredni(w, n) + j - 1, 2, j * L / (k + 1));
-  }
-  ZapomnijSilyPreta(w);
-  ZbierzWariantyPreta(w, WariantDrewnaNaglowka(w.NaglowekZadania), e.PretDecydujacy, miejsceDec, xDec);
-  e.WariantyMax = m.ListaWariantowMax;
-  e.WariantyMin = m.ListaWariantowMin;
-  const std::uint8_t przekr = przekroj(prety[0]);
-  if (!CzytajPrzekrojDrewna(w, przekr, prety[0])) return WynikElementu::NieDrewniany;
-  d.NumerPrzekroju = przekr;
-  d.DlugoscPrzekroju = DanePreta(w, prety[0]).DlugoscKonstrukcyjna;
-
-  // The design forces over all places of the member, with the variants of
-  // the governing place.
-  m.SilyElementu = TSilyElementu{};
-  bool rozne = false;
-  for (std::int32_t n : prety) {
-    const TPret& p = *Pret(w, n);
-    const std::int32_t k = n - 1 < static_cast<std::int32_t>(w.PunktyPosrednie.size()) ? w.PunktyPosrednie[n - 1] : 0;
-    const double L = DlugoscPreta(w, n);
-    SilyObliczenioweDr(w, p.ObrotPrzekroju, n, 0, 0);
-    rozne = rozne || m.RozneZestawy;
-    ZbierzMaksimaSil(w);
-    SilyObliczenioweDr(w, p.ObrotPrzekroju, n, 1, L);
-    ZbierzMaksimaSil(w);
-    for (std::int32_t j = 1; j <= k; ++j) {
-      SilyObliczenioweDr(w, p.ObrotPrzekroju, n, 2, j * L / (k + 1));
-      ZbierzMaksimaSil(w);
-    }
-  }
-  m.RozneZestawy = rozne;
-  auto przejmij = [](TZestawSil& z, const TZestawSil& mx) {
-    z.Nt = mx.Nt;
-    z.Nc = mx.Nc;
-    z.M1 = mx.M1;
-    z.M2 = mx.M2;
-    z.V1 = z.V1Elementu;
-    z.V2 = z.V2Elementu;
-    z.Ms = 0;
-  };
-  przejmij(m.SilyElementu.Max, e.MaksimaMax);
-  przejmij(m.SilyElementu.Min, e.MaksimaMin);
-  if (e.Ciegno) m.SilyElementu.Max.Nc = m.SilyElementu.Min.Nc = 0;
+  if (!SilyElementuDr(w, przekroj(prety[0]))) return WynikElementu::NieDrewniany;
 
   // The buckling data: the whole member in both planes.
   m.DaneWyboczenia = TDaneWyboczenia{e.Dlugosc, 1.0, e.Dlugosc, 1.0};
@@ -255,19 +281,33 @@ WynikElementu WymiarujWybranyElementDr(Wyniki& w, const std::vector<std::int32_t
                                        const std::vector<std::int32_t>& wezlyPunktow) {
   const WynikElementu r = PrzygotujElementDr(w, wybrane, wezelPoczatkowy, wezlyPunktow);
   if (r == WynikElementu::Gotowy) {
+    TElementDrewniany& e = w.Drewno.Element;
+    e.PrzekrojZmieniony = false;
     const bool przelicz = PokazDialogElementuDr(w);
-    if (przelicz) {
-      TWyboczenieDrewna& W = w.Drewno.Wyboczenie;
-      W.Kc = W.KcY = W.KcZ = 1;
-      for (std::int32_t n : w.Drewno.Element.Prety) {
-        const bool prawdziwa = !w.PunktyPosrednie.empty() || w.TypModelu() <= TypModeluZadania::Krata3D;
-        NosnoscPretaDrewnianego(w, n, prawdziwa ? DlugoscPreta(w, n) : 0);
+    // The capacities of the member's bars, or of every bar of its section
+    // when the result window changed it, with the buckling factors of 1.
+    std::vector<std::int32_t> prety;
+    if (e.PrzekrojZmieniony) {
+      const bool drugie = w.Menu.DrugiePrety;
+      for (std::size_t i = 0; i < w.ElementyPretowe.size(); ++i) {
+        const TPret& p = w.ElementyPretowe[i];
+        if ((drugie ? p.Przekroj2 : p.Przekroj) == w.Drewno.NumerPrzekroju) prety.push_back(static_cast<std::int32_t>(i + 1));
       }
+    } else if (przelicz) {
+      prety = e.Prety;
     }
+    if (!prety.empty()) NosnosciPretowDr(w, prety);
   }
   w.BuforListy.Linie.clear();
   if (w.Drewno.Okno.Odrysuj) w.Drewno.Okno.Odrysuj();
   return r;
+}
+
+bool NowyPrzekrojElementuDr(Wyniki& w, std::int32_t przekroj) {
+  TElementDrewniany& e = w.Drewno.Element;
+  if (e.Prety.empty() || !CzytajPrzekrojDrewna(w, przekroj, e.Prety[0])) return false;
+  NosnosciPretowDr(w, e.Prety);
+  return SilyElementuDr(w, przekroj);
 }
 
 void NaglowekRaportuDr(Wyniki& w, const std::string& opis) {

@@ -46,6 +46,12 @@ WynikElementu PrzygotujElementDr(Wyniki& w, const std::vector<std::int32_t>& wyb
 WynikElementu WymiarujWybranyElementDr(Wyniki& w, const std::vector<std::int32_t>& wybrane, std::int32_t wezelPoczatkowy,
                                        const std::vector<std::int32_t>& wezlyPunktow);
 
+// The member given section `przekroj` by the result window: the capacities
+// of its bars computed again (buckling factors of 1), then its governing
+// place, variants, section and design forces as the run found them. False
+// when the section is not read as timber.
+bool NowyPrzekrojElementuDr(Wyniki& w, std::int32_t przekroj);
+
 // The member report into the report list for the member prepared, with the
 // description `opis`; its section and member utilisation.
 void RaportWymiarowaniaDr(Wyniki& w, const std::string& opis, double& Rs, double& Re);

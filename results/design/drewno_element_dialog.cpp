@@ -12,6 +12,7 @@
 #include "results/design/drewno_dialogi.h"
 #include "results/design/drewno_dialogi_wspolne.h"
 #include "results/design/drewno_element.h"
+#include "results/design/drewno_element.h"
 #include "results/design/drewno_przekroj.h"
 #include "results/design/drewno_sprawdzenia.h"
 #include "results/design/drewno_statecznosc.h"
@@ -651,8 +652,20 @@ void TFormWymiarDr::ButtonOKClick() {
     o.Zwichrzenie = "Bez zwichrzenia";
 
   const int wynik = d.Okno.PokazWynikElementu ? d.Okno.PokazWynikElementu() : ui::mrOk;
-  if (wynik == ui::mrOk) SetModalResult(ui::mrOk);
-  else PaintBoxPrz.Invalidate();
+  if (wynik == ui::mrOk) {
+    SetModalResult(ui::mrOk);
+    return;
+  }
+  // Back from the result window: a section it gave the member becomes the
+  // section designed by the next OK.
+  TStanStali& s = w_.Stal;
+  if (s.PrzekrojZmieniony && s.BiezacyPrzekroj >= 1) {
+    s.PrzekrojZmieniony = false;
+    e.PrzekrojZmieniony = true;
+    if (NowyPrzekrojElementuDr(w_, s.BiezacyPrzekroj))
+      SetCaption("Wymiarowanie elementu drewnianego (" + d.Przekroj.Nazwa + ")");
+  }
+  PaintBoxPrz.Invalidate();
 }
 
 void TFormWymiarDr::RysujZarysPrzekrojuDr() { PaintBoxPrz.Invalidate(); }

@@ -112,6 +112,9 @@ struct TElementDrewniany {
   bool ObiektStary = false;
   std::string Opis;
   TOpisWynikuDrewna Wynik;
+  // The result window gave the member another section: the capacities of
+  // every bar of that section are computed again after the dialog.
+  bool PrzekrojZmieniony = false;
 };
 
 // What the timber design asks of the results window and of the dialogs of

@@ -125,4 +125,13 @@ TFormOdchylka::TFormOdchylka(const std::string& naglowek, const std::string& tek
   EditOdchylka.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszLiczby(k, false, &LabelEnter, ButtonOK); };
 }
 
+void TFormOdchylka::Granice(double min, double max, const std::string& jednostka) {
+  ButtonOK.OnClick = [this, min, max, jednostka](ui::Component*) {
+    LabelEnter.SetVisible(false);
+    const double v = std::clamp(TekstNaLiczbe(EditOdchylka.Text()), min, max);
+    EditOdchylka.SetText(FormatujWartosc(0, 4, 4, v) + jednostka);
+    SetModalResult(ui::mrOk);
+  };
+}
+
 }  // namespace qd6::wyniki

@@ -41,8 +41,8 @@ class TFormSkalaU : public ui::Form {
   TFormSkalaU();
 };
 
-// A value with its unit: the wheel's zoom step ("x") and the rotation step
-// ("°").
+// A value with its unit: the wheel's zoom step ("x"), the rotation step
+// ("°") and the pick tolerance (" m").
 class TFormOdchylka : public ui::Form {
  public:
   ui::Edit EditOdchylka{this, "EditOdchylka"};
@@ -50,6 +50,9 @@ class TFormOdchylka : public ui::Form {
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   TFormOdchylka(const std::string& naglowek, const std::string& tekst);
+  // From then on "OK" keeps the typed value within [min, max] and writes it
+  // back with its unit before the dialog closes.
+  void Granice(double min, double max, const std::string& jednostka);
 };
 
 // Shows a dialog modally at the program's dialog place and keeps its place;

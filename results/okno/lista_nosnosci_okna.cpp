@@ -82,7 +82,18 @@ void TFormWyniki::WyborListyNosnosci() {
   const bool rama = (t >= TypModeluZadania::BelkaProsta && t <= TypModeluZadania::Rama3D) ||
                     (drewno && t == TypModeluZadania::Powloka);
   w.Rysunek.Metoda = rama ? MetodaWyboru::Odcinek : MetodaWyboru::Okno;
-  PokazMenuWyboru(true);
+  if (drewno) {
+    // The timber member offers its one tool: the segment with its
+    // tolerance, or the window; and the end of the pick.
+    PokazMenuWyboru(false);
+    OdcinekWybor.SetVisible(rama);
+    OdchylkaWybor.SetVisible(rama);
+    OknoWybor.SetVisible(!rama);
+    ZakonczWybor.SetVisible(true);
+  } else {
+    PokazMenuWyboru(true);
+  }
+  SpeedButtonZakoncz.SetVisible(true);
   OdcinekWybor.SetChecked(rama);
   OknoWybor.SetChecked(!rama);
   LamanaWybor.SetChecked(false);
@@ -100,8 +111,9 @@ void TFormWyniki::WyborListyNosnosci() {
   };
   for (ui::MenuItem* i : {&OdcinekWybor, &LukWybor, &OknoWybor})
     i->OnClick = [narzedzie, i](ui::Component*) { narzedzie(*i); };
-  // The icons of what may be picked: the nodes of the shown bars in
-  // frames, the bars' marks in the other models.
+  // The marks of what may be picked: the nodes of the shown bars along a
+  // segment, the bars' marks by a window (the painter draws the ones of the
+  // tool in hand).
   TStanRysunku& r = w.Rysunek;
   r.IkonyPretow.assign(w.ElementyPretowe.size(), 0);
   r.IkonyWezlow.assign(w.WspolrzedneWezlow.size(), 0);
@@ -189,12 +201,14 @@ bool TFormWyniki::MyszListyNosnosci(bool wDol, ui::MouseButton b, int x, int y) 
     PaintBoxSzkicPaint();
     return true;
   }
-  const auto& P = w.Rysunek.PunktyEkranu;
+  // The segment runs in model space between the two nodes, within the
+  // pick tolerance ("[D] Odchyłka..").
+  const auto& X = w.WspolrzedneWezlow;
   const std::int32_t a = m.WezlyListyNosnosci[0], c = m.WezlyListyNosnosci[1];
   m.WezlyListyNosnosci.clear();
   std::array<std::int32_t, 2> konce{};
   const std::vector<std::int32_t> prety = LancuchPretow(
-      w, WezlyNaOdcinku(w, P[static_cast<std::size_t>(a - 1)], P[static_cast<std::size_t>(c - 1)], TolerancjaKlikniecia()),
+      w, WezlyNaOdcinkuModelu(w, X[static_cast<std::size_t>(a - 1)], X[static_cast<std::size_t>(c - 1)], OdchylkaWyboru(w)),
       konce);
   // A segment along no bar leaves the pick on for another segment.
   if (prety.empty()) {

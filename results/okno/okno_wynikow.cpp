@@ -313,6 +313,12 @@ void TFormWyniki::PodlaczMenuWariantow(Wyniki& w) {
     PaintBoxSzkicPaint();
   };
   PopupMenuWybor.OnPopup = [this, &w](ui::Component*) { UsunStareOdc.SetVisible(!w.Rysunek.MiejscaOdczytu.empty()); };
+  // The tolerance, then the pick menu again where the pointer is.
+  OdchylkaWybor.OnClick = [this](ui::Component*) {
+    UstawOdchylkeWyboru();
+    const ui::TPoint p = Mysz();
+    PopupMenuWybor.Popup(p.X, p.Y);
+  };
 }
 
 // The links of the computing code and of the shared dialogs to this window.

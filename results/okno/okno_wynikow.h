@@ -299,14 +299,14 @@ class TFormWyniki : public ui::Form {
   // The picture's popup: the pick methods.
   ui::PopupMenu PopupMenuWybor{this, "PopupMenuWybor"};
   ui::MenuItem UsunStareOdc{&PopupMenuWybor, "UsunStareOdc", "[E] Usuń odczyty"};
-  ui::MenuItem OknoWybor{&PopupMenuWybor, "OknoWybor", "Okno"};
-  ui::MenuItem OdcinekWybor{&PopupMenuWybor, "OdcinekWybor", "Odcinek"};
+  ui::MenuItem OknoWybor{&PopupMenuWybor, "OknoWybor", "&Wybór oknem"};
+  ui::MenuItem OdcinekWybor{&PopupMenuWybor, "OdcinekWybor", "&Odcinkiem"};
   ui::MenuItem LukWybor{&PopupMenuWybor, "LukWybor", "Trzy węzły"};
   ui::MenuItem LamanaWybor{&PopupMenuWybor, "LamanaWybor", "Łamana"};
   ui::MenuItem WielokatWybor{&PopupMenuWybor, "WielokatWybor", "Wielokąt"};
   ui::MenuItem PlaszczWybor{&PopupMenuWybor, "PlaszczWybor", "Płaszczyzną"};
-  ui::MenuItem OdchylkaWybor{&PopupMenuWybor, "OdchylkaWybor", "Odchyłka"};
-  ui::MenuItem ZakonczWybor{&PopupMenuWybor, "ZakonczWybor", "Zakończ"};
+  ui::MenuItem OdchylkaWybor{&PopupMenuWybor, "OdchylkaWybor", "[D] O&dchyłka.."};
+  ui::MenuItem ZakonczWybor{&PopupMenuWybor, "ZakonczWybor", "&Zakończ"};
 
   // The command line: the task path; an extension is cut, ".PRD" chooses the
   // mode shapes of a dynamic run, "$$$" the untitled task "Bez_nazwy".
@@ -426,6 +426,7 @@ class TFormWyniki : public ui::Form {
   void UstawOdlegloscRobocza();
   void UstawSkokRolki();
   void UstawKrokObrotu();
+  void UstawOdchylkeWyboru();
   // The multiplier of shown numbers ("Mnożnik", "Skala" for views).
   void UstawMnoznikSkali(bool widoki);
 

@@ -411,6 +411,26 @@ void TFormWyniki::UstawSkokRolki() {
   UstawDostepPrzyciskow(true);
 }
 
+// The tolerance of the picks along lines and arcs: the dialog keeps it
+// within 0,01 .. 0,5 m, above 0,1 m the user confirms it. The header keeps
+// it in memory; whatever writes the header next saves it. Opened from the
+// menu of a running pick, the buttons stay as the pick set them (enabling
+// them would end the pick).
+void TFormWyniki::UstawOdchylkeWyboru() {
+  TNaglowekZadania& h = w_.NaglowekZadania;
+  const bool wybor = w_.Rysunek.WyborWToku;
+  if (!wybor) UstawDostepPrzyciskow(false);
+  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Wybór/Odchyłka");
+  TFormOdchylka d("Odchyłka od linii i łuku", FormatujWartosc(0, 4, 3, h.Odchylka) + " m");
+  d.Granice(0.01, 0.5, " m");
+  if (PokazWMiejscu(d) == ui::mrOk) {
+    double v = TekstNaLiczbe(d.EditOdchylka.Text());
+    if (v > 0.1 && !Komunikat("PYTANIE", "Odchyłka większa od 0,1 m", "Zostawić?", "Tak", "Nie")) v = 0.1;
+    if (v > 0) h.Odchylka = static_cast<float>(v);
+  }
+  if (!wybor) UstawDostepPrzyciskow(true);
+}
+
 void TFormWyniki::UstawKrokObrotu() {
   Wyniki& w = w_;
   TNaglowekZadania& h = w.NaglowekZadania;

@@ -841,9 +841,13 @@ int PokazWynikElementuDrewna(Wyniki& w) {
   }
   r.LabelZwich.SetVisible(!o.Zwichrzenie.empty());
   r.LabelZwich.SetCaption(o.Zwichrzenie);
-  // The section change and the section file belong to steel design.
-  r.GroupBoxZmiana.SetVisible(false);
-  r.SpeedButtonZapis.SetVisible(false);
+  // The section change and its log (.DTX outside the steel member pick)
+  // work on the member's bars and section as they do for steel.
+  TStanStali& s = w.Stal;
+  s.ZbiorWyboru = w.Drewno.Element.Prety;
+  s.BiezacyPrzekroj = w.Drewno.NumerPrzekroju;
+  s.PrzekrojZmieniony = false;
+  s.OpisPrzekrojuStali.Nazwa = w.Drewno.Przekroj.Nazwa;
   return r.ShowModal();
 }
 

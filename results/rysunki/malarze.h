@@ -62,6 +62,10 @@ void RysujEtykiete(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, int kr
 // A free label beside the point, to the left and upwards as asked.
 void RysujEtykieteZTlem(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, ui::TPoint punkt, bool wLewo,
                         bool wGore, ui::Color kolor);
+// The mesh outline: every bar (none in the soil pictures) and every edge of
+// every plane element, hidden ones too, thin in the mesh colour, each
+// segment with an end inside the frame.
+void RysujZarysSiatki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 // The summary of the steel member just designed (the bars of
 // Stal.ZbiorWyboru): a box with its section and a label of its results.
 void RysujWynikStaliPreta(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);

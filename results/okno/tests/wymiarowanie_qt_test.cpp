@@ -15,34 +15,16 @@
 #include "results/design/stal_rekordy.h"
 #include "results/design/tests/stal_zadanie.h"
 #include "results/okno/tests/menu_qt.h"
+#include "results/okno/tests/wymiarowanie_qt.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
 #include "results/tests/zadanie_qt.h"
 
 namespace qd6::wyniki::testy {
 namespace {
 
-class WymiarowanieQt : public ZadanieQt<DrogaStali> {
+class WymiarowanieQt : public WymiarowanieWOknieQt<DrogaStali> {
  protected:
-  void SetUp() override {
-    // A run on a display (QT_QPA_PLATFORM=xcb under xvfb-run) shows the
-    // windows on it; otherwise they are offscreen.
-    const char* platforma = std::getenv("QT_QPA_PLATFORM");
-    if (platforma && std::string(platforma) != "offscreen") ::setenv("QD6_UI", "qt", 1);
-    ZadanieQt<DrogaStali>::SetUp();
-  }
-
   void OdpowiedzMenu(std::vector<QString> odpowiedzi) { menu_.Odpowiedz(std::move(odpowiedzi)); }
-  // A left click at the point of the picture.
-  static void KliknijRysunek(TFormWyniki& f, ui::TPoint p) {
-    QWidget* w = ui::qt::WidgetOf(f.PaintBoxSzkic);
-    ASSERT_NE(w, nullptr);
-    const QPointF q(p.X, p.Y);
-    QMouseEvent dol(QEvent::MouseButtonPress, q, w->mapToGlobal(q), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent gora(QEvent::MouseButtonRelease, q, w->mapToGlobal(q), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &dol);
-    QCoreApplication::sendEvent(w, &gora);
-  }
-  OdpowiedziMenuQt menu_;
   std::vector<qsizetype>& otwarte_ = menu_.otwarte;  // the item count of each popup answered
 };
 

@@ -31,6 +31,7 @@
 #include "results/design/stal_forma_male.h"
 
 #include "results/design/tests/stal_zadanie.h"
+#include "results/okno/tests/wymiarowanie_drewna_testowe.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
 #include "results/rysunki/rysunek.h"
 
@@ -790,125 +791,7 @@ TEST_F(WymiarowanieStali, PrzekrojZBazyProfiliDlaWybranegoPreta) {
 
 // ---- timber ----
 
-class WymiarowanieDrewna : public DrogaStali {
- protected:
-  // Solid timber C24 of PN-EN 338 and one rectangular section b x h (cm),
-  // with its description on the timber page of the section program.
-  void Drewno(double b, double h) { Drewno(b, h, 0); }
-  // With `ksztalt` 3: an I of three boards of C24 (flanges 20 x 4 cm, web
-  // 6 x 20 cm) nailed by 6 mm nails at 50 mm, in place of the rectangle.
-  void Drewno(double b, double h, int ksztalt) {
-    TMaterial m{};
-    m.Nazwa.Ustaw("Drewno C24");
-    m.Norma.Ustaw("PN-EN 338");
-    m.Rodzaj = 3;
-    m.E = 11000;
-    m.Ni = 0.3f;
-    ASSERT_EQ(P().MAT.ZapiszWszystkie(std::vector<TMaterial>{m}), StanPliku::Ok);
-    TPrzekroj s{};
-    s.Nazwa.Ustaw("10x20");
-    s.A = b * h;
-    s.Ay = s.Az = 0.9 * b * h;
-    s.Jx = 0.229 * h * b * b * b;
-    s.Jy = h * b * b * b / 12;
-    s.Jz = b * h * h * h / 12;
-    ASSERT_EQ(P().PRZ.ZapiszWszystkie(std::vector<TPrzekroj>{s}), StanPliku::Ok);
-    auto r = std::make_unique<TRekordPrzekrojuPlik>();
-    std::memset(static_cast<void*>(r.get()), 0, sizeof *r);
-    r->KodyRodzaju[0] = 8;  // the timber page, a solid rectangle
-    r->TekstyWymiarow[2].Ustaw(std::to_string(static_cast<int>(b)) + " cm");
-    r->TekstyWymiarow[3].Ustaw(std::to_string(static_cast<int>(h)) + " cm");
-    if (ksztalt == 3) {
-      r->KodyRodzaju[1] = 3;
-      r->KodyRodzaju[2] = 1;
-      for (int i = 0; i < 3; ++i) r->KodyRodzaju[3 + i] = 6;
-      const char* teksty[8] = {"20 cm", "4 cm", "6 cm", "20 cm", "20 cm", "4 cm", "6", "6"};
-      for (int i = 0; i < 8; ++i) r->TekstyWymiarow[i].Ustaw(teksty[i]);
-      r->GruboscMaks = r->GruboscMin = 50;
-    }
-    TParametryPrzekroju& p = r->Parametry;
-    p.Opis.Ustaw("10x20");
-    p.A = b * h;
-    p.Avx = p.Avy = 0.9 * b * h;
-    p.Jx = b * h * h * h / 12;
-    p.Jy = h * b * b * b / 12;
-    p.Wcx = b * h * h / 6;
-    p.Wcy = h * b * b / 6;
-    ASSERT_EQ(PlikZadania(Plik("001"), sizeof(TRekordPrzekrojuPlik)).ZapiszWszystkieSurowe(r.get(), 1), StanPliku::Ok);
-    std::vector<TTypPodpory> typy(1);
-    typy[0].Rodzaj = 1;
-    ASSERT_EQ(P().TYP.ZapiszWszystkie(typy), StanPliku::Ok);
-  }
-
-  // The post of 3 m under its weight in two cases (gravity 1 and 0.5, partial
-  // factors 1), calculated.
-  void SlupDwaPrzypadki() {
-    Zapisz(4, {{0, 0, 0}, {0, 0, 3}}, {Pret(1, 2)}, {}, {Podpora(1, 1, {0, 2}), Podpora(2, 1, {0})});
-    TSchematObciazen s1 = Schemat(), s2 = Schemat();
-    s1.Grawitacja[2] = -1;
-    s2.Grawitacja[2] = -0.5;
-    for (TSchematObciazen* s : {&s1, &s2}) s->Mnoznik[0] = s->Mnoznik[1] = s->Mnoznik[2] = 1;
-    Schematy({s1, s2});
-    ASSERT_NO_FATAL_FAILURE(Licz());
-  }
-  // A pinned post of 3 m under 20 kN of a permanent case, calculated.
-  void Slup() {
-    Zapisz(4, {{0, 0, 0}, {0, 0, 3}}, {Pret(1, 2)}, {}, {Podpora(1, 1, {0, 2}), Podpora(2, 1, {0})});
-    TSchematObciazen s = Schemat();
-    s.SilySkupione = 1;
-    s.Atrybut = Staly;
-    Schematy({s});
-    ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, 0, -20})}), StanPliku::Ok);
-    ASSERT_NO_FATAL_FAILURE(Licz());
-  }
-  // A post of 3 m in two bars of 1.5 m, pinned at the base and held
-  // sideways at the top, under `sila` kN at mid-height and at the top of a
-  // permanent case, calculated.
-  void SlupDwaPrety(double sila) {
-    Zapisz(4, {{0, 0, 0}, {0, 0, 1.5}, {0, 0, 3}}, {Pret(1, 2), Pret(2, 3)}, {},
-           {Podpora(1, 1, {0, 2}), Podpora(3, 1, {0})});
-    TSchematObciazen s = Schemat();
-    s.SilySkupione = 2;
-    s.Atrybut = Staly;
-    Schematy({s});
-    ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, 0, -sila}), Sila(3, {0, 0, -sila})}),
-              StanPliku::Ok);
-    ASSERT_NO_FATAL_FAILURE(Licz());
-  }
-  // Node n on the picture.
-  static ui::TPoint Wezel(std::int32_t n) { return Stan().Rysunek.PunktyEkranu[static_cast<std::size_t>(n - 1)]; }
-  static ui::Color Kolor(int r, int g, int b) {
-    return static_cast<ui::Color>(0x02000000u | static_cast<std::uint32_t>(ui::RGB(r, g, b)));
-  }
-  // The timber map of that post: the stretches of the lower and of the
-  // upper bar (told by their height on the picture) in the colours given.
-  static void KoloryPretowSlupa(TFormWyniki& f, ui::Color dolny, ui::Color gorny) {
-    int nd = 0, ng = 0;
-    for (const ui::DrawOp* op : Rysunek(f).OfKind(ui::DrawKind::LineTo)) {
-      if (op->Pen.Width != 5 || op->Points.size() != 2) continue;
-      const int y = (op->Points[0].Y + op->Points[1].Y) / 2;
-      if (y < std::max(Wezel(1).Y, Wezel(2).Y) && y > std::min(Wezel(1).Y, Wezel(2).Y)) {
-        EXPECT_EQ(op->Pen.Color, dolny);
-        ++nd;
-      } else if (y < std::max(Wezel(2).Y, Wezel(3).Y) && y > std::min(Wezel(2).Y, Wezel(3).Y)) {
-        EXPECT_EQ(op->Pen.Color, gorny);
-        ++ng;
-      }
-    }
-    EXPECT_GT(nd, 0);
-    EXPECT_GT(ng, 0);
-  }
-  // The assumptions of the design: kmod 0,8 and the load factor 1, the
-  // class list as it stands.
-  void Zalozenia() {
-    akcje["TFormListaKlas"] = [](ui::Form& f) { static_cast<TFormListaKlas&>(f).ButtonOK.Click(); };
-    Akcja<TFormStaleDr>("TFormStaleDr", [](TFormStaleDr& d) {
-      Wpisz(d.EditKmod, "0,8\r");
-      Wpisz(d.EditMn, "1\r");
-      d.ButtonOK.Click();
-    });
-  }
-};
+class WymiarowanieDrewna : public DrogaDrewna {};
 
 // A pinned post of C24, 10 x 20 cm, 3 m, under 20 kN, designed with
 // kmod = 0.8 and the load factor 1.0 (γM = 1.3 of solid timber):
@@ -929,7 +812,7 @@ TEST_F(WymiarowanieDrewna, SlupWybranyNaRysunku) {
     przekroj = r.LabelPrz.Caption();
     element = r.LabelEle.Caption();
     smuklosc = r.LabelWS.Visible() ? r.LabelWS.Caption() : "";
-    EXPECT_FALSE(r.GroupBoxZmiana.Visible());
+    EXPECT_TRUE(r.GroupBoxZmiana.Visible());
     r.ButtonOK.Click();
   });
   auto f = OtworzOkno(folder_);
@@ -1154,6 +1037,59 @@ TEST_F(WymiarowanieDrewna, ElementWybranyOdcinkiem) {
   EXPECT_EQ(f->MenuWym.Wybor, WyborWymiarowania::Brak);
 }
 
+// The result window of a timber member changes its section as it does for
+// steel. The post of C24, 10 x 20 cm, under 20 kN (fc,0,d = 0,8 · 21 / 1,3
+// = 12,92 MPa): the section 1,0 / 12,92 = 0,077 → "0,08". Section 2 of the
+// model (10 x 30 cm) taken "W wybranym miejscu" goes back to the member
+// dialog, which names it; its OK designs the post anew: 20 kN / 300 cm² =
+// 0,667 MPa, 0,667 / 12,92 = 0,052 → "0,05". "Zapisać do pliku" logs the
+// bar with its new section to .DTX, and every bar of section 2 has its
+// capacity computed again (0,052 at both ends).
+TEST_F(WymiarowanieDrewna, InnyPrzekrojZOknaWyniku) {
+  ASSERT_NO_FATAL_FAILURE(Drewno(10, 20));
+  ASSERT_NO_FATAL_FAILURE(DodajProstokat(10, 30));
+  ASSERT_NO_FATAL_FAILURE(Slup());
+  Zalozenia();
+  std::vector<std::string> podpisy, przekroje;
+  Akcja<TFormWymiarDr>("TFormWymiarDr", [&](TFormWymiarDr& d) {
+    podpisy.push_back(d.Caption());
+    d.ButtonOK.Click();
+    podpisy.push_back(d.Caption());
+    d.ButtonOK.Click();
+  });
+  Akcja<TFormWynikSt>("TFormWynikSt", [&](TFormWynikSt& r) {
+    przekroje.push_back(r.LabelPrz.Caption());
+    if (przekroje.size() == 1) {
+      EXPECT_TRUE(r.GroupBoxZmiana.Visible());
+      EXPECT_EQ(r.SpeedButtonZapis.Hint(), "Zapis przekroju do pliku .DTX");
+      r.RadioButtonWybrane.Click();
+      r.ComboBoxPrz.UserSelect(1);
+      return;
+    }
+    r.SpeedButtonZapis.Click();
+    r.ButtonOK.Click();
+  });
+  auto f = OtworzOkno(folder_);
+  wiadomosci.clear();
+  ASSERT_NO_FATAL_FAILURE(WymiarujPret(*f, 1));
+  for (const auto& w : wiadomosci) ADD_FAILURE() << w.naglowek << ": " << w.tekst << " " << w.linia2;
+  EXPECT_EQ(przekroje, (std::vector<std::string>{"0,08", "0,05"}));
+  EXPECT_EQ(podpisy, (std::vector<std::string>{"Wymiarowanie elementu drewnianego (10x20)",
+                                               "Wymiarowanie elementu drewnianego (10x30)"}));
+  EXPECT_EQ(Stan().ElementyPretowe[0].Przekroj, 2);
+  std::ifstream dtx(Plik("DTX"), std::ios::binary);
+  ASSERT_TRUE(dtx.good());
+  std::string tytul, linia;
+  std::getline(dtx, tytul);
+  std::getline(dtx, linia);
+  EXPECT_EQ(tytul.rfind(" Zadanie: ", 0), 0u) << tytul;
+  EXPECT_EQ(platform::Cp1250NaUtf8(linia).rfind("Pręt: 1, Przekrój: 2.10x30 (Nośność: 0,05/", 0), 0u) << linia;
+  const auto& wyk = Stan().Wymiarowanie.WykorzystanieMiejsc;
+  ASSERT_GE(wyk.size(), 2u);
+  EXPECT_NEAR(wyk[0], (20.0 / 300 * 10) / (0.8 * 21 / 1.3), 1e-3);
+  EXPECT_NEAR(wyk[1], (20.0 / 300 * 10) / (0.8 * 21 / 1.3), 1e-3);
+}
+
 // "Pokaż osie" of the timber member dialog works the window's bar axes;
 // the next member dialog opens with the box ticked while they are shown.
 TEST_F(WymiarowanieDrewna, OsiePretowZDialoguElementu) {
@@ -1243,11 +1179,7 @@ TEST_F(WymiarowanieDrewna, WydrukRaportuBezRysunku) {
   int opisy = 0;
   DrukRaportuBezRysunku(*this, opisy);
   auto f = OtworzOkno(folder_);
-  f->SpeedButtonWymiar.Click();
-  ASSERT_TRUE(Stan().Drewno.TrybDrewna);
-  f->MenuWym.WymiarElemDr.Click();
-  KliknijPret(*f, 1);
-  f->SpeedButtonZakoncz.Click();
+  ASSERT_NO_FATAL_FAILURE(WymiarujPret(*f, 1));
   EXPECT_EQ(opisy, 1);
 }
 
