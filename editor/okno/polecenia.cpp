@@ -753,6 +753,18 @@ TFormDane::SkutekKlawisza TFormDane::KlawiszZadania(ui::KeyChar k) {
   }
 }
 
+// "?" and the digit keys: the shortcut dialog, the digit's command.
+TFormDane::SkutekKlawisza TFormDane::KlawiszSkrotow(ui::KeyChar k) {
+  if (k == '?') {
+    if (!OknoSkrotowOtwarte) PokazOknoSkrotow();
+    return SkutekKlawisza::Rysuj;
+  }
+  const int i = k < 128 ? IndeksCyfry(static_cast<char>(k)) : -1;
+  if (i < 0) return SkutekKlawisza::Obcy;
+  if (KlawiszePolecen.Polecenia[i] > 0) WykonajPolecenie(KlawiszePolecen.Polecenia[i]);
+  return SkutekKlawisza::Rysuj;
+}
+
 void TFormDane::KrokGrupy(std::initializer_list<ui::MenuItem*> grupa) {
   // A group with no ticked item stays as it is.
   const auto* const b = grupa.begin();
@@ -768,7 +780,7 @@ void TFormDane::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
   // character (Ctrl+A = 1 ... Ctrl+Z = 26).
   const ui::KeyChar k = klawisz < 128 ? static_cast<ui::KeyChar>(std::toupper(static_cast<int>(klawisz))) : klawisz;
   SkutekKlawisza skutek = SkutekKlawisza::Obcy;
-  for (auto grupa : {&TFormDane::KlawiszOpisowIRozmiarow, &TFormDane::KlawiszPokazu, &TFormDane::KlawiszWidoku,
+  for (auto grupa : {&TFormDane::KlawiszSkrotow, &TFormDane::KlawiszOpisowIRozmiarow, &TFormDane::KlawiszPokazu, &TFormDane::KlawiszWidoku,
                      &TFormDane::KlawiszZadania}) {
     skutek = (this->*grupa)(k);
     if (skutek != SkutekKlawisza::Obcy) break;
