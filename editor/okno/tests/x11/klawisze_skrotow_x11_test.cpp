@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <thread>
 
@@ -46,26 +47,39 @@ TEST_F(OknoX11, ZnakZapytaniaPrzypisujeKlawiszCyfrowy) {
     skasuj = Srodek(wzor.SpeedButtonSkasuj);
     ok = Srodek(wzor.ButtonOK);
   }
-  {
+  // "?" typed in the main window, the dialog's part of the work, "OK".
+  auto wDialogu = [&](const std::function<void(Uzytkownik&, unsigned long)>& praca) {
     Sesja s([&](Uzytkownik& u) {
       u.Aktywuj(okno);
       u.Klawisz("question");
       const unsigned long d = u.Okno(tytul);
       if (d == 0) return;
       u.Aktywuj(d);
-      u.Kliknij(d, lista5.X, lista5.Y);
-      chwila();
-      for (int i = 0; i < 5; ++i) u.Klawisz("Down");
-      u.Klawisz("Return");
-      chwila();
-      u.Kliknij(d, zapisz.X, zapisz.Y);
+      praca(u, d);
       chwila();
       u.Kliknij(d, ok.X, ok.Y);
       u.Zamkniete(tytul);
     });
     ASSERT_TRUE(s.Zakoncz());
     ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
-  }
+  };
+  // Pressed keys of the main window.
+  auto klawisz = [&](const std::string& k) {
+    Sesja s([&](Uzytkownik& u) {
+      u.Aktywuj(okno);
+      u.Klawisz(k);
+    });
+    ASSERT_TRUE(s.Zakoncz());
+    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
+  };
+  ASSERT_NO_FATAL_FAILURE(wDialogu([&](Uzytkownik& u, unsigned long d) {
+    u.Kliknij(d, lista5.X, lista5.Y);
+    chwila();
+    for (int i = 0; i < 5; ++i) u.Klawisz("Down");
+    u.Klawisz("Return");
+    chwila();
+    u.Kliknij(d, zapisz.X, zapisz.Y);
+  }));
   ASSERT_TRUE(Czekaj([&] { return fs::exists(plik) && !f.OknoSkrotowOtwarte; }, 5000));
   std::string r = Bajty(plik);
   ASSERT_EQ(r.size(), 2048u);
@@ -75,41 +89,15 @@ TEST_F(OknoX11, ZnakZapytaniaPrzypisujeKlawiszCyfrowy) {
 
   // The key 5 in the main window: "[S] Skurczone" on, then off again.
   for (bool oczekiwane : {true, false}) {
-    Sesja s([&](Uzytkownik& u) {
-      u.Aktywuj(okno);
-      u.Klawisz("5");
-    });
-    ASSERT_TRUE(s.Zakoncz());
-    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
+    ASSERT_NO_FATAL_FAILURE(klawisz("5"));
     EXPECT_TRUE(Czekaj([&] { return f.Skurczone.Checked() == oczekiwane; }, 5000));
   }
 
   // "Skasuj": every key without a command, in the file and at once.
-  {
-    Sesja s([&](Uzytkownik& u) {
-      u.Aktywuj(okno);
-      u.Klawisz("question");
-      const unsigned long d = u.Okno(tytul);
-      if (d == 0) return;
-      u.Aktywuj(d);
-      u.Kliknij(d, skasuj.X, skasuj.Y);
-      chwila();
-      u.Kliknij(d, ok.X, ok.Y);
-      u.Zamkniete(tytul);
-    });
-    ASSERT_TRUE(s.Zakoncz());
-    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
-  }
+  ASSERT_NO_FATAL_FAILURE(wDialogu([&](Uzytkownik& u, unsigned long d) { u.Kliknij(d, skasuj.X, skasuj.Y); }));
   ASSERT_TRUE(Czekaj([&] { return !f.OknoSkrotowOtwarte; }, 5000));
   EXPECT_EQ(Bajty(plik), std::string(2048, '\0'));
-  {
-    Sesja s([&](Uzytkownik& u) {
-      u.Aktywuj(okno);
-      u.Klawisz("5");
-    });
-    ASSERT_TRUE(s.Zakoncz());
-    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
-  }
+  ASSERT_NO_FATAL_FAILURE(klawisz("5"));
   chwila();
   Czekaj([] { return false; }, 500);
   EXPECT_FALSE(f.Skurczone.Checked());
