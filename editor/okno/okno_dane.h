@@ -349,6 +349,12 @@ class TFormDane : public ui::Form {
   // as its click runs it (nothing for an item the window does not hold).
   ui::MenuItem* PozycjaPolecenia(const char* nazwa) const;
   void UruchomPozycje(const char* nazwa);
+  // The key as typed, before the table compares it in upper case.
+  ui::KeyChar ZnakKlawisza = 0;
+  // Key S: the outline of walls and columns ("Zarys ścian i słupów") in
+  // place of the shrunk elements — in plates always, elsewhere for a
+  // capital S while a support type of kind 3, 4 or 41 exists.
+  bool ZarysScianISlupowKlawiszem();
 
   // The zoom menu, zoom by clicks and the step dialogs of the view
   // (okno_widok_polecenia.cpp).

@@ -660,7 +660,11 @@ TFormDane::SkutekKlawisza TFormDane::KlawiszPokazu(ui::KeyChar k) {
         PrzyciskiObciazen->KrokNumeru(true);
       return SkutekKlawisza::BezRysowania;
     case 'S':
-      SkurczoneClick();
+      // Plates, and a capital S in a task with a column or wall support
+      // type, show the outline of walls and columns; a small s, or no such
+      // type, the shrunk elements.
+      if (ZarysScianISlupowKlawiszem()) UruchomPozycje("PokazZarysSlupow");
+      else SkurczoneClick();
       return SkutekKlawisza::BezRysowania;
     case 'Y':
       NumeryWezlowPokClick();
@@ -779,6 +783,7 @@ void TFormDane::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
   // Letters act alike in either case; Ctrl+letter arrives as its control
   // character (Ctrl+A = 1 ... Ctrl+Z = 26).
   const ui::KeyChar k = klawisz < 128 ? static_cast<ui::KeyChar>(std::toupper(static_cast<int>(klawisz))) : klawisz;
+  ZnakKlawisza = klawisz;
   SkutekKlawisza skutek = SkutekKlawisza::Obcy;
   for (auto grupa : {&TFormDane::KlawiszSkrotow, &TFormDane::KlawiszOpisowIRozmiarow, &TFormDane::KlawiszPokazu, &TFormDane::KlawiszWidoku,
                      &TFormDane::KlawiszZadania}) {

@@ -3,9 +3,12 @@
 // model has what it works on. A command is the handler of its menu item,
 // run whether or not the item's menu was opened; an item the window does
 // not hold runs nothing.
+#include <algorithm>
 #include <initializer_list>
+#include <vector>
 #include <string>
 
+#include "common/rekordy_podpor.h"
 #include "editor/edytor.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/panel_obciazen.h"
@@ -231,6 +234,16 @@ void TFormDane::WykonajPolecenie(int numer) {
     for (const char* n : c.pozycje) UruchomPozycje(n);
     return;
   }
+}
+
+bool TFormDane::ZarysScianISlupowKlawiszem() {
+  if (TypModelu(e_.Naglowek()) == TypModeluZadania::Plyta) return true;
+  if (ZnakKlawisza != 'S' || !e_.Pliki().TYP.Istnieje()) return false;
+  std::vector<TTypPodpory> typy;
+  // The types a damaged file holds whole are looked at.
+  static_cast<void>(e_.Pliki().TYP.CzytajWszystkie(typy));
+  return std::any_of(typy.begin(), typy.end(),
+                     [](const TTypPodpory& t) { return t.Rodzaj == 3 || t.Rodzaj == 4 || t.Rodzaj == 41; });
 }
 
 }  // namespace qd6::edytor

@@ -110,6 +110,31 @@ TEST_F(KlawiszeSkrotow, QuestionMarkOpensTheDialogAndItsList) {
   EXPECT_FALSE(f->OknoSkrotowOtwarte);
 }
 
+// S: a small s shrinks the elements; a capital S does too unless a
+// support type of a column or a wall (kind 3, 4 or 41) exists, when it is
+// the outline of walls and columns instead.
+TEST_F(KlawiszeSkrotow, CapitalSWithAColumnTypeIsNotTheShrunkElements) {
+  struct Wiersz {
+    std::uint8_t rodzaj;  // of the task's one support type
+    ui::KeyChar znak;
+    bool skurczone;       // "[S] Skurczone" toggled
+  };
+  const Wiersz tabela[] = {{1, 's', true}, {1, 'S', true}, {3, 's', true}, {3, 'S', false},
+                           {4, 'S', false}, {41, 'S', false}};
+  for (const Wiersz& w : tabela) {
+    SCOPED_TRACE(std::to_string(w.rodzaj) + " " + static_cast<char>(w.znak));
+    ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+    std::vector<TTypPodpory> typy;
+    ASSERT_EQ(E().Pliki().TYP.CzytajWszystkie(typy), StanPliku::Ok);
+    typy[0].Rodzaj = w.rodzaj;
+    ASSERT_EQ(E().Pliki().TYP.ZapiszWszystkie(typy), StanPliku::Ok);
+    auto f = OtworzRame(false);
+    const bool przed = f->Skurczone.Checked();
+    Klawisz(*f, w.znak, w.znak == 'S' ? ui::ssShift : 0);
+    EXPECT_EQ(f->Skurczone.Checked() != przed, w.skurczone);
+  }
+}
+
 // Without assignments the list has exactly 29 lines.
 TEST_F(KlawiszeSkrotow, ListWithoutAssignmentsHas29Lines) {
   EXPECT_EQ(ListaKlawiszySkrotow(4, TKlawiszeCyfrowe{}).size(), 29u);
