@@ -1,7 +1,10 @@
 #include "editor/srodki.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "editor/edytor.h"
 
@@ -62,6 +65,41 @@ bool SrodekElementuPlaskiego(const Edytor& e, std::int32_t n, const TTypObcCiagl
   poziom = ile > 0 ? suma / ile : 0;
   kierunek = typ.P[3] > 0 ? -1 : 1;
   return true;
+}
+
+double OdlegloscOdOsiPreta(const Edytor& e, std::int32_t w1, std::int32_t w2, double k, std::int32_t r) {
+  const auto& wezly = e.WspolrzedneWezlow;
+  const auto& kiz = e.WektoryKIZ;
+  std::int32_t kontury = 0;
+  for (const TPunktZarysu& p : e.ZarysPrzekroju) kontury = std::max(kontury, p.Kontur);
+  double pole = 0;
+  for (std::int32_t w : {w1, w2}) {
+    double v = 0;
+    if (w >= 1 && w <= static_cast<std::int32_t>(wezly.size()) && r >= 1 && r <= static_cast<std::int32_t>(kiz.size())) {
+      const TWezel& a = wezly[w - 1];
+      const TWektorOdniesienia& b = kiz[r - 1];
+      v = std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z));
+    }
+    const double d = k * v / 2;
+    for (std::int32_t c = 1; c <= kontury; ++c) {
+      // The contour's points in order, the second coordinate moved off the
+      // axis, the first point again at the end: the shoelace sum.
+      std::vector<std::array<double, 2>> q;
+      std::uint8_t zewnetrzny = 1;
+      for (const TPunktZarysu& p : e.ZarysPrzekroju) {
+        if (p.Kontur != c) continue;
+        q.push_back({p.y, v > 0 ? (p.z > 0 ? p.z + d : p.z - d) : p.z});
+        zewnetrzny = p.Zewnetrzny;
+      }
+      if (q.empty()) continue;
+      q.push_back(q.front());
+      double suma = 0;
+      for (std::size_t i = 0; i + 1 < q.size(); ++i) suma += q[i][0] * q[i + 1][1] - q[i + 1][0] * q[i][1];
+      if (zewnetrzny == 0 && suma > 0) suma = -suma;
+      pole += suma / 2000000;
+    }
+  }
+  return pole / 2;
 }
 
 }  // namespace qd6::edytor

@@ -31,4 +31,12 @@ bool PrzeksztalcWektor(const TTypObcCiaglego& typ, const TPunkt3& c, TPunkt3& dr
 bool SrodekElementuPlaskiego(const Edytor& e, std::int32_t n, const TTypObcCiaglego& typ, int& kierunek,
                              double& poziom);
 
+// The area (m²) of a bar of variable section between nodes w1 and w2, from
+// the outline read last (ZarysPrzekroju, mm): at each end the outline
+// grows by δ = k·v/2 on each side of its first axis, v (m) the end's
+// distance from taper start point r (.KIZ, 1-based; none: no growth) and k
+// the taper in mm per metre; the areas of its contours (openings counted
+// negative) at the two ends are averaged.
+double OdlegloscOdOsiPreta(const Edytor& e, std::int32_t w1, std::int32_t w2, double k, std::int32_t r);
+
 }  // namespace qd6::edytor

@@ -507,6 +507,7 @@ void TFormDane::FormCreate(const std::vector<std::string>& argumenty) {
   KluczRodziny = KluczModulu(h.TypModelu);
   FolderProgramu = Tekst(KluczRodziny, "Miejsce", platform::ProgramFolder());
   e_.Obliczenia.FolderProgramu = FolderProgramu;
+  CzytajKlawiszePolecen();
   WczytajSuflera();
   if (!Tekst(KluczRodziny, "Top").empty()) SetTop(Calkowita(KluczRodziny, "Top", 0));
   if (!Tekst(KluczRodziny, "Left").empty()) SetLeft(Calkowita(KluczRodziny, "Left", 0));

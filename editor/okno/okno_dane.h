@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/klawisze_cyfrowe.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 #include "ui/menu.h"
@@ -333,6 +334,27 @@ class TFormDane : public ui::Form {
   bool PokazUkryjElementy(bool prety);
   void TylkoBelkiClick();
   void TylkoPlytyClick();
+
+  // The digit keys (editor/okno/klawisze_skrotow.*, polecenia_skrotow.cpp):
+  // their commands, read at start from the family's file of the program
+  // folder; "?" opens the dialog that assigns them (not a second time while
+  // it is open); a digit runs command n of the list.
+  TKlawiszeCyfrowe KlawiszePolecen{};
+  bool OknoSkrotowOtwarte = false;
+  void CzytajKlawiszePolecen();
+  void PokazOknoSkrotow();
+  void WykonajPolecenie(int numer);
+  SkutekKlawisza KlawiszSkrotow(ui::KeyChar k);
+  // The menu item of that name anywhere in the window, and its command run
+  // as its click runs it (nothing for an item the window does not hold).
+  ui::MenuItem* PozycjaPolecenia(const char* nazwa) const;
+  void UruchomPozycje(const char* nazwa);
+  // The key as typed, before the table compares it in upper case.
+  ui::KeyChar ZnakKlawisza = 0;
+  // Key S: the outline of walls and columns ("Zarys ścian i słupów") in
+  // place of the shrunk elements — in plates always, elsewhere for a
+  // capital S while a support type of kind 3, 4 or 41 exists.
+  bool ZarysScianISlupowKlawiszem();
 
   // The zoom menu, zoom by clicks and the step dialogs of the view
   // (okno_widok_polecenia.cpp).

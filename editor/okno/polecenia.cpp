@@ -660,7 +660,11 @@ TFormDane::SkutekKlawisza TFormDane::KlawiszPokazu(ui::KeyChar k) {
         PrzyciskiObciazen->KrokNumeru(true);
       return SkutekKlawisza::BezRysowania;
     case 'S':
-      SkurczoneClick();
+      // Plates, and a capital S in a task with a column or wall support
+      // type, show the outline of walls and columns; a small s, or no such
+      // type, the shrunk elements.
+      if (ZarysScianISlupowKlawiszem()) UruchomPozycje("PokazZarysSlupow");
+      else SkurczoneClick();
       return SkutekKlawisza::BezRysowania;
     case 'Y':
       NumeryWezlowPokClick();
@@ -753,6 +757,18 @@ TFormDane::SkutekKlawisza TFormDane::KlawiszZadania(ui::KeyChar k) {
   }
 }
 
+// "?" and the digit keys: the shortcut dialog, the digit's command.
+TFormDane::SkutekKlawisza TFormDane::KlawiszSkrotow(ui::KeyChar k) {
+  if (k == '?') {
+    if (!OknoSkrotowOtwarte) PokazOknoSkrotow();
+    return SkutekKlawisza::Rysuj;
+  }
+  const int i = k < 128 ? IndeksCyfry(static_cast<char>(k)) : -1;
+  if (i < 0) return SkutekKlawisza::Obcy;
+  if (KlawiszePolecen.Polecenia[i] > 0) WykonajPolecenie(KlawiszePolecen.Polecenia[i]);
+  return SkutekKlawisza::Rysuj;
+}
+
 void TFormDane::KrokGrupy(std::initializer_list<ui::MenuItem*> grupa) {
   // A group with no ticked item stays as it is.
   const auto* const b = grupa.begin();
@@ -767,8 +783,9 @@ void TFormDane::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
   // Letters act alike in either case; Ctrl+letter arrives as its control
   // character (Ctrl+A = 1 ... Ctrl+Z = 26).
   const ui::KeyChar k = klawisz < 128 ? static_cast<ui::KeyChar>(std::toupper(static_cast<int>(klawisz))) : klawisz;
+  ZnakKlawisza = klawisz;
   SkutekKlawisza skutek = SkutekKlawisza::Obcy;
-  for (auto grupa : {&TFormDane::KlawiszOpisowIRozmiarow, &TFormDane::KlawiszPokazu, &TFormDane::KlawiszWidoku,
+  for (auto grupa : {&TFormDane::KlawiszSkrotow, &TFormDane::KlawiszOpisowIRozmiarow, &TFormDane::KlawiszPokazu, &TFormDane::KlawiszWidoku,
                      &TFormDane::KlawiszZadania}) {
     skutek = (this->*grupa)(k);
     if (skutek != SkutekKlawisza::Obcy) break;

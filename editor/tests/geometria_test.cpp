@@ -189,3 +189,30 @@ TEST_F(Geometria, LevelOfAPlaneElementForALoadType) {
 
 }  // namespace
 }  // namespace qd6::edytor::test
+
+namespace qd6::edytor::test {
+namespace {
+
+// A 200 × 400 mm rectangle (first coordinate ±100, second ±200) with a
+// 100 × 100 mm opening, a taper of 10 mm/m, node 1 at the taper start and
+// node 2 4 m from it: at node 2 the second coordinate grows by 10·4/2 =
+// 20 mm each way, 200 × 440 − 100 × 140 = 74 000 mm²; at node 1 80 000 −
+// 10 000 = 70 000 mm²; the mean 72 000 mm² = 0,072 m². Without a taper
+// start both ends keep 70 000 mm². Both contours run anticlockwise: the
+// opening counts negative by its flag.
+TEST_F(Geometria, AreaOfATaperedBarFromItsOutline) {
+  Edytor& e = E();
+  e.WspolrzedneWezlow = {{0, 0, 0}, {4, 0, 0}};
+  e.WektoryKIZ = {{0, 0, 0}};
+  e.ZarysPrzekroju.clear();
+  const double zewn[4][2] = {{-100, -200}, {100, -200}, {100, 200}, {-100, 200}};
+  const double otwor[4][2] = {{-50, -50}, {50, -50}, {50, 50}, {-50, 50}};
+  for (const auto& p : zewn) e.ZarysPrzekroju.push_back({p[0], p[1], 1, 1});
+  for (const auto& p : otwor) e.ZarysPrzekroju.push_back({p[0], p[1], 2, 0});
+  EXPECT_NEAR(OdlegloscOdOsiPreta(e, 1, 2, 10, 1), 0.072, 1e-12);
+  EXPECT_NEAR(OdlegloscOdOsiPreta(e, 1, 2, 10, 0), 0.070, 1e-12);
+  EXPECT_NEAR(OdlegloscOdOsiPreta(e, 2, 2, 0, 1), 0.070, 1e-12);
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test

@@ -18,6 +18,7 @@
 #include "platform/pliki.h"
 #include "editor/model.h"
 #include "editor/okno/lista_kolumn.h"
+#include "editor/okno/lista_wyboru.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/wydruk_szkicu.h"
@@ -146,6 +147,7 @@ MaterialyOkna::MaterialyOkna(Edytor& e, TFormDane& okno)
     ZapamietajKrok(e_);
     Odswiez();
   };
+  okno_.ListaWyboru->Zarejestruj("Materiał", [this](int i, const std::string&) { ZadajMaterialZMenu(e_, i + 1); });
   ListaMat.OnClick = [this](ui::Component*) {
     wyborPodwojnych_ = 0;
     PokazListeMaterialow(e_);
@@ -252,19 +254,19 @@ void MaterialyOkna::PrzygotujMenuMaterialow(Edytor& e) {
     for (ui::MenuItem* i : {&Stal, &Beton, &Drewno, &InnyMat, &PelnyMat, &ZBazyInny, &ZadajMat, &UsunWszystkieMat,
                             &UsunZbedneMat, &ZamienMat})
       i->SetVisible(false);
-  // The lists of "Zadaj materiał" and "Edytuj materiał".
+  // The lists of "Zadaj materiał" and "Edytuj materiał", and the choice
+  // list over the sketch with the same lines.
   ZadajMat.Clear();
   EdytujMat.Clear();
+  ui::Strings& lista = okno_.ListaWyboru->ListBoxWybor.Items();
+  lista.Clear();
   if (kilka) {
     const std::vector<std::string> wiersze = WierszeMaterialow(e);
+    for (const std::string& w : wiersze) lista.Add(w);
     for (std::size_t i = 0; i < wiersze.size(); ++i) {
       const std::string numer = std::to_string(i + 1);
       ui::MenuItem* z = ZadajMat.Add("ZadajMat" + numer, wiersze[i]);
-      z->OnClick = [this, z](ui::Component*) {
-        e_.Materialy.Numer = NumerPozycji(z->Caption());
-        if (e_.Pliki().MAT.Czytaj(e_.Materialy.Numer - 1, e_.Materialy.Biezacy) != StanPliku::Ok) return;
-        RozpocznijZadawanie(e_);
-      };
+      z->OnClick = [this, z](ui::Component*) { ZadajMaterialZMenu(e_, NumerPozycji(z->Caption())); };
       ui::MenuItem* d = EdytujMat.Add("EdytujMat" + numer, wiersze[i]);
       d->OnClick = [this, d](ui::Component*) {
         e_.Materialy.Numer = NumerPozycji(d->Caption());
@@ -278,6 +280,15 @@ void MaterialyOkna::PrzygotujMenuMaterialow(Edytor& e) {
       };
     }
   }
+  // A double click on a line gives that material (ZadajMaterialZListy).
+  okno_.ListaWyboru->UstawListeWyboru("Materiał");
+}
+
+void MaterialyOkna::ZadajMaterialZMenu(Edytor& e, std::int32_t n) {
+  e.Materialy.Numer = n;
+  if (e.Pliki().MAT.Czytaj(n - 1, e.Materialy.Biezacy) != StanPliku::Ok) return;
+  okno_.ListaWyboru->Ukryj();
+  RozpocznijZadawanie(e);
 }
 
 void MaterialyOkna::ZadajMaterial(Edytor& e, Rodzaj r) {

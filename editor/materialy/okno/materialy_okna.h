@@ -70,6 +70,9 @@ class MaterialyOkna {
   // pick when a material was added.
   void ZadajMaterial(Edytor& e, Rodzaj r);
   void RozpocznijZadawanie(Edytor& e);
+  // Material n (1-based) of "Zadaj materiał" or of the choice list made
+  // current and given by picking.
+  void ZadajMaterialZMenu(Edytor& e, std::int32_t n);
   // The pick of a shell material: its three axis points at nodes (written
   // into its .MAP record), then, with `potemElementy`, the elements given it.
   void RozpocznijMaterialPowloki(Edytor& e, bool potemElementy);

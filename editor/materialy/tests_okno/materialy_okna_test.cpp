@@ -410,3 +410,31 @@ TEST_F(ZamianaTypuPodpory, WallIsReplacedOnlyByAWall) {
 
 }  // namespace
 }  // namespace qd6::edytor::test
+
+namespace qd6::edytor::test {
+namespace {
+
+// With two materials and "M" down the choice list over the sketch offers
+// "1.Beton C30/37" and "2.Stal PN-EN" under "Materiał"; a double click on
+// the steel and a window round the left column give the column material 2,
+// the other bars keep 1.
+TEST_F(MaterialyOkna, ChoiceListGivesTheDoubleClickedMaterial) {
+  ASSERT_EQ(Uruchom(std::string(kBeton) + kStalNaBelke + "click TFormDane.SpeedButtonZakoncz\n"), 0) << wynik_.Bledy;
+  std::vector<TPret> p = Prety();
+  for (TPret& b : p) b.Material = 1;
+  ASSERT_EQ(E().Pliki().BEL.ZapiszWszystkie(p), StanPliku::Ok);
+  ASSERT_EQ(Uruchom("set TFormDane.SpeedButtonMenu 1\n"
+                    "click TFormDane.SpeedButtonMater\n"
+                    "expect TFormDane.Label1 Materiał\n"
+                    "choose TFormDane.ListBoxWybor 2.Stal PN-EN\n"
+                    "dblclick TFormDane.ListBoxWybor\n"
+                    "mouse TFormDane.PaintBoxSzkic down 2 2\n"
+                    "mouse TFormDane.PaintBoxSzkic up 300 1000\n"
+                    "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  OczekujMaterialowPretow({2, 1, 1});
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test

@@ -16,6 +16,7 @@
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edytor.h"
 #include "editor/model.h"
+#include "editor/okno/lista_wyboru.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/okno_obciazen.h"
 #include "editor/okno/szkic.h"
@@ -141,6 +142,15 @@ OknoPodloza::OknoPodloza(TFormDane& okno, Edytor& e)
             [this, numer = numer](ui::Component*) { WybierzOpisPodloza(numer); };
     }
     ZadajPodloze.SetVisible(!opisy.empty());
+    // The choice list over the sketch offers them too.
+    ui::Strings& lista = okno_.ListaWyboru->ListBoxWybor.Items();
+    lista.Clear();
+    numeryListy_.clear();
+    for (const auto& [numer, napis] : opisy) {
+      lista.Add(napis);
+      numeryListy_.push_back(numer);
+    }
+    okno_.ListaWyboru->UstawListeWyboru("Podłoża");
     SkalujWin.SetVisible(Winklera.Visible() && rodzaj == 3 && tgr.size() > 1);
     EdycjaJedno.SetVisible(rodzaj == 2 && e_.Pliki().TGR.Istnieje());
     const bool egr = e_.Pliki().EGR.Istnieje();
@@ -190,6 +200,11 @@ OknoPodloza::OknoPodloza(TFormDane& okno, Edytor& e)
     okno_.Przerysuj();
   };
   EdycjaJedno.OnClick = [this](ui::Component*) { EdytujPodlozeJednorodne(); };
+  // A double click on a line of the choice list: the description at its
+  // position.
+  okno_.ListaWyboru->Zarejestruj("Podłoża", [this](int i, const std::string&) {
+    if (i >= 0 && static_cast<std::size_t>(i) < numeryListy_.size()) WybierzOpisPodloza(numeryListy_[i], true);
+  });
   SkalujWin.OnClick = [this](ui::Component*) { SkalujPodlozeWinklera(); };
   Winklera.OnClick = [this](ui::Component*) { ZadajPodlozeWinklera(); };
   GruntInny.OnClick = [this](ui::Component*) { PodlozeZInnegoZadania(); };
@@ -370,7 +385,7 @@ void OknoPodloza::EdytujPodlozeJednorodne() {
   okno_.Przerysuj();
 }
 
-void OknoPodloza::WybierzOpisPodloza(std::uint8_t numer) {
+void OknoPodloza::WybierzOpisPodloza(std::uint8_t numer, bool zListy) {
   okno_.KoniecTrybuEdycji(false, false);
   const std::uint8_t rodzaj = e_.Naglowek().RodzajPodloza;
   std::vector<TPodloze> tgr;
@@ -391,13 +406,16 @@ void OknoPodloza::WybierzOpisPodloza(std::uint8_t numer) {
   if (powloka && rodzaj == 1 && !okno_.TylkoPlyty.Checked()) okno_.TylkoPlyty.Click();
   bool prety = PretyNaPodlozu(e_);
   if (powloka) {
+    bool zapytano = false;
     if (e_.LiczbaPretow() > 0 && e_.LiczbaPlaskich() > 0 && !okno_.TylkoBelki.Checked() && !okno_.TylkoPlyty.Checked()) {
       const bool powloki = KomunikatEdytora(KomunikatUwaga, "Wybierz powłoki lub pręty", "", "Powłoki", "Pręty");
       (powloki ? okno_.TylkoPlyty : okno_.TylkoBelki).Click();
+      zapytano = true;
     }
     prety = e_.LiczbaPlaskich() == 0 || okno_.TylkoBelki.Checked();
-    // A Winkler description belongs to bars or to shells.
-    if (rodzaj == 3 && prety != (t.Wartosc68 > 0)) {
+    // A Winkler description belongs to bars or to shells: checked for the
+    // menu's choice always, for the list's only after the question.
+    if (rodzaj == 3 && (!zListy || zapytano) && prety != (t.Wartosc68 > 0)) {
       KomunikatEdytora(KomunikatUwaga,
                        prety ? "To jest opis podłoża Winklera dla powłok" : "To jest opis podłoża Winklera dla prętów",
                        "", "OK");

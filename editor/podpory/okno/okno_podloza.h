@@ -55,6 +55,8 @@ class OknoPodloza {
  private:
   TFormDane& okno_;
   Edytor& e_;
+  // The description numbers of the choice list's lines, in their order.
+  std::vector<std::uint8_t> numeryListy_;
   // Display kod (1 .. 4) checked and drawn; `zapisz` keeps it in the
   // settings.
   void UstawPokazPodloza(int kod, bool zapisz);
@@ -72,8 +74,10 @@ class OknoPodloza {
   void EdytujPodlozeWarstwowe(Edytor& e, std::uint8_t numer);
   // The half-space dialog with the task's half-space; OK stores it again.
   void EdytujPodlozeJednorodne();
-  // Description numer made current and the pick of what rests on it.
-  void WybierzOpisPodloza(std::uint8_t numer);
+  // Description numer made current and the pick of what rests on it; from
+  // the choice list (zListy) a Winkler description of the other kind of
+  // element is refused only after the bars-or-shells question.
+  void WybierzOpisPodloza(std::uint8_t numer, bool zListy = false);
   // "Skaluj..": every Winkler stiffness times the factor typed.
   void SkalujPodlozeWinklera();
   double MnoznikPodloza_ = 1.0;

@@ -389,3 +389,45 @@ TEST_F(BelkaNaPodlozu, OnlyBarsOnTheSubgradeArePickedForRemoval) {
 
 }  // namespace
 }  // namespace qd6::edytor::test
+
+namespace qd6::edytor::test {
+namespace {
+
+// Two Winkler descriptions, bar 1 on the first: the choice list "Podłoża"
+// offers both; a double click on the second and a window round the whole
+// beam put every bar on description 2.
+TEST_F(BelkaNaPodlozu, ChoiceListGivesTheDoubleClickedDescription) {
+  PlikiZadania& pl = E().Pliki();
+  std::vector<TPodloze> tgr(2);
+  const char* opisy[2] = {"Winkler 10 MPa/m", "Winkler 80 MPa/m"};
+  for (int i = 0; i < 2; ++i) {
+    tgr[i].Opis.Ustaw(opisy[i]);
+    tgr[i].Numer = static_cast<std::uint8_t>(i + 1);
+    tgr[i].C = i == 0 ? 10.0f : 80.0f;
+  }
+  ASSERT_EQ(pl.TGR.ZapiszWszystkie(tgr), StanPliku::Ok);
+  ASSERT_EQ(pl.EGR.ZapiszWszystkie(std::vector<TPodlozeElementu>{{1, 1, 2, 1, {}}}), StanPliku::Ok);
+  TNaglowekZadania& h = E().Naglowek();
+  ASSERT_EQ(CzytajNaglowekZadania(pl.OGL, h), StanPliku::Ok);
+  h.RodzajPodloza = 3;
+  ASSERT_EQ(ZapiszNaglowekZadania(pl.OGL, h), StanPliku::Ok);
+  ASSERT_EQ(Uruchom("Tobrin6", "set TFormDane.SpeedButtonMenu 1\n"
+                               "click TFormDane.SpeedButtonPodloze\n"
+                               "expect TFormDane.Label1 Podłoża\n"
+                               "choose TFormDane.ListBoxWybor 2.Winkler 80 MPa/m\n"
+                               "dblclick TFormDane.ListBoxWybor\n"
+                               "mouse TFormDane.PaintBoxSzkic down 1 1\nmouse TFormDane.PaintBoxSzkic up 1900 1400\n"
+                               "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  std::vector<int> na2;
+  for (const TPodlozeElementu& g : Rekordy<TPodlozeElementu>(pl.EGR))
+    if (g.Opis == 2) na2.push_back(g.Element);
+  std::sort(na2.begin(), na2.end());
+  std::vector<int> wszystkie(24);
+  for (int b = 0; b < 24; ++b) wszystkie[b] = b + 1;
+  EXPECT_EQ(na2, wszystkie);
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test

@@ -12,6 +12,7 @@
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/materialy/okno/dialogi_materialow.h"
+#include "editor/okno/lista_wyboru.h"
 #include "editor/okno/odczyty.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/szkic.h"
@@ -63,16 +64,16 @@ void PrzekrojeOkna::MenuGrubosci(Edytor& e) {
     for (std::uint8_t k : {el.Grubosc, el.Grubosc2})
       if (k >= 1 && k <= g.size()) uzyta[k] = 1;
   bool zbedna = false;
+  // The choice list over the sketch: each group's text and three blanks.
+  ui::Strings& lista = okno_.ListaWyboru->ListBoxWybor.Items();
+  lista.Clear();
   for (std::size_t n = 1; n <= g.size(); ++n) {
     const std::string t = std::to_string(n) + "." + OpisGrubosci(e, g[n - 1]) + " m";
     const std::int32_t nr = static_cast<std::int32_t>(n);
     ZadajGr.Add("ZadajGr" + std::to_string(n), t)->OnClick = [this, nr](ui::Component*) {
-      std::vector<TGrubosc> g;
-      if (!CzytajGrubosci(e_, g) || nr > static_cast<std::int32_t>(g.size())) return;
-      e_.Przekroje.AktualnaGrubosc = g[nr - 1];
-      e_.Przekroje.NumerGrubosci = nr;
-      Rozpocznij(Tryb::Grubosc, "Zadawanie grubości (" + OpisGrubosci(e_, g[nr - 1]) + "m)");
+      ZadajGruboscZMenu(e_, nr);
     };
+    lista.Add(std::to_string(n) + "." + OpisGrubosci(e, g[n - 1]) + "   ");
     EdytujGrub.Add("EdytujGrub" + std::to_string(n), t)->OnClick = [this, nr](ui::Component*) {
       EdytujGrubosc(e_, nr);
     };
@@ -122,9 +123,19 @@ void PrzekrojeOkna::MenuGrubosci(Edytor& e) {
   if (e.Naglowek().ZarysowanaPlyta != 0)
     for (ui::MenuItem* i : {&NowaGr, &GruboscZm, &ZadajGr, &JednaGrub, &UsunZbedneGr, &ZamienGr, &EdytujGrub})
       i->SetVisible(false);
+  // A double click on a line gives that thickness (ZadajGruboscZListy).
+  okno_.ListaWyboru->UstawListeWyboru("t[m]");
   okno_.Przerysuj();
   const ui::TPoint p = ui::Mouse().CursorPos();
   PopupMenuGrubosci.Popup(p.X, p.Y);
+}
+
+void PrzekrojeOkna::ZadajGruboscZMenu(Edytor& e, std::int32_t nr) {
+  std::vector<TGrubosc> g;
+  if (!CzytajGrubosci(e, g) || nr < 1 || nr > static_cast<std::int32_t>(g.size())) return;
+  e.Przekroje.AktualnaGrubosc = g[nr - 1];
+  e.Przekroje.NumerGrubosci = nr;
+  Rozpocznij(Tryb::Grubosc, "Zadawanie grubości (" + OpisGrubosci(e, g[nr - 1]) + "m)");
 }
 
 void PrzekrojeOkna::NowaGrubosc(Edytor& e) {

@@ -18,6 +18,7 @@
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/porady.h"
+#include "editor/okno/lista_wyboru.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
@@ -214,6 +215,12 @@ void PrzekrojeOkna::PodlaczPrzyciski() {
     okno_.Przerysuj();
   };
   ListaPrzek.OnClick = [this](ui::Component*) { PokazListePrzekrojow(okno_, e_); };
+  // The lines of the choice list: a section or a thickness group given.
+  okno_.ListaWyboru->Zarejestruj("Przekrój", [this](int i, const std::string&) {
+    okno_.ListaWyboru->Ukryj();
+    ZadajPrzekrojZMenu(e_, i + 1);
+  });
+  okno_.ListaWyboru->Zarejestruj("t[m]", [this](int i, const std::string&) { ZadajGruboscZMenu(e_, i + 1); });
   PokazOdczytyPrz.OnClick = [this](ui::Component*) {
     UstawOdczytyPrzekrojow(!OdczytyPrzekrojowPokazane());
     PokazOdczytyPrz.SetChecked(OdczytyPrzekrojowPokazane());
@@ -279,6 +286,9 @@ void PrzekrojeOkna::MenuPrzekrojow(Edytor& e) {
   MiejscePrz.Clear();
   ObrocPrz.Clear();
   bool zbedny = false;
+  // The choice list over the sketch gets the lines of "Zadaj przekrój".
+  ui::Strings& lista = okno_.ListaWyboru->ListBoxWybor.Items();
+  lista.Clear();
   for (std::int32_t n = 1; n <= S + 1; ++n) {
     const std::string nazwa = n <= S ? p[n - 1].Nazwa.Tekst() : std::string("Nowy");
     ui::MenuItem* m = ObliczanyPrz.Add("ObliczanyPrz" + std::to_string(n), std::to_string(n) + "." + nazwa);
@@ -288,7 +298,11 @@ void PrzekrojeOkna::MenuPrzekrojow(Edytor& e) {
       break;
     }
     MiejscePrz.Add("MiejscePrz" + std::to_string(n), std::to_string(n) + "." + nazwa)->OnClick =
-        [this](ui::Component* c) { ZadajPrzekrojZMenu(e_, NumerPozycji(*static_cast<ui::MenuItem*>(c))); };
+        [this](ui::Component* c) {
+          okno_.ListaWyboru->Ukryj();
+          ZadajPrzekrojZMenu(e_, NumerPozycji(*static_cast<ui::MenuItem*>(c)));
+        };
+    lista.Add(std::to_string(n) + "." + nazwa);
     ObrocPrz.Add("ObrocPrz" + std::to_string(n), std::to_string(n) + "." + nazwa)->OnClick =
         [this](ui::Component* c) { ObrocPrzekrojZMenu(e_, NumerPozycji(*static_cast<ui::MenuItem*>(c))); };
     if (!uzyty[n]) zbedny = true;
@@ -323,6 +337,8 @@ void PrzekrojeOkna::MenuPrzekrojow(Edytor& e) {
   ListaPrzek.SetVisible(S > 0);
   PelnyOdcPrz.SetVisible(S > 0 && pelny);
   OdczytPrz.SetVisible(S > 0);
+  // A double click on a line gives that section (ZadajPrzekrojZListy).
+  okno_.ListaWyboru->UstawListeWyboru("Przekrój");
   const ui::TPoint m = ui::Mouse().CursorPos();
   PopupMenuPrzekroje.Popup(m.X, m.Y);
 }

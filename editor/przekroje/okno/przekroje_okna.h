@@ -94,6 +94,9 @@ class PrzekrojeOkna {
   void NowaGrubosc(Edytor& e);
   void GruboscPT(Edytor& e);
   void EdytujGrubosc(Edytor& e, std::int32_t n);
+  // Thickness group nr (1-based) of "Zadaj miejsce" or of the choice list
+  // made current and given by picking.
+  void ZadajGruboscZMenu(Edytor& e, std::int32_t nr);
   void JednaGruboscClick(Edytor& e);
   // The display kind of thicknesses: 1 "Kolory", 2 "Słupki", 3 "Brzegi";
   // the thicknesses are shown and the kind kept in the settings.

@@ -749,3 +749,54 @@ TEST_F(PrzekrojZmienny, FullReadOutShowsTheTaperedSectionAtThePickedBar) {
 
 }  // namespace
 }  // namespace qd6::edytor::test
+
+namespace qd6::edytor::test {
+namespace {
+
+// Sections A, B and C: the choice list "Przekrój" offers "1.A", "2.B" and
+// "3.C"; a double click on C and a window round the left column give the
+// column section 3.
+TEST_F(ZamianaPrzekrojow, ChoiceListGivesTheDoubleClickedSection) {
+  std::vector<TPrzekroj> p = Rekordy<TPrzekroj>(E().Pliki().PRZ);
+  p[2].Zmienny = 0;
+  ASSERT_EQ(E().Pliki().PRZ.ZapiszWszystkie(p), StanPliku::Ok);
+  ASSERT_EQ(Uruchom("program Tobrin6\n"
+                    "click TFormDane.SpeedButtonPrzek\n"
+                    "expect TFormDane.Label1 Przekrój\n"
+                    "choose TFormDane.ListBoxWybor 3.C\n"
+                    "dblclick TFormDane.ListBoxWybor\n"
+                    "mouse TFormDane.PaintBoxSzkic down 2 2\n"
+                    "mouse TFormDane.PaintBoxSzkic up 300 1000\n"
+                    "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  EXPECT_EQ(PrzekrojePretow(), (std::vector<int>{3, 2, 1}));
+}
+
+// Thicknesses 0,2 and 0,25 m of the plate: the choice list "t[m]" offers
+// both; a double click on the second and a window round the whole plate
+// give every element group 2.
+TEST_F(WlasnosciElementow, ChoiceListGivesTheDoubleClickedThickness) {
+  ASSERT_NO_FATAL_FAILURE(Plyta());
+  std::vector<TGrubosc> g(2);
+  g[0].h = 0.2;
+  g[1].h = 0.25;
+  ASSERT_EQ(E().Pliki().GRU.ZapiszWszystkie(g), StanPliku::Ok);
+  auto el = Rekordy<TElementPlaski>(E().Pliki().PLY);
+  for (TElementPlaski& e : el) e.Grubosc = 1;
+  ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(el), StanPliku::Ok);
+  ASSERT_EQ(Uruchom("program Tobrin6\n"
+                    "click TFormDane.SpeedButtonGrub\n"
+                    "expect TFormDane.Label1 t[m]\n"
+                    "choose TFormDane.ListBoxWybor 1\n"
+                    "dblclick TFormDane.ListBoxWybor\n"
+                    "mouse TFormDane.PaintBoxSzkic down 2 2\n"
+                    "mouse TFormDane.PaintBoxSzkic up 1500 1000\n"
+                    "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy << wynik_.Niewykonane;
+  ASSERT_NO_FATAL_FAILURE(OczekujGrubosci({0.2, 0.25}, {2, 2}));
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test

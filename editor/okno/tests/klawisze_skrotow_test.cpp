@@ -1,0 +1,144 @@
+// The digit keys of the main window: the commands a family's assignment
+// file gives them (written as the shortcut dialog leaves it), typed while
+// "Zamknij" holds the focus; and the key list the dialog's "Lista" shows.
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "common/bufor_listy.h"
+#include "common/rejestr.h"
+#include "editor/edycja/okno/fragmenty_okna.h"
+#include "editor/okno/klawisze_skrotow.h"
+#include "editor/okno/lista_kolumn.h"
+#include "editor/okno/okno_dane.h"
+#include "editor/okno/tests/okno_testowe.h"
+#include "ui/aplikacja.h"
+
+namespace qd6::edytor::test {
+namespace {
+
+class KlawiszeSkrotow : public TestOkna {
+ protected:
+  void SetUp() override {
+    TestOkna::SetUp();
+    fs::create_directories(folder_ / "bin");
+    ASSERT_TRUE(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\BEAM", "Miejsce", (folder_ / "bin").string()));
+  }
+  void TearDown() override {
+    ui::App().ModalHandler = nullptr;
+    TestOkna::TearDown();
+  }
+  // The frames' file with command numbers at the digits' bytes (10·k + 199
+  // for key k, 299 for key 0), as the dialog writes it.
+  void ZapiszPlikRam(const std::vector<std::pair<char, int>>& klawisze) {
+    std::string r(2048, '\0');
+    for (const auto& [cyfra, numer] : klawisze)
+      r[cyfra == '0' ? 299 : 10 * (cyfra - '0') + 199] = static_cast<char>(numer);
+    std::ofstream(folder_ / "bin" / "Num_Key_Ra.dat", std::ios::binary) << r;
+  }
+};
+
+// Each digit runs the command its byte names, or nothing when the command
+// has nothing to work on; a digit without a command does nothing.
+TEST_F(KlawiszeSkrotow, DigitsRunTheirCommands) {
+  ZapiszPlikRam({{'1', 5}, {'2', 12}, {'3', 33}, {'4', 72}, {'5', 71}, {'6', 35}, {'0', 14}});
+  auto f = OtworzRame();
+  struct Wiersz {
+    const char* nazwa;
+    ui::KeyChar cyfra;
+    std::function<bool(TFormDane&)> stan;  // what the command changes
+    bool zmienia;
+  };
+  const Wiersz tabela[] = {
+      {"5 \"Skurczone\"", '1', [](TFormDane& o) { return o.Skurczone.Checked(); }, true},
+      {"12 \"Numery węzłów\"", '2', [](TFormDane& o) { return o.NumeryWezlowPok.Checked(); }, true},
+      {"14 \"Numery prętów\" on the key 0", '0', [](TFormDane& o) { return o.NumeryBelekPok.Checked(); }, true},
+      // A frame has no plane elements: "Dodaj obszar prosty" starts no pick.
+      {"33 without plane elements", '3', [](TFormDane& o) { return o.SpeedButtonZakoncz.Visible(); }, false},
+      // No pick runs: "Wybór odcinkiem" does nothing, "Wybór oknem" starts
+      // the fragment's window pick.
+      {"72 with no pick", '4', [](TFormDane& o) { return o.SpeedButtonZakoncz.Visible(); }, false},
+      {"71 with no pick", '5', [](TFormDane& o) { return o.SpeedButtonZakoncz.Visible(); }, true},
+      {"35 does nothing", '6', [](TFormDane& o) { return o.Skurczone.Checked() || o.SpeedButtonZakoncz.Visible(); },
+       false},
+      {"7 has no command", '7', [](TFormDane& o) { return o.Skurczone.Checked(); }, false},
+  };
+  for (const Wiersz& w : tabela) {
+    SCOPED_TRACE(w.nazwa);
+    if (f->SpeedButtonZakoncz.Visible()) f->SpeedButtonZakoncz.Click();
+    const bool przed = w.stan(*f);
+    Klawisz(*f, w.cyfra);
+    EXPECT_EQ(w.stan(*f) != przed, w.zmienia);
+  }
+}
+
+// "?" opens the dialog on the family's assignment; "Lista" shows every key:
+// the family, the Ctrl heading, 26 letters with the Ctrl text from the 32nd
+// character, Esc, then the digits that have a command.
+TEST_F(KlawiszeSkrotow, QuestionMarkOpensTheDialogAndItsList) {
+  ZapiszPlikRam({{'0', 83}});
+  auto f = OtworzRame();
+  std::string naglowek, wybor0;
+  bool skasuj = false;
+  std::vector<std::string> lista;
+  ui::App().ModalHandler = [&](ui::Form& d) {
+    if (auto* l = dynamic_cast<TFormListaKolumn*>(&d)) {
+      for (const std::string& t : l->ListBox1.Items()) lista.push_back(t);
+      l->SetModalResult(ui::mrOk);
+      return;
+    }
+    auto& h = dynamic_cast<TFormHotKey&>(d);
+    naglowek = h.Caption();
+    wybor0 = h.Listy[9]->Text();
+    skasuj = h.SpeedButtonSkasuj.Visible();
+    h.SpeedButtonLista.Click();
+    h.ButtonOK.Click();
+  };
+  Klawisz(*f, '?');
+  EXPECT_EQ(naglowek, "Klawisze skrótów dla ram i krat");
+  EXPECT_EQ(wybor0, "Wybór grup");
+  EXPECT_TRUE(skasuj) << "a key has a command";
+  ASSERT_EQ(lista.size(), 30u);
+  EXPECT_EQ(lista[0], " Dla ram i krat");
+  EXPECT_EQ(lista[1], std::string(29, ' ') + "Ctrl");
+  // " A - podkład CAD" is 16 characters: 15 blanks bring it to 31.
+  EXPECT_EQ(lista[2], " A - podkład CAD" + std::string(15, ' ') + "A - zmiana grubości linii CAD");
+  EXPECT_EQ(LiczbaZnakow(lista[15].substr(0, lista[15].find("N - pokazanie"))), 31u) << lista[15];
+  EXPECT_EQ(lista[28], std::string(19, ' ') + "Esc - zamyka moduł Dane");
+  EXPECT_EQ(lista[29], " 0 - Wybór grup");
+  EXPECT_FALSE(f->OknoSkrotowOtwarte);
+}
+
+// S: a small s shrinks the elements; a capital S does too unless a
+// support type of a column or a wall (kind 3, 4 or 41) exists, when it is
+// the outline of walls and columns instead.
+TEST_F(KlawiszeSkrotow, CapitalSWithAColumnTypeIsNotTheShrunkElements) {
+  struct Wiersz {
+    std::uint8_t rodzaj;  // of the task's one support type
+    ui::KeyChar znak;
+    bool skurczone;       // "[S] Skurczone" toggled
+  };
+  const Wiersz tabela[] = {{1, 's', true}, {1, 'S', true}, {3, 's', true}, {3, 'S', false},
+                           {4, 'S', false}, {41, 'S', false}};
+  for (const Wiersz& w : tabela) {
+    SCOPED_TRACE(std::to_string(w.rodzaj) + " " + static_cast<char>(w.znak));
+    ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+    std::vector<TTypPodpory> typy;
+    ASSERT_EQ(E().Pliki().TYP.CzytajWszystkie(typy), StanPliku::Ok);
+    typy[0].Rodzaj = w.rodzaj;
+    ASSERT_EQ(E().Pliki().TYP.ZapiszWszystkie(typy), StanPliku::Ok);
+    auto f = OtworzRame(false);
+    const bool przed = f->Skurczone.Checked();
+    Klawisz(*f, w.znak, w.znak == 'S' ? ui::ssShift : 0);
+    EXPECT_EQ(f->Skurczone.Checked() != przed, w.skurczone);
+  }
+}
+
+// Without assignments the list has exactly 29 lines.
+TEST_F(KlawiszeSkrotow, ListWithoutAssignmentsHas29Lines) {
+  EXPECT_EQ(ListaKlawiszySkrotow(4, TKlawiszeCyfrowe{}).size(), 29u);
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
