@@ -95,6 +95,7 @@ struct StanRysunku {
   bool IkonyWezlow = false;       // "Pokaż węzły" / "Węzły siatki"
   bool TylkoBelki = false;        // "tylko Pręty"
   bool TylkoPlyty = false;        // "tylko Powłoki"
+  bool ZarysModelu = true;        // "&Zarys modelu": the hidden part outlined under a fragment
   bool SiatkaWybor = false;       // "Siatka"
   bool KursorReki = false;        // the view is being dragged
   bool Kolorowa = false;          // PRINTER Kolorowa: colour on pictures and prints

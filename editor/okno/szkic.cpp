@@ -408,6 +408,22 @@ void PiszNaSzkicu(const Edytor& e, ui::Canvas& c, int szerokosc, ui::Color kolor
 
 void RysujModelSzkicu(const Edytor& e, ui::Canvas& c, int, int) {
   const StanRysunku& s = e.Rysunek;
+  // Under a fragment with "&Zarys modelu" the elements it hides (not the
+  // removed ones) are outlined in silver first.
+  if (s.ZarysModelu && e.Edycja.StanFragmentu != 0) {
+    UstawPioroSzkicu(e, c, 1, s.KolorSrebrny, ui::psSolid, 8, s.KolorNiebieski, 0, s.KolorTla, ui::bsClear);
+    for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPretowe.size()); ++n) {
+      ui::TPoint a, b;
+      if (PretWidoczny(e, n) || !PunktyPreta(e, n, a, b)) continue;
+      c.MoveTo(a.X, a.Y);
+      c.LineTo(b.X, b.Y);
+    }
+    for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPlaskie.size()); ++n) {
+      if (e.ElementyPlaskie[n - 1].Wezly[0] <= 0 || ElementPlaskiWidoczny(e, n)) continue;
+      const auto z = ZarysPlaskiego(e, n);
+      if (z.size() > 2) c.Polyline(z);
+    }
+  }
   UstawPioroSzkicu(e, c, 1, s.KolorGranatowy, ui::psSolid, 8, s.KolorNiebieski, 0, s.KolorTla, ui::bsClear);
   for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPretowe.size()); ++n) {
     ui::TPoint a, b;
