@@ -36,6 +36,7 @@ class ZmiennyUkladOkna;
 class PanelObciazen;
 class RozkladOkna;
 class ListaWyboruOkna;
+class WymiaryOkna;
 
 struct Edytor;
 enum class Wyroznienie;
@@ -240,6 +241,8 @@ class TFormDane : public ui::Form {
   std::unique_ptr<RozkladOkna> Rozklad;
   // The choice list over the sketch (editor/okno/lista_wyboru.*).
   std::unique_ptr<ListaWyboruOkna> ListaWyboru;
+  // "Wymiary" of the "Pokaż" menu: the dimension lines (editor/okno/wymiary.*).
+  std::unique_ptr<WymiaryOkna> Wymiary;
 
   // Start-up, activation and shutdown.
   void FormCreate(const std::vector<std::string>& argumenty);

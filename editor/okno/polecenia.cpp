@@ -22,6 +22,7 @@
 #include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/odczyty.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/wymiary.h"
 #include "editor/okno/okno_obciazen.h"
 #include "editor/okno/okno_brzegu.h"
 #include "editor/okno/panel_obciazen.h"
@@ -237,6 +238,7 @@ void TFormDane::LabelOgolneClick() {
 }
 
 void TFormDane::LabelPokazClick() {
+  if (Wymiary) Wymiary->UstawMenu();
   const ui::TPoint p = ui::Mouse().CursorPos();
   PopupMenuPokaz.Popup(p.X, p.Y);
 }
@@ -292,6 +294,7 @@ void TFormDane::PionowaClick(int os) {
 }
 
 void TFormDane::RzutClick(int kod) {
+  if (Wymiary) Wymiary->WymiaryModelu.SetChecked(false);
   UstawKierunekWidoku(e_, false, kod);
   ObliczZakresWezlow(e_);
   OdswiezPoZmianieWidoku();

@@ -3,6 +3,7 @@
 #include "editor/okno/osie_konstrukcyjne.h"
 #include "editor/okno/naglowek_rysunku.h"
 #include "editor/okno/gabaryty.h"
+#include "editor/okno/wymiary.h"
 #include "editor/okno/wyroznienia.h"
 #include "editor/okno/legenda.h"
 #include "editor/okno/rysunek_obciazen.h"
@@ -698,6 +699,7 @@ void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, i
   if (!e.Obliczenia.ZaznaczoneWezly.empty()) RysujZaznaczoneWezly(e, c);
   RysujSymbolOsi(e, c, szerokosc, wysokosc);
   if (s.Gabaryty) RysujGabaryty(e, c);
+  if (s.PokazWymiary) RysujLinieWymiarowe(e, c);
   // 6. State labels at the bottom right.
   RysujEtykietyStanu(e, c, szerokosc, wysokosc);
   // 7. Header and footer of pictures and prints, or the status bar.

@@ -276,7 +276,9 @@ void FragmentyOkna::FragWspolrzedneClick() {
 
 void FragmentyOkna::OsieiPoziomyClick() {
   std::vector<TOsKonstrukcyjna> osie;
-  if (!e_.Pliki().OSP.Istnieje() || !OdczytUdany(e_.Pliki().OSP, e_.Pliki().OSP.CzytajWszystkie(osie))) return;
+  if (!e_.Pliki().OSP.Istnieje() || !OdczytUdany(e_.Pliki().OSP, e_.Pliki().OSP.CzytajWszystkie(osie)) ||
+      osie.empty())
+    return;
   for (ui::MenuItem* m : {&WyborObszaru, &FragPlaszczyzna, &FragWalec, &FragStozek, &FragWspolrzedne})
     m->SetChecked(false);
   OsieiPoziomy.SetChecked(true);
