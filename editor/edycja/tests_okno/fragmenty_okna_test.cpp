@@ -9,28 +9,15 @@
 #include "common/rekordy_podpor.h"
 #include "editor/edycja/fragmenty.h"
 #include "editor/edycja/okno/fragmenty_okna.h"
-#include "editor/okno/tests/okno_testowe.h"
+#include "editor/edycja/tests_okno/fragmenty_testowe.h"
 #include "platform/tests/uruchom_program.h"
 #include "ui/aplikacja.h"
 
 namespace qd6::edytor::test {
 namespace {
 
-class FragmentyOknaTest : public TestOkna {
+class FragmentyOknaTest : public FragmentyTestowe {
  protected:
-  // The portal frame: bars 1 (left column), 2 (beam), 3 (right column).
-  void SetUp() override {
-    TestOkna::SetUp();
-    ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
-  }
-  int Uruchom(const std::string& skrypt) {
-    wynik_ = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {"Test"}, folder_.string(), skrypt);
-    return wynik_.Kod;
-  }
-  std::string Fra() {
-    std::ifstream f(folder_ / "Test.FRA", std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-  }
   // Three saved fragments, one bar each, in code page 1250 ("ł" is 0xB3).
   void TrzyFragmenty() {
     ASSERT_TRUE(ZapiszPlikTekstowy((folder_ / "Test.FRA").string(),
@@ -39,7 +26,6 @@ class FragmentyOknaTest : public TestOkna {
     fra_ = Fra();
     ASSERT_NE(fra_.find("S\xb3up lewy\r\n16\r\nB1\r\n"), std::string::npos);
   }
-  testy::WynikProgramu wynik_;
   std::string fra_;
 };
 

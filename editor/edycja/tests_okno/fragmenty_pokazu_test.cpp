@@ -17,7 +17,7 @@
 #include "common/rekordy_podpor.h"
 #include "editor/edycja/fragmenty.h"
 #include "editor/edycja/okno/fragmenty_okna.h"
-#include "editor/okno/tests/okno_testowe.h"
+#include "editor/edycja/tests_okno/fragmenty_testowe.h"
 #include "platform/tests/uruchom_program.h"
 #include "ui/aplikacja.h"
 #include "ui/canvas_recording.h"
@@ -25,20 +25,8 @@
 namespace qd6::edytor::test {
 namespace {
 
-class FragmentyPokazuTest : public TestOkna {
+class FragmentyPokazuTest : public FragmentyTestowe {
  protected:
-  void SetUp() override {
-    TestOkna::SetUp();
-    ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
-  }
-  int Uruchom(const std::string& skrypt) {
-    wynik_ = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {"Test"}, folder_.string(), skrypt);
-    return wynik_.Kod;
-  }
-  std::string Fra() {
-    std::ifstream f(folder_ / "Test.FRA", std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-  }
   // The axes x = 0, x = 6 and the level z = 3 in .OSP, by the standard
   // point sets of the axes dialog.
   void TrzyOsie() {
@@ -56,7 +44,6 @@ class FragmentyPokazuTest : public TestOkna {
                   std::vector<TOsKonstrukcyjna>{os("Oś X=0", x0), os("Oś X=6", x6), os("Poziom Z=3", z3)}),
               StanPliku::Ok);
   }
-  testy::WynikProgramu wynik_;
 };
 
 const char* const kZapisz =
