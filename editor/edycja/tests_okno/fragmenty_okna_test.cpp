@@ -170,20 +170,8 @@ TEST_F(FragmentyOknaTest, ColumnsOnlyShowTheNodesOfColumnSupports) {
 // 2 (and a record of a bar, element 0): "Zostawić" shows element 2 alone
 // with its nodes, "Usunąć" elements 1 and 3; bars stay hidden.
 TEST_F(FragmentyOknaTest, ElementsOnSubgradeKeptOrRemoved) {
+  TrzyPlaskieIPret();
   Edytor& e = E();
-  e.WspolrzedneWezlow = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}, {3, 1, 0}};
-  e.Naglowek().LiczbaWezlow = 8;
-  e.ElementyPlaskie.assign(3, TElementPlaski{});
-  for (int k = 0; k < 3; ++k) {
-    auto& w = e.ElementyPlaskie[k].Wezly;
-    w[0] = k + 1, w[1] = k + 2, w[2] = k + 6, w[3] = k + 5;
-  }
-  e.Naglowek().LiczbaPlaskich = 3;
-  e.ElementyPretowe.resize(1);
-  e.ElementyPretowe[0].Wezel1 = 1, e.ElementyPretowe[0].Wezel2 = 5;
-  e.Naglowek().LiczbaPretow = 1;
-  e.WidocznePrety.assign(1, 1);
-  e.WidocznePlaskie.assign(3, 1);
   TPodlozeElementu a{}, b{};
   a.Element = 2;
   b.Element = 0;

@@ -256,19 +256,8 @@ TEST_F(FragmentyPokazuTest, OutlineOfTheHiddenPartFollowsZarysModelu) {
 TEST_F(FragmentyPokazuTest, HiddenPartOfAPlaneElementFragmentLeavesTheBarsHidden) {
   TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   f.SetVisible(true);
+  TrzyPlaskieIPret();
   Edytor& e = E();
-  e.WspolrzedneWezlow = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}, {3, 1, 0}};
-  e.Naglowek().LiczbaWezlow = 8;
-  e.ElementyPlaskie.assign(3, TElementPlaski{});
-  for (int k = 0; k < 3; ++k) {
-    auto& w = e.ElementyPlaskie[k].Wezly;
-    w[0] = k + 1, w[1] = k + 2, w[2] = k + 6, w[3] = k + 5;
-  }
-  e.Naglowek().LiczbaPlaskich = 3;
-  e.ElementyPretowe.resize(1);
-  e.ElementyPretowe[0] = TPret{};
-  e.ElementyPretowe[0].Wezel1 = 1, e.ElementyPretowe[0].Wezel2 = 5;
-  e.Naglowek().LiczbaPretow = 1;
   e.WidocznePrety = {0};
   e.WidocznePlaskie = {0, 1, 0};
   e.WidoczneWezly = {0, 1, 1, 0, 0, 1, 1, 0};

@@ -27,6 +27,25 @@ class FragmentyTestowe : public TestOkna {
     std::ifstream f(folder_ / "Test.FRA", std::ios::binary);
     return {std::istreambuf_iterator<char>(f), {}};
   }
+  // In memory: three plane elements in a row on nodes 1-4 (y = 0) and 5-8
+  // (y = 1), element k on nodes k, k+1, k+5, k+4, and one bar 1-5; all
+  // shown.
+  void TrzyPlaskieIPret() {
+    Edytor& e = E();
+    e.WspolrzedneWezlow = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}, {3, 1, 0}};
+    e.Naglowek().LiczbaWezlow = 8;
+    e.ElementyPlaskie.assign(3, TElementPlaski{});
+    for (int k = 0; k < 3; ++k) {
+      auto& w = e.ElementyPlaskie[k].Wezly;
+      w[0] = k + 1, w[1] = k + 2, w[2] = k + 6, w[3] = k + 5;
+    }
+    e.Naglowek().LiczbaPlaskich = 3;
+    e.ElementyPretowe.assign(1, TPret{});
+    e.ElementyPretowe[0].Wezel1 = 1, e.ElementyPretowe[0].Wezel2 = 5;
+    e.Naglowek().LiczbaPretow = 1;
+    e.WidocznePrety.assign(1, 1);
+    e.WidocznePlaskie.assign(3, 1);
+  }
   testy::WynikProgramu wynik_;
 };
 
