@@ -61,6 +61,17 @@ struct StanWidoku {
   std::function<void(bool powiekszony)> KolorPrzyciskuPowieksz;
 };
 
+// A dimension line between two nodes of a flat view, kept while the editor
+// runs (never in a task file).
+struct TWymiar {
+  std::uint8_t Rzut = 0;       // the view it was placed in: 1 YZ, 2 XZ, 3 XY
+  std::int32_t Wezel1 = 0;     // node A (1-based)
+  std::int32_t Wezel2 = 0;     // node B
+  std::uint8_t Pionowy = 0;    // measures the vertical distance of the view
+  std::uint8_t Poziomy = 0;    // measures the horizontal distance
+  double Odsuniecie = 0;       // the line's distance from A across, metres
+};
+
 struct StanRysunku {
   int CelRysunku = 0;             // 0 screen, 1 picture, 2 printer
   double PunktyNaMilimetr = 4.0;  // printer dots per millimetre (4 for pictures)
@@ -95,6 +106,9 @@ struct StanRysunku {
   bool IkonyWezlow = false;       // "Pokaż węzły" / "Węzły siatki"
   bool TylkoBelki = false;        // "tylko Pręty"
   bool TylkoPlyty = false;        // "tylko Powłoki"
+  bool ZarysModelu = true;        // "&Zarys modelu": the hidden part outlined under a fragment
+  std::vector<TWymiar> Wymiary;   // the dimension lines ("Wymiary")
+  bool PokazWymiary = false;      // "Pokaż wymiary"
   bool SiatkaWybor = false;       // "Siatka"
   bool KursorReki = false;        // the view is being dragged
   bool Kolorowa = false;          // PRINTER Kolorowa: colour on pictures and prints

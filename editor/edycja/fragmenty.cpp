@@ -8,6 +8,7 @@
 #include "common/plik_tekstowy.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
+#include "common/rekordy_modelu.h"
 #include "common/rekordy_podpor.h"
 #include "editor/geometria.h"
 #include "editor/model.h"
@@ -156,20 +157,36 @@ bool JestTypPodpory(const Edytor& e, std::uint8_t rodzaj) {
   return std::any_of(typy.begin(), typy.end(), [rodzaj](const TTypPodpory& t) { return t.Rodzaj == rodzaj; });
 }
 
+bool SaPodpory(const Edytor& e) {
+  return !e.PodporyWezlow.empty() || e.zadanie.Naglowek.LiczbaPodpor > 0 || e.zadanie.Pliki.PTX.Istnieje();
+}
+
 bool FragmentTylkoPodpory(Edytor& e, std::uint8_t rodzaj) {
   std::vector<TTypPodpory> typy;
-  if (!e.Pliki().TYP.Istnieje() || !OdczytUdany(e.Pliki().TYP, e.Pliki().TYP.CzytajWszystkie(typy))) return false;
+  if (rodzaj != 0 &&
+      (!e.Pliki().TYP.Istnieje() || !OdczytUdany(e.Pliki().TYP, e.Pliki().TYP.CzytajWszystkie(typy))))
+    return false;
   const std::size_t n = std::max(e.LiczbaWezlow(), 0);
   std::vector<std::uint8_t> wezly(n, 0);
   bool jest = false;
+  auto zaznacz = [&](std::int32_t w) {
+    if (w < 1 || static_cast<std::size_t>(w) > n) return;
+    wezly[w - 1] = 1;
+    jest = true;
+  };
   std::vector<TPodpora> podpory = e.PodporyWezlow;
   if (podpory.empty() && e.Pliki().POD.Istnieje() && !OdczytUdany(e.Pliki().POD, e.Pliki().POD.CzytajWszystkie(podpory)))
     return false;
   for (const TPodpora& p : podpory) {
-    if (p.Wezel < 1 || static_cast<std::size_t>(p.Wezel) > n) continue;
-    if (p.Typ < 1 || static_cast<std::size_t>(p.Typ) > typy.size() || typy[p.Typ - 1].Rodzaj != rodzaj) continue;
-    wezly[p.Wezel - 1] = 1;
-    jest = true;
+    if (rodzaj != 0 &&
+        (p.Typ < 1 || static_cast<std::size_t>(p.Typ) > typy.size() || typy[p.Typ - 1].Rodzaj != rodzaj))
+      continue;
+    zaznacz(p.Wezel);
+  }
+  if (rodzaj == 0 && e.Pliki().PTX.Istnieje()) {
+    std::vector<TOpisPodpory> opisy;
+    if (!OdczytUdany(e.Pliki().PTX, e.Pliki().PTX.CzytajWszystkie(opisy))) return false;
+    for (const TOpisPodpory& p : opisy) zaznacz(p.Wezel);
   }
   if (!jest) return false;
   ZapamietajPoprzedni(e);
@@ -181,6 +198,36 @@ bool FragmentTylkoPodpory(Edytor& e, std::uint8_t rodzaj) {
   e.Edycja.StanFragmentu = 9;
   e.Edycja.NumerZapisanegoFragmentu = 0;
   return true;
+}
+
+void PokazUsunieteFragmentu(Edytor& e) {
+  e.WidocznePrety.resize(e.ElementyPretowe.size(), 0);
+  e.WidocznePlaskie.resize(e.ElementyPlaskie.size(), 0);
+  auto odwroc = [](std::vector<std::uint8_t>& f) {
+    if (std::find(f.begin(), f.end(), 1) == f.end()) return false;
+    for (std::uint8_t& v : f) v = v == 1 ? 0 : 1;
+    return true;
+  };
+  const bool prety = odwroc(e.WidocznePrety), plaskie = odwroc(e.WidocznePlaskie);
+  const std::size_t lw = std::max(e.LiczbaWezlow(), 0);
+  std::vector<std::uint8_t> wezly(lw, 0);
+  auto zaznacz = [&](std::int32_t w) {
+    if (w >= 1 && static_cast<std::size_t>(w) <= lw) wezly[w - 1] = 1;
+  };
+  for (std::size_t i = 0; prety && i < e.ElementyPretowe.size(); ++i) {
+    const TPret& p = e.ElementyPretowe[i];
+    if (p.Wezel1 <= 0 || !e.WidocznePrety[i]) continue;
+    zaznacz(p.Wezel1);
+    zaznacz(p.Wezel2);
+  }
+  for (std::size_t i = 0; plaskie && i < e.ElementyPlaskie.size(); ++i) {
+    const TElementPlaski& p = e.ElementyPlaskie[i];
+    if (p.Wezly[0] <= 0 || !e.WidocznePlaskie[i]) continue;
+    for (std::int32_t w : p.Wezly) zaznacz(w);
+  }
+  e.WidoczneWezly = std::move(wezly);
+  e.DoWyboruPrety = e.WidocznePrety;
+  e.DoWyboruPlaskie = e.WidocznePlaskie;
 }
 
 bool SaPlaskieNaPodlozu(const Edytor& e) {
@@ -432,6 +479,71 @@ std::int32_t NastepnyCyklicznie(std::int32_t numer, std::int32_t krok, std::int3
   if (n < 1) return 0;
   const std::int32_t k = numer + krok;
   return k < 1 ? n : k > n ? 1 : k;
+}
+
+std::vector<std::uint8_t> WezlyWZakresie(const Edytor& e, const std::array<double, 6>& zakres,
+                                        const std::array<double, 3>& odchylki) {
+  return Wezly(e, [&](const TPunkt3& p, std::size_t) {
+    const double v[3] = {p.x, p.y, p.z};
+    for (int k = 0; k < 3; ++k)
+      if (v[k] < zakres[2 * k] - odchylki[k] || v[k] > zakres[2 * k + 1] + odchylki[k]) return false;
+    return true;
+  });
+}
+
+bool WezlyWPlaszczyznieOsi(const Edytor& e, const TOsKonstrukcyjna& os, std::vector<std::uint8_t>& wezly) {
+  auto punkt = [&os](int k) { return TPunkt3{os.Punkty[k][0], os.Punkty[k][1], os.Punkty[k][2]}; };
+  TMacierz3 f{};
+  wezly.assign(e.WspolrzedneWezlow.size(), 0);
+  if (!NormalnaTrojkata(punkt(0), punkt(1), punkt(2), f)) return false;
+  const TPunkt3 n = Kolumna(f, 2), p1 = punkt(0);
+  const double t = e.zadanie.Naglowek.Odchylka;
+  wezly = Wezly(e, [&](const TPunkt3& p, std::size_t) { return std::fabs(Iloczyn(n, Roznica(p, p1))) <= t; });
+  return true;
+}
+
+namespace {
+
+// The bars and plane elements not removed lying wholly on the nodes get
+// their flag (inverted when `odwroc`).
+void FlagiNaWezlach(Edytor& e, const std::vector<std::uint8_t>& wezly, bool odwroc) {
+  auto wybrany = [&wezly](std::int32_t n) {
+    return n >= 1 && static_cast<std::size_t>(n) <= wezly.size() && wezly[n - 1] != 0;
+  };
+  e.WidocznePrety.assign(e.ElementyPretowe.size(), 0);
+  for (std::size_t i = 0; i < e.ElementyPretowe.size(); ++i) {
+    const TPret& p = e.ElementyPretowe[i];
+    const bool na = p.Wezel1 > 0 && wybrany(p.Wezel1) && wybrany(p.Wezel2);
+    e.WidocznePrety[i] = na != odwroc ? 1 : 0;
+  }
+  e.WidocznePlaskie.assign(e.ElementyPlaskie.size(), 0);
+  for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
+    const TElementPlaski& el = e.ElementyPlaskie[i];
+    bool na = el.Wezly[0] > 0;
+    for (std::int32_t w : el.Wezly)
+      if (w > 0 && !wybrany(w)) na = false;
+    e.WidocznePlaskie[i] = na != odwroc ? 1 : 0;
+  }
+  e.Edycja.StanFragmentu = 4;
+  e.Edycja.NumerZapisanegoFragmentu = 0;
+}
+
+}  // namespace
+
+void FragmentWgOsi(Edytor& e, const std::vector<std::uint8_t>& wezly, bool usun) {
+  FlagiNaWezlach(e, wezly, usun);
+  PokazWezlyElementow(e);
+}
+
+bool FragmentJednejOsi(Edytor& e, const std::vector<std::uint8_t>& wezly) {
+  FlagiNaWezlach(e, wezly, false);
+  PokazWezlyElementow(e);
+  const bool cos = std::find(e.WidocznePrety.begin(), e.WidocznePrety.end(), 1) != e.WidocznePrety.end() ||
+                   std::find(e.WidocznePlaskie.begin(), e.WidocznePlaskie.end(), 1) != e.WidocznePlaskie.end();
+  // The nodes of the plane are shown even where no element of it is.
+  e.WidoczneWezly = wezly;
+  e.WidoczneWezly.resize(std::max(e.LiczbaWezlow(), 0), 0);
+  return cos;
 }
 
 }  // namespace qd6::edytor

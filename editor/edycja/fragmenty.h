@@ -6,10 +6,12 @@
 // decimal integer, one line "B1" (shown) or "B0" per bar and one line "P1"
 // or "P0" per plane element. Saving appends a block; the file is made when
 // missing.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "common/rekordy_modelu.h"
 #include "editor/geometria.h"
 
 namespace qd6::edytor {
@@ -63,10 +65,37 @@ bool FragmentPokazany(const Edytor& e);
 // Whether the task's .TYP holds a support type of the kind (3 a column, 4
 // a wall).
 bool JestTypPodpory(const Edytor& e, std::uint8_t rodzaj);
-// "tylko Słupy" (3) / "tylko Ściany" (4): no element shown, the nodes of
-// the supports whose type is of that kind (kind 9 of the fragment). False,
+// Whether the model has a support: a .POD record or a .PTX record.
+bool SaPodpory(const Edytor& e);
+// "tylko Podpory" (0), "tylko Słupy" (3) / "tylko Ściany" (4): no element
+// shown, the nodes of every support of .POD and .PTX (0) or of the .POD
+// supports whose type is of that kind (kind 9 of the fragment). False,
 // with nothing changed, when no such support is at a node.
 bool FragmentTylkoPodpory(Edytor& e, std::uint8_t rodzaj);
+
+// "Pokaż usunięte": the flags of each kind of element of which something
+// is shown are inverted (a kind of which nothing is shown stays as it is);
+// the shown nodes are those of the shown elements of the inverted kinds.
+void PokazUsunieteFragmentu(Edytor& e);
+
+// The nodes (every node, shown or not) within the pick tolerance of the
+// plane of a construction axis or level; false, with none, when its three
+// points lie on a line.
+bool WezlyWPlaszczyznieOsi(const Edytor& e, const TOsKonstrukcyjna& os, std::vector<std::uint8_t>& wezly);
+// "[O] &Osie i poziomy..": the elements not removed lying wholly on the
+// chosen nodes shown ("Usunąć", usun: every other one instead), the nodes
+// those of the shown elements (kind 4 of the fragment).
+void FragmentWgOsi(Edytor& e, const std::vector<std::uint8_t>& wezly, bool usun);
+// One axis of the chosen ones shown: the elements wholly in its plane, and
+// every node of the plane even off them (kind 4). False when no element is
+// shown.
+bool FragmentJednejOsi(Edytor& e, const std::vector<std::uint8_t>& wezly);
+
+// "W&spółrzędne..": every node (shown or not) with xmin − dx ≤ x ≤ xmax + dx,
+// and so for y and z, flagged; `zakres` holds xmin, xmax, ymin, ymax, zmin,
+// zmax, `odchylki` dx, dy, dz.
+std::vector<std::uint8_t> WezlyWZakresie(const Edytor& e, const std::array<double, 6>& zakres,
+                                        const std::array<double, 3>& odchylki);
 // Whether a plane element has a subgrade record of .EGR ("tylko na
 // Podłożu" is offered).
 bool SaPlaskieNaPodlozu(const Edytor& e);

@@ -15,9 +15,10 @@ namespace {
 
 int Zaokr(double v) { return static_cast<int>(std::lround(v)); }
 
-// A dimension arrowhead at (x, y) along a horizontal line, pointing left
-// (naLewo) or right: strokes either side of the line, longer away from the
-// tip; a longer, denser head on the printer.
+}  // namespace
+
+// Strokes either side of the line, longer away from the tip; a longer,
+// denser head on the printer.
 void GrotPoziomy(const Edytor& e, ui::Canvas& c, int x, bool naLewo, int y) {
   const int k = naLewo ? 1 : -1;
   const bool drukarka = e.Rysunek.CelRysunku == 2;
@@ -40,8 +41,6 @@ void GrotPionowy(const Edytor& e, ui::Canvas& c, int x, bool wGore, int y) {
       c.LineTo(x + s * i, y + k * dlugosc);
     }
 }
-
-}  // namespace
 
 void RysujGabaryty(Edytor& e, ui::Canvas& c) {
   const StanRysunku& s = e.Rysunek;

@@ -15,6 +15,7 @@
 #include "editor/nowy/okno/podklad_cad_okna.h"
 #include "editor/nowy/okno/zmiana_jednostek.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/raport_modelu.h"
 #include "editor/okno/szkic.h"
 #include "platform/pliki.h"
 
@@ -32,6 +33,7 @@ void TFormDane::PodlaczOgolne() {
   };
   PelnaCofnij.OnClick = [this](ui::Component*) { PelnaCofnijClick(); };
   BelkiPlyty.OnClick = [this](ui::Component*) { BelkiPlytyClick(); };
+  Raport.OnClick = [this](ui::Component*) { PokazRaportModelu(*this, e_); };
 }
 
 void TFormDane::UstawMenuOgolne() {
@@ -40,6 +42,7 @@ void TFormDane::UstawMenuOgolne() {
   Notka.SetVisible(M);
   UsunNotke.SetVisible(M && platform::FileExists(e_.zadanie.Sciezka("NOT")));
   PelnaCofnij.SetChecked(h.PelneCofnij == 0);
+  Raport.SetVisible(h.LiczbaPretow > 0 || h.LiczbaPlaskich > 0);
   if (PodkladCAD) PodkladCAD->UstawMenu(M, TylkoDoOdczytu.Checked());
   // Offered to a shell worked as a shell that does not hold both kinds yet.
   BelkiPlyty.SetVisible(M && TypModelu(h) == TypModeluZadania::Powloka && h.TylkoTarcza == 0 &&

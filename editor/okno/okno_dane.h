@@ -37,6 +37,7 @@ class ZmiennyUkladOkna;
 class PanelObciazen;
 class RozkladOkna;
 class ListaWyboruOkna;
+class WymiaryOkna;
 
 struct Edytor;
 enum class Wyroznienie;
@@ -241,6 +242,8 @@ class TFormDane : public ui::Form {
   std::unique_ptr<RozkladOkna> Rozklad;
   // The choice list over the sketch (editor/okno/lista_wyboru.*).
   std::unique_ptr<ListaWyboruOkna> ListaWyboru;
+  // "Wymiary" of the "Pokaż" menu: the dimension lines (editor/okno/wymiary.*).
+  std::unique_ptr<WymiaryOkna> Wymiary;
 
   // Start-up, activation and shutdown.
   void FormCreate(const std::vector<std::string>& argumenty);
@@ -329,6 +332,10 @@ class TFormDane : public ui::Form {
   void StatusBar1Click(int x);
   void SpeedButtonOsRolkiClick(int os);
   void OpisZadania1Click();
+  // The task's topic becomes `tekst` cut to 80 characters, the general
+  // record is written and the caption shows it after "Temat:"; the topic
+  // kept is returned.
+  std::string UstawTemat(const std::string& tekst);
   // Shows only bars or only plane elements for a command that needs one
   // kind; false when the kind asked for is not shown.
   bool PokazUkryjElementy(bool prety);
@@ -472,6 +479,9 @@ class TFormDane : public ui::Form {
   ui::MenuItem PelnaCofnij{&PopupMenuOgolne, "PelnaCofnij", "Pełna opcja Cofnij"};
   // A 3-D object marked as holding bars and shells together.
   ui::MenuItem BelkiPlyty{&PopupMenuOgolne, "BelkiPlyty", "Pręty + Powłoki"};
+  // "Raport": the model summary (editor/okno/raport_modelu.*), offered
+  // while the model has bars or plane elements.
+  ui::MenuItem Raport{&PopupMenuOgolne, "Raport", "Raport"};
   void NotkaClick();
   void BelkiPlytyClick();
   // The note made at "Zakończ" when the family's "Utwórz od razu Notkę" is

@@ -22,6 +22,7 @@
 #include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/odczyty.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/wymiary.h"
 #include "editor/okno/okno_obciazen.h"
 #include "editor/okno/okno_brzegu.h"
 #include "editor/okno/panel_obciazen.h"
@@ -237,6 +238,7 @@ void TFormDane::LabelOgolneClick() {
 }
 
 void TFormDane::LabelPokazClick() {
+  if (Wymiary) Wymiary->UstawMenu();
   const ui::TPoint p = ui::Mouse().CursorPos();
   PopupMenuPokaz.Popup(p.X, p.Y);
 }
@@ -292,6 +294,7 @@ void TFormDane::PionowaClick(int os) {
 }
 
 void TFormDane::RzutClick(int kod) {
+  if (Wymiary) Wymiary->WymiaryModelu.SetChecked(false);
   UstawKierunekWidoku(e_, false, kod);
   ObliczZakresWezlow(e_);
   OdswiezPoZmianieWidoku();
@@ -400,22 +403,27 @@ void TFormDane::OpisZadania1Click() {
     d.EditOpis.SetText(h.Temat.Tekst());
     d.SetBounds(PozycjaOkna.X, PozycjaOkna.Y, d.Width(), d.Height());
     if (d.ShowModal() == ui::mrOk) {
-      // At most 80 characters.
-      std::string t = d.EditOpis.Text();
-      std::size_t znaki = 0, i = 0;
-      for (; i < t.size(); ++i)
-        if ((static_cast<unsigned char>(t[i]) & 0xC0) != 0x80 && znaki++ == 80) break;
-      t.resize(i);
-      h.Temat.Ustaw(t);
-      ZapiszNaglowekZadania(e_);
-      std::string tytul = Caption();
-      const auto p = tytul.find("Temat:");
-      if (p != std::string::npos) SetCaption(tytul.substr(0, p + 7) + t);
+      UstawTemat(d.EditOpis.Text());
       RysujObrazZadania(e_, true);
     }
     PozycjaOkna = {d.Left(), d.Top()};
   }
   KoniecTrybuEdycji(true, true);
+}
+
+std::string TFormDane::UstawTemat(const std::string& tekst) {
+  // At most 80 characters.
+  std::string t = tekst;
+  std::size_t znaki = 0, i = 0;
+  for (; i < t.size(); ++i)
+    if ((static_cast<unsigned char>(t[i]) & 0xC0) != 0x80 && znaki++ == 80) break;
+  t.resize(i);
+  e_.Naglowek().Temat.Ustaw(t);
+  ZapiszNaglowekZadania(e_);
+  const std::string tytul = Caption();
+  const auto p = tytul.find("Temat:");
+  if (p != std::string::npos) SetCaption(tytul.substr(0, p + 7) + t);
+  return t;
 }
 
 bool TFormDane::PokazUkryjElementy(bool prety) {
@@ -612,12 +620,15 @@ TFormDane::SkutekKlawisza TFormDane::KlawiszPokazu(ui::KeyChar k) {
         KrokGrupy({&p.KoloryPod, &p.KreskiPod, &p.SlupkiPod, &p.LiniePod});
       }
       return SkutekKlawisza::Rysuj;
-    case 16:  // Ctrl+P: the fragments of columns, then of walls, then the whole model
-      if (Fragmenty) {
-        if (Fragmenty->TylkoSciany.Checked()) Fragmenty->CalyModelFragClick();
-        else if (Fragmenty->TylkoSlupy.Checked()) Fragmenty->TylkoSciany.Click();
-      }
+    case 16:  // Ctrl+P: the fragments of supports, columns, walls, then the whole model
+      if (Fragmenty) Fragmenty->ZmienFragmentPodpor();
       return SkutekKlawisza::Rysuj;
+    case 15:  // Ctrl+O: the fragment of construction axes and levels
+      if (Fragmenty) Fragmenty->OsieiPoziomyClick();
+      return SkutekKlawisza::BezRysowania;
+    case 3:  // Ctrl+C: the hidden part of a fragment in place of the shown
+      if (Fragmenty && FragmentPokazany(e_)) Fragmenty->PokazUsunFragClick();
+      return SkutekKlawisza::BezRysowania;
     case 4:  // Ctrl+D: the display of pressures, temperatures and shrinkage
       if (ObciazeniaStatyczne) ObciazeniaStatyczne->ZmienSposobPokazuObciazen();
       return SkutekKlawisza::Rysuj;

@@ -3,6 +3,7 @@
 #include "editor/okno/osie_konstrukcyjne.h"
 #include "editor/okno/naglowek_rysunku.h"
 #include "editor/okno/gabaryty.h"
+#include "editor/okno/wymiary.h"
 #include "editor/okno/wyroznienia.h"
 #include "editor/okno/legenda.h"
 #include "editor/okno/rysunek_obciazen.h"
@@ -408,6 +409,22 @@ void PiszNaSzkicu(const Edytor& e, ui::Canvas& c, int szerokosc, ui::Color kolor
 
 void RysujModelSzkicu(const Edytor& e, ui::Canvas& c, int, int) {
   const StanRysunku& s = e.Rysunek;
+  // Under a fragment with "&Zarys modelu" the elements it hides (not the
+  // removed ones) are outlined in silver first.
+  if (s.ZarysModelu && e.Edycja.StanFragmentu != 0) {
+    UstawPioroSzkicu(e, c, 1, s.KolorSrebrny, ui::psSolid, 8, s.KolorNiebieski, 0, s.KolorTla, ui::bsClear);
+    for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPretowe.size()); ++n) {
+      ui::TPoint a, b;
+      if (PretWidoczny(e, n) || !PunktyPreta(e, n, a, b)) continue;
+      c.MoveTo(a.X, a.Y);
+      c.LineTo(b.X, b.Y);
+    }
+    for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPlaskie.size()); ++n) {
+      if (e.ElementyPlaskie[n - 1].Wezly[0] <= 0 || ElementPlaskiWidoczny(e, n)) continue;
+      const auto z = ZarysPlaskiego(e, n);
+      if (z.size() > 2) c.Polyline(z);
+    }
+  }
   UstawPioroSzkicu(e, c, 1, s.KolorGranatowy, ui::psSolid, 8, s.KolorNiebieski, 0, s.KolorTla, ui::bsClear);
   for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPretowe.size()); ++n) {
     ui::TPoint a, b;
@@ -682,6 +699,7 @@ void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, i
   if (!e.Obliczenia.ZaznaczoneWezly.empty()) RysujZaznaczoneWezly(e, c);
   RysujSymbolOsi(e, c, szerokosc, wysokosc);
   if (s.Gabaryty) RysujGabaryty(e, c);
+  if (s.PokazWymiary) RysujLinieWymiarowe(e, c);
   // 6. State labels at the bottom right.
   RysujEtykietyStanu(e, c, szerokosc, wysokosc);
   // 7. Header and footer of pictures and prints, or the status bar.

@@ -11,11 +11,15 @@
 #include "common/plik_tekstowy.h"
 #include "common/typ_modelu.h"
 #include "editor/edycja/fragmenty.h"
+#include "editor/edycja/okno/fragment_osi.h"
+#include "editor/edycja/okno/fragment_wspolrzednych.h"
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edytor.h"
 #include "editor/przekroje/grubosci.h"
 #include "editor/komunikaty.h"
+#include "editor/nowy/okno/podklad_cad_okna.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/szkic.h"
 #include "editor/usuwanie.h"
 #include "ui/aplikacja.h"
 
@@ -88,6 +92,11 @@ FragmentyOkna::FragmentyOkna(TFormDane& okno, Edytor& e)
       FragMat(&PopupMenuFragment, "FragMat", "Materiały.."),
       FragPrz(&PopupMenuFragment, "FragPrz", "Prze&kroje.."),
       FragGrub(&PopupMenuFragment, "FragGrub", "&Grubości.."),
+      TylkoPodp(&PopupMenuFragment, "TylkoPodp", "tylko Podpory"),
+      FragWspolrzedne(&PopupMenuFragment, "FragWspolrzedne", "W&spółrzędne.."),
+      ZarysModelu(&PopupMenuFragment, "ZarysModelu", "&Zarys modelu"),
+      PokazUsunFrag(&PopupMenuFragment, "PokazUsunFrag", "Pokaż &usunięte"),
+      OsieiPoziomy(&PopupMenuFragment, "OsieiPoziomy", "[O] &Osie i poziomy.."),
       PopupMenuZosUs(&okno, "PopupMenuZosUs"),
       UsunFrag(&PopupMenuZosUs, "UsunFrag", "Usunąć"),
       ZostawFrag(&PopupMenuZosUs, "ZostawFrag", "Zostawić"),
@@ -98,6 +107,7 @@ FragmentyOkna::FragmentyOkna(TFormDane& okno, Edytor& e)
   CalyModelFrag.OnClick = [this](ui::Component*) { CalyModelFragClick(); };
   CofnijF.OnClick = [this](ui::Component*) { CofnijFClick(); };
   ZapiszFragment.OnClick = [this](ui::Component*) { ZapiszFragmentClick(); };
+  TylkoPodp.OnClick = [this](ui::Component*) { TylkoPodporyClick(0); };
   TylkoSlupy.OnClick = [this](ui::Component*) { TylkoPodporyClick(3); };
   TylkoSciany.OnClick = [this](ui::Component*) { TylkoPodporyClick(4); };
   TylkoGrunt.OnClick = [this](ui::Component*) { TylkoGruntClick(); };
@@ -109,6 +119,11 @@ FragmentyOkna::FragmentyOkna(TFormDane& okno, Edytor& e)
   FragMat.OnClick = [this](ui::Component*) { FragmentWgListyClick(7); };
   FragPrz.OnClick = [this](ui::Component*) { FragmentWgListyClick(8); };
   FragGrub.OnClick = [this](ui::Component*) { FragmentWgListyClick(9); };
+  FragWspolrzedne.OnClick = [this](ui::Component*) { FragWspolrzedneClick(); };
+  ZarysModelu.SetChecked(e_.Rysunek.ZarysModelu);
+  ZarysModelu.OnClick = [this](ui::Component*) { ZarysModeluClick(); };
+  PokazUsunFrag.OnClick = [this](ui::Component*) { PokazUsunFragClick(); };
+  OsieiPoziomy.OnClick = [this](ui::Component*) { OsieiPoziomyClick(); };
   UsunFrag.OnClick = [this](ui::Component*) { ZostawLubUsun(true); };
   ZostawFrag.OnClick = [this](ui::Component*) { ZostawLubUsun(false); };
   // The arrows beside the button, which gives them its right end.
@@ -133,6 +148,7 @@ void FragmentyOkna::MenuFragmentu() {
   }
   ZapisaneFrag.SetVisible(!zapisane.empty());
   CofnijF.SetVisible(!e_.Edycja.PoprzednieFragmenty.empty());
+  TylkoPodp.SetVisible(SaPodpory(e_) && okno_.PokazIkonyPodpor.Checked());
   TylkoSlupy.SetVisible(JestTypPodpory(e_, 3));
   TylkoSciany.SetVisible(JestTypPodpory(e_, 4));
   const TypModeluZadania t = e_.TypModelu();
@@ -142,6 +158,7 @@ void FragmentyOkna::MenuFragmentu() {
   const bool przestrzenny = t == TypModeluZadania::Krata3D || t == TypModeluZadania::Rama3D ||
                            t == TypModeluZadania::Powloka;
   for (ui::MenuItem* m : {&FragStozek, &FragPlaszczyzna, &FragWalec}) m->SetVisible(przestrzenny);
+  OsieiPoziomy.SetVisible(przestrzenny && e_.Pliki().OSP.Istnieje());
   // By materials with more than one material, by sections or thicknesses
   // with more than one and an element of theirs shown.
   const auto jest = [](const std::vector<std::uint8_t>& v) { return std::any_of(v.begin(), v.end(), [](auto f) { return f != 0; }); };
@@ -149,6 +166,8 @@ void FragmentyOkna::MenuFragmentu() {
   FragPrz.SetVisible(e_.Pliki().PRZ.LiczbaRekordow() > 1 && jest(e_.WidocznePrety));
   FragGrub.SetVisible(e_.Pliki().GRU.LiczbaRekordow() > 1 && jest(e_.WidocznePlaskie));
   CalyModelFrag.SetChecked(!FragmentPokazany(e_));
+  ZarysModelu.SetVisible(FragmentPokazany(e_));
+  PokazUsunFrag.SetVisible(FragmentPokazany(e_));
   const ui::TPoint p = ui::Mouse().CursorPos();
   PopupMenuFragment.Popup(p.X, p.Y);
 }
@@ -168,6 +187,9 @@ void FragmentyOkna::PoZmianieFragmentu(const std::string& panel) {
 }
 
 void FragmentyOkna::CalyModelFragClick() {
+  wybraneOsie_.clear();
+  biezacaOs_ = 0;
+  okno_.SpeedButtonFragment.SetCaption("Fragment");
   PokazCalyModel(e_);
   PoZmianieFragmentu();
 }
@@ -197,7 +219,7 @@ void FragmentyOkna::ZapiszFragmentClick() {
 }
 
 void FragmentyOkna::Odznacz(const ui::MenuItem* oprocz) {
-  for (ui::MenuItem* m : {&TylkoSlupy, &TylkoSciany, &TylkoGrunt}) m->SetChecked(m == oprocz);
+  for (ui::MenuItem* m : {&TylkoPodp, &TylkoSlupy, &TylkoSciany, &TylkoGrunt}) m->SetChecked(m == oprocz);
   okno_.TylkoBelki.SetChecked(false);
   okno_.TylkoPlyty.SetChecked(false);
   if (oprocz) CalyModelFrag.SetChecked(false);
@@ -208,10 +230,130 @@ void FragmentyOkna::TylkoPodporyClick(std::uint8_t rodzaj) {
     KomunikatEdytora("UWAGA", "Brak elementów do pokazania", "");
     return;
   }
-  Odznacz(rodzaj == 3 ? &TylkoSlupy : &TylkoSciany);
+  Odznacz(rodzaj == 0 ? &TylkoPodp : rodzaj == 3 ? &TylkoSlupy : &TylkoSciany);
   // The supports alone, seen whole.
   okno_.Zoom1_1.Click();
   PoZmianieFragmentu("Podpory");
+}
+
+void FragmentyOkna::ZmienFragmentPodpor() {
+  // A step with no support of its kind is passed over, so that the keys
+  // always reach the whole model.
+  const std::pair<ui::MenuItem*, std::uint8_t> kroki[] = {{&TylkoPodp, 0}, {&TylkoSlupy, 3}, {&TylkoSciany, 4}};
+  std::size_t i = 0;
+  if (TylkoSciany.Checked()) i = 3;
+  else if (TylkoSlupy.Checked()) i = 2;
+  else if (TylkoPodp.Checked()) i = 1;
+  for (; i < 3; ++i)
+    if (FragmentTylkoPodpory(e_, kroki[i].second)) {
+      Odznacz(kroki[i].first);
+      okno_.Zoom1_1.Click();
+      PoZmianieFragmentu("Podpory");
+      return;
+    }
+  CalyModelFragClick();
+}
+
+void FragmentyOkna::FragWspolrzedneClick() {
+  for (ui::MenuItem* m : {&WyborObszaru, &FragPlaszczyzna, &FragWalec, &FragStozek}) m->SetChecked(false);
+  FragWspolrzedne.SetChecked(true);
+  okno_.KoniecTrybuEdycji(false, false);
+  TFormWyborXYZ d(e_, UsunFrag.Checked(), [this](ui::KeyChar& k) { okno_.ButtonZamknijKeyPress(k); });
+  d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+  if (d.ShowModal() == ui::mrOk) {
+    const bool usun = d.RadioButtonUsu.Checked();
+    UsunFrag.SetChecked(usun);
+    ZostawFrag.SetChecked(!usun);
+    if (okno_.PodkladCAD) okno_.PodkladCAD->CalyCAD.SetChecked(false);
+    ZastosujWyborWezlow(e_, WezlyWZakresie(e_, d.Zakres(), d.Odchylki()), usun, 3);
+    e_.Rysunek.OpisWyboru.clear();
+    okno_.Zoom1_1.Click();
+    PoZmianieFragmentu();
+  }
+  okno_.PozycjaOkna = {d.Left(), d.Top()};
+  okno_.KoniecTrybuEdycji(true, true);
+}
+
+void FragmentyOkna::OsieiPoziomyClick() {
+  std::vector<TOsKonstrukcyjna> osie;
+  if (!e_.Pliki().OSP.Istnieje() || !OdczytUdany(e_.Pliki().OSP, e_.Pliki().OSP.CzytajWszystkie(osie)) ||
+      osie.empty())
+    return;
+  for (ui::MenuItem* m : {&WyborObszaru, &FragPlaszczyzna, &FragWalec, &FragStozek, &FragWspolrzedne})
+    m->SetChecked(false);
+  OsieiPoziomy.SetChecked(true);
+  okno_.KoniecTrybuEdycji(false, false);
+  if (wybraneOsie_.size() != osie.size()) wybraneOsie_.assign(osie.size(), 0);
+  // The preview: the nodes of the checked planes marked on the sketch.
+  auto podglad = [this](const std::vector<std::uint8_t>& wezly) {
+    okno_.Przerysuj();
+    ui::Canvas& c = okno_.PaintBoxSzkic.Canvas();
+    const auto& pw = e_.Widok.PunktyWezlow;
+    c.Pen.Color = e_.Rysunek.KolorCzerwony;
+    c.Pen.Width = 1;
+    c.Brush.Style = ui::bsClear;
+    bool jest = false;
+    for (std::size_t i = 0; i < wezly.size() && i < pw.size(); ++i)
+      if (wezly[i]) {
+        c.Rectangle(pw[i].X - 3, pw[i].Y - 3, pw[i].X + 4, pw[i].Y + 4);
+        jest = true;
+      }
+    if (!jest)
+      PiszNaSzkicu(e_, c, okno_.PaintBoxSzkic.Width(), e_.Rysunek.KolorCzerwony, " Nie ma elementów ",
+                   okno_.PaintBoxSzkic.Height() / 2);
+  };
+  TFormWyborOsi d(e_, osie, wybraneOsie_, UsunFrag.Checked(), podglad,
+                  [this](ui::KeyChar& k) { okno_.ButtonZamknijKeyPress(k); });
+  d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+  const bool ok = d.ShowModal() == ui::mrOk;
+  okno_.PozycjaOkna = {d.Left(), d.Top()};
+  if (ok) {
+    const bool usun = d.RadioButtonUsun.Checked();
+    UsunFrag.SetChecked(usun);
+    ZostawFrag.SetChecked(!usun);
+    FragmentWgOsi(e_, d.WezlyWybranych(), usun);
+    wybraneOsie_ = d.Wybrane();
+    // With one axis checked the arrows step through them one at a time.
+    const auto c = std::count(wybraneOsie_.begin(), wybraneOsie_.end(), 1);
+    biezacaOs_ = 0;
+    for (std::size_t i = 0; i < wybraneOsie_.size(); ++i)
+      if (wybraneOsie_[i]) biezacaOs_ = static_cast<std::int32_t>(i + 1);
+    okno_.Zoom1_1.Click();
+    PoZmianieFragmentu();
+    okno_.SpeedButtonFragment.SetCaption(c == 1 ? std::to_string(biezacaOs_) + ".Osie" : "Fragment");
+    if (c != 1) biezacaOs_ = 0;
+  }
+  okno_.KoniecTrybuEdycji(true, true);
+  okno_.Przerysuj();
+}
+
+void FragmentyOkna::PokazJednaOs() {
+  std::vector<TOsKonstrukcyjna> osie;
+  if (!OdczytUdany(e_.Pliki().OSP, e_.Pliki().OSP.CzytajWszystkie(osie))) return;
+  if (biezacaOs_ < 1 || biezacaOs_ > static_cast<std::int32_t>(osie.size())) return;
+  std::vector<std::uint8_t> wezly;
+  if (!WezlyWPlaszczyznieOsi(e_, osie[biezacaOs_ - 1], wezly)) {
+    KomunikatEdytora("BŁĄD", "Trzy węzły w jednej linii", "");
+    return;
+  }
+  const bool cos = FragmentJednejOsi(e_, wezly);
+  PoZmianieFragmentu();
+  okno_.SpeedButtonFragment.SetCaption(std::to_string(biezacaOs_) + ".Osie");
+  if (!cos)
+    PiszNaSzkicu(e_, okno_.PaintBoxSzkic.Canvas(), okno_.PaintBoxSzkic.Width(), e_.Rysunek.KolorCzerwony,
+                 " Nie ma miejsc do pokazania ", okno_.PaintBoxSzkic.Height() / 2);
+}
+
+void FragmentyOkna::ZarysModeluClick() {
+  ZarysModelu.SetChecked(!ZarysModelu.Checked());
+  e_.Rysunek.ZarysModelu = ZarysModelu.Checked();
+  okno_.Przerysuj();
+}
+
+void FragmentyOkna::PokazUsunFragClick() {
+  PokazUsunieteFragmentu(e_);
+  okno_.Zoom1_1.Click();
+  okno_.Przerysuj();
 }
 
 void FragmentyOkna::TylkoGruntClick() {
@@ -426,7 +568,10 @@ void FragmentyOkna::ZostawLubUsun(bool usun) {
 void FragmentyOkna::UpDownPrzClick(ui::UDBtnType przycisk) {
   e_.ZbiorWyboru.clear();
   const std::int32_t krok = przycisk == ui::btNext ? 1 : -1;
-  if (e_.Edycja.NumerZapisanegoFragmentu > 0) {
+  if (e_.Edycja.StanFragmentu == 4 && biezacaOs_ > 0) {
+    biezacaOs_ = NastepnyCyklicznie(biezacaOs_, krok, static_cast<std::int32_t>(wybraneOsie_.size()));
+    PokazJednaOs();
+  } else if (e_.Edycja.NumerZapisanegoFragmentu > 0) {
     const auto n = static_cast<std::int32_t>(CzytajZapisaneFragmenty(e_).size());
     const std::int32_t numer = NastepnyCyklicznie(e_.Edycja.NumerZapisanegoFragmentu, krok, n);
     if (numer > 0) PokazZapisany(numer);

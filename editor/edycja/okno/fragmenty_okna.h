@@ -72,6 +72,17 @@ class FragmentyOkna {
   ui::MenuItem FragMat;
   ui::MenuItem FragPrz;
   ui::MenuItem FragGrub;
+  // "tylko Podpory": the supported nodes alone.
+  ui::MenuItem TylkoPodp;
+  // "W&spółrzędne..": the nodes within ranges of the coordinates.
+  ui::MenuItem FragWspolrzedne;
+  // "&Zarys modelu" (ticked at start): the hidden part outlined while a
+  // fragment is shown; "Pokaż &usunięte": the hidden part shown instead.
+  ui::MenuItem ZarysModelu;
+  ui::MenuItem PokazUsunFrag;
+  // "[O] &Osie i poziomy..": the elements in the planes of the checked
+  // construction axes and levels (kind 4).
+  ui::MenuItem OsieiPoziomy;
   // "Usunąć" / "Zostawić" that end a fragment pick ("tylko na Podłożu").
   ui::PopupMenu PopupMenuZosUs;
   ui::MenuItem UsunFrag;
@@ -87,8 +98,18 @@ class FragmentyOkna {
   // Shows saved fragment n (1-based) of .FRA.
   void PokazZapisany(std::int32_t n);
   void UpDownPrzClick(ui::UDBtnType przycisk);
-  // "tylko Słupy" (3), "tylko Ściany" (4).
+  // "tylko Podpory" (0), "tylko Słupy" (3), "tylko Ściany" (4).
   void TylkoPodporyClick(std::uint8_t rodzaj);
+  // Ctrl+P: "tylko Podpory", "tylko Słupy", "tylko Ściany", the whole
+  // model in turn.
+  void ZmienFragmentPodpor();
+  void ZarysModeluClick();
+  void PokazUsunFragClick();
+  // "W&spółrzędne..": the ranges dialog, then the fragment of the nodes
+  // within them kept or removed (kind 3).
+  void FragWspolrzedneClick();
+  // "[O] &Osie i poziomy.." and Ctrl+O: nothing without .OSP.
+  void OsieiPoziomyClick();
   // "tylko na Podłożu": the elements on subgrade, then "Usunąć" or
   // "Zostawić".
   void TylkoGruntClick();
@@ -126,6 +147,11 @@ class FragmentyOkna {
   std::vector<std::uint8_t> wybraneMaterialy_, wybranePrzekroje_, wybraneGrubosci_;
   void CzekajNaWybor(std::uint8_t stan);
   std::vector<std::uint8_t> zaznaczonePrety_, zaznaczonePlaskie_;
+  // The axes last checked (one byte per .OSP record) and the one the
+  // arrows show (1-based, 0 while none).
+  std::vector<std::uint8_t> wybraneOsie_;
+  std::int32_t biezacaOs_ = 0;
+  void PokazJednaOs();
 };
 
 }  // namespace qd6::edytor

@@ -9,28 +9,15 @@
 #include "common/rekordy_podpor.h"
 #include "editor/edycja/fragmenty.h"
 #include "editor/edycja/okno/fragmenty_okna.h"
-#include "editor/okno/tests/okno_testowe.h"
+#include "editor/edycja/tests_okno/fragmenty_testowe.h"
 #include "platform/tests/uruchom_program.h"
 #include "ui/aplikacja.h"
 
 namespace qd6::edytor::test {
 namespace {
 
-class FragmentyOknaTest : public TestOkna {
+class FragmentyOknaTest : public FragmentyTestowe {
  protected:
-  // The portal frame: bars 1 (left column), 2 (beam), 3 (right column).
-  void SetUp() override {
-    TestOkna::SetUp();
-    ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
-  }
-  int Uruchom(const std::string& skrypt) {
-    wynik_ = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {"Test"}, folder_.string(), skrypt);
-    return wynik_.Kod;
-  }
-  std::string Fra() {
-    std::ifstream f(folder_ / "Test.FRA", std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-  }
   // Three saved fragments, one bar each, in code page 1250 ("ł" is 0xB3).
   void TrzyFragmenty() {
     ASSERT_TRUE(ZapiszPlikTekstowy((folder_ / "Test.FRA").string(),
@@ -39,7 +26,6 @@ class FragmentyOknaTest : public TestOkna {
     fra_ = Fra();
     ASSERT_NE(fra_.find("S\xb3up lewy\r\n16\r\nB1\r\n"), std::string::npos);
   }
-  testy::WynikProgramu wynik_;
   std::string fra_;
 };
 
@@ -184,20 +170,8 @@ TEST_F(FragmentyOknaTest, ColumnsOnlyShowTheNodesOfColumnSupports) {
 // 2 (and a record of a bar, element 0): "Zostawić" shows element 2 alone
 // with its nodes, "Usunąć" elements 1 and 3; bars stay hidden.
 TEST_F(FragmentyOknaTest, ElementsOnSubgradeKeptOrRemoved) {
+  TrzyPlaskieIPret();
   Edytor& e = E();
-  e.WspolrzedneWezlow = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}, {3, 1, 0}};
-  e.Naglowek().LiczbaWezlow = 8;
-  e.ElementyPlaskie.assign(3, TElementPlaski{});
-  for (int k = 0; k < 3; ++k) {
-    auto& w = e.ElementyPlaskie[k].Wezly;
-    w[0] = k + 1, w[1] = k + 2, w[2] = k + 6, w[3] = k + 5;
-  }
-  e.Naglowek().LiczbaPlaskich = 3;
-  e.ElementyPretowe.resize(1);
-  e.ElementyPretowe[0].Wezel1 = 1, e.ElementyPretowe[0].Wezel2 = 5;
-  e.Naglowek().LiczbaPretow = 1;
-  e.WidocznePrety.assign(1, 1);
-  e.WidocznePlaskie.assign(3, 1);
   TPodlozeElementu a{}, b{};
   a.Element = 2;
   b.Element = 0;
