@@ -196,6 +196,8 @@ struct StanRysunku {
   bool OdczytySilWidoczne = false;
   bool OpisySilWidoczne = false;
   double ProgOpisuSil = 0;
+  // "Opis sił " of the line-load menu: the chain labels drawn.
+  bool OpisySilLiniowychWidoczne = false;
   // "Pokaż końce" of bar end zones, and the hinge type shown alone by
   // "Pokaż typy" (0: every hinge drawn).
   bool PokazKonce = false;

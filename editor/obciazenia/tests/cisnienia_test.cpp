@@ -172,6 +172,82 @@ TEST_F(Cisnienia, CisnienieZOknaNaWybranychElementachSumaRownaCalce) {
   Wczytaj(1).Rownowaga(1, {0, 0, -60}, 1e-4);
 }
 
+// A shell of two elements with a column under it: "Siły liniowe" asks
+// "Wybierz powłoki lub pręty" first; "Pręty" shows the bars alone, so the
+// menu offers "Typu Lód.." (ice loads bars only), "Powłoki" the shells alone.
+TEST_F(Cisnienia, LineLoadsOfAShellAskForBarsOrShells) {
+  Wlasciwosci(30000, 0.2, 0, 100, 1000, 1000, 1000);
+  TGrubosc g{};
+  g.h = 0.2;
+  ASSERT_EQ(P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
+  H().OczkoX = H().OczkoY = 0.3f;
+  Zapisz(10, {{0, 0, 3}, {2, 0, 3}, {4, 0, 3}, {0, 2, 3}, {2, 2, 3}, {4, 2, 3}, {2, 1, 0}}, {Pret(7, 2)},
+         {Plaski(1, 2, 5, 4), Plaski(2, 3, 6, 5)}, {Podpora(7, 1, {0, 1, 2, 3, 4, 5})});
+  Schematy({edytor::NowyRekordSchematu()});
+  H().MiejscaSzkicu = -1;
+  edytor::ZapiszNaglowekZadania(edytor::StanEdytora());
+  ::setenv("QD6_UI", "headless", 1);
+  struct Przypadek {
+    const char* odpowiedz;
+    const char* widok;
+  } const przypadki[] = {{"Pręty", "TylkoBelki"}, {"Powłoki", "TylkoPlyty"}};
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.odpowiedz);
+    std::string skrypt = std::string("program Tobrin6\nclick TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonSilyL\n") +
+                         "answer \"Wybierz powłoki lub pręty\" " + p.odpowiedz + "\nexpect TFormDane." + p.widok + " 1\n";
+    if (std::string(p.widok) == "TylkoBelki") skrypt += "click TFormDane.TypuLod\nclick TFormTypLod.SpeedButtonAnuluj\n";
+    const auto w = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {(folder_ / "Test").string()},
+                                         folder_.string(), skrypt + "click TFormDane.ButtonKoniecObc\n");
+    ASSERT_EQ(w.Kod, 0) << w.Bledy;
+    EXPECT_TRUE(w.Niewykonane.empty()) << w.Niewykonane;
+  }
+}
+
+// "Zadaj obc." of the pressure menu in the real Tobrin6: a type whose value
+// varies (P2 not 0) is refused with its message; the constant -5 kPa type
+// laid again on the four elements of the 4 x 3 m plate gives the records of
+// case 1 that name it, no new type, and the load sum -5 · 4 · 3 = -60 kN
+// that the real Kalder6's reactions balance.
+TEST_F(Cisnienia, TypLaidAgainFromItsMenuSumRownaCalce) {
+  ASSERT_NO_FATAL_FAILURE(Siatka(9, 2, 2, [](int i, int j) { return TWezel{2.0 * i, 1.5 * j, 0}; },
+                                 {Podpora(1, 1, {2}), Podpora(3, 1, {2}), Podpora(7, 1, {2}), Podpora(9, 1, {2})}));
+  Schematy({edytor::NowyRekordSchematu()});
+  H().MiejscaSzkicu = -1;
+  edytor::ZapiszNaglowekZadania(edytor::StanEdytora());
+  TTypObcCiaglego stale{}, zmienne{};
+  stale.Rodzaj = zmienne.Rodzaj = 1;
+  stale.P[0] = -5;
+  stale.Opis.Ustaw("Ciągłe (-5 kPa)");
+  zmienne.P[0] = -2, zmienne.P[1] = -8, zmienne.P[2] = 4, zmienne.P[3] = 1;
+  zmienne.Opis.Ustaw("Zmienne (-2/-8 kPa)");
+  ASSERT_EQ(P().TYC.ZapiszWszystkie(std::vector<TTypObcCiaglego>{zmienne, stale}), StanPliku::Ok);
+  ::setenv("QD6_UI", "headless", 1);
+  const auto w = testy::UruchomProgram(
+      std::string(QD6_BIN_DIR) + "/Tobrin6", {(folder_ / "Test").string()}, folder_.string(),
+      "program Tobrin6\nclick TFormDane.StarySchematObc\nclick TFormDane.ZadajObcCis1\n"
+      "answer \"Powtórnie można zadawać\" OK\nclick TFormDane.ZadajObcCis2\n"
+      "mouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 1900 1400\n"
+      "click TFormDane.SpeedButtonZakoncz\n");
+  ASSERT_EQ(w.Kod, 0) << w.Bledy;
+  EXPECT_TRUE(w.Niewykonane.empty()) << w.Niewykonane;
+  std::vector<TTypObcCiaglego> typy;
+  ASSERT_EQ(P().TYC.CzytajWszystkie(typy), StanPliku::Ok);
+  EXPECT_EQ(typy.size(), 2u);
+  std::vector<TCisnienie> cis;
+  ASSERT_EQ(P().CIS.CzytajWszystkie(cis), StanPliku::Ok);
+  ASSERT_EQ(cis.size(), 4u);
+  for (const TCisnienie& r : cis) {
+    EXPECT_EQ(r.Schemat, 1);
+    EXPECT_EQ(r.Typ, 2);
+  }
+  ASSERT_TRUE(edytor::CzytajNaglowekZadania(edytor::StanEdytora()));
+  ASSERT_TRUE(ob::OtworzSchemat(E(), 1));
+  EXPECT_NEAR(ob::LiczSumyObciazen(E()).P[2], -60, 1e-9);
+  edytor::ZakonczObciazenia(edytor::StanEdytora());
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  Wczytaj(1).Rownowaga(1, {0, 0, -60}, 1e-4);
+}
+
 // The wall of the hydrostatic case through the real Tobrin6: "Hydrostatyczne.."
 // offers the wall's top (3 m) as the level, 10 kN/m³ and gravity along -Z;
 // accepted as they are and a window over the sketch picks the six elements.
@@ -189,7 +265,7 @@ TEST_F(Cisnienia, ParcieHydrostatyczneZOknaSumaRownaCalce) {
   ::setenv("QD6_UI", "headless", 1);
   const auto w = testy::UruchomProgram(
       std::string(QD6_BIN_DIR) + "/Tobrin6", {(folder_ / "Test").string()}, folder_.string(),
-      "program Tobrin6\nclick TFormDane.StarySchematObc\nclick TFormDane.Hydro\nexpect " + d + "EditH 3 m\nexpect " +
+      "program Tobrin6\nclick TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonObc\nclick TFormDane.Hydro\nexpect " + d + "EditH 3 m\nexpect " +
           d + "EditGam 10 kN/m^3\nexpect " + d + "EditZ -1\nclick " + d +
           "ButtonOK\nmouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 1900 1400\n"
           "click TFormDane.SpeedButtonZakoncz\n");

@@ -6,6 +6,8 @@
 
 #include "editor/obciazenia/obciazenia.h"
 #include "editor/obciazenia/skurcze.h"
+#include "editor/obciazenia/krawedzie.h"
+#include "editor/obciazenia/opisy_liniowych.h"
 #include "editor/okno/rysunek_obciazen.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "editor/schematy.h"
@@ -532,6 +534,62 @@ TEST_F(RysunekObciazen, PlytaTemperaturySlupkamiWezlow) {
   EXPECT_TRUE(jest);
   EXPECT_NE(c.FindText("40°C"), nullptr);
   EXPECT_NE(c.FindText("20°C"), nullptr);
+}
+
+// A wall (model type 8) of two elements seen in XY with a weight of 10 kN/m
+// on its top edge, nodes 4-5-6: a row of red heads every 6 pixels along
+// both halves, all below the edge, and the blue edge itself. A record on
+// the diagonal 1-5, a side of no element, is what "Sprawdź ciągłość" finds;
+// the sketch then draws it thick.
+TEST_F(RysunekObciazen, ObciazenieKrawedziPlytyWzdluzKrawedziWDol) {
+  TElementPlaski a{}, b{};
+  a.Wezly[0] = 1, a.Wezly[1] = 2, a.Wezly[2] = 5, a.Wezly[3] = 4;
+  b.Wezly[0] = 2, b.Wezly[1] = 3, b.Wezly[2] = 6, b.Wezly[3] = 5;
+  Model(8, {{0, 0, 0}, {2, 0, 0}, {4, 0, 0}, {0, 2, 0}, {2, 2, 0}, {4, 2, 0}}, {}, {a, b}, {});
+  Widok3(false, 3);
+  ASSERT_TRUE(ob::NowySchemat(E(), 1));
+  TTypLinii t{};
+  t.Rodzaj = 1;
+  t.PoczatekSily[1] = t.KoniecSily[1] = -10;
+  ASSERT_TRUE(ob::PrzylozSilyNaKrawedziach(E(), {4, 5, 6}, ob::DodajTypLinii(E(), t), true));
+  ASSERT_EQ(E().Obciazenia.LinioweNaKrawedziach.size(), 2u);
+  EXPECT_FALSE(ob::SprawdzCiagloscObcLiniowych(E()));
+  const auto& w = StanEdytora().Widok.PunktyWezlow;
+  const StanRysunku& r = StanEdytora().Rysunek;
+  {
+    ui::RecordingCanvas c(400, 300);
+    Rysuj(c);
+    int heads = 0;
+    for (const auto& op : c.Ops()) {
+      if (op.Kind != DrawKind::Polyline || op.Points.size() != 4 || op.Pen.Color != r.KolorCzerwony) continue;
+      const int bx = (op.Points[0].X + op.Points[2].X) / 2, by = (op.Points[0].Y + op.Points[2].Y) / 2;
+      if (bx < w[3].X - 2 || bx > w[5].X + 2) continue;
+      ++heads;
+      EXPECT_GT(op.Points[1].Y, w[3].Y) << "the head below the top edge";
+      (void)by;
+    }
+    const int dlugosc = w[5].X - w[3].X;
+    EXPECT_GE(heads, dlugosc / 6) << "a head every 6 pixels along " << dlugosc << " pixels";
+    bool krawedz = false;
+    for (const auto& op : c.Ops())
+      krawedz = krawedz || (op.Kind == DrawKind::Polyline && op.Points.size() == 2 && op.Pen.Color == r.KolorNiebieski &&
+                            op.Points[0].Y == w[3].Y && op.Points[1].Y == w[3].Y);
+    EXPECT_TRUE(krawedz);
+  }
+  TObcLiniowe przekatna{};
+  przekatna.Wezel1 = 1, przekatna.Wezel2 = 5, przekatna.Schemat = 1, przekatna.Typ = 1;
+  przekatna.Pozycja1 = przekatna.Pozycja2 = 1;
+  E().Obciazenia.LinioweNaKrawedziach.push_back(przekatna);
+  ASSERT_TRUE(ob::SprawdzCiagloscObcLiniowych(E()));
+  ASSERT_EQ(E().Obciazenia.NiespojneKrawedzie.size(), 1u);
+  EXPECT_EQ(E().Obciazenia.NiespojneKrawedzie[0], (std::pair<std::int32_t, std::int32_t>{1, 5}));
+  ui::RecordingCanvas c(400, 300);
+  Rysuj(c);
+  bool gruba = false;
+  for (const auto& op : c.Ops())
+    gruba = gruba || (op.Kind == DrawKind::Polyline && op.Pen.Width == 3 && op.Points.size() == 2 &&
+                      op.Points[0] == w[0] && op.Points[1] == w[4]);
+  EXPECT_TRUE(gruba);
 }
 
 }  // namespace
