@@ -189,6 +189,8 @@ struct StanRysunku {
   bool StronaTemperaturPlus = true;
   // "Pokaż odczyty" of the shrinkage and the temperature menus.
   bool OdczytySkurczuWidoczne = true;
+  bool OdczytyNaciagowWidoczne = true;
+  bool OdczytyPrzemieszczenWidoczne = true;
   bool OdczytyTemperaturWidoczne = true;
   // "Pokaż odczyty" of the point-force menu (the "Odczyt sił" labels with
   // their sum), "Opis sił" (every force's values at its node) and the

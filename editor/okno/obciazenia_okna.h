@@ -108,6 +108,14 @@ class ObciazeniaOkna {
   bool UsunWybraneNaciagiOkna(Edytor& e);
   // "Skaluj..": the open case's pretension scaled.
   ui::MenuItem SkalujMont;
+  // "Odczyt naciągów": picks of pretensioned bars label them until
+  // "Zakończ"; "Lista naciagów": one pick, then their values in a list;
+  // "Pokaż odczyty" (while a label of the case exists) shows or hides the
+  // labels.
+  ui::MenuItem OdczytNaciagow;
+  ui::MenuItem ListaNaciagow;
+  ui::MenuItem PokazOdczytyMont;
+  bool OdczytajNaciagi(Edytor& e, bool lista);
   // The bar pick of the running command takes only the shown bars that
   // carry pretension in the open case.
   static void OgraniczDoPretowZNaciagiem(Edytor& e);
@@ -124,6 +132,13 @@ class ObciazeniaOkna {
   // nodes that carry one) of the forced displacements of the open case.
   ui::MenuItem UsunAllPrzem;
   ui::MenuItem UsunWybranePrzem;
+  // "Odczyt wartości" (picks label the nodes that carry one, until
+  // "Zakończ"), "Lista wartości" (one pick, then a list) and "Pokaż odczyty"
+  // of the forced displacements.
+  ui::MenuItem OdczytWartPrzem;
+  ui::MenuItem ListaWarPrzem;
+  ui::MenuItem PokazOdczytyWst;
+  bool OdczytajPrzemieszczenia(Edytor& e, bool lista);
   bool UsunTemperatury(Edytor& e, bool wszystkie);
   bool UsunPrzemieszczenia(Edytor& e, bool wszystkie);
   // "Zamień siły.." of the point forces, "Zamien wartości.." of the given

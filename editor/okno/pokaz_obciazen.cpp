@@ -9,6 +9,8 @@
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/okno_obciazen.h"
 #include "editor/okno/szkic.h"
+#include "editor/obciazenia/naciagi.h"
+#include "editor/obciazenia/usuwanie_wezlowych.h"
 #include "editor/komunikaty.h"
 
 namespace qd6::edytor {
@@ -73,6 +75,11 @@ void ObciazeniaOkna::PodlaczPokazuWMenu() {
       if (poprzedni) poprzedni(c);
       const bool PO = TylkoPokazObciazen(e_);
       for (ui::MenuItem* m : {&ZadajMont, &UsunAllMont, &UsunWybraneMont, &SkalujMont}) m->SetVisible(!PO);
+      bool sa = false;
+      for (const TOdczytRysunku& o : e_.Opisy.OdczytyRysunku)
+        sa = sa || (o.Rodzaj == obciazenia::kOdczytNaciagu && o.Klucz == e_.AktualnySchemat);
+      PokazOdczytyMont.SetVisible(sa);
+      PokazOdczytyMont.SetChecked(e_.Rysunek.OdczytyNaciagowWidoczne);
     };
   }
   {
@@ -91,6 +98,13 @@ void ObciazeniaOkna::PodlaczPokazuWMenu() {
       Nachylenie.SetVisible(!PO && (k == 0 || k == 4) && (S > 2 || P >= 3) && typ != 5 && typ != 9);
       ZamienPrzem.SetVisible(!PO && k == 1);
       for (ui::MenuItem* m : {&okno_.SkalujPrzem, &UsunAllPrzem, &UsunWybranePrzem}) m->SetVisible(!PO && k != 0);
+      OdczytWartPrzem.SetVisible(k != 0);
+      ListaWarPrzem.SetVisible(k != 0);
+      bool sa = false;
+      for (const TOdczytRysunku& o : e_.Opisy.OdczytyRysunku)
+        sa = sa || (o.Rodzaj == obciazenia::kOdczytPrzemieszczen && o.Klucz == e_.AktualnySchemat);
+      PokazOdczytyWst.SetVisible(sa);
+      PokazOdczytyWst.SetChecked(e_.Rysunek.OdczytyPrzemieszczenWidoczne);
     };
   }
 }

@@ -18,7 +18,10 @@
 #include "editor/okno/geometria_elementow.h"
 #include "editor/obciazenia/skurcze.h"
 #include "editor/okno/mapy_plaskich.h"
+#include "editor/okno/etykiety_szkicu.h"
 #include "editor/okno/rysunek_przegubow.h"
+#include "editor/obciazenia/naciagi.h"
+#include "editor/obciazenia/usuwanie_wezlowych.h"
 #include "editor/okno/rysunek_rozkladu.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
@@ -214,35 +217,103 @@ void RysujObciazeniaKrawedziowe(ui::Canvas& c, Edytor& e) {
   }
 }
 
-// Shrinkage of bars: every 4 pixels along a shown bar a line across it,
-// along its local y axis, as long as its share of the largest shrinkage.
-void RysujSkurczPretow(ui::Canvas& c, Edytor& e) {
+// Every 4 pixels along each shown bar of `wartosci` (bar, value) a line
+// across it, along its local y axis, as long as its share of the largest
+// value (printer: every 1.5 mm); `opis` gives the label written above and
+// right of the bar's middle ("" for none).
+template <class F>
+void RysujKreskiPretow(ui::Canvas& c, Edytor& e, const std::vector<std::pair<std::int32_t, double>>& wartosci,
+                       ui::Color kolor, int szerokosc, int wysokosc, F opis) {
   const StanRysunku& r = e.Rysunek;
-  double smax = 0;
-  for (const TSkurcz& s : e.Obciazenia.SkurczPretow)
-    if (s.Element > 0 && PretWidoczny(e, s.Element)) smax = std::max(smax, static_cast<double>(std::fabs(s.Skurcz)));
-  if (smax == 0) return;
+  double vmax = 0;
+  for (const auto& [pret, v] : wartosci)
+    if (pret > 0 && PretWidoczny(e, pret)) vmax = std::max(vmax, std::fabs(v));
+  if (vmax == 0) return;
   const double L = PelnaDlugosc(e, e.Rysunek.WymiarObcLiniowego);
   const double krok = r.CelRysunku == 2 ? Zaokr(1.5 * r.PunktyNaMilimetr) : 4;
-  UstawPioroSzkicu(e, c, 1, r.KolorZielony, ui::psSolid, 8, r.KolorNiebieski, 0, r.KolorTla, ui::bsClear);
-  for (const TSkurcz& s : e.Obciazenia.SkurczPretow) {
-    if (s.Element <= 0 || !PretWidoczny(e, s.Element) || s.Skurcz == 0) continue;
-    const TPret& pret = e.ElementyPretowe[s.Element - 1];
-    ui::TPoint a, b;
+  for (const auto& [pret, v] : wartosci) {
+    if (pret <= 0 || !PretWidoczny(e, pret) || v == 0) continue;
+    const TPret& b = e.ElementyPretowe[pret - 1];
+    ui::TPoint p1, p2;
     TMacierz3 R;
-    if (!PunktyPreta(e, s.Element, a, b) || !OsieLokalnePreta(e, pret, R)) continue;
-    const double dl = std::hypot(b.X - a.X, b.Y - a.Y);
+    if (!PunktyPreta(e, pret, p1, p2) || !OsieLokalnePreta(e, b, R)) continue;
+    const double dl = std::hypot(p2.X - p1.X, p2.Y - p1.Y);
     if (dl == 0) continue;
-    const TPunkt3 A = PunktWezla(e, pret.Wezel1), B = PunktWezla(e, pret.Wezel2);
-    const double d = s.Skurcz / smax * L;
+    UstawPioroSzkicu(e, c, 1, kolor, ui::psSolid, 8, r.KolorNiebieski, 0, r.KolorTla, ui::bsClear);
+    const TPunkt3 A = PunktWezla(e, b.Wezel1), B = PunktWezla(e, b.Wezel2);
+    const double d = v / vmax * L;
     for (double t = 0; t <= dl; t += krok) {
       const double u = t / dl;
-      const ui::TPoint p{Zaokr(a.X + (b.X - a.X) * u), Zaokr(a.Y + (b.Y - a.Y) * u)};
+      const ui::TPoint p{Zaokr(p1.X + (p2.X - p1.X) * u), Zaokr(p1.Y + (p2.Y - p1.Y) * u)};
       double dx, dy;
       KierunekNaEkranie(e, {A.x + (B.x - A.x) * u, A.y + (B.y - A.y) * u, A.z + (B.z - A.z) * u},
                         {R[0][1], R[1][1], R[2][1]}, dx, dy);
       c.Polyline({p, {p.X + Zaokr(dx * d), p.Y - Zaokr(dy * d)}});
     }
+    const std::string t = opis(pret, v);
+    if (!t.empty() && !r.BezOpisu)
+      RysujEtykieteObok(e, c, szerokosc, wysokosc, {(p1.X + p2.X) / 2, (p1.Y + p2.Y) / 2}, false, true, ui::clAqua, {t});
+  }
+}
+
+// Shrinkage of bars: lines across each bar, green, without labels.
+void RysujSkurczPretow(ui::Canvas& c, Edytor& e) {
+  std::vector<std::pair<std::int32_t, double>> w;
+  for (const TSkurcz& s : e.Obciazenia.SkurczPretow) w.push_back({s.Element, s.Skurcz});
+  RysujKreskiPretow(c, e, w, e.Rysunek.KolorZielony, 0, 0, [](std::int32_t, double) { return std::string(); });
+}
+
+// The read-outs of forced displacements of the open case: at each labelled
+// node the components of its first record that are not 0, the axis name,
+// "=" and the value in "mm" (displacements) or "°" (rotations).
+void RysujOdczytyPrzemieszczen(ui::Canvas& c, Edytor& e) {
+  const bool osiowa = e.Naglowek().TypModelu == 7;
+  const char* const nazwy[6] = {osiowa ? "R" : "X", "Y", "Z", "Xx", "Yy", "Zz"};
+  c.Font.Size = 8;
+  c.Font.Style = 0;
+  for (TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
+    if (o.Rodzaj != obciazenia::kOdczytPrzemieszczen || o.Klucz != e.AktualnySchemat || !WezelWidoczny(e, o.Numer))
+      continue;
+    const auto& lista = e.Obciazenia.Przemieszczenia;
+    const auto it = std::find_if(lista.begin(), lista.end(),
+                                 [&](const TPrzemieszczenieWymuszone& p) { return p.Wezel == o.Numer; });
+    if (it == lista.end()) continue;
+    std::vector<std::string> linie;
+    for (int k = 0; k < 6; ++k) {
+      const double v = k < 3 ? it->U[k] : it->Obrot[k - 3];
+      if (v != 0) linie.push_back(std::string(nazwy[k]) + "=" + FormatujWartosc(0, 4, 4, v) + (k < 3 ? "mm" : "°"));
+    }
+    if (!linie.empty()) RysujEtykieteOdczytu(e, c, e.Widok.PunktyWezlow[o.Numer - 1], linie, o, ui::clLime);
+  }
+}
+
+// Pretension: lines across each bar, purple, each bar labelled with its
+// value in "kN" (a force) or "mm" (an elongation); then the read-outs
+// "Siła=" / "Naciąg=" at the middles of the labelled bars.
+void RysujNaciagi(ui::Canvas& c, Edytor& e, int szerokosc, int wysokosc) {
+  const std::vector<TNaciag>& lista = e.Obciazenia.Naciagi;
+  auto naciag = [&](std::int32_t pret) -> const TNaciag* {
+    for (const TNaciag& n : lista)
+      if (n.Pret == pret) return &n;
+    return nullptr;
+  };
+  std::vector<std::pair<std::int32_t, double>> w;
+  for (const TNaciag& n : lista) w.push_back({n.Pret, n.Wartosc});
+  RysujKreskiPretow(c, e, w, e.Rysunek.KolorFioletowy, szerokosc, wysokosc, [&](std::int32_t pret, double v) {
+    const TNaciag* n = naciag(pret);
+    return FormatujWartosc(0, 4, 4, v) + (n && n->Sila ? "kN" : "mm");
+  });
+  if (!e.Rysunek.OdczytyNaciagowWidoczne) return;
+  c.Font.Size = 8;
+  c.Font.Style = 0;
+  for (TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
+    if (o.Rodzaj != obciazenia::kOdczytNaciagu || o.Klucz != e.AktualnySchemat || !PretWidoczny(e, o.Numer)) continue;
+    const TNaciag* n = naciag(o.Numer);
+    ui::TPoint a, b;
+    if (!n || !PunktyPreta(e, o.Numer, a, b)) continue;
+    const std::string t = n->Sila ? "Siła=" + FormatujWartosc(0, 4, 4, n->Wartosc) + "kN"
+                                  : "Naciąg=" + FormatujWartosc(0, 4, 4, n->Wartosc) + "mm";
+    RysujEtykieteOdczytu(e, c, {(a.X + b.X) / 2, (a.Y + b.Y) / 2}, {t}, o, ui::clLime);
   }
 }
 
@@ -821,6 +892,7 @@ void RysujObciazeniaSchematu(ui::Canvas& c, Edytor& e, int szerokosc, int wysoko
   if (s.LinioweNaKrawedziach || !e.Obciazenia.LinioweNaKrawedziach.empty()) RysujObciazeniaKrawedzi(c, e);
   if (e.Rysunek.OpisySilLiniowychWidoczne) RysujOpisySilLiniowych(c, e);
   if (s.SkurczPretow) RysujSkurczPretow(c, e);
+  if (s.Naciagi || !e.Obciazenia.Naciagi.empty()) RysujNaciagi(c, e, szerokosc, wysokosc);
   if (s.SkurczPlaskich || !e.Obciazenia.SkurczPlaskich.empty()) RysujSkurczPlaskich(c, e, szerokosc, wysokosc);
   if ((s.SkurczPretow || s.SkurczPlaskich) && e.Rysunek.OdczytySkurczuWidoczne) RysujOdczytySkurczu(c, e);
   if (s.SilyPolowe) RysujSilyPolowe(c, e);
@@ -833,6 +905,7 @@ void RysujObciazeniaSchematu(ui::Canvas& c, Edytor& e, int szerokosc, int wysoko
     RysujWektoryWezlow(c, e, e.Obciazenia.Przemieszczenia, [](const TPrzemieszczenieWymuszone& r) { return r.U; },
                        [](const TPrzemieszczenieWymuszone& r) { return r.Obrot; }, e.Rysunek.KolorFioletowy,
                        e.Rysunek.KolorFioletowy);
+  if (s.Przemieszczenia && e.Rysunek.OdczytyPrzemieszczenWidoczne) RysujOdczytyPrzemieszczen(c, e);
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 // Deleting the temperatures and the forced displacements of the open case
-// from their menus: all of them after a question, or those of the nodes
-// picked next.
+// from their menus (all of them after a question, or those of the nodes
+// picked next), and the read-outs and the list of pretension.
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "editor/cofanie.h"
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
+#include "common/liczby.h"
+#include "editor/obciazenia/naciagi.h"
 #include "editor/obciazenia/obciazenia.h"
 #include "editor/obciazenia/usuwanie_wezlowych.h"
 #include "editor/okno/obciazenia_okna.h"
@@ -23,6 +27,132 @@ void ObciazeniaOkna::PodlaczUsuwanieWezlowych() {
   UsunWybraneT.OnClick = [this](ui::Component*) { UsunTemperatury(e_, false); };
   UsunAllPrzem.OnClick = [this](ui::Component*) { UsunPrzemieszczenia(e_, true); };
   UsunWybranePrzem.OnClick = [this](ui::Component*) { UsunPrzemieszczenia(e_, false); };
+  OdczytWartPrzem.OnClick = [this](ui::Component*) { OdczytajPrzemieszczenia(e_, false); };
+  ListaWarPrzem.OnClick = [this](ui::Component*) { OdczytajPrzemieszczenia(e_, true); };
+  PokazOdczytyWst.OnClick = [this](ui::Component*) {
+    e_.Rysunek.OdczytyPrzemieszczenWidoczne = !e_.Rysunek.OdczytyPrzemieszczenWidoczne;
+    PokazOdczytyWst.SetChecked(e_.Rysunek.OdczytyPrzemieszczenWidoczne);
+    okno_.Przerysuj();
+  };
+  OdczytNaciagow.OnClick = [this](ui::Component*) { OdczytajNaciagi(e_, false); };
+  ListaNaciagow.OnClick = [this](ui::Component*) { OdczytajNaciagi(e_, true); };
+  PokazOdczytyMont.OnClick = [this](ui::Component*) {
+    e_.Rysunek.OdczytyNaciagowWidoczne = !e_.Rysunek.OdczytyNaciagowWidoczne;
+    PokazOdczytyMont.SetChecked(e_.Rysunek.OdczytyNaciagowWidoczne);
+    okno_.Przerysuj();
+  };
+}
+
+bool ObciazeniaOkna::OdczytajPrzemieszczenia(Edytor& e, bool lista) {
+  if (e.AktualnySchemat < 1 || e.Obciazenia.Przemieszczenia.empty()) return false;
+  okno_.KoniecTrybuEdycji(false, false);
+  if (!lista) {
+    PokazPorade(1, "Przemieszczenia wstępne/Odczyt");
+    e.Rysunek.OdczytyPrzemieszczenWidoczne = true;
+  }
+  okno_.EdycjaGeometrii->RozpocznijWyborWezlow(
+      lista ? "Lista przemieszczeń wstępnych - wybierz węzły" : "Odczyt przemieszczeń wstępnych - wybierz węzły",
+      [this, &e, lista] {
+        const std::vector<std::int32_t> wybrane = e.ZbiorWyboru;
+        e.ZbiorWyboru.clear();
+        auto rekord = [&](std::int32_t w) -> const TPrzemieszczenieWymuszone* {
+          const TPrzemieszczenieWymuszone* ostatni = nullptr;
+          for (const TPrzemieszczenieWymuszone& p : e.Obciazenia.Przemieszczenia)
+            if (p.Wezel == w) ostatni = &p;
+          return ostatni;
+        };
+        auto skladowa = [](const TPrzemieszczenieWymuszone& p, int k) { return k < 3 ? p.U[k] : p.Obrot[k - 3]; };
+        if (lista) {
+          // A column for each component that some record of the case has.
+          std::vector<int> kolumny;
+          for (int k = 0; k < 6; ++k)
+            if (std::any_of(e.Obciazenia.Przemieszczenia.begin(), e.Obciazenia.Przemieszczenia.end(),
+                            [&](const TPrzemieszczenieWymuszone& p) { return p.Wezel > 0 && skladowa(p, k) != 0; }))
+              kolumny.push_back(k);
+          std::vector<std::string> naglowki{"Nr"};
+          for (int k : kolumny) naglowki.push_back(okno_.OsieModelu[k] + (k < 3 ? " [mm] " : " [°] "));
+          std::vector<std::vector<std::string>> wiersze;
+          for (std::int32_t w : wybrane) {
+            const TPrzemieszczenieWymuszone* p = rekord(w);
+            if (!p) continue;
+            std::vector<std::string> wiersz{std::to_string(w)};
+            for (int k : kolumny) wiersz.push_back(skladowa(*p, k) == 0 ? "-" : FormatujWartosc(0, 4, 4, skladowa(*p, k)));
+            wiersze.push_back(wiersz);
+          }
+          if (wiersze.empty()) return;
+          PokazListeIZakoncz("TFormListaPrzemieszczen", "Przemieszczenia wstępne", naglowki, wiersze);
+          return;
+        }
+        bool dodane = false;
+        for (std::int32_t w : wybrane) {
+          if (!rekord(w)) continue;
+          const bool jest = std::any_of(e.Opisy.OdczytyRysunku.begin(), e.Opisy.OdczytyRysunku.end(),
+                                        [&](const TOdczytRysunku& o) {
+                                          return o.Rodzaj == ob::kOdczytPrzemieszczen && o.Numer == w &&
+                                                 o.Klucz == e.AktualnySchemat;
+                                        });
+          if (jest) continue;
+          TOdczytRysunku o{};
+          o.Rodzaj = ob::kOdczytPrzemieszczen, o.Numer = w, o.Klucz = e.AktualnySchemat;
+          e.Opisy.OdczytyRysunku.push_back(o);
+          dodane = true;
+        }
+        if (dodane) okno_.Przerysuj();
+        e.Edycja.WezelDoWyboru = ob::WezlyZPrzemieszczeniami(e);
+      });
+  e.Edycja.WezelDoWyboru = ob::WezlyZPrzemieszczeniami(e);
+  okno_.Przerysuj();
+  return true;
+}
+
+bool ObciazeniaOkna::OdczytajNaciagi(Edytor& e, bool lista) {
+  if (e.AktualnySchemat < 1 || e.Obciazenia.Naciagi.empty()) return false;
+  okno_.KoniecTrybuEdycji(false, false);
+  if (!lista) {
+    PokazPorade(1, "Naciagi/Odczyt");
+    e.Rysunek.OdczytyNaciagowWidoczne = true;
+  }
+  okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
+      lista ? "Lista naciągów - wybierz elementy" : "Odczyt naciagów - wybierz elementy",
+      [this, &e, lista] {
+        const std::vector<std::int32_t> wybrane = e.ZbiorWyboru;
+        e.ZbiorWyboru.clear();
+        auto naciag = [&](std::int32_t pret) -> const TNaciag* {
+          const TNaciag* ostatni = nullptr;
+          for (const TNaciag& n : e.Obciazenia.Naciagi)
+            if (n.Pret == pret) ostatni = &n;
+          return ostatni;
+        };
+        if (lista) {
+          std::vector<std::vector<std::string>> wiersze;
+          for (std::int32_t b : wybrane)
+            if (const TNaciag* n = naciag(b))
+              wiersze.push_back({std::to_string(b), FormatujWartosc(0, 4, 4, n->Wartosc) + (n->Sila ? " kN" : " mm")});
+          if (wiersze.empty()) return;
+          PokazListeIZakoncz("TFormListaNaciagow", "Lista naciągów", {"Nr", " Wart. "}, wiersze);
+          return;
+        }
+        bool dodane = false;
+        for (std::int32_t b : wybrane) {
+          if (!naciag(b)) continue;
+          const bool jest = std::any_of(e.Opisy.OdczytyRysunku.begin(), e.Opisy.OdczytyRysunku.end(),
+                                        [&](const TOdczytRysunku& o) {
+                                          return o.Rodzaj == ob::kOdczytNaciagu && o.Numer == b &&
+                                                 o.Klucz == e.AktualnySchemat;
+                                        });
+          if (jest) continue;
+          TOdczytRysunku o{};
+          o.Rodzaj = ob::kOdczytNaciagu, o.Numer = b, o.Klucz = e.AktualnySchemat;
+          e.Opisy.OdczytyRysunku.push_back(o);
+          dodane = true;
+        }
+        if (dodane) okno_.Przerysuj();
+        OgraniczDoPretowZNaciagiem(e);
+      },
+      true, false);
+  OgraniczDoPretowZNaciagiem(e);
+  okno_.Przerysuj();
+  return true;
 }
 
 bool ObciazeniaOkna::UsunTemperatury(Edytor& e, bool wszystkie) {

@@ -1327,5 +1327,57 @@ TEST_F(PanelObc, TemperaturesAndSettlementsAreDeletedInTheOpenCaseOnly) {
   EXPECT_EQ(war.at(1).Temperatury, 1);
 }
 
+// The read-outs and lists of pretension and settlements: "Lista naciagów"
+// by a window round bar 2 (50 kN) lists it; "Odczyt wartości" of the
+// displacements by a window round node 3 labels its -10 mm along Z; the
+// drawn labels give the stored values.
+TEST_F(PanelObc, PretensionAndSettlementAreReadOutAndListed) {
+  ASSERT_NO_FATAL_FAILURE(Belka(1, false));
+  PlikiZadania& p = E().Pliki();
+  std::vector<TSchematObciazen> war = Rekordy<TSchematObciazen>(p.WAR);
+  war.at(0).Naciagi = 1, war.at(0).Przemieszczenia = 1;
+  ASSERT_EQ(p.WAR.ZapiszWszystkie(war), StanPliku::Ok);
+  TNaciag n{};
+  n.Pret = 2, n.Schemat = 1, n.Sila = 1, n.Wartosc = 50;
+  ASSERT_EQ(p.MON.ZapiszWszystkie(std::vector<TNaciag>{n}), StanPliku::Ok);
+  TPrzemieszczenieWymuszone u{};
+  u.Wezel = 3, u.Schemat = 1, u.Rodzaj = 1, u.U[2] = -10;
+  ASSERT_EQ(p.PRW.ZapiszWszystkie(std::vector<TPrzemieszczenieWymuszone>{u}), StanPliku::Ok);
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
+  f.SetVisible(true);
+  ASSERT_TRUE(EdycjaSchematu(f, E()));
+  ObciazeniaOkna& o = *f.ObciazeniaStatyczne;
+  auto okno = [&](int x1, int x2) {
+    f.PaintBoxSzkic.MouseDown(ui::mbLeft, {}, x1, 5);
+    f.PaintBoxSzkic.MouseUp(ui::mbLeft, {}, x2, 800);
+  };
+  std::vector<std::string> tytuly, linie;
+  ZbierajListy(tytuly, linie);
+  o.PopupMenuMont.Popup(0, 0);
+  ASSERT_TRUE(o.ListaNaciagow.Visible());
+  o.ListaNaciagow.Click();
+  okno(250, 680);
+  ASSERT_EQ(tytuly, std::vector<std::string>{"Lista naciągów"});
+  ASSERT_EQ(linie.size(), 2u) << ::testing::PrintToString(linie);
+  EXPECT_EQ(Slowa(linie[1]), (std::vector<std::string>{"2", "50", "kN"}));
+  ui::App().ModalHandler = nullptr;
+  EXPECT_FALSE(f.SpeedButtonZakoncz.Visible());
+
+  f.PopupMenuSzkody.Popup(0, 0);
+  ASSERT_TRUE(o.OdczytWartPrzem.Visible());
+  EXPECT_FALSE(o.PokazOdczytyWst.Visible());
+  o.OdczytWartPrzem.Click();
+  okno(480, 680);
+  f.SpeedButtonZakoncz.Click();
+  f.PopupMenuSzkody.Popup(0, 0);
+  EXPECT_TRUE(o.PokazOdczytyWst.Visible());
+  ui::RecordingCanvas c(1200, 900);
+  RysujSzkicModelu(E(), nullptr, c, 1200, 900);
+  const std::vector<std::string> t = c.Texts();
+  EXPECT_NE(std::find(t.begin(), t.end(), "Z=-10mm"), t.end()) << ::testing::PrintToString(t);
+  f.PrzyciskiObciazen->KoniecObc();
+  f.SetVisible(false);
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test

@@ -1,12 +1,14 @@
 // The loads of the open load case on the sketch (recording canvas): every
 // kind laid by the load commands is drawn, each arrow's head on the side of
 // its node toward which the load acts.
+#include <algorithm>
 #include <cmath>
 #include <map>
 
 #include "editor/obciazenia/obciazenia.h"
 #include "editor/obciazenia/skurcze.h"
 #include "editor/obciazenia/krawedzie.h"
+#include "editor/obciazenia/naciagi.h"
 #include "editor/obciazenia/opisy_liniowych.h"
 #include "editor/okno/rysunek_obciazen.h"
 #include "editor/okno/tests/okno_testowe.h"
@@ -590,6 +592,50 @@ TEST_F(RysunekObciazen, ObciazenieKrawedziPlytyWzdluzKrawedziWDol) {
     gruba = gruba || (op.Kind == DrawKind::Polyline && op.Pen.Width == 3 && op.Points.size() == 2 &&
                       op.Points[0] == w[0] && op.Points[1] == w[4]);
   EXPECT_TRUE(gruba);
+}
+
+// Pretension of bars: purple lines across each bar as long as its share of
+// the largest value (bar 1 shortened by 5 mm, bar 2 pulled by 20 kN: the
+// lines of bar 1 a quarter as long), each bar labelled "-5mm" / "20kN";
+// a read-out of bar 2 adds "Siła=20kN".
+TEST_F(RysunekObciazen, NaciagiKreskamiZOpisemWartosci) {
+  Model(3, {{0, 0, 0}, {4, 0, 0}, {8, 0, 0}}, {}, {}, {});
+  TPret a{}, b{};
+  a.Wezel1 = 1, a.Wezel2 = 2, b.Wezel1 = 2, b.Wezel2 = 3;
+  E().ElementyPretowe = {a, b};
+  E().Naglowek().LiczbaPretow = 2;
+  E().WidocznePrety.assign(2, 1);
+  Widok3(false, 3);
+  ASSERT_TRUE(ob::NowySchemat(E(), 1));
+  ASSERT_TRUE(ob::PrzylozNaciagi(E(), {1}, {0, -5}));
+  ASSERT_TRUE(ob::PrzylozNaciagi(E(), {2}, {1, 20}));
+  const ui::Color fiolet = StanEdytora().Rysunek.KolorFioletowy;
+  const int x2 = StanEdytora().Widok.PunktyWezlow.at(1).X;
+  auto rysuj = [&](int& krotki, int& dlugi, std::vector<std::string>& teksty) {
+    ui::RecordingCanvas c(400, 300);
+    Rysuj(c);
+    krotki = dlugi = 0;
+    for (const auto& op : c.Ops())
+      if (op.Kind == DrawKind::Polyline && op.Points.size() == 2 && op.Pen.Color == fiolet) {
+        const int d = std::abs(op.Points[1].Y - op.Points[0].Y);
+        (op.Points[0].X < x2 ? krotki : dlugi) = std::max(op.Points[0].X < x2 ? krotki : dlugi, d);
+      }
+    teksty = c.Texts();
+  };
+  int krotki, dlugi;
+  std::vector<std::string> teksty;
+  rysuj(krotki, dlugi, teksty);
+  ASSERT_GT(krotki, 0);
+  EXPECT_NEAR(dlugi, 4 * krotki, 2);
+  auto jest = [&](const std::string& t) { return std::find(teksty.begin(), teksty.end(), t) != teksty.end(); };
+  EXPECT_TRUE(jest("-5mm")) << ::testing::PrintToString(teksty);
+  EXPECT_TRUE(jest("20kN"));
+  EXPECT_FALSE(jest("Siła=20kN"));
+  TOdczytRysunku o{};
+  o.Rodzaj = ob::kOdczytNaciagu, o.Numer = 2, o.Klucz = 1;
+  E().Opisy.OdczytyRysunku.push_back(o);
+  rysuj(krotki, dlugi, teksty);
+  EXPECT_TRUE(jest("Siła=20kN")) << ::testing::PrintToString(teksty);
 }
 
 }  // namespace
