@@ -8,7 +8,6 @@
 #include "editor/cofanie.h"
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edytor.h"
-#include "editor/komunikaty.h"
 #include "common/liczby.h"
 #include "editor/obciazenia/naciagi.h"
 #include "editor/obciazenia/obciazenia.h"
@@ -21,6 +20,29 @@
 namespace qd6::edytor {
 
 namespace ob = obciazenia;
+
+namespace {
+
+// A read-out label of `rodzaj` for the open case at each picked item that
+// `ma` accepts and that has none yet; true when one was added.
+template <class F>
+bool DodajOdczyty(Edytor& e, std::uint8_t rodzaj, const std::vector<std::int32_t>& wybrane, F ma) {
+  bool dodane = false;
+  for (std::int32_t n : wybrane) {
+    if (!ma(n)) continue;
+    const bool jest = std::any_of(e.Opisy.OdczytyRysunku.begin(), e.Opisy.OdczytyRysunku.end(), [&](const TOdczytRysunku& o) {
+      return o.Rodzaj == rodzaj && o.Numer == n && o.Klucz == e.AktualnySchemat;
+    });
+    if (jest) continue;
+    TOdczytRysunku o{};
+    o.Rodzaj = rodzaj, o.Numer = n, o.Klucz = e.AktualnySchemat;
+    e.Opisy.OdczytyRysunku.push_back(o);
+    dodane = true;
+  }
+  return dodane;
+}
+
+}  // namespace
 
 void ObciazeniaOkna::PodlaczUsuwanieWezlowych() {
   UsunWszedzieT.OnClick = [this](ui::Component*) { UsunTemperatury(e_, true); };
@@ -83,21 +105,8 @@ bool ObciazeniaOkna::OdczytajPrzemieszczenia(Edytor& e, bool lista) {
           PokazListeIZakoncz("TFormListaPrzemieszczen", "Przemieszczenia wstępne", naglowki, wiersze);
           return;
         }
-        bool dodane = false;
-        for (std::int32_t w : wybrane) {
-          if (!rekord(w)) continue;
-          const bool jest = std::any_of(e.Opisy.OdczytyRysunku.begin(), e.Opisy.OdczytyRysunku.end(),
-                                        [&](const TOdczytRysunku& o) {
-                                          return o.Rodzaj == ob::kOdczytPrzemieszczen && o.Numer == w &&
-                                                 o.Klucz == e.AktualnySchemat;
-                                        });
-          if (jest) continue;
-          TOdczytRysunku o{};
-          o.Rodzaj = ob::kOdczytPrzemieszczen, o.Numer = w, o.Klucz = e.AktualnySchemat;
-          e.Opisy.OdczytyRysunku.push_back(o);
-          dodane = true;
-        }
-        if (dodane) okno_.Przerysuj();
+        if (DodajOdczyty(e, ob::kOdczytPrzemieszczen, wybrane, [&](std::int32_t w) { return rekord(w) != nullptr; }))
+          okno_.Przerysuj();
         e.Edycja.WezelDoWyboru = ob::WezlyZPrzemieszczeniami(e);
       });
   e.Edycja.WezelDoWyboru = ob::WezlyZPrzemieszczeniami(e);
@@ -132,21 +141,8 @@ bool ObciazeniaOkna::OdczytajNaciagi(Edytor& e, bool lista) {
           PokazListeIZakoncz("TFormListaNaciagow", "Lista naciągów", {"Nr", " Wart. "}, wiersze);
           return;
         }
-        bool dodane = false;
-        for (std::int32_t b : wybrane) {
-          if (!naciag(b)) continue;
-          const bool jest = std::any_of(e.Opisy.OdczytyRysunku.begin(), e.Opisy.OdczytyRysunku.end(),
-                                        [&](const TOdczytRysunku& o) {
-                                          return o.Rodzaj == ob::kOdczytNaciagu && o.Numer == b &&
-                                                 o.Klucz == e.AktualnySchemat;
-                                        });
-          if (jest) continue;
-          TOdczytRysunku o{};
-          o.Rodzaj = ob::kOdczytNaciagu, o.Numer = b, o.Klucz = e.AktualnySchemat;
-          e.Opisy.OdczytyRysunku.push_back(o);
-          dodane = true;
-        }
-        if (dodane) okno_.Przerysuj();
+        if (DodajOdczyty(e, ob::kOdczytNaciagu, wybrane, [&](std::int32_t b) { return naciag(b) != nullptr; }))
+          okno_.Przerysuj();
         OgraniczDoPretowZNaciagiem(e);
       },
       true, false);
@@ -159,14 +155,8 @@ bool ObciazeniaOkna::UsunTemperatury(Edytor& e, bool wszystkie) {
   if (e.AktualnySchemat < 1) return false;
   if (wszystkie) {
     PokazPorade(1, "Temperatura/Usuń wszystko");
-    if (!KomunikatEdytora("PYTANIE", "Usunąć całe pole temperatur?", "(W tym schemacie)", "Tak", "Nie")) return false;
-    KrokObciazenia(e, [&] {
-      ob::UsunWszystkieTemperatury(e);
-      ob::ZapiszSchemat(e);
-      return true;
-    });
+    if (!UsunWszystkie(e, "Usunąć całe pole temperatur?", ob::UsunWszystkieTemperatury)) return false;
     if (okno_.PrzyciskiObciazen) okno_.PrzyciskiObciazen->PokazPrzyciski();
-    okno_.Przerysuj();
     return true;
   }
   PokazPorade(1, "Temperatura/Usuń");
@@ -204,15 +194,8 @@ bool ObciazeniaOkna::UsunPrzemieszczenia(Edytor& e, bool wszystkie) {
   if (e.AktualnySchemat < 1) return false;
   if (wszystkie) {
     PokazPorade(1, "Przemieszczenia wstępne/Usuń wszystkie");
-    if (!KomunikatEdytora("PYTANIE", "Usunąć wszystkie przemieszczenia?", "(W tym schemacie)", "Tak", "Nie"))
-      return false;
-    KrokObciazenia(e, [&] {
-      ob::UsunWszystkiePrzemieszczenia(e);
-      ob::ZapiszSchemat(e);
-      return true;
-    });
+    if (!UsunWszystkie(e, "Usunąć wszystkie przemieszczenia?", ob::UsunWszystkiePrzemieszczenia)) return false;
     if (okno_.PrzyciskiObciazen) okno_.PrzyciskiObciazen->PokazPrzyciski();
-    okno_.Przerysuj();
     return true;
   }
   PokazPorade(1, "Przemieszczenia wstępne/Usuń wybrane");

@@ -113,6 +113,16 @@ class PanelObc : public TestOkna {
     return v;
   }
   void ObracajBelke(const std::string& dane);
+  // Case 1: 50 kN of pretension in bar 2, node 3 settling 10 mm (Z).
+  void NaciagIOsiadanie() {
+    PlikiZadania& p = E().Pliki();
+    TNaciag n{};
+    n.Pret = 2, n.Schemat = 1, n.Sila = 1, n.Wartosc = 50;
+    ASSERT_EQ(p.MON.ZapiszWszystkie(std::vector<TNaciag>{n}), StanPliku::Ok);
+    TPrzemieszczenieWymuszone u{};
+    u.Wezel = 3, u.Schemat = 1, u.Rodzaj = 1, u.U[2] = -10;
+    ASSERT_EQ(p.PRW.ZapiszWszystkie(std::vector<TPrzemieszczenieWymuszone>{u}), StanPliku::Ok);
+  }
   // The beam's one case open in the window with its forces at node 2
   // (PX = 5, PZ = -10) and node 4 (PZ = -30).
   std::unique_ptr<TFormDane> SilyBelki() {
@@ -1220,12 +1230,7 @@ TEST_F(PanelObc, ShownCaseMenusOfferOnlyWhatViews) {
   ASSERT_EQ(p.WAR.ZapiszWszystkie(war), StanPliku::Ok);
   ASSERT_EQ(p.TEM.ZapiszWszystkie(std::vector<TTemperatura>{{2, 1, 20, 20}}), StanPliku::Ok);
   ASSERT_EQ(p.SKB.ZapiszWszystkie(std::vector<TSkurcz>{{1, 1, 0.05f}}), StanPliku::Ok);
-  TNaciag n{};
-  n.Pret = 2, n.Schemat = 1, n.Sila = 1, n.Wartosc = 50;
-  ASSERT_EQ(p.MON.ZapiszWszystkie(std::vector<TNaciag>{n}), StanPliku::Ok);
-  TPrzemieszczenieWymuszone u{};
-  u.Wezel = 3, u.Schemat = 1, u.Rodzaj = 1, u.U[2] = -10;
-  ASSERT_EQ(p.PRW.ZapiszWszystkie(std::vector<TPrzemieszczenieWymuszone>{u}), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(NaciagIOsiadanie());
 
   TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
@@ -1337,12 +1342,7 @@ TEST_F(PanelObc, PretensionAndSettlementAreReadOutAndListed) {
   std::vector<TSchematObciazen> war = Rekordy<TSchematObciazen>(p.WAR);
   war.at(0).Naciagi = 1, war.at(0).Przemieszczenia = 1;
   ASSERT_EQ(p.WAR.ZapiszWszystkie(war), StanPliku::Ok);
-  TNaciag n{};
-  n.Pret = 2, n.Schemat = 1, n.Sila = 1, n.Wartosc = 50;
-  ASSERT_EQ(p.MON.ZapiszWszystkie(std::vector<TNaciag>{n}), StanPliku::Ok);
-  TPrzemieszczenieWymuszone u{};
-  u.Wezel = 3, u.Schemat = 1, u.Rodzaj = 1, u.U[2] = -10;
-  ASSERT_EQ(p.PRW.ZapiszWszystkie(std::vector<TPrzemieszczenieWymuszone>{u}), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(NaciagIOsiadanie());
   TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
   ASSERT_TRUE(EdycjaSchematu(f, E()));

@@ -47,6 +47,16 @@ class RysunekObciazen : public TestOkna {
     OdswiezSzkic(StanEdytora());
     UstawKoloryRysunku(StanEdytora(), true);
   }
+  // A beam along X of two 4 m bars, seen in XY.
+  void BelkaDwuPretowa() {
+    Model(3, {{0, 0, 0}, {4, 0, 0}, {8, 0, 0}}, {}, {}, {});
+    TPret a{}, b{};
+    a.Wezel1 = 1, a.Wezel2 = 2, b.Wezel1 = 2, b.Wezel2 = 3;
+    E().ElementyPretowe = {a, b};
+    E().Naglowek().LiczbaPretow = 2;
+    E().WidocznePrety.assign(2, 1);
+    Widok3(false, 3);
+  }
   static void Rysuj(ui::RecordingCanvas& c) { RysujSzkicModelu(StanEdytora(), nullptr, c, 400, 300); }
   // The arrowheads (closed three-point outlines) in the pen colour whose
   // base lies within `r` pixels of the screen point.
@@ -202,13 +212,7 @@ TEST_F(RysunekObciazen, KrawedzOsiowaTylkoPodLustremCieczy) {
 // largest shrinkage, so bar 2 with twice bar 1's value draws lines twice as
 // long; shrinkage of 0 everywhere draws nothing.
 TEST_F(RysunekObciazen, SkurczPretowKreskamiWPoprzek) {
-  Model(3, {{0, 0, 0}, {4, 0, 0}, {8, 0, 0}}, {}, {}, {});
-  TPret a{}, b{};
-  a.Wezel1 = 1, a.Wezel2 = 2, b.Wezel1 = 2, b.Wezel2 = 3;
-  E().ElementyPretowe = {a, b};
-  E().Naglowek().LiczbaPretow = 2;
-  E().WidocznePrety.assign(2, 1);
-  Widok3(false, 3);
+  BelkaDwuPretowa();
   ASSERT_TRUE(ob::NowySchemat(E(), 1));
   E().Obciazenia.SkurczPretow = {{1, 1, 0.02f}, {2, 1, 0.04f}};
   E().BiezacySchemat.SkurczPretow = 1;
@@ -599,13 +603,7 @@ TEST_F(RysunekObciazen, ObciazenieKrawedziPlytyWzdluzKrawedziWDol) {
 // lines of bar 1 a quarter as long), each bar labelled "-5mm" / "20kN";
 // a read-out of bar 2 adds "Siła=20kN".
 TEST_F(RysunekObciazen, NaciagiKreskamiZOpisemWartosci) {
-  Model(3, {{0, 0, 0}, {4, 0, 0}, {8, 0, 0}}, {}, {}, {});
-  TPret a{}, b{};
-  a.Wezel1 = 1, a.Wezel2 = 2, b.Wezel1 = 2, b.Wezel2 = 3;
-  E().ElementyPretowe = {a, b};
-  E().Naglowek().LiczbaPretow = 2;
-  E().WidocznePrety.assign(2, 1);
-  Widok3(false, 3);
+  BelkaDwuPretowa();
   ASSERT_TRUE(ob::NowySchemat(E(), 1));
   ASSERT_TRUE(ob::PrzylozNaciagi(E(), {1}, {0, -5}));
   ASSERT_TRUE(ob::PrzylozNaciagi(E(), {2}, {1, 20}));
