@@ -162,6 +162,24 @@ void CzytajLinioweNaPretach(Edytor& e, const ZakresSchematu& z) {
   }
 }
 
+}  // namespace
+
+std::set<std::pair<std::int32_t, std::int32_t>> KrawedzieElementow(const Edytor& e) {
+  std::set<std::pair<std::int32_t, std::int32_t>> krawedzie;
+  for (const TElementPlaski& el : e.ElementyPlaskie) {
+    if (el.Wezly[0] <= 0) continue;
+    int ostatni = 0;
+    for (int j = 0; j < 5 && el.Wezly[j] > 0; ++j) ostatni = j;
+    for (int j = 0; j <= ostatni; ++j) {
+      const std::int32_t a = el.Wezly[j], b = el.Wezly[j == ostatni ? 0 : j + 1];
+      krawedzie.insert({std::min(a, b), std::max(a, b)});
+    }
+  }
+  return krawedzie;
+}
+
+namespace {
+
 // Line loads on plate edges: one per edge; an edge that no element has is
 // listed as inconsistent with the mesh.
 void CzytajLinioweNaKrawedziach(Edytor& e, const ZakresSchematu& z) {
@@ -174,17 +192,7 @@ void CzytajLinioweNaKrawedziach(Edytor& e, const ZakresSchematu& z) {
   o.NiespojneKrawedzie.clear();
   if (s.LinioweNaKrawedziach && pl.LIP.Istnieje()) {
     std::set<std::pair<std::int32_t, std::int32_t>> krawedzie;
-    if (lw <= 10000) {
-      for (const TElementPlaski& el : e.ElementyPlaskie) {
-        if (el.Wezly[0] <= 0) continue;
-        int ostatni = 0;
-        for (int j = 0; j < 5 && el.Wezly[j] > 0; ++j) ostatni = j;
-        for (int j = 0; j <= ostatni; ++j) {
-          std::int32_t a = el.Wezly[j], b = el.Wezly[j == ostatni ? 0 : j + 1];
-          krawedzie.insert({std::min(a, b), std::max(a, b)});
-        }
-      }
-    }
+    if (lw <= 10000) krawedzie = KrawedzieElementow(e);
     std::set<std::pair<std::int32_t, std::int32_t>> przeczytane;
     for (const TObcLiniowe& r : RekordySchematu<TObcLiniowe>(pl.LIP, n, [](const TObcLiniowe& r) { return r.Schemat; })) {
       if (r.Wezel1 < 1 || r.Wezel1 > lw || r.Wezel2 > lw) continue;

@@ -3,6 +3,8 @@
 // the task files with the repairs of damaged load data, and writing it back
 // file by file.
 #include <cstdint>
+#include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,8 @@ enum class TrybSchematu { Nowy, Edycja, Pokaz };
 // Opens AktualnySchemat (an existing case) or a new case. False when the user
 // declines to delete the added variants of the results program.
 bool OtworzSchematObciazen(Edytor& e, bool nowy);
+// The sides of the live plane elements, each as (smaller node, larger node).
+std::set<std::pair<std::int32_t, std::int32_t>> KrawedzieElementow(const Edytor& e);
 // Writes every non-empty load array through its writer, then the case record,
 // the EN factors of a new case and the general record.
 void ZapiszSchematObciazen(Edytor& e);

@@ -203,6 +203,8 @@ struct StanRysunku {
   bool StronaTemperaturPlus = true;
   // "Pokaż odczyty" of the shrinkage and the temperature menus.
   bool OdczytySkurczuWidoczne = true;
+  bool OdczytyNaciagowWidoczne = true;
+  bool OdczytyPrzemieszczenWidoczne = true;
   bool OdczytyTemperaturWidoczne = true;
   // "Pokaż odczyty" of the point-force menu (the "Odczyt sił" labels with
   // their sum), "Opis sił" (every force's values at its node) and the
@@ -210,6 +212,8 @@ struct StanRysunku {
   bool OdczytySilWidoczne = false;
   bool OpisySilWidoczne = false;
   double ProgOpisuSil = 0;
+  // "Opis sił " of the line-load menu: the chain labels drawn.
+  bool OpisySilLiniowychWidoczne = false;
   // "Pokaż końce" of bar end zones, and the hinge type shown alone by
   // "Pokaż typy" (0: every hinge drawn).
   bool PokazKonce = false;

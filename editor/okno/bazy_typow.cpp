@@ -144,7 +144,7 @@ BazyTypowOkna::BazyTypowOkna(TFormDane& okno, Edytor& e)
     if (poprzedniC_) poprzedniC_(s);
     Edytor& e = okno_.e_;
     const bool M = okno_.SpeedButtonMenu.Down();
-    CzytajCis.SetVisible(M);
+    CzytajCis.SetVisible(M && !TylkoPokazObciazen(e));
     ZapiszCis.SetVisible(M && e_.TypModelu() == TypModeluZadania::Plyta && e_.Pliki().TYC.Istnieje());
   };
 }

@@ -9,9 +9,15 @@
 #include "editor/cofanie.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
+#include "editor/obciazenia/opisy_liniowych.h"
 #include "editor/obciazenia/typy_linii.h"
 #include "editor/obciazenia/zmiany_typow.h"
+#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/okno/lista_kolumn.h"
 #include "editor/okno/lista_wyboru.h"
+#include "editor/okno/okno_obciazen.h"
+#include "editor/okno/panel_obciazen.h"
+#include "editor/okno/szkic.h"
 #include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/porady.h"
@@ -67,6 +73,14 @@ void ObciazeniaOkna::UstawMenuSilLiniowych(Edytor& e) {
   UsunWybraneLin.SetVisible(saLiniowe && !PO);
   UsunZbedneTypyLin.SetVisible(M && !PO && ob::SaZbedneTypyLinii(e));
   ZamienL.SetVisible(saTypy && M && !PO);
+  SkalujSilyL.SetVisible(saTypy && M && !PO);
+  const bool naPretach = e.BiezacySchemat.LinioweNaPretach || !e.Obciazenia.LinioweNaPretach.empty();
+  ObrocUklad.SetVisible((typ == 6 || typ == 10) && naPretach && !PO);
+  ListaTypowL.SetVisible(saTypy);
+  ListaMiejscL.SetVisible(saLiniowe);
+  OpisSilLiniowych.SetVisible(saLiniowe);
+  OpisSilLiniowych.SetChecked(e.Rysunek.OpisySilLiniowychWidoczne);
+  SprawdzCiaglosc.SetVisible(e.LiczbaWezlow() > 10000);
   // The type submenus and the choice list, one entry a type in file order.
   UstawMenuTypowLinii(e);
   std::vector<std::string> opisy;
@@ -103,6 +117,102 @@ bool ObciazeniaOkna::ZadajTypLinii(Edytor& e, std::int32_t numer, bool zMenu) {
   const bool zmienna = typ.Rodzaj != ob::rlLod && !ob::SilyTypuRowne(typ);
   ZapamietajObciazenia(e);
   RozpocznijSilyLiniowe(e, typ, numer, plaskie || zmienna);
+  return true;
+}
+
+void ObciazeniaOkna::PodlaczMenuSilLiniowych() {
+  SkalujSilyL.OnClick = [this](ui::Component*) {
+    SkalujZDialogiem(okno_, e_, ob::RodzajSkalowania::Liniowe);
+    OdswiezOpisySilLiniowych(e_);
+  };
+  ListaTypowL.OnClick = [this](ui::Component*) { PokazListeTypowLinii(e_); };
+  ListaMiejscL.OnClick = [this](ui::Component*) { PokazListeMiejscLinii(e_); };
+  OpisSilLiniowych.OnClick = [this](ui::Component*) {
+    e_.Rysunek.OpisySilLiniowychWidoczne = !e_.Rysunek.OpisySilLiniowychWidoczne;
+    OpisSilLiniowych.SetChecked(e_.Rysunek.OpisySilLiniowychWidoczne);
+    e_.Rysunek.BezOpisu = false;
+    OdswiezOpisySilLiniowych(e_);
+    okno_.Przerysuj();
+  };
+  SprawdzCiaglosc.OnClick = [this](ui::Component*) { SprawdzCiagloscLiniowych(e_); };
+  ObrocUklad.OnClick = [this](ui::Component*) {
+    // What the turning of the load panel acts on is not settled: the pick
+    // shows the bars' axes and changes no bar.
+    okno_.KoniecTrybuEdycji(false, false);
+    if (!okno_.UkladyBelek.Checked()) okno_.UkladyBelekClick();
+    okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
+        "Obrót układu wsp.belki",
+        [this] {
+          if (e_.ZbiorWyboru.empty()) return;
+          e_.ZbiorWyboru.clear();
+          e_.Naglowek().ModelZmieniony = 1;
+          okno_.Przerysuj();
+        },
+        true, false);
+    okno_.Przerysuj();
+  };
+}
+
+void ObciazeniaOkna::OdswiezOpisySilLiniowych(Edytor& e) {
+  if (e.Rysunek.OpisySilLiniowychWidoczne) ob::OpisySilLiniowych(e);
+}
+
+bool ObciazeniaOkna::PokazListeTypowLinii(Edytor& e) {
+  const auto wiersze = ob::WierszeTypowLinii(e);
+  if (wiersze.empty()) return false;
+  if (okno_.PrzyciskiObciazen) okno_.PrzyciskiObciazen->WlaczPrzyciski(false);
+  PokazListeKolumn(okno_.PozycjaOkna, "TFormListaTypowLinii", "Typy obciążeń liniowych", {"Nr", " Opis "}, wiersze);
+  if (okno_.PrzyciskiObciazen) okno_.PrzyciskiObciazen->WlaczPrzyciski(true);
+  return true;
+}
+
+bool ObciazeniaOkna::PokazListeMiejscLinii(Edytor& e) {
+  if (e.AktualnySchemat < 1) return false;
+  PokazPorade(1, "Liniowe/Lista");
+  // Bars in bar models or while only bars are shown; otherwise the nodes of
+  // loaded edges and the ends of loaded bars.
+  const bool prety = e.Naglowek().TypModelu < 7 || okno_.TylkoBelki.Checked();
+  auto pokaz = [this, &e, prety] {
+    const std::vector<std::int32_t> wybrane = e.ZbiorWyboru;
+    if (wybrane.empty()) return;
+    const auto wiersze = ob::WierszeMiejscLinii(e, wybrane, prety);
+    if (wiersze.empty()) return;
+    PokazListeIZakoncz("TFormListaSilLiniowych", "Lista sił liniowych", {"Nr", " Opis "}, wiersze);
+  };
+  okno_.KoniecTrybuEdycji(false, false);
+  const std::size_t lp = e.ElementyPretowe.size();
+  if (prety) {
+    okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia("Lista obciążenia liniowego - wybierz elementy", pokaz, true,
+                                                       false);
+    e.DoWyboruPrety.assign(lp, 0);
+    for (const TObcLiniowe& r : e.Obciazenia.LinioweNaPretach)
+      if (r.Element >= 1 && static_cast<std::size_t>(r.Element) <= lp && PretWidoczny(e, r.Element))
+        e.DoWyboruPrety[r.Element - 1] = 1;
+  } else {
+    okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia("Lista obciążenia liniowego - wybierz węzły", pokaz, false,
+                                                       false);
+    std::vector<std::uint8_t>& maska = e.Edycja.WezelDoWyboru;
+    const std::int32_t lw = e.LiczbaWezlow();
+    maska.assign(static_cast<std::size_t>(std::max(lw, 0)), 0);
+    auto dodaj = [&](std::int32_t w) {
+      if (w >= 1 && w <= lw && static_cast<std::size_t>(w) <= e.WidoczneWezly.size() && e.WidoczneWezly[w - 1])
+        maska[w - 1] = 1;
+    };
+    for (const TObcLiniowe& r : e.Obciazenia.LinioweNaKrawedziach)
+      if (r.Wezel1 > 0) dodaj(r.Wezel1), dodaj(r.Wezel2);
+    for (const TObcLiniowe& r : e.Obciazenia.LinioweNaPretach)
+      if (r.Element >= 1 && static_cast<std::size_t>(r.Element) <= lp && PretWidoczny(e, r.Element))
+        dodaj(e.ElementyPretowe[r.Element - 1].Wezel1), dodaj(e.ElementyPretowe[r.Element - 1].Wezel2);
+  }
+  e.ZbiorWyboru.clear();
+  okno_.Przerysuj();
+  return true;
+}
+
+bool ObciazeniaOkna::SprawdzCiagloscLiniowych(Edytor& e) {
+  if (!ob::SprawdzCiagloscObcLiniowych(e)) return false;
+  okno_.Przerysuj();
+  KomunikatEdytora("BŁĄD", "Obc.liniowe niespójne", "z podziałem na elementy", "OK");
   return true;
 }
 

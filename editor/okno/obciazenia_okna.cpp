@@ -67,6 +67,12 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno, Edytor& e)
       UsunZbedneTypyLin(&PopupMenuSilyL, "UsunZbedneTypyLin", "Usuń zbędne typy"),
       ZamienL(&PopupMenuSilyL, "ZamienL", "Zamień siły.."),
       PokazTypL(&PopupMenuSilyL, "PokazTypL", "Pokaż typ"),
+      SkalujSilyL(&PopupMenuSilyL, "SkalujSilyL", "Skaluj.."),
+      ObrocUklad(&PopupMenuSilyL, "ObrocUklad", "Obróć układ..."),
+      ListaTypowL(&PopupMenuSilyL, "ListaTypowL", "Lista typów"),
+      ListaMiejscL(&PopupMenuSilyL, "ListaMiejscL", "Lista miejsc"),
+      OpisSilLiniowych(&PopupMenuSilyL, "OpisSilLiniowych", "Opis sił "),
+      SprawdzCiaglosc(&PopupMenuSilyL, "SprawdzCiaglosc", "Sprawdź ciągłość"),
       PopupMenuCis(&okno, "PopupMenuCis"),
       Cisnienie(&PopupMenuCis, "Cisnienie", "Ciśnienia.."),
       Hydro(&PopupMenuCis, "Hydro", "Hydrostatyczne.."),
@@ -76,13 +82,26 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno, Edytor& e)
       UsunAllCis(&PopupMenuCis, "UsunAllCis", "Usuń wszystko"),
       UsunWybraneCis(&PopupMenuCis, "UsunWybraneCis", "Usuń wybrane"),
       UsunZbedneCis(&PopupMenuCis, "UsunZbedneCis", "Usuń zbędne"),
+      ZadajObcCis(&PopupMenuCis, "ZadajObcCis", "Zadaj obc."),
+      SkalujCis(&PopupMenuCis, "SkalujCis", "Skaluj.."),
       SpeedButtonObc(&okno.PanelObc, "SpeedButtonObc"),
       PopupMenuMont(&okno, "PopupMenuMont"),
       ZadajMont(&PopupMenuMont, "ZadajMont", "Zadaj naciąg.."),
       UsunAllMont(&PopupMenuMont, "UsunAllMont", "Usuń wszystko"),
       UsunWybraneMont(&PopupMenuMont, "UsunWybraneMont", "Usuń wybrane"),
+      SkalujMont(&PopupMenuMont, "SkalujMont", "Skaluj.."),
+      OdczytNaciagow(&PopupMenuMont, "OdczytNaciagow", "Odczyt naciągów"),
+      ListaNaciagow(&PopupMenuMont, "ListaNaciagow", "Lista naciagów"),
+      PokazOdczytyMont(&PopupMenuMont, "PokazOdczytyMont", "Pokaż odczyty"),
       ZadajTermike(&okno.PopupMenuTermika, "ZadajTermike", "Temperatura.."),
+      UsunWszedzieT(&okno.PopupMenuTermika, "UsunWszedzieT", "Usuń wszędzie"),
+      UsunWybraneT(&okno.PopupMenuTermika, "UsunWybraneT", "Usuń wybrane"),
       PrzemPodpor(&okno.PopupMenuSzkody, "PrzemPodpor", "Przemieszczenia podpór.."),
+      UsunAllPrzem(&okno.PopupMenuSzkody, "UsunAllPrzem", "Usuń wszystkie"),
+      UsunWybranePrzem(&okno.PopupMenuSzkody, "UsunWybranePrzem", "Usuń wybrane"),
+      OdczytWartPrzem(&okno.PopupMenuSzkody, "OdczytWartPrzem", "Odczyt wartości"),
+      ListaWarPrzem(&okno.PopupMenuSzkody, "ListaWarPrzem", "Lista wartości"),
+      PokazOdczytyWst(&okno.PopupMenuSzkody, "PokazOdczytyWst", "Pokaż odczyty"),
       ZamienSilyS(&okno.PopupMenuSilyS, "ZamienSilyS", "Zamień siły.."),
       ZamienPrzem(&okno.PopupMenuSzkody, "ZamienPrzem", "Zamien wartości.."),
       UsunAllSilyS(&okno.PopupMenuSilyS, "UsunAllSilyS", "Usuń wszystkie"),
@@ -205,12 +224,17 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno, Edytor& e)
       PokazOdczytySkurczu.SetChecked(e_.Rysunek.OdczytySkurczuWidoczne);
     };
   }
-  PopupMenuCis.OnPopup = [this](ui::Component*) { UstawMenuTypowCiaglych(e_); };
+  PopupMenuCis.OnPopup = [this](ui::Component*) { UstawMenuCisnien(e_); };
   for (const char* tytul : {"Ciśnienia", "Ciągłe"})
     okno_.ListaWyboru->Zarejestruj(tytul, [this](int i, const std::string&) { WybierzTypCiaglegoZListy(e_, i + 1); });
   SkalujSkurcz.OnClick = [this](ui::Component*) {
     SkalujZDialogiem(okno_, e_, ob::RodzajSkalowania::Skurcz);
   };
+  SkalujCis.OnClick = [this](ui::Component*) { SkalujZDialogiem(okno_, e_, ob::RodzajSkalowania::Cisnienia); };
+  SkalujMont.OnClick = [this](ui::Component*) { SkalujZDialogiem(okno_, e_, ob::RodzajSkalowania::Naciagi); };
+  PodlaczMenuSilLiniowych();
+  PodlaczPokazuWMenu();
+  PodlaczUsuwanieWezlowych();
 }
 
 namespace {
@@ -349,6 +373,7 @@ void ObciazeniaOkna::RozpocznijSilyLiniowe(Edytor& e, const TTypLinii& typ, std:
           return;
         }
         *pierwszy = false;
+        OdswiezOpisySilLiniowych(e);
         ob::ZapiszSchemat(e);
         okno_.PaintBoxSzkic.Invalidate();
       },
@@ -605,7 +630,9 @@ bool ObciazeniaOkna::UsunWszystkie(Edytor& e, const char* pytanie, void (*usun)(
 }
 
 bool ObciazeniaOkna::UsunSilyLiniowe(Edytor& e) {
-  return UsunWszystkie(e, "Usunąć wszystkie siły liniowe?", ob::UsunWszystkieSilyLiniowe);
+  if (!UsunWszystkie(e, "Usunąć wszystkie siły liniowe?", ob::UsunWszystkieSilyLiniowe)) return false;
+  OdswiezOpisySilLiniowych(e);
+  return true;
 }
 
 bool ObciazeniaOkna::UsunWybraneSilyLinioweOkna(Edytor& e) {
@@ -622,6 +649,7 @@ bool ObciazeniaOkna::UsunWybraneSilyLinioweOkna(Edytor& e) {
               return ob::UsunWybraneSilyLiniowe(e, prety ? e.ZbiorWyboru : nic, prety ? nic : e.ZbiorWyboru);
             }))
           return;
+        OdswiezOpisySilLiniowych(e);
         ob::ZapiszSchemat(e);
         if (!ob::SaSilyLiniowe(e)) {
           // "Zakończ" frees this handler: nothing of it is touched after.

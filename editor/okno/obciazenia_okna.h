@@ -23,6 +23,14 @@ namespace qd6::edytor {
 class TFormDane;
 struct Edytor;
 
+// Shells asking which part a load command works on: with bars and plane
+// elements both shown, "Wybierz powłoki lub pręty" ("Pręty" shows bars
+// only, "Powłoki" plane elements only); with one of them shown its view
+// item is ticked. False when nothing of the model is shown.
+bool WybierzPretyLubPowloki(TFormDane& okno, Edytor& e);
+// Whether the open case is only shown ("Pokaż obciążenia").
+bool TylkoPokazObciazen(const Edytor& e);
+
 class ObciazeniaOkna {
  public:
   ObciazeniaOkna(TFormDane& okno, Edytor& e);
@@ -47,6 +55,27 @@ class ObciazeniaOkna {
   ui::MenuItem ZamienL;
   // "Pokaż typ": one item a type of .TYL ("PokazTypL" and the number).
   ui::MenuItem PokazTypL;
+  // "Skaluj..": the open case's line loads multiplied by a factor.
+  ui::MenuItem SkalujSilyL;
+  // "Obróć układ...": the bar pick of the local systems with their axes
+  // drawn (3-D frames and shells with line loads on bars); it turns no bar.
+  ui::MenuItem ObrocUklad;
+  // "Lista typów": the types of .TYL in a list window.
+  ui::MenuItem ListaTypowL;
+  // "Lista miejsc": one pick of loaded bars (or nodes of loaded edges),
+  // then the type of each picked place's load in a list window.
+  ui::MenuItem ListaMiejscL;
+  // "Opis sił ": while ticked, each chain of line loads of one type carries
+  // a label with its length and its type.
+  ui::MenuItem OpisSilLiniowych;
+  // "Sprawdź ciągłość" (models of more than 10000 nodes): the edge loads
+  // that lie on no element edge are marked and reported.
+  ui::MenuItem SprawdzCiaglosc;
+  bool SprawdzCiagloscLiniowych(Edytor& e);
+  bool PokazListeTypowLinii(Edytor& e);
+  bool PokazListeMiejscLinii(Edytor& e);
+  // The chain labels made anew while "Opis sił " is ticked.
+  void OdswiezOpisySilLiniowych(Edytor& e);
   // "Ciśnienia" ("Ciągłe" in plates): constant pressures on plane elements.
   ui::PopupMenu PopupMenuCis;
   ui::MenuItem Cisnienie;
@@ -57,6 +86,15 @@ class ObciazeniaOkna {
   ui::MenuItem UsunAllCis;
   ui::MenuItem UsunWybraneCis;
   ui::MenuItem UsunZbedneCis;
+  // "Zadaj obc.": one item a type of .TYC laying it again (constant
+  // pressures and other kinds without a varying value).
+  ui::MenuItem ZadajObcCis;
+  bool PowtorzTypObcCiaglego(Edytor& e, std::int32_t numer);
+  // "Skaluj.." under "Zamień obc..": the open case's pressures scaled.
+  ui::MenuItem SkalujCis;
+  // The pressure menu as it opens: its items by the model, the case, "M",
+  // the full range and the shown-loads mode, and the type submenus.
+  void UstawMenuCisnien(Edytor& e);
   // "Pełny zakres obciążeń" ("M"): while down, "Ciśnienia.." opens the full
   // dialog, whose values and rule are kept in the input state.
   ui::SpeedButton SpeedButtonObc;
@@ -68,13 +106,41 @@ class ObciazeniaOkna {
   // "Usuń wybrane": picks of bars whose pretension of the case is deleted.
   ui::MenuItem UsunWybraneMont;
   bool UsunWybraneNaciagiOkna(Edytor& e);
+  // "Skaluj..": the open case's pretension scaled.
+  ui::MenuItem SkalujMont;
+  // "Odczyt naciągów": picks of pretensioned bars label them until
+  // "Zakończ"; "Lista naciagów": one pick, then their values in a list;
+  // "Pokaż odczyty" (while a label of the case exists) shows or hides the
+  // labels.
+  ui::MenuItem OdczytNaciagow;
+  ui::MenuItem ListaNaciagow;
+  ui::MenuItem PokazOdczytyMont;
+  bool OdczytajNaciagi(Edytor& e, bool lista);
   // The bar pick of the running command takes only the shown bars that
   // carry pretension in the open case.
   static void OgraniczDoPretowZNaciagiem(Edytor& e);
   // "Temperatura.." of the "Termika" menu.
   ui::MenuItem ZadajTermike;
+  // "Usuń wszędzie" (after its question) and "Usuń wybrane" (node picks
+  // until "Zakończ", which comes by itself once none is left) of the
+  // temperatures of the open case.
+  ui::MenuItem UsunWszedzieT;
+  ui::MenuItem UsunWybraneT;
   // "Przemieszczenia podpór.." of the "Szkody górni." menu.
   ui::MenuItem PrzemPodpor;
+  // "Usuń wszystkie" (after its question) and "Usuń wybrane" (picks of the
+  // nodes that carry one) of the forced displacements of the open case.
+  ui::MenuItem UsunAllPrzem;
+  ui::MenuItem UsunWybranePrzem;
+  // "Odczyt wartości" (picks label the nodes that carry one, until
+  // "Zakończ"), "Lista wartości" (one pick, then a list) and "Pokaż odczyty"
+  // of the forced displacements.
+  ui::MenuItem OdczytWartPrzem;
+  ui::MenuItem ListaWarPrzem;
+  ui::MenuItem PokazOdczytyWst;
+  bool OdczytajPrzemieszczenia(Edytor& e, bool lista);
+  bool UsunTemperatury(Edytor& e, bool wszystkie);
+  bool UsunPrzemieszczenia(Edytor& e, bool wszystkie);
   // "Zamień siły.." of the point forces, "Zamien wartości.." of the given
   // displacements: one component value replaced in many records.
   ui::MenuItem ZamienSilyS;
@@ -315,6 +381,12 @@ class ObciazeniaOkna {
 
  private:
   void PodlaczPokazObciazen();
+  // The line-load items of lists, labels, scaling and checks wired.
+  void PodlaczMenuSilLiniowych();
+  // The menus of temperatures, shrinkage, pretension and mining damage:
+  // only what views while the case is only shown.
+  void PodlaczPokazuWMenu();
+  void PodlaczUsuwanieWezlowych();
   // The picks of line-load type `numer` (`typ`): each lays it on the picked
   // bars, or on the plate edges along the picked nodes, and saves the case;
   // `odcinek` starts with the segment tool.

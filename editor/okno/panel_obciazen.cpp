@@ -190,6 +190,7 @@ void PanelObciazen::Pokaz() {
   if (okno_.ObciazeniaStatyczne) {
     okno_.ObciazeniaStatyczne->CzytajPokazCisnien();
     okno_.ObciazeniaStatyczne->UstawMenuTypowCiaglych(e_);
+    okno_.ObciazeniaStatyczne->OdswiezOpisySilLiniowych(e_);
   }
   PokazPrzyciski();
   ButtonKoniecObc.SetFocus();
@@ -396,6 +397,8 @@ void PanelObciazen::LabelSilyL() {
     o.ZadajSilyLiniowe(e_, obciazenia::rlCiezar);
     return;
   }
+  // Shells: bars or shells first, unless loads are only shown.
+  if (e_.Naglowek().TypModelu == 10 && !TylkoPokazObciazen(e_)) WybierzPretyLubPowloki(okno_, e_);
   MenuPrzyKursorze(o.PopupMenuSilyL);
 }
 
@@ -428,13 +431,7 @@ void PanelObciazen::LabelCis() {
         else o.ZadajWarstwe(e_, obciazenia::rcCiezar);
         return;
       }
-      bool prety = false, plaskie = false;
-      for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e_.ElementyPretowe.size()) && !prety; ++n)
-        prety = PretWidoczny(e_, n);
-      for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e_.ElementyPlaskie.size()) && !plaskie; ++n)
-        plaskie = ElementPlaskiWidoczny(e_, n);
-      if (prety && plaskie)
-        okno_.PokazUkryjElementy(KomunikatEdytora("UWAGA", "Wybierz powłoki lub pręty", "", "Pręty", "Powłoki"));
+      if (!TylkoPokazObciazen(e_)) WybierzPretyLubPowloki(okno_, e_);
       if (okno_.TylkoBelki.Checked()) {
         o.ZadajCisnienieRamy(e_);
       } else if (M || p.CIS.Istnieje() || TrzymaCiagle(e_)) {
@@ -453,28 +450,32 @@ void PanelObciazen::LabelCis() {
   }
 }
 
+// A case only shown opens the menu of a kind it holds and defines nothing.
 void PanelObciazen::LabelTermika() {
   if (TrzymaTemperatury(e_)) MenuPrzyKursorze(okno_.PopupMenuTermika);
-  else okno_.ObciazeniaStatyczne->ZadajPoleTemperatur(e_);
+  else if (!TylkoPokazObciazen(e_)) okno_.ObciazeniaStatyczne->ZadajPoleTemperatur(e_);
 }
 
 void PanelObciazen::LabelSkurcz() {
   ObciazeniaOkna& o = *okno_.ObciazeniaStatyczne;
+  if (e_.Naglowek().TypModelu == 10 && !TylkoPokazObciazen(e_) && !WybierzPretyLubPowloki(okno_, e_)) return;
   if (TrzymaSkurcz(e_)) MenuPrzyKursorze(o.PopupMenuSkurcz);
-  else o.ZadajObcSkurczem(e_);
+  else if (!TylkoPokazObciazen(e_)) o.ZadajObcSkurczem(e_);
 }
 
 void PanelObciazen::LabelMont() {
   ObciazeniaOkna& o = *okno_.ObciazeniaStatyczne;
   if (TrzymaNaciagi(e_)) MenuPrzyKursorze(o.PopupMenuMont);
-  else o.ZadajNaciagi(e_);
+  else if (!TylkoPokazObciazen(e_)) o.ZadajNaciagi(e_);
 }
 
 void PanelObciazen::LabelSzkody() { MenuPrzyKursorze(okno_.PopupMenuSzkody); }
 
 // "Obroty": a case that turns already offers its menu, another defines.
 void PanelObciazen::LabelSilyObr() {
-  if (TrzymaObroty(e_)) MenuPrzyKursorze(PopupMenuObrot);
+  // A case only shown shows its data.
+  if (TylkoPokazObciazen(e_)) ZadajSilyObrotowe(okno_, e_, false);
+  else if (TrzymaObroty(e_)) MenuPrzyKursorze(PopupMenuObrot);
   else ZadajSilyObrotowe(okno_, e_, true);
 }
 

@@ -13,9 +13,15 @@
 #include "editor/edytor.h"
 #include "editor/geometria.h"
 #include "editor/obciazenia/obciazenia.h"
+#include "editor/obciazenia/opisy_liniowych.h"
+#include "editor/obciazenia/typy_linii.h"
+#include "editor/okno/geometria_elementow.h"
 #include "editor/obciazenia/skurcze.h"
 #include "editor/okno/mapy_plaskich.h"
+#include "editor/okno/etykiety_szkicu.h"
 #include "editor/okno/rysunek_przegubow.h"
+#include "editor/obciazenia/naciagi.h"
+#include "editor/obciazenia/usuwanie_wezlowych.h"
 #include "editor/okno/rysunek_rozkladu.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
@@ -211,35 +217,103 @@ void RysujObciazeniaKrawedziowe(ui::Canvas& c, Edytor& e) {
   }
 }
 
-// Shrinkage of bars: every 4 pixels along a shown bar a line across it,
-// along its local y axis, as long as its share of the largest shrinkage.
-void RysujSkurczPretow(ui::Canvas& c, Edytor& e) {
+// Every 4 pixels along each shown bar of `wartosci` (bar, value) a line
+// across it, along its local y axis, as long as its share of the largest
+// value (printer: every 1.5 mm); `opis` gives the label written above and
+// right of the bar's middle ("" for none).
+template <class F>
+void RysujKreskiPretow(ui::Canvas& c, Edytor& e, const std::vector<std::pair<std::int32_t, double>>& wartosci,
+                       ui::Color kolor, int szerokosc, int wysokosc, F opis) {
   const StanRysunku& r = e.Rysunek;
-  double smax = 0;
-  for (const TSkurcz& s : e.Obciazenia.SkurczPretow)
-    if (s.Element > 0 && PretWidoczny(e, s.Element)) smax = std::max(smax, static_cast<double>(std::fabs(s.Skurcz)));
-  if (smax == 0) return;
+  double vmax = 0;
+  for (const auto& [pret, v] : wartosci)
+    if (pret > 0 && PretWidoczny(e, pret)) vmax = std::max(vmax, std::fabs(v));
+  if (vmax == 0) return;
   const double L = PelnaDlugosc(e, e.Rysunek.WymiarObcLiniowego);
   const double krok = r.CelRysunku == 2 ? Zaokr(1.5 * r.PunktyNaMilimetr) : 4;
-  UstawPioroSzkicu(e, c, 1, r.KolorZielony, ui::psSolid, 8, r.KolorNiebieski, 0, r.KolorTla, ui::bsClear);
-  for (const TSkurcz& s : e.Obciazenia.SkurczPretow) {
-    if (s.Element <= 0 || !PretWidoczny(e, s.Element) || s.Skurcz == 0) continue;
-    const TPret& pret = e.ElementyPretowe[s.Element - 1];
-    ui::TPoint a, b;
+  for (const auto& [pret, v] : wartosci) {
+    if (pret <= 0 || !PretWidoczny(e, pret) || v == 0) continue;
+    const TPret& b = e.ElementyPretowe[pret - 1];
+    ui::TPoint p1, p2;
     TMacierz3 R;
-    if (!PunktyPreta(e, s.Element, a, b) || !OsieLokalnePreta(e, pret, R)) continue;
-    const double dl = std::hypot(b.X - a.X, b.Y - a.Y);
+    if (!PunktyPreta(e, pret, p1, p2) || !OsieLokalnePreta(e, b, R)) continue;
+    const double dl = std::hypot(p2.X - p1.X, p2.Y - p1.Y);
     if (dl == 0) continue;
-    const TPunkt3 A = PunktWezla(e, pret.Wezel1), B = PunktWezla(e, pret.Wezel2);
-    const double d = s.Skurcz / smax * L;
+    UstawPioroSzkicu(e, c, 1, kolor, ui::psSolid, 8, r.KolorNiebieski, 0, r.KolorTla, ui::bsClear);
+    const TPunkt3 A = PunktWezla(e, b.Wezel1), B = PunktWezla(e, b.Wezel2);
+    const double d = v / vmax * L;
     for (double t = 0; t <= dl; t += krok) {
       const double u = t / dl;
-      const ui::TPoint p{Zaokr(a.X + (b.X - a.X) * u), Zaokr(a.Y + (b.Y - a.Y) * u)};
+      const ui::TPoint p{Zaokr(p1.X + (p2.X - p1.X) * u), Zaokr(p1.Y + (p2.Y - p1.Y) * u)};
       double dx, dy;
       KierunekNaEkranie(e, {A.x + (B.x - A.x) * u, A.y + (B.y - A.y) * u, A.z + (B.z - A.z) * u},
                         {R[0][1], R[1][1], R[2][1]}, dx, dy);
       c.Polyline({p, {p.X + Zaokr(dx * d), p.Y - Zaokr(dy * d)}});
     }
+    const std::string t = opis(pret, v);
+    if (!t.empty() && !r.BezOpisu)
+      RysujEtykieteObok(e, c, szerokosc, wysokosc, {(p1.X + p2.X) / 2, (p1.Y + p2.Y) / 2}, false, true, ui::clAqua, {t});
+  }
+}
+
+// Shrinkage of bars: lines across each bar, green, without labels.
+void RysujSkurczPretow(ui::Canvas& c, Edytor& e) {
+  std::vector<std::pair<std::int32_t, double>> w;
+  for (const TSkurcz& s : e.Obciazenia.SkurczPretow) w.push_back({s.Element, s.Skurcz});
+  RysujKreskiPretow(c, e, w, e.Rysunek.KolorZielony, 0, 0, [](std::int32_t, double) { return std::string(); });
+}
+
+// The read-outs of forced displacements of the open case: at each labelled
+// node the components of its first record that are not 0, the axis name,
+// "=" and the value in "mm" (displacements) or "°" (rotations).
+void RysujOdczytyPrzemieszczen(ui::Canvas& c, Edytor& e) {
+  const bool osiowa = e.Naglowek().TypModelu == 7;
+  const char* const nazwy[6] = {osiowa ? "R" : "X", "Y", "Z", "Xx", "Yy", "Zz"};
+  c.Font.Size = 8;
+  c.Font.Style = 0;
+  for (TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
+    if (o.Rodzaj != obciazenia::kOdczytPrzemieszczen || o.Klucz != e.AktualnySchemat || !WezelWidoczny(e, o.Numer))
+      continue;
+    const auto& lista = e.Obciazenia.Przemieszczenia;
+    const auto it = std::find_if(lista.begin(), lista.end(),
+                                 [&](const TPrzemieszczenieWymuszone& p) { return p.Wezel == o.Numer; });
+    if (it == lista.end()) continue;
+    std::vector<std::string> linie;
+    for (int k = 0; k < 6; ++k) {
+      const double v = k < 3 ? it->U[k] : it->Obrot[k - 3];
+      if (v != 0) linie.push_back(std::string(nazwy[k]) + "=" + FormatujWartosc(0, 4, 4, v) + (k < 3 ? "mm" : "°"));
+    }
+    if (!linie.empty()) RysujEtykieteOdczytu(e, c, e.Widok.PunktyWezlow[o.Numer - 1], linie, o, ui::clLime);
+  }
+}
+
+// Pretension: lines across each bar, purple, each bar labelled with its
+// value in "kN" (a force) or "mm" (an elongation); then the read-outs
+// "Siła=" / "Naciąg=" at the middles of the labelled bars.
+void RysujNaciagi(ui::Canvas& c, Edytor& e, int szerokosc, int wysokosc) {
+  const std::vector<TNaciag>& lista = e.Obciazenia.Naciagi;
+  auto naciag = [&](std::int32_t pret) -> const TNaciag* {
+    for (const TNaciag& n : lista)
+      if (n.Pret == pret) return &n;
+    return nullptr;
+  };
+  std::vector<std::pair<std::int32_t, double>> w;
+  for (const TNaciag& n : lista) w.push_back({n.Pret, n.Wartosc});
+  RysujKreskiPretow(c, e, w, e.Rysunek.KolorFioletowy, szerokosc, wysokosc, [&](std::int32_t pret, double v) {
+    const TNaciag* n = naciag(pret);
+    return FormatujWartosc(0, 4, 4, v) + (n && n->Sila ? "kN" : "mm");
+  });
+  if (!e.Rysunek.OdczytyNaciagowWidoczne) return;
+  c.Font.Size = 8;
+  c.Font.Style = 0;
+  for (TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
+    if (o.Rodzaj != obciazenia::kOdczytNaciagu || o.Klucz != e.AktualnySchemat || !PretWidoczny(e, o.Numer)) continue;
+    const TNaciag* n = naciag(o.Numer);
+    ui::TPoint a, b;
+    if (!n || !PunktyPreta(e, o.Numer, a, b)) continue;
+    const std::string t = n->Sila ? "Siła=" + FormatujWartosc(0, 4, 4, n->Wartosc) + "kN"
+                                  : "Naciąg=" + FormatujWartosc(0, 4, 4, n->Wartosc) + "mm";
+    RysujEtykieteOdczytu(e, c, {(a.X + b.X) / 2, (a.Y + b.Y) / 2}, {t}, o, ui::clLime);
   }
 }
 
@@ -373,6 +447,115 @@ void RysujObciazeniaPretow(ui::Canvas& c, Edytor& e, const std::vector<TObcLinio
 }
 
 namespace {
+
+// Line loads on plate edges: every 6 pixels along each edge of the open
+// case whose two nodes are shown, forces in red with one arrowhead and
+// moments in blue with two, scaled to the largest values of the types
+// used. Wind and general kinds act in the edge's own frame, the others
+// along the global axes. In models of plane elements the edge itself is
+// drawn blue; the edges that lie on no element edge are drawn thick.
+void RysujObciazeniaKrawedzi(ui::Canvas& c, Edytor& e) {
+  const StanRysunku& r = e.Rysunek;
+  std::vector<TTypLinii> typy;
+  CzytajRekordy(e.Pliki().TYL, typy);
+  const auto typ = [&](const TObcLiniowe& l) -> const TTypLinii* {
+    return l.Typ >= 1 && l.Typ <= static_cast<std::int32_t>(typy.size()) ? &typy[l.Typ - 1] : nullptr;
+  };
+  const auto rysowana = [&](const TObcLiniowe& l) {
+    return l.Wezel1 > 0 && typ(l) && WezelWidoczny(e, l.Wezel1) && WezelWidoczny(e, l.Wezel2);
+  };
+  double pmax = 0, mmax = 0;
+  for (const TObcLiniowe& l : e.Obciazenia.LinioweNaKrawedziach) {
+    if (!rysowana(l)) continue;
+    const TTypLinii& t = *typ(l);
+    for (int k = 0; k < 3; ++k) {
+      pmax = std::max({pmax, std::fabs(double(t.PoczatekSily[k])), std::fabs(double(t.KoniecSily[k]))});
+      mmax = std::max({mmax, std::fabs(double(t.PoczatekMomentu[k])), std::fabs(double(t.KoniecMomentu[k]))});
+    }
+  }
+  const int typModelu = e.Naglowek().TypModelu;
+  const double L = 30.0 * std::max(r.PowiekszenieObciazen, 1);
+  for (const TObcLiniowe& l : e.Obciazenia.LinioweNaKrawedziach) {
+    if (!rysowana(l) || (pmax == 0 && mmax == 0)) continue;
+    const TTypLinii& t = *typ(l);
+    const TPunkt3 A = PunktWezla(e, l.Wezel1), B = PunktWezla(e, l.Wezel2);
+    std::array<std::array<double, 3>, 3> osie = {kOsie[0], kOsie[1], kOsie[2]};
+    if (t.Rodzaj == 4 || t.Rodzaj == 5) {
+      TMacierz3 R{};
+      if (!NormalnaTrojkata(A, B, PrzeksztalcPunkt(A, B), R)) continue;
+      for (int k = 0; k < 3; ++k) osie[k] = {R[0][k], R[1][k], R[2][k]};
+    }
+    const ui::TPoint a = e.Widok.PunktyWezlow[l.Wezel1 - 1], b = e.Widok.PunktyWezlow[l.Wezel2 - 1];
+    const double dl = std::hypot(b.X - a.X, b.Y - a.Y);
+    if (dl == 0) continue;
+    for (double s = 0; s <= dl; s += 6) {
+      const double u = s / dl;
+      const double poz = l.Pozycja1 + (l.Pozycja2 - l.Pozycja1) * u;
+      const ui::TPoint p{Zaokr(a.X + (b.X - a.X) * u), Zaokr(a.Y + (b.Y - a.Y) * u)};
+      const TPunkt3 P{A.x + (B.x - A.x) * u, A.y + (B.y - A.y) * u, A.z + (B.z - A.z) * u};
+      if (typModelu >= 7 && typModelu <= 10) {
+        const double u2 = std::min(1.0, (s + 6) / dl);
+        UstawPioroSzkicu(e, c, 1, r.KolorNiebieski, ui::psSolid, 8, r.KolorNiebieski, 0, r.KolorTla, ui::bsClear);
+        c.Polyline({p, {Zaokr(a.X + (b.X - a.X) * u2), Zaokr(a.Y + (b.Y - a.Y) * u2)}});
+      }
+      for (int k = 0; k < 3; ++k) {
+        if (pmax > 0 && (t.PoczatekSily[k] != 0 || t.KoniecSily[k] != 0)) {
+          UstawPioroSzkicu(e, c, 1, r.KolorCzerwony, ui::psSolid, 8, r.KolorNiebieski, 0, r.KolorTla, ui::bsClear);
+          const double v = t.PoczatekSily[k] + (t.KoniecSily[k] - t.PoczatekSily[k]) * poz;
+          Strzalka(e, c, p, P, osie[k], v / pmax * L, 1, false, false);
+        }
+        if (mmax > 0 && (t.PoczatekMomentu[k] != 0 || t.KoniecMomentu[k] != 0)) {
+          UstawPioroSzkicu(e, c, 1, r.KolorNiebieski, ui::psSolid, 8, r.KolorNiebieski, 0, r.KolorTla, ui::bsClear);
+          const double v = t.PoczatekMomentu[k] + (t.KoniecMomentu[k] - t.PoczatekMomentu[k]) * poz;
+          Strzalka(e, c, p, P, osie[k], v / mmax * 30, 2, false, true);
+        }
+      }
+    }
+  }
+  UstawPioroSzkicu(e, c, 3, r.KolorNiebieski, ui::psSolid, 8, r.KolorNiebieski, 0, r.KolorTla, ui::bsClear);
+  for (const auto& [w1, w2] : e.Obciazenia.NiespojneKrawedzie)
+    if (WezelWidoczny(e, w1) && WezelWidoczny(e, w2))
+      c.Polyline({e.Widok.PunktyWezlow[w1 - 1], e.Widok.PunktyWezlow[w2 - 1]});
+}
+
+// "Opis sił " of line loads: each chain label of the open case whose ends
+// are shown gets a red square at its first node, a blue one at its last,
+// and a lime label at its middle node with its length and its type (bars:
+// the type's values; edges: its description).
+void RysujOpisySilLiniowych(ui::Canvas& c, Edytor& e) {
+  const StanRysunku& r = e.Rysunek;
+  std::vector<TTypLinii> typy;
+  CzytajRekordy(e.Pliki().TYL, typy);
+  std::vector<std::uint8_t> naPretach(static_cast<std::size_t>(std::max(e.LiczbaWezlow(), 0)) + 1, 0);
+  for (const TObcLiniowe& l : e.Obciazenia.LinioweNaPretach)
+    if (l.Element >= 1 && l.Element <= static_cast<std::int32_t>(e.ElementyPretowe.size())) {
+      const TPret& p = e.ElementyPretowe[l.Element - 1];
+      for (std::int32_t w : {p.Wezel1, p.Wezel2})
+        if (w >= 1 && w < static_cast<std::int32_t>(naPretach.size())) naPretach[w] = 1;
+    }
+  c.Font.Size = 8;
+  c.Font.Style = 0;
+  for (TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
+    if (o.Rodzaj != obciazenia::kOpisSilLiniowych || o.Klucz != e.AktualnySchemat) continue;
+    if (!WezelWidoczny(e, o.DrugiNumer) || !WezelWidoczny(e, o.TrzeciNumer) || !WezelWidoczny(e, o.Numer)) continue;
+    if (o.Znacznik < 1 || o.Znacznik > static_cast<std::int32_t>(typy.size())) continue;
+    const ui::TPoint p1 = e.Widok.PunktyWezlow[o.DrugiNumer - 1], p2 = e.Widok.PunktyWezlow[o.TrzeciNumer - 1];
+    UstawPioroSzkicu(e, c, 1, r.KolorCzerwony, ui::psSolid, 8, r.KolorCzerwony, 0, r.KolorTla, ui::bsClear);
+    c.Rectangle(p1.X - 4, p1.Y - 4, p1.X + 4, p1.Y + 4);
+    UstawPioroSzkicu(e, c, 1, r.KolorNiebieski, ui::psSolid, 8, r.KolorNiebieski, 0, r.KolorTla, ui::bsClear);
+    c.Rectangle(p2.X - 4, p2.Y - 4, p2.X + 4, p2.Y + 4);
+    TTypLinii t = typy[o.Znacznik - 1];
+    const bool pret = naPretach[o.DrugiNumer] && naPretach[o.TrzeciNumer];
+    if (pret) {
+      // The values' text: the description made anew from them.
+      t.Opis.Ustaw("");
+      obciazenia::OpisTypuLinii(t, e.Naglowek().TypModelu, false);
+    }
+    RysujEtykieteOdczytu(e, c, e.Widok.PunktyWezlow[o.Numer - 1],
+                         {"L=" + FormatujWartosc(0, 4, 4, o.Wartosc1) + "m", std::to_string(o.Znacznik) + "." + t.Opis.Tekst()},
+                         o, ui::clLime);
+  }
+}
 
 // Forces and moments at nodes: point forces, and forced displacements in
 // their own colour.
@@ -706,7 +889,10 @@ void RysujObciazeniaSchematu(ui::Canvas& c, Edytor& e, int szerokosc, int wysoko
       RysujCisnienia(c, e, e.Obciazenia.Cisnienia, szerokosc, wysokosc);
   }
   if (s.LinioweNaPretach) RysujObciazeniaPretow(c, e, e.Obciazenia.LinioweNaPretach);
+  if (s.LinioweNaKrawedziach || !e.Obciazenia.LinioweNaKrawedziach.empty()) RysujObciazeniaKrawedzi(c, e);
+  if (e.Rysunek.OpisySilLiniowychWidoczne) RysujOpisySilLiniowych(c, e);
   if (s.SkurczPretow) RysujSkurczPretow(c, e);
+  if (s.Naciagi || !e.Obciazenia.Naciagi.empty()) RysujNaciagi(c, e, szerokosc, wysokosc);
   if (s.SkurczPlaskich || !e.Obciazenia.SkurczPlaskich.empty()) RysujSkurczPlaskich(c, e, szerokosc, wysokosc);
   if ((s.SkurczPretow || s.SkurczPlaskich) && e.Rysunek.OdczytySkurczuWidoczne) RysujOdczytySkurczu(c, e);
   if (s.SilyPolowe) RysujSilyPolowe(c, e);
@@ -719,6 +905,7 @@ void RysujObciazeniaSchematu(ui::Canvas& c, Edytor& e, int szerokosc, int wysoko
     RysujWektoryWezlow(c, e, e.Obciazenia.Przemieszczenia, [](const TPrzemieszczenieWymuszone& r) { return r.U; },
                        [](const TPrzemieszczenieWymuszone& r) { return r.Obrot; }, e.Rysunek.KolorFioletowy,
                        e.Rysunek.KolorFioletowy);
+  if (s.Przemieszczenia && e.Rysunek.OdczytyPrzemieszczenWidoczne) RysujOdczytyPrzemieszczen(c, e);
 }
 
 }  // namespace

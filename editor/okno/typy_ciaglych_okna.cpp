@@ -6,6 +6,9 @@
 
 #include "common/zadanie_pliki.h"
 #include "editor/edytor.h"
+#include "editor/komunikaty.h"
+#include "editor/obciazenia/ciagle.h"
+#include "editor/porady.h"
 #include "editor/okno/lista_wyboru.h"
 #include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/okno_dane.h"
@@ -19,12 +22,84 @@ void ObciazeniaOkna::UstawMenuTypowCiaglych(Edytor& e) {
   std::vector<std::string> opisy;
   for (const TTypObcCiaglego& t : typy) opisy.push_back(t.Opis.Tekst());
   UstawPodmenuNumerowane(PokazTypCis, opisy, [this](std::int32_t numer) { PokazTypCiaglego(e_, numer); });
+  UstawPodmenuNumerowane(ZadajObcCis, opisy, [this](std::int32_t numer) { PowtorzTypObcCiaglego(e_, numer); });
   PokazTypCis.SetVisible(!typy.empty() && e.Naglowek().TypModelu == 10);
   ui::Strings& lista = okno_.ListaWyboru->ListBoxWybor.Items();
   lista.Clear();
   if (typy.empty()) return;
   for (std::size_t n = 1; n <= typy.size(); ++n) lista.Add(std::to_string(n) + "." + typy[n - 1].Opis.Tekst());
   okno_.ListaWyboru->UstawListeWyboru(e.Naglowek().TypModelu == 9 ? "Ciągłe" : "Ciśnienia");
+}
+
+void ObciazeniaOkna::UstawMenuCisnien(Edytor& e) {
+  const TNaglowekZadania& h = e.Naglowek();
+  const int typ = h.TypModelu;
+  const bool PO = TylkoPokazObciazen(e);
+  const bool pelny = SpeedButtonObc.Down();
+  const bool typy = e.Pliki().TYC.Istnieje();
+  const bool trzyma = e.BiezacySchemat.Ciagle || !e.Obciazenia.Cisnienia.empty() || !e.Obciazenia.CiagleOsiowe.empty();
+  const bool sciana = typ == 8 || h.TylkoTarcza != 0;
+  Cisnienie.SetCaption(typ == 9 ? "Ciągłe.." : "Ciśnienia..");
+  const bool specjalne = (typ == 7 || typ == 10) && pelny && !PO;
+  for (ui::MenuItem* m : {&Hydro, &Sypkie, &CisCiezar, &CisSnieg}) m->SetVisible(specjalne);
+  CisCiezar.SetCaption(sciana ? "Warstwa.." : "Warstwa Ciężar..");
+  // Walls lay their pressures through the layer.
+  if (sciana) CisCiezar.SetVisible(!PO);
+  Cisnienie.SetVisible(!sciana && !(trzyma && PO));
+  for (ui::MenuItem* m : {&UsunAllCis, &UsunWybraneCis, &ZamienObcCis, &SkalujCis}) m->SetVisible(trzyma && !PO);
+  for (ui::MenuItem* m : {&KoloryCis, &SlupkiCis, &LinieCis, &WektoryCis}) m->SetVisible(typy && typ != 7);
+  UstawMenuTypowCiaglych(e);
+  // "Zadaj obc.": the types again, not while loads are only shown (and not
+  // in axisymmetric models, whose edge loads are laid by their edges).
+  std::vector<TTypObcCiaglego> lista;
+  (void)CzytajRekordy(e.Pliki().TYC, lista);
+  ZadajObcCis.SetVisible(!lista.empty() && !PO && typ != 7);
+  // "Usuń zbędne": a type that no record of the task uses.
+  bool zbedny = false;
+  if (trzyma && !PO && !lista.empty()) {
+    std::vector<std::uint8_t> uzyty(lista.size() + 1, 0);
+    auto oznacz = [&](std::int32_t t) {
+      if (t >= 1 && t <= static_cast<std::int32_t>(lista.size())) uzyty[t] = 1;
+    };
+    std::vector<TCisnienie> cis;
+    (void)CzytajRekordy(e.Pliki().CIS, cis);
+    for (const TCisnienie& r : cis) oznacz(r.Typ);
+    std::vector<TObcLiniowe> lic;
+    (void)CzytajRekordy(e.Pliki().LIC, lic);
+    for (const TObcLiniowe& r : lic) oznacz(r.Typ);
+    for (const TCisnienie& r : e.Obciazenia.Cisnienia) oznacz(r.Typ);
+    for (const TObcLiniowe& r : e.Obciazenia.CiagleOsiowe) oznacz(r.Typ);
+    for (std::size_t t = 1; t <= lista.size(); ++t) zbedny = zbedny || !uzyty[t];
+  }
+  UsunZbedneCis.SetVisible(zbedny);
+}
+
+bool ObciazeniaOkna::PowtorzTypObcCiaglego(Edytor& e, std::int32_t numer) {
+  if (e.AktualnySchemat < 1) return false;
+  PokazPorade(1, "Ciśnienie/Zadaj");
+  std::vector<TTypObcCiaglego> typy;
+  (void)CzytajRekordy(e.Pliki().TYC, typy);
+  if (numer < 1 || numer > static_cast<std::int32_t>(typy.size())) return false;
+  const TTypObcCiaglego& t = typy[numer - 1];
+  if ((t.Rodzaj == obciazenia::rcCiezar || t.Rodzaj == obciazenia::rcCisnienie) && t.P[1] != 0) {
+    KomunikatEdytora("UWAGA", "Powtórnie można zadawać", "tylko ciśnienia stałe", "OK");
+    return false;
+  }
+  if (t.Rodzaj == 6) {
+    KomunikatEdytora("UWAGA", "Ten typ ciśnienia może być zadawany", "tylko z opcji Silos kołowy..", "OK");
+    return false;
+  }
+  // Wind on a cylinder and liquid viscosity are laid along a cylinder's
+  // arc, which this editor does not pick.
+  if (t.Rodzaj == 7 || t.Rodzaj == 10) return false;
+  okno_.KoniecTrybuEdycji(false, false);
+  BiezacyTypCiaglego = t;
+  obciazenia::StanObcCiaglego stan;
+  stan.Poczatek = t.P[0];
+  stan.Regula = obciazenia::rwStala;
+  StanCiaglego.Poczatek = t.P[0];
+  StanCiaglego.Regula = obciazenia::rwStala;
+  return WybierzElementyCisnien(e, stan);
 }
 
 bool ObciazeniaOkna::WybierzTypCiaglegoZListy(Edytor& e, std::int32_t numer) {

@@ -172,6 +172,37 @@ TEST_F(Cisnienia, CisnienieZOknaNaWybranychElementachSumaRownaCalce) {
   Wczytaj(1).Rownowaga(1, {0, 0, -60}, 1e-4);
 }
 
+// A shell of two elements with a column under it: "Siły liniowe" asks
+// "Wybierz powłoki lub pręty" first; "Pręty" shows the bars alone, so the
+// menu offers "Typu Lód.." (ice loads bars only), "Powłoki" the shells alone.
+TEST_F(Cisnienia, LineLoadsOfAShellAskForBarsOrShells) {
+  Wlasciwosci(30000, 0.2, 0, 100, 1000, 1000, 1000);
+  TGrubosc g{};
+  g.h = 0.2;
+  ASSERT_EQ(P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
+  H().OczkoX = H().OczkoY = 0.3f;
+  Zapisz(10, {{0, 0, 3}, {2, 0, 3}, {4, 0, 3}, {0, 2, 3}, {2, 2, 3}, {4, 2, 3}, {2, 1, 0}}, {Pret(7, 2)},
+         {Plaski(1, 2, 5, 4), Plaski(2, 3, 6, 5)}, {Podpora(7, 1, {0, 1, 2, 3, 4, 5})});
+  Schematy({edytor::NowyRekordSchematu()});
+  H().MiejscaSzkicu = -1;
+  edytor::ZapiszNaglowekZadania(edytor::StanEdytora());
+  ::setenv("QD6_UI", "headless", 1);
+  struct Przypadek {
+    const char* odpowiedz;
+    const char* widok;
+  } const przypadki[] = {{"Pręty", "TylkoBelki"}, {"Powłoki", "TylkoPlyty"}};
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.odpowiedz);
+    std::string skrypt = std::string("program Tobrin6\nclick TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonSilyL\n") +
+                         "answer \"Wybierz powłoki lub pręty\" " + p.odpowiedz + "\nexpect TFormDane." + p.widok + " 1\n";
+    if (std::string(p.widok) == "TylkoBelki") skrypt += "click TFormDane.TypuLod\nclick TFormTypLod.SpeedButtonAnuluj\n";
+    const auto w = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {(folder_ / "Test").string()},
+                                         folder_.string(), skrypt + "click TFormDane.ButtonKoniecObc\n");
+    ASSERT_EQ(w.Kod, 0) << w.Bledy;
+    EXPECT_TRUE(w.Niewykonane.empty()) << w.Niewykonane;
+  }
+}
+
 // The wall of the hydrostatic case through the real Tobrin6: "Hydrostatyczne.."
 // offers the wall's top (3 m) as the level, 10 kN/m³ and gravity along -Z;
 // accepted as they are and a window over the sketch picks the six elements.
@@ -189,7 +220,7 @@ TEST_F(Cisnienia, ParcieHydrostatyczneZOknaSumaRownaCalce) {
   ::setenv("QD6_UI", "headless", 1);
   const auto w = testy::UruchomProgram(
       std::string(QD6_BIN_DIR) + "/Tobrin6", {(folder_ / "Test").string()}, folder_.string(),
-      "program Tobrin6\nclick TFormDane.StarySchematObc\nclick TFormDane.Hydro\nexpect " + d + "EditH 3 m\nexpect " +
+      "program Tobrin6\nclick TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonObc\nclick TFormDane.Hydro\nexpect " + d + "EditH 3 m\nexpect " +
           d + "EditGam 10 kN/m^3\nexpect " + d + "EditZ -1\nclick " + d +
           "ButtonOK\nmouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 1900 1400\n"
           "click TFormDane.SpeedButtonZakoncz\n");
@@ -416,43 +447,61 @@ TEST_F(Cisnienia, DividingLinesMakeCellsThatCarryTheirShare) {
 namespace qd6::droga {
 namespace {
 
-// A continuous-load type that exists laid from the "Ciągłe" choice list the
-// plate's load button fills (the plate has types, so the button opens the
-// menu): a double click on type 2 (−2 kPa) and a window over the whole
-// 4 x 3 m plate put it on all four elements, no type is added, and the real
-// Kalder6's corners carry 2 · 12 = 24 kN.
-TEST_F(Cisnienia, TypZListyCiaglychNaWszystkichElementach) {
-  ASSERT_NO_FATAL_FAILURE(Siatka(9, 2, 2, [](int i, int j) { return TWezel{2.0 * i, 1.5 * j, 0}; },
-                                 {Podpora(1, 1, {2}), Podpora(3, 1, {2}), Podpora(7, 1, {2}), Podpora(9, 1, {2})}));
-  Schematy({edytor::NowyRekordSchematu()});
-  H().MiejscaSzkicu = -1;
-  edytor::ZapiszNaglowekZadania(edytor::StanEdytora());
-  std::vector<TTypObcCiaglego> typy(2);
-  for (int k = 0; k < 2; ++k) {
-    typy[k].Rodzaj = 1;
-    typy[k].P[0] = k == 0 ? -5.0f : -2.0f;
-    typy[k].Opis.Ustaw(k == 0 ? "Ciągłe (-5 kPa)" : "Ciągłe (-2 kPa)");
+// The 4 x 3 m plate on its corners with two continuous-load types, 1
+// varying from -2 to -8 kPa and 2 a constant -2 kPa, and one empty case;
+// `skrypt` lays type 2 again on all four elements in the real Tobrin6. No
+// type is added, the four records name type 2, and the real Kalder6's
+// corners carry 2 · 12 = 24 kN.
+class TypCiaglyPonownie : public Cisnienia {
+ protected:
+  void TypNaCalejPlycie(const std::string& skrypt) {
+    ASSERT_NO_FATAL_FAILURE(Siatka(9, 2, 2, [](int i, int j) { return TWezel{2.0 * i, 1.5 * j, 0}; },
+                                   {Podpora(1, 1, {2}), Podpora(3, 1, {2}), Podpora(7, 1, {2}), Podpora(9, 1, {2})}));
+    Schematy({edytor::NowyRekordSchematu()});
+    H().MiejscaSzkicu = -1;
+    edytor::ZapiszNaglowekZadania(edytor::StanEdytora());
+    std::vector<TTypObcCiaglego> typy(2);
+    typy[0].Rodzaj = typy[1].Rodzaj = 1;
+    typy[0].P[0] = -2, typy[0].P[1] = -8, typy[0].P[2] = 4, typy[0].P[3] = 1;
+    typy[0].Opis.Ustaw("Zmienne (-2/-8 kPa)");
+    typy[1].P[0] = -2;
+    typy[1].Opis.Ustaw("Ciągłe (-2 kPa)");
+    ASSERT_EQ(P().TYC.ZapiszWszystkie(typy), StanPliku::Ok);
+    ::setenv("QD6_UI", "headless", 1);
+    const auto w = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {(folder_ / "Test").string()},
+                                         folder_.string(), "program Tobrin6\nclick TFormDane.StarySchematObc\n" + skrypt +
+                                             "mouse TFormDane.PaintBoxSzkic down 5 5\n"
+                                             "mouse TFormDane.PaintBoxSzkic up 1900 1400\nclick TFormDane.SpeedButtonZakoncz\n");
+    ASSERT_EQ(w.Kod, 0) << w.Bledy;
+    EXPECT_TRUE(w.Niewykonane.empty()) << w.Niewykonane;
+    std::vector<TTypObcCiaglego> poTym;
+    ASSERT_EQ(P().TYC.CzytajWszystkie(poTym), StanPliku::Ok);
+    EXPECT_EQ(poTym.size(), 2u);
+    std::vector<TCisnienie> cis;
+    ASSERT_EQ(P().CIS.CzytajWszystkie(cis), StanPliku::Ok);
+    ASSERT_EQ(cis.size(), 4u);
+    for (const TCisnienie& r : cis) {
+      EXPECT_EQ(r.Typ, 2) << "element " << r.Element;
+      EXPECT_EQ(r.Schemat, 1) << "element " << r.Element;
+    }
+    ASSERT_TRUE(edytor::CzytajNaglowekZadania(edytor::StanEdytora()));
+    ASSERT_NO_FATAL_FAILURE(Licz());
+    Wczytaj(1).Rownowaga(1, {0, 0, -24}, 1e-4);
   }
-  ASSERT_EQ(P().TYC.ZapiszWszystkie(typy), StanPliku::Ok);
-  ::setenv("QD6_UI", "headless", 1);
-  const auto w = testy::UruchomProgram(
-      std::string(QD6_BIN_DIR) + "/Tobrin6", {(folder_ / "Test").string()}, folder_.string(),
-      "program Tobrin6\nclick TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonCis\n"
-      "expect TFormDane.Label1 Ciągłe\nchoose TFormDane.ListBoxWybor 2.Ciągłe (-2 kPa)\n"
-      "dblclick TFormDane.ListBoxWybor\nclick TFormDane.OknoWybor\nmouse TFormDane.PaintBoxSzkic down 5 5\n"
-      "mouse TFormDane.PaintBoxSzkic up 1900 1400\nclick TFormDane.SpeedButtonZakoncz\n");
-  ASSERT_EQ(w.Kod, 0) << w.Bledy;
-  EXPECT_TRUE(w.Niewykonane.empty()) << w.Niewykonane;
-  std::vector<TTypObcCiaglego> poTym;
-  ASSERT_EQ(P().TYC.CzytajWszystkie(poTym), StanPliku::Ok);
-  EXPECT_EQ(poTym.size(), 2u);
-  std::vector<TCisnienie> cis;
-  ASSERT_EQ(P().CIS.CzytajWszystkie(cis), StanPliku::Ok);
-  ASSERT_EQ(cis.size(), 4u);
-  for (const TCisnienie& r : cis) EXPECT_EQ(r.Typ, 2) << "element " << r.Element;
-  ASSERT_TRUE(edytor::CzytajNaglowekZadania(edytor::StanEdytora()));
-  ASSERT_NO_FATAL_FAILURE(Licz());
-  Wczytaj(1).Rownowaga(1, {0, 0, -24}, 1e-4);
+};
+
+// From the "Ciągłe" choice list the plate's load button fills (the plate
+// has types, so the button opens the menu): a double click on type 2.
+TEST_F(TypCiaglyPonownie, FromTheChoiceList) {
+  TypNaCalejPlycie("click TFormDane.SpeedButtonCis\nexpect TFormDane.Label1 Ciągłe\n"
+                   "choose TFormDane.ListBoxWybor 2.Ciągłe (-2 kPa)\ndblclick TFormDane.ListBoxWybor\n"
+                   "click TFormDane.OknoWybor\n");
+}
+
+// From "Zadaj obc." of the pressure menu: the varying type 1 is refused
+// with its message, then type 2 is laid.
+TEST_F(TypCiaglyPonownie, FromTheMenuTheVaryingOneRefused) {
+  TypNaCalejPlycie("click TFormDane.ZadajObcCis1\nanswer \"Powtórnie można zadawać\" OK\nclick TFormDane.ZadajObcCis2\n");
 }
 
 }  // namespace

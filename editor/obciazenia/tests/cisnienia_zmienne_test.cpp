@@ -426,7 +426,7 @@ TEST_F(CisnieniaZmienne, PlatesOfferNeitherElementAxesNorThePlaneTool) {
   EXPECT_FALSE(fs::exists(folder_ / "Test.CIS"));
 }
 
-// "Ciśnienia.." of a wall opens the layer dialog ("Warstwa - Ciężar"): the
+// "Warstwa.." of a wall opens the layer dialog ("Warstwa - Ciężar"): the
 // wall's gravity lies in its plane, along -Y. 5 kPa laid by a window over
 // the whole wall of 2 × 3 m, held at its foot: one type of kind 1 with the
 // value in P1 and P2 and the direction in P5..P7, described by the letter
@@ -441,7 +441,7 @@ TEST_F(CisnieniaZmienne, LayerOnAWallActsAlongItsGravity) {
     for (int i = 0; i < 2; ++i) el.push_back(Plaski(3 * j + i + 1, 3 * j + i + 2, 3 * j + i + 5, 3 * j + i + 4));
   ASSERT_NO_FATAL_FAILURE(Model(8, wezly, el, {Podpora(1, 1, {0, 1}), Podpora(2, 1, {0, 1}), Podpora(3, 1, {0, 1})}));
   const std::string w = "TFormWarstwa.";
-  const std::string s = "click TFormDane.StarySchematObc\nclick TFormDane.Cisnienie\nexpect " + w + "EditY -1\nset " +
+  const std::string s = "click TFormDane.StarySchematObc\nclick TFormDane.CisCiezar\nexpect " + w + "EditY -1\nset " +
                         w + "EditWar 5\nclick " + w + "ButtonOK\nmouse TFormDane.PaintBoxSzkic down 5 5\n"
                         "mouse TFormDane.PaintBoxSzkic up 1900 1400\nclick TFormDane.SpeedButtonZakoncz\n";
   ASSERT_EQ(Uruchom(s), 0) << bledy_;
@@ -468,7 +468,7 @@ TEST_F(CisnieniaZmienne, LayerOnAWallActsAlongItsGravity) {
 TEST_F(CisnieniaZmienne, BulkMaterialPressesTheWallByItsActiveRatio) {
   ASSERT_NO_FATAL_FAILURE(Zagiete());
   const std::string w = "TFormSypkie.";
-  const std::string s = "click TFormDane.StarySchematObc\nclick TFormDane.Sypkie\nexpect " + w + "EditFi 25°\nset " +
+  const std::string s = "click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonObc\nclick TFormDane.Sypkie\nexpect " + w + "EditFi 25°\nset " +
                         w + "EditH 3\nset " + w + "EditGam 15\nset " + w + "EditFi 30\nclick " + w + "ButtonOK\n"
                         "mouse TFormDane.PaintBoxSzkic down 5 5\nmouse TFormDane.PaintBoxSzkic up 1900 1400\n"
                         "click TFormDane.SpeedButtonZakoncz\n";
@@ -535,7 +535,7 @@ TEST_F(CisnieniaZmienne, DeletingPickedAllAndUnusedTypes) {
                         c + "ButtonOK\n" + okno(0, 4) + zakoncz + "click TFormDane.Cisnienie\nset " + c +
                         "EditCis -3\nclick " + c + "ButtonOK\n" + okno(0, 2) + zakoncz +
                         "click TFormDane.UsunWybraneCis\n" + okno(2, 4) + zakoncz +
-                        "click TFormDane.UsunZbedneCis\nanswer \"Usunąć zbędne wartości ciągłe?\" Tak\n";
+                        "click TFormDane.SpeedButtonCis\nclick TFormDane.UsunZbedneCis\nanswer \"Usunąć zbędne wartości ciągłe?\" Tak\n";
   ASSERT_EQ(Uruchom(s), 0) << bledy_;
   std::vector<TTypObcCiaglego> typy;
   ASSERT_EQ(P().TYC.CzytajWszystkie(typy), StanPliku::Ok);

@@ -13,7 +13,11 @@
 #include <iterator>
 #include <map>
 
+#include "editor/obciazenia/opisy_liniowych.h"
+#include "editor/okno/lista_kolumn.h"
 #include "editor/okno/lista_wyboru.h"
+#include "editor/okno/szkic.h"
+#include "ui/canvas_recording.h"
 #include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/okno_obciazen.h"
@@ -1193,6 +1197,216 @@ TEST_F(OknoObcLiniowych, LineLoadMenuOffersWhatTheCaseAndTheTypesAllow) {
   EXPECT_EQ(widoczne(), "TypuCiezar TypuSnieg TypuLod TypuWiatr NoweLin ZadajL UsunAllLin UsunWybraneLin ZamienL PokazTypL ");
   f.PrzyciskiObciazen->KoniecObc();
   f.SetVisible(false);
+}
+
+// The beam of four 3 m bars (nodes 1..5 at x = 0, 3, 6, 9, 12 m), pinned at
+// node 1 and on a roller at node 5, with case 1 holding, in this list
+// order, bar 3 of type 1, bar 1 of type 1, bar 4 of type 2, bar 2 of type 1.
+class LinioweCzterechPretow : public OknoObcLiniowych {
+ protected:
+  void SetUp() override {
+    OknoObcLiniowych::SetUp();
+    ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2}), Podpora(5, {2})}, 1,
+                                  {{0, 0, 0}, {3, 0, 0}, {6, 0, 0}, {9, 0, 0}, {12, 0, 0}},
+                                  {{1, 2}, {2, 3}, {3, 4}, {4, 5}}));
+    PlikiZadania& p = E().Pliki();
+    ASSERT_EQ(p.TYL.ZapiszWszystkie(std::vector<TTypLinii>{RownyTyp(1, "Ciężar stropu", -10),
+                                                           RownyTyp(2, "Śnieg dachu", -4)}),
+              StanPliku::Ok);
+    std::vector<TObcLiniowe> lib;
+    for (auto [pret, typ] : {std::pair{3, 1}, {1, 1}, {4, 2}, {2, 1}}) {
+      TObcLiniowe r{};
+      r.Element = pret, r.Schemat = 1, r.Typ = typ, r.Pozycja1 = r.Pozycja2 = 1;
+      lib.push_back(r);
+    }
+    ASSERT_EQ(p.LIB.ZapiszWszystkie(lib), StanPliku::Ok);
+    std::vector<TSchematObciazen> war = Rekordy<TSchematObciazen>(p.WAR);
+    war.at(0).LinioweNaPretach = 1;
+    ASSERT_EQ(p.WAR.ZapiszWszystkie(war), StanPliku::Ok);
+  }
+  static std::vector<std::string> Teksty(Edytor& e) {
+    ui::RecordingCanvas c(1200, 900);
+    RysujSzkicModelu(e, nullptr, c, 1200, 900);
+    return c.Texts();
+  }
+  static bool JestTekst(const std::vector<std::string>& t, const std::string& poczatek) {
+    return std::any_of(t.begin(), t.end(), [&](const std::string& s) { return s.rfind(poczatek, 0) == 0; });
+  }
+};
+
+// "Opis sił ": the three type-1 loads join into one chain whatever their
+// list order and orientation — bar 3 first, bar 2 ahead of it at node 3,
+// then bar 1 ahead at node 2 — from node 1 to node 4, 9 m long, labelled
+// at the first node of its middle bar (bar 2: node 2); bar 4 of type 2 is a
+// chain of its own, 3 m, labelled at node 4. The labels are drawn while the
+// item is ticked and go with its tick.
+TEST_F(LinioweCzterechPretow, ChainsOfOneTypeAreLabelledWithTheirLengthAndType) {
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
+  f.SetVisible(true);
+  ASSERT_TRUE(EdycjaSchematu(f, E()));
+  ObciazeniaOkna& o = *f.ObciazeniaStatyczne;
+  o.PopupMenuSilyL.Popup(0, 0);
+  ASSERT_TRUE(o.OpisSilLiniowych.Visible());
+  EXPECT_FALSE(o.OpisSilLiniowych.Checked());
+  EXPECT_FALSE(JestTekst(Teksty(E()), "L="));
+  o.OpisSilLiniowych.Click();
+  struct Lancuch {
+    std::int32_t srodek, pierwszy, ostatni, typ;
+    double dlugosc;
+  };
+  std::vector<Lancuch> lancuchy;
+  for (const TOdczytRysunku& l : E().Opisy.OdczytyRysunku)
+    if (l.Rodzaj == obciazenia::kOpisSilLiniowych && l.Klucz == 1)
+      lancuchy.push_back({l.Numer, l.DrugiNumer, l.TrzeciNumer, l.Znacznik, l.Wartosc1});
+  ASSERT_EQ(lancuchy.size(), 2u);
+  const Lancuch oczekiwane[2] = {{2, 1, 4, 1, 9}, {4, 4, 5, 2, 3}};
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE("chain " + std::to_string(k + 1));
+    EXPECT_EQ(lancuchy[k].srodek, oczekiwane[k].srodek);
+    EXPECT_EQ(lancuchy[k].pierwszy, oczekiwane[k].pierwszy);
+    EXPECT_EQ(lancuchy[k].ostatni, oczekiwane[k].ostatni);
+    EXPECT_EQ(lancuchy[k].typ, oczekiwane[k].typ);
+    EXPECT_NEAR(lancuchy[k].dlugosc, oczekiwane[k].dlugosc, 1e-9);
+  }
+  const std::vector<std::string> teksty = Teksty(E());
+  EXPECT_TRUE(JestTekst(teksty, "L=9")) << ::testing::PrintToString(teksty);
+  EXPECT_TRUE(JestTekst(teksty, "L=3"));
+  o.PopupMenuSilyL.Popup(0, 0);
+  EXPECT_TRUE(o.OpisSilLiniowych.Checked());
+  o.OpisSilLiniowych.Click();
+  EXPECT_FALSE(JestTekst(Teksty(E()), "L="));
+  f.PrzyciskiObciazen->KoniecObc();
+  f.SetVisible(false);
+}
+
+// "Lista typów" lists every type of the task; "Lista miejsc" lists the
+// type of each picked loaded bar: a window round nodes 3 to 5 picks bars 3
+// (type 1) and 4 (type 2), and the list ends the pick.
+TEST_F(LinioweCzterechPretow, ListsShowTheTypesAndTheTypeOfEachPickedBar) {
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
+  f.SetVisible(true);
+  ASSERT_TRUE(EdycjaSchematu(f, E()));
+  ObciazeniaOkna& o = *f.ObciazeniaStatyczne;
+  std::vector<std::string> tytuly, linie;
+  ui::App().ModalHandler = [&](ui::Form& d) {
+    tytuly.push_back(d.Caption());
+    if (auto* l = dynamic_cast<TFormListaKolumn*>(&d))
+      for (const std::string& t : l->ListBox1.Items()) linie.push_back(t);
+    d.SetModalResult(ui::mrOk);
+  };
+  o.PopupMenuSilyL.Popup(0, 0);
+  ASSERT_TRUE(o.ListaTypowL.Visible());
+  o.ListaTypowL.Click();
+  ASSERT_EQ(tytuly, std::vector<std::string>{"Typy obciążeń liniowych"});
+  auto wiersz = [&](const std::string& nr, const std::string& opis) {
+    return std::any_of(linie.begin(), linie.end(), [&](const std::string& t) {
+      return t.find(opis) != std::string::npos && t.find_first_not_of(' ') == t.find(nr);
+    });
+  };
+  EXPECT_TRUE(wiersz("1", "Ciężar stropu")) << ::testing::PrintToString(linie);
+  EXPECT_TRUE(wiersz("2", "Śnieg dachu"));
+  tytuly.clear(), linie.clear();
+  ASSERT_TRUE(o.ListaMiejscL.Visible());
+  o.ListaMiejscL.Click();
+  ASSERT_TRUE(f.SpeedButtonZakoncz.Visible());
+  // Bars are picked by their middles: bar 2's lies left of the window.
+  f.PaintBoxSzkic.MouseDown(ui::mbLeft, {}, 520, 2);
+  f.PaintBoxSzkic.MouseUp(ui::mbLeft, {}, f.PaintBoxSzkic.Width() - 2, f.PaintBoxSzkic.Height() - 2);
+  ui::App().ModalHandler = nullptr;
+  ASSERT_EQ(tytuly, std::vector<std::string>{"Lista sił liniowych"});
+  EXPECT_TRUE(wiersz("3", "Ciężar stropu")) << ::testing::PrintToString(linie);
+  EXPECT_TRUE(wiersz("4", "Śnieg dachu"));
+  EXPECT_FALSE(std::any_of(linie.begin(), linie.end(), [](const std::string& t) {
+    return t.find_first_not_of(' ') != std::string::npos && (t[t.find_first_not_of(' ')] == '1' ||
+                                                               t[t.find_first_not_of(' ')] == '2');
+  })) << "bars 1 and 2 lie outside the window: " << ::testing::PrintToString(linie);
+  EXPECT_FALSE(f.SpeedButtonZakoncz.Visible());
+  f.PrzyciskiObciazen->KoniecObc();
+  f.SetVisible(false);
+}
+
+// The items of lists, labels and scaling as the line-load menu opens: the
+// lists and labels while the case is only shown, "Skaluj.." only while it
+// is edited with "M"; "Obróć układ..." in 3-D frames only; "Sprawdź
+// ciągłość" not in a model of five nodes.
+TEST_F(LinioweCzterechPretow, ListsAndLabelsAreOfferedWhileLoadsAreOnlyShown) {
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
+  f.SetVisible(true);
+  f.SpeedButtonMenu.Click();
+  ASSERT_TRUE(f.SpeedButtonMenu.Down());
+  ObciazeniaOkna& o = *f.ObciazeniaStatyczne;
+  auto widoczne = [&] {
+    o.PopupMenuSilyL.Popup(0, 0);
+    std::string t;
+    for (ui::MenuItem* m : {&o.SkalujSilyL, &o.ObrocUklad, &o.ListaTypowL, &o.ListaMiejscL, &o.OpisSilLiniowych,
+                            &o.SprawdzCiaglosc, &o.NoweLin})
+      if (m->Visible()) t += m->Name() + " ";
+    return t;
+  };
+  ASSERT_TRUE(OtworzSchematWOknie(f, E(), 1, TrybSchematu::Pokaz));
+  EXPECT_EQ(widoczne(), "ListaTypowL ListaMiejscL OpisSilLiniowych ");
+  f.PrzyciskiObciazen->SpeedButtonTakieS.Click();  // "Zmień obc."
+  EXPECT_EQ(widoczne(), "SkalujSilyL ListaTypowL ListaMiejscL OpisSilLiniowych NoweLin ");
+  f.SpeedButtonMenu.Click();
+  EXPECT_EQ(widoczne(), "ListaTypowL ListaMiejscL OpisSilLiniowych NoweLin ");
+  f.PrzyciskiObciazen->KoniecObc();
+  f.SetVisible(false);
+}
+
+// "Skaluj.." of the line loads by 2 in the real Tobrin6: the 10 kN/m on the
+// simple beam of 6 m becomes 20 kN/m, so the real Kalder6 gives R1 = R3 =
+// qL/2 = 60 kN and M(L/2) = qL²/8 = 90 kNm; a factor that is not a number
+// is refused (the dialog offers 1 again) and, cancelled, stores nothing.
+TEST_F(OknoObcLiniowych, ScaledLineLoadsGiveTheBeamTwiceItsReactions) {
+  ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2}), Podpora(3, {2})}, 1));
+  PlikiZadania& p = E().Pliki();
+  ASSERT_EQ(p.TYL.ZapiszWszystkie(std::vector<TTypLinii>{RownyTyp(1, "Ciężar pZ=-10 kN/m", -10)}), StanPliku::Ok);
+  std::vector<TObcLiniowe> lib;
+  for (int b = 1; b <= 2; ++b) {
+    TObcLiniowe r{};
+    r.Element = b, r.Schemat = 1, r.Typ = 1, r.Pozycja1 = r.Pozycja2 = 1;
+    lib.push_back(r);
+  }
+  ASSERT_EQ(p.LIB.ZapiszWszystkie(lib), StanPliku::Ok);
+  std::vector<TSchematObciazen> war = Rekordy<TSchematObciazen>(p.WAR);
+  war.at(0).LinioweNaPretach = 1;
+  ASSERT_EQ(p.WAR.ZapiszWszystkie(war), StanPliku::Ok);
+  auto bajty = [&](const char* ext) {
+    std::ifstream plik(folder_ / (std::string("Test.") + ext), std::ios::binary);
+    return std::string{std::istreambuf_iterator<char>(plik), {}};
+  };
+  const std::string tyl = bajty("TYL"), libb = bajty("LIB");
+  const std::string skaluj = "click TFormDane.StarySchematObc\nclick TFormDane.SpeedButtonMenu\nclick TFormDane.SkalujSilyL\n";
+  ASSERT_EQ(Uruchom("Tobrin6", skaluj + "set TFormSkalaObc.EditSkala dwa\nclick TFormSkalaObc.ButtonOK\n"
+                              "answer \"Mnożnik nie może być zerem\" OK\nexpect TFormSkalaObc.EditSkala 1,0\n"
+                              "click TFormSkalaObc.SpeedButtonAnuluj\nclick TFormDane.ButtonKoniecObc\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_TRUE(wynik_.Niewykonane.empty()) << wynik_.Niewykonane;
+  EXPECT_EQ(bajty("TYL"), tyl);
+  EXPECT_EQ(bajty("LIB"), libb);
+  // "M" stays down from the first run (and is let up for the calculation).
+  ASSERT_EQ(Uruchom("Tobrin6", "expect TFormDane.SpeedButtonMenu 1\nclick TFormDane.StarySchematObc\nclick TFormDane.SkalujSilyL\n"
+                              "set TFormSkalaObc.EditSkala 2\nclick TFormSkalaObc.ButtonOK\n"
+                              "click TFormDane.ButtonKoniecObc\nclick TFormDane.SpeedButtonMenu\n"),
+            0)
+      << wynik_.Bledy;
+  const std::vector<TTypLinii> typy = Rekordy<TTypLinii>(p.TYL);
+  const std::vector<TObcLiniowe> po = Rekordy<TObcLiniowe>(p.LIB);
+  ASSERT_EQ(po.size(), 2u);
+  for (const TObcLiniowe& r : po) {
+    ASSERT_GE(r.Typ, 1);
+    ASSERT_LE(r.Typ, static_cast<std::int32_t>(typy.size()));
+    const TTypLinii& t = typy[r.Typ - 1];
+    EXPECT_FLOAT_EQ(t.PoczatekSily[2] * r.Pozycja1, -20);
+    EXPECT_FLOAT_EQ(t.KoniecSily[2] * r.Pozycja2, -20);
+  }
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  const droga::Wyniki w(folder_, 1);
+  EXPECT_TRUE(droga::Blisko(w.R(1, 2, 1), 60, 1e-4));
+  EXPECT_TRUE(droga::Blisko(w.R(3, 2, 1), 60, 1e-4));
+  EXPECT_TRUE(droga::Blisko(std::fabs(w.Pret(1, 1).SilyKoniec[kMoment]), 90, 1e-4));
+  w.Rownowaga(1, {0, 0, -120}, 1e-3);
 }
 
 }  // namespace

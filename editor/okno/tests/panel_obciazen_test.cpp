@@ -22,6 +22,7 @@
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/okno_obciazen.h"
 #include "editor/okno/panel_obciazen.h"
+#include "editor/okno/obroty_okna.h"
 #include "editor/okno/rysunek_obciazen.h"
 #include "editor/okno/bazy_typow.h"
 #include "editor/okno/widok.h"
@@ -112,6 +113,16 @@ class PanelObc : public TestOkna {
     return v;
   }
   void ObracajBelke(const std::string& dane);
+  // Case 1: 50 kN of pretension in bar 2, node 3 settling 10 mm (Z).
+  void NaciagIOsiadanie() {
+    PlikiZadania& p = E().Pliki();
+    TNaciag n{};
+    n.Pret = 2, n.Schemat = 1, n.Sila = 1, n.Wartosc = 50;
+    ASSERT_EQ(p.MON.ZapiszWszystkie(std::vector<TNaciag>{n}), StanPliku::Ok);
+    TPrzemieszczenieWymuszone u{};
+    u.Wezel = 3, u.Schemat = 1, u.Rodzaj = 1, u.U[2] = -10;
+    ASSERT_EQ(p.PRW.ZapiszWszystkie(std::vector<TPrzemieszczenieWymuszone>{u}), StanPliku::Ok);
+  }
   // The beam's one case open in the window with its forces at node 2
   // (PX = 5, PZ = -10) and node 4 (PZ = -30).
   std::unique_ptr<TFormDane> SilyBelki() {
@@ -1202,6 +1213,170 @@ TEST_F(PanelObc, ShowingTheOnlyCaseOpensItAndWritesNothing) {
   EXPECT_TRUE(wynik_.Niewykonane.empty()) << wynik_.Niewykonane;
   EXPECT_EQ(ZawartoscPliku(folder_ / "Test.WAR"), war);
   EXPECT_EQ(ZawartoscPliku(folder_ / "Test.SKU"), sku);
+}
+
+// A case holding a temperature, shrinkage, pretension, a given support
+// displacement and a turning speed, only shown: the menu of each kind
+// offers none of its defining, deleting or scaling items, its read-outs
+// stay; "Obroty" shows the turning data in a viewer (no "Anuluj") instead
+// of its menu. "Zmień obc." brings every defining item back.
+TEST_F(PanelObc, ShownCaseMenusOfferOnlyWhatViews) {
+  ASSERT_NO_FATAL_FAILURE(Belka(1, false));
+  PlikiZadania& p = E().Pliki();
+  std::vector<TSchematObciazen> war = Rekordy<TSchematObciazen>(p.WAR);
+  war.at(0).Temperatury = war.at(0).SkurczPretow = war.at(0).Naciagi = 1;
+  war.at(0).Przemieszczenia = 1;
+  war.at(0).Obroty = 30;
+  ASSERT_EQ(p.WAR.ZapiszWszystkie(war), StanPliku::Ok);
+  ASSERT_EQ(p.TEM.ZapiszWszystkie(std::vector<TTemperatura>{{2, 1, 20, 20}}), StanPliku::Ok);
+  ASSERT_EQ(p.SKB.ZapiszWszystkie(std::vector<TSkurcz>{{1, 1, 0.05f}}), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(NaciagIOsiadanie());
+
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
+  f.SetVisible(true);
+  f.SpeedButtonMenu.Click();
+  ObciazeniaOkna& o = *f.ObciazeniaStatyczne;
+  PanelObciazen& panel = *f.PrzyciskiObciazen;
+  struct Menu {
+    ui::PopupMenu* menu;
+    std::vector<ui::MenuItem*> definiujace, widoczne;
+  };
+  const Menu menu[] = {
+      {&f.PopupMenuTermika, {&o.ZadajTermike, &f.SkalujT1}, {&o.OdczytTemperatur, &o.ListaTemperatur}},
+      {&o.PopupMenuSkurcz, {&o.ZadajSkurcz, &o.UsunAllSkurcz, &o.UsunWybraneSkurcz, &o.SkalujSkurcz},
+       {&o.OdczytSkurczu, &o.ListaSkurczow}},
+      {&o.PopupMenuMont, {&o.ZadajMont, &o.UsunAllMont, &o.UsunWybraneMont, &o.SkalujMont}, {}},
+      {&f.PopupMenuSzkody, {&o.PrzemPodpor, &o.ZamienPrzem, &f.SkalujPrzem}, {}},
+  };
+  auto sprawdz = [&](bool pokaz) {
+    for (const Menu& m : menu) {
+      m.menu->Popup(0, 0);
+      for (ui::MenuItem* i : m.definiujace) EXPECT_EQ(i->Visible(), !pokaz) << i->Name();
+      for (ui::MenuItem* i : m.widoczne) EXPECT_TRUE(i->Visible()) << i->Name();
+    }
+    // Mining damage needs a case free of given displacements.
+    for (ui::MenuItem* i : {&o.OdksztalceniaPoziome, &o.PromienKrzywizny, &o.Nachylenie}) EXPECT_FALSE(i->Visible());
+  };
+  ASSERT_TRUE(OtworzSchematWOknie(f, E(), 1, TrybSchematu::Pokaz));
+  ASSERT_EQ(panel.SpeedButtonTakieS.Caption(), "Zmień obc.");
+  sprawdz(true);
+  bool przegladarka = false, anuluj = true;
+  ui::App().ModalHandler = [&](ui::Form& d) {
+    if (auto* ob = dynamic_cast<TFormObroty*>(&d)) {
+      przegladarka = true;
+      anuluj = ob->SpeedButtonAnuluj.Visible();
+    }
+    d.SetModalResult(ui::mrCancel);
+  };
+  ASSERT_TRUE(panel.SpeedButtonObroty.Visible());
+  panel.SpeedButtonObroty.Click();
+  EXPECT_TRUE(przegladarka);
+  EXPECT_FALSE(anuluj);
+  ui::App().ModalHandler = nullptr;
+  panel.SpeedButtonTakieS.Click();
+  sprawdz(false);
+  panel.ButtonKoniecObc.Click();
+  f.SpeedButtonMenu.Click();
+  f.SetVisible(false);
+}
+
+// The real Tobrin6 on the beam's two cases, each with temperatures and a
+// support settlement: in case 1 "Usuń wybrane" of the temperatures with a
+// window round node 2 takes node 2's alone, "Usuń wszystkie" of the
+// displacements takes case 1's; then "Usuń wszędzie" takes the rest of
+// case 1's temperatures. Case 2 keeps all of its records each time.
+TEST_F(PanelObc, TemperaturesAndSettlementsAreDeletedInTheOpenCaseOnly) {
+  ASSERT_NO_FATAL_FAILURE(Belka(2, false));
+  PlikiZadania& p = E().Pliki();
+  std::vector<TSchematObciazen> war = Rekordy<TSchematObciazen>(p.WAR);
+  for (TSchematObciazen& w : war) w.Temperatury = 1, w.Przemieszczenia = 1;
+  ASSERT_EQ(p.WAR.ZapiszWszystkie(war), StanPliku::Ok);
+  ASSERT_EQ(p.TEM.ZapiszWszystkie(std::vector<TTemperatura>{{1, 1, 20, 20}, {2, 1, 20, 20}, {3, 1, 20, 20},
+                                                            {4, 2, 15, 15}}),
+            StanPliku::Ok);
+  auto osiadanie = [](int wezel, int schemat) {
+    TPrzemieszczenieWymuszone u{};
+    u.Wezel = wezel, u.Schemat = schemat, u.Rodzaj = 1, u.U[2] = -10;
+    return u;
+  };
+  ASSERT_EQ(p.PRW.ZapiszWszystkie(std::vector<TPrzemieszczenieWymuszone>{osiadanie(3, 1), osiadanie(5, 2)}),
+            StanPliku::Ok);
+  ASSERT_EQ(Uruchom("Tobrin6", Otworz(1) + "click TFormDane.UsunWybraneT\n" + wezel2 + zakoncz +
+                                   "click TFormDane.UsunAllPrzem\nanswer \"Usunąć wszystkie przemieszczenia?\" Tak\n"
+                                   "click TFormDane.ButtonKoniecObc\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_TRUE(wynik_.Niewykonane.empty()) << wynik_.Niewykonane;
+  auto wezly = [&] {
+    std::vector<std::pair<int, int>> v;
+    for (const TTemperatura& t : Rekordy<TTemperatura>(p.TEM)) v.push_back({t.Schemat, t.Wezel});
+    return v;
+  };
+  EXPECT_EQ(wezly(), (std::vector<std::pair<int, int>>{{1, 1}, {1, 3}, {2, 4}}));
+  const auto prw = Rekordy<TPrzemieszczenieWymuszone>(p.PRW);
+  ASSERT_EQ(prw.size(), 1u);
+  EXPECT_EQ(prw[0].Schemat, 2);
+  EXPECT_EQ(prw[0].Wezel, 5);
+  war = Rekordy<TSchematObciazen>(p.WAR);
+  EXPECT_EQ(war.at(0).Przemieszczenia, 0);
+  EXPECT_EQ(war.at(1).Przemieszczenia, 1);
+
+  ASSERT_EQ(Uruchom("Tobrin6", Otworz(1) + "click TFormDane.UsunWszedzieT\n"
+                                   "answer \"Usunąć całe pole temperatur?\" Tak\nclick TFormDane.ButtonKoniecObc\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_TRUE(wynik_.Niewykonane.empty()) << wynik_.Niewykonane;
+  EXPECT_EQ(wezly(), (std::vector<std::pair<int, int>>{{2, 4}}));
+  war = Rekordy<TSchematObciazen>(p.WAR);
+  EXPECT_EQ(war.at(0).Temperatury, 0);
+  EXPECT_EQ(war.at(1).Temperatury, 1);
+}
+
+// The read-outs and lists of pretension and settlements: "Lista naciagów"
+// by a window round bar 2 (50 kN) lists it; "Odczyt wartości" of the
+// displacements by a window round node 3 labels its -10 mm along Z; the
+// drawn labels give the stored values.
+TEST_F(PanelObc, PretensionAndSettlementAreReadOutAndListed) {
+  ASSERT_NO_FATAL_FAILURE(Belka(1, false));
+  PlikiZadania& p = E().Pliki();
+  std::vector<TSchematObciazen> war = Rekordy<TSchematObciazen>(p.WAR);
+  war.at(0).Naciagi = 1, war.at(0).Przemieszczenia = 1;
+  ASSERT_EQ(p.WAR.ZapiszWszystkie(war), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(NaciagIOsiadanie());
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
+  f.SetVisible(true);
+  ASSERT_TRUE(EdycjaSchematu(f, E()));
+  ObciazeniaOkna& o = *f.ObciazeniaStatyczne;
+  auto okno = [&](int x1, int x2) {
+    f.PaintBoxSzkic.MouseDown(ui::mbLeft, {}, x1, 5);
+    f.PaintBoxSzkic.MouseUp(ui::mbLeft, {}, x2, 800);
+  };
+  std::vector<std::string> tytuly, linie;
+  ZbierajListy(tytuly, linie);
+  o.PopupMenuMont.Popup(0, 0);
+  ASSERT_TRUE(o.ListaNaciagow.Visible());
+  o.ListaNaciagow.Click();
+  okno(250, 680);
+  ASSERT_EQ(tytuly, std::vector<std::string>{"Lista naciągów"});
+  ASSERT_EQ(linie.size(), 2u) << ::testing::PrintToString(linie);
+  EXPECT_EQ(Slowa(linie[1]), (std::vector<std::string>{"2", "50", "kN"}));
+  ui::App().ModalHandler = nullptr;
+  EXPECT_FALSE(f.SpeedButtonZakoncz.Visible());
+
+  f.PopupMenuSzkody.Popup(0, 0);
+  ASSERT_TRUE(o.OdczytWartPrzem.Visible());
+  EXPECT_FALSE(o.PokazOdczytyWst.Visible());
+  o.OdczytWartPrzem.Click();
+  okno(480, 680);
+  f.SpeedButtonZakoncz.Click();
+  f.PopupMenuSzkody.Popup(0, 0);
+  EXPECT_TRUE(o.PokazOdczytyWst.Visible());
+  ui::RecordingCanvas c(1200, 900);
+  RysujSzkicModelu(E(), nullptr, c, 1200, 900);
+  const std::vector<std::string> t = c.Texts();
+  EXPECT_NE(std::find(t.begin(), t.end(), "Z=-10mm"), t.end()) << ::testing::PrintToString(t);
+  f.PrzyciskiObciazen->KoniecObc();
+  f.SetVisible(false);
 }
 
 }  // namespace

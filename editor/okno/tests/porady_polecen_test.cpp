@@ -138,12 +138,17 @@ TEST_F(SuflerPolecen, KazdePolecenieNajpierwPokazujeSwojeHaslo) {
   EXPECT_TRUE(okna_.empty()) << "prompter off: " << okna_.front().tytul;
   // Not offered to this plane frame: columns and walls support plates and
   // shells, the subgrade dialogs need elements on a subgrade, the constant
-  // layouts a case with a variable one, the point-force replacement a case
-  // with forces. Their keywords are checked through their handlers below.
+  // layouts a case with a variable one, the liquid, layer and bulk loads
+  // axisymmetric models and shells with the full range of loads, the
+  // deletion of pressures a case with some, the point-force and
+  // displacement replacements a case with forces or given displacements.
+  // Their keywords are checked through their handlers below.
   EXPECT_EQ(ukryte, (std::vector<std::string>{"Podpory/Płyta/Słup", "Podpory/Ściana", "Podłoże Winklera/Opis",
                                               "Podłoże jednorodne/Opis", "Podłoże uwarstwione/Opis",
                                               "Stały układ podpór", "Zostaw wszystkie", "Stały układ podłoża",
-                                              "Siły skupione/Zamień"}));
+                                              "Hydrostatyczne", "Typu Ciężar", "Typu Śnieg", "Materiał sypki",
+                                              "Ciśnienia/Usuń wszystkie", "Siły skupione/Zamień",
+                                              "Przemieszczenia wstępne/Zamień"}));
 
   f.SpeedButtonPomoc.Click();
   // The end of a pick shows the keyword "Wybór" once; it is taken out of

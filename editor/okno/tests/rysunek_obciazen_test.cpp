@@ -1,11 +1,15 @@
 // The loads of the open load case on the sketch (recording canvas): every
 // kind laid by the load commands is drawn, each arrow's head on the side of
 // its node toward which the load acts.
+#include <algorithm>
 #include <cmath>
 #include <map>
 
 #include "editor/obciazenia/obciazenia.h"
 #include "editor/obciazenia/skurcze.h"
+#include "editor/obciazenia/krawedzie.h"
+#include "editor/obciazenia/naciagi.h"
+#include "editor/obciazenia/opisy_liniowych.h"
 #include "editor/okno/rysunek_obciazen.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "editor/schematy.h"
@@ -42,6 +46,16 @@ class RysunekObciazen : public TestOkna {
     UstawKierunekWidoku(StanEdytora(), aksonometria, kod);
     OdswiezSzkic(StanEdytora());
     UstawKoloryRysunku(StanEdytora(), true);
+  }
+  // A beam along X of two 4 m bars, seen in XY.
+  void BelkaDwuPretowa() {
+    Model(3, {{0, 0, 0}, {4, 0, 0}, {8, 0, 0}}, {}, {}, {});
+    TPret a{}, b{};
+    a.Wezel1 = 1, a.Wezel2 = 2, b.Wezel1 = 2, b.Wezel2 = 3;
+    E().ElementyPretowe = {a, b};
+    E().Naglowek().LiczbaPretow = 2;
+    E().WidocznePrety.assign(2, 1);
+    Widok3(false, 3);
   }
   static void Rysuj(ui::RecordingCanvas& c) { RysujSzkicModelu(StanEdytora(), nullptr, c, 400, 300); }
   // The arrowheads (closed three-point outlines) in the pen colour whose
@@ -198,13 +212,7 @@ TEST_F(RysunekObciazen, KrawedzOsiowaTylkoPodLustremCieczy) {
 // largest shrinkage, so bar 2 with twice bar 1's value draws lines twice as
 // long; shrinkage of 0 everywhere draws nothing.
 TEST_F(RysunekObciazen, SkurczPretowKreskamiWPoprzek) {
-  Model(3, {{0, 0, 0}, {4, 0, 0}, {8, 0, 0}}, {}, {}, {});
-  TPret a{}, b{};
-  a.Wezel1 = 1, a.Wezel2 = 2, b.Wezel1 = 2, b.Wezel2 = 3;
-  E().ElementyPretowe = {a, b};
-  E().Naglowek().LiczbaPretow = 2;
-  E().WidocznePrety.assign(2, 1);
-  Widok3(false, 3);
+  BelkaDwuPretowa();
   ASSERT_TRUE(ob::NowySchemat(E(), 1));
   E().Obciazenia.SkurczPretow = {{1, 1, 0.02f}, {2, 1, 0.04f}};
   E().BiezacySchemat.SkurczPretow = 1;
@@ -532,6 +540,100 @@ TEST_F(RysunekObciazen, PlytaTemperaturySlupkamiWezlow) {
   EXPECT_TRUE(jest);
   EXPECT_NE(c.FindText("40°C"), nullptr);
   EXPECT_NE(c.FindText("20°C"), nullptr);
+}
+
+// A wall (model type 8) of two elements seen in XY with a weight of 10 kN/m
+// on its top edge, nodes 4-5-6: a row of red heads every 6 pixels along
+// both halves, all below the edge, and the blue edge itself. A record on
+// the diagonal 1-5, a side of no element, is what "Sprawdź ciągłość" finds;
+// the sketch then draws it thick.
+TEST_F(RysunekObciazen, ObciazenieKrawedziPlytyWzdluzKrawedziWDol) {
+  TElementPlaski a{}, b{};
+  a.Wezly[0] = 1, a.Wezly[1] = 2, a.Wezly[2] = 5, a.Wezly[3] = 4;
+  b.Wezly[0] = 2, b.Wezly[1] = 3, b.Wezly[2] = 6, b.Wezly[3] = 5;
+  Model(8, {{0, 0, 0}, {2, 0, 0}, {4, 0, 0}, {0, 2, 0}, {2, 2, 0}, {4, 2, 0}}, {}, {a, b}, {});
+  Widok3(false, 3);
+  ASSERT_TRUE(ob::NowySchemat(E(), 1));
+  TTypLinii t{};
+  t.Rodzaj = 1;
+  t.PoczatekSily[1] = t.KoniecSily[1] = -10;
+  ASSERT_TRUE(ob::PrzylozSilyNaKrawedziach(E(), {4, 5, 6}, ob::DodajTypLinii(E(), t), true));
+  ASSERT_EQ(E().Obciazenia.LinioweNaKrawedziach.size(), 2u);
+  EXPECT_FALSE(ob::SprawdzCiagloscObcLiniowych(E()));
+  const auto& w = StanEdytora().Widok.PunktyWezlow;
+  const StanRysunku& r = StanEdytora().Rysunek;
+  {
+    ui::RecordingCanvas c(400, 300);
+    Rysuj(c);
+    int heads = 0;
+    for (const auto& op : c.Ops()) {
+      if (op.Kind != DrawKind::Polyline || op.Points.size() != 4 || op.Pen.Color != r.KolorCzerwony) continue;
+      const int bx = (op.Points[0].X + op.Points[2].X) / 2, by = (op.Points[0].Y + op.Points[2].Y) / 2;
+      if (bx < w[3].X - 2 || bx > w[5].X + 2) continue;
+      ++heads;
+      EXPECT_GT(op.Points[1].Y, w[3].Y) << "the head below the top edge";
+      (void)by;
+    }
+    const int dlugosc = w[5].X - w[3].X;
+    EXPECT_GE(heads, dlugosc / 6) << "a head every 6 pixels along " << dlugosc << " pixels";
+    bool krawedz = false;
+    for (const auto& op : c.Ops())
+      krawedz = krawedz || (op.Kind == DrawKind::Polyline && op.Points.size() == 2 && op.Pen.Color == r.KolorNiebieski &&
+                            op.Points[0].Y == w[3].Y && op.Points[1].Y == w[3].Y);
+    EXPECT_TRUE(krawedz);
+  }
+  TObcLiniowe przekatna{};
+  przekatna.Wezel1 = 1, przekatna.Wezel2 = 5, przekatna.Schemat = 1, przekatna.Typ = 1;
+  przekatna.Pozycja1 = przekatna.Pozycja2 = 1;
+  E().Obciazenia.LinioweNaKrawedziach.push_back(przekatna);
+  ASSERT_TRUE(ob::SprawdzCiagloscObcLiniowych(E()));
+  ASSERT_EQ(E().Obciazenia.NiespojneKrawedzie.size(), 1u);
+  EXPECT_EQ(E().Obciazenia.NiespojneKrawedzie[0], (std::pair<std::int32_t, std::int32_t>{1, 5}));
+  ui::RecordingCanvas c(400, 300);
+  Rysuj(c);
+  bool gruba = false;
+  for (const auto& op : c.Ops())
+    gruba = gruba || (op.Kind == DrawKind::Polyline && op.Pen.Width == 3 && op.Points.size() == 2 &&
+                      op.Points[0] == w[0] && op.Points[1] == w[4]);
+  EXPECT_TRUE(gruba);
+}
+
+// Pretension of bars: purple lines across each bar as long as its share of
+// the largest value (bar 1 shortened by 5 mm, bar 2 pulled by 20 kN: the
+// lines of bar 1 a quarter as long), each bar labelled "-5mm" / "20kN";
+// a read-out of bar 2 adds "Siła=20kN".
+TEST_F(RysunekObciazen, NaciagiKreskamiZOpisemWartosci) {
+  BelkaDwuPretowa();
+  ASSERT_TRUE(ob::NowySchemat(E(), 1));
+  ASSERT_TRUE(ob::PrzylozNaciagi(E(), {1}, {0, -5}));
+  ASSERT_TRUE(ob::PrzylozNaciagi(E(), {2}, {1, 20}));
+  const ui::Color fiolet = StanEdytora().Rysunek.KolorFioletowy;
+  const int x2 = StanEdytora().Widok.PunktyWezlow.at(1).X;
+  auto rysuj = [&](int& krotki, int& dlugi, std::vector<std::string>& teksty) {
+    ui::RecordingCanvas c(400, 300);
+    Rysuj(c);
+    krotki = dlugi = 0;
+    for (const auto& op : c.Ops())
+      if (op.Kind == DrawKind::Polyline && op.Points.size() == 2 && op.Pen.Color == fiolet) {
+        const int d = std::abs(op.Points[1].Y - op.Points[0].Y);
+        (op.Points[0].X < x2 ? krotki : dlugi) = std::max(op.Points[0].X < x2 ? krotki : dlugi, d);
+      }
+    teksty = c.Texts();
+  };
+  int krotki, dlugi;
+  std::vector<std::string> teksty;
+  rysuj(krotki, dlugi, teksty);
+  ASSERT_GT(krotki, 0);
+  EXPECT_NEAR(dlugi, 4 * krotki, 2);
+  auto jest = [&](const std::string& t) { return std::find(teksty.begin(), teksty.end(), t) != teksty.end(); };
+  EXPECT_TRUE(jest("-5mm")) << ::testing::PrintToString(teksty);
+  EXPECT_TRUE(jest("20kN"));
+  EXPECT_FALSE(jest("Siła=20kN"));
+  TOdczytRysunku o{};
+  o.Rodzaj = ob::kOdczytNaciagu, o.Numer = 2, o.Klucz = 1;
+  E().Opisy.OdczytyRysunku.push_back(o);
+  rysuj(krotki, dlugi, teksty);
+  EXPECT_TRUE(jest("Siła=20kN")) << ::testing::PrintToString(teksty);
 }
 
 }  // namespace

@@ -1,0 +1,216 @@
+// Deleting the temperatures and the forced displacements of the open case
+// from their menus (all of them after a question, or those of the nodes
+// picked next), and the read-outs and the list of pretension.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "editor/cofanie.h"
+#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/edytor.h"
+#include "common/liczby.h"
+#include "editor/obciazenia/naciagi.h"
+#include "editor/obciazenia/obciazenia.h"
+#include "editor/obciazenia/usuwanie_wezlowych.h"
+#include "editor/okno/obciazenia_okna.h"
+#include "editor/okno/okno_dane.h"
+#include "editor/okno/panel_obciazen.h"
+#include "editor/porady.h"
+
+namespace qd6::edytor {
+
+namespace ob = obciazenia;
+
+namespace {
+
+// A read-out label of `rodzaj` for the open case at each picked item that
+// `ma` accepts and that has none yet; true when one was added.
+template <class F>
+bool DodajOdczyty(Edytor& e, std::uint8_t rodzaj, const std::vector<std::int32_t>& wybrane, F ma) {
+  bool dodane = false;
+  for (std::int32_t n : wybrane) {
+    if (!ma(n)) continue;
+    const bool jest = std::any_of(e.Opisy.OdczytyRysunku.begin(), e.Opisy.OdczytyRysunku.end(), [&](const TOdczytRysunku& o) {
+      return o.Rodzaj == rodzaj && o.Numer == n && o.Klucz == e.AktualnySchemat;
+    });
+    if (jest) continue;
+    TOdczytRysunku o{};
+    o.Rodzaj = rodzaj, o.Numer = n, o.Klucz = e.AktualnySchemat;
+    e.Opisy.OdczytyRysunku.push_back(o);
+    dodane = true;
+  }
+  return dodane;
+}
+
+}  // namespace
+
+void ObciazeniaOkna::PodlaczUsuwanieWezlowych() {
+  UsunWszedzieT.OnClick = [this](ui::Component*) { UsunTemperatury(e_, true); };
+  UsunWybraneT.OnClick = [this](ui::Component*) { UsunTemperatury(e_, false); };
+  UsunAllPrzem.OnClick = [this](ui::Component*) { UsunPrzemieszczenia(e_, true); };
+  UsunWybranePrzem.OnClick = [this](ui::Component*) { UsunPrzemieszczenia(e_, false); };
+  OdczytWartPrzem.OnClick = [this](ui::Component*) { OdczytajPrzemieszczenia(e_, false); };
+  ListaWarPrzem.OnClick = [this](ui::Component*) { OdczytajPrzemieszczenia(e_, true); };
+  PokazOdczytyWst.OnClick = [this](ui::Component*) {
+    e_.Rysunek.OdczytyPrzemieszczenWidoczne = !e_.Rysunek.OdczytyPrzemieszczenWidoczne;
+    PokazOdczytyWst.SetChecked(e_.Rysunek.OdczytyPrzemieszczenWidoczne);
+    okno_.Przerysuj();
+  };
+  OdczytNaciagow.OnClick = [this](ui::Component*) { OdczytajNaciagi(e_, false); };
+  ListaNaciagow.OnClick = [this](ui::Component*) { OdczytajNaciagi(e_, true); };
+  PokazOdczytyMont.OnClick = [this](ui::Component*) {
+    e_.Rysunek.OdczytyNaciagowWidoczne = !e_.Rysunek.OdczytyNaciagowWidoczne;
+    PokazOdczytyMont.SetChecked(e_.Rysunek.OdczytyNaciagowWidoczne);
+    okno_.Przerysuj();
+  };
+}
+
+bool ObciazeniaOkna::OdczytajPrzemieszczenia(Edytor& e, bool lista) {
+  if (e.AktualnySchemat < 1 || e.Obciazenia.Przemieszczenia.empty()) return false;
+  okno_.KoniecTrybuEdycji(false, false);
+  if (!lista) {
+    PokazPorade(1, "Przemieszczenia wstępne/Odczyt");
+    e.Rysunek.OdczytyPrzemieszczenWidoczne = true;
+  }
+  okno_.EdycjaGeometrii->RozpocznijWyborWezlow(
+      lista ? "Lista przemieszczeń wstępnych - wybierz węzły" : "Odczyt przemieszczeń wstępnych - wybierz węzły",
+      [this, &e, lista] {
+        const std::vector<std::int32_t> wybrane = e.ZbiorWyboru;
+        e.ZbiorWyboru.clear();
+        auto rekord = [&](std::int32_t w) -> const TPrzemieszczenieWymuszone* {
+          const TPrzemieszczenieWymuszone* ostatni = nullptr;
+          for (const TPrzemieszczenieWymuszone& p : e.Obciazenia.Przemieszczenia)
+            if (p.Wezel == w) ostatni = &p;
+          return ostatni;
+        };
+        auto skladowa = [](const TPrzemieszczenieWymuszone& p, int k) { return k < 3 ? p.U[k] : p.Obrot[k - 3]; };
+        if (lista) {
+          // A column for each component that some record of the case has.
+          std::vector<int> kolumny;
+          for (int k = 0; k < 6; ++k)
+            if (std::any_of(e.Obciazenia.Przemieszczenia.begin(), e.Obciazenia.Przemieszczenia.end(),
+                            [&](const TPrzemieszczenieWymuszone& p) { return p.Wezel > 0 && skladowa(p, k) != 0; }))
+              kolumny.push_back(k);
+          std::vector<std::string> naglowki{"Nr"};
+          for (int k : kolumny) naglowki.push_back(okno_.OsieModelu[k] + (k < 3 ? " [mm] " : " [°] "));
+          std::vector<std::vector<std::string>> wiersze;
+          for (std::int32_t w : wybrane) {
+            const TPrzemieszczenieWymuszone* p = rekord(w);
+            if (!p) continue;
+            std::vector<std::string> wiersz{std::to_string(w)};
+            for (int k : kolumny) wiersz.push_back(skladowa(*p, k) == 0 ? "-" : FormatujWartosc(0, 4, 4, skladowa(*p, k)));
+            wiersze.push_back(wiersz);
+          }
+          if (wiersze.empty()) return;
+          PokazListeIZakoncz("TFormListaPrzemieszczen", "Przemieszczenia wstępne", naglowki, wiersze);
+          return;
+        }
+        if (DodajOdczyty(e, ob::kOdczytPrzemieszczen, wybrane, [&](std::int32_t w) { return rekord(w) != nullptr; }))
+          okno_.Przerysuj();
+        e.Edycja.WezelDoWyboru = ob::WezlyZPrzemieszczeniami(e);
+      });
+  e.Edycja.WezelDoWyboru = ob::WezlyZPrzemieszczeniami(e);
+  okno_.Przerysuj();
+  return true;
+}
+
+bool ObciazeniaOkna::OdczytajNaciagi(Edytor& e, bool lista) {
+  if (e.AktualnySchemat < 1 || e.Obciazenia.Naciagi.empty()) return false;
+  okno_.KoniecTrybuEdycji(false, false);
+  if (!lista) {
+    PokazPorade(1, "Naciagi/Odczyt");
+    e.Rysunek.OdczytyNaciagowWidoczne = true;
+  }
+  okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
+      lista ? "Lista naciągów - wybierz elementy" : "Odczyt naciagów - wybierz elementy",
+      [this, &e, lista] {
+        const std::vector<std::int32_t> wybrane = e.ZbiorWyboru;
+        e.ZbiorWyboru.clear();
+        auto naciag = [&](std::int32_t pret) -> const TNaciag* {
+          const TNaciag* ostatni = nullptr;
+          for (const TNaciag& n : e.Obciazenia.Naciagi)
+            if (n.Pret == pret) ostatni = &n;
+          return ostatni;
+        };
+        if (lista) {
+          std::vector<std::vector<std::string>> wiersze;
+          for (std::int32_t b : wybrane)
+            if (const TNaciag* n = naciag(b))
+              wiersze.push_back({std::to_string(b), FormatujWartosc(0, 4, 4, n->Wartosc) + (n->Sila ? " kN" : " mm")});
+          if (wiersze.empty()) return;
+          PokazListeIZakoncz("TFormListaNaciagow", "Lista naciągów", {"Nr", " Wart. "}, wiersze);
+          return;
+        }
+        if (DodajOdczyty(e, ob::kOdczytNaciagu, wybrane, [&](std::int32_t b) { return naciag(b) != nullptr; }))
+          okno_.Przerysuj();
+        OgraniczDoPretowZNaciagiem(e);
+      },
+      true, false);
+  OgraniczDoPretowZNaciagiem(e);
+  okno_.Przerysuj();
+  return true;
+}
+
+bool ObciazeniaOkna::UsunTemperatury(Edytor& e, bool wszystkie) {
+  if (e.AktualnySchemat < 1) return false;
+  if (wszystkie) {
+    PokazPorade(1, "Temperatura/Usuń wszystko");
+    if (!UsunWszystkie(e, "Usunąć całe pole temperatur?", ob::UsunWszystkieTemperatury)) return false;
+    if (okno_.PrzyciskiObciazen) okno_.PrzyciskiObciazen->PokazPrzyciski();
+    return true;
+  }
+  PokazPorade(1, "Temperatura/Usuń");
+  okno_.KoniecTrybuEdycji(false, false);
+  auto znaczniki = [](Edytor& e) {
+    std::vector<std::uint8_t>& w = e.Edycja.WezelDoWyboru;
+    w.assign(e.WidoczneWezly.size(), 0);
+    for (const TTemperatura& t : e.Obciazenia.Temperatury) {
+      const std::size_t n = static_cast<std::size_t>(t.Wezel < 0 ? -t.Wezel : t.Wezel);
+      if (n >= 1 && n <= w.size()) w[n - 1] = e.WidoczneWezly[n - 1];
+    }
+  };
+  okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Usuwanie temperatur - Wybierz węzły", [this, &e, znaczniki] {
+    const std::vector<std::int32_t> wybrane = e.ZbiorWyboru;
+    if (!KrokObciazenia(e, [&] { return ob::UsunWybraneTemperatury(e, wybrane); })) return;
+    ob::ZapiszSchemat(e);
+    if (e.Obciazenia.Temperatury.empty()) {
+      // The last one gone (the case record written without the flag), the
+      // pick ends.
+      TFormDane& okno = okno_;
+      okno.SpeedButtonZakoncz.Click();
+      okno.Przerysuj();
+      return;
+    }
+    znaczniki(e);
+    okno_.Przerysuj();
+  });
+  znaczniki(e);
+  e.ZbiorWyboru.clear();
+  okno_.Przerysuj();
+  return true;
+}
+
+bool ObciazeniaOkna::UsunPrzemieszczenia(Edytor& e, bool wszystkie) {
+  if (e.AktualnySchemat < 1) return false;
+  if (wszystkie) {
+    PokazPorade(1, "Przemieszczenia wstępne/Usuń wszystkie");
+    if (!UsunWszystkie(e, "Usunąć wszystkie przemieszczenia?", ob::UsunWszystkiePrzemieszczenia)) return false;
+    if (okno_.PrzyciskiObciazen) okno_.PrzyciskiObciazen->PokazPrzyciski();
+    return true;
+  }
+  PokazPorade(1, "Przemieszczenia wstępne/Usuń wybrane");
+  okno_.KoniecTrybuEdycji(false, false);
+  okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Usuwanie przemieszczeń - wybierz węzły podparte", [this, &e] {
+    const std::vector<std::int32_t> wybrane = e.ZbiorWyboru;
+    if (!KrokObciazenia(e, [&] { return ob::UsunWybranePrzemieszczenia(e, wybrane); })) return;
+    ob::ZapiszSchemat(e);
+    e.Edycja.WezelDoWyboru = ob::WezlyZPrzemieszczeniami(e);
+    okno_.Przerysuj();
+  });
+  e.Edycja.WezelDoWyboru = ob::WezlyZPrzemieszczeniami(e);
+  e.ZbiorWyboru.clear();
+  okno_.Przerysuj();
+  return true;
+}
+
+}  // namespace qd6::edytor
