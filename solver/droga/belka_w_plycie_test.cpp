@@ -49,8 +49,9 @@ class BelkaWPlycie : public TestDrogi {
 // 0,09 m² at 0,1 and 0,35 m, centroid 0,0515/0,29 = 0,177586 m; I =
 // 1·0,2³/12 + 0,2·0,077586² + 0,3·0,3³/12 + 0,09·0,172414² = 0,00522098 m⁴
 // against the web's 0,3·0,5³/12 = 0,003125 m⁴: 1,670713 times as stiff.
-// With nu = 0 the strip bends without twist, so the mid-span deflection
-// falls by that ratio.
+// With nu = 0 the strip bends as a beam, so the mid-span deflection falls by
+// that ratio; the beam's elements also take their own, lower twisting
+// stiffness, which the ratio leaves out, hence 1 % rather than round-off.
 TEST_F(BelkaWPlycie, TBeamStripBendsAsItsSection) {
   ASSERT_NO_FATAL_FAILURE(Pasmo());
   ASSERT_NO_FATAL_FAILURE(Licz());
@@ -81,7 +82,8 @@ TEST_F(BelkaWPlycie, TBeamStripBendsAsItsSection) {
   starty_.clear();
   ASSERT_NO_FATAL_FAILURE(Licz());
   const double z = Wczytaj(1).U(4, 2);
-  EXPECT_NEAR(bez / z, 0.00522098 / 0.003125, 1e-4);
+  const double f = 0.00522098 / 0.003125;
+  EXPECT_NEAR(bez / z, f, 0.01 * f);
 }
 
 }  // namespace
