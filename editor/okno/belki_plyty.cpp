@@ -119,54 +119,24 @@ bool ZmienBelkeWPlycie(Edytor& e, int n, const std::string& nazwa, std::int32_t 
 
 TFormDaneBel::TFormDaneBel(Edytor& e, int n, OknoBelki rodzaj)
     : ui::Form("TFormDaneBel"), e_(e), n_(n), rodzaj_(rodzaj) {
-  const std::vector<TBelkaWPlycie> belki = CzytajBelkiWPlycie(e);
-  SetCaption("Belka w płycie: " + std::to_string(n) + "/" + std::to_string(belki.size()));
   SetBorderStyle(ui::bsDialog);
   SetClientSize(330, 250);
-  TBelkaWPlycie b{};
-  if (n >= 1 && n <= static_cast<int>(belki.size())) b = belki[n - 1];
   auto pole = [](ui::Label& l, const char* opis, ui::Edit& p, int y) {
     l.SetCaption(opis);
     l.SetBounds(12, y + 4, 150, 16);
     p.SetBounds(170, y, 140, 24);
-    p.SetReadOnly(true);
-    p.SetColor(ui::clYellow);
   };
   pole(LabelNazwa, "Nazwa belki", EditNazwa, 10);
-  EditNazwa.SetText(b.Nazwa.Tekst());
-  // The height: the group's first value in ordinary and filigree plates,
-  // its second in the other kinds.
-  double wysokosc = 0;
-  std::vector<TGrubosc> g;
-  if (e.Pliki().GRU.Istnieje() && OdczytUdany(e.Pliki().GRU, e.Pliki().GRU.CzytajWszystkie(g)) && b.Grubosc >= 1 &&
-      b.Grubosc <= static_cast<std::int32_t>(g.size())) {
-    const std::uint8_t rodzaj = e.zadanie.Naglowek.RodzajPlyty;
-    wysokosc = rodzaj == 0 || rodzaj == 2 ? g[b.Grubosc - 1].h : g[b.Grubosc - 1].T;
-  }
-  // Metres with up to 4 decimals whatever the sketch's decimals are.
-  auto metry = [](double v) { return FormatujLiczbe(4, v) + " m"; };
   pole(LabelWys, "Wysokość belki", EditWysR, 40);
-  EditWysR.SetText(metry(wysokosc));
   pole(LabelSzer, "Szerokość belki (B)", EditSzerR, 70);
-  EditSzerR.SetText(metry(b.Szerokosc / 100.0));
   pole(LabelPolka, "Szerokość płyty (P)", EditPolkaR, 100);
-  EditPolkaR.SetText(metry(b.SzerokoscPolki / 100.0));
   RadioButtonGora.SetCaption("Zlicowana górą");
   RadioButtonGora.SetBounds(12, 132, 140, 20);
   RadioButtonDol.SetCaption("Zlicowana dołem");
   RadioButtonDol.SetBounds(170, 132, 140, 20);
   CheckBoxKrzyzowa.SetCaption("Belka krzyżowa");
   CheckBoxKrzyzowa.SetBounds(12, 156, 140, 20);
-  // A beam without flange shows "Belka krzyżowa" ticked; otherwise only its
-  // own flush side, ticked.
-  const bool krzyzowa = b.Szerokosc == b.SzerokoscPolki;
-  CheckBoxKrzyzowa.SetVisible(krzyzowa);
-  CheckBoxKrzyzowa.SetChecked(krzyzowa);
-  CheckBoxKrzyzowa.SetEnabled(false);
-  RadioButtonGora.SetVisible(!krzyzowa && b.ZlicowanaDolem == 0);
-  RadioButtonDol.SetVisible(!krzyzowa && b.ZlicowanaDolem != 0);
-  RadioButtonGora.SetChecked(b.ZlicowanaDolem == 0);
-  RadioButtonDol.SetChecked(b.ZlicowanaDolem != 0);
+  PokazTyp();
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Koniec pokazywania belek");
   ButtonOK.SetBounds(12, 200, 70, 28);
@@ -175,6 +145,7 @@ TFormDaneBel::TFormDaneBel(Edytor& e, int n, OknoBelki rodzaj)
     if (zmiana_ && !ZapiszZmiane()) return;
     if (zadaj_ && !ZapiszTyp(EditWysR, EditSzerR, CheckBoxKrzyzowa.Checked() ? EditSzerR.Text() : EditPolkaR.Text(), false))
       return;
+    if (rodzaj_ == OknoBelki::PoKolei) e_.Obszary.BiezacaBelkaWPlycie = 0;
     SetModalResult(ui::mrOk);
   };
   SpeedButtonZmien.SetCaption("Zmień");
@@ -214,11 +185,70 @@ TFormDaneBel::TFormDaneBel(Edytor& e, int n, OknoBelki rodzaj)
   for (ui::Control* c : std::initializer_list<ui::Control*>{&SpeedButtonZ, &ComboBoxWys, &ComboBoxSzer, &ComboBoxPolka,
                                                             &SpeedButtonHelp, &LabelEnter})
     c->SetVisible(false);
+  UpDownBelki.SetVisible(false);
+  if (rodzaj_ == OknoBelki::PoKolei) Przegladaj();
   if (rodzaj_ != OknoBelki::Nowa) return;
   for (ui::Control* c : std::initializer_list<ui::Control*>{&SpeedButtonZ, &ComboBoxWys, &ComboBoxSzer, &ComboBoxPolka,
                                                             &SpeedButtonHelp, &GroupBoxSposob})
     c->SetVisible(true);
   Nowa();
+}
+
+void TFormDaneBel::PokazTyp() {
+  const std::vector<TBelkaWPlycie> belki = CzytajBelkiWPlycie(e_);
+  SetCaption("Belka w płycie: " + std::to_string(n_) + "/" + std::to_string(belki.size()));
+  TBelkaWPlycie b{};
+  if (n_ >= 1 && n_ <= static_cast<int>(belki.size())) b = belki[n_ - 1];
+  for (ui::Edit* p : {&EditNazwa, &EditWysR, &EditSzerR, &EditPolkaR}) {
+    p->SetReadOnly(true);
+    p->SetColor(ui::clYellow);
+  }
+  EditNazwa.SetText(b.Nazwa.Tekst());
+  // The height: the group's first value in ordinary and filigree plates,
+  // its second in the other kinds.
+  double wysokosc = 0;
+  std::vector<TGrubosc> g;
+  if (e_.Pliki().GRU.Istnieje() && OdczytUdany(e_.Pliki().GRU, e_.Pliki().GRU.CzytajWszystkie(g)) && b.Grubosc >= 1 &&
+      b.Grubosc <= static_cast<std::int32_t>(g.size())) {
+    const std::uint8_t rodzaj = e_.zadanie.Naglowek.RodzajPlyty;
+    wysokosc = rodzaj == 0 || rodzaj == 2 ? g[b.Grubosc - 1].h : g[b.Grubosc - 1].T;
+  }
+  // Metres with up to 4 decimals whatever the sketch's decimals are.
+  auto metry = [](double v) { return FormatujLiczbe(4, v) + " m"; };
+  EditWysR.SetText(metry(wysokosc));
+  EditSzerR.SetText(metry(b.Szerokosc / 100.0));
+  EditPolkaR.SetText(metry(b.SzerokoscPolki / 100.0));
+  // A beam without flange shows "Belka krzyżowa" ticked; otherwise only its
+  // own flush side, ticked.
+  const bool krzyzowa = b.Szerokosc == b.SzerokoscPolki;
+  CheckBoxKrzyzowa.OnClick = nullptr;
+  CheckBoxKrzyzowa.SetVisible(krzyzowa);
+  CheckBoxKrzyzowa.SetChecked(krzyzowa);
+  CheckBoxKrzyzowa.SetEnabled(false);
+  RadioButtonGora.SetVisible(!krzyzowa && b.ZlicowanaDolem == 0);
+  RadioButtonDol.SetVisible(!krzyzowa && b.ZlicowanaDolem != 0);
+  RadioButtonGora.SetChecked(b.ZlicowanaDolem == 0);
+  RadioButtonDol.SetChecked(b.ZlicowanaDolem != 0);
+  EditPolkaR.SetVisible(true);
+}
+
+void TFormDaneBel::Przegladaj() {
+  SpeedButtonUsun.SetVisible(false);
+  SpeedButtonZadaj.SetVisible(false);
+  SpeedButtonAnuluj.SetVisible(false);
+  UpDownBelki.SetVisible(true);
+  UpDownBelki.SetBounds(300, 200, 16, 28);
+  UpDownBelki.OnClick = [this](ui::Component*, ui::UDBtnType k) {
+    // A changed type is written before the next one is shown.
+    if (zmiana_ && !ZapiszZmiane()) return;
+    const int liczba = static_cast<int>(CzytajBelkiWPlycie(e_).size());
+    if (liczba < 1) return;
+    n_ = k == ui::btNext ? (n_ >= liczba ? 1 : n_ + 1) : (n_ <= 1 ? liczba : n_ - 1);
+    e_.Obszary.BiezacaBelkaWPlycie = n_;
+    PokazTyp();
+    SpeedButtonZmien.SetVisible(true);
+    if (Rysuj) Rysuj();
+  };
 }
 
 void TFormDaneBel::Zmien() {

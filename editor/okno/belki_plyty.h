@@ -40,8 +40,9 @@ void UsunZbedneBelkiWPlycie(Edytor& e);
 void UsunWszystkieBelkiWPlycie(Edytor& e);
 
 // How "Belka w płycie" is opened: for a new type (editable, with the way
-// its places are picked), or showing one type.
-enum class OknoBelki { Nowa, Jedna };
+// its places are picked), showing one type, or stepping through the types
+// with its arrows ("Pokaż belki po kolei").
+enum class OknoBelki { Nowa, Jedna, PoKolei };
 
 // "Belka w płycie" showing type n read-only: its name, height (of its
 // thickness group), web and flange widths and flush side; "Usuń" deletes
@@ -62,6 +63,7 @@ class TFormDaneBel : public ui::Form {
   ui::RadioButton RadioButtonLukowa{&GroupBoxSposob, "RadioButtonLukowa"};
   ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
   ui::Label LabelEnter{this, "LabelEnter"};
+  ui::UpDown UpDownBelki{this, "UpDownBelki"};
   ui::Label LabelNazwa{this, "LabelNazwa"};
   ui::Edit EditNazwa{this, "EditNazwa"};
   ui::Label LabelWys{this, "LabelWys"};
@@ -105,6 +107,10 @@ class TFormDaneBel : public ui::Form {
   bool zadaj_ = false;
   void Zadaj();
   void SposobWyboru();
+  // The read-only view of type n_ and the caption "n/N".
+  void PokazTyp();
+  // The review's arrows, from the last type to the first and back.
+  void Przegladaj();
   // The changed type written; false keeps the dialog open.
   bool ZapiszZmiane();
 };

@@ -49,16 +49,20 @@ BelkiPlytyOkna::BelkiPlytyOkna(Edytor& e, TFormDane& okno, ui::MenuItem& podmenu
       BelkiPokaz(&okno.EdycjaGeometrii->PopupMenuPlyty, "BelkiPokaz", "Pokaż belki"),
       BelkaWPlaskim(&podmenu, "BelkaWPlaskim", "Nowa belka.."),
       UsunBelkiP(&podmenu, "UsunBelkiP", "Usuń wybrane miejsca"),
+      BelkiPoKolei(&podmenu, "BelkiPoKolei", "Pokaż belki po kolei"),
       e_(e),
       okno_(okno) {
-  for (ui::MenuItem* i : {&BelkaWPlycie, &BelkiPokaz, &BelkaWPlaskim, &UsunBelkiP}) i->SetVisible(false);
+  for (ui::MenuItem* i : {&BelkaWPlycie, &BelkiPokaz, &BelkaWPlaskim, &UsunBelkiP, &BelkiPoKolei}) i->SetVisible(false);
+  BelkiPoKolei.OnClick = [this](ui::Component*) { PoKolei(); };
   BelkaWPlycie.OnClick = [this](ui::Component*) { NowaBelka(); };
   BelkaWPlaskim.OnClick = [this](ui::Component*) { NowaBelka(); };
   BelkiPokaz.OnClick = [this](ui::Component*) { Pokaz(!BelkiPokaz.Checked()); };
   UsunBelkiP.OnClick = [this](ui::Component*) { UsunMiejscaBelek(); };
 }
 
-void BelkiPlytyOkna::Widocznosc(bool plyta, bool sa) {
+void BelkiPlytyOkna::Widocznosc(bool plyta, int liczba) {
+  const bool sa = liczba > 0;
+  BelkiPoKolei.SetVisible(plyta && liczba > 1);
   BelkaWPlycie.SetVisible(plyta && !sa);
   BelkiPokaz.SetVisible(plyta && sa);
   BelkaWPlaskim.SetVisible(plyta && sa);
@@ -84,6 +88,25 @@ void BelkiPlytyOkna::NowaBelka() {
   }
   if (ok) WyborMiejscBelki();
   else okno_.Przerysuj();
+}
+
+void BelkiPlytyOkna::PoKolei() {
+  Edytor& e = e_;
+  e.Obszary.BiezacaBelkaWPlycie = 1;
+  BelkiPoKolei.SetChecked(true);
+  BelkiPokaz.SetChecked(true);
+  okno_.Przerysuj();
+  okno_.KoniecTrybuEdycji(false, false);
+  {
+    TFormDaneBel d(e, 1, OknoBelki::PoKolei);
+    d.Rysuj = [this] { okno_.Przerysuj(); };
+    d.ShowModal();
+  }
+  BelkiPoKolei.SetChecked(false);
+  BelkiPokaz.SetChecked(false);
+  e.Obszary.BiezacaBelkaWPlycie = 0;
+  okno_.KoniecTrybuEdycji(true, true);
+  okno_.Przerysuj();
 }
 
 void BelkiPlytyOkna::WyborMiejscBelki() {

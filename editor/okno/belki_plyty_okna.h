@@ -4,7 +4,8 @@
 // dialog "Belka w płycie" and then pick its places (elements marked as they
 // are, or the elements along a straight or arc axis made as wide as the
 // web); "Pokaż belki" fills the beam elements on the sketch; "Usuń wybrane
-// miejsca" takes the beam marks off picked elements.
+// miejsca" takes the beam marks off picked elements; "Pokaż belki po
+// kolei" steps through the types in their dialog.
 #include <cstdint>
 #include <vector>
 
@@ -25,10 +26,11 @@ class BelkiPlytyOkna {
   ui::MenuItem BelkiPokaz;
   ui::MenuItem BelkaWPlaskim;
   ui::MenuItem UsunBelkiP;
+  ui::MenuItem BelkiPoKolei;
 
-  // The items as the menu opens: `plyta` a plate with "M" down, `sa` when
-  // .BLP holds types.
-  void Widocznosc(bool plyta, bool sa);
+  // The items as the menu opens: `plyta` a plate with "M" down, `liczba`
+  // the types in .BLP.
+  void Widocznosc(bool plyta, int liczba);
   // "Pokaż belki" ticked or not (all beams shown, or none), the sketch
   // repainted.
   void Pokaz(bool pokaz);
@@ -41,6 +43,8 @@ class BelkiPlytyOkna {
   TFormDane& okno_;
 
   void NowaBelka();
+  // "Pokaż belki po kolei": the types one after another in their dialog.
+  void PoKolei();
   void UsunMiejscaBelek();
   // The elements and nodes written with an undo step, the pick cleared and
   // the sketch repainted.

@@ -276,7 +276,7 @@ void SiatkaOkna::ListaBelek() {
   DodajBelke.SetVisible(!belki.empty());
   BelkiWybrana.SetVisible(!belki.empty());
   UsunAllBelki.SetVisible(!belki.empty());
-  Belki.Widocznosc(plyta, !belki.empty());
+  Belki.Widocznosc(plyta, static_cast<int>(belki.size()));
   bool zbedne = false;
   for (std::size_t j = 1; j <= belki.size(); ++j) {
     ui::MenuItem* p = BelkiWybrana.Add("Belka" + std::to_string(j), OpisBelkiWMenu(static_cast<int>(j), belki[j - 1]));

@@ -223,6 +223,36 @@ TEST_F(BelkiPlyty, ChangeWritesTheTypeAndItsElements) {
   }
 }
 
+// "Pokaż belki po kolei" in the real Tobrin6: the dialog opens on type 1;
+// its arrows step from the first type to the last and back round; type 2
+// (web = flange = 25 cm) changed to a web of 0,35 m is written as it is
+// left (the flange of a beam without flange follows the web), to its
+// record and to its element, before type 3 is shown.
+TEST_F(BelkiPlyty, ReviewStepsRoundTheTypesAndWritesAChangedOne) {
+  ASSERT_NO_FATAL_FAILURE(Plyta());
+  const std::string d = "TFormDaneBel.";
+  ASSERT_EQ(UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
+                          "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n"
+                          "click TFormDane.BelkiPoKolei\nexpect " + d + "EditNazwa Belka nr: 1\n"
+                          "click " + d + "UpDownBelki down\nexpect " + d + "EditNazwa Żebro\nexpect " + d +
+                          "EditSzerR 0,4 m\nclick " + d + "UpDownBelki up\nclick " + d + "UpDownBelki up\n"
+                          "expect " + d + "EditSzerR 0,25 m\nclick " + d + "SpeedButtonZmien\nset " + d +
+                          "EditSzerR 0,35 m\nclick " + d + "UpDownBelki up\nexpect " + d + "EditNazwa Żebro\n"
+                          "click " + d + "ButtonOK\n"),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  const std::vector<TBelkaWPlycie> b = CzytajBelkiWPlycie(E());
+  ASSERT_EQ(b.size(), 3u);
+  EXPECT_EQ(b[1].Szerokosc, 35);
+  EXPECT_EQ(b[1].SzerokoscPolki, 35);
+  EXPECT_EQ(b[0].Szerokosc, 30);
+  EXPECT_EQ(b[2].Szerokosc, 40);
+  const std::vector<TElementPlaski> el = PlikPLY();
+  EXPECT_EQ(el[1].SzerokoscBelki, 35);
+  EXPECT_EQ(el[1].SzerokoscPolki, 35);
+  EXPECT_EQ(el[2].SzerokoscBelki, 30);
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
 
