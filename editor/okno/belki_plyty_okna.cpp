@@ -10,7 +10,13 @@
 #include "editor/edytor.h"
 #include "editor/model.h"
 #include "editor/okno/belki_plyty.h"
+#include "common/komunikat.h"
+#include "common/liczby.h"
+#include "common/rekordy_plikow.h"
+#include "editor/komunikaty.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/rysunek_przegubow.h"
+#include "editor/porady.h"
 #include "editor/okno/szkic.h"
 #include "editor/siatka/miejsca_belek.h"
 
@@ -24,6 +30,83 @@ const char* const kPromptElementow = "Wybierz elementy belek";
 bool ElementBelki(const TElementPlaski& el) { return el.Wezly[0] > 0 && el.SzerokoscBelki != 0; }
 
 }  // namespace
+
+TFormCzytajBelki::TFormCzytajBelki(TOpcjeOdczytuBelek& o) : ui::Form("TFormCzytajBelki"), o_(o) {
+  SetCaption("Odczyt belek w płycie");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(240, 250);
+  SetColor(KolorTlaOkien());
+  // The item boxes show what is not hidden.
+  const struct {
+    ui::CheckBox* k;
+    const char* opis;
+    bool stan;
+  } pola[] = {{&CheckBoxNumer, "Numer typu belki", o.Numer},
+              {&CheckBoxOpis, "opis belki", !o.BezOpisu},
+              {&CheckBoxWysokosc, "wysokość belki", !o.BezWysokosci},
+              {&CheckBoxSzerokosc, "szerokość belki", !o.BezSzerokosci},
+              {&CheckBoxPolka, "szerokość półki ", !o.BezPolki},
+              {&CheckBoxLico, "miejsce zlicowania", !o.BezLica},
+              {&CheckBoxSkrocone, "skrócone opisy", o.Skrocone},
+              {&CheckBoxNiePytaj, "Nie pytaj więcej", o.NiePytaj}};
+  int y = 8;
+  for (const auto& p : pola) {
+    p.k->SetCaption(p.opis);
+    p.k->SetBounds(12, y, 210, 20);
+    p.k->SetChecked(p.stan);
+    p.k->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+    y += 24;
+  }
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetBounds(12, 212, 70, 28);
+  ButtonOK.OnClick = [this](ui::Component*) {
+    o_.Numer = CheckBoxNumer.Checked();
+    o_.BezOpisu = !CheckBoxOpis.Checked();
+    o_.BezWysokosci = !CheckBoxWysokosc.Checked();
+    o_.BezSzerokosci = !CheckBoxSzerokosc.Checked();
+    o_.BezPolki = !CheckBoxPolka.Checked();
+    o_.BezLica = !CheckBoxLico.Checked();
+    o_.Skrocone = CheckBoxSkrocone.Checked();
+    o_.NiePytaj = CheckBoxNiePytaj.Checked();
+    SetModalResult(ui::mrOk);
+  };
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetBounds(150, 212, 78, 28);
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+}
+
+void RysujOdczytyBelek(Edytor& e, ui::Canvas& c) {
+  const TOpcjeOdczytuBelek& o = e.Obszary.OpcjeOdczytuBelek;
+  const std::vector<TBelkaWPlycie> belki = CzytajBelkiWPlycie(e);
+  std::vector<TGrubosc> g;
+  if (e.Pliki().GRU.Istnieje() && !OdczytUdany(e.Pliki().GRU, e.Pliki().GRU.CzytajWszystkie(g))) g.clear();
+  // The thickness of a group: its first value, else its second.
+  auto grubosc = [&g](std::int32_t n) {
+    if (n < 1 || n > static_cast<std::int32_t>(g.size())) return 0.0;
+    return g[n - 1].h > 0 ? g[n - 1].h : g[n - 1].T;
+  };
+  auto metry = [](double v) { return FormatujLiczbe(4, v) + "m"; };
+  const auto& srodki = e.Widok.PunktySrodkowPlaskich;
+  c.Font.Size = 8;
+  c.Font.Style = 0;
+  for (TOdczytRysunku& r : e.Opisy.OdczytyRysunku) {
+    if (r.Rodzaj != kOdczytBelki || r.Numer < 1 || r.Numer > static_cast<std::int32_t>(e.ElementyPlaskie.size()) ||
+        static_cast<std::size_t>(r.Numer) > srodki.size() || !ElementPlaskiWidoczny(e, r.Numer))
+      continue;
+    const TElementPlaski& el = e.ElementyPlaskie[r.Numer - 1];
+    if (el.SzerokoscBelki == 0 || el.BelkaWPlycie == 0 || el.BelkaWPlycie > belki.size()) continue;
+    const TBelkaWPlycie& b = belki[el.BelkaWPlycie - 1];
+    std::vector<std::string> linie;
+    if (!o.BezOpisu) linie.push_back((o.Numer ? std::to_string(el.BelkaWPlycie) + "." : "") + b.Nazwa.Tekst());
+    const double wys = o.Skrocone ? grubosc(el.Grubosc) : grubosc(b.Grubosc);
+    if (!o.BezWysokosci) linie.push_back((o.Skrocone ? "Wys.=" : "Wysokość=") + metry(wys));
+    if (!o.BezSzerokosci) linie.push_back((o.Skrocone ? "Szer.=" : "Szerokość=") + metry(el.SzerokoscBelki / 100.0));
+    if (!o.BezPolki) linie.push_back("Półka=" + metry(el.SzerokoscPolki / 100.0));
+    if (!o.BezLica)
+      linie.push_back(el.SzerokoscBelki == el.SzerokoscPolki ? "Korekta skr." : el.ZlicowanaDolem ? "Lico dołem" : "Lico górą");
+    if (!linie.empty()) RysujEtykieteOdczytu(e, c, srodki[r.Numer - 1], linie, r);
+  }
+}
 
 void RysujOpisyBelek(const Edytor& e, ui::Canvas& c, std::int32_t belka) {
   const auto& punkty = e.Widok.PunktyWezlow;
@@ -50,10 +133,18 @@ BelkiPlytyOkna::BelkiPlytyOkna(Edytor& e, TFormDane& okno, ui::MenuItem& podmenu
       BelkaWPlaskim(&podmenu, "BelkaWPlaskim", "Nowa belka.."),
       UsunBelkiP(&podmenu, "UsunBelkiP", "Usuń wybrane miejsca"),
       BelkiPoKolei(&podmenu, "BelkiPoKolei", "Pokaż belki po kolei"),
+      CzytajDaneB(&podmenu, "CzytajDaneB", "Czytaj dane belki"),
+      PokazOdczytyB(&podmenu, "PokazOdczytyB", "Pokaż odczyty"),
       e_(e),
       okno_(okno) {
   for (ui::MenuItem* i : {&BelkaWPlycie, &BelkiPokaz, &BelkaWPlaskim, &UsunBelkiP, &BelkiPoKolei}) i->SetVisible(false);
   BelkiPoKolei.OnClick = [this](ui::Component*) { PoKolei(); };
+  CzytajDaneB.OnClick = [this](ui::Component*) { OdczytBelek(); };
+  PokazOdczytyB.OnClick = [this](ui::Component*) {
+    PokazOdczytyB.SetChecked(!PokazOdczytyB.Checked());
+    e_.Rysunek.PokazOdczytyBelek = PokazOdczytyB.Checked();
+    okno_.Przerysuj();
+  };
   BelkaWPlycie.OnClick = [this](ui::Component*) { NowaBelka(); };
   BelkaWPlaskim.OnClick = [this](ui::Component*) { NowaBelka(); };
   BelkiPokaz.OnClick = [this](ui::Component*) { Pokaz(!BelkiPokaz.Checked()); };
@@ -63,6 +154,11 @@ BelkiPlytyOkna::BelkiPlytyOkna(Edytor& e, TFormDane& okno, ui::MenuItem& podmenu
 void BelkiPlytyOkna::Widocznosc(bool plyta, int liczba) {
   const bool sa = liczba > 0;
   BelkiPoKolei.SetVisible(plyta && liczba > 1);
+  CzytajDaneB.SetVisible(plyta && sa);
+  const auto& o = e_.Opisy.OdczytyRysunku;
+  PokazOdczytyB.SetVisible(
+      plyta && std::any_of(o.begin(), o.end(), [](const TOdczytRysunku& r) { return r.Rodzaj == kOdczytBelki; }));
+  PokazOdczytyB.SetChecked(e_.Rysunek.PokazOdczytyBelek);
   BelkaWPlycie.SetVisible(plyta && !sa);
   BelkiPokaz.SetVisible(plyta && sa);
   BelkaWPlaskim.SetVisible(plyta && sa);
@@ -106,6 +202,39 @@ void BelkiPlytyOkna::PoKolei() {
   BelkiPokaz.SetChecked(false);
   e.Obszary.BiezacaBelkaWPlycie = 0;
   okno_.KoniecTrybuEdycji(true, true);
+  okno_.Przerysuj();
+}
+
+void BelkiPlytyOkna::OdczytBelek() {
+  Edytor& e = e_;
+  TOpcjeOdczytuBelek& o = e.Obszary.OpcjeOdczytuBelek;
+  Pokaz(true);
+  if (okno_.SpeedButtonMenu.Down() && !o.NiePytaj) {
+    okno_.KoniecTrybuEdycji(false, false);
+    TFormCzytajBelki d(o);
+    if (!okno_.EdycjaGeometrii->PokazDialog(d)) return;
+  } else if (o.NiePytaj) {
+    // Not asked this time: the labels keep to the number, and the dialog
+    // is offered again at the next start.
+    o.BezOpisu = o.BezWysokosci = o.BezSzerokosci = o.BezPolki = o.BezLica = true;
+    o.NiePytaj = false;
+  }
+  e.Rysunek.PokazOdczytyBelek = true;
+  PokazOdczytyB.SetChecked(true);
+  okno_.EdycjaGeometrii->RozpocznijWyborPretow("Odczyt parametrów belki", [this, &e] {
+    for (std::int32_t n : EdycjaOkna::WybranePlaskie(e)) {
+      const TElementPlaski& el = e.ElementyPlaskie[n - 1];
+      if (!ElementBelki(el) || el.BelkaWPlycie == 0) continue;
+      TOdczytRysunku r{};
+      r.Rodzaj = kOdczytBelki;
+      r.Numer = n;
+      e.Opisy.OdczytyRysunku.push_back(r);
+    }
+    e.ZbiorWyboru.clear();
+    okno_.Przerysuj();
+  });
+  e.DoWyboruPlaskie.assign(e.ElementyPlaskie.size(), 0);
+  for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) e.DoWyboruPlaskie[i] = ElementBelki(e.ElementyPlaskie[i]);
   okno_.Przerysuj();
 }
 

@@ -9,7 +9,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "editor/siatka/parametry.h"
 #include "ui/canvas.h"
+#include "ui/formularz.h"
+#include "ui/kontrolki.h"
 #include "ui/menu.h"
 
 namespace qd6::edytor {
@@ -27,6 +30,9 @@ class BelkiPlytyOkna {
   ui::MenuItem BelkaWPlaskim;
   ui::MenuItem UsunBelkiP;
   ui::MenuItem BelkiPoKolei;
+  // "Czytaj dane belki" and its "Pokaż odczyty".
+  ui::MenuItem CzytajDaneB;
+  ui::MenuItem PokazOdczytyB;
 
   // The items as the menu opens: `plyta` a plate with "M" down, `liczba`
   // the types in .BLP.
@@ -45,11 +51,42 @@ class BelkiPlytyOkna {
   void NowaBelka();
   // "Pokaż belki po kolei": the types one after another in their dialog.
   void PoKolei();
+  // "Czytaj dane belki": the options dialog (unless not to be asked), then
+  // a pick of beam elements, each labelled with its beam's data.
+  void OdczytBelek();
   void UsunMiejscaBelek();
   // The elements and nodes written with an undo step, the pick cleared and
   // the sketch repainted.
   void ZapiszMiejsca();
 };
+
+// "Odczyt belek w płycie": what the read-out of beams shows.
+class TFormCzytajBelki : public ui::Form {
+ public:
+  ui::CheckBox CheckBoxNumer{this, "CheckBoxNumer"};
+  ui::CheckBox CheckBoxOpis{this, "CheckBoxOpis"};
+  ui::CheckBox CheckBoxWysokosc{this, "CheckBoxWysokosc"};
+  ui::CheckBox CheckBoxSzerokosc{this, "CheckBoxSzerokosc"};
+  ui::CheckBox CheckBoxPolka{this, "CheckBoxPolka"};
+  ui::CheckBox CheckBoxLico{this, "CheckBoxLico"};
+  ui::CheckBox CheckBoxSkrocone{this, "CheckBoxSkrocone"};
+  ui::CheckBox CheckBoxNiePytaj{this, "CheckBoxNiePytaj"};
+  ui::Button ButtonOK{this, "ButtonOK"};
+  ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
+
+  explicit TFormCzytajBelki(TOpcjeOdczytuBelek& o);
+
+ private:
+  TOpcjeOdczytuBelek& o_;
+};
+
+// The read-out kind of a beam element.
+inline constexpr std::uint8_t kOdczytBelki = 43;
+
+// The labels of the beam read-outs: for each read-out of a shown element
+// with a beam, its type's name (with the number first when asked), height,
+// web and flange widths and flush side, each unless hidden.
+void RysujOdczytyBelek(Edytor& e, ui::Canvas& c);
 
 // The plane elements of a beam filled on the sketch: every shown element
 // with a web width when `belka` is -1, those of type `belka` otherwise.

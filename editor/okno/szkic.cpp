@@ -628,6 +628,7 @@ void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, i
       RysujOpisyBelek(e, c, e.Obszary.BiezacaBelkaWPlycie);
     if (s.PokazPek) RysujPlaskiePekajace(e, c);
     if (s.PokazOdczytyPek) RysujOdczytyPekajacych(e, c);
+    if (s.PokazOdczytyBelek) RysujOdczytyBelek(e, c);
     if (s.NumeryWezlow) RysujNumeryWezlow(e, c);
     if (s.NumeryPretow) RysujNumeryPretow(e, c);
     if (s.NumeryPlaskich) RysujNumeryPlaskich(e, c);

@@ -4,10 +4,13 @@
 // every element's beam number kept pointing at its own record.
 #include "editor/okno/belki_plyty.h"
 
+#include <algorithm>
+
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/siatka_okna.h"
 #include "editor/okno/tests/obszar_testowy.h"
+#include "ui/aplikacja.h"
 #include "ui/canvas_recording.h"
 
 namespace qd6::edytor::test {
@@ -290,16 +293,6 @@ class MiejscaBelek : public TestObszaru {
                          "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\nclick TFormDane." +
                          pozycja + "\n" + dalej);
   }
-  std::vector<TWezel> Wezly() {
-    std::vector<TWezel> w;
-    EXPECT_EQ(E().Pliki().WEZ.CzytajWszystkie(w), StanPliku::Ok);
-    return w;
-  }
-  std::vector<TElementPlaski> Elementy() {
-    std::vector<TElementPlaski> el;
-    EXPECT_EQ(E().Pliki().PLY.CzytajWszystkie(el), StanPliku::Ok);
-    return el;
-  }
 };
 
 // "Belka w płycie" of a plate without beams: type 1 "Belka nr: 1" with the
@@ -366,12 +359,7 @@ TEST_F(MiejscaBelek, ElementPickMarksPickedElementsAsANewType) {
   }
   ASSERT_EQ(E().Pliki().BLP.ZapiszWszystkie(b), StanPliku::Ok);
   const auto wez = Bajty("WEZ");
-  std::vector<ui::TPoint> srodki;
-  {
-    TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
-    f.SetVisible(true);
-    srodki = E().Widok.PunktySrodkowPlaskich;
-  }
+  const std::vector<ui::TPoint> srodki = PikseleSrodkowPlaskich();
   ASSERT_EQ(srodki.size(), 6u);
   const int lewy = std::min(srodki[2].X, srodki[3].X) - 5, prawy = std::max(srodki[2].X, srodki[3].X) + 5;
   const int gorny = std::min(srodki[2].Y, srodki[3].Y) - 5, dolny = std::max(srodki[2].Y, srodki[3].Y) + 5;
@@ -459,12 +447,7 @@ TEST_F(MiejscaBelek, PickedPlacesLoseTheirMarksAndUnusedTypesGo) {
   std::vector<TBelkaWPlycie> b(2);
   b[0].Nazwa.Ustaw("A"), b[1].Nazwa.Ustaw("B");
   ASSERT_EQ(E().Pliki().BLP.ZapiszWszystkie(b), StanPliku::Ok);
-  std::vector<ui::TPoint> srodki;
-  {
-    TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
-    f.SetVisible(true);
-    srodki = E().Widok.PunktySrodkowPlaskich;
-  }
+  const std::vector<ui::TPoint> srodki = PikseleSrodkowPlaskich();
   ASSERT_EQ(srodki.size(), 6u);
   ASSERT_EQ(Polecenie("UsunBelkiP", KlikSzkicu(srodki[2]) + "click TFormDane.SpeedButtonZakoncz\n"), 0)
       << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
@@ -556,12 +539,7 @@ TEST_F(MiejscaBelek, GivenTypeIsPlacedAfterItsDialogsZadaj) {
   b[0].Nazwa.Ustaw("Żebro");
   b[0].Grubosc = 2, b[0].Szerokosc = 40, b[0].SzerokoscPolki = 120, b[0].ZlicowanaDolem = 1;
   ASSERT_EQ(E().Pliki().BLP.ZapiszWszystkie(b), StanPliku::Ok);
-  std::vector<ui::TPoint> srodki;
-  {
-    TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
-    f.SetVisible(true);
-    srodki = E().Widok.PunktySrodkowPlaskich;
-  }
+  const std::vector<ui::TPoint> srodki = PikseleSrodkowPlaskich();
   ASSERT_EQ(srodki.size(), 6u);
   ASSERT_EQ(Polecenie("Belka1", "click TFormDaneBel.SpeedButtonZadaj\nclick TFormDaneBel.RadioButtonElementy\n"
                                 "click TFormDaneBel.ButtonOK\n" +
@@ -581,6 +559,54 @@ TEST_F(MiejscaBelek, GivenTypeIsPlacedAfterItsDialogsZadaj) {
   ASSERT_EQ(b.size(), 1u);
   EXPECT_EQ(b[0].Nazwa.Tekst(), "Żebro");
   EXPECT_EQ(b[0].Szerokosc, 40);
+}
+
+// "Czytaj dane belki" in the window: the options dialog "Odczyt belek w
+// płycie" with the type number and short captions asked for, the flush
+// side hidden, then a click on element 1 (type 1 "Żebro": its own group 2
+// of 0,3 m, web 40 cm, flange 120 cm). Its label reads "1.Żebro",
+// "Wys.=0,3m", "Szer.=0,4m", "Półka=1,2m"; a click on the plain element 5
+// adds none.
+TEST_F(MiejscaBelek, ReadOutLabelsAPickedBeamElement) {
+  ASSERT_NO_FATAL_FAILURE(Siatka());
+  TElementPlaski& q = E().ElementyPlaskie[0];
+  q.BelkaWPlycie = 1, q.SzerokoscBelki = 40, q.SzerokoscPolki = 120, q.Grubosc = 2;
+  ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(E().ElementyPlaskie), StanPliku::Ok);
+  std::vector<TBelkaWPlycie> b(1);
+  b[0].Nazwa.Ustaw("Żebro");
+  b[0].Grubosc = 2, b[0].Szerokosc = 40, b[0].SzerokoscPolki = 120;
+  ASSERT_EQ(E().Pliki().BLP.ZapiszWszystkie(b), StanPliku::Ok);
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+  f.SetVisible(true);
+  f.SpeedButtonMenu.SetDown(true);
+  f.EdycjaGeometrii->PopupMenuPlyty.OnPopup(&f.EdycjaGeometrii->PopupMenuPlyty);
+  ASSERT_TRUE(f.Siatka->Belki.CzytajDaneB.Visible());
+  EXPECT_FALSE(f.Siatka->Belki.PokazOdczytyB.Visible());
+  ui::App().ModalHandler = [](ui::Form& d) {
+    auto& o = dynamic_cast<TFormCzytajBelki&>(d);
+    EXPECT_EQ(o.Caption(), "Odczyt belek w płycie");
+    o.CheckBoxNumer.Click();
+    o.CheckBoxSkrocone.Click();
+    o.CheckBoxLico.Click();
+    o.ButtonOK.Click();
+  };
+  f.Siatka->Belki.CzytajDaneB.Click();
+  ui::App().ModalHandler = nullptr;
+  const auto srodki = E().Widok.PunktySrodkowPlaskich;
+  ASSERT_EQ(srodki.size(), 6u);
+  for (int n : {0, 4}) {
+    f.PaintBoxSzkic.MouseDown(ui::mbLeft, 0, srodki[n].X, srodki[n].Y);
+    f.PaintBoxSzkic.MouseUp(ui::mbLeft, 0, srodki[n].X, srodki[n].Y);
+  }
+  auto& c = dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
+  c.Clear();
+  f.Przerysuj();
+  const std::vector<std::string> t = c.Texts();
+  for (const char* linia : {"1.Żebro", "Wys.=0,3m", "Szer.=0,4m", "Półka=1,2m"})
+    EXPECT_EQ(std::count(t.begin(), t.end(), std::string(linia)), 1) << linia;
+  EXPECT_EQ(std::count(t.begin(), t.end(), std::string("Lico górą")), 0);
+  const auto& o = E().Opisy.OdczytyRysunku;
+  EXPECT_EQ(std::count_if(o.begin(), o.end(), [](const TOdczytRysunku& r) { return r.Rodzaj == kOdczytBelki; }), 1);
 }
 
 }  // namespace

@@ -35,16 +35,6 @@ class Bryly : public TestObszaru {
                          "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n"
                          "click TFormDane.DodajWalec\n" + pola + "click TFormDaneWalca.ButtonOK\n");
   }
-  std::vector<TWezel> Wezly() {
-    std::vector<TWezel> w;
-    EXPECT_EQ(E().Pliki().WEZ.CzytajWszystkie(w), StanPliku::Ok);
-    return w;
-  }
-  std::vector<TElementPlaski> Elementy() {
-    std::vector<TElementPlaski> el;
-    EXPECT_EQ(E().Pliki().PLY.CzytajWszystkie(el), StanPliku::Ok);
-    return el;
-  }
   static void OczekujWezla(const TWezel& w, double x, double y, double z, int numer) {
     EXPECT_NEAR(w.x, x, 1e-9) << "node " << numer;
     EXPECT_NEAR(w.y, y, 1e-9) << "node " << numer;
