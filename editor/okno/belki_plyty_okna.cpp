@@ -9,6 +9,7 @@
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/edytor.h"
 #include "editor/model.h"
+#include "editor/obliczenia/obliczenia.h"
 #include "editor/okno/belki_plyty.h"
 #include "common/komunikat.h"
 #include "common/liczby.h"
@@ -147,7 +148,12 @@ BelkiPlytyOkna::BelkiPlytyOkna(Edytor& e, TFormDane& okno, ui::MenuItem& podmenu
   };
   BelkaWPlycie.OnClick = [this](ui::Component*) { NowaBelka(); };
   BelkaWPlaskim.OnClick = [this](ui::Component*) { NowaBelka(); };
-  BelkiPokaz.OnClick = [this](ui::Component*) { Pokaz(!BelkiPokaz.Checked()); };
+  // The beam records are checked against the thicknesses and elements
+  // before the beams are shown or read.
+  BelkiPokaz.OnClick = [this](ui::Component*) {
+    if (!BelkiPokaz.Checked()) SprawdzSzerokoscBelek(e_);
+    Pokaz(!BelkiPokaz.Checked());
+  };
   UsunBelkiP.OnClick = [this](ui::Component*) { UsunMiejscaBelek(); };
 }
 
@@ -188,6 +194,7 @@ void BelkiPlytyOkna::NowaBelka() {
 
 void BelkiPlytyOkna::PoKolei() {
   Edytor& e = e_;
+  SprawdzSzerokoscBelek(e);
   e.Obszary.BiezacaBelkaWPlycie = 1;
   BelkiPoKolei.SetChecked(true);
   BelkiPokaz.SetChecked(true);
@@ -208,6 +215,7 @@ void BelkiPlytyOkna::PoKolei() {
 void BelkiPlytyOkna::OdczytBelek() {
   Edytor& e = e_;
   TOpcjeOdczytuBelek& o = e.Obszary.OpcjeOdczytuBelek;
+  SprawdzSzerokoscBelek(e);
   Pokaz(true);
   if (okno_.SpeedButtonMenu.Down() && !o.NiePytaj) {
     okno_.KoniecTrybuEdycji(false, false);

@@ -273,8 +273,17 @@ class MiejscaBelek : public TestObszaru {
     std::vector<TWezel> w;
     for (int r = 0; r < 4; ++r)
       for (int c = 0; c < 3; ++c) w.push_back(W(c, r - 1));
+    std::vector<TElementPlaski> el = Czworokaty(3);
+    // The last element of the 0,3 m group, so that the group is in use.
+    el.back().Grubosc = 2;
+    ASSERT_NO_FATAL_FAILURE(Zadanie(w, el));
+  }
+  // The quadrilaterals of `rzedy` rows of two between rows of three nodes
+  // numbered row after row (element 2r + c + 1 on node 3r + c + 1), of
+  // material 1 and the 0,2 m group.
+  static std::vector<TElementPlaski> Czworokaty(int rzedy) {
     std::vector<TElementPlaski> el;
-    for (int r = 0; r < 3; ++r)
+    for (int r = 0; r < rzedy; ++r)
       for (int c = 0; c < 2; ++c) {
         TElementPlaski q{};
         const std::int32_t a = 3 * r + c + 1;
@@ -282,9 +291,7 @@ class MiejscaBelek : public TestObszaru {
         q.Material = 1, q.Grubosc = 1;
         el.push_back(q);
       }
-    // The last element of the 0,3 m group, so that the group is in use.
-    el.back().Grubosc = 2;
-    ASSERT_NO_FATAL_FAILURE(Zadanie(w, el));
+    return el;
   }
   // The thickness group of element i (0-based) as the fixture gives it.
   static int GrupaSiatki(int i) { return i == 5 ? 2 : 1; }
@@ -402,15 +409,7 @@ TEST_F(MiejscaBelek, ArcAxisMovesTheCornersAlongTheirRadii) {
   const double pi = std::acos(-1.0);
   for (int j = 0; j < 3; ++j)
     for (int r = 1; r <= 3; ++r) w.push_back(W(r * std::cos(j * pi / 4), r * std::sin(j * pi / 4)));
-  std::vector<TElementPlaski> el;
-  for (int j = 0; j < 2; ++j)
-    for (int r = 0; r < 2; ++r) {
-      TElementPlaski q{};
-      const std::int32_t a = 3 * j + r + 1;
-      q.Wezly[0] = a, q.Wezly[1] = a + 1, q.Wezly[2] = a + 4, q.Wezly[3] = a + 3;
-      q.Material = 1, q.Grubosc = 1;
-      el.push_back(q);
-    }
+  const std::vector<TElementPlaski> el = Czworokaty(2);
   ASSERT_NO_FATAL_FAILURE(Zadanie(w, el));
   const std::vector<ui::TPoint> p = PikseleWezlow();
   ASSERT_EQ(Polecenie("BelkaWPlycie", "set TFormDaneBel.ComboBoxWys 0,5 m\nclick TFormDaneBel.RadioButtonLukowa\n"
@@ -487,7 +486,8 @@ TEST(NazwaBelki, FollowsTheLastRecordsName) {
 
 // "Pokaż belki" fills the elements that carry a web width, gray over
 // their corners' sketch points: elements 1 and 2 of the plate, not 3..6;
-// "Belka w płycie" is offered before the plate has beam types.
+// "Belka w płycie" is offered before the plate has beam types. The beam
+// check runs first and reports the type without a web width.
 TEST_F(MiejscaBelek, ShownBeamsFillTheirElements) {
   ASSERT_NO_FATAL_FAILURE(Siatka());
   {
@@ -523,6 +523,8 @@ TEST_F(MiejscaBelek, ShownBeamsFillTheirElements) {
   EXPECT_TRUE(szare().empty());
   f.Siatka->Belki.BelkiPokaz.Click();
   EXPECT_TRUE(f.Siatka->Belki.BelkiPokaz.Checked());
+  // The type of .BLP has no web width: the check before showing says so.
+  EXPECT_TRUE(BylKomunikat("Przyjęto szerokość belki: 0,2 m"));
   c.Clear();
   f.Przerysuj();
   const auto& px = E().Widok.PunktyWezlow;
