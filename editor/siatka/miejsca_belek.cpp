@@ -103,6 +103,11 @@ bool ZapiszBelke(Edytor& e, bool nowa) {
   r.SzerokoscPolki = b.SzerokoscPolki;
   r.ZlicowanaDolem = b.ZlicowanaDolem ? 1 : 0;
   std::int32_t n = e.Obszary.BiezacaBelkaWPlycie;
+  // One byte of the element names its type: a 256th would read as none.
+  if (nowa && belki.size() >= 255) {
+    KomunikatEdytora("BŁĄD", "Za dużo typów belek", "", "OK");
+    return false;
+  }
   if (nowa || belki.empty() || n < 1 || n > static_cast<std::int32_t>(belki.size())) {
     belki.push_back(r);
     n = static_cast<std::int32_t>(belki.size());

@@ -34,7 +34,9 @@ void PoczatekNowejBelki(Edytor& e);
 // The beam record written to .BLP: appended as a new type when `nowa` (the
 // file made with it as type 1 when missing), else over the current type;
 // NumerBelki and the current beam take its number. The model-changed mark
-// and the header written. False after the file's message.
+// and the header written. False after the file's message, or after "Za
+// dużo typów belek" for a new type past 255 (one byte of an element names
+// its type), nothing written.
 bool ZapiszBelke(Edytor& e, bool nowa);
 
 // The picked live elements marked as elements of the current beam: its

@@ -226,6 +226,20 @@ TEST_F(BelkiPlyty, ChangeWritesTheTypeAndItsElements) {
   }
 }
 
+// A task holds 255 beam types at most (one byte of an element names its
+// type): OK of a new 256th is refused and .BLP is left as it was.
+TEST_F(BelkiPlyty, A256thTypeIsRefused) {
+  ASSERT_NO_FATAL_FAILURE(Plyta());
+  ASSERT_EQ(E().Pliki().BLP.ZapiszWszystkie(std::vector<TBelkaWPlycie>(255, Belka("B", 30, 100))), StanPliku::Ok);
+  const auto blp = Bajty("BLP");
+  PoczatekNowejBelki(E());
+  EXPECT_EQ(E().Obszary.BiezacaBelkaWPlycie, 256);
+  EXPECT_FALSE(Uruchom("set TFormDaneBel.ComboBoxWys 0,5 m\nclick TFormDaneBel.ButtonOK\nclick TFormDaneBel.SpeedButtonAnuluj\n",
+                       [this] { return TFormDaneBel(E(), 256, OknoBelki::Nowa).ShowModal() == ui::mrOk; }));
+  EXPECT_TRUE(BylKomunikat("Za dużo typów belek"));
+  EXPECT_EQ(Bajty("BLP"), blp);
+}
+
 // "Pokaż belki po kolei" in the real Tobrin6: the dialog opens on type 1;
 // its arrows step from the first type to the last and back round; type 2
 // (web = flange = 25 cm) changed to a web of 0,35 m is written as it is
