@@ -133,7 +133,7 @@ struct StanRysunku {
   // plane elements, of plane strain and of cracking elements, and
   // "Pokaż odczyty" of filigree and of cracking elements.
   bool PokazPodwojnePre = false, PokazPodwojnePow = false, PokazPSO = false, PokazPek = false;
-  bool PokazOdczytyFili = false, PokazOdczytyPek = false;
+  bool PokazOdczytyFili = false, PokazOdczytyPek = false, PokazOdczytyBelek = false;
   bool PokazOdczytyPodwojnych = false;  // "Pokaż odczyty" of "Podwójne" (bars and plane elements)
   // "Pokaż" of "Wsporniki", "Pokaż cięgna" (or the cable read-out pick) and
   // "Pokaż odczyty" of "Cięgna".

@@ -1,5 +1,6 @@
 #include "editor/okno/belki_plyty.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cmath>
 
@@ -8,6 +9,7 @@
 #include "editor/przekroje/grubosci.h"
 #include "editor/komunikaty.h"
 #include "editor/model.h"
+#include "editor/porady.h"
 #include "platform/pliki.h"
 #include "ui/kolory.h"
 
@@ -40,13 +42,6 @@ void ZapiszBelki(Edytor& e, const std::vector<TBelkaWPlycie>& belki) {
 }
 
 }  // namespace
-
-std::vector<TBelkaWPlycie> CzytajBelkiWPlycie(Edytor& e) {
-  std::vector<TBelkaWPlycie> b;
-  const PlikZadania& blp = e.Pliki().BLP;
-  if (blp.Istnieje() && !OdczytUdany(blp, blp.CzytajWszystkie(b))) b.clear();
-  return b;
-}
 
 std::string OpisBelkiWMenu(int j, const TBelkaWPlycie& b) {
   const std::string nazwa = b.Nazwa.Tekst();
@@ -122,64 +117,44 @@ bool ZmienBelkeWPlycie(Edytor& e, int n, const std::string& nazwa, std::int32_t 
   return true;
 }
 
-TFormDaneBel::TFormDaneBel(Edytor& e, int n) : ui::Form("TFormDaneBel"), e_(e), n_(n) {
-  const std::vector<TBelkaWPlycie> belki = CzytajBelkiWPlycie(e);
-  SetCaption("Belka w płycie: " + std::to_string(n) + "/" + std::to_string(belki.size()));
+TFormDaneBel::TFormDaneBel(Edytor& e, int n, OknoBelki rodzaj)
+    : ui::Form("TFormDaneBel"), e_(e), n_(n), rodzaj_(rodzaj) {
   SetBorderStyle(ui::bsDialog);
   SetClientSize(330, 250);
-  TBelkaWPlycie b{};
-  if (n >= 1 && n <= static_cast<int>(belki.size())) b = belki[n - 1];
   auto pole = [](ui::Label& l, const char* opis, ui::Edit& p, int y) {
     l.SetCaption(opis);
     l.SetBounds(12, y + 4, 150, 16);
     p.SetBounds(170, y, 140, 24);
-    p.SetReadOnly(true);
-    p.SetColor(ui::clYellow);
   };
   pole(LabelNazwa, "Nazwa belki", EditNazwa, 10);
-  EditNazwa.SetText(b.Nazwa.Tekst());
-  // The height: the group's first value in ordinary and filigree plates,
-  // its second in the other kinds.
-  double wysokosc = 0;
-  std::vector<TGrubosc> g;
-  if (e.Pliki().GRU.Istnieje() && OdczytUdany(e.Pliki().GRU, e.Pliki().GRU.CzytajWszystkie(g)) && b.Grubosc >= 1 &&
-      b.Grubosc <= static_cast<std::int32_t>(g.size())) {
-    const std::uint8_t rodzaj = e.zadanie.Naglowek.RodzajPlyty;
-    wysokosc = rodzaj == 0 || rodzaj == 2 ? g[b.Grubosc - 1].h : g[b.Grubosc - 1].T;
-  }
-  auto metry = [](double v) { return FormatujWartosc(0, 4, 4, v) + " m"; };
   pole(LabelWys, "Wysokość belki", EditWysR, 40);
-  EditWysR.SetText(metry(wysokosc));
   pole(LabelSzer, "Szerokość belki (B)", EditSzerR, 70);
-  EditSzerR.SetText(metry(b.Szerokosc / 100.0));
   pole(LabelPolka, "Szerokość płyty (P)", EditPolkaR, 100);
-  EditPolkaR.SetText(metry(b.SzerokoscPolki / 100.0));
   RadioButtonGora.SetCaption("Zlicowana górą");
   RadioButtonGora.SetBounds(12, 132, 140, 20);
   RadioButtonDol.SetCaption("Zlicowana dołem");
   RadioButtonDol.SetBounds(170, 132, 140, 20);
   CheckBoxKrzyzowa.SetCaption("Belka krzyżowa");
   CheckBoxKrzyzowa.SetBounds(12, 156, 140, 20);
-  // A beam without flange shows "Belka krzyżowa" ticked; otherwise only its
-  // own flush side, ticked.
-  const bool krzyzowa = b.Szerokosc == b.SzerokoscPolki;
-  CheckBoxKrzyzowa.SetVisible(krzyzowa);
-  CheckBoxKrzyzowa.SetChecked(krzyzowa);
-  CheckBoxKrzyzowa.SetEnabled(false);
-  RadioButtonGora.SetVisible(!krzyzowa && b.ZlicowanaDolem == 0);
-  RadioButtonDol.SetVisible(!krzyzowa && b.ZlicowanaDolem != 0);
-  RadioButtonGora.SetChecked(b.ZlicowanaDolem == 0);
-  RadioButtonDol.SetChecked(b.ZlicowanaDolem != 0);
+  PokazTyp();
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Koniec pokazywania belek");
   ButtonOK.SetBounds(12, 200, 70, 28);
   ButtonOK.OnClick = [this](ui::Component*) {
+    if (rodzaj_ == OknoBelki::Nowa && !ZapiszNowa()) return;
     if (zmiana_ && !ZapiszZmiane()) return;
+    if (zadaj_ && !ZapiszTyp(EditWysR, EditSzerR, CheckBoxKrzyzowa.Checked() ? EditSzerR.Text() : EditPolkaR.Text(), false))
+      return;
+    if (rodzaj_ == OknoBelki::PoKolei) e_.Obszary.BiezacaBelkaWPlycie = 0;
     SetModalResult(ui::mrOk);
   };
   SpeedButtonZmien.SetCaption("Zmień");
   SpeedButtonZmien.SetBounds(240, 166, 70, 28);
   SpeedButtonZmien.OnClick = [this](ui::Component*) { Zmien(); };
+  // "Zadaj": the type's places are picked after OK, in the way chosen.
+  SpeedButtonZadaj.SetCaption("Zadaj");
+  SpeedButtonZadaj.SetBounds(240, 132, 70, 28);
+  SpeedButtonZadaj.OnClick = [this](ui::Component*) { Zadaj(); };
   SpeedButtonUsun.SetCaption("Usuń");
   SpeedButtonUsun.SetBounds(88, 200, 70, 28);
   SpeedButtonUsun.OnClick = [this](ui::Component*) {
@@ -202,13 +177,85 @@ TFormDaneBel::TFormDaneBel(Edytor& e, int n) : ui::Form("TFormDaneBel"), e_(e), 
   };
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetBounds(240, 200, 70, 28);
-  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) {
+    zadaj_ = false;
+    SetModalResult(ui::mrAbort);
+  };
+  GroupBoxSposob.SetVisible(false);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&SpeedButtonZ, &ComboBoxWys, &ComboBoxSzer, &ComboBoxPolka,
+                                                            &SpeedButtonHelp, &LabelEnter})
+    c->SetVisible(false);
+  UpDownBelki.SetVisible(false);
+  if (rodzaj_ == OknoBelki::PoKolei) Przegladaj();
+  if (rodzaj_ != OknoBelki::Nowa) return;
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&SpeedButtonZ, &ComboBoxWys, &ComboBoxSzer, &ComboBoxPolka,
+                                                            &SpeedButtonHelp, &GroupBoxSposob})
+    c->SetVisible(true);
+  Nowa();
+}
+
+void TFormDaneBel::PokazTyp() {
+  const std::vector<TBelkaWPlycie> belki = CzytajBelkiWPlycie(e_);
+  SetCaption("Belka w płycie: " + std::to_string(n_) + "/" + std::to_string(belki.size()));
+  TBelkaWPlycie b{};
+  if (n_ >= 1 && n_ <= static_cast<int>(belki.size())) b = belki[n_ - 1];
+  for (ui::Edit* p : {&EditNazwa, &EditWysR, &EditSzerR, &EditPolkaR}) {
+    p->SetReadOnly(true);
+    p->SetColor(ui::clYellow);
+  }
+  EditNazwa.SetText(b.Nazwa.Tekst());
+  // The height: the group's first value in ordinary and filigree plates,
+  // its second in the other kinds.
+  double wysokosc = 0;
+  std::vector<TGrubosc> g;
+  if (e_.Pliki().GRU.Istnieje() && OdczytUdany(e_.Pliki().GRU, e_.Pliki().GRU.CzytajWszystkie(g)) && b.Grubosc >= 1 &&
+      b.Grubosc <= static_cast<std::int32_t>(g.size())) {
+    const std::uint8_t rodzaj = e_.zadanie.Naglowek.RodzajPlyty;
+    wysokosc = rodzaj == 0 || rodzaj == 2 ? g[b.Grubosc - 1].h : g[b.Grubosc - 1].T;
+  }
+  // Metres with up to 4 decimals whatever the sketch's decimals are.
+  auto metry = [](double v) { return FormatujLiczbe(4, v) + " m"; };
+  EditWysR.SetText(metry(wysokosc));
+  EditSzerR.SetText(metry(b.Szerokosc / 100.0));
+  EditPolkaR.SetText(metry(b.SzerokoscPolki / 100.0));
+  // A beam without flange shows "Belka krzyżowa" ticked; otherwise only its
+  // own flush side, ticked.
+  const bool krzyzowa = b.Szerokosc == b.SzerokoscPolki;
+  CheckBoxKrzyzowa.OnClick = nullptr;
+  CheckBoxKrzyzowa.SetVisible(krzyzowa);
+  CheckBoxKrzyzowa.SetChecked(krzyzowa);
+  CheckBoxKrzyzowa.SetEnabled(false);
+  RadioButtonGora.SetVisible(!krzyzowa && b.ZlicowanaDolem == 0);
+  RadioButtonDol.SetVisible(!krzyzowa && b.ZlicowanaDolem != 0);
+  RadioButtonGora.SetChecked(b.ZlicowanaDolem == 0);
+  RadioButtonDol.SetChecked(b.ZlicowanaDolem != 0);
+  EditPolkaR.SetVisible(true);
+}
+
+void TFormDaneBel::Przegladaj() {
+  SpeedButtonUsun.SetVisible(false);
+  SpeedButtonZadaj.SetVisible(false);
+  SpeedButtonAnuluj.SetVisible(false);
+  UpDownBelki.SetVisible(true);
+  UpDownBelki.SetBounds(300, 200, 16, 28);
+  UpDownBelki.OnClick = [this](ui::Component*, ui::UDBtnType k) {
+    // A changed type is written before the next one is shown.
+    if (zmiana_ && !ZapiszZmiane()) return;
+    const int liczba = static_cast<int>(CzytajBelkiWPlycie(e_).size());
+    if (liczba < 1) return;
+    n_ = k == ui::btNext ? (n_ >= liczba ? 1 : n_ + 1) : (n_ <= 1 ? liczba : n_ - 1);
+    e_.Obszary.BiezacaBelkaWPlycie = n_;
+    PokazTyp();
+    SpeedButtonZmien.SetVisible(true);
+    if (Rysuj) Rysuj();
+  };
 }
 
 void TFormDaneBel::Zmien() {
   zmiana_ = true;
   SpeedButtonUsun.SetVisible(false);
   SpeedButtonZmien.SetVisible(false);
+  SpeedButtonZadaj.SetVisible(false);
   SpeedButtonAnuluj.SetVisible(true);
   for (ui::Edit* p : {&EditNazwa, &EditWysR, &EditSzerR, &EditPolkaR}) {
     p->SetReadOnly(false);
@@ -232,52 +279,232 @@ void TFormDaneBel::Zmien() {
   EditNazwa.SetFocus();
 }
 
-bool TFormDaneBel::ZapiszZmiane() {
-  auto metry = [](const ui::Edit& p) {
-    const double v = TekstNaLiczbe(p.Text());
-    return std::isfinite(v) ? std::fabs(v) : 0.0;
-  };
-  const double h = metry(EditWysR);
-  const std::uint8_t rodzaj = e_.zadanie.Naglowek.RodzajPlyty;
+namespace {
+
+double MetryZPola(const std::string& t) {
+  const double v = TekstNaLiczbe(t);
+  return std::isfinite(v) ? std::fabs(v) : 0.0;
+}
+
+// The web width in whole centimetres; -1 after "Za duża szerokość belki"
+// for 256 cm and more (one byte of the element holds it).
+long SzerokoscBelkiCm(const std::string& t) {
+  const long b = std::lround(MetryZPola(t) * 100);
+  if (b >= 256) {
+    KomunikatEdytora("BŁĄD", "Za duża szerokość belki", "", "OK");
+    return -1;
+  }
+  return b;
+}
+
+// The flange width in whole centimetres, never below the web.
+long SzerokoscPolkiCm(const std::string& t, long b) { return std::min(std::max(std::lround(MetryZPola(t) * 100), b), 65535L); }
+
+void DopiszSzerokosc(std::vector<std::int32_t>& lista, std::int32_t v) {
+  if (std::find(lista.begin(), lista.end(), v) == lista.end()) lista.push_back(v);
+}
+
+}  // namespace
+
+std::int32_t GrupaWysokosciBelki(Edytor& e, double h) {
+  const std::uint8_t rodzaj = e.zadanie.Naglowek.RodzajPlyty;
   const bool zwykla = rodzaj == 0 || rodzaj == 2;
   std::vector<TGrubosc> g;
-  if (e_.Pliki().GRU.Istnieje()) OdczytUdany(e_.Pliki().GRU, e_.Pliki().GRU.CzytajWszystkie(g));
-  const double odchylka = e_.zadanie.Naglowek.Odchylka;
+  if (e.Pliki().GRU.Istnieje()) OdczytUdany(e.Pliki().GRU, e.Pliki().GRU.CzytajWszystkie(g));
+  const double odchylka = e.zadanie.Naglowek.Odchylka;
   if (g.size() == 1 && std::fabs(h - (zwykla ? g[0].h : g[0].T)) < odchylka) {
     KomunikatEdytora("UWAGA", "Belka musi mieć większą wysokość od grubości płyty", "", "OK");
-    EditWysR.SetFocus();
-    return false;
+    return 0;
   }
   if (!(h > 0)) {
     KomunikatEdytora("UWAGA", "Wpisz grubość", "Popraw");
-    EditWysR.SetFocus();
-    return false;
+    return 0;
   }
-  const long b = std::lround(metry(EditSzerR) * 100);
-  if (b >= 256) {
-    KomunikatEdytora("BŁĄD", "Za duża szerokość belki", "", "OK");
-    EditSzerR.SetFocus();
-    return false;
-  }
-  long p = CheckBoxKrzyzowa.Checked() ? b : std::lround(metry(EditPolkaR) * 100);
-  if (p < b) p = b;
-  p = std::min(p, 65535L);
   // The height names the thickness group (the plate's thickness in ordinary
   // and filigree plates, the full height in the others), found or appended.
-  StanPrzekrojow& s = e_.Przekroje;
+  StanPrzekrojow& s = e.Przekroje;
   const TGrubosc przed = s.AktualnaGrubosc;
   s.AktualnaGrubosc = TGrubosc{};
   if (zwykla) s.AktualnaGrubosc.h = h;
   else s.AktualnaGrubosc.T = h;
-  const bool jest = ZnajdzLubDopiszGrubosc(e_);
+  const bool jest = ZnajdzLubDopiszGrubosc(e);
   s.AktualnaGrubosc = przed;
-  if (!jest) return false;
+  return jest ? s.NumerGrubosci : 0;
+}
+
+bool TFormDaneBel::ZapiszZmiane() {
+  const std::int32_t grupa = GrupaWysokosciBelki(e_, MetryZPola(EditWysR.Text()));
+  if (grupa == 0) {
+    EditWysR.SetFocus();
+    return false;
+  }
+  const long b = SzerokoscBelkiCm(EditSzerR.Text());
+  if (b < 0) {
+    EditSzerR.SetFocus();
+    return false;
+  }
+  const long p = CheckBoxKrzyzowa.Checked() ? b : SzerokoscPolkiCm(EditPolkaR.Text(), b);
   const bool dolem = !CheckBoxKrzyzowa.Checked() && RadioButtonDol.Checked();
-  ZmienBelkeWPlycie(e_, n_, EditNazwa.Text().substr(0, 80), s.NumerGrubosci, static_cast<std::int32_t>(b),
+  ZmienBelkeWPlycie(e_, n_, EditNazwa.Text().substr(0, 80), grupa, static_cast<std::int32_t>(b),
                     static_cast<std::int32_t>(p), dolem);
   zmiana_ = false;
   if (Rysuj) Rysuj();
   return true;
+}
+
+void TFormDaneBel::Nowa() {
+  TParametryBelki& b = e_.Obszary.Belka;
+  SetCaption("Belka w płycie (" + std::to_string(n_) + ")");
+  SetClientSize(330, 330);
+  for (ui::Edit* p : {&EditWysR, &EditSzerR, &EditPolkaR}) p->SetVisible(false);
+  EditNazwa.SetReadOnly(false);
+  EditNazwa.SetColor(ui::clWhite);
+  EditNazwa.SetBounds(170, 10, 118, 24);
+  EditNazwa.SetText("Belka nr: " + std::to_string(n_));
+  SpeedButtonZ.SetCaption("Z");
+  SpeedButtonZ.SetBounds(290, 10, 22, 24);
+  SpeedButtonZ.SetHint("Nazwa z wymiarów belki");
+  LabelWys.SetCaption("Wysokość belki");
+  struct Lista {
+    ui::ComboBox* c;
+    int y;
+  };
+  for (Lista l : {Lista{&ComboBoxWys, 40}, Lista{&ComboBoxSzer, 70}, Lista{&ComboBoxPolka, 100}}) l.c->SetBounds(170, l.y, 140, 24);
+  // The height list: each thickness group cut before its first "/".
+  std::vector<TGrubosc> g;
+  if (e_.Pliki().GRU.Istnieje()) OdczytUdany(e_.Pliki().GRU, e_.Pliki().GRU.CzytajWszystkie(g));
+  for (const TGrubosc& r : g) {
+    const std::string t = OpisGrubosci(e_, r);
+    ComboBoxWys.Items().Add(t.substr(0, t.find('/')) + " m");
+  }
+  if (b.Grubosc >= 1 && b.Grubosc <= static_cast<int>(g.size())) ComboBoxWys.SetItemIndex(b.Grubosc - 1);
+  for (auto [c, lista] : {std::pair{&ComboBoxSzer, &e_.SzerokosciBelek}, std::pair{&ComboBoxPolka, &e_.SzerokosciPolek}}) {
+    for (std::int32_t v : *lista) c->Items().Add(FormatujLiczbe(2, v / 100.0) + " m");
+    if (!lista->empty()) c->SetItemIndex(0);
+  }
+  RadioButtonGora.SetVisible(true);
+  RadioButtonDol.SetVisible(true);
+  RadioButtonGora.SetChecked(!b.ZlicowanaDolem);
+  RadioButtonDol.SetChecked(b.ZlicowanaDolem);
+  CheckBoxKrzyzowa.SetVisible(true);
+  CheckBoxKrzyzowa.SetEnabled(true);
+  CheckBoxKrzyzowa.SetChecked(false);
+  CheckBoxKrzyzowa.OnClick = [this](ui::Component*) {
+    // A beam without flange: its flange box shows the web width.
+    const bool k = CheckBoxKrzyzowa.Checked();
+    RadioButtonGora.SetVisible(!k);
+    RadioButtonDol.SetVisible(!k);
+    ComboBoxPolka.SetVisible(!k);
+    EditPolkaR.SetVisible(k);
+    EditPolkaR.SetText(ComboBoxSzer.Text());
+    ButtonOK.SetFocus();
+  };
+  SposobWyboru();
+  GroupBoxSposob.SetBounds(12, 180, 300, 90);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetBounds(12, 274, 200, 14);
+  LabelEnter.SetVisible(false);
+  // Enter in a number box writes it in metres with 4 decimals and moves to
+  // OK; Enter in the web box keeps the flange of a beam without flange
+  // equal to it.
+  for (ui::ComboBox* c : {&ComboBoxWys, &ComboBoxSzer, &ComboBoxPolka})
+    c->OnKeyPress = [this, c](ui::Component*, ui::KeyChar& k) {
+      if (k == '\r') {
+        k = 0;
+        c->SetText(FormatujLiczbe(4, MetryZPola(c->Text())) + " m");
+        if (c == &ComboBoxSzer && CheckBoxKrzyzowa.Checked()) EditPolkaR.SetText(c->Text());
+        LabelEnter.SetVisible(false);
+        ButtonOK.SetFocus();
+        return;
+      }
+      LabelEnter.SetVisible(true);
+      FiltrujZnakLiczby(false, false, k);
+    };
+  SpeedButtonZ.OnClick = [this](ui::Component*) {
+    const std::string nazwa = EditNazwa.Text();
+    if (nazwa.find("Belka nr:") == std::string::npos) {
+      EditNazwa.SetText("Belka nr: " + std::to_string(n_));
+      return;
+    }
+    auto cm = [](const std::string& t) { return std::to_string(std::lround(MetryZPola(t) * 100)); };
+    const std::string polka = CheckBoxKrzyzowa.Checked() ? ComboBoxSzer.Text() : ComboBoxPolka.Text();
+    EditNazwa.SetText("Bel " + cm(ComboBoxSzer.Text()) + "x" + cm(ComboBoxWys.Text()) + "x" + cm(polka));
+  };
+  EditNazwa.OnChange = [this](ui::Component*) { SpeedButtonZ.SetVisible(!EditNazwa.Text().empty()); };
+  ButtonOK.SetHint("Przyjęcie danych i przejście do wyboru miejsca");
+  ButtonOK.SetBounds(12, 292, 70, 28);
+  SpeedButtonUsun.SetVisible(false);
+  SpeedButtonRys.SetVisible(false);
+  SpeedButtonZmien.SetVisible(false);
+  SpeedButtonZadaj.SetVisible(false);
+  SpeedButtonAnuluj.SetVisible(true);
+  SpeedButtonAnuluj.SetBounds(240, 292, 70, 28);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetHint("Porada");
+  SpeedButtonHelp.SetBounds(208, 292, 28, 28);
+  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Belka teowa");
+  OtwarcieDialogu(*this, "Belka teowa", ButtonOK, EditNazwa);
+}
+
+bool TFormDaneBel::ZapiszNowa() {
+  return ZapiszTyp(ComboBoxWys, ComboBoxSzer, CheckBoxKrzyzowa.Checked() ? ComboBoxSzer.Text() : ComboBoxPolka.Text(), true);
+}
+
+bool TFormDaneBel::ZapiszTyp(ui::WinControl& wys, ui::WinControl& szer, const std::string& polka, bool nowa) {
+  auto tekst = [](ui::WinControl& c) {
+    if (auto* p = dynamic_cast<ui::Edit*>(&c)) return p->Text();
+    if (auto* p = dynamic_cast<ui::ComboBox*>(&c)) return p->Text();
+    return std::string();
+  };
+  const std::int32_t grupa = GrupaWysokosciBelki(e_, MetryZPola(tekst(wys)));
+  if (grupa == 0) {
+    wys.SetFocus();
+    return false;
+  }
+  const long b = SzerokoscBelkiCm(tekst(szer));
+  if (b < 0) {
+    szer.SetFocus();
+    return false;
+  }
+  const long p = SzerokoscPolkiCm(polka, b);
+  TParametryBelki& r = e_.Obszary.Belka;
+  r.KsztaltOsi = RadioButtonElementy.Checked() ? 0 : RadioButtonProsta.Checked() ? 1 : 2;
+  r.Nazwa = EditNazwa.Text().substr(0, 80);
+  r.Grubosc = static_cast<std::uint8_t>(grupa);
+  r.Szerokosc = static_cast<std::int32_t>(b);
+  r.SzerokoscPolki = static_cast<std::int32_t>(p);
+  r.ZlicowanaDolem = !CheckBoxKrzyzowa.Checked() && RadioButtonDol.Checked();
+  DopiszSzerokosc(e_.SzerokosciBelek, r.Szerokosc);
+  DopiszSzerokosc(e_.SzerokosciPolek, r.SzerokoscPolki);
+  e_.ZbiorWyboru.clear();
+  if (!nowa) e_.Obszary.BiezacaBelkaWPlycie = n_;
+  return ZapiszBelke(e_, nowa);
+}
+
+void TFormDaneBel::Zadaj() {
+  zadaj_ = true;
+  SposobWyboru();
+  GroupBoxSposob.SetVisible(true);
+  GroupBoxSposob.SetBounds(12, 236, 300, 90);
+  SetClientSize(330, 336);
+  SpeedButtonZmien.SetVisible(false);
+  SpeedButtonZadaj.SetVisible(false);
+  SpeedButtonUsun.SetVisible(false);
+  SpeedButtonAnuluj.SetVisible(true);
+  ButtonOK.SetFocus();
+}
+
+void TFormDaneBel::SposobWyboru() {
+  GroupBoxSposob.SetCaption(" Sposób wyboru ");
+  const char* sposoby[] = {"Elementy (bez zmiany szerokości)", "Oś prosta (z korektą szerokości) ",
+                           "Oś łukowa (z korektą szerokości) "};
+  ui::RadioButton* r[] = {&RadioButtonElementy, &RadioButtonProsta, &RadioButtonLukowa};
+  for (int i = 0; i < 3; ++i) {
+    r[i]->SetCaption(sposoby[i]);
+    r[i]->SetBounds(8, 18 + 22 * i, 280, 20);
+    r[i]->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  }
+  r[std::min<int>(e_.Obszary.Belka.KsztaltOsi, 2)]->SetChecked(true);
 }
 
 }  // namespace qd6::edytor

@@ -11,15 +11,15 @@
 
 #include "common/rekordy_modelu.h"
 #include "editor/edytor.h"
+#include "editor/siatka/miejsca_belek.h"
 #include "ui/formularz.h"
+#include "ui/listy.h"
 #include "ui/kontrolki.h"
 #include "ui/pojemniki.h"
 #include "ui/pola.h"
 
 namespace qd6::edytor {
 
-// The records of .BLP (none when it is missing or damaged).
-std::vector<TBelkaWPlycie> CzytajBelkiWPlycie(Edytor& e);
 // The caption of the item of type j: "j.name", or "j.Belka" for no name.
 std::string OpisBelkiWMenu(int j, const TBelkaWPlycie& b);
 // The type an item caption stands for: the first "&" taken out, the number
@@ -39,11 +39,31 @@ void UsunZbedneBelkiWPlycie(Edytor& e);
 // .BLP deleted and every element's beam marks cleared.
 void UsunWszystkieBelkiWPlycie(Edytor& e);
 
+// How "Belka w płycie" is opened: for a new type (editable, with the way
+// its places are picked), showing one type, or stepping through the types
+// with its arrows ("Pokaż belki po kolei").
+enum class OknoBelki { Nowa, Jedna, PoKolei };
+
 // "Belka w płycie" showing type n read-only: its name, height (of its
 // thickness group), web and flange widths and flush side; "Usuń" deletes
-// it after the question, "Rysuj" repaints the sketch.
+// it after the question, "Rysuj" repaints the sketch. For a new type (n the
+// number it will get) the boxes are editable: the name with "Z", the height
+// from the thickness list, the web and flange from the width lists, the
+// flush side or "Belka krzyżowa", and " Sposób wyboru "; OK writes the type
+// to .BLP as a new record and leaves its places to be picked.
 class TFormDaneBel : public ui::Form {
  public:
+  ui::SpeedButton SpeedButtonZ{this, "SpeedButtonZ"};
+  ui::ComboBox ComboBoxWys{this, "ComboBoxWys"};
+  ui::ComboBox ComboBoxSzer{this, "ComboBoxSzer"};
+  ui::ComboBox ComboBoxPolka{this, "ComboBoxPolka"};
+  ui::GroupBox GroupBoxSposob{this, "GroupBoxSposob"};
+  ui::RadioButton RadioButtonElementy{&GroupBoxSposob, "RadioButtonElementy"};
+  ui::RadioButton RadioButtonProsta{&GroupBoxSposob, "RadioButtonProsta"};
+  ui::RadioButton RadioButtonLukowa{&GroupBoxSposob, "RadioButtonLukowa"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
+  ui::Label LabelEnter{this, "LabelEnter"};
+  ui::UpDown UpDownBelki{this, "UpDownBelki"};
   ui::Label LabelNazwa{this, "LabelNazwa"};
   ui::Edit EditNazwa{this, "EditNazwa"};
   ui::Label LabelWys{this, "LabelWys"};
@@ -62,16 +82,35 @@ class TFormDaneBel : public ui::Form {
   // "Zmień": the type's values become editable; OK writes them to its
   // record and to every element of the type.
   ui::SpeedButton SpeedButtonZmien{this, "SpeedButtonZmien"};
+  // "Zadaj": OK writes the type with " Sposób wyboru " and its places are
+  // picked next (Zadaj() true).
+  ui::SpeedButton SpeedButtonZadaj{this, "SpeedButtonZadaj"};
+  bool ZadajMiejsca() const { return zadaj_; }
 
   std::function<void()> Rysuj;
 
-  TFormDaneBel(Edytor& e, int n);
+  TFormDaneBel(Edytor& e, int n, OknoBelki rodzaj = OknoBelki::Jedna);
 
  private:
   Edytor& e_;
   int n_;
   bool zmiana_ = false;
+  OknoBelki rodzaj_;
   void Zmien();
+  // The boxes of a new type.
+  void Nowa();
+  // The new type written as a record of .BLP; false keeps the dialog open.
+  bool ZapiszNowa();
+  // The type written from the boxes given (a new record, or over type n),
+  // with the way of its places; false keeps the dialog open.
+  bool ZapiszTyp(ui::WinControl& wys, ui::WinControl& szer, const std::string& polka, bool nowa);
+  bool zadaj_ = false;
+  void Zadaj();
+  void SposobWyboru();
+  // The read-only view of type n_ and the caption "n/N".
+  void PokazTyp();
+  // The review's arrows, from the last type to the first and back.
+  void Przegladaj();
   // The changed type written; false keeps the dialog open.
   bool ZapiszZmiane();
 };
@@ -81,5 +120,12 @@ class TFormDaneBel : public ui::Form {
 // element of the type; the model-changed mark and the header written.
 bool ZmienBelkeWPlycie(Edytor& e, int n, const std::string& nazwa, std::int32_t grubosc, std::int32_t szerokosc,
                        std::int32_t polka, bool dolem);
+
+// The thickness group of a beam's full height h: the plate's thickness in
+// ordinary and filigree plates, the full height in the other kinds, found
+// among the groups or appended; 0 after the message when h is not positive,
+// equals the plate's only thickness or the file cannot be written (the box
+// named gets the focus back).
+std::int32_t GrupaWysokosciBelki(Edytor& e, double h);
 
 }  // namespace qd6::edytor

@@ -177,9 +177,6 @@ void TFormDaneWalca::UlozPola() {
     rodzaje[i].r->SetBounds(8 + 100 * i, 36, 96, 20);
     rodzaje[i].r->SetCaption(rodzaje[i].opis);
   }
-  // The shell of the cylinder family has a generator of its own, not this
-  // one: the dialog offers the surfaces of revolution only.
-  RadioButtonLup.SetVisible(false);
   const struct {
     ui::Label* l;
     ui::Edit* p;
@@ -260,6 +257,18 @@ void TFormDaneWalca::PodlaczPola() {
     ui::Edit* p = d.p;
     const bool zakres = d.zakres, zeZnakiem = d.zeZnakiem;
     p->OnKeyPress = [this, p, zakres, zeZnakiem, koniec, wZakresie](ui::Component*, ui::KeyChar& k) {
+      // The shell's width divisions sit in the mid-height box.
+      if (zakres && RadioButtonLup.Checked()) {
+        if (k == '\r') {
+          k = 0;
+          p->SetText(std::to_string(std::lround(std::fabs(Liczba(*p)))));
+          koniec();
+          return;
+        }
+        LabelEnter.SetVisible(true);
+        FiltrujZnakLiczby(false, false, k);
+        return;
+      }
       if (k == '\r') {
         k = 0;
         const double v = Liczba(*p);
@@ -273,6 +282,12 @@ void TFormDaneWalca::PodlaczPola() {
     const double krok = d.krok, najmniej = d.najmniej;
     const bool wysokosc = p == &EditH;
     d.u->OnClick = [this, p, krok, najmniej, zakres, wysokosc, koniec, wZakresie](ui::Component*, ui::UDBtnType b) {
+      if (zakres && RadioButtonLup.Checked()) {
+        const long n = std::lround(std::fabs(Liczba(*p))) + (b == ui::btNext ? 1 : -1);
+        p->SetText(std::to_string(std::max(n, 1L)));
+        koniec();
+        return;
+      }
       double v = std::max(Liczba(*p) + (b == ui::btNext ? krok : -krok), najmniej);
       if (wysokosc && std::fabs(v) < 0.001) v = 0;
       if (zakres) v = wZakresie(v);
@@ -301,16 +316,24 @@ void TFormDaneWalca::PodlaczPola() {
     ui::Edit* pole = p;
     const int min = najmniej;
     p->OnKeyPress = [this, pole, koniec](ui::Component*, ui::KeyChar& k) {
+      // The shell's rise sits in the angle-division box.
+      const bool wzniesienie = pole == &EditPk && RadioButtonLup.Checked();
       if (k == '\r') {
         k = 0;
-        pole->SetText(std::to_string(PodzialZPola(pole->Text())));
+        pole->SetText(wzniesienie ? Metry(Liczba(*pole)) : std::to_string(PodzialZPola(pole->Text())));
         koniec();
         return;
       }
       LabelEnter.SetVisible(true);
-      FiltrujZnakLiczby(true, false, k);
+      if (wzniesienie) FiltrujZnakLiczby(false, true, k);
+      else FiltrujZnakLiczby(true, false, k);
     };
-    u->OnClick = [pole, min, koniec](ui::Component*, ui::UDBtnType b) {
+    u->OnClick = [this, pole, min, koniec](ui::Component*, ui::UDBtnType b) {
+      if (pole == &EditPk && RadioButtonLup.Checked()) {
+        pole->SetText(Metry(Liczba(*pole) + (b == ui::btNext ? 0.5 : -0.5)));
+        koniec();
+        return;
+      }
       pole->SetText(std::to_string(std::max(PodzialZPola(pole->Text()) + (b == ui::btNext ? 1 : -1), min)));
       koniec();
     };
@@ -328,7 +351,7 @@ void TFormDaneWalca::PodlaczPola() {
 }
 
 void TFormDaneWalca::PodlaczPrzyciski() {
-  for (ui::RadioButton* r : {&RadioButtonWalc, &RadioButtonBecz}) r->OnClick = [this](ui::Component*) { Rodzaj(); };
+  for (ui::RadioButton* r : {&RadioButtonWalc, &RadioButtonBecz, &RadioButtonLup}) r->OnClick = [this](ui::Component*) { Rodzaj(); };
   RadioButtonBok.OnClick = [this](ui::Component*) {
     Rodzaj();
     if (!CzytajProfil()) SetModalResult(ui::mrAbort);
@@ -344,23 +367,38 @@ void TFormDaneWalca::Otworz() {
   WypelnijListyBryly(e_, LabelMat, ComboBoxMat, ComboBoxGr);
   EditK.SetText("360");
   const TParametryBryly& p = e_.Obszary.Bryla;
-  if (p.Wysokosc > 0 && p.Beczka) RadioButtonBecz.SetChecked(true);
+  if (p.Wysokosc > 0 && p.Lupina) RadioButtonLup.SetChecked(true);
+  else if (p.Wysokosc > 0 && p.Beczka) RadioButtonBecz.SetChecked(true);
   else RadioButtonWalc.SetChecked(true);  // its click sets the boxes
   if (EditK.Text().find("°") == std::string::npos) EditK.SetText(EditK.Text() + "°");
 }
 
 void TFormDaneWalca::Rodzaj() {
-  const bool beczka = RadioButtonBecz.Checked(), bok = RadioButtonBok.Checked();
+  const bool beczka = RadioButtonBecz.Checked(), bok = RadioButtonBok.Checked(), lupina = RadioButtonLup.Checked();
+  // The shell gives the boxes of the revolution kinds its own captions: the
+  // length, the width, the length and width divisions, the rise.
+  LabelH.SetCaption(lupina ? "Długość L" : "Wysokość H");
+  LabelR.SetCaption(lupina ? "Szerokość B" : "Promień podst.");
+  LabelPh.SetCaption(lupina ? "Podział L" : "Podział H");
+  LabelRp.SetCaption(lupina ? "Podział B" : "Promień H/2");
+  LabelPk.SetCaption(lupina ? "Wysokość" : "Podział kąta");
   EditH.SetText("3 m");
   EditR.SetText("3 m");
   EditPh.SetText("10");
-  EditPk.SetText("64");
+  EditPk.SetText(lupina ? "0,5 m" : "64");
   if (beczka) EditRp.SetText("3,2 m");
+  if (lupina) EditRp.SetText("10");
   if (bok) EditK.SetText("360°");
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelRp, &EditRp, &UpDownRp}) c->SetVisible(beczka);
-  CheckBoxKono.SetVisible(false);
-  CheckBoxZm.SetVisible(true);
-  RadioButtonZ.SetChecked(true);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelRp, &EditRp, &UpDownRp}) c->SetVisible(beczka || lupina);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LabelK, &EditK, &UpDownK}) c->SetVisible(!lupina);
+  CheckBoxKono.SetVisible(lupina);
+  if (!lupina) CheckBoxKono.SetChecked(false);
+  CheckBoxZm.SetVisible(!lupina);
+  if (lupina && CheckBoxZm.Checked()) CheckBoxZm.SetChecked(false);
+  GroupBoxGr.SetVisible(!lupina && CheckBoxZm.Checked());
+  LabelGr.SetVisible(lupina || !CheckBoxZm.Checked());
+  ComboBoxGr.SetVisible(lupina || !CheckBoxZm.Checked());
+  (lupina ? RadioButtonX : RadioButtonZ).SetChecked(true);
   // The profile gives the height, radius and divisions: read-only there.
   for (ui::Edit* p : {&EditH, &EditR, &EditPh}) {
     p->SetReadOnly(bok);
@@ -371,12 +409,17 @@ void TFormDaneWalca::Rodzaj() {
   if (bok || !(r.Wysokosc > 0)) return;
   EditH.SetText(Metry(r.Wysokosc));
   EditR.SetText(Metry(r.Promien));
-  EditK.SetText(Stopnie(r.Kat));
   EditPh.SetText(std::to_string(r.PodzialWysokosci));
-  EditPk.SetText(std::to_string(r.PodzialObwodu));
   EditX0.SetText(Metry(r.X0));
   EditY0.SetText(Metry(r.Y0));
   EditZ0.SetText(Metry(r.Z0));
+  if (lupina) {
+    EditRp.SetText(std::to_string(r.PodzialSzerokosci));
+    EditPk.SetText(Metry(r.DrugiPromien));
+  } else {
+    EditK.SetText(Stopnie(r.Kat));
+    EditPk.SetText(std::to_string(r.PodzialObwodu));
+  }
   if (beczka) EditRp.SetText(Metry(r.DrugiPromien));
   (r.Os == 1 || r.Os == 4 ? RadioButtonX : r.Os == 2 || r.Os == 5 ? RadioButtonY : RadioButtonZ).SetChecked(true);
 }
@@ -420,17 +463,29 @@ void TFormDaneWalca::ButtonOKClick() {
   const std::int32_t grubosc = NumerGrubosciBryly(e_, t);
   if (grubosc == 0) return;
   p.Grubosc = grubosc;
-  const std::int32_t ph = PodzialZPola(EditPh.Text()), pk = PodzialZPola(EditPk.Text());
+  const bool lupina = RadioButtonLup.Checked();
+  const std::int32_t ph = PodzialZPola(EditPh.Text());
   p.Wysokosc = Liczba(EditH);
   p.Promien = Liczba(EditR);
   p.Walec = RadioButtonWalc.Checked();
-  p.Lupina = false, p.Konoida = false;
+  p.Lupina = lupina;
+  p.Konoida = lupina && CheckBoxKono.Checked();
   p.Beczka = RadioButtonBecz.Checked();
   p.Pobocznica = RadioButtonBok.Checked();
   if (p.Beczka) p.DrugiPromien = Liczba(EditRp);
   p.Kat = Liczba(EditK);
   p.PodzialWysokosci = ph;
-  p.PodzialObwodu = pk;
+  // The shell: its width divisions from the mid-height box and its rise
+  // from the angle-division box.
+  std::int32_t pk = 0;
+  if (lupina) {
+    pk = static_cast<std::int32_t>(std::lround(std::fabs(Liczba(EditRp))));
+    p.PodzialSzerokosci = pk;
+    p.DrugiPromien = Liczba(EditPk);
+  } else {
+    pk = PodzialZPola(EditPk.Text());
+    p.PodzialObwodu = pk;
+  }
   p.X0 = Liczba(EditX0), p.Y0 = Liczba(EditY0), p.Z0 = Liczba(EditZ0);
   p.Material = e_.LiczbaWezlow() > 0 && e_.Pliki().MAT.Istnieje() ? std::max(ComboBoxMat.ItemIndex(), 0) + 1 : 1;
   p.Os = RadioButtonX.Checked() ? 1 : RadioButtonY.Checked() ? 2 : 3;
@@ -438,6 +493,11 @@ void TFormDaneWalca::ButtonOKClick() {
     p.GruboscPodstawy = Liczba(EditGrP), p.GruboscGorna = Liczba(EditGrH);
   } else {
     p.GruboscPodstawy = p.GruboscGorna = t;
+  }
+  if (lupina && p.DrugiPromien == 0) {
+    KomunikatEdytora("UWAGA", "Wysokość łupiny nie może być zerem", "", "OK");
+    EditPk.SetText("0,5 m");
+    return;
   }
   if (ph == 0 || pk == 0) {
     KomunikatEdytora("UWAGA", "Podział nie może być zerowy", "", "OK");

@@ -1,9 +1,11 @@
 #pragma once
 // "Walec..": the dialog "Bryły obrotowe i pochodne" (TFormDaneWalca) of the
-// cylinder, the barrel and the side surface of a profile read from a text
-// file, with the height, radius, angle, divisions, base centre, axis,
-// material and a constant or height-varying thickness. OK writes the
-// editor's solid record (and the profile) for the cylinder generator.
+// cylinder, the barrel, the shell vault "Łupina" (or its "Konoida") and the
+// side surface of a profile read from a text file, with the height, radius,
+// angle, divisions, base centre, axis, material and a constant or
+// height-varying thickness; the shell relabels the boxes as its length,
+// width, divisions and rise. OK writes the editor's solid record (and the
+// profile) for the cylinder generator.
 #include <array>
 #include <string>
 #include <vector>

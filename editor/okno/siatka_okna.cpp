@@ -56,6 +56,7 @@ SiatkaOkna::SiatkaOkna(Edytor& e, TFormDane& okno)
       BelkiWybrana(&DodajBelke, "BelkiWybrana", "Pokaż/zmień/zadaj/usuń"),
       UsunZbedneBp(&DodajBelke, "UsunZbedneBp", "Usuń zbędne opisy"),
       UsunAllBelki(&DodajBelke, "UsunAllBelki", "Usuń wszystkie dane o belkach"),
+      Belki(e, okno, DodajBelke),
       DodajPlytyZPlikow(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajPlytyZPlikow", "Dodaj z plików.."),
       Plaszczyzna(&okno.EdycjaGeometrii->PopupMenuPlyty, "Plaszczyzna", "Płaszczyzna.."),
       Stozkowy(&okno.EdycjaGeometrii->PopupMenuPlyty, "Stozkowy", "Stożkowy.."),
@@ -275,6 +276,7 @@ void SiatkaOkna::ListaBelek() {
   DodajBelke.SetVisible(!belki.empty());
   BelkiWybrana.SetVisible(!belki.empty());
   UsunAllBelki.SetVisible(!belki.empty());
+  Belki.Widocznosc(plyta, static_cast<int>(belki.size()));
   bool zbedne = false;
   for (std::size_t j = 1; j <= belki.size(); ++j) {
     ui::MenuItem* p = BelkiWybrana.Add("Belka" + std::to_string(j), OpisBelkiWMenu(static_cast<int>(j), belki[j - 1]));
@@ -293,10 +295,17 @@ void SiatkaOkna::WybierzBelkeZMenu(ui::MenuItem* pozycja) {
   e_.Obszary.BiezacaBelkaWPlycie = n;
   okno_.Przerysuj();
   okno_.KoniecTrybuEdycji(false, false);
+  bool zadaj = false;
   {
     TFormDaneBel d(e_, n);
     d.Rysuj = [this] { okno_.Przerysuj(); };
     d.ShowModal();
+    zadaj = d.ZadajMiejsca();
+  }
+  // After "Zadaj" the type's places are picked.
+  if (zadaj) {
+    Belki.WyborMiejscBelki();
+    return;
   }
   okno_.KoniecTrybuEdycji(true, true);
   okno_.Przerysuj();

@@ -10,6 +10,7 @@
 // a picked circular contour), with the items' visibility set as the menu
 // opens.
 #include "editor/siatka/siatka.h"
+#include "editor/okno/belki_plyty_okna.h"
 #include "editor/okno/pekajace_okna.h"
 #include "editor/siatka/rura.h"
 #include "editor/siatka/slupy.h"
@@ -43,6 +44,8 @@ class SiatkaOkna {
   ui::MenuItem BelkiWybrana;
   ui::MenuItem UsunZbedneBp;
   ui::MenuItem UsunAllBelki;
+  // "Belka w płycie", "Nowa belka..", "Pokaż belki", "Usuń wybrane miejsca".
+  BelkiPlytyOkna Belki;
   // "Dodaj z plików..": nodes and elements read from text files and joined
   // to the mesh where their nodes meet it.
   ui::MenuItem DodajPlytyZPlikow;

@@ -13,6 +13,7 @@
 #include "editor/okno/osie_plaskich.h"
 #include "editor/okno/odczyt_kata.h"
 #include "editor/okno/odczyty_wspolrzednych.h"
+#include "editor/okno/belki_plyty_okna.h"
 #include "editor/okno/rodzaje_elementow.h"
 
 #include <algorithm>
@@ -639,8 +640,12 @@ void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, i
     if (!ed.PunktyUkladu.empty()) RysujPunktyUkladu(e, c);
     if (s.PokazPSO) RysujMiejscaPSO(e, c);
     if (s.PokazOdczytyFili) RysujOdczytyFiligranu(e, c);
+    // The beams of a plate: all of them (-1) or one type shown.
+    if (e.TypModelu() == TypModeluZadania::Plyta && e.Obszary.BiezacaBelkaWPlycie != 0)
+      RysujOpisyBelek(e, c, e.Obszary.BiezacaBelkaWPlycie);
     if (s.PokazPek) RysujPlaskiePekajace(e, c);
     if (s.PokazOdczytyPek) RysujOdczytyPekajacych(e, c);
+    if (s.PokazOdczytyBelek) RysujOdczytyBelek(e, c);
     if (s.NumeryWezlow) RysujNumeryWezlow(e, c);
     if (s.NumeryPretow) RysujNumeryPretow(e, c);
     if (s.NumeryPlaskich) RysujNumeryPlaskich(e, c);

@@ -62,6 +62,7 @@ std::vector<PunktPoludnika> PoludnikBeczki(double R, double R2, double H, std::i
 }  // namespace
 
 bool GenerujWalec(Edytor& e, const TParametryBryly& p, const std::vector<TPunktProfilu>& profil) {
+  if (p.Lupina) return GenerujLupine(e, p);
   const std::int32_t Nh = p.PodzialWysokosci, Nc = p.PodzialObwodu;
   if (Nc < 1 || (!p.Pobocznica && Nh < 1) || (p.Pobocznica && profil.size() < 2))
     return BladSiatki("Podział nie może być zerowy");
@@ -102,13 +103,7 @@ bool GenerujWalec(Edytor& e, const TParametryBryly& p, const std::vector<TPunktP
       TElementPlaski el = wzor;
       el.Wezly[0] = wezel[i][j + 1], el.Wezly[1] = wezel[i][j];
       el.Wezly[2] = wezel[i - 1][j], el.Wezly[3] = wezel[i - 1][j + 1];
-      if (zmienna) {
-        // The element's mean level along the axis gives its thickness.
-        const double a = (poludnik[i].a + poludnik[i - 1].a) / 2;
-        const double t = p.Wysokosc != 0 ? p.GruboscPodstawy + (p.GruboscGorna - p.GruboscPodstawy) * a / p.Wysokosc
-                                         : p.GruboscPodstawy;
-        el.Grubosc = static_cast<std::uint8_t>(ZmienGrubosci(e, t));
-      }
+      if (zmienna) el.Grubosc = static_cast<std::uint8_t>(GruboscNaWysokosci(e, p, el, p.Wysokosc));
       WstawElementPlaski(e, static_cast<std::int32_t>(e.ElementyPlaskie.size()) + 1, el);
     }
   return ZapiszSiatke(e);
@@ -230,20 +225,9 @@ bool GenerujKule(Edytor& e, const TParametryBryly& p) {
       else w = {w[3], w[2], w[1], w[0], -1};
     }
     TElementPlaski x = wzor;
-    double poziom = 0;
-    int rogi = 0;
-    for (int c = 0; c < 5; ++c) {
-      x.Wezly[c] = w[c] >= 0 ? wezel[w[c]] : 0;
-      if (w[c] >= 0) poziom += k.punkty[w[c]].z, ++rogi;
-    }
+    for (int c = 0; c < 5; ++c) x.Wezly[c] = w[c] >= 0 ? wezel[w[c]] : 0;
     x.OpcjaOsi = el.wachlarz ? 1 : 0;
-    if (p.GruboscZmienna) {
-      const double a = poziom / std::max(rogi, 1);
-      const double t = wysokoscGrubosci != 0
-                           ? p.GruboscPodstawy + (p.GruboscGorna - p.GruboscPodstawy) * a / wysokoscGrubosci
-                           : p.GruboscPodstawy;
-      x.Grubosc = static_cast<std::uint8_t>(ZmienGrubosci(e, t));
-    }
+    if (p.GruboscZmienna) x.Grubosc = static_cast<std::uint8_t>(GruboscNaWysokosci(e, p, x, wysokoscGrubosci));
     WstawElementPlaski(e, static_cast<std::int32_t>(e.ElementyPlaskie.size()) + 1, x);
   }
   PolaczBliskieWezly(e, 0.001);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/rekordy_modelu.h"
 #include "editor/geometria.h"
 #include "editor/siatka/parametry.h"
 
@@ -29,6 +30,7 @@ TPunkt3 PunktBryly(const TParametryBryly& p, double u, double v, double a);
 // the height gives each element the group of its mean level. The model is
 // written and an undo step stored. False with the mesh's message and the
 // model unchanged for a count over the element limit or a division below 1.
+// The shell kind of the record is handed over whole to GenerujLupine.
 bool GenerujWalec(Edytor& e, const TParametryBryly& p, const std::vector<TPunktProfilu>& profil);
 
 // The sphere family: the full sphere, the hemisphere, the dome (a cap of
@@ -42,5 +44,23 @@ bool GenerujWalec(Edytor& e, const TParametryBryly& p, const std::vector<TPunktP
 // False with the mesh's message and the model unchanged for a division
 // below 1 or a count over the element limit.
 bool GenerujKule(Edytor& e, const TParametryBryly& p);
+
+// The shell "Łupina": a vault of chord Promien (B) and rise DrugiPromien
+// (f, negative hanging down), PodzialSzerokosci equal arcs across and
+// PodzialWysokosci rows along the length Wysokosc (L), which runs along the
+// axis of code 1 to 3 centred on the base point; with Konoida the conoid
+// from that arch to the straight chord at the far end. Quadrilaterals of
+// thickness group Grubosc in a new group "Łupina"; arch and vault nodes are
+// shared with the model's within the pick tolerance, the conoid's far chord
+// and generator lines are new nodes. The model is written and an undo step
+// stored. False with the mesh's message and the model unchanged for a
+// division below 1, a count over the element limit, a zero rise or width.
+bool GenerujLupine(Edytor& e, const TParametryBryly& p);
+
+// The thickness group of an element of a solid whose thickness varies with
+// the height h: t1 + (t2 - t1)·(c - c0)/h, c the mean of its corners'
+// coordinates along the axis and c0 the base centre's (codes 4 to 6 measure
+// the other way), not clamped; the group found within 0,001 m or appended.
+std::int32_t GruboscNaWysokosci(Edytor& e, const TParametryBryly& p, const TElementPlaski& el, double h);
 
 }  // namespace qd6::edytor

@@ -179,9 +179,20 @@ struct TPunktProfilu {
   double Wysokosc = 0;  // m
 };
 
+// What the read-out of plate beams shows, kept for the editor run: the
+// type number before the name; the name, height, web and flange widths and
+// flush side hidden; the options dialog not offered again; short captions.
+struct TOpcjeOdczytuBelek {
+  bool Numer = false;
+  bool BezOpisu = false, BezWysokosci = false, BezSzerokosci = false, BezPolki = false, BezLica = false;
+  bool NiePytaj = false;
+  bool Skrocone = false;
+};
+
 struct StanObszarow {
   // The plate-beam type the beam commands work on (1-based record of .BLP).
   std::int32_t BiezacaBelkaWPlycie = 0;
+  TOpcjeOdczytuBelek OpcjeOdczytuBelek;
   TParametryObszaru Obszar;
   TParametryKola Kolo;
   double PolosX = 0, PolosY = 0;  // m: the semi-axes of a new elliptic region

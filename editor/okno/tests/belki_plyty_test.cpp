@@ -4,10 +4,14 @@
 // every element's beam number kept pointing at its own record.
 #include "editor/okno/belki_plyty.h"
 
+#include <algorithm>
+
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/siatka_okna.h"
 #include "editor/okno/tests/obszar_testowy.h"
+#include "ui/aplikacja.h"
+#include "ui/canvas_recording.h"
 
 namespace qd6::edytor::test {
 namespace {
@@ -90,6 +94,12 @@ TEST_F(BelkiPlyty, MenuListsTheTypesAndTheDialogDeletesOne) {
   EXPECT_TRUE(lista.Items(2)->Checked());
   EXPECT_FALSE(f.Siatka->UsunZbedneBp.Visible());
   EXPECT_TRUE(f.Siatka->UsunAllBelki.Visible());
+  // With types in .BLP: "Pokaż belki", "Nowa belka.." and "Usuń wybrane
+  // miejsca"; "Belka w płycie" only in a plate without them.
+  EXPECT_TRUE(f.Siatka->Belki.BelkiPokaz.Visible());
+  EXPECT_TRUE(f.Siatka->Belki.BelkaWPlaskim.Visible());
+  EXPECT_TRUE(f.Siatka->Belki.UsunBelkiP.Visible());
+  EXPECT_FALSE(f.Siatka->Belki.BelkaWPlycie.Visible());
 
   odpowiedzi_ = {true};
   ui::MenuItem* druga = lista.Items(1);
@@ -214,6 +224,405 @@ TEST_F(BelkiPlyty, ChangeWritesTheTypeAndItsElements) {
     EXPECT_EQ(el[i].SzerokoscBelki, 30);
     EXPECT_EQ(el[i].ZlicowanaDolem, 1);
   }
+}
+
+// A task holds 255 beam types at most (one byte of an element names its
+// type): OK of a new 256th is refused and .BLP is left as it was.
+TEST_F(BelkiPlyty, A256thTypeIsRefused) {
+  ASSERT_NO_FATAL_FAILURE(Plyta());
+  ASSERT_EQ(E().Pliki().BLP.ZapiszWszystkie(std::vector<TBelkaWPlycie>(255, Belka("B", 30, 100))), StanPliku::Ok);
+  const auto blp = Bajty("BLP");
+  PoczatekNowejBelki(E());
+  EXPECT_EQ(E().Obszary.BiezacaBelkaWPlycie, 256);
+  EXPECT_FALSE(Uruchom("set TFormDaneBel.ComboBoxWys 0,5 m\nclick TFormDaneBel.ButtonOK\nclick TFormDaneBel.SpeedButtonAnuluj\n",
+                       [this] { return TFormDaneBel(E(), 256, OknoBelki::Nowa).ShowModal() == ui::mrOk; }));
+  EXPECT_TRUE(BylKomunikat("Za dużo typów belek"));
+  EXPECT_EQ(Bajty("BLP"), blp);
+}
+
+// "Pokaż belki po kolei" in the real Tobrin6: the dialog opens on type 1;
+// its arrows step from the first type to the last and back round; type 2
+// (web = flange = 25 cm) changed to a web of 0,35 m is written as it is
+// left (the flange of a beam without flange follows the web), to its
+// record and to its element, before type 3 is shown.
+TEST_F(BelkiPlyty, ReviewStepsRoundTheTypesAndWritesAChangedOne) {
+  ASSERT_NO_FATAL_FAILURE(Plyta());
+  const std::string d = "TFormDaneBel.";
+  ASSERT_EQ(UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
+                          "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n"
+                          "click TFormDane.BelkiPoKolei\nexpect " + d + "EditNazwa Belka nr: 1\n"
+                          "click " + d + "UpDownBelki down\nexpect " + d + "EditNazwa Żebro\nexpect " + d +
+                          "EditSzerR 0,4 m\nclick " + d + "UpDownBelki up\nclick " + d + "UpDownBelki up\n"
+                          "expect " + d + "EditSzerR 0,25 m\nclick " + d + "SpeedButtonZmien\nset " + d +
+                          "EditSzerR 0,35 m\nclick " + d + "UpDownBelki up\nexpect " + d + "EditNazwa Żebro\n"
+                          "click " + d + "ButtonOK\n"),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  const std::vector<TBelkaWPlycie> b = CzytajBelkiWPlycie(E());
+  ASSERT_EQ(b.size(), 3u);
+  EXPECT_EQ(b[1].Szerokosc, 35);
+  EXPECT_EQ(b[1].SzerokoscPolki, 35);
+  EXPECT_EQ(b[0].Szerokosc, 30);
+  EXPECT_EQ(b[2].Szerokosc, 40);
+  const std::vector<TElementPlaski> el = PlikPLY();
+  EXPECT_EQ(el[1].SzerokoscBelki, 35);
+  EXPECT_EQ(el[1].SzerokoscPolki, 35);
+  EXPECT_EQ(el[2].SzerokoscBelki, 30);
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
+
+namespace qd6::edytor::test {
+namespace {
+
+// A new beam type and its places picked in the real Tobrin6; the task's
+// files read back.
+class MiejscaBelek : public TestObszaru {
+ protected:
+  // A plate of unit squares: columns of nodes at x = 0, 1, 2 and rows at
+  // y = -1, 0, 1, 2 (node 3r + c + 1 at (c, r - 1)); element 2r + c + 1 the
+  // square from (c, r - 1); element 6 of the 0,3 m group, the rest of 0,2 m.
+  void Siatka() {
+    std::vector<TWezel> w;
+    for (int r = 0; r < 4; ++r)
+      for (int c = 0; c < 3; ++c) w.push_back(W(c, r - 1));
+    std::vector<TElementPlaski> el = Czworokaty(3);
+    // The last element of the 0,3 m group, so that the group is in use.
+    el.back().Grubosc = 2;
+    ASSERT_NO_FATAL_FAILURE(Zadanie(w, el));
+  }
+  // The quadrilaterals of `rzedy` rows of two between rows of three nodes
+  // numbered row after row (element 2r + c + 1 on node 3r + c + 1), of
+  // material 1 and the 0,2 m group.
+  static std::vector<TElementPlaski> Czworokaty(int rzedy) {
+    std::vector<TElementPlaski> el;
+    for (int r = 0; r < rzedy; ++r)
+      for (int c = 0; c < 2; ++c) {
+        TElementPlaski q{};
+        const std::int32_t a = 3 * r + c + 1;
+        q.Wezly[0] = a, q.Wezly[1] = a + 1, q.Wezly[2] = a + 4, q.Wezly[3] = a + 3;
+        q.Material = 1, q.Grubosc = 1;
+        el.push_back(q);
+      }
+    return el;
+  }
+  // The thickness group of element i (0-based) as the fixture gives it.
+  static int GrupaSiatki(int i) { return i == 5 ? 2 : 1; }
+  int Polecenie(const std::string& pozycja, const std::string& dalej) {
+    return UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
+                         "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\nclick TFormDane." +
+                         pozycja + "\n" + dalej);
+  }
+};
+
+// "Belka w płycie" of a plate without beams: type 1 "Belka nr: 1" with the
+// defaults 0,3 m and 1 m, height 0,5 m (a new thickness group, the third),
+// placed by "Oś prosta (z korektą szerokości)" along y = 0 from node 4 to
+// node 6. The four squares with two consecutive axis nodes (elements 1 to
+// 4) join the beam; their corners off the axis move to y = ±0,15 (b/2 of
+// 30 cm) keeping x: nodes 1..3 to -0,15 and 7..9 to +0,15. Nodes 10..12 and
+// elements 5, 6 stay as they were (the last two stretched, not marked).
+TEST_F(MiejscaBelek, StraightAxisMakesTheStripAsWideAsTheWeb) {
+  ASSERT_NO_FATAL_FAILURE(Siatka());
+  const std::vector<ui::TPoint> p = PikseleWezlow();
+  ASSERT_EQ(Polecenie("BelkaWPlycie", "expect TFormDaneBel.EditNazwa Belka nr: 1\n"
+                                      "expect TFormDaneBel.ComboBoxSzer 0,3 m\nexpect TFormDaneBel.ComboBoxPolka 1 m\n"
+                                      "set TFormDaneBel.ComboBoxWys 0,5 m\nclick TFormDaneBel.RadioButtonProsta\n"
+                                      "click TFormDaneBel.ButtonOK\n" +
+                                          KlikSzkicu(p[3]) + KlikSzkicu(p[5]) + "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  const std::vector<TBelkaWPlycie> b = CzytajBelkiWPlycie(E());
+  ASSERT_EQ(b.size(), 1u);
+  EXPECT_EQ(b[0].Nazwa.Tekst(), "Belka nr: 1");
+  EXPECT_EQ(b[0].Grubosc, 3);
+  EXPECT_EQ(b[0].Szerokosc, 30);
+  EXPECT_EQ(b[0].SzerokoscPolki, 100);
+  EXPECT_EQ(b[0].ZlicowanaDolem, 0);
+  std::vector<TGrubosc> g;
+  ASSERT_EQ(E().Pliki().GRU.CzytajWszystkie(g), StanPliku::Ok);
+  ASSERT_EQ(g.size(), 3u);
+  EXPECT_DOUBLE_EQ(g[2].h, 0.5);
+  const std::vector<TWezel> w = Wezly();
+  ASSERT_EQ(w.size(), 12u);
+  const double y[4] = {-0.15, 0, 0.15, 2};
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 3; ++c) {
+      EXPECT_NEAR(w[3 * r + c].x, c, 1e-12) << "node " << 3 * r + c + 1;
+      EXPECT_NEAR(w[3 * r + c].y, y[r], 1e-12) << "node " << 3 * r + c + 1;
+    }
+  const std::vector<TElementPlaski> el = Elementy();
+  ASSERT_EQ(el.size(), 6u);
+  for (int i = 0; i < 6; ++i) {
+    const bool belka = i < 4;
+    EXPECT_EQ(el[i].BelkaWPlycie, belka ? 1 : 0) << "element " << i + 1;
+    EXPECT_EQ(el[i].SzerokoscBelki, belka ? 30 : 0) << "element " << i + 1;
+    EXPECT_EQ(el[i].SzerokoscPolki, belka ? 100 : 0) << "element " << i + 1;
+    EXPECT_EQ(el[i].Grubosc, belka ? 3 : GrupaSiatki(i)) << "element " << i + 1;
+    EXPECT_EQ(el[i].Material, 1);
+  }
+}
+
+// "Nowa belka.." with three types "Belka nr: 1..3" in .BLP: the dialog
+// offers "Belka nr: 4" and the width lists of the records (web 25 and 40,
+// flanges 25 and 120). A web of 2,56 m is refused ("Za duża szerokość
+// belki"); 2,55 m is taken as 255 cm and with "Belka krzyżowa" the flange
+// equals it. "Elementy (bez zmiany szerokości)" and a window round the
+// centres of elements 3 and 4 mark just those two as type 4 with the
+// height 0,3 m (group 2), the nodes untouched.
+TEST_F(MiejscaBelek, ElementPickMarksPickedElementsAsANewType) {
+  ASSERT_NO_FATAL_FAILURE(Siatka());
+  std::vector<TBelkaWPlycie> b(3);
+  for (int i = 0; i < 3; ++i) {
+    b[i].Nazwa.Ustaw("Belka nr: " + std::to_string(i + 1));
+    b[i].Grubosc = 2, b[i].Szerokosc = i == 2 ? 40 : 25, b[i].SzerokoscPolki = i == 2 ? 120 : 25;
+  }
+  ASSERT_EQ(E().Pliki().BLP.ZapiszWszystkie(b), StanPliku::Ok);
+  const auto wez = Bajty("WEZ");
+  const std::vector<ui::TPoint> srodki = PikseleSrodkowPlaskich();
+  ASSERT_EQ(srodki.size(), 6u);
+  const int lewy = std::min(srodki[2].X, srodki[3].X) - 5, prawy = std::max(srodki[2].X, srodki[3].X) + 5;
+  const int gorny = std::min(srodki[2].Y, srodki[3].Y) - 5, dolny = std::max(srodki[2].Y, srodki[3].Y) + 5;
+  const std::string d = "TFormDaneBel.";
+  ASSERT_EQ(Polecenie("BelkaWPlaskim",
+                      "expect " + d + "EditNazwa Belka nr: 4\nexpect " + d + "ComboBoxSzer 0,25 m\n" +
+                          "set " + d + "ComboBoxWys 0,3 m\nset " + d + "ComboBoxSzer 2,56 m\nclick " + d +
+                          "RadioButtonElementy\nclick " + d + "ButtonOK\nanswer \"Za duża szerokość belki\" OK\n" +
+                          "set " + d + "ComboBoxSzer 2,55 m\nclick " + d + "CheckBoxKrzyzowa\nclick " + d +
+                          "ButtonOK\n" + "mouse TFormDane.PaintBoxSzkic down " + std::to_string(lewy) + " " +
+                          std::to_string(gorny) + "\nmouse TFormDane.PaintBoxSzkic up " + std::to_string(prawy) + " " +
+                          std::to_string(dolny) + "\nclick TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  b = CzytajBelkiWPlycie(E());
+  ASSERT_EQ(b.size(), 4u);
+  EXPECT_EQ(b[3].Nazwa.Tekst(), "Belka nr: 4");
+  EXPECT_EQ(b[3].Grubosc, 2);
+  EXPECT_EQ(b[3].Szerokosc, 255);
+  EXPECT_EQ(b[3].SzerokoscPolki, 255);
+  EXPECT_EQ(Bajty("WEZ"), wez);
+  const std::vector<TElementPlaski> el = Elementy();
+  for (int i = 0; i < 6; ++i) {
+    const bool belka = i == 2 || i == 3;
+    EXPECT_EQ(el[i].BelkaWPlycie, belka ? 4 : 0) << "element " << i + 1;
+    EXPECT_EQ(el[i].SzerokoscBelki, belka ? 255 : 0) << "element " << i + 1;
+    EXPECT_EQ(el[i].SzerokoscPolki, belka ? 255 : 0) << "element " << i + 1;
+    EXPECT_EQ(el[i].Grubosc, belka ? 2 : GrupaSiatki(i)) << "element " << i + 1;
+  }
+}
+
+// "Oś łukowa (z korektą szerokości) " on a quarter ring: nodes at the
+// radii 1, 2 and 3 m on the rays 0°, 45° and 90° (node 3j + r at ray j,
+// radius r), four quadrilaterals. The arc through nodes 2, 5 and 8 (all at
+// 2 m) is the axis: the circle's centre is the origin, R = 2 m; every
+// corner off it moves along its ray to R - b/2 = 1,85 m inside and
+// R + b/2 = 2,15 m outside, and all four elements join type 1.
+TEST_F(MiejscaBelek, ArcAxisMovesTheCornersAlongTheirRadii) {
+  std::vector<TWezel> w;
+  const double pi = std::acos(-1.0);
+  for (int j = 0; j < 3; ++j)
+    for (int r = 1; r <= 3; ++r) w.push_back(W(r * std::cos(j * pi / 4), r * std::sin(j * pi / 4)));
+  const std::vector<TElementPlaski> el = Czworokaty(2);
+  ASSERT_NO_FATAL_FAILURE(Zadanie(w, el));
+  const std::vector<ui::TPoint> p = PikseleWezlow();
+  ASSERT_EQ(Polecenie("BelkaWPlycie", "set TFormDaneBel.ComboBoxWys 0,5 m\nclick TFormDaneBel.RadioButtonLukowa\n"
+                                      "click TFormDaneBel.ButtonOK\n" +
+                                          KlikSzkicu(p[1]) + KlikSzkicu(p[4]) + KlikSzkicu(p[7]) +
+                                          "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  const std::vector<TWezel> v = Wezly();
+  ASSERT_EQ(v.size(), 9u);
+  const double promien[3] = {1.85, 2, 2.15};
+  for (int j = 0; j < 3; ++j)
+    for (int r = 0; r < 3; ++r) {
+      EXPECT_NEAR(v[3 * j + r].x, promien[r] * std::cos(j * pi / 4), 1e-9) << "node " << 3 * j + r + 1;
+      EXPECT_NEAR(v[3 * j + r].y, promien[r] * std::sin(j * pi / 4), 1e-9) << "node " << 3 * j + r + 1;
+    }
+  for (const TElementPlaski& x : Elementy()) {
+    EXPECT_EQ(x.BelkaWPlycie, 1);
+    EXPECT_EQ(x.Grubosc, 3);
+  }
+}
+
+// "Usuń wybrane miejsca": elements 1, 2 of type 1 and element 3 of type 2.
+// A click on element 3 takes its marks off and type 2, no longer used,
+// leaves .BLP; then a window over the whole plate takes the rest and .BLP
+// goes, the pick ending by itself.
+TEST_F(MiejscaBelek, PickedPlacesLoseTheirMarksAndUnusedTypesGo) {
+  ASSERT_NO_FATAL_FAILURE(Siatka());
+  for (int i = 0; i < 3; ++i) {
+    TElementPlaski& q = E().ElementyPlaskie[i];
+    q.BelkaWPlycie = i < 2 ? 1 : 2, q.SzerokoscBelki = 30, q.SzerokoscPolki = 100, q.ZlicowanaDolem = 1;
+  }
+  ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(E().ElementyPlaskie), StanPliku::Ok);
+  std::vector<TBelkaWPlycie> b(2);
+  b[0].Nazwa.Ustaw("A"), b[1].Nazwa.Ustaw("B");
+  ASSERT_EQ(E().Pliki().BLP.ZapiszWszystkie(b), StanPliku::Ok);
+  const std::vector<ui::TPoint> srodki = PikseleSrodkowPlaskich();
+  ASSERT_EQ(srodki.size(), 6u);
+  ASSERT_EQ(Polecenie("UsunBelkiP", KlikSzkicu(srodki[2]) + "click TFormDane.SpeedButtonZakoncz\n"), 0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  std::vector<TElementPlaski> el = Elementy();
+  EXPECT_EQ(el[0].BelkaWPlycie, 1);
+  EXPECT_EQ(el[1].BelkaWPlycie, 1);
+  EXPECT_EQ(el[2].BelkaWPlycie, 0);
+  EXPECT_EQ(el[2].SzerokoscBelki, 0);
+  EXPECT_EQ(el[2].ZlicowanaDolem, 0);
+  b = CzytajBelkiWPlycie(E());
+  ASSERT_EQ(b.size(), 1u);
+  EXPECT_EQ(b[0].Nazwa.Tekst(), "A");
+  ASSERT_EQ(Polecenie("UsunBelkiP", "mouse TFormDane.PaintBoxSzkic down 1 1\nmouse TFormDane.PaintBoxSzkic up 1270 1000\n"),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  for (const TElementPlaski& x : Elementy()) EXPECT_EQ(x.BelkaWPlycie + x.SzerokoscBelki + x.SzerokoscPolki, 0);
+  EXPECT_FALSE(Istnieje("BLP"));
+}
+
+// The default name of a new type after the records of .BLP.
+TEST(NazwaBelki, FollowsTheLastRecordsName) {
+  auto rekordy = [](std::vector<std::string> nazwy) {
+    std::vector<TBelkaWPlycie> b(nazwy.size());
+    for (std::size_t i = 0; i < nazwy.size(); ++i) b[i].Nazwa.Ustaw(nazwy[i]);
+    return b;
+  };
+  const struct {
+    std::vector<std::string> nazwy;
+    const char* oczekiwana;
+  } przypadki[] = {{{}, "Belka nr: 1"},
+                   {{"Belka nr: 1", "Belka nr: 2", "Belka nr: 3"}, "Belka nr: 4"},
+                   {{"Belka nr: 1", "Bel 30x50x100"}, "Bel 30x50x1003"},
+                   {{"Żebro:x"}, "Żebro:x2"},
+                   {{"Żebro: 17"}, "Żebro: 2"}};
+  for (const auto& p : przypadki) EXPECT_EQ(NazwaNowejBelki(rekordy(p.nazwy)), p.oczekiwana) << p.oczekiwana;
+}
+
+// "Pokaż belki" fills the elements that carry a web width, gray over
+// their corners' sketch points: elements 1 and 2 of the plate, not 3..6;
+// "Belka w płycie" is offered before the plate has beam types. The beam
+// check runs first and reports the type without a web width.
+TEST_F(MiejscaBelek, ShownBeamsFillTheirElements) {
+  ASSERT_NO_FATAL_FAILURE(Siatka());
+  {
+    TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+    f.SetVisible(true);
+    ui::PopupMenu& menu = f.EdycjaGeometrii->PopupMenuPlyty;
+    f.SpeedButtonMenu.SetDown(true);
+    menu.OnPopup(&menu);
+    EXPECT_TRUE(f.Siatka->Belki.BelkaWPlycie.Visible());
+    EXPECT_FALSE(f.Siatka->Belki.BelkiPokaz.Visible());
+  }
+  for (int i = 0; i < 2; ++i) {
+    TElementPlaski& q = E().ElementyPlaskie[i];
+    q.BelkaWPlycie = 1, q.SzerokoscBelki = 30, q.SzerokoscPolki = 100;
+  }
+  ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(E().ElementyPlaskie), StanPliku::Ok);
+  std::vector<TBelkaWPlycie> b(1);
+  b[0].Nazwa.Ustaw("A");
+  ASSERT_EQ(E().Pliki().BLP.ZapiszWszystkie(b), StanPliku::Ok);
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+  f.SetVisible(true);
+  f.SpeedButtonMenu.SetDown(true);
+  f.EdycjaGeometrii->PopupMenuPlyty.OnPopup(&f.EdycjaGeometrii->PopupMenuPlyty);
+  auto& c = dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
+  auto szare = [&c] {
+    std::vector<std::vector<ui::TPoint>> w;
+    for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::Polygon))
+      if (o->Brush.Color == ui::clGray && o->Brush.Style == ui::bsSolid) w.push_back(o->Points);
+    return w;
+  };
+  c.Clear();
+  f.Przerysuj();
+  EXPECT_TRUE(szare().empty());
+  f.Siatka->Belki.BelkiPokaz.Click();
+  EXPECT_TRUE(f.Siatka->Belki.BelkiPokaz.Checked());
+  // The type of .BLP has no web width: the check before showing says so.
+  EXPECT_TRUE(BylKomunikat("Przyjęto szerokość belki: 0,2 m"));
+  c.Clear();
+  f.Przerysuj();
+  const auto& px = E().Widok.PunktyWezlow;
+  const std::vector<std::vector<ui::TPoint>> oczekiwane{{px[0], px[1], px[4], px[3]}, {px[1], px[2], px[5], px[4]}};
+  EXPECT_EQ(szare(), oczekiwane);
+}
+
+// The item of type 1 under "Pokaż/zmień/zadaj/usuń", then "Zadaj" with
+// "Elementy (bez zmiany szerokości)": a click on element 5 gives it the
+// type's marks and thickness group; .BLP keeps its one record.
+TEST_F(MiejscaBelek, GivenTypeIsPlacedAfterItsDialogsZadaj) {
+  ASSERT_NO_FATAL_FAILURE(Siatka());
+  std::vector<TBelkaWPlycie> b(1);
+  b[0].Nazwa.Ustaw("Żebro");
+  b[0].Grubosc = 2, b[0].Szerokosc = 40, b[0].SzerokoscPolki = 120, b[0].ZlicowanaDolem = 1;
+  ASSERT_EQ(E().Pliki().BLP.ZapiszWszystkie(b), StanPliku::Ok);
+  const std::vector<ui::TPoint> srodki = PikseleSrodkowPlaskich();
+  ASSERT_EQ(srodki.size(), 6u);
+  ASSERT_EQ(Polecenie("Belka1", "click TFormDaneBel.SpeedButtonZadaj\nclick TFormDaneBel.RadioButtonElementy\n"
+                                "click TFormDaneBel.ButtonOK\n" +
+                                    KlikSzkicu(srodki[4]) + "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  const std::vector<TElementPlaski> el = Elementy();
+  for (int i = 0; i < 6; ++i) {
+    const bool belka = i == 4;
+    EXPECT_EQ(el[i].BelkaWPlycie, belka ? 1 : 0) << "element " << i + 1;
+    EXPECT_EQ(el[i].SzerokoscBelki, belka ? 40 : 0) << "element " << i + 1;
+    EXPECT_EQ(el[i].SzerokoscPolki, belka ? 120 : 0) << "element " << i + 1;
+    EXPECT_EQ(el[i].ZlicowanaDolem, belka ? 1 : 0) << "element " << i + 1;
+    EXPECT_EQ(el[i].Grubosc, belka ? 2 : GrupaSiatki(i)) << "element " << i + 1;
+  }
+  b = CzytajBelkiWPlycie(E());
+  ASSERT_EQ(b.size(), 1u);
+  EXPECT_EQ(b[0].Nazwa.Tekst(), "Żebro");
+  EXPECT_EQ(b[0].Szerokosc, 40);
+}
+
+// "Czytaj dane belki" in the window: the options dialog "Odczyt belek w
+// płycie" with the type number and short captions asked for, the flush
+// side hidden, then a click on element 1 (type 1 "Żebro": its own group 2
+// of 0,3 m, web 40 cm, flange 120 cm). Its label reads "1.Żebro",
+// "Wys.=0,3m", "Szer.=0,4m", "Półka=1,2m"; a click on the plain element 5
+// adds none.
+TEST_F(MiejscaBelek, ReadOutLabelsAPickedBeamElement) {
+  ASSERT_NO_FATAL_FAILURE(Siatka());
+  TElementPlaski& q = E().ElementyPlaskie[0];
+  q.BelkaWPlycie = 1, q.SzerokoscBelki = 40, q.SzerokoscPolki = 120, q.Grubosc = 2;
+  ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(E().ElementyPlaskie), StanPliku::Ok);
+  std::vector<TBelkaWPlycie> b(1);
+  b[0].Nazwa.Ustaw("Żebro");
+  b[0].Grubosc = 2, b[0].Szerokosc = 40, b[0].SzerokoscPolki = 120;
+  ASSERT_EQ(E().Pliki().BLP.ZapiszWszystkie(b), StanPliku::Ok);
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+  f.SetVisible(true);
+  f.SpeedButtonMenu.SetDown(true);
+  f.EdycjaGeometrii->PopupMenuPlyty.OnPopup(&f.EdycjaGeometrii->PopupMenuPlyty);
+  ASSERT_TRUE(f.Siatka->Belki.CzytajDaneB.Visible());
+  EXPECT_FALSE(f.Siatka->Belki.PokazOdczytyB.Visible());
+  ui::App().ModalHandler = [](ui::Form& d) {
+    auto& o = dynamic_cast<TFormCzytajBelki&>(d);
+    EXPECT_EQ(o.Caption(), "Odczyt belek w płycie");
+    o.CheckBoxNumer.Click();
+    o.CheckBoxSkrocone.Click();
+    o.CheckBoxLico.Click();
+    o.ButtonOK.Click();
+  };
+  f.Siatka->Belki.CzytajDaneB.Click();
+  ui::App().ModalHandler = nullptr;
+  const auto srodki = E().Widok.PunktySrodkowPlaskich;
+  ASSERT_EQ(srodki.size(), 6u);
+  for (int n : {0, 4}) {
+    f.PaintBoxSzkic.MouseDown(ui::mbLeft, 0, srodki[n].X, srodki[n].Y);
+    f.PaintBoxSzkic.MouseUp(ui::mbLeft, 0, srodki[n].X, srodki[n].Y);
+  }
+  auto& c = dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
+  c.Clear();
+  f.Przerysuj();
+  const std::vector<std::string> t = c.Texts();
+  for (const char* linia : {"1.Żebro", "Wys.=0,3m", "Szer.=0,4m", "Półka=1,2m"})
+    EXPECT_EQ(std::count(t.begin(), t.end(), std::string(linia)), 1) << linia;
+  EXPECT_EQ(std::count(t.begin(), t.end(), std::string("Lico górą")), 0);
+  const auto& o = E().Opisy.OdczytyRysunku;
+  EXPECT_EQ(std::count_if(o.begin(), o.end(), [](const TOdczytRysunku& r) { return r.Rodzaj == kOdczytBelki; }), 1);
 }
 
 }  // namespace

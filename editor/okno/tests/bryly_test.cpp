@@ -35,16 +35,6 @@ class Bryly : public TestObszaru {
                          "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n"
                          "click TFormDane.DodajWalec\n" + pola + "click TFormDaneWalca.ButtonOK\n");
   }
-  std::vector<TWezel> Wezly() {
-    std::vector<TWezel> w;
-    EXPECT_EQ(E().Pliki().WEZ.CzytajWszystkie(w), StanPliku::Ok);
-    return w;
-  }
-  std::vector<TElementPlaski> Elementy() {
-    std::vector<TElementPlaski> el;
-    EXPECT_EQ(E().Pliki().PLY.CzytajWszystkie(el), StanPliku::Ok);
-    return el;
-  }
   static void OczekujWezla(const TWezel& w, double x, double y, double z, int numer) {
     EXPECT_NEAR(w.x, x, 1e-9) << "node " << numer;
     EXPECT_NEAR(w.y, y, 1e-9) << "node " << numer;
@@ -213,6 +203,106 @@ TEST_F(Bryly, DomeOfVariableDivisionDoublesItsRingsAwayFromThePole) {
   EXPECT_EQ(podstawa, 5);
   EXPECT_EQ(biegun, 1);
   EXPECT_EQ(Krawedzie(w, el).ponadDwie, 0);
+}
+
+// "Łupina": B = 4 m, rise f = 1 m, 4 arcs across, L = 6 m in 2 rows along
+// X about the base centre (-1, 2, 0). By hand: ρ = B²/8f + f/2 = 2,5 m,
+// half angle δ = arccos(1 - f/ρ) = arccos 0,6; the section angles 36,87°,
+// 63,43°, 90°, 116,57°, 143,13° give across u = 2, √5/2, 0, -√5/2, -2 and up
+// v = ρ sin θ - 1,5 = 0, √5 - 1,5, 1, √5 - 1,5, 0. Rows at x = -4, -1, 2;
+// the last row's point u = -2 is (2, 0, 0), the square's node 4, which the
+// vault shares: nodes 5..9, 10..14, 15..18 and 4. 8 quadrilaterals of the
+// thickness 0,3 m (group 2) in the new group "Łupina", each normal up +Z.
+TEST_F(Bryly, VaultAlongXOnItsCircularSegmentSharesAModelNode) {
+  ASSERT_EQ(Walec("click TFormDaneWalca.RadioButtonLup\nset TFormDaneWalca.EditR 4 m\n"
+                  "set TFormDaneWalca.EditPk 1 m\nset TFormDaneWalca.EditRp 4\nset TFormDaneWalca.EditH 6 m\n"
+                  "set TFormDaneWalca.EditPh 2\nset TFormDaneWalca.EditX0 -1 m\nset TFormDaneWalca.EditY0 2 m\n"
+                  "set TFormDaneWalca.ComboBoxGr 0,3 m\n"),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  const std::vector<TWezel> w = Wezly();
+  ASSERT_EQ(w.size(), 18u);
+  const double r5 = std::sqrt(5.0);
+  const double u[5] = {2, r5 / 2, 0, -r5 / 2, -2}, v[5] = {0, r5 - 1.5, 1, r5 - 1.5, 0};
+  const int numery[3][5] = {{5, 6, 7, 8, 9}, {10, 11, 12, 13, 14}, {15, 16, 17, 18, 4}};
+  for (int k = 0; k < 3; ++k)
+    for (int i = 0; i < 5; ++i) OczekujWezla(w[numery[k][i] - 1], -4 + 3 * k, 2 + u[i], v[i], numery[k][i]);
+  const std::vector<TElementPlaski> el = Elementy();
+  ASSERT_EQ(el.size(), 9u);
+  for (int k = 0; k < 2; ++k)
+    for (int i = 0; i < 4; ++i) {
+      const TElementPlaski& x = el[1 + 4 * k + i];
+      const std::int32_t oczekiwane[5] = {numery[k][i], numery[k][i + 1], numery[k + 1][i + 1], numery[k + 1][i], 0};
+      for (int c = 0; c < 5; ++c) EXPECT_EQ(x.Wezly[c], oczekiwane[c]) << "element " << 2 + 4 * k + i;
+      EXPECT_EQ(x.Grubosc, 2);
+      EXPECT_EQ(x.Grupa, 1);
+      // (b - a) × (d - a): the first side runs across, the last along +X.
+      const TWezel &a = w[x.Wezly[0] - 1], &b = w[x.Wezly[1] - 1], &d = w[x.Wezly[3] - 1];
+      const double p[3] = {b.x - a.x, b.y - a.y, b.z - a.z}, q[3] = {d.x - a.x, d.y - a.y, d.z - a.z};
+      EXPECT_GT(p[0] * q[1] - p[1] * q[0], 0) << "element " << 2 + 4 * k + i;
+    }
+  std::vector<TNazwaGrupy> grupy;
+  ASSERT_EQ(E().Pliki().GRP.CzytajWszystkie(grupy), StanPliku::Ok);
+  ASSERT_EQ(grupy.size(), 1u);
+  EXPECT_EQ(grupy[0].Nazwa.Tekst(), "Łupina");
+  EXPECT_EQ(Krawedzie(w, el).ponadDwie, 0);
+}
+
+// "Konoida" along Y, hanging down (f = -1 m), B = 4 m, L = 6 m, 4 parts
+// across and 3 along, centre at the origin. The arch at y = +3 (rows run
+// down Y): (2, 3, 0), (√5/2, 3, 1,5 - √5), (0, 3, -1), ...; the far chord at
+// y = -3 from (2, -3, 0) to (-2, -3, 0) in 4 equal parts; each generator
+// line in thirds. Nodes: arch 5..9, far chord 10..14, then the two inner
+// nodes of each line 15..24; the crown line's first inner node is
+// (0, 1, -2/3). 12 quadrilaterals; the far row's far corners all at z = 0.
+TEST_F(Bryly, ConoidJoinsTheArchToTheFarChordByStraightLines) {
+  ASSERT_EQ(Walec("click TFormDaneWalca.RadioButtonLup\nset TFormDaneWalca.CheckBoxKono 1\n"
+                  "set TFormDaneWalca.EditR 4 m\nset TFormDaneWalca.EditPk -1 m\nset TFormDaneWalca.EditRp 4\n"
+                  "set TFormDaneWalca.EditH 6 m\nset TFormDaneWalca.EditPh 3\nclick TFormDaneWalca.RadioButtonY\n"),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  const std::vector<TWezel> w = Wezly();
+  ASSERT_EQ(w.size(), 24u);
+  const double r5 = std::sqrt(5.0);
+  const double u[5] = {2, r5 / 2, 0, -r5 / 2, -2}, v[5] = {0, 1.5 - r5, -1, 1.5 - r5, 0};
+  for (int i = 0; i < 5; ++i) {
+    OczekujWezla(w[4 + i], u[i], 3, v[i], 5 + i);
+    OczekujWezla(w[9 + i], 2 - i, -3, 0, 10 + i);
+    for (int j = 1; j <= 2; ++j) {
+      const double t = j / 3.0;
+      OczekujWezla(w[14 + 2 * i + j - 1], u[i] + t * (2 - i - u[i]), 3 - 6 * t, v[i] * (1 - t), 15 + 2 * i + j - 1);
+    }
+  }
+  OczekujWezla(w[14 + 2 * 2], 0, 1, -2.0 / 3, 19);
+  const std::vector<TElementPlaski> el = Elementy();
+  ASSERT_EQ(el.size(), 13u);
+  for (std::size_t n = 1; n < el.size(); ++n) {
+    EXPECT_EQ(el[n].Wezly[4], 0);
+    EXPECT_GT(el[n].Wezly[3], 0);
+  }
+  // The last element between each pair of lines reaches the far chord.
+  for (int i = 0; i < 4; ++i) {
+    const TElementPlaski& x = el[1 + 3 * i + 2];
+    EXPECT_EQ(x.Wezly[2], 11 + i) << "far corners";
+    EXPECT_EQ(x.Wezly[3], 10 + i) << "far corners";
+  }
+  EXPECT_EQ(Krawedzie(w, el).ponadDwie, 0);
+}
+
+// A rise of 0 is refused with the dialog's message, "0,5 m" back in its box,
+// and nothing is meshed.
+TEST_F(Bryly, VaultOfNoRiseIsRefused) {
+  const std::vector<std::uint8_t> wez = Bajty("WEZ"), ply = Bajty("PLY");
+  ASSERT_EQ(UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
+                          "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n"
+                          "click TFormDane.DodajWalec\nclick TFormDaneWalca.RadioButtonLup\n"
+                          "set TFormDaneWalca.EditPk 0 m\nclick TFormDaneWalca.ButtonOK\n"
+                          "answer \"Wysokość łupiny nie może być zerem\" OK\n"
+                          "expect TFormDaneWalca.EditPk 0,5 m\nclick TFormDaneWalca.SpeedButtonAnuluj\n"),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  EXPECT_EQ(Bajty("WEZ"), wez);
+  EXPECT_EQ(Bajty("PLY"), ply);
 }
 
 // "Złe wymiary odcinka": a dome as high as its base radius is refused and

@@ -71,6 +71,17 @@ class TestObszaru : public TestOkna {
     return wynik;
   }
   std::vector<std::uint8_t> Bajty(const std::string& ext) { return BajtyPliku(Plik(ext)); }
+  // The nodes and plane elements as the task's files hold them.
+  std::vector<TWezel> Wezly() {
+    std::vector<TWezel> w;
+    EXPECT_EQ(E().Pliki().WEZ.CzytajWszystkie(w), StanPliku::Ok);
+    return w;
+  }
+  std::vector<TElementPlaski> Elementy() {
+    std::vector<TElementPlaski> el;
+    EXPECT_EQ(E().Pliki().PLY.CzytajWszystkie(el), StanPliku::Ok);
+    return el;
+  }
   static double Pole(const std::vector<TWezel>& w, const TElementPlaski& el) { return PoleElementu(w, el); }
 };
 

@@ -134,6 +134,12 @@ class TestOkna : public ::testing::Test {
     f.SetVisible(true);
     return E().Widok.PunktyWezlow;
   }
+  // The sketch pixels of the plane elements' centres, likewise.
+  std::vector<ui::TPoint> PikseleSrodkowPlaskich() {
+    TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+    f.SetVisible(true);
+    return E().Widok.PunktySrodkowPlaskich;
+  }
   static std::string KlikSzkicu(const ui::TPoint& p) {
     return "mouse TFormDane.PaintBoxSzkic click " + std::to_string(p.X) + " " + std::to_string(p.Y) + "\n";
   }

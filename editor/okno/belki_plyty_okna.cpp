@@ -1,0 +1,324 @@
+// The beam commands of a plate's element menu and the beam fill of the
+// sketch.
+#include "editor/okno/belki_plyty_okna.h"
+
+#include <algorithm>
+
+#include "editor/cofanie.h"
+#include "editor/edycja/edycja.h"
+#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/edytor.h"
+#include "editor/model.h"
+#include "editor/obliczenia/obliczenia.h"
+#include "editor/okno/belki_plyty.h"
+#include "common/komunikat.h"
+#include "common/liczby.h"
+#include "common/rekordy_plikow.h"
+#include "editor/komunikaty.h"
+#include "editor/okno/okno_dane.h"
+#include "editor/okno/rysunek_przegubow.h"
+#include "editor/porady.h"
+#include "editor/okno/szkic.h"
+#include "editor/siatka/miejsca_belek.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+const char* const kPromptOsi = "Wybierz oś belki";
+const char* const kPromptElementow = "Wybierz elementy belek";
+
+bool ElementBelki(const TElementPlaski& el) { return el.Wezly[0] > 0 && el.SzerokoscBelki != 0; }
+
+}  // namespace
+
+TFormCzytajBelki::TFormCzytajBelki(TOpcjeOdczytuBelek& o) : ui::Form("TFormCzytajBelki"), o_(o) {
+  SetCaption("Odczyt belek w płycie");
+  SetBorderStyle(ui::bsDialog);
+  SetClientSize(240, 250);
+  SetColor(KolorTlaOkien());
+  // The item boxes show what is not hidden.
+  const struct {
+    ui::CheckBox* k;
+    const char* opis;
+    bool stan;
+  } pola[] = {{&CheckBoxNumer, "Numer typu belki", o.Numer},
+              {&CheckBoxOpis, "opis belki", !o.BezOpisu},
+              {&CheckBoxWysokosc, "wysokość belki", !o.BezWysokosci},
+              {&CheckBoxSzerokosc, "szerokość belki", !o.BezSzerokosci},
+              {&CheckBoxPolka, "szerokość półki ", !o.BezPolki},
+              {&CheckBoxLico, "miejsce zlicowania", !o.BezLica},
+              {&CheckBoxSkrocone, "skrócone opisy", o.Skrocone},
+              {&CheckBoxNiePytaj, "Nie pytaj więcej", o.NiePytaj}};
+  int y = 8;
+  for (const auto& p : pola) {
+    p.k->SetCaption(p.opis);
+    p.k->SetBounds(12, y, 210, 20);
+    p.k->SetChecked(p.stan);
+    p.k->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+    y += 24;
+  }
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetBounds(12, 212, 70, 28);
+  ButtonOK.OnClick = [this](ui::Component*) {
+    o_.Numer = CheckBoxNumer.Checked();
+    o_.BezOpisu = !CheckBoxOpis.Checked();
+    o_.BezWysokosci = !CheckBoxWysokosc.Checked();
+    o_.BezSzerokosci = !CheckBoxSzerokosc.Checked();
+    o_.BezPolki = !CheckBoxPolka.Checked();
+    o_.BezLica = !CheckBoxLico.Checked();
+    o_.Skrocone = CheckBoxSkrocone.Checked();
+    o_.NiePytaj = CheckBoxNiePytaj.Checked();
+    SetModalResult(ui::mrOk);
+  };
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetBounds(150, 212, 78, 28);
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+}
+
+void RysujOdczytyBelek(Edytor& e, ui::Canvas& c) {
+  const TOpcjeOdczytuBelek& o = e.Obszary.OpcjeOdczytuBelek;
+  const std::vector<TBelkaWPlycie> belki = CzytajBelkiWPlycie(e);
+  std::vector<TGrubosc> g;
+  if (e.Pliki().GRU.Istnieje() && !OdczytUdany(e.Pliki().GRU, e.Pliki().GRU.CzytajWszystkie(g))) g.clear();
+  // The thickness of a group: its first value, else its second.
+  auto grubosc = [&g](std::int32_t n) {
+    if (n < 1 || n > static_cast<std::int32_t>(g.size())) return 0.0;
+    return g[n - 1].h > 0 ? g[n - 1].h : g[n - 1].T;
+  };
+  auto metry = [](double v) { return FormatujLiczbe(4, v) + "m"; };
+  const auto& srodki = e.Widok.PunktySrodkowPlaskich;
+  c.Font.Size = 8;
+  c.Font.Style = 0;
+  for (TOdczytRysunku& r : e.Opisy.OdczytyRysunku) {
+    if (r.Rodzaj != kOdczytBelki || r.Numer < 1 || r.Numer > static_cast<std::int32_t>(e.ElementyPlaskie.size()) ||
+        static_cast<std::size_t>(r.Numer) > srodki.size() || !ElementPlaskiWidoczny(e, r.Numer))
+      continue;
+    const TElementPlaski& el = e.ElementyPlaskie[r.Numer - 1];
+    if (el.SzerokoscBelki == 0 || el.BelkaWPlycie == 0 || el.BelkaWPlycie > belki.size()) continue;
+    const TBelkaWPlycie& b = belki[el.BelkaWPlycie - 1];
+    std::vector<std::string> linie;
+    if (!o.BezOpisu) linie.push_back((o.Numer ? std::to_string(el.BelkaWPlycie) + "." : "") + b.Nazwa.Tekst());
+    const double wys = o.Skrocone ? grubosc(el.Grubosc) : grubosc(b.Grubosc);
+    if (!o.BezWysokosci) linie.push_back((o.Skrocone ? "Wys.=" : "Wysokość=") + metry(wys));
+    if (!o.BezSzerokosci) linie.push_back((o.Skrocone ? "Szer.=" : "Szerokość=") + metry(el.SzerokoscBelki / 100.0));
+    if (!o.BezPolki) linie.push_back("Półka=" + metry(el.SzerokoscPolki / 100.0));
+    if (!o.BezLica)
+      linie.push_back(el.SzerokoscBelki == el.SzerokoscPolki ? "Korekta skr." : el.ZlicowanaDolem ? "Lico dołem" : "Lico górą");
+    if (!linie.empty()) RysujEtykieteOdczytu(e, c, srodki[r.Numer - 1], linie, r);
+  }
+}
+
+void RysujOpisyBelek(const Edytor& e, ui::Canvas& c, std::int32_t belka) {
+  const auto& punkty = e.Widok.PunktyWezlow;
+  c.Pen.Mode = ui::pmCopy;
+  c.Pen.Style = ui::psSolid;
+  c.Pen.Width = 1;
+  c.Pen.Color = ui::clNavy;
+  c.Brush.Style = ui::bsSolid;
+  c.Brush.Color = ui::clGray;
+  for (std::size_t k = 0; k < e.ElementyPlaskie.size(); ++k) {
+    const TElementPlaski& el = e.ElementyPlaskie[k];
+    const bool tak = belka < 0 ? ElementBelki(el) : el.Wezly[0] > 0 && el.BelkaWPlycie == belka;
+    if (!tak || !ElementPlaskiWidoczny(e, static_cast<std::int32_t>(k + 1))) continue;
+    std::vector<ui::TPoint> zarys;
+    for (std::int32_t n : el.Wezly)
+      if (n >= 1 && static_cast<std::size_t>(n) <= punkty.size()) zarys.push_back(punkty[n - 1]);
+    if (zarys.size() >= 3) c.Polygon(zarys);
+  }
+}
+
+BelkiPlytyOkna::BelkiPlytyOkna(Edytor& e, TFormDane& okno, ui::MenuItem& podmenu)
+    : BelkaWPlycie(&okno.EdycjaGeometrii->PopupMenuPlyty, "BelkaWPlycie", "Belka w płycie"),
+      BelkiPokaz(&okno.EdycjaGeometrii->PopupMenuPlyty, "BelkiPokaz", "Pokaż belki"),
+      BelkaWPlaskim(&podmenu, "BelkaWPlaskim", "Nowa belka.."),
+      UsunBelkiP(&podmenu, "UsunBelkiP", "Usuń wybrane miejsca"),
+      BelkiPoKolei(&podmenu, "BelkiPoKolei", "Pokaż belki po kolei"),
+      CzytajDaneB(&podmenu, "CzytajDaneB", "Czytaj dane belki"),
+      PokazOdczytyB(&podmenu, "PokazOdczytyB", "Pokaż odczyty"),
+      e_(e),
+      okno_(okno) {
+  for (ui::MenuItem* i : {&BelkaWPlycie, &BelkiPokaz, &BelkaWPlaskim, &UsunBelkiP, &BelkiPoKolei}) i->SetVisible(false);
+  BelkiPoKolei.OnClick = [this](ui::Component*) { PoKolei(); };
+  CzytajDaneB.OnClick = [this](ui::Component*) { OdczytBelek(); };
+  PokazOdczytyB.OnClick = [this](ui::Component*) {
+    PokazOdczytyB.SetChecked(!PokazOdczytyB.Checked());
+    e_.Rysunek.PokazOdczytyBelek = PokazOdczytyB.Checked();
+    okno_.Przerysuj();
+  };
+  BelkaWPlycie.OnClick = [this](ui::Component*) { NowaBelka(); };
+  BelkaWPlaskim.OnClick = [this](ui::Component*) { NowaBelka(); };
+  // The beam records are checked against the thicknesses and elements
+  // before the beams are shown or read.
+  BelkiPokaz.OnClick = [this](ui::Component*) {
+    if (!BelkiPokaz.Checked()) SprawdzSzerokoscBelek(e_);
+    Pokaz(!BelkiPokaz.Checked());
+  };
+  UsunBelkiP.OnClick = [this](ui::Component*) { UsunMiejscaBelek(); };
+}
+
+void BelkiPlytyOkna::Widocznosc(bool plyta, int liczba) {
+  const bool sa = liczba > 0;
+  BelkiPoKolei.SetVisible(plyta && liczba > 1);
+  CzytajDaneB.SetVisible(plyta && sa);
+  const auto& o = e_.Opisy.OdczytyRysunku;
+  PokazOdczytyB.SetVisible(
+      plyta && std::any_of(o.begin(), o.end(), [](const TOdczytRysunku& r) { return r.Rodzaj == kOdczytBelki; }));
+  PokazOdczytyB.SetChecked(e_.Rysunek.PokazOdczytyBelek);
+  BelkaWPlycie.SetVisible(plyta && !sa);
+  BelkiPokaz.SetVisible(plyta && sa);
+  BelkaWPlaskim.SetVisible(plyta && sa);
+  UsunBelkiP.SetVisible(plyta && sa);
+  BelkiPokaz.SetChecked(e_.Obszary.BiezacaBelkaWPlycie != 0);
+}
+
+void BelkiPlytyOkna::Pokaz(bool pokaz) {
+  BelkiPokaz.SetChecked(pokaz);
+  // All beams are shown while the item is ticked.
+  e_.Obszary.BiezacaBelkaWPlycie = pokaz ? -1 : 0;
+  okno_.Przerysuj();
+}
+
+void BelkiPlytyOkna::NowaBelka() {
+  Edytor& e = e_;
+  okno_.KoniecTrybuEdycji(false, false);
+  PoczatekNowejBelki(e);
+  bool ok = false;
+  {
+    TFormDaneBel d(e, e.Obszary.BiezacaBelkaWPlycie, OknoBelki::Nowa);
+    ok = okno_.EdycjaGeometrii->PokazDialog(d);
+  }
+  if (ok) WyborMiejscBelki();
+  else okno_.Przerysuj();
+}
+
+void BelkiPlytyOkna::PoKolei() {
+  Edytor& e = e_;
+  SprawdzSzerokoscBelek(e);
+  e.Obszary.BiezacaBelkaWPlycie = 1;
+  BelkiPoKolei.SetChecked(true);
+  BelkiPokaz.SetChecked(true);
+  okno_.Przerysuj();
+  okno_.KoniecTrybuEdycji(false, false);
+  {
+    TFormDaneBel d(e, 1, OknoBelki::PoKolei);
+    d.Rysuj = [this] { okno_.Przerysuj(); };
+    d.ShowModal();
+  }
+  BelkiPoKolei.SetChecked(false);
+  BelkiPokaz.SetChecked(false);
+  e.Obszary.BiezacaBelkaWPlycie = 0;
+  okno_.KoniecTrybuEdycji(true, true);
+  okno_.Przerysuj();
+}
+
+void BelkiPlytyOkna::OdczytBelek() {
+  Edytor& e = e_;
+  TOpcjeOdczytuBelek& o = e.Obszary.OpcjeOdczytuBelek;
+  SprawdzSzerokoscBelek(e);
+  Pokaz(true);
+  if (okno_.SpeedButtonMenu.Down() && !o.NiePytaj) {
+    okno_.KoniecTrybuEdycji(false, false);
+    TFormCzytajBelki d(o);
+    if (!okno_.EdycjaGeometrii->PokazDialog(d)) return;
+  } else if (o.NiePytaj) {
+    // Not asked this time: the labels keep to the number, and the dialog
+    // is offered again at the next start.
+    o.BezOpisu = o.BezWysokosci = o.BezSzerokosci = o.BezPolki = o.BezLica = true;
+    o.NiePytaj = false;
+  }
+  e.Rysunek.PokazOdczytyBelek = true;
+  PokazOdczytyB.SetChecked(true);
+  okno_.EdycjaGeometrii->RozpocznijWyborPretow("Odczyt parametrów belki", [this, &e] {
+    for (std::int32_t n : EdycjaOkna::WybranePlaskie(e)) {
+      const TElementPlaski& el = e.ElementyPlaskie[n - 1];
+      if (!ElementBelki(el) || el.BelkaWPlycie == 0) continue;
+      TOdczytRysunku r{};
+      r.Rodzaj = kOdczytBelki;
+      r.Numer = n;
+      e.Opisy.OdczytyRysunku.push_back(r);
+    }
+    e.ZbiorWyboru.clear();
+    okno_.Przerysuj();
+  });
+  e.DoWyboruPlaskie.assign(e.ElementyPlaskie.size(), 0);
+  for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) e.DoWyboruPlaskie[i] = ElementBelki(e.ElementyPlaskie[i]);
+  okno_.Przerysuj();
+}
+
+void BelkiPlytyOkna::WyborMiejscBelki() {
+  Edytor& e = e_;
+  EdycjaOkna& g = *okno_.EdycjaGeometrii;
+  const std::uint8_t ksztalt = e.Obszary.Belka.KsztaltOsi;
+  if (ksztalt == 1) {
+    // The axis nodes in their order along the segment.
+    g.RozpocznijWyborDlaPolecenia(kPromptOsi, [this, &e] {
+      if (KorektaSzerokosci(e, e.ZbiorWyboru, nullptr)) ZapiszMiejsca();
+    }, false, true);
+  } else if (ksztalt == 2) {
+    // The three picked nodes give the circle; the pick along it the axis
+    // nodes; the next three points start anew.
+    g.RozpocznijWyborTrzechWezlow(kPromptOsi, [this, &e] {
+      StanEdycji& s = e.Edycja;
+      TPunkt3 luk[3];
+      for (int i = 0; i < 3 && i < static_cast<int>(s.PunktyWyboru.size()); ++i)
+        luk[i] = {s.PunktyWyboru[i].x, s.PunktyWyboru[i].y, s.PunktyWyboru[i].z};
+      WykonajWybor(e);
+      if (s.PunktyWyboru.size() >= 3 && KorektaSzerokosci(e, e.ZbiorWyboru, luk)) ZapiszMiejsca();
+      s.PunktyWyboru.clear();
+      e.ZbiorWyboru.clear();
+      okno_.EdycjaGeometrii->PoZmianie(e);
+    });
+  } else {
+    g.RozpocznijWyborPretow(kPromptElementow, [this, &e] {
+      if (ZaznaczElementyBelki(e, EdycjaOkna::WybranePlaskie(e))) ZapiszMiejsca();
+    });
+    e.DoWyboruPlaskie.assign(e.ElementyPlaskie.size(), 1);
+  }
+  Pokaz(true);
+}
+
+void BelkiPlytyOkna::UsunMiejscaBelek() {
+  Edytor& e = e_;
+  e.Obszary.BiezacaBelkaWPlycie = -1;
+  if (std::none_of(e.ElementyPlaskie.begin(), e.ElementyPlaskie.end(), ElementBelki)) {
+    // No beam element left: the types go with the file.
+    if (e.Pliki().BLP.Istnieje()) UsunWszystkieBelkiWPlycie(e);
+    okno_.Przerysuj();
+    return;
+  }
+  okno_.EdycjaGeometrii->RozpocznijWyborPretow(kPromptElementow, [this, &e] {
+    const std::vector<std::int32_t> wybrane = EdycjaOkna::WybranePlaskie(e);
+    if (wybrane.empty()) return;
+    for (std::int32_t n : wybrane) {
+      TElementPlaski& el = e.ElementyPlaskie[n - 1];
+      el.SzerokoscPolki = 0, el.SzerokoscBelki = 0, el.ZlicowanaDolem = 0, el.BelkaWPlycie = 0;
+      if (static_cast<std::size_t>(n) <= e.DoWyboruPlaskie.size()) e.DoWyboruPlaskie[n - 1] = 0;
+    }
+    e.Naglowek().ModelZmieniony = 1;
+    if (std::none_of(e.ElementyPlaskie.begin(), e.ElementyPlaskie.end(), ElementBelki)) {
+      UsunWszystkieBelkiWPlycie(e);
+      ZapiszMiejsca();
+      okno_.KoniecTrybuEdycji(true, true);
+      return;
+    }
+    UsunZbedneBelkiWPlycie(e);
+    ZapiszMiejsca();
+  });
+  e.DoWyboruPlaskie.assign(e.ElementyPlaskie.size(), 0);
+  for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) e.DoWyboruPlaskie[i] = ElementBelki(e.ElementyPlaskie[i]);
+  BelkiPokaz.SetChecked(true);
+  okno_.Przerysuj();
+}
+
+void BelkiPlytyOkna::ZapiszMiejsca() {
+  Edytor& e = e_;
+  e.Naglowek().ModelZmieniony = 1;
+  ZapiszPlaskie(e);
+  ZapiszWezly(e);
+  ZapiszNaglowekZadania(e);
+  ZapamietajKrok(e);
+  okno_.EdycjaGeometrii->PoZmianie(e);
+}
+
+}  // namespace qd6::edytor
