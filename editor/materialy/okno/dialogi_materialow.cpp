@@ -330,6 +330,17 @@ void TFormBeton::WybierzNorme(NormaBetonu n) {
       ComboBoxKrusz.Items().Add(std::to_string(GestoscBetonuLekkiego(i)) + " kg/m^3");
     ComboBoxKrusz.SetItemIndex(1);
   }
+  // A dialog only showing a material changes nothing. Under EN the task's
+  // first material, when it is an EN concrete, gives its class and
+  // aggregate; the results the code makes obsolete go at once.
+  if (!e_.Materialy.Podglad) {
+    TMaterial pierwszy{};
+    if (n == NormaBetonu::EN && PierwszyMaterial(e_, pierwszy) && pierwszy.Rodzaj == 16) {
+      if (pierwszy.Klasa >= 1 && pierwszy.Klasa < ComboBoxGat.Items().Count()) ComboBoxGat.SetItemIndex(pierwszy.Klasa - 1);
+      if (pierwszy.Kruszywo < ComboBoxKrusz.Items().Count()) ComboBoxKrusz.SetItemIndex(pierwszy.Kruszywo);
+    }
+    UsunWynikiPoWyborzeNormy(e_, n);
+  }
   ZmianaKlasy();
 }
 

@@ -420,6 +420,46 @@ TEST_F(MaterialyOkna, ShownConcreteIsDrawnByItsButtonAndByTheMainWindowsKey) {
   EXPECT_NE(wynik_.Bledy.find("SpeedButtonRysuj nie jest widoczna"), std::string::npos) << wynik_.Bledy;
 }
 
+// Choosing a code in the concrete dialog deletes the results it makes
+// obsolete at once, before OK: the dialog opens on EN, which deletes .WZB
+// (.ZBO stays: the task has no material yet); PN-B-03264:1999 deletes
+// .ZBO; PN-B-03264:2002 deletes .ZBB and .ZBE and writes the header with
+// the concrete code and the other-concretes mark cleared. "Anuluj" stores
+// no material. With an EN concrete as material 1 the dialog opens on its
+// class.
+TEST_F(MaterialyOkna, ChosenConcreteCodeDeletesObsoleteResultsAtOnce) {
+  auto plik = [this](const char* r) { std::ofstream(folder_ / (std::string("Test.") + r), std::ios::binary) << "x"; };
+  auto jest = [this](const char* r) { return fs::exists(folder_ / (std::string("Test.") + r)); };
+  for (const char* r : {"ZBO", "WZB", "ZBB", "ZBE"}) plik(r);
+  TNaglowekZadania h = NaglowekZPliku();
+  h.KodBetonu = 1;
+  h.InneBetonyWymiarowania = 1;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  ASSERT_EQ(Uruchom("click TFormDane.SpeedButtonMater\nclick TFormDane.Beton\nclick TFormBeton.RadioButton99\n"
+                    "click TFormBeton.SpeedButtonAnuluj\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_FALSE(jest("WZB"));
+  EXPECT_FALSE(jest("ZBO"));
+  EXPECT_TRUE(jest("ZBB") && jest("ZBE"));
+  EXPECT_FALSE(jest("MAT"));
+  plik("ZBO");
+  ASSERT_EQ(Uruchom("click TFormDane.SpeedButtonMater\nclick TFormDane.Beton\nclick TFormBeton.RadioButton02\n"
+                    "click TFormBeton.SpeedButtonAnuluj\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_FALSE(jest("ZBB") || jest("ZBE"));
+  EXPECT_TRUE(jest("ZBO"));
+  h = NaglowekZPliku();
+  EXPECT_EQ(h.KodBetonu, 0);
+  EXPECT_EQ(h.InneBetonyWymiarowania, 0);
+  ASSERT_EQ(Uruchom(kBeton), 0) << wynik_.Bledy;
+  ASSERT_EQ(Uruchom("click TFormDane.SpeedButtonMater\nclick TFormDane.Beton\nexpect TFormBeton.ComboBoxGat C30/37\n"
+                    "click TFormBeton.SpeedButtonAnuluj\n"),
+            0)
+      << wynik_.Bledy;
+}
+
 // The picture of the bar axes: the axis standing up is z′ under EN and y′
 // under the PN-B codes; the third axis of the right-handed set (x′ to the
 // right) then goes back (drawn up and to the right) or comes forward
