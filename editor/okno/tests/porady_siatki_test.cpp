@@ -120,6 +120,8 @@ TEST_F(SuflerObszarow, PropertyDialogsAdviseUnderTheirKeyword) {
 // Backspace typed on OK of the concrete, quadrilateral and parallelogram
 // dialogs is their "?": the advice of their keyword.
 TEST_F(SuflerObszarow, BackspaceOnOkGivesTheAdvice) {
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
+  f.SetVisible(true);
   Edytor& e = E();
   auto sprawdz = [this](ui::Form& d, ui::WinControl& ok, const std::string& haslo) {
     SCOPED_TRACE(haslo);
