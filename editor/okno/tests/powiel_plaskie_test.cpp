@@ -11,7 +11,28 @@
 namespace qd6::edytor::test {
 namespace {
 
-class PowielaniePlaskich : public TestObszaru {};
+class PowielaniePlaskich : public TestObszaru {
+ protected:
+  // The screen centres of the plane elements as the editor's window shows
+  // the task.
+  std::vector<ui::TPoint> Srodki() {
+    TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+    f.SetVisible(true);
+    return E().Widok.PunktySrodkowPlaskich;
+  }
+  // "Powiel elementy" of the element clicked at p, copied once by (0, 1, 0)
+  // with the boxes `pola` ticked ("CheckBoxPodloze" …), after the lines
+  // `przed` of the main window.
+  static std::string PowielRaz(ui::TPoint p, const std::vector<std::string>& pola, const std::string& przed = "") {
+    const std::string m = "TFormMotyw.";
+    std::string s = "program Tobrin6\nanswer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n" + przed +
+                    "click TFormDane.SpeedButtonElem\nclick TFormDane.PowielPlaskie\nmouse TFormDane.PaintBoxSzkic click " +
+                    std::to_string(p.X) + " " + std::to_string(p.Y) + "\nset " + m + "EditdX 0\nset " + m +
+                    "EditdY 1\nset " + m + "EditdZ 0\nset " + m + "EditIle 1\n";
+    for (const std::string& pole : pola) s += "set " + m + pole + " 1\n";
+    return s + "click " + m + "ButtonOK\nclick TFormDane.SpeedButtonZakoncz\n";
+  }
+};
 
 // Two unit squares (0..2) × (0..1). The first, clicked, copied twice by
 // (0, 1, 0): squares (0..1) × (1..2) and (0..1) × (2..3) on 4 new nodes (the
@@ -96,21 +117,9 @@ TEST_F(PowielaniePlaskich, SupportsSubgradeAndLoadsGoWithTheCopy) {
   ASSERT_EQ(qd6::ZapiszNaglowekZadania(pl.OGL, h), StanPliku::Ok);
   ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
   ASSERT_TRUE(CzytajModel(StanEdytora()));
-  std::vector<ui::TPoint> srodki;
-  {
-    TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
-    f.SetVisible(true);
-    srodki = E().Widok.PunktySrodkowPlaskich;
-  }
+  const std::vector<ui::TPoint> srodki = Srodki();
   ASSERT_EQ(srodki.size(), 2u);
-  const std::string m = "TFormMotyw.";
-  const std::string s = "program Tobrin6\nanswer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
-                        "click TFormDane.SpeedButtonElem\nclick TFormDane.PowielPlaskie\n"
-                        "mouse TFormDane.PaintBoxSzkic click " + std::to_string(srodki[0].X) + " " +
-                        std::to_string(srodki[0].Y) + "\nset " + m + "EditdX 0\nset " + m + "EditdY 1\nset " + m +
-                        "EditdZ 0\nset " + m + "EditIle 1\nset " + m + "CheckBoxPodpory 1\nset " + m +
-                        "CheckBoxPodloze 1\nset " + m + "CheckBoxObciazenie 1\nclick " + m +
-                        "ButtonOK\nclick TFormDane.SpeedButtonZakoncz\n";
+  const std::string s = PowielRaz(srodki[0], {"CheckBoxPodpory", "CheckBoxPodloze", "CheckBoxObciazenie"});
   const auto wynik = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {"Test"}, folder_.string(), s);
   ASSERT_EQ(wynik.Kod, 0) << wynik.Bledy;
   std::vector<TWezel> wez;
@@ -258,20 +267,9 @@ TEST_F(PodlozeZebra, RibDuplicatedWithItsSubgradeOnTheCopiedNodes) {
 // subgrade 1); the rib's record, which names bar 1 and not element 1, is
 // not copied onto the new element.
 TEST_F(PodlozeZebra, ShellElementDuplicatedWithoutTakingTheRibsRecord) {
-  std::vector<ui::TPoint> srodki;
-  {
-    TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
-    f.SetVisible(true);
-    srodki = E().Widok.PunktySrodkowPlaskich;
-  }
+  const std::vector<ui::TPoint> srodki = Srodki();
   ASSERT_EQ(srodki.size(), 2u);
-  const std::string m = "TFormMotyw.";
-  const std::string s = "program Tobrin6\nanswer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
-                        "click TFormDane.TylkoPlyty\nclick TFormDane.SpeedButtonElem\nclick TFormDane.PowielPlaskie\n"
-                        "mouse TFormDane.PaintBoxSzkic click " + std::to_string(srodki[0].X) + " " +
-                        std::to_string(srodki[0].Y) + "\nset " + m + "EditdX 0\nset " + m + "EditdY 1\nset " + m +
-                        "EditdZ 0\nset " + m + "EditIle 1\nset " + m + "CheckBoxPodloze 1\nclick " + m +
-                        "ButtonOK\nclick TFormDane.SpeedButtonZakoncz\n";
+  const std::string s = PowielRaz(srodki[0], {"CheckBoxPodloze"}, "click TFormDane.TylkoPlyty\n");
   const auto wynik = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {"Test"}, folder_.string(), s);
   ASSERT_EQ(wynik.Kod, 0) << wynik.Bledy;
   std::vector<TElementPlaski> ply;
