@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 
+#include "common/komunikat.h"
+#include "common/liczby.h"
 #include "editor/porady.h"
 #include "ui/pola.h"
 
@@ -49,16 +51,34 @@ void EnterKonczyPola(ui::Form& f, ui::Button& ok) {
 
 void KlawiszeOK(ui::Form& f, ui::WinControl& ok, ui::SpeedButton& pomoc, std::function<void(ui::KeyChar&)> skroty,
                 const std::string& haslo, std::function<void()> aktywacja) {
-  ok.OnKeyPress = [&pomoc, skroty](ui::Component*, ui::KeyChar& k) {
-    if (k == 8) pomoc.Click();
-    else if (skroty) skroty(k);
-  };
+  KlawiszeNaOK(ok, pomoc, std::move(skroty));
   f.OnActivate = [haslo, aktywacja, raz = false](ui::Component*) mutable {
     if (!raz) {
       raz = true;
       Sufler(haslo);
     }
     if (aktywacja) aktywacja();
+  };
+}
+
+void PoleZEnterem(ui::Edit& pole, ui::Label& enter, ui::WinControl& ok, bool calkowite, bool ujemne) {
+  pole.OnKeyPress = [&enter, &ok, calkowite, ujemne](ui::Component*, ui::KeyChar& k) {
+    if (k == '\r') {
+      k = 0;
+      enter.SetVisible(false);
+      ok.SetFocus();
+      return;
+    }
+    enter.SetVisible(true);
+    FiltrujZnakLiczby(calkowite, ujemne, k);
+  };
+}
+
+void KlawiszeNaOK(ui::WinControl& ok, ui::SpeedButton& pomoc, std::function<void(ui::KeyChar&)> skroty) {
+  ok.OnKeyPress = [&pomoc, skroty = std::move(skroty)](ui::Component*, ui::KeyChar& k) {
+    if (k == 8) pomoc.Click();
+    else if (skroty) skroty(k);
+    else if (KomunikatyEdytora().ButtonZamknijKeyPress) KomunikatyEdytora().ButtonZamknijKeyPress(k);
   };
 }
 

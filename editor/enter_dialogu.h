@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ui/formularz.h"
+#include "ui/pola.h"
 #include "ui/przyciski.h"
 
 namespace qd6::edytor {
@@ -24,5 +25,15 @@ void EnterKonczyPola(ui::Form& f, ui::Button& ok);
 // closing the hint activates the dialog again.
 void KlawiszeOK(ui::Form& f, ui::WinControl& ok, ui::SpeedButton& pomoc, std::function<void(ui::KeyChar&)> skroty,
                 const std::string& haslo, std::function<void()> aktywacja = nullptr);
+
+// A number field of a dialog: the number key filter (whole numbers with
+// `calkowite`, a minus sign with `ujemne`); any key typed shows `enter`
+// ("Zakończ klawiszem Enter" or the like); Enter hides it and gives the
+// focus to `ok`.
+void PoleZEnterem(ui::Edit& pole, ui::Label& enter, ui::WinControl& ok, bool calkowite, bool ujemne = false);
+
+// The keys on OK alone: Backspace is the "?", any other key goes to
+// `skroty` (none: the main window's key table the editor's window set).
+void KlawiszeNaOK(ui::WinControl& ok, ui::SpeedButton& pomoc, std::function<void(ui::KeyChar&)> skroty = nullptr);
 
 }  // namespace qd6::edytor

@@ -49,16 +49,31 @@ void PowielRekordy(const PlikZadania& f, std::size_t ile, const std::vector<std:
   });
 }
 
+// Whether a subgrade record names a bar: every record of a model without
+// plane elements, and in shells the ribs, whose record carries the bar's
+// end nodes (a shell element's record has no node).
+bool PodlozePreta(const Edytor& e, const TPodlozeElementu& g) {
+  if (e.LiczbaPlaskich() == 0) return true;
+  const std::uint8_t typ = e.TypModelu();
+  return (typ == TypModeluZadania::Powloka || typ == TypModeluZadania::PowlokaZebra) && g.Wezel1 > 0;
+}
+
 // One subgrade copy per motif element that has a copy: of its first record
-// among the `ile` there before the duplication. A bar switched off (its
-// number negative) passes its sign on.
-void PowielPodloze(const PlikZadania& f, std::size_t ile, const std::vector<std::int32_t>& mapa) {
+// among the `ile` there before the duplication, of the kind `prety` (bars
+// or plane elements). A bar switched off (its number negative) passes its
+// sign on; the nodes a record names (a bar's ends, a loaded side) become
+// their copies, so the copy's subgrade lies on the copy.
+void PowielPodloze(const Edytor& e, const PlikZadania& f, std::size_t ile, const std::vector<std::int32_t>& mapa,
+                   const std::vector<std::int32_t>& mapaWezlow, bool prety) {
   std::vector<std::uint8_t> wziety(mapa.size() + 1, 0);
   PowielRekordyPrzez<TPodlozeElementu>(f, ile, [&](TPodlozeElementu& p) {
+    if (PodlozePreta(e, p) != prety) return false;
     const std::int32_t el = std::abs(p.Element), m = Mapuj(mapa, el);
     if (m <= 0 || wziety[el]) return false;
     wziety[el] = 1;
     p.Element = p.Element < 0 ? -m : m;
+    for (std::int32_t* w : {&p.Wezel1, &p.Wezel2})
+      if (Mapuj(mapaWezlow, *w) > 0) *w = Mapuj(mapaWezlow, *w);
     return true;
   });
 }
@@ -105,8 +120,9 @@ void PowielDaneElementow(Edytor& e, const std::vector<std::int32_t>& mapaWezlow,
     e.Naglowek().LiczbaPodpor = static_cast<std::int32_t>(e.PodporyWezlow.size());
     PrzepiszPodpory(e);
   }
-  // The subgrade of bars: .EGR names bars in a model without plane elements.
-  if (s.TezPodloze && e.LiczbaPlaskich() == 0) PowielPodloze(pl.EGR, liczby.EGR, mapaPretow);
+  // The subgrade of bars: in a model without plane elements, and the ribs
+  // of shells.
+  if (s.TezPodloze) PowielPodloze(e, pl.EGR, liczby.EGR, mapaPretow, mapaWezlow, true);
   if (!s.TezObciazenie || e.Naglowek().LiczbaSchematow <= 0) return;
   // Of the loads only those there before the duplication are copied, so a
   // copy's loads are not copied again.
@@ -129,7 +145,7 @@ void PowielDanePlaskich(Edytor& e, const std::vector<std::int32_t>& mapaWezlow,
     p.Wezel = w, p.Element = el;
     return true;
   });
-  if (s.TezPodloze) PowielPodloze(pl.EGR, liczby.EGR, mapaPlaskich);
+  if (s.TezPodloze) PowielPodloze(e, pl.EGR, liczby.EGR, mapaPlaskich, mapaWezlow, false);
   if (!s.TezObciazenie || e.Naglowek().LiczbaSchematow <= 0) return;
   // Edge loads: both edge nodes need copies.
   PowielRekordyPrzez<TObcLiniowe>(pl.LIP, liczby.LIP, [&](TObcLiniowe& q) {

@@ -62,6 +62,38 @@ const OpisNormyBetonu& OpisBetonu(NormaBetonu n) {
   return opisy[static_cast<int>(n)];
 }
 
+bool PierwszyMaterial(Edytor& e, TMaterial& m) {
+  const PlikZadania& mat = e.Pliki().MAT;
+  return mat.Istnieje() && mat.Czytaj(0, m) == StanPliku::Ok;
+}
+
+void UsunWynikiPoWyborzeNormy(Edytor& e, NormaBetonu n) {
+  auto usun = [&e](const char* r) {
+    const std::string p = e.zadanie.Sciezka(r);
+    if (platform::FileExists(p)) platform::RemoveFile(p);
+  };
+  TMaterial m{};
+  const bool pierwszy = PierwszyMaterial(e, m);
+  e.Naglowek().InneBetonyWymiarowania = 0;
+  switch (n) {
+    case NormaBetonu::EN:
+      if (pierwszy && m.Rodzaj != 16) usun("ZBO");
+      break;
+    case NormaBetonu::PNB2002:
+      if (pierwszy && m.Rodzaj != 13) usun("ZBO");
+      usun("ZBB");
+      usun("ZBE");
+      e.Naglowek().KodBetonu = 0;
+      // A header that cannot be written has been reported; the dialog goes on.
+      static_cast<void>(ZapiszNaglowekZadania(e));
+      break;
+    default:
+      usun("ZBO");
+      break;
+  }
+  usun("WZB");
+}
+
 WlasnosciMaterialu WlasnosciBetonu(Edytor& e, NormaBetonu n, int klasa, int kruszywo) {
   WlasnosciMaterialu w{20000, 0.2, 25, 0.00001};
   const OpisNormyBetonu& o = OpisBetonu(n);

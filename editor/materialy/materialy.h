@@ -49,6 +49,17 @@ struct WlasnosciMaterialu {
 // density position. Sets the editor's concrete code and aggregate, which
 // the modulus of the EN and PN-B-03264:2002 classes follows.
 WlasnosciMaterialu WlasnosciBetonu(Edytor& e, NormaBetonu n, int klasa, int kruszywo);
+// A concrete code chosen in the concrete dialog: the reinforced-concrete
+// results it makes obsolete deleted at once. The task header's mark of
+// other design concretes (byte 256) cleared; EN deletes .ZBO when the task's
+// first material is no EN concrete (kind 16), PN-B-03264:2002 when it is no
+// concrete of that code (kind 13), and also .ZBB and .ZBE, clearing the
+// header's concrete code and writing the header; the older codes and light
+// concrete delete .ZBO; every code deletes .WZB.
+void UsunWynikiPoWyborzeNormy(Edytor& e, NormaBetonu n);
+// The first material of the task, when .MAT holds one (false otherwise).
+bool PierwszyMaterial(Edytor& e, TMaterial& m);
+
 // The concrete record: name and code text by the code and class (klasa 0
 // or beyond the list is "Inny"), kind, class position, aggregate or density
 // position, and the values.

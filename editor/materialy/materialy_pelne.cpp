@@ -2,7 +2,9 @@
 
 #include <cstring>
 
+#include "editor/edytor.h"
 #include "editor/komunikaty.h"
+#include "platform/pliki.h"
 
 namespace qd6::edytor {
 
@@ -52,6 +54,11 @@ OpisPowloki OpisRekorduPowloki(const TMaterialPowloki& r) {
   o.AlfaX = r.AlfaX;
   o.AlfaY = r.AlfaY;
   return o;
+}
+
+std::string FolderBaz(const Edytor& e) {
+  const std::string& f = e.Obliczenia.FolderProgramu;
+  return f.empty() ? platform::ProgramFolder() : f;
 }
 
 PlikZadania PlikBazy(const std::string& folder, const char* nazwa, std::size_t rozmiar) {

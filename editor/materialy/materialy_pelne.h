@@ -45,6 +45,10 @@ struct OpisPowloki {
 TMaterialPowloki RekordPowloki(const OpisPowloki& o);
 OpisPowloki OpisRekorduPowloki(const TMaterialPowloki& r);
 
+// The folder of the material bases: the program folder the calculation
+// knows, else the folder of the running program.
+std::string FolderBaz(const Edytor& e);
+
 // The bases of the program folder `folder`.
 inline constexpr const char* BazaMaterialow = "BazaMaterialow";
 inline constexpr const char* BazaDlaPowlok = "BazaDlaPowlok";

@@ -22,6 +22,9 @@ struct StanMaterialow {
   // without the add and replace options; in a read-out OK changes nothing.
   bool Podglad = false;
   bool Odczyt = false;
+  // A region dialog asks for a material: only a new one can result, so the
+  // dialogs offer neither adding nor replacing.
+  bool ZDialoguObszaru = false;
   // The local axes of bars are named by the EN convention (y' and z'
   // exchanged against the stored ones): on at start unless the task's first
   // material is neither of kind 4 nor of a "PN-EN" code.

@@ -10,6 +10,9 @@
 #include "editor/geometria.h"
 #include "editor/okno/obszar_ksztaltow.h"
 #include "editor/okno/obszar_prostokata.h"
+#include "editor/okno/odczyty_wspolrzednych.h"
+#include "editor/enter_dialogu.h"
+#include "editor/porady.h"
 #include "editor/edycja/okno/dialogi_edycji.h"
 #include "editor/edycja/przeksztalcenia.h"
 #include "editor/siatka/siatka.h"
@@ -54,8 +57,33 @@ TFormCzworoBok::TFormCzworoBok(Edytor& e, const std::array<std::int32_t, 4>& rog
     przyciski[i]->SetHint(podpowiedzi[i]);
     przyciski[i]->OnClick = [this, i](ui::Component*) { PrzesunRog(i); };
   }
+  CheckBoxPokaz.SetBounds(8, 150, 200, 20);
+  CheckBoxPokaz.SetCaption("Pokaż współrzędne");
+  CheckBoxPokaz.SetHint("odczytanych węzłów");
+  CheckBoxPokaz.SetChecked(true);
+  GroupBoxPrzesun.SetTop(172);
+  SetClientSize(ClientWidth(), 254);
+  for (ui::CheckBox* c : {&CheckBoxRowno, &CheckBoxPokaz}) c->OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  // The divisions take digits only; "Zakończ Enterem" shows while one is
+  // typed, Enter hides it and gives the focus to OK.
+  LabelEnter.SetBounds(216, 8, 190, 14);
+  LabelEnter.SetCaption("Zakończ Enterem");
+  LabelEnter.SetVisible(false);
+  for (ui::Edit* pole : {&EditT, &EditB}) PoleZEnterem(*pole, LabelEnter, ButtonOK, true);
   CzworokatObszaru_ = true;
-  UlozWspolne(174, [this] { return PodzialyNiezerowe(EditB, EditT); });
+  UlozWspolne(218, [this] {
+    if (!PodzialyNiezerowe(EditB, EditT)) return false;
+    // Without "Pokaż współrzędne" the corners' coordinate read-outs leave
+    // the sketch.
+    if (!CheckBoxPokaz.Checked())
+      std::erase_if(e_.Opisy.OdczytyRysunku,
+                    [](const TOdczytRysunku& o) { return o.Rodzaj == kOdczytWspolrzednych && o.Klucz == 0; });
+    return true;
+  });
+  ComboBoxMat.SetHint("Materiał czworokąta");
+  ComboBoxGr.SetHint("Grubość czworokąta");
+  PoradaDialogu(*this, SpeedButtonHelp, ButtonOK, "Czworobok", "Czworobok", 110, 218);
+  KlawiszeNaOK(ButtonOK, SpeedButtonHelp);
 }
 
 // The height: the second side's own segments, else the mean of the two
@@ -148,6 +176,7 @@ bool WykonajSiatkeObszaru(Edytor& e) {
   p.PodzialPodstawy = podstawa.size() > 2 ? static_cast<std::int32_t>(podstawa.size()) - 1 : PodzialZPola(d.EditB.Text());
   p.PodzialWysokosci = bok.size() > 2 ? static_cast<std::int32_t>(bok.size()) - 1 : PodzialZPola(d.EditT.Text());
   p.BokCDRowny = d.CheckBoxRowno.Checked() ? 0 : 1;
+  p.PokazWspolrzedne = d.CheckBoxPokaz.Checked() ? 1 : 0;
   p.Material = d.Material, p.Grubosc = d.Grubosc;
   e.ListaWezlow = podstawa;
   e.Obszary.DrugaListaWezlow = bok;

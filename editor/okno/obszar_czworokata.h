@@ -25,6 +25,11 @@ class TFormCzworoBok : public TFormObszaru {
   ui::SpeedButton SpeedButtonB{&GroupBoxPrzesun, "SpeedButtonB"};
   ui::SpeedButton SpeedButtonC{&GroupBoxPrzesun, "SpeedButtonC"};
   ui::SpeedButton SpeedButtonD{&GroupBoxPrzesun, "SpeedButtonD"};
+  // "Pokaż współrzędne": the coordinates of the corners picked next are read
+  // out on the sketch.
+  ui::CheckBox CheckBoxPokaz{this, "CheckBoxPokaz"};
+  ui::Label LabelEnter{this, "LabelEnter"};
+  ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
 
   // Proposes the divisions from the corners A, B, C, D (node numbers) and
   // the mesh cells of the task header; the base and second-side node counts

@@ -19,6 +19,7 @@
 #include "editor/edycja/przeksztalcenia.h"
 #include "editor/okno/obszar_prostokata.h"
 #include "editor/plaskie.h"
+#include "editor/enter_dialogu.h"
 #include "editor/porady.h"
 #include "common/rejestr.h"
 #include "editor/edycja/edycja.h"
@@ -127,12 +128,14 @@ bool NowyMaterialRodzaju(Edytor& e, int rodzaj, TMaterial& wynik) {
     return true;
   };
   bool ok = false;
+  e.Materialy.ZDialoguObszaru = true;
   switch (rodzaj) {
     case 0: { TFormStal d(e); ok = pokaz(d); break; }
     case 1: { TFormBeton d(e); ok = pokaz(d); break; }
     case 2: { TFormDrewno d(e); ok = pokaz(d); break; }
     default: { TFormMatInny d(e); ok = pokaz(d); break; }
   }
+  e.Materialy.ZDialoguObszaru = false;
   std::string napis;
   return ok && ZapiszMaterial(e, wynik, true, napis);
 }
@@ -373,6 +376,7 @@ TFormRomb::TFormRomb(Edytor& e, std::int32_t a, std::int32_t b, std::int32_t c, 
   PodlaczPola();
   SpeedButtonOstatni.OnClick = [this, ostatni](ui::Component*) { Ostatni(ostatni); };
   PodlaczPorade(SpeedButtonHelp, ButtonOK, "Równoległobok");
+  KlawiszeNaOK(ButtonOK, SpeedButtonHelp);
   OtwarcieDialogu(*this, "Równoległobok", ButtonOK, EditH);
   UlozWspolne(262, [this] {
     const double kat = TekstNaLiczbe(EditAl.Text()), wys = TekstNaLiczbe(EditH.Text());
@@ -565,6 +569,7 @@ TFormWycinek::TFormWycinek(Edytor& e, std::int32_t a, std::int32_t b, std::int32
     }
     return true;
   });
+  ComboBoxMat.SetHint("Materaił nowych elementów");
 }
 
 // ---- "Łukowy" ----

@@ -7,6 +7,7 @@
 
 #include "common/komunikat.h"
 #include "common/liczby.h"
+#include "editor/enter_dialogu.h"
 #include "editor/porady.h"
 
 namespace qd6::edytor {
@@ -109,6 +110,8 @@ TFormPlaszcz::TFormPlaszcz(TParametryPlaszczyzny& p, double tolerancja) : Form("
   };
   SpeedButtonHelp.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   ButtonOK.OnClick = [this](ui::Component*) { OKClick(); };
+  // Backspace on OK is the "?"; the other keys are the main window's.
+  KlawiszeNaOK(ButtonOK, SpeedButtonHelp);
   SpeedButton1.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   Wypelnij(tolerancja);
 }

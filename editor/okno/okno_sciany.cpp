@@ -13,6 +13,7 @@
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/materialy/materialy.h"
+#include "editor/materialy/materialy_pelne.h"
 #include "editor/materialy/okno/dialogi_materialow.h"
 #include "editor/okno/obszar_ksztaltow.h"
 #include "editor/okno/obszar_prostokata.h"
@@ -221,6 +222,7 @@ void TFormScianaPow::PodlaczPola() {
 void TFormScianaPow::PodlaczPrzyciski() {
   CheckBoxLinieScian.OnClick = [this](ui::Component*) { e_.Obszary.PoprzednieLinieScian.clear(); };
   SpeedButton1.OnClick = [this](ui::Component*) {
+    WypelnijBaze();
     const ui::TPoint m = ui::Mouse().CursorPos();
     PopupMenuMatSciany.Popup(m.X, m.Y);
   };
@@ -230,12 +232,12 @@ void TFormScianaPow::PodlaczPrzyciski() {
   MatInny.OnClick = [this](ui::Component*) { NowyMaterial(3); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Ściana");
+  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Dodaj ściany");
   OnActivate = [this, raz = false](ui::Component*) mutable {
     // Closing the hint activates the dialog again: once is enough.
     if (!raz) {
       raz = true;
-      Sufler("Ściana");
+      Sufler("Dodaj ściany");
     }
     bool naOK = false;
     CzytajFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "HotKey", naOK);
@@ -266,6 +268,36 @@ void TFormScianaPow::Sposob() {
 void TFormScianaPow::NowyMaterial(int rodzaj) {
   TMaterial wynik{};
   if (NowyMaterialRodzaju(e_, rodzaj, wynik)) WypelnijMaterialy(true);
+}
+
+void TFormScianaPow::WypelnijBaze() {
+  MatZBazy.Clear();
+  const PlikZadania baza = PlikBazy(FolderBaz(e_), BazaMaterialow, sizeof(TMaterial));
+  std::vector<TMaterial> wpisy;
+  // A damaged base still offers its whole entries.
+  const bool jest = baza.Istnieje() && baza.CzytajWszystkie(wpisy) != StanPliku::BladOdczytu;
+  MatZBazy.SetVisible(jest);
+  MatKreska.SetVisible(jest);
+  for (std::size_t i = 0; jest && i < wpisy.size(); ++i) {
+    const auto n = static_cast<std::int32_t>(i + 1);
+    ui::MenuItem* m = MatZBazy.Add("MatZBazy" + std::to_string(n), std::to_string(n) + "." + wpisy[i].Nazwa.Tekst());
+    m->OnClick = [this, n](ui::Component*) { MaterialZBazy(n); };
+  }
+}
+
+// Entry `numer` of the base appended to the task's materials; the list
+// ends with it, selected.
+void TFormScianaPow::MaterialZBazy(std::int32_t numer) {
+  const PlikZadania baza = PlikBazy(FolderBaz(e_), BazaMaterialow, sizeof(TMaterial));
+  TMaterial m{};
+  if (!OdczytUdany(baza, baza.Czytaj(numer - 1, m))) return;
+  std::vector<TMaterial> materialy;
+  const PlikZadania& mat = e_.Pliki().MAT;
+  if (mat.Istnieje() && !CzytajPlik<&PlikiZadania::MAT>(e_.Pliki(), materialy)) return;
+  materialy.push_back(m);
+  if (!ZapisUdany(mat, mat.ZapiszWszystkie(materialy))) return;
+  e_.LiczbaMaterialow = static_cast<std::int32_t>(materialy.size());
+  WypelnijMaterialy(true);
 }
 
 void TFormScianaPow::ButtonOKClick() {

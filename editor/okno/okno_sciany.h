@@ -49,6 +49,10 @@ class TFormScianaPow : public ui::Form {
   ui::MenuItem MatBeton{&PopupMenuMatSciany, "MatBeton", "Beton.."};
   ui::MenuItem MatDrewno{&PopupMenuMatSciany, "MatDrewno", "Drewno.."};
   ui::MenuItem MatInny{&PopupMenuMatSciany, "MatInny", "Inny.."};
+  ui::MenuItem MatKreska{&PopupMenuMatSciany, "MatKreska", "-"};
+  // "Z bazy danych": one item "n.name" per entry of the material base,
+  // filled as the menu opens; hidden without a base.
+  ui::MenuItem MatZBazy{&PopupMenuMatSciany, "MatZBazy", "Z bazy danych"};
 
   explicit TFormScianaPow(Edytor& e);
 
@@ -64,6 +68,8 @@ class TFormScianaPow : public ui::Form {
   void WypelnijMaterialy(bool ostatni);
   void Sposob();
   void NowyMaterial(int rodzaj);
+  void WypelnijBaze();
+  void MaterialZBazy(std::int32_t numer);
   void ButtonOKClick();
 };
 

@@ -211,18 +211,22 @@ double OdlegloscOdPoczatkuZbieznosci(const Edytor& e, const TPret& b, std::int32
   return std::sqrt((p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y) + (p.z - q.z) * (p.z - q.z));
 }
 
+double PolowaWzrostuPreta(const Edytor& e, const TPret& b) {
+  const double r =
+      (OdlegloscOdPoczatkuZbieznosci(e, b, b.Wezel1) + OdlegloscOdPoczatkuZbieznosci(e, b, std::abs(b.Wezel2))) / 2;
+  return r * e.Przekroje.BiezacyPrzekroj.Zbieznosc / 2;
+}
+
 bool PrzekrojZmiennyPreta(Edytor& e, const TPret& b) {
   TOpisPrzekrojuParam o;
   if (!CzytajOpisPrzekrojuZmiennego(e.zadanie.PlikWFolderze(NazwaPlikuNumerowana(e.zadanie.Nazwa, e.NumerPrzekroju)),
                                     o))
     return false;
   TPrzekroj& p = e.Przekroje.BiezacyPrzekroj;
-  const double r =
-      (OdlegloscOdPoczatkuZbieznosci(e, b, b.Wezel1) + OdlegloscOdPoczatkuZbieznosci(e, b, std::abs(b.Wezel2))) / 2;
   TPrzekroj w{};
   w.Zbieznosc = p.Zbieznosc;
   std::vector<std::array<double, 3>> punkty;
-  if (!CharakterystykiPrzekroju(o, w, r * p.Zbieznosc / 2, punkty)) return false;
+  if (!CharakterystykiPrzekroju(o, w, PolowaWzrostuPreta(e, b), punkty)) return false;
   p.A = w.A;
   p.Ay = w.Ay;
   p.Az = w.Az;

@@ -88,6 +88,11 @@ bool PrzekrojZmienny(const Edytor& e);
 // second reference vector, .KIZ); 0 for a bar that names none.
 double OdlegloscOdPoczatkuZbieznosci(const Edytor& e, const TPret& b, std::int32_t w);
 
+// Half the growth (mm) of the current variable section at bar b: the mean
+// distance of the bar's ends from its taper start point times the rate
+// over 2.
+double PolowaWzrostuPreta(const Edytor& e, const TPret& b);
+
 // The current variable section (BiezacyPrzekroj, number NumerPrzekroju) as
 // seen at bar b: its values recomputed from the parametric description of
 // its description file, grown by the taper rate times the mean distance of

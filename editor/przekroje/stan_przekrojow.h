@@ -57,6 +57,10 @@ struct StanPrzekrojow {
   bool PrzekrojeRazem = false;
   bool PrzekrojeKolorami = false;
   bool UkladyWspPretow = false;
+  // Half the growth (mm) of the variable section read out at a picked bar:
+  // while it is not 0 the section's outline is read grown by it, as the
+  // section stands at that bar (0: the outline as described).
+  double WzrostZarysu = 0;
   // The bars of the section being shown (PretyPrzekroju).
   std::vector<std::int32_t> PretyPrzekroju;
 };

@@ -879,6 +879,23 @@ EdycjaOkna::PoKliknieciu EdycjaOkna::PrzesunWybraneWezly(Edytor& e) {
 // A corner of a region of plane elements.
 EdycjaOkna::PoKliknieciu EdycjaOkna::PunktObszaru(Edytor& e) {
   StanEdycji& s = e.Edycja;
+  // "Pokaż współrzędne" of the last quadrilateral: each corner node picked
+  // is read out on the sketch.
+  if (e.Obszary.Obszar.PokazWspolrzedne && !s.PunktyWyboru.empty()) {
+    const std::int32_t n = s.PunktyWyboru.back().Numer;
+    auto& odczyty = e.Opisy.OdczytyRysunku;
+    const bool jest = std::any_of(odczyty.begin(), odczyty.end(), [n](const TOdczytRysunku& o) {
+      return o.Rodzaj == kOdczytWspolrzednych && !o.PunktAlternatywny && o.Numer == n;
+    });
+    if (n >= 1 && n <= e.LiczbaWezlow() && !jest) {
+      TOdczytRysunku o{};
+      o.Rodzaj = kOdczytWspolrzednych;
+      o.Numer = n;
+      odczyty.push_back(o);
+      e.Rysunek.PokazWsp = true;
+      if (PokazWsp) PokazWsp->SetChecked(true);
+    }
+  }
   // The arch waits for a fourth corner too (the end of its top side over
   // the first pick: fitted arcs); "Zakończ" with three picks makes the
   // concentric arch of the three.

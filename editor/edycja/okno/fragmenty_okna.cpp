@@ -492,6 +492,13 @@ void FragmentyOkna::FragmentWgListyClick(std::uint8_t rodzaj) {
   PoZmianieFragmentu(panel);
 }
 
+void FragmentyOkna::ZostawJedenMaterial() {
+  const auto n = static_cast<std::size_t>(std::max<std::int64_t>(e_.Pliki().MAT.LiczbaRekordow(), 0));
+  wybraneMaterialy_.resize(n, 0);
+  if (n > 0) wybraneMaterialy_[0] = 1;
+  FragmentWgListyClick(7);
+}
+
 void FragmentyOkna::CzekajNaWybor(std::uint8_t stan) {
   stanWyboru_ = stan;
   const ui::TPoint m = ui::Mouse().CursorPos();

@@ -128,6 +128,10 @@ class FragmentyOkna {
   // "Materiały..", "Prze&kroje..", "&Grubości..": the fragment of the
   // checked ones (kinds 7, 8, 9).
   void FragmentWgListyClick(std::uint8_t rodzaj);
+  // The material fragment opened to leave one material: material 1 is
+  // marked in the checks, sized to the task's materials (a check of a
+  // material added since is clear), before the dialog opens.
+  void ZostawJedenMaterial();
 
  private:
   // The button's colour, panel 7 and the menu ticks after the fragment

@@ -7,7 +7,10 @@
 #include "editor/enter_dialogu.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
+#include "editor/materialy/okno/rysunek_materialow.h"
 #include "editor/porady.h"
+#include "ui/aplikacja.h"
+#include "ui/bitmap.h"
 
 namespace qd6::edytor {
 
@@ -71,6 +74,11 @@ void OpcjeZapisu::Ustaw(const Edytor& e, int y) {
   RadioButtonStary.SetVisible((e.LiczbaMaterialow == 1 && elementy) || edycja);
   if (e.LiczbaMaterialow == 1 || edycja) RadioButtonStary.SetChecked(true);
   else RadioButtonNowy.SetChecked(true);
+  if (e.Materialy.ZDialoguObszaru) {
+    RadioButtonNowy.SetChecked(true);
+    RadioButtonNowy.SetVisible(false);
+    RadioButtonStary.SetVisible(false);
+  }
   Panel2.SetVisible(RadioButtonNowy.Visible() || RadioButtonStary.Visible());
 }
 
@@ -115,7 +123,12 @@ TFormBeton::TFormBeton(Edytor& e)
       EditNi(&GroupBoxWlasnosci, "EditNi"),
       ComboBoxNi(&GroupBoxWlasnosci, "ComboBoxNi"),
       EditG(&GroupBoxWlasnosci, "EditG"),
-      EditAl(&GroupBoxWlasnosci, "EditAl") {
+      EditAl(&GroupBoxWlasnosci, "EditAl"),
+      LabelWsp(this, "LabelWsp"),
+      SpeedButton_B(this, "SpeedButton_B"),
+      SpeedButton_EN(this, "SpeedButton_EN"),
+      LabelEnter(this, "LabelEnter"),
+      SpeedButtonRysuj(this, "SpeedButtonRysuj") {
   SetBorderStyle(ui::bsDialog);
   SetClientSize(520, 330);
   GroupBoxNorma.SetBounds(8, 8, 230, 160);
@@ -146,18 +159,60 @@ TFormBeton::TFormBeton(Edytor& e)
   ComboBoxNi.SetHint("Zero dla betonu zarysowanego");
   Wiersz(LabelG, EditG, "Ciężar właściwy:", 64);
   Wiersz(LabelAl, EditAl, "Wsp.rozszerzalności:", 88);
-  // Enter in E: a modulus of the user's own, so the class becomes "Inny".
+  // E takes digits only, the unit weight and α a decimal number; while one
+  // is typed "Zakończ klawiszem Enter" shows. Enter in E: a modulus of the
+  // user's own, so the class becomes "Inny".
+  LabelEnter.SetBounds(8, 270, 200, 16);
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.SetVisible(false);
   EditE.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
-    if (k != '\r') return;
-    EditE.SetText(Wartosc(6, TekstNaLiczbe(EditE.Text()), " MPa"));
+    if (k != '\r') {
+      FiltrujZnakLiczby(true, false, k);
+      if (k != 0) LabelEnter.SetVisible(true);
+      return;
+    }
+    k = 0;
+    ZakonczPole(EditE, TekstNaLiczbe(EditE.Text()), 6, " MPa");
     ComboBoxGat.SetItemIndex(ComboBoxGat.Items().Count() - 1);
     ZmianaKlasy();
-    k = 0;
+    ButtonOK.SetFocus();
   };
+  const std::pair<ui::Edit*, const char*> dziesietne[] = {{&EditG, " kN/m^3"}, {&EditAl, " 1/°C"}};
+  for (const auto& [pole, jednostka] : dziesietne) {
+    pole->OnKeyPress = [this, pole = pole, jednostka = jednostka](ui::Component*, ui::KeyChar& k) {
+      if (k != '\r') {
+        FiltrujZnakLiczby(false, false, k);
+        if (k != 0) LabelEnter.SetVisible(true);
+        return;
+      }
+      k = 0;
+      ZakonczPole(*pole, TekstNaLiczbe(pole->Text()), 4, jednostka);
+    };
+  }
   Opcje.Ustaw(e, 180);
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 290);
   PoradaDialogu(*this, SpeedButtonHelp, ButtonOK, "Beton", "Beton", 110, 290);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
+  // Backspace on OK is the "?"; any other key goes to the main window.
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    if (k == 8) SpeedButtonHelp.Click();
+    else if (Skroty) Skroty(k);
+  };
+  SpeedButtonRysuj.SetBounds(258, 290, 80, 25);
+  SpeedButtonRysuj.SetCaption("[R]ysuj");
+  SpeedButtonRysuj.SetVisible(false);
+  SpeedButtonRysuj.OnClick = [this](ui::Component*) {
+    if (Rysuj) Rysuj();
+    ButtonOK.SetFocus();
+  };
+  LabelWsp.SetBounds(8, 8, 120, 16);
+  LabelWsp.SetCaption("Układ wsp.w prętach");
+  for (ui::PaintBox* p : {&SpeedButton_B, &SpeedButton_EN}) {
+    p->SetBounds(8, 28, 120, 120);
+    p->OnPaint = [p, en = p == &SpeedButton_EN](ui::Component*) {
+      RysujUkladWspPreta(p->Canvas(), p->Width(), p->Height(), en);
+    };
+  }
   // The dialog opens on EN; an edited PN-B-03264:2002 record on its code.
   const bool pnb = e.Materialy.Edycja && e.Materialy.Biezacy.Rodzaj == 13;
   RadioButtonEN.SetChecked(true);
@@ -197,7 +252,54 @@ TFormBeton::TFormBeton(Edytor& e)
     EditG.SetText(Wartosc(4, m.CiezarObjetosciowy, " kN/m^3"));
     EditAl.SetText(Wartosc(4, m.AlfaX, " 1/°C"));
     UstawPodglad(*this, e, Opcje, SpeedButtonAnuluj, "Beton", {&EditE, &EditNi, &EditG, &EditAl});
+    SpeedButtonRysuj.SetVisible(true);
   }
+  if (e.Materialy.Odczyt) {
+    Opcje.Panel2.SetVisible(false);
+    SpeedButtonAnuluj.SetVisible(false);
+    Opcje.RadioButtonNowy.SetVisible(false);
+    SpeedButtonRysuj.SetVisible(true);
+  }
+  // Without "Dodaj nowy materiał" its panel goes and the dialog is shorter
+  // by the panel's height and its gap.
+  if (!Opcje.RadioButtonNowy.Visible()) {
+    Opcje.Panel2.SetVisible(false);
+    const int dy = Opcje.Panel2.Height() + 8;
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&ButtonOK, &SpeedButtonAnuluj, &SpeedButtonHelp,
+                                                              &SpeedButtonRysuj, &LabelEnter})
+      c->SetTop(c->Top() - dy);
+    SetClientSize(ClientWidth(), ClientHeight() - dy);
+  }
+  // The bar axes are pictured in bar models and in shells with bars; the
+  // rest of the dialog stands to the right of the picture.
+  const int typ = e.TypModelu();
+  const bool osie = !((typ >= TypModeluZadania::OsiowaSymetria && typ <= TypModeluZadania::Plyta) ||
+                      (typ == TypModeluZadania::Powloka && e.LiczbaPretow() == 0));
+  LabelWsp.SetVisible(osie);
+  UkladOsi();
+  if (osie) {
+    const int dx = 136;
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &GroupBoxNorma, &ComboBoxGat, &EditGat, &LabelKrusz, &ComboBoxKrusz, &GroupBoxWlasnosci, &Opcje.Panel2,
+             &ButtonOK, &SpeedButtonAnuluj, &SpeedButtonHelp, &SpeedButtonRysuj, &LabelEnter})
+      c->SetLeft(c->Left() + dx);
+    SetClientSize(ClientWidth() + dx, ClientHeight());
+  }
+}
+
+// The picture of the code chosen: EN for EN, PN-B for every other code.
+void TFormBeton::UkladOsi() {
+  const bool osie = LabelWsp.Visible();
+  SpeedButton_EN.SetVisible(osie && norma_ == NormaBetonu::EN);
+  SpeedButton_B.SetVisible(osie && norma_ != NormaBetonu::EN);
+}
+
+// Enter in a value field: the value with its unit, the Enter label hidden,
+// the focus to OK.
+void TFormBeton::ZakonczPole(ui::Edit& pole, double v, int precyzja, const char* jednostka) {
+  pole.SetText(Wartosc(precyzja, v, jednostka));
+  LabelEnter.SetVisible(false);
+  ButtonOK.SetFocus();
 }
 
 ui::RadioButton* TFormBeton::Przycisk(NormaBetonu n) {
@@ -209,6 +311,7 @@ int TFormBeton::Klasa() const { return ComboBoxGat.ItemIndex() + 1; }
 
 void TFormBeton::WybierzNorme(NormaBetonu n) {
   norma_ = n;
+  UkladOsi();
   const OpisNormyBetonu& o = OpisBetonu(n);
   SetCaption(o.Tytul);
   GroupBoxWlasnosci.SetCaption(n == NormaBetonu::EN ? " Właściwości po 28 dniach " : " Właściwości ");
@@ -226,6 +329,17 @@ void TFormBeton::WybierzNorme(NormaBetonu n) {
     for (int i = 0; i < LiczbaGestosciBetonuLekkiego; ++i)
       ComboBoxKrusz.Items().Add(std::to_string(GestoscBetonuLekkiego(i)) + " kg/m^3");
     ComboBoxKrusz.SetItemIndex(1);
+  }
+  // A dialog only showing a material changes nothing. Under EN the task's
+  // first material, when it is an EN concrete, gives its class and
+  // aggregate; the results the code makes obsolete go at once.
+  if (!e_.Materialy.Podglad) {
+    TMaterial pierwszy{};
+    if (n == NormaBetonu::EN && PierwszyMaterial(e_, pierwszy) && pierwszy.Rodzaj == 16) {
+      if (pierwszy.Klasa >= 1 && pierwszy.Klasa < ComboBoxGat.Items().Count()) ComboBoxGat.SetItemIndex(pierwszy.Klasa - 1);
+      if (pierwszy.Kruszywo < ComboBoxKrusz.Items().Count()) ComboBoxKrusz.SetItemIndex(pierwszy.Kruszywo);
+    }
+    UsunWynikiPoWyborzeNormy(e_, n);
   }
   ZmianaKlasy();
 }
@@ -623,58 +737,89 @@ TFormZamien::TFormZamien(const std::string& etykieta, const std::vector<std::str
       ListBoxZam(this, "ListBoxZam"),
       CheckBoxUsun(this, "CheckBoxUsun"),
       CheckBoxWszystkie(this, "CheckBoxWszystkie"),
-      ButtonOK(this, "ButtonOK"),
-      SpeedButtonAnuluj(this, "SpeedButtonAnuluj"),
-      SpeedButtonHelp(this, "SpeedButtonHelp") {
+      Bevel1(this, "Bevel1"),
+      PanelPrzyciskow(this, "PanelPrzyciskow"),
+      ButtonOK(&PanelPrzyciskow, "ButtonOK"),
+      SpeedButtonAnuluj(&PanelPrzyciskow, "SpeedButtonAnuluj"),
+      SpeedButtonHelp(&PanelPrzyciskow, "SpeedButtonHelp") {
   SetCaption("Zamiana materiałów");
   SetBorderStyle(ui::bsDialog);
   const std::vector<std::string>& prawe = wierszeZamiany.empty() ? wiersze : wierszeZamiany;
-  std::size_t najszerszy = 0;
-  for (const std::string& w : prawe) najszerszy = std::max(najszerszy, w.size());
-  const int szer = std::max(static_cast<int>(najszerszy) * 7 + 40, 130);
-  const int wys = static_cast<int>(prawe.size()) * 17 + 4;
-  Label2.SetBounds(8, 8, szer, 16);
   Label2.SetCaption(etykieta);
-  Label3.SetBounds(szer + 24, 8, szer, 16);
   Label3.SetCaption("zamień na");
-  ListBoxMat.SetBounds(8, 26, szer, wys);
-  ListBoxZam.SetBounds(szer + 16, 26, szer, wys);
   for (const std::string& w : wiersze) ListBoxMat.Items().Add(w);
   for (const std::string& w : prawe) ListBoxZam.Items().Add(w);
   ListBoxMat.SetColor(ui::clInfoBk);
   ListBoxZam.SetColor(ui::clInfoBk);
-  CheckBoxUsun.SetBounds(8, 34 + wys, 200, 17);
   CheckBoxUsun.SetCaption("Usuń zbędne dane");
-  CheckBoxWszystkie.SetBounds(8, 52 + wys, 200, 17);
   CheckBoxWszystkie.SetCaption("Wszystkie schematy");
   CheckBoxWszystkie.SetVisible(false);
-  const int x = 2 * szer + 28;
-  ButtonOK.SetBounds(x, 26, 80, 25);
+  Bevel1.Shape = ui::bsLeftLine;
   ButtonOK.SetCaption("OK");
   ButtonOK.SetDefault(true);
-  SpeedButtonAnuluj.SetBounds(x, 60, 80, 25);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  SpeedButtonHelp.SetBounds(x, 94, 25, 25);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
   SpeedButtonHelp.OnClick = [this](ui::Component*) {
     if (!Haslo().empty()) PokazPorade(2, Haslo());
     ButtonOK.SetFocus();
   };
+  Rozmiesc();
   OnActivate = [this, raz = false](ui::Component*) mutable {
     if (raz) return;
     raz = true;
     if (!Haslo().empty()) Sufler(Haslo());
+    Rozmiesc();
     ButtonOK.SetFocus();
   };
-  SetClientSize(x + 92, std::max(74 + wys, 128));
   SetColor(KolorTlaOkien());
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   ListBoxMat.OnDblClick = [this](ui::Component*) { ButtonOKClick(); };
   CheckBoxUsun.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   CheckBoxWszystkie.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   ListBoxZam.OnDblClick = [this](ui::Component*) { ButtonOKClick(); };
+}
+
+// The lists sized to their rows: as wide as the widest row on the left in
+// the lists' font plus five W's (never narrower than "Usuń zbędne dane" and 20
+// pixels), as tall as their rows, but no taller than the main window's
+// drawing area less 100 pixels (the dialog then stands at the top, 40);
+// the check boxes under the lists, the bevel and the button panel beside
+// them down to the check boxes, OK at the panel's foot.
+void TFormZamien::Rozmiesc() {
+  ui::Bitmap miara(1, 1);
+  ui::Canvas& c = miara.Canvas();
+  c.Font = ListBoxZam.GetFont();
+  int najszerszy = 0;
+  for (int i = 0; i < ListBoxMat.Items().Count(); ++i) najszerszy = std::max(najszerszy, c.TextWidth(ListBoxMat.Items()[i]));
+  const int szer = std::max(najszerszy + 5 * c.TextWidth("W"), c.TextWidth("Usuń zbędne dane") + 20);
+  int wys = ListBoxZam.Items().Count() * (c.TextHeight("H") + 4) + 4;
+  ui::Form* glowne = ui::App().MainForm();
+  const auto* rysunek = glowne ? dynamic_cast<const ui::Control*>(glowne->FindNamed("PaintBoxSzkic")) : nullptr;
+  const bool nagore = rysunek && rysunek->Height() > 100 && wys > rysunek->Height() - 100;
+  if (nagore) wys = rysunek->Height() - 100;
+  const int lewa = 8, gora = 26;
+  Label2.SetBounds(lewa, 8, szer, 16);
+  ListBoxMat.SetBounds(lewa, gora, szer, wys);
+  const int prawa = lewa + szer + 8;
+  ListBoxZam.SetBounds(prawa, gora, szer, wys);
+  Label3.SetBounds(prawa + 8, 8, szer - 8, 16);
+  const int yUsun = gora + wys + 8;
+  CheckBoxUsun.SetBounds(lewa, yUsun, szer, 17);
+  CheckBoxWszystkie.SetBounds(prawa + 8, yUsun, szer - 8, 17);
+  // The panel holds "Anuluj" and "?" at its top and OK at its foot, so it
+  // is never shorter than the three.
+  const int xBevel = prawa + szer + 4, dol = yUsun + 17;
+  const int wysPanelu = std::max(dol - 4, 93);
+  Bevel1.SetBounds(xBevel, 4, 2, wysPanelu);
+  const int xPanel = xBevel + 2 + 4;
+  PanelPrzyciskow.SetBounds(xPanel, 4, 92, wysPanelu);
+  SpeedButtonAnuluj.SetBounds(6, 4, 80, 25);
+  SpeedButtonHelp.SetBounds(6, 34, 25, 25);
+  ButtonOK.SetBounds(6, wysPanelu - 29, 80, 25);
+  SetClientSize(xPanel + 92 + 12, 4 + wysPanelu + 40);
+  if (nagore) SetTop(40);
 }
 
 std::string TFormZamien::Haslo() const {

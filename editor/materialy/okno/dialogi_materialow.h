@@ -6,6 +6,7 @@
 // added as a new material, otherwise written over the current one); values
 // the editor cannot use are refused with the system's message and the dialog
 // stays open.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "editor/materialy/materialy.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
+#include "ui/plotna.h"
 
 namespace qd6::edytor {
 
@@ -81,9 +83,24 @@ class TFormBeton : public DialogMaterialu {
   ui::ComboBox ComboBoxNi;
   ui::Edit EditG;
   ui::Edit EditAl;
+  // "Układ wsp.w prętach": the bar axes of the PN-B codes and of EN, one
+  // picture shown by the code chosen; none in plane-element models.
+  ui::Label LabelWsp;
+  ui::PaintBox SpeedButton_B;
+  ui::PaintBox SpeedButton_EN;
+  ui::Label LabelEnter;
+  // "[R]ysuj", shown when a material is only shown or read out: the sketch
+  // printed or saved through `Rysuj`, which the window sets.
+  ui::SpeedButton SpeedButtonRysuj;
+  std::function<void()> Rysuj;
+  // Keys typed on OK other than Backspace (which shows the hint): the main
+  // window's key table, set by the window.
+  std::function<void(ui::KeyChar&)> Skroty;
 
  private:
   NormaBetonu norma_ = NormaBetonu::EN;
+  void UkladOsi();
+  void ZakonczPole(ui::Edit& pole, double v, int precyzja, const char* jednostka);
   ui::RadioButton* Przycisk(NormaBetonu n);
   void WybierzNorme(NormaBetonu n);
   void ZmianaKlasy();
@@ -186,6 +203,8 @@ class TFormZamien : public ui::Form {
   ui::CheckBox CheckBoxUsun;
   // "Wszystkie schematy": shown only by the replacement of load types.
   ui::CheckBox CheckBoxWszystkie;
+  ui::Bevel Bevel1;
+  ui::Panel PanelPrzyciskow;
   ui::Button ButtonOK;
   ui::SpeedButton SpeedButtonAnuluj;
   ui::SpeedButton SpeedButtonHelp;
@@ -197,6 +216,7 @@ class TFormZamien : public ui::Form {
   void ButtonOKClick();
   // The prompter and help keyword of the list replaced; empty for none.
   std::string Haslo() const;
+  void Rozmiesc();
 };
 
 }  // namespace qd6::edytor

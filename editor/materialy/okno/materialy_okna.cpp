@@ -22,6 +22,7 @@
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/wydruk_szkicu.h"
+#include "editor/porady.h"
 #include "ui/aplikacja.h"
 
 namespace qd6::edytor {
@@ -29,11 +30,6 @@ namespace qd6::edytor {
 namespace {
 
 // The program folder, where the material bases lie.
-std::string FolderBaz(const Edytor& e) {
-  const std::string& f = e.Obliczenia.FolderProgramu;
-  return f.empty() ? platform::ProgramFolder() : f;
-}
-
 // The number of a list item "n.name": the text before the first ".".
 std::int32_t NumerPozycji(const std::string& napis) {
   std::string s = napis;
@@ -304,7 +300,12 @@ void MaterialyOkna::ZadajMaterial(Edytor& e, Rodzaj r) {
   bool ok = false;
   switch (r) {
     case Rodzaj::Stal: { TFormStal d(e); ok = pokaz(d); break; }
-    case Rodzaj::Beton: { TFormBeton d(e); ok = pokaz(d); break; }
+    case Rodzaj::Beton: {
+      TFormBeton d(e);
+      d.Skroty = [this](ui::KeyChar& k) { okno_.ButtonZamknijKeyPress(k); };
+      ok = pokaz(d);
+      break;
+    }
     case Rodzaj::Drewno: { TFormDrewno d(e); ok = pokaz(d); break; }
     case Rodzaj::Inny: { TFormMatInny d(e); ok = pokaz(d); break; }
     case Rodzaj::Grunt: { TFormMatGrunt d(e); ok = pokaz(d); break; }
@@ -505,10 +506,14 @@ bool MaterialyOkna::PokazMaterial(Edytor& e) {
       d = std::move(f);
       break;
     }
-    default:
+    default: {
       if (m.Rodzaj < 11 || m.Rodzaj > 16) return true;  // kinds without a dialog of their own
-      d = std::make_unique<TFormBeton>(e);
+      auto b = std::make_unique<TFormBeton>(e);
+      b->Rysuj = [this] { DrukujSzkic(e_, okno_); };
+      b->Skroty = [this](ui::KeyChar& k) { okno_.ButtonZamknijKeyPress(k); };
+      d = std::move(b);
       break;
+    }
   }
   if (d->ShowModal() != ui::mrOk) return false;
   if (inny != nullptr && !e.Materialy.Odczyt) {
@@ -527,6 +532,11 @@ bool MaterialyOkna::PokazMaterial(Edytor& e) {
 // Every material in its dialog, one after another; a model whose elements
 // use both EN and PN-B materials is warned.
 void MaterialyOkna::PokazListeMaterialow(Edytor& e) {
+  // The walk shows the model in its wire outline, no material map over it.
+  Sufler("Pokaż/Materiał/Lista");
+  if (!okno_.Druciany.Checked()) okno_.Druciany.SetChecked(true);
+  e.Rysunek.PokazMat = false;
+  PokazMat.SetChecked(false);
   okno_.KoniecTrybuEdycji(false, false);
   const std::vector<TMaterial> m = CzytajMaterialy(e);
   e.Materialy.Podglad = true;

@@ -1,6 +1,7 @@
 #include "editor/materialy/okno/rysunek_materialow.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -157,6 +158,52 @@ void PokazMaterialy(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
   PokazKlasyElementow(e, c, k);
   static_cast<void>(szerokosc);
   static_cast<void>(wysokosc);
+}
+
+}  // namespace qd6::edytor
+
+namespace qd6::edytor {
+
+namespace {
+
+// An arrow from (x0, y0) to (x1, y1) with a head of two 6-pixel strokes and
+// its name beside the tip.
+void Strzalka(ui::Canvas& c, int x0, int y0, int x1, int y1, const std::string& nazwa) {
+  c.MoveTo(x0, y0);
+  c.LineTo(x1, y1);
+  const double dx = x1 - x0, dy = y1 - y0, d = std::hypot(dx, dy);
+  if (d > 0) {
+    const double ux = dx / d, uy = dy / d;
+    for (int s : {-1, 1}) {
+      c.MoveTo(x1, y1);
+      c.LineTo(static_cast<int>(std::lround(x1 - 6 * ux + s * 3 * uy)), static_cast<int>(std::lround(y1 - 6 * uy - s * 3 * ux)));
+    }
+  }
+  c.TextOut(x1 + 3, y1 - 14, nazwa);
+}
+
+}  // namespace
+
+void RysujUkladWspPreta(ui::Canvas& c, int szerokosc, int wysokosc, bool en) {
+  c.Brush.Color = ui::clWhite;
+  c.Brush.Style = ui::bsSolid;
+  c.FillRect({0, 0, szerokosc, wysokosc});
+  c.Brush.Style = ui::bsClear;
+  c.Font.Color = ui::clBlack;
+  // The origin at the bar's left third, level with the lower third.
+  const int x0 = szerokosc / 3, y0 = wysokosc * 2 / 3;
+  c.Pen = ui::Pen{ui::clGray, 5};
+  c.MoveTo(4, y0);
+  c.LineTo(szerokosc - 4, y0);
+  c.Pen = ui::Pen{ui::clRed, 1};
+  Strzalka(c, x0, y0, szerokosc - 16, y0, "x`");
+  c.Pen = ui::Pen{ui::clBlue, 1};
+  Strzalka(c, x0, y0, x0, 16, en ? "z`" : "y`");
+  // Right-handed: with z′ up, y′ goes back (drawn up to the right); with
+  // y′ up, z′ comes forward (drawn down to the left).
+  const int d = std::min(x0 - 4, wysokosc - y0 - 4);
+  if (en) Strzalka(c, x0, y0, x0 + d, y0 - d, "y`");
+  else Strzalka(c, x0, y0, x0 - d, y0 + d, "z`");
 }
 
 }  // namespace qd6::edytor

@@ -48,3 +48,15 @@ void PokazKlasyElementow(Edytor& e, ui::Canvas& c, const KlasyElementow& k);
 void PokazMaterialy(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc);
 
 }  // namespace qd6::edytor
+
+namespace qd6::edytor {
+
+// The local axes of a bar as the concrete dialog pictures them in a box of
+// szerokosc × wysokosc: the bar drawn level with x′ along it to the right,
+// the axis standing up and the third axis of a right-handed system in an
+// oblique view. The PN-B codes stand y′ up (z′ comes forward); EN (en)
+// stands z′ up (y′ goes back).
+// Each arrow is named at its tip ("x`", "y`", "z`").
+void RysujUkladWspPreta(ui::Canvas& c, int szerokosc, int wysokosc, bool en);
+
+}  // namespace qd6::edytor

@@ -5,6 +5,10 @@
 #include <iterator>
 
 #include "editor/materialy/okno/dialogi_materialow.h"
+#include "editor/materialy/okno/rysunek_materialow.h"
+#include "ui/aplikacja.h"
+#include "ui/bitmap.h"
+#include "ui/canvas_recording.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "platform/tests/uruchom_program.h"
 
@@ -378,6 +382,148 @@ TEST_F(MaterialyPlyty, DefaultConcreteBeforeTheMenuThenAPickedElementGetsTheNewM
   EXPECT_EQ(p[1].Material, 1);
 }
 
+// The width and height a BMP file's header gives (bytes 18 and 22), 0
+// when the file is missing or no BMP.
+std::pair<int, int> RozmiarBmp(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  const std::string b{std::istreambuf_iterator<char>(f), {}};
+  if (b.size() < 26 || b.compare(0, 2, "BM") != 0) return {0, 0};
+  auto i32 = [&b](std::size_t o) {
+    return static_cast<int>(static_cast<unsigned char>(b[o]) | static_cast<unsigned char>(b[o + 1]) << 8 |
+                            static_cast<unsigned char>(b[o + 2]) << 16 | static_cast<unsigned char>(b[o + 3]) << 24);
+  };
+  return {i32(18), i32(22)};
+}
+
+// A concrete only shown (the material list) offers "[R]ysuj": the sketch
+// goes to a picture file through the caption dialog (800 × 600, its
+// default). A key typed on OK other than Backspace is the main window's:
+// R there is "[R]ysuj" too. Neither changes the material. While a
+// material is being added the button is not there.
+TEST_F(MaterialyOkna, ShownConcreteIsDrawnByItsButtonAndByTheMainWindowsKey) {
+  ASSERT_EQ(Uruchom(kBeton), 0) << wynik_.Bledy;
+  const std::string mat = Bajty("MAT");
+  const std::string doPliku = "click TFormPodpis.RadioButtonPlik\nclick TFormPodpis.RadioButtonBMP\n";
+  ASSERT_EQ(Uruchom("click TFormDane.SpeedButtonMater\n"
+                    "click TFormDane.ListaMat\n"
+                    "click TFormBeton.SpeedButtonRysuj\n" + doPliku +
+                    "set TFormPodpis.EditPlik Przycisk\nclick TFormPodpis.ButtonOk\n"
+                    "key TFormBeton.ButtonOK r\n" + doPliku +
+                    "set TFormPodpis.EditPlik Klawisz\nclick TFormPodpis.ButtonOk\n"
+                    "click TFormBeton.ButtonOK\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(RozmiarBmp(folder_ / "Przycisk.BMP"), (std::pair<int, int>{800, 600}));
+  EXPECT_EQ(RozmiarBmp(folder_ / "Klawisz.BMP"), (std::pair<int, int>{800, 600}));
+  EXPECT_EQ(Bajty("MAT"), mat);
+  EXPECT_NE(Uruchom("click TFormDane.SpeedButtonMater\nclick TFormDane.Beton\nclick TFormBeton.SpeedButtonRysuj\n"), 0);
+  EXPECT_NE(wynik_.Bledy.find("SpeedButtonRysuj nie jest widoczna"), std::string::npos) << wynik_.Bledy;
+}
+
+// Choosing a code in the concrete dialog deletes the results it makes
+// obsolete at once, before OK: the dialog opens on EN, which deletes .WZB
+// (.ZBO stays: the task has no material yet); PN-B-03264:1999 deletes
+// .ZBO; PN-B-03264:2002 deletes .ZBB and .ZBE and writes the header with
+// the concrete code and the other-concretes mark cleared. "Anuluj" stores
+// no material. With an EN concrete as material 1 the dialog opens on its
+// class.
+TEST_F(MaterialyOkna, ChosenConcreteCodeDeletesObsoleteResultsAtOnce) {
+  auto plik = [this](const char* r) { std::ofstream(folder_ / (std::string("Test.") + r), std::ios::binary) << "x"; };
+  auto jest = [this](const char* r) { return fs::exists(folder_ / (std::string("Test.") + r)); };
+  for (const char* r : {"ZBO", "WZB", "ZBB", "ZBE"}) plik(r);
+  TNaglowekZadania h = NaglowekZPliku();
+  h.KodBetonu = 1;
+  h.InneBetonyWymiarowania = 1;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  ASSERT_EQ(Uruchom("click TFormDane.SpeedButtonMater\nclick TFormDane.Beton\nclick TFormBeton.RadioButton99\n"
+                    "click TFormBeton.SpeedButtonAnuluj\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_FALSE(jest("WZB"));
+  EXPECT_FALSE(jest("ZBO"));
+  EXPECT_TRUE(jest("ZBB") && jest("ZBE"));
+  EXPECT_FALSE(jest("MAT"));
+  plik("ZBO");
+  ASSERT_EQ(Uruchom("click TFormDane.SpeedButtonMater\nclick TFormDane.Beton\nclick TFormBeton.RadioButton02\n"
+                    "click TFormBeton.SpeedButtonAnuluj\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_FALSE(jest("ZBB") || jest("ZBE"));
+  EXPECT_TRUE(jest("ZBO"));
+  h = NaglowekZPliku();
+  EXPECT_EQ(h.KodBetonu, 0);
+  EXPECT_EQ(h.InneBetonyWymiarowania, 0);
+  ASSERT_EQ(Uruchom(kBeton), 0) << wynik_.Bledy;
+  ASSERT_EQ(Uruchom("click TFormDane.SpeedButtonMater\nclick TFormDane.Beton\nexpect TFormBeton.ComboBoxGat C30/37\n"
+                    "click TFormBeton.SpeedButtonAnuluj\n"),
+            0)
+      << wynik_.Bledy;
+}
+
+// The picture of the bar axes: the axis standing up is z′ under EN and y′
+// under the PN-B codes; the third axis of the right-handed set (x′ to the
+// right) then goes back (drawn up and to the right) or comes forward
+// (down and to the left).
+TEST(UkladWspPreta, AxisStandingUpFollowsTheCode) {
+  for (bool en : {true, false}) {
+    SCOPED_TRACE(en ? "EN" : "PN-B");
+    ui::RecordingCanvas c(120, 120);
+    RysujUkladWspPreta(c, 120, 120, en);
+    const ui::DrawOp* x = c.FindText("x`");
+    const ui::DrawOp* y = c.FindText("y`");
+    const ui::DrawOp* z = c.FindText("z`");
+    ASSERT_TRUE(x && y && z);
+    const ui::DrawOp* gora = en ? z : y;
+    const ui::DrawOp* trzecia = en ? y : z;
+    EXPECT_LT(gora->Points[0].Y, trzecia->Points[0].Y);
+    EXPECT_LT(gora->Points[0].Y, x->Points[0].Y);
+    EXPECT_GT(x->Points[0].X, gora->Points[0].X);
+    if (en) EXPECT_GT(trzecia->Points[0].X, gora->Points[0].X);
+    else EXPECT_LT(trzecia->Points[0].X, gora->Points[0].X);
+  }
+}
+
+// The concrete dialog of the portal frame pictures the EN axes, PN-B
+// chosen shows the other picture; the rest of the dialog stands clear of
+// it. In a plate neither picture is there and the groups start at the
+// left edge. Typing in the unit weight shows "Zakończ klawiszem Enter"
+// (a letter is refused); Enter writes the value with its unit, hides the
+// label and gives the focus to OK.
+TEST_F(MaterialyOkna, ConcreteDialogPicturesTheBarAxesOfTheCodeChosen) {
+  ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
+  ASSERT_TRUE(CzytajModel(StanEdytora()));
+  TFormBeton d(E());
+  d.SetVisible(true);
+  EXPECT_TRUE(d.LabelWsp.Visible());
+  EXPECT_TRUE(d.SpeedButton_EN.Visible());
+  EXPECT_FALSE(d.SpeedButton_B.Visible());
+  EXPECT_GE(d.GroupBoxNorma.Left(), d.SpeedButton_EN.Left() + d.SpeedButton_EN.Width());
+  EXPECT_FALSE(d.SpeedButtonRysuj.Visible());
+  d.RadioButton02.Click();
+  EXPECT_FALSE(d.SpeedButton_EN.Visible());
+  EXPECT_TRUE(d.SpeedButton_B.Visible());
+  d.RadioButtonEN.Click();
+  d.ComboBoxGat.UserSelect(d.ComboBoxGat.Items().Count() - 1);  // "Inny"
+  d.EditG.SetText("");
+  EXPECT_FALSE(d.LabelEnter.Visible());
+  for (ui::KeyChar k : {U'2', U'a', U'4', U',', U'5'}) d.PressKey(&d.EditG, static_cast<ui::Word>(k), 0, k);
+  EXPECT_TRUE(d.LabelEnter.Visible());
+  d.PressKey(&d.EditG, 13, 0, U'\r');
+  EXPECT_EQ(d.EditG.Text(), "24,5 kN/m^3");
+  EXPECT_FALSE(d.LabelEnter.Visible());
+  EXPECT_EQ(d.ActiveControl(), &d.ButtonOK);
+}
+
+TEST_F(MaterialyPlyty, ConcreteDialogOfAPlateHasNoBarAxes) {
+  ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
+  ASSERT_TRUE(CzytajModel(StanEdytora()));
+  TFormBeton d(E());
+  EXPECT_FALSE(d.LabelWsp.Visible());
+  EXPECT_FALSE(d.SpeedButton_EN.Visible());
+  EXPECT_FALSE(d.SpeedButton_B.Visible());
+  EXPECT_EQ(d.GroupBoxNorma.Left(), 8);
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
 
@@ -406,6 +552,54 @@ TEST_F(ZamianaTypuPodpory, WallIsReplacedOnlyByAWall) {
     EXPECT_EQ(d.GetModalResult() == ui::mrOk, p.przyjete);
     EXPECT_EQ(BylKomunikat("Ścianę można zamienić tylko na ścianę"), !p.przyjete);
   }
+}
+
+
+// The replace dialog sizes its lists to their rows in the lists' font:
+// the widest row and five W's, never narrower than "Usuń zbędne dane" and
+// 20 pixels; the right list 8 pixels beside the left one; a row height of
+// "H" and 4 pixels. Sixty rows would run past the drawing area of the main
+// window: the lists stop 100 pixels short of its height and the dialog
+// stands at the top, 40.
+TEST_F(ZamianaTypuPodpory, ListsAreSizedToTheirRows) {
+  ui::Bitmap miara(1, 1);
+  const auto wiersze = [](int n, const std::string& nazwa) {
+    std::vector<std::string> w;
+    for (int i = 1; i <= n; ++i) w.push_back(std::to_string(i) + "." + nazwa);
+    return w;
+  };
+  const std::string dlugi = "Beton C30/37 klasy ekspozycji XC4, kruszywo bazaltowe";
+  {
+    TFormZamien d("Materiał", wiersze(2, "A"));
+    miara.Canvas().Font = d.ListBoxZam.GetFont();
+    ui::Canvas& c = miara.Canvas();
+    EXPECT_EQ(d.ListBoxMat.Width(), c.TextWidth("Usuń zbędne dane") + 20);
+    EXPECT_EQ(d.ListBoxZam.Width(), d.ListBoxMat.Width());
+    EXPECT_EQ(d.ListBoxZam.Left(), d.ListBoxMat.Left() + d.ListBoxMat.Width() + 8);
+    EXPECT_EQ(d.ListBoxZam.Height(), 2 * (c.TextHeight("H") + 4) + 4);
+    EXPECT_EQ(d.ListBoxMat.Height(), d.ListBoxZam.Height());
+    EXPECT_EQ(d.CheckBoxUsun.Top(), d.ListBoxMat.Top() + d.ListBoxMat.Height() + 8);
+    EXPECT_GE(d.ClientWidth(), d.ListBoxZam.Left() + d.ListBoxZam.Width());
+  }
+  {
+    TFormZamien d("Materiał", {"1.A", "2." + dlugi});
+    ui::Canvas& c = miara.Canvas();
+    EXPECT_EQ(d.ListBoxMat.Width(), c.TextWidth("2." + dlugi) + 5 * c.TextWidth("W"));
+  }
+  auto f = OtworzRame();
+  ui::App().SetMainForm(f.get());
+  const int rysunek = f->PaintBoxSzkic.Height();
+  {
+    TFormZamien d("Materiał", wiersze(60, "Materiał"));
+    d.SetTop(300);
+    ui::App().ModalHandler = [](ui::Form& m) { m.SetModalResult(ui::mrCancel); };
+    d.ShowModal();
+    ui::App().ModalHandler = nullptr;
+    ASSERT_GT(60 * (miara.Canvas().TextHeight("H") + 4) + 4, rysunek - 100) << "sixty rows are taller";
+    EXPECT_EQ(d.ListBoxZam.Height(), rysunek - 100);
+    EXPECT_EQ(d.Top(), 40);
+  }
+  ui::App().SetMainForm(nullptr);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "common/rekordy_plikow.h"
 #include "editor/model.h"
 #include "editor/okno/obszar_czworokata.h"
+#include "editor/okno/odczyty_wspolrzednych.h"
+#include "common/komunikat.h"
 #include "editor/okno/tests/obszar_testowy.h"
 #include "editor/okno/okno_dane.h"
 #include "platform/tests/uruchom_program.h"
@@ -167,6 +169,29 @@ TEST_F(ObszarCzworokata, NewMaterialAndNewThicknessFromTheDialog) {
     EXPECT_EQ(e.Material, 2);
     EXPECT_EQ(e.Grubosc, 3);
   }
+}
+
+
+// The dialog's own keys: the divisions take digits only (the letter typed
+// into the base is refused), a key on OK other than Backspace goes to the
+// main window's key table. "Pokaż współrzędne" unticked is stored and
+// takes the coordinate read-outs off the sketch.
+TEST_F(ObszarCzworokata, KeysOnTheDialogAndCoordinatesSwitchedOff) {
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(6, 0), W(4, 3), W(1, 3)}));
+  std::string klawisze;
+  KomunikatyEdytora().ButtonZamknijKeyPress = [&klawisze](ui::KeyChar& k) { klawisze += static_cast<char>(k); };
+  TOdczytRysunku o{};
+  o.Rodzaj = kOdczytWspolrzednych;
+  o.Numer = 1;
+  E().Opisy.OdczytyRysunku = {o};
+  const std::string s = "set " + d_ + "EditB 6\nkey " + d_ + "EditB x\nexpect " + d_ + "EditB 6\nset " + d_ + "EditT 3\nkey " + d_ + "ButtonOK r\nset " + d_ +
+                        "CheckBoxPokaz 0\nclick " + d_ + "ButtonOK\n";
+  const bool zrobiona = Wykonaj({1, 2, 3, 4}, s);
+  KomunikatyEdytora().ButtonZamknijKeyPress = nullptr;
+  ASSERT_TRUE(zrobiona);
+  EXPECT_EQ(klawisze, "r");
+  EXPECT_EQ(E().Obszary.Obszar.PokazWspolrzedne, 0);
+  EXPECT_TRUE(E().Opisy.OdczytyRysunku.empty());
 }
 
 }  // namespace

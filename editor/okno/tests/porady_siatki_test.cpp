@@ -8,6 +8,10 @@
 #include "common/rejestr.h"
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/okno/siatka_okna.h"
+#include "editor/materialy/okno/materialy_okna.h"
+#include "editor/okno/obszar_czworokata.h"
+#include "editor/okno/obszar_ksztaltow.h"
+#include "editor/okno/okno_sciany.h"
 #include "editor/okno/tests/obszar_testowy.h"
 #include "editor/materialy/okno/dialogi_materialow.h"
 #include "editor/materialy/okno/dialogi_pelne.h"
@@ -99,6 +103,8 @@ TEST_F(SuflerObszarow, PropertyDialogsAdviseUnderTheirKeyword) {
   { TFormObrocPrz d(true, 0, nullptr); sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Przekrój/Obrót przekroju"); }
   { TFormUstawPrz d(true, true, true, 1); sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Przekrój/Ustaw"); }
   { TFormPokazPrz d(e, 1, false); sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Pokaż przekrój"); }
+  { TFormScianaPow d(e); sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Dodaj ściany"); }
+  { TFormCzworoBok d(e, {1, 2, 3, 4}, 2, 2); sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Czworobok"); }
   {
     TFormKierPrz::Ustawienia u;
     u.TypModelu = 10;
@@ -108,6 +114,42 @@ TEST_F(SuflerObszarow, PropertyDialogsAdviseUnderTheirKeyword) {
     TFormKierPrz z(u, nullptr);
     sprawdz(z, z.SpeedButtonHelp, z.ButtonOK, "Przekrój/Zmienny");
   }
+}
+
+
+// Backspace typed on OK of the concrete, quadrilateral and parallelogram
+// dialogs is their "?": the advice of their keyword.
+TEST_F(SuflerObszarow, BackspaceOnOkGivesTheAdvice) {
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
+  f.SetVisible(true);
+  Edytor& e = E();
+  auto sprawdz = [this](ui::Form& d, ui::WinControl& ok, const std::string& haslo) {
+    SCOPED_TRACE(haslo);
+    okna_.clear();
+    d.SetVisible(true);
+    d.PressKey(&ok, 8, 0, 8);
+    ASSERT_FALSE(okna_.empty());
+    EXPECT_EQ(okna_[0].rfind("Porada: " + haslo + ": ", 0), 0u) << okna_[0];
+  };
+  { TFormBeton d(e); sprawdz(d, d.ButtonOK, "Beton"); }
+  { TFormCzworoBok d(e, {1, 2, 3, 4}, 2, 2); sprawdz(d, d.ButtonOK, "Czworobok"); }
+  { TFormRomb d(e, 1, 2, 4, 2, 2, TParametryObszaru{}); sprawdz(d, d.ButtonOK, "Równoległobok"); }
+}
+
+// "Lista materiałów" shows its prompter first and the model in its wire
+// outline without the material map.
+TEST_F(SuflerObszarow, MaterialListShowsItsPrompterAndTheWireOutline) {
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
+  f.SetVisible(true);
+  f.SpeedButtonPomoc.Click();
+  if (f.Druciany.Checked()) f.Druciany.Click();
+  ASSERT_FALSE(f.Druciany.Checked());
+  okna_.clear();
+  f.Materialy->ListaMat.Click();
+  ASSERT_FALSE(okna_.empty());
+  EXPECT_EQ(okna_[0].rfind("Sufler: Pokaż/Materiał/Lista: ", 0), 0u) << okna_[0];
+  EXPECT_TRUE(f.Druciany.Checked());
+  EXPECT_FALSE(f.Materialy->PokazMat.Checked());
 }
 
 }  // namespace

@@ -11,7 +11,28 @@
 namespace qd6::edytor::test {
 namespace {
 
-class PowielaniePlaskich : public TestObszaru {};
+class PowielaniePlaskich : public TestObszaru {
+ protected:
+  // The screen centres of the plane elements as the editor's window shows
+  // the task.
+  std::vector<ui::TPoint> Srodki() {
+    TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+    f.SetVisible(true);
+    return E().Widok.PunktySrodkowPlaskich;
+  }
+  // "Powiel elementy" of the element clicked at p, copied once by (0, 1, 0)
+  // with the boxes `pola` ticked ("CheckBoxPodloze" …), after the lines
+  // `przed` of the main window.
+  static std::string PowielRaz(ui::TPoint p, const std::vector<std::string>& pola, const std::string& przed = "") {
+    const std::string m = "TFormMotyw.";
+    std::string s = "program Tobrin6\nanswer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n" + przed +
+                    "click TFormDane.SpeedButtonElem\nclick TFormDane.PowielPlaskie\nmouse TFormDane.PaintBoxSzkic click " +
+                    std::to_string(p.X) + " " + std::to_string(p.Y) + "\nset " + m + "EditdX 0\nset " + m +
+                    "EditdY 1\nset " + m + "EditdZ 0\nset " + m + "EditIle 1\n";
+    for (const std::string& pole : pola) s += "set " + m + pole + " 1\n";
+    return s + "click " + m + "ButtonOK\nclick TFormDane.SpeedButtonZakoncz\n";
+  }
+};
 
 // Two unit squares (0..2) × (0..1). The first, clicked, copied twice by
 // (0, 1, 0): squares (0..1) × (1..2) and (0..1) × (2..3) on 4 new nodes (the
@@ -96,21 +117,9 @@ TEST_F(PowielaniePlaskich, SupportsSubgradeAndLoadsGoWithTheCopy) {
   ASSERT_EQ(qd6::ZapiszNaglowekZadania(pl.OGL, h), StanPliku::Ok);
   ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
   ASSERT_TRUE(CzytajModel(StanEdytora()));
-  std::vector<ui::TPoint> srodki;
-  {
-    TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
-    f.SetVisible(true);
-    srodki = E().Widok.PunktySrodkowPlaskich;
-  }
+  const std::vector<ui::TPoint> srodki = Srodki();
   ASSERT_EQ(srodki.size(), 2u);
-  const std::string m = "TFormMotyw.";
-  const std::string s = "program Tobrin6\nanswer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
-                        "click TFormDane.SpeedButtonElem\nclick TFormDane.PowielPlaskie\n"
-                        "mouse TFormDane.PaintBoxSzkic click " + std::to_string(srodki[0].X) + " " +
-                        std::to_string(srodki[0].Y) + "\nset " + m + "EditdX 0\nset " + m + "EditdY 1\nset " + m +
-                        "EditdZ 0\nset " + m + "EditIle 1\nset " + m + "CheckBoxPodpory 1\nset " + m +
-                        "CheckBoxPodloze 1\nset " + m + "CheckBoxObciazenie 1\nclick " + m +
-                        "ButtonOK\nclick TFormDane.SpeedButtonZakoncz\n";
+  const std::string s = PowielRaz(srodki[0], {"CheckBoxPodpory", "CheckBoxPodloze", "CheckBoxObciazenie"});
   const auto wynik = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {"Test"}, folder_.string(), s);
   ASSERT_EQ(wynik.Kod, 0) << wynik.Bledy;
   std::vector<TWezel> wez;
@@ -182,6 +191,95 @@ TEST_F(PowielaniePlaskich, BarDuplicationCopiesTheSubgradeOfItsBars) {
   EXPECT_EQ(egr2[2].Opis, 1);
   EXPECT_EQ(egr2[3].Element, -6);
   EXPECT_EQ(egr2[3].Opis, 2);
+}
+
+
+// A shell of two unit squares (0..2) × (0..1) with a rib bar 1-2 along the
+// first square's foot, both on subgrade: the rib's record names bar 1 with
+// its end nodes 1 and 2, the first square's record element 1 with no node;
+// the rib's record stands first in the file.
+class PodlozeZebra : public PowielaniePlaskich {
+ protected:
+  void SetUp() override {
+    PowielaniePlaskich::SetUp();
+    std::vector<TElementPlaski> el(2);
+    const std::int32_t w[2][4] = {{1, 2, 5, 4}, {2, 3, 6, 5}};
+    for (int i = 0; i < 2; ++i) {
+      std::copy(w[i], w[i] + 4, el[i].Wezly);
+      el[i].Material = 1, el[i].Grubosc = 1, el[i].Grupa = 1;
+    }
+    ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(1, 0), W(2, 0), W(0, 1), W(1, 1), W(2, 1)}, el));
+    PlikiZadania& pl = E().Pliki();
+    TPret zebro{};
+    zebro.Wezel1 = 1, zebro.Wezel2 = 2, zebro.Material = 1;
+    ASSERT_EQ(pl.BEL.ZapiszWszystkie(std::vector<TPret>{zebro}), StanPliku::Ok);
+    std::vector<TPodlozeElementu> egr(2);
+    egr[0].Element = 1, egr[0].Wezel1 = 1, egr[0].Wezel2 = 2, egr[0].Opis = 2;
+    egr[1].Element = 1, egr[1].Opis = 1;
+    ASSERT_EQ(pl.EGR.ZapiszWszystkie(egr), StanPliku::Ok);
+    TNaglowekZadania h = E().Naglowek();
+    h.TypModelu = TypModeluZadania::Powloka;
+    h.LiczbaPretow = 1;
+    ASSERT_EQ(qd6::ZapiszNaglowekZadania(pl.OGL, h), StanPliku::Ok);
+    ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
+    ASSERT_TRUE(CzytajModel(StanEdytora()));
+  }
+  std::vector<TPodlozeElementu> Podloze() {
+    std::vector<TPodlozeElementu> egr;
+    EXPECT_TRUE(CzytajPlik<&PlikiZadania::EGR>(E().Pliki(), egr));
+    return egr;
+  }
+};
+
+// "Powiel pręty.." of the rib by (0, 1, 0) with "Podłoże": the copy is bar
+// 2 on nodes 4 and 5, so the rib's subgrade gains (bar 2, nodes 4-5,
+// subgrade 2); the shell element's record is not a bar's and stays alone.
+TEST_F(PodlozeZebra, RibDuplicatedWithItsSubgradeOnTheCopiedNodes) {
+  const std::string s =
+      "program Tobrin6\n"
+      "answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
+      "click TFormDane.TylkoBelki\n"
+      "click TFormDane.PowielBelki\n"
+      "mouse TFormDane.PaintBoxSzkic down 1 1\n"
+      "mouse TFormDane.PaintBoxSzkic up 1270 1000\n"
+      "set TFormMotyw.EditdY 1 m\n"
+      "set TFormMotyw.CheckBoxPodloze 1\n"
+      "click TFormMotyw.ButtonOK\n"
+      "click TFormDane.SpeedButtonZakoncz\n";
+  const auto wynik = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {"Test"}, folder_.string(), s);
+  ASSERT_EQ(wynik.Kod, 0) << wynik.Bledy;
+  std::vector<TPret> prety;
+  ASSERT_TRUE(CzytajPlik<&PlikiZadania::BEL>(E().Pliki(), prety));
+  ASSERT_EQ(prety.size(), 2u);
+  EXPECT_EQ(prety[1].Wezel1, 4);
+  EXPECT_EQ(prety[1].Wezel2, 5);
+  const std::vector<TPodlozeElementu> egr = Podloze();
+  ASSERT_EQ(egr.size(), 3u);
+  EXPECT_EQ(egr[2].Element, 2);
+  EXPECT_EQ(egr[2].Wezel1, 4);
+  EXPECT_EQ(egr[2].Wezel2, 5);
+  EXPECT_EQ(egr[2].Opis, 2);
+}
+
+// "Powiel elementy" of the first square (clicked with "tylko Płyty"
+// shown) by (0, 1, 0) with "Podłoże": its
+// copy, element 3, gets the square's subgrade (element 3, no node,
+// subgrade 1); the rib's record, which names bar 1 and not element 1, is
+// not copied onto the new element.
+TEST_F(PodlozeZebra, ShellElementDuplicatedWithoutTakingTheRibsRecord) {
+  const std::vector<ui::TPoint> srodki = Srodki();
+  ASSERT_EQ(srodki.size(), 2u);
+  const std::string s = PowielRaz(srodki[0], {"CheckBoxPodloze"}, "click TFormDane.TylkoPlyty\n");
+  const auto wynik = testy::UruchomProgram(std::string(QD6_BIN_DIR) + "/Tobrin6", {"Test"}, folder_.string(), s);
+  ASSERT_EQ(wynik.Kod, 0) << wynik.Bledy;
+  std::vector<TElementPlaski> ply;
+  ASSERT_TRUE(CzytajPlik<&PlikiZadania::PLY>(E().Pliki(), ply));
+  ASSERT_EQ(ply.size(), 3u);
+  const std::vector<TPodlozeElementu> egr = Podloze();
+  ASSERT_EQ(egr.size(), 3u);
+  EXPECT_EQ(egr[2].Element, 3);
+  EXPECT_EQ(egr[2].Wezel1, 0);
+  EXPECT_EQ(egr[2].Opis, 1);
 }
 
 }  // namespace

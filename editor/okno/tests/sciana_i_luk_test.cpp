@@ -15,6 +15,7 @@
 #include "editor/edycja/okno/edycja_okna.h"
 #include "editor/okno/okno_luku_siatki.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/materialy/materialy_pelne.h"
 #include "editor/okno/okno_sciany.h"
 #include "editor/okno/siatka_okna.h"
 #include "ui/canvas_recording.h"
@@ -650,6 +651,32 @@ TEST_F(ScianaILuk, NewMaterialMadeInTheWallDialog) {
   ASSERT_TRUE(CzytajPlik<&PlikiZadania::MAT>(E().Pliki(), m));
   ASSERT_EQ(m.size(), 2u);
   EXPECT_EQ(E().Obszary.Sciana.Material, 2);
+}
+
+// "Nowy materiał" → "Z bazy danych": the base of the program folder
+// offers its three entries by number and name; "2." appends the second
+// one to the task's materials and OK hands over its number.
+TEST_F(ScianaILuk, MaterialTakenFromTheBaseInTheWallDialog) {
+  ASSERT_NO_FATAL_FAILURE(ZadanieTypu(10, {W3(0, 0, 0)}, {}));
+  const std::string d = "TFormScianaPow.";
+  E().Obliczenia.FolderProgramu = folder_.string();
+  ui::TPoint poz{};
+  const char* nazwy[] = {"Beton C20/25", "Stal S235", "Drewno C24"};
+  for (const char* n : nazwy) {
+    TMaterial m{};
+    m.Nazwa.Ustaw(n);
+    m.E = 1000;
+    ASSERT_TRUE(DodajDoBazyMaterialow(folder_.string(), m));
+  }
+  ASSERT_TRUE(Uruchom("click " + d + "SpeedButton1\nexpect " + d + "MatZBazy1 0\nclick " + d + "MatZBazy2\nclick " + d +
+                          "ButtonOK\n",
+                      [&] { return DaneSciany(E(), poz); }));
+  std::vector<TMaterial> m;
+  ASSERT_TRUE(CzytajPlik<&PlikiZadania::MAT>(E().Pliki(), m));
+  ASSERT_EQ(m.size(), 2u);
+  EXPECT_EQ(m[1].Nazwa.Tekst(), "Stal S235");
+  EXPECT_EQ(E().Obszary.Sciana.Material, 2);
+  EXPECT_EQ(E().LiczbaMaterialow, 2);
 }
 
 // "Cofnij o krok" of the plane-element menu: offered only once two steps

@@ -40,6 +40,42 @@ void OkAnuluj(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj, int y) {
   f.SetColor(KolorTlaOkien());
 }
 
+// The scale box of a section picture (from 0x or 1x to 10x, then 20x and
+// 40x, the current one chosen) and the bar-axes box at height y, bound to
+// the drawing's values: each change redraws the model. Key V on OK
+// toggles the axes box.
+void PolaRysowania(ui::Button& ok, ui::Label& etykieta, ui::ComboBox& skalaPola, ui::CheckBox& osie, int od, int y,
+                   int& skala, bool& uklady, std::function<void()> przerysuj) {
+  etykieta.SetBounds(8, y + 3, 40, 16);
+  etykieta.SetCaption("Skala");
+  skalaPola.SetBounds(52, y, 60, 21);
+  skalaPola.Style = ui::csDropDownList;
+  skalaPola.SetHint("Powiększenie wymiarów poprzecznych przekroju");
+  skalaPola.Items().Clear();
+  for (int k = od; k <= 10; ++k) skalaPola.Items().Add(std::to_string(k) + "x");
+  for (int k : {20, 40}) skalaPola.Items().Add(std::to_string(k) + "x");
+  for (int i = 0; i < skalaPola.Items().Count(); ++i)
+    if (skalaPola.Items()[i] == std::to_string(skala) + "x") skalaPola.SetItemIndex(i);
+  osie.SetChecked(uklady);
+  skalaPola.OnChange = [&skalaPola, &skala, przerysuj](ui::Component*) {
+    skala = std::max(0, std::atoi(skalaPola.Text().c_str()));
+    if (przerysuj) przerysuj();
+  };
+  osie.OnClick = [&osie, &uklady, przerysuj](ui::Component*) {
+    uklady = osie.Checked();
+    if (przerysuj) przerysuj();
+  };
+  auto dotad = std::move(ok.OnKeyPress);
+  ok.OnKeyPress = [&osie, dotad = std::move(dotad)](ui::Component* c, ui::KeyChar& k) {
+    if (k == 'v' || k == 'V') {
+      k = 0;
+      if (osie.Visible()) osie.SetChecked(!osie.Checked());
+      return;
+    }
+    if (dotad) dotad(c, k);
+  };
+}
+
 }  // namespace
 
 void PrzyciskiDialogu(ui::Form& f, ui::Button& ok, ui::SpeedButton& anuluj, int y) { OkAnuluj(f, ok, anuluj, y); }
@@ -657,8 +693,11 @@ TFormObrocPrz::TFormObrocPrz(bool modelPrzestrzenny, double katGlowny,
   SpeedButtonY.SetCaption("Wokół osi y`");
   SpeedButtonZ.SetBounds(124, 112, 110, 25);
   SpeedButtonZ.SetCaption("Wokół osi z`");
-  OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj, 166);
-  PoradaDialogu(*this, SpeedButtonHelp, ButtonOK, "Przekrój/Obrót przekroju", "Przekroje/Obróć przekrój", 184, 166);
+  CheckBoxRysuj.SetBounds(124, 140, 125, 20);
+  CheckBoxRysuj.SetCaption("Rysuj układy wsp.");
+  SetClientSize(250, 228);
+  OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj, 194);
+  PoradaDialogu(*this, SpeedButtonHelp, ButtonOK, "Przekrój/Obrót przekroju", "Przekroje/Obróć przekrój", 184, 194);
   ButtonOK.SetHint("Przyjęcie danych i wybór elementów");
   ButtonOK.SetModalResult(ui::mrOk);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&CheckBoxUklad, &SpeedButtonKat, &EditKat, &UpDownKat})
@@ -679,6 +718,10 @@ TFormObrocPrz::TFormObrocPrz(bool modelPrzestrzenny, double katGlowny,
     }
     FiltrujZnakLiczby(false, true, k);
   };
+}
+
+void TFormObrocPrz::Rysowanie(int& skala, bool& uklady, std::function<void()> przerysuj) {
+  PolaRysowania(ButtonOK, LabelSkala, ComboBoxSkala, CheckBoxRysuj, 0, 140, skala, uklady, std::move(przerysuj));
 }
 
 double TFormObrocPrz::Stopnie() const { return TekstNaLiczbe(EditKat.Text()); }
@@ -709,12 +752,19 @@ TFormUstawPrz::TFormUstawPrz(bool x, bool y, bool z, int kod) : Form("TFormUstaw
     przyciski[i]->SetVisible(widoczne[i]);
   }
   RadioButtonWezel.SetHint("Oś y` przekroju ustawiona do wybranego węzła");
+  CheckBoxRysuj.SetBounds(8, 212, 200, 20);
+  CheckBoxRysuj.SetCaption("[V] Rysuj układy wsp.");
+  SetClientSize(220, 272);
   const int k = kod >= 1 && kod <= 6 && widoczne[kod] ? kod : 0;
   przyciski[k]->SetChecked(true);
-  OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj, 196);
-  PoradaDialogu(*this, SpeedButtonHelp, ButtonOK, "Przekrój/Ustaw", "Przekrój/Ustaw", 184, 196);
+  OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj, 238);
+  PoradaDialogu(*this, SpeedButtonHelp, ButtonOK, "Przekrój/Ustaw", "Przekrój/Ustaw", 184, 238);
   ButtonOK.SetHint("Przyjęcie danych i wybór elementów");
   ButtonOK.SetModalResult(ui::mrOk);
+}
+
+void TFormUstawPrz::Rysowanie(int& skala, bool& uklady, std::function<void()> przerysuj) {
+  PolaRysowania(ButtonOK, LabelSkala, ComboBoxSkala, CheckBoxRysuj, 1, 186, skala, uklady, std::move(przerysuj));
 }
 
 int TFormUstawPrz::Kierunek() const {

@@ -245,8 +245,16 @@ class TFormObrocPrz : public ui::Form {
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
+  // The section scale ("0x" to "40x") and "Rysuj układy wsp." (key V on
+  // OK): both act on the drawing at once.
+  ui::Label LabelSkala{this, "LabelSkala"};
+  ui::ComboBox ComboBoxSkala{this, "ComboBoxSkala"};
+  ui::CheckBox CheckBoxRysuj{this, "CheckBoxRysuj"};
   TFormObrocPrz(bool modelPrzestrzenny, double katGlowny,
                 std::function<void(Obrot, double, bool)> dzialanie);
+  // Binds the scale box and "Rysuj układy wsp." to the section scale and
+  // the bar-axes flag of the drawing; `przerysuj` redraws the model.
+  void Rysowanie(int& skala, bool& uklady, std::function<void()> przerysuj);
 
  private:
   std::function<void(Obrot, double, bool)> dzialanie_;
@@ -269,7 +277,14 @@ class TFormUstawPrz : public ui::Form {
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
+  // The section scale ("1x" to "40x") and "[V] Rysuj układy wsp." (key V
+  // on OK): both act on the drawing at once.
+  ui::Label LabelSkala{this, "LabelSkala"};
+  ui::ComboBox ComboBoxSkala{this, "ComboBoxSkala"};
+  ui::CheckBox CheckBoxRysuj{this, "CheckBoxRysuj"};
   TFormUstawPrz(bool x, bool y, bool z, int kod);
+  // As in "Obracanie przekrojów".
+  void Rysowanie(int& skala, bool& uklady, std::function<void()> przerysuj);
   // 0 toward a node, 1..6 +X, +Y, +Z, -X, -Y, -Z.
   int Kierunek() const;
 };

@@ -419,7 +419,7 @@ void PrzekrojeOkna::Oblicz(Edytor& e, std::int32_t n) {
   }
   if (wiele) {
     Prompt(" Zostaw jeden materiał ");
-    if (okno_.Fragmenty) okno_.Fragmenty->FragMat.Click();
+    if (okno_.Fragmenty) okno_.Fragmenty->ZostawJedenMaterial();
     return;
   }
   const std::int32_t S = e.LiczbaPrzekrojow;
@@ -598,6 +598,7 @@ void PrzekrojeOkna::ObrocPrzekrojeWybrane(Edytor& e) {
                     }
                     okno_.Przerysuj();
                   });
+  d.Rysowanie(e.Przekroje.SkalaPrzekroju, e.Przekroje.UkladyWspPretow, [this] { okno_.Przerysuj(); });
   if (MiejsceDialogu(d) == ui::mrOk) e.Naglowek().ModelZmieniony = 1;
   ZapiszGeometrieIKrok(e);
 }
@@ -610,6 +611,7 @@ void PrzekrojeOkna::UstawOsiePretowWybranych(Edytor& e) {
   const KierunkiOsi k = DozwoloneKierunki(e, wybrane);
   const TPret& pierwszy = e.ElementyPretowe[wybrane[0] - 1];
   TFormUstawPrz d(k.X, k.Y, k.Z, pierwszy.WektorKIE > 0 ? 0 : pierwszy.KodOsi);
+  d.Rysowanie(e.Przekroje.SkalaPrzekroju, e.Przekroje.UkladyWspPretow, [this] { okno_.Przerysuj(); });
   if (MiejsceDialogu(d) != ui::mrOk) return;
   e.Naglowek().ModelZmieniony = 1;
   const int kierunek = d.Kierunek();
@@ -903,7 +905,7 @@ void PrzekrojeOkna::OdczytPrzekrojuWybranego(Edytor& e) {
     // A variable section is shown with its values at the picked bar; when
     // its description cannot be read the stored values are shown instead.
     const bool zmienny = PrzekrojZmienny(e);
-    if (zmienny) PrzekrojZmiennyPreta(e, b);
+    if (zmienny && PrzekrojZmiennyPreta(e, b)) e.Przekroje.WzrostZarysu = PolowaWzrostuPreta(e, b);
     e.Przekroje.PretyPrzekroju = wybrane;
     okno_.Przerysuj();
     // A bar that turns its section by one or three quarter turns sees y′
@@ -915,6 +917,7 @@ void PrzekrojeOkna::OdczytPrzekrojuWybranego(Edytor& e) {
     d.DopiszDoOpisu(MaterialyPretow(e, n, {wybrane.front()}));
     // What was typed there is stored as in every opening of the dialog.
     if (MiejsceDialogu(d) == ui::mrOk && !d.Sekvio && d.Zmieniony) ZapiszParametryPrzekroju(e, n, p, d.Wartosci);
+    e.Przekroje.WzrostZarysu = 0;
   }
   e.Przekroje.PretyPrzekroju.clear();
   e.NumerPrzekroju = 0;

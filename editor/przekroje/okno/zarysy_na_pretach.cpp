@@ -38,6 +38,13 @@ double PolowaPrzyrostu(const Edytor& e, const TPret& b, std::int32_t w) {
 // A coordinate moved away from 0 by d (one on the axis stays).
 double Odsun(double v, double d) { return std::fabs(v) > 0.001 ? v + std::copysign(d, v) : v; }
 
+// Whether a tapered section grows in width as well as in depth: the
+// description's codes 4, 2 and 0 or 2 (a rectangular tube).
+bool RosnieWszerz(const TRekordPrzekrojuPlik& naglowek) {
+  const auto& k = naglowek.KodyRodzaju;
+  return k[0] == 4 && k[1] == 2 && (k[2] == 0 || k[2] == 2);
+}
+
 TPunkt3 PunktWezla(const Edytor& e, std::int32_t n) {
   if (n < 1 || n > e.LiczbaWezlow()) return {};
   const TWezel& w = e.WspolrzedneWezlow[n - 1];
@@ -161,6 +168,16 @@ StanZarysu WczytajZarys(Edytor& e, TPrzekroj& p, TRekordPrzekrojuPlik& naglowek,
   e.PokazObrotPrzekroju = false;
   const bool ok = CzytajOpisPrzekroju(e, naglowek) && !e.ZarysPrzekroju.empty();
   e.PokazObrotPrzekroju = obrot;
+  // A variable section read out at a bar: its depth grows on both sides,
+  // its width too where the description says so.
+  const double d = e.Przekroje.WzrostZarysu;
+  if (ok && d != 0 && p.Zmienny != 0) {
+    const bool szerokosc = RosnieWszerz(naglowek);
+    for (TPunktZarysu& q : e.ZarysPrzekroju) {
+      if (szerokosc) q.y = Odsun(q.y, d);
+      q.z = Odsun(q.z, d);
+    }
+  }
   return ok ? StanZarysu::Jest : StanZarysu::Brak;
 }
 
@@ -176,10 +193,7 @@ bool CzytajZarys(Edytor& e, ui::Canvas& c) {
   if (s == StanZarysu::BrakPliku)
     PiszNaSzkicu(e, c, e.Widok.SzerokoscSzkicu, ui::clRed, "Brak pliku: " + plik, e.Widok.WysokoscSzkicu / 2);
   if (s != StanZarysu::Jest) return false;
-  if (p.Zmienny != 0 && std::fabs(p.Zbieznosc) >= 0.1) {
-    const auto& k = naglowek.KodyRodzaju;
-    zbieznosc = {p.Zbieznosc, k[0] == 4 && k[1] == 2 && (k[2] == 0 || k[2] == 2)};
-  }
+  if (p.Zmienny != 0 && std::fabs(p.Zbieznosc) >= 0.1) zbieznosc = {p.Zbieznosc, RosnieWszerz(naglowek)};
   return true;
 }
 

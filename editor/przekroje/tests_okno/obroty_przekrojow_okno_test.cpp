@@ -125,5 +125,33 @@ TEST_F(Wspornik, AxisAlongYGivesTheOtherBendingStiffness) {
   EXPECT_NEAR(Ugiecie(), -wy, 1e-3 * wy);
 }
 
+
+// The section scale and the bar-axes switch of "Obracanie przekrojów" and
+// "Oś y' " are the drawing's own: what one dialog sets the next one shows,
+// and "Pokaż przekrój.." (the parameters of the task's one section) shows
+// the same axes switch. Key V on OK toggles the switch.
+TEST_F(Wspornik, ScaleAndAxesOfTheTurningDialogsAreTheDrawingsOwn) {
+  const std::string okno = "mouse TFormDane.PaintBoxSzkic down 1 1\nmouse TFormDane.PaintBoxSzkic up 1900 1400\n";
+  ASSERT_EQ(Uruchom("Tobrin6", Obroc("choose TFormObrocPrz.ComboBoxSkala 4x\nset TFormObrocPrz.CheckBoxRysuj 1\n") +
+                                   "click TFormDane.SpeedButtonPrzek\nclick TFormDane.ObrocPrz1\n" + okno +
+                                   "expect TFormObrocPrz.ComboBoxSkala 4x\n"
+                                   "expect TFormObrocPrz.CheckBoxRysuj 1\n"
+                                   "key TFormObrocPrz.ButtonOK v\n"
+                                   "expect TFormObrocPrz.CheckBoxRysuj 0\n"
+                                   "click TFormObrocPrz.ButtonOK\nclick TFormDane.SpeedButtonZakoncz\n"
+                                   "click TFormDane.SpeedButtonPrzek\nclick TFormDane.UstawPrz\n" + okno +
+                                   "expect TFormUstawPrz.ComboBoxSkala 4x\n"
+                                   "expect TFormUstawPrz.CheckBoxRysuj 0\n"
+                                   "key TFormUstawPrz.ButtonOK V\n"
+                                   "expect TFormUstawPrz.CheckBoxRysuj 1\n"
+                                   "click TFormUstawPrz.RadioButtonYp\nclick TFormUstawPrz.ButtonOK\n"
+                                   "click TFormDane.SpeedButtonZakoncz\n"
+                                   "click TFormDane.SpeedButtonPrzek\nclick TFormDane.PokazPrz\n"
+                                   "expect TFormPrzekroj.CheckBoxUklad 1\n"
+                                   "click TFormPrzekroj.SpeedButtonAnuluj\n"),
+            0)
+      << wynik_.Bledy;
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test

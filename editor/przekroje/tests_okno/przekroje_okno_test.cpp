@@ -10,7 +10,10 @@
 
 #include "common/rejestr.h"
 #include "common/rekordy_przekroju.h"
+#include "editor/edycja/okno/fragmenty_okna.h"
+#include "editor/okno/okno_dane.h"
 #include "editor/okno/przyklad/rama_przykladowa.h"
+#include "editor/przekroje/okno/zarysy_na_pretach.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "platform/tests/uruchom_program.h"
 
@@ -316,6 +319,44 @@ TEST_F(PrzekrojePortalu, ComputedSectionAsksToLeaveOneMaterialFirst) {
             0)
       << wynik_.Bledy;
   EXPECT_EQ(Rekordy<TPrzekroj>(E().Pliki().PRZ).size(), 1u);
+}
+
+// Of three materials with the bars of the first two shown, the fragment
+// opened to leave one comes with material 1 alone checked; its OK keeps
+// the columns (material 1) shown and hides the beam.
+TEST_F(PrzekrojePortalu, LeavingOneMaterialStartsWithMaterialOneChecked) {
+  std::vector<TPret> prety = Rekordy<TPret>(E().Pliki().BEL);
+  prety[1].Material = 2;
+  ASSERT_EQ(E().Pliki().BEL.ZapiszWszystkie(prety), StanPliku::Ok);
+  std::vector<TMaterial> m = Rekordy<TMaterial>(E().Pliki().MAT);
+  m.resize(3, m[0]);
+  m[1].Nazwa.Ustaw("Stal");
+  m[2].Nazwa.Ustaw("Drewno");
+  ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(m), StanPliku::Ok);
+  ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
+  ASSERT_TRUE(CzytajModel(StanEdytora()));
+  std::vector<std::vector<std::uint8_t>> zaznaczone;
+  ui::App().ModalHandler = [&](ui::Form& f) {
+    if (auto* d = dynamic_cast<TFormFragMat*>(&f)) {
+      zaznaczone.push_back(d->Wybrane());
+      d->ButtonOK.Click();
+      return;
+    }
+    f.SetModalResult(ui::mrCancel);
+  };
+  {
+    TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+    f.SetVisible(true);
+    f.SpeedButtonPrzek.Click();
+    auto* oblicz = dynamic_cast<ui::MenuItem*>(f.FindNamed("ObliczanyPrz2"));
+    ASSERT_NE(oblicz, nullptr);
+    oblicz->Click();
+    ASSERT_EQ(zaznaczone.size(), 1u);
+    EXPECT_EQ(zaznaczone[0], (std::vector<std::uint8_t>{1, 0, 0}));
+    ASSERT_EQ(E().WidocznePrety.size(), 3u);
+    EXPECT_TRUE(E().WidocznePrety[0] && !E().WidocznePrety[1] && E().WidocznePrety[2]);
+  }
+  ui::App().ModalHandler = nullptr;
 }
 
 // "Obliczany" → ".Nowy" starts the real Sekvio6 on the description file of
@@ -676,61 +717,71 @@ TEST_F(PrzekrojZmienny, FirstSectionIsTakenAsConstant) {
   }
 }
 
-// "Pełny odczyt" of a bar of a tapered section shows the section at that
-// bar. Section 2 is a rectangle of the section program, 300 mm wide and
+// A tapered section on the middle bar. Section 2 is a rectangle of the section program, 300 mm wide and
 // 500 mm deep, tapering by 50 mm per m; the middle bar (1 m to 2 m along X)
 // names the taper start point at the origin. Its ends lie 1 m and 2 m from
 // it, so the depth grows by 1,5 · 50 = 75 mm to 575 mm: A = 30 · 57,5 =
 // 1725 cm², Jy′ = 57,5 · 30³ / 12 = 129375 cm⁴, Jz′ = 30 · 57,5³ / 12 =
 // 475273,4 cm⁴, the torsion constant 300³ · 575 / 3 mm⁴ = 517500 cm⁴ and
 // the perimeter 2 · (30 + 57,5) = 175 cm, where the stored record holds the
-// 30 × 50 values. Cancelling leaves the record as it was.
-TEST_F(PrzekrojZmienny, FullReadOutShowsTheTaperedSectionAtThePickedBar) {
-  auto p = Rekordy<TPrzekroj>(E().Pliki().PRZ);
-  ASSERT_EQ(p.size(), 2u);
-  TPrzekroj& z = p[1];
-  z.MaZarys = 1;
-  z.A = 1500;
-  z.Ay = z.Az = 1350;
-  z.Jx = 281250;
-  z.Jy = 112500;
-  z.Jz = 312500;
-  z.Obwod = 160;
-  z.LiczbaPunktow = 4;
-  const double rogi[5][2] = {{-150, -250}, {150, -250}, {150, 250}, {-150, 250}, {-150, -250}};
-  for (int i = 0; i < 4; ++i) z.Punkty[i][0] = rogi[i][0], z.Punkty[i][1] = rogi[i][1];
-  ASSERT_EQ(E().Pliki().PRZ.ZapiszWszystkie(p), StanPliku::Ok);
-  // The description: a rectangle (family 4, shape 0), depth text first.
-  std::vector<TRekordPrzekrojuPlik> r(2);
-  std::memset(static_cast<void*>(r.data()), 0, r.size() * sizeof(TRekordPrzekrojuPlik));
-  r[0].KodyRodzaju[0] = 4;
-  r[0].TekstyWymiarow[0].Ustaw("500");
-  r[0].TekstyWymiarow[1].Ustaw("300");
-  r[0].Parametry.Opis.Ustaw("Zmienny");
-  r[0].Parametry.A = 1500;
-  for (int i = 0; i < 5; ++i) r[1].Zarys[i] = {rogi[i][0], rogi[i][1]};
-  r[1].LiczbaPunktow = 5;
-  const PlikZadania opis(E().zadanie.PlikWFolderze("Test.002"), sizeof(TRekordPrzekrojuPlik));
-  ASSERT_EQ(opis.ZapiszWszystkieSurowe(r.data(), 2), StanPliku::Ok);
-  ASSERT_EQ(E().Pliki().KIZ.ZapiszWszystkie(std::vector<TWektorOdniesienia>{TWektorOdniesienia{}}), StanPliku::Ok);
-  auto b = Rekordy<TPret>(E().Pliki().BEL);
-  ASSERT_EQ(b.size(), 3u);
-  b[1].Przekroj = 2;
-  b[1].WektorKIZ = 1;
-  ASSERT_EQ(E().Pliki().BEL.ZapiszWszystkie(b), StanPliku::Ok);
+// 30 × 50 values.
+class PrzekrojZbiezny : public PrzekrojZmienny {
+ protected:
+  void SetUp() override {
+    PrzekrojZmienny::SetUp();
+    auto p = Rekordy<TPrzekroj>(E().Pliki().PRZ);
+    ASSERT_EQ(p.size(), 2u);
+    TPrzekroj& z = p[1];
+    z.MaZarys = 1;
+    z.A = 1500;
+    z.Ay = z.Az = 1350;
+    z.Jx = 281250;
+    z.Jy = 112500;
+    z.Jz = 312500;
+    z.Obwod = 160;
+    z.LiczbaPunktow = 4;
+    const double rogi[5][2] = {{-150, -250}, {150, -250}, {150, 250}, {-150, 250}, {-150, -250}};
+    for (int i = 0; i < 4; ++i) z.Punkty[i][0] = rogi[i][0], z.Punkty[i][1] = rogi[i][1];
+    ASSERT_EQ(E().Pliki().PRZ.ZapiszWszystkie(p), StanPliku::Ok);
+    // The description: a rectangle (family 4, shape 0), depth text first.
+    std::vector<TRekordPrzekrojuPlik> r(2);
+    std::memset(static_cast<void*>(r.data()), 0, r.size() * sizeof(TRekordPrzekrojuPlik));
+    r[0].KodyRodzaju[0] = 4;
+    r[0].TekstyWymiarow[0].Ustaw("500");
+    r[0].TekstyWymiarow[1].Ustaw("300");
+    r[0].Parametry.Opis.Ustaw("Zmienny");
+    r[0].Parametry.A = 1500;
+    for (int i = 0; i < 5; ++i) r[1].Zarys[i] = {rogi[i][0], rogi[i][1]};
+    r[1].LiczbaPunktow = 5;
+    const PlikZadania opis(E().zadanie.PlikWFolderze("Test.002"), sizeof(TRekordPrzekrojuPlik));
+    ASSERT_EQ(opis.ZapiszWszystkieSurowe(r.data(), 2), StanPliku::Ok);
+    ASSERT_EQ(E().Pliki().KIZ.ZapiszWszystkie(std::vector<TWektorOdniesienia>{TWektorOdniesienia{}}), StanPliku::Ok);
+    auto b = Rekordy<TPret>(E().Pliki().BEL);
+    ASSERT_EQ(b.size(), 3u);
+    b[1].Przekroj = 2;
+    b[1].WektorKIZ = 1;
+    ASSERT_EQ(E().Pliki().BEL.ZapiszWszystkie(b), StanPliku::Ok);
 
-  const auto px = PikseleWezlow();
-  ASSERT_GE(px.size(), 4u);
-  // A window holding both ends of the middle bar only.
-  const int x1 = (px[0].X + px[1].X) / 2, x2 = (px[2].X + px[3].X) / 2;
-  const std::string okno = "mouse TFormDane.PaintBoxSzkic down " + std::to_string(x1) + " " +
-                           std::to_string(px[1].Y - 20) + "\nmouse TFormDane.PaintBoxSzkic up " +
-                           std::to_string(x2) + " " + std::to_string(px[2].Y + 20) + "\n";
+    const auto px = PikseleWezlow();
+    ASSERT_GE(px.size(), 4u);
+    // A window holding both ends of the middle bar only.
+    rog1_ = {(px[0].X + px[1].X) / 2, px[1].Y - 20};
+    rog2_ = {(px[2].X + px[3].X) / 2, px[2].Y + 20};
+    okno_ = "mouse TFormDane.PaintBoxSzkic down " + std::to_string(rog1_.X) + " " + std::to_string(rog1_.Y) +
+            "\nmouse TFormDane.PaintBoxSzkic up " + std::to_string(rog2_.X) + " " + std::to_string(rog2_.Y) + "\n";
+  }
+  ui::TPoint rog1_, rog2_;
+  std::string okno_;
+};
+
+// "Pełny odczyt" of a bar of a tapered section shows the section at that
+// bar; cancelling leaves the record as it was.
+TEST_F(PrzekrojZbiezny, FullReadOutShowsTheTaperedSectionAtThePickedBar) {
   ASSERT_EQ(Uruchom("program Tobrin6\n"
                     "set TFormDane.SpeedButtonMenu 1\n"
                     "click TFormDane.SpeedButtonPrzek\n"
                     "click TFormDane.PelnyOdcPrz\n" +
-                    okno +
+                    okno_ +
                     "expect TFormPrzekroj.EditOpis Zmienny\n"
                     "expect TFormPrzekroj.EditA 1725 cm^2\n"
                     "expect TFormPrzekroj.EditJy 129375 cm^4\n"
@@ -745,6 +796,50 @@ TEST_F(PrzekrojZmienny, FullReadOutShowsTheTaperedSectionAtThePickedBar) {
   ASSERT_EQ(po.size(), 2u);
   EXPECT_EQ(po[1].A, 1500);
   EXPECT_EQ(po[1].Jz, 312500);
+}
+
+
+// The picture of that read-out is the outline at the bar: 300 mm wide as
+// described (a plain rectangle does not widen) and 575 mm deep, where the
+// description is 500 mm deep. After the dialog the outline reads as
+// described again.
+TEST_F(PrzekrojZbiezny, FullReadOutPicturesTheOutlineGrownAtTheBar) {
+  auto rozpietosc = [](const std::vector<TPunktZarysu>& z, bool wglab) {
+    double lo = 1e9, hi = -1e9;
+    for (const TPunktZarysu& q : z) lo = std::min(lo, wglab ? q.z : q.y), hi = std::max(hi, wglab ? q.z : q.y);
+    return hi - lo;
+  };
+  ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
+  ASSERT_TRUE(CzytajModel(StanEdytora()));
+  double szerokosc = 0, glebokosc = 0;
+  int dialogi = 0;
+  ui::App().ModalHandler = [&](ui::Form& f) {
+    if (f.Name() == "TFormPrzekroj") {
+      ++dialogi;
+      szerokosc = rozpietosc(E().ZarysPrzekroju, false);
+      glebokosc = rozpietosc(E().ZarysPrzekroju, true);
+    }
+    f.SetModalResult(ui::mrAbort);
+  };
+  {
+    TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+    f.SetVisible(true);
+    if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+    f.SpeedButtonPrzek.Click();
+    auto* odczyt = dynamic_cast<ui::MenuItem*>(f.FindNamed("PelnyOdcPrz"));
+    ASSERT_NE(odczyt, nullptr);
+    odczyt->Click();
+    f.PaintBoxSzkic.MouseDown(ui::mbLeft, 0, rog1_.X, rog1_.Y);
+    f.PaintBoxSzkic.MouseUp(ui::mbLeft, 0, rog2_.X, rog2_.Y);
+    f.SpeedButtonZakoncz.Click();
+  }
+  ui::App().ModalHandler = nullptr;
+  ASSERT_EQ(dialogi, 1);
+  EXPECT_NEAR(szerokosc, 300, 1e-6);
+  EXPECT_NEAR(glebokosc, 575, 1e-6);
+  E().NumerPrzekroju = 2;
+  ASSERT_TRUE(CzytajZarysPrzekroju(E()));
+  EXPECT_NEAR(rozpietosc(E().ZarysPrzekroju, true), 500, 1e-6);
 }
 
 }  // namespace
