@@ -625,7 +625,7 @@ void TFormListaKlas::PokazListeKlas() {
     x += s;
   }
   const int h = c.TextHeight("A");
-  const int wys = std::min(static_cast<int>(r.size() + 1) * h, std::max(h, Stan().Dialogi.WysokoscSzkicu - 100));
+  const int wys = std::min(static_cast<int>(r.size() + 1) * h, std::max(h, w_.Dialogi.WysokoscSzkicu - 100));
   HeaderControlListaKlas.SetBounds(8, 8, x, 18);
   CheckListBox.SetBounds(8, 26, x + 40, wys);
   const int y = CheckListBox.Top() + CheckListBox.Height() + 8;
