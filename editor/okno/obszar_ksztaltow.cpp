@@ -523,18 +523,17 @@ void TFormRomb::Ostatni(const TParametryObszaru& p) {
 }
 
 void TFormRomb::PodzielPretPodstawy(std::int32_t n) {
-  Edytor& e = e_;
-  for (std::int32_t k = 1; k <= e.LiczbaPretow(); ++k) {
-    const TPret& r = e.ElementyPretowe[k - 1];
+  for (std::int32_t k = 1; k <= e_.LiczbaPretow(); ++k) {
+    const TPret& r = e_.ElementyPretowe[k - 1];
     if (!((r.Wezel1 == a_ && r.Wezel2 == b_) || (r.Wezel1 == b_ && r.Wezel2 == a_))) continue;
-    StanEdycji& s = e.Edycja;
+    StanEdycji& s = e_.Edycja;
     const StanEdycji zapis = s;
     s.PelnyZakres = false;
     s.LiczbaCzesci = n;
-    e.ZbiorWyboru = {k};
-    PodzielPrety(e);
+    e_.ZbiorWyboru = {k};
+    PodzielPrety(e_);
     s = zapis;
-    e.ZbiorWyboru.clear();
+    e_.ZbiorWyboru.clear();
     return;
   }
 }

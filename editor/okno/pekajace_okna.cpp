@@ -217,45 +217,42 @@ PekajaceOkna::PekajaceOkna(Edytor& e, TFormDane& okno)
     okno_.Przerysuj();
   };
   ZadajPek.OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
     Pokaz(true);
-    if (e.TypModelu() == TypModeluZadania::Tarcza) Sufler("Elementy pękające/Zadaj");
+    if (e_.TypModelu() == TypModeluZadania::Tarcza) Sufler("Elementy pękające/Zadaj");
     {
-      TFormPekaj d(e, warunek_);
+      TFormPekaj d(e_, warunek_);
       if (!okno_.EdycjaGeometrii->PokazDialog(d)) return;
     }
-    okno_.EdycjaGeometrii->RozpocznijWyborPretow("Zadawanie elementów pękających", [this, &e] {
-      const std::vector<std::int32_t> el = EdycjaOkna::WybranePlaskie(e);
+    okno_.EdycjaGeometrii->RozpocznijWyborPretow("Zadawanie elementów pękających", [this] {
+      const std::vector<std::int32_t> el = EdycjaOkna::WybranePlaskie(e_);
       if (el.empty()) return;
-      UstawElementyPekajace(e, el, true, warunek_);
+      UstawElementyPekajace(e_, el, true, warunek_);
       ZapiszElementy();
     });
   };
   UsunPek.OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
     Pokaz(true);
-    okno_.EdycjaGeometrii->RozpocznijWyborPretow("Usuwanie elementów pekających", [this, &e] {
-      const std::vector<std::int32_t> el = EdycjaOkna::WybranePlaskie(e);
+    okno_.EdycjaGeometrii->RozpocznijWyborPretow("Usuwanie elementów pekających", [this] {
+      const std::vector<std::int32_t> el = EdycjaOkna::WybranePlaskie(e_);
       if (el.empty()) return;
-      UstawElementyPekajace(e, el, false, warunek_);
+      UstawElementyPekajace(e_, el, false, warunek_);
       ZapiszElementy();
     });
     TylkoPekajace();
   };
   OdczytPek.OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
-    e.Rysunek.PokazOdczytyPek = true;
+    e_.Rysunek.PokazOdczytyPek = true;
     PokazOdczytyPek.SetChecked(true);
     Pokaz(true);
-    okno_.EdycjaGeometrii->RozpocznijWyborPretow("Odczyt danych o elementach pękających", [this, &e] {
-      for (std::int32_t n : EdycjaOkna::WybranePlaskie(e)) {
-        if (!Pekajacy(e.ElementyPlaskie[n - 1])) continue;
+    okno_.EdycjaGeometrii->RozpocznijWyborPretow("Odczyt danych o elementach pękających", [this] {
+      for (std::int32_t n : EdycjaOkna::WybranePlaskie(e_)) {
+        if (!Pekajacy(e_.ElementyPlaskie[n - 1])) continue;
         TOdczytRysunku o{};
         o.Rodzaj = kOdczytPekajacego;
         o.Numer = n;
-        e.Opisy.OdczytyRysunku.push_back(o);
+        e_.Opisy.OdczytyRysunku.push_back(o);
       }
-      e.ZbiorWyboru.clear();
+      e_.ZbiorWyboru.clear();
       okno_.Przerysuj();
     });
     TylkoPekajace();
@@ -269,17 +266,15 @@ void PekajaceOkna::Pokaz(bool pokaz) {
 }
 
 void PekajaceOkna::TylkoPekajace() {
-  Edytor& e = e_;
-  e.DoWyboruPlaskie.assign(e.ElementyPlaskie.size(), 0);
-  for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) e.DoWyboruPlaskie[i] = Pekajacy(e.ElementyPlaskie[i]);
+  e_.DoWyboruPlaskie.assign(e_.ElementyPlaskie.size(), 0);
+  for (std::size_t i = 0; i < e_.ElementyPlaskie.size(); ++i) e_.DoWyboruPlaskie[i] = Pekajacy(e_.ElementyPlaskie[i]);
 }
 
 void PekajaceOkna::ZapiszElementy() {
-  Edytor& e = e_;
-  ZapiszPlaskie(e);
-  ZapiszNaglowekZadania(e);
-  ZapamietajKrok(e);
-  e.ZbiorWyboru.clear();
+  ZapiszPlaskie(e_);
+  ZapiszNaglowekZadania(e_);
+  ZapamietajKrok(e_);
+  e_.ZbiorWyboru.clear();
   okno_.Przerysuj();
 }
 

@@ -207,7 +207,6 @@ void SiatkaOkna::PodlaczStronyIElementy() {
   };
   DodajPlaski.OnClick = [this](ui::Component*) {
     Sufler("Dodaj element");
-    Edytor& e = e_;
     EdycjaOkna& g = *okno_.EdycjaGeometrii;
     g.RozpocznijWyborDlaPolecenia("Wybierz węzły", [this] {
       std::vector<std::int32_t> wezly;
@@ -362,13 +361,12 @@ void SiatkaOkna::NowyObszarStozkowy() {
 
 // The dialog at the generators' place; on OK the surface is made.
 void SiatkaOkna::NowyWalec() {
-  Edytor& e = e_;
   okno_.KoniecTrybuEdycji(false, false);
   {
-    TFormDaneWalca d(e);
+    TFormDaneWalca d(e_);
     if (PokazDialog(d) == ui::mrOk) {
-      GenerujWalec(e, e.Obszary.Bryla, e.Obszary.ProfilPobocznicy);
-      e.RzutNieaktualny = true;
+      GenerujWalec(e_, e_.Obszary.Bryla, e_.Obszary.ProfilPobocznicy);
+      e_.RzutNieaktualny = true;
       okno_.Przerysuj();
     }
   }
@@ -376,13 +374,12 @@ void SiatkaOkna::NowyWalec() {
 }
 
 void SiatkaOkna::NowaKula() {
-  Edytor& e = e_;
   okno_.KoniecTrybuEdycji(false, false);
   {
-    TFormDaneKuli d(e);
+    TFormDaneKuli d(e_);
     if (PokazDialog(d) == ui::mrOk) {
-      GenerujKule(e, e.Obszary.Bryla);
-      e.RzutNieaktualny = true;
+      GenerujKule(e_, e_.Obszary.Bryla);
+      e_.RzutNieaktualny = true;
       okno_.Przerysuj();
     }
   }
@@ -391,27 +388,26 @@ void SiatkaOkna::NowaKula() {
 
 // The dialog, then the arc pick of the contour; one pipe ends the command.
 void SiatkaOkna::NowaRura() {
-  Edytor& e = e_;
   okno_.KoniecTrybuEdycji(false, false);
   {
-    TFormRura d(e, rura_);
+    TFormRura d(e_, rura_);
     if (PokazDialog(d) != ui::mrOk) {
       okno_.KoniecTrybuEdycji(true, true);
       return;
     }
   }
-  e.ZbiorWyboru.clear();
-  okno_.EdycjaGeometrii->RozpocznijWyborTrzechWezlow("Wybierz węzły konturu ruru", [this, &e] {
+  e_.ZbiorWyboru.clear();
+  okno_.EdycjaGeometrii->RozpocznijWyborTrzechWezlow("Wybierz węzły konturu ruru", [this] {
     std::vector<TPunkt3> punkty;
-    for (const TPunktWyboru& pw : e.Edycja.PunktyWyboru) punkty.push_back({pw.x, pw.y, pw.z});
+    for (const TPunktWyboru& pw : e_.Edycja.PunktyWyboru) punkty.push_back({pw.x, pw.y, pw.z});
     // The arc tool hands over its three points: the nodes on the arc are
     // the contour.
-    WykonajWybor(e);
-    const std::vector<std::int32_t> kontur = e.ZbiorWyboru;
-    e.ZbiorWyboru.clear();
-    e.Edycja.PunktyWyboru.clear();
-    if (GenerujRure(e, kontur, punkty, rura_)) {
-      e.RzutNieaktualny = true;
+    WykonajWybor(e_);
+    const std::vector<std::int32_t> kontur = e_.ZbiorWyboru;
+    e_.ZbiorWyboru.clear();
+    e_.Edycja.PunktyWyboru.clear();
+    if (GenerujRure(e_, kontur, punkty, rura_)) {
+      e_.RzutNieaktualny = true;
       okno_.SpeedButtonZakoncz.Click();
     }
     okno_.Przerysuj();
@@ -421,30 +417,29 @@ void SiatkaOkna::NowaRura() {
 // The dialog, then one column on the first node of every pick until
 // "Zakończ".
 void SiatkaOkna::NowySlup() {
-  Edytor& e = e_;
   okno_.KoniecTrybuEdycji(false, false);
   {
-    TFormSlupPow d(e, slup_);
+    TFormSlupPow d(e_, slup_);
     if (PokazDialog(d) != ui::mrOk) {
       okno_.KoniecTrybuEdycji(true, true);
       return;
     }
   }
-  if (e.LiczbaPlaskich() > 0) okno_.TylkoPlyty.SetChecked(false);
+  if (e_.LiczbaPlaskich() > 0) okno_.TylkoPlyty.SetChecked(false);
   okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
       kPromptSlupow,
-      [this, &e] {
-        if (e.ZbiorWyboru.empty()) return;
-        const std::vector<std::int32_t> prety = WstawSlup(e, e.ZbiorWyboru[0], slup_);
+      [this] {
+        if (e_.ZbiorWyboru.empty()) return;
+        const std::vector<std::int32_t> prety = WstawSlup(e_, e_.ZbiorWyboru[0], slup_);
         noweSlupy_.insert(noweSlupy_.end(), prety.begin(), prety.end());
         // The columns are kept in the task at once, as the meshes are.
-        std::string blad = ZapiszPrety(e);
-        if (blad.empty()) blad = ZapiszWezly(e);
+        std::string blad = ZapiszPrety(e_);
+        if (blad.empty()) blad = ZapiszWezly(e_);
         if (!blad.empty())
           KomunikatEdytora("BŁĄD", "Błąd zapisu pliku", std::filesystem::path(blad).filename().string(), "OK");
-        ZapiszNaglowekZadania(e);
-        e.ZbiorWyboru.clear();
-        e.RzutNieaktualny = true;
+        ZapiszNaglowekZadania(e_);
+        e_.ZbiorWyboru.clear();
+        e_.RzutNieaktualny = true;
         okno_.Przerysuj();
       },
       false, false);

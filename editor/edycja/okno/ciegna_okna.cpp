@@ -208,39 +208,36 @@ void CiegnaOkna::UstawWidocznosc(const Edytor& e, bool pelny) {
 }
 
 void CiegnaOkna::ZapiszPoZmianie() {
-  Edytor& e = e_;
-  ZapiszGeometrieIKrok(e);
-  edycja_.PoZmianie(e);
+  ZapiszGeometrieIKrok(e_);
+  edycja_.PoZmianie(e_);
 }
 
 void CiegnaOkna::RozpocznijZadawanie() {
-  Edytor& e = e_;
   Sufler("Elementy/Cięgna/Zadaj");
   TFormCiegna d(dane_, [this](ui::KeyChar& k) { okno_.ButtonZamknijKeyPress(k); });
   if (!edycja_.PokazDialog(d)) return;
   dane_ = d.Dane();
-  e.Rysunek.PokazCiegna = true;
-  edycja_.RozpocznijWyborPretow("Zadawanie cięgien - wybierz pręty", [this, &e] {
-    if (UstawCiegna(e, e.ZbiorWyboru, true, dane_) > 0) ZapiszPoZmianie();
+  e_.Rysunek.PokazCiegna = true;
+  edycja_.RozpocznijWyborPretow("Zadawanie cięgien - wybierz pręty", [this] {
+    if (UstawCiegna(e_, e_.ZbiorWyboru, true, dane_) > 0) ZapiszPoZmianie();
   });
   okno_.Przerysuj();
 }
 
 void CiegnaOkna::RozpocznijUsuwanieOdczyt(bool usun) {
-  Edytor& e = e_;
   Sufler(usun ? "Elementy/Cięgna/Usuń" : "Elementy/Cięgna/Odczyt");
   // The read-out pick shows the cables it may pick.
-  e.Rysunek.PokazCiegna = true;
+  e_.Rysunek.PokazCiegna = true;
   if (usun) {
-    edycja_.RozpocznijWyborPretow("Usuwanie cięgien - wybierz pręty", [this, &e] {
-      if (UstawCiegna(e, e.ZbiorWyboru, false, dane_) == 0) return;
-      for (std::int32_t b : e.ZbiorWyboru) e.DoWyboruPrety[b - 1] = 0;
+    edycja_.RozpocznijWyborPretow("Usuwanie cięgien - wybierz pręty", [this] {
+      if (UstawCiegna(e_, e_.ZbiorWyboru, false, dane_) == 0) return;
+      for (std::int32_t b : e_.ZbiorWyboru) e_.DoWyboruPrety[b - 1] = 0;
       ZapiszPoZmianie();
     });
   } else {
-    edycja_.RozpocznijWyborPretow("Odczyt danych - wybierz cięgna", [this, &e] {
-      auto& lista = e.Opisy.OdczytyRysunku;
-      for (std::int32_t b : e.ZbiorWyboru) {
+    edycja_.RozpocznijWyborPretow("Odczyt danych - wybierz cięgna", [this] {
+      auto& lista = e_.Opisy.OdczytyRysunku;
+      for (std::int32_t b : e_.ZbiorWyboru) {
         const bool jest = std::any_of(lista.begin(), lista.end(), [b](const TOdczytRysunku& o) {
           return o.Rodzaj == kOdczytCiegna && o.Numer == b;
         });
@@ -254,27 +251,26 @@ void CiegnaOkna::RozpocznijUsuwanieOdczyt(bool usun) {
     });
   }
   // Only cables can be picked.
-  for (std::size_t b = 0; b < e.ElementyPretowe.size() && b < e.DoWyboruPrety.size(); ++b)
-    if (!Ciegno(e.ElementyPretowe[b])) e.DoWyboruPrety[b] = 0;
+  for (std::size_t b = 0; b < e_.ElementyPretowe.size() && b < e_.DoWyboruPrety.size(); ++b)
+    if (!Ciegno(e_.ElementyPretowe[b])) e_.DoWyboruPrety[b] = 0;
   okno_.Przerysuj();
 }
 
 void CiegnaOkna::RozpocznijScinanie(bool zadaj) {
-  Edytor& e = e_;
   Sufler("Elementy/Ścinanie belek");
-  e.Rysunek.PokazWsporniki = true;
+  e_.Rysunek.PokazWsporniki = true;
   edycja_.RozpocznijWyborPretow(zadaj ? "Wybierz pręty w których będzie uwzględnione ścinanie"
                                       : "Wybierz pręty w których nie będzie uwzględnione ścinanie",
-                                [this, &e, zadaj] {
-                                  if (UstawScinanie(e, e.ZbiorWyboru, zadaj) == 0) return;
+                                [this, zadaj] {
+                                  if (UstawScinanie(e_, e_.ZbiorWyboru, zadaj) == 0) return;
                                   if (!zadaj)
-                                    for (std::int32_t b : e.ZbiorWyboru) e.DoWyboruPrety[b - 1] = 0;
+                                    for (std::int32_t b : e_.ZbiorWyboru) e_.DoWyboruPrety[b - 1] = 0;
                                   ZapiszPoZmianie();
                                 });
   // Taking the mark off picks only the marked bars.
   if (!zadaj)
-    for (std::size_t b = 0; b < e.ElementyPretowe.size() && b < e.DoWyboruPrety.size(); ++b)
-      if (e.ElementyPretowe[b].RodzajPreta != kPretZeScinaniem) e.DoWyboruPrety[b] = 0;
+    for (std::size_t b = 0; b < e_.ElementyPretowe.size() && b < e_.DoWyboruPrety.size(); ++b)
+      if (e_.ElementyPretowe[b].RodzajPreta != kPretZeScinaniem) e_.DoWyboruPrety[b] = 0;
   okno_.Przerysuj();
 }
 

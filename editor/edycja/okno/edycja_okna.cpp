@@ -613,10 +613,9 @@ void EdycjaOkna::RozpocznijWyborPlaszczyzna(const std::string& prompt, std::func
 }
 
 void EdycjaOkna::RozpocznijWyborPunktow(const std::string& prompt, bool luk, std::function<void()> wykonaj) {
-  Edytor& e = e_;
-  Rozpocznij(e, static_cast<int>(PolecenieEdycji::PunktyKierunkowe), prompt.c_str());
-  UstawNarzedzie(e, static_cast<int>(luk ? NarzedzieWyboru::Luk : NarzedzieWyboru::Odcinek));
-  e.Edycja.WykonajNaWezlach = std::move(wykonaj);
+  Rozpocznij(e_, static_cast<int>(PolecenieEdycji::PunktyKierunkowe), prompt.c_str());
+  UstawNarzedzie(e_, static_cast<int>(luk ? NarzedzieWyboru::Luk : NarzedzieWyboru::Odcinek));
+  e_.Edycja.WykonajNaWezlach = std::move(wykonaj);
 }
 
 void EdycjaOkna::Rozpocznij(Edytor& e, int polecenie, const char* prompt) {

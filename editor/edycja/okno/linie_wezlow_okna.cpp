@@ -178,10 +178,9 @@ LinieWezlowOkna::LinieWezlowOkna(TFormDane& okno, EdycjaOkna& edycja, Edytor& e)
     WybierzPunkty();
   };
   CofnijProsta.OnClick = [this](ui::Component*) {
-    Edytor& e = e_;
-    if (!CofnijDostepne(e)) return;
-    CofnijKrok(e);
-    edycja_.PoZmianie(e);
+    if (!CofnijDostepne(e_)) return;
+    CofnijKrok(e_);
+    edycja_.PoZmianie(e_);
     PonowRozmieszczenie();
   };
   ZakonczProsta.OnClick = [this](ui::Component*) { okno_.SpeedButtonZakoncz.Click(); };
@@ -194,8 +193,7 @@ std::vector<TPunkt3> LinieWezlowOkna::Definicja() const {
 }
 
 void LinieWezlowOkna::WybierzPunkty() {
-  Edytor& e = e_;
-  e.Edycja.PunktyDefinicji.clear();
+  e_.Edycja.PunktyDefinicji.clear();
   const bool luk = polecenie_ == Polecenie::Luk;
   edycja_.RozpocznijWyborPunktow(luk ? "Wybierz trzy punkty kierunkowe" : "Wybierz dwa punkty kierunkowe", luk,
                                  [this] {
@@ -214,9 +212,8 @@ void LinieWezlowOkna::WybierzPunkty() {
 }
 
 bool LinieWezlowOkna::DialogUstawienia(bool ponow) {
-  Edytor& e = e_;
-  StanEdycji& s = e.Edycja;
-  TFormNaProstej d(e, Definicja(), polecenie_ == Polecenie::Luk, s.TrybNaProstej);
+  StanEdycji& s = e_.Edycja;
+  TFormNaProstej d(e_, Definicja(), polecenie_ == Polecenie::Luk, s.TrybNaProstej);
   d.CheckBoxPokaz.SetChecked(s.PokazOknoNaProstej);
   // Placing again asks for the mode alone.
   if (ponow) d.CheckBoxPokaz.SetEnabled(false);
@@ -230,35 +227,33 @@ bool LinieWezlowOkna::DialogUstawienia(bool ponow) {
 }
 
 void LinieWezlowOkna::ZadajProsta() {
-  Edytor& e = e_;
-  StanEdycji& s = e.Edycja;
+  StanEdycji& s = e_.Edycja;
   if (s.PunktyWyboru.size() < 2) return;
   s.PunktyDefinicji.assign(s.PunktyWyboru.begin(), s.PunktyWyboru.begin() + 2);
   s.PunktyWyboru.clear();
-  edycja_.PoZmianie(e);
+  edycja_.PoZmianie(e_);
   if (s.PokazOknoNaProstej && !DialogUstawienia(false)) {
     // The line is given up: a new one is picked.
     WybierzPunkty();
-    edycja_.PoZmianie(e);
+    edycja_.PoZmianie(e_);
     return;
   }
   RozpocznijWyborWezlow(false, "Węzły na prostej - wybierz węzły");
 }
 
 void LinieWezlowOkna::ZadajLuk() {
-  Edytor& e = e_;
-  StanEdycji& s = e.Edycja;
+  StanEdycji& s = e_.Edycja;
   if (s.PunktyWyboru.size() < 3) return;
   s.PunktyDefinicji.assign(s.PunktyWyboru.begin(), s.PunktyWyboru.begin() + 3);
   s.PunktyWyboru.clear();
-  edycja_.PoZmianie(e);
+  edycja_.PoZmianie(e_);
   if (!s.PokazOknoNaProstej) {
     RozpocznijWyborWezlow(false, "Węzły na łuku - wybierz węzły");
     return;
   }
   if (!DialogUstawienia(false)) {
     WybierzPunkty();
-    edycja_.PoZmianie(e);
+    edycja_.PoZmianie(e_);
     return;
   }
   // Equal spacing takes the nodes in their order along an arc pick.
@@ -275,19 +270,18 @@ void LinieWezlowOkna::RozpocznijWyborWezlow(bool lukiem, const char* prompt) {
 }
 
 void LinieWezlowOkna::UstawNaLinii(bool wybor) {
-  Edytor& e = e_;
-  StanEdycji& s = e.Edycja;
+  StanEdycji& s = e_.Edycja;
   const std::vector<TPunkt3> p = Definicja();
   if (wybor && s.Narzedzie == NarzedzieWyboru::Luk) {
     // The arc tool hands over its three points: the nodes along them.
-    WykonajWybor(e);
+    WykonajWybor(e_);
     s.PunktyWyboru.clear();
-    if (e.ZbiorWyboru.empty()) {
-      edycja_.PoZmianie(e);
+    if (e_.ZbiorWyboru.empty()) {
+      edycja_.PoZmianie(e_);
       return;
     }
   }
-  const std::vector<std::int32_t> wezly = wybor ? e.ZbiorWyboru : s.WezlyRobocze;
+  const std::vector<std::int32_t> wezly = wybor ? e_.ZbiorWyboru : s.WezlyRobocze;
   if (wezly.empty()) return;
   if (polecenie_ == Polecenie::Prosta) {
     if (p.size() < 2) return;
@@ -295,19 +289,19 @@ void LinieWezlowOkna::UstawNaLinii(bool wybor) {
     const std::int32_t a = s.PunktyDefinicji[0].Numer, b = s.PunktyDefinicji[1].Numer;
     if (wybor && (wezly.front() == a || wezly.front() == b)) return;
     TrybUstawienia tryb = static_cast<TrybUstawienia>(std::min<std::uint8_t>(s.TrybNaProstej, 4));
-    UstawWezlyNaProstej(e, p[0], p[1], tryb, wezly);
+    UstawWezlyNaProstej(e_, p[0], p[1], tryb, wezly);
     s.TrybNaProstej = static_cast<std::uint8_t>(tryb);
   } else {
     TLukWezlow luk;
     if (p.size() < 3 || !OkragZTrzechPunktow(p[0], p[1], p[2], luk)) return;
-    UstawWezlyNaLuku(e, luk, static_cast<TrybUstawienia>(std::min<std::uint8_t>(s.TrybNaProstej, 4)), wezly);
+    UstawWezlyNaLuku(e_, luk, static_cast<TrybUstawienia>(std::min<std::uint8_t>(s.TrybNaProstej, 4)), wezly);
   }
   // The bars at the moved nodes get their midpoints again; the nodes are
   // written with an undo step.
-  ObliczSrodkiPretow(e, PretyPrzyWezlach(e, wezly));
-  ZapiszGeometrieIKrok(e);
+  ObliczSrodkiPretow(e_, PretyPrzyWezlach(e_, wezly));
+  ZapiszGeometrieIKrok(e_);
   s.WezlyRobocze = wezly;
-  edycja_.PoZmianie(e);
+  edycja_.PoZmianie(e_);
   NoweMiejsce.SetCaption(polecenie_ == Polecenie::Luk ? "Nowy łuk" : "Nowa prosta");
   const ui::TPoint m = ui::Mouse().CursorPos();
   PopupMenuProsta.Popup(m.X, m.Y);
@@ -316,20 +310,18 @@ void LinieWezlowOkna::UstawNaLinii(bool wybor) {
 // "Cofnij ": the last placement taken back, then placed again in the mode
 // chosen; giving the dialog up ends the command.
 void LinieWezlowOkna::PonowRozmieszczenie() {
-  Edytor& e = e_;
   if (!DialogUstawienia(true)) {
     okno_.SpeedButtonZakoncz.Click();
     okno_.KoniecTrybuEdycji(true, true);
-    edycja_.PoZmianie(e);
+    edycja_.PoZmianie(e_);
     return;
   }
-  e.ZbiorWyboru = e.Edycja.WezlyRobocze;
+  e_.ZbiorWyboru = e_.Edycja.WezlyRobocze;
   UstawNaLinii(false);
 }
 
 void LinieWezlowOkna::WybierzWezlyDoPrzesuniecia() {
-  Edytor& e = e_;
-  StanEdycji& s = e.Edycja;
+  StanEdycji& s = e_.Edycja;
   if (s.PunktyWyboru.size() < 2) return;
   const std::vector<TPunktWyboru> p(s.PunktyWyboru.begin(), s.PunktyWyboru.begin() + 2);
   edycja_.RozpocznijWyborWezlow("Wybierz węzły do przesuwania", [this] { PrzesunWezlyPoProstej(); });
@@ -338,16 +330,15 @@ void LinieWezlowOkna::WybierzWezlyDoPrzesuniecia() {
   for (const TPunktWyboru& w : p)
     if (w.Numer >= 1 && static_cast<std::size_t>(w.Numer) <= s.WezelDoWyboru.size()) s.WezelDoWyboru[w.Numer - 1] = 0;
   KomunikatEdytora(KomunikatInformacja, "Wybieraj węzły,", "które będą przesuwane");
-  edycja_.PoZmianie(e);
+  edycja_.PoZmianie(e_);
 }
 
 void LinieWezlowOkna::PrzesunWezlyPoProstej() {
-  Edytor& e = e_;
-  StanEdycji& s = e.Edycja;
+  StanEdycji& s = e_.Edycja;
   const std::vector<TPunkt3> p = Definicja();
-  const std::vector<std::int32_t> wezly = e.ZbiorWyboru;
+  const std::vector<std::int32_t> wezly = e_.ZbiorWyboru;
   TPunkt3 kierunek;
-  if (p.size() < 2 || !KierunekProstej(e, p[0], p[1], wezly, kierunek)) {
+  if (p.size() < 2 || !KierunekProstej(e_, p[0], p[1], wezly, kierunek)) {
     KomunikatEdytora(KomunikatUwaga, "Nie można obliczyć transformacji", "Zmień definicję prostej", "OK");
     return;
   }
@@ -357,7 +348,7 @@ void LinieWezlowOkna::PrzesunWezlyPoProstej() {
   RysujZnaczniki(wezly, 0);
   okno_.KoniecTrybuEdycji(false, false);
   TFormPoProstej d(
-      e, kierunek, wezly,
+      e_, kierunek, wezly,
       [this, wezly](std::int32_t biezacy) {
         edycja_.PoZmianie(e_);
         RysujZnaczniki(wezly, biezacy);
@@ -366,25 +357,24 @@ void LinieWezlowOkna::PrzesunWezlyPoProstej() {
   d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
   d.ShowModal();
   okno_.PozycjaOkna = {d.Left(), d.Top()};
-  ObliczSrodkiPretow(e, PretyPrzyWezlach(e, wezly));
+  ObliczSrodkiPretow(e_, PretyPrzyWezlach(e_, wezly));
   s.WezlyRobocze.clear();
-  ZapiszGeometrieIKrok(e);
+  ZapiszGeometrieIKrok(e_);
   edycja_.UstawPrompt(prompt);
-  edycja_.PoZmianie(e);
+  edycja_.PoZmianie(e_);
 }
 
 void LinieWezlowOkna::RysujZnaczniki(const std::vector<std::int32_t>& wezly, std::int32_t biezacy) {
-  Edytor& e = e_;
   ui::Canvas& c = okno_.PaintBoxSzkic.Canvas();
   c.Pen.Mode = ui::pmCopy;
   c.Pen.Style = ui::psSolid;
   c.Pen.Width = 1;
   c.Brush.Style = ui::bsClear;
   for (std::int32_t n : wezly) {
-    if (n < 1 || n > e.LiczbaWezlow()) continue;
-    const TWezel& w = e.WspolrzedneWezlow[n - 1];
-    const ui::TPoint q = RzutujPunkt(e, {w.x, w.y, w.z});
-    c.Pen.Color = n == biezacy ? e.Rysunek.KolorCzerwony : e.Rysunek.KolorNiebieski;
+    if (n < 1 || n > e_.LiczbaWezlow()) continue;
+    const TWezel& w = e_.WspolrzedneWezlow[n - 1];
+    const ui::TPoint q = RzutujPunkt(e_, {w.x, w.y, w.z});
+    c.Pen.Color = n == biezacy ? e_.Rysunek.KolorCzerwony : e_.Rysunek.KolorNiebieski;
     c.Rectangle(q.X - 5, q.Y - 5, q.X + 6, q.Y + 6);
   }
 }
