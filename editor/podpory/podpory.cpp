@@ -26,19 +26,17 @@ Skladowe Z_(std::initializer_list<int> k) {
   return s;
 }
 
-bool WezelModelu(const Edytor& e, std::int32_t w) {
+}  // namespace
+
+bool WezelObecny(const Edytor& e, std::int32_t w) {
   if (w < 1 || w > e.LiczbaWezlow()) return false;
   return static_cast<std::size_t>(w) > e.UzyteWezly.size() || e.UzyteWezly[w - 1] != 0;
 }
 
-// The snapshot the first undo goes back to, taken before the first command
-// of the run changes anything.
 void KrokPrzed(Edytor& e) {
   if (e.NumerKroku == 0) ZapamietajKrok(e);
 }
 
-// The end of every support command: .POD, the general record and the undo
-// step that holds the supports as they now are.
 void ZapiszPodporyIKrok(Edytor& e) {
   e.Naglowek().ModelZmieniony = 1;
   PrzepiszPodpory(e);
@@ -46,8 +44,6 @@ void ZapiszPodporyIKrok(Edytor& e) {
   ZapamietajKrok(e);
 }
 
-// The thickness group of thickness h: the first whose thickness differs by
-// less than a millimetre, or a new one holding only that thickness.
 std::uint8_t GrupaGrubosci(std::vector<TGrubosc>& grupy, double h) {
   for (std::size_t g = 0; g < grupy.size(); ++g)
     if (std::fabs(grupy[g].h - h) < 0.001) return static_cast<std::uint8_t>(g + 1);
@@ -57,7 +53,25 @@ std::uint8_t GrupaGrubosci(std::vector<TGrubosc>& grupy, double h) {
   return static_cast<std::uint8_t>(grupy.size());
 }
 
-}  // namespace
+void ObrysPlyty(const Edytor& e, std::vector<std::uint8_t>& naObrysie, std::vector<std::uint8_t>& elementow) {
+  const std::int32_t nW = e.LiczbaWezlow();
+  naObrysie.assign(nW + 1, 0);
+  elementow.assign(nW + 1, 0);
+  std::map<std::pair<std::int32_t, std::int32_t>, int> krawedzie;
+  for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
+    const TElementPlaski& el = e.ElementyPlaskie[i];
+    if (el.Wezly[0] <= 0 || (i < e.WidocznePlaskie.size() && !e.WidocznePlaskie[i])) continue;
+    int k = 0;
+    while (k < 5 && el.Wezly[k] > 0) ++k;
+    for (int j = 0; j < k; ++j) {
+      const std::int32_t a = el.Wezly[j], b = el.Wezly[(j + 1) % k];
+      if (a >= 1 && a <= nW && elementow[a] < 2) ++elementow[a];
+      ++krawedzie[{std::min(a, b), std::max(a, b)}];
+    }
+  }
+  for (const auto& [k, ile] : krawedzie)
+    if (ile == 1 && k.first >= 1 && k.second <= nW) naObrysie[k.first] = naObrysie[k.second] = 1;
+}
 
 Skladowe SkladoweSztywnej(TypModeluZadania typ, bool tylkoTarcza) {
   Skladowe s;
@@ -204,23 +218,10 @@ bool ZadajPodporyLinii(Edytor& e, const std::vector<std::int32_t>& wezly, const 
   auto rodzaj = [&](std::uint8_t t) -> int { return t >= 1 && t <= typy.size() ? typy[t - 1].Rodzaj : 0; };
   // Nodes already on a line support; the slab's outline (the edges of one
   // shown plane element only) and how many elements hold each node.
-  std::vector<std::uint8_t> naLinii(nW + 1, 0), naObrysie(nW + 1, 0), elementow(nW + 1, 0);
+  std::vector<std::uint8_t> naLinii(nW + 1, 0), naObrysie, elementow;
   for (const TPodpora& p : e.PodporyWezlow)
     if (p.Wezel >= 1 && p.Wezel <= nW && p.Scienna) naLinii[p.Wezel] = 1;
-  std::map<std::pair<std::int32_t, std::int32_t>, int> krawedzie;
-  for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
-    const TElementPlaski& el = e.ElementyPlaskie[i];
-    if (el.Wezly[0] <= 0 || (i < e.WidocznePlaskie.size() && !e.WidocznePlaskie[i])) continue;
-    int k = 0;
-    while (k < 5 && el.Wezly[k] > 0) ++k;
-    for (int j = 0; j < k; ++j) {
-      const std::int32_t a = el.Wezly[j], b = el.Wezly[(j + 1) % k];
-      if (a >= 1 && a <= nW && elementow[a] < 2) ++elementow[a];
-      ++krawedzie[{std::min(a, b), std::max(a, b)}];
-    }
-  }
-  for (const auto& [k, ile] : krawedzie)
-    if (ile == 1 && k.first >= 1 && k.second <= nW) naObrysie[k.first] = naObrysie[k.second] = 1;
+  ObrysPlyty(e, naObrysie, elementow);
   // The components: a wall takes those of its stored type.
   const std::uint8_t* stopnie = typ.Stopnie;
   if (sciana && e.NumerTypuPodpory >= 1 && static_cast<std::size_t>(e.NumerTypuPodpory) <= typy.size())
@@ -293,7 +294,7 @@ bool ZadajPodporyLinii(Edytor& e, const std::vector<std::int32_t>& wezly, const 
 bool ZadajPodporyWezlom(Edytor& e, const std::vector<std::int32_t>& wezly, const PytanieOGrubosc& zapytaj) {
   if (wezly.empty() || e.NumerTypuPodpory <= 0) return false;
   for (std::int32_t w : wezly)
-    if (!WezelModelu(e, w)) {
+    if (!WezelObecny(e, w)) {
       KomunikatEdytora("UWAGA", "Węzeł nr " + std::to_string(w) + " nie należy do modelu", "Podpory nie zadano",
                        "OK");
       return false;

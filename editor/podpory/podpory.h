@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/rekordy_modelu.h"
 #include "common/rekordy_podpor.h"
 #include "common/typ_modelu.h"
 
@@ -80,6 +81,22 @@ bool PrzyjmijTypPodpory(Edytor& e, const TTypPodpory& typ, std::string& prompt);
 // node (false: placing stops at that node, what was placed stays).
 using PytanieOGrubosc = std::function<bool(double& grubosc)>;
 bool ZadajPodporyWezlom(Edytor& e, const std::vector<std::int32_t>& wezly, const PytanieOGrubosc& zapytaj = {});
+
+// Whether node w is in the model (numbered and not removed).
+bool WezelObecny(const Edytor& e, std::int32_t w);
+// The snapshot the first undo goes back to, taken before the first command
+// of the run changes anything.
+void KrokPrzed(Edytor& e);
+// The end of every support command: .POD, the general record and the undo
+// step that holds the supports as they now are.
+void ZapiszPodporyIKrok(Edytor& e);
+// The thickness group of thickness h: the first whose thickness differs by
+// less than a millimetre, or a new one holding only that thickness.
+std::uint8_t GrupaGrubosci(std::vector<TGrubosc>& grupy, double h);
+// The slab's outline: the nodes on an edge that only one shown plane element
+// has (naObrysie), and how many shown elements hold each node, counted up to
+// two (elementow); both indexed by node number.
+void ObrysPlyty(const Edytor& e, std::vector<std::uint8_t>& naObrysie, std::vector<std::uint8_t>& elementow);
 
 // The union of the components of the supports at wezly.
 Skladowe SkladowePodporWezlow(const Edytor& e, const std::vector<std::int32_t>& wezly);

@@ -188,17 +188,14 @@ std::vector<TPozycjaSzablonu> SzablonZTekstu(const std::vector<std::string>& wie
 
 namespace {
 
-bool WezelWModelu(const Edytor& e, std::int32_t w) {
-  if (w < 1 || w > e.LiczbaWezlow()) return false;
-  return static_cast<std::size_t>(w) > e.UzyteWezly.size() || e.UzyteWezly[w - 1] != 0;
-}
+constexpr int kZ = 2, kXX = 3, kYY = 4;
 
 // The model's node nearest to (x, y) in plan within d, or 0.
 std::int32_t NajblizszyWezel(const Edytor& e, double x, double y, double d) {
   std::int32_t best = 0;
   double bd = 0;
   for (std::int32_t w = 1; w <= e.LiczbaWezlow(); ++w) {
-    if (!WezelWModelu(e, w)) continue;
+    if (!WezelObecny(e, w)) continue;
     const TWezel& p = e.WspolrzedneWezlow[w - 1];
     const double r = std::hypot(p.x - x, p.y - y);
     if (best == 0 || r < bd) best = w, bd = r;
@@ -216,7 +213,7 @@ std::vector<std::int32_t> WezlyNaLiniiSciany(Edytor& e, std::int32_t a, std::int
   if (l <= 0) return {a};
   const double ux = dx / l, uy = dy / l;
   for (std::int32_t w = 1; w <= e.LiczbaWezlow(); ++w) {
-    if (!WezelWModelu(e, w)) continue;
+    if (!WezelObecny(e, w)) continue;
     TWezel& p = e.WspolrzedneWezlow[w - 1];
     const double s = (p.x - pa.x) * ux + (p.y - pa.y) * uy;
     const double n = -(p.x - pa.x) * uy + (p.y - pa.y) * ux;
@@ -230,6 +227,89 @@ std::vector<std::int32_t> WezlyNaLiniiSciany(Edytor& e, std::int32_t a, std::int
   return wezly;
 }
 
+// A column marked "Pogrubić 3x": the plane elements round the node all take
+// the group of three times the smallest thickness among them.
+bool PogrubPlyteWokol(Edytor& e, std::int32_t w, std::vector<TGrubosc>& grupy) {
+  std::vector<TElementPlaski*> wokol;
+  double h = 0;
+  for (TElementPlaski& el : e.ElementyPlaskie) {
+    if (el.Wezly[0] <= 0 || std::find(std::begin(el.Wezly), std::end(el.Wezly), w) == std::end(el.Wezly)) continue;
+    wokol.push_back(&el);
+    if (el.Grubosc >= 1 && el.Grubosc <= grupy.size() && (h == 0 || grupy[el.Grubosc - 1].h < h))
+      h = grupy[el.Grubosc - 1].h;
+  }
+  if (wokol.empty() || h <= 0) return false;
+  const std::uint8_t g = GrupaGrubosci(grupy, 3 * h);
+  for (TElementPlaski* el : wokol) el->Grubosc = g;
+  return true;
+}
+
+// A column's support at node w of type t: Z held, and the rotations too
+// unless the column is hinged at the slab with nothing above it.
+void PodporaSlupa(Edytor& e, std::int32_t w, const TTypPodpory& typ, std::uint8_t t) {
+  TPodpora r{};
+  r.Wezel = w;
+  r.Typ = t;
+  r.Stopnie[kZ] = 1;
+  if (typ.GornaWysokosc != 0 || typ.DolnyPrzegubGora == 0) r.Stopnie[kXX] = r.Stopnie[kYY] = 1;
+  for (TPodpora& p : e.PodporyWezlow)
+    if (p.Wezel == w) {
+      p = r;
+      return;
+    }
+  e.PodporyWezlow.push_back(r);
+}
+
+// A wall's supports along its nodes in order, all with the wall's one
+// direction (from its second end to its first). At an inner node on the
+// slab's outline the wall breaks: the link towards the neighbour off the
+// outline goes. A node that already has a support of a type keeps it and
+// takes the wall as its second (byte 21, the links at 12 and 16, no
+// rotations held); one without a type is replaced.
+void PodporySciany(Edytor& e, const std::vector<std::int32_t>& wezly, const TTypPodpory& typ, std::uint8_t t,
+                   const std::vector<std::uint8_t>& naObrysie) {
+  const std::size_t n = wezly.size();
+  const TWezel& a = e.WspolrzedneWezlow[wezly.front() - 1];
+  const TWezel& b = e.WspolrzedneWezlow[wezly.back() - 1];
+  const float kat = static_cast<float>(std::atan2(a.y - b.y, a.x - b.x) * 180 / std::numbers::pi);
+  const auto obrys = [&](std::int32_t w) { return w >= 0 && static_cast<std::size_t>(w) < naObrysie.size() && naObrysie[w]; };
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::int32_t w = wezly[i];
+    TPodpora r{};
+    r.Wezel = w;
+    r.Scienna = 1;
+    r.Kat = kat;
+    r.Stopnie[kZ] = 1;
+    if (typ.GornaWysokosc != 0 || typ.DolnyPrzegubGora == 0) r.Stopnie[kXX] = 1;
+    std::int32_t poprz = i > 0 ? wezly[i - 1] : 0, nast = i + 1 < n ? wezly[i + 1] : 0;
+    if (poprz && nast && obrys(w)) {
+      if (!obrys(nast)) poprz = 0;
+      else if (!obrys(poprz)) nast = 0;
+    }
+    r.Wezly[0] = poprz;
+    r.Wezly[1] = nast;
+    bool byla = false;
+    for (TPodpora& p : e.PodporyWezlow) {
+      if (p.Wezel != w) continue;
+      byla = true;
+      if (p.Typ != 0) {
+        p.Scienna = 1;
+        p.Typ2 = t;
+        p.Wezly[2] = poprz;
+        p.Wezly[3] = nast;
+        p.Stopnie[kXX] = p.Stopnie[kYY] = 0;
+      } else {
+        p = r;
+        p.Typ = t;
+      }
+    }
+    if (!byla) {
+      r.Typ = t;
+      e.PodporyWezlow.push_back(r);
+    }
+  }
+}
+
 }  // namespace
 
 WynikSzablonu ZadajPodporySzablonu(Edytor& e, const std::vector<TPozycjaSzablonu>& s, double odchylka) {
@@ -237,28 +317,23 @@ WynikSzablonu ZadajPodporySzablonu(Edytor& e, const std::vector<TPozycjaSzablonu
   const TypModeluZadania model = e.TypModelu();
   std::vector<TUkladWezla> uklady;
   if (e.Pliki().KIW.Istnieje()) CzytajRekordy(e.Pliki().KIW, uklady);
-  bool noweUklady = false;
+  std::vector<TGrubosc> grupy;
+  if (e.Pliki().GRU.Istnieje()) CzytajRekordy(e.Pliki().GRU, grupy);
+  std::vector<std::uint8_t> naObrysie, elementow;
+  ObrysPlyty(e, naObrysie, elementow);
+  bool noweUklady = false, pogrubiono = false;
+  KrokPrzed(e);
   for (const TPozycjaSzablonu& p : s) {
+    std::int32_t w = 0;
     std::vector<std::int32_t> wezly;
     if (p.Rodzaj == kPozycjaSlup) {
-      const std::int32_t w = NajblizszyWezel(e, p.X, p.Y, odchylka);
+      w = NajblizszyWezel(e, p.X, p.Y, odchylka);
       if (w == 0) {
         ++wynik.OpuszczoneSlupy;
         continue;
       }
       e.WspolrzedneWezlow[w - 1].x = p.X;
       e.WspolrzedneWezlow[w - 1].y = p.Y;
-      wezly = {w};
-      if (p.Kat != 0) {
-        // A turned column: the node's system turned by the angle about Z.
-        std::erase_if(uklady, [w](const TUkladWezla& u) { return u.Wezel == w; });
-        TUkladWezla u{};
-        u.Wezel = w;
-        u.Rodzaj = 3;
-        u.KatZ = static_cast<float>(p.Kat);
-        uklady.push_back(u);
-        noweUklady = true;
-      }
     } else {
       const std::int32_t a = NajblizszyWezel(e, p.X, p.Y, odchylka);
       const std::int32_t b = NajblizszyWezel(e, p.Xk, p.Yk, odchylka);
@@ -271,12 +346,34 @@ WynikSzablonu ZadajPodporySzablonu(Edytor& e, const std::vector<TPozycjaSzablonu
       wezly = WezlyNaLiniiSciany(e, a, b, odchylka);
     }
     std::string prompt;
-    if (!PrzyjmijTypPodpory(e, TypZPozycji(p.Opis, model), prompt)) continue;
-    ZapiszWezly(e);
-    ZadajPodporyWezlom(e, wezly);
+    const TTypPodpory typ = TypZPozycji(p.Opis, model);
+    if (!PrzyjmijTypPodpory(e, typ, prompt)) continue;
+    const auto t = static_cast<std::uint8_t>(e.NumerTypuPodpory);
+    if (p.Rodzaj == kPozycjaSlup) {
+      if (typ.PogrubieniePlyty == 1 && PogrubPlyteWokol(e, w, grupy)) pogrubiono = true;
+      PodporaSlupa(e, w, typ, t);
+      if (p.Kat != 0) {
+        // A turned column: the node's system turned by the angle about Z.
+        std::erase_if(uklady, [w](const TUkladWezla& u) { return u.Wezel == w; });
+        TUkladWezla u{};
+        u.Wezel = w;
+        u.Rodzaj = 3;
+        u.KatZ = static_cast<float>(p.Kat);
+        uklady.push_back(u);
+        noweUklady = true;
+      }
+    } else {
+      PodporySciany(e, wezly, typ, t, naObrysie);
+    }
   }
   ZapiszWezly(e);
   if (noweUklady) ZapisUdany(e.Pliki().KIW, e.Pliki().KIW.ZapiszWszystkie(uklady));
+  if (pogrubiono) {
+    ZapisUdany(e.Pliki().GRU, e.Pliki().GRU.ZapiszWszystkie(grupy));
+    e.LiczbaGrubosci = static_cast<std::int32_t>(grupy.size());
+    ZapiszPlaskie(e);
+  }
+  ZapiszPodporyIKrok(e);
   if (wynik.OpuszczoneSlupy > 0 || wynik.OpuszczoneSciany > 0) {
     const std::string slupy = "Liczba opuszczonych słupów: " + std::to_string(wynik.OpuszczoneSlupy);
     const std::string sciany = "Liczba opuszczonych ścian: " + std::to_string(wynik.OpuszczoneSciany);

@@ -4,11 +4,13 @@
 // Kalder6; one read from the base, edited and saved again; one placed
 // through "Zadaj.." and the shift dialog; and the answer "Nie" to the
 // placement, which leaves the task as it was.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 
+#include "editor/model.h"
 #include "editor/podpory/szablon.h"
 #include "editor/podpory/tests_okno/okno_podpor_test.h"
 #include "solver/droga/wyniki.h"
@@ -107,6 +109,13 @@ class SzablonOkno : public PlytaNaSlupach {
     t.PogrubieniePlyty = 2;
     t.Stopnie[2] = t.Stopnie[3] = t.Stopnie[4] = 1;
     return t;
+  }
+  // The support at node w of the records given (a failure when none).
+  static TPodpora Przy(const std::vector<TPodpora>& pod, std::int32_t w) {
+    for (const TPodpora& p : pod)
+      if (p.Wezel == w) return p;
+    ADD_FAILURE() << "no support at node " << w;
+    return TPodpora{};
   }
   // The node at (x, y) of .WEZ, or 0.
   std::int32_t Wezel(const std::vector<TWezel>& w, double x, double y) {
@@ -232,12 +241,7 @@ TEST_F(SzablonOkno, BaseTemplateShiftedOntoThePlate) {
   ASSERT_EQ(typy.size(), 2u);
   const auto pod = Rekordy<TPodpora>(E().Pliki().POD);
   ASSERT_EQ(pod.size(), 4u);
-  auto przy = [&](std::int32_t w) {
-    for (const TPodpora& p : pod)
-      if (p.Wezel == w) return p;
-    ADD_FAILURE() << "no support at node " << w;
-    return TPodpora{};
-  };
+  const auto przy = [&](std::int32_t w) { return Przy(pod, w); };
   EXPECT_EQ(przy(a).Scienna, 1);
   EXPECT_EQ(przy(c).Scienna, 1);
   EXPECT_EQ(przy(b).Scienna, 1);
@@ -390,6 +394,96 @@ TEST_F(SzablonOkno, ShiftDialogTurnsTheTemplateAndCancelGivesItBack) {
   EXPECT_NEAR(s[0].y, 1, 1e-12);
   EXPECT_NEAR(s[0].xk, 0, 1e-12);
   EXPECT_NEAR(s[0].yk, 2, 1e-12);
+}
+
+
+// A text template of three entries on the plate whose lower-left element is
+// 0,2 m thick and the other three 0,25 m, with a 0,6 m group already in the
+// task: a 0,5 m column marked "Pogrubić 3x" at the centre node, a 0,4 m
+// column at the corner (0, 2) and a wall (0, 2)–(2, 2) along the top edge.
+// The four elements round the centre all take three times the SMALLEST
+// thickness, 3 × 0,2 = 0,6 m, the existing group, and no group is added.
+// The corner node keeps its column (type of kind 3 at byte 20) and takes
+// the wall as its second (kind 4 at byte 21, links at 12 and 16: no
+// previous node, next the node (1, 2)), holding Z alone; the other two wall
+// nodes link along the wall, hold Z alone (the wall is hinged at the slab)
+// and carry the wall's direction from its second end to its first, 180°.
+TEST_F(SzablonOkno, ColumnAndWallShareANodeAndThePlateThickensFromItsThinnest) {
+  {
+    TOpisSlupaSciany s{};
+    ASSERT_EQ(CzytajOpisPodpory(Baza("slup.slp"), s), StanPliku::Ok);
+    s.Opis.Ustaw("Słup 50x50 3x");
+    s.DolnyX = s.DolnyY = 0.5;
+    s.Pogrubic3x = 1;
+    ASSERT_EQ(ZapiszOpisPodpory(Baza("slup3x.slp"), s), StanPliku::Ok);
+    std::vector<TGrubosc> g(3);
+    g[0].h = 0.2, g[1].h = 0.25, g[2].h = 0.6;
+    ASSERT_EQ(E().Pliki().GRU.ZapiszWszystkie(g), StanPliku::Ok);
+    E().LiczbaGrubosci = 3;
+    // The element whose corners are (0, 0) and (1, 1) stays 0,2 m thick.
+    for (TElementPlaski& el : E().ElementyPlaskie) {
+      double xmax = 0, ymax = 0;
+      for (std::int32_t w : el.Wezly)
+        if (w > 0) {
+          xmax = std::max(xmax, E().WspolrzedneWezlow[w - 1].x);
+          ymax = std::max(ymax, E().WspolrzedneWezlow[w - 1].y);
+        }
+      el.Grubosc = xmax <= 1 + 1e-9 && ymax <= 1 + 1e-9 ? 1 : 2;
+    }
+    ZapiszPlaskie(E());
+    ASSERT_TRUE(ZapiszNaglowekZadania(StanEdytora()));
+  }
+  Tekst("szablon.txt",
+        "Szablon\r\n1 1 - - 0 slup3x.slp\r\n0 2 - - 0 slup.slp\r\n0 2 2 2 - sciana.slp\r\n");
+  const std::string f = "TFormSzablon.";
+  ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.SzablonTXT\nfile TFormDane.OpenDialogSzablon " +
+                                   (folder_ / "szablon.txt").string() + "\nclick " + f +
+                                   "SpeedButtonZadaj\nanswer \"Dobre?\" Tak\nfile " + f + "SaveDialogSzablon " +
+                                   Szablony("wspolny") + "\n"),
+            0)
+      << wynik_.Bledy;
+  const auto gru = Rekordy<TGrubosc>(E().Pliki().GRU);
+  ASSERT_EQ(gru.size(), 3u);
+  const auto ply = Rekordy<TElementPlaski>(E().Pliki().PLY);
+  ASSERT_EQ(ply.size(), 4u);
+  for (const TElementPlaski& el : ply) EXPECT_EQ(el.Grubosc, 3);
+
+  const auto wez = Rekordy<TWezel>(E().Pliki().WEZ);
+  const std::int32_t srodek = Wezel(wez, 1, 1), a = Wezel(wez, 0, 2), b = Wezel(wez, 1, 2), c = Wezel(wez, 2, 2);
+  ASSERT_TRUE(srodek && a && b && c);
+  const auto typy = Rekordy<TTypPodpory>(E().Pliki().TYP);
+  const auto pod = Rekordy<TPodpora>(E().Pliki().POD);
+  ASSERT_EQ(pod.size(), 4u);
+  const auto przy = [&](std::int32_t w) { return Przy(pod, w); };
+  auto rodzaj = [&](std::uint8_t t) { return t >= 1 && t <= typy.size() ? int(typy[t - 1].Rodzaj) : 0; };
+  const TPodpora ps = przy(srodek), pa = przy(a), pb = przy(b), pc = przy(c);
+  EXPECT_EQ(rodzaj(ps.Typ), 3);
+  EXPECT_EQ(typy[ps.Typ - 1].DolnyWymiarX, 0.5);
+  EXPECT_EQ(Flagi(ps), "001110");
+
+  EXPECT_EQ(rodzaj(pa.Typ), 3);
+  EXPECT_EQ(typy[pa.Typ - 1].DolnyWymiarX, 0.4);
+  EXPECT_EQ(rodzaj(pa.Typ2), 4);
+  EXPECT_EQ(pa.Scienna, 1);
+  EXPECT_EQ(pa.Wezly[0], 0);
+  EXPECT_EQ(pa.Wezly[1], 0);
+  EXPECT_EQ(pa.Wezly[2], 0);
+  EXPECT_EQ(pa.Wezly[3], b);
+  EXPECT_EQ(Flagi(pa), "001000");
+
+  const struct {
+    TPodpora p;
+    std::int32_t poprz, nast;
+  } sciana[] = {{pb, a, c}, {pc, b, 0}};
+  for (const auto& [p, poprz, nast] : sciana) {
+    EXPECT_EQ(rodzaj(p.Typ), 4) << p.Wezel;
+    EXPECT_EQ(p.Typ2, 0) << p.Wezel;
+    EXPECT_EQ(p.Scienna, 1) << p.Wezel;
+    EXPECT_EQ(p.Wezly[0], poprz) << p.Wezel;
+    EXPECT_EQ(p.Wezly[1], nast) << p.Wezel;
+    EXPECT_EQ(Flagi(p), "001000") << p.Wezel;
+    EXPECT_NEAR(std::fabs(p.Kat), 180, 1e-4) << p.Wezel;
+  }
 }
 
 }  // namespace
