@@ -55,6 +55,25 @@ class OknoGlowne : public TestOkna {
     t.Zwolnione[4] = 1;  // ry
     ASSERT_EQ(E().Pliki().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{t}), StanPliku::Ok);
   }
+  // Two triangles ABC and BAD on the edge AB, A (0,0,0), B (1,0,0),
+  // C (0.5,1,0) and D, in a model of the type, shown by the view matrix
+  // when one is given; the main window open on them.
+  std::unique_ptr<TFormDane> OtworzDwaTrojkaty(TypModeluZadania typ, const TWezel& d, const double* widok = nullptr) {
+    EXPECT_TRUE(
+        przyklad::ZapiszRamePlaska(folder_.string(), "Test", {{0, 0, 0}, {1, 0, 0}, {0.5, 1, 0}, d}, {}, {1, 2}));
+    TNaglowekZadania h = NaglowekZPliku();
+    h.TypModelu = typ;
+    h.LiczbaPlaskich = 2;
+    if (widok) std::copy(widok, widok + 9, h.MacierzWidoku);
+    TElementPlaski a{}, b{};
+    a.Wezly[0] = 1, a.Wezly[1] = 2, a.Wezly[2] = 3, a.Material = 1;
+    b.Wezly[0] = 2, b.Wezly[1] = 1, b.Wezly[2] = 4, b.Material = 1;
+    EXPECT_EQ(E().Pliki().PLY.ZapiszWszystkie(std::vector<TElementPlaski>{a, b}), StanPliku::Ok);
+    EXPECT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+    auto f = std::make_unique<TFormDane>(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+    f->SetVisible(true);
+    return f;
+  }
   static ui::RecordingCanvas& Plotno(TFormDane& f) { return dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas()); }
   // The dashed fuchsia lines of the last drawing.
   static std::vector<const ui::DrawOp*> LinieOsi(TFormDane& f) {
@@ -312,19 +331,7 @@ TEST_F(OknoGlowne, ShellCornersAboveTheAngleAreDrawnWithTheBoundary) {
     NowyStart();
     UstawZadanie(StanEdytora(), (folder_ / "Test").string());
     const double r = fi * std::numbers::pi / 180;
-    ASSERT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test",
-                                           {{0, 0, 0}, {1, 0, 0}, {0.5, 1, 0}, {0.5, -std::cos(r), std::sin(r)}}, {},
-                                           {1, 2}));
-    TNaglowekZadania h = NaglowekZPliku();
-    h.TypModelu = TypModeluZadania::Powloka;
-    h.LiczbaPlaskich = 2;
-    TElementPlaski a{}, b{};
-    a.Wezly[0] = 1, a.Wezly[1] = 2, a.Wezly[2] = 3, a.Material = 1;
-    b.Wezly[0] = 2, b.Wezly[1] = 1, b.Wezly[2] = 4, b.Material = 1;
-    ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(std::vector<TElementPlaski>{a, b}), StanPliku::Ok);
-    ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
-    auto f = std::make_unique<TFormDane>(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
-    f->SetVisible(true);
+    auto f = OtworzDwaTrojkaty(TypModeluZadania::Powloka, {0.5, -std::cos(r), std::sin(r)});
     ASSERT_FALSE(f->KoniecProgramu);
     std::string kat;
     ui::App().ModalHandler = [&kat](ui::Form& d) {
@@ -358,20 +365,8 @@ TEST_F(OknoGlowne, ShellCornersAboveTheAngleAreDrawnWithTheBoundary) {
 // mesh going off in a wire outline without "[B] Pokaż brzegi" ticks the
 // edges, so that the elements stay visible; in a shaded outline it does not.
 TEST_F(OknoGlowne, NShowsTheMeshAndTheEdgesFollowIt) {
-  ASSERT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test",
-                                         {{0, 0, 0}, {1, 0, 0}, {0.5, 1, 0}, {0.5, -1, 0}}, {}, {1, 2}));
-  TNaglowekZadania h = NaglowekZPliku();
-  h.TypModelu = TypModeluZadania::Plyta;
-  h.LiczbaPlaskich = 2;
   const double plan[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-  std::copy(plan, plan + 9, h.MacierzWidoku);
-  TElementPlaski a{}, b{};
-  a.Wezly[0] = 1, a.Wezly[1] = 2, a.Wezly[2] = 3, a.Material = 1;
-  b.Wezly[0] = 2, b.Wezly[1] = 1, b.Wezly[2] = 4, b.Material = 1;
-  ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(std::vector<TElementPlaski>{a, b}), StanPliku::Ok);
-  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
-  auto f = std::make_unique<TFormDane>(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
-  f->SetVisible(true);
+  auto f = OtworzDwaTrojkaty(TypModeluZadania::Plyta, {0.5, -1, 0}, plan);
   ASSERT_FALSE(f->KoniecProgramu);
   ASSERT_TRUE(std::equal(plan, plan + 9, E().Naglowek().MacierzWidoku));
   ASSERT_TRUE(f->PokazOczka.Checked());
