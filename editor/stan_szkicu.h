@@ -99,6 +99,7 @@ struct StanRysunku {
   bool CzytanieModelu = false;
   bool Skurczone = false;         // "[S] Skurczone"
   bool PokazBrzegi = false;       // "[B] Pokaż brzegi"
+  bool PokazOczka = true;         // "[N] Pokaż siatkę": the outline of every plane element
   bool PokazIkonyPodpor = false;  // "[P] Podpory"
   bool NumeryWezlow = false;      // "Numeracja"
   bool NumeryPretow = false;      // "Numery prętów"
@@ -144,6 +145,7 @@ struct StanRysunku {
   // The local axes on the sketch: "[V] Układy wsp.prętów" or "Tylko osie
   // y`z` prętów", "[V] Układy wsp.płaskich"; which of x`, y`, z` each draws.
   bool UkladyBelek = false, UkladyPlyt = false;
+  bool UkladyScian = false;  // "Układy wsp.ścian": the axes of supports turned by their own angle
   std::array<bool, 3> OsiePretow{true, true, true}, OsiePlaskich{true, true, true};
   std::vector<std::uint8_t> ZnacznikiWezlow;  // per node: the mesh-node icon is drawn
 

@@ -296,6 +296,7 @@ void TFormDane::PodlaczMenu() {
   Skurczone.OnClick = [this](ui::Component*) { SkurczoneClick(); };
   OpisZadania1.OnClick = [this](ui::Component*) { OpisZadania1Click(); };
   PokazBrzegi.OnClick = [this](ui::Component*) { PokazBrzegiClick(); };
+  PokazOczka.OnClick = [this](ui::Component*) { PokazOczkaClick(); };
   PokazIkonyPodpor.OnClick = [this](ui::Component*) { PokazIkonyPodporClick(); };
   PokazWezly.OnClick = [this](ui::Component*) {
     PokazWezly.SetChecked(!PokazWezly.Checked());
@@ -515,6 +516,7 @@ void TFormDane::FormCreate(const std::vector<std::string>& argumenty) {
   if (!Tekst(KluczRodziny, "Left").empty()) SetLeft(Calkowita(KluczRodziny, "Left", 0));
   h.PokazBrzegi = 1;
   PokazBrzegi.SetChecked(true);
+  PokazOczka.SetChecked(true);
   // Axis names.
   if (TypModelu(h) == TypModeluZadania::OsiowaSymetria) {
     OsieModelu[0] = "R";

@@ -108,6 +108,7 @@ class TFormDane : public ui::Form {
   ui::MenuItem NumeryPlaskichPok{&PopupMenuPokaz, "NumeryPlaskichPok", "Numery płaskich"};
   ui::MenuItem Skurczone{&PopupMenuPokaz, "Skurczone", "[S] Skurczone"};
   ui::MenuItem PokazBrzegi{&PopupMenuPokaz, "PokazBrzegi", "[B] Pokaż brzegi"};
+  ui::MenuItem PokazOczka{&PopupMenuPokaz, "PokazOczka", "[N] Pokaż siatkę"};
   ui::MenuItem PokazIkonyPodpor{&PopupMenuPokaz, "PokazIkonyPodpor", "[P] Podpory"};
   ui::MenuItem PokazWezly{&PopupMenuPokaz, "PokazWezly", "Pokaż węzły"};
   ui::MenuItem Druciany{&PopupMenuPokaz, "Druciany", "[K] Zarys druciany"};
@@ -310,6 +311,7 @@ class TFormDane : public ui::Form {
   void CzcionkaPlusClick();
   void CzcionkaMinusClick();
   void PokazBrzegiClick();
+  void PokazOczkaClick();
   void ButtonZamknijClick();
   void ButtonZamknijKeyPress(ui::KeyChar& klawisz);
   // What a group of the key table did with a key: not one of its keys, done
@@ -424,10 +426,13 @@ class TFormDane : public ui::Form {
   ui::MenuItem TylkoZBelek{&UkladyWsp, "TylkoZBelek", "Tylko osie y`z` prętów"};
   ui::MenuItem UkladyPlyt{&UkladyWsp, "UkladyPlyt", "[V] Układy wsp.płaskich"};
   ui::MenuItem TylkoOsZ{&UkladyWsp, "TylkoOsZ", "Tylko oś z` płaskich"};
+  // The axes of the supports turned by their own angle (wall supports).
+  ui::MenuItem UkladyScian{&UkladyWsp, "UkladyScian", "Układy wsp.ścian"};
   void UkladyBelekClick();
   void TylkoZBelekClick();
   void UkladyPlytClick();
   void TylkoOsZClick();
+  void UkladScianClick();
   // The items the model has: bar axes with bars, plane-element axes with
   // plane elements, in the model types above the beam.
   void UstawMenuUkladow();

@@ -76,6 +76,7 @@ void TFormDane::Przerysuj() {
   r.NumeryPlaskich = NumeryPlaskichPok.Checked();
   r.IkonyWezlow = PokazWezly.Checked();
   r.PokazBrzegi = PokazBrzegi.Checked();
+  r.PokazOczka = PokazOczka.Checked();
   r.PokazOsie = PokazOsie.Checked();
   r.Gabaryty = Gabaryty.Checked();
   r.OsObrotuRolka = {SpeedButtonXX.Down(), SpeedButtonYY.Down(), SpeedButtonZZ.Down()};
@@ -378,6 +379,14 @@ void TFormDane::PokazBrzegiClick() {
   ZapiszNaglowekZadania(e_);
 }
 
+void TFormDane::PokazOczkaClick() {
+  PokazOczka.SetChecked(!PokazOczka.Checked());
+  // A wire outline without the mesh and without the edges would lose the
+  // plane elements altogether: the edges come on.
+  if (Druciany.Checked() && !PokazBrzegi.Checked() && !PokazOczka.Checked()) PokazBrzegi.SetChecked(true);
+  Przerysuj();
+}
+
 TFormOpis::TFormOpis() : Form("TFormOpis") {
   SetCaption("Opis zadania");
   SetBorderStyle(ui::bsDialog);
@@ -586,6 +595,12 @@ TFormDane::SkutekKlawisza TFormDane::KlawiszPokazu(ui::KeyChar k) {
     case 'B':
       PokazBrzegiClick();
       return SkutekKlawisza::BezRysowania;
+    case 'N':
+      PokazOczkaClick();
+      return SkutekKlawisza::Rysuj;
+    case 21:  // Ctrl+U: the axes of the wall supports
+      UkladScianClick();
+      return SkutekKlawisza::Rysuj;
     case 14:  // Ctrl+N: the node icons
       PokazWezly.Click();
       return SkutekKlawisza::Rysuj;

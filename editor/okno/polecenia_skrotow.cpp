@@ -52,7 +52,7 @@ constexpr Polecenie kPolecenia[] = {
     {6, Warunek::Zawsze, {"UkladyBelek"}},
     {7, Warunek::Zawsze, {"UkladyPlyt"}},
     {8, Warunek::Zawsze, {"UkladyWezlowe"}},
-    {9, Warunek::Zawsze, {"UkladScian"}},
+    {9, Warunek::Zawsze, {"UkladyScian"}},
     {10, Warunek::Zawsze, {"PokazWezly"}},
     {11, Warunek::Zawsze, {"SrednicaIkony"}},
     {12, Warunek::Zawsze, {"NumeryWezlowPok"}},

@@ -39,6 +39,8 @@
 #include "editor/podpory/okno/rysunek_typu_podpory.h"
 #include "editor/obliczenia/obliczenia.h"
 #include "editor/okno/widok.h"
+#include "editor/okno/geometria_elementow.h"
+#include "editor/przekroje/okno/zarysy_na_pretach.h"
 #include "editor/nowy/okno/podklad_cad.h"
 #include "editor/edycja/okno/podwojne_okna.h"
 #include "editor/edycja/okno/rysunek_pretow.h"
@@ -420,7 +422,7 @@ void RysujModelSzkicu(const Edytor& e, ui::Canvas& c, int, int) {
       c.MoveTo(a.X, a.Y);
       c.LineTo(b.X, b.Y);
     }
-    for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPlaskie.size()); ++n) {
+    for (std::int32_t n = 1; s.PokazOczka && n <= static_cast<std::int32_t>(e.ElementyPlaskie.size()); ++n) {
       if (e.ElementyPlaskie[n - 1].Wezly[0] <= 0 || ElementPlaskiWidoczny(e, n)) continue;
       const auto z = ZarysPlaskiego(e, n);
       if (z.size() > 2) c.Polyline(z);
@@ -433,24 +435,41 @@ void RysujModelSzkicu(const Edytor& e, ui::Canvas& c, int, int) {
     c.MoveTo(a.X, a.Y);
     c.LineTo(b.X, b.Y);
   }
-  for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPlaskie.size()); ++n) {
+  // The mesh: the outline of every shown plane element.
+  for (std::int32_t n = 1; s.PokazOczka && n <= static_cast<std::int32_t>(e.ElementyPlaskie.size()); ++n) {
     if (!ElementPlaskiWidoczny(e, n)) continue;
     const auto z = ZarysPlaskiego(e, n);
     if (z.size() > 2) c.Polyline(z);
   }
 }
 
-void RysujBrzegi(const Edytor& e, ui::Canvas& c, int, int) {
-  const StanRysunku& s = e.Rysunek;
+void RysujBrzegi(Edytor& e, ui::Canvas& c, int, int) {
+  StanRysunku& s = e.Rysunek;
+  if (e.ElementyPlaskie.empty() || s.TylkoBelki) return;
+  if (s.BrzegiPlaskich.empty()) ObliczRzutModelu(e);
   const auto& pw = e.Widok.PunktyWezlow;
-  if (s.BrzegiPlaskich.empty() && s.NarozaPlaskich.empty()) return;
-  UstawPioroSzkicu(e, c, 2, s.KolorGranatowy, ui::psSolid, 8, s.KolorNiebieski, 0, s.KolorTla, ui::bsClear);
-  for (const auto* lista : {&s.BrzegiPlaskich, &s.NarozaPlaskich})
-    for (const auto& [a, b] : *lista) {
-      if (a < 1 || b < 1 || a > static_cast<std::int32_t>(pw.size()) || b > static_cast<std::int32_t>(pw.size())) continue;
-      c.MoveTo(pw[a - 1].X, pw[a - 1].Y);
-      c.LineTo(pw[b - 1].X, pw[b - 1].Y);
-    }
+  const auto pokazany = [&](std::int32_t w) {
+    return w >= 1 && w <= static_cast<std::int32_t>(pw.size()) &&
+           (static_cast<std::size_t>(w) > e.WidoczneWezly.size() || e.WidoczneWezly[w - 1]);
+  };
+  c.Pen.Mode = ui::pmCopy;
+  // Over the mesh the free edges stand out thick and red.
+  if (s.PokazOczka)
+    UstawPioroSzkicu(e, c, 2, s.KolorCzerwony, ui::psSolid, 8, s.KolorNiebieski, 0, s.KolorTla, ui::bsClear);
+  else
+    UstawPioroSzkicu(e, c, 1, s.KolorGranatowy, ui::psSolid, 8, s.KolorNiebieski, 0, s.KolorTla, ui::bsClear);
+  for (const auto& [a, b] : s.BrzegiPlaskich) {
+    if (!pokazany(a) || !pokazany(b)) continue;
+    c.MoveTo(pw[a - 1].X, pw[a - 1].Y);
+    c.LineTo(pw[b - 1].X, pw[b - 1].Y);
+  }
+  if (s.NarozaPlaskich.empty()) return;
+  UstawPioroSzkicu(e, c, 3, s.KolorFioletowy, ui::psSolid, 8, s.KolorNiebieski, 0, s.KolorTla, ui::bsClear);
+  for (const auto& [a, b] : s.NarozaPlaskich) {
+    if (a < 1 || b < 1 || a > static_cast<std::int32_t>(pw.size()) || b > static_cast<std::int32_t>(pw.size())) continue;
+    c.MoveTo(pw[a - 1].X, pw[a - 1].Y);
+    c.LineTo(pw[b - 1].X, pw[b - 1].Y);
+  }
 }
 
 void RysujIkonyPodpor(const Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
@@ -512,6 +531,38 @@ void RysujIkonyPodpor(const Edytor& e, ui::Canvas& c, int szerokosc, int wysokos
   }
   if (usuniete)
     PiszNaSzkicu(e, c, szerokosc, s.KolorCzerwony, "Usunięte podpory", s.PoczatekRamkiY + wysokosc / 2);
+}
+
+void RysujUkladyPodpor(const Edytor& e, ui::Canvas& c) {
+  const StanRysunku& s = e.Rysunek;
+  if (!Istnieje(e, "POD")) return;
+  const int dl = s.CelRysunku == 2 ? Zaokraglij(5 * s.PunktyNaMilimetr) : 20;
+  c.Pen.Mode = ui::pmCopy;
+  UstawPioroSzkicu(e, c, 1, s.KolorCzerwony, ui::psSolid, 8, s.KolorCzerwony, 0, s.KolorTla, ui::bsClear);
+  const char* nazwy[3] = {"x`", "y`", "z`"};
+  for (const TPodpora& p : e.PodporyWezlow) {
+    if (p.Scienna == 0 || p.Wezel < 1 || p.Wezel > e.LiczbaWezlow()) continue;
+    if (static_cast<std::size_t>(p.Wezel) > e.Widok.PunktyWezlow.size() ||
+        static_cast<std::size_t>(p.Wezel) > e.WspolrzedneWezlow.size())
+      continue;
+    if (static_cast<std::size_t>(p.Wezel) <= e.WidoczneWezly.size() && !e.WidoczneWezly[p.Wezel - 1]) continue;
+    // A system given by angles, turned about the vertical only.
+    TUkladWezla u{};
+    u.Wezel = p.Wezel;
+    u.Rodzaj = 3;
+    u.KatZ = p.Kat;
+    TMacierz3 osie;
+    OsieUkladuWezla(e, u, osie);
+    const TWezel& w = e.WspolrzedneWezlow[p.Wezel - 1];
+    const ui::TPoint a = RzutujPunkt(e, {w.x, w.y, w.z});
+    for (int i = 0; i < 3; ++i) {
+      // A metre along the axis, projected: its direction on the sketch. An
+      // axis seen end-on has none and is left out.
+      constexpr double L = 1000;
+      const ui::TPoint b = RzutujPunkt(e, {w.x + L * osie[0][i], w.y + L * osie[1][i], w.z + L * osie[2][i]});
+      RysujStrzalkeOsi(c, e.Widok.PunktyWezlow[p.Wezel - 1], b.X - a.X, b.Y - a.Y, dl, nazwy[i]);
+    }
+  }
 }
 
 void RysujNumeryWezlow(const Edytor& e, ui::Canvas& c) {
@@ -656,6 +707,7 @@ void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, i
     if (s.PokazOdczytyPl) OpiszWskazanePlaskie(e, c, szerokosc, wysokosc);
     if (s.CelRysunku == 0 && s.IkonyWezlow) RysujIkonyWezlowSiatki(e, c, szerokosc, wysokosc);
     if (s.PokazIkonyPodpor) RysujIkonyPodpor(e, c, szerokosc, wysokosc);
+    if (s.UkladyScian) RysujUkladyPodpor(e, c);
     if (e.Rysunek.PodlozeNaSzkicu) RysujPodloze(e, c, szerokosc, wysokosc);
     if (e.Rysunek.PodporyNielinioweNaSzkicu) RysujPodporyNieliniowe(e, c);
     RysujOpisyPodpor(e, c, szerokosc, wysokosc);

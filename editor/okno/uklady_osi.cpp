@@ -1,6 +1,8 @@
 // "Układy wsp." of the "Pokaż" menu: the local axes of bars and plane
 // elements on the sketch, all three or only those across the element, and
 // the keys V and Ctrl+V that switch them.
+#include <algorithm>
+
 #include "common/komunikat.h"
 #include "common/typ_modelu.h"
 #include "editor/edytor.h"
@@ -15,6 +17,7 @@ void TFormDane::PodlaczUklady() {
   TylkoZBelek.OnClick = [this](ui::Component*) { TylkoZBelekClick(); };
   UkladyPlyt.OnClick = [this](ui::Component*) { UkladyPlytClick(); };
   TylkoOsZ.OnClick = [this](ui::Component*) { TylkoOsZClick(); };
+  UkladyScian.OnClick = [this](ui::Component*) { UkladScianClick(); };
   auto popup = PopupMenuPokaz.OnPopup;
   PopupMenuPokaz.OnPopup = [this, popup](ui::Component* c) {
     if (popup) popup(c);
@@ -29,7 +32,17 @@ void TFormDane::UstawMenuUkladow() {
   TylkoZBelek.SetVisible(prety);
   UkladyPlyt.SetVisible(plaskie);
   TylkoOsZ.SetVisible(plaskie);
-  UkladyWsp.SetVisible(prety || plaskie);
+  // The wall-support axes while a support lies in a wall.
+  const bool sciany = std::any_of(e_.PodporyWezlow.begin(), e_.PodporyWezlow.end(),
+                                  [](const TPodpora& p) { return p.Scienna != 0; });
+  UkladyScian.SetVisible(sciany);
+  UkladyWsp.SetVisible(prety || plaskie || sciany);
+}
+
+void TFormDane::UkladScianClick() {
+  UkladyScian.SetChecked(!UkladyScian.Checked());
+  e_.Rysunek.UkladyScian = UkladyScian.Checked();
+  Przerysuj();
 }
 
 void TFormDane::UkladyBelekClick() {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
+#include <set>
 
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_obciazen.h"
@@ -53,6 +54,25 @@ class OknoGlowne : public TestOkna {
     t.Rodzaj = 1;
     t.Zwolnione[4] = 1;  // ry
     ASSERT_EQ(E().Pliki().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{t}), StanPliku::Ok);
+  }
+  // Two triangles ABC and BAD on the edge AB, A (0,0,0), B (1,0,0),
+  // C (0.5,1,0) and D, in a model of the type, shown by the view matrix
+  // when one is given; the main window open on them.
+  std::unique_ptr<TFormDane> OtworzDwaTrojkaty(TypModeluZadania typ, const TWezel& d, const double* widok = nullptr) {
+    EXPECT_TRUE(
+        przyklad::ZapiszRamePlaska(folder_.string(), "Test", {{0, 0, 0}, {1, 0, 0}, {0.5, 1, 0}, d}, {}, {1, 2}));
+    TNaglowekZadania h = NaglowekZPliku();
+    h.TypModelu = typ;
+    h.LiczbaPlaskich = 2;
+    if (widok) std::copy(widok, widok + 9, h.MacierzWidoku);
+    TElementPlaski a{}, b{};
+    a.Wezly[0] = 1, a.Wezly[1] = 2, a.Wezly[2] = 3, a.Material = 1;
+    b.Wezly[0] = 2, b.Wezly[1] = 1, b.Wezly[2] = 4, b.Material = 1;
+    EXPECT_EQ(E().Pliki().PLY.ZapiszWszystkie(std::vector<TElementPlaski>{a, b}), StanPliku::Ok);
+    EXPECT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+    auto f = std::make_unique<TFormDane>(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+    f->SetVisible(true);
+    return f;
   }
   static ui::RecordingCanvas& Plotno(TFormDane& f) { return dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas()); }
   // The dashed fuchsia lines of the last drawing.
@@ -311,19 +331,7 @@ TEST_F(OknoGlowne, ShellCornersAboveTheAngleAreDrawnWithTheBoundary) {
     NowyStart();
     UstawZadanie(StanEdytora(), (folder_ / "Test").string());
     const double r = fi * std::numbers::pi / 180;
-    ASSERT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test",
-                                           {{0, 0, 0}, {1, 0, 0}, {0.5, 1, 0}, {0.5, -std::cos(r), std::sin(r)}}, {},
-                                           {1, 2}));
-    TNaglowekZadania h = NaglowekZPliku();
-    h.TypModelu = TypModeluZadania::Powloka;
-    h.LiczbaPlaskich = 2;
-    TElementPlaski a{}, b{};
-    a.Wezly[0] = 1, a.Wezly[1] = 2, a.Wezly[2] = 3, a.Material = 1;
-    b.Wezly[0] = 2, b.Wezly[1] = 1, b.Wezly[2] = 4, b.Material = 1;
-    ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(std::vector<TElementPlaski>{a, b}), StanPliku::Ok);
-    ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
-    auto f = std::make_unique<TFormDane>(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
-    f->SetVisible(true);
+    auto f = OtworzDwaTrojkaty(TypModeluZadania::Powloka, {0.5, -std::cos(r), std::sin(r)});
     ASSERT_FALSE(f->KoniecProgramu);
     std::string kat;
     ui::App().ModalHandler = [&kat](ui::Form& d) {
@@ -348,6 +356,122 @@ TEST_F(OknoGlowne, ShellCornersAboveTheAngleAreDrawnWithTheBoundary) {
     }
     EXPECT_EQ(ab, naroze);
   }
+}
+
+// A plate of two triangles ABC and BAD on the edge AB: its free edges are
+// BC, CA, AD and DB, AB is inside. "[N] Pokaż siatkę" (key N) outlines both
+// elements and draws the free edges red, 2 pixels; without the mesh only
+// the free edges are left, navy, 1 pixel, and AB is not drawn at all. The
+// mesh going off in a wire outline without "[B] Pokaż brzegi" ticks the
+// edges, so that the elements stay visible; in a shaded outline it does not.
+TEST_F(OknoGlowne, NShowsTheMeshAndTheEdgesFollowIt) {
+  const double plan[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  auto f = OtworzDwaTrojkaty(TypModeluZadania::Plyta, {0.5, -1, 0}, plan);
+  ASSERT_FALSE(f->KoniecProgramu);
+  ASSERT_TRUE(std::equal(plan, plan + 9, E().Naglowek().MacierzWidoku));
+  ASSERT_TRUE(f->PokazOczka.Checked());
+  ASSERT_TRUE(f->PokazBrzegi.Checked());
+  ASSERT_TRUE(f->Druciany.Checked());
+  const auto& pw = StanEdytora().Widok.PunktyWezlow;
+  // The node pairs of the lines drawn with the pen, as sorted node numbers.
+  const auto linie = [&](ui::Color kolor, int szerokosc) {
+    std::set<std::pair<int, int>> v;
+    for (const ui::DrawOp* o : Plotno(*f).OfKind(ui::DrawKind::LineTo)) {
+      if (o->Pen.Color != kolor || o->Pen.Width != szerokosc) continue;
+      int p = 0, q = 0;
+      for (int i = 0; i < 4; ++i) {
+        if (pw[i] == o->Points[0]) p = i + 1;
+        if (pw[i] == o->Points[1]) q = i + 1;
+      }
+      // Lines between nodes only (not the axis symbol).
+      if (p > 0 && q > 0) v.insert({std::min(p, q), std::max(p, q)});
+    }
+    return v;
+  };
+  const std::set<std::pair<int, int>> swobodne{{2, 3}, {1, 3}, {1, 4}, {2, 4}};
+  // The distinct element outlines drawn (the key repaints after its command).
+  const auto obrysy = [&] {
+    std::set<std::vector<std::pair<int, int>>> v;
+    for (const ui::DrawOp* o : Plotno(*f).OfKind(ui::DrawKind::Polyline)) {
+      std::vector<std::pair<int, int>> p;
+      for (const ui::TPoint& q : o->Points) p.push_back({q.X, q.Y});
+      v.insert(p);
+    }
+    return v.size();
+  };
+
+  Klawisz(*f, 'b');
+  ASSERT_FALSE(f->PokazBrzegi.Checked());
+  Plotno(*f).Clear();
+  Klawisz(*f, 'n');
+  EXPECT_FALSE(f->PokazOczka.Checked());
+  EXPECT_TRUE(f->PokazBrzegi.Checked());
+  EXPECT_EQ(linie(ui::clNavy, 1), swobodne);
+  EXPECT_TRUE(linie(ui::clRed, 2).empty());
+  EXPECT_EQ(obrysy(), 0u);
+
+  Plotno(*f).Clear();
+  Klawisz(*f, 'n');
+  EXPECT_TRUE(f->PokazOczka.Checked());
+  EXPECT_TRUE(f->PokazBrzegi.Checked());
+  EXPECT_EQ(linie(ui::clRed, 2), swobodne);
+  EXPECT_EQ(obrysy(), 2u);
+
+  // Not a wire outline: the edges stay off with the mesh.
+  Klawisz(*f, 'k');
+  ASSERT_FALSE(f->Druciany.Checked());
+  Klawisz(*f, 'b');
+  ASSERT_FALSE(f->PokazBrzegi.Checked());
+  Klawisz(*f, 'n');
+  EXPECT_FALSE(f->PokazOczka.Checked());
+  EXPECT_FALSE(f->PokazBrzegi.Checked());
+}
+
+// Ctrl+U shows the axes of the supports turned by their own angle. In the
+// plan view (x right, y up) node 1's wall support at 30° about z has x` at
+// 30° and y` at 120° on the screen: 20-pixel arrows end at
+// (20 cos 30°, −20 sin 30°) = (17, −10) and (−10, −17) from the node, their
+// labels 2 pixels below and right of the tips; z` is seen end-on and is not
+// drawn, nor are axes at node 2, whose support has no wall mark.
+TEST_F(OknoGlowne, CtrlUShowsTheAxesOfTheWallSupports) {
+  ASSERT_TRUE(przyklad::ZapiszRamePlaska(folder_.string(), "Test", {{0, 0, 0}, {4, 0, 0}, {4, 3, 0}},
+                                         {{1, 2}, {2, 3}}, {1, 2}));
+  TNaglowekZadania h = NaglowekZPliku();
+  h.TypModelu = TypModeluZadania::Rama3D;
+  const double plan[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  std::copy(plan, plan + 9, h.MacierzWidoku);
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  std::vector<TPodpora> pod;
+  ASSERT_EQ(E().Pliki().POD.CzytajWszystkie(pod), StanPliku::Ok);
+  ASSERT_EQ(pod.size(), 2u);
+  pod[0].Scienna = 1;
+  pod[0].Kat = 30;
+  pod[1].Kat = 45;
+  ASSERT_EQ(E().Pliki().POD.ZapiszWszystkie(pod), StanPliku::Ok);
+  auto f = std::make_unique<TFormDane>(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+  f->SetVisible(true);
+  ASSERT_FALSE(f->KoniecProgramu);
+  ASSERT_TRUE(std::equal(plan, plan + 9, E().Naglowek().MacierzWidoku));
+  const ui::TPoint w = StanEdytora().Widok.PunktyWezlow[0];
+  // The positions of the labels with the text, relative to node 1.
+  const auto etykiety = [&](const std::string& t) {
+    std::vector<ui::TPoint> v;
+    for (const ui::DrawOp* o : Plotno(*f).OfKind(ui::DrawKind::TextOut))
+      if (o->Text == t) v.push_back({o->Points[0].X - w.X, o->Points[0].Y - w.Y});
+    std::sort(v.begin(), v.end(), [](ui::TPoint a, ui::TPoint b) { return std::pair{a.X, a.Y} < std::pair{b.X, b.Y}; });
+    v.erase(std::unique(v.begin(), v.end()), v.end());
+    return v;
+  };
+  Plotno(*f).Clear();
+  Klawisz(*f, 21, ui::ssCtrl);
+  EXPECT_TRUE(f->UkladyScian.Checked());
+  EXPECT_EQ(etykiety("x`"), (std::vector<ui::TPoint>{{19, -8}}));
+  EXPECT_EQ(etykiety("y`"), (std::vector<ui::TPoint>{{-8, -15}}));
+  EXPECT_TRUE(etykiety("z`").empty());
+  Plotno(*f).Clear();
+  Klawisz(*f, 21, ui::ssCtrl);
+  EXPECT_FALSE(f->UkladyScian.Checked());
+  EXPECT_TRUE(etykiety("x`").empty());
 }
 
 // A plane frame of one bar from (0,0,0) to (4,0,0): "Obliczenia" divides
