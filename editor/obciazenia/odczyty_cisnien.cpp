@@ -4,6 +4,8 @@
 // the list gives one value in kPa a place.
 #include "editor/obciazenia/odczyty_cisnien.h"
 
+#include <algorithm>
+
 #include "common/liczby.h"
 #include "common/zadanie_pliki.h"
 #include "editor/edytor.h"
@@ -149,6 +151,68 @@ std::vector<std::vector<std::string>> WierszeWartosciCisnien(Edytor& e, const st
     wiersze.push_back({std::to_string(n), Liczba(v)});
   }
   return wiersze;
+}
+
+bool WierszeTypowCisnien(Edytor& e, std::vector<std::string>& naglowki,
+                         std::vector<std::vector<std::string>>& wiersze) {
+  std::vector<TTypObcCiaglego> typy;
+  (void)CzytajRekordy(e.Pliki().TYC, typy);
+  naglowki.clear();
+  wiersze.clear();
+  // The extra columns the kinds present need.
+  int dodatkowe = 1;
+  bool silos = false;
+  for (const TTypObcCiaglego& t : typy) {
+    if (t.Rodzaj == 0) return false;
+    if (t.Rodzaj == rcHydro || t.Rodzaj == 8) dodatkowe = std::max(dodatkowe, 3);
+    if (t.Rodzaj == rcSypkie) dodatkowe = std::max(dodatkowe, 4);
+    if (t.Rodzaj == 6 || t.Rodzaj == 10) dodatkowe = 6;
+    silos = silos || t.Rodzaj == 6;
+  }
+  naglowki = {"Nr", " [kPa] "};
+  for (int k = 2; k <= dodatkowe; ++k) naglowki.push_back(k == 5 && silos ? " mi " : "");
+  naglowki.push_back(dodatkowe == 1 ? " Typ " : "");
+  naglowki.push_back("");
+  const bool plyta = e.Naglowek().TypModelu == 9;
+  // A number cell has a blank in front of it.
+  auto l = [](double v) { return " " + FormatujLiczbe(-1, v); };
+  for (std::size_t n = 1; n <= typy.size(); ++n) {
+    const TTypObcCiaglego& t = typy[n - 1];
+    const float* p = t.P;
+    const std::uint8_t r = t.Rodzaj;
+    std::vector<std::string> w{std::to_string(n)};
+    w.push_back(r <= 3 || r == 7 ? l(p[0]) : r == 8 ? " px`=" + FormatujLiczbe(-1, p[4]) : " - ");
+    if (r <= 3 || r == 7) {
+      if (dodatkowe > 1) w.insert(w.end(), {" - ", " - "});
+    } else if (r == rcHydro || r == rcSypkie || r == 6) {
+      w.push_back(l(p[1]) + "kN/m3 ");
+      w.push_back(l(p[0]) + "m ");
+      if (r == rcSypkie) w.push_back(l(p[2]) + "° ");
+      if (r == 6) {
+        w.push_back(l(p[2]) + (p[5] > 0 ? "/" + FormatujLiczbe(-1, p[5]) : "") + "° ");
+        w.push_back(l(p[3]) + " ");
+      }
+    } else if (r == 8) {
+      w.push_back(" py`=" + FormatujLiczbe(-1, p[5]));
+      w.push_back(" pz`=" + FormatujLiczbe(-1, p[6]));
+    } else if (r == 10) {
+      static const char* const osie[4] = {"", " oś X ", " oś Y ", " oś Z "};
+      static const char* const strefy[4] = {" Strefa I ", " Strefa II ", " Strefa IIa ", " Strefa IIb "};
+      static const char* const tereny[3] = {" Teren A ", " Teren B ", " Teren C "};
+      w.push_back(l(p[0]) + "Pa ");
+      const int os = static_cast<int>(p[4]), strefa = static_cast<int>(p[5]), teren = static_cast<int>(p[6]);
+      w.push_back(os >= 0 && os <= 3 && os == p[4] ? osie[os] : "");
+      w.push_back(strefa >= 0 && strefa <= 3 && strefa == p[5] ? strefy[strefa] : " H=" + FormatujLiczbe(-1, p[5]) + "m ");
+      w.push_back(teren >= 0 && teren <= 2 && teren == p[6] ? tereny[teren] : " Ce=" + FormatujLiczbe(-1, p[6]) + " ");
+      w.push_back(" beta=" + FormatujLiczbe(-1, p[1]) + " ");
+    }
+    static const char* const nazwy[11] = {"", "Ciężar", "Snieg", "Ciśnienie", "Hydro", "Sypkie",
+                                          "Silos", "Lepkość", "Elementowe", "", "Wiatr"};
+    w.push_back(r == 1 && plyta ? "Ciągłe" : r <= 10 ? nazwy[r] : "");
+    w.push_back(t.Opis.Tekst());
+    wiersze.push_back(std::move(w));
+  }
+  return true;
 }
 
 }  // namespace qd6::edytor::obciazenia

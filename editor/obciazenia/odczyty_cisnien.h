@@ -25,6 +25,13 @@ std::vector<std::string> OpisOdczytuCisnien(Edytor& e, std::int32_t n);
 // last pressure; a place with none is left out.
 std::vector<std::vector<std::string>> WierszeWartosciCisnien(Edytor& e, const std::vector<std::int32_t>& wybrane);
 
+// The rows of the continuous-load type list, one a type of .TYC in file
+// order: number, value, the extra values of its kind, the kind's name and the
+// description; `naglowki` gets the headings. False (no rows) when a type
+// has no kind.
+bool WierszeTypowCisnien(Edytor& e, std::vector<std::string>& naglowki,
+                         std::vector<std::vector<std::string>>& wiersze);
+
 // Whether place n carries a continuous load of the open case.
 bool MaCisnienie(const Edytor& e, std::int32_t n);
 

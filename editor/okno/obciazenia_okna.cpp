@@ -151,6 +151,7 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno, Edytor& e)
       OdczytObcCis(&PopupMenuCis, "OdczytObcCis", "Odczyt wartości"),
       ListaWartosciCis(&PopupMenuCis, "ListaWartosciCis", "Lista wartości"),
       PokazOdczytyCis(&PopupMenuCis, "PokazOdczytyCis", "Pokaż odczyty"),
+      ListaTypowCis(&PopupMenuCis, "ListaTypowCis", "Lista typów"),
       okno_(okno),
       e_(e) {
   TypuCiezar.OnClick = [this](ui::Component*) { ZadajSilyLiniowe(e_, ob::rlCiezar); };
@@ -198,6 +199,7 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno, Edytor& e)
   ZamienObcCis.OnClick = [this](ui::Component*) { ZamienObciazeniaCiagle(e_); };
   OdczytObcCis.OnClick = [this](ui::Component*) { OdczytajCisnienia(e_, false); };
   ListaWartosciCis.OnClick = [this](ui::Component*) { OdczytajCisnienia(e_, true); };
+  ListaTypowCis.OnClick = [this](ui::Component*) { PokazListeTypowCiaglych(e_); };
   PokazOdczytyCis.OnClick = [this](ui::Component*) {
     e_.Rysunek.OdczytyCisnienWidoczne = !e_.Rysunek.OdczytyCisnienWidoczne;
     PokazOdczytyCis.SetChecked(e_.Rysunek.OdczytyCisnienWidoczne);

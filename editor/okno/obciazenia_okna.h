@@ -261,6 +261,9 @@ class ObciazeniaOkna {
   ui::MenuItem ListaWartosciCis;
   ui::MenuItem PokazOdczytyCis;
   bool OdczytajCisnienia(Edytor& e, bool lista);
+  // "Lista typów": every continuous-load type of the task with its values.
+  ui::MenuItem ListaTypowCis;
+  bool PokazListeTypowCiaglych(Edytor& e);
   // The types of .TYC in "Pokaż typ" and in the "Ciśnienia" ("Ciągłe" in
   // plates) choice list.
   void UstawMenuTypowCiaglych(Edytor& e);

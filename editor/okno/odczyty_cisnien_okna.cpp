@@ -9,7 +9,10 @@
 #include "editor/edytor.h"
 #include "editor/obciazenia/ciagle.h"
 #include "editor/obciazenia/odczyty_cisnien.h"
+#include "editor/komunikaty.h"
+#include "editor/okno/lista_kolumn.h"
 #include "editor/okno/obciazenia_okna.h"
+#include "editor/okno/panel_obciazen.h"
 #include "editor/okno/odczyty.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/porady.h"
@@ -51,7 +54,7 @@ bool ObciazeniaOkna::OdczytajCisnienia(Edytor& e, bool lista) {
     if (lista) {
       const auto wiersze = ob::WierszeWartosciCisnien(e, wybrane);
       if (wiersze.empty()) return;
-      PokazListeIZakoncz("TFormListaCisnien", "Lista wartości", {"Nr", "kPa"}, wiersze);
+      PokazListeIZakoncz("TFormListaCisnien", "Lista wartości", {"Nr", " kPa "}, wiersze);
       return;
     }
     if (DodajOdczyty(e, ob::kOdczytCisnien, wybrane,
@@ -64,6 +67,20 @@ bool ObciazeniaOkna::OdczytajCisnienia(Edytor& e, bool lista) {
   if (osiowa) WezlyKrawedziDoWyboru(e);
   e.ZbiorWyboru.clear();
   okno_.Przerysuj();
+  return true;
+}
+
+bool ObciazeniaOkna::PokazListeTypowCiaglych(Edytor& e) {
+  if (!e.Pliki().TYC.Istnieje()) return false;
+  PokazPorade(1, "Ciśnienia/Lista typów");
+  std::vector<std::string> naglowki;
+  std::vector<std::vector<std::string>> wiersze;
+  if (!ob::WierszeTypowCisnien(e, naglowki, wiersze))
+    KomunikatEdytora("BŁĄD", "Brak typu obciążenia powierzchniowego", "Usuń wszystkie schem. i zadaj na nowo", "OK");
+  if (okno_.PrzyciskiObciazen) okno_.PrzyciskiObciazen->WlaczPrzyciski(false);
+  PokazListeKolumn(okno_.PozycjaOkna, "TFormListaTypowCisnien",
+                   e.Naglowek().TypModelu == 9 ? "Typy ciągłych" : "Typy ciśnień", naglowki, wiersze);
+  if (okno_.PrzyciskiObciazen) okno_.PrzyciskiObciazen->WlaczPrzyciski(true);
   return true;
 }
 

@@ -82,6 +82,7 @@ void ObciazeniaOkna::UstawMenuCisnien(Edytor& e) {
                                            return o.Rodzaj == obciazenia::kOdczytCisnien && o.Klucz == e.AktualnySchemat;
                                          }));
   PokazOdczytyCis.SetChecked(e.Rysunek.OdczytyCisnienWidoczne);
+  ListaTypowCis.SetVisible(typy && typ != 9);
 }
 
 bool ObciazeniaOkna::PowtorzTypObcCiaglego(Edytor& e, std::int32_t numer) {

@@ -146,5 +146,44 @@ TEST_F(OdczytyCisnien, CaseWithoutContinuousLoadsOffersNoReadOut) {
   EXPECT_FALSE(O().ListaWartosciCis.Visible());
 }
 
+// "Lista typów" of a shell: a pressure needs one extra column pair when a
+// liquid is among the types; the liquid shows its unit weight and level.
+// A type without a kind gives the message and an empty list.
+class TypyCisnienPowloki : public OdczytyCisnien {
+ protected:
+  TypModeluZadania Model() const override { return Powloka; }
+};
+
+TEST_F(TypyCisnienPowloki, TypeListShowsTheValuesOfEachKind) {
+  TTypObcCiaglego ssanie{}, woda{};
+  ssanie.Rodzaj = 3, ssanie.P[0] = -10;
+  ssanie.Opis.Ustaw("Ssanie");
+  woda.Rodzaj = 4, woda.P[0] = 3, woda.P[1] = 10;
+  woda.Opis.Ustaw("Woda");
+  ASSERT_EQ(E().Pliki().TYC.ZapiszWszystkie(std::vector<TTypObcCiaglego>{ssanie, woda}), StanPliku::Ok);
+  O().PopupMenuCis.Popup(0, 0);
+  ASSERT_TRUE(O().ListaTypowCis.Visible());
+  O().ListaTypowCis.Click();
+  ASSERT_EQ(tytuly_, std::vector<std::string>{"Typy ciśnień"});
+  ASSERT_EQ(linie_.size(), 3u) << ::testing::PrintToString(linie_);
+  EXPECT_EQ(Slowa(linie_[0]), (std::vector<std::string>{"Nr", "[kPa]"}));
+  EXPECT_EQ(Slowa(linie_[1]), (std::vector<std::string>{"1", "-10", "-", "-", "Ciśnienie", "Ssanie"}));
+  EXPECT_EQ(Slowa(linie_[2]), (std::vector<std::string>{"2", "-", "10kN/m3", "3m", "Hydro", "Woda"}));
+
+  woda.Rodzaj = 0;
+  ASSERT_EQ(E().Pliki().TYC.ZapiszWszystkie(std::vector<TTypObcCiaglego>{ssanie, woda}), StanPliku::Ok);
+  tytuly_.clear(), linie_.clear();
+  O().ListaTypowCis.Click();
+  EXPECT_TRUE(BylKomunikat("Brak typu obciążenia powierzchniowego"));
+  EXPECT_EQ(tytuly_, std::vector<std::string>{"Typy ciśnień"});
+  EXPECT_EQ(linie_.size(), 1u) << ::testing::PrintToString(linie_);
+}
+
+// A plate offers no type list.
+TEST_F(OdczytyCisnien, PlateOffersNoTypeList) {
+  O().PopupMenuCis.Popup(0, 0);
+  EXPECT_FALSE(O().ListaTypowCis.Visible());
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
