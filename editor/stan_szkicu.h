@@ -207,6 +207,7 @@ struct StanRysunku {
   bool OdczytySkurczuWidoczne = true;
   bool OdczytyNaciagowWidoczne = true;
   bool OdczytyPrzemieszczenWidoczne = true;
+  bool OdczytyCisnienWidoczne = true;
   bool OdczytyTemperaturWidoczne = true;
   // "Pokaż odczyty" of the point-force menu (the "Odczyt sił" labels with
   // their sum), "Opis sił" (every force's values at its node) and the

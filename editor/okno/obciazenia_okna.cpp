@@ -148,6 +148,10 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno, Edytor& e)
       PokazOdczytySkurczu(&PopupMenuSkurcz, "PokazOdczytySkurczu", "Pokaż odczyty"),
       ZamienObcCis(&PopupMenuCis, "ZamienObcCis", "Zamień obc.."),
       PokazTypCis(&PopupMenuCis, "PokazTypCis", "Pokaż typ"),
+      OdczytObcCis(&PopupMenuCis, "OdczytObcCis", "Odczyt wartości"),
+      ListaWartosciCis(&PopupMenuCis, "ListaWartosciCis", "Lista wartości"),
+      PokazOdczytyCis(&PopupMenuCis, "PokazOdczytyCis", "Pokaż odczyty"),
+      ListaTypowCis(&PopupMenuCis, "ListaTypowCis", "Lista typów"),
       okno_(okno),
       e_(e) {
   TypuCiezar.OnClick = [this](ui::Component*) { ZadajSilyLiniowe(e_, ob::rlCiezar); };
@@ -193,6 +197,14 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno, Edytor& e)
   WektoryCis.OnClick = [this](ui::Component*) { UstawPokazCisnien(4); };
   WektoryCis.SetChecked(true);
   ZamienObcCis.OnClick = [this](ui::Component*) { ZamienObciazeniaCiagle(e_); };
+  OdczytObcCis.OnClick = [this](ui::Component*) { OdczytajCisnienia(e_, false); };
+  ListaWartosciCis.OnClick = [this](ui::Component*) { OdczytajCisnienia(e_, true); };
+  ListaTypowCis.OnClick = [this](ui::Component*) { PokazListeTypowCiaglych(e_); };
+  PokazOdczytyCis.OnClick = [this](ui::Component*) {
+    e_.Rysunek.OdczytyCisnienWidoczne = !e_.Rysunek.OdczytyCisnienWidoczne;
+    PokazOdczytyCis.SetChecked(e_.Rysunek.OdczytyCisnienWidoczne);
+    okno_.Przerysuj();
+  };
   PokazTypCis.SetVisible(false);
   KoloryTer.OnClick = [this](ui::Component*) { UstawPokazTemperatur(1); };
   SlupkiTer.OnClick = [this](ui::Component*) { UstawPokazTemperatur(2); };

@@ -254,6 +254,16 @@ class ObciazeniaOkna {
   // "Pokaż typ" of 3-D objects: one item a type of .TYC ("PokazTypCis" and
   // the number), each showing the type in the continuous-load dialog's view.
   ui::MenuItem PokazTypCis;
+  // "Odczyt wartości" and "Lista wartości": the values of the open case's
+  // continuous loads at the places picked next, labelled on the sketch
+  // (shown while "Pokaż odczyty" is checked) or listed.
+  ui::MenuItem OdczytObcCis;
+  ui::MenuItem ListaWartosciCis;
+  ui::MenuItem PokazOdczytyCis;
+  bool OdczytajCisnienia(Edytor& e, bool lista);
+  // "Lista typów": every continuous-load type of the task with its values.
+  ui::MenuItem ListaTypowCis;
+  bool PokazListeTypowCiaglych(Edytor& e);
   // The types of .TYC in "Pokaż typ" and in the "Ciśnienia" ("Ciągłe" in
   // plates) choice list.
   void UstawMenuTypowCiaglych(Edytor& e);

@@ -39,4 +39,21 @@ bool UsunOdczyt(Edytor& e) {
   return true;
 }
 
+bool DodajOdczyty(Edytor& e, std::uint8_t rodzaj, const std::vector<std::int32_t>& wybrane,
+                  const std::function<bool(std::int32_t)>& ma) {
+  bool dodane = false;
+  for (std::int32_t n : wybrane) {
+    if (!ma(n)) continue;
+    const bool jest = std::any_of(e.Opisy.OdczytyRysunku.begin(), e.Opisy.OdczytyRysunku.end(), [&](const TOdczytRysunku& o) {
+      return o.Rodzaj == rodzaj && o.Numer == n && o.Klucz == e.AktualnySchemat;
+    });
+    if (jest) continue;
+    TOdczytRysunku o{};
+    o.Rodzaj = rodzaj, o.Numer = n, o.Klucz = e.AktualnySchemat;
+    e.Opisy.OdczytyRysunku.push_back(o);
+    dodane = true;
+  }
+  return dodane;
+}
+
 }  // namespace qd6::edytor

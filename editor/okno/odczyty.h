@@ -3,6 +3,7 @@
 // read-outs that the read-out commands place, and the switch between bars
 // and plane elements that the support commands use.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,10 @@ struct Edytor;
 void DodajEtykieteLiczby(Edytor& e, const std::string& przedrostek, const std::string& przyrostek, double wartosc);
 // Removes every read-out whose kind and key both match.
 void UsunOpisyRodzaju(Edytor& e, std::uint8_t rodzaj, std::int32_t klucz);
+// A read-out label of `rodzaj` for the open load case at each picked item
+// that `ma` accepts and that has none yet; true when one was added.
+bool DodajOdczyty(Edytor& e, std::uint8_t rodzaj, const std::vector<std::int32_t>& wybrane,
+                  const std::function<bool(std::int32_t)>& ma);
 // Removes the current read-out; false when there is none.
 bool UsunOdczyt(Edytor& e);
 

@@ -21,6 +21,7 @@
 #include "editor/okno/etykiety_szkicu.h"
 #include "editor/okno/rysunek_przegubow.h"
 #include "editor/obciazenia/naciagi.h"
+#include "editor/obciazenia/odczyty_cisnien.h"
 #include "editor/obciazenia/usuwanie_wezlowych.h"
 #include "editor/okno/rysunek_rozkladu.h"
 #include "editor/okno/szkic.h"
@@ -284,6 +285,26 @@ void RysujOdczytyPrzemieszczen(ui::Canvas& c, Edytor& e) {
       if (v != 0) linie.push_back(std::string(nazwy[k]) + "=" + FormatujWartosc(0, 4, 4, v) + (k < 3 ? "mm" : "°"));
     }
     if (!linie.empty()) RysujEtykieteOdczytu(e, c, e.Widok.PunktyWezlow[o.Numer - 1], linie, o, ui::clLime);
+  }
+}
+
+// The read-outs of continuous loads of the open case: at each labelled
+// element centre (or edge node in axisymmetric models) the values its load
+// stands for, in a lime box.
+void RysujOdczytyCisnien(ui::Canvas& c, Edytor& e) {
+  const bool osiowa = e.Naglowek().TypModelu == 7;
+  c.Font.Size = 8;
+  c.Font.Style = 0;
+  for (TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
+    if (o.Rodzaj != obciazenia::kOdczytCisnien || o.Klucz != e.AktualnySchemat) continue;
+    if (osiowa ? !WezelWidoczny(e, o.Numer)
+               : !ElementPlaskiWidoczny(e, o.Numer) ||
+                     static_cast<std::size_t>(o.Numer) > e.Widok.PunktySrodkowPlaskich.size())
+      continue;
+    const std::vector<std::string> linie = obciazenia::OpisOdczytuCisnien(e, o.Numer);
+    if (linie.empty()) continue;
+    const ui::TPoint p = osiowa ? e.Widok.PunktyWezlow[o.Numer - 1] : e.Widok.PunktySrodkowPlaskich[o.Numer - 1];
+    RysujEtykieteOdczytu(e, c, p, linie, o, ui::clLime);
   }
 }
 
@@ -888,6 +909,7 @@ void RysujObciazeniaSchematu(ui::Canvas& c, Edytor& e, int szerokosc, int wysoko
     else
       RysujCisnienia(c, e, e.Obciazenia.Cisnienia, szerokosc, wysokosc);
   }
+  if (s.Ciagle && e.Rysunek.OdczytyCisnienWidoczne) RysujOdczytyCisnien(c, e);
   if (s.LinioweNaPretach) RysujObciazeniaPretow(c, e, e.Obciazenia.LinioweNaPretach);
   if (s.LinioweNaKrawedziach || !e.Obciazenia.LinioweNaKrawedziach.empty()) RysujObciazeniaKrawedzi(c, e);
   if (e.Rysunek.OpisySilLiniowychWidoczne) RysujOpisySilLiniowych(c, e);

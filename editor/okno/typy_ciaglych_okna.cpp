@@ -1,6 +1,7 @@
 // The continuous-load types of the task offered again: "Pokaż typ" of 3-D
 // objects and the "Ciśnienia" ("Ciągłe" in plates) choice list, whose
 // double click lays the chosen type on the elements picked next.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/obciazenia/ciagle.h"
+#include "editor/obciazenia/odczyty_cisnien.h"
 #include "editor/porady.h"
 #include "editor/okno/lista_wyboru.h"
 #include "editor/okno/obciazenia_okna.h"
@@ -72,6 +74,15 @@ void ObciazeniaOkna::UstawMenuCisnien(Edytor& e) {
     for (std::size_t t = 1; t <= lista.size(); ++t) zbedny = zbedny || !uzyty[t];
   }
   UsunZbedneCis.SetVisible(zbedny);
+  // The read-outs with the case's flag, also while loads are only shown.
+  OdczytObcCis.SetVisible(e.BiezacySchemat.Ciagle != 0);
+  ListaWartosciCis.SetVisible(e.BiezacySchemat.Ciagle != 0);
+  PokazOdczytyCis.SetVisible(std::any_of(e.Opisy.OdczytyRysunku.begin(), e.Opisy.OdczytyRysunku.end(),
+                                         [&](const TOdczytRysunku& o) {
+                                           return o.Rodzaj == obciazenia::kOdczytCisnien && o.Klucz == e.AktualnySchemat;
+                                         }));
+  PokazOdczytyCis.SetChecked(e.Rysunek.OdczytyCisnienWidoczne);
+  ListaTypowCis.SetVisible(typy && typ != 9);
 }
 
 bool ObciazeniaOkna::PowtorzTypObcCiaglego(Edytor& e, std::int32_t numer) {

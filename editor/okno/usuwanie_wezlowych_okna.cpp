@@ -13,6 +13,7 @@
 #include "editor/obciazenia/obciazenia.h"
 #include "editor/obciazenia/usuwanie_wezlowych.h"
 #include "editor/okno/obciazenia_okna.h"
+#include "editor/okno/odczyty.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/panel_obciazen.h"
 #include "editor/porady.h"
@@ -20,29 +21,6 @@
 namespace qd6::edytor {
 
 namespace ob = obciazenia;
-
-namespace {
-
-// A read-out label of `rodzaj` for the open case at each picked item that
-// `ma` accepts and that has none yet; true when one was added.
-template <class F>
-bool DodajOdczyty(Edytor& e, std::uint8_t rodzaj, const std::vector<std::int32_t>& wybrane, F ma) {
-  bool dodane = false;
-  for (std::int32_t n : wybrane) {
-    if (!ma(n)) continue;
-    const bool jest = std::any_of(e.Opisy.OdczytyRysunku.begin(), e.Opisy.OdczytyRysunku.end(), [&](const TOdczytRysunku& o) {
-      return o.Rodzaj == rodzaj && o.Numer == n && o.Klucz == e.AktualnySchemat;
-    });
-    if (jest) continue;
-    TOdczytRysunku o{};
-    o.Rodzaj = rodzaj, o.Numer = n, o.Klucz = e.AktualnySchemat;
-    e.Opisy.OdczytyRysunku.push_back(o);
-    dodane = true;
-  }
-  return dodane;
-}
-
-}  // namespace
 
 void ObciazeniaOkna::PodlaczUsuwanieWezlowych() {
   UsunWszedzieT.OnClick = [this](ui::Component*) { UsunTemperatury(e_, true); };

@@ -1,0 +1,218 @@
+// The values of the continuous loads of the open case at picked places.
+// The read-out writes each kind's own quantities (directions of layers,
+// element-system components, the pressure of a liquid below its surface);
+// the list gives one value in kPa a place.
+#include "editor/obciazenia/odczyty_cisnien.h"
+
+#include <algorithm>
+
+#include "common/liczby.h"
+#include "common/zadanie_pliki.h"
+#include "editor/edytor.h"
+#include "editor/obciazenia/ciagle.h"
+#include "editor/srodki.h"
+
+namespace qd6::edytor::obciazenia {
+
+namespace {
+
+std::string Liczba(double v) { return FormatujWartosc(0, 4, 4, v); }
+
+bool Osiowa(const Edytor& e) { return e.Naglowek().TypModelu == 7; }
+
+// The first live edge load of the open case ending at node w.
+const TObcLiniowe* KrawedzWezla(const Edytor& e, std::int32_t w) {
+  for (const TObcLiniowe& r : e.Obciazenia.CiagleOsiowe)
+    if (r.Element > 0 && (r.Wezel1 == w || r.Wezel2 == w)) return &r;
+  return nullptr;
+}
+
+// The last live pressure of the open case on plane element n.
+const TCisnienie* CisnienieElementu(const Edytor& e, std::int32_t n) {
+  const TCisnienie* ostatni = nullptr;
+  for (const TCisnienie& r : e.Obciazenia.Cisnienia)
+    if (r.Element > 0 && r.Element == n) ostatni = &r;
+  return ostatni;
+}
+
+const TTypObcCiaglego* Typ(const std::vector<TTypObcCiaglego>& typy, std::int32_t t) {
+  return t >= 1 && t <= static_cast<std::int32_t>(typy.size()) ? &typy[t - 1] : nullptr;
+}
+
+// The pressure of a liquid at element n: sign × unit weight × depth below
+// the type's surface; false when the element lies above it (or is gone).
+bool ParcieCieczy(const Edytor& e, std::int32_t n, const TTypObcCiaglego& t, double& p, double& glebokosc) {
+  int kierunek = 1;
+  double poziom = 0;
+  if (!SrodekElementuPlaskiego(e, n, t, kierunek, poziom)) return false;
+  glebokosc = t.P[0] - poziom;
+  p = kierunek * t.P[1] * glebokosc;
+  return true;
+}
+
+}  // namespace
+
+bool MaCisnienie(const Edytor& e, std::int32_t n) {
+  return Osiowa(e) ? KrawedzWezla(e, n) != nullptr : CisnienieElementu(e, n) != nullptr;
+}
+
+std::vector<std::string> OpisOdczytuCisnien(Edytor& e, std::int32_t n) {
+  std::vector<TTypObcCiaglego> typy;
+  if (!CzytajRekordy(e.Pliki().TYC, typy)) return {};
+  std::vector<std::string> linie;
+  if (Osiowa(e)) {
+    const TObcLiniowe* r = KrawedzWezla(e, n);
+    const TTypObcCiaglego* t = r ? Typ(typy, r->Typ) : nullptr;
+    if (!t || n < 1 || n > e.LiczbaWezlow()) return {};
+    if (!t->Opis.Tekst().empty()) return {t->Opis.Tekst()};
+    switch (t->Rodzaj) {
+      case rcCiezar: return {"Ciężar=" + Liczba(t->P[0]) + " kPa"};
+      case rcSnieg: return {"Śnieg=" + Liczba(t->P[0]) + " kPa"};
+      case rcCisnienie: return {"p=" + Liczba(t->P[0]) + " kPa"};
+      case rcHydro: return {"Hydro=" + Liczba(t->P[1] * (t->P[0] - e.WspolrzedneWezlow[n - 1].y)) + " kPa"};
+      default: return {};
+    }
+  }
+  const TCisnienie* r = CisnienieElementu(e, n);
+  const TTypObcCiaglego* t = r ? Typ(typy, r->Typ) : nullptr;
+  if (!t) return {};
+  const double d = r->Polozenie;
+  const float* p = t->P;
+  switch (t->Rodzaj) {
+    case rcCiezar:
+    case rcSnieg: {
+      if (e.Naglowek().TypModelu == 9) linie.push_back(Liczba(p[0] + (p[1] - p[0]) * d) + " kPa");
+      // A layer: its weight along each global direction it acts in.
+      const char* osie[3] = {"X=", "Y=", "Z="};
+      for (int k = 0; k < 3; ++k) {
+        if (p[4 + k] > 0) linie.push_back(osie[k] + Liczba(p[0]) + " kPa");
+        if (p[4 + k] < 0) linie.push_back(std::string(osie[k]) + "-" + Liczba(p[0]) + " kPa");
+      }
+      break;
+    }
+    case rcCisnienie: {
+      const double v = p[1] == 0 && p[3] == 0 ? p[0] : p[3] == 2 ? p[0] + p[1] * d : p[0] + (p[1] - p[0]) * d;
+      linie.push_back("p=" + Liczba(v) + " kPa");
+      break;
+    }
+    case rcHydro: {
+      double v = 0, h = 0;
+      if (ParcieCieczy(e, n, *t, v, h) && h > 0) linie.push_back(Liczba(v) + " kPa");
+      break;
+    }
+    case 7: linie.push_back(Liczba(p[0]) + " kPa"); break;
+    case 10: linie.push_back(Liczba(d) + " kPa"); break;
+    case 8: {
+      const char* nazwy[3] = {"px`=", "py`=", "pz`="};
+      for (int k = 0; k < 3; ++k) {
+        const double v = p[1 + k] * d + p[4 + k];
+        if (v != 0) linie.push_back(nazwy[k] + Liczba(v) + "kPa");
+      }
+      break;
+    }
+    default: break;  // bulk material and silos: their generators' values
+  }
+  return linie;
+}
+
+std::vector<std::vector<std::string>> WierszeWartosciCisnien(Edytor& e, const std::vector<std::int32_t>& wybrane) {
+  std::vector<TTypObcCiaglego> typy;
+  if (!CzytajRekordy(e.Pliki().TYC, typy)) return {};
+  const int typModelu = e.Naglowek().TypModelu;
+  std::vector<std::vector<std::string>> wiersze;
+  for (std::int32_t n : wybrane) {
+    double v = 0;
+    if (typModelu == 7) {
+      const TObcLiniowe* r = KrawedzWezla(e, n);
+      const TTypObcCiaglego* t = r ? Typ(typy, r->Typ) : nullptr;
+      if (!t || n < 1 || n > e.LiczbaWezlow()) continue;
+      v = t->Rodzaj > 3 ? (t->P[0] - e.WspolrzedneWezlow[n - 1].y) * t->P[1] : t->P[0];
+    } else {
+      const TCisnienie* r = CisnienieElementu(e, n);
+      const TTypObcCiaglego* t = r ? Typ(typy, r->Typ) : nullptr;
+      if (!t) continue;
+      const double c = r->Polozenie;
+      const float* p = t->P;
+      if (typModelu == 9) {
+        v = p[0] + (p[1] - p[0]) * c;
+      } else if (t->Rodzaj == rcCiezar || t->Rodzaj == rcSnieg) {
+        v = p[0];
+      } else if (t->Rodzaj == rcCisnienie || t->Rodzaj == 7) {
+        v = p[0] + c * (p[1] - p[0]);
+      } else if (t->Rodzaj == 10) {
+        v = c;
+      } else if (t->Rodzaj == rcHydro) {
+        double h = 0;
+        if (!ParcieCieczy(e, n, *t, v, h)) continue;
+      } else {
+        continue;  // bulk material and silos: their generators' values
+      }
+    }
+    wiersze.push_back({std::to_string(n), Liczba(v)});
+  }
+  return wiersze;
+}
+
+bool WierszeTypowCisnien(Edytor& e, std::vector<std::string>& naglowki,
+                         std::vector<std::vector<std::string>>& wiersze) {
+  std::vector<TTypObcCiaglego> typy;
+  (void)CzytajRekordy(e.Pliki().TYC, typy);
+  naglowki.clear();
+  wiersze.clear();
+  // The extra columns the kinds present need.
+  int dodatkowe = 1;
+  bool silos = false;
+  for (const TTypObcCiaglego& t : typy) {
+    if (t.Rodzaj == 0) return false;
+    if (t.Rodzaj == rcHydro || t.Rodzaj == 8) dodatkowe = std::max(dodatkowe, 3);
+    if (t.Rodzaj == rcSypkie) dodatkowe = std::max(dodatkowe, 4);
+    if (t.Rodzaj == 6 || t.Rodzaj == 10) dodatkowe = 6;
+    silos = silos || t.Rodzaj == 6;
+  }
+  naglowki = {"Nr", " [kPa] "};
+  for (int k = 2; k <= dodatkowe; ++k) naglowki.push_back(k == 5 && silos ? " mi " : "");
+  naglowki.push_back(dodatkowe == 1 ? " Typ " : "");
+  naglowki.push_back("");
+  const bool plyta = e.Naglowek().TypModelu == 9;
+  // A number cell has a blank in front of it.
+  auto l = [](double v) { return " " + FormatujLiczbe(-1, v); };
+  for (std::size_t n = 1; n <= typy.size(); ++n) {
+    const TTypObcCiaglego& t = typy[n - 1];
+    const float* p = t.P;
+    const std::uint8_t r = t.Rodzaj;
+    std::vector<std::string> w{std::to_string(n)};
+    w.push_back(r <= 3 || r == 7 ? l(p[0]) : r == 8 ? " px`=" + FormatujLiczbe(-1, p[4]) : " - ");
+    if (r <= 3 || r == 7) {
+      if (dodatkowe > 1) w.insert(w.end(), {" - ", " - "});
+    } else if (r == rcHydro || r == rcSypkie || r == 6) {
+      w.push_back(l(p[1]) + "kN/m3 ");
+      w.push_back(l(p[0]) + "m ");
+      if (r == rcSypkie) w.push_back(l(p[2]) + "° ");
+      if (r == 6) {
+        w.push_back(l(p[2]) + (p[5] > 0 ? "/" + FormatujLiczbe(-1, p[5]) : "") + "° ");
+        w.push_back(l(p[3]) + " ");
+      }
+    } else if (r == 8) {
+      w.push_back(" py`=" + FormatujLiczbe(-1, p[5]));
+      w.push_back(" pz`=" + FormatujLiczbe(-1, p[6]));
+    } else if (r == 10) {
+      static const char* const osie[4] = {"", " oś X ", " oś Y ", " oś Z "};
+      static const char* const strefy[4] = {" Strefa I ", " Strefa II ", " Strefa IIa ", " Strefa IIb "};
+      static const char* const tereny[3] = {" Teren A ", " Teren B ", " Teren C "};
+      w.push_back(l(p[0]) + "Pa ");
+      const int os = static_cast<int>(p[4]), strefa = static_cast<int>(p[5]), teren = static_cast<int>(p[6]);
+      w.push_back(os >= 0 && os <= 3 && os == p[4] ? osie[os] : "");
+      w.push_back(strefa >= 0 && strefa <= 3 && strefa == p[5] ? strefy[strefa] : " H=" + FormatujLiczbe(-1, p[5]) + "m ");
+      w.push_back(teren >= 0 && teren <= 2 && teren == p[6] ? tereny[teren] : " Ce=" + FormatujLiczbe(-1, p[6]) + " ");
+      w.push_back(" beta=" + FormatujLiczbe(-1, p[1]) + " ");
+    }
+    static const char* const nazwy[11] = {"", "Ciężar", "Snieg", "Ciśnienie", "Hydro", "Sypkie",
+                                          "Silos", "Lepkość", "Elementowe", "", "Wiatr"};
+    w.push_back(r == 1 && plyta ? "Ciągłe" : r <= 10 ? nazwy[r] : "");
+    w.push_back(t.Opis.Tekst());
+    wiersze.push_back(std::move(w));
+  }
+  return true;
+}
+
+}  // namespace qd6::edytor::obciazenia

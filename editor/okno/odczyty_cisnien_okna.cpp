@@ -1,0 +1,87 @@
+// "Odczyt wartości" and "Lista wartości" of the pressure menu: the values of
+// the open case's continuous loads at the places picked next, as labels on
+// the sketch or in a list; both last until "Zakończ".
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/edytor.h"
+#include "editor/obciazenia/ciagle.h"
+#include "editor/obciazenia/odczyty_cisnien.h"
+#include "editor/komunikaty.h"
+#include "editor/okno/lista_kolumn.h"
+#include "editor/okno/obciazenia_okna.h"
+#include "editor/okno/panel_obciazen.h"
+#include "editor/okno/odczyty.h"
+#include "editor/okno/okno_dane.h"
+#include "editor/porady.h"
+
+namespace qd6::edytor {
+
+namespace ob = obciazenia;
+
+namespace {
+
+// Axisymmetric models: only the end nodes of the loaded edges are picked.
+void WezlyKrawedziDoWyboru(Edytor& e) {
+  std::vector<std::uint8_t>& maska = e.Edycja.WezelDoWyboru;
+  const std::int32_t lw = e.LiczbaWezlow();
+  maska.assign(static_cast<std::size_t>(std::max(lw, 0)), 0);
+  for (const TObcLiniowe& r : e.Obciazenia.CiagleOsiowe)
+    for (std::int32_t w : {r.Wezel1, r.Wezel2})
+      if (r.Element > 0 && w >= 1 && w <= lw && static_cast<std::size_t>(w) <= e.WidoczneWezly.size() &&
+          e.WidoczneWezly[w - 1])
+        maska[w - 1] = 1;
+}
+
+}  // namespace
+
+bool ObciazeniaOkna::OdczytajCisnienia(Edytor& e, bool lista) {
+  if (e.AktualnySchemat < 1 || !e.BiezacySchemat.Ciagle) return false;
+  // The load buttons stay off until "Zakończ".
+  okno_.KoniecTrybuEdycji(false, false);
+  const bool osiowa = e.Naglowek().TypModelu == 7;
+  if (!lista) {
+    e.Rysunek.OdczytyCisnienWidoczne = true;
+    PokazOdczytyCis.SetChecked(true);
+  }
+  PokazPorade(1, lista ? "Ciśnienia/Lista" : "Ciśnienia/Odczyt");
+  auto wykonaj = [this, &e, lista, osiowa] {
+    // A window over elements picks those whose nodes it holds all.
+    const std::vector<std::int32_t> wybrane = osiowa ? e.ZbiorWyboru : ob::ElementyNaWezlach(e, e.ZbiorWyboru);
+    e.ZbiorWyboru.clear();
+    if (lista) {
+      const auto wiersze = ob::WierszeWartosciCisnien(e, wybrane);
+      if (wiersze.empty()) return;
+      PokazListeIZakoncz("TFormListaCisnien", "Lista wartości", {"Nr", " kPa "}, wiersze);
+      return;
+    }
+    if (DodajOdczyty(e, ob::kOdczytCisnien, wybrane,
+                     [&](std::int32_t n) { return !ob::OpisOdczytuCisnien(e, n).empty(); }))
+      okno_.Przerysuj();
+    if (osiowa) WezlyKrawedziDoWyboru(e);
+  };
+  okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
+      lista ? "Lista wartości - wybierz miejsca" : "Odczyt wartości - wybierz miejsca", wykonaj, false, false);
+  if (osiowa) WezlyKrawedziDoWyboru(e);
+  e.ZbiorWyboru.clear();
+  okno_.Przerysuj();
+  return true;
+}
+
+bool ObciazeniaOkna::PokazListeTypowCiaglych(Edytor& e) {
+  if (!e.Pliki().TYC.Istnieje()) return false;
+  PokazPorade(1, "Ciśnienia/Lista typów");
+  std::vector<std::string> naglowki;
+  std::vector<std::vector<std::string>> wiersze;
+  if (!ob::WierszeTypowCisnien(e, naglowki, wiersze))
+    KomunikatEdytora("BŁĄD", "Brak typu obciążenia powierzchniowego", "Usuń wszystkie schem. i zadaj na nowo", "OK");
+  if (okno_.PrzyciskiObciazen) okno_.PrzyciskiObciazen->WlaczPrzyciski(false);
+  PokazListeKolumn(okno_.PozycjaOkna, "TFormListaTypowCisnien",
+                   e.Naglowek().TypModelu == 9 ? "Typy ciągłych" : "Typy ciśnień", naglowki, wiersze);
+  if (okno_.PrzyciskiObciazen) okno_.PrzyciskiObciazen->WlaczPrzyciski(true);
+  return true;
+}
+
+}  // namespace qd6::edytor

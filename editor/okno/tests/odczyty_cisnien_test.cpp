@@ -1,0 +1,189 @@
+// "Odczyt wartości" and "Lista wartości" of a plate's pressure menu in the
+// window: a window of the mouse round elements picks them, the list gives
+// each loaded element's value in kPa and the read-out labels its value on
+// the sketch while "Pokaż odczyty" is checked.
+//
+// The plate is 2 x 2 m of four 1 m elements. Type 1 is a constant -10 kPa;
+// type 2 varies from p1 = -2 to p2 = -8 kPa (linear), so at relative
+// position d its value is p1 + (p2 - p1) d: -5 at d = 1/2 and -4 at d = 1/3.
+// Elements 1 and 4 carry type 1 and 2 (d = 1/3), element 3 type 2 (d = 1/2),
+// element 2 nothing.
+#include <algorithm>
+#include <climits>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "editor/okno/lista_kolumn.h"
+#include "editor/okno/obciazenia_okna.h"
+#include "editor/okno/okno_obciazen.h"
+#include "editor/okno/panel_obciazen.h"
+#include "editor/okno/szkic.h"
+#include "editor/podpory/tests_okno/okno_podpor_test.h"
+#include "ui/canvas_recording.h"
+
+namespace qd6::edytor::test {
+namespace {
+
+class OdczytyCisnien : public PlytaNaSlupach {
+ protected:
+  void SetUp() override {
+    PlytaNaSlupach::SetUp();
+    TTypObcCiaglego stale{}, zmienne{};
+    stale.Rodzaj = zmienne.Rodzaj = 3;
+    stale.P[0] = -10;
+    zmienne.P[0] = -2, zmienne.P[1] = -8, zmienne.P[3] = 1;
+    PlikiZadania& pl = E().Pliki();
+    ASSERT_EQ(pl.TYC.ZapiszWszystkie(std::vector<TTypObcCiaglego>{stale, zmienne}), StanPliku::Ok);
+    auto rekord = [](std::int32_t el, std::int32_t typ, double d) {
+      TCisnienie c{};
+      c.Element = el, c.Schemat = 1, c.Typ = typ, c.Polozenie = d;
+      return c;
+    };
+    ASSERT_EQ(pl.CIS.ZapiszWszystkie(std::vector<TCisnienie>{rekord(1, 1, 0), rekord(3, 2, 0.5), rekord(4, 2, 1.0 / 3)}),
+              StanPliku::Ok);
+    okno_ = std::make_unique<TFormDane>(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+    okno_->SetVisible(true);
+    ASSERT_TRUE(EdycjaSchematu(*okno_, E()));
+    ui::App().ModalHandler = [this](ui::Form& d) {
+      tytuly_.push_back(d.Caption());
+      if (auto* l = dynamic_cast<TFormListaKolumn*>(&d))
+        for (const std::string& t : l->ListBox1.Items()) linie_.push_back(t);
+      d.SetModalResult(ui::mrOk);
+    };
+  }
+  void TearDown() override {
+    ui::App().ModalHandler = nullptr;
+    if (okno_) {
+      okno_->PrzyciskiObciazen->KoniecObc();
+      okno_->SetVisible(false);
+      okno_.reset();
+    }
+    PlytaNaSlupach::TearDown();
+  }
+  // A window of the mouse just round the nodes of the elements given.
+  void Okno(const std::vector<std::int32_t>& elementy) {
+    int x1 = INT_MAX, y1 = INT_MAX, x2 = INT_MIN, y2 = INT_MIN;
+    for (std::int32_t el : elementy)
+      for (std::int32_t w : E().ElementyPlaskie[el - 1].Wezly) {
+        if (w < 1) continue;
+        const ui::TPoint p = E().Widok.PunktyWezlow[w - 1];
+        x1 = std::min(x1, p.X), y1 = std::min(y1, p.Y), x2 = std::max(x2, p.X), y2 = std::max(y2, p.Y);
+      }
+    okno_->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, x1 - 4, y1 - 4);
+    okno_->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, x2 + 4, y2 + 4);
+  }
+  std::vector<std::string> Teksty() {
+    ui::RecordingCanvas c(1200, 900);
+    RysujSzkicModelu(E(), nullptr, c, 1200, 900);
+    return c.Texts();
+  }
+  static bool Jest(const std::vector<std::string>& t, const std::string& s) {
+    return std::find(t.begin(), t.end(), s) != t.end();
+  }
+  static std::vector<std::string> Slowa(const std::string& t) {
+    std::istringstream in(t);
+    return std::vector<std::string>(std::istream_iterator<std::string>(in), {});
+  }
+  ObciazeniaOkna& O() { return *okno_->ObciazeniaStatyczne; }
+  std::unique_ptr<TFormDane> okno_;
+  std::vector<std::string> tytuly_, linie_;
+};
+
+// A window over the whole plate lists the three loaded elements in order,
+// the unloaded one left out, and the list ends the pick.
+TEST_F(OdczytyCisnien, ListGivesTheValueOfEachLoadedElement) {
+  O().PopupMenuCis.Popup(0, 0);
+  ASSERT_TRUE(O().ListaWartosciCis.Visible());
+  EXPECT_FALSE(O().PokazOdczytyCis.Visible());
+  O().ListaWartosciCis.Click();
+  EXPECT_TRUE(okno_->SpeedButtonZakoncz.Visible());
+  Okno({1, 2, 3, 4});
+  ASSERT_EQ(tytuly_, std::vector<std::string>{"Lista wartości"});
+  ASSERT_EQ(linie_.size(), 4u) << ::testing::PrintToString(linie_);
+  EXPECT_EQ(Slowa(linie_[0]), (std::vector<std::string>{"Nr", "kPa"}));
+  EXPECT_EQ(Slowa(linie_[1]), (std::vector<std::string>{"1", "-10"}));
+  EXPECT_EQ(Slowa(linie_[2]), (std::vector<std::string>{"3", "-5"}));
+  EXPECT_EQ(Slowa(linie_[3]), (std::vector<std::string>{"4", "-4"}));
+  EXPECT_FALSE(okno_->SpeedButtonZakoncz.Visible());
+}
+
+// The read-out labels only the elements picked, keeps going until
+// "Zakończ", offers "Pokaż odczyty" afterwards, and that item hides and
+// shows the labels again.
+TEST_F(OdczytyCisnien, ReadOutLabelsThePickedElementsOnly) {
+  O().PopupMenuCis.Popup(0, 0);
+  ASSERT_TRUE(O().OdczytObcCis.Visible());
+  O().OdczytObcCis.Click();
+  Okno({3});
+  Okno({4});
+  EXPECT_TRUE(okno_->SpeedButtonZakoncz.Visible());
+  okno_->SpeedButtonZakoncz.Click();
+  EXPECT_TRUE(tytuly_.empty());
+  std::vector<std::string> t = Teksty();
+  EXPECT_TRUE(Jest(t, "p=-5 kPa")) << ::testing::PrintToString(t);
+  EXPECT_TRUE(Jest(t, "p=-4 kPa")) << ::testing::PrintToString(t);
+  EXPECT_FALSE(Jest(t, "p=-10 kPa")) << ::testing::PrintToString(t);
+
+  O().PopupMenuCis.Popup(0, 0);
+  ASSERT_TRUE(O().PokazOdczytyCis.Visible());
+  EXPECT_TRUE(O().PokazOdczytyCis.Checked());
+  O().PokazOdczytyCis.Click();
+  t = Teksty();
+  EXPECT_FALSE(Jest(t, "p=-5 kPa")) << ::testing::PrintToString(t);
+  O().PopupMenuCis.Popup(0, 0);
+  O().PokazOdczytyCis.Click();
+  EXPECT_TRUE(Jest(Teksty(), "p=-5 kPa"));
+}
+
+// A case without continuous loads offers neither command.
+TEST_F(OdczytyCisnien, CaseWithoutContinuousLoadsOffersNoReadOut) {
+  E().BiezacySchemat.Ciagle = 0;
+  E().Obciazenia.Cisnienia.clear();
+  O().PopupMenuCis.Popup(0, 0);
+  EXPECT_FALSE(O().OdczytObcCis.Visible());
+  EXPECT_FALSE(O().ListaWartosciCis.Visible());
+}
+
+// "Lista typów" of a shell: a pressure needs one extra column pair when a
+// liquid is among the types; the liquid shows its unit weight and level.
+// A type without a kind gives the message and an empty list.
+class TypyCisnienPowloki : public OdczytyCisnien {
+ protected:
+  TypModeluZadania Model() const override { return Powloka; }
+};
+
+TEST_F(TypyCisnienPowloki, TypeListShowsTheValuesOfEachKind) {
+  TTypObcCiaglego ssanie{}, woda{};
+  ssanie.Rodzaj = 3, ssanie.P[0] = -10;
+  ssanie.Opis.Ustaw("Ssanie");
+  woda.Rodzaj = 4, woda.P[0] = 3, woda.P[1] = 10;
+  woda.Opis.Ustaw("Woda");
+  ASSERT_EQ(E().Pliki().TYC.ZapiszWszystkie(std::vector<TTypObcCiaglego>{ssanie, woda}), StanPliku::Ok);
+  O().PopupMenuCis.Popup(0, 0);
+  ASSERT_TRUE(O().ListaTypowCis.Visible());
+  O().ListaTypowCis.Click();
+  ASSERT_EQ(tytuly_, std::vector<std::string>{"Typy ciśnień"});
+  ASSERT_EQ(linie_.size(), 3u) << ::testing::PrintToString(linie_);
+  EXPECT_EQ(Slowa(linie_[0]), (std::vector<std::string>{"Nr", "[kPa]"}));
+  EXPECT_EQ(Slowa(linie_[1]), (std::vector<std::string>{"1", "-10", "-", "-", "Ciśnienie", "Ssanie"}));
+  EXPECT_EQ(Slowa(linie_[2]), (std::vector<std::string>{"2", "-", "10kN/m3", "3m", "Hydro", "Woda"}));
+
+  woda.Rodzaj = 0;
+  ASSERT_EQ(E().Pliki().TYC.ZapiszWszystkie(std::vector<TTypObcCiaglego>{ssanie, woda}), StanPliku::Ok);
+  tytuly_.clear(), linie_.clear();
+  O().ListaTypowCis.Click();
+  EXPECT_TRUE(BylKomunikat("Brak typu obciążenia powierzchniowego"));
+  EXPECT_EQ(tytuly_, std::vector<std::string>{"Typy ciśnień"});
+  EXPECT_EQ(linie_.size(), 1u) << ::testing::PrintToString(linie_);
+}
+
+// A plate offers no type list.
+TEST_F(OdczytyCisnien, PlateOffersNoTypeList) {
+  O().PopupMenuCis.Popup(0, 0);
+  EXPECT_FALSE(O().ListaTypowCis.Visible());
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
