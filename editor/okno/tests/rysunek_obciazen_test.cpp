@@ -702,6 +702,44 @@ TEST_F(RysunekObciazen, PlytaSkurczWektoramiWzdluzZ) {
   }
 }
 
+// The shrinkage prisms follow the load multiplier: with "SkalaObc" = "2"
+// the plate strip's element 3 (-0.06 %) rises by 60 pixels and elements 1
+// and 2 (-0.03 %) by 30; the two values are labelled once each with "%".
+TEST_F(RysunekObciazen, PlytaSkurczSlupkamiWSkaliObciazen) {
+  std::vector<TElementPlaski> el(3);
+  for (int k = 0; k < 3; ++k) {
+    el[k].Wezly[0] = k + 1, el[k].Wezly[1] = k + 2, el[k].Wezly[2] = k + 6, el[k].Wezly[3] = k + 5;
+  }
+  Model(9, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}, {3, 1, 0}}, {}, el, {});
+  Widok3(false, 3);
+  ASSERT_TRUE(ob::NowySchemat(E(), 1));
+  ASSERT_TRUE(ob::PrzylozSkurcze(E(), {1, 2}, true, -0.03, 0));
+  ASSERT_TRUE(ob::PrzylozSkurcze(E(), {3}, true, -0.06, 0));
+  StanRysunku& r = StanEdytora().Rysunek;
+  r.PokazSkurczu = 2;
+  ASSERT_TRUE(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\MAIN", "SkalaObc", "2"));
+  ui::RecordingCanvas c(400, 300);
+  Rysuj(c);
+  ASSERT_TRUE(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\MAIN", "SkalaObc", ""));
+  r.PokazSkurczu = 1;
+  // The node points of the plan view: x = X, y = Y up the screen.
+  const ui::TPoint w1 = RzutujPunkt(StanEdytora(), {0, 0, 0}), w2 = RzutujPunkt(StanEdytora(), {1, 0, 0}),
+                   w3 = RzutujPunkt(StanEdytora(), {2, 0, 0});
+  std::map<int, int> wysokosc;
+  for (const auto& op : c.Ops()) {
+    if (op.Kind != DrawKind::Polygon || op.Pen.Width != 2 || op.Pen.Color != r.KolorNiebieski) continue;
+    const ui::TPoint naroznik[3] = {w1, w2, w3};
+    for (int n = 0; n < 3; ++n)
+      if (op.Points[0].X == naroznik[n].X) wysokosc[n + 1] = naroznik[n].Y - op.Points[0].Y;
+  }
+  EXPECT_EQ(wysokosc[1], 30);
+  EXPECT_EQ(wysokosc[2], 30);
+  EXPECT_EQ(wysokosc[3], 60);
+  const auto t = c.Texts();
+  EXPECT_EQ(std::count(t.begin(), t.end(), "-0,03%"), 1);
+  EXPECT_EQ(std::count(t.begin(), t.end(), "-0,06%"), 1);
+}
+
 // Walls and shells take the arrow's direction from the element's pressure
 // in the case. A wall seen in XY, -0.05 % on both elements, a pressure of a
 // type acting along -Y (component P6 = -1) on element 1 only: element 1
