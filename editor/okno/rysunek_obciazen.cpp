@@ -18,6 +18,7 @@
 #include "editor/okno/geometria_elementow.h"
 #include "editor/obciazenia/skurcze.h"
 #include "editor/okno/mapy_plaskich.h"
+#include "editor/okno/wektory_wartosci.h"
 #include "editor/okno/etykiety_szkicu.h"
 #include "editor/okno/rysunek_przegubow.h"
 #include "editor/obciazenia/naciagi.h"
@@ -124,7 +125,7 @@ void RysujCisnienia(ui::Canvas& c, Edytor& e, const std::vector<TCisnienie>& lis
       r.SaCisnienia = true;
       RysujMapeKolorowPlaskich(e, c, w, "kPa");
     } else if (e.Rysunek.PokazCisnien == 2) {
-      RysujSlupkiWartosci(e, c, w);
+      RysujSlupkiWartosci(e, c, w, MnoznikWartosci(e, "SkalaObc") * 30, "kPa");
     } else {
       RysujBrzegiWartosci(e, c, w, szerokosc, wysokosc, "kPa");
     }
@@ -365,11 +366,9 @@ void RysujOdczytySkurczu(ui::Canvas& c, Edytor& e) {
 }
 
 // Shrinkage of plane elements, one value an element in %, drawn as the
-// shrinkage display of the "Skurcz" menu chooses: colours, prisms, edges,
-// or arrows at the element centres along the global z seen on the screen
-// (red for a positive value), scaled to the largest.
+// shrinkage display of the "Skurcz" menu chooses: colours, prisms, edges
+// or arrows.
 void RysujSkurczPlaskich(ui::Canvas& c, Edytor& e, int szerokosc, int wysokosc) {
-  StanRysunku& r = e.Rysunek;
   WartosciPlaskich w;
   w.Wartosc.assign(e.ElementyPlaskie.size(), 0);
   w.Zaznaczony.assign(e.ElementyPlaskie.size(), 0);
@@ -385,25 +384,9 @@ void RysujSkurczPlaskich(ui::Canvas& c, Edytor& e, int szerokosc, int wysokosc) 
   if (smax == 0) return;
   switch (e.Rysunek.PokazSkurczu) {
     case 1: RysujMapeKolorowPlaskich(e, c, w, "%"); return;
-    case 2: RysujSlupkiWartosci(e, c, w); return;
+    case 2: RysujSlupkiWartosci(e, c, w, MnoznikWartosci(e, "SkalaObc") * 30, "%"); return;
     case 3: RysujBrzegiWartosci(e, c, w, szerokosc, wysokosc, "%"); return;
-    default: break;
-  }
-  const double L = PelnaDlugosc(e, e.Rysunek.WymiarSilySkupionej);
-  for (std::size_t i = 0; i < w.Wartosc.size(); ++i) {
-    if (!w.Zaznaczony[i] || i >= e.Widok.PunktySrodkowPlaskich.size()) continue;
-    const TElementPlaski& el = e.ElementyPlaskie[i];
-    TPunkt3 srodek;
-    int ile = 0;
-    for (int k = 0; k < 5 && el.Wezly[k] > 0; ++k, ++ile) {
-      const TPunkt3 p = PunktWezla(e, el.Wezly[k]);
-      srodek.x += p.x, srodek.y += p.y, srodek.z += p.z;
-    }
-    if (ile == 0) continue;
-    srodek.x /= ile, srodek.y /= ile, srodek.z /= ile;
-    const ui::Color kolor = w.Wartosc[i] > 0 ? r.KolorCzerwony : r.KolorNiebieski;
-    UstawPioroSzkicu(e, c, 1, kolor, ui::psSolid, 8, kolor, 0, r.KolorTla, ui::bsClear);
-    Strzalka(e, c, e.Widok.PunktySrodkowPlaskich[i], srodek, {0, 0, 1}, w.Wartosc[i] / smax * L, 1, true, false);
+    default: RysujWektoryWartosci(e, c, w, szerokosc, wysokosc, "%"); return;
   }
 }
 

@@ -13,6 +13,7 @@
 #include "editor/okno/rysunek_obciazen.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "editor/schematy.h"
+#include "common/rejestr.h"
 #include "ui/canvas_recording.h"
 
 namespace qd6::edytor::test {
@@ -634,6 +635,166 @@ TEST_F(RysunekObciazen, NaciagiKreskamiZOpisemWartosci) {
   E().Opisy.OdczytyRysunku.push_back(o);
   rysuj(krotki, dlugi, teksty);
   EXPECT_TRUE(jest("Siła=20kN")) << ::testing::PrintToString(teksty);
+}
+
+// The shafts of the arrows drawn from a screen point: the lines that start
+// there, with their pen colour.
+std::vector<std::pair<ui::TPoint, ui::Color>> Trzonki(const ui::RecordingCanvas& c, ui::TPoint p) {
+  std::vector<std::pair<ui::TPoint, ui::Color>> v;
+  for (const auto& op : c.Ops())
+    if (op.Kind == DrawKind::LineTo && op.Points.size() == 2 && op.Points[0].X == p.X && op.Points[0].Y == p.Y &&
+        op.Pen.Color != StanEdytora().Rysunek.KolorTla)
+      v.push_back({op.Points[1], op.Pen.Color});
+  return v;
+}
+
+// Shrinkage arrows of a plate strip seen from the front (XZ: the global z
+// points up the screen): +0.02 % on elements 1 and 3, -0.04 % on element 2.
+// The largest |value| gets 30 pixels: element 2 an arrow 30 pixels down in
+// blue, elements 1 and 3 15 pixels up in red. The two distinct values are
+// labelled once each ("0,02%" at element 1 only) in the sketch's two
+// decimals; "[M] Bez opisu" drops the labels; "SkalaObc" = "2" doubles the
+// arrows.
+TEST_F(RysunekObciazen, PlytaSkurczWektoramiWzdluzZ) {
+  std::vector<TElementPlaski> el(3);
+  for (int k = 0; k < 3; ++k) {
+    el[k].Wezly[0] = k + 1, el[k].Wezly[1] = k + 2, el[k].Wezly[2] = k + 6, el[k].Wezly[3] = k + 5;
+  }
+  Model(9, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}, {3, 1, 0}}, {}, el, {});
+  E().Naglowek().MiejscaSzkicu = 2;
+  Widok3(false, 2);
+  ASSERT_TRUE(ob::NowySchemat(E(), 1));
+  ASSERT_TRUE(ob::PrzylozSkurcze(E(), {1, 3}, true, 0.02, 0));
+  ASSERT_TRUE(ob::PrzylozSkurcze(E(), {2}, true, -0.04, 0));
+  StanRysunku& r = StanEdytora().Rysunek;
+  r.PokazSkurczu = 4;
+  const ui::TPoint s1 = RzutujPunkt(StanEdytora(), {0.5, 0.5, 0});
+  const ui::TPoint s2 = RzutujPunkt(StanEdytora(), {1.5, 0.5, 0});
+  const ui::TPoint s3 = RzutujPunkt(StanEdytora(), {2.5, 0.5, 0});
+  using Strzalki = std::vector<std::pair<ui::TPoint, ui::Color>>;
+  auto strzalka = [](ui::TPoint p, int dy, ui::Color k) { return Strzalki{{{p.X, p.Y + dy}, k}}; };
+  {
+    ui::RecordingCanvas c(400, 300);
+    Rysuj(c);
+    EXPECT_EQ(Trzonki(c, s1), strzalka(s1, -15, r.KolorCzerwony));
+    EXPECT_EQ(Trzonki(c, s2), strzalka(s2, 30, r.KolorNiebieski));
+    EXPECT_EQ(Trzonki(c, s3), strzalka(s3, -15, r.KolorCzerwony));
+    const auto t = c.Texts();
+    EXPECT_EQ(std::count(t.begin(), t.end(), "0,02%"), 1);
+    EXPECT_EQ(std::count(t.begin(), t.end(), "-0,04%"), 1);
+  }
+  {
+    r.BezOpisu = true;
+    ui::RecordingCanvas c(400, 300);
+    Rysuj(c);
+    r.BezOpisu = false;
+    EXPECT_EQ(Trzonki(c, s2), strzalka(s2, 30, r.KolorNiebieski));
+    EXPECT_EQ(c.FindText("0,02%"), nullptr);
+    EXPECT_EQ(c.FindText("-0,04%"), nullptr);
+  }
+  {
+    ASSERT_TRUE(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\MAIN", "SkalaObc", "2"));
+    ui::RecordingCanvas c(400, 300);
+    Rysuj(c);
+    ASSERT_TRUE(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\MAIN", "SkalaObc", ""));
+    EXPECT_EQ(Trzonki(c, s1), strzalka(s1, -30, r.KolorCzerwony));
+    EXPECT_EQ(Trzonki(c, s2), strzalka(s2, 60, r.KolorNiebieski));
+  }
+}
+
+// The shrinkage prisms follow the load multiplier: with "SkalaObc" = "2"
+// the plate strip's element 3 (-0.06 %) rises by 60 pixels and elements 1
+// and 2 (-0.03 %) by 30; the two values are labelled once each with "%".
+TEST_F(RysunekObciazen, PlytaSkurczSlupkamiWSkaliObciazen) {
+  std::vector<TElementPlaski> el(3);
+  for (int k = 0; k < 3; ++k) {
+    el[k].Wezly[0] = k + 1, el[k].Wezly[1] = k + 2, el[k].Wezly[2] = k + 6, el[k].Wezly[3] = k + 5;
+  }
+  Model(9, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}, {3, 1, 0}}, {}, el, {});
+  Widok3(false, 3);
+  ASSERT_TRUE(ob::NowySchemat(E(), 1));
+  ASSERT_TRUE(ob::PrzylozSkurcze(E(), {1, 2}, true, -0.03, 0));
+  ASSERT_TRUE(ob::PrzylozSkurcze(E(), {3}, true, -0.06, 0));
+  StanRysunku& r = StanEdytora().Rysunek;
+  r.PokazSkurczu = 2;
+  ASSERT_TRUE(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\MAIN", "SkalaObc", "2"));
+  ui::RecordingCanvas c(400, 300);
+  Rysuj(c);
+  ASSERT_TRUE(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\MAIN", "SkalaObc", ""));
+  r.PokazSkurczu = 1;
+  // The node points of the plan view: x = X, y = Y up the screen.
+  const ui::TPoint w1 = RzutujPunkt(StanEdytora(), {0, 0, 0}), w2 = RzutujPunkt(StanEdytora(), {1, 0, 0}),
+                   w3 = RzutujPunkt(StanEdytora(), {2, 0, 0});
+  std::map<int, int> wysokosc;
+  for (const auto& op : c.Ops()) {
+    if (op.Kind != DrawKind::Polygon || op.Pen.Width != 2 || op.Pen.Color != r.KolorNiebieski) continue;
+    const ui::TPoint naroznik[3] = {w1, w2, w3};
+    for (int n = 0; n < 3; ++n)
+      if (op.Points[0].X == naroznik[n].X) wysokosc[n + 1] = naroznik[n].Y - op.Points[0].Y;
+  }
+  EXPECT_EQ(wysokosc[1], 30);
+  EXPECT_EQ(wysokosc[2], 30);
+  EXPECT_EQ(wysokosc[3], 60);
+  const auto t = c.Texts();
+  EXPECT_EQ(std::count(t.begin(), t.end(), "-0,03%"), 1);
+  EXPECT_EQ(std::count(t.begin(), t.end(), "-0,06%"), 1);
+}
+
+// Walls and shells take the arrow's direction from the element's pressure
+// in the case. A wall seen in XY, -0.05 % on both elements, a pressure of a
+// type acting along -Y (component P6 = -1) on element 1 only: element 1
+// gets one blue arrow of (-1)(-0.05/0.05)·30 = +30 pixels along +Y, up the
+// screen; element 2, without a pressure, none. A shell element in the x-z
+// plane (local x along X, local z = x × (towards its top) = -Y) with
+// +0.03 % and a pressure of a surface kind: one red arrow of 30 pixels
+// along -Y, down the screen.
+TEST_F(RysunekObciazen, ScianaIPowlokaSkurczWzdluzCisnienia) {
+  TElementPlaski a{}, b{};
+  a.Wezly[0] = 1, a.Wezly[1] = 2, a.Wezly[2] = 5, a.Wezly[3] = 4;
+  b.Wezly[0] = 2, b.Wezly[1] = 3, b.Wezly[2] = 6, b.Wezly[3] = 5;
+  Model(8, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}}, {}, {a, b}, {});
+  Widok3(false, 3);
+  ASSERT_TRUE(ob::NowySchemat(E(), 1));
+  TTypObcCiaglego t{};
+  t.Rodzaj = 1;
+  t.P[5] = -1;
+  ASSERT_TRUE(ob::PrzylozCisnienia(E(), {1}, ob::DodajTypObcCiaglego(E(), t)));
+  ASSERT_TRUE(ob::PrzylozSkurcze(E(), {1, 2}, true, -0.05, 0));
+  StanRysunku& r = StanEdytora().Rysunek;
+  r.PokazSkurczu = 4;
+  {
+    ui::RecordingCanvas c(400, 300);
+    Rysuj(c);
+    const ui::TPoint s1 = RzutujPunkt(StanEdytora(), {0.5, 0.5, 0});
+    const ui::TPoint s2 = RzutujPunkt(StanEdytora(), {1.5, 0.5, 0});
+    const auto t1 = Trzonki(c, s1);
+    const auto niebieskie = std::count_if(t1.begin(), t1.end(), [&](const auto& x) { return x.second == r.KolorNiebieski; });
+    EXPECT_EQ(niebieskie, 1);
+    for (const auto& [k, kolor] : t1)
+      if (kolor == r.KolorNiebieski) EXPECT_EQ(k, (ui::TPoint{s1.X, s1.Y - 30}));
+    const auto t2 = Trzonki(c, s2);
+    EXPECT_TRUE(std::none_of(t2.begin(), t2.end(), [&](const auto& x) { return x.second == r.KolorNiebieski; }));
+  }
+
+  TElementPlaski p{};
+  p.Wezly[0] = 1, p.Wezly[1] = 2, p.Wezly[2] = 3, p.Wezly[3] = 4;
+  Model(10, {{0, 0, 0}, {2, 0, 0}, {2, 0, 2}, {0, 0, 2}}, {}, {p}, {});
+  Widok3(false, 3);
+  ASSERT_TRUE(ob::NowySchemat(E(), 1));
+  TTypObcCiaglego q{};
+  q.Rodzaj = 4;
+  q.P[0] = 3, q.P[1] = 10;
+  ASSERT_TRUE(ob::PrzylozCisnienia(E(), {1}, ob::DodajTypObcCiaglego(E(), q)));
+  ASSERT_TRUE(ob::PrzylozSkurcze(E(), {1}, true, 0.03, 0));
+  r.PokazSkurczu = 4;
+  ui::RecordingCanvas c(400, 300);
+  Rysuj(c);
+  const ui::TPoint s = RzutujPunkt(StanEdytora(), {1, 0, 1});
+  const auto ts = Trzonki(c, s);
+  const auto czerwone = std::count_if(ts.begin(), ts.end(), [&](const auto& x) { return x.second == r.KolorCzerwony; });
+  EXPECT_EQ(czerwone, 1);
+  for (const auto& [k, kolor] : ts)
+    if (kolor == r.KolorCzerwony) EXPECT_EQ(k, (ui::TPoint{s.X, s.Y + 30}));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "editor/okno/rysunek_przegubow.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
+#include "editor/okno/wektory_wartosci.h"
 #include "editor/przekroje/grubosci.h"
 
 namespace qd6::edytor {
@@ -129,11 +130,7 @@ void PokazGrubosci(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
       w.Wartosc[i] = kluczElementu(n);
       w.Zaznaczony[i] = w.Wartosc[i] > 0 ? 1 : 0;
     }
-    std::string skala;
-    int N = r.SkalaWartosci;
-    if (CzytajTekstRejestru(std::string(KluczBazowy) + "\\MAIN", "SkalaGr", skala) && !skala.empty())
-      N = static_cast<int>(TekstNaLiczbe(skala));
-    RysujSlupkiWartosci(e, c, w, std::max(N, 1) * 30, " m");
+    RysujSlupkiWartosci(e, c, w, MnoznikWartosci(e, "SkalaGr") * 30, " m");
   } else {
     KlasyElementow k;
     k.Plaski = kluczElementu;

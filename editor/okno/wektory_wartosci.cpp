@@ -1,0 +1,144 @@
+#include "editor/okno/wektory_wartosci.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/liczby.h"
+#include "common/rejestr.h"
+#include "common/rekordy_obciazen.h"
+#include "common/zadanie_pliki.h"
+#include "editor/edytor.h"
+#include "editor/geometria.h"
+#include "editor/okno/etykiety_szkicu.h"
+#include "editor/okno/geometria_elementow.h"
+#include "editor/okno/szkic.h"
+#include "editor/okno/widok.h"
+
+namespace qd6::edytor {
+
+namespace {
+
+using Wektor = std::array<double, 3>;
+
+// One arrow of the display: a model direction and a length in pixels.
+struct Strzalka {
+  Wektor Kierunek;
+  double Dlugosc;
+};
+
+// The pressure types of the continuous loads whose arrows follow the
+// given direction components (reals P5 .. P7 of the type).
+constexpr int kSkladowe = 4;
+
+Wektor Kolumna(const TMacierz3& m, int k) { return {m[0][k], m[1][k], m[2][k]}; }
+
+// The arrows of an element of a wall or a shell with the value v, scaled
+// by s = L / e, from its pressure entry. `osie` are the axes the load's
+// local directions mean: the global ones of a wall, the element's own of
+// a shell.
+std::vector<Strzalka> StrzalkiZCisnienia(const TCisnienie& p, const TTypObcCiaglego& t, const TMacierz3& osie, double v,
+                                         double s) {
+  std::vector<Strzalka> wynik;
+  const Wektor x = Kolumna(osie, 0), y = Kolumna(osie, 1), z = Kolumna(osie, 2);
+  const Wektor globalne[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+  switch (t.Rodzaj) {
+    case 1:
+    case 2:
+      // One arrow per global axis with a component.
+      for (int k = 0; k < 3; ++k)
+        if (t.P[kSkladowe + k] != 0) wynik.push_back({globalne[k], t.P[kSkladowe + k] * v * s});
+      break;
+    case 7: {
+      // The load direction turned into the element's plane: its components
+      // along the local x and y, each drawn when longer than a pixel.
+      const Wektor d = {t.P[kSkladowe] * v * s, t.P[kSkladowe + 1] * v * s, t.P[kSkladowe + 2] * v * s};
+      const double dx = d[0] * x[0] + d[1] * x[1] + d[2] * x[2];
+      const double dy = d[0] * y[0] + d[1] * y[1] + d[2] * y[2];
+      if (std::fabs(dx) > 1) wynik.push_back({x, dx});
+      if (std::fabs(dy) > 1) wynik.push_back({y, dy});
+      break;
+    }
+    case 8:
+      // A load growing with the position along each global axis.
+      for (int k = 0; k < 3; ++k) {
+        const double d = (p.Polozenie * t.P[1 + k] + t.P[kSkladowe + k]) * s;
+        if (d != 0) wynik.push_back({globalne[k], d});
+      }
+      break;
+    default:
+      if (t.Rodzaj < 3) break;
+      wynik.push_back({z, v * s});
+      if (t.Rodzaj == 6) wynik.push_back({x, v * s * t.P[3]});
+      break;
+  }
+  return wynik;
+}
+
+}  // namespace
+
+int MnoznikWartosci(const Edytor& e, const char* nazwa) {
+  int n = e.Rysunek.SkalaWartosci;
+  std::string t;
+  if (CzytajTekstRejestru(std::string(KluczBazowy) + "\\MAIN", nazwa, t) && !t.empty())
+    n = static_cast<int>(TekstNaLiczbe(t));
+  return std::max(n, 1);
+}
+
+void RysujWektoryWartosci(Edytor& e, ui::Canvas& c, const WartosciPlaskich& w, int szerokosc, int wysokosc,
+                          const std::string& jednostka) {
+  const StanRysunku& r = e.Rysunek;
+  const std::vector<ui::TPoint>& srodki = e.Widok.PunktySrodkowPlaskich;
+  const std::size_t n = std::min({w.Wartosc.size(), w.Zaznaczony.size(), srodki.size()});
+  // The scale reference: the larger of |max| and |min| of the shown values.
+  std::vector<std::size_t> elementy;
+  double ref = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!w.Zaznaczony[i] || w.Wartosc[i] == 0 || !ElementPlaskiWidoczny(e, static_cast<std::int32_t>(i + 1))) continue;
+    elementy.push_back(i);
+    ref = std::max(ref, std::fabs(w.Wartosc[i]));
+  }
+  if (ref == 0) return;
+  const double L = 30.0 * MnoznikWartosci(e, "SkalaObc");
+  const double s = L / ref;
+  const double* m = e.Naglowek().MacierzWidoku;
+  const TypModeluZadania typ = e.TypModelu();
+  const bool zCisnien = typ == TypModeluZadania::Tarcza || typ == TypModeluZadania::Powloka;
+  std::vector<TTypObcCiaglego> typy;
+  if (zCisnien && !CzytajRekordy(e.Pliki().TYC, typy)) typy.clear();
+  std::vector<std::pair<double, ui::TPoint>> opisy;
+  for (std::size_t i : elementy) {
+    const double v = w.Wartosc[i];
+    const auto nr = static_cast<std::int32_t>(i + 1);
+    std::vector<Strzalka> strzalki;
+    if (!zCisnien) {
+      strzalki.push_back({{0, 0, 1}, v * s});
+    } else {
+      const auto p = std::find_if(e.Obciazenia.Cisnienia.begin(), e.Obciazenia.Cisnienia.end(),
+                                  [&](const TCisnienie& x) { return x.Element == nr; });
+      if (p == e.Obciazenia.Cisnienia.end() || p->Typ < 1 || static_cast<std::size_t>(p->Typ) > typy.size()) continue;
+      TMacierz3 osie = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+      if (typ == TypModeluZadania::Powloka && !OsieLokalnePlaskiego(e, nr, osie)) continue;
+      strzalki = StrzalkiZCisnienia(*p, typy[p->Typ - 1], osie, v, s);
+    }
+    const ui::Color pioro = v > 0 ? r.KolorCzerwony : r.KolorNiebieski;
+    UstawPioroSzkicu(e, c, 1, pioro, ui::psSolid, 8, r.KolorNiebieski, 0, r.KolorTla, ui::bsClear);
+    for (const Strzalka& a : strzalki) {
+      // The model direction seen on the screen: rows 1 and 2 of the view.
+      const Wektor& d = a.Kierunek;
+      const double dx = m[0] * d[0] + m[1] * d[1] + m[2] * d[2];
+      const double dy = m[3] * d[0] + m[4] * d[1] + m[5] * d[2];
+      RysujSymbolSily(e, c, srodki[i].X, srodki[i].Y, a.Dlugosc, dx, dy, 1, "", true, true, false);
+    }
+    opisy.push_back({v, srodki[i]});
+  }
+  if (r.BezOpisu) return;
+  for (const auto& [v, p] : WartosciDoOpisu(opisy))
+    RysujEtykieteObok(e, c, szerokosc, wysokosc, p, false, false, ui::clAqua,
+                      {FormatujLiczbe(e.Naglowek().MiejscaSzkicu, v) + jednostka});
+}
+
+}  // namespace qd6::edytor
