@@ -180,12 +180,11 @@ void BelkiPlytyOkna::Pokaz(bool pokaz) {
 }
 
 void BelkiPlytyOkna::NowaBelka() {
-  Edytor& e = e_;
   okno_.KoniecTrybuEdycji(false, false);
-  PoczatekNowejBelki(e);
+  PoczatekNowejBelki(e_);
   bool ok = false;
   {
-    TFormDaneBel d(e, e.Obszary.BiezacaBelkaWPlycie, OknoBelki::Nowa);
+    TFormDaneBel d(e_, e_.Obszary.BiezacaBelkaWPlycie, OknoBelki::Nowa);
     ok = okno_.EdycjaGeometrii->PokazDialog(d);
   }
   if (ok) WyborMiejscBelki();
@@ -193,29 +192,27 @@ void BelkiPlytyOkna::NowaBelka() {
 }
 
 void BelkiPlytyOkna::PoKolei() {
-  Edytor& e = e_;
-  SprawdzSzerokoscBelek(e);
-  e.Obszary.BiezacaBelkaWPlycie = 1;
+  SprawdzSzerokoscBelek(e_);
+  e_.Obszary.BiezacaBelkaWPlycie = 1;
   BelkiPoKolei.SetChecked(true);
   BelkiPokaz.SetChecked(true);
   okno_.Przerysuj();
   okno_.KoniecTrybuEdycji(false, false);
   {
-    TFormDaneBel d(e, 1, OknoBelki::PoKolei);
+    TFormDaneBel d(e_, 1, OknoBelki::PoKolei);
     d.Rysuj = [this] { okno_.Przerysuj(); };
     d.ShowModal();
   }
   BelkiPoKolei.SetChecked(false);
   BelkiPokaz.SetChecked(false);
-  e.Obszary.BiezacaBelkaWPlycie = 0;
+  e_.Obszary.BiezacaBelkaWPlycie = 0;
   okno_.KoniecTrybuEdycji(true, true);
   okno_.Przerysuj();
 }
 
 void BelkiPlytyOkna::OdczytBelek() {
-  Edytor& e = e_;
-  TOpcjeOdczytuBelek& o = e.Obszary.OpcjeOdczytuBelek;
-  SprawdzSzerokoscBelek(e);
+  TOpcjeOdczytuBelek& o = e_.Obszary.OpcjeOdczytuBelek;
+  SprawdzSzerokoscBelek(e_);
   Pokaz(true);
   if (okno_.SpeedButtonMenu.Down() && !o.NiePytaj) {
     okno_.KoniecTrybuEdycji(false, false);
@@ -227,98 +224,95 @@ void BelkiPlytyOkna::OdczytBelek() {
     o.BezOpisu = o.BezWysokosci = o.BezSzerokosci = o.BezPolki = o.BezLica = true;
     o.NiePytaj = false;
   }
-  e.Rysunek.PokazOdczytyBelek = true;
+  e_.Rysunek.PokazOdczytyBelek = true;
   PokazOdczytyB.SetChecked(true);
-  okno_.EdycjaGeometrii->RozpocznijWyborPretow("Odczyt parametrów belki", [this, &e] {
-    for (std::int32_t n : EdycjaOkna::WybranePlaskie(e)) {
-      const TElementPlaski& el = e.ElementyPlaskie[n - 1];
+  okno_.EdycjaGeometrii->RozpocznijWyborPretow("Odczyt parametrów belki", [this] {
+    for (std::int32_t n : EdycjaOkna::WybranePlaskie(e_)) {
+      const TElementPlaski& el = e_.ElementyPlaskie[n - 1];
       if (!ElementBelki(el) || el.BelkaWPlycie == 0) continue;
       TOdczytRysunku r{};
       r.Rodzaj = kOdczytBelki;
       r.Numer = n;
-      e.Opisy.OdczytyRysunku.push_back(r);
+      e_.Opisy.OdczytyRysunku.push_back(r);
     }
-    e.ZbiorWyboru.clear();
+    e_.ZbiorWyboru.clear();
     okno_.Przerysuj();
   });
-  e.DoWyboruPlaskie.assign(e.ElementyPlaskie.size(), 0);
-  for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) e.DoWyboruPlaskie[i] = ElementBelki(e.ElementyPlaskie[i]);
+  e_.DoWyboruPlaskie.assign(e_.ElementyPlaskie.size(), 0);
+  for (std::size_t i = 0; i < e_.ElementyPlaskie.size(); ++i) e_.DoWyboruPlaskie[i] = ElementBelki(e_.ElementyPlaskie[i]);
   okno_.Przerysuj();
 }
 
 void BelkiPlytyOkna::WyborMiejscBelki() {
-  Edytor& e = e_;
   EdycjaOkna& g = *okno_.EdycjaGeometrii;
-  const std::uint8_t ksztalt = e.Obszary.Belka.KsztaltOsi;
+  const std::uint8_t ksztalt = e_.Obszary.Belka.KsztaltOsi;
   if (ksztalt == 1) {
     // The axis nodes in their order along the segment.
-    g.RozpocznijWyborDlaPolecenia(kPromptOsi, [this, &e] {
-      if (KorektaSzerokosci(e, e.ZbiorWyboru, nullptr)) ZapiszMiejsca();
+    g.RozpocznijWyborDlaPolecenia(kPromptOsi, [this] {
+      if (KorektaSzerokosci(e_, e_.ZbiorWyboru, nullptr)) ZapiszMiejsca();
     }, false, true);
   } else if (ksztalt == 2) {
     // The three picked nodes give the circle; the pick along it the axis
     // nodes; the next three points start anew.
-    g.RozpocznijWyborTrzechWezlow(kPromptOsi, [this, &e] {
-      StanEdycji& s = e.Edycja;
+    g.RozpocznijWyborTrzechWezlow(kPromptOsi, [this] {
+      StanEdycji& s = e_.Edycja;
       TPunkt3 luk[3];
       for (int i = 0; i < 3 && i < static_cast<int>(s.PunktyWyboru.size()); ++i)
         luk[i] = {s.PunktyWyboru[i].x, s.PunktyWyboru[i].y, s.PunktyWyboru[i].z};
-      WykonajWybor(e);
-      if (s.PunktyWyboru.size() >= 3 && KorektaSzerokosci(e, e.ZbiorWyboru, luk)) ZapiszMiejsca();
+      WykonajWybor(e_);
+      if (s.PunktyWyboru.size() >= 3 && KorektaSzerokosci(e_, e_.ZbiorWyboru, luk)) ZapiszMiejsca();
       s.PunktyWyboru.clear();
-      e.ZbiorWyboru.clear();
-      okno_.EdycjaGeometrii->PoZmianie(e);
+      e_.ZbiorWyboru.clear();
+      okno_.EdycjaGeometrii->PoZmianie(e_);
     });
   } else {
-    g.RozpocznijWyborPretow(kPromptElementow, [this, &e] {
-      if (ZaznaczElementyBelki(e, EdycjaOkna::WybranePlaskie(e))) ZapiszMiejsca();
+    g.RozpocznijWyborPretow(kPromptElementow, [this] {
+      if (ZaznaczElementyBelki(e_, EdycjaOkna::WybranePlaskie(e_))) ZapiszMiejsca();
     });
-    e.DoWyboruPlaskie.assign(e.ElementyPlaskie.size(), 1);
+    e_.DoWyboruPlaskie.assign(e_.ElementyPlaskie.size(), 1);
   }
   Pokaz(true);
 }
 
 void BelkiPlytyOkna::UsunMiejscaBelek() {
-  Edytor& e = e_;
-  e.Obszary.BiezacaBelkaWPlycie = -1;
-  if (std::none_of(e.ElementyPlaskie.begin(), e.ElementyPlaskie.end(), ElementBelki)) {
+  e_.Obszary.BiezacaBelkaWPlycie = -1;
+  if (std::none_of(e_.ElementyPlaskie.begin(), e_.ElementyPlaskie.end(), ElementBelki)) {
     // No beam element left: the types go with the file.
-    if (e.Pliki().BLP.Istnieje()) UsunWszystkieBelkiWPlycie(e);
+    if (e_.Pliki().BLP.Istnieje()) UsunWszystkieBelkiWPlycie(e_);
     okno_.Przerysuj();
     return;
   }
-  okno_.EdycjaGeometrii->RozpocznijWyborPretow(kPromptElementow, [this, &e] {
-    const std::vector<std::int32_t> wybrane = EdycjaOkna::WybranePlaskie(e);
+  okno_.EdycjaGeometrii->RozpocznijWyborPretow(kPromptElementow, [this] {
+    const std::vector<std::int32_t> wybrane = EdycjaOkna::WybranePlaskie(e_);
     if (wybrane.empty()) return;
     for (std::int32_t n : wybrane) {
-      TElementPlaski& el = e.ElementyPlaskie[n - 1];
+      TElementPlaski& el = e_.ElementyPlaskie[n - 1];
       el.SzerokoscPolki = 0, el.SzerokoscBelki = 0, el.ZlicowanaDolem = 0, el.BelkaWPlycie = 0;
-      if (static_cast<std::size_t>(n) <= e.DoWyboruPlaskie.size()) e.DoWyboruPlaskie[n - 1] = 0;
+      if (static_cast<std::size_t>(n) <= e_.DoWyboruPlaskie.size()) e_.DoWyboruPlaskie[n - 1] = 0;
     }
-    e.Naglowek().ModelZmieniony = 1;
-    if (std::none_of(e.ElementyPlaskie.begin(), e.ElementyPlaskie.end(), ElementBelki)) {
-      UsunWszystkieBelkiWPlycie(e);
+    e_.Naglowek().ModelZmieniony = 1;
+    if (std::none_of(e_.ElementyPlaskie.begin(), e_.ElementyPlaskie.end(), ElementBelki)) {
+      UsunWszystkieBelkiWPlycie(e_);
       ZapiszMiejsca();
       okno_.KoniecTrybuEdycji(true, true);
       return;
     }
-    UsunZbedneBelkiWPlycie(e);
+    UsunZbedneBelkiWPlycie(e_);
     ZapiszMiejsca();
   });
-  e.DoWyboruPlaskie.assign(e.ElementyPlaskie.size(), 0);
-  for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) e.DoWyboruPlaskie[i] = ElementBelki(e.ElementyPlaskie[i]);
+  e_.DoWyboruPlaskie.assign(e_.ElementyPlaskie.size(), 0);
+  for (std::size_t i = 0; i < e_.ElementyPlaskie.size(); ++i) e_.DoWyboruPlaskie[i] = ElementBelki(e_.ElementyPlaskie[i]);
   BelkiPokaz.SetChecked(true);
   okno_.Przerysuj();
 }
 
 void BelkiPlytyOkna::ZapiszMiejsca() {
-  Edytor& e = e_;
-  e.Naglowek().ModelZmieniony = 1;
-  ZapiszPlaskie(e);
-  ZapiszWezly(e);
-  ZapiszNaglowekZadania(e);
-  ZapamietajKrok(e);
-  okno_.EdycjaGeometrii->PoZmianie(e);
+  e_.Naglowek().ModelZmieniony = 1;
+  ZapiszPlaskie(e_);
+  ZapiszWezly(e_);
+  ZapiszNaglowekZadania(e_);
+  ZapamietajKrok(e_);
+  okno_.EdycjaGeometrii->PoZmianie(e_);
 }
 
 }  // namespace qd6::edytor

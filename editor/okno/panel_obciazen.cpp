@@ -482,9 +482,8 @@ void PanelObciazen::LabelSilyObr() {
 // "Nowy": the new case stored and the next new case opened. "Wybrany(n)":
 // the case chosen by its number shown in place of the open one.
 void PanelObciazen::SpeedButtonNowyClick() {
-  Edytor& e = e_;
-  if (e.AktualnySchemat < 1) return;
-  if (e.Tryb != TrybSchematu::Nowy) {
+  if (e_.AktualnySchemat < 1) return;
+  if (e_.Tryb != TrybSchematu::Nowy) {
     if (okno_.SpeedButtonZakoncz.Visible()) okno_.SpeedButtonZakoncz.Click();
     std::int32_t n = 0;
     {
@@ -493,8 +492,8 @@ void PanelObciazen::SpeedButtonNowyClick() {
       if (d.ShowModal() == ui::mrOk) n = d.Numer;
       okno_.PozycjaOkna = {d.Left(), d.Top()};
     }
-    if (n > 0 && obciazenia::OtworzSchemat(e, n, TrybSchematu::Pokaz)) {
-      if (okno_.ObciazeniaStatyczne) okno_.ObciazeniaStatyczne->UstawMenuTypowLinii(e);
+    if (n > 0 && obciazenia::OtworzSchemat(e_, n, TrybSchematu::Pokaz)) {
+      if (okno_.ObciazeniaStatyczne) okno_.ObciazeniaStatyczne->UstawMenuTypowLinii(e_);
       Pokaz();
       okno_.UstawTytul();
     }
@@ -519,16 +518,15 @@ void PanelObciazen::LabelCW() {
 }
 
 void PanelObciazen::LabelTakieS() {
-  Edytor& e = e_;
-  if (e.Tryb == TrybSchematu::Pokaz) {
+  if (e_.Tryb == TrybSchematu::Pokaz) {
     // "Zmień obc.": the case shown is edited from now on.
-    e.Tryb = TrybSchematu::Edycja;
-    e.SchematZmieniony = true;
+    e_.Tryb = TrybSchematu::Edycja;
+    e_.SchematZmieniony = true;
     PokazPrzyciski();
     okno_.Przerysuj();
     return;
   }
-  if (e.Tryb == TrybSchematu::Edycja) {
+  if (e_.Tryb == TrybSchematu::Edycja) {
     if (okno_.ZmiennyUklad) MenuPrzyKursorze(okno_.ZmiennyUklad->PopupMenuPodpObc);
     return;
   }

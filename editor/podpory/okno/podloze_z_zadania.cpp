@@ -49,7 +49,6 @@ bool TakaSamaSiatka(const TNaglowekZadania& nasz, const TNaglowekZadania& inny) 
 }  // namespace
 
 void OknoPodloza::PodlozeZInnegoZadania() {
-  Edytor& e = e_;
   const std::string biezacy = platform::GetCurrentFolder();
   ui::OpenPictureDialog d(&okno_, "OpenPictureDialog");
   d.Filter = "Szkice zadań|*.bmp";
@@ -69,17 +68,17 @@ void OknoPodloza::PodlozeZInnegoZadania() {
   }
   TNaglowekZadania h{};
   if (!OdczytUdany(inne.Pliki.OGL, CzytajNaglowekZadania(inne.Pliki.OGL, h))) return;
-  if (!TakaSamaSiatka(e.Naglowek(), h)) return;
+  if (!TakaSamaSiatka(e_.Naglowek(), h)) return;
   std::vector<TPodloze> tgr;
   std::vector<TPodlozeElementu> egr;
   if (!OdczytUdany(inne.Pliki.TGR, inne.Pliki.TGR.CzytajWszystkie(tgr)) ||
       !OdczytUdany(inne.Pliki.EGR, inne.Pliki.EGR.CzytajWszystkie(egr)))
     return;
-  e.Obliczenia.PodlozeElementow = egr;
-  e.Naglowek().RodzajPodloza = h.RodzajPodloza;
-  if (!ZapisUdany(e.Pliki().OGL, qd6::ZapiszNaglowekZadania(e.Pliki().OGL, e.Naglowek())) ||
-      !ZapisUdany(e.Pliki().TGR, ZapiszLubUsun(e.Pliki().TGR, tgr)) ||
-      !ZapisUdany(e.Pliki().EGR, ZapiszLubUsun(e.Pliki().EGR, egr)))
+  e_.Obliczenia.PodlozeElementow = egr;
+  e_.Naglowek().RodzajPodloza = h.RodzajPodloza;
+  if (!ZapisUdany(e_.Pliki().OGL, qd6::ZapiszNaglowekZadania(e_.Pliki().OGL, e_.Naglowek())) ||
+      !ZapisUdany(e_.Pliki().TGR, ZapiszLubUsun(e_.Pliki().TGR, tgr)) ||
+      !ZapisUdany(e_.Pliki().EGR, ZapiszLubUsun(e_.Pliki().EGR, egr)))
     return;
   okno_.SpeedButtonPodloze.GetFont().Color = ui::clPurple;
   PokazIkonyPodloza.Click();
