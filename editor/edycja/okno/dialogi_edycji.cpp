@@ -100,7 +100,7 @@ TFormPodzBelek::TFormPodzBelek(Edytor& e) : Form("TFormPodzBelek"), e_(e) {
   Wiersz(Label1, EditWez, "Odl.od początku", 52);
   EditWez.SetWidth(73);
   UpDownWez.SetBounds(173, 52, 17, 21);
-  EditWez.SetHint("Odległość nowego węzła od początku pręta");
+  EditWez.SetHint("Odległość nowegowęzła od początku pręta");
   GroupBoxKierunek.SetBounds(8, 80, 184, 40);
   const char* kierunki[] = {"M", "X", "Y", "Z"};
   ui::RadioButton* radia[] = {&RadioButtonMod, &RadioButtonX, &RadioButtonY, &RadioButtonZ};
