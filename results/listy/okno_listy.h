@@ -71,12 +71,14 @@ class TFormProfil : public ui::Form {
   ui::GroupBox GroupBox1{this, "GroupBox1"};
   ui::Label LabelW{&GroupBox1, "LabelW"};
   ui::Edit EditW{&GroupBox1, "EditW"};
+  ui::UpDown UpDownW{&GroupBox1, "UpDownW"};
   ui::CheckBox CheckBoxP{&GroupBox1, "CheckBoxP"};
   ui::Edit EditP{&GroupBox1, "EditP"};
   ui::UpDown UpDownP{&GroupBox1, "UpDownP"};
   ui::CheckBox CheckBoxS{&GroupBox1, "CheckBoxS"};
   ui::CheckBox CheckBoxLokalne{&GroupBox1, "CheckBoxLokalne"};
   ui::CheckBox CheckBoxOdc{&GroupBox1, "CheckBoxOdc"};
+  ui::CheckBox CheckBoxEx{&GroupBox1, "CheckBoxEx"};
   ui::GroupBox GroupBox3{this, "GroupBox3"};
   ui::SpeedButton SpeedButtonZero{&GroupBox3, "SpeedButtonZero"};
   ui::CheckBox CheckBoxX{&GroupBox3, "CheckBoxX"};
@@ -88,6 +90,7 @@ class TFormProfil : public ui::Form {
   ui::Panel Panel1{this, "Panel1"};
   ui::SpeedButton SpeedButtonAnuluj{&Panel1, "SpeedButtonAnuluj"};
   ui::Button ButtonOK{&Panel1, "ButtonOK"};
+  ui::Label LabelEnter{this, "LabelEnter"};
 
   TFormProfil(Wyniki& w, RodzajListy rodzaj);
   void FormActivate();
@@ -97,6 +100,10 @@ class TFormProfil : public ui::Form {
  private:
   ui::CheckBox* Pole(int pole);  // the box of component field 1..6
   void FormActivateNosnosci();
+  // "w miejscu ekstremum" / "Pełna lista ekstremów": the place controls
+  // hidden while it is ticked.
+  void CheckBoxExClick();
+  bool posrednie_ = false;  // "pośrednie co" and "w środku pręta" offered
   TProfilListy& ZapisanyProfil();  // the kept profile of the kind
   Wyniki& w_;
   RodzajListy rodzaj_;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "common/bufor_listy.h"
+#include "common/liczby.h"
 #include "common/rejestr.h"
 #include "common/suma_sil.h"
 #include "common/poslizg_gruntu.h"
@@ -187,8 +188,9 @@ bool DanePrzemieszczenLancucha(Wyniki& w, const TProfilListy& p, const std::vect
       d.Wartosci.push_back(Wiersz(minimum ? B : A));
       d.WartosciMin.push_back(Wiersz(B));
     }
-    s += L;
-    if (!wezel(daleki, s)) return false;
+    if (!wezel(daleki, s + L)) return false;
+    // A distance flag of 1 measures each bar from its own first node.
+    s = p.Pole13 == 1 ? 0 : s + L;
     biezacy = daleki;
   }
   return true;
@@ -223,11 +225,95 @@ bool DaneListyPrzemieszczen(Wyniki& w, const TProfilListy& p, const std::vector<
   return true;
 }
 
+namespace {
+
+// The components of the places of the extremes by model type: N, Ty, Mz of
+// beams and plane frames, Tz, Ms, My of grillages, all six in space.
+std::vector<int> SkladoweEkstremow(TypModeluZadania t) {
+  if (t == TypModeluZadania::BelkaProsta || t == TypModeluZadania::RamaPlaska) return {1, 2, 6};
+  if (t == TypModeluZadania::Ruszt) return {3, 4, 5};
+  if (t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka) return {1, 2, 3, 4, 5, 6};
+  return {};
+}
+
+// "Pełna lista ekstremów" of the envelope: along each bar, every 0.01 m
+// and at its end, the envelope led by each component in turn; for each
+// component of the model type one line with the state of the largest
+// maximum (the first place that reaches it) and one with the state of
+// the smallest minimum, with the places along the bar.
+bool DaneEkstremowPretow(Wyniki& w, const std::vector<std::int32_t>& prety, TDaneListy& d) {
+  const std::vector<int> zbior = SkladoweEkstremow(w.TypModelu());
+  std::uint8_t& wiodaca = BajtNaglowka(w.NaglowekZadania, OgWiodacaSilPretow);
+  const std::uint8_t zapamietana = wiodaca;
+  const bool minimum = TylkoMinimum(w);
+  for (std::int32_t pret : prety) {
+    const double L = DlugoscPreta(w, pret);
+    if (L <= 0) continue;
+    std::vector<double> x;
+    for (int i = 0; i * 0.01 < L - 1e-9; ++i) x.push_back(i * 0.01);
+    x.push_back(L);
+    std::vector<std::vector<double>> miejsca{x};
+    for (double& xi : miejsca[0]) xi /= L;
+    for (int k : zbior) {
+      wiodaca = static_cast<std::uint8_t>(k);
+      std::vector<Sily6> A, B;
+      if (!SilyPretowWzdluzObwiedni(w, {pret}, miejsca, A, B)) {
+        wiodaca = zapamietana;
+        return false;
+      }
+      std::size_t iMax = 0, iMin = 0;
+      for (std::size_t i = 1; i < A.size(); ++i) {
+        if (A[i][k - 1] > A[iMax][k - 1]) iMax = i;
+        if (B[i][k - 1] < B[iMin][k - 1]) iMin = i;
+      }
+      d.Numery.push_back(pret);
+      d.Odleglosci.push_back(x[minimum ? iMin : iMax]);
+      d.Odleglosci2.push_back(x[iMin]);
+      d.Wartosci.push_back(Wiersz(minimum ? B[iMin] : A[iMax]));
+      d.WartosciMin.push_back(Wiersz(B[iMin]));
+    }
+  }
+  wiodaca = zapamietana;
+  return true;
+}
+
+// The caption of a bar-force list: axial forces of trusses, else internal
+// forces; the distance of the end values from the nodes, or the
+// intermediate places alone; the envelope's leading component.
+std::string TytulListySil(const Wyniki& w, const TProfilListy& p) {
+  const TypModeluZadania t = w.TypModelu();
+  const bool kratownica = t == TypModeluZadania::KrataPlaska || t == TypModeluZadania::Krata3D;
+  std::string s = kratownica ? "Lista sił osiowych" : "Lista sił wewnętrznych";
+  if (p.OdlegloscOdWezla > 0)
+    s += " (od węzła:" + FormatujWartosc(0, 4, 2, p.OdlegloscOdWezla) + "m)";
+  else if (p.OdlegloscOdWezla < 0 && p.Pole9)
+    s += " (pośrednie)";
+  const int k = WiodacaSilPretow(w);
+  if (w.BiezacyWariant == 0 && !kratownica && k >= 1 && k <= 6 && !p.Pole12) {
+    const bool przestrzenny = t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka;
+    static const char* const przestrzenne[6] = {"N", "Ty", "Tz", "Ms", "My", "Mz"};
+    static const char* const plaskie[6] = {"N", "T", "T", "Ms", "Mg", "Mg"};
+    s += std::string(" (wg ") + (przestrzenny ? przestrzenne : plaskie)[k - 1] + ")";
+  }
+  return s;
+}
+
+}  // namespace
+
 bool DaneListySilPretow(Wyniki& w, const TProfilListy& p, const std::vector<std::int32_t>& prety, TDaneListy& d,
                         bool sily) {
   d = {};
   d.DwieListy = w.BiezacyWariant == 0 && w.Menu.RazemObw;
   const TypModeluZadania t = w.TypModelu();
+  if (p.Pole12 && w.BiezacyWariant == 0 && t > TypModeluZadania::Krata3D) {
+    // The walk of the extremes takes internal forces; what a stress list
+    // at the extremes should hold is not settled.
+    if (!sily) {
+      Komunikat("INFORMACJA", "W opracowaniu");
+      return false;
+    }
+    return DaneEkstremowPretow(w, prety, d);
+  }
   // The places along each bar: both ends (a distance from the node when
   // the profile gives one), the intermediate points at the spacing or the
   // middle; a truss bar has one force, listed at its middle.
@@ -540,7 +626,7 @@ void PokazListe(Wyniki& w, RodzajListy rodzaj, bool zProfilu, const std::vector<
     switch (rodzaj) {
       case RodzajListy::Przemieszczenia: BudujListePrzemieszczen(w, d, p, l); break;
       case RodzajListy::SilyPretow:
-        l.Tytul = "Lista sił wewnętrznych" + PrzyrostekTytulu(w, false, false);
+        l.Tytul = TytulListySil(w, p) + PrzyrostekTytulu(w, false, false);
         BudujListeSilPretow(w, d, p, l);
         break;
       case RodzajListy::SilyPoprzeczne: BudujListePoprzecznych(w, d, w.Listy.OpcjeListyPoprzecznych, l); break;

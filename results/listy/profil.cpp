@@ -23,7 +23,38 @@ TFormProfil::TFormProfil(Wyniki& w, RodzajListy rodzaj) : Form("TFormProfil"), w
   LabelW.SetBounds(8, 18, 80, 13);
   EditW.SetText("0 m");
   EditW.SetHint("Odległość od węzła");
-  EditW.SetBounds(90, 16, 70, 21);
+  EditW.SetBounds(90, 16, 56, 21);
+  UpDownW.SetBounds(146, 16, 15, 21);
+  UpDownW.Min = -100;
+  UpDownW.Max = 100;
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
+  LabelEnter.GetFont().Color = ui::clRed;
+  LabelEnter.SetBounds(4, 200, 160, 13);
+  LabelEnter.SetVisible(false);
+  // The distance and the spacing: digits and the separator; Enter closes
+  // the value with its unit.
+  for (ui::Edit* e : {&EditW, &EditP})
+    e->OnKeyPress = [this, e](ui::Component*, ui::KeyChar& k) {
+      if (k == '\r') {
+        k = 0;
+        LabelEnter.SetVisible(false);
+        std::string t = e->Text();
+        while (!t.empty() && (t.back() == ' ' || t.back() == 'm')) t.pop_back();
+        e->SetText(t + " m");
+        ButtonOK.SetFocus();
+        return;
+      }
+      FiltrujZnakLiczby(false, false, k);
+      LabelEnter.SetVisible(true);
+    };
+  EditW.OnChange = [this](ui::Component*) {
+    LabelW.SetCaption(TekstNaLiczbe(EditW.Text()) >= w_.NaglowekZadania.LiczbaMinimalna ? "przywęzłowe" : "węzłowe");
+  };
+  UpDownW.OnClick = [this](ui::Component*, ui::UDBtnType b) {
+    double x = TekstNaLiczbe(EditW.Text()) + (b == ui::btNext ? 0.1 : -0.1);
+    if (x < w_.NaglowekZadania.LiczbaMinimalna) x = 0;
+    EditW.SetText(FormatujWartosc(0, 4, 2, x) + "m");
+  };
   CheckBoxP.SetCaption("pośrednie co");
   CheckBoxP.SetBounds(8, 44, 100, 17);
   EditP.SetHint("Odległość miedzy kolejnymi miejscami");
@@ -36,6 +67,11 @@ TFormProfil::TFormProfil(Wyniki& w, RodzajListy rodzaj) : Form("TFormProfil"), w
   CheckBoxLokalne.SetVisible(false);
   CheckBoxOdc.SetCaption("Odległość");
   CheckBoxOdc.SetBounds(8, 134, 150, 17);
+  CheckBoxEx.SetCaption("w miejscu ekstremum");
+  CheckBoxEx.SetHint("Dodatkowa wartość w środku elementu");
+  CheckBoxEx.SetBounds(8, 152, 150, 17);
+  CheckBoxEx.SetVisible(false);
+  CheckBoxEx.OnClick = [this](ui::Component*) { CheckBoxExClick(); };
   GroupBox3.SetCaption(" Składowe ");
   GroupBox3.SetBounds(180, 4, 100, 170);
   SpeedButtonZero.SetCaption("Z");
@@ -79,12 +115,31 @@ TFormProfil::TFormProfil(Wyniki& w, RodzajListy rodzaj) : Form("TFormProfil"), w
 }
 
 // The box of component field `pole` through the mapping of the kind (EN
-// names swap the y and z boxes of bar forces).
+// names swap the y and z boxes of bar forces, and the two shear boxes of
+// bar stresses).
 ui::CheckBox* TFormProfil::Pole(int pole) {
   std::array<ui::CheckBox*, 6> b{&CheckBoxX, &CheckBoxY, &CheckBoxZ, &CheckBoxXx, &CheckBoxYy, &CheckBoxZz};
   if (rodzaj_ == RodzajListy::SilyPretow && w_.Menu.UkladOsiEN) b = {&CheckBoxX, &CheckBoxZ, &CheckBoxY,
                                                                       &CheckBoxXx, &CheckBoxZz, &CheckBoxYy};
+  if (rodzaj_ == RodzajListy::NaprezeniaPretow && w_.Menu.UkladOsiEN) b = {&CheckBoxX, &CheckBoxY, &CheckBoxXx,
+                                                                            &CheckBoxZ, &CheckBoxYy, &CheckBoxZz};
   return b[pole - 1];
+}
+
+void TFormProfil::CheckBoxExClick() {
+  const bool ex = CheckBoxEx.Checked();
+  const bool przemieszczenia = rodzaj_ == RodzajListy::Przemieszczenia;
+  const TypModeluZadania t = w_.TypModelu();
+  const bool kratownica = t == TypModeluZadania::KrataPlaska || t == TypModeluZadania::Krata3D;
+  EditW.SetVisible(!ex && !przemieszczenia && !kratownica);
+  UpDownW.SetVisible(EditW.Visible());
+  CheckBoxP.SetVisible(!ex && posrednie_);
+  CheckBoxS.SetVisible(!ex && posrednie_);
+  EditP.SetVisible(!ex && CheckBoxP.Visible() && CheckBoxP.Checked());
+  UpDownP.SetVisible(EditP.Visible());
+  if (ex) CheckBoxOdc.SetChecked(true);
+  // The ticked components lead the extremes of bar forces.
+  if (w_.Warstwa.SilyPretow) GroupBox3.SetCaption(ex ? " Wg " : " Składowe ");
 }
 
 void TFormProfil::FormActivate() {
@@ -108,13 +163,20 @@ void TFormProfil::FormActivate() {
   if (naprezenia) {
     SetCaption("Lista naprężeń");
     const bool przestrzenny = t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka;
-    CheckBoxX.SetCaption("Normalne (+)");
-    CheckBoxY.SetCaption("Normalne (-)");
-    CheckBoxZ.SetCaption(przestrzenny ? "Tnące y`" : "Tnące");
-    CheckBoxXx.SetCaption(przestrzenny ? "Tnące z`" : "Tnące");
-    CheckBoxYy.SetCaption("Od skręcania");
-    const TProfilListy d = KierunkiWynikow(w_, rodzaj_);
-    for (int k = 0; k < 6; ++k) widoczne[k] = d.Skladowe[k];
+    // A truss bar has one normal stress; other bars their two extreme
+    // fibres, in the envelope too: its minimum half of the first holds
+    // the least of that fibre's values, not the least stress, so the
+    // second fibre stays offered there.
+    const bool kratownica = t == TypModeluZadania::KrataPlaska || t == TypModeluZadania::Krata3D;
+    CheckBoxX.SetCaption(kratownica ? "Sigma" : "Sigma s+");
+    CheckBoxY.SetCaption("Sigma s-");
+    CheckBoxZ.SetCaption(przestrzenny ? "Tau ty`" : "Tau t");
+    CheckBoxXx.SetCaption(przestrzenny ? "Tau tz`" : "Tau t");
+    CheckBoxYy.SetCaption("Tau ts");
+    if (kratownica) widoczne = {true, false, false, false, false, false};
+    else if (t == TypModeluZadania::BelkaProsta || t == TypModeluZadania::RamaPlaska) widoczne = {true, true, true, false, false, false};
+    else if (t == TypModeluZadania::Ruszt) widoczne = {true, true, true, false, true, false};
+    else widoczne = {true, true, true, true, true, false};
     LabelW.SetCaption(Profil.OdlegloscOdWezla > w_.NaglowekZadania.LiczbaMinimalna ? "przywęzłowe" : "węzłowe");
     if (Profil.OdlegloscOdWezla >= 0) EditW.SetText(FormatujWartosc(0, 4, 2, Profil.OdlegloscOdWezla) + "m");
   } else if (sily) {
@@ -153,17 +215,26 @@ void TFormProfil::FormActivate() {
     CheckBoxLokalne.SetChecked(!Profil.Pole11);
     LabelW.SetCaption("węzłowe");
     EditW.SetVisible(false);
+    UpDownW.SetVisible(EditW.Visible());
   }
   std::array<ui::CheckBox*, 6> boksy{&CheckBoxX, &CheckBoxY, &CheckBoxZ, &CheckBoxXx, &CheckBoxYy, &CheckBoxZz};
   for (int k = 0; k < 6; ++k) boksy[k]->SetVisible(widoczne[k]);
   const bool posrednie = sily ? t > TypModeluZadania::Krata3D : (t >= TypModeluZadania::BelkaProsta && t <= TypModeluZadania::Rama3D) || (t == TypModeluZadania::Powloka && !w_.ElementyPretowe.empty());
+  posrednie_ = posrednie;
   CheckBoxP.SetVisible(posrednie);
   CheckBoxS.SetVisible(posrednie);
+  // The places of the extremes, offered with the envelope shown (bar lists
+  // from model type 3 up).
+  const bool ekstrema = w_.BiezacyWariant == 0 && (!sily || t > TypModeluZadania::Krata3D);
+  CheckBoxEx.SetCaption(sily ? "Pełna lista ekstremów" : "w miejscu ekstremum");
+  CheckBoxEx.SetVisible(ekstrema);
+  CheckBoxEx.SetChecked(ekstrema && Profil.Pole12);
   if (sily && t <= TypModeluZadania::Krata3D) {
     GroupBox1.SetEnabled(false);
     CheckBoxS.SetChecked(true);
     LabelW.SetVisible(false);
     EditW.SetVisible(false);
+    UpDownW.SetVisible(EditW.Visible());
   }
   CheckBoxP.SetChecked(Profil.Pole9);
   EditP.SetVisible(CheckBoxP.Checked());
@@ -172,6 +243,7 @@ void TFormProfil::FormActivate() {
   CheckBoxOdc.SetChecked(Profil.Pole13 == 2);
   const double rozstaw = sily && Profil.Rozstaw > 0 ? Profil.Rozstaw : w_.OdlegloscRobocza;
   EditP.SetText(FormatujWartosc(0, 4, 4, rozstaw) + " m");
+  if (CheckBoxEx.Checked()) CheckBoxExClick();
   ButtonOK.SetFocus();
 }
 
@@ -187,6 +259,7 @@ void TFormProfil::ButtonOkClick() {
   p.Pole9 = CheckBoxP.Visible() && CheckBoxP.Checked();
   p.Pole10 = CheckBoxS.Visible() && CheckBoxS.Checked();
   p.Pole11 = CheckBoxLokalne.Visible() && !CheckBoxLokalne.Checked();
+  p.Pole12 = CheckBoxEx.Visible() && CheckBoxEx.Checked();
   p.OdlegloscOdWezla = TekstNaLiczbe(EditW.Text());
   p.Pole13 = CheckBoxOdc.Checked() ? 2 : 0;
   ZapisanyProfil() = p;

@@ -76,6 +76,7 @@ void TFormWyniki::InstalujListy() {
   ListaSumSil.OnClick = [this](ui::Component*) { PokazListeSumSil(w_); };
   auto zakoncz = SpeedButtonZakoncz.OnClick;
   SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
+    if (DefinicjaWspolnegoUkladu) ZakonczUkladWspolny();
     PrzywrocNarzedziaListy(*this);
     TStanList& l = w_.Listy;
     l.TrwaLista = RodzajListy::Brak;
@@ -327,6 +328,7 @@ bool TFormWyniki::MyszListy(Wyniki& w, bool wDol, ui::MouseButton b, int x, int 
   const TStanList& l = w.Listy;
   if (!w.Rysunek.WyborWToku || b != ui::mbLeft) return false;
   if (w.WarstwyPretow.Wybor.Tryby.StrzalkaUgiecia) return MyszStrzalkiUgiecia(w, wDol, x, y);
+  if (DefinicjaWspolnegoUkladu) return MyszUkladuWspolnego(w, wDol, x, y);
   const TOpcjeOdczytu& rea = l.OpcjeOdczytuReakcji;
   if (l.TrwaOdczyt == RodzajOdczytuWezlow::Reakcje && l.PelneMenu && (rea.Pole(25) || rea.Pole(22)) &&
       w.Rysunek.Metoda == MetodaWyboru::Odcinek)

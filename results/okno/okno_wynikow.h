@@ -421,6 +421,22 @@ class TFormWyniki : public ui::Form {
   bool MyszOdczytuPowierzchni(Wyniki& w, bool wDol, int x, int y);
   bool MyszZbrojeniaPlaskich(Wyniki& w, bool wDol, int x, int y);
   bool MyszWyboruListy(Wyniki& w, bool wDol, int x, int y);
+  // ---- the common coordinate system of surface results
+  // (results/okno/uklad_wspolny_okna.cpp) ----
+  // "Wspólny układ" of the surface menus: removes the system when one
+  // exists, else starts its definition.
+  void UkladWspolnyClick();
+  // The definition: an angle for plates and walls (or their nodes picked
+  // on the model), two picked nodes, three in shells.
+  void WybierzUkladWspolny();
+  // "Zakończ" of the definition: the system from the picked nodes.
+  void ZakonczUkladWspolny();
+  bool MyszUkladuWspolnego(Wyniki& w, bool wDol, int x, int y);
+  // The definition under way: the points of the nodes picked so far, and
+  // whether the shown part lay in one coordinate plane when it began.
+  bool DefinicjaWspolnegoUkladu = false;
+  bool FragmentPlaskiUkladu = true;
+  std::vector<Punkt3> PunktyWspolnegoUkladu;
   void StatusBar1Click(int x);
   void UstawPoleRobocze();
   void UstawOdlegloscRobocza();

@@ -15,6 +15,7 @@
 #include "results/okno/podloze_okna.h"
 #include "results/okno/zelbet_okna.h"
 #include "results/rysunki/odczyty_powierzchni.h"
+#include "results/uklad_wspolny.h"
 #include "results/warstwy_plaskie.h"
 #include "ui/aplikacja.h"
 
@@ -387,6 +388,7 @@ void PowierzchnieOkna::Zbuduj() {
   ZbudujLegendeIzoliniiISkladowych();
   PodlaczMalarzy();
   ZbudujMenuOdksztalcen();
+  DodajPozycjeUkladuWspolnego();
   Zelbet = std::make_unique<ZelbetOkna>(w_, Okno);
   Okno.SpeedButtonMomenty.OnClick = [this](ui::Component*) { SpeedButtonMomentyClick(); };
   Okno.SpeedButtonTnace.OnClick = [this](ui::Component*) { SpeedButtonTnaceClick(); };
@@ -477,6 +479,23 @@ void PowierzchnieOkna::ZaznaczMenu(MenuWarstwyPlaskiej& m) {
     g->SetVisible((w.BiezacyWariant > 0 || wiodaca) && Okno.SpeedButtonMenu.Down());
   }
   UstawPozycjeWygladu(m, pr == Prezentacja::Przebiegi);
+  // "Wspólny układ": the moment and stress items in the full menu without
+  // principal values, the transverse item with qX or qY in the full menu,
+  // the membrane item in shells without principal values.
+  const std::string uklad = &m == &Mom ? "UkladWspMom" : &m == &Tnace ? "UkladWspTn" : &m == &Tar ? "UkladWspTar"
+                            : &m == &Sig ? "UkladWspSig" : "";
+  if (ui::MenuItem* u = uklad.empty() ? nullptr : m.Pozycja(uklad)) {
+    const bool pelne = Okno.SpeedButtonMenu.Down(), glowne = pr == Prezentacja::Glowne;
+    const std::uint8_t q = w.Plaskie.Menu.SkladowaPoprzeczna;
+    u->SetVisible(&m == &Tnace ? pelne && (q == 1 || q == 2)
+                  : &m == &Tar ? w.TypModelu() == TypModeluZadania::Powloka && !glowne
+                               : pelne && !glowne);
+    u->SetCaption(w.TypModelu() >= TypModeluZadania::OsiowaSymetria && w.TypModelu() <= TypModeluZadania::Plyta
+                      ? "Inny układ"
+                  : &m == &Tnace ? "Wspolny układ"
+                                 : "Wspólny układ");
+    u->SetChecked(!w.Plaskie.WspolnyUklad.empty());
+  }
   // The component buttons name the components of the layer.
   for (std::size_t i = 0; i < PrzyciskiSkladowych.size(); ++i) {
     ui::SpeedButton& b = *PrzyciskiSkladowych[i];
@@ -519,7 +538,10 @@ void PowierzchnieOkna::WlaczWarstwe(WarstwaRysunku k) {
                             w.BiezacyWariant > 0;
     PrezentacjaWarstwy(k) = Prezentacja::Mapy;
     if (std::uint8_t* s = SkladowaWarstwy(k)) *s = 1;
-    if (k == WarstwaRysunku::SilyPoprzeczne) w.Plaskie.NumerSkladowej = 2;
+    if (k == WarstwaRysunku::SilyPoprzeczne) {
+      w.Plaskie.NumerSkladowej = 2;
+      SprawdzUkladWspolnyPoprzecznych(w);
+    }
     w.Plaskie.PrzedzialAktywny = false;
     PrzygotujPokazWynikow(w);
     OdswiezWarstwePlaska(w);

@@ -110,6 +110,14 @@ struct PowierzchnieOkna {
   // layer with the courses as its presentation and starts the line pick.
   void DodajPozycjePrzebiegow();
   void PrzebiegClick(MenuWarstwyPlaskiej& m, ui::MenuItem* pozycja);
+  // "Wspólny układ" of the moment, transverse, membrane and stress menus
+  // (uklad_wspolny_okna.cpp): added once; all four checked while a common
+  // system exists.
+  void DodajPozycjeUkladuWspolnego();
+  void ZaznaczUkladWspolny();
+  // "Model ugięty" of the five surface menus unchecked and the deformed
+  // model off.
+  void WylaczModeleUgiete();
 
  private:
   MenuWarstwyPlaskiej& MenuWarstwy(WarstwaRysunku warstwa);

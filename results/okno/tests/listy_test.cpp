@@ -150,6 +150,53 @@ TEST_F(Listy, BarForceListOfTheBeamPickedByAClickHoldsCornerAndMidspanValues) {
   EXPECT_EQ(otwarteListy, 1);
 }
 
+// The end values 0.5 m from the nodes ("przywęzłowe"), typed and then
+// stepped by the arrows (0.1 m each; below the minimum number the distance
+// is 0, "węzłowe"): the caption says so, and the beam's places are 0.5, 3
+// and 5.5 m. By hand at 0.5 m: T = 9 - 3 · 0.5 = 7.5 kN,
+// M = -7.2 + 9 · 0.5 - 1.5 · 0.5² = -3.075 kNm (of the corner's sign).
+TEST_F(Listy, BarForceListTakesTheEndValuesAtTheDistanceFromTheNodes) {
+  auto f = Otworz();
+  Warstwa(*f, f->SpeedButtonSily);
+  f->SpeedButtonMenu.Click();
+  std::string wpisane, naZero, etykietaZero, etykieta;
+  obslugaOkna = [&](ui::Form& form) {
+    if (auto* p = dynamic_cast<TFormProfil*>(&form)) {
+      p->EditW.SetText("");
+      for (char c : std::string("0,5\r")) form.PressKey(&p->EditW, 0, 0, static_cast<unsigned char>(c));
+      wpisane = p->EditW.Text();
+      for (int i = 0; i < 6; ++i) p->UpDownW.UserClick(ui::btPrev);
+      naZero = p->EditW.Text();
+      etykietaZero = p->LabelW.Caption();
+      for (int i = 0; i < 5; ++i) p->UpDownW.UserClick(ui::btNext);
+      etykieta = p->LabelW.Caption();
+      p->CheckBoxS.SetChecked(true);
+      p->CheckBoxOdc.SetChecked(true);
+      p->ButtonOK.Click();
+    }
+  };
+  f->ListaSW.Click();
+  EXPECT_EQ(wpisane, "0,5 m");
+  EXPECT_EQ(Liczba(naZero.substr(0, naZero.find('m'))), 0.0) << naZero;
+  EXPECT_EQ(etykietaZero, "węzłowe");
+  EXPECT_EQ(etykieta, "przywęzłowe");
+  ZapisujListe("przywezlowe");
+  Kliknij(*f, Stan().Rysunek.SrodkiPretowEkranu[1]);
+  ASSERT_EQ(otwarteListy, 1);
+  const ListaZPliku l = Czytaj("przywezlowe.TXT");
+  const std::string poczatek = "Lista sił wewnętrznych (od węzła:";
+  ASSERT_EQ(l.podpis.substr(0, poczatek.size()), poczatek) << l.podpis;
+  EXPECT_NEAR(Liczba(l.podpis.substr(poczatek.size(), l.podpis.find("m)") - poczatek.size())), 0.5, 1e-9) << l.podpis;
+  EXPECT_NE(l.podpis.find("m) (char.)"), std::string::npos) << l.podpis;
+  ASSERT_EQ(l.wiersze.size(), 3u);
+  const double x[3] = {0.5, 3, 5.5};
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(Liczba(l.wiersze[i][1]), x[i], 1e-9);
+  EXPECT_NEAR(std::fabs(Liczba(l.wiersze[0][3])), 7.5, 0.01);
+  EXPECT_NEAR(Liczba(l.wiersze[0][3]), -Liczba(l.wiersze[2][3]), 0.01);
+  EXPECT_NEAR(std::fabs(Liczba(l.wiersze[0][4])), 3.075, 0.08);
+  EXPECT_LT(Liczba(l.wiersze[0][4]) * Liczba(l.wiersze[1][4]), 0);
+}
+
 // The envelope shown with both halves: the maximum lines with their sums,
 // then "  Minimum", the headings again and the minimum lines with theirs.
 // The frame's materials follow the EN code, so the envelope is the
@@ -216,6 +263,77 @@ TEST_F(Listy, EnvelopeBarForceListHoldsBothFactorsOfThePermanentCase) {
     EXPECT_NEAR(b, 1.35 * M[i], 0.11) << i;
     EXPECT_NEAR(b, 1.35 * a, 0.002) << i;
   }
+}
+
+// "Pełna lista ekstremów" of the envelope (offered for the envelope only):
+// ticking it hides the places along the bar and ticks "Odległość"; the
+// beam's list then gives, for N, T and Mg in turn, the state of each
+// extreme and where along the beam it lies. By hand (the header's values,
+// the permanent case 1.35 on the unfavourable side): the moment peaks at
+// midspan, 3.00 m, with 1.35 · 6.3 = 8.505 kNm, and at a corner (0 or
+// 6 m) with 1.35 · 7.2 = 9.72 kNm of the other sign; the shear is largest
+// at the ends, 1.35 · 9 = 12.15 kN, one sign at each end.
+TEST_F(Listy, EnvelopeListOfTheExtremesGivesTheirStatesAndPlaces) {
+  auto f = Otworz();
+  f->SpeedButtonSily.Click();
+  f->SpeedButtonMenu.Click();
+  bool ukryteMiejsca = false, wariantBez = false;
+  obslugaOkna = [&](ui::Form& form) {
+    if (auto* p = dynamic_cast<TFormProfil*>(&form)) {
+      wariantBez = !p->CheckBoxEx.Visible();
+      p->SpeedButtonAnuluj.Click();
+    }
+  };
+  f->ListaSW.Click();
+  EXPECT_TRUE(wariantBez) << "a variant has no list of extremes";
+  f->SpeedButtonZakoncz.Click();
+  f->SpeedButtonObwiednia.Click();
+  obslugaOkna = [&](ui::Form& form) {
+    if (auto* p = dynamic_cast<TFormProfil*>(&form)) {
+      EXPECT_TRUE(p->CheckBoxEx.Visible());
+      EXPECT_EQ(p->CheckBoxEx.Caption(), "Pełna lista ekstremów");
+      p->CheckBoxOdc.SetChecked(false);
+      p->CheckBoxEx.SetChecked(true);
+      ukryteMiejsca = !p->CheckBoxP.Visible() && !p->CheckBoxS.Visible() && !p->EditW.Visible() &&
+                      p->CheckBoxOdc.Checked() && p->GroupBox3.Caption() == " Wg ";
+      p->ButtonOK.Click();
+    }
+  };
+  f->ListaSW.Click();
+  EXPECT_TRUE(ukryteMiejsca);
+  ZapisujListe("ekstrema");
+  Kliknij(*f, Stan().Rysunek.SrodkiPretowEkranu[1]);
+  ASSERT_EQ(otwarteListy, 1);
+  const ListaZPliku l = Czytaj("ekstrema.TXT");
+  EXPECT_EQ(l.naglowki, (std::vector<std::string>{"Nr", "L[m]", "Wg", "N[kN]", "T[kN]", "Mg[kNm]"}));
+  ASSERT_EQ(l.wiersze.size(), 8u);
+  EXPECT_EQ(l.wiersze[3], std::vector<std::string>{"Minimum"});
+  const std::vector<std::string>* wiersz[2][3] = {{&l.wiersze[0], &l.wiersze[1], &l.wiersze[2]},
+                                                  {&l.wiersze[5], &l.wiersze[6], &l.wiersze[7]}};
+  const char* wg[3] = {"N", "T", "Mg"};
+  double momenty[2] = {0, 0}, miejscaM[2] = {0, 0}, tnace[2] = {0, 0}, miejscaT[2] = {0, 0};
+  for (int h = 0; h < 2; ++h)
+    for (int k = 0; k < 3; ++k) {
+      const std::vector<std::string>& r = *wiersz[h][k];
+      ASSERT_EQ(r.size(), 6u) << h << k;
+      EXPECT_EQ(r[2], wg[k]) << h << k;
+      if (k == 1) tnace[h] = Liczba(r[4]), miejscaT[h] = Liczba(r[1]);
+      if (k == 2) momenty[h] = Liczba(r[5]), miejscaM[h] = Liczba(r[1]);
+    }
+  // One half holds the midspan peak, the other a corner.
+  const int srodek = std::fabs(miejscaM[0] - 3) < std::fabs(miejscaM[1] - 3) ? 0 : 1;
+  EXPECT_NEAR(miejscaM[srodek], 3.0, 0.01);
+  EXPECT_NEAR(std::fabs(momenty[srodek]), 1.35 * 6.3, 0.11);
+  EXPECT_TRUE(miejscaM[1 - srodek] < 0.01 || miejscaM[1 - srodek] > 5.99) << miejscaM[1 - srodek];
+  EXPECT_NEAR(std::fabs(momenty[1 - srodek]), 1.35 * 7.2, 0.11);
+  EXPECT_LT(momenty[0] * momenty[1], 0);
+  for (int h = 0; h < 2; ++h) {
+    EXPECT_NEAR(std::fabs(tnace[h]), 1.35 * 9, 0.11) << h;
+    EXPECT_TRUE(miejscaT[h] < 0.01 || miejscaT[h] > 5.99) << miejscaT[h];
+  }
+  EXPECT_GT(tnace[0], 0);
+  EXPECT_LT(tnace[1], 0);
+  EXPECT_GT(std::fabs(miejscaT[0] - miejscaT[1]), 5.9) << "the shear's extremes lie at opposite ends";
 }
 
 // The profiles decide the columns of the lists.

@@ -696,7 +696,9 @@ TEST_F(UgieciaNaprezenia, StressListOfTheBeamGivesPlusMinusMOverWAtTheListedPlac
         profil = true;
         EXPECT_EQ(p->Caption(), "Lista naprężeń");
         // A plane frame: the two normal stresses and the one shear.
-        EXPECT_EQ(p->CheckBoxX.Caption(), "Normalne (+)");
+        EXPECT_EQ(p->CheckBoxX.Caption(), "Sigma s+");
+        EXPECT_EQ(p->CheckBoxY.Caption(), "Sigma s-");
+        EXPECT_EQ(p->CheckBoxZ.Caption(), "Tau t");
         EXPECT_TRUE(p->CheckBoxX.Visible() && p->CheckBoxY.Visible() && p->CheckBoxZ.Visible());
         EXPECT_FALSE(p->CheckBoxXx.Visible() || p->CheckBoxYy.Visible() || p->CheckBoxZz.Visible());
         p->CheckBoxX.SetChecked(true);

@@ -1,0 +1,236 @@
+// The common coordinate system of surface results defined from the
+// moment menu of the results window: the 6 m square of the road tests
+// solved by the real Kalder6, the system's nodes clicked on the picture
+// and "Zakończ" pressed; the moment read-out then lists the moments in the
+// common axes, against Navier's series.
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "results/design/zelbet_plyt_dialogi.h"
+#include "results/listy/odczyt_momentow.h"
+#include "results/okno/tests/plyta_w_oknie.h"
+
+namespace qd6::droga {
+namespace {
+
+constexpr double kH_ = kA / kN;  // the mesh's step, 0.5 m
+
+class UkladWspolnyWOknie : public PlytaWOknie {
+ protected:
+  void SetUp() override {
+    PlytaWOknie::SetUp();
+    auto dalej = ui::App().ModalHandler;
+    ui::App().ModalHandler = [this, dalej](ui::Form& f) {
+      dalej(f);
+      if (auto* d = dynamic_cast<wyniki::TFormOdczytMom*>(&f)) {
+        if (odczyt) odczyt(*d);
+        else d->SpeedButtonAnuluj.Click();
+      }
+      if (auto* d = dynamic_cast<wyniki::TFormFcdFck*>(&f)) {
+        ++katy;
+        if (kat) kat(*d);
+        else d->SpeedButtonAnuluj.Click();
+      }
+    };
+  }
+  // The node at (i, j) of the mesh, 1-based.
+  static int Wezel(int i, int j) { return j * (kN + 1) + i + 1; }
+  ui::TPoint EkranWezla(int n) { return wyniki::Stan().Rysunek.PunktyEkranu.at(static_cast<std::size_t>(n - 1)); }
+  void KlikWezel(int i, int j) { Klik(EkranWezla(Wezel(i, j))); }
+  ui::MenuItem& Pozycja(const char* n) { return *P().Mom.Pozycja(n); }
+  // The square as a shell (model type 10) under its own weight, simply
+  // supported along its edges, with a permanent and a variable case; the
+  // moment layer of the characteristic summed envelope with "M" down.
+  void PowlokaWOknie() {
+    ASSERT_NO_FATAL_FAILURE(BetonIGrubosc());
+    TTypPodpory typ{};
+    typ.Rodzaj = 1;
+    ASSERT_EQ(P_().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{typ}), StanPliku::Ok);
+    std::vector<TWezel> wezly;
+    std::vector<TElementPlaski> el;
+    SiatkaKwadratu(kA, kN, wezly, el);
+    std::vector<TPodpora> podpory;
+    for (int j = 0; j <= kN; ++j)
+      for (int i = 0; i <= kN; ++i) {
+        const int nr = Wezel(i, j);
+        const bool brzeg = i == 0 || j == 0 || i == kN || j == kN;
+        if (nr == 1) podpory.push_back(Podpora(nr, 1, {0, 1, 2, 5}));
+        else if (nr == kN + 1) podpory.push_back(Podpora(nr, 1, {1, 2, 5}));
+        else podpory.push_back(Podpora(nr, 1, brzeg ? std::vector<int>{2, 5} : std::vector<int>{5}));
+      }
+    Zapisz(10, wezly, {}, el, podpory);
+    StalyIZmienny(2);
+    ASSERT_NO_FATAL_FAILURE(Licz());
+    TFormWyniki& f = Otworz(false);
+    if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+    f.SpeedButtonMomenty.Click();
+    f.SpeedButtonObwiednia.Click();
+    ASSERT_EQ(wyniki::Stan().BiezacyWariant, 0);
+    if (!f.SumujObw.Checked()) f.SumujObw.Click();
+    f.CharakterObw.Click();
+    // The envelope's note on the self-weight is not what these tests read.
+    for (const std::string& t : komunikaty) ASSERT_EQ(t, "Ciężar własny uwzględniony");
+    komunikaty.clear();
+  }
+  std::function<void(wyniki::TFormOdczytMom&)> odczyt;
+  std::function<void(wyniki::TFormFcdFck&)> kat;
+  int katy = 0;
+};
+
+// "Wspólny układ" of a shell asks for three nodes; a click beside every
+// node picks nothing; nodes (0.5, 0.5), (1.5, 1.0) and (0.5, 1.0) clicked
+// and "Zakończ" set the system with its x axis along (2, 1)/√5. The full
+// read-out at the element about (1.75, 1.25) then gives mx` = Mx cos²a +
+// My sin²a ± Mxy sin 2a with cos a = 2/√5 (the sign by the convention of
+// the twisting moment), not the element's own Mx; the sum and determinant
+// of the moments stay Navier's. Clicking the item again removes the system.
+TEST_F(UkladWspolnyWOknie, ThreeClickedNodesOfAShellSetTheAxesOfTheMoments) {
+  ASSERT_NO_FATAL_FAILURE(PowlokaWOknie());
+  wyniki::Wyniki& w = wyniki::Stan();
+  TFormWyniki& f = *okno;
+  ASSERT_TRUE(Pozycja("UkladWspMom").Visible());
+  EXPECT_EQ(Pozycja("UkladWspMom").Caption(), "Wspólny układ");
+  EXPECT_FALSE(Pozycja("UkladWspMom").Checked());
+  Pozycja("UkladWspMom").Click();
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz trzy węzły");
+  EXPECT_TRUE(f.LukWybor.Checked());
+  EXPECT_FALSE(f.SpeedButtonMomenty.Enabled());
+  // Beside every node: half a step off a node, in the middle of an element.
+  const ui::TPoint a = EkranWezla(Wezel(1, 1)), b = EkranWezla(Wezel(2, 2));
+  Klik({(a.X + b.X) / 2, (a.Y + b.Y) / 2});
+  KlikWezel(1, 1);
+  KlikWezel(3, 2);
+  EXPECT_TRUE(w.Plaskie.WspolnyUklad.empty()) << "set only when the pick ends";
+  KlikWezel(1, 2);
+  f.SpeedButtonZakoncz.Click();
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  ASSERT_EQ(w.Plaskie.WspolnyUklad.size(), 4u);
+  EXPECT_TRUE(Pozycja("UkladWspMom").Checked());
+  EXPECT_TRUE(f.SpeedButtonMomenty.Enabled());
+  EXPECT_FALSE(w.Rysunek.WyborWToku);
+
+  odczyt = [](wyniki::TFormOdczytMom& d) {
+    ASSERT_TRUE(d.RadioButtonWspolny.Visible());
+    EXPECT_TRUE(d.RadioButtonWspolny.Checked());
+    d.RadioButtonPelnyOdczyt.Click();
+    d.ButtonOK.Click();
+  };
+  ChwytajListy();
+  Pozycja("OdczytMom").Click();
+  Wybierz(ElementW(w, 1.75, 1.25));
+  ASSERT_EQ(tytul, "Pełny odczyt momentów [kNm/m] (Max/Min)");
+  ASSERT_FALSE(wiersze.empty());
+  const std::vector<std::string>& l = wiersze[0];
+  ASSERT_EQ(l.size(), 5u);
+  EXPECT_EQ(l[1], "mx`");
+  const MomentyNaviera n = Navier(1.75, 1.25);
+  const double c = 2 / std::sqrt(5.0), s = 1 / std::sqrt(5.0);
+  const double mx = Liczba(l[2]), my = Liczba(l[3]), ms = Liczba(l[4]);
+  const double k = 1.5, tol = 0.05 * k * std::max(n.Mx, n.My);
+  EXPECT_NEAR(mx + my, k * (n.Mx + n.My), 2 * tol);
+  EXPECT_NEAR(mx * my - ms * ms, k * k * (n.Mx * n.My - n.Mxy * n.Mxy), 2 * tol * k * std::max(n.Mx, n.My));
+  const double obrocony = n.Mx * c * c + n.My * s * s, skret = std::fabs(n.Mxy) * 2 * s * c;
+  ASSERT_GT(skret, 0.2 * obrocony) << "the twisting moment must show";
+  EXPECT_GT(std::fabs(mx - k * n.Mx), 2 * tol) << "listed in the element's axes";
+  EXPECT_TRUE(std::fabs(mx - k * (obrocony + skret)) < tol || std::fabs(mx - k * (obrocony - skret)) < tol)
+      << mx << " vs " << k * (obrocony + skret) << " or " << k * (obrocony - skret);
+
+  // Clicked again: no common system, the read-out offers none.
+  Pozycja("UkladWspMom").Click();
+  EXPECT_TRUE(w.Plaskie.WspolnyUklad.empty());
+  EXPECT_FALSE(Pozycja("UkladWspMom").Checked());
+  bool wspolny = true;
+  odczyt = [&wspolny](wyniki::TFormOdczytMom& d) {
+    wspolny = d.RadioButtonWspolny.Visible();
+    d.SpeedButtonAnuluj.Click();
+  };
+  Pozycja("OdczytMom").Click();
+  EXPECT_FALSE(wspolny);
+}
+
+// Three nodes on one line set no system: "Trzy węzły na prostej"; too few
+// nodes when "Zakończ" is pressed set none and say nothing.
+TEST_F(UkladWspolnyWOknie, NodesOnOneLineOrTooFewSetNoSystem) {
+  ASSERT_NO_FATAL_FAILURE(PowlokaWOknie());
+  wyniki::Wyniki& w = wyniki::Stan();
+  Pozycja("UkladWspMom").Click();
+  KlikWezel(1, 1);
+  KlikWezel(2, 2);
+  KlikWezel(4, 4);
+  okno->SpeedButtonZakoncz.Click();
+  ASSERT_EQ(komunikaty.size(), 1u);
+  EXPECT_EQ(komunikaty[0], "Trzy węzły na prostej");
+  EXPECT_TRUE(w.Plaskie.WspolnyUklad.empty());
+  EXPECT_FALSE(Pozycja("UkladWspMom").Checked());
+
+  komunikaty.clear();
+  Pozycja("UkladWspMom").Click();
+  KlikWezel(1, 1);
+  KlikWezel(3, 2);
+  okno->SpeedButtonZakoncz.Click();
+  EXPECT_TRUE(komunikaty.empty());
+  EXPECT_TRUE(w.Plaskie.WspolnyUklad.empty());
+  EXPECT_FALSE(w.Rysunek.WyborWToku);
+  EXPECT_TRUE(okno->SpeedButtonMomenty.Enabled());
+}
+
+// A plate asks an angle ("Inny układ współrzędnych", "Kąt" alone): 0 is
+// refused with "Kąt nie może być zerem" and "10°" put back; 30° sets the
+// system at once, no pick, with the points (0, 0, 0), (1, tan 30°, 0) and
+// the third 1 m in +y from the second. "Wybierz na modelu" picks two
+// nodes instead; two with the same x put the third 1 m in -x.
+TEST_F(UkladWspolnyWOknie, APlateTakesAnAngleOrTwoPickedNodes) {
+  TFormWyniki& f = Otworz();
+  wyniki::Wyniki& w = wyniki::Stan();
+  if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+  f.SpeedButtonMomenty.Click();
+  ASSERT_TRUE(Pozycja("UkladWspMom").Visible());
+  EXPECT_EQ(Pozycja("UkladWspMom").Caption(), "Inny układ");
+
+  std::string poZerze;
+  kat = [&poZerze](wyniki::TFormFcdFck& d) {
+    EXPECT_EQ(d.Caption(), "Inny układ współrzędnych");
+    EXPECT_EQ(d.Label1.Caption(), "Kąt");
+    EXPECT_FALSE(d.EditFck.Visible());
+    EXPECT_TRUE(d.SpeedButtonWybor.Visible());
+    EXPECT_EQ(d.EditFcd.Text(), "0°");
+    d.EditFcd.SetText("0");
+    d.ButtonOK.Click();
+    poZerze = d.EditFcd.Text();
+    d.EditFcd.SetText("30");
+    d.ButtonOK.Click();
+  };
+  Pozycja("UkladWspMom").Click();
+  ASSERT_EQ(katy, 1);
+  ASSERT_EQ(komunikaty.size(), 1u);
+  EXPECT_EQ(komunikaty[0], "Kąt nie może być zerem");
+  EXPECT_EQ(poZerze, "10°");
+  EXPECT_FALSE(w.Rysunek.WyborWToku);
+  const auto& u = w.Plaskie.WspolnyUklad;
+  ASSERT_EQ(u.size(), 4u);
+  const double t30 = 0.57735026919;
+  const std::array<double, 3> oczekiwane[3] = {{0, 0, 0}, {1, t30, 0}, {1, t30 + 1, 0}};
+  for (int r = 0; r < 3; ++r)
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(u[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)], oczekiwane[r][k], 1e-9) << r << k;
+  EXPECT_TRUE(Pozycja("UkladWspMom").Checked());
+  EXPECT_TRUE(w.PunktyInnegoUkladu.empty()) << "the RC design's own system is untouched";
+
+  Pozycja("UkladWspMom").Click();
+  ASSERT_TRUE(u.empty());
+  kat = [](wyniki::TFormFcdFck& d) { d.SpeedButtonWybor.Click(); };
+  Pozycja("UkladWspMom").Click();
+  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz dwa węzły");
+  EXPECT_TRUE(f.OdcinekWybor.Checked());
+  KlikWezel(2, 1);
+  KlikWezel(2, 5);
+  f.SpeedButtonZakoncz.Click();
+  ASSERT_EQ(u.size(), 4u);
+  const std::array<double, 3> wezlowe[3] = {{2 * kH_, kH_, 0}, {2 * kH_, 5 * kH_, 0}, {2 * kH_ - 1, 5 * kH_, 0}};
+  for (int r = 0; r < 3; ++r)
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(u[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)], wezlowe[r][k], 1e-9) << r << k;
+}
+
+}  // namespace
+}  // namespace qd6::droga
