@@ -801,6 +801,25 @@ void BudujListeSkladnikow(const Wyniki& w, const std::vector<TSkladnikWariantu>&
   l.DwieListy = false;
 }
 
+void BudujListeWariantow(const Wyniki& w, const std::vector<std::int32_t>& numery, TLista& l) {
+  l.Naglowki.fill("");
+  l.Naglowki[0] = "Nr";
+  l.Naglowki[1] = "Opis";
+  const std::int32_t B = w.LiczbaBazowych(), V = w.LiczbaWariantow();
+  std::vector<Komorki> linie;
+  for (std::int32_t v = 1; v <= V; ++v) {
+    std::string numer = " " + std::to_string(v);
+    if (v <= static_cast<std::int32_t>(numery.size()) && numery[static_cast<std::size_t>(v - 1)] > 0)
+      numer += "." + std::to_string(numery[static_cast<std::size_t>(v - 1)]);
+    if (v > B) numer += "/" + std::to_string(v - B);
+    linie.push_back({numer});
+  }
+  Uloz(l, 2, linie, {});
+  for (std::size_t i = 0; i < l.Max.size(); ++i)
+    l.Max[i] += "  " + (i < w.NazwyWariantow.size() ? w.NazwyWariantow[i] : std::string()) + "  ";
+  l.DwieListy = false;
+}
+
 // ---------------------------------------------------------------- capacities
 
 void BudujListeNosnosci(const Wyniki& w, const TDaneListy& d, const TProfilListy& p, TLista& l) {

@@ -122,6 +122,11 @@ struct TSkladnikWariantu {
 };
 void BudujListeSkladnikow(const Wyniki& w, const std::vector<TSkladnikWariantu>& skladniki, TLista& l);
 
+// The variant chooser: per variant its number (with the number its .WAR
+// record carries, `numery`, when above 0, and the added variants' own
+// count), two blanks, its name and two blanks.
+void BudujListeWariantow(const Wyniki& w, const std::vector<std::int32_t>& numery, TLista& l);
+
 // The capacity list of a chain of bars: per line the node (the bar in
 // trusses; none inside a bar), the distance from the chain's start (m) when
 // the profile asks for it, and the utilisation in the first value.

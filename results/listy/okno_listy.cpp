@@ -60,6 +60,17 @@ TFormListy::TFormListy(Wyniki& w, std::function<void(TLista&)> buduj)
   SpeedButtonSchowek.SetHint("Zaisanie listy do schowka");
   SpeedButtonSchowek.SetBounds(4, 88, 88, 24);
   SpeedButtonSchowek.OnClick = [this](ui::Component*) { SpeedButtonSchowekClick(); };
+  // "Format" serves the variant chooser, where it reads "Anuluj"; the
+  // results program has no number-format dialog for it to open otherwise.
+  SpeedButtonFormat.SetCaption("Format");
+  SpeedButtonFormat.SetBounds(4, 146, 88, 24);
+  SpeedButtonFormat.SetVisible(false);
+  SpeedButtonFormat.OnClick = [this](ui::Component*) {
+    if (WyborWariantu) SetModalResult(ui::mrAbort);
+  };
+  ListBoxMax.OnDblClick = [this](ui::Component*) {
+    if (WyborWariantu && ListBoxMax.ItemIndex() >= 0) ButtonOK.Click();
+  };
   CheckBoxNumery.SetCaption("Numer");
   CheckBoxNumery.SetHint("Numeracja własna lub kolejna");
   CheckBoxNumery.SetBounds(4, 120, 88, 17);
@@ -92,6 +103,8 @@ void TFormListy::FormActivate() {
   CheckBoxNumery.SetChecked(w_.Listy.NumeracjaWlasna);
   CheckBoxNumery.OnClick = [this](ui::Component*) { CheckBoxNumeryClick(); };
   BudujListe();
+  // The chooser opens on its current variant.
+  if (WyborWariantu) ListBoxMax.SetItemIndex(w_.NaglowekZadania.AktualnySchemat - 1);
   ButtonOK.SetFocus();
 }
 

@@ -21,6 +21,9 @@ class TFormListy : public ui::Form {
  public:
   ui::HeaderControl HeaderControlLista{this, "HeaderControlLista"};
   ui::ListBox ListBoxMax{this, "ListBoxMax"};
+  // The variant chooser ("Lista wariantów"): a double click is OK; its
+  // "Format" button reads "Anuluj".
+  bool WyborWariantu = false;
   ui::ListBox ListBoxMin{this, "ListBoxMin"};
   ui::Bevel Bevel1{this, "Bevel1"};
   ui::Panel Panel1{this, "Panel1"};
@@ -29,6 +32,7 @@ class TFormListy : public ui::Form {
   ui::SpeedButton SpeedButtonDruk{&Panel1, "SpeedButtonDruk"};
   ui::SpeedButton SpeedButtonZapisz{&Panel1, "SpeedButtonZapisz"};
   ui::SpeedButton SpeedButtonSchowek{&Panel1, "SpeedButtonSchowek"};
+  ui::SpeedButton SpeedButtonFormat{&Panel1, "SpeedButtonFormat"};
   ui::CheckBox CheckBoxNumery{&Panel1, "CheckBoxNumery"};
   ui::Button ButtonOK{&Panel1, "ButtonOK"};
   ui::SaveDialog SaveDialog{this, "SaveDialog"};

@@ -74,6 +74,7 @@ void TFormWyniki::InstalujListy() {
   OdczytReakcji.OnClick = [this](ui::Component*) { RozpocznijOdczyt(RodzajOdczytuWezlow::Reakcje); };
   StrzalkaUgiec.OnClick = [this](ui::Component*) { RozpocznijStrzalke(); };
   ListaSumSil.OnClick = [this](ui::Component*) { PokazListeSumSil(w_); };
+  WyborWariantu.OnClick = [this](ui::Component*) { WyborWariantuClick(); };
   auto zakoncz = SpeedButtonZakoncz.OnClick;
   SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
     if (DefinicjaWspolnegoUkladu) ZakonczUkladWspolny();
@@ -573,6 +574,44 @@ void TFormWyniki::StaraListaPretowClick(bool naprezenia) {
   PokazListe(w, naprezenia ? RodzajListy::NaprezeniaPretow : RodzajListy::SilyPretow, SpeedButtonMenu.Down(), prety,
              l.OstatnieOknem);
   SpeedButtonZakoncz.Click();
+}
+
+}  // namespace qd6::wyniki
+
+namespace qd6::wyniki {
+
+// "Wybór wariantu..": every variant listed with its name, the current one
+// selected; OK or a double click on a line shows that variant, "Anuluj"
+// and the close box change nothing.
+void TFormWyniki::WyborWariantuClick() {
+  Wyniki& w = w_;
+  std::vector<TSchematObciazen> war;
+  const PlikZadania plik = w.Plik("WAR", sizeof(TSchematObciazen));
+  if (plik.Istnieje() && !CzytajPlik(plik, war)) return;
+  std::vector<std::int32_t> numery;
+  for (const TSchematObciazen& s : war) numery.push_back(s.SchematZrodlowy);
+  int wynik = ui::mrNone, wybrany = -1;
+  const bool zakoncz = SpeedButtonZakoncz.Visible();
+  SpeedButtonZakoncz.SetVisible(false);
+  {
+    TFormListy f(w, [&w, &numery](TLista& l) {
+      BudujListeWariantow(w, numery, l);
+      l.Tytul = "Lista wariantów";
+    });
+    f.WyborWariantu = true;
+    f.CheckBoxNumery.SetVisible(false);
+    f.SpeedButtonFormat.SetCaption("Anuluj");
+    f.SpeedButtonFormat.SetVisible(w.NaglowekZadania.AktualnySchemat > 0);
+    f.ListBoxMax.SetCursor(ui::crHandPoint);
+    wynik = f.ShowModal();
+    wybrany = f.ListBoxMax.ItemIndex();
+  }
+  SpeedButtonZakoncz.SetVisible(zakoncz);
+  UstawDostepPrzyciskow(true);
+  if (wynik != ui::mrOk || wybrany < 0 || wybrany >= w.LiczbaWariantow()) return;
+  w.BiezacyWariant = wybrany + 1;
+  w.NaglowekZadania.AktualnySchemat = wybrany + 1;
+  OdswiezWariant();
 }
 
 }  // namespace qd6::wyniki

@@ -421,6 +421,8 @@ class TFormWyniki : public ui::Form {
   bool MyszOdczytuPowierzchni(Wyniki& w, bool wDol, int x, int y);
   bool MyszZbrojeniaPlaskich(Wyniki& w, bool wDol, int x, int y);
   bool MyszWyboruListy(Wyniki& w, bool wDol, int x, int y);
+  // "Wybór wariantu..": the variant chosen from the list of variants.
+  void WyborWariantuClick();
   // ---- the common coordinate system of surface results
   // (results/okno/uklad_wspolny_okna.cpp) ----
   // "Wspólny układ" of the surface menus: removes the system when one

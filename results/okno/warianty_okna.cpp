@@ -12,6 +12,7 @@
 #include "common/rodzaj_obliczen.h"
 #include "common/typ_modelu.h"
 #include "results/odswiezanie.h"
+#include "results/warstwy_plaskie.h"
 #include "results/okno/dialogi_widoku.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/opis_wariantu.h"
@@ -52,7 +53,9 @@ void TFormWyniki::OdswiezWariant() {
   Wyniki& w = w_;
   PorzucWyniki(w);
   OpiszWariant();
-  SprawdzPlikiWynikow(w);
+  // The element tables of the new variant, then the values of the shown
+  // surface layer from them.
+  if (SprawdzPlikiWynikow(w)) OdswiezWarstwePlaska(w);
   OdswiezRysunek(w);
   PaintBoxSzkicPaint();
 }
