@@ -576,10 +576,6 @@ void TFormWyniki::StaraListaPretowClick(bool naprezenia) {
   SpeedButtonZakoncz.Click();
 }
 
-}  // namespace qd6::wyniki
-
-namespace qd6::wyniki {
-
 // "Wybór wariantu..": every variant listed with its name, the current one
 // selected; OK or a double click on a line shows that variant, "Anuluj"
 // and the close box change nothing.

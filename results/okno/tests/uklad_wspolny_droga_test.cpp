@@ -44,24 +44,7 @@ class UkladWspolnyWOknie : public PlytaWOknie {
   // supported along its edges, with a permanent and a variable case; the
   // moment layer of the characteristic summed envelope with "M" down.
   void PowlokaWOknie() {
-    ASSERT_NO_FATAL_FAILURE(BetonIGrubosc());
-    TTypPodpory typ{};
-    typ.Rodzaj = 1;
-    ASSERT_EQ(P_().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{typ}), StanPliku::Ok);
-    std::vector<TWezel> wezly;
-    std::vector<TElementPlaski> el;
-    SiatkaKwadratu(kA, kN, wezly, el);
-    std::vector<TPodpora> podpory;
-    for (int j = 0; j <= kN; ++j)
-      for (int i = 0; i <= kN; ++i) {
-        const int nr = Wezel(i, j);
-        const bool brzeg = i == 0 || j == 0 || i == kN || j == kN;
-        if (nr == 1) podpory.push_back(Podpora(nr, 1, {0, 1, 2, 5}));
-        else if (nr == kN + 1) podpory.push_back(Podpora(nr, 1, {1, 2, 5}));
-        else podpory.push_back(Podpora(nr, 1, brzeg ? std::vector<int>{2, 5} : std::vector<int>{5}));
-      }
-    Zapisz(10, wezly, {}, el, podpory);
-    StalyIZmienny(2);
+    ASSERT_NO_FATAL_FAILURE(PowlokaNaKrawedziach());
     ASSERT_NO_FATAL_FAILURE(Licz());
     TFormWyniki& f = Otworz(false);
     if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
