@@ -586,6 +586,9 @@ bool DaneListyOdporow(Wyniki& w, const std::vector<std::int32_t>& elementy, TDan
 void PokazListe(Wyniki& w, RodzajListy rodzaj, bool zProfilu, const std::vector<std::int32_t>& wybor, bool oknem) {
   if (wybor.empty()) return;
   TProfilListy p = ProfilListy(w, rodzaj, zProfilu);
+  // The places of the extremes belong to the envelope: a kept profile
+  // lists a variant at its places again.
+  if (w.BiezacyWariant != 0) p.Pole12 = false;
   TDaneListy d;
   bool ok = false;
   switch (rodzaj) {
