@@ -266,20 +266,8 @@ TEST_F(OdczytMomentowZDialogiem, ShellMomentsReadInTheCommonCoordinateSystem) {
   EXPECT_EQ(tytul, "Pełny odczyt momentów [kNm/m] (Max/Min)");
   // Six lines (three moments, three membrane forces leading), the dashes.
   ASSERT_EQ(wiersze.size(), 7u);
-  const std::vector<std::string>& a = wiersze[0];
-  ASSERT_EQ(a.size(), 5u);
-  EXPECT_EQ(a[1], "mx`");
-  const MomentyNaviera n = Navier(1.75, 1.25);
   // The line led by mx` in the maximum box: the variable case on.
-  const double mx = Liczba(a[2]), my = Liczba(a[3]), ms = Liczba(a[4]);
-  const double k = 1.5, tol = 0.05 * k * std::max(n.Mx, n.My);
-  EXPECT_NEAR(mx + my, k * (n.Mx + n.My), 2 * tol);
-  EXPECT_NEAR(mx * my - ms * ms, k * k * (n.Mx * n.My - n.Mxy * n.Mxy), 2 * tol * k * std::max(n.Mx, n.My));
-  const double obrocony = n.Mx * c * c + n.My * s * s, skret = std::fabs(n.Mxy) * 2 * s * c;
-  ASSERT_GT(skret, 0.2 * obrocony) << "the twisting moment must show";
-  EXPECT_GT(std::fabs(mx - k * n.Mx), 4 * tol) << "listed in the element's axes";
-  EXPECT_TRUE(std::fabs(mx - k * (obrocony + skret)) < tol || std::fabs(mx - k * (obrocony - skret)) < tol)
-      << mx << " vs " << k * (obrocony + skret) << " or " << k * (obrocony - skret);
+  MomentyWUkladzie(wiersze[0], c, s, 4);
 }
 
 }  // namespace qd6::droga

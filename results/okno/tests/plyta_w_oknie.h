@@ -214,6 +214,26 @@ class PlytaWOknie : public TestPlytyNaviera {
     Zapisz(10, wezly, {}, el, podpory);
     StalyIZmienny(2);
   }
+  // The line of a full moment read-out led by mx` at (1.75, 1.25) in a
+  // common system whose x axis makes cos a = c, sin a = s with the global
+  // one, the variable case on (1.5 times the weight): the sum and the
+  // determinant of the moments are Navier's (they do not depend on the
+  // axes), and mx` = Mx cos²a + My sin²a ± Mxy sin 2a (the sign by the
+  // convention of the twisting moment), far from the element's own Mx.
+  static void MomentyWUkladzie(const std::vector<std::string>& a, double c, double s, double odWlasnegoMx) {
+    ASSERT_EQ(a.size(), 5u);
+    EXPECT_EQ(a[1], "mx`");
+    const MomentyNaviera n = Navier(1.75, 1.25);
+    const double mx = Liczba(a[2]), my = Liczba(a[3]), ms = Liczba(a[4]);
+    const double k = 1.5, tol = 0.05 * k * std::max(n.Mx, n.My);
+    EXPECT_NEAR(mx + my, k * (n.Mx + n.My), 2 * tol);
+    EXPECT_NEAR(mx * my - ms * ms, k * k * (n.Mx * n.My - n.Mxy * n.Mxy), 2 * tol * k * std::max(n.Mx, n.My));
+    const double obrocony = n.Mx * c * c + n.My * s * s, skret = std::fabs(n.Mxy) * 2 * s * c;
+    ASSERT_GT(skret, 0.2 * obrocony) << "the twisting moment must show";
+    EXPECT_GT(std::fabs(mx - k * n.Mx), odWlasnegoMx * tol) << "listed in the element's axes";
+    EXPECT_TRUE(std::fabs(mx - k * (obrocony + skret)) < tol || std::fabs(mx - k * (obrocony - skret)) < tol)
+        << mx << " vs " << k * (obrocony + skret) << " or " << k * (obrocony - skret);
+  }
   // Two load variants along axis `os`: the whole weight permanent and half
   // of it variable, their multipliers 1.
   void StalyIZmienny(int os) {

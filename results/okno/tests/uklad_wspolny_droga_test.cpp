@@ -105,20 +105,7 @@ TEST_F(UkladWspolnyWOknie, ThreeClickedNodesOfAShellSetTheAxesOfTheMoments) {
   Wybierz(ElementW(w, 1.75, 1.25));
   ASSERT_EQ(tytul, "Pełny odczyt momentów [kNm/m] (Max/Min)");
   ASSERT_FALSE(wiersze.empty());
-  const std::vector<std::string>& l = wiersze[0];
-  ASSERT_EQ(l.size(), 5u);
-  EXPECT_EQ(l[1], "mx`");
-  const MomentyNaviera n = Navier(1.75, 1.25);
-  const double c = 2 / std::sqrt(5.0), s = 1 / std::sqrt(5.0);
-  const double mx = Liczba(l[2]), my = Liczba(l[3]), ms = Liczba(l[4]);
-  const double k = 1.5, tol = 0.05 * k * std::max(n.Mx, n.My);
-  EXPECT_NEAR(mx + my, k * (n.Mx + n.My), 2 * tol);
-  EXPECT_NEAR(mx * my - ms * ms, k * k * (n.Mx * n.My - n.Mxy * n.Mxy), 2 * tol * k * std::max(n.Mx, n.My));
-  const double obrocony = n.Mx * c * c + n.My * s * s, skret = std::fabs(n.Mxy) * 2 * s * c;
-  ASSERT_GT(skret, 0.2 * obrocony) << "the twisting moment must show";
-  EXPECT_GT(std::fabs(mx - k * n.Mx), 2 * tol) << "listed in the element's axes";
-  EXPECT_TRUE(std::fabs(mx - k * (obrocony + skret)) < tol || std::fabs(mx - k * (obrocony - skret)) < tol)
-      << mx << " vs " << k * (obrocony + skret) << " or " << k * (obrocony - skret);
+  MomentyWUkladzie(wiersze[0], 2 / std::sqrt(5.0), 1 / std::sqrt(5.0), 2);
 
   // Clicked again: no common system, the read-out offers none.
   Pozycja("UkladWspMom").Click();
