@@ -643,6 +643,18 @@ class TFormWyniki : public ui::Form {
   void ZakonczWyborPrzebiegu();
   // "Wygląd.." of the result menus: the look of the courses.
   void WygladPrzebiegowClick();
+  // ---- the critical forces of a member (wyboczenie_okna.cpp) ----
+  // "Wyboczenie", the analysis installed into the steel and timber design
+  // and the node marks of its dialogs.
+  void PolaczWyboczenie();
+  // The click of "Wyboczenie": the critical-force read-out begins with the
+  // pick of a member.
+  void RozpocznijWyboczenie();
+  void ZacznijWyborWyboczenia();
+  // The picked member computed, drawn and shown in the mode dialog.
+  void PokazWyboczenie(const std::vector<std::int32_t>& prety, std::int32_t poczatek);
+  // The read-out ends.
+  void ZakonczWyboczenie();
   // ---- forces of a beam across plane elements (sily_belki_okna.cpp) ----
   void PodlaczSilyWBelce();
   // "Siły w belce" / "Siły w paśmie": the options, then the pick of the

@@ -647,13 +647,17 @@ TEST_F(WymiarowanieStali, ZarysPrzekrojuWPretach) {
   EXPECT_FALSE(Stan().Stal.ZarysPrzekroju);
 }
 
-// A solved steel frame offers no "Wyboczenie": the buckling of bar chains
-// is not computed by this program, so the button would start nothing.
-TEST_F(WymiarowanieStali, BezPoleceniaWyboczenia) {
+// A solved steel frame offers "Wyboczenie" beside "Wymiar" in the full
+// menu scope only.
+TEST_F(WymiarowanieStali, PolecenieWyboczeniaWPelnymMenu) {
   ASSERT_NO_FATAL_FAILURE(BelkaIPE300());
   auto f = OtworzOkno(folder_);
   EXPECT_TRUE(f->SpeedButtonWymiar.Visible());
-  EXPECT_FALSE(f->SpeedButtonEuler.Visible());
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(f->SpeedButtonEuler.Visible(), f->SpeedButtonMenu.Down());
+    EXPECT_EQ(f->SpeedButtonEuler.Caption(), "Wyboczenie");
+    f->SpeedButtonMenu.Click();
+  }
 }
 
 // "Usuń dane" of the steel assumptions runs the window's "Usuń dane
