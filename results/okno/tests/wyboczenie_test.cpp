@@ -10,6 +10,8 @@
 
 #include "results/design/stal_forma_wymiar.h"
 #include "results/design/stal_forma_wynik.h"
+#include "results/design/drewno_dialogi.h"
+#include "results/okno/tests/wymiarowanie_drewna_testowe.h"
 #include "results/okno/tests/wyboczenie_testowe.h"
 
 namespace qd6::wyniki::testy {
@@ -249,6 +251,81 @@ TEST_F(Wyboczenie, WymiarowanieStaliBierzeMi) {
   EXPECT_EQ(TekstNaLiczbe(my), 1.0);
   EXPECT_FALSE(zalozony);
   EXPECT_NEAR(Stan().Stal.Statecznosc.Le1, 8.0, 0.02);
+}
+
+// A space-frame column of two bars met by a beam at its middle and at its
+// top: a node dialog at each. The first offers the μ = 1,0 options (both
+// ticked: the coefficients start at 1,0 in both planes); "Przesuwny" in y'
+// and "Nieprzesuwny" in z', then "OK". The second offers no μ = 1,0 and
+// shows the first dialog's choices. "Ścisłe" is not offered.
+TEST_F(Wyboczenie, DrugiDialogWezlaRamyPrzestrzennej) {
+  Stal({HEB200()});
+  Zapisz(6, {{0, 0, 0}, {0, 0, 2}, {0, 0, 4}, {3, 0, 2}, {3, 0, 4}},
+         {Pret(1, 2), Pret(2, 3), Pret(2, 4), Pret(3, 5)}, {},
+         {Podpora(1, 1, {0, 1, 2, 5}), Podpora(4, 1, {0, 1, 2}), Podpora(5, 1, {0, 1, 2})});
+  ASSERT_NO_FATAL_FAILURE(Obciazenie(3));
+  auto f = Okno();
+  struct Stan_ {
+    bool mi1, scisle, py, nz;
+    std::uint8_t y, z;
+  };
+  std::vector<Stan_> dialogi;
+  Akcja<TFormPrzesuwEN>("TFormPrzesuwEN", [&](TFormPrzesuwEN& d) {
+    const TStanWyboczenia& s = Stan().Wyboczenie;
+    dialogi.push_back({d.RadioButtonY1.Visible() && d.RadioButtonZ1.Visible(), d.SpeedButtonScisle.Visible(),
+                       d.RadioButtonPy.Checked(), d.RadioButtonNz.Checked(), s.PrzesuwnoscY, s.PrzesuwnoscZ});
+    if (dialogi.size() == 1) {
+      d.RadioButtonPy.Click();
+      d.RadioButtonNz.Click();
+    }
+    d.ButtonOK.Click();
+  });
+  DialogPostaci();
+  ASSERT_NO_FATAL_FAILURE(Odczyt(*f, 1, 3));
+  ASSERT_EQ(dialogi.size(), 2u);
+  EXPECT_TRUE(dialogi[0].mi1);
+  EXPECT_EQ(dialogi[0].y, MiJeden);
+  EXPECT_EQ(dialogi[0].z, MiJeden);
+  EXPECT_FALSE(dialogi[1].mi1);
+  EXPECT_TRUE(dialogi[1].py);
+  EXPECT_TRUE(dialogi[1].nz);
+  EXPECT_FALSE(dialogi[0].scisle || dialogi[1].scisle);
+  ASSERT_EQ(wyniki.size(), 1u);
+  EXPECT_FALSE(Stan().Wyboczenie.NieWyznaczonoY);
+  EXPECT_GT(wynik.NcrY, 0);
+}
+
+class WyboczenieDrewna : public WyboczenieWOknie<DrogaDrewna> {};
+
+// Timber member design of a fixed cantilever post (C24, 10 × 20 cm, 3 m):
+// the member's buckling coefficient is the analysis's μ = 2 in the frame's
+// plane ("wg MES") and 1,0 out of it.
+TEST_F(WyboczenieDrewna, WymiarowanieDrewnaBierzeMi) {
+  ASSERT_NO_FATAL_FAILURE(Drewno(10, 20));
+  Zapisz(4, {{0, 0, 0}, {0, 0, 3}}, {Pret(1, 2)}, {}, {Podpora(1, 1, {0, 2, 4})});
+  TSchematObciazen s = Schemat();
+  s.SilySkupione = 1;
+  s.Atrybut = Staly;
+  Schematy({s});
+  ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, 0, -20})}), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  auto f = Okno();
+  Zalozenia();
+  Akcja<TFormStopa>("TFormStopa", [](TFormStopa& d) { d.SpeedButtonNie.Click(); });
+  TDaneWyboczenia b;
+  bool dialog = false;
+  Akcja<TFormWymiarDr>("TFormWymiarDr", [&](TFormWymiarDr& d) {
+    dialog = true;
+    b = Stan().Wymiarowanie.DaneWyboczenia;
+    d.ButtonOK.Click();
+  });
+  Akcja<TFormWynikSt>("TFormWynikSt", [](TFormWynikSt& r) { r.ButtonOK.Click(); });
+  ASSERT_NO_FATAL_FAILURE(WymiarujPret(*f, 1));
+  ASSERT_TRUE(dialog) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
+  EXPECT_NEAR(b.Mi1, 2.0, 0.005);
+  EXPECT_EQ(b.Mi2, 1.0);
+  EXPECT_FALSE(b.Zalozony1);
+  EXPECT_NEAR(b.L1, 3.0, 1e-9);
 }
 
 }  // namespace
