@@ -202,10 +202,7 @@ void TFormPrzesuwEN::FormActivate() {
       RadioButtonNz.SetChecked(s.PrzesuwnoscZ == Nieprzesuwny);
     }
   }
-  // The exact flexibility of the structure is offered in the first dialog;
-  // this program computes members by the simplified method only, so the
-  // choice is not offered (see the analysis).
-  SpeedButtonScisle.SetVisible(false);
+  SpeedButtonScisle.SetVisible(s.PierwszePytanie);
   wypelnianie_ = false;
   ButtonOK.SetFocus();
 }

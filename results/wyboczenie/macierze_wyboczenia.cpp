@@ -76,16 +76,16 @@ void MacierzPasmowa::DodajElement(const Macierz12& Ke, const std::array<int, 4>&
 }
 
 bool UkladPasmowy::RozlozMacierzPasmowa() {
-  const std::size_t n = K_.Rozmiar();
+  const std::size_t n = K_.Rozmiar(), s = K_.Szerokosc();
   for (std::size_t i = 0; i < n; ++i) przekatna_[i] = std::fabs(K_(i, 0));
   for (std::size_t i = 0; i < n; ++i) {
     const double p = K_(i, 0);
     if (p == 0) continue;
-    for (std::size_t d = 1; d < 4 && i + d < n; ++d) {
+    for (std::size_t d = 1; d < s && i + d < n; ++d) {
       if (K_(i, d) == 0) continue;
       const double f = K_(i, d) / p;
       // Row i + d loses f times row i, from its diagonal on.
-      for (std::size_t e = d; e < 4 && i + e < n; ++e) K_(i + d, e - d) -= f * K_(i, e);
+      for (std::size_t e = d; e < s && i + e < n; ++e) K_(i + d, e - d) -= f * K_(i, e);
     }
   }
   rozlozona_ = true;
@@ -93,24 +93,24 @@ bool UkladPasmowy::RozlozMacierzPasmowa() {
 }
 
 void UkladPasmowy::RedukujPrawaStrone(std::vector<double>& b) const {
-  const std::size_t n = K_.Rozmiar();
+  const std::size_t n = K_.Rozmiar(), s = K_.Szerokosc();
   for (std::size_t i = 0; i < n; ++i) {
     const double p = K_(i, 0);
-    if (p == 0) continue;
-    for (std::size_t d = 1; d < 4 && i + d < n; ++d) b[i + d] -= K_(i, d) / p * b[i];
+    if (p == 0 || b[i] == 0) continue;
+    for (std::size_t d = 1; d < s && i + d < n; ++d) b[i + d] -= K_(i, d) / p * b[i];
   }
 }
 
 bool UkladPasmowy::PodstawWstecz(std::vector<double>& b) const {
-  const std::size_t n = K_.Rozmiar();
+  const std::size_t n = K_.Rozmiar(), s = K_.Szerokosc();
   for (std::size_t k = n; k-- > 0;) {
     const double p = K_(k, 0);
     // A pivot that lost all of its value to the elimination is a zero
     // pivot: the member is a mechanism there.
     if (p == 0 || std::fabs(p) <= 1e-11 * przekatna_[k]) return false;
-    double s = b[k];
-    for (std::size_t d = 1; d < 4 && k + d < n; ++d) s -= K_(k, d) * b[k + d];
-    b[k] = s / p;
+    double v = b[k];
+    for (std::size_t d = 1; d < s && k + d < n; ++d) v -= K_(k, d) * b[k + d];
+    b[k] = v / p;
   }
   return true;
 }
@@ -123,11 +123,11 @@ bool UkladPasmowy::Rozwiaz(int tryb, std::vector<double>& b) {
 }
 
 std::vector<double> MnozMacierzPasmowa(const MacierzPasmowa& Kg, const std::vector<double>& x) {
-  const std::size_t n = Kg.Rozmiar();
+  const std::size_t n = Kg.Rozmiar(), s = Kg.Szerokosc();
   std::vector<double> y(n, 0.0);
   for (std::size_t i = 0; i < n; ++i) {
     y[i] += Kg(i, 0) * x[i];
-    for (std::size_t d = 1; d < 4 && i + d < n; ++d) {
+    for (std::size_t d = 1; d < s && i + d < n; ++d) {
       y[i] += Kg(i, d) * x[i + d];
       y[i + d] += Kg(i, d) * x[i];
     }

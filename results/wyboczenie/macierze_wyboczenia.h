@@ -27,21 +27,24 @@ Macierz12 MacierzSztywnosciPreta(bool osiowa, int obrot, const TStaleBelki& s, d
 // The geometric matrix per unit compressive axial force.
 Macierz12 MacierzGeometrycznaPreta(double L);
 
-// A symmetric band matrix of width 4 kept as its upper band: column d of
-// row i holds the term (i, i + d); rows and columns 0-based here.
+// A symmetric band matrix kept as its upper band: column d of row i holds
+// the term (i, i + d), d below the band width (4 for a member's plane);
+// rows and columns 0-based here.
 class MacierzPasmowa {
  public:
-  explicit MacierzPasmowa(std::size_t n = 0) : n_(n), a_(n * 4, 0.0) {}
+  explicit MacierzPasmowa(std::size_t n = 0, std::size_t szerokosc = 4)
+      : n_(n), s_(szerokosc), a_(n * szerokosc, 0.0) {}
   std::size_t Rozmiar() const { return n_; }
-  double& operator()(std::size_t i, std::size_t d) { return a_[i * 4 + d]; }
-  double operator()(std::size_t i, std::size_t d) const { return a_[i * 4 + d]; }
-  double& Przekatna(std::size_t i) { return a_[i * 4]; }
+  std::size_t Szerokosc() const { return s_; }
+  double& operator()(std::size_t i, std::size_t d) { return a_[i * s_ + d]; }
+  double operator()(std::size_t i, std::size_t d) const { return a_[i * s_ + d]; }
+  double& Przekatna(std::size_t i) { return a_[i * s_]; }
   // Adds the 4 × 4 block of the element matrix at degrees of freedom T
   // (1-based in `Ke`) to the rows from `baza`.
   void DodajElement(const Macierz12& Ke, const std::array<int, 4>& T, std::size_t baza);
 
  private:
-  std::size_t n_;
+  std::size_t n_, s_;
   std::vector<double> a_;
 };
 

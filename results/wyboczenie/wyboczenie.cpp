@@ -5,6 +5,8 @@
 #include <numbers>
 
 #include "common/rekordy_modelu.h"
+#include "common/rekordy_solvera.h"
+#include "platform/pliki.h"
 #include "results/miejsce_preta.h"
 #include "results/przemieszczenia.h"
 #include "results/sily_pretow.h"
@@ -29,6 +31,14 @@ struct TWezelPreta {
   std::uint8_t RodzajPodpory = 0;
 };
 
+// A spring of the rest of the structure at a member node (the exact mode):
+// its direction code 2 y', 3 z', 5 rotation about y', 6 rotation about z'.
+struct TSprezynaWezla {
+  std::int32_t Wezel = 0;
+  double Sztywnosc = 0;
+  std::uint8_t Kierunek = 0;
+};
+
 // The data of one computation: the member's nodes, its axes (rows x', y',
 // z' in global components) and the task records it reads.
 struct Obliczenie {
@@ -42,6 +52,7 @@ struct Obliczenie {
   std::vector<TTypPodpory> typy;
   std::vector<TZwolnienieStopni> zwolnienia;
   bool saTypy = false, saZwolnienia = false;
+  std::vector<TSprezynaWezla> sprezyny;
 
   const TPret& Pret(std::int32_t n) const { return w.ElementyPretowe[static_cast<std::size_t>(n - 1)]; }
   // The constants of a bar's first section and material (zeros when they are missing).
@@ -186,6 +197,174 @@ double SztywnoscPretaKontynuacji(const Obliczenie& o, std::int32_t pret, int pla
   return plaszczyzna == 1 ? K[5][5] : K[4][4];
 }
 
+// The 3 × 3 product A·Bᵀ of two direction matrices kept row by row.
+std::array<double, 9> RazyTransponowana(const std::array<double, 9>& A, const std::array<double, 9>& B) {
+  std::array<double, 9> C{};
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      for (int k = 0; k < 3; ++k) C[static_cast<std::size_t>(3 * i + j)] += A[3 * i + k] * B[3 * j + k];
+  return C;
+}
+
+// The exact mode ("Ścisłe"): the flexibility of the rest of the structure
+// at the member nodes restrained by neighbouring bars. The whole bar model
+// is assembled with the solver's equation numbers (the member's own bars by
+// their axial terms only, so that the member's bending is the analysis's
+// own), a unit load is put along each restrained direction of the member
+// (y', z', the rotations about them) and the spring is the inverse of the
+// displacement it gives along that direction. The loads and displacements
+// are taken in the node systems the solver numbered its equations in, so
+// components the solver holds carry no load. False, after the message,
+// when the task is too large or the structure cannot be solved; the spring
+// records are then dropped.
+bool PodatnoscKonstrukcji(Obliczenie& o) {
+  Wyniki& w = o.w;
+  o.sprezyny.clear();
+  if (o.saZwolnienia) Komunikat("UWAGA", "Zastąp odebrane stopnie swobody", "podporami");
+  for (const TWezelPreta& n : o.wezly) {
+    if (n.PrzesuwY == Sasiad) o.sprezyny.push_back({n.Wezel, 0, 2});
+    if (n.PrzesuwZ == Sasiad) o.sprezyny.push_back({n.Wezel, 0, 3});
+    if (n.ObrotY == Sasiad) o.sprezyny.push_back({n.Wezel, 0, 5});
+    if (n.ObrotZ == Sasiad) o.sprezyny.push_back({n.Wezel, 0, 6});
+  }
+  if (o.sprezyny.empty()) return false;
+  auto nieRozwiazane = [&o] {
+    Komunikat("UWAGA", "Nie można wyznaczyć podatności", "Zostaje sposób uproszczony");
+    o.sprezyny.clear();
+    return false;
+  };
+  std::vector<TDaneSolveraNUR> nur;
+  const std::size_t n = static_cast<std::size_t>(std::max(0, w.NaglowekZadania.LiczbaRownan));
+  const std::size_t N = w.WspolrzedneWezlow.size();
+  if (n == 0 || !CzytajPlik(w.Plik("NUR", sizeof(TDaneSolveraNUR)), nur) || nur.size() < static_cast<std::size_t>(w.LiczbaWezlow()))
+    return nieRozwiazane();
+  auto rownanie = [&](std::int32_t wezel, int k) -> std::size_t {
+    if (wezel < 1 || static_cast<std::size_t>(wezel) > nur.size()) return 0;
+    const std::int32_t r = nur[static_cast<std::size_t>(wezel - 1)].Rownania[k];
+    return r >= 1 && static_cast<std::size_t>(r) <= n ? static_cast<std::size_t>(r) : 0;
+  };
+  // The node systems of the solver's equations.
+  std::vector<std::array<double, 9>> uklady(N + 1, std::array<double, 9>{1, 0, 0, 0, 1, 0, 0, 0, 1});
+  for (const TUkladWezla& u : w.UkladyWezlow) {
+    const std::int32_t i = o.Pozycja(u.Wezel);
+    std::array<double, 9> M{};
+    if (i >= 1 && static_cast<std::size_t>(i) <= N && UkladLokalnyPodpory(w, u, M)) uklady[static_cast<std::size_t>(i)] = M;
+  }
+  // The band width: the largest spread of a bar's equations.
+  std::size_t szerokosc = 1;
+  for (const TPret& p : w.ElementyPretowe) {
+    std::size_t lo = n + 1, hi = 0;
+    for (std::int32_t k : {p.Wezel1, p.Wezel2})
+      for (int c = 0; c < 6; ++c)
+        if (const std::size_t r = rownanie(k, c)) lo = std::min(lo, r), hi = std::max(hi, r);
+    if (hi >= lo) szerokosc = std::max(szerokosc, hi - lo + 1);
+  }
+  if (static_cast<double>(n) * static_cast<double>(szerokosc + 1) * sizeof(double) >
+      static_cast<double>(platform::AvailablePhysicalMemory()) / 8) {
+    Komunikat("UWAGA", "Za duże zadanie", "Zostaje sposób uproszczony");
+    o.sprezyny.clear();
+    return false;
+  }
+  MacierzPasmowa K(n, szerokosc);
+  const std::vector<std::int32_t>& wybrane = o.s.ZbiorWyboru;
+  for (std::size_t b = 0; b < w.ElementyPretowe.size(); ++b) {
+    const TPret& p = w.ElementyPretowe[b];
+    if (p.Wezel1 < 1 || p.Wezel2 < 1 || static_cast<std::size_t>(p.Wezel1) > N || static_cast<std::size_t>(p.Wezel2) > N)
+      continue;
+    const std::int32_t nr = static_cast<std::int32_t>(b + 1);
+    const bool osiowa = std::find(wybrane.begin(), wybrane.end(), nr) != wybrane.end();
+    double L = DlugoscPreta(w, nr);
+    if (L < 1e-6) L = 0.1;
+    std::array<double, 9> R{};
+    if (!WspolrzedneLokalnePreta(w, nr, R)) continue;
+    Macierz12 Ke = MacierzSztywnosciPreta(osiowa, p.ObrotPrzekroju, o.Stale(nr), L);
+    if (p.Przekroj2 != 0 && p.Material2 != 0) {
+      TPret drugi = p;
+      drugi.Przekroj = p.Przekroj2, drugi.Material = p.Material2;
+      TStaleBelki k;
+      if (drugi.Przekroj <= o.przekroje.size()) {
+        const TPrzekroj& q = o.przekroje[drugi.Przekroj - 1u];
+        k.A = q.A, k.Ix = q.Jx, k.Iy = q.Jy, k.Iz = q.Jz;
+      }
+      if (drugi.Material <= o.materialy.size()) k.E = o.materialy[drugi.Material - 1u].E, k.Ni = o.materialy[drugi.Material - 1u].Ni;
+      const Macierz12 K2 = MacierzSztywnosciPreta(osiowa, p.ObrotPrzekroju, k, L);
+      for (std::size_t i = 0; i < 12; ++i)
+        for (std::size_t j = 0; j < 12; ++j) Ke[i][j] += K2[i][j];
+    }
+    // From the bar's axes to the node systems of its ends: blocks T·Rᵀ.
+    const std::array<double, 9> S[2] = {RazyTransponowana(uklady[static_cast<std::size_t>(p.Wezel1)], R),
+                                        RazyTransponowana(uklady[static_cast<std::size_t>(p.Wezel2)], R)};
+    Macierz12 Q{};
+    for (std::size_t blok = 0; blok < 4; ++blok)
+      for (std::size_t i = 0; i < 3; ++i)
+        for (std::size_t j = 0; j < 3; ++j) Q[3 * blok + i][3 * blok + j] = S[blok / 2][3 * i + j];
+    Macierz12 QK{};
+    for (std::size_t i = 0; i < 12; ++i)
+      for (std::size_t k = 0; k < 12; ++k)
+        if (Q[i][k] != 0)
+          for (std::size_t j = 0; j < 12; ++j) QK[i][j] += Q[i][k] * Ke[k][j];
+    std::array<std::size_t, 12> r{};
+    for (int c = 0; c < 6; ++c) r[static_cast<std::size_t>(c)] = rownanie(p.Wezel1, c), r[static_cast<std::size_t>(6 + c)] = rownanie(p.Wezel2, c);
+    for (std::size_t i = 0; i < 12; ++i) {
+      if (!r[i]) continue;
+      for (std::size_t j = 0; j < 12; ++j) {
+        if (!r[j] || r[j] < r[i]) continue;
+        double v = 0;
+        for (std::size_t k = 0; k < 12; ++k) v += QK[i][k] * Q[j][k];
+        K(r[i] - 1, r[j] - r[i]) += v;
+      }
+    }
+  }
+  // Supports by their kind, projected on the node systems.
+  for (const TPodpora& p : o.podpory) {
+    const std::int32_t i = o.Pozycja(p.Wezel);
+    const TTypPodpory* t = o.Typ(p);
+    if (i < 1 || static_cast<std::size_t>(i) > N || !t) continue;
+    const std::array<double, 6> k = SprezynyPodpory(p, *t);
+    const std::array<double, 9>& T = uklady[static_cast<std::size_t>(i)];
+    for (int c = 0; c < 6; ++c) {
+      const std::size_t e = rownanie(i, c);
+      if (!e) continue;
+      const int baza = c < 3 ? 0 : 3, a = c % 3;
+      double v = 0;
+      for (int g = 0; g < 3; ++g) v += k[static_cast<std::size_t>(baza + g)] * T[static_cast<std::size_t>(3 * a + g)];
+      K.Przekatna(e - 1) += std::fabs(v);
+    }
+  }
+  for (std::size_t e = 0; e < n; ++e)
+    if (K.Przekatna(e) == 0) K.Przekatna(e) = 1.0;
+  UkladPasmowy uklad(std::move(K));
+  bool pierwsza = true;
+  for (TSprezynaWezla& z : o.sprezyny) {
+    // The direction in global components, then in the node's system.
+    const int os = (z.Kierunek == 2 || z.Kierunek == 5) ? 1 : 2;
+    const int baza = z.Kierunek >= 5 ? 3 : 0;
+    const std::array<double, 9>& T = uklady[static_cast<std::size_t>(z.Wezel)];
+    std::array<double, 3> d{};
+    for (int a = 0; a < 3; ++a)
+      for (int g = 0; g < 3; ++g) d[static_cast<std::size_t>(a)] += T[static_cast<std::size_t>(3 * a + g)] * o.A(g, os);
+    std::vector<double> x(n, 0.0);
+    bool wolny = false;
+    for (int a = 0; a < 3; ++a)
+      if (const std::size_t e = rownanie(z.Wezel, baza + a); e && std::fabs(d[static_cast<std::size_t>(a)]) > 1e-9) {
+        x[e - 1] = d[static_cast<std::size_t>(a)];
+        wolny = true;
+      }
+    // A direction the solver's model holds.
+    if (!wolny) {
+      z.Sztywnosc = 1e20;
+      continue;
+    }
+    if (!uklad.Rozwiaz(pierwsza ? 0 : 1, x)) return nieRozwiazane();
+    pierwsza = false;
+    double f = 0;
+    for (int a = 0; a < 3; ++a)
+      if (const std::size_t e = rownanie(z.Wezel, baza + a)) f += d[static_cast<std::size_t>(a)] * x[e - 1];
+    z.Sztywnosc = f != 0 && std::fabs(f) < 10 ? std::fabs(1 / f) : 0;
+  }
+  return true;
+}
+
 // One plane of the member; false when no critical force was found.
 bool WyboczenieWPlaszczyznie(Obliczenie& o, int plaszczyzna, bool przegubowo, double& Ncr, double& Mu) {
   Wyniki& w = o.w;
@@ -300,8 +479,16 @@ bool WyboczenieWPlaszczyznie(Obliczenie& o, int plaszczyzna, bool przegubowo, do
     dodaj(rownanie.front(), Sztywna);
     dodaj(rownanie.back(), Sztywna);
   }
-  // The rest of the structure.
-  for (std::size_t i = 0; i < o.wezly.size(); ++i) {
+  // The rest of the structure: the exact springs, or the simplified rules.
+  if (s.WyboczenieScisle) {
+    for (const TSprezynaWezla& z : o.sprezyny)
+      for (std::size_t i = 0; i < o.wezly.size(); ++i) {
+        if (o.wezly[i].Wezel != z.Wezel) continue;
+        if (plaszczyzna == 1 && (z.Kierunek == 2 || z.Kierunek == 6)) dodaj(rownanie[i] + (z.Kierunek == 6), z.Sztywnosc);
+        if (plaszczyzna == 2 && (z.Kierunek == 3 || z.Kierunek == 5)) dodaj(rownanie[i] + (z.Kierunek == 5), z.Sztywnosc);
+      }
+  }
+  for (std::size_t i = 0; i < o.wezly.size() && !s.WyboczenieScisle; ++i) {
     const TWezelPreta& n = o.wezly[i];
     if ((i == 0 || i + 1 == o.wezly.size()) && n.Kontynuacja != 0)
       dodaj(rownanie[i] + 1, SztywnoscPretaKontynuacji(o, n.Kontynuacja, plaszczyzna));
@@ -464,6 +651,12 @@ bool WyznaczWyboczeniePreta(Wyniki& w, TWynikWyboczenia& wynik) {
   s.WyboczenieScisle = false;
   s.PierwszePytanie = true;
   PytajOWezly(o);
+  // The exact mode falls back to the simplified one, whose node questions
+  // are asked again (without "Ścisłe").
+  while (s.WyboczenieScisle && !PodatnoscKonstrukcji(o)) {
+    s.WyboczenieScisle = false;
+    PytajOWezly(o);
+  }
   s.NieWyznaczonoY = !WyboczenieWPlaszczyznie(o, 1, s.PrzesuwnoscY == MiJeden, wynik.NcrY, wynik.MuY);
   s.NieWyznaczonoZ = !WyboczenieWPlaszczyznie(o, 2, s.PrzesuwnoscZ == MiJeden, wynik.NcrZ, wynik.MuZ);
   if (plaska) {

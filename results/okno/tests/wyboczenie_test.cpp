@@ -106,7 +106,9 @@ TEST_F(Wyboczenie, WspornikZeStopa) {
   };
   for (const Przypadek p : {Przypadek{false, 2.0}, Przypadek{true, 2.91733}}) {
     SCOPED_TRACE(p.normowa ? "Normowa" : "wg MES");
-    if (!p.normowa) ASSERT_NO_FATAL_FAILURE(Kolumna(4, {0, 2, 4}, {}));
+    if (!p.normowa) {
+      ASSERT_NO_FATAL_FAILURE(Kolumna(4, {0, 2, 4}, {}));
+    }
     auto f = Okno();
     Akcja<TFormStopa>("TFormStopa", [&p](TFormStopa& d) {
       (p.normowa ? d.SpeedButtonTak : d.SpeedButtonNie).Click();
@@ -232,6 +234,70 @@ TEST_F(Wyboczenie, WezelRamyPlaskiej) {
   EXPECT_NEAR(wynik.MuY, 0.85241, 0.01);
 }
 
+// The same portal column by "Ścisłe": the springs at its top are the
+// flexibilities of the rest of the frame (the column itself by its axial
+// stiffness only). A unit sideways force at the top: the beam and the far
+// column carry moments 2x/3 and x, so δ = 32/EIb + (64/3)/EIc plus the
+// axial terms 6/EAb + 2·(4/9)·4/EAc, K = 1/δ = 276,66 kN/m; a unit moment
+// there: 3·EIb/6 = 8773,8 kNm/rad. The pinned column with these springs at
+// its top buckles where
+// det[[-EI·α²·sin αL + C·α·cos αL, C], [-K·sin αL, EI·α² - K·L]] = 0:
+// α = 0,418119, P = 2091,2 kN, μ = 1,8784.
+TEST_F(Wyboczenie, ScisleSprezynyZReszty) {
+  Stal({HEB200(), IPE300()});
+  TPret belka = Pret(2, 3);
+  belka.Przekroj = 2;
+  Zapisz(4, {{0, 0, 0}, {0, 0, 4}, {6, 0, 4}, {6, 0, 0}}, {Pret(1, 2), belka, Pret(3, 4)}, {},
+         {Podpora(1, 1, {0, 2}), Podpora(4, 1, {0, 2})});
+  ASSERT_NO_FATAL_FAILURE(Obciazenie(2));
+  auto f = Okno();
+  int wezly = 0;
+  bool scisle = false;
+  Akcja<TFormPrzesuwEN>("TFormPrzesuwEN", [&](TFormPrzesuwEN& d) {
+    ++wezly;
+    scisle = d.SpeedButtonScisle.Visible();
+    d.SpeedButtonScisle.Click();
+  });
+  DialogPostaci();
+  ASSERT_NO_FATAL_FAILURE(Odczyt(*f, 1, 2));
+  ASSERT_EQ(wyniki.size(), 1u) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
+  EXPECT_EQ(wezly, 1);
+  EXPECT_TRUE(scisle);
+  EXPECT_FALSE(JestWiadomosc("Nie można wyznaczyć podatności"));
+  EXPECT_TRUE(Stan().Wyboczenie.WyboczenieScisle);
+  EXPECT_NEAR(wynik.MuY, 1.8784, 0.01);
+  EXPECT_NEAR(wynik.NcrY, 2091.2, 25);
+}
+
+// "Ścisłe" where the solver's equation numbers are gone: "Nie można
+// wyznaczyć podatności" / "Zostaje sposób uproszczony", the node question
+// again without "Ścisłe", and the simplified method (μ = 0,852 as above).
+TEST_F(Wyboczenie, ScisleBezRownanZostajeUproszczony) {
+  Stal({HEB200(), IPE300()});
+  TPret belka = Pret(2, 3);
+  belka.Przekroj = 2;
+  Zapisz(4, {{0, 0, 0}, {0, 0, 4}, {6, 0, 4}, {6, 0, 0}}, {Pret(1, 2), belka, Pret(3, 4)}, {},
+         {Podpora(1, 1, {0, 2}), Podpora(4, 1, {0, 2})});
+  ASSERT_NO_FATAL_FAILURE(Obciazenie(2));
+  std::filesystem::remove(Plik("NUR"));
+  auto f = Okno();
+  std::vector<bool> scisle;
+  Akcja<TFormPrzesuwEN>("TFormPrzesuwEN", [&](TFormPrzesuwEN& d) {
+    scisle.push_back(d.SpeedButtonScisle.Visible());
+    if (scisle.size() == 1)
+      d.SpeedButtonScisle.Click();
+    else
+      d.RadioButtonNz.Click();
+  });
+  DialogPostaci();
+  ASSERT_NO_FATAL_FAILURE(Odczyt(*f, 1, 2));
+  ASSERT_EQ(wyniki.size(), 1u);
+  EXPECT_EQ(scisle, (std::vector<bool>{true, false}));
+  ASSERT_TRUE(JestWiadomosc("Nie można wyznaczyć podatności"));
+  EXPECT_FALSE(Stan().Wyboczenie.WyboczenieScisle);
+  EXPECT_NEAR(wynik.MuY, 0.85241, 0.01);
+}
+
 // Steel member design of the fixed cantilever: the buckling coefficient of
 // the member dialog is the analysis's μ = 2 ("wg MES"), not the 1,0 the
 // design starts from, and the buckling length of the check is 2 · 4 m.
@@ -257,7 +323,7 @@ TEST_F(Wyboczenie, WymiarowanieStaliBierzeMi) {
 // top: a node dialog at each. The first offers the μ = 1,0 options (both
 // ticked: the coefficients start at 1,0 in both planes); "Przesuwny" in y'
 // and "Nieprzesuwny" in z', then "OK". The second offers no μ = 1,0 and
-// shows the first dialog's choices. "Ścisłe" is not offered.
+// shows the first dialog's choices; "Ścisłe" is offered in the first only.
 TEST_F(Wyboczenie, DrugiDialogWezlaRamyPrzestrzennej) {
   Stal({HEB200()});
   Zapisz(6, {{0, 0, 0}, {0, 0, 2}, {0, 0, 4}, {3, 0, 2}, {3, 0, 4}},
@@ -289,7 +355,8 @@ TEST_F(Wyboczenie, DrugiDialogWezlaRamyPrzestrzennej) {
   EXPECT_FALSE(dialogi[1].mi1);
   EXPECT_TRUE(dialogi[1].py);
   EXPECT_TRUE(dialogi[1].nz);
-  EXPECT_FALSE(dialogi[0].scisle || dialogi[1].scisle);
+  EXPECT_TRUE(dialogi[0].scisle);
+  EXPECT_FALSE(dialogi[1].scisle);
   ASSERT_EQ(wyniki.size(), 1u);
   EXPECT_FALSE(Stan().Wyboczenie.NieWyznaczonoY);
   EXPECT_GT(wynik.NcrY, 0);
