@@ -125,6 +125,38 @@ TEST_F(Wyboczenie, WspornikZeStopa) {
   }
 }
 
+// The mode drawn along a member picked against its bar: the cantilever
+// from its top (node 2) down to its base. The bar is entered at its second
+// node, so its end ordinate is the first mode point (the free top, the
+// largest deflection) and its start ordinate the base's (held, about 0);
+// the inner points follow from the base up, growing as the mode
+// 1 − cos(πx/2L) does.
+TEST_F(Wyboczenie, PostacWzdluzPretaOdKonca) {
+  ASSERT_NO_FATAL_FAILURE(Kolumna(4, {0, 2, 4}, {}));
+  auto f = Okno();
+  Akcja<TFormStopa>("TFormStopa", [](TFormStopa& d) { d.SpeedButtonNie.Click(); });
+  std::vector<double> rzedne;
+  std::size_t punkty = 0;
+  Akcja<TFormWyboczenie>("TFormWyboczenie", [&](TFormWyboczenie& d) {
+    // The in-plane mode: plane 1 (the smaller force).
+    d.RadioButtonY.Click();
+    rzedne = Stan().WarstwyPretow.WartosciPretow;
+    punkty = Stan().Wyboczenie.PostacWyboczenia.size();
+    d.ButtonOK.Click();
+  });
+  ASSERT_NO_FATAL_FAILURE(Odczyt(*f, 2, 1));
+  ASSERT_EQ(Stan().PunktyPosrednie.at(0), 7);
+  ASSERT_EQ(punkty, 9u);
+  ASSERT_EQ(rzedne.size(), 2u + 7u);
+  const double gora = rzedne[1];
+  ASSERT_GT(std::fabs(gora), 0);
+  EXPECT_LT(std::fabs(rzedne[0]), 1e-6 * std::fabs(gora));
+  for (int j = 1; j <= 7; ++j) {
+    const double ksztalt = 1 - std::cos(std::numbers::pi * (j * 0.5) / 8);
+    EXPECT_NEAR(rzedne[static_cast<std::size_t>(1 + j)] / gora, ksztalt, 0.01) << j;
+  }
+}
+
 // Trusses: one bar pin-ended whatever was picked. A segment along bar 1
 // (4 m), and bars 2 (√13 m) then 1 picked by clicks: only bar 2 counts.
 TEST_F(Wyboczenie, KrataPretPrzegubowy) {
