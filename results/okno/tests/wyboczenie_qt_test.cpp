@@ -94,12 +94,7 @@ TEST_F(WyboczenieQt, StopaNiePytajWiecejIDialogPostaci) {
 // closes it at once (no "OK"); the column is computed non-sway with the
 // beam's restraint, μ = 0,852 (as worked in the headless test).
 TEST_F(WyboczenieQt, WezelRamyPlaskiejZamykaSieWyborem) {
-  Stal({HEB200(), IPE300()});
-  TPret belka = Pret(2, 3);
-  belka.Przekroj = 2;
-  Zapisz(4, {{0, 0, 0}, {0, 0, 4}, {6, 0, 4}, {6, 0, 0}}, {Pret(1, 2), belka, Pret(3, 4)}, {},
-         {Podpora(1, 1, {0, 2}), Podpora(4, 1, {0, 2})});
-  ASSERT_NO_FATAL_FAILURE(Obciazenie(2));
+  ASSERT_NO_FATAL_FAILURE(Rama());
   auto f = Okno();
   ui::App().ProcessMessages();
   int wezly = 0;

@@ -241,12 +241,7 @@ TEST_F(Wyboczenie, MechanizmWPlaszczyznie) {
 // there. Pinned below, β = k·L/(E·I) = 8/3 at the top:
 // tan u·(u² + β) = β·u gives u = 3,68554, μ = π/u = 0,8524.
 TEST_F(Wyboczenie, WezelRamyPlaskiej) {
-  Stal({HEB200(), IPE300()});
-  TPret belka = Pret(2, 3);
-  belka.Przekroj = 2;
-  Zapisz(4, {{0, 0, 0}, {0, 0, 4}, {6, 0, 4}, {6, 0, 0}}, {Pret(1, 2), belka, Pret(3, 4)}, {},
-         {Podpora(1, 1, {0, 2}), Podpora(4, 1, {0, 2})});
-  ASSERT_NO_FATAL_FAILURE(Obciazenie(2));
+  ASSERT_NO_FATAL_FAILURE(Rama());
   auto f = Okno();
   bool grupaY = true, ukryte = false, zamknal = false;
   Akcja<TFormPrzesuwEN>("TFormPrzesuwEN", [&](TFormPrzesuwEN& d) {
@@ -276,12 +271,7 @@ TEST_F(Wyboczenie, WezelRamyPlaskiej) {
 // det[[-EI·α²·sin αL + C·α·cos αL, C], [-K·sin αL, EI·α² - K·L]] = 0:
 // α = 0,418119, P = 2091,2 kN, μ = 1,8784.
 TEST_F(Wyboczenie, ScisleSprezynyZReszty) {
-  Stal({HEB200(), IPE300()});
-  TPret belka = Pret(2, 3);
-  belka.Przekroj = 2;
-  Zapisz(4, {{0, 0, 0}, {0, 0, 4}, {6, 0, 4}, {6, 0, 0}}, {Pret(1, 2), belka, Pret(3, 4)}, {},
-         {Podpora(1, 1, {0, 2}), Podpora(4, 1, {0, 2})});
-  ASSERT_NO_FATAL_FAILURE(Obciazenie(2));
+  ASSERT_NO_FATAL_FAILURE(Rama());
   auto f = Okno();
   int wezly = 0;
   bool scisle = false;
@@ -305,12 +295,7 @@ TEST_F(Wyboczenie, ScisleSprezynyZReszty) {
 // wyznaczyć podatności" / "Zostaje sposób uproszczony", the node question
 // again without "Ścisłe", and the simplified method (μ = 0,852 as above).
 TEST_F(Wyboczenie, ScisleBezRownanZostajeUproszczony) {
-  Stal({HEB200(), IPE300()});
-  TPret belka = Pret(2, 3);
-  belka.Przekroj = 2;
-  Zapisz(4, {{0, 0, 0}, {0, 0, 4}, {6, 0, 4}, {6, 0, 0}}, {Pret(1, 2), belka, Pret(3, 4)}, {},
-         {Podpora(1, 1, {0, 2}), Podpora(4, 1, {0, 2})});
-  ASSERT_NO_FATAL_FAILURE(Obciazenie(2));
+  ASSERT_NO_FATAL_FAILURE(Rama());
   std::filesystem::remove(Plik("NUR"));
   auto f = Okno();
   std::vector<bool> scisle;

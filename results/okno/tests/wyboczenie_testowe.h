@@ -29,6 +29,16 @@ class WyboczenieWOknie : public Baza {
     this->Zapisz(typ, {{0, 0, 0}, {0, 0, 4}}, {this->Pret(1, 2)}, {}, podpory);
     Obciazenie(2);
   }
+  // A two-hinged portal frame: columns HEB 200 of 4 m, beam IPE 300 of
+  // 6 m, 100 kN down on the left corner, solved.
+  void Rama() {
+    this->Stal({HEB200(), IPE300()});
+    TPret belka = this->Pret(2, 3);
+    belka.Przekroj = 2;
+    this->Zapisz(4, {{0, 0, 0}, {0, 0, 4}, {6, 0, 4}, {6, 0, 0}}, {this->Pret(1, 2), belka, this->Pret(3, 4)}, {},
+                 {this->Podpora(1, 1, {0, 2}), this->Podpora(4, 1, {0, 2})});
+    Obciazenie(2);
+  }
   // 100 kN downward at the node, one load case, solved.
   void Obciazenie(int wezel) {
     TSchematObciazen s = this->Schemat();
