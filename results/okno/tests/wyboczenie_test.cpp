@@ -272,23 +272,38 @@ TEST_F(Wyboczenie, WezelRamyPlaskiej) {
 // α = 0,418119, P = 2091,2 kN, μ = 1,8784.
 TEST_F(Wyboczenie, ScisleSprezynyZReszty) {
   ASSERT_NO_FATAL_FAILURE(Rama());
-  auto f = Okno();
-  int wezly = 0;
-  bool scisle = false;
-  Akcja<TFormPrzesuwEN>("TFormPrzesuwEN", [&](TFormPrzesuwEN& d) {
-    ++wezly;
-    scisle = d.SpeedButtonScisle.Visible();
-    d.SpeedButtonScisle.Click();
-  });
-  DialogPostaci();
-  ASSERT_NO_FATAL_FAILURE(Odczyt(*f, 1, 2));
-  ASSERT_EQ(wyniki.size(), 1u) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
-  EXPECT_EQ(wezly, 1);
-  EXPECT_TRUE(scisle);
-  EXPECT_FALSE(JestWiadomosc("Nie można wyznaczyć podatności"));
-  EXPECT_TRUE(Stan().Wyboczenie.WyboczenieScisle);
-  EXPECT_NEAR(wynik.MuY, 1.8784, 0.01);
-  EXPECT_NEAR(wynik.NcrY, 2091.2, 25);
+  // With removed degrees of freedom in the task the read-out warns first
+  // that it models them as nothing; a release at the far support changes
+  // none of the springs.
+  for (const bool zwolnienia : {false, true}) {
+    SCOPED_TRACE(zwolnienia ? "z .WIE" : "bez .WIE");
+    if (zwolnienia) {
+      TZwolnienieStopni z{};
+      z.Wezel = 4;
+      z.Stopnie[0] = 1;
+      ASSERT_EQ(PlikZadania(Plik("WIE"), sizeof z).ZapiszWszystkie(std::vector<TZwolnienieStopni>{z}), StanPliku::Ok);
+    }
+    auto f = Okno();
+    int wezly = 0;
+    bool scisle = false;
+    Akcja<TFormPrzesuwEN>("TFormPrzesuwEN", [&](TFormPrzesuwEN& d) {
+      ++wezly;
+      scisle = d.SpeedButtonScisle.Visible();
+      d.SpeedButtonScisle.Click();
+    });
+    wyniki.clear();
+    wiadomosci.clear();
+    DialogPostaci();
+    ASSERT_NO_FATAL_FAILURE(Odczyt(*f, 1, 2));
+    ASSERT_EQ(wyniki.size(), 1u) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
+    EXPECT_EQ(wezly, 1);
+    EXPECT_TRUE(scisle);
+    EXPECT_FALSE(JestWiadomosc("Nie można wyznaczyć podatności"));
+    EXPECT_EQ(JestWiadomosc("Zastąp odebrane stopnie swobody"), zwolnienia);
+    EXPECT_TRUE(Stan().Wyboczenie.WyboczenieScisle);
+    EXPECT_NEAR(wynik.MuY, 1.8784, 0.01);
+    EXPECT_NEAR(wynik.NcrY, 2091.2, 25);
+  }
 }
 
 // "Ścisłe" where the solver's equation numbers are gone: "Nie można
