@@ -330,6 +330,7 @@ void ZelbetOkna::PodlaczOknoZelbetu() {
   o.PokazMenuZelbetu = [this] { PokazMenuZelbetu(); };
   o.DialogZadajZelb = [this] { return PokazZadajZelb(w_); };
   o.DialogDodajZelb = [this] { return PokazDodajZelb(w_); };
+  o.DialogZadajZelbBel = [this] { return PokazZadajZelbBel(w_); };
   // The design data dialogs show the attribute list for viewing.
   o.ListaAtrybutowPNB = [this] { (void)ListaAtrybutowPNB(w_, true); };
   o.ListaAtrybutowPNEN = [this] {
@@ -358,6 +359,7 @@ ZelbetOkna::~ZelbetOkna() {
   o.PokazMenuZelbetu = nullptr;
   o.DialogZadajZelb = nullptr;
   o.DialogDodajZelb = nullptr;
+  o.DialogZadajZelbBel = nullptr;
   o.ListaAtrybutowPNB = nullptr;
   o.ListaAtrybutowPNEN = nullptr;
   o.ListaKombinacjiEN = nullptr;

@@ -5,6 +5,8 @@
 // own-bars dialog would leave them) and take them off again; .ZBP is read
 // back and each element's required steel checked by hand from its design
 // moment with the bars it now has.
+#include <QImage>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -18,6 +20,7 @@
 #include "results/okno/zelbet_okna.h"
 #include "results/wyniki.h"
 #include "ui/aplikacja.h"
+#include "ui/kolory.h"
 
 namespace qd6::droga {
 namespace {
@@ -402,6 +405,41 @@ TEST_F(WlasneZbrojenieWOknie, ZamianaWlasnychPretowZMenu) {
     }
   }
   EXPECT_EQ(zamienione, 12);
+}
+
+// Bars that lack a cover are marked on the layer they belong to: an
+// element whose "Dolne Y" bars have no cover (as a record of an older run
+// may hold) is filled purple with "Złe zbrojenie" once own bars are given
+// elsewhere, while "Dolne Y" is shown and not on "Dolne X".
+TEST_F(WlasneZbrojenieWOknie, ZleZbrojenieZaznaczoneNaSwojejWarstwie) {
+  Mapa();
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  const int zly = ElementW(w, 0.75, 4.75);
+  w.ZelbetPlyt.ZbrojenieWPunktach.at(static_cast<std::size_t>(zly - 1)).Otuliny[1] = 0;
+  Oferta();
+  Z.Pozycja("ZadajZbr")->Click();
+  OknoWyboru(2.25, 1.75, 2.75, 4.25);
+  ASSERT_EQ(dialogi, 1);
+  Z.Pozycja("NiezbedneZbr")->Click();
+  // A point of the element right of and below its centre, clear of the
+  // label that stands left of and above it.
+  const auto punkt = [&] {
+    const ui::TPoint c = w.Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(zly - 1));
+    return QPoint(c.X + 4, c.Y + 4);
+  };
+  const unsigned fiolet = ui::ColorToArgb(ui::clPurple) & 0xFFFFFFu;
+  Z.Pozycja("PlytaDY")->Click();
+  Rysunek().Clear();
+  okno->PaintBoxSzkicPaint();
+  EXPECT_NE(Rysunek().FindText("Złe zbrojenie"), nullptr);
+  EXPECT_EQ(ObrazRysunku().pixel(punkt()) & 0xFFFFFFu, fiolet);
+  Z.Pozycja("PlytaDX")->Click();
+  Rysunek().Clear();
+  okno->PaintBoxSzkicPaint();
+  EXPECT_EQ(Rysunek().FindText("Złe zbrojenie"), nullptr);
+  EXPECT_NE(ObrazRysunku().pixel(punkt()) & 0xFFFFFFu, fiolet);
 }
 
 }  // namespace
