@@ -287,6 +287,64 @@ void ZelbetOkna::DodajOdczytyIWlasne() {
   // A new place of the elements picked by a window.
   ui::MenuItem* nowe = Dodaj(nullptr, "NoweMiejsce", "Nowe miejsce", 0);
   Dodaj(nowe, "WyborOknemPow", "Wybór oknem", 0)->OnClick = [this](ui::Component*) { WyborOknemClick(); };
+  // A beam of the plate as a new place: one item per beam of .BLP.
+  MenuBelek = Dodaj(nowe, "BelkaZelb", "Belka", 0);
+  // The current place is a beam's strip: its bars are counted over the
+  // strip's width.
+  Dodaj(nullptr, "WkladkiPlyty", "Wkładki dla płyty", 0)->OnClick = [this](ui::Component*) { Okno.PaintBoxSzkicPaint(); };
+}
+
+void ZelbetOkna::UstawBelki() {
+  const TStanZelbetuPlyt& s = w_.ZelbetPlyt;
+  const PlikZadania plik = w_.Plik("BLP", sizeof(TBelkaWPlycie));
+  MenuBelek->SetVisible(w_.TypModelu() == TypModeluZadania::Plyta && plik.Istnieje());
+  ui::MenuItem* wkladki = Pozycja("WkladkiPlyty");
+  wkladki->SetVisible(w_.TypModelu() == TypModeluZadania::Plyta && s.SzerokoscBelki > 0 &&
+                      s.AktualneDaneZelb.Biegunowe == 0);
+  wkladki->SetCaption("Dla belki " + std::to_string(s.SzerokoscBelki) + "x" + std::to_string(s.WysokoscBelki) + " cm");
+  wkladki->SetChecked(true);
+  if (!MenuBelek->Visible()) return;
+  // The menu is rebuilt without messages: a damaged .BLP offers no beam
+  // (its message comes when a beam is chosen).
+  std::vector<TBelkaWPlycie> blp;
+  if (plik.CzytajWszystkie(blp) != StanPliku::Ok) blp.clear();
+  std::vector<std::string> nazwy, podpisy;
+  for (std::size_t n = 0; n < blp.size(); ++n) {
+    nazwy.push_back(blp[n].Nazwa.Tekst());
+    podpisy.push_back(std::to_string(n + 1) + "." + nazwy.back());
+  }
+  if (podpisy != PodpisyBelek) {
+    for (ui::MenuItem* p : PozycjeBelek) p->SetVisible(false);
+    PozycjeBelek.clear();
+    ++PokolenieBelek;
+    for (std::size_t n = 0; n < podpisy.size(); ++n) {
+      const std::int32_t nr = static_cast<std::int32_t>(n + 1);
+      ui::MenuItem* p = Dodaj(MenuBelek, "Belka" + std::to_string(PokolenieBelek) + "_" + std::to_string(nr), podpisy[n], 0);
+      p->OnClick = [this, nr, p](ui::Component*) { BelkaClick(nr, p->Checked()); };
+      PozycjeBelek.push_back(p);
+    }
+    PodpisyBelek = podpisy;
+  }
+  // A beam is ticked while a place bears its name.
+  const std::vector<TZbrojenieObszaru> zestawy = CzytajZestawy(w_);
+  for (std::size_t n = 0; n < PozycjeBelek.size(); ++n)
+    PozycjeBelek[n]->SetChecked(std::any_of(zestawy.begin(), zestawy.end(), [&](const TZbrojenieObszaru& z) {
+      return z.Opis.Tekst() == nazwy[n];
+    }));
+}
+
+void ZelbetOkna::BelkaClick(std::int32_t numer, bool maMiejsce) {
+  PanelZestaw.SetVisible(false);
+  if (!WybierzBelkeZbrojenia(w_, numer, maMiejsce)) {
+    w_.ZelbetPlyt.DefiniowanieMiejsca = false;
+    Okno.UstawDostepPrzyciskow(true);
+    ZaznaczMenu();
+    Okno.PaintBoxSzkicPaint();
+    return;
+  }
+  // The new place is the shown one, its layer and menu as after a design.
+  LabelZestaw.SetCaption(std::to_string(w_.ZelbetPlyt.NrMiejsca));
+  PokazMenuZelbetu();
 }
 
 void ZelbetOkna::ZbudujPanelZestawu() {
@@ -673,8 +731,8 @@ void ZelbetOkna::ZaznaczMenu() {
   Pozycja("ZadaneZbr")->SetChecked(m.ZadaneZbr);
   Pozycja("ZadajZbr")->SetChecked(m.ZadajZbr);
   Pozycja("ZadajZbr")->SetVisible(!m.MomentyZelb);
-  // Provided bars are taken off plate elements.
-  Pozycja("UsunWkladki")->SetVisible(zadane && !tarcza && !m.MomentyZelb);
+  // Provided bars are taken off plate and wall elements.
+  Pozycja("UsunWkladki")->SetVisible(zadane && !m.MomentyZelb);
   Pozycja("ZamienZbr")->SetVisible(Pozycja("UsunWkladki")->Visible() && Okno.SpeedButtonMenu.Down() && s.NrMiejsca > 0);
   Pozycja("DodaneZbr")->SetChecked(m.DodaneZbr);
   for (const char* n : {"NiezbedneZbr", "ZadaneZbr"}) Pozycja(n)->SetVisible(!m.MomentyZelb);
@@ -699,6 +757,7 @@ void ZelbetOkna::ZaznaczMenu() {
   Pozycja("ListaDlaMiejsca")->SetVisible(zestawy > 1);
   Pozycja("ListaDlaModelu")->SetVisible(zestawy > 1);
   UstawMiejsca();
+  UstawBelki();
   Pozycja("UsunzMiejsca")->SetVisible(zestawy > 1 && static_cast<int>(RodzajObliczen(w_.NaglowekZadania)) < 5);
   // The zones of the ticked layer: its overload flag.
   int warstwa = 0;

@@ -92,6 +92,14 @@ struct ZelbetOkna {
   void KilkaMiejscClick();
   // The elements of BiezaceMiejsca shown, the picture and menu after them.
   void PokazMiejsca();
+  // "Nowe miejsce" > "Belka": one item per beam of .BLP, rebuilt when the
+  // beams change; BelkaClick makes the beam's strip a new place.
+  void UstawBelki();
+  void BelkaClick(std::int32_t numer, bool maMiejsce);
+  ui::MenuItem* MenuBelek = nullptr;
+  std::vector<ui::MenuItem*> PozycjeBelek;
+  std::vector<std::string> PodpisyBelek;
+  int PokolenieBelek = 0;
   ui::MenuItem* MenuMiejsc = nullptr;
   ui::MenuItem* PozycjaKilku = nullptr;
   std::vector<ui::MenuItem*> PozycjeMiejsc;

@@ -6,6 +6,7 @@
 // element's required areas stay what the first design gave; .ZBO and
 // .ZBP are read back.
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,88 @@ TEST_F(NoweMiejsceZbrojenia, ElementyOknaTworzaDrugieMiejsce) {
   EXPECT_TRUE(Z.Pozycja("StrefaDanych")->Visible()) << "two places";
   // The design's one note: the load case has no design factors.
   for (const std::string& k : komunikaty) EXPECT_EQ(k, "Nie ma mnożników obciążenia");
+}
+
+// "Nowe miejsce" > "Belka": the plate's row of elements at y = 2.5 .. 3 m
+// carries beam 1 of the task ("B1", 50 cm wide; the solution is that of
+// the plain plate). Its item makes the row place 2, named after the beam,
+// in the plate's data dialog, whose OK designs it with the same data, so
+// the required steel stays; the menu then offers "Dla belki 50x20 cm" and
+// ticks the beam. Chosen again the beam is refused as a place it already
+// has; a beam with no elements is refused too. .ZBO and .ZBP read back.
+TEST_F(NoweMiejsceZbrojenia, BelkaPlytyStajeSieMiejscem) {
+  const auto belki = [this] {
+    TBelkaWPlycie b1{}, b2{};
+    b1.Nazwa.Ustaw("B1"), b1.Szerokosc = 50, b1.Grubosc = 1;
+    b2.Nazwa.Ustaw("B2"), b2.Szerokosc = 30, b2.Grubosc = 1;
+    ASSERT_EQ(P_().BLP.ZapiszWszystkie(std::vector<TBelkaWPlycie>{b1, b2}), StanPliku::Ok);
+    std::vector<TElementPlaski> ply;
+    ASSERT_EQ(P_().PLY.CzytajWszystkie(ply), StanPliku::Ok);
+    ASSERT_EQ(ply.size(), static_cast<std::size_t>(kN * kN));
+    for (int i = 0; i < kN; ++i) ply[5 * kN + i].BelkaWPlycie = 1;
+    ASSERT_EQ(P_().PLY.ZapiszWszystkie(ply), StanPliku::Ok);
+  };
+  PlytaZaprojektowana(3, belki);
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  komunikaty.clear();
+  const std::vector<TZbrojeniePlyty> przed = w.ZelbetPlyt.ZbrojenieWPunktach;
+  ASSERT_TRUE(Z.Pozycja("BelkaZelb")->Visible());
+  EXPECT_FALSE(Z.Pozycja("WkladkiPlyty")->Visible());
+  ui::MenuItem* b1 = nullptr;
+  ui::MenuItem* b2 = nullptr;
+  ui::MenuItem* menuBelek = Z.Pozycja("BelkaZelb");
+  for (int i = 0; i < menuBelek->Count(); ++i) {
+    ui::MenuItem* p = menuBelek->Items(i);
+    if (p->Visible() && p->Caption() == "1.B1") b1 = p;
+    if (p->Visible() && p->Caption() == "2.B2") b2 = p;
+  }
+  ASSERT_NE(b1, nullptr);
+  ASSERT_NE(b2, nullptr);
+  EXPECT_FALSE(b1->Checked());
+
+  auto poprzedni = ui::App().ModalHandler;
+  int dialogi = 0;
+  ui::App().ModalHandler = [&](ui::Form& f) {
+    if (auto* d = dynamic_cast<wyniki::TFormDaneZelb*>(&f)) {
+      ++dialogi;
+      EXPECT_EQ(d->EditNr.Text(), "2");
+      EXPECT_EQ(d->EditOpis.Text(), "B1");
+      d->ButtonOK.Click();
+      return;
+    }
+    poprzedni(f);
+  };
+  b1->Click();
+  EXPECT_EQ(dialogi, 1);
+  std::vector<TZbrojenieObszaru> zbo;
+  ASSERT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(zbo), StanPliku::Ok);
+  ASSERT_EQ(zbo.size(), 2u);
+  EXPECT_EQ(zbo[1].Opis.Tekst(), "B1");
+  std::vector<TZbrojeniePlyty> zbp;
+  ASSERT_EQ(w.Plik("ZBP", sizeof(TZbrojeniePlyty)).CzytajWszystkie(zbp), StanPliku::Ok);
+  ASSERT_EQ(zbp.size(), przed.size());
+  for (double x = 0.25; x < kA; x += 0.5)
+    for (double y = 0.25; y < kA; y += 0.5) {
+      const std::size_t e = static_cast<std::size_t>(ElementW(w, x, y) - 1);
+      EXPECT_EQ(zbp[e].Miejsce, y > 2.5 && y < 3 ? 2 : 1) << "(" << x << ", " << y << ")";
+      for (int k = 0; k < 4; ++k) EXPECT_NEAR(zbp[e].Pola[k], przed[e].Pola[k], 1e-3) << "(" << x << ", " << y << ") " << k;
+    }
+  EXPECT_EQ(w.ZelbetPlyt.NumerBelki, 1);
+  EXPECT_TRUE(Z.Pozycja("WkladkiPlyty")->Visible());
+  EXPECT_EQ(Z.Pozycja("WkladkiPlyty")->Caption(), "Dla belki 50x20 cm");
+  EXPECT_TRUE(b1->Checked());
+
+  // Chosen again, and the beam without elements: refused, nothing written.
+  komunikaty.clear();
+  b1->Click();
+  b2->Click();
+  ui::App().ModalHandler = poprzedni;
+  EXPECT_EQ(dialogi, 1);
+  EXPECT_EQ(komunikaty, (std::vector<std::string>{"To miejsce ma już zbrojenie", "Brak elementów do pokazania"}));
+  EXPECT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).LiczbaRekordow(), 2);
+  EXPECT_EQ(w.ZelbetPlyt.NumerBelki, 1) << "the strip of place 2 stays";
 }
 
 }  // namespace
