@@ -162,6 +162,23 @@ void ZelbetOkna::DodajPozycjeCoPokazac() {
       Okno.PaintBoxSzkicPaint();
     };
   }
+  // Fields of provided steel crossed out on the map while own bars are
+  // given; the choice is kept per model family (a first run takes it as
+  // set) and shows from the next repaint.
+  const std::string rodzina = std::string(KluczBazowy) + (w_.TypModelu() == TypModeluZadania::Powloka ? "\\SHELL"
+                                                         : w_.TypModelu() == TypModeluZadania::Plyta ? "\\PLATE"
+                                                                                                      : "\\PLANE");
+  bool kreskowanie = true;
+  if (!CzytajFlageRejestru(rodzina, "Zadane", kreskowanie)) {
+    kreskowanie = true;
+    ZapiszFlageRejestru(rodzina, "Zadane", true);
+  }
+  m.Kreskowanie = kreskowanie;
+  Dodaj(co, "Kreskowanie", "Zbrojenie zadane", 0)->OnClick = [this, &m, rodzina](ui::Component*) {
+    m.Kreskowanie = !m.Kreskowanie;
+    ZapiszFlageRejestru(rodzina, "Zadane", m.Kreskowanie);
+    ZaznaczMenu();
+  };
   // The places where a plate needs shear reinforcement, by direction.
   Dodaj(co, "ScinanieZelb", "Ścinanie", 3)->OnClick = [this](ui::Component*) { ScinanieZelbClick(); };
   Dodaj(nullptr, "LiczbyScin", "Liczby", 0)->OnClick = [this, &m](ui::Component*) {
@@ -733,6 +750,8 @@ void ZelbetOkna::ZaznaczMenu() {
   Pozycja("ZadajZbr")->SetVisible(!m.MomentyZelb);
   // Provided bars are taken off plate and wall elements.
   Pozycja("UsunWkladki")->SetVisible(zadane && !m.MomentyZelb);
+  Pozycja("Kreskowanie")->SetVisible(zadane && !m.ScinanieZelb);
+  Pozycja("Kreskowanie")->SetChecked(m.Kreskowanie);
   Pozycja("ZamienZbr")->SetVisible(Pozycja("UsunWkladki")->Visible() && Okno.SpeedButtonMenu.Down() && s.NrMiejsca > 0);
   Pozycja("DodaneZbr")->SetChecked(m.DodaneZbr);
   for (const char* n : {"NiezbedneZbr", "ZadaneZbr"}) Pozycja(n)->SetVisible(!m.MomentyZelb);

@@ -385,6 +385,32 @@ void RysujOdczytyZbrojenia(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc
   }
 }
 
+// The filled fields of layer j (0-based) with provided steel: a triangle
+// gets the line from its first corner to the middle of the opposite side,
+// a quadrilateral the lines between its first and third and its second
+// and fourth corners.
+void KreskujZadane(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, std::size_t j) {
+  const TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  const TStanPlaskich& p = w.Plaskie;
+  UstawPioro(w, c, 1, Kolor(w, KolorSrebrny), ui::psSolid, 8, ui::clBlack, 0, Kolor(w, KolorTla), ui::bsClear);
+  for (std::size_t e = 1; e <= s.ZbrojenieWPunktach.size() && e < p.ElementyNaMapie.size(); ++e) {
+    if (!p.ElementyNaMapie[e] || !ElementPlaskiWidoczny(w, static_cast<int>(e))) continue;
+    if (!(s.ZbrojenieWPunktach[e - 1].Zadane[j] > 0)) continue;
+    std::array<ui::TPoint, 5> P{};
+    int ile = 0;
+    if (!PunktyElementuWRamce(w, szerokosc, wysokosc, static_cast<std::int32_t>(e), P, ile) || ile < 3) continue;
+    if (ile == 3) {
+      c.MoveTo(P[0].X, P[0].Y);
+      c.LineTo((P[1].X + P[2].X) / 2, (P[1].Y + P[2].Y) / 2);
+    } else {
+      c.MoveTo(P[0].X, P[0].Y);
+      c.LineTo(P[2].X, P[2].Y);
+      c.MoveTo(P[1].X, P[1].Y);
+      c.LineTo(P[3].X, P[3].Y);
+    }
+  }
+}
+
 }  // namespace
 
 void RysujZleZbrojenie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
@@ -541,6 +567,9 @@ void RysujZbrojenie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
       RysujWidokElementow(w, c, szerokosc, JednostkaZbrojenia(m), wysokosc);
     } else {
       RysujMapeElementow(w, c, szerokosc, wysokosc);
+      // While own bars are given, "Zbrojenie zadane" crosses out the filled
+      // fields that have provided steel in the layer.
+      if (m.ZadajZbr && m.Kreskowanie) KreskujZadane(w, c, szerokosc, wysokosc, j);
       // "Liczby+Mapy": the value written at the centre of each filled
       // element (a percentage with 2 decimals).
       if (m.JakPokazac == 5) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/rejestr.h"
 #include "results/design/zelbet_plyt_dialog_dodaj.h"
 #include "results/design/zelbet_plyt_dialog_zadaj.h"
 #include "results/design/zelbet_plyt_dialog_zamiana.h"
@@ -440,6 +441,60 @@ TEST_F(WlasneZbrojenieWOknie, ZleZbrojenieZaznaczoneNaSwojejWarstwie) {
   okno->PaintBoxSzkicPaint();
   EXPECT_EQ(Rysunek().FindText("Złe zbrojenie"), nullptr);
   EXPECT_NE(ObrazRysunku().pixel(punkt()) & 0xFFFFFFu, fiolet);
+}
+
+// "Zbrojenie zadane" while own bars are given: each field of the two
+// columns that got provided steel is crossed out on the map by its two
+// diagonals (corners 1-3 and 2-4), none of the other fields; unticked, the
+// next repaint draws none, and the choice is kept for plates.
+TEST_F(WlasneZbrojenieWOknie, ZbrojenieZadaneKreslaPolaZWlasnymiPretami) {
+  Mapa();
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  Oferta();
+  Z.Pozycja("ZadajZbr")->Click();
+  OknoWyboru(2.25, 1.75, 2.75, 4.25);
+  ASSERT_EQ(dialogi, 1);
+  ASSERT_TRUE(Z.Pozycja("ZadajZbr")->Checked());
+  ASSERT_TRUE(Z.Pozycja("Kreskowanie")->Visible());
+  ASSERT_TRUE(Z.Pozycja("Kreskowanie")->Checked()) << "a first run takes it as set";
+  // The diagonals drawn: per element, how many of its two were.
+  const auto przekatne = [&] {
+    std::vector<int> r(w.ElementyPlaskie.size(), 0);
+    const auto& E = w.Rysunek.PunktyEkranu;
+    for (const ui::DrawOp* op : Rysunek().OfKind(ui::DrawKind::LineTo))
+      for (std::size_t e = 0; e < w.ElementyPlaskie.size(); ++e) {
+        const auto& W = w.ElementyPlaskie[e].Wezly;
+        const auto punkt = [&](int k) { return E.at(static_cast<std::size_t>(W[k] - 1)); };
+        const auto jest = [&](int a, int b) {
+          return op->Points.size() == 2 && op->Points[0].X == punkt(a).X && op->Points[0].Y == punkt(a).Y &&
+                 op->Points[1].X == punkt(b).X && op->Points[1].Y == punkt(b).Y;
+        };
+        if (jest(0, 2) || jest(1, 3)) ++r[e];
+      }
+    return r;
+  };
+  Rysunek().Clear();
+  okno->PaintBoxSzkicPaint();
+  std::vector<int> r = przekatne();
+  int pola = 0;
+  for (std::size_t e = 0; e < r.size(); ++e) {
+    SCOPED_TRACE("element " + std::to_string(e + 1));
+    EXPECT_EQ(r[e], WPolu(w, e, 2.25, 2.75) ? 2 : 0);
+    pola += WPolu(w, e, 2.25, 2.75);
+  }
+  EXPECT_EQ(pola, 12);
+
+  Z.Pozycja("Kreskowanie")->Click();
+  EXPECT_FALSE(Z.Pozycja("Kreskowanie")->Checked());
+  Rysunek().Clear();
+  okno->PaintBoxSzkicPaint();
+  r = przekatne();
+  EXPECT_EQ(std::count(r.begin(), r.end(), 0), static_cast<long>(r.size()));
+  bool zadane = true;
+  ASSERT_TRUE(CzytajFlageRejestru(std::string(KluczBazowy) + "\\PLATE", "Zadane", zadane));
+  EXPECT_FALSE(zadane);
 }
 
 }  // namespace
