@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "common/komunikat.h"
+#include "platform/pliki.h"
 #include "common/komunikat_sufler.h"
 #include "common/rejestr.h"
 #include "common/rekordy_zbrojenia_plyt.h"
@@ -13,6 +14,7 @@
 #include "results/design/zelbet_plyt_dialog_zadaj.h"
 #include "results/design/zelbet_plyt_dialog_zamiana.h"
 #include "results/design/zelbet_plyt_dialogi.h"
+#include "results/design/zelbet_plyt_eksport.h"
 #include "results/design/zelbet_plyt_lista.h"
 #include "results/design/zelbet_plyt_obliczenia.h"
 #include "results/design/zelbet_plyt_polecenie.h"
@@ -60,7 +62,8 @@ ZelbetOkna::ZelbetOkna(Wyniki& w, TFormWyniki& okno)
       LabelZestaw(&PanelZestaw, "Label1"),
       UpDownZbr(&PanelZestaw, "UpDownZbr"),
       SpeedButtonZbr(&PanelZestaw, "SpeedButtonZbr"),
-      SpeedButtonZbrC(&PanelZestaw, "SpeedButtonZbrC") {
+      SpeedButtonZbrC(&PanelZestaw, "SpeedButtonZbrC"),
+      OpenDialogFEM(&okno, "OpenDialogFEM") {
   DodajPozycjeWarstw();
   DodajPozycjeCoPokazac();
   DodajPozycjeJakPokazac();
@@ -304,11 +307,36 @@ void ZelbetOkna::DodajOdczytyIWlasne() {
   // A new place of the elements picked by a window.
   ui::MenuItem* nowe = Dodaj(nullptr, "NoweMiejsce", "Nowe miejsce", 0);
   Dodaj(nowe, "WyborOknemPow", "Wybór oknem", 0)->OnClick = [this](ui::Component*) { WyborOknemClick(); };
+  // The plate's steel written for drafting programs.
+  ui::MenuItem* plik = Dodaj(nullptr, "ZapiszDoPliku", "Zapisz do pliku", 0);
+  Dodaj(plik, "PlikFEM", "*.FEM", 0)->OnClick = [this](ui::Component*) { ZapiszDoPliku(false); };
+  Dodaj(plik, "PlikTkd", "*.TKD", 0)->OnClick = [this](ui::Component*) { ZapiszDoPliku(true); };
+  Dodaj(plik, "AllPLAN1", "AllPlan", 0)->OnClick = [this](ui::Component*) { (void)ZapiszZbrojenieASF(w_); };
   // A beam of the plate as a new place: one item per beam of .BLP.
   MenuBelek = Dodaj(nowe, "BelkaZelb", "Belka", 0);
   // The current place is a beam's strip: its bars are counted over the
   // strip's width.
   Dodaj(nullptr, "WkladkiPlyty", "Wkładki dla płyty", 0)->OnClick = [this](ui::Component*) { Okno.PaintBoxSzkicPaint(); };
+}
+
+void ZelbetOkna::ZapiszDoPliku(bool tkd) {
+  OpenDialogFEM.Filter = "Pliki FEM|*.FEM|Pliki TKD|*.TKD|Pliki SIT|*.SIT";
+  OpenDialogFEM.FilterIndex = tkd ? 2 : 1;
+  const std::string folder = platform::GetCurrentFolder();
+  OpenDialogFEM.InitialDir = folder;
+  OpenDialogFEM.FileName = w_.NazwaZadania + (tkd ? ".TKD" : ".FEM");
+  const bool wybrany = OpenDialogFEM.Execute();
+  // The dialog moves the current folder to the file's; it goes back.
+  const std::string sciezka = OpenDialogFEM.FileName;
+  (void)platform::SetCurrentFolder(folder);
+  if (!wybrany) return;
+  if (platform::FileExists(sciezka) &&
+      !Komunikat("PYTANIE", "Taki plik już jest", "Zapisać zbrojenie", "Tak", "Nie"))
+    return;
+  if (tkd)
+    (void)ZapiszZbrojenieTKD(w_, sciezka);
+  else
+    (void)ZapiszZbrojenieFEM(w_, sciezka);
 }
 
 void ZelbetOkna::UstawBelki() {
@@ -751,6 +779,7 @@ void ZelbetOkna::ZaznaczMenu() {
   // Provided bars are taken off plate and wall elements.
   Pozycja("UsunWkladki")->SetVisible(zadane && !m.MomentyZelb);
   Pozycja("Kreskowanie")->SetVisible(zadane && !m.ScinanieZelb);
+  Pozycja("ZapiszDoPliku")->SetVisible(!m.ScinanieZelb && w_.TypModelu() == TypModeluZadania::Plyta);
   Pozycja("Kreskowanie")->SetChecked(m.Kreskowanie);
   Pozycja("ZamienZbr")->SetVisible(Pozycja("UsunWkladki")->Visible() && Okno.SpeedButtonMenu.Down() && s.NrMiejsca > 0);
   Pozycja("DodaneZbr")->SetChecked(m.DodaneZbr);

@@ -11,6 +11,7 @@
 
 #include "results/design/zelbet_plyt_stan.h"
 #include "results/okno/plaskie_okna.h"
+#include "ui/dialogi.h"
 #include "ui/menu.h"
 #include "ui/pojemniki.h"
 #include "ui/pola.h"
@@ -70,6 +71,10 @@ struct ZelbetOkna {
   ui::Label LabelZestaw;
   ui::UpDown UpDownZbr;
   ui::SpeedButton SpeedButtonZbr, SpeedButtonZbrC;
+  // "Zapisz do pliku" > "*.FEM", "*.TKD": the file chosen here (the task's
+  // name proposed; an existing file only after "Taki plik już jest").
+  ui::OpenDialog OpenDialogFEM;
+  void ZapiszDoPliku(bool tkd);
 
  private:
   // The menu and the panel of places, built once in this order.
