@@ -13,7 +13,9 @@
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_podpor.h"
 #include "common/rekordy_zbrojenia_plyt.h"
+#include "common/liczby.h"
 #include "platform/kodowanie.h"
+#include "platform/pliki.h"
 #include "results/design/zelbet_plyt_zestawy.h"
 #include "results/wyniki.h"
 
@@ -97,6 +99,44 @@ std::string SlowoPodpory(std::uint8_t rodzaj) {
     case 3: return "słup, ";
     default: return "ściana, ";
   }
+}
+
+// Joined fields: two blanks between them; a real in the general format
+// with a decimal point, a node coordinate with 3 decimals.
+std::string J(double v) {
+  std::string t = FormatujWartosc(0, 4, 4, v);
+  std::replace(t.begin(), t.end(), ',', '.');
+  return "  " + t;
+}
+std::string J3(double v) { return "  " + R(v, 0, 3); }
+std::string Ji(long long v) { return "  " + std::to_string(v); }
+
+// The extent of element e (1-based) along the unit direction d: the mean
+// distance along d of its corners on the positive side of its centre plus
+// that of the corners on the other side.
+double ZasiegElementu(const Wyniki& w, std::size_t e, double dx, double dy) {
+  const Punkt3& c = w.SrodkiPlaskich[e - 1];
+  double plus = 0, minus = 0;
+  int np = 0, nm = 0;
+  for (std::int32_t n : w.ElementyPlaskie[e - 1].Wezly) {
+    if (n <= 0) continue;
+    const Punkt3 p = WezelNaPozycji(w, n);
+    const double t = (p[0] - c[0]) * dx + (p[1] - c[1]) * dy;
+    if (t > 0) plus += t, ++np;
+    if (t < 0) minus -= t, ++nm;
+  }
+  return (np ? plus / np : 0) + (nm ? minus / nm : 0);
+}
+
+// The angle of the X bars and the extents along Y′ and X′ (the axes turned
+// by the angle about the vertical).
+std::string KatIZasiegi(const Wyniki& w, std::size_t e, double kat) {
+  const double a = kat * M_PI / 180, c = std::cos(a), sn = std::sin(a);
+  return J(kat) + J(ZasiegElementu(w, e, -sn, c)) + J(ZasiegElementu(w, e, c, sn));
+}
+
+std::string NazwaMaterialu(const std::vector<TMaterial>& mat, std::size_t m) {
+  return m >= 1 && m <= mat.size() ? mat[m - 1].Nazwa.Tekst() : std::string();
 }
 
 }  // namespace
@@ -231,5 +271,90 @@ bool ZapiszZbrojenieASF(Wyniki& w) {
   Komunikat("INFORMACJA", "Zbrojenie zapisane do pliku", std::filesystem::path(sciezka).filename().string());
   return true;
 }
+
+}  // namespace qd6::wyniki
+
+namespace qd6::wyniki {
+
+namespace {
+
+// The four text files shared by both programs' exports; `mcad` chooses the
+// MCAD lines, else the BiK ones.
+bool ZapiszPlikiTXT(Wyniki& w, bool mcad) {
+  const TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  const std::string program = mcad ? "MCAD" : "BiK";
+  const std::string baza = w.Sciezka("").substr(0, w.Sciezka("").size() - 1);
+  const std::string pliki[4] = {baza + "_punkty.txt", baza + "_elementy.txt", baza + "_zbrojenie_niezbedne.txt",
+                                baza + "_zbrojenie_zadane.txt"};
+  bool sa = false;
+  for (const std::string& p : pliki) sa = sa || platform::FileExists(p);
+  if (sa && !Komunikat("PYTANIE", "Pliki do " + program + "-u już są", "Zmienić je?", "Tak", "Nie")) return false;
+  std::vector<TGrubosc> gru;
+  std::vector<TMaterial> mat;
+  if (!CzytajPlik(w.Plik("GRU", sizeof(TGrubosc)), gru) || !CzytajPlik(w.Plik("MAT", sizeof(TMaterial)), mat))
+    return false;
+  const std::string temat = w.NaglowekZadania.Temat.Tekst();
+  const std::size_t E = std::min({s.ZbrojenieWPunktach.size(), w.SrodkiPlaskich.size(), w.ElementyPlaskie.size()});
+  // 1. The nodes.
+  std::vector<std::string> P = {temat};
+  for (std::size_t i = 0; i < w.WspolrzedneWezlow.size(); ++i) {
+    const Punkt3& p = w.WspolrzedneWezlow[i];
+    P.push_back(std::to_string(i + 1) + J3(p[0]) + J3(p[1]) + J3(p[2]));
+  }
+  // 2. The elements.
+  std::vector<std::string> El = {temat};
+  for (std::size_t e = 1; e <= w.ElementyPlaskie.size(); ++e) {
+    const TElementPlaski& el = w.ElementyPlaskie[e - 1];
+    std::string l = std::to_string(e);
+    for (std::int32_t n : el.Wezly) l += Ji(n);
+    l += J(GruboscElementu(w, gru, e));
+    if (mcad && e <= w.SrodkiPlaskich.size()) {
+      const Punkt3& c = w.SrodkiPlaskich[e - 1];
+      l += J(c[0]) + J(c[1]) + J(c[2]) + "  " + NazwaMaterialu(mat, el.Material);
+    }
+    El.push_back(l);
+  }
+  // 3, 4. The required and the exported steel.
+  std::vector<std::string> N = {temat}, Z = {temat};
+  ZestawyElementow zestawy(w);
+  for (std::size_t e = 1; e <= E; ++e) {
+    const TZbrojeniePlyty& r = s.ZbrojenieWPunktach[e - 1];
+    const TZbrojenieObszaru& z = zestawy.Dla(r);
+    const bool zestaw = r.Miejsce != 0;
+    const Punkt3& c = w.SrodkiPlaskich[e - 1];
+    const double h = GruboscElementu(w, gru, e);
+    if (mcad) {
+      // An element without a set has no steel strength and its bars run
+      // along X and Y.
+      const std::string poczatek =
+          J(c[0]) + J(c[1]) + J(c[2]) + "  " + NazwaMaterialu(mat, w.ElementyPlaskie[e - 1].Material) +
+          J(zestaw ? z.Fyd[0] : 0);
+      std::string l = poczatek;
+      for (int k = 0; k < 4; ++k) l += J(r.Pola[k]);
+      for (int k = 0; k < 4; ++k) l += J(r.Otuliny[k]);
+      N.push_back(l + KatIZasiegi(w, e, zestaw ? z.KatZbrojenia : 0));
+      if (!zestaw) continue;
+      l = poczatek;
+      for (int k = 0; k < 4; ++k) l += J(PoleEksportu(r, k));
+      for (int k = 0; k < 4; ++k) l += J(r.Srednice[k]) + J(r.Otuliny[k]);
+      Z.push_back(l + KatIZasiegi(w, e, z.KatZbrojenia));
+    } else {
+      std::string n = R(c[0], 10, 3) + R(c[1], 10, 3), d = n;
+      for (int k = 0; k < 4; ++k) n += R(r.Pola[k], 10, 0), d += R(PoleEksportu(r, k), 10, 0);
+      N.push_back(n + UkladZbrojenia(z) + R(h, 10, 3));
+      Z.push_back(d + UkladZbrojenia(z) + R(h, 10, 3));
+    }
+  }
+  const std::vector<std::string>* tresci[4] = {&P, &El, &N, &Z};
+  for (int i = 0; i < 4; ++i)
+    if (!ZapiszTekst(pliki[i], *tresci[i])) return false;
+  Komunikat("INFORMACJA", "Zapisano 4 pliki TXT do folderu:", platform::GetCurrentFolder());
+  return true;
+}
+
+}  // namespace
+
+bool ZapiszPlikiMCAD(Wyniki& w) { return ZapiszPlikiTXT(w, true); }
+bool ZapiszPlikiBiK(Wyniki& w) { return ZapiszPlikiTXT(w, false); }
 
 }  // namespace qd6::wyniki

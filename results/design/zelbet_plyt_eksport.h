@@ -1,7 +1,8 @@
 #pragma once
 // The reinforcement of a designed plate written for outside drafting
 // programs: the binary .FEM file of element centres and areas, the .TKD
-// text of areas, mesh, nodes and supports, and the ALLPLOT .ASF file. The
+// text of areas, mesh, nodes and supports, the ALLPLOT .ASF file and the
+// four text files of MCAD and of BiK. The
 // area of a layer is its provided area where there is one, else its
 // required area. Nothing of the design changes.
 #include <cstdint>
@@ -39,5 +40,11 @@ bool ZapiszZbrojenieFEM(Wyniki& w, const std::string& sciezka);
 bool ZapiszZbrojenieTKD(Wyniki& w, const std::string& sciezka);
 // "AllPlan": the task's .ASF, then "Zbrojenie zapisane do pliku".
 bool ZapiszZbrojenieASF(Wyniki& w);
+// "MCAD", "BIK": the four text files of the task name + "_punkty.txt",
+// "_elementy.txt", "_zbrojenie_niezbedne.txt", "_zbrojenie_zadane.txt"
+// (existing ones replaced after "Zmienić je?"), then "Zapisano 4 pliki TXT
+// do folderu:". False when nothing was written.
+bool ZapiszPlikiMCAD(Wyniki& w);
+bool ZapiszPlikiBiK(Wyniki& w);
 
 }  // namespace qd6::wyniki

@@ -311,6 +311,8 @@ void ZelbetOkna::DodajOdczytyIWlasne() {
   ui::MenuItem* plik = Dodaj(nullptr, "ZapiszDoPliku", "Zapisz do pliku", 0);
   Dodaj(plik, "PlikFEM", "*.FEM", 0)->OnClick = [this](ui::Component*) { ZapiszDoPliku(false); };
   Dodaj(plik, "PlikTkd", "*.TKD", 0)->OnClick = [this](ui::Component*) { ZapiszDoPliku(true); };
+  Dodaj(plik, "MCAD", "MCAD", 0)->OnClick = [this](ui::Component*) { (void)ZapiszPlikiMCAD(w_); };
+  Dodaj(plik, "BIK", "BIK", 0)->OnClick = [this](ui::Component*) { (void)ZapiszPlikiBiK(w_); };
   Dodaj(plik, "AllPLAN1", "AllPlan", 0)->OnClick = [this](ui::Component*) { (void)ZapiszZbrojenieASF(w_); };
   // A beam of the plate as a new place: one item per beam of .BLP.
   MenuBelek = Dodaj(nowe, "BelkaZelb", "Belka", 0);

@@ -226,5 +226,62 @@ TEST_F(EksportZbrojenia, PlikASF) {
   EXPECT_EQ(komunikaty, std::vector<std::string>{"Zbrojenie zapisane do pliku"});
 }
 
+// "MCAD" and "BIK": four text files each, the topic first; the nodes with
+// 3 decimals; MCAD's steel lines end with the bars' angle and the
+// element's extents along Y′ and X′ (0,5 m for the 0,5 m squares), BiK's
+// are the fixed fields of .TKD. Existing files are replaced only after
+// "Zmienić je?"; the end says where they went.
+TEST_F(EksportZbrojenia, PlikiMCADIBiK) {
+  Zaprojektuj();
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  const std::string baza = (folder_ / "Test").string(), temat = w.NaglowekZadania.Temat.Tekst();
+  P().Zelbet->Pozycja("MCAD")->Click();
+  EXPECT_EQ(komunikaty, std::vector<std::string>{"Zapisano 4 pliki TXT do folderu:"});
+  std::vector<std::string> pkt = Linie(baza + "_punkty.txt"), el = Linie(baza + "_elementy.txt"),
+                           nz = Linie(baza + "_zbrojenie_niezbedne.txt"), zd = Linie(baza + "_zbrojenie_zadane.txt");
+  ASSERT_EQ(pkt.size(), 170u);
+  ASSERT_EQ(el.size(), 145u);
+  ASSERT_EQ(nz.size(), 145u);
+  ASSERT_EQ(zd.size(), 145u) << "every element has a set";
+  EXPECT_EQ(pkt[0], temat);
+  EXPECT_EQ(pkt[1], "1  0.000  0.000  0.000");
+  EXPECT_EQ(nz[1].rfind("  0.25  0.25  0  Beton B25  420  ", 0), 0u) << nz[1];
+  EXPECT_EQ(nz[1].substr(nz[1].size() - 11), "  0  0.5  0.5") << nz[1];
+  EXPECT_EQ(zd[1].substr(zd[1].size() - 11), "  0  0.5  0.5") << zd[1];
+
+  komunikaty.clear();
+  P().Zelbet->Pozycja("BIK")->Click();
+  EXPECT_EQ(komunikaty, (std::vector<std::string>{"Pliki do BiK-u już są", "Zapisano 4 pliki TXT do folderu:"}));
+  el = Linie(baza + "_elementy.txt"), nz = Linie(baza + "_zbrojenie_niezbedne.txt");
+  ASSERT_EQ(el.size(), 145u);
+  EXPECT_EQ(el[1].substr(el[1].size() - 8), "  0  0.2") << "the fifth node unused, then h: " << el[1];
+  const auto& Z = w.ZelbetPlyt.ZbrojenieWPunktach;
+  char oczekiwane[200];
+  std::snprintf(oczekiwane, sizeof oczekiwane, "%10.3f%10.3f%10.0f%10.0f%10.0f%10.0f%5d%10.1f%10d%10.3f", 0.25, 0.25,
+                Z[0].Pola[0], Z[0].Pola[1], Z[0].Pola[2], Z[0].Pola[3], 0, 0.0, 0, 0.2);
+  EXPECT_EQ(nz[1], oczekiwane);
+
+  // "Nie" to the question keeps the files as they are.
+  std::ofstream(baza + "_punkty.txt", std::ios::binary | std::ios::trunc) << "stary";
+  auto poprzedni = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&](ui::Form& f) {
+    if (auto* m = dynamic_cast<wyniki::TFormMojBlad*>(&f)) {
+      komunikaty.push_back(m->PanelOpis.Caption());
+      m->SpeedButtonNie.Click();
+      return;
+    }
+    poprzedni(f);
+  };
+  komunikaty.clear();
+  P().Zelbet->Pozycja("MCAD")->Click();
+  ui::App().ModalHandler = poprzedni;
+  EXPECT_EQ(komunikaty, std::vector<std::string>{"Pliki do MCAD-u już są"});
+  std::ifstream in(baza + "_punkty.txt");
+  std::stringstream t;
+  t << in.rdbuf();
+  EXPECT_EQ(t.str(), "stary");
+}
+
 }  // namespace
 }  // namespace qd6::droga
