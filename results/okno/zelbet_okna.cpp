@@ -166,20 +166,11 @@ void ZelbetOkna::DodajPozycjeCoPokazac() {
     };
   }
   // Fields of provided steel crossed out on the map while own bars are
-  // given; the choice is kept per model family (a first run takes it as
-  // set) and shows from the next repaint.
-  const std::string rodzina = std::string(KluczBazowy) + (w_.TypModelu() == TypModeluZadania::Powloka ? "\\SHELL"
-                                                         : w_.TypModelu() == TypModeluZadania::Plyta ? "\\PLATE"
-                                                                                                      : "\\PLANE");
-  bool kreskowanie = true;
-  if (!CzytajFlageRejestru(rodzina, "Zadane", kreskowanie)) {
-    kreskowanie = true;
-    ZapiszFlageRejestru(rodzina, "Zadane", true);
-  }
-  m.Kreskowanie = kreskowanie;
-  Dodaj(co, "Kreskowanie", "Zbrojenie zadane", 0)->OnClick = [this, &m, rodzina](ui::Component*) {
+  // given; the choice is kept per model family and shows from the next
+  // repaint.
+  Dodaj(co, "Kreskowanie", "Zbrojenie zadane", 0)->OnClick = [this, &m](ui::Component*) {
     m.Kreskowanie = !m.Kreskowanie;
-    ZapiszFlageRejestru(rodzina, "Zadane", m.Kreskowanie);
+    ZapiszFlageRejestru(KluczRodziny(), "Zadane", m.Kreskowanie);
     ZaznaczMenu();
   };
   // The places where a plate needs shear reinforcement, by direction.
@@ -319,6 +310,13 @@ void ZelbetOkna::DodajOdczytyIWlasne() {
   // The current place is a beam's strip: its bars are counted over the
   // strip's width.
   Dodaj(nullptr, "WkladkiPlyty", "Wkładki dla płyty", 0)->OnClick = [this](ui::Component*) { Okno.PaintBoxSzkicPaint(); };
+}
+
+std::string ZelbetOkna::KluczRodziny() const {
+  const TypModeluZadania t = w_.TypModelu();
+  return std::string(KluczBazowy) + (t == TypModeluZadania::Powloka ? "\\SHELL"
+                                     : t == TypModeluZadania::Plyta ? "\\PLATE"
+                                                                     : "\\PLANE");
 }
 
 void ZelbetOkna::ZapiszDoPliku(bool tkd) {
@@ -879,6 +877,14 @@ void ZelbetOkna::UsunWlasneMapyClick() {
 void ZelbetOkna::PokazMenuZelbetu() {
   TMenuZelbetu& m = w_.ZelbetPlyt.Menu;
   if (!w_.Warstwa.Zbrojenie) {
+    // "Zbrojenie zadane" as the model family last left it (a first run
+    // takes it as set).
+    bool kreskowanie = true;
+    if (!CzytajFlageRejestru(KluczRodziny(), "Zadane", kreskowanie)) {
+      kreskowanie = true;
+      ZapiszFlageRejestru(KluczRodziny(), "Zadane", true);
+    }
+    m.Kreskowanie = kreskowanie;
     Okno.ZamknijWynikiWidoku();
     WlaczWarstwe(w_.Warstwa, WarstwaRysunku::Zbrojenie);
     w_.Warstwa.ModelUgiety = false;

@@ -75,6 +75,8 @@ struct ZelbetOkna {
   // name proposed; an existing file only after "Taki plik już jest").
   ui::OpenDialog OpenDialogFEM;
   void ZapiszDoPliku(bool tkd);
+  // The settings key of the task's model family (SHELL, PLATE, PLANE).
+  std::string KluczRodziny() const;
 
  private:
   // The menu and the panel of places, built once in this order.

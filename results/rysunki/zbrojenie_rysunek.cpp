@@ -415,7 +415,7 @@ void KreskujZadane(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, std::s
 
 void RysujZleZbrojenie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   const TStanZelbetuPlyt& s = w.ZelbetPlyt;
-  if (!w.Warstwa.Zbrojenie || s.ElementyZlegoZbrojenia.empty()) return;
+  if (!w.Warstwa.Zbrojenie || s.ElementyZlegoZbrojenia.empty() || Tarcza(w)) return;
   const int kod = WybranaWarstwaZbrojenia(w);
   if (kod < 1 || kod > 4) return;
   const auto& P = w.Rysunek.PunktyEkranu;
