@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -61,6 +62,28 @@ class EksportZbrojenia : public PlytaZelbetowaWOknie {
     ::unsetenv("QD6_SCRIPT");
     ui::Script::Reset();
     PlytaZelbetowaWOknie::TearDown();
+  }
+  // `akcja` with every question answered "Nie"; the questions asked.
+  std::vector<std::string> ZOdpowiedziaNie(const std::function<void()>& akcja) {
+    auto poprzedni = ui::App().ModalHandler;
+    std::vector<std::string> pytania;
+    ui::App().ModalHandler = [&](ui::Form& f) {
+      if (auto* m = dynamic_cast<wyniki::TFormMojBlad*>(&f)) {
+        pytania.push_back(m->PanelOpis.Caption());
+        m->SpeedButtonNie.Click();
+        return;
+      }
+      poprzedni(f);
+    };
+    akcja();
+    ui::App().ModalHandler = poprzedni;
+    return pytania;
+  }
+  static std::string Tresc(const std::string& plik) {
+    std::ifstream in(plik, std::ios::binary);
+    std::stringstream t;
+    t << in.rdbuf();
+    return t.str();
   }
   static std::vector<std::string> Linie(const std::string& plik) {
     std::ifstream in(plik, std::ios::binary);
@@ -163,23 +186,9 @@ TEST_F(EksportZbrojenia, PlikTKDSekcje) {
   // Asked for the same file again: "Nie" to "Taki plik już jest" keeps it.
   std::ofstream(plik, std::ios::binary | std::ios::trunc) << "stary";
   Skrypt("file TFormWyniki.OpenDialogFEM " + plik + "\n");
-  auto poprzedni = ui::App().ModalHandler;
-  std::vector<std::string> pytania;
-  ui::App().ModalHandler = [&](ui::Form& f) {
-    if (auto* m = dynamic_cast<wyniki::TFormMojBlad*>(&f)) {
-      pytania.push_back(m->PanelOpis.Caption());
-      m->SpeedButtonNie.Click();
-      return;
-    }
-    poprzedni(f);
-  };
-  P().Zelbet->Pozycja("PlikTkd")->Click();
-  ui::App().ModalHandler = poprzedni;
-  EXPECT_EQ(pytania, std::vector<std::string>{"Taki plik już jest"});
-  std::ifstream in(plik);
-  std::stringstream t;
-  t << in.rdbuf();
-  EXPECT_EQ(t.str(), "stary");
+  EXPECT_EQ(ZOdpowiedziaNie([this] { P().Zelbet->Pozycja("PlikTkd")->Click(); }),
+            std::vector<std::string>{"Taki plik już jest"});
+  EXPECT_EQ(Tresc(plik), "stary");
 }
 
 // "AllPlan": the task's .ASF with the frame of the plate, its 169 nodes
@@ -264,23 +273,9 @@ TEST_F(EksportZbrojenia, PlikiMCADIBiK) {
 
   // "Nie" to the question keeps the files as they are.
   std::ofstream(baza + "_punkty.txt", std::ios::binary | std::ios::trunc) << "stary";
-  auto poprzedni = ui::App().ModalHandler;
-  ui::App().ModalHandler = [&](ui::Form& f) {
-    if (auto* m = dynamic_cast<wyniki::TFormMojBlad*>(&f)) {
-      komunikaty.push_back(m->PanelOpis.Caption());
-      m->SpeedButtonNie.Click();
-      return;
-    }
-    poprzedni(f);
-  };
-  komunikaty.clear();
-  P().Zelbet->Pozycja("MCAD")->Click();
-  ui::App().ModalHandler = poprzedni;
-  EXPECT_EQ(komunikaty, std::vector<std::string>{"Pliki do MCAD-u już są"});
-  std::ifstream in(baza + "_punkty.txt");
-  std::stringstream t;
-  t << in.rdbuf();
-  EXPECT_EQ(t.str(), "stary");
+  EXPECT_EQ(ZOdpowiedziaNie([this] { P().Zelbet->Pozycja("MCAD")->Click(); }),
+            std::vector<std::string>{"Pliki do MCAD-u już są"});
+  EXPECT_EQ(Tresc(baza + "_punkty.txt"), "stary");
 }
 
 }  // namespace

@@ -24,6 +24,21 @@ using wyniki::TFormWyniki;
 class NoweMiejsceZbrojenia : public PlytaZelbetowaWOknie {
  protected:
   void Okno(double x1, double y1, double x2, double y2) { OknoWyboru(x1, y1, x2, y2); }
+  // .ZBP read back: each element in the place `miejsce` gives its centre,
+  // with the required areas it had before.
+  void MiejscaIPola(const std::vector<TZbrojeniePlyty>& przed, const std::function<int(double, double)>& miejsce) {
+    wyniki::Wyniki& w = wyniki::Stan();
+    std::vector<TZbrojeniePlyty> zbp;
+    ASSERT_EQ(w.Plik("ZBP", sizeof(TZbrojeniePlyty)).CzytajWszystkie(zbp), StanPliku::Ok);
+    ASSERT_EQ(zbp.size(), przed.size());
+    for (double x = 0.25; x < kA; x += 0.5)
+      for (double y = 0.25; y < kA; y += 0.5) {
+        const std::size_t e = static_cast<std::size_t>(ElementW(w, x, y) - 1);
+        EXPECT_EQ(zbp[e].Miejsce, miejsce(x, y)) << "(" << x << ", " << y << ")";
+        for (int k = 0; k < 4; ++k)
+          EXPECT_NEAR(zbp[e].Pola[k], przed[e].Pola[k], 1e-3) << "(" << x << ", " << y << ") " << k;
+      }
+  }
 };
 
 // A cancelled dialog leaves one place and every element shown; its OK
@@ -65,15 +80,7 @@ TEST_F(NoweMiejsceZbrojenia, ElementyOknaTworzaDrugieMiejsce) {
   EXPECT_EQ(dialogi, 2);
   EXPECT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).LiczbaRekordow(), 2);
   EXPECT_EQ(w.ZelbetPlyt.NrMiejsca, 2);
-  std::vector<TZbrojeniePlyty> zbp;
-  ASSERT_EQ(w.Plik("ZBP", sizeof(TZbrojeniePlyty)).CzytajWszystkie(zbp), StanPliku::Ok);
-  ASSERT_EQ(zbp.size(), przed.size());
-  for (double x = 0.25; x < kA; x += 0.5)
-    for (double y = 0.25; y < kA; y += 0.5) {
-      const std::size_t e = static_cast<std::size_t>(ElementW(w, x, y) - 1);
-      EXPECT_EQ(zbp[e].Miejsce, x < 2 ? 2 : 1) << "(" << x << ", " << y << ")";
-      for (int k = 0; k < 4; ++k) EXPECT_NEAR(zbp[e].Pola[k], przed[e].Pola[k], 1e-3) << "(" << x << ", " << y << ") " << k;
-    }
+  MiejscaIPola(przed, [](double x, double) { return x < 2 ? 2 : 1; });
   EXPECT_TRUE(Z.Pozycja("StrefaDanych")->Visible()) << "two places";
   // The design's one note: the load case has no design factors.
   for (const std::string& k : komunikaty) EXPECT_EQ(k, "Nie ma mnożników obciążenia");
@@ -136,15 +143,7 @@ TEST_F(NoweMiejsceZbrojenia, BelkaPlytyStajeSieMiejscem) {
   ASSERT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(zbo), StanPliku::Ok);
   ASSERT_EQ(zbo.size(), 2u);
   EXPECT_EQ(zbo[1].Opis.Tekst(), "B1");
-  std::vector<TZbrojeniePlyty> zbp;
-  ASSERT_EQ(w.Plik("ZBP", sizeof(TZbrojeniePlyty)).CzytajWszystkie(zbp), StanPliku::Ok);
-  ASSERT_EQ(zbp.size(), przed.size());
-  for (double x = 0.25; x < kA; x += 0.5)
-    for (double y = 0.25; y < kA; y += 0.5) {
-      const std::size_t e = static_cast<std::size_t>(ElementW(w, x, y) - 1);
-      EXPECT_EQ(zbp[e].Miejsce, y > 2.5 && y < 3 ? 2 : 1) << "(" << x << ", " << y << ")";
-      for (int k = 0; k < 4; ++k) EXPECT_NEAR(zbp[e].Pola[k], przed[e].Pola[k], 1e-3) << "(" << x << ", " << y << ") " << k;
-    }
+  MiejscaIPola(przed, [](double, double y) { return y > 2.5 && y < 3 ? 2 : 1; });
   EXPECT_EQ(w.ZelbetPlyt.NumerBelki, 1);
   EXPECT_TRUE(Z.Pozycja("WkladkiPlyty")->Visible());
   EXPECT_EQ(Z.Pozycja("WkladkiPlyty")->Caption(), "Dla belki 50x20 cm");

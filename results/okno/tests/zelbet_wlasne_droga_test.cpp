@@ -66,6 +66,13 @@ class WlasneZbrojenieWOknie : public PlytaZelbetowaWOknie {
     P().Zelbet->Pozycja("ZadajZbr")->Click();
     OknoWyboru(0.25, 0.25, 5.75, 5.75);
   }
+  // "Zadaj własne" and a window over the middle of the two columns at
+  // x = 2.25, 2.75 m with the offer of Oferta.
+  void WlasneWDwochKolumnach() {
+    Oferta();
+    P().Zelbet->Pozycja("ZadajZbr")->Click();
+    OknoWyboru(2.25, 1.75, 2.75, 4.25);
+  }
   int dialogi = 0;
 };
 
@@ -366,9 +373,7 @@ TEST_F(WlasneZbrojenieWOknie, ZamianaWlasnychPretowZMenu) {
   ASSERT_FALSE(HasFatalFailure());
   wyniki::Wyniki& w = wyniki::Stan();
   wyniki::ZelbetOkna& Z = *P().Zelbet;
-  Oferta();
-  Z.Pozycja("ZadajZbr")->Click();
-  OknoWyboru(2.25, 1.75, 2.75, 4.25);
+  WlasneWDwochKolumnach();
   if (f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
   f.SpeedButtonZelbet.Click();
   EXPECT_FALSE(Z.Pozycja("ZamienZbr")->Visible()) << "the short menu has no exchange";
@@ -419,9 +424,7 @@ TEST_F(WlasneZbrojenieWOknie, ZleZbrojenieZaznaczoneNaSwojejWarstwie) {
   wyniki::ZelbetOkna& Z = *P().Zelbet;
   const int zly = ElementW(w, 0.75, 4.75);
   w.ZelbetPlyt.ZbrojenieWPunktach.at(static_cast<std::size_t>(zly - 1)).Otuliny[1] = 0;
-  Oferta();
-  Z.Pozycja("ZadajZbr")->Click();
-  OknoWyboru(2.25, 1.75, 2.75, 4.25);
+  WlasneWDwochKolumnach();
   ASSERT_EQ(dialogi, 1);
   Z.Pozycja("NiezbedneZbr")->Click();
   // A point of the element right of and below its centre, clear of the
@@ -452,9 +455,7 @@ TEST_F(WlasneZbrojenieWOknie, ZbrojenieZadaneKreslaPolaZWlasnymiPretami) {
   ASSERT_FALSE(HasFatalFailure());
   wyniki::Wyniki& w = wyniki::Stan();
   wyniki::ZelbetOkna& Z = *P().Zelbet;
-  Oferta();
-  Z.Pozycja("ZadajZbr")->Click();
-  OknoWyboru(2.25, 1.75, 2.75, 4.25);
+  WlasneWDwochKolumnach();
   ASSERT_EQ(dialogi, 1);
   ASSERT_TRUE(Z.Pozycja("ZadajZbr")->Checked());
   ASSERT_TRUE(Z.Pozycja("Kreskowanie")->Visible());
