@@ -2,7 +2,7 @@
 // solved by the real Kalder6 under three times its weight and designed by
 // one press of "Żelbet SGN", two columns of it given own bars of
 // 1000 mm²/m in "Dolne X"; the file dialog answered by the automation
-// script, the files read back.
+// script, the files read back (text files in code page 1250).
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -15,6 +15,7 @@
 
 #include "common/komunikat_formy.h"
 #include "common/naglowek_zadania.h"
+#include "platform/kodowanie.h"
 #include "results/design/zelbet_plyt_eksport.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
@@ -53,11 +54,13 @@ class EksportZbrojenia : public PlytaZelbetowaWOknie {
   }
   // The file dialog answered with `plik`.
   void Skrypt(const std::string& linie) {
-    const std::string sciezka = (folder_ / "skrypt.txt").string();
+    // A script of its own each time: a script keeps its position beside it.
+    const std::string sciezka = (folder_ / ("skrypt" + std::to_string(++skrypty_) + ".txt")).string();
     std::ofstream(sciezka) << linie;
     ::setenv("QD6_SCRIPT", sciezka.c_str(), 1);
     ui::Script::Reset();
   }
+  int skrypty_ = 0;
   void TearDown() override {
     ::unsetenv("QD6_SCRIPT");
     ui::Script::Reset();
@@ -92,7 +95,7 @@ class EksportZbrojenia : public PlytaZelbetowaWOknie {
     while (std::getline(in, l)) {
       EXPECT_TRUE(!l.empty() && l.back() == '\r') << "CR LF line ends";
       if (!l.empty() && l.back() == '\r') l.pop_back();
-      r.push_back(l);
+      r.push_back(platform::Cp1250NaUtf8(l));
     }
     return r;
   }
@@ -255,9 +258,16 @@ TEST_F(EksportZbrojenia, PlikiMCADIBiK) {
   ASSERT_EQ(zd.size(), 145u) << "every element has a set";
   EXPECT_EQ(pkt[0], temat);
   EXPECT_EQ(pkt[1], "1  0.000  0.000  0.000");
-  EXPECT_EQ(nz[1].rfind("  0.25  0.25  0  Beton B25  420  ", 0), 0u) << nz[1];
-  EXPECT_EQ(nz[1].substr(nz[1].size() - 11), "  0  0.5  0.5") << nz[1];
-  EXPECT_EQ(zd[1].substr(zd[1].size() - 11), "  0  0.5  0.5") << zd[1];
+  // The element at the origin: centre (0,25, 0,25, 0; a zero is written
+  // "0.0" by the general format), its material, fyd; at the end the angle
+  // 0 and its extents.
+  const std::string koniec = "  0.0  0.5  0.5";
+  EXPECT_EQ(nz[1].rfind("  0.25  0.25  0.0  Beton B25  420  ", 0), 0u) << nz[1];
+  EXPECT_EQ(nz[1].substr(nz[1].size() - koniec.size()), koniec) << nz[1];
+  EXPECT_EQ(zd[1].substr(zd[1].size() - koniec.size()), koniec) << zd[1];
+  // The zadane lines carry each layer's bar and cover: the set's 8 mm
+  // bars under 25 mm.
+  EXPECT_NE(zd[1].find("  8  25  8  25  8  25  8  25  "), std::string::npos) << zd[1];
 
   komunikaty.clear();
   P().Zelbet->Pozycja("BIK")->Click();
