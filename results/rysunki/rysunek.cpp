@@ -183,6 +183,7 @@ void RysujWyniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (r.Pokaz.UkladyPlaskich || r.Pokaz.TylkoOsZ) RysujUkladyPlaskich(w, c);
   if (r.Pokaz.UkladyWezlowe) RysujUkladyWezlowe(w, c);
   RysujPrzeguby(w, c, szerokosc, wysokosc);
+  RysujZleZbrojenie(w, c, szerokosc, wysokosc);
 
   if (w.Warstwa.Wyboczenie && !r.Przesuwanie) RysujWynikiWyboczenia(w, c, szerokosc, wysokosc);
   RysujZnaczniki(w, c, szerokosc, wysokosc);
