@@ -173,9 +173,14 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem ZzUg{&PopupMenuUgiecia, "ZzUg", "Zz"};
   ui::MenuItem MapaUgiec{&PopupMenuUgiecia, "MapaUgiec", "Mapa"};
   ui::MenuItem WarstwiceUgiec{&PopupMenuUgiecia, "WarstwiceUgiec", "Izolinie"};
-  ui::MenuItem WgX{&PopupMenuUgiecia, "WgX", "Wg X"};
+  // The leading component of the displacement envelope.
+  ui::MenuItem WyborWgUg{&PopupMenuUgiecia, "WyborWgUg", "Wiodąca"};
+  ui::MenuItem OsobnoUg{&WyborWgUg, "OsobnoUg", "Osobno"};
+  ui::MenuItem WgX{&WyborWgUg, "WgX", "wg  X"};
+  ui::MenuItem WgY{&WyborWgUg, "WgY", "wg  Y"};
+  ui::MenuItem WgZ{&WyborWgUg, "WgZ", "wg  Z"};
   ui::MenuItem SiatkaModelu{&PopupMenuUgiecia, "SiatkaModelu", "Zarys modelu"};
-  ui::MenuItem ListaUg{&PopupMenuUgiecia, "ListaUg", "Lista wartości"};
+  ui::MenuItem ListaUg{&PopupMenuUgiecia, "ListaUg", "Lista ugięć"};
   ui::MenuItem OdczytyUgiec{&PopupMenuUgiecia, "OdczytyUgiec", "Odczyt ugięć"};
   ui::MenuItem StrzalkaUgiec{&PopupMenuUgiecia, "StrzalkaUgiec", "Strzałka ugięć"};
   ui::MenuItem PrzebiegUg{&PopupMenuUgiecia, "PrzebiegUg", "Przebieg"};
@@ -259,6 +264,14 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem PokazOdczytyRea{&PopupMenuReakcje, "PokazOdczytyRea", "Pokaż odczyty"};
   ui::MenuItem OdczytReakcji{&PopupMenuReakcje, "OdczytReakcji", "Odczyt reakcji"};
   ui::MenuItem PrzedzialRea{&PopupMenuReakcje, "PrzedzialRea", "Przedział.."};
+  ui::MenuItem WiodacaRea{&PopupMenuReakcje, "WiodacaRea", "Wiodąca"};
+  ui::MenuItem OsobnoRea{&WiodacaRea, "OsobnoRea", "Osobno"};
+  ui::MenuItem RXObw{&WiodacaRea, "RXObw", "Wg RX"};
+  ui::MenuItem RYObw{&WiodacaRea, "RYObw", "Wg RY"};
+  ui::MenuItem RZObw{&WiodacaRea, "RZObw", "Wg RZ"};
+  ui::MenuItem MuXObw{&WiodacaRea, "MuXObw", "Wg MuX"};
+  ui::MenuItem MuYObw{&WiodacaRea, "MuYObw", "Wg MuY"};
+  ui::MenuItem MuZObw{&WiodacaRea, "MuZObw", "Wg MuZ"};
   // The deformed model of the deflection menu.
   ui::MenuItem WidokUgiec{&PopupMenuUgiecia, "WidokUgiec", "Widok"};
   ui::MenuItem PrzedzialUg{&PopupMenuUgiecia, "PrzedzialUg", "Przedział.."};
@@ -271,10 +284,10 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem ObliczenWar{&PopupMenuWariant, "ObliczenWar", "Obliczeniowe"};
   ui::MenuItem CharakterWar{&PopupMenuWariant, "CharakterWar", "Charakterystyczne"};
   ui::MenuItem WspDynamiczny{&PopupMenuWariant, "WspDynamiczny", "Wsp.dynamiczny"};
-  ui::MenuItem MnoznikObc{&PopupMenuWariant, "MnoznikObc", "Mnożnik obciążenia.."};
+  ui::MenuItem MnoznikObc{&PopupMenuWariant, "MnoznikObc", "Mnożnik obc.."};
   ui::MenuItem ListaMnoznikow{&PopupMenuWariant, "ListaMnoznikow", "Lista mnożników"};
   ui::MenuItem ListaSumSil{&PopupMenuWariant, "ListaSumSil", "Sumy sił"};
-  ui::MenuItem DefinicjaDodanego{&PopupMenuWariant, "DefinicjaDodanego", "Definicja dodanego"};
+  ui::MenuItem DefinicjaDodanego{&PopupMenuWariant, "DefinicjaDodanego", "Definiuj dodany"};
   ui::MenuItem ListaSkladnikow{&PopupMenuWariant, "ListaSkladnikow", "Lista składników"};
   ui::MenuItem UsunAllDodane{&PopupMenuWariant, "UsunAllDodane", "Usuń wszystkie dod."};
   ui::MenuItem UsunAktualWar{&PopupMenuWariant, "UsunAktualWar", "Usuń aktualny"};
@@ -507,6 +520,10 @@ class TFormWyniki : public ui::Form {
   void ZmienRodzajWartosci(ui::MenuItem& pozycja);
   void ZmienTrybObwiedni(ui::MenuItem& pozycja);
   void ZmienKsztaltObwiedni(ui::MenuItem& pozycja);
+  // A leading component of an envelope: its header byte, then the envelope
+  // shown again by it.
+  void UstawWiodaca(int bajt, std::uint8_t skladowa, ui::MenuItem* pozycja);
+  void WiazWiodace();
   // After a change of the variant or its kind: the results again and the
   // picture.
   void OdswiezWariant();
