@@ -374,6 +374,7 @@ TFormWyniki::TFormWyniki(Wyniki& w, std::vector<std::string> argumenty) : Form("
   // The menus and read-outs of the result layers.
   InstalujListy();
   PodlaczPrzebiegi();
+  PodlaczOdleglosci();
   PodlaczSilyWBelce();
   Powierzchnie = std::make_unique<PowierzchnieOkna>(w, *this);
   Podloze = std::make_unique<PodlozeOkna>(w, *this);

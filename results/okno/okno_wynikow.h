@@ -131,6 +131,7 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem TylkoZBelek{&PopupMenuPokaz, "TylkoZBelek", "Tylko osie y`z` prętów"};
   ui::MenuItem UkladyPlaskich{&PopupMenuPokaz, "UkladyPlaskich", "[V] Układy wsp.płaskich"};
   ui::MenuItem TylkoOsZ{&PopupMenuPokaz, "TylkoOsZ", "Oś z` płaskich"};
+  ui::MenuItem Odleglosci{&PopupMenuPokaz, "Odleglosci", "[L]Odległości"};
   ui::MenuItem PokazSuflera{&PopupMenuPokaz, "PokazSuflera", "[H]Pokazuj suflera"};
   ui::MenuItem PoradyiOpisy{&PopupMenuPokaz, "PoradyiOpisy", "Porady i opisy"};
   ui::PopupMenu PopupMenuOsie{this, "PopupMenuOsie"};
@@ -547,6 +548,11 @@ class TFormWyniki : public ui::Form {
   std::unique_ptr<PodlozeOkna> Podloze;
   // ---- courses along a chain of bars (przebiegi_okna.cpp) ----
   void PodlaczPrzebiegi();
+  // "[L]Odległości": pairs of nodes picked one by one until "Zakończ".
+  void PodlaczOdleglosci();
+  void OdleglosciClick();
+  bool MyszOdleglosci(bool wDol, ui::MouseButton b, int x, int y);
+  std::vector<std::int32_t> WezlyOdleglosci_;
   // "Przebieg" of the bar force menu, of the bar stress menu and of the
   // deflection menu: the pick of the chain starts.
   void WlaczPrzebiegiSil();
