@@ -50,8 +50,7 @@ void PrzywrocNarzedziaListy(TFormWyniki& f) {
   NarzedziaPrzedOdcinkiem.reset();
   // The arc of the wall lines goes with its pick.
   f.LukWybor.SetChecked(false);
-  f.OdcinekWybor.OnClick = nullptr;
-  f.LukWybor.OnClick = nullptr;
+  f.WiazNarzedziaWyboru();
 }
 }  // namespace
 

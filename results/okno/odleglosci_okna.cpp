@@ -1,7 +1,7 @@
-// "[L]Odległości" of the "Pokaż" menu: the distance read-out. Nodes are
-// picked one by one with the segment tool; each second node closes a pair,
-// which becomes a distance place drawn with its components; the pick goes
-// on until "Zakończ".
+// The tools of the pick menu, and "[L]Odległości" of the "Pokaż" menu: the
+// distance read-out. Nodes are picked one by one with the segment tool;
+// each second node closes a pair, which becomes a distance place drawn with
+// its components; the pick goes on until "Zakończ".
 #include "common/komunikat_sufler.h"
 #include "results/listy/otwieracze.h"
 #include "results/okno/okno_wynikow.h"
@@ -10,7 +10,25 @@
 
 namespace qd6::wyniki {
 
+void TFormWyniki::WiazNarzedziaWyboru() {
+  const std::pair<ui::MenuItem*, std::pair<NarzedzieWyboru, MetodaWyboru>> narzedzia[] = {
+      {&OknoWybor, {NarzedzieWyboru::Okno, MetodaWyboru::Okno}},
+      {&OdcinekWybor, {NarzedzieWyboru::Odcinek, MetodaWyboru::Odcinek}},
+      {&LamanaWybor, {NarzedzieWyboru::Lamana, MetodaWyboru::Lamana}},
+      {&LukWybor, {NarzedzieWyboru::Luk, MetodaWyboru::TrzyWezly}},
+      {&WielokatWybor, {NarzedzieWyboru::Wielokat, MetodaWyboru::Wielokat}},
+      {&PlaszczWybor, {NarzedzieWyboru::Plaszczyzna, MetodaWyboru::Plaszczyzna}}};
+  for (const auto& [pozycja, narzedzie] : narzedzia)
+    pozycja->OnClick = [this, p = pozycja, n = narzedzie](ui::Component*) {
+      for (ui::MenuItem* m : {&OknoWybor, &OdcinekWybor, &LamanaWybor, &LukWybor, &WielokatWybor, &PlaszczWybor})
+        m->SetChecked(m == p);
+      w_.WarstwyPretow.Wybor.Narzedzie = n.first;
+      w_.Rysunek.Metoda = n.second;
+    };
+}
+
 void TFormWyniki::PodlaczOdleglosci() {
+  WiazNarzedziaWyboru();
   Odleglosci.OnClick = [this](ui::Component*) { OdleglosciClick(); };
   auto zakoncz = SpeedButtonZakoncz.OnClick;
   SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
@@ -18,6 +36,7 @@ void TFormWyniki::PodlaczOdleglosci() {
       w_.WarstwyPretow.Wybor.Cel = CelWyboru::Brak;
       WezlyOdleglosci_.clear();
       w_.Rysunek.WyborWezla = false;
+      PokazMenuWyboru(false);
     }
     if (zakoncz) zakoncz(c);
   };
@@ -38,9 +57,8 @@ void TFormWyniki::OdleglosciClick() {
   r.ZbiorWyboru.clear();
   r.WyborWToku = true;
   r.WyborWezla = true;  // the nodes to pick are marked
-  r.Metoda = MetodaWyboru::Odcinek;
-  OdcinekWybor.SetVisible(true);
-  OdcinekWybor.SetChecked(true);
+  PokazMenuWyboru(true);
+  OdcinekWybor.Click();
   ZakonczWybor.SetVisible(true);
   SpeedButtonZakoncz.SetVisible(true);
   r.KomunikatRysunku = "Odczyt odległości - wybierz węzły";

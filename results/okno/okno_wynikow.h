@@ -315,10 +315,10 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem UsunStareOdc{&PopupMenuWybor, "UsunStareOdc", "[E] Usuń odczyty"};
   ui::MenuItem OknoWybor{&PopupMenuWybor, "OknoWybor", "&Wybór oknem"};
   ui::MenuItem OdcinekWybor{&PopupMenuWybor, "OdcinekWybor", "&Odcinkiem"};
-  ui::MenuItem LukWybor{&PopupMenuWybor, "LukWybor", "Trzy węzły"};
-  ui::MenuItem LamanaWybor{&PopupMenuWybor, "LamanaWybor", "Łamana"};
-  ui::MenuItem WielokatWybor{&PopupMenuWybor, "WielokatWybor", "Wielokąt"};
-  ui::MenuItem PlaszczWybor{&PopupMenuWybor, "PlaszczWybor", "Płaszczyzną"};
+  ui::MenuItem LukWybor{&PopupMenuWybor, "LukWybor", "Ł&ukiem"};
+  ui::MenuItem LamanaWybor{&PopupMenuWybor, "LamanaWybor", "&Linią łamaną"};
+  ui::MenuItem WielokatWybor{&PopupMenuWybor, "WielokatWybor", "Wielo&kątem"};
+  ui::MenuItem PlaszczWybor{&PopupMenuWybor, "PlaszczWybor", "Płaszczyną"};
   ui::MenuItem OdchylkaWybor{&PopupMenuWybor, "OdchylkaWybor", "[D] O&dchyłka.."};
   ui::MenuItem ZakonczWybor{&PopupMenuWybor, "ZakonczWybor", "&Zakończ"};
 
@@ -553,6 +553,10 @@ class TFormWyniki : public ui::Form {
   void OdleglosciClick();
   bool MyszOdleglosci(bool wDol, ui::MouseButton b, int x, int y);
   std::vector<std::int32_t> WezlyOdleglosci_;
+  // The tool items of the pick menu: each checks itself alone and sets the
+  // pick's tool. Commands that give a tool item a meaning of their own give
+  // these back when they end.
+  void WiazNarzedziaWyboru();
   // "Przebieg" of the bar force menu, of the bar stress menu and of the
   // deflection menu: the pick of the chain starts.
   void WlaczPrzebiegiSil();

@@ -296,5 +296,44 @@ TEST_F(OknoWynikowQt, TheCaptionDialogOpensTheDrawingDescription) {
   EXPECT_EQ(NaglowekZPliku().BezDatyNaRysunku, 1);
 }
 
+// A right press on the picture while a pick runs opens the pick menu; its
+// tool items change the tool of the pick. The presses and the menu clicks
+// are real events on the widgets.
+TEST_F(OknoWynikowQt, ToolItemsOfThePickMenuChangeTheTool) {
+  if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
+  Rozwiazana();
+  auto okno = OtworzRame();
+  TFormWyniki& f = *okno;
+  ASSERT_FALSE(f.KoniecProgramu);
+  f.Odleglosci.Click();  // the distance pick: segment tool
+  ASSERT_TRUE(Stan().Rysunek.WyborWToku);
+  ASSERT_TRUE(f.OdcinekWybor.Checked());
+  QWidget* rysunek = Widget(f.PaintBoxSzkic);
+  ASSERT_NE(rysunek, nullptr);
+  const QPointF p(rysunek->width() / 3.0, rysunek->height() / 3.0);
+  auto prawy = [&] {
+    QMouseEvent dol(QEvent::MouseButtonPress, p, rysunek->mapToGlobal(p), Qt::RightButton, Qt::RightButton,
+                    Qt::NoModifier);
+    QMouseEvent gora(QEvent::MouseButtonRelease, p, rysunek->mapToGlobal(p), Qt::RightButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(rysunek, &dol);
+    QCoreApplication::sendEvent(rysunek, &gora);
+    ui::App().ProcessMessages();
+  };
+  testy::OdpowiedziMenuQt menu;
+  const std::pair<QString, ui::MenuItem*> narzedzia[] = {
+      {"Wybór oknem", &f.OknoWybor}, {"Łukiem", &f.LukWybor}, {"Odcinkiem", &f.OdcinekWybor}};
+  for (const auto& [podpis, pozycja] : narzedzia) {
+    SCOPED_TRACE(podpis.toStdString());
+    menu.Odpowiedz({podpis});
+    prawy();
+    EXPECT_TRUE(pozycja->Checked());
+    for (ui::MenuItem* m : {&f.OknoWybor, &f.OdcinekWybor, &f.LamanaWybor, &f.LukWybor, &f.WielokatWybor, &f.PlaszczWybor})
+      if (m != pozycja) EXPECT_FALSE(m->Checked()) << m->Name();
+  }
+  EXPECT_EQ(Stan().Rysunek.Metoda, MetodaWyboru::Odcinek);
+  EXPECT_EQ(menu.otwarte.size(), 3u);
+}
+
 }  // namespace
 }  // namespace qd6::wyniki::test
