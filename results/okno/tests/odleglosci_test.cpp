@@ -17,18 +17,9 @@ namespace {
 
 class OdczytOdleglosci : public TestOkna {
  protected:
-  std::unique_ptr<TFormWyniki> Otworz() {
-    auto f = std::make_unique<TFormWyniki>(wyniki::Stan(), std::vector<std::string>{(folder_ / "Rama").string()});
-    f->SetVisible(true);
-    return f;
-  }
-  static ui::RecordingCanvas& Rysunek(TFormWyniki& f) {
-    return dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
-  }
-  static void Klik(TFormWyniki& f, ui::TPoint p) {
-    f.PaintBoxSzkic.MouseDown(ui::mbLeft, 0, p.X, p.Y);
-    f.PaintBoxSzkic.MouseUp(ui::mbLeft, 0, p.X, p.Y);
-  }
+  std::unique_ptr<TFormWyniki> Otworz() { return OtworzOknoWynikow<TFormWyniki>(folder_); }
+  static ui::RecordingCanvas& Rysunek(TFormWyniki& f) { return RysunekOkna(f); }
+  static void Klik(TFormWyniki& f, ui::TPoint p) { KliknijRysunek(f, p); }
   static ui::TPoint Wezel(std::int32_t n) { return Stan().Rysunek.PunktyEkranu.at(static_cast<std::size_t>(n - 1)); }
   // The value of the label line that starts with `nazwa` and ends with
   // `jednostka`; NaN when none is drawn.

@@ -56,10 +56,11 @@ class OknoWynikowQt : public TestOkna {
                   Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(w, &e);
   }
-  static void Klik(QWidget* w) {
-    const QPointF p(w->width() / 2.0, w->height() / 2.0);
-    QMouseEvent dol(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent gora(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  // A click of `przycisk` at p, by default the left one in the middle.
+  static void Klik(QWidget* w, Qt::MouseButton przycisk = Qt::LeftButton, QPointF p = {-1, -1}) {
+    if (p.x() < 0) p = QPointF(w->width() / 2.0, w->height() / 2.0);
+    QMouseEvent dol(QEvent::MouseButtonPress, p, w->mapToGlobal(p), przycisk, przycisk, Qt::NoModifier);
+    QMouseEvent gora(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), przycisk, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &dol);
     QCoreApplication::sendEvent(w, &gora);
   }
@@ -310,14 +311,8 @@ TEST_F(OknoWynikowQt, ToolItemsOfThePickMenuChangeTheTool) {
   ASSERT_TRUE(f.OdcinekWybor.Checked());
   QWidget* rysunek = Widget(f.PaintBoxSzkic);
   ASSERT_NE(rysunek, nullptr);
-  const QPointF p(rysunek->width() / 3.0, rysunek->height() / 3.0);
   auto prawy = [&] {
-    QMouseEvent dol(QEvent::MouseButtonPress, p, rysunek->mapToGlobal(p), Qt::RightButton, Qt::RightButton,
-                    Qt::NoModifier);
-    QMouseEvent gora(QEvent::MouseButtonRelease, p, rysunek->mapToGlobal(p), Qt::RightButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QCoreApplication::sendEvent(rysunek, &dol);
-    QCoreApplication::sendEvent(rysunek, &gora);
+    Klik(rysunek, Qt::RightButton, QPointF(rysunek->width() / 3.0, rysunek->height() / 3.0));
     ui::App().ProcessMessages();
   };
   testy::OdpowiedziMenuQt menu;

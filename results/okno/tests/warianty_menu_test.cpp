@@ -17,11 +17,7 @@ namespace {
 
 class MenuWariantow : public TestOkna {
  protected:
-  std::unique_ptr<TFormWyniki> Otworz() {
-    auto f = std::make_unique<TFormWyniki>(wyniki::Stan(), std::vector<std::string>{(folder_ / "Rama").string()});
-    f->SetVisible(true);
-    return f;
-  }
+  std::unique_ptr<TFormWyniki> Otworz() { return OtworzOknoWynikow<TFormWyniki>(folder_); }
   // The portal frame with two added variants: 2 × and −0.5 × its load case.
   std::unique_ptr<TFormWyniki> ZDwomaDodanymi() {
     Rozwiazana();
