@@ -293,6 +293,21 @@ void TFormWyniki::WiazWiodace() {
       UstawWiodaca(OgWiodacaSilPretow, k, m);
     };
   }
+  // The list options of the bar-force menu: "Pełna lista" sets the full
+  // list of the read-out options, "War.zmienne" clears it (the variants of
+  // the envelope's extremes are listed instead); the menu opens again.
+  PelnaListaSW.OnClick = [this](ui::Component*) {
+    PanelSklad.SetVisible(false);
+    PelnaListaSW.SetChecked(!PelnaListaSW.Checked());
+    w_.Listy.OpcjeOdczytuSil.Pole(14) = PelnaListaSW.Checked() ? 1 : 0;
+    PopupMenuSilyWew.Popup(PunktMenu.X, PunktMenu.Y);
+  };
+  NumZmienneSW.OnClick = [this](ui::Component*) {
+    PanelSklad.SetVisible(false);
+    NumZmienneSW.SetChecked(!NumZmienneSW.Checked());
+    w_.Listy.OpcjeOdczytuSil.Pole(14) = NumZmienneSW.Checked() ? 0 : 1;
+    PopupMenuSilyWew.Popup(PunktMenu.X, PunktMenu.Y);
+  };
   ui::MenuItem* reakcje[] = {&OsobnoRea, &RXObw, &RYObw, &RZObw, &MuXObw, &MuYObw, &MuZObw};
   for (std::uint8_t k = 0; k < 7; ++k) {
     ui::MenuItem* m = reakcje[k];
