@@ -182,6 +182,7 @@ void RysujWyniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (w.WarstwyPretow.Pokaz.UkladyBelek) RysujUkladyPretow(w, c);
   if (r.Pokaz.UkladyPlaskich || r.Pokaz.TylkoOsZ) RysujUkladyPlaskich(w, c);
   if (r.Pokaz.UkladyWezlowe) RysujUkladyWezlowe(w, c);
+  if (w.WarstwyPretow.Pokaz.PokazOdl) RysujOdczytyOdleglosci(w, c, szerokosc, wysokosc);
   RysujPrzeguby(w, c, szerokosc, wysokosc);
   RysujZleZbrojenie(w, c, szerokosc, wysokosc);
 
