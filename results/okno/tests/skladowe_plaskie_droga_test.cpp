@@ -33,6 +33,13 @@ class SkladowePlaskie : public PlytaWOknie {
       if (b->Visible()) p.push_back({b->Caption(), b->Hint()});
     return p;
   }
+  // The task of two load variants solved and opened, "M" down.
+  void OtworzDwaWarianty() {
+    ASSERT_NO_FATAL_FAILURE(Licz());
+    Otworz(false);
+    ASSERT_EQ(wyniki::Stan().LiczbaWariantow(), 2);
+    MenuW(true);
+  }
   // The summed characteristic envelope, its maxima shown.
   void Sumowanie() {
     if (!okno->SumujObw.Checked()) okno->SumujObw.Click();
@@ -270,11 +277,9 @@ TEST_F(SkladowePlaskie, CornerButtonsMoveTheLegendAndTheComponentPanel) {
 TEST_F(SkladowePlaskie, LeadingMomentOfTheEnvelopeIsKeptWithTheTask) {
   ASSERT_NO_FATAL_FAILURE(Plyta());
   StalyIZmienny(2);
-  ASSERT_NO_FATAL_FAILURE(Licz());
-  TFormWyniki& f = Otworz(false);
+  ASSERT_NO_FATAL_FAILURE(OtworzDwaWarianty());
+  TFormWyniki& f = *okno;
   wyniki::Wyniki& w = wyniki::Stan();
-  ASSERT_EQ(w.LiczbaWariantow(), 2);
-  MenuW(true);
   f.SpeedButtonObwiednia.Click();
   ASSERT_EQ(w.BiezacyWariant, 0);
   Sumowanie();
@@ -321,11 +326,9 @@ TEST_F(SkladowePlaskie, LeadingStressTakesTheOtherComponentsFromItsState) {
   s2.Atrybut = Zmienny;
   for (TSchematObciazen* s : {&s1, &s2}) s->Mnoznik[0] = s->Mnoznik[1] = s->Mnoznik[2] = 1;
   Schematy({s1, s2});
-  ASSERT_NO_FATAL_FAILURE(Licz());
-  TFormWyniki& f = Otworz(false);
+  ASSERT_NO_FATAL_FAILURE(OtworzDwaWarianty());
+  TFormWyniki& f = *okno;
   wyniki::Wyniki& w = wyniki::Stan();
-  ASSERT_EQ(w.LiczbaWariantow(), 2);
-  MenuW(true);
   f.SpeedButtonNaprezenia.Click();
   ASSERT_TRUE(w.Warstwa.NaprezeniaPowierzchni);
   // The two base elements, left and right.
