@@ -626,7 +626,9 @@ void PowierzchnieOkna::PrezentacjaClick(MenuWarstwyPlaskiej& m, ui::MenuItem* po
     w.Rysunek.Pokaz.PokazBrzegi = true;
     Okno.PokazBrzegi.SetChecked(true);
   } else {
-    w.Warstwa.ModelUgiety = ugiety;
+    // Views and numbers stand on the model as it is, not on its deflected
+    // shape; maps, isolines and courses keep the deformed view.
+    w.Warstwa.ModelUgiety = ugiety && pr != Prezentacja::Widoki && pr != Prezentacja::Liczby;
   }
   PrezentacjaWarstwy(k) = pr;
   ZaznaczMenu(m);

@@ -33,6 +33,14 @@ class SkladowePlaskie : public PlytaWOknie {
       if (b->Visible()) p.push_back({b->Caption(), b->Hint()});
     return p;
   }
+  // The solved plate opened, "M" down, the moment layer entered by its
+  // button; its menu.
+  wyniki::MenuWarstwyPlaskiej& MomentyZPelnymMenu() {
+    Otworz();
+    MenuW(true);
+    okno->SpeedButtonMomenty.Click();
+    return P().Mom;
+  }
   // The task of two load variants solved and opened, "M" down.
   void OtworzDwaWarianty() {
     ASSERT_NO_FATAL_FAILURE(Licz());
@@ -142,11 +150,9 @@ TEST_F(SkladowePlaskie, ButtonsChooseTheComponentAndThePrincipalViewHidesThePane
 // series) and is kept in the settings; "Tylko kierunek" comes with the
 // principal values.
 TEST_F(SkladowePlaskie, MomentMenuOptionsMultiplyExchangeAndAreKept) {
-  TFormWyniki& f = Otworz();
+  wyniki::MenuWarstwyPlaskiej& m = MomentyZPelnymMenu();
+  TFormWyniki& f = *okno;
   wyniki::Wyniki& w = wyniki::Stan();
-  MenuW(true);
-  f.SpeedButtonMomenty.Click();
-  wyniki::MenuWarstwyPlaskiej& m = P().Mom;
   EXPECT_FALSE(m.Pozycja("MnoznikMom")->Visible());
   m.Pozycja("LiczbyMom")->Click();
   ASSERT_TRUE(m.Pozycja("MnoznikMom")->Visible());
@@ -228,6 +234,64 @@ TEST_F(SkladowePlaskie, TitlesNoteTheTurnedCommonSystem) {
   f.PaintBoxSzkicPaint();
   EXPECT_NE(Rysunek().FindText("Momenty m1 [kNm/m]"), nullptr);
   EXPECT_EQ(Rysunek().FindText(nota), nullptr);
+}
+
+// "Liczby" and "Widoki" stand on the model as it is: the deflected model
+// chosen with the map goes when either is chosen (its item unticked), while
+// "Izolinie" keeps it.
+TEST_F(SkladowePlaskie, NumbersAndViewsLeaveTheDeflectedModel) {
+  wyniki::MenuWarstwyPlaskiej& m = MomentyZPelnymMenu();
+  const wyniki::Wyniki& w = wyniki::Stan();
+  for (const char* pozycja : {"LiczbyMom", "WidokiMom"}) {
+    SCOPED_TRACE(pozycja);
+    m.Pozycja("MapyMom")->Click();
+    if (!w.Warstwa.ModelUgiety) m.Pozycja("UgietyMom")->Click();
+    ASSERT_TRUE(w.Warstwa.ModelUgiety);
+    m.Pozycja("WarstwiceMom")->Click();
+    EXPECT_TRUE(w.Warstwa.ModelUgiety);
+    m.Pozycja(pozycja)->Click();
+    EXPECT_FALSE(w.Warstwa.ModelUgiety);
+    EXPECT_FALSE(m.Pozycja("UgietyMom")->Checked());
+  }
+}
+
+// "Tylko kierunek" of the principal moments: every stroke through an
+// element's centre has the full half-length of 20 pixels; without it only
+// the largest moment's has, and the small moments near the corners get
+// short ones.
+TEST_F(SkladowePlaskie, DirectionOnlyDrawsEveryPrincipalStrokeAtFullLength) {
+  TFormWyniki& f = Otworz();
+  const wyniki::Wyniki& w = wyniki::Stan();
+  MenuW(true);
+  f.SpeedButtonMomenty.Click();
+  P().Mom.Pozycja("GlowneMom")->Click();
+  // The half-lengths of the strokes drawn through element centres (each
+  // from centre − L to centre + L).
+  auto dlugosci = [&] {
+    Rysunek().Clear();
+    f.PaintBoxSzkicPaint();
+    std::vector<double> d;
+    for (const ui::DrawOp& op : Rysunek().Ops()) {
+      if (op.Kind != ui::DrawKind::LineTo || op.Points.size() != 2) continue;
+      const ui::TPoint a = op.Points[0], b = op.Points[1];
+      for (const ui::TPoint& c : w.Rysunek.SrodkiPlaskichEkranu)
+        if (std::abs(a.X + b.X - 2 * c.X) <= 2 && std::abs(a.Y + b.Y - 2 * c.Y) <= 2) {
+          d.push_back(std::hypot(b.X - a.X, b.Y - a.Y) / 2);
+          break;
+        }
+    }
+    return d;
+  };
+  const std::vector<double> zwykle = dlugosci();
+  ASSERT_GE(zwykle.size(), static_cast<std::size_t>(kN * kN));
+  EXPECT_NEAR(*std::max_element(zwykle.begin(), zwykle.end()), 20, 1.5);
+  EXPECT_LT(*std::min_element(zwykle.begin(), zwykle.end()), 10);
+  ASSERT_TRUE(P().Mom.Pozycja("StalaDlM")->Visible());
+  P().Mom.Pozycja("StalaDlM")->Click();
+  EXPECT_TRUE(P().Mom.Pozycja("StalaDlM")->Checked());
+  const std::vector<double> stale = dlugosci();
+  ASSERT_EQ(stale.size(), zwykle.size());
+  for (double x : stale) EXPECT_NEAR(x, 20, 1.5);
 }
 
 // The corner buttons: the isoline legend to the right bottom corner of the
