@@ -9,6 +9,7 @@
 #include "results/okno/tests/menu_qt.h"
 #include "results/okno/tests/plyta_w_oknie.h"
 #include "results/tests/zadanie_qt.h"
+#include "results/wyniki.h"
 
 namespace qd6::droga {
 namespace {
@@ -48,6 +49,30 @@ TEST_F(SkladowePlaskieQt, PanelButtonsNameTheMomentsAndAClickChoosesOne) {
   EXPECT_TRUE(P().PrzyciskiSkladowych[1]->Down());
   EXPECT_FALSE(P().PrzyciskiSkladowych[0]->Down());
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// "wg mX" chosen with the mouse in the "Wiodąca" submenu of the moment menu
+// of a two-variant envelope: the leading component reaches the task header
+// on disk.
+TEST_F(SkladowePlaskieQt, LeadingMomentChosenInTheSubmenuReachesTheTaskFile) {
+  if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
+  ASSERT_NO_FATAL_FAILURE(Plyta());
+  StalyIZmienny(2);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  TFormWyniki& f = Otworz(false);
+  ui::App().ProcessMessages();
+  f.SpeedButtonMenu.SetDown(true);
+  wyniki::testy::OdpowiedziMenuQt menu;
+  menu.Odpowiedz({""});
+  Kliknij(ui::qt::WidgetOf(f.SpeedButtonObwiednia));
+  ui::App().ProcessMessages();
+  ASSERT_EQ(wyniki::Stan().BiezacyWariant, 0);
+  menu.Odpowiedz({"Wiodąca", "wg mX"});
+  Kliknij(ui::qt::WidgetOf(f.SpeedButtonMomenty));
+  ui::App().ProcessMessages();
+  EXPECT_EQ(wyniki::BajtNaglowka(NaglowekZPliku(), wyniki::OgWiodacaMomentow), 1);
+  EXPECT_TRUE(P().Mom.Pozycja("WgmX")->Checked());
+  EXPECT_EQ(wyniki::Stan().BiezacyWariant, 0);
 }
 
 }  // namespace
