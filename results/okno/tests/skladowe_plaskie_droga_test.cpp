@@ -113,6 +113,55 @@ TEST_F(SkladowePlaskie, EachLayerOfAPlateOffersItsComponents) {
   }
 }
 
+// A shell's buttons name its local axes; the last two stress buttons are
+// its faces, the shown one in red, and pressing one shows that face; with
+// the middle surface ("Środek") they are not offered. The membrane forces
+// come from the shell's choice "Tarczowe".
+TEST_F(SkladowePlaskie, ShellButtonsNameTheLocalAxesAndTheFaces) {
+  ASSERT_NO_FATAL_FAILURE(PowlokaPodparta());
+  TSchematObciazen ciezar = Schemat();
+  ciezar.Grawitacja[2] = -1;
+  ciezar.Mnoznik[0] = ciezar.Mnoznik[1] = ciezar.Mnoznik[2] = 1;
+  Schematy({ciezar});
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  TFormWyniki& f = Otworz(false);
+  MenuW(true);
+  f.SpeedButtonNaprezenia.Click();
+  ASSERT_TRUE(wyniki::Stan().Warstwa.NaprezeniaPowierzchni);
+  using Lista = std::vector<std::pair<std::string, std::string>>;
+  EXPECT_EQ(Przyciski(), (Lista{{"sx`", "Naprężenia normalne dla osi x`"},
+                                {"sy`", "Naprężenia normalne dla osi y`"},
+                                {"tx`y`", "Naprężenia styczne dla osi x`y`"},
+                                {"s1", "Naprężenia główne-max"},
+                                {"s2", "Naprężenia główne-min"},
+                                {"tMax", "Maksymalne naprężenia styczne"},
+                                {"Plus", "Strona żółta"},
+                                {"Minus", "Strona zielona"}}));
+  EXPECT_EQ(B(9).GetFont().Color, ui::clRed);
+  EXPECT_EQ(B(10).GetFont().Color, ui::clBlack);
+  B(10).Click();
+  EXPECT_TRUE(P().Sig.Pozycja("Minus")->Checked());
+  EXPECT_FALSE(P().Sig.Pozycja("Plus")->Checked());
+  EXPECT_EQ(B(9).GetFont().Color, ui::clBlack);
+  EXPECT_EQ(B(10).GetFont().Color, ui::clRed);
+  EXPECT_NE(Rysunek().FindText("Na zielonej stronie (-)"), nullptr);
+  P().Sig.Pozycja("Zero")->Click();
+  EXPECT_FALSE(B(9).Visible());
+  EXPECT_FALSE(B(10).Visible());
+
+  f.SpeedButtonMomenty.Click();
+  EXPECT_EQ(Przyciski().at(0), (std::pair<std::string, std::string>{"mX", "Momenty dla osi x`"}));
+  EXPECT_EQ(Przyciski().at(1), (std::pair<std::string, std::string>{"mY", "Momenty dla osi y`"}));
+  P().TarczoweTT.Click();
+  ASSERT_TRUE(wyniki::Stan().Warstwa.SilyTarczowe);
+  EXPECT_EQ(Przyciski(), (Lista{{"nx`", "Siły tarczowe dla osi x`"},
+                                {"ny`", "Siły tarczowe dla osi y`"},
+                                {"nx`y`", "Siły tarczowe styczne x`y`"},
+                                {"n1", "Główne siły tarczowe-max"},
+                                {"n2", "Główne siły tarczowe-min"}}));
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
 // A button is the layer's component item: "mY" pressed on the panel maps
 // mY (the title says so and the map's centre value is Navier's My there,
 // which differs from Mx near an edge). The principal view offers no
