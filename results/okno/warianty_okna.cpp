@@ -17,6 +17,7 @@
 #include "results/opis_wariantu.h"
 #include "results/warianty.h"
 #include "results/warianty_dodane.h"
+#include "results/warstwy_plaskie.h"
 #include "results/widok.h"
 #include "results/zestawy_atrybutow.h"
 
@@ -53,6 +54,9 @@ void TFormWyniki::OdswiezWariant() {
   PorzucWyniki(w);
   OpiszWariant();
   SprawdzPlikiWynikow(w);
+  // The shown surface layer is made again for the new variant (it does
+  // nothing while no surface layer is on).
+  OdswiezWarstwePlaska(w);
   OdswiezRysunek(w);
   PaintBoxSzkicPaint();
 }
@@ -444,6 +448,7 @@ void TFormWyniki::PokazMenuObwiedni() {
   ZnakiRadiowe();
   PorzucWyniki(w);
   SprawdzPlikiWynikow(w);
+  OdswiezWarstwePlaska(w);
   OdswiezRysunek(w);
   PaintBoxSzkicPaint();
   PopupMenuObwiednia.Popup(PunktMenu.X, PunktMenu.Y);

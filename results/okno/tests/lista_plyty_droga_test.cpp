@@ -9,6 +9,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/komunikat_formy.h"
@@ -353,8 +354,10 @@ TEST_F(ListaPlyty, MomentListDialogTurnsTheAxesAndMeasuresAlongTheSegment) {
 
 // The envelope's moment list with "Tylko maximum" ticked: the dialog
 // offers "Razem Max i Min", and with it ticked the list gives the maxima
-// and, after "Minimum", the minima of the picked element. The plate's one
-// permanent case makes both Navier's mX at the centre (3 %).
+// and, after "Minimum", the minima of the picked element. The envelope
+// shows design values: the plate's one permanent case makes the maximum
+// 1.35 and the minimum 1.0 times Navier's mX at the centre (the EN factors
+// of a permanent action; 3 % for the mesh).
 TEST_F(ListaPlyty, MomentListOfTheEnvelopeGivesMaximaAndMinimaTogether) {
   ASSERT_NO_FATAL_FAILURE(Plyta());
   ASSERT_NO_FATAL_FAILURE(Licz());
@@ -386,11 +389,11 @@ TEST_F(ListaPlyty, MomentListOfTheEnvelopeGivesMaximaAndMinimaTogether) {
   EXPECT_EQ(Slowa(linie[6]), (std::vector<std::string>{"Nr", "mX"}));
   EXPECT_EQ(Slowa(linie[8]), (std::vector<std::string>{"Minimum"}));
   const double mx = Navier(2.75, 2.75).Mx;
-  for (const std::size_t r : {7u, 10u}) {
+  for (const auto [r, czynnik] : {std::pair{7u, 1.35}, std::pair{10u, 1.0}}) {
     const auto v = Slowa(linie[r]);
     ASSERT_EQ(v.size(), 2u) << linie[r];
     EXPECT_EQ(v[0], std::to_string(e));
-    EXPECT_NEAR(Liczba(v[1]), mx, 0.03 * mx) << linie[r];
+    EXPECT_NEAR(Liczba(v[1]), czynnik * mx, 0.03 * czynnik * mx) << linie[r];
   }
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }

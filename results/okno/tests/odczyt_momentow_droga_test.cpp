@@ -245,23 +245,7 @@ TEST_F(OdczytMomentowZDialogiem, FullMaxMinReadOutOfTurnedMomentsGivesTheStatesO
 // axis, Mx cos²30° + My sin²30° ± Mxy sin 60° (the sign by the convention
 // of the twisting moment), where the element's own Mx would be far off.
 TEST_F(OdczytMomentowZDialogiem, ShellMomentsReadInTheCommonCoordinateSystem) {
-  ASSERT_NO_FATAL_FAILURE(BetonIGrubosc());
-  TTypPodpory typ{};
-  typ.Rodzaj = 1;
-  ASSERT_EQ(P_().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{typ}), StanPliku::Ok);
-  std::vector<TWezel> wezly;
-  std::vector<TElementPlaski> el;
-  SiatkaKwadratu(kA, kN, wezly, el);
-  std::vector<TPodpora> podpory;
-  for (int j = 0; j <= kN; ++j)
-    for (int i = 0; i <= kN; ++i) {
-      const int nr = j * (kN + 1) + i + 1;
-      const bool brzeg = i == 0 || j == 0 || i == kN || j == kN;
-      if (nr == 1) podpory.push_back(Podpora(nr, 1, {0, 1, 2, 5}));
-      else if (nr == kN + 1) podpory.push_back(Podpora(nr, 1, {1, 2, 5}));
-      else podpory.push_back(Podpora(nr, 1, brzeg ? std::vector<int>{2, 5} : std::vector<int>{5}));
-    }
-  Zapisz(10, wezly, {}, el, podpory);
+  ASSERT_NO_FATAL_FAILURE(PowlokaPodparta());
   StalyIZmienny(2);
   ASSERT_NO_FATAL_FAILURE(Licz());
   ASSERT_NO_FATAL_FAILURE(MomentyObwiedni());
