@@ -3,6 +3,7 @@
 #include "editor/okno/osie_konstrukcyjne.h"
 #include "editor/okno/naglowek_rysunku.h"
 #include "editor/okno/gabaryty.h"
+#include "editor/okno/odleglosci.h"
 #include "editor/okno/wymiary.h"
 #include "editor/okno/wyroznienia.h"
 #include "editor/okno/legenda.h"
@@ -757,6 +758,7 @@ void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, i
   RysujSymbolOsi(e, c, szerokosc, wysokosc);
   if (s.Gabaryty) RysujGabaryty(e, c);
   if (s.PokazWymiary) RysujLinieWymiarowe(e, c);
+  if (s.PokazOdl) RysujOdleglosc(e, c);
   // 6. State labels at the bottom right.
   RysujEtykietyStanu(e, c, szerokosc, wysokosc);
   // 7. Header and footer of pictures and prints, or the status bar.
