@@ -4,6 +4,7 @@
 #include "editor/okno/naglowek_rysunku.h"
 #include "editor/okno/gabaryty.h"
 #include "editor/okno/odleglosci.h"
+#include "editor/podpory/okno/rysunek_szablonu.h"
 #include "editor/okno/wymiary.h"
 #include "editor/okno/wyroznienia.h"
 #include "editor/okno/legenda.h"
@@ -712,6 +713,9 @@ void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, i
     if (e.Rysunek.PodlozeNaSzkicu) RysujPodloze(e, c, szerokosc, wysokosc);
     if (e.Rysunek.PodporyNielinioweNaSzkicu) RysujPodporyNieliniowe(e, c);
     RysujOpisyPodpor(e, c, szerokosc, wysokosc);
+    // The support template while its windows show it.
+    if (e.Podpory.Szablon.Pokazuj) RysujSzablon(e, c);
+    if (e.Podpory.Szablon.Opisy) RysujOpisySzablonu(e, c);
     // Hinges and their read-outs.
     if (h.PokazPrzeguby) RysujPrzegubyPretow(e, c, szerokosc, wysokosc);
     if (e.Rysunek.PokazKonce) RysujKoncePretow(e, c, szerokosc, wysokosc);

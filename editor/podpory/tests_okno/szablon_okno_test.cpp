@@ -9,7 +9,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
+#include "editor/edycja/okno/fragmenty_okna.h"
 #include "editor/model.h"
 #include "editor/podpory/szablon.h"
 #include "editor/podpory/tests_okno/okno_podpor_test.h"
@@ -484,6 +486,94 @@ TEST_F(SzablonOkno, ColumnAndWallShareANodeAndThePlateThickensFromItsThinnest) {
     EXPECT_EQ(Flagi(p), "001000") << p.Wezel;
     EXPECT_NEAR(std::fabs(p.Kat), 180, 1e-4) << p.Wezel;
   }
+}
+
+// "Nowy.." on a plate with a column support at (0, 0) and walls: type 2
+// (0,25 m) at (0, 2), (1, 2), (2, 2), type 3 (0,3 m) at (2, 0), (2, 1).
+// "Do szablonu" takes both; the view shows the walls alone and the user
+// picks their lines: (2, 0)–(2, 2) holds walls of two types and is refused
+// with "Różne typy ścian"; (0, 2)–(2, 2) becomes the wall entry with the
+// 0,25 m wall. "Zakończ" opens the form, OK saves the column and the wall.
+// With both boxes cleared "Do szablonu" ends the command: no form opens.
+class SzablonZeScian : public SzablonOkno {
+ protected:
+  void SetUp() override {
+    SzablonOkno::SetUp();
+    TTypPodpory s25{}, s30{};
+    for (auto [t, g, n] : {std::tuple{&s25, 0.25, "Ściana 25"}, std::tuple{&s30, 0.3, "Ściana 30"}}) {
+      t->Nazwa.Ustaw(n);
+      t->Rodzaj = 4;
+      t->DolnyModul = 30000;
+      t->DolnaWysokosc = 3;
+      t->DolnyWymiarX = g;
+      t->DolnyPodatnyZ = 1;
+      t->Stopnie[2] = t->Stopnie[3] = 1;
+    }
+    ASSERT_EQ(E().Pliki().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{Slup50(), s25, s30}), StanPliku::Ok);
+    std::vector<TPodpora> pod;
+    auto dodaj = [&](double x, double y, std::uint8_t typ, bool sciana) {
+      TPodpora p{};
+      p.Wezel = Wezel(E().WspolrzedneWezlow, x, y);
+      ASSERT_NE(p.Wezel, 0);
+      p.Typ = typ;
+      p.Scienna = sciana ? 1 : 0;
+      p.Stopnie[2] = 1;
+      pod.push_back(p);
+    };
+    dodaj(0, 0, 1, false);
+    for (double x : {0.0, 1.0, 2.0}) dodaj(x, 2, 2, true);
+    for (double y : {0.0, 1.0}) dodaj(2, y, 3, true);
+    ASSERT_EQ(E().Pliki().POD.ZapiszWszystkie(pod), StanPliku::Ok);
+    E().Naglowek().LiczbaPodpor = static_cast<std::int32_t>(pod.size());
+    ASSERT_TRUE(ZapiszNaglowekZadania(StanEdytora()));
+  }
+  // The sketch pixel of the node at (x, y) while only the walls are shown,
+  // as the program shows them when the wall pick starts.
+  ui::TPoint PikselSciany(double x, double y) {
+    TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+    f.SetVisible(true);
+    f.Fragmenty->TylkoPodporyClick(4);
+    const std::int32_t w = Wezel(E().WspolrzedneWezlow, x, y);
+    EXPECT_NE(w, 0);
+    EXPECT_TRUE(E().WidoczneWezly.at(w - 1));
+    return E().Widok.PunktyWezlow.at(w - 1);
+  }
+};
+
+TEST_F(SzablonZeScian, NewTemplateTakesTheColumnsAndThePickedWalls) {
+  const ui::TPoint a = PikselSciany(2, 0), b = PikselSciany(2, 2), c = PikselSciany(0, 2);
+  const std::string f = "TFormSzablon.";
+  ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.NowySzablon\nexpect TFormDoSzablonu.CheckBoxSlupy 1\n"
+                                      "expect TFormDoSzablonu.CheckBoxSciany 1\nclick TFormDoSzablonu.ButtonOK\n" +
+                                   KlikSzkicu(a) + KlikSzkicu(b) + "answer \"Różne typy ścian\" OK\n" + KlikSzkicu(c) +
+                                   KlikSzkicu(b) + "click TFormDane.SpeedButtonZakoncz\nclick " + f + "ButtonOK\nfile " +
+                                   f + "SaveDialogSzablon " + Szablony("sciany") + "\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(wynik_.Niewykonane, "");
+  const auto s = Wpisy(Szablony("SCIANY.SZA"));
+  ASSERT_EQ(s.size(), 2u);
+  EXPECT_EQ(s[0].rodzaj, 3);
+  EXPECT_EQ(s[0].x, 0);
+  EXPECT_EQ(s[0].y, 0);
+  EXPECT_EQ(s[1].rodzaj, 4);
+  EXPECT_EQ(s[1].x, 0);
+  EXPECT_EQ(s[1].y, 2);
+  EXPECT_EQ(s[1].xk, 2);
+  EXPECT_EQ(s[1].yk, 2);
+  std::vector<TPozycjaSzablonu> v;
+  ASSERT_EQ(PlikZadania(Szablony("SCIANY.SZA"), sizeof(TPozycjaSzablonu)).CzytajWszystkie(v), StanPliku::Ok);
+  EXPECT_EQ(v[1].Opis.DolnyX, 0.25);
+  EXPECT_EQ(v[1].Opis.Opis.Tekst(), "Ściana 25");
+}
+
+TEST_F(SzablonZeScian, NeitherColumnsNorWallsEndsTheCommand) {
+  const std::string d = "TFormDoSzablonu.";
+  ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.NowySzablon\nclick " + d + "CheckBoxSlupy\nclick " + d +
+                                   "CheckBoxSciany\nclick " + d + "ButtonOK\nexpect TFormDane.NowySzablon 0\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(wynik_.Niewykonane, "");
 }
 
 }  // namespace
