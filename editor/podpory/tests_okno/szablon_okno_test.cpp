@@ -13,9 +13,11 @@
 
 #include "editor/edycja/okno/fragmenty_okna.h"
 #include "editor/model.h"
+#include "editor/podpory/okno/rysunek_szablonu.h"
 #include "editor/podpory/szablon.h"
 #include "editor/podpory/tests_okno/okno_podpor_test.h"
 #include "solver/droga/wyniki.h"
+#include "ui/canvas_recording.h"
 
 namespace qd6::edytor::test {
 namespace {
@@ -331,6 +333,57 @@ TEST_F(SzablonOkno, EntryDialogMovesRetypesAndAdds) {
     if (w.y == 2) EXPECT_EQ(p.Typ, 2) << p.Wezel;
     else EXPECT_TRUE(w.x == 1 && w.y == 1 && p.Typ == 1) << p.Wezel;
   }
+}
+
+// The template over the model: a column at (1, 1) and a wall (0, 2)–(2, 2)
+// with the marker size 2 give blue 4-pixel circles of radius 6 at the
+// three points' sketch pixels (the nodes there), a dotted line between the
+// wall's ends, and the wall label "Ściana: 1" at the wall's middle; none
+// of it once the template is no longer shown.
+TEST_F(SzablonOkno, TemplateIsDrawnOverTheModel) {
+  auto f = OtworzRame(false);
+  auto& sz = E().Podpory.Szablon;
+  sz.Pozycje = {Slup(1, 1), Sciana(0, 2, 2, 2)};
+  sz.WielkoscZnaku = 2;
+  sz.Pokazuj = true;
+  TOdczytRysunku o{};
+  o.Rodzaj = kOdczytSzablonu;
+  o.DrugiNumer = 1;
+  o.Wartosc1 = 1, o.Wartosc2 = 2;
+  E().Opisy.OdczytyRysunku.push_back(o);
+  auto piksel = [&](double x, double y) { return E().Widok.PunktyWezlow.at(Wezel(E().WspolrzedneWezlow, x, y) - 1); };
+  auto& c = dynamic_cast<ui::RecordingCanvas&>(f->PaintBoxSzkic.Canvas());
+  auto kolo = [&](ui::TPoint p) {
+    for (const ui::DrawOp* d : c.OfKind(ui::DrawKind::Ellipse))
+      if (d->Rect.Left == p.X - 6 && d->Rect.Top == p.Y - 6 && d->Rect.Right == p.X + 6 && d->Rect.Bottom == p.Y + 6 &&
+          d->Pen.Width == 4 && d->Pen.Color == E().Rysunek.KolorNiebieski)
+        return true;
+    return false;
+  };
+  auto kropkowana = [&](ui::TPoint p, ui::TPoint q) {
+    for (const ui::DrawOp* d : c.OfKind(ui::DrawKind::LineTo))
+      if (d->Points.at(0).X == p.X && d->Points.at(0).Y == p.Y && d->Points.at(1).X == q.X &&
+          d->Points.at(1).Y == q.Y && d->Pen.Style == ui::psDot)
+        return true;
+    return false;
+  };
+  auto napis = [&] {
+    const auto t = c.Texts();
+    return std::find(t.begin(), t.end(), "Ściana: 1") != t.end();
+  };
+  c.Clear();
+  f->Przerysuj();
+  EXPECT_TRUE(kolo(piksel(1, 1)));
+  EXPECT_TRUE(kolo(piksel(0, 2)));
+  EXPECT_TRUE(kolo(piksel(2, 2)));
+  EXPECT_TRUE(kropkowana(piksel(0, 2), piksel(2, 2)));
+  EXPECT_TRUE(napis());
+  sz.Pokazuj = false;
+  UsunOpisySzablonu(E());
+  c.Clear();
+  f->Przerysuj();
+  EXPECT_FALSE(kolo(piksel(1, 1)));
+  EXPECT_FALSE(napis());
 }
 
 // "Nowy..": the plate's two column supports, at (0, 0) and at (2, 2)
