@@ -8,6 +8,7 @@
 #include "common/liczby.h"
 #include "common/zadanie_pliki.h"
 #include "editor/edytor.h"
+#include "editor/geometria.h"
 #include "editor/komunikaty.h"
 #include "editor/model.h"
 #include "editor/podpory/podpory.h"
@@ -95,7 +96,14 @@ TTypPodpory TypZPozycji(const TOpisSlupaSciany& r, TypModeluZadania model) {
   return t;
 }
 
-TOpisSlupaSciany TypNaPozycjeSzablonu(const TTypPodpory& t) {
+int IndeksKlasyBetonu(const Edytor& e, double modul, bool mur) {
+  const int n = e.Beton.BetonWgEN ? 14 : 9;
+  for (int k = 0; k < n; ++k)
+    if (std::fabs(ModulSprezystosciBetonu(e, k + 1) - modul) <= 10) return k;
+  return mur ? n + 1 : n;
+}
+
+TOpisSlupaSciany TypNaPozycjeSzablonu(const Edytor& e, const TTypPodpory& t) {
   TOpisSlupaSciany r{};
   r.Opis.Ustaw(t.Nazwa.Tekst());
   r.Slup = t.Rodzaj == kPodporaSlup ? 1 : 0;
@@ -105,6 +113,8 @@ TOpisSlupaSciany TypNaPozycjeSzablonu(const TTypPodpory& t) {
   Przenies(z, r, false, r.Nad != 0, r.Fundament != 0);
   r.Redukcja = r.Fundament ? 1 : t.FundamentX > 0 ? t.FundamentX : 1;
   r.Pogrubic3x = t.PogrubieniePlyty == 1 ? 1 : 0;
+  r.IndeksGorny = IndeksKlasyBetonu(e, t.GornyModul, false);
+  r.IndeksDolny = IndeksKlasyBetonu(e, t.DolnyModul, t.DolnyPrzegubGora && t.DolnyPrzegubDol);
   return r;
 }
 

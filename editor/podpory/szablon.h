@@ -54,7 +54,13 @@ StanPliku ZapiszSzablon(const std::string& plik, const std::vector<TPozycjaSzabl
 TTypPodpory TypZPozycji(const TOpisSlupaSciany& r, TypModeluZadania model);
 // The other way: a support type of the task as a base record (the flags of
 // the upper member and the footing from the values the type holds).
-TOpisSlupaSciany TypNaPozycjeSzablonu(const TTypPodpory& t);
+// The class indices of the members are those of the dialogs' class lists
+// under the code in force: the first class whose modulus is within 10 MPa
+// of the member's, else "Inny" (the index after the classes), and for a
+// lower member hinged at both ends "Cegła" (the one after that).
+TOpisSlupaSciany TypNaPozycjeSzablonu(const Edytor& e, const TTypPodpory& t);
+// The class index of a modulus as above.
+int IndeksKlasyBetonu(const Edytor& e, double modul, bool mur);
 
 // A template from the lines of a text file (UTF-8): the first line is a
 // heading; each further line gives "X Y - - angle file" for a column or

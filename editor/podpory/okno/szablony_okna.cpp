@@ -192,7 +192,7 @@ void OknoPodpor::NowySzablonZPodpor() {
     TPozycjaSzablonu s{};
     s.Rodzaj = kPozycjaSlup;
     s.X = w.x, s.Y = w.y;
-    s.Opis = TypNaPozycjeSzablonu(t);
+    s.Opis = TypNaPozycjeSzablonu(e_, t);
     for (const TUkladWezla& u : uklady) {
       if (u.Wezel != p.Wezel) continue;
       if (u.Rodzaj == 3 && u.KatZ != 0) s.Kat = u.KatZ;
@@ -245,7 +245,7 @@ void OknoPodpor::DodajScianyDoSzablonu() {
     TPozycjaSzablonu s{};
     s.Rodzaj = kPozycjaSciana;
     s.X = a.x, s.Y = a.y, s.Xk = b.x, s.Yk = b.y;
-    s.Opis = TypNaPozycjeSzablonu(typy[t.front() - 1]);
+    s.Opis = TypNaPozycjeSzablonu(e_, typy[t.front() - 1]);
     sz.Pozycje.push_back(s);
     const auto sciany = std::count_if(sz.Pozycje.begin(), sz.Pozycje.end(),
                                       [](const TPozycjaSzablonu& p) { return p.Rodzaj == kPozycjaSciana; });

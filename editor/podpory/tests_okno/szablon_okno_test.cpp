@@ -562,7 +562,14 @@ class SzablonZeScian : public SzablonOkno {
       t->DolnyPodatnyZ = 1;
       t->Stopnie[2] = t->Stopnie[3] = 1;
     }
-    ASSERT_EQ(E().Pliki().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{Slup50(), s25, s30}), StanPliku::Ok);
+    // The 0,25 m wall of C30/37: 11026·(30 + 8)^0,3 = 32 836 MPa lies
+    // within 10 MPa of 32 830; a masonry column hinged at both ends.
+    s25.DolnyModul = 32830;
+    TTypPodpory mur = Slup50();
+    mur.Nazwa.Ustaw("Mur");
+    mur.DolnyModul = 6000;
+    mur.DolnyPrzegubGora = mur.DolnyPrzegubDol = 1;
+    ASSERT_EQ(E().Pliki().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{Slup50(), s25, s30, mur}), StanPliku::Ok);
     std::vector<TPodpora> pod;
     auto dodaj = [&](double x, double y, std::uint8_t typ, bool sciana) {
       TPodpora p{};
@@ -574,6 +581,7 @@ class SzablonZeScian : public SzablonOkno {
       pod.push_back(p);
     };
     dodaj(0, 0, 1, false);
+    dodaj(1, 0, 4, false);
     for (double x : {0.0, 1.0, 2.0}) dodaj(x, 2, 2, true);
     for (double y : {0.0, 1.0}) dodaj(2, y, 3, true);
     ASSERT_EQ(E().Pliki().POD.ZapiszWszystkie(pod), StanPliku::Ok);
@@ -605,19 +613,36 @@ TEST_F(SzablonZeScian, NewTemplateTakesTheColumnsAndThePickedWalls) {
       << wynik_.Bledy;
   EXPECT_EQ(wynik_.Niewykonane, "");
   const auto s = Wpisy(Szablony("SCIANY.SZA"));
-  ASSERT_EQ(s.size(), 2u);
+  ASSERT_EQ(s.size(), 3u);
   EXPECT_EQ(s[0].rodzaj, 3);
   EXPECT_EQ(s[0].x, 0);
   EXPECT_EQ(s[0].y, 0);
-  EXPECT_EQ(s[1].rodzaj, 4);
-  EXPECT_EQ(s[1].x, 0);
-  EXPECT_EQ(s[1].y, 2);
-  EXPECT_EQ(s[1].xk, 2);
-  EXPECT_EQ(s[1].yk, 2);
+  EXPECT_EQ(s[1].rodzaj, 3);
+  EXPECT_EQ(s[1].x, 1);
+  EXPECT_EQ(s[2].rodzaj, 4);
+  EXPECT_EQ(s[2].x, 0);
+  EXPECT_EQ(s[2].y, 2);
+  EXPECT_EQ(s[2].xk, 2);
+  EXPECT_EQ(s[2].yk, 2);
   std::vector<TPozycjaSzablonu> v;
   ASSERT_EQ(PlikZadania(Szablony("SCIANY.SZA"), sizeof(TPozycjaSzablonu)).CzytajWszystkie(v), StanPliku::Ok);
-  EXPECT_EQ(v[1].Opis.DolnyX, 0.25);
-  EXPECT_EQ(v[1].Opis.Opis.Tekst(), "Ściana 25");
+  EXPECT_EQ(v[2].Opis.DolnyX, 0.25);
+  EXPECT_EQ(v[2].Opis.Opis.Tekst(), "Ściana 25");
+  // The class indices at entry bytes 120 (lower) and 116 (upper) of the
+  // EN list of 14 classes: 30 000 MPa is no class ("Inny", 14), the
+  // masonry column "Cegła" (15), the wall C30/37 (4); no upper member:
+  // "Inny".
+  auto indeks = [&](std::size_t i, std::size_t bajt) {
+    std::ifstream f(Szablony("SCIANY.SZA"), std::ios::binary);
+    f.seekg(static_cast<std::streamoff>(i * 264 + bajt));
+    std::int32_t k = -1;
+    f.read(reinterpret_cast<char*>(&k), 4);
+    return k;
+  };
+  EXPECT_EQ(indeks(0, 120), 14);
+  EXPECT_EQ(indeks(1, 120), 15);
+  EXPECT_EQ(indeks(2, 120), 4);
+  EXPECT_EQ(indeks(2, 116), 14);
 }
 
 TEST_F(SzablonZeScian, NeitherColumnsNorWallsEndsTheCommand) {
