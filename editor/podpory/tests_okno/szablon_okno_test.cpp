@@ -335,6 +335,26 @@ TEST_F(SzablonOkno, EntryDialogMovesRetypesAndAdds) {
   }
 }
 
+// Nodes marked by "Czytaj wsp." while the template form is open fill the
+// entry dialog of the wall (1, 0)–(2, 0): the newest mark, node (0, 2),
+// gives its start, the mark before it, node (2, 2), its end.
+TEST_F(SzablonOkno, EntryDialogTakesTheMarkedNodes) {
+  ASSERT_EQ(ZapiszSzablon(Szablony("W.SZA"), {Sciana(1, 0, 2, 0)}), StanPliku::Ok);
+  const std::vector<ui::TPoint> p = PikseleWezlow();
+  const auto piksel = [&](double x, double y) { return p.at(Wezel(E().WspolrzedneWezlow, x, y) - 1); };
+  const std::string f = "TFormSzablon.", d = "TFormEdycjaSzablonu.";
+  ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.EdytujSzablon\nfile TFormDane.OpenDialogSzablon " +
+                                   Szablony("W.SZA") + "\nclick TFormDane.CzytajWsp\n" + KlikSzkicu(piksel(2, 2)) +
+                                   KlikSzkicu(piksel(0, 2)) + "click TFormDane.SpeedButtonZakoncz\nchoose " + f +
+                                   "CheckListBox 0\nclick " + f + "SpeedButtonEdytuj\nexpect " + d +
+                                   "EditX 0,0 m\nexpect " + d + "EditY 2 m\nexpect " + d + "EditXk 2 m\nexpect " +
+                                   d + "EditYk 2 m\nclick " + d + "SpeedButtonAnuluj\nclick " + f +
+                                   "SpeedButtonAnuluj\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(wynik_.Niewykonane, "");
+}
+
 // The template over the model: a column at (1, 1) and a wall (0, 2)–(2, 2)
 // with the marker size 2 give blue 4-pixel circles of radius 6 at the
 // three points' sketch pixels (the nodes there), a dotted line between the
