@@ -39,6 +39,7 @@ class RozkladOkna;
 class ListaWyboruOkna;
 class WymiaryOkna;
 class OdleglosciOkna;
+class ZarysyPodporOkna;
 
 struct Edytor;
 enum class Wyroznienie;
@@ -249,6 +250,8 @@ class TFormDane : public ui::Form {
   // "[L] Odległości" of the "Pokaż" menu: distance read-outs
   // (editor/okno/odleglosci.*).
   std::unique_ptr<OdleglosciOkna> OdczytyOdleglosci;
+  // "Zarys ścian i słupów" of the "Pokaż" menu (editor/okno/zarysy_podpor.*).
+  std::unique_ptr<ZarysyPodporOkna> ZarysyPodpor;
 
   // Start-up, activation and shutdown.
   void FormCreate(const std::vector<std::string>& argumenty);

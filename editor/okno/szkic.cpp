@@ -6,6 +6,7 @@
 #include "editor/okno/odleglosci.h"
 #include "editor/podpory/okno/rysunek_szablonu.h"
 #include "editor/okno/wymiary.h"
+#include "editor/okno/zarysy_podpor.h"
 #include "editor/okno/wyroznienia.h"
 #include "editor/okno/legenda.h"
 #include "editor/okno/rysunek_obciazen.h"
@@ -708,6 +709,7 @@ void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, i
     if (s.PokazOdczytyBel) OpiszWskazanePrety(e, c, szerokosc, wysokosc);
     if (s.PokazOdczytyPl) OpiszWskazanePlaskie(e, c, szerokosc, wysokosc);
     if (s.CelRysunku == 0 && s.IkonyWezlow) RysujIkonyWezlowSiatki(e, c, szerokosc, wysokosc);
+    if (s.PokazZarysSlupow) RysujZarysyPodpor(e, c, szerokosc, wysokosc);
     if (s.PokazIkonyPodpor) RysujIkonyPodpor(e, c, szerokosc, wysokosc);
     if (s.UkladyScian) RysujUkladyPodpor(e, c);
     if (e.Rysunek.PodlozeNaSzkicu) RysujPodloze(e, c, szerokosc, wysokosc);
