@@ -703,7 +703,8 @@ TFormDane::SkutekKlawisza TFormDane::KlawiszPokazu(ui::KeyChar k) {
     case 'Y':
       NumeryWezlowPokClick();
       return SkutekKlawisza::Rysuj;
-    case 2:  // Ctrl+B: the corners of a shell's mesh
+    case 2:  // Ctrl+B: the beams of a plate; the corners of a shell's mesh
+      if (TypModelu(h) == TypModeluZadania::Plyta) UruchomPozycje("BelkiPokaz");
       if (TypModelu(h) == TypModeluZadania::Powloka) {
         KoniecTrybuEdycji(false, false);
         if (PokazOknoBrzegu(e_, PozycjaOkna, [this](ui::KeyChar& z) { ButtonZamknijKeyPress(z); })) {

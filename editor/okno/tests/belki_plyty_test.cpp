@@ -546,6 +546,40 @@ TEST_F(MiejscaBelek, ShownBeamsFillTheirElements) {
   EXPECT_EQ(szare(), oczekiwane);
 }
 
+// Ctrl+B in a plate is "Pokaż belki": the beam elements 1 and 2 filled
+// gray; again, and they are not.
+TEST_F(MiejscaBelek, CtrlBShowsThePlatesBeams) {
+  ASSERT_NO_FATAL_FAILURE(Siatka());
+  for (int i = 0; i < 2; ++i) {
+    TElementPlaski& q = E().ElementyPlaskie[i];
+    q.BelkaWPlycie = 1, q.SzerokoscBelki = 30, q.SzerokoscPolki = 100;
+  }
+  ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(E().ElementyPlaskie), StanPliku::Ok);
+  std::vector<TBelkaWPlycie> b(1);
+  b[0].Nazwa.Ustaw("A");
+  b[0].Szerokosc = 30;
+  ASSERT_EQ(E().Pliki().BLP.ZapiszWszystkie(b), StanPliku::Ok);
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+  f.SetVisible(true);
+  auto& c = dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
+  auto szare = [&c] {
+    int n = 0;
+    for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::Polygon))
+      n += o->Brush.Color == ui::clGray && o->Brush.Style == ui::bsSolid ? 1 : 0;
+    return n;
+  };
+  Klawisz(f, 2, ui::ssCtrl);
+  EXPECT_TRUE(f.Siatka->Belki.BelkiPokaz.Checked());
+  c.Clear();
+  f.Przerysuj();
+  EXPECT_EQ(szare(), 2);
+  Klawisz(f, 2, ui::ssCtrl);
+  EXPECT_FALSE(f.Siatka->Belki.BelkiPokaz.Checked());
+  c.Clear();
+  f.Przerysuj();
+  EXPECT_EQ(szare(), 0);
+}
+
 // The item of type 1 under "Pokaż/zmień/zadaj/usuń", then "Zadaj" with
 // "Elementy (bez zmiany szerokości)": a click on element 5 gives it the
 // type's marks and thickness group; .BLP keeps its one record.
