@@ -475,6 +475,16 @@ void RysujBrzegi(Edytor& e, ui::Canvas& c, int, int) {
   }
 }
 
+bool PodporaWRamce(const Edytor& e, const TPodpora& p, int szerokosc, int wysokosc) {
+  const StanRysunku& s = e.Rysunek;
+  const auto& pw = e.Widok.PunktyWezlow;
+  if (p.Wezel < 1 || p.Wezel > static_cast<std::int32_t>(pw.size())) return false;
+  if (static_cast<std::size_t>(p.Wezel) > e.WidoczneWezly.size() || !e.WidoczneWezly[p.Wezel - 1]) return false;
+  const ui::TPoint q = pw[p.Wezel - 1];
+  return q.X > s.PoczatekRamkiX && q.X < s.PoczatekRamkiX + szerokosc && q.Y > s.PoczatekRamkiY &&
+         q.Y < s.PoczatekRamkiY + wysokosc;
+}
+
 void RysujIkonyPodpor(const Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
   const StanRysunku& s = e.Rysunek;
   if (e.PodporyWezlow.empty() || !Istnieje(e, "TYP")) return;
@@ -498,12 +508,8 @@ void RysujIkonyPodpor(const Edytor& e, ui::Canvas& c, int szerokosc, int wysokos
     return s.KolorSrebrny;
   };
   for (const TPodpora& p : e.PodporyWezlow) {
-    if (p.Wezel < 1 || p.Wezel > static_cast<std::int32_t>(pw.size())) continue;
-    if (static_cast<std::size_t>(p.Wezel) > e.WidoczneWezly.size() || !e.WidoczneWezly[p.Wezel - 1]) continue;
+    if (!PodporaWRamce(e, p, szerokosc, wysokosc)) continue;
     const ui::TPoint q = pw[p.Wezel - 1];
-    if (q.X <= s.PoczatekRamkiX || q.X >= s.PoczatekRamkiX + szerokosc || q.Y <= s.PoczatekRamkiY ||
-        q.Y >= s.PoczatekRamkiY + wysokosc)
-      continue;
     if (p.Typ < 1 || p.Typ > typy.size()) continue;
     const int rodzaj = typy[p.Typ - 1].Rodzaj;
     // The support's own angle turns its horizontal axes about the vertical.

@@ -134,18 +134,11 @@ void RysujZarysySlupowIScian(const Edytor& e, ui::Canvas& c, const TPodpora& p, 
 }
 
 void RysujZarysyPodpor(const Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
-  const StanRysunku& s = e.Rysunek;
   if (e.PodporyWezlow.empty() || !e.zadanie.Pliki.TYP.Istnieje()) return;
   std::vector<TTypPodpory> typy;
   if (e.zadanie.Pliki.TYP.CzytajWszystkie(typy) != StanPliku::Ok) return;
-  const auto& pw = e.Widok.PunktyWezlow;
   for (const TPodpora& p : e.PodporyWezlow) {
-    if (p.Wezel < 1 || p.Wezel > static_cast<std::int32_t>(pw.size())) continue;
-    if (static_cast<std::size_t>(p.Wezel) > e.WidoczneWezly.size() || !e.WidoczneWezly[p.Wezel - 1]) continue;
-    const ui::TPoint q = pw[p.Wezel - 1];
-    if (q.X <= s.PoczatekRamkiX || q.X >= s.PoczatekRamkiX + szerokosc || q.Y <= s.PoczatekRamkiY ||
-        q.Y >= s.PoczatekRamkiY + wysokosc)
-      continue;
+    if (!PodporaWRamce(e, p, szerokosc, wysokosc)) continue;
     if (p.Typ < 1 || p.Typ > typy.size() || p.Typ2 > typy.size()) continue;
     const TTypPodpory& t1 = typy[p.Typ - 1];
     if (t1.Rodzaj != kSlup && t1.Rodzaj != kSciana && t1.Rodzaj != kScianaZGorna) continue;

@@ -292,6 +292,19 @@ class MiejscaBelek : public TestObszaru {
     el.back().Grubosc = 2;
     ASSERT_NO_FATAL_FAILURE(Zadanie(w, el));
   }
+  // Elements 1 and 2 marked as a 30 cm beam of a 100 cm flange, of the one
+  // type "A" of .BLP whose own web width is `szerokosc` cm.
+  void BelkaNaDwoch(std::int32_t szerokosc) {
+    for (int i = 0; i < 2; ++i) {
+      TElementPlaski& q = E().ElementyPlaskie[i];
+      q.BelkaWPlycie = 1, q.SzerokoscBelki = 30, q.SzerokoscPolki = 100;
+    }
+    ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(E().ElementyPlaskie), StanPliku::Ok);
+    std::vector<TBelkaWPlycie> b(1);
+    b[0].Nazwa.Ustaw("A");
+    b[0].Szerokosc = szerokosc;
+    ASSERT_EQ(E().Pliki().BLP.ZapiszWszystkie(b), StanPliku::Ok);
+  }
   // The quadrilaterals of `rzedy` rows of two between rows of three nodes
   // numbered row after row (element 2r + c + 1 on node 3r + c + 1), of
   // material 1 and the 0,2 m group.
@@ -513,14 +526,7 @@ TEST_F(MiejscaBelek, ShownBeamsFillTheirElements) {
     EXPECT_TRUE(f.Siatka->Belki.BelkaWPlycie.Visible());
     EXPECT_FALSE(f.Siatka->Belki.BelkiPokaz.Visible());
   }
-  for (int i = 0; i < 2; ++i) {
-    TElementPlaski& q = E().ElementyPlaskie[i];
-    q.BelkaWPlycie = 1, q.SzerokoscBelki = 30, q.SzerokoscPolki = 100;
-  }
-  ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(E().ElementyPlaskie), StanPliku::Ok);
-  std::vector<TBelkaWPlycie> b(1);
-  b[0].Nazwa.Ustaw("A");
-  ASSERT_EQ(E().Pliki().BLP.ZapiszWszystkie(b), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(BelkaNaDwoch(0));
   TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   f.SetVisible(true);
   f.SpeedButtonMenu.SetDown(true);
@@ -550,15 +556,7 @@ TEST_F(MiejscaBelek, ShownBeamsFillTheirElements) {
 // gray; again, and they are not.
 TEST_F(MiejscaBelek, CtrlBShowsThePlatesBeams) {
   ASSERT_NO_FATAL_FAILURE(Siatka());
-  for (int i = 0; i < 2; ++i) {
-    TElementPlaski& q = E().ElementyPlaskie[i];
-    q.BelkaWPlycie = 1, q.SzerokoscBelki = 30, q.SzerokoscPolki = 100;
-  }
-  ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(E().ElementyPlaskie), StanPliku::Ok);
-  std::vector<TBelkaWPlycie> b(1);
-  b[0].Nazwa.Ustaw("A");
-  b[0].Szerokosc = 30;
-  ASSERT_EQ(E().Pliki().BLP.ZapiszWszystkie(b), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(BelkaNaDwoch(30));
   TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   f.SetVisible(true);
   auto& c = dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());

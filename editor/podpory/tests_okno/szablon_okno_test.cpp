@@ -572,6 +572,11 @@ class SzablonZeScian : public SzablonOkno {
  protected:
   void SetUp() override {
     SzablonOkno::SetUp();
+    // The task's concrete is of the EN code: the class lists of 14.
+    std::vector<TMaterial> m;
+    ASSERT_EQ(E().Pliki().MAT.CzytajWszystkie(m), StanPliku::Ok);
+    m.at(0).Norma.Ustaw("PN-EN 1992-1-1");
+    ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(m), StanPliku::Ok);
     TTypPodpory s25{}, s30{};
     for (auto [t, g, n] : {std::tuple{&s25, 0.25, "Ściana 25"}, std::tuple{&s30, 0.3, "Ściana 30"}}) {
       t->Nazwa.Ustaw(n);
