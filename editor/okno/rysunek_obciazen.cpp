@@ -111,39 +111,23 @@ void RysujCisnienia(ui::Canvas& c, Edytor& e, const std::vector<TCisnienie>& lis
     pmax = std::max(pmax, std::fabs(ce.p));
   }
   if (pmax == 0) return;
-  if (e.Rysunek.PokazCisnien >= 1 && e.Rysunek.PokazCisnien <= 3) {
-    // Colours, prisms or edges of the value on each element, in kPa.
-    WartosciPlaskich w;
-    w.Wartosc.assign(e.ElementyPlaskie.size(), 0);
-    w.Zaznaczony.assign(e.ElementyPlaskie.size(), 0);
-    for (const auto& [n, ce] : cis) {
-      if (n < 1 || static_cast<std::size_t>(n) > w.Wartosc.size()) continue;
-      w.Wartosc[n - 1] = ce.p;
-      w.Zaznaczony[n - 1] = 1;
-    }
-    if (e.Rysunek.PokazCisnien == 1) {
+  // Colours, vectors, prisms or edges of the value on each element, in kPa.
+  WartosciPlaskich w;
+  w.Wartosc.assign(e.ElementyPlaskie.size(), 0);
+  w.Zaznaczony.assign(e.ElementyPlaskie.size(), 0);
+  for (const auto& [n, ce] : cis) {
+    if (n < 1 || static_cast<std::size_t>(n) > w.Wartosc.size()) continue;
+    w.Wartosc[n - 1] = ce.p;
+    w.Zaznaczony[n - 1] = 1;
+  }
+  switch (e.Rysunek.PokazCisnien) {
+    case 1:
       r.SaCisnienia = true;
       RysujMapeKolorowPlaskich(e, c, w, "kPa");
-    } else if (e.Rysunek.PokazCisnien == 2) {
-      RysujSlupkiWartosci(e, c, w, MnoznikWartosci(e, "SkalaObc") * 30, "kPa");
-    } else {
-      RysujBrzegiWartosci(e, c, w, szerokosc, wysokosc, "kPa");
-    }
-    return;
-  }
-  const double L = PelnaDlugosc(e, e.Rysunek.WymiarSilySkupionej);
-  UstawPioroSzkicu(e, c, 2, r.KolorZielony, ui::psSolid, 8, r.KolorNiebieski, 0, r.KolorTla, ui::bsClear);
-  for (const auto& [n, ce] : cis) {
-    if (static_cast<std::size_t>(n) > e.Widok.PunktySrodkowPlaskich.size()) continue;
-    const TElementPlaski& el = e.ElementyPlaskie[n - 1];
-    TPunkt3 srodek;
-    int ile = 0;
-    for (int k = 0; k < 5 && el.Wezly[k] > 0; ++k, ++ile) {
-      const TPunkt3 p = PunktWezla(e, el.Wezly[k]);
-      srodek.x += p.x, srodek.y += p.y, srodek.z += p.z;
-    }
-    srodek.x /= ile, srodek.y /= ile, srodek.z /= ile;
-    Strzalka(e, c, e.Widok.PunktySrodkowPlaskich[n - 1], srodek, ce.Kierunek, ce.p / pmax * L, 1, true, false);
+      return;
+    case 2: RysujSlupkiWartosci(e, c, w, MnoznikWartosci(e, "SkalaObc") * 30, "kPa"); return;
+    case 3: RysujBrzegiWartosci(e, c, w, szerokosc, wysokosc, "kPa"); return;
+    default: RysujWektoryWartosci(e, c, w, szerokosc, wysokosc, "kPa"); return;
   }
 }
 
@@ -624,25 +608,6 @@ double NajwiekszaWidoczna(const Edytor& e, const std::map<std::int32_t, float>& 
   return m;
 }
 
-// Node temperatures as arrows along the viewed global Z, 20 pixels for the
-// largest |T|, red for warm nodes and blue for the others, each distinct
-// value labelled once.
-void RysujWektoryTemperatur(ui::Canvas& c, Edytor& e, const std::map<std::int32_t, float>& t) {
-  const StanRysunku& r = e.Rysunek;
-  const double m = NajwiekszaWidoczna(e, t);
-  if (m == 0) return;
-  std::vector<std::pair<double, ui::TPoint>> opisy;
-  for (const auto& [w, v] : t) {
-    if (!WezelWidoczny(e, w) || v == 0) continue;
-    const ui::TPoint p = e.Widok.PunktyWezlow[w - 1];
-    const ui::Color kolor = v > 0 ? r.KolorCzerwony : r.KolorNiebieski;
-    UstawPioroSzkicu(e, c, 1, kolor, ui::psSolid, 8, kolor, 0, r.KolorTla, ui::bsClear);
-    Strzalka(e, c, p, PunktWezla(e, w), kOsie[2], v / m * 20, 1, false, false);
-    opisy.push_back({v, p});
-  }
-  for (const auto& [v, p] : WartosciDoOpisu(opisy)) EtykietaWartosci(c, p, Stopnie(v, "°C"));
-}
-
 // Temperatures of plane elements. "Kolory" and "Brzegi": each element
 // whose every node carries a temperature gets the mean of the chosen
 // face's values over its nodes, in °C. "Wektory" and "Słupki" draw the
@@ -650,10 +615,10 @@ void RysujWektoryTemperatur(ui::Canvas& c, Edytor& e, const std::map<std::int32_
 void RysujTemperaturyPlaskich(ui::Canvas& c, Edytor& e, int szerokosc, int wysokosc) {
   const int tryb = e.Rysunek.PokazTemperatur;
   const std::map<std::int32_t, float> wezlowe = TemperaturyWezlow(e);
-  if (tryb == 4) return RysujWektoryTemperatur(c, e, wezlowe);
-  if (tryb == 2) {
+  if (tryb == 4 || tryb == 2) {
     const std::map<std::int32_t, double> w(wezlowe.begin(), wezlowe.end());
-    RysujSlupkiWezlowe(c, e, w, "°C");
+    if (tryb == 4) RysujWektoryWezlowe(e, c, w, "°C");
+    else RysujSlupkiWezlowe(c, e, w, "°C");
     return;
   }
   WartosciPlaskich w;
