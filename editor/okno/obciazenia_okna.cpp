@@ -1,5 +1,8 @@
 #include "editor/okno/obciazenia_okna.h"
 
+#include "editor/okno/okno_co_pisac.h"
+#include "editor/okno/panel_obciazen.h"
+
 #include <cstring>
 #include <algorithm>
 #include <cstdlib>
@@ -73,6 +76,8 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno, Edytor& e)
       ListaMiejscL(&PopupMenuSilyL, "ListaMiejscL", "Lista miejsc"),
       OpisSilLiniowych(&PopupMenuSilyL, "OpisSilLiniowych", "Opis sił "),
       SprawdzCiaglosc(&PopupMenuSilyL, "SprawdzCiaglosc", "Sprawdź ciągłość"),
+      OdczytLiniowych(&PopupMenuSilyL, "OdczytLiniowych", "Odczyt liniowych"),
+      PokazOdczytyLin(&PopupMenuSilyL, "PokazOdczytyLin", "Pokaż odczyty"),
       PopupMenuCis(&okno, "PopupMenuCis"),
       Cisnienie(&PopupMenuCis, "Cisnienie", "Ciśnienia.."),
       Hydro(&PopupMenuCis, "Hydro", "Hydrostatyczne.."),
@@ -197,7 +202,31 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno, Edytor& e)
   WektoryCis.OnClick = [this](ui::Component*) { UstawPokazCisnien(4); };
   WektoryCis.SetChecked(true);
   ZamienObcCis.OnClick = [this](ui::Component*) { ZamienObciazeniaCiagle(e_); };
-  OdczytObcCis.OnClick = [this](ui::Component*) { OdczytajCisnienia(e_, false); };
+  OdczytObcCis.OnClick = [this](ui::Component*) {
+    // What the labels write first ("Odległość" belongs to line loads).
+    e_.Rysunek.OdczytyCisnienWidoczne = true;
+    PokazOdczytyCis.SetChecked(true);
+    if (okno_.PrzyciskiObciazen) okno_.PrzyciskiObciazen->WlaczPrzyciski(false);
+    okno_.KoniecTrybuEdycji(false, false);
+    bool ok;
+    {
+      bool odleglosc = false;
+      TFormCoPisac d(PiszNazweOdczytu, odleglosc);
+      d.CheckBoxOdl.SetVisible(false);
+      d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+      ok = d.ShowModal() == ui::mrOk;
+      okno_.PozycjaOkna = {d.Left(), d.Top()};
+    }
+    okno_.Przerysuj();
+    if (ok) {
+      OdczytajCisnienia(e_, false);
+      return;
+    }
+    e_.Rysunek.OdczytyCisnienWidoczne = false;
+    PokazOdczytyCis.SetChecked(false);
+    if (okno_.PrzyciskiObciazen) okno_.PrzyciskiObciazen->WlaczPrzyciski(true);
+    okno_.KoniecTrybuEdycji(true, true);
+  };
   ListaWartosciCis.OnClick = [this](ui::Component*) { OdczytajCisnienia(e_, true); };
   ListaTypowCis.OnClick = [this](ui::Component*) { PokazListeTypowCiaglych(e_); };
   PokazOdczytyCis.OnClick = [this](ui::Component*) {

@@ -72,6 +72,18 @@ class ObciazeniaOkna {
   // that lie on no element edge are marked and reported.
   ui::MenuItem SprawdzCiaglosc;
   bool SprawdzCiagloscLiniowych(Edytor& e);
+  // "Odczyt liniowych": after the what-to-write dialog, picks of bars (or of
+  // plate-edge nodes, or with "Odległość" of a run between two nodes) label
+  // the line loads found there until "Zakończ"; "Pokaż odczyty" shows or
+  // hides those labels.
+  ui::MenuItem OdczytLiniowych;
+  ui::MenuItem PokazOdczytyLin;
+  bool OdczytajSilyLiniowe(Edytor& e);
+  // The switches of the what-to-write dialog, kept while the editor runs:
+  // the read-outs made next name their load; the line-load read-out goes
+  // along a run between two picked nodes.
+  bool PiszNazweOdczytu = false;
+  bool OdczytZDlugoscia = false;
   bool PokazListeTypowLinii(Edytor& e);
   bool PokazListeMiejscLinii(Edytor& e);
   // The chain labels made anew while "Opis sił " is ticked.

@@ -23,6 +23,7 @@
 #include "editor/okno/rysunek_przegubow.h"
 #include "editor/obciazenia/naciagi.h"
 #include "editor/obciazenia/odczyty_cisnien.h"
+#include "editor/obciazenia/odczyty_liniowych.h"
 #include "editor/obciazenia/usuwanie_wezlowych.h"
 #include "editor/okno/rysunek_rozkladu.h"
 #include "editor/okno/szkic.h"
@@ -286,10 +287,45 @@ void RysujOdczytyCisnien(ui::Canvas& c, Edytor& e) {
                : !ElementPlaskiWidoczny(e, o.Numer) ||
                      static_cast<std::size_t>(o.Numer) > e.Widok.PunktySrodkowPlaskich.size())
       continue;
-    const std::vector<std::string> linie = obciazenia::OpisOdczytuCisnien(e, o.Numer);
+    const std::vector<std::string> linie = obciazenia::OpisOdczytuCisnien(e, o.Numer, o.Zarezerwowany0 != 0);
     if (linie.empty()) continue;
     const ui::TPoint p = osiowa ? e.Widok.PunktyWezlow[o.Numer - 1] : e.Widok.PunktySrodkowPlaskich[o.Numer - 1];
     RysujEtykieteOdczytu(e, c, p, linie, o, ui::clLime);
+  }
+}
+
+// The line-load read-outs of the open case in lime boxes: a uniform load
+// read on a bar at the bar's middle, a load read at a node at that node, a
+// load read with its length at the run's first node, both its end nodes
+// marked by small squares.
+void RysujOdczytyObcLiniowych(ui::Canvas& c, Edytor& e) {
+  if (!e.Pliki().TYL.Istnieje()) return;
+  c.Font.Size = 8;
+  c.Font.Style = 0;
+  for (TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
+    if (o.Klucz != e.AktualnySchemat) continue;
+    ui::TPoint p;
+    if (o.Rodzaj == obciazenia::kOdczytLiniowegoPreta) {
+      ui::TPoint a, b;
+      if (!PretWidoczny(e, o.Numer) || !PunktyPreta(e, o.Numer, a, b)) continue;
+      p = {(a.X + b.X) / 2, (a.Y + b.Y) / 2};
+    } else if (o.Rodzaj == obciazenia::kOdczytLiniowegoWezla) {
+      const std::int32_t w = o.DrugiNumer > 0 ? o.DrugiNumer : o.Numer;
+      if (!WezelWidoczny(e, w)) continue;
+      p = e.Widok.PunktyWezlow[w - 1];
+    } else if (o.Rodzaj == obciazenia::kOdczytLiniowegoZDlugoscia) {
+      if (!WezelWidoczny(e, o.DrugiNumer) || !WezelWidoczny(e, o.TrzeciNumer)) continue;
+      UstawPioroSzkicu(e, c, 1, e.Rysunek.KolorNiebieski, ui::psSolid, 8, ui::clBlack, 0, e.Rysunek.KolorTla, ui::bsClear);
+      for (std::int32_t w : {o.DrugiNumer, o.TrzeciNumer}) {
+        const ui::TPoint q = e.Widok.PunktyWezlow[w - 1];
+        c.Rectangle(q.X - 3, q.Y - 3, q.X + 4, q.Y + 4);
+      }
+      p = e.Widok.PunktyWezlow[o.DrugiNumer - 1];
+    } else {
+      continue;
+    }
+    const std::vector<std::string> linie = obciazenia::OpisOdczytuLiniowego(e, o);
+    if (!linie.empty()) RysujEtykieteOdczytu(e, c, p, linie, o, ui::clLime);
   }
 }
 
@@ -861,6 +897,10 @@ void RysujObciazeniaSchematu(ui::Canvas& c, Edytor& e, int szerokosc, int wysoko
   if (s.LinioweNaPretach) RysujObciazeniaPretow(c, e, e.Obciazenia.LinioweNaPretach);
   if (s.LinioweNaKrawedziach || !e.Obciazenia.LinioweNaKrawedziach.empty()) RysujObciazeniaKrawedzi(c, e);
   if (e.Rysunek.OpisySilLiniowychWidoczne) RysujOpisySilLiniowych(c, e);
+  if (e.Rysunek.OdczytyLiniowychWidoczne && (s.LinioweNaPretach || s.LinioweNaKrawedziach ||
+                                             !e.Obciazenia.LinioweNaPretach.empty() ||
+                                             !e.Obciazenia.LinioweNaKrawedziach.empty()))
+    RysujOdczytyObcLiniowych(c, e);
   if (s.SkurczPretow) RysujSkurczPretow(c, e);
   if (s.Naciagi || !e.Obciazenia.Naciagi.empty()) RysujNaciagi(c, e, szerokosc, wysokosc);
   if (s.SkurczPlaskich || !e.Obciazenia.SkurczPlaskich.empty()) RysujSkurczPlaskich(c, e, szerokosc, wysokosc);

@@ -17,6 +17,7 @@
 
 #include "editor/okno/lista_kolumn.h"
 #include "editor/okno/obciazenia_okna.h"
+#include "editor/okno/okno_co_pisac.h"
 #include "editor/okno/okno_obciazen.h"
 #include "editor/okno/panel_obciazen.h"
 #include "editor/okno/szkic.h"
@@ -47,6 +48,13 @@ class OdczytyCisnien : public PlytaNaSlupach {
     okno_->SetVisible(true);
     ASSERT_TRUE(EdycjaSchematu(*okno_, E()));
     ui::App().ModalHandler = [this](ui::Form& d) {
+      // The what-to-write dialog of the read-out: "Nazwa" as asked, "OK".
+      if (auto* p = dynamic_cast<TFormCoPisac*>(&d)) {
+        odlWidoczna_ = p->CheckBoxOdl.Visible();
+        if (p->CheckBoxNazwa.Checked() != nazwa_) p->CheckBoxNazwa.Click();
+        p->ButtonOK.Click();
+        return;
+      }
       tytuly_.push_back(d.Caption());
       if (auto* l = dynamic_cast<TFormListaKolumn*>(&d))
         for (const std::string& t : l->ListBox1.Items()) linie_.push_back(t);
@@ -89,6 +97,7 @@ class OdczytyCisnien : public PlytaNaSlupach {
   ObciazeniaOkna& O() { return *okno_->ObciazeniaStatyczne; }
   std::unique_ptr<TFormDane> okno_;
   std::vector<std::string> tytuly_, linie_;
+  bool nazwa_ = false, odlWidoczna_ = true;
 };
 
 // A window over the whole plate lists the three loaded elements in order,
@@ -135,6 +144,24 @@ TEST_F(OdczytyCisnien, ReadOutLabelsThePickedElementsOnly) {
   O().PopupMenuCis.Popup(0, 0);
   O().PokazOdczytyCis.Click();
   EXPECT_TRUE(Jest(Teksty(), "p=-5 kPa"));
+}
+
+// With "Nazwa" ticked in the what-to-write dialog (which hides
+// "Odległość") the label of element 3 starts with the kind's word and the
+// type's number with that word: "Ciśnienie", "2.Ciśnienie", "p=-5 kPa".
+TEST_F(OdczytyCisnien, NamedReadOutStartsWithTheKindOfItsType) {
+  nazwa_ = true;
+  O().PopupMenuCis.Popup(0, 0);
+  O().OdczytObcCis.Click();
+  EXPECT_FALSE(odlWidoczna_);
+  Okno({3});
+  okno_->SpeedButtonZakoncz.Click();
+  const std::vector<std::string> t = Teksty();
+  const auto i = std::find(t.begin(), t.end(), "Ciśnienie");
+  ASSERT_NE(i, t.end()) << ::testing::PrintToString(t);
+  ASSERT_LT(i + 2, t.end());
+  EXPECT_EQ(*(i + 1), "2.Ciśnienie");
+  EXPECT_EQ(*(i + 2), "p=-5 kPa");
 }
 
 // A case without continuous loads offers neither command.
