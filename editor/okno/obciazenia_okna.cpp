@@ -1,6 +1,7 @@
 #include "editor/okno/obciazenia_okna.h"
 
 #include "editor/okno/okno_co_pisac.h"
+#include "editor/okno/okno_stare_nowe.h"
 #include "editor/okno/panel_obciazen.h"
 
 #include <cstring>
@@ -157,6 +158,9 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno, Edytor& e)
       ListaWartosciCis(&PopupMenuCis, "ListaWartosciCis", "Lista wartości"),
       PokazOdczytyCis(&PopupMenuCis, "PokazOdczytyCis", "Pokaż odczyty"),
       ListaTypowCis(&PopupMenuCis, "ListaTypowCis", "Lista typów"),
+      WartosciCis(&PopupMenuCis, "WartosciCis", "[M] Bez opisu"),
+      WartosciTer(&okno.PopupMenuTermika, "WartosciTer", "[M] Bez opisu"),
+      JakLiczyc(&PopupMenuCis, "JakLiczyc", "Jak liczyć zmienne"),
       okno_(okno),
       e_(e) {
   TypuCiezar.OnClick = [this](ui::Component*) { ZadajSilyLiniowe(e_, ob::rlCiezar); };
@@ -229,6 +233,16 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno, Edytor& e)
   };
   ListaWartosciCis.OnClick = [this](ui::Component*) { OdczytajCisnienia(e_, true); };
   ListaTypowCis.OnClick = [this](ui::Component*) { PokazListeTypowCiaglych(e_); };
+  WartosciCis.OnClick = [this](ui::Component*) { PrzelaczBezOpisu(); };
+  WartosciTer.OnClick = [this](ui::Component*) { PrzelaczBezOpisu(); };
+  JakLiczyc.OnClick = [this](ui::Component*) {
+    okno_.KoniecTrybuEdycji(false, false);
+    TFormStareNowe d(e_, [this] { okno_.Przerysuj(); }, [this](ui::KeyChar& k) { okno_.ButtonZamknijKeyPress(k); });
+    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+    d.ShowModal();
+    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    okno_.Przerysuj();
+  };
   PokazOdczytyCis.OnClick = [this](ui::Component*) {
     e_.Rysunek.OdczytyCisnienWidoczne = !e_.Rysunek.OdczytyCisnienWidoczne;
     PokazOdczytyCis.SetChecked(e_.Rysunek.OdczytyCisnienWidoczne);
@@ -1075,6 +1089,14 @@ void ObciazeniaOkna::NowaDefinicjaCiaglych(Edytor& e) {
     ZadajSypkie(e);
   else
     ZadajCisnienia(e);
+}
+
+void ObciazeniaOkna::PrzelaczBezOpisu() {
+  okno_.BezOpisu = !okno_.BezOpisu;
+  e_.Rysunek.BezOpisu = okno_.BezOpisu;
+  WartosciCis.SetChecked(okno_.BezOpisu);
+  WartosciTer.SetChecked(okno_.BezOpisu);
+  okno_.Przerysuj();
 }
 
 }  // namespace qd6::edytor

@@ -276,6 +276,14 @@ class ObciazeniaOkna {
   // "Lista typów": every continuous-load type of the task with its values.
   ui::MenuItem ListaTypowCis;
   bool PokazListeTypowCiaglych(Edytor& e);
+  // "[M] Bez opisu" of the pressure and of the temperature menu: the value
+  // displays draw no labels while ticked (the key M does the same).
+  ui::MenuItem WartosciCis;
+  ui::MenuItem WartosciTer;
+  void PrzelaczBezOpisu();
+  // "Jak liczyć zmienne": how the variable continuous loads take their
+  // values (the dialog "Obciążenie ciągłe", which changes .TYC at once).
+  ui::MenuItem JakLiczyc;
   // The types of .TYC in "Pokaż typ" and in the "Ciśnienia" ("Ciągłe" in
   // plates) choice list.
   void UstawMenuTypowCiaglych(Edytor& e);
