@@ -79,6 +79,27 @@ void Strzalka(const Edytor& e, ui::Canvas& c, ui::TPoint p, const TPunkt3& punkt
 
 const std::array<double, 3> kOsie[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
 
+// The largest and the smallest value a painter of distributed values drew,
+// each with the first point where it was met.
+struct Ekstrema {
+  double Najwieksza = -1e10, Najmniejsza = 1e10;
+  ui::TPoint PunktNajwiekszej{}, PunktNajmniejszej{};
+  void Dodaj(double v, ui::TPoint p) {
+    if (v > Najwieksza) Najwieksza = v, PunktNajwiekszej = p;
+    if (v < Najmniejsza) Najmniejsza = v, PunktNajmniejszej = p;
+  }
+};
+
+// The largest value with its unit in an aqua box beside its point, the
+// smallest in a second one when they differ by more than 0.1; nothing
+// while "[M] Bez opisu" is ticked or when nothing was drawn.
+void RysujEkstrema(const Edytor& e, ui::Canvas& c, const Ekstrema& x, const char* jednostka) {
+  if (e.Rysunek.BezOpisu || x.Najwieksza < x.Najmniejsza) return;
+  EtykietaWartosci(c, x.PunktNajwiekszej, FormatujWartosc(0, 4, 4, x.Najwieksza) + jednostka);
+  if (x.Najwieksza - x.Najmniejsza > 0.1)
+    EtykietaWartosci(c, x.PunktNajmniejszej, FormatujWartosc(0, 4, 4, x.Najmniejsza) + jednostka);
+}
+
 // The block arrow of self weight with its factors.
 void RysujCiezarWlasny(const Edytor& e, ui::Canvas& c, const TSchematObciazen& s, int wysokosc) {
   const StanRysunku& r = e.Rysunek;
@@ -433,6 +454,7 @@ void RysujObciazeniaPretow(ui::Canvas& c, Edytor& e, const std::vector<TObcLinio
   if (pmax == 0 && mmax == 0) return;
   const double L = PelnaDlugosc(e, e.Rysunek.WymiarObcLiniowego);
   const double krok = r.CelRysunku == 2 ? Zaokr(1.5 * r.PunktyNaMilimetr) : 6;
+  Ekstrema ekstrema;
   for (const TObcLiniowe& l : lista) {
     const TTypLinii* t = typ(l);
     if (!t || !PretWidoczny(e, l.Element) || t->Rodzaj == 3) continue;
@@ -459,6 +481,7 @@ void RysujObciazeniaPretow(ui::Canvas& c, Edytor& e, const std::vector<TObcLinio
           UstawPioroSzkicu(e, c, 1, r.KolorCzerwony, ui::psSolid, 8, r.KolorNiebieski, 0, r.KolorTla, ui::bsClear);
           const double v = t->PoczatekSily[k] + (t->KoniecSily[k] - t->PoczatekSily[k]) * poz;
           Strzalka(e, c, p, P, osie[k], v / pmax * L, 1, false, false);
+          ekstrema.Dodaj(v, p);
         }
         if (mmax > 0 && (t->PoczatekMomentu[k] != 0 || t->KoniecMomentu[k] != 0)) {
           UstawPioroSzkicu(e, c, 1, r.KolorRozowy, ui::psSolid, 8, r.KolorNiebieski, 0, r.KolorTla, ui::bsClear);
@@ -468,6 +491,8 @@ void RysujObciazeniaPretow(ui::Canvas& c, Edytor& e, const std::vector<TObcLinio
       }
     }
   }
+  // Without "Opis sił " the largest and the smallest load are labelled.
+  if (!r.OpisySilLiniowychWidoczne) RysujEkstrema(e, c, ekstrema, "kN/m");
 }
 
 namespace {
@@ -499,6 +524,7 @@ void RysujObciazeniaKrawedzi(ui::Canvas& c, Edytor& e) {
   }
   const int typModelu = e.Naglowek().TypModelu;
   const double L = 30.0 * std::max(r.PowiekszenieObciazen, 1);
+  Ekstrema ekstrema;
   for (const TObcLiniowe& l : e.Obciazenia.LinioweNaKrawedziach) {
     if (!rysowana(l) || (pmax == 0 && mmax == 0)) continue;
     const TTypLinii& t = *typ(l);
@@ -527,6 +553,7 @@ void RysujObciazeniaKrawedzi(ui::Canvas& c, Edytor& e) {
           UstawPioroSzkicu(e, c, 1, r.KolorCzerwony, ui::psSolid, 8, r.KolorNiebieski, 0, r.KolorTla, ui::bsClear);
           const double v = t.PoczatekSily[k] + (t.KoniecSily[k] - t.PoczatekSily[k]) * poz;
           Strzalka(e, c, p, P, osie[k], v / pmax * L, 1, false, false);
+          ekstrema.Dodaj(v, p);
         }
         if (mmax > 0 && (t.PoczatekMomentu[k] != 0 || t.KoniecMomentu[k] != 0)) {
           UstawPioroSzkicu(e, c, 1, r.KolorNiebieski, ui::psSolid, 8, r.KolorNiebieski, 0, r.KolorTla, ui::bsClear);
@@ -536,6 +563,7 @@ void RysujObciazeniaKrawedzi(ui::Canvas& c, Edytor& e) {
       }
     }
   }
+  if (!r.OpisySilLiniowychWidoczne) RysujEkstrema(e, c, ekstrema, "kN/m");
   UstawPioroSzkicu(e, c, 3, r.KolorNiebieski, ui::psSolid, 8, r.KolorNiebieski, 0, r.KolorTla, ui::bsClear);
   for (const auto& [w1, w2] : e.Obciazenia.NiespojneKrawedzie)
     if (WezelWidoczny(e, w1) && WezelWidoczny(e, w2))
@@ -634,7 +662,6 @@ std::map<std::int32_t, float> TemperaturyWezlow(const Edytor& e) {
   return w;
 }
 
-std::string Stopnie(double v, const char* jednostka) { return FormatujWartosc(0, 4, 4, v) + jednostka; }
 
 // The largest |T| of the shown nodes.
 double NajwiekszaWidoczna(const Edytor& e, const std::map<std::int32_t, float>& t) {
@@ -702,8 +729,7 @@ void RysujTemperaturyPretow(ui::Canvas& c, Edytor& e) {
                                [](const TTemperatura& x) { return x.Wezel < 0; });
   const double L = PelnaDlugosc(e, 20);
   const double krok = r.CelRysunku == 2 ? Zaokr(1.5 * r.PunktyNaMilimetr) : 4;
-  double najw = -1e10, najm = 1e10;
-  ui::TPoint pNajw{}, pNajm{};
+  Ekstrema ekstrema;
   for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPretowe.size()); ++n) {
     const TPret& pret = e.ElementyPretowe[n - 1];
     const auto a1 = t.find(pret.Wezel1), a2 = t.find(pret.Wezel2);
@@ -727,13 +753,10 @@ void RysujTemperaturyPretow(ui::Canvas& c, Edytor& e) {
       const double d = v / tmax * L;
       const ui::TPoint k{p.X + Zaokr(dx * d), p.Y - Zaokr(dy * d)};
       c.Polyline({p, k});
-      if (v > najw) najw = v, pNajw = k;
-      if (v < najm) najm = v, pNajm = k;
+      ekstrema.Dodaj(v, k);
     }
   }
-  if (najw < najm) return;
-  EtykietaWartosci(c, pNajw, Stopnie(najw, "°"));
-  if (najw - najm > 0.1) EtykietaWartosci(c, pNajm, Stopnie(najm, "°"));
+  RysujEkstrema(e, c, ekstrema, "°");
 }
 
 // The caption of the face drawn, red and bold at the frame's top left, and

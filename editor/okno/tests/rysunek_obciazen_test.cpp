@@ -13,6 +13,7 @@
 #include "editor/okno/rysunek_obciazen.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "editor/schematy.h"
+#include "common/liczby.h"
 #include "common/rejestr.h"
 #include "ui/canvas_recording.h"
 
@@ -966,6 +967,52 @@ TEST_F(CisnieniaPaska, TemperaturyWezlowStrzalkami) {
   r.PokazTemperatur = 1;
   EXPECT_EQ(c.FindText("20°C"), nullptr);
   EXPECT_EQ(Trzonki(c, w1), (Strzalki{{{w1.X, w1.Y - 20}, r.KolorCzerwony}}));
+}
+
+// The largest and the smallest line load of the case are labelled: a load
+// along Y growing from -4 to -8 kN/m on bar 1 of the two-bar beam gives
+// "-4kN/m" at the bar's first station (node 1) and, at its last station
+// (every 6 pixels, n = floor(d / 6) steps along the d pixels of the bar),
+// -4 - 4·6n/d; with "Opis sił " ticked, or "[M] Bez opisu", neither is
+// written.
+TEST_F(RysunekObciazen, LinioweNajwiekszaINajmniejszaWartosc) {
+  BelkaDwuPretowa();
+  ASSERT_TRUE(ob::NowySchemat(E(), 1));
+  TTypLinii t{};
+  t.Rodzaj = 1;
+  t.PoczatekSily[1] = -4, t.KoniecSily[1] = -8;
+  ASSERT_TRUE(ob::PrzylozSilyLiniowe(E(), {1}, ob::DodajTypLinii(E(), t)));
+  StanRysunku& r = StanEdytora().Rysunek;
+  auto tekst = [](const ui::RecordingCanvas& c, const std::string& t) -> const ui::DrawOp* { return c.FindText(t); };
+  {
+    ui::RecordingCanvas c(400, 300);
+    Rysuj(c);
+    const auto& w = StanEdytora().Widok.PunktyWezlow;
+    const int d = w[1].X - w[0].X, n = d / 6;
+    ASSERT_GT(d, 60);
+    const std::string ostatnia = FormatujWartosc(0, 4, 4, -4 - 4.0 * 6 * n / d) + "kN/m";
+    const ui::DrawOp* najw = tekst(c, "-4kN/m");
+    const ui::DrawOp* najm = tekst(c, ostatnia);
+    ASSERT_NE(najw, nullptr);
+    ASSERT_NE(najm, nullptr) << ostatnia << ::testing::PrintToString(c.Texts());
+    // Each label box stands right of its point (text 6 pixels in).
+    EXPECT_EQ(najw->Points.at(0).X, w[0].X + 6);
+    EXPECT_EQ(najm->Points.at(0).X, w[0].X + 6 * n + 6);
+  }
+  r.BezOpisu = true;
+  {
+    ui::RecordingCanvas c(400, 300);
+    Rysuj(c);
+    EXPECT_EQ(tekst(c, "-4kN/m"), nullptr);
+  }
+  r.BezOpisu = false;
+  r.OpisySilLiniowychWidoczne = true;
+  {
+    ui::RecordingCanvas c(400, 300);
+    Rysuj(c);
+    EXPECT_EQ(tekst(c, "-4kN/m"), nullptr);
+  }
+  r.OpisySilLiniowychWidoczne = false;
 }
 
 }  // namespace

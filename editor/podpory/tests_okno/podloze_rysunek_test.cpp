@@ -33,6 +33,16 @@ void DwaOpisy(PlikiZadania& pl) {
 
 ui::RecordingCanvas& Plotno(TFormDane& f) { return dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas()); }
 
+// Whether plane element n's top outline, raised by h pixels, is drawn with
+// a 2-pixel pen (the top of a prism).
+bool Podniesiony(ui::RecordingCanvas& c, std::int32_t n, int h) {
+  std::vector<ui::TPoint> gora = ZarysPlaskiego(StanEdytora(), n);
+  for (ui::TPoint& q : gora) q.Y -= h;
+  for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::Polygon))
+    if (o->Pen.Width == 2 && o->Points == gora) return true;
+  return false;
+}
+
 // The lengths of the vertical purple lines that start on the screen line
 // y between x1 and x2, by length.
 std::map<int, int> Pionowe(ui::RecordingCanvas& c, int y, int x1, int x2) {
@@ -113,13 +123,7 @@ TEST_F(PodlozePlyty, DisplayChosenInTheMenuDrawsTheElementsValues) {
   std::string t;
   ASSERT_TRUE(CzytajTekstRejestru("SOFTWARE\\QD6\\Setup\\MAIN", "Grunt", t));
   EXPECT_EQ(t, "2");
-  auto podniesiony = [&](std::int32_t n, int h) {
-    std::vector<ui::TPoint> gora = ZarysPlaskiego(StanEdytora(), n);
-    for (ui::TPoint& q : gora) q.Y -= h;
-    for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::Polygon))
-      if (o->Pen.Width == 2 && o->Points == gora) return true;
-    return false;
-  };
+  auto podniesiony = [&](std::int32_t n, int h) { return Podniesiony(c, n, h); };
   EXPECT_TRUE(podniesiony(1, 15));
   EXPECT_TRUE(podniesiony(2, 30));
   EXPECT_FALSE(podniesiony(1, 30));
@@ -170,13 +174,7 @@ TEST_F(PodlozePlyty, DisplaysFollowTheSubgradeScaleAndTheCasesRemovals) {
   p.PokazIkonyPodloza.Click();
   c.Clear();
   p.SlupkiPod.Click();
-  auto podniesiony = [&](std::int32_t n, int h) {
-    std::vector<ui::TPoint> gora = ZarysPlaskiego(StanEdytora(), n);
-    for (ui::TPoint& q : gora) q.Y -= h;
-    for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::Polygon))
-      if (o->Pen.Width == 2 && o->Points == gora) return true;
-    return false;
-  };
+  auto podniesiony = [&](std::int32_t n, int h) { return Podniesiony(c, n, h); };
   EXPECT_TRUE(podniesiony(1, 30));
   EXPECT_TRUE(podniesiony(2, 60));
 
