@@ -210,6 +210,7 @@ struct StanRysunku {
   bool OdczytyNaciagowWidoczne = true;
   bool OdczytyPrzemieszczenWidoczne = true;
   bool OdczytyCisnienWidoczne = true;
+  bool OdczytyLiniowychWidoczne = false;
   bool OdczytyTemperaturWidoczne = true;
   // "Pokaż odczyty" of the point-force menu (the "Odczyt sił" labels with
   // their sum), "Opis sił" (every force's values at its node) and the
