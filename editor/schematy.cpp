@@ -241,6 +241,7 @@ void PoprawTypyCisnien(Edytor& e, std::vector<TTypObcCiaglego>& typy) {
   const bool staleCisnienia =
       std::all_of(o.Cisnienia.begin(), o.Cisnienia.end(), [](const TCisnienie& c) { return c.Polozenie == 0; });
   if (!staleCisnienia) {
+    e.Obciazenia.TypyZmienneDoUstalenia.assign(doPoprawy.begin(), doPoprawy.end());
     KomunikatEdytora("UWAGA", "Sprawdź wartości obc.ciągłych", "i wybierz: Jak liczyć zmienne-menu Ciągłe", "OK");
     return;
   }

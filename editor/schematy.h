@@ -24,6 +24,9 @@ struct TObciazeniaSchematu {
   std::vector<TObcLiniowe> LinioweNaKrawedziach;
   std::vector<TObcLiniowe> CiagleOsiowe;  // .LIC of the axisymmetric model
   std::vector<TCisnienie> Cisnienia;
+  // The variable pressure types of the case whose way of computing the
+  // case opener found unset (numbers of .TYC records).
+  std::vector<std::int32_t> TypyZmienneDoUstalenia;
   std::vector<TTemperatura> Temperatury;
   std::vector<TSkurcz> SkurczPretow;
   std::vector<TSkurcz> SkurczPlaskich;

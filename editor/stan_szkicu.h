@@ -123,6 +123,8 @@ struct StanRysunku {
   bool SaCisnienia = false, SaTemperatury = false;
   bool PokazKaty = false;   // "Pokaż kąty": the angle read-outs
   bool PokazWsp = false;    // "Pokaż odczyty" of "Współrzędne": coordinate read-outs
+  bool PokazOdl = false;    // "Pokaż odczyty" of "[L] Odległości": distance read-outs
+  bool PokazZarysSlupow = false;  // "Zarys ścian i słupów": column and wall outlines under supports
   bool PokazOsie = false;   // "[O] Pokaż osie": the construction axes of .OSP
   bool Gabaryty = false;    // "Gabaryty": the overall dimensions
   bool KrotkiePrety = false;  // the check before a calculation found bars below the least length
@@ -208,6 +210,7 @@ struct StanRysunku {
   bool OdczytyNaciagowWidoczne = true;
   bool OdczytyPrzemieszczenWidoczne = true;
   bool OdczytyCisnienWidoczne = true;
+  bool OdczytyLiniowychWidoczne = false;
   bool OdczytyTemperaturWidoczne = true;
   // "Pokaż odczyty" of the point-force menu (the "Odczyt sił" labels with
   // their sum), "Opis sił" (every force's values at its node) and the

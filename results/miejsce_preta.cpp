@@ -68,6 +68,8 @@ bool PretNaKrawedzi(const Wyniki& w, const TPret& p) {
   return false;
 }
 
+}  // namespace
+
 // The bars of the run share one straight line and one local system (their
 // axes within 0.001, a bar laid the other way round counting as the same).
 bool PretProsty(const Wyniki& w, const std::vector<std::int32_t>& prety) {
@@ -84,6 +86,8 @@ bool PretProsty(const Wyniki& w, const std::vector<std::int32_t>& prety) {
   }
   return true;
 }
+
+namespace {
 
 const char* const KlasyEN[] = {"12/15", "16/20", "20/25", "25/30", "30/37", "35/45", "40/50",
                                "45/55", "50/60", "55/67", "60/75", "70/85", "80/95", "90/105"};

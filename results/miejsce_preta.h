@@ -48,6 +48,10 @@ struct TMiejscePreta {
 // exchanged.
 std::uint8_t RodzajMiejscaPreta(TPunktMiejsca& a, TPunktMiejsca& b, double odchylka);
 
+// The bars share one straight line and one local system (their axes
+// within 0.001, a bar laid the other way round counting as the same).
+bool PretProsty(const Wyniki& w, const std::vector<std::int32_t>& prety);
+
 // The run of picked bars up to the first hinge between two of them.
 std::vector<std::int32_t> PrzetnijNaPrzegubie(const Wyniki& w, const std::vector<std::int32_t>& prety);
 

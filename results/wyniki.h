@@ -30,6 +30,7 @@
 #include "results/projekt_miejsca_stan.h"
 #include "results/dialogi/otoczenie_dialogow_stan.h"
 #include "results/stan_warstw_pretow.h"
+#include "results/wyboczenie/wyboczenie_stan.h"
 
 namespace qd6::wyniki {
 
@@ -247,6 +248,8 @@ struct Wyniki {
   TStanWymiarowania Wymiarowanie;
   TStanDrewna Drewno;
   TStanStali Stal;
+  // ---- the buckling analysis of bars ----
+  TStanWyboczenia Wyboczenie;
   // The values the variant dialogs share.
   OtoczenieDialogow Dialogi;
   // ---- the reinforced-concrete design of plates, walls and shells ----

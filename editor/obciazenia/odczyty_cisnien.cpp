@@ -10,6 +10,7 @@
 #include "common/zadanie_pliki.h"
 #include "editor/edytor.h"
 #include "editor/obciazenia/ciagle.h"
+#include "editor/okno/opisy_jezyka.h"
 #include "editor/srodki.h"
 
 namespace qd6::edytor::obciazenia {
@@ -50,13 +51,29 @@ bool ParcieCieczy(const Edytor& e, std::int32_t n, const TTypObcCiaglego& t, dou
   return true;
 }
 
+// The word of a continuous-load kind, in the language of the descriptions.
+std::string SlowoRodzaju(const Edytor& e, std::uint8_t rodzaj) {
+  switch (rodzaj) {
+    case 1: return CzytajOpisOpcji(e, "Ciężar", "");
+    case 2: return CzytajOpisOpcji(e, "Śnieg", "");
+    case 3: return CzytajOpisOpcji(e, "Ciśnienie", "");
+    case 4: return CzytajOpisOpcji(e, "Hydro", "");
+    case 5: return CzytajOpisOpcji(e, "Sypkie", "");
+    case 6: return CzytajOpisOpcji(e, "Silos", "");
+    case 7: return CzytajOpisOpcji(e, "Lepkość", "");
+    case 8: return CzytajOpisOpcji(e, "Elementowe", "");
+    case 10: return CzytajOpisOpcji(e, "Wiatr", "");
+    default: return "";
+  }
+}
+
 }  // namespace
 
 bool MaCisnienie(const Edytor& e, std::int32_t n) {
   return Osiowa(e) ? KrawedzWezla(e, n) != nullptr : CisnienieElementu(e, n) != nullptr;
 }
 
-std::vector<std::string> OpisOdczytuCisnien(Edytor& e, std::int32_t n) {
+std::vector<std::string> OpisOdczytuCisnien(Edytor& e, std::int32_t n, bool pelny) {
   std::vector<TTypObcCiaglego> typy;
   if (!CzytajRekordy(e.Pliki().TYC, typy)) return {};
   std::vector<std::string> linie;
@@ -78,6 +95,11 @@ std::vector<std::string> OpisOdczytuCisnien(Edytor& e, std::int32_t n) {
   if (!t) return {};
   const double d = r->Polozenie;
   const float* p = t->P;
+  if (pelny) {
+    const std::string slowo = SlowoRodzaju(e, t->Rodzaj);
+    linie.push_back(slowo);
+    linie.push_back(std::to_string(r->Typ) + "." + slowo);
+  }
   switch (t->Rodzaj) {
     case rcCiezar:
     case rcSnieg: {

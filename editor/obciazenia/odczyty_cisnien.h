@@ -17,8 +17,10 @@ inline constexpr std::uint8_t kOdczytCisnien = 11;
 
 // The lines of the read-out label at plane element (or, in axisymmetric
 // models, node) n; empty when no continuous load of the open case is there
-// or its kind has no value of its own (layers of bulk material, silos).
-std::vector<std::string> OpisOdczytuCisnien(Edytor& e, std::int32_t n);
+// or its kind has no value of its own (layers of bulk material, silos). A
+// full label (`pelny`, the read-outs' "Nazwa") starts with the kind's word
+// and a line of the type's number, a point and that word.
+std::vector<std::string> OpisOdczytuCisnien(Edytor& e, std::int32_t n, bool pelny = false);
 
 // The rows ("Nr", "kPa") of "Lista wartości" for the picked places: in
 // axisymmetric models each node's first edge load, elsewhere each element's

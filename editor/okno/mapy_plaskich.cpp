@@ -9,11 +9,14 @@
 #include <utility>
 #include <vector>
 
+#include "common/bufor_listy.h"
 #include "common/liczby.h"
 #include "editor/edytor.h"
 #include "editor/okno/legenda.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
+#include "editor/okno/opisy_jezyka.h"
+#include "common/zadanie_pliki.h"
 #include "editor/stan_szkicu.h"
 
 namespace qd6::edytor {
@@ -36,23 +39,43 @@ std::vector<std::int32_t> Narozniki(const TElementPlaski& el) {
 }
 
 // The edges that belong to one element of the set only, drawn with the
-// current pen.
-void RysujWolneKrawedzie(const Edytor& e, ui::Canvas& c, const std::vector<std::size_t>& elementy) {
+// current pen; the screen midpoint of the first one drawn goes to `srodek`
+// (left as it is when none is drawn).
+bool RysujWolneKrawedzie(const Edytor& e, ui::Canvas& c, const std::vector<std::size_t>& elementy,
+                         ui::TPoint* srodek = nullptr) {
   const std::vector<ui::TPoint>& pkt = e.Widok.PunktyWezlow;
   std::map<std::pair<std::int32_t, std::int32_t>, int> krawedzie;
+  std::vector<std::pair<std::int32_t, std::int32_t>> kolejne;  // in the order of the elements
   for (std::size_t i : elementy) {
     const std::vector<std::int32_t> n = Narozniki(e.ElementyPlaskie[i]);
     for (std::size_t k = 0; k < n.size(); ++k) {
       const std::int32_t a = n[k], b = n[(k + 1) % n.size()];
-      ++krawedzie[{std::min(a, b), std::max(a, b)}];
+      const std::pair<std::int32_t, std::int32_t> klucz{std::min(a, b), std::max(a, b)};
+      if (++krawedzie[klucz] == 1) kolejne.push_back(klucz);
     }
   }
-  for (const auto& [k, ile] : krawedzie) {
-    if (ile != 1 || k.first > static_cast<std::int32_t>(pkt.size()) || k.second > static_cast<std::int32_t>(pkt.size()))
+  bool pierwsza = true;
+  for (const auto& k : kolejne) {
+    if (krawedzie[k] != 1 || k.first > static_cast<std::int32_t>(pkt.size()) ||
+        k.second > static_cast<std::int32_t>(pkt.size()))
       continue;
-    c.MoveTo(pkt[k.first - 1].X, pkt[k.first - 1].Y);
-    c.LineTo(pkt[k.second - 1].X, pkt[k.second - 1].Y);
+    const ui::TPoint a = pkt[k.first - 1], b = pkt[k.second - 1];
+    c.MoveTo(a.X, a.Y);
+    c.LineTo(b.X, b.Y);
+    if (pierwsza && srodek) *srodek = {(a.X + b.X) / 2, (a.Y + b.Y) / 2};
+    pierwsza = false;
   }
+  return !pierwsza;
+}
+
+// The names of the task's materials (up to 30 characters), material n at
+// n − 1.
+std::vector<std::string> NazwyMaterialow(Edytor& e) {
+  std::vector<TMaterial> m;
+  std::vector<std::string> nazwy;
+  if (!e.Pliki().MAT.Istnieje() || e.Pliki().MAT.CzytajWszystkie(m) != StanPliku::Ok) return nazwy;
+  for (const TMaterial& r : m) nazwy.push_back(PierwszeZnaki(r.Nazwa.Tekst(), 30));
+  return nazwy;
 }
 
 std::string Tekst(double v) { return FormatujWartosc(0, 6, 0, v) + " "; }
@@ -226,33 +249,83 @@ void RysujSlupkiWartosci(const Edytor& e, ui::Canvas& c, const WartosciPlaskich&
   std::vector<std::pair<double, ui::TPoint>> opisy;
   for (std::size_t i = 0; i < w.Wartosc.size(); ++i)
     if (gory.count(i)) opisy.push_back({w.Wartosc[i], gory[i]});
-  for (const auto& [x, p] : WartosciDoOpisu(opisy)) EtykietaWartosci(c, p, FormatujWartosc(0, 4, 4, x) + jednostka);
+  // While the plane-strain zones are shown a value v reads 100 − v.
+  for (const auto& [x, p] : WartosciDoOpisu(opisy))
+    EtykietaWartosci(c, p, FormatujWartosc(0, 4, 4, r.PokazPSO ? 100 - x : x) + jednostka);
 }
 
-void RysujBrzegiWartosci(const Edytor& e, ui::Canvas& c, const WartosciPlaskich& w, int szerokosc, int wysokosc,
-                         const std::string& jednostka) {
+void RysujBrzegiWartosci(Edytor& e, ui::Canvas& c, const WartosciPlaskich& w, int szerokosc, int wysokosc,
+                         const std::string& jednostka, bool grubosci) {
   const StanRysunku& r = e.Rysunek;
+  std::vector<std::string> materialy;
+  if (r.PokazMat) materialy = NazwyMaterialow(e);
+  if (r.PokazBrzegi) RysujBrzegi(e, c, szerokosc, wysokosc);
   std::vector<double> wartosci;
   for (std::size_t i = 0; i < w.Wartosc.size(); ++i)
-    if (Pokazany(e, w, i) && w.Wartosc[i] != 0 &&
-        std::find(wartosci.begin(), wartosci.end(), w.Wartosc[i]) == wartosci.end())
+    if (Pokazany(e, w, i) && std::find(wartosci.begin(), wartosci.end(), w.Wartosc[i]) == wartosci.end())
       wartosci.push_back(w.Wartosc[i]);
-  std::sort(wartosci.begin(), wartosci.end());
+  // The zones of plane strain: drawn only where some element is one, their
+  // values told above 100.
+  double przesuniecie = 0;
+  if (r.PokazPSO) {
+    if (std::none_of(e.ElementyPlaskie.begin(), e.ElementyPlaskie.end(),
+                     [](const TElementPlaski& p) { return p.Znacznik / 100 == 1; }))
+      return;
+    przesuniecie = 100;
+  }
+  // The text of a value: the material's name in the materials display,
+  // else the number.
+  auto tekst = [&](double v, bool jeden) {
+    const int nr = static_cast<int>(std::lround(v));
+    if (r.PokazMat && nr >= 1 && static_cast<std::size_t>(nr) <= materialy.size()) return materialy[nr - 1];
+    std::string t = FormatujWartosc(0, 4, 4, v - przesuniecie);
+    if (jeden) return CzytajOpisOpcji(e, "Stałe", ": ") + t + (jednostka.empty() || jednostka[0] == ' ' ? "" : " ") + jednostka;
+    return grubosci ? t + " m" : t;
+  };
   if (wartosci.size() == 1) {
-    PiszNaSzkicu(e, c, szerokosc, r.KolorCzerwony, "Stałe: " + FormatujWartosc(0, 6, 0, wartosci[0]) + " " + jednostka,
-                 wysokosc / 2);
+    if (wartosci[0] == 0) return;
+    // One value: written bold across the middle of the frame.
+    const std::string t = tekst(wartosci[0], true);
+    UstawPioroSzkicu(e, c, 1, r.KolorCzerwony, ui::psSolid, 10, r.KolorCzerwony, ui::fsBold, r.KolorTla, ui::bsClear);
+    c.TextOut(r.PoczatekRamkiX + szerokosc / 2 - c.TextWidth(t) / 2, r.PoczatekRamkiY + wysokosc / 2 - c.TextHeight(t) / 2,
+              t);
+    c.Font.Style = 0;
     return;
   }
-  c.Pen.Mode = ui::pmCopy;
-  c.Pen.Style = ui::psSolid;
-  c.Pen.Width = 3;
-  c.Pen.Color = r.KolorFioletowy;
+  std::sort(wartosci.begin(), wartosci.end());
+  // The thinnest plates are the background of the thickness display.
+  if (grubosci && !wartosci.empty()) wartosci.front() = 0;
+  std::vector<std::pair<ui::TPoint, std::string>> opisy;
   for (double v : wartosci) {
+    if (v == 0) continue;
     std::vector<std::size_t> zbior;
     for (std::size_t i = 0; i < w.Wartosc.size(); ++i)
       if (Pokazany(e, w, i) && std::fabs(w.Wartosc[i] - v) <= 1e-6) zbior.push_back(i);
-    RysujWolneKrawedzie(e, c, zbior);
+    c.Pen.Mode = ui::pmCopy;
+    c.Pen.Style = ui::psSolid;
+    c.Pen.Width = 3;
+    c.Pen.Color = r.KolorFioletowy;
+    ui::TPoint srodek{};
+    if (RysujWolneKrawedzie(e, c, zbior, &srodek) && r.OpisySilWidoczne) opisy.push_back({srodek, tekst(v, false)});
   }
+  c.Pen.Width = 1;
+  if (opisy.empty()) return;
+  if (e.Naglowek().PokazGrubosci != 0) {
+    // A model made by a surface generator marks its origin instead.
+    const double zero = e.Naglowek().LiczbaMinimalna;
+    for (std::size_t n = 0; n < e.WspolrzedneWezlow.size() && n < e.Widok.PunktyWezlow.size(); ++n) {
+      const TWezel& p = e.WspolrzedneWezlow[n];
+      if (std::fabs(p.x) >= zero || std::fabs(p.y) >= zero) continue;
+      const ui::TPoint q = e.Widok.PunktyWezlow[n];
+      c.MoveTo(q.X - 20, q.Y);
+      c.LineTo(q.X + 21, q.Y);
+      c.MoveTo(q.X, q.Y - 20);
+      c.LineTo(q.X, q.Y + 21);
+      break;
+    }
+    return;
+  }
+  for (const auto& [p, t] : opisy) EtykietaWartosci(c, p, t);
 }
 
 // A value beside a point in an aqua box (the largest and smallest of a

@@ -44,13 +44,23 @@ void RysujMapeKolorowPlaskich(Edytor& e, ui::Canvas& c, const WartosciPlaskich& 
 // largest |v|), red for v ≥ 0, blue otherwise, drawn from the top of the
 // sketch down. With a unit text the values worth a label (WartosciDoOpisu)
 // are written with it at the first top corner of their first element,
-// unless "[M] Bez opisu" is ticked.
+// unless "[M] Bez opisu" is ticked; while the plane-strain zones are shown
+// ("Pokaż miejsca") a value v is written as 100 − v.
 void RysujSlupkiWartosci(const Edytor& e, ui::Canvas& c, const WartosciPlaskich& w, int H = 30, const char* jednostka = nullptr);
-// For each distinct non-zero value the free edges of the elements carrying
-// it, 3 pixels purple; a single value is written at the middle of the
-// sketch instead ("Stałe: " value and unit).
-void RysujBrzegiWartosci(const Edytor& e, ui::Canvas& c, const WartosciPlaskich& w, int szerokosc, int wysokosc,
-                         const std::string& jednostka);
+// The outlines of the regions of equal value (distinct values, exact):
+// for each value other than 0, in increasing order, the free edges of the
+// elements carrying it, 3 pixels purple, and with "Opis sił" on a label at
+// the middle of the first edge (the number, " m" added in the thickness
+// display `grubosci`, whose thinnest value counts as 0; the material's
+// name while "Pokaż materiał" is ticked). A model marked by a surface
+// generator (header byte 285) gets a cross at its origin node instead of
+// the labels. A single value other than 0 is written bold across the
+// middle of the frame instead ("Stałe: " value and unit, or the name).
+// While the plane-strain zones are shown the values are told less 100,
+// and nothing is drawn without a plane-strain element. "[B] Pokaż brzegi"
+// draws the free edges of the mesh first.
+void RysujBrzegiWartosci(Edytor& e, ui::Canvas& c, const WartosciPlaskich& w, int szerokosc, int wysokosc,
+                         const std::string& jednostka, bool grubosci = false);
 
 // A value beside a point in an aqua box (the largest and smallest of a
 // painter, the values of nodal displays).

@@ -9,6 +9,7 @@
 #include "editor/cofanie.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
+#include "editor/obciazenia/odczyty_liniowych.h"
 #include "editor/obciazenia/opisy_liniowych.h"
 #include "editor/obciazenia/typy_linii.h"
 #include "editor/obciazenia/zmiany_typow.h"
@@ -81,6 +82,9 @@ void ObciazeniaOkna::UstawMenuSilLiniowych(Edytor& e) {
   OpisSilLiniowych.SetVisible(saLiniowe);
   OpisSilLiniowych.SetChecked(e.Rysunek.OpisySilLiniowychWidoczne);
   SprawdzCiaglosc.SetVisible(e.LiczbaWezlow() > 10000);
+  OdczytLiniowych.SetVisible(saLiniowe);
+  PokazOdczytyLin.SetVisible(ob::SaOdczytyLiniowych(e));
+  PokazOdczytyLin.SetChecked(e.Rysunek.OdczytyLiniowychWidoczne);
   // The type submenus and the choice list, one entry a type in file order.
   UstawMenuTypowLinii(e);
   std::vector<std::string> opisy;
@@ -135,6 +139,12 @@ void ObciazeniaOkna::PodlaczMenuSilLiniowych() {
     okno_.Przerysuj();
   };
   SprawdzCiaglosc.OnClick = [this](ui::Component*) { SprawdzCiagloscLiniowych(e_); };
+  OdczytLiniowych.OnClick = [this](ui::Component*) { OdczytajSilyLiniowe(e_); };
+  PokazOdczytyLin.OnClick = [this](ui::Component*) {
+    e_.Rysunek.OdczytyLiniowychWidoczne = !e_.Rysunek.OdczytyLiniowychWidoczne;
+    PokazOdczytyLin.SetChecked(e_.Rysunek.OdczytyLiniowychWidoczne);
+    okno_.Przerysuj();
+  };
   ObrocUklad.OnClick = [this](ui::Component*) {
     // What the turning of the load panel acts on is not settled: the pick
     // shows the bars' axes and changes no bar.

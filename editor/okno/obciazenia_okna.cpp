@@ -1,5 +1,9 @@
 #include "editor/okno/obciazenia_okna.h"
 
+#include "editor/okno/okno_co_pisac.h"
+#include "editor/okno/okno_stare_nowe.h"
+#include "editor/okno/panel_obciazen.h"
+
 #include <cstring>
 #include <algorithm>
 #include <cstdlib>
@@ -73,6 +77,8 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno, Edytor& e)
       ListaMiejscL(&PopupMenuSilyL, "ListaMiejscL", "Lista miejsc"),
       OpisSilLiniowych(&PopupMenuSilyL, "OpisSilLiniowych", "Opis sił "),
       SprawdzCiaglosc(&PopupMenuSilyL, "SprawdzCiaglosc", "Sprawdź ciągłość"),
+      OdczytLiniowych(&PopupMenuSilyL, "OdczytLiniowych", "Odczyt liniowych"),
+      PokazOdczytyLin(&PopupMenuSilyL, "PokazOdczytyLin", "Pokaż odczyty"),
       PopupMenuCis(&okno, "PopupMenuCis"),
       Cisnienie(&PopupMenuCis, "Cisnienie", "Ciśnienia.."),
       Hydro(&PopupMenuCis, "Hydro", "Hydrostatyczne.."),
@@ -152,6 +158,9 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno, Edytor& e)
       ListaWartosciCis(&PopupMenuCis, "ListaWartosciCis", "Lista wartości"),
       PokazOdczytyCis(&PopupMenuCis, "PokazOdczytyCis", "Pokaż odczyty"),
       ListaTypowCis(&PopupMenuCis, "ListaTypowCis", "Lista typów"),
+      WartosciCis(&PopupMenuCis, "WartosciCis", "[M] Bez opisu"),
+      WartosciTer(&okno.PopupMenuTermika, "WartosciTer", "[M] Bez opisu"),
+      JakLiczyc(&PopupMenuCis, "JakLiczyc", "Jak liczyć zmienne"),
       okno_(okno),
       e_(e) {
   TypuCiezar.OnClick = [this](ui::Component*) { ZadajSilyLiniowe(e_, ob::rlCiezar); };
@@ -197,9 +206,43 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno, Edytor& e)
   WektoryCis.OnClick = [this](ui::Component*) { UstawPokazCisnien(4); };
   WektoryCis.SetChecked(true);
   ZamienObcCis.OnClick = [this](ui::Component*) { ZamienObciazeniaCiagle(e_); };
-  OdczytObcCis.OnClick = [this](ui::Component*) { OdczytajCisnienia(e_, false); };
+  OdczytObcCis.OnClick = [this](ui::Component*) {
+    // What the labels write first ("Odległość" belongs to line loads).
+    e_.Rysunek.OdczytyCisnienWidoczne = true;
+    PokazOdczytyCis.SetChecked(true);
+    if (okno_.PrzyciskiObciazen) okno_.PrzyciskiObciazen->WlaczPrzyciski(false);
+    okno_.KoniecTrybuEdycji(false, false);
+    bool ok;
+    {
+      bool odleglosc = false;
+      TFormCoPisac d(PiszNazweOdczytu, odleglosc);
+      d.CheckBoxOdl.SetVisible(false);
+      d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+      ok = d.ShowModal() == ui::mrOk;
+      okno_.PozycjaOkna = {d.Left(), d.Top()};
+    }
+    okno_.Przerysuj();
+    if (ok) {
+      OdczytajCisnienia(e_, false);
+      return;
+    }
+    e_.Rysunek.OdczytyCisnienWidoczne = false;
+    PokazOdczytyCis.SetChecked(false);
+    if (okno_.PrzyciskiObciazen) okno_.PrzyciskiObciazen->WlaczPrzyciski(true);
+    okno_.KoniecTrybuEdycji(true, true);
+  };
   ListaWartosciCis.OnClick = [this](ui::Component*) { OdczytajCisnienia(e_, true); };
   ListaTypowCis.OnClick = [this](ui::Component*) { PokazListeTypowCiaglych(e_); };
+  WartosciCis.OnClick = [this](ui::Component*) { PrzelaczBezOpisu(); };
+  WartosciTer.OnClick = [this](ui::Component*) { PrzelaczBezOpisu(); };
+  JakLiczyc.OnClick = [this](ui::Component*) {
+    okno_.KoniecTrybuEdycji(false, false);
+    TFormStareNowe d(e_, [this] { okno_.Przerysuj(); }, [this](ui::KeyChar& k) { okno_.ButtonZamknijKeyPress(k); });
+    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+    d.ShowModal();
+    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    okno_.Przerysuj();
+  };
   PokazOdczytyCis.OnClick = [this](ui::Component*) {
     e_.Rysunek.OdczytyCisnienWidoczne = !e_.Rysunek.OdczytyCisnienWidoczne;
     PokazOdczytyCis.SetChecked(e_.Rysunek.OdczytyCisnienWidoczne);
@@ -1046,6 +1089,14 @@ void ObciazeniaOkna::NowaDefinicjaCiaglych(Edytor& e) {
     ZadajSypkie(e);
   else
     ZadajCisnienia(e);
+}
+
+void ObciazeniaOkna::PrzelaczBezOpisu() {
+  okno_.BezOpisu = !okno_.BezOpisu;
+  e_.Rysunek.BezOpisu = okno_.BezOpisu;
+  WartosciCis.SetChecked(okno_.BezOpisu);
+  WartosciTer.SetChecked(okno_.BezOpisu);
+  okno_.Przerysuj();
 }
 
 }  // namespace qd6::edytor

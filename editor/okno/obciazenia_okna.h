@@ -72,6 +72,18 @@ class ObciazeniaOkna {
   // that lie on no element edge are marked and reported.
   ui::MenuItem SprawdzCiaglosc;
   bool SprawdzCiagloscLiniowych(Edytor& e);
+  // "Odczyt liniowych": after the what-to-write dialog, picks of bars (or of
+  // plate-edge nodes, or with "Odległość" of a run between two nodes) label
+  // the line loads found there until "Zakończ"; "Pokaż odczyty" shows or
+  // hides those labels.
+  ui::MenuItem OdczytLiniowych;
+  ui::MenuItem PokazOdczytyLin;
+  bool OdczytajSilyLiniowe(Edytor& e);
+  // The switches of the what-to-write dialog, kept while the editor runs:
+  // the read-outs made next name their load; the line-load read-out goes
+  // along a run between two picked nodes.
+  bool PiszNazweOdczytu = false;
+  bool OdczytZDlugoscia = false;
   bool PokazListeTypowLinii(Edytor& e);
   bool PokazListeMiejscLinii(Edytor& e);
   // The chain labels made anew while "Opis sił " is ticked.
@@ -264,6 +276,14 @@ class ObciazeniaOkna {
   // "Lista typów": every continuous-load type of the task with its values.
   ui::MenuItem ListaTypowCis;
   bool PokazListeTypowCiaglych(Edytor& e);
+  // "[M] Bez opisu" of the pressure and of the temperature menu: the value
+  // displays draw no labels while ticked (the key M does the same).
+  ui::MenuItem WartosciCis;
+  ui::MenuItem WartosciTer;
+  void PrzelaczBezOpisu();
+  // "Jak liczyć zmienne": how the variable continuous loads take their
+  // values (the dialog "Obciążenie ciągłe", which changes .TYC at once).
+  ui::MenuItem JakLiczyc;
   // The types of .TYC in "Pokaż typ" and in the "Ciśnienia" ("Ciągłe" in
   // plates) choice list.
   void UstawMenuTypowCiaglych(Edytor& e);

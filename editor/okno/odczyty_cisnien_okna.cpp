@@ -57,9 +57,14 @@ bool ObciazeniaOkna::OdczytajCisnienia(Edytor& e, bool lista) {
       PokazListeIZakoncz("TFormListaCisnien", "Lista wartości", {"Nr", " kPa "}, wiersze);
       return;
     }
+    const std::size_t bylo = e.Opisy.OdczytyRysunku.size();
     if (DodajOdczyty(e, ob::kOdczytCisnien, wybrane,
-                     [&](std::int32_t n) { return !ob::OpisOdczytuCisnien(e, n).empty(); }))
+                     [&](std::int32_t n) { return !ob::OpisOdczytuCisnien(e, n).empty(); })) {
+      // The labels made now name their load when "Nazwa" is ticked.
+      for (std::size_t k = bylo; k < e.Opisy.OdczytyRysunku.size(); ++k)
+        e.Opisy.OdczytyRysunku[k].Zarezerwowany0 = PiszNazweOdczytu ? 1 : 0;
       okno_.Przerysuj();
+    }
     if (osiowa) WezlyKrawedziDoWyboru(e);
   };
   okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(

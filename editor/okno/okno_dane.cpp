@@ -1,7 +1,9 @@
 // The editor's main window: start-up, activation, state of the buttons and
 // the status bar, the sketch and its view commands.
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/odleglosci.h"
 #include "editor/okno/wymiary.h"
+#include "editor/okno/zarysy_podpor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -145,6 +147,8 @@ TFormDane::TFormDane(Edytor& e, std::vector<std::string> argumenty) : Form("TFor
   PrzyciskiObciazen = std::make_unique<PanelObciazen>(*this, e_);
   Fragmenty = std::make_unique<FragmentyOkna>(*this, e_);
   Wymiary = std::make_unique<WymiaryOkna>(*this, e_);
+  OdczytyOdleglosci = std::make_unique<OdleglosciOkna>(*this, e_);
+  ZarysyPodpor = std::make_unique<ZarysyPodporOkna>(*this, e_);
   Imperfekcje = std::make_unique<ImperfekcjeOkna>(*this, e_);
   Rozklad = std::make_unique<RozkladOkna>(*this, e_);
   PodlaczPorady();

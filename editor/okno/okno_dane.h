@@ -38,6 +38,8 @@ class PanelObciazen;
 class RozkladOkna;
 class ListaWyboruOkna;
 class WymiaryOkna;
+class OdleglosciOkna;
+class ZarysyPodporOkna;
 
 struct Edytor;
 enum class Wyroznienie;
@@ -245,6 +247,11 @@ class TFormDane : public ui::Form {
   std::unique_ptr<ListaWyboruOkna> ListaWyboru;
   // "Wymiary" of the "Pokaż" menu: the dimension lines (editor/okno/wymiary.*).
   std::unique_ptr<WymiaryOkna> Wymiary;
+  // "[L] Odległości" of the "Pokaż" menu: distance read-outs
+  // (editor/okno/odleglosci.*).
+  std::unique_ptr<OdleglosciOkna> OdczytyOdleglosci;
+  // "Zarys ścian i słupów" of the "Pokaż" menu (editor/okno/zarysy_podpor.*).
+  std::unique_ptr<ZarysyPodporOkna> ZarysyPodpor;
 
   // Start-up, activation and shutdown.
   void FormCreate(const std::vector<std::string>& argumenty);

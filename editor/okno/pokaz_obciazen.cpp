@@ -59,6 +59,8 @@ void ObciazeniaOkna::PodlaczPokazuWMenu() {
       ZadajTermike.SetVisible(!PO);
       for (ui::MenuItem* m : {&okno_.SkalujT1, &UsunWszedzieT, &UsunWybraneT}) m->SetVisible(trzyma && !PO);
       WektoryTer.SetVisible(typ != 2 && typ != 6 && typ != 10);
+      WartosciTer.SetVisible(typ >= 8 && typ <= 10 && !KoloryTer.Checked());
+      WartosciTer.SetChecked(e_.Rysunek.BezOpisu);
     };
   }
   {

@@ -21,6 +21,7 @@
 #include "editor/obliczenia/obliczenia.h"
 #include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/odczyty.h"
+#include "editor/okno/odleglosci.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/wymiary.h"
 #include "editor/okno/okno_obciazen.h"
@@ -555,6 +556,13 @@ TFormDane::SkutekKlawisza TFormDane::KlawiszOpisowIRozmiarow(ui::KeyChar k) {
     case 'E':
       OdswiezListeOpisow();
       return SkutekKlawisza::Rysuj;
+    case 'L':
+    case 12:  // Ctrl+L: the distance read out next gets its middle too
+      if (OdczytyOdleglosci) {
+        OdczytyOdleglosci->OdleglosciClick();
+        OdczytyOdleglosci->ZnacznikOdleglosci = k == 12;
+      }
+      return SkutekKlawisza::BezRysowania;
     case 'U':
       // The read-out the mouse points at; none under it: nothing goes.
       (void)UsunOdczyt(e_);
@@ -695,7 +703,8 @@ TFormDane::SkutekKlawisza TFormDane::KlawiszPokazu(ui::KeyChar k) {
     case 'Y':
       NumeryWezlowPokClick();
       return SkutekKlawisza::Rysuj;
-    case 2:  // Ctrl+B: the corners of a shell's mesh
+    case 2:  // Ctrl+B: the beams of a plate; the corners of a shell's mesh
+      if (TypModelu(h) == TypModeluZadania::Plyta) UruchomPozycje("BelkiPokaz");
       if (TypModelu(h) == TypModeluZadania::Powloka) {
         KoniecTrybuEdycji(false, false);
         if (PokazOknoBrzegu(e_, PozycjaOkna, [this](ui::KeyChar& z) { ButtonZamknijKeyPress(z); })) {

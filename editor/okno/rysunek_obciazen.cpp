@@ -23,6 +23,7 @@
 #include "editor/okno/rysunek_przegubow.h"
 #include "editor/obciazenia/naciagi.h"
 #include "editor/obciazenia/odczyty_cisnien.h"
+#include "editor/obciazenia/odczyty_liniowych.h"
 #include "editor/obciazenia/usuwanie_wezlowych.h"
 #include "editor/okno/rysunek_rozkladu.h"
 #include "editor/okno/szkic.h"
@@ -78,6 +79,27 @@ void Strzalka(const Edytor& e, ui::Canvas& c, ui::TPoint p, const TPunkt3& punkt
 
 const std::array<double, 3> kOsie[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
 
+// The largest and the smallest value a painter of distributed values drew,
+// each with the first point where it was met.
+struct Ekstrema {
+  double Najwieksza = -1e10, Najmniejsza = 1e10;
+  ui::TPoint PunktNajwiekszej{}, PunktNajmniejszej{};
+  void Dodaj(double v, ui::TPoint p) {
+    if (v > Najwieksza) Najwieksza = v, PunktNajwiekszej = p;
+    if (v < Najmniejsza) Najmniejsza = v, PunktNajmniejszej = p;
+  }
+};
+
+// The largest value with its unit in an aqua box beside its point, the
+// smallest in a second one when they differ by more than 0.1; nothing
+// while "[M] Bez opisu" is ticked or when nothing was drawn.
+void RysujEkstrema(const Edytor& e, ui::Canvas& c, const Ekstrema& x, const char* jednostka) {
+  if (e.Rysunek.BezOpisu || x.Najwieksza < x.Najmniejsza) return;
+  EtykietaWartosci(c, x.PunktNajwiekszej, FormatujWartosc(0, 4, 4, x.Najwieksza) + jednostka);
+  if (x.Najwieksza - x.Najmniejsza > 0.1)
+    EtykietaWartosci(c, x.PunktNajmniejszej, FormatujWartosc(0, 4, 4, x.Najmniejsza) + jednostka);
+}
+
 // The block arrow of self weight with its factors.
 void RysujCiezarWlasny(const Edytor& e, ui::Canvas& c, const TSchematObciazen& s, int wysokosc) {
   const StanRysunku& r = e.Rysunek;
@@ -111,39 +133,23 @@ void RysujCisnienia(ui::Canvas& c, Edytor& e, const std::vector<TCisnienie>& lis
     pmax = std::max(pmax, std::fabs(ce.p));
   }
   if (pmax == 0) return;
-  if (e.Rysunek.PokazCisnien >= 1 && e.Rysunek.PokazCisnien <= 3) {
-    // Colours, prisms or edges of the value on each element, in kPa.
-    WartosciPlaskich w;
-    w.Wartosc.assign(e.ElementyPlaskie.size(), 0);
-    w.Zaznaczony.assign(e.ElementyPlaskie.size(), 0);
-    for (const auto& [n, ce] : cis) {
-      if (n < 1 || static_cast<std::size_t>(n) > w.Wartosc.size()) continue;
-      w.Wartosc[n - 1] = ce.p;
-      w.Zaznaczony[n - 1] = 1;
-    }
-    if (e.Rysunek.PokazCisnien == 1) {
+  // Colours, vectors, prisms or edges of the value on each element, in kPa.
+  WartosciPlaskich w;
+  w.Wartosc.assign(e.ElementyPlaskie.size(), 0);
+  w.Zaznaczony.assign(e.ElementyPlaskie.size(), 0);
+  for (const auto& [n, ce] : cis) {
+    if (n < 1 || static_cast<std::size_t>(n) > w.Wartosc.size()) continue;
+    w.Wartosc[n - 1] = ce.p;
+    w.Zaznaczony[n - 1] = 1;
+  }
+  switch (e.Rysunek.PokazCisnien) {
+    case 1:
       r.SaCisnienia = true;
       RysujMapeKolorowPlaskich(e, c, w, "kPa");
-    } else if (e.Rysunek.PokazCisnien == 2) {
-      RysujSlupkiWartosci(e, c, w, MnoznikWartosci(e, "SkalaObc") * 30, "kPa");
-    } else {
-      RysujBrzegiWartosci(e, c, w, szerokosc, wysokosc, "kPa");
-    }
-    return;
-  }
-  const double L = PelnaDlugosc(e, e.Rysunek.WymiarSilySkupionej);
-  UstawPioroSzkicu(e, c, 2, r.KolorZielony, ui::psSolid, 8, r.KolorNiebieski, 0, r.KolorTla, ui::bsClear);
-  for (const auto& [n, ce] : cis) {
-    if (static_cast<std::size_t>(n) > e.Widok.PunktySrodkowPlaskich.size()) continue;
-    const TElementPlaski& el = e.ElementyPlaskie[n - 1];
-    TPunkt3 srodek;
-    int ile = 0;
-    for (int k = 0; k < 5 && el.Wezly[k] > 0; ++k, ++ile) {
-      const TPunkt3 p = PunktWezla(e, el.Wezly[k]);
-      srodek.x += p.x, srodek.y += p.y, srodek.z += p.z;
-    }
-    srodek.x /= ile, srodek.y /= ile, srodek.z /= ile;
-    Strzalka(e, c, e.Widok.PunktySrodkowPlaskich[n - 1], srodek, ce.Kierunek, ce.p / pmax * L, 1, true, false);
+      return;
+    case 2: RysujSlupkiWartosci(e, c, w, MnoznikWartosci(e, "SkalaObc") * 30, "kPa"); return;
+    case 3: RysujBrzegiWartosci(e, c, w, szerokosc, wysokosc, "kPa"); return;
+    default: RysujWektoryWartosci(e, c, w, szerokosc, wysokosc, "kPa"); return;
   }
 }
 
@@ -302,10 +308,45 @@ void RysujOdczytyCisnien(ui::Canvas& c, Edytor& e) {
                : !ElementPlaskiWidoczny(e, o.Numer) ||
                      static_cast<std::size_t>(o.Numer) > e.Widok.PunktySrodkowPlaskich.size())
       continue;
-    const std::vector<std::string> linie = obciazenia::OpisOdczytuCisnien(e, o.Numer);
+    const std::vector<std::string> linie = obciazenia::OpisOdczytuCisnien(e, o.Numer, o.Zarezerwowany0 != 0);
     if (linie.empty()) continue;
     const ui::TPoint p = osiowa ? e.Widok.PunktyWezlow[o.Numer - 1] : e.Widok.PunktySrodkowPlaskich[o.Numer - 1];
     RysujEtykieteOdczytu(e, c, p, linie, o, ui::clLime);
+  }
+}
+
+// The line-load read-outs of the open case in lime boxes: a uniform load
+// read on a bar at the bar's middle, a load read at a node at that node, a
+// load read with its length at the run's first node, both its end nodes
+// marked by small squares.
+void RysujOdczytyObcLiniowych(ui::Canvas& c, Edytor& e) {
+  if (!e.Pliki().TYL.Istnieje()) return;
+  c.Font.Size = 8;
+  c.Font.Style = 0;
+  for (TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
+    if (o.Klucz != e.AktualnySchemat) continue;
+    ui::TPoint p;
+    if (o.Rodzaj == obciazenia::kOdczytLiniowegoPreta) {
+      ui::TPoint a, b;
+      if (!PretWidoczny(e, o.Numer) || !PunktyPreta(e, o.Numer, a, b)) continue;
+      p = {(a.X + b.X) / 2, (a.Y + b.Y) / 2};
+    } else if (o.Rodzaj == obciazenia::kOdczytLiniowegoWezla) {
+      const std::int32_t w = o.DrugiNumer > 0 ? o.DrugiNumer : o.Numer;
+      if (!WezelWidoczny(e, w)) continue;
+      p = e.Widok.PunktyWezlow[w - 1];
+    } else if (o.Rodzaj == obciazenia::kOdczytLiniowegoZDlugoscia) {
+      if (!WezelWidoczny(e, o.DrugiNumer) || !WezelWidoczny(e, o.TrzeciNumer)) continue;
+      UstawPioroSzkicu(e, c, 1, e.Rysunek.KolorNiebieski, ui::psSolid, 8, ui::clBlack, 0, e.Rysunek.KolorTla, ui::bsClear);
+      for (std::int32_t w : {o.DrugiNumer, o.TrzeciNumer}) {
+        const ui::TPoint q = e.Widok.PunktyWezlow[w - 1];
+        c.Rectangle(q.X - 3, q.Y - 3, q.X + 4, q.Y + 4);
+      }
+      p = e.Widok.PunktyWezlow[o.DrugiNumer - 1];
+    } else {
+      continue;
+    }
+    const std::vector<std::string> linie = obciazenia::OpisOdczytuLiniowego(e, o);
+    if (!linie.empty()) RysujEtykieteOdczytu(e, c, p, linie, o, ui::clLime);
   }
 }
 
@@ -413,6 +454,7 @@ void RysujObciazeniaPretow(ui::Canvas& c, Edytor& e, const std::vector<TObcLinio
   if (pmax == 0 && mmax == 0) return;
   const double L = PelnaDlugosc(e, e.Rysunek.WymiarObcLiniowego);
   const double krok = r.CelRysunku == 2 ? Zaokr(1.5 * r.PunktyNaMilimetr) : 6;
+  Ekstrema ekstrema;
   for (const TObcLiniowe& l : lista) {
     const TTypLinii* t = typ(l);
     if (!t || !PretWidoczny(e, l.Element) || t->Rodzaj == 3) continue;
@@ -439,6 +481,7 @@ void RysujObciazeniaPretow(ui::Canvas& c, Edytor& e, const std::vector<TObcLinio
           UstawPioroSzkicu(e, c, 1, r.KolorCzerwony, ui::psSolid, 8, r.KolorNiebieski, 0, r.KolorTla, ui::bsClear);
           const double v = t->PoczatekSily[k] + (t->KoniecSily[k] - t->PoczatekSily[k]) * poz;
           Strzalka(e, c, p, P, osie[k], v / pmax * L, 1, false, false);
+          ekstrema.Dodaj(v, p);
         }
         if (mmax > 0 && (t->PoczatekMomentu[k] != 0 || t->KoniecMomentu[k] != 0)) {
           UstawPioroSzkicu(e, c, 1, r.KolorRozowy, ui::psSolid, 8, r.KolorNiebieski, 0, r.KolorTla, ui::bsClear);
@@ -448,6 +491,8 @@ void RysujObciazeniaPretow(ui::Canvas& c, Edytor& e, const std::vector<TObcLinio
       }
     }
   }
+  // Without "Opis sił " the largest and the smallest load are labelled.
+  if (!r.OpisySilLiniowychWidoczne) RysujEkstrema(e, c, ekstrema, "kN/m");
 }
 
 namespace {
@@ -479,6 +524,7 @@ void RysujObciazeniaKrawedzi(ui::Canvas& c, Edytor& e) {
   }
   const int typModelu = e.Naglowek().TypModelu;
   const double L = 30.0 * std::max(r.PowiekszenieObciazen, 1);
+  Ekstrema ekstrema;
   for (const TObcLiniowe& l : e.Obciazenia.LinioweNaKrawedziach) {
     if (!rysowana(l) || (pmax == 0 && mmax == 0)) continue;
     const TTypLinii& t = *typ(l);
@@ -507,6 +553,7 @@ void RysujObciazeniaKrawedzi(ui::Canvas& c, Edytor& e) {
           UstawPioroSzkicu(e, c, 1, r.KolorCzerwony, ui::psSolid, 8, r.KolorNiebieski, 0, r.KolorTla, ui::bsClear);
           const double v = t.PoczatekSily[k] + (t.KoniecSily[k] - t.PoczatekSily[k]) * poz;
           Strzalka(e, c, p, P, osie[k], v / pmax * L, 1, false, false);
+          ekstrema.Dodaj(v, p);
         }
         if (mmax > 0 && (t.PoczatekMomentu[k] != 0 || t.KoniecMomentu[k] != 0)) {
           UstawPioroSzkicu(e, c, 1, r.KolorNiebieski, ui::psSolid, 8, r.KolorNiebieski, 0, r.KolorTla, ui::bsClear);
@@ -516,6 +563,7 @@ void RysujObciazeniaKrawedzi(ui::Canvas& c, Edytor& e) {
       }
     }
   }
+  if (!r.OpisySilLiniowychWidoczne) RysujEkstrema(e, c, ekstrema, "kN/m");
   UstawPioroSzkicu(e, c, 3, r.KolorNiebieski, ui::psSolid, 8, r.KolorNiebieski, 0, r.KolorTla, ui::bsClear);
   for (const auto& [w1, w2] : e.Obciazenia.NiespojneKrawedzie)
     if (WezelWidoczny(e, w1) && WezelWidoczny(e, w2))
@@ -614,7 +662,6 @@ std::map<std::int32_t, float> TemperaturyWezlow(const Edytor& e) {
   return w;
 }
 
-std::string Stopnie(double v, const char* jednostka) { return FormatujWartosc(0, 4, 4, v) + jednostka; }
 
 // The largest |T| of the shown nodes.
 double NajwiekszaWidoczna(const Edytor& e, const std::map<std::int32_t, float>& t) {
@@ -624,25 +671,6 @@ double NajwiekszaWidoczna(const Edytor& e, const std::map<std::int32_t, float>& 
   return m;
 }
 
-// Node temperatures as arrows along the viewed global Z, 20 pixels for the
-// largest |T|, red for warm nodes and blue for the others, each distinct
-// value labelled once.
-void RysujWektoryTemperatur(ui::Canvas& c, Edytor& e, const std::map<std::int32_t, float>& t) {
-  const StanRysunku& r = e.Rysunek;
-  const double m = NajwiekszaWidoczna(e, t);
-  if (m == 0) return;
-  std::vector<std::pair<double, ui::TPoint>> opisy;
-  for (const auto& [w, v] : t) {
-    if (!WezelWidoczny(e, w) || v == 0) continue;
-    const ui::TPoint p = e.Widok.PunktyWezlow[w - 1];
-    const ui::Color kolor = v > 0 ? r.KolorCzerwony : r.KolorNiebieski;
-    UstawPioroSzkicu(e, c, 1, kolor, ui::psSolid, 8, kolor, 0, r.KolorTla, ui::bsClear);
-    Strzalka(e, c, p, PunktWezla(e, w), kOsie[2], v / m * 20, 1, false, false);
-    opisy.push_back({v, p});
-  }
-  for (const auto& [v, p] : WartosciDoOpisu(opisy)) EtykietaWartosci(c, p, Stopnie(v, "°C"));
-}
-
 // Temperatures of plane elements. "Kolory" and "Brzegi": each element
 // whose every node carries a temperature gets the mean of the chosen
 // face's values over its nodes, in °C. "Wektory" and "Słupki" draw the
@@ -650,10 +678,10 @@ void RysujWektoryTemperatur(ui::Canvas& c, Edytor& e, const std::map<std::int32_
 void RysujTemperaturyPlaskich(ui::Canvas& c, Edytor& e, int szerokosc, int wysokosc) {
   const int tryb = e.Rysunek.PokazTemperatur;
   const std::map<std::int32_t, float> wezlowe = TemperaturyWezlow(e);
-  if (tryb == 4) return RysujWektoryTemperatur(c, e, wezlowe);
-  if (tryb == 2) {
+  if (tryb == 4 || tryb == 2) {
     const std::map<std::int32_t, double> w(wezlowe.begin(), wezlowe.end());
-    RysujSlupkiWezlowe(c, e, w, "°C");
+    if (tryb == 4) RysujWektoryWezlowe(e, c, w, "°C");
+    else RysujSlupkiWezlowe(c, e, w, "°C");
     return;
   }
   WartosciPlaskich w;
@@ -701,8 +729,7 @@ void RysujTemperaturyPretow(ui::Canvas& c, Edytor& e) {
                                [](const TTemperatura& x) { return x.Wezel < 0; });
   const double L = PelnaDlugosc(e, 20);
   const double krok = r.CelRysunku == 2 ? Zaokr(1.5 * r.PunktyNaMilimetr) : 4;
-  double najw = -1e10, najm = 1e10;
-  ui::TPoint pNajw{}, pNajm{};
+  Ekstrema ekstrema;
   for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPretowe.size()); ++n) {
     const TPret& pret = e.ElementyPretowe[n - 1];
     const auto a1 = t.find(pret.Wezel1), a2 = t.find(pret.Wezel2);
@@ -726,13 +753,10 @@ void RysujTemperaturyPretow(ui::Canvas& c, Edytor& e) {
       const double d = v / tmax * L;
       const ui::TPoint k{p.X + Zaokr(dx * d), p.Y - Zaokr(dy * d)};
       c.Polyline({p, k});
-      if (v > najw) najw = v, pNajw = k;
-      if (v < najm) najm = v, pNajm = k;
+      ekstrema.Dodaj(v, k);
     }
   }
-  if (najw < najm) return;
-  EtykietaWartosci(c, pNajw, Stopnie(najw, "°"));
-  if (najw - najm > 0.1) EtykietaWartosci(c, pNajm, Stopnie(najm, "°"));
+  RysujEkstrema(e, c, ekstrema, "°");
 }
 
 // The caption of the face drawn, red and bold at the frame's top left, and
@@ -896,6 +920,10 @@ void RysujObciazeniaSchematu(ui::Canvas& c, Edytor& e, int szerokosc, int wysoko
   if (s.LinioweNaPretach) RysujObciazeniaPretow(c, e, e.Obciazenia.LinioweNaPretach);
   if (s.LinioweNaKrawedziach || !e.Obciazenia.LinioweNaKrawedziach.empty()) RysujObciazeniaKrawedzi(c, e);
   if (e.Rysunek.OpisySilLiniowychWidoczne) RysujOpisySilLiniowych(c, e);
+  if (e.Rysunek.OdczytyLiniowychWidoczne && (s.LinioweNaPretach || s.LinioweNaKrawedziach ||
+                                             !e.Obciazenia.LinioweNaPretach.empty() ||
+                                             !e.Obciazenia.LinioweNaKrawedziach.empty()))
+    RysujOdczytyObcLiniowych(c, e);
   if (s.SkurczPretow) RysujSkurczPretow(c, e);
   if (s.Naciagi || !e.Obciazenia.Naciagi.empty()) RysujNaciagi(c, e, szerokosc, wysokosc);
   if (s.SkurczPlaskich || !e.Obciazenia.SkurczPlaskich.empty()) RysujSkurczPlaskich(c, e, szerokosc, wysokosc);

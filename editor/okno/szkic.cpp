@@ -3,7 +3,10 @@
 #include "editor/okno/osie_konstrukcyjne.h"
 #include "editor/okno/naglowek_rysunku.h"
 #include "editor/okno/gabaryty.h"
+#include "editor/okno/odleglosci.h"
+#include "editor/podpory/okno/rysunek_szablonu.h"
 #include "editor/okno/wymiary.h"
+#include "editor/okno/zarysy_podpor.h"
 #include "editor/okno/wyroznienia.h"
 #include "editor/okno/legenda.h"
 #include "editor/okno/rysunek_obciazen.h"
@@ -472,6 +475,16 @@ void RysujBrzegi(Edytor& e, ui::Canvas& c, int, int) {
   }
 }
 
+bool PodporaWRamce(const Edytor& e, const TPodpora& p, int szerokosc, int wysokosc) {
+  const StanRysunku& s = e.Rysunek;
+  const auto& pw = e.Widok.PunktyWezlow;
+  if (p.Wezel < 1 || p.Wezel > static_cast<std::int32_t>(pw.size())) return false;
+  if (static_cast<std::size_t>(p.Wezel) > e.WidoczneWezly.size() || !e.WidoczneWezly[p.Wezel - 1]) return false;
+  const ui::TPoint q = pw[p.Wezel - 1];
+  return q.X > s.PoczatekRamkiX && q.X < s.PoczatekRamkiX + szerokosc && q.Y > s.PoczatekRamkiY &&
+         q.Y < s.PoczatekRamkiY + wysokosc;
+}
+
 void RysujIkonyPodpor(const Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
   const StanRysunku& s = e.Rysunek;
   if (e.PodporyWezlow.empty() || !Istnieje(e, "TYP")) return;
@@ -495,12 +508,8 @@ void RysujIkonyPodpor(const Edytor& e, ui::Canvas& c, int szerokosc, int wysokos
     return s.KolorSrebrny;
   };
   for (const TPodpora& p : e.PodporyWezlow) {
-    if (p.Wezel < 1 || p.Wezel > static_cast<std::int32_t>(pw.size())) continue;
-    if (static_cast<std::size_t>(p.Wezel) > e.WidoczneWezly.size() || !e.WidoczneWezly[p.Wezel - 1]) continue;
+    if (!PodporaWRamce(e, p, szerokosc, wysokosc)) continue;
     const ui::TPoint q = pw[p.Wezel - 1];
-    if (q.X <= s.PoczatekRamkiX || q.X >= s.PoczatekRamkiX + szerokosc || q.Y <= s.PoczatekRamkiY ||
-        q.Y >= s.PoczatekRamkiY + wysokosc)
-      continue;
     if (p.Typ < 1 || p.Typ > typy.size()) continue;
     const int rodzaj = typy[p.Typ - 1].Rodzaj;
     // The support's own angle turns its horizontal axes about the vertical.
@@ -706,11 +715,15 @@ void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, i
     if (s.PokazOdczytyBel) OpiszWskazanePrety(e, c, szerokosc, wysokosc);
     if (s.PokazOdczytyPl) OpiszWskazanePlaskie(e, c, szerokosc, wysokosc);
     if (s.CelRysunku == 0 && s.IkonyWezlow) RysujIkonyWezlowSiatki(e, c, szerokosc, wysokosc);
+    if (s.PokazZarysSlupow) RysujZarysyPodpor(e, c, szerokosc, wysokosc);
     if (s.PokazIkonyPodpor) RysujIkonyPodpor(e, c, szerokosc, wysokosc);
     if (s.UkladyScian) RysujUkladyPodpor(e, c);
     if (e.Rysunek.PodlozeNaSzkicu) RysujPodloze(e, c, szerokosc, wysokosc);
     if (e.Rysunek.PodporyNielinioweNaSzkicu) RysujPodporyNieliniowe(e, c);
     RysujOpisyPodpor(e, c, szerokosc, wysokosc);
+    // The support template while its windows show it.
+    if (e.Podpory.Szablon.Pokazuj) RysujSzablon(e, c);
+    if (e.Podpory.Szablon.Opisy) RysujOpisySzablonu(e, c);
     // Hinges and their read-outs.
     if (h.PokazPrzeguby) RysujPrzegubyPretow(e, c, szerokosc, wysokosc);
     if (e.Rysunek.PokazKonce) RysujKoncePretow(e, c, szerokosc, wysokosc);
@@ -757,6 +770,7 @@ void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, i
   RysujSymbolOsi(e, c, szerokosc, wysokosc);
   if (s.Gabaryty) RysujGabaryty(e, c);
   if (s.PokazWymiary) RysujLinieWymiarowe(e, c);
+  if (s.PokazOdl) RysujOdleglosc(e, c);
   // 6. State labels at the bottom right.
   RysujEtykietyStanu(e, c, szerokosc, wysokosc);
   // 7. Header and footer of pictures and prints, or the status bar.

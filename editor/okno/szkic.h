@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/podpis_rysunku.h"
+#include "common/rekordy_podpor.h"
 #include "ui/canvas.h"
 #include "ui/kontrolki.h"
 #include "editor/stan_szkicu.h"
@@ -53,6 +54,9 @@ void RysujSiatkePomocnicza(const Edytor& e, ui::Canvas& c, int szerokosc, int wy
 void PiszNaSzkicu(const Edytor& e, ui::Canvas& c, int szerokosc, ui::Color kolor, const std::string& tekst, int y);
 
 bool PretWidoczny(const Edytor& e, std::int32_t n);
+// Whether a support's node is shown and lies strictly inside the frame of
+// the drawing: a support outside it is not drawn, even in part.
+bool PodporaWRamce(const Edytor& e, const TPodpora& p, int szerokosc, int wysokosc);
 bool ElementPlaskiWidoczny(const Edytor& e, std::int32_t n);
 
 // The boundary edges of the visible plane elements into BrzegiPlaskich.

@@ -83,6 +83,18 @@ void ObciazeniaOkna::UstawMenuCisnien(Edytor& e) {
                                          }));
   PokazOdczytyCis.SetChecked(e.Rysunek.OdczytyCisnienWidoczne);
   ListaTypowCis.SetVisible(typy && typ != 9);
+  // "Jak pokazać" (the display kinds) goes with loads of a wall, a plate or
+  // a 3-D object; "[M] Bez opisu" with it unless the colours are shown.
+  const bool jakPokazac = (typ == 8 || typ == 9 || typ == 10) && trzyma;
+  WartosciCis.SetVisible(jakPokazac && !KoloryCis.Checked());
+  WartosciCis.SetChecked(e.Rysunek.BezOpisu);
+  // "Jak liczyć zmienne": variable types whose way of computing is unset,
+  // or a plate's weight type with a linear term, while the case has pressures.
+  bool zmienne = !e.Obciazenia.TypyZmienneDoUstalenia.empty();
+  if (typ == 9)
+    zmienne = zmienne || std::any_of(lista.begin(), lista.end(),
+                                     [](const TTypObcCiaglego& t) { return t.Rodzaj == 1 && t.P[1] != 0; });
+  JakLiczyc.SetVisible(zmienne && !e.Obciazenia.Cisnienia.empty());
 }
 
 bool ObciazeniaOkna::PowtorzTypObcCiaglego(Edytor& e, std::int32_t numer) {

@@ -17,6 +17,7 @@
 #include "editor/okno/geometria_elementow.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
+#include "common/typ_modelu.h"
 
 namespace qd6::edytor {
 
@@ -139,6 +140,86 @@ void RysujWektoryWartosci(Edytor& e, ui::Canvas& c, const WartosciPlaskich& w, i
   for (const auto& [v, p] : WartosciDoOpisu(opisy))
     RysujEtykieteObok(e, c, szerokosc, wysokosc, p, false, false, ui::clAqua,
                       {FormatujLiczbe(e.Naglowek().MiejscaSzkicu, v) + jednostka});
+}
+
+namespace {
+
+// The screen direction (x right, y up) of a model direction by rows 1 and
+// 2 of the view matrix.
+void NaEkranie(const Edytor& e, const Wektor& d, double& dx, double& dy) {
+  const double* m = e.Naglowek().MacierzWidoku;
+  dx = m[0] * d[0] + m[1] * d[1] + m[2] * d[2];
+  dy = m[3] * d[0] + m[4] * d[1] + m[5] * d[2];
+}
+
+}  // namespace
+
+void RysujWektoryWezlowe(Edytor& e, ui::Canvas& c, const std::map<std::int32_t, double>& wartosci,
+                         const std::string& jednostka) {
+  const StanRysunku& r = e.Rysunek;
+  const std::vector<ui::TPoint>& pw = e.Widok.PunktyWezlow;
+  auto widoczny = [&](std::int32_t w) {
+    return w >= 1 && w <= e.LiczbaWezlow() && static_cast<std::size_t>(w) <= e.WidoczneWezly.size() &&
+           e.WidoczneWezly[w - 1] && static_cast<std::size_t>(w) <= pw.size();
+  };
+  double ref = 0;
+  for (const auto& [w, v] : wartosci)
+    if (widoczny(w)) ref = std::max(ref, std::fabs(v));
+  if (ref == 0) return;
+  double dx, dy;
+  NaEkranie(e, {0, 0, 1}, dx, dy);
+  std::vector<std::pair<double, ui::TPoint>> opisy;
+  for (const auto& [w, v] : wartosci) {
+    if (!widoczny(w) || v == 0) continue;
+    const ui::TPoint p = pw[w - 1];
+    const ui::Color kolor = v > 0 ? r.KolorCzerwony : r.KolorNiebieski;
+    UstawPioroSzkicu(e, c, 1, kolor, ui::psSolid, 8, kolor, 0, r.KolorTla, ui::bsClear);
+    RysujSymbolSily(e, c, p.X, p.Y, v / ref * 20, dx, dy, 1, "", false, true, false);
+    opisy.push_back({v, p});
+  }
+  if (r.BezOpisu) return;
+  for (const auto& [v, p] : WartosciDoOpisu(opisy)) EtykietaWartosci(c, p, FormatujWartosc(0, 4, 4, v) + jednostka);
+}
+
+void RysujWektoryPodloza(Edytor& e, ui::Canvas& c, const WartosciPlaskich& w, double odniesienie, int szerokosc,
+                         int wysokosc) {
+  const StanRysunku& r = e.Rysunek;
+  if (odniesienie == 0) return;
+  const std::vector<ui::TPoint>& srodki = e.Widok.PunktySrodkowPlaskich;
+  const std::vector<ui::TPoint>& pw = e.Widok.PunktyWezlow;
+  const std::vector<std::uint8_t>& usuniete = e.Obciazenia.ZmienionePodloze;
+  const bool powloka = e.TypModelu() == TypModeluZadania::Powloka;
+  const double L = 30.0 * MnoznikWartosci(e, "SkalaPod");
+  bool saUsuniete = false;
+  const std::size_t n = std::min({w.Wartosc.size(), w.Zaznaczony.size(), srodki.size()});
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto nr = static_cast<std::int32_t>(i + 1);
+    if (!w.Zaznaczony[i] || !ElementPlaskiWidoczny(e, nr)) continue;
+    Wektor os = {0, 0, 1};
+    if (powloka) {
+      TMacierz3 osie{};
+      if (!OsieLokalnePlaskiego(e, nr, osie)) continue;
+      os = Kolumna(osie, 2);
+    }
+    double dx, dy;
+    NaEkranie(e, os, dx, dy);
+    const bool usuniety = i < usuniete.size() && usuniete[i] != 0;
+    saUsuniete = saUsuniete || usuniety;
+    const ui::Color kolor = usuniety ? r.KolorSrebrny : r.KolorFioletowy;
+    const ui::TPoint p = srodki[i];
+    UstawPioroSzkicu(e, c, 3, kolor, ui::psSolid, 8, kolor, 0, r.KolorTla, ui::bsClear);
+    RysujSymbolSily(e, c, p.X, p.Y, w.Wartosc[i] / odniesienie * L, dx, dy, 1, "", false, false, false);
+    UstawPioroSzkicu(e, c, 1, kolor, ui::psSolid, 8, kolor, 0, r.KolorTla, ui::bsClear);
+    const TElementPlaski& el = e.ElementyPlaskie[i];
+    for (int k = 0; k < 4; ++k) {
+      const std::int32_t wz = el.Wezly[k];
+      if (wz < 1 || static_cast<std::size_t>(wz) > pw.size()) continue;
+      c.MoveTo(p.X, p.Y);
+      c.LineTo(pw[wz - 1].X, pw[wz - 1].Y);
+    }
+  }
+  if (saUsuniete)
+    PiszNaSzkicu(e, c, szerokosc, r.KolorCzerwony, "Usunięte podłoże", r.PoczatekRamkiY + wysokosc / 2);
 }
 
 }  // namespace qd6::edytor

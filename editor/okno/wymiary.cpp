@@ -117,7 +117,7 @@ void RysujLinieWymiarowe(const Edytor& e, ui::Canvas& c) {
 
 WymiaryOkna::WymiaryOkna(TFormDane& okno, Edytor& e)
     : WymiaryModelu(&okno.PopupMenuPokaz, "WymiaryModelu", "Wymiary"),
-      NowyWym(&WymiaryModelu, "NowyWym", "Nowy wymiar"),
+      DodajWym(&WymiaryModelu, "DodajWym", "Nowy wymiar"),
       PokazWym(&WymiaryModelu, "PokazWym", "Pokaż wymiary"),
       UsunWym(&WymiaryModelu, "UsunWym", "Usuń wybrane"),
       UsunAllWym(&WymiaryModelu, "UsunAllWym", "Usuń wszystkie"),
@@ -126,7 +126,7 @@ WymiaryOkna::WymiaryOkna(TFormDane& okno, Edytor& e)
       WymiarPionowo(&PopupMenuWymiar, "WymiarPionowo", "Pionowo"),
       okno_(okno),
       e_(e) {
-  NowyWym.OnClick = [this](ui::Component*) { NowyWymClick(); };
+  DodajWym.OnClick = [this](ui::Component*) { DodajWymClick(); };
   PokazWym.OnClick = [this](ui::Component*) {
     PokazWym.SetChecked(!PokazWym.Checked());
     e_.Rysunek.PokazWymiary = PokazWym.Checked();
@@ -145,7 +145,7 @@ void WymiaryOkna::UstawMenu() {
   for (ui::MenuItem* m : {&PokazWym, &UsunWym, &UsunAllWym}) m->SetVisible(sa);
 }
 
-void WymiaryOkna::NowyWymClick() {
+void WymiaryOkna::DodajWymClick() {
   Sufler("Wybierz wymiary");
   etap_ = 0;
   okno_.EdycjaGeometrii->RozpocznijWyborPunktow("Wymiary - wybierz węzły", false, [this] {

@@ -27,7 +27,7 @@ class WymiaryOkna {
  public:
   WymiaryOkna(TFormDane& okno, Edytor& e);
   ui::MenuItem WymiaryModelu;
-  ui::MenuItem NowyWym;
+  ui::MenuItem DodajWym;
   ui::MenuItem PokazWym;
   ui::MenuItem UsunWym;
   ui::MenuItem UsunAllWym;
@@ -42,7 +42,7 @@ class WymiaryOkna {
   void UstawMenu();
   // "Nowy wymiar": two nodes by the segment tool, then a click places the
   // line; again until "Zakończ".
-  void NowyWymClick();
+  void DodajWymClick();
   // "Usuń wybrane": a window pick removes the lines whose middle it holds.
   void UsunWymClick();
   void UsunAllWymClick();

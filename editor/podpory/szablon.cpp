@@ -8,6 +8,7 @@
 #include "common/liczby.h"
 #include "common/zadanie_pliki.h"
 #include "editor/edytor.h"
+#include "editor/geometria.h"
 #include "editor/komunikaty.h"
 #include "editor/model.h"
 #include "editor/podpory/podpory.h"
@@ -95,7 +96,14 @@ TTypPodpory TypZPozycji(const TOpisSlupaSciany& r, TypModeluZadania model) {
   return t;
 }
 
-TOpisSlupaSciany TypNaPozycjeSzablonu(const TTypPodpory& t) {
+int IndeksKlasyBetonu(const Edytor& e, double modul, bool mur) {
+  const int n = e.Beton.BetonWgEN ? 14 : 9;
+  for (int k = 0; k < n; ++k)
+    if (std::fabs(ModulSprezystosciBetonu(e, k + 1) - modul) <= 10) return k;
+  return mur ? n + 1 : n;
+}
+
+TOpisSlupaSciany TypNaPozycjeSzablonu(const Edytor& e, const TTypPodpory& t) {
   TOpisSlupaSciany r{};
   r.Opis.Ustaw(t.Nazwa.Tekst());
   r.Slup = t.Rodzaj == kPodporaSlup ? 1 : 0;
@@ -105,6 +113,8 @@ TOpisSlupaSciany TypNaPozycjeSzablonu(const TTypPodpory& t) {
   Przenies(z, r, false, r.Nad != 0, r.Fundament != 0);
   r.Redukcja = r.Fundament ? 1 : t.FundamentX > 0 ? t.FundamentX : 1;
   r.Pogrubic3x = t.PogrubieniePlyty == 1 ? 1 : 0;
+  r.IndeksGorny = IndeksKlasyBetonu(e, t.GornyModul, false);
+  r.IndeksDolny = IndeksKlasyBetonu(e, t.DolnyModul, t.DolnyPrzegubGora && t.DolnyPrzegubDol);
   return r;
 }
 
@@ -208,18 +218,16 @@ std::int32_t NajblizszyWezel(const Edytor& e, double x, double y, double d) {
 // in order from a.
 std::vector<std::int32_t> WezlyNaLiniiSciany(Edytor& e, std::int32_t a, std::int32_t b, double d) {
   const TWezel pa = e.WspolrzedneWezlow[a - 1], pb = e.WspolrzedneWezlow[b - 1];
-  const double dx = pb.x - pa.x, dy = pb.y - pa.y, l = std::hypot(dx, dy);
+  const double l = std::hypot(pb.x - pa.x, pb.y - pa.y);
   std::vector<std::pair<double, std::int32_t>> na;
   if (l <= 0) return {a};
-  const double ux = dx / l, uy = dy / l;
   for (std::int32_t w = 1; w <= e.LiczbaWezlow(); ++w) {
     if (!WezelObecny(e, w)) continue;
     TWezel& p = e.WspolrzedneWezlow[w - 1];
-    const double s = (p.x - pa.x) * ux + (p.y - pa.y) * uy;
-    const double n = -(p.x - pa.x) * uy + (p.y - pa.y) * ux;
-    if (std::fabs(n) > d + 1e-9 || s < -0.001 || s > l + 0.001) continue;
-    p.x = pa.x + s * ux, p.y = pa.y + s * uy;
-    na.push_back({s, w});
+    const PolozenieWPlanie q = PolozenieNaOdcinku(pa.x, pa.y, pb.x, pb.y, p.x, p.y);
+    if (std::fabs(q.Odsuniecie) > d + 1e-9 || !q.Wewnatrz) continue;
+    p.x = pa.x + q.Wzdluz * (pb.x - pa.x) / l, p.y = pa.y + q.Wzdluz * (pb.y - pa.y) / l;
+    na.push_back({q.Wzdluz, w});
   }
   std::sort(na.begin(), na.end());
   std::vector<std::int32_t> wezly;
@@ -380,6 +388,34 @@ WynikSzablonu ZadajPodporySzablonu(Edytor& e, const std::vector<TPozycjaSzablonu
     if (wynik.OpuszczoneSciany == 0) KomunikatEdytora("UWAGA", slupy, "", "OK");
     else if (wynik.OpuszczoneSlupy == 0) KomunikatEdytora("UWAGA", sciany, "", "OK");
     else KomunikatEdytora("UWAGA", slupy, sciany, "OK");
+  }
+  return wynik;
+}
+
+PolozenieWPlanie PolozenieNaOdcinku(double x1, double y1, double x2, double y2, double x, double y) {
+  const double dx = x2 - x1, dy = y2 - y1, l = std::hypot(dx, dy);
+  if (l <= 0) return {0, std::hypot(x - x1, y - y1), false};
+  const double ux = dx / l, uy = dy / l;
+  const double s = (x - x1) * ux + (y - y1) * uy;
+  return {s, -(x - x1) * uy + (y - y1) * ux, s >= -0.001 && s <= l + 0.001};
+}
+
+std::vector<std::uint8_t> TypyScianNaOdcinku(const Edytor& e, const std::vector<TTypPodpory>& typy, const TPunkt3& a,
+                                             const TPunkt3& b, double tolerancja) {
+  auto sciana = [&](std::uint8_t t) {
+    return t >= 1 && t <= typy.size() &&
+           (typy[t - 1].Rodzaj == kPodporaSciana || typy[t - 1].Rodzaj == kPodporaScianaDwuwarstwowa);
+  };
+  std::vector<std::uint8_t> wynik;
+  for (const TPodpora& p : e.PodporyWezlow) {
+    if (!p.Scienna || p.Wezel < 1 || p.Wezel > e.LiczbaWezlow() ||
+        static_cast<std::size_t>(p.Wezel) > e.WspolrzedneWezlow.size())
+      continue;
+    const TWezel& w = e.WspolrzedneWezlow[p.Wezel - 1];
+    const PolozenieWPlanie q = PolozenieNaOdcinku(a.x, a.y, b.x, b.y, w.x, w.y);
+    if (!q.Wewnatrz || std::fabs(q.Odsuniecie) >= tolerancja) continue;
+    // A wall through a column node keeps its wall type second.
+    wynik.push_back(sciana(p.Typ) ? p.Typ : p.Typ2);
   }
   return wynik;
 }

@@ -12,6 +12,7 @@
 #include "common/rekord.h"
 #include "common/rekordy_podpor.h"
 #include "common/zadanie.h"
+#include "editor/geometria.h"
 #include "editor/podpory/baza_podpor.h"
 
 namespace qd6::edytor {
@@ -53,7 +54,13 @@ StanPliku ZapiszSzablon(const std::string& plik, const std::vector<TPozycjaSzabl
 TTypPodpory TypZPozycji(const TOpisSlupaSciany& r, TypModeluZadania model);
 // The other way: a support type of the task as a base record (the flags of
 // the upper member and the footing from the values the type holds).
-TOpisSlupaSciany TypNaPozycjeSzablonu(const TTypPodpory& t);
+// The class indices of the members are those of the dialogs' class lists
+// under the code in force: the first class whose modulus is within 10 MPa
+// of the member's, else "Inny" (the index after the classes), and for a
+// lower member hinged at both ends "Cegła" (the one after that).
+TOpisSlupaSciany TypNaPozycjeSzablonu(const Edytor& e, const TTypPodpory& t);
+// The class index of a modulus as above.
+int IndeksKlasyBetonu(const Edytor& e, double modul, bool mur);
 
 // A template from the lines of a text file (UTF-8): the first line is a
 // heading; each further line gives "X Y - - angle file" for a column or
@@ -64,6 +71,20 @@ std::vector<TPozycjaSzablonu> SzablonZTekstu(const std::vector<std::string>& wie
                                              const std::string& folderProgramu);
 // The path a text template line's file name stands for.
 std::string PlikOpisuSzablonu(const std::string& nazwa, const std::string& folderProgramu);
+
+// Where a plan point lies against the segment from (x1, y1) to (x2, y2):
+// its distance along the segment from the first end, across it (to the
+// left positive), and whether it lies between the ends (1 mm either way).
+struct PolozenieWPlanie {
+  double Wzdluz = 0, Odsuniecie = 0;
+  bool Wewnatrz = false;
+};
+PolozenieWPlanie PolozenieNaOdcinku(double x1, double y1, double x2, double y2, double x, double y);
+// The wall types (the first type when it is a wall's, else the second) of
+// the wall supports on the plan segment a–b: nodes nearer its line than
+// `tolerancja` and between its ends, in the order of the support list.
+std::vector<std::uint8_t> TypyScianNaOdcinku(const Edytor& e, const std::vector<TTypPodpory>& typy, const TPunkt3& a,
+                                             const TPunkt3& b, double tolerancja);
 
 // How many entries found no node within the capture distance.
 struct WynikSzablonu {

@@ -40,8 +40,13 @@ bool PotrzebujeDozbrojenia(Wyniki& w, const TZbrojeniePlyty& r, std::size_t q) {
   return r.Pola[q] > baza || r.Zadane[q] > baza;
 }
 
-TFormDodajZelb::TFormDodajZelb(Wyniki& w) : Form("TFormDodajZelb"), w_(w) {
-  SetCaption("Dozbrajanie");
+TFormDodajZelb::TFormDodajZelb(Wyniki& w) : TFormDodajZelb(w, "TFormDodajZelb", "Dozbrajanie") {}
+
+TFormZadajZelbBel::TFormZadajZelbBel(Wyniki& w)
+    : TFormDodajZelb(w, "TFormZadajZelbBel", "Własne zbrojenie belki w płycie") {}
+
+TFormDodajZelb::TFormDodajZelb(Wyniki& w, const char* klasa, const char* tytul) : Form(klasa), w_(w) {
+  SetCaption(tytul);
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
   SetClientSize(300, 210);
@@ -288,6 +293,11 @@ void TFormDodajZelb::ButtonOKClick() {
 
 int PokazDodajZelb(Wyniki& w) {
   TFormDodajZelb f(w);
+  return PokazDialogWMiejscu(f);
+}
+
+int PokazZadajZelbBel(Wyniki& w) {
+  TFormZadajZelbBel f(w);
   return PokazDialogWMiejscu(f);
 }
 

@@ -42,6 +42,9 @@ class TFormDodajZelb : public ui::Form {
   void FormActivate();
   void ButtonOKClick();
 
+ protected:
+  TFormDodajZelb(Wyniki& w, const char* klasa, const char* tytul);
+
  private:
   Wyniki& w_;
   bool aktywowany_ = false;
@@ -64,5 +67,13 @@ class TFormDodajZelb : public ui::Form {
 // Shown at the saved dialog place: 1 OK (the offer set), 3 "Anuluj" or a
 // click on "Wybieraj wszystkie pola".
 int PokazDodajZelb(Wyniki& w);
+
+// "Własne zbrojenie belki w płycie": the own bars of a beam strip, given as
+// the added bars are (a bar count over the strip's width).
+class TFormZadajZelbBel : public TFormDodajZelb {
+ public:
+  explicit TFormZadajZelbBel(Wyniki& w);
+};
+int PokazZadajZelbBel(Wyniki& w);
 
 }  // namespace qd6::wyniki

@@ -293,14 +293,18 @@ void NoweMiejsceZbrojenia(Wyniki& w) {
       break;
     }
   }
-  if (s.SzerokoscBelki > 0 && grubosc >= 1) {
-    std::vector<TGrubosc> gru;
-    CzytajPlik(w.Plik("GRU", sizeof(TGrubosc)), gru);
-    if (grubosc <= gru.size()) s.WysokoscBelki = static_cast<std::int32_t>(std::lround(gru[grubosc - 1].h * 100));
-  }
+  if (s.SzerokoscBelki > 0) UstawWysokoscBelki(w, grubosc);
 }
 
-bool WybierzObszarZbrojenia(Wyniki& w, const std::vector<std::int32_t>& elementy) {
+void UstawWysokoscBelki(Wyniki& w, std::uint8_t grubosc) {
+  if (grubosc < 1) return;
+  std::vector<TGrubosc> gru;
+  CzytajPlik(w.Plik("GRU", sizeof(TGrubosc)), gru);
+  if (grubosc <= gru.size())
+    w.ZelbetPlyt.WysokoscBelki = static_cast<std::int32_t>(std::lround(gru[grubosc - 1].h * 100));
+}
+
+bool WybierzObszarZbrojenia(Wyniki& w, const std::vector<std::int32_t>& elementy, const std::string& opis) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   const TypModeluZadania typ = w.TypModelu();
   const std::int32_t E = static_cast<std::int32_t>(std::min(w.ElementyPlaskie.size(), w.WidocznePlaskie.size()));
@@ -325,7 +329,7 @@ bool WybierzObszarZbrojenia(Wyniki& w, const std::vector<std::int32_t>& elementy
   UstawMaterialZelbetu(w, w.ElementyPlaskie[static_cast<std::size_t>(wybrane.front() - 1)].Material);
   s.NrMiejsca = static_cast<std::int32_t>(LiczbaZestawow(w)) + 1;
   s.BiezaceMiejsca = {s.NrMiejsca};
-  s.AktualneDaneZelb.Opis.Ustaw("");
+  s.AktualneDaneZelb.Opis.Ustaw(opis);
   s.DefiniowanieMiejsca = true;
   const bool ok = typ == TypModeluZadania::Tarcza ? DaneZbrojeniaTarczy(w) : DaneZbrojeniaPlyty(w);
   s.DefiniowanieMiejsca = false;
@@ -341,6 +345,49 @@ bool WybierzObszarZbrojenia(Wyniki& w, const std::vector<std::int32_t>& elementy
     return false;
   }
   return true;
+}
+
+bool WybierzBelkeZbrojenia(Wyniki& w, std::int32_t numer, bool maMiejsce) {
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  // 1. A beam that a place already bears is chosen as that place.
+  if (maMiejsce) {
+    Komunikat("UWAGA", "To miejsce ma już zbrojenie", "Wybierz go opcją Miejsce");
+    return false;
+  }
+  std::vector<TBelkaWPlycie> blp;
+  if (!CzytajPlik(w.Plik("BLP", sizeof(TBelkaWPlycie)), blp) || numer < 1 ||
+      numer > static_cast<std::int32_t>(blp.size()))
+    return false;
+  // 3. The beam's strip: the elements that carry its number.
+  std::vector<std::int32_t> elementy;
+  for (std::size_t e = 0; e < w.ElementyPlaskie.size(); ++e)
+    if (w.ElementyPlaskie[e].BelkaWPlycie == numer) elementy.push_back(static_cast<std::int32_t>(e + 1));
+  if (elementy.empty()) {
+    Komunikat("UWAGA", "Brak elementów do pokazania");
+    return false;
+  }
+  // 2. The beam and its width; its name is offered as the place's name.
+  const std::int32_t numerBylo = s.NumerBelki, szerokoscByla = s.SzerokoscBelki, wysokoscByla = s.WysokoscBelki;
+  const TBelkaWPlycie& b = blp[static_cast<std::size_t>(numer - 1)];
+  s.NumerBelki = numer;
+  s.SzerokoscBelki = b.Szerokosc;
+  UstawWysokoscBelki(w, w.ElementyPlaskie[static_cast<std::size_t>(elementy.front() - 1)].Grubosc);
+  // 4. The place by the PN-B dialogs; under EN through the new-place
+  // route of the shown strip.
+  bool ok = false;
+  if (NormaENZelbetu(w)) {
+    UstawMaterialZelbetu(w, w.ElementyPlaskie[static_cast<std::size_t>(elementy.front() - 1)].Material);
+    std::fill(w.WidocznePlaskie.begin(), w.WidocznePlaskie.end(), 0);
+    for (std::int32_t e : elementy)
+      if (static_cast<std::size_t>(e) <= w.WidocznePlaskie.size()) w.WidocznePlaskie[static_cast<std::size_t>(e - 1)] = 1;
+    ZaznaczElementyMiejsc(w);
+    NoweMiejsceZbrojenia(w);
+    ok = LiczbaZestawow(w) >= static_cast<std::size_t>(s.NrMiejsca) && s.NrMiejsca > 0;
+  } else {
+    ok = WybierzObszarZbrojenia(w, elementy, b.Nazwa.Tekst());
+  }
+  if (!ok) s.NumerBelki = numerBylo, s.SzerokoscBelki = szerokoscByla, s.WysokoscBelki = wysokoscByla;
+  return ok;
 }
 
 void ZmienWariantZbrojenia(Wyniki& w, std::int32_t wariant) {

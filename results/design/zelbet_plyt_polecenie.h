@@ -7,6 +7,7 @@
 // accidental-load design belong here too.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace qd6::wyniki {
@@ -35,7 +36,17 @@ void NoweMiejsceZbrojenia(Wyniki& w);
 // whose OK designs it; a cancelled dialog leaves the places and the shown
 // elements as they were. False when nothing was picked or the dialog was
 // cancelled.
-bool WybierzObszarZbrojenia(Wyniki& w, const std::vector<std::int32_t>& elementy);
+// `opis` is the name the new place is offered (empty for a window pick).
+bool WybierzObszarZbrojenia(Wyniki& w, const std::vector<std::int32_t>& elementy, const std::string& opis = "");
+// "Nowe miejsce" > "Belka" > beam `numer` of .BLP (from 1): its strip
+// (the elements that carry its number) becomes a new place named after
+// the beam, in the plate's data dialog; a beam that a place already bears
+// (`maMiejsce`) is refused with "To miejsce ma już zbrojenie", one with no
+// elements with "Brak elementów do pokazania". True when the place was
+// made.
+bool WybierzBelkeZbrojenia(Wyniki& w, std::int32_t numer, bool maMiejsce);
+// The thickness of a beam strip (cm) from its elements' thickness group.
+void UstawWysokoscBelki(Wyniki& w, std::uint8_t grubosc);
 // The accidental-load design of another variant: every set gets it.
 void ZmienWariantZbrojenia(Wyniki& w, std::int32_t wariant);
 // Shows the elements of the current places only (unless the user chose

@@ -81,6 +81,8 @@ struct TOknoZelbetu {
   // The added-bars dialog of picked fields ("Dozbrajanie"): its modal
   // result (1 OK), the one offer left in OpcjeZbrojeniaZadanego.
   std::function<int()> DialogDodajZelb;
+  // The own-bars dialog of a beam strip ("Własne zbrojenie belki w płycie").
+  std::function<int()> DialogZadajZelbBel;
 };
 
 // The pick requests that a data dialog leaves for the results window.
@@ -156,6 +158,9 @@ struct TStanZelbetuPlyt {
   bool TylkoPolaDoDozbrojenia = false;
   std::vector<std::uint8_t> PolaZaznaczone;
   std::vector<std::int32_t> ElementyBledne;
+  // The elements whose bars lack a diameter or a cover after own bars were
+  // given: per element its number in each such layer (1..4), 0 elsewhere.
+  std::vector<std::array<std::int32_t, 4>> ElementyZlegoZbrojenia;
   std::vector<std::uint8_t> ElementyDoWymiarowania;  // shells
   std::vector<std::int32_t> ElementyMarkerow;
   // Elements of a foundation slab whose self-weight variant (header byte

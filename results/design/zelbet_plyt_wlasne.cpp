@@ -1,8 +1,11 @@
 #include "results/design/zelbet_plyt_wlasne.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "common/komunikat.h"
+#include "common/miejsca_zbrojenia.h"
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "results/design/zelbet_plyt_obliczenia.h"
 #include "results/design/zelbet_plyt_polecenie.h"
@@ -44,6 +47,83 @@ bool ElementZbrojenia(Wyniki& w, std::int32_t j) {
   return j >= 1 && j <= static_cast<std::int32_t>(w.ZelbetPlyt.ZbrojenieWPunktach.size());
 }
 
+void UsunWPlycie(Wyniki& w, const std::vector<std::uint8_t>& wybrane) {
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  const std::vector<std::uint8_t> widoczne = w.WidocznePlaskie;
+  for (std::size_t e = 0; e < w.WidocznePlaskie.size(); ++e)
+    w.WidocznePlaskie[e] = e < wybrane.size() && wybrane[e] && widoczne[e];
+  const bool usuwanie = s.TrybUsuwaniaZadanego;
+  s.TrybUsuwaniaZadanego = true;
+  ZbrojPlyte(w);
+  s.TrybUsuwaniaZadanego = usuwanie;
+  w.WidocznePlaskie = widoczne;
+}
+
+
+// The place of the last picked element that has one (the beam strip's
+// place of its axis segments), 0 without.
+std::int32_t OstatnieMiejsce(Wyniki& w, const std::vector<std::int32_t>& wybor) {
+  std::int32_t p = 0;
+  for (std::int32_t j : wybor)
+    if (ElementZbrojenia(w, j)) p = w.ZelbetPlyt.ZbrojenieWPunktach[static_cast<std::size_t>(j - 1)].Miejsce;
+  return p;
+}
+
+// The own bars across a beam strip in a plate: every axis segment of place
+// `miejsce` beside a picked element takes the offer's bar code (0 with no
+// offer) in the face of layer q (0, 1 bottom; 2, 3 top). With an offer the
+// beam record named by the last segment changed takes its diameter and
+// cover in whole millimetres. A damaged .ZBD or .ZBB gets its message and
+// stays as it is.
+void OdcinkiBelkiZWlasnymi(Wyniki& w, std::int32_t miejsce, const std::vector<std::int32_t>& wybor, std::size_t q,
+                           const TOpcjaZbrojenia* opcja) {
+  if (w.ZelbetPlyt.NumerBelki <= 0 || miejsce <= 0) return;
+  const PlikZadania zbd = w.Plik("ZBD", sizeof(TOdcinekBelki));
+  std::vector<TOdcinekBelki> odcinki;
+  if (!zbd.Istnieje() || !CzytajPlik(zbd, odcinki)) return;
+  const bool dol = q < 2;
+  const std::int32_t kod = opcja ? opcja->KodPreta : 0;
+  std::int32_t belka = 0;
+  for (TOdcinekBelki& o : odcinki) {
+    if (o.ZestawDanych != miejsce) continue;
+    if (std::find_if(wybor.begin(), wybor.end(), [&o](std::int32_t j) { return j == o.Element1 || j == o.Element2; }) ==
+        wybor.end())
+      continue;
+    (dol ? o.WlasneDolne : o.WlasneGorne) = kod;
+    belka = o.Miejsce;
+  }
+  if (!ZapisUdany(zbd, zbd.ZapiszWszystkie(odcinki)) || !opcja || belka <= 0) return;
+  const PlikZadania zbb = w.Plik("ZBB", sizeof(TZbrojenieBelki));
+  TZbrojenieBelki b{};
+  if (belka > zbb.LiczbaRekordow()) return;
+  if (!OdczytUdany(zbb, zbb.Czytaj(belka - 1, b))) return;
+  const auto mm = [](double v) { return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L)); };
+  (dol ? b.SrednicaDolna : b.SrednicaGorna) = mm(opcja->Srednica);
+  (dol ? b.OtulinaDolna : b.OtulinaGorna) = mm(opcja->Otulina);
+  ZapisUdany(zbb, zbb.Zapisz(belka - 1, b));
+}
+
+// The elements of a place whose bars lack a diameter or a cover in some
+// layer (a wall's two, a plate's four): per element the layers' element
+// numbers, 0 in a sound layer.
+void ZnajdzZleZbrojenie(Wyniki& w) {
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  const int warstwy = Tarczowy(w) ? 2 : 4;
+  s.ElementyZlegoZbrojenia.clear();
+  for (std::size_t e = 0; e < s.ZbrojenieWPunktach.size(); ++e) {
+    const TZbrojeniePlyty& R = s.ZbrojenieWPunktach[e];
+    if (R.Miejsce == 0) continue;
+    std::array<std::int32_t, 4> zle{};
+    bool jest = false;
+    for (int k = 0; k < warstwy; ++k)
+      if (!(R.Srednice[static_cast<std::size_t>(k)] > 0) || !(R.Otuliny[static_cast<std::size_t>(k)] > 0)) {
+        zle[static_cast<std::size_t>(k)] = static_cast<std::int32_t>(e + 1);
+        jest = true;
+      }
+    if (jest) s.ElementyZlegoZbrojenia.push_back(zle);
+  }
+}
+
 }  // namespace
 
 int WarstwaWlasnegoZbrojenia(Wyniki& w) {
@@ -67,11 +147,11 @@ bool ZadajZbrojenieWybranym(Wyniki& w, const std::vector<std::int32_t>& wybor) {
   }
   if (miejsce < 0) return false;
   // 3. The dialog, unless its offers stand for further fields: added bars
-  // over the mesh unless "Zadaj własne" is ticked, else own bars. A beam
-  // strip has the beam's own-bars dialog, which this program does not have.
+  // over the mesh unless "Zadaj własne" is ticked, else own bars (a beam
+  // strip's in the beam's dialog).
   if (!s.ZadajWWieluPolach || s.OpcjeZbrojeniaZadanego.empty()) {
     const int wynik = !s.Menu.ZadajZbr       ? DialogZewnetrzny(s.Okno.DialogDodajZelb)
-                      : s.SzerokoscBelki > 0 ? DialogZewnetrzny(nullptr)
+                      : s.SzerokoscBelki > 0 ? DialogZewnetrzny(s.Okno.DialogZadajZelbBel)
                                              : DialogZewnetrzny(s.Okno.DialogZadajZelb);
     if (wynik != ui::mrOk) {
       w.Rysunek.ZbiorWyboru.clear();
@@ -144,6 +224,7 @@ void PrzypiszZbrojenieZadane(Wyniki& w, const std::vector<std::int32_t>& wybor) 
   } else {
     // 5. A plate: each offer's bars designed before its area is compared.
     bool zlaGeometria = false;
+    std::int32_t miejsce = 0;  // the place of the last element given an offer
     for (std::int32_t j : wybor) {
       if (!ElementZbrojenia(w, j)) continue;
       TZbrojeniePlyty& R = s.ZbrojenieWPunktach[static_cast<std::size_t>(j - 1)];
@@ -169,14 +250,19 @@ void PrzypiszZbrojenieZadane(Wyniki& w, const std::vector<std::int32_t>& wybor) 
         }
         if (porownywane(R) - 1 <= o.Pole) {
           R.Zadane[q] = static_cast<float>(o.Pole);
+          miejsce = R.Miejsce;
           break;
         }
         if (!s.ZachowajWiekszeZadane) R.Zadane[q] = 0;
       }
     }
     if (zlaGeometria) Komunikat("BŁĄD", "Za duża otulina");
+    // 6. A beam strip's axis segments take the smallest offer's bars.
+    OdcinkiBelkiZWlasnymi(w, miejsce, wybor, q, &opcje.front());
   }
   ZapiszZbrojenie(w);
+  // 8.
+  ZnajdzZleZbrojenie(w);
   UstawFlagiWarstwZbrojenia(w);
   Odswiez(w);
 }
@@ -184,15 +270,16 @@ void PrzypiszZbrojenieZadane(Wyniki& w, const std::vector<std::int32_t>& wybor) 
 void UsunZbrojenieZadanePlyty(Wyniki& w, const std::vector<std::int32_t>& wybor) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   if (wybor.empty()) return;
-  // The plate run designs the picked elements again; a wall's required
-  // steel of one direction is not designed alone.
-  if (w.TypModelu() != TypModeluZadania::Plyta) {
+  // A wall takes its bars off by the direction shown; a shell's provided
+  // bars are not given in this program.
+  const bool tarcza = w.TypModelu() == TypModeluZadania::Tarcza;
+  if (w.TypModelu() != TypModeluZadania::Plyta && !tarcza) {
     Komunikat("INFORMACJA", "W opracowaniu");
     return;
   }
   // The layer as the plate run takes it while provided bars are removed.
   const TMenuZelbetu& m = s.Menu;
-  const std::size_t q = m.PlytaDX ? 0 : m.PlytaDY ? 1 : m.PlytaGX ? 2 : 3;
+  const std::size_t q = tarcza ? (m.TarczaY ? 1 : 0) : m.PlytaDX ? 0 : m.PlytaDY ? 1 : m.PlytaGX ? 2 : 3;
   // 2. The layer's bars of the picked elements become those of the set.
   std::vector<TZbrojenieObszaru> zestawy = CzytajZestawy(w);
   std::vector<std::uint8_t> wybrane(s.ZbrojenieWPunktach.size(), 0);
@@ -206,15 +293,18 @@ void UsunZbrojenieZadanePlyty(Wyniki& w, const std::vector<std::int32_t>& wybor)
     R.Otuliny[q] = static_cast<float>(z.Otulina[q]);
     wybrane[static_cast<std::size_t>(j - 1)] = 1;
   }
-  // 3. The plate run over the picked elements alone, in the layer only.
-  const std::vector<std::uint8_t> widoczne = w.WidocznePlaskie;
-  for (std::size_t e = 0; e < w.WidocznePlaskie.size(); ++e)
-    w.WidocznePlaskie[e] = e < wybrane.size() && wybrane[e] && widoczne[e];
-  const bool usuwanie = s.TrybUsuwaniaZadanego;
-  s.TrybUsuwaniaZadanego = true;
-  ZbrojPlyte(w);
-  s.TrybUsuwaniaZadanego = usuwanie;
-  w.WidocznePlaskie = widoczne;
+  if (tarcza) {
+    // A wall's own bars were compared with its required steel, never
+    // designed with (PrzypiszZbrojenieZadane): with the set's bars back
+    // the required steel stands as the wall run gave it, and the plate
+    // run, which would design the wall's points as a plate, is not run.
+    ZapiszZbrojenie(w);
+  } else {
+    // 3. The plate run over the picked elements alone, in the layer only.
+    UsunWPlycie(w, wybrane);
+    // 4. The beam's own bars across the strip go with them.
+    OdcinkiBelkiZWlasnymi(w, OstatnieMiejsce(w, wybor), wybor, q, nullptr);
+  }
   // 5.
   w.Rysunek.ZbiorWyboru.clear();
   UstawFlagiWarstwZbrojenia(w);

@@ -78,8 +78,11 @@ void TFormWyniki::WyborListyNosnosci() {
   // Frames are picked along a segment, other models by a window; a timber
   // member along a segment in shells too.
   const TypModeluZadania t = w.TypModelu();
-  const bool drewno = m.Wybor == WyborWymiarowania::ElementDrewna;
-  const bool rama = (t >= TypModeluZadania::BelkaProsta && t <= TypModeluZadania::Rama3D) ||
+  // The member of the critical forces is picked along a segment in every
+  // bar model.
+  const bool krytyczna = m.Wybor == WyborWymiarowania::SilaKrytyczna;
+  const bool drewno = m.Wybor == WyborWymiarowania::ElementDrewna || krytyczna;
+  const bool rama = krytyczna || (t >= TypModeluZadania::BelkaProsta && t <= TypModeluZadania::Rama3D) ||
                     (drewno && t == TypModeluZadania::Powloka);
   w.Rysunek.Metoda = rama ? MetodaWyboru::Odcinek : MetodaWyboru::Okno;
   if (drewno) {
@@ -103,7 +106,9 @@ void TFormWyniki::WyborListyNosnosci() {
   LukWybor.SetVisible(!drewno && rama && t != TypModeluZadania::BelkaProsta);
   LukWybor.SetChecked(false);
   auto narzedzie = [this](ui::MenuItem& wybrane) {
-    if (MenuWym.Wybor != WyborWymiarowania::ListaNosnosci && MenuWym.Wybor != WyborWymiarowania::ElementDrewna) return;
+    if (MenuWym.Wybor != WyborWymiarowania::ListaNosnosci && MenuWym.Wybor != WyborWymiarowania::ElementDrewna &&
+        MenuWym.Wybor != WyborWymiarowania::SilaKrytyczna)
+      return;
     MenuWym.WezlyListyNosnosci.clear();
     MenuWym.CiagnieOknoListy = false;
     for (ui::MenuItem* i : {&OdcinekWybor, &LukWybor, &OknoWybor}) i->SetChecked(i == &wybrane);
@@ -129,7 +134,9 @@ void TFormWyniki::WyborListyNosnosci() {
 
 bool TFormWyniki::MyszListyNosnosci(bool wDol, ui::MouseButton b, int x, int y) {
   MenuWymiarowania& m = MenuWym;
-  if (m.Wybor != WyborWymiarowania::ListaNosnosci && m.Wybor != WyborWymiarowania::ElementDrewna) return false;
+  if (m.Wybor != WyborWymiarowania::ListaNosnosci && m.Wybor != WyborWymiarowania::ElementDrewna &&
+      m.Wybor != WyborWymiarowania::SilaKrytyczna)
+    return false;
   if (b != ui::mbLeft) return true;
   Wyniki& w = w_;
   if (OknoWybor.Checked()) {

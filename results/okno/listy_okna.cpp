@@ -50,13 +50,15 @@ void PrzywrocNarzedziaListy(TFormWyniki& f) {
   NarzedziaPrzedOdcinkiem.reset();
   // The arc of the wall lines goes with its pick.
   f.LukWybor.SetChecked(false);
-  f.OdcinekWybor.OnClick = nullptr;
-  f.LukWybor.OnClick = nullptr;
+  f.WiazNarzedziaWyboru();
 }
 }  // namespace
 
 void TFormWyniki::InstalujListy() {
-  ListaUg.OnClick = [this](ui::Component*) { RozpocznijListe(RodzajListy::Przemieszczenia); };
+  ListaUg.OnClick = [this](ui::Component*) {
+    PanelSklad.SetVisible(false);
+    RozpocznijListe(RodzajListy::Przemieszczenia);
+  };
   ListaSW.OnClick = [this](ui::Component*) { RozpocznijListe(RodzajListy::SilyPretow); };
   ListaSB.OnClick = [this](ui::Component*) { RozpocznijListe(RodzajListy::NaprezeniaPretow); };
   StaraListaSW.OnClick = [this](ui::Component*) { StaraListaPretowClick(false); };
@@ -143,7 +145,8 @@ void TFormWyniki::RozpocznijListe(RodzajListy rodzaj) {
     r.Metoda = MetodaWyboru::Okno;
     OknoWybor.SetChecked(true);
   }
-  r.KomunikatRysunku = rodzaj == RodzajListy::Przemieszczenia ? "Lista przemieszczeń - wybierz węzły"
+  r.KomunikatRysunku = rodzaj == RodzajListy::Przemieszczenia
+                           ? (w.Menu.Statyka ? "Lista ugięć - wybierz punkty" : "Lista wartości - wybierz punkty")
                        : rodzaj == RodzajListy::SilyPretow   ? "Lista sił wewnętrznych - wybierz pręty"
                        : rodzaj == RodzajListy::NaprezeniaPretow ? "Lista naprężeń - wybierz pręty"
                        : rodzaj == RodzajListy::Momenty      ? "Lista momentów - wybierz miejsce"

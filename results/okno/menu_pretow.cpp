@@ -275,6 +275,14 @@ void TFormWyniki::PokazMenuReakcji() {
   LiczbyRea.SetChecked(w.WarstwyPretow.Pokaz.LiczbyRea);
   JednostkoweRea.SetChecked(w.WarstwyPretow.Pokaz.JednostkoweRea);
   PrzedzialRea.SetVisible(SpeedButtonMenu.Down());
+  // The leading reaction of the envelope, among the directions supported.
+  WiodacaRea.SetVisible(w.BiezacyWariant <= 0);
+  ui::MenuItem* wiodace[7] = {&OsobnoRea, &RXObw, &RYObw, &RZObw, &MuXObw, &MuYObw, &MuZObw};
+  const int L = BajtNaglowka(w.NaglowekZadania, OgWiodacaReakcji);
+  for (int k = 0; k < 7; ++k) {
+    if (k > 0) wiodace[k]->SetVisible(w.PodparteKierunki[k - 1] != 0);
+    if (k == L) wiodace[k]->SetChecked(true);
+  }
   PopupMenuReakcje.Popup(PunktMenu.X, PunktMenu.Y);
 }
 

@@ -290,6 +290,7 @@ void TFormWyniki::PodlaczMenuWariantow(Wyniki& w) {
   UsunZestawy.OnClick = [this](ui::Component*) { UsunZestawyAtrybutow(true); };
   UsunAllDodane.OnClick = [this](ui::Component*) { UsunDodane(true); };
   UsunAktualWar.OnClick = [this](ui::Component*) { UsunDodane(false); };
+  WiazWiodace();
   // The attributes and multipliers of the shown variant alone, and the
   // list of every variant's, by the code in use.
   MnoznikObc.OnClick = [this, &w](ui::Component*) {
@@ -373,6 +374,8 @@ TFormWyniki::TFormWyniki(Wyniki& w, std::vector<std::string> argumenty) : Form("
   // The menus and read-outs of the result layers.
   InstalujListy();
   PodlaczPrzebiegi();
+  PolaczWyboczenie();
+  PodlaczOdleglosci();
   PodlaczSilyWBelce();
   Powierzchnie = std::make_unique<PowierzchnieOkna>(w, *this);
   Podloze = std::make_unique<PodlozeOkna>(w, *this);

@@ -131,6 +131,7 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem TylkoZBelek{&PopupMenuPokaz, "TylkoZBelek", "Tylko osie y`z` prętów"};
   ui::MenuItem UkladyPlaskich{&PopupMenuPokaz, "UkladyPlaskich", "[V] Układy wsp.płaskich"};
   ui::MenuItem TylkoOsZ{&PopupMenuPokaz, "TylkoOsZ", "Oś z` płaskich"};
+  ui::MenuItem Odleglosci{&PopupMenuPokaz, "Odleglosci", "[L]Odległości"};
   ui::MenuItem PokazSuflera{&PopupMenuPokaz, "PokazSuflera", "[H]Pokazuj suflera"};
   ui::MenuItem PoradyiOpisy{&PopupMenuPokaz, "PoradyiOpisy", "Porady i opisy"};
   ui::PopupMenu PopupMenuOsie{this, "PopupMenuOsie"};
@@ -173,9 +174,14 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem ZzUg{&PopupMenuUgiecia, "ZzUg", "Zz"};
   ui::MenuItem MapaUgiec{&PopupMenuUgiecia, "MapaUgiec", "Mapa"};
   ui::MenuItem WarstwiceUgiec{&PopupMenuUgiecia, "WarstwiceUgiec", "Izolinie"};
-  ui::MenuItem WgX{&PopupMenuUgiecia, "WgX", "Wg X"};
+  // The leading component of the displacement envelope.
+  ui::MenuItem WyborWgUg{&PopupMenuUgiecia, "WyborWgUg", "Wiodąca"};
+  ui::MenuItem OsobnoUg{&WyborWgUg, "OsobnoUg", "Osobno"};
+  ui::MenuItem WgX{&WyborWgUg, "WgX", "wg  X"};
+  ui::MenuItem WgY{&WyborWgUg, "WgY", "wg  Y"};
+  ui::MenuItem WgZ{&WyborWgUg, "WgZ", "wg  Z"};
   ui::MenuItem SiatkaModelu{&PopupMenuUgiecia, "SiatkaModelu", "Zarys modelu"};
-  ui::MenuItem ListaUg{&PopupMenuUgiecia, "ListaUg", "Lista wartości"};
+  ui::MenuItem ListaUg{&PopupMenuUgiecia, "ListaUg", "Lista ugięć"};
   ui::MenuItem OdczytyUgiec{&PopupMenuUgiecia, "OdczytyUgiec", "Odczyt ugięć"};
   ui::MenuItem StrzalkaUgiec{&PopupMenuUgiecia, "StrzalkaUgiec", "Strzałka ugięć"};
   ui::MenuItem PrzebiegUg{&PopupMenuUgiecia, "PrzebiegUg", "Przebieg"};
@@ -259,6 +265,14 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem PokazOdczytyRea{&PopupMenuReakcje, "PokazOdczytyRea", "Pokaż odczyty"};
   ui::MenuItem OdczytReakcji{&PopupMenuReakcje, "OdczytReakcji", "Odczyt reakcji"};
   ui::MenuItem PrzedzialRea{&PopupMenuReakcje, "PrzedzialRea", "Przedział.."};
+  ui::MenuItem WiodacaRea{&PopupMenuReakcje, "WiodacaRea", "Wiodąca"};
+  ui::MenuItem OsobnoRea{&WiodacaRea, "OsobnoRea", "Osobno"};
+  ui::MenuItem RXObw{&WiodacaRea, "RXObw", "Wg RX"};
+  ui::MenuItem RYObw{&WiodacaRea, "RYObw", "Wg RY"};
+  ui::MenuItem RZObw{&WiodacaRea, "RZObw", "Wg RZ"};
+  ui::MenuItem MuXObw{&WiodacaRea, "MuXObw", "Wg MuX"};
+  ui::MenuItem MuYObw{&WiodacaRea, "MuYObw", "Wg MuY"};
+  ui::MenuItem MuZObw{&WiodacaRea, "MuZObw", "Wg MuZ"};
   // The deformed model of the deflection menu.
   ui::MenuItem WidokUgiec{&PopupMenuUgiecia, "WidokUgiec", "Widok"};
   ui::MenuItem PrzedzialUg{&PopupMenuUgiecia, "PrzedzialUg", "Przedział.."};
@@ -271,10 +285,10 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem ObliczenWar{&PopupMenuWariant, "ObliczenWar", "Obliczeniowe"};
   ui::MenuItem CharakterWar{&PopupMenuWariant, "CharakterWar", "Charakterystyczne"};
   ui::MenuItem WspDynamiczny{&PopupMenuWariant, "WspDynamiczny", "Wsp.dynamiczny"};
-  ui::MenuItem MnoznikObc{&PopupMenuWariant, "MnoznikObc", "Mnożnik obciążenia.."};
+  ui::MenuItem MnoznikObc{&PopupMenuWariant, "MnoznikObc", "Mnożnik obc.."};
   ui::MenuItem ListaMnoznikow{&PopupMenuWariant, "ListaMnoznikow", "Lista mnożników"};
   ui::MenuItem ListaSumSil{&PopupMenuWariant, "ListaSumSil", "Sumy sił"};
-  ui::MenuItem DefinicjaDodanego{&PopupMenuWariant, "DefinicjaDodanego", "Definicja dodanego"};
+  ui::MenuItem DefinicjaDodanego{&PopupMenuWariant, "DefinicjaDodanego", "Definiuj dodany"};
   ui::MenuItem ListaSkladnikow{&PopupMenuWariant, "ListaSkladnikow", "Lista składników"};
   ui::MenuItem UsunAllDodane{&PopupMenuWariant, "UsunAllDodane", "Usuń wszystkie dod."};
   ui::MenuItem UsunAktualWar{&PopupMenuWariant, "UsunAktualWar", "Usuń aktualny"};
@@ -301,10 +315,10 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem UsunStareOdc{&PopupMenuWybor, "UsunStareOdc", "[E] Usuń odczyty"};
   ui::MenuItem OknoWybor{&PopupMenuWybor, "OknoWybor", "&Wybór oknem"};
   ui::MenuItem OdcinekWybor{&PopupMenuWybor, "OdcinekWybor", "&Odcinkiem"};
-  ui::MenuItem LukWybor{&PopupMenuWybor, "LukWybor", "Trzy węzły"};
-  ui::MenuItem LamanaWybor{&PopupMenuWybor, "LamanaWybor", "Łamana"};
-  ui::MenuItem WielokatWybor{&PopupMenuWybor, "WielokatWybor", "Wielokąt"};
-  ui::MenuItem PlaszczWybor{&PopupMenuWybor, "PlaszczWybor", "Płaszczyzną"};
+  ui::MenuItem LukWybor{&PopupMenuWybor, "LukWybor", "Ł&ukiem"};
+  ui::MenuItem LamanaWybor{&PopupMenuWybor, "LamanaWybor", "&Linią łamaną"};
+  ui::MenuItem WielokatWybor{&PopupMenuWybor, "WielokatWybor", "Wielo&kątem"};
+  ui::MenuItem PlaszczWybor{&PopupMenuWybor, "PlaszczWybor", "Płaszczyną"};
   ui::MenuItem OdchylkaWybor{&PopupMenuWybor, "OdchylkaWybor", "[D] O&dchyłka.."};
   ui::MenuItem ZakonczWybor{&PopupMenuWybor, "ZakonczWybor", "&Zakończ"};
 
@@ -525,6 +539,10 @@ class TFormWyniki : public ui::Form {
   void ZmienRodzajWartosci(ui::MenuItem& pozycja);
   void ZmienTrybObwiedni(ui::MenuItem& pozycja);
   void ZmienKsztaltObwiedni(ui::MenuItem& pozycja);
+  // A leading component of an envelope: its header byte, then the envelope
+  // shown again by it.
+  void UstawWiodaca(int bajt, std::uint8_t skladowa, ui::MenuItem* pozycja);
+  void WiazWiodace();
   // After a change of the variant or its kind: the results again and the
   // picture.
   void OdswiezWariant();
@@ -548,6 +566,15 @@ class TFormWyniki : public ui::Form {
   std::unique_ptr<PodlozeOkna> Podloze;
   // ---- courses along a chain of bars (przebiegi_okna.cpp) ----
   void PodlaczPrzebiegi();
+  // "[L]Odległości": pairs of nodes picked one by one until "Zakończ".
+  void PodlaczOdleglosci();
+  void OdleglosciClick();
+  bool MyszOdleglosci(bool wDol, ui::MouseButton b, int x, int y);
+  std::vector<std::int32_t> WezlyOdleglosci_;
+  // The tool items of the pick menu: each checks itself alone and sets the
+  // pick's tool. Commands that give a tool item a meaning of their own give
+  // these back when they end.
+  void WiazNarzedziaWyboru();
   // "Przebieg" of the bar force menu, of the bar stress menu and of the
   // deflection menu: the pick of the chain starts.
   void WlaczPrzebiegiSil();
@@ -661,6 +688,18 @@ class TFormWyniki : public ui::Form {
   void ZakonczWyborPrzebiegu();
   // "Wygląd.." of the result menus: the look of the courses.
   void WygladPrzebiegowClick();
+  // ---- the critical forces of a member (wyboczenie_okna.cpp) ----
+  // "Wyboczenie", the analysis installed into the steel and timber design
+  // and the node marks of its dialogs.
+  void PolaczWyboczenie();
+  // The click of "Wyboczenie": the critical-force read-out begins with the
+  // pick of a member.
+  void RozpocznijWyboczenie();
+  void ZacznijWyborWyboczenia();
+  // The picked member computed, drawn and shown in the mode dialog.
+  void PokazWyboczenie(const std::vector<std::int32_t>& prety, std::int32_t poczatek);
+  // The read-out ends.
+  void ZakonczWyboczenie();
   // ---- forces of a beam across plane elements (sily_belki_okna.cpp) ----
   void PodlaczSilyWBelce();
   // "Siły w belce" / "Siły w paśmie": the options, then the pick of the

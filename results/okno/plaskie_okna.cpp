@@ -4,6 +4,8 @@
 #include "results/okno/plaskie_okna.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <string>
 
 #include "common/komunikat_sufler.h"
@@ -18,6 +20,7 @@
 #include "results/uklad_wspolny.h"
 #include "results/warstwy_plaskie.h"
 #include "ui/aplikacja.h"
+#include "ui/pojemniki.h"
 
 namespace qd6::wyniki {
 
@@ -33,6 +36,23 @@ std::unique_ptr<ui::SpeedButton> przycisk(ui::Panel& panel, const char* nazwa, c
   b->SetBounds(x, y, 15, 15);
   b->SetCaption(napis);
   return b;
+}
+
+// The four corner buttons of a floating panel (left top, right top, left
+// bottom, right bottom, named by their suffixes) at their places; the one
+// of the corner the panel starts in is hidden; a click moves the panel to
+// the button's corner.
+void PrzyciskiRogow(ui::Panel& panel, const std::string& przedrostek, const std::array<const char*, 4>& rogi,
+                    const std::array<std::array<int, 2>, 4>& miejsca, int poczatkowy,
+                    const std::array<std::unique_ptr<ui::SpeedButton>*, 4>& przyciski,
+                    const std::function<void(int)>& klik) {
+  for (int r = 0; r < 4; ++r) {
+    auto& b = *przyciski[static_cast<std::size_t>(r)];
+    const auto [x, y] = miejsca[static_cast<std::size_t>(r)];
+    b = przycisk(panel, (przedrostek + rogi[static_cast<std::size_t>(r)]).c_str(), "", x, y);
+    b->SetVisible(r != poczatkowy);
+    b->OnClick = [klik, r](ui::Component*) { klik(r); };
+  }
 }
 
 // The items of the isoline-label submenu of every surface menu and their
@@ -215,6 +235,7 @@ void PowierzchnieOkna::ZbudujMenuNaprezen() {
       p->SetChecked(true);
       ustaw(w_.Plaskie.Menu);
       Przelicz(true);
+      ZaznaczMenu(Sig);
     };
   };
   strona("GoraPlyty", "Góra płyty", 4, [](MenuPowierzchni& m) { m.GoraPlyty = true; });
@@ -283,16 +304,8 @@ void PowierzchnieOkna::ZbudujLegendeBarw() {
     Okno.PanelLegenda.SetVisible(false);
     w_.Plaskie.LegendaMapy = false;
   };
-  SpeedButtonLG = przycisk(L, "SpeedButtonLG", "", 0, 0);
-  SpeedButtonPG = przycisk(L, "SpeedButtonPG", "", 60, 0);
-  SpeedButtonLD = przycisk(L, "SpeedButtonLD", "", 0, 459);
-  SpeedButtonPD = przycisk(L, "SpeedButtonPD", "", 81, 459);
-  SpeedButtonLD->SetVisible(false);
-  int rog = 0;
-  for (ui::SpeedButton* b : {SpeedButtonLG.get(), SpeedButtonPG.get(), SpeedButtonLD.get(), SpeedButtonPD.get()}) {
-    const int r = rog++;
-    b->OnClick = [this, r](ui::Component*) { UstawRogLegendy(r); };
-  }
+  PrzyciskiRogow(L, "SpeedButton", {"LG", "PG", "LD", "PD"}, {{{0, 0}, {60, 0}, {0, 459}, {81, 459}}}, 2,
+                 {&SpeedButtonLG, &SpeedButtonPG, &SpeedButtonLD, &SpeedButtonPD}, [this](int r) { UstawRogLegendy(r); });
 }
 
 void PowierzchnieOkna::ZbudujLegendeIzoliniiISkladowych() {
@@ -312,13 +325,18 @@ void PowierzchnieOkna::ZbudujLegendeIzoliniiISkladowych() {
     Okno.PanelWLegenda.SetVisible(false);
     w_.Plaskie.LegendaMapy = false;
   };
+  PrzyciskiRogow(W, "SpeedButtonW", {"LG", "PG", "LD", "PD"}, {{{0, 0}, {64, 0}, {0, 252}, {85, 252}}}, 2,
+                 {&SpeedButtonWLG, &SpeedButtonWPG, &SpeedButtonWLD, &SpeedButtonWPD},
+                 [this](int r) { UstawRogLegendyWartosci(r); });
 
-  // The component panel: ten buttons, one down at a time.
+  // The component panel: ten buttons on a bevel, one down at a time.
   ui::Panel& S = Okno.PanelSklad;
   S.SetBounds(S.Left(), 0, 65, 266);
+  Bevel6 = std::make_unique<ui::Bevel>(&S, "Bevel6");
+  Bevel6->SetBounds(2, 18, 61, 240);
   for (int k = 1; k <= 10; ++k) {
     auto b = std::make_unique<ui::SpeedButton>(&S, "SpeedButtonSk" + std::to_string(k));
-    b->SetBounds(4, 20 + (k - 1) * 24, 57, 22);
+    b->SetBounds(4, 19 + (k - 1) * 24, 57, 24);
     b->SetCaption(std::to_string(k));
     b->SetGroupIndex(1);
     b->OnClick = [this, k](ui::Component*) { PrzyciskSkladowejClick(k); };
@@ -326,6 +344,10 @@ void PowierzchnieOkna::ZbudujLegendeIzoliniiISkladowych() {
   }
   SpeedButtonSkladZamknij = przycisk(S, "SpeedButtonSkladZamknij", "x", 48, 2);
   SpeedButtonSkladZamknij->OnClick = [this](ui::Component*) { Okno.PanelSklad.SetVisible(false); };
+  // The panel starts at the right top corner of the picture.
+  PrzyciskiRogow(S, "SpeedButtonSklad", {"LG", "PG", "LD", "PD"}, {{{0, 2}, {30, 2}, {0, 258}, {50, 258}}}, 1,
+                 {&SpeedButtonSkladLG, &SpeedButtonSkladPG, &SpeedButtonSkladLD, &SpeedButtonSkladPD},
+                 [this](int r) { UstawRogPaneluSkladowych(r); });
 }
 
 void PowierzchnieOkna::PodlaczMalarzy() {
@@ -389,6 +411,7 @@ void PowierzchnieOkna::Zbuduj() {
   PodlaczMalarzy();
   ZbudujMenuOdksztalcen();
   DodajPozycjeUkladuWspolnego();
+  DodajOpcjeWarstw();
   Zelbet = std::make_unique<ZelbetOkna>(w_, Okno);
   Okno.SpeedButtonMomenty.OnClick = [this](ui::Component*) { SpeedButtonMomentyClick(); };
   Okno.SpeedButtonTnace.OnClick = [this](ui::Component*) { SpeedButtonTnaceClick(); };
@@ -496,16 +519,8 @@ void PowierzchnieOkna::ZaznaczMenu(MenuWarstwyPlaskiej& m) {
                                  : "Wspólny układ");
     u->SetChecked(!w.Plaskie.WspolnyUklad.empty());
   }
-  // The component buttons name the components of the layer.
-  for (std::size_t i = 0; i < PrzyciskiSkladowych.size(); ++i) {
-    ui::SpeedButton& b = *PrzyciskiSkladowych[i];
-    const bool jest = i < m.Skladowe.size();
-    b.SetVisible(jest);
-    if (jest) {
-      b.SetCaption(m.Skladowe[i].first->Caption());
-      b.SetDown(m.Skladowe[i].first->Checked());
-    }
-  }
+  UstawOpcjeWarstwy(m);
+  OpiszPanelSkladowych(m);
 }
 
 // ---- the layer buttons ----
@@ -566,7 +581,6 @@ void PowierzchnieOkna::WlaczWarstwe(WarstwaRysunku k) {
     }
   }
   ZaznaczMenu(m);
-  F.PanelSklad.SetVisible(true);
   F.OpiszWariant();
   m.Menu.Popup(F.PunktMenu.X, F.PunktMenu.Y);
 }
@@ -634,7 +648,9 @@ void PowierzchnieOkna::PrezentacjaClick(MenuWarstwyPlaskiej& m, ui::MenuItem* po
     w.Rysunek.Pokaz.PokazBrzegi = true;
     Okno.PokazBrzegi.SetChecked(true);
   } else {
-    w.Warstwa.ModelUgiety = ugiety;
+    // Views and numbers stand on the model as it is, not on its deflected
+    // shape; maps, isolines and courses keep the deformed view.
+    w.Warstwa.ModelUgiety = ugiety && pr != Prezentacja::Widoki && pr != Prezentacja::Liczby;
   }
   PrezentacjaWarstwy(k) = pr;
   ZaznaczMenu(m);
@@ -685,8 +701,13 @@ void PowierzchnieOkna::UgietyClick(MenuWarstwyPlaskiej& m) {
 void PowierzchnieOkna::PrzyciskSkladowejClick(int n) {
   Wyniki& w = w_;
   w.Plaskie.PrzedzialWartosci[0] = -1e20;
-  for (MenuWarstwyPlaskiej* m : {&Mom, &Tar, &Tnace, &Sig}) {
+  for (MenuWarstwyPlaskiej* m : {&Mom, &Tar, &Tnace, &Sig, Eps.get()}) {
     if (!*Przelacznik(w.Warstwa, WarstwaMenu(*m))) continue;
+    // The last two stress buttons choose a shell's face.
+    if (m == &Sig && n >= 9) {
+      if (w.TypModelu() == TypModeluZadania::Powloka) m->Pozycja(n == 9 ? "Plus" : "Minus")->Click();
+      continue;
+    }
     if (n >= 1 && n <= static_cast<int>(m->Skladowe.size())) m->Skladowe[static_cast<std::size_t>(n - 1)].first->Click();
   }
   if (w.Warstwa.Podloze && Okno.Podloze) {
@@ -744,6 +765,10 @@ void PowierzchnieOkna::UlozLegendeWynikow(int szerokosc, int wysokosc) {
   W.SetWidth(std::max(szerokosc, 60));
   W.SetHeight(std::max(wysokosc, 40));
   SpeedButtonWZamknij->SetLeft(W.Width() - 17);
+  // The corner buttons in the corners of the panel as it is now.
+  SpeedButtonWPG->SetLeft(W.Width() - 34);
+  SpeedButtonWLD->SetTop(W.Height() - 15);
+  SpeedButtonWPD->SetBounds(W.Width() - 15, W.Height() - 15, 15, 15);
   W.SetVisible(true);
 }
 

@@ -77,10 +77,13 @@ struct PowierzchnieOkna {
   // The isoline legend: the unit and ten labels.
   std::unique_ptr<ui::Label> LabelWjedn;
   std::vector<std::unique_ptr<ui::Label>> EtykietyW;
-  std::unique_ptr<ui::SpeedButton> SpeedButtonWZamknij;
-  // The component buttons SpeedButtonSk1..10.
+  std::unique_ptr<ui::SpeedButton> SpeedButtonWZamknij, SpeedButtonWLG, SpeedButtonWPG, SpeedButtonWLD, SpeedButtonWPD;
+  // The component buttons SpeedButtonSk1..10 stacked on Bevel6, the close
+  // and corner buttons.
   std::vector<std::unique_ptr<ui::SpeedButton>> PrzyciskiSkladowych;
-  std::unique_ptr<ui::SpeedButton> SpeedButtonSkladZamknij;
+  std::unique_ptr<ui::Bevel> Bevel6;
+  std::unique_ptr<ui::SpeedButton> SpeedButtonSkladZamknij, SpeedButtonSkladLG, SpeedButtonSkladPG,
+      SpeedButtonSkladLD, SpeedButtonSkladPD;
 
   // The strain layer's menu (PopupMenuEps), entered by "Odkształcenia".
   std::unique_ptr<MenuWarstwyPlaskiej> Eps;
@@ -133,6 +136,18 @@ struct PowierzchnieOkna {
   void PokazLegendeBarw(const TLegendaBarw& l);
   void UlozLegendeWynikow(int szerokosc, int wysokosc);
   void UstawRogLegendy(int rog);
+  // The corner buttons of PanelSklad and PanelWLegenda (0 left top, 1 right
+  // top, 2 left bottom, 3 right bottom).
+  void UstawRogPaneluSkladowych(int rog);
+  void UstawRogLegendyWartosci(int rog);
+  // PanelSklad labelled, stacked and shown for the layer of menu m.
+  void OpiszPanelSkladowych(MenuWarstwyPlaskiej& m);
+  // The options of the layer menus (opcje_plaskie_okna.cpp): "Tylko
+  // kierunek", "Razem", "Wektor", "Skala..", "Mnożnik.." and "Wiodąca",
+  // added once; their visibility and checks by the state.
+  void DodajOpcjeWarstw();
+  void UstawOpcjeWarstwy(MenuWarstwyPlaskiej& m);
+  void WiodacaClick(MenuWarstwyPlaskiej& m, int bajt, int kod, const std::string& haslo);
   // The menus and panels, built once in this order.
   void Zbuduj();
   void DodajPozycjeWarstwy(MenuWarstwyPlaskiej& m, std::initializer_list<OpisPozycji> prezentacje, const char* skladowa,

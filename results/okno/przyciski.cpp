@@ -132,9 +132,7 @@ void TFormWyniki::UstawZakresMenu() {
     pokaz(SpeedButtonNaprezenia, przekroje && M);
     pokaz(SpeedButtonEps, false);
     pokaz(SpeedButtonWymiar, materialy && przekroje);
-    // "Wyboczenie" stays hidden: the buckling analysis of bar chains is not
-    // part of this program, so the button would start nothing.
-    pokaz(SpeedButtonEuler, false);
+    pokaz(SpeedButtonEuler, M && materialy && przekroje);
     pokaz(SpeedButtonPolaczenia, M && materialy && przekroje && stal);
   } else if (typ == 7 || typ == 8) {
     pokaz(SpeedButtonMomenty, false);
@@ -172,8 +170,8 @@ void TFormWyniki::UstawZakresMenu() {
     pokaz(SpeedButtonNaprezenia, true);
     pokaz(SpeedButtonEps, w.Plik("EPS", 1).Istnieje() && w.BiezacyWariant > 0 && M);
     pokaz(SpeedButtonWymiar, true);
-    // Only the beam forces of shells: buckling of bars is not available.
-    pokaz(SpeedButtonEuler, M && plaskie > 0 && prety == 0);
+    // Buckling while only bars are shown, the beam forces while only shells are.
+    pokaz(SpeedButtonEuler, M && (plaskie == 0) != (prety == 0));
     if (plaskie == 0) {
       SpeedButtonEuler.SetCaption("Wyboczenie");
       SpeedButtonEuler.SetHint("Siły krytyczne i postacie wyboczenia");

@@ -144,7 +144,7 @@ void TFormWyniki::FormCreate(const std::vector<std::string>& argumenty) {
   if (typ == 7) {
     XYUg.SetCaption("RY");
     XUg.SetCaption("R");
-    WgX.SetCaption("Wg R");
+    WgX.SetCaption("wg  R");
     SpeedButtonX.SetCaption("R");
     SpeedButtonXY.SetCaption("RY");
     SpeedButtonXZ.SetCaption("RZ");

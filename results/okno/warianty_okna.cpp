@@ -18,6 +18,7 @@
 #include "results/opis_wariantu.h"
 #include "results/warianty.h"
 #include "results/warianty_dodane.h"
+#include "results/warstwy_plaskie.h"
 #include "results/widok.h"
 #include "results/zestawy_atrybutow.h"
 
@@ -222,18 +223,101 @@ void TFormWyniki::OtworzKombinacjeEN() {
   }
 }
 
+// "Usuń wszystkie dod." / "Usuń dodany" and "Usuń aktualny": the saved
+// attribute sets go with the added variants, so they are asked about first;
+// then the deletion itself is asked about and done.
 void TFormWyniki::UsunDodane(bool wszystkie) {
   Wyniki& w = w_;
   const int B = w.LiczbaBazowych(), A = w.LiczbaDodanych();
+  if (A <= 0 || (!wszystkie && w.BiezacyWariant <= B)) return;
+  if (w.Plik("WA1", sizeof(TSchematObciazen)).Istnieje() &&
+      !Komunikat("PYTANIE", "Zestawy atrybutów i mnożników zostaną usunięte", "Kontynuować?", "Tak", "Nie"))
+    return;
   std::vector<std::int32_t> lista;
-  if (wszystkie)
-    for (int n = B + 1; n <= B + A; ++n) lista.push_back(n);
-  else if (w.BiezacyWariant > B)
-    lista.push_back(w.BiezacyWariant);
+  if (wszystkie) {
+    if (!Komunikat("PYTANIE", "Usunąć wszystkie dodane warianty?", "", "Tak", "Nie")) return;
+    // Every record above the base variants, counted over the whole file.
+    std::int64_t rekordy = 0;
+    OdczytUdany(w.Plik("WAR", sizeof(TSchematObciazen)), w.Plik("WAR", sizeof(TSchematObciazen)).LiczbaRekordow(rekordy));
+    for (std::int64_t n = B + 1; n <= rekordy; ++n) lista.push_back(static_cast<std::int32_t>(n));
+    if (lista.empty()) return;
+  } else {
+    const int v = w.BiezacyWariant;
+    TSchematObciazen r{};
+    PlikZadania war = w.Plik("WAR", sizeof(TSchematObciazen));
+    if (!OdczytUdany(war, war.Czytaj(v - 1, r))) return;
+    if (!Komunikat("PYTANIE", "Usunąć wariant dodany (" + std::to_string(v) + "/" + std::to_string(v - B) + ")",
+                   r.Nazwa.Tekst(), "Tak", "Nie"))
+      return;
+    lista.push_back(v);
+  }
   if (Sufler().PokazSuflera)
-    PokazOpisHasla(1, static_cast<int>(lista.size()) == A ? "Wariant dodany/Usuń wszystkie" : "Wariant dodany/Usuń aktualny");
-  if (!UsunWariantyDodane(w, lista, true, false)) return;
+    PokazOpisHasla(1, static_cast<int>(lista.size()) >= A ? "Wariant dodany/Usuń wszystkie" : "Wariant dodany/Usuń aktualny");
+  // The question was asked here; the deletion of some variants asks its own.
+  if (!UsunWariantyDodane(w, lista, false, false)) return;
   OdswiezWariant();
+}
+
+void TFormWyniki::UstawWiodaca(int bajt, std::uint8_t skladowa, ui::MenuItem* pozycja) {
+  Wyniki& w = w_;
+  if (pozycja) pozycja->SetChecked(true);
+  BajtNaglowka(w.NaglowekZadania, bajt) = skladowa;
+  w.BiezacyWariant = 1;
+  UzupelnijMnoznikiEN(w);
+  OdswiezWariant();
+}
+
+// The three "Wiodąca" submenus: of displacements (their items check
+// nothing), of bar forces and of reactions. The space-frame shear and
+// bending items follow the EN numbering of the local axes; "Wg T" and
+// "Wg Mg" of the plane models lead by the components their "T" and "Mg"
+// show (2 and 6), which is where those models keep their shear and moment:
+// leading by the other number would lead by a component that is always 0.
+void TFormWyniki::WiazWiodace() {
+  const std::pair<ui::MenuItem*, std::uint8_t> ugiecia[] = {{&OsobnoUg, 0}, {&WgX, 1}, {&WgY, 2}, {&WgZ, 3}};
+  for (const auto& [m, k] : ugiecia)
+    m->OnClick = [this, k](ui::Component*) {
+      PokazOpisHasla(1, "Ugięcia/Obwiednia/Wiodąca");
+      UstawWiodaca(OgWiodacaPrzemieszczen, k, nullptr);
+    };
+  for (ui::MenuItem* m : {&OsobnoObw, &OsiowaObw, &TnacaObw, &TnacaYObw, &TnacaZObw, &SkrecaObw, &ZginaObw, &ZginaYObw,
+                          &ZginaZObw}) {
+    m->SetRadioItem(true);
+    m->OnClick = [this, m](ui::Component*) {
+      const bool E = w_.Menu.UkladOsiEN;
+      std::uint8_t k = 0;
+      if (m == &OsiowaObw) k = 1;
+      if (m == &TnacaObw) k = 2;
+      if (m == &TnacaYObw) k = E ? 3 : 2;
+      if (m == &TnacaZObw) k = E ? 2 : 3;
+      if (m == &SkrecaObw) k = 4;
+      if (m == &ZginaObw) k = 6;
+      if (m == &ZginaYObw) k = E ? 6 : 5;
+      if (m == &ZginaZObw) k = E ? 5 : 6;
+      UstawWiodaca(OgWiodacaSilPretow, k, m);
+    };
+  }
+  // The list options of the bar-force menu: "Pełna lista" sets the full
+  // list of the read-out options, "War.zmienne" clears it (the variants of
+  // the envelope's extremes are listed instead); the menu opens again.
+  PelnaListaSW.OnClick = [this](ui::Component*) {
+    PanelSklad.SetVisible(false);
+    PelnaListaSW.SetChecked(!PelnaListaSW.Checked());
+    w_.Listy.OpcjeOdczytuSil.Pole(14) = PelnaListaSW.Checked() ? 1 : 0;
+    PopupMenuSilyWew.Popup(PunktMenu.X, PunktMenu.Y);
+  };
+  NumZmienneSW.OnClick = [this](ui::Component*) {
+    PanelSklad.SetVisible(false);
+    NumZmienneSW.SetChecked(!NumZmienneSW.Checked());
+    w_.Listy.OpcjeOdczytuSil.Pole(14) = NumZmienneSW.Checked() ? 0 : 1;
+    PopupMenuSilyWew.Popup(PunktMenu.X, PunktMenu.Y);
+  };
+  ui::MenuItem* reakcje[] = {&OsobnoRea, &RXObw, &RYObw, &RZObw, &MuXObw, &MuYObw, &MuZObw};
+  for (std::uint8_t k = 0; k < 7; ++k) {
+    ui::MenuItem* m = reakcje[k];
+    m->SetRadioItem(true);
+    m->OnClick = [this, m, k](ui::Component*) { UstawWiodaca(OgWiodacaReakcji, k, m); };
+  }
 }
 
 // ----------------------------------------------------------- envelopes
@@ -364,6 +448,7 @@ void TFormWyniki::PokazMenuObwiedni() {
   ZnakiRadiowe();
   PorzucWyniki(w);
   SprawdzPlikiWynikow(w);
+  OdswiezWarstwePlaska(w);
   OdswiezRysunek(w);
   PaintBoxSzkicPaint();
   PopupMenuObwiednia.Popup(PunktMenu.X, PunktMenu.Y);
@@ -397,27 +482,43 @@ bool TFormWyniki::UsunZestawyAtrybutow(bool pytaj) {
   return true;
 }
 
+// The variant stepper: the envelope's presentations or the shown variant,
+// wrapped at both ends.
 void TFormWyniki::UpDownNrWarClick(ui::UDBtnType przycisk) {
   Wyniki& w = w_;
   UstawieniaWynikow& m = w.Menu;
-  const bool dalej = przycisk == ui::btNext;
+  const int krok = przycisk == ui::btNext ? 1 : -1;
+  w.Rysunek.LegendaObciazen = true;
   if (w.BiezacyWariant <= 0) {
-    // The envelope steps through its three shapes.
-    const int k = m.RazemObw ? 0 : m.MinObw ? 1 : 2;
-    const int n = (k + (dalej ? 1 : 2)) % 3;
-    m.RazemObw = n == 0;
-    m.MinObw = n == 1;
-    m.MaxObw = n == 2;
+    if ((w.Warstwa.Ugiecia && w.WarstwyPretow.Pokaz.WidokUgiec) || w.Warstwa.Reakcje) {
+      // The deformed shape and the reactions cycle through their three
+      // presentations.
+      const int k = m.MaxObw ? 2 : m.MinObw ? 1 : 0;
+      const int n = (k + krok + 3) % 3;
+      m.RazemObw = n == 0;
+      m.MinObw = n == 1;
+      m.MaxObw = n == 2;
+    } else {
+      // Every other layer shows one extreme at a time: the arrows swap them.
+      const bool min = !m.MinObw;
+      m.RazemObw = false;
+      m.MinObw = min;
+      m.MaxObw = !min;
+    }
     ZnakiRadiowe();
+    UzupelnijMnoznikiEN(w);
   } else {
-    const int V = w.Menu.Statyka ? w.LiczbaWariantow() : std::max<int>(1, w.NaglowekZadania.LiczbaCzestosci);
+    const int V = m.Statyka ? w.LiczbaWariantow() : std::max<int>(1, w.NaglowekZadania.LiczbaCzestosci);
     if (V < 1) return;
-    int v = w.BiezacyWariant + (dalej ? 1 : -1);
-    if (v > V) v = 1;
+    int v = w.BiezacyWariant + krok;
     if (v < 1) v = V;
+    if (v > V) v = 1;
     w.BiezacyWariant = v;
+    if (m.Statyka) w.NaglowekZadania.AktualnySchemat = v;
   }
   OdswiezWariant();
+  // A running pick of force courses belongs to the variant it started on.
+  if (w.WarstwyPretow.Wybor.Tryby.LancuchPrzebiegow) SpeedButtonZakoncz.Click();
 }
 
 void TFormWyniki::ZmienRodzajWartosci(ui::MenuItem& pozycja) {
@@ -452,8 +553,23 @@ void TFormWyniki::ZmienTrybObwiedni(ui::MenuItem& pozycja) {
   w.AtrybutWyboru = m.WyborKombEN ? AtrKombinacjaEN : AtrStaly;
   BajtNaglowka(w.NaglowekZadania, OgTrybObwiedni) =
       m.AutomatEN ? ObwAutomatEN : m.WyborKombEN ? ObwWyborKombEN : m.SumujObw ? ObwSumowanie : ObwWyborStalych;
-  ZapiszNaglowekZadania(w);
-  if (m.SumujObw) SprawdzTrybObwiedni(w);
+  if (m.SumujObw || m.WyborObw) {
+    // The variants combined with their own factors: deflections in
+    // characteristic values where the menu offers them, else design values.
+    ZmienRodzajWartosci(w.Warstwa.Ugiecia && CharakterObw.Visible() ? CharakterObw : ObliczenObw);
+    if (m.SumujObw) {
+      std::vector<TSchematObciazen> war;
+      if (CzytajPlik(w.Plik("WAR", sizeof(TSchematObciazen)), war))
+        for (std::size_t i = 0; i < war.size() && i < w.AtrybutyWariantow.size(); ++i)
+          w.AtrybutyWariantow[i] = war[i].Atrybut;
+    }
+    ZapiszNaglowekZadania(w);
+    w.BiezacyWariant = 1;
+    SprawdzTrybObwiedni(w);
+    UzupelnijMnoznikiEN(w);
+  } else {
+    ZapiszNaglowekZadania(w);
+  }
   OdswiezWariant();
 }
 

@@ -86,6 +86,12 @@ void TFormWyniki::LabelUgieciaClick() {
                          !w.ElementyPlaskie.empty());
   // The course runs along a chain of bars.
   PrzebiegUg.SetVisible(!w.ElementyPretowe.empty());
+  // The leading component of the envelope, by the components the model has.
+  const int t = w.NaglowekZadania.TypModelu;
+  WyborWgUg.SetVisible(SpeedButtonMenu.Down() && w.BiezacyWariant <= 0);
+  WgX.SetVisible(t != 5 && t != 9);
+  WgY.SetVisible(t != 1 && t != 4 && t != 5 && t != 9);
+  WgZ.SetVisible(t != 3 && t != 7 && t != 8);
   PopupMenuUgiecia.Popup(PunktMenu.X, PunktMenu.Y);
 }
 
@@ -170,7 +176,7 @@ void TFormWyniki::PokazSilyWewnetrzne() {
   OsiowaObw.SetVisible(SilaOsiowa.Visible());
   OsiowaObw.SetChecked(L == 1);
   TnacaObw.SetVisible(SilaTnaca.Visible());
-  TnacaObw.SetChecked(L == (E ? 3 : 2));
+  TnacaObw.SetChecked(L == 2);
   TnacaYObw.SetVisible(SilaTy.Visible());
   TnacaYObw.SetChecked(tPrzestrzenny && L == (E ? 3 : 2));
   TnacaZObw.SetVisible(SilaTz.Visible());
@@ -178,7 +184,7 @@ void TFormWyniki::PokazSilyWewnetrzne() {
   SkrecaObw.SetVisible(MomSkr.Visible());
   SkrecaObw.SetChecked(L == 4);
   ZginaObw.SetVisible(MomZg.Visible());
-  ZginaObw.SetChecked(L == (E ? 5 : 6));
+  ZginaObw.SetChecked(L == 6);
   ZginaYObw.SetVisible(MomZgy.Visible());
   ZginaYObw.SetChecked(tPrzestrzenny && L == (E ? 6 : 5));
   ZginaZObw.SetVisible(MomZgz.Visible());

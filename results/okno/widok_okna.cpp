@@ -243,6 +243,7 @@ bool TFormWyniki::FormMouseWheel(ui::ShiftState shift, int delta, ui::TPoint mys
 void TFormWyniki::PaintBoxMouseDown(ui::MouseButton b, ui::ShiftState, int x, int y) {
   Wyniki& w = w_;
   TStanRysunku& r = w.Rysunek;
+  if (MyszOdleglosci(true, b, x, y)) return;
   if (MyszListy(w_, true, b, x, y)) return;
   if (MyszPrzebiegow(true, b, x, y)) return;
   if (MyszLiniiPrzebiegu(true, b, x, y)) return;
@@ -292,6 +293,7 @@ void TFormWyniki::PaintBoxMouseMove(ui::ShiftState, int x, int y) {
 void TFormWyniki::PaintBoxMouseUp(ui::MouseButton b, ui::ShiftState, int x, int y) {
   Wyniki& w = w_;
   TStanRysunku& r = w.Rysunek;
+  if (MyszOdleglosci(false, b, x, y)) return;
   if (MyszListy(w_, false, b, x, y)) return;
   if (MyszPrzebiegow(false, b, x, y)) return;
   if (MyszLiniiPrzebiegu(false, b, x, y)) return;

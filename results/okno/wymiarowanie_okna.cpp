@@ -702,7 +702,8 @@ void TFormWyniki::ZacznijWyborWymiarowania(WyborWymiarowania rodzaj, const std::
 
 bool TFormWyniki::WskazaniePretaWymiarowania(ui::MouseButton b, int x, int y) {
   if (MenuWym.Wybor == WyborWymiarowania::Brak) return false;
-  if (MenuWym.Wybor == WyborWymiarowania::ListaNosnosci || MenuWym.Wybor == WyborWymiarowania::ElementDrewna)
+  if (MenuWym.Wybor == WyborWymiarowania::ListaNosnosci || MenuWym.Wybor == WyborWymiarowania::ElementDrewna ||
+      MenuWym.Wybor == WyborWymiarowania::SilaKrytyczna)
     return MyszListyNosnosci(true, b, x, y);
   if (MenuWym.Wybor == WyborWymiarowania::MiejscePreta) return MyszMiejscaPreta(b, x, y);
   if (MenuWym.Wybor == WyborWymiarowania::PrzekrojMiejsca) return MyszPrzekrojuMiejsca(b, x, y);
@@ -737,6 +738,16 @@ bool TFormWyniki::ZakonczWyborWymiarowania() {
   w.Rysunek.IkonyPretow.clear();
   w.Rysunek.IkonyWezlow.clear();
   const std::vector<std::int32_t> prety = MenuWym.Prety;
+  if (rodzaj == WyborWymiarowania::SilaKrytyczna) {
+    // The read-out keeps its mode: the member is computed and shown, and
+    // its dialog decides whether another member is picked.
+    const std::int32_t poczatek = MenuWym.PoczatekListyNosnosci;
+    MenuWym.PoczatekListyNosnosci = 0;
+    MenuWym.WezlyListyNosnosci.clear();
+    MenuWym.Prety.clear();
+    PokazWyboczenie(prety, poczatek != 0 ? poczatek : (prety.empty() ? 0 : PoczatekLancuchaPretow(w, prety)));
+    return true;
+  }
   switch (rodzaj) {
     case WyborWymiarowania::ElementStali:
       w.Stal.ZbiorWyboru = prety;
@@ -807,6 +818,7 @@ bool TFormWyniki::ZakonczWyborWymiarowania() {
     case WyborWymiarowania::NumerMiejsca:
       PokazMenuWyboru(false);
       break;
+    case WyborWymiarowania::SilaKrytyczna:
     case WyborWymiarowania::Brak:
       break;
   }

@@ -28,6 +28,7 @@ enum class WyborWymiarowania : std::uint8_t {
   MiejscePreta,    // "Nowe miejsce" of the EN design of RC bars: a segment
   PrzekrojMiejsca, // "Lista wyników"/"Pełna lista" of a designed bar place: its section
   NumerMiejsca,    // "Pokaż wybrane miejsce": a click on a stored place's bar
+  SilaKrytyczna,   // "Wyboczenie": the member of the critical-force read-out
 };
 
 // The design menus of the results window. The form is set first so that

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "common/komunikat.h"
+#include "platform/pliki.h"
 #include "common/komunikat_sufler.h"
 #include "common/rejestr.h"
 #include "common/rekordy_zbrojenia_plyt.h"
@@ -13,6 +14,7 @@
 #include "results/design/zelbet_plyt_dialog_zadaj.h"
 #include "results/design/zelbet_plyt_dialog_zamiana.h"
 #include "results/design/zelbet_plyt_dialogi.h"
+#include "results/design/zelbet_plyt_eksport.h"
 #include "results/design/zelbet_plyt_lista.h"
 #include "results/design/zelbet_plyt_obliczenia.h"
 #include "results/design/zelbet_plyt_polecenie.h"
@@ -60,7 +62,8 @@ ZelbetOkna::ZelbetOkna(Wyniki& w, TFormWyniki& okno)
       LabelZestaw(&PanelZestaw, "Label1"),
       UpDownZbr(&PanelZestaw, "UpDownZbr"),
       SpeedButtonZbr(&PanelZestaw, "SpeedButtonZbr"),
-      SpeedButtonZbrC(&PanelZestaw, "SpeedButtonZbrC") {
+      SpeedButtonZbrC(&PanelZestaw, "SpeedButtonZbrC"),
+      OpenDialogFEM(&okno, "OpenDialogFEM") {
   DodajPozycjeWarstw();
   DodajPozycjeCoPokazac();
   DodajPozycjeJakPokazac();
@@ -162,6 +165,14 @@ void ZelbetOkna::DodajPozycjeCoPokazac() {
       Okno.PaintBoxSzkicPaint();
     };
   }
+  // Fields of provided steel crossed out on the map while own bars are
+  // given; the choice is kept per model family and shows from the next
+  // repaint.
+  Dodaj(co, "Kreskowanie", "Zbrojenie zadane", 0)->OnClick = [this, &m](ui::Component*) {
+    m.Kreskowanie = !m.Kreskowanie;
+    ZapiszFlageRejestru(KluczRodziny(), "Zadane", m.Kreskowanie);
+    ZaznaczMenu();
+  };
   // The places where a plate needs shear reinforcement, by direction.
   Dodaj(co, "ScinanieZelb", "Ścinanie", 3)->OnClick = [this](ui::Component*) { ScinanieZelbClick(); };
   Dodaj(nullptr, "LiczbyScin", "Liczby", 0)->OnClick = [this, &m](ui::Component*) {
@@ -287,6 +298,98 @@ void ZelbetOkna::DodajOdczytyIWlasne() {
   // A new place of the elements picked by a window.
   ui::MenuItem* nowe = Dodaj(nullptr, "NoweMiejsce", "Nowe miejsce", 0);
   Dodaj(nowe, "WyborOknemPow", "Wybór oknem", 0)->OnClick = [this](ui::Component*) { WyborOknemClick(); };
+  // The plate's steel written for drafting programs.
+  ui::MenuItem* plik = Dodaj(nullptr, "ZapiszDoPliku", "Zapisz do pliku", 0);
+  Dodaj(plik, "PlikFEM", "*.FEM", 0)->OnClick = [this](ui::Component*) { ZapiszDoPliku(false); };
+  Dodaj(plik, "PlikTkd", "*.TKD", 0)->OnClick = [this](ui::Component*) { ZapiszDoPliku(true); };
+  Dodaj(plik, "MCAD", "MCAD", 0)->OnClick = [this](ui::Component*) { (void)ZapiszPlikiMCAD(w_); };
+  Dodaj(plik, "BIK", "BIK", 0)->OnClick = [this](ui::Component*) { (void)ZapiszPlikiBiK(w_); };
+  Dodaj(plik, "AllPLAN1", "AllPlan", 0)->OnClick = [this](ui::Component*) { (void)ZapiszZbrojenieASF(w_); };
+  // A beam of the plate as a new place: one item per beam of .BLP.
+  MenuBelek = Dodaj(nowe, "BelkaZelb", "Belka", 0);
+  // The current place is a beam's strip: its bars are counted over the
+  // strip's width.
+  Dodaj(nullptr, "WkladkiPlyty", "Wkładki dla płyty", 0)->OnClick = [this](ui::Component*) { Okno.PaintBoxSzkicPaint(); };
+}
+
+std::string ZelbetOkna::KluczRodziny() const {
+  const TypModeluZadania t = w_.TypModelu();
+  return std::string(KluczBazowy) + (t == TypModeluZadania::Powloka ? "\\SHELL"
+                                     : t == TypModeluZadania::Plyta ? "\\PLATE"
+                                                                     : "\\PLANE");
+}
+
+void ZelbetOkna::ZapiszDoPliku(bool tkd) {
+  OpenDialogFEM.Filter = "Pliki FEM|*.FEM|Pliki TKD|*.TKD|Pliki SIT|*.SIT";
+  OpenDialogFEM.FilterIndex = tkd ? 2 : 1;
+  const std::string folder = platform::GetCurrentFolder();
+  OpenDialogFEM.InitialDir = folder;
+  OpenDialogFEM.FileName = w_.NazwaZadania + (tkd ? ".TKD" : ".FEM");
+  const bool wybrany = OpenDialogFEM.Execute();
+  // The dialog moves the current folder to the file's; it goes back.
+  const std::string sciezka = OpenDialogFEM.FileName;
+  (void)platform::SetCurrentFolder(folder);
+  if (!wybrany) return;
+  if (platform::FileExists(sciezka) &&
+      !Komunikat("PYTANIE", "Taki plik już jest", "Zapisać zbrojenie", "Tak", "Nie"))
+    return;
+  if (tkd)
+    (void)ZapiszZbrojenieTKD(w_, sciezka);
+  else
+    (void)ZapiszZbrojenieFEM(w_, sciezka);
+}
+
+void ZelbetOkna::UstawBelki() {
+  const TStanZelbetuPlyt& s = w_.ZelbetPlyt;
+  const PlikZadania plik = w_.Plik("BLP", sizeof(TBelkaWPlycie));
+  MenuBelek->SetVisible(w_.TypModelu() == TypModeluZadania::Plyta && plik.Istnieje());
+  ui::MenuItem* wkladki = Pozycja("WkladkiPlyty");
+  wkladki->SetVisible(w_.TypModelu() == TypModeluZadania::Plyta && s.SzerokoscBelki > 0 &&
+                      s.AktualneDaneZelb.Biegunowe == 0);
+  wkladki->SetCaption("Dla belki " + std::to_string(s.SzerokoscBelki) + "x" + std::to_string(s.WysokoscBelki) + " cm");
+  wkladki->SetChecked(true);
+  if (!MenuBelek->Visible()) return;
+  // The menu is rebuilt without messages: a damaged .BLP offers no beam
+  // (its message comes when a beam is chosen).
+  std::vector<TBelkaWPlycie> blp;
+  if (plik.CzytajWszystkie(blp) != StanPliku::Ok) blp.clear();
+  std::vector<std::string> nazwy, podpisy;
+  for (std::size_t n = 0; n < blp.size(); ++n) {
+    nazwy.push_back(blp[n].Nazwa.Tekst());
+    podpisy.push_back(std::to_string(n + 1) + "." + nazwy.back());
+  }
+  if (podpisy != PodpisyBelek) {
+    for (ui::MenuItem* p : PozycjeBelek) p->SetVisible(false);
+    PozycjeBelek.clear();
+    ++PokolenieBelek;
+    for (std::size_t n = 0; n < podpisy.size(); ++n) {
+      const std::int32_t nr = static_cast<std::int32_t>(n + 1);
+      ui::MenuItem* p = Dodaj(MenuBelek, "Belka" + std::to_string(PokolenieBelek) + "_" + std::to_string(nr), podpisy[n], 0);
+      p->OnClick = [this, nr, p](ui::Component*) { BelkaClick(nr, p->Checked()); };
+      PozycjeBelek.push_back(p);
+    }
+    PodpisyBelek = podpisy;
+  }
+  // A beam is ticked while a place bears its name.
+  const std::vector<TZbrojenieObszaru> zestawy = CzytajZestawy(w_);
+  for (std::size_t n = 0; n < PozycjeBelek.size(); ++n)
+    PozycjeBelek[n]->SetChecked(std::any_of(zestawy.begin(), zestawy.end(), [&](const TZbrojenieObszaru& z) {
+      return z.Opis.Tekst() == nazwy[n];
+    }));
+}
+
+void ZelbetOkna::BelkaClick(std::int32_t numer, bool maMiejsce) {
+  PanelZestaw.SetVisible(false);
+  if (!WybierzBelkeZbrojenia(w_, numer, maMiejsce)) {
+    w_.ZelbetPlyt.DefiniowanieMiejsca = false;
+    Okno.UstawDostepPrzyciskow(true);
+    ZaznaczMenu();
+    Okno.PaintBoxSzkicPaint();
+    return;
+  }
+  // The new place is the shown one, its layer and menu as after a design.
+  LabelZestaw.SetCaption(std::to_string(w_.ZelbetPlyt.NrMiejsca));
+  PokazMenuZelbetu();
 }
 
 void ZelbetOkna::ZbudujPanelZestawu() {
@@ -330,6 +433,7 @@ void ZelbetOkna::PodlaczOknoZelbetu() {
   o.PokazMenuZelbetu = [this] { PokazMenuZelbetu(); };
   o.DialogZadajZelb = [this] { return PokazZadajZelb(w_); };
   o.DialogDodajZelb = [this] { return PokazDodajZelb(w_); };
+  o.DialogZadajZelbBel = [this] { return PokazZadajZelbBel(w_); };
   // The design data dialogs show the attribute list for viewing.
   o.ListaAtrybutowPNB = [this] { (void)ListaAtrybutowPNB(w_, true); };
   o.ListaAtrybutowPNEN = [this] {
@@ -358,6 +462,7 @@ ZelbetOkna::~ZelbetOkna() {
   o.PokazMenuZelbetu = nullptr;
   o.DialogZadajZelb = nullptr;
   o.DialogDodajZelb = nullptr;
+  o.DialogZadajZelbBel = nullptr;
   o.ListaAtrybutowPNB = nullptr;
   o.ListaAtrybutowPNEN = nullptr;
   o.ListaKombinacjiEN = nullptr;
@@ -671,8 +776,11 @@ void ZelbetOkna::ZaznaczMenu() {
   Pozycja("ZadaneZbr")->SetChecked(m.ZadaneZbr);
   Pozycja("ZadajZbr")->SetChecked(m.ZadajZbr);
   Pozycja("ZadajZbr")->SetVisible(!m.MomentyZelb);
-  // Provided bars are taken off plate elements.
-  Pozycja("UsunWkladki")->SetVisible(zadane && !tarcza && !m.MomentyZelb);
+  // Provided bars are taken off plate and wall elements.
+  Pozycja("UsunWkladki")->SetVisible(zadane && !m.MomentyZelb);
+  Pozycja("Kreskowanie")->SetVisible(zadane && !m.ScinanieZelb);
+  Pozycja("ZapiszDoPliku")->SetVisible(!m.ScinanieZelb && w_.TypModelu() == TypModeluZadania::Plyta);
+  Pozycja("Kreskowanie")->SetChecked(m.Kreskowanie);
   Pozycja("ZamienZbr")->SetVisible(Pozycja("UsunWkladki")->Visible() && Okno.SpeedButtonMenu.Down() && s.NrMiejsca > 0);
   Pozycja("DodaneZbr")->SetChecked(m.DodaneZbr);
   for (const char* n : {"NiezbedneZbr", "ZadaneZbr"}) Pozycja(n)->SetVisible(!m.MomentyZelb);
@@ -697,6 +805,7 @@ void ZelbetOkna::ZaznaczMenu() {
   Pozycja("ListaDlaMiejsca")->SetVisible(zestawy > 1);
   Pozycja("ListaDlaModelu")->SetVisible(zestawy > 1);
   UstawMiejsca();
+  UstawBelki();
   Pozycja("UsunzMiejsca")->SetVisible(zestawy > 1 && static_cast<int>(RodzajObliczen(w_.NaglowekZadania)) < 5);
   // The zones of the ticked layer: its overload flag.
   int warstwa = 0;
@@ -768,6 +877,14 @@ void ZelbetOkna::UsunWlasneMapyClick() {
 void ZelbetOkna::PokazMenuZelbetu() {
   TMenuZelbetu& m = w_.ZelbetPlyt.Menu;
   if (!w_.Warstwa.Zbrojenie) {
+    // "Zbrojenie zadane" as the model family last left it (a first run
+    // takes it as set).
+    bool kreskowanie = true;
+    if (!CzytajFlageRejestru(KluczRodziny(), "Zadane", kreskowanie)) {
+      kreskowanie = true;
+      ZapiszFlageRejestru(KluczRodziny(), "Zadane", true);
+    }
+    m.Kreskowanie = kreskowanie;
     Okno.ZamknijWynikiWidoku();
     WlaczWarstwe(w_.Warstwa, WarstwaRysunku::Zbrojenie);
     w_.Warstwa.ModelUgiety = false;

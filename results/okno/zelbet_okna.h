@@ -11,6 +11,7 @@
 
 #include "results/design/zelbet_plyt_stan.h"
 #include "results/okno/plaskie_okna.h"
+#include "ui/dialogi.h"
 #include "ui/menu.h"
 #include "ui/pojemniki.h"
 #include "ui/pola.h"
@@ -70,6 +71,12 @@ struct ZelbetOkna {
   ui::Label LabelZestaw;
   ui::UpDown UpDownZbr;
   ui::SpeedButton SpeedButtonZbr, SpeedButtonZbrC;
+  // "Zapisz do pliku" > "*.FEM", "*.TKD": the file chosen here (the task's
+  // name proposed; an existing file only after "Taki plik już jest").
+  ui::OpenDialog OpenDialogFEM;
+  void ZapiszDoPliku(bool tkd);
+  // The settings key of the task's model family (SHELL, PLATE, PLANE).
+  std::string KluczRodziny() const;
 
  private:
   // The menu and the panel of places, built once in this order.
@@ -92,6 +99,14 @@ struct ZelbetOkna {
   void KilkaMiejscClick();
   // The elements of BiezaceMiejsca shown, the picture and menu after them.
   void PokazMiejsca();
+  // "Nowe miejsce" > "Belka": one item per beam of .BLP, rebuilt when the
+  // beams change; BelkaClick makes the beam's strip a new place.
+  void UstawBelki();
+  void BelkaClick(std::int32_t numer, bool maMiejsce);
+  ui::MenuItem* MenuBelek = nullptr;
+  std::vector<ui::MenuItem*> PozycjeBelek;
+  std::vector<std::string> PodpisyBelek;
+  int PokolenieBelek = 0;
   ui::MenuItem* MenuMiejsc = nullptr;
   ui::MenuItem* PozycjaKilku = nullptr;
   std::vector<ui::MenuItem*> PozycjeMiejsc;

@@ -69,6 +69,9 @@ void RysujZarysSiatki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 // The summary of the steel member just designed (the bars of
 // Stal.ZbiorWyboru): a box with its section and a label of its results.
 void RysujWynikStaliPreta(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+// The critical-force read-out: the mode shape of the member in the chosen
+// plane (Wyniki::Wyboczenie) and its label "Pey=", "my=", "Pez=", "mz=".
+void RysujWynikiWyboczenia(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 // "Zarys przekroju" of the steel and timber member dialogs: the outline of
 // each listed bar's section (its description file, mm) at both of its ends
 // in the bar's local axes turned by its quarter turns, `skala` times the

@@ -155,6 +155,64 @@ void RysujOdczytyUgiec(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   r.LinieEtykiety.clear();
 }
 
+// The distances between pairs of picked nodes: a thick green line between
+// them and a yellow label at its middle with the components of the
+// distance that are not 0, and, with more than one, the length and the
+// angle of the line in the plane of its two components; two nodes in one
+// place read their relative displacement instead.
+void RysujOdczytyOdleglosci(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
+  TStanRysunku& r = w.Rysunek;
+  c.Pen.Mode = ui::pmCopy;
+  const double prog = w.ProgZera();
+  const int N = static_cast<int>(w.WspolrzedneWezlow.size());
+  for (TMiejsceOdczytu& m : r.MiejscaOdczytu) {
+    if (m.Rodzaj != kOdczytOdleglosci) continue;
+    const std::int32_t a = m.Wezel, b = m.Slowa[0];
+    if (a < 1 || b < 1 || a > N || b > N || !WezelPokazany(w, a) || !WezelPokazany(w, b)) continue;
+    TMiejsceOdczytu drugi = m;
+    drugi.Wezel = b;
+    const ui::TPoint pa = PunktMiejscaOdczytu(w, m), pb = PunktMiejscaOdczytu(w, drugi);
+    UstawPioro(w, c, 3, Kolor(w, KolorZielony), ui::psSolid, 8, Kolor(w, KolorNiebieski), 0, Kolor(w, KolorTla),
+               ui::bsSolid);
+    c.MoveTo(pa.X, pa.Y);
+    c.LineTo(pb.X, pb.Y);
+    // The components as the picture writes them: one shown as "0" is 0.
+    double d3[3];
+    for (int k = 0; k < 3; ++k) {
+      d3[k] = w.WspolrzedneWezlow[b - 1][k] - w.WspolrzedneWezlow[a - 1][k];
+      const std::string t = Liczba(d3[k]);
+      if (t == "0" || t == "-0") d3[k] = 0;
+    }
+    const double dx = d3[0], dy = d3[1], dz = d3[2];
+    const double d = std::sqrt(dx * dx + dy * dy + dz * dz);
+    double kat = 0;
+    if (std::fabs(dx) <= prog && dy != 0 && dz != 0) kat = std::atan2(dy, dz);
+    else if (dx != 0 && std::fabs(dy) <= prog && dz != 0) kat = std::atan2(dx, dz);
+    else if (dx != 0 && dy != 0 && std::fabs(dz) <= prog) kat = std::atan2(dx, dy);
+    const char* nazwy[3] = {"dx=", "dy=", "dz="};
+    int linie = 0;
+    for (int k = 0; k < 3; ++k)
+      if (std::fabs(d3[k]) > prog) {
+        DodajLinieEtykiety(w, nazwy[k] + Liczba(d3[k]) + "m");
+        ++linie;
+      }
+    if (linie > 1) {
+      DodajLinieEtykiety(w, "d=" + Liczba(d) + "m");
+      DodajLinieEtykiety(w, "kąt=" + Liczba(kat * 180 / std::numbers::pi) + "°");
+    }
+    if (d < 1e-10 && w.Warstwa.Ugiecia && w.BiezacyWariant > 0) {
+      Przemieszczenia6 A{}, B{}, A2{}, B2{};
+      if (PrzemieszczenieWezlaWariantu(w, false, a, A, B) && PrzemieszczenieWezlaWariantu(w, false, b, A2, B2)) {
+        const double u = std::sqrt((A2[0] - A[0]) * (A2[0] - A[0]) + (A2[1] - A[1]) * (A2[1] - A[1]) +
+                                   (A2[2] - A[2]) * (A2[2] - A[2]));
+        DodajLinieEtykiety(w, "d=" + Liczba(u * 1000) + "mm");
+      }
+    }
+    if (r.LinieEtykiety.empty()) continue;
+    RysujEtykiete(w, c, szerokosc, wysokosc, 1, {(pa.X + pb.X) / 2, (pa.Y + pb.Y) / 2}, m, ui::clYellow);
+  }
+}
+
 void RysujOdczytyReakcji(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   TStanRysunku& r = w.Rysunek;
   if (w.Warstwa.ModelUgiety) return;

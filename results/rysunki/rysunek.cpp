@@ -182,11 +182,18 @@ void RysujWyniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (w.WarstwyPretow.Pokaz.UkladyBelek) RysujUkladyPretow(w, c);
   if (r.Pokaz.UkladyPlaskich || r.Pokaz.TylkoOsZ) RysujUkladyPlaskich(w, c);
   if (r.Pokaz.UkladyWezlowe) RysujUkladyWezlowe(w, c);
+  if (w.WarstwyPretow.Pokaz.PokazOdl) RysujOdczytyOdleglosci(w, c, szerokosc, wysokosc);
   RysujPrzeguby(w, c, szerokosc, wysokosc);
+  RysujZleZbrojenie(w, c, szerokosc, wysokosc);
 
+  if (w.Warstwa.Wyboczenie && !r.Przesuwanie) RysujWynikiWyboczenia(w, c, szerokosc, wysokosc);
   RysujZnaczniki(w, c, szerokosc, wysokosc);
-  if (w.Stal.ZarysPrzekroju && (w.Warstwa.KlasyStali || w.Warstwa.Drewno))
-    RysujPrzekrojePretow(w, c, w.Warstwa.KlasyStali ? w.Stal.ZbiorWyboru : w.Drewno.Element.Prety, w.Stal.SkalaZarysu);
+  if (w.Stal.ZarysPrzekroju && (w.Warstwa.KlasyStali || w.Warstwa.Drewno || w.Warstwa.Wyboczenie))
+    RysujPrzekrojePretow(w, c,
+                         w.Warstwa.Wyboczenie  ? w.Wyboczenie.ZbiorWyboru
+                         : w.Warstwa.KlasyStali ? w.Stal.ZbiorWyboru
+                                                : w.Drewno.Element.Prety,
+                         w.Stal.SkalaZarysu);
   RysujZakresWartosci(w, c);
   RysujUkladOsi(w, c, szerokosc, wysokosc);
   if (r.Pokaz.Gabaryty) RysujGabaryty(w, c);

@@ -72,6 +72,8 @@ void RysujRzedna(Wyniki& w, ui::Canvas& c, std::int32_t pret, const std::array<d
     K = s.SkalaRzednychDr;
   } else if (w.Warstwa.KlasyStali) {
     K = s.SkalaRzednychSt;
+  } else if (w.Warstwa.Wyboczenie) {
+    K = w.Wyboczenie.SkalaPostaciWyboczenia;
   }
   const bool strona = (w.Warstwa.SilyPretow && s.Pokaz.ZmianaStrony && !s.Pokaz.JednaStrona) ||
                       (w.Warstwa.NaprezeniaPretow && s.Pokaz.StronaSB);

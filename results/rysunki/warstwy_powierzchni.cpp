@@ -64,6 +64,23 @@ std::string Strona(const Wyniki& w) {
 
 const char* const kBezUkladu = "Bez wspólnego układu współrzędnych";
 
+// The note of a common coordinate system turned in plan: the angle of its
+// x′ axis (from its first defining point to its second) in degrees, one
+// decimal; empty without a common system.
+std::string NotaUkladu(const Wyniki& w) {
+  const auto& u = w.Plaskie.WspolnyUklad;
+  if (u.size() < 2) return "";
+  const double kat = std::atan2(u[1][1] - u[0][1], u[1][0] - u[0][0]) * 180 / std::numbers::pi;
+  return "Układ współrzędnych obrócony o: " + FormatujLiczbe(1, kat) + "°";
+}
+
+// Plane models drawn in their own plane: axisymmetric solids, walls and
+// plates (types 7 to 9).
+bool ModelPlaski(const Wyniki& w) {
+  const TypModeluZadania t = w.TypModelu();
+  return t == TypModeluZadania::OsiowaSymetria || t == TypModeluZadania::Tarcza || t == TypModeluZadania::Plyta;
+}
+
 }  // namespace
 
 void RysujWarstwePowierzchni(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, WarstwaRysunku warstwa) {
@@ -151,6 +168,7 @@ void RysujTytulMomentow(Wyniki& w, ui::Canvas& c) {
   if (Powloka(w) && k == 1) nazwa = "mx`";
   if (Powloka(w) && k == 2) nazwa = "my`";
   Linia(w, c, 1, "Momenty " + nazwa + NotaMnoznika(w, m.Momenty == Prezentacja::Liczby) + " [kNm/m]");
+  if (ModelPlaski(w) && k < 4 && !NotaUkladu(w).empty()) Uwaga(w, c, 2, NotaUkladu(w), ui::clRed);
   if (Powloka(w) && w.Plaskie.WspolnyUklad.empty() && k < 4) Uwaga(w, c, 2, kBezUkladu, ui::clRed);
   if (m.WektorMom) {
     const ui::Font f = c.Font;
@@ -168,6 +186,8 @@ void RysujTytulSilTarczowych(Wyniki& w, ui::Canvas& c) {
   const int k = m.SkladowaTarczowa;
   const std::string nazwa = k == 1 ? "nx`" : k == 2 ? "ny`" : k == 4 ? "nx`y`" : k == 5 ? "n1" : k == 6 ? "n2" : "";
   Linia(w, c, 1, "Siły tarczowe " + nazwa + NotaMnoznika(w, m.Tarczowe == Prezentacja::Liczby) + " [kN/m]");
+  if (w.TypModelu() == TypModeluZadania::Tarcza && k < 4 && !NotaUkladu(w).empty())
+    Uwaga(w, c, 2, NotaUkladu(w), ui::clRed);
   if (Powloka(w) && w.Plaskie.WspolnyUklad.empty() && k < 4) Uwaga(w, c, 2, kBezUkladu, ui::clRed);
 }
 
@@ -182,6 +202,7 @@ void RysujTytulSilPoprzecznych(Wyniki& w, ui::Canvas& c) {
   else
     t = std::string("Siły poprzeczne ") + (m.SkladowaPoprzeczna == 1 ? "qX" : "qY");
   Linia(w, c, 1, t + NotaMnoznika(w, m.Poprzeczne == Prezentacja::Liczby) + " [" + p.JednostkaMapy + "]");
+  if (ModelPlaski(w) && !NotaUkladu(w).empty()) Uwaga(w, c, 2, NotaUkladu(w), ui::clRed);
   if (Powloka(w) && p.WspolnyUklad.empty()) Uwaga(w, c, 2, kBezUkladu, Kolor(w, KolorCzerwony));
   if (!p.ZadaniePochodne.empty()) Uwaga(w, c, 2, "Dodano siły poprzeczne od skurczu", Kolor(w, KolorCzerwony));
 }
@@ -207,6 +228,9 @@ void RysujTytulNaprezen(Wyniki& w, ui::Canvas& c) {
   }
   Linia(w, c, 1, t);
   if (w.TypModelu() == TypModeluZadania::Plyta) Linia(w, c, 2, m.GoraPlyty ? "Na górze płyty" : "Na dole płyty");
+  // A plate's face keeps line 2: the turned system goes below it.
+  if (ModelPlaski(w) && k >= 1 && k <= 4 && !NotaUkladu(w).empty())
+    Uwaga(w, c, w.TypModelu() == TypModeluZadania::Plyta ? 3 : 2, NotaUkladu(w), ui::clRed);
   if (Powloka(w)) Linia(w, c, 2, Strona(w));
   if (Powloka(w) && p.WspolnyUklad.empty() && k >= 1 && k <= 4) Uwaga(w, c, 3, kBezUkladu, ui::clRed);
   if (!p.ZadaniePochodne.empty()) Uwaga(w, c, 3, "Dodano naprężenia od skurczu", Kolor(w, KolorCzerwony));
@@ -228,6 +252,10 @@ void RysujTytulOdksztalcen(Wyniki& w, ui::Canvas& c) {
   const MenuPowierzchni& m = w.Plaskie.Menu;
   Linia(w, c, 1,
         "Odkształcenia " + NazwaOdksztalcenia(w) + NotaMnoznika(w, m.Odksztalcenia == Prezentacja::Liczby) + "[%]");
+  const TypModeluZadania t = w.TypModelu();
+  if ((t == TypModeluZadania::OsiowaSymetria || t == TypModeluZadania::Tarcza) && m.SkladowaOdksztalcen <= 4 &&
+      !NotaUkladu(w).empty())
+    Uwaga(w, c, 2, NotaUkladu(w), ui::clRed);
   if (Powloka(w)) Linia(w, c, 2, Strona(w));
   if (Powloka(w) && w.Plaskie.WspolnyUklad.empty() && m.SkladowaOdksztalcen <= 4)
     Uwaga(w, c, 3, kBezUkladu, ui::clRed);

@@ -197,6 +197,35 @@ std::vector<std::string> TytulReakcji(Wyniki& w, ui::Canvas& c) {
   return {t, suma};
 }
 
+// The steel design layer's title by what its menu shows; class 4 sections
+// designed without a stiffener spacing of their own are said to take the
+// code's spacing.
+std::vector<std::string> TytulStali(const Wyniki& w) {
+  const TStanStali& st = w.Stal;
+  std::vector<std::string> linie;
+  if (st.Menu.KlasySt)
+    linie.push_back("Klasy przekroju");
+  else if (st.Menu.Plastycznosc)
+    linie.push_back("Miejsca dopuszczalnego uplastycznienia");
+  else
+    linie.push_back(w.TypModelu() > TypModeluZadania::Krata3D ? "Stopień wyczerpania nośności przekroju"
+                                                              : "Stopień wyczerpania nośności elementu");
+  if (st.Klasy.KlasaPrzekroju == 4 && st.Menu.NosnosciSt) {
+    // The bar's spacing of its design record (.DST, or its EN twin .DSE,
+    // which holds it as typed).
+    auto rozstaw = [&](std::size_t i) {
+      if (st.NormaStaliEN)
+        return i < st.DaneStaliEN.size() && TekstNaLiczbe(st.DaneStaliEN[i].RozstawZeber.Tekst()) > 0;
+      return i < st.DaneStaliPN.size() && st.DaneStaliPN[i].RozstawZeber > 0;
+    };
+    bool zadany = false;
+    for (std::size_t i = 0; i < w.ElementyPretowe.size(); ++i)
+      zadany = zadany || (PretWidoczny(w, static_cast<std::int32_t>(i + 1)) && rozstaw(i));
+    if (!zadany) linie.push_back("W przekrojach klasy 4 przyjęto normowy rozstaw usztywnień");
+  }
+  return linie;
+}
+
 }  // namespace
 
 std::string JednostkaReakcji(const Wyniki& w) {
@@ -229,10 +258,12 @@ void RysujLegendeWynikowPretow(Wyniki& w, ui::Canvas& c) {
     linie.push_back(TytulSil(w));
   } else if (w.Warstwa.NaprezeniaPretow) {
     linie.push_back(TytulNaprezen(w));
-  } else if (w.Warstwa.KlasyStali || w.Warstwa.Drewno) {
+  } else if (w.Warstwa.KlasyStali) {
+    linie = TytulStali(w);
+    czerwonaDruga = true;
+  } else if (w.Warstwa.Drewno) {
     linie.push_back(w.TypModelu() > TypModeluZadania::Krata3D ? "Stopień wyczerpania nośności przekroju"
                                       : "Stopień wyczerpania nośności elementu");
-    czerwonaDruga = w.Warstwa.KlasyStali;
   } else if (w.Warstwa.Reakcje) {
     linie = TytulReakcji(w, c);
   } else {

@@ -12,6 +12,7 @@
 #include "common/liczby.h"
 #include "common/plik_zadania.h"
 #include "results/czytanie_zadania.h"
+#include "results/design/zelbet_plyt_obliczenia.h"
 #include "results/design/zelbet_plyt_tablice.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/powierzchnie.h"
@@ -384,7 +385,59 @@ void RysujOdczytyZbrojenia(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc
   }
 }
 
+// The filled fields of layer j (0-based) with provided steel: a triangle
+// gets the line from its first corner to the middle of the opposite side,
+// a quadrilateral the lines between its first and third and its second
+// and fourth corners.
+void KreskujZadane(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, std::size_t j) {
+  const TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  const TStanPlaskich& p = w.Plaskie;
+  UstawPioro(w, c, 1, Kolor(w, KolorSrebrny), ui::psSolid, 8, ui::clBlack, 0, Kolor(w, KolorTla), ui::bsClear);
+  for (std::size_t e = 1; e <= s.ZbrojenieWPunktach.size() && e < p.ElementyNaMapie.size(); ++e) {
+    if (!p.ElementyNaMapie[e] || !ElementPlaskiWidoczny(w, static_cast<int>(e))) continue;
+    if (!(s.ZbrojenieWPunktach[e - 1].Zadane[j] > 0)) continue;
+    std::array<ui::TPoint, 5> P{};
+    int ile = 0;
+    if (!PunktyElementuWRamce(w, szerokosc, wysokosc, static_cast<std::int32_t>(e), P, ile) || ile < 3) continue;
+    if (ile == 3) {
+      c.MoveTo(P[0].X, P[0].Y);
+      c.LineTo((P[1].X + P[2].X) / 2, (P[1].Y + P[2].Y) / 2);
+    } else {
+      c.MoveTo(P[0].X, P[0].Y);
+      c.LineTo(P[2].X, P[2].Y);
+      c.MoveTo(P[1].X, P[1].Y);
+      c.LineTo(P[3].X, P[3].Y);
+    }
+  }
+}
+
 }  // namespace
+
+void RysujZleZbrojenie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
+  const TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  if (!w.Warstwa.Zbrojenie || s.ElementyZlegoZbrojenia.empty() || Tarcza(w)) return;
+  const int kod = WybranaWarstwaZbrojenia(w);
+  if (kod < 1 || kod > 4) return;
+  const auto& P = w.Rysunek.PunktyEkranu;
+  for (const std::array<std::int32_t, 4>& r : s.ElementyZlegoZbrojenia) {
+    const std::int32_t e = r[static_cast<std::size_t>(kod - 1)];
+    if (e < 1 || e > static_cast<std::int32_t>(w.ElementyPlaskie.size())) continue;
+    // The element filled over its undeformed corners, its label at their
+    // mean point.
+    std::vector<ui::TPoint> rogi;
+    for (std::int32_t n : w.ElementyPlaskie[static_cast<std::size_t>(e - 1)].Wezly)
+      if (n > 0 && n <= static_cast<std::int32_t>(P.size())) rogi.push_back(P[static_cast<std::size_t>(n - 1)]);
+    if (rogi.empty()) continue;
+    UstawPioro(w, c, 1, ui::clPurple, ui::psSolid, 8, ui::clPurple, 0, ui::clPurple, ui::bsSolid);
+    c.Polygon(rogi);
+    int x = 0, y = 0;
+    for (const ui::TPoint& p : rogi) x += p.X, y += p.Y;
+    DodajLinieEtykiety(w, "Złe zbrojenie");
+    const int ile = static_cast<int>(rogi.size());
+    RysujEtykieteZTlem(w, c, szerokosc, wysokosc, {x / ile, y / ile}, true, true, ui::clYellow);
+  }
+  c.Brush.Style = ui::bsClear;
+}
 
 double WartoscZbrojeniaElementu(const Wyniki& w, const TZbrojeniePlyty& z, int warstwa, double h, double otulina,
                                 double d) {
@@ -514,6 +567,9 @@ void RysujZbrojenie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
       RysujWidokElementow(w, c, szerokosc, JednostkaZbrojenia(m), wysokosc);
     } else {
       RysujMapeElementow(w, c, szerokosc, wysokosc);
+      // While own bars are given, "Zbrojenie zadane" crosses out the filled
+      // fields that have provided steel in the layer.
+      if (m.ZadajZbr && m.Kreskowanie) KreskujZadane(w, c, szerokosc, wysokosc, j);
       // "Liczby+Mapy": the value written at the centre of each filled
       // element (a percentage with 2 decimals).
       if (m.JakPokazac == 5) {

@@ -93,16 +93,21 @@ class TestPlytyNaviera : public TestDrogi {
     for (int j = 0; j < n; ++j)
       for (int i = 0; i < n; ++i) el.push_back(Plaski(W(i, j), W(i + 1, j), W(i + 1, j + 1), W(i, j + 1)));
   }
-  // n elements a side (kN unless a finer or coarser mesh is asked for);
-  // without `podparta` its edges are free (a plate on a subsoil).
-  void Plyta(int n = kN, bool podparta = true) {
+  // The material, the thickness, the one support type (fixed) and the
+  // mesh of the square of n elements a side.
+  void KwadratZPodporami(int n, std::vector<TWezel>& wezly, std::vector<TElementPlaski>& el) {
     ASSERT_NO_FATAL_FAILURE(BetonIGrubosc());
     TTypPodpory t{};
     t.Rodzaj = 1;
     ASSERT_EQ(P().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t}), StanPliku::Ok);
+    SiatkaKwadratu(kA, n, wezly, el);
+  }
+  // n elements a side (kN unless a finer or coarser mesh is asked for);
+  // without `podparta` its edges are free (a plate on a subsoil).
+  void Plyta(int n = kN, bool podparta = true) {
     std::vector<TWezel> wezly;
     std::vector<TElementPlaski> el;
-    SiatkaKwadratu(kA, n, wezly, el);
+    ASSERT_NO_FATAL_FAILURE(KwadratZPodporami(n, wezly, el));
     auto W = [n](int i, int j) { return j * (n + 1) + i + 1; };
     std::vector<TPodpora> podpory;
     for (int j = 0; j <= n; ++j)
@@ -114,6 +119,24 @@ class TestPlytyNaviera : public TestDrogi {
     s.Grawitacja[2] = -1;
     s.Mnoznik[0] = s.Mnoznik[1] = s.Mnoznik[2] = 1;
     Schematy({s});
+  }
+  // The plate's square as a shell (model type 10): its edges held along z,
+  // its first corner also along x and y and the next corner along y, every
+  // node's rotation about the normal held. No load is written.
+  void PowlokaPodparta() {
+    std::vector<TWezel> wezly;
+    std::vector<TElementPlaski> el;
+    ASSERT_NO_FATAL_FAILURE(KwadratZPodporami(kN, wezly, el));
+    std::vector<TPodpora> podpory;
+    for (int j = 0; j <= kN; ++j)
+      for (int i = 0; i <= kN; ++i) {
+        const int nr = j * (kN + 1) + i + 1;
+        const bool brzeg = i == 0 || j == 0 || i == kN || j == kN;
+        if (nr == 1) podpory.push_back(Podpora(nr, 1, {0, 1, 2, 5}));
+        else if (nr == kN + 1) podpory.push_back(Podpora(nr, 1, {1, 2, 5}));
+        else podpory.push_back(Podpora(nr, 1, brzeg ? std::vector<int>{2, 5} : std::vector<int>{5}));
+      }
+    Zapisz(10, wezly, {}, el, podpory);
   }
   // A free square plate a wide of n x n elements, 0.2 m thick, under its
   // own weight q = 10 kN/m², resting on Winkler springs of k MPa/m under

@@ -11,6 +11,7 @@
 #include "editor/komunikaty.h"
 #include "editor/okno/legenda.h"
 #include "editor/okno/legenda_rysunku.h"
+#include "editor/okno/mapy_plaskich.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
 
@@ -155,9 +156,19 @@ void PokazMaterialy(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
   k.Mapa = e.Rysunek.MapaMat;
   k.Ostrzezenie = "Zmniejsz liczbę materiałów";
   k.Opis = [&e](double n) { return NazwaMaterialu(e, static_cast<int>(n)); };
+  if (k.Mapa) {
+    PokazKlasyElementow(e, c, k);
+    return;
+  }
+  // "Brzegi": the bars by class, the plane elements by the outlines of the
+  // regions of one material.
+  k.Plaski = nullptr;
   PokazKlasyElementow(e, c, k);
-  static_cast<void>(szerokosc);
-  static_cast<void>(wysokosc);
+  WartosciPlaskich w;
+  w.Wartosc.assign(e.ElementyPlaskie.size(), 0);
+  w.Zaznaczony.assign(e.ElementyPlaskie.size(), 1);
+  for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) w.Wartosc[i] = e.ElementyPlaskie[i].Material;
+  RysujBrzegiWartosci(e, c, w, szerokosc, wysokosc, "");
 }
 
 }  // namespace qd6::edytor

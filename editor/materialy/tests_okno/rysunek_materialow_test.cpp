@@ -75,12 +75,16 @@ TEST_F(RysunekMaterialow, ElementsTakeTheColourOfTheirMaterialsClass) {
   EXPECT_EQ(wielokaty.back()->Brush.Color, k2);
   EXPECT_EQ(wielokaty.back()->Brush.Style, ui::bsSolid);
 
+  // "Brzegi" with the plane elements all of material 3: its name written
+  // bold across the middle and no outline; the bars keep their colours.
   r.MapaMat = false;
   ui::RecordingCanvas brzegi(400, 300);
   RysujSzkicModelu(StanEdytora(), nullptr, brzegi, 400, 300);
-  bool zarys = false;
-  for (const ui::DrawOp* o : brzegi.OfKind(DrawKind::Polyline)) zarys = zarys || (o->Pen.Color == k2 && o->Pen.Width == 3);
-  EXPECT_TRUE(zarys);
+  const ui::DrawOp* nazwa = brzegi.FindText("C");
+  ASSERT_NE(nazwa, nullptr);
+  EXPECT_EQ(nazwa->Font.Style & ui::fsBold, ui::fsBold);
+  for (const ui::DrawOp* o : brzegi.OfKind(DrawKind::LineTo)) EXPECT_FALSE(o->Pen.Color == r.KolorFioletowy && o->Pen.Width == 3);
+  EXPECT_EQ(Linie(brzegi, 5).size(), 2u);
 
   r.KolorTla = ui::clBlack;
   ui::RecordingCanvas czarne(400, 300);
@@ -88,6 +92,43 @@ TEST_F(RysunekMaterialow, ElementsTakeTheColourOfTheirMaterialsClass) {
   const auto l = Linie(czarne, 5);
   ASSERT_EQ(l.size(), 2u);
   EXPECT_EQ(l[1]->Pen.Color, ui::clWhite);
+}
+
+// "Brzegi" of two plane elements side by side, materials 1 and 3 (the left
+// square 0–4 × 0–3 and a right one 4–8 × 0–3): each region's free edges in
+// 3-pixel purple, four a square, so the shared side x = 4 twice; with
+// "Opis sił" on each region is named at the middle of its first edge.
+TEST_F(RysunekMaterialow, EdgesOutlineTheRegionsOfOneMaterialWithTheirNames) {
+  E().WspolrzedneWezlow.push_back({8, 0, 0});
+  E().WspolrzedneWezlow.push_back({8, 3, 0});
+  E().Naglowek().LiczbaWezlow = 7;
+  E().WidoczneWezly.assign(7, 1);
+  TElementPlaski q{};
+  q.Wezly[0] = 2, q.Wezly[1] = 6, q.Wezly[2] = 7, q.Wezly[3] = 3;
+  q.Material = 1;
+  E().ElementyPlaskie.push_back(q);
+  E().Naglowek().LiczbaPlaskich = 2;
+  E().WidocznePlaskie.assign(2, 1);
+  OdswiezSzkic(StanEdytora());
+  StanRysunku& r = StanEdytora().Rysunek;
+  r.PokazMat = true;
+  r.MapaMat = false;
+  r.OpisySilWidoczne = true;
+  ui::RecordingCanvas c(400, 300);
+  RysujSzkicModelu(StanEdytora(), nullptr, c, 400, 300);
+  r.OpisySilWidoczne = false;
+  auto pt = [](double x, double y) { return RzutujPunkt(StanEdytora(), {x, y, 0}); };
+  int fioletowe = 0, wspolne = 0;
+  for (const ui::DrawOp* o : c.OfKind(DrawKind::LineTo)) {
+    if (o->Pen.Color != r.KolorFioletowy || o->Pen.Width != 3) continue;
+    ++fioletowe;
+    wspolne += (o->Points[0] == pt(4, 0) && o->Points[1] == pt(4, 3)) ||
+               (o->Points[0] == pt(4, 3) && o->Points[1] == pt(4, 0));
+  }
+  EXPECT_EQ(fioletowe, 8);
+  EXPECT_EQ(wspolne, 2);
+  EXPECT_NE(c.FindText("A"), nullptr);
+  EXPECT_NE(c.FindText("C"), nullptr);
 }
 
 // During the assignment of material 3 its elements are marked: bar 1 in a

@@ -292,6 +292,19 @@ class MiejscaBelek : public TestObszaru {
     el.back().Grubosc = 2;
     ASSERT_NO_FATAL_FAILURE(Zadanie(w, el));
   }
+  // Elements 1 and 2 marked as a 30 cm beam of a 100 cm flange, of the one
+  // type "A" of .BLP whose own web width is `szerokosc` cm.
+  void BelkaNaDwoch(std::int32_t szerokosc) {
+    for (int i = 0; i < 2; ++i) {
+      TElementPlaski& q = E().ElementyPlaskie[i];
+      q.BelkaWPlycie = 1, q.SzerokoscBelki = 30, q.SzerokoscPolki = 100;
+    }
+    ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(E().ElementyPlaskie), StanPliku::Ok);
+    std::vector<TBelkaWPlycie> b(1);
+    b[0].Nazwa.Ustaw("A");
+    b[0].Szerokosc = szerokosc;
+    ASSERT_EQ(E().Pliki().BLP.ZapiszWszystkie(b), StanPliku::Ok);
+  }
   // The quadrilaterals of `rzedy` rows of two between rows of three nodes
   // numbered row after row (element 2r + c + 1 on node 3r + c + 1), of
   // material 1 and the 0,2 m group.
@@ -513,14 +526,7 @@ TEST_F(MiejscaBelek, ShownBeamsFillTheirElements) {
     EXPECT_TRUE(f.Siatka->Belki.BelkaWPlycie.Visible());
     EXPECT_FALSE(f.Siatka->Belki.BelkiPokaz.Visible());
   }
-  for (int i = 0; i < 2; ++i) {
-    TElementPlaski& q = E().ElementyPlaskie[i];
-    q.BelkaWPlycie = 1, q.SzerokoscBelki = 30, q.SzerokoscPolki = 100;
-  }
-  ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(E().ElementyPlaskie), StanPliku::Ok);
-  std::vector<TBelkaWPlycie> b(1);
-  b[0].Nazwa.Ustaw("A");
-  ASSERT_EQ(E().Pliki().BLP.ZapiszWszystkie(b), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(BelkaNaDwoch(0));
   TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   f.SetVisible(true);
   f.SpeedButtonMenu.SetDown(true);
@@ -544,6 +550,32 @@ TEST_F(MiejscaBelek, ShownBeamsFillTheirElements) {
   const auto& px = E().Widok.PunktyWezlow;
   const std::vector<std::vector<ui::TPoint>> oczekiwane{{px[0], px[1], px[4], px[3]}, {px[1], px[2], px[5], px[4]}};
   EXPECT_EQ(szare(), oczekiwane);
+}
+
+// Ctrl+B in a plate is "Pokaż belki": the beam elements 1 and 2 filled
+// gray; again, and they are not.
+TEST_F(MiejscaBelek, CtrlBShowsThePlatesBeams) {
+  ASSERT_NO_FATAL_FAILURE(Siatka());
+  ASSERT_NO_FATAL_FAILURE(BelkaNaDwoch(30));
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+  f.SetVisible(true);
+  auto& c = dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
+  auto szare = [&c] {
+    int n = 0;
+    for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::Polygon))
+      n += o->Brush.Color == ui::clGray && o->Brush.Style == ui::bsSolid ? 1 : 0;
+    return n;
+  };
+  Klawisz(f, 2, ui::ssCtrl);
+  EXPECT_TRUE(f.Siatka->Belki.BelkiPokaz.Checked());
+  c.Clear();
+  f.Przerysuj();
+  EXPECT_EQ(szare(), 2);
+  Klawisz(f, 2, ui::ssCtrl);
+  EXPECT_FALSE(f.Siatka->Belki.BelkiPokaz.Checked());
+  c.Clear();
+  f.Przerysuj();
+  EXPECT_EQ(szare(), 0);
 }
 
 // The item of type 1 under "Pokaż/zmień/zadaj/usuń", then "Zadaj" with

@@ -42,7 +42,7 @@ class KlawiszeSkrotow : public TestOkna {
 // Each digit runs the command its byte names, or nothing when the command
 // has nothing to work on; a digit without a command does nothing.
 TEST_F(KlawiszeSkrotow, DigitsRunTheirCommands) {
-  ZapiszPlikRam({{'1', 5}, {'2', 12}, {'3', 33}, {'4', 72}, {'5', 71}, {'6', 35}, {'0', 14}});
+  ZapiszPlikRam({{'1', 5}, {'2', 12}, {'3', 33}, {'4', 72}, {'5', 71}, {'6', 35}, {'8', 4}, {'0', 14}});
   auto f = OtworzRame();
   struct Wiersz {
     const char* nazwa;
@@ -63,6 +63,10 @@ TEST_F(KlawiszeSkrotow, DigitsRunTheirCommands) {
       {"35 does nothing", '6', [](TFormDane& o) { return o.Skurczone.Checked() || o.SpeedButtonZakoncz.Visible(); },
        false},
       {"7 has no command", '7', [](TFormDane& o) { return o.Skurczone.Checked(); }, false},
+      // "Nowy wymiar": the pick of the dimension's two nodes.
+      {"4 \"Nowy wymiar\"", '8',
+       [](TFormDane& o) { return o.StatusBar1.Panels.size() > 7 && o.StatusBar1.Panels[7].Text == "Wymiary - wybierz węzły"; },
+       true},
   };
   for (const Wiersz& w : tabela) {
     SCOPED_TRACE(w.nazwa);

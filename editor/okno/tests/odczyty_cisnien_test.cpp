@@ -17,6 +17,8 @@
 
 #include "editor/okno/lista_kolumn.h"
 #include "editor/okno/obciazenia_okna.h"
+#include "editor/okno/okno_co_pisac.h"
+#include "editor/okno/okno_stare_nowe.h"
 #include "editor/okno/okno_obciazen.h"
 #include "editor/okno/panel_obciazen.h"
 #include "editor/okno/szkic.h"
@@ -47,6 +49,19 @@ class OdczytyCisnien : public PlytaNaSlupach {
     okno_->SetVisible(true);
     ASSERT_TRUE(EdycjaSchematu(*okno_, E()));
     ui::App().ModalHandler = [this](ui::Form& d) {
+      // The what-to-write dialog of the read-out: "Nazwa" as asked, "OK".
+      if (auto* p = dynamic_cast<TFormCoPisac*>(&d)) {
+        odlWidoczna_ = p->CheckBoxOdl.Visible();
+        if (p->CheckBoxNazwa.Checked() != nazwa_) p->CheckBoxNazwa.Click();
+        p->ButtonOK.Click();
+        return;
+      }
+      // "Obciążenie ciągłe": one way clicked, then "Anuluj" or "OK".
+      if (auto* p = dynamic_cast<TFormStareNowe*>(&d)) {
+        (stary_ ? p->RadioButtonStary : p->RadioButtonNowy).Click();
+        (anuluj_ ? static_cast<ui::Control&>(p->SpeedButtonAnuluj) : p->ButtonOK).Click();
+        return;
+      }
       tytuly_.push_back(d.Caption());
       if (auto* l = dynamic_cast<TFormListaKolumn*>(&d))
         for (const std::string& t : l->ListBox1.Items()) linie_.push_back(t);
@@ -89,6 +104,7 @@ class OdczytyCisnien : public PlytaNaSlupach {
   ObciazeniaOkna& O() { return *okno_->ObciazeniaStatyczne; }
   std::unique_ptr<TFormDane> okno_;
   std::vector<std::string> tytuly_, linie_;
+  bool nazwa_ = false, odlWidoczna_ = true, stary_ = true, anuluj_ = false;
 };
 
 // A window over the whole plate lists the three loaded elements in order,
@@ -135,6 +151,82 @@ TEST_F(OdczytyCisnien, ReadOutLabelsThePickedElementsOnly) {
   O().PopupMenuCis.Popup(0, 0);
   O().PokazOdczytyCis.Click();
   EXPECT_TRUE(Jest(Teksty(), "p=-5 kPa"));
+}
+
+// With "Nazwa" ticked in the what-to-write dialog (which hides
+// "Odległość") the label of element 3 starts with the kind's word and the
+// type's number with that word: "Ciśnienie", "2.Ciśnienie", "p=-5 kPa".
+TEST_F(OdczytyCisnien, NamedReadOutStartsWithTheKindOfItsType) {
+  nazwa_ = true;
+  O().PopupMenuCis.Popup(0, 0);
+  O().OdczytObcCis.Click();
+  EXPECT_FALSE(odlWidoczna_);
+  Okno({3});
+  okno_->SpeedButtonZakoncz.Click();
+  const std::vector<std::string> t = Teksty();
+  const auto i = std::find(t.begin(), t.end(), "Ciśnienie");
+  ASSERT_NE(i, t.end()) << ::testing::PrintToString(t);
+  ASSERT_LT(i + 2, t.end());
+  EXPECT_EQ(*(i + 1), "2.Ciśnienie");
+  EXPECT_EQ(*(i + 2), "p=-5 kPa");
+}
+
+// "Jak liczyć zmienne" is offered in the plate once .TYC holds a weight
+// type (kind 1) with a linear term, not before. "Stary sposób" then
+// "Anuluj" still sets p4 = 2 of that type only (the pressure types keep
+// theirs) and marks the model changed in the written header; "Nowy
+// sposób" with "OK" sets p4 = 1.
+TEST_F(OdczytyCisnien, WayOfVariableLoadsIsWrittenAtOnce) {
+  O().PopupMenuCis.Popup(0, 0);
+  EXPECT_FALSE(O().JakLiczyc.Visible());
+  PlikiZadania& pl = E().Pliki();
+  std::vector<TTypObcCiaglego> typy;
+  ASSERT_EQ(pl.TYC.CzytajWszystkie(typy), StanPliku::Ok);
+  TTypObcCiaglego ciezar{};
+  ciezar.Rodzaj = 1;
+  ciezar.P[0] = -3, ciezar.P[1] = -6;
+  typy.push_back(ciezar);
+  ASSERT_EQ(pl.TYC.ZapiszWszystkie(typy), StanPliku::Ok);
+  E().Naglowek().ModelZmieniony = 0;
+  ASSERT_TRUE(ZapiszNaglowekZadania(E()));
+
+  O().PopupMenuCis.Popup(0, 0);
+  ASSERT_TRUE(O().JakLiczyc.Visible());
+  anuluj_ = true;
+  O().JakLiczyc.Click();
+  std::vector<TTypObcCiaglego> po;
+  ASSERT_EQ(pl.TYC.CzytajWszystkie(po), StanPliku::Ok);
+  ASSERT_EQ(po.size(), 3u);
+  EXPECT_EQ(po[2].P[3], 2.0f);
+  EXPECT_EQ(po[0].P[3], 0.0f);
+  EXPECT_EQ(po[1].P[3], 1.0f);
+  TNaglowekZadania h{};
+  ASSERT_EQ(CzytajNaglowekZadania(pl.OGL, h), StanPliku::Ok);
+  EXPECT_EQ(h.ModelZmieniony, 1);
+
+  anuluj_ = false;
+  stary_ = false;
+  O().JakLiczyc.Click();
+  ASSERT_EQ(pl.TYC.CzytajWszystkie(po), StanPliku::Ok);
+  EXPECT_EQ(po[2].P[3], 1.0f);
+}
+
+// "[M] Bez opisu" of the pressure menu (offered while the colours are not
+// shown) drops the value labels of the arrows and brings them back.
+TEST_F(OdczytyCisnien, NoDescriptionItemDropsTheValueLabels) {
+  O().PopupMenuCis.Popup(0, 0);
+  ASSERT_TRUE(O().WartosciCis.Visible());
+  EXPECT_TRUE(Jest(Teksty(), "-10kPa")) << ::testing::PrintToString(Teksty());
+  O().WartosciCis.Click();
+  EXPECT_FALSE(Jest(Teksty(), "-10kPa"));
+  O().PopupMenuCis.Popup(0, 0);
+  EXPECT_TRUE(O().WartosciCis.Checked());
+  O().WartosciCis.Click();
+  EXPECT_TRUE(Jest(Teksty(), "-10kPa"));
+  O().KoloryCis.Click();
+  O().PopupMenuCis.Popup(0, 0);
+  EXPECT_FALSE(O().WartosciCis.Visible());
+  O().WektoryCis.Click();
 }
 
 // A case without continuous loads offers neither command.

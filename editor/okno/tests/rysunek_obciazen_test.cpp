@@ -13,6 +13,7 @@
 #include "editor/okno/rysunek_obciazen.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "editor/schematy.h"
+#include "common/liczby.h"
 #include "common/rejestr.h"
 #include "ui/canvas_recording.h"
 
@@ -159,8 +160,11 @@ TEST_F(RysunekObciazen, ScianaParcieISilaPolowa) {
   ui::RecordingCanvas c(400, 300);
   Rysuj(c);
   const ui::TPoint srodek = StanEdytora().Widok.PunktySrodkowPlaskich.at(0);
-  const auto parcie = Groty(c, StanEdytora().Rysunek.KolorZielony, srodek, 45);
+  // A pressure against the element's z axis (the water acts from the
+  // other side) is a negative value: one blue arrow.
+  const auto parcie = Groty(c, StanEdytora().Rysunek.KolorNiebieski, srodek, 45);
   ASSERT_EQ(parcie.size(), 1u);
+  EXPECT_TRUE(Groty(c, StanEdytora().Rysunek.KolorCzerwony, srodek, 45).empty());
   EXPECT_TRUE(WStrone(srodek, parcie[0], {1, 0, 1}, {0, py > 0 ? 1.0 : -1.0, 0}));
   const ui::TPoint punkt = RzutujPunkt(StanEdytora(), {1, 0, 1});
   const auto sila = Groty(c, StanEdytora().Rysunek.KolorFioletowy, punkt, 45);
@@ -785,16 +789,230 @@ TEST_F(RysunekObciazen, ScianaIPowlokaSkurczWzdluzCisnienia) {
   q.Rodzaj = 4;
   q.P[0] = 3, q.P[1] = 10;
   ASSERT_TRUE(ob::PrzylozCisnienia(E(), {1}, ob::DodajTypObcCiaglego(E(), q)));
+  // The pressure itself is drawn as an arrow too: the shrinkage adds one.
+  const ui::TPoint s = RzutujPunkt(StanEdytora(), {1, 0, 1});
+  auto czerwone = [&](const ui::RecordingCanvas& c) {
+    const auto ts = Trzonki(c, s);
+    for (const auto& [k, kolor] : ts)
+      if (kolor == r.KolorCzerwony) EXPECT_EQ(k, (ui::TPoint{s.X, s.Y + 30}));
+    return std::count_if(ts.begin(), ts.end(), [&](const auto& x) { return x.second == r.KolorCzerwony; });
+  };
+  ui::RecordingCanvas bez(400, 300);
+  Rysuj(bez);
   ASSERT_TRUE(ob::PrzylozSkurcze(E(), {1}, true, 0.03, 0));
   r.PokazSkurczu = 4;
   ui::RecordingCanvas c(400, 300);
   Rysuj(c);
-  const ui::TPoint s = RzutujPunkt(StanEdytora(), {1, 0, 1});
-  const auto ts = Trzonki(c, s);
-  const auto czerwone = std::count_if(ts.begin(), ts.end(), [&](const auto& x) { return x.second == r.KolorCzerwony; });
-  EXPECT_EQ(czerwone, 1);
-  for (const auto& [k, kolor] : ts)
-    if (kolor == r.KolorCzerwony) EXPECT_EQ(k, (ui::TPoint{s.X, s.Y + 30}));
+  EXPECT_EQ(czerwone(c), czerwone(bez) + 1);
+}
+
+// A plate strip seen from the front (XZ: the global z points up the
+// screen), -5 kPa on elements 1 and 2 and -10 kPa on element 3.
+class CisnieniaPaska : public RysunekObciazen {
+ protected:
+  void SetUp() override {
+    RysunekObciazen::SetUp();
+    std::vector<TElementPlaski> el(3);
+    for (int k = 0; k < 3; ++k) {
+      el[k].Wezly[0] = k + 1, el[k].Wezly[1] = k + 2, el[k].Wezly[2] = k + 6, el[k].Wezly[3] = k + 5;
+    }
+    Model(9, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}, {3, 1, 0}}, {}, el, {});
+    E().Naglowek().MiejscaSzkicu = 0;
+    Widok3(false, 2);
+    ASSERT_TRUE(ob::NowySchemat(E(), 1));
+    TTypObcCiaglego a{}, b{};
+    a.Rodzaj = b.Rodzaj = 1;
+    a.P[0] = -5, b.P[0] = -10;
+    ASSERT_TRUE(ob::PrzylozCisnienia(E(), {1, 2}, ob::DodajTypObcCiaglego(E(), a)));
+    ASSERT_TRUE(ob::PrzylozCisnienia(E(), {3}, ob::DodajTypObcCiaglego(E(), b)));
+  }
+  void TearDown() override {
+    StanEdytora().Rysunek.PokazCisnien = 4;
+    RysunekObciazen::TearDown();
+  }
+  static ui::TPoint P(double x, double y) { return RzutujPunkt(StanEdytora(), {x, y, 0}); }
+  static ui::TPoint Srodek(ui::TPoint a, ui::TPoint b) { return {(a.X + b.X) / 2, (a.Y + b.Y) / 2}; }
+  // Where a text is written, or (-1, -1).
+  static ui::TPoint Miejsce(const ui::RecordingCanvas& c, const std::string& t) {
+    const ui::DrawOp* o = c.FindText(t);
+    return o ? o->Points.at(0) : ui::TPoint{-1, -1};
+  }
+};
+
+// "Wektory" of pressures: the largest |p| (10 kPa) gets 30 pixels, so
+// elements 1 and 2 get blue arrows 15 pixels down and element 3 one 30
+// pixels down; the two values are labelled once each with "kPa".
+TEST_F(CisnieniaPaska, WektoryWDolWSkaliNajwiekszego) {
+  StanRysunku& r = StanEdytora().Rysunek;
+  r.PokazCisnien = 4;
+  ui::RecordingCanvas c(400, 300);
+  Rysuj(c);
+  const ui::TPoint s1 = RzutujPunkt(StanEdytora(), {0.5, 0.5, 0}), s3 = RzutujPunkt(StanEdytora(), {2.5, 0.5, 0});
+  using Strzalki = std::vector<std::pair<ui::TPoint, ui::Color>>;
+  EXPECT_EQ(Trzonki(c, s1), (Strzalki{{{s1.X, s1.Y + 15}, r.KolorNiebieski}}));
+  EXPECT_EQ(Trzonki(c, s3), (Strzalki{{{s3.X, s3.Y + 30}, r.KolorNiebieski}}));
+  const auto t = c.Texts();
+  EXPECT_EQ(std::count(t.begin(), t.end(), "-5kPa"), 1);
+  EXPECT_EQ(std::count(t.begin(), t.end(), "-10kPa"), 1);
+}
+
+// "Brzegi" with "Opis sił" on: the regions, in increasing order (-10 first),
+// are labelled at the middle of their first free edge: -10 at the bottom
+// side of element 3 (x 2–3), -5 at that of element 1 (x 0–1), each text 6
+// pixels right of the point. A model of a surface generator (header byte
+// 285) gets a cross of ±20 pixels at its origin node instead of labels.
+TEST_F(CisnieniaPaska, BrzegiZOpisemNaPierwszejKrawedzi) {
+  StanRysunku& r = StanEdytora().Rysunek;
+  r.PokazCisnien = 3;
+  {
+    ui::RecordingCanvas bez(400, 300);
+    Rysuj(bez);
+    EXPECT_EQ(bez.FindText("-5"), nullptr);
+  }
+  r.OpisySilWidoczne = true;
+  ui::RecordingCanvas c(400, 300);
+  Rysuj(c);
+  EXPECT_EQ(Miejsce(c, "-10").X, Srodek(P(2, 0), P(3, 0)).X + 6);
+  EXPECT_EQ(Miejsce(c, "-5").X, Srodek(P(0, 0), P(1, 0)).X + 6);
+
+  E().Naglowek().PokazGrubosci = 1;
+  E().Naglowek().LiczbaMinimalna = 1e-6f;
+  ui::RecordingCanvas k(400, 300);
+  Rysuj(k);
+  E().Naglowek().PokazGrubosci = 0;
+  r.OpisySilWidoczne = false;
+  EXPECT_EQ(k.FindText("-5"), nullptr);
+  EXPECT_EQ(k.FindText("-10"), nullptr);
+  const ui::TPoint o = P(0, 0);
+  bool poziomo = false, pionowo = false;
+  for (const auto& op : k.Ops()) {
+    if (op.Kind != DrawKind::LineTo || op.Points.size() != 2) continue;
+    poziomo = poziomo || (op.Points[0] == ui::TPoint{o.X - 20, o.Y} && op.Points[1] == ui::TPoint{o.X + 21, o.Y});
+    pionowo = pionowo || (op.Points[0] == ui::TPoint{o.X, o.Y - 20} && op.Points[1] == ui::TPoint{o.X, o.Y + 21});
+  }
+  EXPECT_TRUE(poziomo);
+  EXPECT_TRUE(pionowo);
+}
+
+// While the plane-strain zones are shown: the edges display draws nothing
+// when no element is a plane-strain one; with element 1 one, the values
+// are told less 100 (-5 reads -105); the prisms label a value v as
+// 100 − v (-10 reads 110).
+TEST_F(CisnieniaPaska, StrefyStanuPlaskiegoPrzesuwajaOpisy) {
+  StanRysunku& r = StanEdytora().Rysunek;
+  r.PokazPSO = true;
+  r.OpisySilWidoczne = true;
+  r.PokazCisnien = 3;
+  auto fioletowe = [&](const ui::RecordingCanvas& c) {
+    int n = 0;
+    for (const auto& op : c.Ops()) n += op.Kind == DrawKind::LineTo && op.Pen.Color == r.KolorFioletowy && op.Pen.Width == 3;
+    return n;
+  };
+  {
+    ui::RecordingCanvas c(400, 300);
+    Rysuj(c);
+    EXPECT_EQ(fioletowe(c), 0);
+    EXPECT_EQ(c.FindText("-5"), nullptr);
+  }
+  E().ElementyPlaskie[0].Znacznik = 100;
+  {
+    ui::RecordingCanvas c(400, 300);
+    Rysuj(c);
+    EXPECT_EQ(fioletowe(c), 10);  // 6 sides round elements 1–2, 4 round element 3
+    EXPECT_NE(c.FindText("-105"), nullptr);
+    EXPECT_NE(c.FindText("-110"), nullptr);
+  }
+  r.PokazCisnien = 2;
+  {
+    ui::RecordingCanvas c(400, 300);
+    Rysuj(c);
+    EXPECT_NE(c.FindText("110kPa"), nullptr);
+    EXPECT_NE(c.FindText("105kPa"), nullptr);
+    EXPECT_EQ(c.FindText("-5kPa"), nullptr);
+  }
+  r.PokazPSO = false;
+  r.OpisySilWidoczne = false;
+}
+
+// Temperatures at the nodes as "Wektory": node 1 at 20 °C, node 2 at
+// -10 °C on the face shown; seen from the front node 1 gets a red arrow 20
+// pixels up (the largest), node 2 a blue one 10 pixels down; "20°C" and
+// "-10°C" labelled, none with "[M] Bez opisu".
+TEST_F(CisnieniaPaska, TemperaturyWezlowStrzalkami) {
+  ASSERT_TRUE(ob::PrzylozTemperatury(E(), {1}, 20, 0));
+  ASSERT_TRUE(ob::PrzylozTemperatury(E(), {2}, -10, 0));
+  StanRysunku& r = StanEdytora().Rysunek;
+  r.PokazTemperatur = 4;
+  const ui::TPoint w1 = P(0, 0), w2 = P(1, 0);
+  using Strzalki = std::vector<std::pair<ui::TPoint, ui::Color>>;
+  // The red and blue shafts from a node (the outline's sides start there too).
+  auto Trzonki = [&](const ui::RecordingCanvas& c, ui::TPoint p) {
+    Strzalki v;
+    for (const auto& x : test::Trzonki(c, p))
+      if (x.second == r.KolorCzerwony || x.second == r.KolorNiebieski) v.push_back(x);
+    return v;
+  };
+  {
+    ui::RecordingCanvas c(400, 300);
+    Rysuj(c);
+    EXPECT_EQ(Trzonki(c, w1), (Strzalki{{{w1.X, w1.Y - 20}, r.KolorCzerwony}}));
+    EXPECT_EQ(Trzonki(c, w2), (Strzalki{{{w2.X, w2.Y + 10}, r.KolorNiebieski}}));
+    EXPECT_NE(c.FindText("20°C"), nullptr);
+    EXPECT_NE(c.FindText("-10°C"), nullptr);
+  }
+  r.BezOpisu = true;
+  ui::RecordingCanvas c(400, 300);
+  Rysuj(c);
+  r.BezOpisu = false;
+  r.PokazTemperatur = 1;
+  EXPECT_EQ(c.FindText("20°C"), nullptr);
+  EXPECT_EQ(Trzonki(c, w1), (Strzalki{{{w1.X, w1.Y - 20}, r.KolorCzerwony}}));
+}
+
+// The largest and the smallest line load of the case are labelled: a load
+// along Y growing from -4 to -8 kN/m on bar 1 of the two-bar beam gives
+// "-4kN/m" at the bar's first station (node 1) and, at its last station
+// (every 6 pixels, n = floor(d / 6) steps along the d pixels of the bar),
+// -4 - 4·6n/d; with "Opis sił " ticked, or "[M] Bez opisu", neither is
+// written.
+TEST_F(RysunekObciazen, LinioweNajwiekszaINajmniejszaWartosc) {
+  BelkaDwuPretowa();
+  ASSERT_TRUE(ob::NowySchemat(E(), 1));
+  TTypLinii t{};
+  t.Rodzaj = 1;
+  t.PoczatekSily[1] = -4, t.KoniecSily[1] = -8;
+  ASSERT_TRUE(ob::PrzylozSilyLiniowe(E(), {1}, ob::DodajTypLinii(E(), t)));
+  StanRysunku& r = StanEdytora().Rysunek;
+  auto tekst = [](const ui::RecordingCanvas& c, const std::string& t) -> const ui::DrawOp* { return c.FindText(t); };
+  {
+    ui::RecordingCanvas c(400, 300);
+    Rysuj(c);
+    const auto& w = StanEdytora().Widok.PunktyWezlow;
+    const int d = w[1].X - w[0].X, n = d / 6;
+    ASSERT_GT(d, 60);
+    const std::string ostatnia = FormatujWartosc(0, 4, 4, -4 - 4.0 * 6 * n / d) + "kN/m";
+    const ui::DrawOp* najw = tekst(c, "-4kN/m");
+    const ui::DrawOp* najm = tekst(c, ostatnia);
+    ASSERT_NE(najw, nullptr);
+    ASSERT_NE(najm, nullptr) << ostatnia << ::testing::PrintToString(c.Texts());
+    // Each label box stands right of its point (text 6 pixels in).
+    EXPECT_EQ(najw->Points.at(0).X, w[0].X + 6);
+    EXPECT_EQ(najm->Points.at(0).X, w[0].X + 6 * n + 6);
+  }
+  r.BezOpisu = true;
+  {
+    ui::RecordingCanvas c(400, 300);
+    Rysuj(c);
+    EXPECT_EQ(tekst(c, "-4kN/m"), nullptr);
+  }
+  r.BezOpisu = false;
+  r.OpisySilLiniowychWidoczne = true;
+  {
+    ui::RecordingCanvas c(400, 300);
+    Rysuj(c);
+    EXPECT_EQ(tekst(c, "-4kN/m"), nullptr);
+  }
+  r.OpisySilLiniowychWidoczne = false;
 }
 
 }  // namespace

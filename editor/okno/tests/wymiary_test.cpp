@@ -66,7 +66,7 @@ TEST_F(Wymiary, LinesPlacedByTheMouseAreDrawnWhereClickedAndRemoved) {
   ASSERT_EQ(p.size(), 4u);
   ASSERT_EQ(p[1].Y, p[2].Y);
   ASSERT_EQ(p[0].X, p[1].X);
-  w.NowyWym.Click();
+  w.DodajWym.Click();
   Klik(*f, p[1]);
   Klik(*f, p[2]);
   const int y0 = p[1].Y - 40;
@@ -113,7 +113,7 @@ TEST_F(Wymiary, LineBelongsToTheViewItWasMadeIn) {
   if (f->Gabaryty.Checked()) f->Gabaryty.Click();
   ASSERT_FALSE(E().Rysunek.Gabaryty);
   const std::vector<ui::TPoint> p = E().Widok.PunktyWezlow;
-  f->Wymiary->NowyWym.Click();
+  f->Wymiary->DodajWym.Click();
   Klik(*f, p[1]);
   Klik(*f, p[2]);
   Klik(*f, {(p[1].X + p[2].X) / 2, p[1].Y - 40});

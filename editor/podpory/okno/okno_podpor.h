@@ -86,6 +86,12 @@ class OknoPodpor {
   void PokazSzablon(bool nowy, bool edytowany);
   void SzablonZPliku();
   void NowySzablonZPodpor();
+  // One pick of the wall lines of "Nowy..": each leg whose wall supports
+  // have one type becomes a wall entry, labelled at its middle.
+  void DodajScianyDoSzablonu();
+  // The end of that pick: the whole model, the labels gone, the form open.
+  void OtworzSzablonPodpor();
+  bool scianySzablonu_ = false;
   void ZadajSzablonZBazy();
   void PodlaczZmianyUkladu();
   void PodlaczWidokPodpor();

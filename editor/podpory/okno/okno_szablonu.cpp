@@ -13,6 +13,7 @@
 #include "editor/komunikaty.h"
 #include "editor/model.h"
 #include "editor/obciazenia/obciazenia.h"
+#include "editor/okno/odczyty_wspolrzednych.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/widok.h"
 #include "editor/podpory/okno/dialog_winklera.h"
@@ -86,7 +87,7 @@ bool OpisWOknie(Edytor& e, TFormDane& okno, TOpisSlupaSciany& r, double& kat, co
       d.EditOpis.SetColor(ui::clYellow);
     }
     if (d.ShowModal() == ui::mrOk && edycja) {
-      TOpisSlupaSciany n = TypNaPozycjeSzablonu(d.Typ());
+      TOpisSlupaSciany n = TypNaPozycjeSzablonu(e, d.Typ());
       n.Opis.Ustaw(d.EditOpis.Text().empty() ? d.Typ().Nazwa.Tekst() : d.EditOpis.Text());
       n.KatObrotu = kat = e.Podpory.KatObrotuSlupa;
       r = n;
@@ -604,6 +605,25 @@ TFormEdycjaSzablonu::TFormEdycjaSzablonu(Edytor& e, TFormDane& okno, int biezacy
     else EditXk.SetText(metry(p.Xk)), EditYk.SetText(metry(p.Yk));
     PokazPolaRodzaju(slup, !slup);
   }
+  // Nodes marked on the sketch by the coordinate read-out: the newest gives
+  // the point, the newest of another node the wall's end.
+  const auto& odczyty = e.Opisy.OdczytyRysunku;
+  std::int32_t pierwszy = 0;
+  for (auto o = odczyty.rbegin(); o != odczyty.rend(); ++o) {
+    if (o->Rodzaj != kOdczytWspolrzednych || o->PunktAlternatywny || o->Numer < 1 || o->Numer > e.LiczbaWezlow() ||
+        static_cast<std::size_t>(o->Numer) > e.WspolrzedneWezlow.size() || o->Numer == pierwszy)
+      continue;
+    const TWezel& w = e.WspolrzedneWezlow[o->Numer - 1];
+    if (pierwszy == 0) {
+      pierwszy = o->Numer;
+      EditX.SetText(metry(w.x));
+      EditY.SetText(metry(w.y));
+      continue;
+    }
+    EditXk.SetText(metry(w.x));
+    EditYk.SetText(metry(w.y));
+    break;
+  }
   std::vector<TTypPodpory> typy;
   if (e.Pliki().TYP.Istnieje()) CzytajRekordy(e.Pliki().TYP, typy);
   for (std::size_t n = 0; n < typy.size(); ++n)
@@ -648,7 +668,7 @@ void TFormEdycjaSzablonu::WybierzTyp() {
     return;
   }
   e_.BiezacyTypPodpory = t;
-  EdytowanaPozycja = TypNaPozycjeSzablonu(t);
+  EdytowanaPozycja = TypNaPozycjeSzablonu(e_, t);
   zBazy_ = true;
   PokazPola();
   if (dodanie_)

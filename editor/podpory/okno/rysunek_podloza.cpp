@@ -15,6 +15,7 @@
 #include "editor/okno/szkic.h"
 #include "common/liczby.h"
 #include "editor/okno/widok.h"
+#include "editor/okno/wektory_wartosci.h"
 #include "common/typ_modelu.h"
 
 namespace qd6::edytor {
@@ -80,46 +81,6 @@ void RysujPodlozePretow(ui::Canvas& c, Edytor& e, const std::vector<TPodlozeElem
   }
 }
 
-// The subgrade of plane elements as "Kreski": at each element's centre a
-// purple arrow as long as its description's key (the number of a layered
-// subsoil, else the stiffness) against the largest key, along the element's
-// normal in shells (against it for a one-sided homogeneous subsoil whose
-// flag is clear) or the viewed Z axis elsewhere; thin lines join the centre
-// with the first four corners.
-void RysujKreskiPodloza(ui::Canvas& c, Edytor& e, const WartosciPlaskich& w) {
-  const StanRysunku& s = e.Rysunek;
-  double ref = 0;
-  for (std::size_t i = 0; i < w.Wartosc.size(); ++i)
-    if (w.Zaznaczony[i]) ref = std::max(ref, std::fabs(w.Wartosc[i]));
-  if (ref == 0) return;
-  const auto& srodki = e.Widok.PunktySrodkowPlaskich;
-  const auto& pw = e.Widok.PunktyWezlow;
-  const bool powloka = e.TypModelu() == TypModeluZadania::Powloka;
-  for (std::size_t i = 0; i < w.Wartosc.size() && i < srodki.size(); ++i) {
-    if (!w.Zaznaczony[i]) continue;
-    const std::int32_t n = static_cast<std::int32_t>(i + 1);
-    double v[3] = {0, 0, 1};
-    if (powloka) {
-      TMacierz3 osie{};
-      if (!OsieLokalnePlaskiego(e, n, osie)) continue;
-      for (int k = 0; k < 3; ++k) v[k] = osie[k][2];
-    }
-    double dx = 0, dy = 0;
-    NaEkran(e, v, dx, dy);
-    const ui::TPoint p = srodki[i];
-    UstawPioroSzkicu(e, c, 3, s.KolorFioletowy, ui::psSolid, 8, s.KolorFioletowy, 0, s.KolorTla, ui::bsClear);
-    RysujSymbolSily(e, c, p.X, p.Y, 30 * w.Wartosc[i] / ref, dx, dy, 1, "", false, false, false);
-    UstawPioroSzkicu(e, c, 1, s.KolorFioletowy, ui::psSolid, 8, s.KolorFioletowy, 0, s.KolorTla, ui::bsClear);
-    const TElementPlaski& el = e.ElementyPlaskie[i];
-    for (int k = 0; k < 4; ++k) {
-      const std::int32_t wz = el.Wezly[k];
-      if (wz < 1 || static_cast<std::size_t>(wz) > pw.size()) continue;
-      c.MoveTo(p.X, p.Y);
-      c.LineTo(pw[wz - 1].X, pw[wz - 1].Y);
-    }
-  }
-}
-
 // The subgrade of plates and shells: each shown plane element the value of
 // its description, drawn by the display chosen in the subgrade menu.
 void RysujPodlozePlaskich(ui::Canvas& c, Edytor& e, const std::vector<TPodlozeElementu>& egr,
@@ -152,9 +113,14 @@ void RysujPodlozePlaskich(ui::Canvas& c, Edytor& e, const std::vector<TPodlozeEl
   const std::string jednostka = rodzaj == 1 ? "" : rodzaj == 2 ? "MPa" : "MPa/m";
   switch (e.Rysunek.PokazPodloza) {
     case 1: RysujMapeKolorowPlaskich(e, c, w, jednostka); break;
-    case 2: RysujSlupkiWartosci(e, c, w); break;
+    case 2: RysujSlupkiWartosci(e, c, w, MnoznikWartosci(e, "SkalaPod") * 30, jednostka.c_str()); break;
     case 3: RysujBrzegiWartosci(e, c, w, szerokosc, wysokosc, jednostka); break;
-    default: RysujKreskiPodloza(c, e, w); break;
+    default: {
+      double odniesienie = 0;
+      for (const auto& [opis, v] : wartosci) odniesienie = std::max(odniesienie, v);
+      RysujWektoryPodloza(e, c, w, odniesienie, szerokosc, wysokosc);
+      break;
+    }
   }
 }
 

@@ -33,6 +33,16 @@ void DwaOpisy(PlikiZadania& pl) {
 
 ui::RecordingCanvas& Plotno(TFormDane& f) { return dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas()); }
 
+// Whether plane element n's top outline, raised by h pixels, is drawn with
+// a 2-pixel pen (the top of a prism).
+bool Podniesiony(ui::RecordingCanvas& c, std::int32_t n, int h) {
+  std::vector<ui::TPoint> gora = ZarysPlaskiego(StanEdytora(), n);
+  for (ui::TPoint& q : gora) q.Y -= h;
+  for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::Polygon))
+    if (o->Pen.Width == 2 && o->Points == gora) return true;
+  return false;
+}
+
 // The lengths of the vertical purple lines that start on the screen line
 // y between x1 and x2, by length.
 std::map<int, int> Pionowe(ui::RecordingCanvas& c, int y, int x1, int x2) {
@@ -113,13 +123,7 @@ TEST_F(PodlozePlyty, DisplayChosenInTheMenuDrawsTheElementsValues) {
   std::string t;
   ASSERT_TRUE(CzytajTekstRejestru("SOFTWARE\\QD6\\Setup\\MAIN", "Grunt", t));
   EXPECT_EQ(t, "2");
-  auto podniesiony = [&](std::int32_t n, int h) {
-    std::vector<ui::TPoint> gora = ZarysPlaskiego(StanEdytora(), n);
-    for (ui::TPoint& q : gora) q.Y -= h;
-    for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::Polygon))
-      if (o->Pen.Width == 2 && o->Points == gora) return true;
-    return false;
-  };
+  auto podniesiony = [&](std::int32_t n, int h) { return Podniesiony(c, n, h); };
   EXPECT_TRUE(podniesiony(1, 15));
   EXPECT_TRUE(podniesiony(2, 30));
   EXPECT_FALSE(podniesiony(1, 30));
@@ -147,6 +151,64 @@ TEST_F(PodlozePlyty, DisplayChosenInTheMenuDrawsTheElementsValues) {
   TFormDane g(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   EXPECT_TRUE(g.Podpory->Podloze.KreskiPod.Checked());
   EXPECT_EQ(StanEdytora().Rysunek.PokazPodloza, 4);
+}
+
+// The subgrade displays of the plate follow "SkalaPod": with "2" the
+// prisms rise 30 and 60 pixels and, seen from the front, the "Kreski" arrow
+// of element 2 (the largest, 20 MPa/m) runs 60 pixels up the screen,
+// element 1's 30. When the
+// open case drops element 1's subgrade its arrow and lines are silver and
+// "Usunięte podłoże" is written across the middle.
+TEST_F(PodlozePlyty, DisplaysFollowTheSubgradeScaleAndTheCasesRemovals) {
+  PlikiZadania& pl = E().Pliki();
+  ASSERT_NO_FATAL_FAILURE(DwaOpisy(pl));
+  ASSERT_EQ(pl.EGR.ZapiszWszystkie(std::vector<TPodlozeElementu>{{1, 0, 0, 1, {}}, {2, 0, 0, 2, {}}}), StanPliku::Ok);
+  TNaglowekZadania& h = E().Naglowek();
+  h.RodzajPodloza = 3;
+  ASSERT_TRUE(ZapiszNaglowekZadania(StanEdytora()));
+  ASSERT_TRUE(ZapiszTekstRejestru("SOFTWARE\\QD6\\Setup\\MAIN", "SkalaPod", "2"));
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+  f.SetVisible(true);
+  OknoPodloza& p = f.Podpory->Podloze;
+  auto& c = Plotno(f);
+  p.PokazIkonyPodloza.Click();
+  c.Clear();
+  p.SlupkiPod.Click();
+  auto podniesiony = [&](std::int32_t n, int h) { return Podniesiony(c, n, h); };
+  EXPECT_TRUE(podniesiony(1, 30));
+  EXPECT_TRUE(podniesiony(2, 60));
+
+  // The shaft of the 3-pixel arrow from an element's centre.
+  auto trzonek = [&](std::int32_t n) -> std::pair<int, ui::Color> {
+    const ui::TPoint s = StanEdytora().Widok.PunktySrodkowPlaskich[n - 1];
+    for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::LineTo))
+      if (o->Pen.Width == 3 && o->Points.size() >= 2 && o->Points[0] == s && o->Points[1].X == s.X)
+        return {s.Y - o->Points[1].Y, o->Pen.Color};
+    return {0, ui::clBlack};
+  };
+  // Seen from the front the global z runs up the screen.
+  UstawKierunekWidoku(StanEdytora(), false, 2);
+  OdswiezSzkic(StanEdytora());
+  c.Clear();
+  p.KreskiPod.Click();
+  const StanRysunku& r = StanEdytora().Rysunek;
+  // A shaft drawn with a pen of 2 pixels or more reaches one pixel further
+  // (the force symbol's rule): 31 and 61.
+  EXPECT_EQ(trzonek(1), std::make_pair(31, r.KolorFioletowy));
+  EXPECT_EQ(trzonek(2), std::make_pair(61, r.KolorFioletowy));
+  EXPECT_EQ(c.FindText("Usunięte podłoże"), nullptr);
+
+  E().AktualnySchemat = 1;
+  E().Obciazenia.ZmienionePodloze.assign(4, 0);
+  E().Obciazenia.ZmienionePodloze[0] = 1;
+  c.Clear();
+  f.Przerysuj();
+  E().Obciazenia.ZmienionePodloze.clear();
+  E().AktualnySchemat = 0;
+  ASSERT_TRUE(ZapiszTekstRejestru("SOFTWARE\\QD6\\Setup\\MAIN", "SkalaPod", ""));
+  EXPECT_EQ(trzonek(1), std::make_pair(31, r.KolorSrebrny));
+  EXPECT_EQ(trzonek(2), std::make_pair(61, r.KolorFioletowy));
+  EXPECT_NE(c.FindText("Usunięte podłoże"), nullptr);
 }
 
 // "Odczyt param." on the plate: description 2 (20 MPa/m) has a tangential

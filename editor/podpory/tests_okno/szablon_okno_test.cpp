@@ -9,11 +9,15 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
+#include "editor/edycja/okno/fragmenty_okna.h"
 #include "editor/model.h"
+#include "editor/podpory/okno/rysunek_szablonu.h"
 #include "editor/podpory/szablon.h"
 #include "editor/podpory/tests_okno/okno_podpor_test.h"
 #include "solver/droga/wyniki.h"
+#include "ui/canvas_recording.h"
 
 namespace qd6::edytor::test {
 namespace {
@@ -331,6 +335,77 @@ TEST_F(SzablonOkno, EntryDialogMovesRetypesAndAdds) {
   }
 }
 
+// Nodes marked by "Czytaj wsp." while the template form is open fill the
+// entry dialog of the wall (1, 0)–(2, 0): the newest mark, node (0, 2),
+// gives its start, the mark before it, node (2, 2), its end.
+TEST_F(SzablonOkno, EntryDialogTakesTheMarkedNodes) {
+  ASSERT_EQ(ZapiszSzablon(Szablony("W.SZA"), {Sciana(1, 0, 2, 0)}), StanPliku::Ok);
+  const std::vector<ui::TPoint> p = PikseleWezlow();
+  const auto piksel = [&](double x, double y) { return p.at(Wezel(E().WspolrzedneWezlow, x, y) - 1); };
+  const std::string f = "TFormSzablon.", d = "TFormEdycjaSzablonu.";
+  ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.EdytujSzablon\nfile TFormDane.OpenDialogSzablon " +
+                                   Szablony("W.SZA") + "\nclick TFormDane.CzytajWsp\n" + KlikSzkicu(piksel(2, 2)) +
+                                   KlikSzkicu(piksel(0, 2)) + "click TFormDane.SpeedButtonZakoncz\nchoose " + f +
+                                   "CheckListBox 0\nclick " + f + "SpeedButtonEdytuj\nexpect " + d +
+                                   "EditX 0,0 m\nexpect " + d + "EditY 2 m\nexpect " + d + "EditXk 2 m\nexpect " +
+                                   d + "EditYk 2 m\nclick " + d + "SpeedButtonAnuluj\nclick " + f +
+                                   "SpeedButtonAnuluj\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(wynik_.Niewykonane, "");
+}
+
+// The template over the model: a column at (1, 1) and a wall (0, 2)–(2, 2)
+// with the marker size 2 give blue 4-pixel circles of radius 6 at the
+// three points' sketch pixels (the nodes there), a dotted line between the
+// wall's ends, and the wall label "Ściana: 1" at the wall's middle; none
+// of it once the template is no longer shown.
+TEST_F(SzablonOkno, TemplateIsDrawnOverTheModel) {
+  auto f = OtworzRame(false);
+  auto& sz = E().Podpory.Szablon;
+  sz.Pozycje = {Slup(1, 1), Sciana(0, 2, 2, 2)};
+  sz.WielkoscZnaku = 2;
+  sz.Pokazuj = true;
+  TOdczytRysunku o{};
+  o.Rodzaj = kOdczytSzablonu;
+  o.DrugiNumer = 1;
+  o.Wartosc1 = 1, o.Wartosc2 = 2;
+  E().Opisy.OdczytyRysunku.push_back(o);
+  auto piksel = [&](double x, double y) { return E().Widok.PunktyWezlow.at(Wezel(E().WspolrzedneWezlow, x, y) - 1); };
+  auto& c = dynamic_cast<ui::RecordingCanvas&>(f->PaintBoxSzkic.Canvas());
+  auto kolo = [&](ui::TPoint p) {
+    for (const ui::DrawOp* d : c.OfKind(ui::DrawKind::Ellipse))
+      if (d->Rect.Left == p.X - 6 && d->Rect.Top == p.Y - 6 && d->Rect.Right == p.X + 6 && d->Rect.Bottom == p.Y + 6 &&
+          d->Pen.Width == 4 && d->Pen.Color == E().Rysunek.KolorNiebieski)
+        return true;
+    return false;
+  };
+  auto kropkowana = [&](ui::TPoint p, ui::TPoint q) {
+    for (const ui::DrawOp* d : c.OfKind(ui::DrawKind::LineTo))
+      if (d->Points.at(0).X == p.X && d->Points.at(0).Y == p.Y && d->Points.at(1).X == q.X &&
+          d->Points.at(1).Y == q.Y && d->Pen.Style == ui::psDot)
+        return true;
+    return false;
+  };
+  auto napis = [&] {
+    const auto t = c.Texts();
+    return std::find(t.begin(), t.end(), "Ściana: 1") != t.end();
+  };
+  c.Clear();
+  f->Przerysuj();
+  EXPECT_TRUE(kolo(piksel(1, 1)));
+  EXPECT_TRUE(kolo(piksel(0, 2)));
+  EXPECT_TRUE(kolo(piksel(2, 2)));
+  EXPECT_TRUE(kropkowana(piksel(0, 2), piksel(2, 2)));
+  EXPECT_TRUE(napis());
+  sz.Pokazuj = false;
+  UsunOpisySzablonu(E());
+  c.Clear();
+  f->Przerysuj();
+  EXPECT_FALSE(kolo(piksel(1, 1)));
+  EXPECT_FALSE(napis());
+}
+
 // "Nowy..": the plate's two column supports, at (0, 0) and at (2, 2)
 // whose node system turns it by 30°, become two column entries at their
 // nodes carrying their type's column (0,5 m, 3,5 m) and the turn. The new
@@ -484,6 +559,124 @@ TEST_F(SzablonOkno, ColumnAndWallShareANodeAndThePlateThickensFromItsThinnest) {
     EXPECT_EQ(Flagi(p), "001000") << p.Wezel;
     EXPECT_NEAR(std::fabs(p.Kat), 180, 1e-4) << p.Wezel;
   }
+}
+
+// "Nowy.." on a plate with a column support at (0, 0) and walls: type 2
+// (0,25 m) at (0, 2), (1, 2), (2, 2), type 3 (0,3 m) at (2, 0), (2, 1).
+// "Do szablonu" takes both; the view shows the walls alone and the user
+// picks their lines: (2, 0)–(2, 2) holds walls of two types and is refused
+// with "Różne typy ścian"; (0, 2)–(2, 2) becomes the wall entry with the
+// 0,25 m wall. "Zakończ" opens the form, OK saves the column and the wall.
+// With both boxes cleared "Do szablonu" ends the command: no form opens.
+class SzablonZeScian : public SzablonOkno {
+ protected:
+  void SetUp() override {
+    SzablonOkno::SetUp();
+    // The task's concrete is of the EN code: the class lists of 14.
+    std::vector<TMaterial> m;
+    ASSERT_EQ(E().Pliki().MAT.CzytajWszystkie(m), StanPliku::Ok);
+    m.at(0).Norma.Ustaw("PN-EN 1992-1-1");
+    ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(m), StanPliku::Ok);
+    TTypPodpory s25{}, s30{};
+    for (auto [t, g, n] : {std::tuple{&s25, 0.25, "Ściana 25"}, std::tuple{&s30, 0.3, "Ściana 30"}}) {
+      t->Nazwa.Ustaw(n);
+      t->Rodzaj = 4;
+      t->DolnyModul = 30000;
+      t->DolnaWysokosc = 3;
+      t->DolnyWymiarX = g;
+      t->DolnyPodatnyZ = 1;
+      t->Stopnie[2] = t->Stopnie[3] = 1;
+    }
+    // The 0,25 m wall of C30/37: 11026·(30 + 8)^0,3 = 32 836 MPa lies
+    // within 10 MPa of 32 830; a masonry column hinged at both ends.
+    s25.DolnyModul = 32830;
+    TTypPodpory mur = Slup50();
+    mur.Nazwa.Ustaw("Mur");
+    mur.DolnyModul = 6000;
+    mur.DolnyPrzegubGora = mur.DolnyPrzegubDol = 1;
+    ASSERT_EQ(E().Pliki().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{Slup50(), s25, s30, mur}), StanPliku::Ok);
+    std::vector<TPodpora> pod;
+    auto dodaj = [&](double x, double y, std::uint8_t typ, bool sciana) {
+      TPodpora p{};
+      p.Wezel = Wezel(E().WspolrzedneWezlow, x, y);
+      ASSERT_NE(p.Wezel, 0);
+      p.Typ = typ;
+      p.Scienna = sciana ? 1 : 0;
+      p.Stopnie[2] = 1;
+      pod.push_back(p);
+    };
+    dodaj(0, 0, 1, false);
+    dodaj(1, 0, 4, false);
+    for (double x : {0.0, 1.0, 2.0}) dodaj(x, 2, 2, true);
+    for (double y : {0.0, 1.0}) dodaj(2, y, 3, true);
+    ASSERT_EQ(E().Pliki().POD.ZapiszWszystkie(pod), StanPliku::Ok);
+    E().Naglowek().LiczbaPodpor = static_cast<std::int32_t>(pod.size());
+    ASSERT_TRUE(ZapiszNaglowekZadania(StanEdytora()));
+  }
+  // The sketch pixel of the node at (x, y) while only the walls are shown,
+  // as the program shows them when the wall pick starts.
+  ui::TPoint PikselSciany(double x, double y) {
+    TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+    f.SetVisible(true);
+    f.Fragmenty->TylkoPodporyClick(4);
+    const std::int32_t w = Wezel(E().WspolrzedneWezlow, x, y);
+    EXPECT_NE(w, 0);
+    EXPECT_TRUE(E().WidoczneWezly.at(w - 1));
+    return E().Widok.PunktyWezlow.at(w - 1);
+  }
+};
+
+TEST_F(SzablonZeScian, NewTemplateTakesTheColumnsAndThePickedWalls) {
+  const ui::TPoint a = PikselSciany(2, 0), b = PikselSciany(2, 2), c = PikselSciany(0, 2);
+  const std::string f = "TFormSzablon.";
+  ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.NowySzablon\nexpect TFormDoSzablonu.CheckBoxSlupy 1\n"
+                                      "expect TFormDoSzablonu.CheckBoxSciany 1\nclick TFormDoSzablonu.ButtonOK\n" +
+                                   KlikSzkicu(a) + KlikSzkicu(b) + "answer \"Różne typy ścian\" OK\n" + KlikSzkicu(c) +
+                                   KlikSzkicu(b) + "click TFormDane.SpeedButtonZakoncz\nclick " + f + "ButtonOK\nfile " +
+                                   f + "SaveDialogSzablon " + Szablony("sciany") + "\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(wynik_.Niewykonane, "");
+  const auto s = Wpisy(Szablony("SCIANY.SZA"));
+  ASSERT_EQ(s.size(), 3u);
+  EXPECT_EQ(s[0].rodzaj, 3);
+  EXPECT_EQ(s[0].x, 0);
+  EXPECT_EQ(s[0].y, 0);
+  EXPECT_EQ(s[1].rodzaj, 3);
+  EXPECT_EQ(s[1].x, 1);
+  EXPECT_EQ(s[2].rodzaj, 4);
+  EXPECT_EQ(s[2].x, 0);
+  EXPECT_EQ(s[2].y, 2);
+  EXPECT_EQ(s[2].xk, 2);
+  EXPECT_EQ(s[2].yk, 2);
+  std::vector<TPozycjaSzablonu> v;
+  ASSERT_EQ(PlikZadania(Szablony("SCIANY.SZA"), sizeof(TPozycjaSzablonu)).CzytajWszystkie(v), StanPliku::Ok);
+  EXPECT_EQ(v[2].Opis.DolnyX, 0.25);
+  EXPECT_EQ(v[2].Opis.Opis.Tekst(), "Ściana 25");
+  // The class indices at entry bytes 120 (lower) and 116 (upper) of the
+  // EN list of 14 classes: 30 000 MPa is no class ("Inny", 14), the
+  // masonry column "Cegła" (15), the wall C30/37 (4); no upper member:
+  // "Inny".
+  auto indeks = [&](std::size_t i, std::size_t bajt) {
+    std::ifstream f(Szablony("SCIANY.SZA"), std::ios::binary);
+    f.seekg(static_cast<std::streamoff>(i * 264 + bajt));
+    std::int32_t k = -1;
+    f.read(reinterpret_cast<char*>(&k), 4);
+    return k;
+  };
+  EXPECT_EQ(indeks(0, 120), 14);
+  EXPECT_EQ(indeks(1, 120), 15);
+  EXPECT_EQ(indeks(2, 120), 4);
+  EXPECT_EQ(indeks(2, 116), 14);
+}
+
+TEST_F(SzablonZeScian, NeitherColumnsNorWallsEndsTheCommand) {
+  const std::string d = "TFormDoSzablonu.";
+  ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.NowySzablon\nclick " + d + "CheckBoxSlupy\nclick " + d +
+                                   "CheckBoxSciany\nclick " + d + "ButtonOK\nexpect TFormDane.NowySzablon 0\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(wynik_.Niewykonane, "");
 }
 
 }  // namespace

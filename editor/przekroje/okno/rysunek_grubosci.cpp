@@ -131,11 +131,21 @@ void PokazGrubosci(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
       w.Zaznaczony[i] = w.Wartosc[i] > 0 ? 1 : 0;
     }
     RysujSlupkiWartosci(e, c, w, MnoznikWartosci(e, "SkalaGr") * 30, " m");
-  } else {
+  } else if (r.KoloryG) {
     KlasyElementow k;
     k.Plaski = kluczElementu;
-    k.Mapa = r.KoloryG;
     PokazKlasyElementow(e, c, k);
+  } else {
+    // "Brzegi": the outlines of the regions of one thickness, the thinnest
+    // taken as the background.
+    WartosciPlaskich w;
+    w.Wartosc.assign(e.ElementyPlaskie.size(), 0.0);
+    w.Zaznaczony.assign(e.ElementyPlaskie.size(), 0);
+    for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
+      w.Wartosc[i] = kluczElementu(static_cast<std::int32_t>(i + 1));
+      w.Zaznaczony[i] = w.Wartosc[i] > 0 ? 1 : 0;
+    }
+    RysujBrzegiWartosci(e, c, w, szerokosc, wysokosc, " m", true);
   }
   std::string tytul = "Grubości";
   if (e.Naglowek().RodzajPlyty == 2 && !g.empty())
@@ -153,8 +163,6 @@ void PokazGrubosci(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
   }
   if (pokazanaGrupa > 0) RysujGruboscPlaskich(e, c, g);
   if (rysujOdczyty) RysujOdczytyGrubosci(e, c);
-  static_cast<void>(szerokosc);
-  static_cast<void>(wysokosc);
 }
 
 }  // namespace qd6::edytor

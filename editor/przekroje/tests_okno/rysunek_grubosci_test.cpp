@@ -87,17 +87,42 @@ TEST_F(RysunekGrubosci, ElementsTakeTheColourOfTheirGroupsKey) {
   for (const ui::DrawOp* o : c.OfKind(DrawKind::LineTo)) EXPECT_NE(o->Pen.Width, 5);
   EXPECT_NE(c.FindText("Grubości"), nullptr);
 
+}
+
+// "Brzegi": the regions of one thickness outlined in 3-pixel purple, the
+// thinnest (group 3, 0,15 m, element 3 at x 2–3) taken as the background
+// and not outlined: its own side x = 3 (shared with the element without a
+// group) is drawn by no region, while x = 0 (element 1) and x = 2 (element
+// 2 against element 3) are. With "Opis sił" on the regions are labelled in
+// metres; without it there are no labels.
+TEST_F(RysunekGrubosci, EdgesOutlineTheRegionsAboveTheThinnest) {
+  StanRysunku& r = StanEdytora().Rysunek;
+  r.PokazGrubosci = true;
   r.KoloryG = false;
-  ui::RecordingCanvas brzegi(400, 300);
-  RysujSzkicModelu(StanEdytora(), nullptr, brzegi, 400, 300);
-  EXPECT_TRUE(Wypelnienia(brzegi).empty());
-  std::vector<ui::Color> zarysy;
-  for (const ui::DrawOp* o : brzegi.OfKind(DrawKind::Polyline))
-    if (o->Pen.Width == 3) zarysy.push_back(o->Pen.Color);
-  std::sort(zarysy.begin(), zarysy.end());
-  std::vector<ui::Color> oczekiwane{k1, k2, k3};
-  std::sort(oczekiwane.begin(), oczekiwane.end());
-  EXPECT_EQ(zarysy, oczekiwane);
+  r.SlupkiG = false;
+  auto krawedz = [](const ui::RecordingCanvas& c, double x) {
+    const ui::TPoint a = RzutujPunkt(StanEdytora(), {x, 0, 0}), b = RzutujPunkt(StanEdytora(), {x, 1, 0});
+    for (const ui::DrawOp* o : c.OfKind(DrawKind::LineTo))
+      if (o->Pen.Color == StanEdytora().Rysunek.KolorFioletowy && o->Pen.Width == 3 &&
+          ((o->Points[0] == a && o->Points[1] == b) || (o->Points[0] == b && o->Points[1] == a)))
+        return true;
+    return false;
+  };
+  ui::RecordingCanvas c(400, 300);
+  RysujSzkicModelu(StanEdytora(), nullptr, c, 400, 300);
+  EXPECT_TRUE(Wypelnienia(c).empty());
+  EXPECT_TRUE(krawedz(c, 0));
+  EXPECT_TRUE(krawedz(c, 2));
+  EXPECT_FALSE(krawedz(c, 3));
+  EXPECT_EQ(c.FindText("0,2 m"), nullptr);
+  EXPECT_EQ(c.FindText("0,15 m"), nullptr);
+
+  r.OpisySilWidoczne = true;
+  ui::RecordingCanvas z(400, 300);
+  RysujSzkicModelu(StanEdytora(), nullptr, z, 400, 300);
+  r.OpisySilWidoczne = false;
+  EXPECT_NE(z.FindText("0,2 m"), nullptr);
+  EXPECT_EQ(z.FindText("0,15 m"), nullptr);
 }
 
 }  // namespace

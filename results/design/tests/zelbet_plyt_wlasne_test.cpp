@@ -5,10 +5,12 @@
 // taken off again; the element records read back from .ZBP and .ZBT.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "common/miejsca_zbrojenia.h"
 #include "results/design/zelbet_plyt_obliczenia.h"
 #include "results/design/zelbet_plyt_wlasne.h"
 #include "zelbet_plyt_zadanie.h"
@@ -184,6 +186,135 @@ TEST_F(WlasneZbrojenie, UsuniecieWracaDoPretowZestawu) {
   EXPECT_FLOAT_EQ(r[1].Srednice[0], 16);
   EXPECT_NEAR(r[1].Pola[0], PoleDolneX(30, 16), 0.05);
   EXPECT_EQ(Stan().WidocznePlaskie, (std::vector<std::uint8_t>{1, 1})) << "every element shown again";
+}
+
+// A wall's own bars taken off picked elements: the X bars of the first
+// element go back to the set's 12 mm bars with no provided area, its
+// required areas stand as the wall run gave them (a plate run would give
+// a wall's points bending steel); the other element keeps its offer, and
+// the Y bars are not touched.
+TEST_F(WlasneZbrojenie, TarczaUsuwaWlasneBezProjektowaniaPlyty) {
+  Zadanie(8, 2, 1, 1.0, 0.2, {Schemat("G", 1)}, {{Sily{}, Sily{}}});
+  Zestawy({ZestawB25(1)});
+  TStanZelbetuPlyt& s = Stan().ZelbetPlyt;
+  s.ZbrojenieWPunktach.assign(2, TZbrojeniePlyty{});
+  for (TZbrojeniePlyty& r : s.ZbrojenieWPunktach) {
+    r.Miejsce = 1;
+    r.Pola[0] = 437, r.Pola[1] = 300;
+    for (int k = 0; k < 2; ++k) r.Srednice[k] = 12, r.Otuliny[k] = 25;
+  }
+  s.Menu.TarczaX = true;
+  s.OpcjeZbrojeniaZadanego = {Opcja(500, 14)};
+  PrzypiszZbrojenieZadane(Stan(), {1, 2});
+  s.Menu.TarczaX = false, s.Menu.TarczaY = true;
+  PrzypiszZbrojenieZadane(Stan(), {1});
+  s.Menu.TarczaY = false, s.Menu.TarczaX = true;
+  UsunZbrojenieZadanePlyty(Stan(), {1});
+  EXPECT_FALSE(Bylo("W opracowaniu"));
+  const std::vector<TZbrojeniePlyty> r = Plik("ZBT");
+  ASSERT_EQ(r.size(), 2u);
+  EXPECT_EQ(r[0].Zadane[0], 0);
+  EXPECT_FLOAT_EQ(r[0].Srednice[0], 12);
+  EXPECT_FLOAT_EQ(r[0].Otuliny[0], 25);
+  EXPECT_FLOAT_EQ(r[0].Pola[0], 437);
+  EXPECT_FLOAT_EQ(r[0].Zadane[1], 500) << "the Y bars stay";
+  EXPECT_FLOAT_EQ(r[0].Srednice[1], 14);
+  EXPECT_FLOAT_EQ(r[0].Pola[1], 300);
+  EXPECT_FLOAT_EQ(r[1].Zadane[0], 500);
+  EXPECT_FLOAT_EQ(r[1].Srednice[0], 14);
+  EXPECT_TRUE(Stan().Rysunek.ZbiorWyboru.empty());
+}
+
+// After own bars are given, the elements of a place whose bars lack a
+// diameter or a cover are listed by layer: an element with no cover in
+// "Dolne Y" and one with no diameter in "Górne X" and "Górne Y"; an
+// element without a place is never listed.
+TEST_F(WlasneZbrojenie, ZleZbrojenieWarstwPoPrzypisaniu) {
+  Sily m;
+  m.mx = 30;
+  Zadanie(9, 3, 1, 1.0, 0.2, {Schemat("G", 1)}, {{m, m, m}});
+  Zestawy({ZestawB25(1)});
+  ZbrojPlyte(Stan());
+  TStanZelbetuPlyt& s = Stan().ZelbetPlyt;
+  s.Menu.PlytaDX = true;
+  s.ZbrojenieWPunktach[1].Otuliny[1] = 0;
+  s.ZbrojenieWPunktach[2].Srednice[2] = s.ZbrojenieWPunktach[2].Srednice[3] = 0;
+  s.OpcjeZbrojeniaZadanego = {Opcja(500, 12)};
+  PrzypiszZbrojenieZadane(Stan(), {1});
+  using Warstwy = std::array<std::int32_t, 4>;
+  EXPECT_EQ(s.ElementyZlegoZbrojenia, (std::vector<Warstwy>{{0, 2, 0, 0}, {0, 0, 3, 3}}));
+  s.ZbrojenieWPunktach[1].Miejsce = 0;
+  PrzypiszZbrojenieZadane(Stan(), {1});
+  EXPECT_EQ(s.ElementyZlegoZbrojenia, (std::vector<Warstwy>{{0, 0, 3, 3}}));
+}
+
+// A beam strip of the plate: its axis segments (.ZBD) beside a picked
+// element in the place given bars take the smallest offer's bar code in
+// the face of the layer, and the beam record (.ZBB) named by the last of
+// them its diameter and cover in whole millimetres; a segment of another
+// place or beside no picked element keeps its bars. Taking the bars off
+// clears the segments' code of that face.
+TEST_F(WlasneZbrojenie, OdcinkiBelkiWPlycieDostajaWlasnePrety) {
+  Plyta();
+  TStanZelbetuPlyt& s = Stan().ZelbetPlyt;
+  s.NumerBelki = 1;
+  auto odcinek = [](std::int32_t zbb, std::int32_t miejsce, std::int32_t e1, std::int32_t e2) {
+    TOdcinekBelki o{};
+    o.Miejsce = zbb, o.ZestawDanych = miejsce, o.Element1 = e1, o.Element2 = e2;
+    o.WlasneDolne = o.WlasneGorne = 4;
+    return o;
+  };
+  Zapisz("ZBD", std::vector<TOdcinekBelki>{odcinek(1, 1, 2, 1), odcinek(1, 1, 2, 0), odcinek(2, 2, 1, 0),
+                                           odcinek(2, 1, 0, 1)});
+  Zapisz("ZBB", std::vector<TZbrojenieBelki>(2, TZbrojenieBelki{}));
+  TOpcjaZbrojenia duza = Opcja(900, 20), mala = Opcja(500, 16, 30.4);
+  duza.KodPreta = 9, mala.KodPreta = 7;
+  s.OpcjeZbrojeniaZadanego = {duza, mala};
+  PrzypiszZbrojenieZadane(Stan(), {1});
+  std::vector<TOdcinekBelki> d = Czytaj<TOdcinekBelki>("ZBD");
+  ASSERT_EQ(d.size(), 4u);
+  const std::int32_t dolne[4] = {7, 4, 4, 7};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(d[i].WlasneDolne, dolne[i]) << "segment " << i + 1;
+    EXPECT_EQ(d[i].WlasneGorne, 4) << "segment " << i + 1;
+  }
+  std::vector<TZbrojenieBelki> b = Czytaj<TZbrojenieBelki>("ZBB");
+  ASSERT_EQ(b.size(), 2u);
+  EXPECT_EQ(b[1].SrednicaDolna, 16) << "the last segment changed names beam record 2";
+  EXPECT_EQ(b[1].OtulinaDolna, 30);
+  EXPECT_EQ(b[1].SrednicaGorna, 0);
+  EXPECT_EQ(b[0].SrednicaDolna, 0);
+
+  s.Menu.PlytaDX = false, s.Menu.PlytaGX = true;
+  PrzypiszZbrojenieZadane(Stan(), {1});
+  d = Czytaj<TOdcinekBelki>("ZBD");
+  EXPECT_EQ(d[0].WlasneGorne, 7);
+  EXPECT_EQ(Czytaj<TZbrojenieBelki>("ZBB")[1].SrednicaGorna, 16);
+
+  s.Menu.PlytaGX = false, s.Menu.PlytaDX = true;
+  UsunZbrojenieZadanePlyty(Stan(), {1});
+  d = Czytaj<TOdcinekBelki>("ZBD");
+  const std::int32_t poUsunieciu[4] = {0, 4, 4, 0};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(d[i].WlasneDolne, poUsunieciu[i]) << "segment " << i + 1;
+  EXPECT_EQ(d[0].WlasneGorne, 7) << "the top bars stay";
+}
+
+// A .ZBD that is not whole records is reported and left as it is; the
+// plate's own bars are still given.
+TEST_F(WlasneZbrojenie, UszkodzonyPlikOdcinkowZostajeNietkniety) {
+  Plyta();
+  TStanZelbetuPlyt& s = Stan().ZelbetPlyt;
+  s.NumerBelki = 1;
+  const PlikZadania zbd = Stan().Plik("ZBD", sizeof(TOdcinekBelki));
+  const std::vector<std::uint8_t> bajty(44 + 7, 1);
+  ASSERT_EQ(PlikZadania(zbd.Nazwa(), 1).ZapiszWszystkieSurowe(bajty.data(), bajty.size()), StanPliku::Ok);
+  s.OpcjeZbrojeniaZadanego = {Opcja(500, 16)};
+  PrzypiszZbrojenieZadane(Stan(), {1});
+  EXPECT_TRUE(Bylo("Zadanie zniszczone"));
+  std::vector<std::uint8_t> po;
+  EXPECT_EQ(PlikZadania(zbd.Nazwa(), 1).CzytajSurowe(po), StanPliku::Ok);
+  EXPECT_EQ(po, bajty);
+  EXPECT_FLOAT_EQ(Plik("ZBP")[0].Zadane[0], 500);
 }
 
 }  // namespace

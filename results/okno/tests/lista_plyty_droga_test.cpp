@@ -9,6 +9,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/komunikat_formy.h"
@@ -353,10 +354,10 @@ TEST_F(ListaPlyty, MomentListDialogTurnsTheAxesAndMeasuresAlongTheSegment) {
 
 // The envelope's moment list with "Tylko maximum" ticked: the dialog
 // offers "Razem Max i Min", and with it ticked the list gives the maxima
-// and, after "Minimum", the minima of the picked element. The plate's one
-// permanent case enters the design envelope with 1.35 on the unfavourable
-// side and 1.0 on the other (EN 1990, table A1.2(B)): the maximum is
-// 1.35 · Navier's mX at the centre, the minimum 1.0 · mX (3 %).
+// and, after "Minimum", the minima of the picked element. The envelope
+// shows design values: the plate's one permanent case makes the maximum
+// 1.35 and the minimum 1.0 times Navier's mX at the centre (the EN factors
+// of a permanent action; 3 % for the mesh).
 TEST_F(ListaPlyty, MomentListOfTheEnvelopeGivesMaximaAndMinimaTogether) {
   ASSERT_NO_FATAL_FAILURE(Plyta());
   ASSERT_NO_FATAL_FAILURE(Licz());

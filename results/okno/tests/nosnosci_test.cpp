@@ -15,6 +15,7 @@
 #include "results/okno/dialogi_widoku.h"
 #include "results/design/tests/stal_zadanie.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
+#include "results/rysunki/rysunek.h"
 
 namespace qd6::wyniki::testy {
 namespace {
@@ -582,6 +583,40 @@ TEST_F(WarstwaStali, ListaNosnosciLukiem) {
   Rysunek(*f).Clear();
   f->PaintBoxSzkicPaint();
   EXPECT_EQ(ikony(), 0);
+}
+
+// The layer's title follows its menu: capacities, then classes; a class 4
+// section designed without a stiffener spacing of its own is said to take
+// the code's spacing, in red under the title, until a bar shown has one.
+TEST_F(WarstwaStali, TytulWarstwyWedlugMenuIUsztywnien) {
+  ASSERT_NO_FATAL_FAILURE(BelkaIPE300());
+  auto f = Otworz();
+  ASSERT_TRUE(Stan().Stal.TrybStali);
+  f->SpeedButtonMenu.Click();
+  f->MenuWym.NosnosciSt.Click();
+  EXPECT_TRUE(Narysowano(*f, "Stopień wyczerpania nośności przekroju")) << Rysunek(*f).Listing();
+  // IPE 300 in bending is class 1: no second line.
+  const char* klasa4 = "W przekrojach klasy 4 przyjęto normowy rozstaw usztywnień";
+  EXPECT_FALSE(Narysowano(*f, klasa4));
+  TStanStali& st = Stan().Stal;
+  st.Klasy.KlasaPrzekroju = 4;
+  Rysunek(*f).Clear();
+  f->PaintBoxSzkicPaint();
+  const ui::DrawOp* linia = Rysunek(*f).FindText(klasa4);
+  ASSERT_NE(linia, nullptr);
+  EXPECT_EQ(linia->Font.Color, Kolor(Stan(), KolorCzerwony));
+  // The beam is designed to PN-EN: its records hold the spacing as typed.
+  ASSERT_TRUE(st.NormaStaliEN);
+  ASSERT_FALSE(st.DaneStaliEN.empty());
+  st.DaneStaliEN[0].RozstawZeber.Ustaw("1,5");
+  Rysunek(*f).Clear();
+  f->PaintBoxSzkicPaint();
+  EXPECT_FALSE(Narysowano(*f, klasa4));
+  st.DaneStaliEN[0].RozstawZeber.Ustaw("");
+  Rysunek(*f).Clear();
+  f->MenuWym.KlasySt.Click();
+  EXPECT_TRUE(Narysowano(*f, "Klasy przekroju")) << Rysunek(*f).Listing();
+  EXPECT_FALSE(Narysowano(*f, "Stopień wyczerpania nośności przekroju"));
 }
 
 }  // namespace

@@ -56,10 +56,11 @@ class OknoWynikowQt : public TestOkna {
                   Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(w, &e);
   }
-  static void Klik(QWidget* w) {
-    const QPointF p(w->width() / 2.0, w->height() / 2.0);
-    QMouseEvent dol(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent gora(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  // A click of `przycisk` at p, by default the left one in the middle.
+  static void Klik(QWidget* w, Qt::MouseButton przycisk = Qt::LeftButton, QPointF p = {-1, -1}) {
+    if (p.x() < 0) p = QPointF(w->width() / 2.0, w->height() / 2.0);
+    QMouseEvent dol(QEvent::MouseButtonPress, p, w->mapToGlobal(p), przycisk, przycisk, Qt::NoModifier);
+    QMouseEvent gora(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), przycisk, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &dol);
     QCoreApplication::sendEvent(w, &gora);
   }
@@ -294,6 +295,39 @@ TEST_F(OknoWynikowQt, TheCaptionDialogOpensTheDrawingDescription) {
   std::string iso;
   EXPECT_TRUE(DataKrotka(data, iso));
   EXPECT_EQ(NaglowekZPliku().BezDatyNaRysunku, 1);
+}
+
+// A right press on the picture while a pick runs opens the pick menu; its
+// tool items change the tool of the pick. The presses and the menu clicks
+// are real events on the widgets.
+TEST_F(OknoWynikowQt, ToolItemsOfThePickMenuChangeTheTool) {
+  if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
+  Rozwiazana();
+  auto okno = OtworzRame();
+  TFormWyniki& f = *okno;
+  ASSERT_FALSE(f.KoniecProgramu);
+  f.Odleglosci.Click();  // the distance pick: segment tool
+  ASSERT_TRUE(Stan().Rysunek.WyborWToku);
+  ASSERT_TRUE(f.OdcinekWybor.Checked());
+  QWidget* rysunek = Widget(f.PaintBoxSzkic);
+  ASSERT_NE(rysunek, nullptr);
+  auto prawy = [&] {
+    Klik(rysunek, Qt::RightButton, QPointF(rysunek->width() / 3.0, rysunek->height() / 3.0));
+    ui::App().ProcessMessages();
+  };
+  testy::OdpowiedziMenuQt menu;
+  const std::pair<QString, ui::MenuItem*> narzedzia[] = {
+      {"Wybór oknem", &f.OknoWybor}, {"Łukiem", &f.LukWybor}, {"Odcinkiem", &f.OdcinekWybor}};
+  for (const auto& [podpis, pozycja] : narzedzia) {
+    SCOPED_TRACE(podpis.toStdString());
+    menu.Odpowiedz({podpis});
+    prawy();
+    EXPECT_TRUE(pozycja->Checked());
+    for (ui::MenuItem* m : {&f.OknoWybor, &f.OdcinekWybor, &f.LamanaWybor, &f.LukWybor, &f.WielokatWybor, &f.PlaszczWybor})
+      if (m != pozycja) EXPECT_FALSE(m->Checked()) << m->Name();
+  }
+  EXPECT_EQ(Stan().Rysunek.Metoda, MetodaWyboru::Odcinek);
+  EXPECT_EQ(menu.otwarte.size(), 3u);
 }
 
 }  // namespace

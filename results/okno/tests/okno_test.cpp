@@ -342,7 +342,7 @@ TEST_F(OknoWynikow, AnAddedVariantIsDefinedListedSteppedToAndDeletedThroughTheVa
   odpowiedzi = {true};
   f->UsunAllDodane.Click();
   ASSERT_FALSE(wiadomosci.empty());
-  EXPECT_EQ(wiadomosci.back().Tekst, "Usunąć wariant dodatkowy?");
+  EXPECT_EQ(wiadomosci.back().Tekst, "Usunąć wszystkie dodane warianty?");
   EXPECT_EQ(w.LiczbaDodanych(), 0);
   EXPECT_EQ(w.BiezacyWariant, 1);
   EXPECT_FALSE(fs::exists(Sciezka("Rama", "DOD")));

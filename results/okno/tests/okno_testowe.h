@@ -19,6 +19,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -36,6 +37,7 @@
 #include "results/warianty_dodane.h"
 #include "results/wyniki.h"
 #include "ui/aplikacja.h"
+#include "ui/canvas_recording.h"
 #include "ui/menu.h"
 #include "ui/skrypt.h"
 
@@ -135,6 +137,24 @@ void DefiniujWariantDodany(Okno& f, float mnoznik, const std::string& nazwa) {
   ASSERT_NE(nowy, nullptr);
   nowy->Click();
   ASSERT_EQ(Stan().LiczbaDodanych(), 1);
+}
+
+// The results window (type Okno) of the task `nazwa` in `folder`, shown.
+template <class Okno>
+std::unique_ptr<Okno> OtworzOknoWynikow(const fs::path& folder, const std::string& nazwa = "Rama") {
+  auto f = std::make_unique<Okno>(Stan(), std::vector<std::string>{(folder / nazwa).string()});
+  f->SetVisible(true);
+  return f;
+}
+// What the window's picture recorded, and a left click at point p of it.
+template <class Okno>
+ui::RecordingCanvas& RysunekOkna(Okno& f) {
+  return dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
+}
+template <class Okno>
+void KliknijRysunek(Okno& f, ui::TPoint p) {
+  f.PaintBoxSzkic.MouseDown(ui::mbLeft, 0, p.X, p.Y);
+  f.PaintBoxSzkic.MouseUp(ui::mbLeft, 0, p.X, p.Y);
 }
 
 class TestOkna : public ::testing::Test {

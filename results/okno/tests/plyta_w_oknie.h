@@ -195,23 +195,7 @@ class PlytaWOknie : public TestPlytyNaviera {
   // edges (in-plane held at two corners, the drilling turn everywhere), the
   // weight permanent and half of it variable.
   void PowlokaNaKrawedziach() {
-    ASSERT_NO_FATAL_FAILURE(BetonIGrubosc());
-    TTypPodpory typ{};
-    typ.Rodzaj = 1;
-    ASSERT_EQ(P_().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{typ}), StanPliku::Ok);
-    std::vector<TWezel> wezly;
-    std::vector<TElementPlaski> el;
-    SiatkaKwadratu(kA, kN, wezly, el);
-    std::vector<TPodpora> podpory;
-    for (int j = 0; j <= kN; ++j)
-      for (int i = 0; i <= kN; ++i) {
-        const int nr = j * (kN + 1) + i + 1;
-        const bool brzeg = i == 0 || j == 0 || i == kN || j == kN;
-        if (nr == 1) podpory.push_back(Podpora(nr, 1, {0, 1, 2, 5}));
-        else if (nr == kN + 1) podpory.push_back(Podpora(nr, 1, {1, 2, 5}));
-        else podpory.push_back(Podpora(nr, 1, brzeg ? std::vector<int>{2, 5} : std::vector<int>{5}));
-      }
-    Zapisz(10, wezly, {}, el, podpory);
+    ASSERT_NO_FATAL_FAILURE(PowlokaPodparta());
     StalyIZmienny(2);
   }
   // The line of a full moment read-out led by mx` at (1.75, 1.25) in a

@@ -17,13 +17,16 @@ class PlytaZelbetowaWOknie : public PlytaWOknie {
   // The plate under `razy` times its weight, solved and opened in the
   // window; the design entry of the results window names the concrete of
   // the designed elements before the RC command runs.
-  TFormWyniki& PlytaRozwiazana(double razy) {
+  // `poObliczeniu` changes the task files between the solution and the
+  // opening of the window.
+  TFormWyniki& PlytaRozwiazana(double razy, const std::function<void()>& poObliczeniu = {}) {
     Plyta();
     std::vector<TMaterial> mat;
     EXPECT_EQ(P_().MAT.CzytajWszystkie(mat), StanPliku::Ok);
     mat[0].CiezarObjetosciowy = static_cast<float>(razy * kGamma);
     EXPECT_EQ(P_().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
     Licz();
+    if (poObliczeniu) poObliczeniu();
     TFormWyniki& f = Otworz(false);
     wyniki::UstawMaterialZelbetu(wyniki::Stan(), 1);
     return f;
@@ -31,8 +34,8 @@ class PlytaZelbetowaWOknie : public PlytaWOknie {
   // The same designed by one press of "Żelbet SGN": the data dialog's OK
   // designs it, and the same press then shows the reinforcement layer and
   // pops its menu up.
-  TFormWyniki& PlytaZaprojektowana(double razy) {
-    TFormWyniki& f = PlytaRozwiazana(razy);
+  TFormWyniki& PlytaZaprojektowana(double razy, const std::function<void()>& poObliczeniu = {}) {
+    TFormWyniki& f = PlytaRozwiazana(razy, poObliczeniu);
     wyniki::Wyniki& w = wyniki::Stan();
     wyniki::ZelbetOkna& Z = *P().Zelbet;
     int menu = 0;

@@ -433,8 +433,11 @@ TEST_F(SkladnikiObwiedni, TurnAtTheEndSupportIsMadeOfBothCasesWithoutFactors) {
 // Mg on its own) is named nowhere.
 TEST_F(SkladnikiObwiedni, ChoiceAmongPermanentCasesNamesTheVariantOfEachExtreme) {
   if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
+  // One permanent case: "Wybór ze stałych" is not offered (choosing it
+  // would fall back to summation); a task that keeps the mode in its
+  // header opens the envelope in it.
+  BajtNaglowka(Stan().NaglowekZadania, OgTrybObwiedni) = ObwWyborStalych;
   f->SpeedButtonObwiednia.Click();
-  f->ZmienTrybObwiedni(f->WyborObw);
   ASSERT_TRUE(Stan().Menu.WyborObw);
   ASSERT_TRUE(Stan().Menu.RazemObw);
   f->SpeedButtonSily.Click();

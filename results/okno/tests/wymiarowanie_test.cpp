@@ -647,13 +647,17 @@ TEST_F(WymiarowanieStali, ZarysPrzekrojuWPretach) {
   EXPECT_FALSE(Stan().Stal.ZarysPrzekroju);
 }
 
-// A solved steel frame offers no "Wyboczenie": the buckling of bar chains
-// is not computed by this program, so the button would start nothing.
-TEST_F(WymiarowanieStali, BezPoleceniaWyboczenia) {
+// A solved steel frame offers "Wyboczenie" beside "Wymiar" in the full
+// menu scope only.
+TEST_F(WymiarowanieStali, PolecenieWyboczeniaWPelnymMenu) {
   ASSERT_NO_FATAL_FAILURE(BelkaIPE300());
   auto f = OtworzOkno(folder_);
   EXPECT_TRUE(f->SpeedButtonWymiar.Visible());
-  EXPECT_FALSE(f->SpeedButtonEuler.Visible());
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(f->SpeedButtonEuler.Visible(), f->SpeedButtonMenu.Down());
+    EXPECT_EQ(f->SpeedButtonEuler.Caption(), "Wyboczenie");
+    f->SpeedButtonMenu.Click();
+  }
 }
 
 // "Usuń dane" of the steel assumptions runs the window's "Usuń dane
@@ -1439,16 +1443,30 @@ TEST_F(WymiarowanieDrewna, PrzeciazonyPretIOdczytDanych) {
   EXPECT_EQ(kolorPrzekroju, ui::clRed);
   const double fcd = 0.8 * 21 / 1.3;
   EXPECT_NEAR(Stan().Drewno.Element.Rs, 15 / fcd, 1e-3);
-  // About z the bar buckles over 1,5 m: λz = 51,96, kc,z = 0,8251, the member
-  // 1.161 / 0.8251 = 1.41; about y (λy = 25,98) kc,y stays 1.
+  // The buckling analysis of the lower bar: pinned below, free to sway at
+  // the middle node, where the upper bar continues it only by its
+  // rotational stiffness 4·E·I/1,5 (β = k·L/(E·I) = 4): u·tan u = 4,
+  // u = 1,2646, μ = π/u = 2,484 in the frame's plane (the strong axis,
+  // i = 20/√12 cm): λ = 2,484·1,5/0,05774 = 64,5, λrel = 1,094 and, by
+  // k = 0,5·(1 + 0,2·(λrel − 0,5) + λrel²), kc = 1/(k + √(k² − λrel²)) =
+  // 0,650; the member 1,161/0,650 = 1,79. Out of the plane the bar is held
+  // at both ends: μ = 1, λ = 51,96, kc = 0,8251.
   const std::string sciskanie = "  Ściskanie:  Sc/fcd= 1,16";
   auto wiersz = std::find_if(raport.begin(), raport.end(),
                              [&](const std::string& l) { return l.find(sciskanie) != std::string::npos; });
   ASSERT_NE(wiersz, raport.end()) << ::testing::PrintToString(raport);
   EXPECT_NE(wiersz->find("(ZA DUŻO)"), std::string::npos) << *wiersz;
-  for (const char* t : {"(kc,y)= 1 ", "(kc,z)= 0,8251", "  Wyboczenie:  Sc/(kc*fcd)= 1,41", "  Nośność elementu: 1,41"})
+  for (const char* t : {"(miy)= 2,48", "(kc,z)= 0,8251"})
     EXPECT_TRUE(std::any_of(raport.begin(), raport.end(), [&](const std::string& l) { return l.find(t) != std::string::npos; }))
-        << t;
+        << t << ::testing::PrintToString(raport);
+  // The number after a text of the report.
+  auto liczba = [&raport](const std::string& t) {
+    for (const std::string& l : raport)
+      if (const std::size_t i = l.find(t); i != std::string::npos) return TekstNaLiczbe(l.substr(i + t.size(), 7));
+    return -1.0;
+  };
+  EXPECT_NEAR(liczba("(kc,y)= "), 0.650, 0.003);
+  EXPECT_NEAR(liczba("  Nośność elementu: "), 1.79, 0.011);
 
   // The data read-out of the upper bar, every option ticked.
   f->SpeedButtonMenu.Click();

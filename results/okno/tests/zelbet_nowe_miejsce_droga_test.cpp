@@ -6,9 +6,12 @@
 // element's required areas stay what the first design gave; .ZBO and
 // .ZBP are read back.
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "results/design/zelbet_plyt_dialog_dodaj.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
 #include "results/okno/zelbet_okna.h"
@@ -23,6 +26,44 @@ using wyniki::TFormWyniki;
 class NoweMiejsceZbrojenia : public PlytaZelbetowaWOknie {
  protected:
   void Okno(double x1, double y1, double x2, double y2) { OknoWyboru(x1, y1, x2, y2); }
+  // .ZBP read back: each element in the place `miejsce` gives its centre,
+  // with the required areas it had before.
+  void MiejscaIPola(const std::vector<TZbrojeniePlyty>& przed, const std::function<int(double, double)>& miejsce) {
+    wyniki::Wyniki& w = wyniki::Stan();
+    std::vector<TZbrojeniePlyty> zbp;
+    ASSERT_EQ(w.Plik("ZBP", sizeof(TZbrojeniePlyty)).CzytajWszystkie(zbp), StanPliku::Ok);
+    ASSERT_EQ(zbp.size(), przed.size());
+    for (double x = 0.25; x < kA; x += 0.5)
+      for (double y = 0.25; y < kA; y += 0.5) {
+        const std::size_t e = static_cast<std::size_t>(ElementW(w, x, y) - 1);
+        EXPECT_EQ(zbp[e].Miejsce, miejsce(x, y)) << "(" << x << ", " << y << ")";
+        for (int k = 0; k < 4; ++k)
+          EXPECT_NEAR(zbp[e].Pola[k], przed[e].Pola[k], 1e-3) << "(" << x << ", " << y << ") " << k;
+      }
+  }
+  // The plate whose row of elements at y = 2.5 .. 3 m carries beam 1
+  // ("B1", 50 cm wide) of the task's two (the solution is that of the
+  // plain plate), designed by one press of "Żelbet SGN".
+  void PlytaZBelka() {
+    PlytaZaprojektowana(3, [this] {
+      TBelkaWPlycie b1{}, b2{};
+      b1.Nazwa.Ustaw("B1"), b1.Szerokosc = 50, b1.Grubosc = 1;
+      b2.Nazwa.Ustaw("B2"), b2.Szerokosc = 30, b2.Grubosc = 1;
+      ASSERT_EQ(P_().BLP.ZapiszWszystkie(std::vector<TBelkaWPlycie>{b1, b2}), StanPliku::Ok);
+      std::vector<TElementPlaski> ply;
+      ASSERT_EQ(P_().PLY.CzytajWszystkie(ply), StanPliku::Ok);
+      ASSERT_EQ(ply.size(), static_cast<std::size_t>(kN * kN));
+      for (int i = 0; i < kN; ++i) ply[5 * kN + i].BelkaWPlycie = 1;
+      ASSERT_EQ(P_().PLY.ZapiszWszystkie(ply), StanPliku::Ok);
+    });
+  }
+  // The shown item `podpis` under "Nowe miejsce" > "Belka".
+  ui::MenuItem* Belka(const std::string& podpis) {
+    ui::MenuItem* m = P().Zelbet->Pozycja("BelkaZelb");
+    for (int i = 0; i < m->Count(); ++i)
+      if (m->Items(i)->Visible() && m->Items(i)->Caption() == podpis) return m->Items(i);
+    return nullptr;
+  }
 };
 
 // A cancelled dialog leaves one place and every element shown; its OK
@@ -64,18 +105,110 @@ TEST_F(NoweMiejsceZbrojenia, ElementyOknaTworzaDrugieMiejsce) {
   EXPECT_EQ(dialogi, 2);
   EXPECT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).LiczbaRekordow(), 2);
   EXPECT_EQ(w.ZelbetPlyt.NrMiejsca, 2);
-  std::vector<TZbrojeniePlyty> zbp;
-  ASSERT_EQ(w.Plik("ZBP", sizeof(TZbrojeniePlyty)).CzytajWszystkie(zbp), StanPliku::Ok);
-  ASSERT_EQ(zbp.size(), przed.size());
-  for (double x = 0.25; x < kA; x += 0.5)
-    for (double y = 0.25; y < kA; y += 0.5) {
-      const std::size_t e = static_cast<std::size_t>(ElementW(w, x, y) - 1);
-      EXPECT_EQ(zbp[e].Miejsce, x < 2 ? 2 : 1) << "(" << x << ", " << y << ")";
-      for (int k = 0; k < 4; ++k) EXPECT_NEAR(zbp[e].Pola[k], przed[e].Pola[k], 1e-3) << "(" << x << ", " << y << ") " << k;
-    }
+  MiejscaIPola(przed, [](double x, double) { return x < 2 ? 2 : 1; });
   EXPECT_TRUE(Z.Pozycja("StrefaDanych")->Visible()) << "two places";
   // The design's one note: the load case has no design factors.
   for (const std::string& k : komunikaty) EXPECT_EQ(k, "Nie ma mnożników obciążenia");
+}
+
+// "Nowe miejsce" > "Belka": the plate's row of elements at y = 2.5 .. 3 m
+// carries beam 1 of the task ("B1", 50 cm wide; the solution is that of
+// the plain plate). Its item makes the row place 2, named after the beam,
+// in the plate's data dialog, whose OK designs it with the same data, so
+// the required steel stays; the menu then offers "Dla belki 50x20 cm" and
+// ticks the beam. Chosen again the beam is refused as a place it already
+// has; a beam with no elements is refused too. .ZBO and .ZBP read back.
+TEST_F(NoweMiejsceZbrojenia, BelkaPlytyStajeSieMiejscem) {
+  PlytaZBelka();
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  komunikaty.clear();
+  const std::vector<TZbrojeniePlyty> przed = w.ZelbetPlyt.ZbrojenieWPunktach;
+  ASSERT_TRUE(Z.Pozycja("BelkaZelb")->Visible());
+  EXPECT_FALSE(Z.Pozycja("WkladkiPlyty")->Visible());
+  ui::MenuItem* b1 = Belka("1.B1");
+  ui::MenuItem* b2 = Belka("2.B2");
+  ASSERT_NE(b1, nullptr);
+  ASSERT_NE(b2, nullptr);
+  EXPECT_FALSE(b1->Checked());
+
+  auto poprzedni = ui::App().ModalHandler;
+  int dialogi = 0;
+  ui::App().ModalHandler = [&](ui::Form& f) {
+    if (auto* d = dynamic_cast<wyniki::TFormDaneZelb*>(&f)) {
+      ++dialogi;
+      EXPECT_EQ(d->EditNr.Text(), "2");
+      EXPECT_EQ(d->EditOpis.Text(), "B1");
+      d->ButtonOK.Click();
+      return;
+    }
+    poprzedni(f);
+  };
+  b1->Click();
+  EXPECT_EQ(dialogi, 1);
+  std::vector<TZbrojenieObszaru> zbo;
+  ASSERT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(zbo), StanPliku::Ok);
+  ASSERT_EQ(zbo.size(), 2u);
+  EXPECT_EQ(zbo[1].Opis.Tekst(), "B1");
+  MiejscaIPola(przed, [](double, double y) { return y > 2.5 && y < 3 ? 2 : 1; });
+  EXPECT_EQ(w.ZelbetPlyt.NumerBelki, 1);
+  EXPECT_TRUE(Z.Pozycja("WkladkiPlyty")->Visible());
+  EXPECT_EQ(Z.Pozycja("WkladkiPlyty")->Caption(), "Dla belki 50x20 cm");
+  EXPECT_TRUE(b1->Checked());
+
+  // Chosen again, and the beam without elements: refused, nothing written.
+  komunikaty.clear();
+  b1->Click();
+  b2->Click();
+  ui::App().ModalHandler = poprzedni;
+  EXPECT_EQ(dialogi, 1);
+  EXPECT_EQ(komunikaty, (std::vector<std::string>{"To miejsce ma już zbrojenie", "Brak elementów do pokazania"}));
+  EXPECT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).LiczbaRekordow(), 2);
+  EXPECT_EQ(w.ZelbetPlyt.NumerBelki, 1) << "the strip of place 2 stays";
+}
+
+// Own bars of the beam's place: "Zadaj własne" over the strip opens the
+// beam's dialog, which counts bars over the strip's width only: 8 bars of
+// the set's 8 mm over 0,5 m are 16·π·8²/4 = 804.2 mm²/m, given to every
+// element of the strip (each needs less); the rest of the plate none.
+TEST_F(NoweMiejsceZbrojenia, WlasnePretyBelkiNaSzerokosciPasma) {
+  PlytaZBelka();
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  ui::MenuItem* b1 = Belka("1.B1");
+  ASSERT_NE(b1, nullptr);
+  b1->Click();
+  ASSERT_EQ(w.ZelbetPlyt.NrMiejsca, 2);
+  komunikaty.clear();
+  Z.Pozycja("ZadajZbr")->Click();
+  const int dialogi = ZDialogiem<wyniki::TFormZadajZelbBel>(
+      [this] { OknoWyboru(0.25, 2.75, 5.75, 2.75); },
+      [](wyniki::TFormZadajZelbBel& d) {
+        EXPECT_EQ(d.Caption(), "Własne zbrojenie belki w płycie");
+        EXPECT_FALSE(d.RadioButtonRozstaw.Visible()) << "a strip counts bars, it has no spacing";
+        EXPECT_EQ(d.ComboBoxFi.Text(), "8 mm");
+        d.SetActiveControl(&d.EditLiczba);
+        d.EditLiczba.SetText("");
+        d.PressKey(&d.EditLiczba, 0, 0, '8');
+        d.PressKey(&d.EditLiczba, ui::VK_RETURN, 0, '\r');
+        d.ButtonOK.Click();
+      });
+  EXPECT_EQ(dialogi, 1);
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  std::vector<TZbrojeniePlyty> zbp;
+  ASSERT_EQ(w.Plik("ZBP", sizeof(TZbrojeniePlyty)).CzytajWszystkie(zbp), StanPliku::Ok);
+  int pasmo = 0;
+  for (double x = 0.25; x < kA; x += 0.5)
+    for (double y = 0.25; y < kA; y += 0.5) {
+      const std::size_t e = static_cast<std::size_t>(ElementW(w, x, y) - 1);
+      const bool wPasmie = y > 2.5 && y < 3;
+      pasmo += wPasmie;
+      ASSERT_LT(zbp[e].Pola[0], 804) << "(" << x << ", " << y << ")";
+      EXPECT_NEAR(zbp[e].Zadane[0], wPasmie ? 16 * M_PI * 64 / 4 : 0, 0.01) << "(" << x << ", " << y << ")";
+    }
+  EXPECT_EQ(pasmo, kN);
 }
 
 }  // namespace

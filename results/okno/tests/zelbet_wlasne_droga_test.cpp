@@ -5,11 +5,14 @@
 // own-bars dialog would leave them) and take them off again; .ZBP is read
 // back and each element's required steel checked by hand from its design
 // moment with the bars it now has.
+#include <QImage>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "common/rejestr.h"
 #include "results/design/zelbet_plyt_dialog_dodaj.h"
 #include "results/design/zelbet_plyt_dialog_zadaj.h"
 #include "results/design/zelbet_plyt_dialog_zamiana.h"
@@ -18,6 +21,7 @@
 #include "results/okno/zelbet_okna.h"
 #include "results/wyniki.h"
 #include "ui/aplikacja.h"
+#include "ui/kolory.h"
 
 namespace qd6::droga {
 namespace {
@@ -61,6 +65,13 @@ class WlasneZbrojenieWOknie : public PlytaZelbetowaWOknie {
     };
     P().Zelbet->Pozycja("ZadajZbr")->Click();
     OknoWyboru(0.25, 0.25, 5.75, 5.75);
+  }
+  // "Zadaj własne" and a window over the middle of the two columns at
+  // x = 2.25, 2.75 m with the offer of Oferta.
+  void WlasneWDwochKolumnach() {
+    Oferta();
+    P().Zelbet->Pozycja("ZadajZbr")->Click();
+    OknoWyboru(2.25, 1.75, 2.75, 4.25);
   }
   int dialogi = 0;
 };
@@ -362,9 +373,7 @@ TEST_F(WlasneZbrojenieWOknie, ZamianaWlasnychPretowZMenu) {
   ASSERT_FALSE(HasFatalFailure());
   wyniki::Wyniki& w = wyniki::Stan();
   wyniki::ZelbetOkna& Z = *P().Zelbet;
-  Oferta();
-  Z.Pozycja("ZadajZbr")->Click();
-  OknoWyboru(2.25, 1.75, 2.75, 4.25);
+  WlasneWDwochKolumnach();
   if (f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
   f.SpeedButtonZelbet.Click();
   EXPECT_FALSE(Z.Pozycja("ZamienZbr")->Visible()) << "the short menu has no exchange";
@@ -402,6 +411,91 @@ TEST_F(WlasneZbrojenieWOknie, ZamianaWlasnychPretowZMenu) {
     }
   }
   EXPECT_EQ(zamienione, 12);
+}
+
+// Bars that lack a cover are marked on the layer they belong to: an
+// element whose "Dolne Y" bars have no cover (as a record of an older run
+// may hold) is filled purple with "Złe zbrojenie" once own bars are given
+// elsewhere, while "Dolne Y" is shown and not on "Dolne X".
+TEST_F(WlasneZbrojenieWOknie, ZleZbrojenieZaznaczoneNaSwojejWarstwie) {
+  Mapa();
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  const int zly = ElementW(w, 0.75, 4.75);
+  w.ZelbetPlyt.ZbrojenieWPunktach.at(static_cast<std::size_t>(zly - 1)).Otuliny[1] = 0;
+  WlasneWDwochKolumnach();
+  ASSERT_EQ(dialogi, 1);
+  Z.Pozycja("NiezbedneZbr")->Click();
+  // A point of the element right of and below its centre, clear of the
+  // label that stands left of and above it.
+  const auto punkt = [&] {
+    const ui::TPoint c = w.Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(zly - 1));
+    return QPoint(c.X + 4, c.Y + 4);
+  };
+  const unsigned fiolet = ui::ColorToArgb(ui::clPurple) & 0xFFFFFFu;
+  Z.Pozycja("PlytaDY")->Click();
+  Rysunek().Clear();
+  okno->PaintBoxSzkicPaint();
+  EXPECT_NE(Rysunek().FindText("Złe zbrojenie"), nullptr);
+  EXPECT_EQ(ObrazRysunku().pixel(punkt()) & 0xFFFFFFu, fiolet);
+  Z.Pozycja("PlytaDX")->Click();
+  Rysunek().Clear();
+  okno->PaintBoxSzkicPaint();
+  EXPECT_EQ(Rysunek().FindText("Złe zbrojenie"), nullptr);
+  EXPECT_NE(ObrazRysunku().pixel(punkt()) & 0xFFFFFFu, fiolet);
+}
+
+// "Zbrojenie zadane" while own bars are given: each field of the two
+// columns that got provided steel is crossed out on the map by its two
+// diagonals (corners 1-3 and 2-4), none of the other fields; unticked, the
+// next repaint draws none, and the choice is kept for plates.
+TEST_F(WlasneZbrojenieWOknie, ZbrojenieZadaneKreslaPolaZWlasnymiPretami) {
+  Mapa();
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  WlasneWDwochKolumnach();
+  ASSERT_EQ(dialogi, 1);
+  ASSERT_TRUE(Z.Pozycja("ZadajZbr")->Checked());
+  ASSERT_TRUE(Z.Pozycja("Kreskowanie")->Visible());
+  ASSERT_TRUE(Z.Pozycja("Kreskowanie")->Checked()) << "a first run takes it as set";
+  // The diagonals drawn: per element, how many of its two were.
+  const auto przekatne = [&] {
+    std::vector<int> r(w.ElementyPlaskie.size(), 0);
+    const auto& E = w.Rysunek.PunktyEkranu;
+    for (const ui::DrawOp* op : Rysunek().OfKind(ui::DrawKind::LineTo))
+      for (std::size_t e = 0; e < w.ElementyPlaskie.size(); ++e) {
+        const auto& W = w.ElementyPlaskie[e].Wezly;
+        const auto punkt = [&](int k) { return E.at(static_cast<std::size_t>(W[k] - 1)); };
+        const auto jest = [&](int a, int b) {
+          return op->Points.size() == 2 && op->Points[0].X == punkt(a).X && op->Points[0].Y == punkt(a).Y &&
+                 op->Points[1].X == punkt(b).X && op->Points[1].Y == punkt(b).Y;
+        };
+        if (jest(0, 2) || jest(1, 3)) ++r[e];
+      }
+    return r;
+  };
+  Rysunek().Clear();
+  okno->PaintBoxSzkicPaint();
+  std::vector<int> r = przekatne();
+  int pola = 0;
+  for (std::size_t e = 0; e < r.size(); ++e) {
+    SCOPED_TRACE("element " + std::to_string(e + 1));
+    EXPECT_EQ(r[e], WPolu(w, e, 2.25, 2.75) ? 2 : 0);
+    pola += WPolu(w, e, 2.25, 2.75);
+  }
+  EXPECT_EQ(pola, 12);
+
+  Z.Pozycja("Kreskowanie")->Click();
+  EXPECT_FALSE(Z.Pozycja("Kreskowanie")->Checked());
+  Rysunek().Clear();
+  okno->PaintBoxSzkicPaint();
+  r = przekatne();
+  EXPECT_EQ(std::count(r.begin(), r.end(), 0), static_cast<long>(r.size()));
+  bool zadane = true;
+  ASSERT_TRUE(CzytajFlageRejestru(std::string(KluczBazowy) + "\\PLATE", "Zadane", zadane));
+  EXPECT_FALSE(zadane);
 }
 
 }  // namespace

@@ -1,0 +1,49 @@
+#pragma once
+// "[L] Odległości" of the "Pokaż" menu: the distance between two picked
+// nodes, kept as a read-out and drawn as a green segment with its
+// components, length and angle in a yellow box at its middle while
+// "Pokaż odczyty" is ticked.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "editor/stan_szkicu.h"
+#include "ui/canvas.h"
+#include "ui/menu.h"
+
+namespace qd6::edytor {
+
+class TFormDane;
+struct Edytor;
+
+// The read-out kind of a distance: DrugiNumer (byte 12) and TrzeciNumer
+// (byte 16) name its nodes; a first byte set asks for the full label.
+inline constexpr std::uint8_t kOdczytOdleglosci = 33;
+
+// The label of one distance read-out: the components above the header's
+// zero threshold, the length when more than one was shown, the angle of the
+// segment in the plane of its two non-zero components; the full label adds
+// the middle and the number of nodes on the segment when above 2.
+std::vector<std::string> LinieOdleglosci(Edytor& e, const TOdczytRysunku& o);
+// Every distance read-out whose two nodes exist and are shown.
+void RysujOdleglosc(Edytor& e, ui::Canvas& c);
+
+class OdleglosciOkna {
+ public:
+  OdleglosciOkna(TFormDane& okno, Edytor& e);
+  ui::MenuItem Odleglosci;
+  ui::MenuItem PokazOdl;
+  // "[L] Odległości": "Pokaż odczyty" ticked, then every two nodes picked by
+  // the segment tool add a read-out, until "Zakończ".
+  void OdleglosciClick();
+  // Set by Ctrl+L, cleared by L: the next distance read out gets the full
+  // label.
+  bool ZnacznikOdleglosci = false;
+
+ private:
+  void DodajOdczytOdleglosci();
+  TFormDane& okno_;
+  Edytor& e_;
+};
+
+}  // namespace qd6::edytor

@@ -1,0 +1,73 @@
+#include "editor/okno/okno_stare_nowe.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "common/komunikat.h"
+#include "common/zadanie_pliki.h"
+#include "editor/edytor.h"
+#include "editor/porady.h"
+
+namespace qd6::edytor {
+
+bool UstawSposobZmiennych(Edytor& e, bool stary) {
+  std::vector<TTypObcCiaglego> typy;
+  if (!CzytajRekordy(e.Pliki().TYC, typy)) return false;
+  const std::vector<std::int32_t>& lista = e.Obciazenia.TypyZmienneDoUstalenia;
+  for (std::size_t n = 1; n <= typy.size(); ++n) {
+    TTypObcCiaglego& t = typy[n - 1];
+    const bool wybrany = lista.empty() ? t.Rodzaj == 1 && t.P[1] != 0
+                                       : std::find(lista.begin(), lista.end(), static_cast<std::int32_t>(n)) != lista.end();
+    if (wybrany) t.P[3] = stary ? 2.0f : 1.0f;
+  }
+  if (e.Pliki().TYC.ZapiszWszystkie(typy) != StanPliku::Ok) return false;
+  e.Naglowek().ModelZmieniony = 1;
+  return ZapiszNaglowekZadania(e);
+}
+
+TFormStareNowe::TFormStareNowe(Edytor& e, std::function<void()> zmieniono, std::function<void(ui::KeyChar&)> klawisz)
+    : Form("TFormStareNowe"), e_(e), zmieniono_(std::move(zmieniono)) {
+  SetCaption("Obciążenie ciągłe");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  SetClientSize(230, 130);
+  Label1.SetBounds(8, 8, 214, 16);
+  Label1.SetCaption("Wybierz sposób liczenia");
+  Label2.SetBounds(8, 24, 214, 16);
+  Label2.SetCaption("zmiennych obciążeń  ciągłych");
+  RadioButtonStary.SetBounds(8, 48, 150, 17);
+  RadioButtonStary.SetCaption("Stary sposób");
+  RadioButtonNowy.SetBounds(8, 68, 150, 17);
+  RadioButtonNowy.SetCaption("Nowy sposób");
+  SpeedButtonAnuluj.SetBounds(8, 98, 70, 25);
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetFlat(true);
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  SpeedButtonHelp.SetBounds(84, 98, 30, 25);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+  ButtonOK.SetBounds(150, 98, 72, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
+  ButtonOK.OnKeyPress = [this, klawisz = std::move(klawisz)](ui::Component*, ui::KeyChar& k) {
+    if (k == '\b') {
+      k = 0;
+      ButtonOK.SetFocus();
+      return;
+    }
+    if (klawisz) klawisz(k);
+  };
+  RadioButtonStary.OnClick = [this](ui::Component*) { Wybrano(true); };
+  RadioButtonNowy.OnClick = [this](ui::Component*) { Wybrano(false); };
+  PokazPorade(1, "Zmienne obciążenia ciągłe");
+  ButtonOK.SetFocus();
+}
+
+void TFormStareNowe::Wybrano(bool stary) {
+  if (!(stary ? RadioButtonStary : RadioButtonNowy).Checked()) return;
+  if (UstawSposobZmiennych(e_, stary) && zmieniono_) zmieniono_();
+  ButtonOK.SetFocus();
+}
+
+}  // namespace qd6::edytor

@@ -1,0 +1,90 @@
+// The tools of the pick menu, and "[L]Odległości" of the "Pokaż" menu: the
+// distance read-out. Nodes are picked one by one with the segment tool;
+// each second node closes a pair, which becomes a distance place drawn with
+// its components; the pick goes on until "Zakończ".
+#include "common/komunikat_sufler.h"
+#include "results/listy/otwieracze.h"
+#include "results/okno/okno_wynikow.h"
+#include "results/przebiegi.h"
+#include "results/rysunki/warstwy_pretow.h"
+
+namespace qd6::wyniki {
+
+void TFormWyniki::WiazNarzedziaWyboru() {
+  const std::pair<ui::MenuItem*, std::pair<NarzedzieWyboru, MetodaWyboru>> narzedzia[] = {
+      {&OknoWybor, {NarzedzieWyboru::Okno, MetodaWyboru::Okno}},
+      {&OdcinekWybor, {NarzedzieWyboru::Odcinek, MetodaWyboru::Odcinek}},
+      {&LamanaWybor, {NarzedzieWyboru::Lamana, MetodaWyboru::Lamana}},
+      {&LukWybor, {NarzedzieWyboru::Luk, MetodaWyboru::TrzyWezly}},
+      {&WielokatWybor, {NarzedzieWyboru::Wielokat, MetodaWyboru::Wielokat}},
+      {&PlaszczWybor, {NarzedzieWyboru::Plaszczyzna, MetodaWyboru::Plaszczyzna}}};
+  for (const auto& [pozycja, narzedzie] : narzedzia)
+    pozycja->OnClick = [this, p = pozycja, n = narzedzie](ui::Component*) {
+      for (ui::MenuItem* m : {&OknoWybor, &OdcinekWybor, &LamanaWybor, &LukWybor, &WielokatWybor, &PlaszczWybor})
+        m->SetChecked(m == p);
+      w_.WarstwyPretow.Wybor.Narzedzie = n.first;
+      w_.Rysunek.Metoda = n.second;
+    };
+}
+
+void TFormWyniki::PodlaczOdleglosci() {
+  WiazNarzedziaWyboru();
+  Odleglosci.OnClick = [this](ui::Component*) { OdleglosciClick(); };
+  auto zakoncz = SpeedButtonZakoncz.OnClick;
+  SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
+    if (w_.WarstwyPretow.Wybor.Cel == CelWyboru::OdczytOdleglosci) {
+      w_.WarstwyPretow.Wybor.Cel = CelWyboru::Brak;
+      WezlyOdleglosci_.clear();
+      w_.Rysunek.WyborWezla = false;
+      PokazMenuWyboru(false);
+    }
+    if (zakoncz) zakoncz(c);
+  };
+}
+
+void TFormWyniki::OdleglosciClick() {
+  Wyniki& w = w_;
+  TStanRysunku& r = w.Rysunek;
+  if (Sufler().PokazSuflera) PokazOpisHasla(1, "Pokaż/Odległości");
+  w.WarstwyPretow.Pokaz.PokazOdl = true;
+  PanelSklad.SetVisible(false);
+  // No other pick runs beside it.
+  w.Listy.TrwaLista = RodzajListy::Brak;
+  w.Listy.TrwaOdczyt = RodzajOdczytuWezlow::Brak;
+  w.WarstwyPretow.Wybor.Tryby.StrzalkaUgiecia = false;
+  w.WarstwyPretow.Wybor.Cel = CelWyboru::OdczytOdleglosci;
+  WezlyOdleglosci_.clear();
+  r.ZbiorWyboru.clear();
+  r.WyborWToku = true;
+  r.WyborWezla = true;  // the nodes to pick are marked
+  PokazMenuWyboru(true);
+  OdcinekWybor.Click();
+  ZakonczWybor.SetVisible(true);
+  SpeedButtonZakoncz.SetVisible(true);
+  r.KomunikatRysunku = "Odczyt odległości - wybierz węzły";
+  UstawDostepPrzyciskow(false);
+  PaintBoxSzkicPaint();
+}
+
+// A left release over a node adds it; a release over empty space adds
+// nothing. The second node of a pair makes the distance place.
+bool TFormWyniki::MyszOdleglosci(bool wDol, ui::MouseButton b, int x, int y) {
+  Wyniki& w = w_;
+  if (w.WarstwyPretow.Wybor.Cel != CelWyboru::OdczytOdleglosci || !w.Rysunek.WyborWToku || b != ui::mbLeft)
+    return false;
+  if (wDol) return true;
+  const std::int32_t n = WezelPrzyPunkcie(w, x, y, TolerancjaKlikniecia());
+  if (n == 0) return true;
+  WezlyOdleglosci_.push_back(n);
+  if (WezlyOdleglosci_.size() < 2) return true;
+  TMiejsceOdczytu m{};
+  m.Rodzaj = kOdczytOdleglosci;
+  m.Wezel = WezlyOdleglosci_[0];
+  m.Slowa[0] = WezlyOdleglosci_[1];
+  w.Rysunek.MiejscaOdczytu.push_back(m);
+  WezlyOdleglosci_.clear();
+  PaintBoxSzkicPaint();
+  return true;
+}
+
+}  // namespace qd6::wyniki

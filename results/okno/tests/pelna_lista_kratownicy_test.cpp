@@ -1,0 +1,63 @@
+// "Pełna lista" of the bar-force menu of a truss: the force read-out of a
+// bar picked on the picture lists every variant. The task is solved by the
+// real Kalder6 and the window driven by its menus and a click on the bar.
+#include <algorithm>
+#include <memory>
+
+#include "results/design/tests/stal_zadanie.h"
+#include "results/listy/okno_listy.h"
+#include "results/okno/tests/wymiarowanie_testowe.h"
+
+namespace qd6::wyniki::testy {
+namespace {
+
+using PelnaListaKratownicy = DrogaStali;
+
+// A plane-truss tie of 4 m pulled by 500 kN in case 1 and by 300 kN in
+// case 2, both permanent, the steel to PN-EN: the bar forces are shown in
+// design values, γG = 1.35, so N = 675 and 405 kN, one row each.
+TEST_F(PelnaListaKratownicy, FullListOfTheTieGivesEveryVariantsAxialForce) {
+  Stal({HEB200()});
+  Zapisz(1, {{0, 0, 0}, {4, 0, 0}}, {Pret(1, 2)}, {}, {Podpora(1, 1, {0, 2}), Podpora(2, 1, {2})});
+  TSchematObciazen s1 = Schemat(), s2 = Schemat();
+  s1.SilySkupione = 1;
+  s2.SilySkupione = 1;
+  s2.Nazwa.Ustaw("Drugi");
+  Schematy({s1, s2});
+  ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {500, 0, 0}, {}, 1), Sila(2, {300, 0, 0}, {}, 2)}),
+            StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  auto f = OtworzOkno(folder_);
+  if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
+  f->SpeedButtonSily.Click();
+  ASSERT_TRUE(f->PelnaListaSW.Visible());
+  f->PelnaListaSW.Click();
+  EXPECT_TRUE(f->PelnaListaSW.Checked());
+  std::vector<std::string> linie;
+  Akcja<TFormListy>("TFormListy", [&linie](TFormListy& l) {
+    linie = l.Lista.Max;
+    l.ButtonOK.Click();
+  });
+  f->OdczytySW.Click();
+  const auto& p = Stan().Rysunek.PunktyEkranu;
+  ASSERT_GE(p.size(), 2u);
+  const ui::TPoint srodek{(p[0].X + p[1].X) / 2, (p[0].Y + p[1].Y) / 2};
+  f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, srodek.X, srodek.Y);
+  f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, srodek.X, srodek.Y);
+  ASSERT_FALSE(linie.empty()) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
+  auto jest = [&](const std::string& liczba) {
+    return std::any_of(linie.begin(), linie.end(), [&](const std::string& l) { return l.find(liczba) != std::string::npos; });
+  };
+  ASSERT_EQ(linie.size(), 2u) << ::testing::PrintToString(linie);
+  EXPECT_TRUE(jest(" 675 ")) << ::testing::PrintToString(linie);
+  EXPECT_TRUE(jest(" 405 ")) << ::testing::PrintToString(linie);
+  // "Pełna lista" once more clears it.
+  f->SpeedButtonZakoncz.Click();
+  f->SpeedButtonSily.Click();
+  ASSERT_TRUE(f->PelnaListaSW.Checked());
+  f->PelnaListaSW.Click();
+  EXPECT_EQ(Stan().Listy.OpcjeOdczytuSil.Pole(14), 0);
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::testy

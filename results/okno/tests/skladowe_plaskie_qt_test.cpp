@@ -1,0 +1,79 @@
+// The component panel of the plate moments in the real window: the layer
+// entered by a mouse click on "Momenty" and "Mapy" clicked in the popup
+// menu it opens, then a mouse click on the panel's second button; the
+// widgets' texts, tooltips and visibility and the picture's title read
+// back.
+#include <QApplication>
+#include <QWidget>
+
+#include "results/okno/tests/menu_qt.h"
+#include "results/okno/tests/plyta_w_oknie.h"
+#include "results/tests/zadanie_qt.h"
+#include "results/wyniki.h"
+
+namespace qd6::droga {
+namespace {
+
+using SkladowePlaskieQt = wyniki::testy::ZadanieQt<PlytaWOknie>;
+
+TEST_F(SkladowePlaskieQt, PanelButtonsNameTheMomentsAndAClickChoosesOne) {
+  if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
+  TFormWyniki& f = Otworz();
+  ui::App().ProcessMessages();
+  wyniki::testy::OdpowiedziMenuQt menu;
+  menu.Odpowiedz({"Mapy"});
+  Kliknij(ui::qt::WidgetOf(f.SpeedButtonMomenty));
+  ui::App().ProcessMessages();
+  ASSERT_EQ(menu.otwarte.size(), 1u) << "the press pops the moment menu up";
+  const wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_TRUE(w.Warstwa.MomentyPlyt);
+  QWidget* panel = ui::qt::WidgetOf(f.PanelSklad);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->isVisible());
+  // The five moment buttons as Qt shows them; the other five are hidden.
+  const char* napisy[5] = {"mX", "mY", "mS", "m1", "m2"};
+  const char* podpowiedzi[5] = {"Momenty dla osi X", "Momenty dla osi Y", "Momenty skręcające", "Momenty główne-max",
+                                "Momenty główne-min"};
+  for (int i = 0; i < 10; ++i) {
+    QWidget* b = ui::qt::WidgetOf(*P().PrzyciskiSkladowych[static_cast<std::size_t>(i)]);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->isVisible(), i < 5) << "button " << i + 1;
+    if (i >= 5) continue;
+    EXPECT_EQ(b->property("text").toString().remove('&').toStdString(), napisy[i]);
+    EXPECT_EQ(b->toolTip().toStdString(), podpowiedzi[i]);
+  }
+  Kliknij(ui::qt::WidgetOf(*P().PrzyciskiSkladowych[1]));
+  ui::App().ProcessMessages();
+  EXPECT_EQ(w.Plaskie.Menu.SkladowaMomentu, 2);
+  EXPECT_TRUE(P().Mom.Pozycja("momY")->Checked());
+  EXPECT_TRUE(P().PrzyciskiSkladowych[1]->Down());
+  EXPECT_FALSE(P().PrzyciskiSkladowych[0]->Down());
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// "wg mX" chosen with the mouse in the "Wiodąca" submenu of the moment menu
+// of a two-variant envelope: the leading component reaches the task header
+// on disk.
+TEST_F(SkladowePlaskieQt, LeadingMomentChosenInTheSubmenuReachesTheTaskFile) {
+  if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
+  ASSERT_NO_FATAL_FAILURE(Plyta());
+  StalyIZmienny(2);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  TFormWyniki& f = Otworz(false);
+  ui::App().ProcessMessages();
+  f.SpeedButtonMenu.SetDown(true);
+  wyniki::testy::OdpowiedziMenuQt menu;
+  menu.Odpowiedz({""});
+  Kliknij(ui::qt::WidgetOf(f.SpeedButtonObwiednia));
+  ui::App().ProcessMessages();
+  ASSERT_EQ(wyniki::Stan().BiezacyWariant, 0);
+  menu.Odpowiedz({"Wiodąca", "wg mX"});
+  Kliknij(ui::qt::WidgetOf(f.SpeedButtonMomenty));
+  ui::App().ProcessMessages();
+  EXPECT_EQ(wyniki::BajtNaglowka(NaglowekZPliku(), wyniki::OgWiodacaMomentow), 1);
+  EXPECT_TRUE(P().Mom.Pozycja("WgmX")->Checked());
+  EXPECT_EQ(wyniki::Stan().BiezacyWariant, 0);
+}
+
+}  // namespace
+}  // namespace qd6::droga

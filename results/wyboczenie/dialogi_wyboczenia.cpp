@@ -1,0 +1,263 @@
+#include "results/wyboczenie/dialogi_wyboczenia.h"
+
+#include <algorithm>
+
+#include "common/komunikat.h"
+#include "common/komunikat_sufler.h"
+#include "results/dialogi/atrybut_wariantu.h"
+#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/wyniki.h"
+
+namespace qd6::wyniki {
+
+// ---- the mode dialog ----
+
+TFormWyboczenie::TFormWyboczenie(Wyniki& w) : Form("TFormWyboczenie"), w_(w) {
+  SetCaption("Wyboczenie");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  SetClientSize(250, 150);
+  Label1.SetCaption("Skala rzędnych ");
+  Label1.SetBounds(8, 12, 90, 13);
+  UpDownSkala.SetBounds(100, 8, 17, 21);
+  UpDownSkala.Min = -100;
+  UpDownSkala.SetPosition(0);
+  SpeedButtonNowe.SetCaption("Nowe miejsce");
+  SpeedButtonNowe.SetBounds(130, 8, 110, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetBounds(130, 116, 110, 25);
+  SpeedButtonRysuj.SetCaption("[R]ysuj");
+  SpeedButtonRysuj.SetBounds(130, 40, 55, 25);
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelp.SetBounds(190, 40, 50, 25);
+  SpeedButtonX.SetCaption("X");
+  SpeedButtonX.SetBounds(130, 72, 34, 25);
+  SpeedButtonY.SetCaption("Y");
+  SpeedButtonY.SetBounds(168, 72, 34, 25);
+  SpeedButtonZ.SetCaption("Z");
+  SpeedButtonZ.SetBounds(206, 72, 34, 25);
+  CheckBoxPrz.SetCaption("Zarys przekroju");
+  CheckBoxPrz.SetBounds(8, 36, 110, 17);
+  ComboBoxSkala.SetBounds(8, 56, 60, 21);
+  ComboBoxSkala.Style = ui::csDropDownList;
+  for (int i = 1; i <= 10; ++i) ComboBoxSkala.Items().Add(std::to_string(i) + "x");
+  ComboBoxSkala.SetVisible(false);
+  GroupBox1.SetCaption(" Postać wyboczenia  dla ");
+  GroupBox1.SetBounds(8, 84, 115, 60);
+  RadioButtonY.SetCaption("osi y");
+  RadioButtonY.SetBounds(8, 16, 90, 17);
+  RadioButtonZ.SetCaption("osi z");
+  RadioButtonZ.SetBounds(8, 36, 90, 17);
+
+  TStanWyboczenia& s = w_.Wyboczenie;
+  UpDownSkala.OnClick = [this, &s](ui::Component*, ui::UDBtnType b) {
+    s.SkalaPostaciWyboczenia = std::max(1, s.SkalaPostaciWyboczenia + (b == ui::btNext ? 1 : -1));
+    Odswiez();
+  };
+  SpeedButtonNowe.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
+  ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+    KlawiszPrzyciskuOK(k, [this] { SpeedButtonHelp.Click(); });
+  };
+  SpeedButtonRysuj.OnClick = [this](ui::Component*) {
+    if (Rysuj) Rysuj();
+    ButtonOK.SetFocus();
+  };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) {
+    PokazOpisHasla(2, "Postać wyboczenia");
+    ButtonOK.SetFocus();
+  };
+  auto pionowa = [this](int os) {
+    if (Pionowa) Pionowa(os);
+  };
+  SpeedButtonX.OnClick = [pionowa](ui::Component*) { pionowa(1); };
+  SpeedButtonY.OnClick = [pionowa](ui::Component*) { pionowa(2); };
+  SpeedButtonZ.OnClick = [pionowa](ui::Component*) { pionowa(3); };
+  CheckBoxPrz.OnClick = [this](ui::Component*) {
+    if (BlokadaZmian) return;
+    w_.Stal.ZarysPrzekroju = CheckBoxPrz.Checked();
+    ComboBoxSkala.SetVisible(CheckBoxPrz.Checked());
+    w_.Stal.SkalaZarysu = std::max(0, ComboBoxSkala.ItemIndex()) + 1;
+    Odswiez();
+  };
+  ComboBoxSkala.OnClick = [this](ui::Component*) {
+    if (BlokadaZmian) return;
+    w_.Stal.SkalaZarysu = std::max(0, ComboBoxSkala.ItemIndex()) + 1;
+    Odswiez();
+  };
+  RadioButtonY.OnClick = [this, &s](ui::Component*) {
+    if (BlokadaZmian) return;
+    s.PlaszczyznaPostaci = 1;
+    if (Odrysuj) Odrysuj();
+  };
+  RadioButtonZ.OnClick = [this, &s](ui::Component*) {
+    if (BlokadaZmian) return;
+    s.PlaszczyznaPostaci = 2;
+    if (Odrysuj) Odrysuj();
+  };
+  OnActivate = [this](ui::Component*) { FormActivate(); };
+}
+
+void TFormWyboczenie::Odswiez() {
+  if (Odrysuj) Odrysuj();
+  ButtonOK.SetFocus();
+}
+
+void TFormWyboczenie::FormActivate() {
+  const TStanWyboczenia& s = w_.Wyboczenie;
+  BlokadaZmian = true;
+  ComboBoxSkala.SetItemIndex(std::clamp(w_.Stal.SkalaZarysu - 1, 0, 9));
+  // Outside the European code plane 1 is named after the z axis.
+  if (!w_.Menu.UkladOsiEN) {
+    RadioButtonY.SetCaption("osi z");
+    RadioButtonZ.SetCaption("osi y");
+  }
+  CheckBoxPrz.SetChecked(w_.Stal.ZarysPrzekroju);
+  ComboBoxSkala.SetVisible(w_.Stal.ZarysPrzekroju);
+  RadioButtonY.SetChecked(s.PlaszczyznaPostaci == 1);
+  RadioButtonZ.SetChecked(s.PlaszczyznaPostaci == 2);
+  // With both coefficients 1.0 there is no mode to choose.
+  GroupBox1.SetVisible(s.WynikWyboczenia.MuY != 1.0 || s.WynikWyboczenia.MuZ != 1.0);
+  BlokadaZmian = false;
+  ButtonOK.SetFocus();
+}
+
+// ---- the node dialog ----
+
+TFormPrzesuwEN::TFormPrzesuwEN(Wyniki& w) : Form("TFormPrzesuwEN"), w_(w) {
+  SetCaption("Węzeł");
+  SetBorderStyle(ui::bsDialog);
+  SetColor(KolorTlaOkien());
+  SetClientSize(250, 130);
+  GroupBoxY.SetCaption(" W kierunku osi y` ");
+  GroupBoxY.SetBounds(8, 8, 115, 80);
+  GroupBoxZ.SetCaption(" W kierunku osi z` ");
+  GroupBoxZ.SetBounds(127, 8, 115, 80);
+  RadioButtonPy.SetCaption("Przesuwny");
+  RadioButtonNy.SetCaption("Nieprzesuwny");
+  RadioButtonY1.SetCaption("my` = 1,0");
+  RadioButtonPz.SetCaption("Przesuwny");
+  RadioButtonNz.SetCaption("Nieprzesuwny");
+  RadioButtonZ1.SetCaption("mz` = 1,0");
+  int y = 16;
+  for (ui::RadioButton* r : {&RadioButtonPy, &RadioButtonNy, &RadioButtonY1}) r->SetBounds(8, y, 100, 17), y += 20;
+  y = 16;
+  for (ui::RadioButton* r : {&RadioButtonPz, &RadioButtonNz, &RadioButtonZ1}) r->SetBounds(8, y, 100, 17), y += 20;
+  // The μ = 1,0 options are ticked as the dialog opens.
+  RadioButtonY1.SetChecked(true);
+  RadioButtonZ1.SetChecked(true);
+  SpeedButtonScisle.SetCaption("Ścisłe");
+  SpeedButtonScisle.SetBounds(8, 96, 80, 25);
+  ButtonOK.SetCaption("OK");
+  ButtonOK.SetBounds(162, 96, 80, 25);
+
+  TStanWyboczenia& s = w_.Wyboczenie;
+  RadioButtonPy.OnClick = [this, &s](ui::Component*) { Wybor(s.PrzesuwnoscY, Przesuwny, GroupBoxZ); };
+  RadioButtonNy.OnClick = [this, &s](ui::Component*) { Wybor(s.PrzesuwnoscY, Nieprzesuwny, GroupBoxZ); };
+  RadioButtonY1.OnClick = [this, &s](ui::Component*) { Wybor(s.PrzesuwnoscY, MiJeden, GroupBoxZ); };
+  RadioButtonPz.OnClick = [this, &s](ui::Component*) { Wybor(s.PrzesuwnoscZ, Przesuwny, GroupBoxY); };
+  RadioButtonNz.OnClick = [this, &s](ui::Component*) { Wybor(s.PrzesuwnoscZ, Nieprzesuwny, GroupBoxY); };
+  RadioButtonZ1.OnClick = [this, &s](ui::Component*) { Wybor(s.PrzesuwnoscZ, MiJeden, GroupBoxY); };
+  SpeedButtonScisle.OnClick = [this, &s](ui::Component*) {
+    s.PrzesuwnoscY = s.PrzesuwnoscZ = Nieprzesuwny;
+    s.WyboczenieScisle = true;
+    SetModalResult(ui::mrOk);
+  };
+  ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
+  ButtonOK.OnKeyPress = [](ui::Component*, ui::KeyChar& k) {
+    if (Sufler().ButtonZamknijKeyPress) Sufler().ButtonZamknijKeyPress(k);
+  };
+  OnActivate = [this](ui::Component*) { FormActivate(); };
+}
+
+void TFormPrzesuwEN::Wybor(std::uint8_t& przesuwnosc, std::uint8_t wartosc, const ui::GroupBox& inna) {
+  if (wypelnianie_) return;
+  przesuwnosc = wartosc;
+  if (!inna.Enabled()) SetModalResult(ui::mrOk);
+}
+
+void TFormPrzesuwEN::FormActivate() {
+  TStanWyboczenia& s = w_.Wyboczenie;
+  const int typ = w_.NaglowekZadania.TypModelu;
+  wypelnianie_ = true;
+  if (typ == 1 || typ == 4) {
+    RadioButtonPy.SetVisible(false);
+    RadioButtonNy.SetVisible(false);
+    GroupBoxY.SetEnabled(false);
+  }
+  if (typ == 3 || typ == 5) {
+    RadioButtonPz.SetVisible(false);
+    RadioButtonNz.SetVisible(false);
+    GroupBoxZ.SetEnabled(false);
+  }
+  if (typ == 6 || typ == 10) {
+    RadioButtonY1.SetVisible(s.PierwszePytanie);
+    RadioButtonZ1.SetVisible(s.PierwszePytanie);
+    if (s.PierwszePytanie) {
+      s.PrzesuwnoscY = s.PrzesuwnoscZ = MiJeden;
+    } else {
+      RadioButtonPy.SetChecked(s.PrzesuwnoscY == Przesuwny);
+      RadioButtonNy.SetChecked(s.PrzesuwnoscY == Nieprzesuwny);
+      RadioButtonPz.SetChecked(s.PrzesuwnoscZ == Przesuwny);
+      RadioButtonNz.SetChecked(s.PrzesuwnoscZ == Nieprzesuwny);
+    }
+  }
+  SpeedButtonScisle.SetVisible(s.PierwszePytanie);
+  wypelnianie_ = false;
+  ButtonOK.SetFocus();
+}
+
+void PytajOPrzesuwnosc(Wyniki& w, int x, int y) {
+  TStanWyboczenia& s = w.Wyboczenie;
+  if (s.Okno.ZaznaczWezel) s.Okno.ZaznaczWezel(x, y, true);
+  TFormPrzesuwEN d(w);
+  // Beside the node, kept inside the picture.
+  int lewo = x + 50, gora = y + 20;
+  if (s.Okno.RozmiarRysunku) {
+    const std::array<int, 2> r = s.Okno.RozmiarRysunku();
+    lewo = std::min(lewo, r[0] - d.Width());
+    gora = std::min(gora, r[1] - d.Height());
+  }
+  d.SetLeft(std::max(0, lewo));
+  d.SetTop(std::max(0, gora));
+  d.ShowModal();
+  if (s.Okno.ZaznaczWezel) s.Okno.ZaznaczWezel(x, y, false);
+  s.PierwszePytanie = false;
+}
+
+// ---- the footing dialog ----
+
+TFormStopa::TFormStopa(Wyniki& w) : Form("TFormStopa"), w_(w) {
+  SetCaption("Sztywność stopy");
+  SetBorderStyle(ui::bsDialog);
+  // One of the two buttons must be pressed.
+  BorderIcons = 0;
+  SetColor(KolorTlaOkien());
+  SetClientSize(200, 70);
+  SpeedButtonTak.SetCaption("Normowa");
+  SpeedButtonTak.SetHint("Stopa o podatności wg PN-90/B-03200");
+  SpeedButtonTak.SetBounds(8, 8, 88, 25);
+  SpeedButtonNie.SetCaption("wg MES");
+  SpeedButtonNie.SetHint("Stopa wg zasad modelowania MES");
+  SpeedButtonNie.SetBounds(104, 8, 88, 25);
+  CheckBoxPytaj.SetCaption("Nie pytaj więcej");
+  CheckBoxPytaj.SetBounds(8, 44, 150, 17);
+  SpeedButtonTak.OnClick = [this](ui::Component*) { Odpowiedz(true); };
+  SpeedButtonNie.OnClick = [this](ui::Component*) { Odpowiedz(false); };
+}
+
+void TFormStopa::Odpowiedz(bool normowa) {
+  TStanWyboczenia& s = w_.Wyboczenie;
+  s.StopaNormowa = normowa;
+  s.PytajOStope = !CheckBoxPytaj.Checked();
+  SetModalResult(ui::mrOk);
+}
+
+void PytajOSztywnoscStopy(Wyniki& w, int x, int y) {
+  TFormStopa d(w);
+  d.SetLeft(x + 10);
+  d.SetTop(y + 30);
+  d.ShowModal();
+}
+
+}  // namespace qd6::wyniki
