@@ -10,7 +10,11 @@
 #include "editor/edytor.h"
 #include "editor/model.h"
 #include "editor/obliczenia/obliczenia.h"
+#include "editor/okno/belka_teowa.h"
 #include "editor/okno/belki_plyty.h"
+#include "editor/okno/otwor_kolowy.h"
+#include "editor/okno/lista_wyboru.h"
+#include "editor/siatka/pierscien.h"
 #include "common/komunikat.h"
 #include "common/liczby.h"
 #include "common/rekordy_plikow.h"
@@ -182,13 +186,85 @@ void BelkiPlytyOkna::Pokaz(bool pokaz) {
 void BelkiPlytyOkna::NowaBelka() {
   okno_.KoniecTrybuEdycji(false, false);
   PoczatekNowejBelki(e_);
-  bool ok = false;
+  bool ok = false, wiecej = false;
   {
     TFormDaneBel d(e_, e_.Obszary.BiezacaBelkaWPlycie, OknoBelki::Nowa);
     ok = okno_.EdycjaGeometrii->PokazDialog(d);
+    wiecej = d.WiecejMozliwosci();
   }
   if (ok) WyborMiejscBelki();
+  else if (wiecej) SposobBelki();
   else okno_.Przerysuj();
+}
+
+void BelkiPlytyOkna::SposobBelki() {
+  okno_.KoniecTrybuEdycji(false, false);
+  if (okno_.ListaWyboru) okno_.ListaWyboru->PanelWybor.SetVisible(false);
+  bool ok = false;
+  {
+    TFormBelka d(e_, true);
+    ok = okno_.EdycjaGeometrii->PokazDialog(d);
+  }
+  if (!ok) {
+    okno_.KoniecTrybuEdycji(true, true);
+    return;
+  }
+  const TParametryBelki& b = e_.Obszary.Belka;
+  // With more thickness groups than one the beam's group is the current.
+  if (e_.LiczbaGrubosci > 1) e_.Przekroje.NumerGrubosci = b.Grubosc;
+  if (b.Sposob == 3) BelkaNaOsi();
+  else WyborMiejscBelki();
+}
+
+void BelkiPlytyOkna::BelkaNaOsi() {
+  EdycjaOkna& g = *okno_.EdycjaGeometrii;
+  const std::uint8_t ksztalt = e_.Obszary.Belka.KsztaltOsi;
+  if (ksztalt == 2) {
+    // Three nodes give the arc; the pick along it the axis nodes.
+    g.RozpocznijWyborTrzechWezlow(kPromptOsi, [this] {
+      StanEdycji& s = e_.Edycja;
+      if (s.PunktyWyboru.size() < 3) return;
+      const std::int32_t p1 = s.PunktyWyboru[0].Numer, p2 = s.PunktyWyboru[1].Numer, p3 = s.PunktyWyboru[2].Numer;
+      WykonajWybor(e_);
+      if (e_.NumerKroku == 0) ZapamietajKrok(e_);
+      const bool zrobiona = BelkaLukowa(e_, p1, p2, p3, e_.ZbiorWyboru) > 0;
+      s.PunktyWyboru.clear();
+      e_.ZbiorWyboru.clear();
+      if (zrobiona) PoBelceNaOsi();
+      okno_.EdycjaGeometrii->PoZmianie(e_);
+    });
+  } else if (ksztalt == 3) {
+    // A ring about the picked centre.
+    g.RozpocznijWyborDlaPolecenia(kPromptOsi, [this] {
+      if (e_.ZbiorWyboru.empty()) return;
+      const std::int32_t n = e_.ZbiorWyboru.front();
+      e_.ZbiorWyboru.clear();
+      if (n < 1 || n > e_.LiczbaWezlow()) return;
+      if (e_.NumerKroku == 0) ZapamietajKrok(e_);
+      const TWezel w = e_.WspolrzedneWezlow[n - 1];
+      if (PierscienBelki(e_, {w.x, w.y, w.z}) > 0) PoBelceNaOsi();
+    }, false, false);
+  } else {
+    // The axis nodes in their order along the segment.
+    g.RozpocznijWyborDlaPolecenia(kPromptOsi, [this] {
+      const std::vector<std::int32_t> os = e_.ZbiorWyboru;
+      e_.ZbiorWyboru.clear();
+      if (os.size() < 2) return;
+      if (e_.NumerKroku == 0) ZapamietajKrok(e_);
+      if (BelkaProsta(e_, os.front(), os.back(), nullptr, os) > 0) PoBelceNaOsi();
+    }, false, true);
+  }
+  Pokaz(true);
+}
+
+void BelkiPlytyOkna::PoBelceNaOsi() {
+  okno_.PokazBrzegi.SetChecked(true);
+  e_.Naglowek().PokazBrzegi = 1;
+  e_.Rysunek.BrzegiPlaskich.clear();
+  e_.Rysunek.NarozaPlaskich.clear();
+  ZapiszPasmoBelki(e_);
+  okno_.EdycjaGeometrii->PoZmianie(e_);
+  Pokaz(true);
 }
 
 void BelkiPlytyOkna::PoKolei() {

@@ -49,6 +49,15 @@ class BelkiPlytyOkna {
   TFormDane& okno_;
 
   void NowaBelka();
+  // "Więcej możliwości": the beam-placement dialog, then the pick of the
+  // way chosen there.
+  void SposobBelki();
+  // The pick of the axis of new elements (two nodes, three on an arc, the
+  // centre of a ring) and the strip built on it.
+  void BelkaNaOsi();
+  // The strip made: the edges shown, close nodes merged, the files written
+  // with an undo step, the sketch repainted.
+  void PoBelceNaOsi();
   // "Pokaż belki po kolei": the types one after another in their dialog.
   void PoKolei();
   // "Czytaj dane belki": the options dialog (unless not to be asked), then

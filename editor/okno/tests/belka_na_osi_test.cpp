@@ -1,0 +1,191 @@
+// Beams of a plate built as strips of new elements along an axis picked by
+// nodes ("Więcej możliwości", " Zadawanie belki teowej w płycie", "O osi
+// wyznaczonej punktami"): the real editor run by script, the mesh read back
+// from the task's files and checked against hand-worked geometry.
+#include <algorithm>
+#include <cmath>
+
+#include "editor/okno/belki_plyty.h"
+#include "editor/okno/tests/obszar_testowy.h"
+
+namespace qd6::edytor::test {
+namespace {
+
+class BelkaNaOsi : public TestObszaru {
+ protected:
+  // A grid of quadrilaterals, nodes row after row at the x and y given
+  // (node r * nx + c + 1 at x[c], y[r]), material 1, the 0,2 m group.
+  void Siatka(const std::vector<double>& x, const std::vector<double>& y) {
+    std::vector<TWezel> w;
+    for (double yy : y)
+      for (double xx : x) w.push_back(W(xx, yy));
+    std::vector<TElementPlaski> el;
+    const auto nx = static_cast<std::int32_t>(x.size());
+    for (std::int32_t r = 0; r + 1 < static_cast<std::int32_t>(y.size()); ++r)
+      for (std::int32_t c = 0; c + 1 < nx; ++c) {
+        TElementPlaski q{};
+        const std::int32_t a = r * nx + c + 1;
+        q.Wezly[0] = a, q.Wezly[1] = a + 1, q.Wezly[2] = a + nx + 1, q.Wezly[3] = a + nx;
+        q.Material = 1, q.Grubosc = 1;
+        el.push_back(q);
+      }
+    ASSERT_NO_FATAL_FAILURE(Zadanie(w, el));
+  }
+  // "Belka w płycie" → "Więcej możliwości" → the axis way with a 0,3 m web,
+  // 0,5 m height, 1 m flange, 0,5 m division, 0,1 m node distance, no edge
+  // strip, the joins given; then the axis from node a to node b.
+  int BelkaPoOsi(std::int32_t a, std::int32_t b, bool prawa, bool lewa) {
+    const std::vector<ui::TPoint> p = PikseleWezlow();
+    const std::string d = "TFormBelka.";
+    std::string skrypt =
+        "answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
+        "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\nclick TFormDane.BelkaWPlycie\n"
+        "click TFormDaneBel.SpeedButtonWiecej\n"
+        "click " + d + "RadioButtonOsi\n" +
+        "set " + d + "ComboBoxSzer 0,3 m\nset " + d + "ComboBoxWys 0,5 m\nset " + d + "ComboBoxPolka 1 m\n" +
+        "set " + d + "EditPodz 0,5 m\nset " + d + "EditOdl 0,1 m\n";
+    skrypt += "set " + d + "CheckBoxPrawa " + (prawa ? "1" : "0") + "\nset " + d + "CheckBoxLewa " + (lewa ? "1" : "0") + "\n";
+    skrypt += "click " + d + "ButtonOK\n" + KlikSzkicu(p[a - 1]) + KlikSzkicu(p[b - 1]) +
+              "click TFormDane.SpeedButtonZakoncz\n";
+    return UruchomEdytor(skrypt);
+  }
+  static std::vector<TElementPlaski> Zywe(const std::vector<TElementPlaski>& el) {
+    std::vector<TElementPlaski> z;
+    std::copy_if(el.begin(), el.end(), std::back_inserter(z), [](const TElementPlaski& q) { return q.Wezly[0] > 0; });
+    return z;
+  }
+  static TPunkt3 SrodekElementu(const std::vector<TWezel>& w, const TElementPlaski& q) {
+    TPunkt3 s{};
+    int n = 0;
+    for (std::int32_t k : q.Wezly)
+      if (k > 0) s.x += w[k - 1].x, s.y += w[k - 1].y, ++n;
+    return {s.x / n, s.y / n, 0};
+  }
+  static bool JestWezel(const std::vector<TWezel>& w, double x, double y) {
+    return std::any_of(w.begin(), w.end(),
+                       [&](const TWezel& v) { return std::fabs(v.x - x) < 1e-9 && std::fabs(v.y - y) < 1e-9; });
+  }
+};
+
+// A 3 m x 4 m plate of 0,5 m squares (7 x 9 nodes, 48 elements); the axis
+// along y = 2 from node 29 (0; 2) to node 35 (3; 2), both sides joined.
+// By hand: L = 3, k = trunc(3/0,5) + 1 = 7 nodes a side; the strip's long
+// sides at y = 2 +- 0,15 and two elements across each of the 6 divisions
+// (12 of type 1, 0,3 x 3 = 0,9 m²). The 12 old squares touching y = 2 go
+// (their inner nodes at y = 2 fall inside Bi = max(0,15 - 0,1; 0,1)); the
+// rows y = 1,5 and 2,5 stay (0,5 > B + 0,1). Each row node (x; 2,15) is
+// nearest to (x; 2,5), so each side gets six 0,5 x 0,35 quadrilaterals
+// that take the old elements' material and thickness. Total: 48 - 12 + 24
+// = 60 elements covering exactly 12 m², conforming (no edge in more than
+// two elements, the outline 2(3 + 4) = 14 m); nodes: 63 old (the 5 new
+// axis nodes merged into the old ones at y = 2) + 14 on the strip's sides.
+TEST_F(BelkaNaOsi, StraightAxisInsertsTheStripAndStitchesBothSides) {
+  std::vector<double> x, y;
+  for (int i = 0; i <= 6; ++i) x.push_back(0.5 * i);
+  for (int i = 0; i <= 8; ++i) y.push_back(0.5 * i);
+  ASSERT_NO_FATAL_FAILURE(Siatka(x, y));
+  ASSERT_EQ(BelkaPoOsi(29, 35, true, true), 0) << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+
+  const std::vector<TBelkaWPlycie> b = CzytajBelkiWPlycie(E());
+  ASSERT_EQ(b.size(), 1u);
+  EXPECT_EQ(b[0].Szerokosc, 30);
+  EXPECT_EQ(b[0].SzerokoscPolki, 100);
+  EXPECT_EQ(b[0].Grubosc, 3);
+  const std::vector<TWezel> w = Wezly();
+  EXPECT_EQ(w.size(), 77u);
+  for (int i = 0; i <= 6; ++i) {
+    EXPECT_TRUE(JestWezel(w, 0.5 * i, 2.15)) << i;
+    EXPECT_TRUE(JestWezel(w, 0.5 * i, 1.85)) << i;
+  }
+  const std::vector<TElementPlaski> el = Zywe(Elementy());
+  ASSERT_EQ(el.size(), 60u);
+  double pole = 0, poleBelki = 0, poleSzwu = 0;
+  int belka = 0;
+  for (const TElementPlaski& q : el) {
+    const double a = std::fabs(Pole(w, q));
+    EXPECT_GT(a, 1e-6);
+    pole += a;
+    const double yc = SrodekElementu(w, q).y;
+    if (q.BelkaWPlycie != 0) {
+      ++belka;
+      poleBelki += a;
+      EXPECT_EQ(q.BelkaWPlycie, 1);
+      EXPECT_EQ(q.SzerokoscBelki, 30);
+      EXPECT_EQ(q.SzerokoscPolki, 100);
+      EXPECT_EQ(q.Grubosc, 3);
+      EXPECT_LT(std::fabs(yc - 2), 0.15);
+    } else {
+      EXPECT_EQ(q.Grubosc, 1);
+      EXPECT_EQ(q.SzerokoscBelki, 0);
+      if (std::fabs(yc - 2) < 0.5) poleSzwu += a;
+    }
+    EXPECT_EQ(q.Material, 1);
+  }
+  EXPECT_EQ(belka, 12);
+  EXPECT_NEAR(poleBelki, 0.9, 1e-9);
+  EXPECT_NEAR(poleSzwu, 2 * 6 * 0.5 * 0.35, 1e-9);
+  EXPECT_NEAR(pole, 12.0, 1e-9);
+  const KrawedzieSiatki k = Krawedzie(w, el);
+  EXPECT_EQ(k.ponadDwie, 0);
+  EXPECT_NEAR(k.dlugoscBrzegu, 14.0, 1e-9);
+}
+
+// Neither side joined: the strip stands in a gap 0,35 m wide on both sides
+// (12 - 2 x 0,35 x 3 = 9,9 m², 48 - 12 + 12 elements).
+TEST_F(BelkaNaOsi, WithoutJoinsTheStripLeavesAGapOnBothSides) {
+  std::vector<double> x, y;
+  for (int i = 0; i <= 6; ++i) x.push_back(0.5 * i);
+  for (int i = 0; i <= 8; ++i) y.push_back(0.5 * i);
+  ASSERT_NO_FATAL_FAILURE(Siatka(x, y));
+  ASSERT_EQ(BelkaPoOsi(29, 35, false, false), 0) << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  const std::vector<TWezel> w = Wezly();
+  const std::vector<TElementPlaski> el = Zywe(Elementy());
+  ASSERT_EQ(el.size(), 48u);
+  double pole = 0;
+  for (const TElementPlaski& q : el) pole += std::fabs(Pole(w, q));
+  EXPECT_NEAR(pole, 9.9, 1e-9);
+  EXPECT_EQ(Krawedzie(w, el).ponadDwie, 0);
+}
+
+// Rows at y = 0; 0,8; 1; 2 and columns at x = 0; 1,5; 3; the axis along
+// y = 1 from node 7 to node 9. The row y = 0,8 lies 0,05 m from the beam
+// edge (y = 0,85): with the node distance 0,1 m it moves to y = 0,75. The
+// elements above the axis all touch it and go, and no old element is left
+// there, so the left side has nothing to join. On the right the row
+// (x; 0,85), x = 3 back to 0, meets the boundary nodes x = 3; 1,5; 0 at
+// y = 0,75: a triangle at each boundary node a row node shares with its
+// neighbour and a trapezoid between (0,5 over 1,5, height 0,1), together
+// the band 3 x 0,1 = 0,3 m². Area: 3 x 0,75 + 0,3 + 0,9 = 3,45 m²; nodes:
+// 12 old - 3 (y = 2, left unused) + 14 on the sides + 4 new on the axis.
+TEST_F(BelkaNaOsi, NearNodesMoveOffTheEdgeAndTheStitchFillsTheBand) {
+  ASSERT_NO_FATAL_FAILURE(Siatka({0, 1.5, 3}, {0, 0.8, 1, 2}));
+  ASSERT_EQ(BelkaPoOsi(7, 9, true, true), 0) << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  const std::vector<TWezel> w = Wezly();
+  EXPECT_EQ(w.size(), 27u);
+  for (double xx : {0.0, 1.5, 3.0}) {
+    EXPECT_TRUE(JestWezel(w, xx, 0.75)) << xx;
+    EXPECT_FALSE(JestWezel(w, xx, 0.8)) << xx;
+    EXPECT_FALSE(JestWezel(w, xx, 2.0)) << xx;
+  }
+  const std::vector<TElementPlaski> el = Zywe(Elementy());
+  double pole = 0, pas = 0;
+  int trojkaty = 0;
+  for (const TElementPlaski& q : el) {
+    const double a = std::fabs(Pole(w, q));
+    EXPECT_GT(a, 1e-6);
+    pole += a;
+    const double yc = SrodekElementu(w, q).y;
+    if (yc > 0.75 && yc < 0.85) {
+      pas += a;
+      if (q.Wezly[3] == 0) ++trojkaty;
+    }
+  }
+  EXPECT_EQ(el.size(), 2u + 12u + 6u);
+  EXPECT_EQ(trojkaty, 4);
+  EXPECT_NEAR(pas, 0.3, 1e-9);
+  EXPECT_NEAR(pole, 3.45, 1e-9);
+  EXPECT_EQ(Krawedzie(w, el).ponadDwie, 0);
+}
+
+}  // namespace
+}  // namespace qd6::edytor::test
