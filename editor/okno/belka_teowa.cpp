@@ -365,6 +365,8 @@ void TFormBelka::OK() {
   } else {
     r.KrokPodzialu = MetryZPola(EditPodz.Text());
   }
+  // No division typed: the mesh cell, as Enter in the box would give.
+  if (!(r.KrokPodzialu > 0)) r.KrokPodzialu = e_.Naglowek().OczkoX > 0 ? e_.Naglowek().OczkoX : 1.0;
   r.Pasmo = pasmo;
   r.PolaczPrawa = CheckBoxPrawa.Checked();
   r.PolaczLewa = CheckBoxLewa.Checked();

@@ -34,19 +34,20 @@ class BelkaNaOsi : public TestObszaru {
   // "Belka w płycie" → "Więcej możliwości" → the axis way with a 0,3 m web,
   // 0,5 m height, 1 m flange, 0,5 m division, 0,1 m node distance, no edge
   // strip, the joins given; then the axis from node a to node b.
-  int BelkaPoOsi(std::int32_t a, std::int32_t b, bool prawa, bool lewa) {
+  // With `luk` the axis is the arc through a, c and b.
+  int BelkaPoOsi(std::int32_t a, std::int32_t b, bool prawa, bool lewa, std::int32_t c = 0) {
     const std::vector<ui::TPoint> p = PikseleWezlow();
     const std::string d = "TFormBelka.";
     std::string skrypt =
         "answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
         "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\nclick TFormDane.BelkaWPlycie\n"
         "click TFormDaneBel.SpeedButtonWiecej\n"
-        "click " + d + "RadioButtonOsi\n" +
+        "click " + d + "RadioButtonOsi\n" + (c ? "click " + d + "RadioButtonLukowa\n" : std::string()) +
         "set " + d + "ComboBoxSzer 0,3 m\nset " + d + "ComboBoxWys 0,5 m\nset " + d + "ComboBoxPolka 1 m\n" +
         "set " + d + "EditPodz 0,5 m\nset " + d + "EditOdl 0,1 m\n";
     skrypt += "set " + d + "CheckBoxPrawa " + (prawa ? "1" : "0") + "\nset " + d + "CheckBoxLewa " + (lewa ? "1" : "0") + "\n";
-    skrypt += "click " + d + "ButtonOK\n" + KlikSzkicu(p[a - 1]) + KlikSzkicu(p[b - 1]) +
-              "click TFormDane.SpeedButtonZakoncz\n";
+    skrypt += "click " + d + "ButtonOK\n" + KlikSzkicu(p[a - 1]) + (c ? KlikSzkicu(p[c - 1]) : std::string()) +
+              KlikSzkicu(p[b - 1]) + "click TFormDane.SpeedButtonZakoncz\n";
     return UruchomEdytor(skrypt);
   }
   static std::vector<TElementPlaski> Zywe(const std::vector<TElementPlaski>& el) {
@@ -185,6 +186,51 @@ TEST_F(BelkaNaOsi, NearNodesMoveOffTheEdgeAndTheStitchFillsTheBand) {
   EXPECT_NEAR(pas, 0.3, 1e-9);
   EXPECT_NEAR(pole, 3.45, 1e-9);
   EXPECT_EQ(Krawedzie(w, el).ponadDwie, 0);
+}
+
+// An arc axis: a quarter ring of four squares (radii 1, 2, 3 m on the
+// rays 0°, 45° and 90°, node 3j + r at ray j and radius r), the arc
+// through nodes 2, 5 and 8, nothing joined. The centre is the origin, R = 2
+// m; k = round(π/2 · 2 / 0,5) + 1 = 7 nodes a row at 15° steps, rows at
+// 2,15, 2 and 1,85 m: 12 elements of type 1, of area 6 · ½ sin 15° (2,15² -
+// 1,85²) = 3,6 sin 15°. The old squares all touch the taken axis nodes
+// and go; their outer and inner nodes, left unused, are deleted, and the
+// new nodes on nodes 2, 5 and 8 merge into them: 3 rows x 7 places = 21
+// nodes. Sweeping the other way round (270°) would give 20 nodes a row.
+TEST_F(BelkaNaOsi, ArcAxisSweepsThroughTheMiddlePoint) {
+  const double pi = std::acos(-1.0);
+  std::vector<TWezel> w;
+  for (int j = 0; j < 3; ++j)
+    for (int r = 1; r <= 3; ++r) w.push_back(W(r * std::cos(j * pi / 4), r * std::sin(j * pi / 4)));
+  std::vector<TElementPlaski> el;
+  for (int j = 0; j < 2; ++j)
+    for (int r = 0; r < 2; ++r) {
+      TElementPlaski q{};
+      const std::int32_t a = 3 * j + r + 1;
+      q.Wezly[0] = a, q.Wezly[1] = a + 1, q.Wezly[2] = a + 4, q.Wezly[3] = a + 3;
+      q.Material = 1, q.Grubosc = 1;
+      el.push_back(q);
+    }
+  ASSERT_NO_FATAL_FAILURE(Zadanie(w, el));
+  ASSERT_EQ(BelkaPoOsi(2, 8, false, false, 5), 0) << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  const std::vector<TWezel> v = Wezly();
+  EXPECT_EQ(v.size(), 21u);
+  for (const TWezel& x : v) {
+    const double r = std::hypot(x.x, x.y);
+    EXPECT_TRUE(std::fabs(r - 1.85) < 1e-9 || std::fabs(r - 2) < 1e-9 || std::fabs(r - 2.15) < 1e-9) << r;
+    EXPECT_GE(x.x, -1e-9);
+    EXPECT_GE(x.y, -1e-9);
+  }
+  const std::vector<TElementPlaski> z = Zywe(Elementy());
+  ASSERT_EQ(z.size(), 12u);
+  double pole = 0;
+  for (const TElementPlaski& q : z) {
+    pole += std::fabs(Pole(v, q));
+    EXPECT_EQ(q.BelkaWPlycie, 1);
+    EXPECT_EQ(q.SzerokoscBelki, 30);
+  }
+  EXPECT_NEAR(pole, 3.6 * std::sin(pi / 12), 1e-9);
+  EXPECT_EQ(Krawedzie(v, z).ponadDwie, 0);
 }
 
 }  // namespace
