@@ -13,6 +13,7 @@
 #include "editor/okno/belka_teowa.h"
 #include "editor/okno/belki_plyty.h"
 #include "editor/okno/otwor_kolowy.h"
+#include "editor/okno/podzial_pasma.h"
 #include "editor/okno/lista_wyboru.h"
 #include "editor/siatka/pierscien.h"
 #include "common/komunikat.h"
@@ -213,7 +214,63 @@ void BelkiPlytyOkna::SposobBelki() {
   // With more thickness groups than one the beam's group is the current.
   if (e_.LiczbaGrubosci > 1) e_.Przekroje.NumerGrubosci = b.Grubosc;
   if (b.Sposob == 3) BelkaNaOsi();
+  else if (b.Sposob == 2) Krawedziowa();
+  else if (b.Sposob == 0) PodzialPasma();
   else WyborMiejscBelki();
+}
+
+void BelkiPlytyOkna::Krawedziowa() {
+  EdycjaOkna& g = *okno_.EdycjaGeometrii;
+  if (e_.Obszary.Belka.OsProsta) {
+    g.RozpocznijWyborDlaPolecenia("Wybierz krawędź", [this] {
+      const std::vector<std::int32_t> krawedz = e_.ZbiorWyboru;
+      e_.ZbiorWyboru.clear();
+      if (BelkaKrawedziowa(e_, krawedz, nullptr) > 0) ZapiszMiejsca();
+    }, false, true);
+  } else {
+    g.RozpocznijWyborTrzechWezlow("Wybierz krawędź", [this] {
+      StanEdycji& s = e_.Edycja;
+      if (s.PunktyWyboru.size() < 3) return;
+      TPunkt3 luk[3];
+      for (int i = 0; i < 3; ++i) luk[i] = {s.PunktyWyboru[i].x, s.PunktyWyboru[i].y, s.PunktyWyboru[i].z};
+      WykonajWybor(e_);
+      const std::vector<std::int32_t> krawedz = e_.ZbiorWyboru;
+      s.PunktyWyboru.clear();
+      e_.ZbiorWyboru.clear();
+      if (BelkaKrawedziowa(e_, krawedz, luk) > 0) ZapiszMiejsca();
+      okno_.EdycjaGeometrii->PoZmianie(e_);
+    });
+  }
+  Pokaz(true);
+}
+
+void BelkiPlytyOkna::PodzialPasma() {
+  okno_.EdycjaGeometrii->RozpocznijWyborPretow(kPromptOsi, [this] {
+    const std::vector<std::int32_t> pasmo = UporzadkujPasmo(e_, EdycjaOkna::WybranePlaskie(e_));
+    if (pasmo.size() < 2) return;
+    // The strip's elements carry the beam before they are cut: both halves
+    // of each keep its bytes.
+    const std::vector<TElementPlaski> przed = e_.ElementyPlaskie;
+    const TParametryBelki& b = e_.Obszary.Belka;
+    for (std::int32_t n : pasmo) {
+      TElementPlaski& el = e_.ElementyPlaskie[n - 1];
+      if (b.Material != 0) el.Material = b.Material;
+      el.BelkaWPlycie = static_cast<std::uint8_t>(b.NumerBelki & 0xFF);
+      if (b.SzerokoscPolki > 0 && b.NadajZnaczniki) {
+        el.SzerokoscBelki = static_cast<std::uint8_t>(std::clamp(b.Szerokosc, 0, 255));
+        el.SzerokoscPolki = static_cast<std::uint16_t>(std::clamp(b.SzerokoscPolki, 0, 65535));
+        el.ZlicowanaDolem = b.ZlicowanaDolem ? 1 : 0;
+      }
+      if (b.NadajGrubosc) el.Grubosc = b.Grubosc;
+    }
+    if (!PodzielPasmo(e_, pasmo)) {
+      e_.ElementyPlaskie = przed;
+      return;
+    }
+    ZapiszMiejsca();
+  });
+  e_.DoWyboruPlaskie.assign(e_.ElementyPlaskie.size(), 1);
+  Pokaz(true);
 }
 
 void BelkiPlytyOkna::BelkaNaOsi() {

@@ -58,6 +58,12 @@ class BelkiPlytyOkna {
   // The strip made: the edges shown, close nodes merged, the files written
   // with an undo step, the sketch repainted.
   void PoBelceNaOsi();
+  // "Krawędziowa": the pick of a plate edge (two nodes, or three on an arc)
+  // and the edge beam beyond it.
+  void Krawedziowa();
+  // "Przez podział pasma": a picked strip of quadrilaterals takes the beam
+  // and is cut lengthwise along its axis.
+  void PodzialPasma();
   // "Pokaż belki po kolei": the types one after another in their dialog.
   void PoKolei();
   // "Czytaj dane belki": the options dialog (unless not to be asked), then

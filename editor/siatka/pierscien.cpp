@@ -7,6 +7,7 @@
 #include "editor/plaskie.h"
 #include "editor/siatka/siatka.h"
 #include "editor/edycja/edycja.h"
+#include "editor/srodki.h"
 
 namespace qd6::edytor {
 
@@ -617,6 +618,90 @@ std::int32_t BelkaLukowa(Edytor& e, std::int32_t p1, std::int32_t p2, std::int32
   UkryjOznaczone(e, D, N0, t);
   e.RzutNieaktualny = true;
   return static_cast<std::int32_t>(e.ElementyPlaskie.size()) - przed;
+}
+
+
+std::int32_t BelkaKrawedziowa(Edytor& e, const std::vector<std::int32_t>& krawedz, const TPunkt3* luk) {
+  const TParametryBelki& p = e.Obszary.Belka;
+  const std::int32_t lw = e.LiczbaWezlow();
+  if (krawedz.size() < 2 || p.Szerokosc < 1 ||
+      std::any_of(krawedz.begin(), krawedz.end(), [lw](std::int32_t n) { return n < 1 || n > lw; }))
+    return 0;
+  const std::int32_t z1 = krawedz[0], z2 = krawedz[1];
+  // The plate element at the edge: the first live one with Z1 and Z2 as
+  // consecutive corners; it tells on which side the plate lies.
+  const TElementPlaski* plyta = nullptr;
+  for (const TElementPlaski& el : e.ElementyPlaskie) {
+    if (!Zywy(el)) continue;
+    const std::vector<std::int32_t> r = Rogi(el);
+    for (std::size_t k = 0; k < r.size() && !plyta; ++k) {
+      const std::int32_t a = r[k], b = r[(k + 1) % r.size()];
+      if ((a == z1 && b == z2) || (a == z2 && b == z1)) plyta = &el;
+    }
+    if (plyta) break;
+  }
+  if (!plyta) return 0;
+  std::vector<std::int32_t> inne;
+  for (std::int32_t w : Rogi(*plyta))
+    if (w != z1 && w != z2) inne.push_back(w);
+  if (inne.empty()) return 0;
+  const double b = p.Szerokosc / 100.0;
+  TElementPlaski wzor{};
+  wzor.Material = p.Material, wzor.Grubosc = p.Grubosc;
+  wzor.SzerokoscBelki = static_cast<std::uint8_t>(std::clamp(p.Szerokosc, 0, 255));
+  wzor.BelkaWPlycie = static_cast<std::uint8_t>(p.NumerBelki & 0xFF);
+  if (p.SzerokoscPolki > 0) {
+    wzor.SzerokoscPolki = static_cast<std::uint16_t>(std::clamp(p.SzerokoscPolki, 0, 65535));
+    wzor.ZlicowanaDolem = p.ZlicowanaDolem ? 1 : 0;
+  }
+  // The middle and outer node of each edge node, two rows away from the
+  // plate.
+  std::vector<std::int32_t> srodkowe, zewnetrzne;
+  if (!luk) {
+    const TPunkt3 P1 = WspolrzedneWezla(e, z1), P2 = WspolrzedneWezla(e, z2);
+    TMacierz3 osie{};
+    bool rama = false;
+    for (std::int32_t a : inne)
+      if ((rama = NormalnaTrojkata(P1, P2, WspolrzedneWezla(e, a), osie))) break;
+    if (!rama) return 0;
+    for (std::int32_t z : krawedz) {
+      const TPunkt3 x = WspolrzedneWezla(e, z);
+      const TPunkt3 d{x.x - P1.x, x.y - P1.y, x.z - P1.z};
+      const double a = Skalarny(d, osie, 0);
+      auto punkt = [&](double v) {
+        return DodajWezel(e, {P1.x + a * osie[0][0] + v * osie[0][1], P1.y + a * osie[1][0] + v * osie[1][1],
+                              P1.z + a * osie[2][0] + v * osie[2][1]});
+      };
+      srodkowe.push_back(punkt(-b / 2));
+      zewnetrzne.push_back(punkt(-b));
+    }
+  } else {
+    TPunkt3 C{};
+    if (!SrodekOkreguZTrzechPunktow(luk[0], luk[1], luk[2], C)) return 0;
+    const double R = Odl(luk[0], C);
+    // A plate outside the arc takes the beam inside it, and the other way.
+    const double h = Odl(WspolrzedneWezla(e, inne.back()), C) > R ? -b / 2 : b / 2;
+    for (std::int32_t z : krawedz) {
+      const TPunkt3 x = WspolrzedneWezla(e, z);
+      const double d = Odl(x, C);
+      if (d <= 1e-20) return 0;
+      auto punkt = [&](double na) {
+        const double s = na / d;
+        return DodajWezel(e, {C.x + (x.x - C.x) * s, C.y + (x.y - C.y) * s, C.z + (x.z - C.z) * s});
+      };
+      srodkowe.push_back(punkt(R + h));
+      zewnetrzne.push_back(punkt(R + 2 * h));
+    }
+  }
+  const auto przed = static_cast<std::int32_t>(e.ElementyPlaskie.size());
+  for (std::size_t k = 0; k + 1 < krawedz.size(); ++k) {
+    DopiszElement(e, wzor, krawedz[k], krawedz[k + 1], srodkowe[k + 1], srodkowe[k]);
+    DopiszElement(e, wzor, srodkowe[k], srodkowe[k + 1], zewnetrzne[k + 1], zewnetrzne[k]);
+  }
+  e.RzutNieaktualny = true;
+  const auto zrobione = static_cast<std::int32_t>(e.ElementyPlaskie.size()) - przed;
+  if (zrobione > 0) e.Naglowek().ModelZmieniony = 1;
+  return zrobione;
 }
 
 }  // namespace qd6::edytor

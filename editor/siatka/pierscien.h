@@ -63,4 +63,14 @@ std::int32_t BelkaProsta(Edytor& e, std::int32_t p1, std::int32_t p2, const TPun
 std::int32_t BelkaLukowa(Edytor& e, std::int32_t p1, std::int32_t p2, std::int32_t p3,
                          const std::vector<std::int32_t>& os);
 
+// The edge beam (Belka) along the edge nodes `krawedz` in their order: two
+// rows of new elements beyond the edge, away from the plate element that
+// has the first two edge nodes as a side, the middle row b/2 and the outer
+// row b from the edge (along the radii of the arc through the three points
+// `luk` when given: outward for a plate inside the arc, inward for one
+// outside). Nodes are reused within the pick tolerance. Returns the number
+// of elements made; 0 with nothing changed when no plate element has that
+// side.
+std::int32_t BelkaKrawedziowa(Edytor& e, const std::vector<std::int32_t>& krawedz, const TPunkt3* luk);
+
 }  // namespace qd6::edytor

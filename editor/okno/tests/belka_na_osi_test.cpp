@@ -50,6 +50,18 @@ class BelkaNaOsi : public TestObszaru {
               KlikSzkicu(p[b - 1]) + "click TFormDane.SpeedButtonZakoncz\n";
     return UruchomEdytor(skrypt);
   }
+  // "Więcej możliwości" with the way named (a radio of the dialog) and the
+  // axis kind, a 0,3 m web and 0,5 m height; `dalej` picks the places.
+  int Sposob(const std::string& sposob, bool luk, const std::string& dalej) {
+    const std::string d = "TFormBelka.";
+    return UruchomEdytor(
+        "answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
+        "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\nclick TFormDane.BelkaWPlycie\n"
+        "click TFormDaneBel.SpeedButtonWiecej\nclick " + d + sposob + "\n" +
+        (luk ? "click " + d + "RadioButtonLukowa\n" : std::string()) + "set " + d + "ComboBoxSzer 0,3 m\nset " + d +
+        "ComboBoxWys 0,5 m\nset " + d + "ComboBoxPolka 1 m\nclick " + d + "ButtonOK\n" + dalej +
+        "click TFormDane.SpeedButtonZakoncz\n");
+  }
   static std::vector<TElementPlaski> Zywe(const std::vector<TElementPlaski>& el) {
     std::vector<TElementPlaski> z;
     std::copy_if(el.begin(), el.end(), std::back_inserter(z), [](const TElementPlaski& q) { return q.Wezly[0] > 0; });
@@ -231,6 +243,113 @@ TEST_F(BelkaNaOsi, ArcAxisSweepsThroughTheMiddlePoint) {
   }
   EXPECT_NEAR(pole, 3.6 * std::sin(pi / 12), 1e-9);
   EXPECT_EQ(Krawedzie(v, z).ponadDwie, 0);
+}
+
+// "Krawędziowa" on the straight edge y = 0 of a 4 m x 1 m plate of 1 m
+// squares, picked from node 1 to node 5 (five edge nodes): the plate lies
+// on +y, so two rows of four elements go to y < 0, the middle nodes at
+// y = -0,15 and the outer at -0,3 (b = 0,3 m): 8 elements of type 1 and
+// web 30 cm over 4 x 0,3 = 1,2 m², 10 new nodes; the old mesh untouched
+// and joined along the edge.
+TEST_F(BelkaNaOsi, EdgeBeamAddsTwoRowsOutsideAStraightEdge) {
+  ASSERT_NO_FATAL_FAILURE(Siatka({0, 1, 2, 3, 4}, {0, 1}));
+  const std::vector<ui::TPoint> p = PikseleWezlow();
+  ASSERT_EQ(Sposob("RadioButtonKrawedz", false, KlikSzkicu(p[0]) + KlikSzkicu(p[4])), 0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  const std::vector<TWezel> w = Wezly();
+  ASSERT_EQ(w.size(), 20u);
+  for (int i = 0; i <= 4; ++i) {
+    EXPECT_TRUE(JestWezel(w, i, -0.15)) << i;
+    EXPECT_TRUE(JestWezel(w, i, -0.3)) << i;
+  }
+  const std::vector<TElementPlaski> el = Zywe(Elementy());
+  ASSERT_EQ(el.size(), 12u);
+  double pole = 0;
+  int belka = 0;
+  for (const TElementPlaski& q : el) {
+    if (q.BelkaWPlycie == 0) continue;
+    ++belka;
+    pole += std::fabs(Pole(w, q));
+    EXPECT_EQ(q.SzerokoscBelki, 30);
+    EXPECT_EQ(q.Grubosc, 3);
+    EXPECT_LT(SrodekElementu(w, q).y, 0);
+  }
+  EXPECT_EQ(belka, 8);
+  EXPECT_NEAR(pole, 1.2, 1e-9);
+  const KrawedzieSiatki k = Krawedzie(w, el);
+  EXPECT_EQ(k.ponadDwie, 0);
+  EXPECT_NEAR(k.dlugoscBrzegu, 2 * (4 + 1.3), 1e-9);
+}
+
+// The edge beam on an arc edge: the quarter ring's outer arc (nodes 3, 6
+// and 9 at 3 m) with the plate inside the circle builds outward, rows at
+// 3,15 and 3,3 m on the rays 0°, 45°, 90°: 4 elements over
+// 2 · ½ sin 45° (3,3² - 3²) = 1,89 sin 45° m². The inner arc (nodes 1, 4
+// and 7 at 1 m) with the plate outside builds inward, at 0,85 and 0,7 m.
+TEST_F(BelkaNaOsi, EdgeBeamOnAnArcGoesAwayFromThePlate) {
+  const double pi = std::acos(-1.0);
+  const struct {
+    std::int32_t a, b, c;
+    double r1, r2, r3;
+  } przypadki[] = {{3, 6, 9, 3.0, 3.15, 3.3}, {1, 4, 7, 1.0, 0.85, 0.7}};
+  for (const auto& pr : przypadki) {
+    std::vector<TWezel> w;
+    for (int j = 0; j < 3; ++j)
+      for (int r = 1; r <= 3; ++r) w.push_back(W(r * std::cos(j * pi / 4), r * std::sin(j * pi / 4)));
+    std::vector<TElementPlaski> el;
+    for (int j = 0; j < 2; ++j)
+      for (int r = 0; r < 2; ++r) {
+        TElementPlaski q{};
+        const std::int32_t a = 3 * j + r + 1;
+        q.Wezly[0] = a, q.Wezly[1] = a + 1, q.Wezly[2] = a + 4, q.Wezly[3] = a + 3;
+        q.Material = 1, q.Grubosc = 1;
+        el.push_back(q);
+      }
+    fs::remove(Plik("BLP"));
+    ASSERT_NO_FATAL_FAILURE(Zadanie(w, el));
+    const std::vector<ui::TPoint> p = PikseleWezlow();
+    ASSERT_EQ(Sposob("RadioButtonKrawedz", true, KlikSzkicu(p[pr.a - 1]) + KlikSzkicu(p[pr.b - 1]) + KlikSzkicu(p[pr.c - 1])), 0)
+        << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+    const std::vector<TWezel> v = Wezly();
+    ASSERT_EQ(v.size(), 15u) << pr.r1;
+    for (int j = 0; j < 3; ++j)
+      for (double r : {pr.r2, pr.r3}) EXPECT_TRUE(JestWezel(v, r * std::cos(j * pi / 4), r * std::sin(j * pi / 4))) << r;
+    double pole = 0;
+    int belka = 0;
+    for (const TElementPlaski& q : Zywe(Elementy()))
+      if (q.BelkaWPlycie == 1) ++belka, pole += std::fabs(Pole(v, q));
+    EXPECT_EQ(belka, 4);
+    EXPECT_NEAR(pole, std::sin(pi / 4) * std::fabs(pr.r3 * pr.r3 - pr.r1 * pr.r1), 1e-9);
+  }
+}
+
+// "Przez podział pasma": a window over the three squares of a 3 m x 1 m
+// strip marks them as type 1 (web 30, flange 100, the 0,5 m group) and
+// cuts them lengthwise through y = 0,5: six halves of 0,5 m², all of the
+// beam, four new nodes on the axis.
+TEST_F(BelkaNaOsi, StripDivisionMarksAndCutsThePickedStrip) {
+  ASSERT_NO_FATAL_FAILURE(Siatka({0, 1, 2, 3}, {0, 1}));
+  const std::vector<ui::TPoint> s = PikseleSrodkowPlaskich();
+  ASSERT_EQ(s.size(), 3u);
+  const int lewy = std::min(s[0].X, s[2].X) - 5, prawy = std::max(s[0].X, s[2].X) + 5;
+  const int gorny = std::min(s[0].Y, s[2].Y) - 5, dolny = std::max(s[0].Y, s[2].Y) + 5;
+  ASSERT_EQ(Sposob("RadioButtonPodzial", false,
+                   "mouse TFormDane.PaintBoxSzkic down " + std::to_string(lewy) + " " + std::to_string(gorny) +
+                       "\nmouse TFormDane.PaintBoxSzkic up " + std::to_string(prawy) + " " + std::to_string(dolny) + "\n"),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  const std::vector<TWezel> w = Wezly();
+  ASSERT_EQ(w.size(), 12u);
+  for (int i = 0; i <= 3; ++i) EXPECT_TRUE(JestWezel(w, i, 0.5)) << i;
+  const std::vector<TElementPlaski> el = Zywe(Elementy());
+  ASSERT_EQ(el.size(), 6u);
+  for (const TElementPlaski& q : el) {
+    EXPECT_NEAR(std::fabs(Pole(w, q)), 0.5, 1e-9);
+    EXPECT_EQ(q.BelkaWPlycie, 1);
+    EXPECT_EQ(q.SzerokoscBelki, 30);
+    EXPECT_EQ(q.SzerokoscPolki, 100);
+    EXPECT_EQ(q.Grubosc, 3);
+  }
 }
 
 }  // namespace
