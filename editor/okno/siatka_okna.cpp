@@ -14,7 +14,9 @@
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/model.h"
+#include "editor/nowy/okno/dane_stozka.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/siatka/obiekty.h"
 #include "editor/okno/okno_luku_siatki.h"
 #include "editor/okno/obszar_stozkowy.h"
 #include "editor/okno/odczyty.h"
@@ -61,6 +63,7 @@ SiatkaOkna::SiatkaOkna(Edytor& e, TFormDane& okno)
       Plaszczyzna(&okno.EdycjaGeometrii->PopupMenuPlyty, "Plaszczyzna", "Płaszczyzna.."),
       Stozkowy(&okno.EdycjaGeometrii->PopupMenuPlyty, "Stozkowy", "Stożkowy.."),
       DodajWalec(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajWalec", "Walec.."),
+      DodajStozek(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajStozek", "Stożek.."),
       DodajKule(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajKule", "Kulę.."),
       DodajRure(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajRure", "Rura.."),
       Pekajace(e, okno),
@@ -111,6 +114,7 @@ void SiatkaOkna::PodlaczMenuISzkic() {
   }
   DodajSlup.OnClick = [this](ui::Component*) { NowySlup(); };
   DodajKule.OnClick = [this](ui::Component*) { NowaKula(); };
+  DodajStozek.OnClick = [this](ui::Component*) { NowyStozek(); };
   DodajRure.OnClick = [this](ui::Component*) { NowaRura(); };
 }
 
@@ -234,6 +238,7 @@ void SiatkaOkna::Widocznosc() {
   Stozkowy.SetVisible(przestrzenny && M);
   DodajWalec.SetVisible(przestrzenny && M);
   DodajKule.SetVisible(przestrzenny && M);
+  DodajStozek.SetVisible(przestrzenny && M);
   DodajRure.SetVisible(przestrzenny && M);
   Pekajace.Widocznosc(M);
   DodajSlup.SetVisible(przestrzenny && N > 0 && h.LiczbaPretow <= 0 && M);
@@ -366,6 +371,19 @@ void SiatkaOkna::NowyWalec() {
     TFormDaneWalca d(e_);
     if (PokazDialog(d) == ui::mrOk) {
       GenerujWalec(e_, e_.Obszary.Bryla, e_.Obszary.ProfilPobocznicy);
+      e_.RzutNieaktualny = true;
+      okno_.Przerysuj();
+    }
+  }
+  okno_.KoniecTrybuEdycji(true, true);
+}
+
+void SiatkaOkna::NowyStozek() {
+  okno_.KoniecTrybuEdycji(false, false);
+  {
+    TFormDaneStozka d(e_);
+    if (PokazDialog(d) == ui::mrOk) {
+      GenerujStozek(e_, e_.Obszary.Bryla);
       e_.RzutNieaktualny = true;
       okno_.Przerysuj();
     }

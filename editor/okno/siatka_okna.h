@@ -57,6 +57,8 @@ class SiatkaOkna {
   // "Walec..": a cylinder, barrel or profile surface of revolution from its
   // dialog, in a 3-D object.
   ui::MenuItem DodajWalec;
+  // "Stożek..": a full or truncated cone from its dialog "Stożek".
+  ui::MenuItem DodajStozek;
   // "Kulę..": a sphere, hemisphere, dome, zone or dished head.
   ui::MenuItem DodajKule;
   // "Rura..": a straight pipe continuing a circular contour of nodes.
@@ -95,6 +97,7 @@ class SiatkaOkna {
   void NowyObszarStozkowy();
   void NowyWalec();
   void NowaKula();
+  void NowyStozek();
   TParametryRury rura_;
   void NowaRura();
   // The column dialog's last values and the bars of the columns made in

@@ -171,6 +171,49 @@ TEST_F(Bryly, SphereOfConstantDivisionClosesAtSeamsAndPoles) {
   EXPECT_EQ(grupy.back().Nazwa.Tekst(), "Kula");
 }
 
+// "Stożek.." of the plane-element menu: a full cone R = 3 m, H = 3 m about
+// (10, 0, 0) on +Z, 3 divisions of the height and 3 round. Rings of radius
+// 3, 2 and 1 m at z = 0, 1 and 2 and the apex (10, 0, 3): 10 new nodes,
+// 6 trapezia and 3 triangles at the apex, the faces of a regular
+// three-sided pyramid of lateral area 3 · ½ · 3√3 · √(1,5² + 3²); the group
+// "Stożek". The square already there keeps its own 4 nodes.
+TEST_F(Bryly, ConeOfTheElementMenuIsAddedToTheModel) {
+  const std::string s = "TFormDaneStozka.";
+  ASSERT_EQ(UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
+                          "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\nclick TFormDane.DodajStozek\n"
+                          "set " + s + "EditR 3 m\nset " + s + "EditH 3 m\nset " + s + "EditX0 10 m\nset " + s +
+                          "EditPh 3\nset " + s + "EditPo 3\nclick " + s + "ButtonOK\n"),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  const std::vector<TWezel> w = Wezly();
+  const std::vector<TElementPlaski> el = Elementy();
+  ASSERT_EQ(w.size(), 4u + 10);
+  ASSERT_EQ(el.size(), 1u + 9);
+  // The area of a flat polygon in space: half the length of the sum of the
+  // cross products of its consecutive corners.
+  double pole = 0;
+  int trojkaty = 0;
+  for (std::size_t i = 1; i < el.size(); ++i) {
+    trojkaty += el[i].Wezly[3] == 0;
+    std::vector<TWezel> r;
+    for (std::int32_t k : el[i].Wezly)
+      if (k > 0) r.push_back(w[k - 1]);
+    double sx = 0, sy = 0, sz = 0;
+    for (std::size_t k = 0; k < r.size(); ++k) {
+      const TWezel &a = r[k], &b = r[(k + 1) % r.size()];
+      sx += a.y * b.z - a.z * b.y, sy += a.z * b.x - a.x * b.z, sz += a.x * b.y - a.y * b.x;
+    }
+    pole += std::hypot(sx, sy, sz) / 2;
+  }
+  EXPECT_EQ(trojkaty, 3);
+  EXPECT_NEAR(pole, 3 * 0.5 * 3 * std::sqrt(3.0) * std::sqrt(1.5 * 1.5 + 9), 1e-9);
+  for (std::size_t i = 4; i < w.size(); ++i) EXPECT_NEAR(std::hypot(w[i].x - 10, w[i].y), 3 - w[i].z, 1e-9) << i;
+  std::vector<TNazwaGrupy> grupy;
+  ASSERT_EQ(E().Pliki().GRP.CzytajWszystkie(grupy), StanPliku::Ok);
+  ASSERT_FALSE(grupy.empty());
+  EXPECT_EQ(grupy.back().Nazwa.Tekst(), "Stożek");
+}
+
 // A dome of base radius 3 m and height 1 m over 90°, variable division of
 // 4 rings, 64 round: its sphere has ρ = (3² + 1²)/2 = 5 m, the centre 4 m
 // below the base, half-angle arccos(4/5). From the pole (0, 0, 1) outwards
