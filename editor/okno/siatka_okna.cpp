@@ -68,6 +68,7 @@ SiatkaOkna::SiatkaOkna(Edytor& e, TFormDane& okno)
       DodajRure(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajRure", "Rura.."),
       Pekajace(e, okno),
       DodajSlup(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajSlup", "Dodaj słup.."),
+      DodajSlupPrety(&okno.EdycjaGeometrii->PopupMenuPrety, "DodajSlupPrety", "Dodaj słup.."),
       e_(e), okno_(okno) {
   PodlaczMenuISzkic();
   PodlaczPodzialy();
@@ -113,6 +114,15 @@ void SiatkaOkna::PodlaczMenuISzkic() {
     };
   }
   DodajSlup.OnClick = [this](ui::Component*) { NowySlup(); };
+  // The same command in the bars menu of a 3-D object with the full option
+  // range.
+  DodajSlupPrety.OnClick = [this](ui::Component*) { NowySlup(); };
+  ui::PopupMenu& prety = okno_.EdycjaGeometrii->PopupMenuPrety;
+  popupPretyPoprzedni_ = prety.OnPopup;
+  prety.OnPopup = [this](ui::Component* c) {
+    if (popupPretyPoprzedni_) popupPretyPoprzedni_(c);
+    DodajSlupPrety.SetVisible(e_.TypModelu() == TypModeluZadania::Powloka && okno_.SpeedButtonMenu.Down());
+  };
   DodajKule.OnClick = [this](ui::Component*) { NowaKula(); };
   DodajStozek.OnClick = [this](ui::Component*) { NowyStozek(); };
   DodajRure.OnClick = [this](ui::Component*) { NowaRura(); };

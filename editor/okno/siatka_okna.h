@@ -68,11 +68,14 @@ class SiatkaOkna {
   // "Dodaj słup..": columns of bars raised on picked nodes of a 3-D object
   // of plane elements.
   ui::MenuItem DodajSlup;
+  // "Dodaj słup.." of the bars menu, the same command.
+  ui::MenuItem DodajSlupPrety;
 
  private:
   Edytor& e_;
   TFormDane& okno_;
   ui::NotifyEvent popupPoprzedni_;
+  ui::NotifyEvent popupPretyPoprzedni_;
   ui::NotifyEvent malujPoprzednie_;
 
   void PodlaczMenuISzkic();

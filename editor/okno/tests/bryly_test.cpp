@@ -460,5 +460,48 @@ TEST_F(Bryly, ColumnDownFromAPickedNodeInThreeHingedBars) {
   EXPECT_EQ(NaglowekZPliku().PretyIPowloki, 1);
 }
 
+// "Dodaj słup.." of the bars menu: the 3-D object already has a bar (the
+// rib 1-4), so the plane-element menu no longer offers the command and the
+// bars menu does ("Pręty" of the element-kind menu). A column 2 m down from
+// node 3 (3, 0, 0) in one bar: its top (3, 0, -2) is a new node 5 (told),
+// the bar 3-5 the second of the file, the rib kept.
+TEST_F(Bryly, ColumnFromTheBarsMenuOfAnObjectWithBars) {
+  TPrzekroj prz{};
+  prz.Nazwa.Ustaw("30x30");
+  prz.A = 900;
+  ASSERT_EQ(E().Pliki().PRZ.ZapiszWszystkie(std::vector<TPrzekroj>{prz}), StanPliku::Ok);
+  TPret zebro{};
+  zebro.Wezel1 = 1, zebro.Wezel2 = 4, zebro.Material = 1, zebro.Przekroj = 1;
+  ASSERT_EQ(E().Pliki().BEL.ZapiszWszystkie(std::vector<TPret>{zebro}), StanPliku::Ok);
+  TNaglowekZadania h = NaglowekZPliku();
+  h.LiczbaPretow = 1;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
+  ASSERT_TRUE(CzytajModel(StanEdytora()));
+  const std::vector<ui::TPoint> px = PikseleWezlow();
+  ASSERT_GE(px.size(), 4u);
+  const ui::TPoint w3 = px[2];
+  const std::string okno = "mouse TFormDane.PaintBoxSzkic down " + std::to_string(w3.X - 4) + " " +
+                           std::to_string(w3.Y - 4) + "\nmouse TFormDane.PaintBoxSzkic up " + std::to_string(w3.X + 4) +
+                           " " + std::to_string(w3.Y + 4) + "\n";
+  ASSERT_EQ(UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
+                          "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n"
+                          "click TFormDane.TylkoPretyElem\nclick TFormDane.DodajSlupPrety\n"
+                          "set TFormSlupPow.EditH -2 m\nset TFormSlupPow.EditP 1\nclick TFormSlupPow.ButtonOK\n" +
+                          okno + "answer \"Przyjęto nowy węzeł\" OK\nclick TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  const std::vector<TWezel> w = Wezly();
+  ASSERT_EQ(w.size(), 5u);
+  OczekujWezla(w[4], 3, 0, -2, 5);
+  std::vector<TPret> prety;
+  ASSERT_EQ(E().Pliki().BEL.CzytajWszystkie(prety), StanPliku::Ok);
+  ASSERT_EQ(prety.size(), 2u);
+  EXPECT_EQ(prety[0].Wezel1, 1);
+  EXPECT_EQ(prety[0].Wezel2, 4);
+  EXPECT_EQ(prety[1].Wezel1, 3);
+  EXPECT_EQ(prety[1].Wezel2, 5);
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
