@@ -198,6 +198,10 @@ void BelkiPlytyOkna::NowaBelka() {
   else okno_.Przerysuj();
 }
 
+void BelkiPlytyOkna::NowaBelkaWWyborze() {
+  okno_.EdycjaGeometrii->UstawNowaWartosc("Nowa belka", [this] { NowaBelka(); });
+}
+
 void BelkiPlytyOkna::SposobBelki() {
   okno_.KoniecTrybuEdycji(false, false);
   if (okno_.ListaWyboru) okno_.ListaWyboru->PanelWybor.SetVisible(false);
@@ -241,6 +245,7 @@ void BelkiPlytyOkna::Krawedziowa() {
       okno_.EdycjaGeometrii->PoZmianie(e_);
     });
   }
+  NowaBelkaWWyborze();
   Pokaz(true);
 }
 
@@ -270,6 +275,7 @@ void BelkiPlytyOkna::PodzialPasma() {
     ZapiszMiejsca();
   });
   e_.DoWyboruPlaskie.assign(e_.ElementyPlaskie.size(), 1);
+  NowaBelkaWWyborze();
   Pokaz(true);
 }
 
@@ -311,6 +317,7 @@ void BelkiPlytyOkna::BelkaNaOsi() {
       if (BelkaProsta(e_, os.front(), os.back(), nullptr, os) > 0) PoBelceNaOsi();
     }, false, true);
   }
+  NowaBelkaWWyborze();
   Pokaz(true);
 }
 
@@ -404,6 +411,7 @@ void BelkiPlytyOkna::WyborMiejscBelki() {
     });
     e_.DoWyboruPlaskie.assign(e_.ElementyPlaskie.size(), 1);
   }
+  NowaBelkaWWyborze();
   Pokaz(true);
 }
 

@@ -52,6 +52,9 @@ class BelkiPlytyOkna {
   // "Więcej możliwości": the beam-placement dialog, then the pick of the
   // way chosen there.
   void SposobBelki();
+  // "Nowa belka" of the pick menu while a beam's places are picked: the
+  // next type started.
+  void NowaBelkaWWyborze();
   // The pick of the axis of new elements (two nodes, three on an arc, the
   // centre of a ring) and the strip built on it.
   void BelkaNaOsi();

@@ -352,5 +352,24 @@ TEST_F(BelkaNaOsi, StripDivisionMarksAndCutsThePickedStrip) {
   }
 }
 
+// "Nowa belka" of the pick menu while the first beam's places are picked
+// starts the next type: its dialog offers "Belka nr: 2" (type 1 written
+// by the first OK); "Anuluj" there ends the command with .BLP holding the
+// first type alone.
+TEST_F(BelkaNaOsi, PickMenuStartsTheNextBeam) {
+  ASSERT_NO_FATAL_FAILURE(Siatka({0, 1, 2, 3}, {0, 1}));
+  ASSERT_EQ(UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
+                          "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\nclick TFormDane.BelkaWPlycie\n"
+                          "set TFormDaneBel.ComboBoxWys 0,5 m\nclick TFormDaneBel.RadioButtonElementy\n"
+                          "click TFormDaneBel.ButtonOK\n"
+                          "click TFormDane.NowaWartoscWybor\nexpect TFormDaneBel.EditNazwa Belka nr: 2\n"
+                          "click TFormDaneBel.SpeedButtonAnuluj\n"),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  const std::vector<TBelkaWPlycie> b = CzytajBelkiWPlycie(E());
+  ASSERT_EQ(b.size(), 1u);
+  EXPECT_EQ(b[0].Nazwa.Tekst(), "Belka nr: 1");
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
