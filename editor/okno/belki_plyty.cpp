@@ -248,6 +248,7 @@ void TFormDaneBel::Przegladaj() {
     e_.Obszary.BiezacaBelkaWPlycie = n_;
     PokazTyp();
     SpeedButtonZmien.SetVisible(true);
+    if (NaLiscie) NaLiscie(n_);
     if (Rysuj) Rysuj();
   };
 }

@@ -92,6 +92,9 @@ class TFormDaneBel : public ui::Form {
   bool WiecejMozliwosci() const { return wiecej_; }
 
   std::function<void()> Rysuj;
+  // The type shown changed (the review's arrows): its line of the main
+  // window's list of beams is to be selected.
+  std::function<void(int)> NaLiscie;
 
   TFormDaneBel(Edytor& e, int n, OknoBelki rodzaj = OknoBelki::Jedna);
 

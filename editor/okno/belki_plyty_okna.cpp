@@ -190,12 +190,31 @@ void BelkiPlytyOkna::NowaBelka() {
   bool ok = false, wiecej = false;
   {
     TFormDaneBel d(e_, e_.Obszary.BiezacaBelkaWPlycie, OknoBelki::Nowa);
+    ListaBelek(e_.Obszary.BiezacaBelkaWPlycie);
     ok = okno_.EdycjaGeometrii->PokazDialog(d);
     wiecej = d.WiecejMozliwosci();
   }
+  ListaBelek(0);
   if (ok) WyborMiejscBelki();
   else if (wiecej) SposobBelki();
   else okno_.Przerysuj();
+}
+
+void BelkiPlytyOkna::ListaBelek(int n) {
+  if (!okno_.ListaWyboru) return;
+  ListaWyboruOkna& l = *okno_.ListaWyboru;
+  const std::vector<TBelkaWPlycie> belki = CzytajBelkiWPlycie(e_);
+  if (n < 1 || belki.empty()) {
+    l.Ukryj();
+    return;
+  }
+  l.ListBoxWybor.Items().Clear();
+  for (std::size_t j = 1; j <= belki.size(); ++j)
+    l.ListBoxWybor.Items().Add(std::to_string(j) + "." + belki[j - 1].Nazwa.Tekst());
+  l.UstawListeWyboru("Belki");
+  // Shown for a single type too.
+  l.PanelWybor.SetVisible(true);
+  l.ListBoxWybor.SetItemIndex(std::min<int>(n, static_cast<int>(belki.size())) - 1);
 }
 
 void BelkiPlytyOkna::NowaBelkaWWyborze() {
@@ -341,8 +360,11 @@ void BelkiPlytyOkna::PoKolei() {
   {
     TFormDaneBel d(e_, 1, OknoBelki::PoKolei);
     d.Rysuj = [this] { okno_.Przerysuj(); };
+    d.NaLiscie = [this](int n) { ListaBelek(n); };
+    ListaBelek(1);
     d.ShowModal();
   }
+  ListaBelek(0);
   BelkiPoKolei.SetChecked(false);
   BelkiPokaz.SetChecked(false);
   e_.Obszary.BiezacaBelkaWPlycie = 0;

@@ -43,6 +43,10 @@ class BelkiPlytyOkna {
   // The pick of the current beam's places, in its way: the axis (straight
   // or arc) or the elements.
   void WyborMiejscBelki();
+  // The main window's list panel "Belki" beside the beam-data dialog: one
+  // line "n.name" per type of .BLP, line n selected; nothing without
+  // .BLP. ListaBelek(0) hides it.
+  void ListaBelek(int n);
 
  private:
   Edytor& e_;

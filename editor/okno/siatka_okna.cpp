@@ -313,9 +313,11 @@ void SiatkaOkna::WybierzBelkeZMenu(ui::MenuItem* pozycja) {
   {
     TFormDaneBel d(e_, n);
     d.Rysuj = [this] { okno_.Przerysuj(); };
+    Belki.ListaBelek(n);
     d.ShowModal();
     zadaj = d.ZadajMiejsca();
   }
+  Belki.ListaBelek(0);
   // After "Zadaj" the type's places are picked.
   if (zadaj) {
     Belki.WyborMiejscBelki();
