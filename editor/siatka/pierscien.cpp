@@ -347,6 +347,30 @@ void UkryjOznaczone(Edytor& e, const std::vector<std::uint8_t>& oznaczony, std::
   }
 }
 
+// The strip between consecutive rows of nodes (all of one length): one
+// quadrilateral per division and band, the outer bands of edge strip with
+// Pasmo, the others of the beam.
+void SiatkaMiedzyRzedami(Edytor& e, const TParametryBelki& p, const std::vector<std::vector<std::int32_t>>& rzedy) {
+  TElementPlaski belka{}, pasmo{};
+  WzoryBelki(p, true, belka, pasmo);
+  for (std::size_t r = 0; r + 1 < rzedy.size(); ++r) {
+    const bool brzeg = p.Pasmo && (r == 0 || r + 2 == rzedy.size());
+    for (std::size_t i = 0; i + 1 < rzedy[r].size(); ++i)
+      DopiszElement(e, brzeg ? pasmo : belka, rzedy[r][i], rzedy[r][i + 1], rzedy[r + 1][i + 1], rzedy[r + 1][i]);
+  }
+}
+
+// The corner mean of an element.
+TPunkt3 SrodekRogow(const Edytor& e, const TElementPlaski& el) {
+  TPunkt3 s{};
+  const std::vector<std::int32_t> r = Rogi(el);
+  for (std::int32_t w : r) {
+    const TPunkt3 x = WspolrzedneWezla(e, w);
+    s = {s.x + x.x / r.size(), s.y + x.y / r.size(), s.z + x.z / r.size()};
+  }
+  return s;
+}
+
 }  // namespace
 
 std::int32_t BelkaProsta(Edytor& e, std::int32_t p1, std::int32_t p2, const TPunkt3* trzeci,
@@ -401,14 +425,8 @@ std::int32_t BelkaProsta(Edytor& e, std::int32_t p1, std::int32_t p2, const TPun
     }
     rzedy.push_back(std::move(rzad));
   }
-  TElementPlaski belka{}, pasmo{};
-  WzoryBelki(p, true, belka, pasmo);
   const auto przed = static_cast<std::int32_t>(e.ElementyPlaskie.size());
-  for (std::size_t r = 0; r + 1 < rzedy.size(); ++r) {
-    const bool brzeg = p.Pasmo && (r == 0 || r + 2 == rzedy.size());
-    for (std::size_t i = 0; i + 1 < k; ++i)
-      DopiszElement(e, brzeg ? pasmo : belka, rzedy[r][i], rzedy[r][i + 1], rzedy[r + 1][i + 1], rzedy[r + 1][i]);
-  }
+  SiatkaMiedzyRzedami(e, p, rzedy);
 
   // Old nodes: on the strip taken out, near its edges moved off them.
   auto lokalne = [&](const TPunkt3& x) {
@@ -446,12 +464,7 @@ std::int32_t BelkaProsta(Edytor& e, std::int32_t p1, std::int32_t p2, const TPun
   for (std::int32_t i = 0; i < E0; ++i) {
     TElementPlaski& el = e.ElementyPlaskie[i];
     if (!Zywy(el)) continue;
-    TPunkt3 s{};
-    const std::vector<std::int32_t> r = Rogi(el);
-    for (std::int32_t w : r) {
-      const TPunkt3 x = WspolrzedneWezla(e, w);
-      s = {s.x + x.x / r.size(), s.y + x.y / r.size(), s.z + x.z / r.size()};
-    }
+    const TPunkt3 s = SrodekRogow(e, el);
     const TPunkt3 l = lokalne(s);
     if (std::fabs(l.z) < t && l.x >= -0.1 && l.x <= L + 0.1 && std::fabs(l.y) <= B) el.Wezly[0] = -el.Wezly[0];
   }
@@ -539,14 +552,8 @@ std::int32_t BelkaLukowa(Edytor& e, std::int32_t p1, std::int32_t p2, std::int32
     }
     rzedy.push_back(std::move(rzad));
   }
-  TElementPlaski belka{}, pasmo{};
-  WzoryBelki(p, true, belka, pasmo);
   const auto przed = static_cast<std::int32_t>(e.ElementyPlaskie.size());
-  for (std::size_t r = 0; r + 1 < rzedy.size(); ++r) {
-    const bool brzeg = p.Pasmo && (r == 0 || r + 2 == rzedy.size());
-    for (std::int32_t j = 0; j + 1 < k; ++j)
-      DopiszElement(e, brzeg ? pasmo : belka, rzedy[r][j], rzedy[r][j + 1], rzedy[r + 1][j + 1], rzedy[r + 1][j]);
-  }
+  SiatkaMiedzyRzedami(e, p, rzedy);
 
   // Distances from the centre in plan; angles in the centre's frame.
   auto wPlanie = [&](const TPunkt3& x) { return std::hypot(x.x - C.x, x.y - C.y); };
@@ -558,12 +565,7 @@ std::int32_t BelkaLukowa(Edytor& e, std::int32_t p1, std::int32_t p2, std::int32
       usuniete[i] = 1;
       continue;
     }
-    TPunkt3 s{};
-    const std::vector<std::int32_t> r = Rogi(el);
-    for (std::int32_t w : r) {
-      const TPunkt3 x = WspolrzedneWezla(e, w);
-      s = {s.x + x.x / r.size(), s.y + x.y / r.size(), s.z + x.z / r.size()};
-    }
+    const TPunkt3 s = SrodekRogow(e, el);
     const double d = wPlanie(s), f = kat(s);
     if (d >= R - B && d <= R + B && f <= fi + zapas) {
       el.Wezly[0] = -el.Wezly[0];

@@ -31,6 +31,24 @@ class BelkaNaOsi : public TestObszaru {
       }
     ASSERT_NO_FATAL_FAILURE(Zadanie(w, el));
   }
+  // A quarter ring of four squares: nodes at the radii 1, 2 and 3 m on the
+  // rays 0°, 45° and 90° (node 3j + r at ray j, radius r).
+  void CwiercPierscienia() {
+    const double pi = std::acos(-1.0);
+    std::vector<TWezel> w;
+    for (int j = 0; j < 3; ++j)
+      for (int r = 1; r <= 3; ++r) w.push_back(W(r * std::cos(j * pi / 4), r * std::sin(j * pi / 4)));
+    std::vector<TElementPlaski> el;
+    for (int j = 0; j < 2; ++j)
+      for (int r = 0; r < 2; ++r) {
+        TElementPlaski q{};
+        const std::int32_t a = 3 * j + r + 1;
+        q.Wezly[0] = a, q.Wezly[1] = a + 1, q.Wezly[2] = a + 4, q.Wezly[3] = a + 3;
+        q.Material = 1, q.Grubosc = 1;
+        el.push_back(q);
+      }
+    ASSERT_NO_FATAL_FAILURE(Zadanie(w, el));
+  }
   // "Belka w płycie" → "Więcej możliwości" → the axis way with a 0,3 m web,
   // 0,5 m height, 1 m flange, 0,5 m division, 0,1 m node distance, no edge
   // strip, the joins given; then the axis from node a to node b.
@@ -211,19 +229,7 @@ TEST_F(BelkaNaOsi, NearNodesMoveOffTheEdgeAndTheStitchFillsTheBand) {
 // nodes. Sweeping the other way round (270°) would give 20 nodes a row.
 TEST_F(BelkaNaOsi, ArcAxisSweepsThroughTheMiddlePoint) {
   const double pi = std::acos(-1.0);
-  std::vector<TWezel> w;
-  for (int j = 0; j < 3; ++j)
-    for (int r = 1; r <= 3; ++r) w.push_back(W(r * std::cos(j * pi / 4), r * std::sin(j * pi / 4)));
-  std::vector<TElementPlaski> el;
-  for (int j = 0; j < 2; ++j)
-    for (int r = 0; r < 2; ++r) {
-      TElementPlaski q{};
-      const std::int32_t a = 3 * j + r + 1;
-      q.Wezly[0] = a, q.Wezly[1] = a + 1, q.Wezly[2] = a + 4, q.Wezly[3] = a + 3;
-      q.Material = 1, q.Grubosc = 1;
-      el.push_back(q);
-    }
-  ASSERT_NO_FATAL_FAILURE(Zadanie(w, el));
+  ASSERT_NO_FATAL_FAILURE(CwiercPierscienia());
   ASSERT_EQ(BelkaPoOsi(2, 8, false, false, 5), 0) << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
   const std::vector<TWezel> v = Wezly();
   EXPECT_EQ(v.size(), 21u);
@@ -293,20 +299,8 @@ TEST_F(BelkaNaOsi, EdgeBeamOnAnArcGoesAwayFromThePlate) {
     double r1, r2, r3;
   } przypadki[] = {{3, 6, 9, 3.0, 3.15, 3.3}, {1, 4, 7, 1.0, 0.85, 0.7}};
   for (const auto& pr : przypadki) {
-    std::vector<TWezel> w;
-    for (int j = 0; j < 3; ++j)
-      for (int r = 1; r <= 3; ++r) w.push_back(W(r * std::cos(j * pi / 4), r * std::sin(j * pi / 4)));
-    std::vector<TElementPlaski> el;
-    for (int j = 0; j < 2; ++j)
-      for (int r = 0; r < 2; ++r) {
-        TElementPlaski q{};
-        const std::int32_t a = 3 * j + r + 1;
-        q.Wezly[0] = a, q.Wezly[1] = a + 1, q.Wezly[2] = a + 4, q.Wezly[3] = a + 3;
-        q.Material = 1, q.Grubosc = 1;
-        el.push_back(q);
-      }
     fs::remove(Plik("BLP"));
-    ASSERT_NO_FATAL_FAILURE(Zadanie(w, el));
+    ASSERT_NO_FATAL_FAILURE(CwiercPierscienia());
     const std::vector<ui::TPoint> p = PikseleWezlow();
     ASSERT_EQ(Sposob("RadioButtonKrawedz", true, KlikSzkicu(p[pr.a - 1]) + KlikSzkicu(p[pr.b - 1]) + KlikSzkicu(p[pr.c - 1])), 0)
         << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
