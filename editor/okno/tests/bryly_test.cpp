@@ -35,6 +35,14 @@ class Bryly : public TestObszaru {
                          "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n"
                          "click TFormDane.DodajWalec\n" + pola + "click TFormDaneWalca.ButtonOK\n");
   }
+  // The script lines of a small pick window round node n on the sketch.
+  std::string OknoWokolWezla(std::size_t n) {
+    const std::vector<ui::TPoint> px = PikseleWezlow();
+    EXPECT_GE(px.size(), n);
+    const ui::TPoint p = px.size() >= n ? px[n - 1] : ui::TPoint{};
+    return "mouse TFormDane.PaintBoxSzkic down " + std::to_string(p.X - 4) + " " + std::to_string(p.Y - 4) +
+           "\nmouse TFormDane.PaintBoxSzkic up " + std::to_string(p.X + 4) + " " + std::to_string(p.Y + 4) + "\n";
+  }
   static void OczekujWezla(const TWezel& w, double x, double y, double z, int numer) {
     EXPECT_NEAR(w.x, x, 1e-9) << "node " << numer;
     EXPECT_NEAR(w.y, y, 1e-9) << "node " << numer;
@@ -419,12 +427,7 @@ TEST_F(Bryly, ColumnDownFromAPickedNodeInThreeHingedBars) {
   prz.Nazwa.Ustaw("30x30");
   prz.A = 900;
   ASSERT_EQ(E().Pliki().PRZ.ZapiszWszystkie(std::vector<TPrzekroj>{prz}), StanPliku::Ok);
-  const std::vector<ui::TPoint> px = PikseleWezlow();
-  ASSERT_GE(px.size(), 4u);
-  const ui::TPoint w3 = px[2];
-  const std::string okno = "mouse TFormDane.PaintBoxSzkic down " + std::to_string(w3.X - 4) + " " +
-                           std::to_string(w3.Y - 4) + "\nmouse TFormDane.PaintBoxSzkic up " + std::to_string(w3.X + 4) +
-                           " " + std::to_string(w3.Y + 4) + "\n";
+  const std::string okno = OknoWokolWezla(3);
   ASSERT_EQ(UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
                           "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n"
                           "click TFormDane.DodajSlup\nset TFormSlupPow.EditH -3 m\nset TFormSlupPow.EditP 3\n"
@@ -478,12 +481,7 @@ TEST_F(Bryly, ColumnFromTheBarsMenuOfAnObjectWithBars) {
   ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
   ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
   ASSERT_TRUE(CzytajModel(StanEdytora()));
-  const std::vector<ui::TPoint> px = PikseleWezlow();
-  ASSERT_GE(px.size(), 4u);
-  const ui::TPoint w3 = px[2];
-  const std::string okno = "mouse TFormDane.PaintBoxSzkic down " + std::to_string(w3.X - 4) + " " +
-                           std::to_string(w3.Y - 4) + "\nmouse TFormDane.PaintBoxSzkic up " + std::to_string(w3.X + 4) +
-                           " " + std::to_string(w3.Y + 4) + "\n";
+  const std::string okno = OknoWokolWezla(3);
   ASSERT_EQ(UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
                           "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n"
                           "click TFormDane.TylkoPretyElem\nclick TFormDane.DodajSlupPrety\n"
