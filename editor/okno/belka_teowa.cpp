@@ -9,6 +9,7 @@
 #include "common/komunikat.h"
 #include "common/liczby.h"
 #include "common/rekordy_plikow.h"
+#include "editor/enter_dialogu.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/belki_plyty.h"
 #include "editor/okno/obszar_prostokata.h"
@@ -285,6 +286,8 @@ TFormBelka::TFormBelka(Edytor& e, bool nowa) : ui::Form("TFormBelka"), e_(e), no
                                                   : "Dodaj belkę/Przez nowe elementy");
     ButtonOK.SetFocus();
   };
+  // Backspace on OK is the "?"; any other key is the main window's.
+  KlawiszeNaOK(ButtonOK, SpeedButtonHelp);
   OtwarcieDialogu(*this, "Dodaj belkę", ButtonOK, EditNazwa);
 }
 

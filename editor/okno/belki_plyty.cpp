@@ -7,6 +7,7 @@
 #include "common/liczby.h"
 #include "common/rekordy_plikow.h"
 #include "editor/przekroje/grubosci.h"
+#include "editor/enter_dialogu.h"
 #include "editor/komunikaty.h"
 #include "editor/model.h"
 #include "editor/porady.h"
@@ -452,6 +453,8 @@ void TFormDaneBel::Nowa() {
   SpeedButtonHelp.SetHint("Porada");
   SpeedButtonHelp.SetBounds(208, 292, 28, 28);
   PodlaczPorade(SpeedButtonHelp, ButtonOK, "Belka teowa");
+  // Backspace on OK is the "?"; any other key is the main window's.
+  KlawiszeNaOK(ButtonOK, SpeedButtonHelp);
   OtwarcieDialogu(*this, "Belka teowa", ButtonOK, EditNazwa);
 }
 
