@@ -195,6 +195,12 @@ PrzedKrokiem PlikiPrzedKrokiem(Edytor& e, std::initializer_list<const char*> roz
   return p;
 }
 
+PrzedKrokiem PlikiDanychPrzedKrokiem(Edytor& e) {
+  PrzedKrokiem p = PlikiPrzedKrokiem(e, {"POD", "EGR"});
+  for (const char* ext : PlikiObciazen) p.Pliki[ext] = BajtyPliku(e.zadanie.Sciezka(ext));
+  return p;
+}
+
 void DolaczDoKroku(Edytor& e, PrzedKrokiem przed, std::int32_t krokPrzed) {
   if (e.NumerKroku <= krokPrzed) return;
   przed.Krok = e.NumerKroku - 1;

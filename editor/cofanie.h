@@ -70,6 +70,9 @@ bool KrokObciazenia(Edytor& e, F polecenie) {
 // (a file that did not exist is removed) and runs przed.Przywroc; krokPrzed
 // is NumerKroku before the command (nothing is tied when no step was stored).
 PrzedKrokiem PlikiPrzedKrokiem(Edytor& e, std::initializer_list<const char*> rozszerzenia);
+// The same for every load file and the supports and subgrade: what a
+// command copying the data of elements may change beside the geometry.
+PrzedKrokiem PlikiDanychPrzedKrokiem(Edytor& e);
 void DolaczDoKroku(Edytor& e, PrzedKrokiem przed, std::int32_t krokPrzed);
 
 // The step file name: prefix ("$W$", ...), a point and the number with

@@ -10,6 +10,7 @@
 
 #include "common/rekordy_modelu.h"
 #include "editor/edytor.h"
+#include "editor/edycja/stan_edycji.h"
 #include "editor/geometria.h"
 
 namespace qd6::edytor {
@@ -95,6 +96,21 @@ bool PolaczSkrzyzowanePrety(Edytor& e);
 // Copies the bars of ZbiorWyboru IleRazy times by k·(dX, dY, dZ). False with
 // the message when the count is outside 1..999 or no increment is given.
 bool PowielPrety(Edytor& e);
+// The copies of a motif of bars and plane elements together, IleRazy times
+// by k·(dX, dY, dZ): copied nodes join used nodes within the pick
+// tolerance, a bar is not made twice between two nodes nor a plane element
+// where a live one has the same centre; each copy carries the data of its
+// motif once (PowielDaneElementow, PowielDanePlaskich). Nothing is
+// written. Not done (after the message) when the count is outside 1..999
+// or no increment is given, nor for an empty motif.
+// The load, support and subgrade files as they were are kept in `Przed`
+// for the caller to tie to the undo step it stores.
+struct TPowielenie {
+  bool Wykonane = false;
+  std::int32_t Plaskie = 0;  // plane elements made
+  PrzedKrokiem Przed;
+};
+TPowielenie PowielMotyw(Edytor& e, const std::vector<std::int32_t>& prety, const std::vector<std::int32_t>& plaskie);
 // The record counts of the load files when a duplication starts: only
 // those records are copied to the copies.
 struct TLiczbyPrzedPowieleniem {

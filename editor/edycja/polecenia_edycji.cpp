@@ -11,6 +11,7 @@
 #include "editor/edycja/edycja.h"
 #include "editor/komunikaty.h"
 #include "editor/model.h"
+#include "editor/plaskie.h"
 #include "editor/typy.h"
 #include "editor/usuwanie.h"
 
@@ -268,20 +269,25 @@ bool PolaczSkrzyzowanePrety(Edytor& e) {
   return true;
 }
 
-bool PowielPrety(Edytor& e) {
+TPowielenie PowielMotyw(Edytor& e, const std::vector<std::int32_t>& prety, const std::vector<std::int32_t>& plaskie) {
   StanEdycji& s = e.Edycja;
+  TPowielenie wynik;
   if (s.IleRazy < 1 || s.IleRazy > 999) {
     KomunikatEdytora("UWAGA", "Liczba powtórzeń poza zakresem", "Zadaj od 1 do 999");
-    return false;
+    return wynik;
   }
   if (s.PrzyrostX == 0 && s.PrzyrostY == 0 && s.PrzyrostZ == 0) {
     KomunikatEdytora("UWAGA", "Brak przesunięcia", "Zadaj na nowo");
-    return false;
+    return wynik;
   }
-  std::vector<std::int32_t> motyw;
-  for (std::int32_t b : e.ZbiorWyboru)
+  std::vector<std::int32_t> motyw, motywPlaski;
+  for (std::int32_t b : prety)
     if (b >= 1 && b <= e.LiczbaPretow() && e.ElementyPretowe[b - 1].Wezel1 > 0) motyw.push_back(b);
-  if (motyw.empty()) return false;
+  const auto liczbaPlaskich = static_cast<std::int32_t>(e.ElementyPlaskie.size());
+  for (std::int32_t n : plaskie)
+    if (n >= 1 && n <= liczbaPlaskich && e.ElementyPlaskie[n - 1].Wezly[0] > 0) motywPlaski.push_back(n);
+  if (motyw.empty() && motywPlaski.empty()) return wynik;
+  wynik.Przed = PlikiDanychPrzedKrokiem(e);
   ZaznaczUzyteWezly(e);
   // The node cells and the joined node pairs: a floor copied twenty times
   // makes thousands of nodes and bars, each looked up among the others.
@@ -291,11 +297,35 @@ bool PowielPrety(Edytor& e) {
   };
   std::unordered_set<std::uint64_t> pary;
   for (const TPret& q : e.ElementyPretowe) pary.insert(para(q.Wezel1, q.Wezel2));
+  // A plane element is not copied onto a live one of the same centre.
+  const double tolerancja = TolerancjaWezlow(e);
+  auto srodek = [&e](const TElementPlaski& el) {
+    TPunkt3 c{0, 0, 0};
+    int n = 0;
+    for (std::int32_t w : el.Wezly)
+      if (w > 0 && w <= e.LiczbaWezlow()) {
+        const TPunkt3 p = Punkt(e, w);
+        c.x += p.x, c.y += p.y, c.z += p.z;
+        ++n;
+      }
+    return n > 0 ? TPunkt3{c.x / n, c.y / n, c.z / n} : c;
+  };
+  auto jestSrodek = [&](const TPunkt3& c) {
+    for (const TElementPlaski& el : e.ElementyPlaskie) {
+      if (el.Wezly[0] <= 0) continue;
+      const TPunkt3 d = srodek(el);
+      if (std::hypot(d.x - c.x, d.y - c.y, d.z - c.z) < tolerancja) return true;
+    }
+    return false;
+  };
   const TLiczbyPrzedPowieleniem liczby = LiczbyPrzedPowieleniem(e);
   for (int k = 1; k <= s.IleRazy; ++k) {
     const TPunkt3 d{k * s.PrzyrostX, k * s.PrzyrostY, k * s.PrzyrostZ};
-    // Where this copy put each motif node and bar (0: no copy).
+    // Where this copy put each motif node, bar and plane element (0: no
+    // copy); one node map for both kinds, so the data of a node shared by
+    // a bar and an element goes to its copy once.
     std::vector<std::int32_t> mapaWezlow(std::max(e.LiczbaWezlow(), 0), 0), mapaPretow(e.LiczbaPretow(), 0);
+    std::vector<std::int32_t> mapaPlaskich(liczbaPlaskich, 0);
     for (std::int32_t b : motyw) {
       const TPret pret = e.ElementyPretowe[b - 1];
       const TPunkt3 a = Punkt(e, pret.Wezel1), c = Punkt(e, pret.Wezel2);
@@ -325,10 +355,38 @@ bool PowielPrety(Edytor& e) {
       // A bar already joining the two nodes is not made twice.
       if (na != nc && pary.insert(para(na, nc)).second) mapaPretow[b - 1] = DopiszPret(e, kopia);
     }
+    for (std::int32_t n : motywPlaski) {
+      const TElementPlaski wzor = e.ElementyPlaskie[n - 1];
+      const TPunkt3 c = srodek(wzor);
+      if (jestSrodek({c.x + d.x, c.y + d.y, c.z + d.z})) continue;
+      TElementPlaski kopia = wzor;
+      for (std::int32_t& w : kopia.Wezly) {
+        if (w <= 0) continue;
+        const std::int32_t zrodlo = w;
+        const TPunkt3 p = Punkt(e, w);
+        w = WezelWPunkcie(e, {p.x + d.x, p.y + d.y, p.z + d.z});
+        if (w >= 1 && static_cast<std::size_t>(w) <= e.UzyteWezly.size()) e.UzyteWezly[w - 1] = 1;
+        if (static_cast<std::size_t>(zrodlo) <= mapaWezlow.size()) mapaWezlow[zrodlo - 1] = w;
+      }
+      WstawElementPlaski(e, static_cast<std::int32_t>(e.ElementyPlaskie.size()) + 1, kopia);
+      mapaPlaskich[n - 1] = static_cast<std::int32_t>(e.ElementyPlaskie.size());
+    }
     PowielDaneElementow(e, mapaWezlow, mapaPretow, liczby);
+    if (!motywPlaski.empty()) PowielDanePlaskich(e, mapaWezlow, mapaPlaskich, liczby, d);
   }
   e.Edycja.Siatka.reset();
+  wynik.Wykonane = true;
+  wynik.Plaskie = static_cast<std::int32_t>(e.ElementyPlaskie.size()) - liczbaPlaskich;
+  return wynik;
+}
+
+bool PowielPrety(Edytor& e) {
+  TPowielenie p = PowielMotyw(e, e.ZbiorWyboru, {});
+  if (!p.Wykonane) return false;
+  // The undo of the copies takes back the data copied with them.
+  const std::int32_t krok = e.NumerKroku;
   ZapiszGeometrieIKrok(e);
+  DolaczDoKroku(e, std::move(p.Przed), krok);
   return true;
 }
 

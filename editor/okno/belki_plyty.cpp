@@ -7,6 +7,7 @@
 #include "common/liczby.h"
 #include "common/rekordy_plikow.h"
 #include "editor/przekroje/grubosci.h"
+#include "editor/enter_dialogu.h"
 #include "editor/komunikaty.h"
 #include "editor/model.h"
 #include "editor/porady.h"
@@ -186,6 +187,7 @@ TFormDaneBel::TFormDaneBel(Edytor& e, int n, OknoBelki rodzaj)
                                                             &SpeedButtonHelp, &LabelEnter})
     c->SetVisible(false);
   UpDownBelki.SetVisible(false);
+  SpeedButtonWiecej.SetVisible(false);
   if (rodzaj_ == OknoBelki::PoKolei) Przegladaj();
   if (rodzaj_ != OknoBelki::Nowa) return;
   for (ui::Control* c : std::initializer_list<ui::Control*>{&SpeedButtonZ, &ComboBoxWys, &ComboBoxSzer, &ComboBoxPolka,
@@ -247,6 +249,7 @@ void TFormDaneBel::Przegladaj() {
     e_.Obszary.BiezacaBelkaWPlycie = n_;
     PokazTyp();
     SpeedButtonZmien.SetVisible(true);
+    if (NaLiscie) NaLiscie(n_);
     if (Rysuj) Rysuj();
   };
 }
@@ -279,8 +282,6 @@ void TFormDaneBel::Zmien() {
   EditNazwa.SetFocus();
 }
 
-namespace {
-
 double MetryZPola(const std::string& t) {
   const double v = TekstNaLiczbe(t);
   return std::isfinite(v) ? std::fabs(v) : 0.0;
@@ -304,7 +305,6 @@ void DopiszSzerokosc(std::vector<std::int32_t>& lista, std::int32_t v) {
   if (std::find(lista.begin(), lista.end(), v) == lista.end()) lista.push_back(v);
 }
 
-}  // namespace
 
 std::int32_t GrupaWysokosciBelki(Edytor& e, double h) {
   const std::uint8_t rodzaj = e.zadanie.Naglowek.RodzajPlyty;
@@ -418,6 +418,8 @@ void TFormDaneBel::Nowa() {
         return;
       }
       LabelEnter.SetVisible(true);
+      // Typing the beam's data leaves only the ways of this dialog.
+      SpeedButtonWiecej.SetVisible(false);
       FiltrujZnakLiczby(false, false, k);
     };
   SpeedButtonZ.OnClick = [this](ui::Component*) {
@@ -439,10 +441,20 @@ void TFormDaneBel::Nowa() {
   SpeedButtonZadaj.SetVisible(false);
   SpeedButtonAnuluj.SetVisible(true);
   SpeedButtonAnuluj.SetBounds(240, 292, 70, 28);
+  SpeedButtonWiecej.SetCaption("Więcej możliwości");
+  SpeedButtonWiecej.SetHint("Belka łukowa, krawędziowa itp.");
+  SpeedButtonWiecej.SetBounds(86, 292, 118, 28);
+  SpeedButtonWiecej.SetVisible(true);
+  SpeedButtonWiecej.OnClick = [this](ui::Component*) {
+    wiecej_ = true;
+    SetModalResult(ui::mrAbort);
+  };
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
   SpeedButtonHelp.SetBounds(208, 292, 28, 28);
   PodlaczPorade(SpeedButtonHelp, ButtonOK, "Belka teowa");
+  // Backspace on OK is the "?"; any other key is the main window's.
+  KlawiszeNaOK(ButtonOK, SpeedButtonHelp);
   OtwarcieDialogu(*this, "Belka teowa", ButtonOK, EditNazwa);
 }
 

@@ -86,8 +86,15 @@ class TFormDaneBel : public ui::Form {
   // picked next (Zadaj() true).
   ui::SpeedButton SpeedButtonZadaj{this, "SpeedButtonZadaj"};
   bool ZadajMiejsca() const { return zadaj_; }
+  // "Więcej możliwości" of a new type: the dialog closes with Abort and the
+  // beam-placement dialog is to follow.
+  ui::SpeedButton SpeedButtonWiecej{this, "SpeedButtonWiecej"};
+  bool WiecejMozliwosci() const { return wiecej_; }
 
   std::function<void()> Rysuj;
+  // The type shown changed (the review's arrows): its line of the main
+  // window's list of beams is to be selected.
+  std::function<void(int)> NaLiscie;
 
   TFormDaneBel(Edytor& e, int n, OknoBelki rodzaj = OknoBelki::Jedna);
 
@@ -105,6 +112,7 @@ class TFormDaneBel : public ui::Form {
   // with the way of its places; false keeps the dialog open.
   bool ZapiszTyp(ui::WinControl& wys, ui::WinControl& szer, const std::string& polka, bool nowa);
   bool zadaj_ = false;
+  bool wiecej_ = false;
   void Zadaj();
   void SposobWyboru();
   // The read-only view of type n_ and the caption "n/N".
@@ -127,5 +135,15 @@ bool ZmienBelkeWPlycie(Edytor& e, int n, const std::string& nazwa, std::int32_t 
 // equals the plate's only thickness or the file cannot be written (the box
 // named gets the focus back).
 std::int32_t GrupaWysokosciBelki(Edytor& e, double h);
+
+// The metres of a number box (its absolute value, 0 for no number).
+double MetryZPola(const std::string& t);
+// The web width of a box in whole centimetres; -1 after "Za duża szerokość
+// belki" for 256 cm and more (one byte of the element holds it).
+long SzerokoscBelkiCm(const std::string& t);
+// The flange width of a box in whole centimetres, never below the web b.
+long SzerokoscPolkiCm(const std::string& t, long b);
+// Appends a width (cm) to a width list unless it is there.
+void DopiszSzerokosc(std::vector<std::int32_t>& lista, std::int32_t v);
 
 }  // namespace qd6::edytor

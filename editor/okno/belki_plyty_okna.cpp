@@ -10,7 +10,12 @@
 #include "editor/edytor.h"
 #include "editor/model.h"
 #include "editor/obliczenia/obliczenia.h"
+#include "editor/okno/belka_teowa.h"
 #include "editor/okno/belki_plyty.h"
+#include "editor/okno/otwor_kolowy.h"
+#include "editor/okno/podzial_pasma.h"
+#include "editor/okno/lista_wyboru.h"
+#include "editor/siatka/pierscien.h"
 #include "common/komunikat.h"
 #include "common/liczby.h"
 #include "common/rekordy_plikow.h"
@@ -182,13 +187,167 @@ void BelkiPlytyOkna::Pokaz(bool pokaz) {
 void BelkiPlytyOkna::NowaBelka() {
   okno_.KoniecTrybuEdycji(false, false);
   PoczatekNowejBelki(e_);
-  bool ok = false;
+  bool ok = false, wiecej = false;
   {
     TFormDaneBel d(e_, e_.Obszary.BiezacaBelkaWPlycie, OknoBelki::Nowa);
+    ListaBelek(e_.Obszary.BiezacaBelkaWPlycie);
+    ok = okno_.EdycjaGeometrii->PokazDialog(d);
+    wiecej = d.WiecejMozliwosci();
+  }
+  ListaBelek(0);
+  if (ok) WyborMiejscBelki();
+  else if (wiecej) SposobBelki();
+  else okno_.Przerysuj();
+}
+
+void BelkiPlytyOkna::ListaBelek(int n) {
+  if (!okno_.ListaWyboru) return;
+  ListaWyboruOkna& l = *okno_.ListaWyboru;
+  const std::vector<TBelkaWPlycie> belki = CzytajBelkiWPlycie(e_);
+  if (n < 1 || belki.empty()) {
+    l.Ukryj();
+    return;
+  }
+  l.ListBoxWybor.Items().Clear();
+  for (std::size_t j = 1; j <= belki.size(); ++j)
+    l.ListBoxWybor.Items().Add(std::to_string(j) + "." + belki[j - 1].Nazwa.Tekst());
+  l.UstawListeWyboru("Belki");
+  // Shown for a single type too.
+  l.PanelWybor.SetVisible(true);
+  l.ListBoxWybor.SetItemIndex(std::min<int>(n, static_cast<int>(belki.size())) - 1);
+}
+
+void BelkiPlytyOkna::NowaBelkaWWyborze() {
+  okno_.EdycjaGeometrii->UstawNowaWartosc("Nowa belka", [this] { NowaBelka(); });
+}
+
+void BelkiPlytyOkna::SposobBelki() {
+  okno_.KoniecTrybuEdycji(false, false);
+  if (okno_.ListaWyboru) okno_.ListaWyboru->PanelWybor.SetVisible(false);
+  bool ok = false;
+  {
+    TFormBelka d(e_, true);
     ok = okno_.EdycjaGeometrii->PokazDialog(d);
   }
-  if (ok) WyborMiejscBelki();
-  else okno_.Przerysuj();
+  if (!ok) {
+    okno_.KoniecTrybuEdycji(true, true);
+    return;
+  }
+  const TParametryBelki& b = e_.Obszary.Belka;
+  // With more thickness groups than one the beam's group is the current.
+  if (e_.LiczbaGrubosci > 1) e_.Przekroje.NumerGrubosci = b.Grubosc;
+  if (b.Sposob == 3) BelkaNaOsi();
+  else if (b.Sposob == 2) Krawedziowa();
+  else if (b.Sposob == 0) PodzialPasma();
+  else WyborMiejscBelki();
+}
+
+void BelkiPlytyOkna::Krawedziowa() {
+  EdycjaOkna& g = *okno_.EdycjaGeometrii;
+  if (e_.Obszary.Belka.OsProsta) {
+    g.RozpocznijWyborDlaPolecenia("Wybierz krawędź", [this] {
+      const std::vector<std::int32_t> krawedz = e_.ZbiorWyboru;
+      e_.ZbiorWyboru.clear();
+      if (BelkaKrawedziowa(e_, krawedz, nullptr) > 0) ZapiszMiejsca();
+    }, false, true);
+  } else {
+    g.RozpocznijWyborTrzechWezlow("Wybierz krawędź", [this] {
+      StanEdycji& s = e_.Edycja;
+      if (s.PunktyWyboru.size() < 3) return;
+      TPunkt3 luk[3];
+      for (int i = 0; i < 3; ++i) luk[i] = {s.PunktyWyboru[i].x, s.PunktyWyboru[i].y, s.PunktyWyboru[i].z};
+      WykonajWybor(e_);
+      const std::vector<std::int32_t> krawedz = e_.ZbiorWyboru;
+      s.PunktyWyboru.clear();
+      e_.ZbiorWyboru.clear();
+      if (BelkaKrawedziowa(e_, krawedz, luk) > 0) ZapiszMiejsca();
+      okno_.EdycjaGeometrii->PoZmianie(e_);
+    });
+  }
+  NowaBelkaWWyborze();
+  Pokaz(true);
+}
+
+void BelkiPlytyOkna::PodzialPasma() {
+  okno_.EdycjaGeometrii->RozpocznijWyborPretow(kPromptOsi, [this] {
+    const std::vector<std::int32_t> pasmo = UporzadkujPasmo(e_, EdycjaOkna::WybranePlaskie(e_));
+    if (pasmo.size() < 2) return;
+    // The strip's elements carry the beam before they are cut: both halves
+    // of each keep its bytes.
+    const std::vector<TElementPlaski> przed = e_.ElementyPlaskie;
+    const TParametryBelki& b = e_.Obszary.Belka;
+    for (std::int32_t n : pasmo) {
+      TElementPlaski& el = e_.ElementyPlaskie[n - 1];
+      if (b.Material != 0) el.Material = b.Material;
+      el.BelkaWPlycie = static_cast<std::uint8_t>(b.NumerBelki & 0xFF);
+      if (b.SzerokoscPolki > 0 && b.NadajZnaczniki) {
+        el.SzerokoscBelki = static_cast<std::uint8_t>(std::clamp(b.Szerokosc, 0, 255));
+        el.SzerokoscPolki = static_cast<std::uint16_t>(std::clamp(b.SzerokoscPolki, 0, 65535));
+        el.ZlicowanaDolem = b.ZlicowanaDolem ? 1 : 0;
+      }
+      if (b.NadajGrubosc) el.Grubosc = b.Grubosc;
+    }
+    if (!PodzielPasmo(e_, pasmo)) {
+      e_.ElementyPlaskie = przed;
+      return;
+    }
+    ZapiszMiejsca();
+  });
+  e_.DoWyboruPlaskie.assign(e_.ElementyPlaskie.size(), 1);
+  NowaBelkaWWyborze();
+  Pokaz(true);
+}
+
+void BelkiPlytyOkna::BelkaNaOsi() {
+  EdycjaOkna& g = *okno_.EdycjaGeometrii;
+  const std::uint8_t ksztalt = e_.Obszary.Belka.KsztaltOsi;
+  if (ksztalt == 2) {
+    // Three nodes give the arc; the pick along it the axis nodes.
+    g.RozpocznijWyborTrzechWezlow(kPromptOsi, [this] {
+      StanEdycji& s = e_.Edycja;
+      if (s.PunktyWyboru.size() < 3) return;
+      const std::int32_t p1 = s.PunktyWyboru[0].Numer, p2 = s.PunktyWyboru[1].Numer, p3 = s.PunktyWyboru[2].Numer;
+      WykonajWybor(e_);
+      if (e_.NumerKroku == 0) ZapamietajKrok(e_);
+      const bool zrobiona = BelkaLukowa(e_, p1, p2, p3, e_.ZbiorWyboru) > 0;
+      s.PunktyWyboru.clear();
+      e_.ZbiorWyboru.clear();
+      if (zrobiona) PoBelceNaOsi();
+      okno_.EdycjaGeometrii->PoZmianie(e_);
+    });
+  } else if (ksztalt == 3) {
+    // A ring about the picked centre.
+    g.RozpocznijWyborDlaPolecenia(kPromptOsi, [this] {
+      if (e_.ZbiorWyboru.empty()) return;
+      const std::int32_t n = e_.ZbiorWyboru.front();
+      e_.ZbiorWyboru.clear();
+      if (n < 1 || n > e_.LiczbaWezlow()) return;
+      if (e_.NumerKroku == 0) ZapamietajKrok(e_);
+      const TWezel w = e_.WspolrzedneWezlow[n - 1];
+      if (PierscienBelki(e_, {w.x, w.y, w.z}) > 0) PoBelceNaOsi();
+    }, false, false);
+  } else {
+    // The axis nodes in their order along the segment.
+    g.RozpocznijWyborDlaPolecenia(kPromptOsi, [this] {
+      const std::vector<std::int32_t> os = e_.ZbiorWyboru;
+      e_.ZbiorWyboru.clear();
+      if (os.size() < 2) return;
+      if (e_.NumerKroku == 0) ZapamietajKrok(e_);
+      if (BelkaProsta(e_, os.front(), os.back(), nullptr, os) > 0) PoBelceNaOsi();
+    }, false, true);
+  }
+  NowaBelkaWWyborze();
+  Pokaz(true);
+}
+
+void BelkiPlytyOkna::PoBelceNaOsi() {
+  okno_.PokazBrzegi.SetChecked(true);
+  e_.Naglowek().PokazBrzegi = 1;
+  e_.Rysunek.BrzegiPlaskich.clear();
+  e_.Rysunek.NarozaPlaskich.clear();
+  ZapiszPasmoBelki(e_);
+  okno_.EdycjaGeometrii->PoZmianie(e_);
+  Pokaz(true);
 }
 
 void BelkiPlytyOkna::PoKolei() {
@@ -201,8 +360,11 @@ void BelkiPlytyOkna::PoKolei() {
   {
     TFormDaneBel d(e_, 1, OknoBelki::PoKolei);
     d.Rysuj = [this] { okno_.Przerysuj(); };
+    d.NaLiscie = [this](int n) { ListaBelek(n); };
+    ListaBelek(1);
     d.ShowModal();
   }
+  ListaBelek(0);
   BelkiPoKolei.SetChecked(false);
   BelkiPokaz.SetChecked(false);
   e_.Obszary.BiezacaBelkaWPlycie = 0;
@@ -271,6 +433,7 @@ void BelkiPlytyOkna::WyborMiejscBelki() {
     });
     e_.DoWyboruPlaskie.assign(e_.ElementyPlaskie.size(), 1);
   }
+  NowaBelkaWWyborze();
   Pokaz(true);
 }
 

@@ -43,12 +43,34 @@ class BelkiPlytyOkna {
   // The pick of the current beam's places, in its way: the axis (straight
   // or arc) or the elements.
   void WyborMiejscBelki();
+  // The main window's list panel "Belki" beside the beam-data dialog: one
+  // line "n.name" per type of .BLP, line n selected; nothing without
+  // .BLP. ListaBelek(0) hides it.
+  void ListaBelek(int n);
 
  private:
   Edytor& e_;
   TFormDane& okno_;
 
   void NowaBelka();
+  // "Więcej możliwości": the beam-placement dialog, then the pick of the
+  // way chosen there.
+  void SposobBelki();
+  // "Nowa belka" of the pick menu while a beam's places are picked: the
+  // next type started.
+  void NowaBelkaWWyborze();
+  // The pick of the axis of new elements (two nodes, three on an arc, the
+  // centre of a ring) and the strip built on it.
+  void BelkaNaOsi();
+  // The strip made: the edges shown, close nodes merged, the files written
+  // with an undo step, the sketch repainted.
+  void PoBelceNaOsi();
+  // "Krawędziowa": the pick of a plate edge (two nodes, or three on an arc)
+  // and the edge beam beyond it.
+  void Krawedziowa();
+  // "Przez podział pasma": a picked strip of quadrilaterals takes the beam
+  // and is cut lengthwise along its axis.
+  void PodzialPasma();
   // "Pokaż belki po kolei": the types one after another in their dialog.
   void PoKolei();
   // "Czytaj dane belki": the options dialog (unless not to be asked), then

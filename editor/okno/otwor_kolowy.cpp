@@ -225,8 +225,11 @@ bool WykonajOtwor(Edytor& e, double x, double y, double z) {
   if (e.Obszary.Belka.KsztaltOsi != 3 || !(e.Obszary.Belka.Promien > 0)) return false;
   if (e.NumerKroku == 0) ZapamietajKrok(e);
   if (PierscienBelki(e, {x, y, z}) == 0) return false;
-  const double tolerancja = TolerancjaWezlow(e);
-  PolaczBliskieWezly(e, tolerancja);
+  return ZapiszPasmoBelki(e);
+}
+
+bool ZapiszPasmoBelki(Edytor& e) {
+  PolaczBliskieWezly(e, TolerancjaWezlow(e));
   return ZapiszSiatke(e);
 }
 

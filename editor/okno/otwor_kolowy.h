@@ -76,4 +76,9 @@ class OtworOkna {
 // False when nothing was made.
 bool WykonajOtwor(Edytor& e, double x, double y, double z);
 
+// The finish of a strip of new elements cut into the mesh: nodes closer
+// than the pick tolerance merged, the mesh files written with an undo
+// step. False when a file could not be written.
+bool ZapiszPasmoBelki(Edytor& e);
+
 }  // namespace qd6::edytor

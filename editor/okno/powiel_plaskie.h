@@ -20,11 +20,16 @@ struct Edytor;
 // duplication. The files and an undo step are written. Returns the
 // elements made.
 std::int32_t PowielPlaskie(Edytor& e, const std::vector<std::int32_t>& elementy);
+// Bars and plane elements copied together as one motif the same way: the
+// bars, elements, nodes and header written with one undo step. False when
+// nothing was copied (the refusals' messages shown).
+bool PowielPretyIPlaskie(Edytor& e, const std::vector<std::int32_t>& prety, const std::vector<std::int32_t>& plaskie);
 
 class PowielPlaskieOkna {
  public:
   PowielPlaskieOkna(TFormDane& okno, Edytor& e);
   ui::MenuItem PowielPlaskieMenu;
+  ui::MenuItem Powielanie;
 
  private:
   TFormDane& okno_;

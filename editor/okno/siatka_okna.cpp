@@ -14,7 +14,9 @@
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/model.h"
+#include "editor/nowy/okno/dane_stozka.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/siatka/obiekty.h"
 #include "editor/okno/okno_luku_siatki.h"
 #include "editor/okno/obszar_stozkowy.h"
 #include "editor/okno/odczyty.h"
@@ -61,10 +63,12 @@ SiatkaOkna::SiatkaOkna(Edytor& e, TFormDane& okno)
       Plaszczyzna(&okno.EdycjaGeometrii->PopupMenuPlyty, "Plaszczyzna", "Płaszczyzna.."),
       Stozkowy(&okno.EdycjaGeometrii->PopupMenuPlyty, "Stozkowy", "Stożkowy.."),
       DodajWalec(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajWalec", "Walec.."),
+      DodajStozek(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajStozek", "Stożek.."),
       DodajKule(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajKule", "Kulę.."),
       DodajRure(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajRure", "Rura.."),
       Pekajace(e, okno),
       DodajSlup(&okno.EdycjaGeometrii->PopupMenuPlyty, "DodajSlup", "Dodaj słup.."),
+      DodajSlupPrety(&okno.EdycjaGeometrii->PopupMenuPrety, "DodajSlupPrety", "Dodaj słup.."),
       e_(e), okno_(okno) {
   PodlaczMenuISzkic();
   PodlaczPodzialy();
@@ -110,7 +114,17 @@ void SiatkaOkna::PodlaczMenuISzkic() {
     };
   }
   DodajSlup.OnClick = [this](ui::Component*) { NowySlup(); };
+  // The same command in the bars menu of a 3-D object with the full option
+  // range.
+  DodajSlupPrety.OnClick = [this](ui::Component*) { NowySlup(); };
+  ui::PopupMenu& prety = okno_.EdycjaGeometrii->PopupMenuPrety;
+  popupPretyPoprzedni_ = prety.OnPopup;
+  prety.OnPopup = [this](ui::Component* c) {
+    if (popupPretyPoprzedni_) popupPretyPoprzedni_(c);
+    DodajSlupPrety.SetVisible(e_.TypModelu() == TypModeluZadania::Powloka && okno_.SpeedButtonMenu.Down());
+  };
   DodajKule.OnClick = [this](ui::Component*) { NowaKula(); };
+  DodajStozek.OnClick = [this](ui::Component*) { NowyStozek(); };
   DodajRure.OnClick = [this](ui::Component*) { NowaRura(); };
 }
 
@@ -234,6 +248,7 @@ void SiatkaOkna::Widocznosc() {
   Stozkowy.SetVisible(przestrzenny && M);
   DodajWalec.SetVisible(przestrzenny && M);
   DodajKule.SetVisible(przestrzenny && M);
+  DodajStozek.SetVisible(przestrzenny && M);
   DodajRure.SetVisible(przestrzenny && M);
   Pekajace.Widocznosc(M);
   DodajSlup.SetVisible(przestrzenny && N > 0 && h.LiczbaPretow <= 0 && M);
@@ -298,9 +313,11 @@ void SiatkaOkna::WybierzBelkeZMenu(ui::MenuItem* pozycja) {
   {
     TFormDaneBel d(e_, n);
     d.Rysuj = [this] { okno_.Przerysuj(); };
+    Belki.ListaBelek(n);
     d.ShowModal();
     zadaj = d.ZadajMiejsca();
   }
+  Belki.ListaBelek(0);
   // After "Zadaj" the type's places are picked.
   if (zadaj) {
     Belki.WyborMiejscBelki();
@@ -366,6 +383,19 @@ void SiatkaOkna::NowyWalec() {
     TFormDaneWalca d(e_);
     if (PokazDialog(d) == ui::mrOk) {
       GenerujWalec(e_, e_.Obszary.Bryla, e_.Obszary.ProfilPobocznicy);
+      e_.RzutNieaktualny = true;
+      okno_.Przerysuj();
+    }
+  }
+  okno_.KoniecTrybuEdycji(true, true);
+}
+
+void SiatkaOkna::NowyStozek() {
+  okno_.KoniecTrybuEdycji(false, false);
+  {
+    TFormDaneStozka d(e_);
+    if (PokazDialog(d) == ui::mrOk) {
+      GenerujStozek(e_, e_.Obszary.Bryla);
       e_.RzutNieaktualny = true;
       okno_.Przerysuj();
     }

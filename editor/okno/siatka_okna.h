@@ -57,6 +57,8 @@ class SiatkaOkna {
   // "Walec..": a cylinder, barrel or profile surface of revolution from its
   // dialog, in a 3-D object.
   ui::MenuItem DodajWalec;
+  // "Stożek..": a full or truncated cone from its dialog "Stożek".
+  ui::MenuItem DodajStozek;
   // "Kulę..": a sphere, hemisphere, dome, zone or dished head.
   ui::MenuItem DodajKule;
   // "Rura..": a straight pipe continuing a circular contour of nodes.
@@ -66,11 +68,14 @@ class SiatkaOkna {
   // "Dodaj słup..": columns of bars raised on picked nodes of a 3-D object
   // of plane elements.
   ui::MenuItem DodajSlup;
+  // "Dodaj słup.." of the bars menu, the same command.
+  ui::MenuItem DodajSlupPrety;
 
  private:
   Edytor& e_;
   TFormDane& okno_;
   ui::NotifyEvent popupPoprzedni_;
+  ui::NotifyEvent popupPretyPoprzedni_;
   ui::NotifyEvent malujPoprzednie_;
 
   void PodlaczMenuISzkic();
@@ -95,6 +100,7 @@ class SiatkaOkna {
   void NowyObszarStozkowy();
   void NowyWalec();
   void NowaKula();
+  void NowyStozek();
   TParametryRury rura_;
   void NowaRura();
   // The column dialog's last values and the bars of the columns made in

@@ -108,6 +108,9 @@ struct TParametryBelki {
   std::uint8_t KsztaltOsi = 0;  // 0 elements, 1 straight, 2 arc, 3 ring about a centre
   std::uint8_t Material = 0, MaterialPasma = 0, Grubosc = 0, GruboscPasma = 0;
   bool Pasmo = false, PolaczPrawa = false, PolaczLewa = false, ZlicowanaDolem = false;
+  // The strip division gives the divided elements the beam thickness and
+  // the width marks; an edge beam's edge is straight (else an arc).
+  bool NadajGrubosc = false, NadajZnaczniki = false, OsProsta = false;
   std::int32_t NumerBelki = 0;
 };
 

@@ -66,10 +66,10 @@ class EdycjaOkna {
   ui::MenuItem WokolOsiX{&ObrocUkladWsp, "WokolOsiX", "Wokół osi x'"};
   ui::MenuItem WokolOsiY{&ObrocUkladWsp, "WokolOsiY", "Wokół osi y'"};
   ui::MenuItem WokolOsiZ{&ObrocUkladWsp, "WokolOsiZ", "Wokół osi z'"};
-  // The element-kind menu of a shell with bars and plane elements (the
-  // duplication of both kinds together is not built, so "Powielanie.." is
-  // not offered); "Dodaj z plików" and "Zapisz do plików" of both kinds
-  // with the full option range.
+  // The element-kind menu of a shell with bars and plane elements
+  // ("Powielanie.." of both kinds together is added by the window,
+  // editor/okno/powiel_plaskie.*); "Dodaj z plików" and "Zapisz do plików"
+  // of both kinds with the full option range.
   ui::PopupMenu PopupMenuElem;
   ui::MenuItem TylkoPretyElem{&PopupMenuElem, "TylkoPretyElem", "Pręty"};
   ui::MenuItem TylkoPlaskieElem{&PopupMenuElem, "TylkoPlaskieElem", "Powłoki"};

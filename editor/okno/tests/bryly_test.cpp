@@ -35,6 +35,14 @@ class Bryly : public TestObszaru {
                          "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n"
                          "click TFormDane.DodajWalec\n" + pola + "click TFormDaneWalca.ButtonOK\n");
   }
+  // The script lines of a small pick window round node n on the sketch.
+  std::string OknoWokolWezla(std::size_t n) {
+    const std::vector<ui::TPoint> px = PikseleWezlow();
+    EXPECT_GE(px.size(), n);
+    const ui::TPoint p = px.size() >= n ? px[n - 1] : ui::TPoint{};
+    return "mouse TFormDane.PaintBoxSzkic down " + std::to_string(p.X - 4) + " " + std::to_string(p.Y - 4) +
+           "\nmouse TFormDane.PaintBoxSzkic up " + std::to_string(p.X + 4) + " " + std::to_string(p.Y + 4) + "\n";
+  }
   static void OczekujWezla(const TWezel& w, double x, double y, double z, int numer) {
     EXPECT_NEAR(w.x, x, 1e-9) << "node " << numer;
     EXPECT_NEAR(w.y, y, 1e-9) << "node " << numer;
@@ -169,6 +177,49 @@ TEST_F(Bryly, SphereOfConstantDivisionClosesAtSeamsAndPoles) {
   ASSERT_EQ(E().Pliki().GRP.CzytajWszystkie(grupy), StanPliku::Ok);
   ASSERT_FALSE(grupy.empty());
   EXPECT_EQ(grupy.back().Nazwa.Tekst(), "Kula");
+}
+
+// "Stożek.." of the plane-element menu: a full cone R = 3 m, H = 3 m about
+// (10, 0, 0) on +Z, 3 divisions of the height and 3 round. Rings of radius
+// 3, 2 and 1 m at z = 0, 1 and 2 and the apex (10, 0, 3): 10 new nodes,
+// 6 trapezia and 3 triangles at the apex, the faces of a regular
+// three-sided pyramid of lateral area 3 · ½ · 3√3 · √(1,5² + 3²); the group
+// "Stożek". The square already there keeps its own 4 nodes.
+TEST_F(Bryly, ConeOfTheElementMenuIsAddedToTheModel) {
+  const std::string s = "TFormDaneStozka.";
+  ASSERT_EQ(UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
+                          "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\nclick TFormDane.DodajStozek\n"
+                          "set " + s + "EditR 3 m\nset " + s + "EditH 3 m\nset " + s + "EditX0 10 m\nset " + s +
+                          "EditPh 3\nset " + s + "EditPo 3\nclick " + s + "ButtonOK\n"),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  const std::vector<TWezel> w = Wezly();
+  const std::vector<TElementPlaski> el = Elementy();
+  ASSERT_EQ(w.size(), 4u + 10);
+  ASSERT_EQ(el.size(), 1u + 9);
+  // The area of a flat polygon in space: half the length of the sum of the
+  // cross products of its consecutive corners.
+  double pole = 0;
+  int trojkaty = 0;
+  for (std::size_t i = 1; i < el.size(); ++i) {
+    trojkaty += el[i].Wezly[3] == 0;
+    std::vector<TWezel> r;
+    for (std::int32_t k : el[i].Wezly)
+      if (k > 0) r.push_back(w[k - 1]);
+    double sx = 0, sy = 0, sz = 0;
+    for (std::size_t k = 0; k < r.size(); ++k) {
+      const TWezel &a = r[k], &b = r[(k + 1) % r.size()];
+      sx += a.y * b.z - a.z * b.y, sy += a.z * b.x - a.x * b.z, sz += a.x * b.y - a.y * b.x;
+    }
+    pole += std::hypot(sx, sy, sz) / 2;
+  }
+  EXPECT_EQ(trojkaty, 3);
+  EXPECT_NEAR(pole, 3 * 0.5 * 3 * std::sqrt(3.0) * std::sqrt(1.5 * 1.5 + 9), 1e-9);
+  for (std::size_t i = 4; i < w.size(); ++i) EXPECT_NEAR(std::hypot(w[i].x - 10, w[i].y), 3 - w[i].z, 1e-9) << i;
+  std::vector<TNazwaGrupy> grupy;
+  ASSERT_EQ(E().Pliki().GRP.CzytajWszystkie(grupy), StanPliku::Ok);
+  ASSERT_FALSE(grupy.empty());
+  EXPECT_EQ(grupy.back().Nazwa.Tekst(), "Stożek");
 }
 
 // A dome of base radius 3 m and height 1 m over 90°, variable division of
@@ -376,12 +427,7 @@ TEST_F(Bryly, ColumnDownFromAPickedNodeInThreeHingedBars) {
   prz.Nazwa.Ustaw("30x30");
   prz.A = 900;
   ASSERT_EQ(E().Pliki().PRZ.ZapiszWszystkie(std::vector<TPrzekroj>{prz}), StanPliku::Ok);
-  const std::vector<ui::TPoint> px = PikseleWezlow();
-  ASSERT_GE(px.size(), 4u);
-  const ui::TPoint w3 = px[2];
-  const std::string okno = "mouse TFormDane.PaintBoxSzkic down " + std::to_string(w3.X - 4) + " " +
-                           std::to_string(w3.Y - 4) + "\nmouse TFormDane.PaintBoxSzkic up " + std::to_string(w3.X + 4) +
-                           " " + std::to_string(w3.Y + 4) + "\n";
+  const std::string okno = OknoWokolWezla(3);
   ASSERT_EQ(UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
                           "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n"
                           "click TFormDane.DodajSlup\nset TFormSlupPow.EditH -3 m\nset TFormSlupPow.EditP 3\n"
@@ -415,6 +461,44 @@ TEST_F(Bryly, ColumnDownFromAPickedNodeInThreeHingedBars) {
   EXPECT_NE(typy[0].Zwolnione[3], 0);
   EXPECT_NE(typy[0].Zwolnione[4], 0);
   EXPECT_EQ(NaglowekZPliku().PretyIPowloki, 1);
+}
+
+// "Dodaj słup.." of the bars menu: the 3-D object already has a bar (the
+// rib 1-4), so the plane-element menu no longer offers the command and the
+// bars menu does ("Pręty" of the element-kind menu). A column 2 m down from
+// node 3 (3, 0, 0) in one bar: its top (3, 0, -2) is a new node 5 (told),
+// the bar 3-5 the second of the file, the rib kept.
+TEST_F(Bryly, ColumnFromTheBarsMenuOfAnObjectWithBars) {
+  TPrzekroj prz{};
+  prz.Nazwa.Ustaw("30x30");
+  prz.A = 900;
+  ASSERT_EQ(E().Pliki().PRZ.ZapiszWszystkie(std::vector<TPrzekroj>{prz}), StanPliku::Ok);
+  TPret zebro{};
+  zebro.Wezel1 = 1, zebro.Wezel2 = 4, zebro.Material = 1, zebro.Przekroj = 1;
+  ASSERT_EQ(E().Pliki().BEL.ZapiszWszystkie(std::vector<TPret>{zebro}), StanPliku::Ok);
+  TNaglowekZadania h = NaglowekZPliku();
+  h.LiczbaPretow = 1;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
+  ASSERT_TRUE(CzytajModel(StanEdytora()));
+  const std::string okno = OknoWokolWezla(3);
+  ASSERT_EQ(UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n"
+                          "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.SpeedButtonElem\n"
+                          "click TFormDane.TylkoPretyElem\nclick TFormDane.DodajSlupPrety\n"
+                          "set TFormSlupPow.EditH -2 m\nset TFormSlupPow.EditP 1\nclick TFormSlupPow.ButtonOK\n" +
+                          okno + "answer \"Przyjęto nowy węzeł\" OK\nclick TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  const std::vector<TWezel> w = Wezly();
+  ASSERT_EQ(w.size(), 5u);
+  OczekujWezla(w[4], 3, 0, -2, 5);
+  std::vector<TPret> prety;
+  ASSERT_EQ(E().Pliki().BEL.CzytajWszystkie(prety), StanPliku::Ok);
+  ASSERT_EQ(prety.size(), 2u);
+  EXPECT_EQ(prety[0].Wezel1, 1);
+  EXPECT_EQ(prety[0].Wezel2, 4);
+  EXPECT_EQ(prety[1].Wezel1, 3);
+  EXPECT_EQ(prety[1].Wezel2, 5);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // inside it, copied by a translation repeated; the mesh read back.
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <map>
 
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/przyklad/rama_przykladowa.h"
@@ -280,6 +282,163 @@ TEST_F(PodlozeZebra, ShellElementDuplicatedWithoutTakingTheRibsRecord) {
   EXPECT_EQ(egr[2].Element, 3);
   EXPECT_EQ(egr[2].Wezel1, 0);
   EXPECT_EQ(egr[2].Opis, 1);
+}
+
+// A shell: the column from node 5 (0; 0; -1) to node 1 (0; 0; 0) and the
+// square 1-2-3-4 on it; a support and a force of 10 kN at node 1.
+class PowielanieSlupaIPlyty : public PowielaniePlaskich {
+ protected:
+  void SetUp() override {
+    PowielaniePlaskich::SetUp();
+    std::vector<TElementPlaski> el(1);
+    const std::int32_t w[4] = {1, 2, 3, 4};
+    std::copy(w, w + 4, el[0].Wezly);
+    el[0].Material = 1, el[0].Grubosc = 1, el[0].Grupa = 1;
+    std::vector<TWezel> wezly{W(0, 0), W(1, 0), W(1, 1), W(0, 1), W(0, 0)};
+    wezly[4].z = -1;
+    ASSERT_NO_FATAL_FAILURE(Zadanie(wezly, el));
+    PlikiZadania& pl = E().Pliki();
+    TPret pret{};
+    pret.Wezel1 = 5, pret.Wezel2 = 1, pret.Material = 1, pret.Przekroj = 1;
+    ASSERT_EQ(pl.BEL.ZapiszWszystkie(std::vector<TPret>{pret}), StanPliku::Ok);
+    std::vector<TPrzekroj> prz(1);
+    prz[0].Nazwa.Ustaw("Słup");
+    ASSERT_EQ(pl.PRZ.ZapiszWszystkie(prz), StanPliku::Ok);
+    std::vector<TPodpora> pod(1);
+    pod[0].Wezel = 1, pod[0].Typ = 1, pod[0].Stopnie[2] = 1;
+    ASSERT_EQ(pl.POD.ZapiszWszystkie(pod), StanPliku::Ok);
+    std::vector<TSilaSkupiona> sku(1);
+    sku[0].Wezel = 1, sku[0].Schemat = 1, sku[0].P[2] = -10;
+    ASSERT_EQ(pl.SKU.ZapiszWszystkie(sku), StanPliku::Ok);
+    ASSERT_EQ(pl.WAR.ZapiszWszystkie(std::vector<TSchematObciazen>(1)), StanPliku::Ok);
+    TNaglowekZadania h = E().Naglowek();
+    h.TypModelu = 10;
+    h.LiczbaPretow = 1, h.LiczbaPodpor = 1, h.LiczbaSchematow = 1;
+    ASSERT_EQ(qd6::ZapiszNaglowekZadania(pl.OGL, h), StanPliku::Ok);
+    ASSERT_TRUE(CzytajNaglowekZadania(StanEdytora()));
+    ASSERT_TRUE(CzytajModel(StanEdytora()));
+  }
+  // The script lines of the command whose menu items are given, a window
+  // round the whole model, a copy by (2; 0; 0) with "Podpory" and
+  // "Obciążenie", then "Zakończ".
+  std::string Powiel(const std::string& pozycje) {
+    std::vector<ui::TPoint> px = PikseleWezlow();
+    int lewy = 1 << 20, gorny = 1 << 20, prawy = -(1 << 20), dolny = -(1 << 20);
+    for (const ui::TPoint& p : px) {
+      lewy = std::min(lewy, p.X - 10), prawy = std::max(prawy, p.X + 10);
+      gorny = std::min(gorny, p.Y - 10), dolny = std::max(dolny, p.Y + 10);
+    }
+    const std::string m = "TFormMotyw.";
+    return "click TFormDane.SpeedButtonElem\n" + pozycje + "mouse TFormDane.PaintBoxSzkic down " + std::to_string(lewy) +
+           " " + std::to_string(gorny) + "\nmouse TFormDane.PaintBoxSzkic up " + std::to_string(prawy) + " " +
+           std::to_string(dolny) + "\nset " + m + "EditdX 2\nset " + m + "EditdY 0\nset " + m + "EditdZ 0\nset " + m +
+           "EditIle 1\nset " + m + "CheckBoxPodpory 1\nset " + m + "CheckBoxObciazenie 1\nclick " + m +
+           "ButtonOK\nclick TFormDane.SpeedButtonZakoncz\n";
+  }
+};
+
+// "Powielanie.." of a shell with bars and plane elements: a window over the
+// whole model picks the column (node 5 (0; 0; -1) to node 1 (0; 0; 0)) and
+// the square 1-2-3-4 on it, copied once by (2; 0; 0) with "Podpory" and
+// "Obciążenie" ticked. By hand: five new nodes (nothing within the
+// tolerance), bar 2 from the copy of 5 to the copy of 1, element 2 on the
+// copies of 1-2-3-4; node 1, shared by the bar and the element, carries a
+// support and a force of 10 kN: its copy (2; 0; 0) gets one support and
+// one force, not one per kind. "Cofnij o krok" once then brings every file
+// of the model back byte for byte.
+TEST_F(PowielanieSlupaIPlyty, BarsAndPlaneElementsAreCopiedAsOneMotif) {
+  PlikiZadania& pl = E().Pliki();
+  // Every file of the task as it stands before the command.
+  std::map<fs::path, std::vector<std::uint8_t>> przed;
+  for (const auto& f : fs::directory_iterator(folder_))
+    if (f.path().stem() == "Test") przed[f.path()] = BajtyPliku(f.path().string());
+  const std::string powiel = Powiel("click TFormDane.PowielElementy\n");
+  ASSERT_EQ(UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n" + powiel), 0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  std::vector<TWezel> wez;
+  std::vector<TElementPlaski> ply;
+  std::vector<TPret> bel;
+  ASSERT_TRUE(CzytajPlik<&PlikiZadania::WEZ>(pl, wez));
+  ASSERT_TRUE(CzytajPlik<&PlikiZadania::PLY>(pl, ply));
+  ASSERT_TRUE(CzytajPlik<&PlikiZadania::BEL>(pl, bel));
+  ASSERT_EQ(wez.size(), 10u);
+  auto wezel = [&](double x, double y, double z) {
+    for (std::size_t i = 0; i < wez.size(); ++i)
+      if (std::fabs(wez[i].x - x) < 1e-9 && std::fabs(wez[i].y - y) < 1e-9 && std::fabs(wez[i].z - z) < 1e-9)
+        return static_cast<std::int32_t>(i + 1);
+    return 0;
+  };
+  const std::int32_t k1 = wezel(2, 0, 0), k5 = wezel(2, 0, -1);
+  ASSERT_GT(k1, 0);
+  ASSERT_GT(k5, 0);
+  ASSERT_EQ(bel.size(), 2u);
+  EXPECT_EQ(std::minmax(bel[1].Wezel1, bel[1].Wezel2), std::minmax(k1, k5));
+  ASSERT_EQ(ply.size(), 2u);
+  std::vector<std::int32_t> rogi(ply[1].Wezly, ply[1].Wezly + 4), oczekiwane{k1, wezel(3, 0, 0), wezel(3, 1, 0), wezel(2, 1, 0)};
+  std::sort(rogi.begin(), rogi.end());
+  std::sort(oczekiwane.begin(), oczekiwane.end());
+  EXPECT_EQ(rogi, oczekiwane);
+  std::vector<TPodpora> pod2;
+  std::vector<TSilaSkupiona> sku2;
+  ASSERT_TRUE(CzytajPlik<&PlikiZadania::POD>(pl, pod2));
+  ASSERT_TRUE(CzytajPlik<&PlikiZadania::SKU>(pl, sku2));
+  ASSERT_EQ(pod2.size(), 2u);
+  EXPECT_EQ(pod2[1].Wezel, k1);
+  ASSERT_EQ(sku2.size(), 2u);
+  EXPECT_EQ(sku2[1].Wezel, k1);
+
+  // The same command on the task as it was, then one undo step.
+  for (const auto& f : fs::directory_iterator(folder_))
+    if (f.path().stem() == "Test" && !przed.count(f.path())) fs::remove(f.path());
+  for (const auto& [plik, bajty] : przed)
+    std::ofstream(plik, std::ios::binary).write(reinterpret_cast<const char*>(bajty.data()), static_cast<std::streamsize>(bajty.size()));
+  ASSERT_EQ(UruchomEdytor("answer \"Liczby będą pokazywane bez części dziesiętnych\" Nie\n" + powiel +
+                          "click TFormDane.SpeedButtonElem\nclick TFormDane.CofnijElementy\n"),
+            0)
+      << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  for (const char* ext : {"BEL", "PLY", "WEZ", "POD", "SKU"})
+    EXPECT_EQ(Bajty(ext), przed[folder_ / (std::string("Test.") + ext)]) << ext;
+}
+
+// "Powiel pręty.." with "Obciążenie": the portal frame picked whole and
+// copied 20 m along X with a force of 10 kN at node 2 gets a second force
+// at the copy of node 2. The same command followed by one "Cofnij o krok"
+// brings the bars and the forces back byte for byte: no force is left on a
+// node the model no longer has.
+TEST_F(PowielaniePlaskich, UndoOfBarCopiesTakesBackTheirLoads) {
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  PlikiZadania& pl = E().Pliki();
+  std::vector<TSilaSkupiona> sku(1);
+  sku[0].Wezel = 2, sku[0].Schemat = 1, sku[0].P[0] = 10;
+  ASSERT_EQ(pl.SKU.ZapiszWszystkie(sku), StanPliku::Ok);
+  TNaglowekZadania h{};
+  ASSERT_EQ(CzytajNaglowekZadania(pl.OGL, h), StanPliku::Ok);
+  if (h.LiczbaSchematow < 1) {
+    ASSERT_EQ(pl.WAR.ZapiszWszystkie(std::vector<TSchematObciazen>(1)), StanPliku::Ok);
+    h.LiczbaSchematow = 1;
+    ASSERT_EQ(qd6::ZapiszNaglowekZadania(pl.OGL, h), StanPliku::Ok);
+  }
+  std::map<fs::path, std::vector<std::uint8_t>> przed;
+  for (const auto& f : fs::directory_iterator(folder_))
+    if (f.path().stem() == "Test") przed[f.path()] = BajtyPliku(f.path().string());
+  const std::string powiel =
+      "click TFormDane.PowielBelki\n"
+      "mouse TFormDane.PaintBoxSzkic down 1 1\nmouse TFormDane.PaintBoxSzkic up 1270 1000\n"
+      "set TFormMotyw.EditdX 20 m\nset TFormMotyw.CheckBoxObciazenie 1\nclick TFormMotyw.ButtonOK\n"
+      "click TFormDane.SpeedButtonZakoncz\n";
+  ASSERT_EQ(UruchomEdytor(powiel), 0) << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  std::vector<TSilaSkupiona> sku2;
+  ASSERT_TRUE(CzytajPlik<&PlikiZadania::SKU>(pl, sku2));
+  ASSERT_EQ(sku2.size(), 2u);
+  EXPECT_NE(sku2[1].Wezel, 2);
+
+  for (const auto& f : fs::directory_iterator(folder_))
+    if (f.path().stem() == "Test" && !przed.count(f.path())) fs::remove(f.path());
+  for (const auto& [plik, bajty] : przed)
+    std::ofstream(plik, std::ios::binary).write(reinterpret_cast<const char*>(bajty.data()), static_cast<std::streamsize>(bajty.size()));
+  ASSERT_EQ(UruchomEdytor(powiel + "click TFormDane.SpeedButtonElem\nclick TFormDane.CofnijBelki\n"), 0) << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
+  for (const char* ext : {"BEL", "WEZ", "SKU"})
+    EXPECT_EQ(Bajty(ext), przed[folder_ / (std::string("Test.") + ext)]) << ext;
 }
 
 }  // namespace
