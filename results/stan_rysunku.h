@@ -205,6 +205,10 @@ struct TStanRysunku {
   bool LegendaObciazen = true;   // the load legend after the picture
   bool SprawdzicBelkiPlyty = false;  // plate beams checked once at the first repaint
   bool TrybOsiadania = false;    // settlements on layered subsoil: the header is not written
+  // How the shown fragment was made, 0 while the whole model is shown; the
+  // mesh outline lies under the picture of a fragment while "Zarys siatki"
+  // is checked.
+  std::uint8_t StanFragmentu = 0;
   // The range of shown values ("Przedział"); no range while the maximum is
   // below -1e10 or the minimum above 1e10.
   std::array<double, 2> ZakresPokazany{-1e20, 1e20};

@@ -402,6 +402,9 @@ class TFormWyniki : public ui::Form {
   void ZoomKlikiemClick();
   void PowiekszenieJedenDoJeden();
   void PowiekszWSrodku();
+  // "Zarys siatki": the faint outline of the whole mesh under a fragment
+  // shown or hidden; the picture painted again.
+  void ZarysModeluClick();
   bool FormMouseWheel(ui::ShiftState shift, int delta, ui::TPoint mysz);
   void PaintBoxMouseDown(ui::MouseButton b, ui::ShiftState s, int x, int y);
   void PaintBoxMouseMove(ui::ShiftState s, int x, int y);

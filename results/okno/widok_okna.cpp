@@ -183,6 +183,12 @@ void TFormWyniki::PowiekszenieJedenDoJeden() {
   ZoomOknem.SetVisible(true);
 }
 
+void TFormWyniki::ZarysModeluClick() {
+  PrzelacznikiRysunku& p = w_.Rysunek.Pokaz;
+  p.ZarysModelu = !p.ZarysModelu;
+  PaintBoxSzkicPaint();
+}
+
 void TFormWyniki::PowiekszWSrodku() {
   Wyniki& w = w_;
   TStanRysunku& r = w.Rysunek;

@@ -180,6 +180,12 @@ void ZelbetOkna::DodajPozycjeCoPokazac() {
     ZaznaczMenu();
     Okno.PaintBoxSzkicPaint();
   };
+  // The outline of the elements outside the places shown, as the show
+  // menu's item of the same name.
+  Dodaj(nullptr, "SiatkaZarys", "Zarys siatki", 0)->OnClick = [this](ui::Component*) {
+    Okno.ZarysModeluClick();
+    ZaznaczMenu();
+  };
 }
 
 void ZelbetOkna::DodajPozycjeJakPokazac() {
@@ -781,6 +787,7 @@ void ZelbetOkna::ZaznaczMenu() {
   Pozycja("Kreskowanie")->SetVisible(zadane && !m.ScinanieZelb);
   Pozycja("ZapiszDoPliku")->SetVisible(!m.ScinanieZelb && w_.TypModelu() == TypModeluZadania::Plyta);
   Pozycja("Kreskowanie")->SetChecked(m.Kreskowanie);
+  Pozycja("SiatkaZarys")->SetChecked(w_.Rysunek.Pokaz.ZarysModelu);
   Pozycja("ZamienZbr")->SetVisible(Pozycja("UsunWkladki")->Visible() && Okno.SpeedButtonMenu.Down() && s.NrMiejsca > 0);
   Pozycja("DodaneZbr")->SetChecked(m.DodaneZbr);
   for (const char* n : {"NiezbedneZbr", "ZadaneZbr"}) Pozycja(n)->SetVisible(!m.MomentyZelb);

@@ -163,6 +163,9 @@ void RysujWyniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
                ui::bsSolid);
   c.Rectangle(r.LewyMargines, r.GornyMargines, r.LewyMargines + szerokosc, r.GornyMargines + wysokosc);
 
+  // The faint outline of the whole mesh under a fragment, and always under
+  // the cracks.
+  if ((r.StanFragmentu != 0 && r.Pokaz.ZarysModelu) || w.Warstwa.Rysy) RysujZarysSiatki(w, c, szerokosc, wysokosc);
   // The model first when nothing else draws it, and alone while the
   // picture is dragged so that dragging stays fast.
   if (r.TylkoModel) {

@@ -501,11 +501,15 @@ void RysujZbrojenie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (p.Okno.UkryjLegendeBarw) p.Okno.UkryjLegendeBarw();
   if (p.Okno.UkryjLegendeWartosci) p.Okno.UkryjLegendeWartosci();
   p.LegendaMapy = !m.ScinanieZelb;
-  // Elements without a design set lie under the picture as the mesh
-  // outline.
-  if (std::any_of(s.ZbrojenieWPunktach.begin(), s.ZbrojenieWPunktach.end(),
-                  [](const TZbrojeniePlyty& z) { return z.Miejsce == 0; }))
+  // Elements without a design set make the whole model a fragment: the
+  // mesh outline lies under this picture and, while "Zarys siatki" is
+  // checked, under every later one.
+  if (w.Rysunek.StanFragmentu == 0 &&
+      std::any_of(s.ZbrojenieWPunktach.begin(), s.ZbrojenieWPunktach.end(),
+                  [](const TZbrojeniePlyty& z) { return z.Miejsce == 0; })) {
+    w.Rysunek.StanFragmentu = 1;
     RysujZarysSiatki(w, c, szerokosc, wysokosc);
+  }
   p.ElementyNaMapie.assign(static_cast<std::size_t>(E) + 1, 0);
   p.WartosciElementowMapy.assign(static_cast<std::size_t>(E) + 1, 0);
   // The elements of the places shown (every designed element when none is
