@@ -196,6 +196,8 @@ TFormSzablon::TFormSzablon(Edytor& e, TFormDane& okno, bool nowy, bool edytowany
   SpeedButtonPrzesun.OnClick = [this](ui::Component*) { Przesun(); };
   ButtonOK.OnClick = [this](ui::Component*) { OK(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { Anuluj(); };
+  // Keys typed on OK are the main window's shortcuts.
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { okno_.ButtonZamknijKeyPress(k); };
   // The close box ends the work on the template as it stands.
   OnClose = [this](ui::Component*, ui::CloseAction&) {
     if (!otwarty_) return;
@@ -876,6 +878,8 @@ TFormPrzesunPdp::TFormPrzesunPdp(Edytor& e, TFormDane& okno, TFormSzablon* formu
   SpeedButtonSpr.OnClick = [this](ui::Component*) { Sprawdz(); };
   ButtonOK.OnClick = [this](ui::Component*) { OK(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { Anuluj(); };
+  // Keys typed on OK are the main window's shortcuts.
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { okno_.ButtonZamknijKeyPress(k); };
   // The close box as "Anuluj": the template form, when it opened this one,
   // comes back.
   OnClose = [this](ui::Component*, ui::CloseAction&) {

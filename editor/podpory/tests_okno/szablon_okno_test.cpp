@@ -775,5 +775,20 @@ TEST_F(SzablonOkno, TemplateFormLabelsTheTickedEntries) {
   EXPECT_TRUE(f->SpeedButtonPodp.Enabled());
 }
 
+// "?" typed on OK of the template form and of the shift dialog is the main
+// window's shortcut: the list of shortcut keys opens.
+TEST_F(SzablonOkno, KeysOnOKAreTheMainWindowsShortcuts) {
+  ASSERT_EQ(ZapiszSzablon(Szablony("K.SZA"), {Slup(1, 1)}), StanPliku::Ok);
+  const std::string f = "TFormSzablon.", d = "TFormPrzesunPdp.";
+  ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.EdytujSzablon\nfile TFormDane.OpenDialogSzablon " +
+                                   Szablony("K.SZA") + "\nkey " + f + "ButtonOK ?\nclick TFormHotKey.ButtonOK\nclick " +
+                                   f + "SpeedButtonPrzesun\nkey " + d +
+                                   "ButtonOK ?\nclick TFormHotKey.ButtonOK\nclick " + d + "SpeedButtonAnuluj\nclick " +
+                                   f + "SpeedButtonAnuluj\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(wynik_.Niewykonane, "");
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
