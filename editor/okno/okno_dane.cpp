@@ -992,8 +992,6 @@ void TFormDane::PokazPasekStanu() {
 }
 
 void TFormDane::KoniecTrybuEdycji(bool zakoncz, bool rysowanie) {
-  // The load panel's buttons follow the main ones while a command runs.
-  if (PrzyciskiObciazen) PrzyciskiObciazen->WlaczPrzyciski(zakoncz);
   if (ListaWyboru) ListaWyboru->Ukryj();
   const Edytor& e = e_;
   const TNaglowekZadania& h = e.zadanie.Naglowek;
@@ -1001,6 +999,12 @@ void TFormDane::KoniecTrybuEdycji(bool zakoncz, bool rysowanie) {
     TrybWyboru = false;
     SpeedButtonZakoncz.SetVisible(false);
   }
+  // While the support template is worked on, nothing unlocks the buttons
+  // but the end of that work.
+  const bool szablon = Podpory && Podpory->OknoSzablonuOtwarte();
+  if (szablon) zakoncz = rysowanie = false;
+  // The load panel's buttons follow the main ones while a command runs.
+  if (PrzyciskiObciazen) PrzyciskiObciazen->WlaczPrzyciski(zakoncz);
   const bool zywy = JestZywyElement(e_);
   const bool E = zakoncz && zywy;
   const bool C = E && (h.LiczbaPretow > 0 || h.LiczbaPlaskich > 0);
@@ -1013,7 +1017,7 @@ void TFormDane::KoniecTrybuEdycji(bool zakoncz, bool rysowanie) {
   UstawDostep(SpeedButtonStan, E && h.LiczbaPlaskich > 0);
   UstawDostep(SpeedButtonGrub, E && h.LiczbaPlaskich > 0);
   UstawDostep(SpeedButtonPrzek, E && h.LiczbaPretow > 0);
-  UstawDostep(SpeedButtonPokaz, E);
+  UstawDostep(SpeedButtonPokaz, E || szablon);
   UstawDostep(SpeedButtonPomoc, E);
   UstawDostep(SpeedButtonRatuj, E && platform::FileExists(FolderZadania + "/AutoPack.OGL") && !e_.PanelObcWidoczny);
   UstawDostep(SpeedButtonElem, E || (!zywy && (h.LiczbaPretow > 0 || h.LiczbaPlaskich > 0)));

@@ -68,6 +68,9 @@ class OknoPodpor {
   // The shift dialog of the template held in memory; formularz: the
   // template form it returns to, or null when its OK places the template.
   void OtworzPrzesuwanieSzablonu(TFormSzablon* formularz);
+  // The template form or the shift dialog is open: the command buttons
+  // stay locked until it ends.
+  bool OknoSzablonuOtwarte() const;
   // The "Podłoże" button's menu: the subgrade of bars.
   OknoPodloza Podloze;
   // The "Więzy" button's menu: degrees of freedom and dependent nodes.

@@ -19,6 +19,7 @@
 #include "editor/podpory/okno/dialog_winklera.h"
 #include "editor/podpory/okno/dialogi_podpor.h"
 #include "editor/podpory/okno/okno_podpor.h"
+#include "editor/podpory/okno/rysunek_szablonu.h"
 #include "editor/podpory/szablon.h"
 #include "editor/typy.h"
 #include "platform/pliki.h"
@@ -184,7 +185,7 @@ TFormSzablon::TFormSzablon(Edytor& e, TFormDane& okno, bool nowy, bool edytowany
   };
   CheckBoxOpis.OnClick = [this](ui::Component*) {
     e_.Podpory.Szablon.Opisy = CheckBoxOpis.Checked();
-    okno_.Przerysuj();
+    OpiszPozycje();
   };
   SpeedButtonEdytuj.OnClick = [this](ui::Component*) { Edytuj(); };
   CheckListBox.OnDblClick = [this](ui::Component*) { Edytuj(); };
@@ -195,6 +196,15 @@ TFormSzablon::TFormSzablon(Edytor& e, TFormDane& okno, bool nowy, bool edytowany
   SpeedButtonPrzesun.OnClick = [this](ui::Component*) { Przesun(); };
   ButtonOK.OnClick = [this](ui::Component*) { OK(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { Anuluj(); };
+  // Keys typed on OK are the main window's shortcuts.
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { okno_.ButtonZamknijKeyPress(k); };
+  // The close box ends the work on the template as it stands.
+  OnClose = [this](ui::Component*, ui::CloseAction&) {
+    if (!otwarty_) return;
+    e_.Podpory.Szablon.Pokazuj = false;
+    UsunOpisySzablonu(e_);
+    Zakoncz();
+  };
   OnActivate = [this](ui::Component*) {
     if (e_.Podpory.Szablon.Odchylka > 0) EditOdc.SetText(FormatujWartosc(0, 4, 4, e_.Podpory.Szablon.Odchylka) + " m");
     WypelnijListe();
@@ -314,10 +324,31 @@ void TFormSzablon::Klik() {
   SpeedButtonDodaj.SetVisible(nic);
   SpeedButtonPokaz.SetVisible(nic);
   SpeedButtonUsun.SetVisible(true);
+  OpiszPozycje();
+  if (CheckBoxOpis.Checked()) e_.Podpory.Szablon.Opisy = true;
+  okno_.Przerysuj();
+}
+
+void TFormSzablon::OpiszPozycje() {
+  UsunOpisySzablonu(e_);
+  const auto& poz = e_.Podpory.Szablon.Pozycje;
   if (CheckBoxOpis.Checked()) {
-    e_.Podpory.Szablon.Opisy = true;
-    okno_.Przerysuj();
+    std::vector<int> k = Wybrane();
+    if (k.empty() && CheckListBox.ItemIndex() >= 0) k.push_back(CheckListBox.ItemIndex());
+    for (int i : k) {
+      if (i < 0 || i >= static_cast<int>(poz.size())) continue;
+      const TPozycjaSzablonu& p = poz[i];
+      const bool slup = p.Rodzaj == kPozycjaSlup;
+      TOdczytRysunku o{};
+      o.Rodzaj = kOdczytSzablonu;
+      o.Numer = slup ? 1 : 0;
+      o.DrugiNumer = i + 1;
+      o.Wartosc1 = slup ? p.X : (p.X + p.Xk) / 2;
+      o.Wartosc2 = slup ? p.Y : (p.Y + p.Yk) / 2;
+      e_.Opisy.OdczytyRysunku.push_back(o);
+    }
   }
+  okno_.Przerysuj();
 }
 
 void TFormSzablon::Usun() {
@@ -358,6 +389,7 @@ void TFormSzablon::Usun() {
   for (ui::Control* c :
        std::initializer_list<ui::Control*>{&CheckBoxOpis, &SpeedButtonEdytuj, &SpeedButtonUsun, &SpeedButtonPokaz})
     c->SetVisible(false);
+  UsunOpisySzablonu(e_);
   okno_.Przerysuj();
   ButtonOK.SetFocus();
 }
@@ -403,6 +435,7 @@ void TFormSzablon::Edytuj() {
       if (d.EditKat.Visible()) p.Kat = TekstNaLiczbe(d.EditKat.Text());
     }
     WypelnijListe();
+    OpiszPozycje();
   }
   ZadajWidoczne(true);
   okno_.Przerysuj();
@@ -483,13 +516,20 @@ void TFormSzablon::Zamknij() {
   sz.Pokazuj = false;
   sz.KopiaWspolrzednych.clear();
   okno_.PozycjaOkna = {Left(), Top()};
+  UsunOpisySzablonu(e_);
   SetVisible(false);
+  Zakoncz();
+}
+
+void TFormSzablon::Zakoncz() {
+  otwarty_ = false;
   okno_.KoniecTrybuEdycji(true, true);
   okno_.Przerysuj();
 }
 
 void TFormSzablon::Anuluj() {
   auto& sz = e_.Podpory.Szablon;
+  UsunOpisySzablonu(e_);
   // The supports as .POD holds them: a placement not accepted has put them
   // back already.
   std::vector<TPodpora> pod;
@@ -504,8 +544,7 @@ void TFormSzablon::Anuluj() {
   sz.Zmiana = false;
   sz.Pokazuj = false;
   SetVisible(false);
-  okno_.KoniecTrybuEdycji(true, true);
-  okno_.Przerysuj();
+  Zakoncz();
 }
 
 // --- The entry dialog ------------------------------------------------------
@@ -839,6 +878,13 @@ TFormPrzesunPdp::TFormPrzesunPdp(Edytor& e, TFormDane& okno, TFormSzablon* formu
   SpeedButtonSpr.OnClick = [this](ui::Component*) { Sprawdz(); };
   ButtonOK.OnClick = [this](ui::Component*) { OK(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { Anuluj(); };
+  // Keys typed on OK are the main window's shortcuts.
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { okno_.ButtonZamknijKeyPress(k); };
+  // The close box as "Anuluj": the template form, when it opened this one,
+  // comes back.
+  OnClose = [this](ui::Component*, ui::CloseAction&) {
+    if (otwarty_) Anuluj();
+  };
   OnActivate = [this, metry](ui::Component*) {
     if (e_.Podpory.Szablon.Odchylka > 0) EditOdc.SetText(metry(e_.Podpory.Szablon.Odchylka));
     ButtonOK.SetFocus();
@@ -913,6 +959,7 @@ void TFormPrzesunPdp::Sprawdz() {
 
 void TFormPrzesunPdp::OK() {
   auto& sz = e_.Podpory.Szablon;
+  otwarty_ = false;
   sz.Odchylka = TekstNaLiczbe(EditOdc.Text());
   okno_.PozycjaOkna = {Left(), Top()};
   SetVisible(false);
@@ -932,6 +979,7 @@ void TFormPrzesunPdp::OK() {
 
 void TFormPrzesunPdp::Anuluj() {
   auto& sz = e_.Podpory.Szablon;
+  otwarty_ = false;
   SetVisible(false);
   if (formularz_) {
     sz.Pozycje = sz.Kopia;

@@ -105,12 +105,22 @@ class TFormSzablon : public ui::Form {
   void WypelnijListe();
   // Shown again after the shift dialog.
   void Wroc();
+  // The labels "Słup: n" / "Ściana: n" on the sketch: while "Opis" is
+  // checked, one for each checked entry, or for the current one when none
+  // is checked.
+  void OpiszPozycje();
+  // The work on the template goes on (the form is only hidden while the
+  // shift dialog is open or the placement asks "Dobre?").
+  bool Otwarty() const { return otwarty_; }
 
  private:
   Edytor& e_;
   TFormDane& okno_;
   bool nowy_, edytowany_;
   bool zakres_ = false;  // Shift alone is held in the list
+  bool otwarty_ = true;
+  // The work on the template ends: the command buttons unlocked.
+  void Zakoncz();
   std::vector<int> Wybrane() const;
   void Klik();
   void Edytuj();
@@ -163,11 +173,14 @@ class TFormPrzesunPdp : public ui::Form {
 
   // formularz: the template form it was opened from, or null ("Zadaj..").
   TFormPrzesunPdp(Edytor& e, TFormDane& okno, TFormSzablon* formularz);
+  // Open until its OK or Anuluj.
+  bool Otwarty() const { return otwarty_; }
 
  private:
   Edytor& e_;
   TFormDane& okno_;
   TFormSzablon* formularz_;
+  bool otwarty_ = true;
   void Krok(double kx, double ky);
   void Obroc();
   void Sprowadz();

@@ -83,12 +83,18 @@ void OknoPodpor::PokazSzablon(bool nowy, bool edytowany) {
   formSzablon_ = std::make_unique<TFormSzablon>(e_, okno_, nowy, edytowany);
   formSzablon_->SetVisible(true);
   formSzablon_->Activate();
+  okno_.KoniecTrybuEdycji(false, false);
+}
+
+bool OknoPodpor::OknoSzablonuOtwarte() const {
+  return (formSzablon_ && formSzablon_->Otwarty()) || (formPrzesun_ && formPrzesun_->Otwarty());
 }
 
 void OknoPodpor::OtworzPrzesuwanieSzablonu(TFormSzablon* formularz) {
   formPrzesun_ = std::make_unique<TFormPrzesunPdp>(e_, okno_, formularz);
   formPrzesun_->SetVisible(true);
   formPrzesun_->Activate();
+  okno_.KoniecTrybuEdycji(false, false);
   okno_.Przerysuj();
 }
 
@@ -187,6 +193,8 @@ void OknoPodpor::NowySzablonZPodpor() {
     if (!slupy) break;
     if (p.Scienna || p.Typ < 1 || p.Typ > typy.size() || p.Wezel < 1 || p.Wezel > e_.LiczbaWezlow()) continue;
     const TTypPodpory& t = typy[p.Typ - 1];
+    // A template entry describes a column or a wall: a rigid or elastic
+    // support would come back from it as a wall of no stiffness.
     if (t.Rodzaj != kPodporaSlup) continue;
     const TWezel& w = e_.WspolrzedneWezlow[p.Wezel - 1];
     TPozycjaSzablonu s{};

@@ -13,11 +13,15 @@
 
 #include "editor/edycja/okno/fragmenty_okna.h"
 #include "editor/model.h"
+#include "editor/okno/okno_dane.h"
+#include "editor/podpory/okno/okno_podpor.h"
 #include "editor/podpory/okno/rysunek_szablonu.h"
 #include "editor/podpory/szablon.h"
 #include "editor/podpory/tests_okno/okno_podpor_test.h"
 #include "solver/droga/wyniki.h"
+#include "ui/aplikacja.h"
 #include "ui/canvas_recording.h"
+#include "ui/formularz.h"
 
 namespace qd6::edytor::test {
 namespace {
@@ -408,21 +412,28 @@ TEST_F(SzablonOkno, TemplateIsDrawnOverTheModel) {
 
 // "Nowy..": the plate's two column supports, at (0, 0) and at (2, 2)
 // whose node system turns it by 30°, become two column entries at their
-// nodes carrying their type's column (0,5 m, 3,5 m) and the turn. The new
+// nodes carrying their type's column (0,5 m, 3,5 m) and the turn; the
+// rigid support at (1, 0) has no column to describe and stays out. The new
 // template is neither shifted nor placed here: "Przesuń" and "Zadaj" are
 // hidden, OK only saves it; .POD stays as it was.
 TEST_F(SzablonOkno, NewTemplateTakesTheModelsColumns) {
-  ASSERT_EQ(E().Pliki().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{Slup50()}), StanPliku::Ok);
-  const std::int32_t a = Wezel(E().WspolrzedneWezlow, 0, 0), b = Wezel(E().WspolrzedneWezlow, 2, 2);
-  ASSERT_TRUE(a && b);
-  std::vector<TPodpora> pod(2);
-  pod[0].Wezel = a, pod[1].Wezel = b;
+  TTypPodpory sztywna{};
+  sztywna.Nazwa.Ustaw("Sztywna");
+  sztywna.Rodzaj = 1;
+  sztywna.Stopnie[2] = 1;
+  ASSERT_EQ(E().Pliki().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{Slup50(), sztywna}), StanPliku::Ok);
+  const std::int32_t a = Wezel(E().WspolrzedneWezlow, 0, 0), b = Wezel(E().WspolrzedneWezlow, 2, 2),
+                     r = Wezel(E().WspolrzedneWezlow, 1, 0);
+  ASSERT_TRUE(a && b && r);
+  std::vector<TPodpora> pod(3);
+  pod[0].Wezel = a, pod[1].Wezel = b, pod[2].Wezel = r;
   for (TPodpora& p : pod) p.Typ = 1, p.Stopnie[2] = p.Stopnie[3] = p.Stopnie[4] = 1;
+  pod[2].Typ = 2;
   ASSERT_EQ(E().Pliki().POD.ZapiszWszystkie(pod), StanPliku::Ok);
   TUkladWezla u{};
   u.Wezel = b, u.Rodzaj = 3, u.KatZ = 30;
   ASSERT_EQ(E().Pliki().KIW.ZapiszWszystkie(std::vector<TUkladWezla>{u}), StanPliku::Ok);
-  E().Naglowek().LiczbaPodpor = 2;
+  E().Naglowek().LiczbaPodpor = 3;
   ASSERT_TRUE(ZapiszNaglowekZadania(StanEdytora()));
   const std::string przed = Bajty("POD");
   const std::string f = "TFormSzablon.";
@@ -674,6 +685,106 @@ TEST_F(SzablonZeScian, NeitherColumnsNorWallsEndsTheCommand) {
   const std::string d = "TFormDoSzablonu.";
   ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.NowySzablon\nclick " + d + "CheckBoxSlupy\nclick " + d +
                                    "CheckBoxSciany\nclick " + d + "ButtonOK\nexpect TFormDane.NowySzablon 0\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(wynik_.Niewykonane, "");
+}
+
+// The command buttons stay locked while the template is worked on: a pick
+// ended by "Zakończ" while the template form or the shift dialog is open,
+// or the shift dialog going back to the form, leaves "Podpory" disabled
+// ("Pokaż" stays usable); once the form's "Anuluj" ends the work, the
+// button opens its menu again.
+TEST_F(SzablonOkno, CommandButtonsStayLockedWhileTheTemplateIsWorkedOn) {
+  ASSERT_EQ(ZapiszSzablon(Szablony("L.SZA"), {Slup(1, 1), Sciana(0, 2, 2, 2)}), StanPliku::Ok);
+  const std::vector<ui::TPoint> p = PikseleWezlow();
+  const std::string wezel = KlikSzkicu(p.at(Wezel(E().WspolrzedneWezlow, 1, 1) - 1));
+  const std::string plik = "file TFormDane.OpenDialogSzablon " + Szablony("L.SZA") + "\n";
+  const std::string odczyt = "click TFormDane.CzytajWsp\n" + wezel + "click TFormDane.SpeedButtonZakoncz\n";
+  const std::string f = "TFormSzablon.", d = "TFormPrzesunPdp.";
+  const struct {
+    const char* opis;
+    std::string skrypt;
+  } przypadki[] = {
+      {"a pick while the template form is open", "click TFormDane.EdytujSzablon\n" + plik + odczyt},
+      {"the shift dialog back to the form",
+       "click TFormDane.EdytujSzablon\n" + plik + "click " + f + "SpeedButtonPrzesun\nclick " + d + "ButtonOK\n"},
+      {"a pick while the shift dialog of \"Zadaj..\" is open", "click TFormDane.ZadajSzablon\n" + plik + odczyt},
+  };
+  for (const auto& c : przypadki) {
+    SCOPED_TRACE(c.opis);
+    EXPECT_NE(Uruchom("Tobrin6", menu + c.skrypt + "click TFormDane.SpeedButtonPokaz\nclick TFormDane.SpeedButtonPodp\n"),
+              0);
+    EXPECT_NE(wynik_.Bledy.find("SpeedButtonPodp jest wyłączona"), std::string::npos) << wynik_.Bledy;
+    EXPECT_EQ(wynik_.Bledy.find("SpeedButtonPokaz"), std::string::npos) << wynik_.Bledy;
+  }
+  ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.EdytujSzablon\n" + plik + odczyt + "click " + f +
+                                   "SpeedButtonAnuluj\nclick TFormDane.SpeedButtonPodp\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(wynik_.Niewykonane, "");
+}
+
+// The labels of the template form: with "Opis" checked, a tick on the
+// wall (0, 2)–(2, 2), entry 2, and on the column at (2, 0), entry 3, puts
+// "Ściana: 2" at the wall's middle (1, 2) and "Słup: 3" at the column;
+// with nothing ticked the current row alone is labelled ("Słup: 1" at
+// (1, 1)); "Opis" cleared, and "Anuluj", take every label away.
+TEST_F(SzablonOkno, TemplateFormLabelsTheTickedEntries) {
+  ASSERT_EQ(ZapiszSzablon(Szablony("O.SZA"), {Slup(1, 1), Sciana(0, 2, 2, 2), Slup(2, 0)}), StanPliku::Ok);
+  auto f = OtworzRame(false);
+  ui::App().DialogHandler = [&](ui::CommonDialog& d) {
+    dynamic_cast<ui::OpenDialog&>(d).Accept(Szablony("O.SZA"));
+    return true;
+  };
+  f->SpeedButtonMenu.Click();
+  f->SpeedButtonPodp.Click();
+  f->Podpory->EdytujSzablon.Click();
+  ui::App().DialogHandler = nullptr;
+  auto* s = dynamic_cast<TFormSzablon*>(ui::Form::FindForm("TFormSzablon"));
+  ASSERT_NE(s, nullptr);
+  auto& c = dynamic_cast<ui::RecordingCanvas&>(f->PaintBoxSzkic.Canvas());
+  // The labels on the sketch and the plan points they stand at.
+  const auto opisy = [&] {
+    c.Clear();
+    f->Przerysuj();
+    std::vector<std::tuple<std::string, double, double>> v;
+    const auto t = c.Texts();
+    for (const TOdczytRysunku& o : E().Opisy.OdczytyRysunku) {
+      if (o.Rodzaj != kOdczytSzablonu) continue;
+      const std::string n = std::string(o.Numer == 1 ? "Słup: " : "Ściana: ") + std::to_string(o.DrugiNumer);
+      EXPECT_NE(std::find(t.begin(), t.end(), n), t.end()) << n;
+      v.emplace_back(n, o.Wartosc1, o.Wartosc2);
+    }
+    return v;
+  };
+  using W = std::vector<std::tuple<std::string, double, double>>;
+  s->CheckListBox.UserToggle(1);
+  s->CheckListBox.UserToggle(2);
+  EXPECT_EQ(opisy(), (W{{"Ściana: 2", 1.0, 2.0}, {"Słup: 3", 2.0, 0.0}}));
+  s->CheckListBox.UserToggle(1);
+  s->CheckListBox.UserToggle(2);
+  s->CheckListBox.UserSelect(0);
+  EXPECT_EQ(opisy(), (W{{"Słup: 1", 1.0, 1.0}}));
+  s->CheckBoxOpis.Click();
+  EXPECT_EQ(opisy(), W{});
+  s->CheckBoxOpis.Click();
+  EXPECT_EQ(opisy().size(), 1u);
+  s->SpeedButtonAnuluj.Click();
+  EXPECT_EQ(opisy(), W{});
+  EXPECT_TRUE(f->SpeedButtonPodp.Enabled());
+}
+
+// "?" typed on OK of the template form and of the shift dialog is the main
+// window's shortcut: the list of shortcut keys opens.
+TEST_F(SzablonOkno, KeysOnOKAreTheMainWindowsShortcuts) {
+  ASSERT_EQ(ZapiszSzablon(Szablony("K.SZA"), {Slup(1, 1)}), StanPliku::Ok);
+  const std::string f = "TFormSzablon.", d = "TFormPrzesunPdp.";
+  ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.EdytujSzablon\nfile TFormDane.OpenDialogSzablon " +
+                                   Szablony("K.SZA") + "\nkey " + f + "ButtonOK ?\nclick TFormHotKey.ButtonOK\nclick " +
+                                   f + "SpeedButtonPrzesun\nkey " + d +
+                                   "ButtonOK ?\nclick TFormHotKey.ButtonOK\nclick " + d + "SpeedButtonAnuluj\nclick " +
+                                   f + "SpeedButtonAnuluj\n"),
             0)
       << wynik_.Bledy;
   EXPECT_EQ(wynik_.Niewykonane, "");
