@@ -10,6 +10,7 @@
 #include "common/rejestr.h"
 #include "editor/nowy/okno/podklad_cad.h"
 #include "editor/okno/tests/nowy_model_testowy.h"
+#include "editor/okno/tests/obszar_testowy.h"
 #include "ui/canvas_recording.h"
 
 namespace qd6::edytor::test {
@@ -240,6 +241,61 @@ TEST_F(PodkladCADOkno, NewUnderlayAskedForAndCancelledErasesTheFile) {
             0)
       << wynik_.Bledy;
   EXPECT_FALSE(Istnieje("CAD"));
+}
+
+// A new plate drawn on a drawing of 4 × 2 units: "Czworokąt" of the start
+// on the placed underlay closes the start and asks for the first region's
+// corners with the polygon pick ("Wybierz pierwszy obszar"); four clicks
+// on the sketch make nodes 1-4 in pick order and open "Czworokąt" (4 × 2
+// divisions typed). The drawing fills 0,85 of the sketch's 1158 × 1200
+// pixels: s = min(1158·0,85/4, 1200·0,85/2) = 246,075 px/m, the drawing's
+// (0, 0) at pixel ((1158 − 984)/2, (1200 + 492)/2) = (87, 846). The clicks
+// at x 87 and 1071, y 846 and 354 are the rectangle 984/s × 492/s =
+// 3,99878 × 1,99939 m from (0, 0) (to the scale's float precision):
+// 8 equal elements of a quarter by a half of it on 15 nodes, material and
+// thickness 1, every edge of at most two elements and an outline of
+// 12 edges around it; the mode ends and the task holds the model.
+TEST_F(PodkladCADOkno, FirstRegionOfANewPlateDrawnOnTheUnderlay) {
+  NoweZadanie(9);
+  const std::string plan = Rysunek(4, 2);
+  const std::string d = "TFormStartPlyty.";
+  const std::string c = "TFormCzworoBok.";
+  std::string skrypt = "click " + d + "SpeedButtonCAD\nfile " + d + "OpenDialogCAD " + plan + "\n" +
+                       "click TFormCAD.ButtonOK\nclick " + d + "RadioButtonCz\nset " + d + "EditdX 1 m\nset " + d +
+                       "EditdY 1 m\nclick " + d + "ButtonOK\n" +
+                       "answer \"Zawsze kończ pracę przyciskiem Zamknij\" OK\n"
+                       "expect TFormDane.WielokatWybor 1\n";
+  for (const char* p : {"87 846", "1071 846", "1071 354", "87 354"})
+    skrypt += std::string("mouse TFormDane.PaintBoxSzkic click ") + p + "\n";
+  skrypt += "set " + c + "EditB 4\nset " + c + "EditT 2\nclick " + c + "ButtonOK\n";
+  ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
+  const auto w = Rekordy<TWezel>(E().Pliki().WEZ);
+  const auto el = Rekordy<TElementPlaski>(E().Pliki().PLY);
+  const double s = 1158 * 0.85 / 4, a = 984 / s, b = 492 / s;
+  ASSERT_EQ(w.size(), 15u);
+  ASSERT_EQ(el.size(), 8u);
+  const double rogi[4][2] = {{0, 0}, {a, 0}, {a, b}, {0, b}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(w[i].x, rogi[i][0], 1e-6) << i;
+    EXPECT_NEAR(w[i].y, rogi[i][1], 1e-6) << i;
+    EXPECT_EQ(w[i].z, 0) << i;
+  }
+  double pole = 0;
+  for (const TElementPlaski& e : el) {
+    EXPECT_NEAR(std::fabs(PoleElementu(w, e)), a / 4 * b / 2, 1e-6);
+    EXPECT_EQ(e.Material, 1);
+    EXPECT_EQ(e.Grubosc, 1);
+    pole += std::fabs(PoleElementu(w, e));
+  }
+  EXPECT_NEAR(pole, 3.99878 * 1.99939, 1e-4);
+  const KrawedzieSiatki k = Krawedzie(w, el);
+  EXPECT_EQ(k.ponadDwie, 0);
+  EXPECT_EQ(k.brzeg.size(), 12u);
+  EXPECT_NEAR(k.dlugoscBrzegu, 2 * (a + b), 1e-6);
+  const TNaglowekZadania h = Naglowek();
+  EXPECT_EQ(h.LiczbaWezlow, 15);
+  EXPECT_EQ(h.LiczbaPlaskich, 8);
+  EXPECT_EQ(Rekordy<TMaterial>(E().Pliki().MAT).size(), 1u);
 }
 
 }  // namespace
