@@ -513,6 +513,9 @@ void EdycjaOkna::RozpocznijObszar(int ksztalt) {
     // An empty model: the first region is drawn as a polygon of its
     // corners; only the quadrilateral and the triangle start one.
     if (k != KsztaltObszaru::Czworokat && k != KsztaltObszaru::Trojkat) return;
+    // Free points need a sketch with a scale (a drawing placed on it).
+    TPunkt3 q;
+    if (!PunktZEkranu(e_, 0, 0, q)) return;
     e_.Obszary.Ksztalt = k;
     Rozpocznij(e_, static_cast<int>(PolecenieEdycji::ObszarCzworokat), "Wybierz pierwszy obszar");
     WielokatWybor.SetVisible(true);
