@@ -8,6 +8,7 @@
 #include "common/rekordy_plikow.h"
 #include "editor/cofanie.h"
 #include "editor/geometria.h"
+#include "editor/plaskie.h"
 #include "editor/okno/obszar_ksztaltow.h"
 #include "editor/okno/obszar_prostokata.h"
 #include "editor/okno/odczyty_wspolrzednych.h"
@@ -191,6 +192,20 @@ bool WykonajSiatkeObszaru(Edytor& e) {
     return false;
   }
   return ZapiszSiatke(e);
+}
+
+bool PierwszyObszarZPunktow(Edytor& e) {
+  std::vector<TPunktWyboru>& pw = e.Edycja.PunktyWyboru;
+  const std::size_t rogi = e.Obszary.Ksztalt == KsztaltObszaru::Trojkat ? 3 : 4;
+  if (e.LiczbaWezlow() != 0 || pw.size() < rogi) return false;
+  pw.resize(rogi);
+  for (TPunktWyboru& p : pw) p.Numer = DopiszWezel(e, {p.x, p.y, p.z});
+  e.Obszary.Obszar.Material = e.Obszary.Obszar.Grubosc = 1;
+  if (WykonajSiatkeObszaru(e)) return true;
+  // Nothing meshed: the corners go with the region.
+  pw.clear();
+  WyczyscSiatke(e);
+  return false;
 }
 
 }  // namespace qd6::edytor

@@ -58,4 +58,11 @@ class TFormCzworoBok : public TFormObszaru {
 // mesh was made.
 bool WykonajSiatkeObszaru(Edytor& e);
 
+// The first region of an empty model from its corners picked as free points
+// (four for the quadrilateral, three for the triangle): the corners become
+// nodes 1, 2, 3 (, 4) in pick order, of material and thickness 1, and the
+// region's dialog meshes it and writes the model. A cancelled or refused
+// region leaves the model empty. True when a mesh was made.
+bool PierwszyObszarZPunktow(Edytor& e);
+
 }  // namespace qd6::edytor

@@ -606,6 +606,10 @@ bool UtworzObszarStartowy(Edytor& e, const WyborObszaru& w) {
 
 }  // namespace qd6::edytor
 
+#include <optional>
+
+#include "editor/edycja/okno/edycja_okna.h"
+#include "editor/nowy/okno/podklad_cad.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
@@ -664,6 +668,32 @@ void TFormStartObszaru::PodkladCADClick() {
   ButtonOK.SetFocus();
 }
 
+namespace {
+
+// The model a first region drawn on the underlay starts from: the cells,
+// the working plane, the single material and thickness group written,
+// no node yet.
+bool PrzygotujPierwszyObszar(Edytor& e, const WyborObszaru& w) {
+  TNaglowekZadania& h = e.Naglowek();
+  h.OczkoX = static_cast<float>(w.dX > 0 ? w.dX : 0.3);
+  h.OczkoY = static_cast<float>(w.dY > 0 ? w.dY : 0.3);
+  TParametryObszaru& p = e.Obszary.Obszar;
+  p = TParametryObszaru{};
+  p.Plaszczyzna = w.Plaszczyzna;
+  p.Material = p.Grubosc = 1;
+  e.ListaWezlow.clear();
+  e.Obszary.DrugaListaWezlow.clear();
+  if (!ZapisUdany(e.Pliki().MAT, e.Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{w.Material}))) return false;
+  e.LiczbaMaterialow = 1;
+  if (w.ZapiszGrubosc) {
+    if (!ZapisUdany(e.Pliki().GRU, e.Pliki().GRU.ZapiszWszystkie(std::vector<TGrubosc>{w.Grubosc}))) return false;
+    e.LiczbaGrubosci = 1;
+  }
+  return ZapiszNaglowekZadania(e);
+}
+
+}  // namespace
+
 bool StartObszaru(Edytor& e, TFormDane& okno, TFormStartObszaru& d, const std::function<bool(WyborObszaru&)>& wybor) {
   TNaglowekZadania& h = e.Naglowek();
   const TNaglowekZadania przed = h;
@@ -673,6 +703,7 @@ bool StartObszaru(Edytor& e, TFormDane& okno, TFormStartObszaru& d, const std::f
     return okno.PodkladCAD ? okno.PodkladCAD->Importuj(plik, z, zFragmentem) : UmieszczeniePodkladu::Odrzucone;
   };
   d.UmiescPodklad = [&okno](ZakresPodkladu& z) { return okno.PodkladCAD && okno.PodkladCAD->UmiescWczytany(z); };
+  std::optional<WyborObszaru> pierwszy;
   for (;;) {
     if (d.ShowModal() != ui::mrOk) {
       // A start given up takes its underlay with it.
@@ -719,6 +750,16 @@ bool StartObszaru(Edytor& e, TFormDane& okno, TFormStartObszaru& d, const std::f
       h = przed;
       continue;
     }
+    // On an underlay the quadrilateral and the triangle are drawn: their
+    // corners are picked on the drawing once the start closes.
+    if (!w.Model && d.PodkladWczytany && (w.kod == KodObszaru::Czworokat || w.kod == KodObszaru::Trojkat)) {
+      if (PrzygotujPierwszyObszar(e, w)) {
+        pierwszy = w;
+        break;
+      }
+      h = przed;
+      continue;
+    }
     if (w.Model ? w.Model(e) : UtworzObszarStartowy(e, w)) break;
     h = przed;
   }
@@ -731,6 +772,15 @@ bool StartObszaru(Edytor& e, TFormDane& okno, TFormStartObszaru& d, const std::f
     okno.KoniecTrybuEdycji(true, true);
   }
   KomunikatEdytora(KomunikatInformacja, "Zawsze kończ pracę przyciskiem Zamknij", "");
+  if (pierwszy && okno.EdycjaGeometrii) {
+    // The drawing fills the sketch as the start placed it.
+    DopasujSkaleNowegoModelu(e, pierwszy->X, pierwszy->Y);
+    RzutujPodkladCAD(e);
+    okno.Przerysuj();
+    okno.EdycjaGeometrii->RozpocznijObszar(static_cast<int>(
+        pierwszy->kod == KodObszaru::Czworokat ? KsztaltObszaru::Czworokat : KsztaltObszaru::Trojkat));
+    return false;
+  }
   okno.Przerysuj();
   return e.LiczbaPlaskich() > 0;
 }

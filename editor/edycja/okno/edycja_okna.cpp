@@ -508,8 +508,22 @@ void EdycjaOkna::PodlaczMysz() {
 }
 
 void EdycjaOkna::RozpocznijObszar(int ksztalt) {
-  if (e_.LiczbaWezlow() == 0) return;
-  e_.Obszary.Ksztalt = static_cast<KsztaltObszaru>(ksztalt);
+  const auto k = static_cast<KsztaltObszaru>(ksztalt);
+  if (e_.LiczbaWezlow() == 0) {
+    // An empty model: the first region is drawn as a polygon of its
+    // corners; only the quadrilateral and the triangle start one.
+    if (k != KsztaltObszaru::Czworokat && k != KsztaltObszaru::Trojkat) return;
+    // Free points need a sketch with a scale (a drawing placed on it).
+    TPunkt3 q;
+    if (!PunktZEkranu(e_, 0, 0, q)) return;
+    e_.Obszary.Ksztalt = k;
+    Rozpocznij(e_, static_cast<int>(PolecenieEdycji::ObszarCzworokat), "Wybierz pierwszy obszar");
+    WielokatWybor.SetVisible(true);
+    UstawNarzedzie(e_, static_cast<int>(NarzedzieWyboru::Wielokat));
+    okno_.PaintBoxSzkic.SetCursor(ui::crCross);
+    return;
+  }
+  e_.Obszary.Ksztalt = k;
   Rozpocznij(e_, static_cast<int>(PolecenieEdycji::ObszarCzworokat), "Wybierz odcinek bazowy i wezeł kierunkowy");
   UstawNarzedzie(e_, static_cast<int>(NarzedzieWyboru::Luk));
 }
@@ -878,6 +892,24 @@ EdycjaOkna::PoKliknieciu EdycjaOkna::PrzesunWybraneWezly(Edytor& e) {
 // A corner of a region of plane elements.
 EdycjaOkna::PoKliknieciu EdycjaOkna::PunktObszaru(Edytor& e) {
   StanEdycji& s = e.Edycja;
+  if (e.LiczbaWezlow() == 0) {
+    // The first region of an empty model: its corners are free points; the
+    // region is made once they are all picked, and the pick mode then ends.
+    const std::size_t rogi = e.Obszary.Ksztalt == KsztaltObszaru::Trojkat ? 3 : 4;
+    if (s.PunktyWyboru.size() < rogi) {
+      RysujWybrane();
+      Prompt("Wybierz pierwszy obszar");
+      return PoKliknieciu::Gotowe;
+    }
+    Prompt("");
+    const bool zrobiony = PierwszyObszarZPunktow(e);
+    if (zrobiony)
+      for (ui::SpeedButton* b : {&okno_.SpeedButtonElem, &okno_.SpeedButtonWezly}) b->GetFont().Color = ui::clPurple;
+    okno_.SpeedButtonZakoncz.Click();
+    if (zrobiony) OdswiezSzkic(e);
+    okno_.Przerysuj();
+    return PoKliknieciu::Gotowe;
+  }
   // "Pokaż współrzędne" of the last quadrilateral: each corner node picked
   // is read out on the sketch.
   if (e.Obszary.Obszar.PokazWspolrzedne && !s.PunktyWyboru.empty()) {

@@ -296,6 +296,10 @@ class EdycjaOkna {
   // "Lista prętów" and "Lista płaskich" of the show menu: the picked
   // elements numbered on the sketch in the order of their picking.
   std::unique_ptr<ui::MenuItem> ListaPretowItem, ListaPlaskichItem;
+  // A region command of the shape given (a value of KsztaltObszaru); on an
+  // empty model the quadrilateral and the triangle ask for the corners of
+  // the first region ("Wybierz pierwszy obszar").
+  void RozpocznijObszar(int ksztalt);
 
  private:
   // The items of the pick popup that only the new-bar chain offers.
@@ -335,8 +339,6 @@ class EdycjaOkna {
   void PodlaczNarzedziaWyboru();
   void PodlaczMysz();
   void Rozpocznij(Edytor& e, int polecenie, const char* prompt);
-  // A region command of the shape given (a value of KsztaltObszaru).
-  void RozpocznijObszar(int ksztalt);
   void UstawNarzedzie(Edytor& e, int narzedzie);
   // What a pick's step leaves: the pick to clear with the sketch and the
   // prompt renewed, or its own prompt already set.

@@ -10,6 +10,7 @@
 #include "common/rejestr.h"
 #include "editor/nowy/okno/podklad_cad.h"
 #include "editor/okno/tests/nowy_model_testowy.h"
+#include "editor/okno/tests/obszar_testowy.h"
 #include "ui/canvas_recording.h"
 
 namespace qd6::edytor::test {
@@ -240,6 +241,120 @@ TEST_F(PodkladCADOkno, NewUnderlayAskedForAndCancelledErasesTheFile) {
             0)
       << wynik_.Bledy;
   EXPECT_FALSE(Istnieje("CAD"));
+}
+
+// The start of a new plate on a drawing of 4 × 2 units with the region
+// kind given (its radio button), cells of 1 m, closed by OK; then the
+// clicks on the sketch and the lines for the region's dialog. The drawing
+// fills 0,85 of the sketch's 1158 × 1200 pixels: s = min(1158·0,85/4,
+// 1200·0,85/2) = 246,075 px/m, the drawing's (0, 0) at pixel
+// ((1158 − 984)/2, (1200 + 492)/2) = (87, 846); the pixels x 87 and 1071,
+// y 846 and 354 are 984/s = 3,99878 and 492/s = 1,99939 m apart (to the
+// scale's float precision).
+std::string PierwszyObszarNaPodkladzie(const std::string& plan, const char* rodzaj,
+                                       const std::vector<const char*>& klikniecia, const std::string& dialog) {
+  const std::string d = "TFormStartPlyty.";
+  std::string s = "click " + d + "SpeedButtonCAD\nfile " + d + "OpenDialogCAD " + plan + "\n" +
+                  "click TFormCAD.ButtonOK\nclick " + d + rodzaj + "\nset " + d + "EditdX 1 m\nset " + d +
+                  "EditdY 1 m\nclick " + d + "ButtonOK\n" + "answer \"Zawsze kończ pracę przyciskiem Zamknij\" OK\n" +
+                  "expect TFormDane.WielokatWybor 1\n";
+  for (const char* p : klikniecia) s += std::string("mouse TFormDane.PaintBoxSzkic click ") + p + "\n";
+  return s + dialog;
+}
+
+constexpr double kSkala = 1158 * 0.85 / 4, kA = 984 / kSkala, kB = 492 / kSkala;
+
+// "Czworokąt" of the start on the placed underlay closes the start and asks
+// for the first region's corners with the polygon pick; four clicks make
+// nodes 1-4 in pick order at the clicked points and open "Czworokąt"
+// (4 × 2 divisions typed): the rectangle a × b = 3,99878 × 1,99939 m from
+// (0, 0) in 8 equal elements of a/4 × b/2 on 15 nodes, material and
+// thickness 1, every edge of at most two elements and an outline of 12
+// edges around it.
+TEST_F(PodkladCADOkno, FirstRegionOfANewPlateDrawnOnTheUnderlay) {
+  NoweZadanie(9);
+  const std::string c = "TFormCzworoBok.";
+  ASSERT_EQ(Uruchom("Tobrin6", PierwszyObszarNaPodkladzie(Rysunek(4, 2), "RadioButtonCz",
+                                                          {"87 846", "1071 846", "1071 354", "87 354"},
+                                                          "set " + c + "EditB 4\nset " + c + "EditT 2\nclick " + c +
+                                                              "ButtonOK\n")),
+            0)
+      << wynik_.Bledy;
+  const auto w = Rekordy<TWezel>(E().Pliki().WEZ);
+  const auto el = Rekordy<TElementPlaski>(E().Pliki().PLY);
+  ASSERT_EQ(w.size(), 15u);
+  ASSERT_EQ(el.size(), 8u);
+  const double rogi[4][2] = {{0, 0}, {kA, 0}, {kA, kB}, {0, kB}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(w[i].x, rogi[i][0], 1e-6) << i;
+    EXPECT_NEAR(w[i].y, rogi[i][1], 1e-6) << i;
+    EXPECT_EQ(w[i].z, 0) << i;
+  }
+  double pole = 0;
+  for (const TElementPlaski& e : el) {
+    EXPECT_NEAR(std::fabs(PoleElementu(w, e)), kA / 4 * kB / 2, 1e-6);
+    EXPECT_EQ(e.Material, 1);
+    EXPECT_EQ(e.Grubosc, 1);
+    pole += std::fabs(PoleElementu(w, e));
+  }
+  EXPECT_NEAR(pole, 3.99878 * 1.99939, 1e-4);
+  const KrawedzieSiatki k = Krawedzie(w, el);
+  EXPECT_EQ(k.ponadDwie, 0);
+  EXPECT_EQ(k.brzeg.size(), 12u);
+  EXPECT_NEAR(k.dlugoscBrzegu, 2 * (kA + kB), 1e-6);
+  const TNaglowekZadania h = Naglowek();
+  EXPECT_EQ(h.LiczbaWezlow, 15);
+  EXPECT_EQ(h.LiczbaPlaskich, 8);
+  EXPECT_EQ(Rekordy<TMaterial>(E().Pliki().MAT).size(), 1u);
+}
+
+// "Trójkąt" of the start: three clicks, the apex over the middle of the
+// base (pixel x 579 = 87 + 984/2); "Trójkąt" in 2 × 2 divisions makes a
+// quadrilateral and a triangle on the base strip and the apex triangle:
+// 3 elements on 6 nodes, area a·b/2, an outline of six edges of length
+// a + 2·√((a/2)² + b²).
+TEST_F(PodkladCADOkno, FirstTriangleOfANewPlateDrawnOnTheUnderlay) {
+  NoweZadanie(9);
+  const std::string t = "TFormTrojkat.";
+  ASSERT_EQ(Uruchom("Tobrin6", PierwszyObszarNaPodkladzie(Rysunek(4, 2), "RadioButtonTk",
+                                                          {"87 846", "1071 846", "579 354"},
+                                                          "set " + t + "EditB 2\nset " + t + "EditT 2\nclick " + t +
+                                                              "ButtonOK\n")),
+            0)
+      << wynik_.Bledy;
+  const auto w = Rekordy<TWezel>(E().Pliki().WEZ);
+  const auto el = Rekordy<TElementPlaski>(E().Pliki().PLY);
+  ASSERT_EQ(w.size(), 6u);
+  ASSERT_EQ(el.size(), 3u);
+  EXPECT_NEAR(w[2].x, kA / 2, 1e-6);
+  EXPECT_NEAR(w[2].y, kB, 1e-6);
+  double pole = 0;
+  for (const TElementPlaski& e : el) {
+    EXPECT_GT(std::fabs(PoleElementu(w, e)), 0.5);
+    pole += std::fabs(PoleElementu(w, e));
+  }
+  EXPECT_NEAR(pole, kA * kB / 2, 1e-6);
+  const KrawedzieSiatki k = Krawedzie(w, el);
+  EXPECT_EQ(k.ponadDwie, 0);
+  EXPECT_EQ(k.brzeg.size(), 6u);
+  EXPECT_NEAR(k.dlugoscBrzegu, kA + 2 * std::hypot(kA / 2, kB), 1e-6);
+}
+
+// The region's dialog abandoned: nothing is meshed, no node is written and
+// the model stays empty; the pick mode has ended, so a further click on
+// the sketch makes nothing either.
+TEST_F(PodkladCADOkno, FirstRegionAbandonedLeavesTheModelEmpty) {
+  NoweZadanie(9);
+  ASSERT_EQ(Uruchom("Tobrin6", PierwszyObszarNaPodkladzie(Rysunek(4, 2), "RadioButtonCz",
+                                                          {"87 846", "1071 846", "1071 354", "87 354"},
+                                                          "click TFormCzworoBok.SpeedButtonAnuluj\n"
+                                                          "mouse TFormDane.PaintBoxSzkic click 500 500\n")),
+            0)
+      << wynik_.Bledy;
+  EXPECT_TRUE(Rekordy<TWezel>(E().Pliki().WEZ).empty());
+  EXPECT_FALSE(Istnieje("PLY"));
+  EXPECT_EQ(Naglowek().LiczbaWezlow, 0);
+  EXPECT_EQ(Naglowek().LiczbaPlaskich, 0);
 }
 
 }  // namespace
