@@ -629,7 +629,8 @@ TFormDane::SkutekKlawisza TFormDane::KlawiszPokazu(ui::KeyChar k) {
       // "[G] Pokaż grubości" draws the sketch itself.
       if (PrzekrojeIGrubosci) PrzekrojeIGrubosci->PokazGrub.Click();
       return SkutekKlawisza::BezRysowania;
-    case 'J':
+    case 'J':  // the fragment of element groups
+      if (Fragmenty) Fragmenty->FragGrupyElemClick();
       return SkutekKlawisza::BezRysowania;
     case 7:  // Ctrl+G: the thickness display "Kolory", "Słupki", "Brzegi" in turn
       if (PrzekrojeIGrubosci) {
