@@ -8,6 +8,7 @@
 
 #include "common/bufor_listy.h"
 #include "common/rejestr.h"
+#include "editor/edycja/okno/fragment_osi.h"
 #include "editor/edycja/okno/fragmenty_okna.h"
 #include "editor/okno/klawisze_skrotow.h"
 #include "editor/okno/lista_kolumn.h"
@@ -137,6 +138,45 @@ TEST_F(KlawiszeSkrotow, CapitalSWithAColumnTypeIsNotTheShrunkElements) {
     Klawisz(*f, w.znak, w.znak == 'S' ? ui::ssShift : 0);
     EXPECT_EQ(f->Skurczone.Checked() != przed, w.skurczone);
   }
+}
+
+// Command 83 "Wybór grup" opens the element groups' choice: with the
+// portal frame's columns in group 1 "Słupy" and its beam in group 2
+// "Rygiel", "Rygiel" unchecked leaves the two columns shown (kind 5).
+// Without .GRP the digit does nothing.
+TEST_F(KlawiszeSkrotow, DigitOf83ShowsTheFragmentOfTheCheckedGroups) {
+  ZapiszPlikRam({{'9', 83}});
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  {
+    auto f = OtworzRame(false);
+    int otwarte = 0;
+    ui::App().ModalHandler = [&otwarte](ui::Form&) { ++otwarte; };
+    Klawisz(*f, '9');
+    EXPECT_EQ(otwarte, 0);
+    EXPECT_EQ(E().Edycja.StanFragmentu, 0);
+  }
+  std::vector<TPret> prety;
+  ASSERT_EQ(E().Pliki().BEL.CzytajWszystkie(prety), StanPliku::Ok);
+  ASSERT_EQ(prety.size(), 3u);
+  prety[0].Grupa = 1, prety[1].Grupa = 2, prety[2].Grupa = 1;
+  ASSERT_EQ(E().Pliki().BEL.ZapiszWszystkie(prety), StanPliku::Ok);
+  std::vector<TNazwaGrupy> nazwy(2);
+  nazwy[0].Nazwa.Ustaw("Słupy");
+  nazwy[1].Nazwa.Ustaw("Rygiel");
+  ASSERT_EQ(E().Pliki().GRP.ZapiszWszystkie(nazwy), StanPliku::Ok);
+  auto f = OtworzRame(false);
+  std::string tytul;
+  ui::App().ModalHandler = [&tytul](ui::Form& d) {
+    tytul = d.Caption();
+    auto* o = dynamic_cast<TFormWyborOsi*>(&d);
+    ASSERT_NE(o, nullptr);
+    o->CheckListBox.UserToggle(1);
+    o->ButtonOK.Click();
+  };
+  Klawisz(*f, '9');
+  EXPECT_EQ(tytul, "Wybór grup elementów");
+  EXPECT_EQ(E().Edycja.StanFragmentu, 5);
+  EXPECT_EQ(E().WidocznePrety, (std::vector<std::uint8_t>{1, 0, 1}));
 }
 
 // Without assignments the list has exactly 29 lines.
