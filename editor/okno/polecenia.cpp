@@ -571,9 +571,8 @@ TFormDane::SkutekKlawisza TFormDane::KlawiszOpisowIRozmiarow(ui::KeyChar k) {
       PrzelaczOdczyty();
       return SkutekKlawisza::Rysuj;
     case 'M':
-      BezOpisu = !BezOpisu;
-      e_.Rysunek.BezOpisu = BezOpisu;
-      return SkutekKlawisza::Rysuj;
+      WartosciClick();
+      return SkutekKlawisza::BezRysowania;
     case 6:  // Ctrl+F: decimal point or comma
       KropkaDziesietna = !KropkaDziesietna;
       e_.Liczby.KropkaDziesietna = KropkaDziesietna;

@@ -13,6 +13,7 @@
 #include "editor/okno/klawisze_skrotow.h"
 #include "editor/okno/lista_kolumn.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/przekroje/okno/przekroje_okna.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "ui/aplikacja.h"
 
@@ -43,7 +44,7 @@ class KlawiszeSkrotow : public TestOkna {
 // Each digit runs the command its byte names, or nothing when the command
 // has nothing to work on; a digit without a command does nothing.
 TEST_F(KlawiszeSkrotow, DigitsRunTheirCommands) {
-  ZapiszPlikRam({{'1', 5}, {'2', 12}, {'3', 33}, {'4', 72}, {'5', 71}, {'6', 35}, {'8', 4}, {'0', 14}});
+  ZapiszPlikRam({{'1', 5}, {'2', 12}, {'3', 33}, {'4', 72}, {'5', 71}, {'6', 35}, {'8', 4}, {'9', 70}, {'0', 14}});
   auto f = OtworzRame();
   struct Wiersz {
     const char* nazwa;
@@ -64,6 +65,9 @@ TEST_F(KlawiszeSkrotow, DigitsRunTheirCommands) {
       {"35 does nothing", '6', [](TFormDane& o) { return o.Skurczone.Checked() || o.SpeedButtonZakoncz.Visible(); },
        false},
       {"7 has no command", '7', [](TFormDane& o) { return o.Skurczone.Checked(); }, false},
+      // "[M] Bez opisu" on, the thickness menu's item ticked with it.
+      {"70 \"Opis sił skup.i lin.\"", '9',
+       [](TFormDane& o) { return o.BezOpisu && o.PrzekrojeIGrubosci->WartosciG.Checked(); }, true},
       // "Nowy wymiar": the pick of the dimension's two nodes.
       {"4 \"Nowy wymiar\"", '8',
        [](TFormDane& o) { return o.StatusBar1.Panels.size() > 7 && o.StatusBar1.Panels[7].Text == "Wymiary - wybierz węzły"; },
