@@ -44,19 +44,6 @@ class FragmentyPokazuTest : public FragmentyTestowe {
                   std::vector<TOsKonstrukcyjna>{os("Oś X=0", x0), os("Oś X=6", x6), os("Poziom Z=3", z3)}),
               StanPliku::Ok);
   }
-  // Two element groups in .GRP: 1 "Słupy" (bars 1 and 3), 2 "Rygiel"
-  // (bar 2), the numbers in byte 34 of the bars of .BEL.
-  void DwieGrupy() {
-    std::vector<TPret> prety;
-    ASSERT_EQ(E().Pliki().BEL.CzytajWszystkie(prety), StanPliku::Ok);
-    ASSERT_EQ(prety.size(), 3u);
-    prety[0].Grupa = 1, prety[1].Grupa = 2, prety[2].Grupa = 1;
-    ASSERT_EQ(E().Pliki().BEL.ZapiszWszystkie(prety), StanPliku::Ok);
-    std::vector<TNazwaGrupy> nazwy(2);
-    nazwy[0].Nazwa.Ustaw("Słupy");
-    nazwy[1].Nazwa.Ustaw("Rygiel");
-    ASSERT_EQ(E().Pliki().GRP.ZapiszWszystkie(nazwy), StanPliku::Ok);
-  }
   std::vector<std::string> NazwyGrup() {
     std::vector<TNazwaGrupy> nazwy;
     EXPECT_EQ(E().Pliki().GRP.CzytajWszystkie(nazwy), StanPliku::Ok);
@@ -204,7 +191,7 @@ TEST_F(FragmentyPokazuTest, ArrowsStepThroughTheAxesOneAtATime) {
 // nothing and leaves the groups' choice as it was (the next J with both
 // checked shows all three).
 TEST_F(FragmentyPokazuTest, JKeepsOrRemovesTheBarsOfTheCheckedGroups) {
-  ASSERT_NO_FATAL_FAILURE(DwieGrupy());
+  ASSERT_NO_FATAL_FAILURE(DwieGrupyRamy());
   struct Przypadek {
     const char* skrypt;
     const char* fra;
@@ -241,7 +228,7 @@ TEST_F(FragmentyPokazuTest, JKeepsOrRemovesTheBarsOfTheCheckedGroups) {
 // at a time: up from "Słupy" shows "Rygiel" (bar 2), up again round to
 // "Słupy" (bars 1 and 3).
 TEST_F(FragmentyPokazuTest, ArrowsStepThroughTheGroupsOneAtATime) {
-  ASSERT_NO_FATAL_FAILURE(DwieGrupy());
+  ASSERT_NO_FATAL_FAILURE(DwieGrupyRamy());
   ASSERT_EQ(Uruchom("key TFormDane.ButtonZamknij J\n"
                     "tick TFormWyborOsi.CheckListBox 2.Rygiel\n"
                     "click TFormWyborOsi.ButtonOK\n"
@@ -258,7 +245,7 @@ TEST_F(FragmentyPokazuTest, ArrowsStepThroughTheGroupsOneAtATime) {
 // item shows the number and the new name. Without .GRP the key J does
 // nothing.
 TEST_F(FragmentyPokazuTest, GroupRenamedInTheDialogAndNoGroupsNoFragment) {
-  ASSERT_NO_FATAL_FAILURE(DwieGrupy());
+  ASSERT_NO_FATAL_FAILURE(DwieGrupyRamy());
   ASSERT_EQ(Uruchom("key TFormDane.ButtonZamknij J\n"
                     "choose TFormWyborOsi.CheckListBox 2.Rygiel\n"
                     "click TFormWyborOsi.SpeedButtonNazwa\n"

@@ -159,15 +159,7 @@ TEST_F(KlawiszeSkrotow, DigitOf83ShowsTheFragmentOfTheCheckedGroups) {
     EXPECT_EQ(otwarte, 0);
     EXPECT_EQ(E().Edycja.StanFragmentu, 0);
   }
-  std::vector<TPret> prety;
-  ASSERT_EQ(E().Pliki().BEL.CzytajWszystkie(prety), StanPliku::Ok);
-  ASSERT_EQ(prety.size(), 3u);
-  prety[0].Grupa = 1, prety[1].Grupa = 2, prety[2].Grupa = 1;
-  ASSERT_EQ(E().Pliki().BEL.ZapiszWszystkie(prety), StanPliku::Ok);
-  std::vector<TNazwaGrupy> nazwy(2);
-  nazwy[0].Nazwa.Ustaw("Słupy");
-  nazwy[1].Nazwa.Ustaw("Rygiel");
-  ASSERT_EQ(E().Pliki().GRP.ZapiszWszystkie(nazwy), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(DwieGrupyRamy());
   auto f = OtworzRame(false);
   std::string tytul;
   ui::App().ModalHandler = [&tytul](ui::Form& d) {
