@@ -465,6 +465,32 @@ bool FragmentWgListy(Edytor& e, std::uint8_t rodzaj, const std::vector<std::uint
   return cos;
 }
 
+bool ZastosujGrupyFragmentu(Edytor& e, bool usun, bool zapamietaj) {
+  if (zapamietaj) ZapamietajPoprzedni(e);
+  auto wybrana = [&e](std::uint8_t g) {
+    return g >= 1 && g <= e.GrupyElementow.size() && e.GrupyElementow[g - 1].Oznaczona != 0;
+  };
+  bool cos = false;
+  e.WidocznePrety.assign(e.ElementyPretowe.size(), 0);
+  for (std::size_t i = 0; i < e.ElementyPretowe.size(); ++i) {
+    const TPret& p = e.ElementyPretowe[i];
+    if (p.Wezel1 <= 0) continue;
+    e.WidocznePrety[i] = wybrana(p.Grupa) != usun ? 1 : 0;
+    cos = cos || e.WidocznePrety[i];
+  }
+  e.WidocznePlaskie.assign(e.ElementyPlaskie.size(), 0);
+  for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
+    const TElementPlaski& p = e.ElementyPlaskie[i];
+    if (p.Wezly[0] <= 0) continue;
+    e.WidocznePlaskie[i] = wybrana(p.Grupa) != usun ? 1 : 0;
+    cos = cos || e.WidocznePlaskie[i];
+  }
+  e.Edycja.StanFragmentu = 5;
+  e.Edycja.NumerZapisanegoFragmentu = 0;
+  PokazWezlyElementow(e);
+  return cos;
+}
+
 void PokazCalyModel(Edytor& e) {
   e.WidocznePrety.assign(e.ElementyPretowe.size(), 1);
   e.WidocznePlaskie.assign(e.ElementyPlaskie.size(), 1);

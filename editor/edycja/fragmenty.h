@@ -91,6 +91,13 @@ void FragmentWgOsi(Edytor& e, const std::vector<std::uint8_t>& wezly, bool usun)
 // shown.
 bool FragmentJednejOsi(Edytor& e, const std::vector<std::uint8_t>& wezly);
 
+// The fragment of the element groups whose choice byte is set: the bars
+// and plane elements not removed whose group is chosen are shown
+// ("Usunąć", usun: every other one instead), the nodes those of the shown
+// elements (kind 5); the fragment shown before is kept for "Cofnij" when
+// `zapamietaj`. False when no element is shown.
+bool ZastosujGrupyFragmentu(Edytor& e, bool usun, bool zapamietaj);
+
 // "W&spółrzędne..": every node (shown or not) with xmin − dx ≤ x ≤ xmax + dx,
 // and so for y and z, flagged; `zakres` holds xmin, xmax, ymin, ymax, zmin,
 // zmax, `odchylki` dx, dy, dz.

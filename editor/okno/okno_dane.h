@@ -477,6 +477,10 @@ class TFormDane : public ui::Form {
   // "Porady i opisy": the prompter window (editor/okno/okno_suflera.cpp).
   ui::MenuItem PoradyiOpisy{&PopupMenuPokaz, "PoradyiOpisy", "Porady i opisy"};
   void PokazSufleraClick();
+  // "[M] Bez opisu" (key M, digit command 70): the load and thickness
+  // labels switched off or on; the "[M] Bez opisu" items of the pressure,
+  // temperature and thickness menus take the tick; repaint.
+  void WartosciClick();
   void PokazOknoSuflera();
   // Binds the hints to the program folder and the family's switch; hides
   // the item when the hint file is missing.

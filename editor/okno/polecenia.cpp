@@ -571,9 +571,8 @@ TFormDane::SkutekKlawisza TFormDane::KlawiszOpisowIRozmiarow(ui::KeyChar k) {
       PrzelaczOdczyty();
       return SkutekKlawisza::Rysuj;
     case 'M':
-      BezOpisu = !BezOpisu;
-      e_.Rysunek.BezOpisu = BezOpisu;
-      return SkutekKlawisza::Rysuj;
+      WartosciClick();
+      return SkutekKlawisza::BezRysowania;
     case 6:  // Ctrl+F: decimal point or comma
       KropkaDziesietna = !KropkaDziesietna;
       e_.Liczby.KropkaDziesietna = KropkaDziesietna;
@@ -629,7 +628,8 @@ TFormDane::SkutekKlawisza TFormDane::KlawiszPokazu(ui::KeyChar k) {
       // "[G] Pokaż grubości" draws the sketch itself.
       if (PrzekrojeIGrubosci) PrzekrojeIGrubosci->PokazGrub.Click();
       return SkutekKlawisza::BezRysowania;
-    case 'J':
+    case 'J':  // the fragment of element groups
+      if (Fragmenty) Fragmenty->FragGrupyElemClick();
       return SkutekKlawisza::BezRysowania;
     case 7:  // Ctrl+G: the thickness display "Kolory", "Słupki", "Brzegi" in turn
       if (PrzekrojeIGrubosci) {

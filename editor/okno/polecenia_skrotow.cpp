@@ -10,7 +10,9 @@
 
 #include "common/rekordy_podpor.h"
 #include "editor/edytor.h"
+#include "editor/okno/obciazenia_okna.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/przekroje/okno/przekroje_okna.h"
 #include "editor/okno/panel_obciazen.h"
 #include "platform/pliki.h"
 #include "ui/menu.h"
@@ -42,7 +44,7 @@ struct Polecenie {
   std::initializer_list<const char*> pozycje;  // menu items run in turn
 };
 
-// Numbers 22, 27, 64, 65, 66 and 71 … 78 choose their items themselves.
+// Numbers 22, 27, 64, 65, 66, 70 and 71 … 78 choose their items themselves.
 constexpr Polecenie kPolecenia[] = {
     {1, Warunek::Zawsze, {"FormatPokaz"}},
     {2, Warunek::Zawsze, {"ZapiszSzkic"}},
@@ -108,7 +110,7 @@ constexpr Polecenie kPolecenia[] = {
     {67, Warunek::Zawsze, {"CzytajWsp"}},
     {68, Warunek::Zawsze, {"ObrotOsi"}},
     {69, Warunek::Prety, {"PolaczBelki"}},
-    {70, Warunek::Zawsze, {"Wartosci"}},
+    {70, Warunek::Zawsze, {}},
     {79, Warunek::Zawsze, {"TylkoBelki"}},
     {80, Warunek::Zawsze, {"TylkoPlyty"}},
     {81, Warunek::Plyta, {"Slupy"}},
@@ -129,6 +131,17 @@ void TFormDane::UruchomPozycje(const char* nazwa) {
   // first; the menu it sits in need not have been opened.
   if (m->AutoCheck) m->SetChecked(m->RadioItem() || !m->Checked());
   m->OnClick(m);
+}
+
+void TFormDane::WartosciClick() {
+  BezOpisu = !BezOpisu;
+  e_.Rysunek.BezOpisu = BezOpisu;
+  if (ObciazeniaStatyczne) {
+    ObciazeniaStatyczne->WartosciCis.SetChecked(BezOpisu);
+    ObciazeniaStatyczne->WartosciTer.SetChecked(BezOpisu);
+  }
+  if (PrzekrojeIGrubosci) PrzekrojeIGrubosci->WartosciG.SetChecked(BezOpisu);
+  Przerysuj();
 }
 
 void TFormDane::WykonajPolecenie(int numer) {
@@ -159,6 +172,9 @@ void TFormDane::WykonajPolecenie(int numer) {
         if (tak) UruchomPozycje(n);
       return;
     }
+    case 70:
+      WartosciClick();
+      return;
     case 64:
       // The description of the open case, from its panel.
       if (obciazenia && PrzyciskiObciazen) PrzyciskiObciazen->LabelOpisObc();

@@ -8,35 +8,63 @@
 #include "editor/edytor.h"
 #include "editor/enter_dialogu.h"
 #include "editor/komunikaty.h"
+#include "editor/model.h"
+#include "editor/okno/okno_dane.h"
 #include "editor/porady.h"
 
 namespace qd6::edytor {
-
-namespace {
-
-const char* const kHaslo = "Fragment/Osie i poziomy";
-
-}  // namespace
 
 TFormWyborOsi::TFormWyborOsi(Edytor& e, std::vector<TOsKonstrukcyjna> osie, const std::vector<std::uint8_t>& wybrane,
                              bool usun, std::function<void(const std::vector<std::uint8_t>&)> podglad,
                              std::function<void(ui::KeyChar&)> klawisze)
     : Form("TFormWyborOsi"), e_(e), osie_(std::move(osie)), usun_(usun), podglad_(std::move(podglad)) {
+  std::vector<std::string> pozycje;
+  for (const TOsKonstrukcyjna& o : osie_) pozycje.push_back(o.Nazwa.Tekst());
+  Uloz(pozycje, wybrane, std::move(klawisze));
+}
+
+TFormWyborOsi::TFormWyborOsi(Edytor& e, bool usun, std::function<void()> podglad,
+                             std::function<void(ui::KeyChar&)> klawisze)
+    : Form("TFormWyborOsi"), e_(e), usun_(usun) {
+  grupy_ = true;
+  haslo_ = "Fragment/Grupy elementów";
+  podgladGrup_ = std::move(podglad);
+  kopia_ = e_.GrupyElementow;
+  std::vector<std::string> pozycje;
+  std::vector<std::uint8_t> wybrane;
+  for (std::size_t i = 0; i < e_.GrupyElementow.size(); ++i) {
+    pozycje.push_back(std::to_string(i + 1) + "." + e_.GrupyElementow[i].Nazwa.Tekst());
+    wybrane.push_back(e_.GrupyElementow[i].Oznaczona != 0 ? 1 : 0);
+  }
+  Uloz(pozycje, wybrane, std::move(klawisze));
+  SetCaption("Wybór grup elementów");
+  SpeedButtonNazwa.SetVisible(true);
+  SpeedButtonNazwa.SetEnabled(false);
+  SpeedButtonNazwa.OnClick = [this](ui::Component*) { ZmienNazwe(); };
+  CheckListBox.OnDblClick = [this](ui::Component*) { ZmienNazwe(); };
+  // "Anuluj" leaves the groups' choice as it was.
+  SpeedButtonAnuluj.OnClick = [this](ui::Component*) {
+    e_.GrupyElementow = kopia_;
+    SetModalResult(ui::mrCancel);
+  };
+}
+
+void TFormWyborOsi::Uloz(const std::vector<std::string>& pozycje, const std::vector<std::uint8_t>& wybrane,
+                         std::function<void(ui::KeyChar&)> klawisze) {
   SetCaption("Wybór osi i poziomów");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
   CheckListBox.SetHint("Lista osi i poziomów konstrukcyjnych");
   std::size_t szer = 0;
-  for (std::size_t i = 0; i < osie_.size(); ++i) {
-    const std::string t = osie_[i].Nazwa.Tekst();
-    CheckListBox.Items().Add(t);
+  for (std::size_t i = 0; i < pozycje.size(); ++i) {
+    CheckListBox.Items().Add(pozycje[i]);
     CheckListBox.SetChecked(static_cast<int>(i), i < wybrane.size() && wybrane[i] != 0);
-    szer = std::max(szer, t.size());
+    szer = std::max(szer, pozycje[i].size());
   }
   // As wide as the widest item (at least the arrows and the rename
   // button); with more than 5 items as high as the items.
   const int w = std::max(static_cast<int>(szer) * 8 + 30, 150);
-  const int n = static_cast<int>(osie_.size());
+  const int n = static_cast<int>(pozycje.size());
   const int h = n > 5 ? std::min(n * 16 + 8, 500) : 96;
   CheckListBox.SetBounds(8, 8, w, h);
   SpeedButtonHelpWybor.SetBounds(w + 12, 8, 25, 25);
@@ -47,24 +75,25 @@ TFormWyborOsi::TFormWyborOsi(Edytor& e, std::vector<TOsKonstrukcyjna> osie, cons
   UpDown.SetBounds(w + 12, 64, 25, 32);
   UpDown.Min = -1000000;
   UpDown.Max = 1000000;
-  SpeedButtonNazwa.SetBounds(8, h + 12, 100, 25);
-  SpeedButtonNazwa.SetCaption("Zmień nazwę");
-  SpeedButtonNazwa.SetHint("Zmiana nazwy wyróżnionej osi lub poziomu");
-  // Renaming is a command of element groups, not of axes.
-  SpeedButtonNazwa.SetVisible(false);
   RadioButtonZostaw.SetBounds(8, h + 12, 90, 20);
   RadioButtonZostaw.SetCaption("Zostawić");
   RadioButtonZostaw.SetChecked(true);
   RadioButtonUsun.SetBounds(100, h + 12, 90, 20);
   RadioButtonUsun.SetCaption("Usunąć");
-  SpeedButtonHelp.SetBounds(8, h + 40, 25, 28);
+  SpeedButtonNazwa.SetBounds(8, h + 36, 100, 25);
+  SpeedButtonNazwa.SetCaption("Zmień nazwę");
+  SpeedButtonNazwa.SetHint("Zmiana nazwy wyróżnionej osi lub poziomu");
+  // Renaming is a command of element groups, not of axes.
+  SpeedButtonNazwa.SetVisible(false);
+  const int y = grupy_ ? h + 66 : h + 40;
+  SpeedButtonHelp.SetBounds(8, y, 25, 28);
   SpeedButtonHelp.SetCaption("?");
-  SpeedButtonHelp.OnClick = [](ui::Component*) { PokazPorade(2, kHaslo); };
-  ButtonOK.SetBounds(38, h + 40, 70, 28);
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazPorade(2, haslo_); };
+  ButtonOK.SetBounds(38, y, 70, 28);
   ButtonOK.SetCaption("OK");
-  SpeedButtonAnuluj.SetBounds(112, h + 40, 70, 28);
+  SpeedButtonAnuluj.SetBounds(112, y, 70, 28);
   SpeedButtonAnuluj.SetCaption("Anuluj");
-  SetClientSize(std::max(w + 45, 190), h + 76);
+  SetClientSize(std::max(w + 45, 190), y + 36);
 
   const int c = LiczbaWybranych();
   UpDown.SetEnabled(c == 1);
@@ -93,7 +122,34 @@ TFormWyborOsi::TFormWyborOsi(Edytor& e, std::vector<TOsKonstrukcyjna> osie, cons
   };
   ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrCancel); };
-  KlawiszeOK(*this, ButtonOK, SpeedButtonHelp, std::move(klawisze), kHaslo, [this] { ButtonOK.SetFocus(); });
+  KlawiszeOK(*this, ButtonOK, SpeedButtonHelp, std::move(klawisze), haslo_, [this] { ButtonOK.SetFocus(); });
+}
+
+void TFormWyborOsi::ZmienNazwe() {
+  const int i = CheckListBox.ItemIndex();
+  if (!grupy_ || i < 0 || static_cast<std::size_t>(i) >= e_.GrupyElementow.size()) return;
+  // Only the renamed group is highlighted while its name is typed.
+  std::vector<std::uint8_t> wybor;
+  for (TGrupaElementow& g : e_.GrupyElementow) {
+    wybor.push_back(g.Oznaczona);
+    g.Oznaczona = 0;
+  }
+  e_.GrupyElementow[i].Oznaczona = 1;
+  if (podgladGrup_) podgladGrup_();
+  const std::string pozycja = CheckListBox.Items()[i];
+  const std::size_t kropka = pozycja.find('.');
+  TFormOpis d;
+  d.SetCaption("Opis grupy elementów");
+  d.EditOpis.SetText(kropka == std::string::npos ? pozycja : pozycja.substr(kropka + 1));
+  if (d.ShowModal() == ui::mrOk) {
+    e_.GrupyElementow[i].Nazwa.Ustaw(d.EditOpis.Text());
+    const std::string nazwa = e_.GrupyElementow[i].Nazwa.Tekst();
+    CheckListBox.Items()[i] = std::to_string(i + 1) + "." + nazwa;
+    ZapiszGrupy(e_);
+  }
+  for (std::size_t k = 0; k < wybor.size(); ++k) e_.GrupyElementow[k].Oznaczona = wybor[k];
+  if (podgladGrup_) podgladGrup_();
+  ButtonOK.SetFocus();
 }
 
 int TFormWyborOsi::LiczbaWybranych() const {
@@ -108,6 +164,13 @@ void TFormWyborOsi::ListClick() {
   RadioButtonUsun.SetEnabled(c >= 1);
   if (c >= 1) (usun_ ? RadioButtonUsun : RadioButtonZostaw).SetChecked(true);
   UpDown.SetEnabled(c == 1);
+  if (grupy_) {
+    SpeedButtonNazwa.SetEnabled(CheckListBox.ItemIndex() >= 0);
+    for (std::size_t i = 0; i < e_.GrupyElementow.size(); ++i)
+      e_.GrupyElementow[i].Oznaczona = CheckListBox.Checked(static_cast<int>(i)) ? 1 : 0;
+    if (podgladGrup_) podgladGrup_();
+    return;
+  }
   if (podglad_) podglad_(WezlyWybranych());
 }
 

@@ -3,7 +3,8 @@
 // TFormWyborOsi ("Wybór osi i poziomów") lists the construction axes and
 // levels of .OSP; the elements lying in the planes of the checked ones are
 // kept or removed. With one checked the arrows beside "Fragment" step
-// through the axes one at a time.
+// through the axes one at a time. In its group mode ("Wybór grup
+// elementów") it lists the element groups instead and renames them.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -40,13 +41,26 @@ class TFormWyborOsi : public ui::Form {
                 std::function<void(const std::vector<std::uint8_t>&)> podglad,
                 std::function<void(ui::KeyChar&)> klawisze);
 
+  // The group mode: one item per group of e.GrupyElementow (number, "."
+  // and name) checked by its choice byte; a click sets the choice bytes
+  // and runs podglad (the chosen groups drawn highlighted). "Anuluj" puts
+  // the list back as it was at the opening.
+  TFormWyborOsi(Edytor& e, bool usun, std::function<void()> podglad, std::function<void(ui::KeyChar&)> klawisze);
+
   // The checks, one byte per record.
   std::vector<std::uint8_t> Wybrane() const;
   // The nodes in the planes of the checked records, one byte per node.
   std::vector<std::uint8_t> WezlyWybranych() const;
 
  private:
+  void Uloz(const std::vector<std::string>& pozycje, const std::vector<std::uint8_t>& wybrane,
+            std::function<void(ui::KeyChar&)> klawisze);
   void ListClick();
+  void ZmienNazwe();
+  bool grupy_ = false;
+  std::string haslo_ = "Fragment/Osie i poziomy";
+  std::vector<TGrupaElementow> kopia_;
+  std::function<void()> podgladGrup_;
   int LiczbaWybranych() const;
   Edytor& e_;
   std::vector<TOsKonstrukcyjna> osie_;

@@ -97,6 +97,7 @@ FragmentyOkna::FragmentyOkna(TFormDane& okno, Edytor& e)
       ZarysModelu(&PopupMenuFragment, "ZarysModelu", "&Zarys modelu"),
       PokazUsunFrag(&PopupMenuFragment, "PokazUsunFrag", "Pokaż &usunięte"),
       OsieiPoziomy(&PopupMenuFragment, "OsieiPoziomy", "[O] &Osie i poziomy.."),
+      FragGrupyElem(&PopupMenuFragment, "FragGrupyElem", "Grupy elementow"),
       PopupMenuZosUs(&okno, "PopupMenuZosUs"),
       UsunFrag(&PopupMenuZosUs, "UsunFrag", "Usunąć"),
       ZostawFrag(&PopupMenuZosUs, "ZostawFrag", "Zostawić"),
@@ -124,6 +125,7 @@ FragmentyOkna::FragmentyOkna(TFormDane& okno, Edytor& e)
   ZarysModelu.OnClick = [this](ui::Component*) { ZarysModeluClick(); };
   PokazUsunFrag.OnClick = [this](ui::Component*) { PokazUsunFragClick(); };
   OsieiPoziomy.OnClick = [this](ui::Component*) { OsieiPoziomyClick(); };
+  FragGrupyElem.OnClick = [this](ui::Component*) { FragGrupyElemClick(); };
   UsunFrag.OnClick = [this](ui::Component*) { ZostawLubUsun(true); };
   ZostawFrag.OnClick = [this](ui::Component*) { ZostawLubUsun(false); };
   // The arrows beside the button, which gives them its right end.
@@ -159,6 +161,7 @@ void FragmentyOkna::MenuFragmentu() {
                            t == TypModeluZadania::Powloka;
   for (ui::MenuItem* m : {&FragStozek, &FragPlaszczyzna, &FragWalec}) m->SetVisible(przestrzenny);
   OsieiPoziomy.SetVisible(przestrzenny && e_.Pliki().OSP.Istnieje());
+  FragGrupyElem.SetVisible(e_.Pliki().GRP.Istnieje());
   // By materials with more than one material, by sections or thicknesses
   // with more than one and an element of theirs shown.
   const auto jest = [](const std::vector<std::uint8_t>& v) { return std::any_of(v.begin(), v.end(), [](auto f) { return f != 0; }); };
@@ -189,6 +192,8 @@ void FragmentyOkna::PoZmianieFragmentu(const std::string& panel) {
 void FragmentyOkna::CalyModelFragClick() {
   wybraneOsie_.clear();
   biezacaOs_ = 0;
+  biezacaGrupa_ = 0;
+  FragGrupyElem.SetChecked(false);
   okno_.SpeedButtonFragment.SetCaption("Fragment");
   PokazCalyModel(e_);
   PoZmianieFragmentu();
@@ -342,6 +347,98 @@ void FragmentyOkna::PokazJednaOs() {
   if (!cos)
     PiszNaSzkicu(e_, okno_.PaintBoxSzkic.Canvas(), okno_.PaintBoxSzkic.Width(), e_.Rysunek.KolorCzerwony,
                  " Nie ma miejsc do pokazania ", okno_.PaintBoxSzkic.Height() / 2);
+}
+
+void FragmentyOkna::FragGrupyElemClick() {
+  if (!e_.Pliki().GRP.Istnieje()) return;
+  FragGrupyElem.SetChecked(true);
+  FragmentWgGrup();
+}
+
+void FragmentyOkna::RysujGrupyElementow() {
+  // The shown elements of the chosen groups, 2 px wide over the sketch.
+  okno_.Przerysuj();
+  ui::Canvas& c = okno_.PaintBoxSzkic.Canvas();
+  const auto& pw = e_.Widok.PunktyWezlow;
+  auto punkt = [&pw](std::int32_t w) { return w >= 1 && static_cast<std::size_t>(w) <= pw.size(); };
+  auto wybrana = [this](std::uint8_t g) {
+    return g >= 1 && g <= e_.GrupyElementow.size() && e_.GrupyElementow[g - 1].Oznaczona != 0;
+  };
+  c.Pen.Color = e_.Rysunek.KolorRozowy;
+  c.Pen.Width = 2;
+  for (std::size_t i = 0; i < e_.ElementyPretowe.size(); ++i) {
+    const TPret& p = e_.ElementyPretowe[i];
+    if (i >= e_.WidocznePrety.size() || !e_.WidocznePrety[i] || !wybrana(p.Grupa) || !punkt(p.Wezel1) ||
+        !punkt(p.Wezel2))
+      continue;
+    c.MoveTo(pw[p.Wezel1 - 1].X, pw[p.Wezel1 - 1].Y);
+    c.LineTo(pw[p.Wezel2 - 1].X, pw[p.Wezel2 - 1].Y);
+  }
+  for (std::size_t i = 0; i < e_.ElementyPlaskie.size(); ++i) {
+    const TElementPlaski& p = e_.ElementyPlaskie[i];
+    if (i >= e_.WidocznePlaskie.size() || !e_.WidocznePlaskie[i] || !wybrana(p.Grupa) || !punkt(p.Wezly[0]))
+      continue;
+    std::vector<ui::TPoint> obrys;
+    for (std::int32_t w : p.Wezly)
+      if (w > 0 && punkt(w)) obrys.push_back(pw[w - 1]);
+    obrys.push_back(obrys.front());
+    c.Polyline(obrys);
+  }
+  c.Pen.Width = 1;
+}
+
+void FragmentyOkna::FragmentWgGrup() {
+  for (ui::MenuItem* m : {&WyborObszaru, &FragPlaszczyzna, &FragWalec, &FragStozek, &FragWspolrzedne})
+    m->SetChecked(false);
+  // The dialog runs in the group state; cancelled, the fragment shown
+  // before keeps its own.
+  const auto stan = e_.Edycja.StanFragmentu;
+  e_.Edycja.StanFragmentu = 5;
+  okno_.KoniecTrybuEdycji(false, false);
+  bool ok = false;
+  {
+    TFormWyborOsi d(e_, UsunFrag.Checked(), [this] { RysujGrupyElementow(); },
+                    [this](ui::KeyChar& k) { okno_.ButtonZamknijKeyPress(k); });
+    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+    ok = d.ShowModal() == ui::mrOk;
+    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    if (ok) {
+      const bool usun = d.RadioButtonUsun.Checked();
+      UsunFrag.SetChecked(usun);
+      ZostawFrag.SetChecked(!usun);
+      ZastosujGrupyFragmentu(e_, usun, true);
+    }
+  }
+  if (!ok) {
+    e_.Edycja.StanFragmentu = stan;
+    FragGrupyElem.SetChecked(stan == 5);
+  }
+  if (ok) {
+    okno_.Zoom1_1.Click();
+    PoZmianieFragmentu();
+    // With one group chosen the arrows step through the groups one at a
+    // time.
+    std::int32_t c = 0;
+    biezacaGrupa_ = 0;
+    for (std::size_t i = 0; i < e_.GrupyElementow.size(); ++i)
+      if (e_.GrupyElementow[i].Oznaczona) {
+        ++c;
+        biezacaGrupa_ = static_cast<std::int32_t>(i + 1);
+      }
+    okno_.SpeedButtonFragment.SetCaption(c == 1 ? std::to_string(biezacaGrupa_) + ".Grupa" : "Fragment");
+    if (c != 1) biezacaGrupa_ = 0;
+  }
+  okno_.Przerysuj();
+  okno_.KoniecTrybuEdycji(true, true);
+}
+
+void FragmentyOkna::PokazJednaGrupe() {
+  for (std::size_t i = 0; i < e_.GrupyElementow.size(); ++i)
+    e_.GrupyElementow[i].Oznaczona = static_cast<std::int32_t>(i + 1) == biezacaGrupa_ ? 1 : 0;
+  ZastosujGrupyFragmentu(e_, false, false);
+  okno_.Zoom1_1.Click();
+  PoZmianieFragmentu();
+  okno_.SpeedButtonFragment.SetCaption(std::to_string(biezacaGrupa_) + ".Grupa");
 }
 
 void FragmentyOkna::ZarysModeluClick() {
@@ -578,6 +675,9 @@ void FragmentyOkna::UpDownPrzClick(ui::UDBtnType przycisk) {
   if (e_.Edycja.StanFragmentu == 4 && biezacaOs_ > 0) {
     biezacaOs_ = NastepnyCyklicznie(biezacaOs_, krok, static_cast<std::int32_t>(wybraneOsie_.size()));
     PokazJednaOs();
+  } else if (e_.Edycja.StanFragmentu == 5 && biezacaGrupa_ > 0) {
+    biezacaGrupa_ = NastepnyCyklicznie(biezacaGrupa_, krok, static_cast<std::int32_t>(e_.GrupyElementow.size()));
+    PokazJednaGrupe();
   } else if (e_.Edycja.NumerZapisanegoFragmentu > 0) {
     const auto n = static_cast<std::int32_t>(CzytajZapisaneFragmenty(e_).size());
     const std::int32_t numer = NastepnyCyklicznie(e_.Edycja.NumerZapisanegoFragmentu, krok, n);

@@ -83,6 +83,9 @@ class FragmentyOkna {
   // "[O] &Osie i poziomy..": the elements in the planes of the checked
   // construction axes and levels (kind 4).
   ui::MenuItem OsieiPoziomy;
+  // "Grupy elementow" (key J, offered while the task has .GRP): the
+  // elements of the element groups checked (kind 5).
+  ui::MenuItem FragGrupyElem;
   // "Usunąć" / "Zostawić" that end a fragment pick ("tylko na Podłożu").
   ui::PopupMenu PopupMenuZosUs;
   ui::MenuItem UsunFrag;
@@ -110,6 +113,8 @@ class FragmentyOkna {
   void FragWspolrzedneClick();
   // "[O] &Osie i poziomy.." and Ctrl+O: nothing without .OSP.
   void OsieiPoziomyClick();
+  // "Grupy elementow" and J: nothing without .GRP.
+  void FragGrupyElemClick();
   // "tylko na Podłożu": the elements on subgrade, then "Usunąć" or
   // "Zostawić".
   void TylkoGruntClick();
@@ -156,6 +161,11 @@ class FragmentyOkna {
   std::vector<std::uint8_t> wybraneOsie_;
   std::int32_t biezacaOs_ = 0;
   void PokazJednaOs();
+  // The group the arrows show (1-based, 0 while none).
+  std::int32_t biezacaGrupa_ = 0;
+  void FragmentWgGrup();
+  void PokazJednaGrupe();
+  void RysujGrupyElementow();
 };
 
 }  // namespace qd6::edytor

@@ -44,6 +44,13 @@ class FragmentyPokazuTest : public FragmentyTestowe {
                   std::vector<TOsKonstrukcyjna>{os("Oś X=0", x0), os("Oś X=6", x6), os("Poziom Z=3", z3)}),
               StanPliku::Ok);
   }
+  std::vector<std::string> NazwyGrup() {
+    std::vector<TNazwaGrupy> nazwy;
+    EXPECT_EQ(E().Pliki().GRP.CzytajWszystkie(nazwy), StanPliku::Ok);
+    std::vector<std::string> v;
+    for (const TNazwaGrupy& n : nazwy) v.push_back(n.Nazwa.Tekst());
+    return v;
+  }
 };
 
 const char* const kZapisz =
@@ -175,6 +182,87 @@ TEST_F(FragmentyPokazuTest, ArrowsStepThroughTheAxesOneAtATime) {
             "Fragment nr 1\r\n4\r\nB0\r\nB0\r\nB1\r\n"
             "Fragment nr 2\r\n4\r\nB0\r\nB1\r\nB0\r\n"
             "Fragment nr 3\r\n4\r\nB1\r\nB0\r\nB0\r\n");
+}
+
+// J opens "Wybór grup elementów" on the groups of .GRP, both checked as
+// read: the bars of the groups left checked are kept, or hidden with
+// "Usunąć" (kind 5). By hand from the groups: "Słupy" alone is bars 1
+// and 3, its removal bar 2, both groups all three bars; "Anuluj" shows
+// nothing and leaves the groups' choice as it was (the next J with both
+// checked shows all three).
+TEST_F(FragmentyPokazuTest, JKeepsOrRemovesTheBarsOfTheCheckedGroups) {
+  ASSERT_NO_FATAL_FAILURE(DwieGrupyRamy());
+  struct Przypadek {
+    const char* skrypt;
+    const char* fra;
+  };
+  const Przypadek przypadki[] = {
+      {"tick TFormWyborOsi.CheckListBox 2.Rygiel\nclick TFormWyborOsi.ButtonOK\n", "5\r\nB1\r\nB0\r\nB1\r\n"},
+      {"tick TFormWyborOsi.CheckListBox 2.Rygiel\nclick TFormWyborOsi.RadioButtonUsun\n"
+       "click TFormWyborOsi.ButtonOK\n",
+       "5\r\nB0\r\nB1\r\nB0\r\n"},
+      // Both groups, saved; then "Grupy elementow" of the menu with
+      // "Słupy" unchecked: the beam alone.
+      {"click TFormWyborOsi.ButtonOK\n"
+       "click TFormDane.ZapiszFragment\nclick TFormOpisFrag.BitBtnZapisz\n"
+       "click TFormDane.SpeedButtonFragment\nclick TFormDane.FragGrupyElem\n"
+       "tick TFormWyborOsi.CheckListBox 1.Słupy\nclick TFormWyborOsi.ButtonOK\n",
+       "5\r\nB1\r\nB1\r\nB1\r\nFragment nr 2\r\n5\r\nB0\r\nB1\r\nB0\r\n"},
+      {"tick TFormWyborOsi.CheckListBox 1.Słupy\nclick TFormWyborOsi.SpeedButtonAnuluj\n"
+       "key TFormDane.ButtonZamknij J\nclick TFormWyborOsi.ButtonOK\n",
+       "5\r\nB1\r\nB1\r\nB1\r\n"},
+      {"tick TFormWyborOsi.CheckListBox 1.Słupy\nclick TFormWyborOsi.SpeedButtonAnuluj\n",
+       "0\r\nB1\r\nB1\r\nB1\r\n"},
+  };
+
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.skrypt);
+    std::filesystem::remove(folder_ / "Test.FRA");
+    ASSERT_EQ(Uruchom(std::string("key TFormDane.ButtonZamknij J\n") + p.skrypt + kZapisz), 0) << wynik_.Bledy;
+    EXPECT_EQ(Fra(), std::string("Fragment nr 1\r\n") + p.fra);
+  }
+  EXPECT_EQ(NazwyGrup(), (std::vector<std::string>{"Słupy", "Rygiel"}));
+}
+
+// With one group checked the arrows beside "Fragment" show the groups one
+// at a time: up from "Słupy" shows "Rygiel" (bar 2), up again round to
+// "Słupy" (bars 1 and 3).
+TEST_F(FragmentyPokazuTest, ArrowsStepThroughTheGroupsOneAtATime) {
+  ASSERT_NO_FATAL_FAILURE(DwieGrupyRamy());
+  ASSERT_EQ(Uruchom("key TFormDane.ButtonZamknij J\n"
+                    "tick TFormWyborOsi.CheckListBox 2.Rygiel\n"
+                    "click TFormWyborOsi.ButtonOK\n"
+                    "click TFormDane.UpDownPrz up\n" +
+                    std::string(kZapisz) + "click TFormDane.UpDownPrz up\n" + kZapisz),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(Fra(),
+            "Fragment nr 1\r\n5\r\nB0\r\nB1\r\nB0\r\n"
+            "Fragment nr 2\r\n5\r\nB1\r\nB0\r\nB1\r\n");
+}
+
+// "Zmień nazwę" renames the selected group, written to .GRP at once; the
+// item shows the number and the new name. Without .GRP the key J does
+// nothing.
+TEST_F(FragmentyPokazuTest, GroupRenamedInTheDialogAndNoGroupsNoFragment) {
+  ASSERT_NO_FATAL_FAILURE(DwieGrupyRamy());
+  ASSERT_EQ(Uruchom("key TFormDane.ButtonZamknij J\n"
+                    "choose TFormWyborOsi.CheckListBox 2.Rygiel\n"
+                    "click TFormWyborOsi.SpeedButtonNazwa\n"
+                    "expect TFormOpis.EditOpis Rygiel\n"
+                    "set TFormOpis.EditOpis Belka górna\n"
+                    "click TFormOpis.BitBtnOK\n"
+                    "expect TFormWyborOsi.CheckListBox 2.Belka górna\n"
+                    "click TFormWyborOsi.SpeedButtonAnuluj\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(NazwyGrup(), (std::vector<std::string>{"Słupy", "Belka górna"}));
+
+  std::filesystem::remove(folder_ / "Test.GRP");
+  ASSERT_EQ(Uruchom("key TFormDane.ButtonZamknij J\n" + std::string(kZapisz)),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(Fra(), "Fragment nr 1\r\n0\r\nB1\r\nB1\r\nB1\r\n");
 }
 
 // Ctrl+P in turn: "tylko Podpory" (both feet, nodes 1 and 4), "tylko

@@ -8,10 +8,12 @@
 
 #include "common/bufor_listy.h"
 #include "common/rejestr.h"
+#include "editor/edycja/okno/fragment_osi.h"
 #include "editor/edycja/okno/fragmenty_okna.h"
 #include "editor/okno/klawisze_skrotow.h"
 #include "editor/okno/lista_kolumn.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/przekroje/okno/przekroje_okna.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "ui/aplikacja.h"
 
@@ -42,7 +44,7 @@ class KlawiszeSkrotow : public TestOkna {
 // Each digit runs the command its byte names, or nothing when the command
 // has nothing to work on; a digit without a command does nothing.
 TEST_F(KlawiszeSkrotow, DigitsRunTheirCommands) {
-  ZapiszPlikRam({{'1', 5}, {'2', 12}, {'3', 33}, {'4', 72}, {'5', 71}, {'6', 35}, {'8', 4}, {'0', 14}});
+  ZapiszPlikRam({{'1', 5}, {'2', 12}, {'3', 33}, {'4', 72}, {'5', 71}, {'6', 35}, {'8', 4}, {'9', 70}, {'0', 14}});
   auto f = OtworzRame();
   struct Wiersz {
     const char* nazwa;
@@ -63,6 +65,9 @@ TEST_F(KlawiszeSkrotow, DigitsRunTheirCommands) {
       {"35 does nothing", '6', [](TFormDane& o) { return o.Skurczone.Checked() || o.SpeedButtonZakoncz.Visible(); },
        false},
       {"7 has no command", '7', [](TFormDane& o) { return o.Skurczone.Checked(); }, false},
+      // "[M] Bez opisu" on, the thickness menu's item ticked with it.
+      {"70 \"Opis sił skup.i lin.\"", '9',
+       [](TFormDane& o) { return o.BezOpisu && o.PrzekrojeIGrubosci->WartosciG.Checked(); }, true},
       // "Nowy wymiar": the pick of the dimension's two nodes.
       {"4 \"Nowy wymiar\"", '8',
        [](TFormDane& o) { return o.StatusBar1.Panels.size() > 7 && o.StatusBar1.Panels[7].Text == "Wymiary - wybierz węzły"; },
@@ -137,6 +142,37 @@ TEST_F(KlawiszeSkrotow, CapitalSWithAColumnTypeIsNotTheShrunkElements) {
     Klawisz(*f, w.znak, w.znak == 'S' ? ui::ssShift : 0);
     EXPECT_EQ(f->Skurczone.Checked() != przed, w.skurczone);
   }
+}
+
+// Command 83 "Wybór grup" opens the element groups' choice: with the
+// portal frame's columns in group 1 "Słupy" and its beam in group 2
+// "Rygiel", "Rygiel" unchecked leaves the two columns shown (kind 5).
+// Without .GRP the digit does nothing.
+TEST_F(KlawiszeSkrotow, DigitOf83ShowsTheFragmentOfTheCheckedGroups) {
+  ZapiszPlikRam({{'9', 83}});
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  {
+    auto f = OtworzRame(false);
+    int otwarte = 0;
+    ui::App().ModalHandler = [&otwarte](ui::Form&) { ++otwarte; };
+    Klawisz(*f, '9');
+    EXPECT_EQ(otwarte, 0);
+    EXPECT_EQ(E().Edycja.StanFragmentu, 0);
+  }
+  ASSERT_NO_FATAL_FAILURE(DwieGrupyRamy());
+  auto f = OtworzRame(false);
+  std::string tytul;
+  ui::App().ModalHandler = [&tytul](ui::Form& d) {
+    tytul = d.Caption();
+    auto* o = dynamic_cast<TFormWyborOsi*>(&d);
+    ASSERT_NE(o, nullptr);
+    o->CheckListBox.UserToggle(1);
+    o->ButtonOK.Click();
+  };
+  Klawisz(*f, '9');
+  EXPECT_EQ(tytul, "Wybór grup elementów");
+  EXPECT_EQ(E().Edycja.StanFragmentu, 5);
+  EXPECT_EQ(E().WidocznePrety, (std::vector<std::uint8_t>{1, 0, 1}));
 }
 
 // Without assignments the list has exactly 29 lines.

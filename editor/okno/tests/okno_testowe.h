@@ -117,6 +117,20 @@ class TestOkna : public ::testing::Test {
       if (k.Linia1 == linia1) return true;
     return false;
   }
+  // The portal frame's files given two element groups: 1 "Słupy" (bars 1
+  // and 3), 2 "Rygiel" (bar 2), the numbers in byte 34 of the bars of .BEL
+  // and the names in .GRP.
+  void DwieGrupyRamy() {
+    std::vector<TPret> prety;
+    ASSERT_EQ(E().Pliki().BEL.CzytajWszystkie(prety), StanPliku::Ok);
+    ASSERT_EQ(prety.size(), 3u);
+    prety[0].Grupa = 1, prety[1].Grupa = 2, prety[2].Grupa = 1;
+    ASSERT_EQ(E().Pliki().BEL.ZapiszWszystkie(prety), StanPliku::Ok);
+    std::vector<TNazwaGrupy> nazwy(2);
+    nazwy[0].Nazwa.Ustaw("Słupy");
+    nazwy[1].Nazwa.Ustaw("Rygiel");
+    ASSERT_EQ(E().Pliki().GRP.ZapiszWszystkie(nazwy), StanPliku::Ok);
+  }
   // The main window open on the task "Test", the example portal frame
   // written first unless zapisz is false.
   std::unique_ptr<TFormDane> OtworzRame(bool zapisz = true) {
