@@ -239,11 +239,6 @@ bool PoleLiczbowe(std::string_view t) {
 
 namespace wyniki {
 
-UstawieniaLiczb& Liczby() {
-  static UstawieniaLiczb u;
-  return u;
-}
-
 double TekstNaLiczbe(const UstawieniaLiczb& u, std::string_view tekst) {
   std::string_view t = BezWiodacychBlankow(tekst);
   double v;
@@ -262,7 +257,6 @@ double TekstNaLiczbe(const UstawieniaLiczb& u, std::string_view tekst) {
   }
   return PonizejProgu(v, u.LiczbaMinimalna) ? 0.0 : v;
 }
-double TekstNaLiczbe(std::string_view tekst) { return TekstNaLiczbe(Liczby(), tekst); }
 
 std::string FormatujLiczbe(const UstawieniaLiczb& u, int miejsca, double wartosc) {
   if (PonizejProgu(wartosc, u.LiczbaMinimalna)) return TekstZera(u.KropkaDziesietna);
@@ -272,8 +266,6 @@ std::string FormatujLiczbe(const UstawieniaLiczb& u, int miejsca, double wartosc
   if (u.StalyFormat || s == "0.0" || s == "0,0") return s;
   return UsunZeraKoncowe(s);
 }
-std::string FormatujLiczbe(int miejsca, double wartosc) { return FormatujLiczbe(Liczby(), miejsca, wartosc); }
-
 std::string FormatujWartosc(const UstawieniaLiczb& u, int notacja, int precyzja, int miejsca, double wartosc) {
   if (PonizejProgu(wartosc, u.LiczbaMinimalna)) return TekstZera(u.KropkaDziesietna);
   std::string s;
@@ -294,9 +286,6 @@ std::string FormatujWartosc(const UstawieniaLiczb& u, int notacja, int precyzja,
   if (ZawieraEMinus(s)) return TekstZera(u.KropkaDziesietna);
   s = UstawSeparatorDziesietny(s, u.KropkaDziesietna);
   return UsunZeraKoncowe(s);
-}
-std::string FormatujWartosc(int notacja, int precyzja, int miejsca, double wartosc) {
-  return FormatujWartosc(Liczby(), notacja, precyzja, miejsca, wartosc);
 }
 
 }  // namespace wyniki

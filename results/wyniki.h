@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/bufor_listy.h"
+#include "common/liczby.h"
 #include "common/naglowek_zadania.h"
 #include "common/plik_zadania.h"
 #include "common/rekordy_modelu.h"
@@ -135,6 +136,8 @@ struct TReakcjaWariantu {
 
 struct Wyniki {
   // ---- the task ----
+  // The number settings of input and display (registry and general record).
+  UstawieniaLiczb Liczby;
   std::string Folder;           // task folder ("" the current folder)
   std::string NazwaZadania;     // base name without folder and extension
   TNaglowekZadania NaglowekZadania{};
@@ -291,6 +294,10 @@ struct Wyniki {
 Wyniki& Stan();
 // Replaces the state with a fresh one (program start, tests).
 void NowyStan();
+
+// The short forms of common/liczby.h (Liczby(), TekstNaLiczbe(tekst),
+// FormatujLiczbe(miejsca, wartosc), FormatujWartosc(...) without settings)
+// read the number settings of this state; wyniki.cpp defines them.
 
 // Every message of the results program goes through the one message dialog.
 bool Komunikat(const std::string& naglowek, const std::string& tekst, const std::string& linia2 = "",
