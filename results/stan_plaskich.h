@@ -63,7 +63,8 @@ struct MenuPowierzchni {
   bool RazemM1M2 = false, RazemN1N2 = false, RazemS1S2 = false;
   bool MiejscaMaxPok = false;            // "[M] Miejsca max."
   bool ZarysSiatki = false;              // "[N] Zarys siatki"
-  bool ZarysModelu = false;              // "Zarys siatki" of a fragment
+  // "Nie pytaj więcej" of the hypothesis dialog, for the rest of the run.
+  bool NiePytajOHipoteze = false;
   int OdstepOpisowIzolinii = 20;         // 0 none, 50 sparse, 20 normal, 5 dense
   // The subgrade menu.
   bool Odpor = true, StycznyX = false, StycznyY = false, StycznyXY = false;

@@ -69,6 +69,8 @@ static_assert(sizeof(TMiejsceOdczytu) == 120);
 constexpr std::int32_t kOdczytMomentow = 3;
 // The kind of a subgrade read-out place.
 constexpr std::int32_t kOdczytOdporu = 9;
+// The kind of a capacity read-out place of a steel shell.
+constexpr std::int32_t kOdczytStaliPowlok = 122;
 // The kinds of a reinforcement read-out place of a plate and of a wall.
 constexpr std::int32_t kOdczytZbrojeniaPlyty = 10;
 constexpr std::int32_t kOdczytZbrojeniaTarczy = 100;
@@ -209,6 +211,9 @@ struct TStanRysunku {
   // mesh outline lies under the picture of a fragment while "Zarys siatki"
   // is checked.
   std::uint8_t StanFragmentu = 0;
+  // The node flags of the fragments before the last choices, one node-count
+  // snapshot after the other, newest last ("Cofnij").
+  std::vector<std::uint8_t> HistoriaFragmentow;
   // The range of shown values ("Przedział"); no range while the maximum is
   // below -1e10 or the minimum above 1e10.
   std::array<double, 2> ZakresPokazany{-1e20, 1e20};

@@ -76,6 +76,8 @@ bool PoliczWykorzystanieStalPow(Wyniki& w, std::vector<double>& wynik) {
     return false;
   }
   const DaneGrubosci d = CzytajDaneGrubosci(w);
+  // The steel's faces reduced without the material's ν and C/R (0 and 0:
+  // C/R taken as 1), as the design code's yield criterion wants.
   Hipoteza h;
   h.numer = w.NaglowekZadania.HipotezaWytezenia == 0 ? 6 : w.NaglowekZadania.HipotezaWytezenia;
   const int V = w.LiczbaWariantow();
@@ -99,10 +101,6 @@ bool PoliczWykorzystanieStalPow(Wyniki& w, std::vector<double>& wynik) {
     const double t = d.Grubosc(el.Grubosc, 0);
     if (t <= 0 || r.Fy <= 0) continue;
     const double w6 = 6 / (t * t);
-    if (el.Material >= 1 && el.Material <= static_cast<int>(d.Materialy.size())) {
-      h.nu = d.Materialy[el.Material - 1].Ni;
-      h.K = d.Materialy[el.Material - 1].OstatniaWartosc;
-    }
     double zolta = 0, zielona = 0;
     if (r.Wariant >= 1) {
       const auto* b = blok(r.Wariant);

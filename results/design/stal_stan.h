@@ -281,6 +281,7 @@ struct TStanStali {
   std::uint8_t StronaStalPow = 0;            // 0 "Razem", 1 the yellow face (+), 2 the green one (−)
   std::uint8_t PrezentacjaStalPow = 0;       // 0 "Mapa", 1 "Liczby", 2 "Warstwice"
   bool SiatkaStalPow = false;                // "Dodać siatkę"
+  bool PokazOdczytyStalPow = false;          // "Pokaż odczyty": the capacity read-outs drawn
   std::vector<double> WykorzystanieStalPow;  // per plane element (index e − 1)
 
   // ---- the mode ----

@@ -100,7 +100,7 @@ void TFormWyniki::CalaPlytaBelek() {
         w.WidoczneWezly[static_cast<std::size_t>(e.Wezly[k] - 1)] = 1;
   FragmentBelek = false;
   SpeedButtonFragment.GetFont().Color = ui::clBlue;
-  StatusBar1.Panels[7].Text = "";
+  StatusBar1.Panels[6].Text = "Cały";
   wyniki::PowiekszenieJedenDoJeden(w);
   PaintBoxSzkicPaint();
 }
@@ -130,7 +130,7 @@ void TFormWyniki::PokazBelkiWPlycie() {
   }
   FragmentBelek = true;
   SpeedButtonFragment.GetFont().Color = ui::clPurple;
-  StatusBar1.Panels[7].Text = "Fragment";
+  StatusBar1.Panels[6].Text = "Fragment";
   w.Rysunek.Pokaz.ZarysModelu = true;
   WyznaczMaksimaWynikow(w);
   OdswiezWidok(w);

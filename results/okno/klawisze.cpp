@@ -7,6 +7,7 @@
 #include "common/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/rejestr.h"
+#include "results/okno/fragmenty_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/rysunki/rysunek.h"
 #include "results/rysunki/wydruk.h"
@@ -64,6 +65,10 @@ void TFormWyniki::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
     case 'B':
     case Ctrl('B'):
       PokazBrzegi.Click();
+      break;
+    case 'C':
+      // The whole model again while a fragment is shown.
+      if (Fragmenty && r.StanFragmentu != 0) Fragmenty->CalyModelFrag.Click();
       break;
     case 'E':
       r.MiejscaOdczytu.clear();

@@ -58,16 +58,20 @@ void DodajOdczytyPowierzchni(Wyniki& w, std::int32_t rodzaj, const std::vector<s
 }
 
 void TFormWyniki::RozpocznijOdczytOdporu() {
-  Wyniki& w = w_;
   PanelSklad.SetVisible(false);
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Odpory/Odczyt");
   // The components are those ticked in the subgrade menu.
+  ZacznijOdczytElementow(kOdczytOdporu, "Odczyt odporu - wybierz miejsce");
+}
+
+void TFormWyniki::ZacznijOdczytElementow(std::int32_t rodzaj, const std::string& komunikat) {
+  Wyniki& w = w_;
   w.Listy.PelneMenu = false;
   w.Listy.TrwaLista = RodzajListy::Brak;
   w.Listy.TrwaOdczyt = RodzajOdczytuWezlow::Brak;
   w.Listy.TrwaOdczytMomentow = false;
-  w.Listy.TrwaOdczytPowierzchni = kOdczytOdporu;
-  ZacznijWyborOdczytu("Odczyt odporu - wybierz miejsce");
+  w.Listy.TrwaOdczytPowierzchni = rodzaj;
+  ZacznijWyborOdczytu(komunikat);
 }
 
 void TFormWyniki::RozpocznijOdczytPowierzchni(std::int32_t rodzaj) {

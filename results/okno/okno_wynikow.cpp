@@ -11,6 +11,7 @@
 #include "common/rodzaj_obliczen.h"
 #include "results/czytanie_zadania.h"
 #include "results/dialogi/lista_atrybutow.h"
+#include "results/okno/fragmenty_okna.h"
 #include "results/okno/plaskie_okna.h"
 #include "results/okno/podloze_okna.h"
 #include "results/rysunki/rysunek.h"
@@ -379,6 +380,7 @@ TFormWyniki::TFormWyniki(Wyniki& w, std::vector<std::string> argumenty) : Form("
   PodlaczSilyWBelce();
   Powierzchnie = std::make_unique<PowierzchnieOkna>(w, *this);
   Podloze = std::make_unique<PodlozeOkna>(w, *this);
+  Fragmenty = std::make_unique<FragmentyOkna>(w, *this);
   PodlaczPrzebiegiPlaskie();
   PodlaczWykresLinii(w, *this);
 

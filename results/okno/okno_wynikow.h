@@ -32,6 +32,7 @@ namespace qd6::wyniki {
 
 struct PowierzchnieOkna;
 struct PodlozeOkna;
+struct FragmentyOkna;
 class TFormDaneZelbR_EN;
 struct KombinacjeRaportu;
 
@@ -567,6 +568,8 @@ class TFormWyniki : public ui::Form {
   std::unique_ptr<PowierzchnieOkna> Powierzchnie;
   // The subgrade reaction layer: its button, menu and component buttons.
   std::unique_ptr<PodlozeOkna> Podloze;
+  // The fragment button's menu and the keep-or-remove menu.
+  std::unique_ptr<FragmentyOkna> Fragmenty;
   // ---- courses along a chain of bars (przebiegi_okna.cpp) ----
   void PodlaczPrzebiegi();
   // "[L]Odległości": pairs of nodes picked one by one until "Zakończ".
@@ -610,6 +613,8 @@ class TFormWyniki : public ui::Form {
   void ZalozeniaStalPow();
   void MenuStalPow();
   void UsunDaneStalPow();
+  void OdczytNosnosciStalPow();
+  void NoweMiejsceStalPow();
   void WejdzWTrybDrewna();
   void UsunDaneStali();
   void PokazWymiarowanieBelek();
@@ -680,6 +685,9 @@ class TFormWyniki : public ui::Form {
   // "Odczyt wartości" of the subgrade menu: a window picks the plane
   // elements whose pressures are labelled.
   void RozpocznijOdczytOdporu();
+  // A read-out whose places are the plane elements a window picks, its
+  // prompt on the status strip.
+  void ZacznijOdczytElementow(std::int32_t rodzaj, const std::string& komunikat);
   // ---- courses of surface results along picked lines
   // (przebiegi_plaskie_okna.cpp): "Przebiegi" of the surface menus ----
   void PodlaczPrzebiegiPlaskie();

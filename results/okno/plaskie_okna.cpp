@@ -13,6 +13,7 @@
 #include "results/czytanie_zadania.h"
 #include "results/listy/odczyty_plaskie.h"
 #include "results/odswiezanie.h"
+#include "results/okno/hipoteza_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/podloze_okna.h"
 #include "results/okno/zelbet_okna.h"
@@ -212,8 +213,19 @@ void PowierzchnieOkna::ZbudujMenuNaprezen() {
        "SkladowaSig",
        "Składowa",
        {{"sigmaX", "Sigma X", 1}, {"sigmaY", "Sigma Y", 2}, {"sigmaZ", "Sigma Z", 3}, {"tauXY", "Tau XY", 4},
-        {"sigma1", "Sigma 1", 5}, {"sigma2", "Sigma 2", 6}, {"tauMax", "Tau Max", 7}},
+        {"sigma1", "Sigma 1", 5}, {"sigma2", "Sigma 2", 6}, {"tauMax", "Tau Max", 7}, {"Reduk", "Sigma red.", 8}},
        "OpisWarstwicSig", "Opis izolinii", "Sig", "UgietySig");
+  // "Sigma red." asks for the hypothesis first; without one the component
+  // shown stays.
+  ui::MenuItem* reduk = Sig.Pozycja("Reduk");
+  reduk->OnClick = [this, reduk](ui::Component*) {
+    if (!WybierzHipoteze(w_, Okno)) {
+      ZaznaczMenu(Sig);
+      return;
+    }
+    SkladowaClick(Sig, reduk, 8);
+    PrzyciskiSkladowych.at(7)->SetDown(true);
+  };
   Sig.Dodaj(nullptr, "ListaSig", "Lista wartości")->OnClick = [this](ui::Component*) {
     Wyniki& w = w_;
     if (w.Warstwa.ModelUgiety) UgietyClick(Sig);

@@ -1,7 +1,8 @@
 // The steel-shell design of the results window: the entry from "Wymiar" on
 // the plane elements of a steel shell, its data dialog, its menu (the
-// presentation, the face, the mesh over the map, the deletion of its data)
-// and the utilisation map of the places.
+// presentation, the face, the mesh over the map, the deletion of its data),
+// the utilisation map of the places, a new place picked by a window, the
+// strength hypothesis and the capacity read-outs.
 #include <algorithm>
 #include <utility>
 
@@ -9,6 +10,8 @@
 #include "common/rekordy_solvera.h"
 #include "results/design/stal_powloka.h"
 #include "results/dialogi/otoczenie_dialogow.h"
+#include "results/okno/fragmenty_okna.h"
+#include "results/okno/hipoteza_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/wyniki.h"
 
@@ -66,6 +69,12 @@ void TFormWyniki::WymiarujStalPow() {
   k.WarstwiceStp.SetChecked(s.PrezentacjaStalPow == 2);
   k.DodacSiatke.SetVisible(s.PrezentacjaStalPow == 0);
   k.DodacSiatke.SetChecked(s.SiatkaStalPow);
+  // "Pokaż odczyty" once a capacity read-out is on the picture.
+  const auto& odczyty = w.Rysunek.MiejscaOdczytu;
+  k.PokazOdczytyStp.SetVisible(std::any_of(odczyty.begin(), odczyty.end(), [](const TMiejsceOdczytu& o) {
+    return o.Rodzaj == kOdczytStaliPowlok;
+  }));
+  k.PokazOdczytyStp.SetChecked(s.PokazOdczytyStalPow);
   k.RazemStp.SetChecked(s.StronaStalPow == 0);
   k.StronaZolta.SetChecked(s.StronaStalPow == 1);
   k.StronaZielona.SetChecked(s.StronaStalPow == 2);
@@ -145,6 +154,48 @@ void TFormWyniki::MenuStalPow() {
   SpeedButtonGreen.GetFont().Color = ui::clGreen;
   PanelStrona.SetVisible(false);
   m.UsunDaneStp.OnClick = [this](ui::Component*) { UsunDaneStalPow(); };
+  m.HipotezaStp.OnClick = [this, pokaz](ui::Component*) {
+    (void)WybierzHipoteze(w_, *this);
+    pokaz();
+  };
+  m.OdczytStp.OnClick = [this](ui::Component*) {
+    TStanStali& s = w_.Stal;
+    s.PokazOdczytyStalPow = true;
+    MenuWym.PokazOdczytyStp.SetVisible(true);
+    MenuWym.PokazOdczytyStp.SetChecked(true);
+    OdczytNosnosciStalPow();
+  };
+  m.PokazOdczytyStp.OnClick = [this](ui::Component*) {
+    TStanStali& s = w_.Stal;
+    s.PokazOdczytyStalPow = !s.PokazOdczytyStalPow;
+    MenuWym.PokazOdczytyStp.SetChecked(s.PokazOdczytyStalPow);
+    PaintBoxSzkicPaint();
+  };
+  // A new place: the window pick of its elements, then its data.
+  m.ObszarStp.OnClick = [this](ui::Component*) {
+    if (!Fragmenty) return;
+    Fragmenty->PoWyborze = [this] { NoweMiejsceStalPow(); };
+    Fragmenty->FragOknoClick();
+  };
+}
+
+// The picked elements' utilisation labelled on the picture; the pick ends
+// in the read-outs of plane elements.
+void TFormWyniki::OdczytNosnosciStalPow() {
+  ZacznijOdczytElementow(kOdczytStaliPowlok, "Odczyt nośności - wybierz miejsce");
+}
+
+// The shown elements become the next place: its data asked, then the
+// design shown again.
+void TFormWyniki::NoweMiejsceStalPow() {
+  Wyniki& w = w_;
+  TStanStali& s = w.Stal;
+  const PlikZadania stp = w.Plik("STP", sizeof(TDaneStaliPowloki));
+  std::int64_t n = 0;
+  if (stp.Istnieje()) (void)stp.LiczbaRekordow(n);
+  s.NumerMiejscaStalPow = static_cast<std::int32_t>(n + 1);
+  ZalozeniaStalPow();
+  WymiarujStalPow();
 }
 
 // "Usuń założenia": after its question .STP goes and no element keeps a

@@ -8,6 +8,7 @@
 #include "common/liczby.h"
 #include "common/rejestr.h"
 #include "results/okno/dialogi_widoku.h"
+#include "results/okno/fragmenty_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/okno_wykresu.h"
 #include "results/opis_wariantu.h"
@@ -250,6 +251,7 @@ void TFormWyniki::PaintBoxMouseDown(ui::MouseButton b, ui::ShiftState, int x, in
   Wyniki& w = w_;
   TStanRysunku& r = w.Rysunek;
   if (MyszOdleglosci(true, b, x, y)) return;
+  if (Fragmenty && Fragmenty->Mysz(true, b, x, y)) return;
   if (MyszListy(w_, true, b, x, y)) return;
   if (MyszPrzebiegow(true, b, x, y)) return;
   if (MyszLiniiPrzebiegu(true, b, x, y)) return;
@@ -300,6 +302,7 @@ void TFormWyniki::PaintBoxMouseUp(ui::MouseButton b, ui::ShiftState, int x, int 
   Wyniki& w = w_;
   TStanRysunku& r = w.Rysunek;
   if (MyszOdleglosci(false, b, x, y)) return;
+  if (Fragmenty && Fragmenty->Mysz(false, b, x, y)) return;
   if (MyszListy(w_, false, b, x, y)) return;
   if (MyszPrzebiegow(false, b, x, y)) return;
   if (MyszLiniiPrzebiegu(false, b, x, y)) return;
@@ -347,6 +350,9 @@ void TFormWyniki::StatusBar1Click(int x) {
         PowiekszenieJedenDoJeden();
       else
         UstawSkokRolki();
+      break;
+    case 6:
+      if (Fragmenty && w_.Rysunek.StanFragmentu != 0) Fragmenty->CalyModelFragClick();
       break;
     case 7: UstawKrokObrotu(); break;
     case 11: klawisz = '+'; break;

@@ -93,6 +93,8 @@ struct MenuWymiarowania {
   // The steel-shell design.
   ui::PopupMenu PopupMenuStp{forma, "PopupMenuStp"};
   ui::MenuItem Zalozenia{&PopupMenuStp, "Zalozenia", "Założenia"};
+  ui::MenuItem NoweMiejsceStp{&PopupMenuStp, "NoweMiejsceStp", "Nowe miejsce"};
+  ui::MenuItem ObszarStp{&NoweMiejsceStp, "ObszarStp", "Wybór obszaru"};
   ui::MenuItem MapaStp{&PopupMenuStp, "MapaStp", "Mapa"};
   ui::MenuItem WarstwiceStp{&PopupMenuStp, "WarstwiceStp", "Warstwice"};
   ui::MenuItem LiczbyStp{&PopupMenuStp, "LiczbyStp", "Liczby"};
@@ -100,6 +102,9 @@ struct MenuWymiarowania {
   ui::MenuItem RazemStp{&PopupMenuStp, "RazemStp", "Razem"};
   ui::MenuItem StronaZolta{&PopupMenuStp, "StronaZolta", "Strona żółta (+)"};
   ui::MenuItem StronaZielona{&PopupMenuStp, "StronaZielona", "Strona zielona (-)"};
+  ui::MenuItem HipotezaStp{&PopupMenuStp, "HipotezaStp", "Hipoteza"};
+  ui::MenuItem OdczytStp{&PopupMenuStp, "OdczytStp", "Odczyt wartości"};
+  ui::MenuItem PokazOdczytyStp{&PopupMenuStp, "PokazOdczytyStp", "Pokaż odczyty"};
   ui::MenuItem UsunDaneStp{&PopupMenuStp, "UsunDaneStp", "Usuń założenia"};
 
   // The picture of a designed bar place.

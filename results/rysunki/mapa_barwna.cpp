@@ -149,7 +149,7 @@ void RysujMapeBarwna(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   bool pokolorowane = false;
   for (int e : kolejnosc) {
     if (!ElementNaMapie(w, e)) {
-      if (p.Menu.ZarysModelu && ElementPlaskiWidoczny(w, e)) {
+      if (w.Rysunek.StanFragmentu != 0 && w.Rysunek.Pokaz.ZarysModelu && ElementPlaskiWidoczny(w, e)) {
         UstawPioro(w, c, 1, Kolor(w, KolorSrebrny), ui::psSolid, 8, Kolor(w, KolorNiebieski), 0, Kolor(w, KolorTla),
                    ui::bsClear);
         ObrysElementu(w, c, e, P);

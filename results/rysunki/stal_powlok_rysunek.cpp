@@ -1,8 +1,10 @@
 // The steel-shell layer: the utilisation of the designed plane elements as
 // a colour map of node means, as isolines or as one number an element; the
-// mesh over it with "Dodać siatkę".
+// mesh over it with "Dodać siatkę"; the capacity read-outs of picked
+// elements.
 #include <algorithm>
 
+#include "common/liczby.h"
 #include "results/czytanie_zadania.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/powierzchnie.h"
@@ -10,7 +12,35 @@
 
 namespace qd6::wyniki {
 
+namespace {
+
+// Each read-out of a shown element: its utilisation in a yellow label at
+// its centre.
+void RysujWartosciStaliPowlok(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
+  TStanRysunku& r = w.Rysunek;
+  const auto& u = w.Plaskie.WartosciElementowMapy;
+  for (TMiejsceOdczytu& m : r.MiejscaOdczytu) {
+    const std::int32_t e = m.Element;
+    if (m.Rodzaj != kOdczytStaliPowlok || !ElementPlaskiWidoczny(w, e)) continue;
+    if (e > static_cast<std::int32_t>(r.SrodkiPlaskichEkranu.size()) || static_cast<std::size_t>(e) >= u.size()) continue;
+    r.LinieEtykiety.clear();
+    DodajLinieEtykiety(w, FormatujLiczbe(w.Liczby, 2, u[static_cast<std::size_t>(e)]));
+    RysujEtykiete(w, c, szerokosc, wysokosc, 1, r.SrodkiPlaskichEkranu[static_cast<std::size_t>(e - 1)], m, ui::clYellow);
+  }
+}
+
+void RysujWarstweStalPowlok(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+
+}  // namespace
+
 void RysujStalPowlok(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
+  RysujWarstweStalPowlok(w, c, szerokosc, wysokosc);
+  if (w.Stal.PokazOdczytyStalPow && !w.Warstwa.ModelUgiety) RysujWartosciStaliPowlok(w, c, szerokosc, wysokosc);
+}
+
+namespace {
+
+void RysujWarstweStalPowlok(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   TStanPlaskich& p = w.Plaskie;
   const TStanStali& s = w.Stal;
   const int E = static_cast<int>(w.ElementyPlaskie.size());
@@ -53,5 +83,7 @@ void RysujStalPowlok(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   }
   if (s.SiatkaStalPow) RysujModel(w, c, szerokosc, wysokosc);
 }
+
+}  // namespace
 
 }  // namespace qd6::wyniki

@@ -1,74 +1,23 @@
 // The steel-shell design through the results window: a steel shell solved
 // by the real Kalder6, "Wymiar" on its plane elements, the data dialog of
 // the first place, the utilisation of each element by hand, the numbers on
-// the picture and the deletion of the design data; files read back.
+// the picture, a new place picked by a window and the deletion of the design
+// data; files read back.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "common/rekordy_solvera.h"
+#include "results/czytanie_zadania.h"
 #include "results/design/kalkulator/tests/zadanie_kalkulatora.h"
 #include "results/design/stal_powloka.h"
-#include "results/okno/tests/wymiarowanie_testowe.h"
+#include "results/okno/fragmenty_okna.h"
+#include "results/okno/tests/arkusz_stali.h"
 
 namespace qd6::wyniki::testy {
 namespace {
 
-class StalPowloki : public zelbet::test::ZadanieKalkulatora {
- protected:
-  // A steel sheet 2 m long and 1 m high in the XZ plane, 10 mm thick, of
-  // two square elements (model type 10, E = 210000 MPa, ν as given): nodes
-  // 1, 2, 3 along its foot, 4, 5, 6 along its top; supports, load cases and
-  // forces as given; solved and opened.
-  void Arkusz(double nu, std::vector<TPodpora> podpory, std::vector<TSchematObciazen> schematy,
-              std::vector<TSilaSkupiona> sily) {
-    Wlasciwosci(210000, nu, 0, 100, 1000, 1000, 1000);
-    std::vector<TMaterial> mat;
-    ASSERT_EQ(P().MAT.CzytajWszystkie(mat), StanPliku::Ok);
-    mat.at(0).Rodzaj = 1;
-    mat.at(0).Nazwa.Ustaw("Stal");
-    ASSERT_EQ(P().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
-    TGrubosc g{};
-    g.h = 0.01;
-    ASSERT_EQ(P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
-    std::vector<TWezel> wezly;
-    for (int j = 0; j <= 1; ++j)
-      for (int i = 0; i <= 2; ++i) wezly.push_back({1.0 * i, 0, 1.0 * j});
-    Zapisz(10, wezly, {}, {Plaski(1, 2, 5, 4), Plaski(2, 3, 6, 5)}, podpory);
-    for (TSchematObciazen& s : schematy) {
-      s.SilySkupione = 1;
-      s.Mnoznik[0] = s.Mnoznik[1] = s.Mnoznik[2] = 1.0f;
-    }
-    Schematy(schematy);
-    ASSERT_EQ(P().SKU.ZapiszWszystkie(sily), StanPliku::Ok);
-    ASSERT_NO_FATAL_FAILURE(Licz());
-    ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
-  }
-  // The left edge (nodes 1 and 4) held along X, node 1 also along Z, every
-  // node out of its plane and in its plane's turn.
-  static std::vector<TPodpora> PodporyRozciagania() {
-    std::vector<TPodpora> podpory{Podpora(1, 1, {0, 1, 2, 3, 4, 5}), Podpora(4, 1, {0, 1, 3, 4, 5})};
-    for (int n : {2, 3, 5, 6}) podpory.push_back(Podpora(n, 1, {1, 3, 4, 5}));
-    return podpory;
-  }
-  static TSchematObciazen Przypadek(std::uint8_t atrybut) {
-    TSchematObciazen s = Schemat();
-    s.Atrybut = atrybut;
-    return s;
-  }
-  // ν = 0.3 and F = 100 kN along +X shared by the right edge's nodes 3 and
-  // 6: the sheet is in uniform tension σx = F/(b·t) = 100/(1·0.01) = 10000
-  // kPa = 10 MPa, σz = τ = 0, and no bending.
-  void Blacha() {
-    ASSERT_NO_FATAL_FAILURE(
-        Arkusz(0.3, PodporyRozciagania(), {Przypadek(Staly)}, {Sila(3, {50, 0, 0}), Sila(6, {50, 0, 0})}));
-  }
-  std::vector<TDaneSolveraPLS> Pls() {
-    std::vector<TDaneSolveraPLS> r;
-    EXPECT_EQ(PlikZadania((folder_ / "Test.PLS").string(), sizeof(TDaneSolveraPLS)).CzytajWszystkie(r), StanPliku::Ok);
-    return r;
-  }
-};
+class StalPowloki : public ArkuszStali {};
 
 // The first "Wymiar" opens the data of the whole shell: S235 (fy = 235 MPa
 // for walls up to 16 mm), γM0 1,0, the one load case with the multiplier
@@ -157,11 +106,7 @@ TEST_F(StalPowlokiZginane, StronyPowlokiZginanejIRozciaganej) {
   ASSERT_NO_FATAL_FAILURE(Arkusz(0, podpory, {Przypadek(Staly)},
                                  {Sila(3, {50, 0, 0}, {0, 0, 0.025f}), Sila(6, {50, 0, 0}, {0, 0, 0.025f})}));
   auto f = OtworzOkno(folder_);
-  akcje["TFormStalPow"] = [](ui::Form& form) {
-    auto& d = static_cast<TFormStalPow&>(form);
-    d.EditMnoz.SetText("1");
-    d.ButtonOK.Click();
-  };
+  DaneMiejscaZMnoznikiemJeden();
   f->SpeedButtonWymiar.Click();
   ASSERT_TRUE(wiadomosci.empty()) << wiadomosci[0].tekst;
   const auto& u = Stan().Stal.WykorzystanieStalPow;
@@ -242,6 +187,44 @@ TEST_F(StalPowloki, UszkodzonyPlikMiejscOtwieraDane) {
   EXPECT_EQ(dialogi, 1);
   EXPECT_EQ(std::filesystem::file_size(folder_ / "Test.STP"), sizeof(TDaneStaliPowloki));
   for (double v : Stan().Stal.WykorzystanieStalPow) EXPECT_NEAR(v, 10.0 / 235, 1e-6);
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::testy
+
+namespace qd6::wyniki::testy {
+namespace {
+
+// "Nowe miejsce" > "Wybór obszaru" after the first place: a window over
+// nodes 2, 3, 5, 6 kept shows the right element alone; its data dialog
+// makes place 2 (.STP of two records) and marks that element only, in
+// memory and in byte 28 of its .PLS record; the left element keeps place 1.
+TEST_F(StalPowloki, NoweMiejsceWyboremObszaru) {
+  ASSERT_NO_FATAL_FAILURE(Blacha());
+  auto f = OtworzOkno(folder_);
+  DaneMiejscaZMnoznikiemJeden();
+  f->SpeedButtonWymiar.Click();
+  ASSERT_EQ(dialogiDanych, 1);
+  f->MenuWym.ObszarStp.Click();
+  const Wyniki& w = Stan();
+  int x0 = 1 << 30, y0 = 1 << 30, x1 = -x0, y1 = -y0;
+  for (int n : {2, 3, 5, 6}) {
+    const ui::TPoint p = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(w.IndeksyWezlow.at(n) - 1));
+    x0 = std::min(x0, p.X), y0 = std::min(y0, p.Y), x1 = std::max(x1, p.X), y1 = std::max(y1, p.Y);
+  }
+  f->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, x0 - 3, y0 - 3);
+  f->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, x1 + 3, y1 + 3);
+  f->Fragmenty->ZostawFrag.Click();
+  EXPECT_EQ(dialogiDanych, 2);
+  EXPECT_FALSE(ElementPlaskiWidoczny(w, w.IndeksyPlaskich.at(1)));
+  EXPECT_TRUE(ElementPlaskiWidoczny(w, w.IndeksyPlaskich.at(2)));
+  std::vector<TDaneStaliPowloki> stp;
+  ASSERT_EQ(PlikZadania((folder_ / "Test.STP").string(), sizeof(TDaneStaliPowloki)).CzytajWszystkie(stp), StanPliku::Ok);
+  EXPECT_EQ(stp.size(), 2u);
+  const std::vector<TDaneSolveraPLS> pls = Pls();
+  ASSERT_EQ(pls.size(), 2u);
+  for (const TDaneSolveraPLS& p : pls) EXPECT_EQ(MiejsceStaliPowloki(p.Dane), p.Element) << p.Element;
+  for (int e : {1, 2}) EXPECT_EQ(MiejsceStaliPowloki(w.ElementyPlaskie.at(w.IndeksyPlaskich.at(e) - 1)), e);
 }
 
 }  // namespace

@@ -1,0 +1,166 @@
+#include "results/fragmenty.h"
+
+#include <algorithm>
+
+namespace qd6::wyniki {
+
+namespace {
+
+bool Wlaczony(const std::vector<std::uint8_t>& f, std::int32_t n) {
+  return n >= 1 && static_cast<std::size_t>(n) <= f.size() && f[static_cast<std::size_t>(n - 1)] == 1;
+}
+
+void Zaznacz(std::vector<std::uint8_t>& f, std::int32_t n) {
+  if (n >= 1 && static_cast<std::size_t>(n) <= f.size()) f[static_cast<std::size_t>(n - 1)] = 1;
+}
+
+// The nodes of the model, without the inner points of bars after them.
+std::size_t LiczbaWezlow(const Wyniki& w) {
+  const std::int32_t n = w.NaglowekZadania.LiczbaWezlowSolvera;
+  return n > 0 ? std::min(static_cast<std::size_t>(n), w.WspolrzedneWezlow.size()) : w.WspolrzedneWezlow.size();
+}
+
+// The flags sized to their elements (a model read without a kind of
+// elements has none).
+void Dopasuj(Wyniki& w) {
+  w.WidocznePrety.resize(w.ElementyPretowe.size(), 1);
+  w.WidocznePlaskie.resize(w.ElementyPlaskie.size(), 1);
+  if (w.WidoczneWezly.size() < w.WspolrzedneWezlow.size()) w.WidoczneWezly.resize(w.WspolrzedneWezlow.size(), 1);
+}
+
+// A node flag of the old flags (the nodes beyond the array count as shown).
+bool StaryWezel(const std::vector<std::uint8_t>& wezly, std::int32_t n) {
+  return n >= 1 && (static_cast<std::size_t>(n) > wezly.size() || wezly[static_cast<std::size_t>(n - 1)] != 0);
+}
+
+// The node flags from the bar and element flags, judged with the node
+// flags `stare` (a bar or element with a hidden node stays out).
+void ZbudujWezly(Wyniki& w, const std::vector<std::uint8_t>& stare) {
+  std::vector<std::uint8_t> nowe(w.WidoczneWezly.size(), 0);
+  for (std::size_t i = 0; i < w.ElementyPretowe.size(); ++i) {
+    const TPret& p = w.ElementyPretowe[i];
+    if (!w.WidocznePrety[i] || p.Wezel1 <= 0 || !StaryWezel(stare, p.Wezel1) || !StaryWezel(stare, p.Wezel2)) continue;
+    Zaznacz(nowe, p.Wezel1);
+    Zaznacz(nowe, p.Wezel2);
+  }
+  for (std::size_t i = 0; i < w.ElementyPlaskie.size(); ++i) {
+    const TElementPlaski& e = w.ElementyPlaskie[i];
+    if (!w.WidocznePlaskie[i] || e.Wezly[0] <= 0) continue;
+    const bool widoczny = std::all_of(std::begin(e.Wezly), std::end(e.Wezly),
+                                      [&](std::int32_t n) { return n <= 0 || StaryWezel(stare, n); });
+    if (!widoczny) continue;
+    for (std::int32_t n : e.Wezly)
+      if (n > 0) Zaznacz(nowe, n);
+  }
+  // The inner result points of the shown bars follow their bars; they lie
+  // after the nodes, bar by bar.
+  std::size_t poz = LiczbaWezlow(w);
+  for (std::size_t i = 0; i < w.ElementyPretowe.size() && i < w.PunktyPosrednie.size(); ++i) {
+    const std::size_t k = static_cast<std::size_t>(std::max(0, w.PunktyPosrednie[i]));
+    const TPret& p = w.ElementyPretowe[i];
+    const bool widoczny = w.WidocznePrety[i] && Wlaczony(nowe, p.Wezel1) && Wlaczony(nowe, p.Wezel2);
+    for (std::size_t j = 0; j < k && poz + j < nowe.size(); ++j) nowe[poz + j] = widoczny ? 1 : 0;
+    poz += k;
+  }
+  w.WidoczneWezly = std::move(nowe);
+}
+
+// Plane elements only or bars only, all of that kind shown.
+void FragmentJednegoRodzaju(Wyniki& w, bool plaskie) {
+  w.WidocznePrety.assign(w.ElementyPretowe.size(), plaskie ? 0 : 1);
+  w.WidocznePlaskie.assign(w.ElementyPlaskie.size(), plaskie ? 1 : 0);
+  Dopasuj(w);
+  ZbudujWezly(w, {});
+  w.Rysunek.StanFragmentu =
+      static_cast<std::uint8_t>(plaskie ? RodzajFragmentu::TylkoPlaskie : RodzajFragmentu::TylkoPrety);
+}
+
+}  // namespace
+
+void ZastosujWezlyFragmentu(Wyniki& w, const std::vector<std::uint8_t>& s, bool zostaw) {
+  Dopasuj(w);
+  for (std::size_t i = 0; i < w.ElementyPretowe.size(); ++i) {
+    const TPret& p = w.ElementyPretowe[i];
+    const bool wewnatrz = Wlaczony(s, p.Wezel1) && Wlaczony(s, p.Wezel2);
+    if (wewnatrz != zostaw) w.WidocznePrety[i] = 0;
+  }
+  for (std::size_t i = 0; i < w.ElementyPlaskie.size(); ++i) {
+    const TElementPlaski& e = w.ElementyPlaskie[i];
+    if (e.Wezly[0] <= 0) continue;
+    const bool wewnatrz =
+        std::all_of(std::begin(e.Wezly), std::end(e.Wezly), [&](std::int32_t n) { return n <= 0 || Wlaczony(s, n); });
+    if (wewnatrz != zostaw) w.WidocznePlaskie[i] = 0;
+  }
+  const std::vector<std::uint8_t> stare = w.WidoczneWezly;
+  ZbudujWezly(w, stare);
+}
+
+void WezlyZElementow(Wyniki& w) {
+  Dopasuj(w);
+  ZbudujWezly(w, {});
+}
+
+void OdwrocFragment(Wyniki& w) {
+  Dopasuj(w);
+  auto odwroc = [](std::vector<std::uint8_t>& f) {
+    if (std::none_of(f.begin(), f.end(), [](std::uint8_t x) { return x == 1; })) return;
+    for (std::uint8_t& x : f) x = x == 1 ? 0 : 1;
+  };
+  odwroc(w.WidocznePrety);
+  odwroc(w.WidocznePlaskie);
+  ZbudujWezly(w, {});
+}
+
+void PokazCalyModel(Wyniki& w) {
+  w.Rysunek.HistoriaFragmentow.clear();
+  std::fill(w.WidoczneWezly.begin(), w.WidoczneWezly.end(), 1);
+  w.WidocznePrety.assign(w.ElementyPretowe.size(), 1);
+  w.WidocznePlaskie.assign(w.ElementyPlaskie.size(), 1);
+  Dopasuj(w);
+  w.Rysunek.StanFragmentu = static_cast<std::uint8_t>(RodzajFragmentu::CalyModel);
+}
+
+void FragmentTylkoPlaskie(Wyniki& w) { FragmentJednegoRodzaju(w, true); }
+
+void FragmentTylkoPrety(Wyniki& w) { FragmentJednegoRodzaju(w, false); }
+
+void ZapamietajFragment(Wyniki& w) {
+  const std::size_t N = LiczbaWezlow(w);
+  std::vector<std::uint8_t>& h = w.Rysunek.HistoriaFragmentow;
+  for (std::size_t i = 0; i < N; ++i) h.push_back(i < w.WidoczneWezly.size() ? w.WidoczneWezly[i] : 1);
+}
+
+bool CofnijFragment(Wyniki& w) {
+  const std::size_t N = LiczbaWezlow(w);
+  std::vector<std::uint8_t>& h = w.Rysunek.HistoriaFragmentow;
+  if (N == 0 || h.size() < N) {
+    PokazCalyModel(w);
+    return false;
+  }
+  if (h.size() == N) {
+    PokazCalyModel(w);
+    return true;
+  }
+  Dopasuj(w);
+  std::fill(w.WidoczneWezly.begin(), w.WidoczneWezly.end(), 0);
+  std::copy(h.end() - static_cast<std::ptrdiff_t>(N), h.end(), w.WidoczneWezly.begin());
+  h.resize(h.size() - N);
+  const std::vector<std::uint8_t>& n = w.WidoczneWezly;
+  for (std::size_t i = 0; i < w.ElementyPretowe.size(); ++i) {
+    const TPret& p = w.ElementyPretowe[i];
+    w.WidocznePrety[i] = p.Wezel1 > 0 && Wlaczony(n, p.Wezel1) && Wlaczony(n, p.Wezel2);
+  }
+  for (std::size_t i = 0; i < w.ElementyPlaskie.size(); ++i) {
+    const TElementPlaski& e = w.ElementyPlaskie[i];
+    w.WidocznePlaskie[i] = e.Wezly[0] > 0 && std::all_of(std::begin(e.Wezly), std::end(e.Wezly),
+                                                         [&](std::int32_t k) { return k <= 0 || Wlaczony(n, k); });
+  }
+  return true;
+}
+
+bool FragmentPokazany(const Wyniki& w) {
+  auto ukryty = [](const std::vector<std::uint8_t>& f) { return std::any_of(f.begin(), f.end(), [](std::uint8_t x) { return x == 0; }); };
+  return ukryty(w.WidocznePrety) || ukryty(w.WidocznePlaskie);
+}
+
+}  // namespace qd6::wyniki

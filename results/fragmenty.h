@@ -1,0 +1,60 @@
+#pragma once
+// The shown fragment of the model in the results program: the node, bar and
+// plane-element flags (WidoczneWezly, WidocznePrety, WidocznePlaskie) that
+// the visibility tests read, the kind of the fragment shown
+// (TStanRysunku::StanFragmentu) and the node snapshots that "Cofnij" walks
+// back. A new choice is combined with the fragment shown by the keep or the
+// remove switch; flags are only cleared by it, so the result always lies
+// within the fragment it started from.
+#include <cstdint>
+#include <vector>
+
+#include "results/wyniki.h"
+
+namespace qd6::wyniki {
+
+// The kinds of the shown fragment, as saved fragments store them.
+enum class RodzajFragmentu : std::uint8_t {
+  CalyModel = 0,
+  Okno = 1,
+  Plaszczyzna = 3,
+  Grubosci = 9,
+  Aktualny = 10,
+  TylkoPlaskie = 11,
+  TylkoPrety = 12,
+};
+
+// Applies the node set `s` (one entry per node, only 1 counts) to the
+// fragment: a bar is inside when both its ends are in the set, a plane
+// element when all its positive nodes are; keeping clears what is not
+// inside, removing what is. The node flags are then those of the bars and
+// elements still shown (judged with the old node flags).
+void ZastosujWezlyFragmentu(Wyniki& w, const std::vector<std::uint8_t>& s, bool zostaw);
+
+// The node flags of the shown bars (both ends) and plane elements (their
+// positive nodes), all others cleared.
+void WezlyZElementow(Wyniki& w);
+
+// "Pokaż usunięte": the bars shown become hidden and the hidden ones shown
+// (only when some bar is shown; plane elements alike, on their own), the
+// node flags rebuilt from them.
+void OdwrocFragment(Wyniki& w);
+
+// The whole model: every node, bar and plane element shown, the kind 0,
+// the snapshots dropped.
+void PokazCalyModel(Wyniki& w);
+
+// "tylko Powłoki": no bar, every plane element shown; "tylko Pręty": no
+// plane element, every bar shown. The node flags follow the elements.
+void FragmentTylkoPlaskie(Wyniki& w);
+void FragmentTylkoPrety(Wyniki& w);
+
+// The node flags pushed before a choice changes the fragment, and taken
+// back: false when there is no snapshot (the whole model is then shown).
+void ZapamietajFragment(Wyniki& w);
+bool CofnijFragment(Wyniki& w);
+
+// Whether some bar or some plane element is hidden.
+bool FragmentPokazany(const Wyniki& w);
+
+}  // namespace qd6::wyniki

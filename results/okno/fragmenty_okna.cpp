@@ -1,0 +1,277 @@
+// The fragment commands of the results window. The flags of the shown part
+// and their operations are those of results/fragmenty.h; here the menu
+// checks, the window pick, the button's colour and the status panel.
+#include "results/okno/fragmenty_okna.h"
+
+#include <algorithm>
+
+#include "results/fragmenty.h"
+#include "results/listy/otwieracze.h"
+#include "results/odswiezanie.h"
+#include "results/okno/okno_wynikow.h"
+#include "results/okno/plaskie_okna.h"
+#include "results/widok.h"
+#include "results/wyniki.h"
+#include "ui/aplikacja.h"
+
+namespace qd6::wyniki {
+
+namespace {
+// The fragment panel of the status bar.
+constexpr std::size_t kPanelFragmentu = 6;
+}  // namespace
+
+FragmentyOkna::FragmentyOkna(Wyniki& w, TFormWyniki& okno)
+    : Okno(okno), w_(w), PopupMenuFragment(&okno, "PopupMenuFragment"), PopupMenuZosUs(&okno, "PopupMenuZosUs") {
+  for (ui::MenuItem* m : {&CalyModelFrag, &TylkoPlaskie, &TylkoBelki}) m->SetRadioItem(true), m->SetGroupIndex(1);
+  for (ui::MenuItem* m : {&ZostawFrag, &UsunFrag}) m->SetRadioItem(true), m->SetGroupIndex(2);
+  ZostawFrag.SetChecked(true);
+  ZarysModelu.SetChecked(w.Rysunek.Pokaz.ZarysModelu);
+  Okno.SpeedButtonFragment.OnClick = [this](ui::Component*) { LabelFragmentClick(); };
+  Okno.SpeedButtonFragment.SetEnabled(true);
+  CalyModelFrag.OnClick = [this](ui::Component*) { CalyModelFragClick(); };
+  TylkoPlaskie.OnClick = [this](ui::Component*) { TylkoPlaskieClick(); };
+  TylkoBelki.OnClick = [this](ui::Component*) { TylkoBelkiClick(); };
+  FragOkno.OnClick = [this](ui::Component*) { FragOknoClick(); };
+  ZostawFrag.OnClick = [this](ui::Component*) { ZostawUsunClick(true); };
+  UsunFrag.OnClick = [this](ui::Component*) { ZostawUsunClick(false); };
+  PokazCalyFrag.OnClick = [this](ui::Component*) { PokazCalyFragClick(); };
+  PokazUsunFrag.OnClick = [this](ui::Component*) { PokazUsunFragClick(); };
+  AktualnyFrag.OnClick = [this](ui::Component*) { AktualnyFragClick(); };
+  CofnijF.OnClick = [this](ui::Component*) { CofnijClick(); };
+  ZarysModelu.OnClick = [this](ui::Component*) {
+    Okno.ZarysModeluClick();
+    ZarysModelu.SetChecked(w_.Rysunek.Pokaz.ZarysModelu);
+  };
+  // "Zakończ" during the window pick drops the pick.
+  auto zakoncz = Okno.SpeedButtonZakoncz.OnClick;
+  Okno.SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
+    WyborFragmentu = false;
+    poczatek_.reset();
+    if (zakoncz) zakoncz(c);
+  };
+}
+
+FragmentyOkna::~FragmentyOkna() = default;
+
+void FragmentyOkna::LabelFragmentClick() {
+  PunktMenu = ui::Mouse().CursorPos();
+  // "Cofnij" while a choice can be taken back.
+  CofnijF.SetVisible(!w_.Rysunek.HistoriaFragmentow.empty());
+  AktualnyFrag.SetVisible(!w_.PretyWylaczone.empty() || !w_.PlaskieWylaczone.empty());
+  ZarysModelu.SetChecked(w_.Rysunek.Pokaz.ZarysModelu);
+  PopupMenuFragment.Popup(PunktMenu.X, PunktMenu.Y);
+}
+
+void FragmentyOkna::ZaznaczRodzaj(ui::MenuItem* rodzaj) {
+  for (ui::MenuItem* m : {&CalyModelFrag, &TylkoPlaskie, &TylkoBelki}) m->SetChecked(m == rodzaj);
+}
+
+void FragmentyOkna::Odswiez() {
+  Wyniki& w = w_;
+  WyznaczMaksimaWynikow(w);
+  PowiekszenieJedenDoJeden(w);
+  Okno.PaintBoxSzkicPaint();
+}
+
+void FragmentyOkna::OznaczFragment(const char* napis) {
+  Okno.SpeedButtonFragment.GetFont().Color = ui::clPurple;
+  if (Okno.StatusBar1.Panels.size() > kPanelFragmentu) Okno.StatusBar1.Panels[kPanelFragmentu].Text = napis;
+}
+
+// "[C] Cały model": the panels of the fragment's commands and the member
+// design layers go; every element is shown again.
+void FragmentyOkna::CalyModelFragClick() {
+  Wyniki& w = w_;
+  Okno.PanelStrona.SetVisible(false);
+  ZaznaczRodzaj(&CalyModelFrag);
+  TWarstwaWynikow& t = w.Warstwa;
+  t.KlasyStali = t.Drewno = t.Zbrojenie = false;
+  Okno.PanelWymLegenda.SetVisible(false);
+  Okno.SpeedButtonWymiar.GetFont().Color = ui::clBlue;
+  PokazCalyModel(w);
+  w.Plaskie.Menu.TylkoPlaskie = w.Plaskie.Menu.TylkoBelki = false;
+  Okno.SpeedButtonFragment.GetFont().Color = ui::clBlue;
+  Okno.SpeedButtonFragment.SetCaption("Fragment");
+  if (Okno.StatusBar1.Panels.size() > kPanelFragmentu) Okno.StatusBar1.Panels[kPanelFragmentu].Text = "Cały";
+  Okno.UpDownPrz.SetVisible(false);
+  Odswiez();
+  // The extent is that of the shown part again.
+  w.Rysunek.Pokaz.CalyModelFrag = false;
+  CalyModelFrag.SetChecked(false);
+  Okno.UstawZakresMenu();
+}
+
+// "tylko Powłoki" or "tylko Pręty": the legend and the RC panel go, the
+// item checked alone, the elements of its kind shown and the menus set.
+void FragmentyOkna::TylkoJedenRodzaj(bool plaskie) {
+  Wyniki& w = w_;
+  Okno.PanelLegenda.SetVisible(false);
+  Okno.PanelWymiar.SetVisible(false);
+  ZaznaczRodzaj(plaskie ? &TylkoPlaskie : &TylkoBelki);
+  w.Rysunek.Pokaz.CalyModelFrag = false;
+  (plaskie ? FragmentTylkoPlaskie : FragmentTylkoPrety)(w);
+  w.Plaskie.Menu.TylkoPlaskie = plaskie;
+  w.Plaskie.Menu.TylkoBelki = !plaskie;
+  Okno.UstawZakresMenu();
+  WyznaczMaksimaWynikow(w);
+}
+
+void FragmentyOkna::TylkoPlaskieClick() {
+  Wyniki& w = w_;
+  TylkoJedenRodzaj(true);
+  // The surface stresses are computed again over the plane elements left.
+  if (w.Warstwa.NaprezeniaPowierzchni && Okno.Powierzchnie) {
+    w.Warstwa.NaprezeniaPretow = false;
+    Okno.Powierzchnie->Przelicz(false);
+  } else {
+    Okno.PaintBoxSzkicPaint();
+  }
+  OznaczFragment("Powłoki");
+}
+
+void FragmentyOkna::TylkoBelkiClick() {
+  Wyniki& w = w_;
+  TylkoJedenRodzaj(false);
+  PowiekszenieJedenDoJeden(w);
+  // The stresses of the plane elements give way to those of the bars
+  // (models whose bars have no stress layer show the bare bars).
+  if (w.Warstwa.NaprezeniaPowierzchni) {
+    Okno.ZamknijWynikiWidoku();
+    Okno.LabelNaprezeniaClick();
+  }
+  Okno.PaintBoxSzkicPaint();
+  OznaczFragment("Pręty");
+}
+
+void FragmentyOkna::FragOknoClick() {
+  FragOkno.SetChecked(true);
+  WybierzFragmentOknem();
+}
+
+void FragmentyOkna::WybierzFragmentOknem() {
+  Wyniki& w = w_;
+  TStanRysunku& r = w.Rysunek;
+  WyborFragmentu = true;
+  poczatek_.reset();
+  ZbiorWyboru.clear();
+  r.WyborWToku = true;
+  r.Metoda = MetodaWyboru::Okno;
+  Okno.UstawDostepPrzyciskow(false);
+  Okno.PokazMenuWyboru(true);
+  Okno.UsunStareOdc.SetVisible(!r.MiejscaOdczytu.empty());
+  Okno.ZakonczWybor.SetVisible(true);
+  Okno.OknoWybor.SetChecked(true);
+  Okno.SpeedButtonZakoncz.SetVisible(true);
+  r.KomunikatRysunku = "Wybierz fragment";
+  Okno.PaintBoxSzkicPaint();
+}
+
+bool FragmentyOkna::Mysz(bool wDol, ui::MouseButton b, int x, int y) {
+  if (!WyborFragmentu) return false;
+  if (!w_.Rysunek.WyborWToku) {
+    // The pick was ended by another command.
+    WyborFragmentu = false;
+    return false;
+  }
+  if (b != ui::mbLeft) return false;
+  if (wDol) {
+    poczatek_ = ui::TPoint{x, y};
+    return true;
+  }
+  if (!poczatek_) return true;
+  const ui::TRect okno{std::min(poczatek_->X, x), std::min(poczatek_->Y, y), std::max(poczatek_->X, x),
+                       std::max(poczatek_->Y, y)};
+  poczatek_.reset();
+  ZbiorWyboru = WyborOknem(w_, okno, RodzajWyboru::Wezly);
+  // An empty window leaves the pick open without a menu.
+  if (ZbiorWyboru.empty()) return true;
+  const ui::TPoint p = ui::Mouse().CursorPos();
+  PopupMenuZosUs.Popup(p.X, p.Y);
+  return true;
+}
+
+void FragmentyOkna::ZostawUsunClick(bool zostaw) {
+  Wyniki& w = w_;
+  (zostaw ? ZostawFrag : UsunFrag).SetChecked(true);
+  if (!WyborFragmentu || ZbiorWyboru.empty()) return;
+  if (FragOkno.Checked()) {
+    ZapamietajFragment(w);
+    std::vector<std::uint8_t> s(w.WspolrzedneWezlow.size(), 0);
+    for (std::int32_t n : ZbiorWyboru)
+      if (n >= 1 && static_cast<std::size_t>(n) <= s.size()) s[static_cast<std::size_t>(n - 1)] = 1;
+    ZastosujWezlyFragmentu(w, s, zostaw);
+    w.Rysunek.StanFragmentu = static_cast<std::uint8_t>(RodzajFragmentu::Okno);
+    OznaczFragment("Fragment");
+  }
+  ZbiorWyboru.clear();
+  WyborFragmentu = false;
+  Okno.SpeedButtonZakoncz.Click();
+  Odswiez();
+  if (auto dalej = std::move(PoWyborze)) {
+    PoWyborze = nullptr;
+    dalej();
+  }
+}
+
+void FragmentyOkna::PokazCalyFragClick() {
+  Wyniki& w = w_;
+  bool& caly = w.Rysunek.Pokaz.CalyModelFrag;
+  caly = !caly;
+  CalyModelFrag.SetChecked(caly);
+  WyznaczMaksimaWynikow(w);
+  OdswiezWidok(w);
+  Okno.PaintBoxSzkicPaint();
+  PokazCalyFrag.SetCaption(caly ? "Pokaz fragment" : "Pokaz cały");
+  if (caly) PopupMenuFragment.Popup(PunktMenu.X, PunktMenu.Y);
+}
+
+void FragmentyOkna::PokazUsunFragClick() {
+  Wyniki& w = w_;
+  OdwrocFragment(w);
+  WyznaczMaksimaWynikow(w);
+  OdswiezWidok(w);
+  Okno.PaintBoxSzkicPaint();
+}
+
+// "Aktualny": the elements of the current variant's structure; a part of
+// the model switched off makes it a fragment.
+void FragmentyOkna::AktualnyFragClick() {
+  Wyniki& w = w_;
+  std::fill(w.WidoczneWezly.begin(), w.WidoczneWezly.end(), 0);
+  std::size_t ile = 0;
+  auto zaznacz = [&](std::int32_t n) {
+    if (n >= 1 && static_cast<std::size_t>(n) <= w.WidoczneWezly.size()) w.WidoczneWezly[static_cast<std::size_t>(n - 1)] = 1;
+  };
+  if (!w.PretyWylaczone.empty())
+    for (std::size_t i = 0; i < w.ElementyPretowe.size(); ++i) {
+      if (i < w.PretyWylaczone.size() && w.PretyWylaczone[i]) continue;
+      zaznacz(w.ElementyPretowe[i].Wezel1);
+      zaznacz(w.ElementyPretowe[i].Wezel2);
+      ++ile;
+    }
+  if (!w.PlaskieWylaczone.empty())
+    for (std::size_t i = 0; i < w.ElementyPlaskie.size(); ++i) {
+      if (i < w.PlaskieWylaczone.size() && w.PlaskieWylaczone[i]) continue;
+      for (std::int32_t n : w.ElementyPlaskie[i].Wezly)
+        if (n > 0) zaznacz(n);
+      ++ile;
+    }
+  if (ile != w.ElementyPretowe.size() + w.ElementyPlaskie.size()) {
+    w.Rysunek.StanFragmentu = static_cast<std::uint8_t>(RodzajFragmentu::Aktualny);
+    OznaczFragment("Fragment");
+  }
+  Odswiez();
+}
+
+void FragmentyOkna::CofnijClick() {
+  Wyniki& w = w_;
+  if (!CofnijFragment(w) || w.Rysunek.HistoriaFragmentow.empty()) {
+    CalyModelFragClick();
+    return;
+  }
+  OdswiezWidok(w);
+  Okno.PaintBoxSzkicPaint();
+}
+
+}  // namespace qd6::wyniki

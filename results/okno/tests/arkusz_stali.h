@@ -1,0 +1,81 @@
+#pragma once
+// A steel sheet of two shell elements solved by the real Kalder6 and read
+// by the results program, for the tests of the results window on it.
+#include <filesystem>
+#include <vector>
+
+#include "common/rekordy_solvera.h"
+#include "results/design/kalkulator/tests/zadanie_kalkulatora.h"
+#include "results/design/stal_powloka.h"
+#include "results/okno/tests/wymiarowanie_testowe.h"
+
+namespace qd6::wyniki::testy {
+
+class ArkuszStali : public zelbet::test::ZadanieKalkulatora {
+ protected:
+  // A steel sheet 2 m long and 1 m high in the XZ plane, 10 mm thick, of
+  // two square elements (model type 10, E = 210000 MPa, ν as given): nodes
+  // 1, 2, 3 along its foot, 4, 5, 6 along its top; supports, load cases and
+  // forces as given, bars as given; solved and opened.
+  void Arkusz(double nu, std::vector<TPodpora> podpory, std::vector<TSchematObciazen> schematy,
+              std::vector<TSilaSkupiona> sily, std::vector<TPret> prety = {}) {
+    Wlasciwosci(210000, nu, 0, 100, 1000, 1000, 1000);
+    std::vector<TMaterial> mat;
+    ASSERT_EQ(P().MAT.CzytajWszystkie(mat), StanPliku::Ok);
+    mat.at(0).Rodzaj = 1;
+    mat.at(0).Nazwa.Ustaw("Stal");
+    ASSERT_EQ(P().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
+    TGrubosc g{};
+    g.h = 0.01;
+    ASSERT_EQ(P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
+    std::vector<TWezel> wezly;
+    for (int j = 0; j <= 1; ++j)
+      for (int i = 0; i <= 2; ++i) wezly.push_back({1.0 * i, 0, 1.0 * j});
+    Zapisz(10, wezly, prety, {Plaski(1, 2, 5, 4), Plaski(2, 3, 6, 5)}, podpory);
+    for (TSchematObciazen& s : schematy) {
+      s.SilySkupione = 1;
+      s.Mnoznik[0] = s.Mnoznik[1] = s.Mnoznik[2] = 1.0f;
+    }
+    Schematy(schematy);
+    ASSERT_EQ(P().SKU.ZapiszWszystkie(sily), StanPliku::Ok);
+    ASSERT_NO_FATAL_FAILURE(Licz());
+    ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
+  }
+  // The left edge (nodes 1 and 4) held along X, node 1 also along Z, every
+  // node out of its plane and in its plane's turn.
+  static std::vector<TPodpora> PodporyRozciagania() {
+    std::vector<TPodpora> podpory{Podpora(1, 1, {0, 1, 2, 3, 4, 5}), Podpora(4, 1, {0, 1, 3, 4, 5})};
+    for (int n : {2, 3, 5, 6}) podpory.push_back(Podpora(n, 1, {1, 3, 4, 5}));
+    return podpory;
+  }
+  static TSchematObciazen Przypadek(std::uint8_t atrybut) {
+    TSchematObciazen s = Schemat();
+    s.Atrybut = atrybut;
+    return s;
+  }
+  // ν = 0.3 and F = 100 kN along +X shared by the right edge's nodes 3 and
+  // 6: the sheet is in uniform tension σx = F/(b·t) = 100/(1·0.01) = 10000
+  // kPa = 10 MPa, σz = τ = 0, and no bending.
+  void Blacha() {
+    ASSERT_NO_FATAL_FAILURE(
+        Arkusz(0.3, PodporyRozciagania(), {Przypadek(Staly)}, {Sila(3, {50, 0, 0}), Sila(6, {50, 0, 0})}));
+  }
+  // The steel-shell data dialog answered with its defaults and the load
+  // multiplier 1, counted.
+  void DaneMiejscaZMnoznikiemJeden() {
+    akcje["TFormStalPow"] = [this](ui::Form& form) {
+      ++dialogiDanych;
+      auto& d = static_cast<TFormStalPow&>(form);
+      d.EditMnoz.SetText("1");
+      d.ButtonOK.Click();
+    };
+  }
+  int dialogiDanych = 0;
+  std::vector<TDaneSolveraPLS> Pls() {
+    std::vector<TDaneSolveraPLS> r;
+    EXPECT_EQ(PlikZadania((folder_ / "Test.PLS").string(), sizeof(TDaneSolveraPLS)).CzytajWszystkie(r), StanPliku::Ok);
+    return r;
+  }
+};
+
+}  // namespace qd6::wyniki::testy
