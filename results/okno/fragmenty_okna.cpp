@@ -55,12 +55,35 @@ FragmentyOkna::FragmentyOkna(Wyniki& w, TFormWyniki& okno)
 FragmentyOkna::~FragmentyOkna() = default;
 
 void FragmentyOkna::LabelFragmentClick() {
+  Okno.UpDownPrz.SetVisible(false);
+  Okno.PanelPrz.SetVisible(false);
+  Okno.PanelSklad.SetVisible(false);
+  Okno.SpeedButtonFragment.SetCaption("Fragment");
   PunktMenu = ui::Mouse().CursorPos();
-  // "Cofnij" while a choice can be taken back.
-  CofnijF.SetVisible(!w_.Rysunek.HistoriaFragmentow.empty());
-  AktualnyFrag.SetVisible(!w_.PretyWylaczone.empty() || !w_.PlaskieWylaczone.empty());
-  ZarysModelu.SetChecked(w_.Rysunek.Pokaz.ZarysModelu);
+  UstawMenuFragmentu();
   PopupMenuFragment.Popup(PunktMenu.X, PunktMenu.Y);
+}
+
+// The items the fragment shown and the model offer.
+void FragmentyOkna::UstawMenuFragmentu() {
+  const Wyniki& w = w_;
+  const std::uint8_t stan = w.Rysunek.StanFragmentu;
+  const bool fragment = stan != 0, plytaBezBelek = stan == 15;
+  CofnijF.SetVisible(!w.Rysunek.HistoriaFragmentow.empty());
+  CalyModelFrag.SetVisible(fragment);
+  AktualnyFrag.SetVisible((!w.PretyWylaczone.empty() || !w.PlaskieWylaczone.empty()) &&
+                          stan != static_cast<std::uint8_t>(RodzajFragmentu::Aktualny));
+  FragOkno.SetVisible(!plytaBezBelek);
+  FragOkno.SetCaption(w.TypModelu() == TypModeluZadania::BelkaProsta ? "Okno/linia" : "Wybór obszaru");
+  ZarysModelu.SetVisible(fragment);
+  ZarysModelu.SetChecked(w.Rysunek.Pokaz.ZarysModelu);
+  PokazUsunFrag.SetVisible(fragment && !plytaBezBelek);
+  PokazCalyFrag.SetVisible(fragment && !plytaBezBelek && !w.Rysunek.Pokaz.PokazBrzegi);
+  // Plane elements only or bars only in a shell that has both.
+  const bool oba = w.TypModelu() == TypModeluZadania::Powloka && !w.ElementyPlaskie.empty() &&
+                   !w.ElementyPretowe.empty() && !w.Warstwa.Reakcje;
+  TylkoPlaskie.SetVisible(oba);
+  TylkoBelki.SetVisible(oba);
 }
 
 void FragmentyOkna::ZaznaczRodzaj(ui::MenuItem* rodzaj) {

@@ -66,6 +66,7 @@ struct FragmentyOkna {
   void OznaczFragment(const char* napis);
   void ZaznaczRodzaj(ui::MenuItem* rodzaj);
   void TylkoJedenRodzaj(bool plaskie);
+  void UstawMenuFragmentu();
   bool WyborFragmentu = false;
   std::optional<ui::TPoint> poczatek_;
   std::vector<std::int32_t> ZbiorWyboru;

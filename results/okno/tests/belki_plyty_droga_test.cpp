@@ -200,7 +200,9 @@ TEST_F(BelkiPlyty, ChosenBeamIsTheFragmentAndItsAxisFollowsNavier) {
   for (int j = 0; j < kN; ++j)
     for (int i = 0; i < kN; ++i)
       EXPECT_EQ(w.WidocznePlaskie.at(static_cast<std::size_t>(j * kN + i)), j == 1 || j == 2 ? 1 : 0) << i << "," << j;
-  EXPECT_EQ(okno->StatusBar1.Panels[7].Text, "Fragment");
+  // The fragment panel (the seventh), the angle panel beside it untouched.
+  EXPECT_EQ(okno->StatusBar1.Panels[6].Text, "Fragment");
+  EXPECT_EQ(okno->StatusBar1.Panels[7].Text, "Kąt");
   ASSERT_EQ(tytuly, std::vector<std::string>{"Siły w belce (2)"});
   EXPECT_TRUE(dwa);
   EXPECT_TRUE(czteryUkryte);

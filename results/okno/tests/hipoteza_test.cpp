@@ -11,6 +11,11 @@
 //   = 12,4499; Mohr with κ = 10: 10 + 5/10 = 10,5; Burzyński with κ = 10:
 //   (9·5 + 11·√175)/20 = 9,5258; Bałandin with κ = 10: 9·5/20 +
 //   ½√(0,4·175 + 0,81·25) = 2,25 + 4,75 = 7.
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
 #include <cmath>
 #include <filesystem>
 
@@ -20,6 +25,7 @@
 #include "results/dialogi/hipoteza.h"
 #include "results/okno/plaskie_okna.h"
 #include "results/okno/tests/arkusz_stali.h"
+#include "results/okno/tests/wymiarowanie_qt.h"
 
 namespace qd6::wyniki::testy {
 namespace {
@@ -220,6 +226,70 @@ TEST_F(Hipotezy, StalowaPowlokaWgHipotezyIOdczyt) {
   Rysunek(*f).Clear();
   f->PaintBoxSzkicPaint();
   EXPECT_FALSE(Narysowano(*f, "0,05"));
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::testy
+
+namespace qd6::wyniki::testy {
+namespace {
+
+class HipotezaQt : public WymiarowanieWOknieQt<Hipotezy> {
+ protected:
+  void SetUp() override {
+    WymiarowanieWOknieQt<Hipotezy>::SetUp();
+    if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
+  }
+  // A left click on a radio button's indicator (its text may be shorter
+  // than the widget).
+  static void KliknijZnacznik(QWidget* w) {
+    const QPointF p(6, w->height() / 2.0);
+    QMouseEvent dol(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent gora(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &dol);
+    QCoreApplication::sendEvent(w, &gora);
+  }
+};
+
+// The dialog in the real window: "Mohra" clicked, C/R typed key by key —
+// the letter is dropped, "Zakończ klawiszem Enter" shows while typing and
+// Enter takes it away — then "OK" clicked: the first material's C/R is 10
+// and "Sigma red." maps 1,35·(10 + 5/10) = 14,175.
+TEST_F(HipotezaQt, KapaWpisanaKlawiszami) {
+  auto f = OtworzOkno(folder_);
+  ui::App().ProcessMessages();
+  menu_.Odpowiedz({""});
+  f->SpeedButtonNaprezenia.Click();
+  ui::App().ProcessMessages();
+  bool enterWidoczny = false, enterPoEnter = true, mohr = false;
+  std::string kapa;
+  akcje["TFormHipoteza"] = [&](ui::Form& form) {
+    auto& d = static_cast<TFormHipoteza&>(form);
+    KliknijZnacznik(ui::qt::WidgetOf(d.RadioButtonMohr));
+    ui::App().ProcessMessages();
+    mohr = d.RadioButtonMohr.Checked();
+    d.EditKapa.SetText("");
+    ui::App().ProcessMessages();
+    QWidget* e = ui::qt::WidgetOf(d.EditKapa);
+    for (QChar ch : QString("1x0")) {
+      QKeyEvent dol(QEvent::KeyPress, ch.isLetterOrNumber() ? ch.toUpper().unicode() : 0, Qt::NoModifier, QString(ch));
+      QCoreApplication::sendEvent(e, &dol);
+    }
+    enterWidoczny = d.LabelEnter.Visible();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString("\r"));
+    QCoreApplication::sendEvent(e, &enter);
+    enterPoEnter = d.LabelEnter.Visible();
+    kapa = d.EditKapa.Text();
+    Kliknij(ui::qt::WidgetOf(d.ButtonOK));
+  };
+  f->Powierzchnie->Sig.Pozycja("Reduk")->Click();
+  EXPECT_TRUE(mohr);
+  EXPECT_TRUE(enterWidoczny);
+  EXPECT_FALSE(enterPoEnter);
+  EXPECT_EQ(kapa, "10");
+  EXPECT_EQ(Materialy().at(0).OstatniaWartosc, 10.0f);
+  EXPECT_EQ(Naglowek().HipotezaWytezenia, 3);
+  EXPECT_NEAR(Stan().Plaskie.WartosciElementowMapy.at(1), 1.35 * 10.5, 1e-3);
 }
 
 }  // namespace

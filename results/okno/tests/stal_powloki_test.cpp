@@ -225,6 +225,15 @@ TEST_F(StalPowloki, NoweMiejsceWyboremObszaru) {
   ASSERT_EQ(pls.size(), 2u);
   for (const TDaneSolveraPLS& p : pls) EXPECT_EQ(MiejsceStaliPowloki(p.Dane), p.Element) << p.Element;
   for (int e : {1, 2}) EXPECT_EQ(MiejsceStaliPowloki(w.ElementyPlaskie.at(w.IndeksyPlaskich.at(e) - 1)), e);
+
+  // "Usuń założenia" answered "Nie": the places stay, the mode ends.
+  odpowiedzTak = false;
+  f->MenuWym.UsunDaneStp.Click();
+  EXPECT_FALSE(Stan().Stal.TrybStalPow);
+  stp.clear();
+  ASSERT_EQ(PlikZadania((folder_ / "Test.STP").string(), sizeof(TDaneStaliPowloki)).CzytajWszystkie(stp), StanPliku::Ok);
+  EXPECT_EQ(stp.size(), 2u);
+  for (const TDaneSolveraPLS& p : Pls()) EXPECT_EQ(MiejsceStaliPowloki(p.Dane), p.Element) << p.Element;
 }
 
 }  // namespace
