@@ -29,6 +29,7 @@
 #include "results/listy/raport_wymiarowania.h"
 #include "results/listy/otwieracze.h"
 #include "results/odswiezanie.h"
+#include "results/okno/fragmenty_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/rysunki/wydruk.h"
 #include "results/rysunki/malarze.h"
@@ -515,9 +516,12 @@ void TFormWyniki::WymiarujWybrane() {
   }
   const TypModeluZadania typ = w.TypModelu();
   if (typ == TypModeluZadania::Powloka && saPrety && saPlaskie) {
-    const bool pretyWybrane = Komunikat("UWAGA", "Wybierz powłoki lub pręty", "", "Pręty", "Powłoki");
-    saPrety = pretyWybrane;
-    saPlaskie = !pretyWybrane;
+    // The kind chosen becomes the shown fragment ("tylko Powłoki" or
+    // "tylko Pręty").
+    const bool plaskieWybrane = Komunikat("UWAGA", "Wybierz powłoki lub pręty", "", "Powłoki", "Pręty");
+    saPrety = !plaskieWybrane;
+    saPlaskie = plaskieWybrane;
+    if (Fragmenty) (plaskieWybrane ? Fragmenty->TylkoPlaskieClick() : Fragmenty->TylkoBelkiClick());
     w.Plaskie.Menu.TylkoBelki = saPrety;
     w.Plaskie.Menu.TylkoPlaskie = saPlaskie;
   } else if (typ == TypModeluZadania::Powloka) {

@@ -162,6 +162,22 @@ TEST_F(FragmentyOknaWynikow, PusteOknoNicNieZmienia) {
   EXPECT_EQ(Stan().Rysunek.StanFragmentu, 0);
 }
 
+// "Wymiar" on the shell with a bar asks "Wybierz powłoki lub pręty";
+// "Powłoki" shows the plane elements only before the steel-shell design
+// takes them: both become place 1, the bar stays out of the picture.
+TEST_F(FragmentyOknaWynikow, WymiarWybierzPowlokiLubPrety) {
+  DaneMiejscaZMnoznikiemJeden();
+  odpowiedzTak = true;
+  F().SpeedButtonWymiar.Click();
+  ASSERT_FALSE(wiadomosci.empty());
+  EXPECT_EQ(wiadomosci[0].tekst, "Wybierz powłoki lub pręty");
+  EXPECT_EQ(Pokazane(), (std::array<bool, 3>{false, true, true}));
+  EXPECT_EQ(PanelFragmentu(), "Powłoki");
+  EXPECT_EQ(Stan().Rysunek.StanFragmentu, 11);
+  EXPECT_EQ(dialogiDanych, 1);
+  for (const TDaneSolveraPLS& p : Pls()) EXPECT_EQ(MiejsceStaliPowloki(p.Dane), 1) << p.Element;
+}
+
 class ZarysFragmentu : public FragmentyOknaWynikow {
  protected:
   void SetUp() override {
