@@ -95,6 +95,35 @@ void ZastosujWezlyFragmentu(Wyniki& w, const std::vector<std::uint8_t>& s, bool 
   ZbudujWezly(w, stare);
 }
 
+void FragmentWgCechy(Wyniki& w, RodzajFragmentu rodzaj, const std::vector<std::uint8_t>& wybrane, bool zostaw) {
+  Dopasuj(w);
+  auto wybrany = [&](std::uint8_t n, bool drugi) {
+    if (drugi && n == 0) return false;
+    return n >= 1 && static_cast<std::size_t>(n) <= wybrane.size() && wybrane[n - 1u] == 1;
+  };
+  const bool prety = rodzaj != RodzajFragmentu::Grubosci, plaskie = rodzaj != RodzajFragmentu::Przekroje;
+  if (prety)
+    for (std::size_t i = 0; i < w.ElementyPretowe.size(); ++i) {
+      const TPret& p = w.ElementyPretowe[i];
+      bool jest = rodzaj == RodzajFragmentu::Materialy
+                      ? p.Wezel1 > 0 && (wybrany(p.Material, false) || wybrany(p.Material2, true))
+                      : wybrany(p.Przekroj, false) || wybrany(p.Przekroj2, true);
+      if (!zostaw) jest = !jest;
+      w.WidocznePrety[i] = jest ? 1 : 0;
+    }
+  if (plaskie)
+    for (std::size_t i = 0; i < w.ElementyPlaskie.size(); ++i) {
+      const TElementPlaski& e = w.ElementyPlaskie[i];
+      bool jest = rodzaj == RodzajFragmentu::Materialy
+                      ? e.Wezly[0] > 0 && (wybrany(e.Material, false) || wybrany(e.Material2, true))
+                      : wybrany(e.Grubosc, false) || wybrany(e.Grubosc2, true);
+      if (!zostaw) jest = !jest;
+      w.WidocznePlaskie[i] = jest ? 1 : 0;
+    }
+  ZbudujWezly(w, {});
+  w.Rysunek.StanFragmentu = static_cast<std::uint8_t>(rodzaj);
+}
+
 void WezlyZElementow(Wyniki& w) {
   Dopasuj(w);
   ZbudujWezly(w, {});

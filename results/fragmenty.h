@@ -18,6 +18,8 @@ enum class RodzajFragmentu : std::uint8_t {
   CalyModel = 0,
   Okno = 1,
   Plaszczyzna = 3,
+  Materialy = 7,
+  Przekroje = 8,
   Grubosci = 9,
   Aktualny = 10,
   TylkoPlaskie = 11,
@@ -53,6 +55,16 @@ void FragmentTylkoPrety(Wyniki& w);
 // back: false when there is no snapshot (the whole model is then shown).
 void ZapamietajFragment(Wyniki& w);
 bool CofnijFragment(Wyniki& w);
+
+// The fragment by material (kind 7), bar section (8) or thickness group
+// (9): `wybrane` holds one entry per material, section or group, 1 when
+// ticked. Materials flag the bars and plane elements (with a positive first
+// node) whose first or non-zero second material is ticked; sections the
+// bars by their sections, the plane elements left as they are; thicknesses
+// the plane elements by their groups, the bars left as they are. Removing
+// inverts the flags of the kinds flagged. The node flags follow the shown
+// elements.
+void FragmentWgCechy(Wyniki& w, RodzajFragmentu rodzaj, const std::vector<std::uint8_t>& wybrane, bool zostaw);
 
 // Whether some bar or some plane element is hidden.
 bool FragmentPokazany(const Wyniki& w);

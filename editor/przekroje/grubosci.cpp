@@ -5,6 +5,7 @@
 #include <map>
 
 #include "common/liczby.h"
+#include "common/opis_grubosci.h"
 #include "editor/cofanie.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
@@ -16,8 +17,6 @@ namespace {
 
 // Element fields hold group numbers in one byte.
 constexpr std::int32_t NajwiecejGrubosci = 255;
-
-std::string W(double v) { return FormatujWartosc(0, 4, 4, v); }
 
 bool PlytaIT(const TGrubosc& g) { return g.h > 0 && g.T > 0; }
 
@@ -69,13 +68,8 @@ bool Pelne(std::size_t liczba) {
 }  // namespace
 
 std::string OpisGrubosci(const Edytor& e, const TGrubosc& g) {
-  if (g.h > 0) {
-    if (e.zadanie.Naglowek.RodzajPlyty == 2) return W(g.h) + "/p:" + W(g.Wartosc32);
-    if (g.T > 0) return "P:" + W(g.h) + "/T:" + W(g.T) + "/C:" + W(g.C);
-    return W(g.h);
-  }
-  if (g.T != g.Y || g.Y != g.C) return "X:" + W(g.T) + "/Y:" + W(g.Y) + "/C:" + W(g.C);
-  return W(g.T);
+  return qd6::OpisGrubosci(e.zadanie.Naglowek.RodzajPlyty, g,
+                           [&e](double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v); });
 }
 
 bool CzytajGrubosci(Edytor& e, std::vector<TGrubosc>& g) {

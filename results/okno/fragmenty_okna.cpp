@@ -5,6 +5,9 @@
 
 #include <algorithm>
 
+#include "common/rekordy_modelu.h"
+#include "results/czytanie_zadania.h"
+
 #include "results/fragmenty.h"
 #include "results/listy/otwieracze.h"
 #include "results/odswiezanie.h"
@@ -39,6 +42,9 @@ FragmentyOkna::FragmentyOkna(Wyniki& w, TFormWyniki& okno)
   PokazUsunFrag.OnClick = [this](ui::Component*) { PokazUsunFragClick(); };
   AktualnyFrag.OnClick = [this](ui::Component*) { AktualnyFragClick(); };
   CofnijF.OnClick = [this](ui::Component*) { CofnijClick(); };
+  FragMat.OnClick = [this](ui::Component*) { FragMatClick(); };
+  FragPrz.OnClick = [this](ui::Component*) { FragPrzClick(); };
+  FragGrub.OnClick = [this](ui::Component*) { FragGrubClick(); };
   ZarysModelu.OnClick = [this](ui::Component*) {
     Okno.ZarysModeluClick();
     ZarysModelu.SetChecked(w_.Rysunek.Pokaz.ZarysModelu);
@@ -84,6 +90,20 @@ void FragmentyOkna::UstawMenuFragmentu() {
                    !w.ElementyPretowe.empty() && !w.Warstwa.Reakcje;
   TylkoPlaskie.SetVisible(oba);
   TylkoBelki.SetVisible(oba);
+  // The fragments by a property when the model has more than one of it.
+  auto rekordy = [&w](const char* ext, std::size_t rozmiar) {
+    std::int64_t n = 0;
+    const PlikZadania p = w.Plik(ext, rozmiar);
+    if (p.Istnieje()) (void)p.LiczbaRekordow(n);
+    return n;
+  };
+  bool pret = false, plaski = false;
+  for (std::size_t i = 1; i <= w.ElementyPretowe.size() && !pret; ++i) pret = PretWidoczny(w, static_cast<std::int32_t>(i));
+  for (std::size_t i = 1; i <= w.ElementyPlaskie.size() && !plaski; ++i)
+    plaski = ElementPlaskiWidoczny(w, static_cast<std::int32_t>(i));
+  FragPrz.SetVisible(rekordy("PRZ", sizeof(TPrzekroj)) > 1 && pret);
+  FragGrub.SetVisible(rekordy("GRU", sizeof(TGrubosc)) > 1 && plaski && !plytaBezBelek);
+  FragMat.SetVisible(rekordy("MAT", sizeof(TMaterial)) > 1 && !plytaBezBelek);
 }
 
 void FragmentyOkna::ZaznaczRodzaj(ui::MenuItem* rodzaj) {
@@ -113,6 +133,9 @@ void FragmentyOkna::CalyModelFragClick() {
   Okno.PanelWymLegenda.SetVisible(false);
   Okno.SpeedButtonWymiar.GetFont().Color = ui::clBlue;
   PokazCalyModel(w);
+  WybraneMaterialy.clear();
+  WybranePrzekroje.clear();
+  WybraneGrubosci.clear();
   w.Plaskie.Menu.TylkoPlaskie = w.Plaskie.Menu.TylkoBelki = false;
   Okno.SpeedButtonFragment.GetFont().Color = ui::clBlue;
   Okno.SpeedButtonFragment.SetCaption("Fragment");

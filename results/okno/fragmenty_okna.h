@@ -6,11 +6,13 @@
 // keep-or-remove menu after a picked fragment.
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
-#include "ui/menu.h"
+#include "results/fragmenty.h"
 #include "ui/geometria.h"
 #include "ui/klawisze.h"
+#include "ui/menu.h"
 
 namespace qd6::wyniki {
 
@@ -33,6 +35,9 @@ struct FragmentyOkna {
   ui::MenuItem AktualnyFrag{&PopupMenuFragment, "AktualnyFrag", "Aktualny"};
   ui::MenuItem PokazCalyFrag{&PopupMenuFragment, "PokazCalyFrag", "Pokaż cały"};
   ui::MenuItem ZarysModelu{&PopupMenuFragment, "ZarysModelu", "Zarys siatki"};
+  ui::MenuItem FragMat{&PopupMenuFragment, "FragMat", "Materiały.."};
+  ui::MenuItem FragPrz{&PopupMenuFragment, "FragPrz", "Przekroje.."};
+  ui::MenuItem FragGrub{&PopupMenuFragment, "FragGrub", "Grubości.."};
   ui::PopupMenu PopupMenuZosUs;
   ui::MenuItem ZostawFrag{&PopupMenuZosUs, "ZostawFrag", "Zostawić"};
   ui::MenuItem UsunFrag{&PopupMenuZosUs, "UsunFrag", "Usunąć"};
@@ -51,6 +56,22 @@ struct FragmentyOkna {
   void PokazUsunFragClick();
   void AktualnyFragClick();
   void CofnijClick();
+  // "Materiały..", "Przekroje.." (bars only first in a model with plane
+  // elements), "Grubości.." (plane elements only first in a model with
+  // bars): the check-list dialog, then the fragment of the ticked items.
+  void FragMatClick();
+  void FragPrzClick();
+  void FragGrubClick();
+  void FragmentWgMaterialu();
+  void FragmentWgPrzekroju();
+  void FragmentWgGrubosci();
+  // The ticks last confirmed, one byte per material, section and thickness
+  // group (empty before the first choice and after the whole model).
+  std::vector<std::uint8_t> WybraneMaterialy, WybranePrzekroje, WybraneGrubosci;
+  // The single choice: the material of the design, the section and the
+  // thickness group (0 none).
+  std::int32_t MaterialWymiarowania = 0, PrzekrojFragmentu = 0, GruboscFragmentu = 0;
+
   // The mouse while the fragment's window is dragged; true when it took
   // the event.
   bool Mysz(bool wDol, ui::MouseButton b, int x, int y);
@@ -67,6 +88,12 @@ struct FragmentyOkna {
   void ZaznaczRodzaj(ui::MenuItem* rodzaj);
   void TylkoJedenRodzaj(bool plaskie);
   void UstawMenuFragmentu();
+  // The dialog of the fragments by a property: its caption, items, ticks
+  // (`wybrane` kept on OK) and the fragment applied; the ticks confirmed,
+  // empty after "Anuluj".
+  std::vector<std::int32_t> FragmentWgListy(RodzajFragmentu rodzaj, const char* tytul,
+                                            const std::vector<std::string>& pozycje, std::vector<std::uint8_t>& wybrane,
+                                            const std::vector<std::uint8_t>& domyslne, bool& zostaw);
   bool WyborFragmentu = false;
   std::optional<ui::TPoint> poczatek_;
   std::vector<std::int32_t> ZbiorWyboru;

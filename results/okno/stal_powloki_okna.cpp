@@ -177,6 +177,12 @@ void TFormWyniki::MenuStalPow() {
     Fragmenty->PoWyborze = [this] { NoweMiejsceStalPow(); };
     Fragmenty->FragOknoClick();
   };
+  // A new place: the fragment by thickness, then its data.
+  m.GruboscStp.OnClick = [this](ui::Component*) {
+    if (!Fragmenty) return;
+    Fragmenty->PoWyborze = [this] { NoweMiejsceStalPow(); };
+    Fragmenty->FragGrubClick();
+  };
 }
 
 // The picked elements' utilisation labelled on the picture; the pick ends

@@ -28,10 +28,13 @@ class ArkuszStali : public zelbet::test::ZadanieKalkulatora {
     TGrubosc g{};
     g.h = 0.01;
     ASSERT_EQ(P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
+    ASSERT_NO_FATAL_FAILURE(DodajWlasciwosci());
     std::vector<TWezel> wezly;
     for (int j = 0; j <= 1; ++j)
       for (int i = 0; i <= 2; ++i) wezly.push_back({1.0 * i, 0, 1.0 * j});
-    Zapisz(10, wezly, prety, {Plaski(1, 2, 5, 4), Plaski(2, 3, 6, 5)}, podpory);
+    std::vector<TElementPlaski> plaskie{Plaski(1, 2, 5, 4), Plaski(2, 3, 6, 5)};
+    Elementy(prety, plaskie);
+    Zapisz(10, wezly, prety, plaskie, podpory);
     for (TSchematObciazen& s : schematy) {
       s.SilySkupione = 1;
       s.Mnoznik[0] = s.Mnoznik[1] = s.Mnoznik[2] = 1.0f;
@@ -41,6 +44,11 @@ class ArkuszStali : public zelbet::test::ZadanieKalkulatora {
     ASSERT_NO_FATAL_FAILURE(Licz());
     ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
   }
+  // Hooks of fixtures with more materials, sections or thicknesses: the
+  // property files once the one steel, section and 10 mm thickness are
+  // written, and the elements before they are stored.
+  virtual void DodajWlasciwosci() {}
+  virtual void Elementy(std::vector<TPret>&, std::vector<TElementPlaski>&) {}
   // The left edge (nodes 1 and 4) held along X, node 1 also along Z, every
   // node out of its plane and in its plane's turn.
   static std::vector<TPodpora> PodporyRozciagania() {

@@ -1,0 +1,44 @@
+#pragma once
+// The check-list dialog of the fragments by material, bar section and
+// thickness: the opener fills the list and the ticks; the user ticks the
+// items whose elements form the fragment and chooses keep or remove. "OK"
+// needs at least one tick.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "ui/formularz.h"
+#include "ui/kontrolki.h"
+#include "ui/listy.h"
+
+namespace qd6::wyniki {
+
+class TFormFragMat : public ui::Form {
+ public:
+  ui::CheckListBox CheckListBoxMater{this, "CheckListBoxMater"};
+  ui::Panel Panel2{this, "Panel2"};
+  ui::SpeedButton SpeedButtonNext{&Panel2, "SpeedButtonNext"};
+  ui::RadioButton RadioButtonZostaw{&Panel2, "RadioButtonZostaw"};
+  ui::RadioButton RadioButtonUsun{&Panel2, "RadioButtonUsun"};
+  ui::SpeedButton SpeedButtonZamiana{this, "SpeedButtonZamiana"};
+  ui::Panel Panel1{this, "Panel1"};
+  ui::SpeedButton SpeedButtonAnuluj{&Panel1, "SpeedButtonAnuluj"};
+  ui::Button ButtonOK{&Panel1, "ButtonOK"};
+
+  // `zostaw`: the keep/remove switch of the main window at opening.
+  explicit TFormFragMat(bool zostaw);
+  void CheckListBoxMaterClick(int klikniety);
+  void SpeedButtonNextClick();
+  void SpeedButtonZamienClick();
+  void ButtonOKClick();
+
+  // The 1-based positions of the ticked items.
+  std::vector<std::int32_t> Zaznaczone() const;
+  // Run with the keep choice when "OK" is pressed (before the tick test).
+  std::function<void(bool)> ZostawUsun;
+
+ private:
+  bool Shift_ = false;
+};
+
+}  // namespace qd6::wyniki

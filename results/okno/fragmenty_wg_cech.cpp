@@ -1,0 +1,204 @@
+// The fragments of the results window chosen by a property of the
+// elements: their material, their bar section or their thickness group,
+// through the check-list dialog.
+#include <algorithm>
+
+#include "common/opis_grubosci.h"
+#include "common/rekordy_modelu.h"
+#include "results/dialogi/frag_mat.h"
+#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/fragmenty.h"
+#include "results/odswiezanie.h"
+#include "results/okno/fragmenty_okna.h"
+#include "results/okno/okno_wynikow.h"
+#include "results/okno/plaskie_okna.h"
+#include "results/wyniki.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+constexpr std::size_t kPanelSkali = 5, kPanelFragmentu = 6;
+
+// The first `n` characters of a UTF-8 text.
+std::string Utnij(const std::string& t, std::size_t n) {
+  std::size_t znaki = 0, i = 0;
+  for (; i < t.size(); ++i) {
+    if ((static_cast<unsigned char>(t[i]) & 0xC0) == 0x80) continue;
+    if (znaki == n) break;
+    ++znaki;
+  }
+  return t.substr(0, i);
+}
+
+template <class T>
+std::vector<T> Rekordy(const Wyniki& w, const char* rozszerzenie) {
+  std::vector<T> r;
+  const PlikZadania p = w.Plik(rozszerzenie, sizeof(T));
+  if (p.Istnieje()) CzytajPlik(p, r);
+  return r;
+}
+
+std::vector<std::string> Ponumerowane(const std::vector<std::string>& teksty) {
+  std::vector<std::string> r;
+  for (std::size_t i = 0; i < teksty.size(); ++i) r.push_back(std::to_string(i + 1) + "." + teksty[i]);
+  return r;
+}
+
+// A section's text: its name, with the material of the first bar that has
+// it when the model has more than one material.
+std::string TekstPrzekroju(const Wyniki& w, const std::vector<TMaterial>& mat, const std::vector<TPrzekroj>& prz,
+                           std::size_t k) {
+  const std::string nazwa = prz[k].Nazwa.Tekst();
+  if (mat.size() <= 1) return nazwa;
+  const auto n = static_cast<std::uint8_t>(k + 1);
+  for (const TPret& p : w.ElementyPretowe) {
+    const std::uint8_t m = p.Przekroj == n ? p.Material : p.Przekroj2 == n ? p.Material2 : 0;
+    if (p.Przekroj != n && p.Przekroj2 != n) continue;
+    if (m >= 1 && m <= mat.size()) return Utnij(nazwa + " (" + Utnij(mat[m - 1u].Nazwa.Tekst(), 20) + ")", 40);
+    break;
+  }
+  return nazwa;
+}
+
+// A thickness record's text, four decimals each value.
+std::string Grubosc(const Wyniki& w, const TGrubosc& g) {
+  return OpisGrubosci(w.NaglowekZadania.RodzajPlyty, g,
+                      [&w](double v) { return FormatujWartosc(w.Liczby, 2, 4, 4, v); });
+}
+
+}  // namespace
+
+std::vector<std::int32_t> FragmentyOkna::FragmentWgListy(RodzajFragmentu rodzaj, const char* tytul,
+                                                         const std::vector<std::string>& pozycje,
+                                                         std::vector<std::uint8_t>& wybrane,
+                                                         const std::vector<std::uint8_t>& domyslne, bool& zostaw) {
+  Wyniki& w = w_;
+  Okno.UstawDostepPrzyciskow(false);
+  w.Rysunek.StanFragmentu = static_cast<std::uint8_t>(rodzaj);
+  std::vector<std::int32_t> zaznaczone;
+  {
+    TFormFragMat d(ZostawFrag.Checked());
+    if (tytul) d.SetCaption(tytul);
+    if (rodzaj == RodzajFragmentu::Przekroje) d.CheckListBoxMater.SetHint("Lista przekrojów w modelu");
+    d.SetLeft(MiejsceDialogow().X);
+    d.SetTop(MiejsceDialogow().Y);
+    const std::vector<std::uint8_t>& znaczniki = wybrane.size() == pozycje.size() ? wybrane : domyslne;
+    for (std::size_t i = 0; i < pozycje.size(); ++i) {
+      d.CheckListBoxMater.Items().Add(pozycje[i]);
+      d.CheckListBoxMater.SetChecked(static_cast<int>(i), i < znaczniki.size() && znaczniki[i]);
+    }
+    d.ZostawUsun = [this](bool z) { ZostawUsunClick(z); };
+    if (d.ShowModal() == ui::mrOk) {
+      zaznaczone = d.Zaznaczone();
+      zostaw = d.RadioButtonZostaw.Checked();
+      wybrane.assign(pozycje.size(), 0);
+      for (std::int32_t k : zaznaczone) wybrane[static_cast<std::size_t>(k - 1)] = 1;
+      ZapamietajFragment(w);
+      FragmentWgCechy(w, rodzaj, wybrane, zostaw);
+    }
+    MiejsceDialogow() = ui::TPoint{d.Left(), d.Top()};
+  }
+  Okno.UstawDostepPrzyciskow(true);
+  return zaznaczone;
+}
+
+void FragmentyOkna::FragMatClick() { FragmentWgMaterialu(); }
+
+void FragmentyOkna::FragPrzClick() {
+  if (!w_.ElementyPlaskie.empty() && !TylkoBelki.Checked()) TylkoBelkiClick();
+  FragmentWgPrzekroju();
+}
+
+void FragmentyOkna::FragGrubClick() {
+  if (!w_.ElementyPretowe.empty() && !TylkoPlaskie.Checked()) TylkoPlaskieClick();
+  FragmentWgGrubosci();
+}
+
+void FragmentyOkna::FragmentWgMaterialu() {
+  Wyniki& w = w_;
+  const std::vector<TMaterial> mat = Rekordy<TMaterial>(w, "MAT");
+  std::vector<std::string> nazwy;
+  for (const TMaterial& m : mat) nazwy.push_back(Utnij(m.Nazwa.Tekst(), 40));
+  bool zostaw = true;
+  const std::vector<std::int32_t> z = FragmentWgListy(RodzajFragmentu::Materialy, nullptr, Ponumerowane(nazwy),
+                                                      WybraneMaterialy, std::vector<std::uint8_t>(mat.size(), 1), zostaw);
+  if (!z.empty()) {
+    MaterialWymiarowania = z.size() == 1 ? z.front() : 0;
+    Okno.SpeedButtonZoom.SetCaption("Powiększ");
+    if (Okno.StatusBar1.Panels.size() > kPanelSkali) Okno.StatusBar1.Panels[kPanelSkali].Text = "1 : 1";
+    OznaczFragment(z.size() == 1 && zostaw ? nazwy[static_cast<std::size_t>(z.front() - 1)].c_str() : "Wg materiału");
+  }
+  Okno.SpeedButtonFragment.GetFont().Color = ui::clPurple;
+  Odswiez();
+}
+
+void FragmentyOkna::FragmentWgPrzekroju() {
+  Wyniki& w = w_;
+  Okno.PanelWymiar.SetVisible(false);
+  const std::vector<TMaterial> mat = Rekordy<TMaterial>(w, "MAT");
+  const std::vector<TPrzekroj> prz = Rekordy<TPrzekroj>(w, "PRZ");
+  std::vector<std::string> teksty;
+  for (std::size_t k = 0; k < prz.size(); ++k) teksty.push_back(TekstPrzekroju(w, mat, prz, k));
+  bool zostaw = true;
+  const std::vector<std::int32_t> z =
+      FragmentWgListy(RodzajFragmentu::Przekroje, "Wybór wg przekrojów", Ponumerowane(teksty), WybranePrzekroje,
+                      std::vector<std::uint8_t>(prz.size(), 0), zostaw);
+  if (z.empty()) {
+    Odswiez();
+    return;
+  }
+  const bool jeden = z.size() == 1;
+  if (zostaw) {
+    PrzekrojFragmentu = z.back();
+    Okno.UpDownPrz.SetVisible(jeden);
+    const auto k = static_cast<std::size_t>(z.back() - 1);
+    Okno.SpeedButtonFragment.SetCaption(jeden ? std::to_string(k + 1) + "." + prz[k].Nazwa.Tekst() : "Fragment");
+  }
+  OznaczFragment(jeden && zostaw ? teksty[static_cast<std::size_t>(z.front() - 1)].c_str() : "Wg przekrojów");
+  Okno.SpeedButtonZoom.SetCaption("Powiększ");
+  if (Okno.StatusBar1.Panels.size() > kPanelSkali) Okno.StatusBar1.Panels[kPanelSkali].Text = "1 : 1";
+  Odswiez();
+}
+
+void FragmentyOkna::FragmentWgGrubosci() {
+  Wyniki& w = w_;
+  const std::vector<TGrubosc> gru = Rekordy<TGrubosc>(w, "GRU");
+  std::vector<std::string> teksty;
+  for (const TGrubosc& g : gru) teksty.push_back(Grubosc(w, g) + " m");
+  std::vector<std::uint8_t> pierwsza(gru.size(), 0);
+  if (!pierwsza.empty()) pierwsza[0] = 1;
+  bool zostaw = true;
+  const std::vector<std::string> pozycje = Ponumerowane(teksty);
+  const std::vector<std::int32_t> z =
+      FragmentWgListy(RodzajFragmentu::Grubosci, "Wybór wg grubości", pozycje, WybraneGrubosci, pierwsza, zostaw);
+  if (z.empty()) {
+    w.Rysunek.StanFragmentu = static_cast<std::uint8_t>(RodzajFragmentu::CalyModel);
+    PoWyborze = nullptr;
+    return;
+  }
+  const bool jeden = z.size() == 1;
+  const auto k = static_cast<std::size_t>(z.back() - 1);
+  if (zostaw) {
+    GruboscFragmentu = z.back();
+    Okno.UpDownPrz.SetVisible(jeden);
+    Okno.SpeedButtonFragment.SetCaption(jeden ? pozycje[k] : "Fragment");
+  }
+  const std::string panel = zostaw && jeden ? "gr=" + Grubosc(w, gru[k]) + " m"
+                                            : std::string("Wg grubości");
+  OznaczFragment(panel.c_str());
+  // The surface stresses are computed again over the elements shown.
+  if (w.Warstwa.NaprezeniaPowierzchni && Okno.Powierzchnie) Okno.Powierzchnie->Przelicz(false);
+  Okno.SpeedButtonZoom.SetCaption("Powiększ");
+  if (Okno.StatusBar1.Panels.size() > kPanelSkali) Okno.StatusBar1.Panels[kPanelSkali].Text = "1 : 1";
+  Odswiez();
+  if (auto dalej = std::move(PoWyborze)) {
+    // The pick defines a new steel-shell place.
+    PoWyborze = nullptr;
+    dalej();
+  } else if (w.Stal.TrybStalPow) {
+    Okno.WymiarujStalPow();
+  }
+}
+
+}  // namespace qd6::wyniki

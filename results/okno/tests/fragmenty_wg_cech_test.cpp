@@ -1,0 +1,251 @@
+// The fragments by material, bar section and thickness of the results
+// window on the steel sheet of two shell elements with two bars: the left
+// element (nodes 1, 2, 5, 4) of "Stal A", 10 mm, the right one (2, 3, 6, 5)
+// of "Stal B", 20 mm; the bar 3–6 of "Stal A" and "IPE 100", the bar 1–4
+// of "Stal B" and "IPE 200". The check-list dialog is answered by ticks and
+// its buttons; what is shown is read through the visibility tests the
+// painters use, and the steel-shell places from the task's .PLS file.
+#include <set>
+
+#include "common/rekordy_solvera.h"
+
+#include "results/czytanie_zadania.h"
+#include "results/dialogi/frag_mat.h"
+#include "results/okno/fragmenty_okna.h"
+#include "results/okno/tests/arkusz_stali.h"
+#include "results/okno/wymiarowanie_okna.h"
+
+namespace qd6::wyniki::testy {
+namespace {
+
+class FragmentyWgCech : public ArkuszStali {
+ protected:
+  void SetUp() override {
+    ArkuszStali::SetUp();
+    ASSERT_NO_FATAL_FAILURE(Arkusz(0.3, PodporyRozciagania(), {Przypadek(Staly)},
+                                   {Sila(3, {50, 0, 0}), Sila(6, {50, 0, 0})}, {Pret(3, 6), Pret(1, 4)}));
+    okno_ = OtworzOkno(folder_);
+  }
+  void DodajWlasciwosci() override {
+    std::vector<TMaterial> mat;
+    ASSERT_EQ(P().MAT.CzytajWszystkie(mat), StanPliku::Ok);
+    mat.resize(1);
+    mat.push_back(mat[0]);
+    mat[0].Nazwa.Ustaw("Stal A");
+    mat[1].Nazwa.Ustaw("Stal B");
+    ASSERT_EQ(P().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
+    std::vector<TPrzekroj> prz;
+    ASSERT_EQ(P().PRZ.CzytajWszystkie(prz), StanPliku::Ok);
+    prz.resize(1);
+    prz.push_back(prz[0]);
+    prz[0].Nazwa.Ustaw("IPE 100");
+    prz[1].Nazwa.Ustaw("IPE 200");
+    ASSERT_EQ(P().PRZ.ZapiszWszystkie(prz), StanPliku::Ok);
+    std::vector<TGrubosc> gru(2);
+    gru[0].h = 0.01;
+    gru[1].h = 0.02;
+    ASSERT_EQ(P().GRU.ZapiszWszystkie(gru), StanPliku::Ok);
+  }
+  void Elementy(std::vector<TPret>& prety, std::vector<TElementPlaski>& plaskie) override {
+    if (dwaMaterialy_) prety.at(1).Material = 2;
+    prety.at(1).Przekroj = 2;
+    if (dwaMaterialy_) plaskie.at(1).Material = 2;
+    plaskie.at(1).Grubosc = 2;
+  }
+  TFormWyniki& F() { return *okno_; }
+  FragmentyOkna& M() { return *okno_->Fragmenty; }
+  static std::int32_t Poz(const std::vector<std::int32_t>& indeksy, int n) {
+    return indeksy.at(static_cast<std::size_t>(n));
+  }
+  // What is shown: bar 3–6, bar 1–4, the left element, the right element.
+  std::array<bool, 4> Pokazane() {
+    const Wyniki& w = Stan();
+    return {PretWidoczny(w, Poz(w.IndeksyPretow, 1)), PretWidoczny(w, Poz(w.IndeksyPretow, 2)),
+            ElementPlaskiWidoczny(w, Poz(w.IndeksyPlaskich, 1)), ElementPlaskiWidoczny(w, Poz(w.IndeksyPlaskich, 2))};
+  }
+  std::set<int> Wezly() {
+    std::set<int> s;
+    const Wyniki& w = Stan();
+    for (int n = 1; n <= 6; ++n)
+      if (w.WidoczneWezly.at(static_cast<std::size_t>(Poz(w.IndeksyWezlow, n) - 1))) s.insert(n);
+    return s;
+  }
+  std::string PanelFragmentu() { return F().StatusBar1.Panels.at(6).Text; }
+  // The dialog answered: what it offers is recorded, the items given are
+  // toggled by the user, "Usunąć" chosen when asked, then "OK" (or
+  // "Anuluj").
+  void Odpowiedz(std::vector<int> przelacz, bool usun = false, bool anuluj = false) {
+    akcje["TFormFragMat"] = [=, this](ui::Form& f) {
+      auto& d = static_cast<TFormFragMat&>(f);
+      tytul = d.Caption();
+      pozycje.clear();
+      zaznaczone.clear();
+      for (int i = 0; i < d.CheckListBoxMater.Items().Count(); ++i) {
+        pozycje.push_back(d.CheckListBoxMater.Items()[i]);
+        zaznaczone.push_back(d.CheckListBoxMater.Checked(i));
+      }
+      for (int i : przelacz) {
+        d.CheckListBoxMater.SetItemIndex(i);
+        d.CheckListBoxMater.UserToggle(i);
+      }
+      if (usun) d.RadioButtonUsun.Click();
+      if (anuluj)
+        d.SpeedButtonAnuluj.Click();
+      else
+        d.ButtonOK.Click();
+    };
+  }
+  // "Fragment" and the item of its menu, offered.
+  void Menu(ui::MenuItem FragmentyOkna::*pozycja) {
+    F().SpeedButtonFragment.Click();
+    ASSERT_TRUE((M().*pozycja).Visible());
+    (M().*pozycja).Click();
+  }
+  bool dwaMaterialy_ = true;
+  std::string tytul;
+  std::vector<std::string> pozycje;
+  std::vector<bool> zaznaczone;
+  std::unique_ptr<TFormWyniki> okno_;
+};
+
+// "Materiały..": both materials ticked the first time; with "Stal A"
+// unticked the bar 1–4 and the right element of "Stal B" stay, every node
+// with them, and the panel names the material. The ticks come back at the
+// next opening; "Usunąć" of "Stal B" leaves the other two elements.
+TEST_F(FragmentyWgCech, FragmentWgMaterialu) {
+  Odpowiedz({0});
+  Menu(&FragmentyOkna::FragMat);
+  EXPECT_EQ(tytul, "Wybór wg materiałów");
+  EXPECT_EQ(pozycje, (std::vector<std::string>{"1.Stal A", "2.Stal B"}));
+  EXPECT_EQ(zaznaczone, (std::vector<bool>{true, true}));
+  EXPECT_EQ(Pokazane(), (std::array<bool, 4>{false, true, false, true}));
+  EXPECT_EQ(Wezly(), (std::set<int>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(PanelFragmentu(), "Stal B");
+  EXPECT_EQ(Stan().Rysunek.StanFragmentu, 7);
+  EXPECT_EQ(F().SpeedButtonFragment.GetFont().Color, ui::clPurple);
+
+  Menu(&FragmentyOkna::CalyModelFrag);
+  Odpowiedz({}, true);
+  Menu(&FragmentyOkna::FragMat);
+  EXPECT_EQ(zaznaczone, (std::vector<bool>{true, true})) << "the whole model forgets the ticks";
+  Odpowiedz({0}, true);
+  Menu(&FragmentyOkna::FragMat);
+  // Both ticked and removed: nothing; then only "Stal B" removed.
+  EXPECT_EQ(Pokazane(), (std::array<bool, 4>{true, false, true, false}));
+  EXPECT_EQ(Wezly(), (std::set<int>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(PanelFragmentu(), "Wg materiału");
+  EXPECT_TRUE(M().UsunFrag.Checked());
+}
+
+// "Grubości..": the bars go first ("tylko Powłoki"), the dialog offers the
+// thicknesses with only the first ticked; its "OK" keeps the 10 mm
+// element. Ticking the second instead gives the 20 mm one. "Anuluj"
+// leaves the picture and sets the kind to none.
+TEST_F(FragmentyWgCech, FragmentWgGrubosci) {
+  Odpowiedz({});
+  Menu(&FragmentyOkna::FragGrub);
+  EXPECT_EQ(tytul, "Wybór wg grubości");
+  EXPECT_EQ(pozycje, (std::vector<std::string>{"1.0,01 m", "2.0,02 m"}));
+  EXPECT_EQ(zaznaczone, (std::vector<bool>{true, false}));
+  EXPECT_EQ(Pokazane(), (std::array<bool, 4>{false, false, true, false}));
+  EXPECT_EQ(Wezly(), (std::set<int>{1, 2, 4, 5}));
+  EXPECT_EQ(PanelFragmentu(), "gr=0,01 m");
+  EXPECT_EQ(F().SpeedButtonFragment.Caption(), "1.0,01 m");
+  EXPECT_TRUE(F().UpDownPrz.Visible());
+  EXPECT_EQ(Stan().Rysunek.StanFragmentu, 9);
+
+  Menu(&FragmentyOkna::CalyModelFrag);
+  Odpowiedz({0, 1});
+  Menu(&FragmentyOkna::FragGrub);
+  EXPECT_EQ(Pokazane(), (std::array<bool, 4>{false, false, false, true}));
+  EXPECT_EQ(Wezly(), (std::set<int>{2, 3, 5, 6}));
+  EXPECT_EQ(PanelFragmentu(), "gr=0,02 m");
+
+  Odpowiedz({0}, false, true);
+  Menu(&FragmentyOkna::FragGrub);
+  EXPECT_EQ(zaznaczone, (std::vector<bool>{false, true})) << "the last choice ticked again";
+  EXPECT_EQ(Pokazane(), (std::array<bool, 4>{false, false, false, true}));
+  EXPECT_EQ(Stan().Rysunek.StanFragmentu, 0);
+}
+
+// "Przekroje..": plane elements go first ("tylko Pręty"); nothing is
+// ticked the first time, so "OK" gives "Nic nie wybrano" and the dialog
+// stays; with "IPE 200" ticked only the bar 1–4 stays, named with its
+// material, and the button shows the section.
+TEST_F(FragmentyWgCech, FragmentWgPrzekroju) {
+  akcje["TFormFragMat"] = [this](ui::Form& f) {
+    auto& d = static_cast<TFormFragMat&>(f);
+    tytul = d.Caption();
+    pozycje = {d.CheckListBoxMater.Items()[0], d.CheckListBoxMater.Items()[1]};
+    d.ButtonOK.Click();
+    EXPECT_EQ(d.GetModalResult(), ui::mrNone) << "the dialog stays open";
+    d.CheckListBoxMater.SetItemIndex(1);
+    d.CheckListBoxMater.UserToggle(1);
+    d.ButtonOK.Click();
+  };
+  Menu(&FragmentyOkna::FragPrz);
+  EXPECT_EQ(tytul, "Wybór wg przekrojów");
+  EXPECT_EQ(pozycje, (std::vector<std::string>{"1.IPE 100 (Stal A)", "2.IPE 200 (Stal B)"}));
+  ASSERT_EQ(wiadomosci.size(), 1u);
+  EXPECT_EQ(wiadomosci[0].naglowek, "UWAGA");
+  EXPECT_EQ(wiadomosci[0].tekst, "Nic nie wybrano");
+  EXPECT_EQ(Pokazane(), (std::array<bool, 4>{false, true, false, false}));
+  EXPECT_EQ(Wezly(), (std::set<int>{1, 4}));
+  EXPECT_EQ(PanelFragmentu(), "IPE 200 (Stal B)");
+  EXPECT_EQ(F().SpeedButtonFragment.Caption(), "2.IPE 200");
+  EXPECT_EQ(Stan().Rysunek.StanFragmentu, 8);
+}
+
+// "Następny" with the last item ticked wraps to the first and closes with
+// it; "Z" inverts the ticks.
+TEST_F(FragmentyWgCech, NastepnyIZamiana) {
+  akcje["TFormFragMat"] = [](ui::Form& f) {
+    auto& d = static_cast<TFormFragMat&>(f);
+    d.SpeedButtonZamiana.Click();  // both ticked -> none
+    EXPECT_FALSE(d.CheckListBoxMater.Checked(0) || d.CheckListBoxMater.Checked(1));
+    EXPECT_FALSE(d.SpeedButtonNext.Visible());
+    d.CheckListBoxMater.SetItemIndex(1);
+    d.CheckListBoxMater.UserToggle(1);
+    EXPECT_TRUE(d.SpeedButtonNext.Visible());
+    d.SpeedButtonNext.Click();
+  };
+  Menu(&FragmentyOkna::FragMat);
+  EXPECT_EQ(Pokazane(), (std::array<bool, 4>{true, false, true, false}));
+  EXPECT_EQ(PanelFragmentu(), "Stal A");
+}
+
+// The steel-shell design takes a fragment of one material: every element
+// of "Stal A" here.
+class StalWgGrubosci : public FragmentyWgCech {
+ protected:
+  void SetUp() override {
+    dwaMaterialy_ = false;
+    FragmentyWgCech::SetUp();
+  }
+};
+
+// "Nowe miejsce" > "Wybór grubości" of the steel-shell menu after the
+// first place (both elements, "Powłoki" answered): the fragment by
+// thickness with the 20 mm one ticked, then the data of place 2, which
+// only the right element takes (byte 28 of its .PLS record); the left
+// element keeps place 1 and .STP holds two records.
+TEST_F(StalWgGrubosci, NoweMiejsceStaliWgGrubosci) {
+  DaneMiejscaZMnoznikiemJeden();
+  odpowiedzTak = true;
+  F().SpeedButtonWymiar.Click();
+  ASSERT_EQ(dialogiDanych, 1);
+  ASSERT_TRUE(Stan().Stal.TrybStalPow);
+  Odpowiedz({0, 1});
+  F().MenuWym.GruboscStp.Click();
+  EXPECT_EQ(Pokazane(), (std::array<bool, 4>{false, false, false, true}));
+  EXPECT_EQ(dialogiDanych, 2);
+  std::vector<TDaneStaliPowloki> stp;
+  ASSERT_EQ(PlikZadania((folder_ / "Test.STP").string(), sizeof(TDaneStaliPowloki)).CzytajWszystkie(stp), StanPliku::Ok);
+  EXPECT_EQ(stp.size(), 2u);
+  const std::vector<TDaneSolveraPLS> pls = Pls();
+  ASSERT_EQ(pls.size(), 2u);
+  for (const TDaneSolveraPLS& p : pls) EXPECT_EQ(MiejsceStaliPowloki(p.Dane), p.Element) << p.Element;
+}
+
+}  // namespace
+}  // namespace qd6::wyniki::testy
