@@ -1,12 +1,14 @@
 #include "results/dialogi/frag_mat.h"
 
 #include "common/komunikat.h"
+#include "common/komunikat_sufler.h"
+#include "results/dialogi/atrybut_wariantu.h"
 #include "results/wyniki.h"
 #include "ui/klawisze.h"
 
 namespace qd6::wyniki {
 
-TFormFragMat::TFormFragMat(bool zostaw) : Form("TFormFragMat") {
+TFormFragMat::TFormFragMat(bool zostaw, std::string haslo) : Form("TFormFragMat"), haslo_(std::move(haslo)) {
   SetCaption("Wybór wg materiałów");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -19,6 +21,8 @@ TFormFragMat::TFormFragMat(bool zostaw) : Form("TFormFragMat") {
   RadioButtonZostaw.SetChecked(zostaw);
   RadioButtonUsun.SetChecked(!zostaw);
   SpeedButtonZamiana.SetCaption("Z");
+  SpeedButtonHelp.SetCaption("?");
+  SpeedButtonHelpWybor.SetCaption("?");
   SpeedButtonAnuluj.SetCaption("Anuluj");
   ButtonOK.SetCaption("OK");
   CheckListBoxMater.OnClickCheck = [this](ui::Component*) { CheckListBoxMaterClick(CheckListBoxMater.ItemIndex()); };
@@ -36,10 +40,17 @@ TFormFragMat::TFormFragMat(bool zostaw) : Form("TFormFragMat") {
   RadioButtonZostaw.OnClick = RadioButtonUsun.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   SpeedButtonNext.OnClick = [this](ui::Component*) { SpeedButtonNextClick(); };
   SpeedButtonZamiana.OnClick = [this](ui::Component*) { SpeedButtonZamienClick(); };
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(0, haslo_); };
+  SpeedButtonHelpWybor.OnClick = [](ui::Component*) { PokazOpisHasla(0, "Wybór z listy"); };
+  CheckListBoxMater.OnKeyPress = [](ui::Component*, ui::KeyChar& k) {
+    if (k == U'?') PokazOpisHasla(0, "Wybór z listy");
+  };
+  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) { KlawiszPrzyciskuOK(k, haslo_.c_str()); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   OnActivate = [this](ui::Component*) {
     SpeedButtonNext.SetVisible(Zaznaczone().size() == 1);
+    if (Sufler().PokazSuflera && !haslo_.empty()) PokazOpisHasla(1, haslo_);
     ButtonOK.SetFocus();
   };
 }

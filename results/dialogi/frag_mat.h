@@ -5,6 +5,7 @@
 // needs at least one tick.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "ui/formularz.h"
@@ -20,13 +21,17 @@ class TFormFragMat : public ui::Form {
   ui::SpeedButton SpeedButtonNext{&Panel2, "SpeedButtonNext"};
   ui::RadioButton RadioButtonZostaw{&Panel2, "RadioButtonZostaw"};
   ui::RadioButton RadioButtonUsun{&Panel2, "RadioButtonUsun"};
+  ui::SpeedButton SpeedButtonHelpWybor{this, "SpeedButtonHelpWybor"};
   ui::SpeedButton SpeedButtonZamiana{this, "SpeedButtonZamiana"};
   ui::Panel Panel1{this, "Panel1"};
+  ui::SpeedButton SpeedButtonHelp{&Panel1, "SpeedButtonHelp"};
   ui::SpeedButton SpeedButtonAnuluj{&Panel1, "SpeedButtonAnuluj"};
   ui::Button ButtonOK{&Panel1, "ButtonOK"};
 
-  // `zostaw`: the keep/remove switch of the main window at opening.
-  explicit TFormFragMat(bool zostaw);
+  // `zostaw`: the keep/remove switch of the main window at opening;
+  // `haslo`: the advice keyword of the fragment's kind, shown by "?" and,
+  // with the prompter on, at activation.
+  TFormFragMat(bool zostaw, std::string haslo);
   void CheckListBoxMaterClick(int klikniety);
   void SpeedButtonNextClick();
   void SpeedButtonZamienClick();
@@ -39,6 +44,7 @@ class TFormFragMat : public ui::Form {
 
  private:
   bool Shift_ = false;
+  std::string haslo_;
 };
 
 }  // namespace qd6::wyniki

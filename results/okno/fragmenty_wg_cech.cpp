@@ -78,7 +78,10 @@ std::vector<std::int32_t> FragmentyOkna::FragmentWgListy(RodzajFragmentu rodzaj,
   w.Rysunek.StanFragmentu = static_cast<std::uint8_t>(rodzaj);
   std::vector<std::int32_t> zaznaczone;
   {
-    TFormFragMat d(ZostawFrag.Checked());
+    const char* haslo = rodzaj == RodzajFragmentu::Materialy   ? "Fragment/Materiały"
+                        : rodzaj == RodzajFragmentu::Przekroje ? "Fragment/Przekroje"
+                                                               : "Fragment/Grubości";
+    TFormFragMat d(ZostawFrag.Checked(), haslo);
     if (tytul) d.SetCaption(tytul);
     if (rodzaj == RodzajFragmentu::Przekroje) d.CheckListBoxMater.SetHint("Lista przekrojów w modelu");
     d.SetLeft(MiejsceDialogow().X);
