@@ -2,11 +2,16 @@
 // A steel sheet of two shell elements solved by the real Kalder6 and read
 // by the results program, for the tests of the results window on it.
 #include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "common/rekordy_solvera.h"
 #include "results/design/kalkulator/tests/zadanie_kalkulatora.h"
 #include "results/design/stal_powloka.h"
+#include "results/okno/fragmenty_okna.h"
+#include "results/okno/okno_wynikow.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
 
 namespace qd6::wyniki::testy {
@@ -79,11 +84,38 @@ class ArkuszStali : public zelbet::test::ZadanieKalkulatora {
     };
   }
   int dialogiDanych = 0;
+  std::vector<TDaneStaliPowloki> Stp() {
+    std::vector<TDaneStaliPowloki> r;
+    EXPECT_EQ(PlikZadania((folder_ / "Test.STP").string(), sizeof(TDaneStaliPowloki)).CzytajWszystkie(r), StanPliku::Ok);
+    return r;
+  }
   std::vector<TDaneSolveraPLS> Pls() {
     std::vector<TDaneSolveraPLS> r;
     EXPECT_EQ(PlikZadania((folder_ / "Test.PLS").string(), sizeof(TDaneSolveraPLS)).CzytajWszystkie(r), StanPliku::Ok);
     return r;
   }
+};
+
+// The sheet in the results window, for the tests of its fragments.
+class FragmentyArkusza : public ArkuszStali {
+ protected:
+  TFormWyniki& F() { return *okno_; }
+  FragmentyOkna& M() { return *okno_->Fragmenty; }
+  // The positions in the results program of the model's node, bar and
+  // plane element n.
+  static std::int32_t Poz(const std::vector<std::int32_t>& indeksy, int n) {
+    return indeksy.at(static_cast<std::size_t>(n));
+  }
+  // The model's nodes shown.
+  std::set<int> Wezly() {
+    std::set<int> s;
+    const Wyniki& w = Stan();
+    for (int n = 1; n <= 6; ++n)
+      if (w.WidoczneWezly.at(static_cast<std::size_t>(Poz(w.IndeksyWezlow, n) - 1))) s.insert(n);
+    return s;
+  }
+  std::string PanelFragmentu() { return F().StatusBar1.Panels.at(6).Text; }
+  std::unique_ptr<TFormWyniki> okno_;
 };
 
 }  // namespace qd6::wyniki::testy

@@ -14,7 +14,7 @@
 namespace qd6::wyniki::testy {
 namespace {
 
-class FragmentyOknaWynikow : public ArkuszStali {
+class FragmentyOknaWynikow : public FragmentyArkusza {
  protected:
   void SetUp() override {
     ArkuszStali::SetUp();
@@ -22,26 +22,11 @@ class FragmentyOknaWynikow : public ArkuszStali {
                                    {Sila(3, {50, 0, 0}), Sila(6, {50, 0, 0})}, prety_));
     okno_ = OtworzOkno(folder_);
   }
-  TFormWyniki& F() { return *okno_; }
-  FragmentyOkna& M() { return *okno_->Fragmenty; }
   // What is shown: the bar, element 1 (left), element 2 (right).
-  // The positions in the results program of the model's node, bar and
-  // plane element n.
-  static std::int32_t Poz(const std::vector<std::int32_t>& indeksy, int n) {
-    return indeksy.at(static_cast<std::size_t>(n));
-  }
   std::array<bool, 3> Pokazane() {
     const Wyniki& w = Stan();
     return {!w.ElementyPretowe.empty() && PretWidoczny(w, Poz(w.IndeksyPretow, 1)),
             ElementPlaskiWidoczny(w, Poz(w.IndeksyPlaskich, 1)), ElementPlaskiWidoczny(w, Poz(w.IndeksyPlaskich, 2))};
-  }
-  // The model's nodes shown.
-  std::set<int> Wezly() {
-    std::set<int> s;
-    const Wyniki& w = Stan();
-    for (int n = 1; n <= 6; ++n)
-      if (w.WidoczneWezly.at(static_cast<std::size_t>(Poz(w.IndeksyWezlow, n) - 1))) s.insert(n);
-    return s;
   }
   // A window dragged over the screen points of the nodes given (3 pixels
   // round them), the other nodes outside it.
@@ -55,9 +40,7 @@ class FragmentyOknaWynikow : public ArkuszStali {
     F().PaintBoxSzkic.MouseDown(ui::mbLeft, {}, x0 - 3, y0 - 3);
     F().PaintBoxSzkic.MouseUp(ui::mbLeft, {}, x1 + 3, y1 + 3);
   }
-  std::string PanelFragmentu() { return F().StatusBar1.Panels.at(6).Text; }
   std::vector<TPret> prety_{Pret(3, 6)};
-  std::unique_ptr<TFormWyniki> okno_;
 };
 
 // Each kind command from the "Fragment" button: what it shows, the fragment

@@ -18,7 +18,7 @@
 namespace qd6::wyniki::testy {
 namespace {
 
-class FragmentyWgCech : public ArkuszStali {
+class FragmentyWgCech : public FragmentyArkusza {
  protected:
   void SetUp() override {
     ArkuszStali::SetUp();
@@ -52,25 +52,12 @@ class FragmentyWgCech : public ArkuszStali {
     if (dwaMaterialy_) plaskie.at(1).Material = 2;
     plaskie.at(1).Grubosc = 2;
   }
-  TFormWyniki& F() { return *okno_; }
-  FragmentyOkna& M() { return *okno_->Fragmenty; }
-  static std::int32_t Poz(const std::vector<std::int32_t>& indeksy, int n) {
-    return indeksy.at(static_cast<std::size_t>(n));
-  }
   // What is shown: bar 3–6, bar 1–4, the left element, the right element.
   std::array<bool, 4> Pokazane() {
     const Wyniki& w = Stan();
     return {PretWidoczny(w, Poz(w.IndeksyPretow, 1)), PretWidoczny(w, Poz(w.IndeksyPretow, 2)),
             ElementPlaskiWidoczny(w, Poz(w.IndeksyPlaskich, 1)), ElementPlaskiWidoczny(w, Poz(w.IndeksyPlaskich, 2))};
   }
-  std::set<int> Wezly() {
-    std::set<int> s;
-    const Wyniki& w = Stan();
-    for (int n = 1; n <= 6; ++n)
-      if (w.WidoczneWezly.at(static_cast<std::size_t>(Poz(w.IndeksyWezlow, n) - 1))) s.insert(n);
-    return s;
-  }
-  std::string PanelFragmentu() { return F().StatusBar1.Panels.at(6).Text; }
   // The dialog answered: what it offers is recorded, the items given are
   // toggled by the user, "Usunąć" chosen when asked, then "OK" (or
   // "Anuluj").
@@ -105,7 +92,6 @@ class FragmentyWgCech : public ArkuszStali {
   std::string tytul;
   std::vector<std::string> pozycje;
   std::vector<bool> zaznaczone;
-  std::unique_ptr<TFormWyniki> okno_;
 };
 
 // "Materiały..": both materials ticked the first time; with "Stal A"
@@ -239,9 +225,7 @@ TEST_F(StalWgGrubosci, NoweMiejsceStaliWgGrubosci) {
   F().MenuWym.GruboscStp.Click();
   EXPECT_EQ(Pokazane(), (std::array<bool, 4>{false, false, false, true}));
   EXPECT_EQ(dialogiDanych, 2);
-  std::vector<TDaneStaliPowloki> stp;
-  ASSERT_EQ(PlikZadania((folder_ / "Test.STP").string(), sizeof(TDaneStaliPowloki)).CzytajWszystkie(stp), StanPliku::Ok);
-  EXPECT_EQ(stp.size(), 2u);
+  EXPECT_EQ(Stp().size(), 2u);
   const std::vector<TDaneSolveraPLS> pls = Pls();
   ASSERT_EQ(pls.size(), 2u);
   for (const TDaneSolveraPLS& p : pls) EXPECT_EQ(MiejsceStaliPowloki(p.Dane), p.Element) << p.Element;

@@ -43,8 +43,7 @@ TEST_F(StalPowloki, WykorzystanieBlachyRozciaganej) {
   ASSERT_TRUE(wiadomosci.empty()) << wiadomosci[0].tekst;
   EXPECT_EQ(gatunek, "S235");
   EXPECT_EQ(fy, "fy= 235 MPa");
-  std::vector<TDaneStaliPowloki> stp;
-  ASSERT_EQ(PlikZadania((folder_ / "Test.STP").string(), sizeof(TDaneStaliPowloki)).CzytajWszystkie(stp), StanPliku::Ok);
+  const std::vector<TDaneStaliPowloki> stp = Stp();
   ASSERT_EQ(stp.size(), 1u);
   EXPECT_EQ(stp[0].Opis.Tekst(), "Powłoka");
   EXPECT_EQ(stp[0].Gatunek, 1);
@@ -218,9 +217,7 @@ TEST_F(StalPowloki, NoweMiejsceWyboremObszaru) {
   EXPECT_EQ(dialogiDanych, 2);
   EXPECT_FALSE(ElementPlaskiWidoczny(w, w.IndeksyPlaskich.at(1)));
   EXPECT_TRUE(ElementPlaskiWidoczny(w, w.IndeksyPlaskich.at(2)));
-  std::vector<TDaneStaliPowloki> stp;
-  ASSERT_EQ(PlikZadania((folder_ / "Test.STP").string(), sizeof(TDaneStaliPowloki)).CzytajWszystkie(stp), StanPliku::Ok);
-  EXPECT_EQ(stp.size(), 2u);
+  EXPECT_EQ(Stp().size(), 2u);
   const std::vector<TDaneSolveraPLS> pls = Pls();
   ASSERT_EQ(pls.size(), 2u);
   for (const TDaneSolveraPLS& p : pls) EXPECT_EQ(MiejsceStaliPowloki(p.Dane), p.Element) << p.Element;
@@ -230,9 +227,7 @@ TEST_F(StalPowloki, NoweMiejsceWyboremObszaru) {
   odpowiedzTak = false;
   f->MenuWym.UsunDaneStp.Click();
   EXPECT_FALSE(Stan().Stal.TrybStalPow);
-  stp.clear();
-  ASSERT_EQ(PlikZadania((folder_ / "Test.STP").string(), sizeof(TDaneStaliPowloki)).CzytajWszystkie(stp), StanPliku::Ok);
-  EXPECT_EQ(stp.size(), 2u);
+  EXPECT_EQ(Stp().size(), 2u);
   for (const TDaneSolveraPLS& p : Pls()) EXPECT_EQ(MiejsceStaliPowloki(p.Dane), p.Element) << p.Element;
 }
 
