@@ -3,12 +3,15 @@
 #include "common/komunikat.h"
 #include "common/komunikat_sufler.h"
 #include "results/dialogi/atrybut_wariantu.h"
+#include "results/dialogi/otoczenie_dialogow.h"
+#include "results/dialogi/stan_uzytkowalnosci.h"
 #include "results/wyniki.h"
 #include "ui/klawisze.h"
 
 namespace qd6::wyniki {
 
-TFormFragMat::TFormFragMat(bool zostaw, std::string haslo) : Form("TFormFragMat"), haslo_(std::move(haslo)) {
+TFormFragMat::TFormFragMat(Wyniki& w, bool zostaw, std::string haslo)
+    : Form("TFormFragMat"), w_(w), haslo_(std::move(haslo)) {
   SetCaption("Wybór wg materiałów");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
@@ -25,18 +28,19 @@ TFormFragMat::TFormFragMat(bool zostaw, std::string haslo) : Form("TFormFragMat"
   SpeedButtonHelpWybor.SetCaption("?");
   SpeedButtonAnuluj.SetCaption("Anuluj");
   ButtonOK.SetCaption("OK");
-  CheckListBoxMater.OnClickCheck = [this](ui::Component*) { CheckListBoxMaterClick(CheckListBoxMater.ItemIndex()); };
-  // Shift held while a key goes down extends the next tick to a range.
+  CheckListBoxMater.OnClickCheck = [this](ui::Component*) { CheckListBoxMaterClick(); };
+  // Shift alone held extends the next tick to a range; Ctrl gives every
+  // item the first one's state turned over.
   CheckListBoxMater.OnKeyDown = [this](ui::Component*, ui::Word& k, ui::ShiftState s) {
-    if (s == ui::ssShift) Shift_ = true;
-    // Ctrl: the first item toggled and every item given its new state.
-    if (k == ui::VK_CONTROL && CheckListBoxMater.Items().Count() > 0) {
-      const bool v = !CheckListBoxMater.Checked(0);
-      for (int i = 0; i < CheckListBoxMater.Items().Count(); ++i) CheckListBoxMater.SetChecked(i, v);
-      CheckListBoxMaterClick(-1);
+    if (k == ui::VK_SHIFT && (s & (ui::ssShift | ui::ssAlt | ui::ssCtrl)) == ui::ssShift) {
+      w_.Dialogi.ZaznaczanieZakresu = true;
+      return;
     }
+    if (k == ui::VK_CONTROL && KlawiszZaznaczen(CheckListBoxMater, k)) CheckListBoxMaterClick();
   };
-  CheckListBoxMater.OnKeyUp = [this](ui::Component*, ui::Word&, ui::ShiftState) { Shift_ = false; };
+  CheckListBoxMater.OnKeyUp = [this](ui::Component*, ui::Word&, ui::ShiftState) {
+    w_.Dialogi.ZaznaczanieZakresu = false;
+  };
   RadioButtonZostaw.OnClick = RadioButtonUsun.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   SpeedButtonNext.OnClick = [this](ui::Component*) { SpeedButtonNextClick(); };
   SpeedButtonZamiana.OnClick = [this](ui::Component*) { SpeedButtonZamienClick(); };
@@ -49,6 +53,7 @@ TFormFragMat::TFormFragMat(bool zostaw, std::string haslo) : Form("TFormFragMat"
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   OnActivate = [this](ui::Component*) {
+    zaznaczenia_ = StanZaznaczen(CheckListBoxMater);
     SpeedButtonNext.SetVisible(Zaznaczone().size() == 1);
     if (Sufler().PokazSuflera && !haslo_.empty()) PokazOpisHasla(1, haslo_);
     ButtonOK.SetFocus();
@@ -62,32 +67,18 @@ std::vector<std::int32_t> TFormFragMat::Zaznaczone() const {
   return r;
 }
 
-// After a tick: with Shift held every item from the nearest other ticked
-// item (the upper one on equal distance) to the clicked one is ticked.
-void TFormFragMat::CheckListBoxMaterClick(int klikniety) {
-  const int n = CheckListBoxMater.Items().Count();
-  if (Shift_ && klikniety >= 0 && klikniety < n) {
-    int kotwica = -1;
-    for (int d = 1; d < n && kotwica < 0; ++d) {
-      if (klikniety - d >= 0 && CheckListBoxMater.Checked(klikniety - d))
-        kotwica = klikniety - d;
-      else if (klikniety + d < n && CheckListBoxMater.Checked(klikniety + d))
-        kotwica = klikniety + d;
-    }
-    if (kotwica < 0) {
-      Shift_ = false;
-    } else {
-      for (int i = std::min(kotwica, klikniety); i <= std::max(kotwica, klikniety); ++i)
-        CheckListBoxMater.SetChecked(i, true);
-    }
-  }
+// After a change of the ticks: the range of a Shift-held tick, "Następny"
+// only for a single tick.
+void TFormFragMat::CheckListBoxMaterClick() {
+  ZaznaczZakres(w_, CheckListBoxMater, KliknietaPozycja(CheckListBoxMater, zaznaczenia_));
+  zaznaczenia_ = StanZaznaczen(CheckListBoxMater);
   SpeedButtonNext.SetVisible(Zaznaczone().size() == 1);
 }
 
 void TFormFragMat::SpeedButtonZamienClick() {
-  for (int i = 0; i < CheckListBoxMater.Items().Count(); ++i)
-    CheckListBoxMater.SetChecked(i, !CheckListBoxMater.Checked(i));
-  CheckListBoxMaterClick(-1);
+  ui::Word z = 'Z';
+  KlawiszZaznaczen(CheckListBoxMater, z);
+  CheckListBoxMaterClick();
 }
 
 // The item after the last ticked one (after the last, the first) becomes

@@ -14,6 +14,8 @@
 
 namespace qd6::wyniki {
 
+struct Wyniki;
+
 class TFormFragMat : public ui::Form {
  public:
   ui::CheckListBox CheckListBoxMater{this, "CheckListBoxMater"};
@@ -31,8 +33,8 @@ class TFormFragMat : public ui::Form {
   // `zostaw`: the keep/remove switch of the main window at opening;
   // `haslo`: the advice keyword of the fragment's kind, shown by "?" and,
   // with the prompter on, at activation.
-  TFormFragMat(bool zostaw, std::string haslo);
-  void CheckListBoxMaterClick(int klikniety);
+  TFormFragMat(Wyniki& w, bool zostaw, std::string haslo);
+  void CheckListBoxMaterClick();
   void SpeedButtonNextClick();
   void SpeedButtonZamienClick();
   void ButtonOKClick();
@@ -43,8 +45,10 @@ class TFormFragMat : public ui::Form {
   std::function<void(bool)> ZostawUsun;
 
  private:
-  bool Shift_ = false;
+  Wyniki& w_;
   std::string haslo_;
+  // The ticks before the user's click, to find the clicked item.
+  std::vector<char> zaznaczenia_;
 };
 
 }  // namespace qd6::wyniki

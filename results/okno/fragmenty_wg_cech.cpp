@@ -81,7 +81,7 @@ std::vector<std::int32_t> FragmentyOkna::FragmentWgListy(RodzajFragmentu rodzaj,
     const char* haslo = rodzaj == RodzajFragmentu::Materialy   ? "Fragment/Materiały"
                         : rodzaj == RodzajFragmentu::Przekroje ? "Fragment/Przekroje"
                                                                : "Fragment/Grubości";
-    TFormFragMat d(ZostawFrag.Checked(), haslo);
+    TFormFragMat d(w, ZostawFrag.Checked(), haslo);
     if (tytul) d.SetCaption(tytul);
     if (rodzaj == RodzajFragmentu::Przekroje) d.CheckListBoxMater.SetHint("Lista przekrojów w modelu");
     d.SetLeft(MiejsceDialogow().X);
@@ -91,6 +91,7 @@ std::vector<std::int32_t> FragmentyOkna::FragmentWgListy(RodzajFragmentu rodzaj,
       d.CheckListBoxMater.Items().Add(pozycje[i]);
       d.CheckListBoxMater.SetChecked(static_cast<int>(i), i < znaczniki.size() && znaczniki[i]);
     }
+    d.CheckListBoxMaterClick();
     d.ZostawUsun = [this](bool z) { ZostawUsunClick(z); };
     if (d.ShowModal() == ui::mrOk) {
       zaznaczone = d.Zaznaczone();
