@@ -65,6 +65,9 @@ struct FragmentyOkna {
   void FragmentWgMaterialu();
   void FragmentWgPrzekroju();
   void FragmentWgGrubosci();
+  // The stepper beside "Fragment" after a single section or thickness:
+  // the next (`wGore`) or previous one, wrapping, shown alone.
+  void UpDownPrzClick(bool wGore);
   // The ticks last confirmed, one byte per material, section and thickness
   // group (empty before the first choice and after the whole model).
   std::vector<std::uint8_t> WybraneMaterialy, WybranePrzekroje, WybraneGrubosci;

@@ -205,4 +205,38 @@ void FragmentyOkna::FragmentWgGrubosci() {
   }
 }
 
+void FragmentyOkna::UpDownPrzClick(bool wGore) {
+  Wyniki& w = w_;
+  const auto rodzaj = static_cast<RodzajFragmentu>(w.Rysunek.StanFragmentu);
+  const bool przekroje = rodzaj == RodzajFragmentu::Przekroje;
+  if (przekroje || rodzaj == RodzajFragmentu::Grubosci) {
+    std::int32_t& numer = przekroje ? PrzekrojFragmentu : GruboscFragmentu;
+    std::vector<std::uint8_t>& wybrane = przekroje ? WybranePrzekroje : WybraneGrubosci;
+    const std::vector<TPrzekroj> prz = przekroje ? Rekordy<TPrzekroj>(w, "PRZ") : std::vector<TPrzekroj>{};
+    const std::vector<TGrubosc> gru = przekroje ? std::vector<TGrubosc>{} : Rekordy<TGrubosc>(w, "GRU");
+    const auto liczba = static_cast<std::int32_t>(przekroje ? prz.size() : gru.size());
+    if (liczba > 0) {
+      numer += wGore ? 1 : -1;
+      if (numer > liczba) numer = 1;
+      if (numer < 1) numer = liczba;
+      wybrane.assign(static_cast<std::size_t>(liczba), 0);
+      wybrane[static_cast<std::size_t>(numer - 1)] = 1;
+      FragmentWgCechy(w, rodzaj, wybrane, true);
+      const auto k = static_cast<std::size_t>(numer - 1);
+      std::string panel;
+      if (przekroje) {
+        Okno.SpeedButtonFragment.SetCaption(std::to_string(numer) + "." + prz[k].Nazwa.Tekst());
+        panel = prz[k].Nazwa.Tekst();
+      } else {
+        panel = FormatujWartosc(w.Liczby, 2, 4, 4, gru[k].h) + " m";
+        Okno.SpeedButtonFragment.SetCaption(std::to_string(numer) + "." + panel);
+        if (w.Warstwa.NaprezeniaPowierzchni && Okno.Powierzchnie) Okno.Powierzchnie->Przelicz(false);
+      }
+      OznaczFragment(panel.c_str());
+      Odswiez();
+    }
+  }
+  Okno.ButtonZamknij.SetFocus();
+}
+
 }  // namespace qd6::wyniki

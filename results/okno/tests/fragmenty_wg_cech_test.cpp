@@ -154,6 +154,34 @@ TEST_F(FragmentyWgCech, FragmentWgGrubosci) {
   EXPECT_EQ(Stan().Rysunek.StanFragmentu, 0);
 }
 
+// The stepper after the one thickness: up gives the 20 mm element alone,
+// up again wraps to the 10 mm one, down from it to the 20 mm one again.
+TEST_F(FragmentyWgCech, KrokGrubosci) {
+  Odpowiedz({});
+  Menu(&FragmentyOkna::FragGrub);
+  ASSERT_TRUE(F().UpDownPrz.Visible());
+  const struct {
+    ui::UDBtnType strzalka;
+    std::array<bool, 4> pokazane;
+    const char* przycisk;
+    const char* panel;
+  } kroki[] = {
+      {ui::btNext, {false, false, false, true}, "2.0,02 m", "0,02 m"},
+      {ui::btNext, {false, false, true, false}, "1.0,01 m", "0,01 m"},
+      {ui::btPrev, {false, false, false, true}, "2.0,02 m", "0,02 m"},
+  };
+  for (const auto& k : kroki) {
+    F().UpDownPrz.UserClick(k.strzalka);
+    EXPECT_EQ(Pokazane(), k.pokazane) << k.przycisk;
+    EXPECT_EQ(F().SpeedButtonFragment.Caption(), k.przycisk);
+    EXPECT_EQ(PanelFragmentu(), k.panel);
+  }
+  // The last step is the choice the dialog offers next.
+  Odpowiedz({}, false, true);
+  Menu(&FragmentyOkna::FragGrub);
+  EXPECT_EQ(zaznaczone, (std::vector<bool>{false, true}));
+}
+
 // "Przekroje..": plane elements go first ("tylko Pręty"); nothing is
 // ticked the first time, so "OK" gives "Nic nie wybrano" and the dialog
 // stays; with "IPE 200" ticked only the bar 1–4 stays, named with its
