@@ -3,8 +3,8 @@
 // its bound files and general record, the model store, the undo counters, the
 // calculate hand-off, the sketch's view, drawing state and read-outs, the
 // number settings and the route of the messages. Code is given it (an
-// `Edytor&` parameter, or the reference a window keeps); only main(), the
-// message route, test fixtures and benchmarks fetch it with StanEdytora().
+// `Edytor&` parameter, or the reference a window keeps); only main(), test
+// fixtures and benchmarks fetch it with StanEdytora().
 // NowyStanEdytora() is the one reset (tests start each case with it, and a
 // new start of the program on a task is one).
 #include <cstdint>
@@ -179,9 +179,6 @@ struct Edytor {
 
 Edytor& StanEdytora();
 
-// The short forms of common/liczby.h (Liczby(), TekstNaLiczbe(tekst),
-// FormatujLiczbe(miejsca, wartosc), FormatujWartosc(...) without settings)
-// read the number settings of this state; edytor.cpp defines them.
 // Replaces the state with a fresh one (zero general record, nothing bound).
 Edytor& NowyStanEdytora();
 

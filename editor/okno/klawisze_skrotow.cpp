@@ -158,7 +158,7 @@ std::vector<std::string> ListaKlawiszySkrotow(int typModelu, const TKlawiszeCyfr
   return linie;
 }
 
-TFormHotKey::TFormHotKey(TFormDane& okno) : Form("TFormHotKey"), okno_(okno) {
+TFormHotKey::TFormHotKey(Edytor& e, TFormDane& okno) : Form("TFormHotKey"), okno_(okno), e_(e) {
   okno_.OknoSkrotowOtwarte = true;
   SetCaption("Klawisze skrótów");
   SetBorderStyle(ui::bsDialog);
@@ -252,7 +252,7 @@ void TFormHotKey::SpeedButtonZapiszClick() {
   for (std::size_t k = 0; k < 10; ++k) t.Polecenia[k] = static_cast<std::uint8_t>(std::max(Listy[k]->ItemIndex(), 0));
   const std::string plik = PlikKlawiszyRodziny(okno_.FolderProgramu, okno_.e_.Naglowek().TypModelu);
   if (ZapiszKlawiszeCyfrowe(plik, t) != StanPliku::Ok) {
-    KomunikatEdytora(KomunikatBlad, "Błąd zapisu pliku", plik, "OK");
+    KomunikatEdytora(e_, KomunikatBlad, "Błąd zapisu pliku", plik, "OK");
     return;
   }
   SpeedButtonZapisz.SetVisible(false);
@@ -296,7 +296,7 @@ void TFormHotKey::ButtonOKKeyPress(ui::KeyChar& k) {
 void TFormDane::PokazOknoSkrotow() {
   KoniecTrybuEdycji(false, false);
   {
-    TFormHotKey d(*this);
+    TFormHotKey d(e_, *this);
     d.SetBounds(PozycjaOkna.X, PozycjaOkna.Y, d.Width(), d.Height());
     d.ShowModal();
     PozycjaOkna = {d.Left(), d.Top()};

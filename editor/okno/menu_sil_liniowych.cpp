@@ -105,7 +105,7 @@ bool ObciazeniaOkna::ZadajTypLinii(Edytor& e, std::int32_t numer, bool zMenu) {
   // Ice and wind load bars: not while only plane elements are shown (the
   // menu asks this in shells only).
   if ((typ.Rodzaj == ob::rlLod || typ.Rodzaj == ob::rlWiatr) && tylkoPowloki && (!zMenu || typModelu == 10)) {
-    KomunikatEdytora("INFORMACJA", "Ten typ sił liniowych", "może obciążać tylko belki", "OK");
+    KomunikatEdytora(e_, "INFORMACJA", "Ten typ sił liniowych", "może obciążać tylko belki", "OK");
     return false;
   }
   okno_.KoniecTrybuEdycji(false, false);
@@ -222,7 +222,7 @@ bool ObciazeniaOkna::PokazListeMiejscLinii(Edytor& e) {
 bool ObciazeniaOkna::SprawdzCiagloscLiniowych(Edytor& e) {
   if (!ob::SprawdzCiagloscObcLiniowych(e)) return false;
   okno_.Przerysuj();
-  KomunikatEdytora("BŁĄD", "Obc.liniowe niespójne", "z podziałem na elementy", "OK");
+  KomunikatEdytora(e_, "BŁĄD", "Obc.liniowe niespójne", "z podziałem na elementy", "OK");
   return true;
 }
 

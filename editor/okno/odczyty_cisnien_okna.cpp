@@ -81,7 +81,7 @@ bool ObciazeniaOkna::PokazListeTypowCiaglych(Edytor& e) {
   std::vector<std::string> naglowki;
   std::vector<std::vector<std::string>> wiersze;
   if (!ob::WierszeTypowCisnien(e, naglowki, wiersze))
-    KomunikatEdytora("BŁĄD", "Brak typu obciążenia powierzchniowego", "Usuń wszystkie schem. i zadaj na nowo", "OK");
+    KomunikatEdytora(e_, "BŁĄD", "Brak typu obciążenia powierzchniowego", "Usuń wszystkie schem. i zadaj na nowo", "OK");
   if (okno_.PrzyciskiObciazen) okno_.PrzyciskiObciazen->WlaczPrzyciski(false);
   PokazListeKolumn(okno_.PozycjaOkna, "TFormListaTypowCisnien",
                    e.Naglowek().TypModelu == 9 ? "Typy ciągłych" : "Typy ciśnień", naglowki, wiersze);

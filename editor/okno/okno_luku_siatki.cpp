@@ -14,7 +14,7 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string Metry(double v) { return FormatujLiczbe(3, v) + " m"; }
+std::string Metry(const Edytor& e, double v) { return FormatujLiczbe(e.Liczby, 3, v) + " m"; }
 
 void Przycisk(ui::Button& ok, ui::SpeedButton& anuluj, ui::SpeedButton& pomoc, int x, int y) {
   pomoc.SetBounds(x, y, 25, 28);
@@ -75,29 +75,29 @@ TFormUstNaLuku::TFormUstNaLuku(Edytor& e) : Form("TFormUstNaLuku"), e_(e) {
     RadioButtonZew.SetChecked(p.UsunNaZewnatrz != 0);
     RadioButtonWew.SetChecked(p.UsunWewnatrz != 0);
     if (p.PodzialRowny) RadioButtonRowny.SetChecked(true);
-    EditOd.SetText(Metry(p.Odleglosc));
+    EditOd.SetText(Metry(e_, p.Odleglosc));
     if (p.SposobLuku == 5) RadioButtonSPK.SetChecked(true);
   } else {
     RadioButtonZew.SetChecked(true);
     const double d = e.zadanie.Naglowek.Odchylka;
-    EditOd.SetText(Metry(d > 0 ? d : 0.001));
+    EditOd.SetText(Metry(e_, d > 0 ? d : 0.001));
   }
   EditOd.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
       k = 0;
-      const double d = TekstNaLiczbe(EditOd.Text());
-      EditOd.SetText(Metry(std::isfinite(d) ? std::fabs(d) : 0));
+      const double d = TekstNaLiczbe(e_.Liczby, EditOd.Text());
+      EditOd.SetText(Metry(e_, std::isfinite(d) ? std::fabs(d) : 0));
       ButtonOK.SetFocus();
       return;
     }
     FiltrujZnakLiczby(false, false, k);
   };
   UpDownOd.OnClick = [this](ui::Component*, ui::UDBtnType b) {
-    double d = TekstNaLiczbe(EditOd.Text());
+    double d = TekstNaLiczbe(e_.Liczby, EditOd.Text());
     if (!std::isfinite(d)) d = 0;
     d += b == ui::btNext ? 0.01 : -0.01;
     if (std::fabs(d) < 0.01) d = 0.01;
-    EditOd.SetText(FormatujLiczbe(2, d) + " m");
+    EditOd.SetText(FormatujLiczbe(e_.Liczby, 2, d) + " m");
     ButtonOK.SetFocus();
   };
   PodlaczPorade(SpeedButton3W, ButtonOK, "Łuk przez trzy węzły");
@@ -125,7 +125,7 @@ bool DaneLukuSiatki(Edytor& e) {
   p.UsunWewnatrz = d.RadioButtonWew.Checked() ? 1 : 0;
   p.TylkoLuk = p.UsunWewnatrz;
   p.SposobLuku = d.RadioButtonSPK.Checked() ? 5 : 1;
-  const double od = TekstNaLiczbe(d.EditOd.Text());
+  const double od = TekstNaLiczbe(e.Liczby, d.EditOd.Text());
   p.Odleglosc = std::isfinite(od) ? std::fabs(od) : 0;
   return true;
 }

@@ -115,13 +115,13 @@ void TFormPaleta::ButtonOKClick() {
     if (!m.zapisywalna) continue;
     const PlikZadania plik = PlikPalety(e_, m.rozszerzenie);
     if (plik.ZapiszWszystkie(rekordy) != StanPliku::Ok)
-      KomunikatEdytora(KomunikatBlad, "Nie można zapisać pliku", plik.Nazwa());
+      KomunikatEdytora(e_, KomunikatBlad, "Nie można zapisać pliku", plik.Nazwa());
   }
   SetModalResult(ui::mrOk);
 }
 
 void TFormPaleta::SpeedButtonUsunClick() {
-  if (KomunikatEdytora(KomunikatPytanie, "Usunąć opis kolorów?", "Zostanie domyślny", "Tak", "Nie"))
+  if (KomunikatEdytora(e_, KomunikatPytanie, "Usunąć opis kolorów?", "Zostanie domyślny", "Tak", "Nie"))
     for (const MapaPalety& m : Mapy(e_.Rysunek))
       if (m.pokazana) static_cast<void>(PlikPalety(e_, m.rozszerzenie).Usun());  // a missing file is no error
   SetModalResult(ui::mrOk);

@@ -153,7 +153,7 @@ void TFormObcRazem::ButtonOKClick() {
       if (k < 1 || static_cast<std::size_t>(k) > rekordy_.size()) continue;
       rekordy_[static_cast<std::size_t>(k - 1)].Nazwa.Ustaw(linia.substr(b).substr(0, 40));
     }
-    ZapisUdany(e_.Pliki().WAR, e_.Pliki().WAR.ZapiszWszystkie(rekordy_));
+    ZapisUdany(e_, e_.Pliki().WAR, e_.Pliki().WAR.ZapiszWszystkie(rekordy_));
   }
   if (RadioButtonAuto.Checked()) OznaczPolaAutomatycznie(e_);
   r.OpisAutomatyczny = RadioButtonAuto.Checked();

@@ -56,7 +56,7 @@ void PolaczPolaObciazen(TFormDane& okno, Edytor& e) {
                     "." + std::to_string(r.Schemat));
   }
   if (schematy.empty()) {
-    KomunikatEdytora("INFORMACJA", "Wywołaj Pokaz rozłożone", "i odczytaj pola obciążeń", "OK");
+    KomunikatEdytora(e, "INFORMACJA", "Wywołaj Pokaz rozłożone", "i odczytaj pola obciążeń", "OK");
     return;
   }
   if (!r.OpisNumerSchematu) {

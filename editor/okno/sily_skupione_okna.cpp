@@ -71,10 +71,10 @@ void ObciazeniaOkna::PodlaczSilySkupione() {
   };
   GranicaSkup.OnClick = [this](ui::Component*) {
     const double prog = e_.Rysunek.ProgOpisuSil != 0 ? e_.Rysunek.ProgOpisuSil : ob::ProgWiekszychSil(e_);
-    std::string t = FormatujWartosc(0, 4, 4, prog) + " kN";
+    std::string t = FormatujWartosc(e_.Liczby, 0, 4, 4, prog) + " kN";
     if (!PokazOknoWartosci(" Graniczna", "siła węzłowa", t, okno_.PozycjaOkna)) return;
     // A text without digits reads as 0: every force described.
-    e_.Rysunek.ProgOpisuSil = TekstNaLiczbe(t);
+    e_.Rysunek.ProgOpisuSil = TekstNaLiczbe(e_.Liczby, t);
     e_.Rysunek.OpisySilWidoczne = true;
     okno_.Przerysuj();
   };
@@ -106,7 +106,7 @@ void ObciazeniaOkna::UstawMenuSilSkupionych(Edytor& e) {
     OpisSilSkup.SetVisible(!podmenu);
     OpisSilSkup_1.SetVisible(podmenu);
     const double prog = e.Rysunek.ProgOpisuSil != 0 ? e.Rysunek.ProgOpisuSil : ob::ProgWiekszychSil(e);
-    WiekszychSkup.SetCaption("Większych od: " + FormatujWartosc(0, 4, 4, prog) + " kN");
+    WiekszychSkup.SetCaption("Większych od: " + FormatujWartosc(e_.Liczby, 0, 4, 4, prog) + " kN");
     OdczytSilSku.SetVisible(sa);
     ListaSilS.SetVisible(sa);
     return;
@@ -122,7 +122,7 @@ void ObciazeniaOkna::UstawMenuSilSkupionych(Edytor& e) {
   (void)CzytajPlik<&PlikiZadania::SKU>(e.Pliki(), sku);
   ui::Strings& lista = okno_.ListaWyboru->ListBoxWybor.Items();
   lista.Clear();
-  for (const std::string& w : WpisyListySil(sku)) lista.Add(w);
+  for (const std::string& w : WpisyListySil(e_, sku)) lista.Add(w);
   okno_.ListaWyboru->UstawListeWyboru("Siły[kN]");
 }
 
@@ -250,7 +250,7 @@ bool ObciazeniaOkna::PokazListeSilSkupionych(Edytor& e) {
     std::vector<std::vector<std::string>> wiersze;
     for (const TSilaSkupiona* r : sily) {
       std::vector<std::string> w{std::to_string(r->Wezel)};
-      for (int k : kolumny) w.push_back(FormatujWartosc(0, 4, 4, skladowa(*r, k)));
+      for (int k : kolumny) w.push_back(FormatujWartosc(e_.Liczby, 0, 4, 4, skladowa(*r, k)));
       wiersze.push_back(w);
     }
     PokazListeIZakoncz("TFormListaSil", "Siły skupione", naglowki, wiersze);

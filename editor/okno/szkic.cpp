@@ -359,7 +359,7 @@ void RysujSymbolOsi(const Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc)
   }
   if (e.TypModelu() == TypModeluZadania::OsiowaSymetria) {
     UstawPioroSzkicu(e, c, 1, s.KolorCzerwony, ui::psSolid, 8, s.KolorCzerwony, ui::fsBold, s.KolorTla, ui::bsClear);
-    const std::string t = "Osiowa Symetria (Rmin= " + FormatujLiczbe(4, e.PromienMinimalny) + " m)";
+    const std::string t = "Osiowa Symetria (Rmin= " + FormatujLiczbe(e.Liczby, 4, e.PromienMinimalny) + " m)";
     const int h = c.TextHeight(t);
     c.TextOut(s.PoczatekRamkiX + szerokosc - c.TextWidth(t + "   "), s.PoczatekRamkiY + wysokosc - 2 * h, t);
   }

@@ -53,7 +53,7 @@ void TFormDane::UkladyBelekClick() {
   r.UkladyBelek = UkladyBelek.Checked() || TylkoZBelek.Checked();
   Przerysuj();
   if (UkladyBelek.Checked() && e_.PretyBezUkladu)
-    KomunikatEdytora(KomunikatUwaga, "Są pręty bez układu wsp.", "Zadaj w nich przekroje", "OK", "");
+    KomunikatEdytora(e_, KomunikatUwaga, "Są pręty bez układu wsp.", "Zadaj w nich przekroje", "OK", "");
 }
 
 void TFormDane::TylkoZBelekClick() {

@@ -76,7 +76,7 @@ bool ObciazeniaOkna::OdczytajPrzemieszczenia(Edytor& e, bool lista) {
             const TPrzemieszczenieWymuszone* p = rekord(w);
             if (!p) continue;
             std::vector<std::string> wiersz{std::to_string(w)};
-            for (int k : kolumny) wiersz.push_back(skladowa(*p, k) == 0 ? "-" : FormatujWartosc(0, 4, 4, skladowa(*p, k)));
+            for (int k : kolumny) wiersz.push_back(skladowa(*p, k) == 0 ? "-" : FormatujWartosc(e_.Liczby, 0, 4, 4, skladowa(*p, k)));
             wiersze.push_back(wiersz);
           }
           if (wiersze.empty()) return;
@@ -114,7 +114,7 @@ bool ObciazeniaOkna::OdczytajNaciagi(Edytor& e, bool lista) {
           std::vector<std::vector<std::string>> wiersze;
           for (std::int32_t b : wybrane)
             if (const TNaciag* n = naciag(b))
-              wiersze.push_back({std::to_string(b), FormatujWartosc(0, 4, 4, n->Wartosc) + (n->Sila ? " kN" : " mm")});
+              wiersze.push_back({std::to_string(b), FormatujWartosc(e_.Liczby, 0, 4, 4, n->Wartosc) + (n->Sila ? " kN" : " mm")});
           if (wiersze.empty()) return;
           PokazListeIZakoncz("TFormListaNaciagow", "Lista naciągów", {"Nr", " Wart. "}, wiersze);
           return;

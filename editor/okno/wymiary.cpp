@@ -217,7 +217,7 @@ void WymiaryOkna::UsunWymClick() {
 }
 
 void WymiaryOkna::UsunAllWymClick() {
-  if (!KomunikatEdytora("PYTANIE", "Usunąć wszystkie wymiary?", "", "Tak", "Nie")) return;
+  if (!KomunikatEdytora(e_, "PYTANIE", "Usunąć wszystkie wymiary?", "", "Tak", "Nie")) return;
   e_.Rysunek.Wymiary.clear();
   WymiaryModelu.SetChecked(false);
   okno_.Przerysuj();

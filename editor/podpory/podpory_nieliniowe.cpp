@@ -69,7 +69,7 @@ bool ZapiszPodporyNieliniowe(Edytor& e, const std::vector<std::int32_t>& wezly, 
     r.SkladowaTarcia = wzor.SkladowaTarcia;
     r.WspolczynnikTarcia = wzor.WspolczynnikTarcia;
   });
-  ZapisUdany(pl.NPD, pl.NPD.ZapiszWszystkie(npd));
+  ZapisUdany(e, pl.NPD, pl.NPD.ZapiszWszystkie(npd));
   if (!b.Krzywa.empty()) {
     const TZmianaPodporyNieliniowej& k = b.Krzywa.front();
     std::vector<TZmianaPodporyNieliniowej> zpd;
@@ -78,7 +78,7 @@ bool ZapiszPodporyNieliniowe(Edytor& e, const std::vector<std::int32_t>& wezly, 
       r.Skladowa = k.Skladowa;
       std::copy(std::begin(k.Punkty), std::end(k.Punkty), std::begin(r.Punkty));
     });
-    ZapisUdany(pl.ZPD, pl.ZPD.ZapiszWszystkie(zpd));
+    ZapisUdany(e, pl.ZPD, pl.ZPD.ZapiszWszystkie(zpd));
   }
   e.Naglowek().ModelZmieniony = 1;
   ZapiszNaglowekZadania(e);

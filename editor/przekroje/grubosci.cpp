@@ -17,7 +17,7 @@ namespace {
 // Element fields hold group numbers in one byte.
 constexpr std::int32_t NajwiecejGrubosci = 255;
 
-std::string W(double v) { return FormatujWartosc(0, 4, 4, v); }
+std::string W(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v); }
 
 bool PlytaIT(const TGrubosc& g) { return g.h > 0 && g.T > 0; }
 
@@ -39,7 +39,7 @@ void ZapiszPlaskieIKrok(Edytor& e) {
 
 bool Zapisz(Edytor& e, const std::vector<TGrubosc>& g) {
   const PlikZadania& gru = e.Pliki().GRU;
-  if (!ZapisUdany(gru, gru.ZapiszWszystkie(g))) return false;
+  if (!ZapisUdany(e, gru, gru.ZapiszWszystkie(g))) return false;
   e.LiczbaGrubosci = static_cast<std::int32_t>(g.size());
   return true;
 }
@@ -47,7 +47,7 @@ bool Zapisz(Edytor& e, const std::vector<TGrubosc>& g) {
 std::vector<TGruboscZebrowana> CzytajZebrowane(Edytor& e) {
   std::vector<TGruboscZebrowana> z;
   const PlikZadania& grw = e.Pliki().GRW;
-  if (grw.Istnieje() && !OdczytUdany(grw, grw.CzytajWszystkie(z))) z.clear();
+  if (grw.Istnieje() && !OdczytUdany(e, grw, grw.CzytajWszystkie(z))) z.clear();
   return z;
 }
 
@@ -60,9 +60,9 @@ TGruboscZebrowana NowaZebrowana(const TGrubosc& g) {
   return z;
 }
 
-bool Pelne(std::size_t liczba) {
+bool Pelne(const Edytor& e, std::size_t liczba) {
   if (static_cast<std::int32_t>(liczba) < NajwiecejGrubosci) return false;
-  KomunikatEdytora("UWAGA", "Model ma już 255 grubości", "Zadaj jedną z istniejących");
+  KomunikatEdytora(e, "UWAGA", "Model ma już 255 grubości", "Zadaj jedną z istniejących");
   return true;
 }
 
@@ -70,19 +70,19 @@ bool Pelne(std::size_t liczba) {
 
 std::string OpisGrubosci(const Edytor& e, const TGrubosc& g) {
   if (g.h > 0) {
-    if (e.zadanie.Naglowek.RodzajPlyty == 2) return W(g.h) + "/p:" + W(g.Wartosc32);
-    if (g.T > 0) return "P:" + W(g.h) + "/T:" + W(g.T) + "/C:" + W(g.C);
-    return W(g.h);
+    if (e.zadanie.Naglowek.RodzajPlyty == 2) return W(e, g.h) + "/p:" + W(e, g.Wartosc32);
+    if (g.T > 0) return "P:" + W(e, g.h) + "/T:" + W(e, g.T) + "/C:" + W(e, g.C);
+    return W(e, g.h);
   }
-  if (g.T != g.Y || g.Y != g.C) return "X:" + W(g.T) + "/Y:" + W(g.Y) + "/C:" + W(g.C);
-  return W(g.T);
+  if (g.T != g.Y || g.Y != g.C) return "X:" + W(e, g.T) + "/Y:" + W(e, g.Y) + "/C:" + W(e, g.C);
+  return W(e, g.T);
 }
 
 bool CzytajGrubosci(Edytor& e, std::vector<TGrubosc>& g) {
   g.clear();
   const PlikZadania& gru = e.Pliki().GRU;
   if (!gru.Istnieje()) return true;
-  if (!OdczytUdany(gru, gru.CzytajWszystkie(g))) {
+  if (!OdczytUdany(e, gru, gru.CzytajWszystkie(g))) {
     g.clear();
     return false;
   }
@@ -98,7 +98,7 @@ bool ZnajdzLubDopiszGrubosc(Edytor& e) {
       s.NumerGrubosci = static_cast<std::int32_t>(i + 1);
       return true;
     }
-  if (Pelne(g.size())) return false;
+  if (Pelne(e, g.size())) return false;
   g.push_back(s.AktualnaGrubosc);
   if (!Zapisz(e, g)) return false;
   s.NumerGrubosci = e.LiczbaGrubosci;
@@ -110,7 +110,7 @@ std::int32_t ZmienGrubosci(Edytor& e, double t) {
   if (!CzytajGrubosci(e, g)) return 0;
   for (std::size_t i = 0; i < g.size(); ++i)
     if (std::fabs(g[i].h - t) <= 0.001) return static_cast<std::int32_t>(i + 1);
-  if (Pelne(g.size())) return 0;
+  if (Pelne(e, g.size())) return 0;
   TGrubosc nowa{};
   nowa.h = t;
   g.push_back(nowa);
@@ -136,7 +136,7 @@ std::vector<TGrubosc> PrzygotujGrubosci(Edytor& e) {
     if (h.RodzajPlyty == 1) {
       TGruboscZebrowana z = s.AktualnaGruboscZebrowana;
       z.Grupa = 1;
-      ZapisUdany(e.Pliki().GRW, e.Pliki().GRW.ZapiszWszystkie(std::vector<TGruboscZebrowana>{z}));
+      ZapisUdany(e, e.Pliki().GRW, e.Pliki().GRW.ZapiszWszystkie(std::vector<TGruboscZebrowana>{z}));
     }
     for (TElementPlaski& el : e.ElementyPlaskie) el.Grubosc = 1;
     zmiana = true;
@@ -213,10 +213,10 @@ void PrzenumerujGrubosci(Edytor& e) {
   }
   const PlikZadania& blp = e.Pliki().BLP;
   std::vector<TBelkaWPlycie> belki;
-  if (blp.Istnieje() && OdczytUdany(blp, blp.CzytajWszystkie(belki))) {
+  if (blp.Istnieje() && OdczytUdany(e, blp, blp.CzytajWszystkie(belki))) {
     for (TBelkaWPlycie& b : belki)
       b.Grubosc = b.Grubosc >= 1 && b.Grubosc <= static_cast<std::int32_t>(n) ? nowy[b.Grubosc] : 0;
-    ZapisUdany(blp, blp.ZapiszWszystkie(belki));
+    ZapisUdany(e, blp, blp.ZapiszWszystkie(belki));
   }
   if (e.Pliki().GRW.Istnieje()) {
     const std::vector<TGruboscZebrowana> z = CzytajZebrowane(e);
@@ -226,7 +226,7 @@ void PrzenumerujGrubosci(Edytor& e) {
         zz.push_back(z[k - 1]);
         zz.back().Grupa = nowy[k];
       }
-    ZapisUdany(e.Pliki().GRW, e.Pliki().GRW.ZapiszWszystkie(zz));
+    ZapisUdany(e, e.Pliki().GRW, e.Pliki().GRW.ZapiszWszystkie(zz));
   }
   Zapisz(e, zostaja);
 }
@@ -258,13 +258,13 @@ void JednaGrubosc(Edytor& e) {
   if (rodzaj == 1) {
     TGruboscZebrowana z = s.AktualnaGruboscZebrowana;
     z.Grupa = 1;
-    ZapisUdany(e.Pliki().GRW, e.Pliki().GRW.ZapiszWszystkie(std::vector<TGruboscZebrowana>{z}));
+    ZapisUdany(e, e.Pliki().GRW, e.Pliki().GRW.ZapiszWszystkie(std::vector<TGruboscZebrowana>{z}));
   }
   for (TElementPlaski& el : e.ElementyPlaskie) {
     el.Grubosc = 1;
     WyczyscBelke(el);
   }
-  if (e.Pliki().BLP.Istnieje()) ZapisUdany(e.Pliki().BLP, e.Pliki().BLP.Usun());
+  if (e.Pliki().BLP.Istnieje()) ZapisUdany(e, e.Pliki().BLP, e.Pliki().BLP.Usun());
   s.NumerGrubosci = 0;
   ZapiszPlaskieIKrok(e);
 }
@@ -283,7 +283,7 @@ bool ZapiszGrubosc(Edytor& e, std::int32_t n) {
     while (i < z.size() && (z[i].Grupa != 0 ? z[i].Grupa : static_cast<std::int32_t>(i + 1)) != n) ++i;
     if (i < z.size()) z[i] = r;
     else z.push_back(r);
-    ZapisUdany(e.Pliki().GRW, e.Pliki().GRW.ZapiszWszystkie(z));
+    ZapisUdany(e, e.Pliki().GRW, e.Pliki().GRW.ZapiszWszystkie(z));
   }
   e.Naglowek().ModelZmieniony = 1;
   ZapiszNaglowekZadania(e);
@@ -298,7 +298,7 @@ bool ZapiszGruboscOrtotropowa(Edytor& e) {
   std::size_t i = 0;
   while (i < g.size() && !(g[i].T == a.T && g[i].Y == a.Y && g[i].C == a.C)) ++i;
   if (i == g.size()) {
-    if (Pelne(g.size())) return false;
+    if (Pelne(e, g.size())) return false;
     g.push_back(a);
     if (!Zapisz(e, g)) return false;
   }
@@ -313,7 +313,7 @@ bool ZapiszGruboscOrtotropowa(Edytor& e) {
   }
   if (static_cast<std::int32_t>(z.size()) >= s.NumerGrubosci) z[s.NumerGrubosci - 1] = r;
   else z.push_back(r);
-  return ZapisUdany(e.Pliki().GRW, e.Pliki().GRW.ZapiszWszystkie(z));
+  return ZapisUdany(e, e.Pliki().GRW, e.Pliki().GRW.ZapiszWszystkie(z));
 }
 
 TGruboscZebrowana GruboscZebrowanaGrupy(Edytor& e, std::int32_t n) {
@@ -352,7 +352,7 @@ bool ZadajGruboscZmienna(Edytor& e, const TPunkt3& I, const TPunkt3& J, const TP
   const int sposob = z.Sposob == 0 ? 1 : z.Sposob;
   TMacierz3 osie{};
   if ((sposob == 3 || sposob == 4) && !NormalnaTrojkata(I, J, K, osie)) {
-    KomunikatEdytora("BŁĄD", "Trzy węzły na prostej", "");
+    KomunikatEdytora(e, "BŁĄD", "Trzy węzły na prostej", "");
     return false;
   }
   std::vector<TGrubosc> g;
@@ -432,7 +432,7 @@ bool ZadajGruboscZmienna(Edytor& e, const TPunkt3& I, const TPunkt3& J, const TP
     przydzial.push_back({n, j});
   }
   // One byte holds the group of an element.
-  if (poziomy.size() > static_cast<std::size_t>(NajwiecejGrubosci) && Pelne(poziomy.size())) return false;
+  if (poziomy.size() > static_cast<std::size_t>(NajwiecejGrubosci) && Pelne(e, poziomy.size())) return false;
   if (e.NumerKroku == 0) ZapamietajKrok(e);
   std::vector<TGrubosc> nowe(poziomy.size());
   for (std::size_t k = 0; k < poziomy.size(); ++k) nowe[k].h = poziomy[k];

@@ -191,7 +191,7 @@ std::vector<std::uint8_t> TFormWyborOsi::WezlyWybranych() const {
     }
     for (std::size_t k = 0; k < wezly.size() && k < jednej.size(); ++k) wezly[k] = wezly[k] || jednej[k];
   }
-  if (wspolliniowe) KomunikatEdytora("BŁĄD", "Trzy węzły w jednej linii", "");
+  if (wspolliniowe) KomunikatEdytora(e_, "BŁĄD", "Trzy węzły w jednej linii", "");
   return wezly;
 }
 

@@ -66,7 +66,7 @@ class TestOkna : public ::testing::Test {
   void NowyStart() {
     NowyStanEdytora();
     StanEdytora().Naprawy = {&PrzeliczTermike, &NaprawElementyPieciowezlowe};
-    UstawObslugeKomunikatow([this](const Komunikat& k) {
+    UstawObslugeKomunikatow(E(), [this](const Komunikat& k) {
       komunikaty_.push_back(k);
       if (!odpowiedzi_.empty()) {
         const bool o = odpowiedzi_.front();
@@ -78,7 +78,7 @@ class TestOkna : public ::testing::Test {
   }
   void TearDown() override {
     platform::Shell::setHook(nullptr);
-    UstawObslugeKomunikatow(nullptr);
+    UstawObslugeKomunikatow(E(), nullptr);
     platform::SetCurrentFolder(biezacy_);
   }
 

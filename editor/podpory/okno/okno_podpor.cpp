@@ -103,7 +103,7 @@ void OknoPodpor::PodlaczPoleceniaPodpor() {
   };
   UsunAllPodp.OnClick = [this](ui::Component*) {
     okno_.KoniecTrybuEdycji(false, false);
-    if (KomunikatEdytora("PYTANIE", "Usunąć wszystkie podpory", "wraz z opisem typów?", "Tak", "Nie"))
+    if (KomunikatEdytora(e_, "PYTANIE", "Usunąć wszystkie podpory", "wraz z opisem typów?", "Tak", "Nie"))
       UsunWszystkiePodpory(e_);
     okno_.KoniecTrybuEdycji(true, true);
     okno_.Przerysuj();
@@ -114,8 +114,8 @@ void OknoPodpor::PodlaczPoleceniaPodpor() {
 // load cases.
 void OknoPodpor::PodlaczZmianyUkladu() {
   UsunZmianyPodp.OnClick = [this](ui::Component*) {
-    if (!KomunikatEdytora("PYTANIE", "Usunąć wprowadzone zmiany podparcia?", "", "Tak", "Nie")) return;
-    if (!ZapisUdany(e_.Pliki().ZMP, e_.Pliki().ZMP.Usun())) return;
+    if (!KomunikatEdytora(e_, "PYTANIE", "Usunąć wprowadzone zmiany podparcia?", "", "Tak", "Nie")) return;
+    if (!ZapisUdany(e_, e_.Pliki().ZMP, e_.Pliki().ZMP.Usun())) return;
     e_.Obciazenia.ZmianyPodporSchematu.clear();
     okno_.Przerysuj();
   };
@@ -146,7 +146,7 @@ void OknoPodpor::PodlaczWidokPodpor() {
     std::string t = std::to_string(h.IkonyPodpor);
     if (!PokazOknoWartosci("Ikona podpory", "Średnica [pixel]", t, okno_.PozycjaOkna)) return;
     // A byte of the header: what does not fit is held at its bounds.
-    const double v = TekstNaLiczbe(t);
+    const double v = TekstNaLiczbe(e_.Liczby, t);
     h.IkonyPodpor = static_cast<std::uint8_t>(v >= 255 ? 255 : v > 0 ? static_cast<int>(v) : 0);
     ZapiszNaglowekZadania(e_);
     okno_.Przerysuj();
@@ -159,17 +159,17 @@ void OknoPodpor::PodlaczTypyDomyslne() {
   PodporyDomyslne.OnClick = [this](ui::Component*) {
     const std::string plik = PlikDomyslnychTypow();
     if (platform::FileExists(plik) &&
-        !KomunikatEdytora("PYTANIE", "Zamienić plik z domyślnymi typami podpór?", "", "Tak", "Nie"))
+        !KomunikatEdytora(e_, "PYTANIE", "Zamienić plik z domyślnymi typami podpór?", "", "Tak", "Nie"))
       return;
     std::vector<TTypPodpory> typy;
     if (!CzytajRekordy(e_.Pliki().TYP, typy)) return;
-    ZapisUdany(PlikZadania(plik, sizeof(TTypPodpory)), PlikZadania(plik, sizeof(TTypPodpory)).ZapiszWszystkie(typy));
+    ZapisUdany(e_, PlikZadania(plik, sizeof(TTypPodpory)), PlikZadania(plik, sizeof(TTypPodpory)).ZapiszWszystkie(typy));
   };
   UsunDomyslne.OnClick = [this](ui::Component*) {
-    if (!KomunikatEdytora("PYTANIE", "Usunąć domyślne typy podpór?", "", "Tak", "Nie")) return;
+    if (!KomunikatEdytora(e_, "PYTANIE", "Usunąć domyślne typy podpór?", "", "Tak", "Nie")) return;
     const PlikZadania plik(PlikDomyslnychTypow(), sizeof(TTypPodpory));
-    ZapisUdany(plik, plik.Usun());
-    if (e_.Naglowek().LiczbaPodpor == 0 && e_.Pliki().TYP.Istnieje()) ZapisUdany(e_.Pliki().TYP, e_.Pliki().TYP.Usun());
+    ZapisUdany(e_, plik, plik.Usun());
+    if (e_.Naglowek().LiczbaPodpor == 0 && e_.Pliki().TYP.Istnieje()) ZapisUdany(e_, e_.Pliki().TYP, e_.Pliki().TYP.Usun());
     okno_.Przerysuj();
   };
 }
@@ -266,7 +266,7 @@ void OknoPodpor::WybierzTyp(Edytor& e, std::int32_t numer, bool zMenu) {
   okno_.ListaWyboru->Ukryj();
   if (zMenu) PokazPorade(1, "Podpory/Zadaj");
   TTypPodpory typ{};
-  if (numer < 1 || !OdczytUdany(e.Pliki().TYP, e.Pliki().TYP.Czytaj(numer - 1, typ))) return;
+  if (numer < 1 || !OdczytUdany(e_, e.Pliki().TYP, e.Pliki().TYP.Czytaj(numer - 1, typ))) return;
   okno_.KoniecTrybuEdycji(false, false);
   std::string prompt;
   if (!PrzyjmijTypPodpory(e, typ, prompt)) {
@@ -315,7 +315,7 @@ void OknoPodpor::EdytujSztywnoscPodpory(Edytor& e) {
   for (TOpisPodpory& o : opisy) {
     if (o.Wezel != w) continue;
     opis = true;
-    TFormEdycjaPdp d(o, e.Naglowek().TypModelu);
+    TFormEdycjaPdp d(e_, o, e.Naglowek().TypModelu);
     d.SetLeft(okno_.PozycjaOkna.X);
     d.SetTop(okno_.PozycjaOkna.Y);
     const bool ok = d.ShowModal() == ui::mrOk;
@@ -326,7 +326,7 @@ void OknoPodpor::EdytujSztywnoscPodpory(Edytor& e) {
   }
   if (zmiana) {
     if (e.NumerKroku == 0) ZapamietajKrok(e);
-    ZapisUdany(e.Pliki().PTX, e.Pliki().PTX.ZapiszWszystkie(opisy));
+    ZapisUdany(e_, e.Pliki().PTX, e.Pliki().PTX.ZapiszWszystkie(opisy));
     e.Naglowek().ModelZmieniony = 1;
     ZapiszNaglowekZadania(e);
     ZapamietajKrok(e);
@@ -347,7 +347,7 @@ void OknoPodpor::EdytujSztywnoscPodpory(Edytor& e) {
 
 void OknoPodpor::EdytujTypPodpory(Edytor& e, std::int32_t numer) {
   if (!CzytajTypPodpory(e, numer)) {
-    KomunikatEdytora("UWAGA", "Brak typu podpory nr " + std::to_string(numer), "", "OK");
+    KomunikatEdytora(e_, "UWAGA", "Brak typu podpory nr " + std::to_string(numer), "", "OK");
     return;
   }
   const std::string liczba = std::to_string(e.Pliki().TYP.LiczbaRekordow());
@@ -418,10 +418,10 @@ void OknoPodpor::PokazMenu() {
   // A plate without support types may take the default ones.
   const std::string domyslne = PlikDomyslnychTypow();
   if (e_.TypModelu() == Plyta && okno_.SpeedButtonMenu.Down() && platform::FileExists(domyslne) &&
-      !e_.Pliki().TYP.Istnieje() && KomunikatEdytora("PYTANIE", "Przyjąć domyśne typy podpór?", "", "Tak", "Nie")) {
+      !e_.Pliki().TYP.Istnieje() && KomunikatEdytora(e_, "PYTANIE", "Przyjąć domyśne typy podpór?", "", "Tak", "Nie")) {
     std::vector<TTypPodpory> typy;
     if (CzytajRekordy(PlikZadania(domyslne, sizeof(TTypPodpory)), typy) && !typy.empty())
-      ZapisUdany(e_.Pliki().TYP, e_.Pliki().TYP.ZapiszWszystkie(typy));
+      ZapisUdany(e_, e_.Pliki().TYP, e_.Pliki().TYP.ZapiszWszystkie(typy));
   }
   const ui::TPoint p = ui::Mouse().CursorPos();
   PopupMenuPodpory.Popup(p.X, p.Y);
@@ -450,9 +450,9 @@ void OknoPodpor::RozpocznijWyborPodpor(Edytor& e, const std::string& prompt) {
     // "Pytać": the thickness of the plate round each column, in the one-value
     // dialog starting from the present one.
     const auto zapytaj = [this](double& h) {
-      std::string t = FormatujWartosc(0, 4, 2, h) + " m";
+      std::string t = FormatujWartosc(e_.Liczby, 0, 4, 2, h) + " m";
       if (!PokazOknoWartosci(" Płyta", "Grubość", t, okno_.PozycjaOkna)) return false;
-      h = TekstNaLiczbe(t);
+      h = TekstNaLiczbe(e_.Liczby, t);
       return true;
     };
     ZadajPodporyWezlom(e, e.ZbiorWyboru, zapytaj);
@@ -530,7 +530,7 @@ void OknoPodpor::PokazTyp(Edytor& e) {
     CzytajRekordy(e.Pliki().PTX, opisy);
     for (const TOpisPodpory& o : opisy)
       if (o.Wezel == w) {
-        KomunikatEdytora("INFORMACJA", "Podpora z pliku", "Można odczytać sztywność", "OK");
+        KomunikatEdytora(e_, "INFORMACJA", "Podpora z pliku", "Można odczytać sztywność", "OK");
         break;
       }
   }
@@ -542,7 +542,7 @@ void OknoPodpor::PokazTyp(Edytor& e) {
 void OknoPodpor::PokazTypWOknie(Edytor& e, std::int32_t typ) {
   {
     if (!CzytajTypPodpory(e, typ)) {
-      KomunikatEdytora("UWAGA", "Brak typu podpory nr " + std::to_string(typ), "", "OK");
+      KomunikatEdytora(e_, "UWAGA", "Brak typu podpory nr " + std::to_string(typ), "", "OK");
       return;
     }
     const std::int32_t numer = e.NumerTypuPodpory;
@@ -586,7 +586,7 @@ void OknoPodpor::PokazTypWOknie(Edytor& e, std::int32_t typ) {
       default:
         // Walls and footings are not shown in a dialog here: the type's
         // name says what it is.
-        KomunikatEdytora("INFORMACJA", "Typ podpory nr " + std::to_string(numer), opis, "OK");
+        KomunikatEdytora(e_, "INFORMACJA", "Typ podpory nr " + std::to_string(numer), opis, "OK");
         break;
     }
     ZmienNazweTypuPodpory(e, numer, opis);
@@ -610,7 +610,7 @@ void OknoPodpor::ZadajPodporyNieliniowe(Edytor& e) {
     double plus = 0, minus = 0;
     bool ograniczona = false;
     {
-      TFormNielinPdpTx d(KierunkiGranicPodporZPliku(e, wezly));
+      TFormNielinPdpTx d(e_, KierunkiGranicPodporZPliku(e, wezly));
       d.SetLeft(okno_.PozycjaOkna.X);
       d.SetTop(okno_.PozycjaOkna.Y);
       ok = d.ShowModal() == ui::mrOk;
@@ -626,7 +626,7 @@ void OknoPodpor::ZadajPodporyNieliniowe(Edytor& e) {
   bool ok = false;
   BiezacaNieliniowa b;
   {
-    TFormNielinPdp d(PodporaNieliniowaWezlow(e, wezly), SkladowePodporWezlow(e, wezly), e.TypModelu(), prog);
+    TFormNielinPdp d(e_, PodporaNieliniowaWezlow(e, wezly), SkladowePodporWezlow(e, wezly), e.TypModelu(), prog);
     d.SetLeft(okno_.PozycjaOkna.X);
     d.SetTop(okno_.PozycjaOkna.Y);
     ok = d.ShowModal() == ui::mrOk;

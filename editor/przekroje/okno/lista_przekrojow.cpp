@@ -56,10 +56,11 @@ void PokazListePrzekrojow(TFormDane& okno, Edytor& e) {
   // The listing keeps trailing zeros so that the decimals of a column line up.
   const int miejsca = e.Naglowek().MiejscaListy;
   struct TrybListy {
-    bool dawny = Liczby().TrybListy;
-    TrybListy() { Liczby().TrybListy = true; }
-    ~TrybListy() { Liczby().TrybListy = dawny; }
-  } trybListy;
+    UstawieniaLiczb& u;
+    bool dawny = u.TrybListy;
+    explicit TrybListy(UstawieniaLiczb& l) : u(l) { u.TrybListy = true; }
+    ~TrybListy() { u.TrybListy = dawny; }
+  } trybListy{e.Liczby};
   std::vector<std::vector<std::string>> wiersze;
   for (std::int32_t s : numery) {
     std::vector<std::string> w = {std::to_string(s), "", ""};
@@ -69,10 +70,10 @@ void PokazListePrzekrojow(TFormDane& okno, Edytor& e) {
     }
     const TPrzekroj& r = p[static_cast<std::size_t>(s - 1)];
     w[1] = r.Nazwa.Tekst();
-    w[2] = FormatujLiczbe(miejsca, r.A);
+    w[2] = FormatujLiczbe(e.Liczby, miejsca, r.A);
     if (pelne)
       for (double v : {en ? r.Az : r.Ay, en ? r.Ay : r.Az, r.Jx, en ? r.Jz : r.Jy, en ? r.Jy : r.Jz})
-        w.push_back(FormatujLiczbe(miejsca, v));
+        w.push_back(FormatujLiczbe(e.Liczby, miejsca, v));
     wiersze.push_back(std::move(w));
   }
   for (std::size_t k = 1; k < naglowki.size(); ++k) {

@@ -163,14 +163,14 @@ void PrzekrojeOkna::PodlaczPrzyciski() {
   };
   JednaGrub.OnClick = [this](ui::Component*) { JednaGruboscClick(e_); };
   UsunZbedneGr.OnClick = [this](ui::Component*) {
-    UsunZbedneGrubosci(e_, KomunikatEdytora("PYTANIE", "Usunąć zbędne grubości?", "", "Tak", "Nie"));
+    UsunZbedneGrubosci(e_, KomunikatEdytora(e_, "PYTANIE", "Usunąć zbędne grubości?", "", "Tak", "Nie"));
     okno_.Przerysuj();
   };
   ParametryPrz.OnClick = [this](ui::Component*) { ParametryClick(e_); };
   CzytanyPrz.OnClick = [this](ui::Component*) { CzytanyZBazy(e_); };
   ObliczanyNowy.OnClick = [this](ui::Component*) { Oblicz(e_, 1); };
   UsunAllPrz.OnClick = [this](ui::Component*) {
-    if (KomunikatEdytora("PYTANIE", "Usunąć opis wszystkich przekrojów?", "", "Tak", "Nie")) UsunWszystkiePrzekroje(e_);
+    if (KomunikatEdytora(e_, "PYTANIE", "Usunąć opis wszystkich przekrojów?", "", "Tak", "Nie")) UsunWszystkiePrzekroje(e_);
     UsunOpisyRodzaju(e_, OdczytPrzekroju, 0);
     e_.NumerPrzekroju = 0;
     e_.Przekroje.PretyPrzekroju.clear();
@@ -179,7 +179,7 @@ void PrzekrojeOkna::PodlaczPrzyciski() {
     okno_.Przerysuj();
   };
   UsunZbednePrz.OnClick = [this](ui::Component*) {
-    if (KomunikatEdytora("PYTANIE", "Usunąć opis zbędnych przekrojów?", "", "Tak", "Nie")) UsunZbednePrzekroje(e_);
+    if (KomunikatEdytora(e_, "PYTANIE", "Usunąć opis zbędnych przekrojów?", "", "Tak", "Nie")) UsunZbednePrzekroje(e_);
     ZapiszGeometrieIKrok(e_);
     okno_.Przerysuj();
   };
@@ -190,7 +190,7 @@ void PrzekrojeOkna::PodlaczPrzyciski() {
   UstawOsiePrz.OnClick = [this](ui::Component*) { RozpocznijUstawianieOsiPreta(e_); };
   ZadajDlugosci.OnClick = [this](ui::Component*) { RozpocznijDlugosciDrewna(e_); };
   UsunDlugosci.OnClick = [this](ui::Component*) {
-    if (KomunikatEdytora("PYTANIE", "Usunąć długości konstrukcyjne", "elementów drewnianych?", "Tak", "Nie"))
+    if (KomunikatEdytora(e_, "PYTANIE", "Usunąć długości konstrukcyjne", "elementów drewnianych?", "Tak", "Nie"))
       UsunDlugosciDrewna(e_);
     okno_.Przerysuj();
   };
@@ -353,7 +353,7 @@ void PrzekrojeOkna::ZadajPrzekrojZMenu(Edytor& e, std::int32_t n) {
     okno_.Przerysuj();
     Prompt(" Ten przekrój został zadany we wszystkich prętach ");
     if (zmienny)
-      KomunikatEdytora("INFORMACJA", "Pierwszy przekroj przyjęto jako stały", "Wywołaj opcję Zadaj przekrój", "OK");
+      KomunikatEdytora(e_, "INFORMACJA", "Pierwszy przekroj przyjęto jako stały", "Wywołaj opcję Zadaj przekrój", "OK");
     return;
   }
   Sufler("Przekrój/Zadaj");
@@ -471,7 +471,7 @@ void PrzekrojeOkna::ZamienPrzekrojClick(Edytor& e) {
     wiersze.push_back(std::to_string(n) + "." + p[n - 1].Nazwa.Tekst());
     zamiany.push_back(p[n - 1].Zmienny ? std::to_string(n) + ".Nie można" : wiersze.back());
   }
-  TFormZamien d("Przekrój", wiersze, zamiany);
+  TFormZamien d(e_, "Przekrój", wiersze, zamiany);
   d.SetCaption("Zamiana przekrojów");
   if (MiejsceDialogu(d) == ui::mrOk && d.ListBoxMat.ItemIndex() >= 0 && d.ListBoxZam.ItemIndex() >= 0)
     ZamienPrzekroj(e, d.ListBoxMat.ItemIndex() + 1, d.ListBoxZam.ItemIndex() + 1, d.CheckBoxUsun.Checked());
@@ -553,7 +553,7 @@ void PrzekrojeOkna::ObrocPrzekrojZMenu(Edytor& e, std::int32_t n) {
   const bool podwojne = std::any_of(e.ElementyPretowe.begin(), e.ElementyPretowe.end(),
                                     [](const TPret& p) { return p.Wezel1 > 0 && p.Przekroj2 != 0; });
   if (podwojne && e.Przekroje.WyborPrzekrojowPodwojnych == 0) {
-    KomunikatEdytora("INFORMACJA", "Najpierw wybierz pierwsze lub drugie elementy", "", "OK");
+    KomunikatEdytora(e_, "INFORMACJA", "Najpierw wybierz pierwsze lub drugie elementy", "", "OK");
     return;
   }
   if (!CzytajPrzekroj(e, n)) return;
@@ -582,7 +582,7 @@ void PrzekrojeOkna::ObrocPrzekrojeWybrane(Edytor& e) {
   if (e.NumerKroku == 0) ZapamietajKrok(e_);
   okno_.Przerysuj();
   const bool przestrzenny = e.Naglowek().TypModelu >= 6;
-  TFormObrocPrz d(przestrzenny, e.Przekroje.BiezacyPrzekroj.KatOsiGlownych,
+  TFormObrocPrz d(e_, przestrzenny, e.Przekroje.BiezacyPrzekroj.KatOsiGlownych,
                   [&](TFormObrocPrz::Obrot o, double kat, bool uklady) {
                     e.Przekroje.KatObrotu = kat;
                     switch (o) {
@@ -723,12 +723,12 @@ void PrzekrojeOkna::ZadajDlugoscDrewnaWybranym(Edytor& e, const std::vector<std:
   const std::vector<std::int32_t> lancuch = LancuchDrewna(e, wybrane);
   if (lancuch.empty()) return;
   if (!JedenPrzekrojLancucha(e, lancuch)) {
-    KomunikatEdytora("INFORMACJA", "Wybrane miejsce nie ma", "jednego przekroju", "OK");
+    KomunikatEdytora(e_, "INFORMACJA", "Wybrane miejsce nie ma", "jednego przekroju", "OK");
     return;
   }
   double suma = 0;
   for (std::int32_t n : lancuch) suma += DlugoscPreta(e, n);
-  TFormDlDrewna d(suma);
+  TFormDlDrewna d(e_, suma);
   if (MiejsceDialogu(d) != ui::mrOk) return;
   ZadajDlugoscLancucha(e, lancuch, d.Dlugosc());
 }

@@ -20,7 +20,7 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string W(double v) { return FormatujWartosc(0, 4, 4, v); }
+std::string W(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v); }
 
 bool rysujOdczyty = false;
 std::int32_t pokazanaGrupa = 0;
@@ -43,7 +43,7 @@ void RysujGruboscPlaskich(Edytor& e, ui::Canvas& c, const std::vector<TGrubosc>&
   c.Pen.Width = 1;
   if (n < 1 || n > static_cast<std::int32_t>(g.size())) return;
   const TGrubosc& t = g[n - 1];
-  const std::string opis = e.Naglowek().RodzajPlyty == 2 ? "/" + W(t.Wartosc32) : OpisGrubosci(e, t);
+  const std::string opis = e.Naglowek().RodzajPlyty == 2 ? "/" + W(e, t.Wartosc32) : OpisGrubosci(e, t);
   const std::string tekst = "Grubość nr: " + std::to_string(n) + ".(" + opis + " m)";
   c.Brush.Style = ui::bsClear;
   c.Font.Color = r.KolorNiebieski;
@@ -86,11 +86,11 @@ std::vector<std::string> EtykietaGrubosci(Edytor& e, std::int32_t element) {
     // A ribbed plate: one thickness when both directions agree.
     if (std::fabs(r.T - r.Y) < 0.001) return {"g=" + OpisGrubosci(e, r) + " m"};
     const TGruboscZebrowana z = GruboscZebrowanaGrupy(e, el.Grubosc);
-    return {"gX=" + W(r.T) + "/" + W(z.WloknaX[0]) + "/" + W(z.WloknaX[1]),
-            "gY=" + W(r.Y) + "/" + W(z.WloknaY[0]) + "/" + W(z.WloknaY[1]),
-            "gC=" + W(r.C) + "/kąt=" + W(z.KatZeber) + "°"};
+    return {"gX=" + W(e, r.T) + "/" + W(e, z.WloknaX[0]) + "/" + W(e, z.WloknaX[1]),
+            "gY=" + W(e, r.Y) + "/" + W(e, z.WloknaY[0]) + "/" + W(e, z.WloknaY[1]),
+            "gC=" + W(e, r.C) + "/kąt=" + W(e, z.KatZeber) + "°"};
   }
-  if (rodzaj == 2) return {"g=" + W(r.h) + " m", "gp=" + W(r.Wartosc32) + " m"};
+  if (rodzaj == 2) return {"g=" + W(e, r.h) + " m", "gp=" + W(e, r.Wartosc32) + " m"};
   std::string t = "g=" + OpisGrubosci(e, r);
   if (el.Grubosc2 >= 1 && el.Grubosc2 <= g.size()) t += "/" + OpisGrubosci(e, g[el.Grubosc2 - 1]);
   return {t + " m"};
@@ -149,7 +149,7 @@ void PokazGrubosci(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
   }
   std::string tytul = "Grubości";
   if (e.Naglowek().RodzajPlyty == 2 && !g.empty())
-    tytul += " (prefabrykat=" + FormatujWartosc(0, 4, 4, g.back().Wartosc32) + " m)";
+    tytul += " (prefabrykat=" + FormatujWartosc(e.Liczby, 0, 4, 4, g.back().Wartosc32) + " m)";
   c.Brush.Style = ui::bsClear;
   c.Font.Color = r.KolorNiebieski;
   c.Font.Style = 0;

@@ -85,7 +85,7 @@ void RysujOdczytyDlugosciDrewna(Edytor& e, ui::Canvas& c) {
     if (!PretWidoczny(e, o.Numer) || !PunktyPreta(e, o.Numer, p1, p2)) continue;
     c.Pen.Mode = ui::pmCopy;
     const double L = e.ElementyPretowe[o.Numer - 1].DlugoscKonstrukcyjna;
-    RysujEtykieteOdczytu(e, c, {(p1.X + p2.X) / 2, (p1.Y + p2.Y) / 2}, {"dd=" + FormatujWartosc(0, 4, 4, L) + "m"}, o);
+    RysujEtykieteOdczytu(e, c, {(p1.X + p2.X) / 2, (p1.Y + p2.Y) / 2}, {"dd=" + FormatujWartosc(e.Liczby, 0, 4, 4, L) + "m"}, o);
   }
 }
 
