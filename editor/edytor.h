@@ -160,6 +160,9 @@ struct Edytor {
   // Thickness groups and sections: the current records of their commands
   // (editor/przekroje).
   StanPrzekrojow Przekroje;
+  // Where the thickness dialog of the region windows ("Nowa" grubość) last
+  // stood; {-1, -1} until it has been shown.
+  ui::TPoint MiejsceOknaGrubosci{-1, -1};
   // Supports: the options the kind dialogs leave for the placing and the
   // nodes given an elastic support in the running pick (editor/podpory).
   StanPodpor Podpory;

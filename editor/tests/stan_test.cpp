@@ -43,6 +43,7 @@ TEST(StanEdytora, JedenResetCzysciWszystkieCzesci) {
   e.SzerokosciBelek = {30};
   e.Liczby.MiejscaSzkicu = 2;
   e.Naprawy.PrzeliczTermike = &PrzeliczTermikeTestowo;
+  e.MiejsceOknaGrubosci = {120, 80};
   KomunikatyEdytora().PokazujInformacje = false;
   ASSERT_TRUE(KomunikatEdytora(e, "UWAGA", "a", "b"));
   ASSERT_EQ(wyslane, 1);
@@ -56,6 +57,7 @@ TEST(StanEdytora, JedenResetCzysciWszystkieCzesci) {
   EXPECT_TRUE(f.SzerokosciBelek.empty());
   EXPECT_EQ(f.Liczby.MiejscaSzkicu, -1);
   EXPECT_EQ(f.Naprawy.PrzeliczTermike, nullptr);
+  EXPECT_EQ(f.MiejsceOknaGrubosci, (ui::TPoint{-1, -1}));
   EXPECT_FALSE(static_cast<bool>(f.Komunikaty));
   EXPECT_TRUE(KomunikatyEdytora().PokazujInformacje);
   // The state fetched again is the fresh object.
