@@ -278,7 +278,7 @@ void UsunKrokiCofania(Edytor& e) {
 
 void CofnijKrok(Edytor& e) {
   if (e.NumerKroku <= 0) return;
-  Sufler("Elementy/Cofnij");
+  Sufler(e, "Elementy/Cofnij");
   e.KrokiObciazen.clear();
   TNaglowekZadania& h = e.Naglowek();
   h.ModelZmieniony = 1;

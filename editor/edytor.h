@@ -163,6 +163,10 @@ struct Edytor {
   // Where the thickness dialog of the region windows ("Nowa" grubość) last
   // stood; {-1, -1} until it has been shown.
   ui::TPoint MiejsceOknaGrubosci{-1, -1};
+  // The hints' hooks of the main window (editor/porady.*): told whenever
+  // the prompter is switched on or off, and asked where dialogs open now.
+  std::function<void(bool)> PoZmianieSuflera;
+  std::function<ui::TPoint()> MiejscePorad;
   // Supports: the options the kind dialogs leave for the placing and the
   // nodes given an elastic support in the running pick (editor/podpory).
   StanPodpor Podpory;

@@ -83,7 +83,7 @@ void PoliczUsuniete(Edytor& e) {
 }  // namespace
 
 void UsunElementyWybor(Edytor& e, bool prety) {
-  Sufler("Elementy/Usuń");
+  Sufler(e, "Elementy/Usuń");
   if (prety) {
     e.TrybUsuwaniaElementow = static_cast<int>(TrybUsuwania::UsunPrety);
     e.DoWyboruPrety = e.WidocznePrety;
@@ -169,7 +169,7 @@ void UsunElementyWybrane(Edytor& e) {
 }
 
 void PrzywrocElementyWybor(Edytor& e, bool prety) {
-  Sufler("Elementy/Przywróć");
+  Sufler(e, "Elementy/Przywróć");
   e.TrybUsuwaniaElementow = static_cast<int>(prety ? TrybUsuwania::PrzywrocPrety : TrybUsuwania::PrzywrocPlaskie);
   e.WidoczneWezly.resize(e.WspolrzedneWezlow.size(), 0);
   auto pokaz = [&](std::int64_t w) {
@@ -723,7 +723,7 @@ bool SkasujElementy(Edytor& e, bool pytaj) {
   Kasowanie k{e, e.Naglowek(), e.Pliki()};
   k.pytaj = pytaj;
   k.OznaczZdegenerowanePlaskie();
-  if (pytaj) Sufler("Elementy/Skasuj");
+  if (pytaj) Sufler(e, "Elementy/Skasuj");
   if (pytaj && !KomunikatEdytora(e, "PYTANIE", "Ta opcja usuwa elementy bezpowrotnie", "Usunąć elementy?", "Tak", "Nie"))
     return true;
   k.staraLiczbaWezlow = k.h.LiczbaWezlow;

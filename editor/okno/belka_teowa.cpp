@@ -280,7 +280,7 @@ TFormBelka::TFormBelka(Edytor& e, bool nowa) : ui::Form("TFormBelka"), e_(e), no
   ButtonOK.OnClick = [this](ui::Component*) { OK(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   SpeedButtonHelp.OnClick = [this](ui::Component*) {
-    PokazPorade(2, RadioButtonPodzial.Checked()   ? "Dodaj belkę/Podział pasma"
+    PokazPorade(e_, 2, RadioButtonPodzial.Checked()   ? "Dodaj belkę/Podział pasma"
                    : RadioButtonKrawedz.Checked() ? "Dodaj belkę/Krawędziowa"
                    : RadioButtonPrzesun.Checked() ? "Dodaj belkę/Przesuwanie węzłów"
                                                   : "Dodaj belkę/Przez nowe elementy");
@@ -288,7 +288,7 @@ TFormBelka::TFormBelka(Edytor& e, bool nowa) : ui::Form("TFormBelka"), e_(e), no
   };
   // Backspace on OK is the "?"; any other key is the main window's.
   KlawiszeNaOK(ButtonOK, SpeedButtonHelp);
-  OtwarcieDialogu(*this, "Dodaj belkę", ButtonOK, EditNazwa);
+  OtwarcieDialogu(e_, *this, "Dodaj belkę", ButtonOK, EditNazwa);
 }
 
 void TFormBelka::UkladSposobow() {

@@ -452,10 +452,10 @@ void TFormDaneBel::Nowa() {
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
   SpeedButtonHelp.SetBounds(208, 292, 28, 28);
-  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Belka teowa");
+  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Belka teowa");
   // Backspace on OK is the "?"; any other key is the main window's.
   KlawiszeNaOK(ButtonOK, SpeedButtonHelp);
-  OtwarcieDialogu(*this, "Belka teowa", ButtonOK, EditNazwa);
+  OtwarcieDialogu(e_, *this, "Belka teowa", ButtonOK, EditNazwa);
 }
 
 bool TFormDaneBel::ZapiszNowa() {

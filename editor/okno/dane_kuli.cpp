@@ -210,8 +210,8 @@ void TFormDaneKuli::PodlaczPrzyciski() {
     r->OnClick = [this](ui::Component*) { Rodzaj(); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Siatka kuli");
-  OtwarcieDialogu(*this, "Siatka kuli", ButtonOK, EditOpis);
+  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Siatka kuli");
+  OtwarcieDialogu(e_, *this, "Siatka kuli", ButtonOK, EditOpis);
 }
 
 void TFormDaneKuli::Otworz() {

@@ -358,8 +358,8 @@ void TFormDaneWalca::PodlaczPrzyciski() {
   };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Siatka walca");
-  OtwarcieDialogu(*this, "Siatka walca", ButtonOK, EditOpis);
+  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Siatka walca");
+  OtwarcieDialogu(e_, *this, "Siatka walca", ButtonOK, EditOpis);
 }
 
 // The lists of the task, then the last surface's kind and values.

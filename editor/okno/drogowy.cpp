@@ -180,13 +180,13 @@ TFormDrogowy::TFormDrogowy(Edytor& e) : Form("TFormDrogowy"), e_(e) {
     FiltrujZnakLiczby(false, false, k);
   };
   MemoGrubosci.OnChange = [this](ui::Component*) { ListaGrubosci(); };
-  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Siatka drogowa");
+  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Siatka drogowa");
   ButtonOK.OnClick = [this](ui::Component*) { OK(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   Aktywacja();
   Rodzaj();
   OnActivate = [this, raz = false](ui::Component*) mutable {
-    if (!std::exchange(raz, true)) Sufler("Siatka drogowa");
+    if (!std::exchange(raz, true)) Sufler(e_, "Siatka drogowa");
     ButtonOK.SetFocus();
   };
 }

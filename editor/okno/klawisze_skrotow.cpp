@@ -211,7 +211,7 @@ TFormHotKey::TFormHotKey(Edytor& e, TFormDane& okno) : Form("TFormHotKey"), okno
   SpeedButtonSkasuj.OnClick = [this](ui::Component*) { SpeedButtonSkasujClick(); };
   SpeedButtonLista.OnClick = [this](ui::Component*) { SpeedButtonListaClick(); };
   SpeedButtonHelp.OnClick = [this](ui::Component*) {
-    PokazPorade(2, "Aktywne klawisze");
+    PokazPorade(e_, 2, "Aktywne klawisze");
     ButtonOK.SetFocus();
   };
   ButtonOK.OnClick = [this](ui::Component*) {
@@ -284,7 +284,7 @@ void TFormHotKey::ButtonOKKeyPress(ui::KeyChar& k) {
     okno_.OknoSkrotowOtwarte = false;
     SetModalResult(ui::mrOk);
   } else if (k == 8) {
-    PokazPorade(2, "Aktywne klawisze");
+    PokazPorade(e_, 2, "Aktywne klawisze");
   } else {
     okno_.ButtonZamknijKeyPress(k);
   }

@@ -111,7 +111,7 @@ bool ObciazeniaOkna::ZadajTypLinii(Edytor& e, std::int32_t numer, bool zMenu) {
   okno_.KoniecTrybuEdycji(false, false);
   if (zMenu) {
     if (e.BiezacySchemat.Nazwa.Tekst().empty()) e.BiezacySchemat.Nazwa.Ustaw("Siły liniowe");
-    PokazPorade(1, "Liniowe/Zadaj");
+    PokazPorade(e_, 1, "Liniowe/Zadaj");
   }
   BiezacyTypLinii = typ;
   NumerTypuLinii = numer;
@@ -178,7 +178,7 @@ bool ObciazeniaOkna::PokazListeTypowLinii(Edytor& e) {
 
 bool ObciazeniaOkna::PokazListeMiejscLinii(Edytor& e) {
   if (e.AktualnySchemat < 1) return false;
-  PokazPorade(1, "Liniowe/Lista");
+  PokazPorade(e_, 1, "Liniowe/Lista");
   // Bars in bar models or while only bars are shown; otherwise the nodes of
   // loaded edges and the ends of loaded bars.
   const bool prety = e.Naglowek().TypModelu < 7 || okno_.TylkoBelki.Checked();

@@ -168,7 +168,7 @@ TFormObroty::TFormObroty(Edytor& e, bool pokaz, double obroty, double eps, doubl
   RadioButtonEps.OnClick = [this](ui::Component*) { UstawRodzaj(); };
   RadioButtonXY.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   RadioButtonZ.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
-  PodlaczPorade(SpeedButtonHelp, ButtonOK, kNazwa);
+  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, kNazwa);
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
   SetColor(KolorTlaOkien());

@@ -83,7 +83,7 @@ TFormCzworoBok::TFormCzworoBok(Edytor& e, const std::array<std::int32_t, 4>& rog
   });
   ComboBoxMat.SetHint("Materiał czworokąta");
   ComboBoxGr.SetHint("Grubość czworokąta");
-  PoradaDialogu(*this, SpeedButtonHelp, ButtonOK, "Czworobok", "Czworobok", 110, 218);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Czworobok", "Czworobok", 110, 218);
   KlawiszeNaOK(ButtonOK, SpeedButtonHelp);
 }
 

@@ -374,9 +374,9 @@ TFormRomb::TFormRomb(Edytor& e, std::int32_t a, std::int32_t b, std::int32_t c, 
   PodlaczKierunek();
   PodlaczPola();
   SpeedButtonOstatni.OnClick = [this, ostatni](ui::Component*) { Ostatni(ostatni); };
-  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Równoległobok");
+  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Równoległobok");
   KlawiszeNaOK(ButtonOK, SpeedButtonHelp);
-  OtwarcieDialogu(*this, "Równoległobok", ButtonOK, EditH);
+  OtwarcieDialogu(e_, *this, "Równoległobok", ButtonOK, EditH);
   UlozWspolne(262, [this] {
     const double kat = TekstNaLiczbe(e_.Liczby, EditAl.Text()), wys = TekstNaLiczbe(e_.Liczby, EditH.Text());
     if (!std::isfinite(kat) || kat == 0) {

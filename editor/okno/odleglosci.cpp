@@ -127,7 +127,7 @@ OdleglosciOkna::OdleglosciOkna(TFormDane& okno, Edytor& e)
 }
 
 void OdleglosciOkna::OdleglosciClick() {
-  Sufler("Pokaż/Odległości");
+  Sufler(e_, "Pokaż/Odległości");
   PokazOdl.SetChecked(true);
   e_.Rysunek.PokazOdl = true;
   okno_.Przerysuj();

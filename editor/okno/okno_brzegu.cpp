@@ -79,8 +79,8 @@ TFormBrzeg::TFormBrzeg(Edytor& e, std::function<void(char32_t&)> skroty) : Form(
   };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrCancel); };
-  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Pokaż/Brzegi");
-  KlawiszeOK(*this, ButtonOK, SpeedButtonHelp, skroty, "Pokaż/Brzegi");
+  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Pokaż/Brzegi");
+  KlawiszeOK(e_, *this, ButtonOK, SpeedButtonHelp, skroty, "Pokaż/Brzegi");
   ButtonOK.SetFocus();
 }
 

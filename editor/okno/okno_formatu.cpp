@@ -139,9 +139,9 @@ TFormFormat::TFormFormat(Edytor& e, bool sumy, std::function<void(char32_t&)> sk
   };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Format");
+  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Format");
   // Backspace on "OK" is the "?"; any other key is the main window's.
-  KlawiszeOK(*this, ButtonOK, SpeedButtonHelp, skroty, "Format", [this] { FormActivate(); });
+  KlawiszeOK(e_, *this, ButtonOK, SpeedButtonHelp, skroty, "Format", [this] { FormActivate(); });
   FormActivate();
 }
 

@@ -100,16 +100,16 @@ TFormUstNaLuku::TFormUstNaLuku(Edytor& e) : Form("TFormUstNaLuku"), e_(e) {
     EditOd.SetText(FormatujLiczbe(e_.Liczby, 2, d) + " m");
     ButtonOK.SetFocus();
   };
-  PodlaczPorade(SpeedButton3W, ButtonOK, "Łuk przez trzy węzły");
-  PodlaczPorade(SpeedButtonSPK, ButtonOK, "Łuk ze środka");
-  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Dodaj łuk do siatki");
+  PodlaczPorade(e_, SpeedButton3W, ButtonOK, "Łuk przez trzy węzły");
+  PodlaczPorade(e_, SpeedButtonSPK, ButtonOK, "Łuk ze środka");
+  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Dodaj łuk do siatki");
   ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   OnActivate = [this, raz = false](ui::Component*) mutable {
     // Closing the hint activates the dialog again: once is enough.
     if (!raz) {
       raz = true;
-      Sufler("Dodaj łuk do siatki");
+      Sufler(e_, "Dodaj łuk do siatki");
     }
     ButtonOK.SetFocus();
   };
@@ -168,14 +168,14 @@ TFormNaProstej::TFormNaProstej(Edytor& e, const std::vector<TPunkt3>& punkty, bo
   Przycisk(ButtonOK, SpeedButtonAnuluj, SpeedButtonHelp, 8, 180);
   ButtonOK.SetHint("Przyjęcie danych i wybór miejsca");
   const std::string haslo = luk ? "Węzły/Ustaw na łuku" : "Węzły/Ustaw na prostej";
-  PodlaczPorade(SpeedButtonHelp, ButtonOK, haslo);
+  PodlaczPorade(e, SpeedButtonHelp, ButtonOK, haslo);
   ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  OnActivate = [this, haslo, raz = false](ui::Component*) mutable {
+  OnActivate = [this, haslo, raz = false, &e](ui::Component*) mutable {
     // Closing the hint activates the dialog again: once is enough.
     if (!raz) {
       raz = true;
-      Sufler(haslo);
+      Sufler(e, haslo);
     }
     ButtonOK.SetFocus();
   };

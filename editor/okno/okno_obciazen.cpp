@@ -306,12 +306,12 @@ TFormNowySch::TFormNowySch(Edytor& e) : Form("TFormNowySch"), e_(e) {
   UpDownNr.OnClick = [this](ui::Component*, ui::UDBtnType b) { Strzalka(b); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Nowe obciążenie");
+  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Nowe obciążenie");
   OnActivate = [this, raz = false](ui::Component*) mutable {
     // Closing the hint activates the dialog again: once is enough.
     if (!raz) {
       raz = true;
-      Sufler("Nowe obciążenie");
+      Sufler(e_, "Nowe obciążenie");
     }
     ButtonOK.SetFocus();
   };

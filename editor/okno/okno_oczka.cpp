@@ -76,9 +76,9 @@ TFormOczko::TFormOczko(Edytor& e, std::function<void(char32_t&)> skroty) : Form(
     };
   }
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Oczko");
+  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Oczko");
   // Backspace on "OK" acts as "?"; any other key is the main window's.
-  KlawiszeOK(*this, ButtonOK, SpeedButtonHelp, skroty, "Oczko", [this] { FormActivate(); });
+  KlawiszeOK(e_, *this, ButtonOK, SpeedButtonHelp, skroty, "Oczko", [this] { FormActivate(); });
   FormActivate();
 }
 

@@ -126,8 +126,8 @@ TFormRura::TFormRura(Edytor& e, TParametryRury& p) : Form("TFormRura"), e_(e), p
   };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  SpeedButtonHelp.OnClick = [](ui::Component*) { PokazPorade(2, "Rura"); };
-  OtwarcieDialogu(*this, "Rura", ButtonOK, EditL);
+  SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazPorade(e_, 2, "Rura"); };
+  OtwarcieDialogu(e_, *this, "Rura", ButtonOK, EditL);
 }
 
 void TFormRura::ButtonOKClick() {

@@ -232,12 +232,12 @@ void TFormScianaPow::PodlaczPrzyciski() {
   MatInny.OnClick = [this](ui::Component*) { NowyMaterial(3); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Dodaj ściany");
+  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Dodaj ściany");
   OnActivate = [this, raz = false](ui::Component*) mutable {
     // Closing the hint activates the dialog again: once is enough.
     if (!raz) {
       raz = true;
-      Sufler("Dodaj ściany");
+      Sufler(e_, "Dodaj ściany");
     }
     bool naOK = false;
     CzytajFlageRejestru(std::string(KluczBazowy) + "\\CLOSE", "HotKey", naOK);

@@ -89,7 +89,7 @@ TFormSilyS::TFormSilyS(Edytor& e, const std::array<float, 6>& wzor, bool prostop
   PodlaczPrzyciski();
   // Backspace on "Zadaj" is the "?", any other key the main window's; the
   // prompter of "Siły skupione" at the first activation.
-  KlawiszeOK(*this, ButtonOK, SpeedButtonHelp, std::move(skroty), "Siły skupione", [this] { UstawFokus(); });
+  KlawiszeOK(e_, *this, ButtonOK, SpeedButtonHelp, std::move(skroty), "Siły skupione", [this] { UstawFokus(); });
   SetColor(KolorTlaOkien());
   UstawFokus();
 }
@@ -184,7 +184,7 @@ void TFormSilyS::ZbudujPrzeslo(bool widoczne) {
 void TFormSilyS::PodlaczPrzyciski() {
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonHelp.SetCaption("?");
-  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Siły skupione");
+  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Siły skupione");
   ButtonOK.SetCaption("Zadaj");
   ButtonOK.SetHint("Przyjęcie obciążenia i wybór węzłów");
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };

@@ -138,9 +138,9 @@ void TFormSlupPow::PodlaczPola() {
   };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Dodaj słupy");
+  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Dodaj słupy");
   if (e_.Materialy.UkladWspEN) LabelOs.SetCaption("Oś z` przekroju skierowana");
-  OtwarcieDialogu(*this, "Dodaj słupy", ButtonOK, EditH);
+  OtwarcieDialogu(e_, *this, "Dodaj słupy", ButtonOK, EditH);
 }
 
 // The lists of the task, then the last confirmed column.

@@ -57,8 +57,8 @@ void TFormDane::ObrocWidokOknem(Edytor& e) {
     Przerysuj();
   };
   obsluga.Skroty = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
-  obsluga.Porada = [] { PokazPorade(2, "Obroty"); };
-  obsluga.Sufler = [] { Sufler("Obroty"); };
+  obsluga.Porada = [this] { PokazPorade(e_, 2, "Obroty"); };
+  obsluga.Sufler = [this] { Sufler(e_, "Obroty"); };
   obsluga.Czytaj = [this](const std::string& t) { return TekstNaLiczbe(e_.Liczby, t); };
   obsluga.Formatuj = [this](int cyfry, double v) { return FormatujWartosc(e_.Liczby, 0, 4, cyfry, v); };
   float krok = h.KrokObrotu;
@@ -108,7 +108,7 @@ void TFormDane::UstawObszarRoboczy(Edytor& e) {
   KoniecTrybuEdycji(false, false);
   TFormObszar d;
   d.Skroty = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
-  d.Porada = [] { PokazPorade(2, "Pole robocze"); };
+  d.Porada = [this] { PokazPorade(e_, 2, "Pole robocze"); };
   d.EditObszar.SetText(FormatujWartosc(e_.Liczby, 2, 4, 0, f * 100) + "%");
   d.SetBounds(PozycjaOkna.X, PozycjaOkna.Y, d.Width(), d.Height());
   const bool ok = d.ShowModal() == ui::mrOk;

@@ -110,7 +110,7 @@ void TFormDane::RysujKrzyzMyszy() {
 }
 
 void TFormDane::MenuPowiekszenia() {
-  if (SpeedButtonZoom.GetFont().Color == ui::clBlue) Sufler("Powiększ");
+  if (SpeedButtonZoom.GetFont().Color == ui::clBlue) Sufler(e_, "Powiększ");
   if (TrybPowiekszaniaKlikiem) {
     ZakonczPowiekszanieKlikiem();
     return;

@@ -102,12 +102,12 @@ TFormOblicz::TFormOblicz(Edytor& e, std::function<void(ui::KeyChar&)> skroty)
   SpeedButtonHelp.SetBounds(226, 258, 25, 25);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
-  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Obliczenia");
+  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Obliczenia");
   // The keys given to "Licz" are the main window's; backspace is the hint.
   ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == '\b') {
       k = 0;
-      PokazPorade(2, "Obliczenia");
+      PokazPorade(e_, 2, "Obliczenia");
       return;
     }
     if (skroty_) skroty_(k);
@@ -184,7 +184,7 @@ TFormOblicz::TFormOblicz(Edytor& e, std::function<void(ui::KeyChar&)> skroty)
 void TFormOblicz::FormActivate() {
   if (aktywowany_) return;
   aktywowany_ = true;
-  Sufler("Obliczenia");
+  Sufler(e_, "Obliczenia");
   const TNaglowekZadania& h = e_.Naglowek();
   PlikiZadania& p = e_.Pliki();
   const TypModeluZadania typ = TypModelu(h);

@@ -172,14 +172,14 @@ TFormOtworKolo::TFormOtworKolo(Edytor& e) : Form("TFormOtworKolo"), e_(e) {
     FiltrujZnakLiczby(false, false, k);
   };
   CheckBoxOtwor.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
-  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Okrągły otwór");
+  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Okrągły otwór");
   ButtonOK.OnClick = [this](ui::Component*) { OK(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   // The prompter's text on every activation.
   OnActivate = [this, raz = false](ui::Component*) mutable {
     if (!raz) {
       raz = true;
-      Sufler("Okrągły otwór");
+      Sufler(e_, "Okrągły otwór");
     }
     ButtonOK.SetFocus();
   };

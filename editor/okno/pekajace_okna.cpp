@@ -141,11 +141,11 @@ TFormPekaj::TFormPekaj(Edytor& e, TWarunekPekania& w) : Form("TFormPekaj"), w_(w
     SetModalResult(ui::mrOk);
   };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Elementy pękające");
-  OnActivate = [this, raz = false](ui::Component*) mutable {
+  PodlaczPorade(e, SpeedButtonHelp, ButtonOK, "Elementy pękające");
+  OnActivate = [this, raz = false, &e](ui::Component*) mutable {
     if (raz) return;
     raz = true;
-    Sufler("Elementy pękające");
+    Sufler(e, "Elementy pękające");
     ButtonOK.SetFocus();
   };
   Otworz(e);
@@ -218,7 +218,7 @@ PekajaceOkna::PekajaceOkna(Edytor& e, TFormDane& okno)
   };
   ZadajPek.OnClick = [this](ui::Component*) {
     Pokaz(true);
-    if (e_.TypModelu() == TypModeluZadania::Tarcza) Sufler("Elementy pękające/Zadaj");
+    if (e_.TypModelu() == TypModeluZadania::Tarcza) Sufler(e_, "Elementy pękające/Zadaj");
     {
       TFormPekaj d(e_, warunek_);
       if (!okno_.EdycjaGeometrii->PokazDialog(d)) return;

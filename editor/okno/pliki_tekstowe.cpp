@@ -221,13 +221,13 @@ TFormPliki::TFormPliki(Edytor& e) : Form("TFormPliki"), e_(e) {
     EditWsp.SetText(FormatujLiczbe(e_.Liczby, 4, v + (b == ui::btNext ? 0.1 : -0.1)) + " m");
   };
   SpeedButtonWezly.OnClick = [this](ui::Component*) { ZmienMiejsce(); };
-  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Zapis do plików");
+  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Zapis do plików");
   ButtonOK.OnClick = [this](ui::Component*) { OK(); };
   SpeedButtonAbort.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   OnActivate = [this, raz = false](ui::Component*) mutable {
     if (!raz) {
       raz = true;
-      Sufler("Zapis do plików");
+      Sufler(e_, "Zapis do plików");
     }
     EditWezly.SetFocus();
   };

@@ -17,7 +17,7 @@ void TFormDane::PokazOsieClick() {
 }
 
 void TFormDane::GabarytyClick() {
-  Sufler("Pokaż/Wymiary");
+  Sufler(e_, "Pokaż/Wymiary");
   Gabaryty.SetChecked(!Gabaryty.Checked());
   e_.Naglowek().BezGabarytow = Gabaryty.Checked() ? 0 : 1;
   ZapiszNaglowekZadania(e_);

@@ -101,7 +101,7 @@ TFormObcRazem::TFormObcRazem(Edytor& e, std::int32_t s, bool plyta, bool kolory)
   RadioButtonAuto.OnClick = [this](ui::Component*) { RadioButtonAutoClick(); };
   RadioButtonWybor.OnClick = [this](ui::Component*) { RadioButtonAutoClick(); };
   SpeedButtonHelp.OnClick = [this](ui::Component*) {
-    PokazPorade(2, "Pokaż zmienne");
+    PokazPorade(e_, 2, "Pokaż zmienne");
     ButtonOK.SetFocus();
   };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };

@@ -135,7 +135,7 @@ void TFormDane::ZapiszJakoClick() {
   // 1.
   if (!platform::FileExists(e_.zadanie.Sciezka("BMP"))) RysujObrazZadania(e_, false);
   // 2.
-  Sufler("Zapisz jako");
+  Sufler(e_, "Zapisz jako");
   // 3.
   if (h.ZarysowanaPlyta &&
       !KomunikatEdytora(e_, KomunikatPytanie, "W zadaniu zostaną usunięte obciążenia", "Kontynuować?", "Tak",
@@ -228,7 +228,7 @@ void TFormDane::SpeedButtonMenuClick() {
 
 void TFormDane::LabelOgolneClick() {
   const TNaglowekZadania& h = e_.Naglowek();
-  Sufler("Ogólne");
+  Sufler(e_, "Ogólne");
   const bool M = SpeedButtonMenu.Down();
   ZapiszIotworz.SetVisible(M);
   ZmienModelItem.SetVisible(M && (h.LiczbaPretow > 0 || h.LiczbaPlaskich > 0) && !TylkoDoOdczytu.Checked() &&
@@ -247,7 +247,7 @@ void TFormDane::LabelPokazClick() {
 
 void TFormDane::LabelOsieClick() {
   const TNaglowekZadania& h = e_.Naglowek();
-  Sufler("Osie");
+  Sufler(e_, "Osie");
   const TypModeluZadania typ = TypModelu(h);
   RzutnaXZ.SetVisible(typ != TypModeluZadania::BelkaProsta);
   RzutnaYZ.SetVisible(typ != TypModeluZadania::BelkaProsta);
@@ -331,14 +331,14 @@ void TFormDane::RozpocznijPowiekszanieOknem() {
 }
 
 void TFormDane::NumeryWezlowPokClick() {
-  Sufler("Pokaż/Numery węzłów");
+  Sufler(e_, "Pokaż/Numery węzłów");
   NumeryWezlowPok.SetChecked(!NumeryWezlowPok.Checked());
   if (!Druciany.Checked()) Druciany.SetChecked(true);
   Przerysuj();
 }
 
 void TFormDane::NumeryBelekPokClick() {
-  Sufler("Pokaż/Numery elementów");
+  Sufler(e_, "Pokaż/Numery elementów");
   NumeryBelekPok.SetChecked(!NumeryBelekPok.Checked());
   if (!Druciany.Checked()) Druciany.SetChecked(true);
   Przerysuj();
@@ -359,7 +359,7 @@ void TFormDane::CzcionkaMinusClick() {
 }
 
 void TFormDane::SkurczoneClick() {
-  Sufler("Pokaż/Skurczone");
+  Sufler(e_, "Pokaż/Skurczone");
   Skurczone.SetChecked(!Skurczone.Checked());
   Przerysuj();
 }

@@ -126,7 +126,7 @@ TFormWybierzZmienne::TFormWybierzZmienne(Edytor* e, bool powrot) : Form("TFormWy
   ButtonOK.SetBounds(218, 226, 90, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
-  PodlaczPorade(SpeedButtonPomoc, ButtonOK, "Obciążenia zmienne");
+  PodlaczPorade(*e, SpeedButtonPomoc, ButtonOK, "Obciążenia zmienne");
   UstawSposob();
   if (!e_) return;
   // The x and y of the nodes with coordinate read-outs, each once (within

@@ -108,8 +108,8 @@ void SiatkaOkna::PodlaczMenuISzkic() {
                                                            {&g.Rownoleglobok, "Dodaj równoległobok"}};
   for (auto [pozycja, haslo] : obszary) {
     auto dotad = std::move(pozycja->OnClick);
-    pozycja->OnClick = [dotad = std::move(dotad), haslo = std::string(haslo)](ui::Component* c) {
-      Sufler(haslo);
+    pozycja->OnClick = [dotad = std::move(dotad), haslo = std::string(haslo), this](ui::Component* c) {
+      Sufler(e_, haslo);
       if (dotad) dotad(c);
     };
   }
@@ -220,7 +220,7 @@ void SiatkaOkna::PodlaczStronyIElementy() {
     });
   };
   DodajPlaski.OnClick = [this](ui::Component*) {
-    Sufler("Dodaj element");
+    Sufler(e_, "Dodaj element");
     EdycjaOkna& g = *okno_.EdycjaGeometrii;
     g.RozpocznijWyborDlaPolecenia("Wybierz węzły", [this] {
       std::vector<std::int32_t> wezly;

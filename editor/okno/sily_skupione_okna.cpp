@@ -127,7 +127,7 @@ void ObciazeniaOkna::UstawMenuSilSkupionych(Edytor& e) {
 }
 
 bool ObciazeniaOkna::UsunSilySkupione(Edytor& e) {
-  PokazPorade(1, "Siły skupione/Usuń wszystkie");
+  PokazPorade(e_, 1, "Siły skupione/Usuń wszystkie");
   if (!UsunWszystkie(e, "Usunąć wszystkie siły skupione?", ob::UsunWszystkieSilySkupione)) return false;
   // The descriptions of the case's forces go with them.
   auto& lista = e.Opisy.OdczytyRysunku;
@@ -140,7 +140,7 @@ bool ObciazeniaOkna::UsunSilySkupione(Edytor& e) {
 
 bool ObciazeniaOkna::UsunWybraneSilySkupioneOkna(Edytor& e) {
   if (e.AktualnySchemat < 1 || !MaSily(e)) return false;
-  PokazPorade(1, "Siły skupione/Usuń");
+  PokazPorade(e_, 1, "Siły skupione/Usuń");
   okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Usuwanie sił skupionych - Wybierz węzły", [this, &e] {
     if (!KrokObciazenia(e, [&] { return ob::UsunWybraneSilySkupione(e, e.ZbiorWyboru); })) return;
     ob::ZapiszSchemat(e);
@@ -161,7 +161,7 @@ bool ObciazeniaOkna::UsunWybraneSilySkupioneOkna(Edytor& e) {
 
 bool ObciazeniaOkna::EdytujSilySkupione(Edytor& e) {
   if (e.AktualnySchemat < 1 || !MaSily(e)) return false;
-  PokazPorade(1, "Siły skupione/Edycja");
+  PokazPorade(e_, 1, "Siły skupione/Edycja");
   okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Edycja sił - wybierz węzeł", [this, &e] { EdytujSileWezla(e); });
   e.Edycja.WezelDoWyboru = ob::WezlyZSilami(e);
   return true;
@@ -210,7 +210,7 @@ void ObciazeniaOkna::EdytujSileWezla(Edytor& e) {
 
 bool ObciazeniaOkna::OdczytajSilySkupione(Edytor& e) {
   if (e.AktualnySchemat < 1 || !MaSily(e)) return false;
-  PokazPorade(1, "Siły skupione/Odczyt");
+  PokazPorade(e_, 1, "Siły skupione/Odczyt");
   okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Czytanie sił skupionych - Wybierz węzły", [this, &e] {
     if (ob::DodajOdczytySil(e, e.ZbiorWyboru) > 0) okno_.Przerysuj();
   });

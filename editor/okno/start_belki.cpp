@@ -182,10 +182,10 @@ TFormStartBelki::TFormStartBelki(Edytor& e, TFormDane* okno) : Form("TFormStartB
   // The start hint of the family (its "Nie pokazuj" keeps it from opening
   // by itself) and the hint of the note.
   SpeedButtonHelp.OnClick = [this](ui::Component*) {
-    PokazPorade(0, "Belka prosta");
+    PokazPorade(e_, 0, "Belka prosta");
     ButtonOK.SetFocus();
   };
-  PodlaczPorade(SpeedButtonNotka, ButtonOK, "Notka");
+  PodlaczPorade(e_, SpeedButtonNotka, ButtonOK, "Notka");
   CheckBoxNotka.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
   OnActivate = [this](ui::Component*) { FormActivate(); };
   if (okno) okno->PanelObrot.SetVisible(false);
@@ -204,7 +204,7 @@ void TFormStartBelki::FormActivate() {
   CheckBoxNotka.SetChecked(notka > "0");
   if (!PoradaPokazana) {
     PoradaPokazana = true;
-    PoradaStartowa("Belka prosta");
+    PoradaStartowa(e_, "Belka prosta");
   }
 }
 

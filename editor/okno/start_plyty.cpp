@@ -161,7 +161,7 @@ void TFormStartPlyty::FormActivate() {
   std::string notka;
   CzytajTekstRejestru(kKluczPlyty, "Notka", notka);
   CheckBoxNotka.SetChecked(notka == "1");
-  PoradaStartowa("Płyta");
+  PoradaStartowa(e_, "Płyta");
   std::string beton;
   CzytajTekstRejestru(kKluczPlyty, "Beton", beton);
   int n = beton.empty() ? 3 : static_cast<int>(TekstNaLiczbe(e_.Liczby, beton));

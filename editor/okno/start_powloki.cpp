@@ -145,7 +145,7 @@ void TFormStartPowloki::FormActivate() {
   std::string notka;
   CzytajTekstRejestru(kKluczPowloki, "Notka", notka);
   CheckBoxNotka.SetChecked(notka > "0");
-  PoradaStartowa("Obiekt3D");
+  PoradaStartowa(e_, "Obiekt3D");
   EditKat.SetText("90°");
   bool stal = false;
   CzytajFlageRejestru(kKluczPowloki, "Mater", stal);

@@ -133,16 +133,16 @@ TFormStartRamy::TFormStartRamy(Edytor& e, bool siatka) : Form("TFormStartRamy"),
   RadioButtonXY.OnClick = [this](ui::Component*) { Plaszczyzna(3); };
   RadioButtonXZ.OnClick = [this](ui::Component*) { Plaszczyzna(2); };
   RadioButtonYZ.OnClick = [this](ui::Component*) { Plaszczyzna(1); };
-  PodlaczPorade(SpeedButtonNotka, ButtonOK, "Notka");
+  PodlaczPorade(e_, SpeedButtonNotka, ButtonOK, "Notka");
   // With bars already drawn the hint of adding elements, otherwise the
   // family's own.
   SpeedButtonHelp.OnClick = [this](ui::Component*) {
-    if (e_.Naglowek().LiczbaPretow > 0) PokazPorade(2, "Dodaj elementy");
-    else if (const char* haslo = HasloRodziny()) PokazPorade(0, haslo);
+    if (e_.Naglowek().LiczbaPretow > 0) PokazPorade(e_, 2, "Dodaj elementy");
+    else if (const char* haslo = HasloRodziny()) PokazPorade(e_, 0, haslo);
     ButtonOK.SetFocus();
   };
   SpeedButtonPliki.OnClick = [this](ui::Component*) {
-    Sufler("Rama/Czytana z plików");
+    Sufler(e_, "Rama/Czytana z plików");
     ZPlikow = true;
     SetModalResult(ui::mrOk);
   };
@@ -178,8 +178,8 @@ void TFormStartRamy::FormActivate() {
   PoradaPokazana = true;
   const char* haslo = HasloRodziny();
   if (pierwsza && haslo) {
-    if (h.LiczbaPretow <= 0) PoradaStartowa(haslo);
-    else if (SuflerWlaczony()) PokazPorade(0, haslo);
+    if (h.LiczbaPretow <= 0) PoradaStartowa(e_, haslo);
+    else if (SuflerWlaczony()) PokazPorade(e_, 0, haslo);
   }
   // Plane families: no choice of plane, no level.
   if (typ == TypModeluZadania::KrataPlaska || typ == TypModeluZadania::RamaPlaska || typ == TypModeluZadania::Ruszt) {

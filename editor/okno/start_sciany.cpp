@@ -67,7 +67,7 @@ void TFormStartTarczy::FormActivate() {
   std::string notka;
   CzytajTekstRejestru(kKluczTarczy, "Notka", notka);
   CheckBoxNotka.SetChecked(notka > "0");
-  PoradaStartowa("Tarcza");
+  PoradaStartowa(e_, "Tarcza");
   std::string beton;
   CzytajTekstRejestru(kKluczTarczy, "Beton", beton);
   int n = beton.empty() ? 3 : static_cast<int>(TekstNaLiczbe(e_.Liczby, beton));

@@ -99,7 +99,7 @@ void ObciazeniaOkna::UstawMenuCisnien(Edytor& e) {
 
 bool ObciazeniaOkna::PowtorzTypObcCiaglego(Edytor& e, std::int32_t numer) {
   if (e.AktualnySchemat < 1) return false;
-  PokazPorade(1, "Ciśnienie/Zadaj");
+  PokazPorade(e_, 1, "Ciśnienie/Zadaj");
   std::vector<TTypObcCiaglego> typy;
   (void)CzytajRekordy(e.Pliki().TYC, typy);
   if (numer < 1 || numer > static_cast<std::int32_t>(typy.size())) return false;

@@ -66,7 +66,7 @@ void TFormDane::TylkoZBelekClick() {
 }
 
 void TFormDane::UkladyPlytClick() {
-  Sufler("Pokaż/Układy elementowe");
+  Sufler(e_, "Pokaż/Układy elementowe");
   StanRysunku& r = e_.Rysunek;
   r.OsiePlaskich = {true, true, true};
   UkladyPlyt.SetChecked(!UkladyPlyt.Checked());

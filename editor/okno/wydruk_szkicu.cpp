@@ -79,8 +79,8 @@ OtoczenieWydruku Otoczenie(Edytor& e, TFormDane& okno) {
   o.CzcionkaOdczytow = &okno.CzcionkaOdczytow;
   o.CzcionkaLiczb = &r.IndeksCzcionkiLiczb;
   o.MiejsceDialogu = &okno.PozycjaOkna;
-  o.Sufler = [](const std::string& haslo) { Sufler(haslo); };
-  o.Pomoc = [](const std::string& haslo) { PokazPorade(2, haslo); };
+  o.Sufler = [&e](const std::string& haslo) { Sufler(e, haslo); };
+  o.Pomoc = [&e](const std::string& haslo) { PokazPorade(e, 2, haslo); };
   o.SzerokoscSzkicu = w.SzerokoscSzkicu;
   o.WysokoscSzkicu = w.WysokoscSzkicu;
   o.ZakresX = w.ZakresRzutu[1] - w.ZakresRzutu[0];

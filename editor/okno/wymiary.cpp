@@ -146,7 +146,7 @@ void WymiaryOkna::UstawMenu() {
 }
 
 void WymiaryOkna::DodajWymClick() {
-  Sufler("Wybierz wymiary");
+  Sufler(e_, "Wybierz wymiary");
   etap_ = 0;
   okno_.EdycjaGeometrii->RozpocznijWyborPunktow("Wymiary - wybierz węzły", false, [this] {
     if (etap_ == 1) return UstalMiejsce();

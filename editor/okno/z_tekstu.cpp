@@ -159,14 +159,14 @@ TFormZtxt::TFormZtxt(Edytor& e, TFormDane& okno) : Form("TFormZtxt"), okno_(okno
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { AnulujClick(); };
   SpeedButtonHelp.OnClick = [this](ui::Component*) {
-    PokazPorade(2, porada_);
+    PokazPorade(e_, 2, porada_);
     ButtonOK.SetFocus();
   };
   // Backspace on OK is the hint; other keys are the main window's.
   ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == '\b') {
       k = 0;
-      PokazPorade(2, porada_);
+      PokazPorade(e_, 2, porada_);
       return;
     }
     okno_.ButtonZamknijKeyPress(k);
@@ -195,7 +195,7 @@ TFormZtxt::TFormZtxt(Edytor& e, TFormDane& okno) : Form("TFormZtxt"), okno_(okno
 void TFormZtxt::FormActivate() {
   if (aktywowany_) return;
   aktywowany_ = true;
-  Sufler("Czytanie z plików");
+  Sufler(e_, "Czytanie z plików");
   folder_ = platform::GetCurrentFolder();
   const TypModeluZadania typ = e_.TypModelu();
   if (typ == TypModeluZadania::Plyta) porada_ = "Płyta/Czytana z plików";

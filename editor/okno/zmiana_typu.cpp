@@ -49,7 +49,7 @@ void UsunPlik(const Edytor& e, const PlikZadania& p) {
 
 // ------------------------------------------------------------ bar models
 
-TFormZmienTypR::TFormZmienTypR(int typ) : Form("TFormZmienTypR") {
+TFormZmienTypR::TFormZmienTypR(Edytor& e, int typ) : Form("TFormZmienTypR"), e_(e) {
   SetCaption(std::string("Model: ") + NazwaTypu(typ));
   SetBorderStyle(ui::bsDialog);
   SetClientSize(200, 230);
@@ -89,12 +89,12 @@ TFormZmienTypR::TFormZmienTypR(int typ) : Form("TFormZmienTypR") {
   SpeedButtonHelp.SetBounds(4, 196, 22, 28);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
-  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Zmiana modelu");
-  OnActivate = [raz = false](ui::Component*) mutable {
+  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Zmiana modelu");
+  OnActivate = [raz = false, this](ui::Component*) mutable {
     // Closing the hint activates the dialog again: once is enough.
     if (!raz) {
       raz = true;
-      Sufler("Zmiana modelu");
+      Sufler(e_, "Zmiana modelu");
     }
   };
   SetColor(KolorTlaOkien());
@@ -260,7 +260,7 @@ void TFormZmienTypP::FormActivate() {
   // A message closing activates the dialog again: the choice stays.
   if (aktywowany_) return;
   aktywowany_ = true;
-  Sufler("Zmiana modelu");
+  Sufler(e_, "Zmiana modelu");
   const TNaglowekZadania& h = e_.Naglowek();
   if (h.TypModelu == 7) RadioButtonOS.SetChecked(true);
   else if (h.TypModelu == 8) (h.TarczaPSO ? RadioButtonPSO : RadioButtonPSN).SetChecked(true);
@@ -639,7 +639,7 @@ void ZmienModel(Edytor& e, TFormDane& okno) {
   TNaglowekZadania& h = e.Naglowek();
   okno.KoniecTrybuEdycji(false, false);
   if (h.TypModelu <= 6) {
-    TFormZmienTypR d(h.TypModelu);
+    TFormZmienTypR d(e, h.TypModelu);
     if (d.ShowModal() == ui::mrOk) {
       if (e.NumerKroku == 0) ZapamietajKrok(e);
       KomunikatyEdytora().PokazujInformacje = false;

@@ -44,6 +44,8 @@ TEST(StanEdytora, JedenResetCzysciWszystkieCzesci) {
   e.Liczby.MiejscaSzkicu = 2;
   e.Naprawy.PrzeliczTermike = &PrzeliczTermikeTestowo;
   e.MiejsceOknaGrubosci = {120, 80};
+  e.MiejscePorad = [] { return ui::TPoint{10, 20}; };
+  e.PoZmianieSuflera = [](bool) {};
   KomunikatyEdytora().PokazujInformacje = false;
   ASSERT_TRUE(KomunikatEdytora(e, "UWAGA", "a", "b"));
   ASSERT_EQ(wyslane, 1);
@@ -58,6 +60,8 @@ TEST(StanEdytora, JedenResetCzysciWszystkieCzesci) {
   EXPECT_EQ(f.Liczby.MiejscaSzkicu, -1);
   EXPECT_EQ(f.Naprawy.PrzeliczTermike, nullptr);
   EXPECT_EQ(f.MiejsceOknaGrubosci, (ui::TPoint{-1, -1}));
+  EXPECT_FALSE(static_cast<bool>(f.MiejscePorad));
+  EXPECT_FALSE(static_cast<bool>(f.PoZmianieSuflera));
   EXPECT_FALSE(static_cast<bool>(f.Komunikaty));
   EXPECT_TRUE(KomunikatyEdytora().PokazujInformacje);
   // The state fetched again is the fresh object.

@@ -61,7 +61,7 @@ TFormCiegna::TFormCiegna(Edytor& e, const TDaneCiegna& dane, std::function<void(
   ButtonOK.SetBounds(162, 176, 80, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Przyjęcie danych, zamknięcie okna i przejście do wyboru prętów");
-  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Elementy/Cięgna");
+  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Elementy/Cięgna");
 
   EditGraniczna.SetText("0 kN");
   EditZrywajaca.SetText("1 kN");
@@ -125,7 +125,7 @@ TFormCiegna::TFormCiegna(Edytor& e, const TDaneCiegna& dane, std::function<void(
   };
   ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  KlawiszeOK(*this, ButtonOK, SpeedButtonHelp, klawisz, "Elementy/Cięgna");
+  KlawiszeOK(e_, *this, ButtonOK, SpeedButtonHelp, klawisz, "Elementy/Cięgna");
 }
 
 void TFormCiegna::PokazPola() {
@@ -166,7 +166,7 @@ CiegnaOkna::CiegnaOkna(TFormDane& okno, EdycjaOkna& edycja, Edytor& e)
     RozpocznijUsuwanieOdczyt(false);
   };
   PokazCieg.OnClick = [this](ui::Component*) {
-    Sufler("Elementy/Cięgna/Pokaż");
+    Sufler(e_, "Elementy/Cięgna/Pokaż");
     StanRysunku& r = e_.Rysunek;
     r.PokazCiegna = !r.PokazCiegna;
     okno_.Przerysuj();
@@ -213,7 +213,7 @@ void CiegnaOkna::ZapiszPoZmianie() {
 }
 
 void CiegnaOkna::RozpocznijZadawanie() {
-  Sufler("Elementy/Cięgna/Zadaj");
+  Sufler(e_, "Elementy/Cięgna/Zadaj");
   TFormCiegna d(e_, dane_, [this](ui::KeyChar& k) { okno_.ButtonZamknijKeyPress(k); });
   if (!edycja_.PokazDialog(d)) return;
   dane_ = d.Dane();
@@ -225,7 +225,7 @@ void CiegnaOkna::RozpocznijZadawanie() {
 }
 
 void CiegnaOkna::RozpocznijUsuwanieOdczyt(bool usun) {
-  Sufler(usun ? "Elementy/Cięgna/Usuń" : "Elementy/Cięgna/Odczyt");
+  Sufler(e_, usun ? "Elementy/Cięgna/Usuń" : "Elementy/Cięgna/Odczyt");
   // The read-out pick shows the cables it may pick.
   e_.Rysunek.PokazCiegna = true;
   if (usun) {
@@ -257,7 +257,7 @@ void CiegnaOkna::RozpocznijUsuwanieOdczyt(bool usun) {
 }
 
 void CiegnaOkna::RozpocznijScinanie(bool zadaj) {
-  Sufler("Elementy/Ścinanie belek");
+  Sufler(e_, "Elementy/Ścinanie belek");
   e_.Rysunek.PokazWsporniki = true;
   edycja_.RozpocznijWyborPretow(zadaj ? "Wybierz pręty w których będzie uwzględnione ścinanie"
                                       : "Wybierz pręty w których nie będzie uwzględnione ścinanie",

@@ -144,8 +144,8 @@ TFormPodzBelek::TFormPodzBelek(Edytor& e) : Form("TFormPodzBelek"), e_(e) {
   // The prompter at the first activation, the hint on "?" or Backspace.
   SpeedButtonHelp.SetBounds(90, 178, 18, 25);
   SpeedButtonHelp.SetCaption("?");
-  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Elementy/Podział pręta");
-  KlawiszeOK(*this, ButtonOK, SpeedButtonHelp, nullptr, "Elementy/Podział belek");
+  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Elementy/Podział pręta");
+  KlawiszeOK(e_, *this, ButtonOK, SpeedButtonHelp, nullptr, "Elementy/Podział belek");
   const StanEdycji& s = e.Edycja;
   auto metry = [this](double v) { return FormatujWartosc(e_.Liczby, 0, 4, 2, v) + " m"; };
   EditDlMin.SetText(metry(e.Naglowek().DlugoscMinimalna));
@@ -473,7 +473,7 @@ TFormWspWezla::TFormWspWezla(Edytor& e, double x, double y, double z) : Form("TF
   };
 }
 
-void KlawiszeOK(ui::Form& f, ui::Button& ok, ui::SpeedButton& pomoc, std::function<void(ui::KeyChar&)> klawisz,
+void KlawiszeOK(const Edytor& e, ui::Form& f, ui::Button& ok, ui::SpeedButton& pomoc, std::function<void(ui::KeyChar&)> klawisz,
                 const std::string& haslo) {
   ok.OnKeyPress = [&pomoc, klawisz](ui::Component*, ui::KeyChar& k) {
     if (k == '\b') {
@@ -483,11 +483,11 @@ void KlawiszeOK(ui::Form& f, ui::Button& ok, ui::SpeedButton& pomoc, std::functi
       klawisz(k);
     }
   };
-  f.OnActivate = [&ok, haslo, raz = false](ui::Component*) mutable {
+  f.OnActivate = [&ok, haslo, raz = false, &e](ui::Component*) mutable {
     // Closing the hint activates the dialog again: once is enough.
     if (!raz) {
       raz = true;
-      Sufler(haslo);
+      Sufler(e, haslo);
     }
     ok.SetFocus();
   };

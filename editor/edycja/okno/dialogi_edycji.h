@@ -175,7 +175,7 @@ void UstawLicznikStrzalek(ui::UpDown& u);
 // "?", any other key goes to the main window (`klawisz`); the first
 // activation shows the dialog's prompter `haslo`, each one puts the focus
 // on "OK".
-void KlawiszeOK(ui::Form& f, ui::Button& ok, ui::SpeedButton& pomoc, std::function<void(ui::KeyChar&)> klawisz,
+void KlawiszeOK(const Edytor& e, ui::Form& f, ui::Button& ok, ui::SpeedButton& pomoc, std::function<void(ui::KeyChar&)> klawisz,
                 const std::string& haslo);
 bool StrzalkaPoliczona(const ui::UpDown& u, int& poprzednia);
 

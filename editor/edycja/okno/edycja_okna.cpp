@@ -405,7 +405,7 @@ void EdycjaOkna::PodlaczNarzedziaWyboru() {
   ui::MenuItem* const narzedzia[] = {&OknoWybor, &OdcinekWybor, &LamanaWybor, &LukWybor, &WielokatWybor, &PlaszczWybor};
   for (int i = 0; i < 6; ++i)
     narzedzia[i]->OnClick = [this, i, haslo = std::string(hasla[i])](ui::Component*) {
-      Sufler(haslo);
+      Sufler(e_, haslo);
       UstawNarzedzie(e_, i + 1);
     };
   BelkiCiagle.OnClick = [this](ui::Component*) {
@@ -1298,7 +1298,7 @@ void EdycjaOkna::Zakoncz() {
   // A removal or restoration pick ends with the command.
   e_.TrybUsuwaniaElementow = 0;
   Prompt("");
-  if (!PodpowiedzOtwarta()) Sufler("Wybór");
+  if (!PodpowiedzOtwarta()) Sufler(e_, "Wybór");
 }
 
 void EdycjaOkna::PoZmianie(Edytor& e) {

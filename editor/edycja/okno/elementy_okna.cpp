@@ -318,7 +318,7 @@ void EdycjaOkna::PodlaczWspolrzedne(ui::MenuItem& wspolrzedne) {
   PokazSrodekLuku = std::make_unique<ui::MenuItem>(&wspolrzedne, "PokazSrodekLuku", "Środek łuku");
   // Every three picked nodes give one centre, until "Zakończ".
   PokazSrodekLuku->OnClick = [this](ui::Component*) {
-    Sufler("Pokaż/Środek łuku");
+    Sufler(e_, "Pokaż/Środek łuku");
     RozpocznijWyborTrzechWezlow("Środek łuku - wybierz trzy węzły", [this] {
       auto& w = e_.Edycja.PunktyWyboru;
       if (w.size() < 3) return;

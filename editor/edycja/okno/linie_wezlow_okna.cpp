@@ -71,7 +71,7 @@ TFormPoProstej::TFormPoProstej(Edytor& e, TPunkt3 kierunek, std::vector<std::int
   SpeedButtonHelp.SetCaption("?");
   ButtonOK.SetBounds(132, 138, 80, 25);
   ButtonOK.SetCaption("OK");
-  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Przesuwaj po prostej");
+  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Przesuwaj po prostej");
 
   if (e.Edycja.KrokPoProstej == 0) e.Edycja.KrokPoProstej = 0.01;
   ComboBoxKrok.SetText(TekstKroku(e_, e.Edycja.KrokPoProstej));
@@ -110,7 +110,7 @@ TFormPoProstej::TFormPoProstej(Edytor& e, TPunkt3 kierunek, std::vector<std::int
     e_.Edycja.KrokPoProstej = CzytajKrok();
     SetModalResult(ui::mrOk);
   };
-  KlawiszeOK(*this, ButtonOK, SpeedButtonHelp, klawisz, "Przesuwaj po prostej");
+  KlawiszeOK(e_, *this, ButtonOK, SpeedButtonHelp, klawisz, "Przesuwaj po prostej");
 }
 
 double TFormPoProstej::CzytajKrok() { return TekstNaLiczbe(e_.Liczby, ComboBoxKrok.Text()); }
@@ -156,18 +156,18 @@ LinieWezlowOkna::LinieWezlowOkna(TFormDane& okno, EdycjaOkna& edycja, Edytor& e)
       edycja_(edycja),
       e_(e) {
   PrzesunPoProstej.OnClick = [this](ui::Component*) {
-    Sufler("Węzły/Przesuń po prostej");
+    Sufler(e_, "Węzły/Przesuń po prostej");
     polecenie_ = Polecenie::PoProstej;
     WybierzPunkty();
   };
   ProstaWez.OnClick = [this](ui::Component*) {
-    Sufler("Węzły/Prosta");
+    Sufler(e_, "Węzły/Prosta");
     polecenie_ = Polecenie::Prosta;
     e_.Edycja.PokazOknoNaProstej = true;
     WybierzPunkty();
   };
   LukWez.OnClick = [this](ui::Component*) {
-    Sufler("Węzły/Łuk");
+    Sufler(e_, "Węzły/Łuk");
     polecenie_ = Polecenie::Luk;
     e_.Edycja.PokazOknoNaProstej = true;
     WybierzPunkty();

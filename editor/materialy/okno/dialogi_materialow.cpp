@@ -191,7 +191,7 @@ TFormBeton::TFormBeton(Edytor& e)
   }
   Opcje.Ustaw(e, 180);
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 290);
-  PoradaDialogu(*this, SpeedButtonHelp, ButtonOK, "Beton", "Beton", 110, 290);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Beton", "Beton", 110, 290);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   // Backspace on OK is the "?"; any other key goes to the main window.
   ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
@@ -429,7 +429,7 @@ TFormStal::TFormStal(Edytor& e)
   RadioButtonIn.OnClick = [this](ui::Component*) { WybierzNorme(NormaStali::Inna); };
   Opcje.Ustaw(e, 180);
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 260);
-  PoradaDialogu(*this, SpeedButtonHelp, ButtonOK, "Stal", "Stal", 110, 260);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Stal", "Stal", 110, 260);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   RadioButtonEN.SetChecked(true);
   if (e.Materialy.Podglad || e.Materialy.Edycja) {
@@ -529,7 +529,7 @@ TFormDrewno::TFormDrewno(Edytor& e)
   RadioButtonSred.OnClick = [this](ui::Component*) { WartosciDrewna(); };
   Opcje.Ustaw(e, 220);
   Przyciski(*this, ButtonOK, SpeedButtonAnuluj, 290);
-  PoradaDialogu(*this, SpeedButtonHelp, ButtonOK, "Drewno", "Drewno", 110, 290);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Drewno", "Drewno", 110, 290);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   RadioButtonEN.SetChecked(true);
   EditGat.SetBounds(8, 8, 120, 21);
@@ -684,7 +684,7 @@ TFormMatInny::TFormMatInny(Edytor& e, bool grunt)
   CheckBoxUsun.SetCaption("Dla usuwanych elementów");
   SpeedButtonUsun.SetBounds(212, 260, 25, 24);
   SpeedButtonUsun.SetCaption("?");
-  PodlaczPorade(SpeedButtonUsun, ButtonOK, "Materiał/Dla usuwanych miejsc");
+  PodlaczPorade(e_, SpeedButtonUsun, ButtonOK, "Materiał/Dla usuwanych miejsc");
   const bool usuwane = !grunt && !e.Materialy.Podglad && e.Pliki().MAT.Istnieje() && e.TypModelu() > 6;
   CheckBoxUsun.SetVisible(usuwane);
   SpeedButtonUsun.SetVisible(usuwane);
@@ -698,7 +698,7 @@ TFormMatInny::TFormMatInny(Edytor& e, bool grunt)
   };
   // Both dialogs give the advice of one keyword; the other material's
   // dialog shows its prompter.
-  PoradaDialogu(*this, SpeedButtonHelp, ButtonOK, "Materiał/Inny", grunt ? "" : "Materiał/Inny", 110, 290);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Materiał/Inny", grunt ? "" : "Materiał/Inny", 110, 290);
   // The description stays editable in view mode: the list renames the
   // material.
   if (e.Materialy.Podglad)
@@ -762,14 +762,14 @@ TFormZamien::TFormZamien(Edytor& e, const std::string& etykieta, const std::vect
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
   SpeedButtonHelp.OnClick = [this](ui::Component*) {
-    if (!Haslo().empty()) PokazPorade(2, Haslo());
+    if (!Haslo().empty()) PokazPorade(e_, 2, Haslo());
     ButtonOK.SetFocus();
   };
   Rozmiesc();
   OnActivate = [this, raz = false](ui::Component*) mutable {
     if (raz) return;
     raz = true;
-    if (!Haslo().empty()) Sufler(Haslo());
+    if (!Haslo().empty()) Sufler(e_, Haslo());
     Rozmiesc();
     ButtonOK.SetFocus();
   };

@@ -231,7 +231,7 @@ void TFormMatPelny::PodlaczPrzyciski() {
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonRysuj.SetBounds(110, 430, 80, 25);
-  PoradaDialogu(*this, SpeedButtonHelp, ButtonOK, "Materiał/Pełny", "Materiał/Pełny", 267, 400);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Materiał/Pełny", "Materiał/Pełny", 267, 400);
   SpeedButtonRysuj.SetCaption("[R]ysuj");
   SpeedButtonRysuj.SetVisible(false);
   SpeedButtonRysuj.OnClick = [this](ui::Component*) {
@@ -389,7 +389,7 @@ TFormMatPow::TFormMatPow(Edytor& e, const std::string& folder)
   ButtonOK.SetCaption("OK");
   EnterKonczyPola(*this, ButtonOK);
   SpeedButtonAnuluj.SetBounds(212, 396, 80, 25);
-  PoradaDialogu(*this, SpeedButtonHelp, ButtonOK, "Materiał/Pełny opis", "Materiał/Pełny opis", 267, 366);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Materiał/Pełny opis", "Materiał/Pełny opis", 267, 366);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna bez dalszych działań");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };

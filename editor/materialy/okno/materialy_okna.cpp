@@ -533,7 +533,7 @@ bool MaterialyOkna::PokazMaterial(Edytor& e) {
 // use both EN and PN-B materials is warned.
 void MaterialyOkna::PokazListeMaterialow(Edytor& e) {
   // The walk shows the model in its wire outline, no material map over it.
-  Sufler("Pokaż/Materiał/Lista");
+  Sufler(e_, "Pokaż/Materiał/Lista");
   if (!okno_.Druciany.Checked()) okno_.Druciany.SetChecked(true);
   e.Rysunek.PokazMat = false;
   PokazMat.SetChecked(false);

@@ -111,7 +111,7 @@ TFormDaneBoxa::TFormDaneBoxa(Edytor& e) : Form("TFormDaneBoxa"), e_(e) {
   };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Zbiornik prostopadłościenny");
+  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Zbiornik prostopadłościenny");
   Otworz();
 }
 
@@ -138,7 +138,7 @@ void TFormDaneBoxa::Otworz() {
   CheckBoxPokrywa.SetChecked(byla && r.GruboscPokrywy > 0);
   Pokrywa();
   // No prompter; OK is always enabled here.
-  OtwarcieDialogu(*this, "", ButtonOK, EditL);
+  OtwarcieDialogu(e_, *this, "", ButtonOK, EditL);
 }
 
 void TFormDaneBoxa::ButtonOKClick() {

@@ -44,8 +44,8 @@ TFormDaneStozka::TFormDaneStozka(Edytor& e) : Form("TFormDaneStozka"), e_(e) {
   PodlaczPola();
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SpeedButtonAbort.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
-  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Siatka stożka");
-  OtwarcieDialogu(*this, "Siatka stożka", ButtonOK, EditOpis);
+  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Siatka stożka");
+  OtwarcieDialogu(e_, *this, "Siatka stożka", ButtonOK, EditOpis);
   Otworz();
 }
 

@@ -58,7 +58,7 @@ TEST_F(SuflerObszarow, RegionCommandsShowTheirKeywordAsTheyStart) {
   f.SetVisible(true);
   if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
   f.SpeedButtonPomoc.Click();
-  Sufler("Wybór");
+  Sufler(StanEdytora(), "Wybór");
   EdycjaOkna& g = *f.EdycjaGeometrii;
   const std::pair<ui::MenuItem*, const char*> polecenia[] = {
       {&g.Czworokat, "Dodaj czworokąt"}, {&g.Trojkatny, "Dodaj trójkąt"}, {&g.Lukowy, "Dodaj łukowy"},
@@ -101,7 +101,7 @@ TEST_F(SuflerObszarow, PropertyDialogsAdviseUnderTheirKeyword) {
   { TFormDlDrewna d(e, 3); sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Długość konstrukcyjna"); }
   { TFormSzukajPrz d(e); sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Szukanie przekroju"); }
   { TFormObrocPrz d(e, true, 0, nullptr); sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Przekrój/Obrót przekroju"); }
-  { TFormUstawPrz d(true, true, true, 1); sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Przekrój/Ustaw"); }
+  { TFormUstawPrz d(e, true, true, true, 1); sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Przekrój/Ustaw"); }
   { TFormPokazPrz d(e, 1, false); sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Pokaż przekrój"); }
   { TFormScianaPow d(e); sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Dodaj ściany"); }
   { TFormCzworoBok d(e, {1, 2, 3, 4}, 2, 2); sprawdz(d, d.SpeedButtonHelp, d.ButtonOK, "Czworobok"); }

@@ -150,7 +150,7 @@ TFormPdpTxt::TFormPdpTxt(Edytor& e, const std::vector<std::string>& wiersze) : F
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
   SpeedButtonHelp.OnClick = [this](ui::Component*) {
-    PokazPorade(2, "Podpory/Z pliku");
+    PokazPorade(e_, 2, "Podpory/Z pliku");
     ButtonOK.SetFocus();
   };
   LabelEnter.SetBounds(8, 390, 180, 16);

@@ -81,7 +81,7 @@ TFormZmianaMat::TFormZmianaMat(Edytor& e) : Form("TFormZmianaMat"), e_(e), schem
     }
     ButtonOK.SetFocus();
   };
-  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Zmiana materiału");
+  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Zmiana materiału");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) {
     // Only a dialog with ticked materials changes the file.

@@ -264,7 +264,7 @@ int OknoPodpor::UstawPozycjeTypow(Edytor& e) {
 
 void OknoPodpor::WybierzTyp(Edytor& e, std::int32_t numer, bool zMenu) {
   okno_.ListaWyboru->Ukryj();
-  if (zMenu) PokazPorade(1, "Podpory/Zadaj");
+  if (zMenu) PokazPorade(e_, 1, "Podpory/Zadaj");
   TTypPodpory typ{};
   if (numer < 1 || !OdczytUdany(e_, e.Pliki().TYP, e.Pliki().TYP.Czytaj(numer - 1, typ))) return;
   okno_.KoniecTrybuEdycji(false, false);

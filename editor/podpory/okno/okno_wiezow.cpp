@@ -190,7 +190,7 @@ void OknoWiezow::DefiniujStopnie() {
   StopnieWezla stopnie{};
   bool ok = false;
   {
-    TFormOpisSym f(static_cast<int>(e_.TypModelu()), e_.Podpory.Wiezy.WybraneStopnie);
+    TFormOpisSym f(e_, static_cast<int>(e_.TypModelu()), e_.Podpory.Wiezy.WybraneStopnie);
     f.SetLeft(okno_.PozycjaOkna.X);
     f.SetTop(okno_.PozycjaOkna.Y);
     ok = f.ShowModal() == ui::mrOk;

@@ -101,7 +101,7 @@ TFormGrubPow::TFormGrubPow(Edytor& e) : Form("TFormGrubPow"), e_(e) {
     LabelEnter.SetVisible(true);
   };
   OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj, 100);
-  PoradaDialogu(*this, SpeedButtonHelp, ButtonOK, "Grubości w powłoce", "Grubości w powłoce", 184, 100);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Grubości w powłoce", "Grubości w powłoce", 184, 100);
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
   SetActiveControl(&EditGp);
 }
@@ -388,7 +388,7 @@ TFormPrzekroj::TFormPrzekroj(Edytor& e, bool nowy, bool obroconyPret)
   SpeedButtonHelp.SetBounds(170, 210, 25, 25);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
-  PodlaczPorade(SpeedButtonHelp, ButtonOK, "Parametry przekroju");
+  PodlaczPorade(e_, SpeedButtonHelp, ButtonOK, "Parametry przekroju");
   UpDownNr.SetBounds(300, 210, 16, 25);
   LabelNast.SetBounds(320, 210, 70, 12);
   LabelNast.SetCaption("Następny");
@@ -420,7 +420,7 @@ TFormPrzekroj::TFormPrzekroj(Edytor& e, bool nowy, bool obroconyPret)
   OnActivate = [this, nowy, raz = false](ui::Component*) mutable {
     if (raz) return;
     raz = true;
-    if (nowy) Sufler("Przekrój/Parametry");
+    if (nowy) Sufler(e_, "Przekrój/Parametry");
   };
 }
 
@@ -561,7 +561,7 @@ TFormDlDrewna::TFormDlDrewna(Edytor& e, double dlugosc) : Form("TFormDlDrewna"),
   LabelEnter.SetCaption("Zakończ klawiszem Enter");
   LabelEnter.SetVisible(false);
   OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj, 96);
-  PoradaDialogu(*this, SpeedButtonHelp, ButtonOK, "Długość konstrukcyjna", "Długość konstrukcyjna", 184, 96);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Długość konstrukcyjna", "Długość konstrukcyjna", 184, 96);
   ButtonOK.SetHint("Przyjęcie danych i przejście do wybierania elementów");
   ButtonOK.SetModalResult(ui::mrOk);
   CheckBoxCiagla.OnClick = [this](ui::Component*) {
@@ -616,7 +616,7 @@ TFormSzukajPrz::TFormSzukajPrz(Edytor& e) : Form("TFormSzukajPrz"), e_(e) {
   Label3.SetCaption("i wciśnij OK");
   Label3.SetVisible(false);
   OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj, 264);
-  PoradaDialogu(*this, SpeedButtonHelp, ButtonOK, "Szukanie przekroju", "Szukanie przekroju", 184, 264);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Szukanie przekroju", "Szukanie przekroju", 184, 264);
   ButtonOK.SetHint("Przejście do wybierania elementów");
   ButtonOK.SetModalResult(ui::mrOk);
   SpeedButtonAnuluj.SetHint("Zamknięcie okna bez wybierania elementów");
@@ -697,7 +697,7 @@ TFormObrocPrz::TFormObrocPrz(Edytor& e, bool modelPrzestrzenny, double katGlowny
   CheckBoxRysuj.SetCaption("Rysuj układy wsp.");
   SetClientSize(250, 228);
   OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj, 194);
-  PoradaDialogu(*this, SpeedButtonHelp, ButtonOK, "Przekrój/Obrót przekroju", "Przekroje/Obróć przekrój", 184, 194);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Przekrój/Obrót przekroju", "Przekroje/Obróć przekrój", 184, 194);
   ButtonOK.SetHint("Przyjęcie danych i wybór elementów");
   ButtonOK.SetModalResult(ui::mrOk);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&CheckBoxUklad, &SpeedButtonKat, &EditKat, &UpDownKat})
@@ -737,7 +737,7 @@ void TFormObrocPrz::OKat() {
 
 namespace qd6::edytor {
 
-TFormUstawPrz::TFormUstawPrz(bool x, bool y, bool z, int kod) : Form("TFormUstawPrz") {
+TFormUstawPrz::TFormUstawPrz(Edytor& e, bool x, bool y, bool z, int kod) : Form("TFormUstawPrz"), e_(e) {
   SetCaption("Oś y' ");
   SetClientSize(220, 230);
   LabelKierunek.SetBounds(8, 8, 200, 16);
@@ -758,7 +758,7 @@ TFormUstawPrz::TFormUstawPrz(bool x, bool y, bool z, int kod) : Form("TFormUstaw
   const int k = kod >= 1 && kod <= 6 && widoczne[kod] ? kod : 0;
   przyciski[k]->SetChecked(true);
   OkAnuluj(*this, ButtonOK, SpeedButtonAnuluj, 238);
-  PoradaDialogu(*this, SpeedButtonHelp, ButtonOK, "Przekrój/Ustaw", "Przekrój/Ustaw", 184, 238);
+  PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, "Przekrój/Ustaw", "Przekrój/Ustaw", 184, 238);
   ButtonOK.SetHint("Przyjęcie danych i wybór elementów");
   ButtonOK.SetModalResult(ui::mrOk);
 }

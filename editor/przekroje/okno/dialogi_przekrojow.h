@@ -284,11 +284,12 @@ class TFormUstawPrz : public ui::Form {
   ui::Label LabelSkala{this, "LabelSkala"};
   ui::ComboBox ComboBoxSkala{this, "ComboBoxSkala"};
   ui::CheckBox CheckBoxRysuj{this, "CheckBoxRysuj"};
-  TFormUstawPrz(bool x, bool y, bool z, int kod);
+  TFormUstawPrz(Edytor& e, bool x, bool y, bool z, int kod);
   // As in "Obracanie przekrojów".
   void Rysowanie(int& skala, bool& uklady, std::function<void()> przerysuj);
   // 0 toward a node, 1..6 +X, +Y, +Z, -X, -Y, -Z.
   int Kierunek() const;
+  Edytor& e_;
 };
 
 }  // namespace qd6::edytor

@@ -106,7 +106,7 @@ TFormKierPrz::TFormKierPrz(Edytor& e, const Ustawienia& u, std::function<void(bo
   PrzyciskiDialogu(*this, ButtonOK, SpeedButtonAnuluj, 290);
   {
     const std::string haslo = u.TypModelu < 6 ? "Przekrój/Zmienny" : "Przekrój/Kierunek";
-    PoradaDialogu(*this, SpeedButtonHelp, ButtonOK, haslo, haslo, 184, 290);
+    PoradaDialogu(e_, *this, SpeedButtonHelp, ButtonOK, haslo, haslo, 184, 290);
   }
   ButtonOK.SetHint("Przyjęcie danych i przejście do wyboru elementów");
   ButtonOK.SetModalResult(ui::mrOk);

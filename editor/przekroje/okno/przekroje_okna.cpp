@@ -356,7 +356,7 @@ void PrzekrojeOkna::ZadajPrzekrojZMenu(Edytor& e, std::int32_t n) {
       KomunikatEdytora(e_, "INFORMACJA", "Pierwszy przekroj przyjęto jako stały", "Wywołaj opcję Zadaj przekrój", "OK");
     return;
   }
-  Sufler("Przekrój/Zadaj");
+  Sufler(e_, "Przekrój/Zadaj");
   // Sections are oriented in frames of type 3 and above.
   if (e.TypModelu() >= TypModeluZadania::BelkaProsta) e.Przekroje.PytajOKierunek = true;
   const std::string prompt = "Zadawanie przekroju (" + e.Przekroje.BiezacyPrzekroj.Nazwa.Tekst() + ")";
@@ -610,7 +610,7 @@ void PrzekrojeOkna::UstawOsiePretowWybranych(Edytor& e) {
   if (wybrane.empty()) return;
   const KierunkiOsi k = DozwoloneKierunki(e, wybrane);
   const TPret& pierwszy = e.ElementyPretowe[wybrane[0] - 1];
-  TFormUstawPrz d(k.X, k.Y, k.Z, pierwszy.WektorKIE > 0 ? 0 : pierwszy.KodOsi);
+  TFormUstawPrz d(e_, k.X, k.Y, k.Z, pierwszy.WektorKIE > 0 ? 0 : pierwszy.KodOsi);
   d.Rysowanie(e.Przekroje.SkalaPrzekroju, e.Przekroje.UkladyWspPretow, [this] { okno_.Przerysuj(); });
   if (MiejsceDialogu(d) != ui::mrOk) return;
   e.Naglowek().ModelZmieniony = 1;
@@ -647,7 +647,7 @@ void PrzekrojeOkna::WezelKierunkowy(Edytor& e, ui::TPoint p) {
 // ------------------------------------------- timber construction lengths
 
 void PrzekrojeOkna::RozpocznijDlugosciDrewna(Edytor& e) {
-  Sufler("Długości elementów drewnianych");
+  Sufler(e_, "Długości elementów drewnianych");
   // A bar hinged at both ends is a member by itself.
   DlugosciPretowPrzegubowych(e);
   Rozpocznij(Tryb::DlugoscDrewna, "Długość konstrukcyjna - wybierz miejsce");
@@ -670,7 +670,7 @@ void PrzekrojeOkna::PokazTylko(Edytor& e, const std::function<bool(std::int32_t)
 }
 
 void PrzekrojeOkna::RozpocznijOdczytDlugosci(Edytor& e) {
-  Sufler("Długość konstrukcyjna/Odczyt");
+  Sufler(e_, "Długość konstrukcyjna/Odczyt");
   UstawOdczytyDlugosciDrewna(true);
   Rozpocznij(Tryb::OdczytDlugosci, "Odczyt długości konstrukcyjnej");
   PokazTylko(e, [&e](std::int32_t n) { return e.ElementyPretowe[n - 1].DlugoscKonstrukcyjna > 0; });
@@ -872,7 +872,7 @@ void PrzekrojeOkna::ParametryPrzekroju(Edytor& e, std::int32_t n, bool krokowani
 // "Odczyt przekroju" (brief) and "Pełny odczyt": the brief read-out in the
 // full option range first asks which items to show; then bars are picked.
 void PrzekrojeOkna::OdczytajPrzekroj(Edytor& e, bool pelny) {
-  Sufler("Przekrój/Odczyt");
+  Sufler(e_, "Przekrój/Odczyt");
   okno_.KoniecTrybuEdycji(false, false);
   // In the short range the brief read-out shows the section name alone.
   znacznikOdczytu_ = 2;
