@@ -63,6 +63,16 @@ struct StanPrzekrojow {
   double WzrostZarysu = 0;
   // The bars of the section being shown (PretyPrzekroju).
   std::vector<std::int32_t> PretyPrzekroju;
+  // The sketch's section displays: the thickness read-outs, the thickness
+  // group under review (0: none) and whether the groups are walked one by
+  // one, the timber members, their length read-outs and the section
+  // read-outs.
+  bool OdczytyGrubosci = false;
+  std::int32_t PokazanaGrupa = 0;
+  bool PokazPoKolei = false;
+  bool CzlonyDrewna = false;
+  bool OdczytyDlugosciDrewna = false;
+  bool OdczytyPrzekrojow = true;
 };
 
 }  // namespace qd6::edytor

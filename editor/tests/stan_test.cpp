@@ -44,6 +44,8 @@ TEST(StanEdytora, JedenResetCzysciWszystkieCzesci) {
   e.Liczby.MiejscaSzkicu = 2;
   e.Naprawy.PrzeliczTermike = &PrzeliczTermikeTestowo;
   e.MiejsceOknaGrubosci = {120, 80};
+  e.Przekroje.PokazanaGrupa = 3;
+  e.Przekroje.OdczytyPrzekrojow = false;
   e.MiejscePorad = [] { return ui::TPoint{10, 20}; };
   e.PoZmianieSuflera = [](bool) {};
   KomunikatyEdytora().PokazujInformacje = false;
@@ -60,6 +62,8 @@ TEST(StanEdytora, JedenResetCzysciWszystkieCzesci) {
   EXPECT_EQ(f.Liczby.MiejscaSzkicu, -1);
   EXPECT_EQ(f.Naprawy.PrzeliczTermike, nullptr);
   EXPECT_EQ(f.MiejsceOknaGrubosci, (ui::TPoint{-1, -1}));
+  EXPECT_EQ(f.Przekroje.PokazanaGrupa, 0);
+  EXPECT_TRUE(f.Przekroje.OdczytyPrzekrojow);
   EXPECT_FALSE(static_cast<bool>(f.MiejscePorad));
   EXPECT_FALSE(static_cast<bool>(f.PoZmianieSuflera));
   EXPECT_FALSE(static_cast<bool>(f.Komunikaty));

@@ -98,7 +98,7 @@ void PrzekrojeOkna::MenuGrubosci(Edytor& e) {
   const auto& odczyty = e.Opisy.OdczytyRysunku;
   PokazOdczytyGr.SetVisible(std::any_of(odczyty.begin(), odczyty.end(),
                                         [](const TOdczytRysunku& o) { return o.Rodzaj == OdczytGrubosci; }));
-  PokazOdczytyGr.SetChecked(OdczytyGrubosciPokazane());
+  PokazOdczytyGr.SetChecked(OdczytyGrubosciPokazane(e_));
   PelnyOdczytGr.SetVisible(e.Naglowek().RodzajPlyty == 1 && e.Pliki().GRW.Istnieje());
   // Double elements show the thicknesses of the first or the second ones.
   const bool podwojne = std::any_of(e.ElementyPlaskie.begin(), e.ElementyPlaskie.end(),
@@ -348,7 +348,7 @@ void PrzekrojeOkna::PokazGrubosciPoKolei(Edytor& e, std::int32_t n) {
     const bool poKolei = PokazPoKolei.Checked();
     e.Przekroje.AktualnaGrubosc = g[n - 1];
     e.Przekroje.NumerGrubosci = n;
-    UstawPokazanaGrubosc(n, poKolei);
+    UstawPokazanaGrubosc(e_, n, poKolei);
     okno_.Przerysuj();
     const bool zbedna = std::none_of(e.ElementyPlaskie.begin(), e.ElementyPlaskie.end(), [n](const TElementPlaski& el) {
       return el.Wezly[0] > 0 && (el.Grubosc == n || el.Grubosc2 == n);
@@ -364,7 +364,7 @@ void PrzekrojeOkna::PokazGrubosciPoKolei(Edytor& e, std::int32_t n) {
     break;
   }
   PokazPoKolei.SetChecked(false);
-  UstawPokazanaGrubosc(0, false);
+  UstawPokazanaGrubosc(e_, 0, false);
   e.Przekroje.NumerGrubosci = 0;
   Prompt("");
   okno_.KoniecTrybuEdycji(true, true);

@@ -148,7 +148,7 @@ void PrzekrojeOkna::PodlaczPrzyciski() {
   OdczytGr.OnClick = [this](ui::Component*) {
     e_.Rysunek.PokazGrubosci = true;
     PokazGrub.SetChecked(true);
-    UstawOdczytyGrubosci(true);
+    UstawOdczytyGrubosci(e_, true);
     Rozpocznij(Tryb::OdczytGrubosci, "Odczyt grubości");
   };
   PelnyOdczytGr.OnClick = [this](ui::Component*) {
@@ -157,8 +157,8 @@ void PrzekrojeOkna::PodlaczPrzyciski() {
     Rozpocznij(Tryb::PelnyOdczytGrubosci, "Pełny odczyt grubości");
   };
   PokazOdczytyGr.OnClick = [this](ui::Component*) {
-    UstawOdczytyGrubosci(!OdczytyGrubosciPokazane());
-    PokazOdczytyGr.SetChecked(OdczytyGrubosciPokazane());
+    UstawOdczytyGrubosci(e_, !OdczytyGrubosciPokazane(e_));
+    PokazOdczytyGr.SetChecked(OdczytyGrubosciPokazane(e_));
     okno_.Przerysuj();
   };
   JednaGrub.OnClick = [this](ui::Component*) { JednaGruboscClick(e_); };
@@ -196,8 +196,8 @@ void PrzekrojeOkna::PodlaczPrzyciski() {
   };
   OdczytDlugosci.OnClick = [this](ui::Component*) { RozpocznijOdczytDlugosci(e_); };
   PokazOdczytyDl.OnClick = [this](ui::Component*) {
-    UstawOdczytyDlugosciDrewna(!OdczytyDlugosciDrewnaPokazane());
-    PokazOdczytyDl.SetChecked(OdczytyDlugosciDrewnaPokazane());
+    UstawOdczytyDlugosciDrewna(e_, !OdczytyDlugosciDrewnaPokazane(e_));
+    PokazOdczytyDl.SetChecked(OdczytyDlugosciDrewnaPokazane(e_));
     okno_.Przerysuj();
   };
   PokazPrz.OnClick = [this](ui::Component*) { PokazPrzekroje(e_); };
@@ -222,8 +222,8 @@ void PrzekrojeOkna::PodlaczPrzyciski() {
   });
   okno_.ListaWyboru->Zarejestruj("t[m]", [this](int i, const std::string&) { ZadajGruboscZMenu(e_, i + 1); });
   PokazOdczytyPrz.OnClick = [this](ui::Component*) {
-    UstawOdczytyPrzekrojow(!OdczytyPrzekrojowPokazane());
-    PokazOdczytyPrz.SetChecked(OdczytyPrzekrojowPokazane());
+    UstawOdczytyPrzekrojow(e_, !OdczytyPrzekrojowPokazane(e_));
+    PokazOdczytyPrz.SetChecked(OdczytyPrzekrojowPokazane(e_));
     okno_.Przerysuj();
   };
   zakonczDalej_ = okno_.SpeedButtonZakoncz.OnClick;
@@ -327,13 +327,13 @@ void PrzekrojeOkna::MenuPrzekrojow(Edytor& e) {
   PokazOdczytyDl.SetVisible(std::any_of(odczyty.begin(), odczyty.end(), [](const TOdczytRysunku& o) {
     return o.Rodzaj == OdczytDlugosciDrewna;
   }));
-  PokazOdczytyDl.SetChecked(OdczytyDlugosciDrewnaPokazane());
+  PokazOdczytyDl.SetChecked(OdczytyDlugosciDrewnaPokazane(e_));
   PokazPrz.SetVisible(S > 0);
   PokazPrz.SetChecked(e.Rysunek.PokazPrz);
   PokazAllPrz.SetVisible(S > 1 && e.NumerPrzekroju == 0);
   PokazOdczytyPrz.SetVisible(std::any_of(odczyty.begin(), odczyty.end(),
                                          [](const TOdczytRysunku& o) { return o.Rodzaj == OdczytPrzekroju; }));
-  PokazOdczytyPrz.SetChecked(OdczytyPrzekrojowPokazane());
+  PokazOdczytyPrz.SetChecked(OdczytyPrzekrojowPokazane(e_));
   ListaPrzek.SetVisible(S > 0);
   PelnyOdcPrz.SetVisible(S > 0 && pelny);
   OdczytPrz.SetVisible(S > 0);
@@ -653,7 +653,7 @@ void PrzekrojeOkna::RozpocznijDlugosciDrewna(Edytor& e) {
   Rozpocznij(Tryb::DlugoscDrewna, "Długość konstrukcyjna - wybierz miejsce");
   // Only the timber bars are shown, with the members given so far.
   PokazTylko(e, [&e](std::int32_t n) { return PretDrewniany(e, n); });
-  UstawCzlonyDrewna(true);
+  UstawCzlonyDrewna(e_, true);
   okno_.Przerysuj();
 }
 
@@ -671,7 +671,7 @@ void PrzekrojeOkna::PokazTylko(Edytor& e, const std::function<bool(std::int32_t)
 
 void PrzekrojeOkna::RozpocznijOdczytDlugosci(Edytor& e) {
   Sufler(e_, "Długość konstrukcyjna/Odczyt");
-  UstawOdczytyDlugosciDrewna(true);
+  UstawOdczytyDlugosciDrewna(e_, true);
   Rozpocznij(Tryb::OdczytDlugosci, "Odczyt długości konstrukcyjnej");
   PokazTylko(e, [&e](std::int32_t n) { return e.ElementyPretowe[n - 1].DlugoscKonstrukcyjna > 0; });
   okno_.Przerysuj();
@@ -737,7 +737,7 @@ void PrzekrojeOkna::Zakoncz() {
   if (tryb_ == Tryb::Brak) return;
   tryb_ = Tryb::Brak;
   zapamietanePrety_.clear();
-  UstawCzlonyDrewna(false);
+  UstawCzlonyDrewna(e_, false);
   if (przywrocWidoczne_) {
     e_.WidocznePrety = widocznePrzed_;
     przywrocWidoczne_ = false;
@@ -887,7 +887,7 @@ void PrzekrojeOkna::OdczytajPrzekroj(Edytor& e, bool pelny) {
   }
   e.Rysunek.PokazPrz = true;
   PokazPrz.SetChecked(true);
-  if (!pelny) UstawOdczytyPrzekrojow(true);
+  if (!pelny) UstawOdczytyPrzekrojow(e_, true);
   Rozpocznij(pelny ? Tryb::OdczytPelny : Tryb::OdczytKrotki, "Odczyt przekroju");
 }
 

@@ -22,14 +22,10 @@ namespace {
 
 std::string W(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v); }
 
-bool rysujOdczyty = false;
-std::int32_t pokazanaGrupa = 0;
-bool pokazPoKolei = false;
-
 // The elements of the group being reviewed, with its number and thickness.
 void RysujGruboscPlaskich(Edytor& e, ui::Canvas& c, const std::vector<TGrubosc>& g) {
   const StanRysunku& r = e.Rysunek;
-  const std::int32_t n = pokazanaGrupa;
+  const std::int32_t n = e.Przekroje.PokazanaGrupa;
   c.Pen.Mode = ui::pmCopy;
   c.Pen.Style = ui::psSolid;
   c.Pen.Width = 2;
@@ -48,7 +44,7 @@ void RysujGruboscPlaskich(Edytor& e, ui::Canvas& c, const std::vector<TGrubosc>&
   c.Brush.Style = ui::bsClear;
   c.Font.Color = r.KolorNiebieski;
   c.TextOut(r.PoczatekRamkiX + (e.Widok.SzerokoscSzkicu - c.TextWidth(tekst)) / 2, r.PoczatekRamkiY + 3, tekst);
-  if (pokazPoKolei && n == 1) PiszNaSzkicu(e, c, e.Widok.SzerokoscSzkicu, ui::clGreen, "  Grubość nr 1  ", 100);
+  if (e.Przekroje.PokazPoKolei && n == 1) PiszNaSzkicu(e, c, e.Widok.SzerokoscSzkicu, ui::clGreen, "  Grubość nr 1  ", 100);
 }
 
 
@@ -66,12 +62,12 @@ void RysujOdczytyGrubosci(Edytor& e, ui::Canvas& c) {
 
 }  // namespace
 
-void UstawOdczytyGrubosci(bool rysuj) { rysujOdczyty = rysuj; }
-void UstawPokazanaGrubosc(std::int32_t g, bool poKolei) {
-  pokazanaGrupa = g;
-  pokazPoKolei = poKolei;
+void UstawOdczytyGrubosci(Edytor& e, bool rysuj) { e.Przekroje.OdczytyGrubosci = rysuj; }
+void UstawPokazanaGrubosc(Edytor& e, std::int32_t g, bool poKolei) {
+  e.Przekroje.PokazanaGrupa = g;
+  e.Przekroje.PokazPoKolei = poKolei;
 }
-bool OdczytyGrubosciPokazane() { return rysujOdczyty; }
+bool OdczytyGrubosciPokazane(const Edytor& e) { return e.Przekroje.OdczytyGrubosci; }
 
 std::vector<std::string> EtykietaGrubosci(Edytor& e, std::int32_t element) {
   if (element < 1 || element > static_cast<std::int32_t>(e.ElementyPlaskie.size())) return {};
@@ -161,8 +157,8 @@ void PokazGrubosci(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
     c.TextOut(r.PoczatekRamkiX + szerokosc - 10 - c.TextWidth(widok), r.PoczatekRamkiY + 3, widok);
     c.Font.Style = 0;
   }
-  if (pokazanaGrupa > 0) RysujGruboscPlaskich(e, c, g);
-  if (rysujOdczyty) RysujOdczytyGrubosci(e, c);
+  if (e.Przekroje.PokazanaGrupa > 0) RysujGruboscPlaskich(e, c, g);
+  if (e.Przekroje.OdczytyGrubosci) RysujOdczytyGrubosci(e, c);
 }
 
 }  // namespace qd6::edytor
