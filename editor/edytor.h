@@ -163,6 +163,9 @@ struct Edytor {
   // Where the thickness dialog of the region windows ("Nowa" grubość) last
   // stood; {-1, -1} until it has been shown.
   ui::TPoint MiejsceOknaGrubosci{-1, -1};
+  // The turn step ("Krok") of the self-weight dialog, an index of its
+  // list, kept between uses.
+  int KrokObrotuCiezaru = 2;
   // The hints' hooks of the main window (editor/porady.*): told whenever
   // the prompter is switched on or off, and asked where dialogs open now.
   std::function<void(bool)> PoZmianieSuflera;

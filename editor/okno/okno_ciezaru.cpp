@@ -19,7 +19,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 const int kKroki[6] = {1, 5, 10, 15, 20, 30};
-int indeksKroku = 2;  // the step of the turns kept between uses
 
 // The components and turns the model type has, and its vertical axis.
 struct UkladTypu {
@@ -89,7 +88,7 @@ TFormCW::TFormCW(Edytor& e, bool pelnyZakres) : Form("TFormCW"), e_(e) {
     strzalkiObr[k]->OnClick = [this, k, p = katy[k]](ui::Component*, ui::UDBtnType b) {
       double a = TekstNaLiczbe(e_.Liczby, p->Text());
       if (!std::isfinite(a)) a = 0;
-      a += (b == ui::btNext ? 1 : -1) * kKroki[indeksKroku];
+      a += (b == ui::btNext ? 1 : -1) * kKroki[e_.KrokObrotuCiezaru];
       Obrot(k, a);
     };
   }
@@ -99,9 +98,9 @@ TFormCW::TFormCW(Edytor& e, bool pelnyZakres) : Form("TFormCW"), e_(e) {
   Label3.SetCaption("Krok");
   ComboBoxKrok.SetBounds(170, 98, 56, 21);
   for (int k : kKroki) ComboBoxKrok.Items().Add(std::to_string(k) + "°");
-  ComboBoxKrok.SetItemIndex(indeksKroku);
+  ComboBoxKrok.SetItemIndex(e_.KrokObrotuCiezaru);
   ComboBoxKrok.OnChange = [this](ui::Component*) {
-    if (ComboBoxKrok.ItemIndex() >= 0) indeksKroku = ComboBoxKrok.ItemIndex();
+    if (ComboBoxKrok.ItemIndex() >= 0) e_.KrokObrotuCiezaru = ComboBoxKrok.ItemIndex();
   };
   CheckBoxMS.SetBounds(8, 130, 220, 17);
   CheckBoxMS.SetCaption("Ciężar mas skupionych");

@@ -73,6 +73,11 @@ struct StanPrzekrojow {
   bool CzlonyDrewna = false;
   bool OdczytyDlugosciDrewna = false;
   bool OdczytyPrzekrojow = true;
+  // The section list window is open (its numbers are drawn on the bars),
+  // and the last state of "M" of the section dialog: all values (down) or
+  // the outline alone.
+  bool ListaOtwarta = false;
+  bool PelnyZakresPrzekroju = true;
 };
 
 }  // namespace qd6::edytor

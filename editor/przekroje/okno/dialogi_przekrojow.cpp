@@ -424,11 +424,6 @@ TFormPrzekroj::TFormPrzekroj(Edytor& e, bool nowy, bool obroconyPret)
   };
 }
 
-namespace {
-// The last state of "M": all values (down) or the outline alone.
-bool pelnyZakresPrzekroju = true;
-}  // namespace
-
 void TFormPrzekroj::UlozZarys(bool zarys) {
   const bool rama = e_.TypModelu() >= TypModeluZadania::BelkaProsta;
   ComboBoxSkala.SetBounds(330, 152, 60, 21);
@@ -480,11 +475,11 @@ void TFormPrzekroj::UlozZarys(bool zarys) {
                                                             &LabelJz, &EditJz, &LabelObw, &EditObw, &GroupBoxPola,
                                                             &GroupBoxMB})
     widoczne_[c] = c->Visible();
-  SpeedButtonPrz.SetDown(zarys ? pelnyZakresPrzekroju : true);
+  SpeedButtonPrz.SetDown(zarys ? e_.Przekroje.PelnyZakresPrzekroju : true);
   stan(SpeedButtonPrz.Down());
   SpeedButtonPrz.OnClick = [this, stan](ui::Component*) {
-    pelnyZakresPrzekroju = SpeedButtonPrz.Down();
-    stan(pelnyZakresPrzekroju);
+    e_.Przekroje.PelnyZakresPrzekroju = SpeedButtonPrz.Down();
+    stan(e_.Przekroje.PelnyZakresPrzekroju);
   };
 }
 

@@ -14,8 +14,6 @@ namespace qd6::edytor {
 
 namespace {
 
-bool listaOtwarta = false;
-
 // The text with blanks in front until it has at least n characters.
 std::string DoPrawej(const std::string& t, std::size_t n) {
   const std::size_t z = LiczbaZnakow(t);
@@ -83,7 +81,7 @@ void PokazListePrzekrojow(TFormDane& okno, Edytor& e) {
     for (auto& w : wiersze)
       if (k < w.size()) w[k] = DoPrawej(w[k], szer);
   }
-  listaOtwarta = true;
+  e.Przekroje.ListaOtwarta = true;
   okno.Przerysuj();
   {
     TFormListaKolumn d("TFormListy", "Lista używanych przekrojów", naglowki, wiersze);
@@ -91,13 +89,13 @@ void PokazListePrzekrojow(TFormDane& okno, Edytor& e) {
     d.ShowModal();
     okno.PozycjaOkna = {d.Left(), d.Top()};
   }
-  listaOtwarta = false;
+  e.Przekroje.ListaOtwarta = false;
   e.ZbiorWyboru.clear();
   okno.Przerysuj();
 }
 
 void RysujNumeryPrzekrojow(Edytor& e, ui::Canvas& c) {
-  if (!listaOtwarta) return;
+  if (!e.Przekroje.ListaOtwarta) return;
   const StanRysunku& r = e.Rysunek;
   UstawPioroSzkicu(e, c, 1, r.KolorGranatowy, ui::psSolid, 8, r.KolorGranatowy, 0, r.KolorTla, ui::bsClear);
   for (std::size_t i = 0; i < e.ElementyPretowe.size(); ++i) {
