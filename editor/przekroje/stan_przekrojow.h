@@ -21,6 +21,14 @@ struct ParametryGruboscZmiennej {
   std::uint8_t Sposob = 1;
 };
 
+// The taper of the section whose outline was read last: the depth's change
+// in mm per m (0 for a constant section) and whether the width grows with
+// it (the description's codes 4, 2 and 0 or 2).
+struct ZbieznoscZarysu {
+  double Zbieznosc = 0;
+  bool Szerokosc = false;
+};
+
 struct StanPrzekrojow {
   // Thicknesses: the record the commands fill before a dialog and read back
   // after it, the orthotropic second record, the number being assigned,
@@ -78,6 +86,10 @@ struct StanPrzekrojow {
   // the outline alone.
   bool ListaOtwarta = false;
   bool PelnyZakresPrzekroju = true;
+  // The outlines on the bars: whether the last bar drawn with its section
+  // outline turns it, and the taper of the outline read last.
+  bool OstatniObrocony = false;
+  ZbieznoscZarysu Zbieznosc;
 };
 
 }  // namespace qd6::edytor
