@@ -169,6 +169,7 @@ void TFormWyniki::PodlaczPrzyciski(Wyniki& w) {
   SpeedButtonWariant.OnClick = [this](ui::Component*) { PokazMenuWariantu(); };
   SpeedButtonObwiednia.OnClick = [this](ui::Component*) { PokazMenuObwiedni(); };
   SpeedButtonRozne.OnClick = [this](ui::Component*) {
+    if (Powierzchnie) Powierzchnie->PanelWiodaca->SetVisible(false);
     PunktMenu = Mysz();
     PopupMenuRozne.Popup(PunktMenu.X, PunktMenu.Y);
   };

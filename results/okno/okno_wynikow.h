@@ -32,6 +32,7 @@ namespace qd6::wyniki {
 
 struct PowierzchnieOkna;
 struct PodlozeOkna;
+struct OpisPrzyciskuSkladowej;
 class TFormDaneZelbR_EN;
 struct KombinacjeRaportu;
 
@@ -527,6 +528,22 @@ class TFormWyniki : public ui::Form {
   void PokazMenuReakcji();
   void PokazReakcjeClick(bool sily);
   void SkladowaReakcjiClick(ui::MenuItem& pozycja, int skladowa);
+  // PanelSklad for the deflection, bar force, bar stress and reaction
+  // layers (panel_skladowych_pretow.cpp): the buttons labelled from the
+  // layer's component items, stacked and shown; the item a button n
+  // (1..10) stands for in the shown bar layer (null: none); the bar force
+  // item of the shown component checked alone.
+  void OpiszPanelSkladowychPretow();
+  ui::MenuItem* PozycjaPrzyciskuSkladowej(int n);
+  bool OpiszPrzyciskiZbrojenia(std::array<OpisPrzyciskuSkladowej, 10>& B);
+  void ZaznaczSkladowaSil();
+  // The read-out records of the deflections and the surface layers rebuilt
+  // from their component items (wybor_skladowych_okna.cpp).
+  void WybierzSkladoweUgiec();
+  void WybierzSkladoweMomentow();
+  void WybierzSkladoweTarczowe();
+  void WybierzSkladowePoprzeczne();
+  void WybierzSkladoweNaprezen();
 
   // ---- variants and envelopes ----
   void PokazMenuWariantu();

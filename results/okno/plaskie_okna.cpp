@@ -408,6 +408,7 @@ void PowierzchnieOkna::Zbuduj() {
   ZbudujOdczytyWarstw();
   ZbudujLegendeBarw();
   ZbudujLegendeIzoliniiISkladowych();
+  ZbudujPanelWiodacej();
   PodlaczMalarzy();
   ZbudujMenuOdksztalcen();
   DodajPozycjeUkladuWspolnego();
@@ -662,6 +663,10 @@ void PowierzchnieOkna::SkladowaClick(MenuWarstwyPlaskiej& m, ui::MenuItem* pozyc
   const WarstwaRysunku k = WarstwaMenu(m);
   pozycja->SetChecked(true);
   if (std::uint8_t* s = SkladowaWarstwy(k)) *s = static_cast<std::uint8_t>(kod);
+  if (k == WarstwaRysunku::MomentyPlyt) Okno.WybierzSkladoweMomentow();
+  if (k == WarstwaRysunku::SilyTarczowe) Okno.WybierzSkladoweTarczowe();
+  if (k == WarstwaRysunku::SilyPoprzeczne) Okno.WybierzSkladowePoprzeczne();
+  if (k == WarstwaRysunku::NaprezeniaPowierzchni) Okno.WybierzSkladoweNaprezen();
   // The read-outs keep the transverse component as 2 for qX, 1 for qY.
   if (k == WarstwaRysunku::SilyPoprzeczne) w.Plaskie.NumerSkladowej = kod == 1 ? 2 : kod == 2 ? 1 : 3;
   // A principal component drawn as a map leaves the principal view.
@@ -701,6 +706,13 @@ void PowierzchnieOkna::UgietyClick(MenuWarstwyPlaskiej& m) {
 void PowierzchnieOkna::PrzyciskSkladowejClick(int n) {
   Wyniki& w = w_;
   w.Plaskie.PrzedzialWartosci[0] = -1e20;
+  // A layer of nodes and bars or of reinforcement: the button is its
+  // component item.
+  if (ui::MenuItem* p = Okno.PozycjaPrzyciskuSkladowej(n)) {
+    p->Click();
+    Okno.OpiszPanelSkladowychPretow();
+    return;
+  }
   for (MenuWarstwyPlaskiej* m : {&Mom, &Tar, &Tnace, &Sig, Eps.get()}) {
     if (!*Przelacznik(w.Warstwa, WarstwaMenu(*m))) continue;
     // The last two stress buttons choose a shell's face.

@@ -59,6 +59,7 @@ void TFormWyniki::OdswiezWariant() {
   if (SprawdzPlikiWynikow(w)) OdswiezWarstwePlaska(w);
   OdswiezRysunek(w);
   PaintBoxSzkicPaint();
+  OpiszPanelSkladowychPretow();
 }
 
 void TFormWyniki::PokazMenuWariantu() {
