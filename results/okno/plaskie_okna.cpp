@@ -13,6 +13,7 @@
 #include "results/czytanie_zadania.h"
 #include "results/listy/odczyty_plaskie.h"
 #include "results/odswiezanie.h"
+#include "results/okno/dialog_palety.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/podloze_okna.h"
 #include "results/okno/zelbet_okna.h"
@@ -290,7 +291,12 @@ void PowierzchnieOkna::ZbudujLegendeBarw() {
     auto p = std::make_unique<ui::Panel>(&L, "Panel" + std::to_string(k));
     p->SetBounds(5, 44 + (k - 1) * 394 / 20, 21, 21);
     p->BevelOuter = ui::bvNone;
-    p->OnClick = [this, k](ui::Component*) { WybranyKolor = k; };
+    // In the RC layer a swatch click recolours its class.
+    p->OnClick = [this, k](ui::Component*) {
+      WybranyKolor = k;
+      if (w_.Warstwa.Zbrojenie && PokazOknoKolorow(w_, *Pola[static_cast<std::size_t>(k - 1)], k))
+        Okno.PaintBoxSzkicPaint();
+    };
     Pola.push_back(std::move(p));
   }
   for (int k = 1; k <= 21; ++k) {
