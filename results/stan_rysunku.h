@@ -108,6 +108,7 @@ struct PrzelacznikiRysunku {
   bool NumeryWlasne = true;       // the task's own numbers, else running numbers
   bool UkladyPlaskich = false;    // "[V] Układy wsp.płaskich"
   bool TylkoOsZ = false;          // "Oś z` płaskich": only the z axis of plane elements
+  bool StronyElem = false;        // "[K] Strony elem.": the model shaded by element sides
 };
 
 // The links of the computing code to the main window (installed by the

@@ -82,6 +82,9 @@ void TFormWyniki::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
       r.PolozeniePlakietek = r.PolozeniePlakietek + 1 > 3 ? 0 : r.PolozeniePlakietek + 1;
       PaintBoxSzkicPaint();
       break;
+    case 'K':
+      StronyElem.Click();
+      break;
     case 'O':
       if (w.Plik("OSP", 1).Istnieje() && h.RzutPlaski == 0)
         NapisNaRysunku("Pokaż model w rzucie", ui::clPurple, r.WysokoscRysunku / 2);

@@ -245,6 +245,12 @@ void TFormWyniki::PodlaczPrzelacznikiPokazu(Wyniki& w) {
       }
       PaintBoxSzkicPaint();
     };
+  // The shaded model is the picture's base: on, the layer gives way to it.
+  StronyElem.OnClick = [this, &r](ui::Component*) {
+    Przelacz(StronyElem, r.Pokaz.StronyElem);
+    r.ModelSam = r.Pokaz.StronyElem;
+    PaintBoxSzkicPaint();
+  };
   ZarysDruciany.OnClick = [this](ui::Component*) { ZarysDruciany.SetChecked(!ZarysDruciany.Checked()); };
   PokazSuflera.OnClick = [this](ui::Component*) {
     PokazSuflera.SetChecked(!PokazSuflera.Checked());

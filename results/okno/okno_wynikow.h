@@ -125,6 +125,7 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem PokazSlupy{&PopupMenuPokaz, "PokazSlupy", "[S] Zarysy słupów"};
   ui::MenuItem PokazOpisPodpor{&PopupMenuPokaz, "PokazOpisPodpor", "Pokaż opis podpór"};
   ui::MenuItem PokazBrzegi{&PopupMenuPokaz, "PokazBrzegi", "[B] Brzegi"};
+  ui::MenuItem StronyElem{&PopupMenuPokaz, "StronyElem", "[K] Strony elem."};
   ui::MenuItem Gabaryty{&PopupMenuPokaz, "Gabaryty", "Gabaryty"};
   ui::MenuItem UkladyWezlowe{&PopupMenuPokaz, "UkladyWezlowe", "Układy węzłowe"};
   ui::MenuItem ZarysDruciany{&PopupMenuPokaz, "ZarysDruciany", "Zarys druciany"};

@@ -171,7 +171,12 @@ void RysujWyniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (r.TylkoModel) {
     RysujModel(w, c, szerokosc, wysokosc);
   } else {
-    if (r.ModelSam || r.Przesuwanie) RysujModel(w, c, szerokosc, wysokosc);
+    if (r.ModelSam || r.Przesuwanie) {
+      if (r.Pokaz.StronyElem)
+        RysujModelWypelniony(w, c, szerokosc, wysokosc);
+      else
+        RysujModel(w, c, szerokosc, wysokosc);
+    }
     if (r.Przesuwanie) return;
     RysujWarstwe(w, c, szerokosc, wysokosc, WarstwaDoRysowania(w));
   }
