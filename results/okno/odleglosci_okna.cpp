@@ -81,6 +81,7 @@ bool TFormWyniki::MyszOdleglosci(bool wDol, ui::MouseButton b, int x, int y) {
   m.Rodzaj = kOdczytOdleglosci;
   m.Wezel = WezlyOdleglosci_[0];
   m.Slowa[0] = WezlyOdleglosci_[1];
+  m.Flagi = ZnacznikOdleglosci_ ? 1 : 0;
   w.Rysunek.MiejscaOdczytu.push_back(m);
   WezlyOdleglosci_.clear();
   PaintBoxSzkicPaint();
