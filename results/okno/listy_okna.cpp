@@ -73,7 +73,11 @@ void TFormWyniki::InstalujListy() {
   ListaReakcji.OnClick = [this](ui::Component*) {
     if (Sufler().PokazSuflera) PokazOpisHasla(1, "Reakcje/Lista");
     PanelSklad.SetVisible(false);
-    if (w_.Warstwa.ModelUgiety && UgietyRea.OnClick) UgietyRea.OnClick(&UgietyRea);
+    // "Model ugięty" taken off as its item takes it off.
+    if (w_.Warstwa.ModelUgiety && UgietyRea.OnClick) {
+      UgietyRea.SetChecked(true);
+      UgietyRea.OnClick(&UgietyRea);
+    }
     RozpocznijListe(RodzajListy::Reakcje);
   };
   ListaSkladowychWariantu = [this] { PokazListeSkladnikow(w_); };

@@ -599,6 +599,10 @@ class TFormWyniki : public ui::Form {
   void PodlaczOdleglosci();
   void OdleglosciClick();
   bool MyszOdleglosci(bool wDol, ui::MouseButton b, int x, int y);
+  // A pick of nodes on the picture for `cel` with the tool item given, the
+  // other picks ended, the nodes marked, "Zakończ" shown and `komunikat`
+  // in the status strip.
+  void ZacznijWyborWezlow(CelWyboru cel, ui::MenuItem& narzedzie, const std::string& komunikat);
   std::vector<std::int32_t> WezlyOdleglosci_;
   // L leaves it off, Ctrl+L on: the distance places made next also read
   // their midpoint and the nodes along them.

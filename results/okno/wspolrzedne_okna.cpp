@@ -41,25 +41,11 @@ void TFormWyniki::CzytajWspClick() {
   w.WarstwyPretow.Pokaz.PokazOdczytyWsp = true;
   PaintBoxSzkicPaint();
   if (Sufler().PokazSuflera) PokazOpisHasla(1, "Pokaż/Współrzędne");
-  // No other pick runs beside it.
-  w.Listy.TrwaLista = RodzajListy::Brak;
-  w.Listy.TrwaOdczyt = RodzajOdczytuWezlow::Brak;
-  w.WarstwyPretow.Wybor.Tryby.StrzalkaUgiecia = false;
-  w.WarstwyPretow.Wybor.Cel = CelWyboru::OdczytWspolrzednych;
   CiagnieOknoWsp_ = false;
-  r.ZbiorWyboru.clear();
-  r.WyborWToku = true;
-  r.WyborWezla = true;  // the nodes to pick are marked
-  PokazMenuWyboru(true);
-  OknoWybor.Click();
+  ZacznijWyborWezlow(CelWyboru::OdczytWspolrzednych, OknoWybor, "Odczyt współrzędnych - wybierz węzły");
   // The read-outs can be removed once one stands on the picture.
   UsunStareOdc.SetVisible(std::any_of(r.MiejscaOdczytu.begin(), r.MiejscaOdczytu.end(),
                                       [](const TMiejsceOdczytu& m) { return m.Rodzaj == 0; }));
-  ZakonczWybor.SetVisible(true);
-  SpeedButtonZakoncz.SetVisible(true);
-  r.KomunikatRysunku = "Odczyt współrzędnych - wybierz węzły";
-  UstawDostepPrzyciskow(false);
-  PaintBoxSzkicPaint();
 }
 
 // A window dragged with the left button, or a click, picks the shown nodes

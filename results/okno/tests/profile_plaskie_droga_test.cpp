@@ -190,6 +190,23 @@ class ProfilePlaskie : public PlytaWOknie {
       if (std::hypot(w.WspolrzedneWezlow[i][0] - x, w.WspolrzedneWezlow[i][1] - y) < 1e-6) return i;
     return w.WspolrzedneWezlow.size();
   }
+  // The written task opened with the full menu, its reactions in
+  // characteristic values, and the read-out "Średnie ze ścian" started
+  // with no wall line (none kept from an earlier run either).
+  void ZacznijSrednieScian() {
+    Otworz(false);
+    MenuW(true);
+    okno->SpeedButtonReakcje.Click();
+    okno->CharakterWar.Click();
+    wyniki::UsunScianyOdczytu(wyniki::Stan());
+    std::filesystem::remove(folder_ / "Test.SSC");
+    dialog = [&](ui::Form& f) {
+      auto& d = dynamic_cast<wyniki::TFormOdczytR&>(f);
+      d.RadioButtonSrednie.Click();
+      d.ButtonOK.Click();
+    };
+    okno->OdczytReakcji.Click();
+  }
   // A click on the picture.
   void Kliknij(ui::TPoint p) {
     okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, p.X, p.Y);
@@ -787,19 +804,8 @@ TEST_F(ProfilePlaskie, WallLineAveragesPerMetreWithTheAddedLength) {
 // last. After "Zakończ" the press opens the pick menu again.
 TEST_F(ProfilePlaskie, WallLineMenuContinuesAndRemovesTheLastLine) {
   ASSERT_NO_FATAL_FAILURE(PasekNaScianach());
-  Otworz(false);
-  MenuW(true);
-  okno->SpeedButtonReakcje.Click();
-  okno->CharakterWar.Click();
+  ZacznijSrednieScian();
   wyniki::Wyniki& w = wyniki::Stan();
-  wyniki::UsunScianyOdczytu(w);
-  std::filesystem::remove(folder_ / "Test.SSC");
-  dialog = [&](ui::Form& f) {
-    auto& d = dynamic_cast<wyniki::TFormOdczytR&>(f);
-    d.RadioButtonSrednie.Click();
-    d.ButtonOK.Click();
-  };
-  okno->OdczytReakcji.Click();
   ASSERT_TRUE(w.Listy.OpcjeOdczytuReakcji.Pole(22));
   auto prawy = [&] {
     okno->PaintBoxSzkic.MouseDown(ui::mbRight, ui::ssRight, 5, 5);
@@ -851,19 +857,8 @@ TEST_F(ProfilePlaskie, WallLineMenuContinuesAndRemovesTheLastLine) {
 // counts for nothing, and the segment tool picks again after it.
 TEST_F(ProfilePlaskie, WallLineAlongAnArcThroughThreeNodes) {
   ASSERT_NO_FATAL_FAILURE(KwadratNaScianach());
-  Otworz(false);
-  MenuW(true);
-  okno->SpeedButtonReakcje.Click();
-  okno->CharakterWar.Click();
+  ZacznijSrednieScian();
   wyniki::Wyniki& w = wyniki::Stan();
-  wyniki::UsunScianyOdczytu(w);
-  std::filesystem::remove(folder_ / "Test.SSC");
-  dialog = [&](ui::Form& f) {
-    auto& d = dynamic_cast<wyniki::TFormOdczytR&>(f);
-    d.RadioButtonSrednie.Click();
-    d.ButtonOK.Click();
-  };
-  okno->OdczytReakcji.Click();
   ASSERT_TRUE(okno->LukWybor.Visible()) << "the arc is offered with the segment";
   EXPECT_TRUE(okno->OdcinekWybor.Checked());
   okno->LukWybor.Click();
