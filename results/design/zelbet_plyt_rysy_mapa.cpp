@@ -72,8 +72,7 @@ void RysyPlyty(Wyniki& w) {
   r.WartosciMapyRys.assign(E, 0.0);
   r.SzerokosciWarstw.assign(E, std::array<double, 4>{});
   std::vector<double> psi(E, 0.0);
-  const bool filtr = r.MaksimaRys.Wieksze || r.MaksimaRys.Mniejsze || r.MaksimaRys.Granica != 0;
-  const TMaksimaRys filtrRys = r.MaksimaRys;
+  // Every computation clears the largest widths, the filter included.
   r.MaksimaRys = {};
   r.WarstwaZarysowana = {};
   s.MaksRysaDol = s.MaksRysaGora = 0;
@@ -93,6 +92,11 @@ void RysyPlyty(Wyniki& w) {
     if (p != poprzednie) {
       poprzednie = p;
       if (!CzytajZestaw(w, p, s.AktualneDaneZelb)) continue;
+      // Under PN-EN each place has its own crack record.
+      if (NormaENZelbetu(w) && !CzytajRysyMiejsca(w, "RYP", p)) {
+        poprzednie = -1;
+        continue;
+      }
       if (s.AktualneDaneZelb.EsStaliInnej > 0) s.ModulSprezystosciStali = s.AktualneDaneZelb.EsStaliInnej;
       r.WariantZarysowania = WariantRekordu(w);
       // The load histories of the place's concrete; a failing one keeps
@@ -143,12 +147,6 @@ void RysyPlyty(Wyniki& w) {
     for (int k = 0; k < 4; ++k)
       if (sz[static_cast<std::size_t>(k)] > 0) r.WarstwaZarysowana[static_cast<std::size_t>(k)] = true;
   }
-  // A filter set by the limit dialog since stays in force for the drawing.
-  if (filtr) {
-    r.MaksimaRys.Wieksze = filtrRys.Wieksze;
-    r.MaksimaRys.Mniejsze = filtrRys.Mniejsze;
-    r.MaksimaRys.Granica = filtrRys.Granica;
-  }
 
   // The directions and the width drawn on the face shown.
   const TMenuRys& m = r.Menu;
@@ -193,19 +191,19 @@ bool UstawStroneRys(Wyniki& w) {
   return false;
 }
 
-bool PokazRysy(Wyniki& w) {
+WynikRys PokazRysy(Wyniki& w) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   TMapaRys& r = s.MapaRys;
   if (w.TypModelu() != TypModeluZadania::Plyta) {
     // The crack maps of walls and shells are other maps.
     Komunikat("INFORMACJA", "W opracowaniu");
-    return false;
+    return WynikRys::Brak;
   }
   if (s.BiezaceMiejsca.empty()) {
     if (LiczbaZestawow(w) < 1) {
       Komunikat("UWAGA", "Oblicz na nowo zbrojenie");
       (void)UsunPlik(PlikZestawow(w));
-      return false;
+      return WynikRys::Brak;
     }
     s.BiezaceMiejsca = {1};
     s.NrMiejsca = 0;
@@ -225,7 +223,7 @@ bool PokazRysy(Wyniki& w) {
     const bool przeciazone = std::any_of(s.WarstwaPrzeciazona.begin(), s.WarstwaPrzeciazona.end(), [](bool b) { return b; });
     if (przeciazone && Komunikat("PYTANIE", "W modelu są strefy przeciążone", "Obliczyć zarysowanie?", "Nie", "Tak")) {
       r.WarstwaRysAktywna = !policz;
-      return false;
+      return WynikRys::Brak;
     }
   }
   for (std::size_t i = 0; i < s.ZbrojenieWPunktach.size(); ++i)
@@ -240,18 +238,18 @@ bool PokazRysy(Wyniki& w) {
     s.NrMiejsca = 1;
     (void)CzytajZestaw(w, 1, s.AktualneDaneZelb);
     s.RysaPlyty = {};
-    if (!DaneUgiecPlyty(w)) return false;
+    if (!DaneUgiecPlyty(w)) return WynikRys::Brak;
     RysyPlyty(w);
     UstawStroneRys(w);
-    return true;
+    return WynikRys::ZDialogu;
   }
   r.WariantZarysowania = WariantRekordu(w);
-  if (!policz) return true;
+  if (!policz && !r.KierunkiRys.empty()) return WynikRys::ZMenu;
   r.Menu.RysyModelu = true, r.Menu.RozwarciaRys = false;
   s.GranicaDozbrojeniaDol = s.GranicaDozbrojeniaGora = -1;
   RysyPlyty(w);
   UstawStroneRys(w);
-  return true;
+  return WynikRys::ZMenu;
 }
 
 void ZmienDaneRys(Wyniki& w) {

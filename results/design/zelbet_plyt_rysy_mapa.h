@@ -18,9 +18,11 @@ struct Wyniki;
 void RysyPlyty(Wyniki& w);
 
 // The "Rysy" button. Plates compute their map; walls and shells are not
-// built yet and say so. True when a map was computed (the caller shows the
-// crack layer and its face).
-bool PokazRysy(Wyniki& w);
+// built yet and say so. What the caller shows next: nothing new, the crack
+// layer computed from the data dialog (the command ends there), or the
+// crack layer with its menu.
+enum class WynikRys { Brak, ZDialogu, ZMenu };
+WynikRys PokazRysy(Wyniki& w);
 
 // "Założenia..": the crack data of the current place shown again, the map
 // recomputed on OK (outside a cracked-plate run); otherwise the map is

@@ -3,6 +3,7 @@
 
 #include "common/komunikat_sufler.h"
 #include "common/rodzaj_obliczen.h"
+#include "results/design/zelbet_plyt_rysy_granice.h"
 #include "results/design/zelbet_plyt_rysy_mapa.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/zelbet_okna.h"
@@ -46,6 +47,10 @@ void RysyOkna::Zbuduj() {
     ZaznaczMenu();
     Okno.PaintBoxSzkicPaint();
   };
+  Menu.Dodaj(nullptr, "Graniczne", "Graniczne..", 0)->OnClick = [this](ui::Component*) {
+    UstawGraniczneRysy(w_);
+    ZaznaczMenu();
+  };
   Menu.Dodaj(nullptr, "N1", "-", 0);
   Menu.Dodaj(nullptr, "NaGorze", "Na górze", 2)->OnClick = [this](ui::Component*) { StronaClick(true); };
   Menu.Dodaj(nullptr, "NaDole", "Na dole", 2)->OnClick = [this](ui::Component*) { StronaClick(false); };
@@ -87,7 +92,8 @@ void RysyOkna::SpeedButtonRysyClick() {
   if (Sufler().PokazSuflera) PokazOpisHasla(1, haslo);
   // Another layer shown since the last map: the map is computed again.
   if (!w_.Warstwa.Rysy) r.WarstwaRysAktywna = false;
-  if (!PokazRysy(w_)) {
+  const WynikRys wynik = PokazRysy(w_);
+  if (wynik == WynikRys::Brak) {
     Okno.PaintBoxSzkicPaint();
     return;
   }
@@ -100,7 +106,7 @@ void RysyOkna::SpeedButtonRysyClick() {
   Okno.OpiszWariant();
   Okno.PaintBoxSzkicPaint();
   ZaznaczMenu();
-  Menu.Menu.Popup(Okno.PunktMenu.X, Okno.PunktMenu.Y);
+  if (wynik == WynikRys::ZMenu) Menu.Menu.Popup(Okno.PunktMenu.X, Okno.PunktMenu.Y);
 }
 
 void RysyOkna::StronaClick(bool gora) {
@@ -167,6 +173,7 @@ void RysyOkna::ZaznaczMenu() {
   Pozycja("RysyModelu")->SetChecked(m.RysyModelu);
   Pozycja("RozwarciaRys")->SetVisible(rysy);
   Pozycja("RozwarciaRys")->SetChecked(m.RozwarciaRys);
+  Pozycja("Graniczne")->SetVisible(rysy && m.RysyModelu);
   Pozycja("NaGorze")->SetVisible(rysy && m.RysyModelu);
   Pozycja("NaGorze")->SetChecked(m.NaGorze);
   Pozycja("NaDole")->SetVisible(rysy && m.RysyModelu);

@@ -38,8 +38,8 @@ TEST_F(ZelbetPlytyQt, JednoKlikniecieProjektujeIPokazujeMenu) {
 // into the loading age and Enter, a click on "OK"); .RYP read back holds
 // what was chosen: t0 = 14, t = 14 + the 25500 days shown, the humidity
 // of "Wewnątrz" 50 %, the single history line of the day and temperature
-// boxes (28 days at 20 °C). The crack menu that follows is answered by a
-// click on "Szerokości rys".
+// boxes (28 days at 20 °C). A second press pops the crack menu up, answered
+// by a click on "Szerokości rys".
 TEST_F(ZelbetPlytyQt, DaneRysPrzezPrawdziweOkno) {
   if (std::string(ui::App().GetBackend().Name()) != "qt") GTEST_SKIP() << "no Qt windows in this process";
   TFormWyniki& f = PlytaRozwiazana(3);
@@ -69,7 +69,6 @@ TEST_F(ZelbetPlytyQt, DaneRysPrzezPrawdziweOkno) {
     Kliknij(ui::qt::WidgetOf(d->ButtonOK));
     ui::App().ProcessMessages();
   };
-  menu.Odpowiedz({"Szerokości rys"});
   Kliknij(ui::qt::WidgetOf(f.SpeedButtonRysy));
   ui::App().ProcessMessages();
   ui::App().ModalHandler = poprzedni;
@@ -89,9 +88,14 @@ TEST_F(ZelbetPlytyQt, DaneRysPrzezPrawdziweOkno) {
   EXPECT_EQ(ryp[0].Okresy[0], 28);
   EXPECT_EQ(ryp[0].Temperatury[0], 20);
   EXPECT_EQ(ryp[0].Okresy[1], 0);
-  // The map computed and the crack menu's choice in force.
+  // The map computed from the dialog ends the command; pressed again, the
+  // data fit and the crack menu pops up.
   EXPECT_TRUE(w.Warstwa.Rysy);
   EXPECT_TRUE(w.ZelbetPlyt.MapaRys.WarstwaZarysowana[0]);
+  EXPECT_EQ(menu.otwarte.size(), 1u);
+  menu.Odpowiedz({"Szerokości rys"});
+  Kliknij(ui::qt::WidgetOf(f.SpeedButtonRysy));
+  ui::App().ProcessMessages();
   EXPECT_EQ(menu.otwarte.size(), 2u);
   EXPECT_TRUE(w.ZelbetPlyt.MapaRys.Menu.RozwarciaRys);
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
