@@ -75,19 +75,8 @@ TEST_F(RysyPlytyDroga, SzerokoscWSrodkuPlytyZDanychDialogu) {
 
   // .RYP holds the one record of the dialog: variant 1, short-term load,
   // normal cement, the default ages and history.
-  std::vector<TRysaPlyty> ryp;
-  ASSERT_EQ(w.Plik("RYP", sizeof(TRysaPlyty)).CzytajWszystkie(ryp), StanPliku::Ok);
-  ASSERT_EQ(ryp.size(), 1u);
-  EXPECT_EQ(ryp[0].Wariant, 1);
-  EXPECT_EQ(ryp[0].Trwanie, 1);
-  EXPECT_EQ(ryp[0].Dzialanie, 1);
-  EXPECT_EQ(ryp[0].Cement, 1);
-  EXPECT_EQ(ryp[0].T0, 28);
-  EXPECT_EQ(ryp[0].T, 25528);
-  EXPECT_EQ(ryp[0].Wilgotnosc, 80);
-  EXPECT_EQ(ryp[0].Okresy[0], 28);
-  EXPECT_EQ(ryp[0].Temperatury[0], 20);
-  EXPECT_EQ(ryp[0].Okresy[1], 0);
+  // The humidity of neither "Zewnątrz" nor "Wewnątrz": the box's 80 %.
+  ASSERT_NO_FATAL_FAILURE(SprawdzJedenRekordRys(1, 28, 25528, 80, 0));
 
   // The set's materials: B25 (fck = 20 MPa, fctm = 0.3·20^(2/3)), ribbed
   // bars, the covers and diameters of the set.
@@ -114,14 +103,21 @@ TEST_F(RysyPlytyDroga, SzerokoscWSrodkuPlytyZDanychDialogu) {
   const wyniki::TMapaRys& r = w.ZelbetPlyt.MapaRys;
   ASSERT_EQ(r.WartosciMapyRys.size(), static_cast<std::size_t>(kN * kN));
   // "Dolne X" is the layer of the map's values.
-  EXPECT_NEAR(r.WartosciMapyRys[e - 1], wX, 0.04 * wX);
-  EXPECT_NEAR(r.SzerokosciWarstw[e - 1][1], wY, 0.04 * wY);
+  EXPECT_NEAR(r.WartosciMapyRys[e - 1], wX, 0.02 * wX);
+  EXPECT_NEAR(r.SzerokosciWarstw[e - 1][1], wY, 0.02 * wY);
   EXPECT_EQ(r.SzerokosciWarstw[e - 1][2], 0) << "no top crack under a positive moment";
   // Both bottom layers cracked: two directions, the larger width drawn.
   EXPECT_NE(r.KierunkiRys[e - 1].Kierunek1, 0);
   EXPECT_NE(r.KierunkiRys[e - 1].Kierunek2, 0);
   EXPECT_TRUE(r.WarstwaZarysowana[0] && r.WarstwaZarysowana[1]);
-  EXPECT_FALSE(r.WarstwaZarysowana[2] || r.WarstwaZarysowana[3]);
+  // The corners lift: at (0.25, 0.25) Navier gives Mx = My = 3·0.70 and
+  // Mxy = −3·12.85 kNm/m, so m2 = 2.1 − 38.6 = −36.5 and each top layer
+  // carries m2/2 = −18.2 kNm/m at 45°, above the top cracking moment
+  // (about 0.2²/6·2.21·1000 = 14.7): the top face cracks there.
+  const int rog = ElementW(w, 0.25, 0.25);
+  EXPECT_GT(r.SzerokosciWarstw[rog - 1][2], 0);
+  EXPECT_GT(r.SzerokosciWarstw[rog - 1][3], 0);
+  EXPECT_TRUE(r.WarstwaZarysowana[2] && r.WarstwaZarysowana[3]);
   EXPECT_TRUE(r.Menu.NaDole);
   EXPECT_GE(r.MaksimaRys.Dol, r.WartosciMapyRys[e - 1]);
 

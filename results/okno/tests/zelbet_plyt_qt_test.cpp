@@ -74,20 +74,7 @@ TEST_F(ZelbetPlytyQt, DaneRysPrzezPrawdziweOkno) {
   ui::App().ModalHandler = poprzedni;
   EXPECT_EQ(dialogi, 1);
   EXPECT_EQ(wilgotnosc, "50%");
-  std::vector<TRysaPlyty> ryp;
-  ASSERT_EQ(wyniki::Stan().Plik("RYP", sizeof(TRysaPlyty)).CzytajWszystkie(ryp), StanPliku::Ok);
-  ASSERT_EQ(ryp.size(), 1u);
-  EXPECT_EQ(ryp[0].Wariant, 1);
-  EXPECT_EQ(ryp[0].Trwanie, 1);
-  EXPECT_EQ(ryp[0].Dzialanie, 1);
-  EXPECT_EQ(ryp[0].Cement, 1);
-  EXPECT_EQ(ryp[0].T0, 14);
-  EXPECT_EQ(ryp[0].T, 25514);
-  EXPECT_EQ(ryp[0].Wilgotnosc, 50);
-  EXPECT_EQ(ryp[0].Strona, 0);
-  EXPECT_EQ(ryp[0].Okresy[0], 28);
-  EXPECT_EQ(ryp[0].Temperatury[0], 20);
-  EXPECT_EQ(ryp[0].Okresy[1], 0);
+  ASSERT_NO_FATAL_FAILURE(SprawdzJedenRekordRys(1, 14, 25514, 50, 0));
   // The map computed from the dialog ends the command; pressed again, the
   // data fit and the crack menu pops up.
   EXPECT_TRUE(w.Warstwa.Rysy);
