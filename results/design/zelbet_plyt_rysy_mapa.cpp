@@ -14,6 +14,7 @@
 #include "results/design/zelbet_plyt_punkt.h"
 #include "results/design/zelbet_plyt_rysy.h"
 #include "results/design/zelbet_plyt_rysy_dialog.h"
+#include "results/design/zelbet_plyt_rysy_tarczy.h"
 #include "results/design/zelbet_plyt_wspolne.h"
 #include "results/design/zelbet_plyt_zestawy.h"
 #include "results/opis_wariantu.h"
@@ -191,11 +192,50 @@ bool UstawStroneRys(Wyniki& w) {
   return false;
 }
 
+namespace {
+
+// The wall's part of the crack command: the overloaded zones of .ZBT (the
+// X and Y areas and the strut mark), then the one PN-B crack record of the
+// wall, asked for when missing.
+WynikRys PokazRysyTarczy(Wyniki& w, bool policz) {
+  TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  TMapaRys& r = s.MapaRys;
+  if (s.ZbrojenieWPunktach.empty()) {
+    CzytajPlik(w.Plik("ZBT", sizeof(TZbrojeniePlyty)), s.ZbrojenieWPunktach);
+    s.ZbrojenieWPunktach.resize(static_cast<std::size_t>(std::max(0, w.LiczbaPlaskich())), TZbrojeniePlyty{});
+    for (std::size_t i = 0; i < s.ZbrojenieWPunktach.size(); ++i) {
+      if (!ElementPlaskiWidoczny(w, static_cast<std::int32_t>(i + 1))) continue;
+      for (int k = 0; k < 3; ++k)
+        if (s.ZbrojenieWPunktach[i].Pola[k] < 0) s.WarstwaPrzeciazona[static_cast<std::size_t>(k)] = true;
+    }
+    if ((s.WarstwaPrzeciazona[0] || s.WarstwaPrzeciazona[1] || s.WarstwaPrzeciazona[2]) &&
+        Komunikat("PYTANIE", "W modelu są strefy przeciążone", "Obliczyć zarysowanie?", "Nie", "Tak"))
+      return WynikRys::Brak;
+  }
+  if (!SprawdzPlikRys(w, "RYT")) {
+    s.RysaTarczy = {};
+    if (!DaneRysTarczy(w)) return WynikRys::Brak;
+    r.WariantZarysowania = s.RysaTarczy.Wariant;
+    RysyTarczy(w);
+    return WynikRys::ZDialogu;
+  }
+  w.BiezacyWariant = s.RysaTarczy.Wariant;
+  r.WariantZarysowania = s.RysaTarczy.Wariant;
+  if (!policz && !r.KierunkiRys.empty()) return WynikRys::ZMenu;
+  r.Menu.RysyModelu = true, r.Menu.RozwarciaRys = false;
+  RysyTarczy(w);
+  return WynikRys::ZMenu;
+}
+
+}  // namespace
+
 WynikRys PokazRysy(Wyniki& w) {
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   TMapaRys& r = s.MapaRys;
-  if (w.TypModelu() != TypModeluZadania::Plyta) {
-    // The crack maps of walls and shells are other maps.
+  const bool tarcza = w.TypModelu() == TypModeluZadania::Tarcza;
+  // The crack maps of shells, and the EN crack data of walls, are not in
+  // this program yet.
+  if (w.TypModelu() != TypModeluZadania::Plyta && !(tarcza && !NormaENZelbetu(w))) {
     Komunikat("INFORMACJA", "W opracowaniu");
     return WynikRys::Brak;
   }
@@ -214,6 +254,7 @@ WynikRys PokazRysy(Wyniki& w) {
   const bool policz = !r.WarstwaRysAktywna;
   r.WarstwaRysAktywna = true;
 
+  if (tarcza) return PokazRysyTarczy(w, policz);
   // The reinforcement of the points and its overloaded zones.
   if (s.ZbrojenieWPunktach.empty()) {
     ZapewnijPunkty(w);
@@ -266,6 +307,15 @@ void ZmienDaneRys(Wyniki& w) {
     (void)ZmienWariant(w);
     if (DaneUgiecPlyty(w) && !PlytaZarysowana(w)) {
       RysyPlyty(w);
+      policzono = true;
+    }
+  } else if (w.TypModelu() == TypModeluZadania::Tarcza && !NormaENZelbetu(w)) {
+    (void)CzytajRysyMiejsca(w, "RYT", s.NrMiejsca);
+    w.BiezacyWariant = std::max(1, s.RysaTarczy.Wariant);
+    (void)ZmienWariant(w);
+    if (DaneRysTarczy(w)) {
+      r.WariantZarysowania = s.RysaTarczy.Wariant;
+      RysyTarczy(w);
       policzono = true;
     }
   } else {

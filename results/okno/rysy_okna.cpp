@@ -168,12 +168,14 @@ void RysyOkna::ZaznaczMenu() {
   // A cracked-plate run shows its deflections, not the crack items.
   const bool ugiecia = RodzajObliczen(w_.NaglowekZadania) == RodzajObliczenZadania::PlytaZarysowana &&
                        BajtNaglowka(w_.NaglowekZadania, 367) != 0 && s.AktualneDaneZelb.Ekspert == 0;
+  const bool tarcza = w_.TypModelu() == TypModeluZadania::Tarcza;
   const bool rysy = plyta && jakiekolwiek && !ugiecia;
-  Pozycja("RysyModelu")->SetVisible(rysy);
+  const bool rysyModelu = rysy || (tarcza && (z[0] || z[1]));
+  Pozycja("RysyModelu")->SetVisible(rysyModelu);
   Pozycja("RysyModelu")->SetChecked(m.RysyModelu);
-  Pozycja("RozwarciaRys")->SetVisible(rysy);
+  Pozycja("RozwarciaRys")->SetVisible(rysyModelu);
   Pozycja("RozwarciaRys")->SetChecked(m.RozwarciaRys);
-  Pozycja("Graniczne")->SetVisible(rysy && m.RysyModelu);
+  Pozycja("Graniczne")->SetVisible(rysyModelu && m.RysyModelu);
   Pozycja("NaGorze")->SetVisible(rysy && m.RysyModelu);
   Pozycja("NaGorze")->SetChecked(m.NaGorze);
   Pozycja("NaDole")->SetVisible(rysy && m.RysyModelu);
@@ -186,7 +188,7 @@ void RysyOkna::ZaznaczMenu() {
   }
   Pozycja("ZalozeniaRys")->SetVisible(RodzajObliczen(w_.NaglowekZadania) < RodzajObliczenZadania::PlytaZarysowana &&
                                       s.BiezaceMiejsca.size() == 1);
-  Pozycja("ZmienWkladki")->SetVisible(plyta && !ugiecia);
+  Pozycja("ZmienWkladki")->SetVisible((plyta || tarcza) && !ugiecia);
 }
 
 }  // namespace qd6::wyniki
