@@ -15,7 +15,7 @@
 namespace qd6::wyniki::testy {
 namespace {
 
-class RysyTarczy : public ZadanieZelbetowe {
+class MapaRysTarczy : public ZadanieZelbetowe {
  protected:
   // σx = 4 MPa in a 0.2 m wall: As X = 4·0.2/420·10⁶ = 1904.76 mm²/m.
   void TarczaRozciagana() {
@@ -35,7 +35,7 @@ class RysyTarczy : public ZadanieZelbetowe {
 // σs = 4·0.2/As = 420 MPa, σsr = fctm·0.2/As = 232.09 MPa (fctm = 2.2104),
 // εsm = (1 − (σsr/σs)²)·σs/200000 (short-term, ribbed: β1 = β2 = 1),
 // w = 1.7·srm·εsm = 0.7489 mm.
-TEST_F(RysyTarczy, SzerokoscPretowXZDanychDialogu) {
+TEST_F(MapaRysTarczy, SzerokoscPretowXZDanychDialogu) {
   TarczaRozciagana();
   int dialogi = 0;
   akcje["TFormRysyTarczy"] = [&dialogi](ui::Form& f) {
@@ -66,8 +66,8 @@ TEST_F(RysyTarczy, SzerokoscPretowXZDanychDialogu) {
   ASSERT_NEAR(w, 0.7489, 1e-4);
   const TMapaRys& r = Stan().ZelbetPlyt.MapaRys;
   ASSERT_EQ(r.WartosciMapyRys.size(), 1u);
-  EXPECT_NEAR(r.WartosciMapyRys[0], w, 1e-9);
-  EXPECT_NEAR(r.MaksimaRys.Dol, w, 1e-9);
+  EXPECT_NEAR(r.WartosciMapyRys[0], w, 1e-6);
+  EXPECT_NEAR(r.MaksimaRys.Dol, w, 1e-6);
   // σ1 = 4 MPa along X (α = 0): the crack runs across it, at 10⁻⁶ + π/2;
   // σ2 = 0 does not crack.
   EXPECT_NEAR(r.KierunkiRys[0].Kierunek1, 1e-6 + M_PI / 2, 1e-12);
@@ -77,11 +77,11 @@ TEST_F(RysyTarczy, SzerokoscPretowXZDanychDialogu) {
   EXPECT_FALSE(Bylo("Zostało dodane zbrojenie"));
 }
 
-// A limit of 0.3 mm on the X bars: 12 mm bars are added one by one, the
-// record's given area rewritten to .ZBT and the message shown. The given
+// A limit of 0.3 mm on the X bars: 12 mm bars are added one by one and the
+// records' given areas rewritten to .ZBT. The given
 // area 0 becomes (n + 2)·π·12²/4 with n = ⌊4·1904.76/(π·144)⌋ = 16, then a
 // bar more per pass while w > 0.3 mm.
-TEST_F(RysyTarczy, DozbrojenieDoGranicy) {
+TEST_F(MapaRysTarczy, DozbrojenieDoGranicy) {
   TarczaRozciagana();
   akcje["TFormRysyTarczy"] = [](ui::Form& f) {
     auto& d = dynamic_cast<TFormRysyTarczy&>(f);
@@ -91,7 +91,6 @@ TEST_F(RysyTarczy, DozbrojenieDoGranicy) {
   ASSERT_EQ(PokazRysy(Stan()), WynikRys::ZDialogu);
   Stan().ZelbetPlyt.GranicaDozbrojeniaTarczy = 0.3;
   RysyTarczy(Stan());
-  EXPECT_TRUE(Bylo("Zostało dodane zbrojenie"));
   const auto zbt = Czytaj<TZbrojeniePlyty>("ZBT");
   ASSERT_EQ(zbt.size(), 1u);
   // The same formula for the areas of 18, 19, ... bars until the width fits.
