@@ -280,16 +280,8 @@ void TFormRysyPlyty::PodlaczPrzyciski() {
     w_.BiezacyWariant = poprzedni;
   };
   SpeedButtonNowy.OnClick = [this](ui::Component*) {
-    w_.DefiniowanyWariant = w_.LiczbaWariantow() + 1;
-    TFormStanU s(w_);
-    s.SetCaption("Obciążenia długotrwałe");
-    s.SetLeft(Left() + 50);
-    s.SetTop(Top() + 50);
-    if (s.ShowModal() != ui::mrOk) return;
-    WypelnijWarianty();
-    ComboBoxWar.SetItemIndex(std::max(1, w_.BiezacyWariant) - 1);
+    if (!NowyWariantRys(w_, *this, ComboBoxWar)) return;
     SpeedButtonListaD.SetEnabled(ComboBoxWar.ItemIndex() + 1 > w_.LiczbaBazowych());
-    if (w_.ZelbetPlyt.MapaRys.Okno.UkryjStrzalkiWariantu) w_.ZelbetPlyt.MapaRys.Okno.UkryjStrzalkiWariantu();
     ButtonOK.SetFocus();
   };
   SpeedButtonDodaj.OnClick = [this](ui::Component*) {
@@ -475,6 +467,19 @@ void TFormRysyPlyty::Oblicz() {
   if (r.Okno.UkryjSklad) r.Okno.UkryjSklad();
   if (w_.ZelbetPlyt.Okno.Odswiez) w_.ZelbetPlyt.Okno.Odswiez();
   ButtonOK.SetFocus();
+}
+
+bool NowyWariantRys(Wyniki& w, const ui::Form& dialog, ui::ComboBox& lista) {
+  w.DefiniowanyWariant = w.LiczbaWariantow() + 1;
+  TFormStanU s(w);
+  s.SetCaption("Obciążenia długotrwałe");
+  s.SetLeft(dialog.Left() + 50);
+  s.SetTop(dialog.Top() + 50);
+  if (s.ShowModal() != ui::mrOk) return false;
+  WypelnijListeWariantow(w, lista, ".");
+  lista.SetItemIndex(std::max(1, w.BiezacyWariant) - 1);
+  if (w.ZelbetPlyt.MapaRys.Okno.UkryjStrzalkiWariantu) w.ZelbetPlyt.MapaRys.Okno.UkryjStrzalkiWariantu();
+  return true;
 }
 
 bool DaneUgiecPlyty(Wyniki& w) {

@@ -91,6 +91,12 @@ class TFormRysyPlyty : public ui::Form {
   void KoniecLiczby();
 };
 
+// "Zdefiniuj nowy wariant" of the crack data dialogs: the serviceability
+// variant dialog ("Obciążenia długotrwałe") 50 pixels off the dialog; after
+// its OK the variant list is filled again with the new variant chosen and
+// the results window's variant arrows hidden. True after OK.
+bool NowyWariantRys(Wyniki& w, const ui::Form& dialog, ui::ComboBox& lista);
+
 // The opener of the plate crack data: under PN-B TFormRysyPlyty at the
 // saved dialog place ("Dane do metody pasma" in the strip-method mode);
 // the result buttons locked while it shows; true when it closed with OK

@@ -15,10 +15,10 @@
 #include "results/design/zelbet_plyt_obliczenia.h"
 #include "results/design/zelbet_plyt_punkt.h"
 #include "results/design/zelbet_plyt_rysy.h"
+#include "results/design/zelbet_plyt_rysy_dialog.h"
 #include "results/design/zelbet_plyt_zestawy.h"
 #include "results/dialogi/atrybut_wariantu.h"
 #include "results/dialogi/otoczenie_dialogow.h"
-#include "results/dialogi/stan_uzytkowalnosci.h"
 #include "results/opis_wariantu.h"
 #include "results/sily_plaskie.h"
 #include "results/wyniki.h"
@@ -187,15 +187,7 @@ void TFormRysyTarczy::Podlacz() {
     ButtonOK.SetFocus();
   };
   SpeedButtonNowy.OnClick = [this](ui::Component*) {
-    w_.DefiniowanyWariant = w_.LiczbaWariantow() + 1;
-    TFormStanU s(w_);
-    s.SetCaption("Obciążenia długotrwałe");
-    s.SetLeft(Left() + 50);
-    s.SetTop(Top() + 50);
-    if (s.ShowModal() != ui::mrOk) return;
-    WypelnijWarianty();
-    ComboBoxWar.SetItemIndex(std::max(1, w_.BiezacyWariant) - 1);
-    if (w_.ZelbetPlyt.MapaRys.Okno.UkryjStrzalkiWariantu) w_.ZelbetPlyt.MapaRys.Okno.UkryjStrzalkiWariantu();
+    if (!NowyWariantRys(w_, *this, ComboBoxWar)) return;
     SpeedButtonLista.SetEnabled(ComboBoxWar.ItemIndex() + 1 > w_.LiczbaBazowych());
     ButtonOK.SetFocus();
   };

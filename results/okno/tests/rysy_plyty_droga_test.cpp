@@ -176,5 +176,48 @@ TEST_F(RysyPlytyDroga, PlikDanychZlegoWariantuUsuniety) {
   EXPECT_FALSE(w.ZelbetPlyt.MapaRys.WartosciMapyRys.empty());
 }
 
+
+// "Zadaj wkładki" of the crack menu: own bars for the crack check given in
+// the reinforcement layer (its bottom X layer, as the crack menu shows),
+// and the crack map computed again with them. 1500 mm²/m of the set's
+// 8 mm bars under its cover at the centre: the X layer of the hand check
+// takes As = 1500 mm²/m (the Y layer keeps its required steel).
+TEST_F(RysyPlytyDroga, WlasneWkladkiLiczaRysyNaNowo) {
+  TFormWyniki& f = PlytaZaprojektowana(3);
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_EQ(RysyKrotkotrwale(f), 1);
+  const int e = ElementW(w, 2.75, 2.75);
+  const double przed = w.ZelbetPlyt.MapaRys.WartosciMapyRys.at(e - 1);
+  const TZbrojenieObszaru z = Zestaw();
+  wyniki::TStanZelbetuPlyt& s = w.ZelbetPlyt;
+  s.Okno.DialogZadajZelb = [&s, &z] {
+    wyniki::TOpcjaZbrojenia o;
+    o.Pole = 1500, o.Srednica = z.Srednica[0], o.Otulina = z.Otulina[0], o.Nazwa = "8";
+    s.OpcjeZbrojeniaZadanego = {o};
+    return static_cast<int>(ui::mrOk);
+  };
+  P().Rysy->Pozycja("ZmienWkladki")->Click();
+  EXPECT_TRUE(s.MapaRys.EdycjaWkladek);
+  EXPECT_TRUE(w.Warstwa.Zbrojenie);
+  EXPECT_TRUE(s.Menu.PlytaDX && s.Menu.ZadajZbr && s.Menu.LiczbyWkladek);
+  OknoWyboru(2.75, 2.75, 2.75, 2.75);
+  EXPECT_FALSE(s.MapaRys.EdycjaWkladek) << "the entry of own bars ends";
+  ASSERT_EQ(s.ZbrojenieWPunktach.at(e - 1).Zadane[0], 1500);
+
+  const double fct = 0.3 * std::pow(20.0, 2.0 / 3.0), alfa = 200000 / z.Ecm;
+  const double M = 3 * Navier(2.75, 2.75).Mx;
+  WarstwaDolna X{1500e-6, (z.Srednica[0] / 2 + z.Otulina[0]) / 1000, z.Srednica[0]};
+  WarstwaDolna Y{0, (z.Srednica[1] / 2 + z.Otulina[1]) / 1000, z.Srednica[1]};
+  {
+    const double d = kH - Y.a, mi = M / (d * d * 20 / 1.5 * 1000), xi = 1 - std::sqrt(1 - 2 * mi);
+    Y.As = M / (d * 420 * (1 - xi / 2)) / 1000;
+  }
+  PoliczWarstwe(X, kH, alfa);
+  PoliczWarstwe(Y, kH, alfa);
+  const double wX = SzerokoscWarstwy(X, (X.srm + Y.srm) / 2, kH, alfa, fct, M);
+  EXPECT_NEAR(s.MapaRys.WartosciMapyRys.at(e - 1), wX, 0.02 * wX);
+  EXPECT_LT(wX, przed);
+}
+
 }  // namespace
 }  // namespace qd6::droga
