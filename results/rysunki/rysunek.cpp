@@ -266,9 +266,11 @@ void RysujWarstwe(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, Warstwa
         break;
       }
       [[fallthrough]];
+    case WarstwaRysunku::Rysy:
+      if (!w.Rysunek.ModelSam) RysujZarysowanie(w, c, szerokosc, wysokosc);
+      break;
     case WarstwaRysunku::Brak:
     case WarstwaRysunku::OdksztalceniaGrubosci:
-    case WarstwaRysunku::Rysy:
     case WarstwaRysunku::Sztywnosc:
     case WarstwaRysunku::ZalozeniaGruntu:
     case WarstwaRysunku::NaprezeniaGruntu:
