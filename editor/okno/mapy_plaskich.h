@@ -5,6 +5,7 @@
 // per element, element i at i − 1) and marks the elements that carry one.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <utility>
 #include <string>
@@ -39,7 +40,10 @@ KlasyMapy KlasyWartosci(const WartosciPlaskich& w);
 
 // Each class filled in its colour of the scale, the class regions outlined
 // in black, the legend panel filled with the class values and the unit.
-void RysujMapeKolorowPlaskich(Edytor& e, ui::Canvas& c, const WartosciPlaskich& w, const std::string& jednostka);
+// With `opis` a class value it names (a non-empty text) is shown by that
+// name in the legend, the thickness map naming its groups so.
+void RysujMapeKolorowPlaskich(Edytor& e, ui::Canvas& c, const WartosciPlaskich& w, const std::string& jednostka,
+                              const std::function<std::string(double)>& opis = {});
 // Prisms: the outline of each element raised by |v| / e × H pixels (e the
 // largest |v|), red for v ≥ 0, blue otherwise, drawn from the top of the
 // sketch down. With a unit text the values worth a label (WartosciDoOpisu)

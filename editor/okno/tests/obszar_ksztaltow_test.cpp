@@ -324,6 +324,22 @@ TEST_F(ObszarKsztaltu, NewMaterialFromTheRegionDialog) {
   for (int i = 0; i < t.ComboBoxMat.Items().Count(); ++i) EXPECT_NE(t.ComboBoxMat.Items()[i], "Nowy");
 }
 
+// The OK buttons name what follows them: the triangle, parallelogram and
+// sector make the mesh at once, the arch (three or four corners) goes on to
+// the pick of its base.
+TEST_F(ObszarKsztaltu, OkHintsNameWhatFollows) {
+  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(2, 0), W(2, 1), W(0, 1)}));
+  TFormTrojkat t(E(), 1, 2, 3, 2, 2);
+  TFormRomb r(E(), 1, 2, 3, 2, 2, TParametryObszaru{});
+  TFormWycinek w(E(), 1, 2, 3, 2);
+  TFormLukowy l3(E(), 1, 2, 3), l4(E(), 1, 2, 3, 4);
+  EXPECT_EQ(t.ButtonOK.Hint(), "Utworzenie siatki");
+  EXPECT_EQ(r.ButtonOK.Hint(), "Utworzenie siatki");
+  EXPECT_EQ(w.ButtonOK.Hint(), "Utworzenie siatki");
+  EXPECT_EQ(l3.ButtonOK.Hint(), "Przyjęcie danych i wybór bazy");
+  EXPECT_EQ(l4.ButtonOK.Hint(), "Przyjęcie danych i wybór bazy");
+}
+
 // The disc on a contour picked in any order, "Koło" driven by the script.
 // Worked by hand: a closed contour of n nodes in d radial divisions makes
 // d - 1 rings of n quadrilaterals and a fan of n/2 quadrilaterals (and a

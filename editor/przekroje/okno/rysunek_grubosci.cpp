@@ -132,9 +132,20 @@ void PokazGrubosci(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
     }
     RysujSlupkiWartosci(e, c, w, MnoznikWartosci(e, "SkalaGr") * 30, " m");
   } else if (r.KoloryG) {
-    KlasyElementow k;
-    k.Plaski = kluczElementu;
-    PokazKlasyElementow(e, c, k);
+    // The colour map of the keys; a class of the legend is named by the
+    // group the key belongs to.
+    WartosciPlaskich w;
+    w.Wartosc.assign(e.ElementyPlaskie.size(), 0.0);
+    w.Zaznaczony.assign(e.ElementyPlaskie.size(), 0);
+    for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
+      w.Wartosc[i] = kluczElementu(static_cast<std::int32_t>(i + 1));
+      w.Zaznaczony[i] = w.Wartosc[i] > 0 ? 1 : 0;
+    }
+    RysujMapeKolorowPlaskich(e, c, w, "m", [&](double v) {
+      for (std::size_t n = 1; n <= g.size(); ++n)
+        if (klucz[n] == v) return OpisGrubosci(e, g[n - 1]);
+      return std::string();
+    });
   } else {
     // "Brzegi": the outlines of the regions of one thickness, the thinnest
     // taken as the background.
