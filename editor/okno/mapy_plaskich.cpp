@@ -365,6 +365,8 @@ std::vector<std::pair<double, ui::TPoint>> WartosciDoOpisu(const std::vector<std
 
 void RysujSlupkiWezlowe(ui::Canvas& c, const Edytor& e, const std::map<std::int32_t, double>& t,
                         const std::string& jednostka) {
+  // Prisms at the nodes are drawn without the mesh edges.
+  OdznaczBrzegiModelu();
   const StanRysunku& r = e.Rysunek;
   double m = 0;
   for (const auto& [w, v] : t)

@@ -78,7 +78,7 @@ std::vector<std::pair<double, ui::TPoint>> WartosciDoOpisu(const std::vector<std
 // value raised corner by corner, 30 pixels for the largest |value| over the
 // shown nodes, drawn from the back; its top outlined by 2 pixels when the
 // corners sum to 0 or more, else its base again; each distinct value
-// labelled with the unit.
+// labelled with the unit. "[B] Pokaż brzegi" goes off first.
 void RysujSlupkiWezlowe(ui::Canvas& c, const Edytor& e, const std::map<std::int32_t, double>& wartosci,
                         const std::string& jednostka);
 

@@ -25,6 +25,15 @@ namespace {
 
 class ObszarCzworokata : public TestObszaru {
  protected:
+  // The corners of a 4 m x 2 m rectangle (nodes 1 to 4) with a triangle of
+  // 1 m² on each short side, so that the task is an existing plate.
+  void ProstokatZTrojkatami() {
+    std::vector<TElementPlaski> trojkaty(2);
+    trojkaty[0].Wezly[0] = 1, trojkaty[0].Wezly[1] = 4, trojkaty[0].Wezly[2] = 5;
+    trojkaty[1].Wezly[0] = 2, trojkaty[1].Wezly[1] = 6, trojkaty[1].Wezly[2] = 3;
+    for (TElementPlaski& t : trojkaty) t.Material = t.Grubosc = t.Grupa = 1;
+    Zadanie({W(0, 0), W(4, 0), W(4, 2), W(0, 2), W(-1, 1), W(5, 1)}, trojkaty);
+  }
   const std::string d_ = "TFormCzworoBok.";
 };
 
@@ -113,11 +122,7 @@ TEST_F(ObszarCzworokata, CornersStayPickedWhileTheDialogAsks) {
 // 11 of them new. Two triangles of 1 m² on its short sides make the task an
 // existing plate.
 TEST_F(ObszarCzworokata, CornersClickedInTheWindowMeshTheRegion) {
-  std::vector<TElementPlaski> trojkaty(2);
-  trojkaty[0].Wezly[0] = 1, trojkaty[0].Wezly[1] = 4, trojkaty[0].Wezly[2] = 5;
-  trojkaty[1].Wezly[0] = 2, trojkaty[1].Wezly[1] = 6, trojkaty[1].Wezly[2] = 3;
-  for (TElementPlaski& t : trojkaty) t.Material = t.Grubosc = t.Grupa = 1;
-  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(4, 0), W(4, 2), W(0, 2), W(-1, 1), W(5, 1)}, trojkaty));
+  ASSERT_NO_FATAL_FAILURE(ProstokatZTrojkatami());
   std::vector<ui::TPoint> piksele;
   {
     TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
@@ -203,11 +208,7 @@ TEST_F(ObszarCzworokata, KeysOnTheDialogAndCoordinatesSwitchedOff) {
 // odczyty" ticked; without it the clicks add no read-out. Two of the four
 // corners are clicked, then "Zakończ".
 TEST_F(ObszarCzworokata, CornersPickedAfterShowCoordinatesAreReadOut) {
-  std::vector<TElementPlaski> trojkaty(2);
-  trojkaty[0].Wezly[0] = 1, trojkaty[0].Wezly[1] = 4, trojkaty[0].Wezly[2] = 5;
-  trojkaty[1].Wezly[0] = 2, trojkaty[1].Wezly[1] = 6, trojkaty[1].Wezly[2] = 3;
-  for (TElementPlaski& t : trojkaty) t.Material = t.Grubosc = t.Grupa = 1;
-  ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(4, 0), W(4, 2), W(0, 2), W(-1, 1), W(5, 1)}, trojkaty));
+  ASSERT_NO_FATAL_FAILURE(ProstokatZTrojkatami());
   for (const std::uint8_t pokaz : {1, 0}) {
     SCOPED_TRACE(static_cast<int>(pokaz));
     TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
