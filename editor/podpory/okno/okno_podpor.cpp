@@ -64,6 +64,7 @@ OknoPodpor::OknoPodpor(TFormDane& okno, Edytor& e)
       UsunZbednePdp(&PopupMenuPodpory, "UsunZbednePdp", "Zbędne typy"),
       OdczytSztywPodp(&PopupMenuPodpory, "OdczytSztywPodp", "Odczyt sztywności"),
       PokazOdczytyPdp(&PopupMenuPodpory, "PokazOdczytyPdp", "Pokaż odczyty"),
+      UsunNielinP(&PopupMenuPodpory, "UsunNielinP", "Usuń parametry"),
       OpenDialogPodpory(&okno, "OpenDialogPodpory"),
       Szablon(&PopupMenuPodpory, "Szablon", "Szablon"),
       NowySzablon(&Szablon, "NowySzablon", "Nowy.."),
@@ -89,6 +90,7 @@ OknoPodpor::OknoPodpor(TFormDane& okno, Edytor& e)
 // The commands that give, change, read and delete supports.
 void OknoPodpor::PodlaczPoleceniaPodpor() {
   ZadajNielinP.OnClick = [this](ui::Component*) { RozpocznijNieliniowePodpory(); };
+  UsunNielinP.OnClick = [this](ui::Component*) { RozpocznijUsuwanieNieliniowych(); };
   PodporyPlik.OnClick = [this](ui::Component*) { CzytajPodporyZPliku(); };
   EdytujPodp.OnClick = [this](ui::Component*) {
     okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Edycja sztywności podpory - wybierz węzeł",
@@ -230,6 +232,7 @@ void OknoPodpor::UstawPozycjeMenu(Edytor& e) {
   PodporyDomyslne.SetVisible(typ == Plyta && e.Pliki().TYP.Istnieje() && pelne);
   UsunDomyslne.SetVisible(typ == Plyta && platform::FileExists(PlikDomyslnychTypow()) && pelne);
   PokazNielinP.SetVisible(SaPodporyNieliniowe(e) && pelne);
+  UsunNielinP.SetVisible(PokazNielinP.Visible());
   const bool saTypy = UstawPozycjeTypow(e) > 0;
   PokazOpisPodp.SetVisible(saTypy);
   EdytujTypPodp.SetVisible(saTypy);
@@ -645,6 +648,28 @@ void OknoPodpor::RozpocznijNieliniowePodpory() {
   WezlyPodpor(e_, true);
 }
 
+void OknoPodpor::RozpocznijUsuwanieNieliniowych() {
+  okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Wybierz podporę", [this] {
+    UsunCechyNieliniowe(e_, e_.ZbiorWyboru);
+    e_.ZbiorWyboru.clear();
+    okno_.Przerysuj();
+  });
+  // The nodes of supports given by stiffnesses and of .NPD records in force.
+  std::vector<std::uint8_t>& w = e_.Edycja.WezelDoWyboru;
+  w.assign(e_.WidoczneWezly.size(), 0);
+  auto dodaj = [&](std::int32_t n) {
+    if (n >= 1 && static_cast<std::size_t>(n) <= w.size()) w[n - 1] = 1;
+  };
+  std::vector<TOpisPodpory> opisy;
+  if (e_.Pliki().PTX.Istnieje()) CzytajRekordy(e_.Pliki().PTX, opisy);
+  for (const TOpisPodpory& o : opisy) dodaj(o.Wezel);
+  std::vector<TPodporaNieliniowa> npd;
+  if (e_.Pliki().NPD.Istnieje()) CzytajRekordy(e_.Pliki().NPD, npd);
+  for (const TPodporaNieliniowa& r : npd)
+    if (r.Obecna != 0) dodaj(r.Wezel);
+  okno_.Przerysuj();
+}
+
 void OknoPodpor::ZadajPodporyNieliniowe(Edytor& e) {
   const std::vector<std::int32_t> wezly = e.ZbiorWyboru;
   if (wezly.empty()) return;
@@ -763,7 +788,7 @@ void OknoPodpor::UstawMenuZablokowanejStruktury(Edytor& e) {
   UsunZmianyPodp.SetVisible(false);
   PrzywrocPodp.SetVisible(false);
   if (!h.ZarysowanaPlyta) return;
-  for (ui::MenuItem* m : {&Sztywne, &Podatne, &Slupy, &Sciany, &Fundamenty, &ZadajNielinP, &PokazNielinP, &UsunAllPodp,
+  for (ui::MenuItem* m : {&Sztywne, &Podatne, &Slupy, &Sciany, &Fundamenty, &ZadajNielinP, &PokazNielinP, &UsunNielinP, &UsunAllPodp,
                           &UsunPodp, &PodporyPlik, &MiejscePodp, &ZamienPodp})
     m->SetVisible(false);
   const bool zmp = e.Pliki().ZMP.Istnieje();

@@ -65,6 +65,8 @@ class OknoPodpor {
   // shown while "Pokaż odczyty" is ticked.
   ui::MenuItem OdczytSztywPodp;
   ui::MenuItem PokazOdczytyPdp;
+  // "Usuń parametry": the non-linear features of picked supports removed.
+  ui::MenuItem UsunNielinP;
   ui::OpenDialog OpenDialogPodpory;
   // "Szablon": a support template made from the model's columns ("Nowy.."),
   // read from the base and placed ("Zadaj..") or edited ("Edytuj.."), and
@@ -155,6 +157,8 @@ class OknoPodpor {
   // support dialog and its records for every picked node.
   void RozpocznijNieliniowePodpory();
   void ZadajPodporyNieliniowe(Edytor& e);
+  // "Usuń parametry": the pick of the nodes of non-linear supports.
+  void RozpocznijUsuwanieNieliniowych();
   // Makes only the nodes that carry a support pickable.
   void WezlyPodpor(Edytor& e, bool zOpisami);
 };

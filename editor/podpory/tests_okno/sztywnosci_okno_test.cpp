@@ -112,6 +112,64 @@ TEST_F(TypyPodporRamy, UnusedTypesGoAndTheSupportsAreRenumbered) {
   for (const TPodpora& s : p) EXPECT_EQ(s.Typ, s.Wezel == 1 ? 1 : 2) << "node " << s.Wezel;
 }
 
+// Non-linear features: supports of type at the feet, each with an .NPD
+// record and a curve in .ZPD; at node 2 a support given by its
+// stiffnesses (Z = 5 kN/mm) with a limit of 10 kN. "Usuń parametry" at
+// nodes 1 and 2 leaves node 2's stiffness with no limits and only node 4's
+// records; deleting the support at node 4 then takes its records with it.
+TEST_F(TypyPodporRamy, NonLinearFeaturesGoWithTheirParametersAndTheirSupports) {
+  const TTypPodpory z = Typ("Sztywna Z", 1, {2});
+  ASSERT_NO_FATAL_FAILURE(Zapisz({z}, {Podpora(1, 1, z), Podpora(4, 1, z)}));
+  PlikiZadania& pl = E().Pliki();
+  std::vector<TPodporaNieliniowa> npd(2);
+  std::vector<TZmianaPodporyNieliniowej> zpd(2);
+  for (int i = 0; i < 2; ++i) {
+    npd[i].Wezel = zpd[i].Wezel = i == 0 ? 1 : 4;
+    npd[i].Obecna = 1;
+    npd[i].Skladowe[2].Skladowa = 3, npd[i].Skladowe[2].Jednostronna = 1;
+    zpd[i].Skladowa = 3;
+    zpd[i].Punkty[0] = {1, 10, 10};
+  }
+  ASSERT_EQ(pl.NPD.ZapiszWszystkie(npd), StanPliku::Ok);
+  ASSERT_EQ(pl.ZPD.ZapiszWszystkie(zpd), StanPliku::Ok);
+  TOpisPodpory o{};
+  o.Wezel = 2;
+  o.Sztywnosci[2] = 5;
+  for (int k = 0; k < 6; ++k) o.GraniceDodatnie[k] = o.GraniceUjemne[k] = -1;
+  o.GraniceDodatnie[2] = 10;
+  ASSERT_EQ(pl.PTX.ZapiszWszystkie(std::vector<TOpisPodpory>{o}), StanPliku::Ok);
+  TNaglowekZadania h{};
+  ASSERT_EQ(CzytajNaglowekZadania(pl.OGL, h), StanPliku::Ok);
+  h.LiczbaOpisowPodpor = 1;
+  ASSERT_EQ(ZapiszNaglowekZadania(pl.OGL, h), StanPliku::Ok);
+  const std::vector<ui::TPoint> p = PikseleWezlow();
+  ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.UsunNielinP\n" + KlikSzkicu(p.at(0)) + KlikSzkicu(p.at(1)) +
+                                   "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy;
+  const auto ptx = Rekordy<TOpisPodpory>(pl.PTX);
+  ASSERT_EQ(ptx.size(), 1u);
+  EXPECT_EQ(ptx[0].Sztywnosci[2], 5);
+  for (int k = 0; k < 6; ++k) {
+    EXPECT_EQ(ptx[0].GraniceDodatnie[k], -1) << k;
+    EXPECT_EQ(ptx[0].GraniceUjemne[k], -1) << k;
+  }
+  auto zostaly = Rekordy<TPodporaNieliniowa>(pl.NPD);
+  ASSERT_EQ(zostaly.size(), 1u);
+  EXPECT_EQ(zostaly[0].Wezel, 4);
+  auto krzywe = Rekordy<TZmianaPodporyNieliniowej>(pl.ZPD);
+  ASSERT_EQ(krzywe.size(), 1u);
+  EXPECT_EQ(krzywe[0].Wezel, 4);
+
+  ASSERT_EQ(Uruchom("Tobrin6", menu + "click TFormDane.UsunPodp\n" + KlikSzkicu(p.at(3)) +
+                                   "click TFormDane.SpeedButtonZakoncz\n"),
+            0)
+      << wynik_.Bledy;
+  EXPECT_EQ(Rekordy<TPodpora>(pl.POD).size(), 1u);
+  EXPECT_FALSE(pl.NPD.Istnieje());
+  EXPECT_FALSE(pl.ZPD.Istnieje());
+}
+
 // The read-out on the 2 m x 2 m plate: a 0,4 m x 0,3 m column of 3 m and
 // 30 000 MPa, "Podatny Z", at (1, 1); a rigid Z at (0, 0); and at (2, 2) a
 // support given by its stiffnesses: Z rigid, Xx 50 kNm/°.
