@@ -175,13 +175,6 @@ TEST_F(TypyPodporRamy, NonLinearFeaturesGoWithTheirParametersAndTheirSupports) {
 // support given by its stiffnesses: Z rigid, Xx 50 kNm/°.
 class OdczytSztywnosci : public PlytaNaSlupach {
  protected:
-  std::int32_t Wezel(double x, double y) {
-    const auto& w = E().WspolrzedneWezlow;
-    for (std::size_t i = 0; i < w.size(); ++i)
-      if (std::fabs(w[i].x - x) < 1e-9 && std::fabs(w[i].y - y) < 1e-9) return static_cast<std::int32_t>(i + 1);
-    ADD_FAILURE() << "no node at " << x << ", " << y;
-    return 1;
-  }
   static void Klik(TFormDane& f, ui::TPoint p) {
     ui::Mouse().SetCursorPos(f.PaintBoxSzkic.ClientToScreen(p));
     f.PaintBoxSzkic.MouseDown(ui::mbLeft, ui::ssLeft, p.X, p.Y);
