@@ -175,12 +175,6 @@ TEST_F(TypyPodporRamy, NonLinearFeaturesGoWithTheirParametersAndTheirSupports) {
 // support given by its stiffnesses: Z rigid, Xx 50 kNm/°.
 class OdczytSztywnosci : public PlytaNaSlupach {
  protected:
-  static void Klik(TFormDane& f, ui::TPoint p) {
-    ui::Mouse().SetCursorPos(f.PaintBoxSzkic.ClientToScreen(p));
-    f.PaintBoxSzkic.MouseDown(ui::mbLeft, ui::ssLeft, p.X, p.Y);
-    f.PaintBoxSzkic.Click();
-    f.PaintBoxSzkic.MouseUp(ui::mbLeft, 0, p.X, p.Y);
-  }
   static std::vector<std::string> Napisy(TFormDane& f) {
     auto& c = dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
     c.Clear();
