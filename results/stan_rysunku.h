@@ -228,6 +228,9 @@ struct TStanRysunku {
   std::vector<std::int32_t> WezlyPrzegubow;
   bool WezlyPrzegubowCzytane = false;
   std::vector<std::uint8_t> IkonyWezlow, IkonyPretow, IkonyPlaskich;
+  // Per plane element 1 when it has plastified (.PES below 1), filled while
+  // "Uplastycznienia" is ticked and empty otherwise.
+  std::vector<std::uint8_t> ElementyUplastycznione;
   MetodaWyboru Metoda = MetodaWyboru::Brak;
   bool WyborWezla = false;          // a node pick runs
   std::int32_t ZapamietanyWezel = 0;

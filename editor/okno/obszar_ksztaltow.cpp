@@ -240,6 +240,7 @@ TFormTrojkat::TFormTrojkat(Edytor& e, std::int32_t a, std::int32_t b, std::int32
     PodzialPodstawy = PodzialZPola(EditB.Text());
     return true;
   });
+  ButtonOK.SetHint("Utworzenie siatki");
 }
 
 // The proposed divisions: a side's own segments, else the height from the
@@ -399,6 +400,7 @@ TFormRomb::TFormRomb(Edytor& e, std::int32_t a, std::int32_t b, std::int32_t c, 
     if (wolnaPodstawa_) PodzielPretPodstawy(PodzialPodstawy);
     return true;
   });
+  ButtonOK.SetHint("Utworzenie siatki");
 }
 
 std::int32_t TFormRomb::PodzialDlaWysokosci(double h) const {
@@ -569,6 +571,7 @@ TFormWycinek::TFormWycinek(Edytor& e, std::int32_t a, std::int32_t b, std::int32
     return true;
   });
   ComboBoxMat.SetHint("Materaił nowych elementów");
+  ButtonOK.SetHint("Utworzenie siatki");
 }
 
 // ---- "Łukowy" ----
@@ -614,6 +617,7 @@ TFormLukowy::TFormLukowy(Edytor& e, std::int32_t a, std::int32_t b, std::int32_t
       }
       return true;
     });
+    ButtonOK.SetHint("Przyjęcie danych i wybór bazy");
     return;
   }
   EditRw.SetText(Metry(ab));
@@ -631,6 +635,7 @@ TFormLukowy::TFormLukowy(Edytor& e, std::int32_t a, std::int32_t b, std::int32_t
     }
     return true;
   });
+  ButtonOK.SetHint("Przyjęcie danych i wybór bazy");
 }
 
 // ---- "Koło" ----

@@ -83,6 +83,7 @@ void TFormWyniki::PodlaczMenuPretow() {
       {&PokazOdczytyRea, &PrzelacznikiWarstwPretow::PokazOdczytyRea}};
   for (const auto& [pozycja, przelacznik] : odczyty)
     pozycja->OnClick = [this, pozycja, przelacznik](ui::Component*) {
+      if (pozycja == &PokazOdczytyRea && Sufler().PokazSuflera) PokazOpisHasla(1, "Reakcje/Stare odczyty");
       Przelacz(*pozycja, w_.WarstwyPretow.Pokaz.*przelacznik);
       PaintBoxSzkicPaint();
     };

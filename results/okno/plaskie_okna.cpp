@@ -16,6 +16,7 @@
 #include "results/okno/dialog_palety.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/podloze_okna.h"
+#include "results/okno/rysy_okna.h"
 #include "results/okno/zelbet_okna.h"
 #include "results/rysunki/odczyty_powierzchni.h"
 #include "results/uklad_wspolny.h"
@@ -115,6 +116,7 @@ PowierzchnieOkna::PowierzchnieOkna(Wyniki& w, TFormWyniki& okno)
 }
 
 PowierzchnieOkna::~PowierzchnieOkna() {
+  Rysy.reset();
   Zelbet.reset();
   OknoPowierzchni& o = w_.Plaskie.Okno;
   o = OknoPowierzchni{};
@@ -420,6 +422,7 @@ void PowierzchnieOkna::Zbuduj() {
   DodajPozycjeUkladuWspolnego();
   DodajOpcjeWarstw();
   Zelbet = std::make_unique<ZelbetOkna>(w_, Okno);
+  Rysy = std::make_unique<RysyOkna>(w_, Okno);
   Okno.SpeedButtonMomenty.OnClick = [this](ui::Component*) { SpeedButtonMomentyClick(); };
   Okno.SpeedButtonTnace.OnClick = [this](ui::Component*) { SpeedButtonTnaceClick(); };
   Okno.SpeedButtonNaprezenia.OnClick = [this](ui::Component*) { LabelNaprezeniaClick(); };

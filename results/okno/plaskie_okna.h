@@ -26,6 +26,7 @@ namespace qd6::wyniki {
 class TFormWyniki;
 struct Wyniki;
 struct ZelbetOkna;
+struct RysyOkna;
 
 // The popup menu of one surface layer, its items made from a table so that
 // each keeps its own name for scripts.
@@ -108,6 +109,8 @@ struct PowierzchnieOkna {
 
   // The RC design button and the reinforcement menu.
   std::unique_ptr<ZelbetOkna> Zelbet;
+  // The crack button and the crack menu.
+  std::unique_ptr<RysyOkna> Rysy;
 
   std::array<int, 2> MiejsceLegendy{0, 1};  // left, top of PanelLegenda
   int WybranyKolor = 0;                     // the swatch last clicked
