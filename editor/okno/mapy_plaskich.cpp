@@ -131,7 +131,8 @@ KlasyMapy KlasyWartosci(const Edytor& e, const WartosciPlaskich& w) {
   return k;
 }
 
-void RysujMapeKolorowPlaskich(Edytor& e, ui::Canvas& c, const WartosciPlaskich& w, const std::string& jednostka) {
+void RysujMapeKolorowPlaskich(Edytor& e, ui::Canvas& c, const WartosciPlaskich& w, const std::string& jednostka,
+                              const std::function<std::string(double)>& opis) {
   StanRysunku& r = e.Rysunek;
   const KlasyMapy k = KlasyWartosci(e, w);
   const int n = k.LiczbaKlas();
@@ -197,6 +198,11 @@ void RysujMapeKolorowPlaskich(Edytor& e, ui::Canvas& c, const WartosciPlaskich& 
   } else {
     for (int i = 1; i <= n; ++i) teksty.push_back(Tekst(e, k.Wpisy[i]));
   }
+  if (opis)
+    for (std::size_t i = 0; i < teksty.size(); ++i) {
+      const std::string nazwa = opis(k.Ciagla ? (i + 1 == 20 ? k.Max : k.Granice[i + 1]) : k.Wpisy[i + 1]);
+      if (!nazwa.empty()) teksty[i] = nazwa + " ";
+    }
   UstawLegendeMapy(teksty, jednostka);
 }
 
@@ -359,6 +365,8 @@ std::vector<std::pair<double, ui::TPoint>> WartosciDoOpisu(const std::vector<std
 
 void RysujSlupkiWezlowe(ui::Canvas& c, const Edytor& e, const std::map<std::int32_t, double>& t,
                         const std::string& jednostka) {
+  // Prisms at the nodes are drawn without the mesh edges.
+  OdznaczBrzegiModelu();
   const StanRysunku& r = e.Rysunek;
   double m = 0;
   for (const auto& [w, v] : t)

@@ -239,6 +239,7 @@ TFormTrojkat::TFormTrojkat(Edytor& e, std::int32_t a, std::int32_t b, std::int32
     PodzialPodstawy = PodzialZPola(e_, EditB.Text());
     return true;
   });
+  ButtonOK.SetHint("Utworzenie siatki");
 }
 
 // The proposed divisions: a side's own segments, else the height from the
@@ -398,6 +399,7 @@ TFormRomb::TFormRomb(Edytor& e, std::int32_t a, std::int32_t b, std::int32_t c, 
     if (wolnaPodstawa_) PodzielPretPodstawy(PodzialPodstawy);
     return true;
   });
+  ButtonOK.SetHint("Utworzenie siatki");
 }
 
 std::int32_t TFormRomb::PodzialDlaWysokosci(double h) const {
@@ -568,6 +570,7 @@ TFormWycinek::TFormWycinek(Edytor& e, std::int32_t a, std::int32_t b, std::int32
     return true;
   });
   ComboBoxMat.SetHint("Materaił nowych elementów");
+  ButtonOK.SetHint("Utworzenie siatki");
 }
 
 // ---- "Łukowy" ----
@@ -613,6 +616,7 @@ TFormLukowy::TFormLukowy(Edytor& e, std::int32_t a, std::int32_t b, std::int32_t
       }
       return true;
     });
+    ButtonOK.SetHint("Przyjęcie danych i wybór bazy");
     return;
   }
   EditRw.SetText(Metry(e_, ab));
@@ -630,6 +634,7 @@ TFormLukowy::TFormLukowy(Edytor& e, std::int32_t a, std::int32_t b, std::int32_t
     }
     return true;
   });
+  ButtonOK.SetHint("Przyjęcie danych i wybór bazy");
 }
 
 // ---- "Koło" ----

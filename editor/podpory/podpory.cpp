@@ -1,4 +1,5 @@
 #include "editor/podpory/podpory.h"
+#include "editor/podpory/podpory_nieliniowe.h"
 
 #include <algorithm>
 #include <cmath>
@@ -401,18 +402,9 @@ void UsunSkladowePodpor(Edytor& e, const std::vector<std::int32_t>& wezly, const
   e.PodporyWezlow.erase(std::remove_if(e.PodporyWezlow.begin(), e.PodporyWezlow.end(),
                                        [](const TPodpora& p) { return p.Wezel <= 0; }),
                         e.PodporyWezlow.end());
-  if (e.PodporyWezlow.empty()) {
-    ZapisUdany(e, pl.NPD, pl.NPD.Usun());
-  } else if (pl.NPD.Istnieje()) {
-    // Non-linear parameters of nodes that no longer carry a support go.
-    std::set<std::int32_t> podparte;
-    for (const TPodpora& p : e.PodporyWezlow) podparte.insert(p.Wezel);
-    std::vector<TPodporaNieliniowa> npd, zostaja;
-    CzytajRekordy(pl.NPD, npd);
-    for (const TPodporaNieliniowa& r : npd)
-      if (podparte.count(r.Wezel)) zostaja.push_back(r);
-    ZapisUdany(e, pl.NPD, ZapiszLubUsun(pl.NPD, zostaja));
-  }
+  // Non-linear parameters and curves of nodes that no longer carry a
+  // support go.
+  UsunNieliniowePozaPodporami(e);
   if (zbedneTypy) UsunNieuzywaneTypy(e);
   ZapiszPodporyIKrok(e);
 }

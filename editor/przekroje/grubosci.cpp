@@ -387,17 +387,20 @@ bool ZadajGruboscZmienna(Edytor& e, const TPunkt3& I, const TPunkt3& J, const TP
       wartosci.push_back({n, z.P + (z.K - z.P) * b / D});
     }
   } else if (sposob == 4) {
-    // The reference plane I, J, K: P on the line I–J, K at the point K, in
-    // between by the distance from the line within the plane; every picked
-    // element is measured by its centre projected onto the plane, and those
-    // beyond the line or beyond K keep their thickness.
-    const TPunkt3 ik{K.x - I.x, K.y - I.y, K.z - I.z};
-    const double D = Iloczyn(ik, osie, 1);
+    // The reference plane I, J, K measures the elements by the distance of
+    // their centres from it; no thickness follows from that distance, so
+    // an element on the positive side of the plane stops the command with
+    // a warning and the elements as the file holds them, and a model wholly
+    // on the plane or behind it only gets the levels written. The picked
+    // set of this way is every shown element.
     for (std::int32_t n : wybrane) {
       const TPunkt3 c = SrodekPlaskiego(e, e.ElementyPlaskie[n - 1]);
-      const double b = Iloczyn(TPunkt3{c.x - I.x, c.y - I.y, c.z - I.z}, osie, 1);
-      if (b < 0 || b > D) continue;
-      wartosci.push_back({n, z.P + (z.K - z.P) * b / D});
+      if (Iloczyn(TPunkt3{c.x - I.x, c.y - I.y, c.z - I.z}, osie, 2) > 0) {
+        KomunikatEdytora(e, "UWAGA", "Za dużo grubości", "Zwiększ rozdzielczość");
+        std::vector<TElementPlaski> el;
+        if (e.Pliki().PLY.CzytajWszystkie(el) == StanPliku::Ok) e.ElementyPlaskie = std::move(el);
+        return true;
+      }
     }
   } else {
     std::vector<double> d(wybrane.size(), 0);

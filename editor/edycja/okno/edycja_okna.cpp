@@ -389,8 +389,11 @@ void EdycjaOkna::PodlaczObszaryPlaskie() {
   DodajLinie.OnClick = [this](ui::Component*) {
     if (e_.LiczbaPlaskich() == 0 || !DaneLiniiPodzialu(e_)) return;
     const bool trzy = LiniaPodzialuPrzezTrzyPunkty(e_);
-    RozpocznijWyborDlaPolecenia(trzy ? "Wybierz dwa węzły kierunkowe i wezeł usuwanego obszaru"
-                                     : "Wybierz dwa węzły kierunkowe",
+    // The third point gives the plane of a line cut only between I and J,
+    // otherwise the side whose elements go.
+    const char* trzeci = e_.Obszary.LiniaPodzialu.TylkoOdcinek ? "Wybierz dwa węzły kierunkowe i wezeł płaszczyzny"
+                                                               : "Wybierz dwa węzły kierunkowe i wezeł usuwanego obszaru";
+    RozpocznijWyborDlaPolecenia(trzy ? trzeci : "Wybierz dwa węzły kierunkowe",
                                 [this] { WykonajLiniePodzialu(e_); }, false, !trzy);
     if (trzy) UstawNarzedzie(e_, static_cast<int>(NarzedzieWyboru::Luk));
   };

@@ -87,6 +87,13 @@ class TestOkna : public ::testing::Test {
   static void Klawisz(TFormDane& f, ui::KeyChar znak, ui::ShiftState s = 0) {
     f.PressKey(&f.ButtonZamknij, static_cast<ui::Word>(znak), s, znak);
   }
+  // A click of the left button on the sketch as the mouse gives it.
+  static void Klik(TFormDane& f, ui::TPoint p) {
+    ui::Mouse().SetCursorPos(f.PaintBoxSzkic.ClientToScreen(p));
+    f.PaintBoxSzkic.MouseDown(ui::mbLeft, ui::ssLeft, p.X, p.Y);
+    f.PaintBoxSzkic.Click();
+    f.PaintBoxSzkic.MouseUp(ui::mbLeft, 0, p.X, p.Y);
+  }
   // A click of the mouse on status panel i (its middle).
   static void KliknijPanel(TFormDane& f, int i) {
     int x = 0;

@@ -23,6 +23,10 @@
 #include "editor/podpory/okno/dialog_nieliniowy_ptx.h"
 #include "editor/podpory/okno/dialog_pdp_txt.h"
 #include "editor/podpory/okno/dialogi_podpor.h"
+#include "editor/podpory/okno/odczyty_sztywnosci.h"
+#include "editor/materialy/okno/dialogi_materialow.h"
+#include "editor/okno/odczyty.h"
+#include "editor/typy.h"
 #include "editor/podpory/okno/rysunek_podloza.h"
 #include "editor/podpory/okno/rysunek_typu_podpory.h"
 #include "editor/podpory/podpory.h"
@@ -55,6 +59,12 @@ OknoPodpor::OknoPodpor(TFormDane& okno, Edytor& e)
       MiejscePodp(&PopupMenuPodpory, "MiejscePodp", "Zadaj podporę"),
       UsunZmianyPodp(&PopupMenuPodpory, "UsunZmianyPodp", "Usuń zmiany podpór"),
       PrzywrocPodp(&PopupMenuPodpory, "PrzywrocPodp", "Przywróć dla obc."),
+      ZamienPodp(&PopupMenuPodpory, "ZamienPodp", "Zamień.."),
+      EdytujTypPodp(&PopupMenuPodpory, "EdytujTypPodp", "Edytuj typ"),
+      UsunZbednePdp(&PopupMenuPodpory, "UsunZbednePdp", "Zbędne typy"),
+      OdczytSztywPodp(&PopupMenuPodpory, "OdczytSztywPodp", "Odczyt sztywności"),
+      PokazOdczytyPdp(&PopupMenuPodpory, "PokazOdczytyPdp", "Pokaż odczyty"),
+      UsunNielinP(&PopupMenuPodpory, "UsunNielinP", "Usuń parametry"),
       OpenDialogPodpory(&okno, "OpenDialogPodpory"),
       Szablon(&PopupMenuPodpory, "Szablon", "Szablon"),
       NowySzablon(&Szablon, "NowySzablon", "Nowy.."),
@@ -80,6 +90,7 @@ OknoPodpor::OknoPodpor(TFormDane& okno, Edytor& e)
 // The commands that give, change, read and delete supports.
 void OknoPodpor::PodlaczPoleceniaPodpor() {
   ZadajNielinP.OnClick = [this](ui::Component*) { RozpocznijNieliniowePodpory(); };
+  UsunNielinP.OnClick = [this](ui::Component*) { RozpocznijUsuwanieNieliniowych(); };
   PodporyPlik.OnClick = [this](ui::Component*) { CzytajPodporyZPliku(); };
   EdytujPodp.OnClick = [this](ui::Component*) {
     okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Edycja sztywności podpory - wybierz węzeł",
@@ -87,6 +98,21 @@ void OknoPodpor::PodlaczPoleceniaPodpor() {
     WezlyPodpor(e_, true);
   };
   OdczytPodp.OnClick = [this](ui::Component*) { RozpocznijOdczyt(); };
+  OdczytSztywPodp.OnClick = [this](ui::Component*) { RozpocznijOdczytSztywnosci(); };
+  PokazOdczytyPdp.OnClick = [this](ui::Component*) {
+    bool& p = e_.Podpory.PokazOdczytySztywnosci;
+    p = !p;
+    PokazOdczytyPdp.SetChecked(p);
+    okno_.Przerysuj();
+  };
+  ZamienPodp.OnClick = [this](ui::Component*) { ZamienTyp(); };
+  UsunZbednePdp.OnClick = [this](ui::Component*) {
+    if (!KomunikatEdytora(e_, "PYTANIE", "Usunąć opis zbędnych", "typów podpór?", "Tak", "Nie")) return;
+    KrokPrzed(e_);
+    UsunNieuzywaneTypy(e_);
+    ZapiszPodporyIKrok(e_);
+    okno_.Przerysuj();
+  };
   Sztywne.OnClick = [this](ui::Component*) { ZadajPodpore<TFormSztywna>(); };
   Podatne.OnClick = [this](ui::Component*) { ZadajPodpore<TFormPodatna>(); };
   Slupy.OnClick = [this](ui::Component*) { ZadajPodpore<TFormSlup>(); };
@@ -192,6 +218,13 @@ void OknoPodpor::UstawPozycjeMenu(Edytor& e) {
   UsunAllPodp.SetVisible(podpory > 0 && pelne);
   UsunPodp.SetVisible(podpory > 0);
   OdczytPodp.SetVisible(h.LiczbaPodpor > 0 && pelne);
+  OdczytSztywPodp.SetVisible(podpory > 0 && pelne);
+  const auto& odczyty = e.Opisy.OdczytyRysunku;
+  PokazOdczytyPdp.SetVisible(std::any_of(odczyty.begin(), odczyty.end(), [](const TOdczytRysunku& o) {
+    return o.Rodzaj == 6 || o.Rodzaj == kOdczytPodpory;
+  }));
+  PokazOdczytyPdp.SetChecked(e.Podpory.PokazOdczytySztywnosci);
+  UsunZbednePdp.SetVisible(e.Pliki().POD.Istnieje() && SaZbedneTypy(e));
   // Supports from a file count too: their limits are given here.
   ZadajNielinP.SetVisible(podpory > 0 && pelne);
   PodporyPlik.SetVisible(pelne);
@@ -199,9 +232,12 @@ void OknoPodpor::UstawPozycjeMenu(Edytor& e) {
   PodporyDomyslne.SetVisible(typ == Plyta && e.Pliki().TYP.Istnieje() && pelne);
   UsunDomyslne.SetVisible(typ == Plyta && platform::FileExists(PlikDomyslnychTypow()) && pelne);
   PokazNielinP.SetVisible(SaPodporyNieliniowe(e) && pelne);
+  UsunNielinP.SetVisible(PokazNielinP.Visible());
   const bool saTypy = UstawPozycjeTypow(e) > 0;
   PokazOpisPodp.SetVisible(saTypy);
+  EdytujTypPodp.SetVisible(saTypy);
   MiejscePodp.SetVisible(saTypy);
+  ZamienPodp.SetVisible(pelne && e.Pliki().TYP.LiczbaRekordow() >= 2);
   const bool szablony = platform::FolderExists(FolderBazySzablonow(e.Obliczenia.FolderProgramu));
   Szablon.SetVisible(typ == Plyta && pelne);
   NowySzablon.SetVisible(h.LiczbaPodpor > 0);
@@ -255,6 +291,13 @@ int OknoPodpor::UstawPozycjeTypow(Edytor& e) {
   for (const TTypPodpory& t : typy) nazwy.push_back(t.Nazwa.Tekst());
   UstawPodmenuNumerowane(PokazOpisPodp, nazwy, [this](std::int32_t numer) { PokazTypZMenu(numer); });
   UstawPodmenuNumerowane(MiejscePodp, nazwy, [this](std::int32_t numer) { WybierzTyp(e_, numer, true); });
+  UstawPodmenuNumerowane(EdytujTypPodp, nazwy, [this](std::int32_t numer) {
+    okno_.ListaWyboru->Ukryj();
+    okno_.KoniecTrybuEdycji(false, false);
+    EdytujTypPodpory(e_, numer);
+    okno_.SpeedButtonZakoncz.Click();
+    okno_.Przerysuj();
+  });
   ui::Strings& lista = okno_.ListaWyboru->ListBoxWybor.Items();
   lista.Clear();
   for (std::size_t n = 1; n <= typy.size(); ++n) lista.Add(WpisListyPodpor(n, typy[n - 1].Nazwa.Tekst()));
@@ -522,6 +565,12 @@ void OknoPodpor::PokazTyp(Edytor& e) {
   for (const TPodpora& p : e.PodporyWezlow) {
     if (p.Wezel != w) continue;
     PokazTypWOknie(e, p.Typ);
+    // A node two walls share: the second wall's type too, its dialog 50
+    // pixels lower.
+    if (p.Typ2 != 0) {
+      okno_.PozycjaOkna.Y += 50;
+      PokazTypWOknie(e, p.Typ2);
+    }
     break;
   }
   // A support given by its stiffnesses in a file.
@@ -599,6 +648,28 @@ void OknoPodpor::RozpocznijNieliniowePodpory() {
   WezlyPodpor(e_, true);
 }
 
+void OknoPodpor::RozpocznijUsuwanieNieliniowych() {
+  okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Wybierz podporę", [this] {
+    UsunCechyNieliniowe(e_, e_.ZbiorWyboru);
+    e_.ZbiorWyboru.clear();
+    okno_.Przerysuj();
+  });
+  // The nodes of supports given by stiffnesses and of .NPD records in force.
+  std::vector<std::uint8_t>& w = e_.Edycja.WezelDoWyboru;
+  w.assign(e_.WidoczneWezly.size(), 0);
+  auto dodaj = [&](std::int32_t n) {
+    if (n >= 1 && static_cast<std::size_t>(n) <= w.size()) w[n - 1] = 1;
+  };
+  std::vector<TOpisPodpory> opisy;
+  if (e_.Pliki().PTX.Istnieje()) CzytajRekordy(e_.Pliki().PTX, opisy);
+  for (const TOpisPodpory& o : opisy) dodaj(o.Wezel);
+  std::vector<TPodporaNieliniowa> npd;
+  if (e_.Pliki().NPD.Istnieje()) CzytajRekordy(e_.Pliki().NPD, npd);
+  for (const TPodporaNieliniowa& r : npd)
+    if (r.Obecna != 0) dodaj(r.Wezel);
+  okno_.Przerysuj();
+}
+
 void OknoPodpor::ZadajPodporyNieliniowe(Edytor& e) {
   const std::vector<std::int32_t> wezly = e.ZbiorWyboru;
   if (wezly.empty()) return;
@@ -648,6 +719,61 @@ void OknoPodpor::PokazTypZMenu(std::int32_t typ) {
   okno_.Przerysuj();
 }
 
+bool OknoPodpor::SaZbedneTypy(Edytor& e) {
+  const std::int32_t n = e.Pliki().TYP.LiczbaRekordow();
+  std::vector<std::uint8_t> uzyty(static_cast<std::size_t>(std::max(n, 0)) + 1, 0);
+  for (const TPodpora& p : e.PodporyWezlow)
+    for (std::uint8_t t : {p.Typ, p.Typ2})
+      if (t >= 1 && t <= n) uzyty[t] = 1;
+  return std::find(uzyty.begin() + 1, uzyty.end(), 0) != uzyty.end();
+}
+
+void OknoPodpor::ZamienTyp() {
+  okno_.ListaWyboru->Ukryj();
+  okno_.KoniecTrybuEdycji(false, false);
+  std::vector<TTypPodpory> typy;
+  if (!OdczytUdany(e_, e_.Pliki().TYP, e_.Pliki().TYP.CzytajWszystkie(typy))) {
+    okno_.KoniecTrybuEdycji(true, true);
+    return;
+  }
+  std::vector<std::string> wiersze;
+  for (std::size_t n = 1; n <= typy.size(); ++n) wiersze.push_back(std::to_string(n) + "." + typy[n - 1].Nazwa.Tekst());
+  int z = -1, na = -1;
+  bool usun = false;
+  {
+    TFormZamien d("Podporę", wiersze);
+    d.SetCaption("Zamiana typu podpory");
+    for (const TTypPodpory& t : typy) d.RodzajeWierszyZamiany.push_back(t.Rodzaj);
+    d.SetBounds(okno_.PozycjaOkna.X, okno_.PozycjaOkna.Y, d.Width(), d.Height());
+    const bool ok = d.ShowModal() == ui::mrOk;
+    okno_.PozycjaOkna = {d.Left(), d.Top()};
+    if (ok) z = d.ListBoxMat.ItemIndex(), na = d.ListBoxZam.ItemIndex();
+    usun = d.CheckBoxUsun.Checked();
+  }
+  if (z >= 0 && na >= 0 && z != na) ZamienTypPodpory(e_, z + 1, na + 1, usun);
+  okno_.KoniecTrybuEdycji(true, true);
+  okno_.Przerysuj();
+}
+
+void OknoPodpor::RozpocznijOdczytSztywnosci() {
+  okno_.ListaWyboru->Ukryj();
+  PokazPorade(1, "Podpory/Odczyt sztywności");
+  e_.Podpory.PokazOdczytySztywnosci = true;
+  PokazOdczytyPdp.SetChecked(true);
+  okno_.EdycjaGeometrii->RozpocznijWyborWezlow("Odczyt sztywności podpory - wybierz węzły", [this] {
+    if (e_.ZbiorWyboru.empty()) return;
+    const std::vector<std::int32_t> wybrane = e_.ZbiorWyboru;
+    if (DodajOdczyty(e_, kOdczytPodpory, wybrane,
+                     [this](std::int32_t w) { return !LinieOdczytuPodpory(e_, w).empty(); }))
+      okno_.Przerysuj();
+  });
+  // The shown nodes of supports and of supports given by stiffnesses.
+  WezlyPodpor(e_, true);
+  for (std::size_t i = 0; i < e_.Edycja.WezelDoWyboru.size() && i < e_.WidoczneWezly.size(); ++i)
+    if (!e_.WidoczneWezly[i]) e_.Edycja.WezelDoWyboru[i] = 0;
+  okno_.Przerysuj();
+}
+
 // Byte 367 of the header locks the structure of a task whose results
 // came back from the design (a cracked plate): its supports are not defined
 // anew. An accidental-load task takes supports out per load case instead.
@@ -662,8 +788,8 @@ void OknoPodpor::UstawMenuZablokowanejStruktury(Edytor& e) {
   UsunZmianyPodp.SetVisible(false);
   PrzywrocPodp.SetVisible(false);
   if (!h.ZarysowanaPlyta) return;
-  for (ui::MenuItem* m : {&Sztywne, &Podatne, &Slupy, &Sciany, &Fundamenty, &ZadajNielinP, &PokazNielinP, &UsunAllPodp,
-                          &UsunPodp, &PodporyPlik, &MiejscePodp})
+  for (ui::MenuItem* m : {&Sztywne, &Podatne, &Slupy, &Sciany, &Fundamenty, &ZadajNielinP, &PokazNielinP, &UsunNielinP, &UsunAllPodp,
+                          &UsunPodp, &PodporyPlik, &MiejscePodp, &ZamienPodp})
     m->SetVisible(false);
   const bool zmp = e.Pliki().ZMP.Istnieje();
   if (e.AktualnySchemat < 1) e.AktualnySchemat = 1;

@@ -27,6 +27,7 @@
 #include "editor/przekroje/okno/rysunek_grubosci.h"
 #include "editor/przekroje/okno/skala_wartosci.h"
 #include "editor/podpory/okno/rysunek_podloza.h"
+#include "editor/porady.h"
 #include "ui/aplikacja.h"
 
 namespace qd6::edytor {
@@ -45,6 +46,7 @@ void PrzekrojeOkna::MenuGrubosci(Edytor& e) {
     s.AktualnaGrubosc = {};
     s.AktualnaGrubosc.h = 0.16;
     std::string tekst = W(e_, 0.16) + " m";
+    Sufler(e_, "Grubości/Nowa");
     if (PokazOknoWartosci(NaglowekGrubosci(e), " Nowa grubość", tekst, okno_.PozycjaOkna) &&
         TekstNaLiczbe(e_.Liczby, tekst) > 0)
       s.AktualnaGrubosc.h = TekstNaLiczbe(e_.Liczby, tekst);
@@ -336,6 +338,7 @@ void PrzekrojeOkna::PokazGrubosciPoKolei(Edytor& e, std::int32_t n) {
   std::vector<TGrubosc> g;
   if (!CzytajGrubosci(e, g) || g.empty()) return;
   okno_.KoniecTrybuEdycji(false, false);
+  Sufler(e, "Pokaż/Grubości/Lista");
   // The outlines over the thickness display, no fill.
   StanRysunku& r = e.Rysunek;
   r.KoloryG = r.SlupkiG = false;

@@ -113,34 +113,30 @@ void PokazGrubosci(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
     const std::uint8_t grupa = r.WidokPodwojnychG == 2 ? el.Grubosc2 : el.Grubosc;
     return grupa < klucz.size() ? klucz[grupa] : 0.0;
   };
+  // Every element's key; the displays draw only the shown elements.
+  WartosciPlaskich w;
+  w.Wartosc.assign(e.ElementyPlaskie.size(), 0.0);
+  w.Zaznaczony.assign(e.ElementyPlaskie.size(), 0);
+  for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
+    w.Wartosc[i] = kluczElementu(static_cast<std::int32_t>(i + 1));
+    w.Zaznaczony[i] = w.Wartosc[i] > 0 ? 1 : 0;
+  }
   if (!r.KoloryG && r.SlupkiG) {
-    // Prisms of the shown elements' keys, the largest raised by N × 30
-    // pixels, N the setting "SkalaGr", else the multiplier of "Skalowanie"
-    // (1 when not above 0).
-    WartosciPlaskich w;
-    w.Wartosc.assign(e.ElementyPlaskie.size(), 0.0);
-    w.Zaznaczony.assign(e.ElementyPlaskie.size(), 0);
-    for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
-      const auto n = static_cast<std::int32_t>(i + 1);
-      if (!ElementPlaskiWidoczny(e, n)) continue;
-      w.Wartosc[i] = kluczElementu(n);
-      w.Zaznaczony[i] = w.Wartosc[i] > 0 ? 1 : 0;
-    }
+    // Prisms of the keys, the largest raised by N × 30 pixels, N the
+    // setting "SkalaGr", else the multiplier of "Skalowanie" (1 when not
+    // above 0).
     RysujSlupkiWartosci(e, c, w, MnoznikWartosci(e, "SkalaGr") * 30, " m");
   } else if (r.KoloryG) {
-    KlasyElementow k;
-    k.Plaski = kluczElementu;
-    PokazKlasyElementow(e, c, k);
+    // The colour map of the keys; a class of the legend is named by the
+    // group the key belongs to.
+    RysujMapeKolorowPlaskich(e, c, w, "m", [&](double v) {
+      for (std::size_t n = 1; n <= g.size(); ++n)
+        if (klucz[n] == v) return OpisGrubosci(e, g[n - 1]);
+      return std::string();
+    });
   } else {
     // "Brzegi": the outlines of the regions of one thickness, the thinnest
     // taken as the background.
-    WartosciPlaskich w;
-    w.Wartosc.assign(e.ElementyPlaskie.size(), 0.0);
-    w.Zaznaczony.assign(e.ElementyPlaskie.size(), 0);
-    for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
-      w.Wartosc[i] = kluczElementu(static_cast<std::int32_t>(i + 1));
-      w.Zaznaczony[i] = w.Wartosc[i] > 0 ? 1 : 0;
-    }
     RysujBrzegiWartosci(e, c, w, szerokosc, wysokosc, " m", true);
   }
   std::string tytul = "Grubości";
